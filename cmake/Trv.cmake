@@ -1,0 +1,55 @@
+include(GoogleTest)
+
+# trv_library(name SOURCES ... LIBS ...): one library per source folder.
+function(trv_library name)
+  cmake_parse_arguments(A "SHARED" "" "SOURCES;LIBS" ${ARGN})
+  if(A_SHARED)
+    add_library(${name} SHARED ${A_SOURCES})
+  else()
+    add_library(${name} STATIC ${A_SOURCES})
+  endif()
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+endfunction()
+
+# trv_test(name SOURCES ... LIBS ...): one GoogleTest executable per tested folder.
+# Tests run on Qt's offscreen platform; tests/support points every user and
+# machine setting into a temporary folder.
+function(trv_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE trv_test_support ${A_LIBS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               TIMEOUT 300)
+endfunction()
+
+function(_trv_collect_links target out)
+  set(result "")
+  if(TARGET ${target})
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(libs)
+      foreach(l IN LISTS libs)
+        list(APPEND result ${l})
+        if(TARGET ${l} AND NOT l MATCHES "^Qt6::")
+          _trv_collect_links(${l} sub)
+          list(APPEND result ${sub})
+        endif()
+      endforeach()
+    endif()
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(trv_forbid_widgets)
+  foreach(t IN LISTS ARGN)
+    if(TARGET ${t})
+      _trv_collect_links(${t} links)
+      foreach(l IN LISTS links)
+        if(l MATCHES "Qt6::(Widgets|PrintSupport|Gui)")
+          message(FATAL_ERROR "${t} must not link ${l}: it is a non-visual layer")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,322 @@
+#include "vcl/core/Registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr const char* kMarker = "@";  // keeps an empty key in the file
+
+// One key or value name as a QSettings name: "/" is QSettings' separator and
+// "%" and "@" are ours, so all three are escaped.
+QString EncodeName(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '%' || c == '/' || c == '@' || c == '\\') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return QString::fromStdString(out);
+}
+
+std::string DecodeName(const QString& q) {
+  std::string s = q.toStdString(), out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size()) {
+      out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> SplitKey(const std::string& key) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : key) {
+    if (c == '\\') {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+QString GroupOf(const std::string& path) {
+  QStringList parts;
+  for (auto& p : SplitKey(path)) parts << EncodeName(p);
+  return parts.join('/');
+}
+
+std::unique_ptr<QSettings> Open(HKEY root) {
+  auto s = std::make_unique<QSettings>(QString::fromStdString(TRegistry::RootFile(root)), QSettings::IniFormat);
+  return s;
+}
+
+bool GroupExists(QSettings& s, const QString& group) {
+  if (group.isEmpty()) return true;
+  int slash = group.lastIndexOf('/');
+  QString parent = slash < 0 ? QString() : group.left(slash);
+  QString leaf = slash < 0 ? group : group.mid(slash + 1);
+  if (!parent.isEmpty()) s.beginGroup(parent);
+  bool found = s.childGroups().contains(leaf);
+  if (!parent.isEmpty()) s.endGroup();
+  return found;
+}
+
+enum class Kind { None, Str, Int, Bin };
+
+Kind Classify(const QString& raw, QString& payload) {
+  if (raw.startsWith("s:")) {
+    payload = raw.mid(2);
+    return Kind::Str;
+  }
+  if (raw.startsWith("i:")) {
+    payload = raw.mid(2);
+    return Kind::Int;
+  }
+  if (raw.startsWith("b:")) {
+    payload = raw.mid(2);
+    return Kind::Bin;
+  }
+  payload = raw;  // written by hand: a string
+  return Kind::Str;
+}
+
+}  // namespace
+
+TRegistry::TRegistry() = default;
+TRegistry::~TRegistry() = default;
+
+std::string TRegistry::RootFile(HKEY root) {
+  if (root == HKEY_LOCAL_MACHINE) {
+    if (const char* m = std::getenv("TRV_MACHINE_CONFIG"); m && *m) return m;
+  }
+  std::string dir;
+  if (const char* h = std::getenv("TRV_CONFIG_HOME"); h && *h) {
+    dir = h;
+  } else {
+    dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() + "/trvwin";
+  }
+  return dir + (root == HKEY_LOCAL_MACHINE ? "/machine.ini" : "/user.ini");
+}
+
+std::string TRegistry::EscapeKeyName(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == '/' || c == '%') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void TRegistry::SetRootKey(HKEY root) {
+  CloseKey();
+  root_ = root;
+}
+
+std::string TRegistry::Resolve(const std::string& key) const {
+  if (!key.empty() && key[0] == '\\') return key.substr(1);
+  if (current_.empty()) return key;
+  return current_ + "\\" + key;
+}
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+  std::string path = Resolve(key);
+  auto s = Open(root_);
+  QString group = GroupOf(path);
+  if (!GroupExists(*s, group)) {
+    if (!canCreate) return false;
+    // Mark every level so empty keys survive in the file.
+    QString acc;
+    for (auto& part : SplitKey(path)) {
+      acc = acc.isEmpty() ? EncodeName(part) : acc + "/" + EncodeName(part);
+      s->setValue(acc + "/" + kMarker, QString());
+    }
+    s->sync();
+    if (s->status() != QSettings::NoError) return false;
+  }
+  std::vector<std::string> parts = SplitKey(path);
+  current_.clear();
+  for (auto& p : parts) current_ += (current_.empty() ? "" : "\\") + p;
+  open_ = true;
+  readOnly_ = false;
+  return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const std::string& key) {
+  bool ok = OpenKey(key, false);
+  readOnly_ = ok;
+  return ok;
+}
+
+bool TRegistry::CreateKey(const std::string& key) {
+  std::string saved = current_;
+  bool wasOpen = open_;
+  bool ok = OpenKey(key, true);
+  current_ = saved;
+  open_ = wasOpen;
+  return ok;
+}
+
+bool TRegistry::KeyExists(const std::string& key) const {
+  auto s = Open(root_);
+  return GroupExists(*s, GroupOf(Resolve(key)));
+}
+
+bool TRegistry::DeleteKey(const std::string& key) {
+  auto s = Open(root_);
+  QString group = GroupOf(Resolve(key));
+  if (group.isEmpty() || !GroupExists(*s, group)) return false;
+  s->remove(group);
+  s->sync();
+  return true;
+}
+
+void TRegistry::CloseKey() {
+  current_.clear();
+  open_ = false;
+  readOnly_ = false;
+}
+
+bool TRegistry::HasSubKeys() const {
+  auto s = Open(root_);
+  QString g = GroupOf(current_);
+  if (!g.isEmpty()) s->beginGroup(g);
+  return !s->childGroups().isEmpty();
+}
+
+void TRegistry::GetKeyNames(TStrings* out) const {
+  out->Clear();
+  auto s = Open(root_);
+  QString g = GroupOf(current_);
+  if (!g.isEmpty()) s->beginGroup(g);
+  for (const QString& k : s->childGroups()) out->Add(DecodeName(k));
+}
+
+void TRegistry::GetValueNames(TStrings* out) const {
+  out->Clear();
+  auto s = Open(root_);
+  QString g = GroupOf(current_);
+  if (!g.isEmpty()) s->beginGroup(g);
+  for (const QString& k : s->childKeys())
+    if (k != kMarker) out->Add(DecodeName(k));
+}
+
+static QString ValueKey(const std::string& current, const std::string& name) {
+  QString g = GroupOf(current);
+  return g.isEmpty() ? EncodeName(name) : g + "/" + EncodeName(name);
+}
+
+bool TRegistry::ValueExists(const std::string& name) const { return GetDataType(name) != TRegDataType::rdUnknown; }
+
+TRegDataType TRegistry::GetDataType(const std::string& name) const {
+  auto s = Open(root_);
+  QVariant v = s->value(ValueKey(current_, name));
+  if (!v.isValid()) return TRegDataType::rdUnknown;
+  QString payload;
+  switch (Classify(v.toString(), payload)) {
+    case Kind::Str: return TRegDataType::rdString;
+    case Kind::Int: return TRegDataType::rdInteger;
+    case Kind::Bin: return TRegDataType::rdBinary;
+    default: return TRegDataType::rdUnknown;
+  }
+}
+
+bool TRegistry::DeleteValue(const std::string& name) {
+  auto s = Open(root_);
+  QString k = ValueKey(current_, name);
+  if (!s->contains(k)) return false;
+  s->remove(k);
+  s->sync();
+  return true;
+}
+
+bool TRegistry::TryReadString(const std::string& name, std::string& out) const {
+  auto s = Open(root_);
+  QVariant v = s->value(ValueKey(current_, name));
+  if (!v.isValid()) return false;
+  QString payload;
+  if (Classify(v.toString(), payload) != Kind::Str) return false;
+  out = payload.toStdString();
+  return true;
+}
+
+bool TRegistry::TryReadInteger(const std::string& name, int& out) const {
+  auto s = Open(root_);
+  QVariant v = s->value(ValueKey(current_, name));
+  if (!v.isValid()) return false;
+  QString payload;
+  if (Classify(v.toString(), payload) != Kind::Int) return false;
+  bool ok = false;
+  int n = payload.toInt(&ok);
+  if (!ok) return false;
+  out = n;
+  return true;
+}
+
+std::string TRegistry::ReadString(const std::string& name) const {
+  std::string out;
+  if (!TryReadString(name, out)) throw ERegistryException("Invalid data type for '" + name + "'");
+  return out;
+}
+
+int TRegistry::ReadInteger(const std::string& name) const {
+  int out = 0;
+  if (!TryReadInteger(name, out)) throw ERegistryException("Invalid data type for '" + name + "'");
+  return out;
+}
+
+bool TRegistry::ReadBool(const std::string& name) const { return ReadInteger(name) != 0; }
+
+std::vector<uint8_t> TRegistry::ReadBinaryData(const std::string& name) const {
+  auto s = Open(root_);
+  QVariant v = s->value(ValueKey(current_, name));
+  QString payload;
+  if (!v.isValid() || Classify(v.toString(), payload) != Kind::Bin)
+    throw ERegistryException("Invalid data type for '" + name + "'");
+  QByteArray bytes = QByteArray::fromHex(payload.toLatin1());
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+static void Store(HKEY root, const std::string& current, bool readOnly, const std::string& name, const QString& v) {
+  if (readOnly) throw ERegistryException("Failed to set data for '" + name + "': key opened read-only");
+  auto s = Open(root);
+  s->setValue(ValueKey(current, name), v);
+  s->sync();
+  if (s->status() != QSettings::NoError) throw ERegistryException("Failed to set data for '" + name + "'");
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+  Store(root_, current_, readOnly_, name, "s:" + QString::fromStdString(value));
+}
+
+void TRegistry::WriteInteger(const std::string& name, int value) {
+  Store(root_, current_, readOnly_, name, "i:" + QString::number(value));
+}
+
+void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
+
+void TRegistry::WriteBinaryData(const std::string& name, const std::vector<uint8_t>& value) {
+  QByteArray bytes(reinterpret_cast<const char*>(value.data()), static_cast<qsizetype>(value.size()));
+  Store(root_, current_, readOnly_, name, "b:" + QString::fromLatin1(bytes.toHex()));
+}

@@ -1,0 +1,71 @@
+#pragma once
+// TRegistry over INI files. HKEY_CURRENT_USER lives in the user's configuration
+// folder ($TRV_CONFIG_HOME, else ~/.config/trvwin), HKEY_LOCAL_MACHINE in one
+// machine file ($TRV_MACHINE_CONFIG, else machine.ini beside the user's file).
+// Values keep their type: a read of the wrong type reports the value absent.
+#include "vcl/core/Classes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class HKEY { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
+constexpr HKEY HKEY_CURRENT_USER = HKEY::HKEY_CURRENT_USER;
+constexpr HKEY HKEY_LOCAL_MACHINE = HKEY::HKEY_LOCAL_MACHINE;
+
+enum class TRegDataType { rdUnknown, rdString, rdInteger, rdBinary };
+
+class ERegistryException : public Exception {
+public:
+  using Exception::Exception;
+};
+
+class TRegistry : public TObject {
+public:
+  TRegistry();
+  ~TRegistry() override;
+
+  HKEY GetRootKey() const { return root_; }
+  void SetRootKey(HKEY root);
+  // Keys are paths of names separated by "\"; a leading "\" starts at the root,
+  // else the path is relative to the open key.
+  bool OpenKey(const std::string& key, bool canCreate);
+  bool OpenKeyReadOnly(const std::string& key);
+  bool KeyExists(const std::string& key) const;
+  bool DeleteKey(const std::string& key);
+  bool CreateKey(const std::string& key);
+  void CloseKey();
+  std::string GetCurrentPath() const { return current_; }
+  bool HasSubKeys() const;
+  void GetKeyNames(TStrings* out) const;
+  void GetValueNames(TStrings* out) const;
+
+  bool ValueExists(const std::string& name) const;
+  TRegDataType GetDataType(const std::string& name) const;
+  bool DeleteValue(const std::string& name);
+  // Readers raise ERegistryException when the value is absent or of another type.
+  std::string ReadString(const std::string& name) const;
+  int ReadInteger(const std::string& name) const;
+  bool ReadBool(const std::string& name) const;
+  std::vector<uint8_t> ReadBinaryData(const std::string& name) const;
+  void WriteString(const std::string& name, const std::string& value);
+  void WriteInteger(const std::string& name, int value);
+  void WriteBool(const std::string& name, bool value);
+  void WriteBinaryData(const std::string& name, const std::vector<uint8_t>& value);
+  // Typed look-ups that answer false instead of raising.
+  bool TryReadString(const std::string& name, std::string& out) const;
+  bool TryReadInteger(const std::string& name, int& out) const;
+
+  // Makes outside text (a connection name) one key name that cannot reach
+  // another key: the path separators and "%" are escaped.
+  static std::string EscapeKeyName(const std::string& text);
+  // The file that holds a root.
+  static std::string RootFile(HKEY root);
+
+private:
+  std::string Resolve(const std::string& key) const;
+  bool readOnly_ = false;
+  HKEY root_ = HKEY_CURRENT_USER;
+  std::string current_;
+  bool open_ = false;
+};

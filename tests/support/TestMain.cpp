@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "TestSupport.h"
+
+#include <cstdlib>
+#include <memory>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleMock(&argc, argv);
+  // A process-wide fallback so nothing outside a fixture reaches real settings.
+  auto processDir = std::make_unique<trvtest::TempDir>();
+  trvtest::UseSettingsIn(processDir->Path());
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  int rc = RUN_ALL_TESTS();
+  return rc;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Shared fixtures: every test gets a temporary folder, and the user's and the
+// machine's settings are pointed into it so no test touches real files.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+
+namespace trvtest {
+
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+  std::filesystem::path path_;
+};
+
+// Base fixture: a fresh temporary folder with TRV_CONFIG_HOME and
+// TRV_MACHINE_CONFIG inside it.
+class TrvTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  TempDir tmp;
+};
+
+// Points the settings environment variables into dir.
+void UseSettingsIn(const std::filesystem::path& dir);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+// The source tree (schema/, tests' reference files).
+std::filesystem::path SourceDir();
+
+}  // namespace trvtest

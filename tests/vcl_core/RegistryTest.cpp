@@ -1,0 +1,57 @@
+#include "vcl/core/Registry.h"
+
+#include "tests/support/TestSupport.h"
+
+using RegistryTest = trvtest::TrvTest;
+
+TEST_F(RegistryTest, ValuesKeepTheirType) {
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\FmTest", true));
+    r.WriteInteger("Left", 12);
+    r.WriteString("Caption", "Zażółć");
+    r.WriteBinaryData("Blob", {0, 1, 255});
+  }
+  TRegistry r;
+  ASSERT_FALSE(r.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\Other", false));
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\FmTest"));
+  EXPECT_EQ(r.ReadInteger("Left"), 12);
+  EXPECT_EQ(r.ReadString("Caption"), "Zażółć");
+  EXPECT_EQ(r.ReadBinaryData("Blob"), (std::vector<uint8_t>{0, 1, 255}));
+  // A value of the wrong type counts as absent.
+  int n = 0;
+  EXPECT_FALSE(r.TryReadInteger("Caption", n));
+  EXPECT_THROW(r.ReadString("Left"), ERegistryException);
+  EXPECT_FALSE(r.ValueExists("Missing"));
+  EXPECT_THROW(r.WriteInteger("Top", 1), ERegistryException);
+}
+
+TEST_F(RegistryTest, EscapedKeyNameStaysInsideItsParent) {
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\Conn", true));
+  std::string evil = TRegistry::EscapeKeyName("..\\..\\Other/Key");
+  ASSERT_TRUE(r.OpenKey(evil, true));
+  r.WriteString("Server", "x");
+  r.CloseKey();
+  ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\Conn", false));
+  TStringList keys;
+  r.GetKeyNames(&keys);
+  ASSERT_EQ(keys.GetCount(), 1);
+  EXPECT_EQ(keys[0], evil);
+  r.CloseKey();
+  EXPECT_FALSE(r.KeyExists("\\Other"));
+  EXPECT_FALSE(r.KeyExists("\\SOFTWARE\\Other"));
+}
+
+TEST_F(RegistryTest, RootsLiveInSeparateFilesAndKeysCanBeDeleted) {
+  TRegistry user;
+  ASSERT_TRUE(user.OpenKey("\\SOFTWARE\\A", true));
+  user.WriteInteger("X", 1);
+  TRegistry machine;
+  machine.SetRootKey(HKEY_LOCAL_MACHINE);
+  EXPECT_FALSE(machine.KeyExists("\\SOFTWARE\\A"));
+  EXPECT_TRUE(machine.CreateKey("\\SOFTWARE\\Empty"));
+  EXPECT_TRUE(machine.KeyExists("\\SOFTWARE\\Empty"));
+  EXPECT_TRUE(user.DeleteKey("\\SOFTWARE\\A"));
+  EXPECT_FALSE(user.KeyExists("\\SOFTWARE\\A"));
+}
