@@ -19,6 +19,10 @@ enum TMEditStyle : std::uint8_t {
   mesLeftCheck    // check box at the left edge
 };
 
+// The data type codes of a parameter's typed access (the first five field
+// types of the data package; they move there once it exists).
+enum TMFieldType : std::uint8_t { mftString, mftInteger, mftFloat, mftExtended, mftDateTime };
+
 // Editing mode and selection style of every grid.
 enum TMGridMode : std::uint8_t { mgmStatic, mgmNormal, mgmPreferEdit };
 enum TMGridStyle : std::uint8_t { mgsCellSelect, mgsRowSelect, mgsMultiRowSelect };
