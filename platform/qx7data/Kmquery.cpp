@@ -4,6 +4,8 @@
 #include "qx7data/Mmacro.h"
 #include "qx7data/Msqltok.h"
 
+#include <algorithm>
+
 namespace {
 
 TMFieldType TypeOfDecl(const std::string& decl, bool& known) {
@@ -139,11 +141,14 @@ void TKMQuery::InternalOpen() {
 
   const int fieldCount = GetFieldCount();
   std::vector<TMRecord>& records = Records();
+  // A query read again usually brings about as many rows as before.
+  records.reserve(maxRows_ > 0 ? std::min(maxRows_, lastCount_) : lastCount_);
   while ((maxRows_ == 0 || static_cast<int>(records.size()) < maxRows_) && stmt->Step()) {
-    TMRecord& r = records.emplace_back();
+    TMRecord& r = records.emplace_back(Arena());
     r.values.resize(fieldCount);
     for (int c = 0; c < cols; ++c) stmt->Column(c, r.values[target[c]]);
   }
+  lastCount_ = static_cast<int>(records.size());
   // Columns without a declared type (expressions) take the type of their
   // first value.
   for (int c : typeLater) {

@@ -47,5 +47,6 @@ private:
   TMConnection* connection_ = nullptr;
   bool openEmpty_ = false;
   int maxRows_ = 0;
+  int lastCount_ = 0;
   bool forwardOnly_ = false;
 };

@@ -102,15 +102,18 @@ void TMCustomDataSet::EndScrollUpdate() {
 }
 
 void TMCustomDataSet::DiscardRecords() {
-  std::vector<TMRecord> records = std::move(records_);
-  records_.clear();
-  deleted_.clear();
-  for (TMRecord& r : records)
-    if (r.data && OnDeleteData) {
-      void* data = r.data;
-      r.data = nullptr;
-      OnDeleteData(this, data);
-    }
+  {
+    std::vector<TMRecord> records = std::move(records_);
+    records_.clear();
+    deleted_.clear();
+    for (TMRecord& r : records)
+      if (r.data && OnDeleteData) {
+        void* data = r.data;
+        r.data = nullptr;
+        OnDeleteData(this, data);
+      }
+  }
+  if (records_.empty() && deleted_.empty()) arena_.Reset();
 }
 
 void TMCustomDataSet::Open() {
@@ -219,7 +222,7 @@ void TMCustomDataSet::Append() {
   if (!active_) throw EMDataError("Zbiór danych " + GetName() + " nie jest otwarty");
   BeginUpdate();
   Finally end{[this] { EndUpdate(); }};
-  TMRecord r;
+  TMRecord r(&arena_);
   r.values.resize(fields_.GetCount());
   r.status = TMRecordStatus::Inserted;
   records_.push_back(std::move(r));
@@ -328,8 +331,8 @@ const TMValue& TMCustomDataSet::PreviousValue(int field) const {
   if (position_ < 0 || position_ >= GetCount()) return NullValue();
   const TMRecord& r = records_[position_];
   if (r.status == TMRecordStatus::Inserted) return NullValue();
-  const std::vector<TMValue>& values = r.previous ? *r.previous : r.values;
-  return field >= 0 && field < static_cast<int>(values.size()) ? values[field] : NullValue();
+  if (r.previous) return field >= 0 && field < static_cast<int>(r.previous->size()) ? (*r.previous)[field] : NullValue();
+  return field >= 0 && field < static_cast<int>(r.values.size()) ? r.values[field] : NullValue();
 }
 
 void TMCustomDataSet::WriteValue(int field, TMValue v) {
@@ -338,7 +341,7 @@ void TMCustomDataSet::WriteValue(int field, TMValue v) {
   TMRecord& r = records_[position_];
   if (field < 0 || field >= static_cast<int>(r.values.size())) return;
   if (r.status == TMRecordStatus::Unmodified) {
-    r.previous = std::make_unique<std::vector<TMValue>>(r.values);
+    r.previous = std::make_unique<std::vector<TMValue>>(r.values.begin(), r.values.end());
     r.status = TMRecordStatus::Modified;
   }
   r.values[field] = std::move(v);

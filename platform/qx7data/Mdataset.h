@@ -3,12 +3,14 @@
 // per-record objects, cached changes with the values as loaded, marks, and
 // notification links to the controls that show it. TMDataInterface is such a
 // link; TMDataSet is the in-memory data set with declared fields only.
+#include "qx7data/Marena.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
 
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -135,13 +137,17 @@ protected:
   // Fills the records on Open (the fields are in place; records_ is empty).
   virtual void InternalOpen() = 0;
   // Record storage for descendants.
+  // A record's values live in the data set's arena until the records are
+  // discarded, so a large read costs few allocations.
   struct TMRecord {
-    std::vector<TMValue> values;
+    explicit TMRecord(std::pmr::memory_resource* arena) : values(arena) {}
+    std::pmr::vector<TMValue> values;
     std::unique_ptr<std::vector<TMValue>> previous;
     void* data = nullptr;
     TMRecordStatus status = TMRecordStatus::Unmodified;
   };
   std::vector<TMRecord>& Records() { return records_; }
+  std::pmr::memory_resource* Arena() { return &arena_; }
   TMField* AddAutoField(const std::string& name, TMFieldType type) { return fields_.AddField(name, type, false); }
   void RemoveAutoFields(const std::vector<bool>& keep);
   // Sends an action unless a bracket holds it back.
@@ -162,6 +168,7 @@ private:
   void Detach(TMDataInterface* link);
 
   TMFields fields_;
+  TMArena arena_;
   std::vector<TMRecord> records_;
   std::vector<TMRecord> deleted_;
   std::vector<TMDataInterface*> links_;
