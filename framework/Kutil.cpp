@@ -1,38 +1,12 @@
 #include "framework/Kutil.h"
 
+#include "qx7tools/Codepage.h"
 #include "vcl/core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
-
-// Unicode of the Windows-1250 bytes 0x80..0xFF (0: no character).
-constexpr std::array<char16_t, 128> kGora1250 = {
-    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0,      0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0,      0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // D8
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // E0
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // E8
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
-};
-
-// The Windows-1250 byte of a character; -1 when the code page has none.
-int Bajt1250(char32_t c) {
-  if (c < 0x80) return static_cast<int>(c);
-  for (int i = 0; i < 128; ++i)
-    if (kGora1250[i] == c) return 0x80 + i;
-  return -1;
-}
 
 // Capital letters in Polish order; the small letter of each weighs one more.
 struct Litera {
@@ -60,15 +34,28 @@ std::array<int, 256> ZbudujWagi() {
 
 const std::array<int, 256> kWagi = ZbudujWagi();
 
-// Weight of one character of a text already in capitals. A capital the code
-// page lacks (the system's conversion keeps such a letter as it was) falls
-// back to the original character; a character the code page lacks at all
-// weighs as "?", its replacement in the code page.
-int WagaWielkiej(char32_t oryginal) {
-  int b = Bajt1250(vcl::utf8::ToUpper(oryginal));
-  if (b < 0) b = Bajt1250(oryginal);
-  if (b < 0) b = '?';
-  return kWagi[static_cast<unsigned char>(b)];
+// The Windows-1250 bytes of one character in capitals, as the system's
+// conversion gives them: a capital the code page lacks leaves the letter as it
+// was; a character the code page lacks becomes its plain form or "?".
+std::string Wielka1250(char32_t znak) {
+  char32_t wielka = vcl::utf8::ToUpper(znak);
+  std::string utf8;
+  vcl::utf8::Append(utf8, wielka);
+  std::string bajty = Utf8ToCodePage(utf8, TMCodePage::Windows1250);
+  if (wielka != znak &&
+      (bajty.size() != 1 || CodePageChar(TMCodePage::Windows1250, static_cast<unsigned char>(bajty[0])) != wielka)) {
+    utf8.clear();
+    vcl::utf8::Append(utf8, znak);
+    bajty = Utf8ToCodePage(utf8, TMCodePage::Windows1250);
+  }
+  return bajty;
+}
+
+// Both texts in capitals, in Windows-1250.
+std::string Tekst1250(const AnsiString& tekst) {
+  std::string wynik;
+  for (size_t p = 0; p < tekst.size();) wynik += Wielka1250(vcl::utf8::Next(tekst, p));
+  return wynik;
 }
 
 }  // namespace
@@ -76,13 +63,13 @@ int WagaWielkiej(char32_t oryginal) {
 int WagaZnaku(unsigned char znak) { return kWagi[znak]; }
 
 int PorownajTekstyPL(const AnsiString& a, const AnsiString& b) {
-  size_t pa = 0, pb = 0;
-  while (pa < a.size() && pb < b.size()) {
-    int wa = WagaWielkiej(vcl::utf8::Next(a, pa));
-    int wb = WagaWielkiej(vcl::utf8::Next(b, pb));
-    if (wa != wb) return wa < wb ? -1 : 1;
+  const std::string x = Tekst1250(a), y = Tekst1250(b);
+  const size_t n = std::min(x.size(), y.size());
+  for (size_t i = 0; i < n; ++i) {
+    int wx = WagaZnaku(static_cast<unsigned char>(x[i]));
+    int wy = WagaZnaku(static_cast<unsigned char>(y[i]));
+    if (wx != wy) return wx < wy ? -1 : 1;
   }
-  bool koniecA = pa >= a.size(), koniecB = pb >= b.size();
-  if (koniecA && koniecB) return 0;
-  return koniecA ? -1 : 1;
+  if (x.size() == y.size()) return 0;
+  return x.size() < y.size() ? -1 : 1;
 }

@@ -46,6 +46,9 @@ TEST(KutilTest, PorownajTekstyPL) {
       {"Śa", "Sz", 1},
       {"Zz", "Ża", -1},
       {"ąb", "ĄB", 0},
+      {"µa", "µA", 0},
+      {"éclair", "ÉCLAIR", 0},
+      {"\u2603", "@", -1},
   };
   for (const Para& p : przypadki) {
     EXPECT_EQ(PorownajTekstyPL(p.a, p.b), p.wynik) << p.a << " / " << p.b;
