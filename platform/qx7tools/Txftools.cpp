@@ -1,0 +1,195 @@
+#include "qx7tools/Txftools.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int kSignificant = 15;
+constexpr int kMaxDecimals = 18;
+
+int ClampDec(int d) { return d < 0 ? 0 : (d > kMaxDecimals ? kMaxDecimals : d); }
+
+// The decimal neg * digits * 10^exp10 rounded half away from zero to n
+// decimals, as text with exactly n decimals ("-12.340" for n = 3).
+std::string RoundDecimal(bool neg, const std::string& digits, int exp10, int n) {
+  int shift = exp10 + n;  // q = round(digits * 10^shift)
+  std::string q;
+  if (shift >= 0) {
+    q = digits + std::string(shift, '0');
+  } else {
+    size_t k = static_cast<size_t>(-shift);
+    bool up;
+    if (k > digits.size()) {
+      q = "0";
+      up = false;
+    } else {
+      q = digits.substr(0, digits.size() - k);
+      up = digits[digits.size() - k] >= '5';
+      if (q.empty()) q = "0";
+    }
+    if (up) {
+      int i = static_cast<int>(q.size()) - 1;
+      while (i >= 0 && q[i] == '9') q[i--] = '0';
+      if (i < 0)
+        q.insert(q.begin(), '1');
+      else
+        ++q[i];
+    }
+  }
+  size_t nz = q.find_first_not_of('0');
+  q = nz == std::string::npos ? "0" : q.substr(nz);
+  bool zero = q == "0";
+  if (q.size() < static_cast<size_t>(n) + 1) q.insert(0, n + 1 - q.size(), '0');
+  std::string out = (neg && !zero) ? "-" : "";
+  out += q.substr(0, q.size() - n);
+  if (n > 0) {
+    out += '.';
+    out += q.substr(q.size() - n);
+  }
+  return out;
+}
+
+// The value rounded to n decimals as text, taken from its 15 significant
+// digits, so a binary neighbour of a decimal rounds as that decimal.
+std::string RoundedText(long double value, int n) {
+  if (!std::isfinite(value)) throw EConvertError("Wartość nie jest liczbą skończoną");
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kSignificant - 1);
+  std::string sci(buf, r.ptr);
+  bool neg = sci[0] == '-';
+  size_t e = sci.find('e');
+  std::string digits;
+  for (size_t i = neg ? 1 : 0; i < e; ++i)
+    if (sci[i] != '.') digits += sci[i];
+  return RoundDecimal(neg, digits, std::stoi(sci.substr(e + 1)) - (kSignificant - 1), ClampDec(n));
+}
+
+std::string FormatText(long double value, int minDec, int maxDec) {
+  maxDec = ClampDec(maxDec);
+  minDec = ClampDec(minDec);
+  if (minDec > maxDec) minDec = maxDec;
+  std::string s = RoundedText(value, maxDec);
+  size_t dot = s.find('.');
+  if (dot == std::string::npos) return s;
+  size_t keep = dot + 1 + minDec;
+  size_t last = s.find_last_not_of('0');
+  if (last < keep) last = keep - 1;
+  s.resize(last + 1);
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// Checks a plain decimal text and gives it in from_chars form (no '+', '.').
+bool Normalize(std::string_view text, bool lenient, std::string& out) {
+  size_t b = text.find_first_not_of(" \t");
+  size_t e = text.find_last_not_of(" \t");
+  if (b == std::string_view::npos) return false;
+  text = text.substr(b, e - b + 1);
+  out.clear();
+  size_t i = 0;
+  if (text[0] == '-' || text[0] == '+') {
+    if (text[0] == '-') out += '-';
+    i = 1;
+  }
+  bool point = false, digit = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= '0' && c <= '9') {
+      out += c;
+      digit = true;
+    } else if ((c == '.' || (lenient && c == ',')) && !point) {
+      out += '.';
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+template <typename T>
+T FromText(const std::string& s) {
+  T v{};
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throw EConvertError("'" + s + "' nie jest poprawną liczbą");
+  return v;
+}
+
+// Reads a number; decimals >= 0 rounds it on its decimal text first.
+template <typename T>
+T ParseNumber(std::string_view text, bool lenient, int decimals) {
+  std::string norm;
+  if (!Normalize(text, lenient, norm)) throw EConvertError("'" + std::string(text) + "' nie jest poprawną liczbą");
+  if (decimals >= 0) {
+    bool neg = norm[0] == '-';
+    std::string digits;
+    int exp10 = 0;
+    bool after = false;
+    for (char c : norm) {
+      if (c == '.') {
+        after = true;
+      } else if (c != '-') {
+        digits += c;
+        if (after) --exp10;
+      }
+    }
+    norm = RoundDecimal(neg, digits, exp10, ClampDec(decimals));
+  }
+  return FromText<T>(norm);
+}
+
+template <typename T>
+T RoundAs(long double value, int decimals) {
+  return FromText<T>(RoundedText(value, decimals));
+}
+
+}  // namespace
+
+// TxfTools -------------------------------------------------------------------
+
+Extended TxfTools::Round(Extended value, int decimals) { return RoundAs<Extended>(value, decimals); }
+Extended TxfTools::Round(int decimals) {
+  value_ = Round(value_, decimals);
+  return value_;
+}
+
+std::string TxfTools::ToString(Extended value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
+std::string TxfTools::ToString(int minDec, int maxDec) const { return ToString(value_, minDec, maxDec); }
+std::string TxfTools::ToDBField(Extended value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
+std::string TxfTools::ToDBField(int minDec, int maxDec) const { return ToDBField(value_, minDec, maxDec); }
+
+TxfTools& TxfTools::FromString(std::string_view text, int decimals, bool lenient) {
+  value_ = ParseNumber<Extended>(text, lenient, decimals);
+  return *this;
+}
+
+Extended TxfTools::ParseDBField(std::string_view text) { return ParseNumber<Extended>(text, false, -1); }
+
+TxfTools& TxfTools::FromDBField(std::string_view text) {
+  value_ = ParseDBField(text);
+  return *this;
+}
+
+// TfTools --------------------------------------------------------------------
+
+double TfTools::Round(double value, int decimals) { return RoundAs<double>(value, decimals); }
+double TfTools::Round(int decimals) {
+  value_ = Round(value_, decimals);
+  return value_;
+}
+
+std::string TfTools::ToString(double value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
+std::string TfTools::ToString(int minDec, int maxDec) const { return ToString(value_, minDec, maxDec); }
+std::string TfTools::ToDBField(double value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
+std::string TfTools::ToDBField(int minDec, int maxDec) const { return ToDBField(value_, minDec, maxDec); }
+
+TfTools& TfTools::FromString(std::string_view text, int decimals, bool lenient) {
+  value_ = ParseNumber<double>(text, lenient, decimals);
+  return *this;
+}
+
+TfTools& TfTools::FromDBField(std::string_view text) {
+  value_ = ParseNumber<double>(text, false, -1);
+  return *this;
+}

@@ -1,0 +1,81 @@
+#include "qx7tools/Txftools.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+TEST(TxfTools, HalvesRoundAwayFromZeroEverywhere) {
+  struct Case {
+    Extended v;
+    int dec;
+    Extended rounded;
+    const char* text;
+  } cases[] = {
+      {2.5L, 0, 3, "3"},          {-2.5L, 0, -3, "-3"},       {0.125L, 2, 0.13L, "0.13"},
+      {-0.125L, 2, -0.13L, "-0.13"}, {2.675L, 2, 2.68L, "2.68"}, {1.005L, 2, 1.01L, "1.01"},
+      {0.0049L, 2, 0, "0"},       {-0.0049L, 2, 0, "0"},     {9.995L, 2, 10, "10"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TxfTools::Round(c.v, c.dec), c.rounded) << c.text;
+    EXPECT_EQ(TxfTools(c.v).ToString(0, c.dec), c.text);
+    EXPECT_EQ(TxfTools::ToDBField(c.v, 0, c.dec), c.text);
+  }
+  // Values that reached us as doubles (the database's REAL) round the same.
+  EXPECT_EQ(TxfTools::Round(static_cast<double>(2.675), 2), 2.68L);
+  EXPECT_EQ(TfTools::Round(2.675, 2), 2.68);
+  EXPECT_EQ(TfTools::Round(-2.5, 0), -3.0);
+  EXPECT_EQ(TfTools(2.5).ToString(0, 0), "3");
+  TxfTools x(1.23456L);
+  EXPECT_EQ(x.Round(3), 1.235L);
+  EXPECT_EQ(x.Value(), 1.235L);
+}
+
+TEST(TxfTools, ToStringKeepsMinAndMaxDecimals) {
+  EXPECT_EQ(TxfTools::ToString(1.5L, 2, 4), "1.50");
+  EXPECT_EQ(TxfTools::ToString(1.23456L, 2, 4), "1.2346");
+  EXPECT_EQ(TxfTools::ToString(12, 0, 4), "12");
+  EXPECT_EQ(TxfTools::ToString(12, 4, 4), "12.0000");
+  EXPECT_EQ(TxfTools::ToString(-0.00001L, 0, 4), "0");
+  EXPECT_EQ(TxfTools::ToDBField(-1234567.891L, 1, 10), "-1234567.891");
+  EXPECT_EQ(TxfTools::ToDBField(99999999999.9999L, 0, 4), "99999999999.9999");
+  EXPECT_THROW(TxfTools::ToString(std::numeric_limits<Extended>::infinity(), 0, 2), EConvertError);
+}
+
+TEST(TxfTools, ToStringReadsBackExactly) {
+  for (double v : {0.1, 0.2, 1.0 / 3.0, -7.25, 123456.789, 1e-12}) {
+    std::string s = TfTools(v).ToString(0, 12);
+    EXPECT_EQ(TfTools().FromString(s, 12, true).Value(), TfTools::Round(v, 12)) << s;
+  }
+  EXPECT_EQ(TfTools(0.1).ToString(0, 12), "0.1");
+  EXPECT_EQ(TfTools().FromString(TfTools(0.1).ToString(0, 12), 12, true).Value(), 0.1);
+  EXPECT_EQ(TxfTools().FromString(TxfTools(0.1L).ToString(0, 12), 12, true).Value(), 0.1L);
+  for (Extended v : {0.1L, 12.3456L, -0.0001L, 150.0L}) {
+    EXPECT_EQ(TxfTools().FromDBField(TxfTools::ToDBField(v, 0, 4)).Value(), v);
+    EXPECT_EQ(TxfTools().FromDBField(TxfTools::ToDBField(v, 1, 10)).Value(), v);
+  }
+}
+
+TEST(TxfTools, FromStringRaisesOnNoNumber) {
+  for (const char* bad : {"", "   ", "1,2,3", "1.2.3", "abc", "1e5", "12a", ".", "-", "1 2"}) {
+    EXPECT_THROW(TxfTools().FromString(bad, 4, true), EConvertError) << bad;
+    EXPECT_THROW(TfTools().FromString(bad, 4, true), EConvertError) << bad;
+    EXPECT_THROW(TxfTools().FromDBField(bad), EConvertError) << bad;
+  }
+  // A failed read keeps the value.
+  TxfTools t(5);
+  EXPECT_THROW(t.FromString("x", 2, true), EConvertError);
+  EXPECT_EQ(t.Value(), 5);
+}
+
+TEST(TxfTools, FromStringReads) {
+  EXPECT_EQ(TxfTools().FromString(" -12.345 ", 2, false).Value(), -12.35L);
+  EXPECT_EQ(TxfTools().FromString("+3", 2, false).Value(), 3);
+  EXPECT_EQ(TxfTools().FromString("0,5", 3, true).Value(), 0.5L);
+  EXPECT_THROW(TxfTools().FromString("0,5", 3, false), EConvertError);
+  EXPECT_THROW(TxfTools().FromDBField("0,5"), EConvertError);
+  EXPECT_EQ(TxfTools().FromString("1.0005", 3, false).Value(), 1.001L);
+  EXPECT_EQ(TxfTools().FromString("-1.0005", 3, false).Value(), -1.001L);
+}
+
+}  // namespace
