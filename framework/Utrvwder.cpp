@@ -358,10 +358,6 @@ const Sterownik sterowniki[] = {
     {2324, "Wyświetlacz kasowy"},
 };
 
-}  // namespace
-
-namespace wderror {
-
 int IkonaKodu(int kod) {
   if (kod < 2300) return 0;
   if (kod <= 2350) return 1;
@@ -377,20 +373,20 @@ AnsiString TytulKodu(int kod) {
   return "Operacja nie może zostać wykonana";
 }
 
-bool TekstyBledu(int kod, const AnsiString& tekstDodatkowy, AnsiString& komunikat, AnsiString& opis) {
+void TekstyBledu(int kod, const AnsiString& tekstDodatkowy, AnsiString& komunikat, AnsiString& opis) {
   if (kod >= 2301 && kod <= 2374) {
     const int bledu = kod >= 2351 ? kod - 50 : kod;
     for (const Sterownik& s : sterowniki) {
       if (s.kod != bledu) continue;
       komunikat = tekstDodatkowy;
       opis = AnsiString("[") + s.operacja + "]:" CRLF + tekstDodatkowy;
-      return true;
+      return;
     }
-    return false;
+    return;
   }
   auto it = std::lower_bound(std::begin(katalog), std::end(katalog), kod,
                              [](const Wpis& w, int k) { return w.kod < k; });
-  if (it == std::end(katalog) || it->kod != kod) return false;
+  if (it == std::end(katalog) || it->kod != kod) return;
   komunikat = it->komunikat;
   if (kod == 2826) {
     const size_t n = vcl::utf8::Length(tekstDodatkowy);
@@ -401,7 +397,26 @@ bool TekstyBledu(int kod, const AnsiString& tekstDodatkowy, AnsiString& komunika
   } else {
     opis = it->opis;
   }
-  return true;
 }
 
-}  // namespace wderror
+}  // namespace
+
+ETRVWDError::ETRVWDError(int kod, AnsiString tekstDodatkowy, const std::exception* wewnetrzny)
+    : ETRVExceptionBase(kod, wewnetrzny), TekstDodatkowy(std::move(tekstDodatkowy)) {}
+
+int ETRVWDError::VelIcon() const { return IkonaKodu(GetKod()); }
+
+AnsiString ETRVWDError::VelTitle() const { return TytulKodu(GetKod()); }
+
+EMException* ETRVWDError::Clone() const { return new ETRVWDError(GetKod()); }
+
+void ETRVWDError::Assign(const EMException* zrodlo) {
+  ETRVExceptionBase::Assign(zrodlo);
+  if (auto wd = dynamic_cast<const ETRVWDError*>(zrodlo)) TekstDodatkowy = wd->TekstDodatkowy;
+}
+
+void ETRVWDError::GetZrodlo(AnsiString& zrodlo) const { zrodlo = "WD"; }
+
+void ETRVWDError::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const {
+  TekstyBledu(GetKod(), TekstDodatkowy, komunikat, opis);
+}

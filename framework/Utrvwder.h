@@ -1,7 +1,7 @@
 #pragma once
 // ETRVWDError: the coded error of the framework and of everything above it,
 // with its catalogue of titles, icons, messages and descriptions.
-#include "vcl/core/SysUtils.h"
+#include "trvdb/Trvexcep.h"
 
 // Codes that other units raise by name.
 enum WDErrorKod {
@@ -21,13 +21,23 @@ enum WDErrorKod {
   WD2843_NieznanySterownik = 2843,
 };
 
-namespace wderror {
-// Icon kind of the exception display by the code's range: 0 program error,
-// 1 driver error, input error and refused operation, 2 driver information.
-int IkonaKodu(int kod);
-// Title of the message box by the code's range.
-AnsiString TytulKodu(int kod);
-// The catalogue: sets the message and the description of kod with the extra
-// text in its place; false (both left as they were) for a code it does not list.
-bool TekstyBledu(int kod, const AnsiString& tekstDodatkowy, AnsiString& komunikat, AnsiString& opis);
-}  // namespace wderror
+class ETRVWDError : public ETRVExceptionBase {
+public:
+  // kod: 2001 to 2954; tekstDodatkowy: what the catalogue places into the
+  // message or the description; wewnetrzny: the failure this one wraps.
+  explicit ETRVWDError(int kod, AnsiString tekstDodatkowy = {}, const std::exception* wewnetrzny = nullptr);
+
+  // By the code's range: 0 program error; 1 driver error, input error and
+  // refused operation; 2 driver information.
+  int VelIcon() const override;
+  AnsiString VelTitle() const override;
+  // The same code, without the extra text and the inner exception.
+  EMException* Clone() const override;
+  // The base's copy, and the extra text when zrodlo is an ETRVWDError.
+  void Assign(const EMException* zrodlo) override;
+  void GetZrodlo(AnsiString& zrodlo) const override;
+  // The catalogue; a code it does not list leaves both texts as they were.
+  void GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const override;
+
+  AnsiString TekstDodatkowy;
+};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace {
 
 struct Zakres {
@@ -10,7 +13,7 @@ struct Zakres {
   int ikona;
 };
 
-TEST(WDErrorCatalogue, TitleAndIconFollowTheRangeOfTheCode) {
+TEST(WDError, TitleAndIconFollowTheRangeOfTheCode) {
   const Zakres przypadki[] = {
       {2001, "Wystąpił błąd", 0},
       {2299, "Wystąpił błąd", 0},
@@ -25,8 +28,9 @@ TEST(WDErrorCatalogue, TitleAndIconFollowTheRangeOfTheCode) {
   };
   for (const Zakres& z : przypadki) {
     SCOPED_TRACE(z.kod);
-    EXPECT_EQ(wderror::TytulKodu(z.kod), z.tytul);
-    EXPECT_EQ(wderror::IkonaKodu(z.kod), z.ikona);
+    ETRVWDError e(z.kod);
+    EXPECT_EQ(e.VelTitle(), z.tytul);
+    EXPECT_EQ(e.VelIcon(), z.ikona);
   }
 }
 
@@ -37,7 +41,7 @@ struct Wpis {
   const char* opis;
 };
 
-TEST(WDErrorCatalogue, EntriesPlaceTheExtraTextWhereTheyAskForIt) {
+TEST(WDError, EntriesPlaceTheExtraTextWhereTheyAskForIt) {
   const Wpis przypadki[] = {
       {2001, "", "Brak obiektu w bazie danych", "Nie powiodła się próba odczytu rekordu z tabeli w bazie danych"},
       {2003, "7", "Pozycja listy poza zakresem",
@@ -69,29 +73,33 @@ TEST(WDErrorCatalogue, EntriesPlaceTheExtraTextWhereTheyAskForIt) {
   };
   for (const Wpis& w : przypadki) {
     SCOPED_TRACE(w.kod);
-    AnsiString komunikat, opis;
-    ASSERT_TRUE(wderror::TekstyBledu(w.kod, w.tekst, komunikat, opis));
-    EXPECT_EQ(komunikat, w.komunikat);
-    EXPECT_EQ(opis, w.opis);
+    ETRVWDError e(w.kod, w.tekst);
+    EXPECT_EQ(e.VelCode(), "WD" + std::to_string(w.kod));
+    EXPECT_EQ(e.VelMessage(), w.komunikat);
+    EXPECT_EQ(e.VelDescription(), w.opis);
   }
 }
 
-TEST(WDErrorCatalogue, DriverErrorAndInformationShareTheDriversMessage) {
-  AnsiString k1, o1, k2, o2;
-  ASSERT_TRUE(wderror::TekstyBledu(2302, "Port zajęty", k1, o1));
-  ASSERT_TRUE(wderror::TekstyBledu(2352, "Port zajęty", k2, o2));
-  EXPECT_EQ(k1, "Port zajęty");
-  EXPECT_EQ(o1, "[Import danych z inwentaryzatora]:\r\nPort zajęty");
-  EXPECT_EQ(k2, k1);
-  EXPECT_EQ(o2, o1);
-  ASSERT_TRUE(wderror::TekstyBledu(2374, "x", k1, o1));
-  EXPECT_EQ(o1, "[Wyświetlacz kasowy]:\r\nx");
+TEST(WDError, DriverErrorAndInformationShareTheDriversMessage) {
+  ETRVWDError blad(2302, "Port zajęty"), informacja(2352, "Port zajęty");
+  EXPECT_EQ(blad.VelMessage(), "Port zajęty");
+  EXPECT_EQ(blad.VelDescription(), "[Import danych z inwentaryzatora]:\r\nPort zajęty");
+  EXPECT_EQ(informacja.VelMessage(), blad.VelMessage());
+  EXPECT_EQ(informacja.VelDescription(), blad.VelDescription());
+  EXPECT_EQ(blad.VelTitle(), "Bład sterownika");
+  EXPECT_EQ(informacja.VelTitle(), "Informacja sterownika");
+  EXPECT_EQ(blad.VelIcon(), 1);
+  EXPECT_EQ(informacja.VelIcon(), 2);
+  EXPECT_EQ(ETRVWDError(2374, "x").VelDescription(), "[Wyświetlacz kasowy]:\r\nx");
   // Between the listed operations there is nothing.
-  EXPECT_FALSE(wderror::TekstyBledu(2304, "x", k1, o1));
-  EXPECT_FALSE(wderror::TekstyBledu(2354, "x", k1, o1));
+  for (int kod : {2304, 2354}) {
+    AnsiString komunikat = "k", opis = "o";
+    ETRVWDError(kod, "x").GetTekstyBledu(komunikat, opis);
+    EXPECT_EQ(komunikat + opis, "ko") << kod;
+  }
 }
 
-TEST(WDErrorCatalogue, BarcodeChecksumLabelFollowsTheCodeLength) {
+TEST(WDError, BarcodeChecksumLabelFollowsTheCodeLength) {
   const struct {
     const char* kod;
     const char* opis;
@@ -107,33 +115,91 @@ TEST(WDErrorCatalogue, BarcodeChecksumLabelFollowsTheCodeLength) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.kod);
-    AnsiString komunikat, opis;
-    ASSERT_TRUE(wderror::TekstyBledu(2826, p.kod, komunikat, opis));
-    EXPECT_EQ(komunikat, "Błąd sumy kontrolnej kodu kreskowego");
-    EXPECT_EQ(opis, p.opis);
+    ETRVWDError e(2826, p.kod);
+    EXPECT_EQ(e.VelMessage(), "Błąd sumy kontrolnej kodu kreskowego");
+    EXPECT_EQ(e.VelDescription(), p.opis);
+    EXPECT_EQ(e.VelTitle(), "Operacja nie może zostać wykonana");
   }
 }
 
-TEST(WDErrorCatalogue, UnlistedCodeLeavesTheTextsAsTheyWere) {
+TEST(WDError, UnlistedCodeLeavesTheTextsAsTheyWere) {
   for (int kod : {0, 2000, 2049, 2299, 2300, 2350, 2403, 2799, 2811, 2955}) {
     AnsiString komunikat = "k", opis = "o";
-    EXPECT_FALSE(wderror::TekstyBledu(kod, "x", komunikat, opis)) << kod;
-    EXPECT_EQ(komunikat, "k");
-    EXPECT_EQ(opis, "o");
+    ETRVWDError(kod, "x").GetTekstyBledu(komunikat, opis);
+    EXPECT_EQ(komunikat, "k") << kod;
+    EXPECT_EQ(opis, "o") << kod;
   }
 }
 
-TEST(WDErrorCatalogue, EveryListedCodeHasAMessageAndADescription) {
+TEST(WDError, EveryListedCodeHasAMessageAndADescription) {
   int listed = 0;
   for (int kod = 2001; kod <= 2954; ++kod) {
-    AnsiString komunikat, opis;
-    if (!wderror::TekstyBledu(kod, "x", komunikat, opis)) continue;
+    const AnsiString brak = "\x01";
+    AnsiString komunikat = brak, opis = brak;
+    ETRVWDError(kod, "x").GetTekstyBledu(komunikat, opis);
+    if (komunikat == brak && opis == brak) continue;
     ++listed;
+    EXPECT_NE(komunikat, brak) << kod;
+    EXPECT_NE(opis, brak) << kod;
     EXPECT_FALSE(komunikat.empty()) << kod;
     EXPECT_FALSE(opis.empty()) << kod;
   }
   // 20 driver codes; program errors, input errors, refused operations.
   EXPECT_EQ(listed, 20 + 62 + 13 + 134);
+}
+
+TEST(WDError, UnlistedCodeKeepsTheTitleOfItsRange) {
+  ETRVWDError e(2403);
+  EXPECT_EQ(e.VelTitle(), "Błąd wprowadzania danych");
+  EXPECT_EQ(e.VelIcon(), 1);
+  EXPECT_EQ(e.VelCode(), "WD2403");
+  EXPECT_FALSE(e.VelMessage().empty());
+}
+
+TEST(WDError, CloneDropsTheExtraTextUntilAssignCopiesIt) {
+  Exception przyczyna("dysk pełny");
+  ETRVWDError e(2003, "7", &przyczyna);
+  std::unique_ptr<EMException> kopia(e.Clone());
+  auto* wd = dynamic_cast<ETRVWDError*>(kopia.get());
+  ASSERT_NE(wd, nullptr);
+  EXPECT_EQ(wd->GetKod(), 2003);
+  EXPECT_EQ(wd->TekstDodatkowy, "");
+  EXPECT_EQ(wd->Inner(), nullptr);
+  wd->Assign(&e);
+  EXPECT_EQ(wd->TekstDodatkowy, "7");
+  EXPECT_EQ(wd->VelDescription(), e.VelDescription());
+}
+
+TEST(WDError, AssignFromAnotherKindKeepsTheExtraText) {
+  ETRVWDError e(2029, "TDmX");
+  EMException inny;
+  inny.SetMessage("inny");
+  e.Assign(&inny);
+  EXPECT_EQ(e.TekstDodatkowy, "TDmX");
+  EXPECT_EQ(e.GetKod(), 2029);
+}
+
+TEST(WDError, InnerExceptionFollowsTheDescription) {
+  Exception przyczyna("no such table: Uz");
+  ETRVWDError e(WD2004_BladTworzeniaElementu, "", &przyczyna);
+  EXPECT_EQ(e.VelDescription(),
+            "Wystąpił błąd podczas tworzenia elementu listy lub odczytu danych z bazy\r\nno such table: Uz");
+}
+
+TEST(WDError, TheDisplayShowsTheCataloguesTexts) {
+  EMException::Texts t;
+  EMException::SetDisplay([&t](const std::exception* e) { t = EMException::TextsOf(e); });
+  try {
+    throw ETRVWDError(WD2843_NieznanySterownik, "POSNET");
+  } catch (const std::exception& e) {
+    EMException::ShowExceptionNow(&e);
+  }
+  EMException::SetDisplay(nullptr);
+  EXPECT_EQ(t.icon, 1);
+  EXPECT_EQ(t.title, "Operacja nie może zostać wykonana");
+  EXPECT_EQ(t.code, "WD2843");
+  EXPECT_EQ(t.message, "Nieznany sterownik urządzenia");
+  EXPECT_EQ(t.description, "Nie znaleziono sterownika o nazwie kodowej 'POSNET'");
 }
 
 }  // namespace
