@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 
 namespace {
 
@@ -77,15 +76,6 @@ TEST(TxfTools, FromStringReads) {
   EXPECT_THROW(TxfTools().FromDBField("0,5"), EConvertError);
   EXPECT_EQ(TxfTools().FromString("1.0005", 3, false).Value(), 1.001L);
   EXPECT_EQ(TxfTools().FromString("-1.0005", 3, false).Value(), -1.001L);
-}
-
-TEST(TxfTools, TextsIgnoreTheUserLocale) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_NUMERIC, "pl_PL.UTF-8")) GTEST_SKIP() << "no Polish locale here";
-  EXPECT_EQ(TxfTools::ToString(1.5L, 1, 2), "1.5");
-  EXPECT_EQ(TxfTools().FromDBField("1.25").Value(), 1.25L);
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// TMCustomFile and TMFile: a file read and written at a 64-bit position.
+// TMFile writes the bytes it is given (callers convert to a code page
+// first). Every failure raises EMFileError naming the file.
+#include "qx7tools/Mexcept.h"
+#include "vcl/core/Classes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class EMFileError : public EMException {
+public:
+  explicit EMFileError(std::string message);
+  EMException* Clone() const override;
+};
+
+class TMCustomFile : public TComponent {
+public:
+  explicit TMCustomFile(TComponent* owner = nullptr);
+  // Closes the file.
+  ~TMCustomFile() override;
+
+  // A new path closes the open file.
+  void SetPath(const std::string& path);
+  const std::string& GetPath() const { return path_; }
+  // Read-only files are opened for reading; others for reading and writing.
+  void SetReadOnly(bool readOnly);
+  bool GetReadOnly() const { return readOnly_; }
+
+  // Opens the file at position 0; a missing file is created unless read-only
+  // (an existing one keeps its contents). Nothing when already open.
+  void Open();
+  void Close();
+  bool GetActive() const { return fd_ >= 0; }
+
+  int64_t GetPointer() const { return pointer_; }
+  void SetPointer(int64_t pos);
+  int64_t GetSize() const;
+  void SetSize(int64_t size);
+  // Cuts the file at the position.
+  void SetEof();
+  // Reads up to count bytes at the position and moves past them; the number read.
+  int64_t Read(void* buffer, int64_t count);
+  // Writes count bytes at the position and moves past them.
+  void Write(const void* buffer, int64_t count);
+  // Writes the file's data through to the disk.
+  void Flush();
+
+protected:
+  [[noreturn]] void Fail(const char* whatPl, const char* whatEn, int err) const;
+  void CheckOpen() const;
+
+private:
+  std::string path_;
+  bool readOnly_ = false;
+  int fd_ = -1;
+  int64_t pointer_ = 0;
+};
+
+class TMFile : public TMCustomFile {
+public:
+  explicit TMFile(TComponent* owner = nullptr) : TMCustomFile(owner) {}
+
+  // Writes line followed by terminator.
+  void WriteLine(std::string_view line, std::string_view terminator = "\r\n");
+  // The next line without its end (CR LF or LF); false at the end of the file.
+  bool ReadLine(std::string& line);
+  bool GetEof() const { return GetPointer() >= GetSize(); }
+};

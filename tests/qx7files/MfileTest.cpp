@@ -1,0 +1,113 @@
+#include "qx7files/Mfile.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using trvtest::ReadFile;
+using trvtest::WriteFile;
+
+class TMFileTest : public trvtest::TrvTest {};
+
+TEST_F(TMFileTest, WritesBytesWithCrLf) {
+  std::string path = tmp.File("out.txt");
+  TMFile f;
+  f.SetPath(path);
+  f.SetReadOnly(false);
+  f.Open();
+  f.SetPointer(0);
+  f.WriteLine("Zlecenia|IBM_LATIN2");
+  f.WriteLine(std::string("\x9D\xA2\x64\xAB"));  // bytes already in a code page
+  f.WriteLine("bez", "");
+  f.Close();
+  EXPECT_EQ(ReadFile(path), "Zlecenia|IBM_LATIN2\r\n\x9D\xA2\x64\xAB\r\nbez");
+}
+
+TEST_F(TMFileTest, OpenKeepsAnExistingFileAndSetEofCutsIt) {
+  std::string path = tmp.File("keep.txt");
+  WriteFile(path, "first line\r\nsecond\r\n");
+  TMFile f;
+  f.SetPath(path);
+  f.Open();
+  EXPECT_EQ(f.GetSize(), 20);
+  EXPECT_EQ(f.GetPointer(), 0);
+  f.SetPointer(6);
+  f.WriteLine("LINE");
+  f.SetEof();
+  f.Close();
+  EXPECT_EQ(ReadFile(path), "first LINE\r\n");
+
+  // A scratch file emptied for reuse.
+  f.Open();
+  f.SetPointer(0);
+  f.SetEof();
+  EXPECT_EQ(f.GetSize(), 0);
+  f.WriteLine("x");
+  f.SetPointer(0);
+  std::string line;
+  ASSERT_TRUE(f.ReadLine(line));
+  EXPECT_EQ(line, "x");
+  EXPECT_FALSE(f.ReadLine(line));
+}
+
+TEST_F(TMFileTest, ReadsLinesAndBlocks) {
+  std::string path = tmp.File("in.imp");
+  std::string longLine(10000, 'a');
+  WriteFile(path, "Linia: 1\r\n\r\n" + longLine + "\nkoniec");
+  TMFile f;
+  f.SetPath(path);
+  f.SetReadOnly(true);
+  f.Open();
+  std::vector<std::string> lines;
+  std::string line;
+  while (f.ReadLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Linia: 1", "", longLine, "koniec"}));
+  EXPECT_TRUE(f.GetEof());
+  f.SetPointer(2);
+  char buf[5] = {};
+  EXPECT_EQ(f.Read(buf, 4), 4);
+  EXPECT_EQ(std::string(buf), "nia:");
+  EXPECT_EQ(f.GetPointer(), 6);
+}
+
+TEST_F(TMFileTest, FailuresRaiseWithThePath) {
+  struct Case {
+    std::string path;
+    bool readOnly;
+    bool failsOnOpen;
+  } cases[] = {
+      {tmp.File("missing/dir/out.txt"), false, true},
+      {tmp.File("absent.txt"), true, true},
+      {"/dev/full", false, false},  // the disk is full on every write
+  };
+  for (const auto& c : cases) {
+    TMFile f;
+    f.SetPath(c.path);
+    f.SetReadOnly(c.readOnly);
+    try {
+      f.Open();
+      ASSERT_FALSE(c.failsOnOpen) << c.path;
+      f.WriteLine("x");
+      ADD_FAILURE() << "no error for " << c.path;
+    } catch (const EMFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+    }
+  }
+  // Writing to a file opened read-only fails too.
+  std::string path = tmp.File("ro.txt");
+  WriteFile(path, "abc");
+  TMFile ro;
+  ro.SetPath(path);
+  ro.SetReadOnly(true);
+  ro.Open();
+  EXPECT_THROW(ro.WriteLine("x"), EMFileError);
+  EXPECT_EQ(ReadFile(path), "abc");
+  // A closed file raises instead of writing nowhere.
+  TMFile closed;
+  closed.SetPath(path);
+  EXPECT_THROW(closed.WriteLine("x"), EMFileError);
+}
+
+}  // namespace
