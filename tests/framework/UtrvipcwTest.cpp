@@ -1,6 +1,8 @@
 #include "framework/Utrvipcw.h"
 
 #include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,81 @@ TEST_F(UtrvipcwTest, CenaNettoZTekstuBrutto) {
   EXPECT_NEAR(static_cast<double>(CenaNettoZTekstuBrutto("123", 2300)), 100.0, 1e-12);
   EXPECT_EQ(CenaNettoZTekstuBrutto("12,30", -1), 12.3L);
   EXPECT_EQ(KodBledu([] { CenaNettoZTekstuBrutto("-1", 2300); }), 2406);
+}
+
+class UtrvipcwDbTest : public trvtest::DbTest {
+protected:
+  // One row of the database with the given columns.
+  TKMQuery* Wiersz(const std::string& kolumny) {
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select " + kolumny);
+    q.Open();
+    return &q;
+  }
+  TKMQuery q;
+};
+
+TEST_F(UtrvipcwDbTest, CzytaniePolaPrzycinaBezBledu) {
+  struct {
+    const char* wyrazenie;
+    std::function<Extended(TMField*)> czytaj;
+    Extended wartosc;
+  } const przypadki[] = {
+      {"null", [](TMField* p) { return IloscZPola(p, false); }, 0},
+      {"2e11", [](TMField* p) { return IloscZPola(p, true); }, 99999999999.999L},
+      {"-2e11", [](TMField* p) { return IloscZPola(p, true); }, -99999999999.999L},
+      {"-5", [](TMField* p) { return IloscZPola(p, false); }, 0},
+      {"1.23456", [](TMField* p) { return IloscZPola(p, false); }, 1.235L},
+      {"-1.005", KwotaZPola, -1.01L},
+      {"2e11", KwotaZPola, 99999999999.99L},
+      {"-2e11", KwotaZPola, -99999999999.99L},
+      {"1.23456", CenaZPola, 1.2346L},
+      {"-3", CenaZPola, 0},
+      {"-3.00004", [](TMField* p) { return WartoscZPola(p, true); }, -3},
+      {"-3", [](TMField* p) { return WartoscZPola(p, false); }, 0},
+      {"0", KursZPola, 0},
+      {"4.12345", KursZPola, 4.1235L},
+      {"-0.5", SpreadZPola, -0.5L},
+      {"2e11", SpreadZPola, 99999999999.9999L},
+      {"7.5", [](TMField* p) { return LiczbaZPola(p, 9, 2, 1e11L); }, 7.5L},
+      {"0", [](TMField* p) { return LiczbaZPola(p, 0, 2, 1e11L); }, 1},
+  };
+  for (const auto& p : przypadki) {
+    TKMQuery* zapytanie = Wiersz(std::string(p.wyrazenie) + " as X");
+    EXPECT_EQ(p.czytaj(zapytanie->FieldByName("X")), p.wartosc) << p.wyrazenie;
+    zapytanie->Close();
+  }
+}
+
+TEST_F(UtrvipcwDbTest, ZapisDoPola) {
+  // Fields hold REAL values, as the database does.
+  TMField* pole = Wiersz("12.345 as K")->FieldByName("K");
+  UstawKwote(pole, 99999999999.9999L);
+  EXPECT_DOUBLE_EQ(pole->GetAsFloat(), 99999999999.9999);
+  UstawKwote(pole, -1.23456L);
+  EXPECT_DOUBLE_EQ(pole->GetAsFloat(), -1.2346);
+  EXPECT_EQ(KwotaZPola(pole), -1.23L);
+  EXPECT_EQ(PoprzedniaKwotaZPola(pole), 12.35L);
+
+  // A refused value leaves the field as it was.
+  const struct {
+    Extended wartosc;
+  } odrzucone[] = {{1e11L}, {-1e11L}, {99999999999.99996L}, {1e300L}};
+  for (const auto& o : odrzucone) {
+    EXPECT_EQ(KodBledu([&] { UstawLiczbeWPolu(pole, o.wartosc); }), 2006) << static_cast<double>(o.wartosc);
+    EXPECT_DOUBLE_EQ(pole->GetAsFloat(), -1.2346);
+  }
+}
+
+TEST_F(UtrvipcwDbTest, DodajIlosc) {
+  TMField* pole = Wiersz("1.5 as I, null as N")->FieldByName("I");
+  DodajIlosc(pole, 0.0004L);
+  EXPECT_DOUBLE_EQ(pole->GetAsFloat(), 1.5);
+  DodajIlosc(pole, -2.25L);
+  EXPECT_DOUBLE_EQ(pole->GetAsFloat(), -0.75);
+  TMField* pusta = q.FieldByName("N");
+  DodajIlosc(pusta, 2);
+  EXPECT_EQ(IloscZPola(pusta, true), 2);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "framework/Utrvvat.h"
 
 #include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
+#include "trvdb/Trvexcep.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,48 @@ TEST(UtrvvatTest, ZbiorStawekDodajUsunPorownaj) {
   EXPECT_FALSE(a.CzyRowne(&b));
   a.Wyczysc();
   EXPECT_EQ(a.GetIlosc(), 0);
+}
+
+class UtrvvatDbTest : public trvtest::DbTest {};
+
+TEST_F(UtrvvatDbTest, WczytajDodajeStawkiTabeliVat) {
+  baza->ExecSQL("insert into Vat (Stawka) values (800), (2300), (-1), (0), (12000), (-7), (2300)");
+  TTRVStawkiVat stawki;
+  stawki.Dodaj(500);
+  stawki.Wczytaj(baza.get());
+  ASSERT_EQ(stawki.GetIlosc(), 5);
+  const int oczekiwane[] = {2300, 800, 500, 0, -1};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(stawki.GetStawka(i), oczekiwane[i]) << i;
+  EXPECT_FALSE(stawki.CzyZawiera(10000));  // rates outside -1..10000 are skipped
+}
+
+TEST_F(UtrvvatDbTest, WczytajPrzepuszczaBladBazy) {
+  baza->ExecSQL("drop table Vat");
+  TTRVStawkiVat stawki;
+  stawki.Dodaj(2300);
+  EXPECT_THROW(stawki.Wczytaj(baza.get()), ETRVBladBazy);
+  EXPECT_EQ(stawki.GetIlosc(), 1);
+}
+
+TEST_F(UtrvvatDbTest, StawkaVatZPola) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select null as N, 12000 as Duza, -7 as Ujemna, 800 as Osiem");
+  q.Open();
+  EXPECT_EQ(StawkaVatZPola(q.FieldByName("N")), 0);
+  EXPECT_EQ(StawkaVatZPola(q.FieldByName("Duza")), 10000);
+  EXPECT_EQ(StawkaVatZPola(q.FieldByName("Ujemna")), -1);
+  EXPECT_EQ(StawkaVatZPola(q.FieldByName("Osiem")), 800);
+
+  // The previous value is the value as loaded, before the current edit.
+  TMField* pole = q.FieldByName("Osiem");
+  pole->SetAsInteger(2300);
+  EXPECT_EQ(StawkaVatZPola(pole), 2300);
+  EXPECT_EQ(PoprzedniaStawkaVatZPola(pole), 800);
+  TMField* pusta = q.FieldByName("N");
+  pusta->SetAsInteger(12000);
+  EXPECT_EQ(StawkaVatZPola(pusta), 10000);
+  EXPECT_EQ(PoprzedniaStawkaVatZPola(pusta), 0);
 }
 
 }  // namespace
