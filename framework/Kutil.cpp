@@ -1,6 +1,7 @@
 #include "framework/Kutil.h"
 
 #include "qx7tools/Codepage.h"
+#include "trvdb/Plcoll.h"
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
@@ -8,31 +9,22 @@
 
 namespace {
 
-// Capital letters in Polish order; the small letter of each weighs one more.
-struct Litera {
-  unsigned char wielka, mala;
-};
-constexpr Litera kLitery[] = {
-    {'A', 'a'}, {0xA5, 0xB9}, {'B', 'b'}, {'C', 'c'}, {0xC6, 0xE6}, {'D', 'd'}, {'E', 'e'},
-    {0xCA, 0xEA}, {'F', 'f'}, {'G', 'g'}, {'H', 'h'}, {'I', 'i'}, {'J', 'j'}, {'K', 'k'},
-    {'L', 'l'}, {0xA3, 0xB3}, {'M', 'm'}, {'N', 'n'}, {0xD1, 0xF1}, {'O', 'o'}, {0xD3, 0xF3},
-    {'P', 'p'}, {'Q', 'q'}, {'R', 'r'}, {'S', 's'}, {0x8C, 0x9C}, {'T', 't'}, {'U', 'u'},
-    {'V', 'v'}, {'W', 'w'}, {'X', 'x'}, {'Y', 'y'}, {'Z', 'z'}, {0xAF, 0xBF}, {0x8F, 0x9F},
-};
-
+// The letters weigh as in the collation PL of the database (one table for
+// both), except that here Ż comes before Ź.
 std::array<int, 256> ZbudujWagi() {
   std::array<int, 256> w{};
-  for (int b = 0; b < 256; ++b) w[b] = static_cast<signed char>(b);
-  int waga = 256;
-  for (const Litera& l : kLitery) {
-    w[l.wielka] = waga;
-    w[l.mala] = waga + 1;
-    waga += 2;
+  for (int b = 0; b < 256; ++b) {
+    char32_t c = CodePageChar(TMCodePage::Windows1250, static_cast<unsigned char>(b));
+    int waga = c ? WagaLiteryPL(c, true) : BrakWagiPL;
+    w[b] = waga != BrakWagiPL ? waga : static_cast<signed char>(b);
   }
   return w;
 }
 
-const std::array<int, 256> kWagi = ZbudujWagi();
+const std::array<int, 256>& Wagi() {
+  static const std::array<int, 256> wagi = ZbudujWagi();
+  return wagi;
+}
 
 // The Windows-1250 bytes of one character in capitals, as the system's
 // conversion gives them: a capital the code page lacks leaves the letter as it
@@ -60,7 +52,7 @@ std::string Tekst1250(const AnsiString& tekst) {
 
 }  // namespace
 
-int WagaZnaku(unsigned char znak) { return kWagi[znak]; }
+int WagaZnaku(unsigned char znak) { return Wagi()[znak]; }
 
 int PorownajTekstyPL(const AnsiString& a, const AnsiString& b) {
   const std::string x = Tekst1250(a), y = Tekst1250(b);

@@ -1,5 +1,7 @@
 #include "framework/Kutil.h"
 
+#include "trvdb/Plcoll.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +56,23 @@ TEST(KutilTest, PorownajTekstyPL) {
     EXPECT_EQ(PorownajTekstyPL(p.a, p.b), p.wynik) << p.a << " / " << p.b;
     EXPECT_EQ(PorownajTekstyPL(p.b, p.a), -p.wynik) << p.b << " / " << p.a;
   }
+}
+
+// The collation PL of the database weighs the letters from the same table:
+// both orders agree on texts of letters, digits and blanks, except that the
+// collation keeps the alphabet's Ź before Ż.
+TEST(KutilTest, ZgodnaZSortowaniemBazy) {
+  const char* teksty[] = {"a",     "A",    "ą",      "Ą",     "abc",   "abcd",  "Łódź", "Lodz", "lód",
+                          "Madryt", "ćma",  "cyna",   "Ęta",   "ezop",  "Ńa",    "nz",   "ósmy", "oz",
+                          "Śa",    "sz",   "1abc",   " zet",  "zz",    "123",   "Ala ma kota", "ALA MA"};
+  for (const char* a : teksty)
+    for (const char* b : teksty) {
+      int kolacja = PorownajPL(a, b);
+      kolacja = kolacja < 0 ? -1 : kolacja > 0 ? 1 : 0;
+      EXPECT_EQ(PorownajTekstyPL(a, b), kolacja) << a << " / " << b;
+    }
+  EXPECT_LT(PorownajTekstyPL("Żaba", "Źrebię"), 0);
+  EXPECT_GT(PorownajPL("Żaba", "Źrebię"), 0);
 }
 
 }  // namespace
