@@ -38,15 +38,19 @@ StawkaVat StawkaVatZTekstu(const AnsiString& tekst, bool ulamkowe) {
   t = Trim(t);
   if (vcl::utf8::Upper(vcl::utf8::Left(t, 2)) == "ZW") return -1;
   Extended wartosc;
+  bool ujemna;
   try {
     wartosc = TxfTools().FromString(t, ulamkowe ? 2 : 0, true).Value();
+    ujemna = TxfTools().FromString(t, 18, true).Value() < 0;
   } catch (const Exception& e) {
     throw ETRVWDError(2401, "", &e);
   } catch (const std::exception&) {
     throw ETRVWDError(2401, "", nullptr);
   }
-  // 0.001 lifts values that lie just under a half. Only "ZW" is the exempt
-  // rate: a negative number is refused like any other out of 0..100 %.
+  // Only "ZW" is the exempt rate: a negative number is refused, even one that
+  // rounds to zero or to -1.
+  if (ujemna) throw ETRVWDError(2401, "", nullptr);
+  // 0.001 lifts values that lie just under a half.
   Extended stawka = TxfTools::Round(wartosc * 100 + 0.001L, 0);
   if (!(stawka >= 0 && stawka <= 10000)) throw ETRVWDError(2401, "", nullptr);
   return static_cast<StawkaVat>(stawka);

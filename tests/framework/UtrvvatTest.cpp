@@ -41,6 +41,9 @@ TEST(UtrvvatTest, StawkaVatZTekstu) {
       {"zW%", false, -1, 0},     {"101", false, 0, 2401},   {"-5", false, 0, 2401},
       {"-0,01", true, 0, 2401},  {"-1", false, 0, 2401},    {"100,01", true, 0, 2401},
       {"abc", false, 0, 2401},   {"", false, 0, 2401},      {"%", false, 0, 2401},
+      {"-0,01", false, 0, 2401}, {"-0,4", false, 0, 2401},  {"-0,004", true, 0, 2401},
+      {"-0", false, 0, 0},       {"0,4", false, 0, 0},      {"0,6", false, 100, 0},
+      {"5,555", true, 556, 0},   {"0,004", true, 0, 0},
   };
   for (const TekstStawki& p : przypadki) {
     if (p.blad == 0) {
