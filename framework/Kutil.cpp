@@ -30,6 +30,7 @@ const std::array<int, 256>& Wagi() {
 // conversion gives them: a capital the code page lacks leaves the letter as it
 // was; a character the code page lacks becomes its plain form or "?".
 std::string Wielka1250(char32_t znak) {
+  if (znak < 0x80) return std::string(1, static_cast<char>(znak >= 'a' && znak <= 'z' ? znak - 32 : znak));
   char32_t wielka = vcl::utf8::ToUpper(znak);
   std::string utf8;
   vcl::utf8::Append(utf8, wielka);
