@@ -332,22 +332,27 @@ void TCanvas::LineTo(int x, int y) {
   p->save();
   p->setRenderHint(QPainter::Antialiasing, false);
   ApplyPen(*p);
-  if (pen_->GetWidth() > 1) {
+  if (pen_->GetWidth() > 1 || pen_->GetStyle() != psSolid) {
     p->drawLine(from.X, from.Y, x, y);
   } else {
-    // The last pixel before the end point along the line: the end stays unpainted.
-    int dx = x - from.X, dy = y - from.Y;
-    int n = std::max(std::abs(dx), std::abs(dy));
-    auto stepTo = [&](int k, int d) {
-      long long num = static_cast<long long>(d) * k;
-      long long q = (2 * num + (num >= 0 ? n : -n)) / (2LL * n);
-      return static_cast<int>(q);
-    };
-    int ex = from.X + stepTo(n - 1, dx), ey = from.Y + stepTo(n - 1, dy);
-    if (n == 1)
-      p->drawPoint(from.X, from.Y);
-    else
-      p->drawLine(from.X, from.Y, ex, ey);
+    // The pixels of the line without its end point, as the VCL's LineTo draws them.
+    QPolygon pts;
+    int dx = std::abs(x - from.X), dy = -std::abs(y - from.Y);
+    int sx = from.X < x ? 1 : -1, sy = from.Y < y ? 1 : -1;
+    int err = dx + dy, px = from.X, py = from.Y;
+    while (px != x || py != y) {
+      pts << QPoint(px, py);
+      int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        px += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        py += sy;
+      }
+    }
+    p->drawPoints(pts);
   }
   p->restore();
   Changed();
@@ -856,6 +861,17 @@ int DrawText(TCanvas* canvas, const std::string& text, TRect& r, UINT format) {
     s = fm.elidedText(plain, (format & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight, std::max(0, r.Width()));
   }
   if (format & DT_CALCRECT) {
+    if (single || (!(format & DT_WORDBREAK) && !s.contains(QLatin1Char('\n')))) {
+      QString shown = s;
+      if (flags & Qt::TextShowMnemonic) {
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        shown.remove(QLatin1Char('&'));
+        shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+      }
+      r.Right = r.Left + fm.horizontalAdvance(shown);
+      r.Bottom = r.Top + fm.height();
+      return fm.height();
+    }
     int w = (format & DT_WORDBREAK) ? std::max(1, r.Width()) : 100000;
     QRect br = fm.boundingRect(QRect(r.Left, r.Top, w, 100000), flags & ~(Qt::AlignHCenter | Qt::AlignRight), s);
     r.Right = r.Left + br.width();
