@@ -201,9 +201,13 @@ QWidget* KeyTarget(TControl* target) {
 
 void ClickAt(TControl* control, int x, int y, TMouseButton button) {
   QWidget* w = ClientWidgetOf(control);
+  // The mouse reaches the innermost widget under the point (a tab, say).
+  QWidget* target = w->childAt(x, y);
+  if (!target) target = w;
+  QPoint pos = target == w ? QPoint(x, y) : target->mapFrom(w, QPoint(x, y));
   Qt::MouseButton b = QtButton(button);
-  SendMouse(w, QEvent::MouseButtonPress, QPoint(x, y), b, b);
-  SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), b, Qt::NoButton);
+  SendMouse(target, QEvent::MouseButtonPress, pos, b, b);
+  SendMouse(target, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
 }
 
 void Click(TControl* control) {
