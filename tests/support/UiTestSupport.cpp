@@ -3,6 +3,7 @@
 #include "qx7tools/Mexcept.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -221,6 +222,13 @@ void DoubleClickAt(TControl* control, int x, int y) {
   SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
   SendMouse(w, QEvent::MouseButtonDblClick, QPoint(x, y), Qt::LeftButton, Qt::LeftButton);
   SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
+}
+
+void RightClickAt(TControl* control, int x, int y) {
+  ClickAt(control, x, y, mbRight);
+  QWidget* w = ClientWidgetOf(control);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(x, y), w->mapToGlobal(QPoint(x, y)));
+  QApplication::sendEvent(w, &e);
 }
 
 void PressKey(TControl* target, WORD key, TShiftState shift, const std::string& text) {
