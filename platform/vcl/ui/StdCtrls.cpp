@@ -160,6 +160,11 @@ void TCustomEdit::TextChanged() {
   Change();
 }
 
+void TCustomEdit::DoEnter() {
+  if (autoSelect_) SelectAll();
+  TWinControl::DoEnter();
+}
+
 void TCustomEdit::Change() {
   if (OnChange) OnChange(this);
 }
