@@ -207,6 +207,19 @@ void ClickAt(TControl* control, int x, int y, TMouseButton button) {
   if (!target) target = w;
   QPoint pos = target == w ? QPoint(x, y) : target->mapFrom(w, QPoint(x, y));
   Qt::MouseButton b = QtButton(button);
+  // As the window system does: the window is active and the press gives the
+  // focus to the first widget up the chain that takes it on a click.
+  if (w->window()->isVisible() && QApplication::activeWindow() != w->window()) {
+    w->window()->activateWindow();
+    QCoreApplication::processEvents();
+  }
+  for (QWidget* f = target; f; f = f->parentWidget()) {
+    if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
+      if (!f->hasFocus()) f->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (f->isWindow()) break;
+  }
   SendMouse(target, QEvent::MouseButtonPress, pos, b, b);
   SendMouse(target, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
 }

@@ -638,3 +638,45 @@ TEST_F(FormsTest, RunShowsTheMainFormUntilTerminate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormsTest, ARefusedValueInOnExitKeepsTheFocusInTheControl) {
+  TForm form(nullptr);
+  auto* a = new TEdit(&form);
+  a->SetParent(&form);
+  auto* b = new TEdit(&form);
+  b->SetParent(&form);
+  b->SetTop(30);
+  int enteredB = 0;
+  b->OnEnter = [&](TObject*) { ++enteredB; };
+  a->OnExit = [&](TObject*) {
+    if (a->GetText() == "zle") {
+      // As a window does with a refused value: back to the control, then raise.
+      a->SetFocus();
+      throw Exception("Niepoprawna wartość");
+    }
+  };
+  form.Show();
+  a->SetFocus();
+  a->SetText("zle");
+  PressKey(&form, VK_TAB);
+  auto shown = TakeExceptions();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].message, "Niepoprawna wartość");
+  EXPECT_EQ(form.GetActiveControl(), a);
+  EXPECT_TRUE(a->Focused());
+  EXPECT_EQ(enteredB, 0);
+
+  // The same with the mouse: a click into the other edit.
+  Click(b);
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(form.GetActiveControl(), a);
+
+  a->SetText("dobrze");
+  PressKey(&form, VK_TAB);
+  EXPECT_EQ(form.GetActiveControl(), b);
+  EXPECT_EQ(enteredB, 1);
+}
+
+}  // namespace

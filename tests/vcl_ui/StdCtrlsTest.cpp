@@ -255,13 +255,16 @@ TEST_F(StdCtrlsTest, PageControlShowsTheActivePageAndAsksBeforeAChange) {
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(p2->GetVisible());
   EXPECT_FALSE(p1->GetVisible());
-  // The focus left the page that went away.
-  EXPECT_EQ(form->GetActiveControl(), e2);
+  // A click on a tab focuses the page control.
+  EXPECT_EQ(form->GetActiveControl(), pc);
 
   pc->SetActivePageIndex(0);
   EXPECT_EQ(changes, 1);
+  e1->SetFocus();
   pc->SelectNextPage(true);
   EXPECT_EQ(pc->GetActivePage(), p2);
+  // The focus left the page that went away for the new one.
+  EXPECT_EQ(form->GetActiveControl(), e2);
   pc->SelectNextPage(true);
   EXPECT_EQ(pc->GetActivePage(), p1);
   EXPECT_EQ(changes, 3);
