@@ -680,3 +680,24 @@ TEST_F(FormsTest, ARefusedValueInOnExitKeepsTheFocusInTheControl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormsTest, ActivationFollowsTheFormsShownAndHidden) {
+  TForm a(nullptr), b(nullptr);
+  std::vector<std::string> log;
+  a.OnActivate = [&](TObject*) { log.push_back("A+"); };
+  a.OnDeactivate = [&](TObject*) { log.push_back("A-"); };
+  b.OnActivate = [&](TObject*) { log.push_back("B+"); };
+  b.OnDeactivate = [&](TObject*) { log.push_back("B-"); };
+  a.Show();
+  b.Show();
+  EXPECT_EQ(Screen->GetActiveForm(), &b);
+  b.Hide();
+  EXPECT_EQ(Screen->GetActiveForm(), &a);
+  EXPECT_TRUE(a.GetActive());
+  EXPECT_FALSE(b.GetActive());
+  EXPECT_EQ(log, (std::vector<std::string>{"A+", "A-", "B+", "B-", "A+"}));
+}
+
+}  // namespace

@@ -160,6 +160,10 @@ void TCustomTabControl::SyncWidget() {
   SetTabs(captions_, current_);
 }
 
+void TCustomTabControl::TabStopChanged() {
+  if (widget_) widget_->setFocusPolicy(GetTabStop() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void TCustomTabControl::SetTabs(const std::vector<std::string>& captions, int current) {
   captions_ = captions;
   current_ = current;

@@ -64,6 +64,7 @@ protected:
   void Paint() override;
   QWidget* CreateWidget(QWidget* parentWidget) override;
   void SyncWidget() override;
+  void TabStopChanged() override;
   void Resize() override;
   // The tab of visible index i was chosen by the user.
   virtual void TabClicked(int index) = 0;

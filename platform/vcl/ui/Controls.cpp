@@ -845,7 +845,7 @@ void TWinControl::SetTabOrder(int v) {
 void TWinControl::SetTabStop(bool v) {
   if (v == tabStop_) return;
   tabStop_ = v;
-  if (widget_) SyncWidget();
+  TabStopChanged();
 }
 
 void TWinControl::SetBorderWidth(int v) {
@@ -1146,6 +1146,10 @@ void TCustomControl::SyncWidget() {
     widget_->setFocusPolicy(GetTabStop() ? Qt::TabFocus : Qt::NoFocus);
     widget_->setAttribute(Qt::WA_OpaquePaintEvent, ControlStyle.Contains(csOpaque));
   }
+}
+
+void TCustomControl::TabStopChanged() {
+  if (widget_) widget_->setFocusPolicy(GetTabStop() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TCustomControl::Paint() {}

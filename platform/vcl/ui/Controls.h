@@ -351,6 +351,8 @@ protected:
   // The widget the children's widgets live in.
   virtual QWidget* ChildParentWidget() const { return widget_; }
   void AlignControl(TControl* AControl);
+  // TabStop changed: a control whose focus policy follows it pushes it.
+  virtual void TabStopChanged() {}
   void CreateWnd() override;
   void DestroyWnd() override;
   void SyncWidget() override;
@@ -383,6 +385,7 @@ protected:
   void PaintOn(QPainter& painter, const TRect& clip);
   QWidget* CreateWidget(QWidget* parentWidget) override;
   void SyncWidget() override;
+  void TabStopChanged() override;
 
 private:
   std::unique_ptr<TCanvas> canvas_;
