@@ -508,3 +508,25 @@ void TMConfig::AttachGrid(TMCfgGridLink* Grid) {
 }
 
 void TMConfig::DetachGrid(TMCfgGridLink* Grid) { std::erase(grids_, Grid); }
+
+void TMConfig::DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) {
+  TMCfgParam* p = FindParam(nazwa);
+  if (!p) {
+    p = params_->Add();
+    try {
+      p->SetName(nazwa);
+    } catch (...) {
+      delete p;
+      throw;
+    }
+  }
+  p->SetValue(wartosc);
+  p->Tag = tag;
+}
+
+void TMConfig::PodajParametr(int i, std::string& nazwa, std::string& wartosc, int& tag) const {
+  const TMCfgParam* p = params_->GetParams(i);
+  nazwa = p->GetName();
+  wartosc = p->GetValue();
+  tag = p->Tag;
+}

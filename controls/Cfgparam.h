@@ -3,6 +3,7 @@
 // TMCfgParams and the set TMConfig. Each parameter keeps its value as text and
 // offers typed access through built-in conversions or the owner's handlers.
 #include "controls/Mctltype.h"
+#include "qx7data/Mcfgset.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
@@ -190,7 +191,8 @@ private:
   TMConfig* config_;
 };
 
-class TMConfig : public TComponent {
+// The database layer loads and saves a set through TTRVZbiorParametrow.
+class TMConfig : public TComponent, public TTRVZbiorParametrow {
 public:
   explicit TMConfig(TComponent* Owner = nullptr);
   ~TMConfig() override;
@@ -214,6 +216,13 @@ public:
   // The grids add and remove themselves (every occurrence is removed).
   void AttachGrid(TMCfgGridLink* Grid);
   void DetachGrid(TMCfgGridLink* Grid);
+
+  // Loading: the named parameter (added when missing) takes the stored value,
+  // and Tag the head office's marker (1 imposed, 0 not).
+  void DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) override;
+  // Saving: only names and values travel (and Tag for the marker).
+  int IloscParametrow() const override { return params_->GetCount(); }
+  void PodajParametr(int i, std::string& nazwa, std::string& wartosc, int& tag) const override;
 
   TMCfgDeleteDataEvent OnDeleteData;
 

@@ -1,0 +1,148 @@
+// The database layer's hot paths: TKMQuery::Open of 100,000 rows of ten
+// columns against a bare sqlite3 step loop over the same statement, and the
+// translation of 10,000 statements.
+#include "qx7data/Kmquery.h"
+#include "trvdb/Dialekt.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvschema.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+constexpr int Rows = 100000;
+const char* const Select = "select Id, Kod, MagId, Cena, Ilosc, Wartosc, Nazwa, Opis, Data, Aktywny from Pozycja";
+
+// One database for the whole run, removed at exit.
+struct Database {
+  std::filesystem::path dir;
+  std::string file;
+  TTRVBazaDanych baza{4, "bench"};
+
+  Database() {
+    dir = std::filesystem::temp_directory_path() / ("trvbench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    file = (dir / "bench.db").string();
+    TRVUtworzBaze(file, TRV_SCHEMA_DIR);
+    baza.Polacz(file, 3, "admin", "", false);
+    baza.ExecSQL(
+        "create table Pozycja (Id INTEGER PRIMARY KEY, Kod INTEGER, MagId INTEGER, Cena REAL, Ilosc REAL,"
+        " Wartosc REAL, Nazwa TEXT COLLATE PL, Opis TEXT COLLATE PL, Data REAL, Aktywny INTEGER)");
+    baza.ExecSQL(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000)\r\n"
+        "insert into Pozycja (Kod, MagId, Cena, Ilosc, Wartosc, Nazwa, Opis, Data, Aktywny)\r\n"
+        "select i * 7, i % 12, i * 0.37, i % 100 + 0.5, round(i * 0.37 * (i % 100 + 0.5), 4),\r\n"
+        "  'Towar ' || i, 'Opis pozycji numer ' || i || ' z magazynu w Łodzi', 45000 + i / 100.0, i % 2\r\n"
+        "from n");
+  }
+  ~Database() {
+    baza.Odlacz();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+Database& Db() {
+  static Database db;
+  return db;
+}
+
+void BM_TKMQueryOpen(benchmark::State& state) {
+  TKMQuery q;
+  Db().baza.PowiazQuery(&q);
+  q.GetSQL()->SetText(Select);
+  for (auto _ : state) {
+    q.Open();
+    benchmark::DoNotOptimize(q.GetCount());
+    state.PauseTiming();
+    if (q.GetCount() != Rows) state.SkipWithError("wrong row count");
+    q.Close();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+// Open and Close: reading the rows and freeing them again.
+void BM_TKMQueryOpenClose(benchmark::State& state) {
+  TKMQuery q;
+  Db().baza.PowiazQuery(&q);
+  q.GetSQL()->SetText(Select);
+  for (auto _ : state) {
+    q.Open();
+    benchmark::DoNotOptimize(q.GetCount());
+    q.Close();
+  }
+  state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BM_BareSqliteStep(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(Db().file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+  int64_t rows = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, Select, -1, &st, nullptr);
+    int64_t sum = 0;
+    rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      ++rows;
+      for (int c = 0; c < 10; ++c) {
+        switch (sqlite3_column_type(st, c)) {
+          case SQLITE_INTEGER: sum += sqlite3_column_int64(st, c); break;
+          case SQLITE_FLOAT: sum += static_cast<int64_t>(sqlite3_column_double(st, c)); break;
+          case SQLITE_TEXT:
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            sum += sqlite3_column_bytes(st, c);
+            break;
+          default: break;
+        }
+      }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(sum);
+  }
+  sqlite3_close(db);
+  if (rows != Rows) state.SkipWithError("wrong row count");
+  state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BM_Translate10000(benchmark::State& state) {
+  const char* const statements[] = {
+      "select top 1 Sciezka from Zasob where Tabela = 1088 and Id = 12 and Typ = ''",
+      "select D.DokId, D.NrDok, D.Data, D.DoZaplaty - D.Zaplacono as Pozostalo,\r\n"
+      "  dateadd(day, D.TerminPlat, D.DataDod) as DataPlat\r\n"
+      "from Dok D\r\n"
+      "where D.TypDok in (31, 32, 15)\r\n"
+      "and   round(D.DoZaplaty - D.Zaplacono, 4) <> 0\r\n"
+      "and   D.Data >= {d '2024-01-01'}\r\n"
+      "order by D.Data, D.KolejnyWDniu",
+      "update Dok set Zaplacono = Zaplacono + 12.5, Zmiana = getdate() where DokId = 17",
+      "delete Konfig where ParGrupa = 'Brask' and ParNazwa like 'Kurierzy[_]%'",
+      "select K.KontrId, K.Nazwa + ' (' + K.Skrot + ')' as Opis,\r\n"
+      "  (select top 1 R.Numer from RachBank R where R.KontrId = K.KontrId order by R.Domyslny desc) as Rachunek\r\n"
+      "from Kontrahent K where K.Aktywny <> 0 and isnull(K.Dostawca, 0) <> 0",
+      "select count(*) from Dok D where exists (select top 1 * from PozDok P where P.DokId = D.DokId)\r\n"
+      "and cast(D.DataDod as date) + D.TerminPlat < {ts '2024-03-31 23:59:59'}\r\n"
+      "and -datediff(day, D.DataDod, getdate()) > 30 -- overdue",
+  };
+  constexpr int n = sizeof statements / sizeof statements[0];
+  for (auto _ : state) {
+    size_t total = 0;
+    for (int i = 0; i < 10000; ++i) total += TRVTlumaczSQL(statements[i % n]).size();
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TKMQueryOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TKMQueryOpenClose)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSqliteStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Translate10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,120 @@
+#include "framework/Dtrvelem.h"
+
+#include "context/Dwykazy.h"
+#include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "trvdb/Trvbaza.h"
+
+TDmTRVElement::TDmTRVElement(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVWDBase(owner), Wykazy(wykazy) {
+  Query = new TKMQuery(this);
+  Query->SetName("Query");
+  Query->SetCachedUpdates(true);
+}
+
+TDmTRVElement::~TDmTRVElement() {
+  if (Query) Query->Close();
+}
+
+void TDmTRVElement::AfterConstruction() {
+  Nowy();
+  TDmTRVWDBase::AfterConstruction();
+}
+
+void TDmTRVElement::BeforeDestruction() {
+  Wyczysc();
+  Query->Close();
+  TDmTRVWDBase::BeforeDestruction();
+}
+
+AnsiString TDmTRVElement::NazwaPolaId() {
+  AnsiString nazwa;
+  GetNazwePolaId(nazwa);
+  return nazwa;
+}
+
+int TDmTRVElement::GetId() {
+  TMField* pole = Query->FieldByName(NazwaPolaId());
+  return pole->GetIsNull() ? -1 : pole->GetAsInteger();
+}
+
+bool TDmTRVElement::CzyZmieniony() { return Query->GetUpdatesPending(); }
+
+bool TDmTRVElement::CzyNowy() { return Query->FieldByName(NazwaPolaId())->GetIsNull(); }
+
+bool TDmTRVElement::CzyDoZapisu() { return CzyNowy() || CzyZmieniony(); }
+
+bool TDmTRVElement::Edytuj() {
+  // The edit form brings this step; until it exists no element opens one.
+  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+}
+
+void TDmTRVElement::PrzygotujOdczytKopii() { throw ETRVWDError(WD2032_BrakReplikacji); }
+
+void TDmTRVElement::Przygotuj(bool pusty) {
+  Wyczysc();
+  Query->Close();
+  Wykazy->Baza->PowiazQuery(Query);
+  Query->SetOpenEmpty(pusty);
+}
+
+void TDmTRVElement::Nowy() {
+  SklepId = -1;
+  SklepElementId = -1;
+  Przygotuj(true);
+  Query->Open();
+  Query->Append();
+  Inicjuj(true, -1);
+}
+
+void TDmTRVElement::Wczytaj(int id) {
+  Przygotuj(false);
+  SklepId = -1;
+  SklepElementId = -1;
+  try {
+    PrzygotujOdczyt(id);
+    Query->Open();
+    if (Query->GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu);
+    Inicjuj(false, id);
+  } catch (...) {
+    Nowy();
+    throw;
+  }
+}
+
+void TDmTRVElement::WczytajKopie(int sklepId, int sklepElementId, bool jakoNowy) {
+  Przygotuj(false);
+  SklepId = sklepId;
+  SklepElementId = sklepElementId;
+  try {
+    if (sklepId < 0 || sklepElementId < 0) throw ETRVWDError(WD2034_ZlyIdSklepu);
+    PrzygotujOdczytKopii();
+    Query->Open();
+    if (Query->GetIsEmpty()) throw ETRVWDError(WD2031_BrakKopii);
+    PoOdczycieKopii(jakoNowy);
+    if (jakoNowy) {
+      SklepId = -1;
+      SklepElementId = -1;
+      Query->FieldByName(NazwaPolaId())->SetNull();
+    }
+  } catch (...) {
+    Nowy();
+    throw;
+  }
+}
+
+int TDmTRVElement::Zapisz() {
+  if (CzyKopiaZeSklepu()) throw ETRVWDError(WD2033_ModyfikacjaKopii);
+  // Opens a transaction only when none is open; only the opener commits, and
+  // rolls back when anything below fails, the commit included.
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  int id;
+  if (CzyNowy()) {
+    id = Dodaj();
+  } else {
+    id = GetId();
+    Popraw(id);
+  }
+  transakcja.Zatwierdz();
+  if (CzyNowy()) Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
+  return id;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// TDmTRVElement: one database record held in a query of its own. It starts as
+// an empty new record, loads by id or as the head office's copy of a shop's
+// record, and saves by insert or update inside a transaction.
+#include "framework/Dtrvwdbs.h"
+
+class TKMQuery;
+class TDmTRVWDWykazy;
+class TFmTRVFormularzElementu;
+
+class TDmTRVElement : public TDmTRVWDBase {
+public:
+  // Create with CreateDataModule/MakeDataModule: the element becomes an empty
+  // new record once construction has finished. A derived element declares its
+  // query's fields in its constructor.
+  TDmTRVElement(TComponent* owner, TDmTRVWDWykazy* wykazy);
+  ~TDmTRVElement() override;
+
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+
+  // The key field's value, -1 when it is NULL.
+  virtual int GetId();
+  // Creates this element's edit form on this element.
+  virtual TFmTRVFormularzElementu* UtworzFormularz() = 0;
+  // The name of the key field.
+  virtual void GetNazwePolaId(AnsiString& nazwa) = 0;
+  // The query has cached updates pending.
+  virtual bool CzyZmieniony();
+  // Opens the edit form modally; true when the user saved and closed it.
+  virtual bool Edytuj();
+
+  void Nowy();
+  void Wczytaj(int id);
+  void WczytajKopie(int sklepId, int sklepElementId, bool jakoNowy);
+  int Zapisz();
+  bool CzyNowy();
+  bool CzyDoZapisu();
+  bool CzyKopiaZeSklepu() const { return SklepId >= 0; }
+
+  TKMQuery* Query = nullptr;
+  TDmTRVWDWykazy* Wykazy = nullptr;
+  int SklepId = -1;
+  int SklepElementId = -1;
+
+protected:
+  // Sets the query's SQL to select the record with this id.
+  virtual void PrzygotujOdczyt(int id) = 0;
+  // Releases detail data kept beside the query.
+  virtual void Wyczysc() {}
+  // After the query opened: a new record's defaults (nowy, id -1) or the
+  // details of record id.
+  virtual void Inicjuj(bool nowy, int id) = 0;
+  // Inserts the new record from the field values; the new id.
+  virtual int Dodaj() = 0;
+  // Updates record id from the field values.
+  virtual void Popraw(int id) = 0;
+  // Sets the SQL that selects the shop copy (SklepId, SklepElementId); the
+  // default raises 2032: only replicated tables have copies.
+  virtual void PrzygotujOdczytKopii();
+  // After a shop copy was read.
+  virtual void PoOdczycieKopii(bool jakoNowy) { (void)jakoNowy; }
+
+private:
+  // Empties the query's detail data, closes and binds it for a new open.
+  void Przygotuj(bool pusty);
+  AnsiString NazwaPolaId();
+};

@@ -1,0 +1,247 @@
+#include "framework/Utrvipcw.h"
+
+#include "framework/Utrvwder.h"
+#include "qx7data/Mfield.h"
+#include "qx7tools/Txftools.h"
+#include "vcl/core/Utf8.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+constexpr double kJednostki[5] = {1, 0.1, 0.01, 0.001, 0.0001};
+constexpr Extended kLimitTekstu = 1e10L;
+constexpr Extended kLimitPola = 1e11L;
+
+int Miejsca(int d, int maks = 4) { return std::clamp(d, 0, maks); }
+
+Extended Zaokraglij(Extended x, int miejsca) { return TxfTools::Round(x, miejsca); }
+
+struct Granice {
+  int miejsca;
+  Extended dolna, gorna;
+};
+
+Granice ObliczGranice(int miejsca, int tryb, Extended limit) {
+  Granice g;
+  g.miejsca = Miejsca(miejsca);
+  const double u = kJednostki[g.miejsca];
+  g.gorna = Zaokraglij(limit - u, g.miejsca);
+  g.dolna = tryb == 1 ? 0.0L : tryb == 2 ? Zaokraglij(u, g.miejsca) : -g.gorna;
+  return g;
+}
+
+Extended Przytnij(Extended v, const Granice& g) { return std::clamp(v, g.dolna, g.gorna); }
+
+// The written value rounded to 4 decimals; 2006 beyond the fields' limit.
+Extended DoZapisu(Extended wartosc) {
+  static const Extended limit = Zaokraglij(kLimitPola - 0.0001, 4);
+  if (!std::isfinite(wartosc)) throw ETRVWDError(2006, "", nullptr);
+  Extended v = Zaokraglij(wartosc, 4);
+  if (v < -limit || v > limit) throw ETRVWDError(2006, "", nullptr);
+  return v;
+}
+
+std::atomic<char32_t> gSeparatorTysiecy{0};
+std::atomic<char32_t> gSeparatorDziesietny{0};
+
+char32_t PierwszyZnak(const QString& s, char32_t domyslny) {
+  if (s.isEmpty()) return domyslny;
+  return static_cast<char32_t>(s.toUcs4().value(0, domyslny));
+}
+
+}  // namespace
+
+char32_t SystemowySeparatorTysiecy() {
+  char32_t s = gSeparatorTysiecy.load();
+  return s ? s : PierwszyZnak(QLocale::system().groupSeparator(), 0);
+}
+
+char32_t SystemowySeparatorDziesietny() {
+  char32_t s = gSeparatorDziesietny.load();
+  return s ? s : PierwszyZnak(QLocale::system().decimalPoint(), '.');
+}
+
+void UstawSystemoweSeparatory(char32_t tysiecy, char32_t dziesietny) {
+  gSeparatorTysiecy = tysiecy;
+  gSeparatorDziesietny = dziesietny;
+}
+
+Extended LiczbaZTekstu(const AnsiString& tekst, int miejsca, int tryb, Extended limit) {
+  Granice g = ObliczGranice(miejsca, tryb, limit);
+  Extended wartosc;
+  try {
+    wartosc = TxfTools().FromString(Trim(tekst), g.miejsca, true).Value();
+  } catch (const Exception& e) {
+    throw ETRVWDError(2405, "", &e);
+  } catch (const std::exception&) {
+    throw ETRVWDError(2405, "", nullptr);
+  }
+  if (wartosc < g.dolna || wartosc > g.gorna) throw ETRVWDError(2406, "", nullptr);
+  return wartosc;
+}
+
+Extended LiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit) {
+  Granice g = ObliczGranice(miejsca, tryb, limit);
+  if (pole->GetIsNull()) return Przytnij(0, g);
+  return Przytnij(Zaokraglij(pole->GetAsExtended(), g.miejsca), g);
+}
+
+Extended PoprzedniaLiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit) {
+  Granice g = ObliczGranice(miejsca, tryb, limit);
+  if (pole->GetWasNull()) return Przytnij(0, g);
+  return Przytnij(Zaokraglij(pole->GetPreviousExtended(), g.miejsca), g);
+}
+
+AnsiString LiczbaNaTekst(int miejsca, bool wszystkieMiejsca, Extended wartosc) {
+  int d = Miejsca(miejsca);
+  return TxfTools::ToString(wartosc, wszystkieMiejsca ? d : 0, std::max(d, 3));
+}
+
+AnsiString LiczbaNaTekstZSeparatorami(bool grupy, int miejsca, Extended wartosc) {
+  int d = Miejsca(miejsca);
+  Extended v = Zaokraglij(wartosc, d);
+  if (!grupy) return TxfTools::ToString(v, d, d);
+
+  char32_t separator = SystemowySeparatorTysiecy();
+  if (separator < 1 || separator > 127) separator = ' ';
+  // The rounded magnitude as digits: "1234567.89"; a value that rounds to
+  // zero keeps no minus.
+  AnsiString cyfry = TxfTools::ToString(std::fabs(v), d, d);
+  size_t kropka = cyfry.find('.');
+  AnsiString calkowite = cyfry.substr(0, kropka);
+  AnsiString ulamek = kropka == AnsiString::npos ? AnsiString() : cyfry.substr(kropka + 1);
+
+  AnsiString tekst = v < 0 ? "-" : "";
+  size_t pierwsza = calkowite.size() % 3 == 0 ? 3 : calkowite.size() % 3;
+  tekst += calkowite.substr(0, pierwsza);
+  for (size_t i = pierwsza; i < calkowite.size(); i += 3) {
+    vcl::utf8::Append(tekst, separator);
+    tekst += calkowite.substr(i, 3);
+  }
+  if (d > 0) {
+    vcl::utf8::Append(tekst, SystemowySeparatorDziesietny());
+    tekst += ulamek;
+  }
+  return tekst;
+}
+
+void UstawLiczbeWPolu(TMField* pole, Extended wartosc) { pole->SetAsExtended(DoZapisu(wartosc)); }
+
+AnsiString LiczbaDoSQL(Extended wartosc) { return TxfTools::ToDBField(DoZapisu(wartosc), 1, 4); }
+
+// Quantities.
+Extended IloscZTekstu(const AnsiString& tekst, int miejsca, bool ujemne) {
+  return LiczbaZTekstu(tekst, Miejsca(miejsca, 3), ujemne ? 0 : 1, kLimitTekstu);
+}
+Extended IloscZPola(TMField* pole, bool ujemne) { return LiczbaZPola(pole, 3, ujemne ? 0 : 1, kLimitPola); }
+AnsiString IloscNaTekst(int miejsca, bool wszystkieMiejsca, Extended ilosc) {
+  return LiczbaNaTekst(Miejsca(miejsca, 3), wszystkieMiejsca, ilosc);
+}
+void UstawIlosc(TMField* pole, Extended ilosc) { UstawLiczbeWPolu(pole, ilosc); }
+AnsiString IloscDoSQL(Extended ilosc) { return LiczbaDoSQL(ilosc); }
+void DodajIlosc(TMField* pole, Extended x) {
+  UstawLiczbeWPolu(pole, Zaokraglij(IloscZPola(pole, true) + x, 3));
+}
+
+// Amounts.
+Extended KwotaZTekstu(const AnsiString& tekst) { return LiczbaZTekstu(tekst, 2, 0, kLimitTekstu); }
+Extended KwotaZPola(TMField* pole) { return LiczbaZPola(pole, 2, 0, kLimitPola); }
+Extended PoprzedniaKwotaZPola(TMField* pole) { return PoprzedniaLiczbaZPola(pole, 2, 0, kLimitPola); }
+AnsiString KwotaNaTekst(bool grupy, Extended kwota) { return LiczbaNaTekstZSeparatorami(grupy, 2, kwota); }
+void UstawKwote(TMField* pole, Extended kwota) { UstawLiczbeWPolu(pole, kwota); }
+AnsiString KwotaDoSQL(Extended kwota) { return LiczbaDoSQL(kwota); }
+
+// Prices.
+Extended CenaZTekstu(const AnsiString& tekst) { return LiczbaZTekstu(tekst, 2, 1, kLimitTekstu); }
+Extended CenaZPola(TMField* pole) { return LiczbaZPola(pole, 4, 1, kLimitPola); }
+AnsiString CenaNaTekst(bool grupy, Extended cena) { return LiczbaNaTekstZSeparatorami(grupy, 2, cena); }
+AnsiString CenaBruttoNaTekst(StawkaVat stawka, bool grupy, Extended cenaNetto) {
+  return LiczbaNaTekstZSeparatorami(grupy, 2, BruttoZNetto(stawka, cenaNetto));
+}
+void UstawCene(TMField* pole, Extended cena) { UstawLiczbeWPolu(pole, cena); }
+AnsiString CenaDoSQL(Extended cena) { return LiczbaDoSQL(cena); }
+Extended CenaNettoZTekstuBrutto(const AnsiString& tekst, StawkaVat stawka) {
+  return NettoZBrutto(stawka, CenaZTekstu(tekst));
+}
+
+// Values of lines.
+Extended WartoscZPola(TMField* pole, bool ujemne) { return LiczbaZPola(pole, 4, ujemne ? 0 : 1, kLimitPola); }
+AnsiString WartoscNaTekst(bool grupy, Extended wartosc) { return LiczbaNaTekstZSeparatorami(grupy, 2, wartosc); }
+void UstawWartosc(TMField* pole, Extended wartosc) { UstawLiczbeWPolu(pole, wartosc); }
+
+// Exchange rates.
+namespace {
+// The rate at 4 decimals, at least 0.0001.
+Extended KursDodatni(Extended kurs) {
+  Extended k = Zaokraglij(kurs, 4);
+  return k > 0.0001L ? k : Zaokraglij(0.0001, 4);
+}
+}  // namespace
+
+Extended KursZTekstu(const AnsiString& tekst) { return LiczbaZTekstu(tekst, 4, 2, kLimitTekstu); }
+Extended KursZPola(TMField* pole) { return LiczbaZPola(pole, 4, 1, kLimitPola); }
+AnsiString KursNaTekst(bool grupy, Extended kurs) { return LiczbaNaTekstZSeparatorami(grupy, 4, kurs); }
+void UstawKurs(TMField* pole, Extended kurs) { UstawLiczbeWPolu(pole, kurs); }
+AnsiString KursDoSQL(Extended kurs) { return LiczbaDoSQL(kurs); }
+Extended KursOdwrotny(Extended kurs) { return KursDodatni(1 / KursDodatni(kurs)); }
+Extended IloczynKursow(Extended kurs, Extended mnoznik) {
+  return Zaokraglij(KursDodatni(kurs) * Zaokraglij(mnoznik, 4), 4);
+}
+
+// Spreads.
+void PoprawSpread(Extended& spread, bool zWyjatkiem) {
+  Extended f = Zaokraglij(1 + spread, 4);
+  bool pozaZakresem = false;
+  if (Zaokraglij(f - 0.0001, 4) < 0) {
+    f = Zaokraglij(0.0001, 4);
+    pozaZakresem = true;
+  } else if (Zaokraglij(1.9999 - f, 4) < 0) {
+    f = Zaokraglij(1.9999, 4);
+    pozaZakresem = true;
+  }
+  if (pozaZakresem && zWyjatkiem) throw ETRVWDError(2414, "", nullptr);
+  spread = Zaokraglij(f - 1, 4);
+}
+
+Extended SpreadZTekstu(const AnsiString& tekst) {
+  Extended spread = TxfTools().FromString(tekst, 2, true).Value() * 0.01L;
+  PoprawSpread(spread, true);
+  return spread;
+}
+Extended SpreadZPola(TMField* pole) { return LiczbaZPola(pole, 4, 0, kLimitPola); }
+AnsiString SpreadNaTekst(int miejsca, Extended spread) {
+  PoprawSpread(spread, false);
+  return TxfTools::ToString(spread * 100, Miejsca(miejsca, 2), 2);
+}
+void UstawSpread(TMField* pole, Extended spread) { UstawLiczbeWPolu(pole, spread); }
+
+namespace {
+Extended CzynnikSpreadu(Extended spread) {
+  PoprawSpread(spread, false);
+  return Zaokraglij(1 + spread, 4);
+}
+}  // namespace
+
+Extended KursZeSpreadem(Extended kurs, Extended spread) {
+  return Zaokraglij(KursDodatni(kurs) * CzynnikSpreadu(spread), 4);
+}
+Extended KursBezSpreadu(Extended kurs, Extended spread) {
+  return Zaokraglij(KursDodatni(kurs) / CzynnikSpreadu(spread), 4);
+}
+
+Extended Iloczyn(Extended a, Extended b) { return a * b; }
+Extended Iloraz(Extended dzielna, Extended dzielnik) { return dzielnik == 0 ? 0 : dzielna / dzielnik; }
+
+int PorownajZaokraglone(int miejsca, Extended a, Extended b) {
+  Extended x = Zaokraglij(a, miejsca), y = Zaokraglij(b, miejsca);
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+int PorownajIlosci(int miejsca, Extended a, Extended b) { return PorownajZaokraglone(Miejsca(miejsca, 3), a, b); }
+int PorownajKwoty(Extended a, Extended b) { return PorownajZaokraglone(2, a, b); }
+int PorownajCenyBrutto(StawkaVat stawka, Extended nettoA, Extended nettoB) {
+  return PorownajZaokraglone(2, BruttoZNetto(stawka, nettoA), BruttoZNetto(stawka, nettoB));
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Typed decimal values: quantities, amounts, prices, line values, exchange
+// rates and spreads read from text and fields, checked against their limits,
+// written to fields, shown as text and put into SQL by one set of rules.
+#include "framework/Utrvvat.h"
+
+class TMField;
+
+// Core functions. Decimals are clamped into 0..4; the largest magnitude
+// allowed is the limit minus one unit of the last decimal (limits: 1e10 for
+// text, 1e11 for fields). Sign modes (tryb): 0 signed, 1 not negative,
+// 2 positive (at least one unit of the last decimal).
+// Raises ETRVWDError 2405 for a text that is no number, 2406 for a number
+// outside the bounds.
+Extended LiczbaZTekstu(const AnsiString& tekst, int miejsca, int tryb, Extended limit);
+// NULL reads as 0; the value is rounded and clamped into the bounds silently.
+Extended LiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit);
+Extended PoprzedniaLiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit);
+// A quantity's text: all d decimals when wszystkieMiejsca is set, else only
+// the significant ones, at most max(d, 3).
+AnsiString LiczbaNaTekst(int miejsca, bool wszystkieMiejsca, Extended wartosc);
+// Exactly d decimals; with grupy set, thousand groups and the separators of
+// the system settings.
+AnsiString LiczbaNaTekstZSeparatorami(bool grupy, int miejsca, Extended wartosc);
+// Writes the value rounded to 4 decimals; ETRVWDError 2006 (field unchanged)
+// beyond 1e11 - 0.0001 in magnitude.
+void UstawLiczbeWPolu(TMField* pole, Extended wartosc);
+// The SQL literal of the value rounded to 4 decimals; 2006 as above.
+AnsiString LiczbaDoSQL(Extended wartosc);
+
+// The separators of the system settings that grouped texts use: the user's
+// locale unless set. A thousand separator outside the codes 1..127 is shown
+// as a blank.
+char32_t SystemowySeparatorTysiecy();
+char32_t SystemowySeparatorDziesietny();
+// Sets both separators; 0 for both returns to the user's locale.
+void UstawSystemoweSeparatory(char32_t tysiecy, char32_t dziesietny);
+
+// Quantities: up to 3 decimals.
+Extended IloscZTekstu(const AnsiString& tekst, int miejsca, bool ujemne);
+Extended IloscZPola(TMField* pole, bool ujemne);
+AnsiString IloscNaTekst(int miejsca, bool wszystkieMiejsca, Extended ilosc);
+void UstawIlosc(TMField* pole, Extended ilosc);
+AnsiString IloscDoSQL(Extended ilosc);
+// Adds x to the quantity in the field.
+void DodajIlosc(TMField* pole, Extended x);
+
+// Amounts: 2 decimals, signed.
+Extended KwotaZTekstu(const AnsiString& tekst);
+Extended KwotaZPola(TMField* pole);
+Extended PoprzedniaKwotaZPola(TMField* pole);
+AnsiString KwotaNaTekst(bool grupy, Extended kwota);
+void UstawKwote(TMField* pole, Extended kwota);
+AnsiString KwotaDoSQL(Extended kwota);
+
+// Prices: typed with 2 decimals, stored with 4, not negative.
+Extended CenaZTekstu(const AnsiString& tekst);
+Extended CenaZPola(TMField* pole);
+AnsiString CenaNaTekst(bool grupy, Extended cena);
+// The gross price of a net price at the rate, as CenaNaTekst shows it.
+AnsiString CenaBruttoNaTekst(StawkaVat stawka, bool grupy, Extended cenaNetto);
+void UstawCene(TMField* pole, Extended cena);
+AnsiString CenaDoSQL(Extended cena);
+// The net price of a gross price typed by the user (not rounded).
+Extended CenaNettoZTekstuBrutto(const AnsiString& tekst, StawkaVat stawka);
+
+// Values of lines: 4 decimals.
+Extended WartoscZPola(TMField* pole, bool ujemne);
+AnsiString WartoscNaTekst(bool grupy, Extended wartosc);
+void UstawWartosc(TMField* pole, Extended wartosc);
+
+// Exchange rates: 4 decimals, positive when typed.
+Extended KursZTekstu(const AnsiString& tekst);
+Extended KursZPola(TMField* pole);
+AnsiString KursNaTekst(bool grupy, Extended kurs);
+void UstawKurs(TMField* pole, Extended kurs);
+AnsiString KursDoSQL(Extended kurs);
+// 1 / rate at 4 decimals; the rate and the result are at least 0.0001.
+Extended KursOdwrotny(Extended kurs);
+// rate x factor at 4 decimals; the rate is at least 0.0001.
+Extended IloczynKursow(Extended kurs, Extended mnoznik);
+
+// Spreads: the fraction added to a rate, -0.9999..0.9999.
+Extended SpreadZTekstu(const AnsiString& tekst);
+Extended SpreadZPola(TMField* pole);
+AnsiString SpreadNaTekst(int miejsca, Extended spread);
+void UstawSpread(TMField* pole, Extended spread);
+// Brings the spread into -0.9999..0.9999; out of range with zWyjatkiem set
+// raises ETRVWDError 2414.
+void PoprawSpread(Extended& spread, bool zWyjatkiem);
+Extended KursZeSpreadem(Extended kurs, Extended spread);
+Extended KursBezSpreadu(Extended kurs, Extended spread);
+
+Extended Iloczyn(Extended a, Extended b);
+// 0 when the divisor is 0.
+Extended Iloraz(Extended dzielna, Extended dzielnik);
+
+// -1, 0 or 1 as a is less than, equal to or greater than b, both rounded first.
+int PorownajZaokraglone(int miejsca, Extended a, Extended b);
+int PorownajIlosci(int miejsca, Extended a, Extended b);
+int PorownajKwoty(Extended a, Extended b);
+int PorownajCenyBrutto(StawkaVat stawka, Extended nettoA, Extended nettoB);

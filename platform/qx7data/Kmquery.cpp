@@ -1,0 +1,162 @@
+#include "qx7data/Kmquery.h"
+
+#include "qx7data/Mdataerr.h"
+#include "qx7data/Mmacro.h"
+#include "qx7data/Msqltok.h"
+
+#include <algorithm>
+
+namespace {
+
+TMFieldType TypeOfDecl(const std::string& decl, bool& known) {
+  known = true;
+  auto has = [&decl](const char* part) {
+    std::string up = UpperCase(decl);
+    return up.find(part) != std::string::npos;
+  };
+  if (decl.empty()) {
+    known = false;
+    return mftString;
+  }
+  if (has("INT")) return mftInteger;
+  if (has("CHAR") || has("TEXT") || has("CLOB")) return mftString;
+  if (has("DATE") || has("TIME")) return mftDateTime;
+  if (has("REAL") || has("FLOA") || has("DOUB") || has("MONEY") || has("NUM") || has("DEC")) return mftExtended;
+  known = false;
+  return mftString;
+}
+
+TMFieldType TypeOfValue(const TMValue& v) {
+  switch (v.kind) {
+    case TMValue::Integer: return mftInteger;
+    case TMValue::Float: return mftExtended;
+    default: return mftString;
+  }
+}
+
+}  // namespace
+
+TKMQuery::TKMQuery(TComponent* owner) : TMCustomDataSet(owner) {
+  sql_.OnChange = [this](TObject*) { paramsDirty_ = true; };
+}
+
+TKMQuery::~TKMQuery() = default;
+
+void TKMQuery::SyncParams() {
+  if (!paramsDirty_) return;
+  params_.Rebuild(MFindMacros(sql_.GetText()));
+  paramsDirty_ = false;
+}
+
+TMParams* TKMQuery::GetParams() {
+  SyncParams();
+  return &params_;
+}
+
+TMParam* TKMQuery::ParamByName(std::string_view name) {
+  SyncParams();
+  if (TMParam* p = params_.FindParam(name)) return p;
+  throw EMDataError("Zapytanie " + GetName() + " nie ma parametru " + std::string(name));
+}
+
+std::string TKMQuery::GetFinalSQL() {
+  SyncParams();
+  return MReplaceMacros(sql_.GetText(), [this](const std::string& name, std::string& text) {
+    TMParam* p = params_.FindParam(name);
+    if (!p || !p->GetAssigned()) return false;
+    text = p->GetAsString();
+    return true;
+  });
+}
+
+void TKMQuery::ExecSQL() {
+  if (!connection_) throw EMDataError("Zapytanie " + GetName() + " nie jest powiązane z bazą danych");
+  std::string sql = GetFinalSQL();
+  std::lock_guard<std::recursive_mutex> gate(connection_->Gate());
+  auto stmt = connection_->Prepare(sql, false);
+  while (stmt->Step()) {
+  }
+}
+
+void TKMQuery::InternalOpen() {
+  const int declaredCount = GetFieldCount();
+  if (openEmpty_) {
+    std::vector<bool> keep(declaredCount, false);
+    RemoveAutoFields(keep);
+    return;
+  }
+  if (!connection_) throw EMDataError("Zapytanie " + GetName() + " nie jest powiązane z bazą danych");
+  const std::string sql = GetFinalSQL();
+  std::lock_guard<std::recursive_mutex> gate(connection_->Gate());
+  std::unique_ptr<TMStatement> stmt = connection_->Prepare(sql, false);
+  const int cols = stmt->ColumnCount();
+
+  // Columns to fields: declared fields by name, the others get a field of
+  // their own (a repeated name gets "_1", "_2", ...).
+  std::vector<int> target(cols, -1);
+  std::vector<bool> keep(GetFieldCount(), false);
+  std::vector<int> typeLater;
+  for (int c = 0; c < cols; ++c) {
+    std::string name = stmt->ColumnName(c);
+    std::string unique = name;
+    for (int k = 1;; ++k) {
+      TMField* f = FindField(unique);
+      if (!f) break;
+      int idx = f->GetIndex();
+      if (idx < static_cast<int>(keep.size()) && keep[idx]) {
+        unique = name + "_" + std::to_string(k);
+        continue;
+      }
+      break;
+    }
+    TMField* f = FindField(unique);
+    if (f) {
+      bool known;
+      if (!f->GetDeclared()) {
+        TMFieldType t = TypeOfDecl(stmt->ColumnDeclType(c), known);
+        f->SetType(t);
+        if (!known) typeLater.push_back(c);
+      }
+    } else {
+      bool known;
+      TMFieldType t = TypeOfDecl(stmt->ColumnDeclType(c), known);
+      std::string fieldName = unique;
+      for (char& ch : fieldName)
+        if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_')) ch = '_';
+      if (fieldName.empty() || (fieldName[0] >= '0' && fieldName[0] <= '9')) fieldName = "F" + fieldName;
+      f = FindField(fieldName);
+      if (!f) f = AddAutoField(fieldName, t);
+      if (!known) typeLater.push_back(c);
+    }
+    const int idx = f->GetIndex();
+    if (idx >= static_cast<int>(keep.size())) keep.resize(idx + 1, false);
+    keep[idx] = true;
+    target[c] = idx;
+  }
+  // Fields of an earlier run that this result lacks go away.
+  std::vector<std::string> names(cols);
+  for (int c = 0; c < cols; ++c) names[c] = GetField(target[c])->GetName();
+  RemoveAutoFields(keep);
+  for (int c = 0; c < cols; ++c) target[c] = FindField(names[c])->GetIndex();
+
+  const int fieldCount = GetFieldCount();
+  std::vector<TMRecord>& records = Records();
+  // A query read again usually brings about as many rows as before.
+  records.reserve(maxRows_ > 0 ? std::min(maxRows_, lastCount_) : lastCount_);
+  while ((maxRows_ == 0 || static_cast<int>(records.size()) < maxRows_) && stmt->Step()) {
+    TMRecord& r = records.emplace_back(Arena());
+    r.values.resize(fieldCount);
+    for (int c = 0; c < cols; ++c) stmt->Column(c, r.values[target[c]]);
+  }
+  lastCount_ = static_cast<int>(records.size());
+  // Columns without a declared type (expressions) take the type of their
+  // first value.
+  for (int c : typeLater) {
+    const int idx = target[c];
+    for (const TMRecord& r : records)
+      if (!r.values[idx].IsNull()) {
+        GetField(idx)->SetType(TypeOfValue(r.values[idx]));
+        break;
+      }
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// TKMQuery: the data set of a statement. Open runs the statement on the
+// bound connection and reads every row into memory (at most MaxRows); the
+// text macros (":Name") are filled from ParamByName before it runs. With
+// OpenEmpty set, Open yields the declared fields and no rows without SQL.
+#include "qx7data/Mconnect.h"
+#include "qx7data/Mdataset.h"
+#include "qx7data/Mparams.h"
+
+#include <string>
+
+class TKMQuery : public TMCustomDataSet {
+public:
+  explicit TKMQuery(TComponent* owner = nullptr);
+  ~TKMQuery() override;
+
+  // The statement's lines; replacing them keeps the values of macros whose
+  // names remain.
+  TStrings* GetSQL() { return &sql_; }
+  TMParams* GetParams();
+  // The macro of that name; raises EMDataError when the text has none.
+  TMParam* ParamByName(std::string_view name);
+
+  TMConnection* GetConnection() const { return connection_; }
+  void SetConnection(TMConnection* c) { connection_ = c; }
+  bool GetOpenEmpty() const { return openEmpty_; }
+  void SetOpenEmpty(bool v) { openEmpty_ = v; }
+  // 0: no limit.
+  int GetMaxRows() const { return maxRows_; }
+  void SetMaxRows(int n) { maxRows_ = n < 0 ? 0 : n; }
+  bool GetForwardOnly() const { return forwardOnly_; }
+  void SetForwardOnly(bool v) { forwardOnly_ = v; }
+
+  // The text that Open runs: the lines with every assigned macro replaced.
+  std::string GetFinalSQL();
+  // Runs the statement without reading rows.
+  void ExecSQL();
+
+protected:
+  void InternalOpen() override;
+
+private:
+  void SyncParams();
+  TStringList sql_;
+  TMParams params_;
+  bool paramsDirty_ = true;
+  TMConnection* connection_ = nullptr;
+  bool openEmpty_ = false;
+  int maxRows_ = 0;
+  int lastCount_ = 0;
+  bool forwardOnly_ = false;
+};

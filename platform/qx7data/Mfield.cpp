@@ -1,0 +1,311 @@
+#include "qx7data/Mfield.h"
+
+#include "qx7data/Mdataerr.h"
+#include "qx7data/Mdataset.h"
+#include "qx7tools/Tdttools.h"
+#include "qx7tools/Txftools.h"
+#include "qx7tools/Txtools.h"
+#include "vcl/core/Utf8.h"
+
+#include <cmath>
+
+namespace {
+
+const TMValue& NullValue() {
+  static const TMValue v;
+  return v;
+}
+
+[[noreturn]] void BadValue(const std::string& text, const std::string& field, const char* what) {
+  throw EMDataError("Wartość '" + text + "' pola " + field + " nie jest " + what);
+}
+
+int ToInt(const TMValue& v, const std::string& field) {
+  switch (v.kind) {
+    case TMValue::Integer: return static_cast<int>(v.i);
+    case TMValue::Float: return static_cast<int>(std::llround(v.d));
+    case TMValue::Text: {
+      std::string t = Trim(v.s);
+      if (t.empty()) return 0;
+      int n = 0;
+      if (TryStrToInt(t, n)) return n;
+      try {
+        return static_cast<int>(std::llround(static_cast<double>(TxfTools::ParseDBField(t))));
+      } catch (const EConvertError&) {
+        BadValue(v.s, field, "liczbą");
+      }
+    }
+    case TMValue::Null: break;
+  }
+  return 0;
+}
+
+Extended ToExt(const TMValue& v, const std::string& field) {
+  switch (v.kind) {
+    case TMValue::Integer: return static_cast<Extended>(v.i);
+    case TMValue::Float: return v.d;
+    case TMValue::Text: {
+      std::string t = Trim(v.s);
+      if (t.empty()) return 0;
+      try {
+        return TxfTools::ParseDBField(t);
+      } catch (const EConvertError&) {
+        BadValue(v.s, field, "liczbą");
+      }
+    }
+    case TMValue::Null: break;
+  }
+  return 0;
+}
+
+TDateTime ToDT(const TMValue& v, const std::string& field) {
+  switch (v.kind) {
+    case TMValue::Integer: return static_cast<double>(v.i);
+    case TMValue::Float: return v.d;
+    case TMValue::Text: {
+      std::string t = Trim(v.s);
+      if (t.empty()) return 0;
+      try {
+        return TdtTools().FromString(t, 10).Value();
+      } catch (const EConvertError&) {
+        BadValue(v.s, field, "datą");
+      }
+    }
+    case TMValue::Null: break;
+  }
+  return 0;
+}
+
+std::string NumberText(double d) { return TxfTools::ToString(d, 0, 10); }
+
+std::string TextOf(const TMValue& v, TMFieldType type, const std::string& field) {
+  if (v.IsNull()) return {};
+  switch (type) {
+    case mftInteger: return v.kind == TMValue::Text ? v.s : std::to_string(ToInt(v, field));
+    case mftFloat:
+    case mftExtended: return v.kind == TMValue::Text ? v.s : NumberText(static_cast<double>(ToExt(v, field)));
+    case mftDateTime: {
+      if (v.kind == TMValue::Text) return v.s;
+      TDateTime d = ToDT(v, field);
+      return TdtTools::ToString(d, RoundToMSec(d) == DateOf(RoundToMSec(d)) ? 1 : 7);
+    }
+    case mftString: break;
+  }
+  switch (v.kind) {
+    case TMValue::Integer: return std::to_string(v.i);
+    case TMValue::Float: return NumberText(v.d);
+    case TMValue::Text: return v.s;
+    case TMValue::Null: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+TMField::TMField(TMFields* fields, std::string name, TMFieldType type)
+    : fields_(fields), name_(std::move(name)), type_(type) {}
+
+TMField::~TMField() = default;
+
+void TMField::SetName(const std::string& name) {
+  std::string v = ValidateName(name);
+  if (v == name_) return;
+  if (!v.empty() && fields_)
+    for (int i = 0; i < fields_->GetCount(); ++i) {
+      TMField* other = fields_->GetField(i);
+      if (other != this && IsTheSameName(other->name_, v)) throw EMDataError("Pole o nazwie " + v + " już istnieje");
+    }
+  name_ = v;
+}
+
+int TMField::GetIndex() const { return fields_ ? fields_->IndexOf(this) : -1; }
+TMCustomDataSet* TMField::GetDataSet() const { return fields_ ? fields_->GetDataSet() : nullptr; }
+
+const TMValue& TMField::GetValue() const {
+  TMCustomDataSet* ds = GetDataSet();
+  return ds ? ds->CurrentValue(GetIndex()) : NullValue();
+}
+
+const TMValue& TMField::GetPreviousValue() const {
+  TMCustomDataSet* ds = GetDataSet();
+  return ds ? ds->PreviousValue(GetIndex()) : NullValue();
+}
+
+TMValue TMField::Converted(const TMValue& v) const {
+  if (v.IsNull()) return v;
+  switch (type_) {
+    case mftString:
+      if (v.kind == TMValue::Text) return v;
+      return TMValue::OfText(TextOf(v, mftString, name_));
+    case mftInteger:
+      if (v.kind == TMValue::Integer) return v;
+      if (v.kind == TMValue::Text && Trim(v.s).empty()) return TMValue();
+      return TMValue::OfInteger(ToInt(v, name_));
+    case mftFloat:
+    case mftExtended:
+      if (v.kind == TMValue::Float) return v;
+      if (v.kind == TMValue::Text && Trim(v.s).empty()) return TMValue();
+      return TMValue::OfFloat(static_cast<double>(ToExt(v, name_)));
+    case mftDateTime:
+      if (v.kind == TMValue::Text && Trim(v.s).empty()) return TMValue();
+      return TMValue::OfFloat(MDateTimeToDB(ToDT(v, name_)));
+  }
+  return v;
+}
+
+void TMField::SetValue(const TMValue& v) {
+  TMCustomDataSet* ds = GetDataSet();
+  if (!ds) throw EMDataError("Pole " + name_ + " nie należy do zbioru danych");
+  ds->WriteValue(GetIndex(), Converted(v));
+}
+
+bool TMField::GetIsNull() const { return GetValue().IsNull(); }
+void TMField::SetNull() { SetValue(TMValue()); }
+int TMField::GetAsInteger() const { return ToInt(GetValue(), name_); }
+void TMField::SetAsInteger(int v) { SetValue(TMValue::OfInteger(v)); }
+std::string TMField::GetAsString() const { return TextOf(GetValue(), type_, name_); }
+void TMField::SetAsString(const std::string& v) { SetValue(TMValue::OfText(v)); }
+Extended TMField::GetAsExtended() const { return ToExt(GetValue(), name_); }
+void TMField::SetAsExtended(Extended v) { SetValue(TMValue::OfFloat(static_cast<double>(v))); }
+TDateTime TMField::GetAsDateTime() const { return ToDT(GetValue(), name_); }
+void TMField::SetAsDateTime(TDateTime v) { SetValue(TMValue::OfFloat(MDateTimeToDB(v))); }
+
+int TMField::GetPreviousInteger() const { return ToInt(GetPreviousValue(), name_); }
+std::string TMField::GetPreviousString() const { return TextOf(GetPreviousValue(), type_, name_); }
+Extended TMField::GetPreviousExtended() const { return ToExt(GetPreviousValue(), name_); }
+TDateTime TMField::GetPreviousDateTime() const { return ToDT(GetPreviousValue(), name_); }
+
+std::string TMField::ToIntegerSQL() const { return GetIsNull() ? "NULL" : std::to_string(GetAsInteger()); }
+std::string TMField::ToStringSQL(int maxLength) const {
+  return GetIsNull() ? "NULL" : TxTools::ToDBField(GetAsString(), maxLength);
+}
+std::string TMField::ToExtendedSQL(int minDec, int maxDec) const {
+  return GetIsNull() ? "NULL" : TxfTools::ToDBField(GetAsExtended(), minDec, maxDec);
+}
+std::string TMField::ToDateTimeSQL(int format) const {
+  return GetIsNull() ? "NULL" : TdtTools::ToDBField(GetAsDateTime(), format);
+}
+
+std::string TMField::GetDisplayText() const {
+  AnsiString text = GetAsString();
+  if (OnGetText) OnGetText(const_cast<TMField*>(this), text, true);
+  return text;
+}
+
+std::string TMField::GetEditText() const {
+  AnsiString text = GetAsString();
+  if (OnGetText) OnGetText(const_cast<TMField*>(this), text, false);
+  return text;
+}
+
+void TMField::SetFromDropList(const std::string& text, int index) {
+  if (OnSetText) {
+    OnSetText(this, text, index);
+    return;
+  }
+  SetAsString(type_ == mftString ? text : Trim(text));
+}
+
+void TMField::SetFromDateTimeEditor(TDateTime value) {
+  if (OnSetDateTime)
+    OnSetDateTime(this, value);
+  else
+    SetAsDateTime(value);
+}
+
+void TMField::RiseBtnClickEvent(bool& down) {
+  if (OnBtnClick) OnBtnClick(this, down);
+}
+
+void TMField::RetrieveEditStyle(TMEditStyle& style, bool& allowEdit) const {
+  TMCustomDataSet* ds = GetDataSet();
+  style = editStyle_;
+  allowEdit = !readOnly_ && !(ds && ds->GetReadOnly());
+  if (OnGetEditStyle) OnGetEditStyle(const_cast<TMField*>(this), style, allowEdit);
+}
+
+void TMField::GetCheckState(bool& checked, bool& enabled) const {
+  TMCustomDataSet* ds = GetDataSet();
+  const TMValue& v = GetValue();
+  checked = false;
+  if (!v.IsNull()) try {
+      checked = GetAsInteger() != 0;
+    } catch (const EMDataError&) {
+    }
+  enabled = !readOnly_ && !(ds && ds->GetReadOnly());
+  if (OnGetCheckState) OnGetCheckState(const_cast<TMField*>(this), checked, enabled);
+}
+
+void TMField::GetDropList(TStrings* list, int& dropDownRows) {
+  if (OnPrepareDropList) OnPrepareDropList(this);
+  if (list) list->Assign(&dropList_);
+  dropDownRows = dropDownRows_;
+}
+
+void TMField::PrepareCalendar(TMCalendarData& data) const {
+  data.Date = GetIsNull() ? Date() : DateOf(GetAsDateTime());
+  if (OnPrepareCalendar) OnPrepareCalendar(const_cast<TMField*>(this), data);
+}
+
+void TMField::GetBoldDays(int year, int month, TVelSetOfIntegers* days) const {
+  if (OnGetBoldDays) OnGetBoldDays(const_cast<TMField*>(this), year, month, days);
+}
+
+TMAlignment TMField::GetAlignment() const {
+  if (alignmentSet_) return alignment_;
+  return type_ == mftInteger || type_ == mftFloat || type_ == mftExtended ? maRightBottom : maLeftTop;
+}
+
+std::string TMField::ValidateName(const std::string& name) {
+  std::string t = Trim(name);
+  for (unsigned char c : t)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+      throw EMDataError("Niedozwolony znak w nazwie pola: " + name);
+  if (!t.empty() && t[0] >= '0' && t[0] <= '9') throw EMDataError("Nazwa pola zaczyna się cyfrą: " + name);
+  return t;
+}
+
+bool TMField::IsTheSameName(std::string_view a, std::string_view b) {
+  return vcl::utf8::SameIgnoreCase(Trim(a), Trim(b));
+}
+
+TMFields::~TMFields() = default;
+
+int TMFields::IndexOf(const TMField* f) const {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == f) return static_cast<int>(i);
+  return -1;
+}
+
+TMField* TMFields::Find(std::string_view name) const {
+  for (const auto& f : items_)
+    if (TMField::IsTheSameName(f->name_, name)) return f.get();
+  return nullptr;
+}
+
+TMField* TMFields::Add() { return AddField("", mftString, true); }
+
+TMField* TMFields::Add(const std::string& name, TMFieldType type) {
+  std::string v = TMField::ValidateName(name);
+  if (!v.empty() && Find(v)) throw EMDataError("Pole o nazwie " + v + " już istnieje");
+  return AddField(v, type, true);
+}
+
+TMField* TMFields::AddField(const std::string& name, TMFieldType type, bool declared) {
+  items_.push_back(std::make_unique<TMField>(this, name, type));
+  items_.back()->declared_ = declared;
+  if (dataSet_) dataSet_->FieldAdded();
+  return items_.back().get();
+}
+
+void TMFields::Remove(TMField* f) {
+  int i = IndexOf(f);
+  if (i < 0) return;
+  if (dataSet_ && dataSet_->GetActive()) throw EMDataError("Nie można usunąć pola otwartego zbioru danych");
+  if (dataSet_) dataSet_->FieldRemoving(i);
+  items_.erase(items_.begin() + i);
+}
+
+void TMFields::Clear() {
+  while (!items_.empty()) Remove(items_.back().get());
+}

@@ -1,0 +1,287 @@
+#include "trvdb/Dialekt.h"
+
+#include "qx7data/Mconnect.h"
+#include "qx7data/Msqltok.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/core/SysUtils.h"
+
+#include <cstdio>
+
+namespace {
+
+using K = TMSqlTokenKind;
+
+struct Piece {
+  Piece(K k, std::string_view t) : kind(k), text(t) {}
+  K kind;
+  std::string_view text;
+  std::string repl;
+  bool replaced = false;
+  bool drop = false;
+  std::string after;
+};
+
+class Translator {
+public:
+  Translator(std::string_view sql, bool withParams, std::vector<std::string>* params)
+      : sql_(sql), withParams_(withParams), params_(params) {}
+
+  std::string Run() {
+    std::vector<TMSqlToken> tokens;
+    size_t at = 0;
+    if (!MTokenizeSql(sql_, tokens, &at))
+      Fail("niezakończony tekst, nazwa lub komentarz od znaku " + std::to_string(at + 1));
+    p_.reserve(tokens.size());
+    for (const TMSqlToken& t : tokens) p_.emplace_back(t.kind, MTokenText(sql_, t));
+    MatchParens();
+    for (size_t i = 0; i < p_.size(); ++i) Visit(i);
+    Concatenation();
+    std::string out;
+    out.reserve(sql_.size() + 32);
+    for (const Piece& x : p_) {
+      if (!x.drop) out += x.replaced ? std::string_view(x.repl) : x.text;
+      out += x.after;
+    }
+    return out;
+  }
+
+private:
+  [[noreturn]] void Fail(const std::string& what) {
+    throw ETRVBladBazy(ETRVBladBazy::BladSkladniSQL, TRVPierwszaLinia(sql_), what);
+  }
+
+  bool Significant(size_t i) const { return p_[i].kind != K::Space && p_[i].kind != K::Comment; }
+  // The next (previous) significant token, or npos.
+  size_t Next(size_t i) const {
+    for (size_t j = i + 1; j < p_.size(); ++j)
+      if (Significant(j)) return j;
+    return npos;
+  }
+  size_t Prev(size_t i) const {
+    for (size_t j = i; j-- > 0;)
+      if (Significant(j)) return j;
+    return npos;
+  }
+  bool IsWord(size_t i, std::string_view w) const {
+    return i != npos && p_[i].kind == K::Word && MSameWord(p_[i].text, w);
+  }
+  bool IsKind(size_t i, K k) const { return i != npos && p_[i].kind == k; }
+  void Replace(size_t i, std::string s) {
+    p_[i].repl = std::move(s);
+    p_[i].replaced = true;
+  }
+
+  void MatchParens() {
+    match_.assign(p_.size(), npos);
+    std::vector<size_t> open;
+    for (size_t i = 0; i < p_.size(); ++i) {
+      if (p_[i].kind == K::Open) {
+        open.push_back(i);
+      } else if (p_[i].kind == K::Close) {
+        if (open.empty()) Fail("niesparowany nawias");
+        match_[i] = open.back();
+        match_[open.back()] = i;
+        open.pop_back();
+      }
+    }
+    if (!open.empty()) Fail("niesparowany nawias");
+  }
+
+  void Visit(size_t i) {
+    Piece& x = p_[i];
+    switch (x.kind) {
+      case K::String:
+        if (x.text[0] == 'N' || x.text[0] == 'n') Replace(i, std::string(x.text.substr(1)));
+        break;
+      case K::Param: Param(i); break;
+      case K::BraceOpen: OdbcLiteral(i); break;
+      case K::Word: Word(i); break;
+      default: break;
+    }
+  }
+
+  void Param(size_t i) {
+    std::string name(p_[i].text.substr(1));
+    if (!withParams_) throw ETRVBladBazy(ETRVBladBazy::NiezastapionyParametr, ":" + name, TRVPierwszaLinia(sql_));
+    if (!params_) return;
+    for (const std::string& n : *params_)
+      if (MSameWord(n, name)) return;
+    params_->push_back(name);
+  }
+
+  void Word(size_t i) {
+    const std::string_view w = p_[i].text;
+    if (MSameWord(w, "select")) {
+      Top(i);
+    } else if (MSameWord(w, "delete")) {
+      size_t j = Next(i);
+      if (j != npos && (p_[j].kind == K::QuotedName || (p_[j].kind == K::Word && !MSameWord(p_[j].text, "from"))))
+        p_[i].after += " from";
+    } else if (MSameWord(w, "isnull") && IsKind(Next(i), K::Open)) {
+      Replace(i, "ifnull");
+    } else if ((MSameWord(w, "dateadd") || MSameWord(w, "datediff")) && IsKind(Next(i), K::Open)) {
+      size_t f = Next(Next(i));
+      if (IsKind(f, K::Word) && IsKind(Next(f), K::Comma)) Replace(f, "'" + LowerCase(p_[f].text) + "'");
+    } else if (MSameWord(w, "cast") && IsKind(Next(i), K::Open)) {
+      CastAsDate(i);
+    }
+  }
+
+  // "select [distinct|all] top n ..." -> "select [distinct|all] ... limit n".
+  void Top(size_t sel) {
+    size_t t = Next(sel);
+    if (IsWord(t, "distinct") || IsWord(t, "all")) t = Next(t);
+    if (!IsWord(t, "top")) return;
+    size_t n = Next(t);
+    size_t endN;
+    std::string limit;
+    if (IsKind(n, K::Number)) {
+      endN = n;
+      limit = std::string(p_[n].text);
+    } else if (IsKind(n, K::Open)) {
+      endN = match_[n];
+      for (size_t k = n; k <= endN; ++k) limit += p_[k].text;
+    } else {
+      Fail("po \"top\" brak liczby wierszy");
+    }
+    if (IsWord(Next(endN), "percent") || (IsWord(Next(endN), "with") && IsWord(Next(Next(endN)), "ties")))
+      Fail("\"top\" z \"percent\" lub \"with ties\"");
+    for (size_t k = t; k <= endN; ++k) p_[k].drop = true;
+    if (endN + 1 < p_.size() && p_[endN + 1].kind == K::Space) p_[endN + 1].drop = true;
+    // The statement at this level: back to "(" or ";", on to ")" or ";".
+    for (size_t k = sel; k-- > 0;) {
+      if (p_[k].kind == K::Close) {
+        k = match_[k];
+        continue;
+      }
+      if (p_[k].kind == K::Open || p_[k].kind == K::Semicolon) break;
+      if (Compound(k)) Fail("\"top\" w zapytaniu złożonym");
+    }
+    size_t end = endN + 1;
+    for (; end < p_.size(); ++end) {
+      if (p_[end].kind == K::Open) {
+        end = match_[end];
+        continue;
+      }
+      if (p_[end].kind == K::Close || p_[end].kind == K::Semicolon) break;
+      if (Compound(end)) Fail("\"top\" w zapytaniu złożonym");
+    }
+    size_t last = Prev(end);
+    if (last == npos || last <= endN) Fail("\"top\" bez dalszej części zapytania");
+    p_[last].after += " limit " + limit;
+  }
+
+  bool Compound(size_t k) const { return IsWord(k, "union") || IsWord(k, "except") || IsWord(k, "intersect"); }
+
+  // cast(x as date) -> trv_date(x): the whole day.
+  void CastAsDate(size_t cast) {
+    size_t open = Next(cast), close = match_[open];
+    for (size_t k = open + 1; k < close; ++k) {
+      if (p_[k].kind == K::Open) {
+        k = match_[k];
+        continue;
+      }
+      if (!IsWord(k, "as")) continue;
+      size_t d = Next(k);
+      if (!IsWord(d, "date") || Next(d) != close) return;
+      Replace(cast, "trv_date");
+      size_t from = Prev(k) + 1;
+      for (size_t m = from; m <= d; ++m) p_[m].drop = true;
+      return;
+    }
+  }
+
+  // {d 'yyyy-mm-dd'}, {ts 'yyyy-mm-dd hh:nn:ss[.zzz]'}, {t 'hh:nn:ss'}.
+  void OdbcLiteral(size_t open) {
+    size_t kind = Next(open), text = Next(kind), close = Next(text);
+    bool d = IsWord(kind, "d"), ts = IsWord(kind, "ts"), t = IsWord(kind, "t");
+    if (!(d || ts || t) || !IsKind(text, K::String) || !IsKind(close, K::BraceClose))
+      Fail("nieznany zapis w nawiasach klamrowych");
+    std::string v(p_[text].text.substr(1, p_[text].text.size() - 2));
+    int y = 1899, mo = 12, dd = 30, h = 0, mi = 0, s = 0, ms = 0;
+    char tail = 0;
+    bool ok;
+    if (t) {
+      ok = std::sscanf(v.c_str(), "%d:%d:%d%c", &h, &mi, &s, &tail) == 3;
+    } else {
+      int got = std::sscanf(v.c_str(), "%d-%d-%d %d:%d:%d.%3d", &y, &mo, &dd, &h, &mi, &s, &ms);
+      ok = d ? got == 3 && v.size() == 10 : got >= 3;
+    }
+    TDateTime value = 0;
+    ok = ok && TryEncodeDate(y, mo, dd, value);
+    TDateTime time = 0;
+    ok = ok && TryEncodeTime(h, mi, s, ms, time);
+    if (!ok) Fail("błędna data " + std::string(p_[text].text));
+    value = t ? time : value + time;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", MDateTimeToDB(value));
+    Replace(open, buf);
+    for (size_t k = open + 1; k <= close; ++k) p_[k].drop = true;
+  }
+
+  bool Boundary(size_t i) const {
+    const Piece& x = p_[i];
+    if (x.kind == K::Comma || x.kind == K::Semicolon) return true;
+    if (x.kind == K::Operator)
+      return x.text == "=" || x.text == "<" || x.text == ">" || x.text == "<>" || x.text == "<=" || x.text == ">=" ||
+             x.text == "!=" || x.text == "!<" || x.text == "!>";
+    if (x.kind != K::Word) return false;
+    static const char* const words[] = {"select", "from",   "where",  "and",    "or",      "not",   "on",
+                                        "as",     "then",   "else",   "when",   "end",     "set",   "values",
+                                        "order",  "group",  "by",     "having", "union",   "like",  "in",
+                                        "is",     "between", "case",  "join",   "exists",  "into",  "escape"};
+    for (const char* w : words)
+      if (MSameWord(x.text, w)) return true;
+    return false;
+  }
+
+  // "+" next to a text literal, and every "+" after it in the same
+  // expression, joins texts.
+  void Concatenation() {
+    std::vector<bool> chain{false};
+    for (size_t i = 0; i < p_.size(); ++i) {
+      const Piece& x = p_[i];
+      if (x.drop) continue;
+      if (x.kind == K::Open) {
+        chain.push_back(false);
+      } else if (x.kind == K::Close) {
+        if (chain.size() > 1) chain.pop_back();
+      } else if (Boundary(i)) {
+        chain.back() = false;
+      } else if (x.kind == K::Operator && x.text == "+") {
+        size_t a = Prev(i), b = Next(i);
+        if (chain.back() || IsKind(a, K::String) || IsKind(b, K::String)) {
+          Replace(i, "||");
+          chain.back() = true;
+        }
+      }
+    }
+  }
+
+  static constexpr size_t npos = static_cast<size_t>(-1);
+  std::string_view sql_;
+  bool withParams_;
+  std::vector<std::string>* params_;
+  std::vector<Piece> p_;
+  std::vector<size_t> match_;
+};
+
+}  // namespace
+
+std::string TRVTlumaczSQL(std::string_view sql, bool withParams, std::vector<std::string>* params) {
+  return Translator(sql, withParams, params).Run();
+}
+
+std::string TRVPierwszaLinia(std::string_view sql) {
+  size_t pos = 0;
+  while (pos <= sql.size()) {
+    size_t end = sql.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = sql.size();
+    std::string line = Trim(sql.substr(pos, end - pos));
+    if (!line.empty()) return line;
+    if (end == sql.size()) break;
+    pos = end + 1;
+  }
+  return {};
+}

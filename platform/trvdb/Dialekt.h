@@ -1,0 +1,21 @@
+#pragma once
+// The SQL Server dialect of the programs translated for SQLite, token by
+// token: "select top n" becomes "limit n" at the end of its own (sub-)query,
+// "isnull" "ifnull", the date part of dateadd/datediff a text, "cast(x as
+// date)" the whole day, "+" next to a text literal "||", "delete T" "delete
+// from T", ODBC date literals {d '...'} and {ts '...'} day numbers, N'..'
+// plain literals. getdate(), newid(), year(), month(), day(), dateadd() and
+// datediff() are functions of the connection.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// withParams: ":Name" parameters are bound values and their names go to
+// params; without, a ":Name" left in the text raises ETRVBladBazy
+// (NiezastapionyParametr). Raises ETRVBladBazy (BladSkladniSQL) for text the
+// translator cannot take (an unterminated literal, unbalanced parentheses,
+// "top" in a compound select).
+std::string TRVTlumaczSQL(std::string_view sql, bool withParams = false, std::vector<std::string>* params = nullptr);
+
+// The first non-empty line of a statement, trimmed (for messages and logs).
+std::string TRVPierwszaLinia(std::string_view sql);

@@ -1,0 +1,424 @@
+#include "trvdb/Sqlconn.h"
+
+#include "qx7data/Msqltok.h"
+#include "qx7tools/Tdttools.h"
+#include "trvdb/Dialekt.h"
+#include "trvdb/Plcoll.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/core/SysUtils.h"
+#include "vcl/core/Utf8.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+// The first word of a statement, lower case.
+std::string FirstWord(std::string_view sql) {
+  std::vector<TMSqlToken> tokens;
+  if (!MTokenizeSql(sql, tokens)) return {};
+  for (const TMSqlToken& t : tokens)
+    if (t.kind == TMSqlTokenKind::Word) return LowerCase(MTokenText(sql, t));
+    else if (t.kind != TMSqlTokenKind::Space && t.kind != TMSqlTokenKind::Comment) break;
+  return {};
+}
+
+bool OnlyBlanks(const char* tail) {
+  std::vector<TMSqlToken> tokens;
+  std::string_view rest(tail ? tail : "");
+  if (!MTokenizeSql(rest, tokens)) return false;
+  for (const TMSqlToken& t : tokens)
+    if (t.kind != TMSqlTokenKind::Space && t.kind != TMSqlTokenKind::Comment && t.kind != TMSqlTokenKind::Semicolon)
+      return false;
+  return true;
+}
+
+bool IsNumber(sqlite3_value* v) {
+  int t = sqlite3_value_type(v);
+  return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+// A date argument: a day number, or a text the tools read.
+bool DateArg(sqlite3_value* v, TDateTime& out) {
+  if (IsNumber(v)) {
+    out = sqlite3_value_double(v);
+    return true;
+  }
+  if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+  try {
+    out = TdtTools().FromString(reinterpret_cast<const char*>(sqlite3_value_text(v)), 10).Value();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string Unit(sqlite3_value* v) {
+  const unsigned char* t = sqlite3_value_text(v);
+  return t ? LowerCase(reinterpret_cast<const char*>(t)) : std::string();
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t Millis(TDateTime d) { return std::llround(d * MSecsPerDay); }
+
+void FnGetDate(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_double(ctx, MDateTimeToDB(Now())); }
+
+void FnNewId(sqlite3_context* ctx, int, sqlite3_value**) {
+  thread_local std::mt19937_64 gen{std::random_device{}()};
+  uint64_t a = gen(), b = gen();
+  a = (a & ~0xF000ull) | 0x4000ull;              // version 4
+  b = (b & ~(0xC0ull << 56)) | (0x80ull << 56);  // variant
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%08llX-%04llX-%04llX-%04llX-%012llX", (unsigned long long)(a >> 32),
+                (unsigned long long)((a >> 16) & 0xFFFF), (unsigned long long)(a & 0xFFFF),
+                (unsigned long long)(b >> 48), (unsigned long long)(b & 0xFFFFFFFFFFFFull));
+  sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
+}
+
+void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  TDateTime d;
+  if (sqlite3_value_type(argv[1]) == SQLITE_NULL || !DateArg(argv[2], d)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const std::string u = Unit(argv[0]);
+  const long long n = static_cast<long long>(sqlite3_value_double(argv[1]));
+  TDateTime r;
+  if (u == "year" || u == "yy" || u == "yyyy") r = IncYear(d, static_cast<int>(n));
+  else if (u == "quarter" || u == "qq" || u == "q") r = IncMonth(d, static_cast<int>(3 * n));
+  else if (u == "month" || u == "mm" || u == "m") r = IncMonth(d, static_cast<int>(n));
+  else if (u == "day" || u == "dd" || u == "d" || u == "dayofyear" || u == "dy" || u == "y" || u == "weekday" ||
+           u == "dw" || u == "w")
+    r = d + static_cast<double>(n);
+  else if (u == "week" || u == "wk" || u == "ww") r = d + 7.0 * static_cast<double>(n);
+  else if (u == "hour" || u == "hh") r = IncHour(d, n);
+  else if (u == "minute" || u == "mi" || u == "n") r = IncMinute(d, n);
+  else if (u == "second" || u == "ss" || u == "s") r = IncSecond(d, n);
+  else if (u == "millisecond" || u == "ms") r = IncMilliSecond(d, n);
+  else {
+    sqlite3_result_error(ctx, ("dateadd: nieznana część daty " + u).c_str(), -1);
+    return;
+  }
+  sqlite3_result_double(ctx, MDateTimeToDB(r));
+}
+
+void FnDateDiff(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  TDateTime a, b;
+  if (!DateArg(argv[1], a) || !DateArg(argv[2], b)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  a = MDateTimeToDB(a);
+  b = MDateTimeToDB(b);
+  const std::string u = Unit(argv[0]);
+  int64_t r;
+  auto day = [](TDateTime d) { return static_cast<int64_t>(std::floor(d)); };
+  if (u == "year" || u == "yy" || u == "yyyy") r = YearOf(b) - YearOf(a);
+  else if (u == "quarter" || u == "qq" || u == "q")
+    r = (YearOf(b) * 4 + (MonthOf(b) - 1) / 3) - (YearOf(a) * 4 + (MonthOf(a) - 1) / 3);
+  else if (u == "month" || u == "mm" || u == "m") r = (YearOf(b) * 12 + MonthOf(b)) - (YearOf(a) * 12 + MonthOf(a));
+  else if (u == "day" || u == "dd" || u == "d" || u == "dayofyear" || u == "dy" || u == "y") r = day(b) - day(a);
+  else if (u == "week" || u == "wk" || u == "ww") r = FloorDiv(day(b) - 1, 7) - FloorDiv(day(a) - 1, 7);
+  else if (u == "hour" || u == "hh") r = FloorDiv(Millis(b), 3600000) - FloorDiv(Millis(a), 3600000);
+  else if (u == "minute" || u == "mi" || u == "n") r = FloorDiv(Millis(b), 60000) - FloorDiv(Millis(a), 60000);
+  else if (u == "second" || u == "ss" || u == "s") r = FloorDiv(Millis(b), 1000) - FloorDiv(Millis(a), 1000);
+  else if (u == "millisecond" || u == "ms") r = Millis(b) - Millis(a);
+  else {
+    sqlite3_result_error(ctx, ("datediff: nieznana część daty " + u).c_str(), -1);
+    return;
+  }
+  sqlite3_result_int64(ctx, r);
+}
+
+template <int Part>
+void FnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  TDateTime d;
+  if (!DateArg(argv[0], d)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  int y, m, dd;
+  DecodeDate(MDateTimeToDB(d), y, m, dd);
+  sqlite3_result_int(ctx, Part == 0 ? y : Part == 1 ? m : dd);
+}
+
+void FnDateOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  TDateTime d;
+  if (!DateArg(argv[0], d)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  sqlite3_result_double(ctx, DateOf(MDateTimeToDB(d)));
+}
+
+void FreePattern(void* p) { delete static_cast<TRVWzorzecLike*>(p); }
+
+void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+      (argc == 3 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  char32_t escape = 0;
+  if (argc == 3) {
+    std::u32string e = vcl::utf8::ToU32(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
+    if (e.size() != 1) {
+      sqlite3_result_error(ctx, "ESCAPE musi być jednym znakiem", -1);
+      return;
+    }
+    escape = e[0];
+  }
+  auto* pattern = static_cast<TRVWzorzecLike*>(sqlite3_get_auxdata(ctx, 0));
+  std::unique_ptr<TRVWzorzecLike> own;
+  if (!pattern) {
+    own = std::make_unique<TRVWzorzecLike>(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), escape);
+    pattern = own.get();
+  }
+  const unsigned char* t = sqlite3_value_text(argv[1]);
+  const bool r = pattern->Pasuje(std::string_view(reinterpret_cast<const char*>(t), sqlite3_value_bytes(argv[1])));
+  // Kept for the next rows of the same statement.
+  if (own) sqlite3_set_auxdata(ctx, 0, own.release(), FreePattern);
+  sqlite3_result_int(ctx, r ? 1 : 0);
+}
+
+int CollatePL(void*, int la, const void* a, int lb, const void* b) {
+  return PorownajPL(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
+}
+
+}  // namespace
+
+// A prepared statement of the connection.
+class TTRVZapytanieSQLite : public TMStatement {
+public:
+  TTRVZapytanieSQLite(TTRVPolaczenieSQLite* conn, sqlite3_stmt* stmt, std::string sql, bool insert)
+      : conn_(conn), stmt_(stmt), sql_(std::move(sql)), insert_(insert) {}
+  ~TTRVZapytanieSQLite() override { sqlite3_finalize(stmt_); }
+
+  int ColumnCount() const override { return sqlite3_column_count(stmt_); }
+  std::string ColumnName(int i) const override {
+    const char* n = sqlite3_column_name(stmt_, i);
+    return n ? n : "";
+  }
+  std::string ColumnDeclType(int i) const override {
+    const char* t = sqlite3_column_decltype(stmt_, i);
+    return t ? t : "";
+  }
+  int ParamCount() const override { return sqlite3_bind_parameter_count(stmt_); }
+  std::string ParamName(int i) const override {
+    const char* n = sqlite3_bind_parameter_name(stmt_, i + 1);
+    return n ? std::string(n + 1) : std::string();
+  }
+  void Bind(int i, const TMValue& v) override {
+    switch (v.kind) {
+      case TMValue::Null: sqlite3_bind_null(stmt_, i + 1); break;
+      case TMValue::Integer: sqlite3_bind_int64(stmt_, i + 1, v.i); break;
+      case TMValue::Float: sqlite3_bind_double(stmt_, i + 1, v.d); break;
+      case TMValue::Text: sqlite3_bind_text(stmt_, i + 1, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT); break;
+    }
+  }
+  bool Step() override {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) {
+      changes_ = sqlite3_changes(sqlite3_db_handle(stmt_));
+      if (insert_) conn_->NoteInsert();
+      return false;
+    }
+    std::string msg = sqlite3_errmsg(sqlite3_db_handle(stmt_));
+    sqlite3_reset(stmt_);
+    conn_->Raise(sql_, msg);
+  }
+  void Column(int i, TMValue& out) const override {
+    switch (sqlite3_column_type(stmt_, i)) {
+      case SQLITE_INTEGER:
+        out.kind = TMValue::Integer;
+        out.i = sqlite3_column_int64(stmt_, i);
+        break;
+      case SQLITE_FLOAT:
+        out.kind = TMValue::Float;
+        out.d = sqlite3_column_double(stmt_, i);
+        break;
+      case SQLITE_NULL: out.SetNull(); break;
+      default: {
+        const unsigned char* t = sqlite3_column_text(stmt_, i);
+        out.kind = TMValue::Text;
+        out.s.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt_, i));
+      }
+    }
+  }
+  void Reset() override {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  int Changes() const override { return changes_; }
+
+private:
+  TTRVPolaczenieSQLite* conn_;
+  sqlite3_stmt* stmt_;
+  std::string sql_;
+  bool insert_;
+  int changes_ = 0;
+};
+
+TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa) : plik_(plik) {
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(plik, ec);
+  if (nowa && exists) throw ETRVBladBazy(ETRVBladBazy::PlikIstnieje, plik);
+  if (!nowa && (!exists || std::filesystem::is_directory(plik, ec)))
+    throw ETRVBladBazy(ETRVBladBazy::BrakPlikuBazy, plik);
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (nowa ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
+  if (sqlite3_open_v2(plik.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    std::string msg = db_ ? sqlite3_errmsg(db_) : "sqlite3_open_v2";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw ETRVBladBazy(ETRVBladBazy::NieBazaProgramu, plik, msg);
+  }
+  sqlite3_busy_timeout(db_, 10000);
+  sqlite3_extended_result_codes(db_, 1);
+  RegisterFunctions();
+  char* err = nullptr;
+  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw ETRVBladBazy(ETRVBladBazy::NieBazaProgramu, plik, msg);
+  }
+  if (!nowa) {
+    sqlite3_stmt* st = nullptr;
+    bool ours = sqlite3_prepare_v2(db_, "select 1 from sqlite_master where type = 'table' and name = 'Konfig'", -1,
+                                   &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (!ours) {
+      sqlite3_close(db_);
+      db_ = nullptr;
+      throw ETRVBladBazy(ETRVBladBazy::NieBazaProgramu, plik);
+    }
+  }
+}
+
+TTRVPolaczenieSQLite::~TTRVPolaczenieSQLite() { sqlite3_close_v2(db_); }
+
+void TTRVPolaczenieSQLite::RegisterFunctions() {
+  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  sqlite3_create_collation_v2(db_, "PL", SQLITE_UTF8, nullptr, CollatePL, nullptr);
+  sqlite3_create_function(db_, "like", 2, det, nullptr, FnLike, nullptr, nullptr);
+  sqlite3_create_function(db_, "like", 3, det, nullptr, FnLike, nullptr, nullptr);
+  sqlite3_create_function(db_, "getdate", 0, SQLITE_UTF8, nullptr, FnGetDate, nullptr, nullptr);
+  sqlite3_create_function(db_, "newid", 0, SQLITE_UTF8, nullptr, FnNewId, nullptr, nullptr);
+  sqlite3_create_function(db_, "dateadd", 3, det, nullptr, FnDateAdd, nullptr, nullptr);
+  sqlite3_create_function(db_, "datediff", 3, det, nullptr, FnDateDiff, nullptr, nullptr);
+  sqlite3_create_function(db_, "year", 1, det, nullptr, FnDatePart<0>, nullptr, nullptr);
+  sqlite3_create_function(db_, "month", 1, det, nullptr, FnDatePart<1>, nullptr, nullptr);
+  sqlite3_create_function(db_, "day", 1, det, nullptr, FnDatePart<2>, nullptr, nullptr);
+  sqlite3_create_function(db_, "trv_date", 1, det, nullptr, FnDateOf, nullptr, nullptr);
+}
+
+void TTRVPolaczenieSQLite::Report(const std::string& sql, const std::string& blad) {
+  if (OnOperacja) OnOperacja(sql, blad);
+}
+
+void TTRVPolaczenieSQLite::Raise(const std::string& sql, const std::string& message) {
+  Report(sql, message);
+  throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), message);
+}
+
+void TTRVPolaczenieSQLite::NoteInsert() {
+  int64_t id = sqlite3_last_insert_rowid(db_);
+  std::lock_guard<std::mutex> lock(idsMutex_);
+  lastIds_[std::this_thread::get_id()] = id;
+}
+
+int64_t TTRVPolaczenieSQLite::LastInsertId() const {
+  std::lock_guard<std::mutex> lock(idsMutex_);
+  auto it = lastIds_.find(std::this_thread::get_id());
+  return it == lastIds_.end() ? 0 : it->second;
+}
+
+std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sql, bool withParams) {
+  std::string native;
+  try {
+    native = TRVTlumaczSQL(sql, withParams);
+  } catch (const ETRVBladBazy& e) {
+    Report(sql, e.VelMessage());
+    throw;
+  }
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  Report(sql, {});
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db_, native.c_str(), static_cast<int>(native.size()), &stmt, &tail) != SQLITE_OK)
+    Raise(sql, sqlite3_errmsg(db_));
+  if (!stmt) Raise(sql, "puste polecenie");
+  if (!OnlyBlanks(tail)) {
+    sqlite3_finalize(stmt);
+    Raise(sql, "więcej niż jedno polecenie");
+  }
+  const std::string first = FirstWord(native);
+  return std::make_unique<TTRVZapytanieSQLite>(this, stmt, sql, first == "insert" || first == "replace");
+}
+
+void TTRVPolaczenieSQLite::Execute(const std::string& sql) {
+  std::string native;
+  try {
+    native = TRVTlumaczSQL(sql, false);
+  } catch (const ETRVBladBazy& e) {
+    Report(sql, e.VelMessage());
+    throw;
+  }
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  Report(sql, {});
+  // Every statement of the text, under one savepoint when there are several.
+  std::vector<sqlite3_stmt*> stmts;
+  struct Finalize {
+    std::vector<sqlite3_stmt*>& s;
+    ~Finalize() {
+      for (sqlite3_stmt* x : s) sqlite3_finalize(x);
+    }
+  } finalize{stmts};
+  const char* rest = native.c_str();
+  bool savepoint = false;
+  auto fail = [&](const std::string& msg) {
+    if (savepoint) {
+      sqlite3_exec(db_, "ROLLBACK TO trv_exec; RELEASE trv_exec", nullptr, nullptr, nullptr);
+    }
+    Raise(sql, msg);
+  };
+  bool firstStatement = true;
+  while (rest && *rest) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, rest, -1, &stmt, &tail) != SQLITE_OK) fail(sqlite3_errmsg(db_));
+    rest = tail;
+    if (!stmt) continue;
+    stmts.push_back(stmt);
+    if (firstStatement && !OnlyBlanks(rest)) {
+      if (sqlite3_exec(db_, "SAVEPOINT trv_exec", nullptr, nullptr, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db_));
+      savepoint = true;
+    }
+    firstStatement = false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) fail(sqlite3_errmsg(db_));
+    std::string w = FirstWord(sqlite3_sql(stmt));
+    if (w == "insert" || w == "replace") NoteInsert();
+  }
+  if (savepoint) sqlite3_exec(db_, "RELEASE trv_exec", nullptr, nullptr, nullptr);
+}
+
+void TTRVPolaczenieSQLite::ExecuteNative(const std::string& sql) {
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  char* err = nullptr;
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = err ? err : "";
+    sqlite3_free(err);
+    Raise(sql, msg);
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The connection to an embedded SQLite database file: statements of the
+// system's dialect are translated before they are prepared; the connection
+// registers the collation PL, LIKE with SQL Server's rules and the server's
+// functions (getdate, newid, dateadd, datediff, year, month, day). Opened
+// serialized, in WAL mode with a busy timeout.
+#include "qx7data/Mconnect.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct sqlite3;
+
+class TTRVPolaczenieSQLite : public TMConnection {
+public:
+  // Opens an existing database of the programs; raises ETRVBladBazy when the
+  // file is missing (BrakPlikuBazy) or is no such database (NieBazaProgramu).
+  // nowa: creates a new file instead, refusing one that exists (PlikIstnieje).
+  explicit TTRVPolaczenieSQLite(const std::string& plik, bool nowa = false);
+  ~TTRVPolaczenieSQLite() override;
+
+  std::unique_ptr<TMStatement> Prepare(const std::string& sql, bool withParams) override;
+  void Execute(const std::string& sql) override;
+  std::recursive_mutex& Gate() override { return gate_; }
+  int ServerKind() const override { return 1; }
+
+  // Runs SQLite's own text untranslated (the schema files).
+  void ExecuteNative(const std::string& sql);
+  // The id of the row that the calling thread inserted last (0: none).
+  int64_t LastInsertId() const;
+  const std::string& GetPlik() const { return plik_; }
+
+  // Hears every statement run (blad empty) and every failure (with the
+  // engine's message).
+  std::function<void(const std::string& sql, const std::string& blad)> OnOperacja;
+
+private:
+  friend class TTRVZapytanieSQLite;
+  void Report(const std::string& sql, const std::string& blad);
+  void NoteInsert();
+  void RegisterFunctions();
+  [[noreturn]] void Raise(const std::string& sql, const std::string& message);
+
+  std::string plik_;
+  sqlite3* db_ = nullptr;
+  std::recursive_mutex gate_;
+  mutable std::mutex idsMutex_;
+  std::map<std::thread::id, int64_t> lastIds_;
+};

@@ -1,0 +1,436 @@
+#include "trvdb/Trvbaza.h"
+
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mupdate.h"
+#include "qx7tools/Tdttools.h"
+#include "trvdb/Sqlconn.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/core/Registry.h"
+#include "vcl/core/Utf8.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+constexpr size_t DumpSize = 100;
+constexpr size_t DumpSqlSize = 4000;
+constexpr int PrawoLogowania = 60;
+constexpr int MagazynUzytkownika = 2000;
+const char* const KluczInstalacji = "\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja";
+
+// Runs a statement with bound values and hands every row to each.
+void Wiersze(TMConnection* c, const std::string& sql, const std::vector<TMValue>& wartosci,
+             const std::function<void(TMStatement&)>& kazdy) {
+  std::lock_guard<std::recursive_mutex> gate(c->Gate());
+  auto st = c->Prepare(sql, true);
+  for (int i = 0; i < st->ParamCount() && i < static_cast<int>(wartosci.size()); ++i) st->Bind(i, wartosci[i]);
+  while (st->Step())
+    if (kazdy) kazdy(*st);
+}
+
+TMValue Tekst(const std::string& s) { return TMValue::OfText(s); }
+TMValue Liczba(int64_t v) { return TMValue::OfInteger(v); }
+
+std::string TekstKolumny(TMStatement& st, int i) {
+  TMValue v;
+  st.Column(i, v);
+  if (v.kind == TMValue::Text) return v.s;
+  if (v.kind == TMValue::Integer) return std::to_string(v.i);
+  if (v.kind == TMValue::Float) return std::to_string(v.d);
+  return {};
+}
+
+int64_t LiczbaKolumny(TMStatement& st, int i) {
+  TMValue v;
+  st.Column(i, v);
+  if (v.kind == TMValue::Integer) return v.i;
+  if (v.kind == TMValue::Float) return static_cast<int64_t>(v.d);
+  if (v.kind == TMValue::Text) return StrToIntDef(Trim(v.s), 0);
+  return 0;
+}
+
+std::string Klucz(const std::string& nazwa) { return vcl::utf8::Upper(Trim(nazwa)); }
+
+}  // namespace
+
+void TTRVParametryKonfiguracji::DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) {
+  for (Parametr& p : Parametry)
+    if (vcl::utf8::SameIgnoreCase(Trim(p.Nazwa), Trim(nazwa))) {
+      p.Wartosc = wartosc;
+      p.Tag = tag;
+      return;
+    }
+  Parametry.push_back({nazwa, wartosc, tag});
+}
+
+void TTRVParametryKonfiguracji::PodajParametr(int i, std::string& nazwa, std::string& wartosc, int& tag) const {
+  const Parametr& p = Parametry.at(i);
+  nazwa = p.Nazwa;
+  wartosc = p.Wartosc;
+  tag = p.Tag;
+}
+
+const TTRVParametryKonfiguracji::Parametr* TTRVParametryKonfiguracji::Znajdz(const std::string& nazwa) const {
+  for (const Parametr& p : Parametry)
+    if (vcl::utf8::SameIgnoreCase(Trim(p.Nazwa), Trim(nazwa))) return &p;
+  return nullptr;
+}
+
+TTRVBazaDanych::TTRVBazaDanych(int rodzajProgramu, const AnsiString& wersja)
+    : rodzajProgramu_(rodzajProgramu), wersja_(wersja) {}
+
+TTRVBazaDanych::~TTRVBazaDanych() {
+  try {
+    Odlacz();
+  } catch (...) {
+  }
+}
+
+AnsiString TTRVBazaDanych::WczytajDomyslnePolaczenie() {
+  if (const char* e = std::getenv("TRV_DB"); e && *e) return e;
+  TRegistry reg;
+  reg.SetRootKey(HKEY_LOCAL_MACHINE);
+  std::string baza;
+  if (reg.OpenKeyReadOnly(KluczInstalacji) && reg.TryReadString("Baza", baza) && !Trim(baza).empty())
+    return Trim(baza);
+  std::filesystem::path dane;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    dane = x;
+  else if (const char* h = std::getenv("HOME"); h && *h)
+    dane = std::filesystem::path(h) / ".local" / "share";
+  else
+    dane = ".";
+  return (dane / "trvwin" / "trv.db").string();
+}
+
+std::string TTRVBazaDanych::UstawionyUzytkownik() {
+  if (const char* e = std::getenv("TRV_USER"); e && *e) return Trim(e);
+  TRegistry reg;
+  std::string login;
+  if (reg.OpenKeyReadOnly(KluczInstalacji) && reg.TryReadString("Uzytkownik", login) && !Trim(login).empty())
+    return Trim(login);
+  return "admin";
+}
+
+bool TTRVBazaDanych::Polacz(const AnsiString& polaczenie, int, const AnsiString& uzytkownik, const AnsiString&,
+                            bool pokazBlad) {
+  Odlacz();
+  try {
+    std::string plik = Trim(polaczenie);
+    if (plik.empty()) plik = WczytajDomyslnePolaczenie();
+    auto c = std::make_unique<TTRVPolaczenieSQLite>(plik);
+    c->OnOperacja = [this](const std::string& sql, const std::string& blad) { Zanotuj(sql, blad); };
+    polaczenie_ = std::move(c);
+    nazwaPolaczenia_ = plik;
+    std::string login = Trim(uzytkownik);
+    WczytajUzytkownika(login.empty() ? UstawionyUzytkownik() : login);
+    return true;
+  } catch (const std::exception& e) {
+    polaczenie_.reset();
+    nazwaPolaczenia_.clear();
+    if (!pokazBlad) throw;
+    EMException::ShowExceptionNow(&e);
+    return false;
+  }
+}
+
+void TTRVBazaDanych::Odlacz() {
+  if (!polaczenie_) return;
+  if (GetCzyWTransakcji()) WycofTransakcji();
+  polaczenie_.reset();
+  nazwaPolaczenia_.clear();
+  uzId_ = -1;
+  login_.clear();
+  uprawnienia_.Clear();
+  magazyny_.clear();
+}
+
+TMConnection* TTRVBazaDanych::GetPolaczenie() const {
+  if (!polaczenie_) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
+  return polaczenie_.get();
+}
+
+void TTRVBazaDanych::WczytajUzytkownika(const std::string& login) {
+  TMConnection* c = GetPolaczenie();
+  int id = -1;
+  bool aktywny = false;
+  std::string nazwa;
+  Wiersze(c, "select UzId, Aktywny, Identyfikator from Uzytkownik where Identyfikator = :Login order by UzId",
+          {Tekst(login)}, [&](TMStatement& st) {
+            if (id >= 0) return;
+            id = static_cast<int>(LiczbaKolumny(st, 0));
+            aktywny = LiczbaKolumny(st, 1) != 0;
+            nazwa = Trim(TekstKolumny(st, 2));
+          });
+  bool loguje = false;
+  if (id >= 0)
+    Wiersze(c, "select 1 from Uprawnienie where UzId = :UzId and Rodzaj = :Rodzaj", {Liczba(id), Liczba(PrawoLogowania)},
+            [&](TMStatement&) { loguje = true; });
+  if (id < 0 || !aktywny || !loguje) throw ETRVBladBazy(ETRVBladBazy::BrakUzytkownika, login);
+  uzId_ = id;
+  login_ = nazwa;
+  OdswiezDaneUzytkownika();
+}
+
+void TTRVBazaDanych::OdswiezDaneUzytkownika() {
+  TMConnection* c = GetPolaczenie();
+  TVelSetOfIntegers prawa(100);
+  Wiersze(c, "select Rodzaj from Uprawnienie where UzId = :UzId", {Liczba(uzId_)}, [&](TMStatement& st) {
+    int64_t r = LiczbaKolumny(st, 0);
+    if (r >= 0 && r <= 94) prawa.Add(static_cast<int>(r));
+  });
+  std::vector<int> magazyny;
+  Wiersze(c, "select Id from PowiazanieUz where UzId = :UzId and RodzajPow = :Rodzaj order by rowid",
+          {Liczba(uzId_), Liczba(MagazynUzytkownika)},
+          [&](TMStatement& st) { magazyny.push_back(static_cast<int>(LiczbaKolumny(st, 0))); });
+  uprawnienia_.CopySet(&prawa);
+  magazyny_ = std::move(magazyny);
+}
+
+int TTRVBazaDanych::GetMagazynyUzytkownika(int i) const {
+  if (i < 0 || i >= static_cast<int>(magazyny_.size())) throw EListError("Indeks magazynu poza zakresem: " + std::to_string(i));
+  return magazyny_[i];
+}
+
+void TTRVBazaDanych::PowiazQuery(TKMQuery* query) {
+  if (query) query->SetConnection(GetPolaczenie());
+}
+
+void TTRVBazaDanych::PowiazQuery(TMUpdate* update) {
+  if (update) update->SetConnection(GetPolaczenie());
+}
+
+void TTRVBazaDanych::ExecSQL(const AnsiString& sql) { GetPolaczenie()->Execute(sql); }
+
+bool TTRVBazaDanych::GetCzyWTransakcji() const {
+  return wTransakcji_.load() && wlasciciel_.load() == std::this_thread::get_id();
+}
+
+void TTRVBazaDanych::StartTransakcji() {
+  TMConnection* c = GetPolaczenie();
+  if (GetCzyWTransakcji()) throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Transakcja jest już otwarta");
+  c->Gate().lock();
+  try {
+    polaczenie_->ExecuteNative("BEGIN IMMEDIATE");
+  } catch (...) {
+    c->Gate().unlock();
+    throw;
+  }
+  wlasciciel_ = std::this_thread::get_id();
+  wTransakcji_ = true;
+}
+
+void TTRVBazaDanych::ZakonczTransakcje(const char* polecenie) {
+  if (!GetCzyWTransakcji()) throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Brak otwartej transakcji");
+  struct Zwolnij {
+    TTRVBazaDanych* b;
+    ~Zwolnij() {
+      b->wTransakcji_ = false;
+      b->wlasciciel_ = std::thread::id();
+      b->polaczenie_->Gate().unlock();
+    }
+  } zwolnij{this};
+  try {
+    polaczenie_->ExecuteNative(polecenie);
+  } catch (...) {
+    // A commit that fails leaves the transaction open: roll it back.
+    try {
+      polaczenie_->ExecuteNative("ROLLBACK");
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+void TTRVBazaDanych::KoniecTransakcji() { ZakonczTransakcje("COMMIT"); }
+void TTRVBazaDanych::WycofTransakcji() { ZakonczTransakcje("ROLLBACK"); }
+
+int TTRVBazaDanych::PobierzAutoId() {
+  GetPolaczenie();
+  return static_cast<int>(polaczenie_->LastInsertId());
+}
+
+TDateTime TTRVBazaDanych::PobierzCzasSerwera() {
+  TDateTime t = 0;
+  Wiersze(GetPolaczenie(), "select getdate()", {}, [&](TMStatement& st) {
+    TMValue v;
+    st.Column(0, v);
+    t = v.kind == TMValue::Float ? v.d : 0;
+  });
+  return t;
+}
+
+void TTRVBazaDanych::WczytajKonfiguracje(TTRVZbiorParametrow* zbior, const AnsiString& nazwa) {
+  if (!zbior) return;
+  TMConnection* c = GetPolaczenie();
+  Wiersze(c,
+          "select ParNazwa, ParWartosc, Narzucony from Konfig\r\n"
+          "where ParGrupa = :Grupa\r\n"
+          "order by KonfigId",
+          {Tekst(nazwa)}, [&](TMStatement& st) {
+            zbior->DodajParametr(TekstKolumny(st, 0), TekstKolumny(st, 1), LiczbaKolumny(st, 2) > 0 ? 1 : 0);
+          });
+}
+
+void TTRVBazaDanych::ZapiszKonfiguracje(const TTRVZbiorParametrow* zbior, const AnsiString& nazwa) {
+  TMConnection* c = GetPolaczenie();
+  TTRVTransakcja t(this);
+  std::map<std::string, int> znaczniki;
+  Wiersze(c, "select ParNazwa, Narzucony from Konfig where ParGrupa = :Grupa", {Tekst(nazwa)},
+          [&](TMStatement& st) { znaczniki[Klucz(TekstKolumny(st, 0))] = static_cast<int>(LiczbaKolumny(st, 1)); });
+  Wiersze(c, "delete from Konfig where ParGrupa = :Grupa", {Tekst(nazwa)}, nullptr);
+  const int n = zbior ? zbior->IloscParametrow() : 0;
+  for (int i = 0; i < n; ++i) {
+    std::string par, wartosc;
+    int tag = 0;
+    zbior->PodajParametr(i, par, wartosc, tag);
+    if (Trim(par).empty()) continue;
+    auto z = znaczniki.find(Klucz(par));
+    Wiersze(c,
+            "insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Narzucony)\r\n"
+            "values (:Grupa, :Nazwa, :Wartosc, :Narzucony)",
+            {Tekst(nazwa), Tekst(Trim(par)), Tekst(wartosc), Liczba(z == znaczniki.end() ? 0 : z->second)}, nullptr);
+  }
+  t.Zatwierdz();
+}
+
+void TTRVBazaDanych::RejestrujZmiane(int kod, const AnsiString& tekst, TTRVTabela tabela, int id, int id2,
+                                     const AnsiString& tekst2) {
+  Wiersze(GetPolaczenie(),
+          "insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)\r\n"
+          "values (:Kod, :Opis, :Tabela, :Id, :Id2, :Opis2, :UzId, getdate())",
+          {Liczba(kod), Tekst(tekst), Liczba(tabela), Liczba(id), Liczba(id2), Tekst(tekst2),
+           uzId_ >= 0 ? Liczba(uzId_) : TMValue()},
+          nullptr);
+}
+
+bool TTRVBazaDanych::CzyUpgradeWykryty(int nr) {
+  bool jest = false;
+  Wiersze(GetPolaczenie(), "select 1 from Upgrade where Nr = :Nr", {Liczba(nr)}, [&](TMStatement&) { jest = true; });
+  return jest;
+}
+
+void TTRVBazaDanych::OdczytajKatalogZdjec(AnsiString& katalog) {
+  katalog.clear();
+  Wiersze(GetPolaczenie(), "select ParWartosc from Konfig where ParGrupa = 'Baza' and ParNazwa = 'KatalogZdjec'", {},
+          [&](TMStatement& st) { katalog = TekstKolumny(st, 0); });
+}
+
+void TTRVBazaDanych::EwentualnieZapiszWczesniejszaDateDokWTransakcji(TDateTime stara, TDateTime nowa) {
+  TMConnection* c = GetPolaczenie();
+  const TDateTime data = DateOf(std::min(stara, nowa));
+  TTRVTransakcja t(this);
+  std::string zapisana;
+  bool jest = false;
+  Wiersze(c, "select ParWartosc from Konfig where ParGrupa = 'Baza' and ParNazwa = 'NajwczesniejszaZmianaDaty'", {},
+          [&](TMStatement& st) {
+            jest = true;
+            zapisana = Trim(TekstKolumny(st, 0));
+          });
+  const std::string nowy = TdtTools::ToString(data, 13);
+  if (jest && !zapisana.empty() && zapisana <= nowy) {
+    t.Zatwierdz();
+    return;
+  }
+  if (jest)
+    Wiersze(c, "update Konfig set ParWartosc = :W where ParGrupa = 'Baza' and ParNazwa = 'NajwczesniejszaZmianaDaty'",
+            {Tekst(nowy)}, nullptr);
+  else
+    Wiersze(c, "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Baza', 'NajwczesniejszaZmianaDaty', :W)",
+            {Tekst(nowy)}, nullptr);
+  t.Zatwierdz();
+}
+
+void TTRVBazaDanych::ZablokujLog() { ++blokadaLogu_; }
+
+void TTRVBazaDanych::OdblokujLog() {
+  if (blokadaLogu_ > 0) --blokadaLogu_;
+}
+
+void TTRVBazaDanych::Zanotuj(const std::string& sql, const std::string& blad) {
+  const bool zablokowany = blokadaLogu_ > 0;
+  {
+    std::lock_guard<std::mutex> lock(dumpMutex_);
+    if (blad.empty() || !zablokowany) {
+      dump_.push_back({Now(), sql.size() > DumpSqlSize ? sql.substr(0, DumpSqlSize) + "..." : sql,
+                       zablokowany ? std::string() : blad});
+      while (dump_.size() > DumpSize) dump_.pop_front();
+    }
+  }
+  if (!blad.empty() && !zablokowany) DopiszDoLogu("Błąd SQL: " + blad + "\r\n" + sql);
+}
+
+AnsiString TTRVBazaDanych::KontekstDump() const {
+  std::lock_guard<std::mutex> lock(dumpMutex_);
+  std::string out;
+  for (const Operacja& o : dump_) {
+    char ms[8];
+    std::snprintf(ms, sizeof ms, ".%03d", MilliSecondOf(o.czas));
+    out += TdtTools::ToString(o.czas, 3) + ms + " " + o.sql + "\r\n";
+    if (!o.blad.empty()) out += "  BŁĄD: " + o.blad + "\r\n";
+  }
+  return out;
+}
+
+AnsiString TTRVBazaDanych::GetPlikLogu() const {
+  return nazwaPolaczenia_.empty() ? std::string() : ChangeFileExt(nazwaPolaczenia_, ".log");
+}
+
+void TTRVBazaDanych::DopiszDoLogu(const std::string& tekst) {
+  const std::string plik = GetPlikLogu();
+  if (plik.empty()) return;
+  std::lock_guard<std::mutex> lock(dumpMutex_);
+  std::ofstream f(plik, std::ios::app | std::ios::binary);
+  if (f) f << DateTimeToIso(Now()) << " " << tekst << "\r\n";
+}
+
+void TTRVBazaDanych::LogujKomunikat(const AnsiString& tekst) { DopiszDoLogu(tekst); }
+
+AnsiString TTRVBazaDanych::WczytajSciezkeDoBinariow() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return IncludeTrailingPathDelimiter(exe.parent_path().string());
+}
+
+void TTRVBazaDanych::TestPrzedZapisemLocalMachine() {
+  const std::filesystem::path plik = TRegistry::RootFile(HKEY_LOCAL_MACHINE);
+  std::error_code ec;
+  bool mozna;
+  if (std::filesystem::exists(plik, ec)) {
+    mozna = ::access(plik.c_str(), W_OK) == 0;
+  } else {
+    std::filesystem::path katalog = plik.parent_path();
+    if (!katalog.empty() && !std::filesystem::exists(katalog, ec)) std::filesystem::create_directories(katalog, ec);
+    mozna = ::access(katalog.empty() ? "." : katalog.c_str(), W_OK) == 0;
+  }
+  if (!mozna) throw ETRVBladBazy(ETRVBladBazy::BladZapisuUstawien, plik.string());
+}
+
+TTRVTransakcja::TTRVTransakcja(TTRVBazaDanych* baza) : baza_(baza) {
+  if (!baza_->GetCzyWTransakcji()) {
+    baza_->StartTransakcji();
+    otwierajacy_ = true;
+  }
+}
+
+void TTRVTransakcja::Zatwierdz() {
+  if (!otwierajacy_) return;
+  otwierajacy_ = false;
+  baza_->KoniecTransakcji();
+}
+
+TTRVTransakcja::~TTRVTransakcja() {
+  if (!otwierajacy_) return;
+  try {
+    baza_->WycofTransakcji();
+  } catch (const std::exception& e) {
+    baza_->LogujKomunikat(std::string("Wycofanie transakcji nie powiodło się: ") + e.what());
+  }
+}

@@ -1,0 +1,168 @@
+#pragma once
+// TTRVBazaDanych: the database object of a program. It holds one connection
+// (an SQLite file here), binds queries to it, runs statements, keeps the
+// opener-only transactions, loads and saves configuration sets by name from
+// table Konfig, writes the change log, knows the logged-in user with his
+// rights and warehouses, and keeps a dump of its last operations.
+#include "qx7data/Mcfgset.h"
+#include "qx7data/Mconnect.h"
+#include "qx7tools/Velcont.h"
+#include "vcl/core/Classes.h"
+#include "vcl/core/DateUtils.h"
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TKMQuery;
+class TMUpdate;
+class TTRVPolaczenieSQLite;
+
+using TTRVUprawnienie = int;
+using TTRVTabela = int;
+
+// A plain configuration set.
+class TTRVParametryKonfiguracji : public TTRVZbiorParametrow {
+public:
+  struct Parametr {
+    std::string Nazwa, Wartosc;
+    int Tag = 0;
+  };
+  std::vector<Parametr> Parametry;
+
+  void WyczyscParametry() { Parametry.clear(); }
+  void DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) override;
+  int IloscParametrow() const override { return static_cast<int>(Parametry.size()); }
+  void PodajParametr(int i, std::string& nazwa, std::string& wartosc, int& tag) const override;
+  // Null for a name the set lacks (ignoring case).
+  const Parametr* Znajdz(const std::string& nazwa) const;
+};
+
+class TTRVBazaDanych : public TObject {
+public:
+  // rodzajProgramu: the program kind (every program of this system passes 4).
+  explicit TTRVBazaDanych(int rodzajProgramu = 4, const AnsiString& wersja = "");
+  ~TTRVBazaDanych() override;
+
+  // The default database: $TRV_DB, else the machine value "Baza" under
+  // SOFTWARE\QUILLON\TRVWin\Instalacja, else trv.db in the user's data folder.
+  static AnsiString WczytajDomyslnePolaczenie();
+  // Connects to the database file (empty: the default) as the user named by
+  // uzytkownik, else $TRV_USER, else the user value "Uzytkownik" under
+  // SOFTWARE\QUILLON\TRVWin\Instalacja, else "admin"; the user must exist, be
+  // active and hold right 60. tryb and haslo are not used by the file
+  // connection. Never creates a database. On failure: with pokazBlad the
+  // error is shown and the answer is false, else it is raised.
+  bool Polacz(const AnsiString& polaczenie, int tryb, const AnsiString& uzytkownik, const AnsiString& haslo,
+              bool pokazBlad);
+  void Odlacz();
+  bool GetPolaczenieAktywne() const { return polaczenie_ != nullptr; }
+  AnsiString GetNazwaPolaczenia() const { return nazwaPolaczenia_; }
+  // Raises ETRVBladBazy (BrakPolaczenia) when not connected.
+  TMConnection* GetPolaczenie() const;
+  // 1: "top n", dateadd and standard outer joins.
+  int RodzajSerwera() const { return 1; }
+  int RodzajProgramu() const { return rodzajProgramu_; }
+  const AnsiString& GetWersja() const { return wersja_; }
+
+  void PowiazQuery(TKMQuery* query);
+  void PowiazQuery(TMUpdate* update);
+  // Runs the statement(s); a failure raises and changes nothing.
+  void ExecSQL(const AnsiString& sql);
+
+  // Opener-only transactions, owned by the thread that opened them: another
+  // thread's statements wait until the transaction ends.
+  bool GetCzyWTransakcji() const;
+  void StartTransakcji();
+  void KoniecTransakcji();
+  void WycofTransakcji();
+
+  // The id of the row that this thread inserted last.
+  int PobierzAutoId();
+  TDateTime PobierzCzasSerwera();
+
+  // Sets the parameters stored under the name into the set (each found by
+  // name or added); the set's other parameters keep what they had.
+  void WczytajKonfiguracje(TTRVZbiorParametrow* zbior, const AnsiString& nazwa);
+  // Replaces everything stored under the name by the set's parameters (each
+  // keeps the head office's marker it had).
+  void ZapiszKonfiguracje(const TTRVZbiorParametrow* zbior, const AnsiString& nazwa);
+
+  void RejestrujZmiane(int kod, const AnsiString& tekst, TTRVTabela tabela, int id, int id2, const AnsiString& tekst2);
+
+  // The logged-in user.
+  int GetUzId() const { return uzId_; }
+  const AnsiString& GetIdentyfikatorUzytkownika() const { return login_; }
+  const TVelSetOfIntegers* GetUprawnienia() const { return &uprawnienia_; }
+  int GetIleMagazynowUzytkownika() const { return static_cast<int>(magazyny_.size()); }
+  // The i-th warehouse assigned to the user, in the order of assignment.
+  int GetMagazynyUzytkownika(int i) const;
+  void OdswiezDaneUzytkownika();
+
+  bool CzyUpgradeWykryty(int nr);
+  void OdczytajKatalogZdjec(AnsiString& katalog);
+  // Keeps the earliest document date touched by changes of a date (Konfig
+  // "Baza" / "NajwczesniejszaZmianaDaty", date form 13).
+  void EwentualnieZapiszWczesniejszaDateDokWTransakcji(TDateTime stara, TDateTime nowa);
+
+  // Between these a failing statement is not logged.
+  void ZablokujLog();
+  void OdblokujLog();
+  // The last operations, oldest first.
+  AnsiString KontekstDump() const;
+  void LogujKomunikat(const AnsiString& tekst);
+  // The log file beside the database.
+  AnsiString GetPlikLogu() const;
+  // The folder of the running program, with a trailing "/".
+  static AnsiString WczytajSciezkeDoBinariow();
+  // Raises ETRVBladBazy (BladZapisuUstawien) when the machine settings
+  // cannot be written.
+  void TestPrzedZapisemLocalMachine();
+
+private:
+  struct Operacja {
+    TDateTime czas;
+    std::string sql, blad;
+  };
+  void Zanotuj(const std::string& sql, const std::string& blad);
+  void DopiszDoLogu(const std::string& tekst);
+  void ZakonczTransakcje(const char* polecenie);
+  static std::string UstawionyUzytkownik();
+  void WczytajUzytkownika(const std::string& login);
+
+  int rodzajProgramu_;
+  AnsiString wersja_;
+  AnsiString nazwaPolaczenia_;
+  std::unique_ptr<TTRVPolaczenieSQLite> polaczenie_;
+  std::atomic<bool> wTransakcji_{false};
+  std::atomic<std::thread::id> wlasciciel_{};
+  std::atomic<int> blokadaLogu_{0};
+  mutable std::mutex dumpMutex_;
+  std::deque<Operacja> dump_;
+  int uzId_ = -1;
+  AnsiString login_;
+  TVelSetOfIntegers uprawnienia_{100};
+  std::vector<int> magazyny_;
+};
+
+// One gate for writes: opens a transaction only when this thread has none;
+// the opener commits with Zatwierdz and rolls back whatever was not committed
+// when the guard goes away (an exception passing). A guard inside a caller's
+// transaction does neither.
+class TTRVTransakcja {
+public:
+  explicit TTRVTransakcja(TTRVBazaDanych* baza);
+  ~TTRVTransakcja();
+  TTRVTransakcja(const TTRVTransakcja&) = delete;
+  TTRVTransakcja& operator=(const TTRVTransakcja&) = delete;
+  void Zatwierdz();
+  bool GetOtwierajacy() const { return otwierajacy_; }
+
+private:
+  TTRVBazaDanych* baza_;
+  bool otwierajacy_ = false;
+};

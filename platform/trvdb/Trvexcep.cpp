@@ -1,0 +1,108 @@
+#include "trvdb/Trvexcep.h"
+
+ETRVExceptionBase::ETRVExceptionBase(int kod, const std::exception* wewnetrzny) : EMException(wewnetrzny), kod_(kod) {}
+ETRVExceptionBase::ETRVExceptionBase(const ETRVExceptionBase& other) : EMException(other), kod_(other.kod_) {}
+
+void ETRVExceptionBase::GetZrodlo(AnsiString& zrodlo) const { zrodlo = "TRV"; }
+void ETRVExceptionBase::GetTekstyBledu(AnsiString&, AnsiString&) const {}
+
+std::string ETRVExceptionBase::VelCode() const {
+  AnsiString zrodlo;
+  GetZrodlo(zrodlo);
+  return zrodlo + std::to_string(kod_);
+}
+
+std::string ETRVExceptionBase::VelMessage() const {
+  AnsiString komunikat, opis;
+  GetTekstyBledu(komunikat, opis);
+  if (!komunikat.empty()) return komunikat;
+  if (!Message().empty()) return Message();
+  return (Language == 1 ? "Error no. " : "Błąd nr ") + VelCode();
+}
+
+std::string ETRVExceptionBase::VelDescription() const {
+  AnsiString komunikat, opis;
+  GetTekstyBledu(komunikat, opis);
+  std::string inner = InnerText();
+  if (!inner.empty()) opis += (opis.empty() ? "" : "\r\n") + inner;
+  return opis;
+}
+
+EMException* ETRVExceptionBase::Clone() const {
+  auto* e = new ETRVExceptionBase(kod_);
+  e->SetMessage(Message());
+  return e;
+}
+
+const char* ETRVExceptionBase::what() const noexcept {
+  try {
+    what_ = VelCode() + ": " + VelMessage();
+    std::string opis = VelDescription();
+    if (!opis.empty()) what_ += "\r\n" + opis;
+  } catch (...) {
+    what_ = "ETRVExceptionBase";
+  }
+  return what_.c_str();
+}
+
+ETRVBladBazy::ETRVBladBazy(int kod, std::string tekst, std::string silnik, const std::exception* wewnetrzny)
+    : ETRVExceptionBase(kod, wewnetrzny), tekst_(std::move(tekst)), silnik_(std::move(silnik)) {}
+
+void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const {
+  const bool en = Language == 1;
+  switch (GetKod()) {
+    case BladSQL:
+      komunikat = (en ? "Database statement failed: " : "Błąd wykonania polecenia SQL: ") + silnik_;
+      opis = (en ? "Statement: " : "Polecenie: ") + tekst_;
+      break;
+    case BrakPlikuBazy:
+      komunikat = en ? "The database file does not exist" : "Brak pliku bazy danych";
+      opis = (en ? "No database at " : "Nie znaleziono bazy danych: ") + tekst_ +
+             (en ? "\r\nCreate it with: trvadmin create FILE" : "\r\nNową bazę tworzy polecenie: trvadmin create PLIK");
+      break;
+    case BrakPolaczenia:
+      komunikat = en ? "Not connected to the database" : "Brak połączenia z bazą danych";
+      opis = tekst_;
+      break;
+    case BladTransakcji:
+      komunikat = en ? "Transaction error" : "Błąd transakcji";
+      opis = tekst_;
+      break;
+    case NiezastapionyParametr:
+      komunikat = (en ? "Unreplaced parameter in a statement: " : "Niezastąpiony parametr w poleceniu SQL: ") + tekst_;
+      opis = (en ? "Statement: " : "Polecenie: ") + silnik_;
+      break;
+    case BladSkladniSQL:
+      komunikat = (en ? "Statement not understood: " : "Niezrozumiałe polecenie SQL: ") + silnik_;
+      opis = (en ? "Statement: " : "Polecenie: ") + tekst_;
+      break;
+    case BrakUzytkownika:
+      komunikat = (en ? "The user cannot log in: " : "Użytkownik nie może się zalogować: ") + tekst_;
+      opis = en ? "The user does not exist, is inactive or lacks the right to log in."
+                : "Użytkownik nie istnieje, jest nieaktywny lub nie ma prawa logowania do programów.";
+      break;
+    case NieBazaProgramu:
+      komunikat = en ? "The file is not a database of the programs" : "Plik nie jest bazą danych programu";
+      opis = tekst_ + (silnik_.empty() ? "" : "\r\n" + silnik_);
+      break;
+    case PlikIstnieje:
+      komunikat = en ? "The file already exists" : "Plik już istnieje";
+      opis = tekst_;
+      break;
+    case BladZapisuUstawien:
+      komunikat = en ? "The machine settings cannot be written" : "Nie można zapisać ustawień komputera";
+      opis = tekst_;
+      break;
+    default: break;
+  }
+}
+
+EMException* ETRVBladBazy::Clone() const { return new ETRVBladBazy(GetKod(), tekst_, silnik_); }
+
+void ETRVBladBazy::Assign(const EMException* other) {
+  ETRVExceptionBase::Assign(other);
+  if (auto o = dynamic_cast<const ETRVBladBazy*>(other)) {
+    tekst_ = o->tekst_;
+    silnik_ = o->silnik_;
+  }
+}

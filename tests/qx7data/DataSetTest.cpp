@@ -1,0 +1,195 @@
+// The links between a data set and its controls: action codes, brackets and
+// marks; the field's editor defaults.
+#include "qx7data/Mdataerr.h"
+#include "qx7data/Mdataset.h"
+#include "qx7tools/Velcont.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Heard = std::vector<std::pair<int, int>>;
+
+class DataSet : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ds.SetName("DS");
+    ds.GetFields()->Add("Id", mftInteger);
+    ds.GetFields()->Add("Nazwa", mftString);
+    ds.Open();
+    for (int i = 0; i < 5; ++i) {
+      ds.Append();
+      ds.FieldByName("Id")->SetAsInteger(i);
+      ds.FieldByName("Nazwa")->SetAsString("r" + std::to_string(i));
+    }
+    ds.First();
+    link.OnNotify = [this](TMDataInterface*, TMDataInterfaceAction a, int p) { heard.emplace_back(a, p); };
+    link.SetDataSet(&ds);
+    heard.clear();
+  }
+  TMDataSet ds;
+  TMDataInterface link{nullptr, nullptr};
+  Heard heard;
+};
+
+TEST_F(DataSet, ChangesOfContentsAreBracketedBy2And3) {
+  ds.Close();
+  EXPECT_EQ(heard, (Heard{{2, 0}, {3, 0}}));
+  heard.clear();
+  ds.Open();
+  EXPECT_EQ(heard, (Heard{{2, 0}, {3, 0}}));
+  ds.Append();
+  ds.Delete();
+  EXPECT_EQ(heard.size(), 6u);
+}
+
+TEST_F(DataSet, MovesAreBracketedBy10And11) {
+  ds.SetPosition(3);
+  EXPECT_EQ(heard, (Heard{{10, 0}, {11, 3}}));
+  heard.clear();
+  ds.SetPosition(3);
+  ds.SetPosition(99);
+  EXPECT_TRUE(heard.empty());
+  ds.Next();
+  ds.First();
+  EXPECT_EQ(heard, (Heard{{10, 3}, {11, 4}, {10, 4}, {11, 0}}));
+}
+
+TEST_F(DataSet, ScrollUpdateWalksSilentlyAndKeepsThePosition) {
+  ds.SetPosition(2);
+  heard.clear();
+  ds.BeginScrollUpdate();
+  ds.BeginScrollUpdate();
+  std::vector<int> ids;
+  for (ds.First(); !ds.GetEof(); ds.Next()) ids.push_back(ds.FieldByName("Id")->GetAsInteger());
+  EXPECT_EQ(ds.GetScrollUpdateCount(), 2);
+  ds.EndScrollUpdate();
+  ds.EndScrollUpdate();
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(ds.GetPosition(), 2);
+  EXPECT_FALSE(ds.GetEof());
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(DataSet, AScrollUpdateThatLosesItsRecordTellsTheMove) {
+  ds.Last();
+  heard.clear();
+  ds.BeginScrollUpdate();
+  ds.Delete();
+  ds.EndScrollUpdate();
+  EXPECT_EQ(ds.GetPosition(), 3);
+  EXPECT_EQ(heard, (Heard{{2, 0}, {3, 0}, {10, 4}, {11, 3}}));
+}
+
+TEST_F(DataSet, UpdateBracketHoldsEverythingBack) {
+  ds.BeginUpdate();
+  ds.BeginUpdate();
+  ds.SetPosition(4);
+  ds.FieldByName("Nazwa")->SetAsString("x");
+  ds.SetBookmark(1, true);
+  ds.Append();
+  ds.EndUpdate();
+  EXPECT_EQ(heard, (Heard{{2, 0}}));
+  ds.EndUpdate();
+  EXPECT_EQ(heard, (Heard{{2, 0}, {3, 0}}));
+  ds.EndUpdate();
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(DataSet, FieldChangesAndMarks) {
+  ds.FieldByName("Nazwa")->SetAsString("nowa");
+  EXPECT_EQ(heard, (Heard{{8, 1}}));
+  heard.clear();
+  ds.SetBookmark(2, true);
+  ds.SetBookmark(2, true);
+  ds.SetBookmark(9, true);
+  ds.SetBookmark(4, true);
+  ds.SetBookmark(2, false);
+  EXPECT_EQ(heard, (Heard{{9, 2}, {9, 4}, {9, 2}}));
+  EXPECT_EQ(ds.GetBookmarkCount(), 1);
+  EXPECT_TRUE(ds.GetBookmarks()->Contains(4));
+  // Deleting a record moves the marks behind it.
+  ds.SetPosition(1);
+  ds.Delete();
+  EXPECT_TRUE(ds.GetBookmark(3));
+  heard.clear();
+  ds.ClearBookmarks();
+  EXPECT_EQ(heard, (Heard{{9, -1}}));
+  ds.NotifyInterfaces(mdaBookmarkChanged, 7);
+  EXPECT_EQ(heard.back(), (std::pair<int, int>{9, 7}));
+}
+
+TEST_F(DataSet, LinksComeAndGo) {
+  Heard other;
+  {
+    TMDataInterface second(nullptr, nullptr);
+    second.OnNotify = [&](TMDataInterface*, TMDataInterfaceAction a, int p) { other.emplace_back(a, p); };
+    second.SetDataSet(&ds);
+    EXPECT_EQ(second.GetDataSet(), &ds);
+    ds.Next();
+  }
+  EXPECT_EQ(other, (Heard{{0, 0}, {10, 0}, {11, 1}}));
+  ds.Next();
+  EXPECT_EQ(heard.size(), 4u);
+  auto* gone = new TMDataSet;
+  link.SetDataSet(gone);
+  heard.clear();
+  delete gone;
+  EXPECT_EQ(link.GetDataSet(), nullptr);
+  EXPECT_EQ(heard, (Heard{{0, 0}}));
+}
+
+TEST_F(DataSet, EditorDefaultsAndEvents) {
+  TMField* id = ds.FieldByName("Id");
+  TMField* nazwa = ds.FieldByName("Nazwa");
+  EXPECT_EQ(id->GetDisplayText(), "0");
+  EXPECT_EQ(id->GetAlignment(), maRightBottom);
+  EXPECT_EQ(nazwa->GetAlignment(), maLeftTop);
+  nazwa->OnGetText = [](TMField* f, AnsiString& text, bool display) { text = (display ? "[" : "(") + f->GetAsString() + (display ? "]" : ")"); };
+  EXPECT_EQ(nazwa->GetDisplayText(), "[r0]");
+  EXPECT_EQ(nazwa->GetEditText(), "(r0)");
+  id->SetFromDropList(" 42 ", -1);
+  EXPECT_EQ(id->GetAsInteger(), 42);
+  int pos = -2;
+  nazwa->OnSetText = [&](TMField*, const AnsiString& text, int p) {
+    pos = p;
+    ds.FieldByName("Nazwa")->SetAsString("wybrano " + text);
+  };
+  nazwa->SetFromDropList("b", 1);
+  EXPECT_EQ(pos, 1);
+  EXPECT_EQ(nazwa->GetAsString(), "wybrano b");
+  TMEditStyle style;
+  bool allow;
+  nazwa->RetrieveEditStyle(style, allow);
+  EXPECT_EQ(style, mesEdit);
+  EXPECT_TRUE(allow);
+  ds.SetReadOnly(true);
+  nazwa->RetrieveEditStyle(style, allow);
+  EXPECT_FALSE(allow);
+  bool checked, enabled;
+  id->GetCheckState(checked, enabled);
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(enabled);
+  nazwa->GetDropListItems()->Add("a");
+  nazwa->GetDropListItems()->Add("b");
+  TStringList list;
+  int rows = 0;
+  nazwa->GetDropList(&list, rows);
+  EXPECT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(rows, 7);
+  TMCalendarData cal;
+  id->SetAsDateTime(EncodeDate(2024, 2, 3));
+  id->PrepareCalendar(cal);
+  EXPECT_DOUBLE_EQ(cal.Date, 45325);
+}
+
+TEST_F(DataSet, NoCurrentRecord) {
+  ds.Close();
+  EXPECT_TRUE(ds.FieldByName("Id")->GetIsNull());
+  EXPECT_EQ(ds.FieldByName("Id")->GetAsInteger(), 0);
+  EXPECT_THROW(ds.FieldByName("Id")->SetAsInteger(1), EMDataError);
+  EXPECT_THROW(ds.Delete(), EMDataError);
+  EXPECT_EQ(ds.GetPosition(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// A real database for tests: built from schema/ in the test's temporary
+// folder, with a database object connected to it as the administrator.
+#include "tests/support/TestSupport.h"
+#include "trvdb/Trvbaza.h"
+
+#include <memory>
+#include <string>
+
+namespace trvtest {
+
+// Builds a fresh database from schema/ at dir/name; answers its path.
+std::string CreateTestDatabase(const std::filesystem::path& dir, const std::string& name = "trv.db");
+
+// Base fixture: a fresh database (dbPath) and baza connected to it.
+class DbTest : public TrvTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::string dbPath;
+  std::unique_ptr<TTRVBazaDanych> baza;
+};
+
+}  // namespace trvtest

@@ -1,0 +1,111 @@
+#include "trvdb/Dialekt.h"
+#include "trvdb/Trvexcep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* in;
+  const char* out;
+};
+
+const Case kCases[] = {
+    {"top at top level", "select top 1 Nazwa from Towar", "select Nazwa from Towar limit 1"},
+    {"keywords in capitals", "SELECT TOP 10 * FROM Konfig ORDER BY ParNazwa", "SELECT * FROM Konfig ORDER BY ParNazwa limit 10"},
+    {"mixed case", "Select Top 2 a From t", "Select a From t limit 2"},
+    {"top after distinct", "select distinct top 5 a from t", "select distinct a from t limit 5"},
+    {"top in parentheses", "select top (3) a from t", "select a from t limit (3)"},
+    {"top in a nested sub-query",
+     "select Nazwa, (select top 1 Sciezka from Zasob where Tabela = 1088 and Id = Magazyn.MagId) as CenySp from Magazyn",
+     "select Nazwa, (select Sciezka from Zasob where Tabela = 1088 and Id = Magazyn.MagId limit 1) as CenySp from Magazyn"},
+    {"top at both levels",
+     "select top 1 a from t where b in (select top 2 c from u order by c) order by a",
+     "select a from t where b in (select c from u order by c limit 2) order by a limit 1"},
+    {"top in a correlated sub-query",
+     "select * from Dok D\r\nwhere exists (select top 1 * from PozDok P\r\n  where P.DokId = D.DokId)\r\n",
+     "select * from Dok D\r\nwhere exists (select * from PozDok P\r\n  where P.DokId = D.DokId limit 1)\r\n"},
+    {"limit before a trailing comment", "select top 1 a from t -- the first", "select a from t limit 1 -- the first"},
+    {"each statement its own limit", "select top 1 a from t; select top 2 b from u",
+     "select a from t limit 1; select b from u limit 2"},
+    {"top and getdate in a literal", "select 'select top 1 getdate()' as s from t", "select 'select top 1 getdate()' as s from t"},
+    {"top in a line comment", "select a -- top 1 getdate() + 'x'\nfrom t", "select a -- top 1 getdate() + 'x'\nfrom t"},
+    {"top in a block comment", "/* select top 1 x */ select a from t", "/* select top 1 x */ select a from t"},
+    {"top as a quoted name", "select [top] from t", "select [top] from t"},
+    {"getdate in any case", "update Dok set Zmiana = GetDate() where DokId = 1", "update Dok set Zmiana = GetDate() where DokId = 1"},
+    {"delete without from", "delete Konfig where ParGrupa = 'x'", "delete from Konfig where ParGrupa = 'x'"},
+    {"DELETE in capitals", "DELETE Konfig WHERE ParGrupa = 'x'", "DELETE from Konfig WHERE ParGrupa = 'x'"},
+    {"delete of a quoted name", "delete [Konfig] where 1 = 0", "delete from [Konfig] where 1 = 0"},
+    {"delete from stays", "delete from Konfig", "delete from Konfig"},
+    {"dateadd day", "dateadd(day, D.TerminPlat, D.DataDod)", "dateadd('day', D.TerminPlat, D.DataDod)"},
+    {"DATEADD DAY", "DATEADD(DAY,1,x)", "DATEADD('day',1,x)"},
+    {"datediff day", "-datediff(day,D.DataDod,getdate())", "-datediff('day',D.DataDod,getdate())"},
+    {"cast as date", "cast(D.DataDod as date) + D.TerminPlat", "trv_date(D.DataDod) + D.TerminPlat"},
+    {"CAST AS Date", "D.DataDod - CAST(x AS Date)", "D.DataDod - trv_date(x)"},
+    {"cast to a text type stays", "CAST(count(SRD.NrDok) as varchar(10))", "CAST(count(SRD.NrDok) as varchar(10))"},
+    {"text literal plus", "'Dokumentów: ' + (select CAST(count(*) as varchar(10)) from t)",
+     "'Dokumentów: ' || (select CAST(count(*) as varchar(10)) from t)"},
+    {"plus before a literal", "Nazwa + ' ' + Skrot", "Nazwa || ' ' || Skrot"},
+    {"chain goes on after a literal", "select 'a' + x + y, b + c from t", "select 'a' || x || y, b + c from t"},
+    {"numbers still add", "select a + 1, Data + TerminPlat from t", "select a + 1, Data + TerminPlat from t"},
+    {"isnull", "isnull(Zaplacono, 0)", "ifnull(Zaplacono, 0)"},
+    {"odbc date", "where Data >= {d '2024-01-31'}", "where Data >= 45322"},
+    {"odbc date and time", "Zmiana = {ts '2024-01-31 12:00:00'}", "Zmiana = 45322.5"},
+    {"national literal", "where Nazwa = N'Łódź'", "where Nazwa = 'Łódź'"},
+    {"parameter in a literal", "select ':Nazwa' from t", "select ':Nazwa' from t"},
+};
+
+class Translation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Translation, GivesSQLiteText) {
+  const Case& c = GetParam();
+  EXPECT_EQ(TRVTlumaczSQL(c.in), c.out) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Translation, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string n;
+  for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+});
+
+int KodBledu(const char* sql, bool withParams = false) {
+  try {
+    TRVTlumaczSQL(sql, withParams);
+  } catch (const ETRVBladBazy& e) {
+    return e.GetKod();
+  }
+  return 0;
+}
+
+TEST(Translation, LeftoverMacroRaises) {
+  try {
+    TRVTlumaczSQL("select :DodatkowePola\r\nfrom Dok where 1 = 1");
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.GetKod(), ETRVBladBazy::NiezastapionyParametr);
+    EXPECT_NE(std::string(e.what()).find(":DodatkowePola"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("select :DodatkowePola"), std::string::npos);
+  }
+}
+
+TEST(Translation, BoundParametersAreCollectedOnce) {
+  std::vector<std::string> names;
+  EXPECT_EQ(TRVTlumaczSQL("update t set a = :A, b = :B where a = :a", true, &names), "update t set a = :A, b = :B where a = :a");
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(Translation, RefusesWhatItCannotTake) {
+  EXPECT_EQ(KodBledu("select 'unterminated from t"), ETRVBladBazy::BladSkladniSQL);
+  EXPECT_EQ(KodBledu("select (a from t"), ETRVBladBazy::BladSkladniSQL);
+  EXPECT_EQ(KodBledu("select top 1 a from t union select b from u"), ETRVBladBazy::BladSkladniSQL);
+  EXPECT_EQ(KodBledu("select a from t where d = {d '2024-02-30'}"), ETRVBladBazy::BladSkladniSQL);
+  EXPECT_EQ(KodBledu("select a from t where d = {fn now()}"), ETRVBladBazy::BladSkladniSQL);
+}
+
+TEST(Translation, FirstLineForMessages) {
+  EXPECT_EQ(TRVPierwszaLinia("\r\n  select a\r\nfrom t"), "select a");
+  EXPECT_EQ(TRVPierwszaLinia(""), "");
+}
+
+}  // namespace

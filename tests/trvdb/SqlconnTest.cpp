@@ -1,0 +1,126 @@
+// The SQLite connection behind the database object: the server's functions,
+// dates as day numbers, money comparisons, the collation PL and LIKE.
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
+#include "trvdb/Sqlconn.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/core/DateUtils.h"
+
+#include <filesystem>
+
+namespace {
+
+class Sqlconn : public trvtest::DbTest {
+protected:
+  // The first column of the first row.
+  TMValue Scalar(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetField(0)->GetValue();
+  }
+  std::vector<std::string> Column(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    std::vector<std::string> out;
+    for (q.First(); !q.GetEof(); q.Next()) out.push_back(q.GetField(0)->GetAsString());
+    return out;
+  }
+  void TearDown() override {
+    SetClock(nullptr);
+    DbTest::TearDown();
+  }
+};
+
+TEST_F(Sqlconn, GetdateFollowsTheClock) {
+  const TDateTime t = EncodeDateTime(2024, 5, 6, 7, 8, 9, 10);
+  SetClock([t] { return t; });
+  EXPECT_EQ(Scalar("select GETDATE()").d, RoundToMSec(t));
+  EXPECT_EQ(baza->PobierzCzasSerwera(), RoundToMSec(t));
+  baza->ExecSQL("create table T (Zmiana REAL)");
+  baza->ExecSQL("insert into T (Zmiana) values (getdate())");
+  EXPECT_EQ(Scalar("select count(*) from T where Zmiana = {ts '2024-05-06 07:08:09.010'}").i, 1);
+}
+
+TEST_F(Sqlconn, DatesAreDayNumbers) {
+  baza->ExecSQL("create table D (Data REAL, DataDod REAL, TerminPlat INTEGER)");
+  baza->ExecSQL("insert into D values ({ts '2024-01-31 15:30:00'}, {d '2024-01-30'}, 30)");
+  const TDateTime due = EncodeDate(2024, 3, 1) + EncodeTime(15, 30, 0, 0);
+  EXPECT_DOUBLE_EQ(Scalar("select Data + TerminPlat from D").d, due);
+  EXPECT_DOUBLE_EQ(Scalar("select dateadd(day, TerminPlat, Data) from D").d, due);
+  EXPECT_DOUBLE_EQ(Scalar("select cast(Data as date) + TerminPlat from D").d, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(Scalar("select datediff(day, DataDod, Data) from D").i, 1);
+  EXPECT_EQ(Scalar("select datediff(day, Data, {ts '2024-02-02 00:00:01'}) from D").i, 2);
+  EXPECT_EQ(Scalar("select datediff(month, DataDod, {d '2024-03-01'}) from D").i, 2);
+  EXPECT_DOUBLE_EQ(Scalar("select dateadd(month, 1, Data) from D").d, EncodeDate(2024, 2, 29) + EncodeTime(15, 30, 0, 0));
+  EXPECT_EQ(Scalar("select year(Data) * 10000 + month(Data) * 100 + day(Data) from D").i, 20240131);
+  EXPECT_EQ(Scalar("select count(*) from D where Data >= {d '2024-01-31'} and DataDod < {d '2024-01-31'}").i, 1);
+}
+
+TEST_F(Sqlconn, MoneyEqualityThroughRound) {
+  baza->ExecSQL("create table M (DoZaplaty REAL, Zaplacono REAL)");
+  baza->ExecSQL("insert into M values (0.3, 0.1)");
+  baza->ExecSQL("update M set Zaplacono = Zaplacono + 0.2");
+  // The sums differ in the last bit ...
+  EXPECT_EQ(Scalar("select count(*) from M where DoZaplaty <> Zaplacono").i, 1);
+  // ... and are equal as money.
+  EXPECT_EQ(Scalar("select count(*) from M where round(DoZaplaty - Zaplacono, 4) <> 0").i, 0);
+  EXPECT_EQ(Scalar("select count(*) from M where round(DoZaplaty - Zaplacono, 4) = 0").i, 1);
+}
+
+TEST_F(Sqlconn, CollationPL) {
+  baza->ExecSQL("create table P (Nazwa TEXT COLLATE PL)");
+  for (const char* n : {"Madryt", "Łódź", "Lodz", "Lublin", "ala", "Żaba", "Źrebię", "Zebra", "abc  "})
+    baza->ExecSQL(std::string("insert into P values ('") + n + "')");
+  EXPECT_EQ(Column("select Nazwa from P order by Nazwa"),
+            (std::vector<std::string>{"abc  ", "ala", "Lodz", "Lublin", "Łódź", "Madryt", "Zebra", "Źrebię", "Żaba"}));
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'ALA'"), std::vector<std::string>{"ala"});
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'abc'"), std::vector<std::string>{"abc  "});
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'ŁÓDŹ'"), std::vector<std::string>{"Łódź"});
+}
+
+TEST_F(Sqlconn, LikeWithServerRules) {
+  baza->ExecSQL("create table P (Nazwa TEXT COLLATE PL)");
+  for (const char* n : {"Łódź", "lodówka", "100%", "1000", "a_b", "axb", "[x]", "Bąk", "ćma"})
+    baza->ExecSQL(std::string("insert into P values ('") + n + "')");
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa like 'ł%'"), std::vector<std::string>{"Łódź"});
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa like '100[%]'"), std::vector<std::string>{"100%"});
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa like 'a[_]b'"), std::vector<std::string>{"a_b"});
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa like '[[]x]'"), std::vector<std::string>{"[x]"});
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa like '[a-c]%' order by Nazwa"),
+            (std::vector<std::string>{"a_b", "axb", "Bąk"}));
+  EXPECT_EQ(Column("select count(*) from P where Nazwa like '[^a-z]%'"), std::vector<std::string>{"3"});
+  EXPECT_EQ(Column("select Nazwa from P where Nazwa not like '%[0-9x]%' and Nazwa like 'L%'"),
+            std::vector<std::string>{"lodówka"});
+}
+
+TEST_F(Sqlconn, NewIdAndIsnull) {
+  const std::string a = Scalar("select newid()").s, b = Scalar("select newid()").s;
+  EXPECT_EQ(a.size(), 36u);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(Scalar("select isnull(null, 7)").i, 7);
+}
+
+TEST_F(Sqlconn, MissingFileIsAClearErrorAndNoDatabaseIsMade) {
+  const std::string missing = tmp.File("brak.db");
+  try {
+    TTRVPolaczenieSQLite c(missing);
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.GetKod(), ETRVBladBazy::BrakPlikuBazy);
+    EXPECT_NE(e.VelDescription().find(missing), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  trvtest::WriteFile(tmp.File("tekst.db"), "to nie jest baza danych, tylko tekst\n");
+  try {
+    TTRVPolaczenieSQLite c(tmp.File("tekst.db"));
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.GetKod(), ETRVBladBazy::NieBazaProgramu);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// The database object on a database built from schema/.
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
+#include "trvdb/Trvexcep.h"
+#include "trvdb/Trvschema.h"
+#include "vcl/core/Registry.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+class Baza : public trvtest::DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    baza->ExecSQL("create table T (Id INTEGER PRIMARY KEY, Nazwa TEXT COLLATE PL UNIQUE, Kwota REAL)");
+  }
+  int64_t Count(const std::string& where = "1 = 1") {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select count(*) from T where " + where);
+    q.Open();
+    return q.GetField(0)->GetAsInteger();
+  }
+  // A writer as the system's code writes: its own transaction only when none is open.
+  void Writer(const std::string& nazwa, bool fail) {
+    TTRVTransakcja t(baza.get());
+    baza->ExecSQL("insert into T (Nazwa) values ('" + nazwa + "')");
+    if (fail) baza->ExecSQL("insert into T (Nazwa) values ('" + nazwa + "')");
+    t.Zatwierdz();
+  }
+};
+
+TEST_F(Baza, AWriterThatOpensCommits) {
+  Writer("a", false);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(Baza, AWriterThatOpensRollsBackOnFailure) {
+  EXPECT_THROW(Writer("a", true), ETRVExceptionBase);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(Baza, AWriterInsideTheCallersTransactionNeitherCommitsNorRollsBack) {
+  baza->StartTransakcji();
+  Writer("a", false);
+  EXPECT_TRUE(baza->GetCzyWTransakcji());
+  EXPECT_THROW(Writer("b", true), ETRVExceptionBase);
+  EXPECT_TRUE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Count(), 2);  // "a", and "b" before the failing statement
+  baza->WycofTransakcji();
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(Baza, AFailureLeavesTheDatabaseAsBeforeTheOpenersStart) {
+  Writer("przed", false);
+  try {
+    TTRVTransakcja t(baza.get());
+    baza->ExecSQL("update T set Kwota = 5");
+    Writer("a", false);
+    Writer("b", true);
+    t.Zatwierdz();
+    FAIL();
+  } catch (const ETRVExceptionBase&) {
+  }
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(Count("Kwota is null"), 1);
+}
+
+TEST_F(Baza, TransactionCallsOutOfPlaceRaise) {
+  EXPECT_THROW(baza->KoniecTransakcji(), ETRVBladBazy);
+  EXPECT_THROW(baza->WycofTransakcji(), ETRVBladBazy);
+  baza->StartTransakcji();
+  EXPECT_THROW(baza->StartTransakcji(), ETRVBladBazy);
+  baza->KoniecTransakcji();
+}
+
+TEST_F(Baza, AFailingStatementChangesNothingAndIsInTheDump) {
+  baza->ExecSQL("insert into T (Nazwa) values ('x')");
+  try {
+    baza->ExecSQL("insert into T (Nazwa) values ('y');\r\ninsert into T (Nazwa) values ('x')");
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.GetKod(), ETRVBladBazy::BladSQL);
+    EXPECT_EQ(e.GetTekst(), "insert into T (Nazwa) values ('y');");
+    EXPECT_NE(e.GetKomunikatSilnika().find("UNIQUE"), std::string::npos);
+    EXPECT_EQ(e.VelCode(), "DB1");
+  }
+  EXPECT_EQ(Count(), 1);
+  try {
+    baza->ExecSQL("update T set Nazwa = 'x' || Id; insert into T (Nazwa) select Nazwa from T");
+    FAIL();
+  } catch (const ETRVBladBazy&) {
+  }
+  EXPECT_EQ(Count("Nazwa = 'x'"), 1);
+  const std::string dump = baza->KontekstDump();
+  EXPECT_NE(dump.find("BŁĄD: UNIQUE"), std::string::npos) << dump;
+  EXPECT_NE(trvtest::ReadFile(baza->GetPlikLogu()).find("UNIQUE"), std::string::npos);
+}
+
+TEST_F(Baza, ABlockedLogKeepsAProbesFailureOut) {
+  baza->ZablokujLog();
+  EXPECT_THROW(baza->ExecSQL("select min(TypNumeru) from NumMag"), ETRVBladBazy);
+  baza->OdblokujLog();
+  EXPECT_EQ(baza->KontekstDump().find("BŁĄD"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(baza->GetPlikLogu()));
+  baza->LogujKomunikat("Zrzut ostatnich operacji");
+  EXPECT_NE(trvtest::ReadFile(baza->GetPlikLogu()).find("Zrzut ostatnich operacji"), std::string::npos);
+}
+
+TEST_F(Baza, TwoThreadsWritingLoseNothing) {
+  constexpr int perThread = 200;
+  std::atomic<int> failures{0};
+  auto work = [&](int thread) {
+    for (int i = 0; i < perThread; ++i) {
+      try {
+        if (i % 2) {
+          baza->ExecSQL("insert into T (Nazwa) values ('t" + std::to_string(thread) + "-" + std::to_string(i) + "')");
+        } else {
+          TTRVTransakcja t(baza.get());
+          baza->ExecSQL("insert into T (Nazwa) values ('t" + std::to_string(thread) + "-" + std::to_string(i) + "')");
+          const int id = baza->PobierzAutoId();
+          baza->ExecSQL("update T set Kwota = " + std::to_string(id) + " where Id = " + std::to_string(id));
+          t.Zatwierdz();
+        }
+      } catch (...) {
+        ++failures;
+      }
+    }
+  };
+  std::thread a(work, 1), b(work, 2);
+  a.join();
+  b.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(Count(), 2 * perThread);
+  EXPECT_EQ(Count("Kwota = Id"), perThread);
+}
+
+TEST_F(Baza, AutoIdIsTheLastInsertOfTheThread) {
+  baza->ExecSQL("insert into T (Nazwa) values ('a')");
+  baza->ExecSQL("insert into T (Nazwa) values ('b')");
+  EXPECT_EQ(baza->PobierzAutoId(), 2);
+  int other = 0;
+  std::thread([&] {
+    baza->ExecSQL("insert into T (Nazwa) values ('c')");
+    other = baza->PobierzAutoId();
+  }).join();
+  EXPECT_EQ(other, 3);
+  EXPECT_EQ(baza->PobierzAutoId(), 2);
+}
+
+TEST_F(Baza, ConfigurationsByNameWithTheImposedMarker) {
+  TTRVParametryKonfiguracji zbior;
+  zbior.DodajParametr("NazwaPliku", "przelewy.pli", 0);
+  zbior.DodajParametr("EksportDir", "/tmp/eksport", 0);
+  baza->ZapiszKonfiguracje(&zbior, "Brask");
+  baza->ExecSQL("update Konfig set Narzucony = 1 where ParGrupa = 'Brask' and ParNazwa = 'EksportDir'");
+  baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Inna', 'NazwaPliku', 'x')");
+
+  TTRVParametryKonfiguracji wczytany;
+  wczytany.DodajParametr("Stary", "1", 0);
+  baza->WczytajKonfiguracje(&wczytany, "Brask");
+  ASSERT_EQ(wczytany.IloscParametrow(), 3);  // a load adds and sets, it does not clear
+  EXPECT_EQ(wczytany.Znajdz("Stary")->Wartosc, "1");
+  EXPECT_EQ(wczytany.Znajdz("nazwapliku")->Wartosc, "przelewy.pli");
+  EXPECT_EQ(wczytany.Znajdz("NazwaPliku")->Tag, 0);
+  EXPECT_EQ(wczytany.Znajdz("EksportDir")->Tag, 1);
+
+  // A save replaces everything under the name and keeps the markers.
+  TTRVParametryKonfiguracji nowy;
+  nowy.DodajParametr("EksportDir", "/srv", 0);
+  nowy.DodajParametr("Kodowanie", "1250", 0);
+  baza->ZapiszKonfiguracje(&nowy, "Brask");
+  wczytany.WyczyscParametry();
+  baza->WczytajKonfiguracje(&wczytany, "Brask");
+  ASSERT_EQ(wczytany.IloscParametrow(), 2);
+  EXPECT_EQ(wczytany.Znajdz("NazwaPliku"), nullptr);
+  EXPECT_EQ(wczytany.Znajdz("EksportDir")->Wartosc, "/srv");
+  EXPECT_EQ(wczytany.Znajdz("EksportDir")->Tag, 1);
+  wczytany.WyczyscParametry();
+  baza->WczytajKonfiguracje(&wczytany, "Inna");
+  EXPECT_EQ(wczytany.IloscParametrow(), 1);
+  wczytany.WyczyscParametry();
+  baza->WczytajKonfiguracje(&wczytany, "Brak");
+  EXPECT_EQ(wczytany.IloscParametrow(), 0);
+}
+
+TEST_F(Baza, ChangeLog) {
+  SetClock([] { return EncodeDateTime(2024, 3, 4, 5, 6, 7, 0); });
+  baza->RejestrujZmiane(212, "Cena: 12.5000", 9, 77, -1, "");
+  SetClock(nullptr);
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas from RejestrZmian");
+  q.Open();
+  ASSERT_EQ(q.GetCount(), 1);
+  EXPECT_EQ(q.FieldByName("Kod")->GetAsInteger(), 212);
+  EXPECT_EQ(q.FieldByName("Opis")->GetAsString(), "Cena: 12.5000");
+  EXPECT_EQ(q.FieldByName("Tabela")->GetAsInteger(), 9);
+  EXPECT_EQ(q.FieldByName("Id")->GetAsInteger(), 77);
+  EXPECT_EQ(q.FieldByName("Id2")->GetAsInteger(), -1);
+  EXPECT_EQ(q.FieldByName("UzId")->GetAsInteger(), baza->GetUzId());
+  EXPECT_DOUBLE_EQ(q.FieldByName("Czas")->GetAsDateTime(), EncodeDateTime(2024, 3, 4, 5, 6, 7, 0));
+}
+
+TEST_F(Baza, TheAdministratorHoldsEveryRight) {
+  EXPECT_EQ(baza->GetUzId(), 1);
+  EXPECT_EQ(baza->GetIdentyfikatorUzytkownika(), "admin");
+  EXPECT_EQ(baza->GetUprawnienia()->GetCount(), 95);
+  EXPECT_EQ(baza->GetIleMagazynowUzytkownika(), 0);
+  EXPECT_EQ(baza->RodzajSerwera(), 1);
+  EXPECT_EQ(baza->RodzajProgramu(), 4);
+}
+
+TEST_F(Baza, ASettingNamesTheUser) {
+  baza->ExecSQL("insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny) values (7, 'kasia', 'Katarzyna', 1)");
+  baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (7, 60); insert into Uprawnienie (UzId, Rodzaj) values (7, 15)");
+  baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2000, 30);"
+                "insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2000, 10);"
+                "insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 1, 99)");
+  baza->ExecSQL("insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (8, 'usuniety', 0);"
+                "insert into Uprawnienie (UzId, Rodzaj) values (8, 60);"
+                "insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (9, 'kasjer', 1)");
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    reg.WriteString("Uzytkownik", "KASIA");
+  }
+  TTRVBazaDanych b(4, "");
+  ASSERT_TRUE(b.Polacz(dbPath, 3, "", "", false));
+  EXPECT_EQ(b.GetUzId(), 7);
+  EXPECT_EQ(b.GetIdentyfikatorUzytkownika(), "kasia");
+  EXPECT_TRUE(b.GetUprawnienia()->Contains(15));
+  EXPECT_FALSE(b.GetUprawnienia()->Contains(0));
+  ASSERT_EQ(b.GetIleMagazynowUzytkownika(), 2);
+  EXPECT_EQ(b.GetMagazynyUzytkownika(0), 30);
+  EXPECT_EQ(b.GetMagazynyUzytkownika(1), 10);
+  for (const char* login : {"usuniety", "kasjer", "nikt"}) {
+    try {
+      b.Polacz(dbPath, 3, login, "", false);
+      FAIL() << login;
+    } catch (const ETRVBladBazy& e) {
+      EXPECT_EQ(e.GetKod(), ETRVBladBazy::BrakUzytkownika) << login;
+    }
+    EXPECT_FALSE(b.GetPolaczenieAktywne());
+  }
+}
+
+TEST_F(Baza, AMissingDatabaseIsShownAndNeverCreated) {
+  const std::string missing = tmp.File("brak/trv.db");
+  std::vector<std::string> shown;
+  EMException::SetDisplay([&](const std::exception* e) { shown.push_back(EMException::TextsOf(e).message); });
+  TTRVBazaDanych b(4, "");
+  EXPECT_FALSE(b.Polacz(missing, 3, "", "", true));
+  EMException::SetDisplay(nullptr);
+  EXPECT_FALSE(b.GetPolaczenieAktywne());
+  EXPECT_EQ(shown, std::vector<std::string>{"Brak pliku bazy danych"});
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_THROW(b.Polacz(missing, 3, "", "", false), ETRVBladBazy);
+  EXPECT_THROW(b.ExecSQL("select 1"), ETRVBladBazy);
+  EXPECT_THROW(trvtest::CreateTestDatabase(tmp.Path()), ETRVBladBazy);  // trv.db exists
+}
+
+TEST_F(Baza, DefaultConnection) {
+  setenv("XDG_DATA_HOME", tmp.File("dane").c_str(), 1);
+  EXPECT_EQ(TTRVBazaDanych::WczytajDomyslnePolaczenie(), tmp.File("dane") + "/trvwin/trv.db");
+  {
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    reg.WriteString("Baza", dbPath);
+  }
+  EXPECT_EQ(TTRVBazaDanych::WczytajDomyslnePolaczenie(), dbPath);
+  setenv("TRV_DB", "/inna/baza.db", 1);
+  EXPECT_EQ(TTRVBazaDanych::WczytajDomyslnePolaczenie(), "/inna/baza.db");
+  unsetenv("TRV_DB");
+  TTRVBazaDanych b(4, "");
+  EXPECT_TRUE(b.Polacz("", 3, "", "", false));
+  EXPECT_EQ(b.GetNazwaPolaczenia(), dbPath);
+}
+
+TEST_F(Baza, UpgradesPicturesAndTheEarliestDocumentDate) {
+  EXPECT_FALSE(baza->CzyUpgradeWykryty(117));
+  baza->ExecSQL("insert into Upgrade (Nr) values (117)");
+  EXPECT_TRUE(baza->CzyUpgradeWykryty(117));
+  AnsiString katalog = "x";
+  baza->OdczytajKatalogZdjec(katalog);
+  EXPECT_EQ(katalog, "");
+  baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Baza', 'KatalogZdjec', '/srv/zdjecia')");
+  baza->OdczytajKatalogZdjec(katalog);
+  EXPECT_EQ(katalog, "/srv/zdjecia");
+  baza->EwentualnieZapiszWczesniejszaDateDokWTransakcji(EncodeDate(2024, 5, 10), EncodeDate(2024, 5, 12));
+  baza->EwentualnieZapiszWczesniejszaDateDokWTransakcji(EncodeDate(2024, 6, 1), EncodeDate(2024, 5, 20));
+  TTRVParametryKonfiguracji z;
+  baza->WczytajKonfiguracje(&z, "Baza");
+  EXPECT_EQ(z.Znajdz("NajwczesniejszaZmianaDaty")->Wartosc, "20240510000000");
+}
+
+TEST_F(Baza, ProgramsFolderAndMachineSettingsGuard) {
+  const std::string dir = TTRVBazaDanych::WczytajSciezkeDoBinariow();
+  EXPECT_TRUE(std::filesystem::exists(dir + "test_trvdb"));
+  EXPECT_NO_THROW(baza->TestPrzedZapisemLocalMachine());
+  setenv("TRV_MACHINE_CONFIG", "/proc/niedostepny/machine.ini", 1);
+  EXPECT_THROW(baza->TestPrzedZapisemLocalMachine(), ETRVBladBazy);
+}
+
+class Blad : public ETRVExceptionBase {
+public:
+  using ETRVExceptionBase::ETRVExceptionBase;
+  void GetZrodlo(AnsiString& z) const override { z = "WD"; }
+  void GetTekstyBledu(AnsiString& k, AnsiString& o) const override {
+    if (GetKod() == 2003) {
+      k = "Pozycja poza zakresem";
+      o = "Wartość indeksu: 7";
+    }
+  }
+};
+
+TEST(ExceptionBase, TextsComeFromSourceAndCatalogue) {
+  Blad known(2003);
+  EXPECT_EQ(known.VelCode(), "WD2003");
+  EXPECT_EQ(known.VelMessage(), "Pozycja poza zakresem");
+  EXPECT_EQ(known.VelDescription(), "Wartość indeksu: 7");
+  Exception inner("przyczyna");
+  Blad unknown(2999, &inner);
+  EXPECT_EQ(unknown.VelMessage(), "Błąd nr WD2999");
+  EXPECT_EQ(unknown.VelDescription(), "przyczyna");
+  EXPECT_NE(std::string(unknown.what()).find("WD2999"), std::string::npos);
+  ETRVBladBazy sql(ETRVBladBazy::BladSQL, "select x", "no such column: x");
+  std::unique_ptr<EMException> copy(sql.Clone());
+  EXPECT_EQ(copy->VelMessage(), sql.VelMessage());
+  EXPECT_EQ(EMException::TextsOf(&sql).code, "DB1");
+}
+
+}  // namespace
