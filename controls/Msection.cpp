@@ -3,6 +3,7 @@
 #include "controls/Mctlname.h"
 #include "controls/Mctrlerr.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/ui/Forms.h"
 
 #include <algorithm>
 
@@ -27,12 +28,6 @@ private:
   TCollection* c_;
 };
 
-void ScreenSize(int& width, int& height) {
-  width = 1920;
-  height = 1080;
-}
-
-bool IsShowing(TWinControl* control) { return control != nullptr; }
 
 }  // namespace
 
@@ -246,10 +241,10 @@ void TMSections::Update(TCollectionItem* Item) {
 
 // ================================================================= TMMaster
 
-TMMaster::TMMaster(TComponent* Owner) : TMMasterWindow(Owner) {
+TMMaster::TMMaster(TComponent* Owner) : TWinControl(Owner) {
   sections_ = new TMSections(this);
   sections_->Clear();
-  ownSlave_ = new TMSlave(this, nullptr);
+  ownSlave_ = new TMSlave(this, this);
   ownSlave_->OnNotify = [this](TMSlave* s, TMSlaveNotification w, int i) { LocalSlaveNotify(s, w, i); };
   ownSlave_->OnGetSize = [this](TMSlave* s, int& w, int& h) { LocalSlaveGetSize(s, w, h); };
 }
@@ -500,7 +495,15 @@ void TMMaster::SetFlat(bool B) {
   SectionChanged(-1);
 }
 
-void TMMaster::SetFocusControl(TWinControl* C) { focusControl_ = C; }
+void TMMaster::SetImages(TCustomImageList* Value) {
+  if (Value == images_) return;
+  images_ = Value;
+  SectionChanged(-1);
+}
+
+void TMMaster::SetFocusControl(TWinControl* C) {
+  if (C != this) focusControl_ = C;
+}
 
 void TMMaster::SetSections(TMSections* Value) { sections_->Assign(Value); }
 
@@ -758,8 +761,10 @@ void TMSlave::SetLeader(TMCustomLeader* L) {
 }
 
 void TMSlave::GetSize(int& Width, int& Height) {
-  ScreenSize(Width, Height);
-  if (inGetSize_ || !OnGetSize || !IsShowing(control_)) return;
+  // Without a screen yet, the size the screen reports when it has none.
+  Width = Screen ? Screen->GetWidth() : 1024;
+  Height = Screen ? Screen->GetHeight() : 768;
+  if (inGetSize_ || !OnGetSize || !control_ || !control_->Showing()) return;
   inGetSize_ = true;
   try {
     OnGetSize(this, Width, Height);

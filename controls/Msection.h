@@ -4,6 +4,8 @@
 // links through which other controls follow its columns and its scrolling.
 #include "controls/Mctltype.h"
 #include "vcl/core/Classes.h"
+#include "vcl/ui/Controls.h"
+#include "vcl/ui/Graphics.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +16,7 @@ class TMMaster;
 class TMCustomHeader;
 class TMCustomLeader;
 class TMSlave;
-class TWinControl;
+class TCustomImageList;
 
 // What a master tells a slave link.
 enum TMSlaveNotification : std::uint8_t {
@@ -117,27 +119,8 @@ private:
   TMMaster* master_;
 };
 
-// Stand-in window base: position, size and visibility of the master.
-class TMMasterWindow : public TComponent {
-public:
-  explicit TMMasterWindow(TComponent* Owner) : TComponent(Owner) {}
-  int GetLeft() const { return left_; }
-  int GetTop() const { return top_; }
-  int GetWidth() const { return width_; }
-  int GetHeight() const { return height_; }
-  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    left_ = ALeft;
-    top_ = ATop;
-    width_ = AWidth;
-    height_ = AHeight;
-  }
-
-private:
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-};
-
 // The abstract master: sections, slaves, scrolling.
-class TMMaster : public TMMasterWindow {
+class TMMaster : public TWinControl {
 public:
   explicit TMMaster(TComponent* Owner);
   ~TMMaster() override;
@@ -155,6 +138,9 @@ public:
   TMSection* FindSection(const AnsiString& Name) const;
   TMSection* SectionByName(const AnsiString& Name) const;
 
+  // Where the sections begin and the length they may fill, along the axis.
+  virtual int GetBeginPos() const = 0;
+  virtual int GetFullSize() const = 0;
   int GetSectionPositions(int Index) const;
   TMSection* PositionToSection(int X) const;
   int GetMaxSize() const;
@@ -175,6 +161,8 @@ public:
   void SetFullDrag(bool B);
   bool GetFlat() const { return flat_; }
   void SetFlat(bool B);
+  TCustomImageList* GetImages() const { return images_; }
+  void SetImages(TCustomImageList* Value);
   TWinControl* GetFocusControl() const { return focusControl_; }
   void SetFocusControl(TWinControl* C);
 
@@ -203,8 +191,6 @@ protected:
   virtual void ScrollSlave(TMSlave* Slave) = 0;
   virtual void FreeSlave(TMSlave* Slave) = 0;
   virtual void GetSlaveSize(TMSlave* Slave, int& Size) const = 0;
-  virtual int GetBeginPos() const = 0;
-  virtual int GetFullSize() const = 0;
   virtual void DoSectionResize(int Index, int NewSize);
   virtual void RedrawSection(int Index) = 0;
 
@@ -226,6 +212,7 @@ private:
   int firstVisibleSection_ = 0;
   TMSections* sections_ = nullptr;
   TList slaves_;
+  TCustomImageList* images_ = nullptr;
   TWinControl* focusControl_ = nullptr;
   bool dragReorder_ = false;
   bool fullDrag_ = false;
