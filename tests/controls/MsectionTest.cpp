@@ -1,6 +1,8 @@
 #include "controls/Msection.h"
 
 #include "controls/Mctrlerr.h"
+#include "tests/support/UiTestSupport.h"
+#include "vcl/ui/ExtCtrls.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,18 @@ public:
   void Resize(int index, int size) { DoSectionResize(index, size); }
   bool ChainedMasterDiffersFrom(TMMaster& m) const { return ChainedMasterDiffers(&m); }
   std::vector<int> redraws;
+};
+
+class TestLeader : public TMCustomLeader {
+public:
+  explicit TestLeader(int height = 300) : TMCustomLeader(nullptr) {
+    SetBounds(0, 0, 20, height);
+    AfterConstruction();
+  }
+  ~TestLeader() override { BeforeDestruction(); }
+  int GetBeginPos() const override { return 0; }
+  int GetFullSize() const override { return GetHeight(); }
+  void RedrawSection(int) override {}
 };
 
 struct Notice {
@@ -436,6 +450,65 @@ TEST(MsectionTest, NamePathsAndDisplayNames) {
   EXPECT_EQ(t->GetNamePath(), "Naglowek.Sections[1]");
   EXPECT_EQ(s->GetDisplayName(), "Kwota");
   EXPECT_EQ(t->GetDisplayName(), "TMSection");
+}
+
+TEST(MsectionTest, LeadersMirrorHeaders) {
+  TestLeader leader(300);
+  TMSection* a = AddSection(leader, "A");
+  TMSection* b = AddSection(leader, "B");
+  RecordingLink grid;
+  grid.link->SetLeader(&leader);
+  EXPECT_EQ(grid.notices, (std::vector<Notice>{{msnLeaderAttached, -1}, {msnLeaderChanged, -1}}));
+  EXPECT_EQ(a->GetRealSize(), 50);
+  EXPECT_EQ(b->GetRealSize(), 250);
+  grid.notices.clear();
+  a->SetTitle("Wiersz");
+  EXPECT_EQ(grid.notices, (std::vector<Notice>{{msnLeaderChanged, 0}}));
+
+  TestLeader chained(300);
+  chained.SetLeader(&leader);
+  EXPECT_EQ(grid.link->GetLeader(), &leader);
+  EXPECT_EQ(chained.GetSections()->GetCount(), 2);
+  grid.notices.clear();
+  grid.link->SetLeader(&chained);
+  EXPECT_EQ(grid.link->GetLeader(), &leader) << "a chained leader takes no slaves";
+  grid.link->SetLeader(nullptr);
+  EXPECT_EQ(grid.notices, (std::vector<Notice>{{msnLeaderDetached, -1}}));
+}
+
+class MsectionUiTest : public trvtest::UiTest {};
+
+// A showing grid narrows the extent to its own width; its answer may itself
+// ask the header for sizes without recursing.
+TEST_F(MsectionUiTest, ShowingSlavesNarrowTheExtent) {
+  TForm form(nullptr);
+  form.SetBounds(10, 10, 400, 200);
+  auto* grid = new TPanel(&form);
+  grid->SetParent(&form);
+  grid->SetBounds(0, 30, 200, 100);
+  form.Show();
+  trvtest::Wait(1);
+
+  TestHeader h(300);
+  TMSection* a = AddSection(h, "A");
+  TMSection* b = AddSection(h, "B");
+  TMSlave link(nullptr, grid);
+  int asked = 0;
+  link.OnGetSize = [&](TMSlave*, int& w, int& hh) {
+    ++asked;
+    EXPECT_EQ(h.GetMaxSize(), 300) << "the inner question gets the screen's size";
+    w = grid->GetClientWidth();
+    hh = grid->GetClientHeight();
+  };
+  link.SetHeader(&h);
+  asked = 0;
+  EXPECT_EQ(b->GetRealSize(), 150);
+  EXPECT_GT(asked, 0);
+  EXPECT_EQ(h.GetSlaveControls(0), grid);
+
+  grid->Hide();
+  EXPECT_EQ(b->GetRealSize(), 250) << "a hidden grid answers nothing";
+  EXPECT_EQ(a->GetRealSize(), 50);
 }
 
 }  // namespace
