@@ -6,6 +6,7 @@
 #include "vcl/core/Classes.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Graphics.h"
+#include "vcl/ui/HeaderCtrl.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,14 @@ enum TMSlaveNotification : std::uint8_t {
 using TMSlaveNotifyEvent = std::function<void(TMSlave* Slave, TMSlaveNotification What, int Index)>;
 using TMSlaveGetSizeEvent = std::function<void(TMSlave* Slave, int& Width, int& Height)>;
 using TMSectionNotifyEvent = std::function<void(TMMaster* Sender, TMSection* Section)>;
+using TMSectionClickEvent =
+    std::function<void(TMMaster* Sender, TMSection* Section, TMouseButton Button, TShiftState Shift)>;
+using TMSectionDragEvent =
+    std::function<void(TMMaster* Sender, TMSection* FromSection, TMSection* ToSection, bool& AllowDrag)>;
+using TMSectionTrackEvent =
+    std::function<void(TMMaster* Sender, TMSection* Section, int Width, TSectionTrackState State)>;
+using TMDrawSectionEvent =
+    std::function<void(TMMaster* Sender, TMSection* Section, TCanvas* Canvas, const TRect& Rect, bool Pressed)>;
 
 // One named column of a header (or row band of a leader).
 class TMSection : public TCollectionItem {
@@ -178,7 +187,14 @@ public:
   void ScrollSlaves();
   void FreeAllSlaves();
 
+  // The first visible section changed.
   TNotifyEvent OnSectionScroll;
+  // The visible header fires these (see Umheader).
+  TMDrawSectionEvent OnDrawSection;
+  TMSectionClickEvent OnSectionClick;
+  TMSectionDragEvent OnSectionDrag;
+  TNotifyEvent OnSectionEndDrag;
+  TMSectionTrackEvent OnSectionTrack;
   TMSectionNotifyEvent OnSectionResize;
 
 protected:

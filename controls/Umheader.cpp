@@ -6,186 +6,22 @@
 #include <QImage>
 
 #include <algorithm>
-
-namespace {
-// How far from a divider the mouse takes it, and how far a title moves
-// before a press becomes a drag.
-constexpr int kDividerReach = 3;
-constexpr int kDragStart = 4;
-}  // namespace
+#include <cstdlib>
+#include <vector>
 
 // ========================================================== TMHeaderControl
 
-TMHeaderControl::TMHeaderControl(TComponent* Owner) : TCustomControl(Owner) {}
-
-void TMHeaderControl::AddSection(const TMHeaderControlSection& Section) {
-  sections_.push_back(Section);
-  Invalidate();
-}
-
-void TMHeaderControl::ClearSections() {
-  sections_.clear();
-  tracking_ = pressed_ = -1;
-  dragging_ = false;
-  Invalidate();
-}
-
-void TMHeaderControl::SetFlat(bool Value) {
-  if (Value == flat_) return;
-  flat_ = Value;
-  Invalidate();
-}
-
-TRect TMHeaderControl::SectionRect(int Index) const {
-  int x = 0;
-  for (int i = 0; i < Index && i < GetSectionCount(); ++i) x += sections_[i].Width;
-  int w = Index >= 0 && Index < GetSectionCount() ? sections_[Index].Width : 0;
-  return Rect(x, 0, x + w, GetHeight());
-}
-
-int TMHeaderControl::SectionAt(int X) const {
-  int x = 0;
-  for (int i = 0; i < GetSectionCount(); ++i) {
-    if (X >= x && X < x + sections_[i].Width) return i;
-    x += sections_[i].Width;
-  }
-  return -1;
-}
-
-int TMHeaderControl::DividerAt(int X) const {
-  // The last divider within reach wins, so a section dragged to width 0 can be widened again.
-  int found = -1;
-  int x = 0;
-  for (int i = 0; i < GetSectionCount(); ++i) {
-    x += sections_[i].Width;
-    if (X >= x - kDividerReach && X < x + kDividerReach) found = i;
-  }
-  return found;
-}
-
-int TMHeaderControl::TrackWidth(int X) const {
-  const TMHeaderControlSection& s = sections_[tracking_];
-  int w = X - SectionRect(tracking_).Left - trackOffset_;
-  return std::clamp(w, std::min(s.MinWidth, s.MaxWidth), s.MaxWidth);
-}
-
-void TMHeaderControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TCustomControl::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft) return;
-  int d = DividerAt(X);
-  if (d >= 0) {
-    tracking_ = d;
-    trackOffset_ = X - SectionRect(d).Right;
-    trackWidth_ = sections_[d].Width;
-    if (OnSectionTrack) OnSectionTrack(this, d, trackWidth_, tsTrackBegin);
-    return;
-  }
-  pressed_ = SectionAt(X);
-  pressX_ = X;
-  dragging_ = false;
-  pressedLook_ = pressed_ >= 0 && sections_[pressed_].AllowClick;
-  if (pressedLook_) Invalidate();
-}
-
-void TMHeaderControl::MouseMove(TShiftState Shift, int X, int Y) {
-  TCustomControl::MouseMove(Shift, X, Y);
-  if (tracking_ >= 0 && tracking_ < GetSectionCount()) {
-    trackWidth_ = TrackWidth(X);
-    if (fullDrag_) sections_[tracking_].Width = trackWidth_;
-    if (OnSectionTrack) OnSectionTrack(this, tracking_, trackWidth_, tsTrackMove);
-    Invalidate();
-    return;
-  }
-  if (pressed_ < 0) return;
-  if (dragReorder_ && !dragging_ && std::abs(X - pressX_) >= kDragStart) {
-    dragging_ = true;
-    pressedLook_ = false;
-    Invalidate();
-  }
-  bool over = SectionAt(X) == pressed_ && Y >= 0 && Y < GetHeight();
-  bool look = !dragging_ && over && sections_[pressed_].AllowClick;
-  if (look != pressedLook_) {
-    pressedLook_ = look;
-    Invalidate();
-  }
-}
-
-void TMHeaderControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (tracking_ >= 0 && tracking_ < GetSectionCount() && Button == mbLeft) {
-    int section = tracking_;
-    int width = TrackWidth(X);
-    tracking_ = -1;
-    sections_[section].Width = width;
-    if (OnSectionTrack) OnSectionTrack(this, section, width, tsTrackEnd);
-    Invalidate();
-    if (OnSectionResize) OnSectionResize(this, section);
-  } else if (dragging_ && pressed_ >= 0 && Button == mbLeft) {
-    int from = pressed_;
-    int to = SectionAt(X);
-    if (to < 0) to = X < 0 ? 0 : GetSectionCount() - 1;
-    pressed_ = -1;
-    dragging_ = false;
-    if (to != from) {
-      bool allow = true;
-      if (OnSectionDrag) OnSectionDrag(this, from, to, allow);
-      if (allow) {
-        TMHeaderControlSection moved = sections_[from];
-        sections_.erase(sections_.begin() + from);
-        sections_.insert(sections_.begin() + to, moved);
-        Invalidate();
-        if (OnSectionEndDrag) OnSectionEndDrag(this);
-      }
-    }
-    Invalidate();
-  }
-  if (Button == mbLeft) {
-    tracking_ = -1;
-    pressed_ = -1;
-    dragging_ = false;
-    if (pressedLook_) {
-      pressedLook_ = false;
-      Invalidate();
-    }
-  }
-  TCustomControl::MouseUp(Button, Shift, X, Y);
-}
-
-void TMHeaderControl::Paint() {
+void TMHeaderControl::DrawSection(THeaderSection* Section, const TRect& Rect, bool Pressed) {
   TCanvas* c = GetCanvas();
-  c->GetBrush()->SetStyle(bsSolid);
-  c->GetBrush()->SetColor(clBtnFace);
-  int right = 0;
-  for (int i = 0; i < GetSectionCount(); ++i) right += sections_[i].Width;
-  if (right < GetWidth()) c->FillRect(Rect(right, 0, GetWidth(), GetHeight()));
-  for (int i = 0; i < GetSectionCount(); ++i) {
-    TRect r = SectionRect(i);
-    if (r.Right <= 0 || r.Left >= GetWidth() || r.Width() <= 0) continue;
-    bool pressed = pressedLook_ && i == pressed_;
-    const TMHeaderControlSection& s = sections_[i];
-    if (s.OwnerDraw) {
-      if (OnDrawSection) OnDrawSection(this, i, r, pressed);
-    } else {
-      c->GetBrush()->SetStyle(bsSolid);
-      c->GetBrush()->SetColor(clBtnFace);
-      c->FillRect(r);
-      c->GetBrush()->SetStyle(bsClear);
-      c->TextRect(r, r.Left + 3 + (pressed ? 1 : 0), r.Top + 2 + (pressed ? 1 : 0), s.Text);
-    }
-    TRect e = r;
-    if (flat_) {
-      c->GetPen()->SetColor(clBtnShadow);
-      c->MoveTo(r.Right - 1, r.Top + 2);
-      c->LineTo(r.Right - 1, r.Bottom - 2);
-    } else {
-      DrawEdge(c, e, pressed ? BDR_SUNKENOUTER : EDGE_RAISED, BF_RECT);
-    }
+  TRect e = Rect;
+  if (GetStyle() == hsFlat) {
+    c->GetPen()->SetColor(clBtnShadow);
+    c->MoveTo(Rect.Right - 1, Rect.Top + 2);
+    c->LineTo(Rect.Right - 1, Rect.Bottom - 2);
+  } else {
+    DrawEdge(c, e, Pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   }
-  if (tracking_ >= 0 && !fullDrag_) {
-    int x = SectionRect(tracking_).Left + trackWidth_;
-    c->GetPen()->SetColor(clBtnText);
-    c->MoveTo(x, 0);
-    c->LineTo(x, GetHeight());
-  }
+  THeaderControl::DrawSection(Section, Rect, Pressed);
 }
 
 // ================================================================= TMHeader
@@ -193,19 +29,23 @@ void TMHeaderControl::Paint() {
 TMHeader::TMHeader(TComponent* Owner) : TMCustomHeader(Owner) {
   hctrl_ = new TMHeaderControl(this);
   hctrl_->SetParent(this);
-  hctrl_->OnSectionResize = [this](TMHeaderControl* h, int s) { HCtrlSectionResize(h, s); };
+  hctrl_->OnSectionResize = [this](THeaderControl* h, THeaderSection* s) { HCtrlSectionResize(h, s); };
   hctrl_->OnMouseDown = [this](TObject* o, TMouseButton b, TShiftState sh, int x, int y) {
     HCtrlMouseDown(o, b, sh, x, y);
   };
   hctrl_->OnMouseUp = [this](TObject* o, TMouseButton b, TShiftState sh, int x, int y) {
     HCtrlMouseUp(o, b, sh, x, y);
   };
-  hctrl_->OnSectionDrag = [this](TMHeaderControl* h, int f, int t, bool& a) { HCtrlSectionDrag(h, f, t, a); };
-  hctrl_->OnSectionEndDrag = [this](TMHeaderControl* h) { HCtrlSectionEndDrag(h); };
-  hctrl_->OnSectionTrack = [this](TMHeaderControl* h, int s, int w, TSectionTrackState st) {
+  hctrl_->OnSectionDrag = [this](TObject* o, THeaderSection* f, THeaderSection* t, bool& a) {
+    HCtrlSectionDrag(o, f, t, a);
+  };
+  hctrl_->OnSectionEndDrag = [this](TObject* o) { HCtrlSectionEndDrag(o); };
+  hctrl_->OnSectionTrack = [this](THeaderControl* h, THeaderSection* s, int w, TSectionTrackState st) {
     HCtrlSectionTrack(h, s, w, st);
   };
-  hctrl_->OnDrawSection = [this](TMHeaderControl* h, int s, const TRect& r, bool p) { HCtrlDrawSection(h, s, r, p); };
+  hctrl_->OnDrawSection = [this](THeaderControl* h, THeaderSection* s, const TRect& r, bool p) {
+    HCtrlDrawSection(h, s, r, p);
+  };
   hctrl_->SetParentFont(true);
   savedFontChange_ = hctrl_->GetFont()->OnChange;
   hctrl_->GetFont()->OnChange = [this](TObject* sender) { HCtrlFontChange(sender); };
@@ -294,38 +134,46 @@ void TMHeader::HCtrlFontChange(TObject* Sender) {
 void TMHeader::RedrawSection(int Index) {
   if (!hctrl_) return;
   if (Index < 0) {
-    if (hctrl_->GetFlat() != GetFlat()) hctrl_->SetFlat(GetFlat());
+    THeaderStyle style = GetFlat() ? hsFlat : hsButtons;
+    if (hctrl_->GetStyle() != style) hctrl_->SetStyle(style);
     if (hctrl_->GetDragReorder() != GetDragReorder()) hctrl_->SetDragReorder(GetDragReorder());
     if (hctrl_->GetFullDrag() != GetFullDrag()) hctrl_->SetFullDrag(GetFullDrag());
   }
+  THeaderSections* inner = hctrl_->GetSections();
   const int active = GetActiveSectionCount();
-  if (hctrl_->GetSectionCount() != active) {
-    hctrl_->ClearSections();
-    for (int n = 0; n < active; ++n) {
-      TMHeaderControlSection s;
-      s.OwnerDraw = true;
-      s.Text = IntToStr(GetActiveSectionIndexes(n));
-      hctrl_->AddSection(s);
+  if (inner->GetCount() != active) {
+    inner->BeginUpdate();
+    try {
+      inner->Clear();
+      for (int n = 0; n < active; ++n) {
+        THeaderSection* h = inner->Add();
+        h->SetStyle(hsOwnerDraw);
+        h->SetText(IntToStr(GetActiveSectionIndexes(n)));
+      }
+    } catch (...) {
+      inner->EndUpdate();
+      throw;
     }
+    inner->EndUpdate();
     Index = -1;
   }
   TMSections* sections = GetSections();
   int n = 0;
-  for (int i = 0; i < sections->GetCount() && n < hctrl_->GetSectionCount(); ++i) {
+  for (int i = 0; i < sections->GetCount() && n < inner->GetCount(); ++i) {
     TMSection* s = sections->GetSections(i);
     if (!s->GetActive()) continue;
-    TMHeaderControlSection& h = hctrl_->GetSection(n++);
+    THeaderSection* h = inner->GetItem(n++);
     if (Index >= 0 && i != Index) continue;
-    if (h.AllowClick != s->GetAllowClick()) h.AllowClick = s->GetAllowClick();
+    if (h->GetAllowClick() != s->GetAllowClick()) h->SetAllowClick(s->GetAllowClick());
     if (Index >= 0) continue;
-    if (!h.OwnerDraw) h.OwnerDraw = true;
-    if (h.Text != IntToStr(i)) h.Text = IntToStr(i);
-    h.AutoSize = false;
+    if (h->GetStyle() != hsOwnerDraw) h->SetStyle(hsOwnerDraw);
+    if (h->GetText() != IntToStr(i)) h->SetText(IntToStr(i));
+    if (h->GetAutoSize()) h->SetAutoSize(false);
     const int real = s->GetRealSize();
-    if (h.MaxWidth < s->GetMaxSize()) h.MaxWidth = s->GetMaxSize();
-    h.MinWidth = std::min(real, s->GetMinSize());
-    h.MaxWidth = s->GetMaxSize();
-    h.Width = real;
+    if (h->GetMaxWidth() < s->GetMaxSize()) h->SetMaxWidth(s->GetMaxSize());
+    if (h->GetMinWidth() != std::min(real, s->GetMinSize())) h->SetMinWidth(std::min(real, s->GetMinSize()));
+    if (h->GetMaxWidth() != s->GetMaxSize()) h->SetMaxWidth(s->GetMaxSize());
+    if (h->GetWidth() != real) h->SetWidth(real);
   }
   if (Index < 0) ReapplyBounds();
   hctrl_->Invalidate();
@@ -333,12 +181,13 @@ void TMHeader::RedrawSection(int Index) {
 
 // -------------------------------------------------------------------- drawing
 
-TMSection* TMHeader::SectionOfInner(int n) const {
-  int i = GetActiveSectionIndexes(n);
+TMSection* TMHeader::SectionOfInner(const THeaderSection* Inner) const {
+  int i = Inner ? GetActiveSectionIndexes(Inner->GetIndex()) : -1;
   return i < 0 ? nullptr : GetSections()->GetSections(i);
 }
 
-void TMHeader::HCtrlDrawSection(TMHeaderControl* HeaderControl, int Section, const TRect& Rect, bool Pressed) {
+void TMHeader::HCtrlDrawSection(THeaderControl* HeaderControl, THeaderSection* Section, const TRect& Rect,
+                                bool Pressed) {
   TMSection* s = SectionOfInner(Section);
   if (!s) return;
   TCanvas* canvas = HeaderControl->GetCanvas();
@@ -422,31 +271,32 @@ void TMHeader::HCtrlMouseUp(TObject*, TMouseButton Button, TShiftState Shift, in
 
 // --------------------------------------------------- resizing and reordering
 
-void TMHeader::HCtrlSectionResize(TMHeaderControl* HeaderControl, int Section) {
-  int i = GetActiveSectionIndexes(Section);
+void TMHeader::HCtrlSectionResize(THeaderControl*, THeaderSection* Section) {
+  int i = Section ? GetActiveSectionIndexes(Section->GetIndex()) : -1;
   if (i < 0) return;
-  DoSectionResize(i, HeaderControl->GetSection(Section).Width);
+  DoSectionResize(i, Section->GetWidth());
 }
 
-void TMHeader::HCtrlSectionTrack(TMHeaderControl*, int Section, int Width, TSectionTrackState State) {
+void TMHeader::HCtrlSectionTrack(THeaderControl*, THeaderSection* Section, int Width, TSectionTrackState State) {
   TMSection* s = SectionOfInner(Section);
   if (OnSectionTrack && s) OnSectionTrack(this, s, Width, State);
 }
 
-void TMHeader::HCtrlSectionDrag(TMHeaderControl*, int FromSection, int ToSection, bool& AllowDrag) {
+void TMHeader::HCtrlSectionDrag(TObject*, THeaderSection* FromSection, THeaderSection* ToSection, bool& AllowDrag) {
   TMSection* from = SectionOfInner(FromSection);
   TMSection* to = SectionOfInner(ToSection);
   if (OnSectionDrag && from && to) OnSectionDrag(this, from, to, AllowDrag);
 }
 
-void TMHeader::HCtrlSectionEndDrag(TMHeaderControl* HeaderControl) {
+void TMHeader::HCtrlSectionEndDrag(TObject*) {
   TMSections* sections = GetSections();
+  THeaderSections* innerSections = hctrl_->GetSections();
   // One title was moved: the inner order is the active order with one
   // section taken out and put in again elsewhere. Find it by the first and
   // the last place where the orders differ and move it the same way.
   std::vector<int> inner, active;
-  for (int n = 0; n < HeaderControl->GetSectionCount(); ++n)
-    inner.push_back(StrToIntDef(Trim(HeaderControl->GetSection(n).Text), -1));
+  for (int n = 0; n < innerSections->GetCount(); ++n)
+    inner.push_back(StrToIntDef(Trim(innerSections->GetItem(n)->GetText()), -1));
   for (int i = 0; i < sections->GetCount(); ++i)
     if (sections->GetSections(i)->GetActive()) active.push_back(i);
   sections->BeginUpdate();

@@ -111,23 +111,23 @@ TEST_F(UmheaderTest, AutoHeightFollowsTheFont) {
 }
 
 TEST_F(UmheaderTest, InnerSectionsFollowTheActiveSections) {
-  ASSERT_EQ(Inner()->GetSectionCount(), 5);
-  EXPECT_EQ(Inner()->GetSection(0).Width, 60);
-  EXPECT_EQ(Inner()->GetSection(4).Width, header->GetWidth() - 4 * 60) << "the last section fills the rest";
-  EXPECT_EQ(Inner()->GetSection(2).Text, "2");
+  ASSERT_EQ(Inner()->GetSections()->GetCount(), 5);
+  EXPECT_EQ(Inner()->GetSections()->GetItem(0)->GetWidth(), 60);
+  EXPECT_EQ(Inner()->GetSections()->GetItem(4)->GetWidth(), header->GetWidth() - 4 * 60) << "the last section fills the rest";
+  EXPECT_EQ(Inner()->GetSections()->GetItem(2)->GetText(), "2");
 
   header->SectionByName("Nazwa")->SetSize(90);
   header->SectionByName("Nazwa")->SetActive(false);
-  ASSERT_EQ(Inner()->GetSectionCount(), 4);
-  EXPECT_EQ(Inner()->GetSection(1).Text, "2");
+  ASSERT_EQ(Inner()->GetSections()->GetCount(), 4);
+  EXPECT_EQ(Inner()->GetSections()->GetItem(1)->GetText(), "2");
   header->SectionByName("Nazwa")->SetActive(true);
-  ASSERT_EQ(Inner()->GetSectionCount(), 5);
-  EXPECT_EQ(Inner()->GetSection(1).Width, 90);
+  ASSERT_EQ(Inner()->GetSections()->GetCount(), 5);
+  EXPECT_EQ(Inner()->GetSections()->GetItem(1)->GetWidth(), 90);
 
   header->SectionByName("Cena")->SetAllowClick(false);
-  EXPECT_FALSE(Inner()->GetSection(3).AllowClick);
+  EXPECT_FALSE(Inner()->GetSections()->GetItem(3)->GetAllowClick());
   header->SetFlat(true);
-  EXPECT_TRUE(Inner()->GetFlat());
+  EXPECT_EQ(Inner()->GetStyle(), hsFlat);
 }
 
 TEST_F(UmheaderTest, ScrollingMovesTheInnerControlLeft) {
@@ -225,7 +225,7 @@ TEST_F(UmheaderTest, DraggingADividerResizesTheSection) {
   mouse.Release(divider + 25, 6);
   EXPECT_EQ(header->SectionByName("Nazwa")->GetSize(), 85);
   EXPECT_EQ(resized, 1);
-  EXPECT_EQ(Inner()->GetSection(1).Width, 85);
+  EXPECT_EQ(Inner()->GetSections()->GetItem(1)->GetWidth(), 85);
   EXPECT_EQ(track, (std::vector<std::pair<int, TSectionTrackState>>{
                        {60, tsTrackBegin}, {70, tsTrackMove}, {85, tsTrackEnd}}));
   EXPECT_TRUE(clicked.empty());
@@ -274,7 +274,7 @@ TEST_F(UmheaderTest, DragReorderMovesTheSectionInTheCollection) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(header->SectionByName("Symbol")->GetIndex(), 3);
   EXPECT_EQ(Order(), (std::vector<std::string>{"Nazwa", "Ilosc", "Cena", "Symbol", "Wartosc"}));
-  EXPECT_EQ(Inner()->GetSection(3).Text, "3") << "the inner sections are rebuilt from the collection";
+  EXPECT_EQ(Inner()->GetSections()->GetItem(3)->GetText(), "3") << "the inner sections are rebuilt from the collection";
 
   // Leftwards over an inactive section.
   header->SectionByName("Ilosc")->SetActive(false);
