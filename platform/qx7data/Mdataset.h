@@ -57,7 +57,7 @@ public:
   void Open();
   void Close();
   // Reads the contents again; the position is kept where possible.
-  void Refresh();
+  virtual void Refresh();
   bool GetActive() const { return active_; }
   void SetActive(bool v) { v ? Open() : Close(); }
 
@@ -189,6 +189,15 @@ private:
 class TMDataSet : public TMCustomDataSet {
 public:
   explicit TMDataSet(TComponent* owner = nullptr) : TMCustomDataSet(owner) {}
+  // The records are the contents: the links are only told to show them again.
+  void Refresh() override {
+    if (!GetActive()) {
+      Open();
+      return;
+    }
+    BeginUpdate();
+    EndUpdate();
+  }
 
 protected:
   void InternalOpen() override {}

@@ -297,6 +297,8 @@ TEST(MemoryDataSet, DeclaredFieldsAndRowsInMemory) {
   EXPECT_THROW(ds.FieldByName("Tara")->SetAsString("abc"), EMDataError);
   ds.FieldByName("Tara")->SetAsString("");
   EXPECT_TRUE(ds.FieldByName("Tara")->GetIsNull());
+  ds.Refresh();
+  EXPECT_EQ(ds.GetCount(), 1);
   // A field added to an open set is null in every record.
   TMField* extra = ds.GetFields()->Add("Ilosc", mftInteger);
   EXPECT_TRUE(extra->GetIsNull());
