@@ -246,6 +246,8 @@ void TMStatusButtons::Update(TCollectionItem* Item) {
   if (!bar_ || bar_->IsDestroying()) return;
   if (Item) {
     bar_->UpdateButton(Item->GetIndex(), false);
+    // An enabled state decides whether the button's key is one of the window's.
+    bar_->RebuildActions();
     return;
   }
   if (snapshotTaken_ && static_cast<int>(snapshot_.size()) == GetCount()) {

@@ -212,6 +212,7 @@ protected:
   void WMTimerRedraw(TMessage& Message);
 
 private:
+  friend class TMStatusButtons;
   // A panel of the status bar: its right edge (-1: to the end) and how it is drawn.
   struct Part {
     int Right = -1;
