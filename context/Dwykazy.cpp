@@ -155,11 +155,11 @@ void TDmTRVWDWykazy::OdswiezBuforTowarow(bool zPostepem) {
     BuforTowarow->WczytajZmiany(RaportPostepuBufora, nullptr);
     return;
   }
-  // The step that runs under the progress window (stopping allowed, no image
-  // list of its own); a step that did not finish ends here in a silent abort.
-  // Line 1 of the window reads "Odświeżanie bufora towarów".
+  // The step for the progress window (line 1 "Odświeżanie bufora towarów").
   TTRVBuforTowarow* bufor = BuforTowarow;
   auto krok = [bufor](TObject* okno) { bufor->WczytajZmiany(RaportPostepuBufora, okno); };
+  // Under the progress service (stopping allowed, no image list of its own) a
+  // step that did not finish ends here in a silent abort.
   krok(nullptr);
 }
 
