@@ -1,0 +1,36 @@
+#pragma once
+// Window messages: the message record, the numbers the system uses, and
+// posting or sending a message to a control.
+#include "vcl/ui/Windows.h"
+
+enum : UINT {
+  WM_NULL = 0x0000,
+  WM_SIZE = 0x0005,
+  WM_SETFOCUS = 0x0007,
+  WM_KILLFOCUS = 0x0008,
+  WM_PAINT = 0x000F,
+  WM_CLOSE = 0x0010,
+  WM_KEYDOWN = 0x0100,
+  WM_KEYUP = 0x0101,
+  WM_CHAR = 0x0102,
+  WM_TIMER = 0x0113,
+  WM_USER = 0x0400,
+  WM_APP = 0x8000,
+};
+
+struct TMessage {
+  UINT Msg = 0;
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+  LRESULT Result = 0;
+};
+
+class TControl;
+
+// Queues the message for the control: its WndProc gets it once the current
+// handler has returned to the message loop, after the messages posted before
+// it. Safe from any thread. False when there is no control.
+bool PostMessage(TControl* target, UINT msg, WPARAM wParam, LPARAM lParam);
+// Delivers the message to the control's WndProc at once and answers its
+// Result; from another thread the call waits for the GUI thread.
+LRESULT SendMessage(TControl* target, UINT msg, WPARAM wParam, LPARAM lParam);

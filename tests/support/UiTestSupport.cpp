@@ -1,0 +1,287 @@
+#include "tests/support/UiTestSupport.h"
+
+#include "qx7tools/Mexcept.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace trvtest {
+
+namespace {
+int appArgc = 1;
+char appName[] = "trvtest";
+char* appArgv[] = {appName, nullptr};
+std::vector<ShownException>* recorder = nullptr;
+}  // namespace
+
+TApplication* EnsureApplication() {
+  if (!Application) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    new TApplication(appArgc, appArgv);
+    Application->Initialize();
+    Application->SetTitle("trvtest");
+  }
+  return Application;
+}
+
+// ---------------------------------------------------------------- UiScript
+
+void UiScript::OnModal(std::function<void(TCustomForm*)> step) { modalSteps_.push_back(std::move(step)); }
+void UiScript::AnswerBox(int answer) { boxAnswers_.push_back(answer); }
+void UiScript::AnswerDialog(TDialogAnswer answer) { dialogAnswers_.push_back(std::move(answer)); }
+void UiScript::AcceptFile(const std::string& path) {
+  TDialogAnswer a;
+  a.Accepted = true;
+  a.Files = {path};
+  AnswerDialog(a);
+}
+void UiScript::CancelDialog() { AnswerDialog(TDialogAnswer()); }
+void UiScript::ChoosePopup(const std::string& caption) { popupChoices_.push_back(caption); }
+
+void UiScript::Install() {
+  TApplicationScript& s = Application->Script;
+  s.ModalHook = [this](TCustomForm* form) {
+    if (modalSteps_.empty()) {
+      ADD_FAILURE() << "Unexpected modal form " << form->ClassName() << " \"" << form->GetCaption() << "\"";
+      return false;
+    }
+    modalForms.push_back(form->ClassName());
+    auto step = std::move(modalSteps_.front());
+    modalSteps_.pop_front();
+    step(form);
+    return true;
+  };
+  s.MessageBoxHook = [this](const TMessageBoxInfo& box) {
+    boxes.push_back(box);
+    if (boxAnswers_.empty()) {
+      ADD_FAILURE() << "Unexpected message box \"" << box.Caption << "\": " << box.Text;
+      return box.DefaultButton;
+    }
+    int a = boxAnswers_.front();
+    boxAnswers_.pop_front();
+    if (std::find(box.Buttons.begin(), box.Buttons.end(), a) == box.Buttons.end())
+      ADD_FAILURE() << "The answer " << a << " is not a button of the box: " << box.Text;
+    return a;
+  };
+  s.DialogHook = [this](const TDialogRequest& r) {
+    dialogs.push_back(r);
+    if (dialogAnswers_.empty()) {
+      ADD_FAILURE() << "Unexpected dialog \"" << r.Title << "\"";
+      return TDialogAnswer();
+    }
+    TDialogAnswer a = dialogAnswers_.front();
+    dialogAnswers_.pop_front();
+    return a;
+  };
+  s.PopupHook = [this](TPopupMenu* menu, TPoint) -> TMenuItem* {
+    popups.push_back(menu->GetName());
+    if (popupChoices_.empty()) {
+      ADD_FAILURE() << "Unexpected popup menu " << menu->GetName();
+      return nullptr;
+    }
+    std::string caption = popupChoices_.front();
+    popupChoices_.pop_front();
+    if (caption.empty()) return nullptr;
+    std::function<TMenuItem*(TMenuItem*)> find = [&](TMenuItem* parent) -> TMenuItem* {
+      if (TMenuItem* i = parent->Find(caption)) return i;
+      for (int k = 0; k < parent->GetCount(); ++k)
+        if (TMenuItem* i = find(parent->GetItem(k))) return i;
+      return nullptr;
+    };
+    TMenuItem* item = find(menu->GetItems());
+    if (!item) ADD_FAILURE() << "No item \"" << caption << "\" in popup menu " << menu->GetName();
+    return item;
+  };
+}
+
+void UiScript::VerifyAllUsed() const {
+  if (!modalSteps_.empty()) ADD_FAILURE() << modalSteps_.size() << " modal step(s) never ran";
+  if (!boxAnswers_.empty()) ADD_FAILURE() << boxAnswers_.size() << " message-box answer(s) never used";
+  if (!dialogAnswers_.empty()) ADD_FAILURE() << dialogAnswers_.size() << " dialog answer(s) never used";
+  if (!popupChoices_.empty()) ADD_FAILURE() << popupChoices_.size() << " popup choice(s) never used";
+}
+
+void UiScript::Clear() {
+  modalSteps_.clear();
+  boxAnswers_.clear();
+  dialogAnswers_.clear();
+  popupChoices_.clear();
+  boxes.clear();
+  dialogs.clear();
+  modalForms.clear();
+  popups.clear();
+}
+
+// ---------------------------------------------------------------- UiTest
+
+void UiTest::SetUp() {
+  TrvTest::SetUp();
+  EnsureApplication();
+  Application->Script.Clear();
+  Application->OnException = nullptr;
+  script.Clear();
+  script.Install();
+  shown.clear();
+  recorder = &shown;
+  EMException::SetDisplay([](const std::exception* e) {
+    EMException::Texts t = EMException::TextsOf(e);
+    if (recorder) recorder->push_back({t.title, t.code, t.message, t.description});
+  });
+}
+
+void UiTest::TearDown() {
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  for (const ShownException& e : shown) ADD_FAILURE() << "Exception shown and not expected: " << e.message;
+  // Windows a test left open must not steal the next test's focus.
+  for (int i = Screen->GetFormCount() - 1; i >= 0; --i) {
+    TCustomForm* f = Screen->GetForms(i);
+    if (f->GetVisible() && !f->IsModal()) f->Hide();
+  }
+  Screen->SetCursor(crDefault);
+  Application->Script.Clear();
+  Application->OnException = nullptr;
+  EMException::SetDisplay(nullptr);
+  recorder = nullptr;
+  TrvTest::TearDown();
+}
+
+std::vector<ShownException> UiTest::TakeExceptions() {
+  std::vector<ShownException> out;
+  out.swap(shown);
+  return out;
+}
+
+// ---------------------------------------------------------------- input
+
+namespace {
+
+QWidget* ClientWidgetOf(TControl* c) {
+  c->HandleNeeded();
+  return c->ClientWidget() ? c->ClientWidget() : c->GetHandle();
+}
+
+Qt::MouseButton QtButton(TMouseButton b) {
+  switch (b) {
+    case mbRight: return Qt::RightButton;
+    case mbMiddle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+Qt::KeyboardModifiers ModifiersOf(TShiftState s) {
+  Qt::KeyboardModifiers m;
+  if (s.Contains(ssShift)) m |= Qt::ShiftModifier;
+  if (s.Contains(ssCtrl)) m |= Qt::ControlModifier;
+  if (s.Contains(ssAlt)) m |= Qt::AltModifier;
+  return m;
+}
+
+QWidget* KeyTarget(TControl* target) {
+  TControl* c = target;
+  if (auto f = dynamic_cast<TCustomForm*>(target); f && f->GetActiveControl()) c = f->GetActiveControl();
+  QWidget* w = c->GetHandle();
+  if (QWidget* fw = QApplication::focusWidget(); fw && w->isAncestorOf(fw)) return fw;
+  return w;
+}
+
+}  // namespace
+
+void ClickAt(TControl* control, int x, int y, TMouseButton button) {
+  QWidget* w = ClientWidgetOf(control);
+  Qt::MouseButton b = QtButton(button);
+  SendMouse(w, QEvent::MouseButtonPress, QPoint(x, y), b, b);
+  SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), b, Qt::NoButton);
+}
+
+void Click(TControl* control) {
+  TRect r = control->GetClientRect();
+  ClickAt(control, r.Width() / 2, r.Height() / 2);
+}
+
+void DoubleClickAt(TControl* control, int x, int y) {
+  QWidget* w = ClientWidgetOf(control);
+  SendMouse(w, QEvent::MouseButtonPress, QPoint(x, y), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
+  SendMouse(w, QEvent::MouseButtonDblClick, QPoint(x, y), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
+}
+
+void PressKey(TControl* target, WORD key, TShiftState shift, const std::string& text) {
+  QString t;
+  if (text != "\x01") {
+    t = QString::fromStdString(text);
+  } else if (key >= 'A' && key <= 'Z' && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
+    t = QString(QChar(shift.Contains(ssShift) ? key : key + 32));
+  } else if (key >= '0' && key <= '9' && shift.Empty()) {
+    t = QString(QChar(key));
+  } else if (key == VK_RETURN) {
+    t = "\r";
+  } else if (key == VK_TAB) {
+    t = "\t";
+  } else if (key == VK_ESCAPE) {
+    t = "\x1b";
+  } else if (key == VK_BACK) {
+    t = "\b";
+  } else if (key == VK_SPACE) {
+    t = " ";
+  }
+  int qk = QtKeyOfVirtualKey(key);
+  if (key == VK_TAB && shift.Contains(ssShift)) qk = Qt::Key_Backtab;
+  QWidget* w = KeyTarget(target);
+  QKeyEvent press(QEvent::KeyPress, qk, ModifiersOf(shift), t);
+  QApplication::sendEvent(w, &press);
+  QWidget* w2 = KeyTarget(target);
+  QKeyEvent release(QEvent::KeyRelease, qk, ModifiersOf(shift), t);
+  QApplication::sendEvent(w2, &release);
+}
+
+void TypeText(TControl* target, const std::string& text) {
+  for (char32_t ch : QString::fromStdString(text).toStdU32String()) {
+    QString s = QString::fromStdU32String(std::u32string(1, ch));
+    int qk = 0;
+    if (ch >= U'a' && ch <= U'z') qk = Qt::Key_A + static_cast<int>(ch - U'a');
+    if (ch >= U'A' && ch <= U'Z') qk = Qt::Key_A + static_cast<int>(ch - U'A');
+    if (ch >= U'0' && ch <= U'9') qk = Qt::Key_0 + static_cast<int>(ch - U'0');
+    if (ch == U' ') qk = Qt::Key_Space;
+    Qt::KeyboardModifiers m = (ch >= U'A' && ch <= U'Z') ? Qt::ShiftModifier : Qt::NoModifier;
+    QWidget* w = KeyTarget(target);
+    QKeyEvent press(QEvent::KeyPress, qk, m, s);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, qk, m, s);
+    QApplication::sendEvent(KeyTarget(target), &release);
+  }
+}
+
+void ClickCloseBox(TCustomForm* form) {
+  if (QWidget* w = form->Widget()) w->close();
+}
+
+QImage Grab(TControl* control) {
+  QWidget* w = control->GetHandle();
+  if (auto wc = dynamic_cast<TWinControl*>(control)) wc->Realign();
+  Application->ProcessMessages();
+  return w->grab().toImage();
+}
+
+void Wait(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
+}  // namespace trvtest
