@@ -59,6 +59,16 @@ std::string Klucz(const std::string& nazwa) { return vcl::utf8::Upper(Trim(nazwa
 
 }  // namespace
 
+void TTRVParametryKonfiguracji::DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) {
+  for (Parametr& p : Parametry)
+    if (vcl::utf8::SameIgnoreCase(Trim(p.Nazwa), Trim(nazwa))) {
+      p.Wartosc = wartosc;
+      p.Tag = tag;
+      return;
+    }
+  Parametry.push_back({nazwa, wartosc, tag});
+}
+
 void TTRVParametryKonfiguracji::PodajParametr(int i, std::string& nazwa, std::string& wartosc, int& tag) const {
   const Parametr& p = Parametry.at(i);
   nazwa = p.Nazwa;
@@ -259,7 +269,6 @@ TDateTime TTRVBazaDanych::PobierzCzasSerwera() {
 void TTRVBazaDanych::WczytajKonfiguracje(TTRVZbiorParametrow* zbior, const AnsiString& nazwa) {
   if (!zbior) return;
   TMConnection* c = GetPolaczenie();
-  zbior->WyczyscParametry();
   Wiersze(c,
           "select ParNazwa, ParWartosc, Narzucony from Konfig\r\n"
           "where ParGrupa = :Grupa\r\n"

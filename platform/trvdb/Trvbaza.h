@@ -4,6 +4,7 @@
 // opener-only transactions, loads and saves configuration sets by name from
 // table Konfig, writes the change log, knows the logged-in user with his
 // rights and warehouses, and keeps a dump of its last operations.
+#include "qx7data/Mcfgset.h"
 #include "qx7data/Mconnect.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
@@ -24,18 +25,6 @@ class TTRVPolaczenieSQLite;
 using TTRVUprawnienie = int;
 using TTRVTabela = int;
 
-// What the layer needs of a configuration set: a configuration class offers
-// it through a small adapter.
-class TTRVZbiorParametrow {
-public:
-  virtual ~TTRVZbiorParametrow() = default;
-  virtual void WyczyscParametry() = 0;
-  // tag 1: the head office imposes the value.
-  virtual void DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) = 0;
-  virtual int IloscParametrow() const = 0;
-  virtual void PodajParametr(int i, std::string& nazwa, std::string& wartosc, int& tag) const = 0;
-};
-
 // A plain configuration set.
 class TTRVParametryKonfiguracji : public TTRVZbiorParametrow {
 public:
@@ -45,10 +34,8 @@ public:
   };
   std::vector<Parametr> Parametry;
 
-  void WyczyscParametry() override { Parametry.clear(); }
-  void DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) override {
-    Parametry.push_back({nazwa, wartosc, tag});
-  }
+  void WyczyscParametry() { Parametry.clear(); }
+  void DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) override;
   int IloscParametrow() const override { return static_cast<int>(Parametry.size()); }
   void PodajParametr(int i, std::string& nazwa, std::string& wartosc, int& tag) const override;
   // Null for a name the set lacks (ignoring case).
@@ -98,7 +85,8 @@ public:
   int PobierzAutoId();
   TDateTime PobierzCzasSerwera();
 
-  // Fills the set with exactly the parameters stored under the name.
+  // Sets the parameters stored under the name into the set (each found by
+  // name or added); the set's other parameters keep what they had.
   void WczytajKonfiguracje(TTRVZbiorParametrow* zbior, const AnsiString& nazwa);
   // Replaces everything stored under the name by the set's parameters (each
   // keeps the head office's marker it had).

@@ -166,8 +166,8 @@ TEST_F(Baza, ConfigurationsByNameWithTheImposedMarker) {
   TTRVParametryKonfiguracji wczytany;
   wczytany.DodajParametr("Stary", "1", 0);
   baza->WczytajKonfiguracje(&wczytany, "Brask");
-  ASSERT_EQ(wczytany.IloscParametrow(), 2);
-  EXPECT_EQ(wczytany.Znajdz("Stary"), nullptr);
+  ASSERT_EQ(wczytany.IloscParametrow(), 3);  // a load adds and sets, it does not clear
+  EXPECT_EQ(wczytany.Znajdz("Stary")->Wartosc, "1");
   EXPECT_EQ(wczytany.Znajdz("nazwapliku")->Wartosc, "przelewy.pli");
   EXPECT_EQ(wczytany.Znajdz("NazwaPliku")->Tag, 0);
   EXPECT_EQ(wczytany.Znajdz("EksportDir")->Tag, 1);
@@ -177,13 +177,16 @@ TEST_F(Baza, ConfigurationsByNameWithTheImposedMarker) {
   nowy.DodajParametr("EksportDir", "/srv", 0);
   nowy.DodajParametr("Kodowanie", "1250", 0);
   baza->ZapiszKonfiguracje(&nowy, "Brask");
+  wczytany.WyczyscParametry();
   baza->WczytajKonfiguracje(&wczytany, "Brask");
   ASSERT_EQ(wczytany.IloscParametrow(), 2);
   EXPECT_EQ(wczytany.Znajdz("NazwaPliku"), nullptr);
   EXPECT_EQ(wczytany.Znajdz("EksportDir")->Wartosc, "/srv");
   EXPECT_EQ(wczytany.Znajdz("EksportDir")->Tag, 1);
+  wczytany.WyczyscParametry();
   baza->WczytajKonfiguracje(&wczytany, "Inna");
   EXPECT_EQ(wczytany.IloscParametrow(), 1);
+  wczytany.WyczyscParametry();
   baza->WczytajKonfiguracje(&wczytany, "Brak");
   EXPECT_EQ(wczytany.IloscParametrow(), 0);
 }

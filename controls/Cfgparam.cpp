@@ -1,0 +1,532 @@
+#include "controls/Cfgparam.h"
+
+#include "controls/Mctlname.h"
+#include "controls/Mctrlerr.h"
+#include "qx7tools/Mexcept.h"
+#include "qx7tools/Tdttools.h"
+#include "qx7tools/Txftools.h"
+
+#include <algorithm>
+
+namespace {
+constexpr TMNameErrors paramNameErrors{521, 522};
+constexpr int errNameUsed = 523;
+constexpr int errNotAdded = 524;
+constexpr int errIndex = 525;
+constexpr int errNotFound = 526;
+// Date format of configuration values.
+constexpr int cfgDateFormat = 13;
+}  // namespace
+
+// ---------------------------------------------------------------- TMCfgParam
+
+TMCfgParam::TMCfgParam(TCollection* Collection)
+    : TCollectionItem(nullptr), dropList_(std::make_unique<TStringList>()) {
+  // Joins the collection only once fully built, so its notices see a whole parameter.
+  SetCollection(Collection);
+  Changed(true);
+}
+
+TMCfgParam::~TMCfgParam() {
+  if (Data) {
+    TMConfig* config = GetConfig();
+    if (config && config->OnDeleteData) config->OnDeleteData(config, Data);
+  }
+}
+
+TMConfig* TMCfgParam::GetConfig() const {
+  auto* params = dynamic_cast<TMCfgParams*>(GetCollection());
+  return params ? params->GetConfig() : nullptr;
+}
+
+bool TMCfgParam::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
+
+AnsiString TMCfgParam::ValidateName(const AnsiString& AName) { return MValidateName(AName, paramNameErrors); }
+
+void TMCfgParam::SetName(const AnsiString& Value) {
+  AnsiString t = Trim(Value);
+  if (t == name_) return;
+  AnsiString v = ValidateName(t);
+  if (!v.empty() && GetCollection()) {
+    TCollection* c = GetCollection();
+    for (int i = 0; i < c->GetCount(); ++i) {
+      auto* other = dynamic_cast<TMCfgParam*>(c->GetItem(i));
+      if (other && other != this && IsTheSameName(other->name_, v)) RaiseCtrlsError(errNameUsed, Value);
+    }
+  }
+  // A title that only repeated the name follows it.
+  if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
+  name_ = v;
+  Changed(false);
+}
+
+void TMCfgParam::SetValue(const AnsiString& Value) {
+  if (Value == value_) return;
+  value_ = Value;
+  Changed(false);
+}
+
+void TMCfgParam::SetTitle(const AnsiString& Value) {
+  if (Value == title_) return;
+  title_ = Value;
+  if (name_.empty()) {
+    try {
+      SetName(MNameFromCaption(Value));
+    } catch (const std::exception&) {
+      // A derived name that is refused or taken leaves the parameter unnamed.
+    }
+  }
+  Changed(false);
+}
+
+void TMCfgParam::SetAlignment(TMAlignment Value) {
+  if (Value == alignment_) return;
+  alignment_ = Value;
+  Changed(false);
+}
+
+void TMCfgParam::SetVisible(bool Value) {
+  if (Value == visible_) return;
+  visible_ = Value;
+  Changed(true);
+}
+
+void TMCfgParam::SetEditLimit(int Value) {
+  editLimit_ = std::max(Value, 0);
+  Changed(false);
+}
+
+void TMCfgParam::SetEditMask(const AnsiString& Value) {
+  editMask_ = Value;
+  Changed(false);
+}
+
+void TMCfgParam::SetEditStyle(TMEditStyle Value) {
+  editStyle_ = Value;
+  Changed(false);
+}
+
+void TMCfgParam::SetAllowEdit(bool Value) {
+  allowEdit_ = Value;
+  Changed(false);
+}
+
+void TMCfgParam::SetDropList(const TStringList* Value) {
+  if (Value) dropList_->Assign(Value);
+  Changed(false);
+}
+
+void TMCfgParam::SetDropDownRows(int Value) {
+  dropDownRows_ = std::max(Value, 1);
+  Changed(false);
+}
+
+int TMCfgParam::GetVisibleIndex() const {
+  TCollection* c = GetCollection();
+  if (!visible_ || !c) return -1;
+  int n = 0;
+  for (int i = 0; i < c->GetCount(); ++i) {
+    TCollectionItem* item = c->GetItem(i);
+    if (item == this) return n;
+    auto* p = dynamic_cast<TMCfgParam*>(item);
+    if (p && p->visible_) ++n;
+  }
+  return -1;
+}
+
+// ---------------------------------------------------------------- conversions
+
+void TMCfgParam::DefaultEncode(TMFieldType DataType, const AnsiString& AString, int AInteger, double AFloat,
+                               long double AExtended, TDateTime ADateTime) {
+  AnsiString text;
+  switch (DataType) {
+    case mftInteger:
+      text = IntToStr(AInteger);
+      break;
+    case mftFloat:
+      try {
+        text = TfTools(AFloat).ToString(0, 12);
+      } catch (const std::exception&) {
+        text.clear();
+      }
+      break;
+    case mftExtended:
+      try {
+        text = TxfTools(AExtended).ToString(0, 12);
+      } catch (const std::exception&) {
+        text.clear();
+      }
+      break;
+    case mftDateTime:
+      try {
+        text = TdtTools(ADateTime).ToString(cfgDateFormat);
+      } catch (const std::exception&) {
+        text.clear();
+      }
+      break;
+    default:
+      text = AString;
+      break;
+  }
+  SetValue(text);
+}
+
+void TMCfgParam::DefaultDecode(TMFieldType DataType, AnsiString& AString, int& AInteger, double& AFloat,
+                               long double& AExtended, TDateTime& ADateTime) {
+  switch (DataType) {
+    case mftInteger:
+      AInteger = StrToIntDef(value_, 0);
+      break;
+    case mftFloat:
+      try {
+        AFloat = TfTools().FromString(Trim(value_), 12, true).Value();
+      } catch (const std::exception&) {
+        AFloat = 0;
+      }
+      break;
+    case mftExtended:
+      try {
+        AExtended = TxfTools().FromString(Trim(value_), 12, true).Value();
+      } catch (const std::exception&) {
+        AExtended = 0;
+      }
+      break;
+    case mftDateTime:
+      try {
+        ADateTime = TdtTools().FromString(value_, cfgDateFormat).Value();
+      } catch (const std::exception&) {
+        ADateTime = 0;
+      }
+      break;
+    default:
+      AString = value_;
+      break;
+  }
+}
+
+void TMCfgParam::Decode(TMFieldType DataType, TypedValues& v) {
+  // The handler is taken off while it runs: typed access to this parameter from
+  // inside it uses the built-in conversion instead of recursing.
+  TMCfgDecodeEvent handler = std::move(OnDecode);
+  OnDecode = nullptr;
+  try {
+    if (handler)
+      handler(this, DataType, v.s, v.i, v.f, v.x, v.dt);
+    else
+      DefaultDecode(DataType, v.s, v.i, v.f, v.x, v.dt);
+  } catch (...) {
+    OnDecode = std::move(handler);
+    throw;
+  }
+  OnDecode = std::move(handler);
+}
+
+void TMCfgParam::Encode(TMFieldType DataType, const TypedValues& v) {
+  TMCfgEncodeEvent handler = std::move(OnEncode);
+  OnEncode = nullptr;
+  try {
+    if (handler)
+      handler(this, DataType, v.s, v.i, v.f, v.x, v.dt);
+    else
+      DefaultEncode(DataType, v.s, v.i, v.f, v.x, v.dt);
+  } catch (...) {
+    OnEncode = std::move(handler);
+    throw;
+  }
+  OnEncode = std::move(handler);
+}
+
+AnsiString TMCfgParam::GetAsString() {
+  TypedValues v;
+  Decode(mftString, v);
+  return v.s;
+}
+
+void TMCfgParam::SetAsString(const AnsiString& Value) {
+  TypedValues v;
+  v.s = Value;
+  Encode(mftString, v);
+}
+
+int TMCfgParam::GetAsInteger() {
+  TypedValues v;
+  Decode(mftInteger, v);
+  return v.i;
+}
+
+void TMCfgParam::SetAsInteger(int Value) {
+  TypedValues v;
+  v.i = Value;
+  Encode(mftInteger, v);
+}
+
+double TMCfgParam::GetAsFloat() {
+  TypedValues v;
+  Decode(mftFloat, v);
+  return v.f;
+}
+
+void TMCfgParam::SetAsFloat(double Value) {
+  TypedValues v;
+  v.f = Value;
+  Encode(mftFloat, v);
+}
+
+long double TMCfgParam::GetAsExtended() {
+  TypedValues v;
+  Decode(mftExtended, v);
+  return v.x;
+}
+
+void TMCfgParam::SetAsExtended(long double Value) {
+  TypedValues v;
+  v.x = Value;
+  Encode(mftExtended, v);
+}
+
+TDateTime TMCfgParam::GetAsDateTime() {
+  TypedValues v;
+  Decode(mftDateTime, v);
+  return v.dt;
+}
+
+void TMCfgParam::SetAsDateTime(TDateTime Value) {
+  TypedValues v;
+  v.dt = Value;
+  Encode(mftDateTime, v);
+}
+
+// ---------------------------------------------------------------- editing hooks
+
+AnsiString TMCfgParam::GetEditText() {
+  if (!OnGetText) return GetAsString();
+  AnsiString text;
+  OnGetText(this, text, false);
+  return text;
+}
+
+AnsiString TMCfgParam::GetDisplayText() {
+  if (!OnGetText) return GetAsString();
+  AnsiString text;
+  OnGetText(this, text, true);
+  return text;
+}
+
+void TMCfgParam::SetEditText(const AnsiString& Text) { SetFromDropList(Text, -1); }
+
+void TMCfgParam::SetFromDropList(const AnsiString& Text, int DropPos) {
+  if (OnSetText)
+    OnSetText(this, Text, DropPos);
+  else
+    SetAsString(Text);
+}
+
+void TMCfgParam::GetDropList(TStrings* Strings, int& DropDownRows) {
+  if (OnPrepareDropList) OnPrepareDropList(this);
+  if (Strings) Strings->SetText(dropList_->GetText());
+  DropDownRows = dropDownRows_;
+}
+
+void TMCfgParam::SetFromDateTimeEditor(TDateTime DT) {
+  if (OnSetDateTime)
+    OnSetDateTime(this, DT);
+  else
+    SetAsDateTime(DT);
+}
+
+void TMCfgParam::PrepareCalendar(TMCalendarData& CalData) {
+  if (OnPrepareCalendar) OnPrepareCalendar(this, CalData);
+}
+
+void TMCfgParam::GetBoldDays(int Year, int Month, TVelSetOfIntegers* BoldDays) {
+  if (OnGetBoldDays) OnGetBoldDays(this, Year, Month, BoldDays);
+}
+
+void TMCfgParam::RiseBtnClickEvent(bool& Down) {
+  if (editStyle_ == mesRightCheck || editStyle_ == mesLeftCheck) SetAsInteger(Down ? 1 : 0);
+  if (OnBtnClick) OnBtnClick(this, Down);
+}
+
+void TMCfgParam::GetCheckState(bool& Checked, bool& Enabled) {
+  Checked = GetAsInteger() != 0;
+  Enabled = true;
+  if (OnGetCheckState) OnGetCheckState(this, Checked, Enabled);
+}
+
+// ---------------------------------------------------------------- copy and names
+
+void TMCfgParam::Assign(const TPersistent* Source) {
+  auto* src = IsNameOfObjectParentClass(Source, "TMCfgParam", true) ? dynamic_cast<const TMCfgParam*>(Source)
+                                                                     : nullptr;
+  if (!src) {
+    TCollectionItem::Assign(Source);
+    return;
+  }
+  TCollection* c = GetCollection();
+  if (c) c->BeginUpdate();
+  try {
+    try {
+      SetName(src->name_);
+    } catch (const std::exception&) {
+      SetName("");
+    }
+    value_ = src->value_;
+    title_ = src->title_;
+    alignment_ = src->alignment_;
+    visible_ = src->visible_;
+    Tag = src->Tag;
+    editLimit_ = src->editLimit_;
+    editMask_ = src->editMask_;
+    editStyle_ = src->editStyle_;
+    allowEdit_ = src->allowEdit_;
+    dropDownRows_ = src->dropDownRows_;
+    dropList_->Assign(src->dropList_.get());
+  } catch (...) {
+    if (c) c->EndUpdate();
+    throw;
+  }
+  if (c) c->EndUpdate();
+}
+
+std::string TMCfgParam::GetDisplayName() const {
+  return name_.empty() ? TCollectionItem::GetDisplayName() : name_;
+}
+
+std::string TMCfgParam::GetNamePath() const {
+  auto* params = dynamic_cast<TMCfgParams*>(GetCollection());
+  std::string path;
+  if (params && params->GetConfig()) path = params->GetConfig()->GetName() + ".Params";
+  if (!GetCollection()) return ClassName();
+  if (!name_.empty()) return path + "." + name_;
+  return path + "[" + std::to_string(GetIndex()) + "]";
+}
+
+// ---------------------------------------------------------------- TMCfgParams
+
+TMCfgParams::TMCfgParams(TMConfig* Owner)
+    : TCollection([](TCollection* c) -> TCollectionItem* { return new TMCfgParam(c); }), config_(Owner) {}
+
+TMCfgParams::~TMCfgParams() {
+  // The parameters go while the collection still knows its set (OnDeleteData).
+  BeginUpdate();
+  while (GetCount() > 0) delete GetItem(GetCount() - 1);
+}
+
+TMCfgParam* TMCfgParams::GetParams(int Index) const {
+  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(errIndex, IntToStr(Index));
+  return static_cast<TMCfgParam*>(GetItem(Index));
+}
+
+void TMCfgParams::SetParams(int Index, const TMCfgParam* Value) { GetParams(Index)->Assign(Value); }
+
+TMCfgParam* TMCfgParams::Find(const AnsiString& Name) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    auto* p = dynamic_cast<TMCfgParam*>(GetItem(i));
+    if (p && p->HasName(Name)) return p;
+  }
+  return nullptr;
+}
+
+TMCfgParam* TMCfgParams::ByName(const AnsiString& Name) const {
+  TMCfgParam* p = Find(Name);
+  if (!p) RaiseCtrlsError(errNotFound, Name);
+  return p;
+}
+
+TMCfgParam* TMCfgParams::Add() {
+  auto* p = dynamic_cast<TMCfgParam*>(TCollection::Add());
+  if (!p) RaiseCtrlsError(errNotAdded, "");
+  return p;
+}
+
+int TMCfgParams::GetVisibleCount() const {
+  int n = 0;
+  for (int i = 0; i < GetCount(); ++i) {
+    auto* p = dynamic_cast<TMCfgParam*>(GetItem(i));
+    if (p && p->GetVisible()) ++n;
+  }
+  return n;
+}
+
+TPersistent* TMCfgParams::GetOwner() const { return config_; }
+
+void TMCfgParams::Update(TCollectionItem* Item) {
+  if (!config_) return;
+  if (!Item) {
+    config_->ParamChanged(nullptr);
+    return;
+  }
+  if (auto* p = dynamic_cast<TMCfgParam*>(Item)) config_->ParamChanged(p);
+}
+
+// ---------------------------------------------------------------- TMConfig
+
+TMConfig::TMConfig(TComponent* Owner) : TComponent(Owner), params_(std::make_unique<TMCfgParams>(this)) {}
+
+TMConfig::~TMConfig() {
+  while (!grids_.empty()) {
+    TMCfgGridLink* grid = grids_.front();
+    grid->SetConfig(nullptr);
+    DetachGrid(grid);  // in case the grid did not take itself off
+  }
+  // Each parameter's destruction still finds OnDeleteData in place.
+  params_.reset();
+}
+
+void TMConfig::SetParams(const TMCfgParams* Value) {
+  if (Value) params_->Assign(Value);
+}
+
+void TMConfig::SetReadOnly(bool Value) {
+  readOnly_ = Value;
+  // Switching each grid to static and back makes an open editor follow the flag.
+  std::vector<TMCfgGridLink*> grids = grids_;
+  for (TMCfgGridLink* g : grids) {
+    TMGridMode mode = g->CfgGetMode();
+    g->CfgSetMode(mgmStatic);
+    g->CfgSetMode(mode);
+  }
+}
+
+TMCfgParam* TMConfig::FindParam(const AnsiString& Name) const { return params_->Find(Name); }
+
+TMCfgParam* TMConfig::ParamByName(const AnsiString& Name) const { return params_->ByName(Name); }
+
+void TMConfig::ParamChanged(TMCfgParam* P) {
+  if (P && !P->GetVisible()) return;
+  std::vector<TMCfgGridLink*> grids = grids_;
+  for (TMCfgGridLink* g : grids) {
+    if (P)
+      g->CfgInvalidateRow(P->GetVisibleIndex());
+    else
+      g->AdjustToConfig();
+  }
+}
+
+void TMConfig::AttachGrid(TMCfgGridLink* Grid) {
+  if (Grid) grids_.push_back(Grid);
+}
+
+void TMConfig::DetachGrid(TMCfgGridLink* Grid) { std::erase(grids_, Grid); }
+
+void TMConfig::DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) {
+  TMCfgParam* p = FindParam(nazwa);
+  if (!p) {
+    p = params_->Add();
+    try {
+      p->SetName(nazwa);
+    } catch (...) {
+      delete p;
+      throw;
+    }
+  }
+  p->SetValue(wartosc);
+  p->Tag = tag;
+}
+
+void TMConfig::PodajParametr(int i, std::string& nazwa, std::string& wartosc, int& tag) const {
+  const TMCfgParam* p = params_->GetParams(i);
+  nazwa = p->GetName();
+  wartosc = p->GetValue();
+  tag = p->Tag;
+}
