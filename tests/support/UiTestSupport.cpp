@@ -3,6 +3,7 @@
 #include "qx7tools/Mexcept.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -201,9 +202,13 @@ QWidget* KeyTarget(TControl* target) {
 
 void ClickAt(TControl* control, int x, int y, TMouseButton button) {
   QWidget* w = ClientWidgetOf(control);
+  // The mouse reaches the innermost widget under the point (a tab, say).
+  QWidget* target = w->childAt(x, y);
+  if (!target) target = w;
+  QPoint pos = target == w ? QPoint(x, y) : target->mapFrom(w, QPoint(x, y));
   Qt::MouseButton b = QtButton(button);
-  SendMouse(w, QEvent::MouseButtonPress, QPoint(x, y), b, b);
-  SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), b, Qt::NoButton);
+  SendMouse(target, QEvent::MouseButtonPress, pos, b, b);
+  SendMouse(target, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
 }
 
 void Click(TControl* control) {
@@ -217,6 +222,13 @@ void DoubleClickAt(TControl* control, int x, int y) {
   SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
   SendMouse(w, QEvent::MouseButtonDblClick, QPoint(x, y), Qt::LeftButton, Qt::LeftButton);
   SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
+}
+
+void RightClickAt(TControl* control, int x, int y) {
+  ClickAt(control, x, y, mbRight);
+  QWidget* w = ClientWidgetOf(control);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(x, y), w->mapToGlobal(QPoint(x, y)));
+  QApplication::sendEvent(w, &e);
 }
 
 void PressKey(TControl* target, WORD key, TShiftState shift, const std::string& text) {

@@ -74,6 +74,8 @@ void Click(TControl* control);
 // A left click at a point of the control's client area.
 void ClickAt(TControl* control, int x, int y, TMouseButton button = mbLeft);
 void DoubleClickAt(TControl* control, int x, int y);
+// A right click with the context-menu request the window system sends after it.
+void RightClickAt(TControl* control, int x, int y);
 // Presses and releases a key at the focused control of the control's form
 // (or at the control itself when it is not a form). text is what the key
 // types; for letters, digits, Enter, Tab, Esc and Backspace it is derived.

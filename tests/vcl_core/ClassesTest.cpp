@@ -155,3 +155,29 @@ TEST(Utf8, CharacterWiseCuts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Classes, DataModuleRunsOnCreateAfterConstructionAndOnDestroyOnce) {
+  std::vector<std::string> log;
+  class TDmThing : public TDataModule {
+  public:
+    explicit TDmThing(std::vector<std::string>* l) : log(l) {
+      OnCreate = [this](TObject*) { log->push_back("create " + name); };
+      OnDestroy = [this](TObject*) { log->push_back("destroy"); };
+      name = "ready";
+    }
+    ~TDmThing() override { BeforeDestruction(); }
+    std::vector<std::string>* log;
+    std::string name;
+  };
+  {
+    TDmThing dm(&log);
+    EXPECT_TRUE(log.empty());
+    dm.AfterConstruction();
+    dm.AfterConstruction();
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"create ready", "destroy"}));
+}
+
+}  // namespace

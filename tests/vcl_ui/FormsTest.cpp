@@ -9,8 +9,10 @@
 #include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <thread>
 #include <QCursor>
+#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -556,6 +558,83 @@ TEST_F(FormsTest, SynchronizeRunsOnTheGuiThreadAndBringsExceptionsBack) {
   EXPECT_EQ(error, "z wątku");
   EXPECT_EQ(sent, 7);
   EXPECT_EQ(log, (std::vector<std::string>{"3:9", "4:1"}));
+}
+
+}  // namespace
+
+namespace {
+
+class TMouseLog : public TCustomControl {
+public:
+  explicit TMouseLog(TComponent* owner) : TCustomControl(owner) {
+    OnClick = [this](TObject*) { log.push_back("click"); };
+    OnDblClick = [this](TObject*) { log.push_back("dblclick"); };
+    OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+      log.push_back(std::string("down") + (b == mbRight ? "R" : "") + (s.Contains(ssDouble) ? "2" : "") + " " +
+                    std::to_string(x) + "," + std::to_string(y));
+    };
+    OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+    OnResize = [this](TObject*) { log.push_back("resize"); };
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(FormsTest, MouseEventsComeInTheVclsOrder) {
+  TForm form(nullptr);
+  auto* m = new TMouseLog(&form);
+  m->SetParent(&form);
+  m->SetBounds(10, 10, 50, 40);
+  EXPECT_EQ(m->log, std::vector<std::string>{"resize"});
+  form.Show();
+  m->log.clear();
+  ClickAt(m, 3, 4);
+  EXPECT_EQ(m->log, (std::vector<std::string>{"down 3,4", "click", "up"}));
+  m->log.clear();
+  DoubleClickAt(m, 5, 5);
+  EXPECT_EQ(m->log, (std::vector<std::string>{"down 5,5", "click", "up", "dblclick", "down2 5,5", "up"}));
+  m->log.clear();
+  ClickAt(m, 5, 5, mbRight);
+  EXPECT_EQ(m->log, (std::vector<std::string>{"downR 5,5", "up"}));
+}
+
+TEST_F(FormsTest, BorderStylesAndStayOnTopReachTheWindow) {
+  TForm form(nullptr);
+  form.SetFormStyle(fsStayOnTop);
+  form.SetBorderStyle(bsDialog);
+  form.SetBorderIcons({biSystemMenu});
+  form.SetBounds(10, 20, 300, 200);
+  form.Show();
+  QWidget* w = form.Widget();
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  // A dialog border keeps its size.
+  EXPECT_EQ(w->minimumSize(), QSize(300, 200));
+  EXPECT_EQ(w->maximumSize(), QSize(300, 200));
+  form.SetCaption("Czekaj na zakończenie operacji...");
+  EXPECT_EQ(w->windowTitle().toStdString(), "Czekaj na zakończenie operacji...");
+  form.SetBorderStyle(bsSizeable);
+  form.SetBounds(10, 20, 350, 220);
+  EXPECT_EQ(w->size(), QSize(350, 220));
+}
+
+TEST_F(FormsTest, RunShowsTheMainFormUntilTerminate) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TForm* main = nullptr;
+        Application->CreateForm(main);
+        TTimer* t = new TTimer(main);
+        t->SetInterval(10);
+        bool shown = false;
+        t->OnTimer = [&](TObject*) {
+          shown = main->GetVisible();
+          main->Close();
+        };
+        Application->Run();
+        std::exit(Application->GetMainForm() == main && shown && Application->GetTerminated() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

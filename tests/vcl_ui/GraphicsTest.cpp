@@ -351,3 +351,78 @@ TEST_F(GraphicsTest, DrawTextAlignsAndMeasures) {
 }
 
 }  // namespace
+
+// A control whose widget is a scroll area (as grids are built): it paints
+// its viewport through the canvas and gets mouse positions and keys there.
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/VclWidget.h"
+
+#include <QScrollBar>
+
+namespace {
+
+class TScrolled : public TCustomControl {
+public:
+  explicit TScrolled(TComponent* owner) : TCustomControl(owner) { SetTabStop(true); }
+  QWidget* ClientWidget() const override { return area_ ? area_->Viewport() : nullptr; }
+  std::vector<TPoint> downs;
+  std::vector<WORD> keys;
+  // Arrows are the control's own, as a grid's are.
+  bool WantsSpecialKey(WORD key, TShiftState) const override { return key >= VK_LEFT && key <= VK_DOWN; }
+
+protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    area_ = new TVclScrollArea<>(this, parent);
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return area_;
+  }
+  void DestroyWnd() override {
+    area_ = nullptr;
+    TCustomControl::DestroyWnd();
+  }
+  void Paint() override {
+    GetCanvas()->GetBrush()->SetColor(clMaroon);
+    GetCanvas()->FillRect(GetCanvas()->GetClipRect());
+    GetCanvas()->GetPen()->SetColor(clWhite);
+    GetCanvas()->MoveTo(0, 0);
+    GetCanvas()->LineTo(5, 0);
+  }
+  void MouseDown(TMouseButton b, TShiftState s, int x, int y) override {
+    downs.push_back(TPoint(x, y));
+    TCustomControl::MouseDown(b, s, x, y);
+  }
+  void KeyDown(WORD& key, TShiftState s) override {
+    keys.push_back(key);
+    TCustomControl::KeyDown(key, s);
+  }
+
+private:
+  TVclScrollArea<>* area_ = nullptr;
+};
+
+class ScrollAreaTest : public UiTest {};
+
+TEST_F(ScrollAreaTest, AScrollAreaControlPaintsAndHearsThroughItsViewport) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 150);
+  auto* s = new TScrolled(&form);
+  s->SetParent(&form);
+  s->SetBounds(10, 10, 120, 80);
+  form.Show();
+  s->SetFocus();
+  QWidget* vp = s->ClientWidget();
+  ASSERT_NE(vp, nullptr);
+  EXPECT_LT(vp->width(), 120);  // the scroll bar takes its part
+  QImage img = Grab(&form);
+  EXPECT_EQ(FromQColor(img.pixelColor(10, 10)), clWhite);
+  EXPECT_EQ(FromQColor(img.pixelColor(15, 10)), clMaroon);
+  EXPECT_EQ(FromQColor(img.pixelColor(40, 40)), clMaroon);
+  ClickAt(s, 7, 9);
+  ASSERT_EQ(s->downs.size(), 1u);
+  EXPECT_EQ(s->downs[0], TPoint(7, 9));
+  PressKey(&form, VK_DOWN);
+  EXPECT_EQ(s->keys, std::vector<WORD>{VK_DOWN});
+}
+
+}  // namespace

@@ -674,6 +674,12 @@ bool TControl::HandleWidgetEvent(QWidget* w, QEvent* e) {
 }
 
 bool TControl::DoWidgetEvent(QWidget* w, QEvent* e) {
+  if (auto* me = dynamic_cast<QMouseEvent*>(e)) {
+    // A mouse event the client widget (a viewport) left unaccepted comes up
+    // to the outer widget again: the control has had it already.
+    QWidget* cw = ClientWidget();
+    if (cw && w != cw && w->isAncestorOf(cw) && cw->geometry().contains(me->position().toPoint())) return false;
+  }
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -851,6 +851,9 @@ void TScreen::AddForm(TCustomForm* f) { forms_.push_back(f); }
 
 void TScreen::RemoveForm(TCustomForm* f) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+  // A form going away hears no more events.
+  f->active_ = false;
+  if (activeForm_ == f) activeForm_ = nullptr;
   FormHidden(f);
 }
 

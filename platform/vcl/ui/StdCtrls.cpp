@@ -36,6 +36,17 @@ W* As(QWidget* w) {
   return static_cast<W*>(w);
 }
 
+// A check box or radio button that reacts to a click anywhere on it, as the
+// window system's buttons do.
+template <class B>
+class WholeButton : public TVclWidget<B> {
+public:
+  WholeButton(TControl* c, QWidget* parent) : TVclWidget<B>(c, parent) {}
+
+protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- TCustomLabel
@@ -147,6 +158,11 @@ void TCustomEdit::TextChanged() {
     As<QLineEdit>(widget_)->setText(Q(GetText()));
   }
   Change();
+}
+
+void TCustomEdit::DoEnter() {
+  if (autoSelect_) SelectAll();
+  TWinControl::DoEnter();
 }
 
 void TCustomEdit::Change() {
@@ -500,7 +516,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
 }
 
 QWidget* TCustomCheckBox::CreateWidget(QWidget* parentWidget) {
-  auto* w = new TVclWidget<QCheckBox>(this, parentWidget);
+  auto* w = new WholeButton<QCheckBox>(this, parentWidget);
   QObject::connect(w, &QCheckBox::stateChanged, w, [this](int s) {
     if (pushing_) return;
     TCheckBoxState st = s == Qt::Checked ? cbChecked : s == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
@@ -555,7 +571,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
 }
 
 QWidget* TRadioButton::CreateWidget(QWidget* parentWidget) {
-  auto* w = new TVclWidget<QRadioButton>(this, parentWidget);
+  auto* w = new WholeButton<QRadioButton>(this, parentWidget);
   w->setAutoExclusive(false);
   QObject::connect(w, &QRadioButton::clicked, w, [this, w](bool checked) {
     if (pushing_) return;

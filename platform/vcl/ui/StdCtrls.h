@@ -88,6 +88,8 @@ protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
   void SyncWidget() override;
   void TextChanged() override;
+  // With AutoSelect the whole text is selected when the focus arrives.
+  void DoEnter() override;
 
 private:
   std::string Cased(const std::string& s) const;

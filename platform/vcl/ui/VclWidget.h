@@ -5,6 +5,7 @@
 // way and route their inner widgets' events through HandleWidgetEvent.
 #include "vcl/ui/Controls.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -37,5 +38,27 @@ protected:
   void paintEvent(QPaintEvent* e) override {
     TControl* c = LinkedControl();
     if (!c || !c->PaintWidget(this, e)) W::paintEvent(e);
+  }
+};
+
+// A scroll area as a control's widget: the viewport is the control's client
+// area. Its events reach the control (mouse positions in viewport
+// coordinates) and the control paints the viewport; a control using it
+// returns Viewport() from ClientWidget().
+template <class W = QAbstractScrollArea>
+class TVclScrollArea : public TVclWidget<W> {
+public:
+  TVclScrollArea(TControl* control, QWidget* parent) : TVclWidget<W>(control, parent) {}
+  QWidget* Viewport() const { return this->viewport(); }
+
+protected:
+  bool viewportEvent(QEvent* e) override {
+    if (TControl* c = this->LinkedControl(); c && e->type() != QEvent::Paint && c->HandleWidgetEvent(this->viewport(), e))
+      return true;
+    return W::viewportEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    TControl* c = this->LinkedControl();
+    if (!c || !c->PaintWidget(this->viewport(), e)) W::paintEvent(e);
   }
 };

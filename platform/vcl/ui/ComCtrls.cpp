@@ -1,0 +1,505 @@
+#include "vcl/ui/ComCtrls.h"
+
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/ImgList.h"
+#include "vcl/ui/VclWidget.h"
+
+#include <QPainter>
+#include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+class Pushing {
+public:
+  explicit Pushing(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+  ~Pushing() { flag_ = old_; }
+
+private:
+  bool& flag_;
+  bool old_;
+};
+
+constexpr int kDisplayInset = 4;
+
+}  // namespace
+
+// ---------------------------------------------------------------- TTabSheet
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
+  ControlStyle << csAcceptsControls;
+  SetAlign(alClient);
+  TWinControl::SetVisible(false);
+}
+
+TTabSheet::~TTabSheet() {
+  if (pageControl_) pageControl_->RemovePage(this);
+}
+
+void TTabSheet::SetPageControl(TPageControl* v) {
+  if (v == pageControl_) return;
+  if (pageControl_) pageControl_->RemovePage(this);
+  SetParent(v);
+  if (v) v->InsertPage(this);
+}
+
+int TTabSheet::GetPageIndex() const {
+  if (!pageControl_) return -1;
+  const auto& p = pageControl_->pages_;
+  return static_cast<int>(std::find(p.begin(), p.end(), this) - p.begin());
+}
+
+void TTabSheet::SetPageIndex(int v) {
+  if (!pageControl_) return;
+  auto& p = pageControl_->pages_;
+  p.erase(std::find(p.begin(), p.end(), this));
+  v = std::clamp(v, 0, static_cast<int>(p.size()));
+  p.insert(p.begin() + v, this);
+  pageControl_->UpdateTabs();
+}
+
+int TTabSheet::GetTabIndex() const {
+  if (!pageControl_ || !tabVisible_) return -1;
+  int i = 0;
+  for (TTabSheet* s : pageControl_->pages_) {
+    if (s == this) return i;
+    if (s->tabVisible_) ++i;
+  }
+  return -1;
+}
+
+void TTabSheet::SetTabVisible(bool v) {
+  if (v == tabVisible_) return;
+  tabVisible_ = v;
+  if (!pageControl_) return;
+  if (!v && pageControl_->activePage_ == this)
+    pageControl_->ChangeActivePage(pageControl_->FindNextPage(this, true, true));
+  pageControl_->UpdateTabs();
+}
+
+void TTabSheet::SetImageIndex(int v) {
+  imageIndex_ = v;
+  if (pageControl_) pageControl_->UpdateTabs();
+}
+
+void TTabSheet::TextChanged() {
+  TWinControl::TextChanged();
+  if (pageControl_) pageControl_->UpdateTabs();
+}
+
+void TTabSheet::VisibleChanged() {
+  TWinControl::VisibleChanged();
+  if (GetVisible()) {
+    if (OnShow) OnShow(this);
+  } else {
+    if (OnHide) OnHide(this);
+  }
+}
+
+// ---------------------------------------------------------------- TCustomTabControl
+
+TCustomTabControl::TCustomTabControl(TComponent* AOwner) : TCustomControl(AOwner) {
+  ControlStyle = {csAcceptsControls, csDoubleClicks, csOpaque};
+  SetBounds(0, 0, 289, 193);
+  SetTabStop(true);
+}
+
+void TCustomTabControl::SetImages(TCustomImageList* v) {
+  images_ = v;
+  Invalidate();
+}
+
+int TCustomTabControl::GetTabHeight() const {
+  if (captions_.empty()) return 0;
+  if (tabBar_) return static_cast<QTabBar*>(tabBar_)->sizeHint().height();
+  TCanvas m;
+  m.SetFont(GetFont());
+  return m.TextHeight("Wg") + 10;
+}
+
+TRect TCustomTabControl::GetDisplayRect() const {
+  TRect r = GetClientRect();
+  r.Top += GetTabHeight();
+  r.Inflate(-kDisplayInset, -kDisplayInset);
+  return r;
+}
+
+void TCustomTabControl::AdjustClientRect(TRect& Rect) { Rect = GetDisplayRect(); }
+
+bool TCustomTabControl::CanChange() {
+  bool allow = true;
+  if (OnChanging) OnChanging(this, allow);
+  return allow;
+}
+
+void TCustomTabControl::Change() {
+  if (OnChange) OnChange(this);
+}
+
+QWidget* TCustomTabControl::CreateWidget(QWidget* parentWidget) {
+  QWidget* w = TCustomControl::CreateWidget(parentWidget);
+  auto* bar = new QTabBar(w);
+  bar->setDrawBase(false);
+  bar->setExpanding(false);
+  bar->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int index) {
+    if (pushing_) return;
+    Application->Guard(this, [&] { TabClicked(index); });
+  });
+  tabBar_ = bar;
+  return w;
+}
+
+void TCustomTabControl::SyncWidget() {
+  TCustomControl::SyncWidget();
+  widget_->setFocusPolicy(GetTabStop() ? Qt::StrongFocus : Qt::NoFocus);
+  SetTabs(captions_, current_);
+}
+
+void TCustomTabControl::SetTabs(const std::vector<std::string>& captions, int current) {
+  captions_ = captions;
+  current_ = current;
+  if (!widget_ || !tabBar_) return;
+  auto* bar = static_cast<QTabBar*>(tabBar_);
+  Pushing p(pushing_);
+  while (bar->count() > static_cast<int>(captions.size())) bar->removeTab(bar->count() - 1);
+  for (size_t i = 0; i < captions.size(); ++i) {
+    QString t = QString::fromStdString(captions[i]);
+    if (static_cast<int>(i) < bar->count())
+      bar->setTabText(static_cast<int>(i), t);
+    else
+      bar->addTab(t);
+  }
+  bar->setCurrentIndex(current);
+  bar->setFont(GetFont()->ToQFont());
+  bar->setGeometry(0, 0, std::min(GetWidth(), bar->sizeHint().width()), GetTabHeight());
+  bar->setVisible(!captions.empty());
+}
+
+TRect TCustomTabControl::TabRect(int index) const {
+  if (!tabBar_) return TRect();
+  QRect r = static_cast<QTabBar*>(tabBar_)->tabRect(index);
+  QPoint tl = tabBar_->mapTo(widget_, r.topLeft());
+  return Bounds(tl.x(), tl.y(), r.width(), r.height());
+}
+
+void TCustomTabControl::Resize() {
+  if (tabBar_)
+    tabBar_->setGeometry(0, 0, std::min(GetWidth(), static_cast<QTabBar*>(tabBar_)->sizeHint().width()),
+                         GetTabHeight());
+  TCustomControl::Resize();
+}
+
+void TCustomTabControl::Paint() {
+  TCanvas* c = GetCanvas();
+  TRect r = GetClientRect();
+  c->GetBrush()->SetColor(GetColor());
+  c->FillRect(r);
+  QPainter* p = c->Painter();
+  if (!p || !widget_) return;
+  int th = GetTabHeight();
+  QStyleOptionTabWidgetFrame opt;
+  opt.initFrom(widget_);
+  int overlap = widget_->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, widget_);
+  opt.rect = QRect(0, th > 0 ? th - overlap : 0, GetWidth(), GetHeight() - (th > 0 ? th - overlap : 0));
+  opt.shape = QTabBar::RoundedNorth;
+  if (tabBar_) opt.tabBarSize = static_cast<QTabBar*>(tabBar_)->sizeHint();
+  opt.lineWidth = widget_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget_);
+  widget_->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, p, widget_);
+}
+
+// ---------------------------------------------------------------- TPageControl
+
+TPageControl::TPageControl(TComponent* AOwner) : TCustomTabControl(AOwner) {}
+
+TPageControl::~TPageControl() {
+  for (TTabSheet* s : pages_) s->pageControl_ = nullptr;
+  pages_.clear();
+  activePage_ = nullptr;
+}
+
+void TPageControl::InsertPage(TTabSheet* page) {
+  pages_.push_back(page);
+  page->pageControl_ = this;
+  if (!activePage_ && page->GetTabVisible())
+    ChangeActivePage(page);
+  else
+    UpdateTabs();
+}
+
+void TPageControl::RemovePage(TTabSheet* page) {
+  auto it = std::find(pages_.begin(), pages_.end(), page);
+  if (it == pages_.end()) return;
+  TTabSheet* next = activePage_ == page ? FindNextPage(page, true, true) : activePage_;
+  if (next == page) next = nullptr;
+  pages_.erase(it);
+  page->pageControl_ = nullptr;
+  if (activePage_ == page) {
+    activePage_ = nullptr;
+    ChangeActivePage(next);
+  }
+  UpdateTabs();
+}
+
+void TPageControl::UpdateTabs() {
+  std::vector<std::string> captions;
+  for (TTabSheet* s : pages_)
+    if (s->GetTabVisible()) captions.push_back(s->GetCaption());
+  SetTabs(captions, activePage_ ? activePage_->GetTabIndex() : -1);
+  Realign();
+}
+
+int TPageControl::GetActivePageIndex() const { return activePage_ ? activePage_->GetPageIndex() : -1; }
+
+void TPageControl::SetActivePageIndex(int v) {
+  SetActivePage(v >= 0 && v < GetPageCount() ? pages_[v] : nullptr);
+}
+
+void TPageControl::SetActivePage(TTabSheet* v) {
+  if (v && v->pageControl_ != this) return;
+  ChangeActivePage(v);
+}
+
+void TPageControl::ChangeActivePage(TTabSheet* page) {
+  if (page == activePage_) {
+    UpdateTabs();
+    return;
+  }
+  TCustomForm* form = GetParentForm(this);
+  bool focusWasInside = form && activePage_ && form->GetActiveControl() &&
+                        activePage_->ContainsControl(form->GetActiveControl());
+  if (page) {
+    page->BringToFront();
+    page->SetVisible(true);
+  }
+  TTabSheet* old = activePage_;
+  activePage_ = page;
+  if (old) old->SetVisible(false);
+  UpdateTabs();
+  if (focusWasInside && form) {
+    // The focus follows onto the new page, or stays on the page control.
+    TWinControl* next = page ? page->FindNextControl(nullptr, true, true, false) : nullptr;
+    if (next && next->CanFocus())
+      form->SetActiveControl(next);
+    else if (CanFocus())
+      form->SetActiveControl(this);
+  }
+}
+
+TTabSheet* TPageControl::FindNextPage(TTabSheet* CurPage, bool GoForward, bool CheckTabVisible) const {
+  if (pages_.empty()) return nullptr;
+  int n = GetPageCount();
+  auto it = std::find(pages_.begin(), pages_.end(), CurPage);
+  int start = it == pages_.end() ? (GoForward ? n - 1 : 0) : static_cast<int>(it - pages_.begin());
+  int i = start;
+  do {
+    i = GoForward ? (i + 1) % n : (i + n - 1) % n;
+    TTabSheet* s = pages_[i];
+    if (!CheckTabVisible || s->GetTabVisible()) return s;
+  } while (i != start);
+  return nullptr;
+}
+
+void TPageControl::SelectNextPage(bool GoForward, bool CheckTabVisible) {
+  TTabSheet* page = FindNextPage(activePage_, GoForward, CheckTabVisible);
+  if (page && page != activePage_ && CanChange()) {
+    ChangeActivePage(page);
+    Change();
+  }
+}
+
+void TPageControl::TabClicked(int index) {
+  TTabSheet* page = nullptr;
+  for (TTabSheet* s : pages_)
+    if (s->GetTabIndex() == index) page = s;
+  if (!page || page == activePage_) return;
+  if (!CanChange()) {
+    UpdateTabs();
+    return;
+  }
+  ChangeActivePage(page);
+  Change();
+}
+
+// ---------------------------------------------------------------- TStatusBar
+
+void TStatusPanel::SetText(const std::string& v) {
+  if (v == text_) return;
+  text_ = v;
+  Changed(false);
+}
+void TStatusPanel::SetWidth(int v) {
+  width_ = std::max(0, v);
+  Changed(true);
+}
+void TStatusPanel::SetAlignment(TAlignment v) {
+  alignment_ = v;
+  Changed(false);
+}
+void TStatusPanel::SetBevel(TStatusPanelBevel v) {
+  bevel_ = v;
+  Changed(false);
+}
+void TStatusPanel::SetStyle(TStatusPanelStyle v) {
+  style_ = v;
+  Changed(false);
+}
+void TStatusPanel::Assign(const TPersistent* source) {
+  if (auto p = dynamic_cast<const TStatusPanel*>(source)) {
+    text_ = p->text_;
+    width_ = p->width_;
+    alignment_ = p->alignment_;
+    bevel_ = p->bevel_;
+    style_ = p->style_;
+    Changed(true);
+    return;
+  }
+  TCollectionItem::Assign(source);
+}
+
+TStatusPanels::TStatusPanels(TStatusBar* bar)
+    : TCollection([](TCollection* c) { return new TStatusPanel(c); }), bar_(bar) {}
+
+TPersistent* TStatusPanels::GetOwner() const { return bar_; }
+
+void TStatusPanels::Update(TCollectionItem* item) {
+  (void)item;
+  if (bar_) bar_->Invalidate();
+}
+
+TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner), panels_(std::make_unique<TStatusPanels>(this)) {
+  ControlStyle = {csCaptureMouse, csClickEvents, csDoubleClicks, csOpaque};
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 200, 19);
+  SetAlign(alBottom);
+}
+
+TStatusBar::~TStatusBar() = default;
+
+void TStatusBar::SetSimplePanel(bool v) {
+  simplePanel_ = v;
+  Invalidate();
+}
+void TStatusBar::SetSimpleText(const std::string& v) {
+  simpleText_ = v;
+  Invalidate();
+}
+void TStatusBar::SetSizeGrip(bool v) {
+  sizeGrip_ = v;
+  Invalidate();
+}
+
+TRect TStatusBar::PanelRect(int index) const {
+  int x = 0;
+  int n = panels_->GetCount();
+  if (index < 0 || index >= n) return TRect();
+  for (int i = 0; i < index; ++i) x += panels_->GetItem(i)->GetWidth();
+  int right = index == n - 1 ? std::max(x, GetWidth()) : x + panels_->GetItem(index)->GetWidth();
+  return TRect(x, 2, right - 2, GetHeight());
+}
+
+void TStatusBar::DrawPanel(TStatusPanel* Panel, const TRect& Rect) {
+  if (OnDrawPanel) OnDrawPanel(this, Panel, Rect);
+}
+
+void TStatusBar::Paint() {
+  TCanvas* c = GetCanvas();
+  c->GetBrush()->SetStyle(bsSolid);
+  c->GetBrush()->SetColor(GetColor());
+  c->FillRect(GetClientRect());
+  auto text = [&](const std::string& s, TRect r, TAlignment a) {
+    c->GetBrush()->SetStyle(bsClear);
+    c->SetFont(GetFont());
+    r.Inflate(-2, 0);
+    UINT f = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+    if (a == taCenter) f |= DT_CENTER;
+    if (a == taRightJustify) f |= DT_RIGHT;
+    DrawText(c, s, r, f);
+  };
+  if (simplePanel_) {
+    TRect r(0, 2, GetWidth(), GetHeight());
+    TRect inner = r;
+    DrawEdge(c, inner, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    text(simpleText_, inner, taLeftJustify);
+  } else {
+    for (int i = 0; i < panels_->GetCount(); ++i) {
+      TStatusPanel* p = panels_->GetItem(i);
+      TRect r = PanelRect(i);
+      TRect inner = r;
+      if (p->GetBevel() != pbNone)
+        DrawEdge(c, inner, p->GetBevel() == pbLowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+      if (p->GetStyle() == psOwnerDraw)
+        DrawPanel(p, inner);
+      else
+        text(p->GetText(), inner, p->GetAlignment());
+    }
+  }
+  TCustomForm* form = GetParentForm(this);
+  if (sizeGrip_ && form && form->GetBorderStyle() == bsSizeable && GetAlign() == alBottom) {
+    int w = GetWidth(), h = GetHeight();
+    for (int k = 3; k <= 11; k += 4) {
+      c->GetPen()->SetColor(clBtnHighlight);
+      c->MoveTo(w - k, h - 1);
+      c->LineTo(w, h - k - 1);
+      c->GetPen()->SetColor(clBtnShadow);
+      c->MoveTo(w - k + 1, h - 1);
+      c->LineTo(w, h - k);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- TProgressBar
+
+TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 150, 16); }
+
+QWidget* TProgressBar::CreateWidget(QWidget* parentWidget) {
+  auto* w = new TVclWidget<QProgressBar>(this, parentWidget);
+  w->setTextVisible(false);
+  w->setFocusPolicy(Qt::NoFocus);
+  return w;
+}
+
+void TProgressBar::SyncWidget() {
+  TWinControl::SyncWidget();
+  auto* b = static_cast<QProgressBar*>(widget_);
+  b->setRange(min_, max_);
+  b->setValue(position_);
+  b->setOrientation(orientation_ == pbVertical ? Qt::Vertical : Qt::Horizontal);
+}
+
+void TProgressBar::SetMin(int v) {
+  min_ = v;
+  if (max_ < min_) max_ = min_;
+  SetPosition(position_);
+  if (widget_) SyncWidget();
+}
+
+void TProgressBar::SetMax(int v) {
+  max_ = v;
+  if (min_ > max_) min_ = max_;
+  SetPosition(position_);
+  if (widget_) SyncWidget();
+}
+
+void TProgressBar::SetPosition(int v) {
+  position_ = std::clamp(v, min_, max_);
+  if (widget_) static_cast<QProgressBar*>(widget_)->setValue(position_);
+}
+
+void TProgressBar::StepIt() {
+  // As the common control does: past the maximum it starts again from the minimum.
+  int next = position_ + step_;
+  if (next > max_ && max_ > min_) next = min_ + (next - min_) % (max_ - min_);
+  SetPosition(next);
+}
+
+void TProgressBar::StepBy(int delta) { SetPosition(position_ + delta); }
+
+void TProgressBar::SetOrientation(TProgressBarOrientation v) {
+  orientation_ = v;
+  if (widget_) SyncWidget();
+}

@@ -1,0 +1,185 @@
+#include "vcl/ui/Dialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace {
+
+int ResultOf(TMsgDlgBtn b) {
+  switch (b) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbClose: return mrClose;
+    default: return mrNone;
+  }
+}
+
+int Show(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn* defaultButton) {
+  TMessageBoxInfo box;
+  box.Text = msg;
+  switch (type) {
+    case mtWarning:
+      box.Caption = "Ostrzeżenie";
+      box.Icon = MB_ICONWARNING;
+      break;
+    case mtError:
+      box.Caption = "Błąd";
+      box.Icon = MB_ICONERROR;
+      break;
+    case mtInformation:
+      box.Caption = "Informacja";
+      box.Icon = MB_ICONINFORMATION;
+      break;
+    case mtConfirmation:
+      box.Caption = "Potwierdź";
+      box.Icon = MB_ICONQUESTION;
+      break;
+    default: box.Caption = Application->GetTitle(); break;
+  }
+  for (TMsgDlgBtn b : {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbClose})
+    if (buttons.Contains(b)) box.Buttons.push_back(ResultOf(b));
+  if (box.Buttons.empty()) box.Buttons.push_back(mrOk);
+  if (defaultButton && buttons.Contains(*defaultButton))
+    box.DefaultButton = ResultOf(*defaultButton);
+  else if (buttons.Contains(mbOK))
+    box.DefaultButton = mrOk;
+  else if (buttons.Contains(mbYes))
+    box.DefaultButton = mrYes;
+  else
+    box.DefaultButton = box.Buttons.front();
+  return Application->ShowMessageBox(box);
+}
+
+// "Text|*.txt;*.csv|All|*.*" as Qt's "Text (*.txt *.csv)" filters.
+QStringList QtFilters(const std::string& filter) {
+  QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return out;
+}
+
+std::string WithDefaultExt(const std::string& name, const std::string& ext) {
+  if (ext.empty() || name.empty() || !ExtractFileExt(name).empty()) return name;
+  return name + (ext[0] == '.' ? ext : "." + ext);
+}
+
+}  // namespace
+
+int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx) {
+  (void)HelpCtx;
+  return Show(Msg, DlgType, Buttons, nullptr);
+}
+
+int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
+               TMsgDlgBtn DefaultButton) {
+  (void)HelpCtx;
+  return Show(Msg, DlgType, Buttons, &DefaultButton);
+}
+
+void ShowMessage(const std::string& Msg) { Show(Msg, mtCustom, {mbOK}, nullptr); }
+
+// ---------------------------------------------------------------- file dialogs
+
+TOpenDialog::TOpenDialog(TComponent* AOwner) : TCommonDialog(AOwner), files_(std::make_unique<TStringList>()) {}
+TOpenDialog::~TOpenDialog() = default;
+
+bool TOpenDialog::Execute() {
+  TDialogRequest req;
+  req.Kind = Kind();
+  req.Title = title_;
+  req.InitialDir = initialDir_;
+  req.FileName = fileName_;
+  req.Filter = filter_;
+  req.DefaultExt = defaultExt_;
+  req.FilterIndex = filterIndex_;
+  req.MultiSelect = options_.Contains(ofAllowMultiSelect);
+  if (OnShow) OnShow(this);
+  TDialogAnswer answer;
+  if (Application->Script.DialogHook) {
+    answer = Application->Script.DialogHook(req);
+  } else {
+    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
+    QFileDialog dlg(parent, QString::fromStdString(title_));
+    dlg.setAcceptMode(req.Kind == TDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (req.Kind == TDialogKind::Save)
+      dlg.setFileMode(QFileDialog::AnyFile);
+    else
+      dlg.setFileMode(req.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (!options_.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters = QtFilters(filter_);
+    if (!filters.isEmpty()) {
+      dlg.setNameFilters(filters);
+      if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) dlg.selectNameFilter(filters[filterIndex_ - 1]);
+    }
+    if (!initialDir_.empty()) dlg.setDirectory(QString::fromStdString(initialDir_));
+    if (!fileName_.empty()) dlg.selectFile(QString::fromStdString(fileName_));
+    if (dlg.exec() == QDialog::Accepted) {
+      answer.Accepted = true;
+      for (const QString& f : dlg.selectedFiles()) answer.Files.push_back(f.toStdString());
+      answer.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
+    }
+  }
+  if (answer.Accepted && !answer.Files.empty()) {
+    files_->Clear();
+    for (const std::string& f : answer.Files) files_->Add(WithDefaultExt(f, defaultExt_));
+    fileName_ = files_->Get(0);
+    if (answer.FilterIndex > 0) filterIndex_ = answer.FilterIndex;
+  } else {
+    answer.Accepted = false;
+  }
+  if (OnClose) OnClose(this);
+  return answer.Accepted;
+}
+
+bool SelectDirectory(const std::string& Caption, const std::string& Root, std::string& Directory) {
+  TDialogRequest req;
+  req.Kind = TDialogKind::Folder;
+  req.Title = Caption;
+  req.InitialDir = Directory.empty() ? Root : Directory;
+  TDialogAnswer answer;
+  if (Application->Script.DialogHook) {
+    answer = Application->Script.DialogHook(req);
+  } else {
+    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
+    QString dir = QFileDialog::getExistingDirectory(parent, QString::fromStdString(Caption),
+                                                    QString::fromStdString(req.InitialDir));
+    if (!dir.isEmpty()) {
+      answer.Accepted = true;
+      answer.Files.push_back(dir.toStdString());
+    }
+  }
+  if (!answer.Accepted || answer.Files.empty()) return false;
+  Directory = answer.Files.front();
+  return true;
+}
+
+bool TPrinterSetupDialog::Execute() {
+  TDialogRequest req;
+  req.Kind = TDialogKind::PrinterSetup;
+  if (OnShow) OnShow(this);
+  bool accepted;
+  if (Application->Script.DialogHook) {
+    accepted = Application->Script.DialogHook(req).Accepted;
+  } else {
+    static QPrinter printer;
+    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
+    QPrintDialog dlg(&printer, parent);
+    accepted = dlg.exec() == QDialog::Accepted;
+  }
+  if (OnClose) OnClose(this);
+  return accepted;
+}
