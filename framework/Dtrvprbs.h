@@ -1,9 +1,12 @@
 #pragma once
-// TDmTRVPrintBase: the base of the printout data modules.
+// TDmTRVPrintBase: the base of the printout data modules. Its creation event
+// runs after every constructor has finished (CreateDataModule/MakeDataModule).
 #include "vcl/core/DataModule.h"
 
 class TDmTRVPrintBase : public TDataModule {
 public:
-  // The creation event always runs after every constructor has finished.
-  explicit TDmTRVPrintBase(TComponent* owner) : TDataModule(owner) { SetOldCreateOrder(false); }
+  explicit TDmTRVPrintBase(TComponent* owner) : TDataModule(owner) {}
+
+  virtual void AfterConstruction() { TDataModule::AfterConstruction(); }
+  virtual void BeforeDestruction() { TDataModule::BeforeDestruction(); }
 };

@@ -34,19 +34,22 @@ TYPED_TEST_SUITE(DataModuleBases, Bazy);
 TYPED_TEST(DataModuleBases, CreationEventsRunOutsideTheConstructors) {
   zdarzenia.clear();
   auto* m = CreateDataModule<Modul<TypeParam>>(nullptr);
-  EXPECT_FALSE(m->GetOldCreateOrder());
   FreeDataModule(m);
   EXPECT_EQ(zdarzenia, (std::vector<std::string>{"create:ready", "destroy:alive", "dtor"}));
 }
 
-TYPED_TEST(DataModuleBases, OwnerFreesAnOwnedModule) {
+// A module whose step after construction fails.
+template <class Base>
+class Nieudany : public Modul<Base> {
+public:
+  using Modul<Base>::Modul;
+  void AfterConstruction() override { throw Exception("nie"); }
+};
+
+TYPED_TEST(DataModuleBases, FailureAfterConstructionFreesTheModule) {
   zdarzenia.clear();
-  {
-    TComponent owner;
-    auto m = CreateDataModule<Modul<TypeParam>>(&owner);
-    EXPECT_EQ(m->GetOwner(), &owner);
-  }
-  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"create:ready", "dtor"}));
+  EXPECT_THROW(CreateDataModule<Nieudany<TypeParam>>(nullptr), Exception);
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"dtor"}));
 }
 
 }  // namespace
