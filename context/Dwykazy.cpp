@@ -1,5 +1,6 @@
 #include "context/Dwykazy.h"
 
+#include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 
 TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDanych* baza, TTRVBuforTowarow* bufor)
@@ -8,10 +9,21 @@ TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDan
 TDmTRVWDWykazy::~TDmTRVWDWykazy() = default;
 
 TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
-  (void)numer;
+  auto testowy = parametryTestoweWgNumeru_.find(numer);
+  if (testowy != parametryTestoweWgNumeru_.end()) return testowy->second;
   // The catalogue holds no parameter yet.
   if (wymagany) throw ETRVWDError(WD2008_BrakParametru);
   return nullptr;
+}
+
+void TDmTRVWDWykazy::UstawParametrTestowy(int numer, const AnsiString& wartosc) {
+  if (!parametryTestowe_) parametryTestowe_ = std::make_unique<TMConfig>();
+  TMCfgParam*& p = parametryTestoweWgNumeru_[numer];
+  if (!p) {
+    p = parametryTestowe_->GetParams()->Add();
+    p->SetName("P" + std::to_string(numer));
+  }
+  p->SetValue(wartosc);
 }
 
 TDateTime SekundyNaCzas(int sekundy) {

@@ -4,9 +4,13 @@
 #include "framework/Dtrvwdbs.h"
 #include "vcl/core/DateUtils.h"
 
+#include <map>
+#include <memory>
+
 class TList;
 class TImageList;
 class TMCfgParam;
+class TMConfig;
 class TTRVBazaDanych;
 class TTRVBuforTowarow;
 
@@ -21,6 +25,10 @@ public:
   // that names no parameter raises ETRVWDError 2008; without it, null.
   TMCfgParam* GetParam(int numer, bool wymagany);
 
+  // Test seam until the settings catalogue exists: GetParam answers numer
+  // with a parameter holding wartosc.
+  void UstawParametrTestowy(int numer, const AnsiString& wartosc);
+
   TList* ListaSterownikow = nullptr;
   TTRVBazaDanych* Baza = nullptr;
   TTRVBuforTowarow* BuforTowarow = nullptr;
@@ -32,6 +40,10 @@ public:
   TImageList* ImLWykazy = nullptr;
   TImageList* ImLFormularze = nullptr;
   TImageList* ImLProgress = nullptr;
+
+private:
+  std::unique_ptr<TMConfig> parametryTestowe_;
+  std::map<int, TMCfgParam*> parametryTestoweWgNumeru_;
 };
 
 // A span of whole seconds as a date-time span (a negative count counts as 0).

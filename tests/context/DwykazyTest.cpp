@@ -1,4 +1,5 @@
 #include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,18 @@ TEST(GetParam, EmptyCatalogueAnswersNullOrRaises2008) {
     EXPECT_EQ(e.GetKod(), 2008);
     EXPECT_EQ(e.VelMessage(), "Nie znaleziono parametru");
   }
+}
+
+TEST(GetParam, TestSeamAnswersTheNumbersItWasGiven) {
+  auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, nullptr, nullptr);
+  wykazy->UstawParametrTestowy(209, "Hurtownia");
+  wykazy->UstawParametrTestowy(209, "Hurtownia Zbyszko");
+  TMCfgParam* p = wykazy->GetParam(209, true);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->GetAsString(), "Hurtownia Zbyszko");
+  EXPECT_EQ(wykazy->GetParam(209, false), p);
+  EXPECT_EQ(wykazy->GetParam(210, false), nullptr);
+  EXPECT_THROW(wykazy->GetParam(210, true), ETRVWDError);
 }
 
 }  // namespace
