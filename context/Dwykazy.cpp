@@ -1,6 +1,7 @@
 #include "context/Dwykazy.h"
 
 #include "controls/Cfgparam.h"
+#include "exchange/print/Dtrvdruk.h"
 #include "framework/Utrvwder.h"
 
 TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDanych* baza, TTRVBuforTowarow* bufor)
@@ -14,6 +15,11 @@ TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
   // The catalogue holds no parameter yet.
   if (wymagany) throw ETRVWDError(WD2008_BrakParametru);
   return nullptr;
+}
+
+TDmTRVDrukarka* TDmTRVWDWykazy::GetDrukarka() {
+  if (!drukarka_) drukarka_.reset(CreateDataModule<TDmTRVDrukarka>(nullptr, this));
+  return drukarka_.get();
 }
 
 void TDmTRVWDWykazy::UstawParametrTestowy(int numer, const AnsiString& wartosc) {

@@ -11,6 +11,7 @@ class TList;
 class TImageList;
 class TMCfgParam;
 class TMConfig;
+class TDmTRVDrukarka;
 class TTRVBazaDanych;
 class TTRVBuforTowarow;
 
@@ -24,6 +25,9 @@ public:
   // Parameter numer of the numbered settings catalogue. With wymagany a number
   // that names no parameter raises ETRVWDError 2008; without it, null.
   TMCfgParam* GetParam(int numer, bool wymagany);
+
+  // The print module: made and kept on first use, freed with the context.
+  TDmTRVDrukarka* GetDrukarka();
 
   // Test seam until the settings catalogue exists: GetParam answers numer
   // with a parameter holding wartosc.
@@ -42,6 +46,7 @@ public:
   TImageList* ImLProgress = nullptr;
 
 private:
+  TDataModulePtr<TDmTRVDrukarka> drukarka_;
   std::unique_ptr<TMConfig> parametryTestowe_;
   std::map<int, TMCfgParam*> parametryTestoweWgNumeru_;
 };
