@@ -282,7 +282,7 @@ void TMPrintBandImage::Capture() {
     if (last < 0) continue;
     const FieldBox box = Box(f);
     const auto lines = MPrintFieldLines(f, LinesOf(i), box.right - box.left - 2 * MPrintPaddingH);
-    const double need = lines.size() * MPrintLineHeight(f->GetStyle()) + 2 * MPrintPaddingV;
+    const double need = lines.empty() ? 0 : lines.size() * MPrintLineHeight(f->GetStyle()) + 2 * MPrintPaddingV;
     if (need > have) rowHeights_[last] += static_cast<int>(std::ceil(need - have));
   }
   height_ = 0;

@@ -172,6 +172,7 @@ std::map<std::string, std::unique_ptr<TMPrintBand>> TMPrintProject::Parse(const 
     const std::string& word = t[0].key;
     if (word == "end") {
       if (!band) lp.Fail("end bez band");
+      band->StoreDefaultColumnWidths();
       band = nullptr;
       continue;
     }
