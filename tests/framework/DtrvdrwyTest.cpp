@@ -215,6 +215,31 @@ TEST_F(DtrvdrwyTest, FiveHundredRowsPrintWithFirmTitleEveryRowSummaryAndPageNumb
   for (size_t p = tekst.find("Kwota do zapłaty"); p != std::string::npos; p = tekst.find("Kwota do zapłaty", p + 1))
     ++naglowki;
   EXPECT_EQ(naglowki, static_cast<size_t>(strony));
+
+  // The first page as a picture: a white sheet with dark text and lines and
+  // the light grey of every second row.
+  ASSERT_TRUE(PdfPageToPng(pdf, 1, 60, tmp.File("strona1")));
+  QImage obraz(QString::fromStdString(tmp.File("strona1.png")));
+  ASSERT_FALSE(obraz.isNull());
+  EXPECT_NEAR(obraz.width() * 297.0 / 210.0, obraz.height(), 3);
+  int biale = 0, ciemne = 0, szare = 0;
+  for (int y = 0; y < obraz.height(); ++y) {
+    for (int x = 0; x < obraz.width(); ++x) {
+      const QColor c = obraz.pixelColor(x, y);
+      if (c.red() > 250 && c.green() > 250 && c.blue() > 250) ++biale;
+      else if (c.red() < 100) ++ciemne;
+      else if (std::abs(c.red() - 224) < 4 && c.red() == c.green() && c.green() == c.blue()) ++szare;
+    }
+  }
+  const int wszystkie = obraz.width() * obraz.height();
+  EXPECT_GT(biale, wszystkie / 2);
+  EXPECT_GT(ciemne, wszystkie / 100);
+  EXPECT_GT(szare, wszystkie / 20);
+  // TRV_PRINTOUT_PNG=prefix keeps the page as prefix.png and the printout as prefix.pdf to look at.
+  if (const char* kopia = std::getenv("TRV_PRINTOUT_PNG")) {
+    ASSERT_TRUE(PdfPageToPng(pdf, 1, 110, kopia));
+    fs::copy_file(pdf, std::string(kopia) + ".pdf", fs::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(DtrvdrwyTest, AnEmptyListPrintsTheHeaderNoDataAndTheSummary) {
