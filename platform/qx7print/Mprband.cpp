@@ -33,20 +33,22 @@ QFont StyleFont(const TMPrintStyle* style, double pointSize) {
 double StyleSize(const TMPrintStyle* style) { return style ? style->FontSize : 9.0; }
 
 const QFontMetricsF& Metrics(const TMPrintStyle* style) {
-  static QImage device = [] {
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.setDotsPerMeterX(100000);
-    img.setDotsPerMeterY(100000);
+  // Kept for the life of the process: fonts must not be freed after the
+  // application object is gone.
+  static QImage* device = [] {
+    auto* img = new QImage(8, 8, QImage::Format_RGB32);
+    img->setDotsPerMeterX(100000);
+    img->setDotsPerMeterY(100000);
     return img;
   }();
   using Key = std::tuple<std::string, double, bool, bool, bool>;
-  static std::map<Key, QFontMetricsF> cache;
+  static auto& cache = *new std::map<Key, QFontMetricsF>();
   Key key(style ? style->FontName : std::string("Arial"), StyleSize(style), style && style->Bold,
           style && style->Italic, style && style->Underline);
   auto it = cache.find(key);
   if (it == cache.end()) {
     // At 2540 dpi a point size gives kMeasureScale pixels per unit.
-    it = cache.emplace(key, QFontMetricsF(StyleFont(style, StyleSize(style)), &device)).first;
+    it = cache.emplace(key, QFontMetricsF(StyleFont(style, StyleSize(style)), device)).first;
   }
   return it->second;
 }
