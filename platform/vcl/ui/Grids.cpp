@@ -614,7 +614,7 @@ void TCustomGrid::InvalidateRect(const TGridRect& ARect) {
   if (r.IsEmpty()) return;
   r.Right += ColLine();
   r.Bottom += RowLine();
-  vp->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
+  InvalidateClientRect(r);
 }
 
 void TCustomGrid::InvalidateCell(int ACol, int ARow) { InvalidateRect({ACol, ARow, ACol, ARow}); }
@@ -628,6 +628,10 @@ void TCustomGrid::InvalidateRow(int ARow) {
 }
 
 void TCustomGrid::InvalidateGrid() { Invalidate(); }
+
+void TCustomGrid::InvalidateClientRect(const TRect& r) {
+  if (QWidget* vp = ClientWidget(); vp && !r.IsEmpty()) vp->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
+}
 
 void TCustomGrid::InvalidateEditor() {
   inplaceCol_ = -1;

@@ -219,6 +219,8 @@ protected:
   void InvalidateRow(int ARow);
   void InvalidateRect(const TGridRect& ARect);
   void InvalidateGrid();
+  // Repaints a rectangle of the client area.
+  void InvalidateClientRect(const TRect& r);
   // The visible part of a block of cells, in client coordinates.
   TRect BoxRect(int ALeft, int ATop, int ARight, int ABottom) const;
   // Moves the current cell (SelectCell first; the editor closes) and, with
