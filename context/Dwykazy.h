@@ -220,7 +220,7 @@ public:
 #define TRV_DEKODER(nazwa)                                                                                 \
   void nazwa(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString, int& AInteger, double& AFloat, \
              long double& AExtended, TDateTime& ADateTime)
-#define TRV_KODER(nazwa)                                                                                         \
+#define TRV_KODER(nazwa)                                                                                       \
   void nazwa(TMCfgParam* Sender, TMFieldType DataType, const AnsiString& AString, int AInteger, double AFloat, \
              long double AExtended, TDateTime ADateTime)
   // Whole numbers bounded and put into every output: 0..9999, 0..999, 0..999, 1..999.

@@ -80,7 +80,8 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgWykazy, 37, "OffsetPLU", "1", 0, &W::CfgWykazyParamsOffsetPLUDecode, nullptr},
     {&W::CfgWykazy, 38, "WysylacKodyZgrzewek", "1", 0, nullptr, nullptr},
     {&W::CfgWykazy, 39, "WysylacInneKodyDod", "1", 0, nullptr, nullptr},
-    {&W::CfgWykazy, 40, "DniHistoriiDostaw", "365", 0, &W::CfgWykazyParamsDniHistoriiDostawDecode, &W::CfgWykazyParamsDniHistoriiDostawEncode},
+    {&W::CfgWykazy, 40, "DniHistoriiDostaw", "365", 0, &W::CfgWykazyParamsDniHistoriiDostawDecode,
+     &W::CfgWykazyParamsDniHistoriiDostawEncode},
     {&W::CfgWykazy, 41, "DaneLogistyczne", "0", 0, nullptr, nullptr},
     {&W::CfgWykazy, 45, "DaneKosztow", "0", 0, nullptr, nullptr},
     {&W::CfgWykazy, 42, "SprawdzacUnikalnoscNIP", "1", 0, nullptr, nullptr},
@@ -100,7 +101,8 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgWykazy, 57, "RolaUzytkownika3", "", 0, &W::CfgWykazyParamsRolaUzytkownikaDecode, nullptr},
     {&W::CfgWykazy, 58, "RolaUzytkownika4", "", 0, &W::CfgWykazyParamsRolaUzytkownikaDecode, nullptr},
     {&W::CfgWykazy, 59, "Artykuly", "0", 0, nullptr, nullptr},
-    {&W::CfgWykazy, 60, "OkresObslugiHZC", "45", 0, &W::CfgWykazyParamsOkresObslugiHZCDecode, &W::CfgWykazyParamsOkresObslugiHZCEncode},
+    {&W::CfgWykazy, 60, "OkresObslugiHZC", "45", 0, &W::CfgWykazyParamsOkresObslugiHZCDecode,
+     &W::CfgWykazyParamsOkresObslugiHZCEncode},
     {&W::CfgWykazy, 61, "PrzydzialKategoriiDoAsortymentow", "0", 0, nullptr, nullptr},
     {&W::CfgWykazy, 62, "ZnacznikZmianyAsortymentow", "0", 0, nullptr, nullptr},
     {&W::CfgWykazy, 63, "WidelkiCenSpWKarcie", "0", 0, &W::CfgParamsMarginesZmianDecode, nullptr},
@@ -201,14 +203,17 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgSprzedaz, 156, "SprzedazRolaKasjera3", "", 0, &W::CfgSprzedazParamsSprzedazRolaKasjeraDecode, nullptr},
     {&W::CfgSprzedaz, 157, "SprzedazRolaKasjera4", "", 0, &W::CfgSprzedazParamsSprzedazRolaKasjeraDecode, nullptr},
     {&W::CfgSprzedaz, 158, "SprzedazPrzydzialKasjerowDoKas", "0", 0, nullptr, nullptr},
-    {&W::CfgSprzedaz, 159, "SprzedazRozliczacMinutPrzedZmKas", "15", 3, &W::CfgSprzedazParamsSprzedazRozliczacMinutDecode, nullptr},
-    {&W::CfgSprzedaz, 160, "SprzedazRozliczacMinutPoZmKas", "15", 3, &W::CfgSprzedazParamsSprzedazRozliczacMinutDecode, nullptr},
+    {&W::CfgSprzedaz, 159, "SprzedazRozliczacMinutPrzedZmKas", "15", 3,
+     &W::CfgSprzedazParamsSprzedazRozliczacMinutDecode, nullptr},
+    {&W::CfgSprzedaz, 160, "SprzedazRozliczacMinutPoZmKas", "15", 3, &W::CfgSprzedazParamsSprzedazRozliczacMinutDecode,
+     nullptr},
     {&W::CfgSprzedaz, 161, "SprzedazRozliczacAutomatycznieZmKas", "1", 0, nullptr, nullptr},
     {&W::CfgSprzedaz, 162, "SprzedazRozbicieNaBony", "0", 0, nullptr, nullptr},
     {&W::CfgSprzedaz, 163, "SprzedazRozbicieNaKarty", "0", 0, nullptr, nullptr},
     {&W::CfgSprzedaz, 164, "SprzedazPrzelicznik", "0", 0, nullptr, nullptr},
     {&W::CfgSprzedaz, 165, "SprzedazRabatTylkoDlaCenyOtwartej", "0", 0, nullptr, nullptr},
-    {&W::CfgSprzedaz, 166, "SprzedazCzasNaReklamacje", "14", 0, &W::CfgSprzedazParamsSprzedazCzasNaReklamacjeDecode, nullptr},
+    {&W::CfgSprzedaz, 166, "SprzedazCzasNaReklamacje", "14", 0, &W::CfgSprzedazParamsSprzedazCzasNaReklamacjeDecode,
+     nullptr},
     {&W::CfgSprzedaz, 167, "SprzedazLuzneFakturyKorygujace", "0", 0, nullptr, nullptr},
     {&W::CfgSprzedaz, 168, "SprzedazZamOdbDoWieluMag", "0", 0, nullptr, nullptr},
     {&W::CfgSprzedaz, 169, "SprzedazBlokadaCenySp", "0", 0, nullptr, nullptr},
@@ -228,8 +233,10 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgDrukFisk, 181, "DrukFiskKarty993kkkkkkkkrx", "0", 0, nullptr, nullptr},
     {&W::CfgDrukFisk, 182, "DrukFiskKarty99ppkkkkkkkrx", "0", 0, nullptr, nullptr},
     {&W::CfgDrukFisk, 183, "DrukFiskKarty99kkkkkkkkkrx", "0", 0, nullptr, nullptr},
-    {&W::CfgDrukFisk, 185, "DrukFiskSiecNaKarcie1", "00", 2, &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieDecode, &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieEncode},
-    {&W::CfgDrukFisk, 186, "DrukFiskSiecNaKarcie2", "00", 2, &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieDecode, &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieEncode},
+    {&W::CfgDrukFisk, 185, "DrukFiskSiecNaKarcie1", "00", 2, &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieDecode,
+     &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieEncode},
+    {&W::CfgDrukFisk, 186, "DrukFiskSiecNaKarcie2", "00", 2, &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieDecode,
+     &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieEncode},
     {&W::CfgDrukFisk, 187, "DrukFiskSprawdzacSumeKarty", "1", 0, nullptr, nullptr},
     {&W::CfgDrukFisk, 188, "DrukFiskSkanKartyWszedzie", "0", 0, nullptr, nullptr},
     {&W::CfgDrukFisk, 189, "DrukFiskKartyDowolne", "0", 0, nullptr, nullptr},
@@ -265,7 +272,8 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgFirma, 218, "Konto", "", 0, nullptr, nullptr},
     {&W::CfgFirma, 219, "NIP", "", 0, nullptr, nullptr},
     {&W::CfgFirma, 220, "NrSklepu", "0", 0, &W::CfgFirmaParamsNrSklepuDecode, nullptr},
-    {&W::CfgFirma, 222, "NaliczaniePktLojWCentrali", "0", 0, &W::CfgFirmaParamsNaliczaniePktLojWCentraliDecode, nullptr},
+    {&W::CfgFirma, 222, "NaliczaniePktLojWCentrali", "0", 0, &W::CfgFirmaParamsNaliczaniePktLojWCentraliDecode,
+     nullptr},
     {&W::CfgFirma, -1, "CentralaDlaSelmo", "-1", 0, &W::CfgFirmaParamsCentralaDlaSelmoDecode, nullptr},
     // CfgCentrala
     {&W::CfgCentrala, 223, "ReplikacjaKodowWlasnychEAN13", "0", 0, nullptr, nullptr},
@@ -293,7 +301,8 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgCentrala, 245, "PowiazaniaTowPoNazwie", "1", 0, nullptr, nullptr},
     {&W::CfgCentrala, 246, "PowiazaniaTowUzupelniacKodyDod", "1", 0, nullptr, nullptr},
     {&W::CfgCentrala, 247, "OrvantaPorownTowNaSklStanZIstw", "0", 0, nullptr, nullptr},
-    {&W::CfgCentrala, 248, "OrvantaZamRapSprzedIloscDni", "0", 0, &W::CfgCentralaParamsOrvantaZamRapSprzedIloscDniDecode, nullptr},
+    {&W::CfgCentrala, 248, "OrvantaZamRapSprzedIloscDni", "0", 0,
+     &W::CfgCentralaParamsOrvantaZamRapSprzedIloscDniDecode, nullptr},
     {&W::CfgCentrala, 249, "RabatyLojalnoscioweWCentrali", "0", 0, nullptr, nullptr},
     {&W::CfgCentrala, 250, "ReplikacjaWykorzystanychLimitow", "0", 0, nullptr, nullptr},
     {&W::CfgCentrala, 251, "RaportyWKarcieTowaruWgSklepow", "0", 0, nullptr, nullptr},
@@ -319,12 +328,14 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgCentrala, 270, "GeneratorCentralneZamowienia", "0", 0, nullptr, nullptr},
     {&W::CfgCentrala, 271, "ZamowieniaCentralne", "0", 0, nullptr, nullptr},
     {&W::CfgCentrala, 272, "CentrZamEDIEksportujPozycje", "0", 0, nullptr, nullptr},
-    {&W::CfgCentrala, 273, "DokReplikZamNaCentrZamOdDaty", "", 0, &W::CfgCentralaParamsDokReplikZamNaCentrZamOdDatyDecode, nullptr},
+    {&W::CfgCentrala, 273, "DokReplikZamNaCentrZamOdDaty", "", 0,
+     &W::CfgCentralaParamsDokReplikZamNaCentrZamOdDatyDecode, nullptr},
     {&W::CfgCentrala, 274, "CentrZamMWKontrolaIlosci", "0", 0, nullptr, nullptr},
     {&W::CfgCentrala, 275, "RozliczeniaSieciowe", "0", 0, nullptr, nullptr},
     {&W::CfgCentrala, 276, "MarginesProcBlokCenyZak", "0", 0, &W::CfgParamsMarginesZmianDecode, nullptr},
     {&W::CfgCentrala, 277, "MarginesPLNBlokCenyZak", "0", 0, &W::CfgParamsKwotaDecode, nullptr},
-    {&W::CfgCentrala, 278, "JTrvReplKlientOdstepPolaczen", "15:0", 0, &W::CfgCentralaParamsJTrvReplKlientOdstepPolaczenDecode, nullptr},
+    {&W::CfgCentrala, 278, "JTrvReplKlientOdstepPolaczen", "15:0", 0,
+     &W::CfgCentralaParamsJTrvReplKlientOdstepPolaczenDecode, nullptr},
     {&W::CfgCentrala, 279, "JTrvReplPlikiEdiEksport", "0", 0, nullptr, nullptr},
     {&W::CfgCentrala, 280, "JTrvReplPlikiEdiImport", "0", 0, nullptr, nullptr},
     {&W::CfgCentrala, 281, "ReplikacjaTowarowWTrybieZgodnosci", "1", 0, nullptr, nullptr},
@@ -352,7 +363,8 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgInne, 302, "JMSumowana", "-1", 0, &W::CfgWykazyParamsDomyslnyIdDecode, nullptr},
     {&W::CfgInne, 303, "ProdukcjaZRecepturyJMId", "-1", 0, &W::CfgWykazyParamsDomyslnyIdDecode, nullptr},
     {&W::CfgInne, 304, "RecepturaAutoCenaEw", "0", 0, nullptr, nullptr},
-    {&W::CfgInne, 305, "OstrzegacGdyDokumentStarszyNizDni", "7", 0, &W::CfgParamsIleDniDecode, &W::CfgParamsIleDniEncode},
+    {&W::CfgInne, 305, "OstrzegacGdyDokumentStarszyNizDni", "7", 0, &W::CfgParamsIleDniDecode,
+     &W::CfgParamsIleDniEncode},
     {&W::CfgInne, 306, "PodsumowanieKwotWListachDok", "0", 0, nullptr, nullptr},
     {&W::CfgInne, 307, "PoziomCenNaMWZak", "0", 0, nullptr, nullptr},
     {&W::CfgInne, 308, "PoziomCenNaRecepturze", "0", 0, nullptr, nullptr},
@@ -384,7 +396,8 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgInne, 334, "WyborInwentaryzatora", "0", 0, nullptr, nullptr},
     {&W::CfgInne, 335, "MetodaImportuZKolektora", "1", 0, nullptr, nullptr},
     {&W::CfgInne, 336, "DrukowacParametryRaportow", "0", 0, nullptr, nullptr},
-    {&W::CfgInne, 338, "MaxRozmiarZdjeciaReklamacji", "200", 0, &W::CfgInneParamsMaxRozmiarZdjeciaReklamacjiDecode, &W::CfgInneParamsMaxRozmiarZdjeciaReklamacjiEncode},
+    {&W::CfgInne, 338, "MaxRozmiarZdjeciaReklamacji", "200", 0, &W::CfgInneParamsMaxRozmiarZdjeciaReklamacjiDecode,
+     &W::CfgInneParamsMaxRozmiarZdjeciaReklamacjiEncode},
     {&W::CfgInne, 339, "SposobLiczeniaRapKasowego", "0", 0, nullptr, nullptr},
     {&W::CfgInne, 340, "PoziomCenSzybkiRapObr", "", 0, nullptr, nullptr},
     {&W::CfgInne, 341, "IleDniRaportySzybkie", "365", 0, &W::CfgInneParamsIleDniRaportySzybkieDecode, nullptr},
@@ -398,21 +411,28 @@ const TPozycjaKatalogu Katalog[] = {
     {&W::CfgInne, 349, "BlokadaZerowychIlosciICen", "1", 0, nullptr, nullptr},
     {&W::CfgInne, 350, "EurodostawaKursWgDaty", "0", 0, nullptr, nullptr},
     {&W::CfgInne, 351, "EurosprzedazKursWgDaty", "0", 0, nullptr, nullptr},
-    {&W::CfgInne, 352, "GodzinaZamknieciaDnia", "1080", 0, &W::CfgInneParamsGodzinaZamknieciaDniaDecode, &W::CfgInneParamsGodzinaZamknieciaDniaEncode},
-    {&W::CfgInne, 353, "UslugaZamkDniaStart", "1095", 0, &W::CfgInneParamsGodzinaZamknieciaDniaDecode, &W::CfgInneParamsGodzinaZamknieciaDniaEncode},
-    {&W::CfgInne, 354, "UslugaZamkDniaStop", "1110", 0, &W::CfgInneParamsGodzinaZamknieciaDniaDecode, &W::CfgInneParamsGodzinaZamknieciaDniaEncode},
+    {&W::CfgInne, 352, "GodzinaZamknieciaDnia", "1080", 0, &W::CfgInneParamsGodzinaZamknieciaDniaDecode,
+     &W::CfgInneParamsGodzinaZamknieciaDniaEncode},
+    {&W::CfgInne, 353, "UslugaZamkDniaStart", "1095", 0, &W::CfgInneParamsGodzinaZamknieciaDniaDecode,
+     &W::CfgInneParamsGodzinaZamknieciaDniaEncode},
+    {&W::CfgInne, 354, "UslugaZamkDniaStop", "1110", 0, &W::CfgInneParamsGodzinaZamknieciaDniaDecode,
+     &W::CfgInneParamsGodzinaZamknieciaDniaEncode},
     {&W::CfgInne, 355, "UslugaZamkDniaRozliczanieOkresowe", "0", 0, nullptr, nullptr},
-    {&W::CfgInne, 356, "UslugaZamkDniaOpoznienieRozliczania", "0", 0, &W::CfgInneParamsUslugaZamkDniaOpoznienieRozliczaniaDecode, nullptr},
+    {&W::CfgInne, 356, "UslugaZamkDniaOpoznienieRozliczania", "0", 0,
+     &W::CfgInneParamsUslugaZamkDniaOpoznienieRozliczaniaDecode, nullptr},
     {&W::CfgInne, 357, "RozlDokDomyslnyMagazyn", "0", 0, nullptr, nullptr},
     {&W::CfgInne, 358, "RozlDokDomyslnaMetodaZaplaty", "0", 0, nullptr, nullptr},
-    {&W::CfgInne, 359, "OkresZamknietyNieDoRuszenia", "", 0, &W::CfgInneParamsOkresZamknietyNieDoRuszeniaDecode, nullptr},
+    {&W::CfgInne, 359, "OkresZamknietyNieDoRuszenia", "", 0, &W::CfgInneParamsOkresZamknietyNieDoRuszeniaDecode,
+     nullptr},
     {&W::CfgInne, 360, "EdycjaZamowienTrv2www", "0", 0, nullptr, nullptr},
     {&W::CfgInne, 361, "EksportEDISzczegolowPartii", "0", 0, nullptr, nullptr},
     {&W::CfgInne, 362, "EDIMarzeAsortNowyTowar", "1", 0, nullptr, nullptr},
     // CfgUrzadzenia
     {&W::CfgUrzadzenia, 363, "ZSKTylkoSprawdzarki", "1", 0, nullptr, nullptr},
-    {&W::CfgUrzadzenia, 364, "ZSKZachowacZakonczonychDobrze", "10", 4, &W::CfgZSKZakresOd1Decode, &W::CfgZSKZakresOd1Encode},
-    {&W::CfgUrzadzenia, 365, "ZSKZachowacZakonczonychZle", "100", 4, &W::CfgZSKZakresOd1Decode, &W::CfgZSKZakresOd1Encode},
+    {&W::CfgUrzadzenia, 364, "ZSKZachowacZakonczonychDobrze", "10", 4, &W::CfgZSKZakresOd1Decode,
+     &W::CfgZSKZakresOd1Encode},
+    {&W::CfgUrzadzenia, 365, "ZSKZachowacZakonczonychZle", "100", 4, &W::CfgZSKZakresOd1Decode,
+     &W::CfgZSKZakresOd1Encode},
     {&W::CfgUrzadzenia, 366, "ZSKNowyUtargZastepujeStary", "1", 0, nullptr, nullptr},
     {&W::CfgUrzadzenia, 372, "ZSKAdresBazyMSSQLKonfigKas", "", 0, nullptr, nullptr},
     {&W::CfgUrzadzenia, 368, "ZSKRecepturyPrzyImporcie", "0", 0, nullptr, nullptr},
@@ -447,8 +467,8 @@ AnsiString LiteralStempla(TDateTime t) { return "'" + TdtTools::ToString(t, 13) 
 void ZarejestrujZmiane(TTRVBazaDanych* baza, const char* nazwa) {
   const TDateTime t = baza->PobierzCzasSerwera();
   TTRVTransakcja transakcja(baza);
-  const AnsiString warunek = AnsiString("where ParGrupa = '") + GrupaZmian + "'\r\n" + "and   ParNazwa = '" + nazwa +
-                             "'\r\n";
+  const AnsiString warunek =
+      AnsiString("where ParGrupa = '") + GrupaZmian + "'\r\n" + "and   ParNazwa = '" + nazwa + "'\r\n";
   bool jest = false;
   {
     TKMQuery q;
@@ -469,9 +489,9 @@ void ZarejestrujZmiane(TTRVBazaDanych* baza, const char* nazwa) {
 }  // namespace
 
 void TDmTRVWDWykazy::UtworzGrupyUstawien() {
-  for (TMConfig* W::*grupa : {&W::CfgWykazy, &W::CfgZakupy, &W::CfgSprzedaz, &W::CfgFirma, &W::CfgInne,
-                              &W::CfgKsiegowosc, &W::CfgCentrala, &W::CfgDrukFisk, &W::CfgUrzadzenia,
-                              &W::CfgReplKth, &W::CfgReplTow, &W::CfgArtPola})
+  for (TMConfig* W::*grupa :
+       {&W::CfgWykazy, &W::CfgZakupy, &W::CfgSprzedaz, &W::CfgFirma, &W::CfgInne, &W::CfgKsiegowosc, &W::CfgCentrala,
+        &W::CfgDrukFisk, &W::CfgUrzadzenia, &W::CfgReplKth, &W::CfgReplTow, &W::CfgArtPola})
     this->*grupa = new TMConfig(this);
   for (const TPozycjaKatalogu& k : Katalog) {
     if (!k.Wartosc) continue;
@@ -505,9 +525,9 @@ void TDmTRVWDWykazy::WczytajUstawienia() {
   UtworzParametryArtPola();
   // "Sprzedaz" feeds two groups.
   const std::pair<TMConfig*, const char*> grupy[] = {
-      {CfgWykazy, "Wykazy"},   {CfgZakupy, "Zakupy"},         {CfgSprzedaz, "Sprzedaz"}, {CfgDrukFisk, "Sprzedaz"},
-      {CfgFirma, "Firma"},     {CfgCentrala, "Centrala"},     {CfgInne, "Inne"},         {CfgKsiegowosc, "Ksiegowosc"},
-      {CfgUrzadzenia, "Kasy"}, {CfgReplKth, "ReplKth"},       {CfgReplTow, "ReplTow"},   {CfgArtPola, "ArtPola"}};
+      {CfgWykazy, "Wykazy"},   {CfgZakupy, "Zakupy"},     {CfgSprzedaz, "Sprzedaz"}, {CfgDrukFisk, "Sprzedaz"},
+      {CfgFirma, "Firma"},     {CfgCentrala, "Centrala"}, {CfgInne, "Inne"},         {CfgKsiegowosc, "Ksiegowosc"},
+      {CfgUrzadzenia, "Kasy"}, {CfgReplKth, "ReplKth"},   {CfgReplTow, "ReplTow"},   {CfgArtPola, "ArtPola"}};
   for (const auto& [grupa, nazwa] : grupy) WczytajGrupeUstawien(grupa, nazwa);
   if (GetParam(323, true)->GetAsInteger() == 1) UstawPoziomyCenFifo();
 }

@@ -64,10 +64,10 @@ AnsiString DwieCyfry(int n) {
 
 }  // namespace
 
-#define TRV_DEKODER(nazwa)                                                                                       \
+#define TRV_DEKODER(nazwa)                                                                                 \
   void TDmTRVWDWykazy::nazwa(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString, int& AInteger, \
                              double& AFloat, long double& AExtended, TDateTime& ADateTime)
-#define TRV_KODER(nazwa)                                                                                               \
+#define TRV_KODER(nazwa)                                                                                        \
   void TDmTRVWDWykazy::nazwa(TMCfgParam* Sender, TMFieldType DataType, const AnsiString& AString, int AInteger, \
                              double AFloat, long double AExtended, TDateTime ADateTime)
 #define TRV_DOMYSLNIE Sender->DefaultDecode(DataType, AString, AInteger, AFloat, AExtended, ADateTime)
@@ -326,9 +326,7 @@ TRV_DEKODER(CfgFirmaParamsNaliczaniePktLojWCentraliDecode) {
   if (!CzySklepSieci(nr, ilosc, false) && !CzyCentralaSieci(ilosc, false)) AInteger = 0;
 }
 
-TRV_DEKODER(CfgFirmaParamsCentralaDlaSelmoDecode) {
-  CfgWykazyParamsDomyslnyIdDecode(Sender, DataType, TRV_WSZYSTKIE);
-}
+TRV_DEKODER(CfgFirmaParamsCentralaDlaSelmoDecode) { CfgWykazyParamsDomyslnyIdDecode(Sender, DataType, TRV_WSZYSTKIE); }
 
 // ------------------------------------------------------------------ group Centrala
 

@@ -3,7 +3,6 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 
-
 namespace {
 
 struct TAtrybut {
