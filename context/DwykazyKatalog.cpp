@@ -489,10 +489,15 @@ void ZarejestrujZmiane(TTRVBazaDanych* baza, const char* nazwa) {
 }  // namespace
 
 void TDmTRVWDWykazy::UtworzGrupyUstawien() {
-  for (TMConfig* W::*grupa :
-       {&W::CfgWykazy, &W::CfgZakupy, &W::CfgSprzedaz, &W::CfgFirma, &W::CfgInne, &W::CfgKsiegowosc, &W::CfgCentrala,
-        &W::CfgDrukFisk, &W::CfgUrzadzenia, &W::CfgReplKth, &W::CfgReplTow, &W::CfgArtPola})
+  const std::pair<TMConfig * W::*, const char*> grupy[] = {
+      {&W::CfgWykazy, "CfgWykazy"},     {&W::CfgZakupy, "CfgZakupy"},     {&W::CfgSprzedaz, "CfgSprzedaz"},
+      {&W::CfgFirma, "CfgFirma"},       {&W::CfgInne, "CfgInne"},         {&W::CfgKsiegowosc, "CfgKsiegowosc"},
+      {&W::CfgCentrala, "CfgCentrala"}, {&W::CfgDrukFisk, "CfgDrukFisk"}, {&W::CfgUrzadzenia, "CfgUrzadzenia"},
+      {&W::CfgReplKth, "CfgReplKth"},   {&W::CfgReplTow, "CfgReplTow"},   {&W::CfgArtPola, "CfgArtPola"}};
+  for (const auto& [grupa, nazwa] : grupy) {
     this->*grupa = new TMConfig(this);
+    (this->*grupa)->SetName(nazwa);
+  }
   for (const TPozycjaKatalogu& k : Katalog) {
     if (!k.Wartosc) continue;
     TMCfgParam* p = (this->*k.Grupa)->GetParams()->Add();
