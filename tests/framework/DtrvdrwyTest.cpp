@@ -124,7 +124,7 @@ protected:
         {212, "30-001"},            {213, "Kraków"},           {215, "12 345 67 89"},
         {217, "Bank Pekao S.A."},   {218, "12 1240 0000 1111 2222 3333 4444"}, {219, "676-00-11-222"},
     };
-    for (const auto& [nr, tekst] : firma) wykazy->UstawParametrTestowy(nr, tekst);
+    for (const auto& [nr, tekst] : firma) wykazy->GetParam(nr, true)->SetValue(tekst);
   }
   // Prints through the preview, pressing its print button.
   void Drukuj(Tabela& t, const std::string& tytul1, const std::string& tytul2) {
