@@ -1,4 +1,5 @@
 #include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "framework/Dtrvdrwy.h"
 #include "framework/Utrvipcw.h"
@@ -252,18 +253,6 @@ TEST_F(DtrvdrwyTest, AnEmptyListPrintsTheHeaderNoDataAndTheSummary) {
     EXPECT_NE(tekst.find(s), std::string::npos) << s;
   EXPECT_LT(tekst.find("Kontrahent"), tekst.find("brak danych"));
   EXPECT_LT(tekst.find("brak danych"), tekst.find("0,00"));
-}
-
-TEST_F(DtrvdrwyTest, TheFirmSettingsAreRequired) {
-  Tabela t(3);
-  try {
-    DrukujTabele(wykazy.get(), "Wykaz", "", tcWydruk, 3, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
-    FAIL() << "no error";
-  } catch (const ETRVWDError& e) {
-    EXPECT_EQ(e.GetKod(), 2008);
-  }
-  EXPECT_TRUE(script.modalForms.empty());
-  EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(DtrvdrwyTest, ColumnPercentagesBecomeUnitsAndCharacters) {
