@@ -291,3 +291,28 @@ private:
   int nextId_ = 0;
   bool clearing_ = false;
 };
+
+// A non-visual container of components. OnCreate runs in AfterConstruction,
+// after every constructor (the creator calls it); OnDestroy in
+// BeforeDestruction, which the destructor calls when nobody did earlier.
+class TDataModule : public TComponent {
+public:
+  explicit TDataModule(TComponent* owner = nullptr) : TComponent(owner) {}
+  ~TDataModule() override { BeforeDestruction(); }
+  void AfterConstruction() {
+    if (created_) return;
+    created_ = true;
+    if (OnCreate) OnCreate(this);
+  }
+  void BeforeDestruction() {
+    if (!created_ || destroyed_) return;
+    destroyed_ = true;
+    if (OnDestroy) OnDestroy(this);
+  }
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+
+private:
+  bool created_ = false;
+  bool destroyed_ = false;
+};
