@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -121,6 +123,25 @@ void TTRVComboBox::PaintListItem(QPainter& painter, const TRect& r, int Index, b
     throw;
   }
   canvas_->EndPaint();
+}
+
+bool TTRVComboBox::PaintWidget(QWidget* w, QPaintEvent* e) {
+  auto* c = dynamic_cast<QComboBox*>(w);
+  if (!c || w != widget_) return TCustomComboBox::PaintWidget(w, e);
+  QStylePainter p(c);
+  QStyleOptionComboBox opt;
+  opt.initFrom(c);
+  opt.editable = false;
+  opt.frame = true;
+  opt.subControls = QStyle::SC_All;
+  p.drawComplexControl(QStyle::CC_ComboBox, opt);
+  QRect f = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+  int i = GetItemIndex();
+  if (i >= 0 && i < GetItems()->GetCount()) {
+    TRect r(f.left(), f.top(), f.right() + 1, f.bottom() + 1);
+    Application->Guard(this, [&] { PaintListItem(p, r, i, c->hasFocus()); });
+  }
+  return true;
 }
 
 void TTRVComboBox::TRVAdjustDropDown() {

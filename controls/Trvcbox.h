@@ -53,6 +53,8 @@ public:
   TNotifyEvent OnCloseUp;
 
   void Dispatch(TMessage& Message) override;
+  // The closed box: its frame and button, and the selected item through DrawItem.
+  bool PaintWidget(QWidget* w, QPaintEvent* e) override;
 
 protected:
   // Paints one item on the Canvas with its brush and font as they stand.

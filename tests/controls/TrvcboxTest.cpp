@@ -272,6 +272,34 @@ TEST_F(TrvcboxTest, ItemsAreGrayedThroughTheEventAndAFailingHandlerLeavesThemNor
   EXPECT_TRUE(TakeExceptions().empty());
 }
 
+TEST_F(TrvcboxTest, TheClosedBoxPaintsItsSelectedItemThroughTheSameEvent) {
+  Items({"zwykła", "wyszarzona"});
+  box->OnIsItemGrayed = [](TTRVComboBox*, int index, bool& grayed) { grayed = index == 1; };
+  auto* other = new TEdit(form.get());
+  other->SetParent(form.get());
+  other->SetBounds(10, 60, 100, 21);
+  form->Show();
+  other->SetFocus();
+  auto darkest = [&] {
+    QImage img = box->GetHandle()->grab().toImage();
+    int d = 3 * 255;
+    // The text area, left of the drop button.
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width() - GetSystemMetrics(SM_CXHSCROLL) - 4; ++x) {
+        QColor c = img.pixelColor(x, y);
+        if (x > 2 && y > 2 && y < img.height() - 3) d = std::min(d, c.red() + c.green() + c.blue());
+      }
+    return d;
+  };
+  box->SetItemIndex(0);
+  const int plain = darkest();
+  box->SetItemIndex(1);
+  const int grayed = darkest();
+  QColor gray = ToQColor(clGrayText);
+  EXPECT_LT(plain, 100);
+  EXPECT_GE(grayed, gray.red() + gray.green() + gray.blue() - 30);
+}
+
 TEST_F(TrvcboxTest, ALongSelectedTextIsShownAsTheHintWhileTheMouseIsOverIt) {
   const std::string text = "Bardzo długa nazwa parametru kontrahenta";
   Items({text, "   ", "krótka"});

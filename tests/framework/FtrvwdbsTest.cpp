@@ -575,6 +575,23 @@ TEST_F(FtrvwdbsTest, EnterCommitsAndMovesOnCtrlEnterOnlyWhenTheWindowAsks) {
   okno->MUwagi->SetWantReturns(false);
   Klawisz(VK_RETURN, {ssCtrl});
   EXPECT_EQ(Aktywna(), okno->EdKod);
+
+  // Without an active control Enter reaches the window only when it asks for that.
+  TMStatusButton* enter = okno->StatBar->FindButton("Enter");
+  okno->enterLog.clear();
+  okno->SetActiveControl(nullptr);
+  bool handled = false;
+  okno->StatBarButtonClick(okno->StatBar, enter, handled);
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(okno->enterLog.empty());
+  EXPECT_EQ(Aktywna(), okno->EdNazwa);  // moved on to the first field
+  okno->EnterTylkoWKontrolce = false;
+  okno->zostanPoEnter = true;
+  okno->SetActiveControl(nullptr);
+  okno->StatBarButtonClick(okno->StatBar, enter, handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(okno->enterLog, (std::vector<std::tuple<std::string, bool, bool>>{{"-", true, false}}));
+  EXPECT_EQ(Aktywna(), nullptr);
 }
 
 TEST_F(FtrvwdbsTest, UpInAMemoLeavesItOnlyFromTheFirstLine) {
