@@ -32,7 +32,12 @@ public:
     if (Reset) ++resets;
     TMStatusButtonBar::UpdateButtons(Reset, Immediate);
   }
+  void Paint() override {
+    ++paints;
+    TMStatusButtonBar::Paint();
+  }
   int resets = 0;
+  int paints = 0;
 };
 
 class VelstbtnTest : public UiTest {
@@ -264,6 +269,22 @@ TEST_F(VelstbtnTest, PressEmulationShowsTheButtonDownWhileTheCommandRunsAndForAt
   t.restart();
   Application->ProcessMessages();
   EXPECT_LT(t.elapsed(), 90);
+}
+
+TEST_F(VelstbtnTest, ACommandThatReleasesItsWindowEndsThePressQuietly) {
+  AddDialogButtons();
+  ShowForm();
+  TForm* f = form.release();
+  bar->OnButtonClick = [f](TMStatusButtonBar*, TMStatusButton*, bool& handled) {
+    f->Release();
+    handled = true;
+  };
+  PressKey(f, VK_F2);
+  QElapsedTimer t;
+  t.start();
+  Application->ProcessMessages();
+  EXPECT_LT(t.elapsed(), 90);
+  EXPECT_EQ(Screen->GetFormCount(), 0);
 }
 
 TEST_F(VelstbtnTest, AButtonsMenuOpensAboveItsPanel) {
@@ -545,8 +566,18 @@ TEST_F(VelstbtnTest, AnUpdateBracketLaysTheBarOutAtMostOnce) {
   for (int i = 0; i < bs->GetCount(); ++i) bs->GetButtons(i)->SetText(bs->GetButtons(i)->GetText());
   bs->GetButtons(1)->SetEnabled(false);
   bs->GetButtons(1)->SetEnabled(true);
+  bar->paints = 0;
   bs->EndUpdate();
+  QElapsedTimer t;
+  t.start();
   EXPECT_EQ(bar->resets, 0);
+  // Painted at once and once more about 100 ms later.
+  EXPECT_EQ(bar->paints, 1);
+  Application->ProcessMessages();
+  bar->paints = 0;
+  while (bar->paints == 0 && t.elapsed() < 3000) Wait(5);
+  EXPECT_EQ(bar->paints, 1);
+  EXPECT_GE(t.elapsed(), 95);
   Mouse(QEvent::MouseButtonRelease, on.X, on.Y, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(offered, std::vector<std::string>{"OK"});
   // Many changes inside nested brackets: one layout at the end.
