@@ -1,0 +1,781 @@
+#include "controls/Msection.h"
+
+#include "controls/Mctlname.h"
+#include "controls/Mctrlerr.h"
+#include "qx7tools/Mexcept.h"
+#include "vcl/ui/Forms.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr TMNameErrors kSectionNameErrors{511, 512};
+constexpr int kMaxSectionSize = 10000;
+
+// Closes a collection's update bracket also when the bracketed work raises.
+class UpdateBracket {
+public:
+  explicit UpdateBracket(TCollection* c) : c_(c) {
+    if (c_) c_->BeginUpdate();
+  }
+  ~UpdateBracket() {
+    if (c_) c_->EndUpdate();
+  }
+  UpdateBracket(const UpdateBracket&) = delete;
+  UpdateBracket& operator=(const UpdateBracket&) = delete;
+
+private:
+  TCollection* c_;
+};
+
+
+}  // namespace
+
+// ================================================================ TMSection
+
+TMSection::TMSection(TCollection* Collection) : TCollectionItem(nullptr) {
+  // Joins the collection only once its fields are set: joining reports a change.
+  SetCollection(Collection);
+}
+
+bool TMSection::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
+
+AnsiString TMSection::ValidateName(const AnsiString& Name) { return MValidateName(Name, kSectionNameErrors); }
+
+void TMSection::SetName(const AnsiString& N) {
+  AnsiString t = Trim(N);
+  if (t == name_) return;
+  AnsiString v = ValidateName(t);
+  if (!v.empty() && GetCollection()) {
+    TCollection* c = GetCollection();
+    for (int i = 0; i < c->GetCount(); ++i) {
+      auto* other = static_cast<TMSection*>(c->GetItem(i));
+      if (other != this && IsTheSameName(other->name_, v)) RaiseCtrlsError(513, N);
+    }
+  }
+  if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
+  name_ = v;
+  Changed(false);
+}
+
+void TMSection::SetTitle(const AnsiString& T) {
+  if (T == title_) return;
+  title_ = T;
+  if (name_.empty()) {
+    try {
+      SetName(MNameFromCaption(T));
+    } catch (const std::exception&) {
+      // A derived name that is taken or refused leaves the name empty.
+    }
+  }
+  Changed(false);
+}
+
+void TMSection::SetAlignment(TMAlignment A) {
+  if (A == alignment_) return;
+  alignment_ = A;
+  if (TMMaster* m = GetMaster(); m && !m->GetFloatingTitles()) titleAlignment_ = A;
+  Changed(false);
+}
+
+void TMSection::SetTitleAlignment(TMAlignment A) {
+  if (A == titleAlignment_) return;
+  titleAlignment_ = A;
+  if (TMMaster* m = GetMaster(); m && !m->GetFloatingTitles()) alignment_ = A;
+  Changed(false);
+}
+
+void TMSection::SetFirstImageIndex(int I) {
+  if (I == firstImageIndex_) return;
+  firstImageIndex_ = I;
+  Changed(false);
+}
+
+void TMSection::SetSecondImageIndex(int I) {
+  if (I == secondImageIndex_) return;
+  secondImageIndex_ = I;
+  Changed(false);
+}
+
+void TMSection::SetAllowClick(bool B) {
+  if (B == allowClick_) return;
+  allowClick_ = B;
+  Changed(false);
+}
+
+void TMSection::SetOwnerDraw(bool B) {
+  if (B == ownerDraw_) return;
+  ownerDraw_ = B;
+  Changed(false);
+}
+
+void TMSection::SetSize(int S) {
+  S = std::min(std::max(S, minSize_), maxSize_);
+  if (S == size_) return;
+  size_ = S;
+  Changed(true);
+}
+
+void TMSection::SetMinSize(int M) {
+  M = std::min(std::max(M, 0), maxSize_);
+  if (M == minSize_) return;
+  minSize_ = M;
+  if (size_ < M) {
+    size_ = M;
+    Changed(true);
+  } else {
+    Changed(false);
+  }
+}
+
+void TMSection::SetMaxSize(int M) {
+  M = std::max(std::min(M, kMaxSectionSize), minSize_);
+  if (M == maxSize_) return;
+  maxSize_ = M;
+  if (size_ > M) {
+    size_ = M;
+    Changed(true);
+  } else {
+    Changed(false);
+  }
+}
+
+void TMSection::SetActive(bool B) {
+  if (B == active_) return;
+  active_ = B;
+  Changed(true);
+}
+
+int TMSection::GetRealSize() const {
+  if (!active_) return 0;
+  TMMaster* m = GetMaster();
+  if (!m) return size_;
+  return m->GetRealSectionSize(GetIndex());
+}
+
+TMMaster* TMSection::GetMaster() const {
+  auto* c = dynamic_cast<TMSections*>(GetCollection());
+  return c ? c->GetMaster() : nullptr;
+}
+
+std::string TMSection::GetDisplayName() const {
+  return name_.empty() ? TCollectionItem::GetDisplayName() : name_;
+}
+
+AnsiString TMSection::GetNamePath() const {
+  auto* c = dynamic_cast<TMSections*>(GetCollection());
+  if (!c) return ClassName();
+  if (!name_.empty()) return c->GetNamePath() + "." + name_;
+  return c->GetNamePath() + "[" + IntToStr(GetIndex()) + "]";
+}
+
+void TMSection::Assign(const TPersistent* Source) {
+  if (!Source || !IsNameOfObjectParentClass(Source, "TMSection", true)) {
+    TCollectionItem::Assign(Source);
+    return;
+  }
+  auto* s = static_cast<const TMSection*>(Source);
+  UpdateBracket bracket(GetCollection());
+  try {
+    SetName(s->name_);
+  } catch (const std::exception&) {
+    SetName("");
+  }
+  SetTitle(s->title_);
+  SetAlignment(s->alignment_);
+  SetTitleAlignment(s->titleAlignment_);
+  SetFirstImageIndex(s->firstImageIndex_);
+  SetSecondImageIndex(s->secondImageIndex_);
+  SetAllowClick(s->allowClick_);
+  SetOwnerDraw(s->ownerDraw_);
+  SetMaxSize(kMaxSectionSize);
+  SetMinSize(s->minSize_);
+  SetMaxSize(s->maxSize_);
+  SetSize(s->size_);
+  Param = s->Param;
+  SetActive(s->active_);
+}
+
+// =============================================================== TMSections
+
+TMSections::TMSections(TMMaster* Master)
+    : TCollection([](TCollection* c) -> TCollectionItem* { return new TMSection(c); }), master_(Master) {}
+
+TMSection* TMSections::GetSections(int Index) const {
+  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(515, IntToStr(Index));
+  return static_cast<TMSection*>(GetItem(Index));
+}
+
+void TMSections::SetSections(int Index, TMSection* Value) { GetSections(Index)->Assign(Value); }
+
+TMSection* TMSections::Find(const AnsiString& Name) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    auto* s = static_cast<TMSection*>(GetItem(i));
+    if (TMSection::IsTheSameName(s->GetName(), Name)) return s;
+  }
+  return nullptr;
+}
+
+TMSection* TMSections::ByName(const AnsiString& Name) const {
+  TMSection* s = Find(Name);
+  if (!s) RaiseCtrlsError(516, Name);
+  return s;
+}
+
+TMSection* TMSections::Add() {
+  auto* s = dynamic_cast<TMSection*>(TCollection::Add());
+  if (!s) RaiseCtrlsError(514, "");
+  return s;
+}
+
+TPersistent* TMSections::GetOwner() const { return master_; }
+
+AnsiString TMSections::GetNamePath() const {
+  if (master_ && !master_->GetName().empty()) return master_->GetName() + ".Sections";
+  return "Sections";
+}
+
+void TMSections::Update(TCollectionItem* Item) {
+  if (master_) master_->SectionChanged(Item ? Item->GetIndex() : -1);
+}
+
+// ================================================================= TMMaster
+
+TMMaster::TMMaster(TComponent* Owner) : TWinControl(Owner) {
+  sections_ = new TMSections(this);
+  sections_->Clear();
+  ownSlave_ = new TMSlave(this, this);
+  ownSlave_->OnNotify = [this](TMSlave* s, TMSlaveNotification w, int i) { LocalSlaveNotify(s, w, i); };
+  ownSlave_->OnGetSize = [this](TMSlave* s, int& w, int& h) { LocalSlaveGetSize(s, w, h); };
+}
+
+TMMaster::~TMMaster() {
+  destroying_ = true;
+  if (ownSlave_) {
+    TMSlave* own = ownSlave_;
+    ownSlave_ = nullptr;
+    delete own;
+  }
+  // Detaches what BeforeDestruction did not; the overrides are gone by now.
+  while (slaves_.GetCount() > 0) {
+    auto* link = static_cast<TMSlave*>(slaves_.First());
+    if (link->header_ && static_cast<TMMaster*>(link->header_) == this)
+      link->SetHeader(nullptr);
+    else if (link->leader_ && static_cast<TMMaster*>(link->leader_) == this)
+      link->SetLeader(nullptr);
+    else
+      slaves_.Remove(link);
+  }
+  delete sections_;
+  sections_ = nullptr;
+}
+
+void TMMaster::AfterConstruction() {
+  ready_ = true;
+  SectionChanged(-1);
+}
+
+void TMMaster::BeforeDestruction() {
+  if (beforeDestructionDone_) return;
+  beforeDestructionDone_ = true;
+  if (ownSlave_) {
+    ownSlave_->OnNotify = nullptr;
+    ownSlave_->OnGetSize = nullptr;
+    TMSlave* own = ownSlave_;
+    ownSlave_ = nullptr;
+    delete own;
+  }
+  FreeAllSlaves();
+  sections_->Clear();
+  destroying_ = true;
+}
+
+// --------------------------------------------------------- active sections
+
+int TMMaster::GetActiveSectionCount() const {
+  int n = 0;
+  for (int i = 0; i < sections_->GetCount(); ++i)
+    if (sections_->GetSections(i)->GetActive()) ++n;
+  return n;
+}
+
+int TMMaster::GetActiveSectionIndexes(int N) const {
+  if (N < 0) return -1;
+  for (int i = 0; i < sections_->GetCount(); ++i)
+    if (sections_->GetSections(i)->GetActive() && N-- == 0) return i;
+  return -1;
+}
+
+int TMMaster::GetActiveIndexOfSection(int Index) const {
+  if (Index < 0 || Index >= sections_->GetCount() || !sections_->GetSections(Index)->GetActive()) return -1;
+  int n = 0;
+  for (int i = 0; i < Index; ++i)
+    if (sections_->GetSections(i)->GetActive()) ++n;
+  return n;
+}
+
+TMSection* TMMaster::GetActiveSections(int N) const { return sections_->GetSections(GetActiveSectionIndexes(N)); }
+
+int TMMaster::GetFirstVisibleActiveSection() const {
+  int f = GetFirstVisibleSection();
+  int n = 0;
+  for (int i = 0; i < f && i < sections_->GetCount(); ++i)
+    if (sections_->GetSections(i)->GetActive()) ++n;
+  return n;
+}
+
+void TMMaster::SetFirstVisibleActiveSection(int N) { SetFirstVisibleSection(GetActiveSectionIndexes(N)); }
+
+TMSection* TMMaster::FindSection(const AnsiString& Name) const { return sections_->Find(Name); }
+
+TMSection* TMMaster::SectionByName(const AnsiString& Name) const { return sections_->ByName(Name); }
+
+// ------------------------------------------------ visible extent and scroll
+
+int TMMaster::GetMaxSize() const {
+  int m = GetFullSize();
+  for (int i = 0; i < slaves_.GetCount(); ++i) {
+    int s = 0;
+    GetSlaveSize(static_cast<TMSlave*>(slaves_.Get(i)), s);
+    m = std::min(m, s);
+  }
+  return m;
+}
+
+int TMMaster::SectionWidth(int Index, int Max) const {
+  TMSection* s = sections_->GetSections(Index);
+  return s->GetActive() ? std::min(Max, s->GetSize()) : 0;
+}
+
+int TMMaster::MaxFirstVisible(int Max) const {
+  int count = sections_->GetCount();
+  if (count == 0) return 0;
+  int sum = 0;
+  int k = count - 1;
+  for (; k >= 0; --k) {
+    sum += SectionWidth(k, Max);
+    if (sum > Max) break;
+  }
+  for (int j = k + 1; j < count; ++j)
+    if (sections_->GetSections(j)->GetActive()) return j;
+  return k;
+}
+
+int TMMaster::FirstVisible(int Max) const {
+  int max = MaxFirstVisible(Max);
+  if (firstVisibleSection_ > max) return max;
+  if (firstVisibleSection_ < 0) return 0;
+  return firstVisibleSection_;
+}
+
+int TMMaster::LastVisible(int Max, int First) const {
+  int count = sections_->GetCount();
+  int sum = 0;
+  for (int k = std::max(First, 0); k < count - 1; ++k) {
+    sum += SectionWidth(k, Max);
+    if (sum >= Max) return k;
+  }
+  return count - 1;
+}
+
+int TMMaster::RealSectionSize(int Index, int Max, int First) const {
+  if (Index < 0 || Index >= sections_->GetCount()) return 0;
+  TMSection* s = sections_->GetSections(Index);
+  if (!s->GetActive()) return 0;
+  int a = std::min(s->GetSize(), Max);
+  if (lastSectionAdjust_ && IsIndexOfLastVisibleSection(Index)) {
+    int r = Max;
+    for (int k = std::max(First, 0); k < Index; ++k) r -= SectionWidth(k, Max);
+    return std::max(a, r);
+  }
+  return a;
+}
+
+int TMMaster::SectionPosition(int Index, int Max, int First) const {
+  int count = sections_->GetCount();
+  if (count == 0) return 0;
+  int i = std::clamp(Index, 0, count - 1);
+  int f = std::clamp(First, 0, count - 1);
+  int pos = 0;
+  if (f <= i) {
+    for (int k = f; k < i; ++k) pos += RealSectionSize(k, Max, First);
+  } else {
+    for (int k = i; k < f; ++k) pos -= RealSectionSize(k, Max, First);
+  }
+  return pos;
+}
+
+int TMMaster::GetMaxFirstVisibleSection() const { return MaxFirstVisible(GetMaxSize()); }
+
+int TMMaster::GetFirstVisibleSection() const { return FirstVisible(GetMaxSize()); }
+
+int TMMaster::GetLastVisibleSection() const {
+  int m = GetMaxSize();
+  return LastVisible(m, FirstVisible(m));
+}
+
+int TMMaster::GetRealSectionSize(int Index) const {
+  int m = GetMaxSize();
+  return RealSectionSize(Index, m, FirstVisible(m));
+}
+
+bool TMMaster::IsIndexOfLastVisibleSection(int Index) const {
+  int count = sections_->GetCount();
+  if (Index < 0 || Index >= count || !sections_->GetSections(Index)->GetActive()) return false;
+  for (int k = Index + 1; k < count; ++k)
+    if (sections_->GetSections(k)->GetActive()) return false;
+  return true;
+}
+
+int TMMaster::GetSectionPositions(int Index) const {
+  int m = GetMaxSize();
+  return SectionPosition(Index, m, FirstVisible(m));
+}
+
+TMSection* TMMaster::PositionToSection(int X) const {
+  if (X < 0) return nullptr;
+  int m = GetMaxSize();
+  int first = FirstVisible(m);
+  if (first < 0) return nullptr;
+  int last = LastVisible(m, first);
+  for (int b = first; b <= last && b < sections_->GetCount(); ++b) {
+    int left = SectionPosition(b, m, first);
+    if (left + 4 <= X && X <= left + RealSectionSize(b, m, first) - 4) return sections_->GetSections(b);
+  }
+  return nullptr;
+}
+
+void TMMaster::SetFirstVisibleSection(int S) {
+  S = std::max(std::min(S, GetMaxFirstVisibleSection()), 0);
+  if (S == GetFirstVisibleSection()) {
+    firstVisibleSection_ = S;
+    return;
+  }
+  firstVisibleSection_ = S;
+  if (OnSectionScroll) OnSectionScroll(this);
+  if (!ready_ || destroying_) return;
+  RedrawSection(-1);
+  ScrollSlaves();
+}
+
+// -------------------------------------------------------------- properties
+
+void TMMaster::SetFloatingTitles(bool B) {
+  if (B == floatingTitles_) return;
+  floatingTitles_ = B;
+  if (B) return;
+  UpdateBracket bracket(sections_);
+  for (int i = 0; i < sections_->GetCount(); ++i) {
+    TMSection* s = sections_->GetSections(i);
+    s->SetTitleAlignment(s->GetAlignment());
+  }
+}
+
+void TMMaster::SetLastSectionAdjust(bool B) {
+  if (B == lastSectionAdjust_) return;
+  lastSectionAdjust_ = B;
+  SectionChanged(-1);
+}
+
+void TMMaster::SetDragReorder(bool B) {
+  if (B == dragReorder_) return;
+  dragReorder_ = B;
+  SectionChanged(-1);
+}
+
+void TMMaster::SetFullDrag(bool B) {
+  if (B == fullDrag_) return;
+  fullDrag_ = B;
+  SectionChanged(-1);
+}
+
+void TMMaster::SetFlat(bool B) {
+  if (B == flat_) return;
+  flat_ = B;
+  SectionChanged(-1);
+}
+
+void TMMaster::SetImages(TCustomImageList* Value) {
+  if (Value == images_) return;
+  images_ = Value;
+  SectionChanged(-1);
+}
+
+void TMMaster::SetFocusControl(TWinControl* C) {
+  if (C != this) focusControl_ = C;
+}
+
+void TMMaster::SetSections(TMSections* Value) { sections_->Assign(Value); }
+
+int TMMaster::GetSlaveControlCount() const { return slaves_.GetCount(); }
+
+TWinControl* TMMaster::GetSlaveControls(int N) const { return static_cast<TMSlave*>(slaves_.Get(N))->GetControl(); }
+
+// ------------------------------------------------------- change propagation
+
+void TMMaster::SectionChanged(int Index) {
+  if (!ready_ || destroying_) return;
+  int f = GetFirstVisibleSection();
+  if (f != firstVisibleSection_) {
+    firstVisibleSection_ = f;
+    if (OnSectionScroll) OnSectionScroll(this);
+  }
+  RedrawSection(Index);
+  UpdateSlaves(Index);
+}
+
+void TMMaster::UpdateSlaves(int Index) {
+  for (int i = 0; i < slaves_.GetCount(); ++i) UpdateSlave(static_cast<TMSlave*>(slaves_.Get(i)), Index);
+}
+
+void TMMaster::ScrollSlaves() {
+  for (int i = 0; i < slaves_.GetCount(); ++i) ScrollSlave(static_cast<TMSlave*>(slaves_.Get(i)));
+}
+
+void TMMaster::FreeAllSlaves() {
+  while (slaves_.GetCount() > 0) {
+    auto* link = static_cast<TMSlave*>(slaves_.First());
+    FreeSlave(link);
+    if (slaves_.GetCount() > 0 && slaves_.First() == link) slaves_.Remove(link);
+  }
+}
+
+// ------------------------------------------------------------ chained masters
+
+bool TMMaster::ChainedMasterDiffers(TMMaster* Master) const {
+  TMSections* other = Master->GetSections();
+  if (other->GetCount() != sections_->GetCount()) return true;
+  for (int i = 0; i < sections_->GetCount(); ++i) {
+    TMSection* a = sections_->GetSections(i);
+    TMSection* b = other->GetSections(i);
+    if (a->GetName() != b->GetName() || a->GetTitle() != b->GetTitle() || a->GetAlignment() != b->GetAlignment() ||
+        a->GetTitleAlignment() != b->GetTitleAlignment() || a->GetFirstImageIndex() != b->GetFirstImageIndex() ||
+        a->GetSecondImageIndex() != b->GetSecondImageIndex() || a->GetAllowClick() != b->GetAllowClick() ||
+        a->GetOwnerDraw() != b->GetOwnerDraw() || a->GetMinSize() != b->GetMinSize() ||
+        a->GetMaxSize() != b->GetMaxSize() || a->GetSize() != b->GetSize() || a->Param != b->Param ||
+        a->GetActive() != b->GetActive())
+      return true;
+  }
+  return false;
+}
+
+void TMMaster::AdjustToChainedMaster(TMMaster* Master) { sections_->Assign(Master->GetSections()); }
+
+void TMMaster::AdjustChainedMasterSection(TMMaster* Master, int Index) {
+  TMSections* other = Master->GetSections();
+  if (Index >= sections_->GetCount() || Index >= other->GetCount()) return;
+  if (Index < 0)
+    other->Assign(sections_);
+  else
+    other->GetSections(Index)->SetSize(sections_->GetSections(Index)->GetSize());
+}
+
+void TMMaster::LocalSlaveGetSize(TMSlave*, int& Width, int& Height) {
+  Width = GetWidth();
+  Height = GetHeight();
+}
+
+void TMMaster::DoSectionResize(int Index, int NewSize) {
+  if (Index < 0 || Index >= sections_->GetCount()) return;
+  TMSection* s = sections_->GetSections(Index);
+  s->SetSize(NewSize);
+  if (OnSectionResize) OnSectionResize(this, s);
+}
+
+// =========================================================== TMCustomHeader
+
+TMCustomHeader::TMCustomHeader(TComponent* Owner) : TMMaster(Owner) { autoHeight_ = true; }
+
+void TMCustomHeader::SetAutoHeight(bool B) {
+  if (B == autoHeight_) return;
+  autoHeight_ = B;
+  SectionChanged(-1);
+}
+
+TMCustomHeader* TMCustomHeader::GetHeader() const { return OwnSlave() ? OwnSlave()->GetHeader() : nullptr; }
+
+void TMCustomHeader::SetHeader(TMCustomHeader* Value) {
+  if (Value == this || !OwnSlave()) return;
+  if (Value) FreeAllSlaves();
+  OwnSlave()->SetHeader(Value);
+}
+
+void TMCustomHeader::SetFirstVisibleSection(int S) {
+  if (TMCustomHeader* g = GetHeader()) {
+    S = std::min(std::max(S, 0), g->GetMaxFirstVisibleSection());
+    g->SetFirstVisibleSection(S);
+  }
+  TMMaster::SetFirstVisibleSection(S);
+}
+
+void TMCustomHeader::LocalSlaveNotify(TMSlave*, TMSlaveNotification What, int Index) {
+  TMCustomHeader* g = GetHeader();
+  if (!g) return;
+  switch (What) {
+    case msnHeaderScrolled:
+      SetFirstVisibleSection(g->GetFirstVisibleSection());
+      break;
+    case msnHeaderAttached:
+      SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+      break;
+    case msnHeaderChanged:
+      if (Index >= 0 && !ChainedMasterDiffers(g)) break;
+      AdjustToChainedMaster(g);
+      break;
+    default:
+      break;
+  }
+}
+
+void TMCustomHeader::UpdateSlave(TMSlave* Slave, int Index) {
+  if (Slave->GetHeader() == this && Slave->OnNotify) Slave->OnNotify(Slave, msnHeaderChanged, Index);
+}
+
+void TMCustomHeader::ScrollSlave(TMSlave* Slave) {
+  if (Slave->GetHeader() == this && Slave->OnNotify) Slave->OnNotify(Slave, msnHeaderScrolled, -1);
+}
+
+void TMCustomHeader::FreeSlave(TMSlave* Slave) { Slave->SetHeader(nullptr); }
+
+void TMCustomHeader::GetSlaveSize(TMSlave* Slave, int& Size) const {
+  Size = 0;
+  if (Slave->GetHeader() != this) return;
+  int w = 0, h = 0;
+  Slave->GetSize(w, h);
+  Size = w;
+}
+
+void TMCustomHeader::DoSectionResize(int Index, int NewSize) {
+  TMMaster::DoSectionResize(Index, NewSize);
+  if (TMCustomHeader* g = GetHeader()) AdjustChainedMasterSection(g, Index);
+}
+
+// =========================================================== TMCustomLeader
+
+TMCustomLeader::TMCustomLeader(TComponent* Owner) : TMMaster(Owner) {}
+
+TMCustomLeader* TMCustomLeader::GetLeader() const { return OwnSlave() ? OwnSlave()->GetLeader() : nullptr; }
+
+void TMCustomLeader::SetLeader(TMCustomLeader* Value) {
+  if (Value == this || !OwnSlave()) return;
+  if (Value) FreeAllSlaves();
+  OwnSlave()->SetLeader(Value);
+}
+
+void TMCustomLeader::SetFirstVisibleSection(int S) {
+  if (TMCustomLeader* g = GetLeader()) {
+    S = std::min(std::max(S, 0), g->GetMaxFirstVisibleSection());
+    g->SetFirstVisibleSection(S);
+  }
+  TMMaster::SetFirstVisibleSection(S);
+}
+
+void TMCustomLeader::LocalSlaveNotify(TMSlave*, TMSlaveNotification What, int Index) {
+  TMCustomLeader* g = GetLeader();
+  if (!g) return;
+  switch (What) {
+    case msnLeaderScrolled:
+      SetFirstVisibleSection(g->GetFirstVisibleSection());
+      break;
+    case msnLeaderAttached:
+      SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+      break;
+    case msnLeaderChanged:
+      if (Index >= 0 && !ChainedMasterDiffers(g)) break;
+      AdjustToChainedMaster(g);
+      break;
+    default:
+      break;
+  }
+}
+
+void TMCustomLeader::UpdateSlave(TMSlave* Slave, int Index) {
+  if (Slave->GetLeader() == this && Slave->OnNotify) Slave->OnNotify(Slave, msnLeaderChanged, Index);
+}
+
+void TMCustomLeader::ScrollSlave(TMSlave* Slave) {
+  if (Slave->GetLeader() == this && Slave->OnNotify) Slave->OnNotify(Slave, msnLeaderScrolled, -1);
+}
+
+void TMCustomLeader::FreeSlave(TMSlave* Slave) { Slave->SetLeader(nullptr); }
+
+void TMCustomLeader::GetSlaveSize(TMSlave* Slave, int& Size) const {
+  Size = 0;
+  if (Slave->GetLeader() != this) return;
+  int w = 0, h = 0;
+  Slave->GetSize(w, h);
+  Size = h;
+}
+
+void TMCustomLeader::DoSectionResize(int Index, int NewSize) {
+  TMMaster::DoSectionResize(Index, NewSize);
+  if (TMCustomLeader* g = GetLeader()) AdjustChainedMasterSection(g, Index);
+}
+
+// ================================================================== TMSlave
+
+TMSlave::TMSlave(TComponent* Owner, TWinControl* Control) : TComponent(Owner), control_(Control) {}
+
+TMSlave::~TMSlave() {
+  OnNotify = nullptr;
+  OnGetSize = nullptr;
+  SetHeader(nullptr);
+  SetLeader(nullptr);
+  control_ = nullptr;
+}
+
+void TMSlave::SetHeader(TMCustomHeader* H) {
+  if (H == header_) return;
+  if (H && H->GetHeader()) return;  // a chained header takes no slaves
+  if (TMCustomHeader* old = header_) {
+    if (OnNotify) OnNotify(this, msnHeaderDetached, -1);
+    while (static_cast<TMMaster*>(old)->slaves_.Remove(this) >= 0) {
+    }
+    header_ = nullptr;
+    old->SizeChanged();
+  }
+  header_ = H;
+  if (H) {
+    static_cast<TMMaster*>(H)->slaves_.Add(this);
+    if (OnNotify) OnNotify(this, msnHeaderAttached, -1);
+    H->SizeChanged();
+  }
+}
+
+void TMSlave::SetLeader(TMCustomLeader* L) {
+  if (L == leader_) return;
+  if (L && L->GetLeader()) return;  // a chained leader takes no slaves
+  if (TMCustomLeader* old = leader_) {
+    if (OnNotify) OnNotify(this, msnLeaderDetached, -1);
+    while (static_cast<TMMaster*>(old)->slaves_.Remove(this) >= 0) {
+    }
+    leader_ = nullptr;
+    old->SizeChanged();
+  }
+  leader_ = L;
+  if (L) {
+    static_cast<TMMaster*>(L)->slaves_.Add(this);
+    if (OnNotify) OnNotify(this, msnLeaderAttached, -1);
+    L->SizeChanged();
+  }
+}
+
+void TMSlave::GetSize(int& Width, int& Height) {
+  // Without a screen yet, the size the screen reports when it has none.
+  Width = Screen ? Screen->GetWidth() : 1024;
+  Height = Screen ? Screen->GetHeight() : 768;
+  if (inGetSize_ || !OnGetSize || !control_ || !control_->Showing()) return;
+  inGetSize_ = true;
+  try {
+    OnGetSize(this, Width, Height);
+  } catch (...) {
+    inGetSize_ = false;
+    throw;
+  }
+  inGetSize_ = false;
+}
+
+void TMSlave::SizeChanged() {
+  if (header_) header_->SizeChanged();
+  if (leader_) leader_->SizeChanged();
+}

@@ -1,0 +1,309 @@
+#pragma once
+// Named sections and the masters that own them: a master (a column header or
+// a row leader) keeps an ordered collection of sections and a list of slave
+// links through which other controls follow its columns and its scrolling.
+#include "controls/Mctltype.h"
+#include "vcl/core/Classes.h"
+#include "vcl/ui/Controls.h"
+#include "vcl/ui/Graphics.h"
+#include "vcl/ui/HeaderCtrl.h"
+
+#include <cstdint>
+#include <functional>
+
+class TMSection;
+class TMSections;
+class TMMaster;
+class TMCustomHeader;
+class TMCustomLeader;
+class TMSlave;
+class TCustomImageList;
+
+// What a master tells a slave link.
+enum TMSlaveNotification : std::uint8_t {
+  msnHeaderAttached,
+  msnHeaderDetached,
+  msnHeaderScrolled,
+  msnHeaderChanged,  // Index: the changed section's collection index, or -1 for all
+  msnLeaderAttached,
+  msnLeaderDetached,
+  msnLeaderScrolled,
+  msnLeaderChanged
+};
+
+using TMSlaveNotifyEvent = std::function<void(TMSlave* Slave, TMSlaveNotification What, int Index)>;
+using TMSlaveGetSizeEvent = std::function<void(TMSlave* Slave, int& Width, int& Height)>;
+using TMSectionNotifyEvent = std::function<void(TMMaster* Sender, TMSection* Section)>;
+using TMSectionClickEvent =
+    std::function<void(TMMaster* Sender, TMSection* Section, TMouseButton Button, TShiftState Shift)>;
+using TMSectionDragEvent =
+    std::function<void(TMMaster* Sender, TMSection* FromSection, TMSection* ToSection, bool& AllowDrag)>;
+using TMSectionTrackEvent =
+    std::function<void(TMMaster* Sender, TMSection* Section, int Width, TSectionTrackState State)>;
+using TMDrawSectionEvent =
+    std::function<void(TMMaster* Sender, TMSection* Section, TCanvas* Canvas, const TRect& Rect, bool Pressed)>;
+
+// One named column of a header (or row band of a leader).
+class TMSection : public TCollectionItem {
+public:
+  explicit TMSection(TCollection* Collection);
+
+  void Assign(const TPersistent* Source) override;
+  std::string GetDisplayName() const override;
+  AnsiString GetNamePath() const;
+
+  // Both trimmed; false when either is empty; else equal ignoring letter case.
+  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
+  // The trimmed name; raises 511 (a character outside the allowed set) or 512
+  // (a leading digit) with the name as text.
+  static AnsiString ValidateName(const AnsiString& Name);
+  bool HasName(const AnsiString& N) const { return IsTheSameName(name_, N); }
+
+  const AnsiString& GetName() const { return name_; }
+  void SetName(const AnsiString& N);
+  const AnsiString& GetTitle() const { return title_; }
+  void SetTitle(const AnsiString& T);
+  TMAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TMAlignment A);
+  TMAlignment GetTitleAlignment() const { return titleAlignment_; }
+  void SetTitleAlignment(TMAlignment A);
+  int GetFirstImageIndex() const { return firstImageIndex_; }
+  void SetFirstImageIndex(int I);
+  int GetSecondImageIndex() const { return secondImageIndex_; }
+  void SetSecondImageIndex(int I);
+  bool GetAllowClick() const { return allowClick_; }
+  void SetAllowClick(bool B);
+  bool GetOwnerDraw() const { return ownerDraw_; }
+  void SetOwnerDraw(bool B);
+  int GetMinSize() const { return minSize_; }
+  void SetMinSize(int M);
+  int GetMaxSize() const { return maxSize_; }
+  void SetMaxSize(int M);
+  int GetSize() const { return size_; }
+  void SetSize(int S);
+  // Free value for the owner; no notification.
+  int Param = 0;
+  bool GetActive() const { return active_; }
+  void SetActive(bool B);
+
+  // 0 when inactive; Size without a master; else the master's real size.
+  int GetRealSize() const;
+  TCollection* GetSections() const { return GetCollection(); }
+  TMMaster* GetMaster() const;
+
+private:
+  AnsiString name_;
+  AnsiString title_;
+  TMAlignment alignment_ = maLeftTop;
+  TMAlignment titleAlignment_ = maLeftTop;
+  int firstImageIndex_ = -1;
+  int secondImageIndex_ = -1;
+  bool allowClick_ = true;
+  bool ownerDraw_ = false;
+  int minSize_ = 0;
+  int maxSize_ = 10000;
+  int size_ = 50;
+  bool active_ = true;
+};
+
+// The sections of one master, which hears of every change.
+class TMSections : public TCollection {
+public:
+  explicit TMSections(TMMaster* Master);
+
+  TMSection* GetSections(int Index) const;  // 515 out of range
+  void SetSections(int Index, TMSection* Value);
+  TMSection* operator[](int Index) const { return GetSections(Index); }
+  TMSection* Find(const AnsiString& Name) const;
+  TMSection* ByName(const AnsiString& Name) const;  // 516 when missing
+  TMSection* Add();
+  TPersistent* GetOwner() const override;
+  TMMaster* GetMaster() const { return master_; }
+  AnsiString GetNamePath() const;
+
+protected:
+  void Update(TCollectionItem* Item) override;
+
+private:
+  TMMaster* master_;
+};
+
+// The abstract master: sections, slaves, scrolling.
+class TMMaster : public TWinControl {
+public:
+  explicit TMMaster(TComponent* Owner);
+  ~TMMaster() override;
+  // Run by the concrete class at the end of its constructor and at the
+  // start of its destructor, so the overrides take part.
+  virtual void AfterConstruction();
+  virtual void BeforeDestruction();
+
+  int GetActiveSectionCount() const;
+  int GetActiveSectionIndexes(int N) const;
+  int GetActiveIndexOfSection(int Index) const;
+  TMSection* GetActiveSections(int N) const;  // 515 beyond the active ones
+  int GetFirstVisibleActiveSection() const;
+  void SetFirstVisibleActiveSection(int N);
+  TMSection* FindSection(const AnsiString& Name) const;
+  TMSection* SectionByName(const AnsiString& Name) const;
+
+  // Where the sections begin and the length they may fill, along the axis.
+  virtual int GetBeginPos() const = 0;
+  virtual int GetFullSize() const = 0;
+  int GetSectionPositions(int Index) const;
+  TMSection* PositionToSection(int X) const;
+  int GetMaxSize() const;
+  int GetFirstVisibleSection() const;
+  virtual void SetFirstVisibleSection(int S);
+  int GetMaxFirstVisibleSection() const;
+  int GetLastVisibleSection() const;
+  int GetRealSectionSize(int Index) const;
+  bool IsIndexOfLastVisibleSection(int Index) const;
+
+  bool GetFloatingTitles() const { return floatingTitles_; }
+  void SetFloatingTitles(bool B);
+  bool GetLastSectionAdjust() const { return lastSectionAdjust_; }
+  void SetLastSectionAdjust(bool B);
+  bool GetDragReorder() const { return dragReorder_; }
+  void SetDragReorder(bool B);
+  bool GetFullDrag() const { return fullDrag_; }
+  void SetFullDrag(bool B);
+  bool GetFlat() const { return flat_; }
+  void SetFlat(bool B);
+  TCustomImageList* GetImages() const { return images_; }
+  void SetImages(TCustomImageList* Value);
+  TWinControl* GetFocusControl() const { return focusControl_; }
+  void SetFocusControl(TWinControl* C);
+
+  TMSections* GetSections() const { return sections_; }
+  void SetSections(TMSections* Value);
+
+  int GetSlaveControlCount() const;
+  TWinControl* GetSlaveControls(int N) const;
+
+  void SectionChanged(int Index);
+  void SizeChanged() { SectionChanged(-1); }
+  void UpdateSlaves(int Index);
+  void ScrollSlaves();
+  void FreeAllSlaves();
+
+  // The first visible section changed.
+  TNotifyEvent OnSectionScroll;
+  // The visible header fires these (see Umheader).
+  TMDrawSectionEvent OnDrawSection;
+  TMSectionClickEvent OnSectionClick;
+  TMSectionDragEvent OnSectionDrag;
+  TNotifyEvent OnSectionEndDrag;
+  TMSectionTrackEvent OnSectionTrack;
+  TMSectionNotifyEvent OnSectionResize;
+
+protected:
+  virtual bool ChainedMasterDiffers(TMMaster* Master) const;
+  virtual void AdjustToChainedMaster(TMMaster* Master);
+  virtual void AdjustChainedMasterSection(TMMaster* Master, int Index);
+  virtual void LocalSlaveNotify(TMSlave* Slave, TMSlaveNotification What, int Index) = 0;
+  virtual void LocalSlaveGetSize(TMSlave* Slave, int& Width, int& Height);
+  virtual void UpdateSlave(TMSlave* Slave, int Index) = 0;
+  virtual void ScrollSlave(TMSlave* Slave) = 0;
+  virtual void FreeSlave(TMSlave* Slave) = 0;
+  virtual void GetSlaveSize(TMSlave* Slave, int& Size) const = 0;
+  virtual void DoSectionResize(int Index, int NewSize);
+  virtual void RedrawSection(int Index) = 0;
+
+  // The link through which this master follows another one (null once gone).
+  TMSlave* OwnSlave() const { return ownSlave_; }
+
+private:
+  friend class TMSlave;
+  int SectionWidth(int Index, int Max) const;  // w(k)
+  int RealSectionSize(int Index, int Max, int First) const;
+  int MaxFirstVisible(int Max) const;
+  int FirstVisible(int Max) const;
+  int LastVisible(int Max, int First) const;
+  int SectionPosition(int Index, int Max, int First) const;
+
+  TMSlave* ownSlave_ = nullptr;
+  bool lastSectionAdjust_ = true;
+  bool floatingTitles_ = false;
+  int firstVisibleSection_ = 0;
+  TMSections* sections_ = nullptr;
+  TList slaves_;
+  TCustomImageList* images_ = nullptr;
+  TWinControl* focusControl_ = nullptr;
+  bool dragReorder_ = false;
+  bool fullDrag_ = false;
+  bool flat_ = false;
+  bool ready_ = false;
+  bool beforeDestructionDone_ = false;
+  bool destroying_ = false;
+};
+
+// A master along the horizontal axis: the columns of grids.
+class TMCustomHeader : public TMMaster {
+public:
+  explicit TMCustomHeader(TComponent* Owner);
+
+  bool GetAutoHeight() const { return autoHeight_; }
+  void SetAutoHeight(bool B);
+  // The header this one is chained to, or null.
+  TMCustomHeader* GetHeader() const;
+  void SetHeader(TMCustomHeader* Value);
+  void SetFirstVisibleSection(int S) override;
+
+protected:
+  void LocalSlaveNotify(TMSlave* Slave, TMSlaveNotification What, int Index) override;
+  void UpdateSlave(TMSlave* Slave, int Index) override;
+  void ScrollSlave(TMSlave* Slave) override;
+  void FreeSlave(TMSlave* Slave) override;
+  void GetSlaveSize(TMSlave* Slave, int& Size) const override;
+  void DoSectionResize(int Index, int NewSize) override;
+
+private:
+  bool autoHeight_ = true;
+};
+
+// A master along the vertical axis: row bands.
+class TMCustomLeader : public TMMaster {
+public:
+  explicit TMCustomLeader(TComponent* Owner);
+
+  TMCustomLeader* GetLeader() const;
+  void SetLeader(TMCustomLeader* Value);
+  void SetFirstVisibleSection(int S) override;
+
+protected:
+  void LocalSlaveNotify(TMSlave* Slave, TMSlaveNotification What, int Index) override;
+  void UpdateSlave(TMSlave* Slave, int Index) override;
+  void ScrollSlave(TMSlave* Slave) override;
+  void FreeSlave(TMSlave* Slave) override;
+  void GetSlaveSize(TMSlave* Slave, int& Size) const override;
+  void DoSectionResize(int Index, int NewSize) override;
+};
+
+// The link of one control to a header and/or a leader. Created and owned by
+// the control it serves.
+class TMSlave : public TComponent {
+public:
+  TMSlave(TComponent* Owner, TWinControl* Control);
+  ~TMSlave() override;
+
+  TWinControl* GetControl() const { return control_; }
+  TMCustomHeader* GetHeader() const { return header_; }
+  void SetHeader(TMCustomHeader* H);
+  TMCustomLeader* GetLeader() const { return leader_; }
+  void SetLeader(TMCustomLeader* L);
+  // The screen's size, or what OnGetSize answers for a showing control.
+  void GetSize(int& Width, int& Height);
+  // Tells the header and the leader to re-lay out.
+  void SizeChanged();
+
+  TMSlaveNotifyEvent OnNotify;
+  TMSlaveGetSizeEvent OnGetSize;
+
+private:
+  friend class TMMaster;
+  TWinControl* control_;
+  bool inGetSize_ = false;
+  TMCustomHeader* header_ = nullptr;
+  TMCustomLeader* leader_ = nullptr;
+};
