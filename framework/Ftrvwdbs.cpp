@@ -300,7 +300,8 @@ bool TFmTRVWDBase::DialogKey(WORD Key, TShiftState Shift) {
 
 void TFmTRVWDBase::FocusChanged(TWinControl* Control) {
   TForm::FocusChanged(Control);
-  UstawStan();
+  // A window going away has no state to set.
+  if (!IsDestroying()) UstawStan();
 }
 
 // ---------------------------------------------------------------- placement

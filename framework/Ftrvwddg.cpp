@@ -60,7 +60,13 @@ TFmTRVWDDlgBase::TFmTRVWDDlgBase(TComponent* AOwner) : TFmTRVWDBase(AOwner) {
 
 TFmTRVWDDlgBase::~TFmTRVWDDlgBase() = default;
 
+void TFmTRVWDDlgBase::Notification(TComponent* AComponent, TOperation Operation) {
+  TFmTRVWDBase::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == StatBar) StatBar = nullptr;
+}
+
 void TFmTRVWDDlgBase::UstawStan() {
+  if (!StatBar) return;
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
   try {

@@ -21,4 +21,6 @@ public:
 
   // The bar's click handler, for clicks and for the buttons' keys.
   void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
+
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 };
