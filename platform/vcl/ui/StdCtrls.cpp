@@ -669,6 +669,9 @@ public:
   void showPopup() override {
     if (auto c = static_cast<TCustomComboBox*>(LinkedControl())) Application->Guard(c, [c] { c->WidgetDropDown(); });
     QComboBox::showPopup();
+    // A list that did not open (it has no items) closes again at once.
+    if (!view()->isVisible())
+      if (auto c = static_cast<TCustomComboBox*>(LinkedControl())) Application->Guard(c, [c] { c->WidgetCloseUp(); });
   }
   void hidePopup() override {
     QComboBox::hidePopup();
