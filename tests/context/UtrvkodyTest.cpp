@@ -2,6 +2,7 @@
 // the ";"-field parsers.
 #include "context/Dwykazy.h"
 #include "context/Utrvkody.h"
+#include "controls/Cfgparam.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
@@ -172,7 +173,16 @@ class TrybBrumelTest : public trvtest::DbTest {};
 TEST_F(TrybBrumelTest, WarehouseLotsGiveTwo) {
   baza->ExecSQL("insert into Upgrade (Nr) values (117)");
   auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  wykazy->GetParam(323, true)->SetValue("1");
   EXPECT_EQ(TrybBrumel(wykazy.get()), 2);
+}
+
+TEST_F(TrybBrumelTest, WithoutLotsSetting323DecidesBetweenOneAndZero) {
+  auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  wykazy->GetParam(323, true)->SetValue("1");
+  EXPECT_EQ(TrybBrumel(wykazy.get()), 1);
+  wykazy->GetParam(323, true)->SetValue("0");
+  EXPECT_EQ(TrybBrumel(wykazy.get()), 0);
 }
 
 }  // namespace
