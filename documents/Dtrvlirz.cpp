@@ -32,6 +32,24 @@ TDmTRVListaDokumentowRozliczen::TDmTRVListaDokumentowRozliczen(TComponent* owner
   Query->GetFields()->Add("Rozliczenie", mftExtended);
 }
 
+void TDmTRVListaDokumentowRozliczen::WczytajElement(TDmTRVElement* element) {
+  int k1, k2;
+  if (!GetKlucz(k1, k2)) return;
+  if (k1 < 0)
+    element->Wczytaj(k2);
+  else
+    element->WczytajKopie(k1, k2, false);
+}
+
+bool TDmTRVListaDokumentowRozliczen::GetKlucz(int& k1, int& k2) {
+  if (!TDmTRVListaElementow::GetKlucz(k1, k2)) return false;
+  if (CzyRepliki()) {
+    TMField* sklep = Query->FieldByName("SklepId");
+    k1 = sklep->GetIsNull() ? -1 : sklep->GetAsInteger();
+  }
+  return true;
+}
+
 bool TDmTRVListaDokumentowRozliczen::CzyPoleSortowania(AnsiString pole) {
   (void)pole;
   return false;

@@ -13,6 +13,10 @@ class TDmTRVListaDokumentowRozliczen : public TDmTRVListaElementow {
 public:
   TDmTRVListaDokumentowRozliczen(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
+  // A replica's row loads its shop copy.
+  void WczytajElement(TDmTRVElement* element) override;
+  // Over replicas k1 is the row's shop.
+  bool GetKlucz(int& k1, int& k2) override;
   bool CzyPoleSortowania(AnsiString pole) override;
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void GetNazweListy(AnsiString& nazwa) override { nazwa = "Dokument"; }

@@ -448,6 +448,38 @@ TEST_F(Dokument, SettlementListsOfAPaymentAndOfAPaidDocument) {
   EXPECT_DOUBLE_EQ(aktywne, 100);
 }
 
+TEST_F(Dokument, AShopCopysSettlementListsReadTheShopsLinks) {
+  Natywnie(
+      "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok) values (3, 50, 51, 'KW/S');"
+      "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok, Aktywny) values (3, 40, 31, 'S/1', 1);"
+      "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok, Aktywny) values (3, 41, 31, 'S/2', 1);"
+      "insert into SklepRozlicza values (3, 50, 1, 3, 41, 12.5);"
+      "insert into SklepRozlicza values (3, 50, 2, 3, 40, 8);"
+      "insert into SklepRozlicza values (4, 50, 1, 3, 40, 99);");
+  d->WczytajKopie(3, 50, false);
+  TDmTRVListaDokumentowRozliczanych* rozliczane = d->GetRozliczane();
+  ASSERT_EQ(rozliczane->GetIlosc(), 2);
+  rozliczane->UstawIndeks(0);
+  EXPECT_EQ(rozliczane->GetId(), 41);
+  EXPECT_DOUBLE_EQ(rozliczane->GetRozliczenie(), 12.5);
+  int k1, k2;
+  ASSERT_TRUE(rozliczane->GetKlucz(k1, k2));
+  EXPECT_EQ(k1, 3);
+  EXPECT_EQ(k2, 41);
+  auto kopia = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+  rozliczane->WczytajElement(kopia.get());
+  EXPECT_TRUE(kopia->CzyKopiaZeSklepu());
+  EXPECT_EQ(kopia->GetNrDok(), "S/2");
+
+  auto zaplacony = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+  zaplacony->WczytajKopie(3, 40, false);
+  TDmTRVListaDokumentowRozliczajacych* rozliczajace = zaplacony->GetRozliczajace();
+  ASSERT_EQ(rozliczajace->GetIlosc(), 1);
+  EXPECT_EQ(rozliczajace->GetId(), 50);
+  EXPECT_DOUBLE_EQ(KwotaZPola(rozliczajace->Query->FieldByName("Rozliczenie")), 8);
+  EXPECT_DOUBLE_EQ(KwotaZPola(rozliczajace->Query->FieldByName("InneRozliczenia")), 12.5);
+}
+
 TEST_F(Dokument, ANewPaymentGetsItsSettledRowsFromTheCaller) {
   TDmTRVListaDokumentowRozliczanych* rozliczane = d->GetRozliczane();
   rozliczane->DodajWiersz(10);
