@@ -230,6 +230,25 @@ void TMCustomDataSet::Append() {
   eof_ = bof_ = false;
 }
 
+void TMCustomDataSet::Insert() {
+  if (!active_) throw EMDataError("Zbiór danych " + GetName() + " nie jest otwarty");
+  if (position_ < 0 || position_ >= GetCount()) return Append();
+  BeginUpdate();
+  Finally end{[this] { EndUpdate(); }};
+  const int at = position_;
+  TMRecord r(&arena_);
+  r.values.resize(fields_.GetCount());
+  r.status = TMRecordStatus::Inserted;
+  records_.insert(records_.begin() + at, std::move(r));
+  TVelSetOfIntegers marks;
+  for (int i = 0; i < marks_.GetCount(); ++i) {
+    const int m = marks_.GetValues(i);
+    marks.Add(m >= at ? m + 1 : m);
+  }
+  marks_.CopySet(&marks);
+  eof_ = bof_ = false;
+}
+
 void TMCustomDataSet::Delete() {
   if (!active_ || position_ < 0 || position_ >= GetCount())
     throw EMDataError("Brak bieżącego rekordu w zbiorze danych " + GetName());

@@ -79,6 +79,9 @@ public:
 
   // A new empty record at the end becomes current (in memory only).
   void Append();
+  // A new empty record before the current one (at the end without one)
+  // becomes current (in memory only).
+  void Insert();
   // Removes the current record from the data set only.
   void Delete();
 

@@ -43,6 +43,32 @@ TEST_F(DataSet, ChangesOfContentsAreBracketedBy2And3) {
   EXPECT_EQ(heard.size(), 6u);
 }
 
+TEST_F(DataSet, InsertPutsANewRecordBeforeTheCurrentOneAndShiftsTheMarks) {
+  ds.SetBookmark(1, true);
+  ds.SetBookmark(3, true);
+  ds.SetPosition(2);
+  heard.clear();
+  ds.Insert();
+  EXPECT_EQ(heard, (Heard{{2, 0}, {3, 0}}));
+  EXPECT_EQ(ds.GetPosition(), 2);
+  EXPECT_EQ(ds.GetCount(), 6);
+  EXPECT_TRUE(ds.FieldByName("Id")->GetIsNull());
+  ds.FieldByName("Id")->SetAsInteger(9);
+  std::vector<int> ids;
+  for (ds.First(); !ds.GetEof(); ds.Next()) ids.push_back(ds.FieldByName("Id")->GetAsInteger());
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 9, 2, 3, 4}));
+  EXPECT_TRUE(ds.GetBookmark(1));
+  EXPECT_FALSE(ds.GetBookmark(3));
+  EXPECT_TRUE(ds.GetBookmark(4));
+
+  TMDataSet pusty;
+  pusty.GetFields()->Add("Id", mftInteger);
+  pusty.Open();
+  pusty.Insert();
+  EXPECT_EQ(pusty.GetCount(), 1);
+  EXPECT_EQ(pusty.GetPosition(), 0);
+}
+
 TEST_F(DataSet, MovesAreBracketedBy10And11) {
   ds.SetPosition(3);
   EXPECT_EQ(heard, (Heard{{10, 0}, {11, 3}}));

@@ -1,0 +1,106 @@
+#include "admin/Dtrvdkur.h"
+
+#include "context/Dwykazy.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Tdttools.h"
+#include "qx7tools/Txtools.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+
+TDmTRVDokKursy::TDmTRVDokKursy(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVWDBase(owner), Wykazy(wykazy), Znaczenia(new TVelIntegerIndex(100)) {
+  QKursy = new TKMQuery(this);
+  QKursy->SetName("QKursy");
+  QKursy->SetCachedUpdates(true);
+  znaczenie_ = QKursy->GetFields()->Add("Znaczenie", mftInteger);
+  walId_ = QKursy->GetFields()->Add("WalId", mftInteger);
+  kurs_ = QKursy->GetFields()->Add("Kurs", mftExtended);
+  data_ = QKursy->GetFields()->Add("Data", mftDateTime);
+  nrTabeli_ = QKursy->GetFields()->Add("NrTabeli", mftString);
+  OtworzPusta();
+}
+
+TDmTRVDokKursy::~TDmTRVDokKursy() {
+  QKursy->Close();
+  delete Znaczenia;
+}
+
+void TDmTRVDokKursy::Indeksuj() {
+  Znaczenia->Clear();
+  for (int i = 0; i < QKursy->GetCount(); ++i) {
+    QKursy->SetPosition(i);
+    Znaczenia->Add(znaczenie_->GetAsInteger(), i);
+  }
+}
+
+bool TDmTRVDokKursy::Na(int znaczenie) {
+  int wiersz;
+  if (!Znaczenia->Contains(znaczenie, wiersz)) return false;
+  QKursy->SetPosition(wiersz);
+  return true;
+}
+
+int TDmTRVDokKursy::GetIlosc() { return Znaczenia->GetCount(); }
+
+int TDmTRVDokKursy::GetZnaczenie(int i) { return i >= 0 && i < GetIlosc() ? Znaczenia->GetKeys(i) : 0; }
+
+int TDmTRVDokKursy::PodajWalute(int znaczenie) {
+  return Na(znaczenie) ? walId_->GetAsInteger() : -1;
+}
+
+Extended TDmTRVDokKursy::PodajKurs(int znaczenie) { return Na(znaczenie) ? KursZPola(kurs_) : 1; }
+
+TDateTime TDmTRVDokKursy::PodajDate(int znaczenie) {
+  return Na(znaczenie) && !data_->GetIsNull() ? data_->GetAsDateTime() : 0;
+}
+
+AnsiString TDmTRVDokKursy::PodajNrTabeli(int znaczenie) { return Na(znaczenie) ? Trim(nrTabeli_->GetAsString()) : ""; }
+
+void TDmTRVDokKursy::OtworzPusta() {
+  QKursy->Close();
+  Wykazy->Baza->PowiazQuery(QKursy);
+  QKursy->SetOpenEmpty(true);
+  QKursy->Open();
+  Indeksuj();
+}
+
+void TDmTRVDokKursy::Otworz(const AnsiString& sql) {
+  QKursy->Close();
+  Znaczenia->Clear();
+  Wykazy->Baza->PowiazQuery(QKursy);
+  QKursy->SetOpenEmpty(false);
+  QKursy->GetSQL()->SetText(sql);
+  QKursy->Open();
+  Indeksuj();
+}
+
+void TDmTRVDokKursy::Wczytaj(int dokId) {
+  Otworz("select * from DokKurs\r\n"
+         "where DokId = " + IntToStr(dokId) + "\r\n"
+         "order by DokId, Znaczenie");
+}
+
+void TDmTRVDokKursy::WczytajZeSklepu(int sklepId, int sklepDokId) {
+  Otworz("select SDK.*, (select WalId from SklepWaluta SW where SW.SklepId = SDK.SklepId and SW.SklepWalId = "
+         "SDK.SklepWalId) as WalId from SklepDokKurs SDK\r\n"
+         "where SDK.SklepId = " + IntToStr(sklepId) + "\r\n"
+         "and   SDK.SklepDokId = " + IntToStr(sklepDokId) + "\r\n"
+         "order by SDK.SklepId, SDK.SklepDokId, SDK.Znaczenie");
+}
+
+void TDmTRVDokKursy::Zapisz(int dokId, bool nowy) {
+  const int n = GetIlosc();
+  const AnsiString id = IntToStr(dokId);
+  if (!nowy) Wykazy->Baza->ExecSQL("delete from DokKurs where DokId = " + id);
+  for (int i = 0; i < n; ++i) {
+    const int z = GetZnaczenie(i);
+    const TDateTime data = PodajDate(z);
+    const AnsiString nrTabeli = PodajNrTabeli(z);
+    Wykazy->Baza->ExecSQL("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli)\r\n"
+                          "values (" + id + ", " + IntToStr(z) + ", " + IntToStr(PodajWalute(z)) + ", " +
+                          KursDoSQL(PodajKurs(z)) + ", " +
+                          (data < 0.1 ? AnsiString("null") : TdtTools::ToDBField(data, 9)) + ", " +
+                          (nrTabeli.empty() ? AnsiString("null") : TxTools::ToDBField(nrTabeli, 60)) + ")");
+  }
+}

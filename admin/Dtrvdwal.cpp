@@ -1,0 +1,80 @@
+#include "admin/Dtrvdwal.h"
+
+#include "context/Dwykazy.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
+#include "trvdb/Trvbaza.h"
+
+TDmTRVDokWaluty::TDmTRVDokWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVWDBase(owner), Wykazy(wykazy) {
+  QWaluty = new TKMQuery(this);
+  QWaluty->SetName("QWaluty");
+  QWaluty->SetCachedUpdates(true);
+  walId_ = QWaluty->GetFields()->Add("WalId", mftInteger);
+  walKwota_ = QWaluty->GetFields()->Add("WalKwota", mftExtended);
+  kurs_ = QWaluty->GetFields()->Add("Kurs", mftExtended);
+  dokKwota_ = QWaluty->GetFields()->Add("DokKwota", mftExtended);
+  OtworzPusta();
+}
+
+TDmTRVDokWaluty::~TDmTRVDokWaluty() { QWaluty->Close(); }
+
+int TDmTRVDokWaluty::GetIlosc() { return QWaluty->GetCount(); }
+
+int TDmTRVDokWaluty::GetWalId(int i) {
+  QWaluty->SetPosition(i);
+  return walId_->GetAsInteger();
+}
+
+Extended TDmTRVDokWaluty::GetWalKwota(int i) {
+  QWaluty->SetPosition(i);
+  return KwotaZPola(walKwota_);
+}
+
+Extended TDmTRVDokWaluty::GetKurs(int i) {
+  QWaluty->SetPosition(i);
+  return KursZPola(kurs_);
+}
+
+Extended TDmTRVDokWaluty::GetDokKwota(int i) {
+  QWaluty->SetPosition(i);
+  return KwotaZPola(dokKwota_);
+}
+
+void TDmTRVDokWaluty::OtworzPusta() {
+  QWaluty->Close();
+  Wykazy->Baza->PowiazQuery(QWaluty);
+  QWaluty->SetOpenEmpty(true);
+  QWaluty->Open();
+}
+
+void TDmTRVDokWaluty::Otworz(const AnsiString& sql) {
+  QWaluty->Close();
+  Wykazy->Baza->PowiazQuery(QWaluty);
+  QWaluty->SetOpenEmpty(false);
+  QWaluty->GetSQL()->SetText(sql);
+  QWaluty->Open();
+}
+
+void TDmTRVDokWaluty::Wczytaj(int dokId) {
+  Otworz("select * from DokWaluta\r\n"
+         "where DokId = " + IntToStr(dokId) + "\r\n"
+         "order by WalId asc");
+}
+
+void TDmTRVDokWaluty::WczytajZeSklepu(int sklepId, int sklepDokId) {
+  Otworz("select SDW.*, (select WalId from SklepWaluta SW where SW.SklepId = SDW.SklepId and SW.SklepWalId = "
+         "SDW.SklepWalId) as WalId from SklepDokWaluta SDW\r\n"
+         "where SDW.SklepId = " + IntToStr(sklepId) + "\r\n"
+         "and   SDW.SklepDokId = " + IntToStr(sklepDokId) + "\r\n"
+         "order by SDW.SklepId asc, SDW.SklepWalId asc");
+}
+
+void TDmTRVDokWaluty::Zapisz(int dokId, bool nowy) {
+  const int n = GetIlosc();
+  const AnsiString id = IntToStr(dokId);
+  if (!nowy) Wykazy->Baza->ExecSQL("delete from DokWaluta where DokId = " + id);
+  for (int i = 0; i < n; ++i)
+    Wykazy->Baza->ExecSQL("insert into DokWaluta (DokId, WalId, WalKwota, Kurs, DokKwota)\r\n"
+                          "values (" + id + ", " + IntToStr(GetWalId(i)) + ", " + KwotaDoSQL(GetWalKwota(i)) + ", " +
+                          KursDoSQL(GetKurs(i)) + ", " + KwotaDoSQL(GetDokKwota(i)) + ")");
+}

@@ -1,0 +1,157 @@
+#include "documents/Dtrvlirz.h"
+
+#include "documents/Dtrvdok.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
+
+namespace {
+
+// The document columns that every row carries.
+const char* const KolumnyCentrali = "select D.DokId, D.Aktywny, D.TypDok, D.NrDok, D.Data, D.DoZaplaty, D.Zaplacono,\r\n";
+const char* const KolumnyRepliki =
+    "select SD.SklepId, SD.SklepDokId, SD.DokId, SD.Aktywny, SD.TypDok, SD.NrDok, SD.Data, SD.DoZaplaty,\r\n"
+    " SD.Zaplacono,\r\n";
+
+void UstawJesliJest(TKMQuery* q, const char* nazwa, const std::function<void(TMField*)>& ustaw) {
+  if (TMField* pole = q->FindField(nazwa)) ustaw(pole);
+}
+
+}  // namespace
+
+TDmTRVListaDokumentowRozliczen::TDmTRVListaDokumentowRozliczen(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVListaElementow(owner, wykazy, false) {
+  Query->GetFields()->Add("DokId", mftInteger);
+  Query->GetFields()->Add("SklepId", mftInteger);
+  Query->GetFields()->Add("SklepDokId", mftInteger);
+  Query->GetFields()->Add("Aktywny", mftInteger);
+  Query->GetFields()->Add("TypDok", mftInteger);
+  Query->GetFields()->Add("NrDok", mftString);
+  Query->GetFields()->Add("Data", mftDateTime);
+  Query->GetFields()->Add("DoZaplaty", mftExtended);
+  Query->GetFields()->Add("Zaplacono", mftExtended);
+  Query->GetFields()->Add("Rozliczenie", mftExtended);
+}
+
+void TDmTRVListaDokumentowRozliczen::WczytajElement(TDmTRVElement* element) {
+  int k1, k2;
+  if (!GetKlucz(k1, k2)) return;
+  if (k1 < 0)
+    element->Wczytaj(k2);
+  else
+    element->WczytajKopie(k1, k2, false);
+}
+
+bool TDmTRVListaDokumentowRozliczen::GetKlucz(int& k1, int& k2) {
+  if (!TDmTRVListaElementow::GetKlucz(k1, k2)) return false;
+  if (CzyRepliki()) {
+    TMField* sklep = Query->FieldByName("SklepId");
+    k1 = sklep->GetIsNull() ? -1 : sklep->GetAsInteger();
+  }
+  return true;
+}
+
+bool TDmTRVListaDokumentowRozliczen::CzyPoleSortowania(AnsiString pole) {
+  (void)pole;
+  return false;
+}
+
+TFmTRVWykazElementow* TDmTRVListaDokumentowRozliczen::UtworzWykaz(std::uint8_t tryb) {
+  (void)tryb;
+  return nullptr;
+}
+
+bool TDmTRVListaDokumentowRozliczen::CzyRepliki() { return Dokument && Dokument->CzyKopiaZeSklepu(); }
+
+void TDmTRVListaDokumentowRozliczen::GetNazwePolaId(AnsiString& nazwa) { nazwa = CzyRepliki() ? "SklepDokId" : "DokId"; }
+
+void TDmTRVListaDokumentowRozliczen::GetOpis(AnsiString& opis) {
+  opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("NrDok")->GetAsString());
+}
+
+void TDmTRVListaDokumentowRozliczen::KopiujZElementu(TDmTRVElement* element) {
+  auto* dok = static_cast<TDmTRVDokument*>(element);
+  UstawJesliJest(Query, "Data", [&](TMField* p) { p->SetAsDateTime(dok->GetData()); });
+  UstawJesliJest(Query, "NrDok", [&](TMField* p) { p->SetAsString(dok->GetNrDok()); });
+  UstawJesliJest(Query, "TypDok", [&](TMField* p) { p->SetAsInteger(dok->GetTypDok()); });
+  UstawJesliJest(Query, "Aktywny", [&](TMField* p) { p->SetAsInteger(dok->CzyAktywny() ? 1 : 0); });
+  UstawJesliJest(Query, "DoZaplaty", [&](TMField* p) { UstawKwote(p, dok->GetDoZaplaty()); });
+  UstawJesliJest(Query, "Zaplacono", [&](TMField* p) { UstawKwote(p, dok->GetZaplaconoRazem(false)); });
+}
+
+TDmTRVElement* TDmTRVListaDokumentowRozliczen::UtworzElement(TDmTRVElement* wzor) {
+  (void)wzor;
+  return CreateDataModule<TDmTRVDokument>(nullptr, Wykazy);
+}
+
+void TDmTRVListaDokumentowRozliczen::PrzygotujSQL() {
+  if (!Dokument || (Dokument->CzyNowy() && !CzyRepliki())) {
+    // No stored links: the caller adds the rows.
+    Query->SetOpenEmpty(true);
+    return;
+  }
+  Query->GetSQL()->SetText(CzyRepliki() ? SQLRepliki(IntToStr(Dokument->SklepId), IntToStr(Dokument->SklepElementId))
+                                        : SQLCentrali(IntToStr(Dokument->GetId())));
+}
+
+// ---------------------------------------------------------------- settled documents
+
+TDmTRVListaDokumentowRozliczanych::TDmTRVListaDokumentowRozliczanych(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVListaDokumentowRozliczen(owner, wykazy) {
+  Query->GetFields()->Add("KolejnoscRozliczania", mftInteger);
+}
+
+Extended TDmTRVListaDokumentowRozliczanych::GetRozliczenie() { return KwotaZPola(Query->FieldByName("Rozliczenie")); }
+
+void TDmTRVListaDokumentowRozliczanych::SetRozliczenie(Extended kwota) {
+  UstawKwote(Query->FieldByName("Rozliczenie"), kwota);
+}
+
+AnsiString TDmTRVListaDokumentowRozliczanych::SQLCentrali(const AnsiString& dokId) {
+  return AnsiString(KolumnyCentrali) +
+         " R.Kolejnosc as KolejnoscRozliczania, R.Rozliczenie\r\n"
+         "from Rozlicza R, Dok D\r\n"
+         "where D.DokId = R.RozliczanyDokId and R.DokId = " + dokId + "\r\n"
+         "order by KolejnoscRozliczania asc";
+}
+
+AnsiString TDmTRVListaDokumentowRozliczanych::SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) {
+  return AnsiString(KolumnyRepliki) +
+         " SROZ.Kolejnosc as KolejnoscRozliczania, SROZ.Rozliczenie\r\n"
+         "from SklepRozlicza SROZ, SklepDok SD\r\n"
+         "where SD.SklepId = SROZ.RozliczanySklepId and SD.SklepDokId = SROZ.RozliczanySklepDokId\r\n"
+         "and   SROZ.SklepId = " + sklepId + "\r\n"
+         "and   SROZ.SklepDokId = " + sklepDokId + "\r\n"
+         "order by KolejnoscRozliczania asc";
+}
+
+// ---------------------------------------------------------------- settling documents
+
+TDmTRVListaDokumentowRozliczajacych::TDmTRVListaDokumentowRozliczajacych(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVListaDokumentowRozliczen(owner, wykazy) {
+  Query->GetFields()->Add("InneRozliczenia", mftExtended);
+}
+
+AnsiString TDmTRVListaDokumentowRozliczajacych::SQLCentrali(const AnsiString& dokId) {
+  return AnsiString(KolumnyCentrali) +
+         " R.Rozliczenie,\r\n"
+         " (select sum(Rozliczenie) from Rozlicza R2\r\n"
+         "  where R2.DokId = D.DokId\r\n"
+         "  and   R2.RozliczanyDokId <> " + dokId + ") as InneRozliczenia\r\n"
+         "from Rozlicza R, Dok D\r\n"
+         "where D.DokId = R.DokId and R.RozliczanyDokId = " + dokId + "\r\n"
+         "order by D.Data, D.DokId";
+}
+
+AnsiString TDmTRVListaDokumentowRozliczajacych::SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) {
+  return AnsiString(KolumnyRepliki) +
+         " SROZ.Rozliczenie,\r\n"
+         " (select sum(Rozliczenie) from SklepRozlicza SROZ2\r\n"
+         "  where SROZ2.SklepId = SD.SklepId and SROZ2.SklepDokId = SD.SklepDokId\r\n"
+         "  and  (SROZ2.RozliczanySklepId <> " + sklepId + "\r\n"
+         "  or    SROZ2.RozliczanySklepDokId <> " + sklepDokId + ")) as InneRozliczenia\r\n"
+         "from SklepRozlicza SROZ, SklepDok SD\r\n"
+         "where SD.SklepId = SROZ.SklepId and SD.SklepDokId = SROZ.SklepDokId\r\n"
+         "and   SROZ.RozliczanySklepId = " + sklepId + "\r\n"
+         "and   SROZ.RozliczanySklepDokId = " + sklepDokId + "\r\n"
+         "order by SD.Data, SD.SklepId, SD.SklepDokId";
+}
