@@ -5,8 +5,11 @@
 #include "context/Utrvdlog.h"
 #include "context/Utrvkcen.h"
 #include "controls/Cfgparam.h"
+#include "framework/Utrvipcw.h"
+#include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Tdttools.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -31,6 +34,7 @@ bool OtworzKlucz(TRegistry& reg, const char* podklucz) {
 
 TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDanych* baza, TTRVBuforTowarow* bufor)
     : TDmTRVWDBase(owner), ListaSterownikow(sterowniki), Baza(baza) {
+  UtworzGrupyUstawien();
   if (bufor) {
     BuforTowarow = bufor;
     BuforTowarowObcy = true;
@@ -39,8 +43,7 @@ TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDan
   }
   BuforyStanowMag = new TTRVBuforyStanowMag(this);
   KontrolaCentralna = new TTRVKontrolaCentralna(this);
-  // Required once the settings catalogue lists it.
-  ParamDataZmianyStawekVat = GetParam(344, false);
+  ParamDataZmianyStawekVat = GetParam(344, true);
   WczytajWeryfikacjePozycji();
   if (Baza && (Baza->RodzajProgramu() == 3 || Baza->RodzajProgramu() == 5)) WczytajStanStacjiPaliw();
 }
@@ -55,13 +58,6 @@ TDmTRVWDWykazy::~TDmTRVWDWykazy() {
   delete BuforyStanowMag;
   if (!BuforTowarowObcy) delete BuforTowarow;
   delete DaneLogistyczne;
-}
-
-TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
-  (void)numer;
-  // The catalogue holds no parameter yet.
-  if (wymagany) throw ETRVWDError(WD2008_BrakParametru);
-  return nullptr;
 }
 
 void TDmTRVWDWykazy::WczytajWeryfikacjePozycji() {
@@ -200,6 +196,70 @@ bool TDmTRVWDWykazy::GetMagazynyUzytkownika(TVelSetOfIntegers* zbior) {
     }
   }
   return true;
+}
+
+bool TDmTRVWDWykazy::DaneZmianyStawekVat(int towId, int magId, TDateTime dataDokumentu, short* stawka,
+                                         long double* cenaZak, long double* cenaDet) {
+  const TDateTime zmiana = ParamDataZmianyStawekVat->GetAsDateTime();
+  if (zmiana < 0.1) return false;
+  if (dataDokumentu >= 0.1 && DateOf(dataDokumentu) >= DateOf(zmiana)) return false;
+  if (!ZapytanieZmianyStawekVat) ZapytanieZmianyStawekVat = new TKMQuery;
+  TKMQuery* q = ZapytanieZmianyStawekVat;
+  Baza->PowiazQuery(q);
+  q->SetForwardOnly(true);
+  q->GetSQL()->SetText(
+      "select D.MagId, PD.Stawka, PD.CenaPoRab as CenaZak, PD.CenaDet\r\n"
+      "from PozDok PD, Dok D\r\n"
+      "where PD.DokId = D.DokId\r\n"
+      "and   PD.TowId = " +
+      IntToStr(towId) +
+      "\r\n"
+      "and   PD.TypPoz = 4\r\n"
+      "and   D.Data = " +
+      TdtTools::ToDBField(DateOf(zmiana), 9) +
+      "\r\n"
+      "and   D.Aktywny <> 0\r\n"
+      "and   D.TypDok = 100\r\n"
+      "order by D.Data asc, D.KolejnyWDniu asc");
+  bool wziety = false;
+  try {
+    q->Open();
+    for (q->First(); !q->GetEof(); q->Next()) {
+      // The first line, replaced by the line of the warehouse asked for.
+      const bool tenMagazyn = magId >= 0 && q->FieldByName("MagId")->GetAsInteger() == magId;
+      if (!wziety || tenMagazyn) {
+        if (stawka) *stawka = StawkaVatZPola(q->FieldByName("Stawka"));
+        if (cenaZak) *cenaZak = CenaZPola(q->FieldByName("CenaZak"));
+        if (cenaDet) *cenaDet = CenaZPola(q->FieldByName("CenaDet"));
+        wziety = true;
+      }
+      if (magId < 0 || tenMagazyn) break;
+    }
+  } catch (...) {
+    q->Close();
+    throw;
+  }
+  q->Close();
+  return wziety;
+}
+
+TDateTime TDmTRVWDWykazy::GetDataBilansuOtwarcia() {
+  if (!DataBilansuOtwarciaUstalona) {
+    // The latest active opening balance (type 14) of any warehouse.
+    TKMQuery q;
+    Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText(
+        "select top 1 D.Data from Dok D, Magazyn M\r\n"
+        "where D.MagId = M.MagId\r\n"
+        "and   D.TypDok = 14\r\n"
+        "and   D.Aktywny <> 0\r\n"
+        "order by D.Data desc");
+    q.Open();
+    ZapamietanaDataBilansuOtwarcia = q.GetEof() ? 0 : DateOf(q.GetField(0)->GetAsDateTime());
+    DataBilansuOtwarciaUstalona = true;
+  }
+  return ZapamietanaDataBilansuOtwarcia;
 }
 
 bool TDmTRVWDWykazy::ZablokujPlikiLokalne(bool zglaszaj, const AnsiString& operacja) {

@@ -5,6 +5,7 @@
 // numbered settings and the helpers shared once created; it answers the
 // installation's questions (chain role, warehouses, lots, goods pictures).
 #include "framework/Dtrvwdbs.h"
+#include "qx7data/Mtypes.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
@@ -14,6 +15,7 @@
 class TImageList;
 class TKMQuery;
 class TMCfgParam;
+class TMConfig;
 class TTRVBazaDanych;
 class TTRVBuforTowarow;
 class TTRVBuforyStanowMag;
@@ -38,9 +40,45 @@ public:
   TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDanych* baza, TTRVBuforTowarow* bufor);
   ~TDmTRVWDWykazy() override;
 
-  // Parameter numer of the numbered settings catalogue. With wymagany a number
-  // that names no parameter raises ETRVWDError 2008; without it, null.
+  // The setting with catalogue number numer (0..375), owned by its group.
+  // With wymagany a number the catalogue does not list raises ETRVWDError
+  // 2008, and a listed name its group lacks EMCtrlsError 526; without it
+  // both give null.
   TMCfgParam* GetParam(int numer, bool wymagany);
+
+  // Loads (or reloads) the head-office control settings and every settings
+  // group in a fixed order, after building the run-time groups; then, with
+  // setting 323 at 1, the one-time price-level fix-up.
+  void WczytajUstawienia();
+  // Sets the values stored under the configuration name into the group's own
+  // parameters (by name, raw); a value the head office imposes makes the
+  // parameter read-only for good. Other parameters keep their values.
+  void WczytajGrupeUstawien(TMConfig* grupa, const AnsiString& nazwa);
+  // Device drivers' parameters for CfgUrzadzenia; nothing without a driver list.
+  void DodajParametrySterownikow();
+  // The run-time groups: one drop-list parameter per contractor replication
+  // attribute, goods replication attribute and article-shared field; only
+  // the missing ones are added.
+  void UtworzParametryReplKth();
+  void UtworzParametryReplTow();
+  void UtworzParametryArtPola();
+  // Sets the price levels of internal documents to the warehouse price once
+  // per database (marker Konfig "Brumel"/"UstawionoPoziomyCen") and reloads
+  // CfgInne.
+  void UstawPoziomyCenFifo();
+  // Whether the assortments changed since ostatniOdczyt (the caller's last
+  // read, 0 for never), which becomes the server time less one second.
+  // With setting 62 off: always true, and ostatniOdczyt 0.
+  bool CzyZmienionoAsortymenty(TDateTime& ostatniOdczyt);
+
+  // 10^n - 1 for the parameter's EditLimit n (1..9; other limits count as 9).
+  int MaksimumWgLiczbyCyfr(TMCfgParam* param);
+  // Asks whether to keep a goods-link setting that conflicts with the extra
+  // copies of shop documents; true on Yes.
+  bool PotwierdzKonfliktPowiazanTowarow();
+  // "[h:]m:s" read into a time of day, its seconds and the text "hh:mm:ss";
+  // anything else, or a field out of range, gives 00:15:00.
+  void NormalizujGodzine(AnsiString& tekst, int& sekundy, TDateTime& czas);
 
   // Installation values of the machine settings; a value that is missing or
   // of another type leaves the default (false, empty texts).
@@ -81,6 +119,16 @@ public:
   // True when the user is limited to assigned warehouses; zbior (when given)
   // then holds those of them that exist, else every warehouse.
   bool GetMagazynyUzytkownika(TVelSetOfIntegers* zbior);
+
+  // The goods' VAT rate and prices in the VAT-rate change document (setting
+  // 344) for a document dated before the change (or undated): the line of
+  // warehouse magId when there is one (magId >= 0), else the first line.
+  // False without a change date, for a later document or without a line.
+  bool DaneZmianyStawekVat(int towId, int magId, TDateTime dataDokumentu, short* stawka, long double* cenaZak,
+                           long double* cenaDet);
+  // The day of the latest opening balance over all warehouses (0 for none),
+  // asked once per settings load.
+  TDateTime GetDataBilansuOtwarcia();
 
   // The bracket around work on the local exchange files: no lock object
   // exists, so it is always granted.
@@ -151,13 +199,106 @@ public:
   TDateTime ZapamietanaDataBilansuOtwarcia = 0;
   bool DataBilansuOtwarciaUstalona = false;
 
+  // The settings groups, owned by the context. The first nine hold their
+  // designed parameters from construction; the last three are built by
+  // WczytajUstawienia.
+  TMConfig* CfgWykazy = nullptr;
+  TMConfig* CfgZakupy = nullptr;
+  TMConfig* CfgSprzedaz = nullptr;
+  TMConfig* CfgFirma = nullptr;
+  TMConfig* CfgInne = nullptr;
+  TMConfig* CfgKsiegowosc = nullptr;
+  TMConfig* CfgCentrala = nullptr;
+  TMConfig* CfgDrukFisk = nullptr;
+  TMConfig* CfgUrzadzenia = nullptr;
+  TMConfig* CfgReplKth = nullptr;
+  TMConfig* CfgReplTow = nullptr;
+  TMConfig* CfgArtPola = nullptr;
+
+  // Typed reads and writes of the settings that bind them (OnDecode,
+  // OnEncode). Handlers that fill every output do so whatever is asked.
+#define TRV_DEKODER(nazwa)                                                                                 \
+  void nazwa(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString, int& AInteger, double& AFloat, \
+             long double& AExtended, TDateTime& ADateTime)
+#define TRV_KODER(nazwa)                                                                                         \
+  void nazwa(TMCfgParam* Sender, TMFieldType DataType, const AnsiString& AString, int AInteger, double AFloat, \
+             long double AExtended, TDateTime ADateTime)
+  // Whole numbers bounded and put into every output: 0..9999, 0..999, 0..999, 1..999.
+  TRV_DEKODER(CfgParamsIleDniDecode);
+  TRV_KODER(CfgParamsIleDniEncode);
+  TRV_DEKODER(CfgSprzedazParamsSprzedazRozliczacMinutDecode);
+  TRV_DEKODER(CfgSprzedazParamsSprzedazCzasNaReklamacjeDecode);
+  TRV_DEKODER(CfgZakres_1_999_Decode);
+  // Integers 1..10^EditLimit - 1.
+  TRV_DEKODER(CfgZSKZakresOd1Decode);
+  TRV_KODER(CfgZSKZakresOd1Encode);
+  // Amounts, customer discounts and price-change margins (fractions).
+  TRV_DEKODER(CfgParamsKwotaDecode);
+  TRV_DEKODER(CfgParamsRabatKthDecode);
+  TRV_DEKODER(CfgParamsMarginesZmianDecode);
+  // Ids picked from lists: -1 for a value that is no number.
+  TRV_DEKODER(CfgWykazyParamsDomyslnyIdDecode);
+  // Role names: an empty name reads as the role's built-in one.
+  TRV_DEKODER(CfgWykazyParamsRolaUzytkownikaDecode);
+  TRV_DEKODER(CfgSprzedazParamsSprzedazRolaKasjeraDecode);
+  // Group Wykazy.
+  TRV_DEKODER(CfgParamsKodKreskowyDecode);
+  TRV_KODER(CfgParamsMinKodKreskowyEncode);
+  TRV_KODER(CfgParamsMaxKodKreskowyEncode);
+  TRV_DEKODER(CfgParamsPrefixKoduWlasnegoDecode);
+  TRV_DEKODER(CfgParamsPierwszyKodWlasnyDecode);
+  TRV_DEKODER(CfgWykazyParamsOffsetPLUDecode);
+  TRV_DEKODER(CfgWykazyParamsDniHistoriiDostawDecode);
+  TRV_KODER(CfgWykazyParamsDniHistoriiDostawEncode);
+  TRV_DEKODER(CfgWykazyParamsOkresObslugiHZCDecode);
+  TRV_KODER(CfgWykazyParamsOkresObslugiHZCEncode);
+  // Groups Zakupy, Sprzedaz and DrukFisk.
+  TRV_DEKODER(CfgZakupyParamsZakupyPodatekVatRRDecode);
+  TRV_DEKODER(CfgSprzedazParamsZbijanieSpDetOdDatyDecode);
+  TRV_DEKODER(CfgDrukFiskParamsDrukFiskSiecNaKarcieDecode);
+  TRV_KODER(CfgDrukFiskParamsDrukFiskSiecNaKarcieEncode);
+  TRV_DEKODER(CfgDrukFiskParamsDrukFiskDodFPlatDecode);
+  // Group Firma.
+  TRV_DEKODER(CfgFirmaParamsNrSklepuDecode);
+  TRV_DEKODER(CfgFirmaParamsNaliczaniePktLojWCentraliDecode);
+  TRV_DEKODER(CfgFirmaParamsCentralaDlaSelmoDecode);
+  // Group Centrala.
+  TRV_DEKODER(CfgCentralaParamsPrefixCKUDecode);
+  TRV_DEKODER(CfgCentralaParamsOrvantaZamRapSprzedIloscDniDecode);
+  TRV_DEKODER(CfgCentralaParamsJTrvReplKlientOdstepPolaczenDecode);
+  TRV_DEKODER(CfgCentralaParamsDokReplikZamNaCentrZamOdDatyDecode);
+  // Group Inne.
+  TRV_DEKODER(CfgInneParamsCenaFifoWCenieMagDecode);
+  TRV_DEKODER(CfgInneParamsMaxRozmiarZdjeciaReklamacjiDecode);
+  TRV_KODER(CfgInneParamsMaxRozmiarZdjeciaReklamacjiEncode);
+  TRV_DEKODER(CfgInneParamsIleDniRaportySzybkieDecode);
+  TRV_DEKODER(CfgInneParamsUslugaZamkDniaOpoznienieRozliczaniaDecode);
+  TRV_DEKODER(CfgInneParamsDataZmianyStawekVATDecode);
+  TRV_DEKODER(CfgInneParamsGodzinaZamknieciaDniaDecode);
+  TRV_KODER(CfgInneParamsGodzinaZamknieciaDniaEncode);
+  TRV_DEKODER(CfgInneParamsOkresZamknietyNieDoRuszeniaDecode);
+#undef TRV_DEKODER
+#undef TRV_KODER
+
   // Sort digits and arrows of list headers, pictures of list rows, edit-form
   // icons and progress frames.
   TImageList* ImLSort = nullptr;
   TImageList* ImLWykazy = nullptr;
   TImageList* ImLFormularze = nullptr;
   TImageList* ImLProgress = nullptr;
+
+private:
+  // The twelve groups with the designed parameters of the first nine.
+  void UtworzGrupyUstawien();
 };
+
+// Change stamps of Konfig "ZmianyKonfiguracji" (server time, date form 13),
+// watched by other programs and caches: "Parametry" (device parameters and
+// weighed-code formats), "KategorieIParametry" and "Asortymenty". Each joins
+// an open transaction.
+void ZarejestrujZmianeParametrow(TTRVBazaDanych* baza);
+void ZarejestrujZmianeKategorii(TTRVBazaDanych* baza);
+void ZarejestrujZmianeAsortymentow(TTRVBazaDanych* baza);
 
 // The progress of the goods buffer's read: the text on line 2 of the
 // progress window, the percent on its bar, and a silent abort when the user

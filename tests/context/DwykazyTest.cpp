@@ -395,8 +395,7 @@ TEST_F(Zdjecia, ANameCannotLeadOutOfTheFolder) {
 }
 
 // ------------------------------------------------------------------ services on settings
-// These read the numbered settings (28, 29, 51, 220); they run once the
-// catalogue lists them.
+// These read the numbered settings (28, 29, 51, 220).
 
 class WykazyZUstawieniami : public Wykazy {
 protected:
@@ -408,7 +407,7 @@ protected:
   }
 };
 
-TEST_F(WykazyZUstawieniami, DISABLED_ShopNumberIsHeldWithinTheChain) {
+TEST_F(WykazyZUstawieniami, ShopNumberIsHeldWithinTheChain) {
   int nr = -1, ilosc = -1;
   wykazy->IloscSklepowWSieci = 3;
   Ustaw(220, "5");
@@ -430,7 +429,7 @@ TEST_F(WykazyZUstawieniami, DISABLED_ShopNumberIsHeldWithinTheChain) {
   EXPECT_FALSE(wykazy->CzySklepSieci(nr, ilosc, false));
 }
 
-TEST_F(WykazyZUstawieniami, DISABLED_DefaultWarehouseIsAmongTheUsers) {
+TEST_F(WykazyZUstawieniami, DefaultWarehouseIsAmongTheUsers) {
   MagazynyUzytkownika({4, 7});
   Ustaw(51, "1");
   Ustaw(28, "1");
@@ -444,7 +443,7 @@ TEST_F(WykazyZUstawieniami, DISABLED_DefaultWarehouseIsAmongTheUsers) {
   EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), 1);
 }
 
-TEST_F(WykazyZUstawieniami, DISABLED_UsersWarehousesThatStillExist) {
+TEST_F(WykazyZUstawieniami, UsersWarehousesThatStillExist) {
   baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (4, 'A'), (7, 'B'), (8, 'C')");
   MagazynyUzytkownika({4, 9, 7});
   TVelSetOfIntegers zbior;
@@ -456,18 +455,6 @@ TEST_F(WykazyZUstawieniami, DISABLED_UsersWarehousesThatStillExist) {
   ASSERT_EQ(zbior.GetCount(), 2);
   EXPECT_TRUE(zbior.Contains(4));
   EXPECT_TRUE(zbior.Contains(7));
-}
-
-TEST_F(Wykazy, GetParamWithoutTheCatalogueAnswersNullOrRaises2008) {
-  EXPECT_EQ(wykazy->GetParam(50, false), nullptr);
-  EXPECT_EQ(wykazy->ParamDataZmianyStawekVat, nullptr);
-  try {
-    wykazy->GetParam(50, true);
-    FAIL() << "no exception";
-  } catch (const ETRVWDError& e) {
-    EXPECT_EQ(e.GetKod(), 2008);
-    EXPECT_EQ(e.VelMessage(), "Nie znaleziono parametru");
-  }
 }
 
 }  // namespace
