@@ -2,6 +2,7 @@
 // id and from a shop's copy, accessors, payee lines and keyword texts.
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
+#include "controls/Cfgparam.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Utrvmod.h"
 #include "framework/Utrvwder.h"
@@ -689,6 +690,40 @@ TEST_F(KontrahentTest, DeliveryBlockAtTheHeadOfficeOfAChain) {
   EXPECT_FALSE(k->GetBlokadaDostawcy());
   k->SetBlokadaDostawcy(true);
   EXPECT_EQ(Pole("Rezerwa2")->GetAsString(), "BlokDost;ArtCnt:4");
+}
+
+TEST_F(KontrahentTest, DeliveryBlockExistsOnlyWithinAChain) {
+  // Outside a chain: never blocked, never written.
+  k->Wczytaj(7);
+  EXPECT_FALSE(k->GetBlokadaDostawcy());
+  k->SetBlokadaDostawcy(false);
+  EXPECT_EQ(Pole("Rezerwa2")->GetAsString(), "BlokDost;ArtCnt:4");
+  EXPECT_FALSE(k->CzyZmieniony());
+  EXPECT_EQ(k->GetArtCnt(), 4);
+
+  // A shop of the chain reads the block but changes it only in mode 6.
+  wykazy->IloscSklepowWSieci = 3;
+  wykazy->GetParam(220, true)->SetAsInteger(2);
+  EXPECT_TRUE(k->GetBlokadaDostawcy());
+  k->SetBlokadaDostawcy(false);
+  EXPECT_EQ(Pole("Rezerwa2")->GetAsString(), "BlokDost;ArtCnt:4");
+
+  TTRVBazaDanych tryb6(4, "test");
+  ASSERT_TRUE(tryb6.Polacz(dbPath, 6, "", "", false));
+  auto wykazy6 = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &tryb6, nullptr);
+  wykazy6->IloscSklepowWSieci = 3;
+  wykazy6->GetParam(220, true)->SetAsInteger(2);
+  auto k6 = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy6.get());
+  k6->Wczytaj(7);
+  k6->SetBlokadaDostawcy(false);
+  EXPECT_EQ(k6->Query->FieldByName("Rezerwa2")->GetAsString(), "ArtCnt:4");
+  EXPECT_FALSE(k6->GetBlokadaDostawcy());
+}
+
+TEST_F(KontrahentTest, RegularCustomerFormFollowsTheDiscountRulesSetting) {
+  EXPECT_FALSE(k->CzyFormularzStalegoKlienta());
+  wykazy->GetParam(322, true)->SetAsInteger(1);
+  EXPECT_TRUE(k->CzyFormularzStalegoKlienta());
 }
 
 // ------------------------------------------------------------------ modifiers
