@@ -14,7 +14,6 @@
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace utf8 = vcl::utf8;
 
@@ -25,7 +24,7 @@ constexpr Extended MaxPunkty = 999999999.9999L;
 constexpr int KodKCStatus = 10;
 const char* const Separatory = " \t\r\n";
 
-// The first n characters, trimmed.
+// A payee line: the first 27 characters, trimmed.
 AnsiString Linia(const AnsiString& tekst) { return Trim(utf8::Left(tekst, DlugoscLinii)); }
 
 int Dlugosc(const AnsiString& tekst) { return static_cast<int>(utf8::Length(tekst)); }

@@ -43,7 +43,7 @@ public:
   TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKontrahent() override;
 
-  // The edit form comes with the contractor's windows.
+  // The edit form is not built yet: raises ETRVWDError 2029.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
   // The contact persons differ from those loaded, or the row has changes.
@@ -218,7 +218,7 @@ protected:
   void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
-  // Saving comes with the contractor's save.
+  // Not built yet: both raise ETRVWDError 2029.
   int Dodaj() override;
   void Popraw(int id) override;
   void PrzygotujOdczytKopii() override;
