@@ -118,7 +118,7 @@ std::string TTRVBazaDanych::UstawionyUzytkownik() {
   return "admin";
 }
 
-bool TTRVBazaDanych::Polacz(const AnsiString& polaczenie, int, const AnsiString& uzytkownik, const AnsiString&,
+bool TTRVBazaDanych::Polacz(const AnsiString& polaczenie, int tryb, const AnsiString& uzytkownik, const AnsiString&,
                             bool pokazBlad) {
   Odlacz();
   try {
@@ -128,12 +128,14 @@ bool TTRVBazaDanych::Polacz(const AnsiString& polaczenie, int, const AnsiString&
     c->OnOperacja = [this](const std::string& sql, const std::string& blad) { Zanotuj(sql, blad); };
     polaczenie_ = std::move(c);
     nazwaPolaczenia_ = plik;
+    trybBazy_ = tryb;
     std::string login = Trim(uzytkownik);
     WczytajUzytkownika(login.empty() ? UstawionyUzytkownik() : login);
     return true;
   } catch (const std::exception& e) {
     polaczenie_.reset();
     nazwaPolaczenia_.clear();
+    trybBazy_ = 0;
     if (!pokazBlad) throw;
     EMException::ShowExceptionNow(&e);
     return false;
@@ -145,6 +147,7 @@ void TTRVBazaDanych::Odlacz() {
   if (GetCzyWTransakcji()) WycofTransakcji();
   polaczenie_.reset();
   nazwaPolaczenia_.clear();
+  trybBazy_ = 0;
   uzId_ = -1;
   login_.clear();
   uprawnienia_.Clear();
@@ -308,6 +311,21 @@ void TTRVBazaDanych::RejestrujZmiane(int kod, const AnsiString& tekst, TTRVTabel
           {Liczba(kod), Tekst(tekst), Liczba(tabela), Liczba(id), Liczba(id2), Tekst(tekst2),
            uzId_ >= 0 ? Liczba(uzId_) : TMValue()},
           nullptr);
+}
+
+bool TTRVBazaDanych::SprawdzCzySaTabeleNowejCentrali(bool zglaszaj) {
+  TMConnection* c = GetPolaczenie();
+  // A missing column is an expected answer here, not a fault to log.
+  ZablokujLog();
+  try {
+    Wiersze(c, "select MagId, Rola from Sklep where 1 = 0", {}, nullptr);
+  } catch (const std::exception&) {
+    OdblokujLog();
+    if (zglaszaj) throw;
+    return false;
+  }
+  OdblokujLog();
+  return true;
 }
 
 bool TTRVBazaDanych::CzyUpgradeWykryty(int nr) {

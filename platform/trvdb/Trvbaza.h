@@ -66,6 +66,12 @@ public:
   TMConnection* GetPolaczenie() const;
   // 1: "top n", dateadd and standard outer joins.
   int RodzajSerwera() const { return 1; }
+  // The mode the database was connected in (Polacz's tryb); 0 when not connected.
+  int GetTrybBazy() const { return trybBazy_; }
+  // The database holds the tables of the new head office (the shop's
+  // warehouse and role in table Sklep). When they are missing: false, or with
+  // zglaszaj the engine's error.
+  bool SprawdzCzySaTabeleNowejCentrali(bool zglaszaj);
   int RodzajProgramu() const { return rodzajProgramu_; }
   const AnsiString& GetWersja() const { return wersja_; }
 
@@ -137,6 +143,7 @@ private:
   int rodzajProgramu_;
   AnsiString wersja_;
   AnsiString nazwaPolaczenia_;
+  int trybBazy_ = 0;
   std::unique_ptr<TTRVPolaczenieSQLite> polaczenie_;
   std::atomic<bool> wTransakcji_{false};
   std::atomic<std::thread::id> wlasciciel_{};

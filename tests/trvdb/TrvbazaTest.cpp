@@ -218,6 +218,21 @@ TEST_F(Baza, TheAdministratorHoldsEveryRight) {
   EXPECT_EQ(baza->RodzajProgramu(), 4);
 }
 
+TEST_F(Baza, ConnectionModeAndTheNewHeadOfficeTables) {
+  EXPECT_EQ(baza->GetTrybBazy(), 3);
+  EXPECT_TRUE(baza->SprawdzCzySaTabeleNowejCentrali(true));
+  baza->ExecSQL("alter table Sklep drop column Rola");
+  EXPECT_FALSE(baza->SprawdzCzySaTabeleNowejCentrali(false));
+  EXPECT_THROW(baza->SprawdzCzySaTabeleNowejCentrali(true), ETRVBladBazy);
+  // The probe's failure is an answer, not a fault to log.
+  EXPECT_EQ(baza->KontekstDump().find("BŁĄD"), std::string::npos);
+  TTRVBazaDanych b(4, "");
+  ASSERT_TRUE(b.Polacz(dbPath, 6, "", "", false));
+  EXPECT_EQ(b.GetTrybBazy(), 6);
+  b.Odlacz();
+  EXPECT_EQ(b.GetTrybBazy(), 0);
+}
+
 TEST_F(Baza, ASettingNamesTheUser) {
   baza->ExecSQL("insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny) values (7, 'kasia', 'Katarzyna', 1)");
   baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (7, 60); insert into Uprawnienie (UzId, Rodzaj) values (7, 15)");

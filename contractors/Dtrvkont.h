@@ -1,0 +1,294 @@
+#pragma once
+// TDmTRVKontrahent: one contractor, a row of Kontrahent joined with its Sklep
+// row when it is a shop of the chain, with its contact persons. Accessors
+// trim texts, clamp numbers into their ranges and change only the row in
+// memory. The keyword texts of Rezerwa1 and Rezerwa2 carry the purchase
+// options, the sale price level, the card's initial points, the supplier's
+// delivery block and the article counter.
+#include "framework/Dtrvelem.h"
+#include "qx7data/Mtypes.h"
+#include "vcl/core/DateUtils.h"
+
+class TKMQuery;
+class TMDataSet;
+class TMField;
+class TStringList;
+class TVelSetOfIntegers;
+
+// Rezerwa1: ";"-joined words "ZakNetto"/"ZakBrutto", "ZakPoRb"/"ZakPrzedRb",
+// "PVatN"/"PVatT" (2 for each: no word, as the settings say),
+// "PozSpHurt"/"PozSpNoc"/"PozSpDod" (1, retail: no word) and last the points
+// when not 0 (clamped to +-999999999.9999, 4 decimals).
+AnsiString FormatujRezerwa1(unsigned char zakBrutto, unsigned char zakPrzedRb, unsigned char przeliczacVat,
+                            unsigned char poziomCen, Extended punktyPocz);
+// Never fails: what the text lacks reads 2, 2, 2, 1 and 0.
+void ParsujRezerwa1(unsigned char& zakBrutto, unsigned char& zakPrzedRb, unsigned char& przeliczacVat,
+                    unsigned char& poziomCen, Extended& punktyPocz, const AnsiString& tekst);
+// Rezerwa2: "BlokDost" when blocked, then "ArtCnt:" and the counter when
+// above 0.
+AnsiString FormatujRezerwa2(bool blokadaDostawcy, int artCnt);
+void ParsujRezerwa2(bool& blokadaDostawcy, int& artCnt, const AnsiString& tekst);
+
+// The one-line address: street, ", ", postcode, " ", city, each part and
+// its separator only where the parts are there.
+AnsiString FormatujAdres(const AnsiString& ulica, const AnsiString& kod, const AnsiString& miasto);
+// A card code without surrounding blanks and leading zeros.
+AnsiString NormalizujKodKarty(const AnsiString& kod);
+// The automatic split of a name into the two payee lines of a transfer, at
+// most 27 characters each.
+void PodzielNazwe(const AnsiString& nazwa, AnsiString& linia1, AnsiString& linia2);
+
+class TDmTRVKontrahent : public TDmTRVElement {
+public:
+  TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy);
+  ~TDmTRVKontrahent() override;
+
+  // The edit form is not built yet: raises ETRVWDError 2029.
+  TFmTRVFormularzElementu* UtworzFormularz() override;
+  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
+  // The contact persons differ from those loaded, or the row has changes.
+  bool CzyZmieniony() override;
+
+  void SetAkwId(int id);
+  AnsiString GetNazwa();
+  // Trimmed; the payee lines follow the name when they were empty or held
+  // the split of the previous name.
+  void SetNazwa(const AnsiString& tekst);
+  AnsiString GetNaPrzelewie1();
+  AnsiString GetNaPrzelewie2();
+  // An empty line while the other is empty too brings back the split.
+  void SetNaPrzelewie1(const AnsiString& tekst);
+  void SetNaPrzelewie2(const AnsiString& tekst);
+  AnsiString PodzielNazweLinia1();
+  AnsiString PodzielNazweLinia2();
+  AnsiString GetSkrot();
+  void SetSkrot(const AnsiString& tekst);
+  AnsiString GetUlica();
+  void SetUlica(const AnsiString& tekst);
+  AnsiString GetKod();
+  void SetKod(const AnsiString& tekst);
+  AnsiString GetMiasto();
+  void SetMiasto(const AnsiString& tekst);
+  AnsiString GetAdres();
+  AnsiString GetTelefon();
+  void SetTelefon(const AnsiString& tekst);
+  AnsiString GetFax();
+  void SetFax(const AnsiString& tekst);
+  AnsiString GetEMail();
+  void SetEMail(const AnsiString& tekst);
+  AnsiString GetBank();
+  void SetBank(const AnsiString& tekst);
+  AnsiString GetKonto();
+  void SetKonto(const AnsiString& tekst);
+  AnsiString GetNIP();
+  void SetNIP(const AnsiString& tekst);
+  // 0 temporary, 1 permanent, 2 under contract.
+  int GetStaly();
+  void SetStaly(int n);
+
+  bool GetDostawca();
+  // Ignored while the head office manages suppliers (a new record gets 0).
+  void SetDostawca(bool b);
+  // Fractions 0 .. 0.9999 at 4 decimals; an unchanged value is not written.
+  Extended GetRabatDost();
+  void SetRabatDost(Extended x);
+  int GetFormaPlatDost();
+  void SetFormaPlatDost(int n);
+  int GetTermPlatDost();
+  void SetTermPlatDost(int n);
+  int GetCzasRealZam();
+  void SetCzasRealZam(int n);
+  bool GetProducent();
+  void SetProducent(bool b);
+  bool GetOdbiorca();
+  // Ignored while the head office manages customers (a new record gets 0).
+  void SetOdbiorca(bool b);
+  Extended GetRabatOdb();
+  void SetRabatOdb(Extended x);
+  int GetFormaPlatOdb();
+  void SetFormaPlatOdb(int n);
+  int GetTermPlatOdb();
+  void SetTermPlatOdb(int n);
+  Extended GetMaxKredyt();
+  // ETRVWDError 2006 for an amount out of range (the row keeps its value).
+  void SetMaxKredyt(Extended x);
+  int GetMaxPoTermPlat();
+  void SetMaxPoTermPlat(int n);
+
+  AnsiString GetKodKarty();
+  AnsiString GetPoprzedniKodKarty();
+  // Stored in the normal form of NormalizujKodKarty.
+  void SetKodKarty(const AnsiString& kod);
+  bool GetKartaAktywna();
+  void SetKartaAktywna(bool b);
+  TDateTime GetTermWaznKarty();
+  void SetTermWaznKarty(TDateTime data);
+  int GetPoziomRabatu();
+  void SetPoziomRabatu(int n);
+  AnsiString GetNrAnalityki();
+  void SetNrAnalityki(const AnsiString& tekst);
+  AnsiString GetKodKontr();
+  void SetKodKontr(const AnsiString& tekst);
+  bool GetZakPracChron();
+  void SetZakPracChron(bool b);
+  bool GetAktywny();
+  void SetAktywny(bool b);
+
+  // Options of Rezerwa1: 0, 1 or 2 (as the purchase settings say).
+  unsigned char GetZakBrutto();
+  void SetZakBrutto(unsigned char n);
+  unsigned char GetZakPrzedRb();
+  void SetZakPrzedRb(unsigned char n);
+  unsigned char GetZakPrzeliczacWStawkach();
+  void SetZakPrzeliczacWStawkach(unsigned char n);
+  // 1 retail, 2 wholesale, 3 night, 4 additional.
+  int GetPoziomCenSprzedazy();
+  void SetPoziomCenSprzedazy(int n);
+  Extended GetPunktyPocz();
+  void SetPunktyPocz(Extended x);
+  // The points differ from those of Rezerwa1 as loaded.
+  bool CzyZmienionoPunktyPocz();
+  // Rezerwa2. The block exists only within a chain; a chain's shop changes it
+  // only in database mode 6.
+  bool GetBlokadaDostawcy();
+  void SetBlokadaDostawcy(bool b);
+  int GetArtCnt();
+  void SetArtCnt(int n);
+
+  // Shop status: SklepId equals the contractor's id.
+  bool CzySklep();
+  void SetSklep(bool b);
+  // -1 when not a shop or not saved.
+  int GetSklepId();
+  int GetNrSklepu();
+  void SetNrSklepu(int n);
+  AnsiString GetNrSeryjny();
+  void SetNrSeryjny(const AnsiString& tekst);
+  bool CzyBylImport();
+  TDateTime GetOstImport();
+  TDateTime GetWymImport();
+  void SetWymImport(TDateTime data);
+  bool GetBilansOtwarcia(TDateTime& data, int& kolejny);
+  bool GetPelnyImport();
+  void SetPelnyImport(bool b);
+  bool CzyBylEksport();
+  TDateTime GetOstEksport();
+  TDateTime GetPotwEksport();
+  // MagId and Rola exist only in a database with the new head office's tables.
+  bool CzyJestMagId();
+  int GetMagId();
+  void SetMagId(int id);
+  unsigned char GetRola();
+  void SetRola(unsigned char r);
+  bool CzyJestKrajId();
+  int GetKrajId();
+  void SetKrajId(int id);
+
+  // Contact persons, sorted, without duplicates.
+  int GetIloscOsob();
+  AnsiString GetOsoba(int i);
+  // The entry's position; -1 for an empty name.
+  int DodajOsobe(const AnsiString& nazwisko);
+  void UsunOsobe(int i);
+
+  // The contractor's text for a document text code (1 to 6, 88 to 95).
+  AnsiString GetTekstDok(unsigned char znaczenie);
+  // The head-office control status of KontrOpis code 10.
+  void OdczytajKCStatus(int& stan, TDateTime& data, bool& flagaC1, bool& flagaT, bool& flagaC2);
+  // Setting 322 (RegulyRabatowe) is on.
+  bool CzyFormularzStalegoKlienta();
+  // Frees the parameter values.
+  void ZwolnijWartosciParametrow();
+
+  TKMQuery* QNIPy = nullptr;
+  TKMQuery* QOpisy = nullptr;
+  TMDataSet* DSSklepUz = nullptr;
+  TMField* SUUzId = nullptr;
+  TMField* SUNazwa = nullptr;
+  TStringList* Osoby = nullptr;
+  TStringList* OsobyWczytane = nullptr;
+  TVelSetOfIntegers* WartosciParametrow = nullptr;
+  TVelSetOfIntegers* UzytkownicySklepu = nullptr;
+  bool UzytkownicySklepuWczytani = false;
+  AnsiString BuforNIP;
+  bool ZmienionoArtCnt = false;
+  bool TrybStalegoKlienta = false;
+
+protected:
+  void PrzygotujOdczyt(int id) override;
+  void Wyczysc() override;
+  void Inicjuj(bool nowy, int id) override;
+  // Not built yet: both raise ETRVWDError 2029.
+  int Dodaj() override;
+  void Popraw(int id) override;
+  void PrzygotujOdczytKopii() override;
+  void PoOdczycieKopii(bool jakoNowy) override;
+
+private:
+  TMField* Pole(const char* nazwa, TMFieldType typ);
+  AnsiString Tekst(TMField* pole);
+  void UstawTekst(TMField* pole, const AnsiString& tekst);
+  int Liczba(TMField* pole, int od, int doo);
+  void UstawLiczbe(TMField* pole, int n, int od, int doo);
+  void UstawFlage(TMField* pole, bool b);
+  Extended Rabat(TMField* pole);
+  void UstawRabat(TMField* pole, Extended x);
+  void Rezerwa1(unsigned char& zakBrutto, unsigned char& zakPrzedRb, unsigned char& przeliczacVat,
+                unsigned char& poziomCen, Extended& punktyPocz);
+  void UstawRezerwa1(int opcja, Extended wartosc);
+  bool CzyZarzadzanePrzezCentrale(bool dostawcy);
+
+  TMField* FKontrId = nullptr;
+  TMField* FAkwId = nullptr;
+  TMField* FNazwa = nullptr;
+  TMField* FNaPrzelewie1 = nullptr;
+  TMField* FNaPrzelewie2 = nullptr;
+  TMField* FSkrot = nullptr;
+  TMField* FUlica = nullptr;
+  TMField* FKod = nullptr;
+  TMField* FMiasto = nullptr;
+  TMField* FTelefon = nullptr;
+  TMField* FFax = nullptr;
+  TMField* FEMail = nullptr;
+  TMField* FBank = nullptr;
+  TMField* FKonto = nullptr;
+  TMField* FNIP = nullptr;
+  TMField* FStaly = nullptr;
+  TMField* FDostawca = nullptr;
+  TMField* FRabatDost = nullptr;
+  TMField* FFormaPlatDost = nullptr;
+  TMField* FTermPlatDost = nullptr;
+  TMField* FCzasRealZam = nullptr;
+  TMField* FProducent = nullptr;
+  TMField* FOdbiorca = nullptr;
+  TMField* FRabatOdb = nullptr;
+  TMField* FFormaPlatOdb = nullptr;
+  TMField* FTermPlatOdb = nullptr;
+  TMField* FMaxKredyt = nullptr;
+  TMField* FMaxPoTermPlat = nullptr;
+  TMField* FKodKarty = nullptr;
+  TMField* FKartaAktywna = nullptr;
+  TMField* FTermWaznKarty = nullptr;
+  TMField* FPoziomRabatu = nullptr;
+  TMField* FNrAnalityki = nullptr;
+  TMField* FKodKontr = nullptr;
+  TMField* FZakPracChron = nullptr;
+  TMField* FAktywny = nullptr;
+  TMField* FRezerwa1 = nullptr;
+  TMField* FRezerwa2 = nullptr;
+  TMField* FSklepId = nullptr;
+  TMField* FNrSklepu = nullptr;
+  TMField* FNrSeryjny = nullptr;
+  TMField* FOstImport = nullptr;
+  TMField* FWymImport = nullptr;
+  TMField* FDataBO = nullptr;
+  TMField* FKolejnyWDniuBO = nullptr;
+  TMField* FPelnyImport = nullptr;
+  TMField* FOstEksport = nullptr;
+  TMField* FPotwEksport = nullptr;
+  TMField* FMagId = nullptr;
+  TMField* FRola = nullptr;
+  TMField* FKCStatus = nullptr;
+  TMField* FKrajId = nullptr;
+  TMField* FIndeksCentr = nullptr;
+};

@@ -1,0 +1,149 @@
+-- Contractors and shops.
+
+-- Countries.
+CREATE TABLE Kraj (
+  KrajId INTEGER PRIMARY KEY,
+  WalId INTEGER,
+  Kod TEXT COLLATE PL NOT NULL,
+  Nazwa TEXT COLLATE PL NOT NULL
+);
+
+-- Contractors: suppliers, customers, producers, loyalty-card customers and
+-- the shops of the chain (these with a Sklep row). Contractors are
+-- deactivated, never deleted. Rezerwa1 and Rezerwa2 hold keyword texts of
+-- options. Zmiana: when the row last changed (shops import the changes).
+CREATE TABLE Kontrahent (
+  KontrId INTEGER PRIMARY KEY,
+  AkwId INTEGER,
+  Nazwa TEXT COLLATE PL NOT NULL DEFAULT '',
+  NaPrzelewie1 TEXT COLLATE PL,
+  NaPrzelewie2 TEXT COLLATE PL,
+  Skrot TEXT COLLATE PL,
+  Ulica TEXT COLLATE PL,
+  Kod TEXT COLLATE PL,
+  Miasto TEXT COLLATE PL,
+  Telefon TEXT COLLATE PL,
+  Fax TEXT COLLATE PL,
+  EMail TEXT COLLATE PL,
+  Bank TEXT COLLATE PL,
+  Konto TEXT COLLATE PL,
+  NIP TEXT COLLATE PL,
+  Staly INTEGER NOT NULL DEFAULT 1,
+  Dostawca INTEGER NOT NULL DEFAULT 0,
+  RabatDost REAL,
+  FormaPlatDost INTEGER,
+  TermPlatDost INTEGER,
+  CzasRealZam INTEGER,
+  Producent INTEGER NOT NULL DEFAULT 0,
+  Odbiorca INTEGER NOT NULL DEFAULT 0,
+  RabatOdb REAL,
+  FormaPlatOdb INTEGER,
+  TermPlatOdb INTEGER,
+  MaxKredyt REAL,
+  MaxPoTermPlat INTEGER,
+  KodKarty TEXT COLLATE PL,
+  KartaAktywna INTEGER NOT NULL DEFAULT 1,
+  TermWaznKarty REAL,
+  PoziomRabatu INTEGER,
+  NrAnalityki TEXT COLLATE PL,
+  KodKontr TEXT COLLATE PL,
+  ZakPracChron INTEGER NOT NULL DEFAULT 0,
+  Aktywny INTEGER NOT NULL DEFAULT 1,
+  Rezerwa1 TEXT COLLATE PL,
+  Rezerwa2 TEXT COLLATE PL,
+  IndeksCentr TEXT COLLATE PL,
+  Zmiana REAL
+);
+CREATE INDEX KontrahentKodKarty ON Kontrahent (KodKarty);
+CREATE INDEX KontrahentZmiana ON Kontrahent (Zmiana);
+
+-- A shop of the chain: its contractor's id, its number in the chain, the
+-- serial number of its database, the state of imports from it and exports
+-- to it, its warehouse, role (0 own, 1 franchise, 2 central warehouse) and
+-- country.
+CREATE TABLE Sklep (
+  SklepId INTEGER PRIMARY KEY REFERENCES Kontrahent (KontrId),
+  NrSklepu INTEGER NOT NULL,
+  NrSeryjny TEXT COLLATE PL,
+  OstImport REAL,
+  WymImport REAL,
+  DataBO REAL,
+  KolejnyWDniuBO INTEGER,
+  PelnyImport INTEGER,
+  OstEksport REAL,
+  PotwEksport REAL,
+  MagId INTEGER,
+  Rola INTEGER,
+  KrajId INTEGER REFERENCES Kraj (KrajId)
+);
+CREATE INDEX SklepNrSklepu ON Sklep (NrSklepu);
+
+-- The numbered texts of a contractor, at most one per code: 1 to 9999 free
+-- texts (10 the head-office control status), 10000 to 19999 the loyalty
+-- card's history.
+CREATE TABLE KontrOpis (
+  KontrId INTEGER NOT NULL,
+  Znaczenie INTEGER NOT NULL,
+  Tekst TEXT COLLATE PL,
+  PRIMARY KEY (KontrId, Znaczenie)
+);
+
+-- The contact persons of a contractor.
+CREATE TABLE Osoba (
+  OsobaId INTEGER PRIMARY KEY,
+  KontrId INTEGER NOT NULL,
+  Nazwisko TEXT COLLATE PL
+);
+CREATE INDEX OsobaKontrahent ON Osoba (KontrId);
+
+-- The shops' own contractors as the head office received them: the sending
+-- shop, the contractor's id in that shop, the head office's contractor it
+-- stands for (KontrId) and the shop's columns of the contractor (Sklep: it
+-- is a shop of the chain).
+CREATE TABLE SklepKontr (
+  SklepId INTEGER NOT NULL,
+  SklepKontrId INTEGER NOT NULL,
+  KontrId INTEGER,
+  Sklep INTEGER NOT NULL DEFAULT 0,
+  AkwId INTEGER,
+  Nazwa TEXT COLLATE PL,
+  NaPrzelewie1 TEXT COLLATE PL,
+  NaPrzelewie2 TEXT COLLATE PL,
+  Skrot TEXT COLLATE PL,
+  Ulica TEXT COLLATE PL,
+  Kod TEXT COLLATE PL,
+  Miasto TEXT COLLATE PL,
+  Telefon TEXT COLLATE PL,
+  Fax TEXT COLLATE PL,
+  EMail TEXT COLLATE PL,
+  Bank TEXT COLLATE PL,
+  Konto TEXT COLLATE PL,
+  NIP TEXT COLLATE PL,
+  Staly INTEGER,
+  Dostawca INTEGER,
+  RabatDost REAL,
+  FormaPlatDost INTEGER,
+  TermPlatDost INTEGER,
+  CzasRealZam INTEGER,
+  Producent INTEGER,
+  Odbiorca INTEGER,
+  RabatOdb REAL,
+  FormaPlatOdb INTEGER,
+  TermPlatOdb INTEGER,
+  MaxKredyt REAL,
+  MaxPoTermPlat INTEGER,
+  KodKarty TEXT COLLATE PL,
+  KartaAktywna INTEGER,
+  TermWaznKarty REAL,
+  PoziomRabatu INTEGER,
+  NrAnalityki TEXT COLLATE PL,
+  KodKontr TEXT COLLATE PL,
+  ZakPracChron INTEGER,
+  Aktywny INTEGER,
+  Rezerwa1 TEXT COLLATE PL,
+  Rezerwa2 TEXT COLLATE PL,
+  IndeksCentr TEXT COLLATE PL,
+  Zmiana REAL,
+  PRIMARY KEY (SklepId, SklepKontrId)
+);
+CREATE INDEX SklepKontrKontrahent ON SklepKontr (KontrId);
