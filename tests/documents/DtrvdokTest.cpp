@@ -16,8 +16,6 @@ protected:
   void SetUp() override {
     DocTest::SetUp();
     SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-    // Tables of the contractors' subsystem that the shop copy's read joins.
-    Natywnie("create table if not exists SklepKontr (SklepId integer, SklepKontrId integer, KontrId integer)");
     Natywnie(
         "insert into Dok (DokId, UzId, MagId, Data, DataDod, DataPom, NrDok, TypDok, Aktywny, Opcja1, FormaPlat,"
         "  TerminPlat, PoziomCen, RabatProc, Razem, DoZaplaty, Zaplacono, Kwota10, Kwota12)"
@@ -318,7 +316,7 @@ TEST_F(Dokument, AShopCopyPaysWithItsShopPart) {
       "  values (3, 40, null, 8, 'S/1', 31, 100.00, 25.50);"
       "insert into SklepDok (SklepId, SklepDokId, DokId, TypDok) values (3, 39, 11, 2);"
       "insert into SklepZaleznosc values (3, 40, 3, 39);"
-      "insert into SklepKontr values (3, 8, 77);");
+      "insert into SklepKontr (SklepId, SklepKontrId, KontrId) values (3, 8, 77);");
   d->WczytajKopie(3, 40, false);
   EXPECT_TRUE(d->CzyKopiaZeSklepu());
   EXPECT_EQ(d->GetId(), -1);
