@@ -591,16 +591,19 @@ TEST_F(PostepTest, ReportingEveryItemCostsTheWorkerLittle) {
   Prowadz();
   constexpr int Pozycje = 10000;
   std::atomic<std::uint64_t> wynik{0};
-  // Calibrated so that one run of the silent step takes some 100 ms.
-  int obroty = 100;
-  for (;;) {
-    auto t0 = std::chrono::steady_clock::now();
-    std::uint64_t x = 1;
-    for (int i = 0; i < Pozycje; ++i) x = Praca(x, obroty);
-    wynik += x;
-    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms >= 100 || obroty > (1 << 24)) break;
-    obroty *= ms < 10 ? 8 : 2;
+  // Calibrated so that one run of the silent step takes some 200 ms (the
+  // reports then cost a few per cent), from the best of three short runs.
+  int obroty = 64;
+  {
+    double najlepszy = 1e9;
+    for (int i = 0; i < 3; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      std::uint64_t x = 1;
+      for (int k = 0; k < Pozycje; ++k) x = Praca(x, obroty);
+      wynik += x;
+      najlepszy = std::min(najlepszy, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    obroty = std::max(64, static_cast<int>(obroty * 200 / std::max(najlepszy, 0.01)));
   }
 
   // The time the worker spends in the step, best of several runs.
@@ -623,7 +626,7 @@ TEST_F(PostepTest, ReportingEveryItemCostsTheWorkerLittle) {
     return czas;
   };
   double cisza = 1e9, raport = 1e9;
-  for (int proba = 0; proba < 3; ++proba) {
+  for (int proba = 0; proba < 5; ++proba) {
     cisza = raport = 1e9;
     for (int i = 0; i < 5; ++i) {
       cisza = std::min(cisza, przebieg(false));
