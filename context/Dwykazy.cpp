@@ -1,11 +1,61 @@
 #include "context/Dwykazy.h"
 
+#include "context/Dtrvnrdk.h"
+#include "context/Utrvbsm.h"
+#include "context/Utrvdlog.h"
+#include "context/Utrvkcen.h"
+#include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+#include "vcl/core/Registry.h"
+#include "vcl/core/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char* const KluczProduktu = "SOFTWARE\\QUILLON\\TRVWin";
+
+// Opens the product's subkey of the machine settings read-only.
+bool OtworzKlucz(TRegistry& reg, const char* podklucz) {
+  reg.SetRootKey(HKEY_LOCAL_MACHINE);
+  return reg.OpenKeyReadOnly(std::string(KluczProduktu) + podklucz);
+}
+
+}  // namespace
 
 TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDanych* baza, TTRVBuforTowarow* bufor)
-    : TDmTRVWDBase(owner), ListaSterownikow(sterowniki), Baza(baza), BuforTowarow(bufor), BuforTowarowObcy(bufor != nullptr) {}
+    : TDmTRVWDBase(owner), ListaSterownikow(sterowniki), Baza(baza) {
+  if (bufor) {
+    BuforTowarow = bufor;
+    BuforTowarowObcy = true;
+  } else {
+    BuforTowarow = new TTRVBuforTowarow(nullptr, Baza);
+  }
+  BuforyStanowMag = new TTRVBuforyStanowMag(this);
+  KontrolaCentralna = new TTRVKontrolaCentralna(this);
+  // Required once the settings catalogue lists it.
+  ParamDataZmianyStawekVat = GetParam(344, false);
+  WczytajWeryfikacjePozycji();
+  if (Baza && (Baza->RodzajProgramu() == 3 || Baza->RodzajProgramu() == 5)) WczytajStanStacjiPaliw();
+}
 
-TDmTRVWDWykazy::~TDmTRVWDWykazy() = default;
+TDmTRVWDWykazy::~TDmTRVWDWykazy() {
+  delete ZapytanieZmianyStawekVat;
+  ZamknijBlokadePlikow();
+  delete KontrolaCentralna;
+  delete IdyZlecen;
+  delete TekstyZlecen;
+  FreeDataModule(NumeryDokumentow);
+  delete BuforyStanowMag;
+  if (!BuforTowarowObcy) delete BuforTowarow;
+  delete DaneLogistyczne;
+}
 
 TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
   (void)numer;
@@ -14,9 +64,269 @@ TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
   return nullptr;
 }
 
+void TDmTRVWDWykazy::WczytajWeryfikacjePozycji() {
+  WeryfikacjaPozycji = false;
+  try {
+    TRegistry reg;
+    int wartosc;
+    if (OtworzKlucz(reg, "\\Instalacja") && reg.TryReadInteger("WeryfikacjaPozycji", wartosc))
+      WeryfikacjaPozycji = wartosc != 0;
+  } catch (...) {
+  }
+}
+
+bool TDmTRVWDWykazy::WczytajStanStacjiPaliw() {
+  StanStacjiPaliw = {};
+  try {
+    TRegistry reg;
+    if (OtworzKlucz(reg, "\\StanStacjiPaliw")) {
+      std::string s;
+      if (reg.TryReadString("CmdLine", s)) StanStacjiPaliw.CmdLine = Trim(s);
+      if (reg.TryReadString("FilePath", s)) StanStacjiPaliw.FilePath = Trim(s);
+      if (reg.TryReadString("BackupPath", s)) StanStacjiPaliw.BackupPath = Trim(s);
+      if (reg.TryReadString("TablePath", s)) StanStacjiPaliw.TablePath = Trim(s);
+    }
+  } catch (...) {
+  }
+  return CzyStanStacjiPaliw();
+}
+
+bool TDmTRVWDWykazy::CzyStanStacjiPaliw() const {
+  return !StanStacjiPaliw.CmdLine.empty() && !StanStacjiPaliw.FilePath.empty() &&
+         !StanStacjiPaliw.BackupPath.empty();
+}
+
+bool TDmTRVWDWykazy::CzySklepSieci(int& nrSklepu, int& iloscSklepow, bool zglaszaj) {
+  nrSklepu = GetParam(220, true)->GetAsInteger();
+  iloscSklepow = IloscSklepowWSieci;
+  nrSklepu = std::min(std::max(nrSklepu, 0), iloscSklepow);
+  if (nrSklepu > 0) return true;
+  if (zglaszaj) throw ETRVWDError(2863);
+  return false;
+}
+
+bool TDmTRVWDWykazy::CzyCentralaSieci(int& iloscSklepow, bool zglaszaj) {
+  iloscSklepow = IloscSklepowWSieci;
+  if (!CentralaSieci && zglaszaj) throw ETRVWDError(2862);
+  return CentralaSieci;
+}
+
+bool TDmTRVWDWykazy::CzyPartieMagazynowe() { return Baza->CzyUpgradeWykryty(117); }
+
+TDmTRVNumeryDokumentow* TDmTRVWDWykazy::GetNumeryDokumentow() {
+  if (!NumeryDokumentow) NumeryDokumentow = CreateDataModule<TDmTRVNumeryDokumentow>(nullptr, this);
+  return NumeryDokumentow;
+}
+
+TTRVDaneLogistyczne* TDmTRVWDWykazy::GetDaneLogistyczne() {
+  if (!DaneLogistyczne) {
+    auto dane = std::make_unique<TTRVDaneLogistyczne>(this);
+    dane->Wczytaj();
+    DaneLogistyczne = dane.release();
+  }
+  return DaneLogistyczne;
+}
+
+TDateTime TDmTRVWDWykazy::GetCzasWczytania() {
+  const TDateTime teraz = Now();
+  if (CzasWczytania > teraz) CzasWczytania = teraz;
+  return CzasWczytania;
+}
+
+int TDmTRVWDWykazy::ZapamietajZlecenia(const TVelSetOfIntegers* idy, const TStringList* teksty,
+                                        const AnsiString& tytul) {
+  if (!idy || !teksty) return 0;
+  const int n = std::min(idy->GetCount(), teksty->GetCount());
+  if (n <= 0) return 0;
+  if (!IdyZlecen) IdyZlecen = new TVelSetOfIntegers(100);
+  if (!TekstyZlecen) TekstyZlecen = new TStringList;
+  IdyZlecen->Clear();
+  TekstyZlecen->Clear();
+  for (int i = 0; i < n; ++i) {
+    IdyZlecen->Add(idy->GetValues(i));
+    TekstyZlecen->Add(teksty->GetStrings(i));
+  }
+  TytulZlecen = tytul;
+  return n;
+}
+
+void TDmTRVWDWykazy::OdswiezBuforTowarow(bool zPostepem) {
+  if (!zPostepem) {
+    BuforTowarow->WczytajZmiany(RaportPostepuBufora, nullptr);
+    return;
+  }
+  // The step for the progress window (line 1 "Odświeżanie bufora towarów").
+  TTRVBuforTowarow* bufor = BuforTowarow;
+  auto krok = [bufor](TObject* okno) { bufor->WczytajZmiany(RaportPostepuBufora, okno); };
+  // Under the progress service (stopping allowed, no image list of its own) a
+  // step that did not finish ends here in a silent abort.
+  krok(nullptr);
+}
+
+void RaportPostepuBufora(TObject* okno, int procent, const AnsiString& tekst) {
+  (void)procent;
+  (void)tekst;
+  if (!okno) return;
+  // Line 2, the bar and the stop go to the progress window's worker calls.
+}
+
+int TDmTRVWDWykazy::GetDomyslnyMagazyn(bool docelowyMM) {
+  const int w = GetParam(docelowyMM ? 29 : 28, true)->GetAsInteger();
+  if (GetParam(51, true)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0) return w;
+  for (int i = 0; i < Baza->GetIleMagazynowUzytkownika(); ++i)
+    if (Baza->GetMagazynyUzytkownika(i) == w) return w;
+  return Baza->GetMagazynyUzytkownika(0);
+}
+
+bool TDmTRVWDWykazy::GetMagazynyUzytkownika(TVelSetOfIntegers* zbior) {
+  // Every warehouse there is.
+  TVelSetOfIntegers istniejace(100);
+  {
+    TKMQuery q;
+    Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText("select MagId from Magazyn order by MagId");
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+      if (!q.GetField(0)->GetIsNull()) istniejace.Add(q.GetField(0)->GetAsInteger());
+  }
+  if (zbior) zbior->CopySet(&istniejace);
+  if (GetParam(51, true)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0) return false;
+  if (zbior) {
+    zbior->Clear();
+    for (int i = 0; i < Baza->GetIleMagazynowUzytkownika(); ++i) {
+      const int magId = Baza->GetMagazynyUzytkownika(i);
+      if (istniejace.Contains(magId)) zbior->Add(magId);
+    }
+  }
+  return true;
+}
+
+bool TDmTRVWDWykazy::ZablokujPlikiLokalne(bool zglaszaj, const AnsiString& operacja) {
+  (void)zglaszaj;
+  (void)operacja;
+  return true;
+}
+
+void TDmTRVWDWykazy::OdblokujPlikiLokalne() {}
+
+void TDmTRVWDWykazy::ZamknijBlokadePlikow() {}
+
+bool TDmTRVWDWykazy::GetKatalogZdjec(AnsiString* katalog) {
+  if (katalog) katalog->clear();
+  AnsiString folder;
+  Baza->OdczytajKatalogZdjec(folder);
+  folder = Trim(folder);
+  if (folder.empty() || !DirectoryExists(folder)) return false;
+  if (katalog) *katalog = folder;
+  return true;
+}
+
+bool TDmTRVWDWykazy::SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const AnsiString& katalog,
+                                    AnsiString& sciezka) {
+  sciezka.clear();
+  const AnsiString nazwa = Trim(plik);
+  if (nazwa.empty()) return false;
+  AnsiString folder = Trim(katalog);
+  if (folder.empty() && !GetKatalogZdjec(&folder)) return false;
+  // The name comes from the database: it must not lead outside the folder.
+  const bool bezpieczna = nazwa.find_first_of("/\\") == AnsiString::npos && nazwa.find("..") == AnsiString::npos;
+  const AnsiString pelna = IncludeTrailingPathDelimiter(folder) + nazwa;
+  if (!bezpieczna || !FileExists(pelna)) {
+    if (zglaszaj) throw Exception("Nie znaleziono pliku zdjęcia");
+    return false;
+  }
+  sciezka = pelna;
+  return true;
+}
+
+TDateTime MinutyNaCzas(int minuty) {
+  if (minuty < 0) minuty = 0;
+  return (minuty / 60) / 24.0 + EncodeTime(0, minuty % 60, 0, 0);
+}
+
 TDateTime SekundyNaCzas(int sekundy) {
   if (sekundy < 0) sekundy = 0;
   const int godziny = sekundy / 3600;
   const int minuty = (sekundy / 60) % 60;
   return godziny / 24.0 + EncodeTime(0, minuty, sekundy % 60, 0);
+}
+
+AnsiString ObetnijTekst(const AnsiString& tekst, int n) {
+  AnsiString t = Trim(tekst);
+  if (n < 0) n = 0;
+  if (vcl::utf8::Length(t) > static_cast<size_t>(n)) t = Trim(vcl::utf8::Left(t, n));
+  return t;
+}
+
+AnsiString ListaIdowNaTekst(const TVelSetOfIntegers* zbior, int wciecie, int naLinie) {
+  if (!zbior || zbior->GetCount() == 0) return "";
+  const AnsiString wciecieTekst(std::clamp(wciecie, 0, 80), ' ');
+  naLinie = std::clamp(naLinie, 1, 64);
+  AnsiString wynik = wciecieTekst;
+  for (int i = 0; i < zbior->GetCount(); ++i) {
+    if (i > 0) wynik += i % naLinie == 0 ? ",\r\n" + wciecieTekst : ", ";
+    wynik += IntToStr(zbior->GetValues(i));
+  }
+  return wynik;
+}
+
+namespace {
+
+// The Polish letters of Windows-1250 that the special-character form keeps.
+const char32_t LiteryPolskie[] = U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+
+bool ZnakBezZmian(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (std::isalnum(u) && u < 128) return true;
+  return AnsiString("!#$%&()*+,-./:<=>?@[]^_{|}").find(c) != AnsiString::npos;
+}
+
+int CyfraSzesnastkowa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+AnsiString ZakodujZnakiSpecjalne(const AnsiString& tekst) {
+  AnsiString wynik;
+  size_t i = 0;
+  while (i < tekst.size()) {
+    // A Polish letter stays whole (its UTF-8 bytes).
+    size_t nastepny = i;
+    const char32_t znak = vcl::utf8::Next(tekst, nastepny);
+    if (static_cast<unsigned char>(tekst[i]) >= 0x80 &&
+        std::char_traits<char32_t>::find(LiteryPolskie, std::size(LiteryPolskie) - 1, znak)) {
+      wynik.append(tekst, i, nastepny - i);
+      i = nastepny;
+      continue;
+    }
+    const char c = tekst[i++];
+    if (ZnakBezZmian(c)) {
+      wynik += c;
+    } else {
+      char kod[4];
+      std::snprintf(kod, sizeof kod, "\\%02X", static_cast<unsigned char>(c));
+      wynik += kod;
+    }
+  }
+  return wynik;
+}
+
+AnsiString OdkodujZnakiSpecjalne(const AnsiString& tekst) {
+  AnsiString wynik;
+  for (size_t i = 0; i < tekst.size(); ++i) {
+    const int h = tekst[i] == '\\' && i + 2 < tekst.size() ? CyfraSzesnastkowa(tekst[i + 1]) : -1;
+    const int l = h >= 0 ? CyfraSzesnastkowa(tekst[i + 2]) : -1;
+    if (l >= 0) {
+      wynik += static_cast<char>(h * 16 + l);
+      i += 2;
+    } else {
+      wynik += tekst[i];
+    }
+  }
+  return wynik;
 }

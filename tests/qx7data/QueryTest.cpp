@@ -13,6 +13,8 @@ class Query : public trvtest::DbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
+    // A table of its own in place of the schema's goods.
+    baza->ExecSQL("drop table Towar");
     baza->ExecSQL(
         "create table Towar (TowId INTEGER PRIMARY KEY, Nazwa TEXT COLLATE PL, Cena REAL, Zmiana REAL, Aktywny INTEGER)");
     baza->ExecSQL(

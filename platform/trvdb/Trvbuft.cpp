@@ -1,0 +1,110 @@
+#include "trvdb/Trvbuft.h"
+
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mdataerr.h"
+#include "qx7tools/Tdttools.h"
+#include "trvdb/Trvbaza.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Rows merged under one hold of the lock; the progress is reported between.
+constexpr int PorcjaWierszy = 500;
+
+}  // namespace
+
+TTRVBuforTowarow::TTRVBuforTowarow(TComponent* owner, TTRVBazaDanych* baza)
+    : TComponent(owner), baza_(baza), dane_(nullptr) {
+  dane_.Open();
+  dane_.Append();
+}
+
+TTRVBuforTowarow::~TTRVBuforTowarow() = default;
+
+int TTRVBuforTowarow::GetIloscTowarow() const { return indeks_.GetIlosc(); }
+
+void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObject* okno) {
+  const AnsiString tekst = "Wczytywanie zmian kartoteki towarów";
+  if (raport) raport(okno, 0, tekst);
+
+  TKMQuery q;
+  baza_->PowiazQuery(&q);
+  AnsiString sql = "select * from Towar\r\n";
+  // A second back covers changes written within the last second read.
+  if (wczytany_) sql += "where Zmiana >= " + TdtTools::ToDBField(IncSecond(ostatniaZmiana_, -1), 10) + "\r\n";
+  sql += "order by TowId";
+  q.GetSQL()->SetText(sql);
+  q.Open();
+
+  TMField* poleId = q.FindField("TowId");
+  if (!poleId) throw EMDataError("Tabela Towar nie ma kolumny TowId");
+  TMField* poleZmiana = q.FindField("Zmiana");
+  TDateTime ostatnia = ostatniaZmiana_;
+  const int ilosc = q.GetCount();
+  int wiersz = 0;
+  std::vector<std::pair<TMField*, TMField*>> kolumny;
+
+  q.First();
+  while (!q.GetEof()) {
+    {
+      std::lock_guard<std::recursive_mutex> lock(blokada_);
+      const int pozycja = dane_.GetPosition();
+      if (kolumny.empty()) {
+        for (int c = 0; c < q.GetFieldCount(); ++c) {
+          TMField* z = q.GetField(c);
+          TMField* d = dane_.FindField(z->GetName());
+          if (!d) d = dane_.GetFields()->Add(z->GetName(), z->GetType());
+          kolumny.emplace_back(z, d);
+        }
+      }
+      // The position is put back also when a row fails.
+      struct Przywroc {
+        TMDataSet& d;
+        int p;
+        ~Przywroc() {
+          d.EndUpdate();
+          d.SetPosition(p);
+        }
+      } przywroc{dane_, pozycja};
+      dane_.BeginUpdate();
+      for (int n = 0; n < PorcjaWierszy && !q.GetEof(); ++n, ++wiersz, q.Next()) {
+        const int towId = poleId->GetAsInteger();
+        int rekord;
+        if (indeks_.Znajdz(towId, rekord)) {
+          dane_.SetPosition(rekord);
+        } else {
+          dane_.Append();
+          indeks_.Dodaj(towId, dane_.GetPosition());
+        }
+        for (auto& [z, d] : kolumny) d->SetValue(z->GetValue());
+        if (poleZmiana && !poleZmiana->GetIsNull()) ostatnia = std::max(ostatnia, poleZmiana->GetAsDateTime());
+      }
+    }
+    if (raport && ilosc > 0)
+      raport(okno, wiersz * 100 / ilosc, tekst + " (" + IntToStr(wiersz) + " z " + IntToStr(ilosc) + ")");
+  }
+  ostatniaZmiana_ = ostatnia;
+  wczytany_ = true;
+  if (raport) raport(okno, 100, tekst);
+}
+
+bool TTRVBuforTowarow::ZablokujNaTowarze(int towId) {
+  blokada_.lock();
+  wlasciciel_ = std::this_thread::get_id();
+  ++glebokosc_;
+  int rekord;
+  if (indeks_.Znajdz(towId, rekord)) {
+    dane_.SetPosition(rekord);
+    return true;
+  }
+  dane_.SetPosition(0);
+  return false;
+}
+
+void TTRVBuforTowarow::Odblokuj() {
+  if (wlasciciel_ != std::this_thread::get_id() || glebokosc_ <= 0) return;
+  if (--glebokosc_ == 0) wlasciciel_ = std::thread::id();
+  blokada_.unlock();
+}

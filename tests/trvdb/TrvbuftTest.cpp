@@ -1,0 +1,140 @@
+// The goods buffer on a database built from schema/.
+#include "tests/support/TestDb.h"
+#include "trvdb/Trvbuft.h"
+#include "vcl/core/SysUtils.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class BuforTowarow : public trvtest::DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    bufor = std::make_unique<TTRVBuforTowarow>(nullptr, baza.get());
+  }
+  void TearDown() override {
+    bufor.reset();
+    DbTest::TearDown();
+  }
+  // Goods 1..n named "T<id>", changed now.
+  void Towary(int n) {
+    baza->ExecSQL("with recursive N(i) as (select 1 union all select i + 1 from N where i < " + std::to_string(n) +
+                  ")\r\ninsert into Towar (TowId, Nazwa, Kod, Zmiana) select i, 'T' || i, 'K' || i, getdate() from N");
+  }
+  std::string Nazwa(int towId) {
+    bufor->ZablokujNaTowarze(towId);
+    std::string s = bufor->FieldByName("Nazwa")->GetIsNull() ? "<null>" : bufor->FieldByName("Nazwa")->GetAsString();
+    bufor->Odblokuj();
+    return s;
+  }
+  struct Raport {
+    int procent;
+    std::string tekst;
+  };
+  std::vector<Raport> raporty;
+  TTRVRaportPostepuBufora Zapisuj() {
+    return [this](TObject*, int p, const AnsiString& t) { raporty.push_back({p, t}); };
+  }
+  std::unique_ptr<TTRVBuforTowarow> bufor;
+};
+
+TEST_F(BuforTowarow, TheFirstReadTakesEveryGoodsItemAndTheLockShowsOne) {
+  Towary(3);
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(bufor->GetIloscTowarow(), 3);
+  EXPECT_TRUE(bufor->ZablokujNaTowarze(2));
+  EXPECT_EQ(bufor->FieldByName("Nazwa")->GetAsString(), "T2");
+  EXPECT_EQ(bufor->FieldByName("Kod")->GetAsString(), "K2");
+  EXPECT_EQ(bufor->FieldByName("Aktywny")->GetAsInteger(), 1);
+  bufor->Odblokuj();
+  // An id the buffer does not hold: every field reads NULL.
+  EXPECT_FALSE(bufor->ZablokujNaTowarze(99));
+  EXPECT_TRUE(bufor->FieldByName("Nazwa")->GetIsNull());
+  EXPECT_TRUE(bufor->FieldByName("TowId")->GetIsNull());
+  bufor->Odblokuj();
+  EXPECT_EQ(bufor->FindField("Brak"), nullptr);
+}
+
+TEST_F(BuforTowarow, ALaterReadTakesOnlyChangedAndNewRows) {
+  // Goods written two minutes ago, the third changed one minute ago; then a
+  // change and a new goods item.
+  SetClock([] { return SystemNow() - 2.0 / 1440; });
+  Towary(3);
+  SetClock([] { return SystemNow() - 1.0 / 1440; });
+  baza->ExecSQL("update Towar set Zmiana = getdate() where TowId = 3");
+  SetClock(nullptr);
+  bufor->WczytajZmiany(nullptr, nullptr);
+  baza->ExecSQL("update Towar set Nazwa = 'Nowa', Zmiana = getdate() where TowId = 2");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Zmiana) values (4, 'T4', getdate())");
+  // A change that does not stamp the row is not seen.
+  baza->ExecSQL("update Towar set Nazwa = 'Cicha' where TowId = 1");
+  bufor->WczytajZmiany(Zapisuj(), nullptr);
+  EXPECT_EQ(bufor->GetIloscTowarow(), 4);
+  EXPECT_EQ(Nazwa(1), "T1");
+  EXPECT_EQ(Nazwa(2), "Nowa");
+  EXPECT_EQ(Nazwa(3), "T3");
+  EXPECT_EQ(Nazwa(4), "T4");
+  // Rows 2 and 4, and row 3 within the second of the latest change read.
+  ASSERT_GE(raporty.size(), 3u);
+  EXPECT_NE(raporty[1].tekst.find("(3 z 3)"), std::string::npos) << raporty[1].tekst;
+}
+
+TEST_F(BuforTowarow, ProgressRisesToAHundredAndAStopKeepsTheNextReadWhole) {
+  SetClock([] { return SystemNow() - 1.0 / 1440; });
+  Towary(1200);
+  SetClock(nullptr);
+  int procent = -1;
+  bool rosnie = true;
+  bufor->WczytajZmiany(
+      [&](TObject* okno, int p, const AnsiString& t) {
+        EXPECT_EQ(okno, bufor.get());
+        EXPECT_FALSE(t.empty());
+        rosnie = rosnie && p >= procent;
+        procent = p;
+      },
+      bufor.get());
+  EXPECT_TRUE(rosnie);
+  EXPECT_EQ(procent, 100);
+
+  // A stop after the first portion of a later read.
+  baza->ExecSQL("update Towar set Nazwa = 'Z' || TowId, Zmiana = getdate()");
+  int wywolania = 0;
+  EXPECT_THROW(bufor->WczytajZmiany(
+                   [&](TObject*, int, const AnsiString&) {
+                     if (++wywolania == 2) Abort();
+                   },
+                   nullptr),
+               EAbort);
+  EXPECT_EQ(Nazwa(1), "Z1");      // merged before the stop
+  EXPECT_EQ(Nazwa(1200), "T1200");  // not reached
+  // The stopped read did not count: the next one takes every changed row.
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(1200), "Z1200");
+}
+
+TEST_F(BuforTowarow, TheLockHoldsOtherThreadsUntilReleased) {
+  Towary(2);
+  bufor->WczytajZmiany(nullptr, nullptr);
+  bufor->Odblokuj();  // without a lock: nothing
+  ASSERT_TRUE(bufor->ZablokujNaTowarze(1));
+  std::atomic<bool> wszedl{false};
+  std::string nazwaWatku;
+  std::thread w([&] {
+    bufor->ZablokujNaTowarze(2);
+    wszedl = true;
+    nazwaWatku = bufor->FieldByName("Nazwa")->GetAsString();
+    bufor->Odblokuj();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(wszedl);
+  bufor->Odblokuj();
+  w.join();
+  EXPECT_TRUE(wszedl);
+  EXPECT_EQ(nazwaWatku, "T2");
+}
+
+}  // namespace
