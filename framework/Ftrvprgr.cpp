@@ -379,9 +379,15 @@ void WyczyscLinie(TFmTRVProgress* okno) {
   okno->PrBar->Hide();
 }
 
+// The caller's images, else the context's frames, drawn on first use.
 TCustomImageList* ObrazkiPostepu(TDmTRVWDWykazy* wykazy, TCustomImageList* obrazki) {
-  if (obrazki) return obrazki;
-  return wykazy ? wykazy->ImLProgress : nullptr;
+  if (obrazki || !wykazy) return obrazki;
+  if (!wykazy->ImLProgress) {
+    auto* klatki = new TImageList(wykazy);
+    RysujKlatkiPostepu(klatki);
+    wykazy->ImLProgress = klatki;
+  }
+  return wykazy->ImLProgress;
 }
 
 }  // namespace

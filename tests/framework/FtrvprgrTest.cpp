@@ -554,6 +554,8 @@ TEST_F(PostepZBazaTest, CtrlDTwiceWithinThreeSecondsShowsAndLogsTheLastDatabaseO
     while (!dosc) Sleep(2);
   }));
   EXPECT_EQ(tytulOkna, "Ostatnie operacje bazodanowe");
+  ASSERT_NE(wykazy->ImLProgress, nullptr) << "the context's frames, drawn on first use";
+  EXPECT_EQ(wykazy->ImLProgress->GetCount(), 8);
   EXPECT_NE(tekstOkna.find("create table Zrzut"), std::string::npos) << tekstOkna;
   const std::string log = trvtest::ReadFile(baza->GetPlikLogu());
   EXPECT_NE(log.find("Zrzut ostatnich operacji bazodanowych podczas wykonywania:\r\n \"Eksport przelewów\"\r\n"),
