@@ -5,6 +5,8 @@
 #include "context/Utrvdlog.h"
 #include "context/Utrvkcen.h"
 #include "controls/Cfgparam.h"
+#include "controls/Cfgparam.h"
+#include "exchange/print/Dtrvdruk.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -58,7 +60,8 @@ TDmTRVWDWykazy::~TDmTRVWDWykazy() {
 }
 
 TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
-  (void)numer;
+  auto testowy = parametryTestoweWgNumeru_.find(numer);
+  if (testowy != parametryTestoweWgNumeru_.end()) return testowy->second;
   // The catalogue holds no parameter yet.
   if (wymagany) throw ETRVWDError(WD2008_BrakParametru);
   return nullptr;
@@ -243,6 +246,21 @@ bool TDmTRVWDWykazy::SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const
 TDateTime MinutyNaCzas(int minuty) {
   if (minuty < 0) minuty = 0;
   return (minuty / 60) / 24.0 + EncodeTime(0, minuty % 60, 0, 0);
+}
+
+TDmTRVDrukarka* TDmTRVWDWykazy::GetDrukarka() {
+  if (!drukarka_) drukarka_.reset(CreateDataModule<TDmTRVDrukarka>(nullptr, this));
+  return drukarka_.get();
+}
+
+void TDmTRVWDWykazy::UstawParametrTestowy(int numer, const AnsiString& wartosc) {
+  if (!parametryTestowe_) parametryTestowe_ = std::make_unique<TMConfig>();
+  TMCfgParam*& p = parametryTestoweWgNumeru_[numer];
+  if (!p) {
+    p = parametryTestowe_->GetParams()->Add();
+    p->SetName("P" + std::to_string(numer));
+  }
+  p->SetValue(wartosc);
 }
 
 TDateTime SekundyNaCzas(int sekundy) {

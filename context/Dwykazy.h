@@ -11,9 +11,15 @@
 
 #include <functional>
 
+#include <map>
+#include <memory>
+
+class TList;
 class TImageList;
 class TKMQuery;
 class TMCfgParam;
+class TMConfig;
+class TDmTRVDrukarka;
 class TTRVBazaDanych;
 class TTRVBuforTowarow;
 class TTRVBuforyStanowMag;
@@ -113,6 +119,13 @@ public:
   }
 
   TTRVOknoStatusuKomunikacjiEvent OnOknoStatusuKomunikacji;
+  // The print module: made and kept on first use, freed with the context.
+  TDmTRVDrukarka* GetDrukarka();
+
+  // Test seam until the settings catalogue exists: GetParam answers numer
+  // with a parameter holding wartosc.
+  void UstawParametrTestowy(int numer, const AnsiString& wartosc);
+
   TList* ListaSterownikow = nullptr;
   TTRVBazaDanych* Baza = nullptr;
   TDmTRVNumeryDokumentow* NumeryDokumentow = nullptr;
@@ -157,6 +170,11 @@ public:
   TImageList* ImLWykazy = nullptr;
   TImageList* ImLFormularze = nullptr;
   TImageList* ImLProgress = nullptr;
+
+private:
+  TDataModulePtr<TDmTRVDrukarka> drukarka_;
+  std::unique_ptr<TMConfig> parametryTestowe_;
+  std::map<int, TMCfgParam*> parametryTestoweWgNumeru_;
 };
 
 // The progress of the goods buffer's read: the text on line 2 of the

@@ -3,39 +3,25 @@
 // shows in a read-only memo the text that its caller's callback gives, asks
 // again on "Odswiez" and closes on "Wyjscie". While one exists,
 // FmTRVStatusListyUrzadzenSerKas points to it.
-#include "vcl/ui/Forms.h"
+#include "framework/Ftrvwddg.h"
 
 #include <functional>
 
 class TMemo;
-class TMStatusButton;
-class TMStatusButtonBar;
 
 // Gives the text to show; okno is the status window.
 using TTRVTekstStatusu = std::function<void(TObject* okno, AnsiString& tekst)>;
 
-// The window rests on TForm with the dialog's command bar until the dialog
-// base of the framework is there; the dialog protocol it needs is kept in the
-// block marked below.
-class TFmTRVStatusListyUrzadzenSerKas : public TForm {
+class TFmTRVStatusListyUrzadzenSerKas : public TFmTRVWDDlgBase {
 public:
   TFmTRVStatusListyUrzadzenSerKas(TComponent* owner, TTRVTekstStatusu pobierzTekstStatusu);
   ~TFmTRVStatusListyUrzadzenSerKas() override;
 
   // MemStatus: the callback's text (empty without a callback).
-  virtual void DaneDoKontrolki(TControl* kontrolka);
+  void DaneDoKontrolki(TControl* kontrolka) override;
   // "Wyjscie" closes the window as cancelled, "Odswiez" fills the memo again.
-  virtual bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony);
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
-  // ---- dialog protocol (until the dialog base takes it over)
-  virtual void UstawStan();
-  virtual void UstawPrzyciski(TMStatusButtonBar* pasek) { (void)pasek; }
-  virtual void OdswiezKontrolki();
-  bool WczytajUstawieniaOkna(AnsiString klucz);
-  void ZapiszUstawieniaOkna(AnsiString klucz);
-  void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
-  TMStatusButtonBar* StatBar = nullptr;
-  // ---- end of the dialog protocol
 
   TMemo* MemStatus = nullptr;
   TTRVTekstStatusu PobierzTekstStatusu;

@@ -25,7 +25,6 @@ int OpoznieniePostepu = -1;
 
 namespace {
 
-const char* const KluczTRV = "SOFTWARE\\QUILLON\\TRVWin";
 const char* const KluczOkna = "Okna\\Progress";
 
 // The screen cursor of the caller, back when the call ends.
@@ -42,7 +41,7 @@ void WczytajOpoznienieProgresu() {
   try {
     TRegistry rejestr;
     rejestr.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (!rejestr.OpenKeyReadOnly(std::string(KluczTRV) + "\\Instalacja")) return;
+    if (!rejestr.OpenKeyReadOnly("SOFTWARE\\QUILLON\\TRVWin\\Instalacja")) return;
     int wartosc;
     if (rejestr.GetDataType("ProgressDelay") == TRegDataType::rdInteger && rejestr.TryReadInteger("ProgressDelay", wartosc)) {
       if (wartosc > 60) wartosc = 60;
@@ -57,7 +56,7 @@ void WczytajOpoznienieProgresu() {
 
 TFmTRVProgress::TFmTRVProgress(TComponent* owner, bool moznaPrzerwac, TTRVProceduraPostepu procedura,
                                TTRVProceduraCykliczna cykliczna, TDmTRVWDWykazy* wykazy)
-    : TForm(owner),
+    : TFmTRVWDDlgBase(owner),
       CzasUtworzenia(Now()),
       MoznaPrzerwac(moznaPrzerwac),
       Wykazy(wykazy),
@@ -69,8 +68,6 @@ TFmTRVProgress::TFmTRVProgress(TComponent* owner, bool moznaPrzerwac, TTRVProced
   SetBorderStyle(bsSingle);
   SetBorderIcons(TBorderIcons{biSystemMenu});
   SetFormStyle(fsStayOnTop);
-  GetFont()->SetName("Arial");
-  GetFont()->SetHeight(-13);
   SetClientWidth(457);
   SetClientHeight(82);
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
@@ -110,20 +107,12 @@ TFmTRVProgress::TFmTRVProgress(TComponent* owner, bool moznaPrzerwac, TTRVProced
   Queue = new TMQueue(this);
   Queue->OnDeleteData = [this](TObject* s, void* d) { QueueDeleteData(s, d); };
 
-  StatBar = new TMStatusButtonBar(this);
-  StatBar->SetParent(this);
-  StatBar->SetHelpShortCut(VK_F1);
-  StatBar->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) { StatBarButtonClick(s, b, h); };
   struct Przycisk {
     const char* nazwa;
     const char* tekst;
     TShortCut klawisz;
     bool widoczny;
   } const przyciski[] = {
-      {"PrevCtrl", "Poprz. pole", VK_UP, false},
-      {"NextCtrl", "Nast. pole", VK_DOWN, false},
-      {"Enter", "Zatw. pole", VK_RETURN, false},
-      {"CtrlEnter", "Zatw. pole", ShortCut(VK_RETURN, TShiftState{ssCtrl}), false},
       {"Przerwij", "Przerwij", ShortCut('P', TShiftState{ssCtrl}), true},
       {"StatusDump", "StatusDump", ShortCut('D', TShiftState{ssCtrl}), false},
   };
@@ -268,11 +257,10 @@ void TFmTRVProgress::UstawPrzyciski(TMStatusButtonBar* pasek) {
     b->SetVisible(MoznaPrzerwac);
     b->SetEnabled(MoznaPrzerwac && !Przerwano);
   }
+  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
 }
 
 bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  (void)dozwolonyPodczasEdycji;
-  (void)dozwolony;
   if (przycisk->HasName("Przerwij")) {
     if (!MoznaPrzerwac || Ukryte) return false;
     Przerwano = true;
@@ -293,7 +281,7 @@ bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
     }
     return true;
   }
-  return false;
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void TFmTRVProgress::ZrzutStatusu(TObject*, AnsiString& tekst) {
@@ -302,67 +290,6 @@ void TFmTRVProgress::ZrzutStatusu(TObject*, AnsiString& tekst) {
   tekst = baza->KontekstDump();
   baza->LogujKomunikat("Zrzut ostatnich operacji bazodanowych podczas wykonywania:\r\n \"" + Lbl1->GetCaption() +
                        "\"\r\n" + tekst);
-}
-
-// ---------------------------------------------------------------- dialog protocol
-
-void TFmTRVProgress::UstawStan() {
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  try {
-    for (const char* nazwa : {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter"})
-      if (TMStatusButton* b = przyciski->Find(nazwa)) {
-        b->SetEnabled(true);
-        b->SetVisible(false);
-      }
-    UstawPrzyciski(StatBar);
-  } catch (...) {
-    przyciski->EndUpdate();
-    throw;
-  }
-  przyciski->EndUpdate();
-}
-
-void TFmTRVProgress::OdswiezKontrolki() { UstawStan(); }
-
-void TFmTRVProgress::StatBarButtonClick(TMStatusButtonBar*, TMStatusButton* AButton, bool& Handled) {
-  Handled = false;
-  for (const char* nazwa : {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter"})
-    if (AButton->HasName(nazwa)) return;  // the window has no fields
-  Handled = PrzyciskStatusu(AButton, true, true);
-}
-
-bool TFmTRVProgress::WczytajUstawieniaOkna(AnsiString klucz) {
-  int lewa = (Screen->GetWidth() - GetWidth()) / 2;
-  int gora = (Screen->GetHeight() - GetHeight()) / 2;
-  bool znaleziono = false;
-  TRegistry rejestr;
-  if (rejestr.OpenKeyReadOnly(std::string(KluczTRV) + "\\" + klucz)) {
-    int l, g;
-    if (rejestr.TryReadInteger("Left", l) && rejestr.TryReadInteger("Top", g)) {
-      lewa = std::max(0, std::min(l, Screen->GetWidth() - GetWidth()));
-      gora = std::max(0, std::min(g, Screen->GetHeight() - GetHeight()));
-      znaleziono = true;
-    }
-    rejestr.CloseKey();
-  }
-  SetBounds(lewa, gora, GetWidth(), GetHeight());
-  return znaleziono;
-}
-
-void TFmTRVProgress::ZapiszUstawieniaOkna(AnsiString klucz) {
-  TRegistry rejestr;
-  if (!rejestr.OpenKey(std::string(KluczTRV) + "\\" + klucz, true)) return;
-  rejestr.DeleteValue("Maximized");
-  if (GetWindowState() == wsNormal) {
-    rejestr.DeleteValue("Left");
-    rejestr.WriteInteger("Left", GetLeft());
-    rejestr.DeleteValue("Top");
-    rejestr.WriteInteger("Top", GetTop());
-    rejestr.DeleteValue("Width");
-    rejestr.DeleteValue("Height");
-  }
-  rejestr.CloseKey();
 }
 
 // ---------------------------------------------------------------- the service
@@ -409,7 +336,7 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
   if (PozycjaPostepu.X >= 0 && PozycjaPostepu.Y >= 0)
     okno->SetBounds(PozycjaPostepu.X, PozycjaPostepu.Y, okno->GetWidth(), okno->GetHeight());
   else
-    okno->WczytajUstawieniaOkna(KluczOkna);
+    okno->WczytajUstawieniaOkna(KluczOkna, nullptr);
   okno->OdswiezKontrolki();
 
   bool pokaz = true;
@@ -429,7 +356,7 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
     wynik = okno->ShowModal() == mrOk;
     if (!okno->Ukryte && (okno->GetLeft() != PozycjaPostepu.X || okno->GetTop() != PozycjaPostepu.Y)) {
       PozycjaPostepu = TPoint(okno->GetLeft(), okno->GetTop());
-      okno->ZapiszUstawieniaOkna(KluczOkna);
+      okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
     }
     okno->Timer->SetEnabled(false);
     if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
@@ -453,14 +380,14 @@ bool UruchomCyklicznieZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, int 
   okno->Timer->SetInterval(static_cast<unsigned>(okres));
   WyczyscLinie(okno.get());
   okno->Queue->Clear(0);
-  okno->WczytajUstawieniaOkna(KluczOkna);
+  okno->WczytajUstawieniaOkna(KluczOkna, nullptr);
   okno->OdswiezKontrolki();
   if (okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) okno->UkryjOkno();
 
   okno->Timer->SetEnabled(true);
   FmTRVStatusListyUrzadzenSerKas = nullptr;
   const bool wynik = okno->ShowModal() == mrOk;
-  okno->ZapiszUstawieniaOkna(KluczOkna);
+  okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
   okno->Timer->SetEnabled(false);
   if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
   okno->Thread->SetAlive(false);

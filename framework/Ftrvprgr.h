@@ -6,8 +6,8 @@
 // The step reports only through the window's message queue, which the timer
 // drains every 150 ms. A window whose step ends quickly is never seen: it
 // starts invisible and shows itself after the installation's delay.
+#include "framework/Ftrvwddg.h"
 #include "vcl/core/DateUtils.h"
-#include "vcl/ui/Forms.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,11 +40,7 @@ public:
   AnsiString Tekst;
 };
 
-// The window rests on TForm with the dialog's command bar until the dialog
-// base of the framework is there; the dialog protocol it needs (UstawStan,
-// UstawPrzyciski, PrzyciskStatusu, OdswiezKontrolki, the placement in the
-// registry) is kept in the block marked below.
-class TFmTRVProgress : public TForm {
+class TFmTRVProgress : public TFmTRVWDDlgBase {
 public:
   // procedura for the thread mode or cykliczna for the timer mode; wykazy is
   // not owned.
@@ -66,9 +62,11 @@ public:
   void ThreadProcedure(TObject* Sender);
   void QueueDeleteData(TObject* Sender, void* Data);
 
-  // Window operations.
-  virtual void UstawPrzyciski(TMStatusButtonBar* pasek);
-  virtual bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony);
+  // "Przerwij" shown when the user may stop and enabled until pressed.
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  // "Przerwij" asks the step to stop; "StatusDump" twice within 3 seconds
+  // shows the last database operations.
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
   // Invisible: zero size and no border; visible again at the kept size.
   void UkryjOkno();
@@ -76,14 +74,6 @@ public:
   // Takes the queued messages into the lines and the bar (GUI thread only).
   void PobierzKomunikaty();
 
-  // ---- dialog protocol (until the dialog base takes it over)
-  virtual void UstawStan();
-  virtual void OdswiezKontrolki();
-  bool WczytajUstawieniaOkna(AnsiString klucz);
-  void ZapiszUstawieniaOkna(AnsiString klucz);
-  void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
-  TMStatusButtonBar* StatBar = nullptr;
-  // ---- end of the dialog protocol
 
   TLabel* Lbl1 = nullptr;
   TLabel* Lbl2 = nullptr;

@@ -470,4 +470,16 @@ TEST_F(Wykazy, GetParamWithoutTheCatalogueAnswersNullOrRaises2008) {
   }
 }
 
+TEST(GetParam, TestSeamAnswersTheNumbersItWasGiven) {
+  auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, nullptr, nullptr);
+  wykazy->UstawParametrTestowy(209, "Hurtownia");
+  wykazy->UstawParametrTestowy(209, "Hurtownia Zbyszko");
+  TMCfgParam* p = wykazy->GetParam(209, true);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->GetAsString(), "Hurtownia Zbyszko");
+  EXPECT_EQ(wykazy->GetParam(209, false), p);
+  EXPECT_EQ(wykazy->GetParam(210, false), nullptr);
+  EXPECT_THROW(wykazy->GetParam(210, true), ETRVWDError);
+}
+
 }  // namespace

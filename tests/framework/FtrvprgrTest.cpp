@@ -340,7 +340,8 @@ TEST_F(PostepTest, PrzerwijAsksTheStepToStopAndTheCallAnswersFalse) {
     ASSERT_TRUE(b->GetVisible());
     if (!okno->Przerwano) {
       EXPECT_TRUE(b->GetEnabled());
-      EXPECT_TRUE(b->DoClick());
+      trvtest::PressKey(okno, 'P', TShiftState{ssCtrl});
+      EXPECT_TRUE(okno->Przerwano) << "Ctrl+P";
     } else {
       wylaczony = !b->GetEnabled();
     }

@@ -276,6 +276,15 @@ void TPageControl::ChangeActivePage(TTabSheet* page) {
   TCustomForm* form = GetParentForm(this);
   bool focusWasInside = form && activePage_ && form->GetActiveControl() &&
                         activePage_->ContainsControl(form->GetActiveControl());
+  if (focusWasInside && form->GetActive() && activePage_->CanFocus()) {
+    // The focus leaves the old page first; a control that keeps it (its
+    // exit refused) keeps its page too.
+    form->SetActiveControl(activePage_);
+    if (form->GetActiveControl() != activePage_) {
+      UpdateTabs();
+      return;
+    }
+  }
   if (page) {
     page->BringToFront();
     page->SetVisible(true);

@@ -245,6 +245,9 @@ public:
   std::string GetTitle() const { return title_; }
   void SetTitle(const std::string& v) { title_ = v; }
   std::string GetExeName() const;
+  // How long a hint stays up, in milliseconds.
+  int GetHintHidePause() const { return hintHidePause_; }
+  void SetHintHidePause(int v) { hintHidePause_ = v; }
   TCustomForm* GetMainForm() const { return mainForm_; }
 
   template <class T>
@@ -292,6 +295,7 @@ private:
   bool terminated_ = false;
   bool ownsQApp_ = false;
   int modalLevel_ = 0;
+  int hintHidePause_ = 2500;
   QApplication* qapp_ = nullptr;
 };
 

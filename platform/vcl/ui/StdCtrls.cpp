@@ -155,7 +155,7 @@ void TCustomEdit::SetText(const std::string& v) { TWinControl::SetText(Cased(v))
 void TCustomEdit::TextChanged() {
   if (widget_ && !pushing_) {
     Pushing p(pushing_);
-    As<QLineEdit>(widget_)->setText(Q(GetText()));
+    As<QLineEdit>(widget_)->setText(Q(TWinControl::GetText()));
   }
   Change();
 }
@@ -193,7 +193,7 @@ void TCustomEdit::SyncWidget() {
   TWinControl::SyncWidget();
   auto* le = As<QLineEdit>(widget_);
   Pushing p(pushing_);
-  le->setText(Q(GetText()));
+  le->setText(Q(TWinControl::GetText()));
   le->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
   le->setReadOnly(readOnly_);
   le->setEchoMode(passwordChar_ ? QLineEdit::Password : QLineEdit::Normal);
@@ -669,6 +669,9 @@ public:
   void showPopup() override {
     if (auto c = static_cast<TCustomComboBox*>(LinkedControl())) Application->Guard(c, [c] { c->WidgetDropDown(); });
     QComboBox::showPopup();
+    // A list that did not open (it has no items) closes again at once.
+    if (!view()->isVisible())
+      if (auto c = static_cast<TCustomComboBox*>(LinkedControl())) Application->Guard(c, [c] { c->WidgetCloseUp(); });
   }
   void hidePopup() override {
     QComboBox::hidePopup();

@@ -278,6 +278,9 @@ public:
 };
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+// How an owner-drawn item of a list or combo box is to be painted.
+enum TOwnerDrawStateItem { odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odComboBoxEdit };
+using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
 
 class TCustomComboBox : public TWinControl {
 public:

@@ -16,7 +16,8 @@ int GetSystemMetrics(int index) {
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVTHUMB:
-    case SM_CXHTHUMB: return style ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 17;
+    case SM_CXHTHUMB:
+    case SM_CXHSCROLL: return style ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 17;
     case SM_CYCAPTION: return style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 22;
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;

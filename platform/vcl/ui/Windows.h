@@ -202,6 +202,7 @@ enum : int {
   SM_CYDLGFRAME = 8,
   SM_CYVTHUMB = 9,
   SM_CXHTHUMB = 10,
+  SM_CXHSCROLL = 21,
   SM_CXICON = 11,
   SM_CYICON = 12,
   SM_CYMENU = 15,

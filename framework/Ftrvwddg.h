@@ -1,0 +1,26 @@
+#pragma once
+// TFmTRVWDDlgBase: the base of every dialog, list window and edit form: the
+// window base with the command bar StatBar along the bottom. The bar's hidden
+// buttons "PrevCtrl" (Up), "NextCtrl" (Down), "Enter" and "CtrlEnter" move
+// between fields and commit them; every other button goes to PrzyciskStatusu.
+#include "framework/Ftrvwdbs.h"
+
+class TFmTRVWDDlgBase : public TFmTRVWDBase {
+public:
+  explicit TFmTRVWDDlgBase(TComponent* AOwner);
+  ~TFmTRVWDDlgBase() override;
+
+  // The command bar; its OnButtonClick is StatBarButtonClick, its help key F1.
+  TMStatusButtonBar* StatBar = nullptr;
+  // Enter and Ctrl+Enter reach EnterWKontrolce only while a control is active.
+  bool EnterTylkoWKontrolce = true;
+
+  // The four hidden buttons enabled and kept invisible, then UstawPrzyciski,
+  // inside one update of the bar.
+  void UstawStan() override;
+
+  // The bar's click handler, for clicks and for the buttons' keys.
+  void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
+
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+};
