@@ -11,11 +11,12 @@
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/ImgList.h"
-
-#include <QImage>
 #include "vcl/ui/StdCtrls.h"
 #include "vcl/ui/Windows.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
