@@ -14,12 +14,15 @@ inline QWidget* MouseWidgetOf(TControl* c) {
   return c->ClientWidget() ? c->ClientWidget() : c->GetHandle();
 }
 
-inline void SendMouseStep(TControl* c, QEvent::Type type, int x, int y, Qt::MouseButton button,
+inline void SendMouseStep(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button,
                           Qt::MouseButtons held, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QWidget* w = MouseWidgetOf(c);
   QPoint pos(x, y);
   QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, mods);
   QApplication::sendEvent(w, &e);
+}
+inline void SendMouseStep(TControl* c, QEvent::Type type, int x, int y, Qt::MouseButton button,
+                          Qt::MouseButtons held, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  SendMouseStep(MouseWidgetOf(c), type, x, y, button, held, mods);
 }
 
 inline void PressAt(TControl* c, int x, int y, Qt::MouseButton b = Qt::LeftButton) {

@@ -163,7 +163,7 @@ public:
 
   TControlStyle ControlStyle;
 
-  void Invalidate();
+  virtual void Invalidate();
   // Paints what is invalid now.
   void Update();
   void Repaint();
@@ -323,6 +323,9 @@ public:
   bool DoKeyDown(WORD& Key, TShiftState Shift);
   bool DoKeyUp(WORD& Key, TShiftState Shift);
   bool DoKeyPress(char32_t& Key);
+  // The character message: by default DoKeyPress; a control may take the
+  // character before the key-press path sees it. True when consumed.
+  virtual bool WMChar(char32_t& Key) { return DoKeyPress(Key); }
   // The control processes the key itself (Tab, arrows, Enter, Esc), so the
   // form must not use it to move the focus or press a default button.
   virtual bool WantsSpecialKey(WORD Key, TShiftState Shift) const;

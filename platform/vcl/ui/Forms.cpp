@@ -95,7 +95,7 @@ bool RouteKey(QApplication* app, QWidget* w, QKeyEvent* ke) {
   bool changed = false;
   for (char32_t ch : chars) {
     char32_t k = ch;
-    if (wc->DoKeyPress(k)) {
+    if (wc->WMChar(k)) {
       changed = true;
       continue;
     }

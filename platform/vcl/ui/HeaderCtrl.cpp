@@ -3,6 +3,7 @@
 #include "vcl/ui/ImgList.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -136,6 +137,12 @@ THeaderControl::THeaderControl(TComponent* AOwner)
 THeaderControl::~THeaderControl() {
   if (images_) images_->RemoveFreeNotification(this);
   sections_.reset();
+}
+
+QWidget* THeaderControl::CreateWidget(QWidget* parentWidget) {
+  QWidget* w = TCustomControl::CreateWidget(parentWidget);
+  w->setMouseTracking(true);
+  return w;
 }
 
 void THeaderControl::SetStyle(THeaderStyle v) {

@@ -134,6 +134,7 @@ protected:
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void Resize() override;
+  QWidget* CreateWidget(QWidget* parentWidget) override;
   void SectionsChanged();
 
 private:

@@ -155,7 +155,7 @@ void TCustomEdit::SetText(const std::string& v) { TWinControl::SetText(Cased(v))
 void TCustomEdit::TextChanged() {
   if (widget_ && !pushing_) {
     Pushing p(pushing_);
-    As<QLineEdit>(widget_)->setText(Q(GetText()));
+    As<QLineEdit>(widget_)->setText(Q(TWinControl::GetText()));
   }
   Change();
 }
@@ -193,7 +193,7 @@ void TCustomEdit::SyncWidget() {
   TWinControl::SyncWidget();
   auto* le = As<QLineEdit>(widget_);
   Pushing p(pushing_);
-  le->setText(Q(GetText()));
+  le->setText(Q(TWinControl::GetText()));
   le->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
   le->setReadOnly(readOnly_);
   le->setEchoMode(passwordChar_ ? QLineEdit::Password : QLineEdit::Normal);
