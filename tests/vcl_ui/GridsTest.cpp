@@ -8,9 +8,12 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
+#include <QLineEdit>
 #include <QApplication>
 #include <QScrollBar>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +36,8 @@ public:
   std::map<std::pair<int, int>, std::string> texts;
   std::map<int, std::string> masks;
   std::pair<int, int> refused{-1, -1};
+  WORD refusedKey = 0;
+  int editLimit = 0;
   int drawn = 0;
   std::vector<std::string> states;
 
@@ -66,8 +71,24 @@ protected:
     texts[{ACol, ARow}] = Value;
   }
   std::string GetEditMask(int ACol, int ARow) override {
-    (void)ARow;
+    log.push_back("GetEditMask " + At(ACol, ARow));
     return masks[ACol];
+  }
+  int GetEditLimit() override {
+    log.push_back("GetEditLimit");
+    return editLimit;
+  }
+  TInplaceEdit* CreateEditor() override {
+    log.push_back("CreateEditor");
+    return makeEditor ? makeEditor(this) : TCustomGrid::CreateEditor();
+  }
+
+public:
+  std::function<TInplaceEdit*(TCustomGrid*)> makeEditor;
+
+protected:
+  bool CanGridAcceptKey(WORD Key, TShiftState Shift) override {
+    return Key != refusedKey && TCustomGrid::CanGridAcceptKey(Key, Shift);
   }
 };
 
@@ -184,6 +205,13 @@ TEST_F(GridsTest, KeysMoveTheCurrentCellThroughSelectCellAndScrollItIntoView) {
   EXPECT_EQ(grid->GetRow(), 0);
   EXPECT_EQ(TakeLog(), (Log{"TopLeftChanged 0,1"}));
 
+  // A key the grid does not accept moves nothing.
+  grid->refusedKey = VK_DOWN;
+  PressKey(form.get(), VK_DOWN);
+  EXPECT_EQ(grid->GetRow(), 0);
+  EXPECT_EQ(TakeLog(), (Log{}));
+  grid->refusedKey = 0;
+
   // A refused cell keeps the current one.
   grid->refused = {0, 1};
   PressKey(form.get(), VK_DOWN);
@@ -294,7 +322,7 @@ TEST_F(GridsTest, ATypedCharacterOpensTheEditorWithItAndLeavingStoresTheText) {
   EXPECT_EQ(form->GetActiveControl(), Editor());
   EXPECT_EQ(Editor()->GetText(), "x") << "the character replaces the text";
   TypeText(form.get(), "yz");
-  EXPECT_EQ(TakeLog(), (Log{"GetEditText 0,0"}));
+  EXPECT_EQ(TakeLog(), (Log{"CreateEditor", "GetEditMask 0,0", "GetEditText 0,0", "GetEditLimit"}));
 
   // Down leaves the cell: the text is stored and the grid has the focus back.
   PressKey(form.get(), VK_DOWN);
@@ -330,6 +358,26 @@ TEST_F(GridsTest, ATypedCharacterOpensTheEditorWithItAndLeavingStoresTheText) {
   ClickAt(grid, 10, 25);
   EXPECT_TRUE(Editor()->GetVisible());
   EXPECT_EQ(Editor()->GetText(), "drugi!?");
+}
+
+TEST_F(GridsTest, AnEditLimitOfMinusOneMakesTheEditorReadOnlyAndAPositiveOneLimitsTheText) {
+  grid->SetOptions(grid->GetOptions() << goEditing);
+  grid->texts[{0, 0}] = "stały";
+  grid->editLimit = -1;
+  ShowAndFocus();
+  PressKey(form.get(), VK_RETURN);
+  EXPECT_FALSE(grid->CanEditModify());
+  TypeText(form.get(), "abc");
+  PressKey(form.get(), VK_BACK);
+  EXPECT_EQ(Editor()->GetText(), "stały");
+  PressKey(form.get(), VK_RETURN);
+
+  grid->editLimit = 3;
+  PressKey(form.get(), VK_DOWN);
+  PressKey(form.get(), VK_RETURN);
+  EXPECT_TRUE(grid->CanEditModify());
+  TypeText(form.get(), "abcd");
+  EXPECT_EQ(Editor()->GetText(), "abc");
 }
 
 TEST_F(GridsTest, TheEditorFollowsItsCellWhenTheGridScrolls) {
@@ -371,6 +419,52 @@ TEST_F(GridsTest, AMaskRefusesALetterInADigitPosition) {
   EXPECT_EQ(Editor()->GetEditText(), "AB 7");
   PressKey(form.get(), VK_RETURN);
   EXPECT_EQ((grid->texts[{2, 0}]), "AB7");
+}
+
+// An editor with a button at its right edge, as cell editors with buttons are built.
+class TButtonEdit : public TInplaceEdit {
+public:
+  using TInplaceEdit::TInplaceEdit;
+  static constexpr int Button = 16;
+  std::vector<std::string> events;
+
+protected:
+  void BoundsChanged() override { SetTextRect(TRect(2, 1, GetWidth() - Button, GetHeight())); }
+  void PaintWindow(TCanvas* c) override {
+    c->GetBrush()->SetColor(clRed);
+    c->FillRect(TRect(GetWidth() - Button, 0, GetWidth(), GetHeight()));
+  }
+  bool PreviewMouseDown(TShiftState, int X, int, bool DoubleClick) override {
+    bool onButton = X >= GetWidth() - Button;
+    if (onButton) events.push_back(DoubleClick ? "button double" : "button");
+    return onButton;
+  }
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override {
+    events.push_back("edit press");
+    TInplaceEdit::MouseDown(Button, Shift, X, Y);
+  }
+  void FocusLost() override { events.push_back("focus lost"); }
+};
+
+TEST_F(GridsTest, ADerivedEditorKeepsAButtonBesideItsTextAndTakesPressesOnIt) {
+  grid->SetOptions(grid->GetOptions() << goEditing);
+  TButtonEdit* edit = nullptr;
+  grid->makeEditor = [&](TCustomGrid* g) { return edit = new TButtonEdit(g); };
+  ShowAndFocus();
+  grid->SetEditorMode(true);
+  ASSERT_NE(edit, nullptr);
+  auto* le = static_cast<QLineEdit*>(edit->Widget());
+  EXPECT_EQ(le->textMargins().right(), TButtonEdit::Button);
+  EXPECT_EQ(edit->GetTextRect(), TRect(2, 1, 50 - TButtonEdit::Button, 20));
+  QImage img = le->grab().toImage();
+  EXPECT_EQ(img.pixelColor(45, 10), QColor(Qt::red));
+  EXPECT_NE(img.pixelColor(10, 10), QColor(Qt::red));
+
+  ClickAt(edit, 45, 10);
+  ClickAt(edit, 10, 10);
+  EXPECT_EQ(edit->events, (std::vector<std::string>{"button", "edit press"}));
+  other->SetFocus();
+  EXPECT_EQ(edit->events.back(), "focus lost");
 }
 
 struct MaskCase {
