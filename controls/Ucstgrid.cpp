@@ -1505,7 +1505,7 @@ bool TMCustomGrid::CanEditShow() {
   cancel_ = false;
   if (ok && !Focused()) {
     TInplaceEdit* e = GetInplaceEditor();
-    ok = e && e->Focused();
+    ok = e && e->Widget() && e->Widget()->hasFocus();
   }
   if (ok) {
     TMEditStyle es = mesStatic;
