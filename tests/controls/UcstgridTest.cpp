@@ -921,3 +921,63 @@ TEST_F(UcstgridTest, TheEditorStaysOpenWhileItHasTheKeysAndTheGridRelaysOut) {
 }
 
 }  // namespace
+
+namespace {
+
+QRgb Pixel(TControl* grid, const QImage& image, int x, int y) {
+  // The grid's client area starts at its own top-left corner (no border).
+  (void)grid;
+  return image.pixel(x, y);
+}
+
+QRgb Rgb(TColor c) {
+  TColor rgb = ColorToRGB(c);
+  return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+TEST_F(UcstgridTest, TheFocusedGridPaintsItsCurrentCellAndAnEmptyGridItsSelection) {
+  grid->OnGetText = [](TMCustomGrid*, int c, int r, AnsiString& t) { t = std::to_string(c * 100 + r); };
+  ShowAndFocus();
+  grid->SetSelCol(1);
+  grid->SetSelRow(2);
+  QImage image = Grab(grid);
+  TRect current = grid->CellRect(1, 2);
+  TRect other = grid->CellRect(3, 4);
+  EXPECT_EQ(Pixel(grid, image, current.Right - 4, current.Top + 3), Rgb(clHighlight));
+  EXPECT_EQ(Pixel(grid, image, other.Right - 4, other.Top + 3), Rgb(clWindow));
+  // The grid's own line at the right edge of the cell.
+  EXPECT_EQ(Pixel(grid, image, other.Right - 1, other.Top + 3), Rgb(clBtnFace));
+
+  grid->SetRows(0);
+  grid->SetShowEmptySelection(true);
+  image = Grab(grid);
+  TRect phantom = grid->CellRect(0, 0);
+  EXPECT_EQ(Pixel(grid, image, phantom.Left + 5, phantom.Top + 3), Rgb(clHighlight));
+  after->SetFocus();
+  image = Grab(grid);
+  EXPECT_EQ(Pixel(grid, image, phantom.Left + 5, phantom.Top + 3), Rgb(clWindow));
+}
+
+TEST_F(UcstgridTest, AnEditThatFailsOnLeavingKeepsTheFocusInTheGrid) {
+  grid->OnGetEditStyle = [](TMCustomGrid*, int, int, TMEditStyle& s, bool& allow) {
+    s = mesEdit;
+    allow = true;
+  };
+  grid->OnAcceptText = [](TMCustomGrid*, int, int, const AnsiString, int) {
+    throw Exception("Wartość spoza zakresu");
+  };
+  ShowAndFocus();
+  TypeText(grid, "7");
+  ASSERT_TRUE(grid->GetEditorMode());
+  ClickAt(after, 5, 5);
+  Application->ProcessMessages();
+  std::vector<ShownException> errors = TakeExceptions();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].message, "Wartość spoza zakresu");
+  EXPECT_EQ(form->GetActiveControl(), grid);
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus && (focus == grid->Widget() || grid->Widget()->isAncestorOf(focus)));
+  EXPECT_FALSE(grid->GetEditorMode());
+}
+
+}  // namespace
