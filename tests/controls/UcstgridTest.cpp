@@ -981,3 +981,34 @@ TEST_F(UcstgridTest, AnEditThatFailsOnLeavingKeepsTheFocusInTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UcstgridTest, AlwaysWantCharsShowsEachCharacterToOnKeyPressBeforeTheEditor) {
+  std::u32string pressed;
+  grid->OnKeyPress = [&](TObject*, char32_t& key) {
+    pressed.push_back(key);
+    if (key == U'q') key = 0;
+  };
+  grid->OnGetEditStyle = [](TMCustomGrid*, int, int, TMEditStyle& s, bool& allow) {
+    s = mesEdit;
+    allow = true;
+  };
+  ShowAndFocus();
+  // Without the setting the character opens the editor first; the editor then offers it to OnKeyPress.
+  TypeText(grid, "q");
+  EXPECT_TRUE(grid->GetEditorMode());
+  EXPECT_EQ(grid->CurrentEditorText(0, 0), "");
+  EXPECT_EQ(pressed, U"q");
+  grid->CancelEditor();
+  pressed.clear();
+  grid->SetAlwaysWantChars(true);
+  TypeText(grid, "q");
+  EXPECT_FALSE(grid->GetEditorMode());
+  TypeText(grid, "w");
+  EXPECT_TRUE(grid->GetEditorMode());
+  EXPECT_EQ(pressed.substr(0, 2), U"qw");  // the editor then offers "w" again
+  EXPECT_EQ(grid->CurrentEditorText(0, 0), "w");
+}
+
+}  // namespace
