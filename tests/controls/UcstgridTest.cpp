@@ -924,11 +924,8 @@ TEST_F(UcstgridTest, TheEditorStaysOpenWhileItHasTheKeysAndTheGridRelaysOut) {
 
 namespace {
 
-QRgb Pixel(TControl* grid, const QImage& image, int x, int y) {
-  // The grid's client area starts at its own top-left corner (no border).
-  (void)grid;
-  return image.pixel(x, y);
-}
+// The grid has no border: its image starts with its client area.
+QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y); }
 
 QRgb Rgb(TColor c) {
   TColor rgb = ColorToRGB(c);
@@ -943,19 +940,19 @@ TEST_F(UcstgridTest, TheFocusedGridPaintsItsCurrentCellAndAnEmptyGridItsSelectio
   QImage image = Grab(grid);
   TRect current = grid->CellRect(1, 2);
   TRect other = grid->CellRect(3, 4);
-  EXPECT_EQ(Pixel(grid, image, current.Right - 4, current.Top + 3), Rgb(clHighlight));
-  EXPECT_EQ(Pixel(grid, image, other.Right - 4, other.Top + 3), Rgb(clWindow));
+  EXPECT_EQ(Pixel(image, current.Right - 4, current.Top + 3), Rgb(clHighlight));
+  EXPECT_EQ(Pixel(image, other.Right - 4, other.Top + 3), Rgb(clWindow));
   // The grid's own line at the right edge of the cell.
-  EXPECT_EQ(Pixel(grid, image, other.Right - 1, other.Top + 3), Rgb(clBtnFace));
+  EXPECT_EQ(Pixel(image, other.Right - 1, other.Top + 3), Rgb(clBtnFace));
 
   grid->SetRows(0);
   grid->SetShowEmptySelection(true);
   image = Grab(grid);
   TRect phantom = grid->CellRect(0, 0);
-  EXPECT_EQ(Pixel(grid, image, phantom.Left + 5, phantom.Top + 3), Rgb(clHighlight));
+  EXPECT_EQ(Pixel(image, phantom.Left + 5, phantom.Top + 3), Rgb(clHighlight));
   after->SetFocus();
   image = Grab(grid);
-  EXPECT_EQ(Pixel(grid, image, phantom.Left + 5, phantom.Top + 3), Rgb(clWindow));
+  EXPECT_EQ(Pixel(image, phantom.Left + 5, phantom.Top + 3), Rgb(clWindow));
 }
 
 TEST_F(UcstgridTest, AnEditThatFailsOnLeavingKeepsTheFocusInTheGrid) {
