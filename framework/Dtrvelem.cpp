@@ -1,9 +1,12 @@
 #include "framework/Dtrvelem.h"
 
 #include "context/Dwykazy.h"
+#include "framework/Ftrvform.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
+
+#include <memory>
 
 TDmTRVElement::TDmTRVElement(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVWDBase(owner), Wykazy(wykazy) {
   Query = new TKMQuery(this);
@@ -44,8 +47,14 @@ bool TDmTRVElement::CzyNowy() { return Query->FieldByName(NazwaPolaId())->GetIsN
 bool TDmTRVElement::CzyDoZapisu() { return CzyNowy() || CzyZmieniony(); }
 
 bool TDmTRVElement::Edytuj() {
-  // The edit form brings this step; until it exists no element opens one.
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+  std::unique_ptr<TFmTRVFormularzElementu> formularz(UtworzFormularz());
+  // An element without a form of its own cannot be edited.
+  if (!formularz) throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+  formularz->WczytajUstawienia();
+  formularz->OdswiezKontrolki();
+  const TModalResult wynik = formularz->ShowModal();
+  formularz->ZapiszUstawienia();
+  return wynik == mrOk;
 }
 
 void TDmTRVElement::PrzygotujOdczytKopii() { throw ETRVWDError(WD2032_BrakReplikacji); }

@@ -27,7 +27,9 @@ public:
   virtual void GetNazwePolaId(AnsiString& nazwa) = 0;
   // The query has cached updates pending.
   virtual bool CzyZmieniony();
-  // Opens the edit form modally; true when the user saved and closed it.
+  // Opens the edit form modally (UtworzFormularz; settings read, data shown,
+  // settings written back after it closed); true when its result was mrOk.
+  // An element without a form raises ETRVWDError 2029.
   virtual bool Edytuj();
 
   void Nowy();
