@@ -34,10 +34,12 @@ public:
   }
   void Paint() override {
     ++paints;
+    paintTimes.push_back(std::chrono::steady_clock::now());
     TMStatusButtonBar::Paint();
   }
   int resets = 0;
   int paints = 0;
+  std::vector<std::chrono::steady_clock::time_point> paintTimes;
 };
 
 class VelstbtnTest : public UiTest {
@@ -567,17 +569,22 @@ TEST_F(VelstbtnTest, AnUpdateBracketLaysTheBarOutAtMostOnce) {
   bs->GetButtons(1)->SetEnabled(false);
   bs->GetButtons(1)->SetEnabled(true);
   bar->paints = 0;
+  bar->paintTimes.clear();
+  const auto ende = std::chrono::steady_clock::now();
   bs->EndUpdate();
+  EXPECT_EQ(bar->resets, 0);
+  // Painted at once and once more about 100 ms later (timed by the paints
+  // themselves, so a slow machine cannot hide the second one).
+  EXPECT_EQ(bar->paints, 1);
+  auto spozniony = [&] {
+    for (auto t : bar->paintTimes)
+      if (t - ende >= std::chrono::milliseconds(95)) return true;
+    return false;
+  };
   QElapsedTimer t;
   t.start();
-  EXPECT_EQ(bar->resets, 0);
-  // Painted at once and once more about 100 ms later.
-  EXPECT_EQ(bar->paints, 1);
-  Application->ProcessMessages();
-  bar->paints = 0;
-  while (bar->paints == 0 && t.elapsed() < 3000) Wait(5);
-  EXPECT_EQ(bar->paints, 1);
-  EXPECT_GE(t.elapsed(), 95);
+  while (!spozniony() && t.elapsed() < 3000) Wait(5);
+  EXPECT_TRUE(spozniony());
   Mouse(QEvent::MouseButtonRelease, on.X, on.Y, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(offered, std::vector<std::string>{"OK"});
   // Many changes inside nested brackets: one layout at the end.
