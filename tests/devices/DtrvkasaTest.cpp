@@ -12,7 +12,8 @@ protected:
   void SetUp() override {
     DbTest::SetUp();
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())
-        ->ExecuteNative("insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj) values (4, 2, 3, 'Kasa przy wejściu', 1)");
+        ->ExecuteNative("insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj)"
+                        " values (4, 2, 3, 'Kasa przy wejściu', 1)");
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
   }
   void TearDown() override {
