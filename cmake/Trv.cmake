@@ -9,6 +9,9 @@ function(trv_library name)
     add_library(${name} STATIC ${A_SOURCES})
   endif()
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  # framework, context, exchange and devices call each other: repeat the
+  # static libraries of such a cycle often enough for the linker.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
 # trv_test(name SOURCES ... LIBS ...): one GoogleTest executable per tested folder.

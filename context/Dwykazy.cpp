@@ -8,6 +8,7 @@
 #include "exchange/print/Dtrvdruk.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
+#include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
@@ -152,19 +153,21 @@ void TDmTRVWDWykazy::OdswiezBuforTowarow(bool zPostepem) {
     BuforTowarow->WczytajZmiany(RaportPostepuBufora, nullptr);
     return;
   }
-  // The step for the progress window (line 1 "Odświeżanie bufora towarów").
   TTRVBuforTowarow* bufor = BuforTowarow;
-  auto krok = [bufor](TObject* okno) { bufor->WczytajZmiany(RaportPostepuBufora, okno); };
-  // Under the progress service (stopping allowed, no image list of its own) a
-  // step that did not finish ends here in a silent abort.
-  krok(nullptr);
+  auto krok = [bufor](TFmTRVProgress* okno) {
+    okno->UstawTekst1("Odświeżanie bufora towarów");
+    bufor->WczytajZmiany(RaportPostepuBufora, okno);
+  };
+  // A read that did not finish (stopped or failed) ends in a silent abort.
+  if (!UruchomZPostepem(this, true, nullptr, krok)) Abort();
 }
 
 void RaportPostepuBufora(TObject* okno, int procent, const AnsiString& tekst) {
-  (void)procent;
-  (void)tekst;
-  if (!okno) return;
-  // Line 2, the bar and the stop go to the progress window's worker calls.
+  auto* postep = dynamic_cast<TFmTRVProgress*>(okno);
+  if (!postep) return;
+  postep->UstawTekst2(tekst);
+  postep->UstawProcent(procent);
+  if (postep->CzyPrzerwano()) Abort();
 }
 
 int TDmTRVWDWykazy::GetDomyslnyMagazyn(bool docelowyMM) {

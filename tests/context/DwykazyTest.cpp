@@ -8,6 +8,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -292,6 +293,7 @@ TEST_F(Wykazy, OrdersKeepTheShorterOfIdsAndTexts) {
 }
 
 TEST_F(Wykazy, GoodsBufferRefreshWithAndWithoutProgress) {
+  trvtest::EnsureApplication();  // the progress service runs its window loop
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Zmiana) values (1, 'Mąka', getdate())");
   wykazy->OdswiezBuforTowarow(false);
   EXPECT_EQ(wykazy->BuforTowarow->GetIloscTowarow(), 1);

@@ -319,7 +319,9 @@ TEST_F(GridsTest, ATypedCharacterOpensTheEditorWithItAndLeavingStoresTheText) {
   EXPECT_TRUE(grid->GetEditorMode());
   EXPECT_TRUE(Editor()->GetVisible());
   EXPECT_EQ(Editor()->GetBoundsRect(), grid->CellRect(0, 0));
-  EXPECT_EQ(form->GetActiveControl(), Editor());
+  // The editor has the keys; the form counts its grid as the focused control.
+  EXPECT_TRUE(Editor()->Widget()->hasFocus());
+  EXPECT_EQ(form->GetActiveControl(), grid);
   EXPECT_EQ(Editor()->GetText(), "x") << "the character replaces the text";
   TypeText(form.get(), "yz");
   EXPECT_EQ(TakeLog(), (Log{"CreateEditor", "GetEditMask 0,0", "GetEditText 0,0", "GetEditLimit"}));

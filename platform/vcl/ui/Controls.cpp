@@ -736,9 +736,10 @@ bool TControl::DoWidgetEvent(QWidget* w, QEvent* e) {
       auto* wc = dynamic_cast<TWinControl*>(this);
       if (!wc || dynamic_cast<TCustomForm*>(this)) return false;
       if (TCustomForm* f = GetParentForm(this)) {
-        if (f->GetActiveControl() != wc || !f->GetActive()) {
+        TWinControl* owner = wc->FocusOwner();
+        if (f->GetActiveControl() != owner || !f->GetActive()) {
           if (Screen && Screen->GetActiveForm() != f) f->Activated();
-          f->SetFocusedControl(wc);
+          f->SetFocusedControl(owner);
         }
       }
       return false;

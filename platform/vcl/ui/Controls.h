@@ -331,6 +331,9 @@ public:
   virtual bool WantsSpecialKey(WORD Key, TShiftState Shift) const;
   // The dialog keys offered to the children (buttons answer Enter and Esc).
   virtual bool DialogChar(WORD Key, TShiftState Shift);
+  // The control the form takes as focused while this one has the keyboard
+  // focus: itself, or the control it edits for (a grid's in-place editor).
+  virtual TWinControl* FocusOwner() { return this; }
 
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;

@@ -190,12 +190,24 @@ void TInplaceEdit::Hide() {
   bool hadFocus = Focused() || (widget_ && widget_->hasFocus());
   // The grid takes the focus first: a hidden focus widget would hand it to the next one.
   if (hadFocus && grid_ && grid_->CanFocus()) {
-    if (TCustomForm* form = GetParentForm(grid_))
-      form->FocusControl(grid_);
-    else if (QWidget* gw = grid_->Widget())
-      gw->setFocus(Qt::OtherFocusReason);
+    if (TCustomForm* form = GetParentForm(grid_)) form->FocusControl(grid_);
+    if (QWidget* gw = grid_->Widget(); gw && widget_ && widget_->hasFocus()) gw->setFocus(Qt::OtherFocusReason);
   }
   SetVisible(false);
+}
+
+void TInplaceEdit::SetFocus() {
+  if (FocusOwner() == this) {
+    TCustomMaskEdit::SetFocus();
+    return;
+  }
+  if (TCustomForm* form = GetParentForm(grid_); form && form->GetActiveControl() != grid_) form->FocusControl(grid_);
+  if (QWidget* w = GetHandle()) w->setFocus(Qt::OtherFocusReason);
+}
+
+TWinControl* TInplaceEdit::FocusOwner() {
+  if (grid_ && GetParentForm(grid_) == GetParentForm(this)) return grid_;
+  return this;
 }
 
 void TInplaceEdit::Deselect() { SetSelStart(static_cast<int>(vcl::utf8::Length(GetEditText()))); }

@@ -69,6 +69,10 @@ public:
   // Takes text, mask and length limit of the grid's current cell.
   virtual void UpdateContents();
   bool WantsSpecialKey(WORD Key, TShiftState Shift) const override;
+  // While the editor has the focus, its form counts its grid as focused.
+  TWinControl* FocusOwner() override;
+  // Takes the keyboard focus with the grid as the form's focused control.
+  void SetFocus() override;
 
 protected:
   friend class TCustomGrid;

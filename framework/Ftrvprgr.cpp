@@ -1,0 +1,422 @@
+#include "framework/Ftrvprgr.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Velstbtn.h"
+#include "devices/Fstaturz.h"
+#include "qx7files/Mqueue.h"
+#include "qx7files/Mthread.h"
+#include "qx7tools/Mexcept.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/ImgList.h"
+#include "vcl/ui/StdCtrls.h"
+#include "vcl/ui/Windows.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+TDateTime CzasZamknieciaPostepu = 0;
+TPoint PozycjaPostepu(-1, -1);
+int OpoznieniePostepu = -1;
+
+namespace {
+
+const char* const KluczOkna = "Okna\\Progress";
+
+// The screen cursor of the caller, back when the call ends.
+struct KursorEkranu {
+  TCursor kursor = Screen->GetCursor();
+  ~KursorEkranu() { Screen->SetCursor(kursor); }
+};
+
+}  // namespace
+
+void WczytajOpoznienieProgresu() {
+  if (OpoznieniePostepu >= 0) return;
+  OpoznieniePostepu = 4;
+  try {
+    TRegistry rejestr;
+    rejestr.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!rejestr.OpenKeyReadOnly("SOFTWARE\\QUILLON\\TRVWin\\Instalacja")) return;
+    int wartosc;
+    if (rejestr.GetDataType("ProgressDelay") == TRegDataType::rdInteger && rejestr.TryReadInteger("ProgressDelay", wartosc)) {
+      if (wartosc > 60) wartosc = 60;
+      if (wartosc >= 0) OpoznieniePostepu = wartosc;
+    }
+  } catch (...) {
+    // Any fault of the registry leaves the default.
+  }
+}
+
+// ---------------------------------------------------------------- the window
+
+TFmTRVProgress::TFmTRVProgress(TComponent* owner, bool moznaPrzerwac, TTRVProceduraPostepu procedura,
+                               TTRVProceduraCykliczna cykliczna, TDmTRVWDWykazy* wykazy)
+    : TFmTRVWDDlgBase(owner),
+      CzasUtworzenia(Now()),
+      MoznaPrzerwac(moznaPrzerwac),
+      Wykazy(wykazy),
+      Procedura(std::move(procedura)),
+      ProceduraCykliczna(std::move(cykliczna)) {
+  SetName("FmTRVProgress");
+  SetCaption("Czekaj na zakończenie operacji...");
+  SetCursor(crHourGlass);
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(TBorderIcons{biSystemMenu});
+  SetFormStyle(fsStayOnTop);
+  SetClientWidth(457);
+  SetClientHeight(82);
+  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+
+  PanImage = new TPanel(this);
+  PanImage->SetParent(this);
+  PanImage->SetBevelOuter(bvLowered);
+  PanImage->SetBounds(4, 4, 67, 51);
+  PanImage->SetCaption("");
+  Image = new TImage(PanImage);
+  Image->SetParent(PanImage);
+  Image->SetAlign(alClient);
+
+  TLabel** linie[] = {&Lbl1, &Lbl2, &Lbl3};
+  for (int i = 0; i < 3; ++i) {
+    TLabel* l = new TLabel(this);
+    l->SetParent(this);
+    l->SetAutoSize(false);
+    l->SetShowAccelChar(false);
+    l->SetBounds(78, 4 + 16 * i, 372, 16);
+    *linie[i] = l;
+  }
+  PrBar = new TProgressBar(this);
+  PrBar->SetParent(this);
+  PrBar->SetBounds(78, 36, 372, 16);
+  PrBar->SetMin(0);
+  PrBar->SetMax(100);
+  PrBar->SetSmooth(true);
+  PrBar->SetStep(1);
+
+  Timer = new TTimer(this);
+  Timer->SetEnabled(false);
+  Timer->SetInterval(150);
+  Timer->OnTimer = [this](TObject* s) { TimerTimer(s); };
+  Thread = new TMThread(this);
+  Thread->OnProcedure = [this](TObject* s) { ThreadProcedure(s); };
+  Queue = new TMQueue(this);
+  Queue->OnDeleteData = [this](TObject* s, void* d) { QueueDeleteData(s, d); };
+
+  struct Przycisk {
+    const char* nazwa;
+    const char* tekst;
+    TShortCut klawisz;
+    bool widoczny;
+  } const przyciski[] = {
+      {"Przerwij", "Przerwij", ShortCut('P', TShiftState{ssCtrl}), true},
+      {"StatusDump", "StatusDump", ShortCut('D', TShiftState{ssCtrl}), false},
+  };
+  for (const Przycisk& p : przyciski) {
+    TMStatusButton* b = StatBar->GetButtons()->Add();
+    b->SetName(p.nazwa);
+    b->SetText(p.tekst);
+    b->SetShortCut(p.klawisz);
+    b->SetVisible(p.widoczny);
+  }
+}
+
+TFmTRVProgress::~TFmTRVProgress() {
+  // The worker has ended before anything it may reach goes away.
+  delete Thread;
+  Thread = nullptr;
+  delete Queue;
+  Queue = nullptr;
+}
+
+// ---------------------------------------------------------------- worker side
+
+void TFmTRVProgress::Wyslij(std::uint8_t rodzaj, const AnsiString& tekst) {
+  Queue->Put(new TTRVProgressMessage(rodzaj, tekst), 0);
+}
+
+void TFmTRVProgress::UstawTekst1(const AnsiString& tekst) { Wyslij(0, tekst); }
+void TFmTRVProgress::UstawTekst2(const AnsiString& tekst) { Wyslij(1, tekst); }
+void TFmTRVProgress::UstawTekst3(const AnsiString& tekst) { Wyslij(2, tekst); }
+void TFmTRVProgress::UstawProcent(int procent) { Wyslij(3, IntToStr(procent)); }
+
+bool TFmTRVProgress::CzyPrzerwano() const { return ProceduraCykliczna ? Przerwano : Thread->GetShouldEnd(); }
+
+void TFmTRVProgress::ThreadProcedure(TObject*) {
+  if (Procedura) Procedura(this);
+}
+
+void TFmTRVProgress::QueueDeleteData(TObject*, void* Data) { delete static_cast<TTRVProgressMessage*>(Data); }
+
+// ---------------------------------------------------------------- GUI side
+
+void TFmTRVProgress::UkryjOkno() {
+  ZapisanaSzerokosc = GetWidth();
+  ZapisanaWysokosc = GetHeight();
+  Ukryte = true;
+  SetBorderStyle(bsNone);
+  SetBounds(GetLeft(), GetTop(), 0, 0);
+}
+
+void TFmTRVProgress::PokazOkno() {
+  Ukryte = false;
+  SetBorderStyle(bsSingle);
+  SetBounds(GetLeft(), GetTop(), ZapisanaSzerokosc, ZapisanaWysokosc);
+}
+
+void TFmTRVProgress::PobierzKomunikaty() {
+  TLabel* linie[] = {Lbl1, Lbl2, Lbl3};
+  AnsiString teksty[3];
+  for (int i = 0; i < 3; ++i) teksty[i] = linie[i]->GetCaption();
+  const int procent = PrBar->GetVisible() ? PrBar->GetPosition() : -1;
+  int nowyProcent = procent;
+
+  // Only what is queued now: a worker that keeps reporting cannot hold the
+  // GUI thread in one drain; the rest waits for the next tick.
+  for (int ile = Queue->Count(0); ile > 0; --ile) {
+    std::unique_ptr<TTRVProgressMessage> k(static_cast<TTRVProgressMessage*>(Queue->Get(0)));
+    if (!k) break;
+    if (k->Rodzaj <= 2)
+      teksty[k->Rodzaj] = Trim(k->Tekst);
+    else if (k->Rodzaj == 3)
+      nowyProcent = StrToIntDef(Trim(k->Tekst), nowyProcent);
+  }
+
+  for (int i = 0; i < 3; ++i)
+    if (linie[i]->GetCaption() != teksty[i]) linie[i]->SetCaption(teksty[i]);
+  if (nowyProcent != procent) {
+    if (nowyProcent >= 0 && nowyProcent <= 100) {
+      PrBar->SetPosition(nowyProcent);
+      Lbl3->Hide();
+      PrBar->Show();
+    } else {
+      PrBar->Hide();
+      Lbl3->Show();
+    }
+  }
+}
+
+void TFmTRVProgress::ZatrzymajWatek(int co) {
+  Thread->SetAlive(false);
+  while (Thread->GetAlive()) Sleep(co);
+}
+
+void TFmTRVProgress::TimerTimer(TObject*) {
+  Timer->SetEnabled(false);
+  auto przerwij = [this] {
+    ZatrzymajWatek(10);
+    Zakonczono = true;
+    SetModalResult(mrCancel);
+  };
+  try {
+    if (Ukryte && Now() > CzasUtworzenia + SekundyNaCzas(OpoznieniePostepu)) PokazOkno();
+    if (!Ukryte) {
+      const int ile = Obrazki ? Obrazki->GetCount() : 0;
+      ++NrKlatki;
+      if (NrKlatki < 0 || NrKlatki >= ile) NrKlatki = 0;
+      if (NrKlatki < ile) {
+        Obrazki->GetBitmap(NrKlatki, Image->GetPicture()->GetBitmap());
+        Image->Repaint();
+      }
+    }
+    PobierzKomunikaty();
+    bool koniec;
+    if (ProceduraCykliczna) {
+      koniec = false;
+      ProceduraCykliczna(this, koniec);
+    } else {
+      koniec = !Thread->GetAlive();
+    }
+    if (koniec) Zakonczono = true;
+    if (Zakonczono)
+      SetModalResult(Przerwano ? mrCancel : mrOk);
+    else
+      Timer->SetEnabled(true);
+  } catch (const EAbort&) {
+    // A callback that stops on request ends silently.
+    przerwij();
+  } catch (const std::exception& e) {
+    EMException::ShowExceptionNow(&e);
+    przerwij();
+  } catch (...) {
+    EMException::ShowExceptionNow(nullptr);
+    przerwij();
+  }
+}
+
+void TFmTRVProgress::FormCloseQuery(TObject*, bool& CanClose) {
+  CanClose = Zakonczono && FmTRVStatusListyUrzadzenSerKas == nullptr;
+}
+
+void TFmTRVProgress::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  if (TMStatusButton* b = pasek->FindButton("Przerwij")) {
+    b->SetVisible(MoznaPrzerwac);
+    b->SetEnabled(MoznaPrzerwac && !Przerwano);
+  }
+  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
+}
+
+bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  if (przycisk->HasName("Przerwij")) {
+    if (!MoznaPrzerwac || Ukryte) return false;
+    Przerwano = true;
+    Thread->SetAlive(false);
+    UstawStan();
+    return true;
+  }
+  if (przycisk->HasName("StatusDump")) {
+    if (Ukryte) return false;
+    const TDateTime teraz = Now();
+    if (Wykazy && OstatniZrzut != 0 && teraz <= OstatniZrzut + SekundyNaCzas(3)) {
+      OstatniZrzut = 0;
+      PokazStatusOperacjiUrzadzen(
+          "Ostatnie operacje bazodanowe", [this](TObject* okno, AnsiString& tekst) { ZrzutStatusu(okno, tekst); },
+          this);
+    } else {
+      OstatniZrzut = teraz;
+    }
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTRVProgress::ZrzutStatusu(TObject*, AnsiString& tekst) {
+  TTRVBazaDanych* baza = Wykazy ? Wykazy->Baza : nullptr;
+  if (!baza) return;
+  tekst = baza->KontekstDump();
+  baza->LogujKomunikat("Zrzut ostatnich operacji bazodanowych podczas wykonywania:\r\n \"" + Lbl1->GetCaption() +
+                       "\"\r\n" + tekst);
+}
+
+// ---------------------------------------------------------------- the service
+
+namespace {
+
+// Empties the lines and puts the bar away.
+void WyczyscLinie(TFmTRVProgress* okno) {
+  okno->Lbl1->SetCaption("");
+  okno->Lbl2->SetCaption("");
+  okno->Lbl3->SetCaption("");
+  okno->Lbl3->Show();
+  okno->PrBar->SetPosition(0);
+  okno->PrBar->Hide();
+}
+
+// The caller's images, else the context's frames, drawn on first use.
+TCustomImageList* ObrazkiPostepu(TDmTRVWDWykazy* wykazy, TCustomImageList* obrazki) {
+  if (obrazki || !wykazy) return obrazki;
+  if (!wykazy->ImLProgress) {
+    auto* klatki = new TImageList(wykazy);
+    RysujKlatkiPostepu(klatki);
+    wykazy->ImLProgress = klatki;
+  }
+  return wykazy->ImLProgress;
+}
+
+}  // namespace
+
+bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageList* obrazki,
+                      TTRVProceduraPostepu procedura) {
+  if (!procedura) return true;
+  WczytajOpoznienieProgresu();
+  KursorEkranu kursor;
+  // Freeing the window stops and awaits the worker first.
+  std::unique_ptr<TFmTRVProgress> okno(new TFmTRVProgress(nullptr, moznaPrzerwac, std::move(procedura), nullptr, wykazy));
+  okno->Queue->Clear(0);
+  okno->Thread->SetAlive(true);
+  Screen->SetCursor(crHourGlass);
+  okno->SetFormStyle(fsStayOnTop);
+  okno->Obrazki = ObrazkiPostepu(wykazy, obrazki);
+  WyczyscLinie(okno.get());
+
+  if (PozycjaPostepu.X >= 0 && PozycjaPostepu.Y >= 0)
+    okno->SetBounds(PozycjaPostepu.X, PozycjaPostepu.Y, okno->GetWidth(), okno->GetHeight());
+  else
+    okno->WczytajUstawieniaOkna(KluczOkna, nullptr);
+  okno->OdswiezKontrolki();
+
+  bool pokaz = true;
+  if (okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) {
+    // Up to 200 ms for a quick step, which then is never seen.
+    for (int i = 0; i < 40 && okno->Thread->GetAlive(); ++i) Sleep(5);
+    if (okno->Thread->GetAlive())
+      okno->UkryjOkno();
+    else
+      pokaz = false;
+  }
+
+  bool wynik = true;
+  if (pokaz) {
+    okno->Timer->SetEnabled(true);
+    FmTRVStatusListyUrzadzenSerKas = nullptr;
+    wynik = okno->ShowModal() == mrOk;
+    if (!okno->Ukryte && (okno->GetLeft() != PozycjaPostepu.X || okno->GetTop() != PozycjaPostepu.Y)) {
+      PozycjaPostepu = TPoint(okno->GetLeft(), okno->GetTop());
+      okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
+    }
+    okno->Timer->SetEnabled(false);
+    if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
+    okno->Thread->SetAlive(false);
+    while (okno->Thread->GetAlive()) Sleep(100);
+  }
+  if (okno->Thread->ShowExitError(false)) wynik = false;
+  return wynik;
+}
+
+bool UruchomCyklicznieZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, int okres,
+                                TTRVProceduraCykliczna cykliczna, TCustomImageList* obrazki) {
+  if (!cykliczna) return true;
+  WczytajOpoznienieProgresu();
+  okres = std::max(10, std::min(okres, 5000));
+  KursorEkranu kursor;
+  Screen->SetCursor(crHourGlass);
+  std::unique_ptr<TFmTRVProgress> okno(new TFmTRVProgress(nullptr, moznaPrzerwac, nullptr, std::move(cykliczna), wykazy));
+  okno->SetFormStyle(fsNormal);
+  okno->Obrazki = ObrazkiPostepu(wykazy, obrazki);
+  okno->Timer->SetInterval(static_cast<unsigned>(okres));
+  WyczyscLinie(okno.get());
+  okno->Queue->Clear(0);
+  okno->WczytajUstawieniaOkna(KluczOkna, nullptr);
+  okno->OdswiezKontrolki();
+  if (okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) okno->UkryjOkno();
+
+  okno->Timer->SetEnabled(true);
+  FmTRVStatusListyUrzadzenSerKas = nullptr;
+  const bool wynik = okno->ShowModal() == mrOk;
+  okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
+  okno->Timer->SetEnabled(false);
+  if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
+  okno->Thread->SetAlive(false);
+  while (okno->Thread->GetAlive()) Sleep(10);
+  return wynik;
+}
+
+// ---------------------------------------------------------------- frames
+
+void RysujKlatkiPostepu(TCustomImageList* obrazki) {
+  const int szer = 63, wys = 47, kropki = 8;
+  obrazki->SetSize(szer, wys);
+  for (int klatka = 0; klatka < kropki; ++klatka) {
+    TBitmap bitmapa(szer, wys);
+    TCanvas* c = bitmapa.GetCanvas();
+    c->GetBrush()->SetColor(clBtnFace);
+    c->FillRect(TRect(0, 0, szer, wys));
+    c->GetPen()->SetStyle(psClear);
+    // A ring of dots; the leading one dark, those behind it fading.
+    for (int k = 0; k < kropki; ++k) {
+      const double kat = 2 * M_PI * k / kropki - M_PI / 2;
+      const int x = szer / 2 + static_cast<int>(std::lround(16 * std::cos(kat)));
+      const int y = wys / 2 + static_cast<int>(std::lround(16 * std::sin(kat)));
+      const int odstep = (klatka - k + kropki) % kropki;
+      const int jasnosc = std::min(220, 40 + odstep * 30);
+      c->GetBrush()->SetColor(RGB(jasnosc, jasnosc, 255 - odstep * 10));
+      c->Ellipse(x - 4, y - 4, x + 5, y + 5);
+    }
+    obrazki->Add(&bitmapa);
+  }
+}
