@@ -12,47 +12,12 @@ const char* const KolumnyRepliki =
     "select SD.SklepId, SD.SklepDokId, SD.DokId, SD.Aktywny, SD.TypDok, SD.NrDok, SD.Data, SD.DoZaplaty,\r\n"
     " SD.Zaplacono,\r\n";
 
-void UstawJesliJest(TKMQuery* q, const char* nazwa, const std::function<void(TMField*)>& ustaw) {
-  if (TMField* pole = q->FindField(nazwa)) ustaw(pole);
-}
-
 }  // namespace
 
 TDmTRVListaDokumentowRozliczen::TDmTRVListaDokumentowRozliczen(TComponent* owner, TDmTRVWDWykazy* wykazy)
-    : TDmTRVListaElementow(owner, wykazy, false) {
-  Query->GetFields()->Add("DokId", mftInteger);
-  Query->GetFields()->Add("SklepId", mftInteger);
-  Query->GetFields()->Add("SklepDokId", mftInteger);
-  Query->GetFields()->Add("Aktywny", mftInteger);
-  Query->GetFields()->Add("TypDok", mftInteger);
-  Query->GetFields()->Add("NrDok", mftString);
-  Query->GetFields()->Add("Data", mftDateTime);
-  Query->GetFields()->Add("DoZaplaty", mftExtended);
-  Query->GetFields()->Add("Zaplacono", mftExtended);
-  Query->GetFields()->Add("Rozliczenie", mftExtended);
-}
-
-void TDmTRVListaDokumentowRozliczen::WczytajElement(TDmTRVElement* element) {
-  int k1, k2;
-  if (!GetKlucz(k1, k2)) return;
-  if (k1 < 0)
-    element->Wczytaj(k2);
-  else
-    element->WczytajKopie(k1, k2, false);
-}
-
-bool TDmTRVListaDokumentowRozliczen::GetKlucz(int& k1, int& k2) {
-  if (!TDmTRVListaElementow::GetKlucz(k1, k2)) return false;
-  if (CzyRepliki()) {
-    TMField* sklep = Query->FieldByName("SklepId");
-    k1 = sklep->GetIsNull() ? -1 : sklep->GetAsInteger();
-  }
-  return true;
-}
-
-bool TDmTRVListaDokumentowRozliczen::CzyPoleSortowania(AnsiString pole) {
-  (void)pole;
-  return false;
+    : TDmTRVListaDokumentowBase(owner, wykazy, false) {
+  for (int n : {1, 21, 22, 23, 24, 46}) Kolumny.reset(n);
+  FiltrAktywne = 2;
 }
 
 TFmTRVWykazElementow* TDmTRVListaDokumentowRozliczen::UtworzWykaz(std::uint8_t tryb) {
@@ -61,27 +26,6 @@ TFmTRVWykazElementow* TDmTRVListaDokumentowRozliczen::UtworzWykaz(std::uint8_t t
 }
 
 bool TDmTRVListaDokumentowRozliczen::CzyRepliki() { return Dokument && Dokument->CzyKopiaZeSklepu(); }
-
-void TDmTRVListaDokumentowRozliczen::GetNazwePolaId(AnsiString& nazwa) { nazwa = CzyRepliki() ? "SklepDokId" : "DokId"; }
-
-void TDmTRVListaDokumentowRozliczen::GetOpis(AnsiString& opis) {
-  opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("NrDok")->GetAsString());
-}
-
-void TDmTRVListaDokumentowRozliczen::KopiujZElementu(TDmTRVElement* element) {
-  auto* dok = static_cast<TDmTRVDokument*>(element);
-  UstawJesliJest(Query, "Data", [&](TMField* p) { p->SetAsDateTime(dok->GetData()); });
-  UstawJesliJest(Query, "NrDok", [&](TMField* p) { p->SetAsString(dok->GetNrDok()); });
-  UstawJesliJest(Query, "TypDok", [&](TMField* p) { p->SetAsInteger(dok->GetTypDok()); });
-  UstawJesliJest(Query, "Aktywny", [&](TMField* p) { p->SetAsInteger(dok->CzyAktywny() ? 1 : 0); });
-  UstawJesliJest(Query, "DoZaplaty", [&](TMField* p) { UstawKwote(p, dok->GetDoZaplaty()); });
-  UstawJesliJest(Query, "Zaplacono", [&](TMField* p) { UstawKwote(p, dok->GetZaplaconoRazem(false)); });
-}
-
-TDmTRVElement* TDmTRVListaDokumentowRozliczen::UtworzElement(TDmTRVElement* wzor) {
-  (void)wzor;
-  return CreateDataModule<TDmTRVDokument>(nullptr, Wykazy);
-}
 
 void TDmTRVListaDokumentowRozliczen::PrzygotujSQL() {
   if (!Dokument || (Dokument->CzyNowy() && !CzyRepliki())) {

@@ -3,34 +3,23 @@
 // amount of each link, in the links' order) and the documents that settle
 // it (with their amount and the sum of their other settlements). The
 // document creates them on first use, binds itself and refreshes them.
-#include "framework/Dtrvlist.h"
+#include "documents/Dtrvlidk.h"
 
 class TDmTRVDokument;
 
-// What both lists share: rows of documents keyed by DokId (SklepDokId over a
-// shop copy's replicas), opened empty for no document or a new one.
-class TDmTRVListaDokumentowRozliczen : public TDmTRVListaElementow {
+// What both lists share: the documents of one bound document's links, over
+// shop replicas when the document is a shop copy, opened empty for no
+// document or a new one; every type, every shop, active and deleted alike.
+class TDmTRVListaDokumentowRozliczen : public TDmTRVListaDokumentowBase {
 public:
   TDmTRVListaDokumentowRozliczen(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
-  // A replica's row loads its shop copy.
-  void WczytajElement(TDmTRVElement* element) override;
-  // Over replicas k1 is the row's shop.
-  bool GetKlucz(int& k1, int& k2) override;
-  bool CzyPoleSortowania(AnsiString pole) override;
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Dokument"; }
-  void GetNazwePolaId(AnsiString& nazwa) override;
-  // The row's number, trimmed.
-  void GetOpis(AnsiString& opis) override;
-  // The saved document's values into the current row.
-  void KopiujZElementu(TDmTRVElement* element) override;
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int id) override { (void)id; }
-  void PrzywrocElement(int id) override { (void)id; }
-
+  bool CzyWszystkieTypy() override { return true; }
+  void GetTypyDok(TTRVTypyDok& typy) override { typy.reset(); }
   // The bound document is a shop copy.
-  bool CzyRepliki();
+  bool CzyRepliki() override;
+  bool CzyWszystkieSklepy() override { return true; }
 
   // Not owned.
   TDmTRVDokument* Dokument = nullptr;

@@ -75,7 +75,7 @@ void TDmTRVListaElementow::PoOdswiezeniu(bool pelne) {
 }
 
 void TDmTRVListaElementow::UstawSortowanie(AnsiString pole) {
-  const AnsiString nowe = Trim(pole);
+  AnsiString nowe = Trim(pole);
   if (TMField::IsTheSameName(nowe, Sortowanie)) return;
   if (nowe.empty() || CzyPoleSortowania(nowe)) Sortowanie = nowe;
 }

@@ -33,7 +33,9 @@ public:
   virtual void WczytajElement(TDmTRVElement* element);
   // Asked when OK is pressed in the list window; false keeps it open.
   virtual bool ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone);
-  virtual bool CzyPoleSortowania(AnsiString pole) = 0;
+  // May the list be sorted by this column; a list may rewrite the name into
+  // the column's exact form.
+  virtual bool CzyPoleSortowania(AnsiString& pole) = 0;
   // The list's window in a mode (owner null, this list); null: no window.
   // Modes: 0 browse, 1 pick one, 2 pick one or everything, 3 pick several
   // by the grid's selection, 4 as 3 with everything, 5 mark several.

@@ -59,8 +59,13 @@ public:
     MaxWierszy = maxWierszy;
   }
 
-  bool CzyPoleSortowania(AnsiString pole) override {
-    return TMField::IsTheSameName(pole, "Nazwa") || TMField::IsTheSameName(pole, "ElemId");
+  bool CzyPoleSortowania(AnsiString& pole) override {
+    for (const char* nazwa : {"Nazwa", "ElemId"})
+      if (TMField::IsTheSameName(pole, nazwa)) {
+        pole = nazwa;
+        return true;
+      }
+    return false;
   }
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override {
@@ -331,12 +336,13 @@ TEST_F(ListaTest, GetIdyGivesTheKeysOfTheRows) {
   EXPECT_EQ(Elementy(idy), (std::vector<int>{4, 9, 17}));
 }
 
-TEST_F(ListaTest, UstawSortowanieAcceptsKnownColumnsOnly) {
+TEST_F(ListaTest, UstawSortowanieAcceptsKnownColumnsOnlyInTheirExactForm) {
   const struct {
     const char* pole;
     const char* wynik;
   } kroki[] = {
       {"  Nazwa ", "Nazwa"}, {"NAZWA", "Nazwa"}, {"Cena", "Nazwa"}, {"ElemId", "ElemId"}, {" ", ""}, {"Cena", ""},
+      {" elemid", "ElemId"},
   };
   for (const auto& k : kroki) {
     lista->UstawSortowanie(k.pole);
