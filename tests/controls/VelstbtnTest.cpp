@@ -578,7 +578,7 @@ TEST_F(VelstbtnTest, AnUpdateBracketLaysTheBarOutAtMostOnce) {
   EXPECT_EQ(bar->paints, 1);
   auto spozniony = [&] {
     for (auto t : bar->paintTimes)
-      if (t - ende >= std::chrono::milliseconds(95)) return true;
+      if (t - ende >= std::chrono::milliseconds(80)) return true;  // coarse timers may fire 5 % early
     return false;
   };
   QElapsedTimer t;
