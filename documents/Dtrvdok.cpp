@@ -390,8 +390,9 @@ void TDmTRVDokument::ZapiszPozycje(int dokId, bool poprzedniAktywny, int poprzed
   (void)dokId;
   // Lines never made stay as stored unless the document's activity or
   // warehouse moved their stock.
-  if (!pozycje_ && poprzedniAktywny == CzyAktywny() && poprzedniMagId == GetMagId()) return;
-  if (!pozycje_) return;
+  const bool przeniesione = poprzedniAktywny != CzyAktywny() || poprzedniMagId != GetMagId();
+  if (!pozycje_ && !przeniesione) return;
+  // The lines' write comes with the lines.
 }
 
 int TDmTRVDokument::Dodaj() {
