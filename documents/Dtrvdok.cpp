@@ -11,10 +11,12 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
+#include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -196,14 +198,368 @@ void TDmTRVDokument::UstawDomyslne() {
   pPoprzedniDokId_->SetNull();
 }
 
-int TDmTRVDokument::Dodaj() {
-  // The document's insert comes with its save.
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName());
+// ---------------------------------------------------------------- the save
+
+namespace {
+
+enum class Rodzaj { Liczba, Data, Tekst, Kwota };
+
+struct Kolumna {
+  const char* nazwa;
+  Rodzaj rodzaj;
+};
+
+// The Dok columns the save writes, in the lines of the insert; KolejnyWDniu
+// and Zmiana come from the save itself.
+const std::vector<std::vector<Kolumna>> KolumnyDok = {
+    {{"UzId", Rodzaj::Liczba}, {"MagId", Rodzaj::Liczba}, {"Data", Rodzaj::Data}, {"KolejnyWDniu", Rodzaj::Liczba}},
+    {{"DataDod", Rodzaj::Data},
+     {"DataPom", Rodzaj::Data},
+     {"NrDok", Rodzaj::Tekst},
+     {"TypDok", Rodzaj::Liczba},
+     {"Aktywny", Rodzaj::Liczba}},
+    {{"Opcja1", Rodzaj::Liczba},
+     {"Opcja2", Rodzaj::Liczba},
+     {"Opcja3", Rodzaj::Liczba},
+     {"Opcja4", Rodzaj::Liczba},
+     {"CenyZakBrutto", Rodzaj::Liczba},
+     {"CenySpBrutto", Rodzaj::Liczba}},
+    {{"FormaPlat", Rodzaj::Liczba},
+     {"TerminPlat", Rodzaj::Liczba},
+     {"PoziomCen", Rodzaj::Liczba},
+     {"RabatProc", Rodzaj::Kwota}},
+    {{"Netto", Rodzaj::Kwota}, {"Podatek", Rodzaj::Kwota}, {"NettoUslugi", Rodzaj::Kwota}, {"PodatekUslugi", Rodzaj::Kwota}},
+    {{"NettoDet", Rodzaj::Kwota},
+     {"PodatekDet", Rodzaj::Kwota},
+     {"NettoDetUslugi", Rodzaj::Kwota},
+     {"PodatekDetUslugi", Rodzaj::Kwota}},
+    {{"NettoMag", Rodzaj::Kwota},
+     {"PodatekMag", Rodzaj::Kwota},
+     {"NettoMagUslugi", Rodzaj::Kwota},
+     {"PodatekMagUslugi", Rodzaj::Kwota}},
+    {{"Razem", Rodzaj::Kwota}, {"DoZaplaty", Rodzaj::Kwota}, {"Zaplacono", Rodzaj::Kwota}},
+    {{"Kwota1", Rodzaj::Kwota},
+     {"Kwota2", Rodzaj::Kwota},
+     {"Kwota3", Rodzaj::Kwota},
+     {"Kwota4", Rodzaj::Kwota},
+     {"Kwota5", Rodzaj::Kwota},
+     {"Kwota6", Rodzaj::Kwota},
+     {"Kwota7", Rodzaj::Kwota},
+     {"Kwota8", Rodzaj::Kwota},
+     {"Kwota9", Rodzaj::Kwota},
+     {"Kwota10", Rodzaj::Kwota},
+     {"Kwota11", Rodzaj::Kwota},
+     {"Kwota12", Rodzaj::Kwota}},
+    {{"Param1", Rodzaj::Liczba},
+     {"Param2", Rodzaj::Liczba},
+     {"Param3", Rodzaj::Liczba},
+     {"Param4", Rodzaj::Liczba},
+     {"Param5", Rodzaj::Liczba},
+     {"Param6", Rodzaj::Liczba},
+     {"EksportFK", Rodzaj::Liczba},
+     {"Zmiana", Rodzaj::Liczba}},
+};
+
+const int TabelaZnacznikowMagazynu = 1075;
+const int TabelaDokumentow = 3;
+const int TekstNiezmiennyPrzyPoprawie = 39;
+const int PrawoZmianWOkresieZamknietym = 16;
+
+AnsiString WartoscSQL(TMField* pole, Rodzaj rodzaj) {
+  switch (rodzaj) {
+    case Rodzaj::Data: return pole->ToDateTimeSQL(10);
+    case Rodzaj::Tekst: return pole->ToStringSQL();
+    case Rodzaj::Kwota: return pole->ToExtendedSQL(1, 10);
+    case Rodzaj::Liczba: break;
+  }
+  return pole->ToIntegerSQL();
 }
 
-void TDmTRVDokument::Popraw(int id) {
-  (void)id;
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName());
+// A date in the compact form, its first 8 characters.
+AnsiString DataOpisu(TDateTime data) { return Trim(TdtTools::ToString(data, 13)).substr(0, 8); }
+
+std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza) {
+  auto q = std::make_unique<TKMQuery>();
+  baza->PowiazQuery(q.get());
+  q->SetForwardOnly(true);
+  return q;
+}
+
+}  // namespace
+
+int TDmTRVDokument::KolejnyWDniuDla(TKMQuery* q) {
+  q->Close();
+  q->GetSQL()->SetText("select max(KolejnyWDniu) as MaxKolejny from Dok where Data = " + pData_->ToDateTimeSQL(10));
+  q->Open();
+  if (q->GetIsEmpty() || q->FieldByName("MaxKolejny")->GetIsNull()) return 1;
+  return q->FieldByName("MaxKolejny")->GetAsInteger() + 1;
+}
+
+AnsiString TDmTRVDokument::SQLWstawienia(int kolejnyWDniu) {
+  AnsiString kolumny = "insert into Dok (\r\n";
+  AnsiString wartosci = "select \r\n";
+  for (std::size_t l = 0; l < KolumnyDok.size(); ++l) {
+    const auto& linia = KolumnyDok[l];
+    kolumny += " ";
+    wartosci += " ";
+    for (std::size_t k = 0; k < linia.size(); ++k) {
+      const Kolumna& kol = linia[k];
+      const AnsiString nazwa = kol.nazwa;
+      AnsiString wartosc;
+      if (nazwa == "KolejnyWDniu")
+        wartosc = IntToStr(kolejnyWDniu);
+      else if (nazwa == "Zmiana")
+        wartosc = "getdate()";
+      else
+        wartosc = WartoscSQL(Query->FieldByName(nazwa), kol.rodzaj);
+      const bool ostatnia = k + 1 == linia.size();
+      const bool ostatniaLinia = l + 1 == KolumnyDok.size();
+      kolumny += nazwa + (!ostatnia ? ", " : ostatniaLinia ? ")\r\n" : ",\r\n");
+      wartosci += wartosc + (!ostatnia ? ", " : ostatniaLinia ? "\r\n" : ",\r\n");
+    }
+  }
+  return kolumny + wartosci;
+}
+
+AnsiString TDmTRVDokument::SQLPoprawy(int dokId, int kolejnyWDniu) {
+  AnsiString sql = "update Dok set\r\n";
+  for (const auto& linia : KolumnyDok)
+    for (const Kolumna& kol : linia) {
+      const AnsiString nazwa = kol.nazwa;
+      if (nazwa == "Zmiana" || (nazwa == "UzId" && TrybZapisu == 1)) continue;
+      AnsiString wartosc;
+      if (nazwa == "KolejnyWDniu") {
+        if (kolejnyWDniu < 0) continue;
+        wartosc = IntToStr(kolejnyWDniu);
+      } else {
+        wartosc = WartoscSQL(Query->FieldByName(nazwa), kol.rodzaj);
+      }
+      sql += "    " + nazwa + " = " + wartosc + ",\r\n";
+    }
+  return sql + "    Zmiana = getdate()\r\n" + "where DokId = " + IntToStr(dokId);
+}
+
+void TDmTRVDokument::WstawKase(int dokId) {
+  if (GetKasaId() < 0) return;
+  Wykazy->Baza->ExecSQL("insert into DokKasa (DokId, KasaId)\r\n"
+                        "values (" + IntToStr(dokId) + ", " + IntToStr(GetKasaId()) + ")");
+}
+
+void TDmTRVDokument::WstawKontrahenta(int dokId) {
+  if (GetKontrId() < 0) return;
+  Wykazy->Baza->ExecSQL("insert into DokKontr (DokId, KontrId)\r\n"
+                        "values (" + IntToStr(dokId) + ", " + IntToStr(GetKontrId()) + ")");
+}
+
+void TDmTRVDokument::WstawZaleznosc(int dokId) {
+  if (GetPoprzedniDokId() < 0) return;
+  Wykazy->Baza->ExecSQL("insert into Zaleznosc (DokId, PoprzedniDokId)\r\n"
+                        "values (" + IntToStr(dokId) + ", " + IntToStr(GetPoprzedniDokId()) + ")");
+}
+
+void TDmTRVDokument::WstawTeksty(int dokId, bool bez39) {
+  if (!QTeksty->GetActive()) return;
+  for (QTeksty->First(); !QTeksty->GetEof(); QTeksty->Next()) {
+    const int znaczenie = Liczba(pZnaczenie_);
+    if (znaczenie > MaxZnaczenieTekstu || (bez39 && znaczenie == TekstNiezmiennyPrzyPoprawie)) continue;
+    // The text is the user's: it goes in as a quoted literal.
+    Wykazy->Baza->ExecSQL("insert into TekstDok (DokId, Znaczenie, Tekst)\r\n"
+                          "values (" + IntToStr(dokId) + ",\r\n " + IntToStr(znaczenie) + ",\r\n " +
+                          pTekst_->ToStringSQL() + ")");
+  }
+}
+
+void TDmTRVDokument::ZapiszCzesci(int dokId, bool nowy) {
+  if (rozbicie_) rozbicie_->Zapisz(dokId, nowy);
+  if (waluty_) waluty_->Zapisz(dokId, nowy);
+  if (kursy_) kursy_->Zapisz(dokId, nowy);
+}
+
+void TDmTRVDokument::NadajNumeryPartii() {
+  // Only lines carry lots.
+  if (!pozycje_) return;
+}
+
+void TDmTRVDokument::ZapiszPozycjeNowego(int dokId, bool centrala) {
+  (void)dokId;
+  (void)centrala;
+  if (!pozycje_) return;
+}
+
+void TDmTRVDokument::ZapiszPozycje(int dokId, bool poprzedniAktywny, int poprzedniMagId) {
+  (void)dokId;
+  // Lines never made stay as stored unless the document's activity or
+  // warehouse moved their stock.
+  const bool przeniesione = poprzedniAktywny != CzyAktywny() || poprzedniMagId != GetMagId();
+  if (!pozycje_ && !przeniesione) return;
+  // The lines' write comes with the lines.
+}
+
+int TDmTRVDokument::Dodaj() {
+  int iloscSklepow;
+  const bool centrala = Wykazy->CzyCentralaSieci(iloscSklepow, false);
+  Waliduj();
+  UzupelnijDaty();
+
+  int pozycjaId, szerokoscId;
+  SetNrDok(Wykazy->GetNumeryDokumentow()->NadajNumer(this, NumerZTekstemRecznym, pozycjaId, szerokoscId));
+
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  auto q = Zapytanie(baza);
+  const int kolejny = KolejnyWDniuDla(q.get());
+  baza->ExecSQL(SQLWstawienia(kolejny));
+  const int dokId = baza->PobierzAutoId();
+  pKolejnyWDniu_->SetAsInteger(kolejny);
+
+  if (pozycjaId >= 0) {
+    SetNrDok(WstawLicznikWNumer(GetNrDok(), dokId, pozycjaId, szerokoscId));
+    // The number may hold the user's text: it goes in as a quoted literal.
+    baza->ExecSQL("update Dok set NrDok = " + pNrDok_->ToStringSQL() + " where DokId = " + IntToStr(dokId));
+  }
+  WstawKase(dokId);
+  WstawKontrahenta(dokId);
+  WstawZaleznosc(dokId);
+  WstawTeksty(dokId, false);
+  ZapiszCzesci(dokId, true);
+  if (rozliczane_) rozliczane_->ZapiszRozliczenia(dokId, CzyAktywny(), false, true, true);
+  if (Wykazy->CzyPartieMagazynowe() && CzyAktywny() && pozycje_) NadajNumeryPartii();
+  ZapiszPozycjeNowego(dokId, centrala);
+
+  q.reset();
+  baza->RejestrujZmiane(401, GetOpisZmiany(), TabelaDokumentow, dokId, -1, "");
+  return dokId;
+}
+
+void TDmTRVDokument::Popraw(int dokId) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  const AnsiString id = IntToStr(dokId);
+  auto q = Zapytanie(baza);
+
+  bool poprzedniAktywny;
+  int poprzedniMagId, poprzedniPoprzedniDokId, poprzedniTyp;
+  TDateTime poprzedniaData;
+  AnsiString poprzedniNr;
+  if (TrybZapisu == 1) {
+    poprzedniAktywny = CzyAktywny();
+    poprzedniMagId = GetMagId();
+    poprzedniaData = GetData();
+    poprzedniPoprzedniDokId = GetPoprzedniDokId();
+    poprzedniNr = Trim(GetNrDok());
+    poprzedniTyp = GetTypDok();
+  } else {
+    q->GetSQL()->SetText("select Aktywny, MagId, Data, NrDok, TypDok,\r\n"
+                         " (select PoprzedniDokId from Zaleznosc where DokId = " + id + ") as PoprzedniDokId\r\n"
+                         "from Dok where DokId = " + id);
+    q->Open();
+    if (q->GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu);
+    poprzedniAktywny = Liczba(q->FieldByName("Aktywny")) != 0;
+    poprzedniMagId = Id(q->FieldByName("MagId"));
+    TMField* data = q->FieldByName("Data");
+    poprzedniaData = data->GetIsNull() ? 0 : DateOf(data->GetAsDateTime());
+    poprzedniPoprzedniDokId = Id(q->FieldByName("PoprzedniDokId"));
+    poprzedniNr = Trim(q->FieldByName("NrDok")->GetAsString());
+    poprzedniTyp = Liczba(q->FieldByName("TypDok"));
+  }
+
+  const bool zmieniony = GetData() != poprzedniaData || Trim(GetNrDok()) != poprzedniNr ||
+                         CzyAktywny() != poprzedniAktywny || GetMagId() != poprzedniMagId ||
+                         GetTypDok() != poprzedniTyp;
+  if (TrybZapisu != 1) {
+    Waliduj();
+    UzupelnijDaty();
+  }
+  if (poprzedniTyp != 74 && (GetData() > poprzedniaData || GetMagId() != poprzedniMagId))
+    UsunZnacznikiMagazynuOdDaty(Wykazy, poprzedniMagId, poprzedniaData);
+
+  int kolejny = -1;
+  if (GetData() != poprzedniaData || pKolejnyWDniu_->GetIsNull()) {
+    baza->EwentualnieZapiszWczesniejszaDateDokWTransakcji(poprzedniaData, GetData());
+    kolejny = KolejnyWDniuDla(q.get());
+  }
+  baza->ExecSQL(SQLPoprawy(dokId, kolejny));
+  if (kolejny >= 0) pKolejnyWDniu_->SetAsInteger(kolejny);
+
+  if (TrybZapisu == 0) {
+    baza->ExecSQL("delete from DokKasa where DokId = " + id);
+    WstawKase(dokId);
+    baza->ExecSQL("delete from DokKontr where DokId = " + id);
+    WstawKontrahenta(dokId);
+    if (GetPoprzedniDokId() != poprzedniPoprzedniDokId || zmieniony) {
+      const bool oznaczPoprzedni = GetTypDok() != 73;
+      if (oznaczPoprzedni)
+        baza->ExecSQL("update Dok set Zmiana = getdate() where DokId in\r\n"
+                      "(select PoprzedniDokId from Zaleznosc where DokId = " + id + ")");
+      baza->ExecSQL("delete from Zaleznosc where DokId = " + id);
+      if (GetPoprzedniDokId() >= 0) {
+        WstawZaleznosc(dokId);
+        if (oznaczPoprzedni)
+          baza->ExecSQL("update Dok set Zmiana = getdate() where DokId = " + IntToStr(GetPoprzedniDokId()));
+      }
+    }
+    if (QTeksty->GetActive()) {
+      baza->ExecSQL("delete from TekstDok\r\n"
+                    "where DokId = " + id + "\r\n"
+                    "and   Znaczenie <> " + IntToStr(TekstNiezmiennyPrzyPoprawie) + "\r\n"
+                    "and   Znaczenie <= " + IntToStr(MaxZnaczenieTekstu));
+      WstawTeksty(dokId, true);
+    }
+  }
+  if (TrybZapisu == 8) return;
+
+  ZapiszCzesci(dokId, false);
+  if (TrybZapisu == 0 && Wykazy->CzyPartieMagazynowe() && CzyAktywny() && pozycje_) NadajNumeryPartii();
+  ZapiszPozycje(dokId, poprzedniAktywny, poprzedniMagId);
+  if (rozliczane_ || CzyAktywny() != poprzedniAktywny)
+    GetRozliczane()->ZapiszRozliczenia(dokId, CzyAktywny(), poprzedniAktywny, zmieniony, false);
+
+  q.reset();
+  baza->RejestrujZmiane(404, GetOpisZmiany(), TabelaDokumentow, dokId, -1, "");
+  if (CzyAktywny() && !poprzedniAktywny)
+    baza->RejestrujZmiane(403, "", TabelaDokumentow, dokId, -1, "");
+  else if (!CzyAktywny() && poprzedniAktywny)
+    baza->RejestrujZmiane(402, "", TabelaDokumentow, dokId, -1, "");
+}
+
+void TDmTRVDokument::Waliduj() {
+  if (GetUzId() < 0) throw ETRVWDError(2841);
+  if (GetMagId() < 0) throw ETRVWDError(2842);
+  bool mozeZmieniac;
+  if (!CzyWOkresieZamknietym(Wykazy, mozeZmieniac, true, GetData())) return;
+  if (mozeZmieniac && Wykazy->GetParam(323, true)->GetAsInteger() != 0 && !CzyFakturaDostawcy(GetTypDok()))
+    mozeZmieniac = false;
+  if (!mozeZmieniac) throw ETRVWDError(2945);
+}
+
+void TDmTRVDokument::UzupelnijDaty() {
+  const TDateTime data = GetData();
+  switch (GetTypDok()) {
+    case 2:
+      if (GetStanTekstu119() != 1) SetDataDod(data);
+      break;
+    case 3:
+    case 9:
+      if (GetStanTekstu119() != 1) SetDataDod(data);
+      SetDataPom(data);
+      break;
+    case 15: case 27: case 36: case 37: case 40: case 48: case 50: case 91:
+      SetDataPom(data);
+      break;
+    case 24: case 31: case 32: case 33: case 34: case 35: case 38: case 39: case 49: case 56: case 57: case 58:
+    case 61: case 62: case 65: case 86: case 87: case 94: case 95: case 96: case 97: case 98:
+      break;
+    default:
+      SetDataDod(data);
+      SetDataPom(data);
+  }
+}
+
+AnsiString TDmTRVDokument::GetOpisZmiany() {
+  const std::int16_t typ = GetTypDok();
+  AnsiString opis = IntToStr(typ);
+  const AnsiString kod = KodTypuDok(typ);
+  if (!kod.empty()) opis += "(" + kod + ")";
+  return opis + "/'" + GetNrDok() + "'/" + DataOpisu(GetData()) + "/" + DataOpisu(GetDataDod()) + "/" +
+         DataOpisu(GetDataPom());
 }
 
 // ---------------------------------------------------------------- accessors
@@ -486,4 +842,52 @@ bool RozbierzDateITekst(TDateTime& data, AnsiString& tekst, const AnsiString& zr
   data = DateOf(odczytana);
   tekst = Trim(zrodlo.substr(srednik + 1));
   return true;
+}
+
+bool CzyWOkresieZamknietym(TDmTRVWDWykazy* wykazy, bool& mozeZmieniac, bool odswiez, TDateTime data) {
+  mozeZmieniac = !wykazy->CzyPartieMagazynowe() && wykazy->Baza->GetUprawnienia()->Contains(PrawoZmianWOkresieZamknietym);
+  TMCfgParam* param = wykazy->GetParam(373, true);
+  TDateTime koniec = DateOf(param->GetAsDateTime());
+  if (odswiez) {
+    auto q = Zapytanie(wykazy->Baza);
+    q->GetSQL()->SetText(
+        "select ParWartosc from Konfig where ParGrupa = 'Ksiegowosc' and ParNazwa = 'KoniecOkresuZamknietego'");
+    q->Open();
+    TDateTime zapisany = 0;
+    if (!q->GetIsEmpty()) {
+      try {
+        zapisany = DateOf(TdtTools().FromString(Trim(q->FieldByName("ParWartosc")->GetAsString()), 13).Value());
+      } catch (const EConvertError&) {
+        zapisany = 0;
+      }
+    }
+    if (zapisany != koniec) {
+      koniec = zapisany;
+      param->SetAsDateTime(koniec);
+    }
+  }
+  return DateOf(data) <= koniec;
+}
+
+void UsunZnacznikiMagazynuOdDaty(TDmTRVWDWykazy* wykazy, int magId, TDateTime data) {
+  TTRVBazaDanych* baza = wykazy->Baza;
+  TTRVTransakcja transakcja(baza);
+  const TDateTime od = DateOf(data);
+  const AnsiString warunek = "where Tabela = " + IntToStr(TabelaZnacznikowMagazynu) + "\r\n"
+                             "and   Id = " + IntToStr(magId) + "\r\n";
+  auto q = Zapytanie(baza);
+  q->GetSQL()->SetText("select Typ from Zasob\r\n" + warunek + "order by Tabela, Id, Typ\r\n");
+  q->Open();
+  q->FetchAll();
+  for (q->First(); !q->GetEof(); q->Next()) {
+    const AnsiString typ = q->FieldByName("Typ")->GetAsString();
+    TDateTime dzien = od;
+    try {
+      dzien = DateOf(TdtTools().FromString(Trim(typ), 13).Value());
+    } catch (const EConvertError&) {
+    }
+    if (dzien >= od)
+      baza->ExecSQL("delete from Zasob\r\n" + warunek + "and   Typ = " + TxTools::ToDBField(typ, -1) + "\r\n");
+  }
+  transakcja.Zatwierdz();
 }

@@ -3,7 +3,10 @@
 // and predecessor links and its texts, held in memory and changed through
 // its accessors; its VAT breakdown, currency amounts, exchange rates and
 // settlement lists are created on first use and owned by it. A shop's
-// replica is read as a read-only shop copy.
+// replica is read as a read-only shop copy. Zapisz inserts or updates the
+// document with its satellites and parts in one transaction, numbering a
+// new one.
+#include "context/Dtrvnrdk.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Mtypes.h"
@@ -18,8 +21,9 @@ class TDmTRVDokWaluty;
 class TDmTRVDokKursy;
 class TDmTRVListaDokumentowRozliczanych;
 class TDmTRVListaDokumentowRozliczajacych;
+class TDmTRVPozycjeDok;
 
-class TDmTRVDokument : public TDmTRVElement {
+class TDmTRVDokument : public TDmTRVElement, public TTRVDokumentNumerowany {
 public:
   // Create with CreateDataModule/MakeDataModule: a new document with its
   // defaults once construction has finished.
@@ -34,9 +38,9 @@ public:
   // Ids read -1 for NULL; a negative id stores NULL.
   int GetUzId();
   void SetUzId(int id);
-  int GetMagId();
+  int GetMagId() override;
   void SetMagId(int id);
-  int GetKasaId();
+  int GetKasaId() override;
   void SetKasaId(int id);
   int GetKontrId();
   void SetKontrId(int id);
@@ -47,21 +51,23 @@ public:
   int GetDrugiKontrId() const { return drugiKontrId_; }
 
   // Dates without their time; NULL reads as today.
-  TDateTime GetData();
+  TDateTime GetData() override;
   void SetData(TDateTime data);
   TDateTime GetDataDod();
   void SetDataDod(TDateTime data);
   TDateTime GetDataPom();
   void SetDataPom(TDateTime data);
 
-  AnsiString GetNrDok();
+  AnsiString GetNrDok() override;
   // The trimmed number; blanks on a saved document bring back the number read.
   void SetNrDok(const AnsiString& nrDok);
   // The user-typed part of the number, trimmed.
   void SetNumerReczny(const AnsiString& tekst);
+  AnsiString GetNumerReczny() override { return NumerReczny; }
+  bool CzyNowy() override { return TDmTRVElement::CzyNowy(); }
 
   // The type 1..999; 999 for the flagged variant and for any other value.
-  std::int16_t GetTypDok();
+  std::int16_t GetTypDok() override;
   // The flag of the stored type; kod as RozkodujNumerIFlage gives it.
   bool GetTypDokZFlaga(std::int16_t& kod);
   // Keeps the stored flag.
@@ -80,25 +86,25 @@ public:
   void SetOpcja3(int x);
   void SetOpcja4(int x);
   // Type 1: 1 with customers, 0 with suppliers.
-  bool CzyOpakowaniaOdbiorcy();
+  bool CzyOpakowaniaOdbiorcy() override;
   // Type 39: 0..5, other values 0.
-  std::int8_t GetRodzajFakturyWewn();
+  std::int8_t GetRodzajFakturyWewn() override;
   // Payments (51, 54), settlements (15), notes (43): 0 or 1, other values 1.
-  std::int8_t GetKierunek();
+  std::int8_t GetKierunek() override;
   void SetKierunek(std::int8_t kierunek);
   // Type 33: 0..3, other values 0.
-  std::int8_t GetRodzajFakturyOdbiorcy();
+  std::int8_t GetRodzajFakturyOdbiorcy() override;
   // Opcja1 is 1.
   bool CzyOpcja1();
   void SetCzyOpcja1(bool x);
   bool CzyNiezerowaOpcja1();
   // Type 31: Opcja2 0..4, other values 4.
-  std::int8_t GetRodzajFakturyDostawcy();
+  std::int8_t GetRodzajFakturyDostawcy() override;
   bool CzyOpcja2();
   void SetCzyOpcja2(bool x);
   bool CzyOpcja3();
   // Opcja3 neither 0 nor 2: a correction.
-  bool CzyOpcja3Korekty();
+  bool CzyOpcja3Korekty() override;
   void SetCzyOpcja3(bool x);
   bool CzyOpcja4();
   void SetCzyOpcja4(bool x);
@@ -109,7 +115,7 @@ public:
   void SetCenySpBrutto(bool x);
 
   // Never negative.
-  int GetFormaPlat();
+  int GetFormaPlat() override;
   void SetFormaPlat(int forma);
   // Days within -9999..9999.
   int GetTerminPlat();
@@ -213,6 +219,19 @@ public:
   // what the shops paid for a head office's settlement (type 15, Opcja4).
   Extended GetZaplaconoRazem(bool przelicz);
 
+  // ---- the save
+  // The checks before a save: ETRVWDError 2841 without an author, 2842
+  // without a warehouse, 2945 for a date in the closed period that the user
+  // may not change.
+  void Waliduj();
+  // DataDod and DataPom from Data, as the document's type wants them.
+  void UzupelnijDaty();
+  // The change log's text: the type, its code name, the number and the
+  // three dates.
+  AnsiString GetOpisZmiany();
+  // Numbers of the new lots of the lines.
+  void NadajNumeryPartii();
+
   // 0 normal, 1 re-pricing of lots, 8 after a VAT-rate change; kept across
   // loads.
   std::uint8_t TrybZapisu = 0;
@@ -233,6 +252,22 @@ protected:
 private:
   TMField* Pole(const char* nazwa, TMFieldType typ);
   void UstawDomyslne();
+  // The ordinal of a new document of that date among the stored ones.
+  int KolejnyWDniuDla(TKMQuery* q);
+  // The Dok columns as the insert lists them, by lines; the values as SQL.
+  AnsiString SQLWstawienia(int kolejnyWDniu);
+  AnsiString SQLPoprawy(int dokId, int kolejnyWDniu);
+  void WstawKase(int dokId);
+  void WstawKontrahenta(int dokId);
+  void WstawZaleznosc(int dokId);
+  // The cached texts up to meaning 999 (without 39 when bez39).
+  void WstawTeksty(int dokId, bool bez39);
+  // The VAT breakdown, currency amounts and exchange rates that were made.
+  void ZapiszCzesci(int dokId, bool nowy);
+  // The lines' share of a save: the price step, the line write with its
+  // stock, lots and position check, and the goods of the contractor.
+  void ZapiszPozycjeNowego(int dokId, bool centrala);
+  void ZapiszPozycje(int dokId, bool poprzedniAktywny, int poprzedniMagId);
 
   int drugiKontrId_ = -1;
   TDmTRVRozbicieDok* rozbicie_ = nullptr;
@@ -240,6 +275,8 @@ private:
   TDmTRVDokKursy* kursy_ = nullptr;
   TDmTRVListaDokumentowRozliczanych* rozliczane_ = nullptr;
   TDmTRVListaDokumentowRozliczajacych* rozliczajace_ = nullptr;
+  // The lines, made on first use; none until then.
+  TDmTRVPozycjeDok* pozycje_ = nullptr;
 
   TMField* pZmiana_ = nullptr;
   TMField* pUzId_ = nullptr;
@@ -301,3 +338,11 @@ private:
 // and the trimmed rest. False, with both left as they were, without a ";"
 // or when the part before it is no date.
 bool RozbierzDateITekst(TDateTime& data, AnsiString& tekst, const AnsiString& zrodlo);
+
+// The date lies on or before the end of the closed accounting period
+// (setting 373; with odswiez first read again from Konfig). mozeZmieniac:
+// the user may still save there (right 16, never with warehouse lots).
+bool CzyWOkresieZamknietym(TDmTRVWDWykazy* wykazy, bool& mozeZmieniac, bool odswiez, TDateTime data);
+// Removes the warehouse's dated markers (Zasob, Tabela 1075) of that day and
+// later, in the open transaction or one of its own.
+void UsunZnacznikiMagazynuOdDaty(TDmTRVWDWykazy* wykazy, int magId, TDateTime data);

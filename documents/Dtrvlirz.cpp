@@ -2,7 +2,11 @@
 
 #include "documents/Dtrvdok.h"
 #include "framework/Utrvipcw.h"
+#include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
+#include "trvdb/Trvbaza.h"
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +52,75 @@ Extended TDmTRVListaDokumentowRozliczanych::GetRozliczenie() { return KwotaZPola
 
 void TDmTRVListaDokumentowRozliczanych::SetRozliczenie(Extended kwota) {
   UstawKwote(Query->FieldByName("Rozliczenie"), kwota);
+}
+
+bool TDmTRVListaDokumentowRozliczanych::CzyJakZapisane(int dokId) {
+  auto q = std::make_unique<TKMQuery>();
+  Wykazy->Baza->PowiazQuery(q.get());
+  q->SetForwardOnly(true);
+  q->GetSQL()->SetText("select Kolejnosc, RozliczanyDokId, Rozliczenie from Rozlicza\r\n"
+                       "where DokId = " + IntToStr(dokId) + "\r\n"
+                       "order by DokId, Kolejnosc");
+  q->Open();
+  const int n = GetIlosc();
+  int i = 0;
+  for (q->First(); !q->GetEof() && i < n; q->Next(), ++i) {
+    UstawIndeks(i);
+    if (q->FieldByName("Kolejnosc")->GetAsInteger() != i + 1 || q->FieldByName("RozliczanyDokId")->GetAsInteger() != GetId() ||
+        PorownajZaokraglone(4, KwotaZPola(q->FieldByName("Rozliczenie")), GetRozliczenie()) != 0)
+      return false;
+  }
+  return i == n && q->GetEof();
+}
+
+void TDmTRVListaDokumentowRozliczanych::ZapiszRozliczenia(int dokId, bool aktywny, bool poprzedniAktywny,
+                                                          bool zmieniony, bool nowy) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  const int n = GetIlosc();
+  bool dodaj = true;
+  if (nowy) {
+    if (n == 0) return;
+    dodaj = false;
+    for (int i = 0; i < n && !dodaj; ++i) {
+      UstawIndeks(i);
+      dodaj = GetRozliczenie() != 0;
+    }
+  } else {
+    if (!zmieniony && aktywny == poprzedniAktywny && CzyJakZapisane(dokId)) return;
+    ZmienZaplacono(Wykazy, dokId, false, poprzedniAktywny);
+    baza->ExecSQL("delete from Rozlicza where DokId = " + IntToStr(dokId));
+  }
+  for (int i = 0; i < n; ++i) {
+    UstawIndeks(i);
+    baza->ExecSQL("insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\n"
+                  "values (" + IntToStr(dokId) + ", " + IntToStr(i + 1) + ", " + IntToStr(GetId()) + ", " +
+                  KwotaDoSQL(GetRozliczenie()) + ")");
+  }
+  if (dodaj) ZmienZaplacono(Wykazy, dokId, true, aktywny);
+}
+
+void ZmienZaplacono(TDmTRVWDWykazy* wykazy, int dokId, bool dodaj, bool aktywny) {
+  TTRVBazaDanych* baza = wykazy->Baza;
+  auto q = std::make_unique<TKMQuery>();
+  baza->PowiazQuery(q.get());
+  q->SetForwardOnly(true);
+  q->GetSQL()->SetText("select RozliczanyDokId, Rozliczenie from Rozlicza\r\n"
+                       "where DokId = " + IntToStr(dokId) + "\r\n");
+  q->Open();
+  for (q->First(); !q->GetEof(); q->Next()) {
+    AnsiString sql = "update Dok set\r\n";
+    Extended x = KwotaZPola(q->FieldByName("Rozliczenie"));
+    if (aktywny && x != 0) {
+      if (!dodaj) x = -x;
+      // Relative, so that concurrent settlements of one document all count.
+      sql += x >= 0 ? " Zaplacono = round(Zaplacono + " + KwotaDoSQL(x) + ", 4)"
+                    : " Zaplacono = round(Zaplacono - " + KwotaDoSQL(-x) + ", 4)";
+      sql += ",\r\n";
+    }
+    sql += " Zmiana = getdate()\r\n"
+           "where DokId = " + IntToStr(q->FieldByName("RozliczanyDokId")->GetAsInteger());
+    baza->ExecSQL(sql);
+  }
 }
 
 AnsiString TDmTRVListaDokumentowRozliczanych::SQLCentrali(const AnsiString& dokId) {

@@ -40,9 +40,20 @@ public:
   Extended GetRozliczenie();
   void SetRozliczenie(Extended kwota);
 
+  // Writes the rows as the settlement links (Rozlicza) of document dokId and
+  // keeps the settled documents' Zaplacono in step: an unchanged list of a
+  // stored document writes nothing; otherwise the stored links are taken
+  // off (while poprzedniAktywny), replaced and put on (while aktywny).
+  // Runs in the document's save transaction.
+  void ZapiszRozliczenia(int dokId, bool aktywny, bool poprzedniAktywny, bool zmieniony, bool nowy);
+
 protected:
   AnsiString SQLCentrali(const AnsiString& dokId) override;
   AnsiString SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) override;
+
+private:
+  // The stored links of dokId are the rows, in order, with equal amounts.
+  bool CzyJakZapisane(int dokId);
 };
 
 class TDmTRVListaDokumentowRozliczajacych : public TDmTRVListaDokumentowRozliczen {
@@ -53,3 +64,8 @@ protected:
   AnsiString SQLCentrali(const AnsiString& dokId) override;
   AnsiString SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) override;
 };
+
+// Adds (dodaj) or takes off the amounts of the stored links of document
+// dokId to or from the Zaplacono of the documents it settles, when aktywny;
+// each settled document is marked changed either way.
+void ZmienZaplacono(TDmTRVWDWykazy* wykazy, int dokId, bool dodaj, bool aktywny);

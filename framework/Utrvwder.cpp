@@ -198,8 +198,8 @@ const Wpis katalog[] = {
     {2838, "Nazwa jednostki miary wykorzystana", "Inna jednostka miary ma już taką nazwę", nullptr},
     {2839, "Brak nazwy kontrahenta", "Należy wpisać nazwę kontrahenta", nullptr},
     {2840, "Brak nazwy towaru / usługi", "Należy wpisać nazwę towaru lub usługi", nullptr},
-    {2841, "Brak autora dokumentu", "Dokument musi mieć autora", nullptr},
-    {2842, "Brak magazynu dla dokumentu", "Dokument musi mieć wybrany magazyn", nullptr},
+    {2841, "Brak autora dokumentu", "Nie można zapisać dokumentu, dla którego nie wybrano autora", nullptr},
+    {2842, "Brak magazynu dla dokumentu", "Nie można zapisać dokumentu, dla którego nie wybrano magazynu", nullptr},
     {2843, "Nieznany sterownik urządzenia", "Nie znaleziono sterownika o nazwie kodowej '", "'"},
     {2845, "Nie wybrano magazynu", "Operacja wymaga wybrania magazynu", nullptr},
     {2846, "Brak urządzeń na tym stanowisku", "Do tego stanowiska nie przypisano żadnego urządzenia", nullptr},
@@ -334,8 +334,8 @@ const Wpis katalog[] = {
      "Podczas operacji zamykania dnia wykryto modyfikację dokumentów w okresie zamkniętym lub zamykanym. Operacja "
      "została przerwana." CRLF "Szczegóły dokumentu: ",
      ""},
-    {2945, "Próba zapisu dokumentu w okresie zamkniętym", "Nie można zapisać dokumentu z datą z okresu zamkniętego",
-     nullptr},
+    {2945, "Próba zapisu dokumentu w okresie zamkniętym",
+     "Wolno zapisywać dokumenty tylko z datą późniejszą niż data końca okresu zamkniętego", nullptr},
     {2953, "Brak nazwy reguły", "Należy wpisać nazwę reguły", nullptr},
     {2954, "Brak formularza danego typu reguły", "Dla tego typu reguły nie ma formularza", nullptr},
 };

@@ -5,3 +5,14 @@ CREATE TABLE Magazyn (
   MagId INTEGER PRIMARY KEY,
   Nazwa TEXT COLLATE PL NOT NULL UNIQUE
 );
+
+-- Small rows attached to records of other tables: Tabela names the kind
+-- (1075: dated markers of a warehouse, Id = MagId, Typ = the date in the
+-- compact form yyyymmddhhnnss), Id the record, Typ and Sciezka the values.
+CREATE TABLE Zasob (
+  Tabela INTEGER NOT NULL,
+  Id INTEGER NOT NULL,
+  Typ TEXT COLLATE PL,
+  Sciezka TEXT COLLATE PL
+);
+CREATE INDEX ZasobRekord ON Zasob (Tabela, Id, Typ);

@@ -106,7 +106,7 @@ TEST_F(Baza, AFailingStatementChangesNothingAndIsInTheDump) {
 
 TEST_F(Baza, ABlockedLogKeepsAProbesFailureOut) {
   baza->ZablokujLog();
-  EXPECT_THROW(baza->ExecSQL("select min(TypNumeru) from NumMag"), ETRVBladBazy);
+  EXPECT_THROW(baza->ExecSQL("select min(TypNumeru) from BrakTakiejTabeli"), ETRVBladBazy);
   baza->OdblokujLog();
   EXPECT_EQ(baza->KontekstDump().find("BŁĄD"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(baza->GetPlikLogu()));
