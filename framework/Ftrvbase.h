@@ -93,18 +93,4 @@ protected:
   std::vector<TFmTRVBase*> OknaOsadzone() const;
   // Focuses the next (or previous) control of the parent form, checking tab stops.
   void PrzejdzDalej(bool naprzod);
-
-private:
-  void ZmienJednaKontrolke(TWinControl* kontrolka, const std::function<void()>& zmiana);
 };
-
-// Window placement of the older and the report window bases, kept as the
-// newer window base keeps it: under HKEY_CURRENT_USER
-// "SOFTWARE\QUILLON\TRVWin\" + klucz the 32-bit values "Param1"..,
-// "Maximized", "Left", "Top", "Width" and "Height"; only a sizeable window
-// keeps its size and state. The hook, when given, runs with the full key
-// once the key is closed. Reading answers whether anything was found.
-bool TRVWczytajPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
-                             const std::function<void(TRegistry*, AnsiString)>& hak);
-void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
-                            const std::function<void(TRegistry*, AnsiString)>& hak);

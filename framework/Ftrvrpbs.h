@@ -71,7 +71,4 @@ protected:
   std::vector<TFmTRVRapBase*> OknaOsadzone() const;
   // Focuses the next (or previous) control of the parent form, checking tab stops.
   void PrzejdzDalej(bool naprzod);
-
-private:
-  void ZmienJednaKontrolke(TWinControl* kontrolka, const std::function<void()>& zmiana);
 };

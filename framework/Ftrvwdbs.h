@@ -102,10 +102,4 @@ protected:
   // The TFmTRVWDBase windows among this window's controls whose nearest
   // enclosing TFmTRVWDBase window is this one, in tab order.
   std::vector<TFmTRVWDBase*> OknaOsadzone() const;
-
-private:
-  // One control's change under WTrakcieZmiany: the step, then the data's
-  // value back in the control and UstawStan; a refused value also focuses
-  // the control, and the exception goes on.
-  void ZmienJednaKontrolke(TWinControl* kontrolka, const std::function<void()>& zmiana);
 };

@@ -1,0 +1,156 @@
+#include "framework/Ftrvprot.h"
+
+#include "qx7tools/Velcont.h"
+#include "vcl/ui/ComCtrls.h"
+
+#include <memory>
+
+namespace {
+
+const char* const KluczProgramu = "SOFTWARE\\QUILLON\\TRVWin";
+
+int Clamp(int v, int lo, int hi) {
+  if (v < lo) v = lo;
+  if (v > hi) v = hi;
+  return v;
+}
+
+}  // namespace
+
+void TRVUstawWygladOkna(TForm* okno, int wysokoscCzcionki) {
+  okno->GetFont()->SetName("Arial");
+  okno->GetFont()->SetHeight(wysokoscCzcionki);
+  okno->GetFont()->SetCharset(EASTEUROPE_CHARSET);
+  okno->SetColor(clBtnFace);
+}
+
+TWinControl* TRVAktywnaKontrolka(TCustomForm* okno) {
+  TCustomForm* f = GetParentForm(okno);
+  return (f ? f : okno)->GetActiveControl();
+}
+
+void TRVAktywujKontrolke(TControl* kontrolka) {
+  if (!kontrolka) return;
+  for (TWinControl* p = kontrolka->GetParent(); p; p = p->GetParent()) {
+    auto* karta = dynamic_cast<TTabSheet*>(p);
+    if (!karta) continue;
+    if (!karta->GetTabVisible() || !karta->GetPageControl()) return;
+    karta->GetPageControl()->SetActivePage(karta);
+  }
+  auto* k = dynamic_cast<TWinControl*>(kontrolka);
+  if (!k || !k->CanFocus()) return;
+  if (TCustomForm* f = GetParentForm(k)) f->SetActiveControl(k);
+}
+
+void TRVPrzejdzDalej(TCustomForm* okno, bool naprzod) {
+  TCustomForm* f = GetParentForm(okno);
+  if (!f) f = okno;
+  f->SelectNext(f->GetActiveControl(), naprzod, true);
+}
+
+bool TRVDialogKey(TForm& okno, WORD Key, TShiftState Shift) {
+  if (Shift.Contains(ssAlt)) return okno.TForm::DialogKey(Key, Shift);
+  switch (Key) {
+    case VK_TAB:
+      if (Shift.Contains(ssCtrl)) return true;
+      return okno.TForm::DialogKey(Key, Shift);
+    case VK_UP:
+    case VK_DOWN: return okno.DialogChar(Key, Shift);
+    default:
+      if (Key >= VK_F2 && Key <= VK_F10) {
+        okno.DialogChar(Key, Shift);
+        return true;
+      }
+      return okno.TForm::DialogKey(Key, Shift);
+  }
+}
+
+// ---------------------------------------------------------------- placement
+
+AnsiString TRVKluczUstawien(const AnsiString& klucz) { return AnsiString(KluczProgramu) + "\\" + klucz; }
+
+bool TRVWczytajPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
+                             const std::function<void(TRegistry*, AnsiString)>& hak) {
+  const int sw = Screen->GetWidth();
+  const int sh = Screen->GetHeight();
+  const bool sizeable = okno->GetBorderStyle() == bsSizeable;
+  int w = okno->GetWidth();
+  int h = okno->GetHeight();
+  if (sizeable) {
+    w = Clamp(w, 0, sw);
+    h = Clamp(h, 0, sh);
+  }
+  int l = (sw - w) / 2;
+  int t = (sh - h) / 2;
+  bool maks = false;
+  bool znaleziono = false;
+  const AnsiString pelny = TRVKluczUstawien(klucz);
+  auto rejestr = std::make_unique<TRegistry>();
+  rejestr->SetRootKey(HKEY_CURRENT_USER);
+  if (rejestr->OpenKeyReadOnly(pelny)) {
+    if (parametry) {
+      parametry->Clear();
+      int v = 0;
+      for (int i = 1; rejestr->TryReadInteger("Param" + std::to_string(i), v); ++i) parametry->Add(v);
+    }
+    int v = 0;
+    if (rejestr->TryReadInteger("Maximized", v) && v != 0) {
+      maks = true;
+      znaleziono = true;
+    }
+    int lewy = 0;
+    int gora = 0;
+    if (rejestr->TryReadInteger("Left", lewy) && rejestr->TryReadInteger("Top", gora)) {
+      int sz = 0;
+      int wy = 0;
+      if (sizeable && rejestr->TryReadInteger("Width", sz) && rejestr->TryReadInteger("Height", wy)) {
+        w = Clamp(sz, 0, sw);
+        h = Clamp(wy, 0, sh);
+      }
+      l = lewy < 0 ? 0 : lewy;
+      if (l > sw - w) l = sw - w;
+      t = gora < 0 ? 0 : gora;
+      if (t > sh - h) t = sh - h;
+      znaleziono = true;
+    }
+    rejestr->CloseKey();
+    if (hak) hak(rejestr.get(), pelny);
+  }
+  if (sizeable) {
+    okno->SetBounds(l, t, w, h);
+    okno->SetWindowState(maks ? wsMaximized : wsNormal);
+  } else {
+    okno->SetBounds(l, t, okno->GetWidth(), okno->GetHeight());
+  }
+  return znaleziono;
+}
+
+void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
+                            const std::function<void(TRegistry*, AnsiString)>& hak) {
+  const bool sizeable = okno->GetBorderStyle() == bsSizeable;
+  const AnsiString pelny = TRVKluczUstawien(klucz);
+  auto rejestr = std::make_unique<TRegistry>();
+  rejestr->SetRootKey(HKEY_CURRENT_USER);
+  if (!rejestr->OpenKey(pelny, true)) return;
+  if (parametry) {
+    for (int i = 1; i <= parametry->GetCount() + 1; ++i) {
+      const std::string nazwa = "Param" + std::to_string(i);
+      if (rejestr->ValueExists(nazwa)) rejestr->DeleteValue(nazwa);
+      if (i <= parametry->GetCount()) rejestr->WriteInteger(nazwa, parametry->GetValues(i - 1));
+    }
+  }
+  if (rejestr->ValueExists("Maximized")) rejestr->DeleteValue("Maximized");
+  if (sizeable) rejestr->WriteInteger("Maximized", okno->GetWindowState() == wsMaximized ? 1 : 0);
+  if (okno->GetWindowState() == wsNormal) {
+    for (const char* n : {"Left", "Top", "Width", "Height"})
+      if (rejestr->ValueExists(n)) rejestr->DeleteValue(n);
+    rejestr->WriteInteger("Left", okno->GetLeft());
+    rejestr->WriteInteger("Top", okno->GetTop());
+    if (sizeable) {
+      rejestr->WriteInteger("Width", okno->GetWidth());
+      rejestr->WriteInteger("Height", okno->GetHeight());
+    }
+  }
+  rejestr->CloseKey();
+  if (hak) hak(rejestr.get(), pelny);
+}

@@ -1,0 +1,222 @@
+#pragma once
+// The protocol between controls and data that the three window families run
+// alike: the window base (TFmTRVWDBase), the older window base (TFmTRVBase)
+// and the report base (TFmTRVRapBase), with their dialogs. The templates take
+// the family's window type and look only for windows of that type, so a
+// family forwards and delegates within itself and never to another one.
+// The families' own members call these; what they do differently stays in
+// their own units.
+#include "controls/Mgridwin.h"
+#include "controls/Velstbtn.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <functional>
+#include <vector>
+
+class TVelListOfIntegers;
+
+// Sets a flag for the length of a step and puts back what it found, on failure too.
+class TTRVFlaga {
+public:
+  explicit TTRVFlaga(bool& f) : flaga_(f), bylo_(f) { flaga_ = true; }
+  ~TTRVFlaga() { flaga_ = bylo_; }
+  TTRVFlaga(const TTRVFlaga&) = delete;
+  TTRVFlaga& operator=(const TTRVFlaga&) = delete;
+
+private:
+  bool& flaga_;
+  bool bylo_;
+};
+
+// The grid side of a control (a grid or single-field editor of the library), or null.
+inline TMGridWindowLink* TRVSiatka(TControl* kontrolka) { return dynamic_cast<TMGridWindowLink*>(kontrolka); }
+
+// The window's font: Arial of the given height (in pixels, negative) in the
+// east European charset, on the button face colour.
+void TRVUstawWygladOkna(TForm* okno, int wysokoscCzcionki);
+// The active control of the window's parent form (of the window when it has none).
+TWinControl* TRVAktywnaKontrolka(TCustomForm* okno);
+// Shows the control's tab pages and focuses it.
+void TRVAktywujKontrolke(TControl* kontrolka);
+// Focuses the next (or previous) control of the window's parent form, checking tab stops.
+void TRVPrzejdzDalej(TCustomForm* okno, bool naprzod);
+// The window's dialog keys: Ctrl+Tab is swallowed, Up and Down and F2 to F10
+// go to the child controls instead of moving the focus.
+bool TRVDialogKey(TForm& okno, WORD Key, TShiftState Shift);
+
+// ---------------------------------------------------------------- embedded windows
+
+// The nearest window of the family around the control.
+template <class TOkno>
+TOkno* TRVNajblizszeOkno(const TControl* c) {
+  for (TWinControl* p = c ? c->GetParent() : nullptr; p; p = p->GetParent())
+    if (auto* f = dynamic_cast<TOkno*>(p)) return f;
+  return nullptr;
+}
+
+// The window of the family this one is embedded in (its parent form), or null.
+template <class TOkno>
+TOkno* TRVOknoNadrzedne(const TOkno* okno) {
+  TCustomForm* f = GetParentForm(okno);
+  if (!f || f == okno) return nullptr;
+  return dynamic_cast<TOkno*>(f);
+}
+
+// The windows of the family directly embedded in this one, in tab order.
+template <class TOkno>
+std::vector<TOkno*> TRVOknaOsadzone(const TOkno* okno) {
+  std::vector<TOkno*> out;
+  for (TWinControl* c : okno->TabOrderList())
+    if (auto* f = dynamic_cast<TOkno*>(c); f && TRVNajblizszeOkno<TOkno>(f) == okno) out.push_back(f);
+  return out;
+}
+
+// The outermost window of the family embedded in this one that holds the control; null when none.
+template <class TOkno>
+TOkno* TRVZnajdzFormeOsadzona(const TOkno* okno, TControl* kontrolka) {
+  TOkno* wynik = nullptr;
+  for (TWinControl* p = kontrolka ? kontrolka->GetParent() : nullptr; p && p != okno; p = p->GetParent())
+    if (auto* f = dynamic_cast<TOkno*>(p)) wynik = f;
+  return wynik;
+}
+
+// ---------------------------------------------------------------- commits and refreshes
+
+// Forwards to the enclosing window; at top level commits every control in
+// tab order, the first refused value focusing its control and stopping the
+// commit. wTrakcieZatwierdzania (null in a family without it) is set meanwhile.
+template <class TOkno>
+void TRVZatwierdzKontrolki(TOkno& okno, bool* wTrakcieZatwierdzania) {
+  if (TOkno* o = TRVOknoNadrzedne(&okno)) {
+    o->ZatwierdzKontrolki();
+    return;
+  }
+  TTRVFlaga zmiana(okno.WTrakcieZmiany);
+  struct Zatwierdzanie {
+    bool* f;
+    ~Zatwierdzanie() {
+      if (f) *f = false;
+    }
+  } zatwierdzanie{wTrakcieZatwierdzania};
+  if (wTrakcieZatwierdzania) *wTrakcieZatwierdzania = true;
+  for (TWinControl* k : okno.TabOrderList()) {
+    try {
+      if (TMGridWindowLink* siatka = TRVSiatka(k)) {
+        // The grid's accept event commits the edited text as a change of its own.
+        okno.WTrakcieZmiany = false;
+        try {
+          siatka->HideEditorNoMove();
+        } catch (...) {
+          okno.WTrakcieZmiany = true;
+          throw;
+        }
+        okno.WTrakcieZmiany = true;
+        if (siatka->IsSingleFieldEditor() && k->GetEnabled() && !siatka->GetEditorReadOnly()) {
+          AnsiString tekst;
+          okno.GetTekstKontrolki(tekst, k, false);
+          siatka->SetEditorText(tekst);
+          okno.KontrolkaDoDanych(k);
+        }
+      } else {
+        okno.KontrolkaDoDanych(k);
+      }
+    } catch (...) {
+      okno.AktywujKontrolke(k);
+      throw;
+    }
+  }
+}
+
+// Forwards to the enclosing window; at top level shows the data in every control, then UstawStan.
+template <class TOkno>
+void TRVOdswiezKontrolki(TOkno& okno) {
+  if (TOkno* o = TRVOknoNadrzedne(&okno)) {
+    o->OdswiezKontrolki();
+    return;
+  }
+  {
+    TTRVFlaga zmiana(okno.WTrakcieZmiany);
+    for (TWinControl* k : okno.TabOrderList()) okno.DaneDoKontrolki(k);
+  }
+  okno.UstawStan();
+}
+
+// Commits the active control alone (a grid commits its own editor).
+template <class TOkno>
+void TRVZatwierdzBiezacaKontrolke(TOkno& okno) {
+  TWinControl* k = okno.GetAktywnaKontrolka();
+  if (!k || TRVSiatka(k) || okno.WTrakcieZmiany) return;
+  TTRVFlaga zmiana(okno.WTrakcieZmiany);
+  okno.KontrolkaDoDanych(k);
+  okno.DaneDoKontrolki(k);
+}
+
+// ---------------------------------------------------------------- change handlers
+
+// One control's change under WTrakcieZmiany: the step, then the data's value
+// back in the control and UstawStan; a refused value also focuses the
+// control, and the exception goes on.
+template <class TOkno>
+void TRVZmienJednaKontrolke(TOkno& okno, TWinControl* kontrolka, const std::function<void()>& zmiana) {
+  TTRVFlaga flaga(okno.WTrakcieZmiany);
+  try {
+    zmiana();
+  } catch (...) {
+    // Back to the data's value; the user stays in the control.
+    okno.DaneDoKontrolki(kontrolka);
+    okno.UstawStan();
+    okno.AktywujKontrolke(kontrolka);
+    throw;
+  }
+  okno.DaneDoKontrolki(kontrolka);
+  okno.UstawStan();
+}
+
+// The change handler of plain controls; for a grid it only refreshes.
+template <class TOkno>
+void TRVZmianaKontrolki(TOkno& okno, TObject* Sender) {
+  auto* k = dynamic_cast<TWinControl*>(Sender);
+  if (okno.WTrakcieZmiany || !k) return;
+  TRVZmienJednaKontrolke(okno, k, [&] {
+    if (auto* e = dynamic_cast<TEdit*>(k); e && e != okno.GetAktywnaKontrolka() && e->GetEnabled() &&
+                                           (e->GetSelStart() > 0 || e->GetSelLength() > 0)) {
+      e->SetSelStart(0);
+      e->SetSelLength(0);
+    }
+    if (!TRVSiatka(k)) okno.KontrolkaDoDanych(k);
+  });
+}
+
+// The OnAcceptText handler of single-field editors.
+template <class TOkno>
+void TRVMEditorAcceptText(TOkno& okno, TWinControl* Sender, const AnsiString& Value) {
+  TMGridWindowLink* edytor = TRVSiatka(Sender);
+  if (okno.WTrakcieZmiany || !edytor || !edytor->IsSingleFieldEditor()) return;
+  TRVZmienJednaKontrolke(okno, Sender, [&] {
+    edytor->SetEditorText(Value);
+    okno.KontrolkaDoDanych(Sender);
+  });
+}
+
+// The OnGetText (doWyswietlenia) and OnGetEditText handlers of single-field editors.
+template <class TOkno>
+void TRVMEditorGetText(TOkno& okno, TWinControl* Sender, AnsiString& Txt, bool doWyswietlenia) {
+  if (TMGridWindowLink* e = TRVSiatka(Sender); e && e->IsSingleFieldEditor())
+    okno.GetTekstKontrolki(Txt, Sender, doWyswietlenia);
+}
+
+// ---------------------------------------------------------------- placement
+
+// The registry key of the window settings, without the root's leading "\".
+AnsiString TRVKluczUstawien(const AnsiString& klucz);
+// Window placement under HKEY_CURRENT_USER "SOFTWARE\QUILLON\TRVWin\" + klucz:
+// the 32-bit values "Param1"..,  "Maximized", "Left", "Top", "Width" and
+// "Height"; parametry may be null; only a sizeable window keeps its size and
+// state. The hook, when given, runs with the full key once the key is closed.
+// Reading answers whether anything was found.
+bool TRVWczytajPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
+                             const std::function<void(TRegistry*, AnsiString)>& hak);
+void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
+                            const std::function<void(TRegistry*, AnsiString)>& hak);
