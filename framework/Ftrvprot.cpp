@@ -9,6 +9,20 @@ namespace {
 
 const char* const KluczProgramu = "SOFTWARE\\QUILLON\\TRVWin";
 
+struct TPrzyciskUkryty {
+  const char* nazwa;
+  const char* tekst;
+  WORD klawisz;
+  TShiftState shift;
+};
+
+const TPrzyciskUkryty PrzyciskiUkryte[] = {
+    {"PrevCtrl", "Poprz. pole", VK_UP, {}},
+    {"NextCtrl", "Nast. pole", VK_DOWN, {}},
+    {"Enter", "Zatw. pole", VK_RETURN, {}},
+    {"CtrlEnter", "Zatw. pole", VK_RETURN, {ssCtrl}},
+};
+
 int Clamp(int v, int lo, int hi) {
   if (v < lo) v = lo;
   if (v > hi) v = hi;
@@ -153,4 +167,61 @@ void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelList
   }
   rejestr->CloseKey();
   if (hak) hak(rejestr.get(), pelny);
+}
+
+// ---------------------------------------------------------------- the dialogs' command bar
+
+TMStatusButtonBar* TRVNowyPasek(TWinControl* okno) {
+  auto* pasek = new TMStatusButtonBar(okno);
+  pasek->SetName("StatBar");
+  pasek->SetParent(okno);
+  return pasek;
+}
+
+void TRVPrzygotujPasek(TMStatusButtonBar* pasek, TMStatusBarButtonClickEvent klik) {
+  pasek->SetHelpShortCut(VK_F1);
+  pasek->OnButtonClick = std::move(klik);
+  TMStatusButtons* przyciski = pasek->GetButtons();
+  przyciski->BeginUpdate();
+  for (const TPrzyciskUkryty& p : PrzyciskiUkryte) {
+    TMStatusButton* b = przyciski->Add();
+    b->SetName(p.nazwa);
+    b->SetText(p.tekst);
+    b->SetVisible(false);
+    b->SetShortCut(ShortCut(p.klawisz, p.shift));
+  }
+  przyciski->EndUpdate();
+}
+
+void TRVUstawStanPaska(TMStatusButtonBar* pasek, const std::function<void()>& ustawPrzyciski) {
+  TMStatusButtons* przyciski = pasek->GetButtons();
+  przyciski->BeginUpdate();
+  try {
+    for (const TPrzyciskUkryty& p : PrzyciskiUkryte) {
+      if (TMStatusButton* b = przyciski->Find(p.nazwa)) {
+        b->SetEnabled(true);
+        b->SetVisible(false);
+      }
+    }
+    ustawPrzyciski();
+  } catch (...) {
+    przyciski->EndUpdate();
+    throw;
+  }
+  przyciski->EndUpdate();
+}
+
+bool TRVKoniecLiniiWMemo(TCustomMemo* memo, bool wstecz) {
+  const std::string tekst = memo->GetText();
+  // SelStart counts characters; a line break is one byte in UTF-8, so find
+  // the byte offset of the caret.
+  const int znak = memo->GetSelStart();
+  size_t bajt = 0;
+  for (int i = 0; i < znak && bajt < tekst.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(tekst[bajt]);
+    bajt += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  }
+  if (bajt > tekst.size()) bajt = tekst.size();
+  if (wstecz) return tekst.find_first_of("\r\n") < bajt;
+  return tekst.find_first_of("\r\n", bajt) != std::string::npos;
 }

@@ -220,3 +220,83 @@ bool TRVWczytajPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelLis
                              const std::function<void(TRegistry*, AnsiString)>& hak);
 void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
                             const std::function<void(TRegistry*, AnsiString)>& hak);
+
+// ---------------------------------------------------------------- the dialogs' command bar
+
+// A command bar on the window, named "StatBar".
+TMStatusButtonBar* TRVNowyPasek(TWinControl* okno);
+// The bar's click handler, its help key F1 and its hidden buttons "PrevCtrl"
+// (Up), "NextCtrl" (Down), "Enter" and "CtrlEnter".
+void TRVPrzygotujPasek(TMStatusButtonBar* pasek, TMStatusBarButtonClickEvent klik);
+// The hidden buttons enabled and kept invisible, then ustawPrzyciski, inside one update of the bar.
+void TRVUstawStanPaska(TMStatusButtonBar* pasek, const std::function<void()>& ustawPrzyciski);
+// A line break before the caret (wstecz) or at or after it.
+bool TRVKoniecLiniiWMemo(TCustomMemo* memo, bool wstecz);
+
+// The bar's click in a family whose hidden buttons commit the field they
+// leave (the window base and the older base): PrevCtrl and NextCtrl leave a
+// grid only from its edge rows and as CzyOpuscicSiatke allows, may be taken
+// by PrzejdzDoKontrolki, and in a memo move between its lines; Enter and
+// Ctrl+Enter go to EnterWKontrolce (without an active control only when
+// enterBezKontrolki) and move on when it lets them; every other button goes
+// to PrzyciskStatusu. Nothing while a list is dropped down or a grid is in
+// extended edition.
+template <class TOkno>
+void TRVKlikPaska(TOkno& okno, TMStatusButton* AButton, bool& Handled, bool enterBezKontrolki) {
+  Handled = false;
+  if (!AButton) return;
+  bool ruch = true;
+  bool enter = true;
+  bool dozwolonyPodczasEdycji = true;
+  bool dozwolony = true;
+  const bool poprzednie = AButton->HasName("PrevCtrl");
+  const bool nastepne = AButton->HasName("NextCtrl");
+  TWinControl* aktywna = okno.GetAktywnaKontrolka();
+  TMGridWindowLink* siatka = TRVSiatka(aktywna);
+  auto* memo = dynamic_cast<TCustomMemo*>(aktywna);
+  auto* combo = dynamic_cast<TCustomComboBox*>(aktywna);
+
+  if ((combo && combo->GetDroppedDown()) || (siatka && siatka->GridInExtendedEdition())) {
+    ruch = enter = dozwolonyPodczasEdycji = dozwolony = false;
+  } else if (siatka) {
+    if (poprzednie || nastepne) {
+      const bool naprzod = nastepne;
+      ruch = siatka->GridHasNoRows() || (siatka->GridOnFirstRow() && !naprzod) ||
+             (siatka->GridOnLastRow() && naprzod);
+      if (ruch) okno.CzyOpuscicSiatke(ruch, aktywna, naprzod);
+    } else {
+      ruch = false;
+    }
+    dozwolony = !siatka->GridEditingInNormalMode();
+  } else if (memo) {
+    ruch = memo->GetSelLength() == 0;
+    enter = !memo->GetWantReturns();
+  }
+
+  if (poprzednie || nastepne) {
+    if (!ruch) return;
+    if (aktywna && okno.PrzejdzDoKontrolki(aktywna, nastepne)) {
+      Handled = true;
+      return;
+    }
+    // In a memo the arrows move the caret between its lines.
+    if (memo && TRVKoniecLiniiWMemo(memo, poprzednie)) return;
+    if (siatka) siatka->HideEditorNoMove();
+    okno.ZatwierdzBiezacaKontrolke();
+    TRVPrzejdzDalej(&okno, nastepne);
+    Handled = true;
+  } else if (AButton->HasName("Enter") || AButton->HasName("CtrlEnter")) {
+    if (!enter) return;
+    Handled = true;
+    const bool ctrlEnter = AButton->HasName("CtrlEnter");
+    bool przejdzDalej = !ctrlEnter;
+    if (aktywna || enterBezKontrolki) okno.EnterWKontrolce(aktywna, przejdzDalej, ctrlEnter);
+    if (przejdzDalej) {
+      if (TMGridWindowLink* s = TRVSiatka(okno.GetAktywnaKontrolka())) s->HideEditorNoMove();
+      okno.ZatwierdzBiezacaKontrolke();
+      TRVPrzejdzDalej(&okno, true);
+    }
+  } else {
+    Handled = okno.PrzyciskStatusu(AButton, dozwolonyPodczasEdycji, dozwolony);
+  }
+}

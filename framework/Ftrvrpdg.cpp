@@ -1,47 +1,12 @@
 #include "framework/Ftrvrpdg.h"
 
-#include "controls/Mgridwin.h"
-#include "controls/Velstbtn.h"
-#include "vcl/ui/StdCtrls.h"
-
-namespace {
-
-struct TPrzyciskUkryty {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-};
-
-const TPrzyciskUkryty PrzyciskiUkryte[] = {
-    {"PrevCtrl", "Poprz. pole", VK_UP, {}},
-    {"NextCtrl", "Nast. pole", VK_DOWN, {}},
-    {"Enter", "Zatw. pole", VK_RETURN, {}},
-    {"CtrlEnter", "Zatw. pole", VK_RETURN, {ssCtrl}},
-};
-
-TMGridWindowLink* Siatka(TControl* kontrolka) { return dynamic_cast<TMGridWindowLink*>(kontrolka); }
-
-}  // namespace
+#include "framework/Ftrvprot.h"
 
 TFmTRVRapDlgBase::TFmTRVRapDlgBase(TComponent* AOwner) : TFmTRVRapBase(AOwner) {
-  StatBar = new TMStatusButtonBar(this);
-  StatBar->SetName("StatBar");
-  StatBar->SetParent(this);
-  StatBar->SetHelpShortCut(VK_F1);
-  StatBar->OnButtonClick = [this](TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled) {
+  StatBar = TRVNowyPasek(this);
+  TRVPrzygotujPasek(StatBar, [this](TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled) {
     StatBarButtonClick(Sender, AButton, Handled);
-  };
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  for (const TPrzyciskUkryty& p : PrzyciskiUkryte) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetVisible(false);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-  }
-  przyciski->EndUpdate();
+  });
 }
 
 TFmTRVRapDlgBase::~TFmTRVRapDlgBase() = default;
@@ -53,23 +18,12 @@ void TFmTRVRapDlgBase::Notification(TComponent* AComponent, TOperation Operation
 
 void TFmTRVRapDlgBase::UstawStan() {
   if (!StatBar) return;
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  try {
-    for (const TPrzyciskUkryty& p : PrzyciskiUkryte) {
-      if (TMStatusButton* b = przyciski->Find(p.nazwa)) {
-        b->SetEnabled(true);
-        b->SetVisible(false);
-      }
-    }
-    UstawPrzyciski(StatBar);
-  } catch (...) {
-    przyciski->EndUpdate();
-    throw;
-  }
-  przyciski->EndUpdate();
+  TRVUstawStanPaska(StatBar, [this] { UstawPrzyciski(StatBar); });
 }
 
+// The reduced protocol of the report dialogs: the moves commit nothing
+// themselves, a grid is left from its edge rows without asking, and a memo
+// keeps its arrows and its Enter.
 void TFmTRVRapDlgBase::StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled) {
   (void)Sender;
   Handled = false;
@@ -81,7 +35,7 @@ void TFmTRVRapDlgBase::StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusBut
   const bool poprzednie = AButton->HasName("PrevCtrl");
   const bool nastepne = AButton->HasName("NextCtrl");
   TWinControl* aktywna = GetAktywnaKontrolka();
-  TMGridWindowLink* siatka = Siatka(aktywna);
+  TMGridWindowLink* siatka = TRVSiatka(aktywna);
   auto* combo = dynamic_cast<TCustomComboBox*>(aktywna);
 
   if ((combo && combo->GetDroppedDown()) || (siatka && siatka->GridInExtendedEdition())) {
@@ -94,7 +48,7 @@ void TFmTRVRapDlgBase::StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusBut
   }
 
   auto dalej = [&](bool naprzod) {
-    if (TMGridWindowLink* s = Siatka(GetAktywnaKontrolka())) s->HideEditorNoMove();
+    if (TMGridWindowLink* s = TRVSiatka(GetAktywnaKontrolka())) s->HideEditorNoMove();
     PrzejdzDalej(naprzod);
   };
   if (poprzednie || nastepne) {
