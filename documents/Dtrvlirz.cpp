@@ -46,7 +46,7 @@ void TDmTRVListaDokumentowRozliczen::PrzygotujSQLListy() {
         "select :DodatkowePola SD.SklepId, SD.SklepDokId, SD.DokId, SD.Aktywny, SD.TypDok, SD.NrDok, SD.Data,\r\n"
         " SD.DoZaplaty, SD.Zaplacono\r\n"
         "from :DodatkoweTabele SklepDok SD\r\n"
-        "where SD.TypDok between 1 and 999\r\n"
+        "where SD.SklepDokId is not null\r\n"
         ":DodatkoweWarunki\r\n"
         "order by :KolejnoscSortowania");
     Query->ParamByName("KolejnoscSortowania")->SetAsString("SD.Data, SD.SklepId, SD.SklepDokId");
@@ -54,7 +54,7 @@ void TDmTRVListaDokumentowRozliczen::PrzygotujSQLListy() {
     Query->GetSQL()->SetText(
         "select :DodatkowePola D.DokId, D.Aktywny, D.TypDok, D.NrDok, D.Data, D.DoZaplaty, D.Zaplacono\r\n"
         "from :DodatkoweTabele Dok D\r\n"
-        "where D.TypDok between 1 and 999\r\n"
+        "where D.DokId is not null\r\n"
         ":DodatkoweWarunki\r\n"
         "order by :KolejnoscSortowania");
     Query->ParamByName("KolejnoscSortowania")->SetAsString("D.Data, D.DokId");

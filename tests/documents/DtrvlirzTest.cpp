@@ -194,7 +194,7 @@ TEST_F(Rozliczenia, WithoutADocumentOrForANewOneTheListsOpenEmpty) {
   EXPECT_TRUE(Polecenia.empty());
   // The caller's rows carry their amount and link position.
   rozliczane->DodajWiersz(12);
-  EXPECT_EQ(rozliczane->Query->FieldByName("KolejnoscRozliczania")->GetIsNull(), true);
+  EXPECT_TRUE(rozliczane->Query->FieldByName("KolejnoscRozliczania")->GetIsNull());
   rozliczane->SetRozliczenie(-7.005);
   EXPECT_DOUBLE_EQ(rozliczane->GetRozliczenie(), -7.01);
 }
