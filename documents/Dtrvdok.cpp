@@ -421,7 +421,9 @@ int TDmTRVDokument::Dodaj() {
   WstawZaleznosc(dokId);
   WstawTeksty(dokId, false);
   ZapiszCzesci(dokId, true);
-  if (rozliczane_) rozliczane_->ZapiszRozliczenia(dokId, CzyAktywny(), false, true, true);
+  if (rozliczane_)
+    rozliczane_->ZapiszRozliczenia(dokId,
+                                   {.Aktywny = CzyAktywny(), .PoprzedniAktywny = false, .Zmieniony = true, .Nowy = true});
   if (Wykazy->CzyPartieMagazynowe() && CzyAktywny() && pozycje_) NadajNumeryPartii();
   ZapiszPozycjeNowego(dokId, centrala);
 
@@ -510,7 +512,10 @@ void TDmTRVDokument::Popraw(int dokId) {
   if (TrybZapisu == 0 && Wykazy->CzyPartieMagazynowe() && CzyAktywny() && pozycje_) NadajNumeryPartii();
   ZapiszPozycje(dokId, poprzedniAktywny, poprzedniMagId);
   if (rozliczane_ || CzyAktywny() != poprzedniAktywny)
-    GetRozliczane()->ZapiszRozliczenia(dokId, CzyAktywny(), poprzedniAktywny, zmieniony, false);
+    GetRozliczane()->ZapiszRozliczenia(dokId, {.Aktywny = CzyAktywny(),
+                                               .PoprzedniAktywny = poprzedniAktywny,
+                                               .Zmieniony = zmieniony,
+                                               .Nowy = false});
 
   q.reset();
   baza->RejestrujZmiane(404, GetOpisZmiany(), TabelaDokumentow, dokId, -1, "");

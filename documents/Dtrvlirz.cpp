@@ -8,20 +8,13 @@
 
 #include <memory>
 
-namespace {
-
-// The document columns that every row carries.
-const char* const KolumnyCentrali = "select D.DokId, D.Aktywny, D.TypDok, D.NrDok, D.Data, D.DoZaplaty, D.Zaplacono,\r\n";
-const char* const KolumnyRepliki =
-    "select SD.SklepId, SD.SklepDokId, SD.DokId, SD.Aktywny, SD.TypDok, SD.NrDok, SD.Data, SD.DoZaplaty,\r\n"
-    " SD.Zaplacono,\r\n";
-
-}  // namespace
-
 TDmTRVListaDokumentowRozliczen::TDmTRVListaDokumentowRozliczen(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVListaDokumentowBase(owner, wykazy, false) {
   for (int n : {1, 21, 22, 23, 24, 46}) Kolumny.reset(n);
   FiltrAktywne = 2;
+  DataOd = DataDo = 0;
+  FiltrMagazynu = -1;
+  FiltrKontrahenta = -1;
 }
 
 TFmTRVWykazElementow* TDmTRVListaDokumentowRozliczen::UtworzWykaz(std::uint8_t tryb) {
@@ -37,8 +30,38 @@ void TDmTRVListaDokumentowRozliczen::PrzygotujSQL() {
     Query->SetOpenEmpty(true);
     return;
   }
-  Query->GetSQL()->SetText(CzyRepliki() ? SQLRepliki(IntToStr(Dokument->SklepId), IntToStr(Dokument->SklepElementId))
-                                        : SQLCentrali(IntToStr(Dokument->GetId())));
+  PrzygotujSQLListy();
+  const TDodatkiSQL dodatki = CzyRepliki()
+                                  ? DodatkiRepliki(IntToStr(Dokument->SklepId), IntToStr(Dokument->SklepElementId))
+                                  : DodatkiCentrali(IntToStr(Dokument->GetId()));
+  Query->ParamByName("DodatkowePola")->SetAsString(dodatki.Pola);
+  Query->ParamByName("DodatkoweTabele")->SetAsString(dodatki.Tabele);
+  Query->ParamByName("DodatkoweWarunki")->SetAsString(dodatki.Warunki);
+  if (!dodatki.Sortowanie.empty()) Query->ParamByName("KolejnoscSortowania")->SetAsString(dodatki.Sortowanie);
+}
+
+void TDmTRVListaDokumentowRozliczen::PrzygotujSQLListy() {
+  if (CzyRepliki()) {
+    Query->GetSQL()->SetText(
+        "select :DodatkowePola SD.SklepId, SD.SklepDokId, SD.DokId, SD.Aktywny, SD.TypDok, SD.NrDok, SD.Data,\r\n"
+        " SD.DoZaplaty, SD.Zaplacono\r\n"
+        "from :DodatkoweTabele SklepDok SD\r\n"
+        "where SD.SklepDokId is not null\r\n"
+        ":DodatkoweWarunki\r\n"
+        "order by :KolejnoscSortowania");
+    Query->ParamByName("KolejnoscSortowania")->SetAsString("SD.Data, SD.SklepId, SD.SklepDokId");
+  } else {
+    Query->GetSQL()->SetText(
+        "select :DodatkowePola D.DokId, D.Aktywny, D.TypDok, D.NrDok, D.Data, D.DoZaplaty, D.Zaplacono\r\n"
+        "from :DodatkoweTabele Dok D\r\n"
+        "where D.DokId is not null\r\n"
+        ":DodatkoweWarunki\r\n"
+        "order by :KolejnoscSortowania");
+    Query->ParamByName("KolejnoscSortowania")->SetAsString("D.Data, D.DokId");
+  }
+  Query->ParamByName("DodatkowePola")->SetAsString("");
+  Query->ParamByName("DodatkoweTabele")->SetAsString("");
+  Query->ParamByName("DodatkoweWarunki")->SetAsString("");
 }
 
 // ---------------------------------------------------------------- settled documents
@@ -73,12 +96,11 @@ bool TDmTRVListaDokumentowRozliczanych::CzyJakZapisane(int dokId) {
   return i == n && q->GetEof();
 }
 
-void TDmTRVListaDokumentowRozliczanych::ZapiszRozliczenia(int dokId, bool aktywny, bool poprzedniAktywny,
-                                                          bool zmieniony, bool nowy) {
+void TDmTRVListaDokumentowRozliczanych::ZapiszRozliczenia(int dokId, const TTRVFlagiRozliczen& flagi) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   const int n = GetIlosc();
   bool dodaj = true;
-  if (nowy) {
+  if (flagi.Nowy) {
     if (n == 0) return;
     dodaj = false;
     for (int i = 0; i < n && !dodaj; ++i) {
@@ -86,8 +108,8 @@ void TDmTRVListaDokumentowRozliczanych::ZapiszRozliczenia(int dokId, bool aktywn
       dodaj = GetRozliczenie() != 0;
     }
   } else {
-    if (!zmieniony && aktywny == poprzedniAktywny && CzyJakZapisane(dokId)) return;
-    ZmienZaplacono(Wykazy, dokId, false, poprzedniAktywny);
+    if (!flagi.Zmieniony && flagi.Aktywny == flagi.PoprzedniAktywny && CzyJakZapisane(dokId)) return;
+    ZmienZaplacono(Wykazy, dokId, false, flagi.PoprzedniAktywny);
     baza->ExecSQL("delete from Rozlicza where DokId = " + IntToStr(dokId));
   }
   for (int i = 0; i < n; ++i) {
@@ -96,7 +118,7 @@ void TDmTRVListaDokumentowRozliczanych::ZapiszRozliczenia(int dokId, bool aktywn
                   "values (" + IntToStr(dokId) + ", " + IntToStr(i + 1) + ", " + IntToStr(GetId()) + ", " +
                   KwotaDoSQL(GetRozliczenie()) + ")");
   }
-  if (dodaj) ZmienZaplacono(Wykazy, dokId, true, aktywny);
+  if (dodaj) ZmienZaplacono(Wykazy, dokId, true, flagi.Aktywny);
 }
 
 void ZmienZaplacono(TDmTRVWDWykazy* wykazy, int dokId, bool dodaj, bool aktywny) {
@@ -123,22 +145,44 @@ void ZmienZaplacono(TDmTRVWDWykazy* wykazy, int dokId, bool dodaj, bool aktywny)
   }
 }
 
-AnsiString TDmTRVListaDokumentowRozliczanych::SQLCentrali(const AnsiString& dokId) {
-  return AnsiString(KolumnyCentrali) +
-         " R.Kolejnosc as KolejnoscRozliczania, R.Rozliczenie\r\n"
-         "from Rozlicza R, Dok D\r\n"
-         "where D.DokId = R.RozliczanyDokId and R.DokId = " + dokId + "\r\n"
-         "order by KolejnoscRozliczania asc";
+bool TDmTRVListaDokumentowRozliczanych::GetNazwyKwotRozliczen(AnsiString& doZaplaty, AnsiString& zaplacono,
+                                                              bool& aktywne) {
+  doZaplaty = "Do zapłaty";
+  zaplacono = "Zapłacono";
+  aktywne = false;
+  return false;
 }
 
-AnsiString TDmTRVListaDokumentowRozliczanych::SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) {
-  return AnsiString(KolumnyRepliki) +
-         " SROZ.Kolejnosc as KolejnoscRozliczania, SROZ.Rozliczenie\r\n"
-         "from SklepRozlicza SROZ, SklepDok SD\r\n"
-         "where SD.SklepId = SROZ.RozliczanySklepId and SD.SklepDokId = SROZ.RozliczanySklepDokId\r\n"
-         "and   SROZ.SklepId = " + sklepId + "\r\n"
-         "and   SROZ.SklepDokId = " + sklepDokId + "\r\n"
-         "order by KolejnoscRozliczania asc";
+void TDmTRVListaDokumentowRozliczanych::GetNazwyKwot(bool domyslne, AnsiString& przychBrutto, AnsiString& rozchBrutto,
+                                                     AnsiString& netto, AnsiString& brutto, AnsiString& nettoDet,
+                                                     AnsiString& bruttoDet, bool& roznica) {
+  TDmTRVListaDokumentowRozliczen::GetNazwyKwot(domyslne, przychBrutto, rozchBrutto, netto, brutto, nettoDet, bruttoDet,
+                                               roznica);
+  netto = "Netto";
+  brutto = "Brutto";
+  nettoDet = "Netto det.";
+  bruttoDet = "Brutto det.";
+}
+
+void TDmTRVListaDokumentowRozliczanych::GetNazwyKwotMag(bool domyslne, AnsiString& nettoMag, AnsiString& bruttoMag) {
+  TDmTRVListaDokumentowRozliczen::GetNazwyKwotMag(domyslne, nettoMag, bruttoMag);
+  nettoMag = "Netto mag.";
+  bruttoMag = "Brutto mag.";
+}
+
+TDmTRVListaDokumentowRozliczen::TDodatkiSQL TDmTRVListaDokumentowRozliczanych::DodatkiCentrali(
+    const AnsiString& dokId) {
+  return {"R.Kolejnosc as KolejnoscRozliczania, R.Rozliczenie,", "Rozlicza R,",
+          "and   D.DokId = R.RozliczanyDokId and R.DokId = " + dokId, "KolejnoscRozliczania asc"};
+}
+
+TDmTRVListaDokumentowRozliczen::TDodatkiSQL TDmTRVListaDokumentowRozliczanych::DodatkiRepliki(
+    const AnsiString& sklepId, const AnsiString& sklepDokId) {
+  return {"SROZ.Kolejnosc as KolejnoscRozliczania, SROZ.Rozliczenie,", "SklepRozlicza SROZ,",
+          "and   SD.SklepId = SROZ.RozliczanySklepId and SD.SklepDokId = SROZ.RozliczanySklepDokId\r\n"
+          "and   SROZ.SklepId = " + sklepId + "\r\n"
+          "and   SROZ.SklepDokId = " + sklepDokId,
+          "KolejnoscRozliczania asc"};
 }
 
 // ---------------------------------------------------------------- settling documents
@@ -148,27 +192,33 @@ TDmTRVListaDokumentowRozliczajacych::TDmTRVListaDokumentowRozliczajacych(TCompon
   Query->GetFields()->Add("InneRozliczenia", mftExtended);
 }
 
-AnsiString TDmTRVListaDokumentowRozliczajacych::SQLCentrali(const AnsiString& dokId) {
-  return AnsiString(KolumnyCentrali) +
-         " R.Rozliczenie,\r\n"
-         " (select sum(Rozliczenie) from Rozlicza R2\r\n"
-         "  where R2.DokId = D.DokId\r\n"
-         "  and   R2.RozliczanyDokId <> " + dokId + ") as InneRozliczenia\r\n"
-         "from Rozlicza R, Dok D\r\n"
-         "where D.DokId = R.DokId and R.RozliczanyDokId = " + dokId + "\r\n"
-         "order by D.Data, D.DokId";
+bool TDmTRVListaDokumentowRozliczajacych::GetNazwyKwotRozliczen(AnsiString& doZaplaty, AnsiString& zaplacono,
+                                                                bool& aktywne) {
+  doZaplaty = "";
+  zaplacono = "Zapłacono";
+  aktywne = true;
+  return false;
 }
 
-AnsiString TDmTRVListaDokumentowRozliczajacych::SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) {
-  return AnsiString(KolumnyRepliki) +
-         " SROZ.Rozliczenie,\r\n"
-         " (select sum(Rozliczenie) from SklepRozlicza SROZ2\r\n"
-         "  where SROZ2.SklepId = SD.SklepId and SROZ2.SklepDokId = SD.SklepDokId\r\n"
-         "  and  (SROZ2.RozliczanySklepId <> " + sklepId + "\r\n"
-         "  or    SROZ2.RozliczanySklepDokId <> " + sklepDokId + ")) as InneRozliczenia\r\n"
-         "from SklepRozlicza SROZ, SklepDok SD\r\n"
-         "where SD.SklepId = SROZ.SklepId and SD.SklepDokId = SROZ.SklepDokId\r\n"
-         "and   SROZ.RozliczanySklepId = " + sklepId + "\r\n"
-         "and   SROZ.RozliczanySklepDokId = " + sklepDokId + "\r\n"
-         "order by SD.Data, SD.SklepId, SD.SklepDokId";
+TDmTRVListaDokumentowRozliczen::TDodatkiSQL TDmTRVListaDokumentowRozliczajacych::DodatkiCentrali(
+    const AnsiString& dokId) {
+  return {"R.Rozliczenie,\r\n"
+          " (select sum(Rozliczenie) from Rozlicza R2\r\n"
+          "  where R2.DokId = D.DokId\r\n"
+          "  and   R2.RozliczanyDokId <> " + dokId + ") as InneRozliczenia,",
+          "Rozlicza R,", "and   D.DokId = R.DokId and R.RozliczanyDokId = " + dokId, ""};
+}
+
+TDmTRVListaDokumentowRozliczen::TDodatkiSQL TDmTRVListaDokumentowRozliczajacych::DodatkiRepliki(
+    const AnsiString& sklepId, const AnsiString& sklepDokId) {
+  return {"SROZ.Rozliczenie,\r\n"
+          " (select sum(Rozliczenie) from SklepRozlicza SROZ2\r\n"
+          "  where SROZ2.SklepId = SD.SklepId and SROZ2.SklepDokId = SD.SklepDokId\r\n"
+          "  and  (SROZ2.RozliczanySklepId <> " + sklepId + "\r\n"
+          "  or    SROZ2.RozliczanySklepDokId <> " + sklepDokId + ")) as InneRozliczenia,",
+          "SklepRozlicza SROZ,",
+          "and   SD.SklepId = SROZ.SklepId and SD.SklepDokId = SROZ.SklepDokId\r\n"
+          "and   SROZ.RozliczanySklepId = " + sklepId + "\r\n"
+          "and   SROZ.RozliczanySklepDokId = " + sklepDokId,
+          ""};
 }

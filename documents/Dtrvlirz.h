@@ -7,6 +7,20 @@
 
 class TDmTRVDokument;
 
+// The state of the settling document that a write of its links depends on,
+// each flag named by the caller:
+//   rozliczane->ZapiszRozliczenia(dokId, {.Aktywny = a, .PoprzedniAktywny = p, .Zmieniony = z, .Nowy = false});
+struct TTRVFlagiRozliczen {
+  // Active now, and as it was loaded.
+  bool Aktywny = false;
+  bool PoprzedniAktywny = false;
+  // Its date, number, warehouse, type or active flag differ from what was
+  // loaded.
+  bool Zmieniony = false;
+  // Inserted by this save.
+  bool Nowy = false;
+};
+
 // What both lists share: the documents of one bound document's links, over
 // shop replicas when the document is a shop copy, opened empty for no
 // document or a new one; every type, every shop, active and deleted alike.
@@ -25,10 +39,22 @@ public:
   TDmTRVDokument* Dokument = nullptr;
 
 protected:
-  // The statement of a saved document (head office) or a shop copy.
-  virtual AnsiString SQLCentrali(const AnsiString& dokId) = 0;
-  virtual AnsiString SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) = 0;
+  // What a list adds to the document list's statement: select items, tables
+  // (each followed by a comma), condition lines (each starting "and ") and
+  // the whole order, or "" for the list's own.
+  struct TDodatkiSQL {
+    AnsiString Pola, Tabele, Warunki, Sortowanie;
+  };
+  // For a saved head-office document or a shop copy.
+  virtual TDodatkiSQL DodatkiCentrali(const AnsiString& dokId) = 0;
+  virtual TDodatkiSQL DodatkiRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) = 0;
+  // Open empty without a document or for a new one; otherwise the document
+  // list's statement with the links joined in.
   void PrzygotujSQL() override;
+
+private:
+  // The document list's statement with its four placeholders.
+  void PrzygotujSQLListy();
 };
 
 class TDmTRVListaDokumentowRozliczanych : public TDmTRVListaDokumentowRozliczen {
@@ -41,15 +67,26 @@ public:
   void SetRozliczenie(Extended kwota);
 
   // Writes the rows as the settlement links (Rozlicza) of document dokId and
-  // keeps the settled documents' Zaplacono in step: an unchanged list of a
-  // stored document writes nothing; otherwise the stored links are taken
-  // off (while poprzedniAktywny), replaced and put on (while aktywny).
-  // Runs in the document's save transaction.
-  void ZapiszRozliczenia(int dokId, bool aktywny, bool poprzedniAktywny, bool zmieniony, bool nowy);
+  // keeps the settled documents' Zaplacono in step. A new document with no
+  // rows writes nothing, one whose amounts are all 0 only its links. An
+  // unchanged list of a stored document costs one select; otherwise the
+  // stored links are taken off (while it was active), replaced and put on
+  // (while it is active). Runs in the document's save transaction and
+  // catches nothing.
+  void ZapiszRozliczenia(int dokId, const TTRVFlagiRozliczen& flagi);
+
+  // "Do zapłaty" and "Zapłacono", hidden at first.
+  bool GetNazwyKwotRozliczen(AnsiString& doZaplaty, AnsiString& zaplacono, bool& aktywne) override;
+  // The base's, with Netto, Brutto, NettoDet and BruttoDet.
+  void GetNazwyKwot(bool domyslne, AnsiString& przychBrutto, AnsiString& rozchBrutto, AnsiString& netto,
+                    AnsiString& brutto, AnsiString& nettoDet, AnsiString& bruttoDet, bool& roznica) override;
+  // The base's, with NettoMag and BruttoMag.
+  void GetNazwyKwotMag(bool domyslne, AnsiString& nettoMag, AnsiString& bruttoMag) override;
 
 protected:
-  AnsiString SQLCentrali(const AnsiString& dokId) override;
-  AnsiString SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) override;
+  // In the links' order, whatever the list's sort.
+  TDodatkiSQL DodatkiCentrali(const AnsiString& dokId) override;
+  TDodatkiSQL DodatkiRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) override;
 
 private:
   // The stored links of dokId are the rows, in order, with equal amounts.
@@ -60,9 +97,14 @@ class TDmTRVListaDokumentowRozliczajacych : public TDmTRVListaDokumentowRozlicze
 public:
   TDmTRVListaDokumentowRozliczajacych(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
+  // No amount to pay; "Zapłacono", visible at first.
+  bool GetNazwyKwotRozliczen(AnsiString& doZaplaty, AnsiString& zaplacono, bool& aktywne) override;
+
 protected:
-  AnsiString SQLCentrali(const AnsiString& dokId) override;
-  AnsiString SQLRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) override;
+  // Rozliczenie towards the bound document and InneRozliczenia, the sum of
+  // the listed document's other links; the list's own order.
+  TDodatkiSQL DodatkiCentrali(const AnsiString& dokId) override;
+  TDodatkiSQL DodatkiRepliki(const AnsiString& sklepId, const AnsiString& sklepDokId) override;
 };
 
 // Adds (dodaj) or takes off the amounts of the stored links of document
