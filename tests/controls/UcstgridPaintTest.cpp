@@ -42,6 +42,8 @@ struct Box {
 class RecordingGrid : public TMCustomGrid {
 public:
   using TMCustomGrid::TMCustomGrid;
+  bool border = false;
+  bool DrawBorder() override { return border; }
   std::vector<Fill> fills;
   std::vector<std::pair<int, TRect>> tabs;
   std::vector<TreePart> tree;
@@ -136,13 +138,15 @@ protected:
     grid->Clear();
     return Grab(grid);
   }
-  // A tree of rows: 0 (level 0, expanded), 1 (level 1, expanded), 2 (level 2), 3 (level 1), 4 (level 0, collapsed).
+  // A tree of rows: 0 (level 0, expanded), 1 (level 1, expanded), 2 (level 2), 3 (level 1, expanded),
+  // 4 (level 2), 5 (level 0, collapsed).
   void MakeTree() {
+    grid->SetRows(6);
     grid->OnGetTreeNodeState = [](TMCustomGrid*, int r, int& level, bool& children, bool& expanded) {
-      static const int levels[] = {0, 1, 2, 1, 0};
+      static const int levels[] = {0, 1, 2, 1, 2, 0};
       level = levels[r];
-      children = r == 0 || r == 1 || r == 4;
-      expanded = r != 4;
+      children = r == 0 || r == 1 || r == 3 || r == 5;
+      expanded = r != 5;
     };
     grid->OnExpandOrCollapseTreeBranch = [](TMCustomGrid*, int, int&, bool) {};
   }
@@ -327,18 +331,18 @@ TEST_F(UcstgridPaintTest, TreeRowsDrawOnePartPerLevelAfterTheTab) {
   std::vector<TreePart> parts = partsOf(2);
   ASSERT_EQ(parts.size(), 3u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(parts[i].rect, TRect(5 + 16 * i, 2 * h, 5 + 16 * (i + 1), 3 * h - 1)) << i;
-  // Levels 0 and 1 go on below (rows 4 and 3), its own level does not.
+  // Levels 0 and 1 go on below (rows 5 and 3), its own level does not (row 4 is under row 3).
   EXPECT_TRUE(parts[0].up && parts[0].down && !parts[0].right);
   EXPECT_TRUE(parts[1].up && parts[1].down && !parts[1].right);
   EXPECT_TRUE(parts[2].up && !parts[2].down && parts[2].right && !parts[2].children);
-  // Row 0: one part with the expanded button; row 4: the last root, collapsed.
+  // Row 0: one part with the expanded button; row 5: the last root, collapsed.
   parts = partsOf(0);
   ASSERT_EQ(parts.size(), 1u);
   EXPECT_TRUE(!parts[0].up && parts[0].down && parts[0].right && parts[0].children && parts[0].expanded);
-  parts = partsOf(4);
+  parts = partsOf(5);
   ASSERT_EQ(parts.size(), 1u);
   EXPECT_TRUE(parts[0].up && !parts[0].down && parts[0].children && !parts[0].expanded);
-  ASSERT_EQ(grid->tabs.size(), 5u);
+  ASSERT_EQ(grid->tabs.size(), 6u);
   EXPECT_EQ(grid->tabs[2].second, TRect(0, 2 * h, 5, 3 * h - 1));
   // The text line starts after the parts.
   bool found = false;
@@ -348,11 +352,11 @@ TEST_F(UcstgridPaintTest, TreeRowsDrawOnePartPerLevelAfterTheTab) {
   auto inkAt = [&](int x, int y) { return IsInk(image.pixel(x, y)); };
   int cx = 5 + 8;
   int cy0 = (h - 1) / 2;
-  int cy4 = 4 * h + (h - 1) / 2;
+  int cy5 = 5 * h + (h - 1) / 2;
   EXPECT_TRUE(inkAt(cx + 5, cy0));
   EXPECT_FALSE(inkAt(cx - 3, cy0));
-  EXPECT_TRUE(inkAt(cx - 3, cy4));
-  EXPECT_FALSE(inkAt(cx + 5, cy4));
+  EXPECT_TRUE(inkAt(cx - 3, cy5));
+  EXPECT_FALSE(inkAt(cx + 5, cy5));
 }
 
 // ---------------------------------------------------------------- check boxes and images
@@ -516,6 +520,34 @@ TEST_F(UcstgridPaintTest, CellHitReadsThePaintedLayoutBack) {
     if (b.row == 1 && b.col == 1) {
       EXPECT_EQ(b.rect, TRect(box1.Right - 15, top, box1.Right - 1, top + line1));
     }
+}
+
+TEST_F(UcstgridPaintTest, ABorderedCellKeepsItsContentAndLinesInsideTheEdge) {
+  grid->border = true;
+  grid->SetAutoRowHeight(true);
+  grid->ComputeTextLineHeights();
+  const int h = grid->GetRowHeight();
+  EXPECT_EQ(h, grid->LineHeights[0] + 4 + 1);
+  grid->OnGetText = [](TMCustomGrid*, int, int, AnsiString& t) { t = "x"; };
+  Paint();
+  TRect box = grid->CellRect(1, 1);
+  bool content = false;
+  bool line = false;
+  for (const Fill& f : grid->fills) {
+    content = content || (f.rect == TRect(box.Left + 2, box.Top + 2, box.Right - 3, box.Bottom - 3) && f.color == clWindow);
+    line = line || (f.rect == TRect(box.Left + 2, box.Bottom - 3, box.Right - 2, box.Bottom - 2) &&
+                    f.color == grid->GetGridLineColor());
+  }
+  EXPECT_TRUE(content);
+  EXPECT_TRUE(line);
+  TMCellHitInfo i;
+  EXPECT_TRUE(grid->CellHit(box.Left + 1, box.Top + 5, 1, 1, i));
+  EXPECT_TRUE(i.OnBorder);
+  EXPECT_TRUE(grid->CellHit(box.Left + 2, box.Top + 5, 1, 1, i));
+  EXPECT_EQ(i.Line, 0);
+  EXPECT_TRUE(grid->CellHit(box.Right - 3, box.Top + 5, 1, 1, i));
+  EXPECT_TRUE(i.OnVertLine);
+  EXPECT_FALSE(i.OnBorder);
 }
 
 // ---------------------------------------------------------------- the whole control
