@@ -416,6 +416,13 @@ private:
   void ImageWidths(int ACol, int ARow, int& StateWidth, int& PicWidth);
   // Puts the current column on the left column without a selection event.
   void KeepColumnAtLeft(int Left);
+  // Painting of one cell: the whole cell, the tree parts (R starts after
+  // them), the text lines with check box and images (answers the last
+  // line's background), the colours of the tab and tree parts.
+  void DrawOneCell(int ACol, int ARow, const TRect& ARect);
+  void DrawTreeParts(TCanvas* Canvas, TRect& R, int ARow, bool Highlighted, bool Focused);
+  TColor DrawCellLines(TCanvas* Canvas, const TRect& R, int ACol, int ARow, bool Highlighted);
+  void PartColors(TCanvas* Canvas, int ARow, bool Highlighted, TColor& BG, TColor& FG);
 
   int pressedCol_ = -1;
   int pressedRow_ = -1;
