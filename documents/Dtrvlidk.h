@@ -66,6 +66,28 @@ public:
   // Over replicas k1 is the row's shop.
   bool GetKlucz(int& k1, int& k2) override;
 
+  // ---- the statement
+  // Writes the whole statement (Dok D, or SklepDok SD over replicas) from the
+  // wanted and offered columns, the filters and the sort, and sets the four
+  // text macros (DodatkowePola, DodatkoweTabele, DodatkoweWarunki empty,
+  // KolejnoscSortowania the order). A list that can return nothing (no type,
+  // an empty id set) opens empty. Descendants call it first, then fill the
+  // macros.
+  void PrzygotujSQL() override;
+  // The select items of the settlement amounts: to pay, paid (alias
+  // Zaplacono) and remaining (alias Pozostalo); dokIdRozliczajacego >= 0
+  // leaves out that document's own settlement of the row (PR).
+  virtual AnsiString GetWyrazenieDoZaplaty();
+  virtual AnsiString GetWyrazenieZaplacono(int dokIdRozliczajacego);
+  virtual AnsiString GetWyrazeniePozostalo(int dokIdRozliczajacego);
+  // What follows "from " in a subquery of the documents related to the row
+  // (or, przezPoprzednika, to its predecessor) through tabela ("Zaleznosc"
+  // with "Poprzedni", "Rozlicza" with "Rozliczany"): odStrony, the link rows
+  // of that document; else the link rows pointing to it. typy limits the
+  // related documents' types when not empty.
+  AnsiString ZrodloDokumentowPowiazanych(TVelSetOfIntegers& typy, AnsiString tabela, AnsiString prefiksKolumny,
+                                         bool odStrony, bool przezPoprzednika);
+
   // ---- what each list kind states
   // The document's dates, number, type, options and amounts into the row.
   virtual void KopiujZDokumentu(TDmTRVDokument* dok);
@@ -263,6 +285,11 @@ public:
   // The statement starts with a comment line naming the list.
   bool KomentarzSQL = false;
 
+protected:
+  // The database's server kind: 1 and 2 write "top 1 " in the per-row
+  // subqueries, 3 writes day counts with a cast to a date.
+  virtual int RodzajSerwera();
+
 private:
   // Date and, from the parameter field nrParametru, the time of day.
   void TekstDatyIGodziny(TMField* pole, int nrParametru, AnsiString& tekst);
@@ -271,6 +298,13 @@ private:
   // Removes every row whose id the set lacks.
   void UsunWierszeSpozaIdow();
 };
+
+// One ORDER BY list: prefiks + pole (when pole is not blank) ascending when
+// exactly one of rosnaco and odwrotnie holds; then the time of day in
+// ParamN (nrParametru 1..6) ascending with rosnaco; then, when prefiksDaty is
+// not blank, its Data and KolejnyWDniu, newest first with rosnaco.
+AnsiString TekstSortowania(AnsiString prefiks, AnsiString pole, bool rosnaco, int nrParametru, AnsiString prefiksDaty,
+                           bool odwrotnie);
 
 // A "date stamp;number" text of the head office's invoice: the date (form
 // 13) and the trimmed number; false without ";" or with no date before it.

@@ -209,3 +209,54 @@ CREATE TABLE SklepRozlicza (
   Rozliczenie REAL,
   PRIMARY KEY (SklepId, SklepDokId, Kolejnosc)
 );
+
+-- The lines of a document as far as the lists read them: the goods item of
+-- each line (TypPoz the line's kind).
+CREATE TABLE PozDok (
+  DokId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL,
+  TowId INTEGER,
+  TypPoz INTEGER,
+  Stawka INTEGER,
+  CenaPoRab REAL,
+  CenaDet REAL
+);
+CREATE INDEX PozDokDokument ON PozDok (DokId, Kolejnosc);
+CREATE INDEX PozDokTowar ON PozDok (TowId);
+
+-- What the shops replicate beside their documents: the lines, the goods
+-- (TowId: the head office's item), users, tills and warehouses, each keyed
+-- by the shop and its own id.
+CREATE TABLE SklepPozDok (
+  SklepId INTEGER NOT NULL,
+  SklepDokId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL,
+  SklepTowId INTEGER,
+  PRIMARY KEY (SklepId, SklepDokId, Kolejnosc)
+);
+CREATE TABLE SklepTowar (
+  SklepId INTEGER NOT NULL,
+  SklepTowId INTEGER NOT NULL,
+  TowId INTEGER,
+  PRIMARY KEY (SklepId, SklepTowId)
+);
+CREATE TABLE SklepUzytkownik (
+  SklepId INTEGER NOT NULL,
+  SklepUzId INTEGER NOT NULL,
+  Identyfikator TEXT COLLATE PL,
+  Nazwisko TEXT COLLATE PL,
+  PRIMARY KEY (SklepId, SklepUzId)
+);
+CREATE TABLE SklepKasa (
+  SklepId INTEGER NOT NULL,
+  SklepKasaId INTEGER NOT NULL,
+  Numer INTEGER,
+  Nazwa TEXT COLLATE PL,
+  PRIMARY KEY (SklepId, SklepKasaId)
+);
+CREATE TABLE SklepMagazyn (
+  SklepId INTEGER NOT NULL,
+  SklepMagId INTEGER NOT NULL,
+  Nazwa TEXT COLLATE PL,
+  PRIMARY KEY (SklepId, SklepMagId)
+);
