@@ -1,6 +1,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Dtrvlist.h"
+#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -115,6 +116,7 @@ public:
   ~TFmTestWykaz() override { ++zwolnioneOkna; }
 
   void GetNazweWykazu(AnsiString& nazwa) override { nazwa = "TestWykaz"; }
+  void GetIkony(int& obraz, int& maska) override { obraz = maska = -1; }
   void UstawTytul(bool pelny) override {
     SetCaption(pelny ? "Towary (" + IntToStr(Lista->GetIlosc()) + ")" : "Towary");
   }
@@ -177,6 +179,12 @@ protected:
     UiTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
+    // A slow refresh shows its progress window; the person only waits there.
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+      return zwykly(f);
+    };
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(trvtest::CreateTestDatabase(tmp.Path()), 3, "", "", false);
     Natywnie(
@@ -574,9 +582,10 @@ TEST_F(ListaTest, AFailingFirstRefreshOpensTheWindowOnAnEmptyList) {
   EXPECT_EQ(lista->GetIlosc(), 0);
   ASSERT_EQ(TakeExceptions().size(), 1u);
 
-  // Later refreshes raise.
+  // Later refreshes raise; the progress service has shown the error.
   EXPECT_THROW(okno->Odswiez(true), std::exception);
   EXPECT_EQ(lista->Query->GetUpdateCount(), 0);
+  EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 
 // ---------------------------------------------------------------- selection
