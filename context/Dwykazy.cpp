@@ -5,13 +5,18 @@
 #include "context/Utrvdlog.h"
 #include "context/Utrvkcen.h"
 #include "controls/Cfgparam.h"
+#include "devices/Dtrvinw.h"
+#include "exchange/edi/Dtrvedi.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
+#include "goods/Dtrvlias.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
+#include "stock/Dtrvlijm.h"
+#include "stock/Dtrvlimg.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -37,6 +42,8 @@ bool OtworzKlucz(TRegistry& reg, const char* podklucz) {
 TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDanych* baza, TTRVBuforTowarow* bufor)
     : TDmTRVWDBase(owner), ListaSterownikow(sterowniki), Baza(baza) {
   UtworzGrupyUstawien();
+  WspolnaListaAsortymentow = nullptr;
+  SprawdzonyDomyslnyAsortyment = -1;
   if (bufor) {
     BuforTowarow = bufor;
     BuforTowarowObcy = true;
@@ -52,11 +59,19 @@ TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDan
 
 TDmTRVWDWykazy::~TDmTRVWDWykazy() {
   delete ZapytanieZmianyStawekVat;
+  FreeDataModule(WspolnaListaAsortymentow);
+  WspolnaListaAsortymentow = nullptr;
   ZamknijBlokadePlikow();
   delete KontrolaCentralna;
+  delete UstawieniaTypowDokEDI;
+  FreeDataModule(ListaMagazynow);
+  FreeDataModule(ListaAsortymentow);
+  FreeDataModule(ListaJednostek);
   delete IdyZlecen;
   delete TekstyZlecen;
   FreeDataModule(NumeryDokumentow);
+  FreeDataModule(Drukarka);
+  FreeDataModule(Inwentaryzator);
   delete BuforyStanowMag;
   if (!BuforTowarowObcy) delete BuforTowarow;
   delete DaneLogistyczne;
@@ -125,6 +140,33 @@ TTRVDaneLogistyczne* TDmTRVWDWykazy::GetDaneLogistyczne() {
   return DaneLogistyczne;
 }
 
+TDmTRVDrukarka* TDmTRVWDWykazy::GetDrukarka() {
+  if (!Drukarka) {
+    TDataModulePtr<TDmTRVDrukarka> drukarka = MakeDataModule<TDmTRVDrukarka>(nullptr, this);
+    drukarka->WczytajUstawienia();
+    Drukarka = drukarka.release();
+  }
+  return Drukarka;
+}
+
+TDmTRVInwentaryzator* TDmTRVWDWykazy::GetInwentaryzator() {
+  if (!Inwentaryzator) {
+    TDataModulePtr<TDmTRVInwentaryzator> inwentaryzator = MakeDataModule<TDmTRVInwentaryzator>(nullptr, this);
+    inwentaryzator->WczytajUstawienia(false);
+    Inwentaryzator = inwentaryzator.release();
+  }
+  return Inwentaryzator;
+}
+
+TTRVUstawieniaTypowDokEDI* TDmTRVWDWykazy::GetUstawieniaTypowDokEDI() {
+  if (!UstawieniaTypowDokEDI) {
+    auto ustawienia = std::make_unique<TTRVUstawieniaTypowDokEDI>();
+    ustawienia->Wczytaj(this);
+    UstawieniaTypowDokEDI = ustawienia.release();
+  }
+  return UstawieniaTypowDokEDI;
+}
+
 TDateTime TDmTRVWDWykazy::GetCzasWczytania() {
   const TDateTime teraz = Now();
   if (CzasWczytania > teraz) CzasWczytania = teraz;
@@ -182,13 +224,9 @@ bool TDmTRVWDWykazy::GetMagazynyUzytkownika(TVelSetOfIntegers* zbior) {
   // Every warehouse there is.
   TVelSetOfIntegers istniejace(100);
   {
-    TKMQuery q;
-    Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select MagId from Magazyn order by MagId");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next())
-      if (!q.GetField(0)->GetIsNull()) istniejace.Add(q.GetField(0)->GetAsInteger());
+    TDataModulePtr<TDmTRVListaMagazynow> lista = MakeDataModule<TDmTRVListaMagazynow>(nullptr, this, false);
+    lista->Odswiez();
+    lista->GetIdy(&istniejace);
   }
   if (zbior) zbior->CopySet(&istniejace);
   if (GetParam(51, true)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0) return false;
@@ -307,11 +345,6 @@ bool TDmTRVWDWykazy::SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const
 TDateTime MinutyNaCzas(int minuty) {
   if (minuty < 0) minuty = 0;
   return (minuty / 60) / 24.0 + EncodeTime(0, minuty % 60, 0, 0);
-}
-
-TDmTRVDrukarka* TDmTRVWDWykazy::GetDrukarka() {
-  if (!drukarka_) drukarka_.reset(CreateDataModule<TDmTRVDrukarka>(nullptr, this));
-  return drukarka_.get();
 }
 
 TDateTime SekundyNaCzas(int sekundy) {

@@ -21,6 +21,11 @@ class TKMQuery;
 class TMCfgParam;
 class TMConfig;
 class TDmTRVDrukarka;
+class TDmTRVInwentaryzator;
+class TDmTRVListaAsortymentow;
+class TDmTRVListaJednostek;
+class TDmTRVListaMagazynow;
+class TTRVUstawieniaTypowDokEDI;
 class TTRVBazaDanych;
 class TTRVBuforTowarow;
 class TTRVBuforyStanowMag;
@@ -103,8 +108,12 @@ public:
   bool CzyPartieMagazynowe();
 
   // Helpers created on the first call and kept; the same object every time.
+  // Each one that reads settings reads them when it is made.
   TDmTRVNumeryDokumentow* GetNumeryDokumentow();
   TTRVDaneLogistyczne* GetDaneLogistyczne();
+  TDmTRVDrukarka* GetDrukarka();
+  TDmTRVInwentaryzator* GetInwentaryzator();
+  TTRVUstawieniaTypowDokEDI* GetUstawieniaTypowDokEDI();
 
   // CzasWczytania, first put back to now when it lies in the future (the
   // clock was set back).
@@ -166,8 +175,6 @@ public:
   }
 
   TTRVOknoStatusuKomunikacjiEvent OnOknoStatusuKomunikacji;
-  // The print module: made and kept on first use, freed with the context.
-  TDmTRVDrukarka* GetDrukarka();
 
   TList* ListaSterownikow = nullptr;
   TTRVBazaDanych* Baza = nullptr;
@@ -175,6 +182,13 @@ public:
   TTRVBuforTowarow* BuforTowarow = nullptr;
   bool BuforTowarowObcy = false;
   TTRVBuforyStanowMag* BuforyStanowMag = nullptr;
+  // Inventory-collector and print settings (GetInwentaryzator, GetDrukarka).
+  TDmTRVInwentaryzator* Inwentaryzator = nullptr;
+  TDmTRVDrukarka* Drukarka = nullptr;
+  // Pick lists of the settings editors, made on first use by them; owned.
+  TDmTRVListaJednostek* ListaJednostek = nullptr;
+  TDmTRVListaAsortymentow* ListaAsortymentow = nullptr;
+  TDmTRVListaMagazynow* ListaMagazynow = nullptr;
   // The user confirmed, since the program started, a settings change that
   // updates all contractors in the shops, all central goods in all shops, or
   // central goods in franchise shops.
@@ -187,6 +201,8 @@ public:
   TStringList* TekstyZlecen = nullptr;
   AnsiString TytulZlecen;
   TTRVDaneLogistyczne* DaneLogistyczne = nullptr;
+  // Per-type EDI settings (GetUstawieniaTypowDokEDI).
+  TTRVUstawieniaTypowDokEDI* UstawieniaTypowDokEDI = nullptr;
   // The chain role: installation input.
   int IloscSklepowWSieci = 0;
   bool CentralaSieci = false;
@@ -296,7 +312,6 @@ public:
   TImageList* ImLProgress = nullptr;
 
 private:
-  TDataModulePtr<TDmTRVDrukarka> drukarka_;
   // The twelve groups with the designed parameters of the first nine.
   void UtworzGrupyUstawien();
 };

@@ -5,6 +5,9 @@
 
 #include "context/Utrvkcen.h"
 #include "context/Utrvrepl.h"
+#include "devices/Dtrvinw.h"
+#include "exchange/edi/Dtrvedi.h"
+#include "exchange/print/Dtrvdruk.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -528,6 +531,10 @@ void TDmTRVWDWykazy::WczytajUstawienia() {
   UtworzParametryReplKth();
   UtworzParametryReplTow();
   UtworzParametryArtPola();
+  // Helpers already made read their settings again; none is made here.
+  if (Inwentaryzator) Inwentaryzator->WczytajUstawienia(false);
+  if (Drukarka) Drukarka->WczytajUstawienia();
+  if (UstawieniaTypowDokEDI) UstawieniaTypowDokEDI->Wczytaj(this);
   // "Sprzedaz" feeds two groups.
   const std::pair<TMConfig*, const char*> grupy[] = {
       {CfgWykazy, "Wykazy"},   {CfgZakupy, "Zakupy"},     {CfgSprzedaz, "Sprzedaz"}, {CfgDrukFisk, "Sprzedaz"},

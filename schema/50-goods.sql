@@ -10,3 +10,18 @@ CREATE TABLE Towar (
   Zmiana REAL
 );
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
+
+-- Assortments: an id and a name. An assortment's parent is a Zasob row
+-- (Tabela 1052, Id = AsId, Typ 'TREE_PARENT', Sciezka = the parent's AsId).
+CREATE TABLE Asort (
+  AsId INTEGER PRIMARY KEY,
+  Nazwa TEXT COLLATE PL
+);
+
+-- Stock of each goods item in each warehouse: at most one row per pair.
+CREATE TABLE Istw (
+  TowId INTEGER NOT NULL,
+  MagId INTEGER NOT NULL,
+  StanMag REAL NOT NULL DEFAULT 0,
+  PRIMARY KEY (TowId, MagId)
+);

@@ -16,3 +16,11 @@ CREATE TABLE Zasob (
   Sciezka TEXT COLLATE PL
 );
 CREATE INDEX ZasobRekord ON Zasob (Tabela, Id, Typ);
+
+-- Units of measure: an id, a unique name and the precision of quantities in
+-- the unit (the decimals, or the unit sold in halves or quarters).
+CREATE TABLE JM (
+  JMId INTEGER PRIMARY KEY,
+  Nazwa TEXT COLLATE PL NOT NULL UNIQUE,
+  Precyzja INTEGER
+);

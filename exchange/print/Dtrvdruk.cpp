@@ -1,5 +1,21 @@
 #include "exchange/print/Dtrvdruk.h"
 
+#include "vcl/core/Registry.h"
+
+namespace {
+
+const char* const KluczProduktu = "SOFTWARE\\QUILLON\\TRVWin\\";
+
+// The installed printer of that name (trimmed, any letter case); "" none.
+AnsiString ZainstalowanaDrukarka(const AnsiString& nazwa) {
+  const AnsiString szukana = Trim(nazwa);
+  for (const std::string& n : TMPrinter::PrinterNames())
+    if (SameText(Trim(n), szukana)) return Trim(n);
+  return "";
+}
+
+}  // namespace
+
 TDmTRVDrukarka::TDmTRVDrukarka(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVWDBase(owner), Wykazy(wykazy), Drukarka(new TMPrinter(this)) {
   Drukarka->SetName("Drukarka");
@@ -53,4 +69,45 @@ void TDmTRVDrukarka::DrukarkaBuildDoc(TObject*, TMPrintDocument* dokument) {
     throw;
   }
   if (PoBudowie) PoBudowie(this);
+}
+
+void TDmTRVDrukarka::WczytajUstawienia() {
+  Driver.clear();
+  PDFDriver.clear();
+  PDFFolder = "c:";
+  FullPDFPath = false;
+  WaitForPDF = false;
+  const std::vector<std::string> drukarki = TMPrinter::PrinterNames();
+  if (!drukarki.empty()) Driver = Trim(TMPrinter::DefaultPrinterName());
+
+  TRegistry reg;
+  int liczba;
+  std::string tekst;
+  reg.SetRootKey(HKEY_CURRENT_USER);
+  if (reg.OpenKeyReadOnly(std::string(KluczProduktu) + "Wydruki")) {
+    if (!drukarki.empty()) {
+      AnsiString nazwa;
+      if (reg.TryReadString("Driver", tekst) && !(nazwa = ZainstalowanaDrukarka(tekst)).empty()) Driver = nazwa;
+      if (reg.TryReadString("PDFDriver", tekst) && !(nazwa = ZainstalowanaDrukarka(tekst)).empty())
+        PDFDriver = nazwa;
+    }
+    if (reg.TryReadString("PDFFolder", tekst)) {
+      AnsiString folder = Trim(tekst);
+      while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+      PDFFolder = folder;
+    }
+    if (reg.TryReadInteger("FullPDFPath", liczba)) FullPDFPath = liczba == 1;
+    if (reg.TryReadInteger("WaitForPDF", liczba)) WaitForPDF = liczba == 1;
+    if (reg.TryReadInteger("Special", liczba)) Special = liczba >= 0 && liczba <= 2 ? liczba : 0;
+    return;
+  }
+  // The older machine-wide settings.
+  reg.SetRootKey(HKEY_LOCAL_MACHINE);
+  if (!reg.OpenKeyReadOnly(std::string(KluczProduktu) + "Drukarka")) return;
+  if (reg.TryReadInteger("DriverIndex", liczba) && liczba >= 0 && liczba < static_cast<int>(drukarki.size()))
+    Driver = Trim(drukarki[static_cast<size_t>(liczba)]);
+  bool style = true, sekwencje = true;
+  if (reg.TryReadInteger("TextStyles", liczba)) style = liczba != 0;
+  if (reg.TryReadInteger("PrinterSupport", liczba)) sekwencje = liczba != 0;
+  Special = !sekwencje ? 2 : !style ? 1 : 0;
 }

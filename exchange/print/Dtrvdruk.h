@@ -26,6 +26,13 @@ public:
   void Drukuj(uint8_t rodzaj, const AnsiString& tytulPodgladu, TTRVBudujStrony budujStrony,
               const AnsiString& tytulZadania, int kopie, TNotifyEvent przedBudowa, TNotifyEvent poBudowie);
 
+  // Reads the print settings of the user (key "Wydruki"), or when that key
+  // is missing the machine's older key "Drukarka": the printers named for
+  // printing and for PDF (taken only when installed), the PDF folder and its
+  // options, and the special sequences. Values missing or of another type
+  // keep what was there; a registry failure passes on.
+  void WczytajUstawienia();
+
   // The build event of the printer: the hooks around the page builder; a
   // failing builder leaves the document empty and its error passes on.
   void DrukarkaBuildDoc(TObject* Sender, TMPrintDocument* dokument);
@@ -38,4 +45,13 @@ public:
   TTRVBudujStrony BudujStrony;
   TNotifyEvent PrzedBudowa;
   TNotifyEvent PoBudowie;
+  // The Windows printer of printouts and the virtual PDF printer ("" none).
+  AnsiString Driver;
+  AnsiString PDFDriver;
+  // Where PDF files go; the full path given, waiting for the file.
+  AnsiString PDFFolder = "c:";
+  bool FullPDFPath = false;
+  bool WaitForPDF = false;
+  // Control sequences of the port printer: 0 all, 1 no text styles, 2 none.
+  int Special = 0;
 };

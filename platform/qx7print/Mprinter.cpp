@@ -41,6 +41,14 @@ TMPrinter::~TMPrinter() = default;
 
 bool TMPrinter::PrinterAvailable() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
+std::vector<std::string> TMPrinter::PrinterNames() {
+  std::vector<std::string> nazwy;
+  for (const QString& n : QPrinterInfo::availablePrinterNames()) nazwy.push_back(n.toStdString());
+  return nazwy;
+}
+
+std::string TMPrinter::DefaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+
 void TMPrinter::Build() {
   document_ = std::make_unique<TMPrintDocument>();
   if (OnReadConfig) OnReadConfig(this);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The print kinds of PrintOptions: text, graphics, or text when the output
 // takes it and graphics otherwise. This package prints graphics in each.
@@ -58,6 +59,9 @@ public:
 
   // Whether the system has a printer to print on.
   static bool PrinterAvailable();
+  // The names of the installed printers; the default printer's ("" none).
+  static std::vector<std::string> PrinterNames();
+  static std::string DefaultPrinterName();
 
 private:
   void Build();

@@ -6,6 +6,12 @@
 #include "context/Utrvdlog.h"
 #include "context/Utrvkcen.h"
 #include "controls/Cfgparam.h"
+#include "devices/Dtrvinw.h"
+#include "exchange/edi/Dtrvedi.h"
+#include "exchange/print/Dtrvdruk.h"
+#include "goods/Dtrvlias.h"
+#include "stock/Dtrvlijm.h"
+#include "stock/Dtrvlimg.h"
 #include "framework/Utrvwder.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -254,6 +260,73 @@ TEST_F(Wykazy, SharedHelpersAreCreatedOnceAndKept) {
   EXPECT_EQ(dane->GetKurier(-1), "");
 }
 
+TEST_F(Wykazy, SettingsHelpersReadTheirSettingsWhenMadeAndAreKept) {
+  Konfig("TypyDokEDI", "WZ_AutoEksportEDI", "1");
+  TRegistry reg;
+  Klucz(reg, "Inwentaryzator")->WriteInteger("ZbijacPozycje", 1);
+  TRegistry uzytkownik;
+  uzytkownik.SetRootKey(HKEY_CURRENT_USER);
+  ASSERT_TRUE(uzytkownik.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Wydruki", true));
+  uzytkownik.WriteInteger("Special", 1);
+
+  TDmTRVInwentaryzator* inw = wykazy->GetInwentaryzator();
+  ASSERT_NE(inw, nullptr);
+  EXPECT_EQ(wykazy->GetInwentaryzator(), inw);
+  EXPECT_EQ(wykazy->Inwentaryzator, inw);
+  EXPECT_EQ(inw->Wykazy, wykazy.get());
+  EXPECT_EQ(inw->ZbijacPozycje, 1);
+
+  TDmTRVDrukarka* druk = wykazy->GetDrukarka();
+  EXPECT_EQ(wykazy->GetDrukarka(), druk);
+  EXPECT_EQ(wykazy->Drukarka, druk);
+  EXPECT_EQ(druk->Special, 1);
+
+  TTRVUstawieniaTypowDokEDI* edi = wykazy->GetUstawieniaTypowDokEDI();
+  ASSERT_NE(edi, nullptr);
+  EXPECT_EQ(wykazy->GetUstawieniaTypowDokEDI(), edi);
+  EXPECT_EQ(edi->Ustawienia->FindParam("WZ_AutoEksportEDI")->GetValue(), "1");
+}
+
+TEST_F(Wykazy, ASettingsLoadRereadsTheHelpersThatExistOnly) {
+  wykazy->WczytajUstawienia();
+  EXPECT_EQ(wykazy->Inwentaryzator, nullptr);
+  EXPECT_EQ(wykazy->Drukarka, nullptr);
+  EXPECT_EQ(wykazy->UstawieniaTypowDokEDI, nullptr);
+
+  TDmTRVInwentaryzator* inw = wykazy->GetInwentaryzator();
+  TDmTRVDrukarka* druk = wykazy->GetDrukarka();
+  TTRVUstawieniaTypowDokEDI* edi = wykazy->GetUstawieniaTypowDokEDI();
+  inw->ZbijacPozycje = 0;
+  druk->PDFFolder = "/inny";
+  Konfig("TypyDokEDI", "PZ_AutoEksportEDI", "1");
+  TRegistry reg;
+  Klucz(reg, "Inwentaryzator")->WriteInteger("ZbijacPozycje", 9);
+
+  wykazy->WczytajUstawienia();
+  EXPECT_EQ(wykazy->Inwentaryzator, inw);
+  EXPECT_EQ(wykazy->Drukarka, druk);
+  EXPECT_EQ(wykazy->UstawieniaTypowDokEDI, edi);
+  EXPECT_EQ(inw->ZbijacPozycje, 2);
+  EXPECT_EQ(druk->PDFFolder, "c:");
+  EXPECT_EQ(edi->Ustawienia->FindParam("PZ_AutoEksportEDI")->GetValue(), "1");
+}
+
+TEST_F(Wykazy, PickListsAndSharedAssortmentsGoWithTheContext) {
+  // Everything made here is freed by the context (the sanitizer run sees a
+  // leak otherwise).
+  wykazy->ListaJednostek = CreateDataModule<TDmTRVListaJednostek>(nullptr, wykazy.get(), false);
+  wykazy->ListaAsortymentow = CreateDataModule<TDmTRVListaAsortymentow>(nullptr, wykazy.get(), false);
+  wykazy->ListaMagazynow = CreateDataModule<TDmTRVListaMagazynow>(nullptr, wykazy.get(), false);
+  wykazy->ListaJednostek->Odswiez();
+  WspolnaListaAsortymentow = CreateDataModule<TDmTRVListaAsortymentow>(nullptr, wykazy.get(), true);
+  wykazy->GetInwentaryzator();
+  wykazy->GetDrukarka();
+  wykazy->GetUstawieniaTypowDokEDI();
+  wykazy->GetNumeryDokumentow();
+  wykazy.reset();
+  EXPECT_EQ(WspolnaListaAsortymentow, nullptr);
+}
+
 TEST_F(Wykazy, LoadTimeInTheFutureIsPutBackToNow) {
   const TDateTime teraz = Now();
   wykazy->CzasWczytania = teraz + 1.0 / 24;
@@ -457,6 +530,16 @@ TEST_F(WykazyZUstawieniami, UsersWarehousesThatStillExist) {
   ASSERT_EQ(zbior.GetCount(), 2);
   EXPECT_TRUE(zbior.Contains(4));
   EXPECT_TRUE(zbior.Contains(7));
+  // Without a set only the answer.
+  EXPECT_TRUE(wykazy->GetMagazynyUzytkownika(nullptr));
+}
+
+TEST_F(WykazyZUstawieniami, UsersWarehousesPassDatabaseErrorsOn) {
+  baza->ExecSQL("drop table Magazyn");
+  TVelSetOfIntegers zbior;
+  zbior.Add(3);
+  EXPECT_ANY_THROW(wykazy->GetMagazynyUzytkownika(&zbior));
+  EXPECT_EQ(zbior.GetCount(), 1);
 }
 
 }  // namespace

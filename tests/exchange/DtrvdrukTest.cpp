@@ -2,9 +2,11 @@
 #include "exchange/print/Dtrvdruk.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/UiTestSupport.h"
+#include "vcl/core/Registry.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +92,63 @@ TEST_F(DtrvdrukTest, AFailingBuilderShowsNoPreviewAndLeavesTheModuleReady) {
   EXPECT_EQ(d->Drukarka->GetCopies(), 1);
   EXPECT_FALSE(d->BudujStrony || d->PoBudowie);
   EXPECT_TRUE(script.modalForms.empty());
+}
+
+// Writes values under the product key's subkey of root.
+void Zapisz(HKEY root, const std::string& podklucz, const std::function<void(TRegistry&)>& zapis) {
+  TRegistry reg;
+  reg.SetRootKey(root);
+  ASSERT_TRUE(reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\" + podklucz, true));
+  zapis(reg);
+}
+
+TEST_F(DtrvdrukTest, SettingsOfTheUserWithTheirBounds) {
+  Zapisz(HKEY_CURRENT_USER, "Wydruki", [](TRegistry& r) {
+    r.WriteString("PDFFolder", "  /tmp/pdf\\\\ ");
+    r.WriteInteger("FullPDFPath", 1);
+    r.WriteInteger("WaitForPDF", 2);
+    r.WriteInteger("Special", 2);
+    r.WriteString("PDFDriver", "Nie ma takiej drukarki");
+  });
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  EXPECT_EQ(d->PDFFolder, "/tmp/pdf");
+  EXPECT_TRUE(d->FullPDFPath);
+  EXPECT_FALSE(d->WaitForPDF);
+  EXPECT_EQ(d->Special, 2);
+  // Only an installed printer is taken.
+  EXPECT_EQ(d->PDFDriver, "");
+
+  Zapisz(HKEY_CURRENT_USER, "Wydruki", [](TRegistry& r) {
+    r.WriteInteger("Special", 3);
+    r.WriteInteger("FullPDFPath", 2);
+    r.WriteInteger("PDFFolder", 5);
+  });
+  d->WczytajUstawienia();
+  EXPECT_EQ(d->Special, 0);
+  EXPECT_FALSE(d->FullPDFPath);
+  // A value of another type leaves the folder's default.
+  EXPECT_EQ(d->PDFFolder, "c:");
+}
+
+TEST_F(DtrvdrukTest, WithoutTheUsersKeyTheOlderMachineKey) {
+  const struct {
+    int styl, obsluga, special;
+  } przypadki[] = {{1, 1, 0}, {0, 1, 1}, {0, 0, 2}, {1, 0, 2}};
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  EXPECT_EQ(d->Special, 0);
+  EXPECT_EQ(d->PDFFolder, "c:");
+  for (const auto& p : przypadki) {
+    Zapisz(HKEY_LOCAL_MACHINE, "Drukarka", [&](TRegistry& r) {
+      r.WriteInteger("TextStyles", p.styl);
+      r.WriteInteger("PrinterSupport", p.obsluga);
+    });
+    d->WczytajUstawienia();
+    EXPECT_EQ(d->Special, p.special) << p.styl << p.obsluga;
+  }
+  // The user's key, once there, wins.
+  Zapisz(HKEY_CURRENT_USER, "Wydruki", [](TRegistry&) {});
+  d->WczytajUstawienia();
+  EXPECT_EQ(d->Special, 2);
 }
 
 }  // namespace

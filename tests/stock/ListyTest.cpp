@@ -1,0 +1,113 @@
+// The warehouse and unit lists on a database built from schema/.
+#include "context/Dwykazy.h"
+#include "framework/Utrvwder.h"
+#include "qx7tools/Velcont.h"
+#include "stock/Dtrvlijm.h"
+#include "stock/Dtrvlimg.h"
+#include "tests/support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Listy : public trvtest::DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  }
+  void TearDown() override {
+    wykazy.reset();
+    DbTest::TearDown();
+  }
+  // The ids of the rows in the list's order.
+  static std::vector<int> Idy(TDmTRVListaElementow* lista) {
+    std::vector<int> idy;
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      idy.push_back(lista->GetId());
+    }
+    return idy;
+  }
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+};
+
+TEST_F(Listy, WarehousesByIdOrByNameBothWays) {
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (3, ' Sklep '), (1, 'Hurtownia'), (2, 'apteka')");
+  auto lista = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy.get(), false);
+  EXPECT_EQ(lista->GetIlosc(), 0);
+  lista->Odswiez();
+  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{1, 2, 3}));
+  lista->UstawSortowanie("nazwa");
+  EXPECT_EQ(lista->Sortowanie, "Nazwa");
+  lista->Odswiez();
+  // Names compare without regard to case; the blank before "Sklep" counts.
+  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{3, 2, 1}));
+  lista->UstawRosnaco(false);
+  lista->Odswiez();
+  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{1, 2, 3}));
+
+  ASSERT_TRUE(lista->Znajdz(3, -1));
+  AnsiString opis;
+  lista->GetOpisPelny(opis);
+  EXPECT_EQ(opis, "Sklep");
+  TVelSetOfIntegers idy;
+  EXPECT_EQ(lista->GetIdy(&idy), 3);
+
+  AnsiString pole = "Inne";
+  EXPECT_FALSE(lista->CzyPoleSortowania(pole));
+  pole = "MAGID";
+  EXPECT_TRUE(lista->CzyPoleSortowania(pole));
+  EXPECT_EQ(pole, "MagId");
+}
+
+TEST_F(Listy, UnitsByPrecisionThenNameThenId) {
+  baza->ExecSQL(
+      "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0), (2, ' kg ', 3), (3, 'litr', 3), (4, 'g', 0)");
+  auto lista = MakeDataModule<TDmTRVListaJednostek>(nullptr, wykazy.get(), false);
+  lista->UstawSortowanie("Precyzja");
+  lista->Odswiez();
+  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{4, 1, 2, 3}));
+  lista->UstawRosnaco(false);
+  lista->Odswiez();
+  // Only the precision turns; equal ones stay by name.
+  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{2, 3, 4, 1}));
+  lista->UstawSortowanie("JMId");
+  lista->Odswiez();
+  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{4, 3, 2, 1}));
+
+  ASSERT_TRUE(lista->Znajdz(2, -1));
+  EXPECT_EQ(lista->GetNazwa(), "kg");
+  AnsiString nazwa;
+  lista->GetNazweListy(nazwa);
+  EXPECT_EQ(nazwa, "Jednostka miary");
+}
+
+TEST_F(Listy, PickWindowsAndElementsAreNotThereYet) {
+  baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0)");
+  auto jednostki = MakeDataModule<TDmTRVListaJednostek>(nullptr, wykazy.get(), false);
+  auto magazyny = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy.get(), false);
+  jednostki->Odswiez();
+  int id = 7;
+  for (TDmTRVListaElementow* lista : {static_cast<TDmTRVListaElementow*>(jednostki.get()),
+                                      static_cast<TDmTRVListaElementow*>(magazyny.get())}) {
+    try {
+      lista->Wybierz(nullptr, &id);
+      FAIL() << "a window";
+    } catch (const ETRVWDError& e) {
+      EXPECT_EQ(e.GetKod(), 2010);
+    }
+    try {
+      lista->DodajWiersz(1);
+      FAIL() << "an element";
+    } catch (const ETRVWDError& e) {
+      EXPECT_EQ(e.GetKod(), 2029);
+    }
+  }
+  EXPECT_EQ(id, -1);
+}
+
+}  // namespace
