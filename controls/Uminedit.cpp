@@ -176,6 +176,16 @@ private:
 TMInplaceEdit::TMInplaceEdit(TComponent* Owner)
     : TInplaceEdit(Owner), buttonWidth_(GetSystemMetrics(SM_CXVSCROLL)), filter_(std::make_unique<Filter>(this)) {}
 
+TMInplaceEdit::~TMInplaceEdit() {
+  // The popups go with the editor; nothing of them may call back into it now.
+  for (TPopupWindow* p : {static_cast<TPopupWindow*>(popupList_), static_cast<TPopupWindow*>(popupCalendar_)})
+    if (p) {
+      p->OnPopupClosed = nullptr;
+      p->ClosePopup();
+    }
+  if (QWidget* w = Widget()) w->removeEventFilter(filter_.get());
+}
+
 QWidget* TMInplaceEdit::CreateWidget(QWidget* parentWidget) {
   QWidget* w = TInplaceEdit::CreateWidget(parentWidget);
   w->installEventFilter(filter_.get());

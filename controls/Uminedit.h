@@ -68,6 +68,7 @@ private:
 class TMInplaceEdit : public TInplaceEdit {
 public:
   explicit TMInplaceEdit(TComponent* Owner);
+  ~TMInplaceEdit() override;
 
   // Stores the cell's style, whether the text may be edited (for check
   // boxes: toggled) and the check state; the text is read-only for check
