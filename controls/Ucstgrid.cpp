@@ -1,6 +1,7 @@
 #include "controls/Ucstgrid.h"
 
 #include "controls/Mwallpap.h"
+#include "controls/Uminedit.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
@@ -1518,7 +1519,7 @@ bool TMCustomGrid::CanEditShow() {
 }
 
 TInplaceEdit* TMCustomGrid::CreateEditor() {
-  TInplaceEdit* e = TCustomGrid::CreateEditor();
+  TInplaceEdit* e = new TMInplaceEdit(this);
   e->SetFont(GetFont());
   return e;
 }
@@ -1654,10 +1655,17 @@ void TMCustomGrid::DiscardEditor() {
   Navigate(mgnDiscardEdit, false, mrcNone, false);
 }
 
-// The base editor has no popups; the grid's own editor reports its drop-down state.
-bool TMCustomGrid::GetExtendedEdition() { return false; }
+bool TMCustomGrid::GetExtendedEdition() {
+  auto* e = dynamic_cast<TMInplaceEdit*>(GetInplaceEditor());
+  return GetEditorMode() && e && e->GetVisible() && e->GetDroppedDown();
+}
 
-void TMCustomGrid::UpdateEditorContents() { InvalidateEditor(); }
+void TMCustomGrid::UpdateEditorContents() {
+  if (auto* e = dynamic_cast<TMInplaceEdit*>(GetInplaceEditor()))
+    e->UpdateEditorContents();
+  else
+    InvalidateEditor();
+}
 
 AnsiString TMCustomGrid::CurrentEditorText(int ACol, int ARow) {
   if (ACol < 0 || ACol >= cols_ || ARow < 0 || ARow >= rows_) return "";

@@ -139,6 +139,9 @@ struct TMCellHitInfo {
 };
 
 class TMCustomGrid : public TCustomGrid {
+  // The editor paints the other lines of a multi-line row under the in-paint flag.
+  friend class TMInplaceEdit;
+
 public:
   explicit TMCustomGrid(TComponent* Owner);
   ~TMCustomGrid() override;
