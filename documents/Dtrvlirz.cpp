@@ -30,7 +30,7 @@ void TDmTRVListaDokumentowRozliczen::PrzygotujSQL() {
     Query->SetOpenEmpty(true);
     return;
   }
-  PrzygotujSQLListy();
+  TDmTRVListaDokumentowBase::PrzygotujSQL();
   const TDodatkiSQL dodatki = CzyRepliki()
                                   ? DodatkiRepliki(IntToStr(Dokument->SklepId), IntToStr(Dokument->SklepElementId))
                                   : DodatkiCentrali(IntToStr(Dokument->GetId()));
@@ -38,30 +38,6 @@ void TDmTRVListaDokumentowRozliczen::PrzygotujSQL() {
   Query->ParamByName("DodatkoweTabele")->SetAsString(dodatki.Tabele);
   Query->ParamByName("DodatkoweWarunki")->SetAsString(dodatki.Warunki);
   if (!dodatki.Sortowanie.empty()) Query->ParamByName("KolejnoscSortowania")->SetAsString(dodatki.Sortowanie);
-}
-
-void TDmTRVListaDokumentowRozliczen::PrzygotujSQLListy() {
-  if (CzyRepliki()) {
-    Query->GetSQL()->SetText(
-        "select :DodatkowePola SD.SklepId, SD.SklepDokId, SD.DokId, SD.Aktywny, SD.TypDok, SD.NrDok, SD.Data,\r\n"
-        " SD.DoZaplaty, SD.Zaplacono\r\n"
-        "from :DodatkoweTabele SklepDok SD\r\n"
-        "where SD.SklepDokId is not null\r\n"
-        ":DodatkoweWarunki\r\n"
-        "order by :KolejnoscSortowania");
-    Query->ParamByName("KolejnoscSortowania")->SetAsString("SD.Data, SD.SklepId, SD.SklepDokId");
-  } else {
-    Query->GetSQL()->SetText(
-        "select :DodatkowePola D.DokId, D.Aktywny, D.TypDok, D.NrDok, D.Data, D.DoZaplaty, D.Zaplacono\r\n"
-        "from :DodatkoweTabele Dok D\r\n"
-        "where D.DokId is not null\r\n"
-        ":DodatkoweWarunki\r\n"
-        "order by :KolejnoscSortowania");
-    Query->ParamByName("KolejnoscSortowania")->SetAsString("D.Data, D.DokId");
-  }
-  Query->ParamByName("DodatkowePola")->SetAsString("");
-  Query->ParamByName("DodatkoweTabele")->SetAsString("");
-  Query->ParamByName("DodatkoweWarunki")->SetAsString("");
 }
 
 // ---------------------------------------------------------------- settled documents

@@ -51,10 +51,6 @@ protected:
   // Open empty without a document or for a new one; otherwise the document
   // list's statement with the links joined in.
   void PrzygotujSQL() override;
-
-private:
-  // The document list's statement with its four placeholders.
-  void PrzygotujSQLListy();
 };
 
 class TDmTRVListaDokumentowRozliczanych : public TDmTRVListaDokumentowRozliczen {

@@ -413,7 +413,9 @@ TEST_F(Dokument, CurrencyAmountsAndRatesOfTheDocument) {
 }
 
 TEST_F(Dokument, SettlementListsOfAPaymentAndOfAPaidDocument) {
+  // The lists take the codes 1..999 only.
   Natywnie(
+      "update Dok set TypDok = 31 where DokId = 10;"
       "insert into Dok (DokId, TypDok, Aktywny, NrDok) values (20, 51, 1, 'KW 1');"
       "insert into Dok (DokId, TypDok, Aktywny, NrDok) values (21, 51, 0, 'KW 2');"
       "insert into Rozlicza values (20, 1, 11, 30.5);"
@@ -448,6 +450,7 @@ TEST_F(Dokument, SettlementListsOfAPaymentAndOfAPaidDocument) {
 
 TEST_F(Dokument, AShopCopysSettlementListsReadTheShopsLinks) {
   Natywnie(
+      "insert into Sklep (SklepId, NrSklepu) values (3, 1);"
       "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok) values (3, 50, 51, 'KW/S');"
       "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok, Aktywny) values (3, 40, 31, 'S/1', 1);"
       "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok, Aktywny) values (3, 41, 31, 'S/2', 1);"
