@@ -255,4 +255,64 @@ TEST_F(ListaKontrahentow, PickOneOrAllAnswersAllFromTheListWindow) {
   EXPECT_EQ(id, 1);
 }
 
+TEST_F(ListaKontrahentow, RowsCopiedFromElementsCarryTheShopColumnsOnlyForShops) {
+  lista->Odswiez();
+  auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  k->SetNazwa(" Nowy sklep ");
+  k->SetMiasto("Gdańsk");
+  k->SetUlica("Morska");
+  k->SetSklep(true);
+  k->SetNrSklepu(12);
+  k->SetNrSeryjny("S-12");
+  lista->DodajPustyWiersz();
+  lista->KopiujZElementu(k.get());
+  TKMQuery* q = lista->Query;
+  EXPECT_EQ(q->FieldByName("Nazwa")->GetAsString(), "Nowy sklep");
+  EXPECT_TRUE(q->FieldByName("SklepId")->GetIsNull());
+  EXPECT_EQ(q->FieldByName("NrSklepu")->GetAsInteger(), 12);
+  EXPECT_EQ(q->FieldByName("NrSeryjny")->GetAsString(), "S-12");
+  EXPECT_TRUE(q->FieldByName("Adres")->GetIsNull());
+  EXPECT_EQ(q->FieldByName("Adres")->GetDisplayText(), "Gdańsk, Morska");
+
+  auto inny = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  inny->Wczytaj(1);
+  lista->DodajPustyWiersz();
+  lista->KopiujZElementu(inny.get());
+  EXPECT_EQ(q->FieldByName("Dostawca")->GetAsInteger(), 1);
+  EXPECT_EQ(q->FieldByName("Aktywny")->GetAsInteger(), 1);
+  for (const char* pole : {"SklepId", "NrSklepu", "NrSeryjny"}) EXPECT_TRUE(q->FieldByName(pole)->GetIsNull()) << pole;
+}
+
+TEST_F(ListaKontrahentow, DeliveryBlockShowsNieOutsideAChain) {
+  baza->ExecSQL("update Kontrahent set Rezerwa2 = 'BlokDost' where KontrId = 1");
+  lista->Odswiez();
+  ASSERT_TRUE(lista->Znajdz(1, -1));
+  EXPECT_EQ(lista->Query->FieldByName("Rezerwa2")->GetDisplayText(), "nie");
+}
+
+TEST_F(ListaKontrahentow, GoodsAndParameterSettingsInTheStatement) {
+  lista->FiltrTowId = 42;
+  std::string sql = Sql();
+  EXPECT_NE(sql.find(" (select CenaZak from Dostawca where KontrId = K.KontrId and TowId = 42) as ZDO,\r\n"),
+            std::string::npos);
+  EXPECT_NE(sql.find("and   KontrId in (select KontrId from Dostawca where TowId = 42)\r\n"), std::string::npos);
+  lista->BezDostawcowTowaru = true;
+  sql = Sql();
+  EXPECT_EQ(sql.find("as ZDO"), std::string::npos);
+  EXPECT_NE(sql.find("and   KontrId not in (select KontrId from Dostawca where TowId = 42)\r\n"), std::string::npos);
+
+  lista->FiltrTowId = -1;
+  lista->KolumnyParametrow->Add(3);
+  for (int i = 1; i <= 17; ++i) lista->FiltrParametrow->Add(100 + i, 3);
+  lista->FiltrParametrow->Add(500, 8);
+  sql = Sql();
+  EXPECT_NE(sql.find(" (select top 1  KPW.Kolejnosc from KthParWartosc KPW, KthWartosc KW\r\n"
+                     "  where KPW.KPWId = KW.KPWId and KPW.KthParId = 3\r\n"
+                     "  and   KW.KontrId = K.KontrId) as KPWKolejnosc3,\r\n"),
+            std::string::npos);
+  EXPECT_NE(sql.find("KPWId in (\r\n 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,\r\n 117))\r\n"),
+            std::string::npos);
+  EXPECT_NE(sql.find("KPWId in (\r\n 500))\r\n"), std::string::npos);
+}
+
 }  // namespace
