@@ -1,0 +1,80 @@
+#pragma once
+// TDmTRVListaKontrahentow: the list of contractors (Kontrahent with the Sklep
+// row of a shop) by kind, activity, texts, a set of ids, the suppliers of a
+// goods item and parameter values, sorted by a known column. Deleting a row
+// deactivates the contractor, restoring reactivates it.
+#include "framework/Dtrvlist.h"
+
+#include <cstdint>
+
+class TVelSetOfIntegers;
+class TVelIntegerIndex;
+class TDmTRVKontrahent;
+class TTRVBazaDanych;
+
+class TDmTRVListaKontrahentow : public TDmTRVListaElementow {
+public:
+  // Create with CreateDataModule/MakeDataModule.
+  TDmTRVListaKontrahentow(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy);
+  ~TDmTRVListaKontrahentow() override;
+
+  // 0 all, 1 suppliers, 2 customers and card holders, 3 card holders,
+  // 4 producers, 5 shops; any other value lists nothing.
+  void UstawRodzaj(std::uint8_t rodzaj);
+
+  // A known column (written back in its own form), or "KPWTekst" and the id
+  // of a parameter in KolumnyParametrow.
+  bool CzyPoleSortowania(AnsiString& pole) override;
+  // The list window in the mode, over this list.
+  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+  void PrzygotujSQL() override;
+  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Kontrahent"; }
+  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
+  void GetOpis(AnsiString& opis) override;
+  void KopiujZElementu(TDmTRVElement* element) override;
+  // Rows outside a set of more than 255 ids are dropped from the result.
+  void PoOdswiezeniu(bool pelne) override;
+  // A new contractor preset from Rodzaj; wzor is not used.
+  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
+  void UsunElement(int kontrId) override;
+  void PrzywrocElement(int kontrId) override;
+
+  // Display texts of the columns.
+  void QueryFieldsKontrahentGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QueryFieldsStalyGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QueryFieldsAdresGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QueryFieldsRezerwa2GetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+
+  // 0 active only, 1 inactive only, anything else all.
+  std::uint8_t FiltrAktywni = 0;
+  bool FiltrAktywniDostepny = true;
+  bool FiltrDostawcy = true;
+  bool FiltrStaliKlienci = true;
+  bool FiltrInniOdbiorcy = true;
+  bool FiltrProducenci = true;
+  bool FiltrSklepy = true;
+  bool FiltrPozostali = true;
+  bool TylkoStali = false;
+  bool FiltryZOkna = true;
+  // Not owned; null: no restriction, empty: an empty list.
+  TVelSetOfIntegers* WybraneIdy = nullptr;
+  // Parameter value id (KPWId) -> its parameter (KthParId); owned.
+  TVelIntegerIndex* FiltrParametrow = nullptr;
+  // The parameters whose value columns are selected; owned.
+  TVelSetOfIntegers* KolumnyParametrow = nullptr;
+  std::uint8_t Rodzaj = 0;
+  // Nazwa and Ulica contain the text, Miasto begins with it.
+  AnsiString FiltrNazwa;
+  AnsiString FiltrUlica;
+  AnsiString FiltrMiasto;
+  // The suppliers of this goods item with their price columns (-1: none);
+  // with BezDostawcowTowaru, the contractors that do not supply it.
+  int FiltrTowId = -1;
+  bool BezDostawcowTowaru = false;
+};
+
+// Set Aktywny (0 or 1) and Zmiana of a contractor and log the change (302,
+// 303) in the caller's transaction or, without one, in a transaction of
+// their own.
+void DezaktywujKontrahenta(TTRVBazaDanych* baza, int kontrId);
+void AktywujKontrahenta(TTRVBazaDanych* baza, int kontrId);

@@ -1,0 +1,318 @@
+// The contractor list on a small database built from schema/: kinds, text,
+// id and sort settings, display texts, presets, deactivation and the pick
+// of "one or all" through the list window.
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvkont.h"
+#include "contractors/Dtrvliko.h"
+#include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwyk.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+class ListaKontrahentow : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+      return zwykly(f);
+    };
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    baza->ExecSQL(
+        "insert into Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca, Producent, KodKarty, Miasto, Ulica, Staly, "
+        "Aktywny) values "
+        "(1, 'Alfa', 1, 0, 0, '', 'Kraków', 'Długa', 1, 1),"
+        "(2, 'Beta 50%_x', 0, 1, 0, '', 'Warszawa', 'A', 0, 1),"
+        "(3, 'Gamma', 0, 0, 0, '123', 'Warszawa', 'B', 2, 1),"
+        "(4, 'Beta 50xyx', 0, 0, 1, '', 'Nowa Warszawa', 'B', 1, 1),"
+        "(5, 'Sklep', 0, 0, 0, '', 'Kraków', 'Długa', 1, 1),"
+        "(6, 'Inny', 0, 0, 0, '', 'Kraków', 'Alejowa', 1, 1),"
+        "(7, 'Dawny', 0, 1, 0, '', 'Kraków', null, 1, 0)");
+    baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (5, 1)");
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
+  }
+  void TearDown() override {
+    lista.reset();
+    wykazy.reset();
+    baza.reset();
+    UiTest::TearDown();
+  }
+  std::vector<int> Idy() {
+    lista->Odswiez();
+    std::vector<int> idy;
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      idy.push_back(lista->GetId());
+    }
+    return idy;
+  }
+  std::string Sql() {
+    lista->PrzygotujSQL();
+    return lista->Query->GetSQL()->GetText();
+  }
+  int Liczba(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetField(0)->GetAsInteger();
+  }
+  std::unique_ptr<TTRVBazaDanych> baza;
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVListaKontrahentow> lista;
+};
+
+TEST_F(ListaKontrahentow, KindsChooseTheirContractors) {
+  const struct {
+    int rodzaj;
+    std::vector<int> idy;
+  } przypadki[] = {{0, {1, 2, 3, 4, 5, 6}}, {1, {1}}, {2, {2, 3}}, {3, {3}},
+                   {4, {4}},                {5, {5}}, {6, {}},     {200, {}}};
+  for (const auto& p : przypadki) {
+    lista->UstawRodzaj(static_cast<std::uint8_t>(p.rodzaj));
+    EXPECT_EQ(Idy(), p.idy) << "rodzaj " << p.rodzaj;
+  }
+  lista->UstawRodzaj(1);
+  lista->FiltrDostawcy = false;
+  lista->FiltrPozostali = true;
+  EXPECT_EQ(Idy(), (std::vector<int>{6}));
+
+  lista->UstawRodzaj(0);
+  lista->FiltrAktywni = 1;
+  EXPECT_EQ(Idy(), (std::vector<int>{7}));
+  lista->FiltrAktywni = 2;
+  EXPECT_EQ(Idy().size(), 7u);
+  lista->TylkoStali = true;
+  EXPECT_EQ(Idy(), (std::vector<int>{1, 4, 5, 6, 7}));
+}
+
+TEST_F(ListaKontrahentow, TextFiltersMatchLiterallyAndTheCityByItsBeginning) {
+  lista->FiltrNazwa = "50%_";
+  EXPECT_NE(Sql().find("and   Nazwa like '%50[%][_]%'\r\n"), std::string::npos);
+  EXPECT_EQ(Idy(), (std::vector<int>{2}));
+  lista->FiltrNazwa = "";
+  lista->FiltrMiasto = "Warszawa";
+  EXPECT_NE(Sql().find("and   Miasto like 'Warszawa%'\r\n"), std::string::npos);
+  EXPECT_EQ(Idy(), (std::vector<int>{2, 3}));
+  lista->FiltrMiasto = "";
+  lista->FiltrUlica = "ług";
+  EXPECT_EQ(Idy(), (std::vector<int>{1, 5}));
+  // A quote stays inside the literal.
+  lista->FiltrUlica = "x' or '1'='1";
+  EXPECT_EQ(Idy(), (std::vector<int>{}));
+}
+
+TEST_F(ListaKontrahentow, IdSetsUpTo255InTheStatementLargerOnesAfterTheRefresh) {
+  TVelSetOfIntegers idy;
+  lista->WybraneIdy = &idy;
+  EXPECT_EQ(Idy(), (std::vector<int>{}));
+
+  for (int i = 1; i <= 17; ++i) idy.Add(i * 2);
+  EXPECT_NE(Sql().find("and   KontrId in (2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32,\r\n"
+                       "                  34)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(Idy(), (std::vector<int>{2, 4, 6}));
+
+  idy.Clear();
+  for (int i = 3; i < 3 + 255; ++i) idy.Add(i);
+  EXPECT_NE(Sql().find("and   KontrId in (3, 4,"), std::string::npos);
+  EXPECT_EQ(Idy(), (std::vector<int>{3, 4, 5, 6}));
+
+  idy.Add(1000);
+  ASSERT_EQ(idy.GetCount(), 256);
+  EXPECT_EQ(Sql().find("KontrId in"), std::string::npos);
+  EXPECT_EQ(Idy(), (std::vector<int>{3, 4, 5, 6}));
+}
+
+TEST_F(ListaKontrahentow, SortByKnownColumnsOnly) {
+  lista->UstawSortowanie("adres");
+  EXPECT_EQ(lista->Sortowanie, "Adres");
+  lista->UstawRosnaco(false);
+  const std::string sql = Sql();
+  EXPECT_EQ(sql.substr(sql.rfind("order by")), "order by Miasto desc, Ulica desc, KontrId asc\r\n");
+  EXPECT_EQ(Idy(), (std::vector<int>{3, 2, 4, 1, 5, 6}));
+
+  lista->UstawSortowanie("KontrId");
+  lista->UstawRosnaco(true);
+  EXPECT_EQ(Sql().substr(Sql().rfind("order by")), "order by KontrId asc\r\n");
+
+  // An unknown name is refused and the order stays.
+  lista->UstawSortowanie("Nazwa desc; delete from Kontrahent");
+  EXPECT_EQ(lista->Sortowanie, "KontrId");
+  lista->Sortowanie = "Nazwa desc; delete from Kontrahent";
+  EXPECT_EQ(Sql().substr(Sql().rfind("order by")), "order by KontrId asc\r\n");
+  EXPECT_EQ(Idy().size(), 6u);
+  EXPECT_EQ(Liczba("select count(*) from Kontrahent"), 7);
+
+  AnsiString pole = " KPWTekst 7 ";
+  EXPECT_FALSE(lista->CzyPoleSortowania(pole));
+  lista->KolumnyParametrow->Add(7);
+  EXPECT_TRUE(lista->CzyPoleSortowania(pole));
+  EXPECT_EQ(pole, "KPWTekst7");
+  lista->Sortowanie = pole;
+  lista->UstawRosnaco(false);
+  EXPECT_NE(Sql().find("order by KPWKolejnosc7 desc, KontrId asc"), std::string::npos);
+}
+
+TEST_F(ListaKontrahentow, DisplayTexts) {
+  lista->UstawRodzaj(0);
+  lista->FiltrAktywni = 2;
+  lista->Odswiez();
+  ASSERT_TRUE(lista->Znajdz(3, -1));
+  EXPECT_EQ(lista->Query->FieldByName("Staly")->GetDisplayText(), "umowa");
+  EXPECT_EQ(lista->Query->FieldByName("Dostawca")->GetDisplayText(), "nie");
+  EXPECT_EQ(lista->Query->FieldByName("Adres")->GetDisplayText(), "Warszawa, B");
+  ASSERT_TRUE(lista->Znajdz(1, -1));
+  EXPECT_EQ(lista->Query->FieldByName("Dostawca")->GetDisplayText(), "tak");
+  EXPECT_EQ(lista->Query->FieldByName("Staly")->GetDisplayText(), "stały");
+  ASSERT_TRUE(lista->Znajdz(7, -1));
+  EXPECT_EQ(lista->Query->FieldByName("Adres")->GetDisplayText(), "Kraków");
+  AnsiString opis;
+  lista->GetOpis(opis);
+  EXPECT_EQ(opis, "Dawny");
+}
+
+TEST_F(ListaKontrahentow, NewElementsArePresetByKind) {
+  for (int rodzaj = 0; rodzaj <= 5; ++rodzaj) {
+    lista->UstawRodzaj(static_cast<std::uint8_t>(rodzaj));
+    std::unique_ptr<TDmTRVKontrahent, void (*)(TDmTRVKontrahent*)> k(
+        static_cast<TDmTRVKontrahent*>(lista->UtworzElement(nullptr)),
+        [](TDmTRVKontrahent* e) { FreeDataModule(e); });
+    EXPECT_EQ(k->GetDostawca(), rodzaj == 1) << rodzaj;
+    EXPECT_EQ(k->GetOdbiorca(), rodzaj == 2 || rodzaj == 3) << rodzaj;
+    EXPECT_EQ(k->TrybStalegoKlienta, rodzaj == 3) << rodzaj;
+    EXPECT_EQ(k->GetProducent(), rodzaj == 4) << rodzaj;
+    EXPECT_EQ(k->CzySklep(), rodzaj == 5) << rodzaj;
+  }
+}
+
+TEST_F(ListaKontrahentow, DeleteDeactivatesAndRestoreReactivatesWithTheLog) {
+  lista->UsunElement(3);
+  EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 3"), 0);
+  EXPECT_EQ(Liczba("select count(*) from Kontrahent where KontrId = 3 and Zmiana is not null"), 1);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 302 and Tabela = 4 and Id = 3 and Id2 = -1"), 1);
+  EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 4, 5, 6}));
+  lista->PrzywrocElement(3);
+  EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 3"), 1);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 303 and Id = 3"), 1);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+TEST_F(ListaKontrahentow, DeactivationFailureLeavesTheCallersTransactionOpen) {
+  baza->ExecSQL(
+      "create trigger NieRuszaj before update on Kontrahent when new.KontrId = 6 "
+      "begin select raise(abort, 'zablokowany'); end");
+  // Its own transaction: nothing is left behind.
+  EXPECT_ANY_THROW(DezaktywujKontrahenta(baza.get(), 6));
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Id = 6"), 0);
+
+  baza->StartTransakcji();
+  DezaktywujKontrahenta(baza.get(), 2);
+  EXPECT_ANY_THROW(DezaktywujKontrahenta(baza.get(), 6));
+  EXPECT_TRUE(baza->GetCzyWTransakcji());
+  baza->WycofTransakcji();
+  EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 1);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian"), 0);
+}
+
+TEST_F(ListaKontrahentow, PickOneOrAllAnswersAllFromTheListWindow) {
+  lista->UstawRodzaj(1);
+  std::unique_ptr<TFmTRVWykazElementow> okno(lista->UtworzWykaz(2));
+  okno->Inicjuj(true);
+  script.OnModal([](TCustomForm* f) { PressKey(f, VK_F3); });
+  EXPECT_EQ(okno->ShowModal(), 8);
+  okno.reset();
+
+  bool wszystko = false;
+  int id = -1;
+  script.OnModal([](TCustomForm* f) { PressKey(f, VK_F3); });
+  EXPECT_TRUE(lista->WybierzZWyszukaniem(wszystko, "Wszyscy kontrahenci", nullptr, &id));
+  EXPECT_TRUE(wszystko);
+  script.OnModal([](TCustomForm* f) { PressKey(f, VK_F2); });
+  EXPECT_TRUE(lista->WybierzZWyszukaniem(wszystko, "Wszyscy kontrahenci", nullptr, &id));
+  EXPECT_FALSE(wszystko);
+  EXPECT_EQ(id, 1);
+}
+
+TEST_F(ListaKontrahentow, RowsCopiedFromElementsCarryTheShopColumnsOnlyForShops) {
+  lista->Odswiez();
+  auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  k->SetNazwa(" Nowy sklep ");
+  k->SetMiasto("Gdańsk");
+  k->SetUlica("Morska");
+  k->SetSklep(true);
+  k->SetNrSklepu(12);
+  k->SetNrSeryjny("S-12");
+  lista->DodajPustyWiersz();
+  lista->KopiujZElementu(k.get());
+  TKMQuery* q = lista->Query;
+  EXPECT_EQ(q->FieldByName("Nazwa")->GetAsString(), "Nowy sklep");
+  EXPECT_TRUE(q->FieldByName("SklepId")->GetIsNull());
+  EXPECT_EQ(q->FieldByName("NrSklepu")->GetAsInteger(), 12);
+  EXPECT_EQ(q->FieldByName("NrSeryjny")->GetAsString(), "S-12");
+  EXPECT_TRUE(q->FieldByName("Adres")->GetIsNull());
+  EXPECT_EQ(q->FieldByName("Adres")->GetDisplayText(), "Gdańsk, Morska");
+
+  auto inny = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  inny->Wczytaj(1);
+  lista->DodajPustyWiersz();
+  lista->KopiujZElementu(inny.get());
+  EXPECT_EQ(q->FieldByName("Dostawca")->GetAsInteger(), 1);
+  EXPECT_EQ(q->FieldByName("Aktywny")->GetAsInteger(), 1);
+  for (const char* pole : {"SklepId", "NrSklepu", "NrSeryjny"}) EXPECT_TRUE(q->FieldByName(pole)->GetIsNull()) << pole;
+}
+
+TEST_F(ListaKontrahentow, DeliveryBlockShowsNieOutsideAChain) {
+  baza->ExecSQL("update Kontrahent set Rezerwa2 = 'BlokDost' where KontrId = 1");
+  lista->Odswiez();
+  ASSERT_TRUE(lista->Znajdz(1, -1));
+  EXPECT_EQ(lista->Query->FieldByName("Rezerwa2")->GetDisplayText(), "nie");
+}
+
+TEST_F(ListaKontrahentow, GoodsAndParameterSettingsInTheStatement) {
+  lista->FiltrTowId = 42;
+  std::string sql = Sql();
+  EXPECT_NE(sql.find(" (select CenaZak from Dostawca where KontrId = K.KontrId and TowId = 42) as ZDO,\r\n"),
+            std::string::npos);
+  EXPECT_NE(sql.find("and   KontrId in (select KontrId from Dostawca where TowId = 42)\r\n"), std::string::npos);
+  lista->BezDostawcowTowaru = true;
+  sql = Sql();
+  EXPECT_EQ(sql.find("as ZDO"), std::string::npos);
+  EXPECT_NE(sql.find("and   KontrId not in (select KontrId from Dostawca where TowId = 42)\r\n"), std::string::npos);
+
+  lista->FiltrTowId = -1;
+  lista->KolumnyParametrow->Add(3);
+  for (int i = 1; i <= 17; ++i) lista->FiltrParametrow->Add(100 + i, 3);
+  lista->FiltrParametrow->Add(500, 8);
+  sql = Sql();
+  EXPECT_NE(sql.find(" (select top 1  KPW.Kolejnosc from KthParWartosc KPW, KthWartosc KW\r\n"
+                     "  where KPW.KPWId = KW.KPWId and KPW.KthParId = 3\r\n"
+                     "  and   KW.KontrId = K.KontrId) as KPWKolejnosc3,\r\n"),
+            std::string::npos);
+  EXPECT_NE(sql.find("KPWId in (\r\n 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,\r\n 117))\r\n"),
+            std::string::npos);
+  EXPECT_NE(sql.find("KPWId in (\r\n 500))\r\n"), std::string::npos);
+}
+
+}  // namespace
