@@ -8,6 +8,10 @@
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 
+#include <QApplication>
+#include <QWidget>
+#include <QKeyEvent>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +50,17 @@ std::vector<int> Zaznaczenia(TFmTrvRapFiltrTypowDok* d) {
 }
 
 void Klawisz(TFmTrvRapFiltrTypowDok* d, WORD k, TShiftState s = TShiftState()) { PressKey(d, k, s); }
+
+// A key of the numeric keypad at the focused control.
+void Numeryczny(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* w = QApplication::focusWidget();
+  ASSERT_NE(w, nullptr);
+  const QString tekst = qtKey == Qt::Key_Plus ? "+" : qtKey == Qt::Key_Minus ? "-" : "*";
+  QKeyEvent wcisniety(QEvent::KeyPress, qtKey, mods | Qt::KeypadModifier, tekst);
+  QApplication::sendEvent(w, &wcisniety);
+  QKeyEvent puszczony(QEvent::KeyRelease, qtKey, mods | Qt::KeypadModifier, tekst);
+  QApplication::sendEvent(w, &puszczony);
+}
 
 class FrcbsklTest : public UiTest {
 protected:
@@ -203,23 +218,23 @@ TEST_F(FrcbsklTest, EnterChoosesTheCurrentRowAloneThenConfirmsIt) {
 TEST_F(FrcbsklTest, KeypadKeysCheckMoveInvertAndClickTheCommands) {
   Tura([](TFmTrvRapFiltrTypowDok* d) {
     d->GrDok->SetSelRow(0);
-    Klawisz(d, VK_SUBTRACT);
+    Numeryczny(Qt::Key_Minus);
     EXPECT_EQ(d->GrDok->GetSelRow(), 1);
-    Klawisz(d, VK_ADD);
+    Numeryczny(Qt::Key_Plus);
     EXPECT_EQ(d->GrDok->GetSelRow(), 2);
     EXPECT_EQ(Zaznaczenia(d), (std::vector<int>{0, 1, 1, 0}));
-    Klawisz(d, VK_MULTIPLY);
+    Numeryczny(Qt::Key_Asterisk);
     EXPECT_EQ(Zaznaczenia(d), (std::vector<int>{1, 0, 0, 1}));
-    Klawisz(d, VK_ADD, {ssShift});
+    Numeryczny(Qt::Key_Plus, Qt::ShiftModifier);
     EXPECT_EQ(Zaznaczenia(d), (std::vector<int>{1, 1, 1, 1}));
-    Klawisz(d, VK_SUBTRACT, {ssShift});
+    Numeryczny(Qt::Key_Minus, Qt::ShiftModifier);
     EXPECT_EQ(Zaznaczenia(d), (std::vector<int>{0, 0, 0, 0}));
     // With Ctrl the keys are left alone.
-    Klawisz(d, VK_ADD, {ssCtrl});
+    Numeryczny(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(Zaznaczenia(d), (std::vector<int>{0, 0, 0, 0}));
     // On the last row plus checks it and stays.
     d->GrDok->SetSelRow(3);
-    Klawisz(d, VK_ADD);
+    Numeryczny(Qt::Key_Plus);
     EXPECT_EQ(d->GrDok->GetSelRow(), 3);
     Klawisz(d, VK_F2);
   });
