@@ -112,8 +112,9 @@ TEST_F(FrcbsklTest, TheDialogShowsTheItemsOfItsCopyWithItsTexts) {
     EXPECT_EQ(widoczne, (std::vector<std::string>{"Zatw. pole", "OK", "Anuluj", "Wszystkie", "Żadne", "Domyślne"}));
     EXPECT_EQ(d->StatBar->FindButton("Zadne")->GetShortCut(), ShortCut(VK_DELETE, {}));
     // A click on a check box works on the copy only.
-    bool down = true;
-    d->GrDokButtonClick(d->GrDok, 0, 3, down);
+    const TRect r = d->GrDok->CellRect(0, 3);
+    ClickAt(d->GrDok, r.Left + d->GrDok->GetCheckboxWidth() / 2, (r.Top + r.Bottom) / 2);
+    EXPECT_EQ(d->GrDok->GetSelRow(), 3);
     EXPECT_EQ(d->Skladniki.GetStan(4), 1);
     EXPECT_EQ(lista.GetStan(4), 0);
     Klawisz(d, VK_ESCAPE);
