@@ -1,0 +1,78 @@
+#pragma once
+// The check-box dialog of a multi-choice list: PokazWyborSkladnikow shows the
+// list's items in TFmTrvRapFiltrTypowDok, which works on a copy and hands the
+// choice back only on OK. The dialog asks and sets its rows only through three
+// closures (row query, row setter, defaults restorer).
+#include "controls/Mgridwin.h"
+#include "controls/Ucstgrid.h"
+#include "framework/Ftrvrpdg.h"
+#include "framework/Kskladn.h"
+
+#include <functional>
+
+class TMHeader;
+class TPanel;
+
+// The dialog's grid: the grid engine with what the report windows ask of a
+// grid. It keeps no data; the dialog answers its cells through the events.
+class TGrSkladnikow : public TMCustomGrid, public TMGridWindowLink {
+public:
+  explicit TGrSkladnikow(TComponent* Owner) : TMCustomGrid(Owner) {}
+
+  bool GridHasNoRows() const override { return GetRows() == 0; }
+  bool GridOnFirstRow() const override;
+  bool GridOnLastRow() const override;
+  bool GridInExtendedEdition() const override;
+  bool GridEditingInNormalMode() const override;
+  void HideEditorNoMove() override { TMCustomGrid::HideEditorNoMove(); }
+  bool IsSingleFieldEditor() const override { return false; }
+  bool GetEditorReadOnly() const override { return GetReadOnly(); }
+  void SetEditorText(const AnsiString& Text) override { (void)Text; }
+};
+
+class TFmTrvRapFiltrTypowDok : public TFmTRVRapDlgBase {
+public:
+  explicit TFmTrvRapFiltrTypowDok(TComponent* AOwner);
+  ~TFmTrvRapFiltrTypowDok() override;
+
+  TPanel* PanDok = nullptr;
+  TMHeader* HdDok = nullptr;
+  TGrSkladnikow* GrDok = nullptr;
+
+  // The working copy of the list.
+  TLkSkladniki Skladniki;
+  // Row query: row -> exists, checked, text.
+  std::function<void(int wiersz, bool& istnieje, bool& zaznaczony, AnsiString& tekst)> PobierzWiersz;
+  // Row setter: checked, row.
+  std::function<void(bool zaznaczony, int wiersz)> UstawWiersz;
+  // Defaults restorer.
+  std::function<void()> PrzywrocDomyslne;
+
+  // The grid's row count from the row query.
+  void DaneDoKontrolki(TControl* kontrolka) override;
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  // "Enter" goes straight to PrzyciskStatusu; the rest to the base's handler.
+  void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
+
+  void GrDokKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  void GrDokNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow, int& ALeftCol,
+                       int& ATopRow, bool& EdMode, bool& Handled);
+  void GrDokButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down);
+  void GrDokGetCheckState(TMCustomGrid* Sender, int ACol, int ARow, bool& Checked, bool& Enabled);
+  void GrDokGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
+  void GrDokGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+
+  // The window keeps at least its minimum size (385 x 150).
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+private:
+  // The row through the row query; a missing query gives no rows.
+  bool Wiersz(int wiersz, bool& zaznaczony, AnsiString& tekst);
+  bool Wiersz(int wiersz, bool& zaznaczony);
+  int IloscWierszy();
+  void Ustaw(bool zaznaczony, int wiersz);
+  void OdswiezKolumne();
+};
+
+// Lets the user change the list's choice; true (with the list changed) on OK.
+bool PokazWyborSkladnikow(TLkSkladniki& lista);
