@@ -126,6 +126,15 @@ TEST_F(Wskaznikowy, ARefusedReplicaRaises2039WithTheCauseAndWritesNothing) {
   }
 }
 
+TEST_F(Wskaznikowy, AFailedTieRollsThePointerBack) {
+  d->WczytajKopie(3, 40, false);
+  Natywnie("create trigger Odmowa before update on SklepDok begin select raise(abort, 'odmowa'); end;");
+  EXPECT_EQ(KodBledu([&] { d->DokumentWskaznikowy(false); }), 2039);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Ile("Dok"), 0);
+  EXPECT_EQ(d->GetId(), -1);
+}
+
 TEST_F(Wskaznikowy, AReplicaTiedToAHeadOfficeSettlement) {
   Natywnie(
       "insert into Dok (DokId, UzId, MagId, Data, NrDok, TypDok, Aktywny, Opcja4) values (600, 1, 2, 45310, 'RS/1', 15, 1, 1);"
