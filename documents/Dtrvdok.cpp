@@ -2,6 +2,7 @@
 
 #include "admin/Dtrvdkur.h"
 #include "admin/Dtrvdwal.h"
+#include "contractors/Dtrvkont.h"
 #include "context/Dwykazy.h"
 #include "context/Utrvkody.h"
 #include "controls/Cfgparam.h"
@@ -15,6 +16,7 @@
 #include "trvdb/Trvbaza.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -895,4 +897,110 @@ void UsunZnacznikiMagazynuOdDaty(TDmTRVWDWykazy* wykazy, int magId, TDateTime da
       baza->ExecSQL("delete from Zasob\r\n" + warunek + "and   Typ = " + TxTools::ToDBField(typ, -1) + "\r\n");
   }
   transakcja.Zatwierdz();
+}
+
+// ---------------------------------------------------------------- pointer documents
+
+namespace {
+
+Extended Do2Miejsc(Extended x) { return std::round(x * 100) / 100; }
+
+}  // namespace
+
+int TDmTRVDokument::DokumentWskaznikowy(bool dopuscInny) {
+  int iloscSklepow;
+  Wykazy->CzyCentralaSieci(iloscSklepow, true);
+  if (!CzyKopiaZeSklepu()) throw ETRVWDError(2043);
+
+  const AnsiString opis = IntToStr(SklepId) + " / " + IntToStr(SklepElementId);
+  auto wsk = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
+  int dokId = GetId();
+  try {
+    Extended rozliczono = 0;
+    bool nowy = false;
+    bool zmien = true;
+    if (dokId == -1) {
+      if (!CzyAktywny()) throw ETRVWDError(2042, opis);
+      wsk->Nowy();
+      wsk->SetTypDok(65);
+      auto sklep = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+      sklep->Wczytaj(SklepId);
+      if (!sklep->CzyJestMagId() || sklep->GetMagId() < 0) throw ETRVWDError(2041, IntToStr(SklepId));
+      wsk->SetMagId(sklep->GetMagId());
+      wsk->SetAktywny(true);
+      nowy = true;
+    } else {
+      wsk->Wczytaj(dokId);
+      if (wsk->GetTypDok() == 65) {
+        TDmTRVListaDokumentowRozliczajacych* lista = wsk->GetRozliczajace();
+        for (lista->Query->First(); !lista->Query->GetEof(); lista->Query->Next()) {
+          if (lista->Query->FieldByName("Aktywny")->GetAsInteger() == 0) continue;
+          rozliczono = Do2Miejsc(rozliczono + Do2Miejsc(lista->Query->FieldByName("Rozliczenie")->GetAsExtended()));
+        }
+      } else if (!dopuscInny) {
+        if (wsk->GetTypDok() == 15 && wsk->GetOpcja4() != 0) throw ETRVWDError(2047, IntToStr(dokId));
+        throw ETRVWDError(2040, IntToStr(dokId));
+      } else {
+        zmien = false;
+      }
+    }
+
+    if (zmien) {
+      wsk->SetData(GetData());
+      wsk->SetDataDod(GetDataDod());
+      wsk->SetDataPom(GetDataPom());
+      wsk->SetKontrId(GetKontrId());
+      wsk->SetNrDok(GetNrDok());
+      // No texts and no lines: every computed amount is 0.
+      wsk->WyczyscTeksty();
+      for (TMField* pole : {wsk->pNetto_, wsk->pPodatek_, wsk->pNettoUslugi_, wsk->pPodatekUslugi_, wsk->pNettoDet_,
+                            wsk->pPodatekDet_, wsk->pNettoDetUslugi_, wsk->pPodatekDetUslugi_, wsk->pNettoMag_,
+                            wsk->pPodatekMag_, wsk->pNettoMagUslugi_, wsk->pPodatekMagUslugi_})
+        UstawKwote(pole, 0);
+      wsk->SetRazem(0);
+      wsk->SetDoZaplaty(GetDoZaplaty());
+      wsk->SetZaplacono(Do2Miejsc(GetZaplacono() + rozliczono));
+
+      TTRVTransakcja transakcja(Wykazy->Baza);
+      const int id = wsk->Zapisz();
+      if (nowy) {
+        dokId = id;
+        Wykazy->Baza->ExecSQL("update SklepDok set DokId = " + IntToStr(dokId) +
+                              ", Zmiana = getdate()\r\n"
+                              "where SklepId = " + IntToStr(SklepId) + " and SklepDokId = " + IntToStr(SklepElementId));
+      }
+      transakcja.Zatwierdz();
+    }
+    Query->FieldByName("DokId")->SetAsInteger(dokId);
+  } catch (const std::exception& e) {
+    throw ETRVWDError(2039, opis, &e);
+  } catch (...) {
+    throw ETRVWDError(2039, opis);
+  }
+  return dokId;
+}
+
+bool ZnajdzReplikeDokumentu(TDmTRVWDWykazy* wykazy, int& sklepId, int& sklepDokId, int& sklepKontrId, int& kontrId,
+                            int dokId, bool wymagana) {
+  sklepId = sklepDokId = sklepKontrId = kontrId = -1;
+  {
+    auto q = Zapytanie(wykazy->Baza);
+    q->GetSQL()->SetText(
+        "select SD.SklepId, SD.SklepDokId, SD.SklepKontrId, SK.KontrId\r\n"
+        "from SklepDok SD left outer join SklepKontr SK on (SK.SklepId = SD.SklepId and SK.SklepKontrId = "
+        "SD.SklepKontrId)\r\n"
+        "where SD.DokId = " + IntToStr(dokId));
+    q->Open();
+    if (!q->GetIsEmpty()) {
+      sklepId = q->FieldByName("SklepId")->GetAsInteger();
+      sklepDokId = q->FieldByName("SklepDokId")->GetAsInteger();
+      if (!q->FieldByName("SklepKontrId")->GetIsNull()) sklepKontrId = q->FieldByName("SklepKontrId")->GetAsInteger();
+      if (!q->FieldByName("KontrId")->GetIsNull()) kontrId = q->FieldByName("KontrId")->GetAsInteger();
+    }
+  }
+  if (sklepId == -1 || sklepDokId == -1) {
+    if (wymagana) throw ETRVWDError(2044, IntToStr(dokId));
+    return false;
+  }
+  return true;
 }

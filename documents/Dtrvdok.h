@@ -232,6 +232,13 @@ public:
   // Numbers of the new lots of the lines.
   void NadajNumeryPartii();
 
+  // The head-office document tied to the loaded shop copy: makes or
+  // refreshes its pointer document (type 65) and ties the replica to it.
+  // With dopuscInny a replica tied to another kind of document gives that
+  // document back unchanged. ETRVWDError 2862 outside a chain's head office,
+  // 2043 for no shop copy, 2039 (wrapping the failure) for anything after.
+  int DokumentWskaznikowy(bool dopuscInny);
+
   // 0 normal, 1 re-pricing of lots, 8 after a VAT-rate change; kept across
   // loads.
   std::uint8_t TrybZapisu = 0;
@@ -346,3 +353,9 @@ bool CzyWOkresieZamknietym(TDmTRVWDWykazy* wykazy, bool& mozeZmieniac, bool odsw
 // Removes the warehouse's dated markers (Zasob, Tabela 1075) of that day and
 // later, in the open transaction or one of its own.
 void UsunZnacznikiMagazynuOdDaty(TDmTRVWDWykazy* wykazy, int magId, TDateTime data);
+
+// The shop replica tied to head-office document dokId: its shop, its id in
+// the shop, its shop contractor and the head-office contractor (-1 each when
+// not found or NULL). False without one, or ETRVWDError 2044 when wymagana.
+bool ZnajdzReplikeDokumentu(TDmTRVWDWykazy* wykazy, int& sklepId, int& sklepDokId, int& sklepKontrId, int& kontrId,
+                            int dokId, bool wymagana);
