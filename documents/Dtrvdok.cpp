@@ -700,39 +700,31 @@ void TDmTRVDokument::SetEksportFK(int x) { pEksportFK_->SetAsInteger(x); }
 
 // ---------------------------------------------------------------- parts
 
+namespace {
+
+// A part of the document made on first use and read from the shop's copy or
+// the head office's row; the part stays even when its reading fails.
+template <class T>
+T* CzescDokumentu(T*& czesc, TDmTRVDokument* dok, void (T::*wczytajKopie)(int, int)) {
+  if (!czesc) {
+    czesc = CreateDataModule<T>(nullptr, dok->Wykazy);
+    if (dok->CzyKopiaZeSklepu())
+      (czesc->*wczytajKopie)(dok->SklepId, dok->SklepElementId);
+    else if (!dok->CzyNowy())
+      czesc->Wczytaj(dok->GetId());
+  }
+  return czesc;
+}
+
+}  // namespace
+
 TDmTRVRozbicieDok* TDmTRVDokument::GetRozbicie() {
-  if (!rozbicie_) {
-    // The part stays even when its reading fails.
-    rozbicie_ = CreateDataModule<TDmTRVRozbicieDok>(nullptr, Wykazy);
-    if (CzyKopiaZeSklepu())
-      rozbicie_->WczytajKopie(SklepId, SklepElementId);
-    else if (!CzyNowy())
-      rozbicie_->Wczytaj(GetId());
-  }
-  return rozbicie_;
+  return CzescDokumentu(rozbicie_, this, &TDmTRVRozbicieDok::WczytajKopie);
 }
 
-TDmTRVDokWaluty* TDmTRVDokument::GetWaluty() {
-  if (!waluty_) {
-    waluty_ = CreateDataModule<TDmTRVDokWaluty>(nullptr, Wykazy);
-    if (CzyKopiaZeSklepu())
-      waluty_->WczytajZeSklepu(SklepId, SklepElementId);
-    else if (!CzyNowy())
-      waluty_->Wczytaj(GetId());
-  }
-  return waluty_;
-}
+TDmTRVDokWaluty* TDmTRVDokument::GetWaluty() { return CzescDokumentu(waluty_, this, &TDmTRVDokWaluty::WczytajZeSklepu); }
 
-TDmTRVDokKursy* TDmTRVDokument::GetKursy() {
-  if (!kursy_) {
-    kursy_ = CreateDataModule<TDmTRVDokKursy>(nullptr, Wykazy);
-    if (CzyKopiaZeSklepu())
-      kursy_->WczytajZeSklepu(SklepId, SklepElementId);
-    else if (!CzyNowy())
-      kursy_->Wczytaj(GetId());
-  }
-  return kursy_;
-}
+TDmTRVDokKursy* TDmTRVDokument::GetKursy() { return CzescDokumentu(kursy_, this, &TDmTRVDokKursy::WczytajZeSklepu); }
 
 TDmTRVListaDokumentowRozliczanych* TDmTRVDokument::GetRozliczane() {
   if (!rozliczane_) {
