@@ -9,6 +9,8 @@
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/Forms.h"
 
+#include <QImage>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -238,6 +240,26 @@ TEST_F(VelgridDataTest, RowsAreRecordsAndCellsTheFieldsNamedLikeTheSections) {
   ds.Close();
   EXPECT_EQ(grid->GetRows(), 0);
   EXPECT_EQ(Text(grid, 1, 0), "");
+}
+
+TEST_F(VelgridDataTest, PaintingLooksUpTheColumnsOnceAndLeavesTheCurrentRecord) {
+  Attach(grid);
+  ds.SetPosition(2);
+  int lookups = 0;
+  std::vector<int> painted;
+  grid->OnGetFieldByColumn = [&](TMDataGrid*, TMField**, TMCustomDataSet*, int) { ++lookups; };
+  grid->OnGetText = [&](TMCustomGrid*, int c, int r, AnsiString&) {
+    if (c == 0) painted.push_back(r);
+  };
+  Application->ProcessMessages();
+  lookups = 0;
+  painted.clear();
+  Grab(grid);
+  EXPECT_EQ(lookups, grid->GetCols());
+  EXPECT_EQ(painted, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(ds.GetPosition(), 2);
+  EXPECT_EQ(ds.GetScrollUpdateCount(), 0);
+  EXPECT_EQ(grid->GetSelRow(), 2);
 }
 
 TEST_F(VelgridDataTest, TheGridAndTheDataSetFollowEachOthersCurrentRecord) {
