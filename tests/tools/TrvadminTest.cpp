@@ -4,6 +4,7 @@
 #include "contractors/Dtrvkont.h"
 #include "controls/Cfgparam.h"
 #include "qx7data/Kmquery.h"
+#include "tools/Trvdemo.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvexcep.h"
 
@@ -69,10 +70,33 @@ bool IbanPoprawny(const std::string& nrb) {
   return r == 1;
 }
 
-TEST(Iban, TheCheckCatchesAChangedDigit) {
+TEST(Iban, AccountNumbersGetTheirCheckDigits) {
   EXPECT_TRUE(IbanPoprawny("61109010140000071219812874"));
   EXPECT_FALSE(IbanPoprawny("61109010140000071219812875"));
   EXPECT_FALSE(IbanPoprawny("6110901014000007121981287"));
+  // A published example: sort code 1090101 + check digit 4.
+  EXPECT_EQ(TRVNumerKonta("1090101", "0000071219812874"), "61109010140000071219812874");
+  for (const char* bank : {"1020404", "1240450", "1140200", "0000000"}) {
+    const std::string nrb = TRVNumerKonta(bank, "0123456789012345");
+    EXPECT_TRUE(IbanPoprawny(nrb)) << nrb;
+    EXPECT_TRUE(TRVCzyPoprawnyNRB(nrb)) << nrb;
+  }
+  EXPECT_FALSE(TRVCzyPoprawnyNRB("61109010140000071219812875"));
+  EXPECT_THROW(TRVNumerKonta("109010", "0000071219812874"), std::invalid_argument);
+  EXPECT_THROW(TRVNumerKonta("1090101", "00000712198128x4"), std::invalid_argument);
+}
+
+TEST_F(Trvadmin, AFailedDemoFillLeavesNoFile) {
+  // A schema without the contractors: the database is built, the fill fails.
+  const auto dir = tmp.Path() / "schema";
+  std::filesystem::create_directories(dir);
+  for (const char* plik : {"00-core.sql", "32-codes.sql"})
+    std::filesystem::copy_file(std::filesystem::path(TRV_SCHEMA_DIR) / plik, dir / plik);
+  setenv("TRV_SCHEMA_DIR", dir.c_str(), 1);
+  EXPECT_EQ(Run("demo " + tmp.File("d.db")), 1);
+  unsetenv("TRV_SCHEMA_DIR");
+  EXPECT_NE(Output().find("no such table"), std::string::npos) << Output();
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("d.db")));
 }
 
 TEST_F(Trvadmin, DemoFillsANewDatabaseOnceAndLoadsThroughTheLayers) {
