@@ -123,6 +123,11 @@ TEST_F(Trvadmin, DemoFillsANewDatabaseOnceAndLoadsThroughTheLayers) {
     EXPECT_EQ(k->GetNazwa(), "Młyn Zbożowy „Kłos” Sp. z o.o.");
     EXPECT_EQ(k->GetBank(), "PKO Bank Polski S.A.");
     EXPECT_TRUE(IbanPoprawny(k->GetKonto())) << k->GetKonto();
+    const std::string konto = k->GetKonto();
+    // Shop 5's copy of the same supplier.
+    k->WczytajKopie(5, 11, false);
+    EXPECT_EQ(k->GetNazwa(), "Młyn Zbożowy „Kłos” Sp. z o.o.");
+    EXPECT_EQ(k->GetKonto(), konto);
     k.reset();
   }
 
