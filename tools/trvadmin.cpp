@@ -1,5 +1,7 @@
 // trvadmin: administers the programs' databases.
 //   trvadmin create FILE   builds a new database from the schema files
+//   trvadmin demo FILE     builds one and fills it with the demo data
+#include "tools/Trvdemo.h"
 #include "trvdb/Trvschema.h"
 #include "qx7tools/Mexcept.h"
 
@@ -10,8 +12,9 @@
 namespace {
 
 int Usage() {
-  std::cerr << "Użycie: trvadmin create PLIK\n"
+  std::cerr << "Użycie: trvadmin create PLIK | trvadmin demo PLIK\n"
                "  create PLIK  tworzy nową bazę danych ze schematu (istniejącego pliku nie nadpisuje)\n"
+               "  demo PLIK    tworzy nową bazę danych z danymi przykładowymi (firma, sklepy, dostawcy, faktury)\n"
                "Katalog schematu: $TRV_SCHEMA_DIR, domyślnie "
             << TRV_SCHEMA_DIR << "\n";
   return 2;
@@ -31,6 +34,11 @@ int main(int argc, char** argv) {
     if (command == "create") {
       TRVUtworzBaze(file, SchemaDir());
       std::cout << "Utworzono bazę danych " << file << "\n";
+      return 0;
+    }
+    if (command == "demo") {
+      TRVUtworzBazeDemo(file, SchemaDir());
+      std::cout << "Utworzono bazę danych z danymi przykładowymi " << file << "\n";
       return 0;
     }
     return Usage();

@@ -1,11 +1,19 @@
-// trvadmin create: a new database from the schema files, never over a file.
+// trvadmin create: a new database from the schema files, never over a file;
+// trvadmin demo: one with the demo data, read back through the real layers.
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvkont.h"
+#include "controls/Cfgparam.h"
+#include "qx7data/Kmquery.h"
+#include "tools/Trvdemo.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvexcep.h"
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -51,6 +59,113 @@ TEST_F(Trvadmin, SchemaFilesRunInNameOrderAndAFailureLeavesNoFile) {
   EXPECT_NE(Output().find("already exists"), std::string::npos) << Output();
   EXPECT_FALSE(std::filesystem::exists(tmp.File("b.db")));
   unsetenv("TRV_SCHEMA_DIR");
+}
+
+// The IBAN check of a Polish account: the 24 digits, "PL" as 2521 and the
+// two check digits, mod 97, give 1.
+bool IbanPoprawny(const std::string& nrb) {
+  if (nrb.size() != 26 || nrb.find_first_not_of("0123456789") != std::string::npos) return false;
+  int r = 0;
+  for (char c : nrb.substr(2) + "2521" + nrb.substr(0, 2)) r = (r * 10 + (c - '0')) % 97;
+  return r == 1;
+}
+
+TEST(Iban, AccountNumbersGetTheirCheckDigits) {
+  EXPECT_TRUE(IbanPoprawny("61109010140000071219812874"));
+  EXPECT_FALSE(IbanPoprawny("61109010140000071219812875"));
+  EXPECT_FALSE(IbanPoprawny("6110901014000007121981287"));
+  // A published example: sort code 1090101 + check digit 4.
+  EXPECT_EQ(TRVNumerKonta("1090101", "0000071219812874"), "61109010140000071219812874");
+  for (const char* bank : {"1020404", "1240450", "1140200", "0000000"}) {
+    const std::string nrb = TRVNumerKonta(bank, "0123456789012345");
+    EXPECT_TRUE(IbanPoprawny(nrb)) << nrb;
+    EXPECT_TRUE(TRVCzyPoprawnyNRB(nrb)) << nrb;
+  }
+  EXPECT_FALSE(TRVCzyPoprawnyNRB("61109010140000071219812875"));
+  EXPECT_THROW(TRVNumerKonta("109010", "0000071219812874"), std::invalid_argument);
+  EXPECT_THROW(TRVNumerKonta("1090101", "00000712198128x4"), std::invalid_argument);
+}
+
+TEST_F(Trvadmin, AFailedDemoFillLeavesNoFile) {
+  // A schema without the contractors: the database is built, the fill fails.
+  const auto dir = tmp.Path() / "schema";
+  std::filesystem::create_directories(dir);
+  for (const char* plik : {"00-core.sql", "32-codes.sql"})
+    std::filesystem::copy_file(std::filesystem::path(TRV_SCHEMA_DIR) / plik, dir / plik);
+  setenv("TRV_SCHEMA_DIR", dir.c_str(), 1);
+  EXPECT_EQ(Run("demo " + tmp.File("d.db")), 1);
+  unsetenv("TRV_SCHEMA_DIR");
+  EXPECT_NE(Output().find("no such table"), std::string::npos) << Output();
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("d.db")));
+}
+
+TEST_F(Trvadmin, DemoFillsANewDatabaseOnceAndLoadsThroughTheLayers) {
+  unsetenv("TRV_SCHEMA_DIR");
+  const std::string db = tmp.File("demo.db");
+  ASSERT_EQ(Run("demo " + db), 0) << Output();
+  EXPECT_EQ(Run("demo " + db), 1);
+  EXPECT_NE(Output().find("Plik już istnieje"), std::string::npos) << Output();
+
+  TTRVBazaDanych baza(4, "");
+  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  {
+    auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+    wykazy->WczytajUstawienia();
+    EXPECT_EQ(wykazy->GetParam(209, true)->GetValue(), "Przedsiębiorstwo Handlowe „Sezam”");
+    EXPECT_EQ(wykazy->GetParam(213, true)->GetValue(), "Kraków");
+    EXPECT_EQ(wykazy->GetParam(217, true)->GetValue(), "Bank Pekao S.A.");
+    EXPECT_TRUE(IbanPoprawny(wykazy->GetParam(218, true)->GetValue())) << wykazy->GetParam(218, true)->GetValue();
+    EXPECT_EQ(wykazy->GetParam(219, true)->GetValue().size(), 10u);
+
+    auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+    k->Wczytaj(1);
+    EXPECT_TRUE(k->GetDostawca());
+    EXPECT_EQ(k->GetNazwa(), "Młyn Zbożowy „Kłos” Sp. z o.o.");
+    EXPECT_EQ(k->GetBank(), "PKO Bank Polski S.A.");
+    EXPECT_TRUE(IbanPoprawny(k->GetKonto())) << k->GetKonto();
+    const std::string konto = k->GetKonto();
+    // Shop 5's copy of the same supplier.
+    k->WczytajKopie(5, 11, false);
+    EXPECT_EQ(k->GetNazwa(), "Młyn Zbożowy „Kłos” Sp. z o.o.");
+    EXPECT_EQ(k->GetKonto(), konto);
+    k.reset();
+  }
+
+  // Every supplier's account passes; unpaid purchase invoices and
+  // corrections with terms, at the head office and in the shops' replicas.
+  auto wiersze = [&](const std::string& sql) {
+    std::vector<std::vector<std::string>> w;
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+      std::vector<std::string> r;
+      for (int i = 0; i < q.GetFieldCount(); ++i) r.push_back(q.GetField(i)->GetAsString());
+      w.push_back(r);
+    }
+    return w;
+  };
+  const auto konta = wiersze("select Konto from Kontrahent where Dostawca = 1");
+  EXPECT_GE(konta.size(), 2u);
+  for (const auto& r : konta) EXPECT_TRUE(IbanPoprawny(r[0])) << r[0];
+
+  const std::string nieZaplacone = "round(DoZaplaty - Zaplacono, 4) > 0 and TypDok in (31, 32) and TerminPlat > 0";
+  std::set<std::string> dostawcy;
+  for (const auto& r : wiersze("select KontrId from Dok join DokKontr using (DokId) where " + nieZaplacone))
+    dostawcy.insert(r[0]);
+  EXPECT_GE(dostawcy.size(), 2u);
+  EXPECT_FALSE(wiersze("select 1 from Dok where TypDok = 32 and " + nieZaplacone).empty());
+  EXPECT_FALSE(wiersze("select 1 from Dok where Zaplacono > 0 and " + nieZaplacone).empty());
+  std::set<std::string> sklepy;
+  for (const auto& r : wiersze("select d.SklepId, k.KontrId from SklepDok d join SklepKontr k on"
+                               " k.SklepId = d.SklepId and k.SklepKontrId = d.SklepKontrId"
+                               " join Sklep s on s.SklepId = d.SklepId where " + nieZaplacone)) {
+    EXPECT_FALSE(r[1].empty());
+    sklepy.insert(r[0]);
+  }
+  EXPECT_EQ(sklepy.size(), 2u);
+  baza.Odlacz();
 }
 
 }  // namespace

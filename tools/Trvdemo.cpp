@@ -1,0 +1,301 @@
+#include "tools/Trvdemo.h"
+
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvschema.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/core/SysUtils.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The remainder of a long decimal number divided by 97.
+int Mod97(const std::string& cyfry) {
+  int r = 0;
+  for (char c : cyfry) r = (r * 10 + (c - '0')) % 97;
+  return r;
+}
+
+bool SameCyfry(const std::string& s, std::size_t n) {
+  if (s.size() != n) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The NIP: nine digits and their check digit (weights 6 5 7 2 3 4 5 6 7).
+std::string NIP(const std::string& cyfry9) {
+  static const int wagi[9] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+  int suma = 0;
+  for (int i = 0; i < 9; ++i) suma += wagi[i] * (cyfry9[i] - '0');
+  const int k = suma % 11;
+  if (k == 10) throw std::logic_error("NIP bez cyfry kontrolnej: " + cyfry9);
+  return cyfry9 + char('0' + k);
+}
+
+double Grosze(double kwota) { return std::round(kwota * 100.0) / 100.0; }
+
+// A text as an SQL literal.
+std::string Q(const std::string& s) {
+  std::string wynik = "'";
+  for (char c : s) {
+    if (c == '\'') wynik += '\'';
+    wynik += c;
+  }
+  return wynik + "'";
+}
+
+std::string L(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  return buf;
+}
+
+std::string I(long long v) { return std::to_string(v); }
+
+struct Dostawca {
+  int id;
+  std::string nazwa, skrot, ulica, kod, miasto, telefon, email, bank, bank7, rachunek, nip9;
+  int termin;  // days to pay
+};
+
+const std::vector<Dostawca>& Dostawcy() {
+  static const std::vector<Dostawca> d = {
+      {1, "Młyn Zbożowy „Kłos” Sp. z o.o.", "Młyn Kłos", "ul. Mickiewicza 27", "60-833", "Poznań", "61 852 14 07",
+       "zamowienia@mlynklos.pl", "PKO Bank Polski S.A.", "1020404", "0000340201234567", "778100234", 14},
+      {2, "Zakłady Mięsne Żabiński i Syn Sp.j.", "ZM Żabiński", "ul. Łąkowa 5", "90-562", "Łódź", "42 637 90 11",
+       "biuro@zabinski-mieso.pl", "ING Bank Śląski S.A.", "1050102", "0000230312345678", "727201456", 21},
+      {3, "Spółdzielnia Mleczarska „Żuławy”", "SM Żuławy", "ul. Grunwaldzka 150", "82-300", "Elbląg", "55 232 41 00",
+       "sekretariat@smzulawy.pl", "Bank Pekao S.A.", "1240107", "0000111000456789", "578001987", 30},
+      {4, "Przedsiębiorstwo Handlowe „Gąsior” Stanisław Gąsior", "PH Gąsior", "ul. Słowackiego 3/11", "35-060",
+       "Rzeszów", "17 853 22 18", "gasior@ph-gasior.pl", "mBank S.A.", "1140200", "0000765400112233", "813300766",
+       7},
+  };
+  return d;
+}
+
+struct Sklep {
+  int id, nr, magId;
+  std::string nazwa, ulica, kod, miasto;
+};
+
+const std::vector<Sklep>& Sklepy() {
+  static const std::vector<Sklep> s = {
+      {5, 1, 2, "Sklep nr 1 — Kraków, Rynek Podgórski", "Rynek Podgórski 8", "30-533", "Kraków"},
+      {6, 2, 3, "Sklep nr 2 — Tarnów, ul. Wałowa", "ul. Wałowa 14", "33-100", "Tarnów"},
+  };
+  return s;
+}
+
+// One purchase invoice (31) or correction (32): net at 23 % or 5 %.
+struct Faktura {
+  int kontrId;  // the head office's supplier
+  int typ;
+  std::string nrDok;
+  int dniTemu, termin, formaPlat;
+  double netto;
+  int stawka;        // hundredths of a percent
+  double zaplacono;  // part already paid
+  int korygowana;    // index of the corrected invoice in the list, -1 none
+};
+
+class Wypelnianie {
+public:
+  explicit Wypelnianie(TTRVBazaDanych* baza) : baza_(baza), dzis_(Date()), teraz_(Now()) {}
+
+  void Wykonaj() {
+    Firma();
+    Slowniki();
+    Kontrahenci();
+    DokumentyCentrali();
+    DokumentySklepow();
+  }
+
+private:
+  void Sql(const std::string& s) { baza_->ExecSQL(s); }
+
+  void Konfig(const std::string& nazwa, const std::string& wartosc) {
+    Sql("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', " + Q(nazwa) + ", " + Q(wartosc) + ")");
+  }
+
+  void Firma() {
+    Konfig("Nazwa1", "Przedsiębiorstwo Handlowe „Sezam”");
+    Konfig("Nazwa2", "Sp. z o.o.");
+    Konfig("Ulica", "ul. Żółkiewskiego 12");
+    Konfig("Kod", "31-539");
+    Konfig("Miasto", "Kraków");
+    Konfig("EMail", "biuro@sezam-krakow.pl");
+    Konfig("Telefon", "12 411 22 33");
+    Konfig("Fax", "12 411 22 34");
+    Konfig("Bank", "Bank Pekao S.A.");
+    Konfig("Konto", TRVNumerKonta("1240450", "0000111122223333"));
+    Konfig("NIP", NIP("676210345"));
+  }
+
+  void Slowniki() {
+    Sql("insert into Kraj (KrajId, Kod, Nazwa) values (1, 'PL', 'Polska')");
+    Sql("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny')");
+    for (const Sklep& s : Sklepy())
+      Sql("insert into Magazyn (MagId, Nazwa) values (" + I(s.magId) + ", " + Q("Magazyn sklepu nr " + I(s.nr)) + ")");
+    Sql("insert into FormaPlatnosci (FormaPlat, Tekst) values (5, 'kompensata')");
+    Sql("insert into FormaPlatnosci (FormaPlat, Tekst) values (6, 'polecenie zapłaty')");
+    for (int stawka : {2300, 800, 500, 0, -1}) Sql("insert into Vat (Stawka) values (" + I(stawka) + ")");
+  }
+
+  void Kontrahenci() {
+    for (const Dostawca& d : Dostawcy())
+      Sql("insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Skrot, Ulica, Kod, Miasto, Telefon,"
+          " EMail, Bank, Konto, NIP, Staly, Dostawca, FormaPlatDost, TermPlatDost, Zmiana) values (" +
+          I(d.id) + ", " + Q(d.nazwa) + ", " + Q(d.nazwa) + ", " + Q(d.ulica + ", " + d.kod + " " + d.miasto) + ", " +
+          Q(d.skrot) + ", " + Q(d.ulica) + ", " + Q(d.kod) + ", " + Q(d.miasto) + ", " + Q(d.telefon) + ", " +
+          Q(d.email) + ", " + Q(d.bank) + ", " + Q(TRVNumerKonta(d.bank7, d.rachunek)) + ", " + Q(NIP(d.nip9)) +
+          ", 1, 1, 1, " + I(d.termin) + ", " + L(teraz_) + ")");
+    for (const Sklep& s : Sklepy()) {
+      Sql("insert into Kontrahent (KontrId, Nazwa, Skrot, Ulica, Kod, Miasto, Staly, Odbiorca, Zmiana) values (" +
+          I(s.id) + ", " + Q(s.nazwa) + ", " + Q("Sklep nr " + I(s.nr)) + ", " + Q(s.ulica) + ", " + Q(s.kod) + ", " +
+          Q(s.miasto) + ", 1, 1, " + L(teraz_) + ")");
+      Sql("insert into Sklep (SklepId, NrSklepu, NrSeryjny, MagId, Rola, KrajId) values (" + I(s.id) + ", " + I(s.nr) +
+          ", " + Q("SEZAM-" + I(s.nr)) + ", " + I(s.magId) + ", 0, 1)");
+      // The shop's own warehouse and user, as its replicas name them.
+      Sql("insert into SklepMagazyn (SklepId, SklepMagId, Nazwa) values (" + I(s.id) + ", 1, 'Magazyn sklepu')");
+      Sql("insert into SklepUzytkownik (SklepId, SklepUzId, Identyfikator, Nazwisko) values (" + I(s.id) +
+          ", 1, 'kierownik', " + Q(s.nr == 1 ? "Małgorzata Wójcik" : "Józef Szczęsny") + ")");
+    }
+    // Each shop's copies of the suppliers it buys from: the shop's id is
+    // 10 * its number + the head office's id.
+    for (const auto& [sklepId, kontrId] : KontrahenciSklepow()) {
+      const Dostawca& d = Dostawcy()[kontrId - 1];
+      Sql("insert into SklepKontr (SklepId, SklepKontrId, KontrId, Sklep, Nazwa, NaPrzelewie1, Skrot, Ulica, Kod,"
+          " Miasto, Bank, Konto, NIP, Staly, Dostawca, TermPlatDost, Aktywny, Zmiana) values (" +
+          I(sklepId) + ", " + I(SklepKontrId(sklepId, kontrId)) + ", " + I(kontrId) + ", 0, " + Q(d.nazwa) + ", " +
+          Q(d.nazwa) + ", " + Q(d.skrot) + ", " + Q(d.ulica) + ", " + Q(d.kod) + ", " + Q(d.miasto) + ", " +
+          Q(d.bank) + ", " + Q(TRVNumerKonta(d.bank7, d.rachunek)) + ", " + Q(NIP(d.nip9)) + ", 1, 1, " +
+          I(d.termin) + ", 1, " + L(teraz_) + ")");
+    }
+  }
+
+  static std::vector<std::pair<int, int>> KontrahenciSklepow() { return {{5, 1}, {5, 3}, {6, 2}, {6, 4}}; }
+  static int SklepKontrId(int sklepId, int kontrId) { return 10 * (sklepId == 5 ? 1 : 2) + kontrId; }
+
+  struct Kwoty {
+    double netto, podatek, razem;
+  };
+  static Kwoty Policz(const Faktura& f) {
+    const double podatek = f.stawka > 0 ? Grosze(f.netto * f.stawka / 10000.0) : 0;
+    return {Grosze(f.netto), podatek, Grosze(f.netto + podatek)};
+  }
+
+  // The columns both Dok and SklepDok share, and their values for f.
+  std::string Kolumny() const {
+    return "Zmiana, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, CenyZakBrutto, FormaPlat, TerminPlat, Netto, Podatek,"
+           " Razem, DoZaplaty, Zaplacono";
+  }
+  std::string Wartosci(const Faktura& f, int kolejny) const {
+    const Kwoty k = Policz(f);
+    return L(teraz_) + ", " + L(dzis_ - f.dniTemu) + ", " + I(kolejny) + ", " + Q(f.nrDok) + ", " + I(f.typ) +
+           ", 1, 0, " + I(f.formaPlat) + ", " + I(f.termin) + ", " + L(k.netto) + ", " + L(k.podatek) + ", " +
+           L(k.razem) + ", " + L(k.razem) + ", " + L(f.zaplacono);
+  }
+
+  void DokumentyCentrali() {
+    // Days back, then the terms: some overdue, some due later, some paid.
+    const std::vector<Faktura> f = {
+        {1, 31, "FV/2231/MK", 34, 14, 1, 4200.00, 500, 0, -1},
+        {1, 31, "FV/2388/MK", 12, 14, 1, 1875.40, 500, 1000.00, -1},
+        {1, 32, "KOR/117/MK", 9, 14, 1, -210.00, 500, 0, 0},
+        {2, 31, "1204/ZMZ", 27, 21, 1, 8640.00, 500, 3000.00, -1},
+        {2, 31, "1311/ZMZ", 4, 21, 1, 2312.75, 500, 0, -1},
+        {3, 31, "FS 0412/SM", 48, 30, 1, 3150.00, 500, 3307.50, -1},
+        {3, 31, "FS 0588/SM", 6, 30, 6, 5480.20, 500, 0, -1},
+        {3, 32, "FK 0031/SM", 2, 30, 6, 120.00, 500, 0, 6},
+        {4, 31, "F/0093/G", 16, 7, 1, 1620.00, 2300, 0, -1},
+        {4, 31, "F/0101/G", 1, 0, 0, 389.00, 2300, 478.47, -1},
+    };
+    std::vector<int> ids;
+    int dokId = 0;
+    for (const Faktura& x : f) {
+      ++dokId;
+      ids.push_back(dokId);
+      Sql("insert into Dok (DokId, UzId, MagId, " + Kolumny() + ") values (" + I(dokId) + ", 1, 1, " +
+          Wartosci(x, dokId) + ")");
+      Sql("insert into DokKontr (DokId, KontrId) values (" + I(dokId) + ", " + I(x.kontrId) + ")");
+      const Kwoty k = Policz(x);
+      Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek) values (" + I(dokId) + ", " + I(x.stawka) + ", " +
+          L(k.netto) + ", " + L(k.podatek) + ")");
+      if (x.korygowana >= 0)
+        Sql("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(dokId) + ", " + I(ids[x.korygowana]) + ")");
+    }
+  }
+
+  void DokumentySklepow() {
+    struct SklepFaktura {
+      int sklepId, sklepDokId;
+      Faktura f;
+    };
+    const std::vector<SklepFaktura> f = {
+        {5, 101, {1, 31, "FV/2301/MK", 20, 14, 1, 980.00, 500, 500.00, -1}},
+        {5, 102, {3, 31, "FS 0560/SM", 11, 30, 1, 1240.50, 500, 0, -1}},
+        {5, 103, {3, 32, "FK 0029/SM", 8, 30, 1, -64.00, 500, 0, 1}},
+        {6, 201, {2, 31, "1236/ZMZ", 15, 21, 1, 2260.00, 500, 0, -1}},
+        {6, 202, {4, 31, "F/0097/G", 9, 7, 1, 745.00, 2300, 300.00, -1}},
+    };
+    for (std::size_t i = 0; i < f.size(); ++i) {
+      const SklepFaktura& x = f[i];
+      const std::string klucz = I(x.sklepId) + ", " + I(x.sklepDokId);
+      Sql("insert into SklepDok (SklepId, SklepDokId, SklepUzId, SklepMagId, SklepKontrId, " + Kolumny() +
+          ") values (" + klucz + ", 1, 1, " + I(SklepKontrId(x.sklepId, x.f.kontrId)) + ", " +
+          Wartosci(x.f, static_cast<int>(i) + 1) + ")");
+      const Kwoty k = Policz(x.f);
+      Sql("insert into SklepRozbicieDok (SklepId, SklepDokId, Stawka, Netto, Podatek) values (" + klucz + ", " +
+          I(x.f.stawka) + ", " + L(k.netto) + ", " + L(k.podatek) + ")");
+      if (x.f.korygowana >= 0)
+        Sql("insert into SklepZaleznosc (SklepId, SklepDokId, PoprzedniSklepId, PoprzedniSklepDokId) values (" +
+            klucz + ", " + I(x.sklepId) + ", " + I(f[x.f.korygowana].sklepDokId) + ")");
+    }
+  }
+
+  TTRVBazaDanych* baza_;
+  TDateTime dzis_, teraz_;
+};
+
+}  // namespace
+
+std::string TRVNumerKonta(const std::string& bank7, const std::string& rachunek16) {
+  if (!SameCyfry(bank7, 7) || !SameCyfry(rachunek16, 16)) throw std::invalid_argument("zły numer banku lub rachunku");
+  // The sort code's check digit: weights 3 9 7 1 3 9 7.
+  static const int wagi[7] = {3, 9, 7, 1, 3, 9, 7};
+  int suma = 0;
+  for (int i = 0; i < 7; ++i) suma += wagi[i] * (bank7[i] - '0');
+  const std::string bban = bank7 + char('0' + (10 - suma % 10) % 10) + rachunek16;
+  const int kontrolne = 98 - Mod97(bban + "2521" + "00");  // "PL" = 25 21
+  return std::string(1, char('0' + kontrolne / 10)) + char('0' + kontrolne % 10) + bban;
+}
+
+bool TRVCzyPoprawnyNRB(const std::string& nrb) {
+  return SameCyfry(nrb, 26) && Mod97(nrb.substr(2) + "2521" + nrb.substr(0, 2)) == 1;
+}
+
+void TRVWypelnijDemo(TTRVBazaDanych* baza) {
+  TTRVTransakcja t(baza);
+  Wypelnianie(baza).Wykonaj();
+  t.Zatwierdz();
+}
+
+void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu) {
+  TRVUtworzBaze(plik, katalogSchematu);
+  try {
+    TTRVBazaDanych baza(4, "");
+    if (!baza.Polacz(plik, 3, "admin", "", false)) throw std::runtime_error("Nie można otworzyć bazy " + plik);
+    TRVWypelnijDemo(&baza);
+    baza.Odlacz();
+  } catch (...) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(plik + suffix, ec);
+    throw;
+  }
+}

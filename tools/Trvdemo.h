@@ -1,0 +1,19 @@
+#pragma once
+// The demo data set: a firm, its shops, suppliers with bank accounts and
+// their unpaid invoices, on a new database.
+#include <string>
+
+class TTRVBazaDanych;
+
+// The 26-digit Polish account number (NRB) of the bank's 7-digit number and
+// the 16-digit account: the IBAN check digits and the bank sort code's own
+// check digit computed here.
+std::string TRVNumerKonta(const std::string& bank7, const std::string& rachunek16);
+// True when the 26 digits pass the IBAN check for Poland.
+bool TRVCzyPoprawnyNRB(const std::string& nrb);
+
+// Fills a new database with the demo data, in one transaction.
+void TRVWypelnijDemo(TTRVBazaDanych* baza);
+// Builds the database from the schema files (refusing an existing file) and
+// fills it; a failure leaves no file behind.
+void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu);
