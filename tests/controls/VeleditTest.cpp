@@ -170,4 +170,24 @@ TEST_F(VeleditTest, ADataEditorOnAClosedDataSetIsEmptyAndShowsTheFieldOnceOpen) 
   EXPECT_FALSE(editable());
 }
 
+TEST_F(VeleditTest, MovingTheCurrentRecordRefreshesTheOpenEditor) {
+  TMDataSet ds;
+  ds.GetFields()->Add("Nazwa", mftString);
+  ds.Open();
+  for (const char* n : {"Pierwszy", "Drugi", "Trzeci"}) {
+    ds.Append();
+    ds.FieldByName("Nazwa")->SetAsString(n);
+  }
+  ds.First();
+  auto* e = Place<TMDataEditor>(10);
+  e->SetFieldName("Nazwa");
+  e->SetDataSet(&ds);
+  ShowAndFocus(e);
+  e->SetEditorMode(true);
+  ASSERT_TRUE(e->GetEditorMode());
+  EXPECT_EQ(e->CurrentEditorText(0, 0), "Pierwszy");
+  ds.Next();
+  EXPECT_EQ(e->CurrentEditorText(0, 0), "Drugi");
+}
+
 }  // namespace
