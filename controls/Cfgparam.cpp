@@ -530,3 +530,237 @@ void TMConfig::PodajParametr(int i, std::string& nazwa, std::string& wartosc, in
   wartosc = p->GetValue();
   tag = p->Tag;
 }
+
+// ---------------------------------------------------------------- TMCfgGrid
+
+TMCfgGrid::TMCfgGrid(TComponent* Owner) : TMCustomGrid(Owner) {
+  SetMode(mgmPreferEdit);
+  SetStyle(mgsRowSelect);
+}
+
+TMCfgGrid::~TMCfgGrid() { SetConfig(nullptr); }
+
+void TMCfgGrid::SetConfig(TMConfig* Value) {
+  if (Value == config_) return;
+  if (config_) config_->DetachGrid(this);
+  config_ = Value;
+  if (config_) config_->AttachGrid(this);
+  AdjustToConfig();
+}
+
+void TMCfgGrid::SetTitleColumn(int Value) {
+  if (Value == titleColumn_ || Value == valueColumn_) return;
+  int old = titleColumn_;
+  titleColumn_ = Value;
+  InvalidateColEx(old);
+  InvalidateColEx(Value);
+}
+
+void TMCfgGrid::SetValueColumn(int Value) {
+  if (Value == titleColumn_ || Value == valueColumn_) return;
+  int old = valueColumn_;
+  valueColumn_ = Value;
+  InvalidateColEx(old);
+  InvalidateColEx(Value);
+}
+
+void TMCfgGrid::SetHeaderAlignment(bool Value) {
+  if (Value == headerAlignment_) return;
+  headerAlignment_ = Value;
+  InvalidateColEx(valueColumn_);
+}
+
+int TMCfgGrid::VisibleCount() const { return config_ ? config_->GetParams()->GetVisibleCount() : 0; }
+
+void TMCfgGrid::AdjustToConfig() {
+  int n = VisibleCount();
+  if (n == GetRows())
+    Invalidate();
+  else
+    SetRows(n);
+}
+
+TMCfgParam* TMCfgGrid::RowToParam(int Row) const {
+  if (!config_ || Row < 0) return nullptr;
+  TMCfgParams* ps = config_->GetParams();
+  int seen = 0;
+  for (int i = 0; i < ps->GetCount(); ++i) {
+    TMCfgParam* p = ps->GetParams(i);
+    if (!p->GetVisible()) continue;
+    if (seen == Row) return p;
+    ++seen;
+  }
+  return nullptr;
+}
+
+void TMCfgGrid::SetRows(int) {
+  if (GetUpdateCount() > 0) return;
+  TMCustomGrid::SetRows(VisibleCount());
+}
+
+bool TMCfgGrid::AnyReadOnly() const { return GetReadOnly() || (config_ && config_->GetReadOnly()); }
+
+void TMCfgGrid::DoGetText(int ACol, int ARow, AnsiString& Txt) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == titleColumn_)
+    Txt = p->GetTitle();
+  else if (ACol == valueColumn_)
+    Txt = p->GetDisplayText();
+  if (OnGetText) OnGetText(this, ACol, ARow, Txt);
+}
+
+void TMCfgGrid::DoGetEditText(int ACol, int ARow, AnsiString& Txt) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == titleColumn_)
+    Txt = p->GetTitle();
+  else if (ACol == valueColumn_)
+    Txt = p->GetEditText();
+  if (OnGetEditText)
+    OnGetEditText(this, ACol, ARow, Txt);
+  else if (OnGetText)
+    OnGetText(this, ACol, ARow, Txt);
+}
+
+void TMCfgGrid::DoGetEditLimit(int ACol, int ARow, int& Limit) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == valueColumn_) Limit = p->GetEditLimit();
+  if (OnGetEditLimit) OnGetEditLimit(this, ACol, ARow, Limit);
+}
+
+void TMCfgGrid::DoGetEditMask(int ACol, int ARow, AnsiString& Txt) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == valueColumn_) Txt = p->GetEditMask();
+  if (OnGetEditMask) OnGetEditMask(this, ACol, ARow, Txt);
+}
+
+void TMCfgGrid::DoGetDropList(int ACol, int ARow, TStrings* Strings, int& DropDownRows) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == valueColumn_) p->GetDropList(Strings, DropDownRows);
+  if (OnGetDropList) OnGetDropList(this, ACol, ARow, Strings, DropDownRows);
+}
+
+void TMCfgGrid::DoPrepareCalendar(int ACol, int ARow, TMCalendarData& CalData) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == valueColumn_) p->PrepareCalendar(CalData);
+  if (OnPrepareCalendar) OnPrepareCalendar(this, ACol, ARow, CalData);
+}
+
+void TMCfgGrid::DoGetBoldDays(int ACol, int ARow, int Year, int Month, TVelSetOfIntegers* BoldDays) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == valueColumn_) p->GetBoldDays(Year, Month, BoldDays);
+  if (OnGetBoldDays) OnGetBoldDays(this, ACol, ARow, Year, Month, BoldDays);
+}
+
+void TMCfgGrid::DoGetColors(int ACol, int ARow, TColor& BG, TColor& FG, bool Highlighted) {
+  if (!RowToParam(ARow)) return;
+  if (OnGetColors) OnGetColors(this, ACol, ARow, BG, FG, Highlighted);
+}
+
+void TMCfgGrid::DoAcceptEditText(int ACol, int ARow, const AnsiString& Value, int SelIdx) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (OnAcceptText)
+    OnAcceptText(this, ACol, ARow, Value, SelIdx);
+  else if (ACol == valueColumn_)
+    p->SetFromDropList(Value, SelIdx);
+}
+
+void TMCfgGrid::DoEditButtonClick(int ACol, int ARow, bool& Down) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (OnButtonClick)
+    OnButtonClick(this, ACol, ARow, Down);
+  else if (ACol == valueColumn_)
+    p->RiseBtnClickEvent(Down);
+}
+
+void TMCfgGrid::DoAcceptDateTime(int ACol, int ARow, TDateTime Value) {
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (OnAcceptDateTime)
+    OnAcceptDateTime(this, ACol, ARow, Value);
+  else if (ACol == valueColumn_)
+    p->SetFromDateTimeEditor(Value);
+}
+
+void TMCfgGrid::GetEditStyle(int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit) {
+  EditStyle = mesStatic;
+  AllowEdit = false;
+  if (ACol < 0 || ACol >= GetCols() || ARow < 0 || ARow >= GetRows()) return;
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == valueColumn_) {
+    EditStyle = p->GetEditStyle();
+    AllowEdit = p->GetAllowEdit();
+  }
+  if (OnGetEditStyle) OnGetEditStyle(this, ACol, ARow, EditStyle, AllowEdit);
+  if (EditStyle == mesStatic) {
+    AllowEdit = false;
+  } else if (EditStyle == mesRightCheck || EditStyle == mesLeftCheck) {
+    if (GetMode() == mgmStatic) AllowEdit = false;
+  } else if (GetMode() == mgmStatic) {
+    EditStyle = mesStatic;
+    AllowEdit = false;
+  } else if (AnyReadOnly()) {
+    EditStyle = mesEdit;
+    AllowEdit = false;
+  }
+}
+
+void TMCfgGrid::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, bool& Grayed) {
+  Checked = false;
+  Enabled = false;
+  Grayed = true;
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == valueColumn_) p->GetCheckState(Checked, Enabled);
+  if (OnGetCheckState) OnGetCheckState(this, ACol, ARow, Checked, Enabled);
+  if (AnyReadOnly()) Enabled = false;
+  Grayed = !Enabled;
+  if (OnGetCheckStateEx) {
+    OnGetCheckStateEx(this, ACol, ARow, Checked, Enabled, Grayed);
+    if (AnyReadOnly()) Enabled = false;
+  }
+}
+
+void TMCfgGrid::DoGetAlignment(int ACol, int ARow, TMAlignment& Al) {
+  if (ACol < 0 || ACol >= GetCols() || ARow < 0 || ARow >= GetRows()) return;
+  if (TMCustomHeader* h = GetHeader(); h && ACol < h->GetActiveSectionCount())
+    Al = h->GetActiveSections(ACol)->GetAlignment();
+  TMCfgParam* p = RowToParam(ARow);
+  if (!p) return;
+  if (ACol == valueColumn_ && !headerAlignment_) Al = p->GetAlignment();
+  if (OnGetAlignment) OnGetAlignment(this, ACol, ARow, Al);
+}
+
+void TMCfgGrid::DoNavigation(TMGridNavigation Nav, int& ACol, int& ARow, int& ALeftCol, int& ATopRow,
+                             bool& EdMode) {
+  bool handled = false;
+  if (OnNavigation) OnNavigation(this, Nav, ACol, ARow, ALeftCol, ATopRow, EdMode, handled);
+  if (handled) return;
+  DefaultNavigation(Nav, ACol, ARow, ALeftCol, ATopRow, EdMode);
+  if (ACol == titleColumn_) ACol = valueColumn_;
+}
+
+int TMCfgGrid::GetFirstColTab(int ARow) { return RowToParam(ARow) ? TMCustomGrid::GetFirstColTab(ARow) : 0; }
+
+int TMCfgGrid::GetEditedLine(int ACol, int ARow) {
+  return RowToParam(ARow) ? TMCustomGrid::GetEditedLine(ACol, ARow) : 0;
+}
+
+void TMCfgGrid::DoChangeFont(int ACol, int ARow, TFont* AFont) {
+  if (RowToParam(ARow)) TMCustomGrid::DoChangeFont(ACol, ARow, AFont);
+}
+
+void TMCfgGrid::DoGetImages(int ACol, int ARow, bool& ShowStatPic, bool& ShowPic, int& StatPic, int& StatMask,
+                            int& Pic, int& Mask, bool Highlighted) {
+  if (RowToParam(ARow))
+    TMCustomGrid::DoGetImages(ACol, ARow, ShowStatPic, ShowPic, StatPic, StatMask, Pic, Mask, Highlighted);
+}

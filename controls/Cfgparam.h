@@ -3,6 +3,7 @@
 // TMCfgParams and the set TMConfig. Each parameter keeps its value as text and
 // offers typed access through built-in conversions or the owner's handlers.
 #include "controls/Mctltype.h"
+#include "controls/Ucstgrid.h"
 #include "qx7data/Mcfgset.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
@@ -230,4 +231,65 @@ private:
   bool readOnly_ = false;
   std::vector<TMCfgGridLink*> grids_;
   std::unique_ptr<TMCfgParams> params_;
+};
+
+// The configuration grid: one row per visible parameter of its set, the
+// title in TitleColumn and the value, edited in place, in ValueColumn.
+class TMCfgGrid : public TMCustomGrid, public TMCfgGridLink {
+public:
+  explicit TMCfgGrid(TComponent* Owner);
+  ~TMCfgGrid() override;
+
+  TMConfig* GetConfig() const { return config_; }
+  int GetTitleColumn() const { return titleColumn_; }
+  void SetTitleColumn(int Value);
+  int GetValueColumn() const { return valueColumn_; }
+  void SetValueColumn(int Value);
+  bool GetHeaderAlignment() const { return headerAlignment_; }
+  void SetHeaderAlignment(bool Value);
+
+  // The Row-th visible parameter, or null.
+  TMCfgParam* RowToParam(int Row) const;
+
+  // The row count always follows the set: the value is ignored.
+  void SetRows(int Value) override;
+
+  // ---- TMCfgGridLink
+  void CfgInvalidateRow(int ARow) override { InvalidateRowEx(ARow); }
+  void AdjustToConfig() override;
+  TMGridMode CfgGetMode() const override { return GetMode(); }
+  void CfgSetMode(TMGridMode Mode) override { SetMode(Mode); }
+  void SetConfig(TMConfig* Value) override;
+
+  void GetEditStyle(int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit) override;
+  void GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, bool& Grayed) override;
+  void DoGetText(int ACol, int ARow, AnsiString& Txt) override;
+  void DoGetEditText(int ACol, int ARow, AnsiString& Txt) override;
+  void DoGetEditMask(int ACol, int ARow, AnsiString& Txt) override;
+  void DoGetAlignment(int ACol, int ARow, TMAlignment& Al) override;
+  void DoGetColors(int ACol, int ARow, TColor& BG, TColor& FG, bool Highlighted) override;
+  void DoChangeFont(int ACol, int ARow, TFont* AFont) override;
+  int GetEditedLine(int ACol, int ARow) override;
+
+protected:
+  int GetFirstColTab(int ARow) override;
+  void DoGetImages(int ACol, int ARow, bool& ShowStatPic, bool& ShowPic, int& StatPic, int& StatMask, int& Pic,
+                   int& Mask, bool Highlighted) override;
+  void DoNavigation(TMGridNavigation Nav, int& ACol, int& ARow, int& ALeftCol, int& ATopRow, bool& EdMode) override;
+  void DoAcceptEditText(int ACol, int ARow, const AnsiString& Value, int SelIdx) override;
+  void DoEditButtonClick(int ACol, int ARow, bool& Down) override;
+  void DoAcceptDateTime(int ACol, int ARow, TDateTime Value) override;
+  void DoGetDropList(int ACol, int ARow, TStrings* Strings, int& DropDownRows) override;
+  void DoPrepareCalendar(int ACol, int ARow, TMCalendarData& CalData) override;
+  void DoGetBoldDays(int ACol, int ARow, int Year, int Month, TVelSetOfIntegers* BoldDays) override;
+  void DoGetEditLimit(int ACol, int ARow, int& Limit) override;
+
+private:
+  bool AnyReadOnly() const;
+  int VisibleCount() const;
+
+  int titleColumn_ = 0;
+  int valueColumn_ = 1;
+  bool headerAlignment_ = false;
+  TMConfig* config_ = nullptr;
 };
