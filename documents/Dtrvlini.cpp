@@ -1,0 +1,194 @@
+#include "documents/Dtrvlini.h"
+
+#include "context/Dwykazy.h"
+#include "documents/Dtrvdok.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Tdttools.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const NL = "\r\n";
+const char* const TYPY_MAG = "4, 26, 2, 91, 82";
+const char* const TYPY_DOD = "31, 32, 15";
+
+}  // namespace
+
+void TypyRozliczane(TTRVTypyDok& typy) {
+  for (int t : {1, 8, 15, 31, 32, 33, 34, 36, 37, 43}) typy.set(t);
+}
+
+TDmTRVListaFakturNierozliczonych::TDmTRVListaFakturNierozliczonych(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVListaDokumentowBase(owner, wykazy, false) {
+  DataOdniesienia = Date();
+  FiltrAktywne = 0;
+  FiltrAktywneDostepny = true;
+  DataOd = 0;
+  DataDo = 0;
+  FiltrMagazynu = -1;
+  FiltrMagazynuDostepny = true;
+  FiltrKontrahenta = -1;
+  FiltrKontrahentaDostepny = true;
+}
+
+AnsiString TDmTRVListaFakturNierozliczonych::TerminZDaty(const AnsiString& pole) {
+  const AnsiString p = Prefiks();
+  if (RodzajSerwera() == 3) return "cast(" + p + pole + " as date) + " + p + "TerminPlat";
+  return "dateadd(day, " + p + "TerminPlat, " + p + pole + ")";
+}
+
+AnsiString TDmTRVListaFakturNierozliczonych::DodatkowoZaplacono() {
+  if (Repliki)
+    return AnsiString(" +") + NL + "       coalesce((select sum(CPR.Rozliczenie) from Dok DCPR, Rozlicza CPR, Dok CPRD" + NL +
+           "                 where DCPR.TypDok = 65 and DCPR.DokId = SD.DokId" + NL +
+           "                 and   DCPR.DokId = CPR.RozliczanyDokId and CPR.DokId = CPRD.DokId and CPRD.Aktywny <> 0), "
+           "0.0)";
+  int nrSklepu = 0, iloscSklepow = 0;
+  if (Wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false)) return AnsiString(NL) + " + coalesce(D.Kwota12, 0.0)";
+  if (Wykazy->CzyCentralaSieci(iloscSklepow, false))
+    return AnsiString(NL) + " + coalesce((select sum(SDRS.Zaplacono) from SklepDok SDRS, Dok DRS" + NL +
+           "                 where SDRS.DokId = D.DokId and SDRS.Aktywny <> 0 and SDRS.TypDok = 15" + NL +
+           "                 and   SDRS.DokId = DRS.DokId and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)";
+  return "";
+}
+
+AnsiString TDmTRVListaFakturNierozliczonych::GetWyrazenieDoZaplaty() {
+  const AnsiString p = Prefiks();
+  return AnsiString("(case") + NL + " when " + p + "TypDok = 4 then " + p + "Razem" + NL + " when " + p +
+         "TypDok in (26, 2, 91, 82) then -" + p + "Razem" + NL + " else " + p + "DoZaplaty end) as DoZaplaty";
+}
+
+AnsiString TDmTRVListaFakturNierozliczonych::GetWyrazenieZaplacono(int dokIdRozliczajacego) {
+  const AnsiString p = Prefiks();
+  AnsiString t = AnsiString("(case") + NL + " when " + p + "TypDok in (" + TYPY_MAG + ") then 0" + NL + " else " + p +
+                 "Zaplacono" + DodatkowoZaplacono();
+  if (dokIdRozliczajacego >= 0) t += " - coalesce(PR.Rozliczenie, 0.0)";
+  return t + " end) as Zaplacono";
+}
+
+AnsiString TDmTRVListaFakturNierozliczonych::GetWyrazeniePozostalo(int dokIdRozliczajacego) {
+  const AnsiString p = Prefiks();
+  AnsiString t = AnsiString("(case") + NL + " when " + p + "TypDok = 4 then " + p + "Razem" + NL + " when " + p +
+                 "TypDok in (26, 2, 91, 82) then -" + p + "Razem" + NL + " else " + p + "DoZaplaty - (" + p +
+                 "Zaplacono" + DodatkowoZaplacono();
+  if (dokIdRozliczajacego >= 0) t += " - coalesce(PR.Rozliczenie, 0.0)";
+  return t + ") end) as Pozostalo";
+}
+
+int TDmTRVListaFakturNierozliczonych::GetDokIdRozliczajacego() {
+  if (!Dokument || Dokument->CzyNowy()) return -1;
+  return Dokument->GetId();
+}
+
+void TDmTRVListaFakturNierozliczonych::GetTypyDok(TTRVTypyDok& typy) {
+  typy.reset();
+  auto magazynowe = [&] {
+    if (DokumentyMagazynowe >= 1) typy.set(4), typy.set(26);
+    if (DokumentyMagazynowe >= 2) typy.set(2), typy.set(91), typy.set(82);
+  };
+  if (TDmTRVListaDokumentowBase::GetFiltrKontrahenta() >= 0) {
+    TypyRozliczane(typy);
+    magazynowe();
+  } else if (Naleznosci) {
+    for (int t : {15, 33, 34, 36, 37, 8, 1, 43}) typy.set(t);
+  } else {
+    for (int t : {15, 31, 32, 1, 43}) typy.set(t);
+    magazynowe();
+  }
+}
+
+bool TDmTRVListaFakturNierozliczonych::GetNazwyKwotRozliczen(AnsiString& doZaplaty, AnsiString& zaplacono,
+                                                             bool& aktywne) {
+  aktywne = true;
+  doZaplaty = Naleznosci ? "Do wpłaty" : "Do wypłaty";
+  zaplacono = Naleznosci ? "Wpłacono" : "Wypłacono";
+  return !Naleznosci;
+}
+
+bool TDmTRVListaFakturNierozliczonych::CzyPoleSortowania(AnsiString& nazwa) {
+  for (const char* n : {"DoZaplaty", "Zaplacono", "Pozostalo", "DataPlat", "FormaPlat"})
+    if (SameText(nazwa, n)) {
+      nazwa = n;
+      return true;
+    }
+  return TDmTRVListaDokumentowBase::CzyPoleSortowania(nazwa);
+}
+
+AnsiString TDmTRVListaFakturNierozliczonych::WarunekDaty(bool od, std::uint8_t ktora) {
+  if (!FiltrTerminu || ktora != 0) return TDmTRVListaDokumentowBase::WarunekDaty(od, ktora);
+  // The due date is spelt out for every server kind: a select alias cannot
+  // be used in WHERE.
+  const AnsiString p = Prefiks();
+  const AnsiString porownanie =
+      AnsiString(od ? " >= " : " <= ") + TdtTools::ToDBField(od ? DataOd : DataDo, 9);
+  return "and   ((" + p + "TypDok in (" + TYPY_DOD + ") and" + NL + "        " + TerminZDaty("DataDod") + porownanie +
+         ") or" + NL + "       (" + p + "TypDok not in (" + TYPY_DOD + ") and" + NL + "        " + TerminZDaty("Data") +
+         porownanie + "))" + NL;
+}
+
+void TDmTRVListaFakturNierozliczonych::PrzygotujSQL() {
+  const int d = GetDokIdRozliczajacego();
+  TDmTRVListaDokumentowBase::PrzygotujSQL();
+  const AnsiString p = Prefiks();
+  Query->ParamByName("DodatkowePola")
+      ->SetAsString(p + "FormaPlat," + NL + " (case" + NL + "  when " + p + "TypDok in (" + TYPY_DOD + ") then " +
+                    TerminZDaty("DataDod") + NL + "  else " + TerminZDaty("Data") + NL + "  end) as DataPlat,");
+  AnsiString w;
+  if (TDmTRVListaDokumentowBase::GetFiltrKontrahenta() < 0) {
+    w += "and   (" + p + "TypDok <> 1" + (Naleznosci ? " or " + p + "Opcja1 <> " : " or " + p + "Opcja1 = ") + "0)" +
+         NL;
+    for (const char* typ : {"43", "15"})
+      w += "and   (" + p + "TypDok <> " + typ + (Naleznosci ? " or " + p + "Opcja1 = " : " or " + p + "Opcja1 <> ") +
+           "0)" + NL;
+  }
+  // Amounts are compared rounded to 4 places: parts that add up to the
+  // whole with floating-point noise still settle it.
+  AnsiString zaplacono = p + "Zaplacono" + DodatkowoZaplacono();
+  if (d >= 0) zaplacono += " - coalesce(PR.Rozliczenie, 0.0)";
+  w += " and ((" + p + "TypDok not in (" + TYPY_MAG + ") and round(" + p + "DoZaplaty - (" + zaplacono + "), 4) <> 0";
+  if (Repliki) w += AnsiString(NL) + "       and not exists (select DokId from Dok where DokId = SD.DokId and TypDok = SD.TypDok)";
+  w += AnsiString(") or") + NL + "      (" + p + "TypDok in (" + TYPY_MAG + ") and " + p + "Razem <> 0 and not exists ";
+  // A warehouse document counts as paid only through an active settling document.
+  if (Repliki)
+    w += "(select SR.SklepDokId from SklepRozlicza SR, SklepDok SRD where SR.RozliczanySklepId = SD.SklepId and "
+         "SR.RozliczanySklepDokId = SD.SklepDokId and SRD.SklepId = SR.SklepId and SRD.SklepDokId = SR.SklepDokId and "
+         "SRD.Aktywny <> 0)";
+  else
+    w += "(select R.DokId from Rozlicza R, Dok RD where R.RozliczanyDokId = D.DokId and RD.DokId = R.DokId and "
+         "RD.Aktywny <> 0)";
+  w += "))";
+  Query->ParamByName("DodatkoweWarunki")->SetAsString(w);
+  if (SameText(Sortowanie, "DataPlat"))
+    Query->ParamByName("KolejnoscSortowania")
+        ->SetAsString(Rosnaco ? "DataPlat desc, " + p + "Data desc, " + p + "KolejnyWDniu desc"
+                              : "DataPlat asc, " + p + "Data asc, " + p + "KolejnyWDniu asc");
+  else if (SameText(Sortowanie, "FormaPlat"))
+    Query->ParamByName("KolejnoscSortowania")
+        ->SetAsString(Rosnaco ? p + "FormaPlat asc, " + p + "Data desc, " + p + "KolejnyWDniu desc"
+                              : p + "FormaPlat desc, " + p + "Data asc, " + p + "KolejnyWDniu asc");
+}
+
+void TDmTRVListaFakturNierozliczonych::PoOdswiezeniu(bool pelne) {
+  DataOdniesienia = Date();
+  TDmTRVListaDokumentowBase::PoOdswiezeniu(pelne);
+  PoleDoZaplaty = Query->FindField("DoZaplaty");
+  PoleZaplacono = Query->FindField("Zaplacono");
+  PolePozostalo = Query->FindField("Pozostalo");
+  PoleDataPlat = Query->FindField("DataPlat");
+  PoleFormaPlat = Query->FindField("FormaPlat");
+}
+
+Extended TDmTRVListaFakturNierozliczonych::GetDoZaplaty() { return KwotaZPola(PoleDoZaplaty); }
+Extended TDmTRVListaFakturNierozliczonych::GetZaplacono() { return KwotaZPola(PoleZaplacono); }
+Extended TDmTRVListaFakturNierozliczonych::GetPozostalo() { return KwotaZPola(PolePozostalo); }
+
+TDateTime TDmTRVListaFakturNierozliczonych::GetDataPlat() {
+  if (!PoleDataPlat || PoleDataPlat->GetIsNull()) return 0;
+  return std::trunc(PoleDataPlat->GetAsDateTime());
+}
+
+int TDmTRVListaFakturNierozliczonych::DniDoTerminu() {
+  return static_cast<int>(std::trunc(GetDataPlat() - DataOdniesienia));
+}

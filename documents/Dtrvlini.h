@@ -1,0 +1,69 @@
+#pragma once
+// The unpaid documents list: head-office documents or shop replicas of one
+// side of the books (receivables or payables) that are not fully settled,
+// with their due date and the amounts to pay, paid and remaining.
+#include "documents/Dtrvlidk.h"
+
+class TDmTRVDokument;
+
+// The types a payment document may settle: 1, 8, 15, 31, 32, 33, 34, 36, 37, 43.
+void TypyRozliczane(TTRVTypyDok& typy);
+
+class TDmTRVListaFakturNierozliczonych : public TDmTRVListaDokumentowBase {
+public:
+  TDmTRVListaFakturNierozliczonych(TComponent* owner, TDmTRVWDWykazy* wykazy);
+
+  // The window of this list is not part of this unit.
+  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override {
+    (void)tryb;
+    return nullptr;
+  }
+  bool CzyPoleSortowania(AnsiString& nazwa) override;
+  void PrzygotujSQL() override;
+  void PoOdswiezeniu(bool pelne) override;
+  int GetDokIdRozliczajacego() override;
+  bool CzyWszystkieTypy() override { return false; }
+  void GetTypyDok(TTRVTypyDok& typy) override;
+  bool CzyFiltrKasy() override { return false; }
+  bool CzyFiltrFormyPlatnosci() override { return true; }
+  bool GetNazwyKwotRozliczen(AnsiString& doZaplaty, AnsiString& zaplacono, bool& aktywne) override;
+  // The document-date range limits the due date while FiltrTerminu is on.
+  AnsiString WarunekDaty(bool od, std::uint8_t ktora) override;
+  AnsiString GetWyrazenieDoZaplaty() override;
+  AnsiString GetWyrazenieZaplacono(int dokIdRozliczajacego) override;
+  AnsiString GetWyrazeniePozostalo(int dokIdRozliczajacego) override;
+  bool CzyRepliki() override { return Repliki; }
+  void UstawFiltrTerminu(bool filtr) override { FiltrTerminu = filtr; }
+
+  // The current row.
+  Extended GetDoZaplaty();
+  Extended GetZaplacono();
+  Extended GetPozostalo();
+  TDateTime GetDataPlat();
+  // Days from DataOdniesienia to the due date; 0 due today, below 0 overdue.
+  int DniDoTerminu();
+
+  // The payment document the list is shown for; not owned.
+  TDmTRVDokument* Dokument = nullptr;
+  bool Repliki = false;
+  bool Naleznosci = true;
+  bool FiltrTerminu = true;
+  TDateTime DataOdniesienia = 0;
+  bool DowolniKontrahenci = false;
+  // Extra warehouse types: 0 none, 1 types 4 and 26, 2 also 2, 91 and 82.
+  std::uint8_t DokumentyMagazynowe = 0;
+
+  TMField* PoleDoZaplaty = nullptr;
+  TMField* PoleZaplacono = nullptr;
+  TMField* PolePozostalo = nullptr;
+  TMField* PoleDataPlat = nullptr;
+  TMField* PoleFormaPlat = nullptr;
+
+private:
+  AnsiString Prefiks() { return Repliki ? "SD." : "D."; }
+  // The due date of the row: from DataDod for 31, 32, 15, else from Data.
+  AnsiString TerminZDaty(const AnsiString& pole);
+  // What else counts as paid of a document (head office: the chain's extra,
+  // replicas: the settlements of the pointer document), with the leading " +".
+  AnsiString DodatkowoZaplacono();
+};

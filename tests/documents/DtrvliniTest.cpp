@@ -1,0 +1,163 @@
+// The unpaid documents list run on a small database: what is listed on each
+// side, the amounts, the days to the due date and the due-date filter.
+#include "documents/Dtrvlini.h"
+#include "tests/documents/DocTestDb.h"
+
+#include <string>
+
+namespace {
+
+class Lista : public TDmTRVListaFakturNierozliczonych {
+public:
+  explicit Lista(TDmTRVWDWykazy* wykazy) : TDmTRVListaFakturNierozliczonych(nullptr, wykazy) {}
+  int Rodzaj = 1;
+
+protected:
+  int RodzajSerwera() override { return Rodzaj; }
+};
+
+class Nierozliczone : public trvtest::DocTest {
+protected:
+  void SetUp() override {
+    DocTest::SetUp();
+    // 45366 is 2024-03-15.
+    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+  }
+  void TearDown() override {
+    SetClock(nullptr);
+    DocTest::TearDown();
+  }
+  TDataModulePtr<Lista> Platnosci() {
+    auto l = MakeDataModule<Lista>(wykazy.get());
+    l->Naleznosci = false;
+    return l;
+  }
+  // The numbers of the listed rows, in the list's order.
+  static std::string Numery(Lista* l) {
+    std::string s;
+    for (int i = 0; i < l->GetIlosc(); ++i) {
+      l->UstawIndeks(i);
+      s += (i ? "|" : "") + std::string(l->GetNrDok());
+    }
+    return s;
+  }
+};
+
+TEST_F(Nierozliczone, APartlyPaidPurchaseInvoiceShowsItsRemainder) {
+  Natywnie(
+      "insert into Dok (DokId, Data, DataDod, NrDok, TypDok, DoZaplaty, Zaplacono) values"
+      " (1, 45366, 45366, 'FZ 1', 31, -100, -40), (2, 45366, 45366, 'FZ 2', 31, -100, -100);");
+  auto l = Platnosci();
+  l->Odswiez();
+  ASSERT_EQ(Numery(l.get()), "FZ 1");
+  EXPECT_DOUBLE_EQ(static_cast<double>(l->GetDoZaplaty()), -100.0);
+  EXPECT_DOUBLE_EQ(static_cast<double>(l->GetZaplacono()), -40.0);
+  EXPECT_DOUBLE_EQ(static_cast<double>(l->GetPozostalo()), -60.0);
+  // The payables side shows the amounts negated: 60.
+  AnsiString a, b;
+  bool aktywne = false;
+  EXPECT_TRUE(l->GetNazwyKwotRozliczen(a, b, aktywne));
+  EXPECT_EQ(a, "Do wypłaty");
+  EXPECT_EQ(b, "Wypłacono");
+  auto n = MakeDataModule<Lista>(wykazy.get());
+  EXPECT_FALSE(n->GetNazwyKwotRozliczen(a, b, aktywne));
+  EXPECT_EQ(a, "Do wpłaty");
+  // A purchase invoice is not a receivable.
+  n->Odswiez();
+  EXPECT_EQ(Numery(n.get()), "");
+}
+
+TEST_F(Nierozliczone, PaidInPartsWithFloatingPointNoiseIsNotListed) {
+  // 0.1 + 0.2 differs from 0.3 only in the last bits.
+  Natywnie(
+      "insert into Dok (DokId, Data, DataDod, NrDok, TypDok, DoZaplaty, Zaplacono) values"
+      " (1, 45366, 45366, 'FZ 1', 31, 0.3, 0.1 + 0.2), (2, 45366, 45366, 'FZ 2', 31, 0.3, 0.2999);");
+  auto l = Platnosci();
+  l->Odswiez();
+  EXPECT_EQ(Numery(l.get()), "FZ 2");
+}
+
+TEST_F(Nierozliczone, DaysToTheDueDate) {
+  // Purchase invoices are due from DataDod, other types from Data.
+  Natywnie(
+      "insert into Dok (DokId, Data, KolejnyWDniu, DataDod, TerminPlat, NrDok, TypDok, Opcja1, DoZaplaty, Zaplacono)"
+      " values (1, 45300, 1, 45360, 5, 'wczoraj', 31, 0, -10, 0),"
+      "        (2, 45300, 2, 45366, 0, 'dziś', 31, 0, -10, 0),"
+      "        (3, 45360, 3, 45000, 7, 'jutro', 1, 0, -10, 0);");
+  auto l = Platnosci();
+  l->Sortowanie = "DataPlat";
+  l->Rosnaco = false;
+  l->Odswiez();
+  ASSERT_EQ(Numery(l.get()), "wczoraj|dziś|jutro");
+  for (int i = 0; i < 3; ++i) {
+    l->UstawIndeks(i);
+    EXPECT_EQ(l->DniDoTerminu(), i - 1);
+  }
+  EXPECT_EQ(l->DataOdniesienia, 45366);
+  // Ascending shows the latest due date first.
+  l->Rosnaco = true;
+  l->Odswiez();
+  EXPECT_EQ(Numery(l.get()), "jutro|dziś|wczoraj");
+}
+
+TEST_F(Nierozliczone, TheDueDateFilterRunsForEveryServerKind) {
+  Natywnie(
+      "insert into Dok (DokId, Data, KolejnyWDniu, DataDod, TerminPlat, NrDok, TypDok, Opcja1, DoZaplaty, Zaplacono)"
+      " values (1, 45300, 1, 45360, 5, 'A', 31, 0, -10, 0), (2, 45366, 2, 45366, 1, 'B', 31, 0, -10, 0),"
+      "        (3, 45360, 3, 45000, 7, 'C', 1, 0, -10, 0);");
+  for (int rodzaj : {1, 2, 3}) {
+    SCOPED_TRACE(rodzaj);
+    auto l = Platnosci();
+    l->Rodzaj = rodzaj;
+    l->DataDo = 45366;
+    l->Odswiez();
+    EXPECT_EQ(Numery(l.get()), "A");
+    l->DataDo = 0;
+    l->DataOd = 45367;
+    l->Odswiez();
+    EXPECT_EQ(Numery(l.get()), "B|C");
+    // Off: the range limits the document date.
+    l->FiltrTerminu = false;
+    l->Odswiez();
+    EXPECT_EQ(Numery(l.get()), "");
+  }
+}
+
+TEST_F(Nierozliczone, AReplicaReappearsWhenItsPointersPaymentIsDeactivated) {
+  Natywnie(
+      "insert into Sklep (SklepId, NrSklepu) values (12, 1);"
+      "insert into Dok (DokId, Data, NrDok, TypDok, Aktywny) values (8, 45366, 'WSK 1', 65, 1),"
+      "  (7, 45366, 'KW 1', 15, 1);"
+      "insert into Rozlicza values (7, 1, 8, -60);"
+      "insert into SklepDok (SklepId, SklepDokId, DokId, Data, KolejnyWDniu, DataDod, NrDok, TypDok, Aktywny,"
+      "  DoZaplaty, Zaplacono) values (12, 1, 8, 45366, 1, 45366, 'S12/1', 31, 1, -100, -40);");
+  auto l = Platnosci();
+  l->Repliki = true;
+  l->Odswiez();
+  EXPECT_EQ(Numery(l.get()), "");
+  Natywnie("update Dok set Aktywny = 0 where DokId = 7;");
+  l->Odswiez();
+  ASSERT_EQ(Numery(l.get()), "S12/1");
+  EXPECT_DOUBLE_EQ(static_cast<double>(l->GetPozostalo()), -60.0);
+}
+
+TEST_F(Nierozliczone, AGoodsReceiptIsPaidOnlyThroughAnActiveSettlement) {
+  Natywnie(
+      "insert into Dok (DokId, Data, NrDok, TypDok, Aktywny, Razem) values (2, 45366, 'PZ 1', 2, 1, 250),"
+      "  (7, 45366, 'KW 1', 15, 0, 0);"
+      "insert into Rozlicza values (7, 1, 2, 0);");
+  auto l = Platnosci();
+  l->DokumentyMagazynowe = 2;
+  l->FiltrKontrahenta = 5;
+  Natywnie("insert into Kontrahent (KontrId, Nazwa) values (5, 'Dostawca'); insert into DokKontr values (2, 5);");
+  l->Odswiez();
+  ASSERT_EQ(Numery(l.get()), "PZ 1");
+  EXPECT_DOUBLE_EQ(static_cast<double>(l->GetDoZaplaty()), -250.0);
+  EXPECT_DOUBLE_EQ(static_cast<double>(l->GetZaplacono()), 0.0);
+  // Any row of an active settling document, even of 0, pays it.
+  Natywnie("update Dok set Aktywny = 1 where DokId = 7;");
+  l->Odswiez();
+  EXPECT_EQ(Numery(l.get()), "");
+}
+
+}  // namespace
