@@ -5,6 +5,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
+#include "qx7tools/Velcont.h"
 
 #include <cmath>
 
@@ -13,6 +14,8 @@ namespace {
 const char* const NL = "\r\n";
 const char* const TYPY_MAG = "4, 26, 2, 91, 82";
 const char* const TYPY_DOD = "31, 32, 15";
+
+Extended Grosze(Extended kwota) { return std::round(kwota * 100.0L) / 100.0L; }
 
 }  // namespace
 
@@ -191,4 +194,42 @@ TDateTime TDmTRVListaFakturNierozliczonych::GetDataPlat() {
 
 int TDmTRVListaFakturNierozliczonych::DniDoTerminu() {
   return static_cast<int>(std::trunc(GetDataPlat() - DataOdniesienia));
+}
+
+void TDmTRVListaFakturNierozliczonych::PoliczSumy(bool zaznaczone, TVelSetOfCoords* kopie, TVelSetOfIntegers* idy,
+                                                  TMSections* sekcje) {
+  (void)zaznaczone, (void)sekcje;
+  SumaDoZaplaty = SumaZaplacono = SumaPozostalo = 0;
+  SaSumy = false;
+  if ((kopie && kopie->GetIsEmpty()) || !Query->GetActive()) return;
+  Query->BeginScrollUpdate();
+  try {
+    const int ilosc = GetIlosc();
+    for (int i = 0; i < ilosc; ++i) {
+      if (idy && !idy->Contains(i)) continue;
+      UstawIndeks(i);
+      int k1 = 0, k2 = 0;
+      if (!GetKlucz(k1, k2) || (kopie && !kopie->Contains(k1, k2))) continue;
+      SaSumy = true;
+      SumaDoZaplaty = Grosze(SumaDoZaplaty + GetDoZaplaty());
+      SumaZaplacono = Grosze(SumaZaplacono + GetZaplacono());
+      SumaPozostalo = Grosze(SumaPozostalo + GetPozostalo());
+    }
+  } catch (...) {
+    Query->EndScrollUpdate();
+    throw;
+  }
+  Query->EndScrollUpdate();
+}
+
+bool TDmTRVListaFakturNierozliczonych::GetSume(AnsiString& tekst, AnsiString nazwaPola, bool zaznaczone) {
+  (void)zaznaczone;
+  tekst = "";
+  Extended suma = 0;
+  if (SameText(nazwaPola, "DoZaplaty")) suma = SumaDoZaplaty;
+  else if (SameText(nazwaPola, "Zaplacono")) suma = SumaZaplacono;
+  else if (SameText(nazwaPola, "Pozostalo")) suma = SumaPozostalo;
+  else return false;
+  if (SaSumy) tekst = KwotaNaTekst(true, Naleznosci ? suma : -suma);
+  return true;
 }

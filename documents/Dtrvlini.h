@@ -32,6 +32,12 @@ public:
   AnsiString GetWyrazenieDoZaplaty() override;
   AnsiString GetWyrazenieZaplacono(int dokIdRozliczajacego) override;
   AnsiString GetWyrazeniePozostalo(int dokIdRozliczajacego) override;
+  // Sums the rows among idy (all when null) whose key is among kopie (all
+  // when null); nothing when kopie is given and empty.
+  void PoliczSumy(bool zaznaczone, TVelSetOfCoords* kopie, TVelSetOfIntegers* idy, TMSections* sekcje) override;
+  // DoZaplaty, Zaplacono and Pozostalo: the sum (negated on the payables
+  // side), empty when no row was counted.
+  bool GetSume(AnsiString& tekst, AnsiString nazwaPola, bool zaznaczone) override;
   bool CzyRepliki() override { return Repliki; }
   void UstawFiltrTerminu(bool filtr) override { FiltrTerminu = filtr; }
 
@@ -50,6 +56,8 @@ public:
   bool FiltrTerminu = true;
   TDateTime DataOdniesienia = 0;
   bool DowolniKontrahenci = false;
+  Extended SumaDoZaplaty = 0, SumaZaplacono = 0, SumaPozostalo = 0;
+  bool SaSumy = false;
   // Extra warehouse types: 0 none, 1 types 4 and 26, 2 also 2, 91 and 82.
   std::uint8_t DokumentyMagazynowe = 0;
 

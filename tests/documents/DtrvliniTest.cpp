@@ -1,6 +1,7 @@
 // The unpaid documents list run on a small database: what is listed on each
 // side, the amounts, the days to the due date and the due-date filter.
 #include "documents/Dtrvlini.h"
+#include "qx7tools/Velcont.h"
 #include "tests/documents/DocTestDb.h"
 
 #include <string>
@@ -59,6 +60,21 @@ TEST_F(Nierozliczone, APartlyPaidPurchaseInvoiceShowsItsRemainder) {
   EXPECT_TRUE(l->GetNazwyKwotRozliczen(a, b, aktywne));
   EXPECT_EQ(a, "Do wypłaty");
   EXPECT_EQ(b, "Wypłacono");
+  AnsiString suma;
+  TVelSetOfCoords kopie;
+  l->PoliczSumy(true, &kopie, nullptr, nullptr);
+  EXPECT_TRUE(l->GetSume(suma, "Pozostalo", true));
+  EXPECT_EQ(suma, "");
+  int k1 = 0, k2 = 0;
+  l->UstawIndeks(0);
+  ASSERT_TRUE(l->GetKlucz(k1, k2));
+  kopie.Add(k1, k2);
+  l->PoliczSumy(true, &kopie, nullptr, nullptr);
+  EXPECT_TRUE(l->GetSume(suma, "Pozostalo", true));
+  EXPECT_EQ(suma, "60.00");
+  EXPECT_TRUE(l->GetSume(suma, "DoZaplaty", true));
+  EXPECT_EQ(suma, "100.00");
+  EXPECT_FALSE(l->GetSume(suma, "NrDok", true));
   auto n = MakeDataModule<Lista>(wykazy.get());
   EXPECT_FALSE(n->GetNazwyKwotRozliczen(a, b, aktywne));
   EXPECT_EQ(a, "Do wpłaty");
