@@ -2,10 +2,13 @@
 
 #include "context/Dwykazy.h"
 #include "documents/Dtrvdok.h"
+#include "framework/Ftrvwyk.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/Windows.h"
 
 #include <cmath>
 
@@ -232,4 +235,37 @@ bool TDmTRVListaFakturNierozliczonych::GetSume(AnsiString& tekst, AnsiString naz
   else return false;
   if (SaSumy) tekst = KwotaNaTekst(true, Naleznosci ? suma : -suma);
   return true;
+}
+
+bool TDmTRVListaFakturNierozliczonych::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) {
+  if (!okno || !zaznaczone || okno->Tryb != 5) return TDmTRVListaDokumentowBase::ZatwierdzWybor(okno, zaznaczone);
+  TTRVTypyDok rozliczane;
+  TypyRozliczane(rozliczane);
+  int wykluczone = 0;
+  Query->BeginScrollUpdate();
+  try {
+    for (int i = zaznaczone->GetCount() - 1; i >= 0; --i) {
+      int k1 = 0, id = 0;
+      zaznaczone->GetValues(i, k1, id);
+      if (Znajdz(id, k1) && !rozliczane.test(static_cast<std::size_t>(GetTypDok()))) {
+        zaznaczone->Remove(k1, id);
+        ++wykluczone;
+      }
+    }
+  } catch (...) {
+    Query->EndScrollUpdate();
+    throw;
+  }
+  Query->EndScrollUpdate();
+  if (wykluczone > 0) {
+    okno->PoZmianieZaznaczenia(true);
+    if (Application->MessageBox(AnsiString("Nie wszystkie z zaznaczonych dokumentów można rozliczać dokumentem "
+                                           "zapłaty.\r\n") +
+                                    "Z grupy zaznaczonych dokumentów wykluczono: " + IntToStr(wykluczone),
+                                "Niewłaściwy typ dokumentu", MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
+      return false;
+  }
+  if (zaznaczone->GetIsEmpty() && !okno->PustyWyborDozwolony) return false;
+  if (zaznaczone->GetCount() > 1 && okno->CzyZaznaczanieJednego()) return false;
+  return TDmTRVListaDokumentowBase::ZatwierdzWybor(okno, zaznaczone);
 }

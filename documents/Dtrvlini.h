@@ -18,6 +18,9 @@ public:
     (void)tryb;
     return nullptr;
   }
+  // In the mark-many mode removes the marks of documents a payment document
+  // cannot settle, says how many, and refuses on Cancel.
+  bool ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) override;
   bool CzyPoleSortowania(AnsiString& nazwa) override;
   void PrzygotujSQL() override;
   void PoOdswiezeniu(bool pelne) override;

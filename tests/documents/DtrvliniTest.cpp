@@ -1,8 +1,12 @@
 // The unpaid documents list run on a small database: what is listed on each
 // side, the amounts, the days to the due date and the due-date filter.
 #include "documents/Dtrvlini.h"
+#include "framework/Ftrvwyk.h"
 #include "qx7tools/Velcont.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/Windows.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/support/UiTestSupport.h"
 
 #include <string>
 
@@ -15,6 +19,15 @@ public:
 
 protected:
   int RodzajSerwera() override { return Rodzaj; }
+};
+
+// The plainest list window, for the OK check.
+class Okno : public TFmTRVWykazElementow {
+public:
+  using TFmTRVWykazElementow::TFmTRVWykazElementow;
+  void GetNazweWykazu(AnsiString& nazwa) override { nazwa = "Nierozliczone"; }
+  void GetIkony(int& obraz, int& maska) override { obraz = maska = -1; }
+  void UstawTytul(bool) override {}
 };
 
 class Nierozliczone : public trvtest::DocTest {
@@ -174,6 +187,55 @@ TEST_F(Nierozliczone, AGoodsReceiptIsPaidOnlyThroughAnActiveSettlement) {
   Natywnie("update Dok set Aktywny = 1 where DokId = 7;");
   l->Odswiez();
   EXPECT_EQ(Numery(l.get()), "");
+}
+
+TEST_F(Nierozliczone, OkDropsTheMarksOfDocumentsThatCannotBeSettled) {
+  Natywnie(
+      "insert into Kontrahent (KontrId, Nazwa) values (5, 'Dostawca');"
+      "insert into Dok (DokId, Data, DataDod, NrDok, TypDok, DoZaplaty, Zaplacono, Razem) values"
+      " (1, 45366, 45366, 'FZ 1', 31, -100, 0, 0), (2, 45366, 45366, 'PZ 1', 2, 0, 0, 250),"
+      " (3, 45366, 45366, 'FZ 2', 31, -50, 0, 0);"
+      "insert into DokKontr values (1, 5), (2, 5), (3, 5);");
+  auto l = Platnosci();
+  l->DokumentyMagazynowe = 2;
+  l->FiltrKontrahenta = 5;
+  l->Odswiez();
+  ASSERT_EQ(l->GetIlosc(), 3);
+  trvtest::EnsureApplication();
+  std::vector<TMessageBoxInfo> okna;
+  std::vector<int> odpowiedzi{IDCANCEL, IDOK};
+  Application->Script.MessageBoxHook = [&](const TMessageBoxInfo& box) {
+    okna.push_back(box);
+    const int a = odpowiedzi.front();
+    odpowiedzi.erase(odpowiedzi.begin());
+    return a;
+  };
+  std::unique_ptr<TFmTRVWykazElementow> okno(new Okno(nullptr, l.get(), 5));
+  TVelSetOfCoords zaznaczone;
+  int k1 = 0, k2 = 0;
+  for (int i = 0; i < 3; ++i) {
+    l->UstawIndeks(i);
+    ASSERT_TRUE(l->GetKlucz(k1, k2));
+    zaznaczone.Add(k1, k2);
+  }
+  EXPECT_FALSE(l->ZatwierdzWybor(okno.get(), &zaznaczone));
+  ASSERT_EQ(okna.size(), 1u);
+  EXPECT_EQ(okna[0].Caption, "Niewłaściwy typ dokumentu");
+  EXPECT_EQ(okna[0].Text,
+            "Nie wszystkie z zaznaczonych dokumentów można rozliczać dokumentem zapłaty.\r\n"
+            "Z grupy zaznaczonych dokumentów wykluczono: 1");
+  EXPECT_EQ(zaznaczone.GetCount(), 2);
+  EXPECT_FALSE(zaznaczone.Contains(k1, 2));
+  // Nothing left to exclude: the base decides.
+  EXPECT_TRUE(l->ZatwierdzWybor(okno.get(), &zaznaczone));
+  EXPECT_EQ(okna.size(), 1u);
+  // An empty choice is refused unless the window allows it.
+  TVelSetOfCoords pusty;
+  EXPECT_FALSE(l->ZatwierdzWybor(okno.get(), &pusty));
+  okno->PustyWyborDozwolony = true;
+  EXPECT_TRUE(l->ZatwierdzWybor(okno.get(), &pusty));
+  okno.reset();
+  Application->Script.MessageBoxHook = nullptr;
 }
 
 }  // namespace
