@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "documents/Dtrvdok.h"
+#include "documents/Dtrvlirz.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
@@ -184,6 +185,23 @@ void TDmTRVListaFakturNierozliczonych::PoOdswiezeniu(bool pelne) {
   PolePozostalo = Query->FindField("Pozostalo");
   PoleDataPlat = Query->FindField("DataPlat");
   PoleFormaPlat = Query->FindField("FormaPlat");
+  if (!pelne || !Dokument) return;
+  // Documents the payment already settles are taken out of the list.
+  TDmTRVListaDokumentowRozliczanych* rozliczane = Dokument->GetRozliczane();
+  TVelSetOfIntegers idy(100);
+  for (int i = 0; i < rozliczane->GetIlosc(); ++i) {
+    rozliczane->UstawIndeks(i);
+    if (!rozliczane->CzyIdPuste()) idy.Add(rozliczane->GetId());
+  }
+  TMField* poleDokId = Query->FindField("DokId");
+  if (idy.GetIsEmpty() || !poleDokId) return;
+  for (int i = 0; i < GetIlosc(); ++i) {
+    UstawIndeks(i);
+    if (!poleDokId->GetIsNull() && idy.Contains(poleDokId->GetAsInteger())) {
+      UsunWiersz();
+      --i;
+    }
+  }
 }
 
 Extended TDmTRVListaFakturNierozliczonych::GetDoZaplaty() { return KwotaZPola(PoleDoZaplaty); }

@@ -1,6 +1,8 @@
 // The unpaid documents list run on a small database: what is listed on each
 // side, the amounts, the days to the due date and the due-date filter.
 #include "documents/Dtrvlini.h"
+#include "documents/Dtrvdok.h"
+#include "documents/Dtrvlirz.h"
 #include "framework/Ftrvwyk.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/Forms.h"
@@ -94,6 +96,23 @@ TEST_F(Nierozliczone, APartlyPaidPurchaseInvoiceShowsItsRemainder) {
   // A purchase invoice is not a receivable.
   n->Odswiez();
   EXPECT_EQ(Numery(n.get()), "");
+}
+
+TEST_F(Nierozliczone, DocumentsThePaymentAlreadySettlesAreLeftOut) {
+  Natywnie(
+      "insert into Dok (DokId, Data, KolejnyWDniu, DataDod, NrDok, TypDok, DoZaplaty, Zaplacono) values"
+      " (1, 45366, 1, 45366, 'FZ 1', 31, -100, 0), (2, 45366, 2, 45366, 'FZ 2', 31, -50, 0);");
+  auto d = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+  d->Nowy();
+  d->SetTypDok(51);
+  d->GetRozliczane()->DodajWiersz(1);
+  d->GetRozliczane()->SetRozliczenie(-100);
+  auto l = Platnosci();
+  l->Dokument = d.get();
+  l->Odswiez();
+  EXPECT_EQ(Numery(l.get()), "FZ 2");
+  // A new payment has no settlements of its own in the statement.
+  EXPECT_EQ(l->GetDokIdRozliczajacego(), -1);
 }
 
 TEST_F(Nierozliczone, PaidInPartsWithFloatingPointNoiseIsNotListed) {
