@@ -115,6 +115,25 @@ TEST_F(Nierozliczone, DocumentsThePaymentAlreadySettlesAreLeftOut) {
   EXPECT_EQ(l->GetDokIdRozliczajacego(), -1);
 }
 
+TEST_F(Nierozliczone, Opcja1PutsTypes1And43OnTheirSide) {
+  Natywnie(
+      "insert into Kontrahent (KontrId, Nazwa) values (5, 'K');"
+      "insert into Dok (DokId, Data, KolejnyWDniu, NrDok, TypDok, Opcja1, DoZaplaty, Zaplacono) values"
+      " (1, 45366, 1, 'O0', 1, 0, 10, 0), (2, 45366, 2, 'O1', 1, 1, 10, 0),"
+      " (3, 45366, 3, 'N0', 43, 0, 10, 0), (4, 45366, 4, 'N1', 43, 1, 10, 0);"
+      "insert into DokKontr values (1, 5), (2, 5), (3, 5), (4, 5);");
+  auto n = MakeDataModule<Lista>(wykazy.get());
+  n->Odswiez();
+  EXPECT_EQ(Numery(n.get()), "N0|O1");
+  auto p = Platnosci();
+  p->Odswiez();
+  EXPECT_EQ(Numery(p.get()), "N1|O0");
+  // With a contractor filter the type set alone decides.
+  p->FiltrKontrahenta = 5;
+  p->Odswiez();
+  EXPECT_EQ(Numery(p.get()), "N1|N0|O1|O0");
+}
+
 TEST_F(Nierozliczone, PaidInPartsWithFloatingPointNoiseIsNotListed) {
   // 0.1 + 0.2 differs from 0.3 only in the last bits.
   Natywnie(
