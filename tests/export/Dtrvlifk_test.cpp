@@ -223,6 +223,17 @@ TEST_F(ListaFK, AReplicaIsPaidThroughItsPointerDocument) {
   Natywnie("update Dok set Aktywny = 1 where DokId = 7; update Rozlicza set Rozliczenie = -50;");
   l->Odswiez();
   EXPECT_EQ(Numery(l.get()), "S12/3|S12/1");
+  // One contractor, by due date and by payment form.
+  Natywnie("update SklepDok set TerminPlat = SklepDokId, FormaPlat = SklepDokId;");
+  l->RodzajePlatnosci.set(3);
+  l->FiltrKontrahenta = 5;
+  for (const char* pole : {"DataPlat", "FormaPlat"}) {
+    SCOPED_TRACE(pole);
+    l->UstawSortowanie(pole);
+    l->Rosnaco = false;
+    l->Odswiez();
+    EXPECT_EQ(Numery(l.get()), std::string(pole) == "DataPlat" ? "S12/1|S12/3" : "S12/3|S12/1");
+  }
 }
 
 TEST_F(ListaFK, SortingByTheAddedColumns) {
