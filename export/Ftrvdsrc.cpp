@@ -13,7 +13,7 @@ const char* const KluczZrodla = "Okna\\ZrodloDokRozliczanych";
 
 }  // namespace
 
-TFmTRVZrodloDokumentow::TFmTRVZrodloDokumentow(TComponent* AOwner) : TFmTRVWDDlgBase(AOwner) {
+TFmTRVZrodloDokumentow::TFmTRVZrodloDokumentow(TComponent* AOwner) : TFmTRVDlgBase(AOwner) {
   SetName("FmTRVZrodloDokumentow");
   SetCaption("Źródło dokumentów");
   SetBorderStyle(bsSingle);
@@ -74,12 +74,12 @@ bool TFmTRVZrodloDokumentow::PrzejdzDoKontrolki(TWinControl* kontrolka, bool nap
     if (!naprzod) AktywujKontrolke(RbWlasne);
     return true;
   }
-  return TFmTRVWDDlgBase::PrzejdzDoKontrolki(kontrolka, naprzod);
+  return TFmTRVDlgBase::PrzejdzDoKontrolki(kontrolka, naprzod);
 }
 
 void TFmTRVZrodloDokumentow::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (kontrolka == RbWlasne || kontrolka == RbRepliki) UstawStan();
-  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+  TFmTRVDlgBase::KontrolkaDoDanych(kontrolka);
 }
 
 void TFmTRVZrodloDokumentow::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
@@ -90,13 +90,13 @@ void TFmTRVZrodloDokumentow::EnterWKontrolce(TWinControl* kontrolka, bool& przej
       return;
     }
   }
-  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
+  TFmTRVDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
 }
 
 void TFmTRVZrodloDokumentow::UstawPrzyciski(TMStatusButtonBar* pasek) {
   if (pasek == StatBar)
     if (TMStatusButton* ok = pasek->FindButton("OK")) ok->SetEnabled(RbWlasne->GetChecked() || RbRepliki->GetChecked());
-  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
+  TFmTRVDlgBase::UstawPrzyciski(pasek);
 }
 
 bool TFmTRVZrodloDokumentow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
@@ -111,7 +111,7 @@ bool TFmTRVZrodloDokumentow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozw
     SetModalResult(mrCancel);
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return TFmTRVDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool WybierzZrodloDokumentow(bool& repliki) {

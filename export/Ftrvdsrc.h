@@ -3,12 +3,12 @@
 // the documents to pay are the head office's own or the shops' replicas;
 // WybierzZrodloDokumentow asks it and remembers the answer per user under
 // "Okna\ZrodloDokRozliczanych" (Param1: 0 own, 1 replicas, -1 none).
-#include "framework/Ftrvwddg.h"
+#include "framework/Ftrvdg.h"
 
 class TLabel;
 class TRadioButton;
 
-class TFmTRVZrodloDokumentow : public TFmTRVWDDlgBase {
+class TFmTRVZrodloDokumentow : public TFmTRVDlgBase {
 public:
   explicit TFmTRVZrodloDokumentow(TComponent* AOwner);
   ~TFmTRVZrodloDokumentow() override;
