@@ -1,0 +1,225 @@
+// The MultiCash transfer line: payer, payee, title and amount, byte by byte,
+// written to the export file and its archive copy.
+#include "contractors/Dtrvkont.h"
+#include "export/FmainPrzelew.h"
+#include "qx7files/Mfile.h"
+#include "tests/export/EksportTestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const std::string A35(35, 'A'), B35(35, 'B'), C35(35, 'C'), D35(35, 'D');
+const std::string kTail = "\",\"\",\"\",\"51\"";
+
+// ------------------------------------------------------------ title
+
+TEST(PodzielTytul, LaysTheTitleOutInFourLinesAndAppendsTheTail) {
+  struct Przypadek {
+    std::string tytul, wynik;
+  } przypadki[] = {
+      {"", "|||"},
+      {"FZ/1", "FZ/1|||"},
+      {A35, A35 + "|||"},
+      {A35 + "B", A35 + "|B||"},
+      {A35 + B35, A35 + "|" + B35 + "||"},
+      {A35 + B35 + "C", A35 + "|" + B35 + "|C|"},
+      {A35 + B35 + C35, A35 + "|" + B35 + "|" + C35 + "|"},
+      {A35 + B35 + C35 + D35, A35 + "|" + B35 + "|" + C35 + "|" + D35},
+      {A35 + B35 + C35 + D35 + "EEEEEEEEEE", A35 + "|" + B35 + "|" + C35 + "|" + D35},
+      // Separators already there count.
+      {"A|B", "A|B||"},
+      {"A|B|C|D", "A|B|C|D"},
+      {"A|", "A|||"},
+      {"ŁÓDŹ" + std::string(32, 'x'), "ŁÓDŹ" + std::string(31, 'x') + "|x||"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tytul);
+    std::string t = p.tytul;
+    PodzielTytul(t);
+    EXPECT_EQ(t, p.wynik + kTail);
+  }
+}
+
+// ------------------------------------------------------------ whole lines
+
+// A line with no payer data and an empty payee, dated 2024-03-15, of 1.00.
+std::string Linia(const TDanePlatnikow& dane, const TOpcjePrzelewu& opcje, int sklepId, std::string tytul,
+                  const TDaneOdbiorcy& odbiorca = {}) {
+  TLinieOdbiorcy linie;
+  return ZbudujPrzelew(dane, opcje, EncodeDate(2024, 3, 15), sklepId, tytul, odbiorca, "", "", 100, linie);
+}
+
+TEST(ZbudujPrzelew, TitlesAreCleanedAndLaidOut) {
+  struct Przypadek {
+    std::string tytul, pole;
+  } przypadki[] = {
+      {"", "|||"},
+      {A35, A35 + "|||"},
+      {A35 + "B", A35 + "|B||"},
+      {A35 + B35 + C35 + D35, A35 + "|" + B35 + "|" + C35 + "|" + D35},
+      {A35 + B35 + C35 + D35 + "EEEEEEEEEE", A35 + "|" + B35 + "|" + C35 + "|" + D35},
+      // A "|" of the title is a blank: it cannot add a fifth line.
+      {"FV|12/2024", "FV 12/2024|||"},
+      {"A|B|C|D|" + A35, "A B C D " + std::string(27, 'A') + "|AAAAAAAA||"},
+      {"FV \"A\"\r\n1", "FV 'A'  1|||"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tytul);
+    EXPECT_EQ(Linia({}, {}, -1, p.tytul), "110,20240315,100,,0,\"\",\"\",\"|||\",\"||| \",0,,\"" + p.pole + kTail);
+  }
+}
+
+TEST(ZbudujPrzelew, ThePayerOfAReplicaByTheShopOptions) {
+  TDanePlatnikow dane;
+  dane[-1] = {"Firma", "F2", "ul. F", "00-001 F", "11111111", "01111111110000000000000000"};
+  dane[5] = {"Sklep 5", "S2", "ul. S", "55-555 S", "55555555", "05555555550000000000000000"};
+  const std::string poczatek = "110,20240315,100,";
+  const std::string kontoFirmy = "11111111,0,\"01111111110000000000000000\",\"\",\"";
+  const std::string kontoSklepu = "55555555,0,\"05555555550000000000000000\",\"\",\"";
+  const std::string adresFirmy = "Firma|F2|ul. F|00-001 F";
+  const std::string adresSklepu = "Sklep 5|S2|ul. S|55-555 S";
+  const std::string koniec = "\",\"||| \",0,,\"|||" + kTail;
+  struct Przypadek {
+    bool repliki, konto, adres;
+    int sklepId;
+    std::string linia;
+  } przypadki[] = {
+      {true, true, false, 5, poczatek + kontoSklepu + adresFirmy + koniec},
+      {true, false, true, 5, poczatek + kontoFirmy + adresSklepu + koniec},
+      {true, true, true, 5, poczatek + kontoSklepu + adresSklepu + koniec},
+      {true, false, false, 5, poczatek + kontoFirmy + adresFirmy + koniec},
+      {false, true, true, 5, poczatek + kontoFirmy + adresFirmy + koniec},
+      // A shop without payer data gives empty texts.
+      {true, true, true, 9, poczatek + ",0,\"\",\"\",\"|||" + koniec},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.repliki) + std::to_string(p.konto) + std::to_string(p.adres));
+    TOpcjePrzelewu opcje;
+    opcje.Repliki = p.repliki;
+    opcje.KontoZeSklepu = p.konto;
+    opcje.AdresZeSklepu = p.adres;
+    EXPECT_EQ(Linia(dane, opcje, p.sklepId, ""), p.linia);
+  }
+  EXPECT_EQ(dane.size(), 2u);
+}
+
+TEST(ZbudujPrzelew, PayeeInTheExportCodePageTitleInTheProgramsOwn) {
+  TDaneOdbiorcy odbiorca;
+  odbiorca.Nazwa = "Łódź";
+  odbiorca.Kod = "90-001";
+  odbiorca.Miasto = "Łódź";
+  struct Przypadek {
+    std::uint8_t cel;
+    std::string lodz;
+  } przypadki[] = {
+      {1, "\x9D\xA2" "d\xAB"},
+      {2, "\x9C\xA2" "d\xA6"},
+      {3, "Lodz"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(int(p.cel));
+    TOpcjePrzelewu opcje;
+    opcje.KodDocelowy = p.cel;
+    EXPECT_EQ(Linia({}, opcje, -1, "Łódź/1", odbiorca),
+              "110,20240315,100,,0,\"\",\"\",\"|||\",\"" + p.lodz + "|||90-001 " + p.lodz + "\",0,,\"\xA3\xF3" "d\x9F/1|||" +
+                  kTail);
+  }
+}
+
+TEST(ZbudujPrzelew, AmountInWholeGrosze) {
+  struct Przypadek {
+    Extended kwota;
+    const char* tekst;
+  } przypadki[] = {{1234.50L * 100, "123450"}, {99.99L * 100, "9999"}, {1, "1"}, {0, "0"}, {1e9L, "1000000000"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    std::string tytul;
+    TLinieOdbiorcy linie;
+    EXPECT_EQ(ZbudujPrzelew({}, {}, EncodeDate(2024, 1, 2), -1, tytul, {}, "", "", p.kwota, linie),
+              std::string("110,20240102,") + p.tekst + ",,0,\"\",\"\",\"|||\",\"||| \",0,,\"|||" + kTail);
+  }
+}
+
+// ------------------------------------------------------------ the file
+
+class Przelewy : public trvtest::EksportTest {
+protected:
+  void SetUp() override {
+    EksportTest::SetUp();
+    Natywnie(
+        "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Ulica, Kod, Miasto, Konto, Dostawca)"
+        "  values (7, 'Przedsiębiorstwo Handlowo-Usługowe ABCDE', '', 'Oddział Kędzierzyn-Koźle Zachód',"
+        "  'ul. Generała Władysława Andersa 123 lok. 45 klatka', '47-200', 'Kędzierzyn-Koźle',"
+        "  '10901014 0000071219', 1);");
+    opcje.KodDocelowy = 1;
+    TOpcjePlatnikow platnicy;
+    platnicy.KodDocelowy = 1;
+    DodajDanePlatnika(dane, platnicy, -1, "Hurtownia \"Łódź\"", "Sp. z o.o.", "ul. Długa 1", "00-950", "Warszawa",
+                      "PL61 1090 1014 0000 0712 1981 2874", true);
+    eksport.SetPath(tmp.File("przelewy.pli"));
+    archiwum.SetPath(tmp.File("przelewy_20240315_101500.pli"));
+  }
+
+  // The two transfers of the reference file.
+  void ZapiszDwa(TMFile* plikArchiwum) {
+    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+    kontrahent->Wczytaj(7);
+    AnsiString konto, nrBanku;
+    RozbijKonto(kontrahent->GetKonto(), nrBanku, konto);
+    tytul = "FZ/24/125/ABC";
+    ZapiszPrzelew(&eksport, plikArchiwum, dane, opcje, EncodeDate(2024, 3, 15), -1, tytul, DaneOdbiorcy(kontrahent.get()),
+                  konto, nrBanku, 1234.50L * 100, linie);
+
+    TDaneOdbiorcy piekarnia;
+    piekarnia.Nazwa = "Ignorowana";
+    piekarnia.NaPrzelewie1 = "Piekarnia \"Pod Kłosem\"";
+    piekarnia.Ulica = "Polna 3";
+    piekarnia.Miasto = "Kłodzko";
+    AnsiString tytul2 = "123456789012345678901234567890123456";
+    TLinieOdbiorcy linie2;
+    ZapiszPrzelew(&eksport, plikArchiwum, dane, opcje, EncodeDate(2024, 12, 31), 5, tytul2, piekarnia,
+                  "61109010140000071219812874", "10901014", 99.99L * 100, linie2);
+  }
+
+  TDanePlatnikow dane;
+  TOpcjePrzelewu opcje;
+  TMFile eksport, archiwum;
+  AnsiString tytul;
+  TLinieOdbiorcy linie;
+};
+
+TEST_F(Przelewy, ExportFileAndArchiveCopyMatchTheReference) {
+  const std::string wzor = trvtest::ReadFile((trvtest::SourceDir() / "tests/export/data/przelewy_latin2.pli").string());
+  eksport.Open();
+  archiwum.Open();
+  ZapiszDwa(&archiwum);
+  eksport.Close();
+  archiwum.Close();
+  EXPECT_EQ(trvtest::ReadFile(eksport.GetPath()), wzor);
+  EXPECT_EQ(trvtest::ReadFile(archiwum.GetPath()), wzor);
+
+  // The caller's title is left laid out; the payee's lines are the form's.
+  EXPECT_EQ(tytul, "FZ/24/125/ABC|||" + kTail);
+  EXPECT_EQ(linie.Linia1, "Przedsi\xA9" "biorstwo Handlowo-Us\x88" "ugowe ");
+  EXPECT_EQ(linie.Linia4, " lok. 45 klatka 47-200 K\xA9" "dzierzyn-K");
+}
+
+TEST_F(Przelewy, AClosedOrMissingArchiveIsLeftAlone) {
+  const std::string wzor = trvtest::ReadFile((trvtest::SourceDir() / "tests/export/data/przelewy_latin2.pli").string());
+  eksport.Open();
+  ZapiszDwa(&archiwum);
+  ZapiszDwa(nullptr);
+  eksport.Close();
+  EXPECT_EQ(trvtest::ReadFile(eksport.GetPath()), wzor + wzor);
+  EXPECT_FALSE(std::filesystem::exists(archiwum.GetPath()));
+}
+
+TEST_F(Przelewy, AFailingWriteRaises) {
+  // The export file was never opened.
+  EXPECT_THROW(ZapiszDwa(nullptr), EMFileError);
+}
+
+}  // namespace
