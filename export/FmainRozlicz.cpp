@@ -1,0 +1,214 @@
+#include "export/FmainRozlicz.h"
+
+#include "contractors/Dtrvkont.h"
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "documents/Dtrvdok.h"
+#include "documents/Dtrvlirz.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Txftools.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+
+#include <memory>
+
+namespace {
+
+const char* const PrefiksTekstu17 = "Rozliczono w MultiCash, dokument nr.: ";
+
+// The contractor's texts 1, 2, 4 and 6 of a payment document: of the shop's
+// copy of the contractor when zeSklepu, else of contractor kontrId.
+void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
+                            int sklepKontrId, int kontrId) {
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
+  if (zeSklepu)
+    kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
+  else
+    kontrahent->Wczytaj(kontrId);
+  for (unsigned char znaczenie : {1, 2, 4, 6})
+    platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), kontrahent->GetTekstDok(znaczenie));
+}
+
+// Loads into w the head-office pointer document of the replica loaded in w;
+// answers the replica's shop contractor and head-office contractor.
+void WczytajWskaznikowy(TDmTRVWDWykazy* wykazy, TDmTRVDokument* w, int& sklepKontrId, int& kontrId) {
+  const int wskaznikowy = w->DokumentWskaznikowy(false);
+  int sklepId = -1, sklepDokId = -1;
+  ZnajdzReplikeDokumentu(wykazy, sklepId, sklepDokId, sklepKontrId, kontrId, wskaznikowy, true);
+  w->Wczytaj(wskaznikowy);
+}
+
+bool CzyOpcjeSklepu(const TOpcjeRozliczenia& opcje) {
+  return opcje.KontoZeSklepu || opcje.AdresZeSklepu || opcje.KontoUznawaneZReplik;
+}
+
+// The settled row's amount added to the paid amount.
+void DodajDoZaplaconego(TDmTRVDokument* platnosc) {
+  platnosc->SetZaplacono(
+      TxfTools::Round(platnosc->GetZaplacono() + platnosc->GetRozliczane()->GetRozliczenie(), 2));
+}
+
+}  // namespace
+
+std::function<bool(int, int, Extended&)> KwotyZIndeksow(const TVelPointerIndex* kwotyDokumentow,
+                                                        const TVelPointerIndex* kwotyReplik) {
+  return [kwotyDokumentow, kwotyReplik](int sklepId, int dokId, Extended& kwota) {
+    const TVelPointerIndex* indeks = kwotyDokumentow;
+    void* wartosc = nullptr;
+    if (sklepId >= 0) {
+      if (!kwotyReplik || !kwotyReplik->Contains(sklepId, wartosc) || !wartosc) return false;
+      indeks = static_cast<const TVelPointerIndex*>(wartosc);
+    }
+    if (!indeks || !indeks->Contains(dokId, wartosc) || !wartosc) return false;
+    kwota = *static_cast<const double*>(wartosc);
+    return true;
+  };
+}
+
+int MagazynRozliczenia(TDmTRVWDWykazy* wykazy) {
+  if (wykazy->CfgInne->ParamByName("RozlDokDomyslnyMagazyn")->GetAsInteger() != 0) return -1;
+  const int magId = wykazy->CfgWykazy->ParamByName("DomyslnyMagazyn")->GetAsInteger();
+  return magId < 0 ? -1 : magId;
+}
+
+void PobierzKontrIdCentrali(TTRVBazaDanych* baza, int sklepId, int sklepKontrId, int& kontrId) {
+  kontrId = -1;
+  auto q = std::make_unique<TKMQuery>();
+  baza->PowiazQuery(q.get());
+  q->GetSQL()->SetText("select KontrId from SklepKontr\r\nwhere SklepKontrId = " + IntToStr(sklepKontrId) +
+                       "\r\nand SklepId = " + IntToStr(sklepId) + "\r\n");
+  q->Open();
+  if (!q->GetEof() && !q->FieldByName("KontrId")->GetIsNull()) kontrId = q->FieldByName("KontrId")->GetAsInteger();
+  q->Close();
+}
+
+void UstawTekstySklepu(TDmTRVDokument* platnosc, const TOpcjeRozliczenia& opcje, int sklepId, int sklepKontrId) {
+  if (!opcje.Repliki || !CzyOpcjeSklepu(opcje)) return;
+  const AnsiString sklep = IntToStr(sklepId);
+  platnosc->SetTekst(126, (opcje.KontoZeSklepu ? sklep : "") + ";" + (opcje.AdresZeSklepu ? sklep : "") + ";" +
+                              (opcje.KontoUznawaneZReplik ? sklep : "") + ";" +
+                              (opcje.KontoUznawaneZReplik ? IntToStr(sklepKontrId) : ""));
+  if (!opcje.KontoZeSklepu && !opcje.AdresZeSklepu) return;
+  const TDanePlatnikaTekst dane = opcje.DanePlatnika ? opcje.DanePlatnika(sklepId) : TDanePlatnikaTekst{};
+  if (opcje.KontoZeSklepu) {
+    platnosc->SetTekst(122, dane.Nazwa1);
+    platnosc->SetTekst(123, dane.Nazwa2);
+    platnosc->SetTekst(125, dane.Konto);
+  }
+  if (opcje.AdresZeSklepu) platnosc->SetTekst(124, dane.Ulica + " " + dane.KodMiasto);
+}
+
+bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int sklepId, int dokId, TDateTime data,
+                     Extended kwota) {
+  const int magazyn = MagazynRozliczenia(wykazy);
+  auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+
+  int kontrId = -1, sklepKontrId = -1;
+  if (sklepId < 0) {
+    w->Wczytaj(dokId);
+    kontrId = w->GetKontrId();
+  } else {
+    w->WczytajKopie(sklepId, dokId, false);
+    WczytajWskaznikowy(wykazy, w.get(), sklepKontrId, kontrId);
+  }
+
+  p->SetTypDok(51);
+  p->SetData(data);
+  TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
+  rozliczane->DodajWiersz(w->GetId());
+  rozliczane->UstawIndeks(0);
+  const AnsiString nrDok = rozliczane->GetNrDok();
+  p->SetTekst(17, PrefiksTekstu17 + nrDok);
+  p->SetTekst(18, nrDok);
+
+  p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
+  p->SetFormaPlat(1);
+  p->SetOpcja2(1);
+
+  rozliczane->SetRozliczenie(kwota);
+  DodajDoZaplaconego(p.get());
+
+  p->SetKierunek(kwota > 0 ? 0 : 1);
+  p->SetKontrId(kontrId);
+
+  if (sklepId >= 0) UstawTekstySklepu(p.get(), opcje, sklepId, sklepKontrId);
+
+  if (p->GetKontrId() >= 0)
+    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
+                           sklepKontrId, p->GetKontrId());
+
+  p->Zapisz();
+  return true;
+}
+
+bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int kontrId,
+                                 const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
+                                 int sklepKontrId) {
+  const int magazyn = MagazynRozliczenia(wykazy);
+  auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  Extended suma = 0;
+  int wierszy = 0;
+
+  if (kontrId >= 0)
+    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId);
+  p->SetTypDok(51);
+  p->SetFormaPlat(1);
+  p->SetOpcja2(1);
+  p->SetKontrId(kontrId);
+
+  TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
+  const int ilosc = opcje.Repliki ? (repliki ? repliki->GetCount() : 0) : (dokumenty ? dokumenty->GetCount() : 0);
+  for (int i = 0; i < ilosc; ++i) {
+    int dokSklepId = -1, dokId = -1;
+    if (opcje.Repliki) {
+      repliki->GetValues(i, dokSklepId, dokId);
+      w->WczytajKopie(dokSklepId, dokId, false);
+      if (w->GetKontrId() != kontrId) continue;
+      int replikaSklepKontrId = -1, replikaKontrId = -1;
+      WczytajWskaznikowy(wykazy, w.get(), replikaSklepKontrId, replikaKontrId);
+      UstawTekstySklepu(p.get(), opcje, dokSklepId, sklepKontrId);
+    } else {
+      dokId = dokumenty->GetValues(i);
+      w->Wczytaj(dokId);
+      if (w->GetKontrId() != kontrId) continue;
+    }
+
+    if (opcje.DataZPrzelewu) {
+      if (opcje.DataZDokumentu) {
+        const int typ = w->GetTypDok();
+        p->SetData((typ == 31 || typ == 32 ? w->GetDataDod() : w->GetData()) + w->GetTerminPlat());
+      } else {
+        p->SetData(opcje.DataPrzelewu);
+      }
+    } else {
+      p->SetData(opcje.DataRozliczenia);
+    }
+
+    rozliczane->DodajWiersz(w->GetId());
+    rozliczane->UstawIndeks(wierszy);
+    ++wierszy;
+
+    const AnsiString nrDok = w->GetNrDok();
+    const AnsiString tekst17 = p->GetTekst(17);
+    p->SetTekst(17, tekst17.empty() ? PrefiksTekstu17 + nrDok : tekst17 + ", " + nrDok);
+    const AnsiString tekst18 = p->GetTekst(18);
+    p->SetTekst(18, tekst18.empty() ? nrDok : tekst18 + ", " + nrDok);
+
+    p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
+
+    Extended grosze = 0;
+    if (opcje.KwotaDoZaplaty) opcje.KwotaDoZaplaty(dokSklepId, opcje.Repliki ? dokId : w->GetId(), grosze);
+    const Extended rozliczenie = TxfTools::Round(grosze * -0.01L, 2);
+    suma += rozliczenie;
+    rozliczane->SetRozliczenie(rozliczenie);
+    DodajDoZaplaconego(p.get());
+  }
+
+  if (wierszy > 0) {
+    p->SetKierunek(suma > 0 ? 0 : 1);
+    p->Zapisz();
+  }
+  return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The settlement of exported documents: a payment document of type 51 that
+// settles one document (a head-office document, or a shop replica through
+// its head-office pointer document) or all of a contractor's documents of
+// the run's settled set, with its texts; and the head-office contractor of a
+// shop contractor. Plain code: the main window fills TOpcjeRozliczenia
+// before its worker starts.
+#include "export/FmainLaczenie.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/core/SysUtils.h"
+
+#include <cstdint>
+#include <functional>
+
+class TDmTRVWDWykazy;
+class TDmTRVDokument;
+class TTRVBazaDanych;
+class TVelPointerIndex;
+class TVelSetOfCoords;
+class TVelSetOfIntegers;
+
+// The run's options as the settlement reads them.
+struct TOpcjeRozliczenia {
+  // Shop replicas (true) or head-office documents.
+  bool Repliki = false;
+  bool KontoZeSklepu = false;
+  bool AdresZeSklepu = false;
+  bool KontoUznawaneZReplik = false;
+  // CBDataZPrzelewu and CBDataZDokumentu.
+  bool DataZPrzelewu = false;
+  bool DataZDokumentu = false;
+  // DateTimePicker (the transfer's date) and DateTimePicker1 (the
+  // settlement's date).
+  TDateTime DataPrzelewu = 0;
+  TDateTime DataRozliczenia = 0;
+  // The amount to pay in grosze of a head-office document (sklepId -1,
+  // DokId) or a replica (SklepId, SklepDokId); false without one.
+  std::function<bool(int sklepId, int dokId, Extended& kwota)> KwotaDoZaplaty;
+  // The payer map's entry of a shop, in the system's own text.
+  TPobierzDanePlatnika DanePlatnika;
+};
+
+// KwotaDoZaplaty over the amounts dialog's indexes: DokId -> double* and
+// SklepId -> TVelPointerIndex* (SklepDokId -> double*). Not owned.
+std::function<bool(int, int, Extended&)> KwotyZIndeksow(const TVelPointerIndex* kwotyDokumentow,
+                                                        const TVelPointerIndex* kwotyReplik);
+
+// The warehouse of a payment document: -1 for the settled document's own.
+int MagazynRozliczenia(TDmTRVWDWykazy* wykazy);
+
+// The head-office contractor of shop contractor (sklepId, sklepKontrId); -1
+// when SklepKontr has no row for the pair.
+void PobierzKontrIdCentrali(TTRVBazaDanych* baza, int sklepId, int sklepKontrId, int& kontrId);
+
+// Settles one document (sklepId -1: head-office DokId; else the replica
+// SklepDokId) with a payment document dated data, for kwota in the currency
+// unit (an invoice settles with a negative amount). Saves it in its own
+// transaction; answers true.
+bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int sklepId, int dokId, TDateTime data,
+                     Extended kwota);
+
+// Settles every document of the set (dokumenty for head-office documents,
+// repliki for replicas, as opcje.Repliki says) that belongs to contractor
+// kontrId with one payment document; sklepId and sklepKontrId name the shop
+// copy of the contractor whose texts it takes (-1, -1: the head-office
+// contractor). Nothing is saved when no document belongs. Answers true.
+bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int kontrId,
+                                 const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
+                                 int sklepKontrId);
+
+// The shop texts 122 to 126 of a payment document for a replica of shop
+// sklepId (nothing unless opcje.Repliki and a shop option is on).
+void UstawTekstySklepu(TDmTRVDokument* platnosc, const TOpcjeRozliczenia& opcje, int sklepId, int sklepKontrId);
