@@ -471,4 +471,31 @@ TEST_F(WykazZwyklyTest, TheWindowKeepsItsLayoutAndSortPerUser) {
   EXPECT_EQ(okno->Header->GetSections()->GetSections(0)->GetSecondImageIndex(), 11);
 }
 
+TEST_F(WykazZwyklyTest, SettingsEditTheColumnsWithTheDesignAsDefaults) {
+  Nazwy({"aba", "abc", "bcd"});
+  auto okno = Okno();
+  okno->Header->GetSections()->Find("Kod")->SetActive(false);
+  int domyslnych = 0;
+  Pokaz(okno.get(), [&](TFmNazwy* o) {
+    script.OnModal([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVKonfiguracjaKolumn*>(f);
+      ASSERT_NE(d, nullptr);
+      domyslnych = d->KolumnyDomyslne ? d->KolumnyDomyslne->GetCount() : -1;
+      d->StatBar->ButtonByName("Domyslne")->DoClick();
+      d->GrKolumny->SetSelRow(1);
+      d->GrKolumny->SetFocus();
+      Application->ProcessMessages();
+      d->StatBar->ButtonByName("Blizej")->DoClick();
+      d->StatBar->ButtonByName("OK")->DoClick();
+    });
+    const int przed = zapytania;
+    PressKey(o, VK_F8, {ssCtrl});
+    EXPECT_EQ(zapytania, przed + 1);
+  });
+  EXPECT_EQ(domyslnych, 2);
+  EXPECT_EQ(okno->Header->GetSections()->GetSections(0)->GetName(), "Kod");
+  EXPECT_TRUE(okno->Header->GetSections()->Find("Kod")->GetActive());
+  EXPECT_EQ(okno->StatBar->ButtonByName("Kolumny")->GetText(), "Ustawienia");
+}
+
 }  // namespace
