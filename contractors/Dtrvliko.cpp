@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,7 +59,21 @@ public:
   }
 };
 
+TGrupowaZmianaParametruKth& GrupowaZmiana() {
+  static TGrupowaZmianaParametruKth zmiana;
+  return zmiana;
+}
+
 }  // namespace
+
+bool GrupowaZmianaParametruKth(TDmTRVKthParam* parametr, TVelSetOfIntegers* kontrahenci) {
+  return GrupowaZmiana() ? GrupowaZmiana()(parametr, kontrahenci) : false;
+}
+
+TGrupowaZmianaParametruKth UstawGrupowaZmianeParametruKth(TGrupowaZmianaParametruKth zmiana) {
+  std::swap(zmiana, GrupowaZmiana());
+  return zmiana;
+}
 
 void DezaktywujKontrahenta(TTRVBazaDanych* baza, int kontrId) { ZmienAktywnosc(baza, kontrId, false); }
 void AktywujKontrahenta(TTRVBazaDanych* baza, int kontrId) { ZmienAktywnosc(baza, kontrId, true); }
@@ -115,6 +130,15 @@ void TDmTRVListaKontrahentow::UstawRodzaj(std::uint8_t rodzaj) {
   FiltrProducenci = wszystkie || rodzaj == 4;
   FiltrSklepy = wszystkie || rodzaj == 5;
   FiltrPozostali = wszystkie;
+}
+
+bool TDmTRVListaKontrahentow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) {
+  if (!okno || !zaznaczone || okno->Tryb != 5 || !UstawianyParametr)
+    return TDmTRVListaElementow::ZatwierdzWybor(okno, zaznaczone);
+  TVelSetOfIntegers kontrahenci;
+  if (zaznaczone->ExtractSetOfY(-1, &kontrahenci) > 0 && GrupowaZmianaParametruKth(UstawianyParametr, &kontrahenci))
+    okno->Odswiez(true);
+  return false;
 }
 
 bool TDmTRVListaKontrahentow::CzyPoleSortowania(AnsiString& pole) {

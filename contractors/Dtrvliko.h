@@ -6,10 +6,13 @@
 #include "framework/Dtrvlist.h"
 
 #include <cstdint>
+#include <functional>
 
 class TVelSetOfIntegers;
+class TVelSetOfCoords;
 class TVelIntegerIndex;
 class TDmTRVKontrahent;
+class TDmTRVKthParam;
 class TTRVBazaDanych;
 
 class TDmTRVListaKontrahentow : public TDmTRVListaElementow {
@@ -22,6 +25,10 @@ public:
   // 4 producers, 5 shops; any other value lists nothing.
   void UstawRodzaj(std::uint8_t rodzaj);
 
+  // With UstawianyParametr, OK in the mark-many window gives the marked
+  // contractors the parameter's value (GrupowaZmianaParametruKth), refreshes
+  // the window when that was confirmed and keeps the window open.
+  bool ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) override;
   // A known column (written back in its own form), or "KPWTekst" and the id
   // of a parameter in KolumnyParametrow.
   bool CzyPoleSortowania(AnsiString& pole) override;
@@ -62,6 +69,8 @@ public:
   TVelIntegerIndex* FiltrParametrow = nullptr;
   // The parameters whose value columns are selected; owned.
   TVelSetOfIntegers* KolumnyParametrow = nullptr;
+  // The parameter that the mark-many window sets; not owned.
+  TDmTRVKthParam* UstawianyParametr = nullptr;
   std::uint8_t Rodzaj = 0;
   // Nazwa and Ulica contain the text, Miasto begins with it.
   AnsiString FiltrNazwa;
@@ -78,3 +87,12 @@ public:
 // their own.
 void DezaktywujKontrahenta(TTRVBazaDanych* baza, int kontrId);
 void AktywujKontrahenta(TTRVBazaDanych* baza, int kontrId);
+
+// The group change of a contractor parameter: asks for one value of parametr
+// and gives it to the listed contractors; true when the user confirmed. The
+// parameters' dialog installs the change with UstawGrupowaZmianeParametruKth;
+// while none is installed the answer is false and nothing is written.
+bool GrupowaZmianaParametruKth(TDmTRVKthParam* parametr, TVelSetOfIntegers* kontrahenci);
+using TGrupowaZmianaParametruKth = std::function<bool(TDmTRVKthParam* parametr, TVelSetOfIntegers* kontrahenci)>;
+// Installs the change (empty: none) and returns the one it replaces.
+TGrupowaZmianaParametruKth UstawGrupowaZmianeParametruKth(TGrupowaZmianaParametruKth zmiana);

@@ -147,3 +147,42 @@ CREATE TABLE SklepKontr (
   PRIMARY KEY (SklepId, SklepKontrId)
 );
 CREATE INDEX SklepKontrKontrahent ON SklepKontr (KontrId);
+
+-- The goods a supplier delivers: the supplier's purchase price and discount
+-- of the item, and Narzucany set for a supplier the head office gave.
+CREATE TABLE Dostawca (
+  KontrId INTEGER NOT NULL,
+  TowId INTEGER NOT NULL,
+  CenaZak REAL,
+  RabatOdWart REAL,
+  Narzucany INTEGER,
+  PRIMARY KEY (KontrId, TowId)
+);
+CREATE INDEX DostawcaTowar ON Dostawca (TowId);
+
+-- Contractor parameters: named attributes with a closed list of values;
+-- Wymagany is the parameter's kind (0 the shop parameters).
+CREATE TABLE KthParam (
+  KthParId INTEGER PRIMARY KEY,
+  Kolejnosc INTEGER NOT NULL DEFAULT 0,
+  Nazwa TEXT COLLATE PL NOT NULL,
+  Wymagany INTEGER NOT NULL DEFAULT 0,
+  KPWDomyslnaId INTEGER
+);
+
+-- The values of a parameter in their order.
+CREATE TABLE KthParWartosc (
+  KPWId INTEGER PRIMARY KEY,
+  KthParId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL DEFAULT 0,
+  Tekst TEXT COLLATE PL NOT NULL
+);
+CREATE INDEX KthParWartoscParametr ON KthParWartosc (KthParId);
+
+-- The parameter values a contractor carries, at most one per parameter.
+CREATE TABLE KthWartosc (
+  KontrId INTEGER NOT NULL,
+  KPWId INTEGER NOT NULL,
+  PRIMARY KEY (KontrId, KPWId)
+);
+CREATE INDEX KthWartoscWartosc ON KthWartosc (KPWId);

@@ -315,4 +315,136 @@ TEST_F(ListaKontrahentow, GoodsAndParameterSettingsInTheStatement) {
   EXPECT_NE(sql.find("KPWId in (\r\n 500))\r\n"), std::string::npos);
 }
 
+TEST_F(ListaKontrahentow, SuppliersOfAnItemWithTheirPriceColumnsOrTheOthers) {
+  baza->ExecSQL(
+      "insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart, Narzucany) values "
+      "(1, 42, 10.5, 0.1, null), (4, 42, 3, 0, 1), (2, 43, 7, 0, null)");
+  lista->FiltrTowId = 42;
+  EXPECT_EQ(Idy(), (std::vector<int>{1, 4}));
+  ASSERT_TRUE(lista->Znajdz(1, -1));
+  EXPECT_DOUBLE_EQ(lista->Query->FieldByName("ZDO")->GetAsFloat(), 10.5);
+  EXPECT_DOUBLE_EQ(lista->Query->FieldByName("ZmianaZDO")->GetAsFloat(), 0.1);
+  EXPECT_TRUE(lista->Query->FieldByName("Narzucany")->GetIsNull());
+  ASSERT_TRUE(lista->Znajdz(4, -1));
+  EXPECT_EQ(lista->Query->FieldByName("Narzucany")->GetAsInteger(), 1);
+  lista->BezDostawcowTowaru = true;
+  EXPECT_EQ(Idy(), (std::vector<int>{2, 3, 5, 6}));
+  EXPECT_EQ(lista->Query->FindField("ZDO"), nullptr);
+}
+
+TEST_F(ListaKontrahentow, ParameterFiltersNeedAValueOfEveryParameterAndColumnsSortByTheValuesOrder) {
+  baza->ExecSQL("insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany) values (3, 0, 'Region', 0), (8, 1, 'Format', 0)");
+  baza->ExecSQL(
+      "insert into KthParWartosc (KPWId, KthParId, Kolejnosc, Tekst) values "
+      "(31, 3, 1, 'Północ'), (32, 3, 0, 'Południe'), (81, 8, 0, 'Duży')");
+  baza->ExecSQL("insert into KthWartosc (KontrId, KPWId) values (5, 31), (5, 81), (6, 32), (3, 32)");
+  const struct {
+    std::vector<std::pair<int, int>> filtr;
+    std::vector<int> idy;
+  } przypadki[] = {{{}, {1, 2, 3, 4, 5, 6}},
+                   {{{31, 3}}, {5}},
+                   {{{31, 3}, {32, 3}}, {3, 5, 6}},
+                   {{{31, 3}, {32, 3}, {81, 8}}, {5}},
+                   {{{81, 8}, {32, 3}}, {}}};
+  for (const auto& p : przypadki) {
+    lista->FiltrParametrow->Clear();
+    for (const auto& [kpw, par] : p.filtr) lista->FiltrParametrow->Add(kpw, par);
+    EXPECT_EQ(Idy(), p.idy) << p.filtr.size();
+  }
+  lista->FiltrParametrow->Clear();
+  lista->KolumnyParametrow->Add(3);
+  lista->UstawSortowanie("KPWTekst3");
+  ASSERT_EQ(lista->Sortowanie, "KPWTekst3");
+  // Without a value first, then Południe before Północ as the values stand.
+  EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 4, 3, 6, 5}));
+  ASSERT_TRUE(lista->Znajdz(5, -1));
+  EXPECT_EQ(lista->Query->FieldByName("KPWTekst3")->GetAsString(), "Północ");
+  EXPECT_EQ(lista->Query->FieldByName("KPWId3")->GetAsInteger(), 31);
+  EXPECT_EQ(lista->Query->FieldByName("KPWKolejnosc3")->GetAsInteger(), 1);
+}
+
+// The group change of a parameter as the parameters' dialog would run it:
+// it records its calls and deactivates the contractors it was given.
+class GrupowaZmianaTestowa {
+public:
+  explicit GrupowaZmianaTestowa(TTRVBazaDanych* baza) {
+    poprzednia_ = UstawGrupowaZmianeParametruKth([this, baza](TDmTRVKthParam* p, TVelSetOfIntegers* k) {
+      parametry.push_back(p);
+      std::vector<int> idy;
+      for (int i = 0; i < k->GetCount(); ++i) idy.push_back(k->GetValues(i));
+      kontrahenci.push_back(idy);
+      if (odpowiedz)
+        for (int id : idy) DezaktywujKontrahenta(baza, id);
+      return odpowiedz;
+    });
+  }
+  ~GrupowaZmianaTestowa() { UstawGrupowaZmianeParametruKth(poprzednia_); }
+  bool odpowiedz = true;
+  std::vector<TDmTRVKthParam*> parametry;
+  std::vector<std::vector<int>> kontrahenci;
+
+private:
+  TGrupowaZmianaParametruKth poprzednia_;
+};
+
+TEST_F(ListaKontrahentow, OkInTheMarkManyWindowSetsTheParameterRefreshesAndStaysOpen) {
+  GrupowaZmianaTestowa zmiana(baza.get());
+  int parametr = 0;  // the list only passes the parameter on
+  lista->UstawianyParametr = reinterpret_cast<TDmTRVKthParam*>(&parametr);
+  TVelSetOfIntegers idy;
+  idy.Add(5);
+  idy.Add(6);
+  int poOK = -1, poOdmowie = -1;
+  script.OnModal([&](TCustomForm* f) {
+    auto* okno = dynamic_cast<TFmTRVWykazElementow*>(f);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->Lista->GetIlosc(), 6);
+    PressKey(f, VK_F2);
+    poOK = okno->Lista->GetIlosc();
+    EXPECT_EQ(f->GetModalResult(), 0);
+    zmiana.odpowiedz = false;
+    PressKey(f, VK_DELETE);  // unmark all
+    PressKey(f, VK_INSERT);  // mark all
+    PressKey(f, VK_F2);
+    poOdmowie = okno->Lista->GetIlosc();
+    EXPECT_EQ(f->GetModalResult(), 0);
+    PressKey(f, VK_ESCAPE);
+  });
+  EXPECT_FALSE(lista->WybierzWiele(&idy, false));
+  ASSERT_EQ(zmiana.kontrahenci.size(), 2u);
+  EXPECT_EQ(zmiana.parametry[0], lista->UstawianyParametr);
+  EXPECT_EQ(zmiana.kontrahenci[0], (std::vector<int>{5, 6}));
+  EXPECT_EQ(zmiana.kontrahenci[1], (std::vector<int>{1, 2, 3, 4}));
+  // The confirmed change refreshed the window: 5 and 6 are inactive now.
+  EXPECT_EQ(poOK, 4);
+  EXPECT_EQ(poOdmowie, 4);
+  EXPECT_EQ(Liczba("select count(*) from Kontrahent where Aktywny = 0"), 3);
+}
+
+TEST_F(ListaKontrahentow, ConfirmingWithoutMarksOrParameterTakesTheUsualAnswer) {
+  GrupowaZmianaTestowa zmiana(baza.get());
+  lista->Odswiez();
+  TVelSetOfCoords zaznaczone;
+  {
+    std::unique_ptr<TFmTRVWykazElementow> okno(lista->UtworzWykaz(5));
+    // Without a parameter to set OK closes the window as usual.
+    EXPECT_TRUE(lista->ZatwierdzWybor(okno.get(), &zaznaczone));
+    int parametr = 0;
+    lista->UstawianyParametr = reinterpret_cast<TDmTRVKthParam*>(&parametr);
+    // Nothing marked: no change, and the window stays open.
+    EXPECT_FALSE(lista->ZatwierdzWybor(okno.get(), &zaznaczone));
+    // Marks of rows keyed by another first key are not contractors.
+    zaznaczone.Add(7, 1);
+    EXPECT_FALSE(lista->ZatwierdzWybor(okno.get(), &zaznaczone));
+  }
+  std::unique_ptr<TFmTRVWykazElementow> jeden(lista->UtworzWykaz(1));
+  zaznaczone.Add(-1, 1);
+  EXPECT_TRUE(lista->ZatwierdzWybor(jeden.get(), &zaznaczone));
+  EXPECT_TRUE(zmiana.kontrahenci.empty());
+
+  // Without an installed change the answer is no and nothing is written.
+  UstawGrupowaZmianeParametruKth(nullptr);
+  EXPECT_FALSE(GrupowaZmianaParametruKth(lista->UstawianyParametr, nullptr));
+}
+
 }  // namespace

@@ -1,0 +1,83 @@
+#include "contractors/Ftrvfntw.h"
+
+#include "controls/Velstbtn.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <memory>
+
+TFmTRVFiltrNazwyTowaru::TFmTRVFiltrNazwyTowaru(TComponent* owner) : TFmTRVWDDlgBase(owner) {
+  SetName("FmTRVFiltrNazwyTowaru");
+  SetCaption("Wyszukiwanie kontekstowe po nazwie");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(330);
+  SetClientHeight(80);
+
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  TMStatusButton* ok = przyciski->Add();
+  ok->SetName("OK");
+  ok->SetText("OK");
+  ok->SetShortCut(ShortCut(VK_F2, {}));
+  ok->SetShortCutText("F2, Enter");
+  TMStatusButton* anuluj = przyciski->Add();
+  anuluj->SetName("Anuluj");
+  anuluj->SetText("Anuluj");
+  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
+  przyciski->EndUpdate();
+
+  LblFragment = new TLabel(this);
+  LblFragment->SetName("LblFragment");
+  LblFragment->SetParent(this);
+  LblFragment->SetBounds(8, 14, 100, 17);
+  EdFragment = new TEdit(this);
+  EdFragment->SetName("EdFragment");
+  EdFragment->SetParent(this);
+  EdFragment->SetBounds(110, 10, 210, 21);
+  UstawNapisy();
+}
+
+void TFmTRVFiltrNazwyTowaru::UstawNapisy() {
+  const bool pkwiu = PoPKWiU == 1;
+  SetCaption(pkwiu ? "Wyszukiwanie kontekstowe po PKWiU" : "Wyszukiwanie kontekstowe po nazwie");
+  LblFragment->SetCaption(pkwiu ? "Początek kodu:" : "Tekst w nazwie:");
+}
+
+void TFmTRVFiltrNazwyTowaru::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
+  if (kontrolka == EdFragment) {
+    przejdzDalej = false;
+    if (!ctrlEnter && StatBar)
+      if (TMStatusButton* ok = StatBar->FindButton("OK")) ok->DoClick();
+  }
+  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
+}
+
+bool TFmTRVFiltrNazwyTowaru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                             bool dozwolony) {
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    SetModalResult(mrOk);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+bool PodajTekstKontekstu(AnsiString& tekst, AnsiString nazwaWykazu, std::uint8_t poPKWiU) {
+  auto okno = std::make_unique<TFmTRVFiltrNazwyTowaru>(nullptr);
+  okno->PoPKWiU = poPKWiU;
+  const AnsiString klucz = "Wykazy\\" + nazwaWykazu + "\\Kontekst";
+  okno->WczytajUstawieniaOkna(klucz, nullptr);
+  okno->EdFragment->SetText(tekst);
+  okno->UstawNapisy();
+  okno->OdswiezKontrolki();
+  const bool ok = okno->ShowModal() == mrOk;
+  if (ok) tekst = okno->EdFragment->GetText();
+  okno->ZapiszUstawieniaOkna(klucz, nullptr);
+  return ok;
+}
