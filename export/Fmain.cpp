@@ -24,6 +24,7 @@ TFrmMain::TFrmMain(TComponent* AOwner) : TFCPeltBase(AOwner, "BRASK") {
                                 "Pobieraj nr konta i adres dla konta uznawanego z replik sklepowych"};
   TPanel** panel[] = {&PanKontoSklepu, &PanAdresZeSklepu, &PanKontoUznawane};
   TCheckBox** pole[] = {&CBKontoSklepu, &CBAdresSklepu, &CBKontoUznawane};
+  Panel1->DisableAlign();
   for (int i = 0; i < 3; ++i) {
     auto* p = new TPanel(this);
     p->SetName(panele[i]);
@@ -40,6 +41,7 @@ TFrmMain::TFrmMain(TComponent* AOwner) : TFCPeltBase(AOwner, "BRASK") {
     *panel[i] = p;
     *pole[i] = c;
   }
+  Panel1->EnableAlign();
 
   // The archive row between the file name and the Polish letters.
   PanPlikuEksp->SetHeight(PanPlikuEksp->GetHeight() + 28);

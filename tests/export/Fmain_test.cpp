@@ -262,6 +262,12 @@ TEST_F(FrmMainTest, TheMainWindowLooksFinished) {
     TControl* c = f->Panel1->GetControls(i);
     EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
   }
+  // The shop rows stand between the compensation option and the export-file panel.
+  const std::vector<TControl*> wiersze = {f->PanKompensaty, f->PanKontoSklepu, f->PanAdresZeSklepu,
+                                          f->PanKontoUznawane, f->PanPlikuEksp, f->GBFormyPlatnosci};
+  for (size_t i = 1; i < wiersze.size(); ++i)
+    EXPECT_EQ(wiersze[i]->GetTop(), wiersze[i - 1]->GetTop() + wiersze[i - 1]->GetHeight()) << wiersze[i]->GetName();
+  EXPECT_GT(f->Label3->GetTop(), f->Label6->GetTop()) << "the archive row comes before the Polish letters";
   if (const char* plik = std::getenv("TRV_SCREENSHOT")) obraz.save(QString::fromStdString(plik));
 }
 
