@@ -1,0 +1,706 @@
+#include "export/Cpelt1.h"
+
+#include "context/Dwykazy.h"
+#include "context/Utrvfpl.h"
+#include "controls/Velstbtn.h"
+#include "export/Fdirbox.h"
+#include "framework/Frcbskl.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7files/Mfile.h"
+#include "qx7tools/Mexever.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/ui/Menus.h"
+#include "vcl/ui/VclWidget.h"
+
+#include <QDate>
+#include <QDateEdit>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+// Sets a flag for the time of a push to the widget.
+struct Pushing {
+  explicit Pushing(bool& f) : flag(f), old(f) { flag = true; }
+  ~Pushing() { flag = old; }
+  bool& flag;
+  bool old;
+};
+
+QDate QDateOf(TDateTime d) {
+  int y, m, dd;
+  DecodeDate(d, y, m, dd);
+  return QDate(y, m, dd);
+}
+
+const char* const kPolskieZnaki[] = {"Windows", "Latin II", "Mazovia", "ASCII"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- date picker
+
+TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+  date_ = static_cast<double>(static_cast<long long>(Date()));
+  SetBounds(0, 0, 110, 23);
+}
+
+void TDateTimePicker::SetDate(TDateTime v) {
+  v = static_cast<double>(static_cast<long long>(v));
+  if (v == date_) return;
+  date_ = v;
+  if (widget_) {
+    Pushing p(pushing_);
+    static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
+  }
+  if (OnChange) OnChange(this);
+}
+
+QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
+  auto* w = new TVclWidget<QDateEdit>(this, parentWidget);
+  w->setCalendarPopup(true);
+  w->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  QObject::connect(w, &QDateEdit::dateChanged, w, [this](const QDate& d) {
+    if (pushing_) return;
+    Application->Guard(this, [&] {
+      date_ = EncodeDate(d.year(), d.month(), d.day());
+      if (OnChange) OnChange(this);
+    });
+  });
+  return w;
+}
+
+void TDateTimePicker::SyncWidget() {
+  TWinControl::SyncWidget();
+  Pushing p(pushing_);
+  static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
+}
+
+// ---------------------------------------------------------------- exception dialog
+
+TMExceptionDialog::~TMExceptionDialog() { SetUsed(false); }
+
+void TMExceptionDialog::SetUsed(bool v) {
+  if (v == used_) return;
+  used_ = v;
+  if (!v) {
+    EMException::SetDisplay(nullptr);
+    return;
+  }
+  EMException::SetDisplay([](const std::exception* e) {
+    EMException::Texts t = EMException::TextsOf(e);
+    std::string tekst = t.message;
+    if (!t.code.empty()) tekst = "[" + t.code + "] " + tekst;
+    if (!t.description.empty()) tekst += "\n\n" + t.description;
+    if (!Application) return;
+    auto pokaz = [&] { Application->MessageBox(tekst, t.title, MB_OK | MB_ICONERROR); };
+    if (Application->InGuiThread())
+      pokaz();
+    else
+      Application->Synchronize(pokaz);
+  });
+}
+
+
+
+// ---------------------------------------------------------------- paths
+
+AnsiString NazwaPlikuZeSciezki(const AnsiString& sciezka) {
+  size_t p = sciezka.find_last_of('/');
+  return p == std::string::npos ? sciezka : sciezka.substr(p + 1);
+}
+
+AnsiString KatalogZeSciezki(const AnsiString& sciezka) {
+  size_t p = sciezka.find_last_of('/');
+  if (p == std::string::npos) return "";
+  return sciezka.substr(0, p);
+}
+
+AnsiString TFCPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) {
+  if (!katalog.empty() && katalog.back() == '/') return katalog.substr(0, katalog.size() - 1);
+  return katalog;
+}
+
+// ---------------------------------------------------------------- construction
+
+TFCPeltBase::TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) : TForm(AOwner) {
+  SetName("FCPeltBase");
+  SetCaption("Eksport zobowiązań płatniczych z Orvanty");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize});
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(600);
+  SetClientHeight(460);
+
+  MStatusButtonBar = new TMStatusButtonBar(this);
+  MStatusButtonBar->SetName("MStatusButtonBar");
+  MStatusButtonBar->SetParent(this);
+  MStatusButtonBar->SetAlign(alBottom);
+  struct Przycisk {
+    const char* nazwa;
+    const char* tekst;
+    TShortCut klawisz;
+  } const przyciski[] = {
+      {"Eksport", "Eksport", ShortCut(VK_F2, {})},
+      {"Konfig", "Zap. konfig.", ShortCut(VK_F2, TShiftState{ssAlt})},
+      {"Wyjscie", "Wyjście", ShortCut(VK_ESCAPE, {})},
+  };
+  for (const Przycisk& p : przyciski) {
+    TMStatusButton* b = MStatusButtonBar->GetButtons()->Add();
+    b->SetName(p.nazwa);
+    b->SetText(p.tekst);
+    b->SetShortCut(p.klawisz);
+  }
+  MStatusButtonBar->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
+    MStatusButtonBarButtonClick(s, b, h);
+  };
+
+  Panel1 = new TPanel(this);
+  Panel1->SetName("Panel1");
+  Panel1->SetParent(this);
+  Panel1->SetAlign(alClient);
+  Panel1->SetBevelOuter(bvNone);
+  Panel1->SetCaption("");
+  Panel1->SetBorderWidth(4);
+
+  int wiersz = 0;
+  auto nowyWiersz = [&](const char* nazwa, int wysokosc) {
+    auto* p = new TPanel(this);
+    p->SetName(nazwa);
+    p->SetParent(Panel1);
+    p->SetBevelOuter(bvNone);
+    p->SetCaption("");
+    p->SetBounds(0, wiersz, 592, wysokosc);
+    p->SetAlign(alTop);
+    wiersz += wysokosc;
+    return p;
+  };
+  auto nowyCheckBox = [&](TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y, int w) {
+    auto* c = new TCheckBox(this);
+    c->SetName(nazwa);
+    c->SetParent(rodzic);
+    c->SetCaption(tekst);
+    c->SetBounds(x, y, w, 19);
+    return c;
+  };
+  auto nowaEtykieta = [&](TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y) {
+    auto* l = new TLabel(this);
+    l->SetName(nazwa);
+    l->SetParent(rodzic);
+    l->SetCaption(tekst);
+    l->SetLeft(x);
+    l->SetTop(y);
+    return l;
+  };
+  auto nowyPrzycisk = [&](TWinControl* rodzic, const char* nazwa, int x, int y) {
+    auto* b = new TSpeedButton(this);
+    b->SetName(nazwa);
+    b->SetParent(rodzic);
+    b->SetCaption("...");
+    b->SetBounds(x, y, 25, 23);
+    return b;
+  };
+  auto nowaEdycja = [&](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
+    auto* e = new TEdit(this);
+    e->SetName(nazwa);
+    e->SetParent(rodzic);
+    e->SetText("");
+    e->SetBounds(x, y, w, 23);
+    return e;
+  };
+  auto nowaGrupa = [&](const char* nazwa, const char* tekst, int wysokosc) {
+    auto* g = new TGroupBox(this);
+    g->SetName(nazwa);
+    g->SetParent(Panel1);
+    g->SetCaption(tekst);
+    g->SetBounds(0, wiersz, 592, wysokosc);
+    g->SetAlign(alTop);
+    wiersz += wysokosc;
+    return g;
+  };
+
+  PanLaczZobow = nowyWiersz("PanLaczZobow", 24);
+  CBLaczZobowDostawcy =
+      nowyCheckBox(PanLaczZobow, "CBLaczZobowDostawcy", "Łącz zobowiązania wobec dostawcy", 8, 3, 560);
+  PanRozlicz = nowyWiersz("PanRozlicz", 24);
+  CBRozliczWyslane =
+      nowyCheckBox(PanRozlicz, "CBRozliczWyslane", "Automatycznie rozliczaj wysłane dokumenty", 8, 3, 560);
+  PanKompensaty = nowyWiersz("PanKompensaty", 24);
+  CBKompensaty = nowyCheckBox(PanKompensaty, "CBKompensaty",
+                              "Pokaż dokumenty do kompensaty kiedy wszyscy kontrahenci", 8, 3, 560);
+  CBKompensaty->SetChecked(true);
+
+  PanPlikuEksp = nowyWiersz("PanPlikuEksp", 92);
+  Label1 = nowaEtykieta(PanPlikuEksp, "Label1", "Katalog eksportu:", 8, 10);
+  EdKatalogWymiany = nowaEdycja(PanPlikuEksp, "EdKatalogWymiany", 172, 6, 384);
+  SBKatalogWymiany = nowyPrzycisk(PanPlikuEksp, "SBKatalogWymiany", 560, 6);
+  Label2 = nowaEtykieta(PanPlikuEksp, "Label2", "Plik eksportu:", 8, 38);
+  EdPlikEksportu = nowaEdycja(PanPlikuEksp, "EdPlikEksportu", 172, 34, 384);
+  SBPlikEksportu = nowyPrzycisk(PanPlikuEksp, "SBPlikEksportu", 560, 34);
+  Label3 = nowaEtykieta(PanPlikuEksp, "Label3", "Standard polskich znaków:", 8, 66);
+  CBPolskieZnaki = new TComboBox(this);
+  CBPolskieZnaki->SetName("CBPolskieZnaki");
+  CBPolskieZnaki->SetParent(PanPlikuEksp);
+  CBPolskieZnaki->SetStyle(csDropDownList);
+  CBPolskieZnaki->SetBounds(172, 62, 160, 23);
+  for (const char* z : kPolskieZnaki) CBPolskieZnaki->GetItems()->Add(z);
+
+  GBFormyPlatnosci = nowaGrupa("GBFormyPlatnosci", "Formy płatności ", 52);
+  EdFormyPlatnosci = nowaEdycja(GBFormyPlatnosci, "EdFormyPlatnosci", 10, 20, 542);
+  EdFormyPlatnosci->SetReadOnly(true);
+  EdFormyPlatnosci->SetTabStop(false);
+  SbFormyPlatnosci = nowyPrzycisk(GBFormyPlatnosci, "SbFormyPlatnosci", 556, 20);
+
+  GBDataPlatnosci = nowaGrupa("GBDataPlatnosci", "Data płatności na przelewie", 52);
+  CBDataZDokumentu =
+      nowyCheckBox(GBDataPlatnosci, "CBDataZDokumentu", "zgodnie z datą płatności dokumentu", 10, 22, 290);
+  Label4 = nowaEtykieta(GBDataPlatnosci, "Label4", "lub", 310, 24);
+  DateTimePicker = new TDateTimePicker(this);
+  DateTimePicker->SetName("DateTimePicker");
+  DateTimePicker->SetParent(GBDataPlatnosci);
+  DateTimePicker->SetBounds(350, 20, 130, 23);
+
+  GBDataRozliczeniaDok = nowaGrupa("GBDataRozliczeniaDok", "Data rozliczenia dokumentów", 52);
+  DateTimePicker1 = new TDateTimePicker(this);
+  DateTimePicker1->SetName("DateTimePicker1");
+  DateTimePicker1->SetParent(GBDataRozliczeniaDok);
+  DateTimePicker1->SetBounds(10, 20, 130, 23);
+  Label5 = nowaEtykieta(GBDataRozliczeniaDok, "Label5", "lub", 152, 24);
+  CBDataZPrzelewu =
+      nowyCheckBox(GBDataRozliczeniaDok, "CBDataZPrzelewu", "zgodnie z datą na przelewie", 190, 22, 300);
+
+  CBPoleTresc = nowaGrupa("CBPoleTresc", "Dla przelewów łączonych", 50);
+  CBWPoluTrescCzescBNumeruDok =
+      nowyCheckBox(CBPoleTresc, "CBWPoluTrescCzescBNumeruDok",
+                   "W polu treść wpisz sekcję \\B numeru dok. (tylko dok. centralne)", 10, 22, 560);
+
+  ExeVersion = new TMExeVersion(this);
+  ExeVersion->SetName("ExeVersion");
+  SaveDialog = new TSaveDialog(this);
+  SaveDialog->SetName("SaveDialog");
+
+  SBKatalogWymiany->OnClick = [this](TObject* s) { SBKatalogWymianyClick(s); };
+  SBPlikEksportu->OnClick = [this](TObject* s) { SBPlikEksportuClick(s); };
+  CBPolskieZnaki->OnChange = [this](TObject* s) { CBPolskieZnakiChange(s); };
+  EdKatalogWymiany->OnChange = [this](TObject* s) { EdKatalogWymianyChange(s); };
+  CBDataZDokumentu->OnClick = [this](TObject* s) { CBDataZDokumentuClick(s); };
+  CBDataZPrzelewu->OnClick = [this](TObject* s) { CBDataZPrzelewuClick(s); };
+  SbFormyPlatnosci->OnClick = [this](TObject* s) { SbFormyPlatnosciClick(s); };
+
+  NazwaKonfiguracji = nazwaKonfiguracji;
+  KodZrodlowy = 0;
+  KodDocelowy = 1;
+  DateTimePicker->SetDate(Date());
+  DateTimePicker1->SetDate(Date());
+  KwotyDokumentow = new TVelPointerIndex(100);
+  KwotyReplik = new TVelPointerIndex(100);
+  DopasujWysokosc();
+}
+
+TFCPeltBase::~TFCPeltBase() {
+  ZamknijPliki();
+  delete Wykazy;
+  Wykazy = nullptr;
+  if (Baza) {
+    Baza->Odlacz();
+    delete Baza;
+    Baza = nullptr;
+  }
+  delete Zapytanie;
+  Zapytanie = nullptr;
+  ZwolnijListy();
+  WyczyscKwoty();
+  delete KwotyDokumentow;
+  delete KwotyReplik;
+  KwotyDokumentow = KwotyReplik = nullptr;
+  WyczyscParametryWydruku();
+}
+
+void TFCPeltBase::DopasujWysokosc() {
+  int wysokosc = 2 * Panel1->GetBorderWidth();
+  for (int i = 0; i < Panel1->GetControlCount(); ++i) {
+    TControl* c = Panel1->GetControls(i);
+    if (c->GetVisible() && c->GetAlign() == alTop) wysokosc += c->GetHeight();
+  }
+  SetClientHeight(wysokosc + MStatusButtonBar->GetHeight());
+}
+
+// ---------------------------------------------------------------- lists of a run
+
+void TFCPeltBase::ZwolnijListy() {
+  for (auto** listy : {&ListyFaktur, &ListyKorekt}) {
+    if (!*listy) continue;
+    for (TListaDokumentow* l : **listy) delete l;
+    delete *listy;
+    *listy = nullptr;
+  }
+  Faktury = Korekty = nullptr;
+}
+
+void TFCPeltBase::WyczyscKwoty() {
+  if (KwotyDokumentow) {
+    for (int i = 0; i < KwotyDokumentow->GetCount(); ++i) delete static_cast<double*>(KwotyDokumentow->GetPointers(i));
+    KwotyDokumentow->Clear();
+  }
+  if (KwotyReplik) {
+    for (int i = 0; i < KwotyReplik->GetCount(); ++i) {
+      auto* wewn = static_cast<TVelPointerIndex*>(KwotyReplik->GetPointers(i));
+      if (!wewn) continue;
+      for (int j = 0; j < wewn->GetCount(); ++j) delete static_cast<double*>(wewn->GetPointers(j));
+      delete wewn;
+    }
+    KwotyReplik->Clear();
+  }
+}
+
+void TFCPeltBase::WyczyscParametryWydruku() {
+  for (TORXParam* p : ParametryWydruku) delete p;
+  ParametryWydruku.clear();
+}
+
+void TFCPeltBase::ZamknijPliki() {
+  delete PlikEksportu;
+  PlikEksportu = nullptr;
+  delete PlikArchiwum;
+  PlikArchiwum = nullptr;
+}
+
+// ---------------------------------------------------------------- command bar
+
+void TFCPeltBase::MStatusButtonBarButtonClick(TMStatusButtonBar*, TMStatusButton* Button, bool& Handled) {
+  Handled = true;
+  if (!Button) return;
+  if (TMStatusButton::IsTheSameName(Button->GetName(), "Wyjscie"))
+    Close();
+  else if (TMStatusButton::IsTheSameName(Button->GetName(), "Konfig"))
+    ZapiszKonfig();
+  else if (TMStatusButton::IsTheSameName(Button->GetName(), "Eksport"))
+    Eksport();
+}
+
+// ---------------------------------------------------------------- the export run
+
+bool TFCPeltBase::WybierzDokumenty() {
+  Application->MessageBox("Nie wybrano żadnego dokumentu do rozliczenia", "Eksport zobowiązań",
+                          MB_OK | MB_ICONINFORMATION);
+  return false;
+}
+
+bool TFCPeltBase::ZmienKwoty() { return false; }
+
+void TFCPeltBase::GromadzDokumenty(TFmTRVProgress*) {}
+
+void TFCPeltBase::GromadzRepliki(TFmTRVProgress*) {}
+
+void TFCPeltBase::Eksport() {
+  // 1. The documents of the run.
+  if (!WybierzDokumenty()) return;
+  // 2. The archive folder.
+  AnsiString katalogArchiwum;
+  KatalogArchiwum(katalogArchiwum);
+  // 3. The run parameters.
+  WyczyscParametryWydruku();
+  ZbierzParametryWydruku();
+  // 4. The amounts to pay.
+  if (!ZmienKwoty()) return;
+  TVelPointerIndex* kwoty = Repliki ? KwotyReplik : KwotyDokumentow;
+  if (!kwoty || kwoty->GetIsEmpty()) return;
+  // 5. The export file; from here on the options are saved.
+  if (!OtworzPlikEksportu(katalogArchiwum)) {
+    ZapiszKonfig();
+    return;
+  }
+  // The files are closed on every way out.
+  struct Zamykanie {
+    TFCPeltBase* forma;
+    ~Zamykanie() { forma->ZamknijPliki(); }
+  } zamykanie{this};
+  // 6. Gathering per contractor.
+  const bool repliki = Repliki;
+  bool zebrano = UruchomZPostepem(Wykazy, true, nullptr, [this, repliki](TFmTRVProgress* okno) {
+    if (repliki)
+      GromadzRepliki(okno);
+    else
+      GromadzDokumenty(okno);
+  });
+  if (!zebrano) return;
+  // 7. The export operation.
+  const bool laczac = CBLaczZobowDostawcy->GetChecked();
+  bool wyeksportowano = UruchomZPostepem(Wykazy, true, nullptr, [this, repliki, laczac](TFmTRVProgress* okno) {
+    if (laczac && repliki)
+      EksportujReplikiLaczac(okno);
+    else if (laczac)
+      EksportujLaczac(okno);
+    else if (repliki)
+      EksportujRepliki(okno);
+    else
+      EksportujPojedynczo(okno);
+  });
+  if (wyeksportowano) Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+  // 8. Whatever is still open is closed.
+  ZamknijPliki();
+  // 9. The options of the run.
+  ZapiszKonfig();
+}
+
+// ---------------------------------------------------------------- run parameters
+
+void TFCPeltBase::ZbierzParametryWydruku() {
+  const int ilosc = FiltrFormPlatnosci.GetIloscSkladnikow();
+  AnsiString formy;
+  int wybrane = 0;
+  for (int i = 0; i < ilosc; ++i) {
+    int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
+    if (FiltrFormPlatnosci.GetStan(id) == 0) continue;
+    if (wybrane++) formy += ", ";
+    formy += FiltrFormPlatnosci.GetNazwe(id);
+  }
+  const bool wszystkie = ilosc > 0 && wybrane == ilosc;
+  ParametryWydruku.push_back(new TORXParam(GBFormyPlatnosci->GetCaption(), wszystkie ? "<wszystkie>" : formy,
+                                           !wszystkie && wybrane > 3 ? 1 : 0));
+  ParametryWydruku.push_back(
+      new TORXParam("Rozliczanie:", Repliki ? "replik dokumentów ze sklepów" : "własnych dokumentów centrali"));
+  ParametryWydruku.push_back(
+      new TORXParam(CBLaczZobowDostawcy->GetCaption(), CBLaczZobowDostawcy->GetChecked() ? "Tak" : "Nie"));
+}
+
+// ---------------------------------------------------------------- settings
+
+void TFCPeltBase::WypelnijFormyPlatnosci() {
+  FiltrFormPlatnosci.Wyczysc();
+  std::unique_ptr<TTRVFormyPlatnosci> formy = std::make_unique<TTRVFormyPlatnosci>(Wykazy);
+  formy->Wczytaj();
+  FiltrFormPlatnosci.SetPrefiksKlucza("FormyPlatDunmo_");
+  FiltrFormPlatnosci.DodajStan(0, "Pomiń", "Pomiń");
+  FiltrFormPlatnosci.DodajStan(1, "Uwzględnij", "Uwzględnij");
+  FiltrFormPlatnosci.UstawStanDomyslny(0);
+  for (int kod = 0; kod < formy->GetIlosc(); ++kod)
+    FiltrFormPlatnosci.DodajSkladnik(kod, 0, kod == 1 ? 1 : 0, "FPL_" + IntToStr(kod), formy->GetNazwe(kod));
+  EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
+}
+
+void TFCPeltBase::ZapiszUstawienia(TMConfig* zbior) {
+  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
+    TMCfgParam* p = zbior->GetParams()->Add();
+    p->SetName(nazwa);
+    p->SetValue(wartosc);
+  };
+  auto stan = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "1" : "0"); };
+
+  AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
+  EdPlikEksportu->SetText(plik);
+  if (plik.find('.') == std::string::npos) EdPlikEksportu->SetText(plik + ".pli");
+  dodaj("ParNazwaPliku", EdPlikEksportu->GetText());
+  dodaj("ParEksportDir", EdKatalogWymiany->GetText());
+  dodaj("ParLaczZobowDostawcy", stan(CBLaczZobowDostawcy));
+  dodaj("ParRozliczWyslane", stan(CBRozliczWyslane));
+  dodaj("ParKompensaty", stan(CBKompensaty));
+  dodaj("ParPolskieZnaki", IntToStr(CBPolskieZnaki->GetItemIndex()));
+  dodaj("ParDataZDok", stan(CBDataZDokumentu));
+  dodaj("ParDataZPrzelewu", stan(CBDataZPrzelewu));
+  dodaj("ParWPoluTrescSekB", stan(CBWPoluTrescCzescBNumeruDok));
+  for (int i = 0; i < FiltrFormPlatnosci.GetIloscSkladnikow(); ++i) {
+    int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
+    dodaj(FiltrFormPlatnosci.GetPrefiksKlucza() + FiltrFormPlatnosci.GetKlucz(id),
+          IntToStr(FiltrFormPlatnosci.GetStan(id)));
+  }
+}
+
+void TFCPeltBase::WczytajUstawienia(TMConfig* zbior) {
+  // A key applies only when the head office did not mark it.
+  auto param = [zbior](const char* nazwa) -> TMCfgParam* {
+    TMCfgParam* p = zbior->ParamByName(nazwa);
+    return p->Tag == 0 ? p : nullptr;
+  };
+  auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
+    if (TMCfgParam* p = param(nazwa)) c->SetChecked(StrToInt(Trim(p->GetValue())) != 0);
+  };
+  try {
+    if (TMCfgParam* p = param("ParPolskieZnaki")) CBPolskieZnaki->SetItemIndex(StrToInt(Trim(p->GetValue())));
+    zaznacz("ParLaczZobowDostawcy", CBLaczZobowDostawcy);
+    zaznacz("ParRozliczWyslane", CBRozliczWyslane);
+    zaznacz("ParKompensaty", CBKompensaty);
+    if (TMCfgParam* p = param("ParEksportDir")) EdKatalogWymiany->SetText(p->GetValue());
+    if (TMCfgParam* p = param("ParNazwaPliku")) EdPlikEksportu->SetText(p->GetValue());
+    zaznacz("ParDataZDok", CBDataZDokumentu);
+    zaznacz("ParDataZPrzelewu", CBDataZPrzelewu);
+    EdPlikEksportu->SetText(NazwaPlikuZeSciezki(EdPlikEksportu->GetText()));
+    if (TMCfgParam* p = param("ParPolskieZnaki")) {
+      int kod = StrToInt(Trim(p->GetValue()));
+      if (kod >= 0 && kod <= 3) KodDocelowy = static_cast<unsigned char>(kod);
+    }
+    zaznacz("ParWPoluTrescSekB", CBWPoluTrescCzescBNumeruDok);
+    for (int i = 0; i < FiltrFormPlatnosci.GetIloscSkladnikow(); ++i) {
+      int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
+      AnsiString klucz = FiltrFormPlatnosci.GetKlucz(id);
+      TMCfgParam* p = zbior->FindParam(FiltrFormPlatnosci.GetPrefiksKlucza() + klucz);
+      int stan = p ? StrToIntDef(Trim(p->GetValue()), -99) : -99;
+      if (stan < 0 || stan >= FiltrFormPlatnosci.GetIloscStanow()) stan = FiltrFormPlatnosci.GetStanDomyslnySkladnika(id);
+      FiltrFormPlatnosci.UstawStanWgKlucza(klucz, stan);
+    }
+    EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
+  } catch (const EAbort&) {
+    throw;
+  } catch (...) {
+    // A missing key or an unreadable value ends the reading; what was set stays.
+  }
+}
+
+void TFCPeltBase::ZapiszKonfig() {
+  auto zbior = std::make_unique<TMConfig>();
+  ZapiszUstawienia(zbior.get());
+  if (!Baza) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
+  Baza->ZapiszKonfiguracje(zbior.get(), NazwaKonfiguracji);
+}
+
+// ---------------------------------------------------------------- option handlers
+
+void TFCPeltBase::SBKatalogWymianyClick(TObject*) {
+  auto okno = std::make_unique<TFrmDirBox>(nullptr);
+  okno->EdtDir->SetText(EdKatalogWymiany->GetText());
+  if (okno->ShowModal() == mrOk) EdKatalogWymiany->SetText(okno->DirListBox->GetDirectory());
+}
+
+void TFCPeltBase::SBPlikEksportuClick(TObject*) {
+  SaveDialog->SetFileName(EdPlikEksportu->GetText());
+  SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
+  if (!SaveDialog->Execute()) return;
+  const AnsiString sciezka = SaveDialog->GetFileName();
+  EdPlikEksportu->SetText(NazwaPlikuZeSciezki(sciezka));
+  EdKatalogWymiany->SetText(BezKoncowegoSeparatora(KatalogZeSciezki(sciezka)));
+}
+
+void TFCPeltBase::CBPolskieZnakiChange(TObject*) {
+  const int indeks = CBPolskieZnaki->GetItemIndex();
+  if (indeks < 0) return;
+  KodDocelowy = static_cast<unsigned char>(indeks);
+  // The own firm is registered again as the payer here, in the new code page.
+}
+
+void TFCPeltBase::EdKatalogWymianyChange(TObject*) {
+  const AnsiString tekst = EdKatalogWymiany->GetText();
+  if (!tekst.empty() && tekst.back() == '/') EdKatalogWymiany->SetText(tekst.substr(0, tekst.size() - 1));
+}
+
+void TFCPeltBase::CBDataZDokumentuClick(TObject*) { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
+
+void TFCPeltBase::CBDataZPrzelewuClick(TObject*) { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
+
+void TFCPeltBase::SbFormyPlatnosciClick(TObject*) {
+  PokazWyborSkladnikow(FiltrFormPlatnosci);
+  EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
+}
+
+// ---------------------------------------------------------------- export file
+
+void TFCPeltBase::KatalogArchiwum(AnsiString& katalog) { katalog.clear(); }
+
+void TFCPeltBase::NazwaPlikuArchiwum(AnsiString&) {}
+
+bool TFCPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum) {
+  const AnsiString nazwaPierwotna = EdPlikEksportu->GetText();
+  std::unique_ptr<TMFile> eksport, archiwum;
+  try {
+    EdKatalogWymiany->SetText(BezKoncowegoSeparatora(EdKatalogWymiany->GetText()));
+    SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
+    SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
+    if (!SaveDialog->Execute()) return false;
+    AnsiString sciezka = SaveDialog->GetFileName();
+    // The default extension from the dialog's filter ("*.pli)|" gives "pli").
+    const AnsiString filtr = SaveDialog->GetFilter();
+    AnsiString rozszerzenie;
+    if (size_t p = filtr.find("*."); p != std::string::npos) {
+      size_t k = filtr.find(")|");
+      if (k != std::string::npos && k > p + 2) rozszerzenie = filtr.substr(p + 2, k - p - 2);
+    }
+    const AnsiString nazwa = NazwaPlikuZeSciezki(sciezka);
+    const size_t kropka = nazwa.find_last_of('.');
+    if (kropka == std::string::npos)
+      sciezka += "." + rozszerzenie;
+    else if (kropka == nazwa.size() - 1)
+      sciezka += rozszerzenie;
+    // The question is about the file that will be written.
+    if (FileExists(sciezka)) {
+      if (Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
+        return false;
+      std::filesystem::remove(std::string(sciezka));
+    }
+    EdPlikEksportu->SetText(NazwaPlikuZeSciezki(sciezka));
+
+    eksport = std::make_unique<TMFile>();
+    eksport->SetPath(sciezka);
+    eksport->SetReadOnly(false);
+    eksport->Open();
+    eksport->SetPointer(0);
+
+    if (!katalogArchiwum.empty()) {
+      AnsiString nazwaArchiwum = nazwaPierwotna;
+      NazwaPlikuArchiwum(nazwaArchiwum);
+      const AnsiString katalogWymiany = EdKatalogWymiany->GetText();
+      AnsiString sciezkaArchiwum;
+      std::error_code blad;
+      if (katalogArchiwum == katalogWymiany)
+        sciezkaArchiwum = katalogArchiwum + "/Arch_" + nazwaArchiwum;
+      else if (DirectoryExists(katalogArchiwum))
+        sciezkaArchiwum = katalogArchiwum + "/" + nazwaArchiwum;
+      else if (std::filesystem::create_directories(std::string(katalogArchiwum), blad) && !blad)
+        sciezkaArchiwum = katalogArchiwum + "/" + nazwaArchiwum;
+      else {
+        Application->MessageBox("Błąd tworzenia folderu archiwum " + katalogArchiwum +
+                                    "\narchiwa zostaną zapisane do: " + katalogWymiany,
+                                "Informacja", MB_OK);
+        sciezkaArchiwum = katalogWymiany + "/Arch_" + nazwaArchiwum;
+      }
+      archiwum = std::make_unique<TMFile>();
+      archiwum->SetPath(sciezkaArchiwum);
+      archiwum->SetReadOnly(false);
+      archiwum->Open();
+      archiwum->SetPointer(0);
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
+                                "\nByć może plik jest używany przez inną aplikację.",
+                            "UWAGA", MB_OK);
+    return false;
+  }
+  ZamknijPliki();
+  PlikEksportu = eksport.release();
+  PlikArchiwum = archiwum.release();
+  return true;
+}
+
+void TFCPeltBase::RozwinDateCzas(AnsiString& nazwa) {
+  int rok, miesiac, dzien, godzina, minuta, sekunda, ms;
+  DecodeDateTime(Now(), rok, miesiac, dzien, godzina, minuta, sekunda, ms);
+  ZastapZnacznik("YYYY", static_cast<short>(rok), nazwa);
+  ZastapZnacznik("YY", static_cast<short>(rok % 100), nazwa);
+  ZastapZnacznik("MM", static_cast<short>(miesiac), nazwa);
+  ZastapZnacznik("DD", static_cast<short>(dzien), nazwa);
+  ZastapZnacznik("hh", static_cast<short>(godzina), nazwa);
+  ZastapZnacznik("mm", static_cast<short>(minuta), nazwa);
+  ZastapZnacznik("ss", static_cast<short>(sekunda), nazwa);
+}
+
+bool TFCPeltBase::ZastapZnacznik(const AnsiString& znacznik, short liczba, AnsiString& nazwa) {
+  const size_t n = nazwa.size(), d = znacznik.size();
+  if (d == 0 || n < d + 2) return false;
+  // The last occurrence that touches neither the first nor the last character.
+  size_t p = std::string::npos;
+  for (size_t i = n - 1 - d; i >= 1; --i)
+    if (nazwa.compare(i, d, znacznik) == 0) {
+      p = i;
+      break;
+    }
+  if (p == std::string::npos) return false;
+  while (p + d < n && nazwa[p + d] == znacznik[0] && n - p - 1 >= 4) ++p;
+  const AnsiString liczbaTekst = liczba >= 0 && liczba < 10 ? "0" + IntToStr(liczba) : IntToStr(liczba);
+  nazwa.replace(p, std::min(d, n - p), liczbaTekst);
+  return true;
+}

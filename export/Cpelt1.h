@@ -1,0 +1,225 @@
+#pragma once
+// TFCPeltBase: the export base form of the payment export. It holds the
+// option panel, the command bar, the settings kept under the edition's
+// configuration name, the export file with its archive copy and the export
+// run from the button "Eksport" to the closing message. The steps of a run
+// are virtual operations, so an edition and the later steps plug in.
+#include "controls/Cfgparam.h"
+#include "export/Cpelt1Lista.h"
+#include "framework/Kskladn.h"
+#include "qx7tools/Velcont.h"
+#include "vcl/core/Classes.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/ui/Buttons.h"
+#include "vcl/ui/Dialogs.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <vector>
+
+class TDmTRVWDWykazy;
+class TFmTRVProgress;
+class TKMQuery;
+class TMExeVersion;
+class TMFile;
+class TMStatusButton;
+class TMStatusButtonBar;
+class TTRVBazaDanych;
+
+// A date picker: the date as a short date with a drop-down calendar.
+class TDateTimePicker : public TWinControl {
+public:
+  explicit TDateTimePicker(TComponent* AOwner);
+  // The date without the time of day.
+  TDateTime GetDate() const { return date_; }
+  void SetDate(TDateTime v);
+
+  TNotifyEvent OnChange;
+
+protected:
+  QWidget* CreateWidget(QWidget* parentWidget) override;
+  void SyncWidget() override;
+
+private:
+  TDateTime date_ = 0;
+  bool pushing_ = false;
+};
+
+// The program's exception dialog: while used, every exception shown goes to
+// a message box with its title, message and description.
+class TMExceptionDialog : public TComponent {
+public:
+  explicit TMExceptionDialog(TComponent* AOwner) : TComponent(AOwner) {}
+  ~TMExceptionDialog() override;
+  bool GetUsed() const { return used_; }
+  void SetUsed(bool v);
+
+private:
+  bool used_ = false;
+};
+
+// One option of an export run for the printouts: caption and value; Dluga
+// marks a long value.
+class TORXParam {
+public:
+  TORXParam(const AnsiString& nazwa, const AnsiString& wartosc) : Nazwa(nazwa), Wartosc(wartosc) {}
+  TORXParam(const AnsiString& nazwa, const AnsiString& wartosc, int dluga)
+      : Nazwa(nazwa), Wartosc(wartosc), Dluga(dluga) {}
+  AnsiString Nazwa;
+  AnsiString Wartosc;
+  int Dluga = 0;
+};
+
+class TFCPeltBase : public TForm {
+public:
+  TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
+  ~TFCPeltBase() override;
+
+  // ---- controls
+  TPanel* Panel1 = nullptr;
+  TPanel* PanLaczZobow = nullptr;
+  TCheckBox* CBLaczZobowDostawcy = nullptr;
+  TPanel* PanRozlicz = nullptr;
+  TCheckBox* CBRozliczWyslane = nullptr;
+  TPanel* PanKompensaty = nullptr;
+  TCheckBox* CBKompensaty = nullptr;
+  TPanel* PanPlikuEksp = nullptr;
+  TLabel* Label1 = nullptr;
+  TEdit* EdKatalogWymiany = nullptr;
+  TSpeedButton* SBKatalogWymiany = nullptr;
+  TLabel* Label2 = nullptr;
+  TEdit* EdPlikEksportu = nullptr;
+  TSpeedButton* SBPlikEksportu = nullptr;
+  TLabel* Label3 = nullptr;
+  TComboBox* CBPolskieZnaki = nullptr;
+  TGroupBox* GBFormyPlatnosci = nullptr;
+  TEdit* EdFormyPlatnosci = nullptr;
+  TSpeedButton* SbFormyPlatnosci = nullptr;
+  TGroupBox* GBDataPlatnosci = nullptr;
+  TCheckBox* CBDataZDokumentu = nullptr;
+  TLabel* Label4 = nullptr;
+  TDateTimePicker* DateTimePicker = nullptr;
+  TGroupBox* GBDataRozliczeniaDok = nullptr;
+  TDateTimePicker* DateTimePicker1 = nullptr;
+  TLabel* Label5 = nullptr;
+  TCheckBox* CBDataZPrzelewu = nullptr;
+  TGroupBox* CBPoleTresc = nullptr;
+  TCheckBox* CBWPoluTrescCzescBNumeruDok = nullptr;
+  TMStatusButtonBar* MStatusButtonBar = nullptr;
+  TMExeVersion* ExeVersion = nullptr;
+  TSaveDialog* SaveDialog = nullptr;
+
+  // ---- fields of the form and of the current run
+  // Shared query bound to the connection (the edition's first show makes it); owned.
+  TKMQuery* Zapytanie = nullptr;
+  // The run parameters for printouts; owns the pairs.
+  std::vector<TORXParam*> ParametryWydruku;
+  // Source of the current run: false own central documents, true shop replicas.
+  bool Repliki = false;
+  AnsiString NazwaKonfiguracji;
+  // Code pages: of the database texts (always 0, Windows) and of the export
+  // file (the index of CBPolskieZnaki).
+  unsigned char KodZrodlowy = 0;
+  unsigned char KodDocelowy = 1;
+  AnsiString LiniaOdbiorcy1, LiniaOdbiorcy2, LiniaOdbiorcy3, LiniaOdbiorcy4;
+  // Contractors of the run; index i is index i of ListyFaktur and ListyKorekt.
+  TVelSetOfIntegers Kontrahenci{100};
+  TVelSetOfIntegers WybraneDokumenty{100};
+  TVelSetOfCoords WybraneRepliki{200};
+  // DokId -> new double (grosze); owns the values.
+  TVelPointerIndex* KwotyDokumentow = nullptr;
+  // SklepId -> new TVelPointerIndex (SklepDokId -> new double); owns both.
+  TVelPointerIndex* KwotyReplik = nullptr;
+  // Per contractor of Kontrahenci; null before the first gathering; own the lists.
+  std::vector<TListaDokumentow*>* ListyFaktur = nullptr;
+  std::vector<TListaDokumentow*>* ListyKorekt = nullptr;
+  // The lists of the contractor being processed; not owned.
+  TListaDokumentow* Faktury = nullptr;
+  TListaDokumentow* Korekty = nullptr;
+  // Open only during a run; owned.
+  TMFile* PlikEksportu = nullptr;
+  TMFile* PlikArchiwum = nullptr;
+  TLkSkladniki FiltrFormPlatnosci;
+  // Database and context objects (the edition's first show makes them); owned.
+  TTRVBazaDanych* Baza = nullptr;
+  TDmTRVWDWykazy* Wykazy = nullptr;
+
+  // ---- virtual operations
+  // Appends the option keys to the set.
+  virtual void ZapiszUstawienia(TMConfig* zbior);
+  // Puts the set's values into the controls; an error ends the reading quietly.
+  virtual void WczytajUstawienia(TMConfig* zbior);
+  // The archive folder of a run; empty: no archive copy.
+  virtual void KatalogArchiwum(AnsiString& katalog);
+  // The archive copy's name made from the export file's name.
+  virtual void NazwaPlikuArchiwum(AnsiString& nazwa);
+  // Asks for the export file and opens it with its archive copy; false when
+  // nothing is to be written.
+  virtual bool OtworzPlikEksportu(const AnsiString& katalogArchiwum);
+  // The edition's defaults in the controls.
+  virtual void UstawDomyslne() = 0;
+  // Declared for the editions; the export run never calls it.
+  virtual void RozliczDokument() {}
+  // The export operations, run on the progress service's worker thread.
+  virtual void EksportujPojedynczo(TFmTRVProgress* okno) = 0;
+  virtual void EksportujLaczac(TFmTRVProgress* okno) = 0;
+  virtual void EksportujRepliki(TFmTRVProgress* okno) = 0;
+  virtual void EksportujReplikiLaczac(TFmTRVProgress* okno) = 0;
+  // Appends the run parameters for printouts.
+  virtual void ZbierzParametryWydruku();
+  virtual bool KontoZeSklepu() { return false; }
+  virtual bool AdresZeSklepu() { return false; }
+  virtual bool KontoUznawaneZReplik() { return false; }
+
+  // ---- the steps of a run that the selection, amounts and gathering supply
+  // Asks for the source, the supplier and the documents; fills
+  // WybraneDokumenty or WybraneRepliki. True when documents were marked.
+  virtual bool WybierzDokumenty();
+  // The amounts to pay of the marked documents into KwotyReplik or
+  // KwotyDokumentow (by Repliki); false ends the run silently.
+  virtual bool ZmienKwoty();
+  // Gathering per contractor into ListyFaktur and ListyKorekt (worker thread).
+  virtual void GromadzDokumenty(TFmTRVProgress* okno);
+  virtual void GromadzRepliki(TFmTRVProgress* okno);
+
+  // ---- operations
+  // The export run of the button "Eksport".
+  void Eksport();
+  // Saves the options in the database under NazwaKonfiguracji.
+  void ZapiszKonfig();
+  // Rebuilds the payment-form filter from the database's payment forms.
+  void WypelnijFormyPlatnosci();
+  void WyczyscParametryWydruku();
+  // Closes and frees the export file and its archive copy.
+  void ZamknijPliki();
+  // Frees the gathered lists with their records.
+  void ZwolnijListy();
+  // Empties both amount indexes and frees what they hold.
+  void WyczyscKwoty();
+  // Expands the date and time tokens in a name.
+  void RozwinDateCzas(AnsiString& nazwa);
+  // Replaces one occurrence of a token by a two-digit number.
+  static bool ZastapZnacznik(const AnsiString& znacznik, short liczba, AnsiString& nazwa);
+
+  // ---- handlers
+  void MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* Button, bool& Handled);
+  void SBKatalogWymianyClick(TObject* Sender);
+  void SBPlikEksportuClick(TObject* Sender);
+  void CBPolskieZnakiChange(TObject* Sender);
+  void EdKatalogWymianyChange(TObject* Sender);
+  void CBDataZDokumentuClick(TObject* Sender);
+  void CBDataZPrzelewuClick(TObject* Sender);
+  void SbFormyPlatnosciClick(TObject* Sender);
+
+protected:
+  // Sizes the window to hold the option panel and the command bar.
+  void DopasujWysokosc();
+  // The folder part of the export folder field, for joining with a name.
+  static AnsiString BezKoncowegoSeparatora(const AnsiString& katalog);
+};
+
+// The file-name part of a path.
+AnsiString NazwaPlikuZeSciezki(const AnsiString& sciezka);
+// The folder part of a path, without its trailing separator.
+AnsiString KatalogZeSciezki(const AnsiString& sciezka);
