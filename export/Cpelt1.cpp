@@ -579,7 +579,8 @@ void TFCPeltBase::CBPolskieZnakiChange(TObject*) {
   const int indeks = CBPolskieZnaki->GetItemIndex();
   if (indeks < 0) return;
   KodDocelowy = static_cast<unsigned char>(indeks);
-  // The own firm is registered again as the payer here, in the new code page.
+  // The firm's lines follow the new code page.
+  DodajDanePlatnikaFirmy();
 }
 
 void TFCPeltBase::EdKatalogWymianyChange(TObject*) {
@@ -703,4 +704,45 @@ bool TFCPeltBase::ZastapZnacznik(const AnsiString& znacznik, short liczba, AnsiS
   const AnsiString liczbaTekst = liczba >= 0 && liczba < 10 ? "0" + IntToStr(liczba) : IntToStr(liczba);
   nazwa.replace(p, std::min(d, n - p), liczbaTekst);
   return true;
+}
+
+// ---------------------------------------------------------------- payers
+
+bool TFCPeltBase::DodajDanePlatnika(int sklepId, const AnsiString& nazwa1, const AnsiString& nazwa2,
+                                    const AnsiString& ulica, const AnsiString& kod, const AnsiString& miasto,
+                                    const AnsiString& konto, bool komunikaty) {
+  TOpcjePlatnikow opcje;
+  opcje.KodZrodlowy = KodZrodlowy;
+  opcje.KodDocelowy = KodDocelowy;
+  opcje.Rozbij = [this](const AnsiString& k, AnsiString& numerBanku, AnsiString& rachunek) {
+    RozbijKonto(k, numerBanku, rachunek);
+  };
+  UstawKomunikatyAplikacji(opcje);
+  return ::DodajDanePlatnika(DanePlatnikow, opcje, sklepId, nazwa1, nazwa2, ulica, kod, miasto, konto, komunikaty);
+}
+
+void TFCPeltBase::RozbijKonto(const AnsiString& konto, AnsiString& numerBanku, AnsiString& rachunek) {
+  ::RozbijKonto(konto, numerBanku, rachunek);
+}
+
+AnsiString TFCPeltBase::SekcjaBNumeru(TTRVDokumentNumerowany* dokument) {
+  return ::SekcjaBNumeru(dokument, Wykazy->Baza);
+}
+
+namespace {
+TDodajDanePlatnikaFn Rejestracja(TFCPeltBase* forma) {
+  return [forma](int sklepId, const AnsiString& nazwa1, const AnsiString& nazwa2, const AnsiString& ulica,
+                 const AnsiString& kod, const AnsiString& miasto, const AnsiString& konto, bool komunikaty) {
+    return forma->DodajDanePlatnika(sklepId, nazwa1, nazwa2, ulica, kod, miasto, konto, komunikaty);
+  };
+}
+}  // namespace
+
+void TFCPeltBase::DodajDanePlatnikaFirmy() {
+  if (!Wykazy) return;
+  ::DodajDanePlatnikaFirmy(Wykazy, Rejestracja(this));
+}
+
+bool TFCPeltBase::WczytajDaneSklepow() {
+  return ::WczytajDaneSklepow(DanePlatnikow, Wykazy, KontoZeSklepu(), Rejestracja(this));
 }

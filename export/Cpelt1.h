@@ -6,6 +6,7 @@
 // are virtual operations, so an edition and the later steps plug in.
 #include "controls/Cfgparam.h"
 #include "export/Cpelt1Lista.h"
+#include "export/Cpelt1Platnik.h"
 #include "framework/Kskladn.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
@@ -141,6 +142,8 @@ public:
   TMFile* PlikEksportu = nullptr;
   TMFile* PlikArchiwum = nullptr;
   TLkSkladniki FiltrFormPlatnosci;
+  // Payers by SklepId, -1 the own firm.
+  TDanePlatnikow DanePlatnikow;
   // Database and context objects (the edition's first show makes them); owned.
   TTRVBazaDanych* Baza = nullptr;
   TDmTRVWDWykazy* Wykazy = nullptr;
@@ -168,6 +171,15 @@ public:
   virtual void EksportujReplikiLaczac(TFmTRVProgress* okno) = 0;
   // Appends the run parameters for printouts.
   virtual void ZbierzParametryWydruku();
+  // Registers one payer in DanePlatnikow; false when the user chose to stop
+  // or the account could not be split.
+  virtual bool DodajDanePlatnika(int sklepId, const AnsiString& nazwa1, const AnsiString& nazwa2,
+                                 const AnsiString& ulica, const AnsiString& kod, const AnsiString& miasto,
+                                 const AnsiString& konto, bool komunikaty);
+  // Splits an account into the bank sort code and the account.
+  virtual void RozbijKonto(const AnsiString& konto, AnsiString& numerBanku, AnsiString& rachunek);
+  // The transfer title from the free part of a central document's number.
+  virtual AnsiString SekcjaBNumeru(TTRVDokumentNumerowany* dokument);
   virtual bool KontoZeSklepu() { return false; }
   virtual bool AdresZeSklepu() { return false; }
   virtual bool KontoUznawaneZReplik() { return false; }
@@ -184,6 +196,11 @@ public:
   virtual void GromadzRepliki(TFmTRVProgress* okno);
 
   // ---- operations
+  // Registers the own firm as the payer -1 from the firm's settings.
+  void DodajDanePlatnikaFirmy();
+  // Registers the own firm and every shop as payers; false when the user
+  // chose to stop.
+  bool WczytajDaneSklepow();
   // The export run of the button "Eksport".
   void Eksport();
   // Saves the options in the database under NazwaKonfiguracji.

@@ -117,8 +117,10 @@ bool DodajDanePlatnika(TDanePlatnikow& dane, const TOpcjePlatnikow& opcje, int s
     linia2 = u8::Mid(a, kDlugoscLinii, 34);
     if (!b.empty()) linia2 += " " + b;
   }
-  e.Nazwa1 = Konwertuj(linia1, opcje);
-  e.Nazwa2 = Konwertuj(u8::Left(linia2, kDlugoscLinii), opcje);
+  e.Tekst.Nazwa1 = linia1;
+  e.Tekst.Nazwa2 = u8::Left(linia2, kDlugoscLinii);
+  e.Nazwa1 = Konwertuj(e.Tekst.Nazwa1, opcje);
+  e.Nazwa2 = Konwertuj(e.Tekst.Nazwa2, opcje);
 
   // Street, and its overflow in front of the postcode and city.
   const AnsiString s = Oczyszczony(ulica);
@@ -132,8 +134,10 @@ bool DodajDanePlatnika(TDanePlatnikow& dane, const TOpcjePlatnikow& opcje, int s
   const AnsiString k = Oczyszczony(kod);
   if (!k.empty()) kodMiasto += k + " ";
   kodMiasto += Oczyszczony(miasto);
-  e.Ulica = Konwertuj(ulicaLinia, opcje);
-  e.KodMiasto = Konwertuj(u8::Left(kodMiasto, kDlugoscLinii), opcje);
+  e.Tekst.Ulica = ulicaLinia;
+  e.Tekst.KodMiasto = u8::Left(kodMiasto, kDlugoscLinii);
+  e.Ulica = Konwertuj(e.Tekst.Ulica, opcje);
+  e.KodMiasto = Konwertuj(e.Tekst.KodMiasto, opcje);
 
   try {
     AnsiString numerBanku, rachunek;

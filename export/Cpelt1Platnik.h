@@ -23,6 +23,11 @@ struct TDaneSklepu {
   AnsiString KodMiasto;  // at most 35 characters
   AnsiString NumerBanku;
   AnsiString Konto;
+  // The four lines above in the system's own text, for what is stored in
+  // the database (the texts of a settling payment document).
+  struct {
+    AnsiString Nazwa1, Nazwa2, Ulica, KodMiasto;
+  } Tekst;
   void Wyczysc();
 };
 

@@ -102,8 +102,7 @@ void TFrmMain::FormShow(TObject*) {
       const AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
       EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
     }
-    // The firm's Nazwa1, Nazwa2, Ulica, Kod, Miasto and Konto (settings 209 to
-    // 213 and 218) are registered here as the payer of SklepId -1.
+    DodajDanePlatnikaFirmy();
   } catch (const EAbort&) {
   } catch (const std::exception& e) {
     EMException::ShowExceptionNow(&e);

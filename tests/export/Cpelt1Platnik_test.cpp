@@ -197,7 +197,7 @@ TEST_F(Platnicy, AShopAccountNotOf26CharactersIsAskedAbout) {
 }
 
 TEST(TDaneSklepu, WyczyscEmptiesEveryText) {
-  TDaneSklepu d{"a", "b", "c", "d", "e", "f"};
+  TDaneSklepu d{"a", "b", "c", "d", "e", "f", {}};
   d.Wyczysc();
   EXPECT_EQ(d.Nazwa1 + d.Nazwa2 + d.Ulica + d.KodMiasto + d.NumerBanku + d.Konto, "");
 }
@@ -390,3 +390,16 @@ TEST(KomunikatyAplikacji, PokazAndPytajAreMessageBoxes) {
 }
 
 }  // namespace
+
+TEST(TDaneSklepu, TheLinesAreKeptInTheSystemsOwnTextBesideTheFilesCodePage) {
+  TDanePlatnikow dane;
+  TOpcjePlatnikow opcje;
+  opcje.KodDocelowy = 1;
+  ASSERT_TRUE(DodajDanePlatnika(dane, opcje, 5, "Sklep \"Łódź\"", "", "ul. Żółta 1", "90-001", "Łódź",
+                                "61109010140000071219812874", false));
+  const TDaneSklepu& d = dane.at(5);
+  EXPECT_EQ(d.Tekst.Nazwa1, "Sklep 'Łódź'");
+  EXPECT_EQ(d.Tekst.Ulica, "ul. Żółta 1");
+  EXPECT_EQ(d.Tekst.KodMiasto, "90-001 Łódź");
+  EXPECT_NE(d.Nazwa1, d.Tekst.Nazwa1);  // Latin II bytes in the file's copy
+}

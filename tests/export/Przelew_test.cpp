@@ -74,8 +74,8 @@ TEST(ZbudujPrzelew, TitlesAreCleanedAndLaidOut) {
 
 TEST(ZbudujPrzelew, ThePayerOfAReplicaByTheShopOptions) {
   TDanePlatnikow dane;
-  dane[-1] = {"Firma", "F2", "ul. F", "00-001 F", "11111111", "01111111110000000000000000"};
-  dane[5] = {"Sklep 5", "S2", "ul. S", "55-555 S", "55555555", "05555555550000000000000000"};
+  dane[-1] = {"Firma", "F2", "ul. F", "00-001 F", "11111111", "01111111110000000000000000", {}};
+  dane[5] = {"Sklep 5", "S2", "ul. S", "55-555 S", "55555555", "05555555550000000000000000", {}};
   const std::string poczatek = "110,20240315,100,";
   const std::string kontoFirmy = "11111111,0,\"01111111110000000000000000\",\"\",\"";
   const std::string kontoSklepu = "55555555,0,\"05555555550000000000000000\",\"\",\"";
