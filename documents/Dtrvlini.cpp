@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlirz.h"
+#include "documents/Ftrvlini.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
@@ -38,6 +39,10 @@ TDmTRVListaFakturNierozliczonych::TDmTRVListaFakturNierozliczonych(TComponent* o
   FiltrMagazynuDostepny = true;
   FiltrKontrahenta = -1;
   FiltrKontrahentaDostepny = true;
+}
+
+TFmTRVWykazElementow* TDmTRVListaFakturNierozliczonych::UtworzWykaz(std::uint8_t tryb) {
+  return new TFmTRVWykazFakturNierozliczonych(nullptr, this, tryb);
 }
 
 AnsiString TDmTRVListaFakturNierozliczonych::TerminZDaty(const AnsiString& pole) {

@@ -13,11 +13,8 @@ class TDmTRVListaFakturNierozliczonych : public TDmTRVListaDokumentowBase {
 public:
   TDmTRVListaFakturNierozliczonych(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
-  // The window of this list is not part of this unit.
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override {
-    (void)tryb;
-    return nullptr;
-  }
+  // A TFmTRVWykazFakturNierozliczonych in the mode.
+  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   // In the mark-many mode removes the marks of documents a payment document
   // cannot settle, says how many, and refuses on Cancel.
   bool ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) override;

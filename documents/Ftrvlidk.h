@@ -1,0 +1,121 @@
+#pragma once
+// TFmTRVWykazDokumentowBase: the window of every document list. The plain
+// list window over a TDmTRVListaDokumentowBase whose columns exist, carry
+// titles and start visible as the list says, with a sums row under the grid,
+// the three date ranges of the list kept per user, print titles, kinds and
+// summaries, colour rules of the day-count columns and the caption. It never
+// builds SQL: each refresh tells the list which optional columns and texts
+// are visible, so that the list selects only those.
+#include "documents/Dtrvlidk.h"
+#include "documents/Utrvzdat.h"
+#include "framework/Ftrvwyk1.h"
+
+#include <cstdint>
+#include <vector>
+
+class TMField;
+class TMTextGrid;
+
+// A column of a window's designed header.
+struct TTRVKolumnaWykazu {
+  const char* nazwa;
+  const char* tytul;
+  int szerokosc;
+  TMAlignment wyrownanie;
+  bool widoczna;
+};
+
+class TFmTRVWykazDokumentowBase : public TFmTRVWykazZwykly {
+public:
+  // The window over lista in mode tryb; the list stays the caller's.
+  TFmTRVWykazDokumentowBase(TComponent* owner, TDmTRVListaDokumentowBase* lista, std::uint8_t tryb);
+  ~TFmTRVWykazDokumentowBase() override;
+
+  TDmTRVListaDokumentowBase* GetListaDokumentow() const;
+
+  // The sums row under the data grid, sharing the header.
+  TMTextGrid* GrSumy = nullptr;
+  // Ranges of Data, DataDod and DataPom.
+  TTRVZakresDat Okres{0};
+  TTRVZakresDat OkresDod{1};
+  TTRVZakresDat OkresPom{2};
+
+  // ---- own virtual operations
+  // Which of DoZaplaty, Zaplacono, Pozostalo exist (a non-blank title),
+  // their titles, whether they start visible, and whether Zaplacono stands
+  // before DoZaplaty.
+  virtual void GetKolumnyZaplaty(bool& pokazDoZaplaty, bool& pokazZaplacono, bool& pokazPozostalo,
+                                 AnsiString& tytulDoZaplaty, AnsiString& tytulZaplacono, AnsiString& tytulPozostalo,
+                                 bool& zaplaconoPrzed, bool& aktywne);
+  // Registry sections of the three ranges.
+  virtual void GetSekcjaOkresu(AnsiString& sekcja) { sekcja = "Zwykle"; }
+  virtual void GetSekcjaOkresuDod(AnsiString& sekcja) { sekcja = "ZwykleDod"; }
+  virtual void GetSekcjaOkresuPom(AnsiString& sekcja) { sekcja = "ZwyklePom"; }
+  // The main range offers the payable-until kinds.
+  virtual bool CzyOkresPlatnosci() { return false; }
+  // The contractor columns exist; rodzaj: the kind of contractors listed.
+  virtual bool GetRodzajKontrahentow(std::uint8_t& rodzaj) {
+    rodzaj = 0;
+    return true;
+  }
+  virtual bool CzyKolumnyKasy(std::uint8_t& rodzaj);
+  virtual bool CzyFiltrStanowiska(std::uint8_t& rodzaj);
+  virtual bool CzyRepliki();
+  virtual bool CzyFiltrDatyDod();
+  virtual bool CzyFiltrDatyPom();
+  virtual bool CzyFiltrOpcji();
+  // Numbers of the visible optional columns (the list's Kolumny).
+  virtual TTRVKolumnyDok GetKolumnyZapytania();
+  // Numbers n of the visible "Tekst" + n columns (the list's Teksty).
+  virtual TTRVTekstyDok GetTekstyZapytania();
+
+  // The header has a visible section of that name.
+  bool CzyKolumnaAktywna(AnsiString pole);
+  // Recomputes the sums row; it disappears when no visible column has a sum.
+  void OdswiezSumy(bool poOdswiezeniu);
+  void GrSumyGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrSumyGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BGColor, TColor& FGColor,
+                       bool Highlighted);
+
+  // ---- the framework's operations
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  void WczytajUstawieniaDod(AnsiString klucz) override;
+  void GetIkony(int& obraz, int& maska) override;
+  void UstawTytul(bool pelny) override;
+  bool CzyMoznaSzczegoly() override { return false; }
+  void UstawMenu(bool naWierszu) override;
+  bool GetTytulyWydruku(AnsiString& tytul1, AnsiString& tytul2, AnsiString& nazwa) override;
+  bool KolumnaWydruku(TMSection* kolumna, AnsiString& tytul, std::uint8_t& typ, std::uint8_t& wyrownanie,
+                      std::uint8_t cel) override;
+  bool KolumnaPodsumowania(TMSection* kolumna, AnsiString& tytul, std::uint8_t& typ, std::uint8_t& wyrownanie,
+                           std::uint8_t cel) override;
+  void WartoscKolumnyWydruku(TTRVDaneKolumnyTabeli* dane, AnsiString& tekst, int& calkowita, long double& liczba,
+                             TDateTime& data) override;
+  void PrzedWydrukiem() override;
+  void PoWydruku() override;
+  void Odswiez(bool pozycjonuj) override;
+  bool CzyKolumnaWyszukiwania(AnsiString pole) override;
+  void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
+
+  // At least 620 x 350 pixels.
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
+  // A derived form's own header design.
+  TFmTRVWykazDokumentowBase(TComponent* owner, TDmTRVListaDokumentowBase* lista, std::uint8_t tryb,
+                            const std::vector<TTRVKolumnaWykazu>& projekt);
+
+private:
+  void Zbuduj(const std::vector<TTRVKolumnaWykazu>& projekt);
+  // Adapts the designed columns to the list.
+  void UstawKolumny();
+  void UsunKolumne(const char* nazwa);
+
+  TMField* PoleDoZaplaty = nullptr;
+  TMField* PoleZaplacono = nullptr;
+  TMField* PolePozostalo = nullptr;
+};
+
+// The designed columns of the document list window.
+const std::vector<TTRVKolumnaWykazu>& KolumnyWykazuDokumentow();

@@ -1,0 +1,168 @@
+#include "documents/Ftrvlini.h"
+
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "documents/Dtrvlini.h"
+#include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "vcl/ui/Graphics.h"
+#include "vcl/ui/ImgList.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr TMAlignment L = maLeftTop;
+constexpr TMAlignment P = maRightBottom;
+constexpr TMAlignment S = maCenter;
+
+// A 16 x 16 picture: a filled circle of the colour on a transparent ground.
+void DodajKolo(TImageList* lista, TColor kolor) {
+  TBitmap obraz;
+  obraz.SetSize(16, 16);
+  TCanvas* c = obraz.GetCanvas();
+  c->GetBrush()->SetColor(clWhite);
+  c->FillRect(TRect(0, 0, 16, 16));
+  c->GetBrush()->SetColor(kolor);
+  c->GetPen()->SetColor(clBlack);
+  c->Ellipse(3, 3, 13, 13);
+  lista->AddMasked(&obraz, clWhite);
+}
+
+}  // namespace
+
+const std::vector<TTRVKolumnaWykazu>& KolumnyWykazuFakturNierozliczonych() {
+  static const std::vector<TTRVKolumnaWykazu> kolumny = {
+      {"DokId", "Id", 50, P, false},
+      {"Autor", "Autor", 120, L, false},
+      {"DataPlat", "Płatne do", 100, P, true},
+      {"FormaPlat", "Forma płatności", 100, L, true},
+      {"Data", "Data dok.", 100, P, true},
+      {"NrSklepu", "Sklep", 100, L, true},
+      {"NrDok", "Nr dokumentu", 120, L, true},
+      {"NazwaKasy", "Kasa", 120, L, false},
+      {"NumerKasy", "Nr kasy", 60, P, false},
+      {"DoZaplaty", "Do zapłaty", 90, P, true},
+      {"Zaplacono", "Zapłacono", 90, P, true},
+      {"Pozostalo", "Pozostało", 90, P, true},
+      {"NazwaKontrahenta", "Kontrahent", 200, L, true},
+      {"SkrotKontrahenta", "Skrót", 100, L, true},
+      {"CharakterKontrahenta", "Charakter", 100, S, true},
+      {"PrzychBrutto", "PrzychBrutto", 90, P, false},
+      {"RozchBrutto", "RozchBrutto", 90, P, false},
+      {"Netto", "Netto", 90, P, false},
+      {"Brutto", "Brutto", 90, P, false},
+      {"NettoDet", "NettoDet", 90, P, false},
+      {"BruttoDet", "BruttoDet", 90, P, false},
+      {"Zmiana", "Ost. zmiana", 110, P, false},
+  };
+  return kolumny;
+}
+
+TFmTRVWykazFakturNierozliczonych::TFmTRVWykazFakturNierozliczonych(TComponent* owner,
+                                                                   TDmTRVListaFakturNierozliczonych* lista,
+                                                                   std::uint8_t tryb)
+    : TFmTRVWykazDokumentowBase(owner, lista, tryb, KolumnyWykazuFakturNierozliczonych()) {
+  SetName("FmTRVWykazFakturNierozliczonych");
+  ImLPrzeterm = new TImageList(this);
+  ImLPrzeterm->SetSize(16, 16);
+  DodajKolo(ImLPrzeterm, clRed);
+  DodajKolo(ImLPrzeterm, clSilver);
+  DodajKolo(ImLPrzeterm, clGray);
+  GrDane->SetStateImages(ImLPrzeterm);
+  Header->SetFirstVisibleSection(2);
+}
+
+TFmTRVWykazFakturNierozliczonych::~TFmTRVWykazFakturNierozliczonych() = default;
+
+TDmTRVListaFakturNierozliczonych* TFmTRVWykazFakturNierozliczonych::GetLista() const {
+  return static_cast<TDmTRVListaFakturNierozliczonych*>(Lista);
+}
+
+void TFmTRVWykazFakturNierozliczonych::UstawStan() {
+  OdswiezSumy(false);
+  TFmTRVWykazDokumentowBase::UstawStan();
+}
+
+void TFmTRVWykazFakturNierozliczonych::PoZmianieZaznaczenia(bool odswiezSiatke) {
+  OdswiezSumy(false);
+  TFmTRVWykazDokumentowBase::PoZmianieZaznaczenia(odswiezSiatke);
+}
+
+void TFmTRVWykazFakturNierozliczonych::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  TFmTRVWykazDokumentowBase::UstawPrzyciski(pasek);
+  if (TMStatusButton* ok = pasek->FindButton("OK")) ok->SetText("Wystaw dok. płatności");
+}
+
+bool TFmTRVWykazFakturNierozliczonych::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                                       bool dozwolony) {
+  TDmTRVListaFakturNierozliczonych* lista = GetLista();
+  if (przycisk->HasName("OK") && dozwolony && !lista->DowolniKontrahenci) {
+    TKMQuery* q = lista->Query;
+    q->BeginScrollUpdate();
+    try {
+      bool pierwszy = true;
+      int kontrahent = -1;
+      for (int i = 0; i < lista->GetIlosc(); ++i) {
+        lista->UstawIndeks(i);
+        int k1, k2;
+        if (!lista->GetKlucz(k1, k2) || !Zaznaczone->Contains(k1, k2)) continue;
+        const int k = lista->GetKontrId();
+        if (!pierwszy && k != kontrahent) throw ETRVWDError(2807);
+        pierwszy = false;
+        kontrahent = k;
+      }
+    } catch (...) {
+      q->EndScrollUpdate();
+      throw;
+    }
+    q->EndScrollUpdate();
+  }
+  return TFmTRVWykazDokumentowBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTRVWykazFakturNierozliczonych::GetIkony2(int& obraz, int& maska, bool podswietlony) {
+  maska = -1;
+  TTRVTypyDok rozliczane;
+  TypyRozliczane(rozliczane);
+  const int typ = std::clamp<int>(GetLista()->GetTypDok(), 1, 999);
+  if (rozliczane.test(static_cast<std::size_t>(typ)))
+    obraz = GetLista()->DniDoTerminu() <= 0 ? 0 : -1;
+  else
+    obraz = podswietlony ? 2 : 1;
+}
+
+void TFmTRVWykazFakturNierozliczonych::UstawTytul(bool pelny) {
+  if (!pelny) {
+    SetCaption("Dokumenty");
+    return;
+  }
+  TDmTRVListaFakturNierozliczonych* lista = GetLista();
+  const bool wszyscy = lista->GetFiltrKontrahenta() < 0;
+  AnsiString tytul;
+  if (lista->Naleznosci)
+    tytul = wszyscy ? "Należności odbiorców względem sklepu" : "Należności kontrahenta względem sklepu";
+  else
+    tytul = wszyscy ? "Zobowiązania sklepu wobec dostawców" : "Zobowiązania sklepu wobec kontrahenta";
+  SetCaption(tytul + " / znaleziono: " + IntToStr(lista->GetIlosc()));
+}
+
+bool TFmTRVWykazFakturNierozliczonych::CzyMoznaDrukowac() {
+  return TFmTRVWykazDokumentowBase::CzyMoznaDrukowac() && GetLista()->FiltrAktywne == 0;
+}
+
+bool TFmTRVWykazFakturNierozliczonych::GetRodzajKontrahentow(std::uint8_t& rodzaj) {
+  rodzaj = GetLista()->Naleznosci ? 2 : 1;
+  return true;
+}
+
+TTRVKolumnyDok TFmTRVWykazFakturNierozliczonych::GetKolumnyZapytania() {
+  TTRVKolumnyDok kolumny = TFmTRVWykazDokumentowBase::GetKolumnyZapytania();
+  for (int n : {6, 7, 8, 9, 10, 11, 24, 46}) kolumny.set(n);
+  return kolumny;
+}
