@@ -76,6 +76,8 @@ std::string_view WithoutTrailingBlanks(std::string_view s) {
 
 }  // namespace
 
+long long KluczZnakuPL(char32_t c) { return KeyOf(c); }
+
 int WagaLiteryPL(char32_t c, bool zDotFirst) {
   bool small;
   char32_t cap = CapitalOf(c, small);

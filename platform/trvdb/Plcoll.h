@@ -38,3 +38,8 @@ public:
 private:
   std::vector<Element> elementy_;
 };
+
+// The collation's key of one character: letters of the table weigh their
+// capital, other characters below 128 their code, the rest come after.
+// Characters with equal keys compare equal under the collation PL.
+long long KluczZnakuPL(char32_t c);
