@@ -405,7 +405,7 @@ void TFmTRVWykazKontrahentow::WczytajUstawieniaDod(AnsiString klucz) {
 void TFmTRVWykazKontrahentow::ZapiszUstawieniaDod(AnsiString klucz) {
   TFmTRVWykazZwykly::ZapiszUstawieniaDod(klucz);
   TDmTRVListaKontrahentow* l = GetLista();
-  if (!l->FiltryZOkna || GetWykazy()->GetParam(53, true)->GetAsInteger() == 0) return;
+  if (GetWykazy()->GetParam(53, true)->GetAsInteger() == 0) return;
   TRegistry r;
   if (!r.OpenKey(KluczWykazu(), true)) return;
   const bool flagi[] = {l->FiltrDostawcy,   l->FiltrStaliKlienci, l->FiltrInniOdbiorcy,

@@ -142,6 +142,9 @@ TEST_F(WykazKontrahentow, CaptionsByKindModeAndContext) {
   EXPECT_EQ(okno->GetCaption(), "Wybierz dostawcę \"a\" / znaleziono: 3");
   okno->UstawTytul(false);
   EXPECT_EQ(okno->GetCaption(), "Kontrahenci");
+  okno->SetBounds(0, 0, 300, 100);
+  EXPECT_EQ(okno->GetWidth(), 750);
+  EXPECT_EQ(okno->GetHeight(), 300);
 }
 
 TEST_F(WykazKontrahentow, TheContextCommandEditsTheNameFilter) {
@@ -359,6 +362,20 @@ TEST_F(WykazKontrahentow, SuppliersOfAGoodsItem) {
   EXPECT_TRUE(okno->CzyUsuwanie());
   EXPECT_TRUE(okno->GetTytulyWydruku(t1, t2, nazwa));
   EXPECT_EQ(t2, "Producenci");
+}
+
+TEST_F(WykazKontrahentow, TheListExportsWithItsTitlesAndShownColumns) {
+  baza->ExecSQL("update Kontrahent set NIP = '123-45' where KontrId = 3");
+  lista->UstawRodzaj(1);
+  auto okno = Okno(0);
+  const std::string plik = tmp.File("dostawcy.txt");
+  Pokaz(okno.get(), [&](TFmTRVWykazKontrahentow* o) {
+    script.ChoosePopup("Eksport do pliku TXT");
+    script.AcceptFile(plik);
+    PressKey(o, VK_F4);
+  });
+  EXPECT_EQ(ReadFile(plik), "Lista kontrahentów / Dostawcy\r\nNazwa\tSkrót\tNIP\r\nAlfa\t\t\r\nBeta\t\t\r\n"
+                            "Gamma\t\t123-45\r\n\t\t\r\n");  // an empty summary line
 }
 
 TEST_F(WykazKontrahentow, ParameterColumnsAreSelectedOnlyWhileShown) {
