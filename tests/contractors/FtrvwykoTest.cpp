@@ -364,6 +364,18 @@ TEST_F(WykazKontrahentow, SuppliersOfAGoodsItem) {
   EXPECT_EQ(t2, "Producenci");
 }
 
+TEST_F(WykazKontrahentow, TypingSearchesTheNameColumn) {
+  auto okno = Okno(1);
+  Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
+    EXPECT_EQ(lista->Sortowanie, "Nazwa");
+    TypeText(o, "ga");
+    EXPECT_EQ(o->TekstWyszukiwania, "ga");
+    EXPECT_EQ(lista->GetId(), 3);
+  });
+  EXPECT_TRUE(okno->CzyKolumnaWyszukiwania("nip"));
+  EXPECT_FALSE(okno->CzyKolumnaWyszukiwania("Adres"));
+}
+
 TEST_F(WykazKontrahentow, TheListExportsWithItsTitlesAndShownColumns) {
   baza->ExecSQL("update Kontrahent set NIP = '123-45' where KontrId = 3");
   lista->UstawRodzaj(1);
