@@ -19,6 +19,7 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -119,8 +120,9 @@ TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t
     s->SetAllowClick(true);
     s->SetActive(k.widoczna);
   }
-  // One hidden column per shop parameter, in the parameters' order.
-  {
+  // One hidden column per shop parameter, in the parameters' order; the
+  // window is not made when they cannot be read.
+  try {
     TKMQuery q;
     lista->Wykazy->Baza->PowiazQuery(&q);
     q.GetSQL()->SetText("select KthParId, Nazwa from KthParam where Wymagany = 0 order by Kolejnosc, KthParId");
@@ -139,6 +141,9 @@ TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t
       s->SetActive(false);
       ParametryKolumn->Add(id);
     }
+  } catch (...) {
+    delete ParametryKolumn;
+    throw;
   }
 
   PanFiltry->SetHeight(48);
