@@ -2,7 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
-#include "framework/Ftrvwyk.h"
+#include "contractors/Ftrvwyko.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
@@ -47,17 +47,6 @@ void ZmienAktywnosc(TTRVBazaDanych* baza, int kontrId, bool aktywny) {
   }
   if (wlasna) baza->KoniecTransakcji();
 }
-
-// The plain list window that picks contractors until their own window is built.
-class TFmWykazKontrahentowProsty : public TFmTRVWykazElementow {
-public:
-  using TFmTRVWykazElementow::TFmTRVWykazElementow;
-  void GetNazweWykazu(AnsiString& nazwa) override { nazwa = "WykazKontrahentow"; }
-  void GetIkony(int& obraz, int& maska) override { obraz = maska = -1; }
-  void UstawTytul(bool pelny) override {
-    SetCaption(pelny ? "Kontrahenci (" + std::to_string(Lista->GetIlosc()) + ")" : "Kontrahenci");
-  }
-};
 
 TGrupowaZmianaParametruKth& GrupowaZmiana() {
   static TGrupowaZmianaParametruKth zmiana;
@@ -156,7 +145,7 @@ bool TDmTRVListaKontrahentow::CzyPoleSortowania(AnsiString& pole) {
 }
 
 TFmTRVWykazElementow* TDmTRVListaKontrahentow::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmWykazKontrahentowProsty(nullptr, this, tryb);
+  return new TFmTRVWykazKontrahentow(nullptr, tryb, this);
 }
 
 void TDmTRVListaKontrahentow::PrzygotujSQL() {

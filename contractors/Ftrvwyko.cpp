@@ -1,0 +1,563 @@
+#include "contractors/Ftrvwyko.h"
+
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvliko.h"
+#include "contractors/Ftrvfntw.h"
+#include "controls/Cfgparam.h"
+#include "controls/Msection.h"
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Mexcept.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/Buttons.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+const char* const kNazwaWykazu = "Kontrahenci";
+const char* const kTylkoStale = "TylkoStaleKontakty";
+
+// The contractor's edit form is not built yet: no details, adding or cloning.
+constexpr bool kFormularzKontrahenta = false;
+
+struct TKolumna {
+  const char* nazwa;
+  const char* tytul;
+  int szerokosc;
+  TMAlignment wyrownanie;
+  bool widoczna;
+};
+
+const TKolumna Kolumny[] = {
+    {"KontrId", "Id", 50, maRightBottom, false},
+    {"Nazwa", "Nazwa", 250, maLeftTop, true},
+    {"Skrot", "Skrót", 100, maLeftTop, true},
+    {"NIP", "NIP", 130, maLeftTop, true},
+    {"Staly", "Charakter", 100, maCenter, false},
+    {"Dostawca", "Dostawca", 100, maCenter, false},
+    {"Odbiorca", "Odbiorca", 100, maCenter, false},
+    {"NrSklepu", "Nr sklepu", 85, maRightBottom, false},
+    {"NazwaKraju", "Kraj sklepu", 150, maLeftTop, false},
+    {"KodKarty", "Karta klienta", 120, maLeftTop, false},
+    {"Adres", "Adres", 200, maLeftTop, false},
+    {"NrAnalityki", "Nr analityki", 100, maLeftTop, false},
+    {"KodKontr", "Kod kontrahenta", 150, maLeftTop, false},
+    {"Rezerwa2", "Blok. dost.", 100, maCenter, false},
+    {"EMail", "EMail", 130, maLeftTop, false},
+    {"Telefon", "Telefon", 100, maLeftTop, false},
+    {"Wiek", "Wiek", 50, maLeftTop, false},
+};
+
+struct TPrzyciskFiltru {
+  const char* nazwa;
+  const char* tekst;
+  WORD klawisz;
+  TShiftState shift;
+};
+
+const TPrzyciskFiltru PrzyciskiFiltrow[] = {
+    {"TylkoStali", "Tylko stałe kontakty", VK_F5, {}},
+    {"FiltrAktywni", "Aktywni / usunięci", VK_F6, {}},
+    {"FiltrDostawcy", "Dostawcy", VK_F7, {ssShift}},
+    {"FiltrProducenci", "Producenci", VK_F8, {ssShift}},
+    {"FiltrOdbiorcy", "Odbiorcy", VK_F9, {ssShift}},
+    {"FiltrKarty", "Stali klienci", VK_F10, {ssShift}},
+    {"FiltrSklepy", "Sklepy", VK_F11, {ssShift}},
+    {"FiltrPozostali", "Pozostali", VK_F12, {ssShift}},
+    {"FiltrParametry", "Filtr \"Parametry\"", VK_F10, {}},
+};
+
+// The registry values of the six kind filters, in the list's order.
+const char* const WartosciRodzajow[] = {"FiltrDostawcy",   "FiltrStaliKlienci", "FiltrInniOdbiorcy",
+                                        "FiltrProducenci", "FiltrSklepy",       "FiltrPozostali"};
+
+const AnsiString kRejestr = "\\SOFTWARE\\QUILLON\\TRVWin\\";
+
+// The name of a goods item for the caption; a missing item raises.
+AnsiString NazwaTowaru(TDmTRVWDWykazy* wykazy, int towId) {
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select Nazwa from Towar where TowId = " + std::to_string(towId));
+  q.Open();
+  if (q.GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu);
+  return q.GetField(0)->GetAsString();
+}
+
+}  // namespace
+
+TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t tryb,
+                                                 TDmTRVListaKontrahentow* lista)
+    : TFmTRVWykazZwykly(owner, lista, tryb), ParametryKolumn(new TVelSetOfIntegers(100)) {
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  for (const TPrzyciskFiltru& p : PrzyciskiFiltrow) {
+    TMStatusButton* b = przyciski->Add();
+    b->SetName(p.nazwa);
+    b->SetText(p.tekst);
+    b->SetVisible(false);
+    b->SetShortCut(ShortCut(p.klawisz, p.shift));
+  }
+  przyciski->EndUpdate();
+
+  TMSections* sekcje = Header->GetSections();
+  for (const TKolumna& k : Kolumny) {
+    TMSection* s = sekcje->Add();
+    s->SetName(k.nazwa);
+    s->SetTitle(k.tytul);
+    s->SetSize(k.szerokosc);
+    s->SetAlignment(k.wyrownanie);
+    s->SetTitleAlignment(maCenter);
+    s->SetAllowClick(true);
+    s->SetActive(k.widoczna);
+  }
+  // One hidden column per shop parameter, in the parameters' order; the
+  // window is not made when they cannot be read.
+  try {
+    TKMQuery q;
+    lista->Wykazy->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select KthParId, Nazwa from KthParam where Wymagany = 0 order by Kolejnosc, KthParId");
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next()) {
+      const int id = q.GetField(0)->GetAsInteger();
+      const AnsiString nazwa = "KPWTekst" + std::to_string(id);
+      if (Header->FindSection(nazwa)) continue;
+      TMSection* s = sekcje->Add();
+      s->SetName(nazwa);
+      s->SetTitle(Trim(q.GetField(1)->GetAsString()));
+      s->SetSize(100);
+      s->SetAlignment(maLeftTop);
+      s->SetTitleAlignment(maCenter);
+      s->SetAllowClick(true);
+      s->SetActive(false);
+      ParametryKolumn->Add(id);
+    }
+  } catch (...) {
+    delete ParametryKolumn;
+    throw;
+  }
+
+  PanFiltry->SetHeight(48);
+  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y) {
+    auto* l = new TLabel(this);
+    l->SetName(nazwa);
+    l->SetParent(PanFiltry);
+    l->SetCaption(napis);
+    l->SetBounds(x, y + 2, 0, 17);
+    l->SetAutoSize(true);
+    return l;
+  };
+  auto pole = [this](const char* nazwa, const char* napis, int x, int y, int szerokosc) {
+    auto* c = new TCheckBox(this);
+    c->SetName(nazwa);
+    c->SetParent(PanFiltry);
+    c->SetCaption(napis);
+    c->SetBounds(x, y, szerokosc, 20);
+    c->SetTabStop(false);
+    c->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
+    return c;
+  };
+  LblTylkoStali = etykieta("LblTylkoStali", "F5", 6, 3);
+  CbTylkoStali = pole("CbTylkoStali", "Tylko stałe kontakty", 30, 3, 160);
+  LblFiltrAktywniKlawisz = etykieta("LblFiltrAktywniKlawisz", "F6", 200, 3);
+  LblFiltrAktywni = etykieta("LblFiltrAktywni", "Aktywni / usunięci:", 224, 3);
+  CbFiltrAktywni = new TComboBox(this);
+  CbFiltrAktywni->SetName("CbFiltrAktywni");
+  CbFiltrAktywni->SetParent(PanFiltry);
+  CbFiltrAktywni->SetStyle(csDropDownList);
+  CbFiltrAktywni->SetBounds(340, 2, 100, 21);
+  CbFiltrAktywni->SetTabStop(false);
+  for (const char* s : {"aktywni", "usunięci", "wszyscy"}) CbFiltrAktywni->GetItems()->Add(s);
+  CbFiltrAktywni->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+  CbFiltrAktywni->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+
+  struct TRodzaj {
+    TLabel** etykieta;
+    TCheckBox** pole;
+    const char* nazwaEtykiety;
+    const char* klawisz;
+    const char* nazwa;
+    const char* napis;
+  };
+  const TRodzaj rodzaje[] = {
+      {&LblDostawcy, &CbDostawcy, "LblDostawcy", "Shift+F7", "CbDostawcy", "Dostawcy"},
+      {&LblProducenci, &CbProducenci, "LblProducenci", "Shift+F8", "CbProducenci", "Producenci"},
+      {&LblOdbiorcy, &CbOdbiorcy, "LblOdbiorcy", "Shift+F9", "CbOdbiorcy", "Odbiorcy"},
+      {&LblKarty, &CbKarty, "LblKarty", "Shift+F10", "CbKarty", "Stali klienci"},
+      {&LblSklepy, &CbSklepy, "LblSklepy", "Shift+F11", "CbSklepy", "Sklepy"},
+      {&LblPozostali, &CbPozostali, "LblPozostali", "Shift+F12", "CbPozostali", "Pozostali"},
+  };
+  int x = 6;
+  for (const TRodzaj& r : rodzaje) {
+    *r.etykieta = etykieta(r.nazwaEtykiety, r.klawisz, x, 25);
+    *r.pole = pole(r.nazwa, r.napis, x + 62, 25, 100);
+    x += 170;
+  }
+
+  LblFiltrParametryKlawisz = etykieta("LblFiltrParametryKlawisz", "F10", 460, 3);
+  LblFiltrParametry = etykieta("LblFiltrParametry", "Parametry:", 488, 3);
+  EdFiltrParametry = new TEdit(this);
+  EdFiltrParametry->SetName("EdFiltrParametry");
+  EdFiltrParametry->SetParent(PanFiltry);
+  EdFiltrParametry->SetBounds(556, 2, 150, 21);
+  EdFiltrParametry->SetReadOnly(true);
+  EdFiltrParametry->SetTabStop(false);
+  SbFiltrParametry = new TSpeedButton(this);
+  SbFiltrParametry->SetName("SbFiltrParametry");
+  SbFiltrParametry->SetParent(PanFiltry);
+  SbFiltrParametry->SetBounds(708, 2, 22, 21);
+  SbFiltrParametry->SetCaption("...");
+  SbFiltrParametry->SetHint("Wybór parametrów sklepów");
+  SbFiltrParametry->SetShowHint(true);
+  SbFiltrParametry->OnClick = [this](TObject* s) { SbFiltrParametryClick(s); };
+  for (TControl* c : std::initializer_list<TControl*>{LblFiltrParametryKlawisz, LblFiltrParametry, EdFiltrParametry,
+                                                      SbFiltrParametry})
+    c->SetVisible(false);
+
+  SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+}
+
+TFmTRVWykazKontrahentow::~TFmTRVWykazKontrahentow() { delete ParametryKolumn; }
+
+TDmTRVListaKontrahentow* TFmTRVWykazKontrahentow::GetLista() { return static_cast<TDmTRVListaKontrahentow*>(Lista); }
+
+void TFmTRVWykazKontrahentow::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  TFmTRVWykazZwykly::SetBounds(ALeft, ATop, std::max(AWidth, 750), std::max(AHeight, 300));
+}
+
+AnsiString TFmTRVWykazKontrahentow::KluczWykazu() {
+  AnsiString nazwa;
+  GetNazweWykazu(nazwa);
+  return kRejestr + "Wykazy\\" + nazwa;
+}
+
+// ---------------------------------------------------------------- filters
+
+bool TFmTRVWykazKontrahentow::CzyTylkoSklepy() {
+  TDmTRVListaKontrahentow* l = GetLista();
+  return l->FiltrSklepy && !l->FiltrProducenci && !l->FiltrDostawcy && !l->FiltrStaliKlienci &&
+         !l->FiltrInniOdbiorcy && !l->FiltrPozostali;
+}
+
+void TFmTRVWykazKontrahentow::OdswiezFiltrParametrow() {
+  // The shops' parameter filter is not built yet: its controls stay hidden
+  // and the list filters by no parameter.
+  const bool byl = SbFiltrParametry->GetVisible();
+  for (TControl* c : std::initializer_list<TControl*>{LblFiltrParametryKlawisz, LblFiltrParametry, EdFiltrParametry,
+                                                      SbFiltrParametry})
+    c->SetVisible(false);
+  EdFiltrParametry->SetText("");
+  GetLista()->FiltrParametrow->Clear();
+  if (byl != SbFiltrParametry->GetVisible()) PanFiltry->Invalidate();
+}
+
+void TFmTRVWykazKontrahentow::SbFiltrParametryClick(TObject*) {}
+
+bool* TFmTRVWykazKontrahentow::FlagaRodzaju(TControl* kontrolka) {
+  TDmTRVListaKontrahentow* l = GetLista();
+  if (kontrolka == CbDostawcy) return &l->FiltrDostawcy;
+  if (kontrolka == CbProducenci) return &l->FiltrProducenci;
+  if (kontrolka == CbOdbiorcy) return &l->FiltrInniOdbiorcy;
+  if (kontrolka == CbKarty) return &l->FiltrStaliKlienci;
+  if (kontrolka == CbSklepy) return &l->FiltrSklepy;
+  if (kontrolka == CbPozostali) return &l->FiltrPozostali;
+  return nullptr;
+}
+
+TLabel* TFmTRVWykazKontrahentow::EtykietaRodzaju(TControl* kontrolka) {
+  if (kontrolka == CbDostawcy) return LblDostawcy;
+  if (kontrolka == CbProducenci) return LblProducenci;
+  if (kontrolka == CbOdbiorcy) return LblOdbiorcy;
+  if (kontrolka == CbKarty) return LblKarty;
+  if (kontrolka == CbSklepy) return LblSklepy;
+  if (kontrolka == CbPozostali) return LblPozostali;
+  return nullptr;
+}
+
+void TFmTRVWykazKontrahentow::DaneDoKontrolki(TControl* kontrolka) {
+  TDmTRVListaKontrahentow* l = GetLista();
+  if (kontrolka == CbTylkoStali) {
+    CbTylkoStali->SetChecked(l->TylkoStali);
+    CbTylkoStali->SetEnabled(true);
+    LblTylkoStali->SetEnabled(true);
+    CbTylkoStali->SetTabStop(false);
+  } else if (kontrolka == CbFiltrAktywni) {
+    CbFiltrAktywni->SetItemIndex(l->FiltrAktywni == 0 ? 0 : l->FiltrAktywni == 1 ? 1 : 2);
+    const bool dostepny = l->FiltrAktywniDostepny;
+    CbFiltrAktywni->SetEnabled(dostepny);
+    LblFiltrAktywni->SetEnabled(dostepny);
+    LblFiltrAktywniKlawisz->SetEnabled(dostepny);
+    CbFiltrAktywni->SetTabStop(false);
+  } else if (bool* flaga = FlagaRodzaju(kontrolka)) {
+    auto* pole = static_cast<TCheckBox*>(kontrolka);
+    pole->SetChecked(*flaga);
+    pole->SetEnabled(true);
+    EtykietaRodzaju(kontrolka)->SetEnabled(true);
+    pole->SetTabStop(false);
+  }
+  TFmTRVWykazZwykly::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVWykazKontrahentow::KontrolkaDoDanych(TWinControl* kontrolka) {
+  TDmTRVListaKontrahentow* l = GetLista();
+  if (kontrolka == CbTylkoStali) {
+    const bool b = CbTylkoStali->GetChecked();
+    if (b == l->TylkoStali)
+      AktywujKontrolke(GrDane);
+    else {
+      l->TylkoStali = b;
+      Odswiez(true);
+      ZapiszTylkoStale(b);
+    }
+  } else if (kontrolka == CbFiltrAktywni) {
+    if (l->FiltrAktywniDostepny) {
+      const int i = CbFiltrAktywni->GetItemIndex();
+      const std::uint8_t f = i == 0 ? 0 : i == 1 ? 1 : 2;
+      if (f == l->FiltrAktywni)
+        AktywujKontrolke(GrDane);
+      else {
+        l->FiltrAktywni = f;
+        Odswiez(true);
+      }
+    }
+  } else if (bool* flaga = FlagaRodzaju(kontrolka)) {
+    const bool b = static_cast<TCheckBox*>(kontrolka)->GetChecked();
+    if (b == *flaga)
+      AktywujKontrolke(GrDane);
+    else {
+      *flaga = b;
+      OdswiezFiltrParametrow();
+      Odswiez(true);
+    }
+  }
+  TFmTRVWykazZwykly::KontrolkaDoDanych(kontrolka);
+}
+
+bool TFmTRVWykazKontrahentow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                              bool dozwolony) {
+  const std::pair<const char*, TCheckBox*> przelaczniki[] = {
+      {"TylkoStali", CbTylkoStali}, {"FiltrDostawcy", CbDostawcy}, {"FiltrProducenci", CbProducenci},
+      {"FiltrOdbiorcy", CbOdbiorcy}, {"FiltrKarty", CbKarty},      {"FiltrSklepy", CbSklepy},
+      {"FiltrPozostali", CbPozostali}};
+  for (const auto& [nazwa, pole] : przelaczniki) {
+    if (!przycisk->HasName(nazwa)) continue;
+    if (GetAktywnaKontrolka() != GrDane) return false;
+    pole->SetChecked(!pole->GetChecked());
+    KontrolkaDoDanych(pole);
+    return true;
+  }
+  if (przycisk->HasName("FiltrAktywni")) {
+    if (GetAktywnaKontrolka() != GrDane || !GetLista()->FiltrAktywniDostepny) return false;
+    AktywujKontrolke(CbFiltrAktywni);
+    CbFiltrAktywni->SetDroppedDown(true);
+    return true;
+  }
+  if (przycisk->HasName("FiltrParametry")) {
+    // Only with the shops' parameter filter, which is not built yet.
+    return false;
+  }
+  return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTRVWykazKontrahentow::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  TFmTRVWykazZwykly::UstawPrzyciski(pasek);
+  if (!kFormularzKontrahenta)
+    if (TMStatusButton* b = pasek->FindButton("Szczegoly")) b->SetVisible(false);
+}
+
+// ---------------------------------------------------------------- settings
+
+bool TFmTRVWykazKontrahentow::WczytajTylkoStale() {
+  TRegistry r;
+  int wartosc = 0;
+  return r.OpenKeyReadOnly(KluczWykazu()) && r.TryReadInteger(kTylkoStale, wartosc) && wartosc != 0;
+}
+
+void TFmTRVWykazKontrahentow::ZapiszTylkoStale(bool b) {
+  TRegistry r;
+  if (!r.OpenKey(KluczWykazu(), true)) return;
+  if (r.ValueExists(kTylkoStale)) r.DeleteValue(kTylkoStale);
+  r.WriteInteger(kTylkoStale, b ? 1 : 0);
+}
+
+void TFmTRVWykazKontrahentow::WczytajUstawieniaDod(AnsiString klucz) {
+  TFmTRVWykazZwykly::WczytajUstawieniaDod(klucz);
+  TDmTRVListaKontrahentow* l = GetLista();
+  if (l->FiltryZOkna) {
+    l->TylkoStali = WczytajTylkoStale();
+    TRegistry r;
+    if (GetWykazy()->GetParam(53, true)->GetAsInteger() != 0 && r.OpenKeyReadOnly(KluczWykazu())) {
+      bool* flagi[] = {&l->FiltrDostawcy,   &l->FiltrStaliKlienci, &l->FiltrInniOdbiorcy,
+                       &l->FiltrProducenci, &l->FiltrSklepy,       &l->FiltrPozostali};
+      for (int i = 0; i < 6; ++i) {
+        int wartosc = 0;
+        if (r.TryReadInteger(WartosciRodzajow[i], wartosc)) *flagi[i] = wartosc != 0;
+      }
+    }
+  }
+  OdswiezFiltrParametrow();
+}
+
+void TFmTRVWykazKontrahentow::ZapiszUstawieniaDod(AnsiString klucz) {
+  TFmTRVWykazZwykly::ZapiszUstawieniaDod(klucz);
+  TDmTRVListaKontrahentow* l = GetLista();
+  if (GetWykazy()->GetParam(53, true)->GetAsInteger() == 0) return;
+  TRegistry r;
+  if (!r.OpenKey(KluczWykazu(), true)) return;
+  const bool flagi[] = {l->FiltrDostawcy,   l->FiltrStaliKlienci, l->FiltrInniOdbiorcy,
+                        l->FiltrProducenci, l->FiltrSklepy,       l->FiltrPozostali};
+  for (int i = 0; i < 6; ++i) {
+    if (r.ValueExists(WartosciRodzajow[i])) r.DeleteValue(WartosciRodzajow[i]);
+    r.WriteInteger(WartosciRodzajow[i], flagi[i] ? 1 : 0);
+  }
+}
+
+void TFmTRVWykazKontrahentow::GetNazweWykazu(AnsiString& nazwa) {
+  nazwa = kNazwaWykazu;
+  if (GetLista()->UstawianyParametr) nazwa += "_UstawianieParametru";
+}
+
+// ---------------------------------------------------------------- rows and caption
+
+void TFmTRVWykazKontrahentow::GetIkony(int& obraz, int& maska) {
+  obraz = 11;
+  maska = -1;
+  if (Lista->GetIndeks() < 0) return;
+  TMField* aktywny = Lista->Query->FieldByName("Aktywny");
+  if (!aktywny->GetIsNull() && aktywny->GetAsInteger() == 0) maska = 0;
+}
+
+void TFmTRVWykazKontrahentow::UstawTytul(bool pelny) {
+  if (!pelny) {
+    SetCaption(kNazwaWykazu);
+    return;
+  }
+  TDmTRVListaKontrahentow* l = GetLista();
+  AnsiString tytul;
+  if (l->FiltrTowId >= 0) {
+    tytul = l->BezDostawcowTowaru ? "Kontrahenci bez dostawców towaru " : "Dostawcy towaru ";
+    try {
+      tytul += NazwaTowaru(GetWykazy(), l->FiltrTowId);
+    } catch (const std::exception& blad) {
+      tytul += "id = " + std::to_string(l->FiltrTowId);
+      EMException::ShowExceptionNow(&blad);
+    }
+  } else {
+    static const char* const napisy[6][3] = {
+        {"Kontrahenci", "Wybierz kontrahenta", "Wybierz kontrahentów"},
+        {"Dostawcy", "Wybierz dostawcę", "Wybierz dostawców"},
+        {"Odbiorcy", "Wybierz odbiorcę", "Wybierz odbiorców"},
+        {"Stali klienci", "Wybierz stałego klienta", "Wybierz stałych klientów"},
+        {"Producenci", "Wybierz producenta", "Wybierz producentów"},
+        {"Sklepy", "Wybierz sklep", "Wybierz sklepy"},
+    };
+    const int r = l->Rodzaj <= 5 ? l->Rodzaj : 0;
+    const int t = Tryb == 0 ? 0 : Tryb == 1 || Tryb == 2 ? 1 : 2;
+    tytul = napisy[r][t];
+  }
+  if (!l->FiltrNazwa.empty()) tytul += " \"" + l->FiltrNazwa + "\"";
+  tytul += " / znaleziono: " + std::to_string(Lista->GetIlosc());
+  SetCaption(tytul);
+}
+
+bool TFmTRVWykazKontrahentow::EdytujKontekst() {
+  AnsiString tekst = GetLista()->FiltrNazwa;
+  AnsiString nazwa;
+  GetNazweWykazu(nazwa);
+  if (!PodajTekstKontekstu(tekst, nazwa, 0)) return false;
+  GetLista()->FiltrNazwa = tekst;
+  return true;
+}
+
+// ---------------------------------------------------------------- element actions
+
+bool TFmTRVWykazKontrahentow::CzyMoznaSzczegoly() {
+  return kFormularzKontrahenta && TFmTRVWykazZwykly::CzyMoznaSzczegoly();
+}
+
+bool TFmTRVWykazKontrahentow::CzyDodawanie() { return kFormularzKontrahenta && GetLista()->FiltrTowId < 0; }
+
+bool TFmTRVWykazKontrahentow::CzyMoznaDodac() {
+  if (!TFmTRVWykazZwykly::CzyMoznaDodac()) return false;
+  const TVelSetOfIntegers* prawa = GetWykazy()->Baza->GetUprawnienia();
+  if (prawa->Contains(14) || prawa->Contains(15)) return true;
+  switch (GetLista()->Rodzaj) {
+    case 1: return prawa->Contains(82);
+    case 2: return prawa->Contains(83);
+    case 3: return prawa->Contains(84);
+    case 4: return prawa->Contains(81);
+    case 5: return prawa->Contains(85);
+    default: return false;
+  }
+}
+
+bool TFmTRVWykazKontrahentow::CzyUsuwanie() { return GetLista()->FiltrTowId < 0; }
+bool TFmTRVWykazKontrahentow::CzyPrzywracanie() { return GetLista()->FiltrTowId < 0; }
+
+bool TFmTRVWykazKontrahentow::CzyMoznaUsunac() {
+  return TFmTRVWykazZwykly::CzyMoznaUsunac() && Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0 &&
+         GetWykazy()->Baza->GetUprawnienia()->Contains(14);
+}
+
+bool TFmTRVWykazKontrahentow::CzyMoznaPrzywrocic() {
+  return TFmTRVWykazZwykly::CzyMoznaPrzywrocic() && Lista->Query->FieldByName("Aktywny")->GetAsInteger() == 0 &&
+         GetWykazy()->Baza->GetUprawnienia()->Contains(14);
+}
+
+bool TFmTRVWykazKontrahentow::Usun() {
+  if (Application->MessageBox("Czy na pewno chcesz usunąć tego kontrahenta ?", kNazwaWykazu,
+                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return false;
+  return TFmTRVWykazZwykly::Usun();
+}
+
+bool TFmTRVWykazKontrahentow::Przywroc() {
+  if (Application->MessageBox("Czy na pewno chcesz przywrócić tego kontrahenta ?", kNazwaWykazu,
+                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return false;
+  return TFmTRVWykazZwykly::Przywroc();
+}
+
+// ---------------------------------------------------------------- refresh and printing
+
+void TFmTRVWykazKontrahentow::Odswiez(bool pozycjonuj) {
+  TVelSetOfIntegers* kolumny = GetLista()->KolumnyParametrow;
+  kolumny->Clear();
+  for (int i = 0; i < ParametryKolumn->GetCount(); ++i) {
+    const int id = ParametryKolumn->GetValues(i);
+    TMSection* s = Header->FindSection("KPWTekst" + std::to_string(id));
+    if (s && s->GetActive()) kolumny->Add(id);
+  }
+  TFmTRVWykazZwykly::Odswiez(pozycjonuj);
+}
+
+bool TFmTRVWykazKontrahentow::GetTytulyWydruku(AnsiString& tytul1, AnsiString& tytul2, AnsiString& nazwa) {
+  TFmTRVWykazZwykly::GetTytulyWydruku(tytul1, tytul2, nazwa);
+  tytul1 = "Lista kontrahentów";
+  static const char* const rodzaje[] = {"", "Dostawcy", "Odbiorcy", "Stali klienci", "Producenci", "Sklepy"};
+  const std::uint8_t r = GetLista()->Rodzaj;
+  tytul2 = GetLista()->FiltrTowId >= 0 || r > 5 ? "" : rodzaje[r];
+  return true;
+}
+
+bool TFmTRVWykazKontrahentow::KolumnaWydruku(TMSection* kolumna, AnsiString& tytul, std::uint8_t& typ,
+                                             std::uint8_t& wyrownanie, std::uint8_t cel) {
+  const bool wynik = TFmTRVWykazZwykly::KolumnaWydruku(kolumna, tytul, typ, wyrownanie, cel);
+  if (kolumna->HasName("KontrId") || kolumna->HasName("NrSklepu")) typ = 1;
+  return wynik;
+}
+
+bool TFmTRVWykazKontrahentow::CzyKolumnaWyszukiwania(AnsiString pole) {
+  for (const char* nazwa : {"Nazwa", "Skrot", "NIP", "KodKarty", "EMail", "Telefon"})
+    if (TMField::IsTheSameName(pole, nazwa)) return true;
+  return false;
+}

@@ -1,0 +1,433 @@
+// The contractor list window over a small database: captions, the filter
+// controls and their keys, the saved switches, rights and confirmations of
+// delete and restore, the goods item's suppliers and the pick of "one or all".
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvliko.h"
+#include "contractors/Ftrvfntw.h"
+#include "contractors/Ftrvwyko.h"
+#include "controls/Cfgparam.h"
+#include "controls/Msection.h"
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+class WykazKontrahentow : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+      return zwykly(f);
+    };
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    baza->ExecSQL(
+        "insert into Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca, Producent, KodKarty, Miasto, Staly, Aktywny) "
+        "values "
+        "(1, 'Alfa', 1, 0, 0, '', 'Kraków', 1, 1),"
+        "(2, 'Beta', 1, 1, 0, '', 'Warszawa', 0, 1),"
+        "(3, 'Gamma', 1, 0, 0, '123', 'Warszawa', 1, 1),"
+        "(4, 'Delta', 0, 0, 1, '', 'Kraków', 1, 1),"
+        "(5, 'Sklep', 0, 0, 0, '', 'Kraków', 1, 1),"
+        "(6, 'Inny', 0, 0, 0, '', 'Kraków', 0, 1),"
+        "(7, 'Dawny', 1, 0, 0, '', 'Kraków', 1, 0)");
+    baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (5, 1)");
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
+  }
+  void TearDown() override {
+    lista.reset();
+    wykazy.reset();
+    baza.reset();
+    UiTest::TearDown();
+  }
+  void Prawa(std::vector<int> prawa) {
+    baza->ExecSQL("delete from Uprawnienie");
+    for (int p : prawa)
+      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
+                    std::to_string(p) + ")");
+    baza->OdswiezDaneUzytkownika();
+  }
+  // A window of the list in the mode, set up and refreshed as the list does.
+  std::unique_ptr<TFmTRVWykazKontrahentow> Okno(std::uint8_t tryb) {
+    std::unique_ptr<TFmTRVWykazKontrahentow> okno(
+        dynamic_cast<TFmTRVWykazKontrahentow*>(lista->UtworzWykaz(tryb)));
+    EXPECT_NE(okno, nullptr);
+    okno->Inicjuj(true);
+    return okno;
+  }
+  // Shows the window modally with the person's turn, then saves its settings.
+  int Pokaz(TFmTRVWykazKontrahentow* okno, std::function<void(TFmTRVWykazKontrahentow*)> krok) {
+    script.OnModal([okno, krok](TCustomForm*) {
+      krok(okno);
+      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
+    });
+    const int wynik = okno->ShowModal();
+    okno->ZapiszUstawieniaWykazu();
+    return wynik;
+  }
+  static TMStatusButton* Przycisk(TFmTRVWykazKontrahentow* okno, const char* nazwa) {
+    return okno->StatBar->FindButton(nazwa);
+  }
+  // The ids of the list's rows, in id order (the window sorts by name).
+  std::vector<int> Idy() {
+    std::vector<int> idy;
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      idy.push_back(lista->GetId());
+    }
+    std::sort(idy.begin(), idy.end());
+    return idy;
+  }
+  int Liczba(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetField(0)->GetAsInteger();
+  }
+  std::unique_ptr<TTRVBazaDanych> baza;
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVListaKontrahentow> lista;
+};
+
+TEST_F(WykazKontrahentow, CaptionsByKindModeAndContext) {
+  const struct {
+    int rodzaj;
+    std::uint8_t tryb;
+    const char* tytul;
+  } przypadki[] = {{0, 0, "Kontrahenci / znaleziono: 6"},
+                   {1, 1, "Wybierz dostawcę / znaleziono: 3"},
+                   {1, 2, "Wybierz dostawcę / znaleziono: 3"},
+                   {2, 5, "Wybierz odbiorców / znaleziono: 2"},
+                   {3, 0, "Stali klienci / znaleziono: 1"},
+                   {4, 3, "Wybierz producentów / znaleziono: 1"},
+                   {5, 1, "Wybierz sklep / znaleziono: 1"},
+                   {9, 5, "Wybierz kontrahentów / znaleziono: 0"}};
+  for (const auto& p : przypadki) {
+    lista->UstawRodzaj(static_cast<std::uint8_t>(p.rodzaj));
+    auto okno = Okno(p.tryb);
+    EXPECT_EQ(okno->GetCaption(), p.tytul) << p.rodzaj << " " << int(p.tryb);
+    AnsiString nazwa;
+    okno->GetNazweWykazu(nazwa);
+    EXPECT_EQ(nazwa, "Kontrahenci");
+  }
+  // The context text filters by name and shows in the caption.
+  lista->UstawRodzaj(1);
+  lista->FiltrNazwa = "a";
+  auto okno = Okno(1);
+  EXPECT_EQ(okno->GetCaption(), "Wybierz dostawcę \"a\" / znaleziono: 3");
+  okno->UstawTytul(false);
+  EXPECT_EQ(okno->GetCaption(), "Kontrahenci");
+  okno->SetBounds(0, 0, 300, 100);
+  EXPECT_EQ(okno->GetWidth(), 750);
+  EXPECT_EQ(okno->GetHeight(), 300);
+}
+
+TEST_F(WykazKontrahentow, TheContextCommandEditsTheNameFilter) {
+  lista->UstawRodzaj(1);
+  auto okno = Okno(1);
+  Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
+    script.OnModal([](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVFiltrNazwyTowaru*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->EdFragment->GetText(), "");
+      d->EdFragment->SetText("mm");
+      PressKey(d, VK_F2);
+    });
+    PressKey(o, VK_F9);
+  });
+  EXPECT_EQ(lista->FiltrNazwa, "mm");
+  EXPECT_EQ(okno->GetCaption(), "Wybierz dostawcę \"mm\" / znaleziono: 1");
+  EXPECT_EQ(Idy(), (std::vector<int>{3}));
+}
+
+TEST_F(WykazKontrahentow, KindKeysToggleTheirFiltersOnlyFromTheGrid) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
+    EXPECT_TRUE(o->CbDostawcy->GetChecked());
+    PressKey(o, VK_F7, TShiftState{ssShift});
+    EXPECT_FALSE(lista->FiltrDostawcy);
+    EXPECT_FALSE(o->CbDostawcy->GetChecked());
+    EXPECT_EQ(Idy(), (std::vector<int>{2, 3, 4, 5, 6}));
+    PressKey(o, VK_F5);
+    EXPECT_TRUE(lista->TylkoStali);
+    EXPECT_TRUE(o->CbTylkoStali->GetChecked());
+    EXPECT_EQ(Idy(), (std::vector<int>{3, 4, 5}));
+    // F5 while a filter control has the focus does nothing.
+    o->AktywujKontrolke(o->CbKarty);
+    PressKey(o, VK_F5);
+    EXPECT_TRUE(lista->TylkoStali);
+    // A click on a check box filters at once.
+    o->AktywujKontrolke(o->GrDane);
+    Click(o->CbSklepy);
+    EXPECT_FALSE(lista->FiltrSklepy);
+    EXPECT_EQ(Idy(), (std::vector<int>{3, 4}));
+  });
+}
+
+TEST_F(WykazKontrahentow, TheActivityFilterOnlyWhereTheListAllowsIt) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
+    EXPECT_EQ(o->CbFiltrAktywni->GetItemIndex(), 0);
+    o->CbFiltrAktywni->SetItemIndex(1);
+    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    EXPECT_EQ(lista->FiltrAktywni, 1);
+    EXPECT_EQ(Idy(), (std::vector<int>{7}));
+    o->CbFiltrAktywni->SetItemIndex(2);
+    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    EXPECT_EQ(lista->FiltrAktywni, 2);
+    EXPECT_EQ(Idy().size(), 7u);
+  });
+  lista->FiltrAktywni = 0;
+  lista->FiltrAktywniDostepny = false;
+  auto zablokowane = Okno(0);
+  Pokaz(zablokowane.get(), [this](TFmTRVWykazKontrahentow* o) {
+    EXPECT_FALSE(o->CbFiltrAktywni->GetEnabled());
+    EXPECT_FALSE(o->LblFiltrAktywni->GetEnabled());
+    PressKey(o, VK_F6);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
+    o->CbFiltrAktywni->SetItemIndex(1);
+    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    EXPECT_EQ(lista->FiltrAktywni, 0);
+  });
+}
+
+TEST_F(WykazKontrahentow, SwitchesAreKeptPerUserAndKindsOnlyWithSetting53) {
+  {
+    auto okno = Okno(0);
+    Pokaz(okno.get(), [](TFmTRVWykazKontrahentow* o) {
+      PressKey(o, VK_F5);
+      PressKey(o, VK_F8, TShiftState{ssShift});
+    });
+  }
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\Kontrahenci"));
+  int w = -1;
+  EXPECT_TRUE(r.TryReadInteger("TylkoStaleKontakty", w));
+  EXPECT_EQ(w, 1);
+  EXPECT_FALSE(r.ValueExists("FiltrProducenci"));
+  r.CloseKey();
+
+  // A new list of another kind opens with the saved switch and its own kinds.
+  lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
+  lista->UstawRodzaj(1);
+  auto okno = Okno(1);
+  EXPECT_TRUE(lista->TylkoStali);
+  EXPECT_TRUE(lista->FiltrDostawcy);
+  EXPECT_FALSE(lista->FiltrProducenci);
+  EXPECT_EQ(Idy(), (std::vector<int>{1, 3}));
+
+  // With setting 53 the kinds are saved and read back.
+  wykazy->GetParam(53, true)->SetAsInteger(1);
+  Pokaz(okno.get(), [](TFmTRVWykazKontrahentow* o) { PressKey(o, VK_F8, TShiftState{ssShift}); });
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\Kontrahenci"));
+  for (const char* nazwa : {"FiltrDostawcy", "FiltrProducenci"}) {
+    EXPECT_TRUE(r.TryReadInteger(nazwa, w)) << nazwa;
+    EXPECT_EQ(w, 1) << nazwa;
+  }
+  EXPECT_TRUE(r.TryReadInteger("FiltrSklepy", w));
+  EXPECT_EQ(w, 0);
+  r.CloseKey();
+  lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
+  auto drugie = Okno(0);
+  EXPECT_TRUE(lista->FiltrProducenci);
+  EXPECT_FALSE(lista->FiltrSklepy);
+  EXPECT_EQ(Idy(), (std::vector<int>{1, 3, 4}));
+
+  // A list whose creator keeps its filters ignores the saved ones.
+  lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
+  lista->FiltryZOkna = false;
+  lista->UstawRodzaj(5);
+  auto sklepy = Okno(1);
+  EXPECT_FALSE(lista->TylkoStali);
+  EXPECT_EQ(Idy(), (std::vector<int>{5}));
+}
+
+TEST_F(WykazKontrahentow, AddingByRightAndKind) {
+  auto okno = Okno(1);
+  const struct {
+    std::vector<int> prawa;
+    int rodzaj;
+    bool moze;
+  } przypadki[] = {{{}, 1, false},   {{82}, 1, true},  {{82}, 0, false}, {{82}, 2, false}, {{14}, 0, true},
+                   {{15}, 3, true},  {{83}, 2, true},  {{84}, 3, true},  {{81}, 4, true},  {{85}, 5, true},
+                   {{86}, 0, false}, {{85}, 4, false}};
+  for (const auto& p : przypadki) {
+    Prawa(p.prawa);
+    lista->Rodzaj = static_cast<std::uint8_t>(p.rodzaj);
+    EXPECT_EQ(okno->CzyMoznaDodac(), p.moze) << p.rodzaj;
+  }
+  // Without the contractor's form there is nothing to add, clone or open.
+  Pokaz(okno.get(), [](TFmTRVWykazKontrahentow* o) {
+    for (const char* nazwa : {"Ins", "Klonuj", "Szczegoly"}) EXPECT_FALSE(Przycisk(o, nazwa)->GetVisible()) << nazwa;
+  });
+}
+
+TEST_F(WykazKontrahentow, DeleteAndRestoreAskFirstAndNeedRight14) {
+  lista->FiltrAktywni = 2;
+  Prawa({15});
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
+    ASSERT_TRUE(lista->Znajdz(2, -1));
+    o->UstawStan();
+    EXPECT_FALSE(o->CzyMoznaUsunac());
+    EXPECT_FALSE(Przycisk(o, "Del")->GetEnabled());
+  });
+  Prawa({14});
+  Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
+    ASSERT_TRUE(lista->Znajdz(2, -1));
+    o->UstawStan();
+    EXPECT_TRUE(o->CzyMoznaUsunac());
+    EXPECT_FALSE(o->CzyMoznaPrzywrocic());
+    EXPECT_EQ(Przycisk(o, "Del")->GetText(), "Usuń");
+    script.AnswerBox(IDNO);
+    PressKey(o, VK_DELETE);
+    EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 1);
+    script.AnswerBox(IDYES);
+    PressKey(o, VK_DELETE);
+    EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 0);
+    // The refresh keeps the row, now inactive: restore is offered.
+    ASSERT_EQ(lista->GetId(), 2);
+    EXPECT_FALSE(o->CzyMoznaUsunac());
+    EXPECT_TRUE(o->CzyMoznaPrzywrocic());
+    int obraz = 0, maska = 0;
+    o->GetIkony(obraz, maska);
+    EXPECT_EQ(obraz, 11);
+    EXPECT_EQ(maska, 0);
+    script.AnswerBox(IDYES);
+    PressKey(o, VK_DELETE);
+    EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 1);
+    o->GetIkony(obraz, maska);
+    EXPECT_EQ(maska, -1);
+  });
+  ASSERT_EQ(script.boxes.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(script.boxes[i].Text, "Czy na pewno chcesz usunąć tego kontrahenta ?");
+    EXPECT_EQ(script.boxes[i].Caption, "Kontrahenci");
+    EXPECT_EQ(script.boxes[i].DefaultButton, IDNO);
+    EXPECT_EQ(script.boxes[i].Icon, static_cast<UINT>(MB_ICONQUESTION));
+  }
+  EXPECT_EQ(script.boxes[2].Text, "Czy na pewno chcesz przywrócić tego kontrahenta ?");
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Id = 2"), 2);
+}
+
+TEST_F(WykazKontrahentow, SuppliersOfAGoodsItem) {
+  Prawa({14, 15});
+  baza->ExecSQL("insert into Towar (TowId, Nazwa) values (42, 'Mleko')");
+  baza->ExecSQL("insert into Dostawca (KontrId, TowId, CenaZak) values (1, 42, 2.5), (3, 42, 2.7)");
+  lista->FiltrTowId = 42;
+  auto okno = Okno(0);
+  EXPECT_EQ(okno->GetCaption(), "Dostawcy towaru Mleko / znaleziono: 2");
+  EXPECT_FALSE(okno->CzyUsuwanie());
+  EXPECT_FALSE(okno->CzyPrzywracanie());
+  EXPECT_FALSE(okno->CzyDodawanie());
+  AnsiString t1, t2, nazwa;
+  EXPECT_TRUE(okno->GetTytulyWydruku(t1, t2, nazwa));
+  EXPECT_EQ(t1, "Lista kontrahentów");
+  EXPECT_EQ(t2, "");
+
+  lista->BezDostawcowTowaru = true;
+  lista->FiltrTowId = 99;
+  okno->Odswiez(true);
+  EXPECT_EQ(okno->GetCaption(), "Kontrahenci bez dostawców towaru id = 99 / znaleziono: 6");
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+
+  lista->FiltrTowId = -1;
+  lista->UstawRodzaj(4);
+  EXPECT_TRUE(okno->CzyUsuwanie());
+  EXPECT_TRUE(okno->GetTytulyWydruku(t1, t2, nazwa));
+  EXPECT_EQ(t2, "Producenci");
+}
+
+TEST_F(WykazKontrahentow, TypingSearchesTheNameColumn) {
+  auto okno = Okno(1);
+  Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
+    EXPECT_EQ(lista->Sortowanie, "Nazwa");
+    TypeText(o, "ga");
+    EXPECT_EQ(o->TekstWyszukiwania, "ga");
+    EXPECT_EQ(lista->GetId(), 3);
+  });
+  EXPECT_TRUE(okno->CzyKolumnaWyszukiwania("nip"));
+  EXPECT_FALSE(okno->CzyKolumnaWyszukiwania("Adres"));
+}
+
+TEST_F(WykazKontrahentow, TheListExportsWithItsTitlesAndShownColumns) {
+  baza->ExecSQL("update Kontrahent set NIP = '123-45' where KontrId = 3");
+  lista->UstawRodzaj(1);
+  auto okno = Okno(0);
+  const std::string plik = tmp.File("dostawcy.txt");
+  Pokaz(okno.get(), [&](TFmTRVWykazKontrahentow* o) {
+    script.ChoosePopup("Eksport do pliku TXT");
+    script.AcceptFile(plik);
+    PressKey(o, VK_F4);
+  });
+  EXPECT_EQ(ReadFile(plik), "Lista kontrahentów / Dostawcy\r\nNazwa\tSkrót\tNIP\r\nAlfa\t\t\r\nBeta\t\t\r\n"
+                            "Gamma\t\t123-45\r\n\t\t\r\n");  // an empty summary line
+}
+
+TEST_F(WykazKontrahentow, ParameterColumnsAreSelectedOnlyWhileShown) {
+  baza->ExecSQL("insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany) values (3, 1, ' Region ', 0), "
+                "(8, 0, 'Format', 0), (9, 2, 'Inny rodzaj', 1)");
+  baza->ExecSQL("insert into KthParWartosc (KPWId, KthParId, Kolejnosc, Tekst) values (31, 3, 0, 'Północ')");
+  baza->ExecSQL("insert into KthWartosc (KontrId, KPWId) values (5, 31)");
+  auto okno = Okno(0);
+  TMSection* region = okno->Header->FindSection("KPWTekst3");
+  ASSERT_NE(region, nullptr);
+  EXPECT_EQ(region->GetTitle(), "Region");
+  EXPECT_FALSE(region->GetActive());
+  EXPECT_NE(okno->Header->FindSection("KPWTekst8"), nullptr);
+  EXPECT_EQ(okno->Header->FindSection("KPWTekst9"), nullptr);
+  EXPECT_EQ(lista->KolumnyParametrow->GetCount(), 0);
+  region->SetActive(true);
+  okno->Odswiez(true);
+  ASSERT_EQ(lista->KolumnyParametrow->GetCount(), 1);
+  EXPECT_EQ(lista->KolumnyParametrow->GetValues(0), 3);
+  ASSERT_TRUE(lista->Znajdz(5, -1));
+  EXPECT_EQ(lista->Query->FieldByName("KPWTekst3")->GetAsString(), "Północ");
+}
+
+TEST_F(WykazKontrahentow, PickOneOrAllAnswersAll) {
+  lista->UstawRodzaj(1);
+  bool wszystko = false;
+  int id = -1;
+  script.OnModal([](TCustomForm* f) {
+    EXPECT_NE(dynamic_cast<TFmTRVWykazKontrahentow*>(f), nullptr);
+    PressKey(f, VK_F3);
+  });
+  EXPECT_TRUE(lista->WybierzZWyszukaniem(wszystko, "Wszyscy dostawcy", nullptr, &id));
+  EXPECT_TRUE(wszystko);
+  script.OnModal([](TCustomForm* f) {
+    EXPECT_EQ(dynamic_cast<TFmTRVWykazKontrahentow*>(f)->GetCaption(), "Wybierz dostawcę / znaleziono: 3");
+    PressKey(f, VK_F2);
+  });
+  EXPECT_TRUE(lista->WybierzZWyszukaniem(wszystko, "Wszyscy dostawcy", nullptr, &id));
+  EXPECT_FALSE(wszystko);
+  EXPECT_EQ(id, 1);
+}
+
+}  // namespace
