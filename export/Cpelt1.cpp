@@ -4,6 +4,7 @@
 #include "context/Utrvfpl.h"
 #include "controls/Velstbtn.h"
 #include "export/Fdirbox.h"
+#include "export/Orxkwoty.h"
 #include "framework/Frcbskl.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"

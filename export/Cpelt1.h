@@ -7,6 +7,7 @@
 #include "controls/Cfgparam.h"
 #include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
+#include "export/Orxkwoty.h"
 #include "framework/Kskladn.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
@@ -58,18 +59,6 @@ public:
 
 private:
   bool used_ = false;
-};
-
-// One option of an export run for the printouts: caption and value; Dluga
-// marks a long value.
-class TORXParam {
-public:
-  TORXParam(const AnsiString& nazwa, const AnsiString& wartosc) : Nazwa(nazwa), Wartosc(wartosc) {}
-  TORXParam(const AnsiString& nazwa, const AnsiString& wartosc, int dluga)
-      : Nazwa(nazwa), Wartosc(wartosc), Dluga(dluga) {}
-  AnsiString Nazwa;
-  AnsiString Wartosc;
-  int Dluga = 0;
 };
 
 class TFCPeltBase : public TForm {
