@@ -281,6 +281,27 @@ TEST_F(OknoDokumentowTest, OnlyActiveDocumentsMayBePrinted) {
   }
 }
 
+TEST_F(OknoDokumentowTest, TheTextExportShowsThePayablesAsPositiveAmounts) {
+  lista->FiltrKontrahenta = 5;
+  auto okno = Okno(0);
+  const std::string plik = (tmp.Path() / "lista.txt").string();
+  Pokaz(okno.get(), [&](TFmTRVWykazFakturNierozliczonych* o) {
+    for (const char* n : {"FormaPlat", "Data", "SkrotKontrahenta", "CharakterKontrahenta", "DoZaplaty"})
+      o->Header->GetSections()->Find(n)->SetActive(false);
+    script.ChoosePopup("Eksport do pliku TXT");
+    script.AcceptFile(plik);
+    PressKey(o, VK_F4);
+    PressKey(o, VK_ESCAPE);
+  });
+  // The stored amounts are negative on the payables side; the summary line
+  // holds the window's sums of the printed rows.
+  EXPECT_EQ(ReadFile(plik),
+            "Lista dokumentów\r\n"
+            "Płatne do\tNr dokumentu\tWypłacono\tPozostało\tKontrahent\r\n"
+            "2024-03-13\tFZ 1\t40,00\t60,00\tAlfa\r\n"
+            "\t\t40.00\t60.00\t\r\n");
+}
+
 // ---------------------------------------------------------------- the base window
 
 class ListaDokumentow : public TDmTRVListaDokumentowBase {
