@@ -138,9 +138,15 @@ public:
   // The lists of the contractor being processed; not owned.
   TListaDokumentow* Faktury = nullptr;
   TListaDokumentow* Korekty = nullptr;
-  // Open only during a run; owned.
+  // Open only during a run; owned. PlikEksportu is written under a
+  // temporary name beside SciezkaPlikuEksportu and gets that name only when
+  // the run ends well.
   TMFile* PlikEksportu = nullptr;
   TMFile* PlikArchiwum = nullptr;
+  AnsiString SciezkaPlikuEksportu;
+  AnsiString SciezkaPlikuArchiwum;
+  // Numbers of the documents the export step has settled so far.
+  std::vector<AnsiString> Rozliczone;
   TLkSkladniki FiltrFormPlatnosci;
   // Payers by SklepId, -1 the own firm.
   TDanePlatnikow DanePlatnikow;
