@@ -482,12 +482,14 @@ void TFrmMain::EksportujLaczacZ(TFmTRVProgress* okno, bool repliki) {
       grupyFaktur.push_back(Faktury);
       grupyKorekt.push_back(Korekty);
     }
-    // A stop is taken between contractors, never between a transfer and its
-    // settlement.
-    if (okno && okno->CzyPrzerwano()) Abort();
     const int procent = (i + 1) * 100 / ilosc;
     if (procent != ostatniProcent && okno) okno->UstawProcent(procent);
     ostatniProcent = procent;
-    for (size_t g = 0; g < grupyFaktur.size(); ++g) ObsluzGrupe(grupyFaktur[g], grupyKorekt[g], z);
+    // A stop is taken between groups, never between a group's transfers and
+    // their settlement.
+    for (size_t g = 0; g < grupyFaktur.size(); ++g) {
+      if (okno && okno->CzyPrzerwano()) Abort();
+      ObsluzGrupe(grupyFaktur[g], grupyKorekt[g], z);
+    }
   }
 }
