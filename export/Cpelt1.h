@@ -163,8 +163,8 @@ public:
   virtual void KatalogArchiwum(AnsiString& katalog);
   // The archive copy's name made from the export file's name.
   virtual void NazwaPlikuArchiwum(AnsiString& nazwa);
-  // Asks for the export file and opens it with its archive copy; false when
-  // nothing is to be written.
+  // Asks for the export file and opens it, under its temporary name, with
+  // its archive copy; false when nothing is to be written.
   virtual bool OtworzPlikEksportu(const AnsiString& katalogArchiwum);
   // The edition's defaults in the controls.
   virtual void UstawDomyslne() = 0;

@@ -8,6 +8,7 @@
 #include "export/Cpelt1Plik.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/ExportTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -339,6 +341,31 @@ TEST_F(EksportBraska, OneTransferPerInvoiceEachSettledByItsOwnPayment) {
   EXPECT_EQ(Pole(Platnosc(31), "Zaplacono"), "-30");
   EXPECT_EQ(Pole(Platnosc(11), "Data"), "45366") << "the transfer's payment date";
   for (int dokId : {12, 20, 32, 33, 40}) EXPECT_EQ(Platnosc(dokId), "") << dokId;
+}
+
+TEST_F(EksportBraska, ASkippedContractorStillMovesThePercentAndSettlingShowsItsLine) {
+  Okno();
+  Dokumenty({{20, 78, "FX/1", 70, D14}, {10, 77, "FA/1", 100, D14}, {11, 77, "FA/2", 100, D15}});
+  f->WybierzDokumenty();
+  f->ZmienKwoty();
+  f->Gromadz();
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  ASSERT_TRUE(f->OtworzPlikEksportu(""));
+  // The operation called directly on a progress window that is not shown:
+  // what it reports stays in the window's queue.
+  auto okno = std::make_unique<TFmTRVProgress>(nullptr, true, nullptr, nullptr, f->Wykazy);
+  script.AnswerBox(IDNO);
+  f->EksportujPojedynczo(okno.get());
+  EXPECT_EQ(f->PlikEksportu, nullptr) << "the operation closes the files";
+  std::vector<std::string> komunikaty;
+  while (auto* k = static_cast<TTRVProgressMessage*>(okno->Queue->Get(0))) {
+    komunikaty.push_back(std::to_string(k->Rodzaj) + ":" + k->Tekst);
+    delete k;
+  }
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{"0:Łączenie zobowiązań i rozliczanie dokumentów", "3:0", "3:33",
+                                                  "3:66", "0:Rozliczanie dokumentów", "3:0", "3:100",
+                                                  "0:Rozliczanie dokumentów", "3:0"}));
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
 }
 
 // ---------------------------------------------------------------- stopping and errors
