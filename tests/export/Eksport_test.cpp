@@ -4,6 +4,7 @@
 // byte with a reference file, and the payment documents in the database.
 #include "export/Fmain.h"
 
+#include "contractors/Dtrvkont.h"
 #include "context/Dwykazy.h"
 #include "export/Cpelt1Plik.h"
 #include "framework/Ftrvprgr.h"
@@ -366,6 +367,30 @@ TEST_F(EksportBraska, ASkippedContractorStillMovesThePercentAndSettlingShowsItsL
                                                   "3:66", "0:Rozliczanie dokumentów", "3:0", "3:100",
                                                   "0:Rozliczanie dokumentów", "3:0"}));
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
+}
+
+TEST_F(EksportBraska, CombinedTransfersFromAnInvoiceOnGoIntoTheSettledSet) {
+  Okno();
+  Dokumenty({{10, 77, "FA/1", 300, D14}, {11, 77, "FA/2", 200, D14}, {12, 77, "FA/3", 100, D15}});
+  f->WybierzDokumenty();
+  f->ZmienKwoty();
+  f->Gromadz();
+  f->WybraneDokumenty.Clear();
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  ASSERT_TRUE(f->OtworzPlikEksportu(""));
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, f->Wykazy);
+  kontrahent->Wczytaj(77);
+  f->RozbijKonto(kontrahent->GetKonto(), f->NrBankuOdbiorcy, f->KontoOdbiorcy);
+  f->Faktury = (*f->ListyFaktur)[0];
+  f->ZapiszPrzelewyLaczone(1, kontrahent.get());
+  f->ZamknijPliki();
+  const std::string linia = ReadFile(NazwaTymczasowa(wymiana + "/przelewy.pli"));
+  EXPECT_EQ(linia.substr(0, 19), "110,20240315,30000,");
+  EXPECT_NE(linia.find("\"FA/2,FA/3|||\""), std::string::npos) << linia;
+  ASSERT_EQ(f->WybraneDokumenty.GetCount(), 2);
+  EXPECT_EQ(f->WybraneDokumenty.GetValues(0), 11);
+  EXPECT_EQ(f->WybraneDokumenty.GetValues(1), 12);
+  EXPECT_EQ(f->LiniaOdbiorcy1, "Hurtownia \xBD" "ak") << "the payee's lines in the file's code page";
 }
 
 // ---------------------------------------------------------------- stopping and errors
