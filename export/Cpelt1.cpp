@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "context/Utrvfpl.h"
 #include "controls/Velstbtn.h"
+#include "export/Cpelt1Plik.h"
 #include "export/Fdirbox.h"
 #include "export/Orxkwoty.h"
 #include "framework/Frcbskl.h"
@@ -416,10 +417,15 @@ void TFCPeltBase::Eksport() {
     ZapiszKonfig();
     return;
   }
-  // The files are closed on every way out.
+  // The files are closed on every way out; unless the run ended well the
+  // export file is removed, and its archive copy when nothing went into it.
   struct Zamykanie {
     TFCPeltBase* forma;
-    ~Zamykanie() { forma->ZamknijPliki(); }
+    bool zakonczono = false;
+    ~Zamykanie() {
+      forma->ZamknijPliki();
+      if (!zakonczono) ZakonczPlikEksportu(forma->SciezkaPlikuEksportu, forma->SciezkaPlikuArchiwum, false);
+    }
   } zamykanie{this};
   // 6. Gathering per contractor.
   const bool repliki = Repliki;
@@ -432,6 +438,7 @@ void TFCPeltBase::Eksport() {
   if (!zebrano) return;
   // 7. The export operation.
   const bool laczac = CBLaczZobowDostawcy->GetChecked();
+  Rozliczone.clear();
   bool wyeksportowano = UruchomZPostepem(Wykazy, true, nullptr, [this, repliki, laczac](TFmTRVProgress* okno) {
     if (laczac && repliki)
       EksportujReplikiLaczac(okno);
@@ -442,9 +449,15 @@ void TFCPeltBase::Eksport() {
     else
       EksportujPojedynczo(okno);
   });
-  if (wyeksportowano) Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
-  // 8. Whatever is still open is closed.
+  // 8. Whatever is still open is closed; the file gets its name only now.
   ZamknijPliki();
+  if (wyeksportowano) {
+    zamykanie.zakonczono = true;
+    ZakonczPlikEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum, true);
+    Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+  } else if (!Rozliczone.empty()) {
+    Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+  }
   // 9. The options of the run.
   ZapiszKonfig();
 }
@@ -607,6 +620,7 @@ void TFCPeltBase::NazwaPlikuArchiwum(AnsiString&) {}
 bool TFCPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum) {
   const AnsiString nazwaPierwotna = EdPlikEksportu->GetText();
   std::unique_ptr<TMFile> eksport, archiwum;
+  AnsiString docelowa;
   try {
     EdKatalogWymiany->SetText(BezKoncowegoSeparatora(EdKatalogWymiany->GetText()));
     SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
@@ -634,8 +648,13 @@ bool TFCPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum) {
     }
     EdPlikEksportu->SetText(NazwaPlikuZeSciezki(sciezka));
 
+    // Written under a temporary name until the run ends well.
+    docelowa = sciezka;
+    const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
+    std::error_code bladUsuwania;
+    std::filesystem::remove(std::string(tymczasowa), bladUsuwania);
     eksport = std::make_unique<TMFile>();
-    eksport->SetPath(sciezka);
+    eksport->SetPath(tymczasowa);
     eksport->SetReadOnly(false);
     eksport->Open();
     eksport->SetPointer(0);
@@ -673,6 +692,8 @@ bool TFCPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum) {
     return false;
   }
   ZamknijPliki();
+  SciezkaPlikuEksportu = docelowa;
+  SciezkaPlikuArchiwum = archiwum ? archiwum->GetPath() : AnsiString();
   PlikEksportu = eksport.release();
   PlikArchiwum = archiwum.release();
   return true;

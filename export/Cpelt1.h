@@ -127,9 +127,15 @@ public:
   // The lists of the contractor being processed; not owned.
   TListaDokumentow* Faktury = nullptr;
   TListaDokumentow* Korekty = nullptr;
-  // Open only during a run; owned.
+  // Open only during a run; owned. PlikEksportu is written under a
+  // temporary name beside SciezkaPlikuEksportu and gets that name only when
+  // the run ends well.
   TMFile* PlikEksportu = nullptr;
   TMFile* PlikArchiwum = nullptr;
+  AnsiString SciezkaPlikuEksportu;
+  AnsiString SciezkaPlikuArchiwum;
+  // Numbers of the documents the export step has settled so far.
+  std::vector<AnsiString> Rozliczone;
   TLkSkladniki FiltrFormPlatnosci;
   // Payers by SklepId, -1 the own firm.
   TDanePlatnikow DanePlatnikow;
@@ -146,8 +152,8 @@ public:
   virtual void KatalogArchiwum(AnsiString& katalog);
   // The archive copy's name made from the export file's name.
   virtual void NazwaPlikuArchiwum(AnsiString& nazwa);
-  // Asks for the export file and opens it with its archive copy; false when
-  // nothing is to be written.
+  // Asks for the export file and opens it, under its temporary name, with
+  // its archive copy; false when nothing is to be written.
   virtual bool OtworzPlikEksportu(const AnsiString& katalogArchiwum);
   // The edition's defaults in the controls.
   virtual void UstawDomyslne() = 0;

@@ -118,7 +118,9 @@ TEST_F(FCPeltBaseTest, TheArchiveCopyGoesBesideOrIntoItsFolder) {
     ASSERT_TRUE(f->OtworzPlikEksportu(p.katalog));
     ASSERT_NE(f->PlikArchiwum, nullptr);
     EXPECT_EQ(f->PlikArchiwum->GetPath(), p.kopia);
-    EXPECT_EQ(f->PlikEksportu->GetPath(), wymiana + "/przelewy.pli");
+    EXPECT_EQ(f->PlikEksportu->GetPath(), wymiana + "/przelewy.pli.tmp") << "a temporary name until the run ends well";
+    EXPECT_EQ(f->SciezkaPlikuEksportu, wymiana + "/przelewy.pli");
+    EXPECT_EQ(f->SciezkaPlikuArchiwum, p.kopia);
     EXPECT_TRUE(fs::exists(p.kopia));
     ASSERT_FALSE(script.dialogs.empty());
     EXPECT_EQ(script.dialogs.back().FileName, wymiana + "/przelewy.pli");
@@ -161,7 +163,7 @@ TEST_F(FCPeltBaseTest, TheChosenNameGetsTheFiltersExtensionAndKeepsTheArchiveNam
     for (const auto& e : fs::directory_iterator(wymiana)) fs::remove(e.path());
     script.AcceptFile(wymiana + "/" + p.wybrany);
     ASSERT_TRUE(f->OtworzPlikEksportu(wymiana));
-    EXPECT_EQ(f->PlikEksportu->GetPath(), wymiana + "/" + p.plik);
+    EXPECT_EQ(f->SciezkaPlikuEksportu, wymiana + "/" + p.plik);
     EXPECT_EQ(f->EdPlikEksportu->GetText(), p.plik);
     EXPECT_EQ(f->PlikArchiwum->GetPath(), wymiana + "/Arch_przelewy_20240502_093005.pli")
         << "the copy keeps the name the field had before the dialog";
@@ -191,9 +193,11 @@ TEST_F(FCPeltBaseTest, AnExistingFileIsDeletedOnlyWhenTheUserAgrees) {
   EXPECT_EQ(f->PlikArchiwum, nullptr) << "no archive folder, no copy";
   f->PlikEksportu->WriteLine("nowy");
   f->ZamknijPliki();
-  EXPECT_EQ(ReadFile(plik), "nowy\r\n");
+  EXPECT_FALSE(fs::exists(plik)) << "the old file is gone; the new one waits for the run's end";
+  EXPECT_EQ(ReadFile(plik + ".tmp"), "nowy\r\n");
 
   // Without an extension the question is about the file that will be written.
+  WriteFile(plik, "nowy\r\n");
   script.AcceptFile(wymiana + "/przelewy");
   script.AnswerBox(IDCANCEL);
   EXPECT_FALSE(f->OtworzPlikEksportu(""));

@@ -1,0 +1,605 @@
+// Brask's export operations end to end: the window on a real database, the
+// run's fields filled as the gathering fills them, the run from the button's
+// operation through the progress service, the ".pli" file compared byte by
+// byte with a reference file, and the payment documents in the database.
+#include "export/Fmain.h"
+
+#include "contractors/Dtrvkont.h"
+#include "context/Dwykazy.h"
+#include "export/Cpelt1Plik.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7files/Mqueue.h"
+#include "qx7files/Mthread.h"
+#include "tests/export/ExportTestSupport.h"
+#include "trvdb/Sqlconn.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One document of a run: its contractor, number, amount to pay in the
+// currency unit (a correction below 0) and the payment date on its transfer.
+struct Dokument {
+  int dokId;
+  int kontrId;
+  const char* nrDok;
+  double kwota;
+  TDateTime dataPlatnosci;
+  // Replicas: the shop and its contractor; -1 for a head-office document.
+  int sklepId = -1;
+  int sklepKontrId = -1;
+};
+
+const TDateTime D14 = 45365;  // 2024-03-14
+const TDateTime D15 = 45366;  // 2024-03-15
+const TDateTime D20 = 45371;  // 2024-03-20
+
+// The window whose selection, amounts and gathering take the test's
+// documents, as those steps would.
+class TFrmMainRun : public TFrmMain {
+public:
+  using TFrmMain::TFrmMain;
+  std::vector<Dokument> dokumenty;
+
+  bool WybierzDokumenty() override {
+    WybraneDokumenty.Clear();
+    WybraneRepliki.Clear();
+    for (const Dokument& d : dokumenty)
+      if (Repliki)
+        WybraneRepliki.Add(d.sklepId, d.dokId);
+      else
+        WybraneDokumenty.Add(d.dokId);
+    return true;
+  }
+  bool ZmienKwoty() override {
+    WyczyscKwoty();
+    for (const Dokument& d : dokumenty) {
+      auto* kwota = new double(d.kwota * 100);
+      if (!Repliki) {
+        KwotyDokumentow->Add(d.dokId, kwota);
+        continue;
+      }
+      void* wewn = nullptr;
+      if (!KwotyReplik->Contains(d.sklepId, wewn)) {
+        wewn = new TVelPointerIndex(10);
+        KwotyReplik->Add(d.sklepId, wewn);
+      }
+      static_cast<TVelPointerIndex*>(wewn)->Add(d.dokId, kwota);
+    }
+    return true;
+  }
+  void GromadzDokumenty(TFmTRVProgress*) override { Gromadz(); }
+  void GromadzRepliki(TFmTRVProgress*) override { Gromadz(); }
+
+  // Per contractor in the order of first appearance: invoices by falling
+  // amount, corrections by rising amount.
+  void Gromadz() {
+    ZwolnijListy();
+    Kontrahenci.Clear();
+    ListyFaktur = new std::vector<TListaDokumentow*>;
+    ListyKorekt = new std::vector<TListaDokumentow*>;
+    std::map<int, int> pozycja;
+    for (const Dokument& d : dokumenty) {
+      if (!pozycja.count(d.kontrId)) {
+        pozycja[d.kontrId] = Kontrahenci.GetCount();
+        Kontrahenci.Add(d.kontrId);
+        ListyFaktur->push_back(new TListaDokumentow);
+        ListyKorekt->push_back(new TListaDokumentow);
+      }
+      auto* r = new TRekordPomocniczy;
+      r->Kwota = d.kwota * 100;
+      r->Tytul = d.nrDok;
+      r->DataPlatnosci = d.dataPlatnosci;
+      r->SklepId = d.sklepId;
+      r->SklepKontrId = d.sklepKontrId;
+      r->KontrId = d.kontrId;
+      r->DokId = d.dokId;
+      const int i = pozycja[d.kontrId];
+      (r->Kwota > 0 ? (*ListyFaktur)[i] : (*ListyKorekt)[i])->Add(r);
+    }
+    for (TListaDokumentow* l : *ListyFaktur) l->Sort(PorownajKwotyMalejaco);
+    for (TListaDokumentow* l : *ListyKorekt) l->Sort(PorownajKwotyRosnaco);
+  }
+};
+
+class EksportBraska : public BraskTest {
+protected:
+  void SetUp() override {
+    BraskTest::SetUp();
+    wymiana = (tmp.Path() / "Wymiana").string();
+    archiwum = (tmp.Path() / "Archiwum").string();
+    fs::create_directories(wymiana);
+    // The progress window waits for its worker; other modal windows are the script's.
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (!dynamic_cast<TFmTRVProgress*>(f)) return zwykly(f);
+      Sleep(2);
+      return true;
+    };
+  }
+
+  TFrmMainRun* Okno() {
+    f = Otworz<TFrmMainRun>();
+    f->EdKatalogWymiany->SetText(wymiana);
+    f->EdPlikEksportu->SetText("przelewy.pli");
+    f->EdKatalogArchiwum->SetText(archiwum);
+    f->DodajDanePlatnika(-1, "Brask Sp. z o.o.", "Dział płatności", "Główna 1", "00-001", "Warszawa",
+                         "61 1090 1014 0000 0712 1981 2874", true);
+    // Settlement dated by its own picker.
+    f->CBDataZPrzelewu->SetChecked(false);
+    f->DateTimePicker1->SetDate(D20);
+    Natywnie(
+        "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+        "insert into Magazyn (MagId, Nazwa) values (2, 'Sklep');"
+        "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Ulica, Kod, Miasto, Bank, Konto)"
+        "  values (77, 'Hurtownia Żak', 'Hurtownia Żak', 'Spółka z o.o.', 'Polna 1', '00-950', 'Warszawa',"
+        "  'PKO BP', '95 1020 1026 0000 0502 0123 4567');"
+        // A wrong check digit.
+        "insert into Kontrahent (KontrId, Nazwa, Ulica, Kod, Miasto, Konto)"
+        "  values (78, 'Inny dostawca', 'Boczna 3', '00-100', 'Radom', '62 1090 1014 0000 0712 1981 2874');"
+        "insert into Kontrahent (KontrId, Nazwa, Ulica, Kod, Miasto, Bank, Konto)"
+        "  values (79, 'Dostawca Bis', 'Leśna 2', '30-001', 'Kraków', 'mBank', '93116022020000000012345678');"
+        "insert into Kontrahent (KontrId, Nazwa, Konto) values (80, 'Dostawca Trzeci', '93116022020000000012345678');");
+    return f;
+  }
+
+  // Head-office documents: obligations are negative in the table.
+  void Dokumenty(const std::vector<Dokument>& lista) {
+    f->dokumenty = lista;
+    for (const Dokument& d : lista) {
+      const std::string id = std::to_string(d.dokId);
+      Natywnie("insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
+               "  DoZaplaty, Zaplacono) values (" +
+               id + ", 1, 2, 45300, 45300, 14, " + id + ", '" + d.nrDok + "', " + (d.kwota > 0 ? "31" : "32") +
+               ", 1, " + std::to_string(-d.kwota) + ", 0);"
+               "insert into DokKontr (DokId, KontrId) values (" + id + ", " + std::to_string(d.kontrId) + ");");
+    }
+  }
+
+  // The usual four contractors: 77 compensates, 78 has a wrong account, 79
+  // leaves a correction out, 80 has corrections only.
+  void CzteryKontrahenci() {
+    Dokumenty({
+        {10, 77, "FA/1", 100, D14},
+        {11, 77, "FA/2", 100, D15},
+        {12, 77, "K/1", -150, D14},
+        {20, 78, "FX/1", 70, D14},
+        {30, 79, "FB/1", 100, D14},
+        {31, 79, "FB/2", 30, D15},
+        {32, 79, "KB/1", -90, D14},
+        {33, 79, "KB/2", -60, D14},
+        {40, 80, "KC/1", -20, D14},
+    });
+  }
+
+  // The export run of the button, from the file on.
+  void Eksportuj() {
+    script.AcceptFile(wymiana + "/przelewy.pli");
+    f->Eksport();
+  }
+
+  void Natywnie(const std::string& sql) {
+    static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie())->ExecuteNative(sql);
+  }
+  std::string Wartosc(const std::string& sql) {
+    TKMQuery q;
+    f->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
+  }
+  int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
+    return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
+  }
+  // The payment document of type 51 that settles document dokId.
+  std::string Platnosc(int dokId) {
+    return Wartosc("select R.DokId from Rozlicza R, Dok D where D.DokId = R.DokId and D.TypDok = 51"
+                   " and R.RozliczanyDokId = " +
+                   std::to_string(dokId));
+  }
+  std::string Pole(const std::string& dokId, const std::string& pole) {
+    return Wartosc("select " + pole + " from Dok where DokId = " + dokId);
+  }
+  std::string Tekst(const std::string& dokId, int znaczenie) {
+    return Wartosc("select Tekst from TekstDok where DokId = " + dokId +
+                   " and Znaczenie = " + std::to_string(znaczenie));
+  }
+  std::string Wzor(const std::string& nazwa) {
+    return ReadFile((SourceDir() / "tests/export/data" / nazwa).string());
+  }
+  std::vector<std::string> Teksty() {
+    std::vector<std::string> t;
+    for (const TMessageBoxInfo& b : script.boxes) t.push_back(b.Text);
+    return t;
+  }
+  // The files of the export folder.
+  std::vector<std::string> PlikiWymiany() {
+    std::vector<std::string> p;
+    for (const auto& e : fs::directory_iterator(wymiana)) p.push_back(e.path().filename().string());
+    std::sort(p.begin(), p.end());
+    return p;
+  }
+  std::vector<std::string> PlikiArchiwum() {
+    std::vector<std::string> p;
+    if (!fs::exists(archiwum)) return p;
+    for (const auto& e : fs::directory_iterator(archiwum)) p.push_back(e.path().string());
+    return p;
+  }
+
+  TFrmMainRun* f = nullptr;
+  std::string wymiana, archiwum;
+};
+
+const char* const KontoZle = "Nieprawidłowe konto kontrahenta:\r\nInny dostawca\r\n10901014\r\nCzy wysyłać?";
+const char* const NiektoreKorekty =
+    "Niektórych korekt dla Dostawca Bis\r\nnie da się skompensować płatności na fakturach\r\n\r\n"
+    "Czy kontynuować proces dla tego kontrahenta?";
+const char* const TylkoKorekty =
+    "Dla kontrahenta Dostawca Trzeci\r\nznaleziono jedynie dokumenty korekt z płatnościami dla kontrahenta";
+const char* const Zakonczono = "Eksport zobowiązań zakończono";
+
+// ---------------------------------------------------------------- combined transfers
+
+TEST_F(EksportBraska, CombinedTransfersCompensateCorrectionsAndSettlePerContractor) {
+  Okno();
+  CzteryKontrahenci();
+  script.AnswerBox(IDNO);   // 78's account: skip it
+  script.AnswerBox(IDYES);  // 79: go on
+  script.AnswerBox(IDOK);   // 80: corrections only
+  script.AnswerBox(IDOK);   // the end
+  Eksportuj();
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{KontoZle, NiektoreKorekty, TylkoKorekty, Zakonczono}));
+  for (const TMessageBoxInfo& b : script.boxes)
+    if (b.Text != Zakonczono) {
+      EXPECT_EQ(b.Caption, "Uwaga");
+    }
+  EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONQUESTION));
+  EXPECT_EQ(script.boxes[2].Icon, static_cast<UINT>(MB_ICONWARNING));
+
+  // 50.00 titled K/1,FA/1,FA/2 and 40.00 whose -60.00 stays out.
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("laczone_latin2.pli"));
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli"}) << "no temporary file is left";
+  const auto kopie = PlikiArchiwum();
+  ASSERT_EQ(kopie.size(), 1u);
+  EXPECT_EQ(ReadFile(kopie[0]), Wzor("laczone_latin2.pli"));
+
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
+  const std::string p77 = Platnosc(10);
+  ASSERT_FALSE(p77.empty());
+  EXPECT_EQ(Platnosc(11), p77);
+  EXPECT_EQ(Platnosc(12), p77);
+  EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77), 3);
+  EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77 + " and RozliczanyDokId = 12 and Rozliczenie = 150"), 1);
+  EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77 + " and RozliczanyDokId = 10 and Rozliczenie = -100"), 1);
+  EXPECT_EQ(Pole(p77, "Zaplacono"), "-50");
+  EXPECT_EQ(Pole(p77, "Opcja1"), "1");
+  EXPECT_EQ(Pole(p77, "Data"), "45371");
+  EXPECT_EQ(Pole(p77, "FormaPlat"), "1");
+  EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p77), "77");
+  EXPECT_EQ(Tekst(p77, 17), "Rozliczono w MultiCash, dokument nr.: FA/1, FA/2, K/1");
+  EXPECT_EQ(Tekst(p77, 18), "FA/1, FA/2, K/1");
+  EXPECT_EQ(Tekst(p77, 1), "Hurtownia Żak");
+  EXPECT_EQ(Tekst(p77, 2), "Spółka z o.o.");
+  EXPECT_EQ(Pole("10", "Zaplacono"), "-100");
+  EXPECT_EQ(Pole("12", "Zaplacono"), "150");
+
+  const std::string p79 = Platnosc(30);
+  ASSERT_FALSE(p79.empty());
+  EXPECT_NE(p79, p77);
+  EXPECT_EQ(Ile("Rozlicza", "DokId = " + p79), 3);
+  EXPECT_EQ(Pole(p79, "Zaplacono"), "-40");
+  EXPECT_EQ(Tekst(p79, 18), "FB/1, FB/2, KB/1");
+  EXPECT_EQ(Platnosc(33), "") << "-60.00 is neither exported nor settled";
+  EXPECT_EQ(Pole("33", "Zaplacono"), "0");
+  EXPECT_EQ(Platnosc(20), "") << "the skipped contractor";
+  EXPECT_EQ(Platnosc(40), "") << "corrections only";
+  EXPECT_TRUE(f->WybraneDokumenty.GetIsEmpty()) << "the settled set is handed on and emptied";
+}
+
+TEST_F(EksportBraska, WithoutSettlementNothingIsWrittenToTheDatabase) {
+  Okno();
+  CzteryKontrahenci();
+  f->CBRozliczWyslane->SetChecked(false);
+  for (int odp : {IDNO, IDYES, IDOK, IDOK}) script.AnswerBox(odp);
+  Eksportuj();
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("laczone_latin2.pli"));
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+  EXPECT_EQ(Ile("Rozlicza"), 0);
+}
+
+// ---------------------------------------------------------------- one transfer per document
+
+TEST_F(EksportBraska, OneTransferPerInvoiceEachSettledByItsOwnPayment) {
+  Okno();
+  CzteryKontrahenci();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  script.AnswerBox(IDNO);  // 78's account
+  script.AnswerBox(IDOK);  // the end
+  Eksportuj();
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{KontoZle, Zakonczono})) << "corrections raise no question";
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("pojedyncze_latin2.pli"));
+
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 4);
+  for (int dokId : {10, 11, 30, 31}) {
+    SCOPED_TRACE(dokId);
+    const std::string p = Platnosc(dokId);
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(Ile("Rozlicza", "DokId = " + p), 1);
+    EXPECT_EQ(Pole(p, "Opcja1"), "1");
+    EXPECT_EQ(Pole(p, "Zaplacono"), Pole(std::to_string(dokId), "Zaplacono"));
+    const std::string nr = Pole(std::to_string(dokId), "NrDok");
+    EXPECT_EQ(Tekst(p, 17), "Rozliczono w MultiCash, dokument nr.: " + nr);
+  }
+  EXPECT_EQ(Pole(Platnosc(31), "Zaplacono"), "-30");
+  EXPECT_EQ(Pole(Platnosc(11), "Data"), "45366") << "the transfer's payment date";
+  for (int dokId : {12, 20, 32, 33, 40}) EXPECT_EQ(Platnosc(dokId), "") << dokId;
+}
+
+TEST_F(EksportBraska, ASkippedContractorStillMovesThePercentAndSettlingShowsItsLine) {
+  Okno();
+  Dokumenty({{20, 78, "FX/1", 70, D14}, {10, 77, "FA/1", 100, D14}, {11, 77, "FA/2", 100, D15}});
+  f->WybierzDokumenty();
+  f->ZmienKwoty();
+  f->Gromadz();
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  ASSERT_TRUE(f->OtworzPlikEksportu(""));
+  // The operation called directly on a progress window that is not shown:
+  // what it reports stays in the window's queue.
+  auto okno = std::make_unique<TFmTRVProgress>(nullptr, true, nullptr, nullptr, f->Wykazy);
+  script.AnswerBox(IDNO);
+  f->EksportujPojedynczo(okno.get());
+  EXPECT_EQ(f->PlikEksportu, nullptr) << "the operation closes the files";
+  std::vector<std::string> komunikaty;
+  while (auto* k = static_cast<TTRVProgressMessage*>(okno->Queue->Get(0))) {
+    komunikaty.push_back(std::to_string(k->Rodzaj) + ":" + k->Tekst);
+    delete k;
+  }
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{"0:Łączenie zobowiązań i rozliczanie dokumentów", "3:0", "3:33",
+                                                  "3:66", "0:Rozliczanie dokumentów", "3:0", "3:100",
+                                                  "0:Rozliczanie dokumentów", "3:0"}));
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
+}
+
+TEST_F(EksportBraska, CombinedTransfersFromAnInvoiceOnGoIntoTheSettledSet) {
+  Okno();
+  Dokumenty({{10, 77, "FA/1", 300, D14}, {11, 77, "FA/2", 200, D14}, {12, 77, "FA/3", 100, D15}});
+  f->WybierzDokumenty();
+  f->ZmienKwoty();
+  f->Gromadz();
+  f->WybraneDokumenty.Clear();
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  ASSERT_TRUE(f->OtworzPlikEksportu(""));
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, f->Wykazy);
+  kontrahent->Wczytaj(77);
+  f->RozbijKonto(kontrahent->GetKonto(), f->NrBankuOdbiorcy, f->KontoOdbiorcy);
+  f->Faktury = (*f->ListyFaktur)[0];
+  f->ZapiszPrzelewyLaczone(1, kontrahent.get());
+  f->ZamknijPliki();
+  const std::string linia = ReadFile(NazwaTymczasowa(wymiana + "/przelewy.pli"));
+  EXPECT_EQ(linia.substr(0, 19), "110,20240315,30000,");
+  EXPECT_NE(linia.find("\"FA/2,FA/3|||\""), std::string::npos) << linia;
+  ASSERT_EQ(f->WybraneDokumenty.GetCount(), 2);
+  EXPECT_EQ(f->WybraneDokumenty.GetValues(0), 11);
+  EXPECT_EQ(f->WybraneDokumenty.GetValues(1), 12);
+  EXPECT_EQ(f->LiniaOdbiorcy1, "Hurtownia \xBD" "ak") << "the payee's lines in the file's code page";
+}
+
+// ---------------------------------------------------------------- stopping and errors
+
+TEST_F(EksportBraska, YesToStopAtTheFirmsAccountEndsTheRunAndRemovesTheEmptiedFiles) {
+  for (bool laczac : {true, false}) {
+    SCOPED_TRACE(laczac);
+    Okno();
+    if (!laczac) f->EdPlikEksportu->SetText("inny.pli");
+    Dokumenty({{10 + laczac, 77, "FA/1", 100, D14}});
+    f->CBLaczZobowDostawcy->SetChecked(laczac);
+    f->DanePlatnikow.erase(-1);
+    script.AnswerBox(IDYES);
+    script.AcceptFile(wymiana + "/" + f->EdPlikEksportu->GetText());
+    f->Eksport();
+    EXPECT_EQ(Teksty(), std::vector<std::string>{"Brak konta firmy\r\nCzy przerwać?"});
+    EXPECT_TRUE(PlikiWymiany().empty()) << "neither the file nor its temporary copy";
+    EXPECT_TRUE(PlikiArchiwum().empty()) << "the emptied archive copy is gone";
+    EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+    EXPECT_EQ(f->PlikEksportu, nullptr);
+    EXPECT_TRUE(TakeExceptions().empty());
+    EXPECT_NE(Wczytaj("BRASK").Znajdz("ParNazwaPliku"), nullptr) << "the options are saved";
+    script.boxes.clear();
+    Natywnie("delete from Dok; delete from DokKontr; delete from Kontrahent; delete from Magazyn;");
+    delete okno;
+    okno = nullptr;
+    Zapisz("BRASK", {});
+  }
+}
+
+TEST_F(EksportBraska, NoToStopAtAWrongFirmAccountGoesOn) {
+  Okno();
+  Dokumenty({{10, 77, "FA/1", 100, D14}});
+  f->DodajDanePlatnika(-1, "Brask", "", "", "", "", "61 1090 1014", true);
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDOK);
+  Eksportuj();
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Nieprawidłowe konto firmy: 61 1090 1014\r\nCzy przerwać?",
+                                                Zakonczono}));
+  EXPECT_TRUE(fs::exists(wymiana + "/przelewy.pli"));
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
+}
+
+class Przerwanie : public EksportBraska, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Przerwanie, NeverLeavesATransferWithoutItsSettlementAndTheUserHearsWhatWasSettled) {
+  const bool laczac = GetParam();
+  {
+    Okno();
+    CzteryKontrahenci();
+    f->CBLaczZobowDostawcy->SetChecked(laczac);
+    // The person presses "Przerwij" while 78's account question is up, then
+    // answers it with Yes.
+    auto zwykly = Application->Script.MessageBoxHook;
+    Application->Script.MessageBoxHook = [zwykly](const TMessageBoxInfo& b) {
+      if (b.Text == KontoZle)
+        for (int i = 0; i < Screen->GetFormCount(); ++i)
+          if (auto* p = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) {
+            p->Przerwano = true;
+            p->Thread->SetAlive(false);
+          }
+      return zwykly(b);
+    };
+    script.AnswerBox(IDYES);
+    script.AnswerBox(IDOK);
+    Eksportuj();
+    Application->Script.MessageBoxHook = zwykly;
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].Text,
+              "Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: " +
+                  std::string(laczac ? "K/1, FA/1, FA/2, FX/1" : "FA/1, FA/2"));
+    EXPECT_EQ(script.boxes[1].Caption, "Uwaga");
+    EXPECT_TRUE(PlikiWymiany().empty()) << "no partial file where the bank program imports";
+    // What was written and settled is in the archive copy. One by one the
+    // stop comes before 78's invoice; combined, 78's group is written and
+    // settled whole and the stop comes before 79.
+    const auto kopie = PlikiArchiwum();
+    ASSERT_EQ(kopie.size(), 1u);
+    const std::string kopia = ReadFile(kopie[0]);
+    EXPECT_EQ(std::count(kopia.begin(), kopia.end(), '\n'), 2);
+    EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
+    EXPECT_EQ(Platnosc(20).empty(), !laczac);
+    EXPECT_EQ(Platnosc(30), "");
+    EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Eksport, Przerwanie, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Laczac" : "Pojedynczo"; });
+
+TEST_F(EksportBraska, AnErrorRemovesTheTemporaryFileAndNamesTheSettledDocuments) {
+  Okno();
+  // Contractor 90 does not exist: its load fails after 77 was settled.
+  Dokumenty({{10, 77, "FA/1", 100, D14}, {50, 90, "FZ/1", 10, D14}});
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  script.AnswerBox(IDOK);
+  Eksportuj();
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text,
+            "Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FA/1");
+  EXPECT_TRUE(PlikiWymiany().empty());
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
+}
+
+// ---------------------------------------------------------------- shop replicas
+
+class EksportReplik : public EksportBraska {
+protected:
+  void Repliki() {
+    Okno();
+    f->Wykazy->CentralaSieci = true;
+    f->Repliki = true;
+    Natywnie(
+        "insert into Kontrahent (KontrId, Nazwa) values (3, 'Sklep 1');"
+        "insert into Kontrahent (KontrId, Nazwa) values (4, 'Sklep 2');"
+        "insert into Sklep (SklepId, NrSklepu, MagId) values (3, 1, 2);"
+        "insert into Sklep (SklepId, NrSklepu, MagId) values (4, 2, 2);"
+        "insert into SklepKontr (SklepId, SklepKontrId, KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Ulica, Kod,"
+        "  Miasto, Bank, Konto) values (3, 8, 77, 'Żak w sklepie', 'Żak sklepowy', 'Dział zakupów', 'Leśna 5',"
+        "  '90-002', 'Łódź', 'Pekao', '95 1020 1026 0000 0502 0123 4567');"
+        "insert into SklepKontr (SklepId, SklepKontrId, KontrId, Nazwa, Konto)"
+        "  values (4, 5, 77, 'Żak w drugim', '95 1020 1026 0000 0502 0123 4567');"
+        "insert into SklepDok (SklepId, SklepDokId, DokId, SklepKontrId, Data, DataDod, DataPom, NrDok, TypDok,"
+        "  Aktywny, DoZaplaty, Zaplacono, Zmiana)"
+        "  values (3, 40, null, 8, 45300, 45301, 45302, 'S/1/24', 31, 1, -120.00, 0, 1);"
+        "insert into SklepDok (SklepId, SklepDokId, DokId, SklepKontrId, Data, DataDod, DataPom, NrDok, TypDok,"
+        "  Aktywny, DoZaplaty, Zaplacono, Zmiana)"
+        "  values (4, 50, null, 5, 45300, 45301, 45302, 'S/2/24', 31, 1, -30.00, 0, 1);");
+    // Two shops paying from one account; their names carry Polish letters.
+    f->DodajDanePlatnika(3, "Sklep Żółw", "Oddział Łódź", "Łąkowa 3", "90-001", "Łódź",
+                         "61 1090 1014 0000 0712 1981 2874", true);
+    f->DodajDanePlatnika(4, "Sklep Łoś", "", "Polna 9", "90-002", "Łódź", "61 1090 1014 0000 0712 1981 2874", true);
+    // The gathering's head-office contractor of each replica.
+    f->dokumenty = {{40, 77, "S/1/24", 120, D14, 3, 8}, {50, 77, "S/2/24", 30, D15, 4, 5}};
+  }
+  std::string Wskaznikowy(int sklepId, int sklepDokId) {
+    return Wartosc("select DokId from SklepDok where SklepId = " + std::to_string(sklepId) +
+                   " and SklepDokId = " + std::to_string(sklepDokId));
+  }
+};
+
+TEST_F(EksportReplik, ShopsWithOnePayerAccountShareATransferAndThePaymentKeepsTheSystemsText) {
+  Repliki();
+  f->CBKontoSklepu->SetChecked(true);
+  script.AnswerBox(IDOK);
+  Eksportuj();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("repliki_latin2.pli"));
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
+  const std::string w40 = Wskaznikowy(3, 40), w50 = Wskaznikowy(4, 50);
+  ASSERT_FALSE(w40.empty());
+  const std::string p = Platnosc(std::stoi(w40));
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(Platnosc(std::stoi(w50)), p);
+  EXPECT_EQ(Pole(p, "Zaplacono"), "-150");
+  EXPECT_EQ(Tekst(p, 18), "S/1/24, S/2/24");
+  // The shop texts of the last replica, as the system holds them (the file
+  // has them in Latin II).
+  EXPECT_EQ(Tekst(p, 126), "4;;;");
+  EXPECT_EQ(Tekst(p, 122), "Sklep Łoś");
+  EXPECT_EQ(Tekst(p, 125), "61109010140000071219812874");
+}
+
+TEST_F(EksportReplik, OneByOneTheShopsCopyOfTheContractorIsThePayee) {
+  Repliki();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->CBKontoUznawane->SetChecked(true);
+  f->CBAdresSklepu->SetChecked(true);
+  f->dokumenty.pop_back();
+  script.AnswerBox(IDOK);
+  Eksportuj();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("replika_uznawane_latin2.pli"));
+  const std::string p = Platnosc(std::stoi(Wskaznikowy(3, 40)));
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p), "77");
+  EXPECT_EQ(Tekst(p, 126), ";3;3;8");
+  EXPECT_EQ(Tekst(p, 124), "Łąkowa 3 90-001 Łódź");
+  EXPECT_EQ(Tekst(p, 1), "Żak sklepowy");
+  EXPECT_EQ(Pole(p, "Zaplacono"), "-120");
+}
+
+// ---------------------------------------------------------------- the temporary file
+
+TEST(PlikEksportu, TheTemporaryFileBecomesTheExportFileOnlyWhenTheRunEndsWell) {
+  trvtest::TempDir tmp;
+  const std::string plik = (tmp.Path() / "przelewy.pli").string();
+  const std::string kopia = (tmp.Path() / "kopia.pli").string();
+  EXPECT_EQ(NazwaTymczasowa(plik), plik + ".tmp");
+
+  WriteFile(plik + ".tmp", "110\r\n");
+  WriteFile(plik, "stary\r\n");
+  ZakonczPlikEksportu(plik, "", true);
+  EXPECT_EQ(ReadFile(plik), "110\r\n");
+  EXPECT_FALSE(fs::exists(plik + ".tmp"));
+
+  fs::remove(plik);
+  WriteFile(plik + ".tmp", "110\r\n");
+  WriteFile(kopia, "");
+  ZakonczPlikEksportu(plik, kopia, false);
+  EXPECT_FALSE(fs::exists(plik));
+  EXPECT_FALSE(fs::exists(plik + ".tmp"));
+  EXPECT_FALSE(fs::exists(kopia)) << "an empty copy goes";
+  WriteFile(kopia, "110\r\n");
+  ZakonczPlikEksportu(plik, kopia, false);
+  EXPECT_TRUE(fs::exists(kopia)) << "a copy with transfers stays";
+
+  EXPECT_THROW(ZakonczPlikEksportu(plik, "", true), Exception) << "nothing to rename";
+}
+
+}  // namespace
