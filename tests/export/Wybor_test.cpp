@@ -15,9 +15,13 @@
 #include "qx7data/Kmquery.h"
 #include "tests/export/ExportTestSupport.h"
 #include "trvdb/Sqlconn.h"
+#include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -80,9 +84,12 @@ protected:
     BraskTest::SetUp();
     Zegar(2024, 5, 20, 10, 0, 0);
     auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
+    Application->Script.ModalHook = [this, zwykly](TCustomForm* okno) {
+      if (auto* postep = dynamic_cast<TFmTRVProgress*>(okno)) {
+        if (naPostep) naPostep(postep);
+        return true;
+      }
+      return zwykly(okno);
     };
     f = Otworz<TFrmMainWybor>();
     // Transfers only.
@@ -174,6 +181,7 @@ protected:
   }
 
   TFrmMainWybor* f = nullptr;
+  std::function<void(TFmTRVProgress*)> naPostep;
 };
 
 // ---------------------------------------------------------------- the selection
@@ -300,6 +308,40 @@ TEST_F(Wybor, EndsWithoutAWordWhenTheSourceSupplierOrListIsCancelled) {
   }
 }
 
+TEST_F(Wybor, ShopsAreRegisteredAsPayersForReplicasAndAStopThereEndsTheSelection) {
+  // The shop's own contractor row with an account that is not 26 digits.
+  Sql("insert into SklepKontr (SklepId, SklepKontrId, KontrId, NaPrzelewie1, Konto) values"
+      " (12, 12, 12, 'Sklep 1', '1020 4040');");
+  auto* frm = static_cast<TFrmMain*>(f);
+  frm->CBKontoSklepu->SetChecked(true);
+  struct Przypadek {
+    int odpowiedz;
+    int okien;
+  } const przypadki[] = {{IDYES, 1}, {IDNO, 2}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedz);
+    script.boxes.clear();
+    script.modalForms.clear();
+    f->DanePlatnikow.clear();
+    Zrodlo(true);
+    script.AnswerBox(p.odpowiedz);
+    if (p.odpowiedz == IDNO) script.OnModal([](TCustomForm* o) { PressKey(o, VK_ESCAPE); });
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Text, "Nieprawidłowe konto sklepu o id: 12: 1020 4040\r\nCzy przerwać?");
+    EXPECT_EQ(static_cast<int>(script.modalForms.size()), p.okien);
+    EXPECT_EQ(f->DanePlatnikow.count(12), 1u);
+  }
+  // Central documents need no shop as payer.
+  script.boxes.clear();
+  Zrodlo(false);
+  script.OnModal([](TCustomForm* o) { PressKey(o, VK_ESCAPE); });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  EXPECT_TRUE(script.boxes.empty());
+}
+
 // ---------------------------------------------------------------- gathering
 
 TEST_F(Wybor, DocumentsAreGatheredPerContractorAndOrderedByAmount) {
@@ -348,6 +390,41 @@ TEST_F(Wybor, DocumentsAreGatheredPerContractorAndOrderedByAmount) {
   f->GromadzDokumenty(nullptr);
   EXPECT_EQ(Elementy(f->Kontrahenci), (std::vector<int>{3}));
   EXPECT_EQ(f->ListyFaktur->size(), 1u);
+}
+
+TEST_F(Wybor, AStopDuringTheGatheringEndsItWithoutRecords) {
+  Dokument(1, 7, "FZ 1", -100);
+  Kwota(1, 10000);
+  {
+    TRegistry r;
+    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    r.WriteInteger("ProgressDelay", 0);
+  }
+  SetClock(nullptr);
+  OpoznieniePostepu = -1;
+  CzasZamknieciaPostepu = 0;
+  // The worker waits at its first statement until the person has pressed "Przerwij".
+  const std::thread::id gui = std::this_thread::get_id();
+  std::atomic<bool> przerwano{false};
+  auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie());
+  polaczenie->OnOperacja = [&](const std::string&, const std::string&) {
+    while (std::this_thread::get_id() != gui && !przerwano) Sleep(1);
+  };
+  naPostep = [&](TFmTRVProgress* okno) {
+    if (okno->Ukryte || przerwano) return;
+    PressKey(okno, 'P', TShiftState{ssCtrl});
+    przerwano = okno->Przerwano;
+  };
+  EXPECT_FALSE(UruchomZPostepem(f->Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { f->GromadzDokumenty(okno); }));
+  polaczenie->OnOperacja = nullptr;
+  naPostep = nullptr;
+  OpoznieniePostepu = -1;
+  EXPECT_TRUE(przerwano);
+  EXPECT_EQ(Elementy(f->Kontrahenci), (std::vector<int>{7}));
+  ASSERT_EQ(f->ListyFaktur->size(), 1u);
+  EXPECT_EQ((*f->ListyFaktur)[0]->GetCount(), 0);
+  EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
 }
 
 TEST_F(Wybor, PaymentDateFromTheDocumentOrFromThePicker) {
