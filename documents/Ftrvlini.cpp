@@ -163,6 +163,7 @@ bool TFmTRVWykazFakturNierozliczonych::GetRodzajKontrahentow(std::uint8_t& rodza
 
 TTRVKolumnyDok TFmTRVWykazFakturNierozliczonych::GetKolumnyZapytania() {
   TTRVKolumnyDok kolumny = TFmTRVWykazDokumentowBase::GetKolumnyZapytania();
-  for (int n : {6, 7, 8, 9, 10, 11, 24, 46}) kolumny.set(n);
+  // KontrId (25) too: the one-contractor check of OK reads it.
+  for (int n : {6, 7, 8, 9, 10, 11, 24, 25, 46}) kolumny.set(n);
   return kolumny;
 }

@@ -38,8 +38,8 @@ public:
   bool CzyOkresPlatnosci() override { return true; }
   // Customers on the receivables side, suppliers on the payables side.
   bool GetRodzajKontrahentow(std::uint8_t& rodzaj) override;
-  // The base's columns and, always, the due date, amounts and contractor's
-  // character and short name.
+  // The base's columns and, always, the due date, amounts, the contractor's
+  // id, character and short name.
   TTRVKolumnyDok GetKolumnyZapytania() override;
 };
 

@@ -185,9 +185,13 @@ private:
   struct Kwoty {
     double netto, podatek, razem;
   };
+  // Purchases are obligations: negative in the document tables, so an
+  // invoice is below 0 and a correction in the firm's favour above 0.
+  static double Znak(const Faktura& f) { return f.typ == 31 || f.typ == 32 ? -1.0 : 1.0; }
   static Kwoty Policz(const Faktura& f) {
     const double podatek = f.stawka > 0 ? Grosze(f.netto * f.stawka / 10000.0) : 0;
-    return {Grosze(f.netto), podatek, Grosze(f.netto + podatek)};
+    const double znak = Znak(f);
+    return {znak * Grosze(f.netto), znak * podatek, znak * Grosze(f.netto + podatek)};
   }
 
   // The columns both Dok and SklepDok share, and their values for f.
@@ -199,7 +203,7 @@ private:
     const Kwoty k = Policz(f);
     return L(teraz_) + ", " + L(dzis_ - f.dniTemu) + ", " + I(kolejny) + ", " + Q(f.nrDok) + ", " + I(f.typ) +
            ", 1, 0, " + I(f.formaPlat) + ", " + I(f.termin) + ", " + L(k.netto) + ", " + L(k.podatek) + ", " +
-           L(k.razem) + ", " + L(k.razem) + ", " + L(f.zaplacono);
+           L(k.razem) + ", " + L(k.razem) + ", " + L(Znak(f) * f.zaplacono);
   }
 
   void DokumentyCentrali() {

@@ -23,6 +23,12 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
 
+#include "framework/Dtrvdrwy.h"
+#include "framework/Utrvkolt.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -87,6 +93,18 @@ public:
 };
 
 TFmTRVWykazElementow* TDmNazwy::UtworzWykaz(std::uint8_t tryb) { return new TFmNazwy(nullptr, this, tryb); }
+
+// A window that asks for a deferred action on every row change.
+class TFmOdroczona : public TFmNazwy {
+public:
+  using TFmNazwy::TFmNazwy;
+  bool CzyOdroczonaAkcja(int& parametr, TMDataGrid*) override {
+    parametr = Lista->GetIndeks() + 100;
+    return true;
+  }
+  void OdroczonaAkcja(int parametr) override { akcje.push_back(parametr); }
+  std::vector<int> akcje;
+};
 
 // The clock the window reads.
 TDateTime zegar = 46000.5;
@@ -496,6 +514,108 @@ TEST_F(WykazZwyklyTest, SettingsEditTheColumnsWithTheDesignAsDefaults) {
   EXPECT_EQ(okno->Header->GetSections()->GetSections(0)->GetName(), "Kod");
   EXPECT_TRUE(okno->Header->GetSections()->Find("Kod")->GetActive());
   EXPECT_EQ(okno->StatBar->ButtonByName("Kolumny")->GetText(), "Ustawienia");
+}
+
+// A key of the numeric keypad at the focused control.
+void Numeryczny(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* w = QApplication::focusWidget();
+  ASSERT_NE(w, nullptr);
+  const QString tekst = qtKey == Qt::Key_Plus ? "+" : qtKey == Qt::Key_Minus ? "-" : "*";
+  QKeyEvent wcisniety(QEvent::KeyPress, qtKey, mods | Qt::KeypadModifier, tekst);
+  QApplication::sendEvent(w, &wcisniety);
+  QKeyEvent puszczony(QEvent::KeyRelease, qtKey, mods | Qt::KeypadModifier, tekst);
+  QApplication::sendEvent(w, &puszczony);
+}
+
+std::string Zaznaczone(TFmNazwy* o) {
+  std::string s;
+  for (int i = 0; i < o->Lista->GetIlosc(); ++i) {
+    o->Lista->UstawIndeks(i);
+    if (o->CzyBiezacyZaznaczony()) s += o->Biezacy() + " ";
+  }
+  return s;
+}
+
+TEST_F(WykazZwyklyTest, KeypadKeysAndCheckBoxesMarkRowsInMode5) {
+  Nazwy({"aba", "abc", "bcd"});
+  auto okno = Okno(5);
+  Pokaz(okno.get(), [](TFmNazwy* o) {
+    o->GrDane->SetSelRow(0);
+    Numeryczny(Qt::Key_Plus);
+    EXPECT_EQ(o->GrDane->GetSelRow(), 1);
+    Numeryczny(Qt::Key_Plus);
+    EXPECT_EQ(Zaznaczone(o), "aba abc ");
+    // A key right after a mark does not start a search.
+    zegar += 100 * ms;
+    TypeText(o->GrDane, "b");
+    EXPECT_EQ(o->TekstWyszukiwania, "");
+    Numeryczny(Qt::Key_Asterisk);
+    EXPECT_EQ(Zaznaczone(o), "bcd ");
+    Numeryczny(Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(Zaznaczone(o), "aba abc bcd ");
+    Numeryczny(Qt::Key_Minus, Qt::ShiftModifier);
+    EXPECT_EQ(Zaznaczone(o), "");
+    // The check box of a row, and the grey text of an unmarked one.
+    bool down = true;
+    o->GrDaneButtonClick(o->GrDane, 0, 2, down);
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 1);
+    TMEditStyle styl = mesStatic;
+    bool edycja = true;
+    o->GrDane->GetEditStyle(0, 1, styl, edycja);
+    EXPECT_EQ(styl, mesLeftCheck);
+    EXPECT_FALSE(edycja);
+    o->Lista->UstawIndeks(0);
+    TColor tlo = clWindow, tekst = clWindowText;
+    o->GrDaneGetColors(o->GrDane, 0, 0, tlo, tekst, false);
+    EXPECT_EQ(tekst, clGrayText);
+    o->GrDaneGetColors(o->GrDane, 0, 0, tlo, tekst, true);
+    EXPECT_EQ(tekst, RGB(192, 192, 192));
+  });
+}
+
+TEST_F(WykazZwyklyTest, ARowChangeRunsTheDeferredActionAfterTheGridHasMoved) {
+  Nazwy({"aba", "abc", "bcd"});
+  auto* okno = new TFmOdroczona(nullptr, lista.get(), 1);
+  std::unique_ptr<TFmOdroczona> wlasciciel(okno);
+  okno->Inicjuj(true);
+  script.OnModal([okno](TCustomForm*) {
+    okno->GrDane->SetFocus();
+    Application->ProcessMessages();
+    okno->akcje.clear();
+    PressKey(okno->GrDane, VK_DOWN);
+    EXPECT_TRUE(okno->akcje.empty());
+    Application->ProcessMessages();
+    EXPECT_FALSE(okno->akcje.empty());
+    EXPECT_EQ(okno->akcje.back(), 101);
+    okno->SetModalResult(mrCancel);
+  });
+  okno->ShowModal();
+}
+
+TEST_F(WykazZwyklyTest, ThePrintoutTakesTheVisibleColumnsWithTheirShareOfTheWidth) {
+  Nazwy({"aba"});
+  auto okno = Okno(0);
+  okno->Kolumna("Opis", "Opis", 120)->SetActive(false);
+  okno->Header->GetSections()->Find("Kod")->SetSize(50);
+  TTRVListaDanychKolumnyTabeli dane;
+  TTRVListaKolumnTabeli kolumny;
+  okno->DefiniujKolumnyWydruku(&dane, &kolumny, tcWydruk);
+  EXPECT_EQ(dane.GetIlosc(), 3);
+  ASSERT_EQ(kolumny.GetIlosc(), 2);
+  EXPECT_EQ(kolumny.GetKolumne(0)->GetNazwa(), "Nazwa");
+  EXPECT_EQ(kolumny.GetKolumne(0)->GetSzerokosc(), 80);
+  EXPECT_EQ(kolumny.GetKolumne(1)->GetSzerokosc(), 20);
+  okno->PowiazKolumneWydruku(dane.GetDane(0));
+  okno->PowiazKolumneWydruku(dane.GetDane(2));
+  EXPECT_NE(dane.GetDane(0)->Pole, nullptr);
+  EXPECT_EQ(dane.GetDane(2)->Pole, nullptr);
+  AnsiString tekst;
+  int calkowita = 0;
+  long double liczba = 0;
+  TDateTime data = 0;
+  lista->UstawIndeks(0);
+  okno->WartoscKolumnyWydruku(dane.GetDane(0), tekst, calkowita, liczba, data);
+  EXPECT_EQ(tekst, "aba");
 }
 
 }  // namespace

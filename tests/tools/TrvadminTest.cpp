@@ -150,13 +150,15 @@ TEST_F(Trvadmin, DemoFillsANewDatabaseOnceAndLoadsThroughTheLayers) {
   EXPECT_GE(konta.size(), 2u);
   for (const auto& r : konta) EXPECT_TRUE(IbanPoprawny(r[0])) << r[0];
 
-  const std::string nieZaplacone = "round(DoZaplaty - Zaplacono, 4) > 0 and TypDok in (31, 32) and TerminPlat > 0";
+  // Obligations are negative: an unpaid invoice has DoZaplaty below Zaplacono.
+  const std::string nieZaplacone = "round(DoZaplaty - Zaplacono, 4) < 0 and TypDok in (31, 32) and TerminPlat > 0";
   std::set<std::string> dostawcy;
   for (const auto& r : wiersze("select KontrId from Dok join DokKontr using (DokId) where " + nieZaplacone))
     dostawcy.insert(r[0]);
   EXPECT_GE(dostawcy.size(), 2u);
-  EXPECT_FALSE(wiersze("select 1 from Dok where TypDok = 32 and " + nieZaplacone).empty());
-  EXPECT_FALSE(wiersze("select 1 from Dok where Zaplacono > 0 and " + nieZaplacone).empty());
+  EXPECT_FALSE(wiersze("select 1 from Dok where TypDok = 32 and DoZaplaty > 0 and TerminPlat > 0").empty());
+  EXPECT_FALSE(wiersze("select 1 from Dok where Zaplacono < 0 and " + nieZaplacone).empty());
+  EXPECT_TRUE(wiersze("select 1 from Dok where TypDok = 31 and DoZaplaty >= 0").empty());
   std::set<std::string> sklepy;
   for (const auto& r : wiersze("select d.SklepId, k.KontrId from SklepDok d join SklepKontr k on"
                                " k.SklepId = d.SklepId and k.SklepKontrId = d.SklepKontrId"

@@ -1,0 +1,366 @@
+// The unpaid documents window over a real database, opened by its list and
+// driven through its command bar and keys: the caption, the columns the list
+// decides, the due-date pictures, the one-contractor check of OK, the sums
+// row, printing only of active documents; and the document list window base
+// over a list kind of its own.
+#include "documents/Ftrvlini.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "documents/Dtrvlini.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Sqlconn.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/ui/ImgList.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace trvtest;
+
+namespace {
+
+class OknoDokumentowTest : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+      return zwykly(f);
+    };
+    // 45366 is 2024-03-15.
+    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    // Two suppliers; purchase invoices (31) due on 14, 15 and 16 March; a
+    // goods receipt (2) of supplier 5.
+    Natywnie(
+        "insert into Kontrahent (KontrId, Nazwa) values (5, 'Alfa'), (6, 'Beta');"
+        "insert into Dok (DokId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, DoZaplaty, Zaplacono,"
+        " Aktywny, Razem) values"
+        " (1, 45364, 45364, 0, 1, 'FZ 1', 31, -100, -40, 1, 0),"
+        " (2, 45365, 45365, 0, 2, 'FZ 2', 31, -50, 0, 1, 0),"
+        " (3, 45366, 45366, 1, 3, 'FZ 3', 31, -20, 0, 1, 0),"
+        " (4, 45364, 45364, 0, 4, 'PZ 1', 2, 0, 0, 1, 30);"
+        "insert into DokKontr values (1, 5), (2, 6), (3, 5), (4, 5);");
+    lista = MakeDataModule<TDmTRVListaFakturNierozliczonych>(nullptr, wykazy.get());
+    lista->Naleznosci = false;
+  }
+  void TearDown() override {
+    lista.reset();
+    wykazy.reset();
+    baza.reset();
+    SetClock(nullptr);
+    UiTest::TearDown();
+  }
+  void Natywnie(const std::string& sql) {
+    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+  }
+  // Every date, not only what is due by today.
+  void WszystkieDaty() {
+    lista->ZakresDaty.JakiZakres = 0;
+    lista->UstawZakresyUstalone();
+  }
+  std::unique_ptr<TFmTRVWykazFakturNierozliczonych> Okno(std::uint8_t tryb) {
+    std::unique_ptr<TFmTRVWykazFakturNierozliczonych> okno(
+        dynamic_cast<TFmTRVWykazFakturNierozliczonych*>(lista->UtworzWykaz(tryb)));
+    EXPECT_NE(okno, nullptr);
+    okno->Inicjuj(true);
+    return okno;
+  }
+  int Pokaz(TFmTRVWykazElementow* okno, const std::function<void(TFmTRVWykazFakturNierozliczonych*)>& tura) {
+    script.OnModal([tura](TCustomForm* f) {
+      auto* o = dynamic_cast<TFmTRVWykazFakturNierozliczonych*>(f);
+      ASSERT_NE(o, nullptr);
+      o->GrDane->SetFocus();
+      Application->ProcessMessages();
+      tura(o);
+      Application->ProcessMessages();
+      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
+    });
+    return okno->ShowModal();
+  }
+  // Marks the row of that number (mode 5).
+  static void Zaznacz(TFmTRVWykazFakturNierozliczonych* o, const std::string& nr) {
+    TDmTRVListaFakturNierozliczonych* l = o->GetLista();
+    for (int i = 0; i < l->GetIlosc(); ++i) {
+      l->UstawIndeks(i);
+      if (l->GetNrDok() == nr) {
+        o->GrDane->SetSelRow(i);
+        PressKey(o->GrDane, VK_SPACE);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no row " << nr;
+  }
+  static std::string Kolumny(TMHeader* h) {
+    std::string s;
+    for (int i = 0; i < h->GetSections()->GetCount(); ++i) {
+      TMSection* k = h->GetSections()->GetSections(i);
+      s += (s.empty() ? "" : " ") + std::string(k->GetActive() ? "" : "-") + k->GetName();
+    }
+    return s;
+  }
+
+  std::unique_ptr<TTRVBazaDanych> baza;
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVListaFakturNierozliczonych> lista;
+};
+
+TEST_F(OknoDokumentowTest, TheCaptionNamesTheSideAndWhoseDocumentsShow) {
+  struct Przypadek {
+    bool naleznosci;
+    int kontrahent;
+    const char* tytul;
+  };
+  const Przypadek przypadki[] = {
+      {false, -1, "Zobowiązania sklepu wobec dostawców / znaleziono: 2"},
+      {false, 5, "Zobowiązania sklepu wobec kontrahenta / znaleziono: 1"},
+      {true, -1, "Należności odbiorców względem sklepu / znaleziono: 0"},
+      {true, 5, "Należności kontrahenta względem sklepu / znaleziono: 1"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tytul);
+    lista->Naleznosci = p.naleznosci;
+    lista->FiltrKontrahenta = p.kontrahent;
+    auto okno = Okno(1);
+    // By default the documents due by today: FZ 1 and FZ 2 (FZ 3 is due tomorrow).
+    EXPECT_EQ(okno->GetCaption(), p.tytul);
+    AnsiString nazwa;
+    okno->GetNazweWykazu(nazwa);
+    EXPECT_EQ(nazwa, "Dokumenty\\Rozliczenia");
+    EXPECT_EQ(okno->StatBar->ButtonByName("OK")->GetText(), "Wystaw dok. płatności");
+  }
+}
+
+TEST_F(OknoDokumentowTest, TheColumnsFollowTheListAndTheDueDateIsAlwaysFetched) {
+  WszystkieDaty();
+  auto okno = Okno(0);
+  TMSections* s = okno->Header->GetSections();
+  // Head-office documents: no shop column; no till columns, no value columns
+  // (the list names none); the payables side's captions.
+  EXPECT_EQ(s->Find("NrSklepu"), nullptr);
+  EXPECT_EQ(s->Find("NazwaKasy"), nullptr);
+  EXPECT_EQ(s->Find("DoZaplaty")->GetTitle(), "Do wypłaty");
+  EXPECT_EQ(s->Find("Zaplacono")->GetTitle(), "Wypłacono");
+  EXPECT_EQ(s->Find("DataPlat")->GetTitle(), "Płatne do");
+  EXPECT_TRUE(s->Find("FormaPlat")->GetActive());
+  EXPECT_EQ(Kolumny(okno->Header),
+            "-DokId -Autor DataPlat FormaPlat Data NrDok DoZaplaty Zaplacono Pozostalo NazwaKontrahenta "
+            "SkrotKontrahenta CharakterKontrahenta -Zmiana");
+  // The first clickable column sorts: the due date.
+  EXPECT_EQ(lista->Sortowanie, "DataPlat");
+  s->Find("DataPlat")->SetActive(false);
+  s->Find("Pozostalo")->SetActive(false);
+  okno->Odswiez(true);
+  EXPECT_TRUE(lista->Kolumny.test(10));
+  EXPECT_TRUE(lista->Kolumny.test(9));
+  EXPECT_TRUE(lista->Kolumny.test(25));
+  EXPECT_FALSE(lista->Kolumny.test(1));
+  ASSERT_NE(lista->Query->FindField("DataPlat"), nullptr);
+  EXPECT_EQ(okno->GetCaption(), "Zobowiązania sklepu wobec dostawców / znaleziono: 3");
+}
+
+TEST_F(OknoDokumentowTest, EachRowShowsItsDueDatePicture) {
+  WszystkieDaty();
+  lista->DokumentyMagazynowe = 2;
+  lista->FiltrKontrahenta = 5;
+  auto okno = Okno(0);
+  struct Obraz {
+    std::string nr;
+    int zwykly, podswietlony;
+  };
+  const Obraz oczekiwane[] = {{"FZ 1", 0, 0}, {"FZ 3", -1, -1}, {"PZ 1", 1, 2}};
+  for (const Obraz& o : oczekiwane) {
+    SCOPED_TRACE(o.nr);
+    bool jest = false;
+    for (int i = 0; i < lista->GetIlosc() && !jest; ++i) {
+      lista->UstawIndeks(i);
+      if (lista->GetNrDok() != o.nr) continue;
+      jest = true;
+      int obraz = 9, maska = 9;
+      okno->GetIkony2(obraz, maska, false);
+      EXPECT_EQ(obraz, o.zwykly);
+      EXPECT_EQ(maska, -1);
+      okno->GetIkony2(obraz, maska, true);
+      EXPECT_EQ(obraz, o.podswietlony);
+    }
+    EXPECT_TRUE(jest);
+  }
+  EXPECT_EQ(okno->ImLPrzeterm->GetCount(), 3);
+  EXPECT_EQ(okno->GrDane->GetStateImages(), static_cast<TCustomImageList*>(okno->ImLPrzeterm));
+}
+
+TEST_F(OknoDokumentowTest, OkRefusesMarkedDocumentsOfDifferentContractors) {
+  auto okno = Okno(5);
+  const int wynik = Pokaz(okno.get(), [this](TFmTRVWykazFakturNierozliczonych* o) {
+    Zaznacz(o, "FZ 1");
+    Zaznacz(o, "FZ 2");
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 2);
+    PressKey(o, VK_F2);
+    Application->ProcessMessages();
+    auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].message, "Zaznaczone dokumenty są powiązane z różnymi kontrahentami");
+    EXPECT_EQ(o->GetModalResult(), mrNone);
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 2);
+    // Any contractors: the list's own check decides, and accepts.
+    lista->DowolniKontrahenci = true;
+    PressKey(o, VK_F2);
+  });
+  EXPECT_EQ(wynik, mrOk);
+}
+
+TEST_F(OknoDokumentowTest, PickingThroughTheListOpensTheWindowAndSumsTheMarks) {
+  WszystkieDaty();
+  TVelSetOfCoords klucze;
+  std::string sumy;
+  int wysokosc = -1;
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVWykazFakturNierozliczonych*>(f);
+    ASSERT_NE(o, nullptr);
+    o->GrDane->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_EQ(o->Tryb, 5);
+    Zaznacz(o, "FZ 1");
+    Zaznacz(o, "FZ 3");
+    // The sums row shows the marked rows' remainder, as a positive amount.
+    const int kol = o->Header->GetActiveIndexOfSection(o->Header->GetSections()->Find("Pozostalo")->GetIndex());
+    AnsiString tekst;
+    o->GrSumy->DoGetText(kol, 0, tekst);
+    sumy = tekst;
+    wysokosc = o->GrSumy->GetHeight();
+    PressKey(o, VK_F2);
+  });
+  ASSERT_TRUE(lista->WybierzWieleKluczy(&klucze, false));
+  EXPECT_EQ(sumy, "80.00");
+  EXPECT_GT(wysokosc, 0);
+  EXPECT_EQ(klucze.GetCount(), 2);
+  EXPECT_TRUE(klucze.Contains(-1, 1));
+  EXPECT_TRUE(klucze.Contains(-1, 3));
+}
+
+TEST_F(OknoDokumentowTest, TheSumsRowGoesWithoutAColumnThatHasASum) {
+  WszystkieDaty();
+  auto okno = Okno(5);
+  EXPECT_GT(okno->GrSumy->GetHeight(), 0);
+  for (const char* n : {"DoZaplaty", "Zaplacono", "Pozostalo"}) okno->Header->GetSections()->Find(n)->SetActive(false);
+  okno->Odswiez(true);
+  EXPECT_EQ(okno->GrSumy->GetHeight(), 0);
+  okno->Header->GetSections()->Find("Pozostalo")->SetActive(true);
+  okno->Odswiez(true);
+  EXPECT_GT(okno->GrSumy->GetHeight(), 0);
+}
+
+TEST_F(OknoDokumentowTest, OnlyActiveDocumentsMayBePrinted) {
+  for (std::uint8_t filtr : {0, 1, 2}) {
+    SCOPED_TRACE(filtr);
+    lista->FiltrAktywne = filtr;
+    auto okno = Okno(0);
+    okno->UstawStan();
+    TMStatusButton* drukuj = okno->StatBar->ButtonByName("Drukuj");
+    EXPECT_TRUE(drukuj->GetVisible());
+    EXPECT_EQ(drukuj->GetEnabled(), filtr == 0);
+  }
+}
+
+TEST_F(OknoDokumentowTest, TheTextExportShowsThePayablesAsPositiveAmounts) {
+  lista->FiltrKontrahenta = 5;
+  auto okno = Okno(0);
+  const std::string plik = (tmp.Path() / "lista.txt").string();
+  Pokaz(okno.get(), [&](TFmTRVWykazFakturNierozliczonych* o) {
+    for (const char* n : {"FormaPlat", "Data", "SkrotKontrahenta", "CharakterKontrahenta", "DoZaplaty"})
+      o->Header->GetSections()->Find(n)->SetActive(false);
+    script.ChoosePopup("Eksport do pliku TXT");
+    script.AcceptFile(plik);
+    PressKey(o, VK_F4);
+    PressKey(o, VK_ESCAPE);
+  });
+  // The stored amounts are negative on the payables side; the summary line
+  // holds the window's sums of the printed rows.
+  EXPECT_EQ(ReadFile(plik),
+            "Lista dokumentów\r\n"
+            "Płatne do\tNr dokumentu\tWypłacono\tPozostało\tKontrahent\r\n"
+            "2024-03-13\tFZ 1\t40,00\t60,00\tAlfa\r\n"
+            "\t\t40.00\t60.00\t\r\n");
+}
+
+// ---------------------------------------------------------------- the base window
+
+class ListaDokumentow : public TDmTRVListaDokumentowBase {
+public:
+  explicit ListaDokumentow(TDmTRVWDWykazy* wykazy) : TDmTRVListaDokumentowBase(nullptr, wykazy, false) {}
+  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+  bool CzyWszystkieTypy() override { return true; }
+  void GetTypyDok(TTRVTypyDok& typy) override { typy.reset(); }
+  bool CzyRepliki() override { return Repliki; }
+  AnsiString GetNazweTekstu(std::uint8_t nr, bool& aktywna) override {
+    aktywna = nr == 5;
+    return nr == 5 ? "Uwagi" : nr == 6 ? "  " : "";
+  }
+  AnsiString GetNazweOpcji(int nr, bool& aktywna) override {
+    aktywna = true;
+    return nr == 2 ? " Pilne" : "";
+  }
+  bool Repliki = false;
+};
+
+class OknoDokumentow : public TFmTRVWykazDokumentowBase {
+public:
+  using TFmTRVWykazDokumentowBase::TFmTRVWykazDokumentowBase;
+  void GetNazweWykazu(AnsiString& nazwa) override { nazwa = "Dokumenty\\Test"; }
+};
+
+TFmTRVWykazElementow* ListaDokumentow::UtworzWykaz(std::uint8_t tryb) { return new OknoDokumentow(nullptr, this, tryb); }
+
+TEST_F(OknoDokumentowTest, TheBaseWindowTakesItsColumnsAndCaptionFromTheList) {
+  for (bool repliki : {false, true}) {
+    SCOPED_TRACE(repliki);
+    auto l = MakeDataModule<ListaDokumentow>(wykazy.get());
+    l->Repliki = repliki;
+    std::unique_ptr<TFmTRVWykazElementow> okno(l->UtworzWykaz(1));
+    auto* o = static_cast<OknoDokumentow*>(okno.get());
+    TMSections* s = o->Header->GetSections();
+    EXPECT_EQ(s->Find("SklepDokId") != nullptr, repliki);
+    EXPECT_EQ(s->Find("DokId") != nullptr, !repliki);
+    EXPECT_EQ(s->Find("NrSklepu") != nullptr, repliki);
+    // No captions: no payment, amount, date, till or cashier columns.
+    for (const char* n : {"DoZaplaty", "Netto", "DataDod", "TerminPlat", "DataPlat", "NazwaKasy", "Kasjer", "NrFaktury",
+                          "Opcja1", "Razem"})
+      EXPECT_EQ(s->Find(n), nullptr) << n;
+    ASSERT_NE(s->Find("Tekst5"), nullptr);
+    EXPECT_EQ(s->Find("Tekst5")->GetTitle(), "Uwagi");
+    EXPECT_TRUE(s->Find("Tekst5")->GetActive());
+    EXPECT_EQ(s->Find("Tekst6"), nullptr);
+    EXPECT_EQ(s->Find("Opcja2")->GetTitle(), " Pilne");
+    EXPECT_EQ(o->GetTekstyZapytania().count(), 1u);
+    EXPECT_TRUE(o->CzyKolumnaWyszukiwania("NrDok"));
+    EXPECT_TRUE(o->CzyKolumnaWyszukiwania("Tekst5"));
+    EXPECT_FALSE(o->CzyKolumnaWyszukiwania("Data"));
+    if (!repliki) {
+      o->Inicjuj(true);
+      // The range of the document date starts as today: FZ 3 only.
+      EXPECT_EQ(o->GetCaption(), "Wybierz dokument / znaleziono: 1");
+      EXPECT_FALSE(o->CzyMoznaSzczegoly());
+    }
+  }
+}
+
+}  // namespace
