@@ -2,13 +2,19 @@
 
 #include "context/Dwykazy.h"
 #include "context/Utrvfpl.h"
+#include "contractors/Dtrvliko.h"
 #include "controls/Velstbtn.h"
+#include "documents/Dcentdok.h"
+#include "documents/Dtrvdok.h"
 #include "export/Cpelt1Plik.h"
+#include "export/Dtrvlifk.h"
+#include "export/Ftrvdsrc.h"
 #include "export/Fdirbox.h"
 #include "export/Orxkwoty.h"
 #include "framework/Frcbskl.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "qx7data/Mfield.h"
 #include "qx7files/Mfile.h"
 #include "qx7tools/Mexever.h"
 #include "trvdb/Trvbaza.h"
@@ -388,16 +394,256 @@ void TFCPeltBase::MStatusButtonBarButtonClick(TMStatusButtonBar*, TMStatusButton
 // ---------------------------------------------------------------- the export run
 
 bool TFCPeltBase::WybierzDokumenty() {
-  Application->MessageBox("Nie wybrano żadnego dokumentu do rozliczenia", "Eksport zobowiązań",
-                          MB_OK | MB_ICONINFORMATION);
-  return false;
+  // 1. The source.
+  if (!WybierzZrodloDokumentow(Repliki)) return false;
+  // 2. The shops as payers, when their accounts or addresses are used.
+  if (Repliki && (KontoZeSklepu() || AdresZeSklepu()) && !WczytajDaneSklepow()) return false;
+  // 3. One supplier or all.
+  bool wszyscy = false;
+  int kontrId = -1;
+  {
+    auto kontrahenci = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, Wykazy);
+    kontrahenci->UstawRodzaj(1);
+    const bool wybrano = kontrahenci->WybierzZWyszukaniem(wszyscy, "Wszyscy kontrahenci", nullptr, &kontrId);
+    if (!wybrano || (!wszyscy && kontrId < 0)) Abort();
+  }
+  // 4. The unpaid documents of the supplier (or of all).
+  auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, Wykazy, Repliki ? 0 : 1);
+  lista->Repliki = Repliki;
+  lista->Naleznosci = false;
+  lista->FiltrAktywne = 0;
+  lista->DataOd = lista->DataDo = 0;
+  lista->ZakresDaty.JakiZakres = 0;
+  lista->ZakresyUstalone = true;
+  lista->FiltrMagazynu = -1;
+  lista->FiltrKontrahenta = wszyscy ? -1 : kontrId;
+  lista->RodzajePlatnosci.reset();
+  lista->WgFiltraFormPlatnosci = true;
+  lista->FiltrFormPlatnosci->Kopiuj(FiltrFormPlatnosci);
+  lista->Kompensaty = CBKompensaty->GetChecked();
+  lista->LaczZobowiazania = CBLaczZobowDostawcy->GetChecked();
+  lista->OnWydrukWgSzablonu = [this](TDmTRVListaElementow* l, TVelSetOfIntegers* w) { WydrukRozliczen(l, w); };
+  // 5. The documents marked in its window.
+  WybraneDokumenty.Clear();
+  WybraneRepliki.Clear();
+  const bool wybrano =
+      Repliki ? lista->WybierzWieleKluczy(&WybraneRepliki, false) : lista->WybierzWiele(&WybraneDokumenty, false);
+  // 6.
+  lista.reset();
+  // 7.
+  if (!wybrano) return false;
+  if (WybraneDokumenty.GetIsEmpty() && WybraneRepliki.GetIsEmpty()) {
+    Application->MessageBox("Nie wybrano żadnego dokumentu do rozliczenia", "Eksport zobowiązań",
+                            MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+  return true;
 }
 
-bool TFCPeltBase::ZmienKwoty() { return false; }
+void TFCPeltBase::WydrukRozliczen(TDmTRVListaElementow*, TVelSetOfIntegers*) {}
 
-void TFCPeltBase::GromadzDokumenty(TFmTRVProgress*) {}
+bool TFCPeltBase::ZmienKwoty() {
+  if (Repliki)
+    return ZmienKwotyReplik(Wykazy, &WybraneRepliki, KwotyReplik, &ParametryWydruku, KontoZeSklepu(),
+                            AdresZeSklepu(), KontoUznawaneZReplik());
+  return ZmienKwotyDokumentow(Wykazy, &WybraneDokumenty, KwotyDokumentow, &ParametryWydruku);
+}
 
-void TFCPeltBase::GromadzRepliki(TFmTRVProgress*) {}
+void TFCPeltBase::KontrahentRepliki(int sklepId, int sklepDokId, int& kontrId) {
+  kontrId = -1;
+  Zapytanie->Close();
+  Zapytanie->GetSQL()->SetText(AnsiString("select KontrId from SklepKontr SK, SklepDok SD") + "\r\n" +
+                               "where SK.SklepKontrId=Sd.SklepKontrId and SK.SklepId=SD.SklepId and SK.SklepId=" +
+                               IntToStr(sklepId) + " and SD.sklepDokId=" + IntToStr(sklepDokId));
+  try {
+    Zapytanie->Open();
+    if (!Zapytanie->GetIsEmpty()) {
+      TMField* pole = Zapytanie->FieldByName("KontrId");
+      if (!pole->GetIsNull()) kontrId = pole->GetAsInteger();
+    }
+  } catch (...) {
+    Zapytanie->Close();
+    throw;
+  }
+  Zapytanie->Close();
+}
+
+namespace {
+
+// The progress of a gathering: the percent is reported only when it changes.
+class TPostepGromadzenia {
+public:
+  TPostepGromadzenia(TFmTRVProgress* okno, int ilosc) : okno_(okno), ilosc_(ilosc) {
+    if (!okno_) return;
+    okno_->UstawTekst1("Gromadzenie i porządkowanie danych");
+    okno_->UstawProcent(0);
+  }
+  // Counts one document; a stop request raises the silent abort.
+  void Nastepny() {
+    ++zrobione_;
+    const int procent = ilosc_ > 0 ? zrobione_ * 100 / ilosc_ : 100;
+    if (procent == ostatni_ || !okno_) return;
+    if (okno_->CzyPrzerwano()) Abort();
+    ostatni_ = procent;
+    okno_->UstawProcent(procent);
+    okno_->UstawTekst2("dokument " + IntToStr(zrobione_) + " z " + IntToStr(ilosc_));
+  }
+
+private:
+  TFmTRVProgress* okno_;
+  int ilosc_;
+  int zrobione_ = 0;
+  int ostatni_ = 0;
+};
+
+// The base date of the payment: the second date for a supplier invoice and
+// its correction, the document's date for any other type.
+TDateTime DataPlatnosciDokumentu(int typDok, TDateTime data, TDateTime dataDod, int terminPlat) {
+  return (typDok == 31 || typDok == 32 ? dataDod : data) + terminPlat;
+}
+
+}  // namespace
+
+TListaDokumentow* TFCPeltBase::NoweListyKontrahenta() {
+  auto faktury = std::make_unique<TListaDokumentow>();
+  auto korekty = std::make_unique<TListaDokumentow>();
+  ListyFaktur->push_back(faktury.get());
+  Faktury = faktury.release();
+  ListyKorekt->push_back(korekty.get());
+  Korekty = korekty.release();
+  return Faktury;
+}
+
+void TFCPeltBase::DodajRekord(TRekordPomocniczy* rekord) {
+  OczyscTekstPola(rekord->Tytul);
+  if (rekord->Kwota > 0)
+    Faktury->Add(rekord);
+  else
+    Korekty->Add(rekord);
+}
+
+void TFCPeltBase::UporzadkujListy() {
+  for (TListaDokumentow* l : *ListyFaktur) l->Sort(PorownajKwotyMalejaco);
+  for (TListaDokumentow* l : *ListyKorekt) l->Sort(PorownajKwotyRosnaco);
+}
+
+void TFCPeltBase::GromadzDokumenty(TFmTRVProgress* okno) {
+  const int ilosc = WybraneDokumenty.GetCount();
+  TPostepGromadzenia postep(okno, ilosc);
+  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
+  dok->Nowy();
+  // The contractor of each marked document, by its position in the set.
+  Kontrahenci.Clear();
+  std::vector<int> kontrahenciDokumentow;
+  kontrahenciDokumentow.reserve(100);
+  for (int j = 0; j < ilosc; ++j) {
+    dok->Wczytaj(WybraneDokumenty.GetValues(j));
+    kontrahenciDokumentow.push_back(dok->GetKontrId());
+    Kontrahenci.Add(dok->GetKontrId());
+  }
+  ZwolnijListy();
+  ListyFaktur = new std::vector<TListaDokumentow*>;
+  ListyKorekt = new std::vector<TListaDokumentow*>;
+  const bool dataZDokumentu = CBDataZDokumentu->GetChecked();
+  const bool sekcjaB = CBWPoluTrescCzescBNumeruDok->GetChecked();
+  const TDateTime dataPrzelewu = DateTimePicker->GetDate();
+  for (int k = 0; k < Kontrahenci.GetCount(); ++k) {
+    const int kontrId = Kontrahenci.GetValues(k);
+    NoweListyKontrahenta();
+    for (int j = 0; j < ilosc; ++j) {
+      if (kontrahenciDokumentow[j] != kontrId) continue;
+      postep.Nastepny();
+      dok->Wczytaj(WybraneDokumenty.GetValues(j));
+      void* kwota = nullptr;
+      if (!KwotyDokumentow->Contains(dok->GetId(), kwota) || !kwota) continue;
+      auto rekord = std::make_unique<TRekordPomocniczy>();
+      rekord->SklepId = -1;
+      rekord->SklepKontrId = -1;
+      rekord->Kwota = *static_cast<double*>(kwota);
+      rekord->KontrId = dok->GetKontrId();
+      rekord->DokId = dok->GetId();
+      rekord->DataPlatnosci = dataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
+                                                                      dok->GetDataDod(), dok->GetTerminPlat())
+                                             : dataPrzelewu;
+      rekord->Tytul = sekcjaB ? SekcjaBNumeru(dok.get()) : dok->GetNrDok();
+      DodajRekord(rekord.release());
+    }
+  }
+  UporzadkujListy();
+}
+
+void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
+  const int ilosc = WybraneRepliki.GetCount();
+  TPostepGromadzenia postep(okno, ilosc);
+  auto dok = MakeDataModule<TDmCentrDokument>(nullptr, Wykazy);
+  dok->Zamknij();
+  // The head-office contractor of each marked replica, by its position in
+  // the set; -1 leaves the replica out.
+  Kontrahenci.Clear();
+  std::vector<int> kontrahenciReplik;
+  kontrahenciReplik.reserve(100);
+  for (int j = 0; j < ilosc; ++j) {
+    int sklepId, sklepDokId, kontrId;
+    WybraneRepliki.GetValues(j, sklepId, sklepDokId);
+    KontrahentRepliki(sklepId, sklepDokId, kontrId);
+    if (kontrId < 0) PominReplike(dok.get(), sklepId, sklepDokId);
+    kontrahenciReplik.push_back(kontrId);
+    if (kontrId >= 0) Kontrahenci.Add(kontrId);
+  }
+  ZwolnijListy();
+  ListyFaktur = new std::vector<TListaDokumentow*>;
+  ListyKorekt = new std::vector<TListaDokumentow*>;
+  const bool dataZDokumentu = CBDataZDokumentu->GetChecked();
+  const TDateTime dataPrzelewu = DateTimePicker->GetDate();
+  for (int k = 0; k < Kontrahenci.GetCount(); ++k) {
+    const int kontrId = Kontrahenci.GetValues(k);
+    NoweListyKontrahenta();
+    for (int j = 0; j < ilosc; ++j) {
+      if (kontrahenciReplik[j] != kontrId) continue;
+      postep.Nastepny();
+      int sklepId, sklepDokId;
+      WybraneRepliki.GetValues(j, sklepId, sklepDokId);
+      dok->Wczytaj(sklepDokId, sklepId);
+      void* kwotySklepu = nullptr;
+      void* kwota = nullptr;
+      if (!KwotyReplik->Contains(sklepId, kwotySklepu) || !kwotySklepu ||
+          !static_cast<TVelPointerIndex*>(kwotySklepu)->Contains(sklepDokId, kwota) || !kwota)
+        continue;
+      auto rekord = std::make_unique<TRekordPomocniczy>();
+      rekord->Kwota = *static_cast<double*>(kwota);
+      rekord->SklepId = sklepId;
+      rekord->SklepKontrId = dok->GetSklepKontrId();
+      rekord->KontrId = kontrId;
+      rekord->DokId = sklepDokId;
+      rekord->DataPlatnosci = dataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
+                                                                      dok->GetDataDod(), dok->GetTerminPlat())
+                                             : dataPrzelewu;
+      // The numbering format's title section is the head office's own.
+      rekord->Tytul = dok->GetNrDok();
+      DodajRekord(rekord.release());
+    }
+  }
+  UporzadkujListy();
+}
+
+void TFCPeltBase::PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokId) {
+  AnsiString nr = "(" + IntToStr(sklepId) + ", " + IntToStr(sklepDokId) + ")";
+  try {
+    dok->Wczytaj(sklepDokId, sklepId);
+    nr = dok->GetNrDok();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+  }
+  dok->Zamknij();
+  const AnsiString tekst = "Kontrahent dokumentu " + nr +
+                           " nie ma odpowiednika w centrali.\r\nDokument nie zostanie wyeksportowany.";
+  auto pokaz = [&] { Application->MessageBox(tekst, "Uwaga", MB_OK | MB_ICONWARNING); };
+  if (Application->InGuiThread())
+    pokaz();
+  else
+    Application->Synchronize(pokaz);
+}
 
 void TFCPeltBase::Eksport() {
   // 1. The documents of the run.

@@ -20,6 +20,8 @@
 
 #include <vector>
 
+class TDmCentrDokument;
+class TDmTRVListaElementow;
 class TDmTRVWDWykazy;
 class TFmTRVProgress;
 class TKMQuery;
@@ -186,7 +188,9 @@ public:
   // The amounts to pay of the marked documents into KwotyReplik or
   // KwotyDokumentow (by Repliki); false ends the run silently.
   virtual bool ZmienKwoty();
-  // Gathering per contractor into ListyFaktur and ListyKorekt (worker thread).
+  // Gathering per contractor into Kontrahenci, ListyFaktur and ListyKorekt
+  // (worker thread; okno may be null). A replica whose shop contractor has
+  // no head-office contractor is reported and left out.
   virtual void GromadzDokumenty(TFmTRVProgress* okno);
   virtual void GromadzRepliki(TFmTRVProgress* okno);
 
@@ -198,6 +202,11 @@ public:
   bool WczytajDaneSklepow();
   // The export run of the button "Eksport".
   void Eksport();
+  // The print-by-template event of the unpaid documents list.
+  void WydrukRozliczen(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze);
+  // The head-office contractor of a replica; -1 when its shop contractor
+  // has none.
+  void KontrahentRepliki(int sklepId, int sklepDokId, int& kontrId);
   // Saves the options in the database under NazwaKonfiguracji.
   void ZapiszKonfig();
   // Rebuilds the payment-form filter from the database's payment forms.
@@ -225,6 +234,16 @@ public:
   void SbFormyPlatnosciClick(TObject* Sender);
 
 protected:
+  // A new invoice and correction list of the next contractor, appended to
+  // ListyFaktur and ListyKorekt and made Faktury and Korekty.
+  TListaDokumentow* NoweListyKontrahenta();
+  // Cleans the record's title and appends it to Faktury (above 0) or Korekty.
+  void DodajRekord(TRekordPomocniczy* rekord);
+  // Invoices by amount descending, corrections ascending.
+  void UporzadkujListy();
+  // Tells the user that the replica has no head-office contractor and is
+  // left out of the run.
+  void PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokId);
   // Sizes the window to hold the option panel and the command bar.
   void DopasujWysokosc();
   // The folder part of the export folder field, for joining with a name.

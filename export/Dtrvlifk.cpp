@@ -1,5 +1,7 @@
 #include "export/Dtrvlifk.h"
 
+#include "export/Ftrvlifk.h"
+
 #include "framework/Kskladn.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
@@ -19,6 +21,10 @@ TDmTRVListaFakturNierozliczonychFK::TDmTRVListaFakturNierozliczonychFK(TComponen
 }
 
 TDmTRVListaFakturNierozliczonychFK::~TDmTRVListaFakturNierozliczonychFK() = default;
+
+TFmTRVWykazElementow* TDmTRVListaFakturNierozliczonychFK::UtworzWykaz(std::uint8_t tryb) {
+  return new TFmTRVWykazFakturNierozliczonychFK(nullptr, this, tryb, Wykazy, Centrala);
+}
 
 AnsiString TDmTRVListaFakturNierozliczonychFK::KodyFormPlatnosci() {
   AnsiString kody;

@@ -22,6 +22,9 @@ public:
   TDmTRVListaFakturNierozliczonychFK(TComponent* owner, TDmTRVWDWykazy* wykazy, int centrala);
   ~TDmTRVListaFakturNierozliczonychFK() override;
 
+  // A TFmTRVWykazFakturNierozliczonychFK in the mode, with Wykazy and Centrala.
+  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+
   // The document-list statement with FormaPlat and DataPlat in front, the
   // conditions of an export (has a contractor, not fully paid, still owed
   // unless LaczZobowiazania, the chosen payment forms) and the order by the

@@ -327,18 +327,6 @@ TEST_F(FCPeltBaseTest, RunsThatEndEarlySaveOnlyOnceTheFileWasAskedFor) {
   }
 }
 
-TEST_F(FCPeltBaseTest, WithoutTheSelectionStepTheRunSaysNothingWasChosen) {
-  TFrmMain* f = Okno();
-  script.AnswerBox(IDOK);
-  PressKey(f, VK_F2);
-  Application->ProcessMessages();
-  ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie wybrano żadnego dokumentu do rozliczenia");
-  EXPECT_EQ(script.boxes[0].Caption, "Eksport zobowiązań");
-  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
-  EXPECT_FALSE(Zapisano());
-}
-
 // ---------------------------------------------------------------- option handlers
 
 TEST_F(FCPeltBaseTest, TheOptionHandlersNormaliseTheFolderAndFollowTheBoxes) {

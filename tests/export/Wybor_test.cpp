@@ -1,0 +1,551 @@
+// The selection of an export run and the gathering per contractor on a real
+// database: the source, supplier and unpaid-documents windows driven as a
+// person would, and the per-contractor lists with their amounts, payment
+// dates and titles.
+#include "export/Cpelt1.h"
+
+#include "contractors/Ftrvwyko.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "export/Dtrvlifk.h"
+#include "export/Ftrvdsrc.h"
+#include "export/Ftrvlifk.h"
+#include "export/Orxkwoty.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "tests/export/ExportTestSupport.h"
+#include "trvdb/Sqlconn.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One gathered record as the test compares it.
+struct Rekord {
+  int dokId;
+  Extended kwota;
+  std::string tytul;
+  bool operator==(const Rekord&) const = default;
+};
+
+std::vector<Rekord> Rekordy(const TListaDokumentow* lista) {
+  std::vector<Rekord> w;
+  for (int i = 0; i < lista->GetCount(); ++i) {
+    const TRekordPomocniczy* r = lista->GetRekord(i);
+    w.push_back({r->DokId, r->Kwota, r->Tytul});
+  }
+  return w;
+}
+
+std::vector<int> Elementy(const TVelSetOfIntegers& s) {
+  std::vector<int> w;
+  for (int i = 0; i < s.GetCount(); ++i) w.push_back(s.GetValues(i));
+  return w;
+}
+
+// The main window whose export operations only record what the gathering left.
+class TFrmMainWybor : public TFrmMain {
+public:
+  using TFrmMain::TFrmMain;
+  std::vector<std::string> operacje;
+  std::vector<int> kontrahenci;
+  std::vector<std::vector<int>> faktury, korekty;
+
+  void EksportujPojedynczo(TFmTRVProgress*) override { Zapamietaj("EksportujPojedynczo"); }
+  void EksportujLaczac(TFmTRVProgress*) override { Zapamietaj("EksportujLaczac"); }
+  void EksportujRepliki(TFmTRVProgress*) override { Zapamietaj("EksportujRepliki"); }
+  void EksportujReplikiLaczac(TFmTRVProgress*) override { Zapamietaj("EksportujReplikiLaczac"); }
+
+private:
+  void Zapamietaj(const char* nazwa) {
+    operacje.push_back(nazwa);
+    kontrahenci = Elementy(Kontrahenci);
+    for (auto [listy, cel] : {std::pair{ListyFaktur, &faktury}, {ListyKorekt, &korekty}})
+      for (TListaDokumentow* l : *listy) {
+        cel->emplace_back();
+        for (int i = 0; i < l->GetCount(); ++i) cel->back().push_back(l->GetRekord(i)->DokId);
+      }
+  }
+};
+
+class Wybor : public BraskTest {
+protected:
+  void SetUp() override {
+    BraskTest::SetUp();
+    Zegar(2024, 5, 20, 10, 0, 0);
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [this, zwykly](TCustomForm* okno) {
+      if (auto* postep = dynamic_cast<TFmTRVProgress*>(okno)) {
+        if (naPostep) naPostep(postep);
+        return true;
+      }
+      return zwykly(okno);
+    };
+    f = Otworz<TFrmMainWybor>();
+    // Transfers only.
+    f->FiltrFormPlatnosci.UstawStan(1, 1);
+    Sql("insert into Kontrahent (KontrId, Nazwa, Dostawca, Aktywny, Staly) values"
+        " (3, 'Beta', 1, 1, 1), (7, 'Alfa', 1, 1, 1), (12, 'Sklep 1', 0, 1, 1);"
+        "insert into Sklep (SklepId, NrSklepu) values (12, 1);");
+  }
+
+  void Sql(const std::string& s) { static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie())->ExecuteNative(s); }
+
+  // A head-office document of the contractor, dated 2 May 2024 with DataDod
+  // 30 April and a term of 14 days; obligations are negative.
+  void Dokument(int id, int kontrId, const std::string& nr, double doZaplaty, int typ = 31) {
+    Sql("insert into Dok (DokId, Data, KolejnyWDniu, DataDod, TerminPlat, NrDok, TypDok, FormaPlat, DoZaplaty,"
+        " Zaplacono, Aktywny) values (" +
+        std::to_string(id) + ", " + std::to_string(static_cast<double>(EncodeDate(2024, 5, 2))) + ", " +
+        std::to_string(id) + ", " + std::to_string(static_cast<double>(EncodeDate(2024, 4, 30))) + ", 14, '" + nr +
+        "', " + std::to_string(typ) + ", 1, " + std::to_string(doZaplaty) + ", 0, 1);"
+        "insert into DokKontr (DokId, KontrId) values (" + std::to_string(id) + ", " + std::to_string(kontrId) +
+        ");");
+  }
+  // A replica of shop 12 whose shop contractor stands for kontrId (null: none).
+  void Replika(int sklepDokId, int sklepKontrId, const std::string& kontrId, const std::string& nr,
+               double doZaplaty) {
+    Sql("insert or ignore into SklepKontr (SklepId, SklepKontrId, KontrId) values (12, " +
+        std::to_string(sklepKontrId) + ", " + kontrId + ");"
+        "insert into SklepDok (SklepId, SklepDokId, SklepKontrId, Data, KolejnyWDniu, DataDod, TerminPlat, NrDok,"
+        " TypDok, FormaPlat, DoZaplaty, Zaplacono) values (12, " +
+        std::to_string(sklepDokId) + ", " + std::to_string(sklepKontrId) + ", " +
+        std::to_string(static_cast<double>(EncodeDate(2024, 5, 2))) + ", " + std::to_string(sklepDokId) + ", " +
+        std::to_string(static_cast<double>(EncodeDate(2024, 4, 30))) + ", 14, '" + nr + "', 31, 1, " +
+        std::to_string(doZaplaty) + ", 0);");
+  }
+  // The amount of a marked head-office document, in grosze.
+  void Kwota(int dokId, double grosze) {
+    f->WybraneDokumenty.Add(dokId);
+    f->KwotyDokumentow->Add(dokId, new double(grosze));
+  }
+  void KwotaReplik(int sklepDokId, double grosze) {
+    f->WybraneRepliki.Add(12, sklepDokId);
+    void* p = nullptr;
+    if (!f->KwotyReplik->Contains(12, p)) {
+      p = new TVelPointerIndex(10);
+      f->KwotyReplik->Add(12, p);
+    }
+    static_cast<TVelPointerIndex*>(p)->Add(sklepDokId, new double(grosze));
+  }
+
+  // The person's turn at the source question.
+  void Zrodlo(bool repliki) {
+    script.OnModal([repliki](TCustomForm* okno) {
+      auto* z = dynamic_cast<TFmTRVZrodloDokumentow*>(okno);
+      ASSERT_NE(z, nullptr);
+      Click(repliki ? static_cast<TControl*>(z->RbRepliki) : z->RbWlasne);
+      PressKey(z, VK_F2);
+    });
+  }
+  // The person's turn at the supplier pick: all (F3), or the row of kontrId.
+  void Dostawca(int kontrId) {
+    script.OnModal([kontrId](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazKontrahentow*>(okno);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->Tryb, 2);
+      EXPECT_EQ(w->StatBar->FindButton("Wszystko")->GetText(), "Wszyscy kontrahenci");
+      if (kontrId < 0) {
+        PressKey(w, VK_F3);
+        return;
+      }
+      ASSERT_TRUE(w->Lista->Znajdz(kontrId, -1));
+      PressKey(w, VK_F2);
+    });
+  }
+  // Marks the rows of the keys in the unpaid window by clicking their check boxes.
+  static void Zaznacz(TFmTRVWykazFakturNierozliczonychFK* w, std::initializer_list<std::pair<int, int>> klucze) {
+    for (auto [k1, id] : klucze) {
+      ASSERT_TRUE(w->Lista->Znajdz(id, k1)) << id;
+      const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
+      ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
+    }
+  }
+  static TFmTRVWykazFakturNierozliczonychFK* OknoFK(TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  static TDmTRVListaFakturNierozliczonychFK* ListaFK(TFmTRVWykazFakturNierozliczonychFK* w) {
+    return static_cast<TDmTRVListaFakturNierozliczonychFK*>(w->Lista);
+  }
+
+  TFrmMainWybor* f = nullptr;
+  std::function<void(TFmTRVProgress*)> naPostep;
+};
+
+// ---------------------------------------------------------------- the selection
+
+TEST_F(Wybor, AWholeRunMarksDocumentsOfSeveralContractorsAndGathersThemPerContractor) {
+  Dokument(1, 7, "FZ 1", -100);
+  Dokument(2, 3, "FZ 2", -250);
+  Dokument(3, 7, "FZ 3", -40);
+  f->CBLaczZobowDostawcy->SetChecked(true);
+  f->CBKompensaty->SetChecked(false);
+  const std::string wymiana = (tmp.Path() / "Wymiana").string();
+  fs::create_directories(wymiana);
+  f->EdKatalogWymiany->SetText(wymiana);
+  f->EdPlikEksportu->SetText("przelewy.pli");
+
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal([](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    TDmTRVListaFakturNierozliczonychFK* l = ListaFK(w);
+    EXPECT_EQ(w->Tryb, 5);
+    EXPECT_FALSE(w->PustyWyborDozwolony);
+    EXPECT_EQ(w->Centrala, 1);
+    EXPECT_EQ(l->GetFiltrKontrahenta(), -1);
+    EXPECT_FALSE(l->Naleznosci);
+    EXPECT_FALSE(l->Repliki);
+    EXPECT_TRUE(l->WgFiltraFormPlatnosci);
+    EXPECT_EQ(l->KodyFormPlatnosci(), "1");
+    EXPECT_TRUE(l->LaczZobowiazania);
+    EXPECT_FALSE(l->Kompensaty);
+    EXPECT_EQ(l->DataOd, 0);
+    EXPECT_EQ(l->DataDo, 0);
+    EXPECT_EQ(w->StatBar->FindButton("OK")->GetText(), "Eksportuj zobowiązania");
+    ASSERT_EQ(l->GetIlosc(), 3);
+    Zaznacz(w, {{-1, 1}, {-1, 2}, {-1, 3}});
+    EXPECT_EQ(w->Zaznaczone->GetCount(), 3);
+    // Documents of two contractors are taken together.
+    PressKey(w, VK_F2);
+    EXPECT_EQ(w->GetModalResult(), mrOk);
+  });
+  script.OnModal([](TCustomForm* okno) {
+    auto* d = dynamic_cast<TORXZmianaKwot*>(okno);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DokGrid->GetRows(), 3);
+    PressKey(d, VK_F2);
+  });
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  script.AnswerBox(IDOK);
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+
+  EXPECT_EQ(Elementy(f->WybraneDokumenty), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(f->operacje, (std::vector<std::string>{"EksportujLaczac"}));
+  EXPECT_EQ(f->kontrahenci, (std::vector<int>{3, 7}));
+  EXPECT_EQ(f->faktury, (std::vector<std::vector<int>>{{2}, {1, 3}}));
+  EXPECT_EQ(f->korekty, (std::vector<std::vector<int>>{{}, {}}));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Eksport zobowiązań zakończono");
+}
+
+TEST_F(Wybor, NothingMarkedEndsTheRunWithTheMessage) {
+  Dokument(1, 7, "FZ 1", -100);
+  Zrodlo(false);
+  Dostawca(7);
+  script.OnModal([](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ListaFK(w)->GetFiltrKontrahenta(), 7);
+    // The window itself refuses OK with nothing marked...
+    EXPECT_FALSE(w->StatBar->FindButton("OK")->GetEnabled());
+    PressKey(w, VK_F2);
+    EXPECT_EQ(w->GetModalResult(), 0);
+    // ...and the selection still guards against an empty confirmed choice.
+    w->SetModalResult(mrOk);
+  });
+  script.AnswerBox(IDOK);
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Nie wybrano żadnego dokumentu do rozliczenia");
+  EXPECT_EQ(script.boxes[0].Caption, "Eksport zobowiązań");
+  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
+  EXPECT_TRUE(f->WybraneDokumenty.GetIsEmpty());
+}
+
+TEST_F(Wybor, EndsWithoutAWordWhenTheSourceSupplierOrListIsCancelled) {
+  Dokument(1, 7, "FZ 1", -100);
+  struct Przypadek {
+    const char* opis;
+    std::function<void(UiScript&)> ustaw;
+    int okien;
+  } const przypadki[] = {
+      {"source cancelled", [](UiScript& s) { s.OnModal([](TCustomForm* o) { o->SetModalResult(mrCancel); }); }, 1},
+      {"supplier pick cancelled",
+       [this](UiScript& s) {
+         Zrodlo(false);
+         s.OnModal([](TCustomForm* o) { PressKey(o, VK_ESCAPE); });
+       },
+       2},
+      {"unpaid list cancelled",
+       [this](UiScript& s) {
+         Zrodlo(false);
+         Dostawca(-1);
+         s.OnModal([](TCustomForm* o) {
+           TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(o);
+           ASSERT_NE(w, nullptr);
+           Zaznacz(w, {{-1, 1}});
+           PressKey(w, VK_ESCAPE);
+         });
+       },
+       3},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    script.modalForms.clear();
+    p.ustaw(script);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+    EXPECT_EQ(static_cast<int>(script.modalForms.size()), p.okien);
+    EXPECT_TRUE(script.boxes.empty());
+    EXPECT_TRUE(script.dialogs.empty());
+    EXPECT_TRUE(f->WybraneDokumenty.GetIsEmpty());
+  }
+}
+
+TEST_F(Wybor, ShopsAreRegisteredAsPayersForReplicasAndAStopThereEndsTheSelection) {
+  // The shop's own contractor row with an account that is not 26 digits.
+  Sql("insert into SklepKontr (SklepId, SklepKontrId, KontrId, NaPrzelewie1, Konto) values"
+      " (12, 12, 12, 'Sklep 1', '1020 4040');");
+  auto* frm = static_cast<TFrmMain*>(f);
+  frm->CBKontoSklepu->SetChecked(true);
+  struct Przypadek {
+    int odpowiedz;
+    int okien;
+  } const przypadki[] = {{IDYES, 1}, {IDNO, 2}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedz);
+    script.boxes.clear();
+    script.modalForms.clear();
+    f->DanePlatnikow.clear();
+    Zrodlo(true);
+    script.AnswerBox(p.odpowiedz);
+    if (p.odpowiedz == IDNO) script.OnModal([](TCustomForm* o) { PressKey(o, VK_ESCAPE); });
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Text, "Nieprawidłowe konto sklepu o id: 12: 1020 4040\r\nCzy przerwać?");
+    EXPECT_EQ(static_cast<int>(script.modalForms.size()), p.okien);
+    EXPECT_EQ(f->DanePlatnikow.count(12), 1u);
+  }
+  // Central documents need no shop as payer.
+  script.boxes.clear();
+  Zrodlo(false);
+  script.OnModal([](TCustomForm* o) { PressKey(o, VK_ESCAPE); });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  EXPECT_TRUE(script.boxes.empty());
+}
+
+// ---------------------------------------------------------------- gathering
+
+TEST_F(Wybor, DocumentsAreGatheredPerContractorAndOrderedByAmount) {
+  Dokument(1, 7, "FZ 1", -100);
+  Dokument(2, 3, "FZ 2", -250);
+  Dokument(3, 7, "FZ 3", -250);
+  Dokument(4, 7, "FZ 4", -100);
+  Dokument(5, 7, "KFZ 1", 10, 32);
+  Dokument(6, 7, "KFZ 2", 30, 32);
+  Dokument(7, 7, "FZ 5", -5);
+  Dokument(8, 7, "FZ 6", -5);
+  Kwota(1, 10000);
+  Kwota(2, 25000);
+  Kwota(3, 25000);
+  Kwota(4, 10000);
+  Kwota(5, -1000);
+  Kwota(6, -3000);
+  // An amount of 0 is no obligation: the document goes with the corrections.
+  Kwota(7, 0);
+  // A marked document the amounts dialog gave nothing for is left out.
+  f->WybraneDokumenty.Add(8);
+
+  f->GromadzDokumenty(nullptr);
+  EXPECT_EQ(Elementy(f->Kontrahenci), (std::vector<int>{3, 7}));
+  ASSERT_EQ(f->ListyFaktur->size(), 2u);
+  ASSERT_EQ(f->ListyKorekt->size(), 2u);
+  EXPECT_EQ(Rekordy((*f->ListyFaktur)[0]), (std::vector<Rekord>{{2, 25000, "FZ 2"}}));
+  EXPECT_TRUE((*f->ListyKorekt)[0]->GetCount() == 0);
+  const std::vector<Rekord> faktury = Rekordy((*f->ListyFaktur)[1]);
+  ASSERT_EQ(faktury.size(), 3u);
+  EXPECT_EQ(faktury[0], (Rekord{3, 25000, "FZ 3"}));
+  EXPECT_EQ(faktury[1].kwota, 10000);
+  EXPECT_EQ(faktury[2].kwota, 10000);
+  EXPECT_EQ(Rekordy((*f->ListyKorekt)[1]),
+            (std::vector<Rekord>{{6, -3000, "KFZ 2"}, {5, -1000, "KFZ 1"}, {7, 0, "FZ 5"}}));
+  const TRekordPomocniczy* r = (*f->ListyFaktur)[0]->GetRekord(0);
+  EXPECT_EQ(r->KontrId, 3);
+  EXPECT_EQ(r->SklepId, -1);
+  EXPECT_EQ(r->SklepKontrId, -1);
+  EXPECT_EQ(f->Faktury, (*f->ListyFaktur)[1]);
+  EXPECT_EQ(f->Korekty, (*f->ListyKorekt)[1]);
+
+  // The next gathering starts afresh.
+  f->WybraneDokumenty.Clear();
+  f->WybraneDokumenty.Add(2);
+  f->GromadzDokumenty(nullptr);
+  EXPECT_EQ(Elementy(f->Kontrahenci), (std::vector<int>{3}));
+  EXPECT_EQ(f->ListyFaktur->size(), 1u);
+}
+
+TEST_F(Wybor, AStopDuringTheGatheringEndsItWithoutRecords) {
+  Dokument(1, 7, "FZ 1", -100);
+  Kwota(1, 10000);
+  {
+    TRegistry r;
+    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    r.WriteInteger("ProgressDelay", 0);
+  }
+  SetClock(nullptr);
+  OpoznieniePostepu = -1;
+  CzasZamknieciaPostepu = 0;
+  // The worker waits at its first statement until the person has pressed "Przerwij".
+  const std::thread::id gui = std::this_thread::get_id();
+  std::atomic<bool> przerwano{false};
+  auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie());
+  polaczenie->OnOperacja = [&](const std::string&, const std::string&) {
+    while (std::this_thread::get_id() != gui && !przerwano) Sleep(1);
+  };
+  naPostep = [&](TFmTRVProgress* okno) {
+    if (okno->Ukryte || przerwano) return;
+    PressKey(okno, 'P', TShiftState{ssCtrl});
+    przerwano = okno->Przerwano;
+  };
+  EXPECT_FALSE(UruchomZPostepem(f->Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { f->GromadzDokumenty(okno); }));
+  polaczenie->OnOperacja = nullptr;
+  naPostep = nullptr;
+  OpoznieniePostepu = -1;
+  EXPECT_TRUE(przerwano);
+  EXPECT_EQ(Elementy(f->Kontrahenci), (std::vector<int>{7}));
+  ASSERT_EQ(f->ListyFaktur->size(), 1u);
+  EXPECT_EQ((*f->ListyFaktur)[0]->GetCount(), 0);
+  EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+}
+
+TEST_F(Wybor, PaymentDateFromTheDocumentOrFromThePicker) {
+  // 2 May, DataDod 30 April, 14 days.
+  Dokument(1, 7, "FZ 1", -100, 31);
+  Dokument(2, 7, "KFZ 1", -100, 32);
+  Dokument(3, 7, "OP 1", -100, 1);
+  Dokument(4, 7, "NK 1", -100, 43);
+  for (int id : {1, 2, 3, 4}) Kwota(id, 1000 * id);
+  struct Przypadek {
+    bool zDokumentu;
+    TDateTime oczekiwane[4];
+  } const przypadki[] = {
+      {true,
+       {EncodeDate(2024, 5, 14), EncodeDate(2024, 5, 14), EncodeDate(2024, 5, 16), EncodeDate(2024, 5, 16)}},
+      {false,
+       {EncodeDate(2024, 6, 3), EncodeDate(2024, 6, 3), EncodeDate(2024, 6, 3), EncodeDate(2024, 6, 3)}},
+  };
+  f->DateTimePicker->SetDate(EncodeDate(2024, 6, 3));
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.zDokumentu);
+    f->CBDataZDokumentu->SetChecked(p.zDokumentu);
+    f->GromadzDokumenty(nullptr);
+    const TListaDokumentow* l = (*f->ListyFaktur)[0];
+    ASSERT_EQ(l->GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+      const TRekordPomocniczy* r = l->GetRekord(i);
+      EXPECT_EQ(r->DataPlatnosci, p.oczekiwane[r->DokId - 1]) << r->DokId;
+    }
+  }
+}
+
+TEST_F(Wybor, TitlesTakeSectionBOfCentralNumbersOnlyAndLoseDoubleQuotes) {
+  Sql("insert into NumDok (TypNumeru, Format) values (0, 'FZ/\\r/\\N/\\B');");
+  Dokument(1, 7, "FZ/24/125/ABC", -100);
+  Dokument(2, 7, "FZ \"7\"", -50);
+  Kwota(1, 10000);
+  Kwota(2, 5000);
+  Replika(1, 3, "7", "FZ/24/9/XYZ", -30);
+  KwotaReplik(1, 3000);
+  struct Przypadek {
+    bool sekcjaB;
+    const char* tytul1;
+  } const przypadki[] = {{true, "ABC"}, {false, "FZ/24/125/ABC"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.sekcjaB);
+    f->CBWPoluTrescCzescBNumeruDok->SetChecked(p.sekcjaB);
+    f->GromadzDokumenty(nullptr);
+    EXPECT_EQ(Rekordy((*f->ListyFaktur)[0]),
+              (std::vector<Rekord>{{1, 10000, p.tytul1}, {2, 5000, "FZ '7'"}}));
+    // A replica's title is always its whole number.
+    f->GromadzRepliki(nullptr);
+    EXPECT_EQ(Rekordy((*f->ListyFaktur)[0]), (std::vector<Rekord>{{1, 3000, "FZ/24/9/XYZ"}}));
+  }
+}
+
+TEST_F(Wybor, ReplicasGoToTheHeadOfficeContractorAndOneWithoutIsReportedAndLeftOut) {
+  Replika(1, 3, "7", "S12/1", -100);
+  Replika(2, 4, "null", "S12/2", -60);
+  Replika(3, 3, "7", "S12/3", 20);
+  Replika(4, 5, "3", "S12/4", -80);
+  KwotaReplik(1, 10000);
+  KwotaReplik(2, 6000);
+  KwotaReplik(3, -2000);
+  KwotaReplik(4, 8000);
+
+  int kontrId = 0;
+  f->KontrahentRepliki(12, 1, kontrId);
+  EXPECT_EQ(kontrId, 7);
+  f->KontrahentRepliki(12, 2, kontrId);
+  EXPECT_EQ(kontrId, -1) << "a shop contractor without its head-office contractor";
+  f->KontrahentRepliki(12, 99, kontrId);
+  EXPECT_EQ(kontrId, -1) << "no such replica";
+
+  script.AnswerBox(IDOK);
+  f->GromadzRepliki(nullptr);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_NE(script.boxes[0].Text.find("S12/2"), std::string::npos) << script.boxes[0].Text;
+  EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+  EXPECT_EQ(Elementy(f->Kontrahenci), (std::vector<int>{3, 7}));
+  EXPECT_EQ(Rekordy((*f->ListyFaktur)[0]), (std::vector<Rekord>{{4, 8000, "S12/4"}}));
+  EXPECT_EQ(Rekordy((*f->ListyFaktur)[1]), (std::vector<Rekord>{{1, 10000, "S12/1"}}));
+  EXPECT_EQ(Rekordy((*f->ListyKorekt)[1]), (std::vector<Rekord>{{3, -2000, "S12/3"}}));
+  const TRekordPomocniczy* r = (*f->ListyFaktur)[1]->GetRekord(0);
+  EXPECT_EQ(r->SklepId, 12);
+  EXPECT_EQ(r->SklepKontrId, 3);
+  EXPECT_EQ(r->KontrId, 7);
+}
+
+TEST_F(Wybor, AReplicaRunReportsTheUnmappedReplicaFromTheWorkerAndExportsTheRest) {
+  Replika(1, 3, "7", "S12/1", -100);
+  Replika(2, 4, "null", "S12/2", -60);
+  const std::string wymiana = (tmp.Path() / "Wymiana").string();
+  fs::create_directories(wymiana);
+  f->EdKatalogWymiany->SetText(wymiana);
+  f->EdPlikEksportu->SetText("przelewy.pli");
+  f->CBLaczZobowDostawcy->SetChecked(false);
+
+  Zrodlo(true);
+  Dostawca(-1);
+  script.OnModal([](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Centrala, 0);
+    EXPECT_TRUE(ListaFK(w)->Repliki);
+    Zaznacz(w, {{12, 1}, {12, 2}});
+    PressKey(w, VK_F2);
+  });
+  script.OnModal([](TCustomForm* okno) { PressKey(okno, VK_F2); });
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_NE(script.boxes[0].Text.find("S12/2"), std::string::npos) << script.boxes[0].Text;
+  EXPECT_EQ(script.boxes[1].Text, "Eksport zobowiązań zakończono");
+  EXPECT_EQ(f->operacje, (std::vector<std::string>{"EksportujRepliki"}));
+  EXPECT_EQ(f->kontrahenci, (std::vector<int>{7}));
+  EXPECT_EQ(f->faktury, (std::vector<std::vector<int>>{{1}}));
+}
+
+}  // namespace
