@@ -725,8 +725,13 @@ void TFCPeltBase::ZbierzParametryWydruku() {
                                            !wszystkie && wybrane > 3 ? 1 : 0));
   ParametryWydruku.push_back(
       new TORXParam("Rozliczanie:", Repliki ? "replik dokumentów ze sklepów" : "własnych dokumentów centrali"));
-  ParametryWydruku.push_back(
-      new TORXParam(CBLaczZobowDostawcy->GetCaption(), CBLaczZobowDostawcy->GetChecked() ? "Tak" : "Nie"));
+  auto takNie = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "Tak" : "Nie"); };
+  for (TCheckBox* c : {CBLaczZobowDostawcy, CBRozliczWyslane, CBKompensaty})
+    ParametryWydruku.push_back(new TORXParam(c->GetCaption(), takNie(c)));
+  ParametryWydruku.push_back(new TORXParam(GBDataPlatnosci->GetCaption() + " " + CBDataZDokumentu->GetCaption(),
+                                           takNie(CBDataZDokumentu)));
+  ParametryWydruku.push_back(new TORXParam(
+      GBDataRozliczeniaDok->GetCaption() + " " + CBDataZPrzelewu->GetCaption(), takNie(CBDataZPrzelewu)));
 }
 
 // ---------------------------------------------------------------- settings

@@ -239,7 +239,7 @@ TEST_F(FCPeltBaseTest, TheRunWalksItsStepsInOrderAndEndsWithTheMessage) {
   EXPECT_EQ(f->PlikArchiwum, nullptr);
   EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), "rekord\r\n");
   EXPECT_EQ(ReadFile(wymiana + "/Arch_przelewy_20240502_093005.pli"), "rekord\r\n");
-  EXPECT_EQ(f->ParametryWydruku.size(), 6u);
+  EXPECT_EQ(f->ParametryWydruku.size(), 10u);
   EXPECT_TRUE(Zapisano());
 }
 

@@ -236,16 +236,26 @@ TEST_F(FrmMainTest, RunParametersListTheShopOptionsAfterTheBaseOnes) {
   TFrmMain* f = Otworz();
   f->CBAdresSklepu->SetChecked(true);
   f->FiltrFormPlatnosci.UstawStan(1, 1);
+  f->CBKompensaty->SetChecked(false);
+  f->CBDataZPrzelewu->SetChecked(false);
   f->ZbierzParametryWydruku();
-  ASSERT_EQ(f->ParametryWydruku.size(), 6u);
-  EXPECT_EQ(f->ParametryWydruku[0]->Nazwa, "Formy płatności ");
-  EXPECT_EQ(f->ParametryWydruku[0]->Wartosc, "przelew");
-  EXPECT_EQ(f->ParametryWydruku[1]->Wartosc, "własnych dokumentów centrali");
-  EXPECT_EQ(f->ParametryWydruku[2]->Nazwa, "Łącz zobowiązania wobec dostawcy");
-  EXPECT_EQ(f->ParametryWydruku[3]->Nazwa, "Pobieraj nr. konta ze sklepu powiązanego z dokumentem");
-  EXPECT_EQ(f->ParametryWydruku[3]->Wartosc, "Nie");
-  EXPECT_EQ(f->ParametryWydruku[4]->Wartosc, "Tak");
-  EXPECT_EQ(f->ParametryWydruku[5]->Nazwa, "Pobieraj nr konta i adres dla konta uznawanego z replik sklepowych");
+  const std::vector<std::pair<std::string, std::string>> oczekiwane = {
+      {"Formy płatności ", "przelew"},
+      {"Rozliczanie:", "własnych dokumentów centrali"},
+      {"Łącz zobowiązania wobec dostawcy", "Tak"},
+      {"Automatycznie rozliczaj wysłane dokumenty", "Tak"},
+      {"Pokaż dokumenty do kompensaty kiedy wszyscy kontrahenci", "Nie"},
+      {"Data płatności na przelewie zgodnie z datą płatności dokumentu", "Tak"},
+      {"Data rozliczenia dokumentów zgodnie z datą na przelewie", "Nie"},
+      {"Pobieraj nr. konta ze sklepu powiązanego z dokumentem", "Nie"},
+      {f->CBAdresSklepu->GetCaption(), "Tak"},
+      {"Pobieraj nr konta i adres dla konta uznawanego z replik sklepowych", "Nie"},
+  };
+  ASSERT_EQ(f->ParametryWydruku.size(), oczekiwane.size());
+  for (size_t i = 0; i < oczekiwane.size(); ++i) {
+    EXPECT_EQ(f->ParametryWydruku[i]->Nazwa, oczekiwane[i].first) << i;
+    EXPECT_EQ(f->ParametryWydruku[i]->Wartosc, oczekiwane[i].second) << i;
+  }
   for (int kod = 0; kod < 5; ++kod) f->FiltrFormPlatnosci.UstawStan(kod, 1);
   f->WyczyscParametryWydruku();
   f->ZbierzParametryWydruku();
