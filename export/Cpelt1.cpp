@@ -31,14 +31,6 @@
 
 namespace {
 
-// Sets a flag for the time of a push to the widget.
-struct Pushing {
-  explicit Pushing(bool& f) : flag(f), old(f) { flag = true; }
-  ~Pushing() { flag = old; }
-  bool& flag;
-  bool old;
-};
-
 QDate QDateOf(TDateTime d) {
   int y, m, dd;
   DecodeDate(d, y, m, dd);

@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Pushing {
-  explicit Pushing(bool& f) : flag(f), old(f) { flag = true; }
-  ~Pushing() { flag = old; }
-  bool& flag;
-  bool old;
-};
-
 // The path without one trailing "/" (the root stays "/").
 std::string BezSeparatora(std::string s) {
   if (s.size() > 1 && s.back() == '/') s.pop_back();

@@ -14,16 +14,6 @@
 
 namespace {
 
-class Pushing {
-public:
-  explicit Pushing(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~Pushing() { flag_ = old_; }
-
-private:
-  bool& flag_;
-  bool old_;
-};
-
 constexpr int kDisplayInset = 4;
 
 }  // namespace

@@ -20,17 +20,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Sets a flag for the time of a push to the widget, so the widget's echo is ignored.
-class Pushing {
-public:
-  explicit Pushing(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~Pushing() { flag_ = old_; }
-
-private:
-  bool& flag_;
-  bool old_;
-};
-
 template <class W>
 W* As(QWidget* w) {
   return static_cast<W*>(w);

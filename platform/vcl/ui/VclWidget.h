@@ -12,6 +12,20 @@
 
 #include <utility>
 
+// Sets a flag for the time a control pushes its state to its widget, so the
+// widget's echo of the change is not taken for the user's.
+class Pushing {
+public:
+  explicit Pushing(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+  ~Pushing() { flag_ = old_; }
+  Pushing(const Pushing&) = delete;
+  Pushing& operator=(const Pushing&) = delete;
+
+private:
+  bool& flag_;
+  bool old_;
+};
+
 // What ties a widget to its control; cleared when the control goes away.
 class TVclWidgetLink {
 public:
