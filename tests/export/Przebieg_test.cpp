@@ -466,4 +466,76 @@ TEST_F(Przebieg, ShopReplicasAreSettledThroughTheirPointerDocuments) {
   script.VerifyAllUsed();
 }
 
+// ---------------------------------------------------------------- the demo database
+
+TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  TFrmMain* f = Start();
+  // Every payment form, through the filter's "Wszystkie".
+  FormyPlatnosci(f, {"*"});
+  // All suppliers, every document shown marked with "*".
+  std::set<std::pair<int, int>> pokazane;
+  auto wszystkie = [&pokazane](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+    ASSERT_NE(w, nullptr);
+    pokazane = Wiersze(w);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    EXPECT_EQ(w->Zaznaczone->GetCount(), static_cast<int>(pokazane.size()));
+    PressKey(w, VK_F2);
+  };
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal(wszystkie);
+  script.OnModal([](TCustomForm* okno) { PressKey(okno, VK_F2); });
+  script.AnswerBox(IDOK);
+  Eksport(f);
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+  // The demo's unpaid head-office documents; 6 and 10 were paid already.
+  EXPECT_EQ(pokazane, (std::set<std::pair<int, int>>{
+                          {-1, 1}, {-1, 2}, {-1, 3}, {-1, 4}, {-1, 5}, {-1, 7}, {-1, 8}, {-1, 9}}));
+
+  // One combined transfer per supplier; typographic quotes of the names
+  // never end a field of the file.
+  const std::string plik = ReadFile(wymiana + "/przelewy.pli");
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(plik.substr(p, k - p));
+  ASSERT_EQ(linie.size(), 4u);
+  for (const std::string& l : linie) EXPECT_EQ(std::count(l.begin(), l.end(), '"'), 16) << l;
+  EXPECT_EQ(linie[0].substr(0, 21), "110,20240403,515867,1");
+  EXPECT_NE(linie[0].find("\"Przedsi\xa9" "biorstwo Handlowe 'Sezam'|Sp. z o.o.|"), std::string::npos) << linie[0];
+  EXPECT_NE(linie[0].find("\"KOR/117/MK,FV/2231/MK,FV/2388/MK|||\""), std::string::npos);
+
+  // Each marked document settled in full by its supplier's payment.
+  EXPECT_EQ(Platnosci().size(), 4u);
+  EXPECT_EQ(Ile("Rozlicza"), 8);
+  EXPECT_EQ(Ile("Dok", "DokId in (1, 2, 3, 4, 5, 7, 8, 9) and round(Zaplacono, 2) = round(DoZaplaty, 2)"), 8);
+
+  // The same run again finds nothing left to pay.
+  script.Clear();
+  script.Install();
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal([](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Wiersze(w).empty());
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    EXPECT_EQ(w->Zaznaczone->GetCount(), 0);
+    // Nothing marked: "Eksportuj zobowiązania" is refused.
+    PressKey(w, VK_F2);
+    EXPECT_EQ(w->GetModalResult(), 0);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
+  EXPECT_EQ(Platnosci().size(), 4u);
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), plik);
+}
+
 }  // namespace
