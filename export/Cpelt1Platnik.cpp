@@ -18,8 +18,11 @@ namespace {
 
 constexpr size_t kDlugoscLinii = 35;
 
+// In the file's code page; cleaned again, as the page may turn typographic
+// quotes into double quotes that would end the file's field.
 AnsiString Konwertuj(AnsiString tekst, const TOpcjePlatnikow& opcje) {
   KonwertujPolskieZnaki(tekst, opcje.KodZrodlowy, opcje.KodDocelowy);
+  OczyscTekstPola(tekst);
   return tekst;
 }
 

@@ -18,10 +18,13 @@ AnsiString Konwertuj(AnsiString tekst, std::uint8_t zrodlo, std::uint8_t cel) {
   return tekst;
 }
 
-// Cleaned for its quotes, then in the export's code page.
+// Cleaned for its quotes, then in the export's code page and cleaned again:
+// the page may turn typographic quotes into double quotes.
 AnsiString LiniaDoPliku(AnsiString tekst, const TOpcjePrzelewu& opcje) {
   OczyscTekstPola(tekst);
-  return Konwertuj(tekst, opcje.KodZrodlowy, opcje.KodDocelowy);
+  tekst = Konwertuj(tekst, opcje.KodZrodlowy, opcje.KodDocelowy);
+  OczyscTekstPola(tekst);
+  return tekst;
 }
 
 const TDaneSklepu& Platnik(const TDanePlatnikow& dane, int sklepId) {

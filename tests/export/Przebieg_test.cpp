@@ -1,0 +1,541 @@
+// Whole export runs as a person makes them: the Brask window on a real
+// database, the "Eksport" key, and every modal window of the run driven by
+// its keys and check boxes (payment-form choice, source, supplier, unpaid
+// documents, amounts, file, progress). The ".pli" file is compared byte by
+// byte with a reference file and the database with the payments expected.
+#include "export/Fmain.h"
+
+#include "context/Dwykazy.h"
+#include "contractors/Ftrvwyko.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "export/Dtrvlifk.h"
+#include "export/Ftrvdsrc.h"
+#include "export/Ftrvlifk.h"
+#include "export/Orxkwoty.h"
+#include "framework/Frcbskl.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "tests/export/ExportTestSupport.h"
+#include "tools/Trvdemo.h"
+#include "trvdb/Sqlconn.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Zakonczono = "Eksport zobowiązań zakończono";
+
+class Przebieg : public BraskTest {
+protected:
+  void SetUp() override {
+    BraskTest::SetUp();
+    // The archive copy's name carries the time of the run.
+    Zegar(2024, 3, 20, 10, 0, 0);
+    wymiana = (tmp.Path() / "Wymiana").string();
+    archiwum = (tmp.Path() / "Archiwum").string();
+    fs::create_directories(wymiana);
+    fs::create_directories(archiwum);
+    // The progress window waits for its worker; the other modal windows are the script's.
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* okno) {
+      if (!dynamic_cast<TFmTRVProgress*>(okno)) return zwykly(okno);
+      Sleep(1);
+      return true;
+    };
+  }
+
+  // SQL on the database before the window connects.
+  void Przygotuj(const std::function<void(TTRVBazaDanych&)>& krok) {
+    TTRVBazaDanych baza(4, "test");
+    ASSERT_TRUE(baza.Polacz(dbPath, 3, "", "", false));
+    krok(baza);
+    baza.Odlacz();
+  }
+
+  // The firm with its account, one warehouse and the supplier 77 as the
+  // reference files have them.
+  void Firma(TTRVBazaDanych& b) {
+    for (auto [nazwa, wartosc] : {std::pair{"Nazwa1", "Brask Sp. z o.o."},
+                                  {"Nazwa2", "Dział płatności"},
+                                  {"Ulica", "Główna 1"},
+                                  {"Kod", "00-001"},
+                                  {"Miasto", "Warszawa"},
+                                  {"Konto", "61 1090 1014 0000 0712 1981 2874"}})
+      b.ExecSQL(std::string("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '") + nazwa +
+                "', '" + wartosc + "')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    b.ExecSQL(
+        "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Ulica, Kod, Miasto, Bank, Konto,"
+        " Dostawca, Aktywny, Staly) values (77, 'Hurtownia Żak', 'Hurtownia Żak', 'Spółka z o.o.', 'Polna 1',"
+        " '00-950', 'Warszawa', 'PKO BP', '95 1020 1026 0000 0502 0123 4567', 1, 1, 1)");
+    b.ExecSQL(
+        "insert into Kontrahent (KontrId, Nazwa, Ulica, Kod, Miasto, Konto, Dostawca, Aktywny, Staly)"
+        " values (79, 'Dostawca Bis', 'Leśna 2', '30-001', 'Kraków', '93116022020000000012345678', 1, 1, 1)");
+  }
+
+  // A head-office purchase document paid by transfer, dated 1 March 2024 and
+  // received 28 February; obligations are negative.
+  static void Dokument(TTRVBazaDanych& b, int id, int kontrId, const std::string& nr, int typ, double doZaplaty,
+                       int termin) {
+    const std::string i = std::to_string(id);
+    b.ExecSQL("insert into Dok (DokId, UzId, MagId, Data, DataDod, KolejnyWDniu, TerminPlat, NrDok, TypDok,"
+              " FormaPlat, Aktywny, DoZaplaty, Zaplacono) values (" +
+              i + ", 1, 1, 45352, 45350, " + i + ", " + std::to_string(termin) + ", '" + nr + "', " +
+              std::to_string(typ) + ", 1, 1, " + std::to_string(doZaplaty) + ", 0)");
+    b.ExecSQL("insert into DokKontr (DokId, KontrId) values (" + i + ", " + std::to_string(kontrId) + ")");
+  }
+
+  // Supplier 77: invoices of 300.00 (due 13 March) and 200.00 (due 20 March)
+  // and a correction of -100.00; supplier 79 has an invoice that the run
+  // for 77 never shows.
+  void Faktury(TTRVBazaDanych& b) {
+    Firma(b);
+    Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
+    Dokument(b, 102, 77, "FZ/102", 31, -200, 21);
+    Dokument(b, 103, 77, "KFZ/7", 32, 100, 14);
+    Dokument(b, 201, 79, "FB/1", 31, -50, 14);
+  }
+
+  TFrmMain* Start() {
+    TFrmMain* f = Otworz();
+    EXPECT_TRUE(TakeExceptions().empty());
+    // The person's folders and file name.
+    f->EdKatalogWymiany->SetText(wymiana);
+    f->EdPlikEksportu->SetText("przelewy.pli");
+    f->EdKatalogArchiwum->SetText(archiwum);
+    return f;
+  }
+
+  // The payment-form button: on a fresh database every form is "Pomiń";
+  // the person ticks the forms whose names are given ("*": all of them).
+  void FormyPlatnosci(TFrmMain* f, const std::vector<std::string>& formy) {
+    EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 0) << "a fresh database starts with every form skipped";
+    script.OnModal([formy](TCustomForm* okno) {
+      auto* d = dynamic_cast<TFmTrvRapFiltrTypowDok*>(okno);
+      ASSERT_NE(d, nullptr);
+      d->GrDok->SetFocus();
+      Application->ProcessMessages();
+      if (formy == std::vector<std::string>{"*"}) {
+        PressKey(d, VK_INSERT);  // Wszystkie
+      } else {
+        for (int w = 0; w < d->GrDok->GetRows(); ++w) {
+          AnsiString t;
+          d->GrDok->DoGetText(0, w, t);
+          if (std::find(formy.begin(), formy.end(), t) == formy.end()) continue;
+          d->GrDok->SetSelRow(w);
+          PressKey(d, VK_SPACE);
+        }
+      }
+      PressKey(d, VK_F2);
+    });
+    Click(f->SbFormyPlatnosci);
+    Application->ProcessMessages();
+  }
+
+  void Zrodlo(bool repliki) {
+    script.OnModal([repliki](TCustomForm* okno) {
+      auto* z = dynamic_cast<TFmTRVZrodloDokumentow*>(okno);
+      ASSERT_NE(z, nullptr);
+      Click(repliki ? static_cast<TControl*>(z->RbRepliki) : z->RbWlasne);
+      PressKey(z, VK_F2);
+    });
+  }
+  // The supplier's row (F2), or "Wszyscy kontrahenci" (F3) for kontrId < 0.
+  void Dostawca(int kontrId) {
+    script.OnModal([kontrId](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazKontrahentow*>(okno);
+      ASSERT_NE(w, nullptr);
+      if (kontrId < 0) {
+        PressKey(w, VK_F3);
+        return;
+      }
+      ASSERT_TRUE(w->Lista->Znajdz(kontrId, -1));
+      PressKey(w, VK_F2);
+    });
+  }
+  static TFmTRVWykazFakturNierozliczonychFK* Nierozliczone(TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  // The keys (k1, id) of the window's rows.
+  static std::set<std::pair<int, int>> Wiersze(TFmTRVWykazFakturNierozliczonychFK* w) {
+    std::set<std::pair<int, int>> k;
+    for (int i = 0; i < w->Lista->GetIlosc(); ++i) {
+      w->Lista->UstawIndeks(i);
+      int k1 = -1, k2 = -1;
+      if (w->Lista->GetKlucz(k1, k2)) k.insert({k1, k2});
+    }
+    return k;
+  }
+  // Clicks the check boxes of the rows with the keys.
+  static void Zaznacz(TFmTRVWykazFakturNierozliczonychFK* w, const std::vector<std::pair<int, int>>& klucze) {
+    for (auto [k1, id] : klucze) {
+      ASSERT_TRUE(w->Lista->Znajdz(id, k1)) << id;
+      const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
+      ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
+    }
+  }
+  // The unpaid window: the rows shown, the marks, then "Eksportuj zobowiązania".
+  void Oznacz(std::set<std::pair<int, int>> widoczne, std::vector<std::pair<int, int>> klucze) {
+    script.OnModal([widoczne, klucze](TCustomForm* okno) {
+      TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(Wiersze(w), widoczne);
+      Zaznacz(w, klucze);
+      EXPECT_EQ(w->StatBar->FindButton("OK")->GetText(), "Eksportuj zobowiązania");
+      PressKey(w, VK_F2);
+      EXPECT_EQ(w->GetModalResult(), mrOk);
+    });
+  }
+  // The amounts dialog: optional amounts typed into "Wypłacić" of the rows
+  // with the numbers, then OK.
+  void Kwoty(int wierszy, std::vector<std::pair<std::string, std::string>> wpisy = {}) {
+    script.OnModal([wierszy, wpisy](TCustomForm* okno) {
+      auto* d = dynamic_cast<TORXZmianaKwot*>(okno);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->DokGrid->GetRows(), wierszy);
+      for (const auto& [nr, kwota] : wpisy) {
+        const int r = Wiersz(d, nr);
+        ASSERT_GE(r, 0) << nr;
+        d->DokGrid->SetFocus();
+        d->DokGrid->SetSelRow(r);
+        PressKey(d->DokGrid, VK_HOME);
+        PressKey(d->DokGrid, VK_RETURN);
+        ASSERT_TRUE(d->DokGrid->GetEditorMode());
+        PressKey(d->DokGrid, 'A', TShiftState{ssCtrl});
+        TypeText(d->DokGrid, kwota);
+        PressKey(d->DokGrid, VK_RETURN);
+      }
+      PressKey(d, VK_F2);
+    });
+  }
+  static std::string Komorka(TMTextGrid* g, const std::string& kolumna, int wiersz) {
+    TMCustomHeader* h = g->GetHeader();
+    for (int c = 0; c < h->GetActiveSectionCount(); ++c)
+      if (h->GetActiveSections(c)->GetName() == kolumna) {
+        AnsiString t;
+        g->DoGetText(c, wiersz, t);
+        return t;
+      }
+    return "";
+  }
+  static int Wiersz(TORXZmianaKwot* d, const std::string& nr) {
+    for (int r = 0; r < d->DokGrid->GetRows(); ++r)
+      if (Komorka(d->DokGrid, "NrDok", r) == nr) return r;
+    return -1;
+  }
+
+  // "Eksport" (F2) with the file accepted in the save dialog.
+  void Eksport(TFrmMain* f) {
+    script.AcceptFile(wymiana + "/przelewy.pli");
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }
+
+  // ---- the database after the run
+  std::string Wartosc(const std::string& sql) {
+    TKMQuery q;
+    okno->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
+  }
+  std::vector<std::string> Kolumna(const std::string& sql) {
+    TKMQuery q;
+    okno->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    std::vector<std::string> w;
+    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
+    return w;
+  }
+  int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
+    return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
+  }
+  std::string Pole(const std::string& dokId, const std::string& pole) {
+    return Wartosc("select " + pole + " from Dok where DokId = " + dokId);
+  }
+  std::string Tekst(const std::string& dokId, int znaczenie) {
+    return Wartosc("select Tekst from TekstDok where DokId = " + dokId + " and Znaczenie = " +
+                   std::to_string(znaczenie));
+  }
+  // The settlement rows of payment dokId: settled document and amount.
+  std::vector<std::string> Rozliczenia(const std::string& dokId) {
+    return Kolumna("select RozliczanyDokId || ':' || printf('%.2f', Rozliczenie) from Rozlicza where DokId = " + dokId +
+                   " order by RozliczanyDokId");
+  }
+  std::vector<std::string> Platnosci() { return Kolumna("select DokId from Dok where TypDok = 51 order by DokId"); }
+
+  std::string Wzor(const std::string& nazwa) { return ReadFile((SourceDir() / "tests/export/data" / nazwa).string()); }
+  std::vector<std::string> Pliki(const std::string& katalog) {
+    std::vector<std::string> p;
+    for (const auto& e : fs::directory_iterator(katalog)) p.push_back(e.path().filename().string());
+    std::sort(p.begin(), p.end());
+    return p;
+  }
+  std::vector<std::string> Teksty() {
+    std::vector<std::string> t;
+    for (const TMessageBoxInfo& b : script.boxes) t.push_back(b.Text);
+    return t;
+  }
+
+  std::string wymiana, archiwum;
+};
+
+// ---------------------------------------------------------------- head office, one supplier
+
+TEST_F(Przebieg, OneSupplierCombinedWithCompensationAndSettledAutomatically) {
+  Przygotuj([this](TTRVBazaDanych& b) { Faktury(b); });
+  TFrmMain* f = Start();
+  EXPECT_TRUE(f->CBLaczZobowDostawcy->GetChecked());
+  EXPECT_TRUE(f->CBRozliczWyslane->GetChecked());
+  FormyPlatnosci(f, {"przelew"});
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 1);
+
+  Zrodlo(false);
+  Dostawca(77);
+  Oznacz({{-1, 101}, {-1, 102}, {-1, 103}}, {{-1, 101}, {-1, 102}, {-1, 103}});
+  Kwoty(3);
+  script.AnswerBox(IDOK);
+  Eksport(f);
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+
+  // 300.00 + 200.00 - 100.00 in one transfer, dated by its last invoice.
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("przebieg_laczone_latin2.pli"));
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"przelewy.pli"}) << "no temporary file is left";
+  EXPECT_EQ(Pliki(archiwum), std::vector<std::string>{"przelewy_20240320_100000.pli"});
+  EXPECT_EQ(ReadFile(archiwum + "/przelewy_20240320_100000.pli"), Wzor("przebieg_laczone_latin2.pli"));
+
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(Rozliczenia(p[0]), (std::vector<std::string>{"101:-300.00", "102:-200.00", "103:100.00"}));
+  EXPECT_EQ(Pole(p[0], "Zaplacono"), "-400");
+  EXPECT_EQ(Pole(p[0], "FormaPlat"), "1");
+  // Dated by the due date of the last settled document (KFZ/7, 28 February + 14 days).
+  EXPECT_EQ(Pole(p[0], "Data"), "45364");
+  EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p[0]), "77");
+  EXPECT_EQ(Tekst(p[0], 17), "Rozliczono w MultiCash, dokument nr.: FZ/101, FZ/102, KFZ/7");
+  EXPECT_EQ(Tekst(p[0], 18), "FZ/101, FZ/102, KFZ/7");
+  EXPECT_EQ(Tekst(p[0], 1), "Hurtownia Żak");
+  EXPECT_EQ(Tekst(p[0], 2), "Spółka z o.o.");
+  EXPECT_EQ(Pole("101", "Zaplacono"), "-300");
+  EXPECT_EQ(Pole("102", "Zaplacono"), "-200");
+  EXPECT_EQ(Pole("103", "Zaplacono"), "100");
+  EXPECT_EQ(Pole("201", "Zaplacono"), "0");
+  EXPECT_EQ(Wczytaj("BRASK").Znajdz("FormyPlatDunmo_FPL_1")->Wartosc, "1") << "the chosen form is kept";
+}
+
+// ---------------------------------------------------------------- one transfer per document
+
+TEST_F(Przebieg, OneTransferPerDocumentWithASmallerAmountLeavesTheRestUnpaid) {
+  Przygotuj([this](TTRVBazaDanych& b) { Faktury(b); });
+  TFrmMain* f = Start();
+  FormyPlatnosci(f, {"przelew"});
+  Click(f->CBLaczZobowDostawcy);
+  ASSERT_FALSE(f->CBLaczZobowDostawcy->GetChecked());
+
+  Zrodlo(false);
+  Dostawca(77);
+  // One by one the correction is not offered.
+  Oznacz({{-1, 101}, {-1, 102}}, {{-1, 101}, {-1, 102}});
+  Kwoty(2, {{"FZ/101", "120"}});
+  script.AnswerBox(IDOK);
+  Eksport(f);
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("przebieg_pojedyncze_latin2.pli"));
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"przelewy.pli"});
+  EXPECT_EQ(ReadFile(archiwum + "/przelewy_20240320_100000.pli"), Wzor("przebieg_pojedyncze_latin2.pli"));
+
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 2u);
+  for (const std::string& dok : p) {
+    SCOPED_TRACE(dok);
+    const std::vector<std::string> r = Rozliczenia(dok);
+    ASSERT_EQ(r.size(), 1u);
+    const bool pierwsza = r[0] == "101:-120.00";
+    EXPECT_TRUE(pierwsza || r[0] == "102:-200.00") << r[0];
+    EXPECT_EQ(Pole(dok, "Zaplacono"), pierwsza ? "-120" : "-200");
+    EXPECT_EQ(Pole(dok, "Data"), pierwsza ? "45364" : "45371");
+    EXPECT_EQ(Tekst(dok, 17), std::string("Rozliczono w MultiCash, dokument nr.: ") + (pierwsza ? "FZ/101" : "FZ/102"));
+    EXPECT_EQ(Tekst(dok, 1), "Hurtownia Żak");
+  }
+  EXPECT_EQ(Pole("101", "Zaplacono"), "-120");
+  EXPECT_EQ(Pole("102", "Zaplacono"), "-200");
+  EXPECT_EQ(Pole("103", "Zaplacono"), "0");
+
+  // The next run offers the rest of FZ/101 (180.00) and not FZ/102.
+  script.Clear();
+  script.Install();
+  Zrodlo(false);
+  Dostawca(77);
+  script.OnModal([](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Wiersze(w), (std::set<std::pair<int, int>>{{-1, 101}}));
+    Zaznacz(w, {{-1, 101}});
+    PressKey(w, VK_F2);
+  });
+  script.OnModal([](TCustomForm* okno) {
+    auto* d = dynamic_cast<TORXZmianaKwot*>(okno);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->DokGrid->GetRows(), 1);
+    EXPECT_EQ(Komorka(d->DokGrid, "NrDok", 0), "FZ/101");
+    EXPECT_EQ(Komorka(d->DokGrid, "Wyplacic", 0), "180.00");
+    PressKey(d, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+}
+
+// ---------------------------------------------------------------- shop replicas
+
+TEST_F(Przebieg, ShopReplicasAreSettledThroughTheirPointerDocuments) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Firma(b);
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (2, 'Sklep')");
+    b.ExecSQL("insert into Kontrahent (KontrId, Nazwa) values (3, 'Sklep 1'), (4, 'Sklep 2')");
+    b.ExecSQL("insert into Sklep (SklepId, NrSklepu, MagId) values (3, 1, 2), (4, 2, 2)");
+    b.ExecSQL("insert into SklepKontr (SklepId, SklepKontrId, KontrId, Nazwa, Konto) values"
+              " (3, 8, 77, 'Żak w sklepie', '95 1020 1026 0000 0502 0123 4567'),"
+              " (4, 5, 77, 'Żak w drugim', '95 1020 1026 0000 0502 0123 4567')");
+    b.ExecSQL("insert into SklepDok (SklepId, SklepDokId, DokId, SklepKontrId, Data, DataDod, KolejnyWDniu, TerminPlat,"
+              " NrDok, TypDok, FormaPlat, Aktywny, DoZaplaty, Zaplacono, Zmiana) values"
+              " (3, 40, null, 8, 45352, 45350, 1, 14, 'S/1/24', 31, 1, 1, -120, 0, 1),"
+              " (4, 50, null, 5, 45352, 45350, 2, 21, 'S/2/24', 31, 1, 1, -30, 0, 1)");
+  });
+  TFrmMain* f = Start();
+  f->Wykazy->CentralaSieci = true;
+  FormyPlatnosci(f, {"przelew"});
+
+  Zrodlo(true);
+  Dostawca(77);
+  Oznacz({{3, 40}, {4, 50}}, {{3, 40}, {4, 50}});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  Eksport(f);
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("przebieg_repliki_latin2.pli"));
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"przelewy.pli"});
+
+  const std::string w40 = Wartosc("select DokId from SklepDok where SklepId = 3 and SklepDokId = 40");
+  const std::string w50 = Wartosc("select DokId from SklepDok where SklepId = 4 and SklepDokId = 50");
+  ASSERT_FALSE(w40.empty()) << "the replica got its pointer document";
+  ASSERT_FALSE(w50.empty());
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(Rozliczenia(p[0]), (std::vector<std::string>{w40 + ":-120.00", w50 + ":-30.00"}));
+  EXPECT_EQ(Pole(p[0], "Zaplacono"), "-150");
+  EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p[0]), "77");
+  EXPECT_EQ(Tekst(p[0], 18), "S/1/24, S/2/24");
+  EXPECT_EQ(Pole(w40, "Zaplacono"), "-120");
+  EXPECT_EQ(Pole(w50, "Zaplacono"), "-30");
+
+  // Paid through their pointers, the replicas are no longer offered.
+  script.Clear();
+  script.Install();
+  Zrodlo(true);
+  Dostawca(77);
+  script.OnModal([](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Lista->GetIlosc(), 0);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+}
+
+// ---------------------------------------------------------------- the demo database
+
+TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  TFrmMain* f = Start();
+  // Every payment form, through the filter's "Wszystkie".
+  FormyPlatnosci(f, {"*"});
+  // All suppliers, every document shown marked with "*".
+  std::set<std::pair<int, int>> pokazane;
+  auto wszystkie = [&pokazane](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+    ASSERT_NE(w, nullptr);
+    pokazane = Wiersze(w);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    EXPECT_EQ(w->Zaznaczone->GetCount(), static_cast<int>(pokazane.size()));
+    PressKey(w, VK_F2);
+  };
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal(wszystkie);
+  script.OnModal([](TCustomForm* okno) { PressKey(okno, VK_F2); });
+  script.AnswerBox(IDOK);
+  Eksport(f);
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+  // The demo's unpaid head-office documents; 6 and 10 were paid already.
+  EXPECT_EQ(pokazane, (std::set<std::pair<int, int>>{
+                          {-1, 1}, {-1, 2}, {-1, 3}, {-1, 4}, {-1, 5}, {-1, 7}, {-1, 8}, {-1, 9}}));
+
+  // One combined transfer per supplier; typographic quotes of the names
+  // never end a field of the file.
+  const std::string plik = ReadFile(wymiana + "/przelewy.pli");
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(plik.substr(p, k - p));
+  ASSERT_EQ(linie.size(), 4u);
+  for (const std::string& l : linie) EXPECT_EQ(std::count(l.begin(), l.end(), '"'), 16) << l;
+  EXPECT_EQ(linie[0].substr(0, 21), "110,20240403,515867,1");
+  EXPECT_NE(linie[0].find("\"Przedsi\xa9" "biorstwo Handlowe 'Sezam'|Sp. z o.o.|"), std::string::npos) << linie[0];
+  EXPECT_NE(linie[0].find("\"KOR/117/MK,FV/2231/MK,FV/2388/MK|||\""), std::string::npos);
+
+  // Each marked document settled in full by its supplier's payment.
+  EXPECT_EQ(Platnosci().size(), 4u);
+  EXPECT_EQ(Ile("Rozlicza"), 8);
+  EXPECT_EQ(Ile("Dok", "DokId in (1, 2, 3, 4, 5, 7, 8, 9) and round(Zaplacono, 2) = round(DoZaplaty, 2)"), 8);
+
+  // The same run again finds nothing left to pay.
+  script.Clear();
+  script.Install();
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal([](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Wiersze(w).empty());
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    EXPECT_EQ(w->Zaznaczone->GetCount(), 0);
+    // Nothing marked: "Eksportuj zobowiązania" is refused.
+    PressKey(w, VK_F2);
+    EXPECT_EQ(w->GetModalResult(), 0);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
+  EXPECT_EQ(Platnosci().size(), 4u);
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), plik);
+}
+
+}  // namespace
