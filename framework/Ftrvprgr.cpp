@@ -325,11 +325,12 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
   if (!procedura) return true;
   WczytajOpoznienieProgresu();
   KursorEkranu kursor;
+  // The hourglass stands before the worker starts, so the step sees it too.
+  Screen->SetCursor(crHourGlass);
   // Freeing the window stops and awaits the worker first.
   std::unique_ptr<TFmTRVProgress> okno(new TFmTRVProgress(nullptr, moznaPrzerwac, std::move(procedura), nullptr, wykazy));
   okno->Queue->Clear(0);
   okno->Thread->SetAlive(true);
-  Screen->SetCursor(crHourGlass);
   okno->SetFormStyle(fsStayOnTop);
   okno->Obrazki = ObrazkiPostepu(wykazy, obrazki);
   WyczyscLinie(okno.get());
