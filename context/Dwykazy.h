@@ -204,8 +204,11 @@ public:
   // Per-type EDI settings (GetUstawieniaTypowDokEDI).
   TTRVUstawieniaTypowDokEDI* UstawieniaTypowDokEDI = nullptr;
   // The chain role: installation input.
+  // The chain role of the installation; WczytajUstawienia takes it from the
+  // machine key Instalacja (CentralaSieci, IloscSklepowWSieci) when set there.
   int IloscSklepowWSieci = 0;
   bool CentralaSieci = false;
+  void WczytajRoleWSieci();
   TDateTime CzasWczytania = 0;
   bool WeryfikacjaPozycji = false;
   TTRVKontrolaCentralna* KontrolaCentralna = nullptr;

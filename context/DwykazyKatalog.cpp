@@ -13,10 +13,13 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Registry.h"
 #include "vcl/ui/Forms.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -542,6 +545,22 @@ void TDmTRVWDWykazy::WczytajUstawienia() {
       {CfgUrzadzenia, "Kasy"}, {CfgReplKth, "ReplKth"},   {CfgReplTow, "ReplTow"},   {CfgArtPola, "ArtPola"}};
   for (const auto& [grupa, nazwa] : grupy) WczytajGrupeUstawien(grupa, nazwa);
   if (GetParam(323, true)->GetAsInteger() == 1) UstawPoziomyCenFifo();
+  WczytajRoleWSieci();
+}
+
+void TDmTRVWDWykazy::WczytajRoleWSieci() {
+  // TRV_CENTRALA_SIECI (the number of shops) names a head office for one run.
+  if (const char* e = std::getenv("TRV_CENTRALA_SIECI"); e && *e) {
+    CentralaSieci = true;
+    IloscSklepowWSieci = std::max(0, std::atoi(e));
+    return;
+  }
+  TRegistry reg;
+  reg.SetRootKey(HKEY_LOCAL_MACHINE);
+  if (!reg.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja")) return;
+  int wartosc = 0;
+  if (reg.TryReadInteger("CentralaSieci", wartosc)) CentralaSieci = wartosc != 0;
+  if (reg.TryReadInteger("IloscSklepowWSieci", wartosc)) IloscSklepowWSieci = std::max(0, wartosc);
 }
 
 void TDmTRVWDWykazy::WczytajGrupeUstawien(TMConfig* grupa, const AnsiString& nazwa) {

@@ -230,6 +230,31 @@ TEST_F(Wykazy, HeadOfficeRoleComesFromTheInstallationValues) {
   EXPECT_EQ(ilosc, 4);
 }
 
+TEST_F(Wykazy, TheChainRoleIsReadFromTheMachineKeyOrTheEnvironment) {
+  int ilosc = -1;
+  wykazy->WczytajUstawienia();
+  EXPECT_FALSE(wykazy->CzyCentralaSieci(ilosc, false)) << "nothing installed: no head office";
+  {
+    TRegistry reg;
+    Klucz(reg, "Instalacja")->WriteInteger("CentralaSieci", 1);
+    reg.WriteInteger("IloscSklepowWSieci", 2);
+  }
+  wykazy->WczytajUstawienia();
+  EXPECT_TRUE(wykazy->CzyCentralaSieci(ilosc, false));
+  EXPECT_EQ(ilosc, 2);
+  {
+    TRegistry reg;
+    Klucz(reg, "Instalacja")->WriteInteger("CentralaSieci", 0);
+  }
+  wykazy->WczytajUstawienia();
+  EXPECT_FALSE(wykazy->CzyCentralaSieci(ilosc, false));
+  setenv("TRV_CENTRALA_SIECI", "3", 1);
+  wykazy->WczytajUstawienia();
+  unsetenv("TRV_CENTRALA_SIECI");
+  EXPECT_TRUE(wykazy->CzyCentralaSieci(ilosc, false));
+  EXPECT_EQ(ilosc, 3);
+}
+
 TEST_F(Wykazy, LotsAreInUseWithUpgrade117AskedEveryTime) {
   EXPECT_FALSE(wykazy->CzyPartieMagazynowe());
   baza->ExecSQL("insert into Upgrade (Nr) values (117)");
