@@ -114,6 +114,7 @@ public:
     Kontrahenci();
     DokumentyCentrali();
     DokumentySklepow();
+    UstawieniaEksportu();
   }
 
 private:
@@ -135,6 +136,14 @@ private:
     Konfig("Bank", "Bank Pekao S.A.");
     Konfig("Konto", TRVNumerKonta("1240450", "0000111122223333"));
     Konfig("NIP", NIP("676210345"));
+  }
+
+  // The export's saved choice of payment forms, as after an earlier run:
+  // transfers and compensation are paid, cash and the rest skipped.
+  void UstawieniaEksportu() {
+    for (int kod : {1, 5})
+      Sql("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('BRASK', 'FormyPlatDunmo_FPL_" + I(kod) +
+          "', '1')");
   }
 
   void Slowniki() {

@@ -118,8 +118,10 @@ protected:
 
   // The payment-form button: on a fresh database every form is "Pomiń";
   // the person ticks the forms whose names are given ("*": all of them).
-  void FormyPlatnosci(TFrmMain* f, const std::vector<std::string>& formy) {
-    EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 0) << "a fresh database starts with every form skipped";
+  void FormyPlatnosci(TFrmMain* f, const std::vector<std::string>& formy, bool swiezaBaza = true) {
+    if (swiezaBaza) {
+      EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 0) << "a fresh database starts with every form skipped";
+    }
     script.OnModal([formy](TCustomForm* okno) {
       auto* d = dynamic_cast<TFmTrvRapFiltrTypowDok*>(okno);
       ASSERT_NE(d, nullptr);
@@ -471,8 +473,12 @@ TEST_F(Przebieg, ShopReplicasAreSettledThroughTheirPointerDocuments) {
 TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
   TFrmMain* f = Start();
+  // The demo's saved choice: transfers and compensation, not cash.
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 1);
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(5), 1);
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(0), 0);
   // Every payment form, through the filter's "Wszystkie".
-  FormyPlatnosci(f, {"*"});
+  FormyPlatnosci(f, {"*"}, false);
   // All suppliers, every document shown marked with "*".
   std::set<std::pair<int, int>> pokazane;
   auto wszystkie = [&pokazane](TCustomForm* okno) {
