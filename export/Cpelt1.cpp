@@ -414,7 +414,6 @@ bool TFCPeltBase::WybierzDokumenty() {
   lista->FiltrFormPlatnosci->Kopiuj(FiltrFormPlatnosci);
   lista->Kompensaty = CBKompensaty->GetChecked();
   lista->LaczZobowiazania = CBLaczZobowDostawcy->GetChecked();
-  lista->OnWydrukWgSzablonu = [this](TDmTRVListaElementow* l, TVelSetOfIntegers* w) { WydrukRozliczen(l, w); };
   // 5. The documents marked in its window.
   WybraneDokumenty.Clear();
   WybraneRepliki.Clear();
@@ -431,8 +430,6 @@ bool TFCPeltBase::WybierzDokumenty() {
   }
   return true;
 }
-
-void TFCPeltBase::WydrukRozliczen(TDmTRVListaElementow*, TVelSetOfIntegers*) {}
 
 bool TFCPeltBase::ZmienKwoty() {
   if (Repliki)

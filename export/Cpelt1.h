@@ -202,8 +202,6 @@ public:
   bool WczytajDaneSklepow();
   // The export run of the button "Eksport".
   void Eksport();
-  // The print-by-template event of the unpaid documents list.
-  void WydrukRozliczen(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze);
   // The head-office contractor of a replica; -1 when its shop contractor
   // has none.
   void KontrahentRepliki(int sklepId, int sklepDokId, int& kontrId);
