@@ -343,6 +343,16 @@ void TFrmMain::ZwolnijGrupy(std::vector<TListaDokumentow*>& grupyKorekt, std::ve
 
 namespace {
 
+// Loads the payee of a record: the shop's copy of the contractor, or the
+// head-office contractor; answers its name.
+AnsiString WczytajOdbiorce(TDmTRVKontrahent* kontrahent, const TRekordPomocniczy* rekord, bool kopiaZeSklepu) {
+  if (kopiaZeSklepu)
+    kontrahent->WczytajKopie(rekord->SklepId, rekord->SklepKontrId, false);
+  else
+    kontrahent->Wczytaj(rekord->KontrId);
+  return kontrahent->GetNazwa();
+}
+
 // Closes and frees the export files when the operation ends, however it ends.
 struct ZamknijNaKoniec {
   TFCPeltBase* forma;
@@ -388,11 +398,7 @@ void TFrmMain::EksportujPojedynczoZ(TFmTRVProgress* okno, bool repliki) {
       PobierzKontrIdCentrali(rekord->SklepId, rekord->SklepKontrId, kontrId);
       rekord->KontrId = kontrId;
     }
-    if (repliki && uznawane)
-      kontrahent->WczytajKopie(rekord->SklepId, rekord->SklepKontrId, false);
-    else
-      kontrahent->Wczytaj(rekord->KontrId);
-    return kontrahent->GetNazwa();
+    return WczytajOdbiorce(kontrahent.get(), rekord, repliki && uznawane);
   };
   z.SprawdzKontoKontrahenta = [&] { return SprawdzKontoOdbiorcy(kontrahent.get()); };
   z.ZapiszPrzelew = [&](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
@@ -447,11 +453,7 @@ void TFrmMain::EksportujLaczacZ(TFmTRVProgress* okno, bool repliki) {
   z.Ostrzez = [this](const AnsiString& tekst) { Ostrzez(tekst); };
   z.WczytajKontrahenta = [&](TRekordPomocniczy* rekord) {
     pierwszy = rekord;
-    if (repliki && uznawane)
-      kontrahent->WczytajKopie(rekord->SklepId, rekord->SklepKontrId, false);
-    else
-      kontrahent->Wczytaj(rekord->KontrId);
-    return kontrahent->GetNazwa();
+    return WczytajOdbiorce(kontrahent.get(), rekord, repliki && uznawane);
   };
   z.SprawdzKontoKontrahenta = [&] { return SprawdzKontoOdbiorcy(kontrahent.get()); };
   if (rozliczaj)
