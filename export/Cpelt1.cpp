@@ -688,7 +688,13 @@ void TFCPeltBase::Eksport() {
   ZamknijPliki();
   if (wyeksportowano) {
     zamykanie.zakonczono = true;
-    ZakonczPlikEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum, true);
+    try {
+      ZakonczPlikEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum, true);
+    } catch (...) {
+      // The options are saved however the run ends.
+      ZapiszKonfig();
+      throw;
+    }
     Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
   } else if (!Rozliczone.empty()) {
     Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);

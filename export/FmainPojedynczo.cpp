@@ -24,8 +24,8 @@ void EksportujKolejno(const std::vector<TListaDokumentow*>& listyFaktur, const T
     if (!faktury || faktury->GetCount() == 0) continue;
     z.WczytajKontrahenta(faktury->GetRekord(0));
     if (z.SprawdzKontoKontrahenta && !z.SprawdzKontoKontrahenta()) {
+      // The next written transfer's percent counts them.
       zrobione += faktury->GetCount();
-      postep();
       continue;
     }
     for (int i = 0; i < faktury->GetCount(); ++i) {
@@ -34,7 +34,11 @@ void EksportujKolejno(const std::vector<TListaDokumentow*>& listyFaktur, const T
       z.ZapiszPrzelew(r->Tytul, r->Kwota, r);
       ++zrobione;
       postep();
-      if (z.Rozlicz) z.Rozlicz(r);
+      if (z.Rozlicz) {
+        // The settlement shows 0; the next transfer shows its own percent.
+        z.Rozlicz(r);
+        ostatniProcent = 0;
+      }
     }
   }
 }

@@ -15,7 +15,8 @@ struct TZdarzeniaPojedynczo {
   std::function<bool()> SprawdzKontoKontrahenta;
   // Writes one transfer: title, amount in grosze, record.
   std::function<void(const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord)> ZapiszPrzelew;
-  // Settles the document of a written transfer. Empty when settlement is off.
+  // Settles the document of a written transfer, showing percent 0 (the next
+  // transfer shows its own percent again). Empty when settlement is off.
   std::function<void(TRekordPomocniczy* rekord)> Rozlicz;
   // A stop was asked for.
   std::function<bool()> CzyPrzerwano;

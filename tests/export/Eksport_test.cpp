@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,8 +78,13 @@ public:
     }
     return true;
   }
-  void GromadzDokumenty(TFmTRVProgress*) override { Gromadz(); }
+  void GromadzDokumenty(TFmTRVProgress*) override {
+    Gromadz();
+    if (poGromadzeniu) poGromadzeniu();
+  }
   void GromadzRepliki(TFmTRVProgress*) override { Gromadz(); }
+  // Run after the gathering of head-office documents.
+  std::function<void()> poGromadzeniu;
 
   // Per contractor in the order of first appearance: invoices by falling
   // amount, corrections by rising amount.
@@ -363,8 +369,9 @@ TEST_F(EksportBraska, ASkippedContractorStillMovesThePercentAndSettlingShowsItsL
     komunikaty.push_back(std::to_string(k->Rodzaj) + ":" + k->Tekst);
     delete k;
   }
-  EXPECT_EQ(komunikaty, (std::vector<std::string>{"0:Łączenie zobowiązań i rozliczanie dokumentów", "3:0", "3:33",
-                                                  "3:66", "0:Rozliczanie dokumentów", "3:0", "3:100",
+  // The refused contractor shows no percent of its own; FA/1's counts it.
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{"0:Łączenie zobowiązań i rozliczanie dokumentów", "3:0", "3:66",
+                                                  "0:Rozliczanie dokumentów", "3:0", "3:100",
                                                   "0:Rozliczanie dokumentów", "3:0"}));
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
 }
@@ -494,6 +501,18 @@ TEST_F(EksportBraska, AnErrorRemovesTheTemporaryFileAndNamesTheSettledDocuments)
             "Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FA/1");
   EXPECT_TRUE(PlikiWymiany().empty());
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
+}
+
+TEST_F(EksportBraska, AFileThatCannotTakeItsNameStillSavesTheOptions) {
+  Okno();
+  Dokumenty({{10, 77, "FA/1", 100, D14}});
+  // A folder takes the export file's name while the run goes on.
+  f->poGromadzeniu = [this] { fs::create_directories(wymiana + "/przelewy.pli/zajety"); };
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  EXPECT_THROW(f->Eksport(), Exception);
+  EXPECT_TRUE(Teksty().empty()) << "no closing message";
+  EXPECT_TRUE(fs::exists(wymiana + "/przelewy.pli.tmp")) << "the transfers stay in the temporary file";
+  EXPECT_NE(Wczytaj("BRASK").Znajdz("ParNazwaPliku"), nullptr) << "the options are saved";
 }
 
 // ---------------------------------------------------------------- shop replicas

@@ -316,26 +316,57 @@ TEST(Pojedynczo, EachInvoiceIsWrittenAndSettledARefusedContractorStillMovesThePe
   auto b = Lista({{10, "B/1"}}, true);
   auto c = Lista({}, true);
   auto d = Lista({{20, "D/1"}}, true);
-  std::vector<std::string> slad;
-  std::vector<int> procenty;
-  TZdarzeniaPojedynczo z;
-  std::string biezacy;
-  z.WczytajKontrahenta = [&](TRekordPomocniczy* r) {
-    biezacy = r->Tytul.substr(0, 1);
-    slad.push_back("kontrahent " + biezacy);
-    return AnsiString(biezacy);
-  };
-  z.SprawdzKontoKontrahenta = [&] { return biezacy != "B"; };
-  z.ZapiszPrzelew = [&](const AnsiString& t, Extended k, TRekordPomocniczy*) {
-    slad.push_back("przelew " + t + " " + std::to_string(static_cast<long>(k)));
-  };
-  z.Rozlicz = [&](TRekordPomocniczy* r) { slad.push_back("rozlicz " + r->Tytul); };
-  z.Procent = [&](int p) { procenty.push_back(p); };
-  EksportujKolejno({a.get(), b.get(), c.get(), d.get()}, z);
-  EXPECT_EQ(slad, (std::vector<std::string>{"kontrahent A", "przelew A/1 10000", "rozlicz A/1", "przelew A/2 5000",
-                                            "rozlicz A/2", "kontrahent B", "kontrahent D", "przelew D/1 2000",
-                                            "rozlicz D/1"}));
-  EXPECT_EQ(procenty, (std::vector<int>{25, 50, 75, 100}));
+  for (bool rozliczaj : {true, false}) {
+    SCOPED_TRACE(rozliczaj);
+    std::vector<std::string> slad;
+    TZdarzeniaPojedynczo z;
+    std::string biezacy;
+    z.WczytajKontrahenta = [&](TRekordPomocniczy* r) {
+      biezacy = r->Tytul.substr(0, 1);
+      slad.push_back("kontrahent " + biezacy);
+      return AnsiString(biezacy);
+    };
+    z.SprawdzKontoKontrahenta = [&] { return biezacy != "B"; };
+    z.ZapiszPrzelew = [&](const AnsiString& t, Extended k, TRekordPomocniczy*) {
+      slad.push_back("przelew " + t + " " + std::to_string(static_cast<long>(k)));
+    };
+    // The settlement shows percent 0 on the window.
+    if (rozliczaj) z.Rozlicz = [&](TRekordPomocniczy* r) { slad.push_back("rozlicz " + r->Tytul + " 0%"); };
+    z.Procent = [&](int p) { slad.push_back(std::to_string(p) + "%"); };
+    EksportujKolejno({a.get(), b.get(), c.get(), d.get()}, z);
+    // Four invoices: 25% each; B's refused invoice shows no percent of its
+    // own, D/1's counts it.
+    if (rozliczaj)
+      EXPECT_EQ(slad, (std::vector<std::string>{"kontrahent A", "przelew A/1 10000", "25%", "rozlicz A/1 0%",
+                                                "przelew A/2 5000", "50%", "rozlicz A/2 0%", "kontrahent B",
+                                                "kontrahent D", "przelew D/1 2000", "100%", "rozlicz D/1 0%"}));
+    else
+      EXPECT_EQ(slad, (std::vector<std::string>{"kontrahent A", "przelew A/1 10000", "25%", "przelew A/2 5000", "50%",
+                                                "kontrahent B", "kontrahent D", "przelew D/1 2000", "100%"}));
+  }
+}
+
+TEST(Pojedynczo, AfterASettlementTheNextTransferShowsItsPercentAgain) {
+  // 200 invoices: transfer n stands at n / 2 percent.
+  std::vector<Dok> dokumenty;
+  for (int i = 0; i < 200; ++i) dokumenty.push_back({1000.0 - i, "F/" + std::to_string(i)});
+  auto f = Lista(dokumenty, true);
+  for (bool rozliczaj : {true, false}) {
+    SCOPED_TRACE(rozliczaj);
+    std::vector<std::string> slad;
+    TZdarzeniaPojedynczo z;
+    z.WczytajKontrahenta = [](TRekordPomocniczy*) { return AnsiString("A"); };
+    z.ZapiszPrzelew = [&](const AnsiString&, Extended, TRekordPomocniczy*) { slad.push_back("przelew"); };
+    if (rozliczaj) z.Rozlicz = [&](TRekordPomocniczy*) { slad.push_back("0%"); };
+    z.Procent = [&](int p) { slad.push_back(std::to_string(p) + "%"); };
+    EksportujKolejno({f.get()}, z);
+    slad.resize(rozliczaj ? 11 : 7);
+    if (rozliczaj)
+      EXPECT_EQ(slad, (std::vector<std::string>{"przelew", "0%", "przelew", "1%", "0%", "przelew", "1%", "0%",
+                                                "przelew", "2%", "0%"}));
+    else
+      EXPECT_EQ(slad, (std::vector<std::string>{"przelew", "przelew", "1%", "przelew", "przelew", "2%", "przelew"}));
+  }
 }
 
 TEST(Pojedynczo, AStopIsTestedBeforeATransferNeverBetweenItAndItsSettlement) {
