@@ -342,6 +342,35 @@ TEST_F(Wybor, ShopsAreRegisteredAsPayersForReplicasAndAStopThereEndsTheSelection
   EXPECT_TRUE(script.boxes.empty());
 }
 
+TEST_F(Wybor, TheRunParametersNameTheChosenPaymentFormsAndTheSource) {
+  // Five forms; a value is long when more than three but not all are chosen.
+  const struct {
+    int stany[5];
+    bool repliki;
+    const char* formy;
+    int dluga;
+  } przypadki[] = {
+      {{0, 0, 0, 0, 0}, false, "", 0},
+      {{1, 1, 0, 1, 0}, false, "gotówka, przelew, karta płatnicza", 0},
+      {{1, 1, 1, 0, 1}, true, "gotówka, przelew, czek potwierdzony, inna", 1},
+      {{1, 1, 1, 1, 1}, true, "<wszystkie>", 0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.formy);
+    for (int kod = 0; kod < 5; ++kod) f->FiltrFormPlatnosci.UstawStan(kod, p.stany[kod]);
+    f->Repliki = p.repliki;
+    f->WyczyscParametryWydruku();
+    f->ZbierzParametryWydruku();
+    ASSERT_GE(f->ParametryWydruku.size(), 2u);
+    EXPECT_EQ(f->ParametryWydruku[0]->Nazwa, "Formy płatności ");
+    EXPECT_EQ(f->ParametryWydruku[0]->Wartosc, p.formy);
+    EXPECT_EQ(f->ParametryWydruku[0]->Dluga, p.dluga);
+    EXPECT_EQ(f->ParametryWydruku[1]->Nazwa, "Rozliczanie:");
+    EXPECT_EQ(f->ParametryWydruku[1]->Wartosc,
+              p.repliki ? "replik dokumentów ze sklepów" : "własnych dokumentów centrali");
+  }
+}
+
 // ---------------------------------------------------------------- gathering
 
 TEST_F(Wybor, DocumentsAreGatheredPerContractorAndOrderedByAmount) {
