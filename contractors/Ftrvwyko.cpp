@@ -389,6 +389,15 @@ void TFmTRVWykazKontrahentow::ZapiszTylkoStale(bool b) {
   r.WriteInteger(kTylkoStale, b ? 1 : 0);
 }
 
+void TFmTRVWykazKontrahentow::WczytajUstawienia(AnsiString klucz) {
+  // Before the first refresh no parameter column counts as shown yet, so the
+  // list would refuse a stored sort by one; the refresh narrows the set again.
+  TVelSetOfIntegers* kolumny = GetLista()->KolumnyParametrow;
+  kolumny->Clear();
+  for (int i = 0; i < ParametryKolumn->GetCount(); ++i) kolumny->Add(ParametryKolumn->GetValues(i));
+  TFmTRVWykazZwykly::WczytajUstawienia(klucz);
+}
+
 void TFmTRVWykazKontrahentow::WczytajUstawieniaDod(AnsiString klucz) {
   TFmTRVWykazZwykly::WczytajUstawieniaDod(klucz);
   TDmTRVListaKontrahentow* l = GetLista();

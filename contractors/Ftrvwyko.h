@@ -39,6 +39,9 @@ public:
   void DaneDoKontrolki(TControl* kontrolka) override;
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  // The stored layout and sort; a sort by a parameter column is accepted
+  // here and kept by the first refresh only while that column is shown.
+  void WczytajUstawienia(AnsiString klucz) override;
   void WczytajUstawieniaDod(AnsiString klucz) override;
   void ZapiszUstawieniaDod(AnsiString klucz) override;
   void GetNazweWykazu(AnsiString& nazwa) override;

@@ -411,6 +411,50 @@ TEST_F(WykazKontrahentow, ParameterColumnsAreSelectedOnlyWhileShown) {
   EXPECT_EQ(lista->Query->FieldByName("KPWTekst3")->GetAsString(), "Północ");
 }
 
+TEST_F(WykazKontrahentow, AStoredSortByAShownParameterColumnComesBack) {
+  baza->ExecSQL("insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany) values (3, 0, 'Region', 0)");
+  baza->ExecSQL("insert into KthParWartosc (KPWId, KthParId, Kolejnosc, Tekst) values (31, 3, 0, 'Północ'), "
+                "(32, 3, 1, 'Południe')");
+  baza->ExecSQL("insert into KthWartosc (KontrId, KPWId) values (5, 31), (2, 32)");
+  {
+    auto okno = Okno(0);
+    Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
+      TMSection* region = o->Header->FindSection("KPWTekst3");
+      region->SetActive(true);
+      o->Odswiez(true);
+      o->HeaderSectionClick(o->Header, region, mbLeft, {});
+      o->HeaderSectionClick(o->Header, region, mbLeft, {});
+      EXPECT_EQ(lista->Sortowanie, "KPWTekst3");
+      EXPECT_FALSE(lista->Rosnaco);
+    });
+  }
+  // Reopened: by the values' order descending (Południe 1, Północ 0), the
+  // contractors without a value last, each group by id.
+  lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
+  auto okno = Okno(0);
+  EXPECT_EQ(lista->Sortowanie, "KPWTekst3");
+  EXPECT_FALSE(lista->Rosnaco);
+  std::vector<int> kolejnosc;
+  for (int i = 0; i < lista->GetIlosc(); ++i) {
+    lista->UstawIndeks(i);
+    kolejnosc.push_back(lista->GetId());
+  }
+  EXPECT_EQ(kolejnosc, (std::vector<int>{2, 5, 1, 3, 4, 6}));
+  ASSERT_EQ(lista->KolumnyParametrow->GetCount(), 1);
+
+  // A sort stored for a column that is hidden gives way to the first column.
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\Kontrahenci\\KPWTekst3", false));
+    r.WriteInteger("Active", 0);
+  }
+  lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
+  auto ukryta = Okno(0);
+  EXPECT_EQ(lista->Sortowanie, "Nazwa");
+  EXPECT_TRUE(lista->Rosnaco);
+  EXPECT_EQ(lista->KolumnyParametrow->GetCount(), 0);
+}
+
 TEST_F(WykazKontrahentow, PickOneOrAllAnswersAll) {
   lista->UstawRodzaj(1);
   bool wszystko = false;
