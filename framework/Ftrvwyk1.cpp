@@ -367,9 +367,47 @@ void TFmTRVWykazZwykly::PrzywrocFokus() {
 
 void TFmTRVWykazZwykly::OdswiezWiersz(int wiersz) { GrDane->InvalidateRowEx(wiersz); }
 
+namespace {
+
+// The header marks, 12 x 14: 0 to 9 the column's digit of Ctrl+digit,
+// 10 a triangle up (ascending), 11 down (descending).
+void RysujZnakiNaglowka(TImageList* obrazki) {
+  const int szer = 12, wys = 14;
+  obrazki->SetSize(szer, wys);
+  for (int i = 0; i < 12; ++i) {
+    TBitmap b(szer, wys);
+    TCanvas* c = b.GetCanvas();
+    // Digits stand on the header's own face: their smoothed edges would
+    // keep a tint of the transparent colour.
+    c->GetBrush()->SetColor(i < 10 ? clBtnFace : clFuchsia);
+    c->FillRect(TRect(0, 0, szer, wys));
+    c->GetBrush()->SetColor(clBtnShadow);
+    c->GetPen()->SetColor(clBtnShadow);
+    if (i < 10) {
+      c->GetFont()->SetSize(7);
+      c->GetFont()->SetColor(clBtnShadow);
+      c->GetBrush()->SetStyle(bsClear);
+      const std::string cyfra(1, static_cast<char>('0' + i));
+      c->TextOut((szer - c->TextWidth(cyfra)) / 2, (wys - c->TextHeight(cyfra)) / 2, cyfra);
+    } else if (i == 10) {
+      c->Polygon({TPoint(6, 3), TPoint(10, 10), TPoint(2, 10)});
+    } else {
+      c->Polygon({TPoint(2, 4), TPoint(10, 4), TPoint(6, 11)});
+    }
+    obrazki->AddMasked(&b, clFuchsia);
+  }
+}
+
+}  // namespace
+
 void TFmTRVWykazZwykly::UstawObrazki() {
   TDmTRVWDWykazy* wykazy = GetWykazy();
   if (!wykazy) return;
+  // The context's header marks, drawn on first use.
+  if (!wykazy->ImLSort) {
+    wykazy->ImLSort = new TImageList(wykazy);
+    RysujZnakiNaglowka(wykazy->ImLSort);
+  }
   Header->SetImages(wykazy->ImLSort);
   GrDane->SetImages(wykazy->ImLWykazy);
 }

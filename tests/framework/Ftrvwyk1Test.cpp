@@ -14,6 +14,7 @@
 #include "framework/Fkolkonf.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "vcl/ui/ImgList.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -321,6 +322,10 @@ TEST_F(WykazZwyklyTest, ClickingTheSortColumnTwiceTurnsTheArrowAndRefreshes) {
   auto okno = Okno();
   Pokaz(okno.get(), [this](TFmNazwy* o) {
     TMSection* nazwa = o->Header->GetSections()->Find("Nazwa");
+    // The digits 0 to 9 and the two arrows the indexes name are there.
+    ASSERT_NE(o->Header->GetImages(), nullptr);
+    EXPECT_EQ(o->Header->GetImages()->GetCount(), 12);
+    if (const char* plik = std::getenv("TRV_SCREENSHOT")) Grab(o).save(QString::fromStdString(plik));
     EXPECT_EQ(nazwa->GetSecondImageIndex(), 10);
     EXPECT_EQ(nazwa->GetFirstImageIndex(), 1);
     EXPECT_EQ(o->Header->GetSections()->Find("Kod")->GetFirstImageIndex(), 2);
