@@ -129,6 +129,33 @@ TEST(ZbudujPrzelew, PayeeInTheExportCodePageTitleInTheProgramsOwn) {
   }
 }
 
+TEST(ZbudujPrzelew, LinesAreCutAsTheFileHoldsTheirCharacters) {
+  // Latin II spells … as "...": the name of 35 characters becomes 37, line 1
+  // keeps 35 of them and line 2 starts with the rest.
+  TDaneOdbiorcy odbiorca;
+  odbiorca.Nazwa = std::string(34, 'N') + "…";
+  odbiorca.NaPrzelewie2 = "Łódź";
+  odbiorca.Ulica = "Polna 3";
+  odbiorca.Kod = "90-001";
+  odbiorca.Miasto = "Łódź";
+  TOpcjePrzelewu opcje;
+  opcje.KodDocelowy = 1;
+  // The title in Windows-1250: Æ is written AE, the high quote ‟ as a double
+  // quote, which becomes an apostrophe.
+  struct Przypadek {
+    std::string tytul, pole;
+  } przypadki[] = {
+      {std::string(34, 'T') + "ÆX", std::string(34, 'T') + "A|EX||"},
+      {"FV‟1/24", "FV'1/24|||"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tytul);
+    EXPECT_EQ(Linia({}, opcje, -1, p.tytul, odbiorca),
+              "110,20240315,100,,0,\"\",\"\",\"|||\",\"" + std::string(34, 'N') + ".|.. \x9D\xA2" "d\xAB|Polna 3|90-001 \x9D\xA2" "d\xAB\",0,,\"" +
+                  p.pole + kTail);
+  }
+}
+
 TEST(ZbudujPrzelew, AmountInWholeGrosze) {
   struct Przypadek {
     Extended kwota;
