@@ -50,8 +50,8 @@ TLinieOdbiorcy LinieOdbiorcy(const TDaneOdbiorcy& dane, const TOpcjePrzelewu& op
   // Cut as the export's code page holds the characters (a letter it lacks
   // may take more than one), so no line of the file exceeds 35.
   auto strona = [&opcje](const AnsiString& t) { return ZnakamiStrony(t, opcje.KodZrodlowy, opcje.KodDocelowy); };
-  const TDaneOdbiorcy odbiorca{strona(dane.Nazwa),  strona(dane.NaPrzelewie1), strona(dane.NaPrzelewie2),
-                               strona(dane.Ulica),  strona(dane.Kod),          strona(dane.Miasto)};
+  const TDaneOdbiorcy odbiorca{strona(dane.Nazwa), strona(dane.NaPrzelewie1), strona(dane.NaPrzelewie2),
+                               strona(dane.Ulica), strona(dane.Kod), strona(dane.Miasto)};
   TLinieOdbiorcy l;
   const AnsiString& nazwa = odbiorca.NaPrzelewie1.empty() ? odbiorca.Nazwa : odbiorca.NaPrzelewie1;
   if (u8::Length(nazwa) < kDlugoscLinii + 1) {
