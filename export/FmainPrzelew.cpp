@@ -105,7 +105,14 @@ AnsiString ZbudujPrzelew(const TDanePlatnikow& dane, const TOpcjePrzelewu& opcje
   char bufor[128];
   std::snprintf(bufor, sizeof bufor, "110,%04d%02d%02d,%.0Lf,", rok, miesiac, dzien, kwota);
   AnsiString linia = bufor;
-  linia += wlasny(konto.NumerBanku) + ",0,\"" + wlasny(konto.Konto) + "\",\"" + wlasny(kontoOdbiorcy) + "\",\"";
+  // An account between quotes is cleaned again once in its code page.
+  auto wlasnyCytat = [&wlasny](const AnsiString& tekst) {
+    AnsiString w = wlasny(tekst);
+    OczyscTekstPola(w);
+    return w;
+  };
+  linia += wlasny(konto.NumerBanku) + ",0,\"" + wlasnyCytat(konto.Konto) + "\",\"" + wlasnyCytat(kontoOdbiorcy) +
+           "\",\"";
 
   const TDaneSklepu& adres =
       Platnik(dane, opcje.Repliki && opcje.AdresZeSklepu ? sklepId : PlatnikFirma);

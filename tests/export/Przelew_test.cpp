@@ -156,6 +156,17 @@ TEST(ZbudujPrzelew, LinesAreCutAsTheFileHoldsTheirCharacters) {
   }
 }
 
+TEST(ZbudujPrzelew, AQuoteTheCodePageGivesAnAccountBecomesAnApostrophe) {
+  // Windows-1250 has no high quote ‟: written as a double quote, cleaned.
+  TDanePlatnikow dane;
+  dane[-1].NumerBanku = "1";
+  dane[-1].Konto = "F‟1";
+  std::string tytul;
+  TLinieOdbiorcy linie;
+  EXPECT_EQ(ZbudujPrzelew(dane, {}, EncodeDate(2024, 3, 15), -1, tytul, {}, "O‟2", "2", 100, linie),
+            "110,20240315,100,1,0,\"F'1\",\"O'2\",\"|||\",\"||| \",0,2,\"|||" + kTail);
+}
+
 TEST(ZbudujPrzelew, AmountInWholeGrosze) {
   struct Przypadek {
     Extended kwota;
