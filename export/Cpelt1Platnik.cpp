@@ -31,6 +31,45 @@ AnsiString Oczyszczony(AnsiString tekst) {
   return tekst;
 }
 
+struct TLiniePlatnika {
+  AnsiString Nazwa1, Nazwa2, Ulica, KodMiasto;
+};
+
+// The payer's four lines of at most 35 characters, cleaned.
+TLiniePlatnika LiniePlatnika(const AnsiString& nazwa1, const AnsiString& nazwa2, const AnsiString& ulica,
+                             const AnsiString& kod, const AnsiString& miasto) {
+  TLiniePlatnika l;
+  // Names: the first line's overflow goes to the second line, in front of
+  // the second name.
+  const AnsiString a = Oczyszczony(nazwa1);
+  const AnsiString b = Oczyszczony(nazwa2);
+  AnsiString linia2;
+  if (u8::Length(a) <= kDlugoscLinii) {
+    l.Nazwa1 = a;
+    linia2 = b;
+  } else {
+    l.Nazwa1 = u8::Left(a, kDlugoscLinii);
+    linia2 = u8::Mid(a, kDlugoscLinii, 34);
+    if (!b.empty()) linia2 += " " + b;
+  }
+  l.Nazwa2 = u8::Left(linia2, kDlugoscLinii);
+
+  // Street, and its overflow in front of the postcode and city.
+  const AnsiString s = Oczyszczony(ulica);
+  AnsiString kodMiasto;
+  if (u8::Length(s) > kDlugoscLinii) {
+    kodMiasto = u8::Mid(s, kDlugoscLinii, 34) + " ";
+    l.Ulica = u8::Left(s, kDlugoscLinii);
+  } else {
+    l.Ulica = s;
+  }
+  const AnsiString k = Oczyszczony(kod);
+  if (!k.empty()) kodMiasto += k + " ";
+  kodMiasto += Oczyszczony(miasto);
+  l.KodMiasto = u8::Left(kodMiasto, kDlugoscLinii);
+  return l;
+}
+
 }  // namespace
 
 void TDaneSklepu::Wyczysc() { *this = TDaneSklepu(); }
@@ -107,40 +146,20 @@ bool DodajDanePlatnika(TDanePlatnikow& dane, const TOpcjePlatnikow& opcje, int s
   bool wynik = true;
   TDaneSklepu e;
 
-  // Names: the first line's overflow goes to the second line, in front of
-  // the second name.
-  const AnsiString a = Oczyszczony(nazwa1);
-  const AnsiString b = Oczyszczony(nazwa2);
-  AnsiString linia1, linia2;
-  if (u8::Length(a) <= kDlugoscLinii) {
-    linia1 = a;
-    linia2 = b;
-  } else {
-    linia1 = u8::Left(a, kDlugoscLinii);
-    linia2 = u8::Mid(a, kDlugoscLinii, 34);
-    if (!b.empty()) linia2 += " " + b;
-  }
-  e.Tekst.Nazwa1 = linia1;
-  e.Tekst.Nazwa2 = u8::Left(linia2, kDlugoscLinii);
-  e.Nazwa1 = Konwertuj(e.Tekst.Nazwa1, opcje);
-  e.Nazwa2 = Konwertuj(e.Tekst.Nazwa2, opcje);
-
-  // Street, and its overflow in front of the postcode and city.
-  const AnsiString s = Oczyszczony(ulica);
-  AnsiString ulicaLinia, kodMiasto;
-  if (u8::Length(s) > kDlugoscLinii) {
-    kodMiasto = u8::Mid(s, kDlugoscLinii, 34) + " ";
-    ulicaLinia = u8::Left(s, kDlugoscLinii);
-  } else {
-    ulicaLinia = s;
-  }
-  const AnsiString k = Oczyszczony(kod);
-  if (!k.empty()) kodMiasto += k + " ";
-  kodMiasto += Oczyszczony(miasto);
-  e.Tekst.Ulica = ulicaLinia;
-  e.Tekst.KodMiasto = u8::Left(kodMiasto, kDlugoscLinii);
-  e.Ulica = Konwertuj(e.Tekst.Ulica, opcje);
-  e.KodMiasto = Konwertuj(e.Tekst.KodMiasto, opcje);
+  // The lines in the system's own text, and as the file's code page holds
+  // its characters (a letter it lacks may take more than one), each cut there.
+  const TLiniePlatnika tekst = LiniePlatnika(nazwa1, nazwa2, ulica, kod, miasto);
+  e.Tekst.Nazwa1 = tekst.Nazwa1;
+  e.Tekst.Nazwa2 = tekst.Nazwa2;
+  e.Tekst.Ulica = tekst.Ulica;
+  e.Tekst.KodMiasto = tekst.KodMiasto;
+  auto strona = [&opcje](const AnsiString& t) { return ZnakamiStrony(t, opcje.KodZrodlowy, opcje.KodDocelowy); };
+  const TLiniePlatnika plik =
+      LiniePlatnika(strona(nazwa1), strona(nazwa2), strona(ulica), strona(kod), strona(miasto));
+  e.Nazwa1 = Konwertuj(plik.Nazwa1, opcje);
+  e.Nazwa2 = Konwertuj(plik.Nazwa2, opcje);
+  e.Ulica = Konwertuj(plik.Ulica, opcje);
+  e.KodMiasto = Konwertuj(plik.KodMiasto, opcje);
 
   try {
     AnsiString numerBanku, rachunek;

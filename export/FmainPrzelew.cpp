@@ -46,7 +46,12 @@ TDaneOdbiorcy DaneOdbiorcy(TDmTRVKontrahent* kontrahent) {
   return d;
 }
 
-TLinieOdbiorcy LinieOdbiorcy(const TDaneOdbiorcy& odbiorca, const TOpcjePrzelewu& opcje) {
+TLinieOdbiorcy LinieOdbiorcy(const TDaneOdbiorcy& dane, const TOpcjePrzelewu& opcje) {
+  // Cut as the export's code page holds the characters (a letter it lacks
+  // may take more than one), so no line of the file exceeds 35.
+  auto strona = [&opcje](const AnsiString& t) { return ZnakamiStrony(t, opcje.KodZrodlowy, opcje.KodDocelowy); };
+  const TDaneOdbiorcy odbiorca{strona(dane.Nazwa), strona(dane.NaPrzelewie1), strona(dane.NaPrzelewie2),
+                               strona(dane.Ulica), strona(dane.Kod), strona(dane.Miasto)};
   TLinieOdbiorcy l;
   const AnsiString& nazwa = odbiorca.NaPrzelewie1.empty() ? odbiorca.Nazwa : odbiorca.NaPrzelewie1;
   if (u8::Length(nazwa) < kDlugoscLinii + 1) {
@@ -100,7 +105,14 @@ AnsiString ZbudujPrzelew(const TDanePlatnikow& dane, const TOpcjePrzelewu& opcje
   char bufor[128];
   std::snprintf(bufor, sizeof bufor, "110,%04d%02d%02d,%.0Lf,", rok, miesiac, dzien, kwota);
   AnsiString linia = bufor;
-  linia += wlasny(konto.NumerBanku) + ",0,\"" + wlasny(konto.Konto) + "\",\"" + wlasny(kontoOdbiorcy) + "\",\"";
+  // An account between quotes is cleaned again once in its code page.
+  auto wlasnyCytat = [&wlasny](const AnsiString& tekst) {
+    AnsiString w = wlasny(tekst);
+    OczyscTekstPola(w);
+    return w;
+  };
+  linia += wlasny(konto.NumerBanku) + ",0,\"" + wlasnyCytat(konto.Konto) + "\",\"" + wlasnyCytat(kontoOdbiorcy) +
+           "\",\"";
 
   const TDaneSklepu& adres =
       Platnik(dane, opcje.Repliki && opcje.AdresZeSklepu ? sklepId : PlatnikFirma);
@@ -110,6 +122,9 @@ AnsiString ZbudujPrzelew(const TDanePlatnikow& dane, const TOpcjePrzelewu& opcje
   linia += linie.Linia1 + "|" + linie.Linia2 + "|" + linie.Linia3 + "|" + linie.Linia4 + "\",0," +
            wlasny(nrBankuOdbiorcy) + ",\"";
 
+  // Laid out as written: in the program's own code page, a character it
+  // lacks already in its plain form.
+  tytul = ZnakamiStrony(tytul, opcje.KodZrodlowy, opcje.KodZrodlowy);
   OczyscTekstPola(tytul);
   PodzielTytul(tytul);
   linia += wlasny(tytul);

@@ -39,6 +39,16 @@ AnsiString AnsiNaUtf8(const AnsiString& tekst) { return CodePageToUtf8(tekst, TM
 
 AnsiString Utf8NaAnsi(const AnsiString& tekst) { return Utf8ToCodePage(tekst, TMCodePage::Windows1250); }
 
+AnsiString ZnakamiStrony(const AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel) {
+  if (zrodlo != 0 || cel >= kUtf8) return tekst;
+  if (cel <= 3) {
+    const auto strona = static_cast<TMCodePage>(cel);
+    return CodePageToUtf8(Utf8ToCodePage(tekst, strona), strona);
+  }
+  // 4 to 6: Windows-1250 with the letters exchanged one for one.
+  return AnsiNaUtf8(Utf8NaAnsi(tekst));
+}
+
 void KonwertujPolskieZnaki(AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel) {
   if (zrodlo > kUtf8 || cel > kUtf8) return;
   if (zrodlo == 0) {

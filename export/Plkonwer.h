@@ -26,6 +26,13 @@
 //   byte stays.
 void KonwertujPolskieZnaki(AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel);
 
+// The text of code page zrodlo with every character as a file of code page
+// cel will hold it, still in zrodlo. From the program's text (0), what cel
+// lacks is already its plain letter or "?" (which may be longer), so the
+// conversion that follows keeps one byte per character and a cut by
+// characters holds in the file. Other sources: the text unchanged.
+AnsiString ZnakamiStrony(const AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel);
+
 // Windows-1250 bytes as UTF-8 text.
 AnsiString AnsiNaUtf8(const AnsiString& tekst);
 // UTF-8 text as Windows-1250 bytes (a character the page lacks: its plain

@@ -146,6 +146,31 @@ TEST_F(Platnicy, TextsAreStoredInTheExportCodePageTheAccountSplit) {
   EXPECT_TRUE(pytania.empty());
 }
 
+TEST_F(Platnicy, LinesAreCutAsTheCodePageHoldsTheirCharacters) {
+  // ASCII spells ß as "ss" and … as "...": the name of 35 characters becomes
+  // 36 and its last "s" moves to the second line; the street's overflow goes
+  // in front of the postcode.
+  opcje.KodDocelowy = 3;
+  EXPECT_TRUE(Dodaj(-1, std::string(34, 'A') + "ß", "Sp. z o.o.", std::string(33, 'U') + "…", "00-950", "Łódź",
+                    kKonto));
+  const TDaneSklepu& e = dane[-1];
+  EXPECT_EQ(e.Nazwa1, std::string(34, 'A') + "s");
+  EXPECT_EQ(e.Nazwa2, "s Sp. z o.o.");
+  EXPECT_EQ(e.Ulica, std::string(33, 'U') + "..");
+  EXPECT_EQ(e.KodMiasto, ". 00-950 Lodz");
+  // The system's own copy keeps its letters.
+  EXPECT_EQ(e.Tekst.Nazwa1, std::string(34, 'A') + "ß");
+  EXPECT_EQ(e.Tekst.Nazwa2, "Sp. z o.o.");
+  EXPECT_EQ(e.Tekst.Ulica, std::string(33, 'U') + "…");
+  EXPECT_EQ(e.Tekst.KodMiasto, "00-950 Łódź");
+
+  // Latin II has no euro sign.
+  opcje.KodDocelowy = 1;
+  EXPECT_TRUE(Dodaj(-1, std::string(33, 'K') + "€", "", "", "", "", kKonto));
+  EXPECT_EQ(dane[-1].Nazwa1, std::string(33, 'K') + "EU");
+  EXPECT_EQ(dane[-1].Nazwa2, "R");
+}
+
 TEST_F(Platnicy, AFailingSplitLeavesTheBankDataEmpty) {
   opcje.Rozbij = [](const AnsiString&, AnsiString& numerBanku, AnsiString& rachunek) {
     numerBanku = "1";

@@ -85,6 +85,28 @@ TEST(Plkonwer, Utf8SourceGivesWindows1250WhateverTheTarget) {
   EXPECT_EQ(Utf8NaAnsi("Łódź"), "\xA3\xF3\x64\x9F");
 }
 
+TEST(Plkonwer, ZnakamiStronyGivesEachCharacterAsTheFileWillHoldIt) {
+  struct Przypadek {
+    std::uint8_t zrodlo, cel;
+    std::string wynik;
+  } przypadki[] = {
+      {0, 0, "Łódź €… \"A\""},         // Windows-1250 has € and …, not the high quote
+      {0, 1, "Łódź EUR... \"A\""},     // Latin II has none of them
+      {0, 2, "Łódź EUR... \"A\""},     // nor has Mazovia
+      {0, 3, "Lodz EUR... \"A\""},
+      {0, 7, "Łódź €… ‟A‟"},            // UTF-8 holds everything
+      {1, 3, "Łódź €… ‟A‟"},            // bytes of a page are not looked at
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.zrodlo) + " -> " + std::to_string(p.cel));
+    EXPECT_EQ(ZnakamiStrony("Łódź €… ‟A‟", p.zrodlo, p.cel), p.wynik);
+  }
+  // What it gives converts one byte per character.
+  const std::string t = ZnakamiStrony("Straße Œ ‟…", 0, 3);
+  EXPECT_EQ(t, "Strasse OE \"...");
+  EXPECT_EQ(Konwertuj(t, 0, 3).size(), t.size());
+}
+
 TEST(Plkonwer, EmptyTextStaysEmpty) {
   for (std::uint8_t zrodlo = 0; zrodlo < 8; ++zrodlo)
     for (std::uint8_t cel = 0; cel < 8; ++cel) EXPECT_EQ(Konwertuj("", zrodlo, cel), "");

@@ -129,6 +129,44 @@ TEST(ZbudujPrzelew, PayeeInTheExportCodePageTitleInTheProgramsOwn) {
   }
 }
 
+TEST(ZbudujPrzelew, LinesAreCutAsTheFileHoldsTheirCharacters) {
+  // Latin II spells … as "...": the name of 35 characters becomes 37, line 1
+  // keeps 35 of them and line 2 starts with the rest.
+  TDaneOdbiorcy odbiorca;
+  odbiorca.Nazwa = std::string(34, 'N') + "…";
+  odbiorca.NaPrzelewie2 = "Łódź";
+  odbiorca.Ulica = "Polna 3";
+  odbiorca.Kod = "90-001";
+  odbiorca.Miasto = "Łódź";
+  TOpcjePrzelewu opcje;
+  opcje.KodDocelowy = 1;
+  // The title in Windows-1250: Æ is written AE, the high quote ‟ as a double
+  // quote, which becomes an apostrophe.
+  struct Przypadek {
+    std::string tytul, pole;
+  } przypadki[] = {
+      {std::string(34, 'T') + "ÆX", std::string(34, 'T') + "A|EX||"},
+      {"FV‟1/24", "FV'1/24|||"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tytul);
+    EXPECT_EQ(Linia({}, opcje, -1, p.tytul, odbiorca),
+              "110,20240315,100,,0,\"\",\"\",\"|||\",\"" + std::string(34, 'N') + ".|.. \x9D\xA2" "d\xAB|Polna 3|90-001 \x9D\xA2" "d\xAB\",0,,\"" +
+                  p.pole + kTail);
+  }
+}
+
+TEST(ZbudujPrzelew, AQuoteTheCodePageGivesAnAccountBecomesAnApostrophe) {
+  // Windows-1250 has no high quote ‟: written as a double quote, cleaned.
+  TDanePlatnikow dane;
+  dane[-1].NumerBanku = "1";
+  dane[-1].Konto = "F‟1";
+  std::string tytul;
+  TLinieOdbiorcy linie;
+  EXPECT_EQ(ZbudujPrzelew(dane, {}, EncodeDate(2024, 3, 15), -1, tytul, {}, "O‟2", "2", 100, linie),
+            "110,20240315,100,1,0,\"F'1\",\"O'2\",\"|||\",\"||| \",0,2,\"|||" + kTail);
+}
+
 TEST(ZbudujPrzelew, AmountInWholeGrosze) {
   struct Przypadek {
     Extended kwota;
