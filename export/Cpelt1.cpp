@@ -729,6 +729,7 @@ void TFCPeltBase::WypelnijFormyPlatnosci() {
   FiltrFormPlatnosci.Wyczysc();
   std::unique_ptr<TTRVFormyPlatnosci> formy = std::make_unique<TTRVFormyPlatnosci>(Wykazy);
   formy->Wczytaj();
+  FiltrFormPlatnosci.SetTytul("Wybierz formy płatności");
   FiltrFormPlatnosci.SetPrefiksKlucza("FormyPlatDunmo_");
   FiltrFormPlatnosci.DodajStan(0, "Pomiń", "Pomiń");
   FiltrFormPlatnosci.DodajStan(1, "Uwzględnij", "Uwzględnij");
