@@ -105,6 +105,31 @@ TEST_F(FrmDirBoxTest, ASubfolderIsCreatedOnceAndChosen) {
   EXPECT_EQ(script.boxes[0].Caption, "Informacja");
 }
 
+TEST_F(FrmDirBoxTest, AFolderThatCannotBeCreatedIsReportedAndTheWindowStaysOpen) {
+  // Under a file no folder can be made.
+  const std::string plik = dane + "/plik.txt";
+  WriteFile(plik, "x");
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  Pokaz(dane, [&](TFrmDirBox* f) {
+    f->EdtDir->SetText(plik);
+    f->EdPodFolder->SetText("Arch");
+    f->BtnPodFolder->Click();
+    EXPECT_EQ(f->EdtDir->GetText(), plik);
+    EXPECT_EQ(f->EdPodFolder->GetText(), "Arch");
+    f->EdtDir->SetText(plik + "/nowy");
+    f->BtnOK->Click();
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+    f->BtnCancel->Click();
+  });
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[0].Text, "Błąd tworzenia folderu " + plik + "/Arch");
+  EXPECT_EQ(script.boxes[0].Caption, "Informacja");
+  EXPECT_EQ(script.boxes[1].Text, "Podany katalog jeszcze nie istnieje. Czy chcesz, aby został założony ?");
+  EXPECT_EQ(script.boxes[2].Text, "Nie można założyć katalogu o takiej nazwie");
+}
+
 TEST_F(FrmDirBoxTest, OnlyAnEmptyFolderIsRemoved) {
   fs::create_directories(dane + "/Stare");
   fs::create_directories(dane + "/Pelne");
