@@ -39,6 +39,25 @@ TEST_F(FrmDirBoxTest, AnExistingFolderIsPickedWithOK) {
   EXPECT_EQ(okno->DirListBox->GetDirectory(), dane);
 }
 
+TEST_F(FrmDirBoxTest, ATypedPathIsChosenAsItsFullPath) {
+  fs::create_directories(dane + "/Stare");
+  const std::string przypadki[] = {
+      fs::relative(dane, fs::current_path()).string(),
+      dane + "/./Stare/..",
+      dane + "/",
+  };
+  for (const std::string& wpisany : przypadki) {
+    SCOPED_TRACE(wpisany);
+    EXPECT_EQ(Pokaz(dane + "/Stare",
+                    [&](TFrmDirBox* f) {
+                      f->EdtDir->SetText(wpisany);
+                      f->BtnOK->Click();
+                    }),
+              mrOk);
+    EXPECT_EQ(okno->DirListBox->GetDirectory(), dane);
+  }
+}
+
 TEST_F(FrmDirBoxTest, AFolderThatDoesNotExistIsReplacedOnShowAndCancelKeepsIt) {
   okno->DirListBox->SetDirectory(dane);
   std::string pokazany;
