@@ -735,6 +735,7 @@ void TFCPeltBase::WypelnijFormyPlatnosci() {
   FiltrFormPlatnosci.Wyczysc();
   std::unique_ptr<TTRVFormyPlatnosci> formy = std::make_unique<TTRVFormyPlatnosci>(Wykazy);
   formy->Wczytaj();
+  FiltrFormPlatnosci.SetTytul("Wybierz formy płatności");
   FiltrFormPlatnosci.SetPrefiksKlucza("FormyPlatDunmo_");
   FiltrFormPlatnosci.DodajStan(0, "Pomiń", "Pomiń");
   FiltrFormPlatnosci.DodajStan(1, "Uwzględnij", "Uwzględnij");
@@ -932,6 +933,14 @@ bool TFCPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum) {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
+    // The temporary export file opened here goes with it.
+    if (eksport) {
+      const std::string tymczasowa = eksport->GetPath();
+      eksport.reset();
+      std::error_code blad;
+      std::filesystem::remove(tymczasowa, blad);
+    }
+    archiwum.reset();
     Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
                                 "\nByć może plik jest używany przez inną aplikację.",
                             "UWAGA", MB_OK);

@@ -80,7 +80,14 @@ TDirectoryListBox::TDirectoryListBox(TComponent* AOwner) : TWinControl(AOwner) {
 TDirectoryListBox::~TDirectoryListBox() = default;
 
 void TDirectoryListBox::SetDirectory(const std::string& v) {
-  std::string nowy = BezSeparatora(v);
+  // Always the full path, as the tree reads it.
+  std::string nowy = v;
+  if (!nowy.empty()) {
+    std::error_code blad;
+    fs::path pelna = fs::absolute(fs::path(v), blad);
+    if (!blad) nowy = pelna.lexically_normal().string();
+  }
+  nowy = BezSeparatora(nowy);
   if (nowy == directory_) return;
   directory_ = nowy;
   PushDirectory();

@@ -12,7 +12,8 @@ class TDirectoryListBox : public TWinControl {
 public:
   explicit TDirectoryListBox(TComponent* AOwner);
   ~TDirectoryListBox() override;
-  // The current folder, without a trailing "/" (except the root).
+  // The current folder as a full path, without a trailing "/" (except the
+  // root); a relative folder is taken from the current directory.
   std::string GetDirectory() const { return directory_; }
   void SetDirectory(const std::string& v);
   // Reads the folders from the disk again.

@@ -37,6 +37,7 @@ void TLkSkladniki::Wyczysc() {
   Skladniki.Wyczysc();
   StanDomyslny = 0;
   PrefiksKlucza.clear();
+  Tytul.clear();
 }
 
 void TLkSkladniki::DodajStan(int stan, const AnsiString& nazwa, const AnsiString& nazwaKrotka) {
@@ -133,6 +134,7 @@ void TLkSkladniki::UstawWiersz(bool zaznaczony, int wiersz) {
 }
 
 void TLkSkladniki::Kopiuj(const TLkSkladniki& inna) {
+  Tytul = inna.Tytul;
   PrefiksKlucza = inna.PrefiksKlucza;
   StanDomyslny = inna.StanDomyslny;
   Stany.Kopiuj(inna.Stany);

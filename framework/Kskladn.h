@@ -31,8 +31,10 @@ class TLkSkladniki {
 public:
   TLkSkladniki();
 
-  // Empties states and items; default state 0, no key prefix.
+  // Empties states and items; default state 0, no key prefix, no title.
   void Wyczysc();
+  AnsiString GetTytul() const { return Tytul; }
+  void SetTytul(const AnsiString& tytul) { Tytul = tytul; }
   AnsiString GetPrefiksKlucza() const { return PrefiksKlucza; }
   void SetPrefiksKlucza(const AnsiString& prefiks) { PrefiksKlucza = prefiks; }
   void UstawStanDomyslny(int stan) { StanDomyslny = stan; }
@@ -70,6 +72,7 @@ public:
   TLkSkladnikBuf Skladniki;
   int StanDomyslny = 0;
   AnsiString PrefiksKlucza;
+  AnsiString Tytul;
 
 private:
   TLkSkladnikRec* Znajdz(int id);

@@ -218,6 +218,23 @@ TEST_F(FCPeltBaseTest, ACancelledDialogOrAFileThatCannotBeOpenedAnswersFalse) {
             "Błąd otwarcia pliku przelewy.pli\nByć może plik jest używany przez inną aplikację.");
   EXPECT_EQ(f->PlikEksportu, nullptr);
   EXPECT_EQ(f->PlikArchiwum, nullptr);
+
+  // An archive copy that cannot be opened: the export file opened before it
+  // is closed again and leaves nothing behind.
+  const fs::path arch = tmp.Path() / "Archiwum";
+  fs::create_directories(arch / "przelewy_20240502_093005.pli");
+  Zegar(2024, 5, 2, 9, 30, 5);
+  script.boxes.clear();
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  script.AnswerBox(IDOK);
+  EXPECT_FALSE(f->OtworzPlikEksportu(arch.string()));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text,
+            "Błąd otwarcia pliku przelewy.pli\nByć może plik jest używany przez inną aplikację.");
+  EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  EXPECT_EQ(f->PlikEksportu, nullptr);
+  EXPECT_EQ(f->PlikArchiwum, nullptr);
+  EXPECT_TRUE(fs::is_empty(wymiana)) << "no file is left in the export folder";
 }
 
 // ---------------------------------------------------------------- the run

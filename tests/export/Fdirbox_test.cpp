@@ -39,6 +39,25 @@ TEST_F(FrmDirBoxTest, AnExistingFolderIsPickedWithOK) {
   EXPECT_EQ(okno->DirListBox->GetDirectory(), dane);
 }
 
+TEST_F(FrmDirBoxTest, ATypedPathIsChosenAsItsFullPath) {
+  fs::create_directories(dane + "/Stare");
+  const std::string przypadki[] = {
+      fs::relative(dane, fs::current_path()).string(),
+      dane + "/./Stare/..",
+      dane + "/",
+  };
+  for (const std::string& wpisany : przypadki) {
+    SCOPED_TRACE(wpisany);
+    EXPECT_EQ(Pokaz(dane + "/Stare",
+                    [&](TFrmDirBox* f) {
+                      f->EdtDir->SetText(wpisany);
+                      f->BtnOK->Click();
+                    }),
+              mrOk);
+    EXPECT_EQ(okno->DirListBox->GetDirectory(), dane);
+  }
+}
+
 TEST_F(FrmDirBoxTest, AFolderThatDoesNotExistIsReplacedOnShowAndCancelKeepsIt) {
   okno->DirListBox->SetDirectory(dane);
   std::string pokazany;
@@ -103,6 +122,31 @@ TEST_F(FrmDirBoxTest, ASubfolderIsCreatedOnceAndChosen) {
   ASSERT_EQ(script.boxes.size(), 1u);
   EXPECT_EQ(script.boxes[0].Text, "Wskazany folder już istnieje");
   EXPECT_EQ(script.boxes[0].Caption, "Informacja");
+}
+
+TEST_F(FrmDirBoxTest, AFolderThatCannotBeCreatedIsReportedAndTheWindowStaysOpen) {
+  // Under a file no folder can be made.
+  const std::string plik = dane + "/plik.txt";
+  WriteFile(plik, "x");
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  Pokaz(dane, [&](TFrmDirBox* f) {
+    f->EdtDir->SetText(plik);
+    f->EdPodFolder->SetText("Arch");
+    f->BtnPodFolder->Click();
+    EXPECT_EQ(f->EdtDir->GetText(), plik);
+    EXPECT_EQ(f->EdPodFolder->GetText(), "Arch");
+    f->EdtDir->SetText(plik + "/nowy");
+    f->BtnOK->Click();
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+    f->BtnCancel->Click();
+  });
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[0].Text, "Błąd tworzenia folderu " + plik + "/Arch");
+  EXPECT_EQ(script.boxes[0].Caption, "Informacja");
+  EXPECT_EQ(script.boxes[1].Text, "Podany katalog jeszcze nie istnieje. Czy chcesz, aby został założony ?");
+  EXPECT_EQ(script.boxes[2].Text, "Nie można założyć katalogu o takiej nazwie");
 }
 
 TEST_F(FrmDirBoxTest, OnlyAnEmptyFolderIsRemoved) {

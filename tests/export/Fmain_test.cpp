@@ -40,6 +40,9 @@ TEST_F(FrmMainTest, TheFirstShowConnectsAndPutsTheEditionsDefaultsInTheControls)
   // Five built-in payment forms; with nothing stored none is chosen (the
   // transfer's default state counts only for an unreadable stored value).
   EXPECT_EQ(f->FiltrFormPlatnosci.GetIloscSkladnikow(), 5);
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetTytul(), "Wybierz formy płatności");
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetPrefiksKlucza(), "FormyPlatDunmo_");
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetIloscStanow(), 2);
   EXPECT_EQ(f->EdFormyPlatnosci->GetText(), "wybranych: 0 z 5");
   EXPECT_EQ(f->FiltrFormPlatnosci.GetStanDomyslnySkladnika(1), 1);
   EXPECT_EQ(f->FiltrFormPlatnosci.GetNazwe(1), "przelew");
@@ -136,6 +139,30 @@ TEST_F(FrmMainTest, StoredSettingsComeBackIntoTheControls) {
     okno = nullptr;
     Zapisz("BRASK", {});
   }
+}
+
+TEST_F(FrmMainTest, KeysTheHeadOfficeMarkedLeaveTheirControlsAlone) {
+  Zapisz("BRASK", {{"ParArchiwumDir", "/arch"},
+                   {"ParKontoSklepu", "1"},
+                   {"ParLaczZobowDostawcy", "0"},
+                   {"ParRozliczWyslane", "0"},
+                   {"ParPolskieZnaki", "3"},
+                   {"FormyPlatDunmo_FPL_0", "1"}});
+  {
+    TTRVBazaDanych baza(4, "test");
+    baza.Polacz(dbPath, 3, "", "", false);
+    baza.ExecSQL(
+        "update Konfig set Narzucony = 1 where ParGrupa = 'BRASK' and ParNazwa in "
+        "('ParArchiwumDir', 'ParRozliczWyslane', 'ParPolskieZnaki', 'FormyPlatDunmo_FPL_0')");
+  }
+  TFrmMain* f = Otworz();
+  EXPECT_EQ(f->EdKatalogArchiwum->GetText(), "") << "marked: the default stays";
+  EXPECT_TRUE(f->CBKontoSklepu->GetChecked());
+  EXPECT_FALSE(f->CBLaczZobowDostawcy->GetChecked());
+  EXPECT_TRUE(f->CBRozliczWyslane->GetChecked()) << "marked: the default stays";
+  EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 1);
+  EXPECT_EQ(f->KodDocelowy, 1);
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(0), 1) << "payment forms are read whatever the mark";
 }
 
 TEST_F(FrmMainTest, AltF2SavesTheKeysInTheirOrderAndTheyComeBack) {

@@ -148,10 +148,12 @@ TEST(KskladnTest, ACopyIsIndependentAndClearingEmptiesEverything) {
   TLkSkladniki l;
   FormyPlatnosci(l);
   l.UstawStanDomyslny(3);
+  l.SetTytul("Wybierz formy płatności");
   TLkSkladniki kopia;
   kopia.DodajSkladnik(1, 1, 1, "stary", "Stary");
   kopia.Kopiuj(l);
   EXPECT_EQ(kopia.GetPrefiksKlucza(), "FormaPlatn_");
+  EXPECT_EQ(kopia.GetTytul(), "Wybierz formy płatności");
   EXPECT_EQ(kopia.GetStan(99), 3);
   EXPECT_EQ(kopia.GetIloscSkladnikow(), 3);
   EXPECT_EQ(kopia.GetNazwe(1), "");
@@ -163,6 +165,7 @@ TEST(KskladnTest, ACopyIsIndependentAndClearingEmptiesEverything) {
   EXPECT_EQ(l.GetIloscSkladnikow(), 0);
   EXPECT_EQ(l.GetIloscStanow(), 0);
   EXPECT_EQ(l.GetPrefiksKlucza(), "");
+  EXPECT_EQ(l.GetTytul(), "");
   EXPECT_EQ(l.GetStan(99), 0);
   EXPECT_EQ(kopia.GetIloscSkladnikow(), 3);
 }
