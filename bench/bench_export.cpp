@@ -10,6 +10,7 @@
 #include "export/FmainPojedynczo.h"
 #include "export/FmainPrzelew.h"
 #include "export/FmainRozlicz.h"
+#include "qx7data/Kmquery.h"
 #include "qx7files/Mfile.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Sqlconn.h"
@@ -143,6 +144,15 @@ struct Database {
     const std::string platnosci = " where DokId in (select DokId from Dok where TypDok = 51);";
     Natywnie("begin;delete from Rozlicza" + platnosci + "delete from TekstDok" + platnosci + "delete from DokKontr" +
              platnosci + "delete from Dok where TypDok = 51;update Dok set Zaplacono = 0;commit;");
+  }
+
+  // The payment documents made by the last run.
+  int Platnosci() {
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText("select count(*) from Dok where TypDok = 51");
+    q.Open();
+    return q.GetField(0)->GetAsInteger();
   }
 
   TOpcjeRozliczenia OpcjeRozliczenia() {
@@ -290,6 +300,7 @@ void BM_LaczenieZRozliczeniem(benchmark::State& state) {
   NaDokument(state, static_cast<int>(db.dokumenty.size()));
   state.counters["documents"] = static_cast<double>(db.dokumenty.size());
   state.counters["transfers"] = przelewow;
+  state.counters["payments"] = db.Platnosci();
 }
 BENCHMARK(BM_LaczenieZRozliczeniem)->Unit(benchmark::kMillisecond);
 
@@ -308,6 +319,7 @@ void BM_RozliczDokument(benchmark::State& state) {
       RozliczDokument(db.wykazy.get(), db.OpcjeRozliczenia(), -1, d->dokId, DataPrzelewu, -d->kwota);
   }
   NaDokument(state, Faktur);
+  state.counters["payments"] = db.Platnosci();
 }
 BENCHMARK(BM_RozliczDokument)->Unit(benchmark::kMillisecond);
 
