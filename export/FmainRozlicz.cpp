@@ -116,7 +116,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   p->SetTypDok(51);
   p->SetData(data);
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
-  rozliczane->DodajWiersz(w->GetId());
+  rozliczane->DodajWiersz(w->GetId(), w.get());
   rozliczane->UstawIndeks(0);
   const AnsiString nrDok = rozliczane->GetNrDok();
   p->SetTekst(17, PrefiksTekstu17 + nrDok);
@@ -186,7 +186,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
       p->SetData(opcje.DataRozliczenia);
     }
 
-    rozliczane->DodajWiersz(w->GetId());
+    rozliczane->DodajWiersz(w->GetId(), w.get());
     rozliczane->UstawIndeks(wierszy);
     ++wierszy;
 

@@ -215,9 +215,13 @@ void TDmTRVListaElementow::DodajWiersz(int id) {
   TDmTRVElement* e = UtworzElement(nullptr);
   Zawsze zwolnij{[e] { FreeDataModule(e); }};
   e->Wczytaj(id);
+  DodajWiersz(id, e);
+}
+
+void TDmTRVListaElementow::DodajWiersz(int id, TDmTRVElement* wczytany) {
   Query->Append();
   UstawId(id);
-  KopiujZElementu(e);
+  KopiujZElementu(wczytany);
 }
 
 int TDmTRVListaElementow::DodajPustyWiersz() {

@@ -101,6 +101,8 @@ public:
 
   // ---- rows of the query only (the database is not touched)
   void DodajWiersz(int id);
+  // The same from an element already loaded with id (not read again).
+  void DodajWiersz(int id, TDmTRVElement* wczytany);
   int DodajPustyWiersz();
   void UsunWiersz();
 

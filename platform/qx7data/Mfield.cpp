@@ -265,8 +265,28 @@ std::string TMField::ValidateName(const std::string& name) {
   return t;
 }
 
+namespace {
+
+// The name without the blanks (up to ' ') around it, as Trim cuts them.
+std::string_view BezOdstepow(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  return s;
+}
+
+char WielkaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+}  // namespace
+
 bool TMField::IsTheSameName(std::string_view a, std::string_view b) {
-  return vcl::utf8::SameIgnoreCase(Trim(a), Trim(b));
+  a = BezOdstepow(a);
+  b = BezOdstepow(b);
+  // Most names differ in their first letter: two ASCII letters decide
+  // without the full comparison.
+  if (!a.empty() && !b.empty() && static_cast<unsigned char>(a[0]) < 0x80 &&
+      static_cast<unsigned char>(b[0]) < 0x80 && WielkaAscii(a[0]) != WielkaAscii(b[0]))
+    return false;
+  return vcl::utf8::SameIgnoreCase(a, b);
 }
 
 TMFields::~TMFields() = default;

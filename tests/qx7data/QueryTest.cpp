@@ -148,6 +148,24 @@ TEST_F(Query, FieldByNameRaisesAndFindFieldAnswersNull) {
   EXPECT_THROW(TMField::ValidateName("Po le"), EMDataError);
 }
 
+TEST(FieldName, SameNamesIgnoreBlanksAroundAndCase) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } przypadki[] = {
+      {"Nazwa", "nazwa", true},       {" \tNazwa\r\n", "NAZWA ", true}, {"", "  ", true},
+      {"Nazwa", "", false},           {"Nazwa", "Nazwy", false},         {"Nazwa", "Kod", false},
+      {"Nazwa", "Nazwa1", false},     {"Łódź", "łÓDŹ", true},            {"Łódź", "Lodz", false},
+      {"ıd", "ID", true},  // a dotless i is an I in capitals
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(TMField::IsTheSameName(c.a, c.b), c.same);
+    EXPECT_EQ(TMField::IsTheSameName(c.b, c.a), c.same);
+  }
+}
+
 TEST_F(Query, AppendAndDeleteStayInMemory) {
   Sql("select TowId, Nazwa from Towar order by TowId");
   q->Open();
