@@ -22,63 +22,15 @@
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/VclWidget.h"
 
-#include <QDate>
-#include <QDateEdit>
-
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 namespace {
 
-QDate QDateOf(TDateTime d) {
-  int y, m, dd;
-  DecodeDate(d, y, m, dd);
-  return QDate(y, m, dd);
-}
-
 const char* const kPolskieZnaki[] = {"Windows", "Latin II", "Mazovia", "ASCII"};
 
 }  // namespace
-
-// ---------------------------------------------------------------- date picker
-
-TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
-  SetTabStop(true);
-  date_ = static_cast<double>(static_cast<long long>(Date()));
-  SetBounds(0, 0, 110, 23);
-}
-
-void TDateTimePicker::SetDate(TDateTime v) {
-  v = static_cast<double>(static_cast<long long>(v));
-  if (v == date_) return;
-  date_ = v;
-  if (widget_) {
-    Pushing p(pushing_);
-    static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
-  }
-  if (OnChange) OnChange(this);
-}
-
-QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
-  auto* w = new TVclWidget<QDateEdit>(this, parentWidget);
-  w->setCalendarPopup(true);
-  w->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  QObject::connect(w, &QDateEdit::dateChanged, w, [this](const QDate& d) {
-    if (pushing_) return;
-    Application->Guard(this, [&] {
-      date_ = EncodeDate(d.year(), d.month(), d.day());
-      if (OnChange) OnChange(this);
-    });
-  });
-  return w;
-}
-
-void TDateTimePicker::SyncWidget() {
-  TWinControl::SyncWidget();
-  Pushing p(pushing_);
-  static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
-}
 
 // ---------------------------------------------------------------- exception dialog
 
@@ -104,8 +56,6 @@ void TMExceptionDialog::SetUsed(bool v) {
       Application->Synchronize(pokaz);
   });
 }
-
-
 
 // ---------------------------------------------------------------- paths
 

@@ -13,6 +13,7 @@
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/ui/Buttons.h"
+#include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/Dialogs.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Forms.h"
@@ -30,25 +31,6 @@ class TMFile;
 class TMStatusButton;
 class TMStatusButtonBar;
 class TTRVBazaDanych;
-
-// A date picker: the date as a short date with a drop-down calendar.
-class TDateTimePicker : public TWinControl {
-public:
-  explicit TDateTimePicker(TComponent* AOwner);
-  // The date without the time of day.
-  TDateTime GetDate() const { return date_; }
-  void SetDate(TDateTime v);
-
-  TNotifyEvent OnChange;
-
-protected:
-  QWidget* CreateWidget(QWidget* parentWidget) override;
-  void SyncWidget() override;
-
-private:
-  TDateTime date_ = 0;
-  bool pushing_ = false;
-};
 
 // The program's exception dialog: while used, every exception shown goes to
 // a message box with its title, message and description.

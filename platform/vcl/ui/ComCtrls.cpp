@@ -4,6 +4,8 @@
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/VclWidget.h"
 
+#include <QDate>
+#include <QDateEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
@@ -505,4 +507,53 @@ void TProgressBar::StepBy(int delta) { SetPosition(position_ + delta); }
 void TProgressBar::SetOrientation(TProgressBarOrientation v) {
   orientation_ = v;
   if (widget_) SyncWidget();
+}
+
+// ---------------------------------------------------------------- date picker
+
+namespace {
+
+QDate QDateOf(TDateTime d) {
+  int y, m, dd;
+  DecodeDate(d, y, m, dd);
+  return QDate(y, m, dd);
+}
+
+}  // namespace
+
+TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+  date_ = static_cast<double>(static_cast<long long>(Date()));
+  SetBounds(0, 0, 110, 23);
+}
+
+void TDateTimePicker::SetDate(TDateTime v) {
+  v = static_cast<double>(static_cast<long long>(v));
+  if (v == date_) return;
+  date_ = v;
+  if (widget_) {
+    Pushing p(pushing_);
+    static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
+  }
+  if (OnChange) OnChange(this);
+}
+
+QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
+  auto* w = new TVclWidget<QDateEdit>(this, parentWidget);
+  w->setCalendarPopup(true);
+  w->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  QObject::connect(w, &QDateEdit::dateChanged, w, [this](const QDate& d) {
+    if (pushing_) return;
+    Application->Guard(this, [&] {
+      date_ = EncodeDate(d.year(), d.month(), d.day());
+      if (OnChange) OnChange(this);
+    });
+  });
+  return w;
+}
+
+void TDateTimePicker::SyncWidget() {
+  TWinControl::SyncWidget();
+  Pushing p(pushing_);
+  static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The common controls: page control with tab sheets, status bar, progress bar.
+#include "vcl/core/DateUtils.h"
 #include "vcl/ui/Controls.h"
 
 #include <functional>
@@ -213,4 +214,23 @@ private:
   int step_ = 10;
   bool smooth_ = false;
   TProgressBarOrientation orientation_ = pbHorizontal;
+};
+
+// A date picker: the date as a short date with a drop-down calendar.
+class TDateTimePicker : public TWinControl {
+public:
+  explicit TDateTimePicker(TComponent* AOwner);
+  // The date without the time of day.
+  TDateTime GetDate() const { return date_; }
+  void SetDate(TDateTime v);
+
+  TNotifyEvent OnChange;
+
+protected:
+  QWidget* CreateWidget(QWidget* parentWidget) override;
+  void SyncWidget() override;
+
+private:
+  TDateTime date_ = 0;
+  bool pushing_ = false;
 };
