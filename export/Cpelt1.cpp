@@ -293,19 +293,8 @@ void TFCPeltBase::ZwolnijListy() {
 }
 
 void TFCPeltBase::WyczyscKwoty() {
-  if (KwotyDokumentow) {
-    for (int i = 0; i < KwotyDokumentow->GetCount(); ++i) delete static_cast<double*>(KwotyDokumentow->GetPointers(i));
-    KwotyDokumentow->Clear();
-  }
-  if (KwotyReplik) {
-    for (int i = 0; i < KwotyReplik->GetCount(); ++i) {
-      auto* wewn = static_cast<TVelPointerIndex*>(KwotyReplik->GetPointers(i));
-      if (!wewn) continue;
-      for (int j = 0; j < wewn->GetCount(); ++j) delete static_cast<double*>(wewn->GetPointers(j));
-      delete wewn;
-    }
-    KwotyReplik->Clear();
-  }
+  ZwolnijKwoty(KwotyDokumentow);
+  ZwolnijKwotyReplik(KwotyReplik);
 }
 
 void TFCPeltBase::WyczyscParametryWydruku() {
