@@ -14,18 +14,16 @@
 
 namespace {
 
-const char* const PrefiksTekstu17 = "Rozliczono w MultiCash, dokument nr.: ";
-
 // The contractor's texts 1, 2, 4 and 6 of a payment document: of the shop's
 // copy of the contractor when zeSklepu, else of contractor kontrId.
-void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
-                            int sklepKontrId, int kontrId) {
+void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, TDmTRVDokument* platnosc,
+                            bool zeSklepu, int sklepId, int sklepKontrId, int kontrId) {
   auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
   if (zeSklepu)
     kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
   else
     kontrahent->Wczytaj(kontrId);
-  for (unsigned char znaczenie : {1, 2, 4, 6})
+  for (unsigned char znaczenie : opcje.TekstyKontrahenta)
     platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), kontrahent->GetTekstDok(znaczenie));
 }
 
@@ -119,7 +117,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   rozliczane->DodajWiersz(w->GetId(), w.get());
   rozliczane->UstawIndeks(0);
   const AnsiString nrDok = rozliczane->GetNrDok();
-  p->SetTekst(17, PrefiksTekstu17 + nrDok);
+  p->SetTekst(17, opcje.PrefiksTekstu17 + nrDok);
   p->SetTekst(18, nrDok);
 
   p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
@@ -135,7 +133,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   if (sklepId >= 0) UstawTekstySklepu(p.get(), opcje, sklepId, sklepKontrId);
 
   if (p->GetKontrId() >= 0)
-    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
+    UstawTekstyKontrahenta(wykazy, opcje, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
                            sklepKontrId, p->GetKontrId());
 
   p->Zapisz();
@@ -152,7 +150,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   int wierszy = 0;
 
   if (kontrId >= 0)
-    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId);
+    UstawTekstyKontrahenta(wykazy, opcje, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId);
   p->SetTypDok(51);
   p->SetFormaPlat(1);
   p->SetOpcja2(1);
@@ -192,7 +190,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
 
     const AnsiString nrDok = w->GetNrDok();
     const AnsiString tekst17 = p->GetTekst(17);
-    p->SetTekst(17, tekst17.empty() ? PrefiksTekstu17 + nrDok : tekst17 + ", " + nrDok);
+    p->SetTekst(17, tekst17.empty() ? opcje.PrefiksTekstu17 + nrDok : tekst17 + ", " + nrDok);
     const AnsiString tekst18 = p->GetTekst(18);
     p->SetTekst(18, tekst18.empty() ? nrDok : tekst18 + ", " + nrDok);
 

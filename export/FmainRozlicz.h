@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TDmTRVWDWykazy;
 class TDmTRVDokument;
@@ -38,6 +39,10 @@ struct TOpcjeRozliczenia {
   std::function<bool(int sklepId, int dokId, Extended& kwota)> KwotaDoZaplaty;
   // The payer map's entry of a shop, in the system's own text.
   TPobierzDanePlatnika DanePlatnika;
+  // Text 17 of a payment: this, then the settled documents' numbers.
+  AnsiString PrefiksTekstu17 = "Rozliczono w MultiCash, dokument nr.: ";
+  // The contractor's document texts a payment receives.
+  std::vector<std::uint8_t> TekstyKontrahenta = {1, 2, 4, 6};
 };
 
 // KwotaDoZaplaty over the amounts dialog's indexes: DokId -> double* and
