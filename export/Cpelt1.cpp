@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "documents/Dcentdok.h"
 #include "documents/Dtrvdok.h"
+#include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
 #include "export/Ftrvdsrc.h"
@@ -583,18 +584,7 @@ void TFCPeltBase::Eksport() {
 // ---------------------------------------------------------------- run parameters
 
 void TFCPeltBase::ZbierzParametryWydruku() {
-  const int ilosc = FiltrFormPlatnosci.GetIloscSkladnikow();
-  AnsiString formy;
-  int wybrane = 0;
-  for (int i = 0; i < ilosc; ++i) {
-    int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
-    if (FiltrFormPlatnosci.GetStan(id) == 0) continue;
-    if (wybrane++) formy += ", ";
-    formy += FiltrFormPlatnosci.GetNazwe(id);
-  }
-  const bool wszystkie = ilosc > 0 && wybrane == ilosc;
-  ParametryWydruku.push_back(new TORXParam(GBFormyPlatnosci->GetCaption(), wszystkie ? "<wszystkie>" : formy,
-                                           !wszystkie && wybrane > 3 ? 1 : 0));
+  ParametryWydruku.push_back(ParametrFormPlatnosci(GBFormyPlatnosci->GetCaption(), FiltrFormPlatnosci));
   ParametryWydruku.push_back(
       new TORXParam("Rozliczanie:", Repliki ? "replik dokumentów ze sklepów" : "własnych dokumentów centrali"));
   auto takNie = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "Tak" : "Nie"); };
@@ -609,85 +599,35 @@ void TFCPeltBase::ZbierzParametryWydruku() {
 // ---------------------------------------------------------------- settings
 
 void TFCPeltBase::WypelnijFormyPlatnosci() {
-  FiltrFormPlatnosci.Wyczysc();
-  std::unique_ptr<TTRVFormyPlatnosci> formy = std::make_unique<TTRVFormyPlatnosci>(Wykazy);
-  formy->Wczytaj();
-  FiltrFormPlatnosci.SetTytul("Wybierz formy płatności");
-  FiltrFormPlatnosci.SetPrefiksKlucza("FormyPlatDunmo_");
-  FiltrFormPlatnosci.DodajStan(0, "Pomiń", "Pomiń");
-  FiltrFormPlatnosci.DodajStan(1, "Uwzględnij", "Uwzględnij");
-  FiltrFormPlatnosci.UstawStanDomyslny(0);
-  for (int kod = 0; kod < formy->GetIlosc(); ++kod)
-    FiltrFormPlatnosci.DodajSkladnik(kod, 0, kod == 1 ? 1 : 0, "FPL_" + IntToStr(kod), formy->GetNazwe(kod));
+  WypelnijFiltrFormPlatnosci(FiltrFormPlatnosci, Wykazy);
   EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
 }
 
+TKontrolkiOpcji TFCPeltBase::KontrolkiOpcji() {
+  TKontrolkiOpcji k;
+  k.EdPlikEksportu = EdPlikEksportu;
+  k.EdKatalogWymiany = EdKatalogWymiany;
+  k.CBLaczZobowDostawcy = CBLaczZobowDostawcy;
+  k.CBRozliczWyslane = CBRozliczWyslane;
+  k.CBKompensaty = CBKompensaty;
+  k.CBPolskieZnaki = CBPolskieZnaki;
+  k.CBDataZDokumentu = CBDataZDokumentu;
+  k.CBDataZPrzelewu = CBDataZPrzelewu;
+  k.CBWPoluTrescCzescBNumeruDok = CBWPoluTrescCzescBNumeruDok;
+  k.FiltrFormPlatnosci = &FiltrFormPlatnosci;
+  k.EdFormyPlatnosci = EdFormyPlatnosci;
+  k.KodDocelowy = &KodDocelowy;
+  return k;
+}
+
 void TFCPeltBase::ZapiszUstawienia(TMConfig* zbior) {
-  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
-    TMCfgParam* p = zbior->GetParams()->Add();
-    p->SetName(nazwa);
-    p->SetValue(wartosc);
-  };
-  auto stan = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "1" : "0"); };
-
-  AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
-  EdPlikEksportu->SetText(plik);
-  if (plik.find('.') == std::string::npos) EdPlikEksportu->SetText(plik + ".pli");
-  dodaj("ParNazwaPliku", EdPlikEksportu->GetText());
-  dodaj("ParEksportDir", EdKatalogWymiany->GetText());
-  dodaj("ParLaczZobowDostawcy", stan(CBLaczZobowDostawcy));
-  dodaj("ParRozliczWyslane", stan(CBRozliczWyslane));
-  dodaj("ParKompensaty", stan(CBKompensaty));
-  dodaj("ParPolskieZnaki", IntToStr(CBPolskieZnaki->GetItemIndex()));
-  dodaj("ParDataZDok", stan(CBDataZDokumentu));
-  dodaj("ParDataZPrzelewu", stan(CBDataZPrzelewu));
-  dodaj("ParWPoluTrescSekB", stan(CBWPoluTrescCzescBNumeruDok));
-  for (int i = 0; i < FiltrFormPlatnosci.GetIloscSkladnikow(); ++i) {
-    int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
-    dodaj(FiltrFormPlatnosci.GetPrefiksKlucza() + FiltrFormPlatnosci.GetKlucz(id),
-          IntToStr(FiltrFormPlatnosci.GetStan(id)));
-  }
+  // Brask keeps its file name with an extension.
+  const AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
+  EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
+  ZapiszOpcjeEksportu(zbior, KontrolkiOpcji());
 }
 
-void TFCPeltBase::WczytajUstawienia(TMConfig* zbior) {
-  // A key applies only when the head office did not mark it.
-  auto param = [zbior](const char* nazwa) -> TMCfgParam* {
-    TMCfgParam* p = zbior->ParamByName(nazwa);
-    return p->Tag == 0 ? p : nullptr;
-  };
-  auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
-    if (TMCfgParam* p = param(nazwa)) c->SetChecked(StrToInt(Trim(p->GetValue())) != 0);
-  };
-  try {
-    if (TMCfgParam* p = param("ParPolskieZnaki")) CBPolskieZnaki->SetItemIndex(StrToInt(Trim(p->GetValue())));
-    zaznacz("ParLaczZobowDostawcy", CBLaczZobowDostawcy);
-    zaznacz("ParRozliczWyslane", CBRozliczWyslane);
-    zaznacz("ParKompensaty", CBKompensaty);
-    if (TMCfgParam* p = param("ParEksportDir")) EdKatalogWymiany->SetText(p->GetValue());
-    if (TMCfgParam* p = param("ParNazwaPliku")) EdPlikEksportu->SetText(p->GetValue());
-    zaznacz("ParDataZDok", CBDataZDokumentu);
-    zaznacz("ParDataZPrzelewu", CBDataZPrzelewu);
-    EdPlikEksportu->SetText(NazwaPlikuZeSciezki(EdPlikEksportu->GetText()));
-    if (TMCfgParam* p = param("ParPolskieZnaki")) {
-      int kod = StrToInt(Trim(p->GetValue()));
-      if (kod >= 0 && kod <= 3) KodDocelowy = static_cast<unsigned char>(kod);
-    }
-    zaznacz("ParWPoluTrescSekB", CBWPoluTrescCzescBNumeruDok);
-    for (int i = 0; i < FiltrFormPlatnosci.GetIloscSkladnikow(); ++i) {
-      int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
-      AnsiString klucz = FiltrFormPlatnosci.GetKlucz(id);
-      TMCfgParam* p = zbior->FindParam(FiltrFormPlatnosci.GetPrefiksKlucza() + klucz);
-      int stan = p ? StrToIntDef(Trim(p->GetValue()), -99) : -99;
-      if (stan < 0 || stan >= FiltrFormPlatnosci.GetIloscStanow()) stan = FiltrFormPlatnosci.GetStanDomyslnySkladnika(id);
-      FiltrFormPlatnosci.UstawStanWgKlucza(klucz, stan);
-    }
-    EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
-  } catch (const EAbort&) {
-    throw;
-  } catch (...) {
-    // A missing key or an unreadable value ends the reading; what was set stays.
-  }
-}
+void TFCPeltBase::WczytajUstawienia(TMConfig* zbior) { WczytajOpcjeEksportu(zbior, KontrolkiOpcji()); }
 
 void TFCPeltBase::ZapiszKonfig() {
   auto zbior = std::make_unique<TMConfig>();
