@@ -409,3 +409,67 @@ TEST(Kompensata, ASingleTitleOf140CharactersGoesAloneWithoutAnEmptyTransfer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dunmo, QuotedFieldsAreCleanedAccountsWithPrefixOrDashesSplitAndWrongCheckDigitsAsked) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Firma(b);
+    b.ExecSQL("update Konfig set ParWartosc = '00\"001' where ParGrupa = 'Firma' and ParNazwa = 'Kod'");
+    b.ExecSQL("update Konfig set ParWartosc = 'Łódź|\"Bałuty\"' where ParGrupa = 'Firma' and ParNazwa = 'Miasto'");
+    Dostawca(b, 103, "Hurt|ownia \"As\"", "", "AS", "Polna 1", "00-950", "Warszawa",
+             "PL95 1020-1026-0000-0502-0123-4567");
+    // One digit off: the check digits are wrong.
+    Dostawca(b, 104, "Zły Numer", "", "ZLY", "Boczna 3", "00-100", "Radom", "95102010260000050201234568");
+    Dokument(b, 31, 103, "FA|\"9\"", 31, -10);
+    Dokument(b, 41, 104, "FZ/4", 31, -20);
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Dostawca(-1);
+  Oznacz({31, 41});
+  Kwoty(2);
+  script.AnswerBox(IDNO);  // Czy wysyłać? for 104
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nZły Numer\r\n95102010260000050201234568\r\nCzy wysyłać?",
+                          Zakonczono}));
+  EXPECT_EQ(ReadFile(wymiana + "/Dunmo.pli"),
+            "110,20240313,1000," + KontoFirmy +
+                ",\"95102010260000050201234567\",\"Dunmo Sp. z o.o.|Dzia\x88 p\x88" "atno\x98" "ci|G\x88\xa2"
+                "wna 1|00'001 \x9d\xa2" "d\xab 'Ba\x88uty'\",\"Hurt ownia 'As'||Polna 1|00-950 Warszawa\",0,10201026,"
+                "\"FA '9'|||\",\"\",\"\",\"51\"\r\n");
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 1u) << "the refused contractor is neither written nor settled";
+  EXPECT_EQ(Rozliczenia(p[0]), std::vector<std::string>{"31:-10.00"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dunmo, AFailedRunLeavesNoExportFileAndNamesTheDocumentsItSettled) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Pojedyncze(b);
+    // The second settlement fails in the database.
+    b.ExecSQL("create trigger BladRozliczenia before insert on Rozlicza when new.RozliczanyDokId = 21"
+              " begin select raise(abort, 'awaria zapisu'); end");
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Dostawca(-1);
+  Oznacz({11, 21});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\n"
+                                               "Rozliczono dokumenty: " + Tytul35});
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"lista.txt"}) << "neither the file nor its temporary copy";
+  EXPECT_EQ(Platnosci().size(), 1u);
+}
+
+}  // namespace
