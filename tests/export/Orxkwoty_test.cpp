@@ -709,6 +709,8 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
   Drukuj(
       dok,
       [&](TORXZmianaKwot* d) {
+        // The command bar sizes every button to its text.
+        ASSERT_TRUE(d->StatBar->FindButton("Drukuj")->GetVisible());
         KliknijNaglowek(d, "NrDok");
         ASSERT_EQ(Tekst(d, "NrDok", 0), "A-KOR/12") << "sorted by number";
         EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "Z-FV/11")), "2024-03-19") << "the dialog: Data plus the term";

@@ -18,6 +18,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7print/Mprinter.h"
 #include "tests/export/WydrukTestSupport.h"
+#include "tests/support/PdfTools.h"
 #include "tests/export/ExportTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "vcl/core/Registry.h"
@@ -596,6 +597,7 @@ TEST_F(Wybor, DrukujWithHeadOfficeDocumentsMarkedPreviewsTheTransferListPerContr
       " ('Firma', 'Ulica', 'ul. Długa 5'), ('Firma', 'Kod', '31-147'), ('Firma', 'Miasto', 'Kraków')");
 
   std::vector<Obraz> o;
+  const std::string pdf = tmp.File("lista.pdf");
   Zrodlo(false);
   Dostawca(-1);
   script.OnModal([&](TCustomForm* okno) {
@@ -607,6 +609,7 @@ TEST_F(Wybor, DrukujWithHeadOfficeDocumentsMarkedPreviewsTheTransferListPerContr
       ASSERT_NE(podglad, nullptr);
       EXPECT_EQ(podglad->GetCaption(), "Lista przelewów");
       o = Obrazy(w->Drukarka->GetDocument());
+      w->Drukarka->WritePdf(pdf);
       Click(podglad->BtnZamknij);
     });
     PressKey(w, VK_F4);
@@ -661,6 +664,12 @@ TEST_F(Wybor, DrukujWithHeadOfficeDocumentsMarkedPreviewsTheTransferListPerContr
   const auto stopka = Pasma(o, "BStopka");
   ASSERT_EQ(stopka.size(), 1u);
   EXPECT_EQ(stopka[0].Pole("NrStrony"), "Strona 1 / 1");
+
+  const std::string tekst = PdfText(pdf);
+  for (const char* t : {"Hurtownia „Pod Dębem”", "ul. Długa 5, 31-147 Kraków", "Lista przelewów",
+                        "Kontrahent: Beta (stały)", "Kontrahent: Alfa (stały)", "FZ 2", "FZ 1", "FZ 3", "KFZ 5",
+                        "14-05-2024", "250.00", "110.00", "390.00", "-30.00", "360.00", "Strona 1 / 1"})
+    EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
 }
 
 TEST_F(Wybor, ThePrintMenusItemByTemplatePrintsTheSettlementsOfTheMarkedRows) {
