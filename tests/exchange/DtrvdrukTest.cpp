@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace trvtest;
@@ -47,6 +48,7 @@ TEST_F(DtrvdrukTest, DrukujBuildsThePagesShowsThePreviewAndRestoresTheCopies) {
   f->SetText("Harmonogram");
 
   std::vector<std::string> log;
+  const std::thread::id gui = std::this_thread::get_id();
   script.OnModal([&](TCustomForm* form) {
     auto* preview = dynamic_cast<TMPrintPreview*>(form);
     ASSERT_NE(preview, nullptr);
@@ -60,7 +62,8 @@ TEST_F(DtrvdrukTest, DrukujBuildsThePagesShowsThePreviewAndRestoresTheCopies) {
   d->Drukuj(
       2, "Podgląd próbny",
       [&](TMPrintDocument* doc, TFmTRVProgress* postep) {
-        EXPECT_EQ(postep, nullptr);
+        EXPECT_NE(postep, nullptr) << "the progress service's step";
+        EXPECT_NE(std::this_thread::get_id(), gui) << "on its worker thread";
         EXPECT_EQ(doc, d->Dokument);
         log.push_back("buduj");
         doc->AddRecordsInOneColumnEx(&band, 1, nullptr);
