@@ -3,6 +3,9 @@
 #include "tests/support/PdfTools.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
+#include "vcl/ui/Forms.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,30 @@ TEST_F(DtrvdrukTest, AFailingBuilderShowsNoPreviewAndLeavesTheModuleReady) {
   EXPECT_EQ(d->Drukarka->GetCopies(), 1);
   EXPECT_FALSE(d->BudujStrony || d->PoBudowie);
   EXPECT_TRUE(script.modalForms.empty());
+}
+
+TEST_F(DtrvdrukTest, OtherWindowsPaintNothingWhileThePagesAreBuilt) {
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  TForm okno(nullptr);
+  okno.SetBounds(0, 0, 300, 200);
+  okno.Show();
+  Application->ProcessMessages();
+  ASSERT_TRUE(okno.Widget()->updatesEnabled());
+  bool malowanie = true;
+  script.OnModal([&](TCustomForm* form) {
+    EXPECT_TRUE(okno.Widget()->updatesEnabled()) << "again for the preview";
+    form->SetModalResult(mrCancel);
+  });
+  d->Drukuj(
+      2, "",
+      [&](TMPrintDocument* doc, TFmTRVProgress*) {
+        malowanie = okno.Widget()->updatesEnabled();
+        doc->NewPage(nullptr);
+        return 0;
+      },
+      "", 1, nullptr, nullptr);
+  EXPECT_FALSE(malowanie);
+  EXPECT_TRUE(okno.Widget()->updatesEnabled());
 }
 
 // Writes values under the product key's subkey of root.
