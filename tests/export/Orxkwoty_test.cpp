@@ -880,12 +880,17 @@ TEST_F(KwotyWydruk, ATemplateWithoutParametersLeavesTheOptionsOutOneWithoutTheFi
 
 TEST_F(KwotyReplik, TheTransferListOfReplicasNamesTheShopAndOmitsTheAccountsWhenTheyComeFromTheReplicas) {
   const struct {
-    bool kontoUznawane;
+    bool kontoUznawane, zeSklepu;
     const char* opis;
+    const char* kontoSklepu;
   } przypadki[] = {
-      {true, "Kontrahent: Młyn Zbożowy „Kłos” (stały)"},
-      {false, "Kontrahent: Młyn Zbożowy „Kłos” (stały), NIP: 7781002341, Konto: 10 1020 4040 0000 3402 0123 451,"
-              " Adres: ul. Polna 1, 60-833 Poznań"},
+      {true, false, "Kontrahent: Młyn Zbożowy „Kłos” (stały)", "<brak pola KontoSklepu>"},
+      {false, false,
+       "Kontrahent: Młyn Zbożowy „Kłos” (stały), NIP: 7781002341, Konto: 10 1020 4040 0000 3402 0123 451,"
+       " Adres: ul. Polna 1, 60-833 Poznań",
+       "<brak pola KontoSklepu>"},
+      // Paid from the shop's account: the line band with the shop as payer.
+      {true, true, "Kontrahent: Młyn Zbożowy „Kłos” (stały)", "55 1240 0000 0000 0000 0000 0005"},
   };
   for (const auto& c : przypadki) {
     TVelPointerIndex wynik;
@@ -899,7 +904,7 @@ TEST_F(KwotyReplik, TheTransferListOfReplicasNamesTheShopAndOmitsTheAccountsWhen
       Przycisk(d, VK_F4);
       Przycisk(d, VK_ESCAPE);
     });
-    EXPECT_FALSE(ZmienKwotyReplik(wykazy.get(), &pary, &wynik, nullptr, false, false, c.kontoUznawane));
+    EXPECT_FALSE(ZmienKwotyReplik(wykazy.get(), &pary, &wynik, nullptr, c.zeSklepu, false, c.kontoUznawane));
     const auto linie = Pasma(o, "BLiniaRap");
     ASSERT_EQ(linie.size(), 2u) << c.kontoUznawane;
     EXPECT_EQ(linie[0].Pole("Opis"), c.opis);
@@ -907,6 +912,7 @@ TEST_F(KwotyReplik, TheTransferListOfReplicasNamesTheShopAndOmitsTheAccountsWhen
     EXPECT_EQ(linie[0].Pole("Sklep"), "Sklep nr 1 — Kraków") << "the replica's line band";
     EXPECT_EQ(linie[0].Pole("WKwota"), "729.75");
     EXPECT_EQ(linie[1].Pole("SKwota"), "909.75");
+    EXPECT_EQ(linie[0].Pole("KontoSklepu"), c.kontoSklepu);
   }
 }
 

@@ -672,6 +672,23 @@ TEST_F(Wybor, DrukujWithHeadOfficeDocumentsMarkedPreviewsTheTransferListPerContr
     EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
 }
 
+TEST_F(Wybor, DrukujWithNothingMarkedOpensThePrintMenu) {
+  Dokument(1, 7, "FZ 1", -100);
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal([&](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Centrala, 1);
+    script.ChoosePopup("");
+    PressKey(w, VK_F4);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  EXPECT_EQ(script.popups.size(), 1u);
+}
+
 TEST_F(Wybor, ThePrintMenusItemByTemplatePrintsTheSettlementsOfTheMarkedRows) {
   Replika(1, 3, "7", "S12/1", -100);
   Replika(2, 3, "7", "S12/2", -60.50);
