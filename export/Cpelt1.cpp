@@ -9,6 +9,7 @@
 #include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
+#include "export/Dtrvrozl.h"
 #include "export/Ftrvdsrc.h"
 #include "export/Fdirbox.h"
 #include "export/Orxkwoty.h"
@@ -354,6 +355,9 @@ bool TFCPeltBase::WybierzDokumenty() {
   lista->FiltrFormPlatnosci->Kopiuj(FiltrFormPlatnosci);
   lista->Kompensaty = CBKompensaty->GetChecked();
   lista->LaczZobowiazania = CBLaczZobowDostawcy->GetChecked();
+  lista->OnWydrukWgSzablonu = [this](TDmTRVListaElementow* l, TVelSetOfIntegers* wiersze) {
+    WydrukRozliczen(l, wiersze);
+  };
   // 5. The documents marked in its window.
   WybraneDokumenty.Clear();
   WybraneRepliki.Clear();
@@ -369,6 +373,11 @@ bool TFCPeltBase::WybierzDokumenty() {
     return false;
   }
   return true;
+}
+
+void TFCPeltBase::WydrukRozliczen(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze) {
+  if (auto* nierozliczone = dynamic_cast<TDmTRVListaFakturNierozliczonych*>(lista))
+    DrukujRozliczenia(Wykazy, nierozliczone, wiersze);
 }
 
 bool TFCPeltBase::ZmienKwoty() {
