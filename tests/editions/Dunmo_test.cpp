@@ -3,7 +3,11 @@
 // driven through every modal window, and the payments in the database.
 #include "tests/editions/EdycjeTestSupport.h"
 
+#include "context/Dwykazy.h"
+#include "exchange/print/Dtrvdruk.h"
 #include "export/FmainLaczenie.h"
+#include "qx7print/Mprinter.h"
+#include "tests/export/WydrukTestSupport.h"
 
 #include <QImage>
 
@@ -470,6 +474,41 @@ TEST_F(Dunmo, AFailedRunLeavesNoExportFileAndNamesTheDocumentsItSettled) {
   EXPECT_EQ(TakeExceptions().size(), 1u);
   EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"lista.txt"}) << "neither the file nor its temporary copy";
   EXPECT_EQ(Platnosci().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dunmo, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRowsByTemplate) {
+  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  auto* f = Start<dunmo::TFrmMain>();
+  std::vector<Obraz> o;
+  Dostawca(-1);
+  script.OnModal([&](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Lista->Znajdz(21, -1));
+    const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
+    ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
+    script.ChoosePopup("Wydruk wg &szablonu");
+    script.AnswerBox(IDYES);
+    script.OnModal([&](TCustomForm* p) {
+      auto* podglad = dynamic_cast<TMPrintPreview*>(p);
+      ASSERT_NE(podglad, nullptr);
+      o = Obrazy(f->Wykazy->GetDrukarka()->Drukarka->GetDocument());
+      Click(podglad->BtnZamknij);
+    });
+    PressKey(w, VK_F4);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  const auto linie = Pasma(o, "BRozliczenia");
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0].Pole("NrDok"), "FR/7");
+  EXPECT_TRUE(Platnosci().empty());
 }
 
 }  // namespace
