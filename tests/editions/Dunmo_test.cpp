@@ -480,7 +480,7 @@ TEST_F(Dunmo, AFailedRunLeavesNoExportFileAndNamesTheDocumentsItSettled) {
 
 namespace {
 
-TEST_F(Dunmo, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRowsByTemplate) {
+TEST_F(Dunmo, TheUnpaidWindowsPrintMenuPrintsTheSettlementsByTemplate) {
   Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
   auto* f = Start<dunmo::TFrmMain>();
   std::vector<Obraz> o;
@@ -488,11 +488,9 @@ TEST_F(Dunmo, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRowsByTemplate) {
   script.OnModal([&](TCustomForm* okno) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->Lista->Znajdz(21, -1));
-    const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-    ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
+    // Nothing marked: "Drukuj" offers the print menu.
     script.ChoosePopup("Wydruk wg &szablonu");
-    script.AnswerBox(IDYES);
+    script.AnswerBox(IDNO);  // the whole list
     script.OnModal([&](TCustomForm* p) {
       auto* podglad = dynamic_cast<TMPrintPreview*>(p);
       ASSERT_NE(podglad, nullptr);
@@ -506,8 +504,10 @@ TEST_F(Dunmo, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRowsByTemplate) {
   Application->ProcessMessages();
   script.VerifyAllUsed();
   const auto linie = Pasma(o, "BRozliczenia");
-  ASSERT_EQ(linie.size(), 1u);
-  EXPECT_EQ(linie[0].Pole("NrDok"), "FR/7");
+  ASSERT_EQ(linie.size(), 2u);
+  std::vector<std::string> numery{linie[0].Pole("NrDok"), linie[1].Pole("NrDok")};
+  std::sort(numery.begin(), numery.end());
+  EXPECT_EQ(numery, (std::vector<std::string>{"FR/7", Tytul35}));
   EXPECT_TRUE(Platnosci().empty());
 }
 
