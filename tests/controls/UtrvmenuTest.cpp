@@ -214,6 +214,21 @@ TEST_F(UtrvmenuTest, AnAcceleratorSharedByTwoItemsSelectsTheNextWithoutOpening) 
   EXPECT_EQ(about, 1);
 }
 
+TEST_F(UtrvmenuTest, AnAltLetterTheBarCannotUseGoesOnToTheFocusedControl) {
+  std::vector<WORD> keys;
+  edit1->OnKeyDown = [&](TObject*, WORD& k, TShiftState) { keys.push_back(k); };
+  edit1->SetFocus();
+  plik->SetEnabled(false);
+  PressKey(form.get(), 'P', {ssAlt});
+  EXPECT_EQ(form->GetActiveControl(), edit1);
+  EXPECT_EQ(keys, std::vector<WORD>{'P'});
+  plik->SetEnabled(true);
+  PressKey(form.get(), 'P', {ssAlt});
+  EXPECT_EQ(form->GetActiveControl(), bar);
+  EXPECT_EQ(Shown(), (std::vector<TMenuItem*>{plik}));
+  EXPECT_EQ(keys.size(), 1u);
+}
+
 TEST_F(UtrvmenuTest, ClicksOnTheBarOpenSwitchAndCloseDropDowns) {
   ClickAt(bar, Center(0).X, Center(0).Y);
   EXPECT_EQ(form->GetActiveControl(), bar);
