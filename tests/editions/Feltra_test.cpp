@@ -236,7 +236,9 @@ TEST_F(Feltra, TheMainWindowLooksFinished) {
   EXPECT_GT(f->Panel2->GetTop(), f->PanKompensaty->GetTop());
   for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
     TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
+    if (c->GetVisible()) {
+      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
+    }
   }
   obraz.save(QString::fromStdString((std::filesystem::current_path() / "feltra_okno.png").string()));
 }
