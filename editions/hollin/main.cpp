@@ -2,22 +2,12 @@
 // into the Goniec table "Przelewy.dbf" and settles the exported documents.
 #include "editions/hollin/Fmain.h"
 #include "export/Fdirbox.h"
+#include "export/Start.h"
 #include "vcl/ui/Forms.h"
 
-#include <exception>
-
 int main(int argc, char** argv) {
-  TApplication aplikacja(argc, argv);
-  try {
-    Application->Initialize();
-    Application->SetTitle("Hollin");
+  return UruchomProgram(argc, argv, "Hollin", [] {
     Application->CreateForm(hollin::FrmMain);
     Application->CreateForm(FrmDirBox);
-    Application->Run();
-  } catch (const std::exception& e) {
-    Application->ShowException(&e);
-  } catch (...) {
-    Application->ShowException(nullptr);
-  }
-  return 0;
+  });
 }
