@@ -367,6 +367,59 @@ TEST_F(Pelt, OneByOneSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
   EXPECT_EQ(f->Rozliczone, (std::vector<AnsiString>{"FZ/101", "FB/1"}));
 }
 
+TEST_F(Pelt, DatesComeFromThePickersWhenTheirBoxesAreOff) {
+  TFPeltProba* f = Start();
+  struct Przypadek {
+    bool zDokumentu, zPrzelewu;
+    const char* linia;       // the transfer's date
+    const char* rozliczenie;  // the payment document's date
+  } const przypadki[] = {
+      {true, true, "20240313", "45364"},
+      {false, true, "20240501", "45413"},
+      {true, false, "20240313", "45444"},
+      {false, false, "20240501", "45444"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.linia + std::string(" ") + p.rozliczenie);
+    // The previous case's payment goes with its rows.
+    for (const char* t : {"Rozlicza", "DokKontr", "TekstDok"})
+      Sql(std::string("delete from ") + t + " where DokId in (select DokId from Dok where TypDok = 51)");
+    Sql("delete from Dok where TypDok = 51");
+    Sql("update Dok set Zaplacono = 0");
+    f->CBDataZDokumentu->SetChecked(p.zDokumentu);
+    f->CBDataZPrzelewu->SetChecked(p.zPrzelewu);
+    f->DateTimePicker->SetDate(EncodeDate(2024, 5, 1) + 0.75);
+    f->DateTimePicker1->SetDate(EncodeDate(2024, 6, 1));
+    f->WybraneDokumenty.Clear();
+    f->WybraneDokumenty.Add(101);
+    script.AcceptFile(plik());
+    ASSERT_TRUE(f->OtworzPlikEksportu());
+    f->Opcje = f->OpcjeZKontrolek();
+    f->EksportujPojedynczo(nullptr);
+    f->ZamknijPlikEksportu();
+    EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), std::string("Hurtownia Żak;FZ/101;") + p.linia + ";300.00\r\n");
+    EXPECT_EQ(PolePlatnosci(101, "Data"), p.rozliczenie);
+  }
+}
+
+TEST_F(Pelt, WithoutADatabaseTheWindowSaysSoAndCloses) {
+  setenv("TRV_DB", tmp.File("brak.db").c_str(), 1);
+  auto* f = Otworz<TFPeltProba>();
+  EXPECT_FALSE(f->GetVisible());
+  EXPECT_FALSE(f->Baza && f->Baza->GetPolaczenieAktywne());
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST_F(Pelt, EscClosesWithoutSavingAndATypedTrailingSlashIsDropped) {
+  TFPeltProba* f = Start();
+  f->EdKatalogWymiany->SetText(wymiana + "/");
+  EXPECT_EQ(f->EdKatalogWymiany->GetText(), wymiana);
+  PressKey(f, VK_ESCAPE);
+  Application->ProcessMessages();
+  EXPECT_FALSE(f->GetVisible());
+  EXPECT_TRUE(Wczytaj("Proba").Parametry.empty());
+}
+
 TEST_F(Pelt, CombinedRunRefusesASupplierWhoseCorrectionsOutweighItsInvoices) {
   TFPeltProba* f = Start();
   Przygotuj([](TTRVBazaDanych& b) { Dokument(b, 202, 79, "KFB/1", 32, 80, 7); });

@@ -338,6 +338,27 @@ TEST_F(Hollin, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRows) {
   EXPECT_TRUE(Platnosci().empty()) << "printing exports nothing";
 }
 
+TEST_F(Hollin, ASingleExportSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
+  TFrmMain* f = Start();
+  Przygotuj([](TTRVBazaDanych& b) {
+    // Paid to the last grosz since it was chosen; overpaid; still open.
+    Dokument(b, 101, 77, "FZ/101", 31, -300, 14, 1, 1, -300);
+    Dokument(b, 102, 77, "FZ/102", 31, -200, 14, 1, 1, -250);
+    Dokument(b, 201, 79, "FB/1", 31, -50.5, 7);
+  });
+  for (int id : {101, 102, 201}) f->WybraneDokumenty.Add(id);
+  script.AcceptFile(plik());
+  ASSERT_TRUE(f->OtworzPlikEksportu());
+  f->Opcje = f->OpcjeZKontrolek();
+  f->EksportujPojedynczo(nullptr);
+  f->ZamknijPlikEksportu();
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())),
+            Tabela({Rekord77("FZ/101", "0.00", "20240313"), Rekord79("FB/1", "50.50", "20240306")}));
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "201"}));
+  EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "0");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 102"), "-250") << "not settled";
+}
+
 // Hollin whose second settlement fails.
 class THollinZBledem : public TFrmMain {
 public:
