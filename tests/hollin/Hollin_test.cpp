@@ -13,6 +13,7 @@
 #include "vcl/core/Utf8.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tests/hollin/GoniecFormat.h"
+#include "tools/Trvdemo.h"
 
 #include <QImage>
 
@@ -357,6 +358,61 @@ TEST_F(Hollin, ASingleExportSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "201"}));
   EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "0");
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 102"), "-250") << "not settled";
+}
+
+TEST_F(Hollin, TheDemoRunOverAllSuppliersLeavesNothingToPayByTransferForTheSecondRun) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  auto* f = Otworz<TFrmMain>();
+  f->EdKatalogWymiany->SetText(wymiana);
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_TRUE(script.boxes.empty()) << "the demo firm has its account";
+  ASSERT_EQ(f->KontoFirmy.size(), 27u) << f->KontoFirmy;
+  std::set<int> pokazane;
+  WybierzDostawce(-1);
+  script.OnModal([&pokazane](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    pokazane = Wiersze(w);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(pokazane.size(), 6u) << "the demo's unpaid transfer documents";
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+  const std::string t = ReadFile(plik());
+  ASSERT_GE(t.size(), 1122u);
+  const int rekordow = static_cast<unsigned char>(t[4]) | (static_cast<unsigned char>(t[5]) << 8);
+  EXPECT_GE(rekordow, 1);
+  EXPECT_EQ(t.size(), 1121u + static_cast<size_t>(rekordow) * 1114 + 1);
+  EXPECT_EQ(t.substr(0, 1121), Naglowek(24, 3, 20, rekordow, Goniec));
+  for (int r = 0; r < rekordow; ++r) {
+    const std::string rekord = t.substr(1121 + static_cast<size_t>(r) * 1114, 1114);
+    EXPECT_EQ(rekord.substr(1 + 10 + 11 + 8 * 35 + 34 + 15, 3), "PLN");
+    EXPECT_EQ(rekord.substr(1114 - 1 - 35 - 16 - 1 - 255 - 35 - 35 - 2 - 34, 34), f->KontoFirmy + std::string(7, ' '));
+  }
+  // Every document shown is settled.
+  const std::vector<std::string> platnosci = Platnosci();
+  std::set<int> rozliczone;
+  for (const std::string& id : platnosci) rozliczone.insert(std::stoi(id));
+  EXPECT_EQ(rozliczone, pokazane);
+  // The second run offers no transfer of an accepted supplier again.
+  script.Clear();
+  script.Install();
+  std::set<int> drugi;
+  WybierzDostawce(-1);
+  script.OnModal([&drugi](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    drugi = Wiersze(w);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  EXPECT_TRUE(drugi.empty());
 }
 
 // Hollin whose second settlement fails.
