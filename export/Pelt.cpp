@@ -510,19 +510,28 @@ void TFPeltBase::Eksport() {
         else
           EksportujPojedynczo(okno);
       });
-      ZamknijPlikEksportu();
-      // The file gets its name only when the run ended well.
-      ZakonczPlikEksportu(SciezkaPlikuEksportu, "", udany);
     } catch (...) {
       ZamknijPlikEksportu();
       ZakonczPlikEksportu(SciezkaPlikuEksportu, "", false);
       ZapiszKonfiguracjeEksportu();
       throw;
     }
-    if (udany)
+    ZamknijPlikEksportu();
+    if (udany) {
+      // The file gets its name only now; a failing rename leaves the
+      // temporary file with the transfers and says where it is.
+      try {
+        ZakonczPlikEksportu(SciezkaPlikuEksportu, "", true);
+      } catch (...) {
+        ZapiszKonfiguracjeEksportu();
+        throw;
+      }
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
-    else if (!Rozliczone.empty())
-      Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+    } else {
+      ZakonczPlikEksportu(SciezkaPlikuEksportu, "", false);
+      if (!Rozliczone.empty())
+        Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+    }
   }
   // 4. The options of the run.
   ZapiszKonfiguracjeEksportu();

@@ -508,6 +508,25 @@ TEST_F(Pelt, AStopOrAnErrorLeavesNoFileAndNamesWhatWasSettled) {
   }
 }
 
+TEST_F(Pelt, AFileThatCannotTakeItsNameKeepsItsTransfersUnderTheTemporaryName) {
+  TFPeltProba* f = Start();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  // A folder of that name, not empty: the written file cannot replace it.
+  fs::create_directories(plik() + "/zajete");
+  WybierzDostawce(77);
+  Oznacz({101, 102}, {101});
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{}) << "no end message";
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].message.find(NazwaTymczasowa(plik())), std::string::npos) << bledy[0].message;
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Hurtownia Żak;FZ/101;20240313;300.00\r\n")
+      << "the settled transfer is not lost";
+  EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
+  EXPECT_TRUE(Wczytaj("Proba").Znajdz("ParNazwaPliku")) << "the options are saved";
+}
+
 TEST_F(Pelt, TheWindowLooksFinished) {
   TFPeltProba* f = Start();
   QImage obraz = Grab(f);
