@@ -322,7 +322,7 @@ void TFPeltBase::FormShow(TObject*) {
     if (zbior->GetParams()->GetCount() > 0) {
       WczytajUstawienia(zbior.get());
       const AnsiString plik = NazwaPliku(EdPlikEksportu->GetText());
-      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
+      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + RozszerzeniePoStarcie : plik);
     }
     WczytajDaneFirmy();
   } catch (const EAbort&) {
@@ -511,10 +511,10 @@ void TFPeltBase::Eksport() {
       });
       ZamknijPlikEksportu();
       // The file gets its name only when the run ended well.
-      ZakonczPlikEksportu(SciezkaPlikuEksportu, "", udany);
+      ZakonczPlikiEksportu(udany);
     } catch (...) {
       ZamknijPlikEksportu();
-      ZakonczPlikEksportu(SciezkaPlikuEksportu, "", false);
+      ZakonczPlikiEksportu(false);
       ZapiszKonfiguracjeEksportu();
       throw;
     }
@@ -607,10 +607,12 @@ bool TFPeltBase::OtworzPlikEksportu() {
     }
     const AnsiString nazwa = NazwaPliku(sciezka);
     const size_t kropka = nazwa.find_last_of('.');
-    if (kropka == std::string::npos)
-      sciezka += "." + rozszerzenie;
-    else if (kropka == nazwa.size() - 1)
-      sciezka += rozszerzenie;
+    if (DodajRozszerzenie) {
+      if (kropka == std::string::npos)
+        sciezka += "." + rozszerzenie;
+      else if (kropka == nazwa.size() - 1)
+        sciezka += rozszerzenie;
+    }
     SciezkaPlikuEksportu = sciezka;
     EdPlikEksportu->SetText(NazwaPliku(sciezka));
     // An existing file stays until the new one replaces it at the end of a
@@ -641,6 +643,8 @@ bool TFPeltBase::OtworzPlikEksportu() {
   PlikEksportu = plik.release();
   return true;
 }
+
+void TFPeltBase::ZakonczPlikiEksportu(bool udany) { ZakonczPlikEksportu(SciezkaPlikuEksportu, "", udany); }
 
 void TFPeltBase::ZamknijPlikEksportu() {
   delete PlikEksportu;
