@@ -2,22 +2,12 @@
 // into a MiniBank file (".unl") with its archive and settles the exported documents.
 #include "editions/jarvet/Fmain.h"
 #include "export/Fdirbox.h"
+#include "export/Start.h"
 #include "vcl/ui/Forms.h"
 
-#include <exception>
-
 int main(int argc, char** argv) {
-  TApplication aplikacja(argc, argv);
-  try {
-    Application->Initialize();
-    Application->SetTitle("Jarvet");
+  return UruchomProgram(argc, argv, "Jarvet", [] {
     Application->CreateForm(jarvet::FrmMain);
     Application->CreateForm(FrmDirBox);
-    Application->Run();
-  } catch (const std::exception& e) {
-    Application->ShowException(&e);
-  } catch (...) {
-    Application->ShowException(nullptr);
-  }
-  return 0;
+  });
 }
