@@ -6,9 +6,11 @@
 
 #include "export/Cpelt1Plik.h"
 #include "tests/export/PeltTestSupport.h"
+#include "tools/Trvdemo.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -333,6 +335,90 @@ TEST_F(Jarvet, ALineThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
   EXPECT_EQ(ReadFile(archiwum()), "poprzednie archiwum");
   EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
   EXPECT_TRUE(Platnosci().empty()) << "settlement comes after every line is written";
+}
+
+namespace {
+
+std::vector<std::string> Linie(const std::string& plik) {
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(plik.substr(p, k - p));
+  return linie;
+}
+
+// Field nr (1 to 12) of a MiniBank line: the fields before the title hold no comma.
+std::string Pole(const std::string& linia, int nr) {
+  size_t p = 0;
+  for (int i = 1; i < nr; ++i) p = linia.find(',', p) + 1;
+  return linia.substr(p, linia.find(',', p) - p);
+}
+
+}  // namespace
+
+TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  auto* f = Otworz<jarvet::TFrmMain>();
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_TRUE(script.boxes.empty()) << "the demo firm's account has 26 digits";
+  f->EdKatalogWymiany->SetText(wymiana);
+  // All suppliers, every transfer document shown marked with "*".
+  std::set<int> pokazane;
+  WybierzDostawce(-1);
+  script.OnModal([&pokazane](TCustomForm* o) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+    ASSERT_NE(w, nullptr);
+    pokazane = Wiersze(w);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+  // The demo's unpaid transfer documents; 6 is paid, 7, 8 and 10 are paid otherwise.
+  EXPECT_EQ(pokazane, (std::set<int>{1, 2, 3, 4, 5, 9}));
+
+  // One line per supplier, numbered from 1; the names with their quotes and
+  // Polish letters never break the barred fields.
+  const std::string plikTekst = ReadFile(plik());
+  const std::vector<std::string> linie = Linie(plikTekst);
+  ASSERT_EQ(linie.size(), 3u);
+  const std::vector<std::string> kwoty{"5158.67", "8500.39", "1992.60"};
+  for (size_t i = 0; i < linie.size(); ++i) {
+    SCOPED_TRACE(linie[i]);
+    EXPECT_EQ(std::count(linie[i].begin(), linie[i].end(), '|'), 26);
+    EXPECT_EQ(Pole(linie[i], 2), std::to_string(i + 1));
+    EXPECT_EQ(Pole(linie[i], 4), "|PL" + Pole(linie[0], 4).substr(3, 2) + "|") << "the firm's check digits";
+    // The amount stands bare in front of the currency.
+    const size_t waluta = linie[i].find(",|PLN|,");
+    ASSERT_NE(waluta, std::string::npos);
+    const size_t kwota = linie[i].rfind(',', waluta - 1) + 1;
+    EXPECT_EQ(linie[i].substr(kwota, waluta - kwota), kwoty[i]);
+  }
+  EXPECT_EQ(ReadFile(archiwum()), Naglowek + plikTekst);
+
+  // Each marked document settled in full.
+  EXPECT_EQ(Platnosci().size(), 6u);
+  EXPECT_EQ(Wartosc("select count(*) from Dok where DokId in (1, 2, 3, 4, 5, 9)"
+                    " and round(Zaplacono, 2) = round(DoZaplaty, 2)"),
+            "6");
+
+  // The same run again finds nothing left to pay.
+  script.Clear();
+  script.Install();
+  WybierzDostawce(-1);
+  script.OnModal([](TCustomForm* o) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Wiersze(w).empty());
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
+  EXPECT_EQ(ReadFile(plik()), plikTekst);
 }
 
 TEST_F(Jarvet, TheWindowLooksFinished) {

@@ -5,9 +5,11 @@
 #include "editions/lutmar/Fmain.h"
 
 #include "tests/export/PeltTestSupport.h"
+#include "tools/Trvdemo.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -172,6 +174,62 @@ TEST_F(Lutmar, TheCommandBarReachesTheBase) {
   PressKey(f, VK_F2, TShiftState{ssAlt});
   Application->ProcessMessages();
   EXPECT_EQ(Wczytaj("LUTMAR").Znajdz("ParNazwaPliku")->Wartosc, "HomeCash.pli");
+}
+
+TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  auto* f = Otworz<lutmar::TFrmMain>();
+  EXPECT_TRUE(TakeExceptions().empty());
+  f->EdKatalogWymiany->SetText(wymiana);
+  WybierzDostawce(-1);
+  script.OnModal([](TCustomForm* o) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Wiersze(w), (std::set<int>{1, 2, 3, 4, 5, 9}));
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+
+  // One line per supplier; the names' typographic quotes never end a field.
+  const std::string plikTekst = ReadFile(plik());
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = plikTekst.find("\r\n", p)) != std::string::npos; p = k + 2)
+    linie.push_back(plikTekst.substr(p, k - p));
+  ASSERT_EQ(linie.size(), 3u);
+  const std::vector<std::string> kwoty{"515867", "850039", "199260"};
+  for (size_t i = 0; i < linie.size(); ++i) {
+    SCOPED_TRACE(linie[i]);
+    EXPECT_EQ(std::count(linie[i].begin(), linie[i].end(), '"'), 16);
+    EXPECT_EQ(linie[i].substr(0, 4), "110,");
+    EXPECT_EQ(linie[i].substr(13, kwoty[i].size() + 1), kwoty[i] + ",");
+    EXPECT_NE(linie[i].find(",\"\",\"\",\"51\""), std::string::npos);
+  }
+  EXPECT_EQ(Platnosci().size(), 6u);
+  EXPECT_EQ(Wartosc("select count(*) from Dok where DokId in (1, 2, 3, 4, 5, 9)"
+                    " and round(Zaplacono, 2) = round(DoZaplaty, 2)"),
+            "6");
+
+  // The same run again finds nothing left to pay.
+  script.Clear();
+  script.Install();
+  WybierzDostawce(-1);
+  script.OnModal([](TCustomForm* o) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Wiersze(w).empty());
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
+  EXPECT_EQ(ReadFile(plik()), plikTekst);
 }
 
 TEST_F(Lutmar, TheWindowLooksFinished) {
