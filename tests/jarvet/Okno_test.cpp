@@ -5,6 +5,7 @@
 #include "editions/jarvet/Fmain.h"
 
 #include "export/Cpelt1Plik.h"
+#include "qx7files/Mthread.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tools/Trvdemo.h"
 
@@ -34,6 +35,28 @@ public:
     }
     return jarvet::TFrmMain::ZapiszPrzelew(rekord);
   }
+  int zapisy = 0;
+};
+
+// A window whose person presses "Przerwij" right after the first line.
+class TFrmMainPrzerwany : public jarvet::TFrmMain {
+public:
+  using jarvet::TFrmMain::TFrmMain;
+  void EksportujPojedynczo(TFmTRVProgress* o) override {
+    okno = o;
+    jarvet::TFrmMain::EksportujPojedynczo(o);
+  }
+  void EksportujLaczac(TFmTRVProgress* o) override {
+    okno = o;
+    jarvet::TFrmMain::EksportujLaczac(o);
+  }
+  bool ZapiszPrzelew(TRekordMiniBank& rekord) override {
+    ++zapisy;
+    const bool wynik = jarvet::TFrmMain::ZapiszPrzelew(rekord);
+    if (okno) okno->Thread->SetAlive(false);
+    return wynik;
+  }
+  TFmTRVProgress* okno = nullptr;
   int zapisy = 0;
 };
 
@@ -419,6 +442,32 @@ TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   script.VerifyAllUsed();
   EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
   EXPECT_EQ(ReadFile(plik()), plikTekst);
+}
+
+TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndKeepsTheEarlierFiles) {
+  for (bool laczac : {false, true}) {
+    SCOPED_TRACE(laczac ? "combined" : "single");
+    auto* f = Start<TFrmMainPrzerwany>();
+    WriteFile(plik(), "poprzedni");
+    WriteFile(archiwum(), "poprzednie archiwum");
+    f->CBLaczZobowDostawcy->SetChecked(laczac);
+    WybierzDostawce(-1);
+    Oznacz(laczac ? std::set<int>{101, 102, 103, 105, 201, 202, 203, 204, 205, 301, 302}
+                  : std::set<int>{101, 102, 105, 201, 202, 203, 204, 205, 301},
+           {101, 201});
+    script.AnswerBox(IDOK);  // replace the earlier file
+    Eksport(f, plik());
+    script.VerifyAllUsed();
+    EXPECT_EQ(Teksty(), std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?"})
+        << "no end message";
+    EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+    EXPECT_EQ(f->zapisy, 1) << "the stop is taken before the next line";
+    EXPECT_EQ(ReadFile(plik()), "poprzedni");
+    EXPECT_EQ(ReadFile(archiwum()), "poprzednie archiwum");
+    EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
+    EXPECT_TRUE(Platnosci().empty());
+    Nastepny(laczac ? "c.db" : "d.db");
+  }
 }
 
 TEST_F(Jarvet, TheWindowLooksFinished) {
