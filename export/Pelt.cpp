@@ -323,7 +323,7 @@ void TFPeltBase::FormShow(TObject*) {
     if (zbior->GetParams()->GetCount() > 0) {
       WczytajUstawienia(zbior.get());
       const AnsiString plik = NazwaPliku(EdPlikEksportu->GetText());
-      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
+      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + RozszerzeniePoStarcie : plik);
     }
     WczytajDaneFirmy();
   } catch (const EAbort&) {
@@ -512,7 +512,7 @@ void TFPeltBase::Eksport() {
       });
     } catch (...) {
       ZamknijPlikEksportu();
-      ZakonczPlikEksportu(SciezkaPlikuEksportu, "", false);
+      ZakonczPlikiEksportu(false);
       ZapiszKonfiguracjeEksportu();
       throw;
     }
@@ -521,14 +521,14 @@ void TFPeltBase::Eksport() {
       // The file gets its name only now; a failing rename leaves the
       // temporary file with the transfers and says where it is.
       try {
-        ZakonczPlikEksportu(SciezkaPlikuEksportu, "", true);
+        ZakonczPlikiEksportu(true);
       } catch (...) {
         ZapiszKonfiguracjeEksportu();
         throw;
       }
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
     } else {
-      ZakonczPlikEksportu(SciezkaPlikuEksportu, "", false);
+      ZakonczPlikiEksportu(false);
       if (!Rozliczone.empty())
         Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
     }
@@ -618,10 +618,12 @@ bool TFPeltBase::OtworzPlikEksportu() {
     }
     const AnsiString nazwa = NazwaPliku(sciezka);
     const size_t kropka = nazwa.find_last_of('.');
-    if (kropka == std::string::npos)
-      sciezka += "." + rozszerzenie;
-    else if (kropka == nazwa.size() - 1)
-      sciezka += rozszerzenie;
+    if (DodajRozszerzenie) {
+      if (kropka == std::string::npos)
+        sciezka += "." + rozszerzenie;
+      else if (kropka == nazwa.size() - 1)
+        sciezka += rozszerzenie;
+    }
     SciezkaPlikuEksportu = sciezka;
     EdPlikEksportu->SetText(NazwaPliku(sciezka));
     // An existing file stays until the new one replaces it at the end of a
@@ -652,6 +654,8 @@ bool TFPeltBase::OtworzPlikEksportu() {
   PlikEksportu = plik.release();
   return true;
 }
+
+void TFPeltBase::ZakonczPlikiEksportu(bool udany) { ZakonczPlikEksportu(SciezkaPlikuEksportu, "", udany); }
 
 void TFPeltBase::ZamknijPlikEksportu() {
   delete PlikEksportu;

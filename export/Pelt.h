@@ -163,6 +163,9 @@ public:
   // The chosen path of the export file; while a run writes, the file stands
   // at NazwaTymczasowa of it.
   AnsiString SciezkaPlikuEksportu;
+  // OtworzPlikEksportu gives a chosen name without an extension the
+  // filter's first one; an edition may keep the name as chosen.
+  bool DodajRozszerzenie = true;
   // The documents chosen by WybierzDokumenty (ascending ids).
   TVelSetOfIntegers WybraneDokumenty{100};
   // Work lists of the export operations (the combined walk keeps the
@@ -195,6 +198,10 @@ public:
   // Closes what the export wrote to; the run driver calls it after the
   // export operation, before the file gets its name.
   virtual void ZamknijPlikEksportu();
+  // After ZamknijPlikEksportu: a run that ended well gives the file its
+  // name, any other removes it (ZakonczPlikEksportu); an edition that writes
+  // a second file finishes it here too.
+  virtual void ZakonczPlikiEksportu(bool udany);
   virtual void UstawDomyslne() = 0;
   // Creates the payment document (type 51) that settles one document.
   virtual bool RozliczDokument(int dokId, Extended kwota, TDateTime data) = 0;
@@ -209,6 +216,8 @@ public:
   // closes.
   void FormShow(TObject* Sender);
   int WysokoscPoStarcie = 386;
+  // What a stored file name without an extension gets at the first show.
+  AnsiString RozszerzeniePoStarcie = ".pli";
   // Shows every exception of the program in a message box.
   TMExceptionDialog* ExDlg = nullptr;
 
