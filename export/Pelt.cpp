@@ -322,7 +322,7 @@ void TFPeltBase::FormShow(TObject*) {
     if (zbior->GetParams()->GetCount() > 0) {
       WczytajUstawienia(zbior.get());
       const AnsiString plik = NazwaPliku(EdPlikEksportu->GetText());
-      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
+      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + RozszerzeniePoStarcie : plik);
     }
     WczytajDaneFirmy();
   } catch (const EAbort&) {
@@ -575,6 +575,8 @@ void TFPeltBase::DrukujRozliczeniaWykazu(TDmTRVListaElementow*, TVelSetOfInteger
   // list window keeps its ordinary printout until then (see WybierzDokumenty).
 }
 
+Extended TFPeltBase::KwotaOtwarta(TDmTRVDokument* dok) { return KwotaDokumentu(dok); }
+
 int TFPeltBase::IndeksNaLiscie(int wartosc, const TVelListOfIntegers& lista) {
   for (int i = 0; i < lista.GetCount(); ++i)
     if (lista.GetValues(i) == wartosc) return i;
@@ -718,7 +720,7 @@ void TFPeltBase::RozliczWybrane(TFmTRVProgress* okno, const AnsiString& tekst,
     const int dokId = WybraneDokumenty.GetValues(i);
     dok->Wczytaj(dokId);
     if (!przyjmij(dok.get())) continue;
-    RozliczDokument(dokId, -KwotaDokumentu(dok.get()), DataRozliczenia(dok.get(), Opcje));
+    RozliczDokument(dokId, -KwotaOtwarta(dok.get()), DataRozliczenia(dok.get(), Opcje));
   }
 }
 
@@ -733,7 +735,7 @@ void TFPeltBase::EksportPojedynczy(TFmTRVProgress* okno, const AnsiString& tekst
   for (int i = 0; i < ilosc; ++i) {
     postep.Krok(i);
     dok->Wczytaj(WybraneDokumenty.GetValues(i));
-    const Extended kwota = KwotaDokumentu(dok.get());
+    const Extended kwota = KwotaOtwarta(dok.get());
     if (kwota < 0) continue;
     kontrahent->Wczytaj(dok->GetKontrId());
     zapisane[static_cast<size_t>(i)] =
@@ -753,7 +755,7 @@ void TFPeltBase::GromadzLaczenie(TFmTRVProgress* okno, const TZasadyLaczenia& za
   for (int i = 0; i < ilosc; ++i) {
     postep.Krok(i);
     dok->Wczytaj(WybraneDokumenty.GetValues(i));
-    DolaczDokument(Laczenie, Lista1, zasady, Opcje, dok->GetKontrId(), KwotaDokumentu(dok.get()), dok->GetNrDok(),
+    DolaczDokument(Laczenie, Lista1, zasady, Opcje, dok->GetKontrId(), KwotaOtwarta(dok.get()), dok->GetNrDok(),
                    DataPlatnosci(dok.get(), Opcje));
   }
 }

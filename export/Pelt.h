@@ -201,6 +201,9 @@ public:
   // On the progress service's worker thread; okno may be null.
   virtual void EksportujPojedynczo(TFmTRVProgress* okno) = 0;
   virtual void EksportujLaczac(TFmTRVProgress* okno) = 0;
+  // The open amount of a document as the walks take it; KwotaDokumentu
+  // unless the edition reckons it otherwise.
+  virtual Extended KwotaOtwarta(TDmTRVDokument* dok);
 
   // ---- start-up
   // The first show (OnShow): window height WysokoscPoStarcie, connection,
@@ -209,6 +212,8 @@ public:
   // closes.
   void FormShow(TObject* Sender);
   int WysokoscPoStarcie = 386;
+  // Given by the start-up to a stored file name without an extension.
+  AnsiString RozszerzeniePoStarcie = ".pli";
   // Shows every exception of the program in a message box.
   TMExceptionDialog* ExDlg = nullptr;
 

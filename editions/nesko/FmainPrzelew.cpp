@@ -60,7 +60,7 @@ AnsiString LiniaPrzelewu(const TPrzelew& p, std::uint8_t zrodlo, std::uint8_t ce
   AnsiString linia = "1|" + OczyscPole(p.KontoFirmy) + "|" + OczyscPole(p.KontoOdbiorcy) + "|" + Pole(p.Nazwa, 40) +
                      "|" + Pole(p.Miasto, 32) + "|" + Pole(p.Ulica, 32) + "|" + Pole(p.Kod, 6) + "|" +
                      TekstKwoty(p.Kwota) + "|" + IntToStr(p.TypPrzelewu) + "|" +
-                     u8::Left(OczyscPole(p.Tytul), MaksDlugoscTytulu) + "|" + TekstDaty(p.Data) + "|";
+                     TytulDokumentu(p.Tytul) + "|" + TekstDaty(p.Data) + "|";
   KonwertujPolskieZnaki(linia, zrodlo, cel);
   return linia;
 }

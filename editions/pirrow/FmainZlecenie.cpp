@@ -24,6 +24,12 @@ void RozbijKonto(const AnsiString& konto, AnsiString& pierwszy, AnsiString& drug
   }
 }
 
+bool SprawdzKontoFirmy(const AnsiString& konto, const TPytanie& pytaj) {
+  if (CzyPoprawneNRB(konto)) return true;
+  if (konto.size() == 26) return !pytaj("Nieprawidłowe konto firmy: " + konto + "\r\nCzy przerwać?");
+  return ::SprawdzKontoFirmy(konto, pytaj);
+}
+
 void ZamienSeparatory(AnsiString& tekst) {
   for (char& znak : tekst)
     if (znak == '|') znak = '/';

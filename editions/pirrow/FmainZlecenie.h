@@ -1,8 +1,9 @@
 #pragma once
 // One order of the DefCom 2000 order file: the header line, the order line
-// of execution date, amount, own and payee account and the title area, and
-// the account split of this edition. Plain code of Pirrow's main window; it
-// needs no window.
+// of execution date, amount, own and payee account and the title area, the
+// account split of this edition and the own account's question. Plain code
+// of Pirrow's main window; it needs no window.
+#include "export/FmainPojedynczo.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
 
@@ -16,6 +17,10 @@ extern const char* const NaglowekPliku;
 // The account's digits from the left, at most 26, into pierwszy; drugi
 // empty. The text is trimmed and cleaned first.
 void RozbijKonto(const AnsiString& konto, AnsiString& pierwszy, AnsiString& drugi);
+
+// The own account's question "Czy przerwać?": asked when the account is not
+// 26 digits with right NRB check digits; true to go on.
+bool SprawdzKontoFirmy(const AnsiString& konto, const TPytanie& pytaj);
 
 // Every "|" of the text becomes "/".
 void ZamienSeparatory(AnsiString& tekst);
