@@ -7,6 +7,7 @@
 
 #include "export/Cpelt1Plik.h"
 #include "tests/export/PeltTestSupport.h"
+#include "tools/Trvdemo.h"
 
 #include <QImage>
 
@@ -252,6 +253,44 @@ TEST_F(Nesko, TheTransferTypeIsSavedAndRestoredAtTheNextStart) {
   auto* h = Otworz<nesko::TFrmMain>();
   EXPECT_EQ(h->CBTypPrzelewu->GetItemIndex(), 0);
   EXPECT_EQ(h->EdPlikEksportu->GetText(), "Wyplaty.txt");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database as scripts/demo gives it: a combined run over every
+// supplier's documents.
+TEST_F(Nesko, ACombinedRunOverTheDemoDatabase) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  auto* f = Otworz<nesko::TFrmMain>();
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(f->KontoFirmy.size(), 26u);
+  f->EdKatalogWymiany->SetText(wymiana);
+  std::set<int> pokazane;
+  WybierzDostawce(-1);
+  script.OnModal([&pokazane](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    pokazane = Wiersze(w);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  EXPECT_FALSE(pokazane.empty());
+  ASSERT_FALSE(Teksty().empty());
+  EXPECT_EQ(Teksty().back(), "Eksport zobowiązań zakończono");
+  EXPECT_TRUE(TakeExceptions().empty());
+  const std::string tresc = ReadFile(plik());
+  EXPECT_EQ(tresc.substr(0, 9), Naglowek);
+  // One line of ten fields per supplier, every document settled.
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = tresc.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(tresc.substr(p, k - p));
+  ASSERT_GE(linie.size(), 2u);
+  for (size_t i = 1; i < linie.size(); ++i) EXPECT_EQ(std::count(linie[i].begin(), linie[i].end(), '|'), 11) << linie[i];
+  EXPECT_EQ(Platnosci().size(), pokazane.size());
 }
 
 }  // namespace

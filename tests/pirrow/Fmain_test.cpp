@@ -7,6 +7,7 @@
 
 #include "export/Cpelt1Plik.h"
 #include "tests/export/PeltTestSupport.h"
+#include "tools/Trvdemo.h"
 
 #include <QImage>
 
@@ -69,7 +70,7 @@ protected:
     return wynik + ReadFile(NazwaTymczasowa(plik()));
   }
   // The settled rows of the payments: "RozliczanyDokId:Rozliczenie".
-  std::vector<std::string> Wiersze() {
+  std::vector<std::string> Rozliczenia() {
     return Kolumna("select R.RozliczanyDokId || ':' || R.Rozliczenie from Dok D, Rozlicza R"
                    " where D.DokId = R.DokId and D.TypDok = 51 order by D.DokId, R.Kolejnosc");
   }
@@ -175,7 +176,7 @@ TEST_F(Pirrow, ASingleExportAsksPerSupplierUntilTheUserSaysYes) {
   EXPECT_EQ(Uruchom(f, {10, 11}, false),
             Naglowek + "24/03/13|10.00|" + Firma + "||FA/1| \r\n" + "24/03/13|20.00|" + Firma + "||FA/2| \r\n");
   EXPECT_EQ(Teksty(), std::vector<std::string>{pytanie});
-  EXPECT_EQ(Wiersze(), (std::vector<std::string>{"10:-10.0", "11:-20.0"}));
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-10.0", "11:-20.0"}));
   script.VerifyAllUsed();
 }
 
@@ -189,7 +190,7 @@ TEST_F(Pirrow, SingleOrdersInLatinIISettledOneByOneToday) {
   EXPECT_EQ(Uruchom(f, {10, 11, 12}, false),
             Naglowek + "24/03/13|100.00|" + Firma + "|" + Zak + "|Faktura \xAB" "r\xA2" "d\x88" "owa/12| \r\n" +
                 "24/03/15|50.50|" + Firma + "|93116022020000000012345678|FB/1| \r\n");
-  EXPECT_EQ(Wiersze(), (std::vector<std::string>{"10:-100.0", "12:-50.5"}));
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "12:-50.5"}));
   EXPECT_EQ(PolePlatnosci(10, "Data"), std::to_string(static_cast<int>(Dzis)));
   EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "1");
   EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
@@ -198,6 +199,30 @@ TEST_F(Pirrow, SingleOrdersInLatinIISettledOneByOneToday) {
   EXPECT_EQ(TekstPlatnosci(10, 18), "Faktura źródłowa|12");
   EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
   EXPECT_EQ(f->Rozliczone, (std::vector<AnsiString>{"Faktura źródłowa|12", "FB/1"}));
+}
+
+TEST_F(Pirrow, ASingleRunDrivenThroughTheWindows) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 77, "FV/1", 100);
+  Dok(11, 79, "FA/1", 20);
+  Dok(12, 78, "FB/1", 50.5);
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WybierzDostawce(-1);
+  Oznacz({10, 11, 12}, {10, 11, 12});
+  script.AnswerBox(IDNO);  // no order to the supplier without an account
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Brak konta kontrahenta:\r\nBez Konta\r\nCzy wysyłać?",
+                                                "Eksport zobowiązań zakończono"}));
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt"});
+  EXPECT_EQ(ReadFile(plik()), Naglowek + "24/03/13|100.00|" + Firma + "|" + Zak + "|FV/1| \r\n" +
+                                  "24/03/13|50.50|" + Firma + "|93116022020000000012345678|FB/1| \r\n");
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "12:-50.5"}));
+  EXPECT_EQ(PolePlatnosci(12, "Data"), std::to_string(static_cast<int>(Dzis)));
+  EXPECT_EQ(TekstPlatnosci(12, 17), "Rozliczono w DefCom2000, dokument nr.: FB/1");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 11"), "0");
 }
 
 TEST_F(Pirrow, PayeeQuestionsForShortAndWrongAccountsInACombinedExport) {
@@ -212,7 +237,7 @@ TEST_F(Pirrow, PayeeQuestionsForShortAndWrongAccountsInACombinedExport) {
   EXPECT_EQ(Teksty(), (std::vector<std::string>{
                           "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?",
                           "Nieprawidłowe konto kontrahenta:\r\nZła Suma\r\n62109010140000071219812874\r\nCzy wysyłać?"}));
-  EXPECT_EQ(Wiersze(), std::vector<std::string>{"10:-10.0"});
+  EXPECT_EQ(Rozliczenia(), std::vector<std::string>{"10:-10.0"});
 }
 
 TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentToday) {
@@ -239,7 +264,7 @@ TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentTo
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt"});
   EXPECT_EQ(ReadFile(plik()), Naglowek + "24/03/13|130.00|" + Firma + "|" + Zak + "|FV/1, FV/2, K/1| \r\n");
   EXPECT_EQ(IlePlatnosci(), 1);
-  EXPECT_EQ(Wiersze(), (std::vector<std::string>{"10:-100.0", "11:-50.0", "12:20.0"}));
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "11:-50.0", "12:20.0"}));
   EXPECT_EQ(PolePlatnosci(10, "Zaplacono"), "-130");
   EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
   EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
@@ -252,6 +277,43 @@ TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentTo
   EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
   EXPECT_EQ(TekstPlatnosci(10, 2), "Spółka z o.o.");
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 13"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database as scripts/demo gives it: a combined run over every
+// supplier's documents, one payment per supplier.
+TEST_F(Pirrow, ACombinedRunOverTheDemoDatabase) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  auto* f = Otworz<pirrow::TFrmMain>();
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(f->PlatnikNumerBanku.size(), 26u);
+  f->EdKatalogWymiany->SetText(wymiana);
+  std::set<int> pokazane;
+  WybierzDostawce(-1);
+  script.OnModal([&pokazane](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    pokazane = Wiersze(w);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+  EXPECT_TRUE(TakeExceptions().empty());
+  const std::string tresc = ReadFile(plik());
+  EXPECT_EQ(tresc.substr(0, Naglowek.size()), Naglowek);
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = tresc.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(tresc.substr(p, k - p));
+  ASSERT_GE(linie.size(), 2u);
+  // One payment per supplier line, settling every shown document.
+  EXPECT_EQ(IlePlatnosci(), static_cast<int>(linie.size()) - 1);
+  EXPECT_EQ(Rozliczenia().size(), pokazane.size());
 }
 
 }  // namespace
