@@ -8,6 +8,7 @@
 #include "export/Cpelt1Platnik.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
+#include "export/Dtrvrozl.h"
 #include "export/Fdirbox.h"
 #include "export/Plkonwer.h"
 #include "framework/Ftrvprgr.h"
@@ -538,7 +539,8 @@ bool TFPeltBase::WybierzDokumenty() {
     if (!wybrano || (!wszyscy && kontrId < 0)) Abort();
   }
   // 2. The unpaid documents of the supplier (or of all) in the checked
-  // payment kinds; the list window keeps its ordinary printout.
+  // payment kinds; the list window keeps its ordinary printout (flag 0) and
+  // prints the settlements through DrukujRozliczeniaWykazu.
   auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, Wykazy, 0);
   lista->Repliki = false;
   lista->Naleznosci = false;
@@ -556,6 +558,7 @@ bool TFPeltBase::WybierzDokumenty() {
     if (pole->GetChecked()) lista->RodzajePlatnosci.set(static_cast<size_t>(kod));
   lista->Kompensaty = false;
   lista->LaczZobowiazania = CBLaczZobowDostawcy->GetChecked();
+  lista->OnWydrukWgSzablonu = [this](TDmTRVListaElementow* l, TVelSetOfIntegers* w) { DrukujRozliczeniaWykazu(l, w); };
   // 3. The marked documents.
   WybraneDokumenty.Clear();
   const bool wybrano = lista->WybierzWiele(&WybraneDokumenty, false);
@@ -570,9 +573,8 @@ bool TFPeltBase::WybierzDokumenty() {
   return true;
 }
 
-void TFPeltBase::DrukujRozliczeniaWykazu(TDmTRVListaElementow*, TVelSetOfIntegers*) {
-  // The settlements printout joins when the printer module offers it; the
-  // list window keeps its ordinary printout until then (see WybierzDokumenty).
+void TFPeltBase::DrukujRozliczeniaWykazu(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze) {
+  if (auto* l = dynamic_cast<TDmTRVListaFakturNierozliczonych*>(lista)) DrukujRozliczenia(Wykazy, l, wiersze);
 }
 
 Extended TFPeltBase::KwotaOtwarta(TDmTRVDokument* dok) { return KwotaDokumentu(dok); }

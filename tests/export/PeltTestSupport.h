@@ -147,6 +147,7 @@ protected:
       auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(Wiersze(w), widoczne);
+      EXPECT_TRUE(static_cast<bool>(w->Lista->OnWydrukWgSzablonu)) << "the settlements printout is the list's";
       for (int id : ids) {
         ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
         const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
