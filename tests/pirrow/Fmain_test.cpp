@@ -6,6 +6,7 @@
 #include "editions/pirrow/Fmain.h"
 
 #include "export/Cpelt1Plik.h"
+#include "qx7files/Mthread.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tools/Trvdemo.h"
 
@@ -238,6 +239,32 @@ TEST_F(Pirrow, PayeeQuestionsForShortAndWrongAccountsInACombinedExport) {
                           "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?",
                           "Nieprawidłowe konto kontrahenta:\r\nZła Suma\r\n62109010140000071219812874\r\nCzy wysyłać?"}));
   EXPECT_EQ(Rozliczenia(), std::vector<std::string>{"10:-10.0"});
+}
+
+TEST_F(Pirrow, AStopDuringTheCombinedOrdersWritesNothingMoreAndLeavesNoFile) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 80, "FA/1", 10);
+  Dok(11, 81, "FA/2", 20);
+  // "Przerwij" is pressed while the first supplier's account is asked about.
+  auto pytanie = Application->Script.MessageBoxHook;
+  Application->Script.MessageBoxHook = [pytanie](const TMessageBoxInfo& b) {
+    const int odpowiedz = pytanie(b);
+    if (b.Text.rfind("Nieprawidłowe konto kontrahenta", 0) == 0)
+      for (int i = 0; i < Screen->GetFormCount(); ++i)
+        if (auto* postep = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) postep->Thread->SetAlive(false);
+    return odpowiedz;
+  };
+  WybierzDostawce(-1);
+  Oznacz({10, 11}, {10, 11});
+  script.AnswerBox(IDYES);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  // Asked once: the second supplier is never reached; no end message.
+  EXPECT_EQ(Teksty(), std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?"});
+  EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{});
+  EXPECT_EQ(IlePlatnosci(), 0);
 }
 
 TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentToday) {
