@@ -188,6 +188,13 @@ TEST_F(Pelt, TheFirstShowAppliesTheDefaultsAndThePayerData) {
   EXPECT_EQ(f->PlatnikKodMiasto, Utf8NaAnsi("00-001 Łódź")) << "Windows-1250 bytes for the file";
   EXPECT_EQ(f->PlatnikNumerBanku, "10901014");
   EXPECT_EQ(f->PlatnikKonto, "61109010140000071219812874");
+  // The shared split: a country prefix or dashes still give the 26 digits.
+  for (const char* konto : {"PL61109010140000071219812874", "61-1090-1014-0000-0712-1981-2874"}) {
+    AnsiString bank, rachunek;
+    f->RozbijKonto(konto, bank, rachunek);
+    EXPECT_EQ(rachunek, "61109010140000071219812874") << konto;
+    EXPECT_EQ(bank, "10901014") << konto;
+  }
   // Another code page converts the payer's lines anew.
   f->CBPolskieZnaki->SetItemIndex(1);
   f->CBPolskieZnakiChange(f->CBPolskieZnaki);

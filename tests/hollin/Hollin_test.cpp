@@ -4,7 +4,11 @@
 // table and the payment documents checked.
 #include "editions/hollin/Fmain.h"
 
+#include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
+#include "exchange/print/Dtrvdruk.h"
+#include "qx7print/Mprinter.h"
+#include "tests/export/WydrukTestSupport.h"
 #include "export/Cpelt1Plik.h"
 #include "vcl/core/Utf8.h"
 #include "tests/export/PeltTestSupport.h"
@@ -296,6 +300,78 @@ TEST_F(Hollin, ACombinedRunJoinsASuppliersNumbersWhileShortAndRefusesANegativeTo
                     "ul. Długa Kolejowa 123/45, 00-950 Warszawa");
   EXPECT_EQ(PolePlatnosci(113, "Data"), "45390") << "each settled at its own date";
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 202"), "0");
+}
+
+TEST_F(Hollin, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRows) {
+  TFrmMain* f = Start();
+  Przygotuj([](TTRVBazaDanych& b) {
+    Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
+    Dokument(b, 201, 79, "FB/1", 31, -50.5, 7);
+  });
+  std::vector<Obraz> o;
+  WybierzDostawce(-1);
+  script.OnModal([&](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Centrala, 0) << "the list window keeps its ordinary printout";
+    ASSERT_TRUE(w->Lista->Znajdz(201, -1));
+    const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
+    ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
+    script.ChoosePopup("Wydruk wg &szablonu");
+    script.AnswerBox(IDYES);
+    script.OnModal([&](TCustomForm* p) {
+      auto* podglad = dynamic_cast<TMPrintPreview*>(p);
+      ASSERT_NE(podglad, nullptr);
+      o = Obrazy(f->Wykazy->GetDrukarka()->Drukarka->GetDocument());
+      Click(podglad->BtnZamknij);
+    });
+    PressKey(w, VK_F4);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  for (const auto& e : TakeExceptions()) ADD_FAILURE() << e.title << ": " << e.message << " " << e.description;
+  const auto linie = Pasma(o, "BRozliczenia");
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0].Pole("NrDok"), "FB/1");
+  EXPECT_TRUE(Platnosci().empty()) << "printing exports nothing";
+}
+
+// Hollin whose second settlement fails.
+class THollinZBledem : public TFrmMain {
+public:
+  using TFrmMain::TFrmMain;
+  bool RozliczDokument(int dokId, Extended kwota, TDateTime data) override {
+    if (++rozliczen == 2) throw Exception("Błąd zapisu płatności");
+    return TFrmMain::RozliczDokument(dokId, kwota, data);
+  }
+  int rozliczen = 0;
+};
+
+TEST_F(Hollin, AFailedRunLeavesNoTableAndNamesTheSettledDocuments) {
+  Przygotuj([](TTRVBazaDanych& b) {
+    Dane(b);
+    Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
+    Dokument(b, 201, 79, "FB/1", 31, -50.5, 7);
+  });
+  auto* f = Otworz<THollinZBledem>();
+  f->EdKatalogWymiany->SetText(wymiana);
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WriteFile(plik(), "poprzednia tabela");
+  WybierzDostawce(-1);
+  Oznacz({101, 201}, {101, 201});
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu nie został zapisany."
+                                               "\r\nRozliczono dokumenty: FZ/101"});
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message, "Błąd zapisu płatności");
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.dbf"}) << "no temporary table stays";
+  EXPECT_EQ(ReadFile(plik()), "poprzednia tabela") << "the earlier table is kept";
+  EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
 }
 
 TEST_F(Hollin, TheWindowLooksFinished) {
