@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPainter>
@@ -20,8 +21,10 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTranslator>
 
 #include <algorithm>
+#include <clocale>
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
@@ -683,8 +686,23 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     ownsQApp_ = true;
   }
   qapp_->setQuitOnLastWindowClosed(false);
+  // Qt takes the user's locale for the C library too; files and SQL are
+  // written with printf-style numbers, which stay in the C format.
+  std::setlocale(LC_NUMERIC, "C");
+  GetFormatSettings();
+  LoadQtTranslations();
   Application = this;
   Screen = new TScreen();
+}
+
+void TApplication::LoadQtTranslations() {
+  // Qt's own dialogs (files, folders, printing, message boxes) speak the
+  // program's language, Polish, whatever the user's locale.
+  auto* translator = new QTranslator(qapp_);
+  if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
 }
 
 TApplication::~TApplication() {

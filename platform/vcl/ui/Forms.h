@@ -290,6 +290,7 @@ public:
 private:
   friend class TCustomForm;
   void FormCreated(TCustomForm* form);
+  void LoadQtTranslations();
   std::string title_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;

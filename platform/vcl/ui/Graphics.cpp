@@ -150,8 +150,31 @@ void TFont::SetPitch(TFontPitch v) {
   Changed();
 }
 
+std::string InstalledFontFor(const std::string& DesignName) {
+  // The design fonts of the system's forms and the installed fonts of the
+  // closest metrics: Liberation Sans has Arial's widths, and is no wider
+  // than the dialog fonts (MS Sans Serif, Tahoma) that stood beside it.
+  static const struct {
+    const char* design;
+    const char* installed;
+  } kFonts[] = {
+      {"MS Sans Serif", "Liberation Sans"},   {"Microsoft Sans Serif", "Liberation Sans"},
+      {"MS Shell Dlg", "Liberation Sans"},    {"MS Shell Dlg 2", "Liberation Sans"},
+      {"Tahoma", "Liberation Sans"},          {"Arial", "Liberation Sans"},
+      {"Helvetica", "Liberation Sans"},       {"Small Fonts", "Liberation Sans"},
+      {"Segoe UI", "Liberation Sans"},        {"Verdana", "DejaVu Sans"},
+      {"Courier New", "Liberation Mono"},     {"Courier", "Liberation Mono"},
+      {"Lucida Console", "Liberation Mono"},  {"Fixedsys", "Liberation Mono"},
+      {"Terminal", "Liberation Mono"},        {"Times New Roman", "Liberation Serif"},
+      {"Times", "Liberation Serif"},          {"MS Serif", "Liberation Serif"},
+  };
+  for (const auto& f : kFonts)
+    if (SameText(DesignName, f.design)) return f.installed;
+  return DesignName;
+}
+
 QFont TFont::ToQFont() const {
-  QFont f(Q(name_));
+  QFont f(Q(InstalledFontFor(name_)));
   f.setPixelSize(std::max(1, std::abs(height_ == 0 ? 11 : height_)));
   f.setBold(style_.Contains(fsBold));
   f.setItalic(style_.Contains(fsItalic));

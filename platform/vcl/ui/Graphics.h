@@ -105,6 +105,10 @@ enum : int { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, EASTEUROPE_CHARSET = 238 };
 
 // Height < 0 is the character height in pixels, as the VCL has it; Size is in
 // points at 96 pixels per inch.
+// The installed font that stands in for a design font the forms name
+// ("Tahoma", "MS Sans Serif", "Arial", "Courier New"...); other names as given.
+std::string InstalledFontFor(const std::string& DesignName);
+
 class TFont : public TGraphicsObject {
 public:
   TFont();
