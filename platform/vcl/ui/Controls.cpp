@@ -1241,7 +1241,7 @@ std::string PathOf(const TControl* c) {
 }
 
 void CollectMisfits(const TControl* c, const TControl* root, std::vector<TCaptionMisfit>& out) {
-  if (!c->GetVisible()) return;
+  if (c != root && !c->GetVisible()) return;
   std::vector<TCaptionBox> boxes;
   c->GetCaptionBoxes(boxes);
   if (!boxes.empty()) {
@@ -1261,6 +1261,15 @@ std::string TCaptionMisfit::Describe() const {
   const char* unit = Box.Heights ? " px high" : " px";
   return PathOf(Control) + ": \"" + Box.Text + "\" needs " + std::to_string(Box.Needed) + unit + ", has " +
          std::to_string(Box.Available) + unit;
+}
+
+int CaptionsFitWidth(const TControl* Control) {
+  std::vector<TCaptionBox> boxes;
+  Control->GetCaptionBoxes(boxes);
+  int more = 0;
+  for (const TCaptionBox& b : boxes)
+    if (!b.Heights) more = std::max(more, b.Needed - b.Available);
+  return Control->GetWidth() + more;
 }
 
 std::vector<TCaptionMisfit> CaptionsThatDoNotFit(const TControl* Root) {

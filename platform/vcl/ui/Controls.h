@@ -457,5 +457,7 @@ struct TCaptionMisfit {
 // Walks Root and every visible control inside it and answers the texts that
 // do not fit.
 std::vector<TCaptionMisfit> CaptionsThatDoNotFit(const TControl* Root);
+// The least width at which the control's own texts fit (its width when they do).
+int CaptionsFitWidth(const TControl* Control);
 // The width of a text drawn in the font, without the accelerator marks (&).
 int CaptionTextWidth(const TFont* Font, const std::string& Text);

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPainter>
@@ -690,6 +691,9 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
   // written with printf-style numbers, which stay in the C format.
   std::setlocale(LC_NUMERIC, "C");
   GetFormatSettings();
+  // Under the C locale Qt's own widgets (dates in the file dialog) take the
+  // program's language too.
+  if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   LoadQtTranslations();
   Application = this;
   Screen = new TScreen();
