@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdlib>
@@ -50,6 +51,12 @@ void UiScript::ChoosePopup(const std::string& caption) { popupChoices_.push_back
 void UiScript::Install() {
   TApplicationScript& s = Application->Script;
   s.ModalHook = [this](TCustomForm* form) {
+    // The progress window of a long step just lets time pass; a test that
+    // watches it installs its own hook in front.
+    if (form->ClassName() == "TFmTRVProgress") {
+      QThread::msleep(2);
+      return true;
+    }
     if (modalSteps_.empty()) {
       ADD_FAILURE() << "Unexpected modal form " << form->ClassName() << " \"" << form->GetCaption() << "\"";
       return false;
