@@ -18,10 +18,13 @@
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <QImage>
+
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace trvtest;
 namespace fs = std::filesystem;
@@ -163,6 +166,24 @@ TEST_F(Okna, EveryWindowOfAnExportRunShowsItsTextsWhole) {
   script.VerifyAllUsed();
 
   Eksport(f, true, "FV/2231/MK");
+}
+
+TEST_F(Okna, TheSourceQuestionFitsInTheInstalledFontAndTheCheckSeesAWiderOneCutIt) {
+  script.OnModal([](TCustomForm* okno) {
+    auto* z = dynamic_cast<TFmTRVZrodloDokumentow*>(okno);
+    ASSERT_NE(z, nullptr);
+    Grab(z);
+    EXPECT_TRUE(CaptionsThatDoNotFit(z).empty());
+    // DejaVu Sans, the font that stood in for the design font before.
+    z->GetFont()->SetName("DejaVu Sans");
+    Grab(z);
+    std::vector<std::string> zle;
+    for (const TCaptionMisfit& m : CaptionsThatDoNotFit(z)) zle.push_back(m.Control->GetName());
+    EXPECT_EQ(zle, std::vector<std::string>{"LblPyt1"});
+    PressKey(z, VK_ESCAPE);
+  });
+  bool repliki = false;
+  EXPECT_FALSE(WybierzZrodloDokumentow(repliki));
 }
 
 TEST_F(Okna, TheAmountsFollowTheUsersFormatsAndTheFileDoesNot) {

@@ -139,16 +139,21 @@ TEST_F(CaptionFit, FindsEveryTextThatIsTooWideOrCutByItsWindow) {
   TPanel* panel = Make<TPanel>("PanPrawy", "", 230, 160, 120, 30);
   Make<TLabel>("LblWPanelu", "Pokaż wszystkie", 2, 2, 0, 0, panel);
   Make<TLabel>("LblWidocznyWPanelu", "Tak", 2, 2, 0, 0, panel)->SetTop(16);
+  // A key that runs into its check box.
+  Make<TLabel>("LblKlawisz", "Shift+F10", 4, 200, 0, 0);
+  Make<TCheckBox>("CbNachodzi", "Stali klienci", 30, 198, 100, 20);
 
   EXPECT_TRUE(Grab(form.get()).save(QString::fromStdString(WindowPngPath("proba_dopasowania"))));
   std::set<std::string> found;
-  std::string opis;
+  std::string opis, nachodzi;
   for (const TCaptionMisfit& m : CaptionsThatDoNotFit(form.get())) {
     found.insert(m.Control->GetName());
     if (m.Control->GetName() == "LblWaski") opis = m.Describe();
+    if (m.Overlaps) nachodzi = m.Describe();
   }
   EXPECT_EQ(found, (std::set<std::string>{"LblZaDaleko", "LblWaski", "LblZawijana", "CbWaski", "RbWaski", "BtnWaski",
-                                          "GbWaski", "SbWaski", "LblWPanelu"}));
+                                          "GbWaski", "SbWaski", "LblWPanelu", "LblKlawisz"}));
+  EXPECT_EQ(nachodzi, "Okno.LblKlawisz: \"Shift+F10\" overlaps Okno.CbNachodzi");
   EXPECT_EQ(opis.rfind("Okno.LblWaski: \"Ustawienia\" needs ", 0), 0u) << opis;
   EXPECT_NE(opis.find(", has 30 px"), std::string::npos) << opis;
 }

@@ -1251,13 +1251,32 @@ void CollectMisfits(const TControl* c, const TControl* root, std::vector<TCaptio
       if (b.Needed > b.Available) out.push_back({c, b});
     }
   }
-  if (auto w = dynamic_cast<const TWinControl*>(c))
-    for (int i = 0; i < w->GetControlCount(); ++i) CollectMisfits(w->GetControls(i), root, out);
+  auto w = dynamic_cast<const TWinControl*>(c);
+  if (!w) return;
+  // Siblings that both show a text must not cover each other.
+  std::vector<std::pair<const TControl*, std::string>> texts;
+  for (int i = 0; i < w->GetControlCount(); ++i) {
+    const TControl* k = w->GetControls(i);
+    if (!k->GetVisible()) continue;
+    std::vector<TCaptionBox> b;
+    k->GetCaptionBoxes(b);
+    if (!b.empty()) texts.emplace_back(k, b.front().Text);
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      TRect a = texts[i].first->GetBoundsRect(), b = texts[j].first->GetBoundsRect(), common;
+      if (IntersectRect(common, a, b)) {
+        TCaptionMisfit m{texts[i].first, {texts[i].second}, texts[j].first};
+        out.push_back(m);
+      }
+    }
+  for (int i = 0; i < w->GetControlCount(); ++i) CollectMisfits(w->GetControls(i), root, out);
 }
 
 }  // namespace
 
 std::string TCaptionMisfit::Describe() const {
+  if (Overlaps) return PathOf(Control) + ": \"" + Box.Text + "\" overlaps " + PathOf(Overlaps);
   const char* unit = Box.Heights ? " px high" : " px";
   return PathOf(Control) + ": \"" + Box.Text + "\" needs " + std::to_string(Box.Needed) + unit + ", has " +
          std::to_string(Box.Available) + unit;

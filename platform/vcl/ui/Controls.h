@@ -446,12 +446,15 @@ WORD VirtualKeyOfQtKey(int qtKey, int qtModifiers);
 // The Qt key of a virtual-key code.
 int QtKeyOfVirtualKey(WORD vk);
 
-// A text that does not fit its room: too wide for its control, or cut by a
-// parent that shows only part of the control.
+// A text that does not fit its room: too wide for its control, cut by a
+// parent that shows only part of the control, or covered by a sibling that
+// shows a text of its own (Overlaps).
 struct TCaptionMisfit {
   const TControl* Control = nullptr;
   TCaptionBox Box;
-  // "Form.Control: \"text\" needs 120 px, has 96 px".
+  const TControl* Overlaps = nullptr;
+  // "Form.Control: \"text\" needs 120 px, has 96 px" or
+  // "Form.Control: \"text\" overlaps Form.Other".
   std::string Describe() const;
 };
 // Walks Root and every visible control inside it and answers the texts that
