@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -227,6 +228,19 @@ TEST_F(QtDialogs, TheSaveAndFolderDialogsSpeakPolish) {
       },
       [&] { EXPECT_FALSE(SelectDirectory("Katalog wymiany", "", folder)); });
   EXPECT_EQ(buttons, (std::vector<std::string>{"Wybierz", "Anuluj"}));
+}
+
+TEST_F(QtDialogs, ThePrinterDialogSpeaksPolish) {
+  TPrinterSetupDialog dialog(nullptr);
+  std::vector<std::string> buttons;
+  WhenShown<QDialog>(
+      [&](QDialog* d) {
+        buttons = Buttons(d);
+        EXPECT_TRUE(d->grab().save(QString::fromStdString(WindowPngPath("qt_drukarka"))));
+        d->reject();
+      },
+      [&] { EXPECT_FALSE(dialog.Execute()); });
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Wydrukuj", "Anuluj", "Opcje >>"}));
 }
 
 TEST_F(QtDialogs, TheMessageBoxShowsItsPolishButtonsAndText) {
