@@ -159,6 +159,45 @@ TEST_F(CaptionFit, FindsEveryTextThatIsTooWideOrCutByItsWindow) {
   EXPECT_NE(opis.find(", has 30 px"), std::string::npos) << opis;
 }
 
+TEST_F(CaptionFit, AFormIsWidenedOnceWhereTheStandInFontIsWider) {
+  const auto zbuduj = [] {
+    auto f = std::make_unique<TForm>(nullptr);
+    f->SetName("Pytanie");
+    f->SetClientWidth(280);
+    f->SetClientHeight(40);
+    auto* l = new TLabel(f.get());
+    l->SetName("LblPyt");
+    l->SetParent(f.get());
+    l->SetBounds(10, 10, 0, 0);
+    l->SetCaption("Rozliczanie dokumentów przez dokument zbiorczy");
+    return f;
+  };
+  // The installed stand-in has the design font's widths: nothing changes.
+  auto zwykle = zbuduj();
+  zwykle->Show();
+  EXPECT_EQ(zwykle->GetClientWidth(), 280);
+  EXPECT_TRUE(CaptionsThatDoNotFit(zwykle.get()).empty());
+  zwykle.reset();
+
+  // A machine without it: DejaVu Sans, wider, stands in for Tahoma.
+  SetInstalledFontFor("Tahoma", "DejaVu Sans");
+  auto szersze = zbuduj();
+  EXPECT_EQ(CaptionsThatDoNotFit(szersze.get()).size(), 1u) << "cut before the form is scaled";
+  const int design = DesignSampleWidth(szersze->GetFont()), real = SampleWidth(szersze->GetFont());
+  EXPECT_GT(real, design);
+  szersze->Show();
+  const int w = szersze->GetClientWidth();
+  EXPECT_EQ(w, (280 * real + design / 2) / design);
+  CheckWindow(szersze.get(), "skalowanie_do_czcionki");
+  // Once: showing it again changes nothing.
+  szersze->Hide();
+  szersze->Show();
+  EXPECT_EQ(szersze->GetClientWidth(), w);
+  szersze.reset();
+  SetInstalledFontFor("Tahoma", "");
+  EXPECT_EQ(InstalledFontFor("Tahoma"), "Liberation Sans");
+}
+
 // ---------------------------------------------------------------- Qt's own dialogs
 
 class QtDialogs : public UiTest {

@@ -175,7 +175,37 @@ TCustomForm::~TCustomForm() {
 void TCustomForm::AfterConstruction() {
   if (created_) return;
   created_ = true;
+  ScaleToFont();
   Application->Guard(this, [this] { DoCreate(); });
+}
+
+namespace {
+void CollectBounds(TWinControl* w, std::vector<std::pair<TControl*, TRect>>& out) {
+  for (int i = 0; i < w->GetControlCount(); ++i) {
+    TControl* c = w->GetControls(i);
+    out.emplace_back(c, c->GetBoundsRect());
+    if (auto cw = dynamic_cast<TWinControl*>(c)) CollectBounds(cw, out);
+  }
+}
+int Scaled(int v, int m, int d) { return static_cast<int>((static_cast<long long>(v) * m + d / 2) / d); }
+}  // namespace
+
+bool TCustomForm::ScaleToFont() {
+  const int design = DesignSampleWidth(GetFont());
+  if (design <= 0) return false;
+  const int real = SampleWidth(GetFont());
+  // Rounding of the glyphs is no reason to scale.
+  if (real * 100 <= design * 101) return false;
+  // Across only: the texts are wider, not taller. The window first, then
+  // every control from its own design place, parents before children, so
+  // anchors keep the scaled places.
+  std::vector<std::pair<TControl*, TRect>> controls;
+  CollectBounds(this, controls);
+  DisableAlign();
+  SetClientWidth(Scaled(GetClientWidth(), real, design));
+  for (auto& [c, r] : controls) c->SetBounds(Scaled(r.Left, real, design), r.Top, Scaled(r.Width(), real, design), r.Height());
+  EnableAlign();
+  return true;
 }
 
 void TCustomForm::BeforeDestruction() {
