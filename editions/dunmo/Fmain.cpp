@@ -249,7 +249,7 @@ TOpcjeRozliczenia TFrmMain::OpcjeRozliczenia() {
   o.DataPrzelewu = DateTimePicker->GetDate();
   o.DataRozliczenia = DateTimePicker1->GetDate();
   o.KwotaDoZaplaty = KwotyZIndeksow(KwotyDokumentow, nullptr);
-  o.PrefiksTekstu17 = PrefiksRozliczenia();
+  o.Tekst17 = PrefiksRozliczenia();
   o.TekstyKontrahenta = {1, 2, 4};
   return o;
 }
