@@ -3,11 +3,10 @@
 #include "qx7data/Msqltok.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Dialekt.h"
-#include "trvdb/Plcoll.h"
+#include "trvdb/Plsqlite.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
-#include "vcl/core/Utf8.h"
 
 #include <sqlite3.h>
 
@@ -156,40 +155,6 @@ void FnDateOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_double(ctx, DateOf(MDateTimeToDB(d)));
 }
 
-void FreePattern(void* p) { delete static_cast<TRVWzorzecLike*>(p); }
-
-void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
-      (argc == 3 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  char32_t escape = 0;
-  if (argc == 3) {
-    std::u32string e = vcl::utf8::ToU32(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
-    if (e.size() != 1) {
-      sqlite3_result_error(ctx, "ESCAPE musi być jednym znakiem", -1);
-      return;
-    }
-    escape = e[0];
-  }
-  auto* pattern = static_cast<TRVWzorzecLike*>(sqlite3_get_auxdata(ctx, 0));
-  std::unique_ptr<TRVWzorzecLike> own;
-  if (!pattern) {
-    own = std::make_unique<TRVWzorzecLike>(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), escape);
-    pattern = own.get();
-  }
-  const unsigned char* t = sqlite3_value_text(argv[1]);
-  const bool r = pattern->Pasuje(std::string_view(reinterpret_cast<const char*>(t), sqlite3_value_bytes(argv[1])));
-  // Kept for the next rows of the same statement.
-  if (own) sqlite3_set_auxdata(ctx, 0, own.release(), FreePattern);
-  sqlite3_result_int(ctx, r ? 1 : 0);
-}
-
-int CollatePL(void*, int la, const void* a, int lb, const void* b) {
-  return PorownajPL(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
-}
-
 }  // namespace
 
 // A prepared statement of the connection.
@@ -307,9 +272,7 @@ TTRVPolaczenieSQLite::~TTRVPolaczenieSQLite() { sqlite3_close_v2(db_); }
 
 void TTRVPolaczenieSQLite::RegisterFunctions() {
   const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-  sqlite3_create_collation_v2(db_, "PL", SQLITE_UTF8, nullptr, CollatePL, nullptr);
-  sqlite3_create_function(db_, "like", 2, det, nullptr, FnLike, nullptr, nullptr);
-  sqlite3_create_function(db_, "like", 3, det, nullptr, FnLike, nullptr, nullptr);
+  TRVZarejestrujPL(db_);
   sqlite3_create_function(db_, "getdate", 0, SQLITE_UTF8, nullptr, FnGetDate, nullptr, nullptr);
   sqlite3_create_function(db_, "newid", 0, SQLITE_UTF8, nullptr, FnNewId, nullptr, nullptr);
   sqlite3_create_function(db_, "dateadd", 3, det, nullptr, FnDateAdd, nullptr, nullptr);
