@@ -4,6 +4,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
+#include "documents/Dtrvlidk.h"
 #include "documents/Dtrvlirz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -16,17 +17,31 @@ namespace {
 
 const char* const PrefiksTekstu17 = "Rozliczono w MultiCash, dokument nr.: ";
 
+const unsigned char ZnaczeniaTekstowKontrahenta[4] = {1, 2, 4, 6};
+
 // The contractor's texts 1, 2, 4 and 6 of a payment document: of the shop's
-// copy of the contractor when zeSklepu, else of contractor kontrId.
+// copy of the contractor when zeSklepu, else of contractor kontrId; read
+// once per run into pamiec.
 void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
-                            int sklepKontrId, int kontrId) {
-  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
-  if (zeSklepu)
-    kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
-  else
-    kontrahent->Wczytaj(kontrId);
-  for (unsigned char znaczenie : {1, 2, 4, 6})
-    platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), kontrahent->GetTekstDok(znaczenie));
+                            int sklepKontrId, int kontrId, TPamiecRozliczenia& pamiec) {
+  const std::pair<int, int> klucz = zeSklepu ? std::pair{sklepId, sklepKontrId} : std::pair{-1, kontrId};
+  auto it = pamiec.TekstyKontrahentow.find(klucz);
+  if (it == pamiec.TekstyKontrahentow.end()) {
+    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
+    if (zeSklepu)
+      kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
+    else
+      kontrahent->Wczytaj(kontrId);
+    std::array<AnsiString, 4> teksty;
+    for (int i = 0; i < 4; ++i) teksty[i] = kontrahent->GetTekstDok(ZnaczeniaTekstowKontrahenta[i]);
+    it = pamiec.TekstyKontrahentow.emplace(klucz, std::move(teksty)).first;
+  }
+  for (int i = 0; i < 4; ++i)
+    platnosc->SetTekst(static_cast<std::int8_t>(ZnaczeniaTekstowKontrahenta[i]), it->second[i]);
+}
+
+std::shared_ptr<TPamiecRozliczenia> PamiecRuchu(const TOpcjeRozliczenia& opcje) {
+  return opcje.Pamiec ? opcje.Pamiec : std::make_shared<TPamiecRozliczenia>();
 }
 
 // Loads into w the head-office pointer document of the replica loaded in w;
@@ -49,6 +64,8 @@ void DodajDoZaplaconego(TDmTRVDokument* platnosc) {
 }
 
 }  // namespace
+
+TPamiecRozliczenia::TPamiecRozliczenia() : Kolumny(std::make_shared<TPamiecKolumnDokumentu>()) {}
 
 std::function<bool(int, int, Extended&)> KwotyZIndeksow(const TVelPointerIndex* kwotyDokumentow,
                                                         const TVelPointerIndex* kwotyReplik) {
@@ -101,6 +118,7 @@ void UstawTekstySklepu(TDmTRVDokument* platnosc, const TOpcjeRozliczenia& opcje,
 bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int sklepId, int dokId, TDateTime data,
                      Extended kwota) {
   const int magazyn = MagazynRozliczenia(wykazy);
+  const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
 
@@ -116,6 +134,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   p->SetTypDok(51);
   p->SetData(data);
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
+  rozliczane->PamiecKolumn = pamiec->Kolumny;
   rozliczane->DodajWiersz(w->GetId(), w.get());
   rozliczane->UstawIndeks(0);
   const AnsiString nrDok = rozliczane->GetNrDok();
@@ -136,7 +155,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
 
   if (p->GetKontrId() >= 0)
     UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
-                           sklepKontrId, p->GetKontrId());
+                           sklepKontrId, p->GetKontrId(), *pamiec);
 
   p->Zapisz();
   return true;
@@ -146,19 +165,22 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
                                  const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
                                  int sklepKontrId) {
   const int magazyn = MagazynRozliczenia(wykazy);
+  const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   Extended suma = 0;
   int wierszy = 0;
 
   if (kontrId >= 0)
-    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId);
+    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId,
+                           *pamiec);
   p->SetTypDok(51);
   p->SetFormaPlat(1);
   p->SetOpcja2(1);
   p->SetKontrId(kontrId);
 
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
+  rozliczane->PamiecKolumn = pamiec->Kolumny;
   const int ilosc = opcje.Repliki ? (repliki ? repliki->GetCount() : 0) : (dokumenty ? dokumenty->GetCount() : 0);
   for (int i = 0; i < ilosc; ++i) {
     int dokSklepId = -1, dokId = -1;

@@ -9,15 +9,29 @@
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <utility>
 
+struct TPamiecKolumnDokumentu;
 class TDmTRVWDWykazy;
 class TDmTRVDokument;
 class TTRVBazaDanych;
 class TVelPointerIndex;
 class TVelSetOfCoords;
 class TVelSetOfIntegers;
+
+// What the settlement reads once per run: the row columns of the settled
+// documents (author, contractor) and the contractors' texts 1, 2, 4 and 6 of
+// the payments, by (shop, shop contractor) or (-1, contractor).
+struct TPamiecRozliczenia {
+  TPamiecRozliczenia();
+  std::shared_ptr<TPamiecKolumnDokumentu> Kolumny;
+  std::map<std::pair<int, int>, std::array<AnsiString, 4>> TekstyKontrahentow;
+};
 
 // The run's options as the settlement reads them.
 struct TOpcjeRozliczenia {
@@ -38,6 +52,9 @@ struct TOpcjeRozliczenia {
   std::function<bool(int sklepId, int dokId, Extended& kwota)> KwotaDoZaplaty;
   // The payer map's entry of a shop, in the system's own text.
   TPobierzDanePlatnika DanePlatnika;
+  // Shared by the settlements of one run; without it each settlement reads
+  // for itself.
+  std::shared_ptr<TPamiecRozliczenia> Pamiec;
 };
 
 // KwotaDoZaplaty over the amounts dialog's indexes: DokId -> double* and

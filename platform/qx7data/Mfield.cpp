@@ -292,14 +292,24 @@ bool TMField::IsTheSameName(std::string_view a, std::string_view b) {
 TMFields::~TMFields() = default;
 
 int TMFields::IndexOf(const TMField* f) const {
-  for (size_t i = 0; i < items_.size(); ++i)
+  const size_t n = items_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (hint_ + n - 1 + k) % n;
     if (items_[i].get() == f) return static_cast<int>(i);
+  }
   return -1;
 }
 
 TMField* TMFields::Find(std::string_view name) const {
-  for (const auto& f : items_)
-    if (TMField::IsTheSameName(f->name_, name)) return f.get();
+  // Names are unique, so the search may start at the hint and wrap round.
+  const size_t n = items_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (hint_ + k) % n;
+    if (TMField::IsTheSameName(items_[i]->name_, name)) {
+      hint_ = i + 1;
+      return items_[i].get();
+    }
+  }
   return nullptr;
 }
 

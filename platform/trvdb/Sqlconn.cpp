@@ -157,12 +157,77 @@ void FnDateOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 }  // namespace
 
-// A prepared statement of the connection.
+// One kept statement: its key and whether it inserts.
+struct TTRVPolaczenieSQLite::StatementCache {
+  struct Entry {
+    std::string key;
+    sqlite3_stmt* stmt;
+    bool insert;
+  };
+  std::mutex mutex;
+  // Most recently given back first; the index finds an entry by its key
+  // (several statements of one text may be kept).
+  std::list<Entry> entries;
+  std::unordered_multimap<std::string, std::list<Entry>::iterator> index;
+  std::size_t hits = 0, prepares = 0;
+
+  // A kept statement of the key, taken out of the cache; null when none.
+  sqlite3_stmt* Take(const std::string& key, bool& insert) {
+    std::lock_guard<std::mutex> lock(mutex);
+    ++prepares;
+    auto it = index.find(key);
+    if (it == index.end()) return nullptr;
+    ++hits;
+    sqlite3_stmt* stmt = it->second->stmt;
+    insert = it->second->insert;
+    entries.erase(it->second);
+    index.erase(it);
+    return stmt;
+  }
+  // Keeps a statement given back, reset and without bindings; the least
+  // recently used one beyond the size is finalized.
+  void GiveBack(std::string key, sqlite3_stmt* stmt, bool insert) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    sqlite3_stmt* drop = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      entries.push_front(Entry{std::move(key), stmt, insert});
+      index.emplace(entries.front().key, entries.begin());
+      if (entries.size() > TTRVPolaczenieSQLite::StatementCacheSize) {
+        auto last = std::prev(entries.end());
+        auto range = index.equal_range(last->key);
+        for (auto i = range.first; i != range.second; ++i)
+          if (i->second == last) {
+            index.erase(i);
+            break;
+          }
+        drop = last->stmt;
+        entries.erase(last);
+      }
+    }
+    sqlite3_finalize(drop);
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (Entry& e : entries) sqlite3_finalize(e.stmt);
+    entries.clear();
+    index.clear();
+  }
+};
+
+// A prepared statement of the connection; given back to the connection's
+// cache when it goes, or finalized when the connection is gone.
 class TTRVZapytanieSQLite : public TMStatement {
 public:
-  TTRVZapytanieSQLite(TTRVPolaczenieSQLite* conn, sqlite3_stmt* stmt, std::string sql, bool insert)
-      : conn_(conn), stmt_(stmt), sql_(std::move(sql)), insert_(insert) {}
-  ~TTRVZapytanieSQLite() override { sqlite3_finalize(stmt_); }
+  TTRVZapytanieSQLite(TTRVPolaczenieSQLite* conn, sqlite3_stmt* stmt, std::string sql, bool insert, std::string key)
+      : conn_(conn), stmt_(stmt), sql_(std::move(sql)), insert_(insert), key_(std::move(key)), cache_(conn->cache_) {}
+  ~TTRVZapytanieSQLite() override {
+    if (auto cache = cache_.lock())
+      cache->GiveBack(std::move(key_), stmt_, insert_);
+    else
+      sqlite3_finalize(stmt_);
+  }
 
   int ColumnCount() const override { return sqlite3_column_count(stmt_); }
   std::string ColumnName(int i) const override {
@@ -227,10 +292,13 @@ private:
   sqlite3_stmt* stmt_;
   std::string sql_;
   bool insert_;
+  std::string key_;
+  std::weak_ptr<TTRVPolaczenieSQLite::StatementCache> cache_;
   int changes_ = 0;
 };
 
-TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa) : plik_(plik) {
+TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
+    : plik_(plik), cache_(std::make_shared<StatementCache>()) {
   std::error_code ec;
   const bool exists = std::filesystem::exists(plik, ec);
   if (nowa && exists) throw ETRVBladBazy(ETRVBladBazy::PlikIstnieje, plik);
@@ -247,7 +315,10 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa) :
   sqlite3_extended_result_codes(db_, 1);
   RegisterFunctions();
   char* err = nullptr;
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, &err) != SQLITE_OK) {
+  // WAL: readers and the writer do not wait for each other, and a commit
+  // appends to the log; synchronous FULL syncs the log at every commit, so
+  // a committed document survives a power cut.
+  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, &err) != SQLITE_OK) {
     std::string msg = err ? err : "";
     sqlite3_free(err);
     sqlite3_close(db_);
@@ -268,7 +339,21 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa) :
   }
 }
 
-TTRVPolaczenieSQLite::~TTRVPolaczenieSQLite() { sqlite3_close_v2(db_); }
+TTRVPolaczenieSQLite::~TTRVPolaczenieSQLite() {
+  cache_->Clear();
+  cache_.reset();
+  sqlite3_close_v2(db_);
+}
+
+std::size_t TTRVPolaczenieSQLite::GetCacheHits() const {
+  std::lock_guard<std::mutex> lock(cache_->mutex);
+  return cache_->hits;
+}
+
+std::size_t TTRVPolaczenieSQLite::GetPrepares() const {
+  std::lock_guard<std::mutex> lock(cache_->mutex);
+  return cache_->prepares;
+}
 
 void TTRVPolaczenieSQLite::RegisterFunctions() {
   const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -305,6 +390,16 @@ int64_t TTRVPolaczenieSQLite::LastInsertId() const {
 }
 
 std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sql, bool withParams) {
+  // The text as given (and whether ":Name" binds) is the key: a kept
+  // statement needs no translation either.
+  std::string key = sql;
+  key += withParams ? '\1' : '\0';
+  bool kept_insert = false;
+  if (sqlite3_stmt* kept = cache_->Take(key, kept_insert)) {
+    std::lock_guard<std::recursive_mutex> gate(gate_);
+    Report(sql, {});
+    return std::make_unique<TTRVZapytanieSQLite>(this, kept, sql, kept_insert, std::move(key));
+  }
   std::string native;
   try {
     native = TRVTlumaczSQL(sql, withParams);
@@ -324,7 +419,8 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
     Raise(sql, "więcej niż jedno polecenie");
   }
   const std::string first = FirstWord(native);
-  return std::make_unique<TTRVZapytanieSQLite>(this, stmt, sql, first == "insert" || first == "replace");
+  return std::make_unique<TTRVZapytanieSQLite>(this, stmt, sql, first == "insert" || first == "replace",
+                                               std::move(key));
 }
 
 void TTRVPolaczenieSQLite::Execute(const std::string& sql) {
