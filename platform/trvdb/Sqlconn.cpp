@@ -37,6 +37,67 @@ bool OnlyBlanks(const char* tail) {
   return true;
 }
 
+// The numbers compared in the top level of a statement's where clause
+// become bound values ("D.DokId = 255" -> "D.DokId = ?1"), so that a
+// statement run for one id after another is prepared once. Only in select,
+// update and delete statements, and only after a comparison operator, so
+// result column names and the order by stay as written.
+std::string LiftNumbers(const std::string& native, std::vector<TMValue>& values) {
+  std::vector<TMSqlToken> tokens;
+  if (!MTokenizeSql(native, tokens)) return native;
+  using K = TMSqlTokenKind;
+  std::string out;
+  out.reserve(native.size());
+  int depth = 0;
+  bool where = false, first = true;
+  std::string_view prev;  // the previous significant token at any depth
+  K prevKind = K::Space;
+  size_t copied = 0;
+  for (const TMSqlToken& t : tokens) {
+    const std::string_view text = MTokenText(native, t);
+    if (t.kind == K::Space || t.kind == K::Comment) continue;
+    if (first) {
+      first = false;
+      const std::string w = LowerCase(std::string(text));
+      if (t.kind != K::Word || (w != "select" && w != "update" && w != "delete")) return native;
+    }
+    if (t.kind == K::Open) ++depth;
+    if (t.kind == K::Close) --depth;
+    if (depth == 0 && t.kind == K::Word) {
+      const std::string w = LowerCase(std::string(text));
+      if (w == "where") where = true;
+      else if (w == "order" || w == "group" || w == "having" || w == "limit" || w == "union" || w == "except" ||
+               w == "intersect" || w == "returning")
+        where = false;
+    }
+    if (where && depth == 0 && t.kind == K::Number && prevKind == K::Operator &&
+        (prev == "=" || prev == "<>" || prev == "!=" || prev == "<" || prev == ">" || prev == "<=" || prev == ">=")) {
+      const std::string n(text);
+      char* end = nullptr;
+      TMValue v;
+      if (n.find_first_not_of("0123456789") == std::string::npos && n.size() < 18) {
+        v = TMValue::OfInteger(std::strtoll(n.c_str(), &end, 10));
+      } else {
+        const double d = std::strtod(n.c_str(), &end);
+        if (!end || *end) {
+          prev = text;
+          prevKind = t.kind;
+          continue;
+        }
+        v = TMValue::OfFloat(d);
+      }
+      values.push_back(std::move(v));
+      out.append(native, copied, t.pos - copied);
+      out += "?" + std::to_string(values.size());
+      copied = t.pos + t.len;
+    }
+    prev = text;
+    prevKind = t.kind;
+  }
+  out.append(native, copied, std::string::npos);
+  return out;
+}
+
 bool IsNumber(sqlite3_value* v) {
   int t = sqlite3_value_type(v);
   return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
@@ -220,8 +281,12 @@ struct TTRVPolaczenieSQLite::StatementCache {
 // cache when it goes, or finalized when the connection is gone.
 class TTRVZapytanieSQLite : public TMStatement {
 public:
-  TTRVZapytanieSQLite(TTRVPolaczenieSQLite* conn, sqlite3_stmt* stmt, std::string sql, bool insert, std::string key)
-      : conn_(conn), stmt_(stmt), sql_(std::move(sql)), insert_(insert), key_(std::move(key)), cache_(conn->cache_) {}
+  TTRVZapytanieSQLite(TTRVPolaczenieSQLite* conn, sqlite3_stmt* stmt, std::string sql, bool insert, std::string key,
+                      std::vector<TMValue> lifted = {})
+      : conn_(conn), stmt_(stmt), sql_(std::move(sql)), insert_(insert), key_(std::move(key)), lifted_(std::move(lifted)),
+        cache_(conn->cache_) {
+    BindLifted();
+  }
   ~TTRVZapytanieSQLite() override {
     if (auto cache = cache_.lock())
       cache->GiveBack(std::move(key_), stmt_, insert_);
@@ -284,15 +349,22 @@ public:
   void Reset() override {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    BindLifted();
   }
   int Changes() const override { return changes_; }
 
 private:
+  // The numbers taken out of the text are its only parameters.
+  void BindLifted() {
+    for (size_t i = 0; i < lifted_.size(); ++i) Bind(static_cast<int>(i), lifted_[i]);
+  }
+
   TTRVPolaczenieSQLite* conn_;
   sqlite3_stmt* stmt_;
   std::string sql_;
   bool insert_;
   std::string key_;
+  std::vector<TMValue> lifted_;
   std::weak_ptr<TTRVPolaczenieSQLite::StatementCache> cache_;
   int changes_ = 0;
 };
@@ -390,16 +462,6 @@ int64_t TTRVPolaczenieSQLite::LastInsertId() const {
 }
 
 std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sql, bool withParams) {
-  // The text as given (and whether ":Name" binds) is the key: a kept
-  // statement needs no translation either.
-  std::string key = sql;
-  key += withParams ? '\1' : '\0';
-  bool kept_insert = false;
-  if (sqlite3_stmt* kept = cache_->Take(key, kept_insert)) {
-    std::lock_guard<std::recursive_mutex> gate(gate_);
-    Report(sql, {});
-    return std::make_unique<TTRVZapytanieSQLite>(this, kept, sql, kept_insert, std::move(key));
-  }
   std::string native;
   try {
     native = TRVTlumaczSQL(sql, withParams);
@@ -407,11 +469,20 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
     Report(sql, e.VelMessage());
     throw;
   }
+  // A statement with parameters of its own keeps its numbers; any other is
+  // kept with its compared numbers taken out (the key is that text).
+  std::vector<TMValue> lifted;
+  std::string key = withParams ? native : LiftNumbers(native, lifted);
+  key += withParams ? '\1' : '\0';
   std::lock_guard<std::recursive_mutex> gate(gate_);
   Report(sql, {});
+  bool keptInsert = false;
+  if (sqlite3_stmt* kept = cache_->Take(key, keptInsert))
+    return std::make_unique<TTRVZapytanieSQLite>(this, kept, sql, keptInsert, std::move(key), std::move(lifted));
+  const std::string text = key.substr(0, key.size() - 1);
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, native.c_str(), static_cast<int>(native.size()), &stmt, &tail) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK)
     Raise(sql, sqlite3_errmsg(db_));
   if (!stmt) Raise(sql, "puste polecenie");
   if (!OnlyBlanks(tail)) {
@@ -420,7 +491,7 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
   }
   const std::string first = FirstWord(native);
   return std::make_unique<TTRVZapytanieSQLite>(this, stmt, sql, first == "insert" || first == "replace",
-                                               std::move(key));
+                                               std::move(key), std::move(lifted));
 }
 
 void TTRVPolaczenieSQLite::Execute(const std::string& sql) {

@@ -199,4 +199,44 @@ TEST_F(Sqlconn, AStatementOutlivingItsConnectionIsSafe) {
   EXPECT_TRUE(znowu.Prepare("select count(*) from Konfig", false)->Step());
 }
 
+TEST_F(Sqlconn, ComparedNumbersOfTheWhereClauseShareOneStatement) {
+  auto* c = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  baza->ExecSQL("create table T (Id INTEGER, Kwota REAL, Nazwa TEXT COLLATE PL)");
+  baza->ExecSQL("insert into T values (1, 10.5, 'Abc'), (2, -3, 'Ąbc'), (3, 0.25, 'Bcd')");
+  // Rows for one id after another: one statement, each run its own value.
+  std::size_t trafien = c->GetCacheHits();
+  for (int id : {1, 2, 3, 7})
+    EXPECT_EQ(Column("select Nazwa from T where Id = " + std::to_string(id)),
+              id == 7 ? std::vector<std::string>{} : std::vector<std::string>{id == 1 ? "Abc" : id == 2 ? "Ąbc" : "Bcd"});
+  EXPECT_EQ(c->GetCacheHits(), trafien + 3);
+  const struct {
+    const char* sql;
+    std::vector<std::string> wynik;
+  } przypadki[] = {
+      {"select Nazwa from T where Kwota > 0.3 order by 1", {"Abc"}},
+      {"select Nazwa from T where Kwota >= -3 and Id <> 3 order by 1 desc", {"Ąbc", "Abc"}},
+      {"select Nazwa from T where Id = 2 or Kwota = 0.25 order by Id", {"Ąbc", "Bcd"}},
+      {"select count(*) from T where Id in (1, 3) and Kwota < 100", {"2"}},
+      {"select Id * 10 from T where Id = 3", {"30"}},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(Column(p.sql), p.wynik) << p.sql;
+  // Result columns keep the names they are written with.
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select Id + 1, 5 from T where Id = 1");
+  q.Open();
+  EXPECT_EQ(q.GetField(0)->GetName(), "Id___1");
+  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 2);
+  EXPECT_EQ(q.GetField(1)->GetAsInteger(), 5);
+  // Updates and deletes by id share theirs too.
+  baza->ExecSQL("update T set Kwota = 1 where Id = 1");
+  for (int id : {2, 3}) {
+    TKMQuery u;
+    baza->PowiazQuery(&u);
+    u.GetSQL()->SetText("update T set Kwota = Kwota + 1 where Id = " + std::to_string(id));
+    u.ExecSQL();
+  }
+  EXPECT_EQ(Column("select Kwota from T order by Id"), (std::vector<std::string>{"1", "-2", "1.25"}));
+}
+
 }  // namespace
