@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <ctime>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -437,6 +438,14 @@ double Sekundy(std::chrono::steady_clock::time_point od) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
 }
 
+// The process's processor time so far, in seconds: on a busy machine the
+// wall time of a run says more about the others than about the run.
+double CzasProcesora() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The bare baseline: the rows a settlement writes, with prepared bare
 // sqlite3 statements on a connection of its own: per payment document its
 // numbering counters, its Dok row, DokKontr, its texts (1, 2, 4, 6, 17, 18)
@@ -536,9 +545,11 @@ private:
                *numDok_ = nullptr, *numMag_ = nullptr, *rejestr_ = nullptr;
 };
 
-// The program's time and the bare baseline's of one run, and their ratio.
-void Porownanie(benchmark::State& state, double program, double bazowy, int dokumentow) {
+// The program's time and the bare baseline's of one run, and their ratio;
+// the program's processor time beside.
+void Porownanie(benchmark::State& state, double program, double bazowy, int dokumentow, double procesor) {
   state.SetIterationTime(program);
+  state.counters["cpu_ms"] = benchmark::Counter(procesor * 1000, benchmark::Counter::kAvgIterations);
   state.counters["bare_ms"] = benchmark::Counter(bazowy * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = benchmark::Counter(program / bazowy, benchmark::Counter::kAvgIterations);
   state.counters["per_doc_us"] = benchmark::Counter(program * 1e6 / dokumentow, benchmark::Counter::kAvgIterations);
@@ -606,10 +617,12 @@ void BM_Demo10000Laczenie(benchmark::State& state) {
     db.UsunPlatnosci();
     pliki.Obetnij();
     auto start = std::chrono::steady_clock::now();
+    const double procesor = CzasProcesora();
     // What the main window gives every run.
     opcjeRozliczenia.Pamiec = std::make_shared<TPamiecRozliczenia>();
     for (auto& [id, l] : listy) ObsluzGrupe(l.first.get(), l.second.get(), z);
     const double program = Sekundy(start);
+    const double programProcesor = CzasProcesora() - procesor;
     if (db.Nierozliczone() != 0) state.SkipWithError("documents left unsettled");
     db.UsunPlatnosci();
     start = std::chrono::steady_clock::now();
@@ -617,7 +630,7 @@ void BM_Demo10000Laczenie(benchmark::State& state) {
       Bazowy bazowy(db.file);
       for (const auto& [kontrId, d] : poKontrahentach) bazowy.Platnosc(kontrId, d, DataPrzelewu);
     }
-    Porownanie(state, program, Sekundy(start), DokumentowDemo);
+    Porownanie(state, program, Sekundy(start), DokumentowDemo, programProcesor);
   }
   state.counters["payments"] = static_cast<double>(listy.size());
 }
@@ -639,6 +652,7 @@ void BM_Demo10000Pojedynczo(benchmark::State& state) {
     db.UsunPlatnosci();
     pliki.Obetnij();
     auto start = std::chrono::steady_clock::now();
+    const double procesor = CzasProcesora();
     opcjeRozliczenia.Pamiec = std::make_shared<TPamiecRozliczenia>();
     int kontrId = -1;
     AnsiString nrBanku, konto;
@@ -655,13 +669,14 @@ void BM_Demo10000Pojedynczo(benchmark::State& state) {
       RozliczDokument(db.wykazy.get(), opcjeRozliczenia, -1, d->dokId, d->platneDo, -d->grosze * 0.01L);
     }
     const double program = Sekundy(start);
+    const double programProcesor = CzasProcesora() - procesor;
     db.UsunPlatnosci();
     start = std::chrono::steady_clock::now();
     {
       Bazowy bazowy(db.file);
       for (const auto* d : faktury) bazowy.Platnosc(d->kontrId, {d}, d->platneDo);
     }
-    Porownanie(state, program, Sekundy(start), static_cast<int>(faktury.size()));
+    Porownanie(state, program, Sekundy(start), static_cast<int>(faktury.size()), programProcesor);
     state.counters["payments"] = static_cast<double>(faktury.size());
   }
 }

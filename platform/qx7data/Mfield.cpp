@@ -301,10 +301,12 @@ int TMFields::IndexOf(const TMField* f) const {
 }
 
 TMField* TMFields::Find(std::string_view name) const {
-  // Names are unique, so the search may start at the hint and wrap round.
+  // Names are unique, so the search may start anywhere and wrap round: at
+  // the field found last (asked again), then the one after it.
   const size_t n = items_.size();
+  const size_t start = hint_ == 0 ? 0 : hint_ - 1;
   for (size_t k = 0; k < n; ++k) {
-    const size_t i = (hint_ + k) % n;
+    const size_t i = (start + k) % n;
     if (TMField::IsTheSameName(items_[i]->name_, name)) {
       hint_ = i + 1;
       return items_[i].get();
