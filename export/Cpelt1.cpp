@@ -8,6 +8,7 @@
 #include "documents/Dtrvdok.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
+#include "export/Dtrvrozl.h"
 #include "export/Ftrvdsrc.h"
 #include "export/Fdirbox.h"
 #include "export/Orxkwoty.h"
@@ -353,6 +354,9 @@ bool TFCPeltBase::WybierzDokumenty() {
   lista->FiltrFormPlatnosci->Kopiuj(FiltrFormPlatnosci);
   lista->Kompensaty = CBKompensaty->GetChecked();
   lista->LaczZobowiazania = CBLaczZobowDostawcy->GetChecked();
+  lista->OnWydrukWgSzablonu = [this](TDmTRVListaElementow* l, TVelSetOfIntegers* wiersze) {
+    WydrukRozliczen(l, wiersze);
+  };
   // 5. The documents marked in its window.
   WybraneDokumenty.Clear();
   WybraneRepliki.Clear();
@@ -368,6 +372,11 @@ bool TFCPeltBase::WybierzDokumenty() {
     return false;
   }
   return true;
+}
+
+void TFCPeltBase::WydrukRozliczen(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze) {
+  if (auto* nierozliczone = dynamic_cast<TDmTRVListaFakturNierozliczonych*>(lista))
+    DrukujRozliczenia(Wykazy, nierozliczone, wiersze);
 }
 
 bool TFCPeltBase::ZmienKwoty() {

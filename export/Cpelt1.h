@@ -167,6 +167,9 @@ public:
   // Asks for the source, the supplier and the documents; fills
   // WybraneDokumenty or WybraneRepliki. True when documents were marked.
   virtual bool WybierzDokumenty();
+  // The unpaid list's print by template: the settlements printout of the
+  // list's rows (the marked ones, or all when wiersze is null).
+  void WydrukRozliczen(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze);
   // The amounts to pay of the marked documents into KwotyReplik or
   // KwotyDokumentow (by Repliki); false ends the run silently.
   virtual bool ZmienKwoty();

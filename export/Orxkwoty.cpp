@@ -125,8 +125,6 @@ TORXZmianaKwot::TORXZmianaKwot(TComponent* AOwner) : TFmTRVWDDlgBase(AOwner) {
     b->SetText(p.tekst);
     b->SetShortCut(ShortCut(p.klawisz, {}));
   }
-  // The transfer-list printout is not built yet: its button stays hidden.
-  przyciski->Find("Drukuj")->SetVisible(false);
   przyciski->EndUpdate();
 
   DokHeader = new TMHeader(this);
@@ -209,11 +207,14 @@ TORXZmianaKwot::TORXZmianaKwot(TComponent* AOwner) : TFmTRVWDDlgBase(AOwner) {
   KierunekSortowania = 1;
   KluczOkna = "Okna\\PELT\\Share\\ZmianaKwot\\";
   WczytajUstawieniaOkna(KluczOkna);
+  UtworzWydruk();
 }
 
 TORXZmianaKwot::~TORXZmianaKwot() {
   delete Faktury;
   Faktury = nullptr;
+  delete KontrahenciDokumentow;
+  delete KontrahenciWydruku;
 }
 
 void TORXZmianaKwot::WczytajUstawieniaOkna(AnsiString klucz) { TFmTRVWDBase::WczytajUstawieniaOkna(klucz, nullptr); }
@@ -253,8 +254,9 @@ void TORXZmianaKwot::StatBarButtonClick(TMStatusButtonBar*, TMStatusButton* ABut
     SetModalResult(mrOk);
   } else if (AButton->HasName("Anuluj")) {
     SetModalResult(mrCancel);
+  } else if (AButton->HasName("Drukuj")) {
+    Drukuj();
   }
-  // "Drukuj": the transfer-list printout, once it exists.
 }
 
 // ---------------------------------------------------------------- document grid

@@ -14,8 +14,16 @@
 #include <exception>
 #include <vector>
 
+class TDmTRVDokument;
+class TDmTRVKontrahent;
 class TDmTRVWDWykazy;
 class TFmTRVProgress;
+class TMPrintBand;
+class TMPrintDocument;
+class TMPrintPage;
+class TMPrinter;
+class TVelListOfIntegers;
+struct TMPrintPlacement;
 class TImageList;
 class TKMQuery;
 class TMCustomGrid;
@@ -164,6 +172,55 @@ public:
   AnsiString KluczOkna;
   AnsiString KolumnaSortowania;
   int KierunekSortowania = 1;
+
+  // ---- transfer-list printout ("Drukuj")
+  TMPrinter* Drukarka = nullptr;
+  TMPrintBand* BFirma = nullptr;
+  TMPrintBand* BNaglowek = nullptr;
+  TMPrintBand* BLiniaRap = nullptr;
+  TMPrintBand* BStopka = nullptr;
+  TMPrintBand* BPodsumowanie = nullptr;
+  TMPrintBand* BWersja = nullptr;
+  TMPrintBand* BParams = nullptr;
+  // The template holds the band "Parametry".
+  bool JestPasmoParametrow = false;
+  // The template file ("Dunmo.q7p" beside the program).
+  AnsiString SzablonWydruku;
+  // Work elements, only while the document is built.
+  TDmTRVDokument* DokumentWydruku = nullptr;
+  TDmTRVKontrahent* KontrahentWydruku = nullptr;
+  // The contractor of every chosen document in the set's order, and the
+  // distinct contractors.
+  TVelListOfIntegers* KontrahenciDokumentow = nullptr;
+  TVelSetOfIntegers* KontrahenciWydruku = nullptr;
+  double SumaZobowiazan = 0;
+  double SumaKompensat = 0;
+  double SumaKontrahenta = 0;
+  int IloscKontrahenta = 0;
+  int NastepnaPozycja = 0;
+
+  // Reads the bands of the template, builds the version line and shows the
+  // modal preview; the dialog stays open. A band without a fallback missing
+  // from the template raises and no preview opens.
+  void Drukuj();
+  // The version line: the date and time, the program and its version, the
+  // user and the workstation.
+  void PrzygotujWersje();
+  // The printer's build: the firm, the options, the lines per contractor and
+  // the totals.
+  void DrukarkaBuildDoc(TObject* Sender, TMPrintDocument* Document);
+  // Every new page: the firm and the title on the first, the footers on all.
+  void NowaStrona(TMPrintPage* strona);
+  void BFirmaPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
+  void BNaglowekPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
+  void BLiniaRapPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
+  void BStopkaPlacement(TMPrintBand* Sender, TMPrintPage* strona);
+  void BPodsumowaniePlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
+  void BParamsPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
+  // The printer and the bands of the printout.
+  void UtworzWydruk();
+  // Loads chosen document j (replica: the shop's copy) into DokumentWydruku.
+  void WczytajDokumentWydruku(int j);
 
   void WczytajUstawieniaOkna(AnsiString klucz);
   void ZapiszUstawieniaOkna(AnsiString klucz);

@@ -1,8 +1,41 @@
 #include "exchange/print/Dtrvdruk.h"
 
+#include "framework/Ftrvprgr.h"
 #include "vcl/core/Registry.h"
+#include "vcl/ui/Forms.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+#include <vector>
 
 namespace {
+
+// The windows open while a page builder runs on the progress worker paint
+// nothing until it has ended: a list's grid moves its rows to paint them,
+// and the builder reads the same rows.
+class TZamrozoneOkna {
+public:
+  TZamrozoneOkna() {
+    if (!Screen) return;
+    for (int i = 0; i < Screen->GetFormCount(); ++i) {
+      QWidget* w = Screen->GetForms(i)->Widget();
+      if (!w || !w->isVisible() || !w->updatesEnabled()) continue;
+      w->setUpdatesEnabled(false);
+      okna_.emplace_back(w);
+    }
+  }
+  ~TZamrozoneOkna() {
+    for (const QPointer<QWidget>& w : okna_)
+      if (w) w->setUpdatesEnabled(true);
+  }
+  TZamrozoneOkna(const TZamrozoneOkna&) = delete;
+  TZamrozoneOkna& operator=(const TZamrozoneOkna&) = delete;
+
+private:
+  std::vector<QPointer<QWidget>> okna_;
+};
 
 const char* const KluczProduktu = "SOFTWARE\\QUILLON\\TRVWin\\";
 
@@ -57,11 +90,24 @@ void TDmTRVDrukarka::DrukarkaBuildDoc(TObject*, TMPrintDocument* dokument) {
   if (PrzedBudowa) PrzedBudowa(this);
   try {
     if (BudujStrony) {
-      try {
-        BudujStrony(Dokument, nullptr);
-      } catch (...) {
+      // The pages are built on the progress service's worker thread; its
+      // error comes back here.
+      std::exception_ptr blad;
+      bool zbudowano = false;
+      {
+        TZamrozoneOkna zamrozone;
+        zbudowano = UruchomZPostepem(Wykazy, false, nullptr, [this, &blad](TFmTRVProgress* okno) {
+          try {
+            BudujStrony(Dokument, okno);
+          } catch (...) {
+            blad = std::current_exception();
+          }
+        });
+      }
+      if (blad || !zbudowano) {
         Dokument->Clear();
-        throw;
+        if (blad) std::rethrow_exception(blad);
+        Abort();
       }
     }
   } catch (...) {

@@ -33,8 +33,10 @@ public:
   // keep what was there; a registry failure passes on.
   void WczytajUstawienia();
 
-  // The build event of the printer: the hooks around the page builder; a
-  // failing builder leaves the document empty and its error passes on.
+  // The build event of the printer: the hooks around the page builder, which
+  // runs on the progress service's worker thread while the other windows
+  // paint nothing; a failing builder leaves the document empty and its error
+  // passes on.
   void DrukarkaBuildDoc(TObject* Sender, TMPrintDocument* dokument);
 
   TDmTRVWDWykazy* Wykazy;

@@ -1,5 +1,7 @@
 #include "qx7print/Mprband.h"
 
+#include "qx7data/Mdataset.h"
+#include "qx7data/Mfield.h"
 #include "qx7tools/Txtools.h"
 
 #include <QFont>
@@ -136,6 +138,27 @@ void TMPrintField::SetTextFrame(int side, int width) {
   if (side >= 0 && side < 4) textFrame_.Width[side] = width < 0 ? 0 : width;
 }
 
+void TMPrintField::ComputeRequiredSpace(int& width, int& height) const {
+  width = height = 0;
+  double w = 0;
+  if (left_ && right_) {
+    auto* own = dynamic_cast<TMPrintFields*>(GetCollection());
+    TMPrintBand* band = own ? own->GetBand() : nullptr;
+    int l = left_->GetIndex(), r = right_->GetIndex();
+    if (l > r) std::swap(l, r);
+    for (int i = l; band && i <= r; ++i) {
+      const TMPrintColumn* c = band->GetColumns()->GetItems(i);
+      if (c->GetActive()) w += c->GetWidth();
+    }
+  }
+  const auto lines = MPrintFieldLines(this, lines_.get(), w - 2 * MPrintPaddingH);
+  double widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, MPrintTextWidth(style_, line));
+  width = static_cast<int>(std::ceil(widest + 2 * MPrintPaddingH));
+  height = lines.empty() ? 0
+                         : static_cast<int>(std::ceil(lines.size() * MPrintLineHeight(style_) + 2 * MPrintPaddingV));
+}
+
 void TMPrintField::Assign(const TPersistent* source) {
   auto* s = dynamic_cast<const TMPrintField*>(source);
   if (!s) return TCollectionItem::Assign(source);
@@ -217,6 +240,23 @@ void TMPrintBand::AdjustColumnsToNewWidth(int width) {
     last = c;
   }
   if (last) last->SetWidth(last->GetWidth() + static_cast<int>(width - given));
+}
+
+int TMPrintBand::BindFieldsByName(TMCustomDataSet* dataSet) {
+  int bound = 0;
+  for (int i = 0; i < fields_->GetCount(); ++i) {
+    TMPrintField* f = fields_->GetItems(i);
+    f->SetDataField(dataSet ? dataSet->FindField(f->GetName()) : nullptr);
+    if (f->GetDataField()) ++bound;
+  }
+  return bound;
+}
+
+void TMPrintBand::PrepareBoundFields() {
+  for (int i = 0; i < fields_->GetCount(); ++i) {
+    TMPrintField* f = fields_->GetItems(i);
+    if (f->GetDataField()) f->SetText(f->GetDataField()->GetDisplayText());
+  }
 }
 
 void TMPrintBand::Clear() {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class TMCustomDataSet;
+class TMField;
 class TMPrintBand;
 class TMPrintPage;
 
@@ -144,6 +146,12 @@ public:
   // Background colour (clNone: none).
   TColor GetColor() const { return color_; }
   void SetColor(TColor v) { color_ = v; }
+  // The width and height in units the field's text needs at its present
+  // column widths (the lines broken as printed), padding included.
+  void ComputeRequiredSpace(int& width, int& height) const;
+  // The data set's field whose text the field shows (BindFieldsByName).
+  TMField* GetDataField() const { return dataField_; }
+  void SetDataField(TMField* v) { dataField_ = v; }
 
 private:
   std::string name_;
@@ -161,6 +169,7 @@ private:
   TMPrintFrame frame_;
   TMPrintFrame textFrame_;
   TColor color_ = clNone;
+  TMField* dataField_ = nullptr;
 };
 
 // A typed collection of a band.
@@ -186,11 +195,13 @@ using TMPrintColumns = TMPrintItems<TMPrintColumn>;
 using TMPrintRows = TMPrintItems<TMPrintRow>;
 using TMPrintFields = TMPrintItems<TMPrintField>;
 
-// Where a band is being placed: the record's number, its place among the
-// records of its page (from 0), the count of records and whether it ends its
-// page. Header and footer images have Record, PageRecord -1 and count 0.
+// Where a band is being placed: the record's number, its place among its
+// run's records on its page (from 0), the count of records, whether it ends its
+// page, and the key text of its run. Header and footer images have Record,
+// PageRecord -1 and count 0.
 struct TMPrintPlacement {
   TMPrintPage* Page = nullptr;
+  std::string Key;
   int Record = -1;
   int PageRecord = -1;
   int RecordCount = 0;
@@ -226,6 +237,12 @@ public:
   void RestoreDefaultColumnWidths();
   // Scales the active columns so that together they are width wide.
   void AdjustColumnsToNewWidth(int width);
+
+  // Binds every field to the data set's field of the same name (fields
+  // without one are left unbound); answers how many were bound.
+  int BindFieldsByName(TMCustomDataSet* dataSet);
+  // The bound fields take the display texts of the data set's current row.
+  void PrepareBoundFields();
 
   // Empties the band (fields, rows, columns, styles).
   void Clear();

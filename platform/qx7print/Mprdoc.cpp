@@ -89,9 +89,11 @@ void TMPrintDocument::Clear() {
   records_ = 0;
 }
 
-void TMPrintDocument::AddRecordsInOneColumnEx(TMPrintBand* band, int count, const TMPrintPageBuilder& builder) {
+void TMPrintDocument::AddRecordsInOneColumnEx(TMPrintBand* band, int count, const TMPrintPageBuilder& builder,
+                                              const std::string& key) {
   TMPrintPage* page = pages_.empty() ? NewPage(builder) : pages_.back().get();
-  int k = static_cast<int>(page->body_.size());
+  // The record's place among the run's records on its page.
+  int k = 0;
   // The previous record as it looks when it ends its page.
   std::unique_ptr<TMPrintBandImage> closing;
   for (int r = 0; r < count; ++r) {
@@ -99,6 +101,7 @@ void TMPrintDocument::AddRecordsInOneColumnEx(TMPrintBand* band, int count, cons
     for (;;) {
       TMPrintPlacement p;
       p.Page = page;
+      p.Key = key;
       p.Record = r;
       p.PageRecord = k;
       p.RecordCount = count;
@@ -110,7 +113,7 @@ void TMPrintDocument::AddRecordsInOneColumnEx(TMPrintBand* band, int count, cons
         going = band->Place(p);
       }
       const int need = std::max(ending->GetHeight(), going ? going->GetHeight() : 0);
-      if (need <= page->GetFreeHeight() || k == 0) {
+      if (need <= page->GetFreeHeight() || page->body_.empty()) {
         page->body_.push_back(last ? std::move(ending) : std::move(going));
         closing = last ? nullptr : std::move(ending);
         ++k;

@@ -74,10 +74,12 @@ public:
 
   // Adds count records of band, one under the other, starting a page with
   // builder whenever a record does not fit. Each record is placed with its
-  // number, its place on the page and whether it ends the page; a record that
-  // ends a page always keeps room for its closing rows. The last record ends
-  // its page. An empty document gets its first page here.
-  void AddRecordsInOneColumnEx(TMPrintBand* band, int count, const TMPrintPageBuilder& builder);
+  // number, its place among the run's records on the page, whether it ends
+  // the page and the run's key text; a record that ends a page always keeps
+  // room for its closing rows. The last record ends its page. An empty
+  // document gets its first page here.
+  void AddRecordsInOneColumnEx(TMPrintBand* band, int count, const TMPrintPageBuilder& builder,
+                               const std::string& key = {});
   // Runs the band's OnModification for every image of it in the document
   // (the band holds the image's state meanwhile) and answers the number of
   // records added to the document.

@@ -3,12 +3,16 @@
 #include "tests/support/PdfTools.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
+#include "vcl/ui/Forms.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace trvtest;
@@ -47,6 +51,7 @@ TEST_F(DtrvdrukTest, DrukujBuildsThePagesShowsThePreviewAndRestoresTheCopies) {
   f->SetText("Harmonogram");
 
   std::vector<std::string> log;
+  const std::thread::id gui = std::this_thread::get_id();
   script.OnModal([&](TCustomForm* form) {
     auto* preview = dynamic_cast<TMPrintPreview*>(form);
     ASSERT_NE(preview, nullptr);
@@ -60,7 +65,8 @@ TEST_F(DtrvdrukTest, DrukujBuildsThePagesShowsThePreviewAndRestoresTheCopies) {
   d->Drukuj(
       2, "Podgląd próbny",
       [&](TMPrintDocument* doc, TFmTRVProgress* postep) {
-        EXPECT_EQ(postep, nullptr);
+        EXPECT_NE(postep, nullptr) << "the progress service's step";
+        EXPECT_NE(std::this_thread::get_id(), gui) << "on its worker thread";
         EXPECT_EQ(doc, d->Dokument);
         log.push_back("buduj");
         doc->AddRecordsInOneColumnEx(&band, 1, nullptr);
@@ -92,6 +98,30 @@ TEST_F(DtrvdrukTest, AFailingBuilderShowsNoPreviewAndLeavesTheModuleReady) {
   EXPECT_EQ(d->Drukarka->GetCopies(), 1);
   EXPECT_FALSE(d->BudujStrony || d->PoBudowie);
   EXPECT_TRUE(script.modalForms.empty());
+}
+
+TEST_F(DtrvdrukTest, OtherWindowsPaintNothingWhileThePagesAreBuilt) {
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  TForm okno(nullptr);
+  okno.SetBounds(0, 0, 300, 200);
+  okno.Show();
+  Application->ProcessMessages();
+  ASSERT_TRUE(okno.Widget()->updatesEnabled());
+  bool malowanie = true;
+  script.OnModal([&](TCustomForm* form) {
+    EXPECT_TRUE(okno.Widget()->updatesEnabled()) << "again for the preview";
+    form->SetModalResult(mrCancel);
+  });
+  d->Drukuj(
+      2, "",
+      [&](TMPrintDocument* doc, TFmTRVProgress*) {
+        malowanie = okno.Widget()->updatesEnabled();
+        doc->NewPage(nullptr);
+        return 0;
+      },
+      "", 1, nullptr, nullptr);
+  EXPECT_FALSE(malowanie);
+  EXPECT_TRUE(okno.Widget()->updatesEnabled());
 }
 
 // Writes values under the product key's subkey of root.

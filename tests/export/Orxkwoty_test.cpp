@@ -11,8 +11,11 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvipcw.h"
+#include "qx7print/Mprinter.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/export/WydrukTestSupport.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -23,6 +26,9 @@
 #include <QImage>
 
 #include <atomic>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -637,6 +643,277 @@ TEST_F(Kwoty, TenDocumentsReadAsAClearTable) {
   ASSERT_TRUE(std::filesystem::exists(plik));
   if (const char* kopia = std::getenv("TRV_KWOTY_PNG")) std::filesystem::copy_file(plik, kopia, std::filesystem::copy_options::overwrite_existing);
   ZwolnijKwoty(&wynik);
+}
+
+// ---------------------------------------------------------------- transfer-list printout
+
+// The template beside the test program without one band.
+std::string SzablonBez(const std::string& pasmo, const std::string& plik) {
+  std::ifstream in(TTRVBazaDanych::WczytajSciezkeDoBinariow() + "Dunmo.q7p");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string bez = std::regex_replace(ss.str(), std::regex("\nband " + pasmo + "\n[^]*?\nend\n"), "\n");
+  EXPECT_NE(bez, ss.str()) << pasmo;
+  std::ofstream(plik) << bez;
+  return plik;
+}
+
+class KwotyWydruk : public Kwoty {
+protected:
+  void SetUp() override {
+    Kwoty::SetUp();
+    Sql("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values"
+        " ('Firma', 'Nazwa1', '  Hurtownia „Pod Dębem” Sp. z o.o. '), ('Firma', 'NIP', '677-001-22-33')");
+  }
+  // The dialog for the documents: przed runs first, then "Drukuj" (F4) with
+  // the preview's document handed to podglad; the dialog is then cancelled.
+  void Drukuj(TVelSetOfIntegers& dok, std::function<void(TORXZmianaKwot*)> przed,
+              std::function<void(TORXZmianaKwot*, TMPrintDocument*)> podglad,
+              const std::vector<TORXParam*>* parametry = nullptr) {
+    TVelPointerIndex wynik;
+    script.OnModal([&](TCustomForm* f) {
+      TORXZmianaKwot* d = Dialog(f);
+      if (przed) przed(d);
+      script.OnModal([&, d](TCustomForm* p) {
+        auto* okno = dynamic_cast<TMPrintPreview*>(p);
+        ASSERT_NE(okno, nullptr);
+        EXPECT_EQ(okno->GetCaption(), "Lista przelewów");
+        podglad(d, d->Drukarka->GetDocument());
+        Click(okno->BtnZamknij);
+      });
+      Przycisk(d, VK_F4);
+      EXPECT_EQ(d->GetModalResult(), mrNone) << "the dialog stays open";
+      Przycisk(d, VK_ESCAPE);
+    });
+    EXPECT_FALSE(ZmienKwotyDokumentow(wykazy.get(), &dok, &wynik, parametry));
+  }
+};
+
+TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotals) {
+  Dostawca(1, "Młyn Zbożowy „Kłos”", "7781002341", 1);
+  Dostawca(2, "Zakłady Mięsne Żabiński", "7272014562", 3);
+  // A: a supplier invoice dated 5 March, delivered 1 March, 14 days, and a
+  // correction; B: one invoice. The numbers sort against the ids.
+  Dokument(11, 1, "Z-FV/11", 5, 14, 1, -100.00, 0);
+  Sql("update Dok set DataDod = " + std::to_string(EncodeDate(2024, 3, 1)) + " where DokId = 11");
+  Dokument(12, 1, "A-KOR/12", 6, 0, 1, 30.00, 0, "null", 32);
+  Sql("update Dok set DataDod = " + std::to_string(EncodeDate(2024, 3, 4)) + " where DokId = 12");
+  Dokument(13, 2, "M-FV/13", 7, 10, 1, -250.00, 0, "null", 1);
+  TVelSetOfIntegers dok;
+  for (int id : {11, 12, 13}) dok.Add(id);
+  TORXParam forma("Formy płatności:", "przelew, kompensata"), laczenie("Łącz zobowiązania wobec dostawcy:", "Tak");
+  const std::vector<TORXParam*> parametry{&forma, &laczenie};
+  const std::string pdf = tmp.File("lista.pdf");
+
+  std::vector<Obraz> o;
+  Drukuj(
+      dok,
+      [&](TORXZmianaKwot* d) {
+        // The command bar sizes every button to its text.
+        ASSERT_TRUE(d->StatBar->FindButton("Drukuj")->GetVisible());
+        KliknijNaglowek(d, "NrDok");
+        ASSERT_EQ(Tekst(d, "NrDok", 0), "A-KOR/12") << "sorted by number";
+        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "Z-FV/11")), "2024-03-19") << "the dialog: Data plus the term";
+        Wpisz(d, Wiersz(d, "M-FV/13"), "0");
+      },
+      [&](TORXZmianaKwot* d, TMPrintDocument* doc) {
+        o = Obrazy(doc);
+        d->Drukarka->WritePdf(pdf);
+      },
+      &parametry);
+
+  const auto firma = Pasma(o, "BFirma");
+  ASSERT_EQ(firma.size(), 1u);
+  EXPECT_EQ(firma[0].strona, 0);
+  EXPECT_EQ(firma[0].Pole("Nazwa"), "Hurtownia „Pod Dębem” Sp. z o.o.");
+  EXPECT_EQ(firma[0].Pole("Adres"), "ul. Żółkiewskiego 12, 31-539 Kraków");
+  EXPECT_EQ(firma[0].Pole("NIP"), "NIP:677-001-22-33");
+  const auto naglowek = Pasma(o, "BNaglowek");
+  ASSERT_EQ(naglowek.size(), 1u);
+  EXPECT_EQ(naglowek[0].Pole("Nazwa"), "Lista przelewów");
+  EXPECT_FALSE(naglowek[0].Wiersz("VData"));
+
+  const auto param = Pasma(o, "BParams");
+  ASSERT_EQ(param.size(), 2u);
+  EXPECT_TRUE(param[0].Wiersz("RowNaglowek") && param[0].Wiersz("RowMargin") && param[0].Wiersz("RowRekord"));
+  EXPECT_FALSE(param[1].Wiersz("RowNaglowek") || param[1].Wiersz("RowMargin"));
+  EXPECT_EQ(param[1].Pole("NazwaParam"), "Łącz zobowiązania wobec dostawcy:");
+  EXPECT_EQ(param[1].Pole("WartoscParamDluga"), "Tak");
+
+  // The chosen documents' order: per contractor, the ids ascending.
+  const auto linie = Pasma(o, "BLiniaRap");
+  ASSERT_EQ(linie.size(), 3u);
+  const struct {
+    const char *lp, *nr, *data, *kwota;
+    bool naglowek, suma;
+    const char* sumaKwota;
+  } oczekiwane[] = {
+      {"1", "Z-FV/11", "15-03-2024", "100.00", true, false, ""},
+      {"2", "A-KOR/12", "04-03-2024", "-30.00", false, true, "70.00"},
+      {"1", "M-FV/13", "17-03-2024", "0.00", true, true, "0.00"},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    const Obraz& l = linie[i];
+    const auto& e = oczekiwane[i];
+    EXPECT_EQ(l.Pole("Lp"), e.lp) << i;
+    EXPECT_EQ(l.Pole("NrDok"), e.nr) << i;
+    EXPECT_EQ(l.Pole("Data"), e.data) << i;
+    EXPECT_EQ(l.Pole("WKwota"), e.kwota) << i;
+    EXPECT_TRUE(l.Wiersz("VSLinia")) << i;
+    for (const char* w : {"VSOpis", "RNadNaglowkiem", "VSNagl", "VSNagl1", "RPodNaglowkiem", "VSSkip", "VSSkip1",
+                          "RNadRekordem"})
+      EXPECT_EQ(l.Wiersz(w), e.naglowek) << i << " " << w;
+    for (const char* w : {"VSPodRekordem", "VSSuma", "RPodSuma"}) EXPECT_EQ(l.Wiersz(w), e.suma) << i << " " << w;
+    if (e.suma) {
+      EXPECT_EQ(l.Pole("SKwota"), e.sumaKwota) << i;
+    }
+  }
+  EXPECT_EQ(linie[0].Pole("Opis"),
+            "Kontrahent: Młyn Zbożowy „Kłos” (stały), NIP: 7781002341, Konto: 10 1020 4040 0000 3402 0123 451,"
+            " Adres: ul. Polna 1, 60-833 Poznań");
+  EXPECT_EQ(linie[2].Pole("Opis").rfind("Kontrahent: Zakłady Mięsne Żabiński (), NIP: 7272014562", 0), 0u)
+      << linie[2].Pole("Opis");
+
+  const auto suma = Pasma(o, "BPodsumowanie");
+  ASSERT_EQ(suma.size(), 1u);
+  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "100.00");
+  EXPECT_EQ(suma[0].Pole("Kompensaty"), "-30.00");
+  EXPECT_EQ(suma[0].Pole("suma"), "70.00");
+
+  const auto stopka = Pasma(o, "BStopka");
+  ASSERT_EQ(stopka.size(), 1u);
+  EXPECT_EQ(stopka[0].Pole("NrStrony"), "Strona 1 / 1");
+  const auto wersja = Pasma(o, "BWersja");
+  ASSERT_EQ(wersja.size(), 1u);
+  EXPECT_TRUE(std::regex_match(wersja[0].Pole("Wersja"),
+                               std::regex("Data wykonania: 2024-03-15 10:30(:00)? .+ wersja: [0-9.]+ Autor: .* "
+                                          "Stanowisko: .+")))
+      << wersja[0].Pole("Wersja");
+
+  // The printout as paper: every text there, one page as a picture.
+  const std::string tekst = PdfText(pdf);
+  for (const char* t : {"Hurtownia „Pod Dębem” Sp. z o.o.", "NIP:677-001-22-33", "Lista przelewów",
+                        "Parametry eksportu", "Formy płatności:", "Kontrahent: Młyn Zbożowy „Kłos” (stały)",
+                        "Z-FV/11", "15-03-2024", "A-KOR/12", "-30.00", "M-FV/13", "Razem dla kontrahenta:", "70.00",
+                        "Zobowiązania razem:", "Kompensaty razem:", "Do zapłaty razem:", "Strona 1 / 1"})
+    EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+  ASSERT_TRUE(PdfPageToPng(pdf, 1, 100, (std::filesystem::current_path() / "lista_przelewow_kwoty").string()));
+}
+
+TEST_F(KwotyWydruk, ALineMovedToTheNextPageCountsOnceAndRepeatsItsHeading) {
+  Dostawca(1, "Młyn Zbożowy „Kłos”", "7781002341", 1);
+  TVelSetOfIntegers dok;
+  for (int i = 0; i < 60; ++i) {
+    Dokument(100 + i, 1, "FV/" + std::to_string(100 + i), 1 + i % 28, 14, 1, -10.00, 0);
+    dok.Add(100 + i);
+  }
+  std::vector<Obraz> o;
+  int strony = 0;
+  Drukuj(dok, nullptr, [&](TORXZmianaKwot*, TMPrintDocument* doc) {
+    o = Obrazy(doc);
+    strony = doc->GetPageCount();
+  });
+  ASSERT_EQ(strony, 2);
+  const auto linie = Pasma(o, "BLiniaRap");
+  ASSERT_EQ(linie.size(), 60u);
+  int naglowki = 0;
+  for (size_t i = 0; i < linie.size(); ++i) {
+    EXPECT_EQ(linie[i].Pole("Lp"), std::to_string(i + 1));
+    if (linie[i].Wiersz("VSOpis")) {
+      ++naglowki;
+      EXPECT_TRUE(i == 0 || linie[i].strona != linie[i - 1].strona) << "a heading opens a page: " << i;
+    }
+  }
+  EXPECT_EQ(naglowki, 2) << "the group continues on page 2 under its heading";
+  EXPECT_EQ(linie.back().Pole("SKwota"), "600.00");
+  const auto suma = Pasma(o, "BPodsumowanie");
+  ASSERT_EQ(suma.size(), 1u);
+  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "600.00");
+  EXPECT_EQ(suma[0].Pole("suma"), "600.00");
+  const auto stopki = Pasma(o, "BStopka");
+  ASSERT_EQ(stopki.size(), 2u);
+  EXPECT_EQ(stopki[0].Pole("NrStrony"), "Strona 1 / 2");
+  EXPECT_EQ(stopki[1].Pole("NrStrony"), "Strona 2 / 2");
+  EXPECT_EQ(Pasma(o, "BFirma").size(), 1u);
+  EXPECT_EQ(Pasma(o, "BWersja").size(), 2u);
+}
+
+TEST_F(KwotyWydruk, ATemplateWithoutParametersLeavesTheOptionsOutOneWithoutTheFirmRaises) {
+  Dostawca(1, "Młyn Zbożowy „Kłos”", "7781002341", 1);
+  Dokument(11, 1, "FV/11", 5, 14, 1, -100.00, 0);
+  TVelSetOfIntegers dok;
+  dok.Add(11);
+  TORXParam forma("Formy płatności:", "przelew");
+  const std::vector<TORXParam*> parametry{&forma};
+
+  std::vector<Obraz> o;
+  Drukuj(
+      dok, [&](TORXZmianaKwot* d) { d->SzablonWydruku = SzablonBez("Parametry", tmp.File("bez_parametrow.q7p")); },
+      [&](TORXZmianaKwot*, TMPrintDocument* doc) { o = Obrazy(doc); }, &parametry);
+  EXPECT_TRUE(Pasma(o, "BParams").empty());
+  EXPECT_EQ(Pasma(o, "BLiniaRap").size(), 1u);
+  EXPECT_EQ(Pasma(o, "BPodsumowanie").size(), 1u);
+
+  TVelPointerIndex wynik;
+  script.OnModal([&](TCustomForm* f) {
+    TORXZmianaKwot* d = Dialog(f);
+    d->SzablonWydruku = SzablonBez("Firma", tmp.File("bez_firmy.q7p"));
+    Wpisz(d, 0, "40");
+    try {
+      d->Drukuj();
+      ADD_FAILURE() << "no error";
+    } catch (const EMPrintError& e) {
+      EXPECT_NE(std::string(e.what()).find("Firma"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(d->BFirma->GetFields()->GetCount(), 0) << "the bands stay as they were";
+    EXPECT_EQ(d->BLiniaRap->GetFields()->GetCount(), 0);
+    EXPECT_EQ(d->GetModalResult(), mrNone);
+    EXPECT_EQ(Tekst(d, "Wyplacic", 0), KwotaNaTekst(true, 40));
+    Przycisk(d, VK_F2);
+  });
+  ASSERT_TRUE(ZmienKwotyDokumentow(wykazy.get(), &dok, &wynik, &parametry));
+  void* p = nullptr;
+  ASSERT_TRUE(wynik.Contains(11, p));
+  EXPECT_DOUBLE_EQ(*static_cast<double*>(p), 4000);
+  ZwolnijKwoty(&wynik);
+}
+
+TEST_F(KwotyReplik, TheTransferListOfReplicasNamesTheShopAndOmitsTheAccountsWhenTheyComeFromTheReplicas) {
+  const struct {
+    bool kontoUznawane, zeSklepu;
+    const char* opis;
+    const char* kontoSklepu;
+  } przypadki[] = {
+      {true, false, "Kontrahent: Młyn Zbożowy „Kłos” (stały)", "<brak pola KontoSklepu>"},
+      {false, false,
+       "Kontrahent: Młyn Zbożowy „Kłos” (stały), NIP: 7781002341, Konto: 10 1020 4040 0000 3402 0123 451,"
+       " Adres: ul. Polna 1, 60-833 Poznań",
+       "<brak pola KontoSklepu>"},
+      // Paid from the shop's account: the line band with the shop as payer.
+      {true, true, "Kontrahent: Młyn Zbożowy „Kłos” (stały)", "55 1240 0000 0000 0000 0000 0005"},
+  };
+  for (const auto& c : przypadki) {
+    TVelPointerIndex wynik;
+    std::vector<Obraz> o;
+    script.OnModal([&](TCustomForm* f) {
+      TORXZmianaKwot* d = Dialog(f);
+      script.OnModal([&, d](TCustomForm* p) {
+        o = Obrazy(d->Drukarka->GetDocument());
+        PressKey(p, VK_ESCAPE);
+      });
+      Przycisk(d, VK_F4);
+      Przycisk(d, VK_ESCAPE);
+    });
+    EXPECT_FALSE(ZmienKwotyReplik(wykazy.get(), &pary, &wynik, nullptr, c.zeSklepu, false, c.kontoUznawane));
+    const auto linie = Pasma(o, "BLiniaRap");
+    ASSERT_EQ(linie.size(), 2u) << c.kontoUznawane;
+    EXPECT_EQ(linie[0].Pole("Opis"), c.opis);
+    EXPECT_EQ(linie[0].Pole("NrDok"), "FV/2301/MK");
+    EXPECT_EQ(linie[0].Pole("Sklep"), "Sklep nr 1 — Kraków") << "the replica's line band";
+    EXPECT_EQ(linie[0].Pole("WKwota"), "729.75");
+    EXPECT_EQ(linie[1].Pole("SKwota"), "909.75");
+    EXPECT_EQ(linie[0].Pole("KontoSklepu"), c.kontoSklepu);
+  }
 }
 
 }  // namespace

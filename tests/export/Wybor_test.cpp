@@ -12,12 +12,19 @@
 #include "export/Ftrvlifk.h"
 #include "export/Orxkwoty.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvipcw.h"
+#include "exchange/print/Dtrvdruk.h"
+#include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
+#include "qx7print/Mprinter.h"
+#include "tests/export/WydrukTestSupport.h"
+#include "tests/support/PdfTools.h"
 #include "tests/export/ExportTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -575,6 +582,155 @@ TEST_F(Wybor, AReplicaRunReportsTheUnmappedReplicaFromTheWorkerAndExportsTheRest
   EXPECT_EQ(f->operacje, (std::vector<std::string>{"EksportujRepliki"}));
   EXPECT_EQ(f->kontrahenci, (std::vector<int>{7}));
   EXPECT_EQ(f->faktury, (std::vector<std::vector<int>>{{1}}));
+}
+
+// ---------------------------------------------------------------- printouts of the unpaid window
+
+TEST_F(Wybor, DrukujWithHeadOfficeDocumentsMarkedPreviewsTheTransferListPerContractor) {
+  Dokument(1, 7, "FZ 1", -100);
+  Dokument(2, 3, "FZ 2", -250);
+  Dokument(3, 7, "FZ 3", -40);
+  Dokument(4, 7, "FZ 4", -75);
+  Dokument(5, 7, "KFZ 5", 30, 32);
+  f->CBLaczZobowDostawcy->SetChecked(true);
+  Sql("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Nazwa1', 'Hurtownia „Pod Dębem”'),"
+      " ('Firma', 'Ulica', 'ul. Długa 5'), ('Firma', 'Kod', '31-147'), ('Firma', 'Miasto', 'Kraków')");
+
+  std::vector<Obraz> o;
+  const std::string pdf = tmp.File("lista.pdf");
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal([&](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    Zaznacz(w, {{-1, 1}, {-1, 2}, {-1, 3}, {-1, 5}});
+    script.OnModal([&](TCustomForm* p) {
+      auto* podglad = dynamic_cast<TMPrintPreview*>(p);
+      ASSERT_NE(podglad, nullptr);
+      EXPECT_EQ(podglad->GetCaption(), "Lista przelewów");
+      o = Obrazy(w->Drukarka->GetDocument());
+      w->Drukarka->WritePdf(pdf);
+      Click(podglad->BtnZamknij);
+    });
+    PressKey(w, VK_F4);
+    EXPECT_EQ(w->GetModalResult(), mrNone);
+    EXPECT_EQ(w->Zaznaczone->GetCount(), 4) << "the marks stay";
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  EXPECT_TRUE(script.popups.empty()) << "no print menu";
+
+  const auto firma = Pasma(o, "BFirma");
+  ASSERT_EQ(firma.size(), 1u);
+  EXPECT_EQ(firma[0].Pole("Nazwa"), "Hurtownia „Pod Dębem”");
+  EXPECT_EQ(firma[0].Pole("Adres"), "ul. Długa 5, 31-147 Kraków");
+  EXPECT_EQ(firma[0].Pole("NIP"), "NIP:");
+  const auto naglowek = Pasma(o, "BNaglowek");
+  ASSERT_EQ(naglowek.size(), 1u);
+  EXPECT_EQ(naglowek[0].Pole("Nazwa"), "Lista przelewów");
+  EXPECT_FALSE(naglowek[0].Wiersz("VData"));
+  // Beta (3) then Alfa (7): FZ 2; FZ 1, FZ 3 and the correction.
+  const auto linie = Pasma(o, "BLiniaRap");
+  ASSERT_EQ(linie.size(), 4u);
+  const struct {
+    const char *lp, *nr, *kwota, *opis, *suma;
+  } oczekiwane[] = {
+      {"1", "FZ 2", "250.00", "Kontrahent: Beta (stały)", "250.00"},
+      {"1", "FZ 1", "100.00", "Kontrahent: Alfa (stały)", nullptr},
+      {"2", "FZ 3", "40.00", nullptr, nullptr},
+      {"3", "KFZ 5", "-30.00", nullptr, "110.00"},
+  };
+  for (size_t i = 0; i < linie.size(); ++i) {
+    const auto& e = oczekiwane[i];
+    EXPECT_EQ(linie[i].Pole("Lp"), e.lp) << i;
+    EXPECT_EQ(linie[i].Pole("NrDok"), e.nr) << i;
+    EXPECT_EQ(linie[i].Pole("WKwota"), e.kwota) << i;
+    EXPECT_EQ(linie[i].Pole("Data"), "14-05-2024") << "DataDod 30 April plus 14 days";
+    EXPECT_EQ(linie[i].Wiersz("VSOpis"), e.opis != nullptr) << i;
+    if (e.opis) {
+      EXPECT_EQ(linie[i].Pole("Opis"), e.opis) << i;
+    }
+    EXPECT_EQ(linie[i].Wiersz("VSSuma"), e.suma != nullptr) << i;
+    if (e.suma) {
+      EXPECT_EQ(linie[i].Pole("SKwota"), e.suma) << i;
+    }
+  }
+  const auto suma = Pasma(o, "BPodsumowanie");
+  ASSERT_EQ(suma.size(), 1u);
+  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "390.00");
+  EXPECT_EQ(suma[0].Pole("Kompensaty"), "-30.00");
+  EXPECT_EQ(suma[0].Pole("suma"), "360.00");
+  const auto stopka = Pasma(o, "BStopka");
+  ASSERT_EQ(stopka.size(), 1u);
+  EXPECT_EQ(stopka[0].Pole("NrStrony"), "Strona 1 / 1");
+
+  const std::string tekst = PdfText(pdf);
+  for (const char* t : {"Hurtownia „Pod Dębem”", "ul. Długa 5, 31-147 Kraków", "Lista przelewów",
+                        "Kontrahent: Beta (stały)", "Kontrahent: Alfa (stały)", "FZ 2", "FZ 1", "FZ 3", "KFZ 5",
+                        "14-05-2024", "250.00", "110.00", "390.00", "-30.00", "360.00", "Strona 1 / 1"})
+    EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+}
+
+TEST_F(Wybor, DrukujWithNothingMarkedOpensThePrintMenu) {
+  Dokument(1, 7, "FZ 1", -100);
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal([&](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Centrala, 1);
+    script.ChoosePopup("");
+    PressKey(w, VK_F4);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  EXPECT_EQ(script.popups.size(), 1u);
+}
+
+TEST_F(Wybor, ThePrintMenusItemByTemplatePrintsTheSettlementsOfTheMarkedRows) {
+  Replika(1, 3, "7", "S12/1", -100);
+  Replika(2, 3, "7", "S12/2", -60.50);
+  Replika(3, 5, "3", "S12/3", -80);
+
+  std::vector<Obraz> o;
+  Zrodlo(true);
+  Dostawca(-1);
+  script.OnModal([&](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Centrala, 0);
+    ASSERT_EQ(w->Lista->GetIlosc(), 3);
+    Zaznacz(w, {{12, 1}, {12, 3}});
+    script.ChoosePopup("Wydruk wg &szablonu");
+    script.AnswerBox(IDYES);
+    script.OnModal([&](TCustomForm* p) {
+      auto* podglad = dynamic_cast<TMPrintPreview*>(p);
+      ASSERT_NE(podglad, nullptr);
+      o = Obrazy(f->Wykazy->GetDrukarka()->Drukarka->GetDocument());
+      Click(podglad->BtnZamknij);
+    });
+    PressKey(w, VK_F4);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+
+  ASSERT_EQ(script.popups.size(), 1u);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_NE(script.boxes[0].Text.find("Zaznaczono elementów: 2"), std::string::npos) << script.boxes[0].Text;
+  const auto tytul = Pasma(o, "BTytul");
+  ASSERT_EQ(tytul.size(), 1u);
+  EXPECT_EQ(tytul[0].Pole("Tytul"), "ZOBOWIĄZANIA SKLEPU WZGLĘDEM DOSTAWCÓW");
+  EXPECT_EQ(tytul[0].Pole("ParNazwa"), "Wybrano dokumentów:\nWykaz wydrukowano dnia ");
+  EXPECT_EQ(tytul[0].Pole("ParWartosc"), "2 z 3\n2024-05-20");
+  const auto linie = Pasma(o, "BRozliczenia");
+  ASSERT_EQ(linie.size(), 2u);
+  std::vector<std::string> numery{linie[0].Pole("NrDok"), linie[1].Pole("NrDok")};
+  std::sort(numery.begin(), numery.end());
+  EXPECT_EQ(numery, (std::vector<std::string>{"S12/1", "S12/3"}));
+  EXPECT_EQ(linie[1].Pole("RazemWartosc"), KwotaNaTekst(true, 180));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "qx7data/Mdataset.h"
+#include "qx7data/Mfield.h"
 #include "qx7print/Mprdoc.h"
 #include "qx7print/Mprproj.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -275,6 +278,71 @@ TEST_F(MprbandTest, OneRecordStillMakesAPageAndAdjustedRowsGrow) {
   empty.AddRecordsInOneColumnEx(&t.band, 0, nullptr);
   EXPECT_EQ(empty.GetPageCount(), 1);
   EXPECT_EQ(empty.GetRecordCount(), 0);
+}
+
+TEST_F(MprbandTest, EveryRunCountsItsOwnRecordsOnAPageAndCarriesItsKey) {
+  Table t(100);
+  TMPrintDocument doc;
+  // 27 records of 100 fill most of page 1 (the head takes 90 once per run).
+  doc.AddRecordsInOneColumnEx(&t.band, 20, nullptr, "A");
+  doc.AddRecordsInOneColumnEx(&t.band, 3, nullptr, "B");
+  doc.AddRecordsInOneColumnEx(&t.band, 10, nullptr, "C");
+  ASSERT_EQ(doc.GetPageCount(), 2);
+  // The last placement of every record tells where it stayed.
+  std::map<std::pair<std::string, int>, TMPrintPlacement> ostatnie;
+  for (const auto& p : t.placed) ostatnie[{p.Key, p.Record}] = p;
+  EXPECT_EQ((ostatnie[{"A", 0}].PageRecord), 0);
+  EXPECT_EQ((ostatnie[{"A", 19}].PageRecord), 19);
+  EXPECT_EQ((ostatnie[{"B", 0}].PageRecord), 0) << "a new run starts its count on the page";
+  EXPECT_EQ((ostatnie[{"B", 2}].PageRecord), 2);
+  EXPECT_EQ((ostatnie[{"C", 0}].PageRecord), 0);
+  int naNowej = -1;
+  for (int r = 0; r < 10; ++r)
+    if (ostatnie[{"C", r}].Page->GetPageIndex() == 1 && naNowej < 0) naNowej = r;
+  ASSERT_GT(naNowej, 0);
+  EXPECT_EQ((ostatnie[{"C", naNowej}].PageRecord), 0) << "the run goes on at the top of page 2";
+  EXPECT_EQ(doc.GetRecordCount(), 33);
+}
+
+TEST_F(MprbandTest, BoundFieldsTakeTheCurrentRowsTextsAndAFieldMeasuresItsText) {
+  TMDataSet ds;
+  ds.GetFields()->Add("NrDok", mftString);
+  TMField* kwota = ds.GetFields()->Add("Kwota", mftExtended);
+  kwota->OnGetText = [](TMField* f, AnsiString& t, bool) { t = std::to_string(static_cast<int>(f->GetAsFloat())) + " zł"; };
+  ds.Open();
+  for (int i = 1; i <= 2; ++i) {
+    ds.Append();
+    ds.FieldByName("NrDok")->SetAsString("FV/" + std::to_string(i));
+    kwota->SetAsFloat(100.0 * i);
+  }
+  Table t(40);
+  auto* c = t.band.GetColumns()->GetItems(0);
+  for (const char* n : {"NrDok", "Kwota", "Inne"}) {
+    TMPrintField* f = t.band.GetFields()->Add();
+    f->SetName(n);
+    f->SetBounds(c, t.line, c, t.line);
+    f->SetStyle(t.text->GetStyle());
+    f->SetText("stałe");
+  }
+  EXPECT_EQ(t.band.BindFieldsByName(&ds), 2);
+  ds.SetPosition(1);
+  t.band.PrepareBoundFields();
+  EXPECT_EQ(t.band.FieldByName("NrDok")->GetLines()->Get(0), "FV/2");
+  EXPECT_EQ(t.band.FieldByName("Kwota")->GetLines()->Get(0), "200 zł") << "the display text";
+  EXPECT_EQ(t.band.FieldByName("Inne")->GetLines()->Get(0), "stałe") << "an unbound field keeps its text";
+
+  // A long text broken to the column's width needs several lines.
+  TMPrintField* f = t.band.FieldByName("Inne");
+  int w1 = 0, h1 = 0, w3 = 0, h3 = 0;
+  f->SetText("krótko");
+  f->ComputeRequiredSpace(w1, h1);
+  f->SetAutoBreak(true);
+  c->SetWidth(300);
+  f->SetText("Spółdzielnia Mleczarska „Żuławy” w Nowym Dworze Gdańskim");
+  f->ComputeRequiredSpace(w3, h3);
+  EXPECT_GT(w1, 2 * MPrintPaddingH);
+  EXPECT_LE(w3, 300);
+  EXPECT_GE(h3, 3 * (h1 - 2 * MPrintPaddingV));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdlib>
@@ -49,6 +50,12 @@ void UiScript::ChoosePopup(const std::string& caption) { popupChoices_.push_back
 void UiScript::Install() {
   TApplicationScript& s = Application->Script;
   s.ModalHook = [this](TCustomForm* form) {
+    // The progress window of a long step just lets time pass; a test that
+    // watches it installs its own hook in front.
+    if (form->ClassName() == "TFmTRVProgress") {
+      QThread::msleep(2);
+      return true;
+    }
     if (modalSteps_.empty()) {
       ADD_FAILURE() << "Unexpected modal form " << form->ClassName() << " \"" << form->GetCaption() << "\"";
       return false;
@@ -235,6 +242,27 @@ void DoubleClickAt(TControl* control, int x, int y) {
   SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
   SendMouse(w, QEvent::MouseButtonDblClick, QPoint(x, y), Qt::LeftButton, Qt::LeftButton);
   SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
+}
+
+void MouseAt(TControl* control, MouseAction action, int x, int y, TMouseButton button, TShiftState shift) {
+  QWidget* w = ClientWidgetOf(control);
+  Qt::MouseButtons held;
+  if (shift.Contains(ssLeft)) held |= Qt::LeftButton;
+  if (shift.Contains(ssRight)) held |= Qt::RightButton;
+  const QPoint pos(x, y);
+  const QPointF global(w->mapToGlobal(pos));
+  const Qt::MouseButton b = QtButton(button);
+  Qt::KeyboardModifiers m = ModifiersOf(shift);
+  if (action == MouseAction::Press) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(pos), global, b, held | b, m);
+    QApplication::sendEvent(w, &e);
+  } else if (action == MouseAction::Release) {
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(pos), global, b, held & ~Qt::MouseButtons(b), m);
+    QApplication::sendEvent(w, &e);
+  } else {
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), global, Qt::NoButton, held, m);
+    QApplication::sendEvent(w, &e);
+  }
 }
 
 void RightClickAt(TControl* control, int x, int y) {
