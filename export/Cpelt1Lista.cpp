@@ -55,14 +55,30 @@ void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, cons
   TPostepGromadzenia postep(okno, ilosc);
   auto dok = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   dok->Nowy();
-  // The contractor of each chosen document, by its position in the set.
+  // Each chosen document read once: its contractor, by its position in the
+  // set, and its record (none without an amount to pay).
   kontrahenci.Clear();
   std::vector<int> kontrahenciDokumentow;
+  std::vector<std::unique_ptr<TRekordPomocniczy>> rekordy;
   kontrahenciDokumentow.reserve(ilosc);
+  rekordy.reserve(ilosc);
   for (int j = 0; j < ilosc; ++j) {
     dok->Wczytaj(wybrane.GetValues(j));
     kontrahenciDokumentow.push_back(dok->GetKontrId());
     kontrahenci.Add(dok->GetKontrId());
+    std::unique_ptr<TRekordPomocniczy>& rekord = rekordy.emplace_back();
+    void* kwota = nullptr;
+    if (!kwoty || !kwoty->Contains(dok->GetId(), kwota) || !kwota) continue;
+    rekord = std::make_unique<TRekordPomocniczy>();
+    rekord->Kwota = *static_cast<double*>(kwota);
+    rekord->KontrId = dok->GetKontrId();
+    rekord->DokId = dok->GetId();
+    rekord->DataPlatnosci = opcje.DataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
+                                                                           dok->GetDataDod(), dok->GetTerminPlat())
+                                                 : opcje.DataPrzelewu;
+    rekord->NrDok = dok->GetNrDok();
+    rekord->Tytul = opcje.Tytul ? opcje.Tytul(dok.get()) : rekord->NrDok;
+    OczyscTekstPola(rekord->Tytul);
   }
   faktury.clear();
   korekty.clear();
@@ -73,20 +89,9 @@ void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, cons
     for (int j = 0; j < ilosc; ++j) {
       if (kontrahenciDokumentow[j] != kontrId) continue;
       postep.Nastepny();
-      dok->Wczytaj(wybrane.GetValues(j));
-      void* kwota = nullptr;
-      if (!kwoty || !kwoty->Contains(dok->GetId(), kwota) || !kwota) continue;
-      auto rekord = std::make_unique<TRekordPomocniczy>();
-      rekord->Kwota = *static_cast<double*>(kwota);
-      rekord->KontrId = dok->GetKontrId();
-      rekord->DokId = dok->GetId();
-      rekord->DataPlatnosci = opcje.DataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
-                                                                             dok->GetDataDod(), dok->GetTerminPlat())
-                                                   : opcje.DataPrzelewu;
-      rekord->NrDok = dok->GetNrDok();
-      rekord->Tytul = opcje.Tytul ? opcje.Tytul(dok.get()) : rekord->NrDok;
-      OczyscTekstPola(rekord->Tytul);
-      (rekord->Kwota > 0 ? faktury : korekty).back()->Add(rekord.release());
+      if (!rekordy[j]) continue;
+      TRekordPomocniczy* r = rekordy[j].release();
+      (r->Kwota > 0 ? faktury : korekty).back()->Add(r);
     }
   }
   for (TListaDokumentow* l : faktury) l->Sort(PorownajKwotyMalejaco);

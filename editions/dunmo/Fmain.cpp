@@ -251,6 +251,7 @@ TOpcjeRozliczenia TFrmMain::OpcjeRozliczenia() {
   o.KwotaDoZaplaty = KwotyZIndeksow(KwotyDokumentow, nullptr);
   o.Tekst17 = PrefiksRozliczenia();
   o.TekstyKontrahenta = {1, 2, 4};
+  o.Pamiec = PamiecRozliczenia;
   return o;
 }
 
@@ -295,6 +296,7 @@ struct ZamknijNaKoniec {
 
 void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
   ZamknijNaKoniec zamykanie{this};
+  PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
   // "Yes" to stop ends the run as stopped: no closing message.
   if (PytajOKontoFirmyPojedynczo() &&
       !SprawdzKontoFirmy(Platnik.Konto, [this](const AnsiString& t) { return Pytaj(t, 0); }))
@@ -335,6 +337,7 @@ void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
 
 void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
   ZamknijNaKoniec zamykanie{this};
+  PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
   if (!SprawdzKontoFirmy(Platnik.Konto, [this](const AnsiString& t) { return Pytaj(t, 0); })) Abort();
   if (WybraneDokumenty.GetCount() == 0) return;
   // From here on the set collects what went into transfers.

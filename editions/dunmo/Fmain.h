@@ -10,6 +10,7 @@
 #include "export/FmainRozlicz.h"
 #include "export/Pelt1.h"
 
+#include <memory>
 #include <vector>
 
 class TDmTRVKontrahent;
@@ -79,6 +80,8 @@ protected:
   TZdarzeniaLaczenia ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent);
   // Numbers of the documents in the settled set, for Rozliczone.
   std::vector<AnsiString> DoRozliczenia;
+  // What the settlements of one export operation read once.
+  std::shared_ptr<TPamiecRozliczenia> PamiecRozliczenia;
 };
 
 extern TFrmMain* FrmMain;
