@@ -7,24 +7,6 @@
 #include <algorithm>
 #include <memory>
 
-// ---------------------------------------------------------------- grid
-
-bool TGrSkladnikow::GridOnFirstRow() const {
-  return const_cast<TGrSkladnikow*>(this)->GetSelRow() <= 0;
-}
-
-bool TGrSkladnikow::GridOnLastRow() const {
-  return const_cast<TGrSkladnikow*>(this)->GetSelRow() >= GetRows() - 1;
-}
-
-bool TGrSkladnikow::GridInExtendedEdition() const {
-  return const_cast<TGrSkladnikow*>(this)->GetExtendedEdition();
-}
-
-bool TGrSkladnikow::GridEditingInNormalMode() const {
-  return GetMode() == mgmNormal && const_cast<TGrSkladnikow*>(this)->GetEditorMode();
-}
-
 // ---------------------------------------------------------------- dialog
 
 namespace {
@@ -82,7 +64,7 @@ TFmTrvRapFiltrTypowDok::TFmTrvRapFiltrTypowDok(TComponent* AOwner) : TFmTRVRapDl
   sekcja->SetAllowClick(false);
   sekcja->SetSize(50);
 
-  GrDok = new TGrSkladnikow(this);
+  GrDok = new TMTextGrid(this);
   GrDok->SetName("GrDok");
   GrDok->SetParent(PanDok);
   GrDok->SetAlign(alClient);
