@@ -31,7 +31,8 @@ TFmTrvRapFiltrTypowDok::TFmTrvRapFiltrTypowDok(TComponent* AOwner) : TFmTRVRapDl
   SetName("FmTrvRapFiltrTypowDok");
   SetCaption("Wybierz typy dokumentów");
   SetBorderIcons({biSystemMenu, biMaximize});
-  SetBounds(0, 0, 385, 300);
+  // Wide enough for the six commands of the bar.
+  SetBounds(0, 0, 490, 300);
 
   StatBar->OnButtonClick = [this](TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled) {
     StatBarButtonClick(Sender, AButton, Handled);
@@ -255,6 +256,11 @@ bool TFmTrvRapFiltrTypowDok::PrzyciskStatusu(TMStatusButton* przycisk, bool dozw
     return true;
   }
   return TFmTRVRapDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTrvRapFiltrTypowDok::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  TFmTRVRapDlgBase::UstawPrzyciski(pasek);
+  if (TMStatusButton* enter = pasek->FindButton("Enter")) enter->SetVisible(true);
 }
 
 // ---------------------------------------------------------------- the call

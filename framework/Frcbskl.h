@@ -33,6 +33,8 @@ public:
   // The grid's row count from the row query.
   void DaneDoKontrolki(TControl* kontrolka) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  // "Enter" ("Zatw. pole") stays on the bar: it picks the current row alone.
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   // "Enter" goes straight to PrzyciskStatusu; the rest to the base's handler.
   void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
 

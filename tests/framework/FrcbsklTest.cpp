@@ -139,6 +139,9 @@ TEST_F(FrcbsklTest, TheItemsShowInTheLibrarysTextGridUnderTheHeader) {
     EXPECT_EQ(d->GrDok->GetRows(), 7);
     EXPECT_EQ(d->HdDok->GetTop() + d->HdDok->GetHeight(), d->GrDok->GetTop());
     EXPECT_EQ(Zaznaczenia(d), (std::vector<int>{1, 0, 1, 0, 1, 0, 1}));
+    // Enter is on the bar with the other commands.
+    for (const char* n : {"Enter", "OK", "Anuluj", "Wszystkie", "Zadne", "Domyslne"})
+      EXPECT_TRUE(d->StatBar->FindButton(n)->GetVisible()) << n;
     CheckWindow(d, "wybor_skladnikow");
     Klawisz(d, VK_ESCAPE);
   });
