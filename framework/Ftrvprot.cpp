@@ -64,9 +64,15 @@ void TRVPrzejdzDalej(TCustomForm* okno, bool naprzod) {
 
 bool TRVDialogKey(TForm& okno, WORD Key, TShiftState Shift) {
   if (Shift.Contains(ssAlt)) return okno.TForm::DialogKey(Key, Shift);
+  const bool menu = TRVJestMenu(TRVAktywnaKontrolka(&okno));
   switch (Key) {
     case VK_TAB:
       if (Shift.Contains(ssCtrl)) return true;
+      if (menu) return okno.DialogChar(Key, Shift);
+      return okno.TForm::DialogKey(Key, Shift);
+    case VK_LEFT:
+    case VK_RIGHT:
+      if (menu) return okno.DialogChar(Key, Shift);
       return okno.TForm::DialogKey(Key, Shift);
     case VK_UP:
     case VK_DOWN: return okno.DialogChar(Key, Shift);

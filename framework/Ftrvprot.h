@@ -7,6 +7,7 @@
 // The families' own members call these; what they do differently stays in
 // their own units.
 #include "controls/Mgridwin.h"
+#include "controls/Utrvmenu.h"
 #include "controls/Velstbtn.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Forms.h"
@@ -33,6 +34,9 @@ private:
 // The grid side of a control (a grid or single-field editor of the library), or null.
 inline TMGridWindowLink* TRVSiatka(TControl* kontrolka) { return dynamic_cast<TMGridWindowLink*>(kontrolka); }
 
+// The control is a menu bar, which takes every key while it has the focus.
+inline bool TRVJestMenu(const TControl* kontrolka) { return dynamic_cast<const TTRVMenu*>(kontrolka) != nullptr; }
+
 // The window's font: Arial of the given height (in pixels, negative) in the
 // east European charset, on the button face colour.
 void TRVUstawWygladOkna(TForm* okno, int wysokoscCzcionki);
@@ -43,7 +47,8 @@ void TRVAktywujKontrolke(TControl* kontrolka);
 // Focuses the next (or previous) control of the window's parent form, checking tab stops.
 void TRVPrzejdzDalej(TCustomForm* okno, bool naprzod);
 // The window's dialog keys: Ctrl+Tab is swallowed, Up and Down and F2 to F10
-// go to the child controls instead of moving the focus.
+// go to the child controls instead of moving the focus, and so do Tab, Left
+// and Right while a menu bar is the active control.
 bool TRVDialogKey(TForm& okno, WORD Key, TShiftState Shift);
 
 // ---------------------------------------------------------------- embedded windows
@@ -256,7 +261,7 @@ void TRVKlikPaska(TOkno& okno, TMStatusButton* AButton, bool& Handled, bool ente
   auto* memo = dynamic_cast<TCustomMemo*>(aktywna);
   auto* combo = dynamic_cast<TCustomComboBox*>(aktywna);
 
-  if ((combo && combo->GetDroppedDown()) || (siatka && siatka->GridInExtendedEdition())) {
+  if ((combo && combo->GetDroppedDown()) || (siatka && siatka->GridInExtendedEdition()) || TRVJestMenu(aktywna)) {
     ruch = enter = dozwolonyPodczasEdycji = dozwolony = false;
   } else if (siatka) {
     if (poprzednie || nastepne) {

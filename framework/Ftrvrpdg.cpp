@@ -38,7 +38,7 @@ void TFmTRVRapDlgBase::StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusBut
   TMGridWindowLink* siatka = TRVSiatka(aktywna);
   auto* combo = dynamic_cast<TCustomComboBox*>(aktywna);
 
-  if ((combo && combo->GetDroppedDown()) || (siatka && siatka->GridInExtendedEdition())) {
+  if ((combo && combo->GetDroppedDown()) || (siatka && siatka->GridInExtendedEdition()) || TRVJestMenu(aktywna)) {
     ruch = enter = dozwolonyPodczasEdycji = dozwolony = false;
   } else if (siatka) {
     ruch = siatka->GridHasNoRows() || (siatka->GridOnFirstRow() && poprzednie) || (siatka->GridOnLastRow() && nastepne);

@@ -6,6 +6,7 @@
 
 #include "controls/Mgridwin.h"
 #include "controls/Trvcbox.h"
+#include "controls/Utrvmenu.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwddg.h"
 #include "framework/Utrvipcw.h"
@@ -661,6 +662,48 @@ TEST_F(FtrvwdbsTest, EmbeddedWindowsGetTheirControlsAndTheirButtons) {
 
   Klawisz(VK_F6);
   EXPECT_EQ(okno->Osadzone->przyciski, 1);
+}
+
+TEST_F(FtrvwdbsTest, AFocusedMenuBarKeepsTheArrowsTabAndTheBarsEnter) {
+  auto* menu = new TMainMenu(okno.get());
+  auto item = [](TMenuItem* parent, const char* caption) {
+    auto* i = new TMenuItem(nullptr);
+    i->SetCaption(caption);
+    parent->Add(i);
+    return i;
+  };
+  TMenuItem* plik = item(menu->GetItems(), "&Plik");
+  item(plik, "&Nowy");
+  item(plik, "&Otwórz");
+  TMenuItem* edycja = item(menu->GetItems(), "&Edycja");
+  item(edycja, "&Kopiuj");
+  auto* bar = new TTRVMenu(okno.get());
+  bar->SetParent(okno.get());
+  bar->SetMenuTemplate(menu);
+  Pokaz(okno->EdNazwa);
+  bar->SetFocus();
+  ASSERT_EQ(Aktywna(), bar);
+  // Enter of the command bar opens the drop-down; Up and Down walk its rows.
+  Klawisz(VK_RETURN);
+  ASSERT_EQ(bar->GetSubMenuCount(), 1);
+  Klawisz(VK_DOWN);
+  EXPECT_EQ(plik->GetTag(), 1);
+  Klawisz(VK_UP);
+  EXPECT_EQ(plik->GetTag(), 0);
+  Klawisz(VK_RIGHT);
+  EXPECT_EQ(bar->GetSubMenu(0)->GetItem(), edycja);
+  EXPECT_EQ(Aktywna(), bar);
+  // The window's dialog keys leave the focus with the bar and hand the key to the children.
+  for (WORD k : {VK_TAB, VK_LEFT, VK_RIGHT}) {
+    okno->DialogKey(k, {});
+    EXPECT_EQ(Aktywna(), bar) << k;
+  }
+  // No command-bar button acts while the bar has the focus.
+  EXPECT_TRUE(okno->przyciskLog.empty());
+  // Tab goes back to the control that had the focus before.
+  Klawisz(VK_TAB);
+  EXPECT_EQ(Aktywna(), okno->EdNazwa);
+  EXPECT_EQ(bar->GetSubMenuCount(), 0);
 }
 
 TEST_F(FtrvwdbsTest, AWindowWithoutBarKeepsUpAndDownForItsControlsAndIgnoresCtrlTab) {

@@ -244,6 +244,27 @@ void DoubleClickAt(TControl* control, int x, int y) {
   SendMouse(w, QEvent::MouseButtonRelease, QPoint(x, y), Qt::LeftButton, Qt::NoButton);
 }
 
+void MouseAt(TControl* control, MouseAction action, int x, int y, TMouseButton button, TShiftState shift) {
+  QWidget* w = ClientWidgetOf(control);
+  Qt::MouseButtons held;
+  if (shift.Contains(ssLeft)) held |= Qt::LeftButton;
+  if (shift.Contains(ssRight)) held |= Qt::RightButton;
+  const QPoint pos(x, y);
+  const QPointF global(w->mapToGlobal(pos));
+  const Qt::MouseButton b = QtButton(button);
+  Qt::KeyboardModifiers m = ModifiersOf(shift);
+  if (action == MouseAction::Press) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(pos), global, b, held | b, m);
+    QApplication::sendEvent(w, &e);
+  } else if (action == MouseAction::Release) {
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(pos), global, b, held & ~Qt::MouseButtons(b), m);
+    QApplication::sendEvent(w, &e);
+  } else {
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), global, Qt::NoButton, held, m);
+    QApplication::sendEvent(w, &e);
+  }
+}
+
 void RightClickAt(TControl* control, int x, int y) {
   ClickAt(control, x, y, mbRight);
   QWidget* w = ClientWidgetOf(control);

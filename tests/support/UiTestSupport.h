@@ -74,6 +74,12 @@ void Click(TControl* control);
 // A left click at a point of the control's client area.
 void ClickAt(TControl* control, int x, int y, TMouseButton button = mbLeft);
 void DoubleClickAt(TControl* control, int x, int y);
+// One mouse event at a point of the control's client area, as the window
+// system sends it: a press or release of button, or a move (with ssLeft or
+// ssRight in shift while a button is held), with the modifiers of shift.
+enum class MouseAction { Press, Move, Release };
+void MouseAt(TControl* control, MouseAction action, int x, int y, TMouseButton button = mbLeft,
+             TShiftState shift = TShiftState());
 // A right click with the context-menu request the window system sends after it.
 void RightClickAt(TControl* control, int x, int y);
 // Presses and releases a key at the focused control of the control's form

@@ -30,10 +30,14 @@ public:
   bool InheritsFromName(std::string_view name) const { return TypeInheritsFromName(typeid(*this), name); }
 };
 
+class TFiler;
+
 class TPersistent : public TObject {
 public:
   // Copies source's state; the base raises for an unsupported source.
   virtual void Assign(const TPersistent* source);
+  // Names the stored values beyond the plain properties (Filer.h).
+  virtual void DefineProperties(TFiler* Filer) { (void)Filer; }
 
 protected:
   virtual void AssignTo(TPersistent* dest) const;

@@ -468,6 +468,24 @@ void TControl::SetMouseCapture(bool v) {
   // Qt keeps the mouse with the pressed widget until release; nothing more is needed.
 }
 
+void TControl::SetAutoSize(bool v) {
+  if (v == autoSize_) return;
+  autoSize_ = v;
+  if (v) AdjustSize();
+}
+
+void TControl::AdjustSize() {
+  if (!autoSize_ || IsDestroying()) return;
+  int w = width_, h = height_;
+  if (CanAutoSize(w, h)) SetBounds(left_, top_, w, h);
+}
+
+bool TControl::CanAutoSize(int& NewWidth, int& NewHeight) {
+  (void)NewWidth;
+  (void)NewHeight;
+  return false;
+}
+
 void TControl::Invalidate() {
   if (widget_) widget_->update();
 }
@@ -794,6 +812,8 @@ TWinControl::~TWinControl() {
     TControl* c = controls_.back();
     delete c;
   }
+  // Leave the parent now, while the tab list still knows this as a windowed control.
+  if (GetParent()) GetParent()->RemoveControl(this);
 }
 
 void TWinControl::InsertControl(TControl* c) {
@@ -953,6 +973,21 @@ void TWinControl::AlignControl(TControl* AControl) {
     throw;
   }
   aligning_ = false;
+}
+
+void TWinControl::ScrollBy(int DeltaX, int DeltaY) {
+  if (DeltaX == 0 && DeltaY == 0) return;
+  // Qt moves the child widgets with the pixels; the stored bounds follow.
+  if (QWidget* w = ClientWidget()) w->scroll(DeltaX, DeltaY);
+  DisableAlign();
+  try {
+    for (TControl* c : controls_) c->SetAlignedBounds(c->left_ + DeltaX, c->top_ + DeltaY, c->width_, c->height_);
+  } catch (...) {
+    EnableAlign();
+    throw;
+  }
+  alignPending_ = false;
+  EnableAlign();
 }
 
 void TWinControl::AdjustClientRect(TRect& Rect) { Rect.Inflate(-borderWidth_, -borderWidth_); }

@@ -160,6 +160,10 @@ public:
   void Notification(TComponent* c, TOperation op) override;
   bool GetMouseCapture() const { return mouseCapture_; }
   void SetMouseCapture(bool v);
+  // With AutoSize on, AdjustSize takes the size CanAutoSize answers.
+  bool GetAutoSize() const { return autoSize_; }
+  void SetAutoSize(bool v);
+  void AdjustSize();
 
   TControlStyle ControlStyle;
 
@@ -217,6 +221,8 @@ protected:
   virtual void MouseMove(TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void Resize();
+  // The size the control wants (both by reference); false keeps the current one.
+  virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
   // True for controls whose clicks come from the mouse (press and release
   // over the control); native buttons report their own clicks.
   virtual bool ClicksFromMouse() const { return ControlStyle.Contains(csClickEvents); }
@@ -278,6 +284,7 @@ private:
   TCursor cursor_ = crDefault;
   TPopupMenu* popupMenu_ = nullptr;
   bool mouseCapture_ = false;
+  bool autoSize_ = false;
   bool clickPending_ = false;
   std::unique_ptr<Receiver> receiver_;
 };
@@ -317,6 +324,9 @@ public:
   void EnableAlign();
   bool AlignDisabled() const { return alignDisabled_ > 0; }
   void Realign() { AlignControl(nullptr); }
+  // Moves the children and the painted content by (DeltaX, DeltaY); the
+  // uncovered strip is repainted.
+  void ScrollBy(int DeltaX, int DeltaY);
 
   // The key path, as the VCL runs it: the form's preview first, then the
   // control's own event; true when the key was consumed (Key set to 0).

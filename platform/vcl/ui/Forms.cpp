@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QThread>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -432,6 +433,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* c) {
   activeControl_ = c == this ? nullptr : c;
   if (!focusedControl_) focusedControl_ = this;
   if (focusedControl_ == c) return true;
+  previousFocus_ = focusedControl_;
   while (focusedControl_ && !focusedControl_->ContainsControl(c)) {
     TWinControl* leaving = focusedControl_;
     focusedControl_ = focusedControl_->GetParent();
@@ -458,6 +460,7 @@ void TCustomForm::DefocusControl(TControl* c, bool Removing) {
   };
   if (Removing && focusedControl_ && inside(focusedControl_)) focusedControl_ = c->GetParent();
   if (activeControl_ && inside(activeControl_)) activeControl_ = nullptr;
+  if (Removing && previousFocus_ && inside(previousFocus_)) previousFocus_ = nullptr;
 }
 
 bool TCustomForm::IsShortCut(WORD Key, TShiftState Shift) {
@@ -713,6 +716,10 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   terminated_ = true;
   QCoreApplication::exit(0);
+}
+
+void TApplication::CancelHint() {
+  if (QToolTip::isVisible()) QToolTip::hideText();
 }
 
 void TApplication::ProcessMessages() {

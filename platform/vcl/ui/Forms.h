@@ -83,6 +83,9 @@ public:
   // Moves the focus bookkeeping to c: OnExit up from the old control, OnEnter
   // down to the new one. False when a handler moved the focus elsewhere.
   bool SetFocusedControl(TWinControl* c);
+  // The control that held the focus before the latest change (the handle a
+  // window gaining the focus is told about), or null.
+  TWinControl* GetPreviousFocus() const { return previousFocus_; }
   // c is going away or can no longer hold the focus: the focus leaves it.
   void DefocusControl(TControl* c, bool Removing);
   // The window's shortcut handlers: OnShortCut, then its action lists;
@@ -161,6 +164,7 @@ private:
   TModalResult modalResult_ = mrNone;
   TWinControl* activeControl_ = nullptr;
   TWinControl* focusedControl_ = nullptr;
+  TWinControl* previousFocus_ = nullptr;
   int focusCount_ = 0;
   bool keyPreview_ = false;
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -248,6 +252,8 @@ public:
   // How long a hint stays up, in milliseconds.
   int GetHintHidePause() const { return hintHidePause_; }
   void SetHintHidePause(int v) { hintHidePause_ = v; }
+  // Hides a hint that is shown.
+  void CancelHint();
   TCustomForm* GetMainForm() const { return mainForm_; }
 
   template <class T>

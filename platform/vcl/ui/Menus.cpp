@@ -1,6 +1,7 @@
 #include "vcl/ui/Menus.h"
 
 #include "vcl/ui/Forms.h"
+#include "vcl/ui/ImgList.h"
 
 #include <QAction>
 #include <QMenu>
@@ -105,6 +106,7 @@ TShortCut TextToShortCut(const std::string& Text) {
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() {
+  rootChanged_ = nullptr;
   Clear();
   if (parent_) parent_->Remove(this);
 }
@@ -119,6 +121,49 @@ void TMenuItem::SetChecked(bool v) {
 
 int TMenuItem::GetMenuIndex() const { return parent_ ? parent_->IndexOf(this) : -1; }
 
+void TMenuItem::SetCaption(const std::string& v) {
+  if (v == caption_) return;
+  caption_ = v;
+  MenuChanged(false);
+}
+
+void TMenuItem::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  MenuChanged(false);
+}
+
+void TMenuItem::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  MenuChanged(true);
+}
+
+void TMenuItem::SetImageIndex(int v) {
+  if (v == imageIndex_) return;
+  imageIndex_ = v;
+  MenuChanged(false);
+}
+
+void TMenuItem::SetSubMenuImages(TCustomImageList* v) {
+  if (v == subMenuImages_) return;
+  if (subMenuImages_) subMenuImages_->RemoveFreeNotification(this);
+  subMenuImages_ = v;
+  if (v) v->FreeNotification(this);
+  MenuChanged(false);
+}
+
+void TMenuItem::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == subMenuImages_) subMenuImages_ = nullptr;
+}
+
+void TMenuItem::MenuChanged(bool Rebuild) {
+  TMenuItem* root = this;
+  while (root->parent_) root = root->parent_;
+  if (root->rootChanged_ && !root->IsDestroying()) root->rootChanged_(this, Rebuild);
+}
+
 void TMenuItem::Add(TMenuItem* item) { Insert(GetCount(), item); }
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
@@ -127,12 +172,14 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
   index = std::clamp(index, 0, GetCount());
   items_.insert(items_.begin() + index, item);
   item->parent_ = this;
+  MenuChanged(true);
 }
 
 void TMenuItem::Delete(int index) {
   if (index < 0 || index >= GetCount()) throw EListError("Menu index out of range");
   items_[index]->parent_ = nullptr;
   items_.erase(items_.begin() + index);
+  MenuChanged(true);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -147,6 +194,7 @@ void TMenuItem::Clear() {
     item->parent_ = nullptr;
     delete item;
   }
+  MenuChanged(true);
 }
 
 int TMenuItem::IndexOf(const TMenuItem* item) const {
@@ -315,4 +363,29 @@ void TPopupMenu::Popup(int X, int Y) {
     }
   }
   if (chosen && chosen->GetEnabled()) chosen->Click();
+}
+
+// ---------------------------------------------------------------- TMainMenu
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(nullptr)) {
+  items_->rootChanged_ = [this](TMenuItem* source, bool rebuild) {
+    if (OnChange && !IsDestroying()) OnChange(this, source, rebuild);
+  };
+}
+
+TMainMenu::~TMainMenu() {
+  items_->rootChanged_ = nullptr;
+  delete items_;
+}
+
+void TMainMenu::SetImages(TCustomImageList* v) {
+  if (v == images_) return;
+  if (images_) images_->RemoveFreeNotification(this);
+  images_ = v;
+  if (v) v->FreeNotification(this);
+}
+
+void TMainMenu::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == images_) images_ = nullptr;
 }

@@ -27,6 +27,12 @@ using TMenuAnimation = TSet<TMenuAnimationItem>;
 enum TPopupAlignment { paLeft, paRight, paCenter };
 
 class TPopupMenu;
+class TCustomImageList;
+class TMenuItem;
+
+// A menu's items changed: Source is the changed item (null for many), Rebuild
+// when items came or went.
+using TMenuChangeEvent = std::function<void(TObject* Sender, TMenuItem* Source, bool Rebuild)>;
 
 // A menu entry; it owns its sub-items. A caption of "-" is a separator.
 class TMenuItem : public TComponent {
@@ -35,13 +41,13 @@ public:
   ~TMenuItem() override;
 
   std::string GetCaption() const { return caption_; }
-  void SetCaption(const std::string& v) { caption_ = v; }
+  void SetCaption(const std::string& v);
   bool GetChecked() const { return checked_; }
   void SetChecked(bool v);
   bool GetEnabled() const { return enabled_; }
-  void SetEnabled(bool v) { enabled_ = v; }
+  void SetEnabled(bool v);
   bool GetVisible() const { return visible_; }
-  void SetVisible(bool v) { visible_ = v; }
+  void SetVisible(bool v);
   bool GetRadioItem() const { return radioItem_; }
   void SetRadioItem(bool v) { radioItem_ = v; }
   int GetGroupIndex() const { return groupIndex_; }
@@ -55,7 +61,11 @@ public:
   std::string GetHint() const { return hint_; }
   void SetHint(const std::string& v) { hint_ = v; }
   int GetImageIndex() const { return imageIndex_; }
-  void SetImageIndex(int v) { imageIndex_ = v; }
+  void SetImageIndex(int v);
+  // The images of the item's sub-items (referenced, cleared when the list goes).
+  TCustomImageList* GetSubMenuImages() const { return subMenuImages_; }
+  void SetSubMenuImages(TCustomImageList* v);
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   bool IsLine() const { return caption_ == "-"; }
 
   int GetCount() const { return static_cast<int>(items_.size()); }
@@ -80,6 +90,11 @@ public:
   TMenuDrawItemEvent OnDrawItem;
 
 private:
+  friend class TMainMenu;
+  // Tells the menu at the root of the tree.
+  void MenuChanged(bool Rebuild);
+  TCustomImageList* subMenuImages_ = nullptr;
+  std::function<void(TMenuItem* Source, bool Rebuild)> rootChanged_;
   std::string caption_;
   bool checked_ = false;
   bool enabled_ = true;
@@ -134,6 +149,24 @@ private:
   TMenuAnimation animation_;
   TPopupAlignment alignment_ = paLeft;
   std::function<void()> close_;
+};
+
+// A window's main menu: the tree of its items under Items; OnChange hears
+// every change of the tree.
+class TMainMenu : public TComponent {
+public:
+  explicit TMainMenu(TComponent* AOwner);
+  ~TMainMenu() override;
+  TMenuItem* GetItems() const { return items_; }
+  TCustomImageList* GetImages() const { return images_; }
+  void SetImages(TCustomImageList* v);
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  TMenuChangeEvent OnChange;
+
+private:
+  TMenuItem* items_;
+  TCustomImageList* images_ = nullptr;
 };
 
 // A new item with a caption, shortcut, handler and enabled state (the VCL's NewItem).

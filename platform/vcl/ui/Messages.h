@@ -14,9 +14,27 @@ enum : UINT {
   WM_KEYUP = 0x0101,
   WM_CHAR = 0x0102,
   WM_TIMER = 0x0113,
+  WM_HSCROLL = 0x0114,
+  WM_VSCROLL = 0x0115,
   WM_USER = 0x0400,
   WM_APP = 0x8000,
 };
+
+// Scroll codes of WM_HSCROLL and WM_VSCROLL (the low word of WParam; the
+// high word carries a 16-bit thumb position).
+enum : WORD {
+  SB_LINEUP = 0,
+  SB_LINEDOWN = 1,
+  SB_PAGEUP = 2,
+  SB_PAGEDOWN = 3,
+  SB_THUMBPOSITION = 4,
+  SB_THUMBTRACK = 5,
+  SB_TOP = 6,
+  SB_BOTTOM = 7,
+  SB_ENDSCROLL = 8,
+};
+constexpr WORD SB_LINELEFT = SB_LINEUP, SB_LINERIGHT = SB_LINEDOWN, SB_PAGELEFT = SB_PAGEUP,
+               SB_PAGERIGHT = SB_PAGEDOWN, SB_LEFT = SB_TOP, SB_RIGHT = SB_BOTTOM;
 
 struct TMessage {
   UINT Msg = 0;
