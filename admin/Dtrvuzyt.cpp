@@ -110,6 +110,8 @@ void TDmTRVUzytkownik::PrzygotujOdczytKopii() {
 void TDmTRVUzytkownik::Wyczysc() {
   ZamknijKasy();
   ZamknijMagazyny();
+  // The shops go too: held over to another record, a save would give them to it.
+  DSSklepUz->Close();
   UprawnieniaWczytane.reset();
   Uprawnienia.reset();
 }

@@ -475,6 +475,15 @@ TEST_F(Powiazania, ShopLinksAreSwitchedOffAndOnAgainNeverDeleted) {
   baza->ExecSQL("update PowiazanieSklep set Zmiana = NULL");
   PrzydzielUzytkownikaDoSklepu(5, 22, wykazy.get());
   EXPECT_EQ(Wiersze(sql), (std::vector<std::vector<std::string>>{{"21", "0", "0"}, {"22", "1", "1"}}));
+  // Reading another user drops the shops held for the former one.
+  Wstaw(6, "jan", {57});
+  auto r = Wczytany(5);
+  EXPECT_EQ(r->GetIloscSklepow(), 1);
+  r->Wczytaj(6);
+  EXPECT_EQ(r->GetIloscSklepow(), 0);
+  r->Zapisz();
+  EXPECT_EQ(Jedna("select count(*) from PowiazanieSklep where Id = 6"), "0");
+  baza->ExecSQL("delete from Uzytkownik where UzId = 6");
   TVelSetOfIntegers uz(100);
   UzytkownicySklepu(&uz, 22, wykazy.get());
   EXPECT_EQ(uz.GetCount(), 1);
