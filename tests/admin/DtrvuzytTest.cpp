@@ -8,7 +8,9 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "framework/Ftrvwyk.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvhaslo.h"
 
 #include <filesystem>
@@ -534,6 +536,61 @@ TEST_F(Powiazania, ADeletedCashiersNumberIsTakenAndNeverHandedOut) {
   EXPECT_TRUE(aktywny);
   EXPECT_EQ(PierwszyWolnyNrKasjera(wykazy.get(), -1), 4);
   EXPECT_EQ(PierwszyWolnyNrKasjera(wykazy.get(), 5), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class WyborSklepow : public trvtest::UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    const std::string plik = trvtest::CreateTestDatabase(tmp.Path());
+    baza = std::make_unique<TTRVBazaDanych>();
+    baza->Polacz(plik, 0, "admin", "", false);
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Aktywny) values (21, 'Sklep Żabka Kraków', 1), "
+                  "(22, 'Sklep Bałtyk Gdańsk', 1)");
+    baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (21, 1), (22, 2)");
+    baza->ExecSQL("insert into PowiazanieSklep (SklepId, Id, Typ, Aktywny) values (21, 1, 1, 1)");
+  }
+  void TearDown() override {
+    wykazy.reset();
+    baza.reset();
+    UiTest::TearDown();
+  }
+  std::unique_ptr<TTRVBazaDanych> baza;
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+};
+
+TEST_F(WyborSklepow, TheMarkedShopsReplaceTheHeldOnesAndACancelChangesNothing) {
+  auto u = MakeDataModule<TDmTRVUzytkownik>(nullptr, wykazy.get());
+  u->Wczytaj(1);
+  ASSERT_EQ(u->GetIloscSklepow(), 1);
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = dynamic_cast<TFmTRVWykazElementow*>(f);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->Tryb, 5);
+    EXPECT_TRUE(okno->Zaznaczone->Contains(-1, 21));
+    okno->Zaznaczone->Clear();
+    okno->Zaznaczone->Add(-1, 22);
+    f->SetModalResult(mrCancel);
+  });
+  u->WybierzSklepy();
+  ASSERT_EQ(u->GetIloscSklepow(), 1);
+  EXPECT_EQ(u->GetNazweSklepu(0), "Sklep Żabka Kraków");
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = dynamic_cast<TFmTRVWykazElementow*>(f);
+    ASSERT_NE(okno, nullptr);
+    okno->Zaznaczone->Add(-1, 22);
+    f->SetModalResult(mrOk);
+  });
+  u->WybierzSklepy();
+  ASSERT_EQ(u->GetIloscSklepow(), 2);
+  // The held shop keeps its place; the new one follows.
+  EXPECT_EQ(u->GetNazweSklepu(0), "Sklep Żabka Kraków");
+  EXPECT_EQ(u->GetNazweSklepu(1), "Sklep Bałtyk Gdańsk");
 }
 
 }  // namespace
