@@ -19,13 +19,14 @@ const char* const PrefiksTekstu17 = "Rozliczono w MultiCash, dokument nr.: ";
 // The contractor's texts 1, 2, 4 and 6 of a payment document: of the shop's
 // copy of the contractor when zeSklepu, else of contractor kontrId.
 void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
-                            int sklepKontrId, int kontrId) {
+                            int sklepKontrId, int kontrId,
+                            const std::vector<unsigned char>& znaczenia = {1, 2, 4, 6}) {
   auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
   if (zeSklepu)
     kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
   else
     kontrahent->Wczytaj(kontrId);
-  for (unsigned char znaczenie : {1, 2, 4, 6})
+  for (unsigned char znaczenie : znaczenia)
     platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), kontrahent->GetTekstDok(znaczenie));
 }
 
@@ -99,8 +100,8 @@ void UstawTekstySklepu(TDmTRVDokument* platnosc, const TOpcjeRozliczenia& opcje,
 }
 
 bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int sklepId, int dokId, TDateTime data,
-                     Extended kwota) {
-  const int magazyn = MagazynRozliczenia(wykazy);
+                     Extended kwota, AnsiString* nrDokRozliczonego) {
+  const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
 
@@ -119,11 +120,11 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   rozliczane->DodajWiersz(w->GetId(), w.get());
   rozliczane->UstawIndeks(0);
   const AnsiString nrDok = rozliczane->GetNrDok();
-  p->SetTekst(17, PrefiksTekstu17 + nrDok);
+  p->SetTekst(17, opcje.Tekst17 + nrDok);
   p->SetTekst(18, nrDok);
 
   p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
-  p->SetFormaPlat(1);
+  p->SetFormaPlat(opcje.FormaPlat);
   p->SetOpcja2(1);
 
   rozliczane->SetRozliczenie(kwota);
@@ -136,9 +137,10 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
 
   if (p->GetKontrId() >= 0)
     UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
-                           sklepKontrId, p->GetKontrId());
+                           sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta);
 
   p->Zapisz();
+  if (nrDokRozliczonego) *nrDokRozliczonego = nrDok;
   return true;
 }
 
