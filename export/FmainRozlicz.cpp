@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const PrefiksTekstu17 = "Rozliczono w MultiCash, dokument nr.: ";
-
 // The contractor's texts 1, 2, 4 and 6 of a payment document: of the shop's
 // copy of the contractor when zeSklepu, else of contractor kontrId.
 void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
@@ -146,17 +144,19 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
 
 bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int kontrId,
                                  const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
-                                 int sklepKontrId) {
-  const int magazyn = MagazynRozliczenia(wykazy);
+                                 int sklepKontrId, std::vector<AnsiString>* rozliczone) {
+  const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   Extended suma = 0;
   int wierszy = 0;
+  std::vector<AnsiString> numery;
 
   if (kontrId >= 0)
-    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId);
+    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId,
+                           opcje.TekstyKontrahenta);
   p->SetTypDok(51);
-  p->SetFormaPlat(1);
+  p->SetFormaPlat(opcje.FormaPlat);
   p->SetOpcja2(1);
   p->SetKontrId(kontrId);
 
@@ -193,8 +193,9 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     ++wierszy;
 
     const AnsiString nrDok = w->GetNrDok();
+    numery.push_back(nrDok);
     const AnsiString tekst17 = p->GetTekst(17);
-    p->SetTekst(17, tekst17.empty() ? PrefiksTekstu17 + nrDok : tekst17 + ", " + nrDok);
+    p->SetTekst(17, tekst17.empty() ? opcje.Tekst17 + nrDok : tekst17 + ", " + nrDok);
     const AnsiString tekst18 = p->GetTekst(18);
     p->SetTekst(18, tekst18.empty() ? nrDok : tekst18 + ", " + nrDok);
 
@@ -211,6 +212,8 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   if (wierszy > 0) {
     p->SetKierunek(suma > 0 ? 0 : 1);
     p->Zapisz();
+    if (rozliczone)
+      for (const AnsiString& nr : numery) rozliczone->push_back(nr);
   }
   return true;
 }

@@ -73,10 +73,11 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
 // repliki for replicas, as opcje.Repliki says) that belongs to contractor
 // kontrId with one payment document; sklepId and sklepKontrId name the shop
 // copy of the contractor whose texts it takes (-1, -1: the head-office
-// contractor). Nothing is saved when no document belongs. Answers true.
+// contractor). Nothing is saved when no document belongs; rozliczone, when
+// given, receives the settled numbers. Answers true.
 bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int kontrId,
                                  const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
-                                 int sklepKontrId);
+                                 int sklepKontrId, std::vector<AnsiString>* rozliczone = nullptr);
 
 // The shop texts 122 to 126 of a payment document for a replica of shop
 // sklepId (nothing unless opcje.Repliki and a shop option is on).

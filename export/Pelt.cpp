@@ -586,6 +586,8 @@ void TFPeltBase::DrukujRozliczeniaWykazu(TDmTRVListaElementow* lista, TVelSetOfI
   if (auto* l = dynamic_cast<TDmTRVListaFakturNierozliczonych*>(lista)) DrukujRozliczenia(Wykazy, l, wiersze);
 }
 
+Extended TFPeltBase::KwotaOtwarta(TDmTRVDokument* dok) { return KwotaDokumentu(dok); }
+
 int TFPeltBase::IndeksNaLiscie(int wartosc, const TVelListOfIntegers& lista) {
   for (int i = 0; i < lista.GetCount(); ++i)
     if (lista.GetValues(i) == wartosc) return i;
@@ -733,7 +735,7 @@ void TFPeltBase::RozliczWybrane(TFmTRVProgress* okno, const AnsiString& tekst,
     const int dokId = WybraneDokumenty.GetValues(i);
     dok->Wczytaj(dokId);
     if (!przyjmij(dok.get())) continue;
-    RozliczDokument(dokId, -KwotaDokumentu(dok.get()), DataRozliczenia(dok.get(), Opcje));
+    RozliczDokument(dokId, -KwotaOtwarta(dok.get()), DataRozliczenia(dok.get(), Opcje));
   }
 }
 
@@ -748,7 +750,7 @@ void TFPeltBase::EksportPojedynczy(TFmTRVProgress* okno, const AnsiString& tekst
   for (int i = 0; i < ilosc; ++i) {
     postep.Krok(i);
     dok->Wczytaj(WybraneDokumenty.GetValues(i));
-    const Extended kwota = KwotaDokumentu(dok.get());
+    const Extended kwota = KwotaOtwarta(dok.get());
     if (kwota < 0) continue;
     kontrahent->Wczytaj(dok->GetKontrId());
     zapisane[static_cast<size_t>(i)] =
@@ -768,7 +770,7 @@ void TFPeltBase::GromadzLaczenie(TFmTRVProgress* okno, const TZasadyLaczenia& za
   for (int i = 0; i < ilosc; ++i) {
     postep.Krok(i);
     dok->Wczytaj(WybraneDokumenty.GetValues(i));
-    DolaczDokument(Laczenie, Lista1, zasady, Opcje, dok->GetKontrId(), KwotaDokumentu(dok.get()), dok->GetNrDok(),
+    DolaczDokument(Laczenie, Lista1, zasady, Opcje, dok->GetKontrId(), KwotaOtwarta(dok.get()), dok->GetNrDok(),
                    DataPlatnosci(dok.get(), Opcje));
   }
 }

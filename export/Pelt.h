@@ -208,6 +208,9 @@ public:
   // On the progress service's worker thread; okno may be null.
   virtual void EksportujPojedynczo(TFmTRVProgress* okno) = 0;
   virtual void EksportujLaczac(TFmTRVProgress* okno) = 0;
+  // The open amount of a document as the walks take it; KwotaDokumentu
+  // unless the edition reckons it otherwise.
+  virtual Extended KwotaOtwarta(TDmTRVDokument* dok);
 
   // ---- start-up
   // The first show (OnShow): window height WysokoscPoStarcie, connection,
