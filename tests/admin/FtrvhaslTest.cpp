@@ -148,6 +148,7 @@ TEST_F(PierwszeHaslo, BothModesShowTheirCaptionsWhollyAndArePictured) {
       TypeText(d, "tajne");
       QImage obraz = Grab(d);
       EXPECT_TRUE(obraz.save(QString::fromStdString(p.plik)));
+      CheckWindow(d, p.nowe ? "NoweHaslo" : "PierwszeHaslo");
       PressKey(d, VK_ESCAPE);
     }));
   }

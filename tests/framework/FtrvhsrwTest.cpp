@@ -83,6 +83,7 @@ TEST_F(HasloSerwisowe, TheDialogNamesTheUserAndItsCaptionsFit) {
     PressKey(d, VK_RETURN, TShiftState{ssCtrl});
     EXPECT_EQ(d->GetModalResult(), 0);
     EXPECT_TRUE(Grab(d).save("haslo_serwisowe.png"));
+    CheckWindow(d, "HasloSerwisowe");
     PressKey(d, VK_ESCAPE);
   });
   EXPECT_FALSE(PodajHasloSerwisowe(3, " Małgorzata ", haslo));
