@@ -324,7 +324,9 @@ AnsiString TDmTRVNazwySkrocone::Zajety(const AnsiString& s, bool dodatkowy, bool
 }
 
 void TDmTRVNazwySkrocone::WypelnijIndeks() {
-  IndeksSkrotow = new TTRVIndeksSkrotow;
+  // Kept only when whole: a table left unsorted by a failed read would miss
+  // names that it holds.
+  auto indeks = std::make_unique<TTRVIndeksSkrotow>();
   Zamykacz zamykacz{QSzukaj};
   const struct {
     const char* sql;
@@ -339,10 +341,11 @@ void TDmTRVNazwySkrocone::WypelnijIndeks() {
     QSzukaj->Open();
     TMField* skrot = QSzukaj->FieldByName("Skrot");
     for (; !QSzukaj->GetEof(); QSzukaj->Next())
-      IndeksSkrotow->Dodaj(skrot->GetAsString(), towId_->GetAsInteger(), false, aktywny_->GetAsInteger() != 0,
-                           nazwa_->GetAsString(), zrodlo.dodatkowy);
+      indeks->Dodaj(skrot->GetAsString(), towId_->GetAsInteger(), false, aktywny_->GetAsInteger() != 0,
+                    nazwa_->GetAsString(), zrodlo.dodatkowy);
   }
-  IndeksSkrotow->Sortuj();
+  indeks->Sortuj();
+  IndeksSkrotow = indeks.release();
 }
 
 int TDmTRVNazwySkrocone::SprawdzUnikalnosc(const AnsiString& skrot, AnsiString& komunikat, int pomin,

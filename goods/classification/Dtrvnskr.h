@@ -126,7 +126,8 @@ public:
   AnsiString InneSeparatory = "'\"";
   int MinDlugosc = 1;
   int MaxDlugosc = 12;
-  // Owned; made by the first SprawdzUnikalnosc in database kind 6.
+  // Owned; made by the first SprawdzUnikalnosc in database kind 6 (and
+  // again by the next one when reading the names failed).
   TTRVIndeksSkrotow* IndeksSkrotow = nullptr;
 
 private:

@@ -3,6 +3,7 @@
 // database kinds and the generator with its numbering.
 #include "context/Dwykazy.h"
 #include "goods/classification/Dtrvnskr.h"
+#include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "tests/support/TestDb.h"
 
@@ -338,6 +339,31 @@ TEST_F(NazwySkrocone, KindSixAnswersFromTheIndexAndJumpsOverGivenNumbers) {
   // The typed form neither reads nor moves the numbers.
   EXPECT_EQ(modul->UtworzSkrotPelny("Mleko", nullptr, skrot, -1, true, -1), "Mleko 1");
   EXPECT_EQ(modul->IndeksSkrotow->OstatniNumer("Mleko"), 59);
+}
+
+TEST_F(NazwySkrocone, ADatabaseErrorIsPassedOnAndAFailedFillIsNotKept) {
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Skrot) values (1, 'Mleko', 'MLEKO')");
+  baza->ExecSQL("alter table KodDod rename to KodDodX");
+  AnsiString komunikat;
+
+  // Kind 0: the main codes answer before the additional codes are read.
+  PolaczWTrybie(0);
+  auto modul = Modul();
+  EXPECT_EQ(modul->SprawdzUnikalnosc("MLEKO", komunikat, -1, false), 1);
+  EXPECT_ANY_THROW(modul->SprawdzUnikalnosc("SER", komunikat, -1, false));
+  EXPECT_FALSE(modul->QSzukaj->GetActive());
+
+  // Kind 6: the fill fails, no index is kept, and the next search fills it.
+  PolaczWTrybie(6);
+  modul = Modul();
+  EXPECT_ANY_THROW(modul->SprawdzUnikalnosc("MLEKO", komunikat, -1, false));
+  EXPECT_EQ(modul->IndeksSkrotow, nullptr);
+  EXPECT_FALSE(modul->QSzukaj->GetActive());
+  baza->ExecSQL("alter table KodDodX rename to KodDod");
+  EXPECT_EQ(modul->SprawdzUnikalnosc("MLEKO", komunikat, -1, false), 1);
+  ASSERT_NE(modul->IndeksSkrotow, nullptr);
+  EXPECT_EQ(modul->IndeksSkrotow->GetIloscNazw(), 1);
+  EXPECT_FALSE(modul->QSzukaj->GetActive());
 }
 
 TEST_F(NazwySkrocone, IndexKeepsItsOrder) {
