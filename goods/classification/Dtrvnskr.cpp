@@ -54,6 +54,14 @@ std::vector<std::u32string> Wyrazy(const std::u32string& tekst) {
   return wyrazy;
 }
 
+// The Polish order's weights (-128..324) as one compact text that compares
+// element by element in the same order.
+std::u16string Klucz(const AnsiString& s) {
+  std::u16string klucz;
+  for (int waga : KluczTekstuPL(s)) klucz += static_cast<char16_t>(waga + 128);
+  return klucz;
+}
+
 // Closes the query however the search ends.
 struct Zamykacz {
   TKMQuery* q;
@@ -67,7 +75,7 @@ int PorownajSkroty(const AnsiString& a, const AnsiString& b) { return PorownajTe
 // ---- TTRVIndeksSkrotow
 
 bool TTRVIndeksSkrotow::Przed(const Nazwa& a, const Nazwa& b) {
-  if (a.klucz != b.klucz) return a.klucz < b.klucz;
+  if (const int r = a.klucz.compare(b.klucz)) return r < 0;
   if (a.Dodatkowy != b.Dodatkowy) return !a.Dodatkowy;
   return a.TowId < b.TowId;
 }
@@ -76,26 +84,26 @@ void TTRVIndeksSkrotow::Dodaj(const AnsiString& skrot, int towId, bool wSortowan
                               const AnsiString& nazwa, bool dodatkowy) {
   const AnsiString s = Trim(skrot);
   if (s.empty() || towId < 0) return;
-  Nazwa wiersz{KluczTekstuPL(s), s, towId, dodatkowy, Trim(nazwa), aktywny};
+  Nazwa wiersz{Klucz(s), s, towId, dodatkowy, Trim(nazwa), aktywny};
   if (wSortowanymMiejscu)
     nazwy_.insert(std::upper_bound(nazwy_.begin(), nazwy_.end(), wiersz, Przed), std::move(wiersz));
   else
     nazwy_.push_back(std::move(wiersz));
 }
 
-void TTRVIndeksSkrotow::Sortuj() { std::stable_sort(nazwy_.begin(), nazwy_.end(), Przed); }
+void TTRVIndeksSkrotow::Sortuj() { std::sort(nazwy_.begin(), nazwy_.end(), Przed); }
 
 std::vector<TTRVIndeksSkrotow::Nazwa>::const_iterator TTRVIndeksSkrotow::PierwszaRowna(
-    const std::vector<int>& klucz) const {
+    const std::u16string& klucz) const {
   return std::lower_bound(nazwy_.begin(), nazwy_.end(), klucz,
-                          [](const Nazwa& w, const std::vector<int>& k) { return w.klucz < k; });
+                          [](const Nazwa& w, const std::u16string& k) { return w.klucz < k; });
 }
 
 bool TTRVIndeksSkrotow::Znajdz(const AnsiString& skrot, int& towId, bool& aktywny, AnsiString& nazwa,
                                bool& dodatkowy, int pomin) const {
   const AnsiString s = Trim(skrot);
   if (s.empty()) return false;
-  const std::vector<int> klucz = KluczTekstuPL(s);
+  const std::u16string klucz = Klucz(s);
   for (auto it = PierwszaRowna(klucz); it != nazwy_.end() && it->klucz == klucz; ++it) {
     if (it->TowId == pomin) continue;
     towId = it->TowId;
@@ -108,15 +116,15 @@ bool TTRVIndeksSkrotow::Znajdz(const AnsiString& skrot, int& towId, bool& aktywn
 }
 
 std::vector<TTRVIndeksSkrotow::Poczatek>::const_iterator TTRVIndeksSkrotow::ZnajdzPoczatek(
-    const std::vector<int>& klucz) const {
+    const std::u16string& klucz) const {
   return std::lower_bound(poczatki_.begin(), poczatki_.end(), klucz,
-                          [](const Poczatek& p, const std::vector<int>& k) { return p.klucz < k; });
+                          [](const Poczatek& p, const std::u16string& k) { return p.klucz < k; });
 }
 
 int TTRVIndeksSkrotow::OstatniNumer(const AnsiString& poczatek) const {
   const AnsiString s = Trim(poczatek);
   if (s.empty()) return 0;
-  const std::vector<int> klucz = KluczTekstuPL(s);
+  const std::u16string klucz = Klucz(s);
   auto it = ZnajdzPoczatek(klucz);
   return it != poczatki_.end() && it->klucz == klucz ? it->OstIndeks : 0;
 }
@@ -124,7 +132,7 @@ int TTRVIndeksSkrotow::OstatniNumer(const AnsiString& poczatek) const {
 void TTRVIndeksSkrotow::ZapamietajNumer(const AnsiString& poczatek, int nr) {
   const AnsiString s = Trim(poczatek);
   if (nr <= 0 || s.empty()) return;
-  std::vector<int> klucz = KluczTekstuPL(s);
+  std::u16string klucz = Klucz(s);
   auto it = poczatki_.begin() + (ZnajdzPoczatek(klucz) - poczatki_.cbegin());
   if (it != poczatki_.end() && it->klucz == klucz)
     it->OstIndeks = std::max(it->OstIndeks, nr);

@@ -53,7 +53,7 @@ public:
 
 private:
   struct Nazwa {
-    std::vector<int> klucz;  // the weights of the trimmed short name
+    std::u16string klucz;  // the weights of the trimmed short name
     AnsiString Skrot;
     int TowId;
     bool Dodatkowy;
@@ -61,13 +61,13 @@ private:
     bool Aktywny;
   };
   struct Poczatek {
-    std::vector<int> klucz;
+    std::u16string klucz;
     AnsiString Poczatek;
     int OstIndeks;
   };
   static bool Przed(const Nazwa& a, const Nazwa& b);
-  std::vector<Nazwa>::const_iterator PierwszaRowna(const std::vector<int>& klucz) const;
-  std::vector<Poczatek>::const_iterator ZnajdzPoczatek(const std::vector<int>& klucz) const;
+  std::vector<Nazwa>::const_iterator PierwszaRowna(const std::u16string& klucz) const;
+  std::vector<Poczatek>::const_iterator ZnajdzPoczatek(const std::u16string& klucz) const;
 
   std::vector<Nazwa> nazwy_;
   std::vector<Poczatek> poczatki_;
