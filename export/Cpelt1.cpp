@@ -469,41 +469,44 @@ void TFCPeltBase::GromadzDokumenty(TFmTRVProgress* okno) {
   TPostepGromadzenia postep(okno, ilosc);
   auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
   dok->Nowy();
-  // The contractor of each marked document, by its position in the set.
+  const bool dataZDokumentu = CBDataZDokumentu->GetChecked();
+  const bool sekcjaB = CBWPoluTrescCzescBNumeruDok->GetChecked();
+  const TDateTime dataPrzelewu = DateTimePicker->GetDate();
+  // Each marked document read once: its contractor, by its position in the
+  // set, and its record (none without an amount to pay).
   Kontrahenci.Clear();
   std::vector<int> kontrahenciDokumentow;
-  kontrahenciDokumentow.reserve(100);
+  std::vector<std::unique_ptr<TRekordPomocniczy>> rekordy;
+  kontrahenciDokumentow.reserve(ilosc);
+  rekordy.reserve(ilosc);
   for (int j = 0; j < ilosc; ++j) {
     dok->Wczytaj(WybraneDokumenty.GetValues(j));
     kontrahenciDokumentow.push_back(dok->GetKontrId());
     Kontrahenci.Add(dok->GetKontrId());
+    std::unique_ptr<TRekordPomocniczy>& rekord = rekordy.emplace_back();
+    void* kwota = nullptr;
+    if (!KwotyDokumentow->Contains(dok->GetId(), kwota) || !kwota) continue;
+    rekord = std::make_unique<TRekordPomocniczy>();
+    rekord->SklepId = -1;
+    rekord->SklepKontrId = -1;
+    rekord->Kwota = *static_cast<double*>(kwota);
+    rekord->KontrId = dok->GetKontrId();
+    rekord->DokId = dok->GetId();
+    rekord->DataPlatnosci = dataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
+                                                                    dok->GetDataDod(), dok->GetTerminPlat())
+                                           : dataPrzelewu;
+    rekord->Tytul = sekcjaB ? SekcjaBNumeru(dok.get()) : dok->GetNrDok();
   }
   ZwolnijListy();
   ListyFaktur = new std::vector<TListaDokumentow*>;
   ListyKorekt = new std::vector<TListaDokumentow*>;
-  const bool dataZDokumentu = CBDataZDokumentu->GetChecked();
-  const bool sekcjaB = CBWPoluTrescCzescBNumeruDok->GetChecked();
-  const TDateTime dataPrzelewu = DateTimePicker->GetDate();
   for (int k = 0; k < Kontrahenci.GetCount(); ++k) {
     const int kontrId = Kontrahenci.GetValues(k);
     NoweListyKontrahenta();
     for (int j = 0; j < ilosc; ++j) {
       if (kontrahenciDokumentow[j] != kontrId) continue;
       postep.Nastepny();
-      dok->Wczytaj(WybraneDokumenty.GetValues(j));
-      void* kwota = nullptr;
-      if (!KwotyDokumentow->Contains(dok->GetId(), kwota) || !kwota) continue;
-      auto rekord = std::make_unique<TRekordPomocniczy>();
-      rekord->SklepId = -1;
-      rekord->SklepKontrId = -1;
-      rekord->Kwota = *static_cast<double*>(kwota);
-      rekord->KontrId = dok->GetKontrId();
-      rekord->DokId = dok->GetId();
-      rekord->DataPlatnosci = dataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
-                                                                      dok->GetDataDod(), dok->GetTerminPlat())
-                                             : dataPrzelewu;
-      rekord->Tytul = sekcjaB ? SekcjaBNumeru(dok.get()) : dok->GetNrDok();
-      DodajRekord(rekord.release());
+      if (rekordy[j]) DodajRekord(rekordy[j].release());
     }
   }
   UporzadkujListy();
