@@ -7,7 +7,10 @@ CREATE TABLE Towar (
   Nazwa TEXT COLLATE PL,
   Kod TEXT COLLATE PL,
   Aktywny INTEGER NOT NULL DEFAULT 1,
-  Zmiana REAL
+  Zmiana REAL,
+  TermWazn INTEGER,
+  CenaEw REAL,
+  ObslugaPartii INTEGER
 );
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
 
