@@ -14,18 +14,17 @@
 
 namespace {
 
-const char* const PrefiksTekstu17 = "Rozliczono w MultiCash, dokument nr.: ";
-
 // The contractor's texts 1, 2, 4 and 6 of a payment document: of the shop's
 // copy of the contractor when zeSklepu, else of contractor kontrId.
 void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
-                            int sklepKontrId, int kontrId) {
+                            int sklepKontrId, int kontrId,
+                            const std::vector<unsigned char>& znaczenia = {1, 2, 4, 6}) {
   auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
   if (zeSklepu)
     kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
   else
     kontrahent->Wczytaj(kontrId);
-  for (unsigned char znaczenie : {1, 2, 4, 6})
+  for (unsigned char znaczenie : znaczenia)
     platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), kontrahent->GetTekstDok(znaczenie));
 }
 
@@ -99,8 +98,8 @@ void UstawTekstySklepu(TDmTRVDokument* platnosc, const TOpcjeRozliczenia& opcje,
 }
 
 bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int sklepId, int dokId, TDateTime data,
-                     Extended kwota) {
-  const int magazyn = MagazynRozliczenia(wykazy);
+                     Extended kwota, AnsiString* nrDokRozliczonego) {
+  const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
 
@@ -119,11 +118,11 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   rozliczane->DodajWiersz(w->GetId(), w.get());
   rozliczane->UstawIndeks(0);
   const AnsiString nrDok = rozliczane->GetNrDok();
-  p->SetTekst(17, PrefiksTekstu17 + nrDok);
+  p->SetTekst(17, opcje.Tekst17 + nrDok);
   p->SetTekst(18, nrDok);
 
   p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
-  p->SetFormaPlat(1);
+  p->SetFormaPlat(opcje.FormaPlat);
   p->SetOpcja2(1);
 
   rozliczane->SetRozliczenie(kwota);
@@ -136,25 +135,28 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
 
   if (p->GetKontrId() >= 0)
     UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
-                           sklepKontrId, p->GetKontrId());
+                           sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta);
 
   p->Zapisz();
+  if (nrDokRozliczonego) *nrDokRozliczonego = nrDok;
   return true;
 }
 
 bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int kontrId,
                                  const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
-                                 int sklepKontrId) {
-  const int magazyn = MagazynRozliczenia(wykazy);
+                                 int sklepKontrId, std::vector<AnsiString>* rozliczone) {
+  const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   Extended suma = 0;
   int wierszy = 0;
+  std::vector<AnsiString> numery;
 
   if (kontrId >= 0)
-    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId);
+    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId,
+                           opcje.TekstyKontrahenta);
   p->SetTypDok(51);
-  p->SetFormaPlat(1);
+  p->SetFormaPlat(opcje.FormaPlat);
   p->SetOpcja2(1);
   p->SetKontrId(kontrId);
 
@@ -191,8 +193,9 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     ++wierszy;
 
     const AnsiString nrDok = w->GetNrDok();
+    numery.push_back(nrDok);
     const AnsiString tekst17 = p->GetTekst(17);
-    p->SetTekst(17, tekst17.empty() ? PrefiksTekstu17 + nrDok : tekst17 + ", " + nrDok);
+    p->SetTekst(17, tekst17.empty() ? opcje.Tekst17 + nrDok : tekst17 + ", " + nrDok);
     const AnsiString tekst18 = p->GetTekst(18);
     p->SetTekst(18, tekst18.empty() ? nrDok : tekst18 + ", " + nrDok);
 
@@ -209,6 +212,8 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   if (wierszy > 0) {
     p->SetKierunek(suma > 0 ? 0 : 1);
     p->Zapisz();
+    if (rozliczone)
+      for (const AnsiString& nr : numery) rozliczone->push_back(nr);
   }
   return true;
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TDmTRVWDWykazy;
 class TDmTRVDokument;
@@ -38,6 +39,14 @@ struct TOpcjeRozliczenia {
   std::function<bool(int sklepId, int dokId, Extended& kwota)> KwotaDoZaplaty;
   // The payer map's entry of a shop, in the system's own text.
   TPobierzDanePlatnika DanePlatnika;
+  // What the payment document of RozliczDokument says and where it stands:
+  // the front of its text 17, its payment form, the contractor's texts it
+  // takes, and whether the installation's default warehouse applies (else
+  // always the settled document's).
+  AnsiString Tekst17 = "Rozliczono w MultiCash, dokument nr.: ";
+  int FormaPlat = 1;
+  std::vector<unsigned char> TekstyKontrahenta{1, 2, 4, 6};
+  bool MagazynDomyslny = true;
 };
 
 // KwotaDoZaplaty over the amounts dialog's indexes: DokId -> double* and
@@ -55,18 +64,20 @@ void PobierzKontrIdCentrali(TTRVBazaDanych* baza, int sklepId, int sklepKontrId,
 // Settles one document (sklepId -1: head-office DokId; else the replica
 // SklepDokId) with a payment document dated data, for kwota in the currency
 // unit (an invoice settles with a negative amount). Saves it in its own
-// transaction; answers true.
+// transaction; answers true. nrDok, when given, receives the settled
+// document's number.
 bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int sklepId, int dokId, TDateTime data,
-                     Extended kwota);
+                     Extended kwota, AnsiString* nrDok = nullptr);
 
 // Settles every document of the set (dokumenty for head-office documents,
 // repliki for replicas, as opcje.Repliki says) that belongs to contractor
 // kontrId with one payment document; sklepId and sklepKontrId name the shop
 // copy of the contractor whose texts it takes (-1, -1: the head-office
-// contractor). Nothing is saved when no document belongs. Answers true.
+// contractor). Nothing is saved when no document belongs; rozliczone, when
+// given, receives the settled numbers. Answers true.
 bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int kontrId,
                                  const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
-                                 int sklepKontrId);
+                                 int sklepKontrId, std::vector<AnsiString>* rozliczone = nullptr);
 
 // The shop texts 122 to 126 of a payment document for a replica of shop
 // sklepId (nothing unless opcje.Repliki and a shop option is on).

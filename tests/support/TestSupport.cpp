@@ -52,7 +52,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 std::filesystem::path SourceDir() {
   if (const char* s = std::getenv("TRV_SOURCE_DIR")) return s;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  return TRV_SOURCE_TREE;
 }
 
 }  // namespace trvtest

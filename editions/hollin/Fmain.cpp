@@ -1,0 +1,218 @@
+#include "editions/hollin/Fmain.h"
+
+#include "contractors/Dtrvkont.h"
+#include "context/Dwykazy.h"
+#include "export/Cpelt1Platnik.h"
+#include "export/Cpelt1Plik.h"
+#include "export/Plkonwer.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/Utf8.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace u8 = vcl::utf8;
+
+namespace hollin {
+
+TFrmMain* FrmMain = nullptr;
+
+namespace {
+
+const char* const Tekst17 = "Rozliczono w systemie Goniec, dokument nr.: ";
+const char* const KomunikatUjemnej =
+    "Suma płatności wybranych faktur dostawcy:\n%s\njest ujemna. Faktury nie zostaną wysłane.";
+const char* const TekstZapisu = "Eksport zobowiązań do Goniec";
+
+}  // namespace
+
+TFrmMain::TFrmMain(TComponent* AOwner) : TFPeltBase(AOwner, "Hollin") {
+  SetName("FrmMain");
+  SetCaption("Eksport zobowiązań płatniczych do Systemu Goniec");
+}
+
+TFrmMain::~TFrmMain() {
+  if (FrmMain == this) FrmMain = nullptr;
+}
+
+std::vector<DbfCtrl::TPole> TFrmMain::PolaGonca() {
+  // Each name padded with blanks to 10 characters, as the table is made.
+  auto c = [](const char* nazwa, int szerokosc) {
+    AnsiString n = nazwa;
+    n.resize(10, ' ');
+    return DbfCtrl::TPole{n, 'C', szerokosc, 0};
+  };
+  std::vector<DbfCtrl::TPole> p = {c("NR_KOM", 10),    c("REFERENCJE", 11), c("BENE1", 35),     c("BENE2", 35),
+                                   c("BENE3", 35),     c("BENE4", 35),      c("BANK1", 35),     c("BANK2", 35),
+                                   c("BANK3", 35),     c("BANK4", 35),      c("RACHUNEK", 34)};
+  p.push_back({"KWOTA     ", 'N', 15, 2});
+  p.push_back(c("WALUTA", 3));
+  p.push_back({"DATA_OBC  ", 'D', 0, 0});
+  for (const auto& x : {c("TYTULEM1", 35), c("TYTULEM2", 35), c("TYTULEM3", 35), c("TYTULEM4", 35), c("KOSZTY", 3),
+                        c("INF_BANK1", 30), c("INF_BANK2", 33), c("INF_BANK3", 33), c("INF_BANK4", 33),
+                        c("INF_BANK5", 33), c("INF_BANK6", 33), c("Z_RACH", 34), c("KOD", 2), c("NOTATKI1", 35),
+                        c("NOTATKI2", 35), c("BLEDY", 255), c("STAN", 1), c("REF_BANK", 16), c("OPIS_BANK", 35),
+                        c("ZMIANA", 1)})
+    p.push_back(x);
+  return p;
+}
+
+// ---------------------------------------------------------------- defaults and own account
+
+void TFrmMain::UstawDomyslne() {
+  std::error_code blad;
+  AnsiString katalog = u8::Left(std::filesystem::current_path(blad).string(), 200);
+  if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
+  EdKatalogWymiany->SetText(katalog);
+  EdPlikEksportu->SetText("Przelewy.dbf");
+  SaveDialog->SetFilter("Pliki Hollin (Przelewy*.dbf)|*.dbf|Wszystkie pliki dbf (*.dbf)|*.dbf|Wszystkie pliki (*.*)|*");
+  CBRozliczWyslane->SetChecked(true);
+  CBLaczZobowDostawcy->SetChecked(true);
+  KodZrodlowy = 0;
+  KodDocelowy = 0;
+  CBPolskieZnaki->SetItemIndex(0);
+  CBPrzelew->SetChecked(true);
+  for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
+  CBDataZDokumentu->SetChecked(true);
+  DateTimePicker->SetEnabled(false);
+  CBDataZPrzelewu->SetChecked(true);
+  DateTimePicker1->SetEnabled(false);
+}
+
+void TFrmMain::WczytajDaneFirmy() {
+  if (!Baza) return;
+  auto firma = std::make_unique<TMConfig>();
+  Baza->WczytajKonfiguracje(firma.get(), "Firma");
+  AnsiString konto;
+  if (TMCfgParam* p = firma->FindParam("Konto")) {
+    if (p->Tag != 0)
+      KontoFirmy.clear();
+    else
+      konto = Trim(p->GetValue());
+  } else {
+    Application->MessageBox("Nie zdefiniowano konta", "UWAGA", MB_OK);
+    KontoFirmy.clear();
+  }
+  if (!konto.empty()) KontoFirmy = FormatujRachunek(konto);
+}
+
+AnsiString TFrmMain::FormatujRachunek(const AnsiString& konto) {
+  AnsiString tekst = Trim(konto);
+  OczyscTekstPola(tekst);
+  if (tekst.empty()) return tekst;
+  AnsiString cyfry;
+  for (char z : tekst) {
+    if (std::isdigit(static_cast<unsigned char>(z))) cyfry += z;
+    if (cyfry.size() == 34) break;
+  }
+  if (cyfry.size() == 26) return cyfry.substr(0, 2) + " " + cyfry.substr(2);
+  return tekst;
+}
+
+// ---------------------------------------------------------------- the table
+
+bool TFrmMain::OtworzPlikEksportu() {
+  try {
+    SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
+    SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
+    if (!SaveDialog->Execute()) return false;
+    // The chosen name as it is: no extension is added.
+    const AnsiString sciezka = SaveDialog->GetFileName();
+    EdPlikEksportu->SetText(pelt::NazwaPliku(sciezka));
+    SciezkaPlikuEksportu = sciezka;
+    // An existing table is replaced only when the run ends well.
+    const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
+    Dbf.Zamknij();
+    Dbf.Utworz(tymczasowa, PolaGonca());
+    if (!Dbf.Otworz(tymczasowa)) throw Exception("Nie można otworzyć tabeli " + tymczasowa);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    Dbf.Zamknij();
+    if (!SciezkaPlikuEksportu.empty()) {
+      std::error_code blad;
+      std::filesystem::remove(std::string(NazwaTymczasowa(SciezkaPlikuEksportu)), blad);
+    }
+    Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
+                                "\nByć może plik jest używany przez inną aplikację.",
+                            "UWAGA", MB_OK);
+    return false;
+  }
+  return true;
+}
+
+void TFrmMain::ZamknijPlikEksportu() {
+  Dbf.Zamknij();
+  TFPeltBase::ZamknijPlikEksportu();
+}
+
+void TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tytul, TDateTime data,
+                             Extended kwota) {
+  // A text cut by characters as the file's code page holds them, then
+  // converted to that page.
+  auto pole = [this](const AnsiString& tekst, size_t od, size_t ile) {
+    AnsiString t = u8::Mid(ZnakamiStrony(tekst, KodZrodlowy, KodDocelowy), od, ile);
+    KonwertujPolskieZnaki(t, KodZrodlowy, KodDocelowy);
+    return t;
+  };
+  Dbf.WyczyscRekord();
+  AnsiString nazwa = kontrahent->GetNaPrzelewie1();
+  if (nazwa.empty()) nazwa = kontrahent->GetNazwa();
+  Dbf.UstawPole("BENE1", pole(nazwa, 0, 35));
+  Dbf.UstawPole("BENE2", pole(kontrahent->GetNaPrzelewie2(), 0, 35));
+  const AnsiString adres = kontrahent->GetUlica() + " " + kontrahent->GetKod() + " " + kontrahent->GetMiasto();
+  if (u8::Length(ZnakamiStrony(adres, KodZrodlowy, KodDocelowy)) <= 35) {
+    Dbf.UstawPole("BENE3", pole(adres, 0, 35));
+  } else {
+    Dbf.UstawPole("BENE3", pole(kontrahent->GetUlica(), 0, 35));
+    Dbf.UstawPole("BENE4", pole(kontrahent->GetKod() + " " + kontrahent->GetMiasto(), 0, 35));
+  }
+  const AnsiString bank = kontrahent->GetBank();
+  Dbf.UstawPole("BANK1", pole(bank, 0, 35));
+  Dbf.UstawPole("BANK2", pole(bank, 35, 35));
+  Dbf.UstawPole("RACHUNEK", pole(FormatujRachunek(kontrahent->GetKonto()), 0, 34));
+  char liczba[64];
+  std::snprintf(liczba, sizeof liczba, "%.2Lf", kwota);
+  Dbf.UstawPole("KWOTA", liczba);
+  Dbf.UstawPole("WALUTA", "PLN");
+  int rok, miesiac, dzien;
+  DecodeDate(data, rok, miesiac, dzien);
+  std::snprintf(liczba, sizeof liczba, "%04d%02d%02d", rok, miesiac, dzien);
+  Dbf.UstawPole("DATA_OBC", liczba);
+  const char* const tytuly[] = {"TYTULEM1", "TYTULEM2", "TYTULEM3", "TYTULEM4"};
+  for (size_t i = 0; i < 4; ++i) Dbf.UstawPole(tytuly[i], pole(tytul, 35 * i, 35));
+  Dbf.UstawPole("KOSZTY", "OUR");
+  Dbf.UstawPole("Z_RACH", pole(KontoFirmy, 0, 34));
+  Dbf.UstawPole("KOD", "PZ");
+  Dbf.UstawPole("STAN", "0");
+  Dbf.ZapiszRekord(0, false);
+}
+
+// ---------------------------------------------------------------- export operations
+
+bool TFrmMain::RozliczDokument(int dokId, Extended kwota, TDateTime data) {
+  return Rozlicz(OpcjeRozliczeniaPelt(Tekst17, 4), dokId, kwota, data);
+}
+
+void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
+  EksportPojedynczy(okno, TekstZapisu, "Rozliczanie dokumentów",
+                    [this](TDmTRVKontrahent* k, const AnsiString& tytul, TDateTime data, Extended kwota) {
+                      ZapiszPrzelew(k, tytul, data, kwota);
+                      return true;
+                    });
+}
+
+void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
+  // A supplier's numbers join while its title is shorter than 35 characters.
+  const pelt::TZasadyLaczenia zasady{false, 35, 140, false};
+  EksportLaczony(okno, zasady, TekstZapisu, KomunikatUjemnej,
+                 [this](TDmTRVKontrahent* k, const AnsiString& tytul, TDateTime data, Extended kwota) {
+                   ZapiszPrzelew(k, tytul, data, kwota);
+                   return true;
+                 });
+}
+
+}  // namespace hollin

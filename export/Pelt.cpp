@@ -1,0 +1,807 @@
+#include "export/Pelt.h"
+
+#include "contractors/Dtrvkont.h"
+#include "contractors/Dtrvliko.h"
+#include "context/Dwykazy.h"
+#include "controls/Velstbtn.h"
+#include "documents/Dtrvdok.h"
+#include "export/Cpelt1Platnik.h"
+#include "export/Cpelt1Plik.h"
+#include "export/Dtrvlifk.h"
+#include "export/Dtrvrozl.h"
+#include "export/Fdirbox.h"
+#include "export/Plkonwer.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7files/Mfile.h"
+#include "qx7tools/Mexcept.h"
+#include "qx7tools/Mexever.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/core/Utf8.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace u8 = vcl::utf8;
+
+namespace pelt {
+
+namespace {
+
+const char* const kPolskieZnaki[] = {"Windows", "Latin II", "Mazovia", "ASCII"};
+
+// A title's length and cut: characters of the program's text, or bytes of
+// a text already converted to an 8-bit code page.
+size_t Dlugosc(const AnsiString& t, bool bajty) { return bajty ? t.size() : u8::Length(t); }
+AnsiString Obetnij(const AnsiString& t, size_t n, bool bajty) { return bajty ? t.substr(0, n) : u8::Left(t, n); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- plain code
+
+AnsiString NazwaPliku(const AnsiString& sciezka) {
+  const size_t p = sciezka.find_last_of('/');
+  return p == std::string::npos ? sciezka : sciezka.substr(p + 1);
+}
+
+AnsiString KatalogPliku(const AnsiString& sciezka) {
+  const size_t p = sciezka.find_last_of('/');
+  if (p == std::string::npos) return "";
+  AnsiString k = sciezka.substr(0, p);
+  while (k.size() > 1 && k.back() == '/') k.pop_back();
+  return k;
+}
+
+Extended KwotaDokumentu(TDmTRVDokument* dok) { return dok->GetZaplacono() + dok->GetKwota12() - dok->GetDoZaplaty(); }
+
+TDateTime DataPlatnosci(TDmTRVDokument* dok, const TOpcjeEksportu& opcje) {
+  if (!opcje.DataZDokumentu) return opcje.DataPrzelewu;
+  const int typ = dok->GetTypDok();
+  return (typ == 31 || typ == 32 ? dok->GetDataDod() : dok->GetData()) + dok->GetTerminPlat();
+}
+
+TDateTime DataRozliczenia(TDmTRVDokument* dok, const TOpcjeEksportu& opcje) {
+  return opcje.DataZPrzelewu ? DataPlatnosci(dok, opcje) : opcje.DataRozliczenia;
+}
+
+void DolaczDokument(std::vector<RekordLaczenia>& rekordy, TVelListOfIntegers& kontrahenci,
+                    const TZasadyLaczenia& zasady, const TOpcjeEksportu& opcje, int kontrId, Extended kwota,
+                    const AnsiString& nrDok, TDateTime data) {
+  AnsiString numer = nrDok;
+  if (zasady.KonwertujNumery) KonwertujPolskieZnaki(numer, opcje.KodZrodlowy, opcje.KodDocelowy);
+  const bool bajty = zasady.KonwertujNumery;
+  const Extended wartosc = zasady.WGroszach ? kwota * 100 : kwota;
+  const int j = TFPeltBase::IndeksNaLiscie(kontrId, kontrahenci);
+  if (j < 0) {
+    RekordLaczenia r;
+    r.Kwota = wartosc;
+    r.Tytul = numer;
+    r.Data = data;
+    r.KontrId = kontrId;
+    rekordy.push_back(r);
+    kontrahenci.Add(kontrId);
+    return;
+  }
+  RekordLaczenia& r = rekordy.at(static_cast<size_t>(j));
+  r.Kwota += wartosc;
+  AnsiString tytul = Trim(r.Tytul);
+  if (Dlugosc(tytul, bajty) < static_cast<size_t>(zasady.Limit)) tytul += ", " + numer;
+  r.Tytul = Obetnij(tytul, static_cast<size_t>(zasady.Obciecie), bajty);
+  r.Data = data;
+}
+
+TPostepPelt::TPostepPelt(TFmTRVProgress* okno, const AnsiString& tekst, int ilosc) : okno_(okno), ilosc_(ilosc) {
+  if (!okno_) return;
+  okno_->UstawTekst1(tekst);
+  okno_->UstawProcent(0);
+}
+
+void TPostepPelt::Krok(int i) {
+  if (!okno_) return;
+  // Asked before every item, so nothing more is written after "Przerwij".
+  if (okno_->CzyPrzerwano()) Abort();
+  const int procent = ilosc_ > 0 ? (i + 1) * 100 / ilosc_ : 100;
+  if (procent == procent_) return;
+  procent_ = procent;
+  okno_->UstawProcent(procent);
+}
+
+// ---------------------------------------------------------------- construction
+
+TFPeltBase::TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) : TForm(AOwner) {
+  SetName("FPeltBase");
+  SetCaption("Eksport zobowiązań płatniczych");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize});
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(600);
+  SetClientHeight(457);
+
+  MStatusButtonBar = new TMStatusButtonBar(this);
+  MStatusButtonBar->SetName("MStatusButtonBar");
+  MStatusButtonBar->SetParent(this);
+  MStatusButtonBar->SetAlign(alBottom);
+  struct Przycisk {
+    const char* nazwa;
+    const char* tekst;
+    TShortCut klawisz;
+  } const przyciski[] = {
+      {"Eksport", "Eksport", ShortCut(VK_F2, {})},
+      {"Konfig", "Zap. konfig.", ShortCut(VK_F2, TShiftState{ssAlt})},
+      {"Wyjscie", "Wyjście", ShortCut(VK_ESCAPE, {})},
+  };
+  for (const Przycisk& p : przyciski) {
+    TMStatusButton* b = MStatusButtonBar->GetButtons()->Add();
+    b->SetName(p.nazwa);
+    b->SetText(p.tekst);
+    b->SetShortCut(p.klawisz);
+  }
+  MStatusButtonBar->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
+    MStatusButtonBarButtonClick(s, b, h);
+  };
+
+  Panel1 = new TPanel(this);
+  Panel1->SetName("Panel1");
+  Panel1->SetParent(this);
+  Panel1->SetAlign(alClient);
+  Panel1->SetBevelOuter(bvNone);
+  Panel1->SetCaption("");
+  Panel1->SetBorderWidth(4);
+
+  int wiersz = 0;
+  auto nowyWiersz = [&](const char* nazwa, int wysokosc) {
+    auto* p = new TPanel(this);
+    p->SetName(nazwa);
+    p->SetParent(Panel1);
+    p->SetBevelOuter(bvNone);
+    p->SetCaption("");
+    p->SetBounds(0, wiersz, 592, wysokosc);
+    p->SetAlign(alTop);
+    wiersz += wysokosc;
+    return p;
+  };
+  auto nowaGrupa = [&](const char* nazwa, const char* tekst, int wysokosc) {
+    auto* g = new TGroupBox(this);
+    g->SetName(nazwa);
+    g->SetParent(Panel1);
+    g->SetCaption(tekst);
+    g->SetBounds(0, wiersz, 592, wysokosc);
+    g->SetAlign(alTop);
+    wiersz += wysokosc;
+    return g;
+  };
+  auto nowyCheckBox = [&](TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y, int w) {
+    auto* c = new TCheckBox(this);
+    c->SetName(nazwa);
+    c->SetParent(rodzic);
+    c->SetCaption(tekst);
+    c->SetBounds(x, y, w, 19);
+    return c;
+  };
+  auto nowaEtykieta = [&](TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y) {
+    auto* l = new TLabel(this);
+    l->SetName(nazwa);
+    l->SetParent(rodzic);
+    l->SetCaption(tekst);
+    l->SetLeft(x);
+    l->SetTop(y);
+    return l;
+  };
+  auto nowyPrzycisk = [&](TWinControl* rodzic, const char* nazwa, int x, int y) {
+    auto* b = new TSpeedButton(this);
+    b->SetName(nazwa);
+    b->SetParent(rodzic);
+    b->SetCaption("...");
+    b->SetBounds(x, y, 25, 23);
+    return b;
+  };
+  auto nowaEdycja = [&](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
+    auto* e = new TEdit(this);
+    e->SetName(nazwa);
+    e->SetParent(rodzic);
+    e->SetText("");
+    e->SetBounds(x, y, w, 23);
+    return e;
+  };
+  auto nowyCombo = [&](TWinControl* rodzic, const char* nazwa, int x, int y, int w,
+                       std::initializer_list<const char*> pozycje) {
+    auto* c = new TComboBox(this);
+    c->SetName(nazwa);
+    c->SetParent(rodzic);
+    c->SetStyle(csDropDownList);
+    c->SetBounds(x, y, w, 23);
+    for (const char* p : pozycje) c->GetItems()->Add(p);
+    return c;
+  };
+
+  PanLaczZobow = nowyWiersz("PanLaczZobow", 24);
+  CBLaczZobowDostawcy =
+      nowyCheckBox(PanLaczZobow, "CBLaczZobowDostawcy", "Łącz zobowiązania wobec dostawcy", 8, 3, 560);
+  PanRozlicz = nowyWiersz("PanRozlicz", 24);
+  CBRozliczWyslane =
+      nowyCheckBox(PanRozlicz, "CBRozliczWyslane", "Automatycznie rozliczaj wysłane dokumenty", 8, 3, 560);
+
+  PanPlikuEksp = nowyWiersz("PanPlikuEksp", 92);
+  Label1 = nowaEtykieta(PanPlikuEksp, "Label1", "Katalog eksportu:", 8, 10);
+  EdKatalogWymiany = nowaEdycja(PanPlikuEksp, "EdKatalogWymiany", 172, 6, 384);
+  SBKatalogWymiany = nowyPrzycisk(PanPlikuEksp, "SBKatalogWymiany", 560, 6);
+  Label2 = nowaEtykieta(PanPlikuEksp, "Label2", "Plik eksportu:", 8, 38);
+  EdPlikEksportu = nowaEdycja(PanPlikuEksp, "EdPlikEksportu", 172, 34, 384);
+  SBPlikEksportu = nowyPrzycisk(PanPlikuEksp, "SBPlikEksportu", 560, 34);
+  Label3 = nowaEtykieta(PanPlikuEksp, "Label3", "Standard polskich znaków:", 8, 66);
+  CBPolskieZnaki = new TComboBox(this);
+  CBPolskieZnaki->SetName("CBPolskieZnaki");
+  CBPolskieZnaki->SetParent(PanPlikuEksp);
+  CBPolskieZnaki->SetStyle(csDropDownList);
+  CBPolskieZnaki->SetBounds(172, 62, 160, 23);
+  for (const char* z : kPolskieZnaki) CBPolskieZnaki->GetItems()->Add(z);
+
+  GroupBox1 = nowaGrupa("GroupBox1", " Formy płatności ", 72);
+  CBPrzelew = nowyCheckBox(GroupBox1, "CBPrzelew", "przelew", 10, 22, 130);
+  CBGotowka = nowyCheckBox(GroupBox1, "CBGotowka", "gotówka", 150, 22, 130);
+  CBKarta = nowyCheckBox(GroupBox1, "CBKarta", "Karta płatnicza", 290, 22, 160);
+  CBCzek = nowyCheckBox(GroupBox1, "CBCzek", "czek potwierdzony", 10, 46, 180);
+  CBInna = nowyCheckBox(GroupBox1, "CBInna", "inna", 290, 46, 130);
+
+  GBDataPlatnosci = nowaGrupa("GBDataPlatnosci", "Data płatności na przelewie", 52);
+  DateTimePicker = new TDateTimePicker(this);
+  DateTimePicker->SetName("DateTimePicker");
+  DateTimePicker->SetParent(GBDataPlatnosci);
+  DateTimePicker->SetBounds(10, 20, 130, 23);
+  Label4 = nowaEtykieta(GBDataPlatnosci, "Label4", "lub", 152, 24);
+  CBDataZDokumentu =
+      nowyCheckBox(GBDataPlatnosci, "CBDataZDokumentu", "zgodnie z datą płatności dokumentu", 190, 22, 300);
+
+  GBDataRozliczeniaDok = nowaGrupa("GBDataRozliczeniaDok", "Data rozliczenia dokumentów", 52);
+  DateTimePicker1 = new TDateTimePicker(this);
+  DateTimePicker1->SetName("DateTimePicker1");
+  DateTimePicker1->SetParent(GBDataRozliczeniaDok);
+  DateTimePicker1->SetBounds(10, 20, 130, 23);
+  Label5 = nowaEtykieta(GBDataRozliczeniaDok, "Label5", "lub", 152, 24);
+  CBDataZPrzelewu =
+      nowyCheckBox(GBDataRozliczeniaDok, "CBDataZPrzelewu", "zgodnie z datą na przelewie", 190, 22, 300);
+
+  // Stored and loaded with the options only; no export reads them.
+  GBPoleTresc = nowaGrupa("GBPoleTresc", "Dla przelewów łączonych", 106);
+  CBWPoluTrescCzescBNumeruDok = nowyCheckBox(GBPoleTresc, "CBWPoluTrescCzescBNumeruDok",
+                                             "W polu opis wpisz sekcję '\\B' numeru dokumentu", 10, 20, 560);
+  Label6 = nowaEtykieta(GBPoleTresc, "Label6", "Gdy długość opisu jest za duża", 10, 48);
+  CBGdyTrescZaDluga =
+      nowyCombo(GBPoleTresc, "CBGdyTrescZaDluga", 330, 44, 250, {"Dziel przelew na kilka", "Obcinaj opis"});
+  Label7 = nowaEtykieta(GBPoleTresc, "Label7", "Gdy korekta powoduje przekroczenie dł. opisu", 10, 76);
+  CBGdyTrescKorektZaDluga =
+      nowyCombo(GBPoleTresc, "CBGdyTrescKorektZaDluga", 330, 72, 250, {"Obcinaj opis", "Pomiń korektę"});
+  CBGdyTrescZaDluga->SetItemIndex(0);
+  CBGdyTrescKorektZaDluga->SetItemIndex(0);
+  GBPoleTresc->SetEnabled(false);
+  GBPoleTresc->SetVisible(false);
+
+  ExeVersion = new TMExeVersion(this);
+  ExeVersion->SetName("ExeVersion");
+  SaveDialog = new TSaveDialog(this);
+  SaveDialog->SetName("SaveDialog");
+
+  SBKatalogWymiany->OnClick = [this](TObject* s) { SBKatalogWymianyClick(s); };
+  SBPlikEksportu->OnClick = [this](TObject* s) { SBPlikEksportuClick(s); };
+  CBPolskieZnaki->OnChange = [this](TObject* s) { CBPolskieZnakiChange(s); };
+  EdKatalogWymiany->OnChange = [this](TObject* s) { EdKatalogWymianyChange(s); };
+  CBDataZDokumentu->OnClick = [this](TObject* s) { CBDataZDokumentuClick(s); };
+  CBDataZPrzelewu->OnClick = [this](TObject* s) { CBDataZPrzelewuClick(s); };
+
+  NazwaKonfiguracji = nazwaKonfiguracji;
+  KodZrodlowy = 0;
+  KodDocelowy = 1;
+  DateTimePicker->SetDate(Date());
+  DateTimePicker1->SetDate(Date());
+  DopasujWysokosc();
+
+  ExDlg = new TMExceptionDialog(this);
+  ExDlg->SetName("ExDlg");
+  ExDlg->SetUsed(true);
+  OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TFPeltBase::FormShow(TObject*) {
+  // The sequence runs once, at the first show.
+  if (Baza) return;
+  SetHeight(WysokoscPoStarcie);
+  std::unique_ptr<TMConfig> zbior;
+  try {
+    Baza = new TTRVBazaDanych(4, ExeVersion->GetFileVersion());
+    Baza->Polacz(TTRVBazaDanych::WczytajDomyslnePolaczenie(), 3, "", "", true);
+    if (!Baza->GetPolaczenieAktywne()) Abort();
+    Wykazy = new TDmTRVWDWykazy(nullptr, nullptr, Baza, nullptr);
+    Wykazy->WczytajUstawienia();
+    UstawDomyslne();
+    // The current values are the template the stored ones load over.
+    zbior = std::make_unique<TMConfig>();
+    ZapiszUstawienia(zbior.get());
+    Baza->WczytajKonfiguracje(zbior.get(), NazwaKonfiguracji);
+    if (zbior->GetParams()->GetCount() > 0) {
+      WczytajUstawienia(zbior.get());
+      const AnsiString plik = NazwaPliku(EdPlikEksportu->GetText());
+      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + RozszerzeniePoStarcie : plik);
+    }
+    WczytajDaneFirmy();
+  } catch (const EAbort&) {
+  } catch (const std::exception& e) {
+    EMException::ShowExceptionNow(&e);
+  } catch (...) {
+    EMException::ShowExceptionNow(nullptr);
+  }
+  if (!Baza || !Baza->GetPolaczenieAktywne()) Close();
+}
+
+TFPeltBase::~TFPeltBase() {
+  delete PlikEksportu;
+  PlikEksportu = nullptr;
+  delete Wykazy;
+  Wykazy = nullptr;
+  if (Baza) {
+    Baza->Odlacz();
+    delete Baza;
+    Baza = nullptr;
+  }
+}
+
+void TFPeltBase::DopasujWysokosc() {
+  int wysokosc = 2 * Panel1->GetBorderWidth();
+  for (int i = 0; i < Panel1->GetControlCount(); ++i) {
+    TControl* c = Panel1->GetControls(i);
+    if (c->GetVisible() && c->GetAlign() == alTop) wysokosc += c->GetHeight();
+  }
+  SetClientHeight(wysokosc + MStatusButtonBar->GetHeight());
+}
+
+// ---------------------------------------------------------------- options
+
+void TFPeltBase::ZapiszUstawienia(TMConfig* zbior) {
+  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
+    TMCfgParam* p = zbior->GetParams()->Add();
+    p->SetName(nazwa);
+    p->SetValue(wartosc);
+  };
+  auto stan = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "1" : "0"); };
+  EdPlikEksportu->SetText(NazwaPliku(EdPlikEksportu->GetText()));
+  dodaj("ParNazwaPliku", EdPlikEksportu->GetText());
+  dodaj("ParEksportDir", EdKatalogWymiany->GetText());
+  dodaj("ParLaczZobowDostawcy", stan(CBLaczZobowDostawcy));
+  dodaj("ParRozliczWyslane", stan(CBRozliczWyslane));
+  dodaj("ParPolskieZnaki", IntToStr(CBPolskieZnaki->GetItemIndex()));
+  dodaj("ParPrzelew", stan(CBPrzelew));
+  dodaj("ParGotowka", stan(CBGotowka));
+  dodaj("ParCzek", stan(CBCzek));
+  dodaj("ParKarta", stan(CBKarta));
+  dodaj("ParInna", stan(CBInna));
+  dodaj("ParDataZDok", stan(CBDataZDokumentu));
+  dodaj("ParDataZPrzelewu", stan(CBDataZPrzelewu));
+  dodaj("ParWPoluTrescSekB", stan(CBWPoluTrescCzescBNumeruDok));
+  dodaj("ParGdyTrescZaDluga", IntToStr(CBGdyTrescZaDluga->GetItemIndex()));
+  dodaj("ParGdyTrescKorZaDluga", IntToStr(CBGdyTrescKorektZaDluga->GetItemIndex()));
+}
+
+void TFPeltBase::WczytajUstawienia(TMConfig* zbior) {
+  // ParamByName raises for a missing key; a value that is no number raises
+  // too. Either ends the loading: what was applied stays.
+  auto param = [zbior](const char* nazwa) -> TMCfgParam* {
+    TMCfgParam* p = zbior->ParamByName(nazwa);
+    return p->Tag == 0 ? p : nullptr;
+  };
+  auto liczba = [](TMCfgParam* p) { return StrToInt(Trim(p->GetValue())); };
+  auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
+    if (TMCfgParam* p = param(nazwa)) c->SetChecked(liczba(p) != 0);
+  };
+  try {
+    try {
+      zaznacz("ParLaczZobowDostawcy", CBLaczZobowDostawcy);
+      zaznacz("ParRozliczWyslane", CBRozliczWyslane);
+      if (TMCfgParam* p = param("ParEksportDir")) EdKatalogWymiany->SetText(p->GetValue());
+      if (TMCfgParam* p = param("ParNazwaPliku")) EdPlikEksportu->SetText(p->GetValue());
+      zaznacz("ParPrzelew", CBPrzelew);
+      zaznacz("ParGotowka", CBGotowka);
+      zaznacz("ParCzek", CBCzek);
+      zaznacz("ParKarta", CBKarta);
+      zaznacz("ParInna", CBInna);
+      zaznacz("ParDataZDok", CBDataZDokumentu);
+      CBDataZDokumentuClick(CBDataZDokumentu);
+      zaznacz("ParDataZPrzelewu", CBDataZPrzelewu);
+      CBDataZPrzelewuClick(CBDataZPrzelewu);
+      EdPlikEksportu->SetText(NazwaPliku(EdPlikEksportu->GetText()));
+      if (TMCfgParam* p = param("ParPolskieZnaki")) {
+        const int kod = liczba(p);
+        if (kod >= 0 && kod <= 3) KodDocelowy = static_cast<std::uint8_t>(kod);
+      }
+    } catch (...) {
+      // The combo shows the code page whether or not its key was applied.
+      CBPolskieZnaki->SetItemIndex(KodDocelowy);
+      throw;
+    }
+    CBPolskieZnaki->SetItemIndex(KodDocelowy);
+    zaznacz("ParWPoluTrescSekB", CBWPoluTrescCzescBNumeruDok);
+    if (TMCfgParam* p = param("ParGdyTrescZaDluga")) CBGdyTrescZaDluga->SetItemIndex(liczba(p));
+    if (TMCfgParam* p = param("ParGdyTrescKorZaDluga")) CBGdyTrescKorektZaDluga->SetItemIndex(liczba(p));
+  } catch (const EAbort&) {
+    throw;
+  } catch (...) {
+    // A missing key or an unreadable value ends the loading quietly.
+  }
+}
+
+void TFPeltBase::ZapiszKonfiguracjeEksportu() {
+  auto zbior = std::make_unique<TMConfig>();
+  ZapiszUstawienia(zbior.get());
+  if (!Baza) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
+  Baza->ZapiszKonfiguracje(zbior.get(), NazwaKonfiguracji);
+}
+
+// ---------------------------------------------------------------- payer
+
+void TFPeltBase::RozbijKonto(const AnsiString& konto, AnsiString& numerBanku, AnsiString& rachunek) {
+  ::RozbijKonto(konto, numerBanku, rachunek);
+}
+
+void TFPeltBase::WczytajDaneFirmy() {
+  if (!Wykazy) return;
+  TDanePlatnikow dane;
+  TOpcjePlatnikow opcje;
+  opcje.KodZrodlowy = KodZrodlowy;
+  opcje.KodDocelowy = KodDocelowy;
+  opcje.Rozbij = [this](const AnsiString& k, AnsiString& numerBanku, AnsiString& rachunek) {
+    RozbijKonto(k, numerBanku, rachunek);
+  };
+  UstawKomunikatyAplikacji(opcje);
+  ::DodajDanePlatnikaFirmy(Wykazy, [&](int sklepId, const AnsiString& nazwa1, const AnsiString& nazwa2,
+                                       const AnsiString& ulica, const AnsiString& kod, const AnsiString& miasto,
+                                       const AnsiString& konto, bool komunikaty) {
+    return ::DodajDanePlatnika(dane, opcje, sklepId, nazwa1, nazwa2, ulica, kod, miasto, konto, komunikaty);
+  });
+  const TDaneSklepu& firma = dane[PlatnikFirma];
+  PlatnikNazwa1 = firma.Nazwa1;
+  PlatnikNazwa2 = firma.Nazwa2;
+  PlatnikUlica = firma.Ulica;
+  PlatnikKodMiasto = firma.KodMiasto;
+  PlatnikNumerBanku = firma.NumerBanku;
+  PlatnikKonto = firma.Konto;
+}
+
+// ---------------------------------------------------------------- command bar and run
+
+void TFPeltBase::MStatusButtonBarButtonClick(TMStatusButtonBar*, TMStatusButton* Button, bool& Handled) {
+  Handled = true;
+  if (!Button) return;
+  if (TMStatusButton::IsTheSameName(Button->GetName(), "Wyjscie"))
+    Close();
+  else if (TMStatusButton::IsTheSameName(Button->GetName(), "Konfig"))
+    ZapiszKonfiguracjeEksportu();
+  else if (TMStatusButton::IsTheSameName(Button->GetName(), "Eksport"))
+    Eksport();
+}
+
+TOpcjeEksportu TFPeltBase::OpcjeZKontrolek() const {
+  TOpcjeEksportu o;
+  o.Laczac = CBLaczZobowDostawcy->GetChecked();
+  o.Rozliczaj = CBRozliczWyslane->GetChecked();
+  o.DataZDokumentu = CBDataZDokumentu->GetChecked();
+  o.DataPrzelewu = DateOf(DateTimePicker->GetDate());
+  o.DataZPrzelewu = CBDataZPrzelewu->GetChecked();
+  o.DataRozliczenia = DateOf(DateTimePicker1->GetDate());
+  o.KodZrodlowy = KodZrodlowy;
+  o.KodDocelowy = KodDocelowy;
+  return o;
+}
+
+void TFPeltBase::Eksport() {
+  // 1. Nothing chosen: the options are not saved.
+  if (!WybierzDokumenty()) return;
+  // 2. The file; a run that cannot write still saves the options.
+  if (OtworzPlikEksportu()) {
+    Opcje = OpcjeZKontrolek();
+    Rozliczone.clear();
+    const bool laczac = Opcje.Laczac;
+    bool udany = false;
+    try {
+      // 3. The export operation on the worker thread.
+      udany = UruchomZPostepem(Wykazy, true, nullptr, [this, laczac](TFmTRVProgress* okno) {
+        if (laczac)
+          EksportujLaczac(okno);
+        else
+          EksportujPojedynczo(okno);
+      });
+    } catch (...) {
+      ZamknijPlikEksportu();
+      ZakonczPlikiEksportu(false);
+      ZapiszKonfiguracjeEksportu();
+      throw;
+    }
+    ZamknijPlikEksportu();
+    if (udany) {
+      // The file gets its name only now; a failing rename leaves the
+      // temporary file with the transfers and says where it is.
+      try {
+        ZakonczPlikiEksportu(true);
+      } catch (...) {
+        ZapiszKonfiguracjeEksportu();
+        throw;
+      }
+      Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+    } else {
+      ZakonczPlikiEksportu(false);
+      if (!Rozliczone.empty())
+        Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+    }
+  }
+  // 4. The options of the run.
+  ZapiszKonfiguracjeEksportu();
+}
+
+bool TFPeltBase::WybierzDokumenty() {
+  // 1. One supplier or all.
+  bool wszyscy = false;
+  int kontrId = -1;
+  {
+    auto kontrahenci = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, Wykazy);
+    kontrahenci->UstawRodzaj(1);
+    const bool wybrano = kontrahenci->WybierzZWyszukaniem(wszyscy, "Wszyscy kontrahenci", nullptr, &kontrId);
+    if (!wybrano || (!wszyscy && kontrId < 0)) Abort();
+  }
+  // 2. The unpaid documents of the supplier (or of all) in the checked
+  // payment kinds; the list window keeps its ordinary printout (flag 0) and
+  // prints the settlements through DrukujRozliczeniaWykazu.
+  auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, Wykazy, 0);
+  lista->Repliki = false;
+  lista->Naleznosci = false;
+  lista->FiltrAktywne = 0;
+  lista->DataOd = lista->DataDo = 0;
+  lista->ZakresDaty.JakiZakres = 0;
+  lista->ZakresyUstalone = true;
+  lista->FiltrMagazynu = -1;
+  lista->FiltrKontrahenta = wszyscy ? -1 : kontrId;
+  lista->WgFiltraFormPlatnosci = false;
+  lista->RodzajePlatnosci.reset();
+  const std::pair<TCheckBox*, int> rodzaje[] = {
+      {CBGotowka, Gotowka}, {CBPrzelew, Przelew}, {CBCzek, Czek}, {CBKarta, Karta}, {CBInna, Inna}};
+  for (const auto& [pole, kod] : rodzaje)
+    if (pole->GetChecked()) lista->RodzajePlatnosci.set(static_cast<size_t>(kod));
+  lista->Kompensaty = false;
+  lista->LaczZobowiazania = CBLaczZobowDostawcy->GetChecked();
+  lista->OnWydrukWgSzablonu = [this](TDmTRVListaElementow* l, TVelSetOfIntegers* w) { DrukujRozliczeniaWykazu(l, w); };
+  // 3. The marked documents.
+  WybraneDokumenty.Clear();
+  const bool wybrano = lista->WybierzWiele(&WybraneDokumenty, false);
+  lista.reset();
+  // 4.
+  if (!wybrano) return false;
+  if (WybraneDokumenty.GetIsEmpty()) {
+    Application->MessageBox("Nie wybrano żadnego dokumentu do rozliczenia", "Eksport zobowiązań",
+                            MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+  return true;
+}
+
+void TFPeltBase::DrukujRozliczeniaWykazu(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze) {
+  if (auto* l = dynamic_cast<TDmTRVListaFakturNierozliczonych*>(lista)) DrukujRozliczenia(Wykazy, l, wiersze);
+}
+
+Extended TFPeltBase::KwotaOtwarta(TDmTRVDokument* dok) { return KwotaDokumentu(dok); }
+
+int TFPeltBase::IndeksNaLiscie(int wartosc, const TVelListOfIntegers& lista) {
+  for (int i = 0; i < lista.GetCount(); ++i)
+    if (lista.GetValues(i) == wartosc) return i;
+  return -1;
+}
+
+// ---------------------------------------------------------------- export file
+
+bool TFPeltBase::OtworzPlikEksportu() {
+  std::unique_ptr<TMFile> plik;
+  try {
+    AnsiString katalog = EdKatalogWymiany->GetText();
+    if (!katalog.empty() && katalog.back() == '/') {
+      katalog.pop_back();
+      EdKatalogWymiany->SetText(katalog);
+    }
+    SaveDialog->SetFileName(EdPlikEksportu->GetText());
+    SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
+    if (!SaveDialog->Execute()) return false;
+    AnsiString sciezka = SaveDialog->GetFileName();
+    if (FileExists(sciezka) &&
+        Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
+      return false;
+    // The default extension: the filter's text between "*." and ")|".
+    const AnsiString filtr = SaveDialog->GetFilter();
+    AnsiString rozszerzenie;
+    if (const size_t p = filtr.find("*."); p != std::string::npos) {
+      const size_t k = filtr.find(")|");
+      if (k != std::string::npos && k > p + 2) rozszerzenie = filtr.substr(p + 2, k - p - 2);
+    }
+    const AnsiString nazwa = NazwaPliku(sciezka);
+    const size_t kropka = nazwa.find_last_of('.');
+    if (DodajRozszerzenie) {
+      if (kropka == std::string::npos)
+        sciezka += "." + rozszerzenie;
+      else if (kropka == nazwa.size() - 1)
+        sciezka += rozszerzenie;
+    }
+    SciezkaPlikuEksportu = sciezka;
+    EdPlikEksportu->SetText(NazwaPliku(sciezka));
+    // An existing file stays until the new one replaces it at the end of a
+    // run that ended well.
+    const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
+    std::error_code blad;
+    std::filesystem::remove(std::string(tymczasowa), blad);
+    plik = std::make_unique<TMFile>();
+    plik->SetPath(tymczasowa);
+    plik->SetReadOnly(false);
+    plik->Open();
+    plik->SetPointer(0);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    if (plik) {
+      const std::string tymczasowa = plik->GetPath();
+      plik.reset();
+      std::error_code blad;
+      std::filesystem::remove(tymczasowa, blad);
+    }
+    Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
+                                "\nByć może plik jest używany przez inną aplikację.",
+                            "UWAGA", MB_OK);
+    return false;
+  }
+  delete PlikEksportu;
+  PlikEksportu = plik.release();
+  return true;
+}
+
+void TFPeltBase::ZakonczPlikiEksportu(bool udany) { ZakonczPlikEksportu(SciezkaPlikuEksportu, "", udany); }
+
+void TFPeltBase::ZamknijPlikEksportu() {
+  delete PlikEksportu;
+  PlikEksportu = nullptr;
+}
+
+// ---------------------------------------------------------------- option handlers
+
+void TFPeltBase::CBPolskieZnakiChange(TObject*) {
+  const int indeks = CBPolskieZnaki->GetItemIndex();
+  if (indeks < 0) return;
+  KodDocelowy = static_cast<std::uint8_t>(indeks);
+  WczytajDaneFirmy();
+}
+
+void TFPeltBase::CBDataZDokumentuClick(TObject*) { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
+
+void TFPeltBase::CBDataZPrzelewuClick(TObject*) { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
+
+void TFPeltBase::SBKatalogWymianyClick(TObject*) {
+  auto okno = std::make_unique<TFrmDirBox>(nullptr);
+  okno->EdtDir->SetText(EdKatalogWymiany->GetText());
+  if (okno->ShowModal() == mrOk) EdKatalogWymiany->SetText(okno->DirListBox->GetDirectory());
+}
+
+void TFPeltBase::SBPlikEksportuClick(TObject*) {
+  SaveDialog->SetFileName(EdPlikEksportu->GetText());
+  SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
+  if (!SaveDialog->Execute()) return;
+  const AnsiString sciezka = SaveDialog->GetFileName();
+  EdPlikEksportu->SetText(NazwaPliku(sciezka));
+  EdKatalogWymiany->SetText(KatalogPliku(sciezka));
+}
+
+void TFPeltBase::EdKatalogWymianyChange(TObject*) {
+  const AnsiString tekst = EdKatalogWymiany->GetText();
+  if (tekst.size() > 1 && tekst.back() == '/') EdKatalogWymiany->SetText(tekst.substr(0, tekst.size() - 1));
+}
+
+// ---------------------------------------------------------------- export walks
+
+int TFPeltBase::Komunikat(const AnsiString& tekst, const AnsiString& tytul, unsigned flagi) {
+  int wynik = 0;
+  auto pokaz = [&] { wynik = Application->MessageBox(tekst, tytul, flagi); };
+  if (Application->InGuiThread())
+    pokaz();
+  else
+    Application->Synchronize(pokaz);
+  return wynik;
+}
+
+TOpcjeRozliczenia TFPeltBase::OpcjeRozliczeniaPelt(const AnsiString& tekst17, int formaPlat) {
+  TOpcjeRozliczenia o;
+  o.Tekst17 = tekst17;
+  o.FormaPlat = formaPlat;
+  o.TekstyKontrahenta = {1, 2, 4};
+  o.MagazynDomyslny = false;
+  return o;
+}
+
+bool TFPeltBase::Rozlicz(const TOpcjeRozliczenia& opcje, int dokId, Extended kwota, TDateTime data) {
+  AnsiString nrDok;
+  const bool wynik = ::RozliczDokument(Wykazy, opcje, -1, dokId, data, kwota, &nrDok);
+  Rozliczone.push_back(nrDok);
+  return wynik;
+}
+
+void TFPeltBase::RozliczWybrane(TFmTRVProgress* okno, const AnsiString& tekst,
+                                const std::function<bool(TDmTRVDokument* dok)>& przyjmij) {
+  const int ilosc = WybraneDokumenty.GetCount();
+  TPostepPelt postep(okno, tekst, ilosc);
+  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
+  for (int i = 0; i < ilosc; ++i) {
+    postep.Krok(i);
+    const int dokId = WybraneDokumenty.GetValues(i);
+    dok->Wczytaj(dokId);
+    if (!przyjmij(dok.get())) continue;
+    RozliczDokument(dokId, -KwotaOtwarta(dok.get()), DataRozliczenia(dok.get(), Opcje));
+  }
+}
+
+void TFPeltBase::EksportPojedynczy(TFmTRVProgress* okno, const AnsiString& tekstZapisu,
+                                   const AnsiString& tekstRozliczenia, const TZapisPrzelewu& zapisz) {
+  const int ilosc = WybraneDokumenty.GetCount();
+  if (ilosc == 0) return;
+  TPostepPelt postep(okno, tekstZapisu, ilosc);
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
+  std::vector<bool> zapisane(static_cast<size_t>(ilosc), false);
+  for (int i = 0; i < ilosc; ++i) {
+    postep.Krok(i);
+    dok->Wczytaj(WybraneDokumenty.GetValues(i));
+    const Extended kwota = KwotaOtwarta(dok.get());
+    if (kwota < 0) continue;
+    kontrahent->Wczytaj(dok->GetKontrId());
+    zapisane[static_cast<size_t>(i)] =
+        zapisz(kontrahent.get(), dok->GetNrDok(), DataPlatnosci(dok.get(), Opcje), kwota);
+  }
+  if (!Opcje.Rozliczaj) return;
+  int i = 0;
+  RozliczWybrane(okno, tekstRozliczenia, [&](TDmTRVDokument*) { return zapisane[static_cast<size_t>(i++)]; });
+}
+
+void TFPeltBase::GromadzLaczenie(TFmTRVProgress* okno, const TZasadyLaczenia& zasady) {
+  const int ilosc = WybraneDokumenty.GetCount();
+  TPostepPelt postep(okno, "Łączenie zobowiązań", ilosc);
+  Laczenie.clear();
+  Lista1.Clear();
+  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
+  for (int i = 0; i < ilosc; ++i) {
+    postep.Krok(i);
+    dok->Wczytaj(WybraneDokumenty.GetValues(i));
+    DolaczDokument(Laczenie, Lista1, zasady, Opcje, dok->GetKontrId(), KwotaOtwarta(dok.get()), dok->GetNrDok(),
+                   DataPlatnosci(dok.get(), Opcje));
+  }
+}
+
+void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zasady, const AnsiString& tekstZapisu,
+                                const AnsiString& komunikatUjemnej, const TZapisPrzelewu& zapisz) {
+  if (WybraneDokumenty.GetIsEmpty()) return;
+  GromadzLaczenie(okno, zasady);
+  // One transfer per supplier; a negative total is refused.
+  const int ilosc = static_cast<int>(Laczenie.size());
+  TPostepPelt postep(okno, tekstZapisu, ilosc);
+  Lista2.Clear();
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+  for (int k = 0; k < ilosc; ++k) {
+    postep.Krok(k);
+    const RekordLaczenia& r = Laczenie[static_cast<size_t>(k)];
+    kontrahent->Wczytaj(r.KontrId);
+    if (r.Kwota >= 0) {
+      zapisz(kontrahent.get(), r.Tytul, r.Data, r.Kwota);
+      continue;
+    }
+    Lista2.Add(r.KontrId);
+    const AnsiString nazwa = u8::Left(kontrahent->GetNazwa(), 70);
+    AnsiString tekst = komunikatUjemnej;
+    if (const size_t p = tekst.find("%s"); p != std::string::npos) tekst.replace(p, 2, nazwa);
+    Komunikat(tekst, "UWAGA", MB_OK);
+  }
+  if (!Opcje.Rozliczaj) return;
+  // Every document of an accepted supplier, corrections included.
+  RozliczWybrane(okno, "Rozliczanie dokumentów",
+                 [this](TDmTRVDokument* dok) { return IndeksNaLiscie(dok->GetKontrId(), Lista2) < 0; });
+}
+
+}  // namespace pelt

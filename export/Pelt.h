@@ -1,0 +1,289 @@
+#pragma once
+// pelt::TFPeltBase: the option window and the export run of the editions
+// whose export operations read the chosen documents themselves and settle
+// them in the same operation. It holds the option panel with the five
+// payment kinds, the options kept under the edition's configuration name,
+// the own firm's payer data, the choice of the documents, the export file
+// (written under a temporary name until the run ends well) and the run
+// driver. An edition supplies its defaults, its record writer, its export
+// operations and its settlement; the shared walks below (one transfer per
+// document, one per supplier gathered as RekordLaczenia) do the rest.
+#include "controls/Cfgparam.h"
+#include "export/Cpelt1.h"
+#include "export/FmainRozlicz.h"
+#include "qx7tools/Velcont.h"
+#include "vcl/core/Classes.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/ui/Buttons.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/Dialogs.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TDmTRVDokument;
+class TDmTRVKontrahent;
+class TDmTRVListaElementow;
+class TDmTRVWDWykazy;
+class TFmTRVProgress;
+class TMExeVersion;
+class TMFile;
+class TMStatusButton;
+class TMStatusButtonBar;
+class TTRVBazaDanych;
+
+namespace pelt {
+
+// Payment-kind codes of the documents' FormaPlat.
+enum TRodzajPlatnosci : int { Gotowka = 0, Przelew = 1, Czek = 2, Karta = 3, Inna = 4 };
+
+// The options of a run as the export operations read them; taken from the
+// controls on the GUI thread before the worker starts.
+struct TOpcjeEksportu {
+  bool Laczac = false;
+  bool Rozliczaj = false;
+  // CBDataZDokumentu and DateTimePicker; CBDataZPrzelewu and DateTimePicker1.
+  bool DataZDokumentu = true;
+  TDateTime DataPrzelewu = 0;
+  bool DataZPrzelewu = true;
+  TDateTime DataRozliczenia = 0;
+  std::uint8_t KodZrodlowy = 0;
+  std::uint8_t KodDocelowy = 0;
+};
+
+// One supplier of a combined export: the running total (in the edition's
+// unit), the joined title, the payment date of its last document and its id.
+struct RekordLaczenia {
+  Extended Kwota = 0;
+  AnsiString Tytul;
+  TDateTime Data = 0;
+  int KontrId = -1;
+};
+
+// An edition's choices for the combined export.
+struct TZasadyLaczenia {
+  // The total in grosze (the open amounts × 100) instead of złoty.
+  bool WGroszach = false;
+  // Numbers are joined with ", " while the title is shorter than Limit
+  // characters; the title is then cut to Obciecie characters.
+  int Limit = 140;
+  int Obciecie = 140;
+  // Document numbers enter the title converted to the file's code page.
+  bool KonwertujNumery = false;
+};
+
+// Adds one document (its supplier, open amount in złoty, number and payment
+// date) to the records: a new record at the end for a supplier not in
+// kontrahenci (whose ids stand in record order), else into its record.
+void DolaczDokument(std::vector<RekordLaczenia>& rekordy, TVelListOfIntegers& kontrahenci,
+                    const TZasadyLaczenia& zasady, const TOpcjeEksportu& opcje, int kontrId, Extended kwota,
+                    const AnsiString& nrDok, TDateTime data);
+
+// The open amount of a document: Zaplacono + Kwota12 - DoZaplaty, positive
+// for an obligation still to pay.
+Extended KwotaDokumentu(TDmTRVDokument* dok);
+// The payment date of a document: with DataZDokumentu its DataDod (TypDok 31
+// and 32) or Data plus TerminPlat; otherwise DataPrzelewu.
+TDateTime DataPlatnosci(TDmTRVDokument* dok, const TOpcjeEksportu& opcje);
+// The settlement date: the payment date with DataZPrzelewu, else DataRozliczenia.
+TDateTime DataRozliczenia(TDmTRVDokument* dok, const TOpcjeEksportu& opcje);
+
+// The progress of one pass over n items: Krok(i) before item i asks for a
+// stop (every item, so nothing is written after "Przerwij") and shows the
+// percent (i + 1) × 100 / n when it changes. okno may be null.
+class TPostepPelt {
+public:
+  TPostepPelt(TFmTRVProgress* okno, const AnsiString& tekst, int ilosc);
+  void Krok(int i);
+
+private:
+  TFmTRVProgress* okno_;
+  int ilosc_;
+  int procent_ = 0;
+};
+
+class TFPeltBase : public TForm {
+public:
+  TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
+  ~TFPeltBase() override;
+
+  // ---- controls
+  TPanel* Panel1 = nullptr;
+  TPanel* PanLaczZobow = nullptr;
+  TCheckBox* CBLaczZobowDostawcy = nullptr;
+  TPanel* PanRozlicz = nullptr;
+  TCheckBox* CBRozliczWyslane = nullptr;
+  TPanel* PanPlikuEksp = nullptr;
+  TLabel* Label1 = nullptr;
+  TEdit* EdKatalogWymiany = nullptr;
+  TSpeedButton* SBKatalogWymiany = nullptr;
+  TLabel* Label2 = nullptr;
+  TEdit* EdPlikEksportu = nullptr;
+  TSpeedButton* SBPlikEksportu = nullptr;
+  TLabel* Label3 = nullptr;
+  TComboBox* CBPolskieZnaki = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
+  TCheckBox* CBPrzelew = nullptr;
+  TCheckBox* CBGotowka = nullptr;
+  TCheckBox* CBKarta = nullptr;
+  TCheckBox* CBCzek = nullptr;
+  TCheckBox* CBInna = nullptr;
+  TGroupBox* GBDataPlatnosci = nullptr;
+  TDateTimePicker* DateTimePicker = nullptr;
+  TLabel* Label4 = nullptr;
+  TCheckBox* CBDataZDokumentu = nullptr;
+  TGroupBox* GBDataRozliczeniaDok = nullptr;
+  TDateTimePicker* DateTimePicker1 = nullptr;
+  TLabel* Label5 = nullptr;
+  TCheckBox* CBDataZPrzelewu = nullptr;
+  TGroupBox* GBPoleTresc = nullptr;
+  TCheckBox* CBWPoluTrescCzescBNumeruDok = nullptr;
+  TLabel* Label6 = nullptr;
+  TComboBox* CBGdyTrescZaDluga = nullptr;
+  TLabel* Label7 = nullptr;
+  TComboBox* CBGdyTrescKorektZaDluga = nullptr;
+  TMStatusButtonBar* MStatusButtonBar = nullptr;
+  TMExeVersion* ExeVersion = nullptr;
+  TSaveDialog* SaveDialog = nullptr;
+
+  // ---- fields
+  AnsiString NazwaKonfiguracji;
+  // Code pages of the database texts (always 0) and of the export file.
+  std::uint8_t KodZrodlowy = 0;
+  std::uint8_t KodDocelowy = 1;
+  // The payer's lines and account (WczytajDaneFirmy), converted.
+  AnsiString PlatnikNazwa1, PlatnikNazwa2, PlatnikUlica, PlatnikKodMiasto;
+  AnsiString PlatnikNumerBanku, PlatnikKonto;
+  // Spare texts for the editions' own use.
+  AnsiString Tekst1, Tekst2, Tekst3, Tekst4;
+  // The chosen path of the export file; while a run writes, the file stands
+  // at NazwaTymczasowa of it.
+  AnsiString SciezkaPlikuEksportu;
+  // OtworzPlikEksportu gives a chosen name without an extension the
+  // filter's first one; an edition may keep the name as chosen.
+  bool DodajRozszerzenie = true;
+  // The documents chosen by WybierzDokumenty (ascending ids).
+  TVelSetOfIntegers WybraneDokumenty{100};
+  // Work lists of the export operations (the combined walk keeps the
+  // supplier ids of its records in Lista1).
+  TVelListOfIntegers Lista1{100};
+  TVelListOfIntegers Lista2{100};
+  // The records of the combined walk, in the order of Lista1.
+  std::vector<RekordLaczenia> Laczenie;
+  // The export file opened by the base's OtworzPlikEksportu; owned.
+  TMFile* PlikEksportu = nullptr;
+  // The options of the current run.
+  TOpcjeEksportu Opcje;
+  // Numbers of the documents the run has settled so far.
+  std::vector<AnsiString> Rozliczone;
+  // Database and context objects (the edition's start-up makes them); owned.
+  TTRVBazaDanych* Baza = nullptr;
+  TDmTRVWDWykazy* Wykazy = nullptr;
+
+  // ---- virtual operations
+  virtual void ZapiszUstawienia(TMConfig* zbior);
+  // A key applies only with Tag 0; any error ends the loading quietly.
+  virtual void WczytajUstawienia(TMConfig* zbior);
+  // The payer lines and account from the firm's settings of the context.
+  virtual void WczytajDaneFirmy();
+  // The account split shared by every export.
+  virtual void RozbijKonto(const AnsiString& konto, AnsiString& numerBanku, AnsiString& rachunek);
+  // Asks for the export file and opens it under its temporary name; false
+  // when nothing is to be written.
+  virtual bool OtworzPlikEksportu();
+  // Closes what the export wrote to; the run driver calls it after the
+  // export operation, before the file gets its name.
+  virtual void ZamknijPlikEksportu();
+  // After ZamknijPlikEksportu: a run that ended well gives the file its
+  // name, any other removes it (ZakonczPlikEksportu); an edition that writes
+  // a second file finishes it here too.
+  virtual void ZakonczPlikiEksportu(bool udany);
+  virtual void UstawDomyslne() = 0;
+  // Creates the payment document (type 51) that settles one document.
+  virtual bool RozliczDokument(int dokId, Extended kwota, TDateTime data) = 0;
+  // On the progress service's worker thread; okno may be null.
+  virtual void EksportujPojedynczo(TFmTRVProgress* okno) = 0;
+  virtual void EksportujLaczac(TFmTRVProgress* okno) = 0;
+  // The open amount of a document as the walks take it; KwotaDokumentu
+  // unless the edition reckons it otherwise.
+  virtual Extended KwotaOtwarta(TDmTRVDokument* dok);
+
+  // ---- start-up
+  // The first show (OnShow): window height WysokoscPoStarcie, connection,
+  // context, UstawDomyslne, the stored options over the current ones, then
+  // WczytajDaneFirmy; errors are shown; without a connection the window
+  // closes.
+  void FormShow(TObject* Sender);
+  int WysokoscPoStarcie = 386;
+  // What a stored file name without an extension gets at the first show.
+  AnsiString RozszerzeniePoStarcie = ".pli";
+  // Shows every exception of the program in a message box.
+  TMExceptionDialog* ExDlg = nullptr;
+
+  // ---- operations
+  void ZapiszKonfiguracjeEksportu();
+  // The supplier, then the documents; true when documents were chosen.
+  bool WybierzDokumenty();
+  // The print hook of the unpaid list.
+  void DrukujRozliczeniaWykazu(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze);
+  static int IndeksNaLiscie(int wartosc, const TVelListOfIntegers& lista);
+  // The run of the button "Eksport".
+  void Eksport();
+  // The options of a run from the controls.
+  TOpcjeEksportu OpcjeZKontrolek() const;
+
+  // ---- handlers
+  void MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* Button, bool& Handled);
+  void CBPolskieZnakiChange(TObject* Sender);
+  void CBDataZDokumentuClick(TObject* Sender);
+  void CBDataZPrzelewuClick(TObject* Sender);
+  void SBKatalogWymianyClick(TObject* Sender);
+  void SBPlikEksportuClick(TObject* Sender);
+  void EdKatalogWymianyChange(TObject* Sender);
+
+protected:
+  // ---- for the editions' export operations (worker thread)
+  // A message box shown on the GUI thread whichever thread asks.
+  static int Komunikat(const AnsiString& tekst, const AnsiString& tytul, unsigned flagi);
+  // The settlement options of FmainRozlicz for a payment document whose
+  // text 17 begins with tekst17, in payment form formaPlat, with the
+  // supplier's texts 1, 2 and 4 and the settled document's warehouse.
+  static TOpcjeRozliczenia OpcjeRozliczeniaPelt(const AnsiString& tekst17, int formaPlat);
+  // RozliczDokument of FmainRozlicz; the settled number joins Rozliczone.
+  bool Rozlicz(const TOpcjeRozliczenia& opcje, int dokId, Extended kwota, TDateTime data);
+
+  // The record writer of a walk: the supplier (loaded), the title, the
+  // payment date and the amount; false when nothing was written.
+  using TZapisPrzelewu =
+      std::function<bool(TDmTRVKontrahent* kontrahent, const AnsiString& tytul, TDateTime data, Extended kwota)>;
+  // One transfer per chosen document whose open amount is 0 or more (a
+  // negative one is skipped), then, with Rozliczaj, the settlement of each
+  // written document with the opposite of its open amount.
+  void EksportPojedynczy(TFmTRVProgress* okno, const AnsiString& tekstZapisu, const AnsiString& tekstRozliczenia,
+                         const TZapisPrzelewu& zapisz);
+  // The gathering of the combined export: Laczenie and Lista1 filled from
+  // the chosen documents in their order ("Łączenie zobowiązań").
+  void GromadzLaczenie(TFmTRVProgress* okno, const TZasadyLaczenia& zasady);
+  // The combined export: the gathering, one transfer per supplier whose
+  // total is 0 or more (a negative total is reported with komunikatUjemnej,
+  // %s the supplier's name, and its supplier goes into Lista2), then, with
+  // Rozliczaj, the settlement of every document of the accepted suppliers.
+  void EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zasady, const AnsiString& tekstZapisu,
+                      const AnsiString& komunikatUjemnej, const TZapisPrzelewu& zapisz);
+  // The settlement pass: every chosen document that przyjmij accepts is
+  // settled with the opposite of its open amount at its settlement date.
+  void RozliczWybrane(TFmTRVProgress* okno, const AnsiString& tekst,
+                      const std::function<bool(TDmTRVDokument* dok)>& przyjmij);
+  // Sizes the window to hold the option panel and the command bar.
+  void DopasujWysokosc();
+};
+
+// The file-name part of a path; the folder part without its trailing separator.
+AnsiString NazwaPliku(const AnsiString& sciezka);
+AnsiString KatalogPliku(const AnsiString& sciezka);
+
+}  // namespace pelt

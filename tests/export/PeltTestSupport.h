@@ -1,0 +1,246 @@
+#pragma once
+// A window on pelt::TFPeltBase on a real database: TRV_DB points to a fresh
+// database in the test's folder; the person's steps of a run (supplier,
+// documents, file) are scripted through the windows' keys; helpers read the
+// database after the run. Shared by the tests of every edition on the base.
+#include "contractors/Dtrvkont.h"
+#include "contractors/Ftrvwyko.h"
+#include "controls/Velgrid.h"
+#include "export/Ftrvlifk.h"
+#include "export/Pelt.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mfield.h"
+#include "qx7tools/Mexcept.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace trvtest {
+
+class PeltTest : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    unsetenv("TRV_USER");
+    dbPath = CreateTestDatabase(tmp.Path());
+    setenv("TRV_DB", dbPath.c_str(), 1);
+    wymiana = (tmp.Path() / "Wymiana").string();
+    std::filesystem::create_directories(wymiana);
+    // The progress window waits for its worker; the other modal windows are the script's.
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* okno) {
+      if (!dynamic_cast<TFmTRVProgress*>(okno)) return zwykly(okno);
+      Sleep(1);
+      return true;
+    };
+  }
+  void TearDown() override {
+    delete okno;
+    okno = nullptr;
+    SetClock(nullptr);
+    unsetenv("TRV_DB");
+    UiTest::TearDown();
+  }
+
+  // Creates the window (T derives from TFPeltBase) and shows it: the first show connects.
+  template <class T>
+  T* Otworz() {
+    T* f = new T(nullptr);
+    okno = f;
+    EMException::SetDisplay([this](const std::exception* e) {
+      EMException::Texts t = EMException::TextsOf(e);
+      shown.push_back({t.title, t.code, t.message, t.description});
+    });
+    f->Show();
+    Application->ProcessMessages();
+    return f;
+  }
+
+  // SQL on the database before the window connects.
+  void Przygotuj(const std::function<void(TTRVBazaDanych&)>& krok) {
+    TTRVBazaDanych baza(4, "test");
+    ASSERT_TRUE(baza.Polacz(dbPath, 3, "", "", false));
+    krok(baza);
+    baza.Odlacz();
+  }
+  void Sql(const std::string& sql) {
+    Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQL(sql); });
+  }
+  // A configuration set stored in the database; tag 1 marks a key as the head office's.
+  void Zapisz(const std::string& nazwa, const std::vector<std::pair<std::string, std::string>>& pary) {
+    TTRVBazaDanych baza(4, "test");
+    baza.Polacz(dbPath, 3, "", "", false);
+    TTRVParametryKonfiguracji zbior;
+    for (const auto& [k, v] : pary) zbior.DodajParametr(k, v, 0);
+    baza.ZapiszKonfiguracje(&zbior, nazwa);
+  }
+  TTRVParametryKonfiguracji Wczytaj(const std::string& nazwa) {
+    TTRVBazaDanych baza(4, "test");
+    baza.Polacz(dbPath, 3, "", "", false);
+    TTRVParametryKonfiguracji zbior;
+    baza.WczytajKonfiguracje(&zbior, nazwa);
+    return zbior;
+  }
+
+  // A supplier; konto as typed.
+  static void Dostawca(TTRVBazaDanych& b, int id, const std::string& nazwa, const std::string& ulica,
+                       const std::string& kod, const std::string& miasto, const std::string& bank,
+                       const std::string& konto, const std::string& naPrzelewie1 = "",
+                       const std::string& naPrzelewie2 = "") {
+    b.ExecSQL("insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Ulica, Kod, Miasto, Bank, Konto,"
+              " Dostawca, Aktywny, Staly) values (" +
+              std::to_string(id) + ", '" + nazwa + "', '" + naPrzelewie1 + "', '" + naPrzelewie2 + "', '" + ulica +
+              "', '" + kod + "', '" + miasto + "', '" + bank + "', '" + konto + "', 1, 1, 1)");
+  }
+  // A purchase document of warehouse magId dated 1 March 2024 (45352),
+  // received 28 February (45350); obligations are negative DoZaplaty.
+  static void Dokument(TTRVBazaDanych& b, int id, int kontrId, const std::string& nr, int typ, double doZaplaty,
+                       int termin, int formaPlat = 1, int magId = 1, double zaplacono = 0) {
+    const std::string i = std::to_string(id);
+    b.ExecSQL("insert into Dok (DokId, UzId, MagId, Data, DataDod, KolejnyWDniu, TerminPlat, NrDok, TypDok,"
+              " FormaPlat, Aktywny, DoZaplaty, Zaplacono) values (" +
+              i + ", 1, " + std::to_string(magId) + ", 45352, 45350, " + i + ", " + std::to_string(termin) + ", '" +
+              nr + "', " + std::to_string(typ) + ", " + std::to_string(formaPlat) + ", 1, " +
+              std::to_string(doZaplaty) + ", " + std::to_string(zaplacono) + ")");
+    b.ExecSQL("insert into DokKontr (DokId, KontrId) values (" + i + ", " + std::to_string(kontrId) + ")");
+  }
+
+  // ---- the person's steps of a run
+  // The supplier's row (F2), or "Wszyscy kontrahenci" (F3) for kontrId < 0.
+  void WybierzDostawce(int kontrId) {
+    script.OnModal([kontrId](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazKontrahentow*>(okno);
+      ASSERT_NE(w, nullptr);
+      if (kontrId < 0) {
+        PressKey(w, VK_F3);
+        return;
+      }
+      ASSERT_TRUE(w->Lista->Znajdz(kontrId, -1));
+      PressKey(w, VK_F2);
+    });
+  }
+  static std::set<int> Wiersze(TFmTRVWykazFakturNierozliczonychFK* w) {
+    std::set<int> k;
+    for (int i = 0; i < w->Lista->GetIlosc(); ++i) {
+      w->Lista->UstawIndeks(i);
+      k.insert(w->Lista->GetId());
+    }
+    return k;
+  }
+  // The unpaid window: checks the rows shown, clicks the marks of the ids
+  // given, then "Eksportuj zobowiązania" (F2), or Esc with anuluj.
+  void Oznacz(std::set<int> widoczne, std::vector<int> ids, bool anuluj = false) {
+    script.OnModal([widoczne, ids, anuluj](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(Wiersze(w), widoczne);
+      EXPECT_TRUE(static_cast<bool>(w->Lista->OnWydrukWgSzablonu)) << "the settlements printout is the list's";
+      for (int id : ids) {
+        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
+        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
+        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
+      }
+      PressKey(w, anuluj ? VK_ESCAPE : VK_F2);
+    });
+  }
+  // "Eksport" (F2) with the file accepted in the save dialog.
+  void Eksport(TCustomForm* f, const std::string& plik) {
+    script.AcceptFile(plik);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }
+
+  // ---- the database after a run
+  std::string Wartosc(const std::string& sql) {
+    TTRVBazaDanych baza(4, "test");
+    baza.Polacz(dbPath, 3, "", "", false);
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
+  }
+  std::vector<std::string> Kolumna(const std::string& sql) {
+    TTRVBazaDanych baza(4, "test");
+    baza.Polacz(dbPath, 3, "", "", false);
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    std::vector<std::string> w;
+    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
+    return w;
+  }
+  // The payments (type 51) with the documents they settle, in the order of their ids.
+  std::vector<std::string> Platnosci() {
+    return Kolumna("select RozliczanyDokId from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"
+                   " order by D.DokId");
+  }
+  std::string PolePlatnosci(int rozliczany, const std::string& pole) {
+    return Wartosc("select D." + pole + " from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"
+                   " and R.RozliczanyDokId = " + std::to_string(rozliczany));
+  }
+  std::string TekstPlatnosci(int rozliczany, int znaczenie) {
+    return Wartosc("select T.Tekst from Dok D, Rozlicza R, TekstDok T where D.DokId = R.DokId and D.TypDok = 51"
+                   " and T.DokId = D.DokId and R.RozliczanyDokId = " + std::to_string(rozliczany) +
+                   " and T.Znaczenie = " + std::to_string(znaczenie));
+  }
+  std::vector<std::string> Teksty() {
+    std::vector<std::string> t;
+    for (const TMessageBoxInfo& b : script.boxes) t.push_back(b.Text);
+    return t;
+  }
+  std::vector<std::string> PlikiWymiany() {
+    std::vector<std::string> p;
+    for (const auto& e : std::filesystem::directory_iterator(wymiana)) p.push_back(e.path().filename().string());
+    std::sort(p.begin(), p.end());
+    return p;
+  }
+
+  // Every caption of the window's labels, check boxes and group boxes fits
+  // its control; answers the captions that do not.
+  static std::vector<std::string> Przyciete(TWinControl* rodzic) {
+    std::vector<std::string> zle;
+    for (int i = 0; i < rodzic->GetControlCount(); ++i) {
+      TControl* c = rodzic->GetControls(i);
+      if (auto* w = dynamic_cast<TWinControl*>(c)) {
+        auto dalej = Przyciete(w);
+        zle.insert(zle.end(), dalej.begin(), dalej.end());
+      }
+      if (!c->GetVisible()) continue;
+      QWidget* widget = c->Widget();
+      if (!widget) continue;
+      QFontMetrics m(widget->font());
+      const std::string tekst = c->GetText();
+      if (tekst.empty()) continue;
+      const int szerokosc = m.horizontalAdvance(QString::fromStdString(tekst));
+      int miejsce = c->GetWidth();
+      if (dynamic_cast<TCheckBox*>(c)) miejsce -= 22;  // the box and its gap
+      if (dynamic_cast<TGroupBox*>(c)) miejsce -= 16;
+      if (szerokosc > miejsce) zle.push_back(c->GetName() + ": " + tekst);
+      // Nothing reaches beyond its parent.
+      if (c->GetLeft() + c->GetWidth() > rodzic->GetClientWidth())
+        zle.push_back(c->GetName() + " reaches beyond " + rodzic->GetName());
+    }
+    return zle;
+  }
+
+  std::string dbPath;
+  std::string wymiana;
+  TCustomForm* okno = nullptr;
+};
+
+}  // namespace trvtest

@@ -1,0 +1,546 @@
+// The export base of pelt::TFPeltBase: the combined gathering as plain code,
+// and a small edition on the base (one text line per transfer) driven as a
+// person drives it on a real database: options, selection, the single and
+// the combined walk with settlement, a stop and an error.
+#include "export/Pelt.h"
+
+#include "controls/Velstbtn.h"
+#include "export/Cpelt1Plik.h"
+#include "export/Plkonwer.h"
+#include "qx7files/Mfile.h"
+#include "qx7files/Mthread.h"
+#include "tests/export/PeltTestSupport.h"
+
+#include <QImage>
+
+#include <cstdio>
+
+using namespace trvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// An edition on the base: each transfer is a line "name;title;date;amount".
+class TFPeltProba : public pelt::TFPeltBase {
+public:
+  explicit TFPeltProba(TComponent* owner) : TFPeltBase(owner, "Proba") {}
+
+  void UstawDomyslne() override {
+    SetCaption("Eksport zobowiązań płatniczych do Próby");
+    EdKatalogWymiany->SetText("/tmp");
+    EdPlikEksportu->SetText("Proba.txt");
+    SaveDialog->SetFilter("Pliki próby (Proba*.txt)|*.txt|Wszystkie pliki (*.*)|*");
+    CBRozliczWyslane->SetChecked(true);
+    CBLaczZobowDostawcy->SetChecked(true);
+    KodZrodlowy = KodDocelowy = 0;
+    CBPolskieZnaki->SetItemIndex(0);
+    CBPrzelew->SetChecked(true);
+    for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
+    CBDataZDokumentu->SetChecked(true);
+    DateTimePicker->SetEnabled(false);
+    CBDataZPrzelewu->SetChecked(true);
+    DateTimePicker1->SetEnabled(false);
+  }
+  bool RozliczDokument(int dokId, Extended kwota, TDateTime data) override {
+    const bool wynik = Rozlicz(OpcjeRozliczeniaPelt("Rozliczono w Próbie, dokument nr.: ", 4), dokId, kwota, data);
+    if (PoRozliczeniu) PoRozliczeniu(biezace);
+    return wynik;
+  }
+  void EksportujPojedynczo(TFmTRVProgress* okno) override {
+    biezace = okno;
+    EksportPojedynczy(okno, "Eksport zobowiązań do Próby", "Rozliczanie dokumentów", Zapis());
+  }
+  void EksportujLaczac(TFmTRVProgress* okno) override {
+    biezace = okno;
+    EksportLaczony(okno, Zasady, "Eksport zobowiązań do Próby",
+                   "Suma płatności wybranych faktur dostawcy:\n%s\njest ujemna. Faktury nie zostaną wysłane.",
+                   Zapis());
+  }
+  TZapisPrzelewu Zapis() {
+    return [this](TDmTRVKontrahent* k, const AnsiString& tytul, TDateTime data, Extended kwota) {
+      int r, m, d;
+      DecodeDate(data, r, m, d);
+      char tekst[64];
+      std::snprintf(tekst, sizeof tekst, ";%04d%02d%02d;%.2Lf", r, m, d, kwota);
+      PlikEksportu->WriteLine(k->GetNazwa() + ";" + tytul + tekst);
+      if (PoZapisie) PoZapisie(biezace);
+      return true;
+    };
+  }
+
+  pelt::TZasadyLaczenia Zasady;
+  std::function<void(TFmTRVProgress*)> PoZapisie, PoRozliczeniu;
+  TFmTRVProgress* biezace = nullptr;
+};
+
+// ---------------------------------------------------------------- gathering
+
+struct Dokument {
+  int kontrId;
+  Extended kwota;
+  const char* nr;
+  TDateTime data;
+};
+
+std::vector<pelt::RekordLaczenia> Gromadz(const pelt::TZasadyLaczenia& zasady, const std::vector<Dokument>& dok,
+                                          TVelListOfIntegers& kontrahenci, std::uint8_t kod = 0) {
+  std::vector<pelt::RekordLaczenia> r;
+  pelt::TOpcjeEksportu opcje;
+  opcje.KodDocelowy = kod;
+  for (const Dokument& d : dok)
+    pelt::DolaczDokument(r, kontrahenci, zasady, opcje, d.kontrId, d.kwota, d.nr, d.data);
+  return r;
+}
+
+TEST(PeltLaczenie, SuppliersGetRecordsInTheOrderTheyFirstOccurWithTotalTitleAndLastDate) {
+  TVelListOfIntegers kontrahenci;
+  const auto r = Gromadz({}, {{7, 100, "FA/1", 10}, {5, 20, "FB/1", 11}, {7, -30.5L, "KFA/1", 12}, {5, 1, "FB/2", 9}},
+                         kontrahenci);
+  ASSERT_EQ(r.size(), 2u);
+  ASSERT_EQ(kontrahenci.GetCount(), 2);
+  EXPECT_EQ(kontrahenci.GetValues(0), 7);
+  EXPECT_EQ(kontrahenci.GetValues(1), 5);
+  EXPECT_EQ(r[0].KontrId, 7);
+  EXPECT_DOUBLE_EQ(static_cast<double>(r[0].Kwota), 69.5);
+  EXPECT_EQ(r[0].Tytul, "FA/1, KFA/1");
+  EXPECT_EQ(r[0].Data, 12) << "the date of the supplier's last document";
+  EXPECT_EQ(r[1].Tytul, "FB/1, FB/2");
+  EXPECT_EQ(r[1].Data, 9) << "the last in the selection's order, not the latest";
+}
+
+TEST(PeltLaczenie, TheEditionChoosesUnitLimitAndConversion) {
+  const std::string n15 = "FV/2024/0000001";  // 15 characters
+  ASSERT_EQ(n15.size(), 15u);
+  struct Przypadek {
+    const char* nazwa;
+    pelt::TZasadyLaczenia zasady;
+    int dokumentow;
+    const char* numer;
+    size_t dlugosc;  // of the title
+    Extended kwota;  // of the record
+  } const przypadki[] = {
+      // While shorter than 35: the third number still joins (32 < 35), the fourth not.
+      {"limit 35", {false, 35, 140, false}, 4, "FV/2024/0000001", 49, 4},
+      // While shorter than 140, then cut to 140.
+      {"limit 140", {false, 140, 140, false}, 12, "FV/2024/0000001", 140, 12},
+      {"grosze", {true, 140, 140, false}, 2, "F/1", 8, 200},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    std::vector<Dokument> d;
+    for (int i = 0; i < p.dokumentow; ++i) d.push_back({3, 1, p.numer, static_cast<TDateTime>(i)});
+    TVelListOfIntegers k;
+    const auto r = Gromadz(p.zasady, d, k);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Tytul.size(), p.dlugosc);
+    EXPECT_DOUBLE_EQ(static_cast<double>(r[0].Kwota), static_cast<double>(p.kwota));
+  }
+  // Converted numbers are the file's bytes and are counted as bytes.
+  TVelListOfIntegers k;
+  const auto r = Gromadz({false, 140, 140, true}, {{3, 1, "Ż/1", 0}, {3, 1, "Ż/2", 0}}, k, 1);
+  AnsiString oczekiwany = "Ż/1, Ż/2";
+  KonwertujPolskieZnaki(oczekiwany, 0, 1);
+  EXPECT_EQ(r[0].Tytul, oczekiwany);
+  EXPECT_EQ(r[0].Tytul.size(), 8u);
+}
+
+// ---------------------------------------------------------------- the window
+
+class Pelt : public PeltTest {
+protected:
+  // The firm, warehouse 1, suppliers 77 and 79, and the documents of 77:
+  // invoices FZ/101 (300.00) and FZ/102 (200.00), the correction KFZ/7
+  // (-100.00), an invoice paid by cash FG/1 and one of 79.
+  void Dane(TTRVBazaDanych& b) {
+    for (auto [nazwa, wartosc] :
+         {std::pair{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Nazwa2", "Dział płatności"}, {"Ulica", "Główna 1"},
+          {"Kod", "00-001"}, {"Miasto", "Łódź"}, {"Konto", "61 1090 1014 0000 0712 1981 2874"}})
+      b.ExecSQL(std::string("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '") + nazwa +
+                "', '" + wartosc + "')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
+             "Hurtownia Żak", "Spółka z o.o.");
+    Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "", "93116022020000000012345678");
+    Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
+    Dokument(b, 102, 77, "FZ/102", 31, -200, 21);
+    Dokument(b, 103, 77, "KFZ/7", 32, 100, 14);
+    Dokument(b, 104, 77, "FG/1", 31, -40, 0, 0);
+    Dokument(b, 201, 79, "FB/1", 31, -50, 7);
+  }
+  TFPeltProba* Start() {
+    Przygotuj([this](TTRVBazaDanych& b) { Dane(b); });
+    auto* f = Otworz<TFPeltProba>();
+    EXPECT_TRUE(TakeExceptions().empty());
+    f->EdKatalogWymiany->SetText(wymiana);
+    return f;
+  }
+  std::string plik() const { return wymiana + "/Proba.txt"; }
+};
+
+TEST_F(Pelt, TheFirstShowAppliesTheDefaultsAndThePayerData) {
+  TFPeltProba* f = Start();
+  EXPECT_TRUE(f->Baza && f->Baza->GetPolaczenieAktywne());
+  EXPECT_EQ(f->GetHeight(), 386);
+  EXPECT_EQ(f->GetCaption(), "Eksport zobowiązań płatniczych do Próby");
+  EXPECT_FALSE(f->GBPoleTresc->GetVisible());
+  EXPECT_FALSE(f->GBPoleTresc->GetEnabled());
+  EXPECT_EQ(f->PlatnikNazwa1, "Hurt-Pol Sp. z o.o.");
+  EXPECT_EQ(f->PlatnikKodMiasto, Utf8NaAnsi("00-001 Łódź")) << "Windows-1250 bytes for the file";
+  EXPECT_EQ(f->PlatnikNumerBanku, "10901014");
+  EXPECT_EQ(f->PlatnikKonto, "61109010140000071219812874");
+  // The shared split: a country prefix or dashes still give the 26 digits.
+  for (const char* konto : {"PL61109010140000071219812874", "61-1090-1014-0000-0712-1981-2874"}) {
+    AnsiString bank, rachunek;
+    f->RozbijKonto(konto, bank, rachunek);
+    EXPECT_EQ(rachunek, "61109010140000071219812874") << konto;
+    EXPECT_EQ(bank, "10901014") << konto;
+  }
+  // Another code page converts the payer's lines anew.
+  f->CBPolskieZnaki->SetItemIndex(1);
+  f->CBPolskieZnakiChange(f->CBPolskieZnaki);
+  AnsiString latin2 = "00-001 Łódź";
+  KonwertujPolskieZnaki(latin2, 0, 1);
+  EXPECT_EQ(f->KodDocelowy, 1);
+  EXPECT_EQ(f->PlatnikKodMiasto, latin2);
+}
+
+TEST_F(Pelt, OptionsRoundTripInTheirKeyOrder) {
+  TFPeltProba* f = Start();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->CBGotowka->SetChecked(true);
+  f->CBInna->SetChecked(true);
+  f->CBPolskieZnaki->SetItemIndex(2);
+  f->CBDataZPrzelewu->SetChecked(false);
+  f->CBGdyTrescZaDluga->SetItemIndex(1);
+  f->EdPlikEksportu->SetText("/inny/katalog/Moje.txt");
+  PressKey(f, VK_F2, TShiftState{ssAlt});
+  const auto zbior = Wczytaj("Proba");
+  std::vector<std::string> klucze, wartosci;
+  for (const auto& p : zbior.Parametry) {
+    klucze.push_back(p.Nazwa);
+    wartosci.push_back(p.Wartosc);
+  }
+  EXPECT_EQ(klucze, (std::vector<std::string>{"ParNazwaPliku", "ParEksportDir", "ParLaczZobowDostawcy",
+                                              "ParRozliczWyslane", "ParPolskieZnaki", "ParPrzelew", "ParGotowka",
+                                              "ParCzek", "ParKarta", "ParInna", "ParDataZDok", "ParDataZPrzelewu",
+                                              "ParWPoluTrescSekB", "ParGdyTrescZaDluga", "ParGdyTrescKorZaDluga"}));
+  EXPECT_EQ(wartosci, (std::vector<std::string>{"Moje.txt", wymiana, "0", "1", "2", "1", "1", "0", "0", "1", "1",
+                                                "0", "0", "1", "0"}));
+  // The next start brings them back.
+  delete okno;
+  okno = nullptr;
+  auto* g = Otworz<TFPeltProba>();
+  EXPECT_EQ(g->EdPlikEksportu->GetText(), "Moje.txt");
+  EXPECT_EQ(g->EdKatalogWymiany->GetText(), wymiana);
+  EXPECT_FALSE(g->CBLaczZobowDostawcy->GetChecked());
+  EXPECT_TRUE(g->CBGotowka->GetChecked());
+  EXPECT_TRUE(g->CBInna->GetChecked());
+  EXPECT_EQ(g->CBPolskieZnaki->GetItemIndex(), 2);
+  EXPECT_EQ(g->KodDocelowy, 2);
+  EXPECT_FALSE(g->CBDataZPrzelewu->GetChecked());
+  EXPECT_TRUE(g->DateTimePicker1->GetEnabled()) << "the picker follows its check box";
+  EXPECT_EQ(g->CBGdyTrescZaDluga->GetItemIndex(), 1);
+}
+
+TEST_F(Pelt, LoadingStopsAtTheFirstBadKeyAndHonoursTheHeadOfficeMark) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::pair<std::string, std::string>> klucze;
+    const char* narzucony;
+  } const przypadki[] = {
+      {"ParPrzelew no number",
+       {{"ParLaczZobowDostawcy", "0"}, {"ParRozliczWyslane", "0"}, {"ParEksportDir", "/zapis"},
+        {"ParNazwaPliku", "Zapis"}, {"ParPrzelew", "tak"}, {"ParGotowka", "1"}, {"ParPolskieZnaki", "3"}},
+       ""},
+      {"ParRozliczWyslane marked", {{"ParLaczZobowDostawcy", "0"}, {"ParRozliczWyslane", "0"}}, "ParRozliczWyslane"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Zapisz("Proba", p.klucze);
+    if (*p.narzucony)
+      Sql(std::string("update Konfig set Narzucony = 1 where ParGrupa = 'Proba' and ParNazwa = '") + p.narzucony +
+          "'");
+    auto* f = Otworz<TFPeltProba>();
+    EXPECT_FALSE(f->CBLaczZobowDostawcy->GetChecked()) << "applied before the stop";
+    if (*p.narzucony) {
+      EXPECT_TRUE(f->CBRozliczWyslane->GetChecked()) << "marked: the default stays";
+    } else {
+      EXPECT_FALSE(f->CBRozliczWyslane->GetChecked());
+      EXPECT_EQ(f->EdKatalogWymiany->GetText(), "/zapis");
+      EXPECT_EQ(f->EdPlikEksportu->GetText(), "Zapis.pli") << "a name without an extension";
+      EXPECT_TRUE(f->CBPrzelew->GetChecked()) << "the bad key keeps its default";
+      EXPECT_FALSE(f->CBGotowka->GetChecked()) << "the keys after it keep theirs";
+      EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 0);
+    }
+    EXPECT_TRUE(TakeExceptions().empty()) << "no message";
+    delete okno;
+    okno = nullptr;
+    Sql("delete from Konfig where ParGrupa = 'Proba'");
+  }
+}
+
+TEST_F(Pelt, TheListOffersTheTickedPaymentKindsOfOneSupplierOrOfAll) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<TCheckBox* TFPeltProba::*> rodzaje;
+    bool laczac;
+    int dostawca;
+    std::set<int> widoczne;
+  } const przypadki[] = {
+      {"transfer, combined", {&TFPeltProba::CBPrzelew}, true, 77, {101, 102, 103}},
+      {"transfer, one by one", {&TFPeltProba::CBPrzelew}, false, 77, {101, 102}},
+      {"cash", {&TFPeltProba::CBGotowka}, true, 77, {104}},
+      {"all suppliers", {&TFPeltProba::CBPrzelew}, false, -1, {101, 102, 201}},
+      {"no kind", {}, true, -1, {}},
+  };
+  TFPeltProba* f = Start();
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    for (TCheckBox* c : {f->CBPrzelew, f->CBGotowka, f->CBCzek, f->CBKarta, f->CBInna}) c->SetChecked(false);
+    for (auto pole : p.rodzaje) (f->*pole)->SetChecked(true);
+    f->CBLaczZobowDostawcy->SetChecked(p.laczac);
+    WybierzDostawce(p.dostawca);
+    Oznacz(p.widoczne, {}, true);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+    script.VerifyAllUsed();
+    EXPECT_EQ(Teksty(), std::vector<std::string>{});
+    EXPECT_EQ(script.dialogs.size(), 0u) << "a cancelled choice asks for no file";
+    script.Clear();
+    script.Install();
+  }
+  EXPECT_TRUE(Wczytaj("Proba").Parametry.empty()) << "a run without documents saves nothing";
+  // A cancelled supplier choice ends the run silently.
+  script.OnModal([](TCustomForm* o) { PressKey(o, VK_ESCAPE); });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(Pelt, OneByOneRunWritesEachMarkedDocumentAndSettlesItUnderTheChosenName) {
+  TFPeltProba* f = Start();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WybierzDostawce(-1);
+  Oznacz({101, 102, 201}, {101, 201});
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt"}) << "no temporary file stays";
+  EXPECT_EQ(ReadFile(plik()),
+            "Hurtownia Żak;FZ/101;20240313;300.00\r\n"
+            "Dostawca Bis;FB/1;20240306;50.00\r\n");
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "201"}));
+  EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "-300");
+  EXPECT_EQ(PolePlatnosci(101, "FormaPlat"), "4");
+  EXPECT_EQ(PolePlatnosci(101, "Opcja1"), "1");
+  EXPECT_EQ(PolePlatnosci(101, "Opcja2"), "1");
+  EXPECT_EQ(PolePlatnosci(101, "MagId"), "1");
+  EXPECT_EQ(PolePlatnosci(101, "Data"), "45364") << "settled at its payment date";
+  EXPECT_EQ(TekstPlatnosci(101, 17), "Rozliczono w Próbie, dokument nr.: FZ/101");
+  EXPECT_EQ(TekstPlatnosci(101, 18), "FZ/101");
+  EXPECT_EQ(TekstPlatnosci(101, 1), "Hurtownia Żak");
+  EXPECT_EQ(TekstPlatnosci(101, 2), "Spółka z o.o.");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 101"), "-300");
+  EXPECT_EQ(Wczytaj("Proba").Znajdz("ParLaczZobowDostawcy")->Wartosc, "0") << "the run saves the options";
+}
+
+TEST_F(Pelt, OneByOneSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
+  TFPeltProba* f = Start();
+  // Changed after the choice: 102 overpaid, 101 paid to the last grosz.
+  Sql("update Dok set Zaplacono = -250 where DokId = 102");
+  Sql("update Dok set Zaplacono = -300 where DokId = 101");
+  for (int id : {101, 102, 201}) f->WybraneDokumenty.Add(id);
+  script.AcceptFile(plik());
+  ASSERT_TRUE(f->OtworzPlikEksportu());
+  f->Opcje = f->OpcjeZKontrolek();
+  f->EksportujPojedynczo(nullptr);
+  f->ZamknijPlikEksportu();
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())),
+            "Hurtownia Żak;FZ/101;20240313;0.00\r\n"
+            "Dostawca Bis;FB/1;20240306;50.00\r\n");
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "201"}));
+  EXPECT_EQ(PolePlatnosci(101, "Opcja1"), "1") << "an amount of 0 pays out";
+  EXPECT_EQ(f->Rozliczone, (std::vector<AnsiString>{"FZ/101", "FB/1"}));
+}
+
+TEST_F(Pelt, DatesComeFromThePickersWhenTheirBoxesAreOff) {
+  TFPeltProba* f = Start();
+  struct Przypadek {
+    bool zDokumentu, zPrzelewu;
+    const char* linia;       // the transfer's date
+    const char* rozliczenie;  // the payment document's date
+  } const przypadki[] = {
+      {true, true, "20240313", "45364"},
+      {false, true, "20240501", "45413"},
+      {true, false, "20240313", "45444"},
+      {false, false, "20240501", "45444"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.linia + std::string(" ") + p.rozliczenie);
+    // The previous case's payment goes with its rows.
+    for (const char* t : {"Rozlicza", "DokKontr", "TekstDok"})
+      Sql(std::string("delete from ") + t + " where DokId in (select DokId from Dok where TypDok = 51)");
+    Sql("delete from Dok where TypDok = 51");
+    Sql("update Dok set Zaplacono = 0");
+    f->CBDataZDokumentu->SetChecked(p.zDokumentu);
+    f->CBDataZPrzelewu->SetChecked(p.zPrzelewu);
+    f->DateTimePicker->SetDate(EncodeDate(2024, 5, 1) + 0.75);
+    f->DateTimePicker1->SetDate(EncodeDate(2024, 6, 1));
+    f->WybraneDokumenty.Clear();
+    f->WybraneDokumenty.Add(101);
+    script.AcceptFile(plik());
+    ASSERT_TRUE(f->OtworzPlikEksportu());
+    f->Opcje = f->OpcjeZKontrolek();
+    f->EksportujPojedynczo(nullptr);
+    f->ZamknijPlikEksportu();
+    EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), std::string("Hurtownia Żak;FZ/101;") + p.linia + ";300.00\r\n");
+    EXPECT_EQ(PolePlatnosci(101, "Data"), p.rozliczenie);
+  }
+}
+
+TEST_F(Pelt, WithoutADatabaseTheWindowSaysSoAndCloses) {
+  setenv("TRV_DB", tmp.File("brak.db").c_str(), 1);
+  auto* f = Otworz<TFPeltProba>();
+  EXPECT_FALSE(f->GetVisible());
+  EXPECT_FALSE(f->Baza && f->Baza->GetPolaczenieAktywne());
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST_F(Pelt, EscClosesWithoutSavingAndATypedTrailingSlashIsDropped) {
+  TFPeltProba* f = Start();
+  f->EdKatalogWymiany->SetText(wymiana + "/");
+  EXPECT_EQ(f->EdKatalogWymiany->GetText(), wymiana);
+  PressKey(f, VK_ESCAPE);
+  Application->ProcessMessages();
+  EXPECT_FALSE(f->GetVisible());
+  EXPECT_TRUE(Wczytaj("Proba").Parametry.empty());
+}
+
+TEST_F(Pelt, CombinedRunRefusesASupplierWhoseCorrectionsOutweighItsInvoices) {
+  TFPeltProba* f = Start();
+  Przygotuj([](TTRVBazaDanych& b) { Dokument(b, 202, 79, "KFB/1", 32, 80, 7); });
+  f->Zasady = {false, 35, 140, false};
+  WybierzDostawce(-1);
+  Oznacz({101, 102, 103, 201, 202}, {101, 102, 103, 201, 202});
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{
+                          "Suma płatności wybranych faktur dostawcy:\nDostawca Bis\njest ujemna. Faktury nie zostaną "
+                          "wysłane.",
+                          "Eksport zobowiązań zakończono"}));
+  EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  EXPECT_EQ(ReadFile(plik()), "Hurtownia Żak;FZ/101, FZ/102, KFZ/7;20240313;400.00\r\n")
+      << "dated by the supplier's last document";
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "102", "103"}));
+  EXPECT_EQ(PolePlatnosci(103, "Zaplacono"), "100");
+  EXPECT_EQ(PolePlatnosci(103, "Opcja1"), "0");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 201"), "0");
+}
+
+TEST_F(Pelt, AStopOrAnErrorLeavesNoFileAndNamesWhatWasSettled) {
+  struct Przypadek {
+    const char* nazwa;
+    bool laczac;
+    bool wRozliczaniu;  // the stop comes after the first settlement, else after the first record
+    bool blad;          // an error instead of a stop
+    std::vector<std::string> platnosci;
+    std::vector<std::string> teksty;
+  } const przypadki[] = {
+      {"stop while writing", false, false, false, {}, {}},
+      {"stop while settling", false, true, false, {"101"},
+       {"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FZ/101"}},
+      {"combined, stop while settling", true, true, false, {"101"},
+       {"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FZ/101"}},
+      {"error while settling", false, true, true, {"101"},
+       {"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FZ/101"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TFPeltProba* f = Start();
+    // An earlier file of that name stays as it was.
+    WriteFile(plik(), "poprzedni");
+    f->CBLaczZobowDostawcy->SetChecked(p.laczac);
+    int zapisane = 0;
+    auto stop = [&p](TFmTRVProgress* okno) {
+      if (p.blad) throw Exception("Błąd zapisu płatności");
+      okno->Thread->SetAlive(false);
+    };
+    if (p.wRozliczaniu)
+      f->PoRozliczeniu = stop;
+    else
+      f->PoZapisie = [&](TFmTRVProgress* okno) {
+        ++zapisane;
+        stop(okno);
+      };
+    WybierzDostawce(77);
+    Oznacz(p.laczac ? std::set<int>{101, 102, 103} : std::set<int>{101, 102}, {101, 102});
+    script.AnswerBox(IDOK);  // the file exists: replace it
+    for (size_t i = 0; i < p.teksty.size(); ++i) script.AnswerBox(IDOK);
+    Eksport(f, plik());
+    script.VerifyAllUsed();
+    std::vector<std::string> oczekiwane{"Plik " + plik() + " już istnieje. Czy usunąć go?"};
+    oczekiwane.insert(oczekiwane.end(), p.teksty.begin(), p.teksty.end());
+    EXPECT_EQ(Teksty(), oczekiwane) << "no end message";
+    const auto bledy = TakeExceptions();
+    EXPECT_EQ(bledy.size(), p.blad ? 1u : 0u) << "a stop is silent, an error shown";
+    for (const auto& b : bledy) EXPECT_EQ(b.message, "Błąd zapisu płatności");
+    EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt"});
+    EXPECT_EQ(ReadFile(plik()), "poprzedni");
+    if (!p.wRozliczaniu) {
+      EXPECT_EQ(zapisane, 1) << "nothing is written after the stop";
+    }
+    EXPECT_EQ(Platnosci(), p.platnosci);
+    EXPECT_TRUE(Wczytaj("Proba").Znajdz("ParNazwaPliku")) << "the options are saved";
+    delete okno;
+    okno = nullptr;
+    // The next case on a database of its own.
+    dbPath = CreateTestDatabase(tmp.Path(), std::string("trv") + std::to_string(&p - przypadki) + ".db");
+    setenv("TRV_DB", dbPath.c_str(), 1);
+    fs::remove(plik());
+    script.Clear();
+    script.Install();
+  }
+}
+
+TEST_F(Pelt, AFileThatCannotTakeItsNameKeepsItsTransfersUnderTheTemporaryName) {
+  TFPeltProba* f = Start();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  // A folder of that name, not empty: the written file cannot replace it.
+  fs::create_directories(plik() + "/zajete");
+  WybierzDostawce(77);
+  Oznacz({101, 102}, {101});
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{}) << "no end message";
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].message.find(NazwaTymczasowa(plik())), std::string::npos) << bledy[0].message;
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Hurtownia Żak;FZ/101;20240313;300.00\r\n")
+      << "the settled transfer is not lost";
+  EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
+  EXPECT_TRUE(Wczytaj("Proba").Znajdz("ParNazwaPliku")) << "the options are saved";
+}
+
+TEST_F(Pelt, TheWindowLooksFinished) {
+  TFPeltProba* f = Start();
+  QImage obraz = Grab(f);
+  ASSERT_FALSE(obraz.isNull());
+  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
+  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
+    TControl* c = f->Panel1->GetControls(i);
+    if (c->GetVisible()) {
+      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
+    }
+  }
+  for (TLabel* l : {f->Label1, f->Label2, f->Label3})
+    EXPECT_LT(l->GetLeft() + l->GetWidth(), f->EdKatalogWymiany->GetLeft()) << l->GetCaption();
+  obraz.save(QString::fromStdString((fs::current_path() / "pelt_base.png").string()));
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// Lutmar's window on a real database: the payer from the settings group
+// "Firma", whole runs driven through the window's keys and the run's
+// windows, the ".pli" file compared byte by byte with reference files, and
+// the payment documents the runs leave.
+#include "editions/lutmar/Fmain.h"
+
+#include "tests/export/PeltTestSupport.h"
+#include "tools/Trvdemo.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Zakonczono = "Eksport zobowiązań zakończono";
+
+class Lutmar : public PeltTest {
+protected:
+  // The firm in the group "Firma", warehouse 1, the suppliers 77, 79 and 80
+  // and their documents dated 1 March 2024, received 28 February.
+  void Dane(TTRVBazaDanych& b, bool zKontem) {
+    std::vector<std::pair<std::string, std::string>> firma{
+        {"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Ulica", "Główna 1"}, {"Kod", "00-001"}, {"Miasto", "Łódź"}};
+    if (zKontem) firma.push_back({"Konto", " 61 1090 1014 0000 0712 1981 2874 "});
+    for (const auto& [nazwa, wartosc] : firma)
+      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" +
+                wartosc + "')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
+             "Hurtownia Żak", "Spółka z o.o.");
+    Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "", "PL93116022020000000012345678");
+    Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");
+    Dokument(b, 101, 77, "FZ/101", 31, -123.45, 14);
+    Dokument(b, 102, 77, "FZ/102", 31, -200, 21);
+    Dokument(b, 103, 77, "KFZ/7", 32, 100, 14);
+    Dokument(b, 105, 79, "FB/5", 31, -50, 7);
+    Dokument(b, 106, 79, "FV/ŚRODKI/2024/03/" + std::string(29, '0') + "106", 31, -10, 0);
+    for (int i = 1; i <= 5; ++i)
+      Dokument(b, 200 + i, 79, "FB/ŻÓŁW/2024/03/" + std::string(23, '0') + std::to_string(i), 31, -10, 7);
+    Dokument(b, 301, 80, "FC/1", 31, -50, 7);
+    Dokument(b, 302, 80, "KFC/1", 32, 80, 7);
+  }
+  lutmar::TFrmMain* Start(bool zKontem = true) {
+    Przygotuj([&](TTRVBazaDanych& b) { Dane(b, zKontem); });
+    auto* f = Otworz<lutmar::TFrmMain>();
+    f->EdKatalogWymiany->SetText(wymiana);
+    return f;
+  }
+  // The unpaid window: the rows shown, the marks, then sql (a change made
+  // after the choice) and "Eksportuj zobowiązania".
+  void OznaczIZmien(std::set<int> widoczne, std::vector<int> ids, std::string sql) {
+    script.OnModal([this, widoczne, ids, sql](TCustomForm* o) {
+      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(Wiersze(w), widoczne);
+      for (int id : ids) {
+        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
+        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
+        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
+      }
+      Sql(sql);
+      PressKey(w, VK_F2);
+    });
+  }
+  std::string plik() const { return wymiana + "/HomeCash.pli"; }
+  static std::string Wzor(const std::string& nazwa) {
+    return ReadFile((SourceDir() / "tests/lutmar/data" / nazwa).string());
+  }
+};
+
+TEST_F(Lutmar, TheFirstShowTakesThePayerFromTheGroupFirma) {
+  auto* f = Start();
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(f->GetCaption(), "Eksport zobowiązań płatniczych do Systemu HomeCash");
+  EXPECT_EQ(f->EdPlikEksportu->GetText(), "HomeCash.pli");
+  EXPECT_EQ(f->SaveDialog->GetFilter(), "Pliki Lutmar (Lutmar*.pli)|*.pli|Wszystkie pliki (*.*)|*");
+  EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 1);
+  EXPECT_TRUE(f->CBRozliczWyslane->GetChecked());
+  EXPECT_TRUE(f->CBLaczZobowDostawcy->GetChecked());
+  EXPECT_TRUE(f->CBPrzelew->GetChecked());
+  EXPECT_FALSE(f->DateTimePicker->GetEnabled());
+  EXPECT_FALSE(f->DateTimePicker1->GetEnabled());
+  // Name, street, postcode and two blanks before the city, cut to 35; Latin II.
+  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o. G\x88\xA2wna 1 00-001");
+  EXPECT_EQ(f->BankFirmy, "10901014");
+  EXPECT_EQ(f->KontoFirmy, "61109010140000071219812874");
+  // Another code page builds the name anew.
+  f->CBPolskieZnaki->SetItemIndex(3);
+  f->CBPolskieZnakiChange(f->CBPolskieZnaki);
+  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o. Glowna 1 00-001");
+}
+
+TEST_F(Lutmar, AFirmWithoutAnAccountIsShownAtTheStart) {
+  auto* f = Start(false);
+  const std::vector<ShownException> bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].code, "CTRLS/526");
+  EXPECT_EQ(bledy[0].description, "Nie znaleziono parametru konfiguracji o nazwie 'Konto'");
+  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o. G\x88\xA2wna 1 00-001");
+  EXPECT_EQ(f->KontoFirmy, "");
+}
+
+TEST_F(Lutmar, SingleRunWritesEachDocumentAndSettlesIt) {
+  auto* f = Start();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WybierzDostawce(-1);
+  // After the choice what is left of FB/5 is taken by Kwota12: open amount 0.
+  OznaczIZmien({101, 102, 105, 106, 201, 202, 203, 204, 205, 301}, {101, 105, 106},
+               "update Dok set Kwota12 = -50 where DokId = 105");
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+  // 123.45 is 12345; 0 is written; a number of 50 characters is its first
+  // 35, "|" and its last 15.
+  EXPECT_EQ(ReadFile(plik()), Wzor("pojedynczo.pli"));
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"HomeCash.pli"}) << "no temporary file stays";
+
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "105", "106"}));
+  EXPECT_EQ(PolePlatnosci(101, "TypDok"), "51");
+  EXPECT_EQ(PolePlatnosci(101, "FormaPlat"), "4");
+  EXPECT_EQ(PolePlatnosci(101, "Opcja2"), "1");
+  EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "-123.45");
+  EXPECT_EQ(PolePlatnosci(101, "Opcja1"), "1");
+  EXPECT_EQ(PolePlatnosci(101, "Data"), "45364");
+  EXPECT_EQ(TekstPlatnosci(101, 17), "Rozliczono w HomeCash, dokument nr.: FZ/101");
+  EXPECT_EQ(TekstPlatnosci(101, 18), "FZ/101");
+  EXPECT_EQ(TekstPlatnosci(101, 1), "Hurtownia Żak");
+  EXPECT_EQ(TekstPlatnosci(101, 2), "Spółka z o.o.");
+  EXPECT_EQ(TekstPlatnosci(101, 4), "Polna 1, 00-950 Warszawa");
+  EXPECT_EQ(PolePlatnosci(105, "Zaplacono"), "0");
+  EXPECT_EQ(PolePlatnosci(105, "Opcja1"), "1");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 106"), "-10");
+}
+
+TEST_F(Lutmar, CombinedRunSplitsTheJoinedTitleAndSettlesEveryDocumentOfTheGroup) {
+  auto* f = Start();
+  WybierzDostawce(-1);
+  Oznacz({101, 102, 103, 105, 106, 201, 202, 203, 204, 205, 301, 302},
+         {101, 102, 103, 201, 202, 203, 204, 205, 301, 302});
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{
+                          "Suma płatności wybranych faktur dostawcy:\nMłyn Kłos\njest ujemna. Faktury nie zostaną "
+                          "wysłane.",
+                          Zakonczono}));
+  EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  // 12345 + 20000 - 10000 grosze dated by KFZ/7; five numbers split after 35
+  // and cut at 71, dated by the last.
+  EXPECT_EQ(ReadFile(plik()), Wzor("laczone.pli"));
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "102", "103", "201", "202", "203", "204", "205"}))
+      << "every document of a written group, also those whose numbers do not reach the file";
+  EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "-123.45");
+  EXPECT_EQ(PolePlatnosci(103, "Zaplacono"), "100");
+  EXPECT_EQ(PolePlatnosci(103, "Opcja1"), "0");
+  EXPECT_EQ(TekstPlatnosci(205, 17), "Rozliczono w HomeCash, dokument nr.: FB/ŻÓŁW/2024/03/" + std::string(23, '0') + "5");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 301"), "0");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 302"), "0");
+}
+
+TEST_F(Lutmar, TheCommandBarReachesTheBase) {
+  auto* f = Start();
+  EXPECT_TRUE(Wczytaj("LUTMAR").Parametry.empty());
+  PressKey(f, VK_F2, TShiftState{ssAlt});
+  Application->ProcessMessages();
+  EXPECT_EQ(Wczytaj("LUTMAR").Znajdz("ParNazwaPliku")->Wartosc, "HomeCash.pli");
+}
+
+TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  auto* f = Otworz<lutmar::TFrmMain>();
+  EXPECT_TRUE(TakeExceptions().empty());
+  f->EdKatalogWymiany->SetText(wymiana);
+  WybierzDostawce(-1);
+  script.OnModal([](TCustomForm* o) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Wiersze(w), (std::set<int>{1, 2, 3, 4, 5, 9}));
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+
+  // One line per supplier; the names' typographic quotes never end a field.
+  const std::string plikTekst = ReadFile(plik());
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = plikTekst.find("\r\n", p)) != std::string::npos; p = k + 2)
+    linie.push_back(plikTekst.substr(p, k - p));
+  ASSERT_EQ(linie.size(), 3u);
+  const std::vector<std::string> kwoty{"515867", "850039", "199260"};
+  for (size_t i = 0; i < linie.size(); ++i) {
+    SCOPED_TRACE(linie[i]);
+    EXPECT_EQ(std::count(linie[i].begin(), linie[i].end(), '"'), 16);
+    EXPECT_EQ(linie[i].substr(0, 4), "110,");
+    EXPECT_EQ(linie[i].substr(13, kwoty[i].size() + 1), kwoty[i] + ",");
+    EXPECT_NE(linie[i].find(",\"\",\"\",\"51\""), std::string::npos);
+  }
+  EXPECT_EQ(Platnosci().size(), 6u);
+  EXPECT_EQ(Wartosc("select count(*) from Dok where DokId in (1, 2, 3, 4, 5, 9)"
+                    " and round(Zaplacono, 2) = round(DoZaplaty, 2)"),
+            "6");
+
+  // The same run again finds nothing left to pay.
+  script.Clear();
+  script.Install();
+  WybierzDostawce(-1);
+  script.OnModal([](TCustomForm* o) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Wiersze(w).empty());
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
+  EXPECT_EQ(ReadFile(plik()), plikTekst);
+}
+
+TEST_F(Lutmar, TheWindowLooksFinished) {
+  auto* f = Start();
+  QImage obraz = Grab(f);
+  ASSERT_FALSE(obraz.isNull());
+  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
+  EXPECT_TRUE(obraz.save(QString::fromStdString((fs::current_path() / "lutmar_okno.png").string())));
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+// Pirrow's main window on a real database: its first show and look; runs
+// driven as a person drives them and the export operations called on chosen
+// documents: the order file's bytes against references written by hand
+// (Latin II, CR LF), the own and payee account questions, and the payments
+// of the single and the combined settlement, dated today.
+#include "editions/pirrow/Fmain.h"
+
+#include "export/Cpelt1Plik.h"
+#include "qx7files/Mthread.h"
+#include "tests/export/PeltTestSupport.h"
+#include "tools/Trvdemo.h"
+
+#include <QImage>
+
+using namespace trvtest;
+
+namespace {
+
+const std::string Naglowek = "Zlecenia|IBM_LATIN2\r\n";
+const std::string Firma = "95102010260000050201234567";
+const std::string Zak = "61109010140000071219812874";
+const TDateTime Dzis = 45380;  // 29 March 2024
+
+class Pirrow : public PeltTest {
+protected:
+  void SetUp() override {
+    PeltTest::SetUp();
+    SetClock([] { return Dzis + 0.4; });
+  }
+  // The firm's account, warehouse 1 and the suppliers: 77 and 78 with right
+  // accounts, 79 without one, 80 with 20 digits, 81 with wrong check digits.
+  void Dane(TTRVBazaDanych& b, const std::string& kontoFirmy) {
+    b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Konto', '" + kontoFirmy + "')");
+    b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Nazwa1', 'Pirrow-Test S.A.')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "90-950", "Łódź", "PKO BP", "PL 61 1090 1014 0000 0712 1981 2874",
+             "Hurtownia Żak", "Spółka z o.o.");
+    Dostawca(b, 78, "Piekarnia Bułka", "Leśna 2", "30-001", "Kraków", "", "93116022020000000012345678");
+    Dostawca(b, 79, "Bez Konta", "", "", "", "", "");
+    Dostawca(b, 80, "Krótkie Konto", "", "", "", "", "1090 1014 0000 0712 1981");
+    Dostawca(b, 81, "Zła Suma", "", "", "", "", "62109010140000071219812874");
+  }
+  pirrow::TFrmMain* Start(const std::string& kontoFirmy = "95 1020 1026 0000 0502 0123 4567") {
+    Przygotuj([&](TTRVBazaDanych& b) { Dane(b, kontoFirmy); });
+    auto* f = Otworz<pirrow::TFrmMain>();
+    f->EdKatalogWymiany->SetText(wymiana);
+    return f;
+  }
+  // A document dated 1 March 2024 (DataDod 28 February, 14 days: payment
+  // date 13 March) with the open amount kwota.
+  void Dok(int id, int kontrId, const std::string& nr, double kwota, int typ = 31) {
+    Przygotuj([&](TTRVBazaDanych& b) { Dokument(b, id, kontrId, nr, typ, -kwota, 14); });
+  }
+  std::string plik() const { return wymiana + "/Przelewy.txt"; }
+  // The operation on the chosen documents as the run driver calls it;
+  // answers the bytes written, "stop" after the silent abort.
+  std::string Uruchom(pirrow::TFrmMain* f, std::vector<int> ids, bool laczac) {
+    f->WybraneDokumenty.Clear();
+    for (int id : ids) f->WybraneDokumenty.Add(id);
+    script.AcceptFile(plik());
+    EXPECT_TRUE(f->OtworzPlikEksportu());
+    f->Opcje = f->OpcjeZKontrolek();
+    f->Rozliczone.clear();
+    std::string wynik;
+    try {
+      laczac ? f->EksportujLaczac(nullptr) : f->EksportujPojedynczo(nullptr);
+    } catch (const EAbort&) {
+      wynik = "stop:";
+    }
+    f->ZamknijPlikEksportu();
+    return wynik + ReadFile(NazwaTymczasowa(plik()));
+  }
+  // The settled rows of the payments: "RozliczanyDokId:Rozliczenie".
+  std::vector<std::string> Rozliczenia() {
+    return Kolumna("select R.RozliczanyDokId || ':' || R.Rozliczenie from Dok D, Rozlicza R"
+                   " where D.DokId = R.DokId and D.TypDok = 51 order by D.DokId, R.Kolejnosc");
+  }
+  int IlePlatnosci() { return std::stoi(Wartosc("select count(*) from Dok where TypDok = 51")); }
+};
+
+TEST_F(Pirrow, TheWindowAfterItsFirstShowWritesLatinIIWhateverWasStored) {
+  Zapisz("Pirrow", {{"ParPolskieZnaki", "0"}, {"ParNazwaPliku", "Zlecenia"}});
+  pirrow::TFrmMain* f = Start();
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(f->GetCaption(), "Eksport zobowiązań płatniczych do systemu DefCom 2000");
+  EXPECT_EQ(f->GetHeight(), 386);
+  EXPECT_EQ(f->NazwaKonfiguracji, "Pirrow");
+  EXPECT_FALSE(f->Label3->GetVisible());
+  EXPECT_FALSE(f->CBPolskieZnaki->GetVisible());
+  EXPECT_EQ(f->KodDocelowy, 1);
+  EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 1);
+  EXPECT_FALSE(f->GBDataRozliczeniaDok->GetEnabled()) << "settled today whatever it says";
+  // The base's start-up gives a name without an extension ".pli".
+  EXPECT_EQ(f->EdPlikEksportu->GetText(), "Zlecenia.pli");
+  EXPECT_EQ(f->SaveDialog->GetFilter(),
+            "Pliki DefCom (Przelewy*.txt)|Przelewy*.txt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*");
+  // The own account: this edition's split keeps the digits in the sort-code text.
+  EXPECT_EQ(f->PlatnikNumerBanku, Firma);
+  EXPECT_EQ(f->PlatnikKonto, "");
+
+  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
+  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
+    TControl* c = f->Panel1->GetControls(i);
+    if (c->GetVisible()) {
+      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
+    }
+  }
+  QImage obraz = Grab(f);
+  ASSERT_FALSE(obraz.isNull());
+  EXPECT_TRUE(obraz.save("pirrow_okno.png"));
+}
+
+TEST_F(Pirrow, TheOwnAccountQuestion) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 77, "FV/1", 100);
+  f->CBRozliczWyslane->SetChecked(false);
+  const struct {
+    const char* konto;
+    const char* pytanie;  // "" when none is asked
+  } konta[] = {
+      {"9510201026000005020123456", "Nieprawidłowe konto firmy: 9510201026000005020123456\r\nCzy przerwać?"},
+      {"", "Brak konta firmy\r\nCzy przerwać?"},
+      // 26 digits whose check digits are wrong.
+      {"96102010260000050201234567", "Nieprawidłowe konto firmy: 96102010260000050201234567\r\nCzy przerwać?"},
+      {"95102010260000050201234567", ""},
+  };
+  for (const auto& c : konta) {
+    for (bool laczac : {false, true}) {
+      SCOPED_TRACE(std::string(c.konto) + (laczac ? " combined" : " single"));
+      f->PlatnikNumerBanku = c.konto;
+      script.boxes.clear();
+      if (*c.pytanie) {
+        // Yes: nothing is written.
+        script.AnswerBox(IDYES);
+        EXPECT_EQ(Uruchom(f, {10}, laczac), "stop:");
+        EXPECT_EQ(Teksty(), std::vector<std::string>{c.pytanie});
+        EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+        script.boxes.clear();
+        script.AnswerBox(IDNO);
+      }
+      // No: the file is written with that account.
+      EXPECT_EQ(Uruchom(f, {10}, laczac), Naglowek + "24/03/13|100.00|" + c.konto + "|" + Zak + "|FV/1| \r\n");
+      EXPECT_EQ(Teksty().size(), *c.pytanie ? 1u : 0u);
+    }
+  }
+}
+
+TEST_F(Pirrow, YesToTheOwnAccountQuestionEndsTheRunWithoutAFile) {
+  pirrow::TFrmMain* f = Start("9510201026000005020123456");
+  Dok(10, 77, "FV/1", 100);
+  WybierzDostawce(-1);
+  Oznacz({10}, {10});
+  script.AnswerBox(IDYES);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Nieprawidłowe konto firmy: 9510201026000005020123456\r\nCzy przerwać?"});
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{});
+  EXPECT_EQ(IlePlatnosci(), 0);
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(Pirrow, ASingleExportAsksPerSupplierUntilTheUserSaysYes) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 79, "FA/1", 10);
+  Dok(11, 79, "FA/2", 20);
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  const std::string pytanie = "Brak konta kontrahenta:\r\nBez Konta\r\nCzy wysyłać?";
+  // No, twice: asked for each document; nothing written or settled.
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDNO);
+  EXPECT_EQ(Uruchom(f, {10, 11}, false), Naglowek);
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{pytanie, pytanie}));
+  EXPECT_EQ(IlePlatnosci(), 0);
+  // Yes: asked once; both written with the empty account and settled.
+  script.boxes.clear();
+  script.AnswerBox(IDYES);
+  EXPECT_EQ(Uruchom(f, {10, 11}, false),
+            Naglowek + "24/03/13|10.00|" + Firma + "||FA/1| \r\n" + "24/03/13|20.00|" + Firma + "||FA/2| \r\n");
+  EXPECT_EQ(Teksty(), std::vector<std::string>{pytanie});
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-10.0", "11:-20.0"}));
+  script.VerifyAllUsed();
+}
+
+TEST_F(Pirrow, SingleOrdersInLatinIISettledOneByOneToday) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 77, "Faktura źródłowa|12", 100);
+  Dok(11, 77, "K/1", -5, 32);  // below 0: no order
+  Dok(12, 78, "FB/1", 50.5, 34);
+  f->CBDataZPrzelewu->SetChecked(false);
+  f->DateTimePicker1->SetDate(EncodeDate(2024, 1, 2));
+  EXPECT_EQ(Uruchom(f, {10, 11, 12}, false),
+            Naglowek + "24/03/13|100.00|" + Firma + "|" + Zak + "|Faktura \xAB" "r\xA2" "d\x88" "owa/12| \r\n" +
+                "24/03/15|50.50|" + Firma + "|93116022020000000012345678|FB/1| \r\n");
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "12:-50.5"}));
+  EXPECT_EQ(PolePlatnosci(10, "Data"), std::to_string(static_cast<int>(Dzis)));
+  EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "1");
+  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
+  EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
+  EXPECT_EQ(TekstPlatnosci(10, 17), "Rozliczono w DefCom2000, dokument nr.: Faktura źródłowa|12");
+  EXPECT_EQ(TekstPlatnosci(10, 18), "Faktura źródłowa|12");
+  EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
+  EXPECT_EQ(f->Rozliczone, (std::vector<AnsiString>{"Faktura źródłowa|12", "FB/1"}));
+}
+
+TEST_F(Pirrow, ASingleRunDrivenThroughTheWindows) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 77, "FV/1", 100);
+  Dok(11, 79, "FA/1", 20);
+  Dok(12, 78, "FB/1", 50.5);
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WybierzDostawce(-1);
+  Oznacz({10, 11, 12}, {10, 11, 12});
+  script.AnswerBox(IDNO);  // no order to the supplier without an account
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Brak konta kontrahenta:\r\nBez Konta\r\nCzy wysyłać?",
+                                                "Eksport zobowiązań zakończono"}));
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt"});
+  EXPECT_EQ(ReadFile(plik()), Naglowek + "24/03/13|100.00|" + Firma + "|" + Zak + "|FV/1| \r\n" +
+                                  "24/03/13|50.50|" + Firma + "|93116022020000000012345678|FB/1| \r\n");
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "12:-50.5"}));
+  EXPECT_EQ(PolePlatnosci(12, "Data"), std::to_string(static_cast<int>(Dzis)));
+  EXPECT_EQ(TekstPlatnosci(12, 17), "Rozliczono w DefCom2000, dokument nr.: FB/1");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 11"), "0");
+}
+
+TEST_F(Pirrow, PayeeQuestionsForShortAndWrongAccountsInACombinedExport) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 80, "FA/1", 10);
+  Dok(11, 81, "FA/2", 20);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDNO);
+  // The accepted one is written with its 20 digits and settled; the refused
+  // one is neither.
+  EXPECT_EQ(Uruchom(f, {10, 11}, true), Naglowek + "24/03/13|10.00|" + Firma + "|10901014000007121981|FA/1| \r\n");
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?",
+                          "Nieprawidłowe konto kontrahenta:\r\nZła Suma\r\n62109010140000071219812874\r\nCzy wysyłać?"}));
+  EXPECT_EQ(Rozliczenia(), std::vector<std::string>{"10:-10.0"});
+}
+
+TEST_F(Pirrow, AStopDuringTheCombinedOrdersWritesNothingMoreAndLeavesNoFile) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 80, "FA/1", 10);
+  Dok(11, 81, "FA/2", 20);
+  // "Przerwij" is pressed while the first supplier's account is asked about.
+  auto pytanie = Application->Script.MessageBoxHook;
+  Application->Script.MessageBoxHook = [pytanie](const TMessageBoxInfo& b) {
+    const int odpowiedz = pytanie(b);
+    if (b.Text.rfind("Nieprawidłowe konto kontrahenta", 0) == 0)
+      for (int i = 0; i < Screen->GetFormCount(); ++i)
+        if (auto* postep = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) postep->Thread->SetAlive(false);
+    return odpowiedz;
+  };
+  WybierzDostawce(-1);
+  Oznacz({10, 11}, {10, 11});
+  script.AnswerBox(IDYES);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  // Asked once: the second supplier is never reached; no end message.
+  EXPECT_EQ(Teksty(), std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?"});
+  EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{});
+  EXPECT_EQ(IlePlatnosci(), 0);
+}
+
+TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentToday) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 77, "FV/1", 100);
+  Dok(11, 77, "FV/2", 50);
+  Dok(12, 77, "K/1", -20, 32);
+  Dok(13, 78, "FB/1", 20);
+  Dok(14, 78, "KB/1", -30, 32);
+  // The settlement's own date plays no part in this edition.
+  f->CBDataZPrzelewu->SetChecked(false);
+  f->DateTimePicker1->SetDate(EncodeDate(2024, 1, 2));
+  WybierzDostawce(-1);
+  Oznacz({10, 11, 12, 13, 14}, {10, 11, 12, 13, 14});
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Suma płatności wybranych faktur dostawcy:\nPiekarnia Bułka\njest ujemna. Faktury nie "
+                          "zostaną wysłane.",
+                          "Eksport zobowiązań zakończono"}));
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt"});
+  EXPECT_EQ(ReadFile(plik()), Naglowek + "24/03/13|130.00|" + Firma + "|" + Zak + "|FV/1, FV/2, K/1| \r\n");
+  EXPECT_EQ(IlePlatnosci(), 1);
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "11:-50.0", "12:20.0"}));
+  EXPECT_EQ(PolePlatnosci(10, "Zaplacono"), "-130");
+  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
+  EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
+  EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "1");
+  EXPECT_EQ(PolePlatnosci(10, "MagId"), "1");
+  EXPECT_EQ(PolePlatnosci(10, "Data"), std::to_string(static_cast<int>(Dzis)));
+  EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = (select DokId from Dok where TypDok = 51)"), "77");
+  EXPECT_EQ(TekstPlatnosci(10, 17), "Rozliczono w w DefCom2000, dokument nr.: FV/1, FV/2, K/1");
+  EXPECT_EQ(TekstPlatnosci(10, 18), "FV/1, FV/2, K/1");
+  EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
+  EXPECT_EQ(TekstPlatnosci(10, 2), "Spółka z o.o.");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 13"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database as scripts/demo gives it: a combined run over every
+// supplier's documents, one payment per supplier.
+TEST_F(Pirrow, ACombinedRunOverTheDemoDatabase) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  auto* f = Otworz<pirrow::TFrmMain>();
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(f->PlatnikNumerBanku.size(), 26u);
+  f->EdKatalogWymiany->SetText(wymiana);
+  std::set<int> pokazane;
+  WybierzDostawce(-1);
+  script.OnModal([&pokazane](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    pokazane = Wiersze(w);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+  EXPECT_TRUE(TakeExceptions().empty());
+  const std::string tresc = ReadFile(plik());
+  EXPECT_EQ(tresc.substr(0, Naglowek.size()), Naglowek);
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = tresc.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(tresc.substr(p, k - p));
+  ASSERT_GE(linie.size(), 2u);
+  // One payment per supplier line, settling every shown document.
+  EXPECT_EQ(IlePlatnosci(), static_cast<int>(linie.size()) - 1);
+  EXPECT_EQ(Rozliczenia().size(), pokazane.size());
+}
+
+}  // namespace
