@@ -64,7 +64,8 @@ TEST_F(Partie, ANewLotHasItsOriginRowAndNoDates) {
 
   // The ids count per goods item.
   EXPECT_EQ(ZnajdzLubDodajPartie(wykazy.get(), 1, 2, 1, 800, data, 1, " L/7 ", data + 400, false, 11, 1, data), 2);
-  EXPECT_EQ(ZnajdzLubDodajPartie(wykazy.get(), 5, 2, 1, 800, data, 1, "", 0, false, 11, 2, 0), 1);
+  EXPECT_EQ(ZnajdzLubDodajPartie(wykazy.get(), 5, 2, 1, 800, 0.05, 1, "", 0, false, 11, 2, 0), 1);
+  EXPECT_EQ(Wiersz("select Data from PrtMag where TowId = 5"), "NULL");
   EXPECT_EQ(Partia(2, "NrPartii, DataWazn"), " L/7 |" + std::to_string(static_cast<int>(data) + 400));
   EXPECT_EQ(Wiersz("select Dzien from RozPrtMag where DokId = 11 and Kolejnosc = 1"), D(2013, 9, 16));
 }
