@@ -196,11 +196,13 @@ TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t
       {&LblSklepy, &CbSklepy, "LblSklepy", "Shift+F11", "CbSklepy", "Sklepy"},
       {&LblPozostali, &CbPozostali, "LblPozostali", "Shift+F12", "CbPozostali", "Pozostali"},
   };
+  // The row of kinds takes the widths of its texts; the window is at least as wide.
   int x = 6;
   for (const TRodzaj& r : rodzaje) {
     *r.etykieta = etykieta(r.nazwaEtykiety, r.klawisz, x, 25);
-    *r.pole = pole(r.nazwa, r.napis, x + 62, 25, 100);
-    x += 170;
+    *r.pole = pole(r.nazwa, r.napis, x + (*r.etykieta)->GetWidth() + 6, 25, 40);
+    (*r.pole)->SetWidth(CaptionsFitWidth(*r.pole) + 2);
+    x = (*r.pole)->GetLeft() + (*r.pole)->GetWidth() + 12;
   }
 
   LblFiltrParametryKlawisz = etykieta("LblFiltrParametryKlawisz", "F10", 460, 3);
@@ -231,7 +233,8 @@ TFmTRVWykazKontrahentow::~TFmTRVWykazKontrahentow() { delete ParametryKolumn; }
 TDmTRVListaKontrahentow* TFmTRVWykazKontrahentow::GetLista() { return static_cast<TDmTRVListaKontrahentow*>(Lista); }
 
 void TFmTRVWykazKontrahentow::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TFmTRVWykazZwykly::SetBounds(ALeft, ATop, std::max(AWidth, 750), std::max(AHeight, 300));
+  const int filtry = CbPozostali ? CbPozostali->GetLeft() + CbPozostali->GetWidth() + 6 : 0;
+  TFmTRVWykazZwykly::SetBounds(ALeft, ATop, std::max({AWidth, 750, filtry}), std::max(AHeight, 300));
 }
 
 AnsiString TFmTRVWykazKontrahentow::KluczWykazu() {

@@ -196,6 +196,23 @@ void TMHeader::HCtrlDrawSection(THeaderControl* HeaderControl, THeaderSection* S
   if (OnDrawSection) OnDrawSection(this, s, canvas, Rect, Pressed);
 }
 
+void TMHeader::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  TCanvas measure;
+  measure.SetFont(hctrl_ ? hctrl_->GetFont() : GetFont());
+  TCustomImageList* images = GetImages();
+  for (int i = 0; i < GetActiveSectionCount(); ++i) {
+    TMSection* s = GetActiveSections(i);
+    if (s->GetOwnerDraw() || s->GetTitle().empty()) continue;
+    int extra = 0;
+    if (images && s->GetFirstImageIndex() >= 0) extra += images->GetWidth() + 3;
+    if (images && s->GetSecondImageIndex() >= 0) extra += images->GetWidth() + 3;
+    // DefaultDrawSection leaves two pixels on either side.
+    TCaptionBox b{s->GetTitle(), measure.TextWidth(s->GetTitle()) + extra, std::max(s->GetRealSize() - 4, 0)};
+    b.Scrolls = true;
+    Boxes.push_back(b);
+  }
+}
+
 void TMHeader::DefaultDrawSection(TCanvas* Canvas, TMSection* S, const TRect& Rect, bool Pressed) {
   const int w = S->GetRealSize();
   const int room = std::max(w - 4, 0);

@@ -45,6 +45,8 @@ public:
   int GetFullSize() const override { return GetWidth(); }
 
   TMHeaderControl* GetHeaderControl() const { return hctrl_; }
+  // The titles of the active sections that draw their own.
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
   // The inner control's handlers.
   void HCtrlSectionResize(THeaderControl* HeaderControl, THeaderSection* Section);

@@ -341,6 +341,22 @@ TRect TMStatusButtonBar::PanelRect(int PanIdx) const {
   return TRect(left, PanelTop, std::max(left, right), GetClientHeight());
 }
 
+void TMStatusButtonBar::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  if (!buttons_) return;
+  auto* self = const_cast<TMStatusButtonBar*>(this);
+  TCanvas measure;
+  measure.SetFont(GetFont());
+  const int end = GetClientWidth() - (HasSizeGrip() ? SizeGripRect().Width() : 0);
+  int left = 0;
+  for (int i = 0; i < buttons_->GetCount(); ++i) {
+    TMStatusButton* b = buttons_->GetButtons(i);
+    if (!b->GetVisible()) continue;
+    const int w = self->SizeOrPaintButton(b, &measure, false, false, TRect());
+    Boxes.push_back({b->ShortCutResult() + " " + b->GetText(), w, std::max(0, std::min(left + w, end) - left)});
+    left += w + PanelGap;
+  }
+}
+
 TCustomForm* TMStatusButtonBar::ParentFormOf() const { return GetParentForm(this); }
 
 bool TMStatusButtonBar::HasSizeGrip() const {

@@ -162,6 +162,8 @@ public:
   // rectangle in client coordinates (empty when there is no such panel).
   int GetPanelCount() const { return static_cast<int>(parts_.size()); }
   TRect PanelRect(int PanIdx) const;
+  // Every visible button's key and text, and the part of the bar left for it.
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
   void EmulateButtonPressed(TMStatusButton* B);
   bool DoButtonClick(TMStatusButton* B);

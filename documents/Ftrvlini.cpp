@@ -41,7 +41,7 @@ const std::vector<TTRVKolumnaWykazu>& KolumnyWykazuFakturNierozliczonych() {
       {"DokId", "Id", 50, P, false},
       {"Autor", "Autor", 120, L, false},
       {"DataPlat", "Płatne do", 100, P, true},
-      {"FormaPlat", "Forma płatności", 100, L, true},
+      {"FormaPlat", "Forma płatności", 112, L, true},
       {"Data", "Data dok.", 100, P, true},
       {"NrSklepu", "Sklep", 100, L, true},
       {"NrDok", "Nr dokumentu", 120, L, true},

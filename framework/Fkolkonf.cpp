@@ -39,6 +39,7 @@ TLabel* Etykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa,
   l->SetParent(rodzic);
   l->SetCaption(tekst);
   l->SetBounds(x, y, 360, 16);
+  l->AdjustBounds();  // as wide as its text
   return l;
 }
 

@@ -5,9 +5,7 @@
 #include "qx7tools/Txftools.h"
 #include "vcl/core/Utf8.h"
 
-#include <QLocale>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace {
@@ -45,29 +43,19 @@ Extended DoZapisu(Extended wartosc) {
   return v;
 }
 
-std::atomic<char32_t> gSeparatorTysiecy{0};
-std::atomic<char32_t> gSeparatorDziesietny{0};
-
-char32_t PierwszyZnak(const QString& s, char32_t domyslny) {
-  if (s.isEmpty()) return domyslny;
-  return static_cast<char32_t>(s.toUcs4().value(0, domyslny));
-}
-
 }  // namespace
 
-char32_t SystemowySeparatorTysiecy() {
-  char32_t s = gSeparatorTysiecy.load();
-  return s ? s : PierwszyZnak(QLocale::system().groupSeparator(), 0);
-}
+char32_t SystemowySeparatorTysiecy() { return ThousandSeparator; }
 
-char32_t SystemowySeparatorDziesietny() {
-  char32_t s = gSeparatorDziesietny.load();
-  return s ? s : PierwszyZnak(QLocale::system().decimalPoint(), '.');
-}
+char32_t SystemowySeparatorDziesietny() { return DecimalSeparator; }
 
 void UstawSystemoweSeparatory(char32_t tysiecy, char32_t dziesietny) {
-  gSeparatorTysiecy = tysiecy;
-  gSeparatorDziesietny = dziesietny;
+  if (tysiecy == 0 && dziesietny == 0) {
+    GetFormatSettings();
+    return;
+  }
+  ThousandSeparator = tysiecy;
+  DecimalSeparator = dziesietny;
 }
 
 Extended LiczbaZTekstu(const AnsiString& tekst, int miejsca, int tryb, Extended limit) {

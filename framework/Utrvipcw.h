@@ -28,12 +28,12 @@ void UstawLiczbeWPolu(TMField* pole, Extended wartosc);
 // The SQL literal of the value rounded to 4 decimals; 2006 as above.
 AnsiString LiczbaDoSQL(Extended wartosc);
 
-// The separators of the system settings that grouped texts use: the user's
-// locale unless set. A thousand separator outside the codes 1..127 is shown
-// as a blank.
+// The separators of the system settings that grouped texts use: the
+// regional globals ThousandSeparator and DecimalSeparator. A thousand
+// separator outside the codes 1..127 is shown as a blank.
 char32_t SystemowySeparatorTysiecy();
 char32_t SystemowySeparatorDziesietny();
-// Sets both separators; 0 for both returns to the user's locale.
+// Sets both separators; 0 for both takes the user's locale again.
 void UstawSystemoweSeparatory(char32_t tysiecy, char32_t dziesietny);
 
 // Quantities: up to 3 decimals.

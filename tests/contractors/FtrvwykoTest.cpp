@@ -143,7 +143,9 @@ TEST_F(WykazKontrahentow, CaptionsByKindModeAndContext) {
   okno->UstawTytul(false);
   EXPECT_EQ(okno->GetCaption(), "Kontrahenci");
   okno->SetBounds(0, 0, 300, 100);
-  EXPECT_EQ(okno->GetWidth(), 750);
+  // At least 750, and wide enough for the row of filters.
+  EXPECT_GE(okno->GetWidth(), 750);
+  EXPECT_EQ(okno->GetWidth(), okno->CbPozostali->GetLeft() + okno->CbPozostali->GetWidth() + 6);
   EXPECT_EQ(okno->GetHeight(), 300);
 }
 

@@ -86,9 +86,9 @@ TEST_F(Nierozliczone, APartlyPaidPurchaseInvoiceShowsItsRemainder) {
   kopie.Add(k1, k2);
   l->PoliczSumy(true, &kopie, nullptr, nullptr);
   EXPECT_TRUE(l->GetSume(suma, "Pozostalo", true));
-  EXPECT_EQ(suma, "60.00");
+  EXPECT_EQ(suma, "60,00");
   EXPECT_TRUE(l->GetSume(suma, "DoZaplaty", true));
-  EXPECT_EQ(suma, "100.00");
+  EXPECT_EQ(suma, "100,00");
   EXPECT_FALSE(l->GetSume(suma, "NrDok", true));
   auto n = MakeDataModule<Lista>(wykazy.get());
   EXPECT_FALSE(n->GetNazwyKwotRozliczen(a, b, aktywne));

@@ -250,7 +250,7 @@ TEST_F(OknoDokumentowTest, PickingThroughTheListOpensTheWindowAndSumsTheMarks) {
     PressKey(o, VK_F2);
   });
   ASSERT_TRUE(lista->WybierzWieleKluczy(&klucze, false));
-  EXPECT_EQ(sumy, "80.00");
+  EXPECT_EQ(sumy, "80,00");
   EXPECT_GT(wysokosc, 0);
   EXPECT_EQ(klucze.GetCount(), 2);
   EXPECT_TRUE(klucze.Contains(-1, 1));
@@ -299,7 +299,7 @@ TEST_F(OknoDokumentowTest, TheTextExportShowsThePayablesAsPositiveAmounts) {
             "Lista dokumentów\r\n"
             "Płatne do\tNr dokumentu\tWypłacono\tPozostało\tKontrahent\r\n"
             "2024-03-13\tFZ 1\t40,00\t60,00\tAlfa\r\n"
-            "\t\t40.00\t60.00\t\r\n");
+            "\t\t40,00\t60,00\t\r\n");
 }
 
 // ---------------------------------------------------------------- the base window

@@ -398,7 +398,7 @@ TEST_F(Przebieg, OneTransferPerDocumentWithASmallerAmountLeavesTheRestUnpaid) {
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->DokGrid->GetRows(), 1);
     EXPECT_EQ(Komorka(d->DokGrid, "NrDok", 0), "FZ/101");
-    EXPECT_EQ(Komorka(d->DokGrid, "Wyplacic", 0), "180.00");
+    EXPECT_EQ(Komorka(d->DokGrid, "Wyplacic", 0), "180,00");
     PressKey(d, VK_ESCAPE);
   });
   PressKey(f, VK_F2);

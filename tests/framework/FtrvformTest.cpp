@@ -272,6 +272,7 @@ TEST_F(FormularzTest, TheFormHasItsThreeCommandsAndShowsTheElement) {
     EXPECT_EQ(f->Wykazy, f->e->Wykazy);
     EXPECT_EQ(f->EdNazwa->GetText(), "Mąka");
     EXPECT_EQ(f->GetCaption(), "Towar Mąka");
+    CheckWindow(f, "formularz_elementu");
     // A loaded element with nothing changed has nothing to apply.
     EXPECT_TRUE(f->Przycisk("OK")->GetEnabled());
     EXPECT_FALSE(f->Przycisk("Zastosuj")->GetEnabled());

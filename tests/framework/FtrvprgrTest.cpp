@@ -291,6 +291,7 @@ TEST_F(PostepTest, TheWindowShowsWhatTheStepReports) {
     if (okno->Lbl1->GetCaption() == "Odczyt" && okno->PrBar->GetVisible() && okno->PrBar->GetPosition() == 40) {
       widziane = {okno->Lbl1->GetCaption(), okno->Lbl2->GetCaption(), okno->Lbl3->GetCaption()};
       EXPECT_FALSE(okno->Lbl3->GetVisible());
+      trvtest::CheckWindow(okno, "postep");
       dosc = true;
     }
   });

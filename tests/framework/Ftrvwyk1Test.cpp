@@ -326,6 +326,7 @@ TEST_F(WykazZwyklyTest, ClickingTheSortColumnTwiceTurnsTheArrowAndRefreshes) {
     ASSERT_NE(o->Header->GetImages(), nullptr);
     EXPECT_EQ(o->Header->GetImages()->GetCount(), 12);
     if (const char* plik = std::getenv("TRV_SCREENSHOT")) Grab(o).save(QString::fromStdString(plik));
+    CheckWindow(o, "wykaz_zwykly");
     EXPECT_EQ(nazwa->GetSecondImageIndex(), 10);
     EXPECT_EQ(nazwa->GetFirstImageIndex(), 1);
     EXPECT_EQ(o->Header->GetSections()->Find("Kod")->GetFirstImageIndex(), 2);

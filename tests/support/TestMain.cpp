@@ -7,6 +7,9 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+  // Every test sees the same regional formats, whatever the developer's
+  // locale: the C locale, under which the program takes the Polish formats.
+  setenv("LC_ALL", "C.UTF-8", 1);
   ::testing::InitGoogleMock(&argc, argv);
   // A process-wide fallback so nothing outside a fixture reaches real settings.
   auto processDir = std::make_unique<trvtest::TempDir>();

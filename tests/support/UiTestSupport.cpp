@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace trvtest {
 
@@ -327,6 +328,19 @@ QImage Grab(TControl* control) {
   if (auto wc = dynamic_cast<TWinControl*>(control)) wc->Realign();
   Application->ProcessMessages();
   return w->grab().toImage();
+}
+
+std::string WindowPngPath(const std::string& name) {
+  std::filesystem::create_directories(TRV_WINDOW_PNG_DIR);
+  return std::string(TRV_WINDOW_PNG_DIR) + "/" + name + ".png";
+}
+
+std::string CheckWindow(TControl* window, const std::string& name) {
+  QImage image = Grab(window);
+  const std::string path = WindowPngPath(name);
+  EXPECT_TRUE(image.save(QString::fromStdString(path))) << path;
+  for (const TCaptionMisfit& m : CaptionsThatDoNotFit(window)) ADD_FAILURE() << name << ": " << m.Describe();
+  return path;
 }
 
 void Wait(int ms) {

@@ -94,5 +94,11 @@ void ClickCloseBox(TCustomForm* form);
 QImage Grab(TControl* control);
 // Runs the event loop for ms milliseconds.
 void Wait(int ms);
+// The check every window gets: shows and renders it, saves the picture as
+// okna/<name>.png in the build folder, and fails the test for every text
+// that does not fit its control (CaptionsThatDoNotFit). Answers the path.
+std::string CheckWindow(TControl* window, const std::string& name);
+// Where CheckWindow saves the picture of the window called name.
+std::string WindowPngPath(const std::string& name);
 
 }  // namespace trvtest

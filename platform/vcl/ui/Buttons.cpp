@@ -72,6 +72,11 @@ void TBitBtn::Click() {
   TButton::Click();
 }
 
+int TBitBtn::GlyphSpace() const {
+  if (glyph_->GetEmpty()) return 0;
+  return glyph_->GetWidth() / numGlyphs_ + 4;  // Qt's gap between icon and text
+}
+
 void TBitBtn::PushGlyph() {
   if (!widget_) return;
   auto* b = static_cast<QPushButton*>(widget_);
@@ -197,6 +202,16 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     Invalidate();
   }
   if (doClick) Click();
+}
+
+void TSpeedButton::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  const std::string caption = GetCaption();
+  if (caption.empty()) return;
+  const int gw = glyph_->GetEmpty() ? 0 : glyph_->GetWidth() / numGlyphs_;
+  const bool horizontal = layout_ == blGlyphLeft || layout_ == blGlyphRight;
+  const int glyph = horizontal && gw > 0 ? gw + spacing_ : 0;
+  // The edge takes two pixels on either side.
+  Boxes.push_back({caption, CaptionTextWidth(GetFont(), caption) + glyph + std::max(0, margin_), GetWidth() - 4});
 }
 
 void TSpeedButton::Paint() {

@@ -27,6 +27,7 @@ public:
 
 protected:
   void SyncWidget() override;
+  int GlyphSpace() const override;
 
 private:
   void PushGlyph();
@@ -61,6 +62,7 @@ public:
   int GetSpacing() const { return spacing_; }
   void SetSpacing(int v);
   TButtonState GetState() const { return state_; }
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 protected:
   void Paint() override;

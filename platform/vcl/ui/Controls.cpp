@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1240,4 +1241,93 @@ bool TGraphicControl::PaintWidget(QWidget* w, QPaintEvent* e) {
 void TControlCanvas::SetControl(TControl* c) {
   control_ = c;
   if (c) SetFont(c->GetFont());
+}
+
+// ---------------------------------------------------------------- caption fit
+
+int CaptionTextWidth(const TFont* Font, const std::string& Text) {
+  std::string t;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if (Text[i] == '&' && i + 1 < Text.size()) ++i;
+    t += Text[i];
+  }
+  return QFontMetrics(Font->ToQFont()).horizontalAdvance(QString::fromStdString(t));
+}
+
+namespace {
+
+// The part of the control's width that its parents show, up to Root.
+int VisibleWidth(const TControl* c, const TControl* root) {
+  int a = 0, b = c->GetWidth(), offset = 0;
+  for (const TControl* cur = c; cur != root && cur->GetParent(); cur = cur->GetParent()) {
+    offset += cur->GetLeft();
+    const TWinControl* p = cur->GetParent();
+    a = std::max(a, -offset);
+    b = std::min(b, -offset + p->GetClientWidth());
+  }
+  return std::max(0, b - a);
+}
+
+std::string PathOf(const TControl* c) {
+  std::string path = c->GetName().empty() ? c->ClassName() : c->GetName();
+  for (const TControl* p = c->GetParent(); p; p = p->GetParent())
+    path = (p->GetName().empty() ? p->ClassName() : p->GetName()) + "." + path;
+  return path;
+}
+
+void CollectMisfits(const TControl* c, const TControl* root, std::vector<TCaptionMisfit>& out) {
+  if (c != root && !c->GetVisible()) return;
+  std::vector<TCaptionBox> boxes;
+  c->GetCaptionBoxes(boxes);
+  if (!boxes.empty()) {
+    const int hidden = c == root ? 0 : c->GetWidth() - VisibleWidth(c, root);
+    for (TCaptionBox b : boxes) {
+      if (!b.Heights && !b.Scrolls) b.Available -= hidden;
+      if (b.Needed > b.Available) out.push_back({c, b});
+    }
+  }
+  auto w = dynamic_cast<const TWinControl*>(c);
+  if (!w) return;
+  // Siblings that both show a text must not cover each other.
+  std::vector<std::pair<const TControl*, std::string>> texts;
+  for (int i = 0; i < w->GetControlCount(); ++i) {
+    const TControl* k = w->GetControls(i);
+    if (!k->GetVisible()) continue;
+    std::vector<TCaptionBox> b;
+    k->GetCaptionBoxes(b);
+    if (!b.empty()) texts.emplace_back(k, b.front().Text);
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      TRect a = texts[i].first->GetBoundsRect(), b = texts[j].first->GetBoundsRect(), common;
+      if (IntersectRect(common, a, b)) {
+        TCaptionMisfit m{texts[i].first, {texts[i].second}, texts[j].first};
+        out.push_back(m);
+      }
+    }
+  for (int i = 0; i < w->GetControlCount(); ++i) CollectMisfits(w->GetControls(i), root, out);
+}
+
+}  // namespace
+
+std::string TCaptionMisfit::Describe() const {
+  if (Overlaps) return PathOf(Control) + ": \"" + Box.Text + "\" overlaps " + PathOf(Overlaps);
+  const char* unit = Box.Heights ? " px high" : " px";
+  return PathOf(Control) + ": \"" + Box.Text + "\" needs " + std::to_string(Box.Needed) + unit + ", has " +
+         std::to_string(Box.Available) + unit;
+}
+
+int CaptionsFitWidth(const TControl* Control) {
+  std::vector<TCaptionBox> boxes;
+  Control->GetCaptionBoxes(boxes);
+  int more = 0;
+  for (const TCaptionBox& b : boxes)
+    if (!b.Heights) more = std::max(more, b.Needed - b.Available);
+  return Control->GetWidth() + more;
+}
+
+std::vector<TCaptionMisfit> CaptionsThatDoNotFit(const TControl* Root) {
+  std::vector<TCaptionMisfit> out;
+  if (Root) CollectMisfits(Root, Root, out);
+  return out;
 }

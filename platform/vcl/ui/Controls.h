@@ -91,6 +91,19 @@ public:
   using Exception::Exception;
 };
 
+// A text that a control shows in room of its own (a caption, a button's
+// text, a column title), for the check that every text fits: the width its
+// font needs and the width the control gives it (heights for a text that
+// wraps). A text that scrolls with its control (a column title) is not cut
+// by a parent that shows only part of the control.
+struct TCaptionBox {
+  std::string Text;
+  int Needed = 0;
+  int Available = 0;
+  bool Heights = false;
+  bool Scrolls = false;
+};
+
 class TControl : public TComponent {
 public:
   explicit TControl(TComponent* AOwner);
@@ -197,6 +210,9 @@ public:
 
   // Fires the click as the VCL does (OnClick); buttons add their own effect.
   virtual void Click();
+
+  // The texts the control shows in room of its own; none by default.
+  virtual void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const { (void)Boxes; }
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -439,3 +455,22 @@ TShiftState ShiftStateOfModifiers(int qtModifiers);
 WORD VirtualKeyOfQtKey(int qtKey, int qtModifiers);
 // The Qt key of a virtual-key code.
 int QtKeyOfVirtualKey(WORD vk);
+
+// A text that does not fit its room: too wide for its control, cut by a
+// parent that shows only part of the control, or covered by a sibling that
+// shows a text of its own (Overlaps).
+struct TCaptionMisfit {
+  const TControl* Control = nullptr;
+  TCaptionBox Box;
+  const TControl* Overlaps = nullptr;
+  // "Form.Control: \"text\" needs 120 px, has 96 px" or
+  // "Form.Control: \"text\" overlaps Form.Other".
+  std::string Describe() const;
+};
+// Walks Root and every visible control inside it and answers the texts that
+// do not fit.
+std::vector<TCaptionMisfit> CaptionsThatDoNotFit(const TControl* Root);
+// The least width at which the control's own texts fit (its width when they do).
+int CaptionsFitWidth(const TControl* Control);
+// The width of a text drawn in the font, without the accelerator marks (&).
+int CaptionTextWidth(const TFont* Font, const std::string& Text);

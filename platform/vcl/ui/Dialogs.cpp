@@ -115,6 +115,8 @@ bool TOpenDialog::Execute() {
     QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
     QFileDialog dlg(parent, QString::fromStdString(title_));
     dlg.setAcceptMode(req.Kind == TDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Qt's catalogue says "Zachowaj"; the program's word is "Zapisz".
+    if (req.Kind == TDialogKind::Save) dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
     if (req.Kind == TDialogKind::Save)
       dlg.setFileMode(QFileDialog::AnyFile);
     else

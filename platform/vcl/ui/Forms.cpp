@@ -11,6 +11,8 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPainter>
@@ -21,8 +23,10 @@
 #include <QStyleFactory>
 #include <QThread>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <algorithm>
+#include <clocale>
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
@@ -172,7 +176,37 @@ TCustomForm::~TCustomForm() {
 void TCustomForm::AfterConstruction() {
   if (created_) return;
   created_ = true;
+  ScaleToFont();
   Application->Guard(this, [this] { DoCreate(); });
+}
+
+namespace {
+void CollectBounds(TWinControl* w, std::vector<std::pair<TControl*, TRect>>& out) {
+  for (int i = 0; i < w->GetControlCount(); ++i) {
+    TControl* c = w->GetControls(i);
+    out.emplace_back(c, c->GetBoundsRect());
+    if (auto cw = dynamic_cast<TWinControl*>(c)) CollectBounds(cw, out);
+  }
+}
+int Scaled(int v, int m, int d) { return static_cast<int>((static_cast<long long>(v) * m + d / 2) / d); }
+}  // namespace
+
+bool TCustomForm::ScaleToFont() {
+  const int design = DesignSampleWidth(GetFont());
+  if (design <= 0) return false;
+  const int real = SampleWidth(GetFont());
+  // Rounding of the glyphs is no reason to scale.
+  if (real * 100 <= design * 101) return false;
+  // Across only: the texts are wider, not taller. The window first, then
+  // every control from its own design place, parents before children, so
+  // anchors keep the scaled places.
+  std::vector<std::pair<TControl*, TRect>> controls;
+  CollectBounds(this, controls);
+  DisableAlign();
+  SetClientWidth(Scaled(GetClientWidth(), real, design));
+  for (auto& [c, r] : controls) c->SetBounds(Scaled(r.Left, real, design), r.Top, Scaled(r.Width(), real, design), r.Height());
+  EnableAlign();
+  return true;
 }
 
 void TCustomForm::BeforeDestruction() {
@@ -686,8 +720,26 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     ownsQApp_ = true;
   }
   qapp_->setQuitOnLastWindowClosed(false);
+  // Qt takes the user's locale for the C library too; files and SQL are
+  // written with printf-style numbers, which stay in the C format.
+  std::setlocale(LC_NUMERIC, "C");
+  GetFormatSettings();
+  // Under the C locale Qt's own widgets (dates in the file dialog) take the
+  // program's language too.
+  if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  LoadQtTranslations();
   Application = this;
   Screen = new TScreen();
+}
+
+void TApplication::LoadQtTranslations() {
+  // Qt's own dialogs (files, folders, printing, message boxes) speak the
+  // program's language, Polish, whatever the user's locale.
+  auto* translator = new QTranslator(qapp_);
+  if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
 }
 
 TApplication::~TApplication() {

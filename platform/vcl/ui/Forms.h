@@ -57,6 +57,12 @@ public:
   // constructor. CreateForm, Show and ShowModal call it; a creator that
   // needs OnCreate earlier calls it itself.
   void AfterConstruction();
+  // Where the font that stands in for the form's design font is wider than
+  // the design font (a machine without a font of the same metrics), widens
+  // the form and everything on it by the ratio of the two fonts' text
+  // widths, as the VCL scales a form. Done once, when the form is created;
+  // answers whether it scaled.
+  bool ScaleToFont();
   // Runs OnDestroy once; a derived form whose handler uses its own members
   // calls it from its destructor.
   void BeforeDestruction();
@@ -296,6 +302,7 @@ public:
 private:
   friend class TCustomForm;
   void FormCreated(TCustomForm* form);
+  void LoadQtTranslations();
   std::string title_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;

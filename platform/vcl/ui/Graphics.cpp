@@ -10,6 +10,8 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 
 namespace {
@@ -150,8 +152,65 @@ void TFont::SetPitch(TFontPitch v) {
   Changed();
 }
 
+namespace {
+std::vector<std::pair<std::string, std::string>>& Overrides() {
+  static std::vector<std::pair<std::string, std::string>> o;
+  return o;
+}
+}  // namespace
+
+std::string InstalledFontFor(const std::string& DesignName) {
+  // The design fonts of the system's forms and the installed fonts of the
+  // closest metrics: Liberation Sans has Arial's widths, and is no wider
+  // than the dialog fonts (MS Sans Serif, Tahoma) that stood beside it.
+  static const struct {
+    const char* design;
+    const char* installed;
+  } kFonts[] = {
+      {"MS Sans Serif", "Liberation Sans"},   {"Microsoft Sans Serif", "Liberation Sans"},
+      {"MS Shell Dlg", "Liberation Sans"},    {"MS Shell Dlg 2", "Liberation Sans"},
+      {"Tahoma", "Liberation Sans"},          {"Arial", "Liberation Sans"},
+      {"Helvetica", "Liberation Sans"},       {"Small Fonts", "Liberation Sans"},
+      {"Segoe UI", "Liberation Sans"},        {"Verdana", "DejaVu Sans"},
+      {"Courier New", "Liberation Mono"},     {"Courier", "Liberation Mono"},
+      {"Lucida Console", "Liberation Mono"},  {"Fixedsys", "Liberation Mono"},
+      {"Terminal", "Liberation Mono"},        {"Times New Roman", "Liberation Serif"},
+      {"Times", "Liberation Serif"},          {"MS Serif", "Liberation Serif"},
+  };
+  for (const auto& [design, installed] : Overrides())
+    if (SameText(DesignName, design)) return installed;
+  for (const auto& f : kFonts)
+    if (SameText(DesignName, f.design)) return f.installed;
+  return DesignName;
+}
+
+void SetInstalledFontFor(const std::string& DesignName, const std::string& Installed) {
+  auto& o = Overrides();
+  o.erase(std::remove_if(o.begin(), o.end(), [&](const auto& p) { return SameText(p.first, DesignName); }), o.end());
+  if (!Installed.empty()) o.emplace_back(DesignName, Installed);
+}
+
+namespace {
+const char* const kSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+int PixelHeight(const TFont* f) { return std::max(1, std::abs(f->GetHeight() == 0 ? 11 : f->GetHeight())); }
+}  // namespace
+
+int DesignSampleWidth(const TFont* Font) {
+  // Arial's advance widths of the sample: 62138 units of a 2048-unit em.
+  for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma", "Arial",
+                           "Helvetica"})
+    if (SameText(Font->GetName(), name)) return 62138 * PixelHeight(Font) / 2048;
+  return 0;
+}
+
+int SampleWidth(const TFont* Font) {
+  QFont f(Q(InstalledFontFor(Font->GetName())));
+  f.setPixelSize(PixelHeight(Font));
+  return QFontMetrics(f).horizontalAdvance(QString::fromLatin1(kSample));
+}
+
 QFont TFont::ToQFont() const {
-  QFont f(Q(name_));
+  QFont f(Q(InstalledFontFor(name_)));
   f.setPixelSize(std::max(1, std::abs(height_ == 0 ? 11 : height_)));
   f.setBold(style_.Contains(fsBold));
   f.setItalic(style_.Contains(fsItalic));

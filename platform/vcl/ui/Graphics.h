@@ -105,6 +105,21 @@ enum : int { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, EASTEUROPE_CHARSET = 238 };
 
 // Height < 0 is the character height in pixels, as the VCL has it; Size is in
 // points at 96 pixels per inch.
+class TFont;
+
+// The installed font that stands in for a design font the forms name
+// ("Tahoma", "MS Sans Serif", "Arial", "Courier New"...); other names as given.
+std::string InstalledFontFor(const std::string& DesignName);
+// Sets the stand-in of a design font (a machine without the usual fonts,
+// tests); an empty name restores the table's.
+void SetInstalledFontFor(const std::string& DesignName, const std::string& Installed);
+// The width of the letters a..z A..Z in the design font of the font's name
+// and size, as the forms were laid out for it; 0 for a font of unknown
+// metrics. The dialog fonts (MS Sans Serif, Tahoma) lay out as Arial.
+int DesignSampleWidth(const TFont* Font);
+// The same letters in the regular face of the font that stands in here.
+int SampleWidth(const TFont* Font);
+
 class TFont : public TGraphicsObject {
 public:
   TFont();

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QApplication>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -35,6 +38,25 @@ public:
 protected:
   bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
+
+// The width the widget's style gives a button's text (the contents beside a
+// check box's or radio button's mark, inside a push button's frame).
+int ButtonContentsWidth(const TControl* c, QStyle::SubElement element) {
+  QStyleOptionButton opt;
+  QWidget* w = c->Widget();
+  if (w) opt.initFrom(w);
+  opt.rect = QRect(0, 0, c->GetWidth(), c->GetHeight());
+  opt.fontMetrics = QFontMetrics(c->GetFont()->ToQFont());
+  opt.direction = Qt::LeftToRight;
+  const QStyle* style = w ? w->style() : QApplication::style();
+  return style->subElementRect(element, &opt, w).width();
+}
+
+void AddButtonBox(const TControl* c, QStyle::SubElement element, int extra, std::vector<TCaptionBox>& boxes) {
+  const std::string text = c->GetText();
+  if (text.empty()) return;
+  boxes.push_back({text, CaptionTextWidth(c->GetFont(), text) + extra, ButtonContentsWidth(c, element)});
+}
 
 }  // namespace
 
@@ -65,6 +87,19 @@ void TCustomLabel::AdjustBounds() {
   int x = GetLeft();
   if (alignment_ == taRightJustify && !wordWrap_) x = GetLeft() + GetWidth() - r.Width();
   SetBounds(x, GetTop(), r.Width(), r.Height());
+}
+
+void TCustomLabel::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  const std::string text = GetText();
+  if (text.empty()) return;
+  TCanvas c;
+  c.SetFont(GetFont());
+  TRect r(0, 0, wordWrap_ ? GetWidth() : 0, 0);
+  DrawText(&c, text, r, TextFlags() | DT_CALCRECT);
+  if (wordWrap_)
+    Boxes.push_back({text, r.Height(), GetClientHeight(), true});
+  else
+    Boxes.push_back({text, r.Width(), GetClientWidth()});
 }
 
 void TCustomLabel::SetAlignment(TAlignment v) {
@@ -477,6 +512,10 @@ void TButton::TextChanged() {
   if (widget_) As<QPushButton>(widget_)->setText(Q(GetText()));
 }
 
+void TButton::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  AddButtonBox(this, QStyle::SE_PushButtonContents, GlyphSpace(), Boxes);
+}
+
 void TButton::SetDefault(bool v) {
   default_ = v;
   if (widget_) As<QPushButton>(widget_)->setDefault(v);
@@ -525,6 +564,10 @@ void TCustomCheckBox::SyncWidget() {
   c->setTristate(allowGrayed_);
   c->setCheckState(state_ == cbChecked ? Qt::Checked : state_ == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
   c->setLayoutDirection(alignment_ == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void TCustomCheckBox::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  AddButtonBox(this, QStyle::SE_CheckBoxContents, 0, Boxes);
 }
 
 void TCustomCheckBox::TextChanged() {
@@ -586,6 +629,10 @@ void TRadioButton::SyncWidget() {
   r->setLayoutDirection(alignment_ == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+void TRadioButton::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  AddButtonBox(this, QStyle::SE_RadioButtonContents, 0, Boxes);
+}
+
 void TRadioButton::TextChanged() {
   if (widget_) As<QRadioButton>(widget_)->setText(Q(GetText()));
 }
@@ -617,6 +664,12 @@ void TRadioButton::SetAlignment(TAlignment v) {
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
   ControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   SetBounds(0, 0, 185, 105);
+}
+
+void TCustomGroupBox::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  // The title stands in the frame, 8 pixels in from either side.
+  const std::string text = GetText();
+  if (!text.empty()) Boxes.push_back({text, CaptionTextWidth(GetFont(), text + " "), GetWidth() - 16});
 }
 
 void TCustomGroupBox::AdjustClientRect(TRect& Rect) {

@@ -28,6 +28,7 @@ public:
   TWinControl* GetFocusControl() const { return focusControl_; }
   void SetFocusControl(TWinControl* v) { focusControl_ = v; }
   void AdjustBounds();
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 protected:
   void Paint() override;
@@ -195,11 +196,14 @@ public:
   bool GetCancel() const { return cancel_; }
   void SetCancel(bool v) { cancel_ = v; }
   bool DialogChar(WORD Key, TShiftState Shift) override;
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
   void SyncWidget() override;
   void TextChanged() override;
+  // The width of the glyph beside the caption, with its gap.
+  virtual int GlyphSpace() const { return 0; }
 
 private:
   int modalResult_ = 0;
@@ -222,6 +226,7 @@ public:
   // taRightJustify (default): the box left of the caption.
   TAlignment GetAlignment() const { return alignment_; }
   void SetAlignment(TAlignment v);
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
@@ -248,6 +253,7 @@ public:
   void SetChecked(bool v);
   TAlignment GetAlignment() const { return alignment_; }
   void SetAlignment(TAlignment v);
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
@@ -263,6 +269,7 @@ private:
 class TCustomGroupBox : public TCustomControl {
 public:
   explicit TCustomGroupBox(TComponent* AOwner);
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 protected:
   void AdjustClientRect(TRect& Rect) override;
