@@ -13,14 +13,21 @@
 #include "qx7data/Kmquery.h"
 #include "qx7files/Mfile.h"
 #include "qx7tools/Velcont.h"
+#include "tools/Trvdemo.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvschema.h"
 #include "vcl/core/DataModule.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <chrono>
+#include <ctime>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -322,6 +329,358 @@ void BM_RozliczDokument(benchmark::State& state) {
   state.counters["payments"] = db.Platnosci();
 }
 BENCHMARK(BM_RozliczDokument)->Unit(benchmark::kMillisecond);
+
+// ---- 10,000 documents of `trvadmin demo --documents 10000`
+
+constexpr int DokumentowDemo = 10000;
+
+struct DemoDatabase {
+  std::filesystem::path dir;
+  std::string file;
+  TTRVBazaDanych baza{4, "bench"};
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDanePlatnikow platnicy;
+  // Every unpaid document: its contractor, number, amount in grosze (an
+  // invoice above 0) and due date, in the order of the contractors.
+  struct Dok {
+    int dokId, kontrId, typ;
+    std::string nrDok;
+    Extended grosze;
+    TDateTime platneDo;
+  };
+  std::vector<Dok> dokumenty;
+  std::map<int, Extended> kwoty;
+
+  DemoDatabase() {
+    dir = std::filesystem::temp_directory_path() / ("trvbench-demo-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir / "config");
+    setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    file = (dir / "demo.db").string();
+    TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo);
+    baza.Polacz(file, 3, "", "", false);
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+    wykazy->WczytajUstawienia();
+    TOpcjePlatnikow opcje;
+    opcje.KodZrodlowy = 0;
+    opcje.KodDocelowy = 1;
+    DodajDanePlatnikaFirmy(wykazy.get(), [&](int sklepId, const AnsiString& n1, const AnsiString& n2,
+                                             const AnsiString& ulica, const AnsiString& kod,
+                                             const AnsiString& miasto, const AnsiString& konto, bool komunikaty) {
+      return DodajDanePlatnika(platnicy, opcje, sklepId, n1, n2, ulica, kod, miasto, konto, komunikaty);
+    });
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText(
+        "select D.DokId, K.KontrId, D.TypDok, D.NrDok, D.DoZaplaty - D.Zaplacono, D.DataDod + D.TerminPlat"
+        " from Dok D, DokKontr K where K.DokId = D.DokId and D.TypDok in (31, 32) order by K.KontrId, D.DokId");
+    for (q.Open(); !q.GetEof(); q.Next()) {
+      Dok d{q.GetField(0)->GetAsInteger(), q.GetField(1)->GetAsInteger(), q.GetField(2)->GetAsInteger(),
+            q.GetField(3)->GetAsString(), -q.GetField(4)->GetAsFloat() * 100, q.GetField(5)->GetAsFloat()};
+      kwoty[d.dokId] = d.grosze;
+      dokumenty.push_back(d);
+    }
+  }
+  ~DemoDatabase() {
+    wykazy.reset();
+    baza.Odlacz();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  void Natywnie(const std::string& sql) {
+    static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie())->ExecuteNative(sql);
+  }
+  void UsunPlatnosci() {
+    const std::string platnosci = " where DokId in (select DokId from Dok where TypDok = 51);";
+    Natywnie("begin;delete from Rozlicza" + platnosci + "delete from TekstDok" + platnosci + "delete from DokKontr" +
+             platnosci + "delete from Dok where TypDok = 51;update Dok set Zaplacono = 0;commit;");
+  }
+  int Platnosci() {
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText("select count(*) from Dok where TypDok = 51");
+    q.Open();
+    return q.GetField(0)->GetAsInteger();
+  }
+  // Documents not fully paid.
+  int Nierozliczone() {
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText("select count(*) from Dok where TypDok in (31, 32) and round(DoZaplaty - Zaplacono, 2) <> 0");
+    q.Open();
+    return q.GetField(0)->GetAsInteger();
+  }
+  TOpcjeRozliczenia OpcjeRozliczenia() {
+    TOpcjeRozliczenia o;
+    o.DataZPrzelewu = true;
+    o.DataZDokumentu = true;
+    o.DataPrzelewu = DataPrzelewu;
+    o.DataRozliczenia = DataPrzelewu;
+    o.KwotaDoZaplaty = [this](int sklepId, int dokId, Extended& kwota) {
+      if (sklepId >= 0) return false;
+      const auto it = kwoty.find(dokId);
+      if (it == kwoty.end()) return false;
+      kwota = it->second;
+      return true;
+    };
+    return o;
+  }
+};
+
+DemoDatabase& Demo() {
+  static DemoDatabase db;
+  return db;
+}
+
+double Sekundy(std::chrono::steady_clock::time_point od) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+}
+
+// The process's processor time so far, in seconds: on a busy machine the
+// wall time of a run says more about the others than about the run.
+double CzasProcesora() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The bare baseline: the rows a settlement writes, with prepared bare
+// sqlite3 statements on a connection of its own: per payment document its
+// numbering counters, its Dok row, DokKontr, its texts (1, 2, 4, 6, 17, 18)
+// and its change-log row; per settled document its Rozlicza row and the
+// relative update of its Zaplacono. One transaction per payment document.
+class Bazowy {
+public:
+  explicit Bazowy(const std::string& plik) {
+    sqlite3_open_v2(plik.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db_, 10000);
+    // As the programs' connection: every commit synced.
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // The schema's texts sort by PL; the rows written compare nothing.
+    sqlite3_create_collation(db_, "PL", SQLITE_UTF8, nullptr,
+                             [](void*, int la, const void* a, int lb, const void* b) {
+                               const int r = std::memcmp(a, b, static_cast<size_t>(std::min(la, lb)));
+                               return r ? r : la - lb;
+                             });
+    Przygotuj(dok_,
+              "insert into Dok (UzId, MagId, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, FormaPlat, Opcja1, Opcja2,"
+              " Zaplacono, Zmiana) values (1, 1, ?, 1, '', 51, 1, 1, ?, 1, ?, ?)");
+    Przygotuj(kontr_, "insert into DokKontr (DokId, KontrId) values (?, ?)");
+    Przygotuj(tekst_, "insert into TekstDok (DokId, Znaczenie, Tekst) values (?, ?, ?)");
+    Przygotuj(rozlicza_,
+              "insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc, Rozliczenie) values (?, ?, ?, ?)");
+    Przygotuj(zaplacono_, "update Dok set Zaplacono = round(Zaplacono + ?, 4), Zmiana = ? where DokId = ?");
+    Przygotuj(numDok_, "update NumDok set Licznik = Licznik + 1 where TypNumeru = 28");
+    Przygotuj(numMag_, "update NumMag set Licznik = Licznik + 1 where TypNumeru = 28 and MagId = 1");
+    Przygotuj(rejestr_,
+              "insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
+              " values (1, 'Dokument', 'Dok', ?, -1, '', 1, ?)");
+  }
+  ~Bazowy() {
+    for (sqlite3_stmt* s : {dok_, kontr_, tekst_, rozlicza_, zaplacono_, numDok_, numMag_, rejestr_})
+      sqlite3_finalize(s);
+    sqlite3_close(db_);
+  }
+  // One payment document of kontrId settling the documents.
+  void Platnosc(int kontrId, const std::vector<const DemoDatabase::Dok*>& dokumenty, TDateTime data) {
+    sqlite3_exec(db_, "begin", nullptr, nullptr, nullptr);
+    double suma = 0;
+    std::string numery;
+    for (const auto* d : dokumenty) {
+      suma += static_cast<double>(-d->grosze / 100);
+      numery += (numery.empty() ? "" : ", ") + d->nrDok;
+    }
+    Wykonaj(numDok_);
+    Wykonaj(numMag_);
+    sqlite3_bind_double(dok_, 1, data);
+    sqlite3_bind_int(dok_, 2, suma > 0 ? 0 : 1);
+    sqlite3_bind_double(dok_, 3, suma);
+    sqlite3_bind_double(dok_, 4, data);
+    Wykonaj(dok_);
+    const sqlite3_int64 id = sqlite3_last_insert_rowid(db_);
+    sqlite3_bind_int64(kontr_, 1, id);
+    sqlite3_bind_int(kontr_, 2, kontrId);
+    Wykonaj(kontr_);
+    const std::string teksty[] = {"Nazwa dostawcy", "Sp. z o.o.", "ul. Polna 1", "00-950 Warszawa",
+                                  "Rozliczono w MultiCash, dokument nr.: " + numery, numery};
+    const int znaczenia[] = {1, 2, 4, 6, 17, 18};
+    for (int i = 0; i < 6; ++i) {
+      sqlite3_bind_int64(tekst_, 1, id);
+      sqlite3_bind_int(tekst_, 2, znaczenia[i]);
+      sqlite3_bind_text(tekst_, 3, teksty[i].c_str(), -1, SQLITE_TRANSIENT);
+      Wykonaj(tekst_);
+    }
+    int kolejnosc = 0;
+    for (const auto* d : dokumenty) {
+      const double kwota = static_cast<double>(-d->grosze / 100);
+      sqlite3_bind_int64(rozlicza_, 1, id);
+      sqlite3_bind_int(rozlicza_, 2, d->dokId);
+      sqlite3_bind_int(rozlicza_, 3, ++kolejnosc);
+      sqlite3_bind_double(rozlicza_, 4, kwota);
+      Wykonaj(rozlicza_);
+      sqlite3_bind_double(zaplacono_, 1, kwota);
+      sqlite3_bind_double(zaplacono_, 2, data);
+      sqlite3_bind_int(zaplacono_, 3, d->dokId);
+      Wykonaj(zaplacono_);
+    }
+    sqlite3_bind_int64(rejestr_, 1, id);
+    sqlite3_bind_double(rejestr_, 2, data);
+    Wykonaj(rejestr_);
+    sqlite3_exec(db_, "commit", nullptr, nullptr, nullptr);
+  }
+
+private:
+  void Przygotuj(sqlite3_stmt*& s, const char* sql) {
+    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + ": " + sql);
+  }
+  void Wykonaj(sqlite3_stmt* s) {
+    if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    sqlite3_reset(s);
+  }
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt *dok_ = nullptr, *kontr_ = nullptr, *tekst_ = nullptr, *rozlicza_ = nullptr, *zaplacono_ = nullptr,
+               *numDok_ = nullptr, *numMag_ = nullptr, *rejestr_ = nullptr;
+};
+
+// The program's time and the bare baseline's of one run, and their ratio;
+// the program's processor time beside.
+void Porownanie(benchmark::State& state, double program, double bazowy, int dokumentow, double procesor) {
+  state.SetIterationTime(program);
+  state.counters["cpu_ms"] = benchmark::Counter(procesor * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["bare_ms"] = benchmark::Counter(bazowy * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = benchmark::Counter(program / bazowy, benchmark::Counter::kAvgIterations);
+  state.counters["per_doc_us"] = benchmark::Counter(program * 1e6 / dokumentow, benchmark::Counter::kAvgIterations);
+}
+
+// The combined export with settlement of all 10,000 documents: per
+// supplier its transfers with the corrections compensated, and one payment
+// document settling them. Against the bare baseline of the same rows.
+void BM_Demo10000Laczenie(benchmark::State& state) {
+  DemoDatabase& db = Demo();
+  Pliki pliki(db.dir);
+  std::map<int, std::pair<std::unique_ptr<TListaDokumentow>, std::unique_ptr<TListaDokumentow>>> listy;
+  for (const auto& d : db.dokumenty) {
+    auto& [f, k] = listy[d.kontrId];
+    if (!f) {
+      f = std::make_unique<TListaDokumentow>();
+      k = std::make_unique<TListaDokumentow>();
+    }
+    auto* r = new TRekordPomocniczy;
+    r->Kwota = d.grosze;
+    r->Tytul = d.nrDok;
+    r->DataPlatnosci = d.platneDo;
+    r->KontrId = d.kontrId;
+    r->DokId = d.dokId;
+    (r->Kwota > 0 ? f : k)->Add(r);
+  }
+  for (auto& [id, l] : listy) {
+    l.first->Sort(PorownajKwotyMalejaco);
+    l.second->Sort(PorownajKwotyRosnaco);
+  }
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, db.wykazy.get());
+  AnsiString nrBanku, konto;
+  TVelSetOfIntegers wybrane;
+  TVelSetOfCoords repliki;
+  TRekordPomocniczy* pierwszy = nullptr;
+  const TOpcjePrzelewu opcje = OpcjePrzelewu();
+  TOpcjeRozliczenia opcjeRozliczenia = db.OpcjeRozliczenia();
+  TZdarzeniaLaczenia z;
+  z.Pytaj = [](const AnsiString&) { return true; };
+  z.Ostrzez = [](const AnsiString&) {};
+  z.WczytajKontrahenta = [&](TRekordPomocniczy* rekord) {
+    pierwszy = rekord;
+    kontrahent->Wczytaj(rekord->KontrId);
+    return kontrahent->GetNazwa();
+  };
+  z.SprawdzKontoKontrahenta = [&] {
+    RozbijKonto(kontrahent->GetKonto(), nrBanku, konto);
+    return SprawdzKontoKontrahenta(kontrahent->GetNazwa(), nrBanku, konto, [](const AnsiString&) { return true; });
+  };
+  z.ZapiszPrzelew = [&](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
+    AnsiString t = tytul;
+    TLinieOdbiorcy linie;
+    ZapiszPrzelew(&pliki.eksport, &pliki.archiwum, db.platnicy, opcje, rekord->DataPlatnosci, rekord->SklepId, t,
+                  DaneOdbiorcy(kontrahent.get()), konto, nrBanku, kwota, linie);
+  };
+  z.DodajRozliczony = [&](TRekordPomocniczy* rekord) { wybrane.Add(rekord->DokId); };
+  z.Rozlicz = [&] {
+    RozliczDokumentyKontrahenta(db.wykazy.get(), opcjeRozliczenia, pierwszy->KontrId, &wybrane, &repliki, -1, -1);
+    wybrane.Clear();
+  };
+  std::map<int, std::vector<const DemoDatabase::Dok*>> poKontrahentach;
+  for (const auto& d : db.dokumenty) poKontrahentach[d.kontrId].push_back(&d);
+
+  for (auto _ : state) {
+    db.UsunPlatnosci();
+    pliki.Obetnij();
+    auto start = std::chrono::steady_clock::now();
+    const double procesor = CzasProcesora();
+    // What the main window gives every run.
+    opcjeRozliczenia.Pamiec = std::make_shared<TPamiecRozliczenia>();
+    for (auto& [id, l] : listy) ObsluzGrupe(l.first.get(), l.second.get(), z);
+    const double program = Sekundy(start);
+    const double programProcesor = CzasProcesora() - procesor;
+    if (db.Nierozliczone() != 0) state.SkipWithError("documents left unsettled");
+    db.UsunPlatnosci();
+    start = std::chrono::steady_clock::now();
+    {
+      Bazowy bazowy(db.file);
+      for (const auto& [kontrId, d] : poKontrahentach) bazowy.Platnosc(kontrId, d, DataPrzelewu);
+    }
+    Porownanie(state, program, Sekundy(start), DokumentowDemo, programProcesor);
+  }
+  state.counters["payments"] = static_cast<double>(listy.size());
+}
+BENCHMARK(BM_Demo10000Laczenie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every invoice of the 10,000 settled by its own payment document, each in
+// its own transaction, with its transfer written. Against the bare
+// baseline of one payment per invoice.
+void BM_Demo10000Pojedynczo(benchmark::State& state) {
+  DemoDatabase& db = Demo();
+  Pliki pliki(db.dir);
+  std::vector<const DemoDatabase::Dok*> faktury;
+  for (const auto& d : db.dokumenty)
+    if (d.grosze > 0) faktury.push_back(&d);
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, db.wykazy.get());
+  const TOpcjePrzelewu opcje = OpcjePrzelewu();
+  TOpcjeRozliczenia opcjeRozliczenia = db.OpcjeRozliczenia();
+  for (auto _ : state) {
+    db.UsunPlatnosci();
+    pliki.Obetnij();
+    auto start = std::chrono::steady_clock::now();
+    const double procesor = CzasProcesora();
+    opcjeRozliczenia.Pamiec = std::make_shared<TPamiecRozliczenia>();
+    int kontrId = -1;
+    AnsiString nrBanku, konto;
+    for (const auto* d : faktury) {
+      if (d->kontrId != kontrId) {
+        kontrId = d->kontrId;
+        kontrahent->Wczytaj(kontrId);
+        RozbijKonto(kontrahent->GetKonto(), nrBanku, konto);
+      }
+      AnsiString tytul = d->nrDok;
+      TLinieOdbiorcy linie;
+      ZapiszPrzelew(&pliki.eksport, &pliki.archiwum, db.platnicy, opcje, d->platneDo, -1, tytul,
+                    DaneOdbiorcy(kontrahent.get()), konto, nrBanku, d->grosze, linie);
+      RozliczDokument(db.wykazy.get(), opcjeRozliczenia, -1, d->dokId, d->platneDo, -d->grosze * 0.01L);
+    }
+    const double program = Sekundy(start);
+    const double programProcesor = CzasProcesora() - procesor;
+    db.UsunPlatnosci();
+    start = std::chrono::steady_clock::now();
+    {
+      Bazowy bazowy(db.file);
+      for (const auto* d : faktury) bazowy.Platnosc(d->kontrId, {d}, d->platneDo);
+    }
+    Porownanie(state, program, Sekundy(start), static_cast<int>(faktury.size()), programProcesor);
+    state.counters["payments"] = static_cast<double>(faktury.size());
+  }
+}
+BENCHMARK(BM_Demo10000Pojedynczo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -236,16 +236,26 @@ void TDmTRVListaDokumentowBase::GetOpis(AnsiString& opis) { opis = GetNrDok(); }
 void TDmTRVListaDokumentowBase::KopiujZElementu(TDmTRVElement* element) {
   auto* dok = static_cast<TDmTRVDokument*>(element);
   TKMQuery* q = Query;
+  // Without a shared one every copy reads afresh.
+  TPamiecKolumnDokumentu jednorazowa;
+  TPamiecKolumnDokumentu& pamiec = PamiecKolumn ? *PamiecKolumn : jednorazowa;
 
   const int uzId = dok->GetUzId();
   UstawLubNull(q->FieldByName("UzId"), uzId >= 0, uzId);
-  AnsiString autor;
-  const bool jestAutor = uzId >= 0 && Zaladuj([&] {
-    auto uzytkownik = MakeDataModule<TDmTRVUzytkownik>(nullptr, Wykazy);
-    uzytkownik->Wczytaj(uzId);
-    autor = uzytkownik->GetIdentyfikator();
-  });
-  UstawLubNull(q->FieldByName("Autor"), jestAutor, autor);
+  TPamiecKolumnDokumentu::Autor autor{false, {}};
+  if (uzId >= 0) {
+    auto it = pamiec.Autorzy.find(uzId);
+    if (it == pamiec.Autorzy.end()) {
+      autor.jest = Zaladuj([&] {
+        auto uzytkownik = MakeDataModule<TDmTRVUzytkownik>(nullptr, Wykazy);
+        uzytkownik->Wczytaj(uzId);
+        autor.identyfikator = uzytkownik->GetIdentyfikator();
+      });
+      it = pamiec.Autorzy.emplace(uzId, autor).first;
+    }
+    autor = it->second;
+  }
+  UstawLubNull(q->FieldByName("Autor"), autor.jest, autor.identyfikator);
 
   const int magId = dok->GetMagId();
   UstawLubNull(q->FieldByName("MagId"), magId >= 0, magId);
@@ -256,31 +266,43 @@ void TDmTRVListaDokumentowBase::KopiujZElementu(TDmTRVElement* element) {
 
   const int kasaId = dok->GetKasaId();
   UstawLubNull(q->FieldByName("KasaId"), kasaId >= 0, kasaId);
-  AnsiString nazwaKasy;
-  int numerKasy = 0;
-  const bool jestKasa = kasaId >= 0 && Zaladuj([&] {
-    auto kasa = MakeDataModule<TDmTRVKasa>(nullptr, Wykazy);
-    kasa->Wczytaj(kasaId);
-    nazwaKasy = kasa->GetNazwa();
-    numerKasy = kasa->GetNumer();
-  });
-  UstawLubNull(q->FieldByName("NazwaKasy"), jestKasa, nazwaKasy);
-  UstawLubNull(q->FieldByName("NumerKasy"), jestKasa, numerKasy);
+  TPamiecKolumnDokumentu::Kasa kasa{false, {}, 0};
+  if (kasaId >= 0) {
+    auto it = pamiec.Kasy.find(kasaId);
+    if (it == pamiec.Kasy.end()) {
+      kasa.jest = Zaladuj([&] {
+        auto k = MakeDataModule<TDmTRVKasa>(nullptr, Wykazy);
+        k->Wczytaj(kasaId);
+        kasa.nazwa = k->GetNazwa();
+        kasa.numer = k->GetNumer();
+      });
+      it = pamiec.Kasy.emplace(kasaId, kasa).first;
+    }
+    kasa = it->second;
+  }
+  UstawLubNull(q->FieldByName("NazwaKasy"), kasa.jest, kasa.nazwa);
+  UstawLubNull(q->FieldByName("NumerKasy"), kasa.jest, kasa.numer);
 
   const int kontrId = dok->GetKontrId();
   UstawLubNull(q->FieldByName("KontrId"), kontrId >= 0, kontrId);
-  AnsiString nazwa, skrot;
-  int staly = 0;
-  const bool jestKontrahent = kontrId >= 0 && Zaladuj([&] {
-    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
-    kontrahent->Wczytaj(kontrId);
-    nazwa = kontrahent->GetNazwa();
-    staly = kontrahent->GetStaly();
-    skrot = kontrahent->GetSkrot();
-  });
-  UstawLubNull(q->FieldByName("NazwaKontrahenta"), jestKontrahent, nazwa);
-  UstawLubNull(q->FieldByName("CharakterKontrahenta"), jestKontrahent, staly);
-  UstawLubNull(q->FieldByName("SkrotKontrahenta"), jestKontrahent, skrot);
+  TPamiecKolumnDokumentu::Kontrahent kontr{false, {}, {}, 0};
+  if (kontrId >= 0) {
+    auto it = pamiec.Kontrahenci.find(kontrId);
+    if (it == pamiec.Kontrahenci.end()) {
+      kontr.jest = Zaladuj([&] {
+        auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+        kontrahent->Wczytaj(kontrId);
+        kontr.nazwa = kontrahent->GetNazwa();
+        kontr.staly = kontrahent->GetStaly();
+        kontr.skrot = kontrahent->GetSkrot();
+      });
+      it = pamiec.Kontrahenci.emplace(kontrId, kontr).first;
+    }
+    kontr = it->second;
+  }
+  UstawLubNull(q->FieldByName("NazwaKontrahenta"), kontr.jest, kontr.nazwa);
+  UstawLubNull(q->FieldByName("CharakterKontrahenta"), kontr.jest, kontr.staly);
+  UstawLubNull(q->FieldByName("SkrotKontrahenta"), kontr.jest, kontr.skrot);
 
   const Extended doZaplaty = dok->GetDoZaplaty();
   const Extended zaplacono = dok->GetZaplaconoRazem(false);

@@ -15,6 +15,8 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 
 class TDmTRVDokument;
 class TMField;
@@ -30,6 +32,30 @@ using TTRVKolumnyDok = std::bitset<48>;
 using TTRVTekstyDok = std::bitset<128>;
 // Document types 1..999 (0 is unused).
 using TTRVTypyDok = std::bitset<1000>;
+
+// The author's, till's and contractor's columns of rows copied from saved
+// documents, each read once per id: work that copies many rows into its
+// lists (the settlement of an export run) gives them one for its run. A
+// failed read is kept too (its columns stay NULL).
+struct TPamiecKolumnDokumentu {
+  struct Autor {
+    bool jest;
+    AnsiString identyfikator;
+  };
+  struct Kasa {
+    bool jest;
+    AnsiString nazwa;
+    int numer;
+  };
+  struct Kontrahent {
+    bool jest;
+    AnsiString nazwa, skrot;
+    int staly;
+  };
+  std::map<int, Autor> Autorzy;
+  std::map<int, Kasa> Kasy;
+  std::map<int, Kontrahent> Kontrahenci;
+};
 
 class TDmTRVListaDokumentowBase : public TDmTRVListaElementow {
 public:
@@ -53,8 +79,12 @@ public:
   // A saved document (TDmTRVDokument) into the current row: author, warehouse,
   // date, number, type, active flag, till, contractor and, where the query
   // has them, the settlement amounts. Only the author's, till's and
-  // contractor's loads may fail; their columns are then NULL.
+  // contractor's loads may fail; their columns are then NULL. Each of them
+  // is read once per id into PamiecKolumn when it is set, else for every
+  // copy.
   void KopiujZElementu(TDmTRVElement* element) override;
+  // The columns KopiujZElementu keeps for the work that set it.
+  std::shared_ptr<TPamiecKolumnDokumentu> PamiecKolumn;
   // Binds the field pointers, then keeps only the rows of IdyDokumentow when
   // it holds 256 ids or more (fewer are the statement's condition).
   void PoOdswiezeniu(bool pelne) override;

@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "documents/Dcentdok.h"
 #include "documents/Dtrvdok.h"
+#include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
 #include "export/Dtrvrozl.h"
@@ -405,42 +406,6 @@ void TFCPeltBase::KontrahentRepliki(int sklepId, int sklepDokId, int& kontrId) {
   Zapytanie->Close();
 }
 
-namespace {
-
-// The progress of a gathering: the percent is reported only when it changes.
-class TPostepGromadzenia {
-public:
-  TPostepGromadzenia(TFmTRVProgress* okno, int ilosc) : okno_(okno), ilosc_(ilosc) {
-    if (!okno_) return;
-    okno_->UstawTekst1("Gromadzenie i porządkowanie danych");
-    okno_->UstawProcent(0);
-  }
-  // Counts one document; a stop request raises the silent abort.
-  void Nastepny() {
-    ++zrobione_;
-    const int procent = ilosc_ > 0 ? zrobione_ * 100 / ilosc_ : 100;
-    if (procent == ostatni_ || !okno_) return;
-    if (okno_->CzyPrzerwano()) Abort();
-    ostatni_ = procent;
-    okno_->UstawProcent(procent);
-    okno_->UstawTekst2("dokument " + IntToStr(zrobione_) + " z " + IntToStr(ilosc_));
-  }
-
-private:
-  TFmTRVProgress* okno_;
-  int ilosc_;
-  int zrobione_ = 0;
-  int ostatni_ = 0;
-};
-
-// The base date of the payment: the second date for a supplier invoice and
-// its correction, the document's date for any other type.
-TDateTime DataPlatnosciDokumentu(int typDok, TDateTime data, TDateTime dataDod, int terminPlat) {
-  return (typDok == 31 || typDok == 32 ? dataDod : data) + terminPlat;
-}
-
-}  // namespace
-
 TListaDokumentow* TFCPeltBase::NoweListyKontrahenta() {
   auto faktury = std::make_unique<TListaDokumentow>();
   auto korekty = std::make_unique<TListaDokumentow>();
@@ -465,48 +430,21 @@ void TFCPeltBase::UporzadkujListy() {
 }
 
 void TFCPeltBase::GromadzDokumenty(TFmTRVProgress* okno) {
-  const int ilosc = WybraneDokumenty.GetCount();
-  TPostepGromadzenia postep(okno, ilosc);
-  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
-  dok->Nowy();
-  // The contractor of each marked document, by its position in the set.
-  Kontrahenci.Clear();
-  std::vector<int> kontrahenciDokumentow;
-  kontrahenciDokumentow.reserve(100);
-  for (int j = 0; j < ilosc; ++j) {
-    dok->Wczytaj(WybraneDokumenty.GetValues(j));
-    kontrahenciDokumentow.push_back(dok->GetKontrId());
-    Kontrahenci.Add(dok->GetKontrId());
-  }
   ZwolnijListy();
   ListyFaktur = new std::vector<TListaDokumentow*>;
   ListyKorekt = new std::vector<TListaDokumentow*>;
-  const bool dataZDokumentu = CBDataZDokumentu->GetChecked();
-  const bool sekcjaB = CBWPoluTrescCzescBNumeruDok->GetChecked();
-  const TDateTime dataPrzelewu = DateTimePicker->GetDate();
-  for (int k = 0; k < Kontrahenci.GetCount(); ++k) {
-    const int kontrId = Kontrahenci.GetValues(k);
-    NoweListyKontrahenta();
-    for (int j = 0; j < ilosc; ++j) {
-      if (kontrahenciDokumentow[j] != kontrId) continue;
-      postep.Nastepny();
-      dok->Wczytaj(WybraneDokumenty.GetValues(j));
-      void* kwota = nullptr;
-      if (!KwotyDokumentow->Contains(dok->GetId(), kwota) || !kwota) continue;
-      auto rekord = std::make_unique<TRekordPomocniczy>();
-      rekord->SklepId = -1;
-      rekord->SklepKontrId = -1;
-      rekord->Kwota = *static_cast<double*>(kwota);
-      rekord->KontrId = dok->GetKontrId();
-      rekord->DokId = dok->GetId();
-      rekord->DataPlatnosci = dataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
-                                                                      dok->GetDataDod(), dok->GetTerminPlat())
-                                             : dataPrzelewu;
-      rekord->Tytul = sekcjaB ? SekcjaBNumeru(dok.get()) : dok->GetNrDok();
-      DodajRekord(rekord.release());
-    }
+  TOpcjeGromadzenia opcje;
+  opcje.DataZDokumentu = CBDataZDokumentu->GetChecked();
+  opcje.DataPrzelewu = DateTimePicker->GetDate();
+  if (CBWPoluTrescCzescBNumeruDok->GetChecked())
+    opcje.Tytul = [this](TDmTRVDokument* dok) { return SekcjaBNumeru(dok); };
+  GromadzDokumentyCentrali(Wykazy, okno, WybraneDokumenty, KwotyDokumentow, opcje, Kontrahenci, *ListyFaktur,
+                           *ListyKorekt);
+  // The last contractor's lists stay the current ones.
+  if (!ListyFaktur->empty()) {
+    Faktury = ListyFaktur->back();
+    Korekty = ListyKorekt->back();
   }
-  UporzadkujListy();
 }
 
 void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
@@ -557,6 +495,7 @@ void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
                                              : dataPrzelewu;
       // The numbering format's title section is the head office's own.
       rekord->Tytul = dok->GetNrDok();
+      rekord->NrDok = rekord->Tytul;
       DodajRekord(rekord.release());
     }
   }
@@ -654,18 +593,7 @@ void TFCPeltBase::Eksport() {
 // ---------------------------------------------------------------- run parameters
 
 void TFCPeltBase::ZbierzParametryWydruku() {
-  const int ilosc = FiltrFormPlatnosci.GetIloscSkladnikow();
-  AnsiString formy;
-  int wybrane = 0;
-  for (int i = 0; i < ilosc; ++i) {
-    int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
-    if (FiltrFormPlatnosci.GetStan(id) == 0) continue;
-    if (wybrane++) formy += ", ";
-    formy += FiltrFormPlatnosci.GetNazwe(id);
-  }
-  const bool wszystkie = ilosc > 0 && wybrane == ilosc;
-  ParametryWydruku.push_back(new TORXParam(GBFormyPlatnosci->GetCaption(), wszystkie ? "<wszystkie>" : formy,
-                                           !wszystkie && wybrane > 3 ? 1 : 0));
+  ParametryWydruku.push_back(ParametrFormPlatnosci(GBFormyPlatnosci->GetCaption(), FiltrFormPlatnosci));
   ParametryWydruku.push_back(
       new TORXParam("Rozliczanie:", Repliki ? "replik dokumentów ze sklepów" : "własnych dokumentów centrali"));
   auto takNie = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "Tak" : "Nie"); };
@@ -680,85 +608,35 @@ void TFCPeltBase::ZbierzParametryWydruku() {
 // ---------------------------------------------------------------- settings
 
 void TFCPeltBase::WypelnijFormyPlatnosci() {
-  FiltrFormPlatnosci.Wyczysc();
-  std::unique_ptr<TTRVFormyPlatnosci> formy = std::make_unique<TTRVFormyPlatnosci>(Wykazy);
-  formy->Wczytaj();
-  FiltrFormPlatnosci.SetTytul("Wybierz formy płatności");
-  FiltrFormPlatnosci.SetPrefiksKlucza("FormyPlatDunmo_");
-  FiltrFormPlatnosci.DodajStan(0, "Pomiń", "Pomiń");
-  FiltrFormPlatnosci.DodajStan(1, "Uwzględnij", "Uwzględnij");
-  FiltrFormPlatnosci.UstawStanDomyslny(0);
-  for (int kod = 0; kod < formy->GetIlosc(); ++kod)
-    FiltrFormPlatnosci.DodajSkladnik(kod, 0, kod == 1 ? 1 : 0, "FPL_" + IntToStr(kod), formy->GetNazwe(kod));
+  WypelnijFiltrFormPlatnosci(FiltrFormPlatnosci, Wykazy);
   EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
 }
 
+TKontrolkiOpcji TFCPeltBase::KontrolkiOpcji() {
+  TKontrolkiOpcji k;
+  k.EdPlikEksportu = EdPlikEksportu;
+  k.EdKatalogWymiany = EdKatalogWymiany;
+  k.CBLaczZobowDostawcy = CBLaczZobowDostawcy;
+  k.CBRozliczWyslane = CBRozliczWyslane;
+  k.CBKompensaty = CBKompensaty;
+  k.CBPolskieZnaki = CBPolskieZnaki;
+  k.CBDataZDokumentu = CBDataZDokumentu;
+  k.CBDataZPrzelewu = CBDataZPrzelewu;
+  k.CBWPoluTrescCzescBNumeruDok = CBWPoluTrescCzescBNumeruDok;
+  k.FiltrFormPlatnosci = &FiltrFormPlatnosci;
+  k.EdFormyPlatnosci = EdFormyPlatnosci;
+  k.KodDocelowy = &KodDocelowy;
+  return k;
+}
+
 void TFCPeltBase::ZapiszUstawienia(TMConfig* zbior) {
-  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
-    TMCfgParam* p = zbior->GetParams()->Add();
-    p->SetName(nazwa);
-    p->SetValue(wartosc);
-  };
-  auto stan = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "1" : "0"); };
-
-  AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
-  EdPlikEksportu->SetText(plik);
-  if (plik.find('.') == std::string::npos) EdPlikEksportu->SetText(plik + ".pli");
-  dodaj("ParNazwaPliku", EdPlikEksportu->GetText());
-  dodaj("ParEksportDir", EdKatalogWymiany->GetText());
-  dodaj("ParLaczZobowDostawcy", stan(CBLaczZobowDostawcy));
-  dodaj("ParRozliczWyslane", stan(CBRozliczWyslane));
-  dodaj("ParKompensaty", stan(CBKompensaty));
-  dodaj("ParPolskieZnaki", IntToStr(CBPolskieZnaki->GetItemIndex()));
-  dodaj("ParDataZDok", stan(CBDataZDokumentu));
-  dodaj("ParDataZPrzelewu", stan(CBDataZPrzelewu));
-  dodaj("ParWPoluTrescSekB", stan(CBWPoluTrescCzescBNumeruDok));
-  for (int i = 0; i < FiltrFormPlatnosci.GetIloscSkladnikow(); ++i) {
-    int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
-    dodaj(FiltrFormPlatnosci.GetPrefiksKlucza() + FiltrFormPlatnosci.GetKlucz(id),
-          IntToStr(FiltrFormPlatnosci.GetStan(id)));
-  }
+  // Brask keeps its file name with an extension.
+  const AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
+  EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
+  ZapiszOpcjeEksportu(zbior, KontrolkiOpcji());
 }
 
-void TFCPeltBase::WczytajUstawienia(TMConfig* zbior) {
-  // A key applies only when the head office did not mark it.
-  auto param = [zbior](const char* nazwa) -> TMCfgParam* {
-    TMCfgParam* p = zbior->ParamByName(nazwa);
-    return p->Tag == 0 ? p : nullptr;
-  };
-  auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
-    if (TMCfgParam* p = param(nazwa)) c->SetChecked(StrToInt(Trim(p->GetValue())) != 0);
-  };
-  try {
-    if (TMCfgParam* p = param("ParPolskieZnaki")) CBPolskieZnaki->SetItemIndex(StrToInt(Trim(p->GetValue())));
-    zaznacz("ParLaczZobowDostawcy", CBLaczZobowDostawcy);
-    zaznacz("ParRozliczWyslane", CBRozliczWyslane);
-    zaznacz("ParKompensaty", CBKompensaty);
-    if (TMCfgParam* p = param("ParEksportDir")) EdKatalogWymiany->SetText(p->GetValue());
-    if (TMCfgParam* p = param("ParNazwaPliku")) EdPlikEksportu->SetText(p->GetValue());
-    zaznacz("ParDataZDok", CBDataZDokumentu);
-    zaznacz("ParDataZPrzelewu", CBDataZPrzelewu);
-    EdPlikEksportu->SetText(NazwaPlikuZeSciezki(EdPlikEksportu->GetText()));
-    if (TMCfgParam* p = param("ParPolskieZnaki")) {
-      int kod = StrToInt(Trim(p->GetValue()));
-      if (kod >= 0 && kod <= 3) KodDocelowy = static_cast<unsigned char>(kod);
-    }
-    zaznacz("ParWPoluTrescSekB", CBWPoluTrescCzescBNumeruDok);
-    for (int i = 0; i < FiltrFormPlatnosci.GetIloscSkladnikow(); ++i) {
-      int id = FiltrFormPlatnosci.GetIdWgIndeksu(i);
-      AnsiString klucz = FiltrFormPlatnosci.GetKlucz(id);
-      TMCfgParam* p = zbior->FindParam(FiltrFormPlatnosci.GetPrefiksKlucza() + klucz);
-      int stan = p ? StrToIntDef(Trim(p->GetValue()), -99) : -99;
-      if (stan < 0 || stan >= FiltrFormPlatnosci.GetIloscStanow()) stan = FiltrFormPlatnosci.GetStanDomyslnySkladnika(id);
-      FiltrFormPlatnosci.UstawStanWgKlucza(klucz, stan);
-    }
-    EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
-  } catch (const EAbort&) {
-    throw;
-  } catch (...) {
-    // A missing key or an unreadable value ends the reading; what was set stays.
-  }
-}
+void TFCPeltBase::WczytajUstawienia(TMConfig* zbior) { WczytajOpcjeEksportu(zbior, KontrolkiOpcji()); }
 
 void TFCPeltBase::ZapiszKonfig() {
   auto zbior = std::make_unique<TMConfig>();
@@ -813,92 +691,19 @@ void TFCPeltBase::KatalogArchiwum(AnsiString& katalog) { katalog.clear(); }
 void TFCPeltBase::NazwaPlikuArchiwum(AnsiString&) {}
 
 bool TFCPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum) {
-  const AnsiString nazwaPierwotna = EdPlikEksportu->GetText();
-  std::unique_ptr<TMFile> eksport, archiwum;
-  AnsiString docelowa;
-  try {
-    EdKatalogWymiany->SetText(BezKoncowegoSeparatora(EdKatalogWymiany->GetText()));
-    SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
-    SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
-    if (!SaveDialog->Execute()) return false;
-    AnsiString sciezka = SaveDialog->GetFileName();
-    // The default extension from the dialog's filter ("*.pli)|" gives "pli").
-    const AnsiString filtr = SaveDialog->GetFilter();
-    AnsiString rozszerzenie;
-    if (size_t p = filtr.find("*."); p != std::string::npos) {
-      size_t k = filtr.find(")|");
-      if (k != std::string::npos && k > p + 2) rozszerzenie = filtr.substr(p + 2, k - p - 2);
-    }
-    const AnsiString nazwa = NazwaPlikuZeSciezki(sciezka);
-    const size_t kropka = nazwa.find_last_of('.');
-    if (kropka == std::string::npos)
-      sciezka += "." + rozszerzenie;
-    else if (kropka == nazwa.size() - 1)
-      sciezka += rozszerzenie;
-    // The question is about the file that will be written.
-    if (FileExists(sciezka)) {
-      if (Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
-        return false;
-      std::filesystem::remove(std::string(sciezka));
-    }
-    EdPlikEksportu->SetText(NazwaPlikuZeSciezki(sciezka));
-
-    // Written under a temporary name until the run ends well.
-    docelowa = sciezka;
-    const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
-    std::error_code bladUsuwania;
-    std::filesystem::remove(std::string(tymczasowa), bladUsuwania);
-    eksport = std::make_unique<TMFile>();
-    eksport->SetPath(tymczasowa);
-    eksport->SetReadOnly(false);
-    eksport->Open();
-    eksport->SetPointer(0);
-
-    if (!katalogArchiwum.empty()) {
-      AnsiString nazwaArchiwum = nazwaPierwotna;
-      NazwaPlikuArchiwum(nazwaArchiwum);
-      const AnsiString katalogWymiany = EdKatalogWymiany->GetText();
-      AnsiString sciezkaArchiwum;
-      std::error_code blad;
-      if (katalogArchiwum == katalogWymiany)
-        sciezkaArchiwum = katalogArchiwum + "/Arch_" + nazwaArchiwum;
-      else if (DirectoryExists(katalogArchiwum))
-        sciezkaArchiwum = katalogArchiwum + "/" + nazwaArchiwum;
-      else if (std::filesystem::create_directories(std::string(katalogArchiwum), blad) && !blad)
-        sciezkaArchiwum = katalogArchiwum + "/" + nazwaArchiwum;
-      else {
-        Application->MessageBox("Błąd tworzenia folderu archiwum " + katalogArchiwum +
-                                    "\narchiwa zostaną zapisane do: " + katalogWymiany,
-                                "Informacja", MB_OK);
-        sciezkaArchiwum = katalogWymiany + "/Arch_" + nazwaArchiwum;
-      }
-      archiwum = std::make_unique<TMFile>();
-      archiwum->SetPath(sciezkaArchiwum);
-      archiwum->SetReadOnly(false);
-      archiwum->Open();
-      archiwum->SetPointer(0);
-    }
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception&) {
-    // The temporary export file opened here goes with it.
-    if (eksport) {
-      const std::string tymczasowa = eksport->GetPath();
-      eksport.reset();
-      std::error_code blad;
-      std::filesystem::remove(tymczasowa, blad);
-    }
-    archiwum.reset();
-    Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
-                                "\nByć może plik jest używany przez inną aplikację.",
-                            "UWAGA", MB_OK);
+  AnsiString nazwaArchiwum = EdPlikEksportu->GetText();
+  if (!katalogArchiwum.empty()) NazwaPlikuArchiwum(nazwaArchiwum);
+  EdKatalogWymiany->SetText(BezKoncowegoSeparatora(EdKatalogWymiany->GetText()));
+  TPlikiEksportu pliki;
+  if (!OtworzPlikiEksportu(SaveDialog, EdKatalogWymiany->GetText(), EdPlikEksportu->GetText(), katalogArchiwum,
+                           nazwaArchiwum, pliki))
     return false;
-  }
+  EdPlikEksportu->SetText(NazwaPlikuZeSciezki(pliki.Sciezka));
   ZamknijPliki();
-  SciezkaPlikuEksportu = docelowa;
-  SciezkaPlikuArchiwum = archiwum ? archiwum->GetPath() : AnsiString();
-  PlikEksportu = eksport.release();
-  PlikArchiwum = archiwum.release();
+  SciezkaPlikuEksportu = pliki.Sciezka;
+  SciezkaPlikuArchiwum = pliki.SciezkaArchiwum;
+  PlikEksportu = pliki.Eksport.release();
+  PlikArchiwum = pliki.Archiwum.release();
   return true;
 }
 

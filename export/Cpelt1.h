@@ -6,6 +6,7 @@
 // are virtual operations, so an edition and the later steps plug in.
 #include "controls/Cfgparam.h"
 #include "export/Cpelt1Lista.h"
+#include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Orxkwoty.h"
 #include "framework/Kskladn.h"
@@ -227,6 +228,8 @@ protected:
   // Tells the user that the replica has no head-office contractor and is
   // left out of the run.
   void PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokId);
+  // The controls that hold the options, for the shared option code.
+  TKontrolkiOpcji KontrolkiOpcji();
   // Sizes the window to hold the option panel and the command bar.
   void DopasujWysokosc();
   // The folder part of the export folder field, for joining with a name.

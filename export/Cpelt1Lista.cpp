@@ -1,5 +1,12 @@
 #include "export/Cpelt1Lista.h"
 
+#include "documents/Dtrvdok.h"
+#include "export/Cpelt1Platnik.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7tools/Velcont.h"
+
+#include <memory>
+
 TListaDokumentow::~TListaDokumentow() { Zwolnij(); }
 
 void TListaDokumentow::Zwolnij() {
@@ -18,4 +25,75 @@ int PorownajKwotyRosnaco(void* a, void* b) {
 
 int PorownajKwotyMalejaco(void* a, void* b) {
   return Znak(static_cast<TRekordPomocniczy*>(b)->Kwota - static_cast<TRekordPomocniczy*>(a)->Kwota);
+}
+
+TPostepGromadzenia::TPostepGromadzenia(TFmTRVProgress* okno, int ilosc) : okno_(okno), ilosc_(ilosc) {
+  if (!okno_) return;
+  okno_->UstawTekst1("Gromadzenie i porządkowanie danych");
+  okno_->UstawProcent(0);
+}
+
+void TPostepGromadzenia::Nastepny() {
+  ++zrobione_;
+  const int procent = ilosc_ > 0 ? zrobione_ * 100 / ilosc_ : 100;
+  if (procent == ostatni_ || !okno_) return;
+  if (okno_->CzyPrzerwano()) Abort();
+  ostatni_ = procent;
+  okno_->UstawProcent(procent);
+  okno_->UstawTekst2("dokument " + IntToStr(zrobione_) + " z " + IntToStr(ilosc_));
+}
+
+TDateTime DataPlatnosciDokumentu(int typDok, TDateTime data, TDateTime dataDod, int terminPlat) {
+  return (typDok == 31 || typDok == 32 ? dataDod : data) + terminPlat;
+}
+
+void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, const TVelSetOfIntegers& wybrane,
+                              const TVelPointerIndex* kwoty, const TOpcjeGromadzenia& opcje,
+                              TVelSetOfIntegers& kontrahenci, std::vector<TListaDokumentow*>& faktury,
+                              std::vector<TListaDokumentow*>& korekty) {
+  const int ilosc = wybrane.GetCount();
+  TPostepGromadzenia postep(okno, ilosc);
+  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  dok->Nowy();
+  // Each chosen document read once: its contractor, by its position in the
+  // set, and its record (none without an amount to pay).
+  kontrahenci.Clear();
+  std::vector<int> kontrahenciDokumentow;
+  std::vector<std::unique_ptr<TRekordPomocniczy>> rekordy;
+  kontrahenciDokumentow.reserve(ilosc);
+  rekordy.reserve(ilosc);
+  for (int j = 0; j < ilosc; ++j) {
+    dok->Wczytaj(wybrane.GetValues(j));
+    kontrahenciDokumentow.push_back(dok->GetKontrId());
+    kontrahenci.Add(dok->GetKontrId());
+    std::unique_ptr<TRekordPomocniczy>& rekord = rekordy.emplace_back();
+    void* kwota = nullptr;
+    if (!kwoty || !kwoty->Contains(dok->GetId(), kwota) || !kwota) continue;
+    rekord = std::make_unique<TRekordPomocniczy>();
+    rekord->Kwota = *static_cast<double*>(kwota);
+    rekord->KontrId = dok->GetKontrId();
+    rekord->DokId = dok->GetId();
+    rekord->DataPlatnosci = opcje.DataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
+                                                                           dok->GetDataDod(), dok->GetTerminPlat())
+                                                 : opcje.DataPrzelewu;
+    rekord->NrDok = dok->GetNrDok();
+    rekord->Tytul = opcje.Tytul ? opcje.Tytul(dok.get()) : rekord->NrDok;
+    OczyscTekstPola(rekord->Tytul);
+  }
+  faktury.clear();
+  korekty.clear();
+  for (int k = 0; k < kontrahenci.GetCount(); ++k) {
+    const int kontrId = kontrahenci.GetValues(k);
+    faktury.push_back(new TListaDokumentow);
+    korekty.push_back(new TListaDokumentow);
+    for (int j = 0; j < ilosc; ++j) {
+      if (kontrahenciDokumentow[j] != kontrId) continue;
+      postep.Nastepny();
+      if (!rekordy[j]) continue;
+      TRekordPomocniczy* r = rekordy[j].release();
+      (r->Kwota > 0 ? faktury : korekty).back()->Add(r);
+    }
+  }
+  for (TListaDokumentow* l : faktury) l->Sort(PorownajKwotyMalejaco);
+  for (TListaDokumentow* l : korekty) l->Sort(PorownajKwotyRosnaco);
 }

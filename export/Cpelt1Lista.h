@@ -5,12 +5,23 @@
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
 
+#include <functional>
+#include <vector>
+
+class TDmTRVDokument;
+class TDmTRVWDWykazy;
+class TFmTRVProgress;
+class TVelPointerIndex;
+class TVelSetOfIntegers;
+
 // One chosen document.
 struct TRekordPomocniczy {
   // Amount to pay in grosze: above 0 an invoice, 0 or below a correction.
   Extended Kwota = 0;
   // Transfer title, without double quotes.
   AnsiString Tytul;
+  // The document's number (the title may be a section of it).
+  AnsiString NrDok;
   // Payment date written on the transfer.
   TDateTime DataPlatnosci = 0;
   // The replica's shop and shop contractor; -1 for a head-office document.
@@ -44,3 +55,43 @@ public:
 // amounts order rightly however far apart).
 int PorownajKwotyRosnaco(void* a, void* b);
 int PorownajKwotyMalejaco(void* a, void* b);
+
+// The progress of a gathering: line 1 "Gromadzenie i porządkowanie danych",
+// then per document the percent and "dokument N z M", reported only when the
+// percent changes. okno may be null.
+class TPostepGromadzenia {
+public:
+  TPostepGromadzenia(TFmTRVProgress* okno, int ilosc);
+  // Counts one document; a stop request raises the silent abort.
+  void Nastepny();
+
+private:
+  TFmTRVProgress* okno_;
+  int ilosc_;
+  int zrobione_ = 0;
+  int ostatni_ = 0;
+};
+
+// The base date of the payment: the second date for a supplier invoice and
+// its correction, the document's date for any other type; plus the term.
+TDateTime DataPlatnosciDokumentu(int typDok, TDateTime data, TDateTime dataDod, int terminPlat);
+
+// What the gathering of head-office documents reads of the options.
+struct TOpcjeGromadzenia {
+  // CBDataZDokumentu: the document's due date, else DataPrzelewu.
+  bool DataZDokumentu = true;
+  TDateTime DataPrzelewu = 0;
+  // The title from the document (its number when unset).
+  std::function<AnsiString(TDmTRVDokument* dokument)> Tytul;
+};
+
+// Gathers the chosen head-office documents per contractor: kontrahenci
+// receives the contractors in the order of their first document, faktury and
+// korekty (emptied first, the caller owns what they hold) one list each per
+// contractor: amounts above 0 by falling amount, the rest by rising amount.
+// A document without an amount in kwoty (DokId -> double grosze) is left
+// out. Titles are cleaned for the bank file. Runs on the worker thread.
+void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, const TVelSetOfIntegers& wybrane,
+                              const TVelPointerIndex* kwoty, const TOpcjeGromadzenia& opcje,
+                              TVelSetOfIntegers& kontrahenci, std::vector<TListaDokumentow*>& faktury,
+                              std::vector<TListaDokumentow*>& korekty);

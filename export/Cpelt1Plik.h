@@ -5,7 +5,11 @@
 // a run that settled documents did not end well.
 #include "vcl/core/SysUtils.h"
 
+#include <memory>
 #include <vector>
+
+class TMFile;
+class TSaveDialog;
 
 // The temporary name of the export file sciezka: beside it, ".tmp" appended.
 AnsiString NazwaTymczasowa(const AnsiString& sciezka);
@@ -18,3 +22,27 @@ void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArc
 
 // The warning after a run that did not end well but settled documents.
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone);
+
+// The files a run writes: the export file (open under its temporary name)
+// and its archive copy (null without one).
+struct TPlikiEksportu {
+  std::unique_ptr<TMFile> Eksport;
+  std::unique_ptr<TMFile> Archiwum;
+  // The export file's own name (the temporary one is beside it).
+  AnsiString Sciezka;
+  AnsiString SciezkaArchiwum;
+  TPlikiEksportu();
+  ~TPlikiEksportu();
+};
+
+// Asks for the export file with the dialog, proposing nazwa in katalogWymiany
+// (without a trailing separator). A name without an extension gets the
+// filter's first one; an existing file is deleted after the question
+// "... już istnieje. Czy usunąć go?". Opens it under its temporary name and,
+// when katalogArchiwum is not empty, the archive copy nazwaArchiwum there
+// (in katalogWymiany with "Arch_" in front when that is the same folder, or
+// when the archive folder cannot be created, after telling the user).
+// False when the dialog or the question is cancelled, or when a file cannot
+// be opened ("Błąd otwarcia pliku ...", nothing left open).
+bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, const AnsiString& nazwa,
+                         const AnsiString& katalogArchiwum, const AnsiString& nazwaArchiwum, TPlikiEksportu& pliki);

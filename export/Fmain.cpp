@@ -247,6 +247,7 @@ TOpcjeRozliczenia TFrmMain::OpcjeRozliczenia() {
   o.DataRozliczenia = DateTimePicker1->GetDate();
   o.KwotaDoZaplaty = KwotyZIndeksow(KwotyDokumentow, KwotyReplik);
   o.DanePlatnika = OpcjeGrupowania().DanePlatnika;
+  o.Pamiec = PamiecRozliczenia;
   return o;
 }
 
@@ -379,6 +380,7 @@ void TFrmMain::EksportujReplikiLaczac(TFmTRVProgress* okno) { EksportujLaczacZ(o
 
 void TFrmMain::EksportujPojedynczoZ(TFmTRVProgress* okno, bool repliki) {
   ZamknijNaKoniec zamykanie{this};
+  PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
   // "Yes" to stop ends the run as stopped: no closing message, and the
   // emptied files are removed.
   if (!SprawdzKontoPlatnika()) Abort();
@@ -431,6 +433,7 @@ void TFrmMain::EksportujLaczacZ(TFmTRVProgress* okno, bool repliki) {
     ~Grupy() { forma->ZwolnijGrupy(korekty, faktury); }
   } grupy{this, grupyKorekt, grupyFaktur};
   ZamknijNaKoniec zamykanie{this};
+  PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
 
   if (!SprawdzKontoPlatnika()) Abort();
   if (repliki ? WybraneRepliki.GetCount() == 0 : WybraneDokumenty.GetCount() == 0) return;

@@ -101,6 +101,9 @@ private:
   void EksportujLaczacZ(TFmTRVProgress* okno, bool repliki);
   // Writing and the settled set of the combined transfers.
   TZdarzeniaLaczenia ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent);
+  // What the settlements of the running export read once (made anew by
+  // every run).
+  std::shared_ptr<TPamiecRozliczenia> PamiecRozliczenia;
   // Titles of the documents in the settled set, for Rozliczone.
   std::vector<AnsiString> DoRozliczenia;
 };

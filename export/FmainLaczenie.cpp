@@ -19,30 +19,33 @@ int Ilosc(const TListaDokumentow* lista) { return lista ? lista->GetCount() : 0;
 
 }  // namespace
 
-void ZapiszPrzelewyLaczone(TListaDokumentow* f, int pierwsza, const TZdarzeniaLaczenia& z) {
+void ZapiszPrzelewyLaczone(TListaDokumentow* f, int pierwsza, const TZdarzeniaLaczenia& z, int linia) {
   AnsiString tytul;
   Extended suma = 0;
   TRekordPomocniczy* ostatni = nullptr;
   for (int i = pierwsza; i < Ilosc(f); ++i) {
     TRekordPomocniczy* r = f->GetRekord(i);
-    z.DodajRozliczony(r);
-    if (!tytul.empty() && Dlugosc(tytul) + Dlugosc(r->Tytul) >= MaksDlugoscTytulu) {
+    if (ostatni && Dlugosc(tytul) + Dlugosc(r->Tytul) >= MaksDlugoscTytulu) {
       z.ZapiszPrzelew(tytul, suma, ostatni);
+      ostatni = nullptr;
+      if (z.NowaLinia && !z.NowaLinia(++linia)) return;
       tytul = r->Tytul;
       suma = r->Kwota;
     } else {
       suma += r->Kwota;
-      tytul = tytul.empty() ? r->Tytul : tytul + "," + r->Tytul;
+      tytul = ostatni ? tytul + "," + r->Tytul : r->Tytul;
     }
+    z.DodajRozliczony(r);
     ostatni = r;
   }
   if (ostatni) z.ZapiszPrzelew(tytul, suma, ostatni);
 }
 
 bool KompensujGrupe(TListaDokumentow* f, TListaDokumentow* k, const AnsiString& nazwa, const TZdarzeniaLaczenia& z,
-                    int& pozycja) {
+                    int& pozycja, int* grupy) {
   const int nF = Ilosc(f), nK = Ilosc(k);
-  int kStart = 0, fi = 0, fStart = 0;
+  int kStart = 0, fi = 0, fStart = 0, zapisane = 0;
+  if (grupy) *grupy = 0;
   bool zapisano = false, zapytano = false;
   for (;;) {
     // An attempt from correction kStart.
@@ -82,10 +85,16 @@ bool KompensujGrupe(TListaDokumentow* f, TListaDokumentow* k, const AnsiString& 
         }
         break;
       }
+      if (z.PrzedZapisemGrupy && !z.PrzedZapisemGrupy(zapisane)) {
+        pozycja = fStart;
+        return false;
+      }
       for (int i = kStart; i < kandydat; ++i) z.DodajRozliczony(k->GetRekord(i));
       for (int i = fStart; i < fi; ++i) z.DodajRozliczony(f->GetRekord(i));
       z.ZapiszPrzelew(tk + tf, sk + sf, f->GetRekord(fi - 1));
       zapisano = true;
+      ++zapisane;
+      if (grupy) *grupy = zapisane;
       kStart = kandydat;
       fStart = fi;
       continue;
@@ -126,8 +135,8 @@ void ObsluzGrupe(TListaDokumentow* f, TListaDokumentow* k, const TZdarzeniaLacze
   if (Ilosc(k) == 0) {
     ZapiszPrzelewyLaczone(f, 0, z);
   } else {
-    int pozycja = 0;
-    if (KompensujGrupe(f, k, nazwa, z, pozycja)) ZapiszPrzelewyLaczone(f, pozycja, z);
+    int pozycja = 0, grupy = 0;
+    if (KompensujGrupe(f, k, nazwa, z, pozycja, &grupy)) ZapiszPrzelewyLaczone(f, pozycja, z, grupy);
   }
   if (z.Rozlicz) z.Rozlicz();
 }

@@ -34,19 +34,31 @@ struct TZdarzeniaLaczenia {
   // After a group whose payee was accepted: settles the settled set and
   // empties it. Empty when settlement is off.
   std::function<void()> Rozlicz;
+  // Asked before a compensation group is written, with the number of groups
+  // written so far for the payee; false ends the payee's compensation and
+  // no invoices are combined. Unset: every group is written.
+  std::function<bool(int zapisaneGrupy)> PrzedZapisemGrupy;
+  // Asked when a combined transfer is full and the next one would be line
+  // number linia; false ends the combining: that invoice and the ones after
+  // it are neither written nor settled. Unset: the combining goes on.
+  std::function<bool(int linia)> NowaLinia;
 };
 
 // The invoices of f from the index on as combined transfers without
 // corrections: a transfer is closed before an invoice whose title would make
 // the gathered title reach the limit; each transfer carries its last invoice.
-void ZapiszPrzelewyLaczone(TListaDokumentow* f, int pierwsza, const TZdarzeniaLaczenia& z);
+// No transfer is written without an invoice, and an invoice goes into the
+// settled set only with the transfer that holds it. linia numbers the
+// transfer in hand for NowaLinia.
+void ZapiszPrzelewyLaczone(TListaDokumentow* f, int pierwsza, const TZdarzeniaLaczenia& z, int linia = 1);
 
 // The compensation of one group whose payee is loaded (nazwa: its name).
 // Answers false when the group's invoices were left as they are by the last
 // question; otherwise the caller writes the invoices from pozycja on.
 // Prefer ObsluzGrupe, which does the whole group.
+// grupy (when given) receives the number of groups written.
 bool KompensujGrupe(TListaDokumentow* f, TListaDokumentow* k, const AnsiString& nazwa, const TZdarzeniaLaczenia& z,
-                    int& pozycja);
+                    int& pozycja, int* grupy = nullptr);
 
 // One group (invoices f, corrections k, either may be null for empty): the
 // warning for corrections only, the payee and its account test, the

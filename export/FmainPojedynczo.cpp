@@ -50,10 +50,11 @@ bool SprawdzKontoFirmy(const AnsiString& konto, const TPytanie& pytaj) {
 }
 
 bool SprawdzKontoKontrahenta(const AnsiString& nazwa, const AnsiString& nrBanku, const AnsiString& konto,
-                             const TPytanie& pytaj) {
+                             const TPytanie& pytaj, bool pokazKonto) {
   if (CzyPoprawneNRB(konto)) return true;
   if (!nrBanku.empty())
-    return pytaj("Nieprawidłowe konto kontrahenta:\r\n" + nazwa + "\r\n" + nrBanku + "\r\nCzy wysyłać?");
+    return pytaj("Nieprawidłowe konto kontrahenta:\r\n" + nazwa + "\r\n" + (pokazKonto ? konto : nrBanku) +
+                 "\r\nCzy wysyłać?");
   return pytaj("Brak konta kontrahenta:\r\n" + nazwa + "\r\nCzy wysyłać?");
 }
 

@@ -39,9 +39,10 @@ bool SprawdzKontoFirmy(const AnsiString& konto, const TPytanie& pytaj);
 
 // The payee's split account (bank sort code and account): true to export
 // the contractor's documents, false to skip it. An account that is not 26
-// digits with right NRB check digits is asked about.
+// digits with right NRB check digits is asked about; the question names the
+// sort code, or the account itself with pokazKonto.
 bool SprawdzKontoKontrahenta(const AnsiString& nazwa, const AnsiString& nrBanku, const AnsiString& konto,
-                             const TPytanie& pytaj);
+                             const TPytanie& pytaj, bool pokazKonto = false);
 
 // 26 digits whose check digits are right (ISO 7064 mod 97-10 over the
 // account with the country code PL).

@@ -4,6 +4,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
+#include "documents/Dtrvlidk.h"
 #include "documents/Dtrvlirz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -14,18 +15,30 @@
 
 namespace {
 
-// The contractor's texts 1, 2, 4 and 6 of a payment document: of the shop's
-// copy of the contractor when zeSklepu, else of contractor kontrId.
+// The contractor's texts of the given meanings on a payment document: of the
+// shop's copy of the contractor when zeSklepu, else of contractor kontrId;
+// read once per run into pamiec.
 void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
-                            int sklepKontrId, int kontrId,
-                            const std::vector<unsigned char>& znaczenia = {1, 2, 4, 6}) {
-  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
-  if (zeSklepu)
-    kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
-  else
-    kontrahent->Wczytaj(kontrId);
+                            int sklepKontrId, int kontrId, const std::vector<unsigned char>& znaczenia,
+                            TPamiecRozliczenia& pamiec) {
+  const std::pair<int, int> klucz = zeSklepu ? std::pair{sklepId, sklepKontrId} : std::pair{-1, kontrId};
+  auto& teksty = pamiec.TekstyKontrahentow[klucz];
+  bool brakuje = false;
+  for (unsigned char znaczenie : znaczenia) brakuje = brakuje || !teksty.count(znaczenie);
+  if (brakuje) {
+    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
+    if (zeSklepu)
+      kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
+    else
+      kontrahent->Wczytaj(kontrId);
+    for (unsigned char znaczenie : znaczenia) teksty[znaczenie] = kontrahent->GetTekstDok(znaczenie);
+  }
   for (unsigned char znaczenie : znaczenia)
-    platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), kontrahent->GetTekstDok(znaczenie));
+    platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), teksty[znaczenie]);
+}
+
+std::shared_ptr<TPamiecRozliczenia> PamiecRuchu(const TOpcjeRozliczenia& opcje) {
+  return opcje.Pamiec ? opcje.Pamiec : std::make_shared<TPamiecRozliczenia>();
 }
 
 // Loads into w the head-office pointer document of the replica loaded in w;
@@ -48,6 +61,8 @@ void DodajDoZaplaconego(TDmTRVDokument* platnosc) {
 }
 
 }  // namespace
+
+TPamiecRozliczenia::TPamiecRozliczenia() : Kolumny(std::make_shared<TPamiecKolumnDokumentu>()) {}
 
 std::function<bool(int, int, Extended&)> KwotyZIndeksow(const TVelPointerIndex* kwotyDokumentow,
                                                         const TVelPointerIndex* kwotyReplik) {
@@ -100,6 +115,7 @@ void UstawTekstySklepu(TDmTRVDokument* platnosc, const TOpcjeRozliczenia& opcje,
 bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int sklepId, int dokId, TDateTime data,
                      Extended kwota, AnsiString* nrDokRozliczonego) {
   const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
+  const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
 
@@ -115,6 +131,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   p->SetTypDok(51);
   p->SetData(data);
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
+  rozliczane->PamiecKolumn = pamiec->Kolumny;
   rozliczane->DodajWiersz(w->GetId(), w.get());
   rozliczane->UstawIndeks(0);
   const AnsiString nrDok = rozliczane->GetNrDok();
@@ -135,7 +152,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
 
   if (p->GetKontrId() >= 0)
     UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
-                           sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta);
+                           sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta, *pamiec);
 
   p->Zapisz();
   if (nrDokRozliczonego) *nrDokRozliczonego = nrDok;
@@ -146,6 +163,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
                                  const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
                                  int sklepKontrId, std::vector<AnsiString>* rozliczone) {
   const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
+  const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   Extended suma = 0;
@@ -154,13 +172,14 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
 
   if (kontrId >= 0)
     UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId,
-                           opcje.TekstyKontrahenta);
+                           opcje.TekstyKontrahenta, *pamiec);
   p->SetTypDok(51);
   p->SetFormaPlat(opcje.FormaPlat);
   p->SetOpcja2(1);
   p->SetKontrId(kontrId);
 
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
+  rozliczane->PamiecKolumn = pamiec->Kolumny;
   const int ilosc = opcje.Repliki ? (repliki ? repliki->GetCount() : 0) : (dokumenty ? dokumenty->GetCount() : 0);
   for (int i = 0; i < ilosc; ++i) {
     int dokSklepId = -1, dokId = -1;

@@ -9,16 +9,30 @@
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
+struct TPamiecKolumnDokumentu;
 class TDmTRVWDWykazy;
 class TDmTRVDokument;
 class TTRVBazaDanych;
 class TVelPointerIndex;
 class TVelSetOfCoords;
 class TVelSetOfIntegers;
+
+// What the settlement reads once per run: the row columns of the settled
+// documents (author, contractor) and the contractors' texts of
+// the payments, by (shop, shop contractor) or (-1, contractor).
+struct TPamiecRozliczenia {
+  TPamiecRozliczenia();
+  std::shared_ptr<TPamiecKolumnDokumentu> Kolumny;
+  std::map<std::pair<int, int>, std::map<unsigned char, AnsiString>> TekstyKontrahentow;
+};
 
 // The run's options as the settlement reads them.
 struct TOpcjeRozliczenia {
@@ -47,6 +61,9 @@ struct TOpcjeRozliczenia {
   int FormaPlat = 1;
   std::vector<unsigned char> TekstyKontrahenta{1, 2, 4, 6};
   bool MagazynDomyslny = true;
+  // Shared by the settlements of one run; without it each settlement reads
+  // for itself.
+  std::shared_ptr<TPamiecRozliczenia> Pamiec;
 };
 
 // KwotaDoZaplaty over the amounts dialog's indexes: DokId -> double* and

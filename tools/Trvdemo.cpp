@@ -5,7 +5,10 @@
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -106,13 +109,17 @@ struct Faktura {
 
 class Wypelnianie {
 public:
-  explicit Wypelnianie(TTRVBazaDanych* baza) : baza_(baza), dzis_(Date()), teraz_(Now()) {}
+  Wypelnianie(TTRVBazaDanych* baza, int dokumentow)
+      : baza_(baza), dzis_(Date()), teraz_(Now()), dokumentow_(dokumentow) {}
 
   void Wykonaj() {
     Firma();
     Slowniki();
     Kontrahenci();
-    DokumentyCentrali();
+    if (dokumentow_ > 0)
+      WieleDokumentow();
+    else
+      DokumentyCentrali();
     DokumentySklepow();
     UstawieniaEksportu();
   }
@@ -205,14 +212,18 @@ private:
 
   // The columns both Dok and SklepDok share, and their values for f.
   std::string Kolumny() const {
-    return "Zmiana, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, CenyZakBrutto, FormaPlat, TerminPlat, Netto, Podatek,"
-           " Razem, DoZaplaty, Zaplacono";
+    return "Zmiana, Data, DataDod, KolejnyWDniu, NrDok, TypDok, Aktywny, CenyZakBrutto, FormaPlat, TerminPlat, Netto,"
+           " Podatek, Razem, DoZaplaty, Zaplacono";
   }
+  // A supplier's document comes in one to four days after its date, never
+  // after today; its term runs from that second date.
+  static int DniDoWplywu(const Faktura& f, int kolejny) { return std::min(f.dniTemu, 1 + kolejny % 4); }
   std::string Wartosci(const Faktura& f, int kolejny) const {
     const Kwoty k = Policz(f);
-    return L(teraz_) + ", " + L(dzis_ - f.dniTemu) + ", " + I(kolejny) + ", " + Q(f.nrDok) + ", " + I(f.typ) +
-           ", 1, 0, " + I(f.formaPlat) + ", " + I(f.termin) + ", " + L(k.netto) + ", " + L(k.podatek) + ", " +
-           L(k.razem) + ", " + L(k.razem) + ", " + L(Znak(f) * f.zaplacono);
+    const TDateTime data = dzis_ - f.dniTemu;
+    return L(teraz_) + ", " + L(data) + ", " + L(data + DniDoWplywu(f, kolejny)) + ", " + I(kolejny) + ", " +
+           Q(f.nrDok) + ", " + I(f.typ) + ", 1, 0, " + I(f.formaPlat) + ", " + I(f.termin) + ", " + L(k.netto) +
+           ", " + L(k.podatek) + ", " + L(k.razem) + ", " + L(k.razem) + ", " + L(Znak(f) * f.zaplacono);
   }
 
   void DokumentyCentrali() {
@@ -272,8 +283,146 @@ private:
     }
   }
 
+  // ---- the firm with many documents
+
+  // Supplier j of the generated ones (0-based): a name with Polish letters,
+  // unique for every j below 1200, an address, a bank and a valid account.
+  static Dostawca WygenerowanyDostawca(int j) {
+    static const char* const rodzaje[] = {
+        "Hurtownia Spożywcza", "Piekarnia", "Zakład Mięsny", "Przetwórnia Owoców", "Spółdzielnia Mleczarska",
+        "Browar", "Tłocznia Soków", "Wytwórnia Makaronu", "Ferma Drobiu", "Cukiernia", "Palarnia Kawy",
+        "Hurtownia Chemii Gospodarczej"};
+    static const char* const nazwiska[] = {
+        "Wąsowicz", "Żelazny", "Kościelny", "Gołębiowski", "Łęcki", "Szczęsny", "Ślusarczyk", "Bąkowski",
+        "Źrebiec", "Mączyński", "Dąbrowa", "Pośpiech", "Wróblewski", "Krężel", "Jaśkowiak", "Nowicki", "Żurek",
+        "Sójka", "Zięba", "Łukaszewicz", "Grześkowiak", "Kałuża", "Rączka", "Cieślak", "Ostrowski"};
+    static const char* const formy[] = {"Sp. z o.o.", "S.A.", "Sp.j.", "s.c."};
+    struct Miasto {
+      const char *nazwa, *kod;
+    };
+    static const Miasto miasta[] = {{"Poznań", "61-"}, {"Łódź", "90-"}, {"Gdańsk", "80-"}, {"Wrocław", "50-"},
+                                    {"Białystok", "15-"}, {"Zielona Góra", "65-"}, {"Częstochowa", "42-"},
+                                    {"Bielsko-Biała", "43-"}, {"Toruń", "87-"}, {"Kraków", "30-"},
+                                    {"Świdnica", "58-"}, {"Łomża", "18-"}, {"Gniezno", "62-"}};
+    static const char* const ulice[] = {"ul. Piękna", "ul. Źródlana", "ul. Łąkowa", "ul. Żeromskiego",
+                                        "ul. Kościuszki", "ul. Słoneczna", "al. Niepodległości", "ul. Wiśniowa",
+                                        "ul. Przemysłowa", "ul. Ogrodowa"};
+    struct Bank {
+      const char *nazwa, *numer;
+    };
+    static const Bank banki[] = {{"PKO Bank Polski S.A.", "1020"}, {"ING Bank Śląski S.A.", "1050"},
+                                 {"Bank Pekao S.A.", "1240"},      {"mBank S.A.", "1140"},
+                                 {"Santander Bank Polska S.A.", "1090"}, {"Bank Millennium S.A.", "1160"},
+                                 {"Alior Bank S.A.", "2490"},      {"Credit Agricole Bank Polska S.A.", "1940"}};
+    static const int terminy[] = {7, 14, 14, 21, 30, 30, 45, 60};
+    const int ile = static_cast<int>(std::size(rodzaje));
+    const int ileNazwisk = static_cast<int>(std::size(nazwiska));
+    const char* rodzaj = rodzaje[j % ile];
+    const char* nazwisko = nazwiska[(j / ile) % ileNazwisk];
+    const char* forma = formy[(j / (ile * ileNazwisk)) % 4];
+    const Miasto& m = miasta[j % std::size(miasta)];
+    const Bank& b = banki[j % std::size(banki)];
+    Dostawca d;
+    d.id = 101 + j;
+    d.nazwa = std::string(rodzaj) + " „" + nazwisko + "” " + forma;
+    d.skrot = std::string(nazwisko) + " " + m.nazwa;
+    d.ulica = std::string(ulice[j % std::size(ulice)]) + " " + I(1 + j % 97);
+    char kod[8];
+    std::snprintf(kod, sizeof kod, "%03d", (j * 37) % 1000);
+    d.kod = std::string(m.kod) + kod;
+    d.miasto = m.nazwa;
+    d.telefon = "22 " + I(500 + j % 400) + " " + I(10 + j % 90) + " " + I(10 + (j * 7) % 90);
+    d.email = "faktury" + I(d.id) + "@dostawca.pl";
+    d.bank = b.nazwa;
+    char oddzial[8];
+    std::snprintf(oddzial, sizeof oddzial, "%03d", (j * 13) % 1000);
+    d.bank7 = std::string(b.numer) + oddzial;
+    char rachunek[20];
+    std::snprintf(rachunek, sizeof rachunek, "%016lld", 4000000000000000LL + 7919LL * d.id);
+    d.rachunek = rachunek;
+    // The first nine digits whose NIP has a check digit.
+    for (long long n = 500000000LL + 104729LL * d.id;; ++n) {
+      d.nip9 = std::to_string(n);
+      static const int wagi[9] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+      int suma = 0;
+      for (int i = 0; i < 9; ++i) suma += wagi[i] * (d.nip9[i] - '0');
+      if (suma % 11 != 10) break;
+    }
+    d.termin = terminy[j % std::size(terminy)];
+    return d;
+  }
+
+  void DodajDostawce(const Dostawca& d) {
+    Sql("insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Skrot, Ulica, Kod, Miasto, Telefon,"
+        " EMail, Bank, Konto, NIP, Staly, Dostawca, FormaPlatDost, TermPlatDost, Zmiana) values (" +
+        I(d.id) + ", " + Q(d.nazwa) + ", " + Q(d.nazwa) + ", " + Q(d.ulica + ", " + d.kod + " " + d.miasto) + ", " +
+        Q(d.skrot) + ", " + Q(d.ulica) + ", " + Q(d.kod) + ", " + Q(d.miasto) + ", " + Q(d.telefon) + ", " +
+        Q(d.email) + ", " + Q(d.bank) + ", " + Q(TRVNumerKonta(d.bank7, d.rachunek)) + ", " + Q(NIP(d.nip9)) +
+        ", 1, 1, 1, " + I(d.termin) + ", " + L(teraz_) + ")");
+  }
+
+  // dokumentow_ unpaid purchase documents of the head office, spread over
+  // the four suppliers and one more for every 40 documents (at most 1000):
+  // invoices by transfer or compensation, and for every eighth document of
+  // a supplier a correction of its previous invoice in the firm's favour.
+  void WieleDokumentow() {
+    std::vector<Dostawca> dostawcy = Dostawcy();
+    const int wygenerowanych = std::clamp(dokumentow_ / 40, 0, 1000);
+    for (int j = 0; j < wygenerowanych; ++j) {
+      dostawcy.push_back(WygenerowanyDostawca(j));
+      DodajDostawce(dostawcy.back());
+    }
+    struct Ostatnia {
+      int dokId = -1;
+      double netto = 0;
+      int ile = 0, dniTemu = 0;
+    };
+    std::vector<Ostatnia> ostatnie(dostawcy.size());
+    std::mt19937 los(20240315);
+    auto zakres = [&los](int od, int doo) { return std::uniform_int_distribution<int>(od, doo)(los); };
+    static const int stawki[] = {2300, 800, 500, 2300, 500};
+    for (int dokId = 1; dokId <= dokumentow_; ++dokId) {
+      const std::size_t k = static_cast<std::size_t>(dokId - 1) % dostawcy.size();
+      const Dostawca& d = dostawcy[k];
+      Ostatnia& o = ostatnie[k];
+      Faktura f;
+      f.kontrId = d.id;
+      f.termin = d.termin;
+      f.stawka = stawki[dokId % std::size(stawki)];
+      f.zaplacono = 0;
+      f.korygowana = -1;
+      f.formaPlat = dokId % 25 == 0 ? 5 : 1;
+      const bool korekta = o.dokId > 0 && ++o.ile % 8 == 0;
+      if (korekta) {
+        f.typ = 32;
+        f.nrDok = "KOR/" + I(dokId) + "/" + d.skrot.substr(0, d.skrot.find(' '));
+        f.dniTemu = std::max(1, o.dniTemu - zakres(1, 5));
+        f.netto = -Grosze(o.netto * zakres(5, 30) / 100.0);
+      } else {
+        f.typ = 31;
+        f.nrDok = "FV/" + I(dokId) + "/" + I(1 + d.id % 12) + "/2024";
+        f.dniTemu = zakres(1, 60);
+        f.netto = zakres(5000, 2000000) / 100.0;
+      }
+      Sql("insert into Dok (DokId, UzId, MagId, " + Kolumny() + ") values (" + I(dokId) + ", 1, 1, " +
+          Wartosci(f, dokId) + ")");
+      Sql("insert into DokKontr (DokId, KontrId) values (" + I(dokId) + ", " + I(f.kontrId) + ")");
+      const Kwoty kw = Policz(f);
+      Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek) values (" + I(dokId) + ", " + I(f.stawka) + ", " +
+          L(kw.netto) + ", " + L(kw.podatek) + ")");
+      if (korekta) {
+        Sql("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(dokId) + ", " + I(o.dokId) + ")");
+      } else {
+        o.dokId = dokId;
+        o.netto = f.netto;
+        o.dniTemu = f.dniTemu;
+      }
+    }
+  }
+
   TTRVBazaDanych* baza_;
   TDateTime dzis_, teraz_;
+  int dokumentow_;
 };
 
 }  // namespace
@@ -293,18 +442,18 @@ bool TRVCzyPoprawnyNRB(const std::string& nrb) {
   return SameCyfry(nrb, 26) && Mod97(nrb.substr(2) + "2521" + nrb.substr(0, 2)) == 1;
 }
 
-void TRVWypelnijDemo(TTRVBazaDanych* baza) {
+void TRVWypelnijDemo(TTRVBazaDanych* baza, int dokumentow) {
   TTRVTransakcja t(baza);
-  Wypelnianie(baza).Wykonaj();
+  Wypelnianie(baza, dokumentow).Wykonaj();
   t.Zatwierdz();
 }
 
-void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu) {
+void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu, int dokumentow) {
   TRVUtworzBaze(plik, katalogSchematu);
   try {
     TTRVBazaDanych baza(4, "");
     if (!baza.Polacz(plik, 3, "admin", "", false)) throw std::runtime_error("Nie można otworzyć bazy " + plik);
-    TRVWypelnijDemo(&baza);
+    TRVWypelnijDemo(&baza, dokumentow);
     baza.Odlacz();
   } catch (...) {
     std::error_code ec;

@@ -12,8 +12,10 @@ std::string TRVNumerKonta(const std::string& bank7, const std::string& rachunek1
 // True when the 26 digits pass the IBAN check for Poland.
 bool TRVCzyPoprawnyNRB(const std::string& nrb);
 
-// Fills a new database with the demo data, in one transaction.
-void TRVWypelnijDemo(TTRVBazaDanych* baza);
+// Fills a new database with the demo data, in one transaction. dokumentow
+// above 0: the head office's documents are that many unpaid purchase
+// invoices and corrections over many suppliers instead of the small set.
+void TRVWypelnijDemo(TTRVBazaDanych* baza, int dokumentow = 0);
 // Builds the database from the schema files (refusing an existing file) and
 // fills it; a failure leaves no file behind.
-void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu);
+void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu, int dokumentow = 0);

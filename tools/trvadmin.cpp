@@ -1,6 +1,8 @@
 // trvadmin: administers the programs' databases.
 //   trvadmin create FILE   builds a new database from the schema files
 //   trvadmin demo FILE     builds one and fills it with the demo data
+//   trvadmin demo FILE --documents N
+//                          the same firm with N unpaid purchase documents
 #include "tools/Trvdemo.h"
 #include "trvdb/Trvschema.h"
 #include "qx7tools/Mexcept.h"
@@ -12,9 +14,10 @@
 namespace {
 
 int Usage() {
-  std::cerr << "Użycie: trvadmin create PLIK | trvadmin demo PLIK\n"
+  std::cerr << "Użycie: trvadmin create PLIK | trvadmin demo PLIK [--documents N]\n"
                "  create PLIK  tworzy nową bazę danych ze schematu (istniejącego pliku nie nadpisuje)\n"
                "  demo PLIK    tworzy nową bazę danych z danymi przykładowymi (firma, sklepy, dostawcy, faktury)\n"
+               "  --documents N  centrala ma N nierozliczonych dokumentów zakupu u wielu dostawców\n"
                "Katalog schematu: $TRV_SCHEMA_DIR, domyślnie "
             << TRV_SCHEMA_DIR << "\n";
   return 2;
@@ -25,11 +28,26 @@ std::string SchemaDir() {
   return TRV_SCHEMA_DIR;
 }
 
+// A whole positive number of documents, else 0.
+int Dokumentow(const std::string& tekst) {
+  if (tekst.empty() || tekst.size() > 7 || tekst.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(tekst);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return Usage();
+  if (argc != 3 && argc != 5) return Usage();
   const std::string command = argv[1], file = argv[2];
+  int dokumentow = 0;
+  if (argc == 5) {
+    if (command != "demo" || std::string(argv[3]) != "--documents") return Usage();
+    dokumentow = Dokumentow(argv[4]);
+    if (dokumentow <= 0) {
+      std::cerr << "trvadmin: liczba dokumentów musi być dodatnią liczbą całkowitą (do 9999999): " << argv[4] << "\n";
+      return 2;
+    }
+  }
   try {
     if (command == "create") {
       TRVUtworzBaze(file, SchemaDir());
@@ -37,7 +55,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "demo") {
-      TRVUtworzBazeDemo(file, SchemaDir());
+      TRVUtworzBazeDemo(file, SchemaDir(), dokumentow);
       std::cout << "Utworzono bazę danych z danymi przykładowymi " << file << "\n";
       return 0;
     }

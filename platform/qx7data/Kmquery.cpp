@@ -42,6 +42,22 @@ TKMQuery::TKMQuery(TComponent* owner) : TMCustomDataSet(owner) {
 
 TKMQuery::~TKMQuery() = default;
 
+void TKMQuery::SetConnection(TMConnection* c) {
+  stmt_.reset();
+  connection_ = c;
+}
+
+TMStatement& TKMQuery::Statement(const std::string& sql) {
+  if (stmt_ && stmtSql_ == sql) {
+    stmt_->Reset();
+    return *stmt_;
+  }
+  stmt_.reset();
+  stmt_ = connection_->Prepare(sql, false);
+  stmtSql_ = sql;
+  return *stmt_;
+}
+
 void TKMQuery::SyncParams() {
   if (!paramsDirty_) return;
   params_.Rebuild(MFindMacros(sql_.GetText()));
@@ -73,9 +89,15 @@ void TKMQuery::ExecSQL() {
   if (!connection_) throw EMDataError("Zapytanie " + GetName() + " nie jest powiązane z bazą danych");
   std::string sql = GetFinalSQL();
   std::lock_guard<std::recursive_mutex> gate(connection_->Gate());
-  auto stmt = connection_->Prepare(sql, false);
-  while (stmt->Step()) {
+  TMStatement& stmt = Statement(sql);
+  try {
+    while (stmt.Step()) {
+    }
+  } catch (...) {
+    stmt_.reset();
+    throw;
   }
+  stmt.Reset();
 }
 
 void TKMQuery::InternalOpen() {
@@ -88,7 +110,15 @@ void TKMQuery::InternalOpen() {
   if (!connection_) throw EMDataError("Zapytanie " + GetName() + " nie jest powiązane z bazą danych");
   const std::string sql = GetFinalSQL();
   std::lock_guard<std::recursive_mutex> gate(connection_->Gate());
-  std::unique_ptr<TMStatement> stmt = connection_->Prepare(sql, false);
+  TMStatement* stmt = &Statement(sql);
+  // A failing step leaves no statement kept.
+  struct Drop {
+    TKMQuery* q;
+    bool done = false;
+    ~Drop() {
+      if (!done) q->stmt_.reset();
+    }
+  } drop{this};
   const int cols = stmt->ColumnCount();
 
   // Columns to fields: declared fields by name, the others get a field of
@@ -149,6 +179,9 @@ void TKMQuery::InternalOpen() {
     for (int c = 0; c < cols; ++c) stmt->Column(c, r.values[target[c]]);
   }
   lastCount_ = static_cast<int>(records.size());
+  // Kept reset: no read stays open between opens.
+  stmt->Reset();
+  drop.done = true;
   // Columns without a declared type (expressions) take the type of their
   // first value.
   for (int c : typeLater) {

@@ -3,10 +3,13 @@
 // bound connection and reads every row into memory (at most MaxRows); the
 // text macros (":Name") are filled from ParamByName before it runs. With
 // OpenEmpty set, Open yields the declared fields and no rows without SQL.
+// The prepared statement is kept (reset) while the text to run stays the
+// same, so a query opened again only binds and steps.
 #include "qx7data/Mconnect.h"
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mparams.h"
 
+#include <memory>
 #include <string>
 
 class TKMQuery : public TMCustomDataSet {
@@ -22,7 +25,8 @@ public:
   TMParam* ParamByName(std::string_view name);
 
   TMConnection* GetConnection() const { return connection_; }
-  void SetConnection(TMConnection* c) { connection_ = c; }
+  // Binding (again) drops the kept statement.
+  void SetConnection(TMConnection* c);
   bool GetOpenEmpty() const { return openEmpty_; }
   void SetOpenEmpty(bool v) { openEmpty_ = v; }
   // 0: no limit.
@@ -41,6 +45,8 @@ protected:
 
 private:
   void SyncParams();
+  // The kept statement of sql, reset; prepared anew for another text.
+  TMStatement& Statement(const std::string& sql);
   TStringList sql_;
   TMParams params_;
   bool paramsDirty_ = true;
@@ -49,4 +55,6 @@ private:
   int maxRows_ = 0;
   int lastCount_ = 0;
   bool forwardOnly_ = false;
+  std::unique_ptr<TMStatement> stmt_;
+  std::string stmtSql_;
 };

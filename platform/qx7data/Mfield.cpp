@@ -292,14 +292,26 @@ bool TMField::IsTheSameName(std::string_view a, std::string_view b) {
 TMFields::~TMFields() = default;
 
 int TMFields::IndexOf(const TMField* f) const {
-  for (size_t i = 0; i < items_.size(); ++i)
+  const size_t n = items_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (hint_ + n - 1 + k) % n;
     if (items_[i].get() == f) return static_cast<int>(i);
+  }
   return -1;
 }
 
 TMField* TMFields::Find(std::string_view name) const {
-  for (const auto& f : items_)
-    if (TMField::IsTheSameName(f->name_, name)) return f.get();
+  // Names are unique, so the search may start anywhere and wrap round: at
+  // the field found last (asked again), then the one after it.
+  const size_t n = items_.size();
+  const size_t start = hint_ == 0 ? 0 : hint_ - 1;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (start + k) % n;
+    if (TMField::IsTheSameName(items_[i]->name_, name)) {
+      hint_ = i + 1;
+      return items_[i].get();
+    }
+  }
   return nullptr;
 }
 

@@ -154,4 +154,7 @@ private:
   TMField* AddField(const std::string& name, TMFieldType type, bool declared);
   TMCustomDataSet* dataSet_;
   std::vector<std::unique_ptr<TMField>> items_;
+  // Where the last search ended: names are mostly looked up in field order
+  // (a statement's columns), so the next one is usually found at once.
+  mutable std::size_t hint_ = 0;
 };

@@ -125,7 +125,39 @@ private:
       if (IsKind(f, K::Word) && IsKind(Next(f), K::Comma)) Replace(f, "'" + LowerCase(p_[f].text) + "'");
     } else if (MSameWord(w, "cast") && IsKind(Next(i), K::Open)) {
       CastAsDate(i);
+    } else if (MSameWord(w, "from")) {
+      RightJoin(i);
     }
+  }
+
+  // "from A a right [outer] join B b on ..." -> "from B b left [outer] join
+  // A a on ...": the same rows, but SQLite then looks A up by the condition
+  // instead of reading all of A. Not where the select list has a bare "*"
+  // (its column order would change).
+  void RightJoin(size_t from) {
+    size_t t1 = Next(from), a1 = Next(t1), r = Next(a1);
+    if (!IsKind(t1, K::Word) || !IsKind(a1, K::Word) || !IsWord(r, "right")) return;
+    size_t j = Next(r);
+    if (IsWord(j, "outer")) j = Next(j);
+    size_t t2 = Next(j), a2 = Next(t2);
+    if (!IsWord(j, "join") || !IsKind(t2, K::Word) || !IsKind(a2, K::Word) || !IsWord(Next(a2), "on")) return;
+    for (size_t k = from; k-- > 0;) {
+      if (p_[k].kind == K::Close) {
+        k = match_[k];
+        continue;
+      }
+      if (p_[k].kind == K::Open || p_[k].kind == K::Semicolon || IsWord(k, "select")) break;
+      if (p_[k].kind == K::Operator && p_[k].text == "*") {
+        size_t b = Prev(k);
+        if (b == npos || IsWord(b, "select") || IsWord(b, "distinct") || IsKind(b, K::Comma)) return;
+      }
+    }
+    const std::string_view tab1 = p_[t1].text, alias1 = p_[a1].text;
+    Replace(t1, std::string(p_[t2].text));
+    Replace(a1, std::string(p_[a2].text));
+    Replace(r, "left");
+    Replace(t2, std::string(tab1));
+    Replace(a2, std::string(alias1));
   }
 
   // "select [distinct|all] top n ..." -> "select [distinct|all] ... limit n".

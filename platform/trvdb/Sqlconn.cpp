@@ -3,11 +3,10 @@
 #include "qx7data/Msqltok.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Dialekt.h"
-#include "trvdb/Plcoll.h"
+#include "trvdb/Plsqlite.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
-#include "vcl/core/Utf8.h"
 
 #include <sqlite3.h>
 
@@ -36,6 +35,67 @@ bool OnlyBlanks(const char* tail) {
     if (t.kind != TMSqlTokenKind::Space && t.kind != TMSqlTokenKind::Comment && t.kind != TMSqlTokenKind::Semicolon)
       return false;
   return true;
+}
+
+// The numbers compared in the top level of a statement's where clause
+// become bound values ("D.DokId = 255" -> "D.DokId = ?1"), so that a
+// statement run for one id after another is prepared once. Only in select,
+// update and delete statements, and only after a comparison operator, so
+// result column names and the order by stay as written.
+std::string LiftNumbers(const std::string& native, std::vector<TMValue>& values) {
+  std::vector<TMSqlToken> tokens;
+  if (!MTokenizeSql(native, tokens)) return native;
+  using K = TMSqlTokenKind;
+  std::string out;
+  out.reserve(native.size());
+  int depth = 0;
+  bool where = false, first = true;
+  std::string_view prev;  // the previous significant token at any depth
+  K prevKind = K::Space;
+  size_t copied = 0;
+  for (const TMSqlToken& t : tokens) {
+    const std::string_view text = MTokenText(native, t);
+    if (t.kind == K::Space || t.kind == K::Comment) continue;
+    if (first) {
+      first = false;
+      const std::string w = LowerCase(std::string(text));
+      if (t.kind != K::Word || (w != "select" && w != "update" && w != "delete")) return native;
+    }
+    if (t.kind == K::Open) ++depth;
+    if (t.kind == K::Close) --depth;
+    if (depth == 0 && t.kind == K::Word) {
+      const std::string w = LowerCase(std::string(text));
+      if (w == "where") where = true;
+      else if (w == "order" || w == "group" || w == "having" || w == "limit" || w == "union" || w == "except" ||
+               w == "intersect" || w == "returning")
+        where = false;
+    }
+    if (where && depth == 0 && t.kind == K::Number && prevKind == K::Operator &&
+        (prev == "=" || prev == "<>" || prev == "!=" || prev == "<" || prev == ">" || prev == "<=" || prev == ">=")) {
+      const std::string n(text);
+      char* end = nullptr;
+      TMValue v;
+      if (n.find_first_not_of("0123456789") == std::string::npos && n.size() < 18) {
+        v = TMValue::OfInteger(std::strtoll(n.c_str(), &end, 10));
+      } else {
+        const double d = std::strtod(n.c_str(), &end);
+        if (!end || *end) {
+          prev = text;
+          prevKind = t.kind;
+          continue;
+        }
+        v = TMValue::OfFloat(d);
+      }
+      values.push_back(std::move(v));
+      out.append(native, copied, t.pos - copied);
+      out += "?" + std::to_string(values.size());
+      copied = t.pos + t.len;
+    }
+    prev = text;
+    prevKind = t.kind;
+  }
+  out.append(native, copied, std::string::npos);
+  return out;
 }
 
 bool IsNumber(sqlite3_value* v) {
@@ -156,48 +216,83 @@ void FnDateOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_double(ctx, DateOf(MDateTimeToDB(d)));
 }
 
-void FreePattern(void* p) { delete static_cast<TRVWzorzecLike*>(p); }
-
-void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
-      (argc == 3 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  char32_t escape = 0;
-  if (argc == 3) {
-    std::u32string e = vcl::utf8::ToU32(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
-    if (e.size() != 1) {
-      sqlite3_result_error(ctx, "ESCAPE musi być jednym znakiem", -1);
-      return;
-    }
-    escape = e[0];
-  }
-  auto* pattern = static_cast<TRVWzorzecLike*>(sqlite3_get_auxdata(ctx, 0));
-  std::unique_ptr<TRVWzorzecLike> own;
-  if (!pattern) {
-    own = std::make_unique<TRVWzorzecLike>(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), escape);
-    pattern = own.get();
-  }
-  const unsigned char* t = sqlite3_value_text(argv[1]);
-  const bool r = pattern->Pasuje(std::string_view(reinterpret_cast<const char*>(t), sqlite3_value_bytes(argv[1])));
-  // Kept for the next rows of the same statement.
-  if (own) sqlite3_set_auxdata(ctx, 0, own.release(), FreePattern);
-  sqlite3_result_int(ctx, r ? 1 : 0);
-}
-
-int CollatePL(void*, int la, const void* a, int lb, const void* b) {
-  return PorownajPL(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
-}
-
 }  // namespace
 
-// A prepared statement of the connection.
+// One kept statement: its key and whether it inserts.
+struct TTRVPolaczenieSQLite::StatementCache {
+  struct Entry {
+    std::string key;
+    sqlite3_stmt* stmt;
+    bool insert;
+  };
+  std::mutex mutex;
+  // Most recently given back first; the index finds an entry by its key
+  // (several statements of one text may be kept).
+  std::list<Entry> entries;
+  std::unordered_multimap<std::string, std::list<Entry>::iterator> index;
+  std::size_t hits = 0, prepares = 0;
+
+  // A kept statement of the key, taken out of the cache; null when none.
+  sqlite3_stmt* Take(const std::string& key, bool& insert) {
+    std::lock_guard<std::mutex> lock(mutex);
+    ++prepares;
+    auto it = index.find(key);
+    if (it == index.end()) return nullptr;
+    ++hits;
+    sqlite3_stmt* stmt = it->second->stmt;
+    insert = it->second->insert;
+    entries.erase(it->second);
+    index.erase(it);
+    return stmt;
+  }
+  // Keeps a statement given back, reset and without bindings; the least
+  // recently used one beyond the size is finalized.
+  void GiveBack(std::string key, sqlite3_stmt* stmt, bool insert) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    sqlite3_stmt* drop = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      entries.push_front(Entry{std::move(key), stmt, insert});
+      index.emplace(entries.front().key, entries.begin());
+      if (entries.size() > TTRVPolaczenieSQLite::StatementCacheSize) {
+        auto last = std::prev(entries.end());
+        auto range = index.equal_range(last->key);
+        for (auto i = range.first; i != range.second; ++i)
+          if (i->second == last) {
+            index.erase(i);
+            break;
+          }
+        drop = last->stmt;
+        entries.erase(last);
+      }
+    }
+    sqlite3_finalize(drop);
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (Entry& e : entries) sqlite3_finalize(e.stmt);
+    entries.clear();
+    index.clear();
+  }
+};
+
+// A prepared statement of the connection; given back to the connection's
+// cache when it goes, or finalized when the connection is gone.
 class TTRVZapytanieSQLite : public TMStatement {
 public:
-  TTRVZapytanieSQLite(TTRVPolaczenieSQLite* conn, sqlite3_stmt* stmt, std::string sql, bool insert)
-      : conn_(conn), stmt_(stmt), sql_(std::move(sql)), insert_(insert) {}
-  ~TTRVZapytanieSQLite() override { sqlite3_finalize(stmt_); }
+  TTRVZapytanieSQLite(TTRVPolaczenieSQLite* conn, sqlite3_stmt* stmt, std::string sql, bool insert, std::string key,
+                      std::vector<TMValue> lifted = {})
+      : conn_(conn), stmt_(stmt), sql_(std::move(sql)), insert_(insert), key_(std::move(key)), lifted_(std::move(lifted)),
+        cache_(conn->cache_) {
+    BindLifted();
+  }
+  ~TTRVZapytanieSQLite() override {
+    if (auto cache = cache_.lock())
+      cache->GiveBack(std::move(key_), stmt_, insert_);
+    else
+      sqlite3_finalize(stmt_);
+  }
 
   int ColumnCount() const override { return sqlite3_column_count(stmt_); }
   std::string ColumnName(int i) const override {
@@ -254,18 +349,28 @@ public:
   void Reset() override {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    BindLifted();
   }
   int Changes() const override { return changes_; }
 
 private:
+  // The numbers taken out of the text are its only parameters.
+  void BindLifted() {
+    for (size_t i = 0; i < lifted_.size(); ++i) Bind(static_cast<int>(i), lifted_[i]);
+  }
+
   TTRVPolaczenieSQLite* conn_;
   sqlite3_stmt* stmt_;
   std::string sql_;
   bool insert_;
+  std::string key_;
+  std::vector<TMValue> lifted_;
+  std::weak_ptr<TTRVPolaczenieSQLite::StatementCache> cache_;
   int changes_ = 0;
 };
 
-TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa) : plik_(plik) {
+TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
+    : plik_(plik), cache_(std::make_shared<StatementCache>()) {
   std::error_code ec;
   const bool exists = std::filesystem::exists(plik, ec);
   if (nowa && exists) throw ETRVBladBazy(ETRVBladBazy::PlikIstnieje, plik);
@@ -282,7 +387,10 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa) :
   sqlite3_extended_result_codes(db_, 1);
   RegisterFunctions();
   char* err = nullptr;
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, &err) != SQLITE_OK) {
+  // WAL: readers and the writer do not wait for each other, and a commit
+  // appends to the log; synchronous FULL syncs the log at every commit, so
+  // a committed document survives a power cut.
+  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, &err) != SQLITE_OK) {
     std::string msg = err ? err : "";
     sqlite3_free(err);
     sqlite3_close(db_);
@@ -303,13 +411,25 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa) :
   }
 }
 
-TTRVPolaczenieSQLite::~TTRVPolaczenieSQLite() { sqlite3_close_v2(db_); }
+TTRVPolaczenieSQLite::~TTRVPolaczenieSQLite() {
+  cache_->Clear();
+  cache_.reset();
+  sqlite3_close_v2(db_);
+}
+
+std::size_t TTRVPolaczenieSQLite::GetCacheHits() const {
+  std::lock_guard<std::mutex> lock(cache_->mutex);
+  return cache_->hits;
+}
+
+std::size_t TTRVPolaczenieSQLite::GetPrepares() const {
+  std::lock_guard<std::mutex> lock(cache_->mutex);
+  return cache_->prepares;
+}
 
 void TTRVPolaczenieSQLite::RegisterFunctions() {
   const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-  sqlite3_create_collation_v2(db_, "PL", SQLITE_UTF8, nullptr, CollatePL, nullptr);
-  sqlite3_create_function(db_, "like", 2, det, nullptr, FnLike, nullptr, nullptr);
-  sqlite3_create_function(db_, "like", 3, det, nullptr, FnLike, nullptr, nullptr);
+  TRVZarejestrujPL(db_);
   sqlite3_create_function(db_, "getdate", 0, SQLITE_UTF8, nullptr, FnGetDate, nullptr, nullptr);
   sqlite3_create_function(db_, "newid", 0, SQLITE_UTF8, nullptr, FnNewId, nullptr, nullptr);
   sqlite3_create_function(db_, "dateadd", 3, det, nullptr, FnDateAdd, nullptr, nullptr);
@@ -349,11 +469,20 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
     Report(sql, e.VelMessage());
     throw;
   }
+  // A statement with parameters of its own keeps its numbers; any other is
+  // kept with its compared numbers taken out (the key is that text).
+  std::vector<TMValue> lifted;
+  std::string key = withParams ? native : LiftNumbers(native, lifted);
+  key += withParams ? '\1' : '\0';
   std::lock_guard<std::recursive_mutex> gate(gate_);
   Report(sql, {});
+  bool keptInsert = false;
+  if (sqlite3_stmt* kept = cache_->Take(key, keptInsert))
+    return std::make_unique<TTRVZapytanieSQLite>(this, kept, sql, keptInsert, std::move(key), std::move(lifted));
+  const std::string text = key.substr(0, key.size() - 1);
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, native.c_str(), static_cast<int>(native.size()), &stmt, &tail) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK)
     Raise(sql, sqlite3_errmsg(db_));
   if (!stmt) Raise(sql, "puste polecenie");
   if (!OnlyBlanks(tail)) {
@@ -361,7 +490,8 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
     Raise(sql, "więcej niż jedno polecenie");
   }
   const std::string first = FirstWord(native);
-  return std::make_unique<TTRVZapytanieSQLite>(this, stmt, sql, first == "insert" || first == "replace");
+  return std::make_unique<TTRVZapytanieSQLite>(this, stmt, sql, first == "insert" || first == "replace",
+                                               std::move(key), std::move(lifted));
 }
 
 void TTRVPolaczenieSQLite::Execute(const std::string& sql) {

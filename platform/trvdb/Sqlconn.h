@@ -3,16 +3,25 @@
 // system's dialect are translated before they are prepared; the connection
 // registers the collation PL, LIKE with SQL Server's rules and the server's
 // functions (getdate, newid, dateadd, datediff, year, month, day). Opened
-// serialized, in WAL mode with a busy timeout.
+// serialized, in WAL mode with synchronous FULL (every commit is on disk
+// when it returns; in WAL that is one sync of the log per commit) and a busy
+// timeout. A statement text is translated and prepared once: a statement
+// given back is kept, reset and without bindings, for the next Prepare of
+// the same text (at most StatementCacheSize kept, the least recently used
+// go first).
 #include "qx7data/Mconnect.h"
 
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class TTRVPolaczenieSQLite : public TMConnection {
 public:
@@ -37,6 +46,15 @@ public:
   // engine's message).
   std::function<void(const std::string& sql, const std::string& blad)> OnOperacja;
 
+  static constexpr std::size_t StatementCacheSize = 128;
+  // Prepares that found their statement kept, and all prepares.
+  std::size_t GetCacheHits() const;
+  std::size_t GetPrepares() const;
+
+  // The statements kept for reuse; shared with the statements handed out,
+  // which outlive it safely (they then finalize themselves).
+  struct StatementCache;
+
 private:
   friend class TTRVZapytanieSQLite;
   void Report(const std::string& sql, const std::string& blad);
@@ -46,6 +64,7 @@ private:
 
   std::string plik_;
   sqlite3* db_ = nullptr;
+  std::shared_ptr<StatementCache> cache_;
   std::recursive_mutex gate_;
   mutable std::mutex idsMutex_;
   std::map<std::thread::id, int64_t> lastIds_;

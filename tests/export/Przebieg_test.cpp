@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -510,7 +511,9 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(plik.substr(p, k - p));
   ASSERT_EQ(linie.size(), 4u);
   for (const std::string& l : linie) EXPECT_EQ(std::count(l.begin(), l.end(), '"'), 16) << l;
-  EXPECT_EQ(linie[0].substr(0, 21), "110,20240403,515867,1");
+  // Dated by the due date of its last document: FV/2388/MK of 8 March,
+  // received on 11 March, 14 days.
+  EXPECT_EQ(linie[0].substr(0, 21), "110,20240325,515867,1");
   EXPECT_NE(linie[0].find("\"Przedsi\xa9" "biorstwo Handlowe 'Sezam'|Sp. z o.o.|"), std::string::npos) << linie[0];
   EXPECT_NE(linie[0].find("\"KOR/117/MK,FV/2231/MK,FV/2388/MK|||\""), std::string::npos);
 
@@ -542,6 +545,73 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
   EXPECT_EQ(Platnosci().size(), 4u);
   EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), plik);
+}
+
+TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDocumentsDueDate) {
+  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+  TFrmMain* f = Start();
+  Click(f->CBLaczZobowDostawcy);
+  ASSERT_FALSE(f->CBLaczZobowDostawcy->GetChecked());
+  ASSERT_TRUE(f->CBDataZDokumentu->GetChecked()) << "zgodnie z datą płatności dokumentu";
+  FormyPlatnosci(f, {"*"}, false);
+  // The window's "Płatne do" of every row, by document number.
+  std::map<std::string, std::string> platneDo;
+  Zrodlo(false);
+  Dostawca(-1);
+  script.OnModal([&platneDo](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+    ASSERT_NE(w, nullptr);
+    auto* lista = dynamic_cast<TDmTRVListaFakturNierozliczonychFK*>(w->Lista);
+    ASSERT_NE(lista, nullptr);
+    int kolumna = -1;
+    TMCustomHeader* h = w->GrDane->GetHeader();
+    for (int c = 0; c < h->GetActiveSectionCount(); ++c)
+      if (h->GetActiveSections(c)->GetName() == "DataPlat") {
+        kolumna = c;
+        EXPECT_EQ(h->GetActiveSections(c)->GetTitle(), "Płatne do");
+      }
+    ASSERT_GE(kolumna, 0);
+    for (int i = 0; i < w->Lista->GetIlosc(); ++i) {
+      AnsiString tekst;
+      w->GrDane->DoGetText(kolumna, i, tekst);
+      lista->UstawIndeks(i);
+      EXPECT_FALSE(tekst.empty()) << lista->GetNrDok();
+      EXPECT_GT(lista->GetDataPlat(), 0) << lista->GetNrDok();
+      int r, m, d;
+      DecodeDate(lista->GetDataPlat(), r, m, d);
+      platneDo[lista->GetNrDok()] = std::to_string(r * 10000 + m * 100 + d);
+    }
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  script.OnModal([](TCustomForm* okno) { PressKey(okno, VK_F2); });
+  script.AnswerBox(IDOK);
+  Eksport(f);
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+  // The six unpaid invoices and the correction that raises one (a correction
+  // in the firm's favour is not paid one by one), some overdue, some due
+  // after today (20 March).
+  EXPECT_EQ(platneDo.size(), 7u);
+  EXPECT_TRUE(std::any_of(platneDo.begin(), platneDo.end(), [](auto& p) { return p.second < "20240320"; }));
+  EXPECT_TRUE(std::any_of(platneDo.begin(), platneDo.end(), [](auto& p) { return p.second > "20240320"; }));
+
+  const std::string plik = ReadFile(wymiana + "/przelewy.pli");
+  int przelewow = 0;
+  for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2) {
+    const std::string linia = plik.substr(p, k - p);
+    ++przelewow;
+    bool znaleziony = false;
+    for (const auto& [nr, data] : platneDo)
+      if (linia.find("\"" + nr + "|") != std::string::npos) {
+        znaleziony = true;
+        EXPECT_EQ(linia.substr(4, 8), data) << nr;
+      }
+    EXPECT_TRUE(znaleziony) << linia;
+  }
+  EXPECT_EQ(przelewow, 7);
 }
 
 }  // namespace

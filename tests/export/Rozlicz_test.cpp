@@ -6,10 +6,12 @@
 #include "export/FmainRozlicz.h"
 #include "qx7tools/Velcont.h"
 #include "tests/documents/DocTestDb.h"
+#include "trvdb/Sqlconn.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -118,6 +120,41 @@ TEST_F(Rozliczenie, OneInvoiceGetsItsOwnPaymentDocument) {
   EXPECT_EQ(Tekst(p, 6), "PKO BP 61 1090 1014 0000 0712 1981 2874");
   // No shop texts for a head-office document.
   EXPECT_EQ(Ile("TekstDok", "DokId = " + p + " and Znaczenie between 122 and 126"), 0);
+}
+
+TEST_F(Rozliczenie, OneByOneEachPaymentKeepsItsOwnValuesThroughReusedStatements) {
+  // One run: the contractors' texts and columns are read once, the
+  // statements of the save are prepared once and bound anew for each.
+  TOpcjeRozliczenia opcje = Opcje();
+  opcje.Pamiec = std::make_shared<TPamiecRozliczenia>();
+  auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  const std::size_t trafien = polaczenie->GetCacheHits();
+  const struct {
+    int dokId;
+    Extended kwota;
+    const char* kontrahent;  // text 1: the name on transfers
+  } przypadki[] = {{10, -100.5L, "Hurtownia Żak"}, {12, -40, ""}, {11, -250, "Hurtownia Żak"}};
+  std::vector<std::string> platnosci;
+  for (const auto& p : przypadki) {
+    ASSERT_TRUE(RozliczDokument(wykazy.get(), opcje, -1, p.dokId, DataPrzelewu, p.kwota));
+    platnosci.push_back(Wartosc("select max(DokId) from Dok where TypDok = 51"));
+  }
+  EXPECT_GT(polaczenie->GetCacheHits(), trafien + 10) << "the second and third saves reuse statements";
+  ASSERT_EQ(Ile("Dok", "TypDok = 51"), 3);
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& p = przypadki[i];
+    const std::string& id = platnosci[i];
+    SCOPED_TRACE(p.dokId);
+    const std::string kwota = Pole(std::to_string(p.dokId), "DoZaplaty");
+    EXPECT_EQ(Pole(std::to_string(p.dokId), "Zaplacono"), kwota);
+    EXPECT_EQ(Pole(id, "Zaplacono"), kwota);
+    EXPECT_EQ(Ile("Rozlicza", "DokId = " + id), 1);
+    EXPECT_EQ(Wartosc("select RozliczanyDokId from Rozlicza where DokId = " + id), std::to_string(p.dokId));
+    EXPECT_EQ(Tekst(id, 1), p.kontrahent);
+    EXPECT_EQ(Tekst(id, 18), Pole(std::to_string(p.dokId), "NrDok"));
+    // The change log names each payment once.
+    EXPECT_EQ(Ile("RejestrZmian", "Id = " + id), 1);
+  }
 }
 
 TEST_F(Rozliczenie, TheWarehouseSettingRule) {

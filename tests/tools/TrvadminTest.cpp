@@ -3,6 +3,8 @@
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
 #include "controls/Cfgparam.h"
+#include "export/Dtrvlifk.h"
+#include "framework/Kskladn.h"
 #include "qx7data/Kmquery.h"
 #include "tools/Trvdemo.h"
 #include "tests/support/TestDb.h"
@@ -10,6 +12,7 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -167,6 +170,97 @@ TEST_F(Trvadmin, DemoFillsANewDatabaseOnceAndLoadsThroughTheLayers) {
     sklepy.insert(r[0]);
   }
   EXPECT_EQ(sklepy.size(), 2u);
+  baza.Odlacz();
+}
+
+TEST_F(Trvadmin, DemoDocumentsAreDueFromTheirDateOfReceipt) {
+  const std::string db = tmp.File("demo.db");
+  ASSERT_EQ(Run("demo " + db), 0) << Output();
+  TTRVBazaDanych baza(4, "");
+  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  TKMQuery q;
+  baza.PowiazQuery(&q);
+  // Received one to four days after the document's date, never after today.
+  for (const char* tabela : {"Dok", "SklepDok"}) {
+    q.GetSQL()->SetText(std::string("select count(*), min(DataDod - Data), max(DataDod - Data), max(DataDod) from ") +
+                        tabela + " where TypDok in (31, 32)");
+    q.Open();
+    EXPECT_GT(q.GetField(0)->GetAsInteger(), 0) << tabela;
+    EXPECT_GE(q.GetField(1)->GetAsFloat(), 1.0) << tabela;
+    EXPECT_LE(q.GetField(2)->GetAsFloat(), 4.0) << tabela;
+    EXPECT_LE(q.GetField(3)->GetAsFloat(), static_cast<double>(Date())) << tabela;
+    q.Close();
+  }
+  baza.Odlacz();
+}
+
+TEST_F(Trvadmin, DemoWithManyDocumentsIsQuickAndEveryDocumentIsExportable) {
+  EXPECT_EQ(Run("demo " + tmp.File("a.db") + " --documents 0"), 2);
+  EXPECT_NE(Output().find("liczba dokumentów"), std::string::npos) << Output();
+  EXPECT_EQ(Run("demo " + tmp.File("a.db") + " --documents 12x"), 2);
+  EXPECT_EQ(Run("create " + tmp.File("a.db") + " --documents 5"), 2);
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("a.db")));
+
+  constexpr int Dokumentow = 10000;
+  const std::string db = tmp.File("duza.db");
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Run("demo " + db + " --documents " + std::to_string(Dokumentow)), 0) << Output();
+  const double sekund = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(sekund, 10.0) << "a few seconds";
+
+  TTRVBazaDanych baza(4, "");
+  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  {
+    auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+    wykazy->WczytajUstawienia();
+    // The export's list of all suppliers' obligations, combined, with the
+    // demo's saved payment forms (transfer and compensation).
+    auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, wykazy.get(), 1);
+    lista->Naleznosci = false;
+    lista->LaczZobowiazania = true;
+    lista->WgFiltraFormPlatnosci = true;
+    TLkSkladniki& formy = *lista->FiltrFormPlatnosci;
+    formy.DodajStan(0, "Pomiń", "Pomiń");
+    formy.DodajStan(1, "Uwzględnij", "Uwzględnij");
+    for (int kod = 0; kod <= 6; ++kod)
+      formy.DodajSkladnik(kod, kod == 1 || kod == 5 ? 1 : 0, 0, "FPL_" + std::to_string(kod), "forma");
+    lista->Odswiez();
+    ASSERT_EQ(lista->GetIlosc(), Dokumentow);
+
+    std::set<int> dokumenty;
+    int korekt = 0;
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      int k1 = 0, id = 0;
+      ASSERT_TRUE(lista->GetKlucz(k1, id));
+      dokumenty.insert(id);
+      ASSERT_GT(lista->GetDataPlat(), 40000.0) << lista->GetNrDok();
+      korekt += lista->GetTypDok() == 32;
+    }
+    EXPECT_EQ(dokumenty.size(), static_cast<size_t>(Dokumentow));
+    EXPECT_GT(korekt, Dokumentow / 20);
+    std::set<int> kontrahenci;
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText("select distinct KontrId from DokKontr");
+    for (q.Open(); !q.GetEof(); q.Next()) kontrahenci.insert(q.GetField(0)->GetAsInteger());
+    EXPECT_GE(kontrahenci.size(), 200u);
+
+    // Every payee with a valid account and a name of its own.
+    auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+    std::set<std::string> nazwy;
+    bool polskieLitery = false;
+    for (int id : kontrahenci) {
+      k->Wczytaj(id);
+      EXPECT_TRUE(k->GetDostawca()) << id;
+      EXPECT_TRUE(TRVCzyPoprawnyNRB(k->GetKonto())) << id << " " << k->GetKonto();
+      EXPECT_TRUE(nazwy.insert(k->GetNazwa()).second) << k->GetNazwa();
+      polskieLitery = polskieLitery || k->GetNazwa().find_first_of("\xc4\xc5") != std::string::npos;
+    }
+    EXPECT_TRUE(polskieLitery);
+    k.reset();
+    lista.reset();
+  }
   baza.Odlacz();
 }
 

@@ -7,6 +7,8 @@
 #include "vcl/core/DateUtils.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -121,6 +123,120 @@ TEST_F(Sqlconn, MissingFileIsAClearErrorAndNoDatabaseIsMade) {
   } catch (const ETRVBladBazy& e) {
     EXPECT_EQ(e.GetKod(), ETRVBladBazy::NieBazaProgramu);
   }
+}
+
+TEST_F(Sqlconn, AStatementGivenBackIsReusedWithFreshValues) {
+  auto* c = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  baza->ExecSQL("create table T (Id INTEGER, Nazwa TEXT COLLATE PL)");
+  const std::string wstaw = "insert into T (Id, Nazwa) values (:Id, :Nazwa)";
+  const std::size_t trafien = c->GetCacheHits();
+  // Values bound, then a run that binds only the id: the name of the
+  // earlier run must not stay bound.
+  const struct {
+    int id;
+    const char* nazwa;
+  } wiersze[] = {{1, "Łódź"}, {2, nullptr}, {3, "Gdańsk"}};
+  for (const auto& w : wiersze) {
+    std::lock_guard<std::recursive_mutex> gate(c->Gate());
+    auto st = c->Prepare(wstaw, true);
+    st->Bind(0, TMValue::OfInteger(w.id));
+    if (w.nazwa) st->Bind(1, TMValue::OfText(w.nazwa));
+    EXPECT_FALSE(st->Step());
+    EXPECT_EQ(c->LastInsertId(), w.id) << "an insert kept notes its row";
+  }
+  EXPECT_EQ(c->GetCacheHits(), trafien + 2);
+  EXPECT_EQ(Column("select coalesce(Nazwa, 'NULL') from T order by Id"),
+            (std::vector<std::string>{"Łódź", "NULL", "Gdańsk"}));
+
+  // A query opened again keeps its statement and reads the rows of now.
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select count(*) from T");
+  q.Open();
+  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 3);
+  const std::size_t przygotowan = c->GetPrepares();
+  baza->ExecSQL("insert into T (Id) values (4)");
+  q.Close();
+  q.Open();
+  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 4);
+  EXPECT_EQ(c->GetPrepares(), przygotowan) << "the open again prepared nothing";
+  // Another text: prepared anew.
+  q.Close();
+  q.GetSQL()->SetText("select count(*) from T where Nazwa is null");
+  q.Open();
+  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 2);
+}
+
+TEST_F(Sqlconn, TheCacheKeepsTheRecentStatementsOnly) {
+  auto* c = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  auto uruchom = [&](int n) {
+    std::lock_guard<std::recursive_mutex> gate(c->Gate());
+    auto st = c->Prepare("select " + std::to_string(n), false);
+    EXPECT_TRUE(st->Step());
+  };
+  uruchom(0);
+  for (int n = 1; n <= static_cast<int>(TTRVPolaczenieSQLite::StatementCacheSize); ++n) uruchom(n);
+  std::size_t trafien = c->GetCacheHits();
+  uruchom(0);
+  EXPECT_EQ(c->GetCacheHits(), trafien) << "the least recently used went";
+  uruchom(static_cast<int>(TTRVPolaczenieSQLite::StatementCacheSize));
+  EXPECT_EQ(c->GetCacheHits(), trafien + 1);
+}
+
+TEST_F(Sqlconn, AStatementOutlivingItsConnectionIsSafe) {
+  auto c = std::make_unique<TTRVPolaczenieSQLite>(dbPath);
+  std::unique_ptr<TMStatement> st;
+  {
+    std::lock_guard<std::recursive_mutex> gate(c->Gate());
+    st = c->Prepare("select count(*) from Konfig", false);
+    EXPECT_TRUE(st->Step());
+  }
+  c.reset();
+  st.reset();
+  // The file is whole and opens again.
+  TTRVPolaczenieSQLite znowu(dbPath);
+  std::lock_guard<std::recursive_mutex> gate(znowu.Gate());
+  EXPECT_TRUE(znowu.Prepare("select count(*) from Konfig", false)->Step());
+}
+
+TEST_F(Sqlconn, ComparedNumbersOfTheWhereClauseShareOneStatement) {
+  auto* c = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  baza->ExecSQL("create table T (Id INTEGER, Kwota REAL, Nazwa TEXT COLLATE PL)");
+  baza->ExecSQL("insert into T values (1, 10.5, 'Abc'), (2, -3, 'Ąbc'), (3, 0.25, 'Bcd')");
+  // Rows for one id after another: one statement, each run its own value.
+  std::size_t trafien = c->GetCacheHits();
+  for (int id : {1, 2, 3, 7})
+    EXPECT_EQ(Column("select Nazwa from T where Id = " + std::to_string(id)),
+              id == 7 ? std::vector<std::string>{} : std::vector<std::string>{id == 1 ? "Abc" : id == 2 ? "Ąbc" : "Bcd"});
+  EXPECT_EQ(c->GetCacheHits(), trafien + 3);
+  const struct {
+    const char* sql;
+    std::vector<std::string> wynik;
+  } przypadki[] = {
+      {"select Nazwa from T where Kwota > 0.3 order by 1", {"Abc"}},
+      {"select Nazwa from T where Kwota >= -3 and Id <> 3 order by 1 desc", {"Ąbc", "Abc"}},
+      {"select Nazwa from T where Id = 2 or Kwota = 0.25 order by Id", {"Ąbc", "Bcd"}},
+      {"select count(*) from T where Id in (1, 3) and Kwota < 100", {"2"}},
+      {"select Id * 10 from T where Id = 3", {"30"}},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(Column(p.sql), p.wynik) << p.sql;
+  // Result columns keep the names they are written with.
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select Id + 1, 5 from T where Id = 1");
+  q.Open();
+  EXPECT_EQ(q.GetField(0)->GetName(), "Id___1");
+  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 2);
+  EXPECT_EQ(q.GetField(1)->GetAsInteger(), 5);
+  // Updates and deletes by id share theirs too.
+  baza->ExecSQL("update T set Kwota = 1 where Id = 1");
+  for (int id : {2, 3}) {
+    TKMQuery u;
+    baza->PowiazQuery(&u);
+    u.GetSQL()->SetText("update T set Kwota = Kwota + 1 where Id = " + std::to_string(id));
+    u.ExecSQL();
+  }
+  EXPECT_EQ(Column("select Kwota from T order by Id"), (std::vector<std::string>{"1", "-2", "1.25"}));
 }
 
 }  // namespace

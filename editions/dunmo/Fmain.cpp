@@ -1,0 +1,388 @@
+#include "editions/dunmo/Fmain.h"
+
+#include "contractors/Dtrvkont.h"
+#include "context/Dwykazy.h"
+#include "export/Fdirbox.h"
+#include "export/FmainPojedynczo.h"
+#include "export/FmainPrzelew.h"
+#include "export/Plkonwer.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7files/Mfile.h"
+#include "qx7tools/Mexcept.h"
+#include "qx7tools/Mexever.h"
+#include "trvdb/Trvbaza.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace dunmo {
+
+TFrmMain* FrmMain = nullptr;
+
+AnsiString TekstListyPrzelewow(const std::vector<AnsiString>& nazwy, const std::vector<TListaDokumentow*>& faktury) {
+  AnsiString tekst;
+  for (size_t i = 0; i < faktury.size() && i < nazwy.size(); ++i) {
+    const TListaDokumentow* lista = faktury[i];
+    if (!lista || lista->GetCount() == 0) continue;
+    tekst += "Kontrahent: " + nazwy[i] + "\r\n";
+    Extended suma = 0;
+    for (int j = 0; j < lista->GetCount(); ++j) {
+      const TRekordPomocniczy* r = lista->GetRekord(j);
+      int rok = 0, miesiac = 0, dzien = 0;
+      DecodeDate(r->DataPlatnosci, rok, miesiac, dzien);
+      char data[16];
+      std::snprintf(data, sizeof data, "%02d-%02d-%04d", dzien, miesiac, rok);
+      tekst += AnsiString(data) + "  Zapłata za: " + r->NrDok + "\t" + pelt1::KwotaZGroszy(r->Kwota) + "\r\n";
+      suma += r->Kwota;
+    }
+    tekst += "Razem\t\t" + pelt1::KwotaZGroszy(suma) + "\r\n\r\n";
+  }
+  return tekst;
+}
+
+TFrmMain::TFrmMain(TComponent* AOwner, const AnsiString& nazwaKonfiguracji)
+    : pelt1::TFPeltBase(AOwner, nazwaKonfiguracji) {
+  SetName("FrmMain");
+  SetCaption("Eksport zobowiązań płatniczych do Systemu MultiCash");
+
+  // The archive row between the file name and the Polish letters.
+  PanPlikuEksp->SetHeight(PanPlikuEksp->GetHeight() + 28);
+  Label3->SetTop(Label3->GetTop() + 28);
+  CBPolskieZnaki->SetTop(CBPolskieZnaki->GetTop() + 28);
+  Label6 = NowaEtykieta(PanPlikuEksp, "Label6", "Katalog archiwum:", Label2->GetLeft(), Label2->GetTop() + 28);
+  EdKatalogArchiwum = NowaEdycja(PanPlikuEksp, "EdKatalogArchiwum", EdPlikEksportu->GetLeft(),
+                                 EdPlikEksportu->GetTop() + 28, EdPlikEksportu->GetWidth());
+  SBKatalogArchiwum =
+      NowyPrzycisk(PanPlikuEksp, "SBKatalogArchiwum", SBPlikEksportu->GetLeft(), SBPlikEksportu->GetTop() + 28);
+  EdKatalogArchiwum->OnChange = [this](TObject* s) { EdKatalogArchiwumChange(s); };
+  SBKatalogArchiwum->OnClick = [this](TObject* s) { SBKatalogArchiwumClick(s); };
+  DopasujWysokosc();
+
+  ExDlg = new TMExceptionDialog(this);
+  ExDlg->SetName("ExDlg");
+  ExDlg->SetUsed(true);
+  OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+TFrmMain::~TFrmMain() {
+  if (FrmMain == this) FrmMain = nullptr;
+}
+
+// ---------------------------------------------------------------- first show
+
+void TFrmMain::FormShow(TObject*) {
+  // The sequence runs once, at the first show.
+  if (Baza) return;
+  std::unique_ptr<TMConfig> zbior;
+  try {
+    Baza = new TTRVBazaDanych(4, ExeVersion->GetFileVersion());
+    Baza->Polacz(TTRVBazaDanych::WczytajDomyslnePolaczenie(), 3, "", "", true);
+    if (!Baza->GetPolaczenieAktywne()) Abort();
+    Wykazy = new TDmTRVWDWykazy(nullptr, nullptr, Baza, nullptr);
+    Wykazy->WczytajUstawienia();
+    WypelnijFormyPlatnosci();
+    UstawDomyslne();
+    zbior = std::make_unique<TMConfig>();
+    ZapiszUstawienia(zbior.get());
+    Baza->WczytajKonfiguracje(zbior.get(), NazwaKonfiguracji);
+    if (zbior->GetParams()->GetCount() > 0) {
+      WczytajUstawienia(zbior.get());
+      const AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
+      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
+    }
+    WczytajDaneFirmy();
+    GBPoleTresc->SetEnabled(true);
+    GBPoleTresc->SetVisible(true);
+    DopasujWysokosc();
+  } catch (const EAbort&) {
+  } catch (const std::exception& e) {
+    EMException::ShowExceptionNow(&e);
+  } catch (...) {
+    EMException::ShowExceptionNow(nullptr);
+  }
+  if (!Baza || !Baza->GetPolaczenieAktywne()) Close();
+}
+
+// ---------------------------------------------------------------- defaults and options
+
+void TFrmMain::UstawDomyslne() {
+  SetCaption("Eksport zobowiązań płatniczych do Systemu MultiCash");
+  std::error_code blad;
+  AnsiString katalog = std::filesystem::current_path(blad).string();
+  EdKatalogWymiany->SetText(BezKoncowegoSeparatora(katalog));
+  EdKatalogArchiwum->SetText(BezKoncowegoSeparatora(BezKoncowegoSeparatora(katalog) + "/Arch"));
+  EdPlikEksportu->SetText("Dunmo.pli");
+  SaveDialog->SetFilter("Pliki Dunmo (Dunmo*.pli)|*.pli|Wszystkie pliki (*.*)|*");
+  CBRozliczWyslane->SetChecked(true);
+  CBLaczZobowDostawcy->SetChecked(true);
+  KodZrodlowy = 0;
+  KodDocelowy = 1;
+  CBPolskieZnaki->SetItemIndex(1);
+  CBDataZDokumentu->SetChecked(true);
+  DateTimePicker->SetEnabled(false);
+  CBDataZPrzelewu->SetChecked(true);
+  DateTimePicker1->SetEnabled(false);
+  CBWPoluTrescCzescBNumeruDok->SetChecked(false);
+}
+
+void TFrmMain::ZapiszUstawienia(TMConfig* zbior) {
+  TMCfgParam* p = zbior->GetParams()->Add();
+  p->SetName("ParArchiwumDir");
+  p->SetValue(EdKatalogArchiwum->GetText());
+  pelt1::TFPeltBase::ZapiszUstawienia(zbior);
+}
+
+void TFrmMain::WczytajUstawienia(TMConfig* zbior) {
+  try {
+    if (TMCfgParam* p = zbior->ParamByName("ParArchiwumDir"); p->Tag == 0) EdKatalogArchiwum->SetText(p->GetValue());
+  } catch (const EAbort&) {
+    throw;
+  } catch (...) {
+    // A missing key: the base form's keys are read all the same.
+  }
+  pelt1::TFPeltBase::WczytajUstawienia(zbior);
+}
+
+// ---------------------------------------------------------------- archive copy
+
+void TFrmMain::KatalogArchiwum(AnsiString& katalog, bool& rozwinDate) {
+  katalog = EdKatalogArchiwum->GetText();
+  rozwinDate = false;
+}
+
+void TFrmMain::NazwaPlikuArchiwum(AnsiString& nazwa) {
+  // The stamp goes before the first dot; a name without one gets it at the
+  // end (expanded behind a dot, as tokens at the very end are not).
+  const size_t p = nazwa.find('.');
+  if (p != std::string::npos) {
+    nazwa = nazwa.substr(0, p) + "_YYYYMMDD_hhmmss" + nazwa.substr(p);
+    RozwinZnacznikiDaty(nazwa);
+    return;
+  }
+  nazwa += "_YYYYMMDD_hhmmss.";
+  RozwinZnacznikiDaty(nazwa);
+  nazwa.pop_back();
+}
+
+void TFrmMain::EdKatalogArchiwumChange(TObject*) {
+  const AnsiString tekst = EdKatalogArchiwum->GetText();
+  if (!tekst.empty() && tekst.back() == '/') EdKatalogArchiwum->SetText(tekst.substr(0, tekst.size() - 1));
+}
+
+void TFrmMain::SBKatalogArchiwumClick(TObject*) {
+  auto okno = std::make_unique<TFrmDirBox>(nullptr);
+  okno->EdtDir->SetText(EdKatalogArchiwum->GetText());
+  okno->SetCaption("Wskaż folder archiwum");
+  if (okno->ShowModal() == mrOk) EdKatalogArchiwum->SetText(okno->DirListBox->GetDirectory());
+}
+
+// ---------------------------------------------------------------- summary list
+
+AnsiString TFrmMain::SciezkaListy() { return BezKoncowegoSeparatora(EdKatalogWymiany->GetText()) + "/lista.txt"; }
+
+void TFrmMain::ZapiszListePrzelewow() {
+  std::vector<AnsiString> nazwy;
+  static const std::vector<TListaDokumentow*> brak;
+  const std::vector<TListaDokumentow*>& faktury = ListyFaktur ? *ListyFaktur : brak;
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+  for (TListaDokumentow* lista : faktury) {
+    if (!lista || lista->GetCount() == 0) {
+      nazwy.emplace_back();
+      continue;
+    }
+    kontrahent->Wczytaj(lista->GetRekord(0)->KontrId);
+    nazwy.push_back(kontrahent->GetNazwa());
+  }
+  TMFile plik;
+  plik.SetPath(SciezkaListy());
+  plik.SetReadOnly(false);
+  plik.Open();
+  plik.SetSize(0);
+  plik.SetPointer(0);
+  const AnsiString bajty = Utf8NaAnsi(TekstListyPrzelewow(nazwy, faktury));
+  plik.Write(bajty.data(), static_cast<int>(bajty.size()));
+}
+
+// ---------------------------------------------------------------- questions
+
+bool TFrmMain::Pytaj(const AnsiString& tekst, unsigned ikona) {
+  int odpowiedz = IDNO;
+  Application->Synchronize([&] { odpowiedz = Application->MessageBox(tekst, "Uwaga", MB_YESNO | ikona); });
+  return odpowiedz == IDYES;
+}
+
+void TFrmMain::Ostrzez(const AnsiString& tekst) {
+  Application->Synchronize([&] { Application->MessageBox(tekst, "Uwaga", MB_OK | MB_ICONWARNING); });
+}
+
+bool TFrmMain::SprawdzKontoOdbiorcy(TDmTRVKontrahent* kontrahent) {
+  RozbijKonto(kontrahent->GetKonto(), NrBankuOdbiorcy, KontoOdbiorcy);
+  return ::SprawdzKontoKontrahenta(
+      kontrahent->GetNazwa(), NrBankuOdbiorcy, KontoOdbiorcy, [this](const AnsiString& t) { return Pytaj(t, 0); },
+      true);
+}
+
+// ---------------------------------------------------------------- transfers and settlements
+
+void TFrmMain::ZapiszPrzelew(TRekordPomocniczy* rekord, const AnsiString& tytul, TDmTRVKontrahent* kontrahent,
+                             Extended kwota) {
+  TOpcjePrzelewu opcje;
+  opcje.KodZrodlowy = KodZrodlowy;
+  opcje.KodDocelowy = KodDocelowy;
+  const TDanePlatnikow platnicy{{PlatnikFirma, Platnik}};
+  AnsiString t = tytul;
+  TLinieOdbiorcy linie;
+  ::ZapiszPrzelew(PlikEksportu, PlikArchiwum, platnicy, opcje, rekord->DataPlatnosci, PlatnikFirma, t,
+                  DaneOdbiorcy(kontrahent), KontoOdbiorcy, NrBankuOdbiorcy, kwota, linie);
+  LiniaOdbiorcy1 = linie.Linia1;
+  LiniaOdbiorcy2 = linie.Linia2;
+  LiniaOdbiorcy3 = linie.Linia3;
+  LiniaOdbiorcy4 = linie.Linia4;
+}
+
+TOpcjeRozliczenia TFrmMain::OpcjeRozliczenia() {
+  TOpcjeRozliczenia o;
+  o.DataZPrzelewu = CBDataZPrzelewu->GetChecked();
+  o.DataZDokumentu = CBDataZDokumentu->GetChecked();
+  o.DataPrzelewu = DateTimePicker->GetDate();
+  o.DataRozliczenia = DateTimePicker1->GetDate();
+  o.KwotaDoZaplaty = KwotyZIndeksow(KwotyDokumentow, nullptr);
+  o.Tekst17 = PrefiksRozliczenia();
+  o.TekstyKontrahenta = {1, 2, 4};
+  o.Pamiec = PamiecRozliczenia;
+  return o;
+}
+
+bool TFrmMain::RozliczDokument(int dokId, Extended kwota, TDateTime data) {
+  return ::RozliczDokument(Wykazy, OpcjeRozliczenia(), -1, dokId, data, kwota);
+}
+
+bool TFrmMain::RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty) {
+  return ::RozliczDokumentyKontrahenta(Wykazy, OpcjeRozliczenia(), kontrId, dokumenty, nullptr, -1, -1);
+}
+
+TZdarzeniaLaczenia TFrmMain::ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent) {
+  TZdarzeniaLaczenia z;
+  z.ZapiszPrzelew = [this, kontrahent](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
+    ZapiszPrzelew(rekord, tytul, kontrahent, kwota);
+  };
+  z.DodajRozliczony = [this](TRekordPomocniczy* rekord) {
+    WybraneDokumenty.Add(rekord->DokId);
+    DoRozliczenia.push_back(rekord->NrDok);
+  };
+  z.Pytaj = [this](const AnsiString& tekst) { return Pytaj(tekst, MB_ICONQUESTION); };
+  z.Ostrzez = [this](const AnsiString& tekst) { Ostrzez(tekst); };
+  UzupelnijZdarzenia(z, kontrahent);
+  return z;
+}
+
+void TFrmMain::ZapiszPrzelewyLaczone(int pierwsza, TDmTRVKontrahent* kontrahent) {
+  ::ZapiszPrzelewyLaczone(Faktury, pierwsza, ZdarzeniaLaczenia(kontrahent));
+}
+
+// ---------------------------------------------------------------- export operations
+
+namespace {
+
+// Closes and frees the export files when the operation ends, however it ends.
+struct ZamknijNaKoniec {
+  pelt1::TFPeltBase* forma;
+  ~ZamknijNaKoniec() { forma->ZamknijPliki(); }
+};
+
+}  // namespace
+
+void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
+  ZamknijNaKoniec zamykanie{this};
+  PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
+  // "Yes" to stop ends the run as stopped: no closing message.
+  if (PytajOKontoFirmyPojedynczo() &&
+      !SprawdzKontoFirmy(Platnik.Konto, [this](const AnsiString& t) { return Pytaj(t, 0); }))
+    Abort();
+  if (WybraneDokumenty.GetCount() == 0) return;
+  if (okno) {
+    okno->UstawTekst1("Łączenie zobowiązań");
+    okno->UstawProcent(0);
+  }
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+  const bool rozliczaj = CBRozliczWyslane->GetChecked();
+
+  TZdarzeniaPojedynczo z;
+  z.WczytajKontrahenta = [&](TRekordPomocniczy* rekord) {
+    kontrahent->Wczytaj(rekord->KontrId);
+    return kontrahent->GetNazwa();
+  };
+  z.SprawdzKontoKontrahenta = [&] { return SprawdzKontoOdbiorcy(kontrahent.get()); };
+  z.ZapiszPrzelew = [&](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
+    ZapiszPrzelew(rekord, tytul, kontrahent.get(), kwota);
+  };
+  if (rozliczaj)
+    z.Rozlicz = [&](TRekordPomocniczy* rekord) {
+      if (okno) {
+        okno->UstawTekst1("Rozliczanie dokumentów");
+        okno->UstawProcent(0);
+      }
+      RozliczDokument(rekord->DokId, -rekord->Kwota * 0.01L, rekord->DataPlatnosci);
+      Rozliczone.push_back(rekord->NrDok);
+    };
+  z.CzyPrzerwano = [okno] { return okno && okno->CzyPrzerwano(); };
+  z.Procent = [okno](int procent) {
+    if (okno) okno->UstawProcent(procent);
+  };
+  static const std::vector<TListaDokumentow*> brak;
+  EksportujKolejno(ListyFaktur ? *ListyFaktur : brak, z);
+}
+
+void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
+  ZamknijNaKoniec zamykanie{this};
+  PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
+  if (!SprawdzKontoFirmy(Platnik.Konto, [this](const AnsiString& t) { return Pytaj(t, 0); })) Abort();
+  if (WybraneDokumenty.GetCount() == 0) return;
+  // From here on the set collects what went into transfers.
+  WybraneDokumenty.Clear();
+  DoRozliczenia.clear();
+  const bool rozliczaj = CBRozliczWyslane->GetChecked();
+  if (okno) {
+    okno->UstawTekst1(rozliczaj ? "Łączenie zobowiązań i rozliczanie dokumentów" : "Łączenie zobowiązań");
+    okno->UstawProcent(0);
+  }
+  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+  int kontrId = -1;
+  TZdarzeniaLaczenia z = ZdarzeniaLaczenia(kontrahent.get());
+  z.WczytajKontrahenta = [&](TRekordPomocniczy* rekord) {
+    kontrahent->Wczytaj(rekord->KontrId);
+    return kontrahent->GetNazwa();
+  };
+  z.SprawdzKontoKontrahenta = [&] { return SprawdzKontoOdbiorcy(kontrahent.get()); };
+  if (rozliczaj)
+    z.Rozlicz = [&] {
+      RozliczDokumentyKontrahenta(kontrId, &WybraneDokumenty);
+      Rozliczone.insert(Rozliczone.end(), DoRozliczenia.begin(), DoRozliczenia.end());
+      WybraneDokumenty.Clear();
+      DoRozliczenia.clear();
+    };
+
+  const int ilosc = ListyFaktur && ListyKorekt
+                        ? std::min({Kontrahenci.GetCount(), static_cast<int>(ListyFaktur->size()),
+                                    static_cast<int>(ListyKorekt->size())})
+                        : 0;
+  int ostatniProcent = 0;
+  for (int i = 0; i < ilosc; ++i) {
+    // A stop is taken between contractors, never between a contractor's
+    // transfers and their settlement.
+    const int procent = (i + 1) * 100 / ilosc;
+    if (procent != ostatniProcent) {
+      if (okno && okno->CzyPrzerwano()) Abort();
+      if (okno) okno->UstawProcent(procent);
+      ostatniProcent = procent;
+    }
+    kontrId = Kontrahenci.GetValues(i);
+    Faktury = (*ListyFaktur)[i];
+    Korekty = (*ListyKorekt)[i];
+    ObsluzGrupe(Faktury, Korekty, z);
+  }
+}
+
+}  // namespace dunmo

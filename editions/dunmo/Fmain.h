@@ -1,0 +1,89 @@
+#pragma once
+// dunmo::TFrmMain: the main window of the Dunmo program, on the
+// second-generation export base. It adds the archive folder, the defaults
+// and the first show, writes the MultiCash ".pli" transfers with an archive
+// copy and the summary list "lista.txt", and settles the exported documents
+// with payment documents, one per document or one per contractor for the
+// combined export. The Feltra window derives from it.
+#include "export/Cpelt1.h"
+#include "export/FmainLaczenie.h"
+#include "export/FmainRozlicz.h"
+#include "export/Pelt1.h"
+
+#include <memory>
+#include <vector>
+
+class TDmTRVKontrahent;
+
+namespace dunmo {
+
+// The summary list of a run: per contractor with invoices (nazwy[i] is the
+// name of the contractor of faktury[i]) "Kontrahent: NAME", one line per
+// invoice "DD-MM-YYYY  Zapłata za: NR<TAB>AMOUNT", "Razem<TAB><TAB>SUM" and an
+// empty line; lines end with CR LF. Corrections are not listed.
+AnsiString TekstListyPrzelewow(const std::vector<AnsiString>& nazwy, const std::vector<TListaDokumentow*>& faktury);
+
+class TFrmMain : public pelt1::TFPeltBase {
+public:
+  explicit TFrmMain(TComponent* AOwner, const AnsiString& nazwaKonfiguracji = "DUNMO");
+  ~TFrmMain() override;
+
+  TLabel* Label6 = nullptr;
+  TEdit* EdKatalogArchiwum = nullptr;
+  TSpeedButton* SBKatalogArchiwum = nullptr;
+  TMExceptionDialog* ExDlg = nullptr;
+
+  // The payee of the transfer being written (RozbijKonto of its account).
+  AnsiString KontoOdbiorcy;
+  AnsiString NrBankuOdbiorcy;
+
+  void ZapiszUstawienia(TMConfig* zbior) override;
+  void WczytajUstawienia(TMConfig* zbior) override;
+  void KatalogArchiwum(AnsiString& katalog, bool& rozwinDate) override;
+  void NazwaPlikuArchiwum(AnsiString& nazwa) override;
+  void UstawDomyslne() override;
+  bool RozliczDokument(int dokId, Extended kwota, TDateTime data) override;
+  void EksportujPojedynczo(TFmTRVProgress* okno) override;
+  void EksportujLaczac(TFmTRVProgress* okno) override;
+  void ZapiszListePrzelewow() override;
+
+  // Writes one transfer of kwota grosze to the loaded payee with the
+  // record's payment date, to the export file and its archive copy.
+  virtual void ZapiszPrzelew(TRekordPomocniczy* rekord, const AnsiString& tytul, TDmTRVKontrahent* kontrahent,
+                             Extended kwota);
+  // The contractor's invoices from the index on as combined transfers.
+  virtual void ZapiszPrzelewyLaczone(int pierwsza, TDmTRVKontrahent* kontrahent);
+  // One payment settling the contractor's documents of the set.
+  bool RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty);
+  // Where "lista.txt" goes: the export folder.
+  AnsiString SciezkaListy();
+
+  void FormShow(TObject* Sender);
+  void EdKatalogArchiwumChange(TObject* Sender);
+  void SBKatalogArchiwumClick(TObject* Sender);
+
+protected:
+  // Text 17 of a payment starts with it.
+  virtual AnsiString PrefiksRozliczenia() { return "Rozliczono w MultiCash, dokument nr.: "; }
+  // Whether the single export asks about the firm's account.
+  virtual bool PytajOKontoFirmyPojedynczo() { return true; }
+  // The edition's additions to the combined export's events.
+  virtual void UzupelnijZdarzenia(TZdarzeniaLaczenia&, TDmTRVKontrahent*) {}
+  // The settlement's reading of the options.
+  TOpcjeRozliczenia OpcjeRozliczenia();
+  // Questions and warnings (caption "Uwaga") on the GUI thread.
+  bool Pytaj(const AnsiString& tekst, unsigned ikona);
+  void Ostrzez(const AnsiString& tekst);
+  // Splits the payee's account and asks about a wrong one; false skips it.
+  bool SprawdzKontoOdbiorcy(TDmTRVKontrahent* kontrahent);
+  // The combined export's writing and settled set.
+  TZdarzeniaLaczenia ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent);
+  // Numbers of the documents in the settled set, for Rozliczone.
+  std::vector<AnsiString> DoRozliczenia;
+  // What the settlements of one export operation read once.
+  std::shared_ptr<TPamiecRozliczenia> PamiecRozliczenia;
+};
+
+extern TFrmMain* FrmMain;
+
+}  // namespace dunmo

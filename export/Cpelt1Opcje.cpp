@@ -1,0 +1,110 @@
+#include "export/Cpelt1Opcje.h"
+
+#include "context/Utrvfpl.h"
+#include "controls/Cfgparam.h"
+#include "export/Orxkwoty.h"
+#include "framework/Kskladn.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <memory>
+
+namespace {
+
+AnsiString NazwaZeSciezki(const AnsiString& sciezka) {
+  const size_t p = sciezka.find_last_of('/');
+  return p == std::string::npos ? sciezka : sciezka.substr(p + 1);
+}
+
+}  // namespace
+
+void ZapiszOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k) {
+  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
+    TMCfgParam* p = zbior->GetParams()->Add();
+    p->SetName(nazwa);
+    p->SetValue(wartosc);
+  };
+  auto stan = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "1" : "0"); };
+  k.EdPlikEksportu->SetText(NazwaZeSciezki(k.EdPlikEksportu->GetText()));
+  dodaj("ParNazwaPliku", k.EdPlikEksportu->GetText());
+  dodaj("ParEksportDir", k.EdKatalogWymiany->GetText());
+  dodaj("ParLaczZobowDostawcy", stan(k.CBLaczZobowDostawcy));
+  dodaj("ParRozliczWyslane", stan(k.CBRozliczWyslane));
+  dodaj("ParKompensaty", stan(k.CBKompensaty));
+  dodaj("ParPolskieZnaki", IntToStr(k.CBPolskieZnaki->GetItemIndex()));
+  dodaj("ParDataZDok", stan(k.CBDataZDokumentu));
+  dodaj("ParDataZPrzelewu", stan(k.CBDataZPrzelewu));
+  dodaj("ParWPoluTrescSekB", stan(k.CBWPoluTrescCzescBNumeruDok));
+  TLkSkladniki& filtr = *k.FiltrFormPlatnosci;
+  for (int i = 0; i < filtr.GetIloscSkladnikow(); ++i) {
+    const int id = filtr.GetIdWgIndeksu(i);
+    dodaj(filtr.GetPrefiksKlucza() + filtr.GetKlucz(id), IntToStr(filtr.GetStan(id)));
+  }
+}
+
+void WczytajOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k) {
+  // A key applies only when the head office did not mark it.
+  auto param = [zbior](const char* nazwa) -> TMCfgParam* {
+    TMCfgParam* p = zbior->ParamByName(nazwa);
+    return p->Tag == 0 ? p : nullptr;
+  };
+  auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
+    if (TMCfgParam* p = param(nazwa)) c->SetChecked(StrToInt(Trim(p->GetValue())) != 0);
+  };
+  try {
+    if (TMCfgParam* p = param("ParPolskieZnaki")) k.CBPolskieZnaki->SetItemIndex(StrToInt(Trim(p->GetValue())));
+    zaznacz("ParLaczZobowDostawcy", k.CBLaczZobowDostawcy);
+    zaznacz("ParRozliczWyslane", k.CBRozliczWyslane);
+    zaznacz("ParKompensaty", k.CBKompensaty);
+    if (TMCfgParam* p = param("ParEksportDir")) k.EdKatalogWymiany->SetText(p->GetValue());
+    if (TMCfgParam* p = param("ParNazwaPliku")) k.EdPlikEksportu->SetText(p->GetValue());
+    zaznacz("ParDataZDok", k.CBDataZDokumentu);
+    zaznacz("ParDataZPrzelewu", k.CBDataZPrzelewu);
+    k.EdPlikEksportu->SetText(NazwaZeSciezki(k.EdPlikEksportu->GetText()));
+    if (TMCfgParam* p = param("ParPolskieZnaki")) {
+      const int kod = StrToInt(Trim(p->GetValue()));
+      if (kod >= 0 && kod <= 3) *k.KodDocelowy = static_cast<unsigned char>(kod);
+    }
+    zaznacz("ParWPoluTrescSekB", k.CBWPoluTrescCzescBNumeruDok);
+    TLkSkladniki& filtr = *k.FiltrFormPlatnosci;
+    for (int i = 0; i < filtr.GetIloscSkladnikow(); ++i) {
+      const int id = filtr.GetIdWgIndeksu(i);
+      const AnsiString klucz = filtr.GetKlucz(id);
+      TMCfgParam* p = zbior->FindParam(filtr.GetPrefiksKlucza() + klucz);
+      int stan = p ? StrToIntDef(Trim(p->GetValue()), -99) : -99;
+      if (stan < 0 || stan >= filtr.GetIloscStanow()) stan = filtr.GetStanDomyslnySkladnika(id);
+      filtr.UstawStanWgKlucza(klucz, stan);
+    }
+    k.EdFormyPlatnosci->SetText(filtr.GetPodsumowanie());
+  } catch (const EAbort&) {
+    throw;
+  } catch (...) {
+    // A missing key or an unreadable value ends the reading; what was set stays.
+  }
+}
+
+void WypelnijFiltrFormPlatnosci(TLkSkladniki& filtr, TDmTRVWDWykazy* wykazy) {
+  filtr.Wyczysc();
+  auto formy = std::make_unique<TTRVFormyPlatnosci>(wykazy);
+  formy->Wczytaj();
+  filtr.SetTytul("Wybierz formy płatności");
+  filtr.SetPrefiksKlucza("FormyPlatDunmo_");
+  filtr.DodajStan(0, "Pomiń", "Pomiń");
+  filtr.DodajStan(1, "Uwzględnij", "Uwzględnij");
+  filtr.UstawStanDomyslny(0);
+  for (int kod = 0; kod < formy->GetIlosc(); ++kod)
+    filtr.DodajSkladnik(kod, 0, kod == 1 ? 1 : 0, "FPL_" + IntToStr(kod), formy->GetNazwe(kod));
+}
+
+TORXParam* ParametrFormPlatnosci(const AnsiString& tytul, TLkSkladniki& filtr) {
+  const int ilosc = filtr.GetIloscSkladnikow();
+  AnsiString formy;
+  int wybrane = 0;
+  for (int i = 0; i < ilosc; ++i) {
+    const int id = filtr.GetIdWgIndeksu(i);
+    if (filtr.GetStan(id) == 0) continue;
+    if (wybrane++) formy += ", ";
+    formy += filtr.GetNazwe(id);
+  }
+  const bool wszystkie = ilosc > 0 && wybrane == ilosc;
+  return new TORXParam(tytul, wszystkie ? "<wszystkie>" : formy, !wszystkie && wybrane > 3 ? 1 : 0);
+}

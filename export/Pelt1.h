@@ -1,0 +1,194 @@
+#pragma once
+// pelt1::TFPeltBase: the export base form of the second generation (Dunmo,
+// Feltra): the option panel, the command bar, the options kept under the
+// edition's configuration name, the own firm as payer, the payment-form
+// filter, the run parameters for printouts, the export file with its archive
+// copy, and the run driver from the button "Eksport" to the closing message.
+// The edition's main window supplies the defaults, the settlement, the two
+// export operations and the summary list.
+#include "controls/Cfgparam.h"
+#include "export/Cpelt1Lista.h"
+#include "export/Cpelt1Platnik.h"
+#include "export/Orxkwoty.h"
+#include "framework/Kskladn.h"
+#include "qx7tools/Velcont.h"
+#include "vcl/core/Classes.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/ui/Buttons.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/Dialogs.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <vector>
+
+class TDmTRVDokument;
+class TDmTRVListaElementow;
+class TDmTRVWDWykazy;
+class TFmTRVProgress;
+class TMExeVersion;
+class TMFile;
+class TMStatusButton;
+class TMStatusButtonBar;
+class TTRVBazaDanych;
+
+namespace pelt1 {
+
+class TFPeltBase : public TForm {
+public:
+  TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
+  ~TFPeltBase() override;
+
+  // ---- controls
+  TPanel* Panel1 = nullptr;
+  TPanel* PanLaczZobow = nullptr;
+  TCheckBox* CBLaczZobowDostawcy = nullptr;
+  TPanel* PanRozlicz = nullptr;
+  TCheckBox* CBRozliczWyslane = nullptr;
+  TPanel* PanPlikuEksp = nullptr;
+  TLabel* Label1 = nullptr;
+  TEdit* EdKatalogWymiany = nullptr;
+  TSpeedButton* SBKatalogWymiany = nullptr;
+  TLabel* Label2 = nullptr;
+  TEdit* EdPlikEksportu = nullptr;
+  TSpeedButton* SBPlikEksportu = nullptr;
+  TLabel* Label3 = nullptr;
+  TComboBox* CBPolskieZnaki = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
+  TEdit* EdFormyPlatnosci = nullptr;
+  TSpeedButton* SbFormyPlatnosci = nullptr;
+  TGroupBox* GBDataPlatnosci = nullptr;
+  TCheckBox* CBDataZDokumentu = nullptr;
+  TLabel* Label4 = nullptr;
+  TDateTimePicker* DateTimePicker = nullptr;
+  TGroupBox* GBDataRozliczeniaDok = nullptr;
+  TCheckBox* CBDataZPrzelewu = nullptr;
+  TLabel* Label5 = nullptr;
+  TDateTimePicker* DateTimePicker1 = nullptr;
+  TGroupBox* GBPoleTresc = nullptr;
+  TCheckBox* CBWPoluTrescCzescBNumeruDok = nullptr;
+  TPanel* PanKompensaty = nullptr;
+  TCheckBox* CBKompensaty = nullptr;
+  TMStatusButtonBar* MStatusButtonBar = nullptr;
+  TMExeVersion* ExeVersion = nullptr;
+  TSaveDialog* SaveDialog = nullptr;
+
+  // ---- fields
+  // The run parameters for printouts; owns the pairs.
+  std::vector<TORXParam*> ParametryWydruku;
+  AnsiString NazwaKonfiguracji;
+  // Code pages of the database texts (always 0) and of the export file.
+  unsigned char KodZrodlowy = 0;
+  unsigned char KodDocelowy = 1;
+  // The own firm as payer: lines cleaned and in the export's code page,
+  // sort code and account as RozbijKonto gives them.
+  TDaneSklepu Platnik;
+  // The payee's lines of the transfer being written; the fifth is Feltra's.
+  AnsiString LiniaOdbiorcy1, LiniaOdbiorcy2, LiniaOdbiorcy3, LiniaOdbiorcy4, LiniaOdbiorcy5;
+  // DokId -> new double (grosze); owns the values.
+  TVelPointerIndex* KwotyDokumentow = nullptr;
+  // Contractors of the run; index i is index i of ListyFaktur and ListyKorekt.
+  TVelSetOfIntegers Kontrahenci{100};
+  // The chosen documents; the combined export reuses it as the settled set.
+  TVelSetOfIntegers WybraneDokumenty{100};
+  // Per contractor of Kontrahenci; null before the first gathering; own the lists.
+  std::vector<TListaDokumentow*>* ListyFaktur = nullptr;
+  std::vector<TListaDokumentow*>* ListyKorekt = nullptr;
+  // The lists of the contractor being processed; not owned.
+  TListaDokumentow* Faktury = nullptr;
+  TListaDokumentow* Korekty = nullptr;
+  // Open only during a run; owned. PlikEksportu is written under a
+  // temporary name beside SciezkaPlikuEksportu and gets that name only when
+  // the run ends well.
+  TMFile* PlikEksportu = nullptr;
+  TMFile* PlikArchiwum = nullptr;
+  AnsiString SciezkaPlikuEksportu;
+  AnsiString SciezkaPlikuArchiwum;
+  // Numbers of the documents the export operation has settled so far.
+  std::vector<AnsiString> Rozliczone;
+  TLkSkladniki FiltrFormPlatnosci;
+  // Made by the edition's first show; owned.
+  TTRVBazaDanych* Baza = nullptr;
+  TDmTRVWDWykazy* Wykazy = nullptr;
+
+  // ---- virtual operations
+  virtual void ZapiszUstawienia(TMConfig* zbior);
+  virtual void WczytajUstawienia(TMConfig* zbior);
+  // The archive folder of a run (empty: no archive copy) and whether the
+  // export file's name has its date tokens expanded before the dialog.
+  virtual void KatalogArchiwum(AnsiString& katalog, bool& rozwinDate);
+  virtual void NazwaPlikuArchiwum(AnsiString& nazwa);
+  // The payer from the firm's settings 209 to 213 and 218.
+  virtual void WczytajDaneFirmy();
+  virtual void RozbijKonto(const AnsiString& konto, AnsiString& numerBanku, AnsiString& rachunek);
+  // Asks for the export file and opens it (under its temporary name) with
+  // its archive copy; false when nothing is to be written.
+  virtual bool OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozwinDate);
+  virtual void UstawDomyslne() = 0;
+  // Settles one exported document for kwota in the currency unit.
+  virtual bool RozliczDokument(int dokId, Extended kwota, TDateTime data) = 0;
+  // The export operations, run on the progress service's worker thread.
+  virtual void EksportujPojedynczo(TFmTRVProgress* okno) = 0;
+  virtual void EksportujLaczac(TFmTRVProgress* okno) = 0;
+  // The edition's summary list of the gathered run.
+  virtual void ZapiszListePrzelewow() = 0;
+  virtual void ZbierzParametryWydruku();
+  virtual AnsiString SekcjaBNumeru(TDmTRVDokument* dokument);
+
+  // ---- the steps of a run (virtual so a test can stand in for a person)
+  // The supplier and the marked documents into WybraneDokumenty.
+  virtual bool WybierzDokumenty();
+  // The amounts dialog over WybraneDokumenty into KwotyDokumentow.
+  virtual bool ZmienKwoty();
+  // Gathering per contractor (worker thread; okno may be null).
+  virtual void ZbierzDokumenty(TFmTRVProgress* okno);
+
+  // ---- operations
+  // The run of the button "Eksport".
+  void Eksport();
+  void ZapiszKonfiguracjeEksportu();
+  void WypelnijFormyPlatnosci();
+  AnsiString FormatNumeracji(unsigned char typNumeru, int magId);
+  // The date and time tokens of a name (YYYY or YY, MM, DD, hh, mm, ss).
+  void RozwinZnacznikiDaty(AnsiString& nazwa);
+  void WyczyscParametryWydruku();
+  void ZamknijPliki();
+  void ZwolnijListy();
+  // The print hook of the unpaid list: the settlements printout of the list.
+  void DrukujRozliczeniaWykazu(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze);
+  // ";" becomes ",".
+  static void OczyscSrednik(AnsiString& tekst);
+  // The first "." becomes ",".
+  static void PrzecinekDziesietny(AnsiString& tekst);
+
+  // ---- handlers
+  void MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* Button, bool& Handled);
+  void SbFormyPlatnosciClick(TObject* Sender);
+  void CBPolskieZnakiChange(TObject* Sender);
+  void SBKatalogWymianyClick(TObject* Sender);
+  void SBPlikEksportuClick(TObject* Sender);
+  void EdKatalogWymianyChange(TObject* Sender);
+  void CBDataZDokumentuClick(TObject* Sender);
+  void CBDataZPrzelewuClick(TObject* Sender);
+
+protected:
+  // A row of the option panel (alTop) below the ones there are.
+  TPanel* NowyWiersz(const char* nazwa, int wysokosc);
+  TCheckBox* NowyCheckBox(TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y, int w);
+  TLabel* NowaEtykieta(TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y);
+  TSpeedButton* NowyPrzycisk(TWinControl* rodzic, const char* nazwa, int x, int y);
+  TEdit* NowaEdycja(TWinControl* rodzic, const char* nazwa, int x, int y, int w);
+  // Sizes the window to hold the visible rows and the command bar.
+  void DopasujWysokosc();
+  static AnsiString BezKoncowegoSeparatora(const AnsiString& katalog);
+
+private:
+  int wiersz_ = 0;
+};
+
+// An amount in grosze as złoty with two decimals and a dot, whatever the
+// user's locale ("1234.50", "-0.05").
+AnsiString KwotaZGroszy(Extended grosze);
+
+}  // namespace pelt1

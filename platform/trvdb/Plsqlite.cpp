@@ -1,0 +1,60 @@
+#include "trvdb/Plsqlite.h"
+
+#include "trvdb/Plcoll.h"
+#include "vcl/core/Utf8.h"
+
+#ifdef TRV_ROZSZERZENIE_SQLITE
+#include <sqlite3ext.h>
+SQLITE_EXTENSION_INIT3
+#else
+#include <sqlite3.h>
+#endif
+
+#include <memory>
+#include <string_view>
+
+namespace {
+
+void FreePattern(void* p) { delete static_cast<TRVWzorzecLike*>(p); }
+
+void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+      (argc == 3 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  char32_t escape = 0;
+  if (argc == 3) {
+    std::u32string e = vcl::utf8::ToU32(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
+    if (e.size() != 1) {
+      sqlite3_result_error(ctx, "ESCAPE musi być jednym znakiem", -1);
+      return;
+    }
+    escape = e[0];
+  }
+  auto* pattern = static_cast<TRVWzorzecLike*>(sqlite3_get_auxdata(ctx, 0));
+  std::unique_ptr<TRVWzorzecLike> own;
+  if (!pattern) {
+    own = std::make_unique<TRVWzorzecLike>(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), escape);
+    pattern = own.get();
+  }
+  const unsigned char* t = sqlite3_value_text(argv[1]);
+  const bool r = pattern->Pasuje(std::string_view(reinterpret_cast<const char*>(t), sqlite3_value_bytes(argv[1])));
+  // Kept for the next rows of the same statement.
+  if (own) sqlite3_set_auxdata(ctx, 0, own.release(), FreePattern);
+  sqlite3_result_int(ctx, r ? 1 : 0);
+}
+
+int CollatePL(void*, int la, const void* a, int lb, const void* b) {
+  return PorownajPL(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
+}
+
+}  // namespace
+
+int TRVZarejestrujPL(sqlite3* db) {
+  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  int rc = sqlite3_create_collation_v2(db, "PL", SQLITE_UTF8, nullptr, CollatePL, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 2, det, nullptr, FnLike, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 3, det, nullptr, FnLike, nullptr, nullptr);
+  return rc;
+}

@@ -1,0 +1,516 @@
+// The Dunmo program's window on a real database: its options, the MultiCash
+// file, its archive copy and the summary list byte by byte, whole runs
+// driven through every modal window, and the payments in the database.
+#include "tests/editions/EdycjeTestSupport.h"
+
+#include "context/Dwykazy.h"
+#include "exchange/print/Dtrvdruk.h"
+#include "export/FmainLaczenie.h"
+#include "qx7print/Mprinter.h"
+#include "tests/export/WydrukTestSupport.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace trvtest;
+
+namespace {
+
+const char* const Zakonczono = "Eksport zobowiązań zakończono";
+const std::string Ulica40 = "Aleja Niepodleglosci 1234567890 lokal 12";
+const std::string Tytul35 = "FZ/2024/03/000123/DOSTAWA/MAGAZYN/1";
+
+// The payer in Latin II: "Dział płatności", "Główna 1", "00-001 Łódź".
+const std::string Platnik =
+    "\"Dunmo Sp. z o.o.|Dzia\x88 p\x88" "atno\x98" "ci|G\x88\xa2wna 1|00-001 \x9d\xa2" "d\xab\"";
+const std::string KontoFirmy = "10901014,0,\"61109010140000071219812874\"";
+
+class Dunmo : public EdycjaTest {
+protected:
+  // Two suppliers: 101 without a first transfer name and with a street of
+  // 40 characters, 102 without a postcode; one invoice each.
+  void Pojedyncze(TTRVBazaDanych& b) {
+    Firma(b);
+    b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Inne', 'RozlDokDomyslnyMagazyn', '1')");
+    Dostawca(b, 101, "Hurtownia Nowak", "", "NOWAK", Ulica40, "00-950", "Warszawa",
+             "95 1020 1026 0000 0502 0123 4567");
+    Dostawca(b, 102, "Zakład Radom", "Firma Radomska", "RADOM", "Krótka 2", "", "Radom",
+             "93116022020000000012345678");
+    Dokument(b, 11, 101, Tytul35, 31, -123.45);
+    Dokument(b, 21, 102, "FR/7", 31, -50);
+  }
+
+  void Eksport(pelt1::TFPeltBase* f, const std::string& plik) {
+    script.AcceptFile(wymiana + "/" + plik);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }
+};
+
+// ---------------------------------------------------------------- one transfer per document
+
+TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesEachInvoice) {
+  Zegar(2024, 12, 5, 9, 30, 12);
+  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  auto* f = Start<dunmo::TFrmMain>();
+  EXPECT_EQ(f->GetCaption(), "Eksport zobowiązań płatniczych do Systemu MultiCash");
+  EXPECT_EQ(f->EdPlikEksportu->GetText(), "Dunmo.pli");
+  f->CBLaczZobowDostawcy->SetChecked(false);
+
+  Dostawca(-1);
+  Oznacz({11, 21});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_TRUE(TakeExceptions().empty());
+
+  const std::string plik =
+      // Name from Nazwa, street line 35, the other 5 and a blank before the postcode; title of 35 with "|||".
+      "110,20240313,12345," + KontoFirmy + ",\"95102010260000050201234567\"," + Platnik +
+      ",\"Hurtownia Nowak||Aleja Niepodleglosci 1234567890 lok|al 12 00-950 Warszawa\",0,10201026,\"" + Tytul35 +
+      "|||\",\"\",\"\",\"51\"\r\n"
+      // No postcode: the line starts with a blank.
+      "110,20240313,5000," + KontoFirmy + ",\"93116022020000000012345678\"," + Platnik +
+      ",\"Firma Radomska||Kr\xa2tka 2| Radom\",0,11602202,\"FR/7|||\",\"\",\"\",\"51\"\r\n";
+  EXPECT_EQ(ReadFile(wymiana + "/Dunmo.pli"), plik);
+  EXPECT_EQ(Pliki(archiwum), std::vector<std::string>{"Dunmo_20241205_093012.pli"});
+  EXPECT_EQ(ReadFile(archiwum + "/Dunmo_20241205_093012.pli"), plik);
+  EXPECT_EQ(ReadFile(wymiana + "/lista.txt"),
+            "Kontrahent: Hurtownia Nowak\r\n"
+            "13-03-2024  Zap\xb3" "ata za: " + Tytul35 + "\t123.45\r\n"
+            "Razem\t\t123.45\r\n"
+            "\r\n"
+            "Kontrahent: Zak\xb3" "ad Radom\r\n"
+            "13-03-2024  Zap\xb3" "ata za: FR/7\t50.00\r\n"
+            "Razem\t\t50.00\r\n"
+            "\r\n");
+  EXPECT_EQ(Pliki(wymiana), (std::vector<std::string>{"Dunmo.pli", "lista.txt"}));
+
+  // One payment per invoice, in the settled document's warehouse (setting 357).
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Rozliczenia(p[0]), std::vector<std::string>{"11:-123.45"});
+  EXPECT_EQ(Rozliczenia(p[1]), std::vector<std::string>{"21:-50.00"});
+  for (const std::string& d : p) {
+    EXPECT_EQ(Pole(d, "FormaPlat"), "1");
+    EXPECT_EQ(Pole(d, "Opcja2"), "1");
+    EXPECT_EQ(Pole(d, "Opcja1"), "1");
+    EXPECT_EQ(Pole(d, "MagId"), "2");
+    EXPECT_EQ(Pole(d, "Data"), "45364");
+  }
+  EXPECT_EQ(Tekst(p[0], 17), "Rozliczono w MultiCash, dokument nr.: " + Tytul35);
+  EXPECT_EQ(Tekst(p[0], 18), Tytul35);
+  EXPECT_EQ(Tekst(p[0], 1), "");
+  EXPECT_EQ(Tekst(p[0], 4), Ulica40 + ", 00-950 Warszawa");
+  EXPECT_EQ(Tekst(p[1], 1), "Firma Radomska");
+  EXPECT_EQ(Tekst(p[1], 17), "Rozliczono w MultiCash, dokument nr.: FR/7");
+  EXPECT_EQ(Pole(p[0], "Zaplacono"), "-123.45");
+  EXPECT_EQ(Pole("11", "round(Zaplacono, 2)"), "-123.45");
+  EXPECT_EQ(Pole("21", "round(Zaplacono, 2)"), "-50");
+
+  // A second run finds nothing left to pay.
+  script.Clear();
+  Dostawca(-1);
+  NicDoOznaczenia();
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_EQ(Platnosci().size(), 2u);
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(Dunmo, TheSummaryListStaysWhenTheSaveDialogIsCancelledAndTheOptionsAreSaved) {
+  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  auto* f = Start<dunmo::TFrmMain>();
+  Dostawca(101);
+  Oznacz({11});
+  Kwoty(1);
+  script.CancelDialog();
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"lista.txt"});
+  EXPECT_EQ(ReadFile(wymiana + "/lista.txt"), "Kontrahent: Hurtownia Nowak\r\n13-03-2024  Zap\xb3" "ata za: " +
+                                                  Tytul35 + "\t123.45\r\nRazem\t\t123.45\r\n\r\n");
+  EXPECT_TRUE(Platnosci().empty());
+  EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParGrupa = 'DUNMO' and ParNazwa = 'ParEksportDir'"),
+            wymiana);
+}
+
+TEST_F(Dunmo, AFirmAccountQuestionAnsweredYesEndsTheRunWithoutTheClosingMessage) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Pojedyncze(b);
+    b.ExecSQL("update Konfig set ParWartosc = '' where ParGrupa = 'Firma' and ParNazwa = 'Konto'");
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  TakeExceptions();
+  script.boxes.clear();
+  Dostawca(101);
+  Oznacz({11});
+  Kwoty(1);
+  script.AnswerBox(IDYES);  // Czy przerwać?
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Brak konta firmy\r\nCzy przerwać?"});
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"lista.txt"}) << "no export file after a stop";
+  EXPECT_TRUE(Platnosci().empty());
+}
+
+// ---------------------------------------------------------------- combined
+
+TEST_F(Dunmo, CombinedCompensatesAndSettlesOnePaymentPerContractor) {
+  Zegar(2024, 12, 5, 9, 30, 12);
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Firma(b);
+    b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Wykazy', 'DomyslnyMagazyn', '1')");
+    Dostawca(b, 101, "Hurtownia Nowak", "Hurtownia Nowak", "NOWAK", "Polna 1", "00-950", "Warszawa",
+             "95 1020 1026 0000 0502 0123 4567");
+    // Correction -100 with invoices 60, 50 and 40.
+    Dokument(b, 11, 101, "FA/1", 31, -60);
+    Dokument(b, 12, 101, "FA/2", 31, -50);
+    Dokument(b, 13, 101, "FA/3", 31, -40, 20);
+    Dokument(b, 14, 101, "KO/1", 32, 100);
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  EXPECT_TRUE(f->CBLaczZobowDostawcy->GetChecked());
+  EXPECT_TRUE(f->GBPoleTresc->GetVisible());
+  Dostawca(101);
+  Oznacz({11, 12, 13, 14});
+  Kwoty(4);
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  // One transfer of 50.00 carrying the invoice of 40 (due 28 February + 20 days).
+  EXPECT_EQ(ReadFile(wymiana + "/Dunmo.pli"),
+            "110,20240319,5000," + KontoFirmy + ",\"95102010260000050201234567\"," + Platnik +
+                ",\"Hurtownia Nowak||Polna 1|00-950 Warszawa\",0,10201026,\"KO/1,FA/1,FA/2,FA/3|||\",\"\",\"\",\"51\"\r\n");
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(Rozliczenia(p[0]), (std::vector<std::string>{"11:-60.00", "12:-50.00", "13:-40.00", "14:100.00"}));
+  EXPECT_EQ(Pole(p[0], "MagId"), "1") << "the default warehouse (setting 28)";
+  EXPECT_EQ(Pole(p[0], "Opcja1"), "1");
+  EXPECT_EQ(Pole(p[0], "Zaplacono"), "-50");
+  EXPECT_EQ(Tekst(p[0], 17), "Rozliczono w MultiCash, dokument nr.: FA/1, FA/2, FA/3, KO/1");
+  EXPECT_EQ(Tekst(p[0], 18), "FA/1, FA/2, FA/3, KO/1");
+  EXPECT_EQ(Tekst(p[0], 1), "Hurtownia Nowak");
+  EXPECT_EQ(Tekst(p[0], 4), "Polna 1, 00-950 Warszawa");
+}
+
+// ---------------------------------------------------------------- options
+
+TEST_F(Dunmo, OptionsRoundTripUnderTheConfigurationName) {
+  auto* f = Start<dunmo::TFrmMain>();
+  f->EdPlikEksportu->SetText("/tmp/inny/Przelewy.pli");
+  f->EdKatalogArchiwum->SetText("/srv/archiwum");
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->CBRozliczWyslane->SetChecked(false);
+  f->CBKompensaty->SetChecked(false);
+  f->CBPolskieZnaki->SetItemIndex(2);
+  f->CBDataZDokumentu->SetChecked(false);
+  f->CBDataZPrzelewu->SetChecked(false);
+  f->CBWPoluTrescCzescBNumeruDok->SetChecked(true);
+  f->FiltrFormPlatnosci.UstawStan(0, 1);
+  PressKey(f, VK_F2, TShiftState{ssAlt});  // "Zap. konfig."
+  EXPECT_TRUE(script.modalForms.empty()) << "the options are saved without a run";
+  Application->ProcessMessages();
+  const std::vector<std::pair<std::string, std::string>> oczekiwane = {
+      {"ParArchiwumDir", "/srv/archiwum"}, {"ParNazwaPliku", "Przelewy.pli"}, {"ParEksportDir", wymiana},
+      {"ParLaczZobowDostawcy", "0"},       {"ParRozliczWyslane", "0"},        {"ParKompensaty", "0"},
+      {"ParPolskieZnaki", "2"},            {"ParDataZDok", "0"},              {"ParDataZPrzelewu", "0"},
+      {"ParWPoluTrescSekB", "1"},          {"FormyPlatDunmo_FPL_0", "1"},     {"FormyPlatDunmo_FPL_1", "1"},
+      {"FormyPlatDunmo_FPL_2", "0"},
+  };
+  for (const auto& [klucz, wartosc] : oczekiwane)
+    EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParGrupa = 'DUNMO' and ParNazwa = '" + klucz + "'"),
+              wartosc)
+        << klucz;
+
+  // A new window reads them back; a stored state outside the list's states
+  // takes the item's default, a name without an extension gets ".pli".
+  Przygotuj([](TTRVBazaDanych& b) {
+    b.ExecSQL("update Konfig set ParWartosc = '7' where ParGrupa = 'DUNMO' and ParNazwa = 'FormyPlatDunmo_FPL_0'");
+    b.ExecSQL("update Konfig set ParWartosc = '-1' where ParGrupa = 'DUNMO' and ParNazwa = 'FormyPlatDunmo_FPL_2'");
+    b.ExecSQL("update Konfig set ParWartosc = 'Przelewy' where ParGrupa = 'DUNMO' and ParNazwa = 'ParNazwaPliku'");
+  });
+  delete okno;
+  okno = nullptr;
+  auto* g = Otworz<dunmo::TFrmMain>();
+  EXPECT_EQ(g->EdPlikEksportu->GetText(), "Przelewy.pli");
+  EXPECT_EQ(g->EdKatalogArchiwum->GetText(), "/srv/archiwum");
+  EXPECT_EQ(g->EdKatalogWymiany->GetText(), wymiana);
+  EXPECT_FALSE(g->CBLaczZobowDostawcy->GetChecked());
+  EXPECT_FALSE(g->CBRozliczWyslane->GetChecked());
+  EXPECT_FALSE(g->CBKompensaty->GetChecked());
+  EXPECT_EQ(g->CBPolskieZnaki->GetItemIndex(), 2);
+  EXPECT_EQ(g->KodDocelowy, 2);
+  EXPECT_FALSE(g->CBDataZDokumentu->GetChecked());
+  EXPECT_TRUE(g->DateTimePicker->GetEnabled());
+  EXPECT_TRUE(g->CBWPoluTrescCzescBNumeruDok->GetChecked());
+  EXPECT_EQ(g->FiltrFormPlatnosci.GetStan(0), 0) << "7 names no state: the default";
+  EXPECT_EQ(g->FiltrFormPlatnosci.GetStan(1), 1);
+  EXPECT_EQ(g->FiltrFormPlatnosci.GetStan(2), 0);
+
+  // "Wyjście" closes without saving.
+  g->EdKatalogArchiwum->SetText("/inne");
+  PressKey(g, VK_ESCAPE);
+  Application->ProcessMessages();
+  EXPECT_FALSE(g->GetVisible());
+  EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParGrupa = 'DUNMO' and ParNazwa = 'ParArchiwumDir'"),
+            "/srv/archiwum");
+}
+
+TEST_F(Dunmo, DefaultsAndTheArchiveNameTakeTheClock) {
+  Zegar(2024, 1, 5, 9, 30, 12);
+  auto* f = Otworz<dunmo::TFrmMain>();
+  EXPECT_TRUE(f->CBRozliczWyslane->GetChecked());
+  EXPECT_TRUE(f->CBKompensaty->GetChecked());
+  EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 1);
+  EXPECT_FALSE(f->DateTimePicker->GetEnabled());
+  EXPECT_EQ(f->EdKatalogArchiwum->GetText(), f->EdKatalogWymiany->GetText() + "/Arch");
+  struct Przypadek {
+    const char* nazwa;
+    const char* wynik;
+  } przypadki[] = {{"Dunmo.pli", "Dunmo_20240105_093012.pli"},
+                   {"a.b.c", "a_20240105_093012.b.c"},
+                   {"Przelewy", "Przelewy_20240105_093012"}};
+  for (const auto& p : przypadki) {
+    AnsiString n = p.nazwa;
+    f->NazwaPlikuArchiwum(n);
+    EXPECT_EQ(n, p.wynik);
+  }
+  AnsiString n = "BGZ_YYMMDD_hhmmss.csv";
+  f->RozwinZnacznikiDaty(n);
+  EXPECT_EQ(n, "BGZ_240105_093012.csv");
+  n = "X_YYYY.txt";
+  f->RozwinZnacznikiDaty(n);
+  EXPECT_EQ(n, "X_2024.txt");
+}
+
+TEST_F(Dunmo, TheMainWindowLooksFinished) {
+  auto* f = Start<dunmo::TFrmMain>();
+  QImage obraz = Grab(f);
+  ASSERT_FALSE(obraz.isNull());
+  NapisyMieszczaSie(f);
+  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
+    TControl* c = f->Panel1->GetControls(i);
+    if (c->GetVisible()) {
+      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
+    }
+  }
+  obraz.save(QString::fromStdString((std::filesystem::current_path() / "dunmo_okno.png").string()));
+}
+
+// ---------------------------------------------------------------- compensation
+
+// The combining of one contractor through the plain code: transfers written
+// (title and amount in grosze), questions asked with their answers.
+struct Przebieg {
+  std::vector<std::string> przelewy;
+  std::vector<std::string> pytania;
+  std::vector<std::string> rozliczone;
+};
+
+Przebieg Polacz(const std::vector<std::pair<std::string, double>>& faktury,
+                const std::vector<std::pair<std::string, double>>& korekty, std::vector<bool> odpowiedzi) {
+  TListaDokumentow f, k;
+  int id = 1;
+  for (const auto& [t, kw] : faktury) {
+    auto* r = new TRekordPomocniczy;
+    r->Tytul = r->NrDok = t;
+    r->Kwota = kw * 100;
+    r->DokId = id++;
+    f.Add(r);
+  }
+  for (const auto& [t, kw] : korekty) {
+    auto* r = new TRekordPomocniczy;
+    r->Tytul = r->NrDok = t;
+    r->Kwota = kw * 100;
+    r->DokId = id++;
+    k.Add(r);
+  }
+  f.Sort(PorownajKwotyMalejaco);
+  k.Sort(PorownajKwotyRosnaco);
+  Przebieg p;
+  TZdarzeniaLaczenia z;
+  z.ZapiszPrzelew = [&](const AnsiString& t, Extended kw, TRekordPomocniczy* r) {
+    p.przelewy.push_back(t + "=" + std::to_string(static_cast<long long>(kw)) + "@" + r->NrDok);
+  };
+  z.DodajRozliczony = [&](TRekordPomocniczy* r) { p.rozliczone.push_back(r->NrDok); };
+  z.Pytaj = [&](const AnsiString& t) {
+    p.pytania.push_back(t.substr(0, t.find(" dla")));
+    EXPECT_FALSE(odpowiedzi.empty()) << t;
+    if (odpowiedzi.empty()) return false;
+    const bool o = odpowiedzi.front();
+    odpowiedzi.erase(odpowiedzi.begin());
+    return o;
+  };
+  z.Ostrzez = [&](const AnsiString& t) { p.pytania.push_back(t.substr(0, t.find(" kontrahenta"))); };
+  z.WczytajKontrahenta = [](TRekordPomocniczy*) { return AnsiString("Hurtownia"); };
+  ObsluzGrupe(&f, &k, z);
+  EXPECT_TRUE(odpowiedzi.empty());
+  return p;
+}
+
+TEST(Kompensata, TheExamplesGoOutAsTheyShould) {
+  const std::string placa = "Płatności na fakturach ", korekt = "Niektórych korekt";
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::pair<std::string, double>> faktury, korekty;
+    std::vector<bool> odpowiedzi;
+    std::vector<std::string> przelewy, pytania;
+    size_t rozliczone;
+  } przypadki[] = {
+      {"OneCorrectionThreeInvoices", {{"F60", 60}, {"F50", 50}, {"F40", 40}}, {{"K100", -100}}, {},
+       {"K100,F60,F50,F40=5000@F40"}, {}, 4},
+      {"InvoicesTooSmallYes", {{"F30", 30}, {"F20", 20}}, {{"K100", -100}}, {true}, {"F30,F20=5000@F20"}, {placa},
+       2},
+      {"InvoicesTooSmallNo", {{"F30", 30}, {"F20", 20}}, {{"K100", -100}}, {false}, {}, {placa}, 0},
+      {"SecondCorrectionFailsOnce", {{"F100", 100}, {"F90", 90}}, {{"K150", -150}, {"K120", -120}}, {true},
+       {"K150,F100,F90=4000@F90"}, {korekt}, 3},
+      {"SixDocumentsInOne", {{"F300", 300}, {"F200", 200}, {"F10", 10}}, {{"K250", -250}, {"K100", -100}, {"K5", -5}},
+       {}, {"K250,K100,K5,F300,F200,F10=15500@F10"}, {}, 6},
+      {"CorrectionsOnly", {}, {{"K20", -20}}, {}, {}, {"Dla"}, 0},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    const Przebieg p = Polacz(c.faktury, c.korekty, c.odpowiedzi);
+    EXPECT_EQ(p.przelewy, c.przelewy);
+    EXPECT_EQ(p.pytania, c.pytania);
+    EXPECT_EQ(p.rozliczone.size(), c.rozliczone);
+  }
+}
+
+TEST(Kompensata, TwentyShortTitlesSplitIntoTransfersOfAtMost140Characters) {
+  std::vector<std::pair<std::string, double>> faktury;
+  for (int i = 0; i < 20; ++i) {
+    char t[16];
+    std::snprintf(t, sizeof t, "FA/%07d", i);  // 10 characters
+    faktury.push_back({t, 100.0 - i});
+  }
+  const Przebieg p = Polacz(faktury, {}, {});
+  ASSERT_EQ(p.przelewy.size(), 2u);
+  size_t tytuly = 0;
+  for (const std::string& przelew : p.przelewy) {
+    const std::string tytul = przelew.substr(0, przelew.find('='));
+    EXPECT_LE(tytul.size(), 140u);
+    tytuly += std::count(tytul.begin(), tytul.end(), ',') + 1;
+  }
+  EXPECT_EQ(tytuly, 20u);
+  EXPECT_EQ(p.rozliczone.size(), 20u);
+  // 12 titles of 10 with 11 commas make 131; a 13th would reach 141.
+  EXPECT_EQ(std::count(p.przelewy[0].begin(), p.przelewy[0].end(), ','), 11);
+}
+
+TEST(Kompensata, ASingleTitleOf140CharactersGoesAloneWithoutAnEmptyTransfer) {
+  const std::string dlugi(140, 'T');
+  const Przebieg p = Polacz({{"F1", 10}, {dlugi, 5}}, {}, {});
+  EXPECT_EQ(p.przelewy, (std::vector<std::string>{"F1=1000@F1", dlugi + "=500@" + dlugi}));
+  const Przebieg q = Polacz({{dlugi, 10}, {"F2", 5}}, {}, {});
+  EXPECT_EQ(q.przelewy, (std::vector<std::string>{dlugi + "=1000@" + dlugi, "F2=500@F2"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dunmo, QuotedFieldsAreCleanedAccountsWithPrefixOrDashesSplitAndWrongCheckDigitsAsked) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Firma(b);
+    b.ExecSQL("update Konfig set ParWartosc = '00\"001' where ParGrupa = 'Firma' and ParNazwa = 'Kod'");
+    b.ExecSQL("update Konfig set ParWartosc = 'Łódź|\"Bałuty\"' where ParGrupa = 'Firma' and ParNazwa = 'Miasto'");
+    Dostawca(b, 103, "Hurt|ownia \"As\"", "", "AS", "Polna 1", "00-950", "Warszawa",
+             "PL95 1020-1026-0000-0502-0123-4567");
+    // One digit off: the check digits are wrong.
+    Dostawca(b, 104, "Zły Numer", "", "ZLY", "Boczna 3", "00-100", "Radom", "95102010260000050201234568");
+    Dokument(b, 31, 103, "FA|\"9\"", 31, -10);
+    Dokument(b, 41, 104, "FZ/4", 31, -20);
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Dostawca(-1);
+  Oznacz({31, 41});
+  Kwoty(2);
+  script.AnswerBox(IDNO);  // Czy wysyłać? for 104
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nZły Numer\r\n95102010260000050201234568\r\nCzy wysyłać?",
+                          Zakonczono}));
+  EXPECT_EQ(ReadFile(wymiana + "/Dunmo.pli"),
+            "110,20240313,1000," + KontoFirmy +
+                ",\"95102010260000050201234567\",\"Dunmo Sp. z o.o.|Dzia\x88 p\x88" "atno\x98" "ci|G\x88\xa2"
+                "wna 1|00'001 \x9d\xa2" "d\xab 'Ba\x88uty'\",\"Hurt ownia 'As'||Polna 1|00-950 Warszawa\",0,10201026,"
+                "\"FA '9'|||\",\"\",\"\",\"51\"\r\n");
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 1u) << "the refused contractor is neither written nor settled";
+  EXPECT_EQ(Rozliczenia(p[0]), std::vector<std::string>{"31:-10.00"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dunmo, AFailedRunLeavesNoExportFileAndNamesTheDocumentsItSettled) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Pojedyncze(b);
+    // The second settlement fails in the database.
+    b.ExecSQL("create trigger BladRozliczenia before insert on Rozlicza when new.RozliczanyDokId = 21"
+              " begin select raise(abort, 'awaria zapisu'); end");
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Dostawca(-1);
+  Oznacz({11, 21});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\n"
+                                               "Rozliczono dokumenty: " + Tytul35});
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"lista.txt"}) << "neither the file nor its temporary copy";
+  EXPECT_EQ(Platnosci().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dunmo, TheUnpaidWindowsPrintMenuPrintsTheSettlementsByTemplate) {
+  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  auto* f = Start<dunmo::TFrmMain>();
+  std::vector<Obraz> o;
+  Dostawca(-1);
+  script.OnModal([&](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    // Nothing marked: "Drukuj" offers the print menu.
+    script.ChoosePopup("Wydruk wg &szablonu");
+    script.AnswerBox(IDNO);  // the whole list
+    script.OnModal([&](TCustomForm* p) {
+      auto* podglad = dynamic_cast<TMPrintPreview*>(p);
+      ASSERT_NE(podglad, nullptr);
+      o = Obrazy(f->Wykazy->GetDrukarka()->Drukarka->GetDocument());
+      Click(podglad->BtnZamknij);
+    });
+    PressKey(w, VK_F4);
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  const auto linie = Pasma(o, "BRozliczenia");
+  ASSERT_EQ(linie.size(), 2u);
+  std::vector<std::string> numery{linie[0].Pole("NrDok"), linie[1].Pole("NrDok")};
+  std::sort(numery.begin(), numery.end());
+  EXPECT_EQ(numery, (std::vector<std::string>{"FR/7", Tytul35}));
+  EXPECT_TRUE(Platnosci().empty());
+}
+
+}  // namespace

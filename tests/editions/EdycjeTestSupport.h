@@ -1,0 +1,262 @@
+#pragma once
+// The second-generation editions' windows on a real database: TRV_DB points
+// to a fresh database in the test's folder; the firm, suppliers and
+// documents are put there before the window connects; every modal window of
+// a run is driven by its keys as a person would.
+#include "contractors/Ftrvwyko.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "editions/feltra/Fmain.h"
+#include "export/Dtrvlifk.h"
+#include "export/Ftrvlifk.h"
+#include "export/Orxkwoty.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Mexcept.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace trvtest {
+
+class EdycjaTest : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    unsetenv("TRV_USER");
+    dbPath = CreateTestDatabase(tmp.Path());
+    setenv("TRV_DB", dbPath.c_str(), 1);
+    wymiana = (tmp.Path() / "Wymiana").string();
+    archiwum = (tmp.Path() / "Archiwum").string();
+    std::filesystem::create_directories(wymiana);
+    // The progress window waits for its worker; the other modal windows are the script's.
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* okno) {
+      if (!dynamic_cast<TFmTRVProgress*>(okno)) return zwykly(okno);
+      Sleep(1);
+      return true;
+    };
+  }
+  void TearDown() override {
+    delete okno;
+    okno = nullptr;
+    SetClock(nullptr);
+    unsetenv("TRV_DB");
+    UiTest::TearDown();
+  }
+
+  // SQL on the database before the window connects.
+  void Przygotuj(const std::function<void(TTRVBazaDanych&)>& krok) {
+    TTRVBazaDanych baza(4, "test");
+    ASSERT_TRUE(baza.Polacz(dbPath, 3, "", "", false));
+    krok(baza);
+    baza.Odlacz();
+  }
+  static void Firma(TTRVBazaDanych& b, const std::string& konto = "61 1090 1014 0000 0712 1981 2874") {
+    for (auto [nazwa, wartosc] : {std::pair<std::string, std::string>{"Nazwa1", "Dunmo Sp. z o.o."},
+                                  {"Nazwa2", "Dział płatności"},
+                                  {"Ulica", "Główna 1"},
+                                  {"Kod", "00-001"},
+                                  {"Miasto", "Łódź"},
+                                  {"Konto", konto}})
+      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" + wartosc +
+                "')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (2, 'Drugi')");
+  }
+  static void Dostawca(TTRVBazaDanych& b, int id, const std::string& nazwa, const std::string& naPrzelewie1,
+                       const std::string& skrot, const std::string& ulica, const std::string& kod,
+                       const std::string& miasto, const std::string& konto) {
+    b.ExecSQL("insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Skrot, Ulica, Kod, Miasto, Konto, Dostawca,"
+              " Aktywny, Staly) values (" +
+              std::to_string(id) + ", '" + nazwa + "', '" + naPrzelewie1 + "', '" + skrot + "', '" + ulica + "', '" +
+              kod + "', '" + miasto + "', '" + konto + "', 1, 1, 1)");
+  }
+  // A purchase document paid by transfer, dated 1 March 2024 (45352),
+  // received 28 February (45350), in warehouse 2; obligations are negative.
+  static void Dokument(TTRVBazaDanych& b, int id, int kontrId, const std::string& nr, int typ, double doZaplaty,
+                       int termin = 14) {
+    const std::string i = std::to_string(id);
+    b.ExecSQL("insert into Dok (DokId, UzId, MagId, Data, DataDod, KolejnyWDniu, TerminPlat, NrDok, TypDok,"
+              " FormaPlat, Aktywny, DoZaplaty, Zaplacono) values (" +
+              i + ", 1, 2, 45352, 45350, " + i + ", " + std::to_string(termin) + ", '" + nr + "', " +
+              std::to_string(typ) + ", 1, 1, " + std::to_string(doZaplaty) + ", 0)");
+    b.ExecSQL("insert into DokKontr (DokId, KontrId) values (" + i + ", " + std::to_string(kontrId) + ")");
+  }
+
+  // Creates the window (T is a main window) and shows it: the first show connects.
+  template <class T>
+  T* Otworz() {
+    T* f = new T(nullptr);
+    okno = f;
+    EMException::SetDisplay([this](const std::exception* e) {
+      EMException::Texts t = EMException::TextsOf(e);
+      shown.push_back({t.title, t.code, t.message, t.description});
+    });
+    f->Show();
+    Application->ProcessMessages();
+    return f;
+  }
+  template <class T>
+  T* Start() {
+    T* f = Otworz<T>();
+    EXPECT_TRUE(TakeExceptions().empty());
+    f->EdKatalogWymiany->SetText(wymiana);
+    f->EdKatalogArchiwum->SetText(archiwum);
+    // Transfers are the form the fixture pays with.
+    f->FiltrFormPlatnosci.UstawStan(1, 1);
+    return f;
+  }
+
+  // ---- the modal windows of a run
+  // The supplier's row (F2), or "Wszyscy kontrahenci" (F3) for kontrId < 0.
+  void Dostawca(int kontrId) {
+    script.OnModal([kontrId](TCustomForm* o) {
+      auto* w = dynamic_cast<TFmTRVWykazKontrahentow*>(o);
+      ASSERT_NE(w, nullptr);
+      if (kontrId < 0) {
+        PressKey(w, VK_F3);
+        return;
+      }
+      ASSERT_TRUE(w->Lista->Znajdz(kontrId, -1));
+      PressKey(w, VK_F2);
+    });
+  }
+  static std::set<int> Wiersze(TFmTRVWykazFakturNierozliczonychFK* w) {
+    std::set<int> k;
+    for (int i = 0; i < w->Lista->GetIlosc(); ++i) {
+      w->Lista->UstawIndeks(i);
+      k.insert(w->Lista->GetId());
+    }
+    return k;
+  }
+  // The unpaid window: the rows shown, every row marked, "Eksportuj zobowiązania".
+  void Oznacz(std::set<int> widoczne) {
+    script.OnModal([widoczne](TCustomForm* o) {
+      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(Wiersze(w), widoczne);
+      for (int id : widoczne) {
+        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
+        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
+        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
+      }
+      PressKey(w, VK_F2);
+    });
+  }
+  // The unpaid window shows no row; the person leaves it with Esc.
+  void NicDoOznaczenia() {
+    script.OnModal([](TCustomForm* o) {
+      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->Lista->GetIlosc(), 0);
+      PressKey(w, VK_ESCAPE);
+    });
+  }
+  // The amounts dialog with its proposed amounts: OK.
+  void Kwoty(int wierszy) {
+    script.OnModal([wierszy](TCustomForm* o) {
+      auto* d = dynamic_cast<TORXZmianaKwot*>(o);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->DokGrid->GetRows(), wierszy);
+      PressKey(d, VK_F2);
+    });
+  }
+
+  // ---- the database after a run
+  std::string Wartosc(const std::string& sql) {
+    TTRVBazaDanych baza(4, "test");
+    baza.Polacz(dbPath, 3, "", "", false);
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
+  }
+  std::vector<std::string> Kolumna(const std::string& sql) {
+    TTRVBazaDanych baza(4, "test");
+    baza.Polacz(dbPath, 3, "", "", false);
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    std::vector<std::string> w;
+    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
+    return w;
+  }
+  std::vector<std::string> Platnosci() { return Kolumna("select DokId from Dok where TypDok = 51 order by DokId"); }
+  std::string Pole(const std::string& dokId, const std::string& pole) {
+    return Wartosc("select " + pole + " from Dok where DokId = " + dokId);
+  }
+  std::string Tekst(const std::string& dokId, int znaczenie) {
+    return Wartosc("select Tekst from TekstDok where DokId = " + dokId + " and Znaczenie = " +
+                   std::to_string(znaczenie));
+  }
+  std::vector<std::string> Rozliczenia(const std::string& dokId) {
+    return Kolumna("select RozliczanyDokId || ':' || printf('%.2f', Rozliczenie) from Rozlicza where DokId = " + dokId +
+                   " order by RozliczanyDokId");
+  }
+  std::vector<std::string> Teksty() {
+    std::vector<std::string> t;
+    for (const TMessageBoxInfo& b : script.boxes) t.push_back(b.Text);
+    return t;
+  }
+  static std::vector<std::string> Pliki(const std::string& katalog) {
+    std::vector<std::string> p;
+    for (const auto& e : std::filesystem::directory_iterator(katalog)) p.push_back(e.path().filename().string());
+    std::sort(p.begin(), p.end());
+    return p;
+  }
+
+  static void Zegar(int r, int m, int d, int h, int mi, int s) {
+    TDateTime t = EncodeDateTime(r, m, d, h, mi, s, 0);
+    SetClock([t] { return t; });
+  }
+
+  // Every caption of the window's controls fits its control.
+  static void NapisyMieszczaSie(TWinControl* rodzic) {
+    for (int i = 0; i < rodzic->GetControlCount(); ++i) {
+      TControl* c = rodzic->GetControls(i);
+      if (!c->GetVisible()) continue;
+      AnsiString napis;
+      if (auto* cb = dynamic_cast<TCheckBox*>(c)) napis = cb->GetCaption();
+      if (auto* l = dynamic_cast<TLabel*>(c)) napis = l->GetCaption();
+      if (auto* g = dynamic_cast<TGroupBox*>(c)) napis = g->GetCaption();
+      if (!napis.empty()) {
+        QWidget* w = c->GetHandle();
+        ASSERT_NE(w, nullptr) << c->GetName();
+        const int szerokosc = QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(napis));
+        // A check box's caption stands right of its box.
+        const int zapas = dynamic_cast<TCheckBox*>(c) ? 24 : 0;
+        EXPECT_LE(szerokosc + zapas, c->GetWidth()) << c->GetName() << ": " << napis;
+        // A label runs into no control right of it on its row.
+        if (dynamic_cast<TLabel*>(c))
+          for (int j = 0; j < rodzic->GetControlCount(); ++j) {
+            TControl* s = rodzic->GetControls(j);
+            if (s == c || s->GetLeft() <= c->GetLeft() || s->GetTop() >= c->GetTop() + 16 ||
+                s->GetTop() + s->GetHeight() <= c->GetTop())
+              continue;
+            EXPECT_LE(c->GetLeft() + szerokosc, s->GetLeft()) << c->GetName() << " runs into " << s->GetName();
+          }
+      }
+      if (auto* w = dynamic_cast<TWinControl*>(c)) NapisyMieszczaSie(w);
+    }
+  }
+
+  std::string dbPath, wymiana, archiwum;
+  TForm* okno = nullptr;
+};
+
+}  // namespace trvtest

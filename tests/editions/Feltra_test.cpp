@@ -1,0 +1,246 @@
+// The Feltra program's window: the BGZ ";" record byte by byte, whole runs
+// through every modal window with the file named by the clock, the
+// questions of "Powiadamiaj o łączeniu zobowiązań", and its options.
+#include "tests/editions/EdycjeTestSupport.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace trvtest;
+
+namespace {
+
+const char* const Zakonczono = "Eksport zobowiązań zakończono";
+
+// ---------------------------------------------------------------- the record
+
+TEST(RekordBGZ, FieldsAreCutCleanedAndConverted) {
+  const std::string ulica50 = "Ulica Bardzo Dluga Nazwa Ulicy Przy Placu Numer 12";
+  struct Przypadek {
+    const char* nazwa;
+    feltra::TOdbiorcaBGZ odbiorca;
+    std::string konto, tytul;
+    Extended kwota;
+    std::string rekord;
+  } przypadki[] = {
+      {"AmountWithDecimalComma",
+       {"NOWAK", "Hurtownia Nowak", "", "Polna 1", "00-950", "Warszawa"},
+       "95102010260000050201234567",
+       "FA/1",
+       123450,
+       "NOWAK;95102010260000050201234567;Hurtownia Nowak;Polna 1;00-950 Warszawa;;FA/1;1234,50"},
+      {"SemicolonsQuotesAndLineBreaksCannotEndAField",
+       {"A;B \"C\"", "Nazwa\r\n;1", "", "Ul;ica", "00-001", "Mi\"asto"},
+       "12;34",
+       "FA \"1\";2",
+       5,
+       "A,B 'C';12,34;Nazwa  ,1;Ul,ica;00-001 Mi'asto;;FA '1',2;0,05"},
+      {"LongStreetAndCityFillFieldsFourToSix",
+       {"KONST", "Hurt", "Hurtownia Przelewowa", ulica50, "05-520", "Konstancin-Jeziorna Wielkopolska"},
+       "",
+       "T",
+       100,
+       "KONST;;Hurtownia Przelewowa;Ulica Bardzo Dluga Nazwa Ulicy Przy; Placu Numer 12 05-520 Konstancin-J;"
+       "eziorna Wielkopolska;T;1,00"},
+      {"NamesCutTo50And35InLatinII",
+       {std::string(49, 'S') + "ŻŁ", std::string(34, 'N') + "ąę", "", "Łąkowa 1", "", "Łódź"},
+       "",
+       "Zażółć",
+       -1,
+       std::string(49, 'S') + "\xbd;;" + std::string(34, 'N') + "\xa5;\x9d\xa5kowa 1; \x9d\xa2" "d\xab;;Za\xbf\xf3\xb3\xe6;-0,01"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    EXPECT_EQ(feltra::ZbudujRekordBGZ(p.odbiorca, p.konto, p.tytul, p.kwota, 0, 1), p.rekord);
+  }
+}
+
+TEST(RekordBGZ, HelpersOfTheBaseForm) {
+  AnsiString t = "a;b;c";
+  pelt1::TFPeltBase::OczyscSrednik(t);
+  EXPECT_EQ(t, "a,b,c");
+  t = "1.2.3";
+  pelt1::TFPeltBase::PrzecinekDziesietny(t);
+  EXPECT_EQ(t, "1,2.3");
+  EXPECT_EQ(pelt1::KwotaZGroszy(123450), "1234.50");
+  EXPECT_EQ(pelt1::KwotaZGroszy(-5), "-0.05");
+  EXPECT_EQ(pelt1::KwotaZGroszy(0), "0.00");
+}
+
+// ---------------------------------------------------------------- runs
+
+class Feltra : public EdycjaTest {
+protected:
+  void Dostawcy(TTRVBazaDanych& b) {
+    Firma(b);
+    Dostawca(b, 101, "Hurtownia \"Nowak\"", "", "NOWAK;SKLEP", "Polna 1", "00-950", "Warszawa",
+             "95 1020 1026 0000 0502 0123 4567");
+  }
+  void Eksport(pelt1::TFPeltBase* f, const std::string& plik) {
+    script.AcceptFile(wymiana + "/" + plik);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }
+};
+
+TEST_F(Feltra, OneByOneNamesTheFileByTheClockAndAsksNothingAboutTheFirmAccount) {
+  Zegar(2024, 12, 5, 9, 30, 12);
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Dostawcy(b);
+    b.ExecSQL("update Konfig set ParWartosc = '' where ParGrupa = 'Firma' and ParNazwa = 'Konto'");
+    Dokument(b, 11, 101, "FA/\"1\"", 31, -1234.5);
+    Dokument(b, 12, 101, "FA/2", 31, -10);
+  });
+  auto* f = Start<feltra::TFrmMain>();
+  TakeExceptions();
+  script.boxes.clear();
+  EXPECT_EQ(f->GetCaption(), "Eksport zobowiązań płatniczych do Systemu Feltra");
+  EXPECT_EQ(f->EdPlikEksportu->GetText(), "BGZ_YYMMDD_hhmmss.csv");
+  EXPECT_TRUE(f->CBPowiadomLaczZob->GetChecked());
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Dostawca(101);
+  Oznacz({11, 12});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  Eksport(f, "BGZ_241205_093012.csv");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  ASSERT_EQ(script.dialogs.size(), 1u);
+  EXPECT_EQ(script.dialogs[0].FileName, wymiana + "/BGZ_241205_093012.csv") << "expanded before the dialog";
+  const std::string plik =
+      "NOWAK,SKLEP;95102010260000050201234567;Hurtownia 'Nowak';Polna 1;00-950 Warszawa;;FA/'1';1234,50\r\n"
+      "NOWAK,SKLEP;95102010260000050201234567;Hurtownia 'Nowak';Polna 1;00-950 Warszawa;;FA/2;10,00\r\n";
+  EXPECT_EQ(ReadFile(wymiana + "/BGZ_241205_093012.csv"), plik);
+  EXPECT_EQ(Pliki(archiwum), std::vector<std::string>{"BGZ_241205_093012.csv"});
+  EXPECT_EQ(ReadFile(archiwum + "/BGZ_241205_093012.csv"), plik);
+  EXPECT_EQ(f->EdPlikEksportu->GetText(), "BGZ_YYMMDD_hhmmss.csv") << "with an archive the template stays";
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Tekst(p[0], 17), "Rozliczono w Feltra, dokument nr.: FA/\"1\"");
+  EXPECT_EQ(Pole(p[0], "FormaPlat"), "1");
+  EXPECT_EQ(Pole(p[0], "Opcja2"), "1");
+}
+
+TEST_F(Feltra, CombinedAsksBeforeEachFurtherLineAndStopsOnNo) {
+  Zegar(2024, 12, 5, 9, 30, 12);
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Dostawcy(b);
+    // Twenty invoices with titles of 10 characters: 12 fit one line.
+    for (int i = 0; i < 20; ++i) {
+      char nr[16];
+      std::snprintf(nr, sizeof nr, "FA/%07d", i);
+      Dokument(b, 100 + i, 101, nr, 31, -(100.0 - i));
+    }
+  });
+  auto* f = Start<feltra::TFrmMain>();
+  f->EdKatalogArchiwum->SetText("");
+  Dostawca(101);
+  std::set<int> wszystkie;
+  for (int i = 0; i < 20; ++i) wszystkie.insert(100 + i);
+  Oznacz(wszystkie);
+  Kwoty(20);
+  script.AnswerBox(IDNO);  // Zapisać 2 linię rozliczenia?
+  script.AnswerBox(IDOK);
+  Eksport(f, "BGZ_241205_093012.csv");
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[0],
+            "Opis kontrahenta: \r\n  Hurtownia \"Nowak\"\r\nprzekracza maksymalną ilość znaków\n\nZapisać 2 linię "
+            "rozliczenia?");
+  EXPECT_EQ(Teksty()[1], Zakonczono);
+  // Only the first line went out, and only its invoices are settled.
+  std::string tytul;
+  Extended suma = 0;
+  for (int i = 0; i < 12; ++i) {
+    char nr[16];
+    std::snprintf(nr, sizeof nr, "FA/%07d", i);
+    tytul += (i ? "," : "") + std::string(nr);
+    suma += 100 - i;
+  }
+  EXPECT_EQ(ReadFile(wymiana + "/BGZ_241205_093012.csv"),
+            "NOWAK,SKLEP;95102010260000050201234567;Hurtownia 'Nowak';Polna 1;00-950 Warszawa;;" + tytul + ";" +
+                std::to_string(static_cast<int>(suma)) + ",00\r\n");
+  EXPECT_EQ(f->EdPlikEksportu->GetText(), "BGZ_241205_093012.csv") << "without an archive the chosen name stays";
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(Rozliczenia(p[0]).size(), 12u);
+}
+
+TEST_F(Feltra, CombinedAsksBeforeACompensationGroupAndNoWritesNothingForTheContractor) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Dostawcy(b);
+    Dokument(b, 11, 101, "FA/1", 31, -60);
+    Dokument(b, 12, 101, "FA/2", 31, -50);
+    Dokument(b, 13, 101, "KO/1", 32, 100);
+  });
+  auto* f = Start<feltra::TFrmMain>();
+  Dostawca(101);
+  Oznacz({11, 12, 13});
+  Kwoty(3);
+  script.AnswerBox(IDNO);  // Zpisać 1 linie rozliczenia?
+  script.AnswerBox(IDOK);
+  Eksport(f, "wynik.csv");
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[0],
+            "Opis kontrahenta: \r\n  Hurtownia \"Nowak\"\r\nprzekracza maksymalną ilość znaków\n\n Zpisać 1 linie "
+            "rozliczenia?");
+  EXPECT_EQ(ReadFile(wymiana + "/wynik.csv"), "");
+  EXPECT_TRUE(Platnosci().empty());
+
+  // Unticked, the same run asks nothing and writes the group.
+  script.Clear();
+  f->CBPowiadomLaczZob->SetChecked(false);
+  Dostawca(101);
+  Oznacz({11, 12, 13});
+  Kwoty(3);
+  script.AnswerBox(IDOK);  // the file exists: replace it
+  script.AnswerBox(IDOK);
+  Eksport(f, "wynik.csv");
+  script.VerifyAllUsed();
+  EXPECT_EQ(ReadFile(wymiana + "/wynik.csv"),
+            "NOWAK,SKLEP;95102010260000050201234567;Hurtownia 'Nowak';Polna 1;00-950 Warszawa;;KO/1,FA/1,FA/2;10,00\r\n");
+  ASSERT_EQ(Platnosci().size(), 1u);
+  EXPECT_EQ(Tekst(Platnosci()[0], 17), "Rozliczono w Feltra, dokument nr.: FA/1, FA/2, KO/1");
+}
+
+TEST_F(Feltra, OptionsRoundTripUnderFeltra) {
+  auto* f = Start<feltra::TFrmMain>();
+  f->CBPowiadomLaczZob->SetChecked(false);
+  f->EdKatalogArchiwum->SetText("/srv/bgz");
+  f->EdPlikEksportu->SetText("BGZ_stale");
+  PressKey(f, VK_F2, TShiftState{ssAlt});
+  Application->ProcessMessages();
+  const std::vector<std::string> klucze = Kolumna(
+      "select ParNazwa from Konfig where ParGrupa = 'FELTRA' and ParNazwa not like 'FormyPlat%' order by KonfigId");
+  EXPECT_EQ(klucze, (std::vector<std::string>{"ParArchiwumDir", "ParPowiadomLaczZob", "ParNazwaPliku", "ParEksportDir",
+                                              "ParLaczZobowDostawcy", "ParRozliczWyslane", "ParKompensaty",
+                                              "ParPolskieZnaki", "ParDataZDok", "ParDataZPrzelewu",
+                                              "ParWPoluTrescSekB"}));
+  EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParGrupa = 'FELTRA' and ParNazwa = 'ParPowiadomLaczZob'"),
+            "0");
+  delete okno;
+  okno = nullptr;
+  auto* g = Otworz<feltra::TFrmMain>();
+  EXPECT_FALSE(g->CBPowiadomLaczZob->GetChecked());
+  EXPECT_EQ(g->EdKatalogArchiwum->GetText(), "/srv/bgz");
+  EXPECT_EQ(g->EdPlikEksportu->GetText(), "BGZ_stale.pli") << "the start-up is Dunmo's";
+}
+
+TEST_F(Feltra, TheMainWindowLooksFinished) {
+  auto* f = Start<feltra::TFrmMain>();
+  QImage obraz = Grab(f);
+  ASSERT_FALSE(obraz.isNull());
+  NapisyMieszczaSie(f);
+  EXPECT_GT(f->Panel2->GetTop(), f->PanKompensaty->GetTop());
+  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
+    TControl* c = f->Panel1->GetControls(i);
+    if (c->GetVisible()) {
+      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
+    }
+  }
+  obraz.save(QString::fromStdString((std::filesystem::current_path() / "feltra_okno.png").string()));
+}
+
+}  // namespace
