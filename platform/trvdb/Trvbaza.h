@@ -68,6 +68,9 @@ public:
   int RodzajSerwera() const { return 1; }
   // The mode the database was connected in (Polacz's tryb); 0 when not connected.
   int GetTrybBazy() const { return trybBazy_; }
+  // The kind of the connected database: the mode it was connected in (6
+  // keeps the in-memory indexes of the goods modules).
+  int RodzajBazy() const { return trybBazy_; }
   // The database holds the tables of the new head office (the shop's
   // warehouse and role in table Sklep). When they are missing: false, or with
   // zglaszaj the engine's error.
