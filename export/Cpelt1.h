@@ -8,6 +8,7 @@
 #include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Platnik.h"
+#include "export/Przebieg.h"
 #include "export/Orxkwoty.h"
 #include "framework/Kskladn.h"
 #include "qx7tools/Velcont.h"
@@ -121,6 +122,8 @@ public:
   AnsiString SciezkaPlikuArchiwum;
   // Numbers of the documents the export step has settled so far.
   std::vector<AnsiString> Rozliczone;
+  // The run's record: what of the files belongs to settled documents.
+  TPrzebiegEksportu Przebieg;
   TLkSkladniki FiltrFormPlatnosci;
   // Payers by SklepId, -1 the own firm.
   TDanePlatnikow DanePlatnikow;

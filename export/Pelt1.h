@@ -9,6 +9,7 @@
 #include "controls/Cfgparam.h"
 #include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
+#include "export/Przebieg.h"
 #include "export/Orxkwoty.h"
 #include "framework/Kskladn.h"
 #include "qx7tools/Velcont.h"
@@ -107,6 +108,8 @@ public:
   AnsiString SciezkaPlikuArchiwum;
   // Numbers of the documents the export operation has settled so far.
   std::vector<AnsiString> Rozliczone;
+  // The run's record: what of the files belongs to settled documents.
+  TPrzebiegEksportu Przebieg;
   TLkSkladniki FiltrFormPlatnosci;
   // Made by the edition's first show; owned.
   TTRVBazaDanych* Baza = nullptr;
