@@ -114,8 +114,8 @@ public:
   TListaDokumentow* Faktury = nullptr;
   TListaDokumentow* Korekty = nullptr;
   // Open only during a run; owned. PlikEksportu is written under a
-  // temporary name beside SciezkaPlikuEksportu and gets that name only when
-  // the run ends well.
+  // temporary name beside SciezkaPlikuEksportu and gets that name when the
+  // run ends (Przebieg), cut to the settled transfers unless it ended well.
   TMFile* PlikEksportu = nullptr;
   TMFile* PlikArchiwum = nullptr;
   AnsiString SciezkaPlikuEksportu;
