@@ -10,6 +10,7 @@
 #include "export/FmainPojedynczo.h"
 #include "export/FmainPrzelew.h"
 #include "export/FmainRozlicz.h"
+#include "export/Przebieg.h"
 #include "qx7data/Kmquery.h"
 #include "qx7files/Mfile.h"
 #include "qx7tools/Velcont.h"
@@ -329,6 +330,43 @@ void BM_RozliczDokument(benchmark::State& state) {
   state.counters["payments"] = db.Platnosci();
 }
 BENCHMARK(BM_RozliczDokument)->Unit(benchmark::kMillisecond);
+
+// The same 100 settlements as a run makes them: a transfer line written
+// before each, the file flushed and the run's record written in the
+// settlement's transaction (TPrzebiegEksportu::Rozlicz).
+void BM_RozliczZPrzebiegiem(benchmark::State& state) {
+  Database& db = Db();
+  constexpr int Faktur = 100;
+  std::vector<const Dokument*> faktury;
+  for (const Dokument& d : db.dokumenty)
+    if (d.kwota > 0 && faktury.size() < Faktur) faktury.push_back(&d);
+  const std::string sciezka = (db.dir / "przebieg.pli").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    db.UsunPlatnosci();
+    db.Natywnie("delete from EksportPrzebieg;");
+    TMFile plik;
+    plik.SetPath(NazwaTymczasowa(sciezka));
+    plik.SetReadOnly(false);
+    plik.Open();
+    plik.SetSize(0);
+    TPrzebiegEksportu przebieg;
+    przebieg.Rozpocznij(&db.baza, "BENCH", sciezka, "");
+    int rozliczone = 0;
+    state.ResumeTiming();
+    for (const Dokument* d : faktury) {
+      plik.WriteLine("110,20240315,10000,\"61109010140000071219812874\",\"95102010260000050201234567\"");
+      przebieg.Zapisano();
+      przebieg.Rozlicz(&plik, nullptr, [&] {
+        RozliczDokument(db.wykazy.get(), db.OpcjeRozliczenia(), -1, d->dokId, DataPrzelewu, -d->kwota);
+        return ++rozliczone;
+      });
+    }
+  }
+  NaDokument(state, Faktur);
+  state.counters["payments"] = db.Platnosci();
+}
+BENCHMARK(BM_RozliczZPrzebiegiem)->Unit(benchmark::kMillisecond);
 
 // ---- 10,000 documents of `trvadmin demo --documents 10000`
 

@@ -24,6 +24,7 @@
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/VclWidget.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -522,6 +523,8 @@ void TFCPeltBase::PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokI
 }
 
 void TFCPeltBase::Eksport() {
+  // A run that was killed is finished first (or stays recorded).
+  if (Wykazy) DokonczPrzerwanePrzebiegi(Wykazy->Baza, NazwaKonfiguracji);
   // 1. The documents of the run.
   if (!WybierzDokumenty()) return;
   // 2. The archive folder.
@@ -539,14 +542,21 @@ void TFCPeltBase::Eksport() {
     ZapiszKonfig();
     return;
   }
-  // The files are closed on every way out; unless the run ended well the
-  // export file is removed, and its archive copy when nothing went into it.
+  // The files are closed on every way out; a run that did not end well
+  // leaves the transfers of the documents it settled under the file's name
+  // and nothing else.
+  Rozliczone.clear();
+  Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu, SciezkaPlikuArchiwum);
   struct Zamykanie {
     TFCPeltBase* forma;
     bool zakonczono = false;
     ~Zamykanie() {
       forma->ZamknijPliki();
-      if (!zakonczono) ZakonczPlikEksportu(forma->SciezkaPlikuEksportu, forma->SciezkaPlikuArchiwum, false);
+      if (zakonczono) return;
+      try {
+        forma->Przebieg.Zakoncz(false);
+      } catch (...) {
+      }
     }
   } zamykanie{this};
   // 6. Gathering per contractor.
@@ -558,33 +568,38 @@ void TFCPeltBase::Eksport() {
       GromadzDokumenty(okno);
   });
   if (!zebrano) return;
-  // 7. The export operation.
+  // 7. The export operation. Its outcome is whether it ran to its end: a
+  // "Przerwij" pressed after the last transfer stops nothing.
   const bool laczac = CBLaczZobowDostawcy->GetChecked();
-  Rozliczone.clear();
-  bool wyeksportowano = UruchomZPostepem(Wykazy, true, nullptr, [this, repliki, laczac](TFmTRVProgress* okno) {
-    if (laczac && repliki)
-      EksportujReplikiLaczac(okno);
-    else if (laczac)
-      EksportujLaczac(okno);
-    else if (repliki)
-      EksportujRepliki(okno);
-    else
-      EksportujPojedynczo(okno);
-  });
+  std::atomic<bool> doKonca{false};
+  const bool wyeksportowano =
+      UruchomZPostepem(Wykazy, true, nullptr, [this, repliki, laczac, &doKonca](TFmTRVProgress* okno) {
+        if (laczac && repliki)
+          EksportujReplikiLaczac(okno);
+        else if (laczac)
+          EksportujLaczac(okno);
+        else if (repliki)
+          EksportujRepliki(okno);
+        else
+          EksportujPojedynczo(okno);
+        doKonca = true;
+      }) || doKonca;
   // 8. Whatever is still open is closed; the file gets its name only now.
   ZamknijPliki();
-  if (wyeksportowano) {
-    zamykanie.zakonczono = true;
-    try {
-      ZakonczPlikEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum, true);
-    } catch (...) {
-      // The options are saved however the run ends.
-      ZapiszKonfig();
-      throw;
+  zamykanie.zakonczono = true;
+  try {
+    if (wyeksportowano) {
+      Przebieg.Zakoncz(true);
+      Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+    } else if (Przebieg.Zakoncz(false)) {
+      Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum,
+                                                           Przebieg.Czesc(), Rozliczone),
+                              "Uwaga", MB_OK | MB_ICONWARNING);
     }
-    Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
-  } else if (!Rozliczone.empty()) {
-    Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+  } catch (...) {
+    // The options are saved however the run ends.
+    ZapiszKonfig();
+    throw;
   }
   // 9. The options of the run.
   ZapiszKonfig();

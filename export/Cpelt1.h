@@ -8,6 +8,7 @@
 #include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Platnik.h"
+#include "export/Przebieg.h"
 #include "export/Orxkwoty.h"
 #include "framework/Kskladn.h"
 #include "qx7tools/Velcont.h"
@@ -113,14 +114,16 @@ public:
   TListaDokumentow* Faktury = nullptr;
   TListaDokumentow* Korekty = nullptr;
   // Open only during a run; owned. PlikEksportu is written under a
-  // temporary name beside SciezkaPlikuEksportu and gets that name only when
-  // the run ends well.
+  // temporary name beside SciezkaPlikuEksportu and gets that name when the
+  // run ends (Przebieg), cut to the settled transfers unless it ended well.
   TMFile* PlikEksportu = nullptr;
   TMFile* PlikArchiwum = nullptr;
   AnsiString SciezkaPlikuEksportu;
   AnsiString SciezkaPlikuArchiwum;
   // Numbers of the documents the export step has settled so far.
   std::vector<AnsiString> Rozliczone;
+  // The run's record: what of the files belongs to settled documents.
+  TPrzebiegEksportu Przebieg;
   TLkSkladniki FiltrFormPlatnosci;
   // Payers by SklepId, -1 the own firm.
   TDanePlatnikow DanePlatnikow;

@@ -4,6 +4,9 @@
 #include "vcl/ui/Dialogs.h"
 #include "vcl/ui/Forms.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -11,20 +14,89 @@ namespace fs = std::filesystem;
 
 AnsiString NazwaTymczasowa(const AnsiString& sciezka) { return sciezka + ".tmp"; }
 
+namespace {
+
+void Synchronizuj(const AnsiString& sciezka, int tryb) {
+  const int fd = ::open(std::string(sciezka).c_str(), tryb | O_CLOEXEC);
+  if (fd < 0) throw Exception("Nie można otworzyć " + sciezka + " do zapisu na dysk.");
+  const int wynik = ::fsync(fd);
+  ::close(fd);
+  if (wynik != 0) throw Exception("Nie można zapisać na dysk " + sciezka + ".");
+}
+
+AnsiString Katalog(const AnsiString& sciezka) {
+  const AnsiString katalog = fs::path(std::string(sciezka)).parent_path().string();
+  return katalog.empty() ? AnsiString(".") : katalog;
+}
+
+// The temporary file becomes sciezka, on the disk before and after the rename.
+void NadajNazwe(const AnsiString& sciezka) {
+  const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
+  ZapiszNaDysk(tymczasowa);
+  std::error_code blad;
+  fs::rename(std::string(tymczasowa), std::string(sciezka), blad);
+  if (blad)
+    throw Exception("Nie można zapisać pliku " + sciezka + "\nPrzelewy pozostały w pliku " + tymczasowa + ".");
+  ZapiszKatalogNaDysk(Katalog(sciezka));
+}
+
+}  // namespace
+
+void TCzescRozliczona::Rozliczono(const TMFile* eksport, const TMFile* archiwum, int dokumenty) {
+  DlugoscEksportu = eksport ? eksport->GetSize() : 0;
+  DlugoscArchiwum = archiwum && archiwum->GetActive() ? archiwum->GetSize() : 0;
+  Przelewy += Nierozliczone;
+  Nierozliczone = 0;
+  Dokumenty = dokumenty;
+}
+
+void ZapiszNaDysk(const AnsiString& sciezka) { Synchronizuj(sciezka, O_RDONLY); }
+
+void ZapiszKatalogNaDysk(const AnsiString& katalog) { Synchronizuj(katalog, O_RDONLY | O_DIRECTORY); }
+
 void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany) {
   if (sciezka.empty()) return;
-  const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
   std::error_code blad;
   if (udany) {
-    fs::rename(std::string(tymczasowa), std::string(sciezka), blad);
-    if (blad)
-      throw Exception("Nie można zapisać pliku " + sciezka + "\nPrzelewy pozostały w pliku " + tymczasowa + ".");
+    if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad))
+      ZapiszNaDysk(sciezkaArchiwum);
+    NadajNazwe(sciezka);
     return;
   }
-  fs::remove(std::string(tymczasowa), blad);
+  fs::remove(std::string(NazwaTymczasowa(sciezka)), blad);
   if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad) &&
       fs::file_size(std::string(sciezkaArchiwum), blad) == 0 && !blad)
     fs::remove(std::string(sciezkaArchiwum), blad);
+}
+
+bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
+                                  const TCzescRozliczona& czesc) {
+  if (sciezka.empty()) return false;
+  std::error_code blad;
+  const bool archiwum = !sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad);
+  if (czesc.Dokumenty == 0) {
+    fs::remove(std::string(NazwaTymczasowa(sciezka)), blad);
+    if (archiwum) fs::remove(std::string(sciezkaArchiwum), blad);
+    return false;
+  }
+  // What follows the last settled transfer belongs to no settled document.
+  fs::resize_file(std::string(NazwaTymczasowa(sciezka)), static_cast<std::uintmax_t>(czesc.DlugoscEksportu));
+  if (archiwum) {
+    fs::resize_file(std::string(sciezkaArchiwum), static_cast<std::uintmax_t>(czesc.DlugoscArchiwum));
+    ZapiszNaDysk(sciezkaArchiwum);
+  }
+  NadajNazwe(sciezka);
+  return true;
+}
+
+AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
+                                        const TCzescRozliczona& czesc, const std::vector<AnsiString>& rozliczone) {
+  AnsiString tekst = "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + sciezka +
+                     " (przelewów: " + IntToStr(czesc.Przelewy) + ", dokumentów: " + IntToStr(czesc.Dokumenty) + ").";
+  if (!sciezkaArchiwum.empty()) tekst += "\r\nKopia archiwalna: " + sciezkaArchiwum + ".";
+  tekst += "\r\nRozliczono dokumenty: ";
+  for (size_t i = 0; i < rozliczone.size(); ++i) tekst += (i ? ", " : "") + rozliczone[i];
+  return tekst;
 }
 
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone) {

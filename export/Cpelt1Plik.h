@@ -1,10 +1,12 @@
 #pragma once
 // The export file of a run: written under a temporary name in the export
-// folder and given its own name only when the run ends well, so the bank
-// program never imports a half-written file; and what the user is told when
-// a run that settled documents did not end well.
+// folder and given its own name only when the run ends, so the bank program
+// never imports a half-written file. A run that did not end well keeps in
+// the file exactly the transfers of the documents it settled; what the user
+// is told then.
 #include "vcl/core/SysUtils.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,13 +16,49 @@ class TSaveDialog;
 // The temporary name of the export file sciezka: beside it, ".tmp" appended.
 AnsiString NazwaTymczasowa(const AnsiString& sciezka);
 
-// After a run whose files are closed. udany: the temporary file becomes
-// sciezka, replacing a file of that name; a failing rename raises and leaves
-// the temporary file. Otherwise the temporary file is removed, and the
-// archive copy sciezkaArchiwum too when nothing was written to it.
+// The part of a run's export file and archive copy that holds the transfers
+// of documents already settled: both lengths just after the last settled
+// transfer, and how many transfers and documents that is.
+struct TCzescRozliczona {
+  std::int64_t DlugoscEksportu = 0;
+  std::int64_t DlugoscArchiwum = 0;
+  int Przelewy = 0;
+  int Dokumenty = 0;
+  // Transfers written since the last settlement.
+  int Nierozliczone = 0;
+
+  // A transfer written to the files.
+  void Zapisano() { ++Nierozliczone; }
+  // After a committed settlement: everything written so far belongs to the
+  // dokumenty documents settled by the run up to now.
+  void Rozliczono(const TMFile* eksport, const TMFile* archiwum, int dokumenty);
+};
+
+// Flushes a written file, or a folder's entries, to the disk; an error raises.
+void ZapiszNaDysk(const AnsiString& sciezka);
+void ZapiszKatalogNaDysk(const AnsiString& katalog);
+
+// After a run whose files are closed. udany: the temporary file, flushed to
+// disk, becomes sciezka, replacing a file of that name, and the folder is
+// flushed; a failing rename raises and leaves the temporary file. Otherwise
+// the temporary file is removed, and the archive copy sciezkaArchiwum too
+// when nothing was written to it.
 void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany);
 
-// The warning after a run that did not end well but settled documents.
+// After a run that did not end well, files closed: the temporary file cut to
+// czesc's length becomes sciezka exactly as after a run that ended well, the
+// archive copy is cut likewise. With no settled document both files are
+// removed. True when a final file was written.
+bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
+                                  const TCzescRozliczona& czesc);
+
+// The warning after a run that did not end well but settled documents: the
+// file (and archive copy) holding their transfers, how many, and the numbers.
+AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
+                                        const TCzescRozliczona& czesc, const std::vector<AnsiString>& rozliczone);
+
+// The warning after a run that did not end well but settled documents while
+// no file holds their transfers.
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone);
 
 // The files a run writes: the export file (open under its temporary name)

@@ -109,6 +109,8 @@ void TFrmMain::FormShow(TObject*) {
       EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
     }
     DodajDanePlatnikaFirmy();
+    // A run that was killed: its file is finished now or the record stays.
+    DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
   } catch (const EAbort&) {
   } catch (const std::exception& e) {
     EMException::ShowExceptionNow(&e);
@@ -286,6 +288,7 @@ void TFrmMain::ZapiszPrzelew(TRekordPomocniczy* rekord, AnsiString& tytul, TDmTR
   TLinieOdbiorcy linie;
   ::ZapiszPrzelew(PlikEksportu, PlikArchiwum, DanePlatnikow, opcje, rekord->DataPlatnosci, rekord->SklepId, tytul,
                   DaneOdbiorcy(kontrahent), KontoOdbiorcy, NrBankuOdbiorcy, kwota, linie);
+  Przebieg.Zapisano();
   LiniaOdbiorcy1 = linie.Linia1;
   LiniaOdbiorcy2 = linie.Linia2;
   LiniaOdbiorcy3 = linie.Linia3;
@@ -413,7 +416,11 @@ void TFrmMain::EksportujPojedynczoZ(TFmTRVProgress* okno, bool repliki) {
         okno->UstawTekst1("Rozliczanie dokumentów");
         okno->UstawProcent(0);
       }
-      RozliczDokument(repliki ? rekord->SklepId : -1, rekord->DokId, rekord->DataPlatnosci, -rekord->Kwota * 0.01L);
+      Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
+        RozliczDokument(repliki ? rekord->SklepId : -1, rekord->DokId, rekord->DataPlatnosci,
+                        -rekord->Kwota * 0.01L);
+        return static_cast<int>(Rozliczone.size()) + 1;
+      });
       Rozliczone.push_back(rekord->Tytul);
     };
   z.CzyPrzerwano = [okno] { return okno && okno->CzyPrzerwano(); };
@@ -465,7 +472,10 @@ void TFrmMain::EksportujLaczacZ(TFmTRVProgress* okno, bool repliki) {
       // SklepKontr row's KontrId, null for a contractor the head office lacks.
       const int sklepId = repliki && uznawane ? pierwszy->SklepId : -1;
       const int sklepKontrId = repliki && uznawane ? pierwszy->SklepKontrId : -1;
-      RozliczDokumentyKontrahenta(pierwszy->KontrId, &WybraneDokumenty, &WybraneRepliki, sklepId, sklepKontrId);
+      Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
+        RozliczDokumentyKontrahenta(pierwszy->KontrId, &WybraneDokumenty, &WybraneRepliki, sklepId, sklepKontrId);
+        return static_cast<int>(Rozliczone.size() + DoRozliczenia.size());
+      });
       Rozliczone.insert(Rozliczone.end(), DoRozliczenia.begin(), DoRozliczenia.end());
       WybraneDokumenty.Clear();
       WybraneRepliki.Clear();

@@ -20,6 +20,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <cstdio>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -504,12 +505,16 @@ void TFPeltBase::Eksport() {
     bool udany = false;
     try {
       // 3. The export operation on the worker thread.
-      udany = UruchomZPostepem(Wykazy, true, nullptr, [this, laczac](TFmTRVProgress* okno) {
+      // The outcome is whether the operation ran to its end: a "Przerwij"
+      // pressed after its last step stops nothing.
+      std::atomic<bool> doKonca{false};
+      udany = UruchomZPostepem(Wykazy, true, nullptr, [this, laczac, &doKonca](TFmTRVProgress* okno) {
         if (laczac)
           EksportujLaczac(okno);
         else
           EksportujPojedynczo(okno);
-      });
+        doKonca = true;
+      }) || doKonca;
     } catch (...) {
       ZamknijPlikEksportu();
       ZakonczPlikiEksportu(false);

@@ -17,6 +17,7 @@
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -481,6 +482,8 @@ void TFPeltBase::ZbierzDokumenty(TFmTRVProgress* okno) {
 }
 
 void TFPeltBase::Eksport() {
+  // A run that was killed is finished first (or stays recorded).
+  if (Wykazy) DokonczPrzerwanePrzebiegi(Wykazy->Baza, NazwaKonfiguracji);
   // 1. The documents.
   if (!WybierzDokumenty()) return;
   // 2. The run parameters.
@@ -497,38 +500,51 @@ void TFPeltBase::Eksport() {
   bool rozwinDate = false;
   KatalogArchiwum(katalogArchiwum, rozwinDate);
   if (OtworzPlikEksportu(katalogArchiwum, rozwinDate)) {
-    // Unless the run ends well the export file is removed, and its archive
-    // copy when nothing went into it.
+    // The files are closed on every way out; a run that did not end well
+    // leaves the transfers of the documents it settled under the file's
+    // name and nothing else.
+    Rozliczone.clear();
+    Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
+                        SciezkaPlikuArchiwum);
     struct Zamykanie {
       TFPeltBase* forma;
       bool zakonczono = false;
       ~Zamykanie() {
         forma->ZamknijPliki();
-        if (!zakonczono) ZakonczPlikEksportu(forma->SciezkaPlikuEksportu, forma->SciezkaPlikuArchiwum, false);
+        if (zakonczono) return;
+        try {
+          forma->Przebieg.Zakoncz(false);
+        } catch (...) {
+        }
       }
     } zamykanie{this};
-    // 8. The export operation.
+    // 8. The export operation. Its outcome is whether it ran to its end: a
+    // "Przerwij" pressed after the last transfer stops nothing.
     const bool laczac = CBLaczZobowDostawcy->GetChecked();
-    Rozliczone.clear();
-    const bool wyeksportowano = UruchomZPostepem(Wykazy, true, nullptr, [this, laczac](TFmTRVProgress* okno) {
-      if (laczac)
-        EksportujLaczac(okno);
-      else
-        EksportujPojedynczo(okno);
-    });
+    std::atomic<bool> doKonca{false};
+    const bool wyeksportowano =
+        UruchomZPostepem(Wykazy, true, nullptr, [this, laczac, &doKonca](TFmTRVProgress* okno) {
+          if (laczac)
+            EksportujLaczac(okno);
+          else
+            EksportujPojedynczo(okno);
+          doKonca = true;
+        }) || doKonca;
     // 9. The files; the export file gets its name only now.
     ZamknijPliki();
-    if (wyeksportowano) {
-      zamykanie.zakonczono = true;
-      try {
-        ZakonczPlikEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum, true);
-      } catch (...) {
-        ZapiszKonfiguracjeEksportu();
-        throw;
+    zamykanie.zakonczono = true;
+    try {
+      if (wyeksportowano) {
+        Przebieg.Zakoncz(true);
+        Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+      } else if (Przebieg.Zakoncz(false)) {
+        Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum,
+                                                             Przebieg.Czesc(), Rozliczone),
+                                "Uwaga", MB_OK | MB_ICONWARNING);
       }
-      Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
-    } else if (!Rozliczone.empty()) {
-      Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+    } catch (...) {
+      ZapiszKonfiguracjeEksportu();
+      throw;
     }
   }
   ZamknijPliki();

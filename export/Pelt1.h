@@ -9,6 +9,7 @@
 #include "controls/Cfgparam.h"
 #include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
+#include "export/Przebieg.h"
 #include "export/Orxkwoty.h"
 #include "framework/Kskladn.h"
 #include "qx7tools/Velcont.h"
@@ -99,14 +100,16 @@ public:
   TListaDokumentow* Faktury = nullptr;
   TListaDokumentow* Korekty = nullptr;
   // Open only during a run; owned. PlikEksportu is written under a
-  // temporary name beside SciezkaPlikuEksportu and gets that name only when
-  // the run ends well.
+  // temporary name beside SciezkaPlikuEksportu and gets that name when the
+  // run ends (Przebieg), cut to the settled transfers unless it ended well.
   TMFile* PlikEksportu = nullptr;
   TMFile* PlikArchiwum = nullptr;
   AnsiString SciezkaPlikuEksportu;
   AnsiString SciezkaPlikuArchiwum;
   // Numbers of the documents the export operation has settled so far.
   std::vector<AnsiString> Rozliczone;
+  // The run's record: what of the files belongs to settled documents.
+  TPrzebiegEksportu Przebieg;
   TLkSkladniki FiltrFormPlatnosci;
   // Made by the edition's first show; owned.
   TTRVBazaDanych* Baza = nullptr;

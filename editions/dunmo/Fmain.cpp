@@ -96,6 +96,8 @@ void TFrmMain::FormShow(TObject*) {
     GBPoleTresc->SetEnabled(true);
     GBPoleTresc->SetVisible(true);
     DopasujWysokosc();
+    // A run that was killed: its file is finished now or the record stays.
+    DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
   } catch (const EAbort&) {
   } catch (const std::exception& e) {
     EMException::ShowExceptionNow(&e);
@@ -267,6 +269,7 @@ TZdarzeniaLaczenia TFrmMain::ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent) {
   TZdarzeniaLaczenia z;
   z.ZapiszPrzelew = [this, kontrahent](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
     ZapiszPrzelew(rekord, tytul, kontrahent, kwota);
+    Przebieg.Zapisano();
   };
   z.DodajRozliczony = [this](TRekordPomocniczy* rekord) {
     WybraneDokumenty.Add(rekord->DokId);
@@ -317,6 +320,7 @@ void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
   z.SprawdzKontoKontrahenta = [&] { return SprawdzKontoOdbiorcy(kontrahent.get()); };
   z.ZapiszPrzelew = [&](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
     ZapiszPrzelew(rekord, tytul, kontrahent.get(), kwota);
+    Przebieg.Zapisano();
   };
   if (rozliczaj)
     z.Rozlicz = [&](TRekordPomocniczy* rekord) {
@@ -324,7 +328,10 @@ void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
         okno->UstawTekst1("Rozliczanie dokumentów");
         okno->UstawProcent(0);
       }
-      RozliczDokument(rekord->DokId, -rekord->Kwota * 0.01L, rekord->DataPlatnosci);
+      Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
+        RozliczDokument(rekord->DokId, -rekord->Kwota * 0.01L, rekord->DataPlatnosci);
+        return static_cast<int>(Rozliczone.size()) + 1;
+      });
       Rozliczone.push_back(rekord->NrDok);
     };
   z.CzyPrzerwano = [okno] { return okno && okno->CzyPrzerwano(); };
@@ -358,7 +365,10 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
   z.SprawdzKontoKontrahenta = [&] { return SprawdzKontoOdbiorcy(kontrahent.get()); };
   if (rozliczaj)
     z.Rozlicz = [&] {
-      RozliczDokumentyKontrahenta(kontrId, &WybraneDokumenty);
+      Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
+        RozliczDokumentyKontrahenta(kontrId, &WybraneDokumenty);
+        return static_cast<int>(Rozliczone.size() + DoRozliczenia.size());
+      });
       Rozliczone.insert(Rozliczone.end(), DoRozliczenia.begin(), DoRozliczenia.end());
       WybraneDokumenty.Clear();
       DoRozliczenia.clear();

@@ -456,7 +456,7 @@ TEST_F(Dunmo, QuotedFieldsAreCleanedAccountsWithPrefixOrDashesSplitAndWrongCheck
 
 namespace {
 
-TEST_F(Dunmo, AFailedRunLeavesNoExportFileAndNamesTheDocumentsItSettled) {
+TEST_F(Dunmo, AFailedRunLeavesTheSettledTransfersUnderTheFilesNameAndNamesTheDocuments) {
   Przygotuj([this](TTRVBazaDanych& b) {
     Pojedyncze(b);
     // The second settlement fails in the database.
@@ -471,10 +471,15 @@ TEST_F(Dunmo, AFailedRunLeavesNoExportFileAndNamesTheDocumentsItSettled) {
   script.AnswerBox(IDOK);
   Eksport(f, "Dunmo.pli");
   script.VerifyAllUsed();
-  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\n"
-                                               "Rozliczono dokumenty: " + Tytul35});
+  ASSERT_EQ(Teksty().size(), 1u);
+  EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")),
+            "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + wymiana +
+                "/Dunmo.pli (przelewów: 1, dokumentów: 1).");
+  EXPECT_NE(Teksty()[0].find("\r\nRozliczono dokumenty: " + Tytul35), std::string::npos);
   EXPECT_EQ(TakeExceptions().size(), 1u);
-  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"lista.txt"}) << "neither the file nor its temporary copy";
+  EXPECT_EQ(Pliki(wymiana), (std::vector<std::string>{"Dunmo.pli", "lista.txt"})) << "no temporary file is left";
+  const std::string plik = ReadFile(wymiana + "/Dunmo.pli");
+  EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), 1) << "only the settled document's transfer";
   EXPECT_EQ(Platnosci().size(), 1u);
 }
 

@@ -1,9 +1,16 @@
 // The Feltra program's window: the BGZ ";" record byte by byte, whole runs
 // through every modal window with the file named by the clock, the
 // questions of "Powiadamiaj o łączeniu zobowiązań", and its options.
+#include "export/Przebieg.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7files/Mthread.h"
 #include "tests/editions/EdycjeTestSupport.h"
 
 #include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +127,99 @@ TEST_F(Feltra, OneByOneNamesTheFileByTheClockAndAsksNothingAboutTheFirmAccount) 
   EXPECT_EQ(Tekst(p[0], 17), "Rozliczono w Feltra, dokument nr.: FA/\"1\"");
   EXPECT_EQ(Pole(p[0], "FormaPlat"), "1");
   EXPECT_EQ(Pole(p[0], "Opcja2"), "1");
+}
+
+// A stop, a database error and a kill in the middle of a one-by-one run of
+// two documents: the ".csv" file ends up holding the first document's
+// record, the only one settled, as the uninterrupted run writes it.
+TEST_F(Feltra, AStopAnErrorOrAKillAfterTheFirstSettlementLeavesExactlyItsRecord) {
+  namespace fs = std::filesystem;
+  const std::string pierwszy =
+      "NOWAK,SKLEP;95102010260000050201234567;Hurtownia 'Nowak';Polna 1;00-950 Warszawa;;FA/1;1234,50\r\n";
+  enum Sposob { Przerwij, Blad, Zabicie };
+  int numer = 0;
+  for (Sposob sposob : {Przerwij, Blad, Zabicie}) {
+    SCOPED_TRACE(static_cast<int>(sposob));
+    delete okno;
+    okno = nullptr;
+    script.Clear();
+    const fs::path katalog = tmp.Path() / ("p" + std::to_string(++numer));
+    fs::create_directories(katalog);
+    dbPath = CreateTestDatabase(katalog);
+    setenv("TRV_DB", dbPath.c_str(), 1);
+    wymiana = (katalog / "Wymiana").string();
+    archiwum = (katalog / "Archiwum").string();
+    fs::create_directories(wymiana);
+    Zegar(2024, 12, 5, 9, 30, 12);
+    Przygotuj([&](TTRVBazaDanych& b) {
+      Dostawcy(b);
+      Dokument(b, 11, 101, "FA/1", 31, -1234.5);
+      Dokument(b, 12, 101, "FA/2", 31, -10);
+      // The second payment document cannot be written.
+      if (sposob == Blad)
+        b.ExecSQL("create trigger Awaria before insert on Dok when new.TypDok = 51 and"
+                  " (select count(*) from Dok where TypDok = 51) >= 1 begin select raise(abort, 'awaria'); end");
+    });
+    auto* f = Start<feltra::TFrmMain>();
+    f->CBLaczZobowDostawcy->SetChecked(false);
+    std::map<std::string, std::string> zrzut;
+    PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
+      if (p != TPunktPrzebiegu::Rozliczenie || i != 1) return;
+      if (sposob == Przerwij)
+        for (int k = 0; k < Screen->GetFormCount(); ++k)
+          if (auto* o = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(k))) {
+            o->Przerwano = true;
+            o->Thread->SetAlive(false);
+          }
+      if (sposob == Zabicie)
+        for (const std::string& sciezka : {dbPath, dbPath + "-wal"})
+          if (fs::exists(sciezka)) zrzut[sciezka] = ReadFile(sciezka);
+      if (sposob == Zabicie)
+        for (const std::string& k : {wymiana, archiwum})
+          for (const auto& e : fs::directory_iterator(k)) zrzut[e.path().string()] = ReadFile(e.path().string());
+    };
+    Dostawca(101);
+    Oznacz({11, 12});
+    Kwoty(2);
+    script.AnswerBox(IDOK);
+    Eksport(f, "BGZ_241205_093012.csv");
+    PunktPrzebiegu = nullptr;
+    script.VerifyAllUsed();
+    if (sposob == Zabicie) {
+      // The program is gone at that point; its next start finishes the file.
+      EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+      delete okno;
+      okno = nullptr;
+      fs::remove_all(wymiana);
+      fs::remove_all(archiwum);
+      for (const std::string& sciezka : {dbPath + "-wal", dbPath + "-shm"}) fs::remove(sciezka);
+      for (const auto& [sciezka, tresc] : zrzut) {
+        fs::create_directories(fs::path(sciezka).parent_path());
+        WriteFile(sciezka, tresc);
+      }
+      ASSERT_TRUE(fs::exists(wymiana + "/BGZ_241205_093012.csv.tmp"));
+      script.Clear();
+      script.AnswerBox(IDYES);
+      Otworz<feltra::TFrmMain>();
+      script.VerifyAllUsed();
+      ASSERT_EQ(Teksty().size(), 1u);
+      EXPECT_NE(Teksty()[0].find("Plik: " + wymiana +
+                                 "/BGZ_241205_093012.csv\r\nPrzelewy rozliczonych dokumentów: 1, rozliczone dokumenty: 1."),
+                std::string::npos)
+          << Teksty()[0];
+    } else {
+      ASSERT_EQ(Teksty().size(), 1u);
+      EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")),
+                "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + wymiana +
+                    "/BGZ_241205_093012.csv (przelewów: 1, dokumentów: 1).");
+      EXPECT_EQ(TakeExceptions().size(), sposob == Blad ? 1u : 0u);
+    }
+    EXPECT_EQ(Pliki(wymiana), (std::vector<std::string>{"BGZ_241205_093012.csv", "lista.txt"}));
+    EXPECT_EQ(ReadFile(wymiana + "/BGZ_241205_093012.csv"), pierwszy);
+    EXPECT_EQ(ReadFile(archiwum + "/BGZ_241205_093012.csv"), pierwszy);
+    EXPECT_EQ(Platnosci().size(), 1u);
+    EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
+  }
 }
 
 TEST_F(Feltra, CombinedAsksBeforeEachFurtherLineAndStopsOnNo) {

@@ -7,6 +7,7 @@
 #include "contractors/Dtrvkont.h"
 #include "context/Dwykazy.h"
 #include "export/Cpelt1Plik.h"
+#include "export/Przebieg.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7files/Mqueue.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -443,7 +445,7 @@ TEST_F(EksportBraska, NoToStopAtAWrongFirmAccountGoesOn) {
 
 class Przerwanie : public EksportBraska, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(Przerwanie, NeverLeavesATransferWithoutItsSettlementAndTheUserHearsWhatWasSettled) {
+TEST_P(Przerwanie, TheFileKeepsExactlyTheSettledTransfersAndTheUserHearsWhereTheyAre) {
   const bool laczac = GetParam();
   {
     Okno();
@@ -465,22 +467,28 @@ TEST_P(Przerwanie, NeverLeavesATransferWithoutItsSettlementAndTheUserHearsWhatWa
     script.AnswerBox(IDOK);
     Eksportuj();
     Application->Script.MessageBoxHook = zwykly;
-    ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Text,
-              "Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: " +
-                  std::string(laczac ? "K/1, FA/1, FA/2, FX/1" : "FA/1, FA/2"));
-    EXPECT_EQ(script.boxes[1].Caption, "Uwaga");
-    EXPECT_TRUE(PlikiWymiany().empty()) << "no partial file where the bank program imports";
-    // What was written and settled is in the archive copy. One by one the
-    // stop comes before 78's invoice; combined, 78's group is written and
-    // settled whole and the stop comes before 79.
+    // One by one the stop comes before 78's invoice; combined, 78's group is
+    // written and settled whole and the stop comes before 79.
     const auto kopie = PlikiArchiwum();
     ASSERT_EQ(kopie.size(), 1u);
-    const std::string kopia = ReadFile(kopie[0]);
-    EXPECT_EQ(std::count(kopia.begin(), kopia.end(), '\n'), 2);
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].Text,
+              "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + wymiana +
+                  "/przelewy.pli (przelewów: 2, dokumentów: " + (laczac ? "4" : "2") +
+                  ").\r\nKopia archiwalna: " + kopie[0] + ".\r\nRozliczono dokumenty: " +
+                  std::string(laczac ? "K/1, FA/1, FA/2, FX/1" : "FA/1, FA/2"));
+    EXPECT_EQ(script.boxes[1].Caption, "Uwaga");
+    EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli"}) << "no temporary file is left";
+    const std::string plik = ReadFile(wymiana + "/przelewy.pli");
+    EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), 2);
+    EXPECT_EQ(ReadFile(kopie[0]), plik);
+    // The first transfer as the uninterrupted run writes it.
+    const std::string wzor = Wzor(laczac ? "laczone_latin2.pli" : "pojedyncze_latin2.pli");
+    EXPECT_EQ(plik.substr(0, plik.find('\n') + 1), wzor.substr(0, wzor.find('\n') + 1));
     EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
     EXPECT_EQ(Platnosc(20).empty(), !laczac);
     EXPECT_EQ(Platnosc(30), "");
+    EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the run's record goes with its finished file";
     EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
   }
 }
@@ -488,7 +496,7 @@ TEST_P(Przerwanie, NeverLeavesATransferWithoutItsSettlementAndTheUserHearsWhatWa
 INSTANTIATE_TEST_SUITE_P(Eksport, Przerwanie, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Laczac" : "Pojedynczo"; });
 
-TEST_F(EksportBraska, AnErrorRemovesTheTemporaryFileAndNamesTheSettledDocuments) {
+TEST_F(EksportBraska, AnErrorLeavesTheSettledTransfersUnderTheFilesNameAndSaysSo) {
   Okno();
   // Contractor 90 does not exist: its load fails after 77 was settled.
   Dokumenty({{10, 77, "FA/1", 100, D14}, {50, 90, "FZ/1", 10, D14}});
@@ -496,10 +504,17 @@ TEST_F(EksportBraska, AnErrorRemovesTheTemporaryFileAndNamesTheSettledDocuments)
   script.AnswerBox(IDOK);
   Eksportuj();
   EXPECT_EQ(TakeExceptions().size(), 1u);
+  const auto kopie = PlikiArchiwum();
+  ASSERT_EQ(kopie.size(), 1u);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FA/1");
-  EXPECT_TRUE(PlikiWymiany().empty());
+  EXPECT_EQ(script.boxes[0].Text, "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " +
+                                      wymiana + "/przelewy.pli (przelewów: 1, dokumentów: 1).\r\nKopia archiwalna: " +
+                                      kopie[0] + ".\r\nRozliczono dokumenty: FA/1");
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli"});
+  const std::string plik = ReadFile(wymiana + "/przelewy.pli");
+  EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), 1);
+  EXPECT_NE(plik.find("\"FA/1|||\""), std::string::npos) << plik;
+  EXPECT_EQ(ReadFile(kopie[0]), plik);
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
 }
 
@@ -619,6 +634,291 @@ TEST(PlikEksportu, TheTemporaryFileBecomesTheExportFileOnlyWhenTheRunEndsWell) {
   EXPECT_TRUE(fs::exists(kopia)) << "a copy with transfers stays";
 
   EXPECT_THROW(ZakonczPlikEksportu(plik, "", true), Exception) << "nothing to rename";
+}
+
+
+// ---------------------------------------------------------------- stop, error and kill at every point
+
+// Five documents of three contractors with sound accounts: one by one five
+// transfers, combined three.
+class PunktyBraska : public EksportBraska {
+protected:
+  void TearDown() override {
+    PunktPrzebiegu = nullptr;
+    EksportBraska::TearDown();
+  }
+
+  // The documents of each transfer, in the order of the file.
+  static std::vector<std::vector<int>> Grupy(bool laczac) {
+    if (laczac) return {{10, 11}, {30, 31}, {40}};
+    return {{10}, {11}, {30}, {31}, {40}};
+  }
+
+  // A fresh database and folders for the next run.
+  void Nowy() {
+    delete okno;
+    okno = nullptr;
+    script.Clear();
+    const fs::path katalog = tmp.Path() / ("p" + std::to_string(++numer));
+    fs::create_directories(katalog);
+    dbPath = CreateTestDatabase(katalog);
+    setenv("TRV_DB", dbPath.c_str(), 1);
+    wymiana = (katalog / "Wymiana").string();
+    archiwum = (katalog / "Archiwum").string();
+    fs::create_directories(wymiana);
+    Okno();
+    Dokumenty({{10, 77, "FA/1", 100, D14},
+               {11, 77, "FA/2", 50, D15},
+               {30, 79, "FB/1", 100, D14},
+               {31, 79, "FB/2", 30, D15},
+               {40, 80, "FC/1", 20, D14}});
+  }
+
+  // Runs the export with the given preparation; the closing message, when
+  // there is one, is answered OK.
+  void Uruchom(bool laczac, const std::function<void()>& przygotuj = nullptr, bool komunikat = true) {
+    Nowy();
+    f->CBLaczZobowDostawcy->SetChecked(laczac);
+    if (przygotuj) przygotuj();
+    if (komunikat) script.AnswerBox(IDOK);
+    Eksportuj();
+    PunktPrzebiegu = nullptr;
+  }
+
+  // The documents settled in the database.
+  std::set<int> Rozliczone() {
+    std::set<int> r;
+    for (int id : {10, 11, 30, 31, 40})
+      if (!Platnosc(id).empty()) r.insert(id);
+    return r;
+  }
+
+  // The lines of the uninterrupted run's file, one per transfer.
+  std::vector<std::string> Wzorzec(bool laczac) {
+    Uruchom(laczac);
+    EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+    const std::string plik = ReadFile(wymiana + "/przelewy.pli");
+    std::vector<std::string> linie;
+    for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2)
+      linie.push_back(plik.substr(p, k + 2 - p));
+    EXPECT_EQ(linie.size(), Grupy(laczac).size());
+    return linie;
+  }
+
+  // The file and the database agree: the settled documents are the first
+  // whole transfers of the run, and the final file and its archive copy hold
+  // exactly their lines; no temporary file and no open record are left.
+  // Answers how many transfers that is.
+  size_t SprawdzZgodnosc(bool laczac, const std::vector<std::string>& wzorzec) {
+    const auto grupy = Grupy(laczac);
+    const std::set<int> rozliczone = Rozliczone();
+    std::set<int> oczekiwane;
+    size_t k = 0;
+    while (k < grupy.size() && rozliczone.count(grupy[k][0])) {
+      oczekiwane.insert(grupy[k].begin(), grupy[k].end());
+      ++k;
+    }
+    EXPECT_EQ(rozliczone, oczekiwane) << "settled: whole transfers from the first on";
+    std::string plik;
+    for (size_t i = 0; i < k; ++i) plik += wzorzec[i];
+    const auto kopie = PlikiArchiwum();
+    if (k == 0) {
+      EXPECT_TRUE(PlikiWymiany().empty()) << "nothing settled, no file";
+      EXPECT_TRUE(kopie.empty());
+    } else {
+      EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli"});
+      EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), plik);
+      EXPECT_EQ(kopie.size(), 1u);
+      if (!kopie.empty()) {
+        EXPECT_EQ(ReadFile(kopie[0]), plik);
+      }
+    }
+    EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+    // What is settled is paid: the unpaid list no longer offers it.
+    for (int id : {10, 11, 30, 31, 40})
+      EXPECT_EQ(Pole(std::to_string(id), "Zaplacono") == "0", !rozliczone.count(id)) << id;
+    return k;
+  }
+
+  // "Przerwij" as the progress window's button takes it.
+  static void Przerwij() {
+    for (int i = 0; i < Screen->GetFormCount(); ++i)
+      if (auto* p = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) {
+        p->Przerwano = true;
+        p->Thread->SetAlive(false);
+      }
+  }
+
+  std::string Komunikat(size_t przelewow, size_t dokumentow) {
+    return "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + wymiana +
+           "/przelewy.pli (przelewów: " + std::to_string(przelewow) + ", dokumentów: " + std::to_string(dokumentow) +
+           ").";
+  }
+
+  // The files a kill leaves at a point of the run, with their contents.
+  std::map<std::string, std::string> Zrzut() {
+    std::map<std::string, std::string> z;
+    for (const std::string& p : {dbPath, dbPath + "-wal"})
+      if (fs::exists(p)) z[p] = ReadFile(p);
+    for (const std::string& k : {wymiana, archiwum})
+      if (fs::exists(k))
+        for (const auto& e : fs::directory_iterator(k)) z[e.path().string()] = ReadFile(e.path().string());
+    return z;
+  }
+  // Puts the files back as the kill left them, the program closed.
+  void Odtworz(const std::map<std::string, std::string>& z) {
+    delete okno;
+    okno = nullptr;
+    fs::remove_all(wymiana);
+    fs::remove_all(archiwum);
+    fs::create_directories(wymiana);
+    for (const std::string& p : {dbPath, dbPath + "-wal", dbPath + "-shm"}) fs::remove(p);
+    for (const auto& [sciezka, tresc] : z) {
+      fs::create_directories(fs::path(sciezka).parent_path());
+      WriteFile(sciezka, tresc);
+    }
+  }
+
+  int numer = 0;
+};
+
+TEST_F(PunktyBraska, PrzerwijAtEveryTransferAndAfterTheLastLeavesExactlyTheSettledTransfers) {
+  for (bool laczac : {false, true}) {
+    const auto wzorzec = Wzorzec(laczac);
+    const auto grupy = Grupy(laczac);
+    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
+      for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
+        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
+                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
+        Uruchom(laczac, [&] {
+          PunktPrzebiegu = [punkt, n](TPunktPrzebiegu p, int i) {
+            if (p == punkt && i == n) Przerwij();
+          };
+        });
+        // A transfer written is settled before the next stop is taken; a
+        // press after the last transfer stops nothing.
+        const size_t k = SprawdzZgodnosc(laczac, wzorzec);
+        EXPECT_EQ(k, static_cast<size_t>(n));
+        if (k == grupy.size()) {
+          EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+        } else {
+          ASSERT_EQ(Teksty().size(), 1u);
+          size_t dokumentow = 0;
+          for (size_t i = 0; i < k; ++i) dokumentow += grupy[i].size();
+          EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(k, dokumentow));
+        }
+        EXPECT_TRUE(TakeExceptions().empty());
+      }
+  }
+}
+
+TEST_F(PunktyBraska, ADatabaseErrorAtEverySettlementLeavesExactlyTheSettledTransfers) {
+  for (bool laczac : {false, true}) {
+    const auto wzorzec = Wzorzec(laczac);
+    const auto grupy = Grupy(laczac);
+    for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
+      SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", settlement " + std::to_string(n));
+      // The n-th payment document cannot be written (a lock held too long,
+      // a full disk): the database refuses it.
+      Uruchom(laczac, [&] {
+        Natywnie("create trigger Awaria before insert on Dok when new.TypDok = 51 and"
+                 " (select count(*) from Dok where TypDok = 51) >= " +
+                 std::to_string(n - 1) + " begin select raise(abort, 'baza zablokowana'); end");
+      }, n > 1);
+      EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), static_cast<size_t>(n - 1));
+      EXPECT_EQ(TakeExceptions().size(), 1u);
+      if (n == 1) {
+        EXPECT_TRUE(Teksty().empty()) << "nothing settled: no file and nothing to tell but the error";
+      } else {
+        ASSERT_EQ(Teksty().size(), 1u);
+        size_t dokumentow = 0;
+        for (int i = 0; i < n - 1; ++i) dokumentow += grupy[static_cast<size_t>(i)].size();
+        EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")),
+                  Komunikat(static_cast<size_t>(n - 1), dokumentow));
+      }
+    }
+  }
+}
+
+TEST_F(PunktyBraska, AKillAtEveryWriteAndCommitIsFinishedAtTheNextStart) {
+  for (bool laczac : {false, true}) {
+    const auto wzorzec = Wzorzec(laczac);
+    const auto grupy = Grupy(laczac);
+    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
+      for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
+        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
+                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
+        // The files as a kill at that point leaves them (flushed, as the run
+        // flushes them before every commit).
+        std::map<std::string, std::string> zrzut;
+        Uruchom(laczac, [&] {
+          PunktPrzebiegu = [&, punkt, n](TPunktPrzebiegu p, int i) {
+            if (p == punkt && i == n) zrzut = Zrzut();
+          };
+        });
+        ASSERT_FALSE(zrzut.empty());
+        Odtworz(zrzut);
+        // Settled before the kill: the transfers before the n-th, and the
+        // n-th too when its settlement committed.
+        const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
+        script.Clear();
+        if (k > 0) script.AnswerBox(IDYES);
+        f = Otworz<TFrmMainRun>();
+        script.VerifyAllUsed();
+        if (k > 0) {
+          ASSERT_EQ(Teksty().size(), 1u);
+          EXPECT_NE(Teksty()[0].find("nie został zakończony.\r\nPlik: " + wymiana + "/przelewy.pli\r\n"),
+                    std::string::npos)
+              << Teksty()[0];
+        } else {
+          EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
+          // The next run's file replaces the temporary file; nothing else.
+          fs::remove(wymiana + "/przelewy.pli.tmp");
+          for (const auto& kopia : PlikiArchiwum()) fs::remove(kopia);
+        }
+        EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
+      }
+  }
+}
+
+TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesTheFileAndItsCopy) {
+  const auto wzorzec = Wzorzec(false);
+  std::map<std::string, std::string> zrzut;
+  // Killed while the third transfer is written, two documents settled.
+  Uruchom(false, [&] {
+    PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
+      if (p == TPunktPrzebiegu::Zapis && i == 3) zrzut = Zrzut();
+    };
+  });
+  Odtworz(zrzut);
+  const std::string pytanie = "\r\nPlik: " + wymiana +
+                              "/przelewy.pli\r\nPrzelewy rozliczonych dokumentów: 2, rozliczone dokumenty: 2.\r\n"
+                              "Czy dokończyć plik teraz?";
+  for (int start = 0; start < 2; ++start) {
+    script.Clear();
+    script.AnswerBox(IDNO);
+    f = Otworz<TFrmMainRun>();
+    script.VerifyAllUsed();
+    ASSERT_EQ(Teksty().size(), 1u);
+    EXPECT_EQ(Teksty()[0].rfind("Eksport zobowiązań rozpoczęty ", 0), 0u) << Teksty()[0];
+    EXPECT_EQ(Teksty()[0].substr(Teksty()[0].find("\r\nPlik")), pytanie);
+    EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+    EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli.tmp"}) << "nothing touched";
+    EXPECT_EQ(Ile("EksportPrzebieg"), 1) << "the record stays";
+    delete okno;
+    okno = nullptr;
+  }
+  script.Clear();
+  script.AnswerBox(IDYES);
+  f = Otworz<TFrmMainRun>();
+  script.VerifyAllUsed();
+  EXPECT_EQ(SprawdzZgodnosc(false, wzorzec), 2u) << "the file and its archive copy as a finished run leaves them";
+  // Asked no more.
+  delete okno;
+  okno = nullptr;
+  script.Clear();
+  f = Otworz<TFrmMainRun>();
+  EXPECT_TRUE(Teksty().empty());
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// The record of one export run in EksportPrzebieg: written in the same
+// transaction as each settlement, so the database always knows which part of
+// the temporary export file holds the transfers of the documents it holds as
+// settled. The run's end finishes the file from it; a run that was killed is
+// finished at the program's next start (DokonczPrzerwanePrzebiegi).
+#include "export/Cpelt1Plik.h"
+#include "vcl/core/DateUtils.h"
+
+#include <functional>
+
+class TMFile;
+class TTRVBazaDanych;
+
+// The points of a run where a test may act: a transfer written to the files,
+// a settlement committed with its record. Number: from 1 in the run.
+enum class TPunktPrzebiegu { Zapis, Rozliczenie };
+// Empty in the program; a test presses "Przerwij", raises or ends the
+// process there.
+extern std::function<void(TPunktPrzebiegu punkt, int numer)> PunktPrzebiegu;
+
+class TPrzebiegEksportu {
+public:
+  // A new run of program writing sciezka (its temporary name) and the archive
+  // copy sciezkaArchiwum (empty: none). baza null: no record is kept.
+  void Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
+                  const AnsiString& sciezkaArchiwum);
+  // A transfer written to the files.
+  void Zapisano();
+  // rozlicz settles and answers how many documents the run has settled in
+  // all; in the same transaction the record takes the files' lengths now
+  // (flushed to disk first). Only after the commit does Czesc change; a
+  // settlement that fails leaves the record as it was.
+  void Rozlicz(TMFile* eksport, TMFile* archiwum, const std::function<int()>& rozlicz);
+  // After the run, files closed. udany: the export file gets its name;
+  // otherwise it is cut to the settled transfers (or removed when nothing was
+  // settled). Then the record goes. True when a final file was written.
+  bool Zakoncz(bool udany);
+  const TCzescRozliczona& Czesc() const { return czesc_; }
+
+private:
+  TTRVBazaDanych* baza_ = nullptr;
+  AnsiString program_, sciezka_, sciezkaArchiwum_;
+  TDateTime rozpoczety_ = 0;
+  int id_ = -1;
+  TCzescRozliczona czesc_;
+  int zapisy_ = 0, rozliczenia_ = 0;
+};
+
+// A run left unfinished, as its record holds it.
+struct TPrzerwanyPrzebieg {
+  int Id = -1;
+  AnsiString Plik, Archiwum;
+  TDateTime Rozpoczety = 0;
+  TCzescRozliczona Czesc;
+};
+
+// The unfinished runs of program, oldest first.
+std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program);
+
+// Finishes a run's file as a run that ended well would have: the temporary
+// file cut to its settled transfers gets its name, the archive copy is cut
+// likewise; then the record goes. A file already renamed only loses its
+// record.
+void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg);
+
+// The question about an unfinished run.
+AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg);
+
+// For every unfinished run of program asks whether to finish its file now
+// (message box, Yes/No). Yes: DokonczPrzebieg; No: the record stays and the
+// question comes again next time.
+void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program);
