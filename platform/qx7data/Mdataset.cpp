@@ -218,6 +218,13 @@ void TMCustomDataSet::SetPosition(int position) {
   eof_ = bof_ = false;
 }
 
+void TMCustomDataSet::Exchange(int position) {
+  if (position_ < 0 || position < 0 || position >= GetCount() || position == position_) return;
+  BeginUpdate();
+  Finally end{[this] { EndUpdate(); }};
+  std::swap(records_[position_], records_[position]);
+}
+
 void TMCustomDataSet::Append() {
   if (!active_) throw EMDataError("Zbiór danych " + GetName() + " nie jest otwarty");
   BeginUpdate();

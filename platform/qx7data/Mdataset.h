@@ -84,6 +84,9 @@ public:
   void Insert();
   // Removes the current record from the data set only.
   void Delete();
+  // Swaps the current record with the record at position (in memory only);
+  // the current position stays where it was.
+  void Exchange(int position);
 
   TMFields* GetFields() { return &fields_; }
   int GetFieldCount() const { return fields_.GetCount(); }

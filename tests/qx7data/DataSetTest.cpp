@@ -69,6 +69,32 @@ TEST_F(DataSet, InsertPutsANewRecordBeforeTheCurrentOneAndShiftsTheMarks) {
   EXPECT_EQ(pusty.GetPosition(), 0);
 }
 
+TEST_F(DataSet, ExchangeSwapsTheCurrentRecordWithAnotherAndStaysInPlace) {
+  const struct {
+    int biezacy, drugi;
+    std::vector<int> ids;
+    bool zmiana;
+  } przypadki[] = {{3, 0, {3, 1, 2, 0, 4}, true}, {1, 4, {0, 4, 2, 3, 1}, true}, {2, 2, {0, 1, 2, 3, 4}, false},
+                   {2, 5, {0, 1, 2, 3, 4}, false}, {2, -1, {0, 1, 2, 3, 4}, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.biezacy) + " " + std::to_string(p.drugi));
+    ds.Close();
+    ds.Open();
+    for (int i = 0; i < 5; ++i) {
+      ds.Append();
+      ds.FieldByName("Id")->SetAsInteger(i);
+    }
+    ds.SetPosition(p.biezacy);
+    heard.clear();
+    ds.Exchange(p.drugi);
+    EXPECT_EQ(ds.GetPosition(), p.biezacy);
+    EXPECT_EQ(heard, p.zmiana ? (Heard{{2, 0}, {3, 0}}) : Heard{});
+    std::vector<int> ids;
+    for (ds.First(); !ds.GetEof(); ds.Next()) ids.push_back(ds.FieldByName("Id")->GetAsInteger());
+    EXPECT_EQ(ids, p.ids);
+  }
+}
+
 TEST_F(DataSet, MovesAreBracketedBy10And11) {
   ds.SetPosition(3);
   EXPECT_EQ(heard, (Heard{{10, 0}, {11, 3}}));
