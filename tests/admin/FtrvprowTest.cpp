@@ -61,7 +61,7 @@ protected:
     baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('GrupySklepow', 'SCOUNT" + nazwa +
                   "', '" + std::to_string(wiersze.size()) + "')");
     for (size_t i = 0; i < wiersze.size(); ++i) {
-      char nr[8];
+      char nr[24];
       std::snprintf(nr, sizeof nr, "%05zu", i);
       baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('GrupySklepow', 'S" +
                     std::string(nr) + nazwa + "', '" + wiersze[i] + "')");
