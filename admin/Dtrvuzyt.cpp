@@ -1,32 +1,642 @@
 #include "admin/Dtrvuzyt.h"
 
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvliko.h"
+#include "devices/Dtrvlika.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "controls/Cfgparam.h"
+#include "qx7data/Mdataset.h"
+#include "qx7tools/Txtools.h"
+#include "qx7tools/Velcont.h"
+#include "stock/Dtrvlimg.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvhaslo.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const char* const kNL = "\r\n";
+constexpr int kTabelaUzytkownikow = 2;
+constexpr int kKasjer = 57;
+constexpr int kLogowanie = 60;
+constexpr int kAdministrator = 0;
+constexpr int kPowiazanieKasy = 1000;
+constexpr int kPowiazanieKasyOstatnie = 1999;
+constexpr int kPowiazanieMagazynu = 2000;
+constexpr int kPowiazanieSklepu = 1;
+
+// A query bound to the program's connection, run at once.
+std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql, bool wPrzod = false) {
+  auto q = std::make_unique<TKMQuery>(nullptr);
+  baza->PowiazQuery(q.get());
+  q->SetForwardOnly(wPrzod);
+  q->GetSQL()->SetText(sql);
+  q->Open();
+  return q;
+}
+
+int NrKasjeraWZakresie(int nr) { return std::clamp(nr, 1, 999); }
+int NrNaKasieWZakresie(int nr) { return nr >= 1 && nr <= 999 ? nr : 0; }
+
+TMField* Pole(TMDataSet* ds, const char* nazwa, TMFieldType typ) { return ds->GetFields()->Add(nazwa, typ); }
+
+AnsiString Tekst(const AnsiString& s) { return TxTools::ToDBField(s, -1); }
+
+}  // namespace
+
+// ------------------------------------------------------------ the element
 
 TDmTRVUzytkownik::TDmTRVUzytkownik(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
   Query->GetFields()->Add("UzId", mftInteger);
   pIdentyfikator_ = Query->GetFields()->Add("Identyfikator", mftString);
-  Query->GetFields()->Add("Nazwisko", mftString);
-  Query->GetFields()->Add("Aktywny", mftInteger);
-  Query->GetFields()->Add("NrKasjera", mftInteger);
-  Query->GetFields()->Add("KodKasjera", mftString);
+  pNazwisko_ = Query->GetFields()->Add("Nazwisko", mftString);
+  pAktywny_ = Query->GetFields()->Add("Aktywny", mftInteger);
+  pNrKasjera_ = Query->GetFields()->Add("NrKasjera", mftInteger);
+  pKodKasjera_ = Query->GetFields()->Add("KodKasjera", mftString);
+
+  DSKasy = new TMDataSet(this);
+  DSKasy->SetName("DSKasy");
+  fPrzydzielony_ = Pole(DSKasy, "Przydzielony", mftInteger);
+  fKasaId_ = Pole(DSKasy, "KasaId", mftInteger);
+  fRodzajKasy_ = Pole(DSKasy, "RodzajKasy", mftInteger);
+  fNrKasy_ = Pole(DSKasy, "NrKasy", mftInteger);
+  fNazwaKasy_ = Pole(DSKasy, "NazwaKasy", mftString);
+  fNrKasjeraDlaKasy_ = Pole(DSKasy, "NrKasjeraDlaKasy", mftInteger);
+
+  DSMagUz = new TMDataSet(this);
+  DSMagUz->SetName("DSMagUz");
+  fMUPrzydzielony_ = Pole(DSMagUz, "MUPrzydzielony", mftInteger);
+  fMUMagId_ = Pole(DSMagUz, "MUMagId", mftInteger);
+  fMUNazwa_ = Pole(DSMagUz, "MUNazwa", mftString);
+  fMUNumer_ = Pole(DSMagUz, "MUNumer", mftInteger);
+
+  DSSklepUz = new TMDataSet(this);
+  DSSklepUz->SetName("DSSklepUz");
+  fSUSklepId_ = Pole(DSSklepUz, "SUSklepId", mftInteger);
+  fSUNazwa_ = Pole(DSSklepUz, "SUNazwa", mftString);
 }
 
 TFmTRVFormularzElementu* TDmTRVUzytkownik::UtworzFormularz() {
   throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
 }
 
+bool TDmTRVUzytkownik::CzyZmieniony() { return Uprawnienia != UprawnieniaWczytane || TDmTRVElement::CzyZmieniony(); }
+
 AnsiString TDmTRVUzytkownik::GetIdentyfikator() { return pIdentyfikator_->GetAsString(); }
+void TDmTRVUzytkownik::SetIdentyfikator(const AnsiString& s) { pIdentyfikator_->SetAsString(Trim(s)); }
+AnsiString TDmTRVUzytkownik::GetNazwisko() { return pNazwisko_->GetAsString(); }
+void TDmTRVUzytkownik::SetNazwisko(const AnsiString& s) { pNazwisko_->SetAsString(Trim(s)); }
+bool TDmTRVUzytkownik::GetAktywny() { return pAktywny_->GetAsInteger() != 0; }
+void TDmTRVUzytkownik::SetAktywny(bool aktywny) { pAktywny_->SetAsInteger(aktywny ? 1 : 0); }
+int TDmTRVUzytkownik::GetNrKasjera() {
+  return pNrKasjera_->GetIsNull() ? 1 : NrKasjeraWZakresie(pNrKasjera_->GetAsInteger());
+}
+void TDmTRVUzytkownik::SetNrKasjera(int nr) { pNrKasjera_->SetAsInteger(NrKasjeraWZakresie(nr)); }
+AnsiString TDmTRVUzytkownik::GetKodKasjera() { return Trim(pKodKasjera_->GetAsString()); }
+void TDmTRVUzytkownik::SetKodKasjera(const AnsiString& s) { pKodKasjera_->SetAsString(Trim(s)); }
 
 void TDmTRVUzytkownik::PrzygotujOdczyt(int id) {
   Query->GetSQL()->SetText("select * from Uzytkownik where UzId = " + IntToStr(id));
 }
 
-void TDmTRVUzytkownik::Inicjuj(bool nowy, int id) {
-  (void)id;
-  if (nowy) Query->FieldByName("Aktywny")->SetAsInteger(1);
+void TDmTRVUzytkownik::PrzygotujOdczytKopii() {
+  Query->GetSQL()->SetText("select * from SklepUzytkownik" + AnsiString(kNL) + "where SklepId = " + IntToStr(SklepId) +
+                           kNL + "and   SklepUzId = " + IntToStr(SklepElementId));
 }
 
-int TDmTRVUzytkownik::Dodaj() { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
+void TDmTRVUzytkownik::Wyczysc() {
+  ZamknijKasy();
+  ZamknijMagazyny();
+  // The shops go too: held over to another record, a save would give them to it.
+  DSSklepUz->Close();
+  UprawnieniaWczytane.reset();
+  Uprawnienia.reset();
+}
 
-void TDmTRVUzytkownik::Popraw(int) { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
+void TDmTRVUzytkownik::Inicjuj(bool nowy, int id) {
+  ZamknijKasy();
+  ZamknijMagazyny();
+  if (nowy) {
+    SetIdentyfikator("");
+    SetNazwisko("");
+    SetKodKasjera("");
+    SetAktywny(true);
+    SetNrKasjera(1);
+    UprawnieniaWczytane.reset();
+    Uprawnienia.reset();
+    Uprawnienia.set(kLogowanie);
+  } else {
+    // A stored number outside 1..999 is brought into range in the row.
+    if (pNrKasjera_->GetIsNull() || pNrKasjera_->GetAsInteger() != GetNrKasjera()) SetNrKasjera(GetNrKasjera());
+    Wykazy->Baza->WczytajUprawnieniaUzytkownika(UprawnieniaWczytane, -1, id);
+    Uprawnienia = UprawnieniaWczytane;
+  }
+  LogiczniePoprawUprawnienia(Uprawnienia, nullptr);
+  TylkoUprawnieniaKasowe = false;
+}
+
+void TDmTRVUzytkownik::PoOdczycieKopii(bool) {
+  ZamknijKasy();
+  ZamknijMagazyny();
+  Wykazy->Baza->WczytajUprawnieniaUzytkownika(UprawnieniaWczytane, SklepId, SklepElementId);
+  Uprawnienia = UprawnieniaWczytane;
+  LogiczniePoprawUprawnienia(Uprawnienia, nullptr);
+  TylkoUprawnieniaKasowe = false;
+}
+
+void TDmTRVUzytkownik::SprawdzCzyMoznaZapisac(bool wlasny) {
+  const bool loguje = Uprawnienia.test(kLogowanie) && (!TylkoUprawnieniaKasowe || wlasny);
+  if (!loguje && !Uprawnienia.test(kKasjer)) throw ETRVWDError(2917);
+}
+
+void TDmTRVUzytkownik::ZapiszUprawnienie(int uzId, int nr) {
+  Wykazy->Baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + IntToStr(uzId) + ", " + IntToStr(nr) +
+                        ")");
+}
+
+int TDmTRVUzytkownik::Dodaj() {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  SprawdzPrawoAdministratoraUzytkownikow(baza);
+  AnsiString haslo;
+  std::swap(haslo, HasloPoczatkowe);
+  struct Wymaz {
+    AnsiString& s;
+    ~Wymaz() { std::fill(s.begin(), s.end(), '\0'); }
+  } wymaz{haslo};
+
+  const AnsiString login = Trim(GetIdentyfikator());
+  if (login.empty()) throw ETRVWDError(2831);
+  if (!Zapytanie(baza, "select UzId from Uzytkownik where Identyfikator = " + Tekst(login))->GetIsEmpty())
+    throw ETRVWDError(2832);
+  SprawdzCzyMoznaZapisac(false);
+
+  baza->ExecSQL("insert into Uzytkownik (Identyfikator, Nazwisko, Haslo, Aktywny, NrKasjera, KodKasjera)" +
+                AnsiString(kNL) + "values (" + Tekst(login) + ", " + Tekst(Trim(GetNazwisko())) + ", NULL, " +
+                IntToStr(GetAktywny() ? 1 : 0) + ", " + IntToStr(GetNrKasjera()) + ", " + Tekst(GetKodKasjera()) +
+                ")");
+  const int id = baza->PobierzAutoId();
+  // The hash goes in as a bound value: the statement's text never holds it.
+  baza->ZapiszHasloUzytkownika(id, haslo);
+  for (int nr = 0; nr < TRVIloscUprawnien; ++nr)
+    if (Uprawnienia.test(nr) && (!TylkoUprawnieniaKasowe || CzyToJestUprawnienieKasowe(nr))) ZapiszUprawnienie(id, nr);
+  ZapiszKasy(id);
+  ZapiszMagazyny(id);
+  ZapiszSklepy(id);
+  baza->RejestrujZmiane(131, login, kTabelaUzytkownikow, id, -1, "");
+  return id;
+}
+
+void TDmTRVUzytkownik::Popraw(int id) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  SprawdzPrawoAdministratoraUzytkownikow(baza);
+  const AnsiString login = Trim(GetIdentyfikator());
+  if (login.empty()) throw ETRVWDError(2831);
+  if (!Zapytanie(baza, "select UzId from Uzytkownik where Identyfikator = " + Tekst(login) + kNL + "and UzId <> " +
+                           IntToStr(id))
+           ->GetIsEmpty())
+    throw ETRVWDError(2832);
+  bool byl = false;
+  {
+    auto q = Zapytanie(baza, "select Identyfikator, Aktywny from Uzytkownik where UzId = " + IntToStr(id));
+    if (q->GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu);
+    byl = q->FieldByName("Aktywny")->GetAsInteger() != 0;
+  }
+  const bool wlasny = id == baza->GetUzId();
+  SprawdzCzyMoznaZapisac(wlasny);
+
+  // The password stays as stored: its hash does not depend on the login.
+  const bool aktywny = wlasny || GetAktywny();
+  baza->ExecSQL("update Uzytkownik" + AnsiString(kNL) + "set Identyfikator = " + Tekst(login) + "," + kNL +
+                "    Nazwisko = " + Tekst(Trim(GetNazwisko())) + "," + kNL + "    Aktywny = " +
+                IntToStr(aktywny ? 1 : 0) + "," + kNL + "    NrKasjera = " + IntToStr(GetNrKasjera()) + "," + kNL +
+                "    KodKasjera = " + Tekst(GetKodKasjera()) + kNL + "where UzId = " + IntToStr(id));
+  for (int nr = 0; nr < TRVIloscUprawnien; ++nr) {
+    bool nadane = Uprawnienia.test(nr);
+    if (wlasny)
+      nadane = nadane || nr == kAdministrator || nr == kLogowanie;
+    else if (TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(nr))
+      nadane = false;
+    baza->ExecSQL("delete from Uprawnienie where UzId = " + IntToStr(id) + " and Rodzaj = " + IntToStr(nr));
+    if (nadane) ZapiszUprawnienie(id, nr);
+  }
+  baza->RejestrujZmiane(134, login, kTabelaUzytkownikow, id, -1, "");
+  if (!byl && aktywny)
+    baza->RejestrujZmiane(133, "", kTabelaUzytkownikow, id, -1, "");
+  else if (byl && !aktywny && !wlasny)
+    baza->RejestrujZmiane(132, "", kTabelaUzytkownikow, id, -1, "");
+  ZapiszKasy(id);
+  ZapiszMagazyny(id);
+  ZapiszSklepy(id);
+  if (wlasny) baza->OdswiezDaneUzytkownika();
+}
+
+void TDmTRVUzytkownik::ZmienHaslo(const AnsiString& noweHaslo) {
+  if (CzyKopiaZeSklepu() || CzyNowy()) throw EAbort();
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  SprawdzPrawoAdministratoraUzytkownikow(baza);
+  const int id = GetId();
+  TTRVTransakcja transakcja(baza);
+  if (Zapytanie(baza, "select Identyfikator from Uzytkownik where UzId = " + IntToStr(id))->GetIsEmpty())
+    throw ETRVWDError(WD2001_BrakObiektu);
+  baza->ZapiszHasloUzytkownika(id, noweHaslo);
+  baza->RejestrujZmiane(136, "", kTabelaUzytkownikow, id, -1, "");
+  transakcja.Zatwierdz();
+}
+
+// ------------------------------------------------------------ tills
+
+bool TDmTRVUzytkownik::NaWierszu(TMDataSet* ds, int i) {
+  if (i < 0 || i >= ds->GetCount()) return false;
+  ds->SetPosition(i);
+  return true;
+}
+
+void TDmTRVUzytkownik::ZamknijKasy() { DSKasy->Close(); }
+
+void TDmTRVUzytkownik::WczytajKasy() {
+  if (DSKasy->GetActive()) return;
+  DSKasy->Open();
+  {
+    std::unique_ptr<TDmTRVListaKas> lista(CreateDataModule<TDmTRVListaKas>(nullptr, Wykazy, 0));
+    lista->FiltrAktywnych = 0;
+    lista->UstawSortowanie("Numer");
+    lista->UstawRosnaco(true);
+    lista->Odswiez();
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      DSKasy->Append();
+      fPrzydzielony_->SetAsInteger(0);
+      fKasaId_->SetAsInteger(lista->GetId());
+      fRodzajKasy_->SetAsInteger(lista->GetRodzaj());
+      fNrKasy_->SetAsInteger(lista->Query->FieldByName("Numer")->GetAsInteger());
+      fNazwaKasy_->SetAsString(lista->Query->FieldByName("Nazwa")->GetAsString());
+      fNrKasjeraDlaKasy_->SetAsInteger(0);
+    }
+  }
+  if (CzyNowy() || CzyKopiaZeSklepu()) return;
+  auto q = Zapytanie(Wykazy->Baza,
+                     "select RodzajPow, Id" + AnsiString(kNL) + "from PowiazanieUz" + kNL + "where UzId = " +
+                         IntToStr(GetId()) + kNL + "and   RodzajPow >= " + IntToStr(kPowiazanieKasy) + kNL +
+                         "and   RodzajPow <= " + IntToStr(kPowiazanieKasyOstatnie) + kNL + "order by UzId, RodzajPow, Id",
+                     true);
+  for (q->First(); !q->GetEof(); q->Next()) {
+    const int kasaId = q->FieldByName("Id")->GetAsInteger();
+    const int rodzaj = q->FieldByName("RodzajPow")->GetAsInteger();
+    for (int i = 0; i < DSKasy->GetCount(); ++i) {
+      DSKasy->SetPosition(i);
+      if (fKasaId_->GetAsInteger() != kasaId) continue;
+      // Of several link rows of one till the lowest kind wins.
+      if (fPrzydzielony_->GetAsInteger() == 0) {
+        fPrzydzielony_->SetAsInteger(1);
+        fNrKasjeraDlaKasy_->SetAsInteger(NrNaKasieWZakresie(rodzaj - kPowiazanieKasy));
+      }
+      break;
+    }
+  }
+}
+
+void TDmTRVUzytkownik::ZapiszKasy(int uzId) {
+  if (!DSKasy->GetActive()) return;
+  for (int i = 0; i < DSKasy->GetCount(); ++i) {
+    DSKasy->SetPosition(i);
+    const AnsiString kasaId = IntToStr(fKasaId_->GetAsInteger());
+    Wykazy->Baza->ExecSQL("delete from PowiazanieUz" + AnsiString(kNL) + "where UzId = " + IntToStr(uzId) + kNL +
+                          "and   RodzajPow >= " + IntToStr(kPowiazanieKasy) + kNL + "and   RodzajPow <= " +
+                          IntToStr(kPowiazanieKasyOstatnie) + kNL + "and   Id = " + kasaId);
+    if (fPrzydzielony_->GetAsInteger() != 0)
+      Wykazy->Baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id)" + AnsiString(kNL) + "values (" +
+                            IntToStr(uzId) + ", " +
+                            IntToStr(kPowiazanieKasy + NrNaKasieWZakresie(fNrKasjeraDlaKasy_->GetAsInteger())) +
+                            ", " + kasaId + ")");
+  }
+}
+
+int TDmTRVUzytkownik::GetIloscKas() {
+  WczytajKasy();
+  return DSKasy->GetCount();
+}
+
+bool TDmTRVUzytkownik::GetKasaPrzydzielona(int i) {
+  WczytajKasy();
+  return NaWierszu(DSKasy, i) && fPrzydzielony_->GetAsInteger() != 0;
+}
+
+void TDmTRVUzytkownik::SetKasaPrzydzielona(int i, bool przydzielona) {
+  WczytajKasy();
+  if (NaWierszu(DSKasy, i)) fPrzydzielony_->SetAsInteger(przydzielona ? 1 : 0);
+}
+
+int TDmTRVUzytkownik::GetRodzajKasy(int i) {
+  WczytajKasy();
+  return NaWierszu(DSKasy, i) ? fRodzajKasy_->GetAsInteger() : 1;
+}
+
+int TDmTRVUzytkownik::GetNrKasy(int i) {
+  WczytajKasy();
+  return NaWierszu(DSKasy, i) ? fNrKasy_->GetAsInteger() : 0;
+}
+
+AnsiString TDmTRVUzytkownik::GetNazweKasy(int i) {
+  WczytajKasy();
+  return NaWierszu(DSKasy, i) ? Trim(fNazwaKasy_->GetAsString()) : AnsiString();
+}
+
+int TDmTRVUzytkownik::GetNrKasjeraDlaKasy(int i) {
+  WczytajKasy();
+  return NaWierszu(DSKasy, i) ? NrNaKasieWZakresie(fNrKasjeraDlaKasy_->GetAsInteger()) : 0;
+}
+
+void TDmTRVUzytkownik::SetNrKasjeraDlaKasy(int i, int nr) {
+  WczytajKasy();
+  if (NaWierszu(DSKasy, i)) fNrKasjeraDlaKasy_->SetAsInteger(NrNaKasieWZakresie(nr));
+}
+
+// ------------------------------------------------------------ warehouses
+
+void TDmTRVUzytkownik::ZamknijMagazyny() { DSMagUz->Close(); }
+
+void TDmTRVUzytkownik::WczytajMagazyny() {
+  if (DSMagUz->GetActive()) return;
+  TVelSetOfIntegers przydzielone(100);
+  if (!CzyNowy() && !CzyKopiaZeSklepu())
+    Wykazy->Baza->WczytajPrzydzialUzytkownikaDoMagazynow(przydzielone, -1, GetId());
+  DSMagUz->Open();
+  std::unique_ptr<TDmTRVListaMagazynow> lista(CreateDataModule<TDmTRVListaMagazynow>(nullptr, Wykazy, false));
+  lista->UstawSortowanie("Nazwa");
+  lista->UstawRosnaco(true);
+  lista->Odswiez();
+  for (int i = 0; i < lista->GetIlosc(); ++i) {
+    lista->UstawIndeks(i);
+    DSMagUz->Append();
+    fMUMagId_->SetAsInteger(lista->GetId());
+    fMUNumer_->SetNull();
+    fMUNazwa_->SetAsString(lista->Query->FieldByName("Nazwa")->GetAsString());
+    fMUPrzydzielony_->SetAsInteger(przydzielone.Contains(lista->GetId()) ? 1 : 0);
+  }
+}
+
+void TDmTRVUzytkownik::ZapiszMagazyny(int uzId) {
+  if (!DSMagUz->GetActive() || Wykazy->GetParam(51, true)->GetAsInteger() == 0) return;
+  Wykazy->Baza->ExecSQL("delete from PowiazanieUz" + AnsiString(kNL) + "where UzId = " + IntToStr(uzId) + kNL +
+                        "and   RodzajPow = " + IntToStr(kPowiazanieMagazynu) + kNL);
+  for (int i = 0; i < DSMagUz->GetCount(); ++i) {
+    DSMagUz->SetPosition(i);
+    if (fMUPrzydzielony_->GetAsInteger() != 0)
+      Wykazy->Baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id)" + AnsiString(kNL) + "values (" +
+                            IntToStr(uzId) + ", " + IntToStr(kPowiazanieMagazynu) + ", " +
+                            IntToStr(fMUMagId_->GetAsInteger()) + ")");
+  }
+}
+
+int TDmTRVUzytkownik::GetIloscMagazynow() {
+  WczytajMagazyny();
+  return DSMagUz->GetCount();
+}
+
+bool TDmTRVUzytkownik::GetMagazynPrzydzielony(int i) {
+  WczytajMagazyny();
+  return NaWierszu(DSMagUz, i) && fMUPrzydzielony_->GetAsInteger() != 0;
+}
+
+void TDmTRVUzytkownik::SetMagazynPrzydzielony(int i, bool przydzielony) {
+  WczytajMagazyny();
+  if (NaWierszu(DSMagUz, i)) fMUPrzydzielony_->SetAsInteger(przydzielony ? 1 : 0);
+}
+
+AnsiString TDmTRVUzytkownik::GetNazweMagazynu(int i) {
+  WczytajMagazyny();
+  return NaWierszu(DSMagUz, i) ? Trim(fMUNazwa_->GetAsString()) : AnsiString();
+}
+
+// ------------------------------------------------------------ shops
+
+void TDmTRVUzytkownik::WczytajSklepy() {
+  if (DSSklepUz->GetActive()) return;
+  TVelSetOfIntegers sklepy(100);
+  if (!CzyNowy() && !CzyKopiaZeSklepu()) SklepyUzytkownika(&sklepy, GetId());
+  UstawSklepy(&sklepy);
+}
+
+void TDmTRVUzytkownik::ZapiszSklepy(int uzId) {
+  if (!DSSklepUz->GetActive()) return;
+  Wykazy->Baza->ExecSQL("UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE Id=" + IntToStr(uzId) +
+                        " AND Typ=" + IntToStr(kPowiazanieSklepu));
+  for (int i = 0; i < DSSklepUz->GetCount(); ++i) {
+    DSSklepUz->SetPosition(i);
+    PrzydzielUzytkownikaDoSklepu(uzId, fSUSklepId_->GetAsInteger(), Wykazy);
+  }
+}
+
+int TDmTRVUzytkownik::GetIloscSklepow() {
+  WczytajSklepy();
+  return DSSklepUz->GetCount();
+}
+
+AnsiString TDmTRVUzytkownik::GetNazweSklepu(int i) {
+  WczytajSklepy();
+  return NaWierszu(DSSklepUz, i) ? Trim(fSUNazwa_->GetAsString()) : AnsiString();
+}
+
+void TDmTRVUzytkownik::GetSklepy(TVelSetOfIntegers* sklepy) {
+  sklepy->Clear();
+  if (!DSSklepUz->GetActive()) return;
+  for (int i = 0; i < DSSklepUz->GetCount(); ++i) {
+    DSSklepUz->SetPosition(i);
+    sklepy->Add(fSUSklepId_->GetAsInteger());
+  }
+}
+
+void TDmTRVUzytkownik::UstawSklepy(TVelSetOfIntegers* sklepy) {
+  if (!DSSklepUz->GetActive()) DSSklepUz->Open();
+  TVelSetOfIntegers trzymane(100);
+  GetSklepy(&trzymane);
+  {
+    std::unique_ptr<TDmTRVListaKontrahentow> lista(CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, Wykazy));
+    lista->UstawRodzaj(5);
+    lista->UstawSortowanie("Nazwa");
+    lista->UstawRosnaco(true);
+    lista->Odswiez();
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      const int id = lista->GetId();
+      if (!sklepy->Contains(id) || trzymane.Contains(id)) continue;
+      DSSklepUz->Append();
+      fSUSklepId_->SetAsInteger(id);
+      fSUNazwa_->SetAsString(lista->Query->FieldByName("Nazwa")->GetAsString());
+      trzymane.Add(id);
+    }
+  }
+  for (int i = DSSklepUz->GetCount() - 1; i >= 0; --i) {
+    DSSklepUz->SetPosition(i);
+    if (!sklepy->Contains(fSUSklepId_->GetAsInteger())) DSSklepUz->Delete();
+  }
+}
+
+void TDmTRVUzytkownik::WybierzSklepy() {
+  WczytajSklepy();
+  std::unique_ptr<TDmTRVListaKontrahentow> lista(CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, Wykazy));
+  lista->UstawRodzaj(5);
+  lista->UstawSortowanie("Nazwa");
+  lista->UstawRosnaco(true);
+  lista->Odswiez();
+  TVelSetOfIntegers zaznaczone(100);
+  GetSklepy(&zaznaczone);
+  if (lista->WybierzWiele(&zaznaczone, false)) UstawSklepy(&zaznaczone);
+}
+
+void TDmTRVUzytkownik::UsunSklep(int i) {
+  WczytajSklepy();
+  if (NaWierszu(DSSklepUz, i)) DSSklepUz->Delete();
+}
+
+void TDmTRVUzytkownik::SklepyUzytkownika(TVelSetOfIntegers* sklepy, int uzId) {
+  TVelSetOfIntegers wszystkie(100);
+  WszystkieSklepy(&wszystkie, Wykazy);
+  sklepy->Clear();
+  auto q = Zapytanie(Wykazy->Baza,
+                     "SELECT SklepId" + AnsiString(kNL) + "FROM PowiazanieSklep" + kNL + "WHERE Id = " +
+                         IntToStr(uzId) + kNL + "AND   Typ = " + IntToStr(kPowiazanieSklepu) + kNL + "AND aktywny=1" +
+                         kNL + "ORDER BY SklepId",
+                     true);
+  for (q->First(); !q->GetEof(); q->Next()) {
+    const int id = q->FieldByName("SklepId")->GetAsInteger();
+    if (wszystkie.Contains(id)) sklepy->Add(id);
+  }
+}
+
+// ------------------------------------------------------------ free functions
+
+void SprawdzPrawoAdministratoraUzytkownikow(TTRVBazaDanych* baza) {
+  TTRVParametryKonfiguracji kontrola;
+  baza->WczytajKonfiguracje(&kontrola, "KontrolaCentralna");
+  const auto* zarzadza = kontrola.Znajdz("ZarzUzytK");
+  const bool centralaZarzadza = zarzadza && StrToIntDef(Trim(zarzadza->Wartosc), 0) != 0;
+  const TVelSetOfIntegers* prawa = baza->GetUprawnienia();
+  if (centralaZarzadza || !prawa || !prawa->Contains(kAdministrator))
+    throw ETRVWDError(2801, "\"" + NazwaUprawnienia(kAdministrator) + "\"");
+}
+
+void UsunUzytkownika(TTRVBazaDanych* baza, int uzId) {
+  if (uzId == baza->GetUzId()) throw ETRVWDError(2804);
+  SprawdzPrawoAdministratoraUzytkownikow(baza);
+  TTRVTransakcja transakcja(baza);
+  baza->ExecSQL("update Uzytkownik set Aktywny = 0 where UzId = " + IntToStr(uzId));
+  baza->RejestrujZmiane(132, "", kTabelaUzytkownikow, uzId, -1, "");
+  transakcja.Zatwierdz();
+}
+
+void PrzywrocUzytkownika(TTRVBazaDanych* baza, int uzId) {
+  SprawdzPrawoAdministratoraUzytkownikow(baza);
+  TTRVTransakcja transakcja(baza);
+  baza->ExecSQL("update Uzytkownik set Aktywny = 1 where UzId = " + IntToStr(uzId));
+  baza->RejestrujZmiane(133, "", kTabelaUzytkownikow, uzId, -1, "");
+  transakcja.Zatwierdz();
+}
+
+AnsiString IdentyfikatorUzytkownika(TDmTRVWDWykazy* wykazy, int uzId) {
+  auto q = Zapytanie(wykazy->Baza, "select Identyfikator from Uzytkownik where UzId = " + IntToStr(uzId), true);
+  return q->GetIsEmpty() ? AnsiString() : Trim(q->GetField(0)->GetAsString());
+}
+
+namespace {
+
+AnsiString WarunekKasjera(int pominUzId) {
+  AnsiString s = "where exists (select UzId from Uprawnienie" + AnsiString(kNL) +
+                 "              where UzId = U.UzId and Rodzaj = " + IntToStr(kKasjer) + ")" + kNL;
+  if (pominUzId >= 0) s += "and   UzId <> " + IntToStr(pominUzId) + kNL;
+  return s;
+}
+
+}  // namespace
+
+bool ZnajdzKasjera(TDmTRVWDWykazy* wykazy, int& uzId, AnsiString& identyfikator, AnsiString& nazwisko, bool& aktywny,
+                   int nrKasjera, int pominUzId) {
+  uzId = -1;
+  identyfikator.clear();
+  nazwisko.clear();
+  aktywny = false;
+  auto q = Zapytanie(wykazy->Baza,
+                     "select UzId, Identyfikator, Nazwisko, Aktywny" + AnsiString(kNL) + "from Uzytkownik U" + kNL +
+                         WarunekKasjera(pominUzId) + "and   NrKasjera = " + IntToStr(nrKasjera) + kNL,
+                     true);
+  for (q->First(); !q->GetEof(); q->Next()) {
+    uzId = q->FieldByName("UzId")->GetAsInteger();
+    identyfikator = Trim(q->FieldByName("Identyfikator")->GetAsString());
+    nazwisko = Trim(q->FieldByName("Nazwisko")->GetAsString());
+    if (q->FieldByName("Aktywny")->GetAsInteger() != 0) {
+      aktywny = true;
+      break;
+    }
+  }
+  return uzId >= 0;
+}
+
+int PierwszyWolnyNrKasjera(TDmTRVWDWykazy* wykazy, int pominUzId) {
+  auto q = Zapytanie(wykazy->Baza,
+                     "select NrKasjera" + AnsiString(kNL) + "from Uzytkownik U" + kNL + WarunekKasjera(pominUzId) +
+                         "order by UzId",
+                     true);
+  std::vector<bool> zajety(1000, false);
+  for (q->First(); !q->GetEof(); q->Next()) {
+    TMField* nr = q->GetField(0);
+    if (!nr->GetIsNull() && nr->GetAsInteger() >= 1 && nr->GetAsInteger() <= 999) zajety[nr->GetAsInteger()] = true;
+  }
+  for (int nr = 1; nr <= 999; ++nr)
+    if (!zajety[nr]) return nr;
+  return 1;
+}
+
+void PrzydzielUzytkownikaDoSklepu(int uzId, int sklepId, TDmTRVWDWykazy* wykazy) {
+  if (CzyJestPowiazanieSklepu(uzId, sklepId, wykazy))
+    AktywujPowiazanieSklepu(uzId, sklepId, wykazy);
+  else
+    DodajPowiazanieSklepu(uzId, sklepId, wykazy);
+}
+
+bool CzyJestPowiazanieSklepu(int uzId, int sklepId, TDmTRVWDWykazy* wykazy) {
+  return !Zapytanie(wykazy->Baza, "select Id from PowiazanieSklep WHERE Id=" + IntToStr(uzId) + kNL +
+                                      "AND SklepId=" + IntToStr(sklepId) + kNL + "AND Typ=" +
+                                      IntToStr(kPowiazanieSklepu) + kNL,
+                    true)
+              ->GetIsEmpty();
+}
+
+void AktywujPowiazanieSklepu(int uzId, int sklepId, TDmTRVWDWykazy* wykazy) {
+  wykazy->Baza->ExecSQL("UPDATE PowiazanieSklep SET Aktywny=1,Zmiana=getDate() WHERE Id=" + IntToStr(uzId) +
+                        " AND SklepId=" + IntToStr(sklepId) + " AND Typ=" + IntToStr(kPowiazanieSklepu));
+}
+
+void DodajPowiazanieSklepu(int uzId, int sklepId, TDmTRVWDWykazy* wykazy) {
+  wykazy->Baza->ExecSQL("INSERT INTO PowiazanieSklep (SklepId,Id,Typ,Aktywny,Zmiana) VALUES (" + IntToStr(sklepId) +
+                        "," + IntToStr(uzId) + "," + IntToStr(kPowiazanieSklepu) + ",1,getDate())");
+}
+
+void UzytkownicySklepu(TVelSetOfIntegers* uzytkownicy, int sklepId, TDmTRVWDWykazy* wykazy) {
+  TVelSetOfIntegers wszyscy(100);
+  WszyscyUzytkownicy(&wszyscy, wykazy);
+  uzytkownicy->Clear();
+  auto q = Zapytanie(wykazy->Baza,
+                     "select Id" + AnsiString(kNL) + "from PowiazanieSklep" + kNL + "where SklepId = " +
+                         IntToStr(sklepId) + kNL + "AND Aktywny=1" + kNL + "and Typ = " +
+                         IntToStr(kPowiazanieSklepu) + kNL + "order by Id",
+                     true);
+  for (q->First(); !q->GetEof(); q->Next()) {
+    const int id = q->GetField(0)->GetAsInteger();
+    if (wszyscy.Contains(id)) uzytkownicy->Add(id);
+  }
+}
+
+void WszystkieSklepy(TVelSetOfIntegers* sklepy, TDmTRVWDWykazy* wykazy) {
+  sklepy->Clear();
+  auto q = Zapytanie(wykazy->Baza, "select SklepId from Sklep order by SklepId", true);
+  for (q->First(); !q->GetEof(); q->Next()) sklepy->Add(q->GetField(0)->GetAsInteger());
+}
+
+void WszyscyUzytkownicy(TVelSetOfIntegers* uzytkownicy, TDmTRVWDWykazy* wykazy) {
+  uzytkownicy->Clear();
+  auto q = Zapytanie(wykazy->Baza, "select UzId from Uzytkownik order by UzId", true);
+  for (q->First(); !q->GetEof(); q->Next()) uzytkownicy->Add(q->GetField(0)->GetAsInteger());
+}

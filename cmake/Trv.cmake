@@ -16,7 +16,9 @@ endfunction()
 
 # trv_test(name SOURCES ... LIBS ...): one GoogleTest executable per tested folder.
 # Tests run on Qt's offscreen platform; tests/support points every user and
-# machine setting into a temporary folder.
+# machine setting into a temporary folder and knows the source tree from the
+# build. One ENVIRONMENT value only: the discovery splits a list at ";", which
+# would pair the properties after it wrongly.
 function(trv_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -24,7 +26,7 @@ function(trv_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                TIMEOUT 300)
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "context/Dtrvnrdk.h"
 
 #include "context/Dwykazy.h"
+#include "devices/Dtrvkasa.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
@@ -135,8 +136,6 @@ AnsiString SQLLicznikaMagazynu(const char* poczatek, std::uint8_t typ, int magId
 
 }  // namespace
 
-std::function<int(TDmTRVWDWykazy* wykazy, int kasaId)> TDmTRVNumeryDokumentow::NumerKasy;
-
 AnsiString NazwaTypuNumeru(std::uint8_t typ) { return typ < IloscTypowNumerow ? TypyNumerow[typ].nazwa : ""; }
 
 AnsiString DomyslnyFormatNumeru(std::uint8_t typ) { return typ < IloscTypowNumerow ? TypyNumerow[typ].format : ""; }
@@ -233,10 +232,12 @@ void TDmTRVNumeryDokumentow::DSNumeryFieldsTypNumeruGetText(TMField* Sender, Ans
 }
 
 int TDmTRVNumeryDokumentow::OdczytajNumerKasy(int kasaId) {
-  if (kasaId < 0 || !NumerKasy) return -1;
+  if (kasaId < 0) return -1;
   try {
-    return NumerKasy(Wykazy, kasaId);
-  } catch (const std::exception&) {
+    TDataModulePtr<TDmTRVKasa> kasa = MakeDataModule<TDmTRVKasa>(nullptr, Wykazy);
+    kasa->Wczytaj(kasaId);
+    return kasa->GetNumer();
+  } catch (...) {
     return -1;
   }
 }

@@ -8,7 +8,6 @@
 #include "vcl/core/DateUtils.h"
 
 #include <cstdint>
-#include <functional>
 
 class TDmTRVWDWykazy;
 class TMDataSet;
@@ -73,15 +72,13 @@ public:
   // warehouse, creating the rows it lacks.
   void ZapiszLicznik(std::uint8_t typ, int licznik, int magId);
 
-  // The number of till kasaId; set by the unit of the shop devices. Unset,
-  // or raising, the document has no till number.
-  static std::function<int(TDmTRVWDWykazy* wykazy, int kasaId)> NumerKasy;
-
   TDmTRVWDWykazy* Wykazy;
   TMDataSet* DSNumery;
 
 private:
   void DodajTypNumeru(std::uint8_t typ);
+  // The number of the device kasaId (TDmTRVKasa); -1 for none or one that
+  // cannot be loaded.
   int OdczytajNumerKasy(int kasaId);
 
   bool sprawdzonoNumeracjeMagazynowa_ = false;

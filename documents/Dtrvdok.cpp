@@ -173,6 +173,7 @@ void TDmTRVDokument::Inicjuj(bool nowy, int id) {
   (void)id;
   Wyczysc();
   if (nowy) UstawDomyslne();
+  zaplaconoZapisane_ = nowy ? 0 : pZaplacono_->GetAsExtended();
 }
 
 void TDmTRVDokument::UstawDomyslne() {
@@ -333,6 +334,13 @@ AnsiString TDmTRVDokument::SQLPoprawy(int dokId, int kolejnyWDniu) {
       if (nazwa == "KolejnyWDniu") {
         if (kolejnyWDniu < 0) continue;
         wartosc = IntToStr(kolejnyWDniu);
+      } else if (nazwa == "Zaplacono") {
+        // The settlements move it relatively; the caller's own change goes
+        // the same way, and no change leaves the stored amount alone.
+        const Extended zmiana = TxfTools::Round(pZaplacono_->GetAsExtended() - zaplaconoZapisane_, 4);
+        if (zmiana == 0) continue;
+        wartosc = zmiana > 0 ? "round(Zaplacono + " + KwotaDoSQL(zmiana) + ", 4)"
+                             : "round(Zaplacono - " + KwotaDoSQL(-zmiana) + ", 4)";
       } else {
         wartosc = WartoscSQL(Query->FieldByName(nazwa), kol.rodzaj);
       }
@@ -410,6 +418,7 @@ int TDmTRVDokument::Dodaj() {
   auto q = Zapytanie(baza);
   const int kolejny = KolejnyWDniuDla(q.get());
   baza->ExecSQL(SQLWstawienia(kolejny));
+  zaplaconoZapisane_ = pZaplacono_->GetAsExtended();
   const int dokId = baza->PobierzAutoId();
   pKolejnyWDniu_->SetAsInteger(kolejny);
 
@@ -481,6 +490,7 @@ void TDmTRVDokument::Popraw(int dokId) {
     kolejny = KolejnyWDniuDla(q.get());
   }
   baza->ExecSQL(SQLPoprawy(dokId, kolejny));
+  zaplaconoZapisane_ = pZaplacono_->GetAsExtended();
   if (kolejny >= 0) pKolejnyWDniu_->SetAsInteger(kolejny);
 
   if (TrybZapisu == 0) {

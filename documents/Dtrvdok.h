@@ -282,6 +282,10 @@ private:
   TDmTRVDokKursy* kursy_ = nullptr;
   TDmTRVListaDokumentowRozliczanych* rozliczane_ = nullptr;
   TDmTRVListaDokumentowRozliczajacych* rozliczajace_ = nullptr;
+  // Zaplacono as loaded or last saved: an update writes only the caller's
+  // change of it, relatively, so that settlements saved meanwhile by others
+  // stay counted.
+  Extended zaplaconoZapisane_ = 0;
   // The lines, made on first use; none until then.
   TDmTRVPozycjeDok* pozycje_ = nullptr;
 

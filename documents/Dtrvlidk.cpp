@@ -329,7 +329,7 @@ void TDmTRVListaDokumentowBase::PoOdswiezeniu(bool pelne) {
   PoleParam6 = Query->FindField("Param6");
   // Both with and without cached rows: an uncached list would otherwise
   // show documents outside the set.
-  if (IdyDokumentow && IdyDokumentow->GetCount() > MaksIdowWWarunku) UsunWierszeSpozaIdow();
+  if (IdyDokumentow && IdyDokumentow->GetCount() > MaksIdowWWarunku && !CzyWszystkieDokumenty()) UsunWierszeSpozaIdow();
 }
 
 void TDmTRVListaDokumentowBase::UsunWierszeSpozaIdow() {
@@ -894,9 +894,11 @@ void TDmTRVListaDokumentowBase::PrzygotujSQL() {
   const int rodzaj = RodzajSerwera();
   const AnsiString top = rodzaj == 1 || rodzaj == 2 ? "top 1 " : "";
 
-  const int filtrKontrahenta = GetFiltrKontrahenta();
-  const int filtrTowaru = GetFiltrTowaru();
-  const int filtrKasy = repliki ? -1 : GetFiltrKasy();
+  // A list of every document its own conditions select takes no filter.
+  const bool wszystkie = CzyWszystkieDokumenty();
+  const int filtrKontrahenta = wszystkie ? -1 : GetFiltrKontrahenta();
+  const int filtrTowaru = wszystkie ? -1 : GetFiltrTowaru();
+  const int filtrKasy = repliki || wszystkie ? -1 : GetFiltrKasy();
 
   // Head.
   if (KomentarzSQL) linia(repliki ? "/* Lista replik dokumentów */" : "/* Lista dokumentów */");
@@ -1143,12 +1145,13 @@ void TDmTRVListaDokumentowBase::PrzygotujSQL() {
   }
 
   // Where.
-  switch (FiltrAktywne) {
+  switch (wszystkie ? 2 : FiltrAktywne) {
     case 0: linia("where " + p + "Aktywny <> 0"); break;
     case 1: linia("where " + p + "Aktywny = 0"); break;
     default: linia("where " + p + "Aktywny is not null"); break;
   }
   auto datyIOpcje = [&](bool opcja) {
+    if (wszystkie) return;
     if (!opcja) {
       if (DataOd != 0) tekst(WarunekDaty(true, 0));
       if (DataDo != 0) tekst(WarunekDaty(false, 0));
@@ -1180,7 +1183,7 @@ void TDmTRVListaDokumentowBase::PrzygotujSQL() {
     }
     linia(":DodatkoweWarunki");
     datyIOpcje(false);
-    if (!CzyWszystkieSklepy()) {
+    if (!wszystkie && !CzyWszystkieSklepy()) {
       TVelSetOfIntegers* sklepy = GetFiltrSklepow();
       if (JedenSklep)
         linia("and   SD.SklepId = " + IntToStr(sklepy->GetValues(0)));
@@ -1198,10 +1201,10 @@ void TDmTRVListaDokumentowBase::PrzygotujSQL() {
     if (filtrKasy >= 0) linia("and   DKS.DokId = D.DokId and DKS.KasaId = " + IntToStr(filtrKasy));
     linia(":DodatkoweWarunki");
     datyIOpcje(false);
-    if (FiltrMagazynu >= 0) linia("and   D.MagId = " + IntToStr(FiltrMagazynu));
+    if (FiltrMagazynu >= 0 && !wszystkie) linia("and   D.MagId = " + IntToStr(FiltrMagazynu));
     datyIOpcje(true);
     TVelSetOfIntegers magazyny(100);
-    if (Wykazy->GetMagazynyUzytkownika(&magazyny)) {
+    if (!wszystkie && Wykazy->GetMagazynyUzytkownika(&magazyny)) {
       tekst("and   D.MagId in (");
       for (int i = 0; i < magazyny.GetCount(); ++i) {
         if (i > 0) tekst(",");
@@ -1216,7 +1219,9 @@ void TDmTRVListaDokumentowBase::PrzygotujSQL() {
   // Common tail.
   bool pusta = false;
   const int baza = GetZakresTypow() == 1 ? 10000 : 0;
-  if (CzyWszystkieTypy()) {
+  if (wszystkie) {
+    // Every stored code, flagged variants too.
+  } else if (CzyWszystkieTypy()) {
     linia("and   " + p + "TypDok between " + IntToStr(baza + 1) + " and " + IntToStr(baza + 999));
   } else {
     TTRVTypyDok typy;
@@ -1232,9 +1237,9 @@ void TDmTRVListaDokumentowBase::PrzygotujSQL() {
     linia(")");
     pusta = pusta || pierwszy;
   }
-  const int formaPlatnosci = GetFiltrFormyPlatnosci();
+  const int formaPlatnosci = wszystkie ? -1 : GetFiltrFormyPlatnosci();
   if (formaPlatnosci >= 0) linia("and   " + p + "FormaPlat = " + IntToStr(formaPlatnosci));
-  if (IdyDokumentow) {
+  if (IdyDokumentow && !wszystkie) {
     const int ile = IdyDokumentow->GetCount();
     if (ile == 0) {
       pusta = true;
@@ -1247,8 +1252,9 @@ void TDmTRVListaDokumentowBase::PrzygotujSQL() {
     }
   }
   // The complaint columns sort only the documents they fill.
-  if (TMField::IsTheSameName(Sortowanie, "DniDoZakRekl")) linia("and " + p + "Opcja1 < " + IntToStr(3));
-  else if (TMField::IsTheSameName(Sortowanie, "WIleDniZakRekl")) linia("and " + p + "Opcja1 >= " + IntToStr(3));
+  if (!wszystkie && TMField::IsTheSameName(Sortowanie, "DniDoZakRekl")) linia("and " + p + "Opcja1 < " + IntToStr(3));
+  else if (!wszystkie && TMField::IsTheSameName(Sortowanie, "WIleDniZakRekl"))
+    linia("and " + p + "Opcja1 >= " + IntToStr(3));
   tekst("order by :KolejnoscSortowania");
 
   // Finishing.

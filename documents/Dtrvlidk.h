@@ -123,6 +123,10 @@ public:
   virtual void KopiujZDokumentu(TDmTRVDokument* dok);
   // The settling document whose settlement of each row is joined; -1 none.
   virtual int GetDokIdRozliczajacego() { return -1; }
+  // Every document the list's own conditions select, whatever the user's
+  // warehouses, the type range (flagged variants too), the filters and the
+  // id set: a list whose rows are written back holds every stored one.
+  virtual bool CzyWszystkieDokumenty() { return false; }
   // Every type of the code range (true) or the types of GetTypyDok.
   virtual bool CzyWszystkieTypy() = 0;
   virtual void GetTypyDok(TTRVTypyDok& typy) = 0;

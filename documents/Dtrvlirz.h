@@ -23,12 +23,17 @@ struct TTRVFlagiRozliczen {
 
 // What both lists share: the documents of one bound document's links, over
 // shop replicas when the document is a shop copy, opened empty for no
-// document or a new one; every type, every shop, active and deleted alike.
+// document or a new one; every link, active and deleted alike, with no
+// filter and no restriction of the user's.
 class TDmTRVListaDokumentowRozliczen : public TDmTRVListaDokumentowBase {
 public:
   TDmTRVListaDokumentowRozliczen(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+  // Every link, whatever the user's warehouses, the type range or flagged
+  // variants: the settled list is written back as it was loaded, and the
+  // settling list's amounts add up to what the links hold.
+  bool CzyWszystkieDokumenty() override { return true; }
   bool CzyWszystkieTypy() override { return true; }
   void GetTypyDok(TTRVTypyDok& typy) override { typy.reset(); }
   // The bound document is a shop copy.

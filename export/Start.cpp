@@ -1,5 +1,7 @@
 #include "export/Start.h"
 
+#include "framework/Ftrvhsrw.h"
+
 #include "vcl/ui/Forms.h"
 
 #include <exception>
@@ -9,6 +11,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
   try {
     Application->Initialize();
     Application->SetTitle(tytul);
+    ZainstalujPytanieOHaslo();
     utworzFormy();
     Application->Run();
   } catch (const std::exception& e) {

@@ -66,3 +66,10 @@ int PorownajTekstyPL(const AnsiString& a, const AnsiString& b) {
   if (x.size() == y.size()) return 0;
   return x.size() < y.size() ? -1 : 1;
 }
+
+std::vector<int> KluczTekstuPL(const AnsiString& tekst) {
+  const std::string x = Tekst1250(tekst);
+  std::vector<int> klucz(x.size());
+  for (size_t i = 0; i < x.size(); ++i) klucz[i] = WagaZnaku(static_cast<unsigned char>(x[i]));
+  return klucz;
+}

@@ -245,6 +245,9 @@ CREATE TABLE SklepUzytkownik (
   SklepUzId INTEGER NOT NULL,
   Identyfikator TEXT COLLATE PL,
   Nazwisko TEXT COLLATE PL,
+  Aktywny INTEGER NOT NULL DEFAULT 1,
+  NrKasjera INTEGER,
+  KodKasjera TEXT COLLATE PL,
   PRIMARY KEY (SklepId, SklepUzId)
 );
 CREATE TABLE SklepKasa (

@@ -7,9 +7,20 @@ CREATE TABLE Towar (
   Nazwa TEXT COLLATE PL,
   Kod TEXT COLLATE PL,
   Aktywny INTEGER NOT NULL DEFAULT 1,
-  Zmiana REAL
+  Zmiana REAL,
+  Skrot TEXT COLLATE PL
 );
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
+CREATE INDEX TowarSkrot ON Towar (Skrot);
+
+-- The additional codes of a goods item, each with its own short name.
+CREATE TABLE KodDod (
+  TowId INTEGER NOT NULL,
+  Kod TEXT COLLATE PL,
+  Skrot TEXT COLLATE PL
+);
+CREATE INDEX KodDodTowar ON KodDod (TowId);
+CREATE INDEX KodDodSkrot ON KodDod (Skrot);
 
 -- Assortments: an id and a name. An assortment's parent is a Zasob row
 -- (Tabela 1052, Id = AsId, Typ 'TREE_PARENT', Sciezka = the parent's AsId).

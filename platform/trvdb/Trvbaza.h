@@ -7,6 +7,7 @@
 #include "qx7data/Mcfgset.h"
 #include "qx7data/Mconnect.h"
 #include "qx7tools/Velcont.h"
+#include "trvdb/Trvprawa.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
@@ -68,6 +69,9 @@ public:
   int RodzajSerwera() const { return 1; }
   // The mode the database was connected in (Polacz's tryb); 0 when not connected.
   int GetTrybBazy() const { return trybBazy_; }
+  // The kind of the connected database: the mode it was connected in (6
+  // keeps the in-memory indexes of the goods modules).
+  int RodzajBazy() const { return trybBazy_; }
   // The database holds the tables of the new head office (the shop's
   // warehouse and role in table Sklep). When they are missing: false, or with
   // zglaszaj the engine's error.
@@ -109,6 +113,25 @@ public:
   int GetMagazynyUzytkownika(int i) const;
   void OdswiezDaneUzytkownika();
 
+  // Users' rights and links (Trvprawa.cpp). The rights of a user: sklepId -1
+  // and the user's id for the head office's user (Uprawnienie), else the
+  // shop and the shop's user number for a shop's copy (SklepUprawnienie).
+  void WczytajUprawnieniaUzytkownika(TTRVUprawnienia& prawa, int sklepId, int uzId);
+  // The warehouses assigned to a head-office user (PowiazanieUz 2000), in
+  // the order of assignment; a shop's copy has none here.
+  void WczytajPrzydzialUzytkownikaDoMagazynow(TVelSetOfIntegers& magazyny, int sklepId, int uzId);
+
+  // Passwords (Trvhaslo.cpp): only a hash is stored, written as a bound value.
+  void ZapiszHasloUzytkownika(int uzId, const AnsiString& haslo);
+  // The user has a stored password (not NULL, not blank).
+  bool CzyUzytkownikMaHaslo(int uzId);
+  bool SprawdzHasloUzytkownika(int uzId, const AnsiString& haslo);
+  // Returns when the service operation may go on: a logged-in user without
+  // a password is not asked; otherwise the installed question asks for his
+  // own password and it must match (a cancel raises EAbort, a wrong one
+  // ETRVBladBazy ZleHaslo, no question installed BrakPytaniaOHaslo).
+  void WeryfikacjaHaslaPrzedOperacjaSerwisowa(int operacja);
+
   bool CzyUpgradeWykryty(int nr);
   void OdczytajKatalogZdjec(AnsiString& katalog);
   // Keeps the earliest document date touched by changes of a date (Konfig
@@ -118,8 +141,9 @@ public:
   // Between these a failing statement is not logged.
   void ZablokujLog();
   void OdblokujLog();
-  // The last operations, oldest first.
-  AnsiString KontekstDump() const;
+  // The last operations, oldest first; with maskujLiteraly every quoted
+  // literal of a statement and of its error reads '***'.
+  AnsiString KontekstDump(bool maskujLiteraly = false) const;
   void LogujKomunikat(const AnsiString& tekst);
   // The log file beside the database.
   AnsiString GetPlikLogu() const;

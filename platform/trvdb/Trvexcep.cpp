@@ -93,6 +93,16 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
       komunikat = en ? "The machine settings cannot be written" : "Nie można zapisać ustawień komputera";
       opis = tekst_;
       break;
+    case ZleHaslo:
+      komunikat = en ? "Wrong password" : "Nieprawidłowe hasło";
+      opis = en ? "The password given is not the password of the logged-in user"
+                : "Podane hasło nie jest hasłem zalogowanego użytkownika";
+      break;
+    case BrakPytaniaOHaslo:
+      komunikat = en ? "The password cannot be asked for" : "Nie można zapytać o hasło";
+      opis = en ? "The program cannot ask for the logged-in user's password here"
+                : "Program nie może tutaj zapytać o hasło zalogowanego użytkownika";
+      break;
     default: break;
   }
 }

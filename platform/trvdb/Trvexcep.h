@@ -49,7 +49,9 @@ public:
     BrakUzytkownika = 7,      // extra: the login
     NieBazaProgramu = 8,      // extra: the path
     PlikIstnieje = 9,         // extra: the path
-    BladZapisuUstawien = 10   // extra: the settings file
+    BladZapisuUstawien = 10,  // extra: the settings file
+    ZleHaslo = 11,            // the password given does not match the user's
+    BrakPytaniaOHaslo = 12    // nobody installed the question for the password
   };
   ETRVBladBazy(int kod, std::string tekst = {}, std::string silnik = {}, const std::exception* wewnetrzny = nullptr);
 

@@ -59,7 +59,6 @@ protected:
     };
   }
   void TearDown() override {
-    TDmTRVNumeryDokumentow::NumerKasy = nullptr;
     wykazy.reset();
     DbTest::TearDown();
   }
@@ -279,16 +278,26 @@ TEST_F(Numeracja, WithoutTableNumMagTheWarehouseCounterIsOne) {
   EXPECT_EQ(baza->KontekstDump().find("BŁĄD"), std::string::npos);
 }
 
-TEST_F(Numeracja, TheTillNumberComesFromTheDevicesUnit) {
-  Natywnie(R"(insert into NumDok values (31, 0, 'DF/\N/\k');)");
-  Dokument dok;
-  dok.typDok = 21;
-  dok.kasaId = 4;
-  EXPECT_EQ(Numer(dok), "DF/1/");
-  TDmTRVNumeryDokumentow::NumerKasy = [](TDmTRVWDWykazy*, int kasaId) { return kasaId * 10; };
-  EXPECT_EQ(Numer(dok), "DF/2/40");
-  TDmTRVNumeryDokumentow::NumerKasy = [](TDmTRVWDWykazy*, int) -> int { throw std::runtime_error("brak"); };
-  EXPECT_EQ(Numer(dok), "DF/3/");
+TEST_F(Numeracja, TheTillNumberIsTheNumberOfTheDocumentsDevice) {
+  Natywnie(R"(insert into NumDok values (31, 0, 'DF/\N/\k');)"
+           "insert into Kasa (KasaId, MagId, Numer, Nazwa, Stanowisko) values (4, 1, 40, 'Kasa 4', 'KASA-01');"
+           "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj) values (5, 2, 0, 'Drukarka', 3);");
+  const struct {
+    int kasaId;
+    const char* numer;
+  } przypadki[] = {
+      {4, "DF/1/40"},
+      {5, "DF/2/0"},
+      // No device, and a device that cannot be loaded: no till number.
+      {-1, "DF/3/"},
+      {9, "DF/4/"},
+  };
+  for (const auto& p : przypadki) {
+    Dokument dok;
+    dok.typDok = 21;
+    dok.kasaId = p.kasaId;
+    EXPECT_EQ(Numer(dok), p.numer) << p.kasaId;
+  }
 }
 
 TEST_F(Numeracja, InsideACallersTransactionTheCounterGoesWithIt) {

@@ -416,3 +416,70 @@ TEST_F(PoprawaDokumentu, MovingADocumentRemovesTheWarehousesLaterMarkers) {
 }
 
 }  // namespace
+
+// Two programs on one database: A holds document 10 while B settles it; A's
+// later save of another change leaves B's payment in Zaplacono, and A's own
+// change of the amount is added to it, not written over it.
+TEST_F(ZapisDokumentu, ASaveKeepsThePaidAmountAnotherProgramSettledMeanwhile) {
+  auto drugaBaza = std::make_unique<TTRVBazaDanych>(4, "test");
+  drugaBaza->Polacz(dbPath, 3, "", "", false);
+  auto drugieWykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, drugaBaza.get(), nullptr);
+
+  const struct {
+    const char* opis;
+    Extended wlasnaZmiana;  // A's own change of the paid amount
+    const char* zaplacono;
+  } przypadki[] = {{"only the description", 0, "150"}, {"and 5 paid by A", 5, "155"}, {"and 20 taken off", -20, "130"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Natywnie("delete from Rozlicza; delete from Dok where DokId <> 10; update Dok set Zaplacono = 50;");
+    d->Wczytaj(10);
+    ASSERT_DOUBLE_EQ(d->GetZaplacono(), 50);
+
+    auto platnosc = MakeDataModule<TDmTRVDokument>(nullptr, drugieWykazy.get());
+    platnosc->Nowy();
+    platnosc->SetTypDok(51);
+    platnosc->SetFormaPlat(1);
+    platnosc->SetMagId(1);
+    platnosc->GetRozliczane()->DodajWiersz(10);
+    platnosc->GetRozliczane()->SetRozliczenie(100);
+    platnosc->Zapisz();
+    ASSERT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "150");
+
+    d->SetTekst(1, "Faktura za dostawę z 1 marca");
+    d->SetZaplacono(d->GetZaplacono() + p.wlasnaZmiana);
+    d->Zapisz();
+    EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), p.zaplacono);
+    EXPECT_EQ(Wartosc("select Tekst from TekstDok where Znaczenie = 1 and DokId = 10"),
+              "Faktura za dostawę z 1 marca");
+    // Saved again unchanged, the amount stays.
+    d->Zapisz();
+    EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), p.zaplacono);
+  }
+}
+
+// The default formats with "\k" carry the number of the document's till.
+TEST_F(ZapisDokumentu, ATillDocumentsNumberCarriesItsTillsNumber) {
+  Natywnie("insert into Magazyn (MagId, Nazwa) values (1, 'Sklep Kraków');"
+           "insert into Kasa (KasaId, MagId, Numer, Nazwa, Stanowisko)"
+           "  values (7, 1, 3, 'Kasa przy wejściu', 'KASA-03');");
+  const struct {
+    short typDok;
+    int kasaId;
+    const char* numer;
+  } przypadki[] = {
+      {52, 7, "KASY/UTARG/240315/3"},   // till takings, numbering type 29
+      {53, 7, "DF/UTARG/240315/1/3"},   // fiscal daily report, type 32
+      {52, -1, "KASY/UTARG/240315/"},  // no till
+  };
+  for (const auto& p : przypadki) {
+    auto dok = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+    dok->Nowy();
+    dok->SetTypDok(p.typDok);
+    dok->SetMagId(1);
+    if (p.kasaId >= 0) dok->SetKasaId(p.kasaId);
+    const int id = dok->Zapisz();
+    EXPECT_EQ(dok->GetNrDok(), p.numer) << p.typDok << " " << p.kasaId;
+    EXPECT_EQ(Wartosc("select NrDok from Dok where DokId = " + IntToStr(id)), p.numer);
+  }
+}

@@ -1,13 +1,16 @@
 // The settlement lists: their statements over the head office's links and a
 // shop's, their captions, and the writer of the links with the paid amounts
 // of the settled documents kept in step.
+#include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlirz.h"
 #include "framework/Utrvipcw.h"
+#include "qx7tools/Velcont.h"
 #include "tests/documents/DocTestDb.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -416,6 +419,68 @@ TEST_F(Rozliczenia, DeactivatingKeepsTheLinksAndTakesTheAmountsOffReactivatingPu
   EXPECT_EQ(Zaplacono(10), "150");
   EXPECT_EQ(Zaplacono(11), "50");
   EXPECT_EQ(Zaplacono(12), "19.59");
+}
+
+// Payment 20 settles 10 (warehouse 1), 11 (warehouse 2) and 12 (a flagged
+// variant, stored as 10031); the user may see warehouse 1 only. Each save
+// keeps every link but the one the user removed, and every paid amount but
+// that link's.
+TEST_F(Rozliczenia, EverySaveKeepsTheLinksTheUserCannotSeeAndTheirPaidAmounts) {
+  ZapisanaPlatnosc();
+  Natywnie("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Hurtownia');"
+           "update Dok set MagId = 2 where DokId = 11;"
+           "update Dok set TypDok = 10031 where DokId = 12;"
+           "insert into PowiazanieUz (UzId, RodzajPow, Id) values (1, 2000, 1);");
+  wykazy->GetParam(51, true)->SetValue("1");
+  baza->OdswiezDaneUzytkownika();
+  TVelSetOfIntegers magazyny(10);
+  ASSERT_TRUE(wykazy->GetMagazynyUzytkownika(&magazyny));
+  ASSERT_EQ(magazyny.GetCount(), 1);
+
+  const struct {
+    const char* opis;
+    std::function<void(TDmTRVDokument*)> zmien;
+    const char* linki;
+    const char* zaplacono;  // of 10, 11 and 12
+  } zapisy[] = {
+      {"unchanged, the list loaded", [](TDmTRVDokument* d) { d->GetRozliczane(); }, "10:100 11:50 12:12.34",
+       "150 50 19.59"},
+      {"deactivated", [](TDmTRVDokument* d) { d->SetAktywny(false); }, "10:100 11:50 12:12.34", "50 0 7.25"},
+      {"reactivated", [](TDmTRVDokument* d) { d->SetAktywny(true); }, "10:100 11:50 12:12.34", "150 50 19.59"},
+      {"the link to 10 removed",
+       [](TDmTRVDokument* d) {
+         TDmTRVListaDokumentowRozliczanych* lista = d->GetRozliczane();
+         ASSERT_EQ(lista->GetIlosc(), 3);
+         ASSERT_TRUE(lista->Znajdz(10, -1));
+         lista->UsunWiersz();
+       },
+       "11:50 12:12.34", "50 50 19.59"},
+  };
+  for (const auto& z : zapisy) {
+    SCOPED_TRACE(z.opis);
+    auto d = Dokument();
+    d->Wczytaj(20);
+    z.zmien(d.get());
+    d->Zapisz();
+    EXPECT_EQ(Linki(20), z.linki);
+    EXPECT_EQ(Zaplacono(10) + " " + Zaplacono(11) + " " + Zaplacono(12), z.zaplacono);
+  }
+  // The list holds every link, in the links' order, whatever the list's
+  // filters say.
+  auto d = Dokument();
+  d->Wczytaj(20);
+  auto lista = MakeDataModule<TDmTRVListaDokumentowRozliczanych>(nullptr, wykazy.get());
+  lista->Dokument = d.get();
+  lista->FiltrMagazynu = 1;
+  lista->FiltrAktywne = 0;
+  lista->DataOd = EncodeDate(2030, 1, 1);
+  Natywnie("update Dok set Aktywny = 0 where DokId = 11;");
+  lista->Odswiez();
+  ASSERT_EQ(lista->GetIlosc(), 2);
+  lista->UstawIndeks(0);
+  EXPECT_EQ(lista->GetId(), 11);
+  lista->UstawIndeks(1);
+  EXPECT_EQ(lista->GetId(), 12);
 }
 
 // A stored payment's list changed by the caller, then written directly.

@@ -1,0 +1,38 @@
+#pragma once
+// TDmTRVListaKas: the list of shop devices (table Kasa). Operation 0 lists
+// tills (kind 1) only; FiltrAktywnych chooses active, inactive or all
+// devices. Its window and its other operations come later: until then a pick
+// window raises ETRVWDError 2010 and deleting 2029.
+#include "framework/Dtrvlist.h"
+
+#include <cstdint>
+
+class TDmTRVListaKas : public TDmTRVListaElementow {
+public:
+  // Create with CreateDataModule/MakeDataModule.
+  TDmTRVListaKas(TComponent* owner, TDmTRVWDWykazy* wykazy, int operacja = 0, bool bezCache = false);
+
+  // "KasaId", "Numer" and "Nazwa", written back in the field's own form.
+  bool CzyPoleSortowania(AnsiString& pole) override;
+  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+  // "Numer" and "Nazwa" sort equal values by KasaId ascending; any other
+  // field gives KasaId order.
+  void PrzygotujSQL() override;
+  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Kasa"; }
+  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KasaId"; }
+  // "(" number ") " name of the current row.
+  void GetOpis(AnsiString& opis) override;
+  void KopiujZElementu(TDmTRVElement* element) override;
+  // A TDmTRVKasa; wzor is not used.
+  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
+  void UsunElement(int id) override;
+  void PrzywrocElement(int id) override;
+
+  // The device kind of the current row (1 till, 2 scale, 3 fiscal printer,
+  // ...); 0 without a row.
+  int GetRodzaj();
+
+  // 0 active devices only, 1 inactive only, anything else all.
+  std::uint8_t FiltrAktywnych = 0;
+  int Operacja = 0;
+};
