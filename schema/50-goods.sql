@@ -8,7 +8,10 @@ CREATE TABLE Towar (
   Kod TEXT COLLATE PL,
   Aktywny INTEGER NOT NULL DEFAULT 1,
   Zmiana REAL,
-  Skrot TEXT COLLATE PL
+  Skrot TEXT COLLATE PL,
+  TermWazn INTEGER,
+  CenaEw REAL,
+  ObslugaPartii INTEGER
 );
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
 CREATE INDEX TowarSkrot ON Towar (Skrot);

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -258,6 +259,21 @@ void TTRVBazaDanych::WycofTransakcji() { ZakonczTransakcje("ROLLBACK"); }
 int TTRVBazaDanych::PobierzAutoId() {
   GetPolaczenie();
   return static_cast<int>(polaczenie_->LastInsertId());
+}
+
+int TTRVBazaDanych::GenerujPMIdWTransakcji(bool& pierwsza, int towId) {
+  if (!GetCzyWTransakcji()) throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Brak otwartej transakcji");
+  int64_t najwyzszy = 0;
+  pierwsza = true;
+  Wiersze(GetPolaczenie(), "select max(PMId) from PrtMag where TowId = :TowId", {Liczba(towId)},
+          [&](TMStatement& st) {
+            TMValue v;
+            st.Column(0, v);
+            if (v.kind == TMValue::Null) return;
+            pierwsza = false;
+            najwyzszy = LiczbaKolumny(st, 0);
+          });
+  return static_cast<int>(std::max<int64_t>(najwyzszy, 0) + 1);
 }
 
 TDateTime TTRVBazaDanych::PobierzCzasSerwera() {

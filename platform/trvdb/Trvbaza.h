@@ -93,6 +93,11 @@ public:
 
   // The id of the row that this thread inserted last.
   int PobierzAutoId();
+  // A lot id (PrtMag.PMId) not yet used by the goods item: one above its
+  // highest. Taken inside this thread's open transaction, so the insert that
+  // follows in it keeps the id; without one it raises BladTransakcji.
+  // pierwsza: set when the goods item had no lot yet.
+  int GenerujPMIdWTransakcji(bool& pierwsza, int towId);
   TDateTime PobierzCzasSerwera();
 
   // Sets the parameters stored under the name into the set (each found by
