@@ -486,7 +486,7 @@ void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
           !static_cast<TVelPointerIndex*>(kwotySklepu)->Contains(sklepDokId, kwota) || !kwota)
         continue;
       auto rekord = std::make_unique<TRekordPomocniczy>();
-      rekord->Kwota = *static_cast<double*>(kwota);
+      rekord->Kwota = CaleGrosze(*static_cast<double*>(kwota));
       rekord->SklepId = sklepId;
       rekord->SklepKontrId = dok->GetSklepKontrId();
       rekord->KontrId = kontrId;

@@ -3,6 +3,7 @@
 #include "documents/Dtrvdok.h"
 #include "export/Cpelt1Platnik.h"
 #include "framework/Ftrvprgr.h"
+#include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 
 #include <memory>
@@ -18,6 +19,12 @@ void TListaDokumentow::Zwolnij() {
 namespace {
 int Znak(Extended roznica) { return roznica > 0 ? 1 : (roznica < 0 ? -1 : 0); }
 }  // namespace
+
+Extended CaleGrosze(Extended grosze) { return TxfTools::Round(grosze, 0); }
+
+Extended GroszeKwoty(Extended zlote) { return CaleGrosze(TxfTools::Round(zlote, 2) * 100); }
+
+Extended KwotaDoGrosza(Extended zlote) { return TxfTools::Round(GroszeKwoty(zlote) / 100, 2); }
 
 int PorownajKwotyRosnaco(void* a, void* b) {
   return Znak(static_cast<TRekordPomocniczy*>(a)->Kwota - static_cast<TRekordPomocniczy*>(b)->Kwota);
@@ -70,7 +77,7 @@ void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, cons
     void* kwota = nullptr;
     if (!kwoty || !kwoty->Contains(dok->GetId(), kwota) || !kwota) continue;
     rekord = std::make_unique<TRekordPomocniczy>();
-    rekord->Kwota = *static_cast<double*>(kwota);
+    rekord->Kwota = CaleGrosze(*static_cast<double*>(kwota));
     rekord->KontrId = dok->GetKontrId();
     rekord->DokId = dok->GetId();
     rekord->DataPlatnosci = opcje.DataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),

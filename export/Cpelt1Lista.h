@@ -53,6 +53,15 @@ public:
 
 // List comparators by Kwota (by the sign of the difference, so any two
 // amounts order rightly however far apart).
+// The amount of a run: whole grosze, halves away from zero, read as the
+// decimal the value stands for (100.005 gives 10001, not its binary
+// neighbour's 10000). Every file writes it and the settlement books it / 100.
+Extended CaleGrosze(Extended grosze);
+// The same of an amount in złoty: GroszeKwoty(100.005) is 10001; and the
+// złoty of those whole grosze (100.01).
+Extended GroszeKwoty(Extended zlote);
+Extended KwotaDoGrosza(Extended zlote);
+
 int PorownajKwotyRosnaco(void* a, void* b);
 int PorownajKwotyMalejaco(void* a, void* b);
 

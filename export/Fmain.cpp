@@ -10,7 +10,6 @@
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Mexever.h"
 #include "trvdb/Trvbaza.h"
-#include "vcl/core/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -231,7 +230,8 @@ bool TFrmMain::SprawdzKontoPlatnika() {
 
 bool TFrmMain::SprawdzKontoOdbiorcy(TDmTRVKontrahent* kontrahent) {
   RozbijKonto(kontrahent->GetKonto(), NrBankuOdbiorcy, KontoOdbiorcy);
-  return ::SprawdzKontoKontrahenta(vcl::utf8::Left(kontrahent->GetNazwa(), 70), NrBankuOdbiorcy, KontoOdbiorcy,
+  // The whole name: only the compensation questions cut it.
+  return ::SprawdzKontoKontrahenta(kontrahent->GetNazwa(), NrBankuOdbiorcy, KontoOdbiorcy,
                                    [this](const AnsiString& tekst) { return Pytaj(tekst, 0); });
 }
 

@@ -7,14 +7,16 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvwder.h"
 #include "qx7tools/Tdttools.h"
-#include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/ImgList.h"
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,25 +87,91 @@ void RysujZnakiSortowania(TImageList* obrazki) {
   }
 }
 
-// A typed amount: a plain decimal number with the system's decimal separator.
-bool CzytajKwote(const AnsiString& tekst, Extended& kwota) {
-  std::string separator;
-  vcl::utf8::Append(separator, SystemowySeparatorDziesietny());
-  std::string t = tekst;
-  if (separator != ".") {
-    if (t.find('.') != std::string::npos) return false;
-    for (std::size_t p = t.find(separator); p != std::string::npos; p = t.find(separator, p + 1))
-      t.replace(p, separator.size(), ".");
+// An amount as the grid shows it or as a person types it, as a plain
+// decimal text ("-1234.56"): an optional sign, digits in groups or not, a
+// comma or a point as the decimal mark. Blanks and the system's thousand
+// separator part groups; with both marks the last one is the decimal mark;
+// a mark that stands several times parts groups; a single mark is the
+// decimal one, except the system's thousand separator before exactly three
+// digits. Groups after the first hold three digits. Empty on anything else.
+std::string TekstKwoty(const AnsiString& tekst) {
+  const char32_t tysiace = SystemowySeparatorTysiecy();
+  const char32_t dziesietny = SystemowySeparatorDziesietny();
+  std::u32string t = vcl::utf8::ToU32(tekst);
+  auto odstep = [](char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F'; };
+  while (!t.empty() && odstep(t.front())) t.erase(t.begin());
+  while (!t.empty() && odstep(t.back())) t.pop_back();
+  std::string wynik;
+  if (!t.empty() && (t.front() == U'-' || t.front() == U'+')) {
+    if (t.front() == U'-') wynik = "-";
+    t.erase(t.begin());
   }
-  try {
-    kwota = TxfTools().FromString(t, 10, false).Value();
-  } catch (const EConvertError&) {
-    return false;
+  // Every character: a digit, a group mark or a mark ('.' or ',').
+  std::u32string znaki;
+  for (char32_t c : t) {
+    if ((c >= U'0' && c <= U'9') || c == U'.' || c == U',')
+      znaki += c;
+    else if (odstep(c) || c == tysiace || c == U'\'')
+      znaki += U' ';
+    else
+      return "";
   }
-  return true;
+  const size_t kropki = std::count(znaki.begin(), znaki.end(), U'.');
+  const size_t przecinki = std::count(znaki.begin(), znaki.end(), U',');
+  char32_t znak = 0;  // the decimal mark, 0 for none
+  if (kropki > 0 && przecinki > 0) {
+    znak = znaki.find_last_of(U".,") == znaki.rfind(U'.') ? U'.' : U',';
+  } else if (kropki + przecinki == 1) {
+    znak = kropki ? U'.' : U',';
+    const size_t p = znaki.find(znak);
+    const bool trzyCyfry = znaki.size() - p - 1 == 3 &&
+                           znaki.find_first_not_of(U"0123456789", p + 1) == std::u32string::npos;
+    if (znak == tysiace && znak != dziesietny && trzyCyfry) znak = 0;
+  }
+  size_t koniec = znaki.size();
+  if (znak) {
+    koniec = znaki.find(znak);
+    if (znaki.find(znak, koniec + 1) != std::u32string::npos) return "";
+  }
+  // The whole part: groups parted by any other mark.
+  std::vector<std::string> grupy(1);
+  for (size_t i = 0; i < koniec; ++i) {
+    if (znaki[i] >= U'0' && znaki[i] <= U'9')
+      grupy.back() += static_cast<char>(znaki[i]);
+    else
+      grupy.emplace_back();
+  }
+  for (size_t g = 0; g < grupy.size(); ++g) {
+    const size_t n = grupy[g].size();
+    if (grupy.size() > 1 && (g == 0 ? n < 1 || n > 3 : n != 3)) return "";
+    wynik += grupy[g];
+  }
+  std::string ulamek;
+  for (size_t i = koniec + (znak ? 1 : 0); i < znaki.size(); ++i) {
+    if (znaki[i] < U'0' || znaki[i] > U'9') return "";
+    ulamek += static_cast<char>(znaki[i]);
+  }
+  if (grupy.size() == 1 && grupy[0].empty() && ulamek.empty()) return "";
+  if (!ulamek.empty()) wynik += "." + ulamek;
+  return wynik;
 }
 
 }  // namespace
+
+bool TORXZmianaKwot::CzytajKwote(const AnsiString& tekst, Extended& kwota) {
+  const std::string t = TekstKwoty(tekst);
+  AnsiString powod = "Nie można odczytać kwoty „" + tekst + "”.";
+  if (!t.empty()) {
+    try {
+      kwota = KwotaZTekstu(t);
+      return true;
+    } catch (const ETRVWDError& e) {
+      if (e.GetKod() == 2406) powod = "Kwota „" + tekst + "” przekracza dopuszczalny zakres.";
+    }
+  }
+  Application->MessageBox(powod + "\r\nKwota do wypłaty pozostaje bez zmian.", "Uwaga", MB_OK | MB_ICONWARNING);
+  return false;
+}
 
 TORXZmianaKwot::TORXZmianaKwot(TComponent* AOwner) : TFmTRVWDDlgBase(AOwner) {
   SetName("ORXZmianaKwot");
@@ -320,7 +388,6 @@ void TORXZmianaKwot::DokGridAcceptText(TMCustomGrid*, int, int ARow, const AnsiS
   if (!r) return;
   Extended kwota = 0;
   if (!CzytajKwote(Value, kwota)) return;
-  kwota = TxfTools::Round(kwota, 2);
   const Extended reszta = r->Pozostalo;
   if (reszta > 0 && kwota > reszta) kwota = reszta;
   if (reszta < 0 && kwota < reszta) kwota = reszta;

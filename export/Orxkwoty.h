@@ -239,6 +239,10 @@ public:
                         bool Highlighted);
   void DokGridGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
   void DokGridAcceptText(TMCustomGrid* Sender, int ACol, int ARow, const AnsiString Value, int SelIdx);
+  // Reads an amount as the grid shows it or as it is typed (thousand groups
+  // or not, comma or point as the decimal mark), rounded to grosze; says why
+  // it cannot and answers false, the amount unchanged.
+  bool CzytajKwote(const AnsiString& tekst, Extended& kwota);
   void DokGridKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void DokHeaderSectionClick(TMMaster* Sender, TMSection* Section, TMouseButton Button, TShiftState Shift);
   void SumaGridGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);

@@ -9,6 +9,7 @@
 #include "controls/Cfgparam.h"
 #include "documents/Dcentdok.h"
 #include "documents/Dtrvdok.h"
+#include "export/Cpelt1Lista.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Kutil.h"
 #include "qx7data/Kmquery.h"
@@ -369,7 +370,9 @@ void ZwolnijKwotyReplik(TVelPointerIndex* wynik) {
 void TORXZmianaKwot::ZbierzWynik() {
   for (int i = 0; i < Faktury->GetIlosc(); ++i) {
     const ZKFakturaRec* r = Faktury->Wiersz(i);
-    auto kwota = std::make_unique<double>(static_cast<double>(r->Wyplacic * 100));
+    // Whole grosze, halves away from zero: the file and the settlement take
+    // this one integer.
+    auto kwota = std::make_unique<double>(static_cast<double>(GroszeKwoty(r->Wyplacic)));
     if (!ZReplik) {
       if (Wynik && Wynik->Add(r->DokId, kwota.get())) kwota.release();
       continue;

@@ -5,6 +5,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvdok.h"
+#include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
@@ -55,7 +56,9 @@ AnsiString KatalogPliku(const AnsiString& sciezka) {
   return k;
 }
 
-Extended KwotaDokumentu(TDmTRVDokument* dok) { return dok->GetZaplacono() + dok->GetKwota12() - dok->GetDoZaplaty(); }
+Extended KwotaDokumentu(TDmTRVDokument* dok) {
+  return KwotaDoGrosza(dok->GetZaplacono() + dok->GetKwota12() - dok->GetDoZaplaty());
+}
 
 TDateTime DataPlatnosci(TDmTRVDokument* dok, const TOpcjeEksportu& opcje) {
   if (!opcje.DataZDokumentu) return opcje.DataPrzelewu;
@@ -73,7 +76,7 @@ void DolaczDokument(std::vector<RekordLaczenia>& rekordy, TVelListOfIntegers& ko
   AnsiString numer = nrDok;
   if (zasady.KonwertujNumery) KonwertujPolskieZnaki(numer, opcje.KodZrodlowy, opcje.KodDocelowy);
   const bool bajty = zasady.KonwertujNumery;
-  const Extended wartosc = zasady.WGroszach ? kwota * 100 : kwota;
+  const Extended wartosc = zasady.WGroszach ? GroszeKwoty(kwota) : kwota;
   const int j = TFPeltBase::IndeksNaLiscie(kontrId, kontrahenci);
   if (j < 0) {
     RekordLaczenia r;

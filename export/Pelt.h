@@ -84,7 +84,8 @@ void DolaczDokument(std::vector<RekordLaczenia>& rekordy, TVelListOfIntegers& ko
                     const AnsiString& nrDok, TDateTime data);
 
 // The open amount of a document: Zaplacono + Kwota12 - DoZaplaty, positive
-// for an obligation still to pay.
+// for an obligation still to pay, rounded to the grosz (halves away from
+// zero) as the run writes and settles it.
 Extended KwotaDokumentu(TDmTRVDokument* dok);
 // The payment date of a document: with DataZDokumentu its DataDod (TypDok 31
 // and 32) or Data plus TerminPlat; otherwise DataPrzelewu.
@@ -208,8 +209,8 @@ public:
   // On the progress service's worker thread; okno may be null.
   virtual void EksportujPojedynczo(TFmTRVProgress* okno) = 0;
   virtual void EksportujLaczac(TFmTRVProgress* okno) = 0;
-  // The open amount of a document as the walks take it; KwotaDokumentu
-  // unless the edition reckons it otherwise.
+  // The open amount of a document as the walks take it, rounded to the grosz
+  // (KwotaDoGrosza); KwotaDokumentu unless the edition reckons it otherwise.
   virtual Extended KwotaOtwarta(TDmTRVDokument* dok);
 
   // ---- start-up

@@ -4,8 +4,8 @@
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
 #include "editions/nesko/FmainPrzelew.h"
+#include "export/Cpelt1Lista.h"
 #include "qx7files/Mfile.h"
-#include "qx7tools/Txftools.h"
 #include "trvdb/Trvbaza.h"
 
 #include <algorithm>
@@ -105,7 +105,7 @@ void TFrmMain::WczytajDaneFirmy() {
 }
 
 Extended TFrmMain::KwotaOtwarta(TDmTRVDokument* dok) {
-  return TxfTools::Round(dok->GetZaplacono() - dok->GetDoZaplaty(), 4);
+  return KwotaDoGrosza(dok->GetZaplacono() - dok->GetDoZaplaty());
 }
 
 bool TFrmMain::RozliczDokument(int dokId, Extended kwota, TDateTime data) {

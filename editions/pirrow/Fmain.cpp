@@ -3,6 +3,7 @@
 #include "contractors/Dtrvkont.h"
 #include "documents/Dtrvdok.h"
 #include "editions/pirrow/FmainZlecenie.h"
+#include "export/Cpelt1Lista.h"
 #include "export/FmainPojedynczo.h"
 #include "qx7files/Mfile.h"
 #include "qx7tools/Txftools.h"
@@ -82,7 +83,7 @@ bool TFrmMain::RozliczDokumentyKontrahenta(int kontrId, const TVelSetOfIntegers*
   opcje.KwotaDoZaplaty = [this](int, int dokId, Extended& grosze) {
     auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
     dok->Wczytaj(dokId);
-    grosze = KwotaOtwarta(dok.get()) * 100;
+    grosze = GroszeKwoty(KwotaOtwarta(dok.get()));
     return true;
   };
   return ::RozliczDokumentyKontrahenta(Wykazy, opcje, kontrId, dokumenty, nullptr, -1, -1, &Rozliczone);

@@ -518,4 +518,36 @@ TEST_F(Dunmo, TheUnpaidWindowsPrintMenuPrintsTheSettlementsByTemplate) {
   EXPECT_TRUE(Platnosci().empty());
 }
 
+// Half a grosz: the line and the settlement hold the same whole grosz.
+TEST_F(Dunmo, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
+  Zegar(2024, 12, 5, 9, 30, 12);
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Firma(b);
+    Dostawca(b, 101, "Hurtownia Nowak", "", "NOWAK", "Polna 1", "00-950", "Warszawa",
+             "95 1020 1026 0000 0502 0123 4567");
+    for (const TPolGrosza& p : PolGrosza()) Dokument(b, p.id, 101, "FG/" + std::to_string(p.id), 31, p.doZaplaty);
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  TakeExceptions();
+  script.boxes.clear();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Dostawca(101);
+  std::set<int> ids;
+  for (const TPolGrosza& p : PolGrosza()) ids.insert(p.id);
+  Oznacz(ids);
+  Kwoty(static_cast<int>(ids.size()));
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_TRUE(TakeExceptions().empty());
+  const std::string plik = ReadFile(wymiana + "/Dunmo.pli");
+  for (const TPolGrosza& p : PolGrosza()) {
+    SCOPED_TRACE(p.doZaplaty);
+    EXPECT_NE(plik.find("," + std::string(p.grosze) + ","), std::string::npos) << plik;
+    EXPECT_EQ(Wartosc("select printf('%.4f', Rozliczenie) from Rozlicza where RozliczanyDokId = " +
+                      std::to_string(p.id)),
+              p.rozliczenie);
+  }
+}
+
 }  // namespace

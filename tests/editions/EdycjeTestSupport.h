@@ -31,6 +31,23 @@
 
 namespace trvtest {
 
+// Remaining amounts of half a grosz and what a run makes of them: whole
+// grosze, halves away from zero, in the file and in the settlement.
+struct TPolGrosza {
+  int id;
+  double doZaplaty;
+  const char* grosze;
+  const char* zlote;
+  const char* rozliczenie;
+};
+inline const std::vector<TPolGrosza>& PolGrosza() {
+  static const std::vector<TPolGrosza> t = {{901, -100.005, "10001", "100,01", "-100.0100"},
+                                            {902, -2.675, "268", "2,68", "-2.6800"},
+                                            {903, -1.005, "101", "1,01", "-1.0100"},
+                                            {904, -1234.565, "123457", "1234,57", "-1234.5700"}};
+  return t;
+}
+
 class EdycjaTest : public UiTest {
 protected:
   void SetUp() override {

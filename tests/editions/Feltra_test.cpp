@@ -343,4 +343,34 @@ TEST_F(Feltra, TheMainWindowLooksFinished) {
   obraz.save(QString::fromStdString((std::filesystem::current_path() / "feltra_okno.png").string()));
 }
 
+// Half a grosz: the line and the settlement hold the same whole grosz.
+TEST_F(Feltra, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
+  Zegar(2024, 12, 5, 9, 30, 12);
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Dostawcy(b);
+    for (const TPolGrosza& p : PolGrosza()) Dokument(b, p.id, 101, "FG/" + std::to_string(p.id), 31, p.doZaplaty);
+  });
+  auto* f = Start<feltra::TFrmMain>();
+  TakeExceptions();
+  script.boxes.clear();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Dostawca(101);
+  std::set<int> ids;
+  for (const TPolGrosza& p : PolGrosza()) ids.insert(p.id);
+  Oznacz(ids);
+  Kwoty(static_cast<int>(ids.size()));
+  script.AnswerBox(IDOK);
+  Eksport(f, "BGZ_241205_093012.csv");
+  script.VerifyAllUsed();
+  EXPECT_TRUE(TakeExceptions().empty());
+  const std::string plik = ReadFile(wymiana + "/BGZ_241205_093012.csv");
+  for (const TPolGrosza& p : PolGrosza()) {
+    SCOPED_TRACE(p.doZaplaty);
+    EXPECT_NE(plik.find(";" + std::string(p.zlote) + "\r\n"), std::string::npos) << plik;
+    EXPECT_EQ(Wartosc("select printf('%.4f', Rozliczenie) from Rozlicza where RozliczanyDokId = " +
+                      std::to_string(p.id)),
+              p.rozliczenie);
+  }
+}
+
 }  // namespace

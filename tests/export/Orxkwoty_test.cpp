@@ -34,6 +34,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace trvtest;
@@ -245,16 +246,18 @@ TEST_F(Kwoty, TypedAmountsAreCappedByTheRemainingAmountAndTheSumFollows) {
     const char* nr;
     const char* tekst;
     Extended wynik;
+    bool odmowa;
   } przypadki[] = {
-      {"A-700", "800", 700.00},       // capped by the remaining 700.00
-      {"A-700", "123,456", 123.46},   // rounded to grosze
-      {"A-700", "abc", 123.46},       // not a number: nothing changes
-      {"A-700", "1 000", 123.46},     // no thousand separators
-      {"A-700", "12.5", 123.46},      // not the system's separator
-      {"A-700", "-20", -20.00},       // no lower bound for a positive remainder
-      {"B-KOR", "-80", -50.00},       // a correction: capped by -50.00
-      {"B-KOR", "10", 10.00},         // and not bounded above
-      {"C-ZERO", "12345,67", 12345.67},  // nothing remains: no cap
+      {"A-700", "800", 700.00, false},       // capped by the remaining 700.00
+      {"A-700", "123,456", 123.46, false},   // rounded to grosze
+      {"A-700", "abc", 123.46, true},        // not a number: refused, nothing changes
+      {"A-700", "1 000", 700.00, false},     // thousand groups, capped
+      {"A-700", "12.5", 12.50, false},       // a point as the decimal mark
+      {"A-700", "1 00", 12.50, true},        // a group of two digits
+      {"A-700", "-20", -20.00, false},       // no lower bound for a positive remainder
+      {"B-KOR", "-80", -50.00, false},       // a correction: capped by -50.00
+      {"B-KOR", "10", 10.00, false},         // and not bounded above
+      {"C-ZERO", "12345,67", 12345.67, false},  // nothing remains: no cap
   };
   script.OnModal([&](TCustomForm* f) {
     TORXZmianaKwot* d = Dialog(f);
@@ -262,7 +265,15 @@ TEST_F(Kwoty, TypedAmountsAreCappedByTheRemainingAmountAndTheSumFollows) {
     Extended a = 700, b = -50, c = 0;
     for (const auto& p : przypadki) {
       const int r = Wiersz(d, p.nr);
+      const size_t okna = script.boxes.size();
+      if (p.odmowa) script.AnswerBox(IDOK);
       Wpisz(d, r, p.tekst);
+      ASSERT_EQ(script.boxes.size(), okna + (p.odmowa ? 1 : 0)) << p.tekst;
+      if (p.odmowa) {
+        EXPECT_EQ(script.boxes.back().Text, std::string("Nie można odczytać kwoty „") + p.tekst +
+                                                "”.\r\nKwota do wypłaty pozostaje bez zmian.");
+        EXPECT_EQ(script.boxes.back().Icon, static_cast<UINT>(MB_ICONWARNING));
+      }
       EXPECT_EQ(Tekst(d, "Wyplacic", r), KwotaNaTekst(true, p.wynik)) << p.nr << " " << p.tekst;
       EXPECT_EQ(Wiersz(d, p.nr), r) << "an edit does not sort";
       (std::string(p.nr) == "A-700" ? a : std::string(p.nr) == "B-KOR" ? b : c) = p.wynik;
@@ -280,6 +291,102 @@ TEST_F(Kwoty, TypedAmountsAreCappedByTheRemainingAmountAndTheSumFollows) {
   EXPECT_DOUBLE_EQ(*static_cast<double*>(p), 1000);
   ASSERT_TRUE(wynik.Contains(23, p));
   EXPECT_NEAR(*static_cast<double*>(p), 1234567, 1e-6);
+  ZwolnijKwoty(&wynik);
+}
+
+// The editor reads back what the grid shows and what a person types under
+// the user's formats: thousand groups or none, comma or point as the
+// decimal mark; a text it cannot read is refused with a message.
+TEST_F(Kwoty, TheEditorReadsTheShownAndTypedFormsOfAnAmount) {
+  Dostawca(1, "Dostawca", "1");
+  Dokument(31, 1, "FZ/10000", 1, 0, 1, -10000.00, 0);
+  TVelSetOfIntegers dok;
+  dok.Add(31);
+  TVelPointerIndex wynik;
+  const TFormatSettings polskie = GetLocaleFormatSettings("pl_PL.UTF-8");
+  const TFormatSettings angielskie = GetLocaleFormatSettings("en_US.UTF-8");
+  ASSERT_EQ(angielskie.ThousandSeparator, U',');
+  ASSERT_EQ(angielskie.DecimalSeparator, U'.');
+  script.OnModal([&](TCustomForm* f) {
+    TORXZmianaKwot* d = Dialog(f);
+    ASSERT_EQ(d->DokGrid->GetRows(), 1);
+    // The shown text, grouped, with its last digit changed.
+    SetFormatSettings(polskie);
+    Wpisz(d, 0, "5000");
+    for (const auto& [formaty, pokazany, cyfra, zmieniony] :
+         {std::tuple{polskie, "5 000,00", "7", 5000.07L}, std::tuple{angielskie, "5,000.07", "9", 5000.09L}}) {
+      SetFormatSettings(formaty);
+      ASSERT_EQ(Tekst(d, "Wyplacic", 0), pokazany);
+      d->DokGrid->SetFocus();
+      d->DokGrid->SetSelRow(0);
+      PressKey(d->DokGrid, VK_HOME);
+      PressKey(d->DokGrid, VK_RETURN);
+      ASSERT_TRUE(d->DokGrid->GetEditorMode());
+      EXPECT_EQ(d->DokGrid->GetInplaceEditor()->GetText(), pokazany);
+      PressKey(d->DokGrid, VK_END);
+      PressKey(d->DokGrid, VK_BACK);
+      TypeText(d->DokGrid, cyfra);
+      PressKey(d->DokGrid, VK_RETURN);
+      EXPECT_EQ(Tekst(d, "Wyplacic", 0), KwotaNaTekst(true, zmieniony)) << pokazany;
+    }
+    const struct {
+      const TFormatSettings& formaty;
+      const char* tekst;
+    } przypadki[] = {
+        {polskie, "1 234,56"}, {polskie, "1\u00A0234,56"}, {polskie, "1234,56"}, {polskie, "1.234,56"},
+        {angielskie, "1,234.56"}, {angielskie, "1234.56"},
+    };
+    Extended poprzednia = 5000.09L;
+    for (const auto& p : przypadki) {
+      SetFormatSettings(p.formaty);
+      // Each case starts from another amount, so the edit is always a change.
+      Wpisz(d, 0, KwotaNaTekst(true, poprzednia));
+      Wpisz(d, 0, p.tekst);
+      EXPECT_EQ(Tekst(d, "Wyplacic", 0), KwotaNaTekst(true, 1234.56)) << p.tekst;
+      EXPECT_EQ(Suma(d, "Wyplacic"), KwotaNaTekst(true, 1234.56)) << p.tekst;
+      poprzednia = 1000;
+    }
+    // Unreadable: refused with its message, the amount stays.
+    SetFormatSettings(polskie);
+    script.AnswerBox(IDOK);
+    Wpisz(d, 0, "12x");
+    ASSERT_FALSE(script.boxes.empty());
+    EXPECT_EQ(script.boxes.back().Text, "Nie można odczytać kwoty „12x”.\r\nKwota do wypłaty pozostaje bez zmian.");
+    EXPECT_EQ(script.boxes.back().Caption, "Uwaga");
+    EXPECT_EQ(Tekst(d, "Wyplacic", 0), "1 234,56");
+    Przycisk(d, VK_F2);
+  });
+  ASSERT_TRUE(ZmienKwotyDokumentow(wykazy.get(), &dok, &wynik, nullptr));
+  script.VerifyAllUsed();
+  void* p = nullptr;
+  ASSERT_TRUE(wynik.Contains(31, p));
+  EXPECT_EQ(*static_cast<double*>(p), 123456.0) << "whole grosze";
+  ZwolnijKwoty(&wynik);
+}
+
+// A remaining amount of half a grosz goes back as one whole integer of
+// grosze, halves away from zero, whatever its binary neighbour.
+TEST_F(Kwoty, TheResultIsInWholeGroszeWithHalvesAwayFromZero) {
+  Dostawca(1, "Dostawca", "1");
+  const struct {
+    int id;
+    double doZaplaty;
+    double grosze;
+  } przypadki[] = {{41, -100.005, 10001}, {42, -2.675, 268}, {43, -1.005, 101}, {44, -1234.565, 123457},
+                   {45, 0.125, -13},      {46, -0.015, 2}};
+  TVelSetOfIntegers dok;
+  for (const auto& p : przypadki) {
+    Dokument(p.id, 1, "D" + std::to_string(p.id), 1, 0, 1, p.doZaplaty, 0, "null", p.doZaplaty > 0 ? 32 : 31);
+    dok.Add(p.id);
+  }
+  TVelPointerIndex wynik;
+  script.OnModal([](TCustomForm* f) { Przycisk(Dialog(f), VK_F2); });
+  ASSERT_TRUE(ZmienKwotyDokumentow(wykazy.get(), &dok, &wynik, nullptr));
+  for (const auto& p : przypadki) {
+    void* w = nullptr;
+    ASSERT_TRUE(wynik.Contains(p.id, w)) << p.id;
+    EXPECT_EQ(*static_cast<double*>(w), p.grosze) << p.doZaplaty;
+  }
   ZwolnijKwoty(&wynik);
 }
 

@@ -6,6 +6,7 @@
 #include "contractors/Dtrvkont.h"
 #include "contractors/Ftrvwyko.h"
 #include "controls/Velgrid.h"
+#include "export/Cpelt1Plik.h"
 #include "export/Ftrvlifk.h"
 #include "export/Pelt.h"
 #include "framework/Ftrvprgr.h"
@@ -29,6 +30,24 @@
 #include <vector>
 
 namespace trvtest {
+
+// Open amounts of half a grosz and what a run makes of them: whole grosze,
+// halves away from zero, in the file (as złoty or as grosze) and in the
+// settlement.
+struct TPolGrosza {
+  int id;
+  double kwota;
+  const char* zlote;
+  const char* grosze;
+  const char* rozliczenie;
+};
+inline const std::vector<TPolGrosza>& PolGrosza() {
+  static const std::vector<TPolGrosza> t = {{901, 100.005, "100.01", "10001", "-100.0100"},
+                                            {902, 2.675, "2.68", "268", "-2.6800"},
+                                            {903, 1.005, "1.01", "101", "-1.0100"},
+                                            {904, 1234.565, "1234.57", "123457", "-1234.5700"}};
+  return t;
+}
 
 class PeltTest : public UiTest {
 protected:
@@ -188,6 +207,43 @@ protected:
   std::vector<std::string> Platnosci() {
     return Kolumna("select RozliczanyDokId from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"
                    " order by D.DokId");
+  }
+  // The one-by-one operation on the chosen documents as the run driver
+  // calls it; answers the bytes written under the temporary name.
+  std::string Pojedynczo(pelt::TFPeltBase* f, const std::string& plik, const std::vector<int>& ids) {
+    f->WybraneDokumenty.Clear();
+    for (int id : ids) f->WybraneDokumenty.Add(id);
+    script.AcceptFile(plik);
+    EXPECT_TRUE(f->OtworzPlikEksportu());
+    f->Opcje = f->OpcjeZKontrolek();
+    f->Rozliczone.clear();
+    f->EksportujPojedynczo(nullptr);
+    f->ZamknijPlikEksportu();
+    return ReadFile(NazwaTymczasowa(plik));
+  }
+  // PolGrosza's documents of supplier kontrId exported one by one: each
+  // amount stands in the file as tekst writes it and is settled as the same
+  // whole grosz.
+  void SprawdzPolGrosza(pelt::TFPeltBase* f, const std::string& plik, int kontrId,
+                        const std::function<std::string(const TPolGrosza&)>& tekst) {
+    std::vector<int> ids;
+    for (const TPolGrosza& p : PolGrosza()) {
+      Przygotuj([&](TTRVBazaDanych& b) {
+        Dokument(b, p.id, kontrId, "FG/" + std::to_string(p.id), 31, -p.kwota, 14);
+      });
+      ids.push_back(p.id);
+    }
+    const std::string bajty = Pojedynczo(f, plik, ids);
+    for (const TPolGrosza& p : PolGrosza()) {
+      SCOPED_TRACE(p.kwota);
+      EXPECT_NE(bajty.find(tekst(p)), std::string::npos) << bajty;
+      EXPECT_EQ(Rozliczenie(p.id), p.rozliczenie);
+    }
+  }
+  // The settled amount of a document, to 4 decimals.
+  std::string Rozliczenie(int rozliczany) {
+    return Wartosc("select printf('%.4f', R.Rozliczenie) from Dok D, Rozlicza R where D.DokId = R.DokId"
+                   " and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(rozliczany));
   }
   std::string PolePlatnosci(int rozliczany, const std::string& pole) {
     return Wartosc("select D." + pole + " from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"

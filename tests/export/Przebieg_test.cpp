@@ -15,10 +15,12 @@
 #include "export/Orxkwoty.h"
 #include "framework/Frcbskl.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "tests/export/ExportTestSupport.h"
 #include "tools/Trvdemo.h"
 #include "trvdb/Sqlconn.h"
+#include "vcl/core/Utf8.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -432,6 +435,7 @@ TEST_F(Przebieg, ShopReplicasAreSettledThroughTheirPointerDocuments) {
   Oznacz({{3, 40}, {4, 50}}, {{3, 40}, {4, 50}});
   Kwoty(2);
   script.AnswerBox(IDOK);
+  fs::remove(wymiana + "/przelewy.pli");
   Eksport(f);
   script.VerifyAllUsed();
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
@@ -612,6 +616,173 @@ TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDocumentsDueDate) {
     EXPECT_TRUE(znaleziony) << linia;
   }
   EXPECT_EQ(przelewow, 7);
+}
+
+// ---------------------------------------------------------------- amounts to the grosz
+
+// The amount field (the third) of every line of a ".pli" file.
+std::vector<std::string> KwotyPliku(const std::string& plik) {
+  std::vector<std::string> k;
+  std::istringstream we(plik);
+  for (std::string linia; std::getline(we, linia);) {
+    const size_t a = linia.find(',', linia.find(',') + 1);
+    const size_t b = linia.find(',', a + 1);
+    k.push_back(linia.substr(a + 1, b - a - 1));
+  }
+  return k;
+}
+
+// An amount typed in any of the forms the user's formats allow pays exactly
+// that amount in the file and in the settlement; "12x" is refused.
+TEST_F(Przebieg, ATypedAmountIsWhatTheFileAndTheSettlementPay) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Firma(b);
+    Dokument(b, 301, 77, "FZ/301", 31, -10000, 14);
+  });
+  TFrmMain* f = Start();
+  FormyPlatnosci(f, {"przelew"});
+  Click(f->CBLaczZobowDostawcy);
+  ASSERT_FALSE(f->CBLaczZobowDostawcy->GetChecked());
+  const TFormatSettings polskie = GetLocaleFormatSettings("pl_PL.UTF-8");
+  const TFormatSettings angielskie = GetLocaleFormatSettings("en_US.UTF-8");
+  const struct {
+    const TFormatSettings& formaty;
+    const char* tekst;
+  } przypadki[] = {
+      {polskie, "1 234,56"}, {polskie, "1234,56"},  {polskie, "1.234,56"},
+      {angielskie, "1,234.56"}, {angielskie, "1234.56"},
+  };
+  int n = 0;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    SetFormatSettings(p.formaty);
+    script.Clear();
+    script.Install();
+    Zrodlo(false);
+    Dostawca(77);
+    Oznacz({{-1, 301}}, {{-1, 301}});
+    const std::string tekst = p.tekst;
+    const bool zly = n == 0;
+    script.OnModal([this, tekst, zly](TCustomForm* okno) {
+      auto* d = dynamic_cast<TORXZmianaKwot*>(okno);
+      ASSERT_NE(d, nullptr);
+      const std::string przed = Komorka(d->DokGrid, "Wyplacic", 0);
+      for (const std::string& t : zly ? std::vector<std::string>{"12x", tekst} : std::vector<std::string>{tekst}) {
+        d->DokGrid->SetFocus();
+        d->DokGrid->SetSelRow(0);
+        PressKey(d->DokGrid, VK_HOME);
+        PressKey(d->DokGrid, VK_RETURN);
+        PressKey(d->DokGrid, 'A', TShiftState{ssCtrl});
+        TypeText(d->DokGrid, t);
+        PressKey(d->DokGrid, VK_RETURN);
+        if (t == "12x") {
+          EXPECT_EQ(Komorka(d->DokGrid, "Wyplacic", 0), przed) << "the amount stays";
+          ASSERT_EQ(script.boxes.size(), 1u);
+          EXPECT_EQ(script.boxes[0].Text, "Nie można odczytać kwoty „12x”.\r\nKwota do wypłaty pozostaje bez zmian.");
+        }
+      }
+      EXPECT_EQ(Komorka(d->DokGrid, "Wyplacic", 0), KwotaNaTekst(true, 1234.56));
+      PressKey(d, VK_F2);
+    });
+    if (zly) script.AnswerBox(IDOK);  // "12x"
+    script.AnswerBox(IDOK);
+    fs::remove(wymiana + "/przelewy.pli");
+    Eksport(f);
+    script.VerifyAllUsed();
+    EXPECT_TRUE(TakeExceptions().empty());
+    EXPECT_EQ(KwotyPliku(ReadFile(wymiana + "/przelewy.pli")), std::vector<std::string>{"123456"});
+    const std::vector<std::string> platnosci = Platnosci();
+    ASSERT_EQ(platnosci.size(), static_cast<size_t>(++n));
+    EXPECT_EQ(Wartosc("select Rozliczenie from Rozlicza where DokId = " + platnosci.back()), "-1234.56");
+    EXPECT_EQ(Pole(platnosci.back(), "Zaplacono"), "-1234.56");
+  }
+  GetFormatSettings();
+  EXPECT_EQ(Pole("301", "Zaplacono"), "-6172.8");
+}
+
+// Remaining amounts of half a grosz: every line is whole grosze, halves away
+// from zero, and the settlement books exactly that, one by one and combined.
+TEST_F(Przebieg, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
+  const struct {
+    int id;
+    double doZaplaty;
+    const char* grosze;
+    const char* rozliczenie;
+  } przypadki[] = {{401, -100.005, "10001", "-100.01"}, {402, -2.675, "268", "-2.68"},
+                   {403, -1.005, "101", "-1.01"},       {404, -1234.565, "123457", "-1234.57"}};
+  Przygotuj([&](TTRVBazaDanych& b) {
+    Firma(b);
+    for (const auto& p : przypadki) Dokument(b, p.id, 77, "FZ/" + std::to_string(p.id), 31, p.doZaplaty, 14);
+    Dokument(b, 501, 79, "FB/501", 31, -100.005, 14);
+    Dokument(b, 502, 79, "FB/502", 31, -0.015, 14);
+  });
+  TFrmMain* f = Start();
+  FormyPlatnosci(f, {"przelew"});
+
+  // One by one: supplier 77.
+  Click(f->CBLaczZobowDostawcy);
+  Zrodlo(false);
+  Dostawca(77);
+  Oznacz({{-1, 401}, {-1, 402}, {-1, 403}, {-1, 404}}, {{-1, 401}, {-1, 402}, {-1, 403}, {-1, 404}});
+  Kwoty(4);
+  script.AnswerBox(IDOK);
+  Eksport(f);
+  script.VerifyAllUsed();
+  std::vector<std::string> pliku = KwotyPliku(ReadFile(wymiana + "/przelewy.pli"));
+  std::sort(pliku.begin(), pliku.end());
+  std::vector<std::string> oczekiwane;
+  for (const auto& p : przypadki) {
+    oczekiwane.push_back(p.grosze);
+    EXPECT_EQ(Wartosc("select printf('%.4f', Rozliczenie) from Rozlicza where RozliczanyDokId = " +
+                      std::to_string(p.id)),
+              std::string(p.rozliczenie) + "00")
+        << p.doZaplaty;
+  }
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(pliku, oczekiwane);
+
+  // Combined: supplier 79, 100.005 + 0.015 = 10001 + 2 grosze.
+  Click(f->CBLaczZobowDostawcy);
+  script.Clear();
+  script.Install();
+  Zrodlo(false);
+  Dostawca(79);
+  Oznacz({{-1, 501}, {-1, 502}}, {{-1, 501}, {-1, 502}});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  fs::remove(wymiana + "/przelewy.pli");
+  Eksport(f);
+  script.VerifyAllUsed();
+  EXPECT_EQ(KwotyPliku(ReadFile(wymiana + "/przelewy.pli")), std::vector<std::string>{"10003"});
+  const std::vector<std::string> p = Platnosci();
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(Rozliczenia(p.back()), (std::vector<std::string>{"501:-100.01", "502:-0.02"}));
+  EXPECT_EQ(Pole(p.back(), "Zaplacono"), "-100.03");
+}
+
+// The payee-account question names the contractor with its whole name.
+TEST_F(Przebieg, ThePayeeAccountQuestionShowsTheWholeName) {
+  const std::string nazwa = "Przedsiębiorstwo Handlowo-Usługowe Żółta Łąka Spółka z ograniczoną odpowiedzialnością Oddz";
+  ASSERT_EQ(vcl::utf8::Length(nazwa), 90u);
+  Przygotuj([&](TTRVBazaDanych& b) {
+    Firma(b);
+    b.ExecSQL("insert into Kontrahent (KontrId, Nazwa, Ulica, Kod, Miasto, Konto, Dostawca, Aktywny, Staly)"
+              " values (81, '" + nazwa + "', 'Leśna 2', '30-001', 'Kraków', '1160 2202 1234', 1, 1, 1)");
+    Dokument(b, 601, 81, "FL/601", 31, -10, 14);
+  });
+  TFrmMain* f = Start();
+  FormyPlatnosci(f, {"przelew"});
+  Click(f->CBLaczZobowDostawcy);
+  Zrodlo(false);
+  Dostawca(81);
+  Oznacz({{-1, 601}}, {{-1, 601}});
+  Kwoty(1);
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDOK);
+  Eksport(f);
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[0], "Nieprawidłowe konto kontrahenta:\r\n" + nazwa + "\r\n11602202\r\nCzy wysyłać?");
 }
 
 }  // namespace

@@ -465,4 +465,11 @@ TEST_F(Hollin, TheWindowLooksFinished) {
   obraz.save(QString::fromStdString((fs::current_path() / "hollin.png").string()));
 }
 
+// Half a grosz: the record and the settlement hold the same whole grosz.
+TEST_F(Hollin, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
+  TFrmMain* f = Start();
+  // Goniec writes złoty with a point.
+  SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return p.zlote; });
+}
+
 }  // namespace

@@ -484,4 +484,11 @@ TEST_F(Jarvet, TheWindowLooksFinished) {
   EXPECT_TRUE(obraz.save(QString::fromStdString((fs::current_path() / "jarvet_okno.png").string())));
 }
 
+// Half a grosz: the record and the settlement hold the same whole grosz.
+TEST_F(Jarvet, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
+  auto* f = Start();
+  // MiniBank writes złoty with a point.
+  SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return p.zlote; });
+}
+
 }  // namespace

@@ -240,4 +240,11 @@ TEST_F(Lutmar, TheWindowLooksFinished) {
   EXPECT_TRUE(obraz.save(QString::fromStdString((fs::current_path() / "lutmar_okno.png").string())));
 }
 
+// Half a grosz: the record and the settlement hold the same whole grosz.
+TEST_F(Lutmar, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
+  auto* f = Start();
+  // HomeCash writes grosze.
+  SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return std::string(",") + p.grosze + ","; });
+}
+
 }  // namespace

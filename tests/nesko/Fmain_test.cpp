@@ -293,4 +293,23 @@ TEST_F(Nesko, ACombinedRunOverTheDemoDatabase) {
   EXPECT_EQ(Platnosci().size(), pokazane.size());
 }
 
+// Half a grosz: the line and the settlement hold the same whole grosz.
+TEST_F(Nesko, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
+  nesko::TFrmMain* f = Start();
+  std::vector<int> ids;
+  for (const TPolGrosza& p : PolGrosza()) {
+    Dok(p.id, 77, "FG/" + std::to_string(p.id), p.kwota);
+    ids.push_back(p.id);
+  }
+  const std::string plik = Uruchom(f, ids, false);
+  for (const TPolGrosza& p : PolGrosza()) {
+    SCOPED_TRACE(p.kwota);
+    // Nesko writes a comma as the decimal mark.
+    std::string zlote = p.zlote;
+    zlote[zlote.find('.')] = ',';
+    EXPECT_NE(plik.find("|" + zlote + "|"), std::string::npos) << plik;
+    EXPECT_EQ(Rozliczenie(p.id), p.rozliczenie);
+  }
+}
+
 }  // namespace

@@ -343,4 +343,20 @@ TEST_F(Pirrow, ACombinedRunOverTheDemoDatabase) {
   EXPECT_EQ(Rozliczenia().size(), pokazane.size());
 }
 
+// Half a grosz: the line and the settlement hold the same whole grosz.
+TEST_F(Pirrow, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
+  pirrow::TFrmMain* f = Start();
+  std::vector<int> ids;
+  for (const TPolGrosza& p : PolGrosza()) {
+    Dok(p.id, 77, "FG/" + std::to_string(p.id), p.kwota);
+    ids.push_back(p.id);
+  }
+  const std::string plik = Uruchom(f, ids, false);
+  for (const TPolGrosza& p : PolGrosza()) {
+    SCOPED_TRACE(p.kwota);
+    EXPECT_NE(plik.find(p.zlote), std::string::npos) << plik;
+    EXPECT_EQ(Rozliczenie(p.id), p.rozliczenie);
+  }
+}
+
 }  // namespace
