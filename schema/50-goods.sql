@@ -8,7 +8,9 @@ CREATE TABLE Towar (
   Kod TEXT COLLATE PL,
   Aktywny INTEGER NOT NULL DEFAULT 1,
   Zmiana REAL,
-  Skrot TEXT COLLATE PL
+  Skrot TEXT COLLATE PL,
+  CKU TEXT COLLATE PL,
+  BlokCenSp INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
 CREATE INDEX TowarSkrot ON Towar (Skrot);
