@@ -211,10 +211,11 @@ CREATE TABLE SklepRozlicza (
 );
 
 -- The lines of a document as far as the lists read them: the goods item of
--- each line (TypPoz the line's kind).
+-- each line (TypPoz the line's kind, NrPozycji the printed position number).
 CREATE TABLE PozDok (
   DokId INTEGER NOT NULL,
   Kolejnosc INTEGER NOT NULL,
+  NrPozycji INTEGER,
   TowId INTEGER,
   TypPoz INTEGER,
   Stawka INTEGER,

@@ -9,6 +9,9 @@ CREATE TABLE Towar (
   Aktywny INTEGER NOT NULL DEFAULT 1,
   Zmiana REAL,
   Skrot TEXT COLLATE PL,
+  TermWazn INTEGER,
+  CenaEw REAL,
+  ObslugaPartii INTEGER,
   CKU TEXT COLLATE PL,
   BlokCenSp INTEGER NOT NULL DEFAULT 0
 );

@@ -93,6 +93,11 @@ public:
 
   // The id of the row that this thread inserted last.
   int PobierzAutoId();
+  // A lot id (PrtMag.PMId) not yet used by the goods item: one above its
+  // highest. Taken inside this thread's open transaction, so the insert that
+  // follows in it keeps the id; without one it raises BladTransakcji.
+  // pierwsza: set when the goods item had no lot yet.
+  int GenerujPMIdWTransakcji(bool& pierwsza, int towId);
   TDateTime PobierzCzasSerwera();
 
   // Sets the parameters stored under the name into the set (each found by
@@ -141,8 +146,9 @@ public:
   // Between these a failing statement is not logged.
   void ZablokujLog();
   void OdblokujLog();
-  // The last operations, oldest first.
-  AnsiString KontekstDump() const;
+  // The last operations, oldest first; with maskujLiteraly every quoted
+  // literal of a statement and of its error reads '***'.
+  AnsiString KontekstDump(bool maskujLiteraly = false) const;
   void LogujKomunikat(const AnsiString& tekst);
   // The log file beside the database.
   AnsiString GetPlikLogu() const;

@@ -353,4 +353,16 @@ TEST(ExceptionBase, TextsComeFromSourceAndCatalogue) {
   EXPECT_EQ(EMException::TextsOf(&sql).code, "DB1");
 }
 
+TEST_F(Baza, LotIdsAreNewPerGoodsItemAndTakenInsideATransaction) {
+  bool pierwsza = false;
+  EXPECT_THROW(baza->GenerujPMIdWTransakcji(pierwsza, 1), ETRVBladBazy);
+  baza->ExecSQL("insert into PrtMag (TowId, PMId) values (1, 1), (1, 4), (2, 9)");
+  baza->StartTransakcji();
+  EXPECT_EQ(baza->GenerujPMIdWTransakcji(pierwsza, 1), 5);
+  EXPECT_FALSE(pierwsza);
+  EXPECT_EQ(baza->GenerujPMIdWTransakcji(pierwsza, 3), 1);
+  EXPECT_TRUE(pierwsza);
+  baza->WycofTransakcji();
+}
+
 }  // namespace
