@@ -11,7 +11,9 @@ CREATE TABLE Towar (
   Skrot TEXT COLLATE PL,
   TermWazn INTEGER,
   CenaEw REAL,
-  ObslugaPartii INTEGER
+  ObslugaPartii INTEGER,
+  CKU TEXT COLLATE PL,
+  BlokCenSp INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
 CREATE INDEX TowarSkrot ON Towar (Skrot);

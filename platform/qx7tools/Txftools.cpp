@@ -1,5 +1,6 @@
 #include "qx7tools/Txftools.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,7 +12,8 @@ constexpr int kMaxDecimals = 18;
 int ClampDec(int d) { return d < 0 ? 0 : (d > kMaxDecimals ? kMaxDecimals : d); }
 
 // The decimal neg * digits * 10^exp10 rounded half away from zero to n
-// decimals, as text with exactly n decimals ("-12.340" for n = 3).
+// decimals, as text with exactly n decimals ("-12.340" for n = 3); a
+// negative n rounds to tens, hundreds and so on ("120" for n = -1).
 std::string RoundDecimal(bool neg, const std::string& digits, int exp10, int n) {
   int shift = exp10 + n;  // q = round(digits * 10^shift)
   std::string q;
@@ -40,6 +42,7 @@ std::string RoundDecimal(bool neg, const std::string& digits, int exp10, int n) 
   size_t nz = q.find_first_not_of('0');
   q = nz == std::string::npos ? "0" : q.substr(nz);
   bool zero = q == "0";
+  if (n < 0) return (neg && !zero ? "-" : "") + (zero ? q : q + std::string(-n, '0'));
   if (q.size() < static_cast<size_t>(n) + 1) q.insert(0, n + 1 - q.size(), '0');
   std::string out = (neg && !zero) ? "-" : "";
   out += q.substr(0, q.size() - n);
@@ -50,7 +53,7 @@ std::string RoundDecimal(bool neg, const std::string& digits, int exp10, int n) 
   return out;
 }
 
-// The value rounded to n decimals as text, taken from its 15 significant
+// The value rounded to n decimals (a negative n: to tens, hundreds...) as text, taken from its 15 significant
 // digits, so a binary neighbour of a decimal rounds as that decimal.
 std::string RoundedText(long double value, int n) {
   if (!std::isfinite(value)) throw EConvertError("Wartość nie jest liczbą skończoną");
@@ -62,7 +65,8 @@ std::string RoundedText(long double value, int n) {
   std::string digits;
   for (size_t i = neg ? 1 : 0; i < e; ++i)
     if (sci[i] != '.') digits += sci[i];
-  return RoundDecimal(neg, digits, std::stoi(sci.substr(e + 1)) - (kSignificant - 1), ClampDec(n));
+  return RoundDecimal(neg, digits, std::stoi(sci.substr(e + 1)) - (kSignificant - 1),
+                      n < 0 ? std::max(n, -kMaxDecimals) : ClampDec(n));
 }
 
 std::string FormatText(long double value, int minDec, int maxDec) {

@@ -16,7 +16,8 @@ public:
   Extended Value() const { return value_; }
   void SetValue(Extended v) { value_ = v; }
 
-  // Rounds to decimals places (halves away from zero).
+  // Rounds to decimals places (halves away from zero); a negative count
+  // rounds to tens (-1), hundreds (-2) and so on.
   static Extended Round(Extended value, int decimals);
   // Rounds the held value and answers it.
   Extended Round(int decimals);

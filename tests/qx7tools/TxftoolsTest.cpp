@@ -26,6 +26,15 @@ TEST(TxfTools, HalvesRoundAwayFromZeroEverywhere) {
   EXPECT_EQ(TfTools::Round(2.675, 2), 2.68);
   EXPECT_EQ(TfTools::Round(-2.5, 0), -3.0);
   EXPECT_EQ(TfTools(2.5).ToString(0, 0), "3");
+  // A negative count rounds to tens, hundreds and so on.
+  const struct {
+    Extended v;
+    int dec;
+    Extended rounded;
+  } dziesiatki[] = {{23.45L, -1, 20}, {25, -1, 30}, {-25, -1, -30}, {4.99L, -1, 0},
+                    {149.99L, -2, 100}, {150, -2, 200}, {12345678, -6, 12000000}, {0, -3, 0}};
+  for (const auto& c : dziesiatki) EXPECT_EQ(TxfTools::Round(c.v, c.dec), c.rounded) << (double)c.v << " " << c.dec;
+  EXPECT_EQ(TfTools::Round(23.45, -1), 20.0);
   TxfTools x(1.23456L);
   EXPECT_EQ(x.Round(3), 1.235L);
   EXPECT_EQ(x.Value(), 1.235L);

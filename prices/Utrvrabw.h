@@ -1,0 +1,82 @@
+#pragma once
+// A contractor's special sales conditions, kept in memory and saved with the
+// contractor: TTRVRabatyNaWybraneTowary, a customer's extra discount or
+// fixed price per goods item (Odbiorca), and TTRVRabatyNaTowaryProducenta,
+// a discount per producer for a customer (OdbProd) or from a supplier
+// (DostProd).
+#include "vcl/core/Classes.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+
+class TDmTRVWDWykazy;
+class TVelSetOfIntegers;
+
+class TTRVRabatyNaWybraneTowary : public TObject {
+public:
+  // kontrId -1: a new contractor; the owner sets KontrId before Zapisz.
+  TTRVRabatyNaWybraneTowary(TDmTRVWDWykazy* wykazy, int kontrId);
+
+  bool PodajRabat(int towId, Extended& rabat) const;
+  bool PodajStalaCene(int towId, Extended& cena) const;
+  // Every goods item with an active discount or fixed price.
+  void PodajTowary(TVelSetOfIntegers* towary) const;
+  void Wyczysc();
+  // A discount clears the fixed price; 0 clears the discount (the row goes
+  // when nothing is left).
+  void UstawRabat(int towId, Extended rabat);
+  // A fixed price clears the discount; with fixed prices off it clears the
+  // fixed price instead. Raises ETRVWDError 2006 for a price out of range.
+  void UstawStalaCene(int towId, Extended cena);
+  void UsunTowar(int towId);
+  void KopiujZ(const TTRVRabatyNaWybraneTowary* inne);
+  // The customer's stored rows; in a chain's shop without the goods whose
+  // sales prices the head office locks.
+  void Wczytaj();
+  bool CzyZmieniony() const;
+  // Writes the rows: what the load brought and is gone now loses its
+  // conditions, stored rows the load left out and the columns of a
+  // switched-off feature stay as stored.
+  void Zapisz();
+
+  TDmTRVWDWykazy* Wykazy;
+  int KontrId;
+  bool RabatyAktywne;
+  bool CenyAktywne;
+
+private:
+  struct Wiersz {
+    std::optional<Extended> RabatTow, StalaCena;
+  };
+  std::map<int, Wiersz> wiersze_;
+  std::set<int> wczytane_;
+  bool zmiany_ = false;
+};
+
+class TTRVRabatyNaTowaryProducenta : public TObject {
+public:
+  // rodzaj 0: a customer's discounts (OdbProd, setting 135); 1: a supplier's
+  // (DostProd, always active).
+  TTRVRabatyNaTowaryProducenta(TDmTRVWDWykazy* wykazy, int kontrId, std::uint8_t rodzaj);
+
+  bool PodajRabat(int prodId, Extended& rabat) const;
+  void PodajProducentow(TVelSetOfIntegers* producenci) const;
+  void Wyczysc();
+  void UstawRabat(int prodId, Extended rabat);
+  void UsunRabat(int prodId);
+  void KopiujZ(const TTRVRabatyNaTowaryProducenta* inne);
+  void Wczytaj();
+  bool CzyZmieniony() const;
+  void Zapisz();
+
+  TDmTRVWDWykazy* Wykazy;
+  int KontrId;
+  std::uint8_t Rodzaj;
+  bool Aktywne;
+
+private:
+  std::map<int, Extended> wiersze_;
+  bool zmiany_ = false;
+};
