@@ -36,3 +36,17 @@ CREATE TABLE Istw (
   StanMag REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (TowId, MagId)
 );
+
+-- Weighed-barcode formats: a two-digit prefix, the constant part's length,
+-- whether the variable part holds a value (1) or a quantity (0), the
+-- sub-group digits and extra check digit (10 x G + E), the variable part's
+-- decimals.
+CREATE TABLE KodWazony (
+  KWId INTEGER PRIMARY KEY,
+  Prefix INTEGER,
+  Nazwa TEXT COLLATE PL,
+  CzescStala INTEGER,
+  WartoscWKodzie INTEGER,
+  DodKontrola INTEGER,
+  PrecyzjaWKodzie INTEGER
+);
