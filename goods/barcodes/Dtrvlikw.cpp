@@ -1,9 +1,36 @@
 #include "goods/barcodes/Dtrvlikw.h"
 
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "framework/Utrvwder.h"
+#include "goods/barcodes/Dtrvkw.h"
+#include "goods/barcodes/Utrvean.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Txtools.h"
+#include "vcl/ui/Forms.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string kCyfry = "0123456789";
+
+bool SameCyfry(const AnsiString& kod) { return !kod.empty() && kod.find_first_not_of(kCyfry) == std::string::npos; }
+
+const std::string& ZnakiDozwolone(bool litery) {
+  static const std::string cyfry = kCyfry;
+  static const std::string zLiterami = kCyfry +
+                                       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                       "ĄĆĘŁŃÓŚŹŻąćęłńóśźż"
+                                       "_ ~`!@#$%^&*()-=+{}[]<>,.?/|;:'\"";
+  return litery ? zLiterami : cyfry;
+}
+
+}  // namespace
+
 int RozpoznajRodzajKodu(AnsiString& kod, bool obetnij) {
   kod = Trim(kod);
-  const std::string cyfry = "0123456789";
-  if (kod.find('?') != std::string::npos && kod.find_first_not_of(cyfry + "?") == std::string::npos &&
+  if (kod.find('?') != std::string::npos && kod.find_first_not_of(kCyfry + "?") == std::string::npos &&
       kod.size() == 13 && kod[0] == '2') {
     const std::size_t p = kod.find('?');
     if (p > 2) {
@@ -17,7 +44,7 @@ int RozpoznajRodzajKodu(AnsiString& kod, bool obetnij) {
       return 5;
     }
   }
-  if (kod.find_first_not_of(cyfry) != std::string::npos) return 0;
+  if (kod.find_first_not_of(kCyfry) != std::string::npos) return 0;
   switch (kod.size()) {
     case 7:
       kod.insert(0, "0");
@@ -33,5 +60,223 @@ int RozpoznajRodzajKodu(AnsiString& kod, bool obetnij) {
       return 2;
     default:
       return 0;
+  }
+}
+
+TDmTRVListaKodowWazonych::TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
+    : TDmTRVListaElementow(owner, wykazy, bezCache) {
+  Query->GetFields()->Add("KWId", mftInteger);
+  Query->GetFields()->Add("Prefix", mftInteger);
+  Query->GetFields()->Add("Nazwa", mftString);
+  Query->GetFields()->Add("CzescStala", mftInteger);
+  Query->GetFields()->Add("WartoscWKodzie", mftInteger);
+  Query->GetFields()->Add("DodKontrola", mftInteger);
+  Query->GetFields()->Add("PrecyzjaWKodzie", mftInteger);
+  czasUstawien_ = 0;
+  WczytajUstawieniaKodow();
+}
+
+bool TDmTRVListaKodowWazonych::CzyPoleSortowania(AnsiString& pole) {
+  for (const char* nazwa : {"KWId", "Prefix", "Nazwa", "WartoscWKodzie", "PrecyzjaWKodzie"})
+    if (TMField::IsTheSameName(pole, nazwa)) {
+      pole = nazwa;
+      return true;
+    }
+  return false;
+}
+
+TFmTRVWykazElementow* TDmTRVListaKodowWazonych::UtworzWykaz(std::uint8_t tryb) {
+  (void)tryb;
+  return nullptr;
+}
+
+void TDmTRVListaKodowWazonych::PrzygotujSQL() {
+  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
+  AnsiString porzadek = "order by KWId asc";
+  if (TMField::IsTheSameName(Sortowanie, "KWId")) {
+    porzadek = "order by KWId" + kierunek;
+  } else {
+    for (const char* nazwa : {"Prefix", "Nazwa", "WartoscWKodzie", "PrecyzjaWKodzie"})
+      if (TMField::IsTheSameName(Sortowanie, nazwa)) porzadek = AnsiString("order by ") + nazwa + kierunek + ", KWId asc";
+  }
+  Query->GetSQL()->SetText(
+      "select KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, Dodkontrola, PrecyzjaWKodzie\r\n"
+      "from KodWazony\r\n"
+      "where Prefix >= " +
+      IntToStr(CzyNietypowyKodWagi(Wykazy->Baza) ? 20 : 21) + "\r\nand   Prefix <= 29\r\n" + porzadek);
+}
+
+void TDmTRVListaKodowWazonych::KopiujZElementu(TDmTRVElement* element) {
+  auto* kw = static_cast<TDmTRVKodWazony*>(element);
+  Query->FieldByName("Prefix")->SetAsInteger(kw->GetPrefix());
+  Query->FieldByName("Nazwa")->SetAsString(kw->GetNazwa());
+  Query->FieldByName("CzescStala")->SetAsInteger(kw->GetCzescStala());
+  Query->FieldByName("DodKontrola")->SetAsInteger(KodujDodKontrola(kw->GetCyfryGrupy(), kw->GetDodatkowaKontrola()));
+  Query->FieldByName("WartoscWKodzie")->SetAsInteger(kw->GetWartoscWKodzie() ? 1 : 0);
+  Query->FieldByName("PrecyzjaWKodzie")->SetAsInteger(kw->GetPrecyzjaWKodzie());
+}
+
+TDmTRVElement* TDmTRVListaKodowWazonych::UtworzElement(TDmTRVElement* wzor) {
+  (void)wzor;
+  return CreateDataModule<TDmTRVKodWazony>(nullptr, Wykazy);
+}
+
+void TDmTRVListaKodowWazonych::UsunElement(int id) { UsunKodWazony(Wykazy->Baza, id); }
+
+AnsiString TDmTRVListaKodowWazonych::GetWzorzecKodu() {
+  const int czescStala = Query->FieldByName("CzescStala")->GetAsInteger();
+  int g = 0;
+  bool e = false;
+  RozbierzDodKontrola(Query->FieldByName("DodKontrola")->GetAsInteger(), czescStala, g, e);
+  return UtworzWzorzecKoduWazonego(Query->FieldByName("Prefix")->GetAsInteger(), czescStala, g, e,
+                                   Query->FieldByName("WartoscWKodzie")->GetAsInteger() != 0,
+                                   Query->FieldByName("PrecyzjaWKodzie")->GetAsInteger());
+}
+
+void TDmTRVListaKodowWazonych::WczytajUstawieniaKodow() {
+  if (Wykazy->GetCzasWczytania() < czasUstawien_) return;
+  czasUstawien_ = Now();
+  auto p = [this](int numer) { return Wykazy->GetParam(numer, true)->GetAsInteger(); };
+  auto jedenDwa = [](int v) { return v == 1 || v == 2 ? v : 0; };
+  TTRVUstawieniaKodow& u = ustawienia_;
+  u.Litery = p(8) != 0;
+  u.OdZera = p(9) != 0;
+  u.SumaEAN = p(14) != 0;
+  u.SumaUPCA = p(15) != 0;
+  u.MinDlugosc = p(6);
+  u.MaxDlugosc = p(7);
+  if (u.MinDlugosc > u.MaxDlugosc) u.MinDlugosc = u.MaxDlugosc;
+  u.AutomatyczneWazone = p(16) != 0;
+  u.WlasneWazone = jedenDwa(p(17));
+  u.JakKodWlasny = jedenDwa(p(10));
+  u.PrefixWlasny = std::clamp(p(12), 200, 209);
+  u.PierwszyWlasny = std::clamp(p(13), 1, 9999999);
+  u.Zwolnione = p(11) != 0;
+  u.KodyKrotkie = p(19);
+  u.MinKrotki = p(20);
+  u.MaxKrotki = p(21);
+}
+
+int TDmTRVListaKodowWazonych::RozpoznajKod(AnsiString& kod, long double& wartosc, bool& wartoscWKodzie, bool wzorce,
+                                            bool wyjatek) {
+  WczytajUstawieniaKodow();
+  wartosc = 0;
+  kod = Trim(kod);
+  const bool otwarta = Query->GetActive();
+  const int wiersze = otwarta ? GetIlosc() : 0;
+  const int indeks = otwarta ? GetIndeks() : -1;
+  auto wzorzecWiersza = [this](int i) {
+    UstawIndeks(i);
+    return GetWzorzecKodu();
+  };
+  struct Powrot {
+    TDmTRVListaKodowWazonych* lista;
+    int indeks;
+    ~Powrot() {
+      if (indeks >= 0) lista->UstawIndeks(indeks);
+    }
+  } powrot{this, indeks};
+
+  if (wzorce && kod.find('?') != std::string::npos && kod.size() == 13) {
+    for (int i = 0; i < wiersze; ++i) {
+      const AnsiString w = wzorzecWiersza(i);
+      if (w.size() != 13) continue;
+      bool pasuje = true;
+      for (std::size_t j = 0; j < 13 && pasuje; ++j) {
+        const char c = kod[j];
+        const char z = w[j];
+        const bool cyfra = c >= '0' && c <= '9';
+        if (z >= '0' && z <= '9')
+          pasuje = z == c;
+        else if (z == 'S' || z == 'G')
+          pasuje = cyfra;
+        else
+          pasuje = c == '?';
+      }
+      if (pasuje) {
+        wartoscWKodzie = Query->FieldByName("WartoscWKodzie")->GetAsInteger() != 0;
+        return 1;
+      }
+    }
+  }
+
+  const int dlugosc = TxTools(kod).Length();
+  const bool niepoprawny = TxTools(kod).ContainsAnyOtherChar(ZnakiDozwolone(ustawienia_.Litery)) ||
+                           dlugosc < ustawienia_.MinDlugosc || dlugosc > ustawienia_.MaxDlugosc ||
+                           kod.find_first_not_of('0') == std::string::npos ||
+                           (kod[0] == '0' && !ustawienia_.OdZera);
+  if (niepoprawny) {
+    if (wyjatek) throw ETRVWDError(2404, kod, nullptr);
+    return 3;
+  }
+  if (kod.size() != 13 || !SameCyfry(kod)) return 0;
+
+  std::size_t najlepsza = 0;
+  AnsiString nowy;
+  for (int i = 0; i < wiersze; ++i) {
+    const AnsiString w = wzorzecWiersza(i);
+    if (w.size() != 13) continue;
+    std::size_t zgodne = 0;
+    bool inny = false;
+    for (; zgodne < 13 && w[zgodne] >= '0' && w[zgodne] <= '9'; ++zgodne)
+      if (w[zgodne] != kod[zgodne]) {
+        inny = true;
+        break;
+      }
+    if (inny || zgodne < 1 || zgodne <= najlepsza) continue;
+    najlepsza = zgodne;
+    nowy = kod;
+    long double liczba = 0;
+    for (std::size_t j = 0; j < 13; ++j) {
+      if (w[j] == '?') liczba = liczba * 10 + (kod[j] - '0');
+      if (w[j] == '?' || w[j] == 'K') nowy[j] = '?';
+    }
+    const int precyzja = std::clamp(Query->FieldByName("PrecyzjaWKodzie")->GetAsInteger(), 0, 3);
+    for (int k = 0; k < precyzja; ++k) liczba *= 0.1L;
+    wartosc = liczba;
+    wartoscWKodzie = Query->FieldByName("WartoscWKodzie")->GetAsInteger() != 0;
+  }
+  if (nowy.size() != 13) return 0;
+  kod = nowy;
+  return 2;
+}
+
+bool TDmTRVListaKodowWazonych::SprawdzSumeKontrolna(AnsiString& kod, std::uint8_t tryb) {
+  kod = Trim(kod);
+  WczytajUstawieniaKodow();
+  AnsiString wlasciwy = kod;
+  AnsiString rodzaj;
+  if (ustawienia_.SumaEAN && kod.size() == 8 && kod[0] != '0' && SameCyfry(kod)) {
+    rodzaj = "EAN 8";
+    UzupelnijEAN8(wlasciwy);
+  } else if (ustawienia_.SumaEAN && kod.size() == 13 && SameCyfry(kod)) {
+    rodzaj = "EAN 13";
+    UzupelnijEAN13(wlasciwy);
+  } else if (ustawienia_.SumaUPCA && (kod.size() == 11 || kod.size() == 12) && SameCyfry(kod)) {
+    rodzaj = "UPC A";
+    UzupelnijUPC(wlasciwy);
+  } else {
+    return true;
+  }
+  if (wlasciwy == kod) return true;
+  switch (tryb) {
+    case 0:
+      throw ETRVWDError(2826, kod, nullptr);
+    case 2:
+      kod = wlasciwy;
+      return true;
+    case 3:
+    case 4:
+      if (Application->MessageBox("Wprowadzony kod " + rodzaj +
+                                      " ma źle wyliczoną sumę kontrolną.\r\nCzy poprawić cyfrę kontrolną ?",
+                                  "Błąd sumy kontrolnej kodu " + rodzaj,
+                                  MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES) {
+        kod = wlasciwy;
+        return true;
+      }
+      if (tryb == 4) Abort();
+      return false;
+    default:
+      return false;
   }
 }
