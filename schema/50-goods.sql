@@ -8,17 +8,28 @@ CREATE TABLE Towar (
   Kod TEXT COLLATE PL,
   Aktywny INTEGER NOT NULL DEFAULT 1,
   Zmiana REAL,
-  Skrot TEXT COLLATE PL
+  Skrot TEXT COLLATE PL,
+  AsId INTEGER,
+  TypTowaru INTEGER NOT NULL DEFAULT 0,
+  Indeks1 TEXT COLLATE PL
 );
+CREATE INDEX TowarKod ON Towar (Kod);
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
 CREATE INDEX TowarSkrot ON Towar (Skrot);
 
--- The additional codes of a goods item, each with its own short name.
+-- The additional codes of a goods item, each with its own short name;
+-- IleWKodzie: the quantity one scan of the code stands for.
 CREATE TABLE KodDod (
   TowId INTEGER NOT NULL,
   Kod TEXT COLLATE PL,
-  Skrot TEXT COLLATE PL
+  Skrot TEXT COLLATE PL,
+  Kolejnosc INTEGER,
+  PoziomCen INTEGER,
+  PrefPLU INTEGER,
+  IleWKodzie REAL,
+  TypKodu INTEGER
 );
+CREATE INDEX KodDodKod ON KodDod (Kod);
 CREATE INDEX KodDodTowar ON KodDod (TowId);
 CREATE INDEX KodDodSkrot ON KodDod (Skrot);
 

@@ -6,7 +6,10 @@
 #include "goods/barcodes/Dtrvkw.h"
 #include "goods/barcodes/Utrvean.h"
 #include "qx7data/Kmquery.h"
+#include "framework/Utrvipcw.h"
 #include "qx7tools/Txtools.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
 
 #include <algorithm>
@@ -279,4 +282,183 @@ bool TDmTRVListaKodowWazonych::SprawdzSumeKontrolna(AnsiString& kod, std::uint8_
     default:
       return false;
   }
+}
+
+bool TDmTRVListaKodowWazonych::UzupelnijKodWazony(AnsiString& kod, std::uint8_t tryb) {
+  kod = Trim(kod);
+  if (kod.size() > 12 || kod.find_first_not_of(kCyfry) != std::string::npos) return false;
+  const int wiersze = Query->GetActive() ? GetIlosc() : 0;
+  for (int i = 0; i < wiersze; ++i) {
+    UstawIndeks(i);
+    const AnsiString prefix = IntToStr(Query->FieldByName("Prefix")->GetAsInteger());
+    if (kod.compare(0, prefix.size(), prefix) != 0) continue;
+    const int c = Query->FieldByName("CzescStala")->GetAsInteger();
+    const int p = static_cast<int>(prefix.size());
+    const int dl = static_cast<int>(kod.size());
+    if ((ustawienia_.AutomatyczneWazone || tryb == 3) && (dl == p + c || (tryb == 3 && dl > p + c))) {
+      kod.resize(p + c);
+      kod.append(13 - kod.size(), '?');
+      return true;
+    }
+    if (ustawienia_.WlasneWazone == 0 || tryb > 1) continue;
+    int g = 0;
+    bool e = false;
+    RozbierzDodKontrola(Query->FieldByName("DodKontrola")->GetAsInteger(), c, g, e);
+    if (dl != p + g) continue;
+    if (tryb == 1) return true;
+    TVelSetOfIntegers uzyte(100);
+    ZbierzNumeryKodowWlasnych(&uzyte, kod, c - g, 13 - (p + c), 0);
+    int numer = 1;
+    while (uzyte.Contains(numer)) ++numer;
+    const AnsiString tekst = TxTools::PadLeft(IntToStr(numer), U'0', c - g, c - g);
+    bool dalej = false;
+    if (static_cast<int>(tekst.size()) <= c - g) {
+      dalej = ustawienia_.WlasneWazone == 2 ||
+              Application->MessageBox("Czy założyć nowy kod ważony ?", "Początek kodu ważonego",
+                                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+    } else {
+      Application->MessageBox("Koniec zakresu numeracji ważonych kodów własnych\r\ndla przedrostka " + prefix + ".",
+                              "Początek kodu ważonego", MB_OK | MB_ICONINFORMATION);
+    }
+    if (!dalej) continue;
+    kod += tekst;
+    kod.append(13 - kod.size(), '?');
+    return true;
+  }
+  return false;
+}
+
+int TDmTRVListaKodowWazonych::ZbierzNumeryKodowWlasnych(TVelSetOfIntegers* idy, const AnsiString& prefix, int cyfry,
+                                                         int znakiZapytania, int koncowe) {
+  const int przed = idy->GetCount();
+  const AnsiString maska = AnsiString(std::max(cyfry, 0), '_') + AnsiString(std::max(znakiZapytania, 0), '?') +
+                           AnsiString(std::max(koncowe, 0), '_');
+  const AnsiString wzor = TxTools::ToDBField(prefix + maska, -1);
+  TKMQuery q;
+  Wykazy->Baza->PowiazQuery(&q);
+  for (const char* zapytanie : {"/* Wyszukiwanie wolnego kodu wlasnego */\r\nselect Kod from Towar\r\n",
+                                "/* Wyszukiwanie wolnego kodu wlasnego w kodach dodatkowych */\r\nselect Kod from KodDod\r\n"}) {
+    q.Close();
+    q.GetSQL()->SetText(AnsiString(zapytanie) + "where Kod like " + wzor + "\r\norder by Kod");
+    q.Open();
+    for (bool jest = !q.GetIsEmpty(); jest; jest = (q.Next(), !q.GetEof())) {
+      AnsiString reszta = Trim(q.FieldByName("Kod")->GetAsString());
+      if (!prefix.empty()) reszta.erase(0, std::min(prefix.size(), reszta.size()));
+      if (reszta.size() != maska.size()) continue;
+      bool pasuje = true;
+      long long numer = 0;
+      for (std::size_t j = 0; j < maska.size() && pasuje; ++j) {
+        const char m = maska[j];
+        const char z = reszta[j];
+        if (m == '?') {
+          pasuje = z == '?';
+        } else {
+          pasuje = z >= '0' && z <= '9';
+          if (pasuje && static_cast<int>(j) < cyfry) numer = numer * 10 + (z - '0');
+        }
+      }
+      if (pasuje) idy->Add(static_cast<int>(numer));
+    }
+  }
+  return idy->GetCount() - przed;
+}
+
+AnsiString TDmTRVListaKodowWazonych::PodajWolnyKodWlasny() {
+  TVelSetOfIntegers uzyte(100);
+  const int rodzaj = ustawienia_.JakKodWlasny;
+  AnsiString prefix;
+  int l = 0;
+  int pierwszy = 0;
+  if (rodzaj == 1 || rodzaj == 2) {
+    prefix = IntToStr(ustawienia_.PrefixWlasny);
+    l = (rodzaj == 1 ? 8 : 13) - (static_cast<int>(prefix.size()) + 1);
+    ZbierzNumeryKodowWlasnych(&uzyte, prefix, l, 0, 1);
+  } else {
+    pierwszy = ustawienia_.PierwszyWlasny;
+    for (int dl = static_cast<int>(IntToStr(pierwszy).size()); dl <= 7; ++dl)
+      ZbierzNumeryKodowWlasnych(&uzyte, "", dl, 0, 0);
+  }
+  long long numer = pierwszy;
+  if (ustawienia_.Zwolnione) {
+    while (uzyte.Contains(static_cast<int>(numer))) ++numer;
+  } else if (uzyte.GetCount() > 0 && uzyte.GetValues(uzyte.GetCount() - 1) >= pierwszy) {
+    numer = static_cast<long long>(uzyte.GetValues(uzyte.GetCount() - 1)) + 1;
+  }
+  if (rodzaj == 1 || rodzaj == 2) {
+    AnsiString kod = prefix + TxTools::PadLeft(std::to_string(numer), U'0', l, l) + "0";
+    if (kod.size() != (rodzaj == 1 ? 8u : 13u)) return {};
+    if (rodzaj == 1)
+      UzupelnijEAN8(kod);
+    else
+      UzupelnijEAN13(kod);
+    return kod;
+  }
+  return numer <= 9999999 ? AnsiString(std::to_string(numer)) : AnsiString();
+}
+
+AnsiString TDmTRVListaKodowWazonych::PodajKodKrotkiWazonego(const AnsiString& kod) {
+  if (ustawienia_.KodyKrotkie != 1 && ustawienia_.KodyKrotkie != 2) return {};
+  AnsiString kopia = kod;
+  long double wartosc = 0;
+  bool wartoscWKodzie = false;
+  const int wynik = RozpoznajKod(kopia, wartosc, wartoscWKodzie, true, true);
+  if (wynik == 0 || kopia.size() != 13) return {};
+  const int wiersze = Query->GetActive() ? GetIlosc() : 0;
+  for (int i = 0; i < wiersze; ++i) {
+    UstawIndeks(i);
+    AnsiString wzorzec = GetWzorzecKodu();
+    if (wzorzec.size() != 13 || wzorzec.compare(0, 2, kopia, 0, 2) != 0) continue;
+    wzorzec.erase(0, 2);
+    AnsiString reszta = kopia.substr(2);
+    const std::size_t stala = wzorzec.find_first_not_of("GS");
+    reszta.resize(std::min(stala, reszta.size()));
+    if (!SameCyfry(reszta)) return {};
+    const long long liczba = std::stoll(reszta);
+    if (liczba < ustawienia_.MinKrotki || liczba > ustawienia_.MaxKrotki) return {};
+    if (ustawienia_.KodyKrotkie == 1 && ustawienia_.OdZera) return reszta;
+    return std::to_string(liczba);
+  }
+  return {};
+}
+
+int TDmTRVListaKodowWazonych::ZnajdzTowarKodu(const AnsiString& kod, int& towId, bool& aktywny, AnsiString& opis,
+                                              int* asId, std::uint8_t* typTowaru, bool* indeks,
+                                              long double* iloscWKodzie) {
+  int wynik = 0;
+  if (iloscWKodzie) *iloscWKodzie = 1;
+  opis = "Kod " + kod;
+  const AnsiString literal = TxTools::ToDBField(kod, -1);
+  TKMQuery q;
+  Wykazy->Baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = " + literal);
+  q.Open();
+  if (!q.GetIsEmpty()) {
+    wynik = 1;
+    opis += " jest kodem głównym";
+  } else {
+    q.Close();
+    q.GetSQL()->SetText(
+        "select T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
+        "from Towar T, KodDod KD\r\n"
+        "where KD.Kod = " +
+        literal + "\r\nand   KD.TowId = T.TowId");
+    q.Open();
+    if (!q.GetIsEmpty()) {
+      wynik = 2;
+      opis += " jest kodem dodatkowym";
+      if (iloscWKodzie) *iloscWKodzie = std::max<long double>(IloscZPola(q.FieldByName("IleWKodzie"), true), 0.001L);
+    }
+  }
+  if (wynik == 0) {
+    opis += " nie jest wykorzystywany przez żaden towar";
+    return 0;
+  }
+  towId = q.FieldByName("TowId")->GetAsInteger();
+  if (asId) *asId = q.FieldByName("AsId")->GetAsInteger();
+  if (typTowaru) *typTowaru = static_cast<std::uint8_t>(q.FieldByName("TypTowaru")->GetAsInteger());
+  if (indeks) *indeks = !Trim(q.FieldByName("Indeks1")->GetAsString()).empty();
+  aktywny = q.FieldByName("Aktywny")->GetAsInteger() != 0;
+  if (!aktywny) opis += " usuniętego";
+  opis += " towaru [" + IntToStr(towId) + "]: " + Trim(q.FieldByName("Nazwa")->GetAsString());
+  return wynik;
 }

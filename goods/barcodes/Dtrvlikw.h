@@ -32,6 +32,8 @@ struct TTRVUstawieniaKodow {
   int MaxKrotki = 999;
 };
 
+class TVelSetOfIntegers;
+
 class TDmTRVListaKodowWazonych : public TDmTRVListaElementow {
 public:
   TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
@@ -66,6 +68,24 @@ public:
   // tryb: 0 raises 2826, 1 false, 2 corrected, 3 asks (Yes corrects, No
   // false), 4 asks (No aborts silently).
   bool SprawdzSumeKontrolna(AnsiString& kod, std::uint8_t tryb);
+
+  // Completes a typed weighed code to its pattern code or numbers a new own
+  // weighed code. Modes: 0 complete or number, 1 complete or tell that it
+  // could be numbered, 2 complete only, 3 complete also cutting a longer code.
+  bool UzupelnijKodWazony(AnsiString& kod, std::uint8_t tryb);
+  // Adds to idy the numbers of main and extra codes shaped as prefix, cyfry
+  // number digits, znakiZapytania "?" and koncowe trailing digits; how many
+  // it added.
+  int ZbierzNumeryKodowWlasnych(TVelSetOfIntegers* idy, const AnsiString& prefix, int cyfry, int znakiZapytania,
+                                int koncowe);
+  // The next free own code; empty when the range is used up.
+  AnsiString PodajWolnyKodWlasny();
+  // The short extra code of a weighed code; empty when there is none.
+  AnsiString PodajKodKrotkiWazonego(const AnsiString& kod);
+  // 0 no item uses the code, 1 it is an item's main code, 2 an extra code.
+  // The optional outputs are written only when given.
+  int ZnajdzTowarKodu(const AnsiString& kod, int& towId, bool& aktywny, AnsiString& opis, int* asId = nullptr,
+                      std::uint8_t* typTowaru = nullptr, bool* indeks = nullptr, long double* iloscWKodzie = nullptr);
 
 private:
   TTRVUstawieniaKodow ustawienia_;
