@@ -458,25 +458,29 @@ void TDmTRVWydrukTabeli::ZapiszPlikEksportu() {
 }
 
 AnsiString TDmTRVWydrukTabeli::ZnajdzArkuszOO() {
-  // The person's own choice, then the installation's, then the desktop's
-  // handler of the file.
+  // The person's own choice, then the installation's.
   for (HKEY korzen : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
     const std::string sciezka = ZapisanyProgram(korzen);
     if (CzyProgram(sciezka)) return sciezka;
   }
-  const std::string xdg = QStandardPaths::findExecutable("xdg-open").toStdString();
-  if (!xdg.empty()) return xdg;
 
   Application->MessageBox("Nie znaleziono arkusza kalkulacyjnego OpenOffice!", "Nie można wyeksportować",
                           MB_OK | MB_ICONWARNING);
   AnsiString sciezka;
-  for (;;) {
-    if (!GdzieOODlg->Execute()) Abort();
-    sciezka = Trim(GdzieOODlg->GetFileName());
-    if (!CzyProgram(sciezka)) continue;
-    if (Application->MessageBox("Wybrano:\r\n " + sciezka + "\r\nZaakceptować ?", "Lokalizacja OpenOffice",
-                                MB_YESNO | MB_ICONQUESTION) == IDYES)
-      break;
+  // Where the desktop has a handler of files, it is offered before the search.
+  const std::string xdg = QStandardPaths::findExecutable("xdg-open").toStdString();
+  if (!xdg.empty() && Application->MessageBox("Otworzyć plik programem, który system przypisał do plików tekstowych ?",
+                                              "Lokalizacja OpenOffice", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    sciezka = xdg;
+  } else {
+    for (;;) {
+      if (!GdzieOODlg->Execute()) Abort();
+      sciezka = Trim(GdzieOODlg->GetFileName());
+      if (!CzyProgram(sciezka)) continue;
+      if (Application->MessageBox("Wybrano:\r\n " + sciezka + "\r\nZaakceptować ?", "Lokalizacja OpenOffice",
+                                  MB_YESNO | MB_ICONQUESTION) == IDYES)
+        break;
+    }
   }
   // The choice is the person's: it goes to their own settings.
   TRegistry reg;

@@ -72,7 +72,10 @@ public:
 
   void OtworzPlikEksportu();
   void ZapiszPlikEksportu();
-  // The program that opens the office-suite file.
+  // The program that opens the office-suite file: the person's stored
+  // choice, the installation's, else (after "Nie znaleziono arkusza
+  // kalkulacyjnego OpenOffice!") the desktop's handler when the person takes
+  // it, or a program they point to; the choice is kept in their settings.
   AnsiString ZnajdzArkuszOO();
   // Starts program with the file as its one argument.
   void OtworzWArkuszu(const AnsiString& program);

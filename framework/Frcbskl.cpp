@@ -7,24 +7,6 @@
 #include <algorithm>
 #include <memory>
 
-// ---------------------------------------------------------------- grid
-
-bool TGrSkladnikow::GridOnFirstRow() const {
-  return const_cast<TGrSkladnikow*>(this)->GetSelRow() <= 0;
-}
-
-bool TGrSkladnikow::GridOnLastRow() const {
-  return const_cast<TGrSkladnikow*>(this)->GetSelRow() >= GetRows() - 1;
-}
-
-bool TGrSkladnikow::GridInExtendedEdition() const {
-  return const_cast<TGrSkladnikow*>(this)->GetExtendedEdition();
-}
-
-bool TGrSkladnikow::GridEditingInNormalMode() const {
-  return GetMode() == mgmNormal && const_cast<TGrSkladnikow*>(this)->GetEditorMode();
-}
-
 // ---------------------------------------------------------------- dialog
 
 namespace {
@@ -49,7 +31,8 @@ TFmTrvRapFiltrTypowDok::TFmTrvRapFiltrTypowDok(TComponent* AOwner) : TFmTRVRapDl
   SetName("FmTrvRapFiltrTypowDok");
   SetCaption("Wybierz typy dokumentów");
   SetBorderIcons({biSystemMenu, biMaximize});
-  SetBounds(0, 0, 385, 300);
+  // Wide enough for the six commands of the bar.
+  SetBounds(0, 0, 490, 300);
 
   StatBar->OnButtonClick = [this](TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled) {
     StatBarButtonClick(Sender, AButton, Handled);
@@ -82,7 +65,7 @@ TFmTrvRapFiltrTypowDok::TFmTrvRapFiltrTypowDok(TComponent* AOwner) : TFmTRVRapDl
   sekcja->SetAllowClick(false);
   sekcja->SetSize(50);
 
-  GrDok = new TGrSkladnikow(this);
+  GrDok = new TMTextGrid(this);
   GrDok->SetName("GrDok");
   GrDok->SetParent(PanDok);
   GrDok->SetAlign(alClient);
@@ -273,6 +256,11 @@ bool TFmTrvRapFiltrTypowDok::PrzyciskStatusu(TMStatusButton* przycisk, bool dozw
     return true;
   }
   return TFmTRVRapDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTrvRapFiltrTypowDok::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  TFmTRVRapDlgBase::UstawPrzyciski(pasek);
+  if (TMStatusButton* enter = pasek->FindButton("Enter")) enter->SetVisible(true);
 }
 
 // ---------------------------------------------------------------- the call

@@ -3,8 +3,7 @@
 // list's items in TFmTrvRapFiltrTypowDok, which works on a copy and hands the
 // choice back only on OK. The dialog asks and sets its rows only through three
 // closures (row query, row setter, defaults restorer).
-#include "controls/Mgridwin.h"
-#include "controls/Ucstgrid.h"
+#include "controls/Velgrid.h"
 #include "framework/Ftrvrpdg.h"
 #include "framework/Kskladn.h"
 
@@ -13,23 +12,6 @@
 class TMHeader;
 class TPanel;
 
-// The dialog's grid: the grid engine with what the report windows ask of a
-// grid. It keeps no data; the dialog answers its cells through the events.
-class TGrSkladnikow : public TMCustomGrid, public TMGridWindowLink {
-public:
-  explicit TGrSkladnikow(TComponent* Owner) : TMCustomGrid(Owner) {}
-
-  bool GridHasNoRows() const override { return GetRows() == 0; }
-  bool GridOnFirstRow() const override;
-  bool GridOnLastRow() const override;
-  bool GridInExtendedEdition() const override;
-  bool GridEditingInNormalMode() const override;
-  void HideEditorNoMove() override { TMCustomGrid::HideEditorNoMove(); }
-  bool IsSingleFieldEditor() const override { return false; }
-  bool GetEditorReadOnly() const override { return GetReadOnly(); }
-  void SetEditorText(const AnsiString& Text) override { (void)Text; }
-};
-
 class TFmTrvRapFiltrTypowDok : public TFmTRVRapDlgBase {
 public:
   explicit TFmTrvRapFiltrTypowDok(TComponent* AOwner);
@@ -37,7 +19,7 @@ public:
 
   TPanel* PanDok = nullptr;
   TMHeader* HdDok = nullptr;
-  TGrSkladnikow* GrDok = nullptr;
+  TMTextGrid* GrDok = nullptr;
 
   // The working copy of the list.
   TLkSkladniki Skladniki;
@@ -51,6 +33,8 @@ public:
   // The grid's row count from the row query.
   void DaneDoKontrolki(TControl* kontrolka) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  // "Enter" ("Zatw. pole") stays on the bar: it picks the current row alone.
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   // "Enter" goes straight to PrzyciskStatusu; the rest to the base's handler.
   void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
 

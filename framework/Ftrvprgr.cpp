@@ -271,6 +271,8 @@ bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
   }
   if (przycisk->HasName("StatusDump")) {
     if (Ukryte) return false;
+    // The statements go only to the administrator (right 0).
+    if (Wykazy && Wykazy->Baza && !Wykazy->Baza->GetUprawnienia()->Contains(0)) return false;
     const TDateTime teraz = Now();
     if (Wykazy && OstatniZrzut != 0 && teraz <= OstatniZrzut + SekundyNaCzas(3)) {
       OstatniZrzut = 0;
@@ -288,7 +290,9 @@ bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
 void TFmTRVProgress::ZrzutStatusu(TObject*, AnsiString& tekst) {
   TTRVBazaDanych* baza = Wykazy ? Wykazy->Baza : nullptr;
   if (!baza) return;
-  tekst = baza->KontekstDump();
+  // Literals may hold personal data, account numbers or passwords: masked
+  // on the screen and in the log alike.
+  tekst = baza->KontekstDump(true);
   baza->LogujKomunikat("Zrzut ostatnich operacji bazodanowych podczas wykonywania:\r\n \"" + Lbl1->GetCaption() +
                        "\"\r\n" + tekst);
 }

@@ -65,7 +65,8 @@ public:
   // "Przerwij" shown when the user may stop and enabled until pressed.
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   // "Przerwij" asks the step to stop; "StatusDump" twice within 3 seconds
-  // shows the last database operations.
+  // shows an administrator (right 0) the last database operations with their
+  // literals masked; for other users it does nothing.
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
   // Invisible: zero size and no border; visible again at the kept size.

@@ -468,7 +468,10 @@ void TFmTRVWykazZwykly::DaneDoKontrolki(TControl* kontrolka) {
       if (CzyKolumnaWyszukiwania(Lista->Sortowanie))
         KolumnaWyszukiwania = Header->GetActiveIndexOfSection(sortowana->GetIndex());
     }
-    GrZnajdz->SetVisible(!(KolumnaWyszukiwania < 0 && CzyWyszukiwarkaWidoczna()));
+    const bool widoczna = !(KolumnaWyszukiwania < 0 && CzyWyszukiwarkaWidoczna());
+    // A line that appears takes its place under the header, above the grid.
+    if (widoczna && !GrZnajdz->GetVisible()) GrZnajdz->SetTop(Header->GetTop() + Header->GetHeight() + 1);
+    GrZnajdz->SetVisible(widoczna);
     GrZnajdz->InvalidateRowEx(0);
   } else if (kontrolka == GrZnajdz) {
     GrZnajdz->InvalidateRowEx(0);

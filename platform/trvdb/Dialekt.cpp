@@ -317,3 +317,46 @@ std::string TRVPierwszaLinia(std::string_view sql) {
   }
   return {};
 }
+
+std::string TRVMaskujLiteraly(std::string_view sql) {
+  std::string out;
+  out.reserve(sql.size());
+  size_t i = 0;
+  while (i < sql.size()) {
+    const char c = sql[i];
+    if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+      size_t end = sql.find_first_of("\r\n", i);
+      if (end == std::string_view::npos) end = sql.size();
+      out.append(sql.substr(i, end - i));
+      i = end;
+    } else if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+      size_t end = sql.find("*/", i + 2);
+      end = end == std::string_view::npos ? sql.size() : end + 2;
+      out.append(sql.substr(i, end - i));
+      i = end;
+    } else if (c == '\'') {
+      // Past the closing quote; '' inside is a quote of the text. A literal
+      // cut off (a statement shortened for the dump) hides the rest.
+      size_t j = i + 1;
+      bool zamkniety = false;
+      while (j < sql.size()) {
+        if (sql[j] == '\'') {
+          if (j + 1 < sql.size() && sql[j + 1] == '\'') {
+            j += 2;
+            continue;
+          }
+          zamkniety = true;
+          ++j;
+          break;
+        }
+        ++j;
+      }
+      out += zamkniety ? "'***'" : "'***";
+      i = j;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}

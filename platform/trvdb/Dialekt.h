@@ -19,3 +19,7 @@ std::string TRVTlumaczSQL(std::string_view sql, bool withParams = false, std::ve
 
 // The first non-empty line of a statement, trimmed (for messages and logs).
 std::string TRVPierwszaLinia(std::string_view sql);
+
+// The statement with every quoted literal ('...', N'...', '' inside) shown as
+// '***' (comments kept as they are); a literal left open hides the rest.
+std::string TRVMaskujLiteraly(std::string_view sql);

@@ -3,6 +3,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Tdttools.h"
+#include "trvdb/Dialekt.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/Registry.h"
@@ -384,14 +385,14 @@ void TTRVBazaDanych::Zanotuj(const std::string& sql, const std::string& blad) {
   if (!blad.empty() && !zablokowany) DopiszDoLogu("Błąd SQL: " + blad + "\r\n" + sql);
 }
 
-AnsiString TTRVBazaDanych::KontekstDump() const {
+AnsiString TTRVBazaDanych::KontekstDump(bool maskujLiteraly) const {
   std::lock_guard<std::mutex> lock(dumpMutex_);
   std::string out;
   for (const Operacja& o : dump_) {
     char ms[8];
     std::snprintf(ms, sizeof ms, ".%03d", MilliSecondOf(o.czas));
-    out += TdtTools::ToString(o.czas, 3) + ms + " " + o.sql + "\r\n";
-    if (!o.blad.empty()) out += "  BŁĄD: " + o.blad + "\r\n";
+    out += TdtTools::ToString(o.czas, 3) + ms + " " + (maskujLiteraly ? TRVMaskujLiteraly(o.sql) : o.sql) + "\r\n";
+    if (!o.blad.empty()) out += "  BŁĄD: " + (maskujLiteraly ? TRVMaskujLiteraly(o.blad) : o.blad) + "\r\n";
   }
   return out;
 }

@@ -141,8 +141,9 @@ public:
   // Between these a failing statement is not logged.
   void ZablokujLog();
   void OdblokujLog();
-  // The last operations, oldest first.
-  AnsiString KontekstDump() const;
+  // The last operations, oldest first; with maskujLiteraly every quoted
+  // literal of a statement and of its error reads '***'.
+  AnsiString KontekstDump(bool maskujLiteraly = false) const;
   void LogujKomunikat(const AnsiString& tekst);
   // The log file beside the database.
   AnsiString GetPlikLogu() const;

@@ -338,6 +338,79 @@ TEST_F(WykazKontrahentow, DeleteAndRestoreAskFirstAndNeedRight14) {
   EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Id = 2"), 2);
 }
 
+// Delete and restore by the Delete key, by the row menu and by the menu's
+// handler: No changes nothing, and without right 14 nothing is asked or done.
+TEST_F(WykazKontrahentow, EveryWayToDeleteOrRestoreAsksAndChecksTheRight) {
+  lista->FiltrAktywni = 2;
+  enum class Droga { Klawisz, MenuWiersza, Polecenie };
+  struct Przypadek {
+    const char* opis;
+    int id;  // 2 is active, 7 is not
+    std::vector<int> prawa;
+    Droga droga;
+    int odpowiedz;  // 0: no question expected
+    int aktywnyPo;
+  };
+  const Przypadek przypadki[] = {
+      {"delete by key, No", 2, {14}, Droga::Klawisz, IDNO, 1},
+      {"delete by the row menu, No", 2, {14}, Droga::MenuWiersza, IDNO, 1},
+      {"delete by the row menu, Yes", 2, {14}, Droga::MenuWiersza, IDYES, 0},
+      {"delete by key without right 14", 2, {15, 81, 82, 83, 84, 85}, Droga::Klawisz, 0, 1},
+      {"delete by the menu's command without right 14", 2, {15}, Droga::Polecenie, 0, 1},
+      {"restore by key, No", 7, {14}, Droga::Klawisz, IDNO, 0},
+      {"restore by the row menu, Yes", 7, {14}, Droga::MenuWiersza, IDYES, 1},
+      {"restore by key without right 14", 7, {15}, Droga::Klawisz, 0, 0},
+      {"restore by the menu's command without right 14", 7, {15}, Droga::Polecenie, 0, 0},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const bool usun = p.id == 2;
+    baza->ExecSQL("update Kontrahent set Aktywny = " + std::string(usun ? "1" : "0") +
+                  " where KontrId = " + std::to_string(p.id));
+    Prawa(p.prawa);
+    script.Clear();
+    auto okno = Okno(0);
+    Pokaz(okno.get(), [&](TFmTRVWykazKontrahentow* o) {
+      ASSERT_TRUE(lista->Znajdz(p.id, -1));
+      o->UstawStan();
+      if (p.odpowiedz) script.AnswerBox(p.odpowiedz);
+      switch (p.droga) {
+        case Droga::Klawisz: PressKey(o, VK_DELETE); break;
+        case Droga::MenuWiersza: {
+          script.ChoosePopup(usun ? "Usuń" : "Przywróć");
+          const TRect r = o->GrDane->CellRect(0, o->GrDane->GetSelRow());
+          RightClickAt(o->GrDane, r.Left + 5, (r.Top + r.Bottom) / 2);
+          break;
+        }
+        case Droga::Polecenie:
+          if (usun)
+            o->PMIUsunClick(o->PMIUsun);
+          else
+            o->PMIPrzywrocClick(o->PMIPrzywroc);
+          break;
+      }
+      Application->ProcessMessages();
+    });
+    ASSERT_EQ(script.boxes.size(), p.odpowiedz ? 1u : 0u);
+    if (p.odpowiedz) {
+      EXPECT_EQ(script.boxes[0].Text, usun ? "Czy na pewno chcesz usunąć tego kontrahenta ?"
+                                           : "Czy na pewno chcesz przywrócić tego kontrahenta ?");
+      EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+    }
+    EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = " + std::to_string(p.id)), p.aktywnyPo);
+    script.VerifyAllUsed();
+  }
+}
+
+// The window with realistic Polish contractors: every text fits.
+TEST_F(WykazKontrahentow, TheWindowShowsItsTextsWhole) {
+  baza->ExecSQL("update Kontrahent set Nazwa = 'Przedsiębiorstwo Handlowo-Usługowe „Żurawiński i Syn” sp. z o.o.' "
+                "where KontrId = 1");
+  Prawa({14});
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazKontrahentow* o) { CheckWindow(o, "wykaz_kontrahentow"); });
+}
+
 TEST_F(WykazKontrahentow, SuppliersOfAGoodsItem) {
   Prawa({14, 15});
   baza->ExecSQL("insert into Towar (TowId, Nazwa) values (42, 'Mleko')");

@@ -477,6 +477,83 @@ TEST_F(ArkuszTest, WithoutAKnownProgramThePersonChoosesOneAndItIsKeptForThemAlon
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path() / "temp"), fs::directory_iterator()), 2);
 }
 
+// The desktop's handler of files (xdg-open on the PATH) that writes down
+// its arguments after its own name.
+void DesktopHandler(TempDir& tmp) {
+  const fs::path bin = tmp.Path() / "bin";
+  fs::create_directories(bin);
+  const std::string plik = (bin / "xdg-open").string();
+  WriteFile(plik, "#!/bin/sh\nprintf '%s\\n' xdg-open \"$#\" \"$@\" > \"" + tmp.File("argumenty") +
+                      ".tmp\"\n/bin/mv \"" + tmp.File("argumenty") + ".tmp\" \"" + tmp.File("argumenty") + "\"\n");
+  fs::permissions(plik, fs::perms::owner_all);
+  setenv("PATH", bin.c_str(), 1);
+}
+
+// The configured program comes first; only without one the person hears that
+// none was found and is offered the desktop's handler or a program of their
+// choice.
+TEST_F(ArkuszTest, TheConfiguredProgramComesFirstThenTheQuestionOffersTheDesktopsHandler) {
+  DesktopHandler(tmp);
+  struct Przypadek {
+    const char* opis;
+    std::string zapisany;          // the person's stored program
+    std::vector<int> odpowiedzi;   // to the message boxes, in order
+    bool wskazuje;                 // the person points to the program in the open dialog
+    std::string uruchomiony;       // the first argument line: program's own name or the file count
+    std::vector<std::string> pytania;
+  };
+  const std::string nieZnaleziono = "Nie znaleziono arkusza kalkulacyjnego OpenOffice!";
+  const std::string oferta = "Otworzyć plik programem, który system przypisał do plików tekstowych ?";
+  const std::vector<Przypadek> przypadki{
+      {"configured program", program, {}, false, "1", {}},
+      {"desktop's handler taken", "", {IDOK, IDYES}, false, "xdg-open", {nieZnaleziono, oferta}},
+      {"a program of the person's choice",
+       tmp.File("nie-ma-takiego"),
+       {IDOK, IDNO, IDYES},
+       true,
+       "1",
+       {nieZnaleziono, oferta, "Wybrano:\r\n " + program + "\r\nZaakceptować ?"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    fs::remove(tmp.File("argumenty"));
+    script.Clear();
+    Zapisz(HKEY_CURRENT_USER, p.zapisany);
+    for (int o : p.odpowiedzi) script.AnswerBox(o);
+    if (p.wskazuje) script.AcceptFile(program);
+    Tabela t(3);
+    DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 3, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+    std::vector<std::string> pytania;
+    for (const TMessageBoxInfo& b : script.boxes) pytania.push_back(b.Text);
+    EXPECT_EQ(pytania, p.pytania);
+    if (pytania == p.pytania && p.pytania.size() > 1) {
+      EXPECT_EQ(script.boxes[0].Caption, "Nie można wyeksportować");
+      EXPECT_EQ(script.boxes[1].Caption, "Lokalizacja OpenOffice");
+    }
+    EXPECT_EQ(script.dialogs.size(), p.wskazuje ? 1u : 0u);
+    const auto a = Argumenty();
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a[0], p.uruchomiony);
+    EXPECT_EQ(fs::path(a.back()).parent_path(), tmp.Path() / "temp");
+    script.VerifyAllUsed();
+  }
+  // The handler, once taken, is the person's program from then on.
+  fs::remove(tmp.File("argumenty"));
+  script.Clear();
+  Zapisz(HKEY_CURRENT_USER, "");
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDYES);
+  Tabela t(1);
+  DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+  EXPECT_EQ(Zapisana(HKEY_CURRENT_USER), (tmp.Path() / "bin" / "xdg-open").string());
+  EXPECT_EQ(Argumenty().at(0), "xdg-open");
+  fs::remove(tmp.File("argumenty"));
+  script.Clear();
+  DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_EQ(Argumenty().at(0), "xdg-open");
+}
+
 TEST_F(ArkuszTest, TheInstallationsProgramServesWhenThePersonHasNone) {
   Zapisz(HKEY_LOCAL_MACHINE, program);
   Tabela t(1);

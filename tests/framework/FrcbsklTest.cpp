@@ -4,6 +4,7 @@
 #include "framework/Frcbskl.h"
 
 #include "controls/Umheader.h"
+#include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
@@ -122,6 +123,29 @@ TEST_F(FrcbsklTest, TheDialogShowsTheItemsOfItsCopyWithItsTexts) {
   EXPECT_FALSE(PokazWyborSkladnikow(lista));
   EXPECT_EQ(Stany(lista), (std::vector<int>{1, 0, 1, 0}));
   script.VerifyAllUsed();
+}
+
+// The dialog draws over the controls library's text grid under its header;
+// every text fits.
+TEST_F(FrcbsklTest, TheItemsShowInTheLibrarysTextGridUnderTheHeader) {
+  lista.DodajSkladnik(5, 1, 1, "Pobranie", "Pobranie pocztowe");
+  lista.DodajSkladnik(6, 0, 0, "Bon", "Bon towarowy");
+  lista.DodajSkladnik(7, 1, 0, "Przedplata", "Przedpłata na rachunek bankowy");
+  Tura([](TFmTrvRapFiltrTypowDok* d) {
+    auto* siatka = dynamic_cast<TMTextGrid*>(static_cast<TObject*>(d->GrDok));
+    ASSERT_NE(siatka, nullptr);
+    EXPECT_EQ(siatka->GetHeader(), d->HdDok);
+    EXPECT_FALSE(siatka->GridHasNoRows());
+    EXPECT_EQ(d->GrDok->GetRows(), 7);
+    EXPECT_EQ(d->HdDok->GetTop() + d->HdDok->GetHeight(), d->GrDok->GetTop());
+    EXPECT_EQ(Zaznaczenia(d), (std::vector<int>{1, 0, 1, 0, 1, 0, 1}));
+    // Enter is on the bar with the other commands.
+    for (const char* n : {"Enter", "OK", "Anuluj", "Wszystkie", "Zadne", "Domyslne"})
+      EXPECT_TRUE(d->StatBar->FindButton(n)->GetVisible()) << n;
+    CheckWindow(d, "wybor_skladnikow");
+    Klawisz(d, VK_ESCAPE);
+  });
+  EXPECT_FALSE(PokazWyborSkladnikow(lista));
 }
 
 TEST_F(FrcbsklTest, CancelAfterAllLeavesTheListUntouchedAndOkHandsTheChoiceBack) {

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -566,6 +568,64 @@ TEST_F(PostepZBazaTest, CtrlDTwiceWithinThreeSecondsShowsAndLogsTheLastDatabaseO
   EXPECT_NE(log.find("create table Zrzut"), std::string::npos);
   TRegistry r;
   EXPECT_TRUE(r.OpenKeyReadOnly("SOFTWARE\\QUILLON\\TRVWin\\Okna\\StatusOperacji"));
+}
+
+// Ctrl+D pressed twice by a user with or without the administrator's right:
+// the dump shows only to the administrator, with every literal masked on the
+// screen and in the log.
+TEST_F(PostepZBazaTest, TheDumpShowsOnlyToTheAdministratorWithItsLiteralsMasked) {
+  UstawOpoznienie(0);
+  baza->ExecSQL("create table Klient (Id integer, Nazwisko text, Konto text)");
+  baza->ExecSQL("insert into Klient values (1, 'Kowalski', '61 1090 1014 0000 0712 1981 2874')");
+  baza->ExecSQL("update Klient set Nazwisko = 'O''Brien -- Łącka' where Id = 1");
+  const std::vector<std::string> tajne{"Kowalski", "1090 1014", "Brien", "Łącka"};
+  struct Przypadek {
+    const char* kto;
+    bool administrator;
+  };
+  for (const Przypadek& p : {Przypadek{"zwykły użytkownik", false}, Przypadek{"administrator", true}}) {
+    SCOPED_TRACE(p.kto);
+    baza->ExecSQL(p.administrator ? "insert or ignore into Uprawnienie (UzId, Rodzaj) values (1, 0)"
+                                  : "delete from Uprawnienie where UzId = 1 and Rodzaj = 0");
+    baza->OdswiezDaneUzytkownika();
+    std::remove(baza->GetPlikLogu().c_str());
+    script.Clear();
+    std::string tekstOkna;
+    if (p.administrator)
+      script.OnModal([&](TCustomForm* f) {
+        auto* status = dynamic_cast<TFmTRVStatusListyUrzadzenSerKas*>(f);
+        ASSERT_NE(status, nullptr);
+        tekstOkna = status->MemStatus->GetText();
+        status->StatBar->FindButton("Wyjscie")->DoClick();
+      });
+    std::atomic<bool> dosc{false};
+    Prowadz([&](TFmTRVProgress* okno, const Obserwacja&) {
+      if (okno->Ukryte || dosc) return;
+      for (int i = 0; i < 2; ++i) EXPECT_EQ(okno->StatBar->FindButton("StatusDump")->DoClick(), p.administrator);
+      dosc = true;
+    });
+    EXPECT_TRUE(UruchomZPostepem(wykazy.get(), false, nullptr, [&](TFmTRVProgress* okno) {
+      okno->UstawTekst1("Eksport przelewów");
+      while (!dosc) Sleep(2);
+    }));
+    std::error_code ec;
+    const std::string log =
+        std::filesystem::exists(baza->GetPlikLogu(), ec) ? trvtest::ReadFile(baza->GetPlikLogu()) : std::string();
+    if (!p.administrator) {
+      EXPECT_TRUE(script.modalForms.empty());
+      EXPECT_EQ(log.find("Zrzut ostatnich operacji"), std::string::npos) << log;
+      continue;
+    }
+    ASSERT_EQ(script.modalForms.size(), 1u);
+    EXPECT_NE(tekstOkna.find("insert into Klient values (1, '***', '***')"), std::string::npos) << tekstOkna;
+    EXPECT_NE(tekstOkna.find("update Klient set Nazwisko = '***' where Id = 1"), std::string::npos) << tekstOkna;
+    EXPECT_NE(log.find("Zrzut ostatnich operacji bazodanowych podczas wykonywania:"), std::string::npos) << log;
+    EXPECT_NE(log.find("insert into Klient values (1, '***', '***')"), std::string::npos) << log;
+    for (const std::string& t : tajne) {
+      EXPECT_EQ(tekstOkna.find(t), std::string::npos) << t;
+      EXPECT_EQ(log.find(t), std::string::npos) << t;
+    }
+  }
 }
 
 TEST_F(PostepTest, WithoutAContextCtrlDOnlyRecordsTheTime) {

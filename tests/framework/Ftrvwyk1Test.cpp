@@ -345,6 +345,63 @@ TEST_F(WykazZwyklyTest, ClickingTheSortColumnTwiceTurnsTheArrowAndRefreshes) {
   });
 }
 
+// ---------------------------------------------------------------- the panel's order
+
+// A window whose search line shows also without a search column.
+class TFmZawszeSzukaj : public TFmNazwy {
+public:
+  using TFmNazwy::TFmNazwy;
+  bool CzyWyszukiwarkaWidoczna() override { return false; }
+};
+
+// Header, search line (when it shows) and grid, top to bottom without gaps.
+void SprawdzKolejnosc(TFmNazwy* o, const std::string& kiedy) {
+  SCOPED_TRACE(kiedy);
+  const int podNaglowkiem = o->Header->GetTop() + o->Header->GetHeight();
+  EXPECT_EQ(o->Header->GetTop(), 0);
+  if (o->GrZnajdz->GetVisible()) {
+    EXPECT_EQ(o->GrZnajdz->GetTop(), podNaglowkiem);
+    EXPECT_EQ(o->GrDane->GetTop(), o->GrZnajdz->GetTop() + o->GrZnajdz->GetHeight());
+  } else {
+    EXPECT_EQ(o->GrDane->GetTop(), podNaglowkiem);
+  }
+  EXPECT_EQ(o->GrDane->GetTop() + o->GrDane->GetHeight(), o->PanDane->GetClientHeight());
+}
+
+void KliknijNaglowek(TFmNazwy* o, const char* nazwa) {
+  TMSection* k = o->Header->GetSections()->Find(nazwa);
+  const int x = o->Header->GetSectionPositions(k->GetIndex());
+  ClickAt(o->Header, x + k->GetRealSize() / 2, o->Header->GetHeight() / 2);
+  Application->ProcessMessages();
+}
+
+TEST_F(WykazZwyklyTest, TheSearchLineLiesBetweenTheHeaderAndTheGrid) {
+  Nazwy({"Łódź", "Gdańsk", "Kraków", "Żyrardów"});
+  auto okno = Okno();
+  Pokaz(okno.get(), [](TFmNazwy* o) {
+    ASSERT_TRUE(o->GrZnajdz->GetVisible());
+    SprawdzKolejnosc(o, "sorted by a search column");
+    Wpisz(o, "kr");
+    EXPECT_EQ(o->Biezacy(), "Kraków");
+    CheckWindow(o, "wykaz_zwykly_wyszukiwanie");
+    KliknijNaglowek(o, "Kod");
+    ASSERT_TRUE(TMField::IsTheSameName(o->Lista->Sortowanie, "Kod"));
+    EXPECT_FALSE(o->GrZnajdz->GetVisible());
+    SprawdzKolejnosc(o, "sorted by a column without search");
+    KliknijNaglowek(o, "Nazwa");
+    ASSERT_TRUE(o->GrZnajdz->GetVisible());
+    SprawdzKolejnosc(o, "back to the search column");
+  });
+  // A line that always shows keeps the same place.
+  std::unique_ptr<TFmNazwy> zawsze(new TFmZawszeSzukaj(nullptr, lista.get(), 1));
+  zawsze->Inicjuj(true);
+  Pokaz(zawsze.get(), [](TFmNazwy* o) {
+    KliknijNaglowek(o, "Kod");
+    ASSERT_TRUE(o->GrZnajdz->GetVisible());
+    SprawdzKolejnosc(o, "always shown, no search column");
+  });
+}
+
 // ---------------------------------------------------------------- registry
 
 class UkladKolumnTest : public UiTest {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 struct Case {
@@ -110,6 +112,24 @@ TEST(Translation, RefusesWhatItCannotTake) {
 TEST(Translation, FirstLineForMessages) {
   EXPECT_EQ(TRVPierwszaLinia("\r\n  select a\r\nfrom t"), "select a");
   EXPECT_EQ(TRVPierwszaLinia(""), "");
+}
+
+// What the database dump shows of a statement.
+TEST(Translation, MaskedLiteralsForTheDump) {
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"select a from t", "select a from t"},
+      {"update Kontr set Nazwa = 'Łódź' where Id = 3", "update Kontr set Nazwa = '***' where Id = 3"},
+      {"insert into t values (N'tajne', '', 'O''Brien')", "insert into t values (N'***', '***', '***')"},
+      {"select a from t where d = {ts '2024-02-01 10:00:00'}", "select a from t where d = {ts '***'}"},
+      {"select a -- don't\r\nfrom t where b = 'x'", "select a -- don't\r\nfrom t where b = '***'"},
+      {"select /* it's */ 'x'", "select /* it's */ '***'"},
+      {"select \"kol\" from [t] where k = 'a\r\nb'", "select \"kol\" from [t] where k = '***'"},
+      // A statement cut for the dump: its open literal hides the rest.
+      {"insert into t values ('61 1090 1014...", "insert into t values ('***"},
+      // An engine's message quoting a piece of a literal.
+      {"unrecognized token: \"'haslo\"", "unrecognized token: \"'***"},
+  };
+  for (const auto& [sql, oczekiwany] : przypadki) EXPECT_EQ(TRVMaskujLiteraly(sql), oczekiwany) << sql;
 }
 
 }  // namespace
