@@ -13,17 +13,28 @@ CREATE TABLE Towar (
   CenaEw REAL,
   ObslugaPartii INTEGER,
   CKU TEXT COLLATE PL,
-  BlokCenSp INTEGER NOT NULL DEFAULT 0
+  BlokCenSp INTEGER NOT NULL DEFAULT 0,
+  AsId INTEGER,
+  TypTowaru INTEGER NOT NULL DEFAULT 0,
+  Indeks1 TEXT COLLATE PL
 );
+CREATE INDEX TowarKod ON Towar (Kod);
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
 CREATE INDEX TowarSkrot ON Towar (Skrot);
 
--- The additional codes of a goods item, each with its own short name.
+-- The additional codes of a goods item, each with its own short name;
+-- IleWKodzie: the quantity one scan of the code stands for.
 CREATE TABLE KodDod (
   TowId INTEGER NOT NULL,
   Kod TEXT COLLATE PL,
-  Skrot TEXT COLLATE PL
+  Skrot TEXT COLLATE PL,
+  Kolejnosc INTEGER,
+  PoziomCen INTEGER,
+  PrefPLU INTEGER,
+  IleWKodzie REAL,
+  TypKodu INTEGER
 );
+CREATE INDEX KodDodKod ON KodDod (Kod);
 CREATE INDEX KodDodTowar ON KodDod (TowId);
 CREATE INDEX KodDodSkrot ON KodDod (Skrot);
 
@@ -40,4 +51,18 @@ CREATE TABLE Istw (
   MagId INTEGER NOT NULL,
   StanMag REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (TowId, MagId)
+);
+
+-- Weighed-barcode formats: a two-digit prefix, the constant part's length,
+-- whether the variable part holds a value (1) or a quantity (0), the
+-- sub-group digits and extra check digit (10 x G + E), the variable part's
+-- decimals.
+CREATE TABLE KodWazony (
+  KWId INTEGER PRIMARY KEY,
+  Prefix INTEGER,
+  Nazwa TEXT COLLATE PL,
+  CzescStala INTEGER,
+  WartoscWKodzie INTEGER,
+  DodKontrola INTEGER,
+  PrecyzjaWKodzie INTEGER
 );

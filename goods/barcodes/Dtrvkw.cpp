@@ -1,0 +1,190 @@
+#include "goods/barcodes/Dtrvkw.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Txtools.h"
+#include "trvdb/Trvbaza.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const int kTabelaKodWazony = 8;
+
+int Ogranicz(int wartosc, int od, int doo) { return std::clamp(wartosc, od, doo); }
+
+}  // namespace
+
+int KodujDodKontrola(int cyfryGrupy, bool dodatkowaKontrola) {
+  return 10 * Ogranicz(cyfryGrupy, 0, 2) + (dodatkowaKontrola ? 1 : 0);
+}
+
+void RozbierzDodKontrola(int dodKontrola, int czescStala, int& cyfryGrupy, bool& dodatkowaKontrola) {
+  cyfryGrupy = dodKontrola < 10 ? 0 : (dodKontrola < 20 ? 1 : 2);
+  dodatkowaKontrola = dodKontrola % 10 != 0;
+  czescStala = Ogranicz(czescStala, 1, 8);
+  if (cyfryGrupy > czescStala - 1) cyfryGrupy = czescStala - 1;
+}
+
+AnsiString UtworzWzorzecKoduWazonego(int prefix, int czescStala, int cyfryGrupy, bool dodatkowaKontrola,
+                                     bool wartoscWKodzie, int precyzja) {
+  (void)wartoscWKodzie;
+  (void)precyzja;
+  czescStala = Ogranicz(czescStala, 1, 8);
+  if (cyfryGrupy > czescStala - 1) cyfryGrupy = czescStala - 1;
+  cyfryGrupy = Ogranicz(cyfryGrupy, 0, 2);
+  AnsiString wzorzec = TxTools::PadLeft(IntToStr(prefix), U'0', 2, 2);
+  wzorzec.append(cyfryGrupy, 'G');
+  wzorzec.append(czescStala - cyfryGrupy, 'S');
+  if (dodatkowaKontrola) wzorzec += 'K';
+  if (wzorzec.size() < 12) wzorzec.append(12 - wzorzec.size(), '?');
+  return wzorzec + 'K';
+}
+
+bool CzyNietypowyKodWagi(TTRVBazaDanych* baza) {
+  auto konfiguracja = std::make_unique<TMConfig>();
+  baza->WczytajKonfiguracje(konfiguracja.get(), "ParametryZewn");
+  TMCfgParam* parametr = konfiguracja->FindParam("NietypowyKodWaga");
+  return parametr && parametr->GetAsInteger() != 0;
+}
+
+void UsunKodWazony(TTRVBazaDanych* baza, int id) {
+  const bool wlasna = !baza->GetCzyWTransakcji();
+  if (wlasna) baza->StartTransakcji();
+  try {
+    baza->ExecSQL("delete from KodWazony where KWId = " + IntToStr(id));
+    ZarejestrujZmianeParametrow(baza);
+    baza->RejestrujZmiane(152, "", kTabelaKodWazony, id, -1, "");
+    if (wlasna) baza->KoniecTransakcji();
+  } catch (...) {
+    if (wlasna) baza->WycofTransakcji();
+    throw;
+  }
+}
+
+TDmTRVKodWazony::TDmTRVKodWazony(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+  Query->GetFields()->Add("KWId", mftInteger);
+  Query->GetFields()->Add("Prefix", mftInteger);
+  Query->GetFields()->Add("Nazwa", mftString);
+  Query->GetFields()->Add("CzescStala", mftInteger);
+  Query->GetFields()->Add("WartoscWKodzie", mftInteger);
+  Query->GetFields()->Add("DodKontrola", mftInteger);
+  Query->GetFields()->Add("PrecyzjaWKodzie", mftInteger);
+}
+
+TFmTRVFormularzElementu* TDmTRVKodWazony::UtworzFormularz() {
+  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+}
+
+TMField* TDmTRVKodWazony::pole(const char* nazwa) { return Query->FieldByName(nazwa); }
+
+int TDmTRVKodWazony::ZakresPrefix(int prefix) const {
+  const int od = nietypowy_ ? 20 : 21;
+  return prefix < od ? od : (prefix >= 30 ? 29 : prefix);
+}
+
+int TDmTRVKodWazony::GetPrefix() { return ZakresPrefix(pole("Prefix")->GetAsInteger()); }
+void TDmTRVKodWazony::SetPrefix(int prefix) { pole("Prefix")->SetAsInteger(ZakresPrefix(prefix)); }
+AnsiString TDmTRVKodWazony::GetNazwa() { return pole("Nazwa")->GetAsString(); }
+void TDmTRVKodWazony::SetNazwa(const AnsiString& nazwa) { pole("Nazwa")->SetAsString(Trim(nazwa)); }
+int TDmTRVKodWazony::GetCzescStala() { return Ogranicz(pole("CzescStala")->GetAsInteger(), 1, 8); }
+void TDmTRVKodWazony::SetCzescStala(int czescStala) { pole("CzescStala")->SetAsInteger(Ogranicz(czescStala, 1, 8)); }
+bool TDmTRVKodWazony::GetWartoscWKodzie() { return pole("WartoscWKodzie")->GetAsInteger() != 0; }
+void TDmTRVKodWazony::SetWartoscWKodzie(bool wartosc) { pole("WartoscWKodzie")->SetAsInteger(wartosc ? 1 : 0); }
+
+int TDmTRVKodWazony::GetCyfryGrupy() {
+  int g = 0;
+  bool e = false;
+  RozbierzDodKontrola(pole("DodKontrola")->GetAsInteger(), GetCzescStala(), g, e);
+  return g;
+}
+
+void TDmTRVKodWazony::SetCyfryGrupy(int cyfry) {
+  pole("DodKontrola")->SetAsInteger(KodujDodKontrola(cyfry, GetDodatkowaKontrola()));
+}
+
+bool TDmTRVKodWazony::GetDodatkowaKontrola() {
+  int g = 0;
+  bool e = false;
+  RozbierzDodKontrola(pole("DodKontrola")->GetAsInteger(), GetCzescStala(), g, e);
+  return e;
+}
+
+void TDmTRVKodWazony::SetDodatkowaKontrola(bool kontrola) {
+  pole("DodKontrola")->SetAsInteger(KodujDodKontrola(GetCyfryGrupy(), kontrola));
+}
+
+int TDmTRVKodWazony::GetPrecyzjaWKodzie() { return Ogranicz(pole("PrecyzjaWKodzie")->GetAsInteger(), 0, 3); }
+void TDmTRVKodWazony::SetPrecyzjaWKodzie(int precyzja) {
+  pole("PrecyzjaWKodzie")->SetAsInteger(Ogranicz(precyzja, 0, 3));
+}
+
+AnsiString TDmTRVKodWazony::GetWzorzec() {
+  return UtworzWzorzecKoduWazonego(GetPrefix(), GetCzescStala(), GetCyfryGrupy(), GetDodatkowaKontrola(),
+                                   GetWartoscWKodzie(), GetPrecyzjaWKodzie());
+}
+
+bool TDmTRVKodWazony::CzyPrefixZajety(int& idZnalezione, int prefix, int idPominiete) {
+  idZnalezione = -1;
+  auto q = std::make_unique<TKMQuery>();
+  Wykazy->Baza->PowiazQuery(q.get());
+  AnsiString sql = "select KWId from KodWazony\r\nwhere Prefix = " + IntToStr(prefix) + "\r\n";
+  if (idPominiete >= 0) sql += "and KWId <> " + IntToStr(idPominiete) + "\r\n";
+  q->GetSQL()->SetText(sql);
+  q->Open();
+  if (!q->GetIsEmpty()) idZnalezione = q->FieldByName("KWId")->GetAsInteger();
+  return idZnalezione >= 0;
+}
+
+void TDmTRVKodWazony::SprawdzPrefix(int idPominiete) {
+  int inny = -1;
+  if (CzyPrefixZajety(inny, GetPrefix(), idPominiete))
+    throw ETRVWDError(2866, IntToStr(inny), nullptr);
+}
+
+void TDmTRVKodWazony::PrzygotujOdczyt(int id) {
+  Query->GetSQL()->SetText("select * from KodWazony where KWId = " + IntToStr(id));
+}
+
+void TDmTRVKodWazony::Inicjuj(bool nowy, int id) {
+  (void)id;
+  nietypowy_ = CzyNietypowyKodWagi(Wykazy->Baza);
+  if (!nowy) return;
+  SetPrefix(21);
+  SetNazwa("");
+  SetCzescStala(4);
+  SetCyfryGrupy(0);
+  SetDodatkowaKontrola(true);
+  SetWartoscWKodzie(false);
+  SetPrecyzjaWKodzie(3);
+}
+
+int TDmTRVKodWazony::Dodaj() {
+  SprawdzPrefix(-1);
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  baza->ExecSQL(
+      "insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)\r\n"
+      "values (" +
+      IntToStr(GetPrefix()) + ", " + TxTools::ToDBField(GetNazwa(), -1) + ", " + IntToStr(GetCzescStala()) + ", " +
+      pole("WartoscWKodzie")->ToIntegerSQL() + ", " + pole("DodKontrola")->ToIntegerSQL() + ", " +
+      IntToStr(GetPrecyzjaWKodzie()) + ")");
+  const int id = baza->PobierzAutoId();
+  ZarejestrujZmianeParametrow(baza);
+  baza->RejestrujZmiane(151, GetWzorzec(), kTabelaKodWazony, id, -1, "");
+  return id;
+}
+
+void TDmTRVKodWazony::Popraw(int id) {
+  SprawdzPrefix(id);
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  baza->ExecSQL("update KodWazony\r\nset Prefix = " + IntToStr(GetPrefix()) + ",\r\n    Nazwa = " +
+                TxTools::ToDBField(GetNazwa(), -1) + ",\r\n    CzescStala = " + IntToStr(GetCzescStala()) +
+                ",\r\n    WartoscWKodzie = " + pole("WartoscWKodzie")->ToIntegerSQL() +
+                ",\r\n    DodKontrola = " + pole("DodKontrola")->ToIntegerSQL() +
+                ",\r\n    PrecyzjaWKodzie = " + IntToStr(GetPrecyzjaWKodzie()) + "\r\nwhere KWId = " + IntToStr(id));
+  ZarejestrujZmianeParametrow(baza);
+  baza->RejestrujZmiane(153, GetWzorzec(), kTabelaKodWazony, id, -1, "");
+}
