@@ -58,13 +58,6 @@ protected:
     wymiana = (tmp.Path() / "Wymiana").string();
     archiwum = (tmp.Path() / "Archiwum").string();
     std::filesystem::create_directories(wymiana);
-    // The progress window waits for its worker; the other modal windows are the script's.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* okno) {
-      if (!dynamic_cast<TFmTRVProgress*>(okno)) return zwykly(okno);
-      Sleep(1);
-      return true;
-    };
   }
   void TearDown() override {
     delete okno;

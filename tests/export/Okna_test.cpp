@@ -33,16 +33,6 @@ namespace {
 
 class Okna : public BraskTest {
 protected:
-  void SetUp() override {
-    BraskTest::SetUp();
-    // The progress window, when it shows at all, waits for its worker.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* okno) {
-      if (!dynamic_cast<TFmTRVProgress*>(okno)) return zwykly(okno);
-      Sleep(1);
-      return true;
-    };
-  }
   void TearDown() override {
     GetFormatSettings();
     BraskTest::TearDown();

@@ -58,13 +58,6 @@ protected:
     setenv("TRV_DB", dbPath.c_str(), 1);
     wymiana = (tmp.Path() / "Wymiana").string();
     std::filesystem::create_directories(wymiana);
-    // The progress window waits for its worker; the other modal windows are the script's.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* okno) {
-      if (!dynamic_cast<TFmTRVProgress*>(okno)) return zwykly(okno);
-      Sleep(1);
-      return true;
-    };
   }
   void TearDown() override {
     delete okno;

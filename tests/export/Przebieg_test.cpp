@@ -49,13 +49,6 @@ protected:
     archiwum = (tmp.Path() / "Archiwum").string();
     fs::create_directories(wymiana);
     fs::create_directories(archiwum);
-    // The progress window waits for its worker; the other modal windows are the script's.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* okno) {
-      if (!dynamic_cast<TFmTRVProgress*>(okno)) return zwykly(okno);
-      Sleep(1);
-      return true;
-    };
   }
 
   // SQL on the database before the window connects.
