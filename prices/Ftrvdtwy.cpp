@@ -1,0 +1,229 @@
+#include "prices/Ftrvdtwy.h"
+
+#include "controls/Velstbtn.h"
+#include "framework/Utrvwder.h"
+#include "qx7tools/Txftools.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <memory>
+#include <string>
+
+TFmTRVDodajTowaryDoWybranych::TFmTRVDodajTowaryDoWybranych(TComponent* owner) : TFmTRVWDDlgBase(owner) {
+  SetName("FmTRVDodajTowaryDoWybranych");
+  SetCaption("Dodawanie towarów do wybranych");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(360);
+  SetClientHeight(118);
+
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  TMStatusButton* ok = przyciski->Add();
+  ok->SetName("OK");
+  ok->SetText("OK");
+  ok->SetShortCut(ShortCut(VK_F2, {}));
+  ok->SetShortCutText("F2, Enter");
+  TMStatusButton* anuluj = przyciski->Add();
+  anuluj->SetName("Anuluj");
+  anuluj->SetText("Anuluj");
+  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
+  TMStatusButton* rabat = przyciski->Add();
+  rabat->SetName("Rabat");
+  rabat->SetText("Rabat");
+  rabat->SetShortCut(ShortCut('R', {ssCtrl}));
+  rabat->SetVisible(false);
+  TMStatusButton* cena = przyciski->Add();
+  cena->SetName("Cena");
+  cena->SetText("Cena");
+  cena->SetShortCut(ShortCut('S', {ssCtrl}));
+  cena->SetVisible(false);
+  przyciski->EndUpdate();
+
+  LblOpis = new TLabel(this);
+  LblOpis->SetName("LblOpis");
+  LblOpis->SetParent(this);
+  LblOpis->SetBounds(8, 8, 340, 17);
+  LblRabatSkrot = new TLabel(this);
+  LblRabatSkrot->SetName("LblRabatSkrot");
+  LblRabatSkrot->SetParent(this);
+  LblRabatSkrot->SetBounds(8, 36, 44, 17);
+  LblRabatSkrot->SetCaption("Ctrl+R");
+  RbRabat = new TRadioButton(this);
+  RbRabat->SetName("RbRabat");
+  RbRabat->SetParent(this);
+  RbRabat->SetBounds(56, 34, 170, 21);
+  RbRabat->SetCaption("dodatkowy rabat:");
+  RbRabat->SetTabStop(false);
+  MEdRabat = new TEdit(this);
+  MEdRabat->SetName("MEdRabat");
+  MEdRabat->SetParent(this);
+  MEdRabat->SetBounds(230, 34, 120, 21);
+  LblCenaSkrot = new TLabel(this);
+  LblCenaSkrot->SetName("LblCenaSkrot");
+  LblCenaSkrot->SetParent(this);
+  LblCenaSkrot->SetBounds(8, 66, 44, 17);
+  LblCenaSkrot->SetCaption("Ctrl+S");
+  RbCena = new TRadioButton(this);
+  RbCena->SetName("RbCena");
+  RbCena->SetParent(this);
+  RbCena->SetBounds(56, 64, 170, 21);
+  RbCena->SetCaption("stałą cenę, domyślnie:");
+  RbCena->SetTabStop(false);
+  CbCena = new TComboBox(this);
+  CbCena->SetName("CbCena");
+  CbCena->SetParent(this);
+  CbCena->SetBounds(230, 64, 120, 21);
+  CbCena->SetStyle(csDropDownList);
+  for (const char* poziom : {"detaliczna", "hurtowa", "nocna", "dodatkowa"}) CbCena->GetItems()->Add(poziom);
+
+  RbRabat->OnClick = [this](TObject*) { WybierzOpcje(); };
+  RbCena->OnClick = [this](TObject*) { WybierzOpcje(); };
+  MEdRabat->OnEnter = [this](TObject*) {
+    if (RabatDozwolony && !RbRabat->GetChecked()) RbRabat->SetChecked(true);
+  };
+  CbCena->OnEnter = [this](TObject*) {
+    if (CenaDozwolona && !RbCena->GetChecked()) RbCena->SetChecked(true);
+  };
+}
+
+void TFmTRVDodajTowaryDoWybranych::UstawStan() {
+  LblRabatSkrot->SetEnabled(RabatDozwolony);
+  RbRabat->SetEnabled(RabatDozwolony);
+  MEdRabat->SetEnabled(RabatDozwolony);
+  LblCenaSkrot->SetEnabled(CenaDozwolona);
+  RbCena->SetEnabled(CenaDozwolona);
+  CbCena->SetEnabled(CenaDozwolona);
+  TFmTRVWDDlgBase::UstawStan();
+}
+
+void TFmTRVDodajTowaryDoWybranych::WybierzOpcje() {
+  if (wybieranie_) return;
+  wybieranie_ = true;
+  const bool rabat = RabatDozwolony && (!CenaDozwolona || RbRabat->GetChecked());
+  RbRabat->SetChecked(rabat);
+  RbCena->SetChecked(!rabat);
+  wybieranie_ = false;
+  if (rabat)
+    SetActiveControl(MEdRabat);
+  else
+    SetActiveControl(CbCena);
+}
+
+void TFmTRVDodajTowaryDoWybranych::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka,
+                                                     bool doWyswietlenia) {
+  if (kontrolka == MEdRabat) {
+    const Extended procent = Rabat.GetWartosc() * 100;
+    if (doWyswietlenia)
+      tekst = Rabat.GetWartosc() > 0 ? TxfTools::ToString(procent, 0, 2) + " %" : AnsiString();
+    else
+      tekst = TxfTools::ToString(procent, 0, 2);
+    return;
+  }
+  TFmTRVWDDlgBase::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
+}
+
+void TFmTRVDodajTowaryDoWybranych::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (kontrolka == MEdRabat) {
+    AnsiString tekst = Trim(MEdRabat->GetText());
+    if (!tekst.empty() && tekst.back() == '%') tekst = Trim(tekst.substr(0, tekst.size() - 1));
+    if (tekst.empty()) {
+      Rabat.SetWartosc(0);
+      return;
+    }
+    TxfTools liczba;
+    try {
+      liczba.FromString(tekst, 2, true);
+    } catch (const EConvertError&) {
+      throw ETRVWDError(2402, tekst);
+    }
+    Extended x = liczba.Value() / 100;
+    if (!Rabat.DopasujDoGranic(x)) throw ETRVWDError(2402, tekst);
+    Rabat.SetWartosc(x);
+    return;
+  }
+  if (kontrolka == CbCena) {
+    const int i = CbCena->GetItemIndex();
+    PoziomCen = static_cast<std::uint8_t>(i >= 0 && i <= 3 ? i + 1 : 1);
+    return;
+  }
+  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVDodajTowaryDoWybranych::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
+  if (kontrolka == MEdRabat || kontrolka == CbCena) {
+    przejdzDalej = false;
+    if (!ctrlEnter && StatBar)
+      if (TMStatusButton* ok = StatBar->FindButton("OK")) ok->DoClick();
+    return;
+  }
+  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
+}
+
+void TFmTRVDodajTowaryDoWybranych::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == MEdRabat) {
+    AnsiString tekst;
+    GetTekstKontrolki(tekst, MEdRabat, true);
+    MEdRabat->SetText(tekst);
+    return;
+  }
+  if (kontrolka == CbCena) {
+    CbCena->SetItemIndex(CenaDozwolona ? PoziomCen - 1 : -1);
+    return;
+  }
+  TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+}
+
+bool TFmTRVDodajTowaryDoWybranych::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                                   bool dozwolony) {
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    const bool rabat = RbRabat->GetChecked();
+    if ((rabat && Rabat.GetWartosc() > 0) || (!rabat && RbCena->GetChecked() && PoziomCen >= 1 && PoziomCen <= 4))
+      SetModalResult(mrOk);
+    return true;
+  }
+  if (przycisk->HasName("Rabat") || przycisk->HasName("Cena")) {
+    if (!dozwolony) return false;
+    const bool rabat = przycisk->HasName("Rabat");
+    (rabat ? RbRabat : RbCena)->SetChecked(true);
+    (rabat ? RbCena : RbRabat)->SetChecked(false);
+    WybierzOpcje();
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+bool WybierzRabatLubStalaCene(std::uint8_t& rodzaj, Extended& wartosc, int ileTowarow, bool rabatDozwolony,
+                              bool cenaDozwolona) {
+  if (!rabatDozwolony && !cenaDozwolona) return false;
+  auto okno = std::make_unique<TFmTRVDodajTowaryDoWybranych>(nullptr);
+  okno->RabatDozwolony = rabatDozwolony;
+  okno->CenaDozwolona = cenaDozwolona;
+  const AnsiString klucz = "Okna\\WybraneTowary";
+  okno->WczytajUstawieniaOkna(klucz, nullptr);
+  okno->LblOpis->SetCaption(ileTowarow == 1 ? AnsiString("Dla wybranego towaru ustaw:")
+                                            : "Dla wybranych " + std::to_string(ileTowarow) + " towarów ustaw:");
+  okno->RbRabat->SetChecked(rabatDozwolony);
+  okno->RbCena->SetChecked(!rabatDozwolony);
+  okno->UstawStan();
+  okno->OdswiezKontrolki();
+  okno->SetActiveControl(rabatDozwolony ? static_cast<TWinControl*>(okno->MEdRabat) : okno->CbCena);
+  const bool ok = okno->ShowModal() == mrOk;
+  okno->ZapiszUstawieniaOkna(klucz, nullptr);
+  if (ok) {
+    if (okno->RbRabat->GetChecked()) {
+      rodzaj = 5;
+      wartosc = okno->Rabat.GetWartosc();
+    } else {
+      rodzaj = okno->PoziomCen;
+      wartosc = 0;
+    }
+  }
+  return ok;
+}
