@@ -37,6 +37,8 @@ void TMCustomEditor::SetRows(int) { TMCustomGrid::SetRows(1); }
 void TMCustomEditor::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (!HandleAllocated() || IsDestroying()) {
     TMCustomGrid::SetBounds(ALeft, ATop, AWidth, AHeight);
+    // The one column fills the field from the start, also for forms built in code.
+    if (!IsDestroying()) SetColWidths(0, std::max(0, GetClientWidth()));
     return;
   }
   if (GetAutoRowHeight())

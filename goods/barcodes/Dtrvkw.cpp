@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
+#include "goods/barcodes/Ftrvfmkw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
@@ -75,9 +76,7 @@ TDmTRVKodWazony::TDmTRVKodWazony(TComponent* owner, TDmTRVWDWykazy* wykazy) : TD
   Query->GetFields()->Add("PrecyzjaWKodzie", mftInteger);
 }
 
-TFmTRVFormularzElementu* TDmTRVKodWazony::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
-}
+TFmTRVFormularzElementu* TDmTRVKodWazony::UtworzFormularz() { return new TFmTRVFormularzKoduWazonego(nullptr, this); }
 
 TMField* TDmTRVKodWazony::pole(const char* nazwa) { return Query->FieldByName(nazwa); }
 

@@ -28,7 +28,6 @@ class TDmTRVKodWazony : public TDmTRVElement {
 public:
   TDmTRVKodWazony(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
-  // The edit form is not built yet: raises ETRVWDError 2029.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KWId"; }
 

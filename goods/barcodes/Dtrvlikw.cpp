@@ -4,9 +4,11 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Dtrvkw.h"
+#include "goods/barcodes/Ftrvwykw.h"
 #include "goods/barcodes/Utrvean.h"
 #include "qx7data/Kmquery.h"
 #include "framework/Utrvipcw.h"
+#include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -75,6 +77,31 @@ TDmTRVListaKodowWazonych::TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWy
   Query->GetFields()->Add("WartoscWKodzie", mftInteger);
   Query->GetFields()->Add("DodKontrola", mftInteger);
   Query->GetFields()->Add("PrecyzjaWKodzie", mftInteger);
+  // What the window's columns show; a NULL value shows nothing.
+  Query->FieldByName("Prefix")->OnGetText = [this](TMField* f, AnsiString& t, bool) {
+    t = f->GetIsNull() ? AnsiString() : GetWzorzecKodu();
+  };
+  Query->FieldByName("WartoscWKodzie")->OnGetText = [](TMField* f, AnsiString& t, bool) {
+    t = f->GetIsNull() ? AnsiString() : AnsiString(f->GetAsInteger() != 0 ? "wartość" : "ilość / waga");
+  };
+  Query->FieldByName("DodKontrola")->OnGetText = [this](TMField* f, AnsiString& t, bool) {
+    if (f->GetIsNull()) {
+      t.clear();
+      return;
+    }
+    int g = 0;
+    bool e = false;
+    RozbierzDodKontrola(f->GetAsInteger(), Query->FieldByName("CzescStala")->GetAsInteger(), g, e);
+    t = e ? "tak" : "nie";
+  };
+  Query->FieldByName("PrecyzjaWKodzie")->OnGetText = [](TMField* f, AnsiString& t, bool) {
+    if (f->GetIsNull()) {
+      t.clear();
+      return;
+    }
+    static const double jednostki[] = {1, 0.1, 0.01, 0.001};
+    t = TfTools::ToString(jednostki[std::clamp(f->GetAsInteger(), 0, 3)], 3, 3);
+  };
   czasUstawien_ = 0;
   WczytajUstawieniaKodow();
 }
@@ -89,8 +116,7 @@ bool TDmTRVListaKodowWazonych::CzyPoleSortowania(AnsiString& pole) {
 }
 
 TFmTRVWykazElementow* TDmTRVListaKodowWazonych::UtworzWykaz(std::uint8_t tryb) {
-  (void)tryb;
-  return nullptr;
+  return new TFmTRVWykazKodowWazonych(nullptr, this, tryb);
 }
 
 void TDmTRVListaKodowWazonych::PrzygotujSQL() {

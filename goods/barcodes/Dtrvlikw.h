@@ -39,7 +39,6 @@ public:
   TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
 
   bool CzyPoleSortowania(AnsiString& pole) override;
-  // The window is not built yet: no window.
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
   void GetNazweListy(AnsiString& nazwa) override { nazwa = "Format kodu ważonego"; }

@@ -7,7 +7,10 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QSlider>
+#include <QStyleOptionSlider>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -556,4 +559,126 @@ void TDateTimePicker::SyncWidget() {
   TWinControl::SyncWidget();
   Pushing p(pushing_);
   static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
+}
+
+// ---------------------------------------------------------------- track bar
+
+namespace {
+
+// The slider drawn in the lower part of its widget with the tick values
+// above it; mouse positions are moved by the same offset, so the handle is
+// caught where it is drawn.
+class TrackBarSlider : public TVclWidget<QSlider> {
+public:
+  TrackBarSlider(TControl* control, QWidget* parent) : TVclWidget<QSlider>(control, Qt::Horizontal, parent) {}
+  bool numbers = false;
+
+protected:
+  int NumbersHeight() const { return numbers ? fontMetrics().height() : 0; }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != QSlider::NoTicks) opt.subControls |= QStyle::SC_SliderTickmarks;
+    const int top = NumbersHeight();
+    opt.rect.setTop(top);
+    style()->drawComplexControl(QStyle::CC_Slider, &opt, &p, this);
+    if (!numbers || maximum() <= minimum()) return;
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+    const int span = groove.width() - handle.width();
+    const int step = std::max(1, tickInterval());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    for (int v = minimum(); v <= maximum(); v += step) {
+      const int x = groove.left() + handle.width() / 2 +
+                    QStyle::sliderPositionFromValue(minimum(), maximum(), v, span);
+      const QString t = QString::number(v);
+      const int w = fontMetrics().horizontalAdvance(t);
+      p.drawText(QRect(x - w, 0, 2 * w, top), Qt::AlignCenter, t);
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    Shifted(e, [this](QMouseEvent* m) { QSlider::mousePressEvent(m); });
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    Shifted(e, [this](QMouseEvent* m) { QSlider::mouseMoveEvent(m); });
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    Shifted(e, [this](QMouseEvent* m) { QSlider::mouseReleaseEvent(m); });
+  }
+
+private:
+  template <class F>
+  void Shifted(QMouseEvent* e, F handler) {
+    const QPointF d(0, NumbersHeight() / 2.0);
+    QMouseEvent moved(e->type(), e->position() - d, e->scenePosition() - d, e->globalPosition(), e->button(),
+                      e->buttons(), e->modifiers());
+    handler(&moved);
+    e->setAccepted(moved.isAccepted());
+  }
+};
+
+}  // namespace
+
+TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+  SetBounds(0, 0, 150, 45);
+}
+
+void TTrackBar::SetMin(int v) {
+  min_ = v;
+  if (max_ < min_) max_ = min_;
+  if (widget_) SyncWidget();
+  SetPosition(position_);
+}
+
+void TTrackBar::SetMax(int v) {
+  max_ = v;
+  if (min_ > max_) min_ = max_;
+  if (widget_) SyncWidget();
+  SetPosition(position_);
+}
+
+void TTrackBar::SetPosition(int v) {
+  v = std::clamp(v, min_, max_);
+  if (v == position_) return;
+  position_ = v;
+  if (widget_) {
+    Pushing p(pushing_);
+    static_cast<QSlider*>(widget_)->setValue(position_);
+  }
+  if (OnChange) OnChange(this);
+}
+
+void TTrackBar::SetFrequency(int v) {
+  frequency_ = std::max(1, v);
+  if (widget_) SyncWidget();
+}
+
+void TTrackBar::SetShowNumbers(bool v) {
+  showNumbers_ = v;
+  if (widget_) SyncWidget();
+}
+
+QWidget* TTrackBar::CreateWidget(QWidget* parentWidget) {
+  auto* w = new TrackBarSlider(this, parentWidget);
+  w->setTickPosition(QSlider::TicksBelow);
+  w->setPageStep(1);
+  QObject::connect(w, &QSlider::valueChanged, w, [this](int v) {
+    if (pushing_) return;
+    Application->Guard(this, [&] { SetPosition(v); });
+  });
+  return w;
+}
+
+void TTrackBar::SyncWidget() {
+  TWinControl::SyncWidget();
+  Pushing p(pushing_);
+  auto* w = static_cast<TrackBarSlider*>(widget_);
+  w->numbers = showNumbers_;
+  w->setRange(min_, max_);
+  w->setTickInterval(frequency_);
+  w->setValue(position_);
+  w->update();
 }

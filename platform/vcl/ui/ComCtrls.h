@@ -1,5 +1,6 @@
 #pragma once
-// The common controls: page control with tab sheets, status bar, progress bar.
+// The common controls: page control with tab sheets, status bar, progress bar,
+// date picker, track bar.
 #include "vcl/core/DateUtils.h"
 #include "vcl/ui/Controls.h"
 
@@ -232,5 +233,38 @@ protected:
 
 private:
   TDateTime date_ = 0;
+  bool pushing_ = false;
+};
+
+// A horizontal track bar over Qt's slider: a position within Min..Max moved by
+// the mouse or the arrow keys, a tick every Frequency steps below the groove
+// and, with ShowNumbers, the tick values written above it.
+class TTrackBar : public TWinControl {
+public:
+  explicit TTrackBar(TComponent* AOwner);
+  int GetMin() const { return min_; }
+  void SetMin(int v);
+  int GetMax() const { return max_; }
+  void SetMax(int v);
+  // Kept within Min..Max; a change calls OnChange.
+  int GetPosition() const { return position_; }
+  void SetPosition(int v);
+  int GetFrequency() const { return frequency_; }
+  void SetFrequency(int v);
+  bool GetShowNumbers() const { return showNumbers_; }
+  void SetShowNumbers(bool v);
+
+  TNotifyEvent OnChange;
+
+protected:
+  QWidget* CreateWidget(QWidget* parentWidget) override;
+  void SyncWidget() override;
+
+private:
+  int min_ = 0;
+  int max_ = 10;
+  int position_ = 0;
+  int frequency_ = 1;
+  bool showNumbers_ = false;
   bool pushing_ = false;
 };

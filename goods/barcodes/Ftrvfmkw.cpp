@@ -1,0 +1,180 @@
+#include "goods/barcodes/Ftrvfmkw.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Trvcbox.h"
+#include "controls/Veledit.h"
+#include "goods/barcodes/Dtrvkw.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kEtykietaX = 52;
+constexpr int kKontrolkaX = 240;
+constexpr int kKontrolkaW = 210;
+
+}  // namespace
+
+TFmTRVFormularzKoduWazonego::TFmTRVFormularzKoduWazonego(TComponent* owner, TDmTRVKodWazony* element)
+    : TFmTRVFormularzElementu(owner, element) {
+  SetName("FmTRVFormularzKoduWazonego");
+  SetClientWidth(kKontrolkaX + kKontrolkaW + 12);
+  SetClientHeight(330);
+
+  Etykieta("Nazwa:", 12);
+  EdNazwa = new TEdit(this);
+  EdNazwa->SetName("EdNazwa");
+  EdNazwa->SetParent(this);
+  EdNazwa->SetBounds(kKontrolkaX, 10, kKontrolkaW, 21);
+  EdNazwa->SetMaxLength(40);
+  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+
+  Etykieta("Przedrostek (21..29):", 40);
+  EdPrefix = new TEdit(this);
+  EdPrefix->SetName("EdPrefix");
+  EdPrefix->SetParent(this);
+  EdPrefix->SetBounds(kKontrolkaX, 38, 40, 21);
+  EdPrefix->SetMaxLength(2);
+  EdPrefix->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+
+  Etykieta("Długość części stałej:", 82);
+  TbCzescStala = new TTrackBar(this);
+  TbCzescStala->SetName("TbCzescStala");
+  TbCzescStala->SetParent(this);
+  TbCzescStala->SetBounds(kKontrolkaX, 66, kKontrolkaW, 46);
+  TbCzescStala->SetMin(1);
+  TbCzescStala->SetMax(8);
+  TbCzescStala->SetFrequency(1);
+  TbCzescStala->SetShowNumbers(true);
+  TbCzescStala->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
+  // Up and Down belong to the form, not to the track bar.
+  TbCzescStala->OnKeyDown = [](TObject*, WORD& klawisz, TShiftState) {
+    if (klawisz == VK_UP || klawisz == VK_DOWN) klawisz = 0;
+  };
+
+  CbGrupa = Combo("CbGrupa", "Identyfikator podgrupy PLU:", 120, {"brak", "1 cyfra", "2 cyfry"});
+  // Items beyond the constant part's length are drawn grey; choosing one
+  // stores it, and every reader lowers it to CzescStala - 1.
+  CbGrupa->OnIsItemGrayed = [this](TTRVComboBox*, int indeks, bool& szary) {
+    const int czescStala = KodWazony()->GetCzescStala();
+    szary = (czescStala == 1 && indeks > 0) || (czescStala == 2 && indeks == 2);
+  };
+  CbDodatkowaKontrola = Combo("CbDodatkowaKontrola", "Dodatkowa cyfra kontrolna*:", 150, {"brak", "w środku kodu"});
+  CbWartoscWKodzie =
+      Combo("CbWartoscWKodzie", "Część zmienna zawiera:", 180, {"ilość lub wagę towaru", "wartość towaru"});
+  CbPrecyzja = Combo("CbPrecyzja", "Precyzja części zmiennej:", 210, {"1", "0.1", "0.01", "0.001"});
+
+  Etykieta("Format:", 242);
+  MEdFormat = new TMEditor(this);
+  MEdFormat->SetName("MEdFormat");
+  MEdFormat->SetParent(this);
+  MEdFormat->SetBounds(kKontrolkaX, 240, 150, 21);
+  MEdFormat->SetAllowEdit(false);
+  MEdFormat->SetEnabled(false);
+  MEdFormat->SetTabStop(false);
+  MEdFormat->SetColor(clInfoBk);
+  MEdFormat->GetFont()->SetName("Courier New");
+  MEdFormat->GetFont()->SetPitch(fpFixed);
+
+  LblPrzypis = new TLabel(this);
+  LblPrzypis->SetName("LblPrzypis");
+  LblPrzypis->SetParent(this);
+  LblPrzypis->SetBounds(kEtykietaX, 276, kKontrolkaX + kKontrolkaW - kEtykietaX, 17);
+  LblPrzypis->SetCaption("*) cyfry kontrolne wchodzą w skład części zmiennej kodu");
+}
+
+TLabel* TFmTRVFormularzKoduWazonego::Etykieta(const char* tekst, int y) {
+  auto* l = new TLabel(this);
+  l->SetParent(this);
+  l->SetBounds(kEtykietaX, y, kKontrolkaX - kEtykietaX - 6, 17);
+  l->SetCaption(tekst);
+  return l;
+}
+
+TTRVComboBox* TFmTRVFormularzKoduWazonego::Combo(const char* nazwa, const char* etykieta, int y,
+                                                 std::initializer_list<const char*> pozycje) {
+  Etykieta(etykieta, y + 2);
+  auto* c = new TTRVComboBox(this);
+  c->SetName(nazwa);
+  c->SetParent(this);
+  c->SetBounds(kKontrolkaX, y, kKontrolkaW, 21);
+  for (const char* p : pozycje) c->GetItems()->Add(p);
+  c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+  return c;
+}
+
+TDmTRVKodWazony* TFmTRVFormularzKoduWazonego::KodWazony() const { return static_cast<TDmTRVKodWazony*>(Element); }
+
+bool TFmTRVFormularzKoduWazonego::CzyEdycja() { return Wykazy->Baza->GetUprawnienia()->Contains(1); }
+
+void TFmTRVFormularzKoduWazonego::UstawTytul() {
+  if (Element->CzyNowy())
+    SetCaption("Nowy format kodu ważonego");
+  else
+    SetCaption("Format kodu ważonego [" + std::to_string(Element->GetId()) + "]");
+}
+
+void TFmTRVFormularzKoduWazonego::OdswiezFormat() { DaneDoKontrolki(MEdFormat); }
+
+void TFmTRVFormularzKoduWazonego::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (CzyEdycja()) {
+    TDmTRVKodWazony* kw = KodWazony();
+    if (kontrolka == EdNazwa) {
+      kw->SetNazwa(EdNazwa->GetText());
+    } else if (kontrolka == EdPrefix) {
+      int prefix = -1;
+      if (!TryStrToInt(Trim(EdPrefix->GetText()), prefix)) prefix = -1;
+      if (prefix >= 0) kw->SetPrefix(prefix);
+      OdswiezFormat();
+    } else if (kontrolka == TbCzescStala) {
+      kw->SetCzescStala(TbCzescStala->GetPosition());
+      DaneDoKontrolki(CbGrupa);
+      OdswiezFormat();
+    } else if (kontrolka == CbGrupa) {
+      kw->SetCyfryGrupy(CbGrupa->GetItemIndex());
+      OdswiezFormat();
+    } else if (kontrolka == CbDodatkowaKontrola) {
+      kw->SetDodatkowaKontrola(CbDodatkowaKontrola->GetItemIndex() != 0);
+      OdswiezFormat();
+    } else if (kontrolka == CbWartoscWKodzie) {
+      kw->SetWartoscWKodzie(CbWartoscWKodzie->GetItemIndex() != 0);
+      OdswiezFormat();
+    } else if (kontrolka == CbPrecyzja) {
+      kw->SetPrecyzjaWKodzie(CbPrecyzja->GetItemIndex());
+      OdswiezFormat();
+    }
+  }
+  TFmTRVFormularzElementu::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVFormularzKoduWazonego::DaneDoKontrolki(TControl* kontrolka) {
+  TDmTRVKodWazony* kw = KodWazony();
+  const bool edycja = CzyEdycja();
+  if (kontrolka == EdNazwa) {
+    EdNazwa->SetText(kw->GetNazwa());
+  } else if (kontrolka == EdPrefix) {
+    EdPrefix->SetText(std::to_string(kw->GetPrefix()));
+  } else if (kontrolka == TbCzescStala) {
+    TbCzescStala->SetPosition(kw->GetCzescStala());
+  } else if (kontrolka == CbGrupa) {
+    CbGrupa->SetItemIndex(kw->GetCyfryGrupy());
+    CbGrupa->Invalidate();
+  } else if (kontrolka == CbDodatkowaKontrola) {
+    CbDodatkowaKontrola->SetItemIndex(kw->GetDodatkowaKontrola() ? 1 : 0);
+  } else if (kontrolka == CbWartoscWKodzie) {
+    CbWartoscWKodzie->SetItemIndex(kw->GetWartoscWKodzie() ? 1 : 0);
+  } else if (kontrolka == CbPrecyzja) {
+    CbPrecyzja->SetItemIndex(kw->GetPrecyzjaWKodzie());
+  } else if (kontrolka == MEdFormat) {
+    MEdFormat->SetText(kw->GetWzorzec());
+  }
+  if (kontrolka == EdNazwa || kontrolka == EdPrefix || kontrolka == TbCzescStala || kontrolka == CbGrupa ||
+      kontrolka == CbDodatkowaKontrola || kontrolka == CbWartoscWKodzie || kontrolka == CbPrecyzja)
+    kontrolka->SetEnabled(edycja);
+  TFmTRVFormularzElementu::DaneDoKontrolki(kontrolka);
+}
