@@ -1,0 +1,34 @@
+#pragma once
+// TDmTRVListaKthParam: the contractor parameters of one kind (kind 0: the
+// shop parameters), and PrzesunKthParam, which moves one of them up or down
+// in the stored order.
+#include "framework/Dtrvlist.h"
+
+#include <cstdint>
+
+class TDmTRVListaKthParam : public TDmTRVListaElementow {
+public:
+  TDmTRVListaKthParam(TComponent* owner, TDmTRVWDWykazy* wykazy, std::uint8_t wymagany, bool bezCache);
+
+  // The current row's name, trimmed.
+  AnsiString GetNazwa();
+
+  bool CzyPoleSortowania(AnsiString& pole) override;
+  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+  void PrzygotujSQL() override;
+  void GetNazweListy(AnsiString& nazwa) override { nazwa = "KthParam"; }
+  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KthParId"; }
+  void GetOpis(AnsiString& opis) override { opis = GetNazwa(); }
+  void KopiujZElementu(TDmTRVElement* element) override;
+  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
+  void UsunElement(int id) override;
+  void PrzywrocElement(int id) override { (void)id; }
+
+  const std::uint8_t Wymagany;
+};
+
+// The list sorted by "Kolejnosc" ascending: the parameter in row pozycja
+// moves one place up (or down, wDol) and the whole kind is renumbered
+// 0, 1, 2, ... in list order; only changed rows are written. Otherwise, or
+// at the list's ends, nothing happens. The list is not refreshed.
+void PrzesunKthParam(TDmTRVListaElementow* lista, int pozycja, bool wDol);

@@ -1,0 +1,242 @@
+#include "contractors/Ftrvfmkp.h"
+
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvkthp.h"
+#include "controls/Msection.h"
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kDlugoscWartosci = 40;
+constexpr TColor kZielony = TColor(0x008000);
+constexpr TColor kLimonka = TColor(0x00FF00);
+
+}  // namespace
+
+TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthParam* element)
+    : TFmTRVFormularzElementu(owner, element) {
+  SetName("FmTRVFormularzKthParam");
+  SetClientWidth(360);
+  SetClientHeight(340 + StatBar->GetHeight());
+
+  LblNazwa = new TLabel(this);
+  LblNazwa->SetName("LblNazwa");
+  LblNazwa->SetParent(this);
+  LblNazwa->SetCaption("Nazwa:");
+  LblNazwa->SetBounds(10, 13, 50, 17);
+
+  EdNazwa = new TEdit(this);
+  EdNazwa->SetName("EdNazwa");
+  EdNazwa->SetParent(this);
+  EdNazwa->SetBounds(64, 10, 286, 21);
+  EdNazwa->SetTabOrder(0);
+  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblNazwa->SetFocusControl(EdNazwa);
+
+  PanWartosci = new TPanel(this);
+  PanWartosci->SetName("PanWartosci");
+  PanWartosci->SetParent(this);
+  PanWartosci->SetBevelOuter(bvLowered);
+  PanWartosci->SetBevelInner(bvLowered);
+  PanWartosci->SetBounds(10, 42, 340, 290);
+  PanWartosci->SetTabOrder(1);
+
+  HdWartosci = new TMHeader(this);
+  HdWartosci->SetName("HdWartosci");
+  HdWartosci->SetParent(PanWartosci);
+  HdWartosci->SetAlign(alTop);
+  TMSection* s = HdWartosci->GetSections()->Add();
+  s->SetName("Tekst");
+  s->SetTitle("Wartości");
+  s->SetTitleAlignment(maCenter);
+  s->SetAllowClick(false);
+  s->SetSize(330);
+
+  SBarLista = new TMStatusButtonBar(this);
+  SBarLista->SetName("SBarLista");
+  SBarLista->SetParent(PanWartosci);
+  SBarLista->SetAlign(alBottom);
+  TMStatusButtons* przyciski = SBarLista->GetButtons();
+  przyciski->BeginUpdate();
+  for (const auto& [nazwa, klawiszTekst, klawisz] :
+       {std::tuple{"WGore", "Shift+w górę", VK_UP}, std::tuple{"WDol", "Shift+w dół", VK_DOWN}}) {
+    TMStatusButton* b = przyciski->Add();
+    b->SetName(nazwa);
+    b->SetText("przesuń");
+    b->SetShortCutText(klawiszTekst);
+    b->SetShortCut(ShortCut(static_cast<WORD>(klawisz), TShiftState{ssShift}));
+  }
+  przyciski->EndUpdate();
+  SBarLista->OnButtonClick = [this](TMStatusButtonBar* bar, TMStatusButton* b, bool& h) {
+    SBarListaButtonClick(bar, b, h);
+  };
+
+  GrWartosci = new TMTextGrid(this);
+  GrWartosci->SetName("GrWartosci");
+  GrWartosci->SetParent(PanWartosci);
+  GrWartosci->SetAlign(alClient);
+  GrWartosci->SetHeader(HdWartosci);
+  GrWartosci->SetMode(mgmPreferEdit);
+  GrWartosci->SetStyle(mgsRowSelect);
+  GrWartosci->SetTabStop(true);
+  GrWartosci->OnExit = [this](TObject* sender) { ZmianaKontrolki(sender); };
+  GrWartosci->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { GrWartosciGetText(g, c, r, t); };
+  GrWartosci->OnGetEditText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) {
+    GrWartosciGetEditText(g, c, r, t);
+  };
+  GrWartosci->OnGetEditLimit = [](TMCustomGrid*, int, int, int& limit) { limit = kDlugoscWartosci; };
+  GrWartosci->OnGetEditStyle = [this](TMCustomGrid* g, int c, int r, TMEditStyle& es, bool& allow) {
+    GrWartosciGetEditStyle(g, c, r, es, allow);
+  };
+  GrWartosci->OnGetAlignment = [this](TMCustomGrid* g, int c, int r, TMAlignment& a) {
+    GrWartosciGetAlignment(g, c, r, a);
+  };
+  GrWartosci->OnGetColors = [this](TMCustomGrid* g, int c, int r, TColor& tlo, TColor& tekst, bool podswietlony) {
+    GrWartosciGetColors(g, c, r, tlo, tekst, podswietlony);
+  };
+  GrWartosci->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString t, int) {
+    GrWartosciAcceptText(g, c, r, t);
+  };
+  GrWartosci->OnSelectCell = [this](TObject*) { UstawStan(); };
+}
+
+TDmTRVKthParam* TFmTRVFormularzKthParam::GetKthParam() const { return static_cast<TDmTRVKthParam*>(Element); }
+
+bool TFmTRVFormularzKthParam::CzyEdycja() { return Wykazy->Baza->GetUprawnienia()->Contains(1); }
+
+void TFmTRVFormularzKthParam::UstawTytul() {
+  const AnsiString rodzaj = GetKthParam()->GetWymagany() == 0 ? "sklepów" : "???";
+  if (Element->CzyNowy())
+    SetCaption("Nowy parametr " + rodzaj);
+  else
+    SetCaption("Parametr " + rodzaj + " [" + std::to_string(Element->GetId()) + "]");
+}
+
+int TFmTRVFormularzKthParam::WierszWartosci() {
+  if (!CzyEdycja() || GetAktywnaKontrolka() != GrWartosci) return -1;
+  const int n = GetKthParam()->GetIloscWartosci();
+  const int r = GrWartosci->GetSelRow();
+  return n > 0 && r >= 0 && r < n ? r : -1;
+}
+
+void TFmTRVFormularzKthParam::UstawStan() {
+  TFmTRVFormularzElementu::UstawStan();
+  if (!SBarLista) return;
+  const int n = GetKthParam()->GetIloscWartosci();
+  const int r = WierszWartosci();
+  TMStatusButtons* przyciski = SBarLista->GetButtons();
+  przyciski->BeginUpdate();
+  if (TMStatusButton* b = przyciski->Find("WGore")) b->SetEnabled(r >= 0 && n >= 2 && r > 0);
+  if (TMStatusButton* b = przyciski->Find("WDol")) b->SetEnabled(r >= 0 && n >= 2 && r < n - 1);
+  przyciski->EndUpdate();
+}
+
+void TFmTRVFormularzKthParam::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (kontrolka == EdNazwa && CzyEdycja()) GetKthParam()->SetNazwa(EdNazwa->GetText());
+  TFmTRVFormularzElementu::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVFormularzKthParam::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
+  if (kontrolka == GrWartosci) {
+    przejdzDalej = false;
+    GrWartosci->HideEditorGoForward();
+  }
+  TFmTRVFormularzElementu::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
+}
+
+void TFmTRVFormularzKthParam::DaneDoKontrolki(TControl* kontrolka) {
+  const bool edycja = CzyEdycja();
+  if (kontrolka == EdNazwa) {
+    EdNazwa->SetText(GetKthParam()->GetNazwa());
+    EdNazwa->SetEnabled(edycja);
+  } else if (kontrolka == GrWartosci) {
+    GrWartosci->Invalidate();
+    const int n = GetKthParam()->GetIloscWartosci();
+    GrWartosci->SetRows(edycja ? n + 1 : n);
+    GrWartosci->SetEnabled(edycja);
+  }
+  TFmTRVFormularzElementu::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVFormularzKthParam::GrWartosciGetText(TMCustomGrid*, int, int ARow, AnsiString& Txt) {
+  const int n = GetKthParam()->GetIloscWartosci();
+  if (ARow >= 0 && ARow < n)
+    Txt = GetKthParam()->GetTekstWartosci(ARow);
+  else if (ARow == n)
+    Txt = "<nowy tekst>";
+}
+
+void TFmTRVFormularzKthParam::GrWartosciGetEditText(TMCustomGrid*, int, int ARow, AnsiString& Txt) {
+  const int n = GetKthParam()->GetIloscWartosci();
+  if (ARow >= 0 && ARow < n)
+    Txt = GetKthParam()->GetTekstWartosci(ARow);
+  else if (ARow == n)
+    Txt = "";
+}
+
+void TFmTRVFormularzKthParam::GrWartosciGetEditStyle(TMCustomGrid*, int, int ARow, TMEditStyle& EditStyle,
+                                                     bool& AllowEdit) {
+  if (CzyEdycja() && ARow >= 0 && ARow <= GetKthParam()->GetIloscWartosci()) {
+    EditStyle = mesEdit;
+    AllowEdit = true;
+  }
+}
+
+void TFmTRVFormularzKthParam::GrWartosciGetAlignment(TMCustomGrid*, int, int ARow, TMAlignment& Al) {
+  Al = ARow == GetKthParam()->GetIloscWartosci() ? maCenter : maLeftTop;
+}
+
+void TFmTRVFormularzKthParam::GrWartosciGetColors(TMCustomGrid*, int, int ARow, TColor&, TColor& FGColor,
+                                                  bool Highlighted) {
+  if (CzyEdycja() && ARow == GetKthParam()->GetIloscWartosci()) FGColor = Highlighted ? kLimonka : kZielony;
+}
+
+void TFmTRVFormularzKthParam::GrWartosciAcceptText(TMCustomGrid*, int ACol, int ARow, const AnsiString& Value) {
+  TDmTRVKthParam* p = GetKthParam();
+  const int n = p->GetIloscWartosci();
+  if (!CzyEdycja() || ACol != 0 || ARow < 0 || ARow > n) return;
+  const AnsiString t = NormalizujTekstWartosci(Value);
+  if (ARow < n) {
+    if (t.empty()) {
+      p->UsunWartosc(ARow);
+      DaneDoKontrolki(GrWartosci);
+    } else {
+      p->UstawTekstWartosci(ARow, t);
+    }
+    UstawStan();
+    return;
+  }
+  if (t.empty()) return;
+  p->DodajWartosc(t);
+  DaneDoKontrolki(GrWartosci);
+  GrWartosci->SetSelRow(GrWartosci->GetRows() - 1);
+  UstawStan();
+}
+
+void TFmTRVFormularzKthParam::SBarListaButtonClick(TMStatusButtonBar*, TMStatusButton* AButton, bool& Handled) {
+  Handled = false;
+  const int n = GetKthParam()->GetIloscWartosci();
+  const int r = WierszWartosci();
+  if (r < 0 || n < 2) return;
+  int cel;
+  if (AButton->HasName("WGore") && r > 0)
+    cel = r - 1;
+  else if (AButton->HasName("WDol") && r < n - 1)
+    cel = r + 1;
+  else
+    return;
+  GetKthParam()->ZamienWartosci(r, cel);
+  GrWartosci->DiscardEditor();
+  GrWartosci->Invalidate();
+  GrWartosci->SetSelRow(cel);
+  UstawStan();
+  Handled = true;
+}
