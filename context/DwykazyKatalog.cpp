@@ -513,6 +513,7 @@ void TDmTRVWDWykazy::UtworzGrupyUstawien() {
     if (k.Dekoder) p->OnDecode = std::bind_front(k.Dekoder, this);
     if (k.Koder) p->OnEncode = std::bind_front(k.Koder, this);
   }
+  UstawWygladUstawien();
 }
 
 TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
