@@ -25,6 +25,9 @@ class TDmTRVInwentaryzator;
 class TDmTRVListaAsortymentow;
 class TDmTRVListaJednostek;
 class TDmTRVListaMagazynow;
+class TDmTRVKontrahent;
+class TDmTRVListaKontrahentow;
+class TTRVFormyPlatnosci;
 class TTRVUstawieniaTypowDokEDI;
 class TTRVBazaDanych;
 class TTRVBuforTowarow;
@@ -189,6 +192,11 @@ public:
   TDmTRVListaJednostek* ListaJednostek = nullptr;
   TDmTRVListaAsortymentow* ListaAsortymentow = nullptr;
   TDmTRVListaMagazynow* ListaMagazynow = nullptr;
+  // The contractor element and list of the firm settings' editors, and the
+  // payment forms of the settlement editor; made on first use by them, owned.
+  TDmTRVKontrahent* Kontrahent = nullptr;
+  TDmTRVListaKontrahentow* ListaKontrahentow = nullptr;
+  TTRVFormyPlatnosci* FormyPlatnosci = nullptr;
   // The user confirmed, since the program started, a settings change that
   // updates all contractors in the shops, all central goods in all shops, or
   // central goods in franchise shops.
@@ -372,6 +380,53 @@ public:
   // Groups DrukFisk and Urzadzenia.
   TRV_PRZYCISK(CfgDrukFiskParamsDrukFiskSiecNaKarcieBtnClick);
   TRV_USTAW(CfgUrzadzeniaParamsZSKTylkoSprawdzarkiSetText);
+  // Groups Firma and Ksiegowosc.
+  TRV_TEKST(CfgFirmaParamsNrSklepuGetText);
+  TRV_USTAW(CfgSklepParamsSetText);
+  TRV_TEKST(CfgFirmaParamsCentralaDlaSelmoGetText);
+  TRV_PRZYCISK(CfgFirmaParamsCentralaDlaSelmoBtnClick);
+  TRV_TEKST(CfgKsiegowoscParamsKoniecOkresuZamknietegoGetText);
+  TRV_USTAW(CfgKsiegowoscParamsKoniecOkresuZamknietegoSetText);
+  // Group Centrala: changes at the head office only, imposed and franchise
+  // prices, the contractor block, the settings that exclude each other.
+  TRV_USTAW(CfgCentralaParamsSetText);
+  TRV_USTAW(CfgCentralaParamsNarzucacCeneZKartyTowaruSetText);
+  TRV_USTAW(CfgCentralaParamsCenyZakDlaSklepowFranszyzowychSetText);
+  TRV_USTAW(CfgCentralaParamsBlokadaReplikacjiKthSetText);
+  TRV_USTAW(CfgCentralaParamsRozliczeniaSiecioweSetText);
+  TRV_USTAW(CfgCentralaParamsDokumentySklepoweDoMagazynowSetText);
+  TRV_USTAW(CfgCentralaParamsPowiazaniaTowWRepluSetText);
+  TRV_TEKST(CfgCentralaParamsReplikacjaHistoriiKursowGetText);
+  TRV_USTAW(CfgCentralaParamsJTrvReplKlientOdstepPolaczenSetText);
+  TRV_TEKST(CfgCentralaParamsDokReplikZamNaCentrZamOdDatyGetText);
+  void CfgCentralaParamsDokReplikZamNaCentrZamOdDatyPrepareCalendar(TMCfgParam* Sender, TMCalendarData& CalData);
+  void CfgCentralaParamsDokReplikZamNaCentrZamOdDatySetDateTime(TMCfgParam* Sender, TDateTime DT);
+  void CfgCentralaParamsReplikacjaCentrMWOdDatyDecode(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString,
+                                                      int& AInteger, double& AFloat, long double& AExtended,
+                                                      TDateTime& ADateTime);
+  TRV_TEKST(CfgCentralaParamsReplikacjaCentrMWOdDatyGetText);
+  void CfgCentralaParamsReplikacjaCentrMWOdDatyPrepareCalendar(TMCfgParam* Sender, TMCalendarData& CalData);
+  void CfgCentralaParamsReplikacjaCentrMWOdDatySetDateTime(TMCfgParam* Sender, TDateTime DT);
+  // Group Inne.
+  TRV_PRZYCISK(CfgInneParamsJMSumowanaBtnClick);
+  TRV_USTAW(CfgInneParamsCenaFifoWCenieMagSetText);
+  TRV_TEKST(CfgInneParamsMaxRozmiarZdjeciaReklamacjiGetText);
+  void CfgInneParamsSposobLiczeniaRaportuKasowegoDecode(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString,
+                                                        int& AInteger, double& AFloat, long double& AExtended,
+                                                        TDateTime& ADateTime);
+  TRV_USTAW(CfgInneParamsSposobLiczeniaRapKasowegoSetText);
+  TRV_PRZYCISK(CfgInneParamsDataZmianyStawekVATBtnClick);
+  void CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString,
+                                                       int& AInteger, double& AFloat, long double& AExtended,
+                                                       TDateTime& ADateTime);
+  TRV_TEKST(CfgInneParamsRozlDokDomyslnaMetodaZaplatyGetText);
+  void CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TMCfgParam* Sender);
+  TRV_TEKST(CfgInneParamsOkresZamknietyNieDoRuszeniaGetText);
+  void CfgInneParamsOkresZamknietyNieDoRuszeniaPrepareCalendar(TMCfgParam* Sender, TMCalendarData& CalData);
+  void CfgInneParamsOkresZamknietyNieDoRuszeniaSetDateTime(TMCfgParam* Sender, TDateTime DT);
+  // Replication groups: at the head office only.
+  TRV_USTAW(CfgReplKthParamsSetText);
+  TRV_USTAW(CfgReplTowParamsSetText);
 #undef TRV_TEKST
 #undef TRV_USTAW
 #undef TRV_PRZYCISK
@@ -394,6 +449,13 @@ private:
   TDmTRVListaMagazynow* PrzygotujListeMagazynow();
   TDmTRVListaAsortymentow* PrzygotujListeAsortymentow();
   TDmTRVListaJednostek* PrzygotujListeJednostek();
+  // The same for the groups Firma, Ksiegowosc, Centrala and Inne.
+  void UstawWygladUstawienCentrali();
+  // The head office, asked without raising.
+  bool CzyCentrala();
+  // The lowest date the closed period for reports may hold: the day before
+  // the opening balance, not before 1 January 2000.
+  TDateTime DolnaGranicaOkresuRaportow();
 };
 
 // Change stamps of Konfig "ZmianyKonfiguracji" (server time, date form 13),
