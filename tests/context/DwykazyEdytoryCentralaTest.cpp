@@ -17,6 +17,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/StdCtrls.h"
@@ -212,6 +213,11 @@ TEST_F(EdytoryCentrali, ImposedPricesAskOncePerRunAtTheHeadOffice) {
   Wybierz(zak, 1);
   EXPECT_EQ(script.boxes.size(), 2u);
   script.VerifyAllUsed();
+  // The same entry again asks nothing, also before any confirmation.
+  wykazy->AktualizacjaTowarowPotwierdzona = false;
+  Wybierz(zak, 1);
+  EXPECT_EQ(zak->GetValue(), "1");
+  EXPECT_EQ(script.boxes.size(), 2u);
 
   // A freed context object asks again; a shop never asks.
   wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
@@ -440,6 +446,9 @@ TEST_F(EdytoryCentrali, TheVatChangeDateGoesThroughItsDialog) {
   Przycisk(p);
   EXPECT_EQ(p->GetValue(), "20250701");
   script.VerifyAllUsed();
+  TRegistry r;
+  r.SetRootKey(HKEY_CURRENT_USER);
+  EXPECT_TRUE(r.OpenKeyReadOnly("SOFTWARE\\QUILLON\\TRVWin\\Okna\\DataZmianyStawekVAT"));
 }
 
 TEST_F(EdytoryCentrali, TheDefaultPaymentFormComesFromThePaymentForms) {

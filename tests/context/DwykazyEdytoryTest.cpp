@@ -211,6 +211,22 @@ TEST_F(Edytory, ASettingImposedByTheHeadOfficeStaysReadOnlyInTheGrid) {
   EXPECT_EQ(Komorka(p), "Nazwie");
 }
 
+TEST_F(Edytory, TheOtherGroupsShowTheirSettingsInTheGrid) {
+  struct {
+    TMConfig* grupa;
+    const char* nazwa;
+  } const grupy[] = {{wykazy->CfgFirma, "CfgGridFirma"},
+                     {wykazy->CfgKsiegowosc, "CfgGridKsiegowosc"},
+                     {wykazy->CfgCentrala, "CfgGridCentrala"},
+                     {wykazy->CfgInne, "CfgGridInne"}};
+  for (const auto& g : grupy) {
+    Siatka(g.grupa);
+    CheckWindow(form.get(), g.nazwa);
+    for (int i = 0; i < g.grupa->GetParams()->GetCount(); ++i)
+      EXPECT_FALSE(g.grupa->GetParams()->GetParams(i)->GetTitle().empty()) << g.nazwa << " " << i;
+  }
+}
+
 // ------------------------------------------------------------------ driven in the grid
 
 TEST_F(Edytory, ADropListCellStoresOnlyTheChosenEntry) {

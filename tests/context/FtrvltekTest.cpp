@@ -12,6 +12,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
 
@@ -233,6 +234,36 @@ TEST_F(ListyTekstow, OkWithoutAChangeClosesAsCancelledAndWritesNothing) {
   EXPECT_FALSE(dane->Edytuj(false, true));
   EXPECT_TRUE(script.boxes.empty());
   EXPECT_TRUE(Zapisane("Dane_logistyczne_kurierzy").empty());
+  script.VerifyAllUsed();
+}
+
+TEST_F(ListyTekstow, DeleteWorksInsideAnOpenEditorAndThePlacementIsKept) {
+  TStringList lista;
+  lista.Add("GLS");
+  script.OnModal([&](TCustomForm* f) {
+    TFmTRVKonfiguracjaListyTekstow* o = Okno(f);
+    ASSERT_NE(o, nullptr);
+    o->SetBounds(30, 40, 420, 340);
+    PressKey(o, VK_INSERT);
+    ASSERT_TRUE(o->GrTeksty->GetEditorMode());
+    TypeText(o->GrTeksty, "xPocztex");
+    PressKey(o->GrTeksty, VK_HOME);
+    PressKey(o->GrTeksty, VK_DELETE);
+    PressKey(o->GrTeksty, VK_RETURN);
+    Wait(50);
+    EXPECT_TRUE(script.boxes.empty());
+    EXPECT_EQ(Komorka(o, 1), "Pocztex");
+    script.AnswerBox(IDYES);
+    PressKey(o, VK_F2);
+  });
+  EXPECT_TRUE(EdytujListeTekstow(&lista, "", "", nullptr, true));
+  EXPECT_EQ(Wpisy(&lista), (std::vector<std::string>{"GLS", "Pocztex"}));
+  TRegistry r;
+  r.SetRootKey(HKEY_CURRENT_USER);
+  ASSERT_TRUE(r.OpenKeyReadOnly("SOFTWARE\\QUILLON\\TRVWin\\Formularze\\ListaTekstow"));
+  int w = 0;
+  EXPECT_TRUE(r.TryReadInteger("Width", w));
+  EXPECT_EQ(w, 420);
   script.VerifyAllUsed();
 }
 
