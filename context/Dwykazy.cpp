@@ -3,7 +3,10 @@
 #include "context/Dtrvnrdk.h"
 #include "context/Utrvbsm.h"
 #include "context/Utrvdlog.h"
+#include "context/Utrvfpl.h"
 #include "context/Utrvkcen.h"
+#include "contractors/Dtrvkont.h"
+#include "contractors/Dtrvliko.h"
 #include "controls/Cfgparam.h"
 #include "devices/Dtrvinw.h"
 #include "exchange/edi/Dtrvedi.h"
@@ -64,7 +67,10 @@ TDmTRVWDWykazy::~TDmTRVWDWykazy() {
   ZamknijBlokadePlikow();
   delete KontrolaCentralna;
   delete UstawieniaTypowDokEDI;
+  FreeDataModule(Kontrahent);
+  FreeDataModule(ListaKontrahentow);
   FreeDataModule(ListaMagazynow);
+  delete FormyPlatnosci;
   FreeDataModule(ListaAsortymentow);
   FreeDataModule(ListaJednostek);
   delete IdyZlecen;

@@ -25,6 +25,9 @@ class TDmTRVInwentaryzator;
 class TDmTRVListaAsortymentow;
 class TDmTRVListaJednostek;
 class TDmTRVListaMagazynow;
+class TDmTRVKontrahent;
+class TDmTRVListaKontrahentow;
+class TTRVFormyPlatnosci;
 class TTRVUstawieniaTypowDokEDI;
 class TTRVBazaDanych;
 class TTRVBuforTowarow;
@@ -189,6 +192,11 @@ public:
   TDmTRVListaJednostek* ListaJednostek = nullptr;
   TDmTRVListaAsortymentow* ListaAsortymentow = nullptr;
   TDmTRVListaMagazynow* ListaMagazynow = nullptr;
+  // The contractor element and list of the firm settings' editors, and the
+  // payment forms of the settlement editor; made on first use by them, owned.
+  TDmTRVKontrahent* Kontrahent = nullptr;
+  TDmTRVListaKontrahentow* ListaKontrahentow = nullptr;
+  TTRVFormyPlatnosci* FormyPlatnosci = nullptr;
   // The user confirmed, since the program started, a settings change that
   // updates all contractors in the shops, all central goods in all shops, or
   // central goods in franchise shops.
@@ -304,8 +312,124 @@ public:
   TRV_DEKODER(CfgInneParamsGodzinaZamknieciaDniaDecode);
   TRV_KODER(CfgInneParamsGodzinaZamknieciaDniaEncode);
   TRV_DEKODER(CfgInneParamsOkresZamknietyNieDoRuszeniaDecode);
+  TRV_DEKODER(CfgWykazyParamsArtykulyDecode);
+  TRV_DEKODER(CfgSprzedazParamsZdalneZarzadzanieCenamiDecode);
 #undef TRV_DEKODER
 #undef TRV_KODER
+
+  // Display and editing of the settings in a settings grid (OnGetText,
+  // OnSetText, OnBtnClick, OnPrepareDropList, OnPrepareCalendar,
+  // OnSetDateTime), bound by the groups' designed display.
+#define TRV_TEKST(nazwa) void nazwa(TMCfgParam* Sender, AnsiString& Text, bool DisplayText)
+#define TRV_USTAW(nazwa) void nazwa(TMCfgParam* Sender, const AnsiString& Text, int DropPos)
+#define TRV_PRZYCISK(nazwa) void nazwa(TMCfgParam* Sender, bool& Down)
+  // Drop lists: the entry of the stored index (held within the list); only
+  // a choice from the list is stored; 322 takes only its two entries.
+  TRV_TEKST(CfgParamsReadOnlyDropGetText);
+  TRV_USTAW(CfgParamsReadOnlyDropSetText);
+  TRV_USTAW(CfgDrukFiskParamsRegulyRabatoweSetText);
+  // Whole numbers: a step or a typed number, renormalised by the decode.
+  TRV_PRZYCISK(CfgParamsUpDownBtnClick);
+  TRV_USTAW(CfgParamsUpDownSetText);
+  TRV_TEKST(CfgParamsIntGetText);
+  TRV_USTAW(CfgParamsIntSetText);
+  TRV_TEKST(CfgParamsIleDniGetText);
+  TRV_PRZYCISK(CfgZSKZakresOd1BtnClick);
+  TRV_TEKST(CfgZSKZakresOd1GetText);
+  TRV_USTAW(CfgZSKZakresOd1SetText);
+  // Amounts and the two percent families.
+  TRV_TEKST(CfgParamsKwotaGetText);
+  TRV_USTAW(CfgParamsKwotaSetText);
+  TRV_TEKST(CfgParamsRabatKthGetText);
+  TRV_USTAW(CfgParamsRabatKthSetText);
+  TRV_PRZYCISK(CfgParamsRabatKthBtnClick);
+  TRV_TEKST(CfgParamsMarginesZmianGetText);
+  TRV_USTAW(CfgParamsMarginesZmianSetText);
+  TRV_PRZYCISK(CfgParamsMarginesZmianBtnClick);
+  // Ids picked from the warehouses, assortments and units.
+  TRV_TEKST(CfgWykazyParamsDomyslnyMagazynGetText);
+  TRV_TEKST(CfgWykazyParamsDomyslnyAsortymentGetText);
+  TRV_TEKST(CfgWykazyParamsDomyslnaJMGetText);
+  TRV_PRZYCISK(CfgWykazyParamsDomyslnyMagazynBtnClick);
+  TRV_PRZYCISK(CfgWykazyParamsDomyslnyAsortymentBtnClick);
+  TRV_PRZYCISK(CfgWykazyParamsDomyslnaJMBtnClick);
+  TRV_TEKST(CfgWykazyParamsJMWazoneGetText);
+  TRV_PRZYCISK(CfgWykazyParamsJMWazoneBtnClick);
+  // Group Wykazy.
+  TRV_TEKST(CfgParamsIleZnakowGetText);
+  TRV_USTAW(CfgParamsPierwszyKodWlasnySetText);
+  TRV_TEKST(CfgWykazyParamsDomyslnaStawkaGetText);
+  TRV_USTAW(CfgWykazyParamsDomyslnaStawkaSetText);
+  void CfgWykazyParamsDomyslnaStawkaPrepareDropList(TMCfgParam* Sender);
+  TRV_PRZYCISK(CfgWykazyParamsOffsetPLUBtnClick);
+  TRV_TEKST(CfgWykazyParamsOffsetPLUGetText);
+  TRV_USTAW(CfgWykazyParamsOffsetPLUSetText);
+  TRV_USTAW(CfgWykazyParamsArtykulySetText);
+  TRV_PRZYCISK(CfgWykazyParamsOkresObslugiHZCBtnClick);
+  TRV_TEKST(CfgWykazyParamsOkresObslugiHZCGetText);
+  TRV_USTAW(CfgWykazyParamsOkresObslugiHZCSetText);
+  // Groups Zakupy and Sprzedaz.
+  TRV_TEKST(CfgZakupyParamsZakupyPodatekVatRRGetText);
+  TRV_USTAW(CfgZakupyParamsZakupyPodatekVatRRSetText);
+  TRV_PRZYCISK(CfgZakupyParamsZakupyPodatekVatRRBtnClick);
+  TRV_TEKST(CfgSprzedazParamsZbijanieSpDetOdDatyGetText);
+  void CfgSprzedazParamsZbijanieSpDetOdDatySetDateTime(TMCfgParam* Sender, TDateTime DT);
+  void CfgSprzedazParamsZbijanieSpDetOdDatyPrepareCalendar(TMCfgParam* Sender, TMCalendarData& CalData);
+  TRV_PRZYCISK(CfgSprzedazParamsZbijanieSpDetDoMagazynuBtnClick);
+  TRV_USTAW(CfgSprzedazParamsZdalneZarzadzanieCenamiSetText);
+  // Groups DrukFisk and Urzadzenia.
+  TRV_PRZYCISK(CfgDrukFiskParamsDrukFiskSiecNaKarcieBtnClick);
+  TRV_USTAW(CfgUrzadzeniaParamsZSKTylkoSprawdzarkiSetText);
+  // Groups Firma and Ksiegowosc.
+  TRV_TEKST(CfgFirmaParamsNrSklepuGetText);
+  TRV_USTAW(CfgSklepParamsSetText);
+  TRV_TEKST(CfgFirmaParamsCentralaDlaSelmoGetText);
+  TRV_PRZYCISK(CfgFirmaParamsCentralaDlaSelmoBtnClick);
+  TRV_TEKST(CfgKsiegowoscParamsKoniecOkresuZamknietegoGetText);
+  TRV_USTAW(CfgKsiegowoscParamsKoniecOkresuZamknietegoSetText);
+  // Group Centrala: changes at the head office only, imposed and franchise
+  // prices, the contractor block, the settings that exclude each other.
+  TRV_USTAW(CfgCentralaParamsSetText);
+  TRV_USTAW(CfgCentralaParamsNarzucacCeneZKartyTowaruSetText);
+  TRV_USTAW(CfgCentralaParamsCenyZakDlaSklepowFranszyzowychSetText);
+  TRV_USTAW(CfgCentralaParamsBlokadaReplikacjiKthSetText);
+  TRV_USTAW(CfgCentralaParamsRozliczeniaSiecioweSetText);
+  TRV_USTAW(CfgCentralaParamsDokumentySklepoweDoMagazynowSetText);
+  TRV_USTAW(CfgCentralaParamsPowiazaniaTowWRepluSetText);
+  TRV_TEKST(CfgCentralaParamsReplikacjaHistoriiKursowGetText);
+  TRV_USTAW(CfgCentralaParamsJTrvReplKlientOdstepPolaczenSetText);
+  TRV_TEKST(CfgCentralaParamsDokReplikZamNaCentrZamOdDatyGetText);
+  void CfgCentralaParamsDokReplikZamNaCentrZamOdDatyPrepareCalendar(TMCfgParam* Sender, TMCalendarData& CalData);
+  void CfgCentralaParamsDokReplikZamNaCentrZamOdDatySetDateTime(TMCfgParam* Sender, TDateTime DT);
+  void CfgCentralaParamsReplikacjaCentrMWOdDatyDecode(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString,
+                                                      int& AInteger, double& AFloat, long double& AExtended,
+                                                      TDateTime& ADateTime);
+  TRV_TEKST(CfgCentralaParamsReplikacjaCentrMWOdDatyGetText);
+  void CfgCentralaParamsReplikacjaCentrMWOdDatyPrepareCalendar(TMCfgParam* Sender, TMCalendarData& CalData);
+  void CfgCentralaParamsReplikacjaCentrMWOdDatySetDateTime(TMCfgParam* Sender, TDateTime DT);
+  // Group Inne.
+  TRV_PRZYCISK(CfgInneParamsJMSumowanaBtnClick);
+  TRV_USTAW(CfgInneParamsCenaFifoWCenieMagSetText);
+  TRV_TEKST(CfgInneParamsMaxRozmiarZdjeciaReklamacjiGetText);
+  void CfgInneParamsSposobLiczeniaRaportuKasowegoDecode(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString,
+                                                        int& AInteger, double& AFloat, long double& AExtended,
+                                                        TDateTime& ADateTime);
+  TRV_USTAW(CfgInneParamsSposobLiczeniaRapKasowegoSetText);
+  TRV_PRZYCISK(CfgInneParamsDataZmianyStawekVATBtnClick);
+  void CfgInneParamsRozlDokDomyslnaMetodaZaplatyDecode(TMCfgParam* Sender, TMFieldType DataType, AnsiString& AString,
+                                                       int& AInteger, double& AFloat, long double& AExtended,
+                                                       TDateTime& ADateTime);
+  TRV_TEKST(CfgInneParamsRozlDokDomyslnaMetodaZaplatyGetText);
+  void CfgInneParamsRozlDokDomyslnaMetodaZaplatyPrepareDropList(TMCfgParam* Sender);
+  TRV_TEKST(CfgInneParamsOkresZamknietyNieDoRuszeniaGetText);
+  void CfgInneParamsOkresZamknietyNieDoRuszeniaPrepareCalendar(TMCfgParam* Sender, TMCalendarData& CalData);
+  void CfgInneParamsOkresZamknietyNieDoRuszeniaSetDateTime(TMCfgParam* Sender, TDateTime DT);
+  // Replication groups: at the head office only.
+  TRV_USTAW(CfgReplKthParamsSetText);
+  TRV_USTAW(CfgReplTowParamsSetText);
+#undef TRV_TEKST
+#undef TRV_USTAW
+#undef TRV_PRZYCISK
 
   // Sort digits and arrows of list headers, pictures of list rows, edit-form
   // icons and progress frames.
@@ -317,6 +441,21 @@ public:
 private:
   // The twelve groups with the designed parameters of the first nine.
   void UtworzGrupyUstawien();
+  // Titles, edit styles, drop lists and display handlers of the settings of
+  // the groups Wykazy, Zakupy, Sprzedaz, DrukFisk and Urzadzenia.
+  void UstawWygladUstawien();
+  // The pick lists of the editors, made and refreshed on first use and kept;
+  // a refresh that fails frees the list and raises.
+  TDmTRVListaMagazynow* PrzygotujListeMagazynow();
+  TDmTRVListaAsortymentow* PrzygotujListeAsortymentow();
+  TDmTRVListaJednostek* PrzygotujListeJednostek();
+  // The same for the groups Firma, Ksiegowosc, Centrala and Inne.
+  void UstawWygladUstawienCentrali();
+  // The head office, asked without raising.
+  bool CzyCentrala();
+  // The lowest date the closed period for reports may hold: the day before
+  // the opening balance, not before 1 January 2000.
+  TDateTime DolnaGranicaOkresuRaportow();
 };
 
 // Change stamps of Konfig "ZmianyKonfiguracji" (server time, date form 13),

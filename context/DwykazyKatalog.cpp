@@ -513,6 +513,8 @@ void TDmTRVWDWykazy::UtworzGrupyUstawien() {
     if (k.Dekoder) p->OnDecode = std::bind_front(k.Dekoder, this);
     if (k.Koder) p->OnEncode = std::bind_front(k.Koder, this);
   }
+  UstawWygladUstawien();
+  UstawWygladUstawienCentrali();
 }
 
 TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
@@ -590,7 +592,8 @@ namespace {
 
 // Adds a drop-list parameter unless the key is empty or already there.
 void DodajParametrListy(TMConfig* grupa, const AnsiString& klucz, const AnsiString& tytul,
-                        std::initializer_list<const char*> lista, const AnsiString& wartosc) {
+                        std::initializer_list<const char*> lista, const AnsiString& wartosc, W* wykazy,
+                        void (W::*ustaw)(TMCfgParam*, const AnsiString&, int)) {
   const AnsiString nazwa = Trim(klucz);
   if (nazwa.empty() || grupa->FindParam(nazwa)) return;
   TMCfgParam* p = grupa->GetParams()->Add();
@@ -602,6 +605,8 @@ void DodajParametrListy(TMConfig* grupa, const AnsiString& klucz, const AnsiStri
   for (const char* s : lista) pozycje.Add(s);
   p->SetDropList(&pozycje);
   p->SetValue(wartosc);
+  p->OnGetText = std::bind_front(&W::CfgParamsReadOnlyDropGetText, wykazy);
+  p->OnSetText = std::bind_front(ustaw, wykazy);
 }
 
 }  // namespace
@@ -609,7 +614,8 @@ void DodajParametrListy(TMConfig* grupa, const AnsiString& klucz, const AnsiStri
 void TDmTRVWDWykazy::UtworzParametryReplKth() {
   for (int nr = 0; nr <= 37; ++nr)
     DodajParametrListy(CfgReplKth, NazwaAtrybutuReplKth(nr, true), NazwaAtrybutuReplKth(nr, false),
-                       {"w sklepie", "w centrali"}, CzyReplikowacAtrybutKth(nr, this, true) ? "1" : "0");
+                       {"w sklepie", "w centrali"}, CzyReplikowacAtrybutKth(nr, this, true) ? "1" : "0", this,
+                       &W::CfgReplKthParamsSetText);
 }
 
 void TDmTRVWDWykazy::UtworzParametryReplTow() {
@@ -619,14 +625,14 @@ void TDmTRVWDWykazy::UtworzParametryReplTow() {
                                      : "w sklepie";
     DodajParametrListy(CfgReplTow, NazwaAtrybutuReplikacji(nr, true), NazwaAtrybutuReplikacji(nr, false),
                        {wSklepie, "w centrali dla towarów z blokadą zmian", "w centrali dla wszystkich towarów"},
-                       IntToStr(UstawienieReplikacjiAtrybutu(nr, this, true)));
+                       IntToStr(UstawienieReplikacjiAtrybutu(nr, this, true)), this, &W::CfgReplTowParamsSetText);
   }
 }
 
 void TDmTRVWDWykazy::UtworzParametryArtPola() {
   for (int nr = 0; nr <= 29; ++nr)
     DodajParametrListy(CfgArtPola, NazwaPolaArtykulu(nr, true), NazwaPolaArtykulu(nr, false), {"nie", "tak"},
-                       CzyPoleWspolneArtykulu(nr, this, true) ? "1" : "0");
+                       CzyPoleWspolneArtykulu(nr, this, true) ? "1" : "0", this, &W::CfgParamsReadOnlyDropSetText);
 }
 
 void TDmTRVWDWykazy::UstawPoziomyCenFifo() {

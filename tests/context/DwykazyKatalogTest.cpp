@@ -214,7 +214,8 @@ TEST_F(Katalog, ImposedValuesStayReadOnlyUntilTheProgramEnds) {
   EXPECT_FALSE(p->GetAllowEdit());
   EXPECT_EQ(p->Tag, 1);
   EXPECT_EQ(P(79)->Tag, 0);
-  EXPECT_TRUE(P(79)->GetAllowEdit());
+  // A value not imposed keeps its designed drop list.
+  EXPECT_EQ(P(79)->GetEditStyle(), mesDrop);
   baza->ExecSQL("update Konfig set Narzucony = 0, ParWartosc = '4' where ParNazwa = 'ZakupyAutomatycznePrzeceny'");
   wykazy->WczytajUstawienia();
   EXPECT_EQ(p->GetValue(), "4");
