@@ -219,7 +219,9 @@ TEST_F(ParametrySklepow, RefusedSavesWriteNothing) {
       ADD_FAILURE() << c.nazwa;
     } catch (const ETRVWDError& e) {
       EXPECT_EQ(e.GetKod(), c.kod) << c.nazwa;
-      if (c.kod == 2874) EXPECT_EQ(e.TekstDodatkowy, c.nazwa[0] == ' ' ? "4" : "1");
+      if (c.kod == 2874) {
+        EXPECT_EQ(e.TekstDodatkowy, c.nazwa[0] == ' ' ? "4" : "1");
+      }
     }
   }
   // An emptied list of a stored parameter.
