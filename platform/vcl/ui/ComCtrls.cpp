@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QPainter>
 #include <QProgressBar>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -507,6 +508,83 @@ void TProgressBar::StepBy(int delta) { SetPosition(position_ + delta); }
 void TProgressBar::SetOrientation(TProgressBarOrientation v) {
   orientation_ = v;
   if (widget_) SyncWidget();
+}
+
+// ---------------------------------------------------------------- track bar
+
+TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
+  SetBounds(0, 0, 150, 45);
+  SetTabStop(true);
+}
+
+QWidget* TTrackBar::CreateWidget(QWidget* parentWidget) {
+  auto* w = new TVclWidget<QSlider>(this, Qt::Horizontal, parentWidget);
+  w->setTickPosition(QSlider::TicksBelow);
+  QObject::connect(w, &QSlider::valueChanged, w, [this](int v) {
+    if (v != position_) SetPosition(v);
+  });
+  return w;
+}
+
+void TTrackBar::SyncWidget() {
+  TWinControl::SyncWidget();
+  auto* s = static_cast<QSlider*>(widget_);
+  const QSignalBlocker block(s);
+  s->setRange(min_, max_);
+  s->setSingleStep(frequency_);
+  s->setPageStep(frequency_);
+  s->setTickInterval(frequency_);
+  s->setValue(position_);
+}
+
+void TTrackBar::SetMin(int v) {
+  min_ = v;
+  if (max_ < min_) max_ = min_;
+  if (widget_) SyncWidget();
+  SetPosition(position_);
+}
+
+void TTrackBar::SetMax(int v) {
+  max_ = v;
+  if (min_ > max_) min_ = max_;
+  if (widget_) SyncWidget();
+  SetPosition(position_);
+}
+
+void TTrackBar::SetFrequency(int v) {
+  frequency_ = v < 1 ? 1 : v;
+  if (widget_) SyncWidget();
+}
+
+void TTrackBar::KeyDown(WORD& Key, TShiftState Shift) {
+  TWinControl::KeyDown(Key, Shift);
+  const int page = std::max(frequency_, (max_ - min_) / 5);
+  switch (Key) {
+    case VK_LEFT: SetPosition(position_ - frequency_); break;
+    case VK_RIGHT: SetPosition(position_ + frequency_); break;
+    case VK_PRIOR: SetPosition(position_ - page); break;
+    case VK_NEXT: SetPosition(position_ + page); break;
+    case VK_HOME: SetPosition(min_); break;
+    case VK_END: SetPosition(max_); break;
+    default: return;
+  }
+  Key = 0;
+}
+
+bool TTrackBar::WantsSpecialKey(WORD Key, TShiftState) const {
+  return Key == VK_LEFT || Key == VK_RIGHT || Key == VK_PRIOR || Key == VK_NEXT || Key == VK_HOME || Key == VK_END;
+}
+
+void TTrackBar::SetPosition(int v) {
+  v = std::clamp(v, min_, max_);
+  if (v == position_) return;
+  position_ = v;
+  if (widget_) {
+    auto* s = static_cast<QSlider*>(widget_);
+    const QSignalBlocker block(s);
+    s->setValue(position_);
+  }
+  if (OnChange) OnChange(this);
 }
 
 // ---------------------------------------------------------------- date picker

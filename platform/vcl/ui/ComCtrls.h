@@ -182,6 +182,37 @@ private:
   bool sizeGrip_ = true;
 };
 
+// A slider between Min and Max moved in steps of Frequency; OnChange fires
+// on every change of Position, also when set by the program.
+class TTrackBar : public TWinControl {
+public:
+  explicit TTrackBar(TComponent* AOwner);
+  int GetMin() const { return min_; }
+  void SetMin(int v);
+  int GetMax() const { return max_; }
+  void SetMax(int v);
+  // Kept within Min..Max.
+  int GetPosition() const { return position_; }
+  void SetPosition(int v);
+  int GetFrequency() const { return frequency_; }
+  void SetFrequency(int v);
+  TNotifyEvent OnChange;
+
+protected:
+  QWidget* CreateWidget(QWidget* parentWidget) override;
+  void SyncWidget() override;
+  // Left and Right move by Frequency, Page Up and Page Down by a fifth,
+  // Home and End to the ends.
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  bool WantsSpecialKey(WORD Key, TShiftState Shift) const override;
+
+private:
+  int min_ = 0;
+  int max_ = 10;
+  int position_ = 0;
+  int frequency_ = 1;
+};
+
 enum TProgressBarOrientation { pbHorizontal, pbVertical };
 
 class TProgressBar : public TWinControl {
