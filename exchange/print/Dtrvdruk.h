@@ -93,8 +93,9 @@ public:
   // The system printer of printouts and the PDF target ("" none).
   AnsiString Driver;
   AnsiString PDFDriver;
-  // Where PDF files go; the full path given as the job's title; waiting for the file.
-  AnsiString PDFFolder = "c:";
+  // Where PDF files go (the user's documents folder until set), without a
+  // trailing separator; the full path given as the job's title; waiting for the file.
+  AnsiString PDFFolder;
   bool FullPDFPath = false;
   bool WaitForPDF = false;
   // Control sequences of the port printer: 0 all, 1 no text styles, 2 none.

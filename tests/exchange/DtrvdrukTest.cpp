@@ -1,6 +1,7 @@
 #include "context/Dwykazy.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "exchange/print/Ftrvustw.h"
+#include "exchange/print/Ftrvzakr.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -623,6 +626,110 @@ TEST_F(CzekanieNaPdf, AfterFourSecondsWithoutAFileTheWarningShowsUntilPrzerwij) 
   EXPECT_THROW(d->CzekajNaPlikPDF(std::filesystem::file_time_type::clock::now()), EAbort);
   EXPECT_NE(std::find(linie.begin(), linie.end(), "oczekiwanie na plik..."), linie.end());
   EXPECT_EQ(linie.back(), "Nie znaleziono pliku. Możliwy błąd konfiguracji !");
+}
+
+TEST_F(CzekanieNaPdf, ThePagesAreBuiltUnderTheProgressWindowThatNamesTheirKind) {
+  const std::string port = tmp.File("lpt1.prn");
+  Zapisz(HKEY_LOCAL_MACHINE, "Porty", [&](TRegistry& r) { r.WriteString("LPT1", port); });
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  std::vector<std::string> pierwsze;
+  std::atomic<size_t> ile{0};
+  tura = [&](TFmTRVProgress* okno, const std::string&) {
+    const std::string linia = okno->Lbl1->GetCaption();
+    if (!linia.empty() && (pierwsze.empty() || pierwsze.back() != linia)) pierwsze.push_back(linia);
+    ile = pierwsze.size();
+  };
+  for (const bool port1 : {false, true}) {
+    Zapisz(HKEY_CURRENT_USER, "Wydruki", [&](TRegistry& r) { r.WriteInteger("PrintOutput", port1 ? 1 : 0); });
+    Wydruk w(2);
+    TTRVBudujStrony budowniczy = w.Budowniczy();
+    const size_t widziane = ile;
+    script.OnModal([&](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    d->Drukuj(
+        2, "",
+        [&](TMPrintDocument* doc, TFmTRVProgress* postep) {
+          // Long enough for the window to show its first line.
+          for (int i = 0; i < 300 && ile == widziane; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          return budowniczy(doc, postep);
+        },
+        "", 1, nullptr, nullptr);
+  }
+  EXPECT_EQ(pierwsze, (std::vector<std::string>{"Przygotowanie stron wydruku graficznego...",
+                                                "Przygotowanie stron wydruku tekstowego..."}));
+}
+
+TEST_F(DtrvdrukTest, ThePageRangeIsAskedFromTheMinimumCountAndOnlyThosePagesGoToThePort) {
+  const std::string port = tmp.File("lpt1.prn");
+  Zapisz(HKEY_LOCAL_MACHINE, "Porty", [&](TRegistry& r) { r.WriteString("LPT1", port); });
+  Zapisz(HKEY_CURRENT_USER, "Wydruki", [&](TRegistry& r) {
+    r.WriteInteger("PrintOutput", 1);
+    r.WriteInteger("Special", 2);
+    r.WriteInteger("FormFeed", 0);
+    r.WriteInteger("SavePaper", 2);
+    r.WriteInteger("TextHeight", 3);
+    r.WriteInteger("MinRange", 5);
+  });
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  Wydruk w(10);  // two records a page: five pages
+  script.OnModal([&](TCustomForm* f) {
+    EXPECT_EQ(d->Drukarka->GetDocument()->GetPageCount(), 5);
+    script.OnModal([&](TCustomForm* z) {
+      auto* zakres = dynamic_cast<TFmTRVPageRange*>(z);
+      ASSERT_NE(zakres, nullptr);
+      EXPECT_EQ(zakres->LblOdStrony->GetCaption(), "Wydruk &od strony");
+      EXPECT_EQ(zakres->EdDoStrony->GetText(), "5");
+      zakres->SetActiveControl(zakres->EdOdStrony);
+      zakres->EdOdStrony->SelectAll();
+      TypeText(zakres, "2");
+      zakres->SetActiveControl(zakres->EdDoStrony);
+      zakres->EdDoStrony->SelectAll();
+      TypeText(zakres, "3");
+      PressKey(zakres, VK_RETURN);
+    });
+    Click(dynamic_cast<TMPrintPreview*>(f)->BtnDrukuj);
+  });
+  d->Drukuj(2, "", w.Budowniczy(), "", 1, nullptr, nullptr);
+  EXPECT_EQ(ReadFile(port), "    \x9D\xA2" "d\xAB\r\npoz. 3\r\npoz. 4\r\n    \x9D\xA2" "d\xAB\r\npoz. 5\r\npoz. 6\r\n");
+
+  // Below the minimum nothing is asked; a cancelled range prints nothing.
+  std::filesystem::remove(port);
+  Wydruk krotki(8);
+  script.OnModal([&](TCustomForm* f) { Click(dynamic_cast<TMPrintPreview*>(f)->BtnDrukuj); });
+  d->Drukuj(2, "", krotki.Budowniczy(), "", 1, nullptr, nullptr);
+  EXPECT_NE(ReadFile(port).find("poz. 8"), std::string::npos);
+  std::filesystem::remove(port);
+  script.OnModal([&](TCustomForm* f) {
+    script.OnModal([](TCustomForm* z) { PressKey(z, VK_ESCAPE); });
+    Click(dynamic_cast<TMPrintPreview*>(f)->BtnDrukuj);
+    EXPECT_EQ(f->GetModalResult(), 0) << "the preview stays";
+    f->SetModalResult(mrCancel);
+  });
+  d->Drukuj(2, "", w.Budowniczy(), "", 1, nullptr, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(port));
+}
+
+TEST_F(DtrvdrukTest, ThePrintersAreChosenByTheirNamesTrimmedInAnyCase) {
+  TMPrinter::InstalledPrintersHook = [] { return std::vector<std::string>{"Biuro HP LaserJet", "Magazyn Epson LQ"}; };
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  TMPrinter::SetCurrentPrinterName("Biuro HP LaserJet");
+  d->Driver = " MAGAZYN epson lq";
+  d->UstawDrukarke(false);
+  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Magazyn Epson LQ");
+  d->Driver = "Księgowość";
+  d->UstawDrukarke(false);
+  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Magazyn Epson LQ") << "an unknown printer changes nothing";
+  d->PDFDriver = "biuro hp laserjet ";
+  d->UstawDrukarke(true);
+  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Biuro HP LaserJet");
+  d->PDFDriver = SterownikPDFWbudowany;
+  EXPECT_NO_THROW(d->UstawDrukarke(true));
+  d->PDFDriver = "Księgowość";
+  EXPECT_THROW(d->UstawDrukarke(true), Exception);
+  EXPECT_TRUE(d->CzyJestSterownikPDF());
+  d->PDFDriver = "  ";
+  EXPECT_FALSE(d->CzyJestSterownikPDF());
+  TMPrinter::InstalledPrintersHook = nullptr;
+  TMPrinter::SetCurrentPrinterName("");
 }
 
 }  // namespace
