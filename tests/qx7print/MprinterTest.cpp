@@ -1,6 +1,7 @@
 #include "qx7print/Mprinter.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
+#include "qx7tools/Velcont.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -245,6 +246,32 @@ TEST_F(MprinterTest, ThePortGetsLinesPageFeedsAndStylesInItsCodePage) {
   drukarka.OnBuildDoc = [&](TObject*, TMPrintDocument* doc) { doc->AddRecordsInOneColumnEx(&band, 1, nullptr); };
   EXPECT_THROW(drukarka.PrintWithoutPreview(), EMPrintError);
   EXPECT_EQ(TMPrinter::PortDevice("LPT8"), "/dev/lp7");
+}
+
+TEST_F(MprinterTest, ATextFileTakesTheLinesInTheExportCodePageWithPageBreakLines) {
+  TMPrintBand band;
+  auto* c = band.GetColumns()->Add();
+  c->SetTextWidth(10);
+  band.GetRows()->Add();
+  auto* f = band.GetFields()->Add();
+  f->SetBounds(c, band.GetRows()->GetItems(0), c, band.GetRows()->GetItems(0));
+  f->SetStoreDetails(true);
+  band.OnPlacement = [f](TMPrintBand*, const TMPrintPlacement& p) { f->SetText("Źdźbło " + std::to_string(p.Record + 1)); };
+  const std::string plik = tmp.File("eksport.txt");
+  WriteFile(plik, "stara treść, dłuższa niż nowa, znika w całości");
+  TMPrinter drukarka;
+  drukarka.SetTextFileName(plik);
+  drukarka.SetExportCharSet(mcsLatin2);
+  drukarka.SetCharSet(mcsMazovia);
+  drukarka.SetTextHeight(3);
+  drukarka.SetExportPageBreak("****");
+  drukarka.OnGetSpecialBuffer = [](TObject*, std::string&, TVelSetOfIntegers&, bool&, uint8_t) {
+    ADD_FAILURE() << "a file gets no control sequences";
+  };
+  drukarka.OnBuildDoc = [&](TObject*, TMPrintDocument* doc) { doc->AddRecordsInOneColumnEx(&band, 4, nullptr); };
+  drukarka.PrintWithoutPreview();
+  EXPECT_EQ(ReadFile(plik), "\x8D" "d\xAB" "b\x88o 1\r\n\x8D" "d\xAB" "b\x88o 2\r\n\x8D" "d\xAB" "b\x88o 3\r\n****\r\n\x8D"
+                            "d\xAB" "b\x88o 4\r\n");
 }
 
 }  // namespace
