@@ -1,5 +1,7 @@
 #include "qx7print/Mprband.h"
 
+#include "vcl/core/Utf8.h"
+
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Txtools.h"
@@ -329,6 +331,106 @@ void TMPrintBandImage::Capture() {
   }
   height_ = 0;
   for (int h : rowHeights_) height_ += h;
+
+  tx_.assign(cols->GetCount() + 1, 0);
+  for (int i = 0; i < cols->GetCount(); ++i) {
+    const TMPrintColumn* c = cols->GetItems(i);
+    tx_[i + 1] = tx_[i] + (c->GetActive() ? c->GetTextWidth() : 0);
+  }
+  textRows_.assign(rows->GetCount(), 0);
+  for (int i = 0; i < rows->GetCount(); ++i) textRows_[i] = rowActive_[i] ? rows->GetItems(i)->GetTextHeight() : 0;
+  for (int i = 0; i < fields->GetCount(); ++i) {
+    const TMPrintField* f = fields->GetItems(i);
+    if (!f->GetAdjustRows() || !f->GetTop()) continue;
+    int x, y, w, h;
+    if (!TextBox(f, x, y, w, h) || w <= 0) continue;
+    int t = f->GetTop()->GetIndex(), b = f->GetBottom()->GetIndex();
+    if (t > b) std::swap(t, b);
+    int last = -1;
+    for (int r = t; r <= b; ++r)
+      if (rowActive_[r]) last = r;
+    const int need = static_cast<int>(TextFieldLines(f, LinesOf(i), w).size());
+    if (last >= 0 && need > h) textRows_[last] += need - h;
+  }
+  textHeight_ = 0;
+  for (int h : textRows_) textHeight_ += h;
+}
+
+bool TMPrintBandImage::TextBox(const TMPrintField* f, int& x, int& y, int& w, int& h) const {
+  if (!f->GetLeft() || !f->GetTop()) return false;
+  int l = f->GetLeft()->GetIndex(), r = f->GetRight()->GetIndex();
+  int t = f->GetTop()->GetIndex(), b = f->GetBottom()->GetIndex();
+  if (l < 0 || r < 0 || t < 0 || b < 0) return false;
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  bool active = false;
+  for (int i = t; i <= b; ++i) active = active || rowActive_[i];
+  x = tx_[l];
+  w = tx_[r + 1] - x;
+  y = 0;
+  for (int i = 0; i < t; ++i) y += textRows_[i];
+  h = 0;
+  for (int i = t; i <= b; ++i) h += textRows_[i];
+  return active && w > 0 && h > 0;
+}
+
+std::vector<std::u32string> TMPrintBandImage::TextFieldLines(const TMPrintField* f, const TStrings* lines,
+                                                             int width) const {
+  std::vector<std::u32string> out;
+  for (int i = 0; i < lines->GetCount(); ++i) {
+    std::u32string line = vcl::utf8::ToU32(lines->GetStrings(i));
+    if (!f->GetAutoBreak()) {
+      out.push_back(line);
+      continue;
+    }
+    // Breaks at the last blank that fits, else within the word.
+    while (static_cast<int>(line.size()) > width && width > 0) {
+      size_t cut = line.rfind(U' ', static_cast<size_t>(width));
+      if (cut == std::u32string::npos || cut == 0) cut = static_cast<size_t>(width);
+      std::u32string head = line.substr(0, cut);
+      while (!head.empty() && head.back() == U' ') head.pop_back();
+      out.push_back(head);
+      line.erase(0, cut);
+      while (!line.empty() && line.front() == U' ') line.erase(0, 1);
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+std::vector<TMPrintTextLine> TMPrintBandImage::TextLines() const {
+  const int width = GetTextWidth();
+  std::vector<TMPrintTextLine> out(static_cast<size_t>(textHeight_));
+  for (TMPrintTextLine& l : out) {
+    l.Chars.assign(static_cast<size_t>(width), U' ');
+    l.Attrs.assign(static_cast<size_t>(width), 0);
+  }
+  const TMPrintFields* fields = band_->GetFields();
+  for (int i = 0; i < fields->GetCount(); ++i) {
+    const TMPrintField* f = fields->GetItems(i);
+    int x, y, w, h;
+    if (!TextBox(f, x, y, w, h)) continue;
+    const TMPrintStyle* style = f->GetStyle();
+    const uint8_t attrs = static_cast<uint8_t>((style && style->TextBold ? mtaBold : 0) |
+                                               (style && style->TextCondensed ? mtaCondensed : 0));
+    const auto lines = TextFieldLines(f, LinesOf(i), w);
+    const int n = std::min(static_cast<int>(lines.size()), h);
+    int top = y;
+    if (f->GetAlignmentV() == mpaRightBottom) top = y + h - n;
+    if (f->GetAlignmentV() == mpaCenter) top = y + (h - n) / 2;
+    for (int k = 0; k < n; ++k) {
+      std::u32string line = lines[static_cast<size_t>(k)];
+      if (static_cast<int>(line.size()) > w) line.resize(static_cast<size_t>(w));
+      const int len = static_cast<int>(line.size());
+      int left = x;
+      if (f->GetAlignmentH() == mpaRightBottom) left = x + w - len;
+      if (f->GetAlignmentH() == mpaCenter) left = x + (w - len) / 2;
+      TMPrintTextLine& target = out[static_cast<size_t>(top + k)];
+      for (int c = 0; c < w; ++c) target.Attrs[static_cast<size_t>(x + c)] = attrs;
+      for (int c = 0; c < len; ++c) target.Chars[static_cast<size_t>(left + c)] = line[static_cast<size_t>(c)];
+    }
+  }
+  return out;
 }
 
 void TMPrintBandImage::Restore() const {

@@ -262,6 +262,14 @@ private:
   std::unique_ptr<TMPrintFields> fields_;
 };
 
+// One line of a band image in text mode: its characters and, per character,
+// the text styles (mtaBold, mtaCondensed).
+enum : uint8_t { mtaBold = 1, mtaCondensed = 2 };
+struct TMPrintTextLine {
+  std::u32string Chars;
+  std::vector<uint8_t> Attrs;
+};
+
 // A band as it was placed.
 class TMPrintBandImage {
 public:
@@ -271,6 +279,13 @@ public:
   TMPrintBand* GetBand() const { return band_; }
   int GetHeight() const { return height_; }
   int GetWidth() const { return x_.empty() ? 0 : x_.back(); }
+  // Text mode: lines (the active rows' text heights, grown for fields that
+  // adjust their rows) and characters (the active columns' text widths).
+  int GetTextHeight() const { return textHeight_; }
+  int GetTextWidth() const { return tx_.empty() ? 0 : tx_.back(); }
+  // The image as lines of characters: each field's lines aligned and cut to
+  // its cells, drawn in the order of the fields.
+  std::vector<TMPrintTextLine> TextLines() const;
   // Puts the image's row states and stored texts back into the band, and
   // takes them again after a change.
   void Restore() const;
@@ -286,11 +301,18 @@ private:
     bool visible = false;
   };
   FieldBox Box(const TMPrintField* f) const;
+  // The field's cells in text mode: first column's character, first row's
+  // line, their counts; false when nothing of it shows.
+  bool TextBox(const TMPrintField* f, int& x, int& y, int& w, int& h) const;
+  std::vector<std::u32string> TextFieldLines(const TMPrintField* f, const TStrings* lines, int width) const;
   const TStrings* LinesOf(int fieldIndex) const;
 
   TMPrintBand* band_;
   std::vector<int> x_;
   std::vector<int> rowHeights_;  // 0 for inactive rows
+  std::vector<int> tx_;          // the text-mode x_ in characters
+  std::vector<int> textRows_;    // lines per row, 0 for inactive rows
+  int textHeight_ = 0;
   std::vector<bool> rowActive_;
   std::vector<std::unique_ptr<TStringList>> texts_;  // null for fields that show the band's text
   int height_ = 0;

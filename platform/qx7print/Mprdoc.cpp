@@ -1,18 +1,18 @@
 #include "qx7print/Mprdoc.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
 
 // ---------------------------------------------------------------- page
 
-namespace {
-int SumHeights(const std::vector<std::unique_ptr<TMPrintBandImage>>& images) {
+int TMPrintPage::Extent(const std::vector<std::unique_ptr<TMPrintBandImage>>& images) const {
+  const bool text = document_->GetTextMode();
   int h = 0;
-  for (const auto& i : images) h += i->GetHeight();
+  for (const auto& i : images) h += text ? i->GetTextHeight() : i->GetHeight();
   return h;
 }
-}  // namespace
 
 void TMPrintPage::AddHeaderBandImage(TMPrintBand* band) {
   TMPrintPlacement p;
@@ -26,12 +26,13 @@ void TMPrintPage::AddFooterBandImage(TMPrintBand* band) {
   footers_.push_back(band->Place(p));
 }
 
-int TMPrintPage::GetHeaderHeight() const { return SumHeights(headers_); }
-int TMPrintPage::GetFooterHeight() const { return SumHeights(footers_); }
-int TMPrintPage::GetBodyHeight() const { return SumHeights(body_); }
+int TMPrintPage::GetHeaderHeight() const { return Extent(headers_); }
+int TMPrintPage::GetFooterHeight() const { return Extent(footers_); }
+int TMPrintPage::GetBodyHeight() const { return Extent(body_); }
 
 int TMPrintPage::GetFreeHeight() const {
-  return document_->GetHeight() - GetHeaderHeight() - GetFooterHeight() - GetBodyHeight();
+  const int height = document_->GetTextMode() ? document_->GetTextPageHeight() : document_->GetHeight();
+  return height - GetHeaderHeight() - GetFooterHeight() - GetBodyHeight();
 }
 
 int TMPrintPage::GetImageCount() const { return static_cast<int>(headers_.size() + body_.size() + footers_.size()); }
@@ -112,7 +113,8 @@ void TMPrintDocument::AddRecordsInOneColumnEx(TMPrintBand* band, int count, cons
         p.EndOfPage = false;
         going = band->Place(p);
       }
-      const int need = std::max(ending->GetHeight(), going ? going->GetHeight() : 0);
+      auto extent = [this](const TMPrintBandImage* i) { return textMode_ ? i->GetTextHeight() : i->GetHeight(); };
+      const int need = std::max(extent(ending.get()), going ? extent(going.get()) : 0);
       if (need <= page->GetFreeHeight() || page->body_.empty()) {
         page->body_.push_back(last ? std::move(ending) : std::move(going));
         closing = last ? nullptr : std::move(ending);
@@ -141,5 +143,48 @@ int TMPrintDocument::CountAndModifyRecords(TMPrintBand* band) {
 }
 
 void TMPrintDocument::DrawPage(int index, QPainter& painter, double scale) const {
-  GetPage(index)->Draw(painter, scale);
+  if (!textMode_) return GetPage(index)->Draw(painter, scale);
+  // Text pages as a line printer prints them: 10 characters an inch and 6
+  // lines an inch, narrower when the widest line or the page's lines need it.
+  const std::vector<TMPrintTextLine> lines = TextPage(index, false);
+  size_t widest = 1;
+  for (const TMPrintTextLine& l : lines) widest = std::max(widest, l.Chars.size());
+  const double cellW = std::min(25.4, GetWidth() / static_cast<double>(widest));
+  const double cellH =
+      std::min(42.3, GetHeight() / static_cast<double>(std::max<size_t>(lines.size(), textPageHeight_)));
+  QFont font("Courier New");
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(std::max(1, static_cast<int>(std::min(cellH * 0.9, cellW / 0.6) * scale)));
+  QFont bold = font;
+  bold.setBold(true);
+  painter.setPen(Qt::black);
+  for (size_t y = 0; y < lines.size(); ++y) {
+    const TMPrintTextLine& l = lines[y];
+    const double baseline = (marginTop_ + y * cellH + cellH * 0.78) * scale;
+    for (size_t x = 0; x < l.Chars.size(); ++x) {
+      if (l.Chars[x] == U' ') continue;
+      painter.setFont(l.Attrs[x] & mtaBold ? bold : font);
+      painter.drawText(QPointF((marginLeft_ + x * cellW) * scale, baseline), QString::fromUcs4(&l.Chars[x], 1));
+    }
+  }
+}
+
+void TMPrintDocument::SetTextMode(bool textMode, int textPageHeight) {
+  textMode_ = textMode;
+  textPageHeight_ = textPageHeight < 1 ? 1 : textPageHeight;
+}
+
+std::vector<TMPrintTextLine> TMPrintDocument::TextPage(int index, bool savePaper) const {
+  const TMPrintPage* page = GetPage(index);
+  std::vector<TMPrintTextLine> out;
+  auto add = [&out](const std::vector<std::unique_ptr<TMPrintBandImage>>& images) {
+    for (const auto& i : images)
+      for (TMPrintTextLine& l : i->TextLines()) out.push_back(std::move(l));
+  };
+  add(page->headers_);
+  add(page->body_);
+  if (!savePaper)
+    while (static_cast<int>(out.size()) < textPageHeight_ - page->GetFooterHeight()) out.emplace_back();
+  add(page->footers_);
+  return out;
 }

@@ -24,6 +24,7 @@ public:
   // together at the bottom of the page.
   void AddFooterBandImage(TMPrintBand* band);
 
+  // Units, or lines in text mode.
   int GetHeaderHeight() const;
   int GetFooterHeight() const;
   int GetBodyHeight() const;
@@ -40,6 +41,7 @@ public:
 
 private:
   friend class TMPrintDocument;
+  int Extent(const std::vector<std::unique_ptr<TMPrintBandImage>>& images) const;
   TMPrintDocument* document_;
   int index_;
   std::vector<std::unique_ptr<TMPrintBandImage>> headers_, body_, footers_;
@@ -62,8 +64,16 @@ public:
   // The printable width and height.
   int GetWidth() const { return pageWidth_ - marginLeft_ - marginRight_; }
   int GetHeight() const { return pageHeight_ - marginTop_ - marginBottom_; }
-  // Built for a printer's text mode (this package prints graphics only).
-  bool GetTextMode() const { return false; }
+  // Built for a printer's text mode: pages are laid out in lines of text
+  // (page heights and free heights count lines) and printed as characters.
+  bool GetTextMode() const { return textMode_; }
+  // Lines of text on a page in text mode.
+  int GetTextPageHeight() const { return textPageHeight_; }
+  // Set before the first page is added.
+  void SetTextMode(bool textMode, int textPageHeight);
+  // A page in text mode: header lines, record lines, blank lines down to the
+  // footers (none when savePaper) and the footer lines.
+  std::vector<TMPrintTextLine> TextPage(int index, bool savePaper) const;
 
   int GetPageCount() const { return static_cast<int>(pages_.size()); }
   TMPrintPage* GetPage(int index) const { return pages_.at(index).get(); }
@@ -92,4 +102,6 @@ private:
   int pageWidth_, pageHeight_, marginLeft_, marginTop_, marginRight_, marginBottom_;
   std::vector<std::unique_ptr<TMPrintPage>> pages_;
   int records_ = 0;
+  bool textMode_ = false;
+  int textPageHeight_ = 60;
 };

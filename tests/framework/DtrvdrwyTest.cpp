@@ -127,11 +127,15 @@ protected:
     };
     for (const auto& [nr, tekst] : firma) wykazy->GetParam(nr, true)->SetValue(tekst);
   }
-  // Prints through the preview, pressing its print button.
+  // Prints through the preview, pressing its print button; a long printout
+  // asks for the page range first, confirmed as it comes (every page).
   void Drukuj(Tabela& t, const std::string& tytul1, const std::string& tytul2) {
-    script.OnModal([](TCustomForm* f) {
+    script.OnModal([this](TCustomForm* f) {
       auto* podglad = dynamic_cast<TMPrintPreview*>(f);
       ASSERT_NE(podglad, nullptr);
+      TMPrinter* drukarka = wykazy->GetDrukarka()->Drukarka;
+      if (drukarka->GetDocument()->GetPageCount() >= drukarka->GetMinPageCountToQuery())
+        script.OnModal([](TCustomForm* zakres) { PressKey(zakres, VK_F2); });
       Click(podglad->BtnDrukuj);
     });
     DrukujTabele(wykazy.get(), tytul1, tytul2, tcWydruk, static_cast<int>(t.wiersze.size()), t.Definiuj(),
@@ -165,7 +169,7 @@ TEST_F(DtrvdrwyTest, FiveHundredRowsPrintWithFirmTitleEveryRowSummaryAndPageNumb
   UstawFirme();
   Tabela t(500);
   Drukuj(t, "  Wykaz kontrahentów ", " stan na 2024-05-31 ");
-  EXPECT_EQ(script.modalForms, (std::vector<std::string>{"TMPrintPreview"}));
+  EXPECT_EQ(script.modalForms, (std::vector<std::string>{"TMPrintPreview", "TFmTRVPageRange"}));
   EXPECT_EQ(t.powiazane, (std::vector<std::string>{"Lp", "Nazwa", "Kwota", "SumaKwot"}));
 
   const std::string tekst = PdfText(pdf);

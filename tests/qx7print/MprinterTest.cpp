@@ -1,4 +1,7 @@
 #include "qx7print/Mprinter.h"
+#include "vcl/core/Registry.h"
+#include "vcl/core/Utf8.h"
+#include "qx7tools/Velcont.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -128,6 +131,147 @@ TEST_F(MprinterTest, AFileThatCannotBeWrittenIsReported) {
   } catch (const EMPrintError& e) {
     EXPECT_NE(std::string(e.what()).find("x.pdf"), std::string::npos);
   }
+}
+
+// A band of three fields side by side in text mode.
+TEST_F(MprinterTest, TextLinesPlaceFieldsInTheirCellsAlignedAndCut) {
+  TMPrintBand band;
+  auto* bold = band.GetStyles()->Add();
+  bold->Name = "B";
+  bold->TextBold = true;
+  TMPrintColumn* c[3];
+  const int szer[3] = {6, 8, 5};
+  for (int i = 0; i < 3; ++i) {
+    c[i] = band.GetColumns()->Add();
+    c[i]->SetWidth(300);
+    c[i]->SetTextWidth(szer[i]);
+  }
+  auto* r1 = band.GetRows()->Add();
+  r1->SetTextHeight(2);
+  auto* r2 = band.GetRows()->Add();
+  r2->SetTextHeight(1);
+  auto pole = [&](int kol, TMPrintRow* od, TMPrintRow* doW, const std::string& tekst, uint8_t h, uint8_t v) {
+    auto* f = band.GetFields()->Add();
+    f->SetBounds(c[kol], od, c[kol], doW);
+    f->SetText(tekst);
+    f->SetAlignmentH(h);
+    f->SetAlignmentV(v);
+    return f;
+  };
+  pole(0, r1, r1, "Łódź-Bałuty", mpaLeftTop, mpaLeftTop);        // cut to 6
+  pole(1, r1, r2, "123,45", mpaRightBottom, mpaRightBottom);     // right, bottom line
+  pole(2, r1, r1, "ąę", mpaCenter, mpaCenter)->SetStyle(bold);  // centred, first of two lines
+  auto* lamany = pole(0, r2, r2, "ab cd", mpaLeftTop, mpaLeftTop);
+  TMPrintBandImage obraz(&band);
+  EXPECT_EQ(obraz.GetTextWidth(), 19);
+  EXPECT_EQ(obraz.GetTextHeight(), 3);
+  auto tekst = [](const TMPrintTextLine& l) { return vcl::utf8::FromU32(l.Chars); };
+  auto linie = obraz.TextLines();
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(tekst(linie[0]), "Łódź-B         ąę  ");
+  EXPECT_EQ(tekst(linie[1]), "                   ");
+  EXPECT_EQ(tekst(linie[2]), "ab cd   123,45     ");
+  EXPECT_EQ(linie[0].Attrs[15], mtaBold);
+  EXPECT_EQ(linie[0].Attrs[5], 0);
+
+  // A field that adjusts its rows grows the band by the lines it breaks into.
+  lamany->SetAutoBreak(true);
+  lamany->SetAdjustRows(true);
+  lamany->SetText("Zażółć gęślą jaźń");
+  TMPrintBandImage wyzszy(&band);
+  EXPECT_EQ(wyzszy.GetTextHeight(), 5);
+  linie = wyzszy.TextLines();
+  EXPECT_EQ(tekst(linie[2]).substr(0, tekst(linie[2]).find(' ')), "Zażółć");
+  EXPECT_EQ(vcl::utf8::FromU32(linie[3].Chars.substr(0, 6)), "gęślą ");
+  EXPECT_EQ(vcl::utf8::FromU32(linie[4].Chars.substr(0, 6)), "jaźń  ");
+}
+
+TEST_F(MprinterTest, ThePortGetsLinesPageFeedsAndStylesInItsCodePage) {
+  TMPrintBand band;
+  auto* s = band.GetStyles()->Add();
+  s->Name = "B";
+  s->TextBold = true;
+  auto* c = band.GetColumns()->Add();
+  c->SetWidth(900);
+  c->SetTextWidth(8);
+  auto* r = band.GetRows()->Add();
+  r->SetHeight(50);
+  auto* f = band.GetFields()->Add();
+  f->SetBounds(c, r, c, r);
+  f->SetStoreDetails(true);
+  f->SetStyle(s);
+  int rekord = 0;
+  band.OnPlacement = [f, &rekord](TMPrintBand*, const TMPrintPlacement&) {
+    f->SetText(rekord++ % 2 == 0 ? "Żywiec" : "Łęczyca");
+  };
+  const std::string port = tmp.File("lpt.prn");
+  TRegistry reg;
+  reg.SetRootKey(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Porty", true));
+  reg.WriteString("LPT4", port);
+  const struct {
+    int charSet, formFeed, savePaper;
+    std::string bajty;
+  } przypadki[] = {
+      // Windows-1250, feeds after every page, the page's blank lines kept.
+      {mcsAnsiWindows, 2, 0, "\x1B" "E\xAF" "ywiec\x1B" "F\r\n\r\n\x0C\x1B" "E\xA3\xEA" "czyca\x1B" "F\r\n\r\n\x0C"},
+      // Mazovia, a feed only after the last page, paper saved on the last page.
+      {mcsMazovia, 1, 1, "\x1B" "E\xA1" "ywiec\x1B" "F\r\n\r\n\x1B" "E\x9C\x91" "czyca\x1B" "F\r\n\x0C"},
+      // Plain ASCII, feeds between pages only, paper saved on every page.
+      {mcsAscii, 3, 2, "\x1B" "EZywiec\x1B" "F\r\n\x0C\x1B" "ELeczyca\x1B" "F\r\n"},
+  };
+  for (const auto& p : przypadki) {
+    std::filesystem::remove(port);
+    TMPrinter drukarka;
+    drukarka.SetPrintOutput(mpoPort);
+    drukarka.SetPortName(" lpt4");
+    drukarka.SetCharSet(p.charSet);
+    drukarka.SetFormFeed(p.formFeed);
+    drukarka.SetSavePaper(p.savePaper);
+    drukarka.SetTextHeight(2);
+    rekord = 0;
+    drukarka.OnBuildDoc = [&](TObject*, TMPrintDocument* doc) {
+      EXPECT_TRUE(doc->GetTextMode());
+      doc->AddRecordsInOneColumnEx(&band, 1, nullptr);
+      doc->NewPage(nullptr);
+      doc->AddRecordsInOneColumnEx(&band, 1, nullptr);
+    };
+    drukarka.PrintWithoutPreview();
+    EXPECT_EQ(ReadFile(port), p.bajty) << p.charSet;
+  }
+  // A name that is not a port is refused before anything is written.
+  TMPrinter drukarka;
+  drukarka.SetPrintOutput(mpoPort);
+  drukarka.SetPortName("../../etc/passwd");
+  drukarka.OnBuildDoc = [&](TObject*, TMPrintDocument* doc) { doc->AddRecordsInOneColumnEx(&band, 1, nullptr); };
+  EXPECT_THROW(drukarka.PrintWithoutPreview(), EMPrintError);
+  EXPECT_EQ(TMPrinter::PortDevice("LPT8"), "/dev/lp7");
+}
+
+TEST_F(MprinterTest, ATextFileTakesTheLinesInTheExportCodePageWithPageBreakLines) {
+  TMPrintBand band;
+  auto* c = band.GetColumns()->Add();
+  c->SetTextWidth(10);
+  band.GetRows()->Add();
+  auto* f = band.GetFields()->Add();
+  f->SetBounds(c, band.GetRows()->GetItems(0), c, band.GetRows()->GetItems(0));
+  f->SetStoreDetails(true);
+  band.OnPlacement = [f](TMPrintBand*, const TMPrintPlacement& p) { f->SetText("Źdźbło " + std::to_string(p.Record + 1)); };
+  const std::string plik = tmp.File("eksport.txt");
+  WriteFile(plik, "stara treść, dłuższa niż nowa, znika w całości");
+  TMPrinter drukarka;
+  drukarka.SetTextFileName(plik);
+  drukarka.SetExportCharSet(mcsLatin2);
+  drukarka.SetCharSet(mcsMazovia);
+  drukarka.SetTextHeight(3);
+  drukarka.SetExportPageBreak("****");
+  drukarka.OnGetSpecialBuffer = [](TObject*, std::string&, TVelSetOfIntegers&, bool&, uint8_t) {
+    ADD_FAILURE() << "a file gets no control sequences";
+  };
+  drukarka.OnBuildDoc = [&](TObject*, TMPrintDocument* doc) { doc->AddRecordsInOneColumnEx(&band, 4, nullptr); };
+  drukarka.PrintWithoutPreview();
+  EXPECT_EQ(ReadFile(plik), "\x8D" "d\xAB" "b\x88o 1\r\n\x8D" "d\xAB" "b\x88o 2\r\n\x8D" "d\xAB" "b\x88o 3\r\n****\r\n\x8D"
+                            "d\xAB" "b\x88o 4\r\n");
 }
 
 }  // namespace

@@ -679,6 +679,26 @@ void TTrackBar::SyncWidget() {
   w->numbers = showNumbers_;
   w->setRange(min_, max_);
   w->setTickInterval(frequency_);
+  w->setSingleStep(frequency_);
   w->setValue(position_);
   w->update();
+}
+
+void TTrackBar::KeyDown(WORD& Key, TShiftState Shift) {
+  TWinControl::KeyDown(Key, Shift);
+  const int page = std::max(frequency_, (max_ - min_) / 5);
+  switch (Key) {
+    case VK_LEFT: SetPosition(position_ - frequency_); break;
+    case VK_RIGHT: SetPosition(position_ + frequency_); break;
+    case VK_PRIOR: SetPosition(position_ - page); break;
+    case VK_NEXT: SetPosition(position_ + page); break;
+    case VK_HOME: SetPosition(min_); break;
+    case VK_END: SetPosition(max_); break;
+    default: return;
+  }
+  Key = 0;
+}
+
+bool TTrackBar::WantsSpecialKey(WORD Key, TShiftState) const {
+  return Key == VK_LEFT || Key == VK_RIGHT || Key == VK_PRIOR || Key == VK_NEXT || Key == VK_HOME || Key == VK_END;
 }

@@ -259,6 +259,10 @@ public:
 protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
   void SyncWidget() override;
+  // Left and Right move by Frequency, Page Up and Page Down by a fifth,
+  // Home and End to the ends.
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  bool WantsSpecialKey(WORD Key, TShiftState Shift) const override;
 
 private:
   int min_ = 0;

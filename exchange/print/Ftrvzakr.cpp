@@ -1,0 +1,157 @@
+#include "exchange/print/Ftrvzakr.h"
+
+#include "controls/Velstbtn.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const char* const kKlucz = "Okna\\ZakresStron";
+
+TMStatusButton* Przycisk(TMStatusButtons* przyciski, const char* nazwa, const char* tekst, WORD klawisz) {
+  TMStatusButton* b = przyciski->Add();
+  b->SetName(nazwa);
+  b->SetText(tekst);
+  b->SetShortCut(ShortCut(klawisz, {}));
+  b->SetVisible(true);
+  return b;
+}
+
+// A whole number typed in the field; false for anything else.
+bool Liczba(const AnsiString& tekst, int& wynik) {
+  const AnsiString t = Trim(tekst);
+  if (t.empty() || t.size() > 9) return false;
+  size_t i = t[0] == '-' ? 1 : 0;
+  if (i == t.size()) return false;
+  for (size_t k = i; k < t.size(); ++k)
+    if (t[k] < '0' || t[k] > '9') return false;
+  wynik = std::stoi(t);
+  return true;
+}
+
+}  // namespace
+
+TFmTRVPageRange::TFmTRVPageRange(TComponent* owner, int odStrony, int doStrony, int liczbaStron)
+    : TFmTRVWDDlgBase(owner) {
+  SetName("FmTRVPageRange");
+  SetCaption("Podaj zakres stron");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(300);
+  SetClientHeight(44);
+
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  Przycisk(przyciski, "OK", "OK", VK_F2);
+  Przycisk(przyciski, "Anuluj", "Anuluj", VK_ESCAPE);
+  przyciski->EndUpdate();
+
+  LblOdStrony = new TLabel(this);
+  LblOdStrony->SetName("LblOdStrony");
+  LblOdStrony->SetParent(this);
+  LblOdStrony->SetBounds(10, 12, 120, 17);
+  LblOdStrony->SetCaption("Wydruk &od strony");
+  EdOdStrony = new TEdit(this);
+  EdOdStrony->SetName("EdOdStrony");
+  EdOdStrony->SetParent(this);
+  EdOdStrony->SetBounds(136, 9, 56, 23);
+  EdOdStrony->SetMaxLength(6);
+  LblOdStrony->SetFocusControl(EdOdStrony);
+  LblDoStrony = new TLabel(this);
+  LblDoStrony->SetName("LblDoStrony");
+  LblDoStrony->SetParent(this);
+  LblDoStrony->SetBounds(204, 12, 24, 17);
+  LblDoStrony->SetCaption("&do");
+  EdDoStrony = new TEdit(this);
+  EdDoStrony->SetName("EdDoStrony");
+  EdDoStrony->SetParent(this);
+  EdDoStrony->SetBounds(232, 9, 56, 23);
+  EdDoStrony->SetMaxLength(6);
+  LblDoStrony->SetFocusControl(EdDoStrony);
+  for (TEdit* ed : {EdOdStrony, EdDoStrony}) ed->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  SetClientHeight(44 + StatBar->GetHeight());
+  EdOdStrony->SetTabOrder(0);
+  EdDoStrony->SetTabOrder(1);
+
+  LiczbaStron = std::max(1, liczbaStron);
+  UstawOdStrony(odStrony);
+  UstawDoStrony(doStrony);
+}
+
+void TFmTRVPageRange::UstawOdStrony(int v) {
+  OdStrony = std::clamp(v, 0, LiczbaStron - 1);
+  if (DoStrony < OdStrony) DoStrony = OdStrony;
+}
+
+void TFmTRVPageRange::UstawDoStrony(int v) {
+  DoStrony = std::clamp(v, 0, LiczbaStron - 1);
+  if (OdStrony > DoStrony) OdStrony = DoStrony;
+}
+
+void TFmTRVPageRange::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (kontrolka != EdOdStrony && kontrolka != EdDoStrony) return TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+  auto* ed = static_cast<TEdit*>(kontrolka);
+  int strona;
+  if (Liczba(ed->GetText(), strona)) {
+    if (ed == EdOdStrony)
+      UstawOdStrony(strona - 1);
+    else
+      UstawDoStrony(strona - 1);
+  }
+  DaneDoKontrolki(ed);
+  if (!WTrakcieZatwierdzania) DaneDoKontrolki(ed == EdOdStrony ? EdDoStrony : EdOdStrony);
+}
+
+void TFmTRVPageRange::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == EdOdStrony)
+    EdOdStrony->SetText(std::to_string(OdStrony + 1));
+  else if (kontrolka == EdDoStrony)
+    EdDoStrony->SetText(std::to_string(DoStrony + 1));
+  else
+    TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVPageRange::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
+  if (kontrolka == EdDoStrony && !ctrlEnter) {
+    przejdzDalej = false;
+    if (TMStatusButton* ok = StatBar->FindButton("OK")) ok->DoClick();
+    return;
+  }
+  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
+}
+
+void TFmTRVPageRange::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  if (TMStatusButton* ok = pasek->FindButton("OK"))
+    ok->SetShortCutText(GetAktywnaKontrolka() == EdDoStrony ? "F2, Enter" : "");
+  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
+}
+
+bool TFmTRVPageRange::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    SetModalResult(mrOk);
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+bool ZapytajOZakresStron(int& odStrony, int& doStrony, int liczbaStron, bool eksport) {
+  auto okno = std::make_unique<TFmTRVPageRange>(nullptr, odStrony, doStrony, liczbaStron);
+  okno->LblOdStrony->SetCaption(eksport ? "Eksport &od strony" : "Wydruk &od strony");
+  okno->WczytajUstawieniaOkna(kKlucz, nullptr);
+  okno->OdswiezKontrolki();
+  const bool ok = okno->ShowModal() == mrOk;
+  okno->ZapiszUstawieniaOkna(kKlucz, nullptr);
+  if (!ok) return false;
+  odStrony = okno->OdStrony;
+  doStrony = okno->DoStrony;
+  return true;
+}
