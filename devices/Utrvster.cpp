@@ -1,5 +1,6 @@
 #include "devices/Utrvster.h"
 
+#include "devices/Dtrvwaga.h"
 #include "framework/Utrvwder.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
@@ -251,4 +252,65 @@ void SterownikEDIImportujDokument(TTRVSterownik* s, TObject* modul, const AnsiSt
 bool SterownikEDIKodWaluty(TTRVSterownik* s, TObject* modul, AnsiString& kod) {
   kod = Trim(TekstUrzadzeniaSterownika(s, modul, 1401));
   return !kod.empty();
+}
+
+// ---- Scale at the till and till display
+
+bool OtworzSesjeWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul) {
+  ZamknijSesjeWagi(s, modul);
+  WyczyscKomunikatySterownika(s, modul);
+  modul->Polaczenie = s && s->TRVDLLWPKOtworzSesje ? s->TRVDLLWPKOtworzSesje(s->KontekstBiblioteki, modul) : 0;
+  PokazKomunikatySterownika(s, modul, 2322, 2372);
+  return modul->Polaczenie != 0;
+}
+
+void ZapytajWage(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul) {
+  if (!s || modul->Polaczenie == 0) Abort();
+  WyczyscKomunikatySterownika(s, modul);
+  const bool ok = s->TRVDLLWPKZapytaj && s->TRVDLLWPKZapytaj(modul->Polaczenie) != 0;
+  PokazKomunikatySterownika(s, modul, 2322, 2372);
+  if (!ok) Abort();
+}
+
+bool SprawdzOdpowiedzWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul, bool& koniec, long double& waga,
+                          AnsiString& kod) {
+  koniec = false;
+  waga = 0;
+  kod.clear();
+  if (!s || modul->Polaczenie == 0) Abort();
+  WyczyscKomunikatySterownika(s, modul);
+  long double odczyt = 0;
+  AnsiString bufor;
+  int stan = s->TRVDLLWPKSprawdzOdpowiedz ? s->TRVDLLWPKSprawdzOdpowiedz(modul->Polaczenie, odczyt, bufor) : -1;
+  PokazKomunikatySterownika(s, modul, 2322, 2372);
+  if (stan == 2 && odczyt <= 0) stan = 1;
+  switch (stan) {
+    case 2:
+      koniec = true;
+      waga = odczyt;
+      kod = Przytnij(bufor);
+      return true;
+    case 1: waga = odczyt; return true;
+    case 0: return false;
+    default: Abort();
+  }
+}
+
+void TrybJalowyWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul) {
+  if (!s || modul->Polaczenie == 0) return;
+  WyczyscKomunikatySterownika(s, modul);
+  if (s->TRVDLLWPKTrybJalowy) s->TRVDLLWPKTrybJalowy(modul->Polaczenie);
+  PokazKomunikatySterownika(s, modul, 2322, 2372);
+}
+
+void ZamknijSesjeWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul) {
+  const TTRVUchwyt polaczenie = modul->Polaczenie;
+  modul->Polaczenie = 0;
+  if (polaczenie && s && s->TRVDLLWPKZamknijSesje) s->TRVDLLWPKZamknijSesje(polaczenie);
+}
+
+void ZamknijSesjeWyswietlacza(TTRVSterownik* s, TDmTRVWyswietlaczKasowy* modul) {
+  const TTRVUchwyt polaczenie = modul->Polaczenie;
+  modul->Polaczenie = 0;
+  if (polaczenie && s && s->TRVDLLWSKZamknijSesje) s->TRVDLLWSKZamknijSesje(polaczenie);
 }

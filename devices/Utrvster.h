@@ -176,3 +176,20 @@ void SterownikEDIImportujDokument(TTRVSterownik* s, TObject* modul, const AnsiSt
                                   const AnsiString& plikZrodlowy);
 // Device property 1401 of the module, trimmed; true when not empty.
 bool SterownikEDIKodWaluty(TTRVSterownik* s, TObject* modul, AnsiString& kod);
+
+// ---- Scale at the till (kind 7) and till display: the module holds the
+// connection and owns the messages, which are shown as 2322 / 2372.
+class TDmTRVWagaPrzyKasie;
+class TDmTRVWyswietlaczKasowy;
+// Closes an open connection first; true when the driver gave one.
+bool OtworzSesjeWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul);
+// Starts a weighing; without a connection or on a refusal a silent abort.
+void ZapytajWage(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul);
+// False: no answer yet; true with a current weight (koniec false) or the
+// final weight and the scale's code (a final weight of 0 or less counts as
+// current). Any other answer, or no connection, a silent abort.
+bool SprawdzOdpowiedzWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul, bool& koniec, long double& waga,
+                          AnsiString& kod);
+void TrybJalowyWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul);
+void ZamknijSesjeWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul);
+void ZamknijSesjeWyswietlacza(TTRVSterownik* s, TDmTRVWyswietlaczKasowy* modul);
