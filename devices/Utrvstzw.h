@@ -28,7 +28,7 @@ public:
   // Connects to the driver program listening at the socket path and asks it
   // to describe itself; raises when the folder is open to others, the
   // program runs as another user or does not answer.
-  explicit TTRVSterownikZewnetrzny(const AnsiString& gniazdo, int limitMs = 2000);
+  explicit TTRVSterownikZewnetrzny(const AnsiString& gniazdo, int limitMs = 1500);
   ~TTRVSterownikZewnetrzny() override;
 
   // Starts the program named nazwa (letters, digits, "_", "-" and "." only;
@@ -36,7 +36,7 @@ public:
   // new private folder, and connects to it. argumenty follow "--gniazdo PATH".
   static std::unique_ptr<TTRVSterownikZewnetrzny> Uruchom(const AnsiString& katalog, const AnsiString& nazwa,
                                                           const std::vector<AnsiString>& argumenty,
-                                                          int limitMs = 2000);
+                                                          int limitMs = 1500);
 
   int Typ() override { return typ_; }
 

@@ -49,7 +49,7 @@ protected:
     reg.WriteInteger("Predkosc", 19200);
   }
   // A scale that answers the readings in turn (each {"w": status, "o": {...}}).
-  void Uruchom(const std::string& odczyty, const std::string& zapytaj = R"([{"w": 1}])", int limit = 2000) {
+  void Uruchom(const std::string& odczyty, const std::string& zapytaj = R"([{"w": 1}])", int limit = 1500) {
     trvtest::WriteFile(tmp.File("waga.json"), R"({"typ": 7, "nazwa": "Waga Dibal", "kod": "DIBAL_WPK", "kontekst": 9,
       "parametry": {"701": [{"rodzaj": 1, "nazwa": "Port", "domyslna": "COM1"},
                             {"rodzaj": 4, "nazwa": "Predkosc", "domyslna": "9600"}]},

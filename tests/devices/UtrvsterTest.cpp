@@ -241,7 +241,7 @@ TEST(Sterowniki, EdiCallsRaiseMessagesAndAbortOnRefusal) {
 
 class SterownikZewnetrzny : public trvtest::TrvTest {
 protected:
-  std::unique_ptr<TTRVSterownikZewnetrzny> Uruchom(const std::string& skrypt, int limit = 2000) {
+  std::unique_ptr<TTRVSterownikZewnetrzny> Uruchom(const std::string& skrypt, int limit = 1500) {
     const std::string plik = tmp.File("skrypt.json");
     trvtest::WriteFile(plik, skrypt);
     return TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik",
@@ -328,7 +328,7 @@ TEST_F(SterownikZewnetrzny, APeerThatStopsAnsweringFailsTheCallInTime) {
   QElapsedTimer zegar;
   zegar.start();
   EXPECT_THROW(NazwaZasobuDzielonego(s.get(), &urzadzenie), Exception);
-  EXPECT_LT(zegar.elapsed(), 2500);
+  EXPECT_LT(zegar.elapsed(), 2000);
 }
 
 TEST_F(SterownikZewnetrzny, OnlyAPlainNameInTheFolderIsStarted) {
