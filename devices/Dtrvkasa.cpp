@@ -1,43 +1,420 @@
 #include "devices/Dtrvkasa.h"
 
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "devices/Utrvparst.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Txtools.h"
+#include "trvdb/Trvbaza.h"
 
-TDmTRVKasa::TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
-  Query->GetFields()->Add("KasaId", mftInteger);
-  Query->GetFields()->Add("MagId", mftInteger);
-  pNumer_ = Query->GetFields()->Add("Numer", mftInteger);
-  Query->GetFields()->Add("Rodzaj", mftInteger);
-  Query->GetFields()->Add("Aktywny", mftInteger);
-  pNazwa_ = Query->GetFields()->Add("Nazwa", mftString);
-  Query->GetFields()->Add("Typ", mftString);
-  Query->GetFields()->Add("Stanowisko", mftString);
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr TTRVTabela TabelaKas = 6;
+constexpr int IleStawek = 30;
+const char* const CRLF = "\r\n";
+
+// The lines that leave the till server's rows out of what the device owns.
+AnsiString WykluczeniaKasPar(TTRVBazaDanych* baza) {
+  const bool ukosnik = baza->RodzajSerwera() == 3;
+  AnsiString s;
+  s += ukosnik ? "and   ParNazwa not like '\\_%'" : "and   ParNazwa not like '[_]%'";
+  s += CRLF;
+  s += "and   ParNazwa <> 'ZAMKNIJ_ZMIANE_FISKALNA'";
+  s += CRLF;
+  s += "and   ParNazwa <> 'WYKONAJ_RAPORT_OKRESOWY'";
+  s += CRLF;
+  s += ukosnik ? "and   ParNazwa not like 'STAN\\_KASY\\_%'" : "and   ParNazwa not like 'STAN[_]KASY[_]%'";
+  s += CRLF;
+  return s;
 }
+
+AnsiString NazwaPozycjiStawki(int nr) { return "KolejnoscStawek" + IntToStr(nr); }
+
+}  // namespace
+
+AnsiString NazwaRodzajuUrzadzenia(int rodzaj) {
+  switch (rodzaj) {
+    case 1: return "Kasa";
+    case 2: return "Waga";
+    case 3: return "Drukarka fiskalna";
+    case 4: return "Sprawdzarka cen";
+    case 5: return "Licznik klientów";
+    case 6: return "Etykiety elektroniczne";
+    default: return "Nieznany rodzaj urządzenia";
+  }
+}
+
+int KategoriaSterownikaUrzadzenia(int rodzaj) {
+  static const int kategorie[] = {0, 1, 2, 5, 6, 10, 11};
+  return rodzaj >= 1 && rodzaj <= 6 ? kategorie[rodzaj] : 0;
+}
+
+int NrKonfiguracjiUrzadzenia(int rodzaj) {
+  if (rodzaj < 1 || rodzaj > 6) return 0;
+  return rodzaj == 3 ? 501 : 101;
+}
+
+TDmTRVKasa::TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElement(owner, wykazy), CfgKasPar(new TMConfig(this)), CfgWlasne(new TMConfig(this)) {
+  CfgKasPar->SetName("CfgKasPar");
+  CfgWlasne->SetName("CfgWlasne");
+  Query->GetFields()->Add("KasaId", mftInteger);
+  pMagId_ = Query->GetFields()->Add("MagId", mftInteger);
+  pNumer_ = Query->GetFields()->Add("Numer", mftInteger);
+  pRodzaj_ = Query->GetFields()->Add("Rodzaj", mftInteger);
+  pAktywny_ = Query->GetFields()->Add("Aktywny", mftInteger);
+  pNazwa_ = Query->GetFields()->Add("Nazwa", mftString);
+  pTyp_ = Query->GetFields()->Add("Typ", mftString);
+  pStanowisko_ = Query->GetFields()->Add("Stanowisko", mftString);
+}
+
+TDmTRVKasa::~TDmTRVKasa() = default;
 
 TFmTRVFormularzElementu* TDmTRVKasa::UtworzFormularz() {
   throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
 }
 
-AnsiString TDmTRVKasa::GetNazwa() { return pNazwa_->GetAsString(); }
+bool TDmTRVKasa::CzyZmieniony() { return GetZmiany() != 0; }
 
+TList* TDmTRVKasa::Sterowniki() const { return Wykazy ? Wykazy->ListaSterownikow : nullptr; }
+
+// ---- Fields
+
+int TDmTRVKasa::GetMagId() { return pMagId_->GetIsNull() ? -1 : pMagId_->GetAsInteger(); }
+void TDmTRVKasa::UstawMagId(int magId) { pMagId_->SetAsInteger(magId); }
 int TDmTRVKasa::GetNumer() { return pNumer_->GetAsInteger(); }
-
+void TDmTRVKasa::UstawNumer(int numer) { pNumer_->SetAsInteger(std::max(numer, 0)); }
+AnsiString TDmTRVKasa::GetNazwa() { return pNazwa_->GetAsString(); }
+void TDmTRVKasa::UstawNazwe(const AnsiString& nazwa) { pNazwa_->SetAsString(Trim(nazwa)); }
+int TDmTRVKasa::GetRodzaj() { return pRodzaj_->GetAsInteger(); }
+AnsiString TDmTRVKasa::GetTyp() { return Trim(pTyp_->GetAsString()); }
+bool TDmTRVKasa::GetAktywny() { return pAktywny_->GetAsInteger() != 0; }
+void TDmTRVKasa::UstawAktywny(bool aktywny) { pAktywny_->SetAsInteger(aktywny ? 1 : 0); }
+AnsiString TDmTRVKasa::GetStanowisko() {
+  return TTRVBazaDanych::FiltrujNazweStanowiska(pStanowisko_->GetAsString());
+}
+void TDmTRVKasa::UstawStanowisko(const AnsiString& stanowisko) {
+  pStanowisko_->SetAsString(TTRVBazaDanych::FiltrujNazweStanowiska(stanowisko));
+}
 AnsiString TDmTRVKasa::GetOpis() { return "(" + IntToStr(GetNumer()) + ") " + GetNazwa(); }
 
-void TDmTRVKasa::UstawNazwe(const AnsiString& nazwa) { pNazwa_->SetAsString(nazwa); }
+void TDmTRVKasa::UstawRodzaj(int rodzaj) {
+  const bool bylSterownik = sterownik_ != nullptr;
+  pRodzaj_->SetAsInteger(std::clamp(rodzaj, 1, 6));
+  TTRVSterownik* s = SzukajSterownika(GetTyp());
+  if (s) {
+    WybierzSterownik(s);
+  } else if (bylSterownik || GetTyp().empty()) {
+    // The driver does not serve the new kind: the device has none now.
+    UstawTyp("");
+  } else {
+    // A code that found no driver before stays as it is stored.
+    WybierzSterownik(nullptr);
+  }
+}
+
+TTRVSterownik* TDmTRVKasa::SzukajSterownika(const AnsiString& kod) {
+  const int kategoria = KategoriaSterownikaUrzadzenia(GetRodzaj());
+  if (Trim(kod).empty() || kategoria == 0) return nullptr;
+  return ZnajdzSterownik(Sterowniki(), kategoria, kod, nullptr);
+}
+
+void TDmTRVKasa::UstawTyp(const AnsiString& kod) {
+  TTRVSterownik* s = SzukajSterownika(kod);
+  const int kategoria = KategoriaSterownikaUrzadzenia(GetRodzaj());
+  if (!s && !Trim(kod).empty() && kategoria != 0) {
+    ZlozParametry();
+    CfgWlasne->GetParams()->Clear();
+    sterownik_ = nullptr;
+    throw ETRVWDError(WD2843_NieznanySterownik, Trim(kod));
+  }
+  WybierzSterownik(s);
+  const AnsiString typ = s ? s->NazwaKodowa : AnsiString();
+  if (pTyp_->GetAsString() != typ) pTyp_->SetAsString(typ);
+}
+
+void TDmTRVKasa::WybierzSterownik(TTRVSterownik* s) {
+  ZlozParametry();
+  CfgWlasne->GetParams()->Clear();
+  sterownik_ = s;
+  if (!s) return;
+  WczytajParametrySterownika(s, CfgWlasne, NrKonfiguracjiUrzadzenia(GetRodzaj()));
+  for (int i = 0; i < CfgWlasne->GetParams()->GetCount(); ++i) {
+    TMCfgParam* p = CfgWlasne->GetParams()->GetParams(i);
+    p->SetVisible(p->Tag != 2);
+    if (TMCfgParam* zapisany = CfgKasPar->FindParam(p->GetName())) p->SetValue(zapisany->GetValue());
+  }
+}
+
+void TDmTRVKasa::ZlozParametry() {
+  for (int i = 0; i < CfgWlasne->GetParams()->GetCount(); ++i) {
+    TMCfgParam* p = CfgWlasne->GetParams()->GetParams(i);
+    CfgKasPar->DodajParametr(p->GetName(), p->GetValue(), 0);
+  }
+}
+
+TTRVSterownik* TDmTRVKasa::GetSterownik(bool mozeBrakowac) {
+  TTRVSterownik* s = SzukajSterownika(GetTyp());
+  if (!s && !mozeBrakowac) throw ETRVWDError(WD2843_NieznanySterownik, GetTyp());
+  return s;
+}
+
+// ---- Parameters
+
+bool TDmTRVKasa::GetDodawacSymbolStawki() {
+  TMCfgParam* p = CfgKasPar->FindParam("DrukFiskDodawacSymbolStawki");
+  return p && StrToIntDef(Trim(p->GetValue()), 0) != 0;
+}
+
+void TDmTRVKasa::UstawDodawacSymbolStawki(bool dodawac) {
+  TMCfgParam* p = CfgKasPar->FindParam("DrukFiskDodawacSymbolStawki");
+  if (!p && !dodawac) return;
+  const AnsiString wartosc = dodawac ? "1" : "0";
+  if (p && p->GetValue() == wartosc) return;
+  CfgKasPar->DodajParametr("DrukFiskDodawacSymbolStawki", wartosc, 0);
+  ZmienioneParametryKasy = true;
+}
+
+TMCfgParam* TDmTRVKasa::PozycjaStawki(int nr) {
+  if (nr < 0 || nr >= IleStawek) return nullptr;
+  return CfgKasPar->FindParam(NazwaPozycjiStawki(nr));
+}
+
+bool TDmTRVKasa::CzyPozycjaKolejnosciStawek(int nr) { return PozycjaStawki(nr) != nullptr; }
+
+void TDmTRVKasa::UstawPozycjeKolejnosciStawek(int nr, bool jest) {
+  if (nr < 0 || nr >= IleStawek) return;
+  TMCfgParam* p = PozycjaStawki(nr);
+  if (jest && !p) {
+    CfgKasPar->DodajParametr(NazwaPozycjiStawki(nr), "-1", 0);
+    ZmienioneParametryKasy = true;
+  } else if (!jest && p) {
+    delete p;
+    ZmienioneParametryKasy = true;
+  }
+}
+
+short TDmTRVKasa::GetStawkeKolejnosci(int nr) {
+  TMCfgParam* p = PozycjaStawki(nr);
+  if (!p) return -1;
+  return static_cast<short>(std::clamp(StrToIntDef(Trim(p->GetValue()), -1), -1, 10000));
+}
+
+void TDmTRVKasa::UstawStawkeKolejnosci(int nr, short stawka) {
+  TMCfgParam* p = PozycjaStawki(nr);
+  if (!p || p->GetValue() == IntToStr(stawka)) return;
+  p->SetValue(IntToStr(stawka));
+  ZmienioneParametryKasy = true;
+}
+
+// ---- Changes
+
+TTRVZmianyKasy TDmTRVKasa::GetZmiany() {
+  TTRVZmianyKasy z = 0;
+  auto bit = [&z](int b) { z |= static_cast<TTRVZmianyKasy>(1u << b); };
+  if (Query->GetUpdatesPending()) {
+    auto liczba = [](TMField* f) { return f->GetIsNull() != f->GetWasNull() || f->GetAsInteger() != f->GetPreviousInteger(); };
+    auto tekst = [](TMField* f) { return f->GetIsNull() != f->GetWasNull() || f->GetAsString() != f->GetPreviousString(); };
+    if (liczba(pMagId_)) bit(zkMagId);
+    if (liczba(pNumer_)) bit(zkNumer);
+    if (liczba(pRodzaj_)) bit(zkRodzaj);
+    if (liczba(pAktywny_)) bit(zkAktywny);
+    if (tekst(pNazwa_)) bit(zkNazwa);
+    if (tekst(pTyp_)) bit(zkTyp);
+    if (tekst(pStanowisko_)) bit(zkStanowisko);
+  }
+  if (ZmienioneParametryKasy) bit(zkParametryKasy);
+  if (Przydzialy != PrzydzialyOdczytane) bit(zkPrzydzialy);
+  for (int i = 0; i < CfgWlasne->GetParams()->GetCount(); ++i) {
+    TMCfgParam* p = CfgWlasne->GetParams()->GetParams(i);
+    TMCfgParam* zapisany = CfgKasPar->FindParam(p->GetName());
+    if (!zapisany || zapisany->GetValue() != p->GetValue()) {
+      bit(zkParametrySterownika);
+      break;
+    }
+  }
+  return z;
+}
+
+AnsiString TDmTRVKasa::OpisZmian(TTRVZmianyKasy zmiany) {
+  static const char litery[] = "UONRTSMVPA";
+  AnsiString opis;
+  for (int b = 0; b < 10; ++b)
+    if (zmiany & (1u << b)) opis += litery[b];
+  if (!opis.empty()) opis += " ";
+  opis += NazwaRodzajuUrzadzenia(GetRodzaj()) + " nr " + IntToStr(GetNumer()) + ", typ '" + GetTyp() + "'" +
+          ", mag " + IntToStr(GetMagId()) + ", stan '" + GetStanowisko() + "'";
+  return opis;
+}
+
+// ---- Element slots
 
 void TDmTRVKasa::PrzygotujOdczyt(int id) {
   Query->GetSQL()->SetText("select * from Kasa where KasaId = " + IntToStr(id));
 }
 
-void TDmTRVKasa::Inicjuj(bool nowy, int id) {
-  (void)id;
-  if (!nowy) return;
-  pNumer_->SetAsInteger(0);
-  Query->FieldByName("Rodzaj")->SetAsInteger(1);
-  Query->FieldByName("Aktywny")->SetAsInteger(1);
+void TDmTRVKasa::PrzygotujOdczytKopii() {
+  Query->GetSQL()->SetText("select * from SklepKasa" + AnsiString(CRLF) + "where SklepId = " + IntToStr(SklepId) +
+                           CRLF + "and   SklepKasaId = " + IntToStr(SklepElementId));
 }
 
-int TDmTRVKasa::Dodaj() { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
+void TDmTRVKasa::Wyczysc() {
+  Przydzialy.clear();
+  PrzydzialyOdczytane.clear();
+  CfgKasPar->GetParams()->Clear();
+  CfgWlasne->GetParams()->Clear();
+  sterownik_ = nullptr;
+  TDmTRVElement::Wyczysc();
+}
 
-void TDmTRVKasa::Popraw(int) { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
+void TDmTRVKasa::Inicjuj(bool nowy, int id) {
+  Przydzialy.clear();
+  PrzydzialyOdczytane.clear();
+  CfgKasPar->GetParams()->Clear();
+  CfgWlasne->GetParams()->Clear();
+  sterownik_ = nullptr;
+  ZmienioneParametryKasy = false;
+  if (CzyKopiaZeSklepu()) return;
+  if (nowy) {
+    UstawAktywny(true);
+    UstawMagId(Wykazy->GetParam(28, true)->GetAsInteger());
+    UstawNumer(0);
+    pNazwa_->SetAsString("");
+    UstawRodzaj(1);
+    UstawTyp("");
+    UstawStanowisko(Wykazy->Baza->GetNazwaStanowiska());
+    return;
+  }
+  auto q = std::make_unique<TKMQuery>(nullptr);
+  Wykazy->Baza->PowiazQuery(q.get());
+  q->GetSQL()->SetText("select distinct AsId from Przydzial where KasaId = " + IntToStr(id));
+  q->Open();
+  for (; !q->GetEof(); q->Next()) {
+    const int asId = q->FieldByName("AsId")->GetAsInteger();
+    Przydzialy.push_back(asId);
+    PrzydzialyOdczytane.push_back(asId);
+  }
+  q->Close();
+  q->GetSQL()->SetText("select ParNazwa, ParWartosc from KasPar" + AnsiString(CRLF) + "where KasaId = " +
+                       IntToStr(id) + CRLF + WykluczeniaKasPar(Wykazy->Baza));
+  q->Open();
+  for (; !q->GetEof(); q->Next()) {
+    const AnsiString nazwa = Trim(q->FieldByName("ParNazwa")->GetAsString());
+    if (nazwa.empty()) continue;
+    CfgKasPar->DodajParametr(nazwa, Trim(q->FieldByName("ParWartosc")->GetAsString()), 0);
+  }
+  // A stored code that finds no driver is kept, without a driver.
+  TTRVSterownik* s = SzukajSterownika(GetTyp());
+  WybierzSterownik(s);
+  if (s && pTyp_->GetAsString() != s->NazwaKodowa) pTyp_->SetAsString(s->NazwaKodowa);
+}
+
+void TDmTRVKasa::ZapiszPrzydzialy(int id) {
+  for (int asId : Przydzialy)
+    Wykazy->Baza->ExecSQL("insert into Przydzial (KasaId, AsId)" + AnsiString(CRLF) + "values (" + IntToStr(id) +
+                          ", " + IntToStr(asId) + ")");
+}
+
+void TDmTRVKasa::ZapiszParametry(int id) {
+  ZlozParametry();
+  for (int i = 0; i < CfgKasPar->GetParams()->GetCount(); ++i) {
+    TMCfgParam* p = CfgKasPar->GetParams()->GetParams(i);
+    Wykazy->Baza->ExecSQL("insert into KasPar (KasaId, ParNazwa, ParWartosc)" + AnsiString(CRLF) + "values (" +
+                          IntToStr(id) + ", " + TxTools::ToDBField(p->GetName(), -1) + ", " +
+                          TxTools::ToDBField(p->GetValue(), -1) + ")");
+    if (CompareText(Trim(p->GetName()), "PoziomCen") == 0)
+      RejestrujZmianePoziomuCen(Wykazy, id, StrToIntDef(Trim(p->GetValue()), 0));
+  }
+}
+
+int TDmTRVKasa::Dodaj() {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  baza->ExecSQL("insert into Kasa (MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)" + AnsiString(CRLF) +
+                "values (" + pMagId_->ToIntegerSQL() + ", " + pNumer_->ToIntegerSQL() + ", " +
+                pNazwa_->ToStringSQL() + ", " + pRodzaj_->ToIntegerSQL() + ", " + pTyp_->ToStringSQL() + ", " +
+                pAktywny_->ToIntegerSQL() + ", " + pStanowisko_->ToStringSQL() + ")");
+  const int id = baza->PobierzAutoId();
+  ZapiszPrzydzialy(id);
+  ZapiszParametry(id);
+  baza->RejestrujZmiane(501, OpisZmian(0), TabelaKas, id, -1, "");
+  if (GetRodzaj() != 3) ZarejestrujZmianeParametrow(baza);
+  return id;
+}
+
+void TDmTRVKasa::Popraw(int id) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  const TTRVZmianyKasy zmiany = GetZmiany();
+  auto zmiana = [zmiany](int b) { return (zmiany & (1u << b)) != 0; };
+  const struct {
+    int bit;
+    TMField* pole;
+    bool tekst;
+  } kolumny[] = {{zkMagId, pMagId_, false},  {zkNumer, pNumer_, false},       {zkNazwa, pNazwa_, true},
+                 {zkRodzaj, pRodzaj_, false}, {zkTyp, pTyp_, true},            {zkAktywny, pAktywny_, false},
+                 {zkStanowisko, pStanowisko_, true}};
+  AnsiString sql = "update Kasa set";
+  bool pierwsza = true;
+  for (const auto& k : kolumny) {
+    if (!zmiana(k.bit)) continue;
+    if (!pierwsza) sql += ",";
+    pierwsza = false;
+    sql += AnsiString(CRLF) + " " + k.pole->GetName() + " = " +
+           (k.tekst ? k.pole->ToStringSQL() : k.pole->ToIntegerSQL());
+  }
+  if (!pierwsza) baza->ExecSQL(sql + CRLF + "where KasaId = " + IntToStr(id));
+  if (zmiana(zkPrzydzialy)) {
+    baza->ExecSQL("delete from Przydzial where KasaId = " + IntToStr(id));
+    ZapiszPrzydzialy(id);
+  }
+  if (zmiana(zkParametrySterownika) || zmiana(zkParametryKasy)) {
+    baza->ExecSQL("delete from KasPar" + AnsiString(CRLF) + "where KasaId = " + IntToStr(id) + CRLF +
+                  WykluczeniaKasPar(baza));
+    ZapiszParametry(id);
+  }
+  baza->RejestrujZmiane(504, OpisZmian(zmiany), TabelaKas, id, -1, "");
+  if (zmiana(zkAktywny)) baza->RejestrujZmiane(GetAktywny() ? 503 : 502, "", TabelaKas, id, -1, "");
+  if (zmiana(zkRodzaj) || GetRodzaj() != 3) ZarejestrujZmianeParametrow(baza);
+}
+
+// ---- Free functions
+
+namespace {
+
+void ZmienAktywnosc(TTRVBazaDanych* baza, int kasaId, bool przywroc) {
+  TTRVTransakcja transakcja(baza);
+  auto q = std::make_unique<TKMQuery>(nullptr);
+  baza->PowiazQuery(q.get());
+  q->GetSQL()->SetText("select Rodzaj from Kasa" + AnsiString(CRLF) +
+                       (przywroc ? "where Aktywny = 0" : "where Aktywny <> 0") + CRLF +
+                       "and   KasaId = " + IntToStr(kasaId));
+  q->Open();
+  if (q->GetIsEmpty()) return;
+  const int rodzaj = q->FieldByName("Rodzaj")->GetAsInteger();
+  q->Close();
+  baza->ExecSQL(AnsiString("update Kasa set Aktywny = ") + (przywroc ? "1" : "0") +
+                " where KasaId = " + IntToStr(kasaId));
+  baza->RejestrujZmiane(przywroc ? 503 : 502, "", TabelaKas, kasaId, -1, "");
+  if (rodzaj != 3) ZarejestrujZmianeParametrow(baza);
+  transakcja.Zatwierdz();
+}
+
+}  // namespace
+
+void DezaktywujKase(TTRVBazaDanych* baza, int kasaId) { ZmienAktywnosc(baza, kasaId, false); }
+
+void AktywujKase(TTRVBazaDanych* baza, int kasaId) { ZmienAktywnosc(baza, kasaId, true); }
+
+void RejestrujZmianePoziomuCen(TDmTRVWDWykazy* wykazy, int kasaId, int poziom) {
+  const char* tekst = poziom == 1 ? "hurt" : poziom == 2 ? "noc" : poziom == 3 ? "dod" : "det";
+  wykazy->Baza->RejestrujZmiane(505, tekst, TabelaKas, kasaId, -1, "");
+}
+
+bool SprawdzStanowiskoUrzadzenia(TDmTRVWDWykazy* wykazy, const AnsiString& stanowisko, bool zglos) {
+  if (wykazy->Baza->CzyNazwaStanowiskaJest(stanowisko)) return true;
+  if (zglos) throw ETRVWDError(2899, stanowisko);
+  return false;
+}

@@ -1,34 +1,151 @@
 #pragma once
-// TDmTRVKasa: one shop device (a till, a scale, a fiscal printer, ...), a row
-// of table Kasa, loaded by id. Only what lists and filters show is here: the
-// device's number and name.
+// TDmTRVKasa: one shop device (a till, a scale, a fiscal printer, a price
+// checker, a customer counter, electronic shelf labels), a row of table Kasa,
+// with its parameters (KasPar), the assortments sent to it (Przydzial) and its
+// driver, which the kind and the driver code name (Typ) choose together.
+//
+// The stored driver code is kept apart from the chosen driver: a code that
+// finds no driver of the kind's category (every code while there is no
+// driver list) stays in Typ, the device then has no driver and no driver
+// parameters, and Typ changes only through UstawTyp (a person choosing
+// another driver). A form must not call UstawTyp for an untouched choice.
+#include "devices/Utrvster.h"
 #include "framework/Dtrvelem.h"
 
+#include <cstdint>
+#include <vector>
+
 class TMField;
+class TMConfig;
+class TMCfgParam;
+class TTRVBazaDanych;
+
+// ZmianyKasy: what changed on a device, one bit each.
+enum TTRVZmianaKasy {
+  zkAktywny = 0,
+  zkNazwa = 1,
+  zkNumer = 2,
+  zkRodzaj = 3,
+  zkTyp = 4,
+  zkStanowisko = 5,
+  zkMagId = 6,
+  zkParametryKasy = 7,
+  zkParametrySterownika = 8,
+  zkPrzydzialy = 9,
+};
+using TTRVZmianyKasy = std::uint16_t;
+
+// The kind's name ("Kasa", "Waga", ..., "Nieznany rodzaj urządzenia").
+AnsiString NazwaRodzajuUrzadzenia(int rodzaj);
+// The driver kind of a device kind 1..6; 0 for any other.
+int KategoriaSterownikaUrzadzenia(int rodzaj);
+// The configuration number of the driver's parameters: 501 for a fiscal
+// printer, 101 for the other kinds, 0 outside 1..6.
+int NrKonfiguracjiUrzadzenia(int rodzaj);
 
 class TDmTRVKasa : public TDmTRVElement {
 public:
   TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy);
+  ~TDmTRVKasa() override;
 
-  // The edit form is not built yet: raises ETRVWDError 2029.
+  // The device form is not built yet: raises ETRVWDError 2029.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KasaId"; }
+  // GetZmiany is not empty.
+  bool CzyZmieniony() override;
 
-  AnsiString GetNazwa();
+  // ---- Fields of the current row.
+  int GetMagId();  // -1 when none
+  void UstawMagId(int magId);
   int GetNumer();
+  void UstawNumer(int numer);  // negative gives 0
+  AnsiString GetNazwa();
+  void UstawNazwe(const AnsiString& nazwa);  // trimmed
+  int GetRodzaj();
+  // The kind clamped to 1..6, then the driver of the code in the new kind's
+  // category (none when it has none there).
+  void UstawRodzaj(int rodzaj);
+  AnsiString GetTyp();  // the stored driver code, trimmed
+  // Chooses the driver of that code in the kind's category ("" none): its
+  // parameters of the kind's configuration become CfgWlasne (tag 2 hidden,
+  // stored values taken); Typ becomes the driver's code name. A code no
+  // driver carries raises ETRVWDError 2843.
+  void UstawTyp(const AnsiString& kod);
+  bool GetAktywny();
+  void UstawAktywny(bool aktywny);
+  AnsiString GetStanowisko();
+  void UstawStanowisko(const AnsiString& stanowisko);
   // "(" number ") " name.
   AnsiString GetOpis();
-  // The name in memory only.
-  void UstawNazwe(const AnsiString& nazwa);
+
+  // ---- Parameters.
+  bool GetDodawacSymbolStawki();
+  void UstawDodawacSymbolStawki(bool dodawac);
+  // VAT-rate positions 0..29 ("KolejnoscStawek" + nr).
+  bool CzyPozycjaKolejnosciStawek(int nr);
+  void UstawPozycjeKolejnosciStawek(int nr, bool jest);
+  // -1 for a missing position, else the stored rate clamped to -1..10000.
+  short GetStawkeKolejnosci(int nr);
+  void UstawStawkeKolejnosci(int nr, short stawka);
+  bool CzyStawkaAktywna(int nr) { return CzyPozycjaKolejnosciStawek(nr); }
+  void UstawStawkeAktywna(int nr, bool aktywna) { UstawPozycjeKolejnosciStawek(nr, aktywna); }
+  void UstawStawke(int nr, short stawka) { UstawStawkeKolejnosci(nr, stawka); }
+
+  // ---- Driver and changes.
+  // The chosen driver; nil without one when mozeBrakowac, else 2843.
+  TTRVSterownik* GetSterownik(bool mozeBrakowac);
+  TTRVZmianyKasy GetZmiany();
+  // The letters of the changes, a blank, then "Kasa nr 3, typ 'X', mag 1, stan 'K'".
+  AnsiString OpisZmian(TTRVZmianyKasy zmiany);
+
+  // Every owned parameter as stored (names and values trimmed).
+  TMConfig* CfgKasPar;
+  // The parameters of the chosen driver (what the device form shows).
+  TMConfig* CfgWlasne;
+  // The assortment ids as read and as edited, in order.
+  std::vector<int> PrzydzialyOdczytane;
+  std::vector<int> Przydzialy;
+  // The VAT-rate order or the rate-symbol parameter changed.
+  bool ZmienioneParametryKasy = false;
+  // The connection of its fiscal printer (0 none).
+  TTRVUchwyt PolaczenieDrukarki = 0;
 
 protected:
   void PrzygotujOdczyt(int id) override;
+  void PrzygotujOdczytKopii() override;
+  void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
-  // Saving is not built yet: raise ETRVWDError 2029.
   int Dodaj() override;
   void Popraw(int id) override;
 
 private:
-  TMField* pNumer_ = nullptr;
-  TMField* pNazwa_ = nullptr;
+  TList* Sterowniki() const;
+  // Copies CfgWlasne into CfgKasPar by name.
+  void ZlozParametry();
+  // The driver of kod in the kind's category; nil for "" or a kind outside 1..6.
+  TTRVSterownik* SzukajSterownika(const AnsiString& kod);
+  void WybierzSterownik(TTRVSterownik* s);
+  void ZapiszParametry(int id);
+  void ZapiszPrzydzialy(int id);
+  TMCfgParam* PozycjaStawki(int nr);
+
+  TMField* pMagId_;
+  TMField* pNumer_;
+  TMField* pNazwa_;
+  TMField* pRodzaj_;
+  TMField* pTyp_;
+  TMField* pAktywny_;
+  TMField* pStanowisko_;
+  TTRVSterownik* sterownik_ = nullptr;
 };
+
+// Deletes (Aktywny 0) or restores (Aktywny 1) a device: nothing when it is
+// already so; else the change log 502/503 and, unless it is a fiscal
+// printer, the settings change stamp.
+void DezaktywujKase(TTRVBazaDanych* baza, int kasaId);
+void AktywujKase(TTRVBazaDanych* baza, int kasaId);
+// Change 505 with "hurt" (1), "noc" (2), "dod" (3) or "det".
+void RejestrujZmianePoziomuCen(TDmTRVWDWykazy* wykazy, int kasaId, int poziom);
+// The name is this workstation's; otherwise 2899 with the name when zglos,
+// else false.
+bool SprawdzStanowiskoUrzadzenia(TDmTRVWDWykazy* wykazy, const AnsiString& stanowisko, bool zglos);

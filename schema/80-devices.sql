@@ -13,3 +13,20 @@ CREATE TABLE Kasa (
   Aktywny INTEGER NOT NULL DEFAULT 1,
   Stanowisko TEXT COLLATE PL
 );
+
+-- Named values of a device: its driver's parameters, its own settings
+-- (PoziomCen, KolejnoscStawekN, ...) and the till server's rows ("_..." and
+-- STAN_KASY_...).
+CREATE TABLE KasPar (
+  KasaId INTEGER NOT NULL,
+  ParNazwa TEXT COLLATE PL NOT NULL,
+  ParWartosc TEXT COLLATE PL
+);
+CREATE INDEX KasParKasa ON KasPar (KasaId, ParNazwa);
+
+-- The assortments whose goods are sent to a device.
+CREATE TABLE Przydzial (
+  KasaId INTEGER NOT NULL,
+  AsId INTEGER NOT NULL
+);
+CREATE INDEX PrzydzialKasa ON Przydzial (KasaId);

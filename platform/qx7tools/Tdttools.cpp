@@ -6,19 +6,18 @@
 namespace {
 
 struct Parts {
-  int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0;
+  int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, z = 0;
 };
 
 Parts PartsOf(TDateTime v) {
   Parts p;
-  int ms = 0;
-  DecodeDateTime(RoundToMSec(v), p.y, p.m, p.d, p.h, p.n, p.s, ms);
+  DecodeDateTime(RoundToMSec(v), p.y, p.m, p.d, p.h, p.n, p.s, p.z);
   return p;
 }
 
 std::string Fmt(const char* f, const Parts& p) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, f, p.y, p.m, p.d, p.h, p.n, p.s);
+  std::snprintf(buf, sizeof buf, f, p.y, p.m, p.d, p.h, p.n, p.s, p.z);
   return buf;
 }
 
@@ -56,7 +55,7 @@ bool ReadTime(std::string_view t, size_t& pos, Parts& p) {
 TDateTime Make(std::string_view text, const Parts& p, bool withDate) {
   TDateTime d = 0, t = 0;
   if (withDate && !TryEncodeDate(p.y, p.m, p.d, d)) Unreadable(text);
-  if (!TryEncodeTime(p.h, p.n, p.s, 0, t)) Unreadable(text);
+  if (!TryEncodeTime(p.h, p.n, p.s, p.z, t)) Unreadable(text);
   return d < 0 ? d - t : d + t;
 }
 
@@ -76,7 +75,7 @@ std::string TdtTools::ToString(TDateTime value, int format) {
     case 6:
     case 7:
     case 10: return Fmt("%04d-%02d-%02d %02d:%02d:%02d", p);
-    case 13: return Fmt("%04d%02d%02d%02d%02d%02d", p);
+    case 13: return Fmt("%04d%02d%02d%02d%02d%02d%03d", p);
     default: throw EConvertError("Nieznany format daty " + std::to_string(format));
   }
 }
@@ -111,11 +110,12 @@ TdtTools& TdtTools::FromString(std::string_view text, int format) {
       value_ = Make(text, p, false);
       break;
     case 13: {
-      if (t.size() != 8 && t.size() != 12 && t.size() != 14) Unreadable(text);
+      if (t.size() != 8 && t.size() != 12 && t.size() != 14 && t.size() != 17) Unreadable(text);
       if (!Digits(t, pos, 4, true, p.y) || !Digits(t, pos, 2, true, p.m) || !Digits(t, pos, 2, true, p.d))
         Unreadable(text);
       if (t.size() >= 12 && (!Digits(t, pos, 2, true, p.h) || !Digits(t, pos, 2, true, p.n))) Unreadable(text);
-      if (t.size() == 14 && !Digits(t, pos, 2, true, p.s)) Unreadable(text);
+      if (t.size() >= 14 && !Digits(t, pos, 2, true, p.s)) Unreadable(text);
+      if (t.size() == 17 && !Digits(t, pos, 3, true, p.z)) Unreadable(text);
       value_ = Make(text, p, true);
       break;
     }

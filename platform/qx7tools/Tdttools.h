@@ -7,9 +7,10 @@
 //   6, 7  date and time  "yyyy-mm-dd hh:nn:ss"
 //   9  SQL date          "yyyy-mm-dd"
 //   10 SQL date and time "yyyy-mm-dd hh:nn:ss"
-//   13 compact stamp     "yyyymmddhhnnss" (the first 8 digits are the date)
+//   13 compact stamp     "yyyymmddhhnnsszzz" (the first 8 digits are the date,
+//                         milliseconds last)
 // Readers of the dashed formats take a date with or without " hh:nn" or
-// " hh:nn:ss"; format 13 reads 8, 12 or 14 digits. Every reader raises
+// " hh:nn:ss"; format 13 reads 8, 12, 14 or 17 digits. Every reader raises
 // EConvertError on a text it cannot read.
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"

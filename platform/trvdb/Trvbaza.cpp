@@ -469,3 +469,22 @@ TTRVTransakcja::~TTRVTransakcja() {
     baza_->LogujKomunikat(std::string("Wycofanie transakcji nie powiodło się: ") + e.what());
   }
 }
+
+// ---- Workstation names
+
+AnsiString TTRVBazaDanych::GetNazwaStanowiska() const {
+  char nazwa[256] = {};
+  if (gethostname(nazwa, sizeof nazwa - 1) != 0) return {};
+  return FiltrujNazweStanowiska(nazwa);
+}
+
+AnsiString TTRVBazaDanych::FiltrujNazweStanowiska(const AnsiString& nazwa) { return UpperCase(Trim(nazwa)); }
+
+bool TTRVBazaDanych::CzyNazwaStanowiskaJest(const AnsiString& nazwa) const {
+  return PorownajNazwyStanowisk(nazwa, GetNazwaStanowiska()) == 0;
+}
+
+int TTRVBazaDanych::PorownajNazwyStanowisk(const AnsiString& a, const AnsiString& b) {
+  const AnsiString x = FiltrujNazweStanowiska(a), y = FiltrujNazweStanowiska(b);
+  return x < y ? -1 : (x == y ? 0 : 1);
+}

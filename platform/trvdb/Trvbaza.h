@@ -109,6 +109,15 @@ public:
 
   void RejestrujZmiane(int kod, const AnsiString& tekst, TTRVTabela tabela, int id, int id2, const AnsiString& tekst2);
 
+  // This workstation's name: the machine's host name, filtered.
+  AnsiString GetNazwaStanowiska() const;
+  // The canonical form of a workstation name: trimmed, upper case.
+  static AnsiString FiltrujNazweStanowiska(const AnsiString& nazwa);
+  // The name (filtered) is this workstation's.
+  bool CzyNazwaStanowiskaJest(const AnsiString& nazwa) const;
+  // -1, 0 or 1 as the filtered names order.
+  static int PorownajNazwyStanowisk(const AnsiString& a, const AnsiString& b);
+
   // The logged-in user.
   int GetUzId() const { return uzId_; }
   const AnsiString& GetIdentyfikatorUzytkownika() const { return login_; }

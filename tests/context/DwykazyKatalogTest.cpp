@@ -316,20 +316,20 @@ TEST_F(Katalog, ParameterStampKeepsTheOtherStamps) {
   ZarejestrujZmianeAsortymentow(baza.get());
   Zegar(EncodeDateTime(2024, 5, 10, 8, 30, 15, 0));
   ZarejestrujZmianeParametrow(baza.get());
-  EXPECT_EQ(Zapisana("ZmianyKonfiguracji", "Parametry"), "20240510083015");
+  EXPECT_EQ(Zapisana("ZmianyKonfiguracji", "Parametry"), "20240510083015000");
   EXPECT_NE(Zapisana("ZmianyKonfiguracji", "Asortymenty"), "-");
   Zegar(EncodeDateTime(2024, 5, 11, 9, 0, 0, 0));
   ZarejestrujZmianeParametrow(baza.get());
-  EXPECT_EQ(Zapisana("ZmianyKonfiguracji", "Parametry"), "20240511090000");
+  EXPECT_EQ(Zapisana("ZmianyKonfiguracji", "Parametry"), "20240511090000000");
 }
 
 TEST_F(Katalog, StampsThroughSqlInsertThenUpdateAndJoinTheCallersTransaction) {
   Zegar(EncodeDateTime(2024, 5, 10, 8, 0, 0, 0));
   ZarejestrujZmianeKategorii(baza.get());
-  EXPECT_EQ(Zapisana("ZmianyKonfiguracji", "KategorieIParametry"), "20240510080000");
+  EXPECT_EQ(Zapisana("ZmianyKonfiguracji", "KategorieIParametry"), "20240510080000000");
   Zegar(EncodeDateTime(2024, 5, 10, 9, 0, 0, 0));
   ZarejestrujZmianeKategorii(baza.get());
-  EXPECT_EQ(Zapisana("ZmianyKonfiguracji", "KategorieIParametry"), "20240510090000");
+  EXPECT_EQ(Zapisana("ZmianyKonfiguracji", "KategorieIParametry"), "20240510090000000");
   baza->StartTransakcji();
   ZarejestrujZmianeAsortymentow(baza.get());
   EXPECT_TRUE(baza->GetCzyWTransakcji());

@@ -1,9 +1,18 @@
-// The device element: loaded by id, its number, name and description.
+// The device element: its fields and defaults, VAT-rate positions, driver,
+// change set, saving with its change log, deletion and restoration.
 #include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
 #include "devices/Dtrvkasa.h"
+#include "devices/Utrvstzw.h"
 #include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
+#include "vcl/core/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -11,30 +20,63 @@ class Kasa : public trvtest::DbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())
-        ->ExecuteNative("insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj)"
-                        " values (4, 2, 3, 'Kasa przy wejściu', 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    Sql("insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)"
+        " values (4, 2, 3, 'Kasa przy wejściu', 1, 'ELZAB_K', 1, 'KASA1')");
+    UtworzWykazy();
   }
   void TearDown() override {
     wykazy.reset();
     DbTest::TearDown();
   }
+  void UtworzWykazy() {
+    wykazy.reset();
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, &sterowniki, baza.get(), nullptr);
+  }
+  void Sql(const std::string& sql) {
+    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+  }
+  std::string Jeden(const std::string& sql) {
+    TKMQuery q(nullptr);
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() ? std::string("<brak>") : q.GetFields()->GetField(0)->GetAsString();
+  }
+  int Ile(const std::string& sql) { return std::stoi(Jeden("select count(*) from " + sql)); }
+  std::string Log(int kod) { return Jeden("select Opis from RejestrZmian where Kod = " + std::to_string(kod)); }
+  TDataModulePtr<TDmTRVKasa> Nowa() { return MakeDataModule<TDmTRVKasa>(nullptr, wykazy.get()); }
+  TDataModulePtr<TDmTRVKasa> Wczytana(int id) {
+    auto k = Nowa();
+    k->Wczytaj(id);
+    return k;
+  }
+  // A driver of that kind and code, with a 101 parameter "Port".
+  TTRVSterownik* Dodaj(int typ, const char* kod) {
+    auto s = std::make_unique<TTRVSterownik>(typ);
+    s->NazwaKodowa = kod;
+    s->Nazwa = kod;
+    s->KontekstBiblioteki = 1;
+    s->TRVDLLParametr = [](int konf, int nr, AnsiString& nazwa, AnsiString&, AnsiString& domyslna, AnsiString&,
+                           AnsiString&, int&) {
+      if (konf != 101 || nr > 0) return 0;
+      nazwa = "Port";
+      domyslna = "COM1";
+      return 1;
+    };
+    sterowniki.Add(s.get());
+    posiadane.push_back(std::move(s));
+    return posiadane.back().get();
+  }
+  TList sterowniki;
+  std::vector<std::unique_ptr<TTRVSterownik>> posiadane;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Kasa, LoadsByIdAndDescribesItself) {
-  auto k = MakeDataModule<TDmTRVKasa>(nullptr, wykazy.get());
-  EXPECT_TRUE(k->CzyNowy());
-  EXPECT_EQ(k->GetNumer(), 0);
-  k->Wczytaj(4);
+  auto k = Wczytana(4);
   EXPECT_EQ(k->GetId(), 4);
   EXPECT_EQ(k->GetNumer(), 3);
-  EXPECT_EQ(k->GetNazwa(), "Kasa przy wejściu");
   EXPECT_EQ(k->GetOpis(), "(3) Kasa przy wejściu");
-  k->UstawNazwe("???");
-  EXPECT_EQ(k->GetOpis(), "(3) ???");
-
   try {
     k->Wczytaj(5);
     FAIL() << "no device 5";
@@ -42,6 +84,291 @@ TEST_F(Kasa, LoadsByIdAndDescribesItself) {
     EXPECT_EQ(e.GetKod(), 2001);
   }
   EXPECT_TRUE(k->CzyNowy());
+}
+
+TEST_F(Kasa, AShopsCopyIsReadWithoutParametersOrAssortments) {
+  Sql("insert into SklepKasa (SklepId, SklepKasaId, Numer, Nazwa) values (2, 4, 12, 'Kasa sklepu w Radomiu')");
+  Sql("insert into KasPar values (4, 'Port', 'COM2')");
+  Sql("insert into Przydzial values (4, 12)");
+  auto k = Nowa();
+  k->WczytajKopie(2, 4, false);
+  EXPECT_EQ(k->GetOpis(), "(12) Kasa sklepu w Radomiu");
+  EXPECT_EQ(k->CfgKasPar->GetParams()->GetCount(), 0);
+  EXPECT_TRUE(k->Przydzialy.empty());
+}
+
+TEST_F(Kasa, ANewDeviceHasTheDefaults) {
+  wykazy->GetParam(28, true)->SetValue("7");
+  auto k = Nowa();
+  EXPECT_TRUE(k->GetAktywny());
+  EXPECT_EQ(k->GetMagId(), 7);
+  EXPECT_EQ(k->GetNumer(), 0);
+  EXPECT_EQ(k->GetRodzaj(), 1);
+  EXPECT_EQ(k->GetTyp(), "");
+  EXPECT_EQ(k->GetStanowisko(), baza->GetNazwaStanowiska());
+  EXPECT_FALSE(k->GetStanowisko().empty());
+
+  const struct {
+    int podany, zapisany;
+  } rodzaje[] = {{0, 1}, {9, 6}, {-3, 1}, {3, 3}};
+  for (const auto& r : rodzaje) {
+    k->UstawRodzaj(r.podany);
+    EXPECT_EQ(k->GetRodzaj(), r.zapisany) << r.podany;
+  }
+  k->UstawNumer(-5);
+  EXPECT_EQ(k->GetNumer(), 0);
+  k->UstawNazwe("  Waga na stoisku mięsnym ");
+  EXPECT_EQ(k->GetNazwa(), "Waga na stoisku mięsnym");
+  k->UstawStanowisko(" kasa2 ");
+  EXPECT_EQ(k->GetStanowisko(), "KASA2");
+  EXPECT_TRUE(SprawdzStanowiskoUrzadzenia(wykazy.get(), " " + LowerCase(baza->GetNazwaStanowiska()), true));
+  EXPECT_FALSE(SprawdzStanowiskoUrzadzenia(wykazy.get(), "KASA2", false));
+  try {
+    SprawdzStanowiskoUrzadzenia(wykazy.get(), "KASA2", true);
+    FAIL();
+  } catch (const ETRVWDError& e) {
+    EXPECT_EQ(e.GetKod(), 2899);
+    EXPECT_EQ(e.TekstDodatkowy, "KASA2");
+  }
+}
+
+TEST_F(Kasa, VatRatePositionsAndTheRateSymbol) {
+  Sql("insert into KasPar values (4, 'KolejnoscStawek4', '20000'), (4, 'KolejnoscStawek5', '-7'),"
+      " (4, 'KolejnoscStawek6', '800')");
+  auto k = Wczytana(4);
+  EXPECT_EQ(k->GetStawkeKolejnosci(4), 10000);
+  EXPECT_EQ(k->GetStawkeKolejnosci(5), -1);
+  EXPECT_EQ(k->GetStawkeKolejnosci(6), 800);
+  EXPECT_EQ(k->GetStawkeKolejnosci(7), -1);
+  EXPECT_TRUE(k->CzyStawkaAktywna(6));
+  EXPECT_FALSE(k->CzyPozycjaKolejnosciStawek(30));
+
+  k->UstawStawkeKolejnosci(30, 500);
+  k->UstawPozycjeKolejnosciStawek(-1, true);
+  k->UstawStawkeKolejnosci(7, 500);
+  k->UstawStawkeKolejnosci(6, 800);
+  k->UstawDodawacSymbolStawki(false);
+  EXPECT_EQ(k->CfgKasPar->FindParam("DrukFiskDodawacSymbolStawki"), nullptr);
+  EXPECT_FALSE(k->ZmienioneParametryKasy);
+  EXPECT_FALSE(k->CzyPozycjaKolejnosciStawek(7));
+  EXPECT_EQ(k->GetZmiany(), 0);
+
+  k->UstawPozycjeKolejnosciStawek(7, true);
+  EXPECT_EQ(k->GetStawkeKolejnosci(7), -1);
+  EXPECT_TRUE(k->ZmienioneParametryKasy);
+  k->UstawStawkeKolejnosci(7, 2300);
+  k->UstawPozycjeKolejnosciStawek(4, false);
+  k->UstawDodawacSymbolStawki(true);
+  EXPECT_TRUE(k->GetDodawacSymbolStawki());
+  EXPECT_EQ(k->GetZmiany(), 1u << zkParametryKasy);
+  k->Zapisz();
+  EXPECT_EQ(Jeden("select group_concat(ParNazwa || '=' || ParWartosc, ';') from"
+                  " (select * from KasPar where KasaId = 4 order by ParNazwa collate binary)"),
+            "DrukFiskDodawacSymbolStawki=1;KolejnoscStawek5=-7;KolejnoscStawek6=800;KolejnoscStawek7=2300");
+  EXPECT_EQ(Log(504), "V Kasa nr 3, typ 'ELZAB_K', mag 2, stan 'KASA1'");
+}
+
+TEST_F(Kasa, AssortmentsInAnotherOrderAreAChange) {
+  Sql("insert into Przydzial values (4, 12), (4, 5)");
+  auto k = Wczytana(4);
+  EXPECT_EQ(k->Przydzialy, (std::vector<int>{12, 5}));
+  EXPECT_EQ(k->GetZmiany(), 0);
+  k->Przydzialy = {5, 12};
+  EXPECT_EQ(k->GetZmiany(), 1u << zkPrzydzialy);
+  k->Zapisz();
+  EXPECT_EQ(Jeden("select group_concat(AsId) from Przydzial where KasaId = 4"), "5,12");
+  EXPECT_EQ(Log(504), "A Kasa nr 3, typ 'ELZAB_K', mag 2, stan 'KASA1'");
+}
+
+TEST_F(Kasa, ANewTillIsLoggedWithItsDescriptionAndPriceLevel) {
+  Dodaj(1, "X");
+  auto k = Nowa();
+  k->UstawNumer(3);
+  k->UstawTyp("x");
+  k->UstawMagId(1);
+  k->UstawStanowisko("k");
+  k->UstawNazwe("Kasa 3");
+  k->CfgKasPar->DodajParametr("PoziomCen", "1", 0);
+  ASSERT_NE(k->CfgWlasne->FindParam("Port"), nullptr);
+  const int id = k->Zapisz();
+  EXPECT_EQ(Log(501), "Kasa nr 3, typ 'X', mag 1, stan 'K'");
+  EXPECT_EQ(Log(505), "hurt");
+  EXPECT_EQ(Jeden("select Typ || '/' || Stanowisko || '/' || Aktywny from Kasa where KasaId = " + std::to_string(id)),
+            "X/K/1");
+  EXPECT_EQ(Jeden("select group_concat(ParNazwa || '=' || ParWartosc, ';') from (select * from KasPar"
+                  " where KasaId = " + std::to_string(id) + " order by ParNazwa collate binary)"),
+            "Port=COM1;PoziomCen=1");
+  EXPECT_EQ(Ile("Konfig where ParNazwa = 'Parametry'"), 1);
+
+  const struct {
+    int poziom;
+    const char* tekst;
+  } poziomy[] = {{0, "det"}, {2, "noc"}, {3, "dod"}, {9, "det"}};
+  for (const auto& p : poziomy) {
+    RejestrujZmianePoziomuCen(wykazy.get(), id, p.poziom);
+    EXPECT_EQ(Jeden("select Opis from RejestrZmian where Kod = 505 order by RzId desc limit 1"), p.tekst);
+  }
+}
+
+TEST_F(Kasa, ADriverParameterChangeRewritesOnlyTheOwnedRows) {
+  Dodaj(1, "ELZAB_K");
+  Sql("insert into KasPar values (4, 'Port', 'COM2'), (4, 'PoziomCen', '0'), (4, '_Z000123', 'W;E'),"
+      " (4, '_P000123_Plik', 'a.txt'), (4, 'STAN_KASY_1', 'otwarta'), (4, 'ZAMKNIJ_ZMIANE_FISKALNA', '1'),"
+      " (4, 'WYKONAJ_RAPORT_OKRESOWY', '1'), (4, 'STANKASY', 'x')");
+  auto k = Wczytana(4);
+  EXPECT_EQ(k->CfgKasPar->GetParams()->GetCount(), 3);
+  EXPECT_EQ(k->CfgWlasne->FindParam("Port")->GetValue(), "COM2");
+  EXPECT_EQ(k->GetZmiany(), 0);
+  k->CfgWlasne->FindParam("Port")->SetAsString("COM3");
+  EXPECT_EQ(k->GetZmiany(), 1u << zkParametrySterownika);
+  k->Zapisz();
+  EXPECT_EQ(Jeden("select Opis from RejestrZmian where Kod = 504").rfind("P Kasa nr ", 0), 0u);
+  EXPECT_EQ(Jeden("select group_concat(ParNazwa || '=' || ParWartosc, ';') from"
+                  " (select * from KasPar where KasaId = 4 order by ParNazwa collate binary)"),
+            "Port=COM3;PoziomCen=0;STANKASY=x;STAN_KASY_1=otwarta;WYKONAJ_RAPORT_OKRESOWY=1;"
+            "ZAMKNIJ_ZMIANE_FISKALNA=1;_P000123_Plik=a.txt;_Z000123=W;E");
+  EXPECT_EQ(Log(505), "det");
+}
+
+TEST_F(Kasa, AStoredCodeWithoutItsDriverIsKept) {
+  // No driver list at all, as in every program.
+  wykazy.reset();
+  wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  Sql("insert into KasPar values (4, 'Port', 'COM2')");
+  auto k = Wczytana(4);
+  EXPECT_EQ(k->GetTyp(), "ELZAB_K");
+  EXPECT_EQ(k->GetSterownik(true), nullptr);
+  EXPECT_EQ(k->CfgWlasne->GetParams()->GetCount(), 0);
+  EXPECT_EQ(k->GetZmiany(), 0);
+  try {
+    k->GetSterownik(false);
+    FAIL();
+  } catch (const ETRVWDError& e) {
+    EXPECT_EQ(e.GetKod(), 2843);
+    EXPECT_EQ(e.TekstDodatkowy, "ELZAB_K");
+  }
+  // A rename keeps the code and the parameters.
+  k->UstawNazwe("Kasa główna");
+  k->UstawRodzaj(2);
+  EXPECT_EQ(k->GetZmiany(), (1u << zkNazwa) | (1u << zkRodzaj));
+  k->Zapisz();
+  EXPECT_EQ(Jeden("select Typ || '/' || Nazwa from Kasa where KasaId = 4"), "ELZAB_K/Kasa główna");
+  EXPECT_EQ(Jeden("select ParWartosc from KasPar where KasaId = 4 and ParNazwa = 'Port'"), "COM2");
+  // Choosing "no driver" is a change of the code.
+  auto k2 = Wczytana(4);
+  k2->UstawTyp("");
+  EXPECT_EQ(k2->GetZmiany(), 1u << zkTyp);
+  try {
+    k2->UstawTyp("POSNET");
+    FAIL();
+  } catch (const ETRVWDError& e) {
+    EXPECT_EQ(e.GetKod(), 2843);
+    EXPECT_EQ(e.VelDescription(), "Nie znaleziono sterownika o nazwie kodowej 'POSNET'");
+  }
+}
+
+TEST_F(Kasa, AKindChangeKeepsTheDriverOnlyInTheNewCategory) {
+  Dodaj(1, "ELZAB_K");
+  Dodaj(2, "ELZAB_K");
+  auto k = Wczytana(4);
+  ASSERT_NE(k->GetSterownik(true), nullptr);
+  k->UstawRodzaj(2);
+  EXPECT_EQ(k->GetSterownik(false)->Typ(), 2);
+  EXPECT_EQ(k->GetTyp(), "ELZAB_K");
+  k->UstawRodzaj(4);
+  EXPECT_EQ(k->GetTyp(), "");
+  EXPECT_EQ(k->CfgWlasne->GetParams()->GetCount(), 0);
+  // The parameters of the driver dropped are still saved with the device.
+  EXPECT_NE(k->CfgKasPar->FindParam("Port"), nullptr);
+}
+
+TEST_F(Kasa, DeletionAndRestorationWriteOnlyARealChange) {
+  const struct {
+    void (*operacja)(TTRVBazaDanych*, int);
+    int aktywny;
+    int kodLogu;
+  } kroki[] = {{AktywujKase, 1, 0}, {DezaktywujKase, 0, 502}, {DezaktywujKase, 0, 0}, {AktywujKase, 1, 503}};
+  int wpisy = 0;
+  for (const auto& k : kroki) {
+    k.operacja(baza.get(), 4);
+    EXPECT_EQ(Jeden("select Aktywny from Kasa where KasaId = 4"), std::to_string(k.aktywny));
+    if (k.kodLogu) {
+      ++wpisy;
+      EXPECT_EQ(Jeden("select Kod from RejestrZmian order by RzId desc limit 1"), std::to_string(k.kodLogu));
+    }
+    EXPECT_EQ(Ile("RejestrZmian"), wpisy);
+  }
+  EXPECT_EQ(Ile("Konfig where ParNazwa = 'Parametry'"), 1);
+
+  // A fiscal printer leaves the settings stamp alone, unless its kind changed.
+  Sql("delete from Konfig where ParNazwa = 'Parametry'");
+  Sql("insert into Kasa (KasaId, Numer, Nazwa, Rodzaj, Typ, Aktywny) values (8, 1, 'Drukarka', 3, '', 1)");
+  DezaktywujKase(baza.get(), 8);
+  auto d = Wczytana(8);
+  d->UstawNazwe("Drukarka fiskalna przy kasie 1");
+  d->Zapisz();
+  EXPECT_EQ(Ile("Konfig where ParNazwa = 'Parametry'"), 0);
+  EXPECT_EQ(Jeden("select Opis from RejestrZmian where Kod = 504"), "O Drukarka fiskalna nr 1, typ '', mag -1, stan ''");
+  d->UstawAktywny(true);
+  d->Zapisz();
+  EXPECT_EQ(Jeden("select Kod from RejestrZmian order by RzId desc limit 1"), "503");
+  d->UstawRodzaj(1);
+  d->Zapisz();
+  EXPECT_EQ(Ile("Konfig where ParNazwa = 'Parametry'"), 1);
+}
+
+// ---- Drivers served by the driver program.
+
+const char* const SkryptDrukarki = R"({
+  "typ": 5, "nazwa": "Posnet Thermal", "kod": "POSNET_DF", "kontekst": 3,
+  "parametry": {
+    "501": [{"rodzaj": 4, "nazwa": "Prędkość", "domyslna": "9600", "minimum": "1200", "maksimum": "115200"},
+            {"rodzaj": 1, "nazwa": "Serwis", "domyslna": "nie", "tag": 2}],
+    "101": [{"rodzaj": 1, "nazwa": "Niewlasciwy", "domyslna": "?"}]}
+})";
+
+const char* const SkryptWagi = R"({
+  "typ": 2, "nazwa": "Waga Dibal", "kod": "WG_Dibal", "kontekst": 4,
+  "parametry": {
+    "501": [{"rodzaj": 1, "nazwa": "Niewlasciwy", "domyslna": "?"}],
+    "101": [{"rodzaj": 1, "nazwa": "Dzial", "domyslna": "1"}]}
+})";
+
+TEST_F(Kasa, TheChosenDriversParametersComeFromTheKindsConfiguration) {
+  trvtest::WriteFile(tmp.File("drukarka.json"), SkryptDrukarki);
+  trvtest::WriteFile(tmp.File("waga.json"), SkryptWagi);
+  auto drukarka = TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", tmp.File("drukarka.json")});
+  auto waga = TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", tmp.File("waga.json")});
+  sterowniki.Add(drukarka.get());
+  sterowniki.Add(waga.get());
+  Sql("insert into Kasa (KasaId, Numer, Nazwa, Rodzaj, Typ, Aktywny) values (8, 1, 'Drukarka', 3, '', 1)");
+  Sql("insert into KasPar values (8, 'Predkosc', '19200')");
+
+  auto d = Wczytana(8);
+  d->UstawTyp(" posnet_df ");
+  EXPECT_EQ(d->GetTyp(), "POSNET_DF");
+  ASSERT_EQ(d->CfgWlasne->GetParams()->GetCount(), 2);
+  EXPECT_EQ(d->CfgWlasne->GetTag(), 501);
+  EXPECT_EQ(d->CfgWlasne->FindParam("Predkosc")->GetValue(), "19200");
+  EXPECT_TRUE(d->CfgWlasne->FindParam("Predkosc")->GetVisible());
+  EXPECT_FALSE(d->CfgWlasne->FindParam("Serwis")->GetVisible());
+  EXPECT_EQ(d->GetZmiany(), (1u << zkTyp) | (1u << zkParametrySterownika));
+  // The scale's code is not a fiscal printer's.
+  try {
+    d->UstawTyp("WG_Dibal");
+    FAIL();
+  } catch (const ETRVWDError& e) {
+    EXPECT_EQ(e.GetKod(), 2843);
+    EXPECT_EQ(e.TekstDodatkowy, "WG_Dibal");
+  }
+  EXPECT_EQ(d->CfgWlasne->GetParams()->GetCount(), 0);
+
+  auto w = Nowa();
+  w->UstawRodzaj(2);
+  w->UstawTyp("wg_dibal");
+  EXPECT_EQ(w->GetTyp(), "WG_Dibal");
+  ASSERT_EQ(w->CfgWlasne->GetParams()->GetCount(), 1);
+  EXPECT_EQ(w->CfgWlasne->FindParam("Dzial")->GetValue(), "1");
 }
 
 }  // namespace

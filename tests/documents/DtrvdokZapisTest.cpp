@@ -225,7 +225,7 @@ TEST_F(ZapisDokumentu, KolejnyWDniuCountsTheDocumentsOfADay) {
   d->SetData(EncodeDate(2024, 5, 10));
   d->Zapisz();
   EXPECT_EQ(Wartosc("select KolejnyWDniu from Dok where DokId = " + IntToStr(c)), "3");
-  EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParNazwa = 'NajwczesniejszaZmianaDaty'"), "20240510000000");
+  EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParNazwa = 'NajwczesniejszaZmianaDaty'"), "20240510000000000");
 }
 
 TEST_F(ZapisDokumentu, DatesByType) {

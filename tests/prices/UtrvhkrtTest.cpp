@@ -54,11 +54,11 @@ TEST_F(HistoriaKarty, EachRealChangeWritesThePreviousCardData) {
   } przypadki[] = {
       {"ab 123", true, termin, "  AB 123 ", true, termin, nullptr},
       {"Łódź1", true, termin, "łÓdź1", true, termin + 0.5, nullptr},  // the same day
-      {"AB123", true, termin, "AB124", true, termin, "20261218103000;AB123;1;20270630000000"},
-      {" A;B;1 ", false, termin, "AB1", false, termin, "20261218103000;AB1;0;20270630000000"},
-      {"AB123", true, termin, "AB123", false, termin, "20261218103000;AB123;1;20270630000000"},
-      {"AB123", false, termin, "AB123", false, termin + 1, "20261218103000;AB123;0;20270630000000"},
-      {"", false, 0, "KARTA7", true, termin, "20261218103000;;0;18991230000000"},
+      {"AB123", true, termin, "AB124", true, termin, "20261218103000000;AB123;1;20270630000000000"},
+      {" A;B;1 ", false, termin, "AB1", false, termin, "20261218103000000;AB1;0;20270630000000000"},
+      {"AB123", true, termin, "AB123", false, termin, "20261218103000000;AB123;1;20270630000000000"},
+      {"AB123", false, termin, "AB123", false, termin + 1, "20261218103000000;AB123;0;20270630000000000"},
+      {"", false, 0, "KARTA7", true, termin, "20261218103000000;;0;18991230000000000"},
   };
   int kontrId = 100;
   for (const auto& p : przypadki) {
@@ -82,8 +82,8 @@ TEST_F(HistoriaKarty, LinesAreNumberedAndAFullRangeDropsItsOlderHalf) {
   baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (8, 10000, 'obcy'), (7, 10, 'uwagi')");
   auto linie = Linie(7);
   ASSERT_EQ(linie.size(), 3u);
-  EXPECT_EQ(linie[10000].substr(0, 19), "20260101000000;K1;1");
-  EXPECT_EQ(linie[10001].substr(0, 19), "20260201000000;K2;1");
+  EXPECT_EQ(linie[10000].substr(0, 22), "20260101000000000;K1;1");
+  EXPECT_EQ(linie[10001].substr(0, 22), "20260201000000000;K2;1");
 
   baza->ExecSQL(
       "with recursive n(i) as (select 10002 union all select i + 1 from n where i < 19999) "
@@ -94,7 +94,7 @@ TEST_F(HistoriaKarty, LinesAreNumberedAndAFullRangeDropsItsOlderHalf) {
   EXPECT_EQ(linie[10], "uwagi");
   EXPECT_EQ(linie[10000], "linia 15000");
   EXPECT_EQ(linie[14999], "linia 19999");
-  EXPECT_EQ(linie[15000].substr(0, 19), "20260301000000;K3;1");
+  EXPECT_EQ(linie[15000].substr(0, 22), "20260301000000000;K3;1");
   EXPECT_EQ(linie.rbegin()->first, 15000);
   EXPECT_EQ(Linie(8).size(), 1u);
   DodajHistorieKarty(wykazy.get(), 7, "K4", Data(2026, 4, 1), true, termin, "K5", true, termin);

@@ -12,7 +12,7 @@ TEST(TdtTools, FormatsWrite) {
     const char* text;
   } cases[] = {{1, "2024-03-07"},          {2, "2024-03-07 09:05"}, {3, "09:05:42"},
                {7, "2024-03-07 09:05:42"}, {9, "2024-03-07"},       {10, "2024-03-07 09:05:42"},
-               {13, "20240307090542"}};
+               {13, "20240307090542000"}};
   for (const auto& c : cases) EXPECT_EQ(TdtTools(kMoment).ToString(c.format), c.text) << c.format;
   EXPECT_THROW(TdtTools(kMoment).ToString(99), EConvertError);
 }
@@ -25,6 +25,13 @@ TEST(TdtTools, FormatsReadBackWhatTheyWrite) {
   // Format 13 keeps the seconds.
   EXPECT_DOUBLE_EQ(TdtTools().FromString(TdtTools(kMoment).ToString(13), 13).Value(), kMoment);
   EXPECT_EQ(SecondOf(TdtTools().FromString("20240307090542", 13).Value()), 42);
+  // Seventeen digits keep the milliseconds; a stamp written so still orders
+  // as a text after an earlier one stored with fourteen.
+  const TDateTime ms = EncodeDateTime(2024, 3, 7, 9, 5, 42, 7);
+  EXPECT_EQ(TdtTools::ToString(ms, 13), "20240307090542007");
+  EXPECT_DOUBLE_EQ(TdtTools().FromString("20240307090542007", 13).Value(), ms);
+  EXPECT_GT(TdtTools::ToString(ms, 13), std::string("20240307090541"));
+  EXPECT_GT(TdtTools::ToString(EncodeDateTime(2024, 3, 7, 9, 5, 42, 0), 13), std::string("20240307090542"));
   // The first eight digits alone are the date.
   EXPECT_DOUBLE_EQ(TdtTools().FromString("20240307", 13).Value(), EncodeDate(2024, 3, 7));
   // A date text also takes a time.

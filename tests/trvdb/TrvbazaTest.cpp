@@ -314,7 +314,7 @@ TEST_F(Baza, UpgradesPicturesAndTheEarliestDocumentDate) {
   baza->EwentualnieZapiszWczesniejszaDateDokWTransakcji(EncodeDate(2024, 6, 1), EncodeDate(2024, 5, 20));
   TTRVParametryKonfiguracji z;
   baza->WczytajKonfiguracje(&z, "Baza");
-  EXPECT_EQ(z.Znajdz("NajwczesniejszaZmianaDaty")->Wartosc, "20240510000000");
+  EXPECT_EQ(z.Znajdz("NajwczesniejszaZmianaDaty")->Wartosc, "20240510000000000");
 }
 
 TEST_F(Baza, ProgramsFolderAndMachineSettingsGuard) {

@@ -1,0 +1,137 @@
+#include "devices/Dtrvwaga.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "devices/Ftrvzwaz.h"
+#include "devices/Utrvparst.h"
+#include "framework/Dtrvlist.h"
+#include "qx7data/Mfield.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbuft.h"
+#include "vcl/core/Registry.h"
+
+#include <memory>
+
+namespace {
+const char* const KluczWagi = "SOFTWARE\\QUILLON\\TRVWin\\WagaPrzyKasie";
+const char* const KluczOkna = "Okna\\Wazenie";
+}  // namespace
+
+TDmTRVWagaPrzyKasie::TDmTRVWagaPrzyKasie(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVWDBase(owner), Wykazy(wykazy), Config(new TMConfig(this)) {
+  Config->SetName("Config");
+}
+
+TDmTRVWagaPrzyKasie::~TDmTRVWagaPrzyKasie() { Zakoncz(); }
+
+bool TDmTRVWagaPrzyKasie::WczytajUstawienia(bool tylkoParametry) {
+  {
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (reg.OpenKeyReadOnly(KluczWagi)) {
+      if (!tylkoParametry) {
+        AnsiString typ;
+        if (!reg.TryReadString("TypUrzadzenia", typ)) typ.clear();
+        Sterownik = Wykazy->ListaSterownikow ? ZnajdzSterownikWgNazwy(Wykazy->ListaSterownikow, 7, Trim(typ), nullptr)
+                                             : nullptr;
+        if (!reg.TryReadString("KodDomyslny", KodDomyslny)) KodDomyslny.clear();
+        KodDomyslny = Trim(KodDomyslny);
+      }
+      reg.CloseKey();
+    }
+  }
+  UtworzParametry();
+  if (Sterownik) {
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    const AnsiString kod = Trim(Sterownik->NazwaKodowa);
+    if (reg.OpenKeyReadOnly(kod.empty() ? AnsiString(KluczWagi) : KluczWagi + ("\\" + kod))) {
+      for (int i = 0; i < Config->GetParams()->GetCount(); ++i) {
+        TMCfgParam* p = Config->GetParams()->GetParams(i);
+        AnsiString wartosc;
+        if (reg.TryReadString(p->GetName(), wartosc)) p->SetValue(Trim(wartosc));
+      }
+      reg.CloseKey();
+    }
+  }
+  return Sterownik != nullptr;
+}
+
+bool TDmTRVWagaPrzyKasie::Polacz() { return Sterownik && OtworzSesjeWagi(Sterownik, this); }
+
+void TDmTRVWagaPrzyKasie::Zwaz() {
+  if (!Sterownik) Abort();
+  ZapytajWage(Sterownik, this);
+}
+
+bool TDmTRVWagaPrzyKasie::OdczytajWynik(bool& koniec, long double& waga, AnsiString& kod) {
+  if (!Sterownik) Abort();
+  return SprawdzOdpowiedzWagi(Sterownik, this, koniec, waga, kod);
+}
+
+void TDmTRVWagaPrzyKasie::PrzerwijWazenie() {
+  if (Sterownik) TrybJalowyWagi(Sterownik, this);
+}
+
+void TDmTRVWagaPrzyKasie::Zakoncz() {
+  if (Sterownik) ZamknijSesjeWagi(Sterownik, this);
+}
+
+void TDmTRVWagaPrzyKasie::UtworzParametry() {
+  Config->GetParams()->Clear();
+  if (Sterownik) WczytajParametrySterownika(Sterownik, Config, 701);
+}
+
+TDmTRVWyswietlaczKasowy::TDmTRVWyswietlaczKasowy(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVWDBase(owner), Wykazy(wykazy), Config(new TMConfig(this)) {
+  Config->SetName("Config");
+}
+
+TDmTRVWyswietlaczKasowy::~TDmTRVWyswietlaczKasowy() {
+  if (Sterownik && Polaczenie) ZamknijSesjeWyswietlacza(Sterownik, this);
+  delete Obiekt;
+}
+
+bool CzyTowarWazony(TDmTRVWDWykazy* wykazy, int towId) {
+  const AnsiString jednostki = Trim(wykazy->GetParam(33, true)->GetValue());
+  if (jednostki.empty()) return true;
+  int jmId = -1;
+  TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
+  if (bufor) {
+    struct Zwolnij {
+      TTRVBuforTowarow* b;
+      ~Zwolnij() { b->Odblokuj(); }
+    } zwolnij{bufor};
+    bufor->ZablokujNaTowarze(towId);
+    TMField* f = bufor->FindField("JMId");
+    jmId = f && !f->GetIsNull() ? f->GetAsInteger() : -1;
+  }
+  if (jmId < 0) return true;
+  TVelSetOfIntegers idy;
+  ParsujListeIdow(&idy, jednostki);
+  if (idy.GetCount() == 0) return true;
+  return idy.Contains(jmId);
+}
+
+bool WazenieNaWadzePrzyKasie(long double& waga, AnsiString& kod, TDmTRVWagaPrzyKasie* skala) {
+  waga = 0;
+  kod.clear();
+  bool wynik = false;
+  try {
+    auto okno = std::make_unique<TFmTRVZwaz>(nullptr, skala);
+    okno->WczytajUstawieniaOkna(KluczOkna, nullptr);
+    okno->OdswiezKontrolki();
+    const bool ok = okno->ShowModal() == mrOk;
+    okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
+    if (ok && okno->JestWaga && okno->OstatniaWaga > 0) {
+      waga = okno->OstatniaWaga;
+      kod = okno->Kod;
+      wynik = true;
+    }
+  } catch (...) {
+    skala->PrzerwijWazenie();
+    throw;
+  }
+  skala->PrzerwijWazenie();
+  return wynik;
+}
