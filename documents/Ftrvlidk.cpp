@@ -585,7 +585,7 @@ constexpr int Wiersz1 = 4;
 constexpr int Wiersz2 = 28;
 constexpr int Wiersz3 = 52;
 // Left edges of the three columns' parts.
-constexpr int K1Klawisz = 6, K1Napis = 28;
+constexpr int K1Klawisz = 4, K1Napis = 22;
 // The panel fits a window of 800 pixels.
 constexpr int K2Klawisz = 295, K2Napis = 321, K2Pole = 392;
 constexpr int K3Klawisz = 564, K3Napis = 620, K3Pole = 701;
@@ -1036,11 +1036,16 @@ void TFmTRVWykazDokumentowBase::DaneDoKontrolki(TControl* kontrolka) {
 
 void TFmTRVWykazDokumentowBase::ZmienFiltr(int& filtr, int wartosc) {
   if (wartosc == filtr) {
-    AktywujKontrolke(GrDane);
+    DoSiatki();
     return;
   }
   filtr = wartosc;
   Odswiez(true);
+}
+
+void TFmTRVWykazDokumentowBase::DoSiatki() {
+  // Leaving a combo for another control keeps that control's focus.
+  if (dynamic_cast<TTRVComboBox*>(GetAktywnaKontrolka())) AktywujKontrolke(GrDane);
 }
 
 void TFmTRVWykazDokumentowBase::KontrolkaDoDanych(TWinControl* kontrolka) {
@@ -1057,7 +1062,7 @@ void TFmTRVWykazDokumentowBase::KontrolkaDoDanych(TWinControl* kontrolka) {
     const int k = CbFiltrAktywne->GetItemIndex();
     const std::uint8_t wartosc = k == 0 ? 0 : k == 1 ? 1 : 2;
     if (wartosc == lista->FiltrAktywne) {
-      AktywujKontrolke(GrDane);
+      DoSiatki();
     } else {
       lista->FiltrAktywne = wartosc;
       Odswiez(true);
@@ -1066,7 +1071,7 @@ void TFmTRVWykazDokumentowBase::KontrolkaDoDanych(TWinControl* kontrolka) {
     int kod = CbFiltrFormaPlat->GetItemIndex() - 1;
     if (kod < -1 || kod >= GetFormyPlatnosci()->GetIlosc()) kod = -1;
     if (kod == lista->GetFiltrFormyPlatnosci()) {
-      AktywujKontrolke(GrDane);
+      DoSiatki();
     } else {
       lista->FiltrFormyPlatnosci = kod;
       Odswiez(true);
@@ -1079,7 +1084,7 @@ void TFmTRVWykazDokumentowBase::KontrolkaDoDanych(TWinControl* kontrolka) {
     const int k = std::max(CbFiltrOpcja->GetItemIndex(), 0);
     const int wartosc = k < definicje.GetCount() ? StrToIntDef(definicje.GetValueFromIndex(k), -1) : -1;
     if (wartosc == lista->GetFiltrOpcji()) {
-      AktywujKontrolke(GrDane);
+      DoSiatki();
     } else {
       lista->FiltrOpcji = wartosc;
       Odswiez(true);

@@ -212,6 +212,8 @@ private:
   // The new value of a combo filter: stored and refreshed when it differs,
   // else the focus goes back to the grid.
   void ZmienFiltr(int& filtr, int wartosc);
+  // An unchanged combo gives the focus back to the grid.
+  void DoSiatki();
   // Drops a combo list down with the focus on it.
   void OtworzCombo(TTRVComboBox* combo);
   // The clear button's glyph, 1 highlighted.

@@ -587,4 +587,26 @@ TEST_F(PanelFiltrowTest, TheDateRangeButtonsOpenTheDialogUnderTheSectionNames) {
   EXPECT_TRUE(rej.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\ZwykleDod"));
 }
 
+TEST_F(PanelFiltrowTest, TheWindowDescribesTheShopsOnlyWhileItsDescriptionIsTheListsOwn) {
+  lista->Repliki = true;
+  Przegladaj([&](OknoTestowe* o) {
+    ASSERT_TRUE(static_cast<bool>(lista->OnOpisSklepu));
+    AnsiString tekst;
+    lista->OnOpisSklepu(lista.get(), tekst, 23);
+    EXPECT_EQ(tekst, "4 Sklep Poznań Półwiejska");
+    EXPECT_EQ(o->GetCaption(), "Dokumenty / znaleziono: 3");
+  });
+  // Closed: the list no longer asks the window.
+  EXPECT_FALSE(static_cast<bool>(lista->OnOpisSklepu));
+  bool inny = false;
+  Przegladaj([&](OknoTestowe*) {
+    lista->OnOpisSklepu = [&inny](TDmTRVListaDokumentowBase*, AnsiString&, int) { inny = true; };
+  });
+  // Somebody else's description stays.
+  ASSERT_TRUE(static_cast<bool>(lista->OnOpisSklepu));
+  AnsiString tekst;
+  lista->OnOpisSklepu(lista.get(), tekst, 20);
+  EXPECT_TRUE(inny);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlijm.h"
+#include "controls/Cfgparam.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/support/TestDb.h"
 
