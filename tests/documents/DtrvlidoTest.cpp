@@ -101,8 +101,10 @@ TEST_F(ListaDokumentowTest, TheStatementsAdditionsByTypeColumnsAndServerKind) {
     std::vector<std::string> wiersze;
   } przypadki[] = {
       {"no values", 2, {}, 1, {}, {}, "", "", {"PZ 9/2024", "PZ 8/2024"}},
-      {"two value sets", 2, {}, 1, {0, 1}, {2}, "and   D.Opcja1 in (0, 1)\r\nand   D.Opcja3 in (2)", "",
-       {"PZ 9/2024"}},
+      {"two value sets", 31, {}, 1, {0}, {1, 2}, "and   D.Opcja1 in (0)\r\nand   D.Opcja3 in (1, 2)", "",
+       {"FZ 14/2024"}},
+      {"three values of one option", 2, {}, 1, {0, 1, 2}, {}, "and   D.Opcja1 in (0, 1, 2)", "",
+       {"PZ 9/2024", "PZ 8/2024"}},
       {"receipts", 21, {}, 1, {0}, {}, "and   D.Opcja1 in (0)", "D.Param1 as NrParagonu, D.Param2 as NrZmiany,",
        {"PAR 2", "PAR 1"}},
       {"purchase invoices, kind 3", 31, {10, 11}, 3, {}, {1, 2}, "and   D.Opcja3 in (1, 2)",

@@ -414,8 +414,10 @@ TEST_F(PanelFiltrowTest, TheTillFilterShowsItsDeviceAndClears) {
   Przegladaj([&](OknoTestowe* o) {
     EXPECT_EQ(o->EdFiltrKasa->GetText(), "(1) Kasa przy wejściu");
     EXPECT_TRUE(o->SbKasujKase->GetEnabled());
-    // F12 goes to the edit; Enter there opens the device pick, which has no
-    // window yet.
+    // F12 goes to the edit, also from another control; Enter there opens
+    // the device pick, which has no window yet.
+    o->AktywujKontrolke(o->EdOkres);
+    Application->ProcessMessages();
     PressKey(o, VK_F12);
     EXPECT_EQ(o->GetActiveControl(), o->EdFiltrKasa);
     PressKey(o, VK_RETURN);

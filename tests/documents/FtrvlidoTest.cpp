@@ -9,6 +9,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
+#include "documents/Dtrvdok.h"
 #include "documents/Dtrvlido.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
@@ -215,6 +216,28 @@ TEST_F(OknoListyDokumentowTest, AReceiptPickWithoutATargetClosesNormally) {
   EXPECT_TRUE(lista->Wybierz(nullptr, &id));
   EXPECT_TRUE(id == 1 || id == 2);
   EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(OknoListyDokumentowTest, AReceiptPickIntoADocumentGoesToTheReceiptImport) {
+  auto dokument = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+  lista->TypDok = 21;
+  lista->DokumentDocelowy = dokument.get();
+  script.OnModal([this](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVWykazDokumentow*>(f);
+    ASSERT_NE(o, nullptr);
+    o->GrDane->SetFocus();
+    Application->ProcessMessages();
+    PressKey(o, VK_F2);
+    Application->ProcessMessages();
+    // The import is not there yet: its error shows and the window stays.
+    auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].code, "WD2029");
+    EXPECT_EQ(o->GetModalResult(), mrNone);
+    PressKey(o, VK_ESCAPE);
+  });
+  EXPECT_FALSE(lista->Wybierz(nullptr, nullptr));
+  lista->DokumentDocelowy = nullptr;
 }
 
 }  // namespace
