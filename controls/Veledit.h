@@ -2,6 +2,7 @@
 // Single-field editors: grids of one cell whose in-place editor stays open
 // while the field has the focus. TMEditor keeps its value as its own text;
 // TMDataEditor shows and edits one field of a data set.
+#include "controls/Mgridwin.h"
 #include "controls/Ucstgrid.h"
 #include "qx7data/Mdataset.h"
 
@@ -29,10 +30,21 @@ protected:
   void ApplyStyleRules(TMEditStyle& EditStyle, bool& AllowEdit, bool ReadOnly) const;
 };
 
-class TMEditor : public TMCustomEditor {
+class TMEditor : public TMCustomEditor, public TMGridWindowLink {
 public:
   explicit TMEditor(TComponent* Owner);
   ~TMEditor() override;
+
+  // ---- TMGridWindowLink: one cell, whose value is the editor's own text.
+  bool GridHasNoRows() const override { return false; }
+  bool GridOnFirstRow() const override { return true; }
+  bool GridOnLastRow() const override { return true; }
+  bool GridInExtendedEdition() const override { return const_cast<TMEditor*>(this)->GetExtendedEdition(); }
+  bool GridEditingInNormalMode() const override { return false; }
+  void HideEditorNoMove() override { TMCustomGrid::HideEditorNoMove(); }
+  bool IsSingleFieldEditor() const override { return true; }
+  bool GetEditorReadOnly() const override { return GetReadOnly(); }
+  void SetEditorText(const AnsiString& Text) override { SetText(Text); }
 
   TMAlignment GetAlignment() const { return alignment_; }
   void SetAlignment(TMAlignment Value);

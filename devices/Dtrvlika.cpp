@@ -11,6 +11,24 @@ TDmTRVListaKas::TDmTRVListaKas(TComponent* owner, TDmTRVWDWykazy* wykazy, int op
   Query->GetFields()->Add("Nazwa", mftString);
   Query->GetFields()->Add("Rodzaj", mftInteger);
   Query->GetFields()->Add("Aktywny", mftInteger);
+  UstawRodzaje();
+}
+
+TDmTRVListaKas::TDmTRVListaKas(TComponent* owner, TVelSetOfIntegers* wybrane, TDmTRVDokument* dokument,
+                               TMConfig* parametry, std::uint8_t operacja, TDmTRVWDWykazy* wykazy)
+    : TDmTRVListaKas(owner, wykazy, operacja, false) {
+  Wybrane = wybrane;
+  Dokument = dokument;
+  Parametry = parametry;
+}
+
+void TDmTRVListaKas::UstawRodzaje() {
+  switch (Operacja) {
+    case 0: Rodzaje = {1}; break;
+    case 3: Rodzaje = {3}; break;
+    case 4: Rodzaje = {1, 3}; break;
+    default: Rodzaje.clear(); break;
+  }
 }
 
 bool TDmTRVListaKas::CzyPoleSortowania(AnsiString& pole) {
@@ -26,7 +44,11 @@ TFmTRVWykazElementow* TDmTRVListaKas::UtworzWykaz(std::uint8_t) { return nullptr
 
 void TDmTRVListaKas::PrzygotujSQL() {
   AnsiString s = "select KasaId, Numer, Nazwa, Rodzaj, Aktywny from Kasa\r\n";
-  AnsiString warunek = Operacja == 0 ? "Rodzaj = 1" : "";
+  AnsiString warunek;
+  if (!Rodzaje.empty()) {
+    for (int r : Rodzaje) warunek += (warunek.empty() ? "Rodzaj in (" : ", ") + IntToStr(r);
+    warunek += ")";
+  }
   if (FiltrAktywnych == 0) warunek += AnsiString(warunek.empty() ? "" : " and ") + "Aktywny <> 0";
   if (FiltrAktywnych == 1) warunek += AnsiString(warunek.empty() ? "" : " and ") + "Aktywny = 0";
   if (!warunek.empty()) s += "where " + warunek + "\r\n";

@@ -6,11 +6,21 @@
 #include "framework/Dtrvlist.h"
 
 #include <cstdint>
+#include <set>
+
+class TDmTRVDokument;
+class TMConfig;
+class TVelSetOfIntegers;
 
 class TDmTRVListaKas : public TDmTRVListaElementow {
 public:
   // Create with CreateDataModule/MakeDataModule.
   TDmTRVListaKas(TComponent* owner, TDmTRVWDWykazy* wykazy, int operacja = 0, bool bezCache = false);
+  // The device list of one operation as the document windows make it: the
+  // picked-receipts set, the document and the operation's parameters are
+  // kept for the device operations, which come later.
+  TDmTRVListaKas(TComponent* owner, TVelSetOfIntegers* wybrane, TDmTRVDokument* dokument, TMConfig* parametry,
+                 std::uint8_t operacja, TDmTRVWDWykazy* wykazy);
 
   // "KasaId", "Numer" and "Nazwa", written back in the field's own form.
   bool CzyPoleSortowania(AnsiString& pole) override;
@@ -34,5 +44,17 @@ public:
 
   // 0 active devices only, 1 inactive only, anything else all.
   std::uint8_t FiltrAktywnych = 0;
+  // The window may change FiltrAktywnych.
+  bool ZmianaFiltruAktywnych = true;
   int Operacja = 0;
+  // The device kinds shown: those of the operation (0 tills, 3 fiscal
+  // printers, 4 both; none, meaning every kind, for the others); a caller
+  // may narrow them.
+  std::set<int> Rodzaje;
+  TVelSetOfIntegers* Wybrane = nullptr;
+  TDmTRVDokument* Dokument = nullptr;
+  TMConfig* Parametry = nullptr;
+
+private:
+  void UstawRodzaje();
 };

@@ -1,14 +1,28 @@
 #include "documents/Ftrvlidk.h"
 
+#include "context/Dwykazy.h"
+#include "context/Utrvfpl.h"
+#include "contractors/Dtrvkont.h"
+#include "contractors/Dtrvliko.h"
+#include "controls/Trvcbox.h"
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "devices/Dtrvkasa.h"
+#include "devices/Dtrvlika.h"
 #include "documents/Dtrvlini.h"
 #include "framework/Utrvkolt.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Dtrvlimg.h"
+#include "vcl/ui/Buttons.h"
 #include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/Graphics.h"
+#include "vcl/ui/ImgList.h"
 #include "vcl/ui/Menus.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <QImage>
 
 #include <algorithm>
 
@@ -37,6 +51,14 @@ const struct {
 bool JestTekst(const AnsiString& s) { return !Trim(s).empty(); }
 
 }  // namespace
+
+// The window's OpisSklepu as the list's event; the window is known by it.
+struct TOpisSklepuOkna {
+  TFmTRVWykazDokumentowBase* okno;
+  void operator()(TDmTRVListaDokumentowBase* lista, AnsiString& tekst, int sklepId) const {
+    okno->OpisSklepu(lista, tekst, sklepId);
+  }
+};
 
 const std::vector<TTRVKolumnaWykazu>& KolumnyWykazuDokumentow() {
   static const std::vector<TTRVKolumnaWykazu> kolumny = {
@@ -90,13 +112,25 @@ TFmTRVWykazDokumentowBase::TFmTRVWykazDokumentowBase(TComponent* owner, TDmTRVLi
   Zbuduj(projekt);
 }
 
-TFmTRVWykazDokumentowBase::~TFmTRVWykazDokumentowBase() = default;
+TFmTRVWykazDokumentowBase::~TFmTRVWykazDokumentowBase() {
+  // The list's shop descriptions stop only while they still come from here.
+  if (TDmTRVListaDokumentowBase* lista = GetListaDokumentow())
+    if (auto* opis = lista->OnOpisSklepu.target<TOpisSklepuOkna>(); opis && opis->okno == this)
+      lista->OnOpisSklepu = nullptr;
+  FreeDataModule(ListaKas);
+  FreeDataModule(Kasa);
+  FreeDataModule(ListaKontrahentow);
+  FreeDataModule(Kontrahent);
+  FreeDataModule(ListaSklepowOpis);
+  FreeDataModule(ListaSklepowWybor);
+  FreeDataModule(ListaMagazynow);
+  delete FormyPlatnosci;
+}
 
 void TFmTRVWykazDokumentowBase::Zbuduj(const std::vector<TTRVKolumnaWykazu>& projekt) {
   SetName("FmTRVWykazDokumentowBase");
   SetBounds(GetLeft(), GetTop(), 1052, 350);
-  // The filters have no controls in this window.
-  PanFiltry->SetVisible(false);
+  ZbudujFiltry();
 
   TMSections* sekcje = Header->GetSections();
   sekcje->BeginUpdate();
@@ -293,19 +327,6 @@ void TFmTRVWykazDokumentowBase::UstawKolumny() {
     }
   }
 
-  // The columns that go with the filters: contractors, shops, tills.
-  std::uint8_t rodzaj = 0;
-  if (!GetRodzajKontrahentow(rodzaj))
-    for (const char* n : {"NazwaKontrahenta", "CharakterKontrahenta", "SkrotKontrahenta"}) UsunKolumne(n);
-  if (!CzyRepliki()) UsunKolumne("NrSklepu");
-  rodzaj = 1;
-  if (CzyKolumnyKasy(rodzaj)) {
-    if (TMSection* s = sekcja("NazwaKasy")) s->SetTitle(rodzaj == 3 ? "Drukarka" : "Kasa");
-    if (TMSection* s = sekcja("NumerKasy")) s->SetTitle(rodzaj == 3 ? "Nr drukarki" : "Nr kasy");
-  } else {
-    UsunKolumne("NazwaKasy");
-    UsunKolumne("NumerKasy");
-  }
   sekcje->EndUpdate();
 }
 
@@ -376,6 +397,7 @@ void TFmTRVWykazDokumentowBase::WczytajUstawieniaDod(AnsiString klucz) {
   Okres.Zastosuj(lista, platnosci);
   OkresDod.Zastosuj(lista, false);
   OkresPom.Zastosuj(lista, false);
+  lista->OnOpisSklepu = TOpisSklepuOkna{this};
 }
 
 void TFmTRVWykazDokumentowBase::Odswiez(bool pozycjonuj) {
@@ -430,13 +452,6 @@ void TFmTRVWykazDokumentowBase::GrSumyGetColors(TMCustomGrid* Sender, int ACol, 
 }
 
 // ---------------------------------------------------------------- commands and look
-
-void TFmTRVWykazDokumentowBase::UstawPrzyciski(TMStatusButtonBar* pasek) { TFmTRVWykazZwykly::UstawPrzyciski(pasek); }
-
-bool TFmTRVWykazDokumentowBase::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
-                                                bool dozwolony) {
-  return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
-}
 
 void TFmTRVWykazDokumentowBase::UstawMenu(bool naWierszu) {
   TFmTRVWykazZwykly::UstawMenu(naWierszu);
@@ -560,4 +575,890 @@ void TFmTRVWykazDokumentowBase::WartoscKolumnyWydruku(TTRVDaneKolumnyTabeli* dan
 void TFmTRVWykazDokumentowBase::PoWydruku() {
   TFmTRVWykazZwykly::PoWydruku();
   OdswiezSumy(false);
+}
+
+// ---------------------------------------------------------------- the filter panel
+
+namespace {
+
+constexpr int Wiersz1 = 4;
+constexpr int Wiersz2 = 28;
+constexpr int Wiersz3 = 52;
+// Left edges of the three columns' parts.
+constexpr int K1Klawisz = 4, K1Napis = 22;
+// The panel fits a window of 800 pixels.
+constexpr int K2Klawisz = 295, K2Napis = 321, K2Pole = 392;
+constexpr int K3Klawisz = 564, K3Napis = 620, K3Pole = 701;
+
+// A 16 x 16 cross on the button face: grey, or red when highlighted.
+void DodajKrzyzyk(TImageList* lista, TColor kolor) {
+  TBitmap obraz;
+  obraz.SetSize(16, 16);
+  TCanvas* c = obraz.GetCanvas();
+  c->GetBrush()->SetColor(clFuchsia);
+  c->FillRect(TRect(0, 0, 16, 16));
+  c->GetPen()->SetColor(kolor);
+  c->GetPen()->SetWidth(2);
+  c->MoveTo(4, 4);
+  c->LineTo(12, 12);
+  c->MoveTo(12, 4);
+  c->LineTo(4, 12);
+  lista->AddMasked(&obraz, clFuchsia);
+}
+
+}  // namespace
+
+void TFmTRVWykazDokumentowBase::ZbudujFiltry() {
+  PanFiltry->SetHeight(81);
+  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, int szerokosc, bool klawisz) {
+    auto* l = new TLabel(this);
+    l->SetName(nazwa);
+    l->SetParent(PanFiltry);
+    l->SetCaption(napis);
+    l->SetBounds(x, y + 3, szerokosc, 17);
+    if (klawisz) l->GetFont()->SetStyle({fsBold});
+    return l;
+  };
+  auto combo = [this](const char* nazwa, int x, int y, int szerokosc) {
+    auto* c = new TTRVComboBox(this);
+    c->SetName(nazwa);
+    c->SetParent(PanFiltry);
+    c->SetStyle(csDropDownList);
+    c->SetBounds(x, y, szerokosc, 21);
+    c->SetTabStop(false);
+    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+    return c;
+  };
+  auto pole = [this](const char* nazwa, int x, int y, int szerokosc) {
+    auto* e = new TEdit(this);
+    e->SetName(nazwa);
+    e->SetParent(PanFiltry);
+    e->SetBounds(x, y, szerokosc, 21);
+    e->SetReadOnly(true);
+    e->SetTabStop(false);
+    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    return e;
+  };
+  auto przycisk = [this](const char* nazwa, int x, int y, const char* podpowiedz,
+                         void (TFmTRVWykazDokumentowBase::*klik)(TObject*)) {
+    auto* b = new TSpeedButton(this);
+    b->SetName(nazwa);
+    b->SetParent(PanFiltry);
+    b->SetBounds(x, y, 22, 21);
+    b->SetHint(podpowiedz);
+    b->SetShowHint(true);
+    b->OnClick = [this, klik](TObject* s) { (this->*klik)(s); };
+    return b;
+  };
+  auto wybor = [&](const char* nazwa, int x, int y, const char* podpowiedz,
+                   void (TFmTRVWykazDokumentowBase::*klik)(TObject*)) {
+    TSpeedButton* b = przycisk(nazwa, x, y, podpowiedz, klik);
+    b->SetCaption("...");
+    return b;
+  };
+  auto linia = [this](const char* nazwa, int x) {
+    auto* b = new TBevel(this);
+    b->SetName(nazwa);
+    b->SetParent(PanFiltry);
+    b->SetShape(bsLeftLine);
+    b->SetBounds(x, 2, 2, 77);
+    return b;
+  };
+
+  ImLKasuj = new TImageList(this);
+  ImLKasuj->SetSize(16, 16);
+  DodajKrzyzyk(ImLKasuj, clGray);
+  DodajKrzyzyk(ImLKasuj, clRed);
+
+  // Column 1: warehouse (or shops), active / deleted.
+  LblFiltrMagazyn1 = etykieta("LblFiltrMagazyn1", "F5", K1Klawisz, Wiersz1, 20, true);
+  LblFiltrMagazyn2 = etykieta("LblFiltrMagazyn2", "Magazyn:", K1Napis, Wiersz1, 96, false);
+  CbFiltrMagazyn = combo("CbFiltrMagazyn", 88, Wiersz1, 201);
+  LblFiltrAktywne1 = etykieta("LblFiltrAktywne1", "F6", K1Klawisz, Wiersz2, 20, true);
+  LblFiltrAktywne2 = etykieta("LblFiltrAktywne2", "Aktywne / usunięte:", K1Napis, Wiersz2, 120, false);
+  CbFiltrAktywne = combo("CbFiltrAktywne", 152, Wiersz2, 137);
+  for (const char* t : {"aktywne", "usunięte", "wszystkie"}) CbFiltrAktywne->GetItems()->Add(t);
+  LblFiltrSklepy1 = etykieta("LblFiltrSklepy1", "F5", K1Klawisz, Wiersz3, 20, true);
+  LblFiltrSklepy2 = etykieta("LblFiltrSklepy2", "Sklep:", K1Napis, Wiersz3, 56, false);
+  EdFiltrSklepy = pole("EdFiltrSklepy", 88, Wiersz3, 153);
+  SbFiltrSklepy = wybor("SbFiltrSklepy", 243, Wiersz3, "Wybierz sklepy", &TFmTRVWykazDokumentowBase::SbFiltrSklepyClick);
+  SbKasujSklepy = przycisk("SbKasujSklepy", 267, Wiersz3, "Wszystkie sklepy",
+                           &TFmTRVWykazDokumentowBase::SbKasujSklepyClick);
+  Bevel1 = linia("Bevel1", 291);
+
+  // Column 2: contractor, main date range, till or payment form.
+  LblFiltrKontrahent1 = etykieta("LblFiltrKontrahent1", "F10", K2Klawisz, Wiersz1, 26, true);
+  LblFiltrKontrahent2 = etykieta("LblFiltrKontrahent2", "Kontrahent:", K2Napis, Wiersz1, 70, false);
+  EdFiltrKontrahent = pole("EdFiltrKontrahent", K2Pole, Wiersz1, 118);
+  SbFiltrKontrahent = wybor("SbFiltrKontrahent", K2Pole + 119, Wiersz1, "Wybierz kontrahenta",
+                            &TFmTRVWykazDokumentowBase::SbFiltrKontrahentClick);
+  SbKasujKontrahenta = przycisk("SbKasujKontrahenta", K2Pole + 142, Wiersz1, "Wszyscy kontrahenci",
+                                &TFmTRVWykazDokumentowBase::SbKasujKontrahentaClick);
+  LblOkres1 = etykieta("LblOkres1", "F11", K2Klawisz, Wiersz2, 26, true);
+  LblOkres2 = etykieta("LblOkres2", "Płatne do:", K2Napis, Wiersz2, 70, false);
+  EdOkres = pole("EdOkres", K2Pole, Wiersz2, 141);
+  SbOkres = wybor("SbOkres", K2Pole + 142, Wiersz2, "Wybierz okres", &TFmTRVWykazDokumentowBase::SbOkresClick);
+  LblFiltrKasa1 = etykieta("LblFiltrKasa1", "F12", K2Klawisz, Wiersz3, 26, true);
+  LblFiltrKasa2 = etykieta("LblFiltrKasa2", "Stanowisko", K2Napis, Wiersz3, 70, false);
+  EdFiltrKasa = pole("EdFiltrKasa", K2Pole, Wiersz3, 118);
+  SbFiltrKasa = wybor("SbFiltrKasa", K2Pole + 119, Wiersz3, "Wybierz urządzenie",
+                      &TFmTRVWykazDokumentowBase::SbFiltrKasaClick);
+  SbKasujKase = przycisk("SbKasujKase", K2Pole + 142, Wiersz3, "Wszystkie urządzenia",
+                         &TFmTRVWykazDokumentowBase::SbKasujKaseClick);
+  CbFiltrFormaPlat = combo("CbFiltrFormaPlat", K2Pole, Wiersz3, 164);
+  Bevel2 = linia("Bevel2", 560);
+
+  // Column 3: the second and third dates, the option.
+  LblOkresDod1 = etykieta("LblOkresDod1", "Ctrl+F10", K3Klawisz, Wiersz1, 54, true);
+  LblOkresDod2 = etykieta("LblOkresDod2", "Data:", K3Napis, Wiersz1, 80, false);
+  EdOkresDod = pole("EdOkresDod", K3Pole, Wiersz1, 70);
+  SbOkresDod = wybor("SbOkresDod", K3Pole + 71, Wiersz1, "Wybierz okres", &TFmTRVWykazDokumentowBase::SbOkresDodClick);
+  LblOkresPom1 = etykieta("LblOkresPom1", "Ctrl+F11", K3Klawisz, Wiersz2, 54, true);
+  LblOkresPom2 = etykieta("LblOkresPom2", "Data:", K3Napis, Wiersz2, 80, false);
+  EdOkresPom = pole("EdOkresPom", K3Pole, Wiersz2, 70);
+  SbOkresPom = wybor("SbOkresPom", K3Pole + 71, Wiersz2, "Wybierz okres", &TFmTRVWykazDokumentowBase::SbOkresPomClick);
+  LblOpcja = etykieta("LblOpcja", "Ctrl+F12", K3Klawisz, Wiersz3, 54, true);
+  LblOpcja2 = etykieta("LblOpcja2", "Status", K3Napis, Wiersz3, 80, false);
+  CbFiltrOpcja = combo("CbFiltrOpcja", K3Pole, Wiersz3, 93);
+
+  for (TSpeedButton* b : {SbKasujSklepy, SbKasujKontrahenta, SbKasujKase}) UstawGlyph(b, 0);
+
+  // The keys of the filters, on hidden buttons.
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  const struct {
+    const char* nazwa;
+    const char* tekst;
+    TShortCut klawisz;
+  } klawisze[] = {
+      {"FiltrMagazyn", "FiltrMagazyn", ShortCut(VK_F5, {})},
+      {"FiltrAktywne", "FiltrAktywne", ShortCut(VK_F6, {})},
+      {"FiltrKontrahent", "FiltrKontrahent", ShortCut(VK_F10, {})},
+      {"FiltrOkres", "FiltrOkres", ShortCut(VK_F11, {})},
+      {"FiltrKasa", "FiltrKasa", ShortCut(VK_F12, {})},
+      {"Kasuj", "Kasuj", ShortCut(VK_DELETE, {})},
+      {"FiltrOkresDod", "Data2", ShortCut(VK_F10, {ssCtrl})},
+      {"FiltrOkresPom", "Data3", ShortCut(VK_F11, {ssCtrl})},
+      {"FiltrOpcja", "Opcja", ShortCut(VK_F12, {ssCtrl})},
+  };
+  for (const auto& k : klawisze) {
+    TMStatusButton* b = przyciski->Add();
+    b->SetName(k.nazwa);
+    b->SetText(k.tekst);
+    b->SetShortCut(k.klawisz);
+    b->SetVisible(false);
+  }
+  przyciski->EndUpdate();
+
+  ListaMagazynow = CreateDataModule<TDmTRVListaMagazynow>(nullptr, GetWykazy(), false);
+  Kontrahent = CreateDataModule<TDmTRVKontrahent>(nullptr, GetWykazy());
+  Kasa = CreateDataModule<TDmTRVKasa>(nullptr, GetWykazy());
+}
+
+void TFmTRVWykazDokumentowBase::Inicjuj(bool odswiez) {
+  UlozFiltry();
+  TFmTRVWykazZwykly::Inicjuj(odswiez);
+}
+
+void TFmTRVWykazDokumentowBase::UlozFiltry() {
+  if (FiltryUlozone) return;
+  FiltryUlozone = true;
+  auto pokaz = [](std::initializer_list<TControl*> kontrolki, bool widoczne) {
+    for (TControl* k : kontrolki) k->SetVisible(widoczne);
+  };
+  TMSections* sekcje = Header->GetSections();
+  sekcje->BeginUpdate();
+
+  // 1. Contractor.
+  std::uint8_t rodzaj = 0;
+  const bool kontrahenci = GetRodzajKontrahentow(rodzaj);
+  if (!kontrahenci)
+    for (const char* n : {"NazwaKontrahenta", "CharakterKontrahenta", "SkrotKontrahenta"}) UsunKolumne(n);
+  pokaz({LblFiltrKontrahent1, LblFiltrKontrahent2, EdFiltrKontrahent, SbFiltrKontrahent, SbKasujKontrahenta},
+        kontrahenci);
+
+  // 2. Shops in the warehouse row.
+  LblFiltrSklepy1->SetTop(LblFiltrMagazyn1->GetTop());
+  LblFiltrSklepy2->SetTop(LblFiltrMagazyn2->GetTop());
+  EdFiltrSklepy->SetTop(CbFiltrMagazyn->GetTop());
+  SbFiltrSklepy->SetTop(EdFiltrSklepy->GetTop());
+  SbKasujSklepy->SetTop(EdFiltrSklepy->GetTop());
+  const bool repliki = CzyRepliki();
+  if (!repliki) UsunKolumne("NrSklepu");
+  pokaz({LblFiltrSklepy1, LblFiltrSklepy2, EdFiltrSklepy, SbFiltrSklepy, SbKasujSklepy}, repliki);
+  pokaz({LblFiltrMagazyn1, LblFiltrMagazyn2, CbFiltrMagazyn}, !repliki);
+
+  // 3.
+  const bool dataDod = CzyFiltrDatyDod();
+  const bool dataPom = CzyFiltrDatyPom();
+  pokaz({LblOkresDod1, LblOkresDod2, EdOkresDod, SbOkresDod}, dataDod);
+  pokaz({LblOkresPom1, LblOkresPom2, EdOkresPom, SbOkresPom}, dataPom);
+
+  // 4. The option filter takes the third date's row when that one is absent.
+  const bool opcja = CzyFiltrOpcji();
+  pokaz({LblOpcja, LblOpcja2, CbFiltrOpcja}, opcja);
+  const bool trzyWiersze = opcja && dataPom;
+  if (opcja && !dataPom) {
+    LblOpcja->SetTop(LblOkresPom1->GetTop());
+    LblOpcja2->SetTop(LblOkresPom2->GetTop());
+    CbFiltrOpcja->SetTop(EdOkresPom->GetTop());
+  }
+
+  // 5. Till columns.
+  rodzaj = 1;
+  if (CzyKolumnyKasy(rodzaj)) {
+    if (TMSection* s = sekcje->Find("NazwaKasy")) s->SetTitle(rodzaj == 3 ? "Drukarka" : "Kasa");
+    if (TMSection* s = sekcje->Find("NumerKasy")) s->SetTitle(rodzaj == 3 ? "Nr drukarki" : "Nr kasy");
+  } else {
+    UsunKolumne("NazwaKasy");
+    UsunKolumne("NumerKasy");
+  }
+  sekcje->EndUpdate();
+
+  // 6. The middle column's third row: till, payment form or nothing.
+  rodzaj = 1;
+  int wysokosc = 57;
+  if (CzyFiltrStanowiska(rodzaj)) {
+    LblFiltrKasa2->SetCaption(rodzaj == 3 ? "Drukarka:" : "Kasa:");
+    pokaz({LblFiltrKasa1, LblFiltrKasa2, EdFiltrKasa, SbFiltrKasa, SbKasujKase}, true);
+    pokaz({CbFiltrFormaPlat}, false);
+    wysokosc = 81;
+  } else if (CzyPokazacFormyPlatnosci()) {
+    LblFiltrKasa2->SetCaption("Forma płat.:");
+    pokaz({LblFiltrKasa1, LblFiltrKasa2, CbFiltrFormaPlat}, true);
+    pokaz({EdFiltrKasa, SbFiltrKasa, SbKasujKase}, false);
+    CbFiltrFormaPlat->SetTop(EdFiltrKasa->GetTop());
+    wysokosc = 81;
+  } else {
+    pokaz({LblFiltrKasa1, LblFiltrKasa2, EdFiltrKasa, SbFiltrKasa, SbKasujKase, CbFiltrFormaPlat}, false);
+  }
+  // 7.
+  if (trzyWiersze) wysokosc = 81;
+  PanFiltry->SetHeight(wysokosc);
+  Bevel1->SetHeight(wysokosc - 4);
+  Bevel2->SetHeight(wysokosc - 4);
+}
+
+TTRVFormyPlatnosci* TFmTRVWykazDokumentowBase::GetFormyPlatnosci() {
+  if (!FormyPlatnosci) {
+    FormyPlatnosci = new TTRVFormyPlatnosci(GetWykazy());
+    FormyPlatnosci->Wczytaj();
+  }
+  return FormyPlatnosci;
+}
+
+bool TFmTRVWykazDokumentowBase::CzyPokazacFormyPlatnosci() {
+  std::uint8_t rodzaj = 1;
+  if (CzyFiltrStanowiska(rodzaj) || GetListaDokumentow()->CzyFiltrKasy()) return false;
+  return GetListaDokumentow()->CzyFiltrFormyPlatnosci();
+}
+
+void TFmTRVWykazDokumentowBase::UstawGlyph(TSpeedButton* przycisk, int nr) {
+  TBitmap obraz;
+  obraz.SetSize(ImLKasuj->GetWidth(), ImLKasuj->GetHeight());
+  TCanvas* c = obraz.GetCanvas();
+  c->GetBrush()->SetColor(clBtnFace);
+  c->FillRect(TRect(0, 0, ImLKasuj->GetWidth(), ImLKasuj->GetHeight()));
+  ImLKasuj->Draw(c, 0, 0, nr);
+  przycisk->SetGlyph(&obraz);
+}
+
+// ---------------------------------------------------------------- controls and data
+
+void TFmTRVWykazDokumentowBase::WypelnijMagazyny() {
+  if (MagazynyWypelnione || CzyRepliki()) return;
+  MagazynyWypelnione = true;
+  ListaMagazynow->TylkoMagazynyUzytkownika = true;
+  ListaMagazynow->UstawSortowanie("Nazwa");
+  ListaMagazynow->UstawRosnaco(true);
+  ListaMagazynow->Odswiez();
+  TStrings* pozycje = CbFiltrMagazyn->GetItems();
+  pozycje->Clear();
+  pozycje->Add("<wszystkie>");
+  for (int i = 0; i < ListaMagazynow->GetIlosc(); ++i) {
+    ListaMagazynow->UstawIndeks(i);
+    AnsiString opis;
+    ListaMagazynow->GetOpisPelny(opis);
+    pozycje->Add(opis);
+  }
+}
+
+void TFmTRVWykazDokumentowBase::OtworzListeSklepow() {
+  if (!ListaSklepowOpis) ListaSklepowOpis = CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, GetWykazy());
+  ListaSklepowOpis->UstawRodzaj(5);
+  ListaSklepowOpis->UstawSortowanie("NrSklepu");
+  ListaSklepowOpis->UstawRosnaco(true);
+  ListaSklepowOpis->FiltrAktywni = 0;
+  ListaSklepowOpis->Odswiez();
+  PoleNrSklepu = ListaSklepowOpis->Query->FieldByName("NrSklepu");
+  PoleNazwaSklepu = ListaSklepowOpis->Query->FieldByName("Nazwa");
+}
+
+void TFmTRVWykazDokumentowBase::OpisSklepu(TDmTRVListaDokumentowBase* lista, AnsiString& tekst, int sklepId) {
+  (void)lista;
+  tekst.clear();
+  if (!CzyRepliki() || sklepId < 0) return;
+  tekst = "id = " + IntToStr(sklepId);
+  if (!ListaSklepowOpis) OtworzListeSklepow();
+  if (ListaSklepowOpis->Znajdz(sklepId, -1))
+    tekst = IntToStr(PoleNrSklepu->GetAsInteger()) + " " + Trim(PoleNazwaSklepu->GetAsString());
+}
+
+void TFmTRVWykazDokumentowBase::DaneDoKontrolki(TControl* kontrolka) {
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  auto wlacz = [](std::initializer_list<TControl*> kontrolki, bool wlaczone) {
+    for (TControl* k : kontrolki) k->SetEnabled(wlaczone);
+  };
+  if (kontrolka == CbFiltrMagazyn && !CzyRepliki()) {
+    wlacz({LblFiltrMagazyn1, LblFiltrMagazyn2, CbFiltrMagazyn}, lista->FiltrMagazynuDostepny);
+    CbFiltrMagazyn->SetTabStop(false);
+    WypelnijMagazyny();
+    int pozycja = 0;
+    if (lista->FiltrMagazynu >= 0 && ListaMagazynow->Znajdz(lista->FiltrMagazynu, -1))
+      pozycja = ListaMagazynow->GetIndeks() + 1;
+    CbFiltrMagazyn->SetItemIndex(pozycja);
+  } else if (kontrolka == EdFiltrSklepy && CzyRepliki()) {
+    wlacz({LblFiltrSklepy1, LblFiltrSklepy2, EdFiltrSklepy, SbFiltrSklepy}, true);
+    SbKasujSklepy->SetEnabled(!lista->CzyWszystkieSklepy());
+    EdFiltrSklepy->SetTabStop(false);
+    TVelSetOfIntegers* sklepy = lista->GetFiltrSklepow();
+    AnsiString tekst = "<wszystkie>";
+    if (sklepy->GetCount() == 1)
+      OpisSklepu(lista, tekst, sklepy->GetValues(0));
+    else if (sklepy->GetCount() > 1)
+      tekst = "<wybrano " + IntToStr(sklepy->GetCount()) + ">";
+    EdFiltrSklepy->SetText(tekst);
+  } else if (kontrolka == CbFiltrAktywne) {
+    wlacz({LblFiltrAktywne1, LblFiltrAktywne2, CbFiltrAktywne}, lista->FiltrAktywneDostepny);
+    CbFiltrAktywne->SetTabStop(false);
+    CbFiltrAktywne->SetItemIndex(lista->FiltrAktywne <= 1 ? lista->FiltrAktywne : 2);
+  } else if (kontrolka == EdFiltrKontrahent) {
+    const bool jest = lista->CzyFiltrKontrahenta();
+    const int id = lista->GetFiltrKontrahenta();
+    wlacz({LblFiltrKontrahent1, LblFiltrKontrahent2, EdFiltrKontrahent, SbFiltrKontrahent}, jest);
+    SbKasujKontrahenta->SetEnabled(jest && id >= 0);
+    EdFiltrKontrahent->SetTabStop(false);
+    AnsiString tekst;
+    if (id >= 0) {
+      try {
+        if (Kontrahent->CzyNowy() || Kontrahent->GetId() != id) Kontrahent->Wczytaj(id);
+        tekst = Kontrahent->GetNazwa();
+      } catch (...) {
+        // The name stands in for a contractor that cannot be read.
+        tekst = "???";
+        try {
+          Kontrahent->Nowy();
+          Kontrahent->SetNazwa(tekst);
+        } catch (...) {
+        }
+      }
+    }
+    EdFiltrKontrahent->SetText(tekst);
+  } else if (kontrolka == EdFiltrKasa) {
+    std::uint8_t rodzaj = 1;
+    if (CzyFiltrStanowiska(rodzaj)) {
+      const bool jest = lista->CzyFiltrKasy();
+      const int id = lista->GetFiltrKasy();
+      wlacz({LblFiltrKasa1, LblFiltrKasa2, EdFiltrKasa, SbFiltrKasa}, jest);
+      SbKasujKase->SetEnabled(jest && id >= 0);
+      EdFiltrKasa->SetTabStop(false);
+      AnsiString tekst;
+      if (id >= 0) {
+        try {
+          if (Kasa->CzyNowy() || Kasa->GetId() != id) Kasa->Wczytaj(id);
+          tekst = Kasa->GetOpis();
+        } catch (...) {
+          // The device that cannot be read is described by the name "???".
+          tekst = "???";
+          try {
+            Kasa->Nowy();
+            Kasa->UstawNazwe(tekst);
+            tekst = Kasa->GetOpis();
+          } catch (...) {
+          }
+        }
+      }
+      EdFiltrKasa->SetText(tekst);
+    }
+  } else if (kontrolka == CbFiltrFormaPlat) {
+    if (CzyPokazacFormyPlatnosci()) {
+      wlacz({LblFiltrKasa1, LblFiltrKasa2, CbFiltrFormaPlat}, true);
+      CbFiltrFormaPlat->SetTabStop(false);
+      TTRVFormyPlatnosci* formy = GetFormyPlatnosci();
+      TStrings* pozycje = CbFiltrFormaPlat->GetItems();
+      pozycje->Clear();
+      pozycje->Add("<wszystkie>");
+      for (int k = 0; k < formy->GetIlosc(); ++k) pozycje->Add(formy->GetNazweSkrocona(k));
+      int pozycja = lista->GetFiltrFormyPlatnosci() + 1;
+      if (pozycja < 0 || pozycja >= pozycje->GetCount()) pozycja = 0;
+      CbFiltrFormaPlat->SetItemIndex(pozycja);
+    }
+  } else if (kontrolka == EdOkres) {
+    AnsiString etykieta, tekst;
+    Okres.GetOpisZakresu(etykieta, tekst, CzyOkresPlatnosci());
+    LblOkres2->SetCaption(etykieta);
+    EdOkres->SetText(tekst);
+    EdOkres->SetTabStop(false);
+  } else if ((kontrolka == EdOkresDod && CzyFiltrDatyDod()) || (kontrolka == EdOkresPom && CzyFiltrDatyPom())) {
+    const bool dod = kontrolka == EdOkresDod;
+    const bool jest = dod ? lista->CzyFiltrDatyDod() : lista->CzyFiltrDatyPom();
+    if (dod)
+      wlacz({LblOkresDod1, LblOkresDod2, EdOkresDod, SbOkresDod}, jest);
+    else
+      wlacz({LblOkresPom1, LblOkresPom2, EdOkresPom, SbOkresPom}, jest);
+    AnsiString etykieta, tekst, dataDod, dataPom;
+    (dod ? OkresDod : OkresPom).GetOpisZakresu(etykieta, tekst, false);
+    lista->GetNazwyDat(false, dataDod, dataPom);
+    TEdit* e = dod ? EdOkresDod : EdOkresPom;
+    e->SetText(tekst);
+    e->SetTabStop(false);
+    (dod ? LblOkresDod2 : LblOkresPom2)->SetCaption(dod ? dataDod : dataPom);
+  } else if (kontrolka == CbFiltrOpcja && CzyFiltrOpcji()) {
+    wlacz({LblOpcja, LblOpcja2, CbFiltrOpcja}, true);
+    CbFiltrOpcja->SetTabStop(false);
+    TStringList definicje;
+    AnsiString naglowek;
+    int nr = 0;
+    lista->GetDefinicjeFiltruOpcji(naglowek, &definicje, nr);
+    LblOpcja2->SetCaption(naglowek);
+    TStrings* pozycje = CbFiltrOpcja->GetItems();
+    pozycje->Clear();
+    int wybrana = -1;
+    for (int i = 0; i < definicje.GetCount(); ++i) {
+      pozycje->Add(definicje.GetName(i));
+      if (StrToIntDef(definicje.GetValueFromIndex(i), -1) == lista->GetFiltrOpcji()) wybrana = i;
+    }
+    CbFiltrOpcja->SetItemIndex(wybrana);
+  }
+  TFmTRVWykazZwykly::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVWykazDokumentowBase::ZmienFiltr(int& filtr, int wartosc) {
+  if (wartosc == filtr) {
+    DoSiatki();
+    return;
+  }
+  filtr = wartosc;
+  Odswiez(true);
+}
+
+void TFmTRVWykazDokumentowBase::DoSiatki() {
+  // Leaving a combo for another control keeps that control's focus.
+  if (dynamic_cast<TTRVComboBox*>(GetAktywnaKontrolka())) AktywujKontrolke(GrDane);
+}
+
+void TFmTRVWykazDokumentowBase::KontrolkaDoDanych(TWinControl* kontrolka) {
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  if (kontrolka == CbFiltrMagazyn && !CzyRepliki() && lista->FiltrMagazynuDostepny) {
+    const int k = CbFiltrMagazyn->GetItemIndex();
+    int id = -1;
+    if (k >= 1 && k <= ListaMagazynow->GetIlosc()) {
+      ListaMagazynow->UstawIndeks(k - 1);
+      id = ListaMagazynow->GetId();
+    }
+    ZmienFiltr(lista->FiltrMagazynu, id);
+  } else if (kontrolka == CbFiltrAktywne && lista->FiltrAktywneDostepny) {
+    const int k = CbFiltrAktywne->GetItemIndex();
+    const std::uint8_t wartosc = k == 0 ? 0 : k == 1 ? 1 : 2;
+    if (wartosc == lista->FiltrAktywne) {
+      DoSiatki();
+    } else {
+      lista->FiltrAktywne = wartosc;
+      Odswiez(true);
+    }
+  } else if (kontrolka == CbFiltrFormaPlat && CzyPokazacFormyPlatnosci()) {
+    int kod = CbFiltrFormaPlat->GetItemIndex() - 1;
+    if (kod < -1 || kod >= GetFormyPlatnosci()->GetIlosc()) kod = -1;
+    if (kod == lista->GetFiltrFormyPlatnosci()) {
+      DoSiatki();
+    } else {
+      lista->FiltrFormyPlatnosci = kod;
+      Odswiez(true);
+    }
+  } else if (kontrolka == CbFiltrOpcja && CzyFiltrOpcji()) {
+    TStringList definicje;
+    AnsiString naglowek;
+    int nr = 0;
+    lista->GetDefinicjeFiltruOpcji(naglowek, &definicje, nr);
+    const int k = std::max(CbFiltrOpcja->GetItemIndex(), 0);
+    const int wartosc = k < definicje.GetCount() ? StrToIntDef(definicje.GetValueFromIndex(k), -1) : -1;
+    if (wartosc == lista->GetFiltrOpcji()) {
+      DoSiatki();
+    } else {
+      lista->FiltrOpcji = wartosc;
+      Odswiez(true);
+    }
+  }
+  TFmTRVWykazZwykly::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVWykazDokumentowBase::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
+  const struct {
+    TEdit* pole;
+    TSpeedButton* przycisk;
+  } wybory[] = {{EdFiltrKontrahent, SbFiltrKontrahent},
+                {EdFiltrKasa, SbFiltrKasa},
+                {EdOkres, SbOkres},
+                {EdOkresDod, SbOkresDod},
+                {EdOkresPom, SbOkresPom}};
+  for (const auto& w : wybory)
+    if (kontrolka == w.pole) {
+      przejdzDalej = false;
+      KliknijPrzycisk(w.przycisk);
+    }
+  TFmTRVWykazZwykly::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
+}
+
+// ---------------------------------------------------------------- keys
+
+void TFmTRVWykazDokumentowBase::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  auto wlacz = [pasek](const char* nazwa, bool wlaczony) {
+    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
+      b->SetEnabled(wlaczony);
+      b->SetVisible(false);
+    }
+  };
+  wlacz("FiltrMagazyn", CzyRepliki() || lista->FiltrMagazynuDostepny);
+  wlacz("FiltrAktywne", lista->FiltrAktywneDostepny);
+  wlacz("FiltrKontrahent", lista->CzyFiltrKontrahenta());
+  wlacz("FiltrKasa", lista->CzyFiltrKasy() || CzyPokazacFormyPlatnosci());
+
+  // Del clears the filter of the focused filter edit, else it is the list's.
+  TWinControl* aktywna = GetAktywnaKontrolka();
+  TSpeedButton* kasuj = aktywna == EdFiltrSklepy       ? SbKasujSklepy
+                        : aktywna == EdFiltrKontrahent ? SbKasujKontrahenta
+                        : aktywna == EdFiltrKasa       ? SbKasujKase
+                                                       : nullptr;
+  TMStatusButton* del = pasek->FindButton("Del");
+  TMStatusButton* kas = pasek->FindButton("Kasuj");
+  if (kasuj) {
+    if (del) {
+      del->SetShortCut(0);
+      del->SetShortCutText("Del");
+    }
+    if (kas) {
+      kas->SetShortCut(ShortCut(VK_DELETE, {}));
+      kas->SetShortCutText("");
+    }
+  } else {
+    if (del) {
+      del->SetShortCut(ShortCut(VK_DELETE, {}));
+      del->SetShortCutText("");
+    }
+    if (kas) {
+      kas->SetShortCut(0);
+      kas->SetShortCutText("Del");
+    }
+  }
+  for (TSpeedButton* b : {SbKasujSklepy, SbKasujKontrahenta, SbKasujKase}) {
+    const int nr = b == kasuj ? 1 : 0;
+    if (GlyphyKasowania[b] != nr + 1) {
+      GlyphyKasowania[b] = nr + 1;
+      UstawGlyph(b, nr);
+    }
+  }
+  TFmTRVWykazZwykly::UstawPrzyciski(pasek);
+}
+
+void TFmTRVWykazDokumentowBase::OtworzCombo(TTRVComboBox* combo) {
+  AktywujKontrolke(combo);
+  combo->SetDroppedDown(true);
+}
+
+bool TFmTRVWykazDokumentowBase::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                                bool dozwolony) {
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  TWinControl* aktywna = GetAktywnaKontrolka();
+  const bool siatka = aktywna == GrDane;
+  if (przycisk->HasName("FiltrMagazyn")) {
+    if (!siatka) return false;
+    if (CzyRepliki()) {
+      if (!lista->CzyWszystkieSklepy())
+        AktywujKontrolke(EdFiltrSklepy);
+      else
+        KliknijPrzycisk(SbFiltrSklepy);
+      return true;
+    }
+    if (!lista->FiltrMagazynuDostepny) return false;
+    OtworzCombo(CbFiltrMagazyn);
+    return true;
+  }
+  if (przycisk->HasName("FiltrAktywne")) {
+    if (!siatka || !lista->FiltrAktywneDostepny) return false;
+    OtworzCombo(CbFiltrAktywne);
+    return true;
+  }
+  if (przycisk->HasName("FiltrKontrahent")) {
+    if (!lista->CzyFiltrKontrahenta()) return false;
+    if (aktywna != EdFiltrKontrahent && lista->GetFiltrKontrahenta() >= 0)
+      AktywujKontrolke(EdFiltrKontrahent);
+    else
+      KliknijPrzycisk(SbFiltrKontrahent);
+    return true;
+  }
+  if (przycisk->HasName("FiltrOkres")) {
+    if (!siatka) return false;
+    KliknijPrzycisk(SbOkres);
+    return true;
+  }
+  if (przycisk->HasName("FiltrKasa")) {
+    if (lista->CzyFiltrKasy()) {
+      if (aktywna != EdFiltrKasa && lista->GetFiltrKasy() >= 0)
+        AktywujKontrolke(EdFiltrKasa);
+      else
+        KliknijPrzycisk(SbFiltrKasa);
+      return true;
+    }
+    if (!CzyPokazacFormyPlatnosci() || !siatka) return false;
+    OtworzCombo(CbFiltrFormaPlat);
+    return true;
+  }
+  if (przycisk->HasName("Kasuj")) {
+    if (aktywna == EdFiltrSklepy && CzyRepliki() && !lista->CzyWszystkieSklepy()) {
+      KliknijPrzycisk(SbKasujSklepy);
+      return true;
+    }
+    if (aktywna == EdFiltrKontrahent && lista->CzyFiltrKontrahenta() && lista->GetFiltrKontrahenta() >= 0) {
+      KliknijPrzycisk(SbKasujKontrahenta);
+      return true;
+    }
+    if (aktywna == EdFiltrKasa && lista->CzyFiltrKasy() && lista->GetFiltrKasy() >= 0) {
+      KliknijPrzycisk(SbKasujKase);
+      return true;
+    }
+    return false;
+  }
+  if (przycisk->HasName("FiltrOpcja")) {
+    if (!CzyFiltrOpcji() || !siatka) return false;
+    OtworzCombo(CbFiltrOpcja);
+    return true;
+  }
+  if (przycisk->HasName("FiltrOkresDod")) {
+    if (!siatka) return false;
+    KliknijPrzycisk(SbOkresDod);
+    return true;
+  }
+  if (przycisk->HasName("FiltrOkresPom")) {
+    if (!siatka) return false;
+    KliknijPrzycisk(SbOkresPom);
+    return true;
+  }
+  return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+// ---------------------------------------------------------------- the pick buttons
+
+void TFmTRVWykazDokumentowBase::SbFiltrKontrahentClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbFiltrKontrahent->SetTag(0);
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  std::uint8_t rodzaj = 0;
+  if (!lista->CzyFiltrKontrahenta() || !GetRodzajKontrahentow(rodzaj)) return;
+  if (!ListaKontrahentow) {
+    ListaKontrahentow = CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, GetWykazy());
+    ListaKontrahentow->FiltrAktywni = 0;
+    ListaKontrahentow->FiltrAktywniDostepny = true;
+    ListaKontrahentow->TylkoStali = false;
+    ListaKontrahentow->UstawRodzaj(rodzaj);
+  }
+  const int obecny = lista->GetFiltrKontrahenta();
+  if (obecny >= 0) ListaKontrahentow->PozycjaKlucz2 = obecny;
+  bool wszystko = false;
+  int id = -1;
+  bool wybrano = false;
+  try {
+    wybrano = ListaKontrahentow->WybierzZWyszukaniem(wszystko, "Wszyscy kontrahenci", nullptr, &id);
+  } catch (...) {
+    DaneDoKontrolki(EdFiltrKontrahent);
+    throw;
+  }
+  if (wybrano && wszystko) {
+    if (obecny >= 0) {
+      lista->FiltrKontrahenta = -1;
+      DaneDoKontrolki(EdFiltrKontrahent);
+      Odswiez(true);
+      return;
+    }
+  } else if (wybrano && id >= 0 && id != obecny) {
+    lista->FiltrKontrahenta = id;
+    DaneDoKontrolki(EdFiltrKontrahent);
+    Odswiez(true);
+    return;
+  }
+  DaneDoKontrolki(EdFiltrKontrahent);
+}
+
+void TFmTRVWykazDokumentowBase::SbKasujKontrahentaClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbKasujKontrahenta->SetTag(0);
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  std::uint8_t rodzaj = 0;
+  const int obecny = lista->GetFiltrKontrahenta();
+  if (!lista->CzyFiltrKontrahenta() || !GetRodzajKontrahentow(rodzaj) || obecny < 0) return;
+  if (!ListaKontrahentow) {
+    ListaKontrahentow = CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, GetWykazy());
+    ListaKontrahentow->FiltrAktywni = 0;
+    ListaKontrahentow->FiltrAktywniDostepny = true;
+    ListaKontrahentow->TylkoStali = false;
+    ListaKontrahentow->UstawRodzaj(rodzaj);
+  }
+  ListaKontrahentow->PozycjaKlucz2 = obecny;
+  lista->FiltrKontrahenta = -1;
+  DaneDoKontrolki(EdFiltrKontrahent);
+  Odswiez(true);
+}
+
+void TFmTRVWykazDokumentowBase::SbFiltrKasaClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbFiltrKasa->SetTag(0);
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  std::uint8_t rodzaj = 1;
+  if (!lista->CzyFiltrKasy() || !CzyFiltrStanowiska(rodzaj)) return;
+  const AnsiString napis = rodzaj == 3 ? "Wszystkie drukarki" : "Wszystkie kasy";
+  if (!ListaKas)
+    ListaKas = CreateDataModule<TDmTRVListaKas>(nullptr, nullptr, nullptr, nullptr,
+                                                static_cast<std::uint8_t>(rodzaj == 3 ? 3 : 0), GetWykazy());
+  ListaKas->FiltrAktywnych = 0;
+  ListaKas->ZmianaFiltruAktywnych = true;
+  ListaKas->Rodzaje = {rodzaj};
+  const int obecny = lista->GetFiltrKasy();
+  if (obecny >= 0) ListaKas->PozycjaKlucz2 = obecny;
+  bool wszystko = false;
+  int id = -1;
+  bool wybrano = false;
+  try {
+    wybrano = ListaKas->WybierzZWyszukaniem(wszystko, napis, nullptr, &id);
+  } catch (...) {
+    DaneDoKontrolki(EdFiltrKasa);
+    throw;
+  }
+  if (wybrano && wszystko) {
+    if (obecny >= 0) {
+      lista->FiltrKasy = -1;
+      DaneDoKontrolki(EdFiltrKasa);
+      Odswiez(true);
+      return;
+    }
+  } else if (wybrano && id >= 0 && id != obecny) {
+    lista->FiltrKasy = id;
+    DaneDoKontrolki(EdFiltrKasa);
+    Odswiez(true);
+    return;
+  }
+  DaneDoKontrolki(EdFiltrKasa);
+}
+
+void TFmTRVWykazDokumentowBase::SbKasujKaseClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbKasujKase->SetTag(0);
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  std::uint8_t rodzaj = 1;
+  const int obecny = lista->GetFiltrKasy();
+  if (!lista->CzyFiltrKasy() || !CzyFiltrStanowiska(rodzaj) || obecny < 0) return;
+  if (!ListaKas)
+    ListaKas = CreateDataModule<TDmTRVListaKas>(nullptr, nullptr, nullptr, nullptr,
+                                                static_cast<std::uint8_t>(rodzaj == 3 ? 3 : 0), GetWykazy());
+  ListaKas->PozycjaKlucz2 = obecny;
+  lista->FiltrKasy = -1;
+  DaneDoKontrolki(EdFiltrKasa);
+  Odswiez(true);
+}
+
+void TFmTRVWykazDokumentowBase::SbOkresClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbOkres->SetTag(0);
+  AnsiString sekcja;
+  GetSekcjaOkresu(sekcja);
+  const bool platnosci = CzyOkresPlatnosci();
+  if (!Okres.EdytujZakres(sekcja, platnosci)) return;
+  Okres.Zastosuj(GetListaDokumentow(), platnosci);
+  DaneDoKontrolki(EdOkres);
+  Odswiez(true);
+}
+
+void TFmTRVWykazDokumentowBase::SbOkresDodClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbOkresDod->SetTag(0);
+  if (!GetListaDokumentow()->CzyFiltrDatyDod() || !CzyFiltrDatyDod()) return;
+  AnsiString sekcja;
+  GetSekcjaOkresuDod(sekcja);
+  if (!OkresDod.EdytujZakres(sekcja, false)) return;
+  OkresDod.Zastosuj(GetListaDokumentow(), false);
+  DaneDoKontrolki(EdOkresDod);
+  Odswiez(true);
+}
+
+void TFmTRVWykazDokumentowBase::SbOkresPomClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbOkresPom->SetTag(0);
+  if (!GetListaDokumentow()->CzyFiltrDatyPom() || !CzyFiltrDatyPom()) return;
+  AnsiString sekcja;
+  GetSekcjaOkresuPom(sekcja);
+  if (!OkresPom.EdytujZakres(sekcja, false)) return;
+  OkresPom.Zastosuj(GetListaDokumentow(), false);
+  DaneDoKontrolki(EdOkresPom);
+  Odswiez(true);
+}
+
+void TFmTRVWykazDokumentowBase::SbFiltrSklepyClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbFiltrSklepy->SetTag(0);
+  if (!CzyRepliki()) return;
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  if (!ListaSklepowWybor) ListaSklepowWybor = CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, GetWykazy());
+  ListaSklepowWybor->UstawRodzaj(5);
+  ListaSklepowWybor->UstawSortowanie("NrSklepu");
+  ListaSklepowWybor->UstawRosnaco(true);
+  ListaSklepowWybor->FiltrAktywni = 0;
+  ListaSklepowWybor->FiltrAktywniDostepny = false;
+
+  TVelSetOfIntegers sklepy(100);
+  if (!lista->CzyWszystkieSklepy()) {
+    TVelSetOfIntegers* filtr = lista->GetFiltrSklepow();
+    ListaSklepowWybor->PozycjaKlucz2 = filtr->GetValues(0);
+    sklepy.CopySet(filtr);
+  }
+  bool wybrano = false;
+  try {
+    if (lista->JedenSklep) {
+      bool wszystko = false;
+      int id = -1;
+      wybrano = ListaSklepowWybor->WybierzZWyszukaniem(wszystko, "Wszystkie sklepy", nullptr, &id);
+      sklepy.Clear();
+      if (wybrano && !wszystko && id >= 0) sklepy.Add(id);
+    } else {
+      wybrano = ListaSklepowWybor->WybierzWiele(&sklepy, true);
+    }
+  } catch (...) {
+    DaneDoKontrolki(EdFiltrSklepy);
+    throw;
+  }
+  if (!wybrano) return;
+
+  // Only active shops stay; all of them, or none, is no restriction.
+  OtworzListeSklepow();
+  for (int i = sklepy.GetCount() - 1; i >= 0; --i)
+    if (!ListaSklepowOpis->Znajdz(sklepy.GetValues(i), -1)) sklepy.Delete(i);
+  if (sklepy.GetCount() == ListaSklepowOpis->GetIlosc()) sklepy.Clear();
+  if (sklepy.GetCount() > 255) {
+    Application->MessageBox("Nie można zaznaczyć więcej sklepów niż 255.\r\n"
+                            "Filtr zostaje wyłączony. Pokazane zostaną dokumenty wszystkich sklepów.",
+                            "Ograniczenie technologiczne", MB_OK | MB_ICONWARNING);
+    sklepy.Clear();
+  }
+  lista->GetFiltrSklepow()->CopySet(&sklepy);
+  DaneDoKontrolki(EdFiltrSklepy);
+  Odswiez(true);
+}
+
+void TFmTRVWykazDokumentowBase::SbKasujSklepyClick(TObject*) {
+  AktywujKontrolke(GrDane);
+  SbKasujSklepy->SetTag(0);
+  if (!CzyRepliki()) return;
+  TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
+  if (!lista->CzyWszystkieSklepy()) lista->GetFiltrSklepow()->Clear();
+  DaneDoKontrolki(EdFiltrSklepy);
+  Odswiez(true);
 }

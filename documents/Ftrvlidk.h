@@ -11,10 +11,23 @@
 #include "framework/Ftrvwyk1.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
+class TBevel;
+class TDmTRVKasa;
+class TDmTRVKontrahent;
+class TDmTRVListaKas;
+class TDmTRVListaKontrahentow;
+class TDmTRVListaMagazynow;
+class TEdit;
+class TImageList;
+class TLabel;
 class TMField;
 class TMTextGrid;
+class TSpeedButton;
+class TTRVComboBox;
+class TTRVFormyPlatnosci;
 
 // A column of a window's designed header.
 struct TTRVKolumnaWykazu {
@@ -77,7 +90,88 @@ public:
   void GrSumyGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BGColor, TColor& FGColor,
                        bool Highlighted);
 
+  // ---- the filter panel
+  // The payment forms, made and loaded on first use.
+  TTRVFormyPlatnosci* GetFormyPlatnosci();
+  // The payment-form combo takes the till filter's place: no till filter,
+  // and the list offers the payment-form filter.
+  bool CzyPokazacFormyPlatnosci();
+  // The active shops for their descriptions, made on first use.
+  void OtworzListeSklepow();
+  // The list's shop-number text: the shop's number and name, "id = " and the
+  // id of a shop that is not among the active ones, "" outside replicas.
+  void OpisSklepu(TDmTRVListaDokumentowBase* lista, AnsiString& tekst, int sklepId);
+  // The warehouse combo: "<wszystkie>" and the user's warehouses, once.
+  void WypelnijMagazyny();
+  void SbFiltrKontrahentClick(TObject* Sender);
+  void SbKasujKontrahentaClick(TObject* Sender);
+  void SbFiltrKasaClick(TObject* Sender);
+  void SbKasujKaseClick(TObject* Sender);
+  void SbOkresClick(TObject* Sender);
+  void SbOkresDodClick(TObject* Sender);
+  void SbOkresPomClick(TObject* Sender);
+  void SbFiltrSklepyClick(TObject* Sender);
+  void SbKasujSklepyClick(TObject* Sender);
+
+  TLabel* LblFiltrMagazyn1 = nullptr;
+  TLabel* LblFiltrMagazyn2 = nullptr;
+  TTRVComboBox* CbFiltrMagazyn = nullptr;
+  TLabel* LblFiltrAktywne1 = nullptr;
+  TLabel* LblFiltrAktywne2 = nullptr;
+  TTRVComboBox* CbFiltrAktywne = nullptr;
+  TLabel* LblFiltrSklepy1 = nullptr;
+  TLabel* LblFiltrSklepy2 = nullptr;
+  TEdit* EdFiltrSklepy = nullptr;
+  TSpeedButton* SbFiltrSklepy = nullptr;
+  TSpeedButton* SbKasujSklepy = nullptr;
+  TBevel* Bevel1 = nullptr;
+  TLabel* LblFiltrKontrahent1 = nullptr;
+  TLabel* LblFiltrKontrahent2 = nullptr;
+  TEdit* EdFiltrKontrahent = nullptr;
+  TSpeedButton* SbFiltrKontrahent = nullptr;
+  TSpeedButton* SbKasujKontrahenta = nullptr;
+  TLabel* LblOkres1 = nullptr;
+  TLabel* LblOkres2 = nullptr;
+  TEdit* EdOkres = nullptr;
+  TSpeedButton* SbOkres = nullptr;
+  TLabel* LblFiltrKasa1 = nullptr;
+  TLabel* LblFiltrKasa2 = nullptr;
+  TEdit* EdFiltrKasa = nullptr;
+  TSpeedButton* SbFiltrKasa = nullptr;
+  TSpeedButton* SbKasujKase = nullptr;
+  TTRVComboBox* CbFiltrFormaPlat = nullptr;
+  TBevel* Bevel2 = nullptr;
+  TLabel* LblOkresDod1 = nullptr;
+  TLabel* LblOkresDod2 = nullptr;
+  TEdit* EdOkresDod = nullptr;
+  TSpeedButton* SbOkresDod = nullptr;
+  TLabel* LblOkresPom1 = nullptr;
+  TLabel* LblOkresPom2 = nullptr;
+  TEdit* EdOkresPom = nullptr;
+  TSpeedButton* SbOkresPom = nullptr;
+  TLabel* LblOpcja = nullptr;
+  TLabel* LblOpcja2 = nullptr;
+  TTRVComboBox* CbFiltrOpcja = nullptr;
+  // The clear buttons' glyphs: 0 plain, 1 highlighted.
+  TImageList* ImLKasuj = nullptr;
+
+  // Owned; the lists and elements behind the filters.
+  TTRVFormyPlatnosci* FormyPlatnosci = nullptr;
+  bool MagazynyWypelnione = false;
+  TDmTRVListaMagazynow* ListaMagazynow = nullptr;
+  TMField* PoleNrSklepu = nullptr;
+  TMField* PoleNazwaSklepu = nullptr;
+  TDmTRVListaKontrahentow* ListaSklepowOpis = nullptr;
+  TDmTRVListaKontrahentow* ListaSklepowWybor = nullptr;
+  TDmTRVKontrahent* Kontrahent = nullptr;
+  TDmTRVListaKontrahentow* ListaKontrahentow = nullptr;
+  TDmTRVKasa* Kasa = nullptr;
+  TDmTRVListaKas* ListaKas = nullptr;
+
   // ---- the framework's operations
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
+  void DaneDoKontrolki(TControl* kontrolka) override;
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
   void WczytajUstawieniaDod(AnsiString klucz) override;
@@ -95,6 +189,9 @@ public:
   void PrzedWydrukiem() override;
   void PoWydruku() override;
   void Odswiez(bool pozycjonuj) override;
+  // Lays the filter panel out by the list's answers first (the derived
+  // window's answers count only once it is built).
+  void Inicjuj(bool odswiez) override;
   bool CzyKolumnaWyszukiwania(AnsiString pole) override;
   void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
 
@@ -108,6 +205,21 @@ protected:
 
 private:
   void Zbuduj(const std::vector<TTRVKolumnaWykazu>& projekt);
+  // The panel's controls and keys, then its layout by the list's answers.
+  void ZbudujFiltry();
+  void UlozFiltry();
+  bool FiltryUlozone = false;
+  // The new value of a combo filter: stored and refreshed when it differs,
+  // else the focus goes back to the grid.
+  void ZmienFiltr(int& filtr, int wartosc);
+  // An unchanged combo gives the focus back to the grid.
+  void DoSiatki();
+  // Drops a combo list down with the focus on it.
+  void OtworzCombo(TTRVComboBox* combo);
+  // The clear button's glyph, 1 highlighted.
+  void UstawGlyph(TSpeedButton* przycisk, int nr);
+  // The glyph each clear button shows, plus 1.
+  std::map<TSpeedButton*, int> GlyphyKasowania;
   // Adapts the designed columns to the list.
   void UstawKolumny();
   void UsunKolumne(const char* nazwa);

@@ -9,6 +9,7 @@
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/ImgList.h"
+#include "vcl/ui/StdCtrls.h"
 
 #include <QImage>
 
@@ -76,6 +77,8 @@ TFmTRVWykazFakturNierozliczonych::TFmTRVWykazFakturNierozliczonych(TComponent* o
   DodajKolo(ImLPrzeterm, clGray);
   GrDane->SetStateImages(ImLPrzeterm);
   Header->SetFirstVisibleSection(2);
+  EdFiltrKasa->SetColor(clSilver);
+  EdFiltrKasa->GetFont()->SetColor(clGreen);
 }
 
 TFmTRVWykazFakturNierozliczonych::~TFmTRVWykazFakturNierozliczonych() = default;

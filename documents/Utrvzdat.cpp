@@ -1,6 +1,7 @@
 #include "documents/Utrvzdat.h"
 
 #include "documents/Dtrvlidk.h"
+#include "documents/Ftrvzdat.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txtools.h"
 #include "vcl/core/Registry.h"
@@ -202,6 +203,18 @@ void TTRVZakresDat::WczytajZakres(const AnsiString& nazwa, bool platnosci) {
     throw;
   }
   Normalizuj(platnosci);
+}
+
+bool TTRVZakresDat::EdytujZakres(const AnsiString& nazwa, bool platnosci) {
+  bool ok = false;
+  try {
+    ok = EdytujZakresDat(this, nazwa, platnosci);
+  } catch (...) {
+    Normalizuj(platnosci);
+    throw;
+  }
+  Normalizuj(platnosci);
+  return ok;
 }
 
 AnsiString KodZakresu(std::uint8_t rodzaj) {

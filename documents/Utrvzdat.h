@@ -35,6 +35,10 @@ struct TTRVZakresDat {
   // The record saved under the name, value by value where the value has its
   // type, over the defaults; normalised in every case.
   void WczytajZakres(const AnsiString& nazwa, bool platnosci);
+  // The date-range dialog on a copy (placement under "Okna\" + nazwa); the
+  // confirmed copy replaces the record, which is normalised either way.
+  // True when the user confirmed.
+  bool EdytujZakres(const AnsiString& nazwa, bool platnosci);
 
   // The lower and upper limits (0: none) and whether the kind is a payment
   // kind; a kind outside 0..6 gives the limits of kind 0.

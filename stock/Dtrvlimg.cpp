@@ -1,7 +1,9 @@
 #include "stock/Dtrvlimg.h"
 
 #include "framework/Utrvwder.h"
+#include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
 
 TDmTRVListaMagazynow::TDmTRVListaMagazynow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
     : TDmTRVListaElementow(owner, wykazy, bezCache) {
@@ -30,7 +32,14 @@ void TDmTRVListaMagazynow::PrzygotujSQL() {
     porzadek = "order by MagId " + kierunek;
   else if (TMField::IsTheSameName(Sortowanie, "Nazwa"))
     porzadek = "order by Nazwa " + kierunek + ", MagId asc";
-  Query->GetSQL()->SetText("select MagId, Nazwa from Magazyn\r\n" + porzadek);
+  AnsiString warunek;
+  TVelSetOfIntegers magazyny(100);
+  if (TylkoMagazynyUzytkownika && Wykazy->GetMagazynyUzytkownika(&magazyny)) {
+    warunek = "where MagId in (-1";
+    for (int i = 0; i < magazyny.GetCount(); ++i) warunek += ", " + IntToStr(magazyny.GetValues(i));
+    warunek += ")\r\n";
+  }
+  Query->GetSQL()->SetText("select MagId, Nazwa from Magazyn\r\n" + warunek + porzadek);
 }
 
 void TDmTRVListaMagazynow::GetOpis(AnsiString& opis) {

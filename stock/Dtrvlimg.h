@@ -23,4 +23,8 @@ public:
   void UsunElement(int id) override;
   // Warehouses are deleted, never deactivated.
   void PrzywrocElement(int id) override { (void)id; }
+
+  // Only the warehouses of the logged-in user when the user is limited to
+  // assigned ones.
+  bool TylkoMagazynyUzytkownika = false;
 };

@@ -5,6 +5,8 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -57,6 +59,30 @@ TEST_F(ListaKas, OperationZeroListsTillsByTheActiveFilterAndTheSortKey) {
   lista->GetOpis(opis);
   EXPECT_EQ(opis, "(1) Kasa A");
   EXPECT_EQ(lista->Query->FieldByName("Nazwa")->GetAsString(), "Kasa A");
+}
+
+TEST_F(ListaKas, TheKindsShownFollowTheOperationAndMayBeNarrowed) {
+  const struct {
+    std::uint8_t operacja;
+    std::set<int> rodzaje;
+    std::vector<int> idy;
+  } przypadki[] = {
+      {0, {}, {1, 2, 3}}, {3, {}, {6}}, {4, {}, {1, 2, 3, 6}}, {4, {3}, {6}}, {3, {1}, {1, 2, 3}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.operacja));
+    auto lista = MakeDataModule<TDmTRVListaKas>(nullptr, nullptr, nullptr, nullptr, p.operacja, wykazy.get());
+    EXPECT_TRUE(lista->ZmianaFiltruAktywnych);
+    if (!p.rodzaje.empty()) lista->Rodzaje = p.rodzaje;
+    lista->Odswiez();
+    std::vector<int> idy;
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      idy.push_back(lista->GetId());
+    }
+    std::sort(idy.begin(), idy.end());
+    EXPECT_EQ(idy, p.idy);
+  }
 }
 
 }  // namespace

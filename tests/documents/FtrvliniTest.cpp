@@ -10,6 +10,8 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvlini.h"
+#include "documents/Ftrvzdat.h"
+#include "vcl/ui/StdCtrls.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -52,7 +54,7 @@ protected:
     // Two suppliers; purchase invoices (31) due on 14, 15 and 16 March; a
     // goods receipt (2) of supplier 5.
     Natywnie(
-        "insert into Kontrahent (KontrId, Nazwa) values (5, 'Alfa'), (6, 'Beta');"
+        "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (5, 'Alfa', 1), (6, 'Beta', 1);"
         "insert into Dok (DokId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, DoZaplaty, Zaplacono,"
         " Aktywny, Razem) values"
         " (1, 45364, 45364, 0, 1, 'FZ 1', 31, -100, -40, 1, 0),"
@@ -302,6 +304,58 @@ TEST_F(OknoDokumentowTest, TheTextExportShowsThePayablesAsPositiveAmounts) {
             "\t\t40,00\t60,00\t\r\n");
 }
 
+TEST_F(OknoDokumentowTest, TheContractorChosenByF10NamesTheCaptionAndTheRangeOffersPayables) {
+  lista->ZakresDaty.JakiZakres = 0;
+  lista->UstawZakresyUstalone();
+  script.OnModal([this](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVWykazFakturNierozliczonych*>(f);
+    ASSERT_NE(o, nullptr);
+    o->GrDane->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_EQ(o->GetCaption(), "Zobowiązania sklepu wobec dostawców / znaleziono: 3");
+    EXPECT_EQ(o->EdFiltrKasa->GetColor(), clSilver);
+    EXPECT_EQ(o->EdFiltrKasa->GetFont()->GetColor(), clGreen);
+    EXPECT_EQ(o->LblOkres2->GetCaption(), "Data:");
+    // The suppliers' pick: Alfa.
+    script.OnModal([](TCustomForm* k) {
+      auto* w = dynamic_cast<TFmTRVWykazZwykly*>(k);
+      ASSERT_NE(w, nullptr);
+      TDmTRVListaElementow* l = w->Lista;
+      int alfa = -1;
+      for (int i = 0; i < l->GetIlosc(); ++i) {
+        l->UstawIndeks(i);
+        if (l->Query->FieldByName("Nazwa")->GetAsString() == "Alfa") alfa = i;
+      }
+      ASSERT_GE(alfa, 0);
+      w->GrDane->SetSelRow(alfa);
+      PressKey(w, VK_F2);
+    });
+    PressKey(o, VK_F10);
+    EXPECT_EQ(lista->FiltrKontrahenta, 5);
+    EXPECT_EQ(o->EdFiltrKontrahent->GetText(), "Alfa");
+    EXPECT_EQ(o->GetCaption(), "Zobowiązania sklepu wobec kontrahenta / znaleziono: 2");
+    // Payable until today: FZ 1 only of Alfa's (FZ 3 is due tomorrow).
+    script.OnModal([](TCustomForm* k) {
+      auto* d = dynamic_cast<TFmTRVZakresDat*>(k);
+      ASSERT_NE(d, nullptr);
+      EXPECT_TRUE(d->RbPlatneDoTerminu->GetVisible());
+      EXPECT_EQ(d->RbPlatneDoTerminu->GetCaption(), "PŁATNE DO DZISIAJ");
+      PressKey(d, 'P', {ssCtrl});
+      PressKey(d, VK_F2);
+    });
+    lista->FiltrTerminu = false;
+    o->GrDane->SetFocus();
+    PressKey(o, VK_F11);
+    EXPECT_TRUE(lista->FiltrTerminu);
+    EXPECT_EQ(o->LblOkres2->GetCaption(), "Płatne do:");
+    EXPECT_EQ(o->EdOkres->GetText(), "2024-03-15");
+    EXPECT_EQ(o->GetCaption(), "Zobowiązania sklepu wobec kontrahenta / znaleziono: 1");
+    o->SetModalResult(mrCancel);
+  });
+  TVelSetOfCoords klucze;
+  lista->WybierzWieleKluczy(&klucze, true);
+}
+
 // ---------------------------------------------------------------- the base window
 
 class ListaDokumentow : public TDmTRVListaDokumentowBase {
@@ -337,6 +391,8 @@ TEST_F(OknoDokumentowTest, TheBaseWindowTakesItsColumnsAndCaptionFromTheList) {
     l->Repliki = repliki;
     std::unique_ptr<TFmTRVWykazElementow> okno(l->UtworzWykaz(1));
     auto* o = static_cast<OknoDokumentow*>(okno.get());
+    // The filter panel and its columns follow the list once the window starts.
+    o->Inicjuj(false);
     TMSections* s = o->Header->GetSections();
     EXPECT_EQ(s->Find("SklepDokId") != nullptr, repliki);
     EXPECT_EQ(s->Find("DokId") != nullptr, !repliki);

@@ -3,6 +3,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlijm.h"
+#include "controls/Cfgparam.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/support/TestDb.h"
 
@@ -108,6 +109,29 @@ TEST_F(Listy, PickWindowsAndElementsAreNotThereYet) {
     }
   }
   EXPECT_EQ(id, -1);
+}
+
+TEST_F(Listy, OnlyTheUsersWarehousesWhenTheUserIsLimited) {
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Hurtownia'), (3, 'Zaplecze')");
+  baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (1, 2000, 3), (1, 2000, 1)");
+  baza->OdswiezDaneUzytkownika();
+  auto lista = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy.get(), false);
+  lista->TylkoMagazynyUzytkownika = true;
+  lista->UstawSortowanie("Nazwa");
+  const struct {
+    const char* ustawienie;
+    std::vector<int> idy;
+  } przypadki[] = {{"0", {2, 1, 3}}, {"1", {1, 3}}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.ustawienie);
+    wykazy->GetParam(51, true)->SetValue(p.ustawienie);
+    lista->Odswiez();
+    EXPECT_EQ(Idy(lista.get()), p.idy);
+  }
+  // Without the flag every warehouse.
+  lista->TylkoMagazynyUzytkownika = false;
+  lista->Odswiez();
+  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{2, 1, 3}));
 }
 
 }  // namespace
