@@ -135,6 +135,13 @@ bool CzyReplikowacAtrybutKth(int nr, TDmTRVWDWykazy* wykazy, bool domyslnie) {
   return p && p->GetAsInteger() != 0;
 }
 
+TTRVAtrybutyReplKth AtrybutyReplKth(TDmTRVWDWykazy* wykazy) {
+  TTRVAtrybutyReplKth zbior;
+  for (int nr = 0; nr < static_cast<int>(zbior.size()); ++nr)
+    if (CzyReplikowacAtrybutKth(nr, wykazy, false)) zbior.set(nr);
+  return zbior;
+}
+
 AnsiString NazwaAtrybutuReplikacji(int nr, bool klucz) {
   const TAtrybut& a = Atrybut(AtrybutyTow, nr);
   return klucz ? a.Klucz : a.Etykieta;

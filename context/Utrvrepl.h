@@ -6,6 +6,8 @@
 // and a label; a number outside a catalogue has the key "" and the label "???".
 #include "vcl/core/SysUtils.h"
 
+#include <bitset>
+
 class TDmTRVWDWykazy;
 
 // Contractor attributes: key or label; domyslnie gives the built-in default
@@ -13,6 +15,10 @@ class TDmTRVWDWykazy;
 // parameter: false).
 AnsiString NazwaAtrybutuReplKth(int nr, bool klucz);
 bool CzyReplikowacAtrybutKth(int nr, TDmTRVWDWykazy* wykazy, bool domyslnie);
+// The contractor attributes kept at the head office (the group's values).
+using TTRVAtrybutyReplKth = std::bitset<38>;
+TTRVAtrybutyReplKth AtrybutyReplKth(TDmTRVWDWykazy* wykazy);
+inline TTRVAtrybutyReplKth ZbiorAtrybutowReplikowanych(TDmTRVWDWykazy* wykazy) { return AtrybutyReplKth(wykazy); }
 
 // Goods attributes: 0 the shop edits it, 1 the head office sets it on items
 // with the change lock, 2 on every central item. domyslne gives the built-in
