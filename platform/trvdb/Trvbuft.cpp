@@ -25,6 +25,36 @@ TTRVBuforTowarow::~TTRVBuforTowarow() = default;
 
 int TTRVBuforTowarow::GetIloscTowarow() const { return indeks_.GetIlosc(); }
 
+void TTRVBuforTowarow::WypelnijIlosciKodow(const int* asIdy, int* glownych, int* dodatkowych, int* opakowan,
+                                           int* uslug, int* wazonych, int n) {
+  for (int* t : {glownych, dodatkowych, opakowan, uslug, wazonych}) std::fill(t, t + n, 0);
+  if (n <= 0) return;
+  std::lock_guard<std::recursive_mutex> lock(blokada_);
+  TMField* asId = dane_.FindField("AsId");
+  TMField* typ = dane_.FindField("TypTowaru");
+  TMField* aktywny = dane_.FindField("Aktywny");
+  if (!asId) return;
+  const int pozycja = dane_.GetPosition();
+  dane_.BeginScrollUpdate();
+  // Position 0 is the empty row.
+  for (int r = 1; r < dane_.GetCount(); ++r) {
+    dane_.SetPosition(r);
+    if (asId->GetIsNull() || (aktywny && aktywny->GetAsInteger() == 0)) continue;
+    const int* it = std::lower_bound(asIdy, asIdy + n, asId->GetAsInteger());
+    if (it == asIdy + n || *it != asId->GetAsInteger()) continue;
+    const int i = static_cast<int>(it - asIdy);
+    switch (typ ? typ->GetAsInteger() : 0) {
+      case 0:
+      case 3: ++glownych[i]; break;
+      case 1: ++opakowan[i]; break;
+      case 2: ++uslug[i]; break;
+      default: break;
+    }
+  }
+  dane_.EndScrollUpdate();
+  dane_.SetPosition(pozycja);
+}
+
 void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObject* okno) {
   const AnsiString tekst = "Wczytywanie zmian kartoteki towarów";
   if (raport) raport(okno, 0, tekst);
