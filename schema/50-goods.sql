@@ -40,9 +40,18 @@ CREATE INDEX KodDodSkrot ON KodDod (Skrot);
 
 -- Assortments: an id and a name. An assortment's parent is a Zasob row
 -- (Tabela 1052, Id = AsId, Typ 'TREE_PARENT', Sciezka = the parent's AsId).
+-- The default margin, wholesale discount and night surcharge of new goods,
+-- each a fraction with its form (1 relative to the base price, 0 to the
+-- resulting price).
 CREATE TABLE Asort (
   AsId INTEGER PRIMARY KEY,
-  Nazwa TEXT COLLATE PL
+  Nazwa TEXT COLLATE PL,
+  Marza REAL,
+  OpcjaMarzy INTEGER,
+  HurtRabat REAL,
+  OpcjaRabatu INTEGER,
+  NocNarzut REAL,
+  OpcjaNarzutu INTEGER
 );
 
 -- Stock of each goods item in each warehouse: at most one row per pair.

@@ -13,3 +13,10 @@ CREATE TABLE Kasa (
   Aktywny INTEGER NOT NULL DEFAULT 1,
   Stanowisko TEXT COLLATE PL
 );
+
+-- The assortments assigned to each till.
+CREATE TABLE Przydzial (
+  KasaId INTEGER NOT NULL,
+  AsId INTEGER NOT NULL
+);
+CREATE INDEX PrzydzialAsortyment ON Przydzial (AsId);
