@@ -142,14 +142,13 @@ void TDmTRVTowar::Popraw(int) { throw ETRVWDError(WD2029_BrakImplementacji, Clas
 
 // ------------------------------------------------------------ load and defaults
 
-void TDmTRVTowar::PrzygotujOdczyt(int towId) {
+AnsiString ZapytanieOTowar(int towId, int rodzajSerwera) {
   const AnsiString id = IntToStr(towId);
   AnsiString sql = "select T.*,\r\n";
   sql += " (select Tekst from Notatki\r\n  where TowId = " + id + " and Kolejnosc = 10) as KCStatus,\r\n";
   sql += " (select Tekst from Notatki\r\n  where TowId = " + id + " and Kolejnosc = 11) as KCCenySp,\r\n";
   sql += " P.OpakId, P.IleWOpak, P.Tandem\r\n";
-  const int rodzaj = Wykazy->Baza->RodzajSerwera();
-  if (rodzaj == 1 || rodzaj == 2 || rodzaj == 3) {
+  if (rodzajSerwera == 1 || rodzajSerwera == 2 || rodzajSerwera == 3) {
     sql += "from Towar T left outer join Powiazanie P on (T.TowId = P.TowId)\r\n";
     sql += "where T.TowId = " + id;
   } else {
@@ -157,7 +156,11 @@ void TDmTRVTowar::PrzygotujOdczyt(int towId) {
     sql += "where T.TowId *= P.TowId\r\n";
     sql += "and   T.TowId = " + id;
   }
-  Query->GetSQL()->SetText(sql);
+  return sql;
+}
+
+void TDmTRVTowar::PrzygotujOdczyt(int towId) {
+  Query->GetSQL()->SetText(ZapytanieOTowar(towId, Wykazy->Baza->RodzajSerwera()));
 }
 
 void TDmTRVTowar::ZwolnijSzczegoly() {

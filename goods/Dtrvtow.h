@@ -12,11 +12,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 
 class TDmTRVAsortyment;
 class TDmTRVListaKodowWazonych;
 class TMField;
+class TVelSetOfIntegers;
 class TTRVBazaDanych;
 
 // ------------------------------------------------------------ packed texts
@@ -50,6 +50,11 @@ inline Extended OdczytajRabatZPol(TMField* wartosc, TMField* opcja, bool forma) 
 inline Extended OdczytajNarzutZPol(TMField* wartosc, TMField* opcja, bool forma) {
   return OdczytajNarzutNocnyZPol(wartosc, opcja, forma);
 }
+
+// The load statement of an item: its Towar row, the control texts of
+// Notatki 10 and 11 and the package link, joined by "left outer join" for
+// server kinds 1 to 3 and by the old "*=" for any other.
+AnsiString ZapytanieOTowar(int towId, int rodzajSerwera);
 
 // ------------------------------------------------------------ hooks of higher folders
 
@@ -289,7 +294,7 @@ public:
 
   bool MarzeZAsortymentu = true;
   // The assortments a caller allows (not owned); nil: any.
-  const std::set<int>* AsortymentyDozwolone = nullptr;
+  TVelSetOfIntegers* AsortymentyDozwolone = nullptr;
   TZdarzenieElementu OnPrzedNowaJM;
   TZdarzenieElementu OnPoNowejJM;
   TZdarzenieElementu OnPrzedNowaKategoria;

@@ -262,6 +262,18 @@ TEST_F(DrzewoZTowarami, RowsTypeAheadAndShownNodes) {
   l2->Korzen->ZnajdzWezel(3)->Rozwiniety = true;
   l2->Odswiez();
   EXPECT_TRUE(l2->Korzen->ZnajdzWezel(3)->Rozwiniety);
+  // The assortment to show: its own goods' node, with the path to it open.
+  l2->Korzen->UstawRozwiniecie(false);
+  l2->WezlyWskazane.Clear();
+  l2->BezPodasortymentow = true;
+  l2->PokazAsortyment = true;
+  l2->PokazAsId = 1;
+  l2->PokazBezPodasortymentow = true;
+  l2->Odswiez();
+  EXPECT_TRUE(l2->Korzen->Rozwiniety);
+  EXPECT_TRUE(l2->Korzen->ZnajdzWezel(1)->Rozwiniety);
+  EXPECT_FALSE(l2->Korzen->ZnajdzWezel(2)->Rozwiniety);
+  EXPECT_FALSE(l2->Korzen->ZnajdzWezel(3)->Rozwiniety);
 }
 
 TEST_F(DrzewoZTowarami, PathsAndSubtreesThroughTheSharedList) {

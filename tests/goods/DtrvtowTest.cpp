@@ -431,8 +431,17 @@ TEST_F(Towar, LoadJoinsTheLinkAndTheControlTextsAndRefreshesTheBuffer) {
   ASSERT_TRUE(bufor->ZablokujNaTowarze(10));
   EXPECT_EQ(bufor->FieldByName("Nazwa")->GetAsString(), "Sok jabłkowy 0,5 l");
   bufor->Odblokuj();
-  EXPECT_NE(t->Query->GetSQL()->GetText().find("left outer join Powiazanie P on (T.TowId = P.TowId)"),
-            std::string::npos);
+  EXPECT_EQ(ZapytanieOTowar(10, 1),
+            "select T.*,\r\n"
+            " (select Tekst from Notatki\r\n  where TowId = 10 and Kolejnosc = 10) as KCStatus,\r\n"
+            " (select Tekst from Notatki\r\n  where TowId = 10 and Kolejnosc = 11) as KCCenySp,\r\n"
+            " P.OpakId, P.IleWOpak, P.Tandem\r\n"
+            "from Towar T left outer join Powiazanie P on (T.TowId = P.TowId)\r\n"
+            "where T.TowId = 10");
+  EXPECT_EQ(ZapytanieOTowar(10, 3), ZapytanieOTowar(10, 2));
+  const AnsiString stary = ZapytanieOTowar(10, 4);
+  EXPECT_EQ(stary.substr(stary.find("from Towar")),
+            "from Towar T, Powiazanie P\r\nwhere T.TowId *= P.TowId\r\nand   T.TowId = 10");
 }
 
 }  // namespace
