@@ -15,7 +15,7 @@
 #include "framework/Utrvvat.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
-#include "goods/Dtrvlias.h"
+#include "goods/catalogue/Dtrvlias.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvlijm.h"

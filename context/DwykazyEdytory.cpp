@@ -10,7 +10,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
-#include "goods/Dtrvlias.h"
+#include "goods/catalogue/Dtrvlias.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
 #include "stock/Dtrvlijm.h"

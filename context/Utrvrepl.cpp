@@ -135,6 +135,13 @@ bool CzyReplikowacAtrybutKth(int nr, TDmTRVWDWykazy* wykazy, bool domyslnie) {
   return p && p->GetAsInteger() != 0;
 }
 
+TTRVAtrybutyReplKth AtrybutyReplKth(TDmTRVWDWykazy* wykazy) {
+  TTRVAtrybutyReplKth zbior;
+  for (int nr = 0; nr < static_cast<int>(zbior.size()); ++nr)
+    if (CzyReplikowacAtrybutKth(nr, wykazy, false)) zbior.set(nr);
+  return zbior;
+}
+
 AnsiString NazwaAtrybutuReplikacji(int nr, bool klucz) {
   const TAtrybut& a = Atrybut(AtrybutyTow, nr);
   return klucz ? a.Klucz : a.Etykieta;
@@ -159,4 +166,31 @@ bool CzyPoleWspolneArtykulu(int nr, TDmTRVWDWykazy* wykazy, bool wszystkie) {
   if (wszystkie) return a.Klucz[0] != '\0';
   TMCfgParam* p = Parametr(wykazy->CfgArtPola, a.Klucz);
   return p && p->GetAsInteger() != 0;
+}
+
+void ZbioryAtrybutowReplikacji(TDmTRVWDWykazy* wykazy, TTRVAtrybutyReplikacji& zBlokada,
+                               TTRVAtrybutyReplikacji& zawsze) {
+  zBlokada.Wyczysc();
+  zawsze.Wyczysc();
+  for (int nr = 0; nr <= 22; ++nr) {
+    const int u = UstawienieReplikacjiAtrybutu(nr, wykazy, false);
+    if (u == 1) zBlokada.Dodaj(nr);
+    if (u == 2) zawsze.Dodaj(nr);
+  }
+}
+
+TTRVPolaArtykulu PolaWspolneArtykulu(TDmTRVWDWykazy* wykazy) {
+  TTRVPolaArtykulu pola;
+  for (int nr = 0; nr <= 29; ++nr)
+    if (CzyPoleWspolneArtykulu(nr, wykazy, false)) pola.Dodaj(nr);
+  return pola;
+}
+
+AnsiString NazwaSkladowania(int tryb) {
+  switch (tryb) {
+    case 0: return "palety";
+    case 1: return "mix";
+    case 2: return "warstwy";
+    default: return AnsiString();
+  }
 }

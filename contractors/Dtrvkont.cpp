@@ -251,6 +251,8 @@ TDmTRVKontrahent::TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy) : 
   QNIPy = new TKMQuery(this);
   QNIPy->SetName("QNIPy");
   QNIPy->SetCachedUpdates(true);
+  QNIPy->OnCacheCurrentValue = [this](TMCustomDataSet* s) { QNIPyCacheCurrentValue(s); };
+  QNIPy->OnCompareCurrentValue = [this](TMCustomDataSet* s, unsigned char& w) { QNIPyCompareCurrentValue(s, w); };
   QOpisy = new TKMQuery(this);
   QOpisy->SetName("QOpisy");
   QOpisy->SetCachedUpdates(true);

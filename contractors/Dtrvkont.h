@@ -10,6 +10,8 @@
 #include "vcl/core/DateUtils.h"
 
 class TKMQuery;
+class TList;
+class TMCustomDataSet;
 class TMDataSet;
 class TMField;
 class TStringList;
@@ -37,6 +39,70 @@ AnsiString NormalizujKodKarty(const AnsiString& kod);
 // The automatic split of a name into the two payee lines of a transfer, at
 // most 27 characters each.
 void PodzielNazwe(const AnsiString& nazwa, AnsiString& linia1, AnsiString& linia2);
+
+// ------------------------------------------------------------ registration numbers
+
+// One registration number as entered, trimmed. A list of them is a TList of
+// TTRVNrRej*, sorted by PorownajNrRej without equal entries; its user frees
+// the entries through UsunNrRej and WyczyscNrRej.
+class TTRVNrRej {
+public:
+  explicit TTRVNrRej(const AnsiString& numer);
+  AnsiString Numer;
+};
+
+// Compares without blanks, tabs and letter case (Polish letters too).
+int PorownajNrRej(const AnsiString& a, const AnsiString& b);
+// Binary search of dol..gora; pozycja: the entry found or the place to insert.
+bool ZnajdzNrRej(TList* lista, const AnsiString& numer, int& pozycja, int dol, int gora);
+// Inserts the trimmed number unless an equal one is listed; true when added.
+bool DodajNrRej(TList* lista, const AnsiString& numer, int* pozycja);
+bool UsunNrRej(TList* lista, int indeks);
+bool PobierzNrRej(TList* lista, int indeks, AnsiString& numer);
+void WyczyscNrRej(TList* lista);
+// Adds the ";"-separated numbers of one stored text.
+void ParsujNrRej(TList* lista, const AnsiString& tekst);
+// The next stored text (at most 255 characters) from entry indeks on; true
+// when the text is not empty. Repeated calls give consecutive texts.
+bool FormatujNrRej(TList* lista, AnsiString& tekst, int& indeks);
+inline void DodajNumeryRej(TList* lista, const AnsiString& tekst) { ParsujNrRej(lista, tekst); }
+inline bool PobierzPaczkeNumerowRej(TList* lista, AnsiString& tekst, int& indeks) {
+  return FormatujNrRej(lista, tekst, indeks);
+}
+
+// ------------------------------------------------------------ description texts
+
+// A date as a description text: YYYYMMDD, "" for no date (below 0.1).
+AnsiString DataNaTekstOpisu(TDateTime data);
+// 0 for an empty or unreadable text.
+TDateTime TekstOpisuNaDate(const AnsiString& tekst);
+// A shop's local folder: no leading "." or "\", no trailing "\".
+AnsiString NormalizujKatalogLokalny(const AnsiString& tekst);
+
+// The shop's FTP connection text: server;port;passive;user;password, the
+// server and the user escaped, the password encrypted under a key made from
+// the user name and the installation's key text (KluczHaslaFtp). False
+// unless the text has five fields and a server; a password that cannot be
+// decrypted (no key text, another key) reads as "".
+bool OdczytajDaneFTP(AnsiString& serwer, int& port, bool& pasywny, AnsiString& uzytkownik, AnsiString& haslo,
+                     const AnsiString& tekst);
+// The text of the five values. poprzedni: the text stored so far; when its
+// password cannot be decrypted and haslo is empty, its fifth field is written
+// back unchanged, so a password readable elsewhere survives an edit of the
+// other values. A password given without the installation's key text raises
+// Exception (the message never holds the password).
+AnsiString ZakodujDaneFTP(const AnsiString& serwer, int port, bool pasywny, const AnsiString& uzytkownik,
+                          const AnsiString& haslo, const AnsiString& poprzedni = AnsiString());
+// The installation's key text of the FTP passwords (machine setting
+// SOFTWARE\QUILLON\TRVWin\Instalacja, string KluczHaslaFtp); "" when not set.
+AnsiString KluczHaslaFtp();
+
+// ------------------------------------------------------------ record checks
+
+// Compares the digits of two tax numbers as texts.
+int PorownajNIP(const AnsiString& a, const AnsiString& b);
+// Loyalty rules are configured (Konfig groups KRB_RulesConfiguration...).
+bool CzySaRegulyLojalnosciowe(TDmTRVWDWykazy* wykazy);
 
 class TDmTRVKontrahent : public TDmTRVElement {
 public:
@@ -200,7 +266,43 @@ public:
   // Frees the parameter values.
   void ZwolnijWartosciParametrow();
 
+  // Descriptions (KontrOpis, or SklepKontrOpis for a shop's copy), held in
+  // QOpisy until the save writes them.
+  void WczytajOpisy();
+  AnsiString GetOpis(int znaczenie);
+  // Trimmed and cut to 255 characters; an empty text removes the row;
+  // meaning 10 is never written.
+  void UstawOpis(int znaczenie, const AnsiString& tekst);
+  // Field pole of additional address nr (0..99): meaning 8000 + 20 nr + pole - 1.
+  AnsiString GetPoleAdresu(int nr, int pole);
+  void UstawPoleAdresu(int nr, int pole, const AnsiString& tekst);
+  // The registration numbers in texts 31 to 60.
+  void PobierzNumeryRej(TList* lista);
+  void ZapiszNumeryRej(TList* lista);
+  // The customer's first transaction: the own date, at the head office the
+  // earliest date a shop holds (with that shop), today when there is none.
+  TDateTime GetDataPierwszejTransakcji(bool& edytowalna, bool& widoczna, AnsiString& nazwaSklepu, int& nrSklepu,
+                                       int& sklepId);
+
+  // Other active contractors with the same tax number: the first one's id and
+  // name and how many. The server search runs for server kinds 1 and 2, the
+  // in-memory search (SzukajNIPWPamieci) for any other.
+  bool CzyPowtorzonyNIP(int& kontrId, AnsiString& nazwa, int& ilosc);
+  bool SzukajNIPWPamieci(int& kontrId, AnsiString& nazwa, int& ilosc);
+  void QNIPyCacheCurrentValue(TMCustomDataSet* Sender);
+  void QNIPyCompareCurrentValue(TMCustomDataSet* Sender, unsigned char& wynik);
+  // Another active contractor with the same card code.
+  bool CzyPowtorzonyKodKarty(int& kontrId, AnsiString& nazwa);
+  // The kinds, the shop or the card changed since the load.
+  bool CzyIstotnaZmiana();
+  // "P", "D", "O", "S(nr/serial)", "K('code'A|N yyyymmdd)".
+  AnsiString GetOpisRodzaju();
+  // The shop's role in memory differs from the stored one.
+  bool CzyZmienionoRole();
+
   TKMQuery* QNIPy = nullptr;
+  AnsiString WzorzecNIP;
+  TMField* PoleNIPy = nullptr;
   TKMQuery* QOpisy = nullptr;
   TMDataSet* DSSklepUz = nullptr;
   TMField* SUUzId = nullptr;

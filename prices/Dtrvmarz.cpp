@@ -1,6 +1,7 @@
 #include "prices/Dtrvmarz.h"
 
 #include "context/Dwykazy.h"
+#include "goods/Dtrvtow.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
@@ -304,4 +305,27 @@ TDmTRVMarzownik* UtworzMarzownik(TDmTRVWDWykazy* wykazy, std::uint8_t poziomCen)
     throw;
   }
   return m;
+}
+
+namespace {
+
+// The goods record's view of a calculator of this unit; frees it.
+class TMarzownikTowaru : public TTRVMarzownikTowaru {
+public:
+  explicit TMarzownikTowaru(TDmTRVMarzownik* marzownik) : marzownik_(marzownik) {}
+  ~TMarzownikTowaru() override { FreeDataModule(marzownik_); }
+  Extended DociagnijCene(StawkaVat stawka, Extended cena, Extended cenaMinimalna) override {
+    return marzownik_->DociagnijCene(stawka, cena, cenaMinimalna);
+  }
+
+private:
+  TDmTRVMarzownik* marzownik_;
+};
+
+}  // namespace
+
+void ZainstalujMarzownikiTowarow() {
+  UstawFabrykeMarzownikow([](TDmTRVWDWykazy* wykazy, std::uint8_t poziomCen) -> TTRVMarzownikTowaru* {
+    return new TMarzownikTowaru(UtworzMarzownik(wykazy, poziomCen));
+  });
 }

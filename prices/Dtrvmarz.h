@@ -60,3 +60,8 @@ private:
 // A loaded calculator of the level, owned by the caller; a load that raises
 // frees it and raises again.
 TDmTRVMarzownik* UtworzMarzownik(TDmTRVWDWykazy* wykazy, std::uint8_t poziomCen);
+
+// Installs the calculators of this unit as the goods record's margin
+// calculators (the goods record brings its recalculated prices to the
+// endings of their levels through them).
+void ZainstalujMarzownikiTowarow();

@@ -15,9 +15,50 @@ CREATE TABLE Towar (
   CKU TEXT COLLATE PL,
   BlokCenSp INTEGER NOT NULL DEFAULT 0,
   AsId INTEGER,
-  JMId INTEGER,
   TypTowaru INTEGER NOT NULL DEFAULT 0,
-  Indeks1 TEXT COLLATE PL
+  Indeks1 TEXT COLLATE PL,
+  ArtId INTEGER,
+  JMId INTEGER,
+  KatId INTEGER,
+  Producent INTEGER,
+  Indeks2 TEXT COLLATE PL,
+  Opis1 TEXT COLLATE PL,
+  Opis2 TEXT COLLATE PL,
+  Opis3 TEXT COLLATE PL,
+  Opis4 TEXT COLLATE PL,
+  Marza REAL,
+  HurtRabat REAL,
+  NocNarzut REAL,
+  OpcjaMarzy INTEGER,
+  OpcjaRabatu INTEGER,
+  OpcjaNarzutu INTEGER,
+  CenaDet REAL,
+  CenaHurt REAL,
+  CenaNoc REAL,
+  CenaDod REAL,
+  CenaOtwarta INTEGER,
+  PoziomCen INTEGER,
+  PrefPLU INTEGER,
+  Stawka INTEGER,
+  IleWZgrzewce REAL,
+  IleWCalosci REAL,
+  KodZgrzewki TEXT COLLATE PL,
+  Waga INTEGER,
+  Szerokosc INTEGER,
+  Wysokosc INTEGER,
+  Glebokosc INTEGER,
+  BlokDostawcow INTEGER NOT NULL DEFAULT 0,
+  BlokCenyZak INTEGER NOT NULL DEFAULT 0,
+  BlokZmian INTEGER NOT NULL DEFAULT 0,
+  Rezerwa1 TEXT COLLATE PL,
+  Rezerwa2 TEXT COLLATE PL,
+  SledzPartii INTEGER,
+  NrDrukarki INTEGER,
+  Akcyzowy INTEGER NOT NULL DEFAULT 0,
+  Przeznaczenie INTEGER,
+  UkrycNaKasie INTEGER NOT NULL DEFAULT 0,
+  ZmianaIstotna REAL,
+  ZmianaTylkoCen REAL
 );
 CREATE INDEX TowarKod ON Towar (Kod);
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
@@ -41,9 +82,18 @@ CREATE INDEX KodDodSkrot ON KodDod (Skrot);
 
 -- Assortments: an id and a name. An assortment's parent is a Zasob row
 -- (Tabela 1052, Id = AsId, Typ 'TREE_PARENT', Sciezka = the parent's AsId).
+-- The default margin, wholesale discount and night surcharge of new goods,
+-- each a fraction with its form (1 relative to the base price, 0 to the
+-- resulting price).
 CREATE TABLE Asort (
   AsId INTEGER PRIMARY KEY,
-  Nazwa TEXT COLLATE PL
+  Nazwa TEXT COLLATE PL,
+  Marza REAL,
+  OpcjaMarzy INTEGER,
+  HurtRabat REAL,
+  OpcjaRabatu INTEGER,
+  NocNarzut REAL,
+  OpcjaNarzutu INTEGER
 );
 
 -- Stock of each goods item in each warehouse: at most one row per pair.
@@ -66,4 +116,34 @@ CREATE TABLE KodWazony (
   WartoscWKodzie INTEGER,
   DodKontrola INTEGER,
   PrecyzjaWKodzie INTEGER
+);
+
+-- The returnable package linked to a goods item: how many items one package
+-- holds, and whether the package is sold together with the item.
+CREATE TABLE Powiazanie (
+  TowId INTEGER NOT NULL PRIMARY KEY,
+  OpakId INTEGER,
+  IleWOpak REAL,
+  Tandem INTEGER
+);
+
+-- Numbered texts of a goods item (Kolejnosc: the text's number; 10 and 11
+-- the head office's control texts); KoniecLinii: a line break follows.
+CREATE TABLE Notatki (
+  TowId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL,
+  Tekst TEXT COLLATE PL,
+  KoniecLinii INTEGER,
+  PRIMARY KEY (TowId, Kolejnosc)
+);
+
+-- Per shop and goods item: the supplier block and when the item last
+-- changed for the shop (in whole, or only its prices).
+CREATE TABLE SklepFlagi (
+  SklepId INTEGER NOT NULL,
+  TowId INTEGER NOT NULL,
+  BlokDostawcow INTEGER NOT NULL DEFAULT 0,
+  ZmianaIstotna REAL,
+  ZmianaTylkoCen REAL,
+  PRIMARY KEY (SklepId, TowId)
 );

@@ -12,6 +12,8 @@ CREATE TABLE Kraj (
 -- the shops of the chain (these with a Sklep row). Contractors are
 -- deactivated, never deleted. Rezerwa1 and Rezerwa2 hold keyword texts of
 -- options. Zmiana: when the row last changed (shops import the changes).
+-- CentrKontrId: in a chain's shop, the head office's contractor this one
+-- stands for (NULL: a local contractor).
 CREATE TABLE Kontrahent (
   KontrId INTEGER PRIMARY KEY,
   AkwId INTEGER,
@@ -52,7 +54,8 @@ CREATE TABLE Kontrahent (
   Rezerwa1 TEXT COLLATE PL,
   Rezerwa2 TEXT COLLATE PL,
   IndeksCentr TEXT COLLATE PL,
-  Zmiana REAL
+  Zmiana REAL,
+  CentrKontrId INTEGER
 );
 CREATE INDEX KontrahentKodKarty ON Kontrahent (KodKarty);
 CREATE INDEX KontrahentZmiana ON Kontrahent (Zmiana);
@@ -147,6 +150,15 @@ CREATE TABLE SklepKontr (
   PRIMARY KEY (SklepId, SklepKontrId)
 );
 CREATE INDEX SklepKontrKontrahent ON SklepKontr (KontrId);
+
+-- The numbered texts of the shops' own contractor copies.
+CREATE TABLE SklepKontrOpis (
+  SklepId INTEGER NOT NULL,
+  SklepKontrId INTEGER NOT NULL,
+  Znaczenie INTEGER NOT NULL,
+  Tekst TEXT COLLATE PL,
+  PRIMARY KEY (SklepId, SklepKontrId, Znaczenie)
+);
 
 -- The goods a supplier delivers: the supplier's purchase price and discount
 -- of the item, and Narzucany set for a supplier the head office gave.

@@ -30,3 +30,4 @@ CREATE TABLE Przydzial (
   AsId INTEGER NOT NULL
 );
 CREATE INDEX PrzydzialKasa ON Przydzial (KasaId);
+CREATE INDEX PrzydzialAsortyment ON Przydzial (AsId);

@@ -225,6 +225,52 @@ void TMCustomDataSet::Exchange(int position) {
   std::swap(records_[position_], records_[position]);
 }
 
+void TMCustomDataSet::QuickSort() {
+  if (!OnCacheCurrentValue || !OnCompareCurrentValue || records_.size() < 2) {
+    First();
+    return;
+  }
+  BeginUpdate();
+  Finally end{[this] { EndUpdate(); }};
+  // Compares records a and b: b's value kept, a compared with it.
+  auto przed = [this](size_t a, size_t b) {
+    position_ = static_cast<int>(b);
+    OnCacheCurrentValue(this);
+    position_ = static_cast<int>(a);
+    unsigned char wynik = 1;
+    OnCompareCurrentValue(this, wynik);
+    return wynik == 0;
+  };
+  std::vector<size_t> kolejnosc(records_.size());
+  for (size_t i = 0; i < kolejnosc.size(); ++i) kolejnosc[i] = i;
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(), przed);
+  std::vector<TMRecord> posortowane;
+  posortowane.reserve(records_.size());
+  for (size_t i : kolejnosc) posortowane.push_back(std::move(records_[i]));
+  records_ = std::move(posortowane);
+  marks_.Clear();
+  position_ = 0;
+  bof_ = true;
+  eof_ = false;
+}
+
+int TMCustomDataSet::QuickFind() {
+  if (!OnCompareCurrentValue || records_.empty()) return -1;
+  int dol = 0, gora = GetCount() - 1;
+  while (dol <= gora) {
+    const int m = (dol + gora) / 2;
+    SetPosition(m);
+    unsigned char wynik = 1;
+    OnCompareCurrentValue(this, wynik);
+    if (wynik == 1) return 0;
+    if (wynik == 0)
+      dol = m + 1;
+    else
+      gora = m - 1;
+  }
+  return -1;
+}
+
 void TMCustomDataSet::Append() {
   if (!active_) throw EMDataError("Zbiór danych " + GetName() + " nie jest otwarty");
   BeginUpdate();

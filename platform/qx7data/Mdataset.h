@@ -134,6 +134,18 @@ public:
   void SetBookmark(int record, bool marked);
   void ClearBookmarks();
 
+  // In-memory order through the two events: OnCacheCurrentValue keeps the
+  // current record's value, OnCompareCurrentValue compares the current
+  // record with the kept value (0 before, 1 equal, 2 after). QuickSort orders
+  // the records by them (marks are cleared, the first record becomes
+  // current); QuickFind searches the sorted records for the value kept last
+  // (the caller may set it itself): 0 with the current record on an equal
+  // one, -1 when none is equal.
+  std::function<void(TMCustomDataSet* Sender)> OnCacheCurrentValue;
+  std::function<void(TMCustomDataSet* Sender, unsigned char& Result)> OnCompareCurrentValue;
+  void QuickSort();
+  int QuickFind();
+
   // Tells every link (at once, whatever the brackets).
   void NotifyInterfaces(TMDataInterfaceAction action, int param);
   // Asks the links to store their pending edits (action 7).

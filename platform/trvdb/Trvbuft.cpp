@@ -25,6 +25,73 @@ TTRVBuforTowarow::~TTRVBuforTowarow() = default;
 
 int TTRVBuforTowarow::GetIloscTowarow() const { return indeks_.GetIlosc(); }
 
+void TTRVBuforTowarow::WczytajTowar(int towId, TDateTime zmiana) {
+  if (towId < 0) return;
+  std::lock_guard<std::recursive_mutex> lock(blokada_);
+  int rekord = 0;
+  const bool jest = indeks_.Znajdz(towId, rekord);
+  TMField* poleZmiana = dane_.FindField("Zmiana");
+  if (jest && zmiana != 0 && poleZmiana) {
+    const int pozycja = dane_.GetPosition();
+    dane_.SetPosition(rekord);
+    const bool aktualny = !poleZmiana->GetIsNull() && MDateTimeToDB(poleZmiana->GetAsDateTime()) == MDateTimeToDB(zmiana);
+    dane_.SetPosition(pozycja);
+    if (aktualny) return;
+  }
+  TKMQuery q;
+  baza_->PowiazQuery(&q);
+  q.GetSQL()->SetText("select * from Towar where TowId = " + IntToStr(towId));
+  q.Open();
+  if (q.GetIsEmpty()) return;
+  q.First();
+  const int pozycja = dane_.GetPosition();
+  dane_.BeginUpdate();
+  if (jest) {
+    dane_.SetPosition(rekord);
+  } else {
+    dane_.Append();
+    indeks_.Dodaj(towId, dane_.GetPosition());
+  }
+  for (int c = 0; c < q.GetFieldCount(); ++c) {
+    TMField* z = q.GetField(c);
+    TMField* d = dane_.FindField(z->GetName());
+    if (!d) d = dane_.GetFields()->Add(z->GetName(), z->GetType());
+    d->SetValue(z->GetValue());
+  }
+  dane_.EndUpdate();
+  dane_.SetPosition(pozycja);
+}
+
+void TTRVBuforTowarow::WypelnijIlosciKodow(const int* asIdy, int* glownych, int* dodatkowych, int* opakowan,
+                                           int* uslug, int* wazonych, int n) {
+  for (int* t : {glownych, dodatkowych, opakowan, uslug, wazonych}) std::fill(t, t + n, 0);
+  if (n <= 0) return;
+  std::lock_guard<std::recursive_mutex> lock(blokada_);
+  TMField* asId = dane_.FindField("AsId");
+  TMField* typ = dane_.FindField("TypTowaru");
+  TMField* aktywny = dane_.FindField("Aktywny");
+  if (!asId) return;
+  const int pozycja = dane_.GetPosition();
+  dane_.BeginScrollUpdate();
+  // Position 0 is the empty row.
+  for (int r = 1; r < dane_.GetCount(); ++r) {
+    dane_.SetPosition(r);
+    if (asId->GetIsNull() || (aktywny && aktywny->GetAsInteger() == 0)) continue;
+    const int* it = std::lower_bound(asIdy, asIdy + n, asId->GetAsInteger());
+    if (it == asIdy + n || *it != asId->GetAsInteger()) continue;
+    const int i = static_cast<int>(it - asIdy);
+    switch (typ ? typ->GetAsInteger() : 0) {
+      case 0:
+      case 3: ++glownych[i]; break;
+      case 1: ++opakowan[i]; break;
+      case 2: ++uslug[i]; break;
+      default: break;
+    }
+  }
+  dane_.EndScrollUpdate();
+  dane_.SetPosition(pozycja);
+}
+
 void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObject* okno) {
   const AnsiString tekst = "Wczytywanie zmian kartoteki towarów";
   if (raport) raport(okno, 0, tekst);

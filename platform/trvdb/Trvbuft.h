@@ -60,6 +60,15 @@ public:
   TMField* FindField(std::string_view nazwa) const { return dane_.FindField(nazwa); }
 
   int GetIloscTowarow() const;
+  // Reads the item's row again unless the buffer holds it with this change
+  // time already (a zero time always reads it).
+  void WczytajTowar(int towId, TDateTime zmiana);
+  // The goods counts of n assortments (ids ascending), zeroed first: active
+  // goods of types 0 and 3 are main goods, of type 1 packaging, of type 2
+  // services. Additional and weighed codes stay 0 until the buffer holds the
+  // items' extra codes and the weighed-code formats.
+  void WypelnijIlosciKodow(const int* asIdy, int* glownych, int* dodatkowych, int* opakowan, int* uslug,
+                           int* wazonych, int n);
   // The latest change time read; 0 before the first read.
   TDateTime GetOstatniaZmiana() const { return ostatniaZmiana_; }
   bool GetCzyWczytany() const { return wczytany_; }

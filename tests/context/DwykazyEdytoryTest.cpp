@@ -10,7 +10,7 @@
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "framework/Utrvwder.h"
-#include "goods/Dtrvlias.h"
+#include "goods/catalogue/Dtrvlias.h"
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvlijm.h"
 #include "stock/Dtrvlimg.h"

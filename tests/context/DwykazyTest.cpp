@@ -9,7 +9,7 @@
 #include "devices/Dtrvinw.h"
 #include "exchange/edi/Dtrvedi.h"
 #include "exchange/print/Dtrvdruk.h"
-#include "goods/Dtrvlias.h"
+#include "goods/catalogue/Dtrvlias.h"
 #include "stock/Dtrvlijm.h"
 #include "stock/Dtrvlimg.h"
 #include "framework/Utrvwder.h"

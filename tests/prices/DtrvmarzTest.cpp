@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
+#include "goods/Dtrvtow.h"
 #include "prices/Dtrvmarz.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
@@ -232,6 +233,20 @@ TEST_F(Marzownik, CandidatesOfOneEnding) {
     EXPECT_NEAR(static_cast<double>(d), static_cast<double>(p.dolna), 1e-9) << p.wartosc << " " << (double)p.cena;
     EXPECT_NEAR(static_cast<double>(g), static_cast<double>(p.gorna), 1e-9) << p.wartosc << " " << (double)p.cena;
   }
+}
+
+TEST_F(Marzownik, TheGoodsRecordBringsItsPricesToTheEndings) {
+  Zapisz("MarzownikDet", {{"0", 0, "X.99"}});
+  baza->ExecSQL("insert into Asort (AsId, Nazwa) values (1, 'Napoje')");
+  for (int nr : {1, 4}) wykazy->GetParam(nr, true)->SetAsInteger(nr == 1 ? 1 : 0);
+  wykazy->GetParam(31, true)->SetAsInteger(1);
+  ZainstalujMarzownikiTowarow();
+  auto towar = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+  towar->SetCenaEw(10);
+  towar->SetMarza(0.25L);
+  towar->PrzeliczCeny(3);
+  EXPECT_NEAR(static_cast<double>(towar->GetCenaDet()), 12.99, 1e-9);
+  UstawFabrykeMarzownikow(nullptr);
 }
 
 }  // namespace

@@ -245,3 +245,56 @@ TEST_F(DataSet, NoCurrentRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records of (Id, key) ordered by key through the two events, as a caller
+// that sorts by its own rule does.
+class Sortowanie : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ds.GetFields()->Add("Id", mftInteger);
+    ds.GetFields()->Add("Klucz", mftString);
+    ds.Open();
+    const std::vector<std::pair<int, std::string>> wiersze = {{1, "30"}, {2, "10"}, {3, "20"}, {4, "10"}, {5, "40"}};
+    for (const auto& [id, klucz] : wiersze) {
+      ds.Append();
+      ds.FieldByName("Id")->SetAsInteger(id);
+      ds.FieldByName("Klucz")->SetAsString(klucz);
+    }
+    ds.OnCacheCurrentValue = [this](TMCustomDataSet*) { wzorzec = ds.FieldByName("Klucz")->GetAsString(); };
+    ds.OnCompareCurrentValue = [this](TMCustomDataSet*, unsigned char& w) {
+      const int c = ds.FieldByName("Klucz")->GetAsString().compare(wzorzec);
+      w = c < 0 ? 0 : c == 0 ? 1 : 2;
+    };
+  }
+  std::vector<int> Idy() {
+    std::vector<int> idy;
+    for (ds.First(); !ds.GetEof(); ds.Next()) idy.push_back(ds.FieldByName("Id")->GetAsInteger());
+    return idy;
+  }
+  TMDataSet ds;
+  std::string wzorzec;
+};
+
+TEST_F(Sortowanie, QuickSortOrdersByTheEventsKeepingEqualRecordsInTheirOrder) {
+  ds.SetBookmark(2, true);
+  ds.QuickSort();
+  EXPECT_EQ(ds.GetPosition(), 0);
+  EXPECT_EQ(ds.GetBookmarkCount(), 0);
+  EXPECT_EQ(Idy(), (std::vector<int>{2, 4, 3, 1, 5}));
+}
+
+TEST_F(Sortowanie, QuickFindLandsOnAnEqualRecordOrAnswersMinusOne) {
+  ds.QuickSort();
+  const std::vector<std::pair<std::string, int>> przypadki = {{"10", 0}, {"20", 0}, {"40", 0}, {"15", -1}, {"99", -1}, {"", -1}};
+  for (const auto& [szukany, wynik] : przypadki) {
+    wzorzec = szukany;
+    EXPECT_EQ(ds.QuickFind(), wynik) << szukany;
+    if (wynik == 0) {
+      EXPECT_EQ(ds.FieldByName("Klucz")->GetAsString(), szukany);
+    }
+  }
+}
+
+}  // namespace

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       const std::string id = zlecenie.substr(2);
       int nr = 0;
       for (const auto& t : krok.value("komunikaty").toArray()) {
-        char przyrostek[8];
+        char przyrostek[16];
         std::snprintf(przyrostek, sizeof przyrostek, "%03d", ++nr);
         if (!Wykonaj("insert into KasPar (KasaId, ParNazwa, ParWartosc) values (" + kasa + ", ?, ?)",
                      "_K" + id + "_" + przyrostek, t.toString().toStdString()))
