@@ -299,7 +299,7 @@ const Wpis katalog[] = {
     {2916, "Nazwa kompletu wykorzystana", "Inny komplet ma już taką nazwę", nullptr},
     {2917, "Użytkownik bez żadnych uprawnień", "Nie można zapisać do bazy użytkownika, który nic nie może",
      nullptr},
-    {2918, "Brak kodu waluty", "Należy wpisać kod waluty", nullptr},
+    {2918, "Brak kodu waluty", "Nie można zapisać waluty z pustym kodem", nullptr},
     {2919, "Kod waluty jest już używany przez inną walutę", "", ""},
     {2920, "Jest już waluta domyślna, a może być tylko jedna.", "", ""},
     {2921, "Kasjer zalogowany na kasie",
