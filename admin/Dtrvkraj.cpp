@@ -1,5 +1,6 @@
 #include "admin/Dtrvkraj.h"
 
+#include "admin/Ftrvfmkr.h"
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -38,9 +39,7 @@ TDmTRVKraj::TDmTRVKraj(TComponent* owner, TDmTRVWDWykazy* wykazy)
 
 TDmTRVKraj::~TDmTRVKraj() { delete Stawki; }
 
-TFmTRVFormularzElementu* TDmTRVKraj::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
-}
+TFmTRVFormularzElementu* TDmTRVKraj::UtworzFormularz() { return new TFmTRVFormularzKraju(nullptr, this); }
 
 bool TDmTRVKraj::CzyZmieniony() { return TDmTRVElement::CzyZmieniony() || StawkiZmienione; }
 

@@ -14,7 +14,7 @@ public:
   TDmTRVKraj(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKraj() override;
 
-  // The country form is not built yet: raises ETRVWDError 2029.
+  // The country form on this element, without owner.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KrajId"; }
   // A changed field or a changed set of rates.

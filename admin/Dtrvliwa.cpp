@@ -1,6 +1,7 @@
 #include "admin/Dtrvliwa.h"
 
 #include "admin/Dtrvwal.h"
+#include "admin/Ftrvwywa.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
@@ -58,7 +59,9 @@ bool TDmTRVListaWalut::CzyPoleSortowania(AnsiString& pole) {
   return false;
 }
 
-TFmTRVWykazElementow* TDmTRVListaWalut::UtworzWykaz(std::uint8_t) { return nullptr; }
+TFmTRVWykazElementow* TDmTRVListaWalut::UtworzWykaz(std::uint8_t tryb) {
+  return new TFmTRVWykazWalut(nullptr, tryb, this);
+}
 
 void TDmTRVListaWalut::PrzygotujSQL() {
   {

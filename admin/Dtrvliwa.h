@@ -17,7 +17,6 @@ public:
 
   // The columns of the list, written back in their own form.
   bool CzyPoleSortowania(AnsiString& pole) override;
-  // The list window is not built yet: none.
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
   void GetNazweListy(AnsiString& nazwa) override { nazwa = "Waluta"; }
