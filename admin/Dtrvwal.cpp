@@ -1,5 +1,6 @@
 #include "admin/Dtrvwal.h"
 
+#include "admin/Ftrvfmwa.h"
 #include "context/Dwykazy.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
@@ -118,9 +119,7 @@ TDmTRVWaluta::~TDmTRVWaluta() {
   delete DatyZmianZakupu;
 }
 
-TFmTRVFormularzElementu* TDmTRVWaluta::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
-}
+TFmTRVFormularzElementu* TDmTRVWaluta::UtworzFormularz() { return new TFmTRVFormularzWaluty(nullptr, this); }
 
 bool TDmTRVWaluta::CzyZmieniony() {
   return TDmTRVElement::CzyZmieniony() || DatyZmianSprzedazy->GetCount() > 0 || DatyZmianZakupu->GetCount() > 0;

@@ -17,7 +17,7 @@ public:
   TDmTRVWaluta(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVWaluta() override;
 
-  // The currency form is not built yet: raises ETRVWDError 2029.
+  // The currency form on this element, without owner.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "WalId"; }
   // Pending edits of the row or changed days of the history.
