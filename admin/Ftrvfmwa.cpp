@@ -236,6 +236,16 @@ void TFmTRVFormularzWaluty::OdswiezKursy() {
     DaneDoKontrolki(c);
 }
 
+AnsiString TFmTRVFormularzWaluty::TekstKursu(TControl* kontrolka) {
+  TDmTRVWaluta* w = GetWaluta();
+  if (kontrolka == MEdSpread) return SpreadNaTekst(1, w->GetSpread());
+  if (kontrolka == MEdSpreadZak) return SpreadNaTekst(1, w->GetSpreadZak());
+  const bool zakup = kontrolka == MEdPLNZak || kontrolka == MEdEURZak;
+  const Extended kurs = zakup ? w->GetKursZak() : w->GetKurs();
+  const bool odwrotny = kontrolka == MEdEUR || kontrolka == MEdEURZak;
+  return KursNaTekst(false, odwrotny ? KursOdwrotny(kurs) : kurs);
+}
+
 void TFmTRVFormularzWaluty::DaneDoKontrolki(TControl* kontrolka) {
   TDmTRVWaluta* w = GetWaluta();
   const bool prawo1 = PrawoWalut();
@@ -255,9 +265,7 @@ void TFmTRVFormularzWaluty::DaneDoKontrolki(TControl* kontrolka) {
   } else if (kontrolka == MEdPLN || kontrolka == MEdEUR || kontrolka == MEdPLNZak || kontrolka == MEdEURZak) {
     auto* e = static_cast<TEdit*>(kontrolka);
     const bool zakup = kontrolka == MEdPLNZak || kontrolka == MEdEURZak;
-    const Extended kurs = zakup ? w->GetKursZak() : w->GetKurs();
-    const bool odwrotny = kontrolka == MEdEUR || kontrolka == MEdEURZak;
-    e->SetText(KursNaTekst(false, odwrotny ? KursOdwrotny(kurs) : kurs));
+    e->SetText(TekstKursu(kontrolka));
     const bool tylkoOdczyt = !CzyKursy();
     e->SetReadOnly(tylkoOdczyt);
     e->GetFont()->SetColor(tylkoOdczyt ? clGrayText : clWindowText);
@@ -265,8 +273,7 @@ void TFmTRVFormularzWaluty::DaneDoKontrolki(TControl* kontrolka) {
     (zakup ? LblEURZak : LblEUR)->SetCaption(w->GetKod());
     e->Invalidate();
   } else if (kontrolka == MEdSpread || kontrolka == MEdSpreadZak) {
-    static_cast<TEdit*>(kontrolka)->SetText(
-        SpreadNaTekst(1, kontrolka == MEdSpread ? w->GetSpread() : w->GetSpreadZak()));
+    static_cast<TEdit*>(kontrolka)->SetText(TekstKursu(kontrolka));
   } else if (kontrolka == GrKursy) {
     OtworzHistorie();
   } else if (kontrolka == MEdNrTabeli || kontrolka == MEdNrTabeliZak) {
@@ -281,6 +288,8 @@ void TFmTRVFormularzWaluty::DaneDoKontrolki(TControl* kontrolka) {
 void TFmTRVFormularzWaluty::KontrolkaDoDanych(TWinControl* kontrolka) {
   TDmTRVWaluta* w = GetWaluta();
   const bool odswiez = !WTrakcieZatwierdzania;
+  // A text left as shown is no change (a currency without a buying rate shows 0).
+  const auto bezZmian = [this](TWinControl* k) { return Trim(static_cast<TEdit*>(k)->GetText()) == TekstKursu(k); };
   if (PrawoWalut()) {
     if (kontrolka == EdNazwa) {
       w->SetNazwa(EdNazwa->GetText());
@@ -304,7 +313,7 @@ void TFmTRVFormularzWaluty::KontrolkaDoDanych(TWinControl* kontrolka) {
       w->SetImportKursuZakupu(CbImportKursuZakupu->GetChecked());
     } else if (kontrolka == CbImportKursuSprzedazy) {
       w->SetImportKursuSprzedazy(CbImportKursuSprzedazy->GetChecked());
-    } else if (!w->CzyDomyslna() && (kontrolka == MEdSpread || kontrolka == MEdSpreadZak)) {
+    } else if (!w->CzyDomyslna() && (kontrolka == MEdSpread || kontrolka == MEdSpreadZak) && !bezZmian(kontrolka)) {
       const Extended x = SpreadZTekstu(Trim(static_cast<TEdit*>(kontrolka)->GetText()));
       const Extended byl = kontrolka == MEdSpread ? w->GetSpread() : w->GetSpreadZak();
       // The value shown again is no change.
@@ -315,6 +324,11 @@ void TFmTRVFormularzWaluty::KontrolkaDoDanych(TWinControl* kontrolka) {
           w->SetSpreadZak(x);
       }
     }
+  }
+  if (CzyKursy() && (kontrolka == MEdPLN || kontrolka == MEdPLNZak || kontrolka == MEdEUR || kontrolka == MEdEURZak) &&
+      bezZmian(kontrolka)) {
+    TFmTRVFormularzElementu::KontrolkaDoDanych(kontrolka);
+    return;
   }
   if (CzyKursy()) {
     const bool zakup = kontrolka == MEdPLNZak || kontrolka == MEdEURZak;

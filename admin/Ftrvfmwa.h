@@ -93,5 +93,7 @@ private:
   // The rate commands may run: not the home currency and right 42.
   bool CzyKursy();
   void OtworzHistorie();
+  // The text a rate or spread editor shows.
+  AnsiString TekstKursu(TControl* kontrolka);
   void OdswiezKursy();
 };

@@ -240,4 +240,44 @@ TEST_F(FormularzWaluty, StoredAndEmptiedDays) {
   script.VerifyAllUsed();
 }
 
+TEST_F(FormularzWaluty, AnEmptyOrARepeatedNameIsQuestionedBeforeTheSave) {
+  const struct {
+    const char* nazwa;
+    int odpowiedz;
+    std::string pytanie;
+  } przypadki[] = {
+      {"", IDNO, "Uwaga: pole nazwa nie jest wypełnione.\r\nCzy na pewno zapisać walutę z pustą nazwą ?"},
+      {"Dolar amerykański", IDNO,
+       "Uwaga: nazwa \"Dolar amerykański\" jest już używana przez inną walutę:\r\n\"Dolar amerykański\" (id: 2, "
+       "status: aktywna, kod: USD)\r\nCzy na pewno zapisać walutę z nieunikalną nazwą ?"},
+      {"Dolar amerykański", IDYES, ""},
+  };
+  for (const auto& p : przypadki) {
+    auto w = MakeDataModule<TDmTRVWaluta>(nullptr, wykazy.get());
+    const bool zapisano = Edytuj(w.get(), [this, &p](TFmTRVFormularzWaluty* f) {
+      EXPECT_EQ(f->GetCaption(), "Nowa waluta");
+      f->EdKod->SetText("USN");
+      f->ZmianaKontrolki(f->EdKod);
+      f->EdNazwa->SetText(p.nazwa);
+      f->ZmianaKontrolki(f->EdNazwa);
+      script.AnswerBox(IDYES);
+      script.AnswerBox(p.odpowiedz);
+      PressKey(f, VK_F2);
+      if (p.odpowiedz == IDNO) script.AnswerBox(IDYES);
+    });
+    EXPECT_EQ(zapisano, p.odpowiedz == IDYES) << p.nazwa;
+    if (!p.pytanie.empty()) {
+      ASSERT_GE(script.boxes.size(), 2u);
+      EXPECT_EQ(script.boxes[1].Text, p.pytanie);
+    }
+    script.boxes.clear();
+  }
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select count(*) from Waluta where Kod = 'USN'");
+  q.Open();
+  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 1);
+  script.VerifyAllUsed();
+}
+
 }  // namespace
