@@ -70,11 +70,13 @@ protected:
     return w->Edytuj();
   }
   // The person's turn at the rate dialog: the day, then the rate step.
-  void Dialog(TDateTime dzien, std::function<void(TFmTRVKursWaluty*)> krok) {
-    script.OnModal([dzien, krok](TCustomForm* f) {
+  void Dialog(TDateTime dzien, std::function<void(TFmTRVKursWaluty*)> krok, bool obraz = false) {
+    script.OnModal([dzien, krok, obraz](TCustomForm* f) {
       auto* d = dynamic_cast<TFmTRVKursWaluty*>(f);
       ASSERT_NE(d, nullptr);
       EXPECT_EQ(d->StatBar->FindButton("OK")->GetText(), "Dalej");
+      EXPECT_TRUE(d->PanData->GetVisible());
+      if (obraz) CheckWindow(d, "KursWaluty_Data");
       d->DtpData->SetDate(dzien);
       PressKey(d, VK_F2);
       ASSERT_TRUE(d->PanKurs->GetVisible());
@@ -172,7 +174,7 @@ TEST_F(FormularzWaluty, TheDialogProposesTheNearestStoredDay) {
                 "Dla daty " + TdtTools::ToString(TDateTime(45002), 1) + " zapamiętać kurs sprzedażowy waluty");
       CheckWindow(d, "KursWaluty");
       PressKey(d, VK_ESCAPE);
-    });
+    }, true);
     PressKey(f, 'S', TShiftState{ssCtrl});
     // 45001 is nearer to 45000; the buying side of 45008 is proposed from 45004 (45010 has none).
     Dialog(TDateTime(45001), [](TFmTRVKursWaluty* d) {

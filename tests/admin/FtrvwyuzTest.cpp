@@ -2,6 +2,7 @@
 // act only from the grid, the shop filter of a chain's head office, the
 // administrator right of add, delete and restore, and their questions.
 #include "admin/Dtrvliuz.h"
+#include "admin/Ftrvfmuz.h"
 #include "admin/Ftrvwyuz.h"
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
@@ -292,6 +293,29 @@ TEST_F(WykazUzytkownikow, DeleteAndRestoreAskFirst) {
   q.GetSQL()->SetText("select Aktywny from Uzytkownik where UzId = 4");
   q.Open();
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 1);
+  script.VerifyAllUsed();
+}
+
+TEST_F(WykazUzytkownikow, AddAndDetailsOpenTheUserForm) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazUzytkownikow* o) {
+    script.OnModal([](TCustomForm* f) {
+      auto* fm = dynamic_cast<TFmTRVFormularzUzytkownika*>(f);
+      ASSERT_NE(fm, nullptr);
+      EXPECT_EQ(fm->GetCaption(), "Nowy użytkownik");
+      f->SetModalResult(mrCancel);
+    });
+    PressKey(o, VK_INSERT);
+    ASSERT_TRUE(lista->Znajdz(2, -1));
+    script.OnModal([](TCustomForm* f) {
+      auto* fm = dynamic_cast<TFmTRVFormularzUzytkownika*>(f);
+      ASSERT_NE(fm, nullptr);
+      EXPECT_EQ(fm->GetCaption(), "Użytkownik [2]");
+      EXPECT_EQ(fm->EdNazwisko->GetText(), "Katarzyna Wójcik");
+      f->SetModalResult(mrCancel);
+    });
+    PressKey(o, VK_F7);
+  });
   script.VerifyAllUsed();
 }
 
