@@ -78,3 +78,79 @@ void TDmTRVDokWaluty::Zapisz(int dokId, bool nowy) {
                           "values (" + id + ", " + IntToStr(GetWalId(i)) + ", " + KwotaDoSQL(GetWalKwota(i)) + ", " +
                           KursDoSQL(GetKurs(i)) + ", " + KwotaDoSQL(GetDokKwota(i)) + ")");
 }
+
+// ---------------------------------------------------------------- receipts
+
+TDmTRVParWaluty::TDmTRVParWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVWDBase(owner), Wykazy(wykazy) {
+  QWaluty = new TKMQuery(this);
+  QWaluty->SetName("QWaluty");
+  QWaluty->SetCachedUpdates(true);
+  walId_ = QWaluty->GetFields()->Add("WalId", mftInteger);
+  walKwota_ = QWaluty->GetFields()->Add("WalKwota", mftExtended);
+  kurs_ = QWaluty->GetFields()->Add("Kurs", mftExtended);
+  parKwota_ = QWaluty->GetFields()->Add("ParKwota", mftExtended);
+  OtworzPusta();
+}
+
+TDmTRVParWaluty::~TDmTRVParWaluty() { QWaluty->Close(); }
+
+int TDmTRVParWaluty::GetIlosc() { return QWaluty->GetCount(); }
+
+int TDmTRVParWaluty::GetWalId(int i) {
+  QWaluty->SetPosition(i);
+  return walId_->GetAsInteger();
+}
+
+Extended TDmTRVParWaluty::GetWalKwota(int i) {
+  QWaluty->SetPosition(i);
+  return KwotaZPola(walKwota_);
+}
+
+Extended TDmTRVParWaluty::GetKurs(int i) {
+  QWaluty->SetPosition(i);
+  return KursZPola(kurs_);
+}
+
+Extended TDmTRVParWaluty::GetParKwota(int i) {
+  QWaluty->SetPosition(i);
+  return KwotaZPola(parKwota_);
+}
+
+void TDmTRVParWaluty::OtworzPusta() {
+  QWaluty->Close();
+  Wykazy->Baza->PowiazQuery(QWaluty);
+  QWaluty->SetOpenEmpty(true);
+  QWaluty->Open();
+}
+
+void TDmTRVParWaluty::Otworz(const AnsiString& sql) {
+  QWaluty->Close();
+  Wykazy->Baza->PowiazQuery(QWaluty);
+  QWaluty->SetOpenEmpty(false);
+  QWaluty->GetSQL()->SetText(sql);
+  QWaluty->Open();
+}
+
+void TDmTRVParWaluty::Wczytaj(int parId) {
+  Otworz("select * from ParWaluta\r\n"
+         "where ParId = " + IntToStr(parId) + "\r\n"
+         "order by WalId asc");
+}
+
+void TDmTRVParWaluty::WczytajZeSklepu(int sklepId, int sklepParId) {
+  // The replica names its currencies by the shop's own ids (no WalId column).
+  Otworz("select * from SklepParWaluta\r\n"
+         "where SklepId = " + IntToStr(sklepId) + "\r\n"
+         "and   SklepParId = " + IntToStr(sklepParId) + "\r\n"
+         "order by SklepId asc, SklepWalId asc");
+}
+
+void TDmTRVParWaluty::Zapisz(int parId) {
+  const int n = GetIlosc();
+  const AnsiString id = IntToStr(parId);
+  Wykazy->Baza->ExecSQL("delete from ParWaluta where ParId = " + id);
+  for (int i = 0; i < n; ++i)
+    Wykazy->Baza->ExecSQL("insert into ParWaluta (ParId, WalId, WalKwota, Kurs, ParKwota)\r\n"
+                          "values (" + id + ", " + IntToStr(GetWalId(i)) + ", " + KwotaDoSQL(GetWalKwota(i)) + ", " +
+                          KursDoSQL(GetKurs(i)) + ", " + KwotaDoSQL(GetParKwota(i)) + ")");
+}

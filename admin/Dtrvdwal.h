@@ -39,3 +39,36 @@ private:
   TMField* kurs_;
   TMField* dokKwota_;
 };
+
+// TDmTRVParWaluty: a till receipt's amounts in foreign currencies (table
+// ParWaluta, or SklepParWaluta for a shop's replica, its rows as stored),
+// read by position and written back as loaded.
+class TDmTRVParWaluty : public TDmTRVWDBase {
+public:
+  // Empty.
+  TDmTRVParWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy);
+  ~TDmTRVParWaluty() override;
+
+  int GetIlosc();
+  // Row i lies in 0..GetIlosc()-1.
+  int GetWalId(int i);
+  Extended GetWalKwota(int i);
+  Extended GetKurs(int i);
+  Extended GetParKwota(int i);
+
+  void OtworzPusta();
+  void Wczytaj(int parId);
+  void WczytajZeSklepu(int sklepId, int sklepParId);
+  // Replaces the receipt's ParWaluta rows by these. The caller provides the transaction.
+  void Zapisz(int parId);
+
+  TDmTRVWDWykazy* Wykazy;
+  TKMQuery* QWaluty;
+
+private:
+  void Otworz(const AnsiString& sql);
+  TMField* walId_;
+  TMField* walKwota_;
+  TMField* kurs_;
+  TMField* parKwota_;
+};

@@ -1,5 +1,6 @@
 #include "admin/Dtrvuzyt.h"
 
+#include "admin/Ftrvfmuz.h"
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvliko.h"
 #include "devices/Dtrvlika.h"
@@ -79,9 +80,7 @@ TDmTRVUzytkownik::TDmTRVUzytkownik(TComponent* owner, TDmTRVWDWykazy* wykazy) : 
   fSUNazwa_ = Pole(DSSklepUz, "SUNazwa", mftString);
 }
 
-TFmTRVFormularzElementu* TDmTRVUzytkownik::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
-}
+TFmTRVFormularzElementu* TDmTRVUzytkownik::UtworzFormularz() { return new TFmTRVFormularzUzytkownika(nullptr, this); }
 
 bool TDmTRVUzytkownik::CzyZmieniony() { return Uprawnienia != UprawnieniaWczytane || TDmTRVElement::CzyZmieniony(); }
 

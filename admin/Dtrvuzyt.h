@@ -19,7 +19,7 @@ class TDmTRVUzytkownik : public TDmTRVElement {
 public:
   TDmTRVUzytkownik(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
-  // The edit form is not built yet: raises ETRVWDError 2029.
+  // The user edit form on this element, without owner.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "UzId"; }
   // The rights differ from those read, or the row has pending edits. The

@@ -23,3 +23,10 @@ CREATE TABLE DostProd (
   RabatProd REAL,
   PRIMARY KEY (DostId, ProdId)
 );
+
+-- Entries of the price-change schedule (so far the columns that name a country).
+CREATE TABLE HarmWpis (
+  HarmId INTEGER NOT NULL,
+  KrajId INTEGER
+);
+CREATE INDEX HarmWpisKraj ON HarmWpis (KrajId);

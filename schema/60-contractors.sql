@@ -7,6 +7,18 @@ CREATE TABLE Kraj (
   Kod TEXT COLLATE PL NOT NULL,
   Nazwa TEXT COLLATE PL NOT NULL
 );
+-- The VAT rates valid in a country (hundredths of a percent, -1 exempt).
+CREATE TABLE KrajStawka (
+  KrajId INTEGER NOT NULL,
+  Stawka INTEGER NOT NULL
+);
+CREATE INDEX KrajStawkaKraj ON KrajStawka (KrajId);
+-- Goods data per country.
+CREATE TABLE TowKraj (
+  KrajId INTEGER NOT NULL,
+  TowId INTEGER NOT NULL
+);
+CREATE INDEX TowKrajKraj ON TowKraj (KrajId);
 
 -- Contractors: suppliers, customers, producers, loyalty-card customers and
 -- the shops of the chain (these with a Sklep row). Contractors are

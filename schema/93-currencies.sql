@@ -49,3 +49,54 @@ CREATE TABLE SklepDokKurs (
   NrTabeli TEXT COLLATE PL
 );
 CREATE INDEX SklepDokKursDokument ON SklepDokKurs (SklepId, SklepDokId, Znaczenie);
+
+-- A currency: code, name, the current selling and buying rates (home
+-- currency for 1.00 of it), their default spreads, flags (1 the home
+-- currency, 2 change given in it, 4 not on sales, 8 not on purchases, 16 and
+-- 32 import the selling and buying rate) and the active flag.
+CREATE TABLE Waluta (
+  WalId INTEGER PRIMARY KEY,
+  Kod TEXT COLLATE PL NOT NULL,
+  Nazwa TEXT COLLATE PL,
+  Kurs REAL,
+  KursZak REAL,
+  Spread REAL,
+  SpreadZak REAL,
+  Znaczenie INTEGER NOT NULL DEFAULT 0,
+  Aktywny INTEGER NOT NULL DEFAULT 1
+);
+
+-- A currency's rates by day; a side (selling, buying) is empty when its
+-- effective rate is NULL.
+CREATE TABLE KursWaluty (
+  WalId INTEGER NOT NULL,
+  Data REAL NOT NULL,
+  KursZr REAL,
+  Spread REAL,
+  Kurs REAL,
+  NrTabeli TEXT COLLATE PL,
+  KursZakZr REAL,
+  SpreadZak REAL,
+  KursZak REAL,
+  NrTabeliZak TEXT COLLATE PL,
+  PRIMARY KEY (WalId, Data)
+);
+
+-- A till receipt's amounts per foreign currency, and the shops' replicas.
+CREATE TABLE ParWaluta (
+  ParId INTEGER NOT NULL,
+  WalId INTEGER NOT NULL,
+  WalKwota REAL,
+  Kurs REAL,
+  ParKwota REAL
+);
+CREATE INDEX ParWalutaParagon ON ParWaluta (ParId);
+CREATE TABLE SklepParWaluta (
+  SklepId INTEGER NOT NULL,
+  SklepParId INTEGER NOT NULL,
+  SklepWalId INTEGER NOT NULL,
+  WalKwota REAL,
+  Kurs REAL,
+  ParKwota REAL
+);
+CREATE INDEX SklepParWalutaParagon ON SklepParWaluta (SklepId, SklepParId);

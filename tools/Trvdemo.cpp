@@ -154,7 +154,16 @@ private:
   }
 
   void Slowniki() {
-    Sql("insert into Kraj (KrajId, Kod, Nazwa) values (1, 'PL', 'Polska')");
+    Sql("insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Spread, SpreadZak, Znaczenie, Aktywny) values "
+        "(1, 'PLN', 'Złoty polski', 1, 1, 0, 0, 3, 1), (2, 'EUR', 'Euro', 4.3215, 4.2874, 0, 0, 2, 1), "
+        "(3, 'USD', 'Dolar amerykański', 3.9876, 3.9412, 0, 0, 2, 1)");
+    Sql("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('KursyWalut', 'EURO', '4.3215')");
+    Sql("insert into Kraj (KrajId, WalId, Kod, Nazwa) values (1, 1, 'PL', 'Polska')");
+    for (int stawka : {2300, 800, 500, 0, -1}) Sql("insert into KrajStawka (KrajId, Stawka) values (1, " + I(stawka) + ")");
+    // A cashier beside the administrator.
+    Sql("insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values "
+        "(2, 'kasjer1', 'Anna Kowalczyk', 1, 1)");
+    Sql("insert into Uprawnienie (UzId, Rodzaj) values (2, 57)");
     Sql("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny')");
     for (const Sklep& s : Sklepy())
       Sql("insert into Magazyn (MagId, Nazwa) values (" + I(s.magId) + ", " + Q("Magazyn sklepu nr " + I(s.nr)) + ")");

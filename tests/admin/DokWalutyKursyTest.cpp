@@ -109,4 +109,46 @@ TEST_F(Waluty, RatesByMeaningTheFirstRowOfAMeaningWins) {
   EXPECT_DOUBLE_EQ(k->PodajKurs(1), 4.5);
 }
 
+TEST_F(Waluty, RatesOfANewDocumentWithoutRowsWriteNothingAndAReplicaMayLackItsCurrency) {
+  auto k = MakeDataModule<TDmTRVDokKursy>(nullptr, wykazy.get());
+  k->Zapisz(5, true);
+  EXPECT_EQ(Wartosc("select count(*) from DokKurs where DokId = 5"), "3");
+  Natywnie("insert into SklepDokKurs values (3, 41, 0, 9, 2.5, null, null);");
+  k->WczytajZeSklepu(3, 41);
+  ASSERT_EQ(k->GetIlosc(), 1);
+  EXPECT_TRUE(k->QKursy->FieldByName("WalId")->GetIsNull());
+  // The two stored rates of meaning 0 go back as one.
+  k->Wczytaj(5);
+  k->Zapisz(5, false);
+  EXPECT_EQ(Wartosc("select count(*) from DokKurs where DokId = 5 and Znaczenie = 0"), "1");
+  EXPECT_EQ(Wartosc("select WalId from DokKurs where DokId = 5 and Znaczenie = 0"), "20");
+}
+
+TEST_F(Waluty, AReceiptsAmountsAreReadAndWrittenBack) {
+  Natywnie(
+      "insert into ParWaluta values (8, 21, 20, 4.3, 86);"
+      "insert into ParWaluta values (8, 20, 5.5, 4.0, 22);"
+      "insert into SklepParWaluta values (3, 60, 1, 7, 4.25, 29.75);");
+  auto p = MakeDataModule<TDmTRVParWaluty>(nullptr, wykazy.get());
+  // A new receipt without rows writes none.
+  p->Zapisz(9);
+  EXPECT_EQ(Wartosc("select count(*) from ParWaluta"), "2");
+  p->Wczytaj(8);
+  ASSERT_EQ(p->GetIlosc(), 2);
+  EXPECT_EQ(p->GetWalId(0), 20);
+  EXPECT_DOUBLE_EQ(p->GetParKwota(1), 86);
+  EXPECT_DOUBLE_EQ(p->GetKurs(1), 4.3);
+  p->Zapisz(9);
+  EXPECT_EQ(Wartosc("select group_concat(WalId || '/' || WalKwota || '/' || ParKwota) from ParWaluta where ParId = 9"),
+            "20/5.5/22.0,21/20.0/86.0");
+  p->WczytajZeSklepu(3, 60);
+  ASSERT_EQ(p->GetIlosc(), 1);
+  EXPECT_DOUBLE_EQ(p->GetWalKwota(0), 7);
+  EXPECT_DOUBLE_EQ(p->GetParKwota(0), 29.75);
+  // A receipt whose set holds no rows loses its rows.
+  p->OtworzPusta();
+  p->Zapisz(8);
+  EXPECT_EQ(Wartosc("select count(*) from ParWaluta where ParId = 8"), "0");
+}
+
 }  // namespace

@@ -1,0 +1,327 @@
+#include "admin/Ftrvkurs.h"
+
+#include "admin/Dtrvwal.h"
+#include "controls/Velstbtn.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mfield.h"
+#include "qx7tools/Tdttools.h"
+#include "qx7tools/Txftools.h"
+#include "qx7tools/Txtools.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+const char* const kKlucz = "Okna\\KursWaluty";
+
+int Dzien(TDateTime d) { return static_cast<int>(std::floor(static_cast<double>(d))); }
+
+bool Rowne4(Extended a, Extended b) { return TxfTools::Round(a, 4) == TxfTools::Round(b, 4); }
+
+}  // namespace
+
+TFmTRVKursWaluty::TFmTRVKursWaluty(TComponent* owner, TDmTRVWaluta* waluta, bool sprzedaz)
+    : TFmTRVWDDlgBase(owner), Waluta(waluta), Sprzedaz(sprzedaz) {
+  SetName("FmTRVKursWaluty");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetCaption(sprzedaz ? "Kurs waluty dla dokumentów sprzedaży" : "Kurs waluty dla dokumentów zakupu");
+  SetClientWidth(400);
+  SetClientHeight(188);
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  for (const auto& [nazwa, tekst, klawisz] : {std::tuple<const char*, const char*, WORD>{"OK", "OK", VK_F2},
+                                              std::tuple<const char*, const char*, WORD>{"Anuluj", "Anuluj", VK_ESCAPE}}) {
+    TMStatusButton* b = przyciski->Add();
+    b->SetName(nazwa);
+    b->SetText(tekst);
+    b->SetShortCut(ShortCut(klawisz, {}));
+  }
+  przyciski->EndUpdate();
+
+  auto panel = [this](const char* nazwa) {
+    auto* p = new TPanel(this);
+    p->SetName(nazwa);
+    p->SetParent(this);
+    p->SetBevelOuter(bvNone);
+    p->SetBounds(0, 0, 400, 188 - StatBar->GetHeight());
+    return p;
+  };
+  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int y) {
+    auto* l = new TLabel(this);
+    l->SetName(nazwa);
+    l->SetParent(rodzic);
+    l->SetCaption(napis);
+    l->SetBounds(12, y + 3, 0, 17);
+    l->SetAutoSize(true);
+    return l;
+  };
+  auto pole = [this](TWinControl* rodzic, const char* nazwa, int y, int w) {
+    auto* e = new TEdit(this);
+    e->SetName(nazwa);
+    e->SetParent(rodzic);
+    e->SetBounds(170, y, w, 23);
+    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    return e;
+  };
+  PanData = panel("PanData");
+  LblData = etykieta(PanData, "LblData", "Data:", 40);
+  DtpData = new TDateTimePicker(this);
+  DtpData->SetName("DtpData");
+  DtpData->SetParent(PanData);
+  DtpData->SetBounds(170, 40, 130, 23);
+
+  PanKurs = panel("PanKurs");
+  CbJestKurs = new TCheckBox(this);
+  CbJestKurs->SetName("CbJestKurs");
+  CbJestKurs->SetParent(PanKurs);
+  CbJestKurs->SetBounds(12, 8, 380, 21);
+  CbJestKurs->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblKursZr = etykieta(PanKurs, "LblKursZr", "Kurs źródłowy:", 36);
+  MEdKursZr = pole(PanKurs, "MEdKursZr", 36, 110);
+  LblSpread = etykieta(PanKurs, "LblSpread", "Spread:", 64);
+  MEdSpread = pole(PanKurs, "MEdSpread", 64, 110);
+  LblKurs = etykieta(PanKurs, "LblKurs", "Kurs efektywny:", 92);
+  MEdKurs = pole(PanKurs, "MEdKurs", 92, 110);
+  LblNrTabeli = etykieta(PanKurs, "LblNrTabeli", "Nr tabeli kursowej:", 120);
+  EdNrTabeli = pole(PanKurs, "EdNrTabeli", 120, 220);
+
+  // The day under the history's cursor, else today.
+  TKMQuery* h = Waluta->QKursy;
+  TMField* data = h->FindField("Data");
+  if (h->GetActive() && h->GetCount() > 0 && data && !data->GetIsNull())
+    DataKursu = TdtTools::Date(data->GetAsDateTime());
+  else
+    DataKursu = Date();
+}
+
+const char* TFmTRVKursWaluty::PoleStrony(int i) const {
+  static const char* const sprzedaz[] = {"KursZr", "Spread", "Kurs", "NrTabeli"};
+  static const char* const zakup[] = {"KursZakZr", "SpreadZak", "KursZak", "NrTabeliZak"};
+  return (Sprzedaz ? sprzedaz : zakup)[i];
+}
+
+void TFmTRVKursWaluty::PokazEtapDaty() {
+  DtpData->SetDate(DataKursu);
+  PanKurs->SetVisible(false);
+  PanData->SetVisible(true);
+  if (TMStatusButton* b = StatBar->FindButton("OK")) b->SetText("Dalej");
+  AktywujKontrolke(DtpData);
+}
+
+void TFmTRVKursWaluty::PokazEtapKursu() {
+  DataKursu = TdtTools::Date(DtpData->GetDate());
+  CbJestKurs->SetCaption("Dla daty " + TdtTools::ToString(DataKursu, 1) + " zapamiętać kurs " +
+                         (Sprzedaz ? "sprzedażowy" : "zakupowy") + " waluty");
+  Spread = Sprzedaz ? Waluta->GetSpread() : Waluta->GetSpreadZak();
+  Kurs = Sprzedaz ? Waluta->GetKurs() : Waluta->GetKursZak();
+  KursZr = KursBezSpreadu(Kurs, Spread);
+  NrTabeli.clear();
+
+  TKMQuery* h = Waluta->QKursy;
+  TMField* data = h->FieldByName("Data");
+  TMField* kurs = h->FieldByName(PoleStrony(2));
+  int dokladny = -1, wczesniejszy = -1, pozniejszy = -1, dWczesniej = 0, dPozniej = 0;
+  h->BeginScrollUpdate();
+  try {
+    for (int r = 0; r < h->GetCount(); ++r) {
+      h->SetPosition(r);
+      if (kurs->GetIsNull() || data->GetIsNull()) continue;
+      const int d = Dzien(data->GetAsDateTime()) - Dzien(DataKursu);
+      if (d == 0) {
+        dokladny = r;
+        break;
+      }
+      if (d < 0 && (wczesniejszy < 0 || -d < dWczesniej)) {
+        wczesniejszy = r;
+        dWczesniej = -d;
+      }
+      if (d > 0 && (pozniejszy < 0 || d < dPozniej)) {
+        pozniejszy = r;
+        dPozniej = d;
+      }
+    }
+  } catch (...) {
+    h->EndScrollUpdate();
+    throw;
+  }
+  h->EndScrollUpdate();
+  int wiersz = dokladny;
+  if (wiersz < 0) {
+    if (wczesniejszy >= 0 && pozniejszy >= 0)
+      wiersz = dWczesniej < dPozniej ? wczesniejszy : pozniejszy;
+    else
+      wiersz = wczesniejszy >= 0 ? wczesniejszy : pozniejszy;
+  }
+  JestKurs = true;
+  if (wiersz >= 0) {
+    h->SetPosition(wiersz);
+    Kurs = KursZPola(kurs);
+    TMField* spread = h->FieldByName(PoleStrony(1));
+    if (!spread->GetIsNull()) Spread = SpreadZPola(spread);
+    TMField* zr = h->FieldByName(PoleStrony(0));
+    KursZr = zr->GetIsNull() ? KursBezSpreadu(Kurs, Spread) : KursZPola(zr);
+    NrTabeli = Trim(h->FieldByName(PoleStrony(3))->GetAsString());
+  }
+  OdswiezKontrolki();
+  PanData->SetVisible(false);
+  PanKurs->SetVisible(true);
+  if (TMStatusButton* b = StatBar->FindButton("OK")) b->SetText("OK");
+  AktywujKontrolke(CbJestKurs);
+}
+
+void TFmTRVKursWaluty::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == CbJestKurs) {
+    CbJestKurs->SetChecked(JestKurs);
+  } else if (kontrolka == MEdKursZr || kontrolka == MEdSpread || kontrolka == MEdKurs || kontrolka == EdNrTabeli) {
+    auto* e = static_cast<TEdit*>(kontrolka);
+    if (kontrolka == MEdKursZr)
+      e->SetText(KursNaTekst(false, KursZr));
+    else if (kontrolka == MEdKurs)
+      e->SetText(KursNaTekst(false, Kurs));
+    else if (kontrolka == MEdSpread)
+      e->SetText(SpreadNaTekst(0, Spread));
+    else
+      e->SetText(NrTabeli);
+    e->SetEnabled(JestKurs);
+    for (TLabel* l : {LblKursZr, LblSpread, LblKurs, LblNrTabeli}) l->SetEnabled(JestKurs);
+  }
+  TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVKursWaluty::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (PanKurs->GetVisible()) {
+    if (kontrolka == CbJestKurs) {
+      JestKurs = CbJestKurs->GetChecked();
+      for (TControl* c : std::initializer_list<TControl*>{MEdKursZr, MEdSpread, MEdKurs, EdNrTabeli}) DaneDoKontrolki(c);
+    } else if (JestKurs) {
+      if (kontrolka == MEdKursZr) {
+        const Extended x = KursZTekstu(Trim(MEdKursZr->GetText()));
+        if (!Rowne4(x, KursZr)) {
+          KursZr = x;
+          Kurs = KursZeSpreadem(KursZr, Spread);
+          DaneDoKontrolki(MEdKurs);
+        }
+      } else if (kontrolka == MEdSpread) {
+        const Extended x = SpreadZTekstu(Trim(MEdSpread->GetText()));
+        if (!Rowne4(x, Spread)) {
+          Spread = x;
+          Kurs = KursZeSpreadem(KursZr, Spread);
+          DaneDoKontrolki(MEdKurs);
+        }
+      } else if (kontrolka == MEdKurs) {
+        const Extended x = KursZTekstu(Trim(MEdKurs->GetText()));
+        if (!Rowne4(x, Kurs)) {
+          Kurs = x;
+          KursZr = KursBezSpreadu(Kurs, Spread);
+          DaneDoKontrolki(MEdKursZr);
+        }
+      } else if (kontrolka == EdNrTabeli) {
+        NrTabeli = Trim(TxTools::DelCharsFrom(Trim(EdNrTabeli->GetText()), 60, 0x7fffffff));
+      }
+    }
+  }
+  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+}
+
+bool TFmTRVKursWaluty::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    if (PanData->GetVisible()) {
+      PokazEtapKursu();
+    } else {
+      ZatwierdzKontrolki();
+      ZapiszKurs();
+      SetModalResult(mrOk);
+    }
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTRVKursWaluty::ZapiszKurs() {
+  TKMQuery* h = Waluta->QKursy;
+  TMField* data = h->FieldByName("Data");
+  h->BeginUpdate();
+  try {
+    int dokladny = -1, pozniejszy = -1, dPozniej = 0;
+    for (int r = 0; r < h->GetCount(); ++r) {
+      h->SetPosition(r);
+      if (data->GetIsNull()) continue;
+      const int d = Dzien(data->GetAsDateTime()) - Dzien(DataKursu);
+      if (d == 0) {
+        dokladny = r;
+        break;
+      }
+      if (d > 0 && (pozniejszy < 0 || d < dPozniej)) {
+        pozniejszy = r;
+        dPozniej = d;
+      }
+    }
+    bool jest = true;
+    bool ostatni = false;
+    if (dokladny >= 0) {
+      h->SetPosition(dokladny);
+      ostatni = dokladny == h->GetCount() - 1;
+    } else if (pozniejszy >= 0) {
+      h->SetPosition(pozniejszy);
+      h->Insert();
+      h->FieldByName("WalId")->SetAsInteger(Waluta->GetId());
+      data->SetAsDateTime(DataKursu);
+    } else if (JestKurs) {
+      h->Append();
+      h->FieldByName("WalId")->SetAsInteger(Waluta->GetId());
+      data->SetAsDateTime(DataKursu);
+      ostatni = true;
+    } else {
+      jest = false;
+    }
+    if (jest && JestKurs) {
+      UstawKurs(h->FieldByName(PoleStrony(0)), KursZr);
+      UstawSpread(h->FieldByName(PoleStrony(1)), Spread);
+      UstawKurs(h->FieldByName(PoleStrony(2)), Kurs);
+      h->FieldByName(PoleStrony(3))->SetAsString(Trim(NrTabeli));
+      if (ostatni) {
+        if (Sprzedaz) {
+          Waluta->SetSpread(Spread);
+          Waluta->SetKurs(Kurs);
+        } else {
+          Waluta->SetSpreadZak(Spread);
+          Waluta->SetKursZak(Kurs);
+        }
+      }
+    } else if (jest) {
+      if (h->FieldByName(Sprzedaz ? "KursZak" : "Kurs")->GetIsNull())
+        h->Delete();
+      else
+        for (int i = 0; i < 4; ++i) h->FieldByName(PoleStrony(i))->SetNull();
+    }
+  } catch (...) {
+    h->EndUpdate();
+    throw;
+  }
+  h->EndUpdate();
+  Waluta->DodajDateZmianyKursu(Sprzedaz, DataKursu);
+}
+
+bool EdytujKursWaluty(TDmTRVWaluta* waluta, bool sprzedaz) {
+  auto dialog = std::make_unique<TFmTRVKursWaluty>(nullptr, waluta, sprzedaz);
+  dialog->PokazEtapDaty();
+  dialog->WczytajUstawieniaOkna(kKlucz, nullptr);
+  const bool ok = dialog->ShowModal() == mrOk;
+  dialog->ZapiszUstawieniaOkna(kKlucz, nullptr);
+  return ok;
+}
