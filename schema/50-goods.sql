@@ -16,7 +16,9 @@ CREATE TABLE Towar (
   BlokCenSp INTEGER NOT NULL DEFAULT 0,
   AsId INTEGER,
   TypTowaru INTEGER NOT NULL DEFAULT 0,
-  Indeks1 TEXT COLLATE PL
+  Indeks1 TEXT COLLATE PL,
+  JMId INTEGER,
+  ZmianaIstotna REAL
 );
 CREATE INDEX TowarKod ON Towar (Kod);
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
@@ -50,6 +52,10 @@ CREATE TABLE Istw (
   TowId INTEGER NOT NULL,
   MagId INTEGER NOT NULL,
   StanMag REAL NOT NULL DEFAULT 0,
+  BlokadaMag REAL NOT NULL DEFAULT 0,
+  CenaMag REAL,
+  StanMin REAL,
+  StanMax REAL,
   PRIMARY KEY (TowId, MagId)
 );
 
