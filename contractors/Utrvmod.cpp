@@ -31,3 +31,15 @@ void TTRVModyfikatorBase::SetWartosc(Extended x) {
   DopasujDoGranic(x);
   Wartosc = x;
 }
+
+Extended TTRVModyfikatorBase::CenaWprzod(Extended cena) const {
+  const Extended w = GetWartosc();
+  if (Opcja == 1) return cena * (1 + w);
+  return w >= 1 ? 0 : cena / (1 - w);
+}
+
+Extended TTRVModyfikatorBase::CenaWstecz(Extended cena) const {
+  const Extended w = GetWartosc();
+  if (Opcja == 1) return w <= -1 ? 0 : cena / (1 + w);
+  return cena * (1 - w);
+}

@@ -20,6 +20,11 @@ public:
   // Rounds x to 4 decimals and fits it into the bounds; false when it had to
   // be fitted.
   bool DopasujDoGranic(Extended& x) const;
+  // The price after the modifier from the price before it and back: a
+  // discount (option 0) divides by and multiplies with 1 - fraction, a markup
+  // (option 1) multiplies with and divides by 1 + fraction. Not rounded.
+  Extended CenaWprzod(Extended cena) const;
+  Extended CenaWstecz(Extended cena) const;
 
   Extended Wartosc = 0;
   unsigned char Opcja;
