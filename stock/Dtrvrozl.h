@@ -1,0 +1,81 @@
+#pragma once
+// TDmTRVRozliczanieDokumentu: brings the lot allocations (RozPrtMag) of one
+// saved document into step with its lines: the rows a line already has are
+// re-checked, what remains goes through the remainder chain (returns,
+// issues, the last lot, a new lot), and production documents give their
+// ingredients' cost to their products' lots. Every write runs in the
+// caller's transaction, or in one of its own when none is open.
+#include "framework/Dtrvwdbs.h"
+#include "qx7tools/Velcont.h"
+
+#include <cstdint>
+
+class TDmTRVWDWykazy;
+class TKMQuery;
+class TMDataSet;
+
+class TDmTRVRozliczanieDokumentu : public TDmTRVWDBase {
+public:
+  TDmTRVRozliczanieDokumentu(TComponent* owner, TDmTRVWDWykazy* wykazy);
+  ~TDmTRVRozliczanieDokumentu() override;
+
+  // The lot profiles, read on first use; null without warehouse lots.
+  TList* GetProfilePrtMag();
+  // Empties the changed lines and documents.
+  void Wyczysc();
+  // Settles the lines of document dokId; true when its lot mode is not 0.
+  bool RozliczDokument(int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId, bool aktywny,
+                       TDateTime data, int kolejnyWDniu);
+  // Stamps Zmiana on the changed documents, at most 255 ids a statement.
+  void OznaczZmianeDokumentow();
+
+  void WczytajPozycje(int dokId);
+  void WczytajRozPrtMag(int dokId);
+
+  // ---- re-checks of a line's existing rows; ilosc: the quantity still to
+  // place, lowered by what stays.
+  bool SprawdzRozPrtMagPozycji(int dokId, int kolejnosc, Extended cena, std::int16_t stawka, int magId, int towId,
+                               std::uint8_t tryb, Extended& ilosc);
+  // ---- new lots
+  int DodajDoNowejPartii(int towId, int magId, AnsiString nrPartii, std::uint8_t tryb, int okresWaznosci,
+                         TDateTime dzien, Extended ilosc, int kolejnosc, int dokId, std::int16_t stawka, Extended cena,
+                         int kolejnyWDniu, TDateTime data);
+  // The quantity and value (at the lots' prices) of the line's rows; true
+  // when both are above or both below 0.
+  bool SumaRozPrtMagPozycji(int dokId, int kolejnosc, Extended& sumaIlosci, Extended& sumaWartosci);
+
+  // ---- issues, returns and lots carried over: the remainder chain's other
+  // steps and the re-checks of transfers, VAT-rate changes, shifts and press
+  // settlements; these leave the quantity as it is for now.
+  void PoprzednieDostawy(int dokId, int kontrId, TVelSetOfIntegers* dokumenty);
+  void PoprzednieWydania(int dokId, TVelSetOfIntegers* dokumenty);
+  void ZwrocDoDostaw(TVelSetOfIntegers* dokumenty, int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
+  void ZwrocDoWydan(TVelSetOfIntegers* dokumenty, int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
+  void WydajFifo(int dokId, int kolejnosc, int towId, int magId, const AnsiString& nrPartii, std::uint8_t tryb,
+                 Extended cena, int kontrId, TDateTime data, int kolejnyWDniu, Extended& ilosc);
+  void RozliczNaOstatniejPartii(int dokId, int kolejnosc, int towId, int magId, std::uint8_t tryb, Extended cena,
+                                int kontrId, TDateTime data, int kolejnyWDniu, Extended& ilosc);
+  void WczytajRozPrtMagPoprzedniego(int dokId);
+  void WczytajRozliczeniaPrasy(int dokId);
+  bool RozliczPrzyjecieMM(int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
+  bool RozliczZmianeVat(int dokId, int kolejnosc, int kolejnoscPary, int towId, int magId, std::int16_t stawka,
+                        Extended& ilosc);
+  void ZbierzRozPrtMagPrzesuniecia(int dokId, int kolejnosc, int towId);
+  bool RozliczPrzesuniecie(int dokId, int kolejnosc, int towId, int magId, std::int16_t stawka, Extended& ilosc);
+  bool RozliczPrase(int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
+
+  TDmTRVWDWykazy* Wykazy;
+  TList* ProfilePrtMag = nullptr;
+  // (DokId, Kolejnosc) of the lines whose allocations changed.
+  TVelSetOfCoords ZmienionePozycje{200};
+  TVelSetOfIntegers ZmienioneDokumenty{100};
+  TVelIntegerIndex IndeksRoz{100};
+  int PoprzedniDokId = -1;
+
+  TKMQuery* QPoz = nullptr;
+  TKMQuery* QRoz = nullptr;
+  TMDataSet* DSRec = nullptr;
+
+private:
+  void Zamknij();
+};
