@@ -7,6 +7,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "stock/Utrvprof.h"
+#include "stock/Utrvstrm.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 
@@ -65,7 +66,15 @@ TDmTRVRozliczanieDokumentu::TDmTRVRozliczanieDokumentu(TComponent* owner, TDmTRV
   Wyczysc();
 }
 
-TDmTRVRozliczanieDokumentu::~TDmTRVRozliczanieDokumentu() { ZwolnijListeProfiliPrtMag(ProfilePrtMag); }
+TDmTRVRozliczanieDokumentu::~TDmTRVRozliczanieDokumentu() {
+  delete StanyRemanentu;
+  ZwolnijListeProfiliPrtMag(ProfilePrtMag);
+}
+
+TTRVStanyRemanentu* TDmTRVRozliczanieDokumentu::GetStanyRemanentu() {
+  if (!StanyRemanentu) StanyRemanentu = new TTRVStanyRemanentu(Wykazy, false);
+  return StanyRemanentu;
+}
 
 TList* TDmTRVRozliczanieDokumentu::GetProfilePrtMag() {
   if (!ProfilePrtMag) ProfilePrtMag = UtworzListeProfiliPrtMag(Wykazy);
@@ -123,8 +132,10 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   Extended pula = 0, iloscProduktow = 0, wartoscProduktow = 0;
   bool bezCeny = false;
   const std::uint8_t tryb = Wykazy->CzyPartieMagazynowe() && aktywny ? TrybPartii(typDok, opcja1) : 0;
-  // The stocktaking lot states are not part of this settlement yet.
-  if (tryb == 2) throw ETRVWDError(WD2029_BrakImplementacji, ClassName() + " (2)", nullptr);
+  if (tryb == 2) {
+    GetStanyRemanentu()->Wyczysc();
+    GetStanyRemanentu()->Wczytaj(dokId, true, true);
+  }
   if (tryb == 5) PoprzednieDostawy(dokId, kontrId, &poprzednie);
   if (tryb == 10) PoprzednieWydania(dokId, &poprzednie);
   Zamknij();
@@ -199,7 +210,10 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
           }
         }
         bool zmieniona;
-        if (tryb == 4)
+        if (tryb == 2) {
+          RozliczRemanent(dokId, kolejnosc, 0, ilosc, towId);
+          zmieniona = true;
+        } else if (tryb == 4)
           zmieniona = RozliczPrzyjecieMM(dokId, kolejnosc, towId, magId, ilosc);
         else if (tryb == 9 && przebieg == 2 && para > 0)
           zmieniona = RozliczZmianeVat(dokId, kolejnosc, para, towId, magId, stawka, ilosc);

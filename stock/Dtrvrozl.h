@@ -13,6 +13,7 @@
 class TDmTRVWDWykazy;
 class TKMQuery;
 class TMDataSet;
+class TTRVStanyRemanentu;
 
 class TDmTRVRozliczanieDokumentu : public TDmTRVWDBase {
 public:
@@ -21,6 +22,8 @@ public:
 
   // The lot profiles, read on first use; null without warehouse lots.
   TList* GetProfilePrtMag();
+  // The stocktaking lot states, made on first use.
+  TTRVStanyRemanentu* GetStanyRemanentu();
   // Empties the changed lines and documents.
   void Wyczysc();
   // Settles the lines of document dokId; true when its lot mode is not 0.
@@ -36,6 +39,8 @@ public:
   // place, lowered by what stays.
   bool SprawdzRozPrtMagPozycji(int dokId, int kolejnosc, Extended cena, std::int16_t stawka, int magId, int towId,
                                std::uint8_t tryb, Extended& ilosc);
+  // A stocktaking line: its rows follow the lots' differences.
+  bool RozliczRemanent(int dokId, int kolejnosc, TDateTime dzien, Extended& ilosc, int towId);
   // ---- new lots
   int DodajDoNowejPartii(int towId, int magId, AnsiString nrPartii, std::uint8_t tryb, int okresWaznosci,
                          TDateTime dzien, Extended ilosc, int kolejnosc, int dokId, std::int16_t stawka, Extended cena,
@@ -66,6 +71,7 @@ public:
 
   TDmTRVWDWykazy* Wykazy;
   TList* ProfilePrtMag = nullptr;
+  TTRVStanyRemanentu* StanyRemanentu = nullptr;
   // (DokId, Kolejnosc) of the lines whose allocations changed.
   TVelSetOfCoords ZmienionePozycje{200};
   TVelSetOfIntegers ZmienioneDokumenty{100};

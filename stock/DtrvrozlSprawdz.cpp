@@ -8,6 +8,7 @@
 #include "qx7tools/Txftools.h"
 #include "stock/Dtrvrozl.h"
 #include "stock/Utrvprtm.h"
+#include "stock/Utrvstrm.h"
 #include "trvdb/Trvbaza.h"
 
 #include <vector>
@@ -101,4 +102,44 @@ bool TDmTRVRozliczanieDokumentu::SprawdzRozPrtMagPozycji(int dokId, int kolejnos
   }
   transakcja.Zatwierdz();
   return true;
+}
+
+bool TDmTRVRozliczanieDokumentu::RozliczRemanent(int dokId, int kolejnosc, TDateTime dzien, Extended& ilosc,
+                                                 int towId) {
+  int od;
+  if (!IndeksRoz.Contains(kolejnosc, od)) return false;
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  TTRVStanyRemanentu* stany = GetStanyRemanentu();
+  bool zmiana = false;
+  for (int i = od; i < QRoz->GetCount(); ++i) {
+    QRoz->SetPosition(i);
+    if (QRoz->FieldByName("Kolejnosc")->GetAsInteger() != kolejnosc) break;
+    const int rTow = QRoz->FieldByName("TowId")->GetAsInteger();
+    const int pmId = QRoz->FieldByName("PMId")->GetAsInteger();
+    const Extended q = IloscZPola(QRoz->FieldByName("IloscPrt"), true);
+    Extended d = 0;
+    if (rTow == towId) stany->PodajRoznice(towId, pmId, kolejnosc, d);
+    if (d == 0) {
+      UsunRozPrtMag(Wykazy, rTow, pmId, 0, dokId, kolejnosc);
+      PrzeliczPartie(Wykazy, rTow, pmId, true, true, true);
+      zmiana = true;
+      continue;
+    }
+    ilosc = R(ilosc - d, 3);
+    if (PorownajIlosci(3, q, d) != 0) {
+      UstawIloscRozPrtMag(Wykazy, rTow, pmId, 0, dokId, kolejnosc, d);
+      PrzeliczPartie(Wykazy, rTow, pmId, true, true, true);
+      zmiana = true;
+    }
+  }
+  int pmId = -1;
+  Extended d = 0;
+  while (stany->PodajNastepnaRoznice(towId, pmId, kolejnosc, d)) {
+    ilosc = R(ilosc - d, 3);
+    DodajRozPrtMag(Wykazy, towId, pmId, 0, dokId, kolejnosc, d, dzien);
+    PrzeliczPartie(Wykazy, towId, pmId, true, true, true);
+    zmiana = true;
+  }
+  transakcja.Zatwierdz();
+  return zmiana;
 }
