@@ -57,6 +57,23 @@ TDmTRVRozliczanieDokumentu::TDmTRVRozliczanieDokumentu(TComponent* owner, TDmTRV
                       std::pair{"CenaZak", mftExtended}, std::pair{"Stawka", mftInteger},
                       std::pair{"MagId", mftInteger}})
     QRoz->GetFields()->Add(n, t);
+  QFifoDok = new TKMQuery(this);
+  QFifoDok->SetName("QFifoDok");
+  QFifoPoz = new TKMQuery(this);
+  QFifoPoz->SetName("QFifoPoz");
+  QFifoRoz = new TKMQuery(this);
+  QFifoRoz->SetName("QFifoRoz");
+  for (auto [n, t] : {std::pair{"Znaczenie", mftInteger}, std::pair{"Kolejnosc", mftInteger},
+                      std::pair{"IloscPrt", mftExtended}, std::pair{"CenaZak", mftExtended},
+                      std::pair{"Stawka", mftInteger}})
+    QFifoRoz->GetFields()->Add(n, t);
+  for (auto [n, t] : {std::pair{"Kolejnosc", mftInteger}, std::pair{"TypPoz", mftInteger},
+                      std::pair{"IloscPlus", mftExtended}, std::pair{"IloscMinus", mftExtended},
+                      std::pair{"CenaPrzedRab", mftExtended}, std::pair{"CenaPoRab", mftExtended},
+                      std::pair{"CenaMag", mftExtended}, std::pair{"Stawka", mftInteger},
+                      std::pair{"TypTowaru", mftInteger}, std::pair{"Netto", mftExtended},
+                      std::pair{"Podatek", mftExtended}})
+    QFifoPoz->GetFields()->Add(n, t);
   DSRec = new TMDataSet(this);
   DSRec->SetName("DSRec");
   for (auto [n, t] : {std::pair{"Kolejnosc", mftInteger}, std::pair{"TowId", mftInteger},

@@ -29,6 +29,13 @@ public:
   // Settles the lines of document dokId; true when its lot mode is not 0.
   bool RozliczDokument(int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId, bool aktywny,
                        TDateTime data, int kolejnyWDniu);
+  // Re-prices the changed lines from their lots and brings the totals of the
+  // documents rewritten up to date; czas: the time of the call.
+  void PrzecenPozycje(TDateTime czas);
+  // The book price, CenaMag, Netto and Podatek of a line from its rows.
+  bool CenyPozycjiZPartii(int kolejnosc, std::uint8_t rodzaj, Extended cenaOdniesienia, Extended ilosc,
+                          std::int16_t stawka, Extended iloscPlus, TVelIntegerIndex* indeks, Extended& cenaKsiegowa,
+                          Extended& cenaMag, Extended& netto, Extended& podatek);
   // Stamps Zmiana on the changed documents, at most 255 ids a statement.
   void OznaczZmianeDokumentow();
 
@@ -81,6 +88,9 @@ public:
   TKMQuery* QPoz = nullptr;
   TKMQuery* QRoz = nullptr;
   TMDataSet* DSRec = nullptr;
+  TKMQuery* QFifoDok = nullptr;
+  TKMQuery* QFifoPoz = nullptr;
+  TKMQuery* QFifoRoz = nullptr;
 
 private:
   void Zamknij();
