@@ -144,7 +144,7 @@ void TDmTRVRozliczanieDokumentu::Zamknij() {
 
 bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId,
                                                  bool aktywny, TDateTime data, int kolejnyWDniu) {
-  TVelSetOfIntegers poprzednie(100);
+  TVelListOfIntegers poprzednie(100);
   TVelIntegerIndex towaryZmianyVat(100);
   Extended pula = 0, iloscProduktow = 0, wartoscProduktow = 0;
   bool bezCeny = false;
@@ -153,8 +153,8 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
     GetStanyRemanentu()->Wyczysc();
     GetStanyRemanentu()->Wczytaj(dokId, true, true);
   }
-  if (tryb == 5) PoprzednieDostawy(dokId, kontrId, &poprzednie);
-  if (tryb == 10) PoprzednieWydania(dokId, &poprzednie);
+  if (tryb == 5) PoprzednieDostawy(&poprzednie, dokId, magId, typDok);
+  if (tryb == 10) PoprzednieWydania(&poprzednie, dokId, magId, typDok);
   Zamknij();
   try {
     WczytajPozycje(dokId);
@@ -244,12 +244,15 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
         if (zmieniona && tryb != 0) ZmienionePozycje.Add(dokId, kolejnosc);
 
         if (sledzony && ilosc != 0 && !((tryb == 7 || tryb == 8) && ilosc > 0)) {
-          if (tryb == 5) ZwrocDoDostaw(&poprzednie, dokId, kolejnosc, towId, magId, ilosc);
-          if (tryb == 10 && ilosc > 0) ZwrocDoWydan(&poprzednie, dokId, kolejnosc, towId, magId, ilosc);
+          if (tryb == 5)
+            ZwrocDoDostaw(&poprzednie, towId, typDok, 0, ilosc, cena, stawka, kolejnosc, dokId, magId);
+          if (tryb == 10 && ilosc > 0) ZwrocDoWydan(&poprzednie, towId, typDok, 0, ilosc, kolejnosc, dokId, magId);
           if (ilosc < 0)
-            WydajFifo(dokId, kolejnosc, towId, magId, nrPartii, tryb, cena, kontrId, data, kolejnyWDniu, ilosc);
+            WydajFifo(towId, magId, dokId, kolejnosc, stawka, cena, ilosc, 0, tryb, kontrId, nrPartii, data,
+                      kolejnyWDniu);
           if (ilosc < 0 || (ilosc > 0 && (tryb == 5 || tryb == 10)))
-            RozliczNaOstatniejPartii(dokId, kolejnosc, towId, magId, tryb, cena, kontrId, data, kolejnyWDniu, ilosc);
+            RozliczNaOstatniejPartii(towId, magId, dokId, kolejnosc, stawka, cena, ilosc, 0, tryb, kontrId, nrPartii,
+                                     data, kolejnyWDniu);
           if (ilosc != 0) {
             Extended cenaNowej = cena;
             if (tryb == 2 || tryb == 10) cenaNowej = tryb == 10 && ilosc < 0 ? cenaEw : cenaMag;
@@ -341,14 +344,6 @@ void TDmTRVRozliczanieDokumentu::OznaczZmianeDokumentow() {
 
 // ---------------------------------------------------------------- the steps that follow later
 
-void TDmTRVRozliczanieDokumentu::PoprzednieDostawy(int, int, TVelSetOfIntegers*) {}
-void TDmTRVRozliczanieDokumentu::PoprzednieWydania(int, TVelSetOfIntegers*) {}
-void TDmTRVRozliczanieDokumentu::ZwrocDoDostaw(TVelSetOfIntegers*, int, int, int, int, Extended&) {}
-void TDmTRVRozliczanieDokumentu::ZwrocDoWydan(TVelSetOfIntegers*, int, int, int, int, Extended&) {}
-void TDmTRVRozliczanieDokumentu::WydajFifo(int, int, int, int, const AnsiString&, std::uint8_t, Extended, int,
-                                           TDateTime, int, Extended&) {}
-void TDmTRVRozliczanieDokumentu::RozliczNaOstatniejPartii(int, int, int, int, std::uint8_t, Extended, int, TDateTime,
-                                                          int, Extended&) {}
 void TDmTRVRozliczanieDokumentu::WczytajRozPrtMagPoprzedniego(int) { PoprzedniDokId = -1; }
 void TDmTRVRozliczanieDokumentu::WczytajRozliczeniaPrasy(int) {}
 bool TDmTRVRozliczanieDokumentu::RozliczPrzyjecieMM(int, int, int, int, Extended&) { return false; }

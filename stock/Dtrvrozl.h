@@ -56,17 +56,26 @@ public:
   // when both are above or both below 0.
   bool SumaRozPrtMagPozycji(int dokId, int kolejnosc, Extended& sumaIlosci, Extended& sumaWartosci);
 
-  // ---- issues, returns and lots carried over: the remainder chain's other
-  // steps and the re-checks of transfers, VAT-rate changes, shifts and press
-  // settlements; these leave the quantity as it is for now.
-  void PoprzednieDostawy(int dokId, int kontrId, TVelSetOfIntegers* dokumenty);
-  void PoprzednieWydania(int dokId, TVelSetOfIntegers* dokumenty);
-  void ZwrocDoDostaw(TVelSetOfIntegers* dokumenty, int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
-  void ZwrocDoWydan(TVelSetOfIntegers* dokumenty, int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
-  void WydajFifo(int dokId, int kolejnosc, int towId, int magId, const AnsiString& nrPartii, std::uint8_t tryb,
-                 Extended cena, int kontrId, TDateTime data, int kolejnyWDniu, Extended& ilosc);
-  void RozliczNaOstatniejPartii(int dokId, int kolejnosc, int towId, int magId, std::uint8_t tryb, Extended cena,
-                                int kontrId, TDateTime data, int kolejnyWDniu, Extended& ilosc);
+  // ---- issues from lots and returns into lots: each lowers ilosc by what
+  // it placed.
+  // The delivery that a return to the supplier (4, 26) follows.
+  int PoprzednieDostawy(TVelListOfIntegers* lista, int dokId, int magId, std::int16_t typDok);
+  // The issues that a customer return (7, 8, 80) gives back.
+  int PoprzednieWydania(TVelListOfIntegers* lista, int dokId, int magId, std::int16_t typDok);
+  void ZwrocDoDostaw(TVelListOfIntegers* lista, int towId, std::int16_t typDok, TDateTime dzien, Extended& ilosc,
+                     Extended cena, std::int16_t stawka, int kolejnosc, int dokId, int magId);
+  void ZwrocDoWydan(TVelListOfIntegers* lista, int towId, std::int16_t typDok, TDateTime dzien, Extended& ilosc,
+                    int kolejnosc, int dokId, int magId);
+  // Oldest lots in stock before the document first (the line's lot number first).
+  void WydajFifo(int towId, int magId, int dokId, int kolejnosc, std::int16_t stawka, Extended cena,
+                 Extended& ilosc, TDateTime dzien, std::uint8_t tryb, int kontrId, AnsiString nrPartii,
+                 TDateTime data, int kolejnyWDniu);
+  // The latest suitable lot takes the rest, even below zero.
+  void RozliczNaOstatniejPartii(int towId, int magId, int dokId, int kolejnosc, std::int16_t stawka, Extended cena,
+                                Extended& ilosc, TDateTime dzien, std::uint8_t tryb, int kontrId,
+                                AnsiString nrPartii, TDateTime data, int kolejnyWDniu);
+  // ---- lots carried over by transfers, VAT-rate changes, shifts and press
+  // settlements: these leave the quantity as it is for now.
   void WczytajRozPrtMagPoprzedniego(int dokId);
   void WczytajRozliczeniaPrasy(int dokId);
   bool RozliczPrzyjecieMM(int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
