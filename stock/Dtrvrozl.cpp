@@ -74,6 +74,10 @@ TDmTRVRozliczanieDokumentu::TDmTRVRozliczanieDokumentu(TComponent* owner, TDmTRV
                       std::pair{"TypTowaru", mftInteger}, std::pair{"Netto", mftExtended},
                       std::pair{"Podatek", mftExtended}})
     QFifoPoz->GetFields()->Add(n, t);
+  QRozMMW = new TKMQuery(this);
+  QRozMMW->SetName("QRozMMW");
+  QPras = new TKMQuery(this);
+  QPras->SetName("QPras");
   DSRec = new TMDataSet(this);
   DSRec->SetName("DSRec");
   for (auto [n, t] : {std::pair{"Kolejnosc", mftInteger}, std::pair{"TowId", mftInteger},
@@ -139,7 +143,10 @@ void TDmTRVRozliczanieDokumentu::WczytajRozPrtMag(int dokId) {
 void TDmTRVRozliczanieDokumentu::Zamknij() {
   QPoz->Close();
   QRoz->Close();
+  QRozMMW->Close();
+  QPras->Close();
   DSRec->Close();
+  DSRozPrzec.clear();
 }
 
 bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId,
@@ -171,6 +178,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
         DSRec->Close();
         DSRec->Open();
       }
+      if (tryb == 8 && przebieg == 2) DSRozPrzec.clear();
       for (int i = 0; i < QPoz->GetCount(); ++i) {
         QPoz->SetPosition(i);
         const int kolejnosc = QPoz->FieldByName("Kolejnosc")->GetAsInteger();
@@ -222,7 +230,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
         if (tryb == 8) {
           if (przebieg == 1 && ilosc >= 0) continue;
           if (przebieg == 2 && ilosc < 0) {
-            ZbierzRozPrtMagPrzesuniecia(dokId, kolejnosc, towId);
+            ZbierzRozPrtMagPrzesuniecia(dokId, kolejnosc);
             continue;
           }
         }
@@ -230,15 +238,18 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
         if (tryb == 2) {
           RozliczRemanent(dokId, kolejnosc, 0, ilosc, towId);
           zmieniona = true;
-        } else if (tryb == 4)
-          zmieniona = RozliczPrzyjecieMM(dokId, kolejnosc, towId, magId, ilosc);
-        else if (tryb == 9 && przebieg == 2 && para > 0)
-          zmieniona = RozliczZmianeVat(dokId, kolejnosc, para, towId, magId, stawka, ilosc);
-        else if (tryb == 6)
-          zmieniona = RozliczPrase(dokId, kolejnosc, towId, magId, ilosc);
-        else if (tryb == 8 && przebieg == 2)
-          zmieniona = RozliczPrzesuniecie(dokId, kolejnosc, towId, magId, stawka, ilosc);
-        else
+        } else if (tryb == 4) {
+          zmieniona = RozliczPrzyjecieMM(towId, stawka, 0, kolejnyWDniu, data, magId, sledzony, ilosc, kolejnosc, dokId);
+        } else if (tryb == 9 && przebieg == 2 && para > 0) {
+          zmieniona = RozliczZmianeVat(towId, stawka, 0, kolejnyWDniu, data, magId, sledzony, ilosc, para, kolejnosc,
+                                       dokId);
+        } else if (tryb == 6) {
+          zmieniona = RozliczPrase(towId, stawka, 0, sledzony, ilosc, kolejnosc, dokId);
+        } else if (tryb == 8 && przebieg == 2) {
+          zmieniona =
+              RozliczPrzesuniecie(towId, stawka, 0, kolejnyWDniu, data, magId, sledzony, ilosc, kolejnosc, dokId);
+          DSRozPrzec.clear();
+        } else
           zmieniona = SprawdzRozPrtMagPozycji(dokId, kolejnosc, cena, stawka, magId, towId, tryb, ilosc);
         if (sledzony && ilosc != 0) zmieniona = true;
         if (zmieniona && tryb != 0) ZmienionePozycje.Add(dokId, kolejnosc);
@@ -342,12 +353,3 @@ void TDmTRVRozliczanieDokumentu::OznaczZmianeDokumentow() {
   }
 }
 
-// ---------------------------------------------------------------- the steps that follow later
-
-void TDmTRVRozliczanieDokumentu::WczytajRozPrtMagPoprzedniego(int) { PoprzedniDokId = -1; }
-void TDmTRVRozliczanieDokumentu::WczytajRozliczeniaPrasy(int) {}
-bool TDmTRVRozliczanieDokumentu::RozliczPrzyjecieMM(int, int, int, int, Extended&) { return false; }
-bool TDmTRVRozliczanieDokumentu::RozliczZmianeVat(int, int, int, int, int, std::int16_t, Extended&) { return false; }
-void TDmTRVRozliczanieDokumentu::ZbierzRozPrtMagPrzesuniecia(int, int, int) {}
-bool TDmTRVRozliczanieDokumentu::RozliczPrzesuniecie(int, int, int, int, std::int16_t, Extended&) { return false; }
-bool TDmTRVRozliczanieDokumentu::RozliczPrase(int, int, int, int, Extended&) { return false; }

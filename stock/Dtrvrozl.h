@@ -9,6 +9,7 @@
 #include "qx7tools/Velcont.h"
 
 #include <cstdint>
+#include <vector>
 
 class TDmTRVWDWykazy;
 class TKMQuery;
@@ -75,15 +76,42 @@ public:
                                 Extended& ilosc, TDateTime dzien, std::uint8_t tryb, int kontrId,
                                 AnsiString nrPartii, TDateTime data, int kolejnyWDniu);
   // ---- lots carried over by transfers, VAT-rate changes, shifts and press
-  // settlements: these leave the quantity as it is for now.
+  // settlements: the line's rows follow their source, a tracked goods takes
+  // what the source still offers.
   void WczytajRozPrtMagPoprzedniego(int dokId);
   void WczytajRozliczeniaPrasy(int dokId);
-  bool RozliczPrzyjecieMM(int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
-  bool RozliczZmianeVat(int dokId, int kolejnosc, int kolejnoscPary, int towId, int magId, std::int16_t stawka,
-                        Extended& ilosc);
-  void ZbierzRozPrtMagPrzesuniecia(int dokId, int kolejnosc, int towId);
-  bool RozliczPrzesuniecie(int dokId, int kolejnosc, int towId, int magId, std::int16_t stawka, Extended& ilosc);
-  bool RozliczPrase(int dokId, int kolejnosc, int towId, int magId, Extended& ilosc);
+  bool RozliczPrzyjecieMM(int towId, std::int16_t stawka, TDateTime dzien, int kolejnyWDniu, TDateTime data,
+                          int magId, bool sledzona, Extended& ilosc, int kolejnosc, int dokId);
+  bool RozliczZmianeVat(int towId, std::int16_t stawka, TDateTime dzien, int kolejnyWDniu, TDateTime data, int magId,
+                        bool sledzona, Extended& ilosc, int para, int kolejnosc, int dokId);
+  bool RozliczPrzesuniecie(int towId, std::int16_t stawka, TDateTime dzien, int kolejnyWDniu, TDateTime data,
+                           int magId, bool sledzona, Extended& ilosc, int kolejnosc, int dokId);
+  bool RozliczPrase(int towId, std::int16_t stawka, TDateTime dzien, bool sledzona, Extended& ilosc, int kolejnosc,
+                    int dokId);
+  // The lots the negative shift line released, summed per lot.
+  void ZbierzRozPrtMagPrzesuniecia(int dokId, int kolejnosc);
+  // The copy of a source lot in the warehouse (made when missing), with the
+  // line's quantity on it.
+  int DodajDoKopiiPartii(int towId, std::int16_t stawka, TDateTime dzien, Extended ilosc, int kolejnosc, int dokId,
+                         int zrodloDokId, int kolejnyWDniu, TDateTime data, int magId, int zrodloPMId);
+  // A lot of the goods taking over a shifted lot's number, price and rate.
+  int PartiaPrzesuniecia(int zrodloTowId, int zrodloPMId, TDateTime dzien, Extended ilosc, int kolejnosc, int dokId,
+                         int kolejnyWDniu, TDateTime data, int magId, std::int16_t stawka, Extended cena,
+                         AnsiString nrPartii, int towId);
+
+  // A lot released by a shift's negative lines.
+  struct TRozPrzec {
+    int TowId, PMId;
+    Extended IloscPrt;
+    AnsiString NrPartii;
+    Extended CenaZak;
+    std::int16_t Stawka;
+  };
+  std::vector<TRozPrzec> DSRozPrzec;
+  TVelIntegerIndex IndeksRozPoprzedniego{100};
+  TVelIntegerIndex IndeksPras{100};
+  TKMQuery* QRozMMW = nullptr;
+  TKMQuery* QPras = nullptr;
 
   TDmTRVWDWykazy* Wykazy;
   TList* ProfilePrtMag = nullptr;
