@@ -363,6 +363,13 @@ TEST_F(Pozycje, NewLotsGetNumbersAndExpiryDates) {
   EXPECT_EQ(bezTerminu->DaneNowejPrtMag.NrPartii, "L0044");
   EXPECT_EQ(bezTerminu->DaneNowejPrtMag.DataWazn, 0);
   EXPECT_EQ(Wartosc("select Licznik from NumDok where TypNumeru = 1001"), "44");
+  // Inside a save that fails afterwards the counter stays as it was.
+  a->DaneNowejPrtMag.NrPartii = "";
+  baza->StartTransakcji();
+  d->NadajNumeryPartii();
+  EXPECT_EQ(a->DaneNowejPrtMag.NrPartii, "L0045");
+  baza->WycofTransakcji();
+  EXPECT_EQ(Wartosc("select Licznik from NumDok where TypNumeru = 1001"), "44");
   // Without a counter and without a shelf life the line is skipped.
   Natywnie("delete from NumDok;");
   bezTerminu->DaneNowejPrtMag.NrPartii = "";
