@@ -1,6 +1,7 @@
 #include "stock/Dtrvrozl.h"
 
 #include "context/Dwykazy.h"
+#include "documents/Dtrvpoz.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
@@ -14,26 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// The lot mode of a document type, as the documents give it.
-std::uint8_t TrybPartii(std::int16_t typDok, int opcja1) {
-  const int t = typDok;
-  auto jest = [t](std::initializer_list<int> typy) { return std::find(typy.begin(), typy.end(), t) != typy.end(); };
-  if (t < 1 || t > 999) return 0;
-  if (t == 6) return opcja1 == 1 ? 11 : 10;
-  if (t == 14) return 1;
-  if (t == 16) return 2;
-  if (jest({2, 3, 9, 27, 81, 91})) return 3;
-  if (t == 12) return 4;
-  if (t == 4 || t == 26) return 5;
-  if (t == 82) return 6;
-  if (t == 25 || t == 88) return 7;
-  if (t == 78) return 8;
-  if (t == 100) return 9;
-  if (jest({5, 7, 8, 20, 21, 24, 28, 40, 48, 49, 66, 75, 76, 80}) || (t >= 33 && t <= 38)) return 10;
-  if (jest({13, 15, 17, 18, 19, 22, 29, 59, 60, 70, 79, 998, 999}) || (t >= 51 && t <= 54)) return 0;
-  return 11;
-}
 
 Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
 
@@ -155,7 +136,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   TVelIntegerIndex towaryZmianyVat(100);
   Extended pula = 0, iloscProduktow = 0, wartoscProduktow = 0;
   bool bezCeny = false;
-  const std::uint8_t tryb = Wykazy->CzyPartieMagazynowe() && aktywny ? TrybPartii(typDok, opcja1) : 0;
+  const std::uint8_t tryb = Wykazy->CzyPartieMagazynowe() && aktywny ? TrybPartiiDokumentu(typDok, opcja1) : 0;
   if (tryb == 2) {
     GetStanyRemanentu()->Wyczysc();
     GetStanyRemanentu()->Wczytaj(dokId, true, true);
