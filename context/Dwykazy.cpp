@@ -20,6 +20,7 @@
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvlijm.h"
 #include "stock/Dtrvlimg.h"
+#include "stock/Dtrvmag.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -294,17 +295,10 @@ bool TDmTRVWDWykazy::DaneZmianyStawekVat(int towId, int magId, TDateTime dataDok
 TDateTime TDmTRVWDWykazy::GetDataBilansuOtwarcia() {
   if (!DataBilansuOtwarciaUstalona) {
     // The latest active opening balance (type 14) of any warehouse.
-    TKMQuery q;
-    Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText(
-        "select top 1 D.Data from Dok D, Magazyn M\r\n"
-        "where D.MagId = M.MagId\r\n"
-        "and   D.TypDok = 14\r\n"
-        "and   D.Aktywny <> 0\r\n"
-        "order by D.Data desc");
-    q.Open();
-    ZapamietanaDataBilansuOtwarcia = q.GetEof() ? 0 : DateOf(q.GetField(0)->GetAsDateTime());
+    TDateTime data = 0;
+    int kolejnyOd = -1, kolejnyDo = -1;
+    DataBilansuOtwarcia(this, data, kolejnyOd, nullptr, kolejnyDo);
+    ZapamietanaDataBilansuOtwarcia = data;
     DataBilansuOtwarciaUstalona = true;
   }
   return ZapamietanaDataBilansuOtwarcia;

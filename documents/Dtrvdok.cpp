@@ -7,6 +7,12 @@
 #include "context/Utrvkody.h"
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvlirz.h"
+#include "documents/Dtrvpoz.h"
+#include "framework/Utrvipcw.h"
+#include "stock/Utrvnrpm.h"
+#include "stock/Utrvprof.h"
+#include "stock/Utrvrozp.h"
+#include "trvdb/Trvbuft.h"
 #include "documents/Dtrvrozb.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -117,6 +123,7 @@ TDmTRVDokument::TDmTRVDokument(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
 }
 
 TDmTRVDokument::~TDmTRVDokument() {
+  Zwolnij(pozycje_);
   Zwolnij(rozbicie_);
   Zwolnij(waluty_);
   Zwolnij(kursy_);
@@ -160,6 +167,7 @@ void TDmTRVDokument::PoOdczycieKopii(bool jakoNowy) {
 }
 
 void TDmTRVDokument::Wyczysc() {
+  Zwolnij(pozycje_);
   Zwolnij(rozbicie_);
   Zwolnij(waluty_);
   Zwolnij(kursy_);
@@ -387,7 +395,75 @@ void TDmTRVDokument::ZapiszCzesci(int dokId, bool nowy) {
 
 void TDmTRVDokument::NadajNumeryPartii() {
   // Only lines carry lots.
-  if (!pozycje_) return;
+  if (!pozycje_ || !pozycje_->GetProfilePrtMag()) return;
+  if (TrybPartiiDokumentu(GetTypDok(), GetOpcja1()) == 0) return;
+  pozycje_->WczytajRozPrtMag();
+  const TDateTime data = GetData();
+  enum { Nieznany, Jest, Brak } stanLicznika = Nieznany;
+  AnsiString format;
+  int licznik = 0;
+  bool nadano = false;
+  TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
+  for (int i = 0; i < pozycje_->GetLiczbaPozycji(); ++i) {
+    pozycje_->UstawPozycje(i);
+    if (pozycje_->GetTypTowaru() > 1) continue;
+    int profil = 0, termin = 0;
+    {
+      struct TBlokada {
+        TTRVBuforTowarow* b;
+        ~TBlokada() { b->Odblokuj(); }
+      } blokada{bufor};
+      bufor->ZablokujNaTowarze(pozycje_->GetTowId());
+      profil = Liczba(bufor->FieldByName("ObslugaPartii"));
+      termin = Liczba(bufor->FieldByName("TermWazn"));
+    }
+    if (stanLicznika == Brak && termin < 1) continue;
+    const TTRVProfilPrtMag* p = PodajProfilPrtMag(pozycje_->GetProfilePrtMag(), profil);
+    if (!p || !p->PartieWOkresieOtwartym) continue;
+    TList* rozpis = pozycje_->GetRozPrtMag(false);
+    if (!rozpis) continue;
+    for (int k = 0; k < rozpis->GetCount(); ++k) {
+      auto* wpis = static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k));
+      if (wpis->PMId >= 0) continue;
+      TTRVDaneNowejPrtMag& nowa = wpis->DaneNowejPrtMag;
+      if (Trim(nowa.NrPartii).empty()) {
+        if (stanLicznika == Nieznany)
+          stanLicznika = CzytajLicznikPartii(Wykazy, format, licznik, nullptr) ? Jest : Brak;
+        if (stanLicznika == Jest) {
+          ++licznik;
+          nowa.NrPartii = NowyNumerPartii(Wykazy, format, licznik, 0, data);
+          nadano = true;
+        }
+      }
+      if (nowa.DataWazn < 0.1 && termin > 0) nowa.DataWazn = data + termin;
+    }
+  }
+  if (nadano) ZapiszLicznikPartii(Wykazy, licznik);
+}
+
+void TDmTRVDokument::ZapiszWartosciMagazynowe(TDateTime zmiana) {
+  if (CzyNowy() || CzyKopiaZeSklepu() || !CzyAktywny()) return;
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  const AnsiString dokId = IntToStr(GetId());
+  AnsiString sql = "update Dok\r\nset NettoMag = " + pNettoMag_->ToExtendedSQL(1, 10) +
+                   ",\r\n    PodatekMag = " + pPodatekMag_->ToExtendedSQL(1, 10) +
+                   ",\r\n    NettoMagUslugi = " + pNettoMagUslugi_->ToExtendedSQL(1, 10) +
+                   ",\r\n    PodatekMagUslugi = " + pPodatekMagUslugi_->ToExtendedSQL(1, 10) + ",\r\n";
+  const int typ = GetTypDok();
+  if (typ == 16 || typ == 17)
+    sql += "    Kwota5 = " + Query->FieldByName("Kwota5")->ToExtendedSQL(1, 10) + ",\r\n    Kwota6 = " +
+           Query->FieldByName("Kwota6")->ToExtendedSQL(1, 10) + ",\r\n";
+  sql += "    Zmiana = " + (zmiana < 0.1 ? AnsiString("getdate()") : TdtTools::ToDBField(zmiana, 10)) +
+         "\r\nwhere DokId = " + dokId;
+  Wykazy->Baza->ExecSQL(sql);
+  TDmTRVPozycjeDok* pozycje = GetPozycje();
+  for (int i = 0; i < pozycje->GetLiczbaPozycji(); ++i) {
+    pozycje->UstawPozycje(i);
+    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = " + CenaDoSQL(pozycje->GetCenaMag()) +
+                          "\r\nwhere DokId = " + dokId + "\r\nand   Kolejnosc = " +
+                          IntToStr(pozycje->GetKolejnosc()));
+  }
+  transakcja.Zatwierdz();
 }
 
 void TDmTRVDokument::ZapiszPozycjeNowego(int dokId, bool centrala) {
@@ -728,6 +804,19 @@ T* CzescDokumentu(T*& czesc, TDmTRVDokument* dok, void (T::*wczytajKopie)(int, i
 
 }  // namespace
 
+TDmTRVPozycjeDok* TDmTRVDokument::GetPozycje() {
+  if (!pozycje_) {
+    pozycje_ = CreateDataModule<TDmTRVPozycjeDok>(nullptr, Wykazy, this);
+    try {
+      pozycje_->Wczytaj();
+    } catch (...) {
+      Zwolnij(pozycje_);
+      throw;
+    }
+  }
+  return pozycje_;
+}
+
 TDmTRVRozbicieDok* TDmTRVDokument::GetRozbicie() {
   return CzescDokumentu(rozbicie_, this, &TDmTRVRozbicieDok::WczytajKopie);
 }
@@ -955,10 +1044,8 @@ int TDmTRVDokument::DokumentWskaznikowy(bool dopuscInny) {
       wsk->SetNrDok(GetNrDok());
       // No texts and no lines: every computed amount is 0.
       wsk->WyczyscTeksty();
-      for (TMField* pole : {wsk->pNetto_, wsk->pPodatek_, wsk->pNettoUslugi_, wsk->pPodatekUslugi_, wsk->pNettoDet_,
-                            wsk->pPodatekDet_, wsk->pNettoDetUslugi_, wsk->pPodatekDetUslugi_, wsk->pNettoMag_,
-                            wsk->pPodatekMag_, wsk->pNettoMagUslugi_, wsk->pPodatekMagUslugi_})
-        UstawKwote(pole, 0);
+      wsk->GetPozycje()->OtworzPuste();
+      wsk->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
       wsk->SetRazem(0);
       wsk->SetDoZaplaty(GetDoZaplaty());
       wsk->SetZaplacono(Do2Miejsc(GetZaplacono() + rozliczono));

@@ -198,6 +198,8 @@ public:
   // ---- parts made on first use, loaded from the shop's replica, the saved
   // document or nothing; the same object until the document is cleared.
   TDmTRVRozbicieDok* GetRozbicie();
+  // The lines, made and loaded on first use.
+  TDmTRVPozycjeDok* GetPozycje();
   TDmTRVDokWaluty* GetWaluty();
   TDmTRVDokKursy* GetKursy();
   TDmTRVListaDokumentowRozliczanych* GetRozliczane();
@@ -229,8 +231,12 @@ public:
   // The change log's text: the type, its code name, the number and the
   // three dates.
   AnsiString GetOpisZmiany();
-  // Numbers of the new lots of the lines.
+  // Numbers and expiry dates of the new lots of the lines, from the lot
+  // counter and the goods' shelf life.
   void NadajNumeryPartii();
+  // A saved, active head-office document's warehouse values and its lines'
+  // CenaMag straight to the database; Zmiana the server time below 0.1.
+  void ZapiszWartosciMagazynowe(TDateTime zmiana);
 
   // The head-office document tied to the loaded shop copy: makes or
   // refreshes its pointer document (type 65) and ties the replica to it.

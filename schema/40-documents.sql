@@ -220,7 +220,21 @@ CREATE TABLE PozDok (
   TypPoz INTEGER,
   Stawka INTEGER,
   CenaPoRab REAL,
-  CenaDet REAL
+  CenaDet REAL,
+  IloscPlus REAL,
+  IloscMinus REAL,
+  PoziomCen INTEGER,
+  Metoda INTEGER,
+  CenaDomyslna REAL,
+  CenaPrzedRab REAL,
+  RabatProc REAL,
+  Wartosc REAL,
+  CenaMag REAL,
+  TypTowaru INTEGER,
+  IleWZgrzewce REAL,
+  Netto REAL,
+  Podatek REAL,
+  NietypoweSortowanie INTEGER
 );
 CREATE INDEX PozDokDokument ON PozDok (DokId, Kolejnosc);
 CREATE INDEX PozDokTowar ON PozDok (TowId);
@@ -233,6 +247,25 @@ CREATE TABLE SklepPozDok (
   SklepDokId INTEGER NOT NULL,
   Kolejnosc INTEGER NOT NULL,
   SklepTowId INTEGER,
+  NrPozycji INTEGER,
+  TypPoz INTEGER,
+  IloscPlus REAL,
+  IloscMinus REAL,
+  PoziomCen INTEGER,
+  Metoda INTEGER,
+  CenaDomyslna REAL,
+  CenaPrzedRab REAL,
+  RabatProc REAL,
+  CenaPoRab REAL,
+  Wartosc REAL,
+  CenaDet REAL,
+  CenaMag REAL,
+  Stawka INTEGER,
+  TypTowaru INTEGER,
+  IleWZgrzewce REAL,
+  Netto REAL,
+  Podatek REAL,
+  NietypoweSortowanie INTEGER,
   PRIMARY KEY (SklepId, SklepDokId, Kolejnosc)
 );
 CREATE TABLE SklepTowar (
@@ -264,3 +297,54 @@ CREATE TABLE SklepMagazyn (
   Nazwa TEXT COLLATE PL,
   PRIMARY KEY (SklepId, SklepMagId)
 );
+
+-- Texts of document lines by meaning (Znaczenie), at most one per line and
+-- meaning; the shops' replicas keyed by the shop's document.
+CREATE TABLE TekstPoz (
+  DokId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL,
+  Znaczenie INTEGER NOT NULL,
+  Tekst TEXT COLLATE PL,
+  PRIMARY KEY (DokId, Kolejnosc, Znaczenie)
+);
+CREATE TABLE SklepTekstPoz (
+  SklepId INTEGER NOT NULL,
+  SklepDokId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL,
+  Znaczenie INTEGER NOT NULL,
+  Tekst TEXT COLLATE PL,
+  PRIMARY KEY (SklepId, SklepDokId, Kolejnosc, Znaczenie)
+);
+
+-- Price rules applied to a document line.
+CREATE TABLE RegulaPozDok (
+  DokId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL
+);
+CREATE INDEX RegulaPozDokLinia ON RegulaPozDok (DokId, Kolejnosc);
+
+-- The batch of a receipt line: its kind, two features, expiry date and the
+-- quantity not yet settled.
+CREATE TABLE Partia (
+  DokId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL,
+  TypPartii INTEGER,
+  TowId INTEGER,
+  Pozostalo REAL,
+  Cecha1 TEXT COLLATE PL,
+  Cecha2 TEXT COLLATE PL,
+  DataWazn REAL,
+  PRIMARY KEY (DokId, Kolejnosc)
+);
+
+-- Settlements of a line (RozDokId, RozKolejnosc) against receipt lines'
+-- batches (PrtDokId, PrtKolejnosc).
+CREATE TABLE RozliczeniePartii (
+  RozDokId INTEGER NOT NULL,
+  RozKolejnosc INTEGER NOT NULL,
+  PrtDokId INTEGER NOT NULL,
+  PrtKolejnosc INTEGER NOT NULL,
+  Rozliczenie REAL
+);
+CREATE INDEX RozliczeniePartiiLinia ON RozliczeniePartii (RozDokId, RozKolejnosc);
+CREATE INDEX RozliczeniePartiiPartia ON RozliczeniePartii (PrtDokId, PrtKolejnosc);

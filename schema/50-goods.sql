@@ -101,6 +101,10 @@ CREATE TABLE Istw (
   TowId INTEGER NOT NULL,
   MagId INTEGER NOT NULL,
   StanMag REAL NOT NULL DEFAULT 0,
+  BlokadaMag REAL NOT NULL DEFAULT 0,
+  CenaMag REAL,
+  StanMin REAL,
+  StanMax REAL,
   PRIMARY KEY (TowId, MagId)
 );
 

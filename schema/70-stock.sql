@@ -107,3 +107,17 @@ CREATE TABLE SklepSzczegPrtMag (
   Tekst TEXT COLLATE PL,
   PRIMARY KEY (SklepId, SklepTowId, PMId, TypDanych)
 );
+
+-- The shops' replicas of their allocation rows, keyed by the shop's goods
+-- and document ids.
+CREATE TABLE SklepRozPrtMag (
+  SklepId INTEGER NOT NULL,
+  SklepTowId INTEGER NOT NULL,
+  PMId INTEGER NOT NULL,
+  Znaczenie INTEGER NOT NULL,
+  SklepDokId INTEGER NOT NULL,
+  Kolejnosc INTEGER NOT NULL,
+  IloscPrt REAL,
+  Dzien REAL
+);
+CREATE INDEX SklepRozPrtMagDokument ON SklepRozPrtMag (SklepId, SklepDokId, Kolejnosc);

@@ -1,7 +1,6 @@
 #pragma once
 // TDmTRVListaJednostek: the list of units of measure (table JM), in the
-// order of its sort field. Its window and the unit element come later; until
-// then a pick window raises ETRVWDError 2010 and the element 2029.
+// order of its sort field; the precision shows as the unit's smallest step.
 #include "framework/Dtrvlist.h"
 
 class TDmTRVListaJednostek : public TDmTRVListaElementow {
@@ -21,9 +20,12 @@ public:
   void GetOpis(AnsiString& opis) override { opis = GetNazwa(); }
   void KopiujZElementu(TDmTRVElement* element) override;
   TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
+  // UsunJednostke.
   void UsunElement(int id) override;
   void PrzywrocElement(int id) override { (void)id; }
 
   // The current row's name, trimmed.
   AnsiString GetNazwa();
+  // The display text of Precyzja: the smallest step of a quantity.
+  void QueryFieldsPrecyzjaGetText(TMField* pole, AnsiString& tekst, bool doWyswietlenia);
 };

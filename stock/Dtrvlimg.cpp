@@ -1,9 +1,23 @@
 #include "stock/Dtrvlimg.h"
 
-#include "framework/Utrvwder.h"
 #include "context/Dwykazy.h"
+#include "framework/Kutil.h"
+#include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Dtrvmag.h"
+#include "stock/Ftrvwymg.h"
+#include "trvdb/Trvbaza.h"
+
+namespace {
+
+// An "in" list longer than this becomes a sub-select of the assignment.
+constexpr int kNajwiecejIdow = 255;
+// PowiazanieUz.RodzajPow of a user's warehouse.
+constexpr int kPowiazanieMagazynu = 2000;
+
+}  // namespace
 
 TDmTRVListaMagazynow::TDmTRVListaMagazynow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
     : TDmTRVListaElementow(owner, wykazy, bezCache) {
@@ -21,37 +35,70 @@ bool TDmTRVListaMagazynow::CzyPoleSortowania(AnsiString& pole) {
 }
 
 TFmTRVWykazElementow* TDmTRVListaMagazynow::UtworzWykaz(std::uint8_t tryb) {
-  (void)tryb;
-  return nullptr;
+  return new TFmTRVWykazMagazynow(nullptr, tryb, this);
 }
 
 void TDmTRVListaMagazynow::PrzygotujSQL() {
+  AnsiString sql = "select MagId, Nazwa from Magazyn";
+  AnsiString lacznik = "\r\nwhere ";
+  if (TylkoMagazynyUzytkownika) {
+    TVelSetOfIntegers magazyny(100);
+    if (Wykazy->GetMagazynyUzytkownika(&magazyny)) {
+      if (magazyny.GetCount() <= kNajwiecejIdow) {
+        sql += lacznik + "MagId in (\r\n" +
+               (magazyny.GetCount() == 0 ? AnsiString(" -1") : ListaIdowNaTekst(&magazyny, 1, 16)) + ")";
+      } else {
+        // Too many for an "in" list: the assignment itself restricts.
+        sql += lacznik + "MagId in (select Id from PowiazanieUz where UzId = " + IntToStr(Wykazy->Baza->GetUzId()) +
+               " and RodzajPow = " + IntToStr(kPowiazanieMagazynu) + ")";
+      }
+      lacznik = "\r\nand ";
+    }
+  }
+  if (!TekstWNazwie.empty())
+    sql += lacznik + "Nazwa like " + TxTools::ToDBField("%" + TxTools::ToLikePattern(TekstWNazwie) + "%", -1);
   const AnsiString kierunek = Rosnaco ? "asc" : "desc";
   AnsiString porzadek = "order by MagId asc";
   if (TMField::IsTheSameName(Sortowanie, "MagId"))
     porzadek = "order by MagId " + kierunek;
   else if (TMField::IsTheSameName(Sortowanie, "Nazwa"))
     porzadek = "order by Nazwa " + kierunek + ", MagId asc";
-  AnsiString warunek;
-  TVelSetOfIntegers magazyny(100);
-  if (TylkoMagazynyUzytkownika && Wykazy->GetMagazynyUzytkownika(&magazyny)) {
-    warunek = "where MagId in (-1";
-    for (int i = 0; i < magazyny.GetCount(); ++i) warunek += ", " + IntToStr(magazyny.GetValues(i));
-    warunek += ")\r\n";
-  }
-  Query->GetSQL()->SetText("select MagId, Nazwa from Magazyn\r\n" + warunek + porzadek);
+  Query->GetSQL()->SetText(sql + "\r\n" + porzadek);
 }
 
 void TDmTRVListaMagazynow::GetOpis(AnsiString& opis) {
   opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Nazwa")->GetAsString());
 }
 
-void TDmTRVListaMagazynow::KopiujZElementu(TDmTRVElement*) {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+void TDmTRVListaMagazynow::KopiujZElementu(TDmTRVElement* element) {
+  auto* magazyn = dynamic_cast<TDmTRVMagazyn*>(element);
+  if (magazyn) Query->FieldByName("Nazwa")->SetAsString(magazyn->GetNazwa());
 }
 
 TDmTRVElement* TDmTRVListaMagazynow::UtworzElement(TDmTRVElement*) {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+  return CreateDataModule<TDmTRVMagazyn>(nullptr, Wykazy);
 }
 
-void TDmTRVListaMagazynow::UsunElement(int) { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
+void TDmTRVListaMagazynow::UsunElement(int id) { UsunMagazyn(Wykazy->Baza, id); }
+
+bool ZnajdzMagazynWgNazwy(TDmTRVWDWykazy* wykazy, int& magId, AnsiString nazwa, bool wybierz) {
+  nazwa = Trim(nazwa);
+  if (nazwa.empty() && !wybierz) return false;
+  TDataModulePtr<TDmTRVListaMagazynow> lista = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
+  lista->Odswiez();
+  if (!nazwa.empty()) {
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      if (PorownajTekstyPL(Trim(lista->Query->FieldByName("Nazwa")->GetAsString()), nazwa) == 0) {
+        magId = lista->GetId();
+        return true;
+      }
+    }
+  }
+  if (!wybierz) return false;
+  lista->PozycjaKlucz2 = magId;
+  int id = -1;
+  if (!lista->Wybierz(nullptr, &id) || id < 0) return false;
+  magId = id;
+  return true;
+}

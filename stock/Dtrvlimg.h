@@ -1,7 +1,7 @@
 #pragma once
 // TDmTRVListaMagazynow: the list of warehouses (table Magazyn), in the order
-// of its sort field. Its window and the warehouse element come later; until
-// then a pick window raises ETRVWDError 2010 and the element 2029.
+// of its sort field, optionally only the logged-in user's warehouses and
+// only names holding a fragment; ZnajdzMagazynWgNazwy finds one by name.
 #include "framework/Dtrvlist.h"
 
 class TDmTRVListaMagazynow : public TDmTRVListaElementow {
@@ -12,7 +12,9 @@ public:
   // "MagId" and "Nazwa", written back in the field's own form.
   bool CzyPoleSortowania(AnsiString& pole) override;
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
-  // "Nazwa" sorts equal names by MagId; any other field gives MagId order.
+  // The restriction to the user's warehouses, the name fragment matched
+  // literally, and the order: "Nazwa" sorts equal names by MagId; any other
+  // field gives MagId order.
   void PrzygotujSQL() override;
   void GetNazweListy(AnsiString& nazwa) override { nazwa = "Magazyn"; }
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "MagId"; }
@@ -20,11 +22,19 @@ public:
   void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
   TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
+  // UsunMagazyn.
   void UsunElement(int id) override;
   // Warehouses are deleted, never deactivated.
   void PrzywrocElement(int id) override { (void)id; }
 
-  // Only the warehouses of the logged-in user when the user is limited to
-  // assigned ones.
+  // Only the warehouses assigned to the logged-in user (when the
+  // assignment is in use and the user has any).
   bool TylkoMagazynyUzytkownika = false;
+  // A fragment the name must hold, used as entered.
+  AnsiString TekstWNazwie;
 };
+
+// The first warehouse whose trimmed name equals the trimmed nazwa (letter
+// case ignored, in MagId order). Missing, with wybierz the pick window opens
+// on magId and an OK there answers the picked id.
+bool ZnajdzMagazynWgNazwy(TDmTRVWDWykazy* wykazy, int& magId, AnsiString nazwa, bool wybierz);

@@ -138,7 +138,9 @@ std::vector<PatternItem> Compile(std::string_view p, char32_t escape) {
     } else if (c == '_') {
       items.emplace_back(PatternItem::One);
     } else if (c == '[') {
-      size_t close = s.find(']', i + 1);
+      // A "]" first in the brackets is one of the set ("[]]" matches "]").
+      const size_t od = i + 1 < s.size() && s[i + 1] == ']' ? i + 2 : i + 1;
+      size_t close = s.find(']', od);
       if (close == std::u32string::npos || close == i + 1) {
         items.emplace_back(PatternItem::Literal, KeyOf(c));
         continue;

@@ -509,12 +509,14 @@ TEST_F(EdytoryCentrali, TheTillReportWayAsksOnlyForShiftSettlements) {
 TEST_F(EdytoryCentrali, TheUnitForSummedQuantitiesMayBeAllUnits) {
   TMCfgParam* p = P(302);
   EXPECT_EQ(Pokaz(p), "");
-  try {
-    Przycisk(p);
-    ADD_FAILURE();
-  } catch (const ETRVWDError& e) {
-    EXPECT_EQ(e.GetKod(), 2010);
-  }
+  std::string widziany;
+  script.OnModal([&widziany](TCustomForm* f) {
+    widziany = f->GetCaption();
+    f->SetModalResult(mrCancel);
+  });
+  Przycisk(p);
+  EXPECT_EQ(widziany.substr(0, 24), "Wybierz jednostkę miary");
+  EXPECT_EQ(Pokaz(p), "");
 }
 
 TEST_F(EdytoryCentrali, TheClosedPeriodForReportsStaysInTheOpenPeriod) {

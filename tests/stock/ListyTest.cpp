@@ -4,7 +4,10 @@
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlijm.h"
 #include "controls/Cfgparam.h"
+#include "stock/Dtrvjm.h"
 #include "stock/Dtrvlimg.h"
+#include "stock/Dtrvmag.h"
+#include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -87,28 +90,21 @@ TEST_F(Listy, UnitsByPrecisionThenNameThenId) {
   EXPECT_EQ(nazwa, "Jednostka miary");
 }
 
-TEST_F(Listy, PickWindowsAndElementsAreNotThereYet) {
-  baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0)");
+// A row added from an element shows the element's values.
+TEST_F(Listy, RowsAddedFromTheirElements) {
+  baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0), (2, 'kg', 3)");
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (5, 'Hurtownia')");
   auto jednostki = MakeDataModule<TDmTRVListaJednostek>(nullptr, wykazy.get(), false);
   auto magazyny = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy.get(), false);
-  jednostki->Odswiez();
-  int id = 7;
-  for (TDmTRVListaElementow* lista : {static_cast<TDmTRVListaElementow*>(jednostki.get()),
-                                      static_cast<TDmTRVListaElementow*>(magazyny.get())}) {
-    try {
-      lista->Wybierz(nullptr, &id);
-      FAIL() << "a window";
-    } catch (const ETRVWDError& e) {
-      EXPECT_EQ(e.GetKod(), 2010);
-    }
-    try {
-      lista->DodajWiersz(1);
-      FAIL() << "an element";
-    } catch (const ETRVWDError& e) {
-      EXPECT_EQ(e.GetKod(), 2029);
-    }
-  }
-  EXPECT_EQ(id, -1);
+  jednostki->DodajWiersz(2);
+  EXPECT_EQ(jednostki->GetNazwa(), "kg");
+  EXPECT_EQ(jednostki->Query->FieldByName("Precyzja")->GetAsInteger(), 3);
+  magazyny->DodajWiersz(5);
+  AnsiString opis;
+  magazyny->GetOpis(opis);
+  EXPECT_EQ(opis, "Hurtownia");
+  EXPECT_NE(dynamic_cast<TDmTRVMagazyn*>(magazyny->ElementBiezacy()), nullptr);
+  EXPECT_NE(dynamic_cast<TDmTRVJednostka*>(jednostki->ElementBiezacy()), nullptr);
 }
 
 TEST_F(Listy, OnlyTheUsersWarehousesWhenTheUserIsLimited) {

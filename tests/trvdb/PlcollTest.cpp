@@ -51,7 +51,8 @@ TEST(Plcoll, LikeWithServerRules) {
       {"[a-c]x", "Bx", true},        {"[^a]%", "bob", true},         {"[^a]%", "Ala", false},
       {"[abc]", "c", true},          {"[abc]", "d", false},          {"łódź", "ŁÓDŹ", true},
       {"%ść%", "GĘŚĆ", true},        {"ż%", "źle", false},           {"a%b%c", "aXXbYYc", true},
-      {"a%b%c", "aXXcYYb", false},   {"%a", "aaa", true},
+      {"a%b%c", "aXXcYYb", false},   {"%a", "aaa", true},            {"x[]]", "x]", true},
+      {"[[]a[]]%", "[a]%", true},    {"[[]a[]]%", "a", false},       {"[]", "[]", true},
   };
   for (const LikeCase& c : cases) EXPECT_EQ(PasujeLikePL(c.pattern, c.text), c.match) << c.pattern << " ~ " << c.text;
   EXPECT_TRUE(PasujeLikePL("10!%", "10%", U'!'));

@@ -1,0 +1,192 @@
+#pragma once
+// TDmTRVPozycjeDok: the lines of one document in the in-memory data set
+// QLinie (PozDok of a head-office document, SklepPozDok of a shop's
+// replica), read and changed through a cursor and accessors with their
+// clamps; the document-level values the lines need, the per-line extra data,
+// the line texts, and the arithmetic of one line's values.
+#include "framework/Dtrvwdbs.h"
+#include "framework/Utrvvat.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TDmTRVDokument;
+class TDmTRVWDWykazy;
+class TFmTRVProgress;
+class TKMQuery;
+class TList;
+class TMField;
+
+// One settlement of a line against a receipt line's batch.
+struct TTRVRozliczeniePozycji {
+  int PrtDokId = -1;
+  int PrtKolejnosc = -1;
+  Extended Rozliczenie = 0;
+};
+
+// What a line keeps beside its row: settlements, lot split and batch data.
+class TTRVDodatkoweDanePozycji {
+public:
+  TTRVDodatkoweDanePozycji() = default;
+  ~TTRVDodatkoweDanePozycji();
+  TTRVDodatkoweDanePozycji(const TTRVDodatkoweDanePozycji&) = delete;
+  TTRVDodatkoweDanePozycji& operator=(const TTRVDodatkoweDanePozycji&) = delete;
+
+  int GetLiczbaRozliczen() const;
+  // -1, -1 and 0 outside the list.
+  int GetPrtDokId(int i) const;
+  int GetPrtKolejnosc(int i) const;
+  Extended GetRozliczenie(int i) const;
+  void DodajRozliczenie(int prtDokId, int prtKolejnosc, Extended rozliczenie);
+
+  // Owned; null until made.
+  std::vector<TTRVRozliczeniePozycji>* Rozliczenia = nullptr;
+  // The line's split over lots (entries owned); null until requested.
+  TList* RozPrtMagPozycji = nullptr;
+  // -1: no batch.
+  std::int8_t TypPartii = -1;
+  AnsiString Cecha1;
+  AnsiString Cecha2;
+  TDateTime DataWazn = 0;
+};
+
+// One text of a line: meaning Znaczenie, trimmed, at most 255 characters.
+struct TTRVTekstPoz {
+  int Kolejnosc = 0;
+  std::int8_t Znaczenie = 0;
+  AnsiString Tekst;
+};
+using TTRVTekstyPoz = std::vector<TTRVTekstPoz*>;
+
+class TDmTRVPozycjeDok : public TDmTRVWDBase {
+public:
+  // dokument null: a free-standing lines object filled by OnPrzygotujSQL.
+  TDmTRVPozycjeDok(TComponent* owner, TDmTRVWDWykazy* wykazy, TDmTRVDokument* dokument);
+  ~TDmTRVPozycjeDok() override;
+
+  // ---- cursor
+  int GetLiczbaPozycji();
+  int GetPozycja();
+  // ETRVWDError 2009 with n outside the lines; the cursor stays.
+  void UstawPozycje(int n);
+
+  // ---- the current line
+  int GetKolejnosc();
+  int GetTowId();
+  int GetSklepTowId();
+  int GetKodTypuPoz();
+  void SetKodTypuPoz(int kod);
+  std::uint8_t GetTypPoz();
+  void SetTypPoz(std::int8_t typ);
+  Extended GetIloscPlus();
+  Extended GetIloscMinus();
+  Extended GetIlosc();
+  Extended GetIleWZgrzewce();
+  std::uint8_t GetPoziomCen();
+  std::uint8_t GetMetoda();
+  Extended GetCenaDomyslna();
+  Extended GetCenaPrzedRab();
+  Extended GetCenaPoRab();
+  Extended GetCenaDet();
+  Extended GetCenaMag();
+  void SetCenaDet(Extended cena);
+  void SetCenaMag(Extended cena);
+  Extended GetRabatProc();
+  Extended GetWartosc();
+  StawkaVat GetStawka();
+  void SetStawka(StawkaVat stawka);
+  std::uint8_t GetTypTowaru();
+  void SetTypTowaru(std::uint8_t typ);
+  // The lot profiles, read on first call; null without warehouse lots.
+  TList* GetProfilePrtMag();
+
+  // ---- adding, removing, loading
+  // A new line at the end, made current: price level 1, zero quantities and
+  // prices (Metoda 1), rate -1, goods kind 0, the next Kolejnosc.
+  void DodajPozycje(int towId);
+  void UsunPozycje();
+  void Wczytaj();
+  void OtworzPuste();
+
+  // ---- extra data of the current line
+  // Made on first request; null without a current line.
+  TTRVDodatkoweDanePozycji* GetDodatkoweDane();
+  bool CzyMaDodatkoweDane();
+
+  // ---- lot links of the lines
+  // The current line's split; with utworz made when missing.
+  TList* GetRozPrtMag(bool utworz);
+  // The bound document's stored links into the splits, once.
+  void WczytajRozPrtMag();
+  // Drops entries that no longer fit their lot and fits every split to its
+  // line's quantity; empties them without lot handling.
+  void SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, int opcja1, int magId);
+  // The lines hold no opening stocks: false with stan 0.
+  bool PodajStanPoczatkowy(int towId, Extended& stan, int magId);
+  bool RozPrtMagWczytane = false;
+
+  // ---- document-level values: the document's columns, or without one the
+  // lines' own columns of that name, else the defaults.
+  bool GetCenyZakBrutto();
+  bool GetCenySpBrutto();
+  int GetTypDok(bool wymagany, int domyslny);
+  int GetOpcja1();
+  int GetOpcja3();
+  int GetOpcja4();
+  int GetParam2();
+  // A rate imposed on every line of the document.
+  bool GetStawkaSzczegolna(StawkaVat& stawka);
+  bool CzyVatOdWartosci();
+  bool CzyVatOdWartosciDet();
+  bool CzyVatOdWartosciMag();
+  bool CzyCenyBrutto();
+  bool CzyCenyDetBrutto();
+
+  // ---- values of the current line (kinds 0..8: which quantity at which
+  // price; modes 0..3: bit 1 gross prices, bit 2 VAT from the value)
+  void ObliczWartosci(Extended& netto, Extended& podatek, std::uint8_t rodzaj, std::uint8_t tryb);
+  void PrzeliczPozycje(Extended& netto, Extended& podatek, std::uint8_t rodzaj);
+  void SetPoziomCen(std::uint8_t poziom, Extended cenaDomyslna);
+  void UstawIloscICeneBezRabatu(Extended cena, Extended iloscPlus, Extended iloscMinus);
+  void UstawIloscICene(Extended cenaPoRab, Extended iloscPlus, Extended rabat, Extended iloscMinus);
+  void UstawIloscIWartosc(Extended cenaPrzedRab, Extended wartosc, Extended iloscPlus, Extended ileWZgrzewce,
+                          Extended iloscMinus);
+  void UstawIloscICeny(Extended cenaPrzedRab, Extended iloscPlus, Extended iloscMinus, Extended cenaPoRab);
+  void UstawPrzychodICeny(Extended cenaPrzedRab, Extended iloscPlus, Extended cenaPoRab);
+
+  // ---- the document's totals from the lines from odPozycji on (0: all,
+  // from scratch); tylkoMagazynowe: the warehouse values only. A stop asked
+  // in postep raises the silent abort.
+  void PrzeliczDokument(bool tylkoMagazynowe, TFmTRVProgress* postep, int odPozycji);
+
+  TDmTRVWDWykazy* Wykazy;
+  TDmTRVDokument* Dokument;
+  TKMQuery* QLinie = nullptr;
+  std::function<void(TDmTRVPozycjeDok* pozycje, TKMQuery* query)> OnPrzygotujSQL;
+  int NastepnaKolejnosc = 0;
+  bool ZaokraglacCenyMag = false;
+  bool BrakPolNettoPodatek = true;
+  TList* ProfilePrtMag = nullptr;
+
+private:
+  TMField* Pole(const char* nazwa);
+  // A column of the lines, null when the query has none.
+  TMField* PoleOpcjonalne(const char* nazwa);
+  // The document's column, or the lines' own; null when neither has it.
+  TMField* PoleDokumentu(const char* nazwa);
+  void ZwolnijUchwyty();
+  // The batch data and settlements of a stored head-office document.
+  void WczytajDaneDodatkowe(int dokId);
+  std::vector<std::pair<std::string, TMField*>> uchwyty_;
+};
+
+// Lot-handling mode 0..11 of a document type (6 by Opcja1).
+std::uint8_t TrybPartiiDokumentu(std::int16_t typDok, int opcja1);
+
+// Line texts: a list sorted by (Kolejnosc, Znaczenie), one per pair.
+int WczytajTekstyPoz(TTRVTekstyPoz* lista, TDmTRVWDWykazy* wykazy, int sklepId, int dokId, bool pusteDozwolone);
+void UstawTekstPoz(TTRVTekstyPoz* lista, int kolejnosc, std::int8_t znaczenie, AnsiString tekst,
+                   bool pusteDozwolone);
+bool GetTekstPozNr(TTRVTekstyPoz* lista, int i, int& kolejnosc, AnsiString& tekst, std::int8_t& znaczenie);
+void WyczyscTekstyPoz(TTRVTekstyPoz* lista);

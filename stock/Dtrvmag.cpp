@@ -1,0 +1,222 @@
+#include "stock/Dtrvmag.h"
+
+#include "context/Dwykazy.h"
+#include "framework/Utrvipcw.h"
+#include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "stock/Dtrvlimg.h"
+#include "stock/Ftrvfmmg.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
+
+namespace {
+
+constexpr int kTabelaOpcji = 1088;
+constexpr int kTabelaZmian = 5;
+
+AnsiString WarunekOpcji(int magId) {
+  return "where Tabela = " + IntToStr(kTabelaOpcji) + " and Id = " + IntToStr(magId) + " and Typ = ''";
+}
+
+// The option row of a warehouse: false when there is none.
+bool CzytajOpcje(TTRVBazaDanych* baza, int magId, AnsiString& sciezka) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select Sciezka from Zasob " + WarunekOpcji(magId));
+  q.Open();
+  if (q.GetEof()) return false;
+  sciezka = Trim(q.GetField(0)->GetAsString());
+  return true;
+}
+
+// A row with a non-NULL value.
+bool JestWartosc(TTRVBazaDanych* baza, const AnsiString& sql) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  return !q.GetEof() && !q.GetField(0)->GetIsNull();
+}
+
+bool JestWiersz(TTRVBazaDanych* baza, const AnsiString& sql) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  return !q.GetEof();
+}
+
+}  // namespace
+
+TDmTRVMagazyn::TDmTRVMagazyn(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+  pMagId_ = Query->GetFields()->Add("MagId", mftInteger);
+  pNazwa_ = Query->GetFields()->Add("Nazwa", mftString);
+  pNumer_ = Query->GetFields()->Add("Numer", mftInteger);
+  pCenySp_ = Query->GetFields()->Add("CenySp", mftString);
+}
+
+TFmTRVFormularzElementu* TDmTRVMagazyn::UtworzFormularz() { return new TFmTRVFormularzMagazynu(nullptr, this); }
+
+AnsiString TDmTRVMagazyn::GetNazwa() { return pNazwa_->GetAsString(); }
+
+void TDmTRVMagazyn::UstawNazwe(AnsiString nazwa) { pNazwa_->SetAsString(Trim(nazwa)); }
+
+int TDmTRVMagazyn::GetNumer() { return pNumer_->GetIsNull() ? -1 : pNumer_->GetAsInteger(); }
+
+std::uint8_t TDmTRVMagazyn::GetCenySp() {
+  const int v = StrToIntDef(Trim(pCenySp_->GetAsString()), 0);
+  return v >= 1 && v <= 3 ? static_cast<std::uint8_t>(v) : 0;
+}
+
+void TDmTRVMagazyn::UstawCenySp(std::uint8_t cenySp) { pCenySp_->SetAsString(IntToStr(cenySp)); }
+
+void TDmTRVMagazyn::PrzygotujOdczyt(int id) {
+  Query->GetSQL()->SetText(
+      "select MagId, Nazwa, (select top 1 Sciezka from Zasob where Tabela = 1088 and Id = Magazyn.MagId and Typ = '')"
+      " as CenySp from Magazyn where MagId = " +
+      IntToStr(id));
+}
+
+void TDmTRVMagazyn::Inicjuj(bool nowy, int id) {
+  (void)id;
+  if (nowy && !CzyKopiaZeSklepu()) pNazwa_->SetAsString("");
+}
+
+void TDmTRVMagazyn::PrzygotujOdczytKopii() {
+  Query->GetSQL()->SetText("select * from SklepMagazyn where SklepId = " + IntToStr(SklepId) +
+                           " and SklepMagId = " + IntToStr(SklepElementId));
+}
+
+void TDmTRVMagazyn::SprawdzNazwe(int id) {
+  if (Trim(GetNazwa()).empty()) throw ETRVWDError(2835);
+  AnsiString sql = "select MagId from Magazyn where Nazwa = " + pNazwa_->ToStringSQL();
+  if (id >= 0) sql += " and MagId <> " + IntToStr(id);
+  if (JestWiersz(Wykazy->Baza, sql)) throw ETRVWDError(2836);
+}
+
+int TDmTRVMagazyn::Dodaj() {
+  SprawdzNazwe(-1);
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  baza->ExecSQL("insert into Magazyn (Nazwa) values (" + pNazwa_->ToStringSQL() + ")");
+  const int magId = baza->PobierzAutoId();
+  if (GetCenySp() != 0)
+    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1088, " + IntToStr(magId) + ", '', '" +
+                  IntToStr(GetCenySp()) + "')");
+  DodajStanyMagazynu(Wykazy, magId);
+  baza->RejestrujZmiane(121, OpisZmianyMagazynu(GetNazwa(), GetNumer()), kTabelaZmian, magId, -1, "");
+  return magId;
+}
+
+void TDmTRVMagazyn::Popraw(int id) {
+  SprawdzNazwe(id);
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  AnsiString stara;
+  const bool jest = CzytajOpcje(baza, id, stara);
+  baza->ExecSQL("update Magazyn set Nazwa = " + pNazwa_->ToStringSQL() + " where MagId = " + IntToStr(id));
+  if (GetCenySp() != 0) {
+    const AnsiString nowa = IntToStr(GetCenySp());
+    if (!jest)
+      baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1088, " + IntToStr(id) + ", '', '" + nowa +
+                    "')");
+    else if (stara != nowa)
+      baza->ExecSQL("update Zasob set Sciezka = '" + nowa + "' " + WarunekOpcji(id));
+  } else if (jest) {
+    baza->ExecSQL("delete from Zasob " + WarunekOpcji(id));
+  }
+  baza->RejestrujZmiane(123, OpisZmianyMagazynu(GetNazwa(), GetNumer()), kTabelaZmian, id, -1, "");
+}
+
+void DodajStanyMagazynu(TDmTRVWDWykazy* wykazy, int magId) {
+  const AnsiString id = IntToStr(magId);
+  wykazy->Baza->ExecSQL(
+      "insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
+      "select distinct " +
+      id +
+      ", TowId, 0.0, 0.0, CenaEw, 0.0, 0.0 from Towar\r\n"
+      "where TowId not in (select TowId from Istw where MagId = " +
+      id + ")");
+}
+
+void DodajStanyTowaruWMagazynach(TDmTRVWDWykazy* wykazy, int towId, Extended cenaMag, Extended stanMin,
+                                 Extended stanMax) {
+  const AnsiString id = IntToStr(towId);
+  wykazy->Baza->ExecSQL(
+      "insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
+      "select distinct MagId, " +
+      id + ", 0.0, 0.0, " + CenaDoSQL(cenaMag) + ", " + IloscDoSQL(stanMin) + ", " + IloscDoSQL(stanMax) +
+      " from Magazyn\r\n"
+      "where MagId not in (select MagId from Istw where TowId = " +
+      id + ")");
+}
+
+void UsunMagazyn(TTRVBazaDanych* baza, int magId) {
+  TTRVTransakcja transakcja(baza);
+  const AnsiString id = IntToStr(magId);
+  if (JestWartosc(baza, "select min(MagId) as MinMagId from Kasa where MagId = " + id)) throw ETRVWDError(2805);
+  if (JestWartosc(baza, "select min(MagId) as MinMagId from Dok where MagId = " + id)) throw ETRVWDError(2806);
+  const bool liczniki = JestWiersz(baza, "select TypNumeru from NumMag where MagId = " + id);
+  AnsiString sciezka;
+  const bool opcja = CzytajOpcje(baza, magId, sciezka);
+  baza->ExecSQL("delete from Istw where MagId = " + id);
+  if (liczniki) baza->ExecSQL("delete from NumMag where MagId = " + id);
+  if (opcja) baza->ExecSQL("delete from Zasob " + WarunekOpcji(magId));
+  baza->ExecSQL("delete from Magazyn where MagId = " + id);
+  baza->RejestrujZmiane(122, "", kTabelaZmian, magId, -1, "");
+  transakcja.Zatwierdz();
+}
+
+int OstatniBilansOtwarcia(TDmTRVMagazyn* magazyn, TDateTime& data, int& kolejnyWDniu, AnsiString& nrDok) {
+  data = 0;
+  kolejnyWDniu = -1;
+  nrDok.clear();
+  TKMQuery q;
+  magazyn->Wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText(
+      "select DokId, Data, KolejnyWDniu, NrDok from Dok\r\n"
+      "where TypDok = 14 and MagId = " +
+      IntToStr(magazyn->GetId()) +
+      " and Aktywny <> 0\r\n"
+      "order by Data desc, KolejnyWDniu desc");
+  q.Open();
+  if (q.GetEof()) return -1;
+  data = DateOf(q.FieldByName("Data")->GetAsDateTime());
+  kolejnyWDniu = q.FieldByName("KolejnyWDniu")->GetAsInteger();
+  nrDok = Trim(q.FieldByName("NrDok")->GetAsString());
+  return q.FieldByName("DokId")->GetAsInteger();
+}
+
+bool DataBilansuOtwarcia(TDmTRVWDWykazy* wykazy, TDateTime& data, int& kolejnyOd, TVelSetOfIntegers* magazyny,
+                         int& kolejnyDo) {
+  data = 0;
+  kolejnyOd = -1;
+  kolejnyDo = -1;
+  bool wynik = false;
+  TDataModulePtr<TDmTRVListaMagazynow> lista = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
+  TDataModulePtr<TDmTRVMagazyn> magazyn = MakeDataModule<TDmTRVMagazyn>(nullptr, wykazy);
+  lista->Odswiez();
+  for (int i = 0; i < lista->GetIlosc(); ++i) {
+    lista->UstawIndeks(i);
+    const int magId = lista->GetId();
+    if (magazyny && !magazyny->Contains(magId)) continue;
+    magazyn->Wczytaj(magId);
+    TDateTime d = 0;
+    int kolejny = -1;
+    AnsiString nr;
+    if (OstatniBilansOtwarcia(magazyn.get(), d, kolejny, nr) < 0) continue;
+    if (!wynik || d > data) {
+      data = d;
+      kolejnyOd = kolejnyDo = kolejny;
+      wynik = true;
+    } else if (d == data) {
+      if (kolejny < kolejnyOd) kolejnyOd = kolejny;
+      if (kolejny > kolejnyDo) kolejnyDo = kolejny;
+    }
+  }
+  return wynik;
+}
+
+AnsiString OpisZmianyMagazynu(AnsiString nazwa, int numer) {
+  return numer >= 0 ? "[nr " + IntToStr(numer) + "] " + nazwa : nazwa;
+}

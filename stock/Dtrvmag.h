@@ -1,0 +1,64 @@
+#pragma once
+// TDmTRVMagazyn: one warehouse, a row of table Magazyn with its option row
+// in Zasob (1088: which sale prices deliveries into the warehouse change).
+// Beside it the stock rows of table Istw, kept one per warehouse and goods
+// item, the delete of a warehouse and the date of its latest opening balance.
+#include "framework/Dtrvelem.h"
+
+#include <cstdint>
+
+class TMField;
+class TTRVBazaDanych;
+class TVelSetOfIntegers;
+
+class TDmTRVMagazyn : public TDmTRVElement {
+public:
+  TDmTRVMagazyn(TComponent* owner, TDmTRVWDWykazy* wykazy);
+
+  TFmTRVFormularzElementu* UtworzFormularz() override;
+  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "MagId"; }
+
+  // Nazwa as stored, not trimmed.
+  AnsiString GetNazwa();
+  // Stores the trimmed text.
+  void UstawNazwe(AnsiString nazwa);
+  // Numer, -1 when NULL (the element's own load leaves it NULL).
+  int GetNumer();
+  // The option 0..3; any other stored value counts as 0.
+  std::uint8_t GetCenySp();
+  void UstawCenySp(std::uint8_t cenySp);
+
+protected:
+  void PrzygotujOdczyt(int id) override;
+  void Inicjuj(bool nowy, int id) override;
+  int Dodaj() override;
+  void Popraw(int id) override;
+  void PrzygotujOdczytKopii() override;
+
+private:
+  // Refuses a blank name (2835) and another warehouse's name (2836).
+  void SprawdzNazwe(int id);
+  TMField* pMagId_ = nullptr;
+  TMField* pNazwa_ = nullptr;
+  TMField* pNumer_ = nullptr;
+  TMField* pCenySp_ = nullptr;
+};
+
+// Stock rows of a new warehouse: one per goods item that has none there.
+void DodajStanyMagazynu(TDmTRVWDWykazy* wykazy, int magId);
+// Stock rows of one goods item in every warehouse that has none of it.
+void DodajStanyTowaruWMagazynach(TDmTRVWDWykazy* wykazy, int towId, Extended cenaMag, Extended stanMin,
+                                 Extended stanMax);
+// Deletes a warehouse without tills (2805) and documents (2806), with its
+// stock rows, counters and option row; in the caller's transaction or its own.
+void UsunMagazyn(TTRVBazaDanych* baza, int magId);
+// The warehouse's latest active opening balance: its DokId, or -1 with the
+// zero date, -1 and "" when it has none.
+int OstatniBilansOtwarcia(TDmTRVMagazyn* magazyn, TDateTime& data, int& kolejnyWDniu, AnsiString& nrDok);
+// The date of the latest opening balance among the warehouses of the set
+// (every warehouse for null), with the lowest and highest KolejnyWDniu of
+// those latest ones that fall on it; false when no warehouse has one.
+bool DataBilansuOtwarcia(TDmTRVWDWykazy* wykazy, TDateTime& data, int& kolejnyOd, TVelSetOfIntegers* magazyny,
+                         int& kolejnyDo);
+// "[nr N] name", or the name alone for a negative number.
+AnsiString OpisZmianyMagazynu(AnsiString nazwa, int numer);

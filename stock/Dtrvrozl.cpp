@@ -1,0 +1,336 @@
+#include "stock/Dtrvrozl.h"
+
+#include "context/Dwykazy.h"
+#include "documents/Dtrvpoz.h"
+#include "framework/Utrvipcw.h"
+#include "framework/Utrvvat.h"
+#include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Txftools.h"
+#include "stock/Utrvprof.h"
+#include "stock/Utrvstrm.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+
+#include <algorithm>
+
+namespace {
+
+Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
+
+}  // namespace
+
+TDmTRVRozliczanieDokumentu::TDmTRVRozliczanieDokumentu(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVWDBase(owner), Wykazy(wykazy) {
+  QPoz = new TKMQuery(this);
+  QPoz->SetName("QPoz");
+  for (auto [n, t] : {std::pair{"Kolejnosc", mftInteger}, std::pair{"TowId", mftInteger},
+                      std::pair{"TypPoz", mftInteger}, std::pair{"IloscPlus", mftExtended},
+                      std::pair{"IloscMinus", mftExtended}, std::pair{"CenaPoRab", mftExtended},
+                      std::pair{"CenaMag", mftExtended}, std::pair{"Stawka", mftInteger},
+                      std::pair{"TypTowaru", mftInteger}, std::pair{"KodKreskowy", mftString}})
+    QPoz->GetFields()->Add(n, t);
+  QRoz = new TKMQuery(this);
+  QRoz->SetName("QRoz");
+  for (auto [n, t] : {std::pair{"TowId", mftInteger}, std::pair{"PMId", mftInteger},
+                      std::pair{"Kolejnosc", mftInteger}, std::pair{"IloscPrt", mftExtended},
+                      std::pair{"NrPartii", mftString}, std::pair{"KopiaPartii", mftString},
+                      std::pair{"CenaZak", mftExtended}, std::pair{"Stawka", mftInteger},
+                      std::pair{"MagId", mftInteger}})
+    QRoz->GetFields()->Add(n, t);
+  QFifoDok = new TKMQuery(this);
+  QFifoDok->SetName("QFifoDok");
+  QFifoPoz = new TKMQuery(this);
+  QFifoPoz->SetName("QFifoPoz");
+  QFifoRoz = new TKMQuery(this);
+  QFifoRoz->SetName("QFifoRoz");
+  for (auto [n, t] : {std::pair{"Znaczenie", mftInteger}, std::pair{"Kolejnosc", mftInteger},
+                      std::pair{"IloscPrt", mftExtended}, std::pair{"CenaZak", mftExtended},
+                      std::pair{"Stawka", mftInteger}})
+    QFifoRoz->GetFields()->Add(n, t);
+  for (auto [n, t] : {std::pair{"Kolejnosc", mftInteger}, std::pair{"TypPoz", mftInteger},
+                      std::pair{"IloscPlus", mftExtended}, std::pair{"IloscMinus", mftExtended},
+                      std::pair{"CenaPrzedRab", mftExtended}, std::pair{"CenaPoRab", mftExtended},
+                      std::pair{"CenaMag", mftExtended}, std::pair{"Stawka", mftInteger},
+                      std::pair{"TypTowaru", mftInteger}, std::pair{"Netto", mftExtended},
+                      std::pair{"Podatek", mftExtended}})
+    QFifoPoz->GetFields()->Add(n, t);
+  QRozMMW = new TKMQuery(this);
+  QRozMMW->SetName("QRozMMW");
+  QPras = new TKMQuery(this);
+  QPras->SetName("QPras");
+  DSRec = new TMDataSet(this);
+  DSRec->SetName("DSRec");
+  for (auto [n, t] : {std::pair{"Kolejnosc", mftInteger}, std::pair{"TowId", mftInteger},
+                      std::pair{"IloscNieroz", mftExtended}, std::pair{"WartoscRef", mftExtended},
+                      std::pair{"Stawka", mftInteger}, std::pair{"KodKreskowy", mftString}})
+    DSRec->GetFields()->Add(n, t);
+  Wyczysc();
+}
+
+TDmTRVRozliczanieDokumentu::~TDmTRVRozliczanieDokumentu() {
+  delete StanyRemanentu;
+  ZwolnijListeProfiliPrtMag(ProfilePrtMag);
+}
+
+TTRVStanyRemanentu* TDmTRVRozliczanieDokumentu::GetStanyRemanentu() {
+  if (!StanyRemanentu) StanyRemanentu = new TTRVStanyRemanentu(Wykazy, false);
+  return StanyRemanentu;
+}
+
+TList* TDmTRVRozliczanieDokumentu::GetProfilePrtMag() {
+  if (!ProfilePrtMag) ProfilePrtMag = UtworzListeProfiliPrtMag(Wykazy);
+  return ProfilePrtMag;
+}
+
+void TDmTRVRozliczanieDokumentu::Wyczysc() {
+  ZmienionePozycje.Clear();
+  ZmienioneDokumenty.Clear();
+}
+
+void TDmTRVRozliczanieDokumentu::WczytajPozycje(int dokId) {
+  QPoz->Close();
+  Wykazy->Baza->PowiazQuery(QPoz);
+  QPoz->GetSQL()->SetText(
+      "select DokId, Kolejnosc, TowId, TypPoz, IloscPlus, IloscMinus, CenaPoRab, CenaMag, Stawka, TypTowaru,\r\n"
+      " (select Tekst from TekstPoz where DokId = PozDok.DokId and Kolejnosc = PozDok.Kolejnosc and Znaczenie = 1)"
+      " as KodKreskowy\r\n"
+      "from PozDok\r\nwhere DokId = " +
+      IntToStr(dokId) + "\r\norder by DokId, Kolejnosc");
+  QPoz->Open();
+}
+
+void TDmTRVRozliczanieDokumentu::WczytajRozPrtMag(int dokId) {
+  IndeksRoz.Clear();
+  QRoz->Close();
+  Wykazy->Baza->PowiazQuery(QRoz);
+  const AnsiString warunek = "where TowId = RozPrtMag.TowId and PMId = RozPrtMag.PMId";
+  QRoz->GetSQL()->SetText("select TowId, PMId, Kolejnosc, IloscPrt,\r\n (select top 1 NrPartii from PrtMag " +
+                          warunek + ") as NrPartii,\r\n (select top 1 Tekst from SzczegPrtMag " + warunek +
+                          " and TypDanych = 0) as KopiaPartii,\r\n (select top 1 CenaZak from PrtMag " + warunek +
+                          ") as CenaZak,\r\n (select top 1 Stawka from PrtMag " + warunek +
+                          ") as Stawka,\r\n (select top 1 MagId from PrtMag " + warunek +
+                          ") as MagId\r\nfrom RozPrtMag\r\nwhere DokId = " + IntToStr(dokId) +
+                          " and Znaczenie = 0\r\norder by DokId, Kolejnosc, Znaczenie, PMId");
+  QRoz->Open();
+  for (int i = 0; i < QRoz->GetCount(); ++i) {
+    QRoz->SetPosition(i);
+    int p;
+    const int k = QRoz->FieldByName("Kolejnosc")->GetAsInteger();
+    if (!IndeksRoz.Contains(k, p)) IndeksRoz.Add(k, i);
+  }
+}
+
+void TDmTRVRozliczanieDokumentu::Zamknij() {
+  QPoz->Close();
+  QRoz->Close();
+  QRozMMW->Close();
+  QPras->Close();
+  DSRec->Close();
+  DSRozPrzec.clear();
+}
+
+bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId,
+                                                 bool aktywny, TDateTime data, int kolejnyWDniu) {
+  TVelListOfIntegers poprzednie(100);
+  TVelIntegerIndex towaryZmianyVat(100);
+  Extended pula = 0, iloscProduktow = 0, wartoscProduktow = 0;
+  bool bezCeny = false;
+  const std::uint8_t tryb = Wykazy->CzyPartieMagazynowe() && aktywny ? TrybPartiiDokumentu(typDok, opcja1) : 0;
+  if (tryb == 2) {
+    GetStanyRemanentu()->Wyczysc();
+    GetStanyRemanentu()->Wczytaj(dokId, true, true);
+  }
+  if (tryb == 5) PoprzednieDostawy(&poprzednie, dokId, magId, typDok);
+  if (tryb == 10) PoprzednieWydania(&poprzednie, dokId, magId, typDok);
+  Zamknij();
+  try {
+    WczytajPozycje(dokId);
+    TList* profile = GetProfilePrtMag();
+    const int przebiegi = tryb == 8 || tryb == 9 ? 2 : 1;
+    for (int przebieg = 1; przebieg <= przebiegi; ++przebieg) {
+      WczytajRozPrtMag(dokId);
+      if (tryb == 6) WczytajRozliczeniaPrasy(dokId);
+      if (tryb == 4)
+        WczytajRozPrtMagPoprzedniego(dokId);
+      else
+        PoprzedniDokId = -1;
+      if (tryb == 7) {
+        DSRec->Close();
+        DSRec->Open();
+      }
+      if (tryb == 8 && przebieg == 2) DSRozPrzec.clear();
+      for (int i = 0; i < QPoz->GetCount(); ++i) {
+        QPoz->SetPosition(i);
+        const int kolejnosc = QPoz->FieldByName("Kolejnosc")->GetAsInteger();
+        const int towId = QPoz->FieldByName("TowId")->GetIsNull() ? -1 : QPoz->FieldByName("TowId")->GetAsInteger();
+        const int typPoz = QPoz->FieldByName("TypPoz")->GetAsInteger();
+        int para = -1;
+        if (tryb == 9) {
+          if (typPoz == 4) {
+            if (przebieg != 1) continue;
+            towaryZmianyVat.Add(towId, kolejnosc);
+          } else {
+            if (przebieg != 2) continue;
+            if (!towaryZmianyVat.Contains(towId, para) || para < 1) para = -1;
+          }
+        }
+        int profil = 0, termin = 0;
+        Extended cenaEw = 0;
+        {
+          TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
+          struct TBlokada {
+            TTRVBuforTowarow* b;
+            ~TBlokada() { b->Odblokuj(); }
+          } blokada{bufor};
+          bufor->ZablokujNaTowarze(towId);
+          TMField* p = bufor->FieldByName("ObslugaPartii");
+          profil = p->GetIsNull() ? 0 : p->GetAsInteger();
+          p = bufor->FieldByName("TermWazn");
+          termin = p->GetIsNull() ? 0 : p->GetAsInteger();
+          cenaEw = CenaZPola(bufor->FieldByName("CenaEw"));
+        }
+        const TTRVProfilPrtMag* pr = profile ? PodajProfilPrtMag(profile, profil) : nullptr;
+        const bool sledzony = pr && pr->PartieWOkresieOtwartym;
+        const std::int16_t stawka = StawkaVatZPola(QPoz->FieldByName("Stawka"));
+        const Extended cena = CenaZPola(QPoz->FieldByName("CenaPoRab"));
+        const Extended cenaMag = CenaZPola(QPoz->FieldByName("CenaMag"));
+        const Extended plus = IloscZPola(QPoz->FieldByName("IloscPlus"), true);
+        const Extended minus = IloscZPola(QPoz->FieldByName("IloscMinus"), true);
+        const int typTowaru = QPoz->FieldByName("TypTowaru")->GetAsInteger();
+        Extended ilosc = 0;
+        if (tryb != 0 && (typTowaru == 0 || typTowaru == 1)) {
+          if (typPoz >= 1 && typPoz <= 3)
+            ilosc = R(plus - minus, 3);
+          else if (typPoz == 4)
+            ilosc = R(minus - plus, 3);
+          else if (typPoz == 7)
+            ilosc = R(-minus, 3);
+        }
+        const AnsiString nrPartii = Trim(QPoz->FieldByName("KodKreskowy")->GetAsString());
+        if (tryb == 8) {
+          if (przebieg == 1 && ilosc >= 0) continue;
+          if (przebieg == 2 && ilosc < 0) {
+            ZbierzRozPrtMagPrzesuniecia(dokId, kolejnosc);
+            continue;
+          }
+        }
+        bool zmieniona;
+        if (tryb == 2) {
+          RozliczRemanent(dokId, kolejnosc, 0, ilosc, towId);
+          zmieniona = true;
+        } else if (tryb == 4) {
+          zmieniona = RozliczPrzyjecieMM(towId, stawka, 0, kolejnyWDniu, data, magId, sledzony, ilosc, kolejnosc, dokId);
+        } else if (tryb == 9 && przebieg == 2 && para > 0) {
+          zmieniona = RozliczZmianeVat(towId, stawka, 0, kolejnyWDniu, data, magId, sledzony, ilosc, para, kolejnosc,
+                                       dokId);
+        } else if (tryb == 6) {
+          zmieniona = RozliczPrase(towId, stawka, 0, sledzony, ilosc, kolejnosc, dokId);
+        } else if (tryb == 8 && przebieg == 2) {
+          zmieniona =
+              RozliczPrzesuniecie(towId, stawka, 0, kolejnyWDniu, data, magId, sledzony, ilosc, kolejnosc, dokId);
+          DSRozPrzec.clear();
+        } else
+          zmieniona = SprawdzRozPrtMagPozycji(dokId, kolejnosc, cena, stawka, magId, towId, tryb, ilosc);
+        if (sledzony && ilosc != 0) zmieniona = true;
+        if (zmieniona && tryb != 0) ZmienionePozycje.Add(dokId, kolejnosc);
+
+        if (sledzony && ilosc != 0 && !((tryb == 7 || tryb == 8) && ilosc > 0)) {
+          if (tryb == 5)
+            ZwrocDoDostaw(&poprzednie, towId, typDok, 0, ilosc, cena, stawka, kolejnosc, dokId, magId);
+          if (tryb == 10 && ilosc > 0) ZwrocDoWydan(&poprzednie, towId, typDok, 0, ilosc, kolejnosc, dokId, magId);
+          if (ilosc < 0)
+            WydajFifo(towId, magId, dokId, kolejnosc, stawka, cena, ilosc, 0, tryb, kontrId, nrPartii, data,
+                      kolejnyWDniu);
+          if (ilosc < 0 || (ilosc > 0 && (tryb == 5 || tryb == 10)))
+            RozliczNaOstatniejPartii(towId, magId, dokId, kolejnosc, stawka, cena, ilosc, 0, tryb, kontrId, nrPartii,
+                                     data, kolejnyWDniu);
+          if (ilosc != 0) {
+            Extended cenaNowej = cena;
+            if (tryb == 2 || tryb == 10) cenaNowej = tryb == 10 && ilosc < 0 ? cenaEw : cenaMag;
+            DodajDoNowejPartii(towId, magId, nrPartii, tryb, termin, 0, ilosc, kolejnosc, dokId, stawka, cenaNowej,
+                               kolejnyWDniu, data);
+            ilosc = 0;
+          }
+        }
+        if (tryb == 7) {
+          // The production bookkeeping of this line.
+          Extended cenaLinii = cena;
+          if (cenaLinii <= 0) bezCeny = true;
+          Extended sumaIlosci = 0, sumaWartosci = 0;
+          if (SumaRozPrtMagPozycji(dokId, kolejnosc, sumaIlosci, sumaWartosci)) {
+            pula = R(pula - sumaWartosci, 4);
+            if (cenaLinii <= 0) cenaLinii = R(sumaWartosci / sumaIlosci, 4);
+          }
+          if (ilosc < 0) pula = R(pula - ilosc * (cenaLinii > 0 ? cenaLinii : 1), 4);
+          if (ilosc > 0) {
+            iloscProduktow = R(iloscProduktow + ilosc, 3);
+            wartoscProduktow = R(wartoscProduktow + ilosc * cenaLinii, 4);
+            if (sledzony) {
+              DSRec->Append();
+              DSRec->FieldByName("Kolejnosc")->SetAsInteger(kolejnosc);
+              DSRec->FieldByName("TowId")->SetAsInteger(towId);
+              DSRec->FieldByName("KodKreskowy")->SetAsString(nrPartii);
+              DSRec->FieldByName("IloscNieroz")->SetAsExtended(ilosc);
+              DSRec->FieldByName("WartoscRef")->SetAsExtended(R(ilosc * cenaLinii, 4));
+              DSRec->FieldByName("Stawka")->SetAsInteger(stawka);
+            }
+          }
+        }
+      }
+    }
+    if (tryb == 7) {
+      // The cost split over the products still without lots.
+      Extended reszta = pula;
+      for (int i = 0; i < DSRec->GetCount(); ++i) {
+        DSRec->SetPosition(i);
+        const Extended ilosc = DSRec->FieldByName("IloscNieroz")->GetAsExtended();
+        const Extended wartosc = DSRec->FieldByName("WartoscRef")->GetAsExtended();
+        Extended udzial = 0;
+        if (reszta > 0) {
+          if (i == DSRec->GetCount() - 1)
+            udzial = reszta;
+          else if (!bezCeny && wartoscProduktow > 0)
+            udzial = pula * wartosc / wartoscProduktow;
+          else
+            udzial = iloscProduktow != 0 ? pula * ilosc / iloscProduktow : 0;
+          udzial = R(std::min(udzial, reszta), 4);
+          reszta = R(reszta - udzial, 4);
+        }
+        const Extended cenaProduktu = ilosc != 0 ? R(udzial / ilosc, 4) : 0;
+        const int towId = DSRec->FieldByName("TowId")->GetAsInteger();
+        int termin = 0;
+        {
+          TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
+          struct TBlokada {
+            TTRVBuforTowarow* b;
+            ~TBlokada() { b->Odblokuj(); }
+          } blokada{bufor};
+          bufor->ZablokujNaTowarze(towId);
+          TMField* p = bufor->FieldByName("TermWazn");
+          termin = p->GetIsNull() ? 0 : p->GetAsInteger();
+        }
+        DodajDoNowejPartii(towId, magId, DSRec->FieldByName("KodKreskowy")->GetAsString(), tryb, termin, 0, ilosc,
+                           DSRec->FieldByName("Kolejnosc")->GetAsInteger(), dokId,
+                           static_cast<std::int16_t>(DSRec->FieldByName("Stawka")->GetAsInteger()), cenaProduktu,
+                           kolejnyWDniu, data);
+      }
+    }
+  } catch (...) {
+    Zamknij();
+    throw;
+  }
+  Zamknij();
+  return tryb != 0;
+}
+
+void TDmTRVRozliczanieDokumentu::OznaczZmianeDokumentow() {
+  const int n = ZmienioneDokumenty.GetCount();
+  for (int od = 0; od < n; od += 255) {
+    TVelSetOfIntegers czesc(255);
+    for (int i = od; i < std::min(n, od + 255); ++i) czesc.Add(ZmienioneDokumenty.GetValues(i));
+    Wykazy->Baza->ExecSQL("update Dok set Zmiana = getdate() where DokId in (\r\n" + ListaIdowNaTekst(&czesc, 1, 16) +
+                          ")\r\n");
+  }
+}
+

@@ -1,0 +1,432 @@
+// Lots carried over: transfers in and VAT-rate changes book on copies of
+// their source lots, shifts on lots that take over the shifted lot, and
+// press settlements on the lots of the settled deliveries.
+#include "context/Dwykazy.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Txftools.h"
+#include "qx7tools/Txtools.h"
+#include "stock/Dtrvrozl.h"
+#include "stock/Utrvprtm.h"
+#include "trvdb/Trvbaza.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+Extended R3(Extended x) { return TxfTools::Round(x, 3); }
+
+// The source PMId of a copy mark: the text before the first ";"; -1 for none.
+int ZrodloZ(const AnsiString& znacznik, int pmId) {
+  const AnsiString przed = Trim(znacznik.substr(0, znacznik.find(';')));
+  const int zrodlo = StrToIntDef(przed, -1);
+  if (przed.empty() || IntToStr(zrodlo) != przed || zrodlo == pmId) return -1;
+  return zrodlo;
+}
+
+// The rows of line kolejnosc in a fetched query, by the index of first rows.
+template <typename F>
+void WierszeLinii(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole, int kolejnosc, F f) {
+  int od;
+  if (!indeks.Contains(kolejnosc, od)) return;
+  for (int i = od; i < q->GetCount(); ++i) {
+    q->SetPosition(i);
+    if (q->FieldByName(pole)->GetAsInteger() != kolejnosc) break;
+    if (!f(i)) break;
+  }
+}
+
+void Indeksuj(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole) {
+  indeks.Clear();
+  for (int i = 0; i < q->GetCount(); ++i) {
+    q->SetPosition(i);
+    int p;
+    const int k = q->FieldByName(pole)->GetAsInteger();
+    if (!indeks.Contains(k, p)) indeks.Add(k, i);
+  }
+}
+
+}  // namespace
+
+void TDmTRVRozliczanieDokumentu::WczytajRozPrtMagPoprzedniego(int dokId) {
+  PoprzedniDokId = -1;
+  {
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText("select PoprzedniDokId from Zaleznosc where DokId = " + IntToStr(dokId));
+    q.Open();
+    if (!q.GetEof() && !q.GetField(0)->GetIsNull()) PoprzedniDokId = q.GetField(0)->GetAsInteger();
+  }
+  IndeksRozPoprzedniego.Clear();
+  QRozMMW->Close();
+  Wykazy->Baza->PowiazQuery(QRozMMW);
+  if (PoprzedniDokId < 0) return;
+  const AnsiString w = "where TowId = RozPrtMag.TowId and PMId = RozPrtMag.PMId";
+  QRozMMW->GetSQL()->SetText("select TowId, PMId, Kolejnosc, IloscPrt,\r\n (select top 1 NrPartii from PrtMag " + w +
+                             ") as NrPartii,\r\n (select top 1 CenaZak from PrtMag " + w +
+                             ") as CenaZak\r\nfrom RozPrtMag\r\nwhere DokId = " + IntToStr(PoprzedniDokId) +
+                             " and Znaczenie = 0\r\norder by DokId, Kolejnosc, Znaczenie, PMId");
+  QRozMMW->Open();
+  Indeksuj(QRozMMW, IndeksRozPoprzedniego, "Kolejnosc");
+}
+
+void TDmTRVRozliczanieDokumentu::WczytajRozliczeniaPrasy(int dokId) {
+  QPras->Close();
+  Wykazy->Baza->PowiazQuery(QPras);
+  QPras->GetSQL()->SetText(
+      "select RP.RozKolejnosc, RP.Rozliczenie, RPM.TowId, RPM.PMId\r\n"
+      "from RozliczeniePartii RP, RozPrtMag RPM\r\n"
+      "where RP.RozDokId = " +
+      IntToStr(dokId) +
+      " and RP.PrtDokId = RPM.DokId and RP.PrtKolejnosc = RPM.Kolejnosc and RPM.Znaczenie = 0\r\n"
+      "order by RP.RozDokId, RP.RozKolejnosc");
+  QPras->Open();
+  Indeksuj(QPras, IndeksPras, "RozKolejnosc");
+}
+
+bool TDmTRVRozliczanieDokumentu::RozliczPrzyjecieMM(int towId, std::int16_t stawka, TDateTime dzien,
+                                                    int kolejnyWDniu, TDateTime data, int magId, bool sledzona,
+                                                    Extended& ilosc, int kolejnosc, int dokId) {
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  std::set<int> uzyte;
+  bool byly = false;
+  struct TWiersz {
+    int tow, pm;
+    Extended q;
+    AnsiString znacznik;
+  };
+  std::vector<TWiersz> wiersze;
+  WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", kolejnosc, [&](int) {
+    wiersze.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
+                       IloscZPola(QRoz->FieldByName("IloscPrt"), true), QRoz->FieldByName("KopiaPartii")->GetAsString()});
+    return true;
+  });
+  const bool zrodlo = PoprzedniDokId >= 0 && QRozMMW->GetActive();
+  for (const TWiersz& w : wiersze) {
+    byly = true;
+    const int src = ZrodloZ(w.znacznik, w.pm);
+    Extended r = 0;
+    if (src >= 0 && zrodlo)
+      WierszeLinii(QRozMMW, IndeksRozPoprzedniego, "Kolejnosc", kolejnosc, [&](int i) {
+        if (uzyte.count(i) || QRozMMW->FieldByName("TowId")->GetAsInteger() != towId ||
+            QRozMMW->FieldByName("PMId")->GetAsInteger() != src)
+          return true;
+        r = -IloscZPola(QRozMMW->FieldByName("IloscPrt"), true);
+        uzyte.insert(i);
+        return false;
+      });
+    r = std::min(r, ilosc);
+    if (r > 0) {
+      if (R3(w.q - r) != 0) {
+        UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
+        PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
+      }
+      ilosc = R3(ilosc - r);
+    } else {
+      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
+      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
+    }
+  }
+  if (sledzona && zrodlo) {
+    std::vector<std::pair<int, Extended>> nowe;
+    WierszeLinii(QRozMMW, IndeksRozPoprzedniego, "Kolejnosc", kolejnosc, [&](int i) {
+      if (!uzyte.count(i) && QRozMMW->FieldByName("TowId")->GetAsInteger() == towId)
+        nowe.emplace_back(QRozMMW->FieldByName("PMId")->GetAsInteger(),
+                          -IloscZPola(QRozMMW->FieldByName("IloscPrt"), true));
+      return true;
+    });
+    for (auto [pm, q] : nowe) {
+      const Extended r = std::min(q, ilosc);
+      if (!(r > 0)) continue;
+      DodajDoKopiiPartii(towId, stawka, dzien, r, kolejnosc, dokId, PoprzedniDokId, kolejnyWDniu, data, magId, pm);
+      ilosc = R3(ilosc - r);
+      byly = true;
+    }
+  }
+  transakcja.Zatwierdz();
+  return byly;
+}
+
+bool TDmTRVRozliczanieDokumentu::RozliczZmianeVat(int towId, std::int16_t stawka, TDateTime dzien, int kolejnyWDniu,
+                                                  TDateTime data, int magId, bool sledzona, Extended& ilosc,
+                                                  int para, int kolejnosc, int dokId) {
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  struct TWiersz {
+    int tow, pm;
+    Extended q;
+    AnsiString znacznik;
+    int poz;
+  };
+  std::vector<TWiersz> wlasne, pary;
+  WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", kolejnosc, [&](int i) {
+    wlasne.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
+                      IloscZPola(QRoz->FieldByName("IloscPrt"), true), QRoz->FieldByName("KopiaPartii")->GetAsString(),
+                      i});
+    return true;
+  });
+  if (para >= 0)
+    WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", para, [&](int i) {
+      pary.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
+                      IloscZPola(QRoz->FieldByName("IloscPrt"), true), AnsiString(), i});
+      return true;
+    });
+  std::set<int> uzyte;
+  bool byly = false;
+  for (const TWiersz& w : wlasne) {
+    byly = true;
+    if (w.tow != towId) continue;
+    const int src = ZrodloZ(w.znacznik, w.pm);
+    Extended r = 0;
+    for (const TWiersz& p : pary)
+      if (src >= 0 && !uzyte.count(p.poz) && p.tow == towId && p.pm == src) {
+        r = -p.q;
+        uzyte.insert(p.poz);
+        break;
+      }
+    if (r == 0) {
+      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
+      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
+      continue;
+    }
+    if (R3(w.q - r) != 0) {
+      UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
+      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
+    }
+    ilosc = R3(ilosc - r);
+  }
+  if (sledzona)
+    for (const TWiersz& p : pary) {
+      if (uzyte.count(p.poz) || p.tow != towId || p.q == 0) continue;
+      DodajDoKopiiPartii(towId, stawka, dzien, -p.q, kolejnosc, dokId, -1, kolejnyWDniu, data, magId, p.pm);
+      ilosc = R3(ilosc + p.q);
+      byly = true;
+    }
+  transakcja.Zatwierdz();
+  return byly;
+}
+
+int TDmTRVRozliczanieDokumentu::DodajDoKopiiPartii(int towId, std::int16_t stawka, TDateTime dzien, Extended ilosc,
+                                                   int kolejnosc, int dokId, int zrodloDokId, int kolejnyWDniu,
+                                                   TDateTime data, int magId, int zrodloPMId) {
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  int kopia = -1;
+  bool zPoczatkiem = false;
+  {
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText(
+        "select PM.PMId, SPM.Tekst,\r\n"
+        " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 1) as DostawaId\r\n"
+        "from PrtMag PM, SzczegPrtMag SPM\r\n"
+        "where PM.TowId = " +
+        IntToStr(towId) + " and PM.MagId = " + IntToStr(magId) + " and PM.Stawka = " + IntToStr(stawka) +
+        "\r\nand   SPM.TowId = PM.TowId and SPM.PMId = PM.PMId and SPM.TypDanych = 0\r\n"
+        "order by PM.TowId desc, PM.MagId desc, PM.Data desc");
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+      const int pm = q.GetField(0)->GetAsInteger();
+      if (pm == zrodloPMId || ZrodloZ(q.GetField(1)->GetAsString(), pm) != zrodloPMId) continue;
+      kopia = pm;
+      zPoczatkiem = !q.GetField(2)->GetIsNull();
+      break;
+    }
+  }
+  if (kopia < 0) {
+    kopia = KopiujPartie(Wykazy, towId, zrodloPMId, magId, data, kolejnyWDniu, stawka);
+    const AnsiString znacznik = zrodloDokId >= 0 ? IntToStr(zrodloPMId) + ";MM;" + IntToStr(dokId) + ";" +
+                                                       IntToStr(zrodloDokId)
+                                                 : IntToStr(zrodloPMId) + ";VAT;" + IntToStr(dokId);
+    DodajSzczegPrtMag(Wykazy, towId, kopia, 0, znacznik);
+  }
+  PrzeniesCechyPartii(Wykazy, towId, kopia, towId, zrodloPMId, true, true, true, true);
+  DodajRozPrtMag(Wykazy, towId, kopia, 0, dokId, kolejnosc, ilosc, dzien);
+  if (!zPoczatkiem) DodajRozPrtMag(Wykazy, towId, kopia, 1, dokId, kolejnosc, 0, dzien);
+  PrzeliczPartie(Wykazy, towId, kopia, true, true, false);
+  transakcja.Zatwierdz();
+  return kopia;
+}
+
+void TDmTRVRozliczanieDokumentu::ZbierzRozPrtMagPrzesuniecia(int dokId, int kolejnosc) {
+  TKMQuery q;
+  Wykazy->Baza->PowiazQuery(&q);
+  const AnsiString w = "where TowId = RozPrtMag.TowId and PMId = RozPrtMag.PMId";
+  q.GetSQL()->SetText("select TowId, PMId, Kolejnosc, IloscPrt,\r\n (select top 1 NrPartii from PrtMag " + w +
+                      ") as NrPartii,\r\n (select top 1 CenaZak from PrtMag " + w +
+                      ") as CenaZak,\r\n (select top 1 Stawka from PrtMag " + w +
+                      ") as Stawka\r\nfrom RozPrtMag\r\nwhere DokId = " + IntToStr(dokId) +
+                      " and Kolejnosc = " + IntToStr(kolejnosc) +
+                      " and Znaczenie = 0\r\norder by DokId, Kolejnosc, Znaczenie, PMId");
+  q.Open();
+  for (; !q.GetEof(); q.Next()) {
+    const int tow = q.FieldByName("TowId")->GetAsInteger(), pm = q.FieldByName("PMId")->GetAsInteger();
+    const Extended x = IloscZPola(q.FieldByName("IloscPrt"), true);
+    auto it = std::find_if(DSRozPrzec.begin(), DSRozPrzec.end(),
+                           [&](const TRozPrzec& r) { return r.TowId == tow && r.PMId == pm; });
+    if (it != DSRozPrzec.end()) {
+      it->IloscPrt = R3(it->IloscPrt + x);
+      continue;
+    }
+    DSRozPrzec.push_back({tow, pm, x, Trim(q.FieldByName("NrPartii")->GetAsString()),
+                          CenaZPola(q.FieldByName("CenaZak")),
+                          static_cast<std::int16_t>(q.FieldByName("Stawka")->GetAsInteger())});
+  }
+}
+
+bool TDmTRVRozliczanieDokumentu::RozliczPrzesuniecie(int towId, std::int16_t stawka, TDateTime dzien,
+                                                     int kolejnyWDniu, TDateTime data, int magId, bool sledzona,
+                                                     Extended& ilosc, int kolejnosc, int dokId) {
+  (void)stawka;
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  struct TWiersz {
+    int tow, pm;
+    Extended q, cena;
+    AnsiString nr;
+    int stawka;
+  };
+  std::vector<TWiersz> wiersze;
+  WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", kolejnosc, [&](int) {
+    wiersze.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
+                       IloscZPola(QRoz->FieldByName("IloscPrt"), true), CenaZPola(QRoz->FieldByName("CenaZak")),
+                       Trim(QRoz->FieldByName("NrPartii")->GetAsString()),
+                       QRoz->FieldByName("Stawka")->GetAsInteger()});
+    return true;
+  });
+  bool byly = false;
+  for (const TWiersz& w : wiersze) {
+    byly = true;
+    if (w.tow != towId) continue;
+    Extended r = 0;
+    for (TRozPrzec& z : DSRozPrzec) {
+      if (z.Stawka != w.stawka || TxfTools::Round(z.CenaZak - w.cena, 4) != 0 || z.NrPartii != w.nr) continue;
+      const Extended byla = z.IloscPrt;
+      z.IloscPrt = 0;
+      if (-byla > 0) {
+        r = -byla;
+        break;
+      }
+    }
+    r = std::min(r, ilosc);
+    if (r > 0) {
+      if (R3(w.q - r) != 0) {
+        UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
+        PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
+      }
+      ilosc = R3(ilosc - r);
+    } else {
+      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
+      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
+    }
+  }
+  if (sledzona)
+    for (const TRozPrzec& z : DSRozPrzec) {
+      const Extended r = std::min(-z.IloscPrt, ilosc);
+      if (!(r > 0)) continue;
+      PartiaPrzesuniecia(z.TowId, z.PMId, dzien, r, kolejnosc, dokId, kolejnyWDniu, data, magId, z.Stawka, z.CenaZak,
+                         z.NrPartii, towId);
+      ilosc = R3(ilosc - r);
+      byly = true;
+    }
+  transakcja.Zatwierdz();
+  return byly;
+}
+
+int TDmTRVRozliczanieDokumentu::PartiaPrzesuniecia(int zrodloTowId, int zrodloPMId, TDateTime dzien, Extended ilosc,
+                                                   int kolejnosc, int dokId, int kolejnyWDniu, TDateTime data,
+                                                   int magId, std::int16_t stawka, Extended cena, AnsiString nrPartii,
+                                                   int towId) {
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  int pm = -1;
+  bool zPoczatkiem = false;
+  {
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText(
+        "select PM.PMId,\r\n"
+        " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 1) as DostawaId\r\n"
+        "from PrtMag PM\r\nwhere PM.TowId = " +
+        IntToStr(towId) + " and PM.Status <> 0 and PM.MagId = " + IntToStr(magId) + " and PM.Stawka = " +
+        IntToStr(stawka) + " and PM.CenaZak = " + TxfTools::ToDBField(cena, 1, 10) +
+        " and PM.NrPartii = " + TxTools::ToDBField(nrPartii, -1) +
+        "\r\norder by PM.TowId desc, PM.MagId desc, PM.Data desc");
+    q.Open();
+    if (!q.GetEof()) {
+      pm = q.GetField(0)->GetAsInteger();
+      zPoczatkiem = !q.GetField(1)->GetIsNull();
+    }
+  }
+  if (pm < 0) {
+    pm = ZnajdzLubDodajPartie(Wykazy, towId, magId, cena, stawka, data, kolejnyWDniu, nrPartii, 0, false, dokId,
+                              kolejnosc, dzien);
+    zPoczatkiem = true;
+  }
+  PrzeniesCechyPartii(Wykazy, towId, pm, zrodloTowId, zrodloPMId, false, true, true, true);
+  DodajRozPrtMag(Wykazy, towId, pm, 0, dokId, kolejnosc, ilosc, dzien);
+  if (!zPoczatkiem) DodajRozPrtMag(Wykazy, towId, pm, 1, dokId, kolejnosc, 0, dzien);
+  PrzeliczPartie(Wykazy, towId, pm, true, true, false);
+  transakcja.Zatwierdz();
+  return pm;
+}
+
+bool TDmTRVRozliczanieDokumentu::RozliczPrase(int towId, std::int16_t stawka, TDateTime dzien, bool sledzona,
+                                              Extended& ilosc, int kolejnosc, int dokId) {
+  (void)stawka;
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  struct TWiersz {
+    int tow, pm;
+    Extended q;
+  };
+  std::vector<TWiersz> wiersze;
+  WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", kolejnosc, [&](int) {
+    wiersze.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
+                       IloscZPola(QRoz->FieldByName("IloscPrt"), true)});
+    return true;
+  });
+  std::set<int> uzyte;
+  bool byly = false;
+  const bool prasy = QPras->GetActive();
+  for (const TWiersz& w : wiersze) {
+    byly = true;
+    Extended r = 0;
+    if (prasy)
+      WierszeLinii(QPras, IndeksPras, "RozKolejnosc", kolejnosc, [&](int i) {
+        if (uzyte.count(i) || QPras->FieldByName("TowId")->GetAsInteger() != towId ||
+            QPras->FieldByName("PMId")->GetAsInteger() != w.pm)
+          return true;
+        r = -IloscZPola(QPras->FieldByName("Rozliczenie"), true);
+        uzyte.insert(i);
+        return false;
+      });
+    if (r == 0) {
+      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
+      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
+      continue;
+    }
+    if (R3(w.q - r) != 0) {
+      UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
+      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
+    }
+    ilosc = R3(ilosc - r);
+  }
+  if (sledzona && prasy) {
+    std::vector<std::pair<int, Extended>> nowe;
+    WierszeLinii(QPras, IndeksPras, "RozKolejnosc", kolejnosc, [&](int i) {
+      if (!uzyte.count(i) && QPras->FieldByName("TowId")->GetAsInteger() == towId)
+        nowe.emplace_back(QPras->FieldByName("PMId")->GetAsInteger(),
+                          -IloscZPola(QPras->FieldByName("Rozliczenie"), true));
+      return true;
+    });
+    for (auto [pm, r] : nowe) {
+      if (r == 0) continue;
+      DodajRozPrtMag(Wykazy, towId, pm, 0, dokId, kolejnosc, r, dzien);
+      PrzeliczPartie(Wykazy, towId, pm, true, true, false);
+      ilosc = R3(ilosc - r);
+      byly = true;
+    }
+  }
+  transakcja.Zatwierdz();
+  return byly;
+}

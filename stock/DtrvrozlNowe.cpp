@@ -1,0 +1,57 @@
+// New lots: what a line still has to place goes into a lot it opens (or the
+// lot this line opened before), with the line's or an automatic lot number
+// and an expiry date from the goods' shelf life; and the value of a line's
+// lot rows.
+#include "context/Dwykazy.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Txftools.h"
+#include "stock/Dtrvrozl.h"
+#include "stock/Utrvnrpm.h"
+#include "stock/Utrvprtm.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
+
+int TDmTRVRozliczanieDokumentu::DodajDoNowejPartii(int towId, int magId, AnsiString nrPartii, std::uint8_t tryb,
+                                                   int okresWaznosci, TDateTime dzien, Extended ilosc, int kolejnosc,
+                                                   int dokId, std::int16_t stawka, Extended cena, int kolejnyWDniu,
+                                                   TDateTime data) {
+  (void)tryb;
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  nrPartii = Trim(nrPartii);
+  if (nrPartii.empty() && ilosc > 0) {
+    AnsiString format;
+    int licznik = 0;
+    if (CzytajLicznikPartii(Wykazy, format, licznik, nullptr)) {
+      ++licznik;
+      nrPartii = NowyNumerPartii(Wykazy, format, licznik, 0, data);
+      ZapiszLicznikPartii(Wykazy, licznik);
+    }
+  }
+  const TDateTime dataWazn = ilosc > 0 && okresWaznosci > 0 ? DateOf(data) + okresWaznosci : 0;
+  const int pmId = ZnajdzLubDodajPartie(Wykazy, towId, magId, cena, stawka, data, kolejnyWDniu, nrPartii, dataWazn,
+                                        true, dokId, kolejnosc, dzien);
+  DodajRozPrtMag(Wykazy, towId, pmId, 0, dokId, kolejnosc, ilosc, dzien);
+  PrzeliczPartie(Wykazy, towId, pmId, true, true, false);
+  transakcja.Zatwierdz();
+  return pmId;
+}
+
+bool TDmTRVRozliczanieDokumentu::SumaRozPrtMagPozycji(int dokId, int kolejnosc, Extended& sumaIlosci,
+                                                      Extended& sumaWartosci) {
+  sumaIlosci = sumaWartosci = 0;
+  TKMQuery q;
+  Wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText(
+      "select sum(RPM.IloscPrt) as SumaIlosci, sum(PM.CenaZak * RPM.IloscPrt) as SumaWartosci\r\n"
+      "from RozPrtMag RPM, PrtMag PM\r\n"
+      "where RPM.DokId = " +
+      IntToStr(dokId) + " and RPM.Kolejnosc = " + IntToStr(kolejnosc) +
+      " and RPM.Znaczenie = 0\r\nand   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId");
+  q.Open();
+  if (!q.GetEof() && !q.GetField(0)->GetIsNull() && !q.GetField(1)->GetIsNull()) {
+    sumaIlosci = TxfTools::Round(q.GetField(0)->GetAsExtended(), 3);
+    sumaWartosci = TxfTools::Round(q.GetField(1)->GetAsExtended(), 4);
+  }
+  return (sumaIlosci > 0 && sumaWartosci > 0) || (sumaIlosci < 0 && sumaWartosci < 0);
+}

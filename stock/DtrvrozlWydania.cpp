@@ -1,0 +1,264 @@
+// The remainder chain's steps that place a line's quantity on lots that
+// exist: returns to the deliveries and from the issues they follow, issues
+// first in first out, and the latest lot that takes whatever is left.
+#include "context/Dwykazy.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Tdttools.h"
+#include "qx7tools/Txftools.h"
+#include "qx7tools/Txtools.h"
+#include "stock/Dtrvrozl.h"
+#include "stock/Utrvprtm.h"
+#include "trvdb/Trvbaza.h"
+
+#include <algorithm>
+
+namespace {
+
+Extended R3(Extended x) { return TxfTools::Round(x, 3); }
+
+// Adds the rows' non-NULL first column to the list; true when a row came.
+bool DodajIdy(TTRVBazaDanych* baza, const AnsiString& sql, TVelListOfIntegers* lista) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  bool byly = false;
+  for (; !q.GetEof(); q.Next()) {
+    byly = true;
+    if (!q.GetField(0)->GetIsNull()) lista->Add(q.GetField(0)->GetAsInteger());
+  }
+  return byly;
+}
+
+// The line's quantity in the lot becomes ruch + czesc (a new row for NULL).
+void ZmienRuch(TDmTRVWDWykazy* wykazy, TMField* ruch, int towId, int pmId, int dokId, int kolejnosc, Extended czesc,
+               TDateTime dzien) {
+  if (ruch->GetIsNull())
+    DodajRozPrtMag(wykazy, towId, pmId, 0, dokId, kolejnosc, czesc, dzien);
+  else
+    UstawIloscRozPrtMag(wykazy, towId, pmId, 0, dokId, kolejnosc, R3(IloscZPola(ruch, true) + czesc));
+  PrzeliczPartie(wykazy, towId, pmId, true, true, false);
+}
+
+}  // namespace
+
+int TDmTRVRozliczanieDokumentu::PoprzednieDostawy(TVelListOfIntegers* lista, int dokId, int magId,
+                                                  std::int16_t typDok) {
+  lista->Clear();
+  if (typDok != 4 && typDok != 26) return 0;
+  TVelListOfIntegers wszystkie(10);
+  DodajIdy(Wykazy->Baza,
+           "select D.DokId from Zaleznosc Z, Dok D\r\nwhere Z.DokId = " + IntToStr(dokId) +
+               " and Z.PoprzedniDokId = D.DokId\r\nand   D.MagId = " + IntToStr(magId) +
+               " and D.Aktywny <> 0 and D.TypDok in (2, 3)",
+           &wszystkie);
+  if (wszystkie.GetCount() > 0) lista->Add(wszystkie.GetValues(0));
+  return lista->GetCount();
+}
+
+int TDmTRVRozliczanieDokumentu::PoprzednieWydania(TVelListOfIntegers* lista, int dokId, int magId,
+                                                  std::int16_t typDok) {
+  lista->Clear();
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  const AnsiString mag = IntToStr(magId), dok = IntToStr(dokId);
+  if (typDok == 8) {
+    // Text 29 names the receipt; it is matched literally, never as a pattern.
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select Tekst from TekstDok where DokId = " + dok + " and Znaczenie = 29");
+    q.Open();
+    if (q.GetEof() || q.GetField(0)->GetIsNull()) return 0;
+    const AnsiString tekst = q.GetField(0)->GetAsString();
+    const AnsiString wzorzec = TxTools::ToDBField(TxTools::ToLikePattern(tekst), -1);
+    const AnsiString reszta = "\r\nand   D.MagId = " + mag +
+                              " and D.Aktywny <> 0 and D.TypDok = 21\r\norder by D.Data desc, D.KolejnyWDniu desc";
+    if (DodajIdy(baza, "select D.DokId from Dok D\r\nwhere D.NrDok like " + wzorzec + reszta, lista))
+      return lista->GetCount();
+    const int id = StrToIntDef(tekst, -1);
+    if (id >= 0 && IntToStr(id) == tekst)
+      DodajIdy(baza, "select D.DokId from Dok D\r\nwhere D.DokId = " + IntToStr(id) + reszta, lista);
+    return lista->GetCount();
+  }
+  if (typDok != 7 && typDok != 80) return 0;
+  const AnsiString reszta =
+      "\r\nand   D2.MagId = " + mag + " and D2.Aktywny <> 0 and D2.TypDok = 5";
+  if (DodajIdy(baza,
+               "select D2.DokId from Rozlicza R1, Zaleznosc Z, Rozlicza R2, Dok D2\r\n"
+               "where R1.RozliczanyDokId = " +
+                   dok +
+                   " and R1.DokId = Z.DokId and Z.PoprzedniDokId = R2.DokId\r\n"
+                   "and   R2.RozliczanyDokId = D2.DokId" +
+                   reszta,
+               lista))
+    return lista->GetCount();
+  DodajIdy(baza,
+           "select D2.DokId from Rozlicza R1, Rozlicza R2, Dok D2\r\n"
+           "where R1.RozliczanyDokId = " +
+               dok + " and R1.DokId = R2.DokId and R2.RozliczanyDokId = D2.DokId" + reszta,
+           lista);
+  return lista->GetCount();
+}
+
+void TDmTRVRozliczanieDokumentu::ZwrocDoDostaw(TVelListOfIntegers* lista, int towId, std::int16_t typDok,
+                                               TDateTime dzien, Extended& ilosc, Extended cena, std::int16_t stawka,
+                                               int kolejnosc, int dokId, int magId) {
+  if (ilosc == 0 || lista->GetCount() == 0 || (typDok != 4 && typDok != 26)) return;
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  for (int i = 0; i < lista->GetCount() && ilosc != 0; ++i) {
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(
+        "select RPM.PMId,\r\n"
+        " (select sum(IloscPrt) from RozPrtMag RPM1, Dok D1 where RPM1.TowId = PM.TowId and RPM1.PMId = PM.PMId"
+        " and RPM1.Znaczenie = 0 and RPM1.DokId = D1.DokId and D1.TypDok in (2, 3, 4, 26, 27) and D1.Aktywny <> 0)"
+        " as PozostaloZDostawIKorekt\r\n"
+        "from RozPrtMag RPM, PrtMag PM\r\n"
+        "where RPM.DokId = " +
+        IntToStr(lista->GetValues(i)) + " and RPM.Znaczenie = 0 and RPM.TowId = " + IntToStr(towId) +
+        " and RPM.IloscPrt > 0.0\r\n"
+        "and   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId and PM.MagId = " +
+        IntToStr(magId) + " and PM.Status <> 0 and PM.Stawka = " + IntToStr(stawka) +
+        " and PM.CenaZak = " + TxfTools::ToDBField(cena, 1, 10) +
+        "\r\nand   not exists (select * from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 0"
+        " and DokId = " +
+        IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
+        ")\r\norder by RPM.DokId, RPM.Kolejnosc, RPM.Znaczenie, RPM.PMId");
+    q.Open();
+    for (; !q.GetEof() && ilosc != 0; q.Next()) {
+      Extended czesc = ilosc;
+      if (ilosc < 0) {
+        const Extended zostalo = IloscZPola(q.GetField(1), true);
+        if (zostalo <= 0) continue;
+        czesc = std::max(czesc, -zostalo);
+      }
+      ilosc = R3(ilosc - czesc);
+      const int pmId = q.GetField(0)->GetAsInteger();
+      DodajRozPrtMag(Wykazy, towId, pmId, 0, dokId, kolejnosc, czesc, dzien);
+      PrzeliczPartie(Wykazy, towId, pmId, true, true, false);
+    }
+  }
+  transakcja.Zatwierdz();
+}
+
+void TDmTRVRozliczanieDokumentu::ZwrocDoWydan(TVelListOfIntegers* lista, int towId, std::int16_t typDok,
+                                              TDateTime dzien, Extended& ilosc, int kolejnosc, int dokId,
+                                              int magId) {
+  if (!(ilosc > 0) || lista->GetCount() == 0 || (typDok != 7 && typDok != 8 && typDok != 80)) return;
+  TTRVTransakcja transakcja(Wykazy->Baza);
+  for (int i = 0; i < lista->GetCount() && ilosc > 0; ++i) {
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(
+        "select RPM.PMId, RPM.IloscPrt as Wydano,\r\n"
+        " (select top 1 IloscPrt from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 0"
+        " and DokId = " +
+        IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
+        ") as RuchTowaru\r\n"
+        "from RozPrtMag RPM, PrtMag PM\r\n"
+        "where RPM.DokId = " +
+        IntToStr(lista->GetValues(i)) + " and RPM.Znaczenie = 0 and RPM.TowId = " + IntToStr(towId) +
+        " and RPM.IloscPrt <> 0.0\r\n"
+        "and   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId and PM.MagId = " +
+        IntToStr(magId) + " and PM.Status <> 0\r\norder by RPM.DokId, RPM.Kolejnosc, RPM.Znaczenie, RPM.PMId");
+    q.Open();
+    for (; !q.GetEof() && ilosc > 0; q.Next()) {
+      TMField* ruch = q.FieldByName("RuchTowaru");
+      const Extended miejsce = R3(-IloscZPola(q.FieldByName("Wydano"), true) - IloscZPola(ruch, true));
+      const Extended czesc = miejsce >= ilosc ? ilosc : miejsce;
+      if (!(czesc > 0)) continue;
+      ZmienRuch(Wykazy, ruch, towId, q.FieldByName("PMId")->GetAsInteger(), dokId, kolejnosc, czesc, dzien);
+      ilosc = R3(ilosc - czesc);
+    }
+  }
+  transakcja.Zatwierdz();
+}
+
+namespace {
+
+// The conditions of the FIFO and last-lot queries after the goods and warehouse.
+AnsiString WarunkiPartii(std::int16_t stawka, Extended cena, std::uint8_t tryb, int kontrId, bool zDostawca,
+                         TDateTime data, int kolejnyWDniu, int przebieg, const AnsiString& nrPartii) {
+  AnsiString w = " and Status <> 0 and Stawka = " + IntToStr(stawka);
+  if (tryb == 3 || tryb == 5) w += " and CenaZak = " + TxfTools::ToDBField(cena, 1, 10);
+  const AnsiString d = TdtTools::ToDBField(data, 9);
+  w += "\r\nand   (Data is null or Data < " + d + " or (Data = " + d + " and (KolejnyWDniu is null or KolejnyWDniu < " +
+       IntToStr(kolejnyWDniu) + ")))";
+  if (zDostawca && kontrId >= 0) w += "\r\nand   KontrId = " + IntToStr(kontrId);
+  if (przebieg == 0)
+    w += "\r\nand   NrPartii = " + TxTools::ToDBField(nrPartii, -1);
+  else if (!nrPartii.empty())
+    w += "\r\nand   NrPartii <> " + TxTools::ToDBField(nrPartii, -1);
+  return w;
+}
+
+}  // namespace
+
+void TDmTRVRozliczanieDokumentu::WydajFifo(int towId, int magId, int dokId, int kolejnosc, std::int16_t stawka,
+                                           Extended cena, Extended& ilosc, TDateTime dzien, std::uint8_t tryb,
+                                           int kontrId, AnsiString nrPartii, TDateTime data, int kolejnyWDniu) {
+  nrPartii = Trim(nrPartii);
+  for (int przebieg = nrPartii.empty() ? 1 : 0; przebieg < 2 && ilosc < 0; ++przebieg) {
+    TTRVTransakcja transakcja(Wykazy->Baza);
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(
+        "select PMId, Pozostalo,\r\n"
+        " (select top 1 IloscPrt from RozPrtMag where TowId = PrtMag.TowId and PMId = PrtMag.PMId and Znaczenie = 0"
+        " and DokId = " +
+        IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
+        ") as RuchTowaru, 0.0 as PoprzPozycje\r\n"
+        "from PrtMag\r\nwhere TowId = " +
+        IntToStr(towId) + " and MagId = " + IntToStr(magId) +
+        WarunkiPartii(stawka, cena, tryb, kontrId, tryb == 3 || tryb == 5, data, kolejnyWDniu, przebieg, nrPartii) +
+        "\r\nand   Pozostalo > 0.0\r\norder by TowId, MagId, Data, KolejnyWDniu, PMId");
+    q.Open();
+    for (; !q.GetEof() && ilosc < 0; q.Next()) {
+      const Extended pozostalo = IloscZPola(q.FieldByName("Pozostalo"), true);
+      if (pozostalo <= 0) continue;
+      const Extended potrzeba = -ilosc;
+      Extended daje;
+      if (pozostalo >= potrzeba) {
+        daje = potrzeba;
+        ilosc = 0;
+      } else {
+        daje = pozostalo;
+        ilosc = R3(-(potrzeba - pozostalo));
+      }
+      ZmienRuch(Wykazy, q.FieldByName("RuchTowaru"), towId, q.FieldByName("PMId")->GetAsInteger(), dokId, kolejnosc,
+                -daje, dzien);
+    }
+    transakcja.Zatwierdz();
+  }
+}
+
+void TDmTRVRozliczanieDokumentu::RozliczNaOstatniejPartii(int towId, int magId, int dokId, int kolejnosc,
+                                                          std::int16_t stawka, Extended cena, Extended& ilosc,
+                                                          TDateTime dzien, std::uint8_t tryb, int kontrId,
+                                                          AnsiString nrPartii, TDateTime data, int kolejnyWDniu) {
+  nrPartii = Trim(nrPartii);
+  const bool zDostawca = tryb == 3 || tryb == 5 || (tryb == 10 && ilosc > 0);
+  for (int przebieg = nrPartii.empty() ? 1 : 0; przebieg < 2 && ilosc != 0; ++przebieg) {
+    TTRVTransakcja transakcja(Wykazy->Baza);
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(
+        "select top 1 PMId,\r\n"
+        " (select top 1 IloscPrt from RozPrtMag where TowId = PrtMag.TowId and PMId = PrtMag.PMId and Znaczenie = 0"
+        " and DokId = " +
+        IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
+        ") as RuchTowaru\r\n"
+        "from PrtMag\r\nwhere TowId = " +
+        IntToStr(towId) + " and MagId = " + IntToStr(magId) +
+        WarunkiPartii(stawka, cena, tryb, kontrId, zDostawca, data, kolejnyWDniu, przebieg, nrPartii) +
+        "\r\norder by TowId desc, MagId desc, Data desc, KolejnyWDniu desc, PMId desc");
+    q.Open();
+    if (!q.GetEof()) {
+      ZmienRuch(Wykazy, q.FieldByName("RuchTowaru"), towId, q.FieldByName("PMId")->GetAsInteger(), dokId, kolejnosc,
+                ilosc, dzien);
+      ilosc = 0;
+    }
+    transakcja.Zatwierdz();
+  }
+}

@@ -1,0 +1,108 @@
+#include "stock/Ftrvfmjm.h"
+
+#include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
+#include "controls/Trvcbox.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "stock/Dtrvjm.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/StdCtrls.h"
+
+namespace {
+
+// The combo's items in order: kind of sale and decimal places.
+const struct {
+  const char* tekst;
+  std::uint8_t rodzaj;
+  int miejsca;
+} Precyzje[] = {{"1, sprzedaż na ćwiartki", 2, 2}, {"1, sprzedaż na połówki", 1, 1}, {"1", 0, 0},
+                {"0.1", 0, 1},
+                {"0.01", 0, 2},
+                {"0.001", 0, 3}};
+
+}  // namespace
+
+bool CzyEdycjaJednostek(TDmTRVWDWykazy* wykazy) {
+  return wykazy->Baza->GetUprawnienia()->Contains(1) &&
+         !(wykazy->KontrolaCentralna && wykazy->KontrolaCentralna->ZarzTowK);
+}
+
+TFmTRVFormularzJednostki::TFmTRVFormularzJednostki(TComponent* owner, TDmTRVJednostka* jednostka)
+    : TFmTRVFormularzElementu(owner, jednostka), Jednostka(jednostka) {
+  SetName("FmTRVFormularzJednostki");
+  SetClientWidth(308);
+  SetClientHeight(81);
+
+  LblNazwa = new TLabel(this);
+  LblNazwa->SetName("LblNazwa");
+  LblNazwa->SetParent(this);
+  LblNazwa->SetCaption("Nazwa:");
+  LblNazwa->SetBounds(52, 11, 60, 17);
+  EdNazwa = new TEdit(this);
+  EdNazwa->SetName("EdNazwa");
+  EdNazwa->SetParent(this);
+  EdNazwa->SetBounds(118, 8, 182, 21);
+  EdNazwa->SetTabStop(true);
+  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblNazwa->SetFocusControl(EdNazwa);
+
+  LblPrecyzja = new TLabel(this);
+  LblPrecyzja->SetName("LblPrecyzja");
+  LblPrecyzja->SetParent(this);
+  LblPrecyzja->SetCaption("Precyzja:");
+  LblPrecyzja->SetBounds(52, 37, 60, 17);
+  CbPrecyzja = new TTRVComboBox(this);
+  CbPrecyzja->SetName("CbPrecyzja");
+  CbPrecyzja->SetParent(this);
+  CbPrecyzja->SetBounds(118, 34, 182, 21);
+  CbPrecyzja->SetTabStop(true);
+  for (const auto& p : Precyzje) CbPrecyzja->GetItems()->Add(p.tekst);
+  CbPrecyzja->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  CbPrecyzja->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblPrecyzja->SetFocusControl(CbPrecyzja);
+  SetActiveControl(EdNazwa);
+}
+
+bool TFmTRVFormularzJednostki::CzyEdycja() { return CzyEdycjaJednostek(Wykazy); }
+
+void TFmTRVFormularzJednostki::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (kontrolka == EdNazwa) {
+    if (CzyEdycja() && Trim(EdNazwa->GetText()) != Jednostka->GetNazwa()) Jednostka->UstawNazwe(EdNazwa->GetText());
+  } else if (kontrolka == CbPrecyzja) {
+    if (CzyEdycja()) {
+      int i = CbPrecyzja->GetItemIndex();
+      if (i < 0 || i > 5) i = 2;
+      TMField* pole = Jednostka->Query->FieldByName("Precyzja");
+      const int stara = pole->GetIsNull() ? -100 : pole->GetAsInteger();
+      const int nowa = Precyzje[i].rodzaj == 0 ? Precyzje[i].miejsca : -Precyzje[i].rodzaj;
+      if (stara != nowa) ZakodujPrecyzje(pole, Precyzje[i].miejsca, Precyzje[i].rodzaj);
+    }
+  }
+  TFmTRVFormularzElementu::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVFormularzJednostki::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == EdNazwa) {
+    EdNazwa->SetText(Jednostka->GetNazwa());
+    EdNazwa->SetEnabled(CzyEdycja());
+  } else if (kontrolka == CbPrecyzja) {
+    const std::uint8_t rodzaj = Jednostka->GetRodzajSprzedazy();
+    const int miejsca = Jednostka->GetPrecyzja();
+    int i = 2;
+    if (rodzaj == 2)
+      i = 0;
+    else if (rodzaj == 1)
+      i = 1;
+    else if (miejsca >= 1 && miejsca <= 3)
+      i = 2 + miejsca;
+    CbPrecyzja->SetItemIndex(i);
+    CbPrecyzja->SetEnabled(CzyEdycja());
+  }
+  TFmTRVFormularzElementu::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVFormularzJednostki::UstawTytul() {
+  SetCaption(Jednostka->CzyNowy() ? AnsiString("Nowa jednostka miary")
+                                  : "Jednostka miary [" + IntToStr(Jednostka->GetId()) + "]");
+}

@@ -1,0 +1,34 @@
+#pragma once
+// TFmTRVFormularzJednostki: the edit form of one unit of measure: its name
+// and its precision, picked as the smallest step of a quantity.
+#include "framework/Ftrvform.h"
+
+class TDmTRVJednostka;
+class TEdit;
+class TLabel;
+class TTRVComboBox;
+
+class TFmTRVFormularzJednostki : public TFmTRVFormularzElementu {
+public:
+  TFmTRVFormularzJednostki(TComponent* owner, TDmTRVJednostka* jednostka);
+
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  void DaneDoKontrolki(TControl* kontrolka) override;
+  // Right 1, and the head office does not manage the goods catalogue.
+  bool CzyEdycja() override;
+  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "Jednostka"; }
+  void GetIkony(int& ikona1, int& ikona2) override {
+    ikona1 = 8;
+    ikona2 = -1;
+  }
+  void UstawTytul() override;
+
+  TDmTRVJednostka* Jednostka;
+  TLabel* LblNazwa = nullptr;
+  TEdit* EdNazwa = nullptr;
+  TLabel* LblPrecyzja = nullptr;
+  TTRVComboBox* CbPrecyzja = nullptr;
+};
+
+// Right 1 and the goods catalogue kept here (ZarzTowK off): units may change.
+bool CzyEdycjaJednostek(TDmTRVWDWykazy* wykazy);

@@ -1,0 +1,34 @@
+#pragma once
+// TFmTRVFormularzMagazynu: the edit form of one warehouse: its name and,
+// where all sale prices come from the purchase price (setting 4), which
+// sale prices deliveries into it change.
+#include "framework/Ftrvform.h"
+
+class TDmTRVMagazyn;
+class TEdit;
+class TLabel;
+class TTRVComboBox;
+
+class TFmTRVFormularzMagazynu : public TFmTRVFormularzElementu {
+public:
+  TFmTRVFormularzMagazynu(TComponent* owner, TDmTRVMagazyn* magazyn);
+
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  void DaneDoKontrolki(TControl* kontrolka) override;
+  // The user holds right 1.
+  bool CzyEdycja() override;
+  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "Magazyn"; }
+  void GetIkony(int& ikona1, int& ikona2) override {
+    ikona1 = 9;
+    ikona2 = -1;
+  }
+  void UstawTytul() override;
+
+  TDmTRVMagazyn* Magazyn;
+  TLabel* LblNazwa = nullptr;
+  TEdit* EdNazwa = nullptr;
+  TLabel* LblCenySp = nullptr;
+  TTRVComboBox* CbCenySp = nullptr;
+  // The option is offered (setting 4 on).
+  bool CenySpWidoczne = false;
+};

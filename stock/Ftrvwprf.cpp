@@ -1,0 +1,214 @@
+#include "stock/Ftrvwprf.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Trvcbox.h"
+#include "controls/Velstbtn.h"
+#include "controls/Veledit.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "stock/Utrvprof.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <memory>
+
+namespace {
+
+const char* const kTytul = "Grupowa zmiana profilu obsługi partii towarów";
+const char* const kKlucz = "Okna\\GrupowaZmianaProfilu";
+// Goods per update and per transaction.
+constexpr int kPartia = 100;
+// A read of more marked goods takes the whole table.
+constexpr int kNajwiecejIdow = 255;
+
+// The ids for an "in" list: sixteen to a line, each line begun by a blank.
+AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
+
+}  // namespace
+
+TFmTRVWyborProfiluPrtMag::TFmTRVWyborProfiluPrtMag(TComponent* owner, TDmTRVWDWykazy* wykazy,
+                                                   TVelSetOfIntegers* zaznaczone)
+    : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Zaznaczone(zaznaczone) {
+  SetName("FmTRVWyborProfiluPrtMag");
+  SetCaption(kTytul);
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(400);
+  SetClientHeight(86);
+
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  TMStatusButton* ok = przyciski->Add();
+  ok->SetName("OK");
+  ok->SetText("Wykonaj");
+  ok->SetShortCut(ShortCut(VK_F2, {}));
+  TMStatusButton* anuluj = przyciski->Add();
+  anuluj->SetName("Anuluj");
+  anuluj->SetText("Rezygnacja");
+  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
+  przyciski->EndUpdate();
+
+  LblTowarow = new TLabel(this);
+  LblTowarow->SetName("LblTowarow");
+  LblTowarow->SetParent(this);
+  LblTowarow->SetCaption("Zaznaczono towarów:");
+  LblTowarow->SetBounds(8, 12, 180, 17);
+  MEdTowarow = new TMEditor(this);
+  MEdTowarow->SetName("MEdTowarow");
+  MEdTowarow->SetParent(this);
+  MEdTowarow->SetBounds(192, 8, 80, 21);
+  MEdTowarow->SetAlignment(maRightBottom);
+  MEdTowarow->SetReadOnly(true);
+  MEdTowarow->SetTabStop(false);
+
+  LblProfil = new TLabel(this);
+  LblProfil->SetName("LblProfil");
+  LblProfil->SetParent(this);
+  LblProfil->SetCaption("Przypisz towary do profilu:");
+  LblProfil->SetBounds(8, 38, 180, 17);
+  CbProfil = new TTRVComboBox(this);
+  CbProfil->SetName("CbProfil");
+  CbProfil->SetParent(this);
+  CbProfil->SetBounds(192, 34, 200, 21);
+  CbProfil->SetTabStop(true);
+  CbProfil->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
+  CbProfil->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  CbProfil->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblProfil->SetFocusControl(CbProfil);
+  SetActiveControl(CbProfil);
+}
+
+TFmTRVWyborProfiluPrtMag::~TFmTRVWyborProfiluPrtMag() { ZwolnijListeProfiliPrtMag(Profile); }
+
+TList* TFmTRVWyborProfiluPrtMag::GetProfile() {
+  if (!Profile) Profile = UtworzListeProfiliPrtMag(Wykazy);
+  return Profile;
+}
+
+void TFmTRVWyborProfiluPrtMag::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka != CbProfil) {
+    TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+    return;
+  }
+  TList* profile = GetProfile();
+  const int ile = profile ? profile->GetCount() : 0;
+  CbProfil->GetItems()->Clear();
+  for (int i = 0; i == 0 || i < ile; ++i) {
+    const TTRVProfilPrtMag* p = PodajProfilPrtMag(profile, i);
+    CbProfil->GetItems()->Add(p ? p->Nazwa : AnsiString(NazwaDomyslnegoProfiluPrtMag));
+  }
+  if (Profil < 0 || Profil >= CbProfil->GetItems()->GetCount()) Profil = 0;
+  CbProfil->SetItemIndex(Profil);
+}
+
+void TFmTRVWyborProfiluPrtMag::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (kontrolka != CbProfil) {
+    TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+    return;
+  }
+  Profil = CbProfil->GetItemIndex();
+  if (Profil < 0 || Profil >= CbProfil->GetItems()->GetCount()) Profil = 0;
+}
+
+bool TFmTRVWyborProfiluPrtMag::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                               bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    if (Application->MessageBox("Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?", kTytul,
+                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
+      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
+      SetModalResult(mrOk);
+    }
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void ZmienProfileTowarow(TFmTRVWyborProfiluPrtMag* dialog, TFmTRVProgress* postep) {
+  dialog->Zmienionych = dialog->Pominietych = 0;
+  postep->UstawTekst1(kTytul);
+  postep->UstawTekst2("");
+  postep->UstawTekst3("");
+  postep->UstawProcent(-1);
+  TVelSetOfIntegers* zaznaczone = dialog->Zaznaczone;
+  if (!zaznaczone || zaznaczone->GetCount() == 0) return;
+
+  TTRVBazaDanych* baza = dialog->Wykazy->Baza;
+  postep->UstawTekst2("Odczyt aktualnych profili...");
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  AnsiString sql = "select TowId, ObslugaPartii\r\nfrom Towar\r\n";
+  if (zaznaczone->GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(zaznaczone) + ")\r\n";
+  q.GetSQL()->SetText(sql + "order by TowId");
+  q.Open();
+  if (postep->CzyPrzerwano()) Abort();
+
+  postep->UstawTekst2("Aktualizacja profili...");
+  postep->UstawProcent(0);
+  const int profil = dialog->Profil;
+  const int wierszy = q.GetCount();
+  TVelSetOfIntegers robocze(kPartia);
+  baza->StartTransakcji();
+  try {
+    q.First();
+    for (int i = 0;; ++i) {
+      const bool koniec = q.GetEof();
+      if (robocze.GetCount() >= kPartia || (koniec && robocze.GetCount() > 0)) {
+        baza->ExecSQL("update Towar set\r\n ObslugaPartii = " + IntToStr(profil) +
+                      ",\r\n Zmiana = getdate(), ZmianaIstotna = getdate()\r\nwhere TowId in (" + ListaIdow(&robocze) +
+                      ")\r\n");
+        postep->UstawProcent(wierszy > 0 ? i * 100 / wierszy : 100);
+        baza->KoniecTransakcji();
+        dialog->Zmienionych += robocze.GetCount();
+        robocze.Clear();
+        baza->StartTransakcji();
+        if (postep->CzyPrzerwano()) Abort();
+      }
+      if (koniec) break;
+      const int towId = q.FieldByName("TowId")->GetAsInteger();
+      if (zaznaczone->Contains(towId)) {
+        if (q.FieldByName("ObslugaPartii")->GetAsInteger() == profil)
+          ++dialog->Pominietych;
+        else
+          robocze.Add(towId);
+      }
+      q.Next();
+    }
+    baza->KoniecTransakcji();
+  } catch (...) {
+    if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+    throw;
+  }
+}
+
+bool GrupowaZmianaProfiluPrtMag(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone) {
+  if (!zaznaczone || zaznaczone->GetCount() == 0) {
+    Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  auto dialog = std::make_unique<TFmTRVWyborProfiluPrtMag>(nullptr, wykazy, zaznaczone);
+  dialog->WczytajUstawieniaOkna(kKlucz, nullptr);
+  dialog->MEdTowarow->SetText(IntToStr(zaznaczone->GetCount()));
+  dialog->OdswiezKontrolki();
+  const bool ok = dialog->ShowModal() == mrOk;
+  dialog->ZapiszUstawieniaOkna(kKlucz, nullptr);
+  if (!ok) return false;
+  dialog->Zmienionych = dialog->Pominietych = 0;
+  TFmTRVWyborProfiluPrtMag* d = dialog.get();
+  const bool koniec =
+      UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { ZmienProfileTowarow(d, postep); });
+  AnsiString komunikat = koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
+  komunikat += "Zmieniono profil dla tylu towarów: " + IntToStr(d->Zmienionych) + ".\r\n";
+  if (d->Pominietych > 0)
+    komunikat +=
+        "Tyle towarów pominięto: " + IntToStr(d->Pominietych) + " bo już wcześniej miały wybrany ten profil.\r\n";
+  Application->MessageBox(komunikat, kTytul, MB_OK | MB_ICONINFORMATION);
+  return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The group change of the lot profile of marked goods: the dialog
+// TFmTRVWyborProfiluPrtMag chooses the profile, GrupowaZmianaProfiluPrtMag
+// runs it all and ZmienProfileTowarow writes Towar.ObslugaPartii in batches
+// of 100 ids, each committed, under the progress service.
+#include "framework/Ftrvwddg.h"
+
+class TDmTRVWDWykazy;
+class TFmTRVProgress;
+class TLabel;
+class TList;
+class TMEditor;
+class TTRVComboBox;
+class TVelSetOfIntegers;
+
+class TFmTRVWyborProfiluPrtMag : public TFmTRVWDDlgBase {
+public:
+  // zaznaczone: the marked goods ids, the caller's.
+  TFmTRVWyborProfiluPrtMag(TComponent* owner, TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone);
+  ~TFmTRVWyborProfiluPrtMag() override;
+
+  // The profile list, read on first use.
+  TList* GetProfile();
+
+  void DaneDoKontrolki(TControl* kontrolka) override;
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  // "OK" asks, verifies the service password and closes; "Anuluj" closes.
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+
+  TDmTRVWDWykazy* Wykazy;
+  TVelSetOfIntegers* Zaznaczone;
+  TList* Profile = nullptr;
+  // The chosen profile's number.
+  int Profil = 0;
+  int Zmienionych = 0;
+  int Pominietych = 0;
+
+  TLabel* LblTowarow = nullptr;
+  TMEditor* MEdTowarow = nullptr;
+  TLabel* LblProfil = nullptr;
+  TTRVComboBox* CbProfil = nullptr;
+};
+
+// The worker step: reads the marked goods' profiles and writes the chosen
+// one to those that differ; counts the changed and the skipped.
+void ZmienProfileTowarow(TFmTRVWyborProfiluPrtMag* dialog, TFmTRVProgress* postep);
+
+// The whole group action; true when the dialog closed with OK.
+bool GrupowaZmianaProfiluPrtMag(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone);

@@ -1,0 +1,85 @@
+#pragma once
+// The fixture of the catalogue windows of stock: a database from schema/,
+// the context object on it, the logged-in user's rights and warehouses, and
+// small readers of single values.
+#include "context/Dwykazy.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace trvtest {
+
+class StockUiTest : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    // Progress windows pass by themselves.
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [this, zwykly](TCustomForm* f) {
+      if (auto* p = dynamic_cast<TFmTRVProgress*>(f)) {
+        if (PrzyPostepie) PrzyPostepie(p);
+        return true;
+      }
+      return zwykly(f);
+    };
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    dbPath = CreateTestDatabase(tmp.Path());
+    baza->Polacz(dbPath, 3, "", "", false);
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  }
+  void TearDown() override {
+    wykazy.reset();
+    baza.reset();
+    UiTest::TearDown();
+  }
+  void Prawa(const std::vector<int>& prawa) {
+    baza->ExecSQL("delete from Uprawnienie where UzId = " + std::to_string(baza->GetUzId()));
+    for (int p : prawa)
+      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
+                    std::to_string(p) + ")");
+    baza->OdswiezDaneUzytkownika();
+  }
+  int Liczba(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetEof() || q.GetField(0)->GetIsNull() ? -999 : q.GetField(0)->GetAsInteger();
+  }
+  double Kwota(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetEof() ? -999 : static_cast<double>(q.GetField(0)->GetAsExtended());
+  }
+  std::string Tekst(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetEof() ? "<brak>" : q.GetField(0)->GetIsNull() ? "<null>" : q.GetField(0)->GetAsString();
+  }
+  // The one exception shown since the last call: "code: message".
+  std::string Blad() {
+    auto w = TakeExceptions();
+    if (w.size() != 1) return "shown: " + std::to_string(w.size());
+    return w[0].message + " | " + w[0].description;
+  }
+
+  std::string dbPath;
+  std::unique_ptr<TTRVBazaDanych> baza;
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  std::function<void(TFmTRVProgress*)> PrzyPostepie;
+};
+
+}  // namespace trvtest
