@@ -13,15 +13,13 @@
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/support/Potomek.h"
 #include "trvdb/Sqlconn.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
 #include <functional>
@@ -925,8 +923,6 @@ TEST_F(PunktyBraska, RunInAChildProcess) {
 }
 
 TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
-  char exe[4096] = {};
-  ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
   for (bool laczac : {false, true}) {
     const auto wzorzec = Wzorzec(laczac);
     const auto grupy = Grupy(laczac);
@@ -938,35 +934,14 @@ TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
         Nowy();
         delete okno;
         okno = nullptr;
-        std::vector<std::string> srodowisko;
-        for (char** e = environ; *e; ++e)
-          if (std::string(*e).rfind("TRV_DZIECKO_", 0) != 0) srodowisko.push_back(*e);
-        srodowisko.push_back("TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"));
-        srodowisko.push_back("TRV_DZIECKO_NUMER=" + std::to_string(n));
-        srodowisko.push_back("TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"));
-        srodowisko.push_back("TRV_DZIECKO_BAZA=" + dbPath);
-        srodowisko.push_back("TRV_DZIECKO_WYMIANA=" + wymiana);
-        srodowisko.push_back("TRV_DZIECKO_ARCHIWUM=" + archiwum);
-        std::vector<char*> env;
-        for (std::string& e : srodowisko) env.push_back(e.data());
-        env.push_back(nullptr);
-        std::string filtr = "--gtest_filter=PunktyBraska.RunInAChildProcess";
-        char* argv[] = {exe, filtr.data(), nullptr};
-        posix_spawn_file_actions_t akcje;
-        posix_spawn_file_actions_init(&akcje);
         const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
-        posix_spawn_file_actions_addopen(&akcje, 1, dziennik.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, exe, &akcje, nullptr, argv, env.data()), 0);
-        posix_spawn_file_actions_destroy(&akcje);
-        int stan = 0;
-        for (int i = 0; i < 1800 && ::waitpid(pid, &stan, WNOHANG) == 0; ++i) Sleep(100);
-        if (::waitpid(pid, &stan, WNOHANG) == 0) {
-          ::kill(pid, SIGKILL);
-          ::waitpid(pid, &stan, 0);
-          FAIL() << "the child run did not end";
-        }
-        ASSERT_TRUE(WIFSIGNALED(stan) && WTERMSIG(stan) == SIGKILL) << "status " << stan << "\n" << ReadFile(dziennik);
+        const int stan = UruchomPotomka(
+            "PunktyBraska.RunInAChildProcess",
+            {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
+             "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
+             "TRV_DZIECKO_BAZA=" + dbPath, "TRV_DZIECKO_WYMIANA=" + wymiana, "TRV_DZIECKO_ARCHIWUM=" + archiwum},
+            dziennik);
+        ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
         // The next start: settled before the kill are the transfers before
         // the n-th, and the n-th too when its settlement committed.
