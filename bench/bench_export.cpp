@@ -370,7 +370,15 @@ BENCHMARK(BM_RozliczZPrzebiegiem)->Unit(benchmark::kMillisecond);
 
 // ---- 10,000 documents of `trvadmin demo --documents 10000`
 
-constexpr int DokumentowDemo = 10000;
+// TRV_BENCH_DOKUMENTOW makes a smaller database, for a profiler's run.
+int DokumentowDemo() {
+  static const int n = [] {
+    const char* env = std::getenv("TRV_BENCH_DOKUMENTOW");
+    const int v = env ? std::atoi(env) : 0;
+    return v > 0 ? v : 10000;
+  }();
+  return n;
+}
 
 struct DemoDatabase {
   std::filesystem::path dir;
@@ -397,7 +405,7 @@ struct DemoDatabase {
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     file = (dir / "demo.db").string();
-    TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo);
+    TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo());
     baza.Polacz(file, 3, "", "", false);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     wykazy->WczytajUstawienia();
@@ -668,7 +676,7 @@ void BM_Demo10000Laczenie(benchmark::State& state) {
       Bazowy bazowy(db.file);
       for (const auto& [kontrId, d] : poKontrahentach) bazowy.Platnosc(kontrId, d, DataPrzelewu);
     }
-    Porownanie(state, program, Sekundy(start), DokumentowDemo, programProcesor);
+    Porownanie(state, program, Sekundy(start), DokumentowDemo(), programProcesor);
   }
   state.counters["payments"] = static_cast<double>(listy.size());
 }

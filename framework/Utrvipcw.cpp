@@ -6,6 +6,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -23,13 +24,27 @@ struct Granice {
   Extended dolna, gorna;
 };
 
-Granice ObliczGranice(int miejsca, int tryb, Extended limit) {
+Granice LiczGranice(int miejsca, int tryb, Extended limit) {
   Granice g;
   g.miejsca = Miejsca(miejsca);
   const double u = kJednostki[g.miejsca];
   g.gorna = Zaokraglij(limit - u, g.miejsca);
   g.dolna = tryb == 1 ? 0.0L : tryb == 2 ? Zaokraglij(u, g.miejsca) : -g.gorna;
   return g;
+}
+
+// The bounds of the two limits every field and text uses, reckoned once.
+Granice ObliczGranice(int miejsca, int tryb, Extended limit) {
+  const int l = limit == kLimitPola ? 0 : limit == kLimitTekstu ? 1 : -1;
+  if (l < 0 || tryb < 0 || tryb > 2) return LiczGranice(miejsca, tryb, limit);
+  static const std::array<Granice, 2 * 5 * 3> tabela = [] {
+    std::array<Granice, 2 * 5 * 3> t{};
+    for (int i = 0; i < 2; ++i)
+      for (int m = 0; m < 5; ++m)
+        for (int r = 0; r < 3; ++r) t[(i * 5 + m) * 3 + r] = LiczGranice(m, r, i == 0 ? kLimitPola : kLimitTekstu);
+    return t;
+  }();
+  return tabela[(l * 5 + Miejsca(miejsca)) * 3 + tryb];
 }
 
 Extended Przytnij(Extended v, const Granice& g) { return std::clamp(v, g.dolna, g.gorna); }

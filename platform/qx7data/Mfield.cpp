@@ -286,6 +286,18 @@ bool TMField::IsTheSameName(std::string_view a, std::string_view b) {
   if (!a.empty() && !b.empty() && static_cast<unsigned char>(a[0]) < 0x80 &&
       static_cast<unsigned char>(b[0]) < 0x80 && WielkaAscii(a[0]) != WielkaAscii(b[0]))
     return false;
+  // Names of ASCII letters only (nearly all): compared letter by letter.
+  auto ascii = [](std::string_view s) {
+    for (char c : s)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  };
+  if (ascii(a) && ascii(b)) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (WielkaAscii(a[i]) != WielkaAscii(b[i])) return false;
+    return true;
+  }
   return vcl::utf8::SameIgnoreCase(a, b);
 }
 
@@ -305,6 +317,16 @@ TMField* TMFields::Find(std::string_view name) const {
   // the field found last (asked again), then the one after it.
   const size_t n = items_.size();
   const size_t start = hint_ == 0 ? 0 : hint_ - 1;
+  // Most callers spell a name as it was declared: bytes compared first,
+  // letter case folded only when that finds nothing.
+  const std::string_view dokladna = BezOdstepow(name);
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (start + k) % n;
+    if (items_[i]->name_ == dokladna) {
+      hint_ = i + 1;
+      return items_[i].get();
+    }
+  }
   for (size_t k = 0; k < n; ++k) {
     const size_t i = (start + k) % n;
     if (TMField::IsTheSameName(items_[i]->name_, name)) {

@@ -15,6 +15,8 @@ std::vector<TMSqlToken> Tokens(std::string_view sql) {
 
 std::vector<std::string> MFindMacros(std::string_view sql) {
   std::vector<std::string> names;
+  // A macro starts with ':'; a text without one is not read token by token.
+  if (sql.find(':') == std::string_view::npos) return names;
   for (const TMSqlToken& t : Tokens(sql)) {
     if (t.kind != TMSqlTokenKind::Param) continue;
     std::string_view name = MTokenText(sql, t).substr(1);
@@ -27,6 +29,7 @@ std::vector<std::string> MFindMacros(std::string_view sql) {
 
 std::string MReplaceMacros(std::string_view sql,
                            const std::function<bool(const std::string& name, std::string& text)>& value) {
+  if (sql.find(':') == std::string_view::npos) return std::string(sql);
   std::string out;
   out.reserve(sql.size() + 64);
   std::string text;

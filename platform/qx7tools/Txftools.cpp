@@ -145,6 +145,17 @@ T ParseNumber(std::string_view text, bool lenient, int decimals) {
 
 template <typename T>
 T RoundAs(long double value, int decimals) {
+  // A value whose scaled form lies well away from a half rounds to the
+  // nearest whole r whatever its 15 digits say: r / 10^n is then the text's
+  // own result (both are the nearest T to that decimal), without the text.
+  if (decimals >= 0 && decimals <= 8 && std::isfinite(value)) {
+    static constexpr long double potegi[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L};
+    const long double skala = value * potegi[decimals];
+    if (std::fabs(skala) < 1e12L) {
+      const long double r = std::nearbyint(skala);
+      if (std::fabs(skala - r) < 0.4L) return r == 0 ? T(0) : static_cast<T>(r) / static_cast<T>(potegi[decimals]);
+    }
+  }
   return FromText<T>(RoundedText(value, decimals));
 }
 

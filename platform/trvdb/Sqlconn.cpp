@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -37,64 +38,198 @@ bool OnlyBlanks(const char* tail) {
   return true;
 }
 
-// The numbers compared in the top level of a statement's where clause
-// become bound values ("D.DokId = 255" -> "D.DokId = ?1"), so that a
-// statement run for one id after another is prepared once. Only in select,
-// update and delete statements, and only after a comparison operator, so
-// result column names and the order by stay as written.
-std::string LiftNumbers(const std::string& native, std::vector<TMValue>& values) {
-  std::vector<TMSqlToken> tokens;
-  if (!MTokenizeSql(native, tokens)) return native;
+// A literal as a bound value: a number (an integer of up to 17 digits, or a
+// decimal), or a text in quotes (N'...' too); false for anything else.
+bool LiteralValue(TMSqlTokenKind kind, std::string_view text, bool negative, TMValue& out) {
+  if (kind == TMSqlTokenKind::Number) {
+    const std::string n(text);
+    if (n.find_first_not_of("0123456789") == std::string::npos) {
+      if (n.size() >= 18) return false;
+      const long long v = std::strtoll(n.c_str(), nullptr, 10);
+      out = TMValue::OfInteger(negative ? -v : v);
+      return true;
+    }
+    char* end = nullptr;
+    const double d = std::strtod(n.c_str(), &end);
+    if (!end || *end) return false;
+    out = TMValue::OfFloat(negative ? -d : d);
+    return true;
+  }
+  if (kind != TMSqlTokenKind::String || negative) return false;
+  if (!text.empty() && (text[0] == 'N' || text[0] == 'n')) text.remove_prefix(1);
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+  std::string v;
+  v.reserve(text.size() - 2);
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    v += text[i];
+    if (text[i] == '\'') ++i;
+  }
+  out = TMValue::OfText(std::move(v));
+  return true;
+}
+
+// The literal values of a statement of the programs' dialect become bound
+// values ?1, ?2, ... in their order, so that a statement run for one row
+// after another is translated and prepared once:
+//  - in the top level of a where clause (select, update, delete): a number
+//    after a comparison ("D.DokId = 255") or added to or subtracted from a
+//    name ("Kwota - 12.5");
+//  - in an update's set list: a value that is one number or text
+//    ("Aktywny = 1"), and at any depth a number added to or subtracted
+//    from a name ("round(Zaplacono + 12.5, 4)");
+//  - in an insert: every item of a values list, and of a select without
+//    from, that is one number (with its sign) or one text.
+// Result columns, order by, group by, top and function arguments stay as
+// written. single: false when the text holds no statement or more than one
+// (then nothing is taken out).
+std::string LiftLiterals(const std::string& sql, std::vector<TMValue>& values, bool& single) {
+  single = true;
+  std::vector<TMSqlToken> all;
+  if (!MTokenizeSql(sql, all)) return sql;
   using K = TMSqlTokenKind;
-  std::string out;
-  out.reserve(native.size());
-  int depth = 0;
-  bool where = false, first = true;
-  std::string_view prev;  // the previous significant token at any depth
-  K prevKind = K::Space;
-  size_t copied = 0;
-  for (const TMSqlToken& t : tokens) {
-    const std::string_view text = MTokenText(native, t);
-    if (t.kind == K::Space || t.kind == K::Comment) continue;
-    if (first) {
-      first = false;
-      const std::string w = LowerCase(std::string(text));
-      if (t.kind != K::Word || (w != "select" && w != "update" && w != "delete")) return native;
-    }
-    if (t.kind == K::Open) ++depth;
-    if (t.kind == K::Close) --depth;
-    if (depth == 0 && t.kind == K::Word) {
-      const std::string w = LowerCase(std::string(text));
-      if (w == "where") where = true;
-      else if (w == "order" || w == "group" || w == "having" || w == "limit" || w == "union" || w == "except" ||
-               w == "intersect" || w == "returning")
-        where = false;
-    }
-    if (where && depth == 0 && t.kind == K::Number && prevKind == K::Operator &&
-        (prev == "=" || prev == "<>" || prev == "!=" || prev == "<" || prev == ">" || prev == "<=" || prev == ">=")) {
-      const std::string n(text);
-      char* end = nullptr;
-      TMValue v;
-      if (n.find_first_not_of("0123456789") == std::string::npos && n.size() < 18) {
-        v = TMValue::OfInteger(std::strtoll(n.c_str(), &end, 10));
-      } else {
-        const double d = std::strtod(n.c_str(), &end);
-        if (!end || *end) {
-          prev = text;
-          prevKind = t.kind;
+  std::vector<TMSqlToken> t;
+  t.reserve(all.size());
+  for (const TMSqlToken& x : all)
+    if (x.kind != K::Space && x.kind != K::Comment) t.push_back(x);
+  const size_t n = t.size();
+  auto text = [&](size_t i) { return MTokenText(sql, t[i]); };
+  auto isWord = [&](size_t i, std::string_view w) { return i < n && t[i].kind == K::Word && MSameWord(text(i), w); };
+  auto isOp = [&](size_t i, std::string_view op) { return i < n && t[i].kind == K::Operator && text(i) == op; };
+  std::vector<int> depth(n, 0);
+  int d = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (t[i].kind == K::Close) --d;
+    depth[i] = d;
+    if (t[i].kind == K::Open) ++d;
+    if (t[i].kind == K::Semicolon && d == 0)
+      for (size_t j = i + 1; j < n; ++j)
+        if (t[j].kind != K::Semicolon) {
+          single = false;
+          return sql;
+        }
+  }
+  if (n == 0 || t[0].kind == K::Semicolon) {
+    // No statement at all: not one to keep.
+    single = false;
+    return sql;
+  }
+  if (t[0].kind != K::Word) return sql;
+  const bool update = isWord(0, "update");
+
+  // Token ranges [from, to] replaced by one value each, in order.
+  struct Lift {
+    size_t from, to;
+    TMValue value;
+  };
+  std::vector<Lift> lifts;
+  // Tokens [a, b) as one literal: a number, "-" and a number, or a text.
+  auto item = [&](size_t a, size_t b) {
+    TMValue v;
+    if (b == a + 1 && LiteralValue(t[a].kind, text(a), false, v)) lifts.push_back({a, a, std::move(v)});
+    else if (b == a + 2 && isOp(a, "-") && LiteralValue(t[a + 1].kind, text(a + 1), true, v))
+      lifts.push_back({a, a + 1, std::move(v)});
+  };
+  // A number added to or subtracted from a name or a bracketed expression.
+  auto summand = [&](size_t i) {
+    if (t[i].kind != K::Number || i < 2 || !(isOp(i - 1, "+") || isOp(i - 1, "-"))) return false;
+    const K before = t[i - 2].kind;
+    return before == K::Word || before == K::QuotedName || before == K::Close;
+  };
+  auto comparison = [&](size_t i) {
+    if (t[i].kind != K::Number || i < 1 || t[i - 1].kind != K::Operator) return false;
+    const std::string_view op = text(i - 1);
+    return op == "=" || op == "<>" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=";
+  };
+  auto number = [&](size_t i) {
+    TMValue v;
+    if (LiteralValue(K::Number, text(i), false, v)) lifts.push_back({i, i, std::move(v)});
+  };
+
+  if (update || isWord(0, "select") || isWord(0, "delete")) {
+    constexpr size_t none = static_cast<size_t>(-1);
+    bool where = false, set = false;
+    size_t value = none;  // where the value of the set item now read begins
+    for (size_t i = 0; i < n; ++i) {
+      if (depth[i] == 0 && t[i].kind == K::Word) {
+        if (update && !where && isWord(i, "set")) {
+          set = true;
           continue;
         }
-        v = TMValue::OfFloat(d);
+        if (isWord(i, "where")) {
+          if (set && value != none) item(value, i);
+          set = false;
+          where = true;
+          continue;
+        }
+        if (isWord(i, "order") || isWord(i, "group") || isWord(i, "having") || isWord(i, "limit") ||
+            isWord(i, "union") || isWord(i, "except") || isWord(i, "intersect") || isWord(i, "returning")) {
+          if (set && value != none) item(value, i);
+          set = where = false;
+        }
       }
-      values.push_back(std::move(v));
-      out.append(native, copied, t.pos - copied);
-      out += "?" + std::to_string(values.size());
-      copied = t.pos + t.len;
+      if (set) {
+        if (depth[i] == 0 && value == none && isOp(i, "=")) {
+          value = i + 1;
+        } else if (depth[i] == 0 && t[i].kind == K::Comma) {
+          if (value != none) item(value, i);
+          value = none;
+        } else if (summand(i)) {
+          number(i);
+        }
+        continue;
+      }
+      if (where && depth[i] == 0 && (comparison(i) || summand(i))) number(i);
     }
-    prev = text;
-    prevKind = t.kind;
+    if (set && value != none) item(value, n);
+  } else if (isWord(0, "insert")) {
+    for (size_t i = 0; i < n; ++i) {
+      if (depth[i] != 0) continue;
+      if (isWord(i, "values")) {
+        // Every bracketed row after it.
+        for (size_t j = i + 1; j < n; ++j) {
+          if (depth[j] != 0) continue;
+          if (t[j].kind == K::Comma) continue;
+          if (t[j].kind != K::Open) break;
+          size_t a = j + 1;
+          size_t k = a;
+          for (; k < n && !(t[k].kind == K::Close && depth[k] == 0); ++k)
+            if (t[k].kind == K::Comma && depth[k] == 1) {
+              item(a, k);
+              a = k + 1;
+            }
+          item(a, k);
+          j = k;
+        }
+        break;
+      }
+      if (isWord(i, "select")) {
+        bool from = false;
+        for (size_t j = i + 1; j < n && !from; ++j) from = depth[j] == 0 && isWord(j, "from");
+        if (from) break;
+        size_t a = i + 1;
+        for (size_t k = a; k < n; ++k)
+          if (t[k].kind == K::Comma && depth[k] == 0) {
+            item(a, k);
+            a = k + 1;
+          }
+        item(a, n);
+        break;
+      }
+    }
   }
-  out.append(native, copied, std::string::npos);
+  if (lifts.empty()) return sql;
+  std::sort(lifts.begin(), lifts.end(), [](const Lift& x, const Lift& y) { return x.from < y.from; });
+
+  std::string out;
+  out.reserve(sql.size());
+  size_t copied = 0;
+  for (Lift& l : lifts) {
+    out.append(sql, copied, t[l.from].pos - copied);
+    values.push_back(std::move(l.value));
+    out += "?" + std::to_string(values.size());
+    copied = t[l.to].pos + t[l.to].len;
+  }
+  out.append(sql, copied, std::string::npos);
   return out;
 }
 
@@ -462,27 +597,49 @@ int64_t TTRVPolaczenieSQLite::LastInsertId() const {
 }
 
 std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sql, bool withParams) {
-  std::string native;
-  try {
-    native = TRVTlumaczSQL(sql, withParams);
-  } catch (const ETRVBladBazy& e) {
-    Report(sql, e.VelMessage());
-    throw;
-  }
-  // A statement with parameters of its own keeps its numbers; any other is
-  // kept with its compared numbers taken out (the key is that text).
+  return Prepare(sql, withParams, false);
+}
+
+std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sql, bool withParams, bool onlyOne) {
+  // A statement with parameters of its own keeps its literals; any other is
+  // kept with its literals taken out (the key is that text, untranslated,
+  // so a statement found kept is neither translated nor prepared again).
   std::vector<TMValue> lifted;
-  std::string key = withParams ? native : LiftNumbers(native, lifted);
+  bool single = true;
+  std::string key = withParams ? sql : LiftLiterals(sql, lifted, single);
+  if (!single && onlyOne) return nullptr;
   key += withParams ? '\1' : '\0';
   std::lock_guard<std::recursive_mutex> gate(gate_);
-  Report(sql, {});
   bool keptInsert = false;
-  if (sqlite3_stmt* kept = cache_->Take(key, keptInsert))
+  if (sqlite3_stmt* kept = cache_->Take(key, keptInsert)) {
+    Report(sql, {});
     return std::make_unique<TTRVZapytanieSQLite>(this, kept, sql, keptInsert, std::move(key), std::move(lifted));
-  const std::string text = key.substr(0, key.size() - 1);
+  }
+  std::string native;
+  bool translated = false;
+  if (!lifted.empty()) {
+    try {
+      native = TRVTlumaczSQL(std::string_view(key).substr(0, key.size() - 1), withParams);
+      translated = true;
+    } catch (const ETRVBladBazy&) {
+      // What the translation refuses is the statement's own fault: the
+      // text as written says so below.
+      lifted.clear();
+      key = sql + '\0';
+    }
+  }
+  if (!translated) {
+    try {
+      native = TRVTlumaczSQL(sql, withParams);
+    } catch (const ETRVBladBazy& e) {
+      Report(sql, e.VelMessage());
+      throw;
+    }
+  }
+  Report(sql, {});
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, native.c_str(), static_cast<int>(native.size()), &stmt, &tail) != SQLITE_OK)
     Raise(sql, sqlite3_errmsg(db_));
   if (!stmt) Raise(sql, "puste polecenie");
   if (!OnlyBlanks(tail)) {
@@ -495,6 +652,15 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
 }
 
 void TTRVPolaczenieSQLite::Execute(const std::string& sql) {
+  // One statement: kept and reused as Prepare keeps it.
+  {
+    std::lock_guard<std::recursive_mutex> gate(gate_);
+    if (std::unique_ptr<TMStatement> st = Prepare(sql, false, true)) {
+      while (st->Step()) {
+      }
+      return;
+    }
+  }
   std::string native;
   try {
     native = TRVTlumaczSQL(sql, false);
@@ -504,7 +670,7 @@ void TTRVPolaczenieSQLite::Execute(const std::string& sql) {
   }
   std::lock_guard<std::recursive_mutex> gate(gate_);
   Report(sql, {});
-  // Every statement of the text, under one savepoint when there are several.
+  // Every statement of the text, under one savepoint.
   std::vector<sqlite3_stmt*> stmts;
   struct Finalize {
     std::vector<sqlite3_stmt*>& s;

@@ -6,9 +6,11 @@
 // serialized, in WAL mode with synchronous FULL (every commit is on disk
 // when it returns; in WAL that is one sync of the log per commit) and a busy
 // timeout. A statement text is translated and prepared once: a statement
-// given back is kept, reset and without bindings, for the next Prepare of
-// the same text (at most StatementCacheSize kept, the least recently used
-// go first).
+// given back is kept, reset and without bindings, for the next Prepare or
+// Execute of the same text (at most StatementCacheSize kept, the least
+// recently used go first); literal values that the text's rows differ in
+// are taken out as bound values first, so "where DokId = 5" and
+// "where DokId = 6" share one statement.
 #include "qx7data/Mconnect.h"
 
 #include <functional>
@@ -57,6 +59,9 @@ public:
 
 private:
   friend class TTRVZapytanieSQLite;
+  // Prepare; onlyOne: null for a text of several statements instead of the
+  // error.
+  std::unique_ptr<TMStatement> Prepare(const std::string& sql, bool withParams, bool onlyOne);
   void Report(const std::string& sql, const std::string& blad);
   void NoteInsert();
   void RegisterFunctions();

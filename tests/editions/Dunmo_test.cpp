@@ -8,8 +8,16 @@
 #include "export/FmainLaczenie.h"
 #include "qx7print/Mprinter.h"
 #include "tests/export/WydrukTestSupport.h"
+#include "tests/support/Potomek.h"
+#include "export/Przebieg.h"
 
 #include <QImage>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -547,6 +555,141 @@ TEST_F(Dunmo, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
     EXPECT_EQ(Wartosc("select printf('%.4f', Rozliczenie) from Rozlicza where RozliczanyDokId = " +
                       std::to_string(p.id)),
               p.rozliczenie);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- a run killed in its own process
+
+namespace {
+
+// The two invoices of two suppliers: one transfer each, one by one and
+// combined, settled 11 first.
+class DunmoZabity : public Dunmo {
+protected:
+  void TearDown() override {
+    PunktPrzebiegu = nullptr;
+    Dunmo::TearDown();
+  }
+  // A fresh database and folders in a folder of their own.
+  void Nowy() {
+    delete okno;
+    okno = nullptr;
+    script.Clear();
+    const std::filesystem::path katalog = tmp.Path() / ("p" + std::to_string(++numer));
+    std::filesystem::create_directories(katalog / "Wymiana");
+    dbPath = CreateTestDatabase(katalog);
+    setenv("TRV_DB", dbPath.c_str(), 1);
+    wymiana = (katalog / "Wymiana").string();
+    archiwum = (katalog / "Archiwum").string();
+    Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  }
+  // The run through its windows; the closing message answered OK.
+  void Uruchom(bool laczac) {
+    auto* f = Start<dunmo::TFrmMain>();
+    f->CBLaczZobowDostawcy->SetChecked(laczac);
+    Dostawca(-1);
+    Oznacz({11, 21});
+    Kwoty(2);
+    script.AnswerBox(IDOK);
+    Eksport(f, "Dunmo.pli");
+  }
+  // The files of a folder (none when it is missing) with their contents.
+  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) {
+    std::map<std::string, std::string> z;
+    if (std::filesystem::exists(katalog))
+      for (const auto& e : std::filesystem::directory_iterator(katalog))
+        z[e.path().filename().string()] = ReadFile(e.path().string());
+    return z;
+  }
+  int numer = 0;
+};
+
+// The child's side of the test below; skipped when run on its own.
+TEST_F(DunmoZabity, RunInAChildProcess) {
+  const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
+  if (!punkt) GTEST_SKIP() << "started by the kill test";
+  dbPath = std::getenv("TRV_DZIECKO_BAZA");
+  setenv("TRV_DB", dbPath.c_str(), 1);
+  wymiana = std::getenv("TRV_DZIECKO_WYMIANA");
+  archiwum = std::getenv("TRV_DZIECKO_ARCHIWUM");
+  const TPunktPrzebiegu gdzie = std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis;
+  const int ktory = std::atoi(std::getenv("TRV_DZIECKO_NUMER"));
+  PunktPrzebiegu = [gdzie, ktory](TPunktPrzebiegu p, int i) {
+    if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
+  };
+  Uruchom(std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1");
+  for (const std::string& t : Teksty()) std::printf("%s\n", t.c_str());
+  std::fflush(stdout);
+  std::_Exit(3);
+}
+
+TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
+  const int dokumenty[] = {11, 21};
+  for (bool laczac : {false, true}) {
+    // The uninterrupted run's lines.
+    Nowy();
+    Uruchom(laczac);
+    ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+    const std::string calosc = ReadFile(wymiana + "/Dunmo.pli");
+    std::vector<std::string> linie;
+    for (size_t p = 0, k; (k = calosc.find("\r\n", p)) != std::string::npos; p = k + 2)
+      linie.push_back(calosc.substr(p, k + 2 - p));
+    ASSERT_EQ(linie.size(), 2u);
+
+    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
+      for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
+                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
+        Nowy();
+        const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+        const int stan = UruchomPotomka(
+            "DunmoZabity.RunInAChildProcess",
+            {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
+             "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
+             "TRV_DZIECKO_BAZA=" + dbPath, "TRV_DZIECKO_WYMIANA=" + wymiana, "TRV_DZIECKO_ARCHIWUM=" + archiwum},
+            dziennik);
+        ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+
+        // The next start asks about the run when a settlement committed;
+        // Yes finishes the file and its archive copy.
+        const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
+        script.Clear();
+        if (k > 0) script.AnswerBox(IDYES);
+        Otworz<dunmo::TFrmMain>();
+        script.VerifyAllUsed();
+        if (k > 0) {
+          ASSERT_EQ(Teksty().size(), 1u);
+          EXPECT_NE(Teksty()[0].find("nie został zakończony.\r\nPlik: " + wymiana + "/Dunmo.pli\r\n"),
+                    std::string::npos)
+              << Teksty()[0];
+        } else {
+          EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
+          EXPECT_EQ(Platnosci().size(), 0u);
+          // The next run's files replace the temporary file and the copy
+          // begun beside it, as after a killed Brask run.
+          std::filesystem::remove(wymiana + "/Dunmo.pli.tmp");
+          for (const auto& [nazwa, tresc] : Zawartosc(archiwum)) std::filesystem::remove(archiwum + "/" + nazwa);
+        }
+        std::string oczekiwany;
+        for (size_t i = 0; i < k; ++i) oczekiwany += linie[i];
+        const auto wymianaPo = Zawartosc(wymiana);
+        const auto archiwumPo = Zawartosc(archiwum);
+        EXPECT_EQ(wymianaPo.count("Dunmo.pli.tmp"), 0u);
+        if (k == 0) {
+          EXPECT_EQ(wymianaPo.count("Dunmo.pli"), 0u);
+          EXPECT_TRUE(archiwumPo.empty());
+        } else {
+          EXPECT_EQ(wymianaPo.count("Dunmo.pli") ? wymianaPo.at("Dunmo.pli") : "", oczekiwany);
+          ASSERT_EQ(archiwumPo.size(), 1u);
+          EXPECT_EQ(archiwumPo.begin()->second, oczekiwany) << archiwumPo.begin()->first;
+        }
+        EXPECT_EQ(Platnosci().size(), k);
+        for (size_t i = 0; i < 2; ++i)
+          EXPECT_EQ(Pole(std::to_string(dokumenty[i]), "round(Zaplacono, 2)") != "0", i < k) << dokumenty[i];
+        EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
+      }
   }
 }
 

@@ -13,9 +13,14 @@
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/support/Potomek.h"
 #include "trvdb/Sqlconn.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -135,7 +140,8 @@ protected:
     };
   }
 
-  TFrmMainRun* Okno() {
+  // The window with the run's folders, payer and settlement date.
+  TFrmMainRun* OknoBezDanych() {
     f = Otworz<TFrmMainRun>();
     f->EdKatalogWymiany->SetText(wymiana);
     f->EdPlikEksportu->SetText("przelewy.pli");
@@ -145,6 +151,11 @@ protected:
     // Settlement dated by its own picker.
     f->CBDataZPrzelewu->SetChecked(false);
     f->DateTimePicker1->SetDate(D20);
+    return f;
+  }
+
+  TFrmMainRun* Okno() {
+    OknoBezDanych();
     Natywnie(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
         "insert into Magazyn (MagId, Nazwa) values (2, 'Sklep');"
@@ -654,6 +665,14 @@ protected:
     return {{10}, {11}, {30}, {31}, {40}};
   }
 
+  static std::vector<Dokument> PiecDokumentow() {
+    return {{10, 77, "FA/1", 100, D14},
+            {11, 77, "FA/2", 50, D15},
+            {30, 79, "FB/1", 100, D14},
+            {31, 79, "FB/2", 30, D15},
+            {40, 80, "FC/1", 20, D14}};
+  }
+
   // A fresh database and folders for the next run.
   void Nowy() {
     delete okno;
@@ -667,11 +686,7 @@ protected:
     archiwum = (katalog / "Archiwum").string();
     fs::create_directories(wymiana);
     Okno();
-    Dokumenty({{10, 77, "FA/1", 100, D14},
-               {11, 77, "FA/2", 50, D15},
-               {30, 79, "FB/1", 100, D14},
-               {31, 79, "FB/2", 30, D15},
-               {40, 80, "FC/1", 20, D14}});
+    Dokumenty(PiecDokumentow());
   }
 
   // Runs the export with the given preparation; the closing message, when
@@ -877,6 +892,98 @@ TEST_F(PunktyBraska, AKillAtEveryWriteAndCommitIsFinishedAtTheNextStart) {
           for (const auto& kopia : PlikiArchiwum()) fs::remove(kopia);
         }
         EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
+      }
+  }
+}
+
+// The other side of the test below, in a process of its own: the export run
+// over the database and folders the parent prepared, ended by SIGKILL at the
+// point the parent names. Skipped when run on its own.
+TEST_F(PunktyBraska, RunInAChildProcess) {
+  const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
+  if (!punkt) GTEST_SKIP() << "started by the kill test";
+  dbPath = std::getenv("TRV_DZIECKO_BAZA");
+  setenv("TRV_DB", dbPath.c_str(), 1);
+  wymiana = std::getenv("TRV_DZIECKO_WYMIANA");
+  archiwum = std::getenv("TRV_DZIECKO_ARCHIWUM");
+  const TPunktPrzebiegu gdzie = std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis;
+  const int ktory = std::atoi(std::getenv("TRV_DZIECKO_NUMER"));
+  OknoBezDanych();
+  f->dokumenty = PiecDokumentow();
+  f->CBLaczZobowDostawcy->SetChecked(std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1");
+  PunktPrzebiegu = [gdzie, ktory](TPunktPrzebiegu p, int i) {
+    if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
+  };
+  script.AnswerBox(IDOK);
+  Eksportuj();
+  // Not killed: the parent sees the exit code and what was shown.
+  for (const std::string& t : Teksty()) std::printf("%s\n", t.c_str());
+  std::fflush(stdout);
+  std::_Exit(3);
+}
+
+TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
+  for (bool laczac : {false, true}) {
+    const auto wzorzec = Wzorzec(laczac);
+    const auto grupy = Grupy(laczac);
+    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
+      for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
+        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
+                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
+        // The database and folders; the program closed while the child runs.
+        Nowy();
+        delete okno;
+        okno = nullptr;
+        const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+        const int stan = UruchomPotomka(
+            "PunktyBraska.RunInAChildProcess",
+            {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
+             "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
+             "TRV_DZIECKO_BAZA=" + dbPath, "TRV_DZIECKO_WYMIANA=" + wymiana, "TRV_DZIECKO_ARCHIWUM=" + archiwum},
+            dziennik);
+        ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+
+        // The next start: settled before the kill are the transfers before
+        // the n-th, and the n-th too when its settlement committed.
+        const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
+        script.Clear();
+        if (k > 0) script.AnswerBox(IDYES);
+        f = Otworz<TFrmMainRun>();
+        script.VerifyAllUsed();
+        if (k > 0) {
+          ASSERT_EQ(Teksty().size(), 1u);
+          EXPECT_NE(Teksty()[0].find("nie został zakończony.\r\nPlik: " + wymiana + "/przelewy.pli\r\n"),
+                    std::string::npos)
+              << Teksty()[0];
+        } else {
+          EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
+          EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+          // The next run's file replaces the temporary file; nothing else.
+          fs::remove(wymiana + "/przelewy.pli.tmp");
+          for (const auto& kopia : PlikiArchiwum()) fs::remove(kopia);
+        }
+        EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
+        // A second run over what the unpaid list still offers pays none of
+        // them again.
+        std::vector<Dokument> nieoplacone;
+        for (const Dokument& d : PiecDokumentow())
+          if (Pole(std::to_string(d.dokId), "Zaplacono") == "0") nieoplacone.push_back(d);
+        if (nieoplacone.empty()) continue;
+        delete okno;
+        okno = nullptr;
+        script.Clear();
+        f = OknoBezDanych();
+        f->dokumenty = nieoplacone;
+        f->CBLaczZobowDostawcy->SetChecked(laczac);
+        fs::remove(wymiana + "/przelewy.pli");
+        for (const auto& kopia : PlikiArchiwum()) fs::remove(kopia);
+        script.AnswerBox(IDOK);
+        Eksportuj();
+        for (int id : {10, 11, 30, 31, 40})
+          EXPECT_EQ(Ile("Rozlicza R, Dok D", "D.DokId = R.DokId and D.TypDok = 51 and R.RozliczanyDokId = " +
+                                                  std::to_string(id)),
+                    1)
+              << id << " settled once";
       }
   }
 }

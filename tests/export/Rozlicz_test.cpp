@@ -207,6 +207,52 @@ TEST_F(Rozliczenie, AContractorsDocumentsShareOnePaymentOthersAreSkipped) {
   EXPECT_EQ(Tekst(p, 6), "PKO BP 61 1090 1014 0000 0712 1981 2874");
 }
 
+TEST_F(Rozliczenie, CombinedPaymentsOfOneRunKeepTheirOwnRowsThroughReusedStatements) {
+  // Two contractors settled one after the other, as a combined run does:
+  // the second payment's rows, amounts and texts are its own, not the
+  // values the statements were last run with.
+  TOpcjeRozliczenia opcje = Opcje();
+  opcje.Pamiec = std::make_shared<TPamiecRozliczenia>();
+  auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  TVelSetOfIntegers dokumenty;
+  for (int id : {10, 11, 12}) dokumenty.Add(id);
+  ASSERT_TRUE(RozliczDokumentyKontrahenta(wykazy.get(), opcje, 77, &dokumenty, nullptr, -1, -1));
+  const std::string pierwsza = Wartosc("select max(DokId) from Dok where TypDok = 51");
+  const std::size_t trafien = polaczenie->GetCacheHits();
+  ASSERT_TRUE(RozliczDokumentyKontrahenta(wykazy.get(), opcje, 78, &dokumenty, nullptr, -1, -1));
+  const std::string druga = Wartosc("select max(DokId) from Dok where TypDok = 51");
+  EXPECT_GT(polaczenie->GetCacheHits(), trafien + 10) << "the second payment reuses the first one's statements";
+  ASSERT_NE(pierwsza, druga);
+
+  const struct {
+    std::string platnosc;
+    const char* kontrahent;
+    const char* zaplacono;
+    std::vector<std::string> wiersze;  // Kolejnosc RozliczanyDokId Rozliczenie
+    const char* tekst18;
+  } przypadki[] = {
+      {pierwsza, "77", "-350.5", {"1 10 -100.5", "2 11 -250.0"}, "FV/1, FV/2"},
+      {druga, "78", "-40", {"1 12 -40.0"}, "FV/3"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.platnosc);
+    EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p.platnosc), p.kontrahent);
+    EXPECT_EQ(Pole(p.platnosc, "Zaplacono"), p.zaplacono);
+    std::vector<std::string> wiersze;
+    for (size_t k = 1; k <= p.wiersze.size() + 1; ++k) {
+      const std::string w = Wartosc("select Kolejnosc || ' ' || RozliczanyDokId || ' ' || Rozliczenie from Rozlicza"
+                                    " where DokId = " + p.platnosc + " and Kolejnosc = " + std::to_string(k));
+      if (!w.empty()) wiersze.push_back(w);
+    }
+    EXPECT_EQ(wiersze, p.wiersze);
+    EXPECT_EQ(Tekst(p.platnosc, 18), p.tekst18);
+    EXPECT_EQ(Ile("RejestrZmian", "Id = " + p.platnosc), 1);
+  }
+  EXPECT_EQ(Tekst(pierwsza, 1), "Hurtownia Żak");
+  EXPECT_EQ(Tekst(druga, 1), "");
+  for (const char* id : {"10", "11", "12"}) EXPECT_EQ(Pole(id, "Zaplacono"), Pole(id, "DoZaplaty")) << id;
+}
+
 TEST_F(Rozliczenie, TheDateOfACombinedSettlement) {
   const struct {
     bool zPrzelewu, zDokumentu;

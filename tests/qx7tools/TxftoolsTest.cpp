@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 
 namespace {
 
@@ -85,6 +90,36 @@ TEST(TxfTools, FromStringReads) {
   EXPECT_THROW(TxfTools().FromDBField("0,5"), EConvertError);
   EXPECT_EQ(TxfTools().FromString("1.0005", 3, false).Value(), 1.001L);
   EXPECT_EQ(TxfTools().FromString("-1.0005", 3, false).Value(), -1.001L);
+}
+
+}  // namespace
+
+namespace {
+
+// Round gives exactly the value of its own decimal text (ToString reads
+// the 15 significant digits and rounds them), for values near and far from
+// the halves, both signs, every count of decimals a field uses.
+TEST(TxfTools, RoundIsTheValueOfTheRoundedText) {
+  std::vector<long double> wartosci = {0,       0.5L,     -0.5L,   1.005L,   2.675L,  -2.675L,  0.125L,  1e-9L,
+                                       -1e-9L,  100.5L,   -45.5L,  0.0049L,  9.995L,  123456789.125L,
+                                       999999999.995L,   1e11L - 0.0001L,  0.1L + 0.2L, 1.0L / 3, -2.0L / 3};
+  // Amounts as the database gives them back (doubles), and sums of them.
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 4000; ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const double grosze = static_cast<double>(static_cast<std::int64_t>(x % 2000000001ull) - 1000000000);
+    wartosci.push_back(i % 2 ? grosze / 100 : static_cast<long double>(grosze) / 1000 + 0.0005L * (i % 3));
+  }
+  for (long double v : wartosci)
+    for (int n = 0; n <= 4; ++n) {
+      const long double r = TxfTools::Round(v, n);
+      EXPECT_EQ(r, TxfTools::ParseDBField(TxfTools::ToString(v, n, n))) << static_cast<double>(v) << " " << n;
+      const std::string tekst = TxfTools::ToString(static_cast<double>(v), n, n);
+      EXPECT_EQ(TfTools::Round(static_cast<double>(v), n), std::strtod(tekst.c_str(), nullptr))
+          << static_cast<double>(v) << " " << n;
+    }
 }
 
 }  // namespace

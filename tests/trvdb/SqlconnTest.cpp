@@ -154,8 +154,8 @@ TEST_F(Sqlconn, AStatementGivenBackIsReusedWithFreshValues) {
   q.GetSQL()->SetText("select count(*) from T");
   q.Open();
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 3);
-  const std::size_t przygotowan = c->GetPrepares();
   baza->ExecSQL("insert into T (Id) values (4)");
+  const std::size_t przygotowan = c->GetPrepares();
   q.Close();
   q.Open();
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 4);
@@ -165,6 +165,46 @@ TEST_F(Sqlconn, AStatementGivenBackIsReusedWithFreshValues) {
   q.GetSQL()->SetText("select count(*) from T where Nazwa is null");
   q.Open();
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 2);
+}
+
+TEST_F(Sqlconn, LiteralsOfWritesAreBoundSoRowAfterRowSharesOneStatement) {
+  auto* c = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  baza->ExecSQL("create table T (Id INTEGER, Kwota REAL, Nazwa TEXT COLLATE PL)");
+  // Each group: statements of one shape with other values; the first of a
+  // group is prepared, the others reuse its statement with their own values.
+  const std::vector<std::vector<std::string>> grupy = {
+      {"insert into T (Id, Kwota, Nazwa) values (1, 10.5, 'Łódź')",
+       "insert into T (Id, Kwota, Nazwa) values (2, -3, 'O''Brien; sp. j.')",
+       "insert into T (Id, Kwota, Nazwa) values (3, 0.25, N'Żółć')"},
+      {"insert into T (Id, Kwota, Nazwa)\r\nselect 4, -45.5, 'Gdańsk'", "insert into T (Id, Kwota, Nazwa)\r\nselect 5, 7, 'Kraków'"},
+      {"update T set Kwota = round(Kwota + 12.5, 4), Nazwa = 'Nowa' where Id = 1",
+       "update T set Kwota = round(Kwota + 3, 4), Nazwa = 'Inna' where Id = 2"},
+      {"delete from T where Id = 5 and Kwota > 6.5", "delete from T where Id = 4 and Kwota > 100"},
+  };
+  for (const auto& grupa : grupy) {
+    const std::size_t trafien = c->GetCacheHits();
+    for (const std::string& sql : grupa) baza->ExecSQL(sql);
+    EXPECT_EQ(c->GetCacheHits(), trafien + grupa.size() - 1) << grupa[0];
+  }
+  EXPECT_EQ(Column("select Id || ' ' || Kwota || ' ' || Nazwa from T order by Id"),
+            (std::vector<std::string>{"1 23.0 Nowa", "2 0.0 Inna", "3 0.25 Żółć", "4 -45.5 Gdańsk"}));
+  EXPECT_EQ(Scalar("select count(*) from T where Kwota = -45.5 and Nazwa = 'GDAŃSK'").i, 1) << "stored as values";
+  // An insert of a new row notes its id through a kept statement too.
+  baza->ExecSQL("create table A (Id INTEGER PRIMARY KEY, Nazwa TEXT)");
+  for (int i = 1; i <= 3; ++i) {
+    baza->ExecSQL("insert into A (Nazwa) values ('wiersz " + std::to_string(i) + "')");
+    EXPECT_EQ(c->LastInsertId(), i);
+  }
+  // No statement, several statements, and a failing one: as before.
+  EXPECT_NO_THROW(c->Execute("  -- nic\r\n"));
+  baza->ExecSQL("insert into T (Id) values (7); insert into T (Id) values (8)");
+  EXPECT_EQ(Scalar("select count(*) from T where Id in (7, 8)").i, 2);
+  try {
+    baza->ExecSQL("insert into Brak (Id) values (5)");
+    ADD_FAILURE();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_NE(e.VelDescription().find("insert into Brak (Id) values (5)"), std::string::npos) << e.VelDescription();
+  }
 }
 
 TEST_F(Sqlconn, TheCacheKeepsTheRecentStatementsOnly) {
