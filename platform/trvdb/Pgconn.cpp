@@ -423,7 +423,7 @@ void TTRVPolaczeniePostgreSQL::ExecuteNative(const std::string& sql) {
 
 void TTRVPolaczeniePostgreSQL::RozpocznijTransakcje() {
   std::lock_guard<std::recursive_mutex> gate(gate_);
-  ExecuteNative("begin isolation level repeatable read");
+  ExecuteNative("begin isolation level serializable");
   inTx_ = true;
   doomed_ = false;
   doomReason_.clear();

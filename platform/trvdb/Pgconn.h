@@ -2,9 +2,9 @@
 // The connection to a PostgreSQL server over libpq: statements of the
 // system's dialect are translated for the server before they run (the server
 // functions they need are created with the schema, Pgschema). Transactions
-// run at repeatable read: a program that changes rows another program changed
-// meanwhile gets ETRVBladBazy KonfliktZapisu and its whole transaction rolls
-// back. A statement that fails inside a transaction ends it: the commit then
+// are serializable: a program whose work collides with another program's
+// (the same rows changed, the same key added after both looked for it) gets
+// ETRVBladBazy KonfliktZapisu and its whole transaction rolls back. A statement that fails inside a transaction ends it: the commit then
 // refuses and rolls back, so nothing is half applied. The session keeps the
 // local time zone of this machine, so getdate() is the local TDateTime.
 #include "trvdb/Trvpolacz.h"
