@@ -68,7 +68,72 @@ void Polecenie(const std::string& adres, const std::string& sql) {
   if (!ok) throw std::runtime_error(m);
 }
 
+// The user who runs the server: the server refuses root.
+std::string UzytkownikSerwera() { return geteuid() == 0 ? "nobody" : ""; }
+
 }  // namespace
+
+bool UruchomKlasterPg(const std::string& katalog, std::string& powod) {
+  const std::string bin = ZnajdzBin();
+  if (bin.empty()) {
+    powod = "brak programów serwera (initdb, pg_ctl) w /usr/lib/postgresql/*/bin";
+    return false;
+  }
+  const std::string uzytkownik = UzytkownikSerwera();
+  if (!uzytkownik.empty() && (!getpwnam(uzytkownik.c_str()) || !std::filesystem::exists("/usr/sbin/runuser"))) {
+    powod = "brak użytkownika nobody lub programu runuser do uruchomienia serwera";
+    return false;
+  }
+  ZatrzymajKlasterPg(katalog);
+  std::error_code ec;
+  std::filesystem::create_directories(katalog, ec);
+  if (ec) {
+    powod = "nie można utworzyć katalogu " + katalog;
+    return false;
+  }
+  if (!uzytkownik.empty()) {
+    const passwd* pw = getpwnam(uzytkownik.c_str());
+    if (chown(katalog.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
+      powod = "nie można oddać katalogu " + katalog + " użytkownikowi " + uzytkownik;
+      return false;
+    }
+  }
+  const std::string dane = katalog + "/dane", log = katalog + "/serwer.log";
+  if (Uruchom({bin + "/initdb", "-D", dane, "-U", "postgres", "--auth=trust", "-E", "UTF8", "--locale=C.UTF-8",
+               "--no-sync"},
+              uzytkownik, "/dev/null") != 0) {
+    powod = "initdb nie powiodło się";
+    return false;
+  }
+  const std::string opcje = "-k " + katalog + " -c listen_addresses= -c fsync=off -c synchronous_commit=off "
+                            "-c full_page_writes=off -c max_connections=200";
+  if (Uruchom({bin + "/pg_ctl", "-D", dane, "-o", opcje, "-l", log, "-w", "-t", "60", "start"}, uzytkownik,
+              "/dev/null") != 0) {
+    powod = "serwer nie wystartował (" + log + ")";
+    return false;
+  }
+  return true;
+}
+
+void ZatrzymajKlasterPg(const std::string& katalog) {
+  std::error_code ec;
+  if (!std::filesystem::exists(katalog, ec)) return;
+  const std::string bin = ZnajdzBin();
+  if (!bin.empty() && std::filesystem::exists(katalog + "/dane/postmaster.pid", ec))
+    Uruchom({bin + "/pg_ctl", "-D", katalog + "/dane", "-m", "immediate", "-w", "stop"}, UzytkownikSerwera(),
+            "/dev/null");
+  std::filesystem::remove_all(katalog, ec);
+}
+
+std::string AdresKlastraPg(const std::string& katalog, const std::string& baza) {
+  return "postgresql:///" + baza + "?host=" + katalog + "&user=postgres";
+}
+
+void UtworzWzorPg(const std::string& katalog, const std::string& katalogSchematu) {
+  Polecenie(AdresKlastraPg(katalog, "postgres"), "drop database if exists trv_wzor");
+  Polecenie(AdresKlastraPg(katalog, "postgres"), "create database trv_wzor template template0 encoding 'UTF8'");
+  TRVUtworzBaze(AdresKlastraPg(katalog, "trv_wzor"), katalogSchematu);
+}
 
 PgKlaster& PgKlaster::Wspolny() {
   static PgKlaster klaster;
@@ -76,16 +141,21 @@ PgKlaster& PgKlaster::Wspolny() {
 }
 
 PgKlaster::PgKlaster() {
-  bin_ = ZnajdzBin();
-  if (bin_.empty()) {
-    powod_ = "brak programów serwera (initdb, pg_ctl) w /usr/lib/postgresql/*/bin";
-    return;
-  }
-  // The server refuses to run as root: an unprivileged user owns the folder.
-  if (geteuid() == 0) {
-    uzytkownik_ = "nobody";
-    if (!getpwnam(uzytkownik_.c_str()) || !std::filesystem::exists("/usr/sbin/runuser")) {
-      powod_ = "brak użytkownika nobody lub programu runuser do uruchomienia serwera";
+  // The run's cluster, when it answers.
+  const std::string wspolny = TRV_PG_KLASTER_DIR;
+  if (std::filesystem::exists(wspolny + "/dane/postmaster.pid")) {
+    // The copies' source must have no session: ask the maintenance database.
+    PGconn* c = PQconnectdb(AdresKlastraPg(wspolny, "postgres").c_str());
+    bool jest = false;
+    if (PQstatus(c) == CONNECTION_OK) {
+      PGresult* r = PQexec(c, "select 1 from pg_database where datname = 'trv_wzor'");
+      jest = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+      PQclear(r);
+    }
+    PQfinish(c);
+    if (jest) {
+      katalog_ = wspolny;
+      dziala_ = wzor_ = true;
       return;
     }
   }
@@ -95,57 +165,30 @@ PgKlaster::PgKlaster() {
     return;
   }
   katalog_ = wzor;
-  if (!uzytkownik_.empty()) {
-    const passwd* pw = getpwnam(uzytkownik_.c_str());
-    if (chown(katalog_.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
-      powod_ = "nie można oddać katalogu " + katalog_ + " użytkownikowi " + uzytkownik_;
-      return;
-    }
-  }
-  const std::string dane = katalog_ + "/dane", log = katalog_ + "/serwer.log";
-  if (Uruchom({bin_ + "/initdb", "-D", dane, "-U", "postgres", "--auth=trust", "-E", "UTF8", "--locale=C.UTF-8",
-               "--no-sync"},
-              uzytkownik_, "/dev/null") != 0) {
-    powod_ = "initdb nie powiodło się";
-    return;
-  }
-  const std::string opcje = "-k " + katalog_ + " -c listen_addresses= -c fsync=off -c synchronous_commit=off "
-                            "-c full_page_writes=off -c max_connections=40";
-  if (Uruchom({bin_ + "/pg_ctl", "-D", dane, "-o", opcje, "-l", log, "-w", "-t", "60", "start"}, uzytkownik_,
-              "/dev/null") != 0) {
-    powod_ = "serwer nie wystartował (" + log + ")";
-    return;
-  }
-  dziala_ = true;
+  wlasny_ = true;
+  dziala_ = UruchomKlasterPg(katalog_, powod_);
 }
 
 PgKlaster::~PgKlaster() {
-  if (katalog_.empty()) return;
-  if (dziala_)
-    Uruchom({bin_ + "/pg_ctl", "-D", katalog_ + "/dane", "-m", "immediate", "-w", "stop"}, uzytkownik_, "/dev/null");
-  std::error_code ec;
-  std::filesystem::remove_all(katalog_, ec);
-}
-
-std::string PgKlaster::Adres(const std::string& baza) const {
-  return "postgresql:///" + baza + "?host=" + katalog_ + "&user=postgres";
+  if (wlasny_) ZatrzymajKlasterPg(katalog_);
 }
 
 std::string PgKlaster::NowaBaza(const std::string& nazwa) {
-  Polecenie(Adres("postgres"), "drop database if exists " + nazwa);
-  Polecenie(Adres("postgres"), "create database " + nazwa + " template template0 encoding 'UTF8'");
-  return Adres(nazwa);
+  const std::string baza = nazwa + "_" + std::to_string(getpid());
+  Polecenie(AdresKlastraPg(katalog_, "postgres"), "drop database if exists " + baza);
+  Polecenie(AdresKlastraPg(katalog_, "postgres"), "create database " + baza + " template template0 encoding 'UTF8'");
+  return AdresKlastraPg(katalog_, baza);
 }
 
 std::string PgKlaster::NowaBazaZeSchematem(const std::string& nazwa) {
-  // The schema is built once; every database is a copy of that one.
   if (!wzor_) {
-    TRVUtworzBaze(NowaBaza("trv_wzor"), (SourceDir() / "schema").string());
+    UtworzWzorPg(katalog_, (SourceDir() / "schema").string());
     wzor_ = true;
   }
-  Polecenie(Adres("postgres"), "drop database if exists " + nazwa);
-  Polecenie(Adres("postgres"), "create database " + nazwa + " template trv_wzor");
-  return Adres(nazwa);
+  const std::string baza = nazwa + "_" + std::to_string(getpid());
+  Polecenie(AdresKlastraPg(katalog_, "postgres"), "drop database if exists " + baza);
+  Polecenie(AdresKlastraPg(katalog_, "postgres"), "create database " + baza + " template trv_wzor");
+  return AdresKlastraPg(katalog_, baza);
 }
 
 }  // namespace trvtest
