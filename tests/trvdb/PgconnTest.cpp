@@ -10,6 +10,7 @@
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/core/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,26 @@ TEST_F(Silniki, TransactionsKeepTheOpenerOnlyRuleOnTheServer) {
   EXPECT_THROW(pg->KoniecTransakcji(), ETRVBladBazy);
   EXPECT_FALSE(pg->GetCzyWTransakcji());
   EXPECT_EQ(Wartosc(*pg, "select Nazwa from Magazyn where MagId = 3"), "Zakopane");
+}
+
+// The machine's setting "Baza" holding an address picks the server; the
+// address is shown without its password and the log stays on this machine.
+TEST_F(Silniki, TheMachineSettingPicksTheServer) {
+  TRV_WYMAGA_POSTGRESQL();
+  const std::string adres = trvtest::PgKlaster::Wspolny().NowaBazaZeSchematem("trv_ustawienie");
+  {
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    reg.WriteString("Baza", adres + "&password=tajne");
+  }
+  setenv("XDG_DATA_HOME", tmp.File("dane").c_str(), 1);
+  TTRVBazaDanych b(4, "");
+  ASSERT_TRUE(b.Polacz("", 3, "", "", false));
+  EXPECT_EQ(b.GetNazwaPolaczenia(), adres + "&password=***");
+  EXPECT_EQ(b.GetPlikLogu(), tmp.File("dane") + "/trvwin/serwer.log");
+  EXPECT_EQ(Wartosc(b, "select count(*) from Uzytkownik where Identyfikator = 'ADMIN'"), "1");
+  EXPECT_EQ(b.GetIdentyfikatorUzytkownika(), "admin");
 }
 
 TEST(Pgconn, TheAddressIsShownWithoutItsPassword) {
