@@ -19,15 +19,21 @@ endfunction()
 # machine setting into a temporary folder and knows the source tree from the
 # build. One ENVIRONMENT value only: the discovery splits a list at ";", which
 # would pair the properties after it wrongly.
+# FIXTURES: ctest fixtures every test of the program needs (trv_pg: the
+# run's PostgreSQL cluster).
 function(trv_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE trv_test_support ${A_LIBS} GTest::gtest GTest::gmock)
+  set(fixtures "")
+  if(A_FIXTURES)
+    set(fixtures FIXTURES_REQUIRED ${A_FIXTURES})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               TIMEOUT 300)
+               TIMEOUT 300 ${fixtures})
 endfunction()
 
 function(_trv_collect_links target out)

@@ -3,7 +3,9 @@
 //   trvadmin demo FILE     builds one and fills it with the demo data
 //   trvadmin demo FILE --documents N
 //                          the same firm with N unpaid purchase documents
+// FILE may be a "postgresql://" address of an empty server database.
 #include "tools/Trvdemo.h"
+#include "trvdb/Trvpolacz.h"
 #include "trvdb/Trvschema.h"
 #include "qx7tools/Mexcept.h"
 
@@ -18,6 +20,7 @@ int Usage() {
                "  create PLIK  tworzy nową bazę danych ze schematu (istniejącego pliku nie nadpisuje)\n"
                "  demo PLIK    tworzy nową bazę danych z danymi przykładowymi (firma, sklepy, dostawcy, faktury)\n"
                "  --documents N  centrala ma N nierozliczonych dokumentów zakupu u wielu dostawców\n"
+               "PLIK może być adresem pustej bazy na serwerze PostgreSQL: postgresql://użytkownik@serwer/baza\n"
                "Katalog schematu: $TRV_SCHEMA_DIR, domyślnie "
             << TRV_SCHEMA_DIR << "\n";
   return 2;
@@ -51,12 +54,12 @@ int main(int argc, char** argv) {
   try {
     if (command == "create") {
       TRVUtworzBaze(file, SchemaDir());
-      std::cout << "Utworzono bazę danych " << file << "\n";
+      std::cout << "Utworzono bazę danych " << TRVPolaczenieDoPokazania(file) << "\n";
       return 0;
     }
     if (command == "demo") {
       TRVUtworzBazeDemo(file, SchemaDir(), dokumentow);
-      std::cout << "Utworzono bazę danych z danymi przykładowymi " << file << "\n";
+      std::cout << "Utworzono bazę danych z danymi przykładowymi " << TRVPolaczenieDoPokazania(file) << "\n";
       return 0;
     }
     return Usage();

@@ -19,13 +19,14 @@ struct Piece {
   std::string repl;
   bool replaced = false;
   bool drop = false;
+  std::string before;
   std::string after;
 };
 
 class Translator {
 public:
-  Translator(std::string_view sql, bool withParams, std::vector<std::string>* params)
-      : sql_(sql), withParams_(withParams), params_(params) {}
+  Translator(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel)
+      : sql_(sql), withParams_(withParams), params_(params ? params : &ownParams_), pg_(cel == TRVDialekt::PostgreSQL) {}
 
   std::string Run() {
     std::vector<TMSqlToken> tokens;
@@ -40,6 +41,7 @@ public:
     std::string out;
     out.reserve(sql_.size() + 32);
     for (const Piece& x : p_) {
+      out += x.before;
       if (!x.drop) out += x.replaced ? std::string_view(x.repl) : x.text;
       out += x.after;
     }
@@ -97,6 +99,9 @@ private:
       case K::Param: Param(i); break;
       case K::BraceOpen: OdbcLiteral(i); break;
       case K::Word: Word(i); break;
+      case K::QuotedName:
+        if (pg_) Replace(i, "\"" + LowerCase(std::string(x.text.substr(1, x.text.size() - 2))) + "\"");
+        break;
       default: break;
     }
   }
@@ -104,10 +109,13 @@ private:
   void Param(size_t i) {
     std::string name(p_[i].text.substr(1));
     if (!withParams_) throw ETRVBladBazy(ETRVBladBazy::NiezastapionyParametr, ":" + name, TRVPierwszaLinia(sql_));
-    if (!params_) return;
-    for (const std::string& n : *params_)
-      if (MSameWord(n, name)) return;
+    for (size_t k = 0; k < params_->size(); ++k)
+      if (MSameWord((*params_)[k], name)) {
+        if (pg_) Replace(i, "$" + std::to_string(k + 1));
+        return;
+      }
     params_->push_back(name);
+    if (pg_) Replace(i, "$" + std::to_string(params_->size()));
   }
 
   void Word(size_t i) {
@@ -119,7 +127,7 @@ private:
       if (j != npos && (p_[j].kind == K::QuotedName || (p_[j].kind == K::Word && !MSameWord(p_[j].text, "from"))))
         p_[i].after += " from";
     } else if (MSameWord(w, "isnull") && IsKind(Next(i), K::Open)) {
-      Replace(i, "ifnull");
+      Replace(i, pg_ ? "coalesce" : "ifnull");
     } else if ((MSameWord(w, "dateadd") || MSameWord(w, "datediff")) && IsKind(Next(i), K::Open)) {
       size_t f = Next(Next(i));
       if (IsKind(f, K::Word) && IsKind(Next(f), K::Comma)) Replace(f, "'" + LowerCase(p_[f].text) + "'");
@@ -127,6 +135,10 @@ private:
       CastAsDate(i);
     } else if (MSameWord(w, "from")) {
       RightJoin(i);
+    } else if (pg_ && (MSameWord(w, "year") || MSameWord(w, "month") || MSameWord(w, "day")) && IsKind(Next(i), K::Open)) {
+      Replace(i, "trv_" + LowerCase(std::string(w)));
+    } else if (pg_ && MSameWord(w, "like")) {
+      Like(i);
     }
   }
 
@@ -206,7 +218,8 @@ private:
 
   bool Compound(size_t k) const { return IsWord(k, "union") || IsWord(k, "except") || IsWord(k, "intersect"); }
 
-  // cast(x as date) -> trv_date(x): the whole day.
+  // cast(x as date) -> trv_date(x): the whole day. For PostgreSQL a cast to
+  // a whole number truncates (trv_int) and the engine's real types are wide.
   void CastAsDate(size_t cast) {
     size_t open = Next(cast), close = match_[open];
     for (size_t k = open + 1; k < close; ++k) {
@@ -216,6 +229,18 @@ private:
       }
       if (!IsWord(k, "as")) continue;
       size_t d = Next(k);
+      if (pg_ && Next(d) == close) {
+        if (IsWord(d, "int") || IsWord(d, "integer") || IsWord(d, "bigint") || IsWord(d, "smallint")) {
+          Replace(cast, "trv_int");
+          for (size_t m = Prev(k) + 1; m <= d; ++m) p_[m].drop = true;
+          return;
+        }
+        if (IsWord(d, "real") || IsWord(d, "float") || IsWord(d, "datetime") || IsWord(d, "money") ||
+            IsWord(d, "smalldatetime")) {
+          Replace(d, "double precision");
+          return;
+        }
+      }
       if (!IsWord(d, "date") || Next(d) != close) return;
       Replace(cast, "trv_date");
       size_t from = Prev(k) + 1;
@@ -250,6 +275,58 @@ private:
     std::snprintf(buf, sizeof buf, "%.17g", MDateTimeToDB(value));
     Replace(open, buf);
     for (size_t k = open + 1; k <= close; ++k) p_[k].drop = true;
+  }
+
+  // "a [not] like b [escape c]" -> "[not] trv_like(a, b[, c])": each side
+  // runs to the nearest comparison, comma, parenthesis or keyword at its
+  // level.
+  void Like(size_t like) {
+    size_t neg = Prev(like);
+    const bool negated = IsWord(neg, "not");
+    size_t k = negated ? Prev(neg) : Prev(like);
+    size_t first = npos;
+    while (k != npos) {
+      if (p_[k].kind == K::Close) {
+        first = match_[k];
+        k = Prev(first);
+        continue;
+      }
+      if (p_[k].kind == K::Open || Boundary(k)) break;
+      first = k;
+      k = Prev(k);
+    }
+    if (first == npos) Fail("\"like\" bez wyrażenia po lewej stronie");
+    size_t last = npos;
+    k = Next(like);
+    while (k != npos) {
+      if (p_[k].kind == K::Open) {
+        last = match_[k];
+        k = Next(last);
+        continue;
+      }
+      if (p_[k].kind == K::Close || Boundary(k)) break;
+      last = k;
+      k = Next(k);
+    }
+    if (last == npos) Fail("\"like\" bez wzorca");
+    auto dropSpaceBefore = [this](size_t t) {
+      if (t > 0 && p_[t - 1].kind == K::Space) p_[t - 1].drop = true;
+    };
+    if (negated) {
+      p_[neg].drop = true;
+      dropSpaceBefore(neg);
+    }
+    p_[first].before += negated ? "not trv_like(" : "trv_like(";
+    Replace(like, ",");
+    dropSpaceBefore(like);
+    if (IsWord(k, "escape")) {
+      size_t e = Next(k);
+      if (!IsKind(e, K::String)) Fail("po \"escape\" brak znaku");
+      Replace(k, ",");
+      dropSpaceBefore(k);
+      last = e;
+    }
+    p_[last].after.insert(0, ")");
   }
 
   bool Boundary(size_t i) const {
@@ -294,15 +371,17 @@ private:
   static constexpr size_t npos = static_cast<size_t>(-1);
   std::string_view sql_;
   bool withParams_;
+  std::vector<std::string> ownParams_;
   std::vector<std::string>* params_;
+  bool pg_;
   std::vector<Piece> p_;
   std::vector<size_t> match_;
 };
 
 }  // namespace
 
-std::string TRVTlumaczSQL(std::string_view sql, bool withParams, std::vector<std::string>* params) {
-  return Translator(sql, withParams, params).Run();
+std::string TRVTlumaczSQL(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel) {
+  return Translator(sql, withParams, params, cel).Run();
 }
 
 std::string TRVPierwszaLinia(std::string_view sql) {

@@ -10,12 +10,25 @@
 #include <string_view>
 #include <vector>
 
+// The engine a statement is translated for.
+enum class TRVDialekt {
+  SQLite,
+  // PostgreSQL: as for SQLite, and besides ":Name" becomes "$n", "isnull"
+  // "coalesce", year/month/day trv_year/trv_month/trv_day, a cast to a whole
+  // number trv_int (it truncates as the server does), a cast to real, float,
+  // datetime or money double precision, "[Name]" and "Name" a quoted lower
+  // case name, and "a [not] like b [escape c]" "[not] trv_like(a, b[, c])"
+  // (the server refuses LIKE under a nondeterministic collation).
+  PostgreSQL
+};
+
 // withParams: ":Name" parameters are bound values and their names go to
 // params; without, a ":Name" left in the text raises ETRVBladBazy
 // (NiezastapionyParametr). Raises ETRVBladBazy (BladSkladniSQL) for text the
 // translator cannot take (an unterminated literal, unbalanced parentheses,
 // "top" in a compound select).
-std::string TRVTlumaczSQL(std::string_view sql, bool withParams = false, std::vector<std::string>* params = nullptr);
+std::string TRVTlumaczSQL(std::string_view sql, bool withParams = false, std::vector<std::string>* params = nullptr,
+                          TRVDialekt cel = TRVDialekt::SQLite);
 
 // The first non-empty line of a statement, trimmed (for messages and logs).
 std::string TRVPierwszaLinia(std::string_view sql);

@@ -11,7 +11,7 @@
 // recently used go first); literal values that the text's rows differ in
 // are taken out as bound values first, so "where DokId = 5" and
 // "where DokId = 6" share one statement.
-#include "qx7data/Mconnect.h"
+#include "trvdb/Trvpolacz.h"
 
 #include <functional>
 #include <list>
@@ -25,7 +25,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-class TTRVPolaczenieSQLite : public TMConnection {
+class TTRVPolaczenieSQLite : public TTRVPolaczenie {
 public:
   // Opens an existing database of the programs; raises ETRVBladBazy when the
   // file is missing (BrakPlikuBazy) or is no such database (NieBazaProgramu).
@@ -39,14 +39,13 @@ public:
   int ServerKind() const override { return 1; }
 
   // Runs SQLite's own text untranslated (the schema files).
-  void ExecuteNative(const std::string& sql);
+  void ExecuteNative(const std::string& sql) override;
   // The id of the row that the calling thread inserted last (0: none).
-  int64_t LastInsertId() const;
+  int64_t LastInsertId() const override;
+  void RozpocznijTransakcje() override { ExecuteNative("BEGIN IMMEDIATE"); }
+  void ZatwierdzTransakcje() override { ExecuteNative("COMMIT"); }
+  void WycofajTransakcje() override { ExecuteNative("ROLLBACK"); }
   const std::string& GetPlik() const { return plik_; }
-
-  // Hears every statement run (blad empty) and every failure (with the
-  // engine's message).
-  std::function<void(const std::string& sql, const std::string& blad)> OnOperacja;
 
   static constexpr std::size_t StatementCacheSize = 128;
   // Prepares that found their statement kept, and all prepares.

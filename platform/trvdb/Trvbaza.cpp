@@ -4,6 +4,7 @@
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Dialekt.h"
+#include "trvdb/Pgconn.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/Registry.h"
@@ -59,6 +60,18 @@ int64_t LiczbaKolumny(TMStatement& st, int i) {
 
 std::string Klucz(const std::string& nazwa) { return vcl::utf8::Upper(Trim(nazwa)); }
 
+// The user's data folder of the programs.
+std::filesystem::path KatalogDanych() {
+  std::filesystem::path dane;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    dane = x;
+  else if (const char* h = std::getenv("HOME"); h && *h)
+    dane = std::filesystem::path(h) / ".local" / "share";
+  else
+    dane = ".";
+  return dane / "trvwin";
+}
+
 }  // namespace
 
 void TTRVParametryKonfiguracji::DodajParametr(const std::string& nazwa, const std::string& wartosc, int tag) {
@@ -101,14 +114,7 @@ AnsiString TTRVBazaDanych::WczytajDomyslnePolaczenie() {
   std::string baza;
   if (reg.OpenKeyReadOnly(KluczInstalacji) && reg.TryReadString("Baza", baza) && !Trim(baza).empty())
     return Trim(baza);
-  std::filesystem::path dane;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
-    dane = x;
-  else if (const char* h = std::getenv("HOME"); h && *h)
-    dane = std::filesystem::path(h) / ".local" / "share";
-  else
-    dane = ".";
-  return (dane / "trvwin" / "trv.db").string();
+  return (KatalogDanych() / "trv.db").string();
 }
 
 std::string TTRVBazaDanych::UstawionyUzytkownik() {
@@ -126,10 +132,14 @@ bool TTRVBazaDanych::Polacz(const AnsiString& polaczenie, int tryb, const AnsiSt
   try {
     std::string plik = Trim(polaczenie);
     if (plik.empty()) plik = WczytajDomyslnePolaczenie();
-    auto c = std::make_unique<TTRVPolaczenieSQLite>(plik);
+    std::unique_ptr<TTRVPolaczenie> c;
+    if (TRVCzyAdresSerwera(plik))
+      c = std::make_unique<TTRVPolaczeniePostgreSQL>(plik);
+    else
+      c = std::make_unique<TTRVPolaczenieSQLite>(plik);
     c->OnOperacja = [this](const std::string& sql, const std::string& blad) { Zanotuj(sql, blad); };
     polaczenie_ = std::move(c);
-    nazwaPolaczenia_ = plik;
+    nazwaPolaczenia_ = TRVPolaczenieDoPokazania(plik);
     trybBazy_ = tryb;
     std::string login = Trim(uzytkownik);
     WczytajUzytkownika(login.empty() ? UstawionyUzytkownik() : login);
@@ -222,7 +232,7 @@ void TTRVBazaDanych::StartTransakcji() {
   if (GetCzyWTransakcji()) throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Transakcja jest już otwarta");
   c->Gate().lock();
   try {
-    polaczenie_->ExecuteNative("BEGIN IMMEDIATE");
+    polaczenie_->RozpocznijTransakcje();
   } catch (...) {
     c->Gate().unlock();
     throw;
@@ -231,7 +241,7 @@ void TTRVBazaDanych::StartTransakcji() {
   wTransakcji_ = true;
 }
 
-void TTRVBazaDanych::ZakonczTransakcje(const char* polecenie) {
+void TTRVBazaDanych::ZakonczTransakcje(bool zatwierdz) {
   if (!GetCzyWTransakcji()) throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Brak otwartej transakcji");
   struct Zwolnij {
     TTRVBazaDanych* b;
@@ -242,19 +252,22 @@ void TTRVBazaDanych::ZakonczTransakcje(const char* polecenie) {
     }
   } zwolnij{this};
   try {
-    polaczenie_->ExecuteNative(polecenie);
+    if (zatwierdz)
+      polaczenie_->ZatwierdzTransakcje();
+    else
+      polaczenie_->WycofajTransakcje();
   } catch (...) {
     // A commit that fails leaves the transaction open: roll it back.
     try {
-      polaczenie_->ExecuteNative("ROLLBACK");
+      polaczenie_->WycofajTransakcje();
     } catch (...) {
     }
     throw;
   }
 }
 
-void TTRVBazaDanych::KoniecTransakcji() { ZakonczTransakcje("COMMIT"); }
-void TTRVBazaDanych::WycofTransakcji() { ZakonczTransakcje("ROLLBACK"); }
+void TTRVBazaDanych::KoniecTransakcji() { ZakonczTransakcje(true); }
+void TTRVBazaDanych::WycofTransakcji() { ZakonczTransakcje(false); }
 
 int TTRVBazaDanych::PobierzAutoId() {
   GetPolaczenie();
@@ -414,7 +427,12 @@ AnsiString TTRVBazaDanych::KontekstDump(bool maskujLiteraly) const {
 }
 
 AnsiString TTRVBazaDanych::GetPlikLogu() const {
-  return nazwaPolaczenia_.empty() ? std::string() : ChangeFileExt(nazwaPolaczenia_, ".log");
+  if (nazwaPolaczenia_.empty()) return {};
+  if (TRVCzyAdresSerwera(nazwaPolaczenia_)) {
+    // A server's log stays on this machine, beside the default database.
+    return (KatalogDanych() / "serwer.log").string();
+  }
+  return ChangeFileExt(nazwaPolaczenia_, ".log");
 }
 
 void TTRVBazaDanych::DopiszDoLogu(const std::string& tekst) {

@@ -21,7 +21,7 @@
 
 class TKMQuery;
 class TMUpdate;
-class TTRVPolaczenieSQLite;
+class TTRVPolaczenie;
 
 using TTRVUprawnienie = int;
 using TTRVTabela = int;
@@ -52,7 +52,8 @@ public:
   // The default database: $TRV_DB, else the machine value "Baza" under
   // SOFTWARE\QUILLON\TRVWin\Instalacja, else trv.db in the user's data folder.
   static AnsiString WczytajDomyslnePolaczenie();
-  // Connects to the database file (empty: the default) as the user named by
+  // Connects to the database file, or to the PostgreSQL server that a
+  // "postgresql://" setting names (empty: the default) as the user named by
   // uzytkownik, else $TRV_USER, else the user value "Uzytkownik" under
   // SOFTWARE\QUILLON\TRVWin\Instalacja, else "admin"; the user must exist, be
   // active and hold right 60. tryb and haslo are not used by the file
@@ -174,7 +175,7 @@ private:
   };
   void Zanotuj(const std::string& sql, const std::string& blad);
   void DopiszDoLogu(const std::string& tekst);
-  void ZakonczTransakcje(const char* polecenie);
+  void ZakonczTransakcje(bool zatwierdz);
   static std::string UstawionyUzytkownik();
   void WczytajUzytkownika(const std::string& login);
 
@@ -182,7 +183,7 @@ private:
   AnsiString wersja_;
   AnsiString nazwaPolaczenia_;
   int trybBazy_ = 0;
-  std::unique_ptr<TTRVPolaczenieSQLite> polaczenie_;
+  std::unique_ptr<TTRVPolaczenie> polaczenie_;
   std::atomic<bool> wTransakcji_{false};
   std::atomic<std::thread::id> wlasciciel_{};
   std::atomic<int> blokadaLogu_{0};

@@ -103,6 +103,18 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
       opis = en ? "The program cannot ask for the logged-in user's password here"
                 : "Program nie może tutaj zapytać o hasło zalogowanego użytkownika";
       break;
+    case BladSerwera:
+      komunikat = (en ? "Cannot connect to the database server " : "Nie można połączyć się z serwerem bazy danych ") +
+                  tekst_;
+      opis = silnik_;
+      break;
+    case KonfliktZapisu:
+      komunikat = en ? "Another program changed the same data at the same time"
+                     : "Te same dane zmienił w tym samym czasie inny program";
+      opis = (en ? "Nothing of this operation was saved; repeat it. " : "Nic z tej operacji nie zostało zapisane; "
+                                                                         "należy ją powtórzyć. ") +
+             silnik_;
+      break;
     default: break;
   }
 }

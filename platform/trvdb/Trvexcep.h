@@ -51,7 +51,9 @@ public:
     PlikIstnieje = 9,         // extra: the path
     BladZapisuUstawien = 10,  // extra: the settings file
     ZleHaslo = 11,            // the password given does not match the user's
-    BrakPytaniaOHaslo = 12    // nobody installed the question for the password
+    BrakPytaniaOHaslo = 12,   // nobody installed the question for the password
+    BladSerwera = 13,         // extra: the server (without a password), engine: the client library's message
+    KonfliktZapisu = 14       // another program changed the same rows at once; nothing of this one was saved
   };
   ETRVBladBazy(int kod, std::string tekst = {}, std::string silnik = {}, const std::exception* wewnetrzny = nullptr);
 

@@ -1,5 +1,6 @@
 #include "trvdb/Trvschema.h"
 
+#include "trvdb/Pgschema.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvexcep.h"
 
@@ -20,6 +21,7 @@ std::vector<std::string> TRVPlikiSchematu(const std::string& katalog) {
 }
 
 void TRVUtworzBaze(const std::string& plik, const std::string& katalogSchematu) {
+  if (TRVCzyAdresSerwera(plik)) return TRVUtworzBazePostgreSQL(plik, katalogSchematu);
   const std::vector<std::string> pliki = TRVPlikiSchematu(katalogSchematu);
   if (pliki.empty()) throw ETRVBladBazy(ETRVBladBazy::BrakPlikuBazy, katalogSchematu + "/*.sql");
   bool utworzony = false;

@@ -7,5 +7,6 @@
 std::vector<std::string> TRVPlikiSchematu(const std::string& katalog);
 // Creates the database file from every schema file of the folder, in name
 // order, in one transaction. Refuses an existing file (ETRVBladBazy
-// PlikIstnieje); a failure leaves no file behind.
+// PlikIstnieje); a failure leaves no file behind. A "postgresql://" address
+// builds the schema on that server instead (Pgschema).
 void TRVUtworzBaze(const std::string& plik, const std::string& katalogSchematu);

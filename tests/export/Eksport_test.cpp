@@ -13,6 +13,7 @@
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/support/PgKlaster.h"
 #include "tests/support/Potomek.h"
 #include "trvdb/Sqlconn.h"
 
@@ -124,6 +125,14 @@ public:
   }
 };
 
+const char* const KontoZle = "Nieprawidłowe konto kontrahenta:\r\nInny dostawca\r\n10901014\r\nCzy wysyłać?";
+const char* const NiektoreKorekty =
+    "Niektórych korekt dla Dostawca Bis\r\nnie da się skompensować płatności na fakturach\r\n\r\n"
+    "Czy kontynuować proces dla tego kontrahenta?";
+const char* const TylkoKorekty =
+    "Dla kontrahenta Dostawca Trzeci\r\nznaleziono jedynie dokumenty korekt z płatnościami dla kontrahenta";
+const char* const Zakonczono = "Eksport zobowiązań zakończono";
+
 class EksportBraska : public BraskTest {
 protected:
   void SetUp() override {
@@ -207,7 +216,7 @@ protected:
   }
 
   void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie())->ExecuteNative(sql);
+    static_cast<TTRVPolaczenie*>(f->Baza->GetPolaczenie())->ExecuteNative(sql);
   }
   std::string Wartosc(const std::string& sql) {
     TKMQuery q;
@@ -254,74 +263,88 @@ protected:
     return p;
   }
 
+  // The run of the four contractors with combined transfers, settled: the
+  // file and the payment documents it leaves.
+  void LaczoneZRozliczeniem() {
+    Okno();
+    CzteryKontrahenci();
+    script.AnswerBox(IDNO);   // 78's account: skip it
+    script.AnswerBox(IDYES);  // 79: go on
+    script.AnswerBox(IDOK);   // 80: corrections only
+    script.AnswerBox(IDOK);   // the end
+    Eksportuj();
+    EXPECT_EQ(Teksty(), (std::vector<std::string>{KontoZle, NiektoreKorekty, TylkoKorekty, Zakonczono}));
+    for (const TMessageBoxInfo& b : script.boxes)
+      if (b.Text != Zakonczono) {
+        EXPECT_EQ(b.Caption, "Uwaga");
+      }
+    EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONQUESTION));
+    EXPECT_EQ(script.boxes[2].Icon, static_cast<UINT>(MB_ICONWARNING));
+
+    // 50.00 titled K/1,FA/1,FA/2 and 40.00 whose -60.00 stays out.
+    EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("laczone_latin2.pli"));
+    EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli"}) << "no temporary file is left";
+    const auto kopie = PlikiArchiwum();
+    ASSERT_EQ(kopie.size(), 1u);
+    EXPECT_EQ(ReadFile(kopie[0]), Wzor("laczone_latin2.pli"));
+
+    EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
+    const std::string p77 = Platnosc(10);
+    ASSERT_FALSE(p77.empty());
+    EXPECT_EQ(Platnosc(11), p77);
+    EXPECT_EQ(Platnosc(12), p77);
+    EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77), 3);
+    EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77 + " and RozliczanyDokId = 12 and Rozliczenie = 150"), 1);
+    EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77 + " and RozliczanyDokId = 10 and Rozliczenie = -100"), 1);
+    EXPECT_EQ(Pole(p77, "Zaplacono"), "-50");
+    EXPECT_EQ(Pole(p77, "Opcja1"), "1");
+    EXPECT_EQ(Pole(p77, "Data"), "45371");
+    EXPECT_EQ(Pole(p77, "FormaPlat"), "1");
+    EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p77), "77");
+    EXPECT_EQ(Tekst(p77, 17), "Rozliczono w MultiCash, dokument nr.: FA/1, FA/2, K/1");
+    EXPECT_EQ(Tekst(p77, 18), "FA/1, FA/2, K/1");
+    EXPECT_EQ(Tekst(p77, 1), "Hurtownia Żak");
+    EXPECT_EQ(Tekst(p77, 2), "Spółka z o.o.");
+    EXPECT_EQ(Pole("10", "Zaplacono"), "-100");
+    EXPECT_EQ(Pole("12", "Zaplacono"), "150");
+
+    const std::string p79 = Platnosc(30);
+    ASSERT_FALSE(p79.empty());
+    EXPECT_NE(p79, p77);
+    EXPECT_EQ(Ile("Rozlicza", "DokId = " + p79), 3);
+    EXPECT_EQ(Pole(p79, "Zaplacono"), "-40");
+    EXPECT_EQ(Tekst(p79, 18), "FB/1, FB/2, KB/1");
+    EXPECT_EQ(Platnosc(33), "") << "-60.00 is neither exported nor settled";
+    EXPECT_EQ(Pole("33", "Zaplacono"), "0");
+    EXPECT_EQ(Platnosc(20), "") << "the skipped contractor";
+    EXPECT_EQ(Platnosc(40), "") << "corrections only";
+    EXPECT_TRUE(f->WybraneDokumenty.GetIsEmpty()) << "the settled set is handed on and emptied";
+  }
+
   TFrmMainRun* f = nullptr;
   std::string wymiana, archiwum;
 };
 
-const char* const KontoZle = "Nieprawidłowe konto kontrahenta:\r\nInny dostawca\r\n10901014\r\nCzy wysyłać?";
-const char* const NiektoreKorekty =
-    "Niektórych korekt dla Dostawca Bis\r\nnie da się skompensować płatności na fakturach\r\n\r\n"
-    "Czy kontynuować proces dla tego kontrahenta?";
-const char* const TylkoKorekty =
-    "Dla kontrahenta Dostawca Trzeci\r\nznaleziono jedynie dokumenty korekt z płatnościami dla kontrahenta";
-const char* const Zakonczono = "Eksport zobowiązań zakończono";
 
 // ---------------------------------------------------------------- combined transfers
 
-TEST_F(EksportBraska, CombinedTransfersCompensateCorrectionsAndSettlePerContractor) {
-  Okno();
-  CzteryKontrahenci();
-  script.AnswerBox(IDNO);   // 78's account: skip it
-  script.AnswerBox(IDYES);  // 79: go on
-  script.AnswerBox(IDOK);   // 80: corrections only
-  script.AnswerBox(IDOK);   // the end
-  Eksportuj();
-  EXPECT_EQ(Teksty(), (std::vector<std::string>{KontoZle, NiektoreKorekty, TylkoKorekty, Zakonczono}));
-  for (const TMessageBoxInfo& b : script.boxes)
-    if (b.Text != Zakonczono) {
-      EXPECT_EQ(b.Caption, "Uwaga");
-    }
-  EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONQUESTION));
-  EXPECT_EQ(script.boxes[2].Icon, static_cast<UINT>(MB_ICONWARNING));
+TEST_F(EksportBraska, CombinedTransfersCompensateCorrectionsAndSettlePerContractor) { LaczoneZRozliczeniem(); }
 
-  // 50.00 titled K/1,FA/1,FA/2 and 40.00 whose -60.00 stays out.
-  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), Wzor("laczone_latin2.pli"));
-  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli"}) << "no temporary file is left";
-  const auto kopie = PlikiArchiwum();
-  ASSERT_EQ(kopie.size(), 1u);
-  EXPECT_EQ(ReadFile(kopie[0]), Wzor("laczone_latin2.pli"));
+// The same run on a PostgreSQL server: the same file byte for byte and the
+// same payment documents.
+class EksportBraskaNaSerwerze : public EksportBraska {
+protected:
+  void SetUp() override {
+    EksportBraska::SetUp();
+    TRV_WYMAGA_POSTGRESQL();
+    dbPath = PgKlaster::Wspolny().NowaBazaZeSchematem("trv_brask");
+    setenv("TRV_DB", dbPath.c_str(), 1);
+  }
+};
 
-  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
-  const std::string p77 = Platnosc(10);
-  ASSERT_FALSE(p77.empty());
-  EXPECT_EQ(Platnosc(11), p77);
-  EXPECT_EQ(Platnosc(12), p77);
-  EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77), 3);
-  EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77 + " and RozliczanyDokId = 12 and Rozliczenie = 150"), 1);
-  EXPECT_EQ(Ile("Rozlicza", "DokId = " + p77 + " and RozliczanyDokId = 10 and Rozliczenie = -100"), 1);
-  EXPECT_EQ(Pole(p77, "Zaplacono"), "-50");
-  EXPECT_EQ(Pole(p77, "Opcja1"), "1");
-  EXPECT_EQ(Pole(p77, "Data"), "45371");
-  EXPECT_EQ(Pole(p77, "FormaPlat"), "1");
-  EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p77), "77");
-  EXPECT_EQ(Tekst(p77, 17), "Rozliczono w MultiCash, dokument nr.: FA/1, FA/2, K/1");
-  EXPECT_EQ(Tekst(p77, 18), "FA/1, FA/2, K/1");
-  EXPECT_EQ(Tekst(p77, 1), "Hurtownia Żak");
-  EXPECT_EQ(Tekst(p77, 2), "Spółka z o.o.");
-  EXPECT_EQ(Pole("10", "Zaplacono"), "-100");
-  EXPECT_EQ(Pole("12", "Zaplacono"), "150");
-
-  const std::string p79 = Platnosc(30);
-  ASSERT_FALSE(p79.empty());
-  EXPECT_NE(p79, p77);
-  EXPECT_EQ(Ile("Rozlicza", "DokId = " + p79), 3);
-  EXPECT_EQ(Pole(p79, "Zaplacono"), "-40");
-  EXPECT_EQ(Tekst(p79, 18), "FB/1, FB/2, KB/1");
-  EXPECT_EQ(Platnosc(33), "") << "-60.00 is neither exported nor settled";
-  EXPECT_EQ(Pole("33", "Zaplacono"), "0");
-  EXPECT_EQ(Platnosc(20), "") << "the skipped contractor";
-  EXPECT_EQ(Platnosc(40), "") << "corrections only";
-  EXPECT_TRUE(f->WybraneDokumenty.GetIsEmpty()) << "the settled set is handed on and emptied";
+TEST_F(EksportBraskaNaSerwerze, CombinedTransfersCompensateCorrectionsAndSettlePerContractor) {
+  LaczoneZRozliczeniem();
+  EXPECT_NE(f->Baza->GetNazwaPolaczenia().find("postgresql://"), std::string::npos);
 }
 
 TEST_F(EksportBraska, WithoutSettlementNothingIsWrittenToTheDatabase) {

@@ -7,6 +7,7 @@
 #include "framework/Kskladn.h"
 #include "qx7data/Kmquery.h"
 #include "tools/Trvdemo.h"
+#include "tests/support/PgKlaster.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvexcep.h"
 
@@ -102,13 +103,8 @@ TEST_F(Trvadmin, AFailedDemoFillLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(tmp.File("d.db")));
 }
 
-TEST_F(Trvadmin, DemoFillsANewDatabaseOnceAndLoadsThroughTheLayers) {
-  unsetenv("TRV_SCHEMA_DIR");
-  const std::string db = tmp.File("demo.db");
-  ASSERT_EQ(Run("demo " + db), 0) << Output();
-  EXPECT_EQ(Run("demo " + db), 1);
-  EXPECT_NE(Output().find("Plik już istnieje"), std::string::npos) << Output();
-
+// The demo data read back through the layers from the database db.
+void SprawdzDemo(const std::string& db) {
   TTRVBazaDanych baza(4, "");
   ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
   {
@@ -171,6 +167,35 @@ TEST_F(Trvadmin, DemoFillsANewDatabaseOnceAndLoadsThroughTheLayers) {
   }
   EXPECT_EQ(sklepy.size(), 2u);
   baza.Odlacz();
+}
+
+TEST_F(Trvadmin, DemoFillsANewDatabaseOnceAndLoadsThroughTheLayers) {
+  unsetenv("TRV_SCHEMA_DIR");
+  const std::string db = tmp.File("demo.db");
+  ASSERT_EQ(Run("demo " + db), 0) << Output();
+  EXPECT_EQ(Run("demo " + db), 1);
+  EXPECT_NE(Output().find("Plik już istnieje"), std::string::npos) << Output();
+  SprawdzDemo(db);
+}
+
+// The same on an empty database of a PostgreSQL server.
+TEST_F(Trvadmin, CreateAndDemoOnAServer) {
+  TRV_WYMAGA_POSTGRESQL();
+  unsetenv("TRV_SCHEMA_DIR");
+  auto& klaster = trvtest::PgKlaster::Wspolny();
+  const std::string pusta = klaster.NowaBaza("trv_pusta");
+  ASSERT_EQ(Run("create '" + pusta + "'"), 0) << Output();
+  EXPECT_EQ(Run("create '" + pusta + "'"), 1);
+  {
+    TTRVBazaDanych baza(4, "");
+    ASSERT_TRUE(baza.Polacz(pusta, 3, "admin", "", false));
+    EXPECT_EQ(baza.GetUprawnienia()->GetCount(), 95);
+  }
+  const std::string db = klaster.NowaBaza("trv_demo");
+  ASSERT_EQ(Run("demo '" + db + "'"), 0) << Output();
+  EXPECT_NE(Output().find("Utworzono bazę danych z danymi przykładowymi postgresql://"), std::string::npos) << Output();
+  EXPECT_EQ(Run("demo '" + db + "'"), 1);
+  SprawdzDemo(db);
 }
 
 TEST_F(Trvadmin, DemoDocumentsAreDueFromTheirDateOfReceipt) {

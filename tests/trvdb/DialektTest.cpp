@@ -7,10 +7,12 @@
 
 namespace {
 
+// out: the SQLite text; pg: the PostgreSQL text where it differs.
 struct Case {
   const char* name;
   const char* in;
   const char* out;
+  const char* pg = nullptr;
 };
 
 const Case kCases[] = {
@@ -34,11 +36,12 @@ const Case kCases[] = {
     {"top and getdate in a literal", "select 'select top 1 getdate()' as s from t", "select 'select top 1 getdate()' as s from t"},
     {"top in a line comment", "select a -- top 1 getdate() + 'x'\nfrom t", "select a -- top 1 getdate() + 'x'\nfrom t"},
     {"top in a block comment", "/* select top 1 x */ select a from t", "/* select top 1 x */ select a from t"},
-    {"top as a quoted name", "select [top] from t", "select [top] from t"},
+    {"top as a quoted name", "select [top] from t", "select [top] from t", "select \"top\" from t"},
     {"getdate in any case", "update Dok set Zmiana = GetDate() where DokId = 1", "update Dok set Zmiana = GetDate() where DokId = 1"},
     {"delete without from", "delete Konfig where ParGrupa = 'x'", "delete from Konfig where ParGrupa = 'x'"},
     {"DELETE in capitals", "DELETE Konfig WHERE ParGrupa = 'x'", "DELETE from Konfig WHERE ParGrupa = 'x'"},
-    {"delete of a quoted name", "delete [Konfig] where 1 = 0", "delete from [Konfig] where 1 = 0"},
+    {"delete of a quoted name", "delete [Konfig] where 1 = 0", "delete from [Konfig] where 1 = 0",
+     "delete from \"konfig\" where 1 = 0"},
     {"delete from stays", "delete from Konfig", "delete from Konfig"},
     {"dateadd day", "dateadd(day, D.TerminPlat, D.DataDod)", "dateadd('day', D.TerminPlat, D.DataDod)"},
     {"DATEADD DAY", "DATEADD(DAY,1,x)", "DATEADD('day',1,x)"},
@@ -51,7 +54,7 @@ const Case kCases[] = {
     {"plus before a literal", "Nazwa + ' ' + Skrot", "Nazwa || ' ' || Skrot"},
     {"chain goes on after a literal", "select 'a' + x + y, b + c from t", "select 'a' || x || y, b + c from t"},
     {"numbers still add", "select a + 1, Data + TerminPlat from t", "select a + 1, Data + TerminPlat from t"},
-    {"isnull", "isnull(Zaplacono, 0)", "ifnull(Zaplacono, 0)"},
+    {"isnull", "isnull(Zaplacono, 0)", "ifnull(Zaplacono, 0)", "coalesce(Zaplacono, 0)"},
     {"right join turned round", "select D.*, Z.PoprzedniDokId from Zaleznosc Z right outer join Dok D on (D.DokId = Z.DokId)",
      "select D.*, Z.PoprzedniDokId from Dok D left outer join Zaleznosc Z on (D.DokId = Z.DokId)"},
     {"right join kept under a bare star", "select * from Zaleznosc Z right join Dok D on D.DokId = Z.DokId",
@@ -60,6 +63,22 @@ const Case kCases[] = {
     {"odbc date and time", "Zmiana = {ts '2024-01-31 12:00:00'}", "Zmiana = 45322.5"},
     {"national literal", "where Nazwa = N'Łódź'", "where Nazwa = 'Łódź'"},
     {"parameter in a literal", "select ':Nazwa' from t", "select ':Nazwa' from t"},
+    {"year month day", "select year(Data), Month(Data), DAY(Data) from Dok", "select year(Data), Month(Data), DAY(Data) from Dok",
+     "select trv_year(Data), trv_month(Data), trv_day(Data) from Dok"},
+    {"cast to a whole number truncates", "select cast(Kwota * 100 as int) from t", "select cast(Kwota * 100 as int) from t",
+     "select trv_int(Kwota * 100) from t"},
+    {"cast to real stays wide", "select cast(Ilosc as real), CAST(x AS float) from t",
+     "select cast(Ilosc as real), CAST(x AS float) from t",
+     "select cast(Ilosc as double precision), CAST(x AS double precision) from t"},
+    {"like", "where Nazwa like 'Ab%' and Aktywny = 1", "where Nazwa like 'Ab%' and Aktywny = 1",
+     "where trv_like(Nazwa, 'Ab%') and Aktywny = 1"},
+    {"not like on qualified names", "where K.Nazwa not like K.Skrot + '%'", "where K.Nazwa not like K.Skrot || '%'",
+     "where not trv_like(K.Nazwa, K.Skrot || '%')"},
+    {"like with a function and escape", "select case when upper(a) like '1!%' escape '!' then 1 end from t",
+     "select case when upper(a) like '1!%' escape '!' then 1 end from t",
+     "select case when trv_like(upper(a), '1!%', '!') then 1 end from t"},
+    {"like in parentheses before a limit", "select top 1 a from t where (b like 'x' or c = 1)",
+     "select a from t where (b like 'x' or c = 1) limit 1", "select a from t where (trv_like(b, 'x') or c = 1) limit 1"},
 };
 
 class Translation : public ::testing::TestWithParam<Case> {};
@@ -67,6 +86,11 @@ class Translation : public ::testing::TestWithParam<Case> {};
 TEST_P(Translation, GivesSQLiteText) {
   const Case& c = GetParam();
   EXPECT_EQ(TRVTlumaczSQL(c.in), c.out) << c.name;
+}
+
+TEST_P(Translation, GivesPostgreSQLText) {
+  const Case& c = GetParam();
+  EXPECT_EQ(TRVTlumaczSQL(c.in, false, nullptr, TRVDialekt::PostgreSQL), c.pg ? c.pg : c.out) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Translation, ::testing::ValuesIn(kCases), [](const auto& info) {
@@ -98,6 +122,10 @@ TEST(Translation, LeftoverMacroRaises) {
 TEST(Translation, BoundParametersAreCollectedOnce) {
   std::vector<std::string> names;
   EXPECT_EQ(TRVTlumaczSQL("update t set a = :A, b = :B where a = :a", true, &names), "update t set a = :A, b = :B where a = :a");
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+  names.clear();
+  EXPECT_EQ(TRVTlumaczSQL("update t set a = :A, b = :B where a = :a", true, &names, TRVDialekt::PostgreSQL),
+            "update t set a = $1, b = $2 where a = $1");
   EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
 }
 

@@ -1,4 +1,5 @@
 #include "trvdb/Plcoll.h"
+#include "tests/trvdb/LikeCases.h"
 
 #include <gtest/gtest.h>
 
@@ -35,26 +36,8 @@ TEST(Plcoll, PolishOrderWithoutCaseAndTrailingBlanks) {
   EXPECT_GT(PorownajPL("Ürgen", "Zet"), 0);
 }
 
-struct LikeCase {
-  const char* pattern;
-  const char* text;
-  bool match;
-};
-
 TEST(Plcoll, LikeWithServerRules) {
-  const LikeCase cases[] = {
-      {"abc", "ABC", true},          {"a%", "Alfa", true},           {"%fa", "alfa", true},
-      {"%l%", "alfa", true},         {"a_fa", "alfa", true},         {"a_fa", "afa", false},
-      {"%", "", true},               {"_", "", false},               {"100[%]", "100%", true},
-      {"100[%]", "1000", false},     {"a[_]b", "a_b", true},         {"a[_]b", "axb", false},
-      {"[[]x]", "[x]", true},        {"[a-c]%", "Ąbc", true},        {"[a-c]%", "ćma", false},
-      {"[a-c]x", "Bx", true},        {"[^a]%", "bob", true},         {"[^a]%", "Ala", false},
-      {"[abc]", "c", true},          {"[abc]", "d", false},          {"łódź", "ŁÓDŹ", true},
-      {"%ść%", "GĘŚĆ", true},        {"ż%", "źle", false},           {"a%b%c", "aXXbYYc", true},
-      {"a%b%c", "aXXcYYb", false},   {"%a", "aaa", true},            {"x[]]", "x]", true},
-      {"[[]a[]]%", "[a]%", true},    {"[[]a[]]%", "a", false},       {"[]", "[]", true},
-  };
-  for (const LikeCase& c : cases) EXPECT_EQ(PasujeLikePL(c.pattern, c.text), c.match) << c.pattern << " ~ " << c.text;
+  for (const LikeCase& c : kLikeCases) EXPECT_EQ(PasujeLikePL(c.pattern, c.text), c.match) << c.pattern << " ~ " << c.text;
   EXPECT_TRUE(PasujeLikePL("10!%", "10%", U'!'));
   EXPECT_FALSE(PasujeLikePL("10!%", "100", U'!'));
 }

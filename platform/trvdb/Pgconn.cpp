@@ -1,0 +1,457 @@
+#include "trvdb/Pgconn.h"
+
+#include "qx7data/Msqltok.h"
+#include "trvdb/Dialekt.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/core/SysUtils.h"
+
+#include <libpq-fe.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using K = TMSqlTokenKind;
+
+constexpr unsigned OidBool = 16, OidInt8 = 20, OidInt2 = 21, OidInt4 = 23, OidText = 25, OidOid = 26,
+                   OidFloat4 = 700, OidFloat8 = 701, OidNumeric = 1700;
+
+// The significant tokens' texts of a statement.
+std::vector<std::string_view> Words(std::string_view sql) {
+  std::vector<TMSqlToken> tokens;
+  std::vector<std::string_view> out;
+  if (!MTokenizeSql(sql, tokens)) return out;
+  for (const TMSqlToken& t : tokens)
+    if (t.kind != K::Space && t.kind != K::Comment) out.push_back(MTokenText(sql, t));
+  return out;
+}
+
+std::string Lower(std::string_view s) { return LowerCase(std::string(s)); }
+
+// A quoted name without its quotes, lower case.
+std::string NameOf(std::string_view t) {
+  if (t.size() >= 2 && (t[0] == '"' || t[0] == '[')) t = t.substr(1, t.size() - 2);
+  return Lower(t);
+}
+
+// The statements of a text, split at the semicolons of its top level.
+std::vector<std::string> Statements(const std::string& native) {
+  std::vector<TMSqlToken> tokens;
+  std::vector<std::string> out;
+  if (!MTokenizeSql(native, tokens)) return {native};
+  size_t start = 0;
+  bool any = false;
+  for (const TMSqlToken& t : tokens) {
+    if (t.kind == K::Semicolon) {
+      if (any) out.push_back(native.substr(start, t.pos - start));
+      start = t.pos + 1;
+      any = false;
+    } else if (t.kind != K::Space && t.kind != K::Comment) {
+      any = true;
+    }
+  }
+  if (any) out.push_back(native.substr(start));
+  return out;
+}
+
+// The local time zone's name, for the session.
+std::string LocalZone() {
+  if (const char* tz = std::getenv("TZ"); tz && *tz) return *tz == ':' ? tz + 1 : tz;
+  std::ifstream f("/etc/timezone");
+  std::string z;
+  if (f && std::getline(f, z) && !Trim(z).empty()) return Trim(z);
+  std::error_code ec;
+  std::filesystem::path link = std::filesystem::read_symlink("/etc/localtime", ec);
+  if (!ec) {
+    const std::string s = link.string();
+    size_t at = s.find("zoneinfo/");
+    if (at != std::string::npos) return s.substr(at + 9);
+  }
+  return "UTC";
+}
+
+std::string Message(pg_conn* c) {
+  std::string m = c ? PQerrorMessage(c) : "";
+  while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
+  return m;
+}
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
+
+bool TRVCzyAdresSerwera(const std::string& polaczenie) {
+  const std::string s = Lower(Trim(polaczenie));
+  return s.rfind("postgresql://", 0) == 0 || s.rfind("postgres://", 0) == 0;
+}
+
+std::string TRVPolaczenieDoPokazania(const std::string& polaczenie) {
+  if (!TRVCzyAdresSerwera(polaczenie)) return polaczenie;
+  std::string s = Trim(polaczenie);
+  // postgresql://user:password@host/...: the password goes.
+  const size_t scheme = s.find("://") + 3;
+  const size_t at = s.find('@', scheme), slash = s.find('/', scheme);
+  if (at != std::string::npos && (slash == std::string::npos || at < slash)) {
+    const size_t colon = s.find(':', scheme);
+    if (colon != std::string::npos && colon < at) s = s.substr(0, colon + 1) + "***" + s.substr(at);
+  }
+  // ...?password=...: likewise.
+  for (const char* key : {"?password=", "&password="}) {
+    size_t p = s.find(key);
+    if (p == std::string::npos) continue;
+    p += std::strlen(key);
+    size_t end = s.find('&', p);
+    s = s.substr(0, p) + "***" + (end == std::string::npos ? std::string() : s.substr(end));
+  }
+  return s;
+}
+
+// A statement of the connection: it runs when its first column or row is
+// asked for, with the values bound by then.
+class TTRVZapytaniePG : public TMStatement {
+public:
+  TTRVZapytaniePG(TTRVPolaczeniePostgreSQL* conn, std::string sql, std::string native, std::vector<std::string> params,
+                  bool insert)
+      : conn_(conn), sql_(std::move(sql)), native_(std::move(native)), params_(std::move(params)), insert_(insert),
+        values_(params_.size()) {}
+  ~TTRVZapytaniePG() override { PQclear(res_); }
+
+  int ColumnCount() const override { return insert_ ? 0 : PQnfields(Result()); }
+  std::string ColumnName(int i) const override { return conn_->Spelling(PQfname(Result(), i), sql_); }
+  std::string ColumnDeclType(int i) const override {
+    pg_result* r = Result();
+    if (PQftable(r, i) == 0) return {};
+    switch (PQftype(r, i)) {
+      case OidInt2: case OidInt4: case OidInt8: case OidBool: return "INTEGER";
+      case OidFloat4: case OidFloat8: case OidNumeric: return "REAL";
+      case OidText: return "TEXT";
+      default: return {};
+    }
+  }
+  int ParamCount() const override { return static_cast<int>(params_.size()); }
+  std::string ParamName(int i) const override { return params_.at(i); }
+  void Bind(int i, const TMValue& v) override {
+    if (i < 0 || i >= static_cast<int>(values_.size())) return;
+    values_[i] = v;
+  }
+  bool Step() override {
+    Result();
+    if (row_ + 1 < PQntuples(res_) && !insert_) {
+      ++row_;
+      return true;
+    }
+    return false;
+  }
+  void Column(int i, TMValue& out) const override {
+    if (row_ < 0 || PQgetisnull(res_, row_, i)) {
+      out.SetNull();
+      return;
+    }
+    const char* t = PQgetvalue(res_, row_, i);
+    switch (PQftype(res_, i)) {
+      case OidInt2: case OidInt4: case OidInt8: case OidOid:
+        out.kind = TMValue::Integer;
+        out.i = std::strtoll(t, nullptr, 10);
+        break;
+      case OidBool:
+        out.kind = TMValue::Integer;
+        out.i = *t == 't';
+        break;
+      case OidFloat4: case OidFloat8:
+        out.kind = TMValue::Float;
+        out.d = std::strtod(t, nullptr);
+        break;
+      case OidNumeric:
+        // A whole number stays whole, as the file database gives it.
+        if (std::strpbrk(t, ".eEN")) {
+          out.kind = TMValue::Float;
+          out.d = std::strtod(t, nullptr);
+        } else {
+          out.kind = TMValue::Integer;
+          out.i = std::strtoll(t, nullptr, 10);
+        }
+        break;
+      default:
+        out.kind = TMValue::Text;
+        out.s.assign(t, PQgetlength(res_, row_, i));
+    }
+  }
+  void Reset() override {
+    PQclear(res_);
+    res_ = nullptr;
+    row_ = -1;
+    changes_ = 0;
+    for (TMValue& v : values_) v.SetNull();
+  }
+  int Changes() const override { return changes_; }
+
+private:
+  pg_result* Result() const {
+    if (res_) return res_;
+    std::vector<std::string> texts(values_.size());
+    std::vector<const char*> ptrs(values_.size(), nullptr);
+    std::vector<unsigned> types(values_.size(), 0);
+    for (size_t k = 0; k < values_.size(); ++k) {
+      const TMValue& v = values_[k];
+      char buf[40];
+      switch (v.kind) {
+        case TMValue::Null: continue;
+        case TMValue::Integer: texts[k] = std::to_string(v.i); break;
+        case TMValue::Float:
+          std::snprintf(buf, sizeof buf, "%.17g", v.d);
+          texts[k] = buf;
+          types[k] = OidFloat8;
+          break;
+        case TMValue::Text: texts[k] = v.s; break;
+      }
+      ptrs[k] = texts[k].c_str();
+    }
+    res_ = conn_->Run(sql_, native_, ptrs, types);
+    const char* n = PQcmdTuples(res_);
+    changes_ = n && *n ? std::atoi(n) : 0;
+    if (insert_ && PQntuples(res_) > 0 && !PQgetisnull(res_, PQntuples(res_) - 1, 0))
+      conn_->NoteInsert(std::strtoll(PQgetvalue(res_, PQntuples(res_) - 1, 0), nullptr, 10));
+    return res_;
+  }
+
+  TTRVPolaczeniePostgreSQL* conn_;
+  std::string sql_, native_;
+  std::vector<std::string> params_;
+  bool insert_;
+  std::vector<TMValue> values_;
+  mutable pg_result* res_ = nullptr;
+  mutable int row_ = -1;
+  mutable int changes_ = 0;
+};
+
+TTRVPolaczeniePostgreSQL::TTRVPolaczeniePostgreSQL(const std::string& adres, bool nowa) : adres_(Trim(adres)) {
+  conn_ = PQconnectdb(adres_.c_str());
+  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+    std::string msg = Message(conn_);
+    PQfinish(conn_);
+    conn_ = nullptr;
+    throw ETRVBladBazy(ETRVBladBazy::BladSerwera, TRVPolaczenieDoPokazania(adres_), msg);
+  }
+  auto fail = [&](int kod, const std::string& msg) {
+    PQfinish(conn_);
+    conn_ = nullptr;
+    throw ETRVBladBazy(kod, TRVPolaczenieDoPokazania(adres_), msg);
+  };
+  const std::string setup = "set client_encoding = 'UTF8'; set client_min_messages = warning; set TimeZone = " +
+                            Quote(LocalZone()) + "; set standard_conforming_strings = on";
+  pg_result* r = PQexec(conn_, setup.c_str());
+  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+    std::string msg = Message(conn_);
+    PQclear(r);
+    fail(ETRVBladBazy::BladSerwera, msg);
+  }
+  PQclear(r);
+  r = PQexec(conn_, "select to_regclass('konfig') is not null");
+  const bool ours = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && *PQgetvalue(r, 0, 0) == 't';
+  PQclear(r);
+  if (nowa && ours) fail(ETRVBladBazy::PlikIstnieje, {});
+  if (!nowa && !ours) fail(ETRVBladBazy::NieBazaProgramu, {});
+  if (!nowa) WczytajSlownik();
+}
+
+TTRVPolaczeniePostgreSQL::~TTRVPolaczeniePostgreSQL() { PQfinish(conn_); }
+
+void TTRVPolaczeniePostgreSQL::WczytajSlownik() {
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  identity_.clear();
+  names_.clear();
+  pg_result* r = PQexec(conn_, "select tabela, kolumna from trv_tozsamosc");
+  if (PQresultStatus(r) == PGRES_TUPLES_OK)
+    for (int i = 0; i < PQntuples(r); ++i) identity_[Lower(PQgetvalue(r, i, 0))] = Lower(PQgetvalue(r, i, 1));
+  PQclear(r);
+  r = PQexec(conn_, "select nazwa from trv_nazwy");
+  if (PQresultStatus(r) == PGRES_TUPLES_OK)
+    for (int i = 0; i < PQntuples(r); ++i) names_.emplace(Lower(PQgetvalue(r, i, 0)), PQgetvalue(r, i, 0));
+  PQclear(r);
+}
+
+std::string TTRVPolaczeniePostgreSQL::Spelling(const std::string& lower, const std::string& sql) const {
+  // The statement's own spelling (an alias), else the schema's.
+  std::vector<TMSqlToken> tokens;
+  if (MTokenizeSql(sql, tokens))
+    for (const TMSqlToken& t : tokens)
+      if ((t.kind == K::Word || t.kind == K::QuotedName) && NameOf(MTokenText(sql, t)) == lower) {
+        std::string_view text = MTokenText(sql, t);
+        if (t.kind == K::QuotedName) text = text.substr(1, text.size() - 2);
+        return std::string(text);
+      }
+  auto it = names_.find(lower);
+  return it == names_.end() ? lower : it->second;
+}
+
+std::string TTRVPolaczeniePostgreSQL::IdentityOf(std::string_view native) const {
+  std::vector<std::string_view> w = Words(native);
+  size_t k = 0;
+  if (k < w.size() && Lower(w[k]) == "insert") ++k;
+  else return {};
+  if (k < w.size() && Lower(w[k]) == "into") ++k;
+  if (k >= w.size()) return {};
+  auto it = identity_.find(NameOf(w[k]));
+  return it == identity_.end() ? std::string() : it->second;
+}
+
+void TTRVPolaczeniePostgreSQL::Report(const std::string& sql, const std::string& blad) {
+  if (OnOperacja) OnOperacja(sql, blad);
+}
+
+void TTRVPolaczeniePostgreSQL::RaiseText(const std::string& sql, const std::string& message) {
+  Report(sql, message);
+  throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), message);
+}
+
+void TTRVPolaczeniePostgreSQL::Raise(const std::string& sql, pg_result* res) {
+  std::string msg = res ? PQresultErrorMessage(res) : Message(conn_);
+  while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+  if (msg.empty()) msg = Message(conn_);
+  const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+  const std::string code = state ? state : "";
+  PQclear(res);
+  // Inside a transaction the server has ended it: the commit must not pass.
+  if (inTx_ && !doomed_) {
+    doomed_ = true;
+    doomReason_ = msg;
+  }
+  Report(sql, msg);
+  if (code == "40001" || code == "40P01" || code == "55P03")
+    throw ETRVBladBazy(ETRVBladBazy::KonfliktZapisu, TRVPierwszaLinia(sql), msg);
+  throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), msg);
+}
+
+pg_result* TTRVPolaczeniePostgreSQL::Run(const std::string& sql, const std::string& native,
+                                         const std::vector<const char*>& values, const std::vector<unsigned>& types) {
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  Report(sql, {});
+  if (doomed_) RaiseText(sql, "transakcja została przerwana: " + doomReason_);
+  const int n = static_cast<int>(values.size());
+  pg_result* r = PQexecParams(conn_, native.c_str(), n, n ? types.data() : nullptr, n ? values.data() : nullptr, nullptr,
+                              nullptr, 0);
+  ExecStatusType st = PQresultStatus(r);
+  if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) return r;
+  // A parameter whose type the statement does not show is text or a number.
+  const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+  if (state && std::strcmp(state, "42P18") == 0 && !inTx_) {
+    PQclear(r);
+    std::vector<unsigned> typed(types);
+    for (int k = 0; k < n; ++k)
+      if (!typed[k]) typed[k] = OidText;
+    r = PQexecParams(conn_, native.c_str(), n, typed.data(), values.data(), nullptr, nullptr, 0);
+    st = PQresultStatus(r);
+    if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) return r;
+  }
+  Raise(sql, r);
+}
+
+void TTRVPolaczeniePostgreSQL::NoteInsert(int64_t id) {
+  std::lock_guard<std::mutex> lock(idsMutex_);
+  lastIds_[std::this_thread::get_id()] = id;
+}
+
+int64_t TTRVPolaczeniePostgreSQL::LastInsertId() const {
+  std::lock_guard<std::mutex> lock(idsMutex_);
+  auto it = lastIds_.find(std::this_thread::get_id());
+  return it == lastIds_.end() ? 0 : it->second;
+}
+
+std::unique_ptr<TMStatement> TTRVPolaczeniePostgreSQL::Prepare(const std::string& sql, bool withParams) {
+  std::string native;
+  std::vector<std::string> params;
+  try {
+    native = TRVTlumaczSQL(sql, withParams, &params, TRVDialekt::PostgreSQL);
+  } catch (const ETRVBladBazy& e) {
+    Report(sql, e.VelMessage());
+    throw;
+  }
+  std::vector<std::string> parts = Statements(native);
+  if (parts.empty()) RaiseText(sql, "puste polecenie");
+  if (parts.size() > 1) RaiseText(sql, "więcej niż jedno polecenie");
+  // An insert into a table with an identity column answers its id.
+  const std::string id = IdentityOf(parts[0]);
+  if (!id.empty()) parts[0] += " returning " + id;
+  return std::make_unique<TTRVZapytaniePG>(this, sql, parts[0], std::move(params), !id.empty());
+}
+
+void TTRVPolaczeniePostgreSQL::Execute(const std::string& sql) {
+  std::string native;
+  try {
+    native = TRVTlumaczSQL(sql, false, nullptr, TRVDialekt::PostgreSQL);
+  } catch (const ETRVBladBazy& e) {
+    Report(sql, e.VelMessage());
+    throw;
+  }
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  const std::vector<std::string> parts = Statements(native);
+  // Several statements: all or none (in a transaction its own ends on failure).
+  const bool wrap = parts.size() > 1 && !inTx_;
+  if (wrap) ExecuteNative("begin");
+  try {
+    for (std::string part : parts) {
+      const std::string id = IdentityOf(part);
+      if (!id.empty()) part += " returning " + id;
+      pg_result* r = Run(sql, part, {}, {});
+      if (!id.empty() && PQntuples(r) > 0 && !PQgetisnull(r, PQntuples(r) - 1, 0))
+        NoteInsert(std::strtoll(PQgetvalue(r, PQntuples(r) - 1, 0), nullptr, 10));
+      PQclear(r);
+    }
+  } catch (...) {
+    if (wrap) PQclear(PQexec(conn_, "rollback"));
+    throw;
+  }
+  if (wrap) ExecuteNative("commit");
+}
+
+void TTRVPolaczeniePostgreSQL::ExecuteNative(const std::string& sql) {
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  pg_result* r = PQexec(conn_, sql.c_str());
+  ExecStatusType st = PQresultStatus(r);
+  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) Raise(sql, r);
+  PQclear(r);
+}
+
+void TTRVPolaczeniePostgreSQL::RozpocznijTransakcje() {
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  ExecuteNative("begin isolation level serializable");
+  inTx_ = true;
+  doomed_ = false;
+  doomReason_.clear();
+}
+
+void TTRVPolaczeniePostgreSQL::ZatwierdzTransakcje() {
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  if (doomed_) {
+    // The server has already given the work up; end it and say why.
+    PQclear(PQexec(conn_, "rollback"));
+    inTx_ = doomed_ = false;
+    throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Transakcja została wycofana: " + doomReason_);
+  }
+  pg_result* r = PQexec(conn_, "commit");
+  const ExecStatusType st = PQresultStatus(r);
+  const std::string status = PQcmdStatus(r);
+  if (st != PGRES_COMMAND_OK) {
+    inTx_ = false;
+    Raise("commit", r);
+  }
+  PQclear(r);
+  inTx_ = false;
+  if (status != "COMMIT") throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Transakcja została wycofana");
+}
+
+void TTRVPolaczeniePostgreSQL::WycofajTransakcje() {
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  if (!inTx_) return;
+  inTx_ = doomed_ = false;
+  ExecuteNative("rollback");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// TTRVPolaczenie: what the database object needs of a connection beyond the
+// data package's interface: native statements, the last inserted id and the
+// transaction commands. An SQLite file (Sqlconn) or a PostgreSQL server
+// (Pgconn) implements it.
+#include "qx7data/Mconnect.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TTRVPolaczenie : public TMConnection {
+public:
+  // Runs the engine's own text untranslated.
+  virtual void ExecuteNative(const std::string& sql) = 0;
+  // The id of the row that the calling thread inserted last (0: none).
+  virtual int64_t LastInsertId() const = 0;
+  // The transaction commands; the caller holds the gate.
+  virtual void RozpocznijTransakcje() = 0;
+  virtual void ZatwierdzTransakcje() = 0;
+  virtual void WycofajTransakcje() = 0;
+
+  // Hears every statement run (blad empty) and every failure (with the
+  // engine's message).
+  std::function<void(const std::string& sql, const std::string& blad)> OnOperacja;
+};
+
+// A connection setting names a PostgreSQL server ("postgresql://..." or
+// "postgres://..."); anything else is a database file.
+bool TRVCzyAdresSerwera(const std::string& polaczenie);
+// The setting as it may be shown: a password in it reads "***".
+std::string TRVPolaczenieDoPokazania(const std::string& polaczenie);

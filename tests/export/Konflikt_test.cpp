@@ -1,0 +1,114 @@
+// Two programs settling the same document at once on a PostgreSQL server:
+// one wins, the other hears that the data changed under it, and the paid
+// amount is paid once.
+#include "context/Dwykazy.h"
+#include "export/FmainRozlicz.h"
+#include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
+#include "tests/support/PgKlaster.h"
+#include "tests/support/TestSupport.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvexcep.h"
+#include "trvdb/Trvpolacz.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+struct Program {
+  explicit Program(const std::string& adres) : baza(std::make_unique<TTRVBazaDanych>(4, "test")) {
+    baza->Polacz(adres, 3, "", "", false);
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  }
+  ~Program() { wykazy.reset(); }
+  std::string Wartosc(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
+  }
+  std::unique_ptr<TTRVBazaDanych> baza;
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+};
+
+class KonfliktRozliczenia : public trvtest::TrvTest {
+protected:
+  void SetUp() override {
+    TrvTest::SetUp();
+    unsetenv("TRV_USER");
+    TRV_WYMAGA_POSTGRESQL();
+    adres = trvtest::PgKlaster::Wspolny().NowaBazaZeSchematem("trv_konflikt");
+    TTRVBazaDanych b(4, "test");
+    b.Polacz(adres, 3, "", "", false);
+    static_cast<TTRVPolaczenie*>(b.GetPolaczenie())
+        ->ExecuteNative(
+            "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+            "insert into Magazyn (MagId, Nazwa) values (2, 'Sklep');"
+            "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Ulica, Kod, Miasto, Bank, Konto)"
+            "  values (77, 'Hurtownia Żak', 'Hurtownia Żak', 'Polna 1', '00-950', 'Warszawa',"
+            "  'PKO BP', '61 1090 1014 0000 0712 1981 2874');"
+            "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
+            "  DoZaplaty, Zaplacono) values (10, 1, 2, 45300, 45298, 14, 1, 'FV/1', 31, 1, -100.5, 0);"
+            "insert into DokKontr (DokId, KontrId) values (10, 77);");
+  }
+  static TOpcjeRozliczenia Opcje() {
+    TOpcjeRozliczenia o;
+    o.DataPrzelewu = 45400;
+    o.DataRozliczenia = 45320;
+    return o;
+  }
+  // Waits until some session of the server waits for a lock.
+  bool KtosCzeka(Program& p) {
+    for (int i = 0; i < 200; ++i) {
+      if (p.Wartosc("select count(*) from pg_stat_activity where wait_event_type = 'Lock'") != "0") return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+  std::string adres;
+};
+
+TEST_F(KonfliktRozliczenia, OneWinsTheOtherHearsWhyAndTheDocumentIsPaidOnce) {
+  Program a(adres), b(adres), obserwator(adres);
+  // A settles inside its own open transaction; B settles the same document
+  // meanwhile and waits for A's rows.
+  a.baza->StartTransakcji();
+  ASSERT_TRUE(RozliczDokument(a.wykazy.get(), Opcje(), -1, 10, 45310, -100.5L));
+  std::string bladB;
+  int kodB = 0;
+  std::thread watek([&] {
+    try {
+      RozliczDokument(b.wykazy.get(), Opcje(), -1, 10, 45310, -100.5L);
+    } catch (const ETRVBladBazy& e) {
+      kodB = e.GetKod();
+      bladB = e.VelMessage();
+    } catch (const std::exception& e) {
+      bladB = e.what();
+    }
+  });
+  const bool czeka = KtosCzeka(obserwator);
+  a.baza->KoniecTransakcji();
+  watek.join();
+  ASSERT_TRUE(czeka) << "B never waited for A";
+  EXPECT_EQ(kodB, ETRVBladBazy::KonfliktZapisu) << bladB;
+  EXPECT_EQ(bladB, "Te same dane zmienił w tym samym czasie inny program");
+  EXPECT_FALSE(b.baza->GetCzyWTransakcji());
+
+  EXPECT_EQ(obserwator.Wartosc("select count(*) from Dok where TypDok = 51"), "1");
+  EXPECT_EQ(obserwator.Wartosc("select count(*) from Rozlicza"), "1");
+  EXPECT_EQ(obserwator.Wartosc("select Zaplacono from Dok where DokId = 10"), "-100.5");
+  // B can settle the next document as before.
+  static_cast<TTRVPolaczenie*>(b.baza->GetPolaczenie())
+      ->ExecuteNative(
+          "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
+          "  DoZaplaty, Zaplacono) values (20, 1, 2, 45300, 45298, 14, 2, 'FV/2', 31, 1, -40, 0);"
+          "insert into DokKontr (DokId, KontrId) values (20, 77);");
+  ASSERT_TRUE(RozliczDokument(b.wykazy.get(), Opcje(), -1, 20, 45310, -40));
+  EXPECT_EQ(obserwator.Wartosc("select Zaplacono from Dok where DokId = 20"), "-40");
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The database layer on a PostgreSQL server beside the file database: the
+// same statements of the programs' dialect give the same answers on both.
+#include "tests/support/PgKlaster.h"
+#include "tests/support/TestDb.h"
+#include "tests/trvdb/LikeCases.h"
+#include "qx7data/Kmquery.h"
+#include "trvdb/Dialekt.h"
+#include "trvdb/Pgconn.h"
+#include "trvdb/Pgschema.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/core/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// One value as text: whole numbers without a point, others to 17 digits.
+std::string Wartosc(TTRVBazaDanych& baza, const std::string& sql, const std::vector<TMValue>& wartosci = {}) {
+  TMConnection* c = baza.GetPolaczenie();
+  std::lock_guard<std::recursive_mutex> gate(c->Gate());
+  auto st = c->Prepare(sql, !wartosci.empty());
+  for (int i = 0; i < st->ParamCount() && i < static_cast<int>(wartosci.size()); ++i) st->Bind(i, wartosci[i]);
+  if (!st->Step()) return "<brak wiersza>";
+  TMValue v;
+  st->Column(0, v);
+  char buf[40];
+  switch (v.kind) {
+    case TMValue::Null: return "NULL";
+    case TMValue::Integer: return std::to_string(v.i);
+    case TMValue::Float: std::snprintf(buf, sizeof buf, "%.17g", v.d); return buf;
+    default: return v.s;
+  }
+}
+
+struct Wynik {
+  const char* name;
+  const char* sql;
+  const char* wynik;
+};
+
+// Statements of the programs' dialect and their answers, on the warehouses
+// 1 "Łódź Kaliska", 2 "łódź fabryczna", 3 "Zakopane", 4 "Ćmielów", 5 "Cieszyn".
+const Wynik kWyniki[] = {
+    {"top with order", "select top 1 Nazwa from Magazyn where MagId > 3 order by Nazwa", "Cieszyn"},
+    {"top in a sub-query", "select (select top 1 MagId from Magazyn order by Nazwa desc) + 0", "3"},
+    {"equality without case", "select count(*) from Magazyn where Nazwa = 'ZAKOPANE'", "1"},
+    {"polish letters without case", "select MagId from Magazyn where Nazwa = N'ŁÓDŹ KALISKA'", "1"},
+    {"like", "select count(*) from Magazyn where Nazwa like 'łódź%'", "2"},
+    {"not like a range in the letter order", "select count(*) from Magazyn where Nazwa not like '[a-c]%'", "4"},
+    {"like with an expression", "select count(*) from Magazyn M where M.Nazwa like 'Zako' + '%' and MagId = 3", "1"},
+    {"polish order", "select top 1 Nazwa from Magazyn where Nazwa > 'Cieszyn' order by Nazwa", "Ćmielów"},
+    {"dateadd day", "select dateadd(day, 3, {d '2024-01-31'})", "45325"},
+    {"dateadd month to a shorter month", "select dateadd(month, 1, {ts '2024-01-31 10:30:00'})", "45351.4375"},
+    {"dateadd hour", "select dateadd(hour, -12, {d '2024-01-31'})", "45321.5"},
+    {"datediff day", "select datediff(day, {d '2024-01-01'}, {ts '2024-03-01 23:00:00'})", "60"},
+    {"datediff month", "select datediff(month, {d '2023-12-31'}, {d '2024-01-01'})", "1"},
+    {"datediff minute", "select datediff(minute, {ts '2024-01-01 10:00:59'}, {ts '2024-01-01 10:01:00'})", "1"},
+    {"year month day", "select year({d '2024-02-29'}) * 10000 + month({d '2024-02-29'}) * 100 + day({d '2024-02-29'})",
+     "20240229"},
+    {"cast as date", "select cast({ts '2024-01-31 18:00:00'} as date)", "45322"},
+    {"date arithmetic", "select {d '2024-01-31'} + 30", "45352"},
+    {"isnull", "select isnull(null, 5)", "5"},
+    {"text plus", "select Nazwa + ' (' + cast(MagId as varchar(5)) + ')' from Magazyn where MagId = 3", "Zakopane (3)"},
+    {"newid", "select length(newid())", "36"},
+    {"cast to a whole number truncates", "select cast(2.7 as int)", "2"},
+    {"round to four places", "select round(2.34567, 4)", "2.3456999999999999"},
+    {"money compared rounded", "select count(*) from Magazyn where round(0.1 + 0.2 - 0.3, 4) = 0", "5"},
+    {"integer division", "select 7 / 2", "3"},
+};
+
+class Silniki : public trvtest::DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    Wstaw(*baza);
+  }
+  static void Wstaw(TTRVBazaDanych& b) {
+    b.ExecSQL(
+        "insert into Magazyn (MagId, Nazwa) values (1, 'Łódź Kaliska'); insert into Magazyn (MagId, Nazwa) values (2, "
+        "'łódź fabryczna'); insert into Magazyn (MagId, Nazwa) values (3, 'Zakopane'); insert into Magazyn (MagId, "
+        "Nazwa) values (4, 'Ćmielów'); insert into Magazyn (MagId, Nazwa) values (5, 'Cieszyn')");
+  }
+  // The database object on a fresh server database with the warehouses.
+  std::unique_ptr<TTRVBazaDanych> Serwer(const std::string& nazwa = "trv_test") {
+    auto b = std::make_unique<TTRVBazaDanych>(4, "test");
+    b->Polacz(trvtest::PgKlaster::Wspolny().NowaBazaZeSchematem(nazwa), 3, "", "", false);
+    Wstaw(*b);
+    return b;
+  }
+};
+
+TEST_F(Silniki, TheDialectGivesTheSameAnswersOnBoth) {
+  for (const Wynik& w : kWyniki) EXPECT_EQ(Wartosc(*baza, w.sql), w.wynik) << "SQLite: " << w.name;
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  for (const Wynik& w : kWyniki) {
+    try {
+      EXPECT_EQ(Wartosc(*pg, w.sql), w.wynik) << "PostgreSQL: " << w.name;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "PostgreSQL: " << w.name << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(Silniki, LikeFollowsTheSameRulesOnTheServer) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  for (const LikeCase& c : kLikeCases)
+    EXPECT_EQ(Wartosc(*pg, "select case when :T like :P then 1 else 0 end",
+                      {TMValue::OfText(c.text), TMValue::OfText(c.pattern)}),
+              c.match ? "1" : "0")
+        << c.pattern << " ~ " << c.text;
+  EXPECT_EQ(Wartosc(*pg, "select case when '10%' like '10!%' escape '!' then 1 else 0 end"), "1");
+  EXPECT_EQ(Wartosc(*pg, "select case when '100' like '10!%' escape '!' then 1 else 0 end"), "0");
+}
+
+TEST_F(Silniki, IdsContinueAboveTheHighestAndAutoIdAnswersTheLastInsert) {
+  TRV_WYMAGA_POSTGRESQL();
+  for (TTRVBazaDanych* b : {baza.get(), Serwer().release()}) {
+    std::unique_ptr<TTRVBazaDanych> wlasna(b == baza.get() ? nullptr : b);
+    b->ExecSQL("insert into Magazyn (MagId, Nazwa) values (40, 'Gdańsk')");
+    EXPECT_EQ(b->PobierzAutoId(), 40);
+    b->ExecSQL("insert into Magazyn (Nazwa) values ('Gdynia')");
+    EXPECT_EQ(b->PobierzAutoId(), 41);
+    TKMQuery q;
+    b->PowiazQuery(&q);
+    q.GetSQL()->SetText("insert into Magazyn (Nazwa) values ('Sopot')");
+    q.ExecSQL();
+    EXPECT_EQ(b->PobierzAutoId(), 42);
+    EXPECT_EQ(Wartosc(*b, "select Nazwa from Magazyn where MagId = 42"), "Sopot");
+  }
+}
+
+TEST_F(Silniki, QueriesGiveTheProgramsNamesAndTypes) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  TKMQuery q;
+  pg->PowiazQuery(&q);
+  q.GetSQL()->SetText("select MagId, Nazwa, MagId * 1.5 as Poltora, dateadd(day, 1, {d '2024-01-01'}) as Jutro from Magazyn "
+           "where MagId = 3");
+  q.Open();
+  ASSERT_EQ(q.GetCount(), 1);
+  EXPECT_EQ(q.FieldByName("MagId")->GetAsInteger(), 3);
+  EXPECT_EQ(q.FieldByName("Nazwa")->GetAsString(), "Zakopane");
+  EXPECT_DOUBLE_EQ(q.FieldByName("Poltora")->GetAsFloat(), 4.5);
+  EXPECT_DOUBLE_EQ(q.FieldByName("Jutro")->GetAsFloat(), 45293);
+}
+
+TEST_F(Silniki, TheServersClockIsTheLocalTime) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  EXPECT_NEAR(pg->PobierzCzasSerwera(), Now(), 5.0 / 86400);
+}
+
+TEST_F(Silniki, TransactionsKeepTheOpenerOnlyRuleOnTheServer) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  {
+    TTRVTransakcja t(pg.get());
+    pg->ExecSQL("update Magazyn set Nazwa = 'Nowy Targ' where MagId = 3");
+    {
+      TTRVTransakcja wewnatrz(pg.get());
+      EXPECT_FALSE(wewnatrz.GetOtwierajacy());
+      wewnatrz.Zatwierdz();
+    }
+    EXPECT_TRUE(pg->GetCzyWTransakcji());
+  }  // not committed: rolled back
+  EXPECT_EQ(Wartosc(*pg, "select Nazwa from Magazyn where MagId = 3"), "Zakopane");
+  // A failing statement ends the transaction: the commit refuses and nothing stays.
+  pg->StartTransakcji();
+  pg->ExecSQL("update Magazyn set Nazwa = 'Nowy Targ' where MagId = 3");
+  EXPECT_THROW(pg->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Kraków')"), ETRVBladBazy);
+  EXPECT_THROW(pg->KoniecTransakcji(), ETRVBladBazy);
+  EXPECT_FALSE(pg->GetCzyWTransakcji());
+  EXPECT_EQ(Wartosc(*pg, "select Nazwa from Magazyn where MagId = 3"), "Zakopane");
+}
+
+// The machine's setting "Baza" holding an address picks the server; the
+// address is shown without its password and the log stays on this machine.
+TEST_F(Silniki, TheMachineSettingPicksTheServer) {
+  TRV_WYMAGA_POSTGRESQL();
+  const std::string adres = trvtest::PgKlaster::Wspolny().NowaBazaZeSchematem("trv_ustawienie");
+  {
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    reg.WriteString("Baza", adres + "&password=tajne");
+  }
+  setenv("XDG_DATA_HOME", tmp.File("dane").c_str(), 1);
+  TTRVBazaDanych b(4, "");
+  ASSERT_TRUE(b.Polacz("", 3, "", "", false));
+  EXPECT_EQ(b.GetNazwaPolaczenia(), adres + "&password=***");
+  EXPECT_EQ(b.GetPlikLogu(), tmp.File("dane") + "/trvwin/serwer.log");
+  EXPECT_EQ(Wartosc(b, "select count(*) from Uzytkownik where Identyfikator = 'ADMIN'"), "1");
+  EXPECT_EQ(b.GetIdentyfikatorUzytkownika(), "admin");
+}
+
+TEST(Pgconn, TheAddressIsShownWithoutItsPassword) {
+  EXPECT_TRUE(TRVCzyAdresSerwera("postgresql://host/baza"));
+  EXPECT_TRUE(TRVCzyAdresSerwera(" PostgreSQL://host/baza"));
+  EXPECT_FALSE(TRVCzyAdresSerwera("/home/u/trv.db"));
+  EXPECT_EQ(TRVPolaczenieDoPokazania("postgresql://jan:tajne@serwer:5432/trv"), "postgresql://jan:***@serwer:5432/trv");
+  EXPECT_EQ(TRVPolaczenieDoPokazania("postgresql:///trv?host=/tmp&password=tajne&user=jan"),
+            "postgresql:///trv?host=/tmp&password=***&user=jan");
+  EXPECT_EQ(TRVPolaczenieDoPokazania("postgresql://jan@serwer/trv"), "postgresql://jan@serwer/trv");
+}
+
+TEST(Pgconn, ANamelessServerIsAClearError) {
+  try {
+    TTRVPolaczeniePostgreSQL c("postgresql:///trv?host=/nonexistent-trv&password=tajne");
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.GetKod(), ETRVBladBazy::BladSerwera);
+    EXPECT_EQ(std::string(e.what()).find("tajne"), std::string::npos);
+  }
+}
+
+TEST(Pgconn, TheSchemaFilesBecomeTheServersDdl) {
+  std::vector<std::string> nazwy;
+  const std::string ddl = TRVSchematPostgreSQL(
+      "CREATE TABLE Przebieg (\n  PrzebiegId INTEGER PRIMARY KEY AUTOINCREMENT,\n  Kwota REAL,\n"
+      "  Nazwa TEXT COLLATE PL\n);\nCREATE TABLE PowiazanieUz (UzId INTEGER, Id INTEGER, PRIMARY KEY (UzId, Id));\n",
+      &nazwy);
+  EXPECT_NE(ddl.find("PrzebiegId bigint PRIMARY KEY ,"), std::string::npos) << ddl;
+  EXPECT_NE(ddl.find("Kwota double precision"), std::string::npos);
+  EXPECT_NE(ddl.find("create trigger trv_id_przebieg before insert on przebieg"), std::string::npos);
+  EXPECT_NE(ddl.find("PRIMARY KEY (UzId, Id),\n  rowid bigserial)"), std::string::npos) << ddl;
+  EXPECT_EQ(nazwy, (std::vector<std::string>{"Przebieg", "PrzebiegId", "Kwota", "Nazwa", "PowiazanieUz", "UzId", "Id"}));
+}
+
+}  // namespace
