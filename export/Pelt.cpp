@@ -817,18 +817,17 @@ void TFPeltBase::GromadzLaczenie(TFmTRVProgress* okno, const TZasadyLaczenia& za
   }
 }
 
-void TFPeltBase::RozliczZapisane(const std::vector<int>& dokumenty) {
-  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
+void TFPeltBase::RozliczWPrzebiegu(const std::function<int()>& rozlicz) {
+  if (!przebiegTrwa_) {
+    rozliczonychDokumentow_ += rozlicz();
+    return;
+  }
   // A failed transaction settled none of them.
   const size_t numerow = Rozliczone.size();
   const int rozliczonych = rozliczonychDokumentow_;
   try {
     Przebieg.Rozlicz(PlikEksportu, nullptr, [&] {
-      for (int dokId : dokumenty) {
-        dok->Wczytaj(dokId);
-        RozliczDokument(dokId, -KwotaOtwarta(dok.get()), DataRozliczenia(dok.get(), Opcje));
-        ++rozliczonychDokumentow_;
-      }
+      rozliczonychDokumentow_ += rozlicz();
       return rozliczonychDokumentow_;
     });
   } catch (...) {
@@ -836,6 +835,17 @@ void TFPeltBase::RozliczZapisane(const std::vector<int>& dokumenty) {
     rozliczonychDokumentow_ = rozliczonych;
     throw;
   }
+}
+
+void TFPeltBase::RozliczZapisane(const std::vector<int>& dokumenty) {
+  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
+  RozliczWPrzebiegu([&] {
+    for (int dokId : dokumenty) {
+      dok->Wczytaj(dokId);
+      RozliczDokument(dokId, -KwotaOtwarta(dok.get()), DataRozliczenia(dok.get(), Opcje));
+    }
+    return static_cast<int>(dokumenty.size());
+  });
 }
 
 void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zasady, const AnsiString& tekstZapisu,

@@ -288,6 +288,11 @@ protected:
                       const std::function<bool(TDmTRVDokument* dok)>& przyjmij);
   // Sizes the window to hold the option panel and the command bar.
   void DopasujWysokosc();
+  // An edition's own walk after each transfer written (Przebieg.Zapisano()
+  // first): rozlicz settles that transfer's documents and answers how many;
+  // with the run's record it runs in one transaction with it, and a failure
+  // settles none of them.
+  void RozliczWPrzebiegu(const std::function<int()>& rozlicz);
 
 private:
   // Settles a written document's transfer (or a supplier's documents) in

@@ -12,6 +12,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 using namespace trvtest;
 
 namespace {
@@ -241,7 +243,7 @@ TEST_F(Pirrow, PayeeQuestionsForShortAndWrongAccountsInACombinedExport) {
   EXPECT_EQ(Rozliczenia(), std::vector<std::string>{"10:-10.0"});
 }
 
-TEST_F(Pirrow, AStopDuringTheCombinedOrdersWritesNothingMoreAndLeavesNoFile) {
+TEST_F(Pirrow, AStopDuringTheCombinedOrdersWritesNothingMoreAndKeepsTheSettledOrderInTheFile) {
   pirrow::TFrmMain* f = Start();
   Dok(10, 80, "FA/1", 10);
   Dok(11, 81, "FA/2", 20);
@@ -257,14 +259,21 @@ TEST_F(Pirrow, AStopDuringTheCombinedOrdersWritesNothingMoreAndLeavesNoFile) {
   WybierzDostawce(-1);
   Oznacz({10, 11}, {10, 11});
   script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
   Eksport(f, plik());
   script.VerifyAllUsed();
-  // Asked once: the second supplier is never reached; no end message.
-  EXPECT_EQ(Teksty(), std::vector<std::string>{
-                          "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?"});
+  // Asked once: the first supplier's order is written and settled before
+  // the stop is taken, the second supplier is never reached.
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?",
+                          "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " +
+                              plik() + " (przelewów: 1, dokumentów: 1).\r\nRozliczono dokumenty: FA/1"}));
   EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
-  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{});
-  EXPECT_EQ(IlePlatnosci(), 0);
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt"});
+  const std::string zapisany = ReadFile(plik());
+  EXPECT_EQ(zapisany.rfind("Zlecenia|IBM_LATIN2", 0), 0u);
+  EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 2) << "the heading and one order";
+  EXPECT_EQ(IlePlatnosci(), 1);
 }
 
 TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentToday) {
