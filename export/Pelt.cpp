@@ -330,6 +330,8 @@ void TFPeltBase::FormShow(TObject*) {
       EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + RozszerzeniePoStarcie : plik);
     }
     WczytajDaneFirmy();
+    // A run that was killed: its file is finished now or the record stays.
+    DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
   } catch (const EAbort&) {
   } catch (const std::exception& e) {
     EMException::ShowExceptionNow(&e);
@@ -498,12 +500,20 @@ TOpcjeEksportu TFPeltBase::OpcjeZKontrolek() const {
 }
 
 void TFPeltBase::Eksport() {
+  // A run that was killed is finished first (or stays recorded).
+  if (Wykazy) DokonczPrzerwanePrzebiegi(Wykazy->Baza, NazwaKonfiguracji);
   // 1. Nothing chosen: the options are not saved.
   if (!WybierzDokumenty()) return;
   // 2. The file; a run that cannot write still saves the options.
   if (OtworzPlikEksportu()) {
     Opcje = OpcjeZKontrolek();
     Rozliczone.clear();
+    rozliczonychDokumentow_ = 0;
+    zapisanoCzesc_ = false;
+    przebiegTrwa_ = PlikEksportu != nullptr;
+    Przebieg.Rozpocznij(przebiegTrwa_ && Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
+                        "");
+    const bool zapisywany = przebiegTrwa_;
     const bool laczac = Opcje.Laczac;
     bool udany = false;
     try {
@@ -537,8 +547,13 @@ void TFPeltBase::Eksport() {
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
     } else {
       ZakonczPlikiEksportu(false);
-      if (!Rozliczone.empty())
+      if (zapisywany) {
+        if (zapisanoCzesc_)
+          Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, "", Przebieg.Czesc(), Rozliczone),
+                                  "Uwaga", MB_OK | MB_ICONWARNING);
+      } else if (!Rozliczone.empty()) {
         Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+      }
     }
   }
   // 4. The options of the run.
@@ -665,7 +680,14 @@ bool TFPeltBase::OtworzPlikEksportu() {
   return true;
 }
 
-void TFPeltBase::ZakonczPlikiEksportu(bool udany) { ZakonczPlikEksportu(SciezkaPlikuEksportu, "", udany); }
+void TFPeltBase::ZakonczPlikiEksportu(bool udany) {
+  if (!przebiegTrwa_) {
+    ZakonczPlikEksportu(SciezkaPlikuEksportu, "", udany);
+    return;
+  }
+  przebiegTrwa_ = false;
+  zapisanoCzesc_ = Przebieg.Zakoncz(udany);
+}
 
 void TFPeltBase::ZamknijPlikEksportu() {
   delete PlikEksportu;
@@ -757,14 +779,20 @@ void TFPeltBase::EksportPojedynczy(TFmTRVProgress* okno, const AnsiString& tekst
   std::vector<bool> zapisane(static_cast<size_t>(ilosc), false);
   for (int i = 0; i < ilosc; ++i) {
     postep.Krok(i);
-    dok->Wczytaj(WybraneDokumenty.GetValues(i));
+    const int dokId = WybraneDokumenty.GetValues(i);
+    dok->Wczytaj(dokId);
     const Extended kwota = KwotaOtwarta(dok.get());
     if (kwota < 0) continue;
     kontrahent->Wczytaj(dok->GetKontrId());
     zapisane[static_cast<size_t>(i)] =
         zapisz(kontrahent.get(), dok->GetNrDok(), DataPlatnosci(dok.get(), Opcje), kwota);
+    // With a record each written transfer is settled before the next stop.
+    if (przebiegTrwa_ && zapisane[static_cast<size_t>(i)]) {
+      Przebieg.Zapisano();
+      if (Opcje.Rozliczaj) RozliczZapisane({dokId});
+    }
   }
-  if (!Opcje.Rozliczaj) return;
+  if (!Opcje.Rozliczaj || przebiegTrwa_) return;
   int i = 0;
   RozliczWybrane(okno, tekstRozliczenia, [&](TDmTRVDokument*) { return zapisane[static_cast<size_t>(i++)]; });
 }
@@ -774,13 +802,50 @@ void TFPeltBase::GromadzLaczenie(TFmTRVProgress* okno, const TZasadyLaczenia& za
   TPostepPelt postep(okno, "Łączenie zobowiązań", ilosc);
   Laczenie.clear();
   Lista1.Clear();
+  dokumentyLaczenia_.clear();
   auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
   for (int i = 0; i < ilosc; ++i) {
     postep.Krok(i);
-    dok->Wczytaj(WybraneDokumenty.GetValues(i));
+    const int dokId = WybraneDokumenty.GetValues(i);
+    dok->Wczytaj(dokId);
     DolaczDokument(Laczenie, Lista1, zasady, Opcje, dok->GetKontrId(), KwotaOtwarta(dok.get()), dok->GetNrDok(),
                    DataPlatnosci(dok.get(), Opcje));
+    const int rekord = IndeksNaLiscie(dok->GetKontrId(), Lista1);
+    if (rekord < 0) continue;
+    if (static_cast<size_t>(rekord) >= dokumentyLaczenia_.size()) dokumentyLaczenia_.resize(rekord + 1);
+    dokumentyLaczenia_[static_cast<size_t>(rekord)].push_back(dokId);
   }
+}
+
+void TFPeltBase::RozliczWPrzebiegu(const std::function<int()>& rozlicz) {
+  if (!przebiegTrwa_) {
+    rozliczonychDokumentow_ += rozlicz();
+    return;
+  }
+  // A failed transaction settled none of them.
+  const size_t numerow = Rozliczone.size();
+  const int rozliczonych = rozliczonychDokumentow_;
+  try {
+    Przebieg.Rozlicz(PlikEksportu, nullptr, [&] {
+      rozliczonychDokumentow_ += rozlicz();
+      return rozliczonychDokumentow_;
+    });
+  } catch (...) {
+    Rozliczone.resize(numerow);
+    rozliczonychDokumentow_ = rozliczonych;
+    throw;
+  }
+}
+
+void TFPeltBase::RozliczZapisane(const std::vector<int>& dokumenty) {
+  auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
+  RozliczWPrzebiegu([&] {
+    for (int dokId : dokumenty) {
+      dok->Wczytaj(dokId);
+      RozliczDokument(dokId, -KwotaOtwarta(dok.get()), DataRozliczenia(dok.get(), Opcje));
+    }
+    return static_cast<int>(dokumenty.size());
+  });
 }
 
 void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zasady, const AnsiString& tekstZapisu,
@@ -797,7 +862,14 @@ void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zas
     const RekordLaczenia& r = Laczenie[static_cast<size_t>(k)];
     kontrahent->Wczytaj(r.KontrId);
     if (r.Kwota >= 0) {
-      zapisz(kontrahent.get(), r.Tytul, r.Data, r.Kwota);
+      const bool zapisano = zapisz(kontrahent.get(), r.Tytul, r.Data, r.Kwota);
+      // With a record the supplier's documents are settled together right
+      // after its transfer.
+      if (przebiegTrwa_) {
+        if (zapisano) Przebieg.Zapisano();
+        if (Opcje.Rozliczaj && static_cast<size_t>(k) < dokumentyLaczenia_.size())
+          RozliczZapisane(dokumentyLaczenia_[static_cast<size_t>(k)]);
+      }
       continue;
     }
     Lista2.Add(r.KontrId);
@@ -806,7 +878,7 @@ void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zas
     if (const size_t p = tekst.find("%s"); p != std::string::npos) tekst.replace(p, 2, nazwa);
     Komunikat(tekst, "UWAGA", MB_OK);
   }
-  if (!Opcje.Rozliczaj) return;
+  if (!Opcje.Rozliczaj || przebiegTrwa_) return;
   // Every document of an accepted supplier, corrections included.
   RozliczWybrane(okno, "Rozliczanie dokumentów",
                  [this](TDmTRVDokument* dok) { return IndeksNaLiscie(dok->GetKontrId(), Lista2) < 0; });

@@ -11,6 +11,7 @@
 #include "controls/Cfgparam.h"
 #include "export/Cpelt1.h"
 #include "export/FmainRozlicz.h"
+#include "export/Przebieg.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
@@ -181,6 +182,11 @@ public:
   TOpcjeEksportu Opcje;
   // Numbers of the documents the run has settled so far.
   std::vector<AnsiString> Rozliczone;
+  // The record of a run written to PlikEksportu, kept in the transaction of
+  // each settlement: a run that stops or fails leaves its settled documents'
+  // transfers under the file's name, a killed one is finished at the next
+  // start (an edition writing elsewhere keeps no record).
+  TPrzebiegEksportu Przebieg;
   // Database and context objects (the edition's start-up makes them); owned.
   TTRVBazaDanych* Baza = nullptr;
   TDmTRVWDWykazy* Wykazy = nullptr;
@@ -200,8 +206,9 @@ public:
   // export operation, before the file gets its name.
   virtual void ZamknijPlikEksportu();
   // After ZamknijPlikEksportu: a run that ended well gives the file its
-  // name, any other removes it (ZakonczPlikEksportu); an edition that writes
-  // a second file finishes it here too.
+  // name; any other leaves the settled documents' transfers under it (with a
+  // record, Przebieg) or removes it; an edition that writes a second file
+  // finishes it here too.
   virtual void ZakonczPlikiEksportu(bool udany);
   virtual void UstawDomyslne() = 0;
   // Creates the payment document (type 51) that settles one document.
@@ -281,6 +288,23 @@ protected:
                       const std::function<bool(TDmTRVDokument* dok)>& przyjmij);
   // Sizes the window to hold the option panel and the command bar.
   void DopasujWysokosc();
+  // An edition's own walk after each transfer written (Przebieg.Zapisano()
+  // first): rozlicz settles that transfer's documents and answers how many;
+  // with the run's record it runs in one transaction with it, and a failure
+  // settles none of them.
+  void RozliczWPrzebiegu(const std::function<int()>& rozlicz);
+
+private:
+  // Settles a written document's transfer (or a supplier's documents) in
+  // one transaction with the run's record.
+  void RozliczZapisane(const std::vector<int>& dokumenty);
+  // The run keeps its record (the export went to PlikEksportu).
+  bool przebiegTrwa_ = false;
+  // A stopped run left a final file with its settled transfers.
+  bool zapisanoCzesc_ = false;
+  int rozliczonychDokumentow_ = 0;
+  // The documents of each record of Laczenie, in the chosen order.
+  std::vector<std::vector<int>> dokumentyLaczenia_;
 };
 
 // The file-name part of a path; the folder part without its trailing separator.

@@ -159,13 +159,16 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
         continue;
       }
       ZapiszZlecenie(r.Data, suma, konto, r.Tytul);
+      // The supplier's documents are settled right after its order, with
+      // the run's record.
+      Przebieg.Zapisano();
+      if (Opcje.Rozliczaj)
+        RozliczWPrzebiegu([&] {
+          const size_t przed = Rozliczone.size();
+          RozliczDokumentyKontrahenta(r.KontrId, &WybraneDokumenty, dzis);
+          return static_cast<int>(Rozliczone.size() - przed);
+        });
     }
-  }
-  if (!Opcje.Rozliczaj) return;
-  pelt::TPostepPelt postep(okno, TekstRozliczenia, Lista1.GetCount());
-  for (int k = 0; k < Lista1.GetCount(); ++k) {
-    postep.Krok(k);
-    RozliczDokumentyKontrahenta(Lista1.GetValues(k), &WybraneDokumenty, dzis);
   }
 }
 

@@ -443,27 +443,32 @@ TEST_F(Pelt, CombinedRunRefusesASupplierWhoseCorrectionsOutweighItsInvoices) {
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 201"), "0");
 }
 
-TEST_F(Pelt, AStopOrAnErrorLeavesNoFileAndNamesWhatWasSettled) {
+TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFilesName) {
+  const std::string pierwszy = "Hurtownia Żak;FZ/101;20240313;300.00\r\n";
+  const std::string laczony = "Hurtownia Żak;FZ/101, FZ/102;20240320;500.00\r\n";
   struct Przypadek {
     const char* nazwa;
     bool laczac;
     bool wRozliczaniu;  // the stop comes after the first settlement, else after the first record
     bool blad;          // an error instead of a stop
     std::vector<std::string> platnosci;
-    std::vector<std::string> teksty;
+    std::string plik;   // the file's content after the run; "poprzedni": the earlier file untouched
+    int przelewow, dokumentow;
+    std::string numery;
   } const przypadki[] = {
-      {"stop while writing", false, false, false, {}, {}},
-      {"stop while settling", false, true, false, {"101"},
-       {"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FZ/101"}},
-      {"combined, stop while settling", true, true, false, {"101"},
-       {"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FZ/101"}},
-      {"error while settling", false, true, true, {"101"},
-       {"Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: FZ/101"}},
+      // A transfer written is settled before the stop is taken.
+      {"stop while writing", false, false, false, {"101"}, pierwszy, 1, 1, "FZ/101"},
+      {"stop while settling", false, true, false, {"101"}, pierwszy, 1, 1, "FZ/101"},
+      // A supplier's documents are settled together with its one transfer;
+      // a stop during the last one stops nothing: the run ended.
+      {"combined, stop while settling the last", true, true, false, {"101", "102"}, laczony, 0, 0, ""},
+      // The failed settlement is rolled back: nothing settled, no file.
+      {"error while settling", false, true, true, {}, "poprzedni", 0, 0, ""},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     TFPeltProba* f = Start();
-    // An earlier file of that name stays as it was.
+    // An earlier file of that name stays as it was unless a part is written.
     WriteFile(plik(), "poprzedni");
     f->CBLaczZobowDostawcy->SetChecked(p.laczac);
     int zapisane = 0;
@@ -481,21 +486,27 @@ TEST_F(Pelt, AStopOrAnErrorLeavesNoFileAndNamesWhatWasSettled) {
     WybierzDostawce(77);
     Oznacz(p.laczac ? std::set<int>{101, 102, 103} : std::set<int>{101, 102}, {101, 102});
     script.AnswerBox(IDOK);  // the file exists: replace it
-    for (size_t i = 0; i < p.teksty.size(); ++i) script.AnswerBox(IDOK);
+    if (p.dokumentow > 0 || p.laczac) script.AnswerBox(IDOK);
     Eksport(f, plik());
     script.VerifyAllUsed();
     std::vector<std::string> oczekiwane{"Plik " + plik() + " już istnieje. Czy usunąć go?"};
-    oczekiwane.insert(oczekiwane.end(), p.teksty.begin(), p.teksty.end());
+    if (p.laczac)
+      oczekiwane.push_back("Eksport zobowiązań zakończono");
+    else if (p.dokumentow > 0)
+      oczekiwane.push_back("Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " +
+                           plik() + " (przelewów: " + std::to_string(p.przelewow) +
+                           ", dokumentów: " + std::to_string(p.dokumentow) + ").\r\nRozliczono dokumenty: " + p.numery);
     EXPECT_EQ(Teksty(), oczekiwane) << "no end message";
     const auto bledy = TakeExceptions();
     EXPECT_EQ(bledy.size(), p.blad ? 1u : 0u) << "a stop is silent, an error shown";
     for (const auto& b : bledy) EXPECT_EQ(b.message, "Błąd zapisu płatności");
     EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt"});
-    EXPECT_EQ(ReadFile(plik()), "poprzedni");
+    EXPECT_EQ(ReadFile(plik()), p.plik);
     if (!p.wRozliczaniu) {
       EXPECT_EQ(zapisane, 1) << "nothing is written after the stop";
     }
     EXPECT_EQ(Platnosci(), p.platnosci);
+    EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0") << "the run's record goes";
     EXPECT_TRUE(Wczytaj("Proba").Znajdz("ParNazwaPliku")) << "the options are saved";
     delete okno;
     okno = nullptr;

@@ -339,7 +339,13 @@ TEST_F(Jarvet, TheFirmsAccountIsAskedAboutAndYesStopsTheRun) {
   }
 }
 
-TEST_F(Jarvet, ALineThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
+// What the run says after it stopped or failed with FZ/101 settled.
+std::string PierwszyRozliczony(const std::string& plik) {
+  return "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + plik +
+         " (przelewów: 1, dokumentów: 1).\r\nRozliczono dokumenty: FZ/101";
+}
+
+TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFile) {
   auto* f = Start<TFrmMainPelnyDysk>();
   WriteFile(plik(), "poprzedni");
   WriteFile(archiwum(), "poprzednie archiwum");
@@ -347,17 +353,22 @@ TEST_F(Jarvet, ALineThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
   WybierzDostawce(-1);
   Oznacz({101, 102, 105, 201, 202, 203, 204, 205, 301}, {101, 102});
   script.AnswerBox(IDOK);  // replace the earlier file
+  script.AnswerBox(IDOK);  // the run's message
   Eksport(f, plik());
   script.VerifyAllUsed();
-  EXPECT_EQ(Teksty(), std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?"})
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?",
+                                                PierwszyRozliczony(plik())}))
       << "no end message";
   const std::vector<ShownException> bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].message, "Nie można zapisać przelewu do pliku Przelewy.unl.\nBrak miejsca na dysku");
-  EXPECT_EQ(ReadFile(plik()), "poprzedni");
+  // The first line was written and settled before the second failed.
+  const std::string zapisany = ReadFile(plik());
+  EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
+  EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
   EXPECT_EQ(ReadFile(archiwum()), "poprzednie archiwum");
   EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
-  EXPECT_TRUE(Platnosci().empty()) << "settlement comes after every line is written";
+  EXPECT_EQ(Platnosci().size(), 1u);
 }
 
 namespace {
@@ -444,7 +455,7 @@ TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   EXPECT_EQ(ReadFile(plik()), plikTekst);
 }
 
-TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndKeepsTheEarlierFiles) {
+TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInTheFile) {
   for (bool laczac : {false, true}) {
     SCOPED_TRACE(laczac ? "combined" : "single");
     auto* f = Start<TFrmMainPrzerwany>();
@@ -456,16 +467,21 @@ TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndKeepsTheEarlierFiles) {
                   : std::set<int>{101, 102, 105, 201, 202, 203, 204, 205, 301},
            {101, 201});
     script.AnswerBox(IDOK);  // replace the earlier file
+    script.AnswerBox(IDOK);  // the run's message
     Eksport(f, plik());
     script.VerifyAllUsed();
-    EXPECT_EQ(Teksty(), std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?"})
+    EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?",
+                                                  PierwszyRozliczony(plik())}))
         << "no end message";
     EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
     EXPECT_EQ(f->zapisy, 1) << "the stop is taken before the next line";
-    EXPECT_EQ(ReadFile(plik()), "poprzedni");
+    // The written line's document was settled before the stop was taken.
+    const std::string zapisany = ReadFile(plik());
+    EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
+    EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
     EXPECT_EQ(ReadFile(archiwum()), "poprzednie archiwum");
     EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
-    EXPECT_TRUE(Platnosci().empty());
+    EXPECT_EQ(Platnosci().size(), 1u);
     Nastepny(laczac ? "c.db" : "d.db");
   }
 }
