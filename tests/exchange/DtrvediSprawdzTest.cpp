@@ -541,6 +541,16 @@ TEST_F(OknoEDI, TheGridShowsStatesPricesAndChoices) {
   EXPECT_EQ(Tekst(okno.get(), "CenaSp", 0, 0), KwotaNaTekst(true, 2.43));
 
   CheckWindow(okno.get(), "PorownanieEDI");
+
+  // The mouse on the boxes: the chosen line goes out, the deleted one stays out.
+  okno->Show();
+  for (int wiersz : {1, 3}) {
+    const TRect r = okno->GrLinie->CellRect(0, wiersz);
+    trvtest::ClickAt(okno->GrLinie, r.Left + 6, r.Top + 8);
+  }
+  EXPECT_FALSE(wybrane.Contains(1));
+  EXPECT_FALSE(wybrane.Contains(3));
+  EXPECT_EQ(okno->PanWybranych->GetCaption(), "1");
 }
 
 TEST_F(OknoEDI, PurchasePricesShowWithRight13) {
