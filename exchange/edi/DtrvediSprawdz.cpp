@@ -1,0 +1,460 @@
+#include "exchange/edi/DtrvediSprawdz.h"
+
+#include "context/Dwykazy.h"
+#include "exchange/edi/Ftrvpoedi.h"
+#include "exchange/edi/Utrvtedi.h"
+#include "framework/Ftrvprgr.h"
+#include "framework/Utrvipcw.h"
+#include "goods/barcodes/Dtrvlikw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mdataset.h"
+#include "qx7tools/Mexcept.h"
+#include "qx7tools/Txftools.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+#include "vcl/ui/Forms.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+TMField* Pole(TMCustomDataSet* ds, const char* nazwa) { return ds->FieldByName(nazwa); }
+
+bool Jest(TMCustomDataSet* ds, const char* nazwa) { return !ds->FieldByName(nazwa)->GetIsNull(); }
+
+bool Brutto(TMCustomDataSet* ds, const char* nazwa) { return ds->FieldByName(nazwa)->GetAsInteger() != 0; }
+
+Extended Kwota2(TMCustomDataSet* ds, const char* nazwa) {
+  return TxfTools::Round(ds->FieldByName(nazwa)->GetAsExtended(), 2);
+}
+
+Extended Netto(StawkaVat stawka, Extended kwota) { return stawka > 0 ? kwota / (1 + stawka / 10000.0L) : kwota; }
+
+void Stop(TFmTRVProgress* okno) {
+  if (okno && okno->CzyPrzerwano()) Abort();
+}
+
+void Tekst(TFmTRVProgress* okno, int linia, const AnsiString& tekst) {
+  if (!okno) return;
+  if (linia == 1)
+    okno->UstawTekst1(tekst);
+  else if (linia == 2)
+    okno->UstawTekst2(tekst);
+  else
+    okno->UstawTekst3(tekst);
+}
+
+void Procent(TFmTRVProgress* okno, int procent) {
+  if (okno) okno->UstawProcent(procent);
+}
+
+// A price field: given, the file's mark, the net amount at the rate.
+void CenaDodatkowa(TMCustomDataSet* ds, const char* pole, const char* znacznik, StawkaVat stawka, bool& podana,
+                   bool& brutto, Extended& cena) {
+  podana = Jest(ds, pole);
+  brutto = Brutto(ds, znacznik);
+  cena = 0;
+  if (!podana) return;
+  cena = Kwota2(ds, pole);
+  if (brutto) cena = Netto(stawka, cena);
+}
+
+// The EDI type of a TypDok text among the price-schedule types; 255 for others.
+std::uint8_t TypHZCPliku(const AnsiString& typDok) {
+  for (std::uint8_t t : {std::uint8_t{32}, std::uint8_t{33}})
+    if (SameText(Trim(typDok), KodTypuEDI(t, false))) return t;
+  return 255;
+}
+
+}  // namespace
+
+void UtworzPolaLiniiEDI(TMCustomDataSet* linie) {
+  struct Def {
+    const char* nazwa;
+    TMFieldType typ;
+  };
+  static const Def pola[] = {{"LP", mftInteger},
+                             {"Linia", mftString},
+                             {"TowId", mftInteger},
+                             {"Nazwa", mftString},
+                             {"Kody", mftString},
+                             {"Stawka", mftInteger},
+                             {"JM", mftString},
+                             {"NrWyd", mftInteger},
+                             {"Dodatek", mftString},
+                             {"Asortyment", mftString},
+                             {"Indeks1", mftString},
+                             {"Indeks2", mftString},
+                             {"Ilosc", mftExtended},
+                             {"IleWZgrzewce", mftExtended},
+                             {"PrzelicznikZKartyTowaru", mftInteger},
+                             {"StanPocz", mftExtended},
+                             {"Cena", mftExtended},
+                             {"CenaBrutto", mftInteger},
+                             {"Wartosc", mftExtended},
+                             {"WartoscBrutto", mftInteger},
+                             {"CenaSp", mftExtended},
+                             {"CenaSpBrutto", mftInteger},
+                             {"CenaHurt", mftExtended},
+                             {"CenaHurtBrutto", mftInteger},
+                             {"CenaDod", mftExtended},
+                             {"CenaDodBrutto", mftInteger},
+                             {"CenaNoc", mftExtended},
+                             {"CenaNocBrutto", mftInteger},
+                             {"IdxLinii", mftInteger}};
+  for (const Def& d : pola) linie->GetFields()->Add(d.nazwa, d.typ);
+}
+
+void ZbudujPozycjeEDI(TMCustomDataSet* ds, const TTRVTowarEDI& towar, TTRVPozycjaEDI& p) {
+  p = TTRVPozycjaEDI{};
+  p.Stawka = Jest(ds, "Stawka") ? StawkaVatZPola(Pole(ds, "Stawka")) : towar.Stawka;
+
+  p.IloscPodana = Jest(ds, "Ilosc");
+  p.Ilosc = p.IloscPodana ? IloscZPola(Pole(ds, "Ilosc"), true) : 0;
+  p.IleWZgrzewce = IloscZPola(Pole(ds, "IleWZgrzewce"), false);
+  if (PorownajIlosci(3, p.IleWZgrzewce, 1) == 0) p.IleWZgrzewce = 0;
+
+  const bool jestCena = Jest(ds, "Cena");
+  const bool jestWartosc = Jest(ds, "Wartosc");
+  const Extended wartosc = jestWartosc ? Kwota2(ds, "Wartosc") : 0;
+  if (jestWartosc && p.IloscPodana && (wartosc != 0 || p.Ilosc == 0 || !jestCena)) {
+    p.CenaPodana = true;
+    p.WartoscPodana = true;
+    const bool wartoscBrutto = Brutto(ds, "WartoscBrutto");
+    bool cenaBrutto;
+    if (jestCena) {
+      p.Cena = Kwota2(ds, "Cena");
+      cenaBrutto = Brutto(ds, "CenaBrutto");
+    } else {
+      p.Cena = p.Ilosc == 0 ? 0 : TxfTools::Round(wartosc / p.Ilosc, 2);
+      cenaBrutto = wartoscBrutto;
+    }
+    if (cenaBrutto) p.Cena = Netto(p.Stawka, p.Cena);
+    p.Wartosc = wartoscBrutto ? Netto(p.Stawka, wartosc) : wartosc;
+    p.CenaBrutto = wartoscBrutto;
+  } else if (jestCena && p.IloscPodana) {
+    p.CenaPodana = true;
+    p.CenaBrutto = Brutto(ds, "CenaBrutto");
+    p.Cena = Kwota2(ds, "Cena");
+    p.Wartosc = TxfTools::Round(p.Cena * p.Ilosc, 2);
+    if (p.CenaBrutto) {
+      p.Cena = Netto(p.Stawka, p.Cena);
+      p.Wartosc = Netto(p.Stawka, p.Wartosc);
+    }
+  } else if (jestCena) {
+    p.CenaPodana = true;
+    p.CenaBrutto = Brutto(ds, "CenaBrutto");
+    p.Cena = Kwota2(ds, "Cena");
+    if (p.CenaBrutto) p.Cena = Netto(p.Stawka, p.Cena);
+  }
+
+  CenaDodatkowa(ds, "CenaSp", "CenaSpBrutto", p.Stawka, p.CenaSpPodana, p.CenaSpBrutto, p.CenaSp);
+  CenaDodatkowa(ds, "CenaHurt", "CenaHurtBrutto", p.Stawka, p.CenaHurtPodana, p.CenaHurtBrutto, p.CenaHurt);
+  CenaDodatkowa(ds, "CenaDod", "CenaDodBrutto", p.Stawka, p.CenaDodPodana, p.CenaDodBrutto, p.CenaDod);
+  CenaDodatkowa(ds, "CenaNoc", "CenaNocBrutto", p.Stawka, p.CenaNocPodana, p.CenaNocBrutto, p.CenaNoc);
+
+  p.StanPoczPodany = Jest(ds, "StanPocz");
+  p.StanPocz = p.StanPoczPodany ? IloscZPola(Pole(ds, "StanPocz"), true) : 0;
+
+  p.NrWyd = Jest(ds, "NrWyd") ? std::max(0, Pole(ds, "NrWyd")->GetAsInteger()) : 0;
+  p.Dodatek = Jest(ds, "Dodatek") ? Trim(Pole(ds, "Dodatek")->GetAsString()) : AnsiString();
+  p.IdxLinii = Jest(ds, "IdxLinii") ? Pole(ds, "IdxLinii")->GetAsInteger() : -1;
+
+  // Packs counted through the item's own extra code become units.
+  if (p.IleWZgrzewce > 0 && Jest(ds, "PrzelicznikZKartyTowaru") &&
+      Pole(ds, "PrzelicznikZKartyTowaru")->GetAsInteger() == towar.TowId) {
+    p.Ilosc *= p.IleWZgrzewce;
+    p.StanPocz *= p.IleWZgrzewce;
+    p.Cena /= p.IleWZgrzewce;
+    p.CenaSp /= p.IleWZgrzewce;
+  }
+}
+
+TTRVImportLiniiEDI::TTRVImportLiniiEDI(TDmTRVWDWykazy* wykazy, TMCustomDataSet* linie)
+    : Wykazy(wykazy), DSLinie(linie) {}
+
+TTRVImportLiniiEDI::~TTRVImportLiniiEDI() = default;
+
+TTRVBuforTowarow* TTRVImportLiniiEDI::Bufor() const { return Wykazy->BuforTowarow; }
+
+void TTRVImportLiniiEDI::WyszukajTowaryLiniiEDI(TFmTRVProgress* okno) {
+  Tekst(okno, 1, "Wyszukiwanie towarów dla linii importu");
+  Tekst(okno, 2, "Odczyt zmian towarów do bufora");
+  Tekst(okno, 3, "");
+  Stop(okno);
+  Wykazy->OdswiezBuforTowarow(false);
+
+  Tekst(okno, 2, "Odczyt indeksów centralnych");
+  Tekst(okno, 3, "- odczyt z bazy");
+  Stop(okno);
+  // The central indexes, searched by their trimmed upper-case text.
+  std::vector<std::pair<AnsiString, int>> indeksy;
+  if (IndeksCentralny) {
+    TKMQuery q;
+    Wykazy->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select TowId, Aktywny, Indeks1, Nazwa from Towar where Indeks1 <> '' order by TowId");
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+      indeksy.emplace_back(AnsiUpperCase(Trim(q.FieldByName("Indeks1")->GetAsString())),
+                           q.FieldByName("TowId")->GetAsInteger());
+  }
+  Tekst(okno, 3, "- sortowanie");
+  Stop(okno);
+  std::stable_sort(indeksy.begin(), indeksy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  Tekst(okno, 2, IndeksCentralny ? "Wyszukiwanie na podstawie indeksu centralnego"
+                                 : "Wyszukiwanie na podstawie kodu kreskowego");
+  Tekst(okno, 3, "");
+  Procent(okno, 0);
+  Stop(okno);
+
+  std::unique_ptr<TDmTRVListaKodowWazonych> wlasna;
+  TDmTRVListaKodowWazonych* kody = ListaKodow;
+  if (!kody) {
+    wlasna = std::make_unique<TDmTRVListaKodowWazonych>(nullptr, Wykazy, true);
+    kody = wlasna.get();
+  }
+  const int ile = DSLinie->GetCount();
+  for (int i = 0; i < ile; ++i) {
+    if (i % 10 == 0) {
+      Procent(okno, i * 100 / ile);
+      Stop(okno);
+    }
+    DSLinie->SetPosition(i);
+    if (!DSLinie->FieldByName("TowId")->GetIsNull()) continue;
+
+    int centralny = -1;
+    const AnsiString indeks1 = Trim(DSLinie->FieldByName("Indeks1")->GetAsString());
+    if (IndeksCentralny && !indeks1.empty()) {
+      const AnsiString klucz = AnsiUpperCase(indeks1);
+      auto it = std::lower_bound(indeksy.begin(), indeksy.end(), klucz,
+                                 [](const auto& e, const AnsiString& k) { return e.first < k; });
+      if (it != indeksy.end() && it->first == klucz) centralny = it->second;
+    }
+
+    int zKodu = -1;
+    long double iloscWKodzie = 1;
+    bool przyjety = false;
+    AnsiString wszystkie = DSLinie->FieldByName("Kody")->GetAsString();
+    size_t start = 0;
+    while (start <= wszystkie.size() && !przyjety) {
+      size_t sep = wszystkie.find(';', start);
+      if (sep == AnsiString::npos) sep = wszystkie.size();
+      const AnsiString kod = Trim(wszystkie.substr(start, sep - start));
+      start = sep + 1;
+      if (kod.empty()) continue;
+      int towId = -1;
+      bool aktywny = false, maIndeks = false;
+      long double ilosc = 1;
+      AnsiString opis;
+      if (kody->ZnajdzTowarKodu(kod, towId, aktywny, opis, nullptr, nullptr, &maIndeks, &ilosc) == 0) continue;
+      if ((centralny < 0 && !IndeksCentralny) || (centralny < 0 && (indeks1.empty() || !maIndeks)) ||
+          (centralny >= 0 && towId == centralny)) {
+        przyjety = true;
+        zKodu = towId;
+        iloscWKodzie = ilosc;
+      }
+    }
+
+    const int towId = centralny >= 0 ? centralny : zKodu;
+    if (towId < 0) continue;
+    DSLinie->FieldByName("TowId")->SetAsInteger(towId);
+    if (przyjety && PorownajIlosci(3, iloscWKodzie, 1) != 0 && DSLinie->FieldByName("IleWZgrzewce")->GetIsNull()) {
+      DSLinie->FieldByName("IleWZgrzewce")->SetAsExtended(iloscWKodzie);
+      DSLinie->FieldByName("PrzelicznikZKartyTowaru")->SetAsInteger(towId);
+    }
+  }
+}
+
+void TTRVImportLiniiEDI::PrzygotujImportLiniiEDI(TFmTRVProgress* okno) {
+  Tekst(okno, 1, "Przygotowanie przed importem linii na dokument");
+  Tekst(okno, 2, "Odczyt zmian towarów do bufora");
+  Tekst(okno, 3, "");
+  Stop(okno);
+  Wykazy->OdswiezBuforTowarow(false);
+}
+
+void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
+  if (PozycjaImportu < 1) {
+    PozycjaImportu = 0;
+    Tekst(okno, 1, "Import linii na dokument");
+    Tekst(okno, 2, "");
+    Tekst(okno, 3, "");
+  }
+  const int wybrano = Wybrane.GetCount();
+  Tekst(okno, 2, "Wciągnięto linii " + IntToStr(WciagnietoLinii));
+  Procent(okno, wybrano ? PozycjaImportu * 100 / wybrano : 100);
+  Stop(okno);
+  for (int n = 0; n < 20; ++n) {
+    if (n == 0 || n == 10) Stop(okno);
+    if (PozycjaImportu >= wybrano) {
+      Tekst(okno, 2, "Wciągnięto linii " + IntToStr(WciagnietoLinii));
+      Procent(okno, 100);
+      koniec = true;
+      return;
+    }
+    DSLinie->SetPosition(Wybrane.GetValues(PozycjaImportu));
+    TMField* towIdPole = DSLinie->FieldByName("TowId");
+    if (!towIdPole->GetIsNull()) {
+      TTRVTowarEDI towar;
+      TTRVBuforTowarow* bufor = Bufor();
+      bufor->ZablokujNaTowarze(towIdPole->GetAsInteger());
+      try {
+        if (bufor->FieldByName("Aktywny")->GetAsInteger() != 0) {
+          towar.TowId = bufor->FieldByName("TowId")->GetAsInteger();
+          towar.Stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
+        }
+      } catch (...) {
+        bufor->Odblokuj();
+        throw;
+      }
+      bufor->Odblokuj();
+      if (towar.TowId != -1) {
+        TTRVPozycjaEDI pozycja;
+        ZbudujPozycjeEDI(DSLinie, towar, pozycja);
+        try {
+          if (OnLiniaEDI) OnLiniaEDI(this, &towar, &pozycja);
+          ++WciagnietoLinii;
+        } catch (const EAbort&) {
+          throw;
+        } catch (const std::exception& e) {
+          EMException::ShowExceptionNow(&e);
+          if (Application->MessageBox("Odrzucono linię towarową.\r\nCzy kontynuować import ?", "Import dokumentu EDI",
+                                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+            Abort();
+        }
+      }
+    }
+    ++PozycjaImportu;
+  }
+}
+
+bool TTRVImportLiniiEDI::SprawdzImport(std::uint8_t typCelu, TStringList* pobrane, TTRVLiniaEDIEvent onLinia,
+                                       bool pytac, AnsiString& komunikat) {
+  komunikat.clear();
+  const std::uint8_t typPliku = TypHZCPliku(TypDok);
+  OnLiniaEDI = std::move(onLinia);
+  bool dalej = static_cast<bool>(OnLiniaEDI);
+  bool pobranyWczesniej = false;
+  struct Zamknij {
+    TMCustomDataSet* ds;
+    ~Zamknij() { ds->Close(); }
+  } zamknij{DSLinie};
+
+  if (dalej && pobrane) {
+    for (int i = 0; i < pobrane->GetCount(); ++i) {
+      const AnsiString wpis = Trim(pobrane->GetStrings(i));
+      if (!SameText(wpis, Plik)) continue;
+      pobranyWczesniej = true;
+      if (pytac)
+        dalej = Application->MessageBox("Na ten dokument wciągano już dane z pliku\r\n\"" + wpis +
+                                            "\".\r\nCzy na pewno ponownie wciągnąć pozycje z tego pliku EDI ?",
+                                        "Ponowny wybór tego samego pliku",
+                                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+      break;
+    }
+  }
+  if (dalej && CzyTypEDIHZC(typCelu) && !CzyTypEDIHZC(typPliku))
+    dalej = Application->MessageBox("UWAGA: Plik EDI nie został wyeksportowany z wpisu harmonogramu zmian cen\r\n"
+                                    "Typ dokumentu: " +
+                                        TypDok +
+                                        "\r\nZaimportowane ceny mogą być nieprawidłowe !\r\n"
+                                        "Czy kontynuować operację importu ?",
+                                    "Import z EDI", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+  if (dalej)
+    dalej = UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { WyszukajTowaryLiniiEDI(okno); });
+
+  Wybrane.Clear();
+  if (dalej) {
+    dalej = OnIdentyfikuj ? OnIdentyfikuj(Wykazy, this, DSLinie, &Wybrane, Plik)
+                          : IdentyfikujTowaryEDI(Wykazy, this, DSLinie, &Wybrane, Plik);
+    dalej = dalej && !Wybrane.GetIsEmpty();
+  }
+  if (!dalej) return false;
+
+  WciagnietoLinii = 0;
+  PozycjaImportu = 0;
+  komunikat = Plik + "\r\n";
+  try {
+    if (!UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { PrzygotujImportLiniiEDI(okno); }))
+      Abort();
+    if (!UruchomCyklicznieZPostepem(Wykazy, true, 100,
+                                    [this](TFmTRVProgress* okno, bool& koniec) { ImportujLinieEDI(okno, koniec); }))
+      Abort();
+    if (pobrane && !pobranyWczesniej) pobrane->Add(Plik);
+    komunikat += WciagnietoLinii == Wybrane.GetCount() ? "Import zakończony pomyślnie.\r\n" : "Import zakończony.\r\n";
+  } catch (const std::exception& e) {
+    EMException::ShowExceptionNow(&e);
+    komunikat += "Import został przerwany !\r\n";
+  }
+  komunikat += "Linii w pliku EDI: " + IntToStr(DSLinie->GetCount()) + "\r\nWybrano linii: " +
+               IntToStr(Wybrane.GetCount()) + "\r\nWciągnięto na dokument: " + IntToStr(WciagnietoLinii) + "\r\n";
+  return true;
+}
+
+namespace {
+
+// An amount of mark zBrutto shown in the form brutto.
+Extended WFormie(Extended kwota, bool zBrutto, bool brutto, StawkaVat stawka) {
+  if (brutto && !zBrutto) return BruttoZNetto(stawka, kwota);
+  if (!brutto && zBrutto) return NettoZBrutto(stawka, kwota);
+  return kwota;
+}
+
+}  // namespace
+
+AnsiString TekstPolaLiniiEDI(TMCustomDataSet* ds, const AnsiString& pole, const TTRVImportLiniiEDI* edi) {
+  TMField* f = ds->FindField(pole);
+  if (!f) return "";
+  const StawkaVat stawka = StawkaVatZPola(ds->FieldByName("Stawka"));
+  TMField* towId = ds->FieldByName("TowId");
+  TMField* przelicznik = ds->FieldByName("PrzelicznikZKartyTowaru");
+  const bool zgrzewka = !ds->FieldByName("IleWZgrzewce")->GetIsNull() && !przelicznik->GetIsNull() &&
+                        !towId->GetIsNull() && przelicznik->GetAsInteger() == towId->GetAsInteger();
+  const AnsiString zaZgrzewke = zgrzewka ? " za zgrzewkę" : "";
+  if (pole == "Stawka") return f->GetIsNull() ? "" : StawkaVatNaTekst(StawkaVatZPola(f), true);
+  if (pole == "Ilosc" || pole == "StanPocz" || pole == "IleWZgrzewce") {
+    if (f->GetIsNull()) return "";
+    AnsiString t = IloscNaTekst(3, false, f->GetAsExtended());
+    if (pole != "IleWZgrzewce" && zgrzewka)
+      t += " x " + IloscNaTekst(3, false, ds->FieldByName("IleWZgrzewce")->GetAsExtended());
+    return t;
+  }
+  if (pole == "Kody") {
+    const AnsiString k = f->GetAsString();
+    const size_t sr = k.find(';');
+    return sr == AnsiString::npos ? k : k.substr(0, sr) + "...";
+  }
+  TMField* ilosc = ds->FieldByName("Ilosc");
+  if (pole == "Cena") {
+    Extended cena;
+    bool znak;
+    if (!f->GetIsNull()) {
+      cena = f->GetAsExtended();
+      znak = Brutto(ds, "CenaBrutto");
+    } else if (!ds->FieldByName("Wartosc")->GetIsNull() && !ilosc->GetIsNull() && ilosc->GetAsExtended() != 0) {
+      cena = ds->FieldByName("Wartosc")->GetAsExtended() / ilosc->GetAsExtended();
+      znak = Brutto(ds, "WartoscBrutto");
+    } else {
+      return "";
+    }
+    return KwotaNaTekst(true, WFormie(cena, znak, edi->CenyBrutto, stawka)) + zaZgrzewke;
+  }
+  if (pole == "Wartosc") {
+    if (!f->GetIsNull())
+      return KwotaNaTekst(true, WFormie(f->GetAsExtended(), Brutto(ds, "WartoscBrutto"), edi->WartosciBrutto, stawka));
+    if (!ds->FieldByName("Cena")->GetIsNull() && !ilosc->GetIsNull())
+      return KwotaNaTekst(true, WFormie(ds->FieldByName("Cena")->GetAsExtended() * ilosc->GetAsExtended(),
+                                        Brutto(ds, "CenaBrutto"), edi->WartosciBrutto, stawka));
+    return "";
+  }
+  if (pole == "CenaSp" || pole == "CenaHurt" || pole == "CenaDod" || pole == "CenaNoc") {
+    if (f->GetIsNull()) return "";
+    return KwotaNaTekst(true, WFormie(f->GetAsExtended(), Brutto(ds, (pole + "Brutto").c_str()), edi->CenySpBrutto,
+                                      stawka)) +
+           zaZgrzewke;
+  }
+  return f->GetIsNull() ? "" : f->GetAsString();
+}
