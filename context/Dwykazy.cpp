@@ -10,6 +10,8 @@
 #include "controls/Cfgparam.h"
 #include "devices/Dtrvinw.h"
 #include "exchange/edi/Dtrvedi.h"
+#include "exchange/labels/Dtrvkodk.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
@@ -62,6 +64,10 @@ TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDan
 }
 
 TDmTRVWDWykazy::~TDmTRVWDWykazy() {
+  delete Etykiety;
+  Etykiety = nullptr;
+  FreeDataModule(KodyKreskowe);
+  KodyKreskowe = nullptr;
   delete ZapytanieZmianyStawekVat;
   FreeDataModule(WspolnaListaAsortymentow);
   WspolnaListaAsortymentow = nullptr;

@@ -29,6 +29,8 @@ class TDmTRVKontrahent;
 class TDmTRVListaKontrahentow;
 class TTRVFormyPlatnosci;
 class TTRVUstawieniaTypowDokEDI;
+class TTRVEtykiety;
+class TDmTRVKodyKreskowe;
 class TTRVBazaDanych;
 class TTRVBuforTowarow;
 class TTRVBuforyStanowMag;
@@ -211,6 +213,10 @@ public:
   TTRVDaneLogistyczne* DaneLogistyczne = nullptr;
   // Per-type EDI settings (GetUstawieniaTypowDokEDI).
   TTRVUstawieniaTypowDokEDI* UstawieniaTypowDokEDI = nullptr;
+  // The label set and the two-server label client: empty until a caller
+  // fills them; owned.
+  TTRVEtykiety* Etykiety = nullptr;
+  TDmTRVKodyKreskowe* KodyKreskowe = nullptr;
   // The chain role: installation input.
   // The chain role of the installation; WczytajUstawienia takes it from the
   // machine key Instalacja (CentralaSieci, IloscSklepowWSieci) when set there.

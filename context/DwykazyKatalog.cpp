@@ -7,6 +7,7 @@
 #include "context/Utrvrepl.h"
 #include "devices/Dtrvinw.h"
 #include "exchange/edi/Dtrvedi.h"
+#include "exchange/labels/Dtrvkodk.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
@@ -539,6 +540,7 @@ void TDmTRVWDWykazy::WczytajUstawienia() {
   // Helpers already made read their settings again; none is made here.
   if (Inwentaryzator) Inwentaryzator->WczytajUstawienia(false);
   if (Drukarka) Drukarka->WczytajUstawienia();
+  if (KodyKreskowe) KodyKreskowe->WczytajUstawieniaEtykiet();
   if (UstawieniaTypowDokEDI) UstawieniaTypowDokEDI->Wczytaj(this);
   // "Sprzedaz" feeds two groups.
   const std::pair<TMConfig*, const char*> grupy[] = {
