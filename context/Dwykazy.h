@@ -222,6 +222,9 @@ public:
   // machine key Instalacja (CentralaSieci, IloscSklepowWSieci) when set there.
   int IloscSklepowWSieci = 0;
   bool CentralaSieci = false;
+  // The head office serves its shops over modems (CentralaModemowa of the
+  // machine key Instalacja).
+  bool CentralaModemowa = false;
   void WczytajRoleWSieci();
   TDateTime CzasWczytania = 0;
   bool WeryfikacjaPozycji = false;

@@ -553,16 +553,18 @@ void TDmTRVWDWykazy::WczytajUstawienia() {
 }
 
 void TDmTRVWDWykazy::WczytajRoleWSieci() {
+  TRegistry reg;
+  reg.SetRootKey(HKEY_LOCAL_MACHINE);
+  const bool klucz = reg.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja");
+  int wartosc = 0;
+  if (klucz && reg.TryReadInteger("CentralaModemowa", wartosc)) CentralaModemowa = wartosc != 0;
   // TRV_CENTRALA_SIECI (the number of shops) names a head office for one run.
   if (const char* e = std::getenv("TRV_CENTRALA_SIECI"); e && *e) {
     CentralaSieci = true;
     IloscSklepowWSieci = std::max(0, std::atoi(e));
     return;
   }
-  TRegistry reg;
-  reg.SetRootKey(HKEY_LOCAL_MACHINE);
-  if (!reg.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja")) return;
-  int wartosc = 0;
+  if (!klucz) return;
   if (reg.TryReadInteger("CentralaSieci", wartosc)) CentralaSieci = wartosc != 0;
   if (reg.TryReadInteger("IloscSklepowWSieci", wartosc)) IloscSklepowWSieci = std::max(0, wartosc);
 }

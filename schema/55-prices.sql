@@ -24,9 +24,48 @@ CREATE TABLE DostProd (
   PRIMARY KEY (DostId, ProdId)
 );
 
--- Entries of the price-change schedule (so far the columns that name a country).
+-- Entries of the price-change schedule: HarmTyp 0 change of sales prices,
+-- 1 sales promotion, 2 change of purchase prices, 3 purchase promotion;
+-- Opcje "N" chosen shops, "B" price locks; Uwzgledniony 0 planned,
+-- 1 promotion running, 2 finished; PolId pairs a sales entry with its
+-- purchase entry (Polityka); CentrHarmId names the head office's entry of a
+-- shop's copy.
 CREATE TABLE HarmWpis (
-  HarmId INTEGER NOT NULL,
-  KrajId INTEGER
+  HarmId INTEGER PRIMARY KEY,
+  KrajId INTEGER,
+  HarmTyp INTEGER,
+  Nazwa TEXT COLLATE PL,
+  Opcje TEXT COLLATE PL,
+  Aktywny INTEGER NOT NULL DEFAULT 1,
+  Uwzgledniony INTEGER DEFAULT 0,
+  PolId INTEGER,
+  CentrHarmId INTEGER,
+  WaznyOd REAL,
+  WaznyDo REAL,
+  Zmiana REAL
 );
 CREATE INDEX HarmWpisKraj ON HarmWpis (KrajId);
+CREATE INDEX HarmWpisPol ON HarmWpis (PolId);
+
+-- The goods of a schedule entry with their new prices (levels 1 CenaDet,
+-- 2 CenaHurt, 3 CenaNoc, 4 CenaDod); Inne holds "K" and the goods' order
+-- number within the entry.
+CREATE TABLE HarmCeny (
+  HarmId INTEGER NOT NULL,
+  TowId INTEGER NOT NULL,
+  CenaDet REAL,
+  CenaHurt REAL,
+  CenaDod REAL,
+  CenaNoc REAL,
+  Inne TEXT COLLATE PL
+);
+CREATE INDEX HarmCenyWpis ON HarmCeny (HarmId, TowId);
+CREATE INDEX HarmCenyTowar ON HarmCeny (TowId);
+
+-- The pairing of two schedule entries.
+CREATE TABLE Polityka (
+  PolId INTEGER PRIMARY KEY,
+  Zastosowanie INTEGER,
+  Nazwa TEXT COLLATE PL,
+  Aktywny INTEGER
+);

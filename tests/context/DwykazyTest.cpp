@@ -242,9 +242,12 @@ TEST_F(Wykazy, TheChainRoleIsReadFromTheMachineKeyOrTheEnvironment) {
   wykazy->WczytajUstawienia();
   EXPECT_TRUE(wykazy->CzyCentralaSieci(ilosc, false));
   EXPECT_EQ(ilosc, 2);
+  EXPECT_FALSE(wykazy->CentralaModemowa);
   {
     TRegistry reg;
     Klucz(reg, "Instalacja")->WriteInteger("CentralaSieci", 0);
+    // The modem flag is read like the role, also beside the environment's role.
+    reg.WriteInteger("CentralaModemowa", 1);
   }
   wykazy->WczytajUstawienia();
   EXPECT_FALSE(wykazy->CzyCentralaSieci(ilosc, false));
@@ -253,6 +256,7 @@ TEST_F(Wykazy, TheChainRoleIsReadFromTheMachineKeyOrTheEnvironment) {
   unsetenv("TRV_CENTRALA_SIECI");
   EXPECT_TRUE(wykazy->CzyCentralaSieci(ilosc, false));
   EXPECT_EQ(ilosc, 3);
+  EXPECT_TRUE(wykazy->CentralaModemowa);
 }
 
 TEST_F(Wykazy, LotsAreInUseWithUpgrade117AskedEveryTime) {

@@ -51,6 +51,8 @@ TEST(WDError, EntriesPlaceTheExtraTextWhereTheyAskForIt) {
       {2017, "PLU", "Niekompletny plik importu z kasy", "Brakuje wymaganej linii PLU lub stwierdzono w niej błąd"},
       {2019, "serwer nie odpowiada", "Błąd serwera wydruku kodów kreskowych", "serwer nie odpowiada"},
       {2029, "TDmX", "Brak implementacji funkcji", "Wywołano niezaimplementowaną funkcję dla klasy 'TDmX'"},
+      {2855, "", "Nie wybrano formatu EDI", "W oknie konfiguracji EDI należy wybrać jeden z dostępnych formatów"},
+      {2856, "", "Brak obsługi EDI", "Nie znaleziono sterowników EDI."},
       {2030, "Waz", "Błąd obsługi funkcji 'callback'",
        "Sterownik urządzenia wywołał z programu funkcję zwrotną 'Waz' i w trakcie jej wykonywania wystąpił "
        "błąd.\r\n"},

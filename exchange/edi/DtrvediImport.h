@@ -1,0 +1,25 @@
+#pragma once
+// The EDI folder and the handled import files: files the user no longer
+// needs are moved into "Usuniete" beside them, never deleted, and only
+// files that lie inside one of the folders the import may touch.
+#include "vcl/core/SysUtils.h"
+
+#include <vector>
+
+class TStringList;
+
+// The machine value "Katalog" of the key "EDI" when set, else the programs'
+// folder followed by "EDI"; without a trailing separator.
+AnsiString KatalogEDI();
+
+// The file lies, after resolving links and "..", inside one of the folders
+// (a folder that does not exist holds nothing).
+bool CzyPlikWKatalogach(const AnsiString& plik, const std::vector<AnsiString>& katalogi);
+
+// Moves every listed file (trimmed; empty entries skipped), each after a
+// question, into the folder "Usuniete" beside it, under its own name or,
+// when that is taken, with the extension ".001" .. ".999". A file outside
+// dozwolone, a missing file, a folder that cannot be made and a move that
+// fails are each reported with a warning and left where they are. The
+// number of files moved.
+int PrzeniesPlikiEDIDoUsunietych(const TStringList* pliki, const std::vector<AnsiString>& dozwolone);

@@ -1,0 +1,277 @@
+#include "prices/Ftrvwyha.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Msection.h"
+#include "controls/Trvcbox.h"
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprot.h"
+#include "goods/Dtrvtow.h"
+#include "prices/Dtrvliha.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+const char* const kTytul = "Harmonogram Zmian Cen";
+constexpr int kIkonaWpisu = 23;
+constexpr int kPrawoHarmonogramu = 65;
+
+}  // namespace
+
+TFmTRVWykazHarmWpisow::TFmTRVWykazHarmWpisow(TComponent* owner, std::uint8_t tryb, TDmTRVListaHarmWpisow* lista)
+    : TFmTRVWykazZwykly(owner, lista, tryb) {
+  const struct {
+    const char* nazwa;
+    unsigned short klawisz;
+    bool ctrl;
+  } przyciski[] = {{"FiltrStatus", VK_F6, false}, {"CenyZak", 'Z', true}, {"CenySp", 'S', true}};
+  for (const auto& p : przyciski) {
+    TMStatusButton* b = StatBar->GetButtons()->Add();
+    b->SetName(p.nazwa);
+    b->SetText(p.nazwa);
+    b->SetVisible(false);
+    b->SetShortCut(p.ctrl ? ShortCut(p.klawisz, {ssCtrl}) : ShortCut(p.klawisz, {}));
+  }
+
+  const struct {
+    const char* nazwa;
+    const char* tytul;
+    int szerokosc;
+    TMAlignment wyrownanie;
+    bool widoczna;
+  } kolumny[] = {{"HarmId", "Id", 50, maRightBottom, false},      {"HarmTyp", "Typ", 160, maLeftTop, true},
+                 {"Nazwa", "Nazwa", 220, maLeftTop, true},         {"Uwzgledniony", "Status", 120, maCenter, true},
+                 {"WaznyOd", "Ważny od", 140, maLeftTop, true},    {"WaznyDo", "Ważny do", 140, maLeftTop, true}};
+  Header->SetFloatingTitles(true);
+  for (const auto& k : kolumny) {
+    TMSection* s = Header->GetSections()->Add();
+    s->SetName(k.nazwa);
+    s->SetTitle(k.tytul);
+    s->SetSize(k.szerokosc);
+    s->SetAlignment(k.wyrownanie);
+    s->SetTitleAlignment(maCenter);
+    s->SetAllowClick(true);
+    s->SetActive(k.widoczna);
+  }
+
+  PanFiltry->SetHeight(30);
+  auto etykieta = [this](const char* nazwa, const char* napis, int x, bool pogrubiona) {
+    auto* l = new TLabel(this);
+    l->SetName(nazwa);
+    l->SetParent(PanFiltry);
+    l->SetCaption(napis);
+    l->SetBounds(x, 6, 0, 17);
+    l->SetAutoSize(true);
+    if (pogrubiona) l->GetFont()->SetStyle({fsBold});
+    return l;
+  };
+  auto prawa = [](TControl* c) { return c->GetLeft() + c->GetWidth(); };
+  LblFiltrStatus1 = etykieta("LblFiltrStatus1", "F6", 6, true);
+  LblFiltrStatus2 = etykieta("LblFiltrStatus2", "Status wpisów:", 30, false);
+  CbFiltrStatus = new TTRVComboBox(this);
+  CbFiltrStatus->SetName("CbFiltrStatus");
+  CbFiltrStatus->SetParent(PanFiltry);
+  CbFiltrStatus->SetBounds(prawa(LblFiltrStatus2) + 8, 3, 236, 21);
+  CbFiltrStatus->SetTabStop(false);
+  for (const char* p :
+       {"planowane + trwające promocje", "planowane", "trwające promocje", "zakończone", "usunięte", "wszystkie"})
+    CbFiltrStatus->GetItems()->Add(p);
+  CbFiltrStatus->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+  CbFiltrStatus->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+
+  auto radio = [this](const char* nazwa, const char* napis, int x) {
+    auto* r = new TRadioButton(this);
+    r->SetName(nazwa);
+    r->SetParent(PanFiltry);
+    r->SetCaption(napis);
+    r->SetBounds(x, 4, 170, 21);
+    r->SetTabStop(false);
+    r->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
+    return r;
+  };
+  LblCenyZak = etykieta("LblCenyZak", "Ctrl+Z", prawa(CbFiltrStatus) + 16, true);
+  RbCenyZak = radio("RbCenyZak", "Zmiany cen zakupu", prawa(LblCenyZak) + 6);
+  LblCenySp = etykieta("LblCenySp", "Ctrl+S", prawa(RbCenyZak) + 10, true);
+  RbCenySp = radio("RbCenySp", "Zmiany cen sprzedaży", prawa(LblCenySp) + 6);
+  SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+}
+
+TFmTRVWykazHarmWpisow::~TFmTRVWykazHarmWpisow() {
+  if (Towar) FreeDataModule(Towar);
+}
+
+void TFmTRVWykazHarmWpisow::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  const int minimum = RbCenySp ? std::max(RbCenySp->GetLeft() + RbCenySp->GetWidth() + 24, 840) : 840;
+  TFmTRVWykazZwykly::SetBounds(ALeft, ATop, std::max(AWidth, minimum), AHeight);
+}
+
+TDmTRVListaHarmWpisow* TFmTRVWykazHarmWpisow::GetLista() { return static_cast<TDmTRVListaHarmWpisow*>(Lista); }
+
+bool TFmTRVWykazHarmWpisow::BiezacyAktywny() {
+  return Lista->GetIndeks() >= 0 && Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0;
+}
+
+bool TFmTRVWykazHarmWpisow::BiezacyZCentrali() {
+  return Lista->GetIndeks() >= 0 && CzySklepemSieci(GetWykazy()) &&
+         !Lista->Query->FieldByName("CentrHarmId")->GetIsNull();
+}
+
+bool TFmTRVWykazHarmWpisow::Prawo65() {
+  const TVelSetOfIntegers* prawa = GetWykazy()->Baza->GetUprawnienia();
+  return prawa && prawa->Contains(kPrawoHarmonogramu);
+}
+
+void TFmTRVWykazHarmWpisow::GetIkony(int& obraz, int& maska) {
+  obraz = kIkonaWpisu;
+  maska = Lista->GetIndeks() >= 0 && !BiezacyAktywny() ? 0 : -1;
+}
+
+void TFmTRVWykazHarmWpisow::UstawTytul(bool pelny) {
+  if (!pelny) {
+    SetCaption(kTytul);
+    return;
+  }
+  AnsiString tytul = kTytul;
+  const int towId = GetLista()->FiltrTowId;
+  if (towId >= 0) {
+    if (!Towar) Towar = CreateDataModule<TDmTRVTowar>(nullptr, GetWykazy());
+    if (Towar->GetId() != towId) {
+      try {
+        Towar->Wczytaj(towId);
+      } catch (const std::exception&) {
+        // The load leaves a new empty goods item: the caption says so.
+      }
+    }
+    tytul += " dla [" + std::to_string(towId) + "] " +
+             (Towar->GetId() == towId ? Towar->GetNazwa() : AnsiString("<bład odczytu towaru>"));
+  } else if (Tryb == 0) {
+    tytul += " - wpisy";
+  } else if (Tryb == 1 || Tryb == 2) {
+    tytul += " - wybierz wpisy";
+  } else {
+    tytul += " wybierz wpis";
+  }
+  SetCaption(tytul + " / znaleziono: " + std::to_string(Lista->GetIlosc()));
+}
+
+bool TFmTRVWykazHarmWpisow::CzyMoznaDodac() { return TFmTRVWykazZwykly::CzyMoznaDodac() && Prawo65(); }
+
+bool TFmTRVWykazHarmWpisow::CzyMoznaUsunac() {
+  return TFmTRVWykazZwykly::CzyMoznaUsunac() && BiezacyAktywny() && !BiezacyZCentrali() && Prawo65();
+}
+
+bool TFmTRVWykazHarmWpisow::CzyMoznaPrzywrocic() {
+  return TFmTRVWykazZwykly::CzyMoznaPrzywrocic() && Lista->GetIndeks() >= 0 && !BiezacyAktywny() &&
+         !BiezacyZCentrali() && Prawo65();
+}
+
+bool TFmTRVWykazHarmWpisow::Usun() {
+  if (Application->MessageBox("Czy na pewno usunąć ten wpis z harmonogramu ?", kTytul,
+                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return false;
+  return TFmTRVWykazZwykly::Usun();
+}
+
+bool TFmTRVWykazHarmWpisow::Przywroc() {
+  if (Application->MessageBox("Czy na pewno przywrócić ten wpis harmonogramu ?", kTytul,
+                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return false;
+  return TFmTRVWykazZwykly::Przywroc();
+}
+
+void TFmTRVWykazHarmWpisow::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  for (const char* nazwa : {"FiltrStatus", "CenyZak", "CenySp"})
+    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
+      b->SetEnabled(true);
+      b->SetVisible(false);
+    }
+  TFmTRVWykazZwykly::UstawPrzyciski(pasek);
+}
+
+bool TFmTRVWykazHarmWpisow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  if (przycisk->HasName("FiltrStatus")) {
+    if (!dozwolony || GetAktywnaKontrolka() != GrDane) return false;
+    AktywujKontrolke(CbFiltrStatus);
+    CbFiltrStatus->SetDroppedDown(true);
+    return true;
+  }
+  const bool zakup = przycisk->HasName("CenyZak");
+  if (zakup || przycisk->HasName("CenySp")) {
+    // Only a switch to the other kind of entries.
+    if (!dozwolony || GetAktywnaKontrolka() != GrDane || GetLista()->CenySp != zakup) return false;
+    TRadioButton* r = zakup ? RbCenyZak : RbCenySp;
+    {
+      TTRVFlaga flaga(WTrakcieZmiany);
+      r->SetChecked(true);
+    }
+    ZmianaKontrolki(r);
+    return true;
+  }
+  return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTRVWykazHarmWpisow::DaneDoKontrolki(TControl* kontrolka) {
+  TDmTRVListaHarmWpisow* l = GetLista();
+  if (kontrolka == RbCenyZak || kontrolka == RbCenySp) {
+    TTRVFlaga flaga(WTrakcieZmiany);
+    for (TRadioButton* r : {RbCenyZak, RbCenySp}) r->SetEnabled(true);
+    (l->CenySp ? RbCenySp : RbCenyZak)->SetChecked(true);
+    for (TRadioButton* r : {RbCenyZak, RbCenySp}) r->SetTabStop(false);
+    TWinControl* aktywna = GetAktywnaKontrolka();
+    if (aktywna == RbCenyZak || aktywna == RbCenySp) AktywujKontrolke(GrDane);
+  } else if (kontrolka == CbFiltrStatus) {
+    for (TControl* c : std::initializer_list<TControl*>{LblFiltrStatus1, LblFiltrStatus2, CbFiltrStatus})
+      c->SetEnabled(true);
+    CbFiltrStatus->SetTabStop(false);
+    CbFiltrStatus->SetItemIndex(l->FiltrStatus <= 4 ? l->FiltrStatus : 5);
+  }
+  TFmTRVWykazZwykly::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVWykazHarmWpisow::KontrolkaDoDanych(TWinControl* kontrolka) {
+  TDmTRVListaHarmWpisow* l = GetLista();
+  if (kontrolka == RbCenyZak || kontrolka == RbCenySp) {
+    bool cenySp = l->CenySp;
+    if (RbCenyZak->GetChecked())
+      cenySp = false;
+    else if (RbCenySp->GetChecked())
+      cenySp = true;
+    if (cenySp == l->CenySp) {
+      DaneDoKontrolki(RbCenySp);
+      AktywujKontrolke(GrDane);
+    } else {
+      l->CenySp = cenySp;
+      Odswiez(true);
+    }
+  } else if (kontrolka == CbFiltrStatus) {
+    const int i = CbFiltrStatus->GetItemIndex();
+    const std::uint8_t filtr = i >= 0 && i <= 5 ? static_cast<std::uint8_t>(i) : l->FiltrStatus;
+    if (filtr == l->FiltrStatus) {
+      DaneDoKontrolki(CbFiltrStatus);
+      AktywujKontrolke(GrDane);
+    } else {
+      l->FiltrStatus = filtr;
+      Odswiez(true);
+    }
+  }
+  TFmTRVWykazZwykly::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVWykazHarmWpisow::PokazFiltry() {
+  DaneDoKontrolki(RbCenySp);
+  DaneDoKontrolki(CbFiltrStatus);
+}
+
+void TFmTRVWykazHarmWpisow::Odswiez(bool pozycjonuj) {
+  PokazFiltry();
+  TFmTRVWykazZwykly::Odswiez(pozycjonuj);
+}
