@@ -237,7 +237,7 @@ const Wpis katalog[] = {
     {2869, "Blokada dostawców towaru", "Zmiany dostawców tego towaru są zablokowane", nullptr},
     {2871, "Powtórzona wartość parametru", "Wprowadzona wartość parametru już została użyta w liście dostępnych wartości",
      nullptr},
-    {2872, "Powtórzony opis wartości", "Każdy opis wartości parametru może wystąpić tylko raz", nullptr},
+    {2872, "Powtórzony opis wartości", "Wprowadzony tekst już został użyty w liście dostępnych wartości", nullptr},
     {2873, "Nie podano nazwy dla parametru", "Należy wprowadzić unikalną nazwę dla parametru", nullptr},
     {2874, "Nazwa parametru nie jest unikalna",
      "Któryś z innych parametrów w konfiguracji już ma taką nazwę. Id = ", ""},
