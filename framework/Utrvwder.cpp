@@ -245,7 +245,7 @@ const Wpis katalog[] = {
      "Parametr typu 'lista wartości' powinien mieć wpisane jakieś dostępne wartości", nullptr},
     {2876, "Parametr przypisany do kategorii",
      "Nie można usunąć parametru wykorzystanego w którejś kategorii." CRLF "Kategoria: ", ""},
-    {2877, "Nie podano nazwy dla kategorii", "Należy wpisać nazwę kategorii", nullptr},
+    {2877, "Nie podano nazwy dla kategorii", "Należy wprowadzić unikalną nazwę dla kategorii", nullptr},
     {2878, "Nazwa kategorii nie jest unikalna",
      "Któraś z innych kategorii w konfiguracji już ma taką nazwę. Id = ", ""},
     {2879, "Towary przypisane do kategorii",

@@ -3,6 +3,11 @@
 // disallowed goods values, filter conditions and the delete.
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
+#include "controls/Cfgparam.h"
+#include "goods/Dtrvtow.h"
+#include "goods/classification/Dtrvkatg.h"
+#include "tests/support/UiTestSupport.h"
+#include "vcl/ui/Forms.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvpara.h"
 #include "qx7data/Kmquery.h"
@@ -230,6 +235,26 @@ TEST_F(Parametry, DeleteOnlyWhatNoCategoryHolds) {
   baza->WycofTransakcji();
 }
 
+TEST_F(Parametry, CategoryWithGoodsStays) {
+  baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 3, 1, 1), (6, 3, 1, 2)");
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1012, 4, 'Format', '<3x3>'),"
+                " (1012, 6, 'Format', '<2x3>'), (1012, 6, 'ParRozmiar', '-1'), (1011, 6, 'Kategorie000000001', 'Y6')");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, KatId) values (20, ' Półbuty męskie ', 4)");
+  AnsiString opis;
+  EXPECT_EQ(KodBledu([&] { UsunKategorie(baza.get(), 4); }, &opis), 2879);
+  EXPECT_EQ(opis, "Nie można usunąć kategorii, do której przypisane są jakieś towary.\r\n"
+                  "Jeden z tych towarów: [20] Półbuty męskie");
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Tekst("select count(*) from KatParam where KatId = 4"), "1");
+
+  UsunKategorie(baza.get(), 6);
+  EXPECT_EQ(Tekst("select (select count(*) from Kategoria where KatId = 6) + (select count(*) from KatParam where"
+                  " KatId = 6) + (select count(*) from Zasob where Tabela = 1012 and Id = 6)"),
+            "0");
+  EXPECT_EQ(Tekst("select count(*) from Zasob"), "2");
+  EXPECT_EQ(Tekst("select Kod || '/' || Tabela || '/' || Id from RejestrZmian"), "182/1/6");
+}
+
 TEST_F(Parametry, NoFormYet) {
   EXPECT_EQ(KodBledu([&] { Parametr(3)->Edytuj(); }), 2029);
   TDataModulePtr<TDmTRVListaParametrow> lista = MakeDataModule<TDmTRVListaParametrow>(nullptr, wykazy.get(), false);
@@ -261,6 +286,190 @@ TEST_F(Parametry, ListOfAllOrOfOneCategoryInItsOrder) {
     lista->KopiujZElementu(Parametr(parId));
     EXPECT_EQ(lista->Query->FieldByName("WartDom")->GetAsString(), wartDom) << parId;
   }
+}
+
+// ------------------------------------------------------------ categories
+
+class Kategorie : public Parametry {
+public:
+  void Ustaw() {
+    baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Obuwie')");
+    baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'para', 0)");
+    for (const auto& [nr, w] : {std::pair{31, "3"}, {32, "1"}, {26, "23"}}) wykazy->GetParam(nr, true)->SetAsString(w);
+  }
+protected:
+  void SetUp() override {
+    Parametry::SetUp();
+    trvtest::EnsureApplication();
+    Application->Script.Clear();
+    script.Install();
+    baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (7, 'Fason', 0, 0, 0),"
+                  " (9, 'Obwód', 1, 0, 999999), (12, 'Długość', 1, 0, 99)");
+    baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 7, 1, 0), (4, 12, 2, 0),"
+                  " (6, 5, 1, 40), (6, 9, 2, 0)");
+  }
+  void TearDown() override {
+    k.reset();
+    script.VerifyAllUsed();
+    Application->Script.Clear();
+    Parametry::TearDown();
+  }
+  TDmTRVKategoria* Kategoria(int katId) {
+    k.reset();
+    k = MakeDataModule<TDmTRVKategoria>(nullptr, wykazy.get());
+    if (katId >= 0) k->Wczytaj(katId);
+    return k.get();
+  }
+  std::string Powod(const std::string& format) {
+    AnsiString komunikat, opis;
+    try {
+      k->UstawFormatKodu(format, false);
+    } catch (const ETRVWDError& e) {
+      EXPECT_EQ(e.GetKod(), 2413);
+      e.GetTekstyBledu(komunikat, opis);
+      return opis;
+    }
+    return "";
+  }
+  TDataModulePtr<TDmTRVKategoria> k;
+  trvtest::UiScript script;
+};
+
+TEST_F(Kategorie, CodeFormatStoredWithParameterIds) {
+  Kategoria(6)->UstawFormatKodu("AAAbb", false);
+  EXPECT_EQ(k->FormatKodu, "<3x5><2x9>");
+  Kategoria(4)->UstawFormatKodu("20AAABB@@@@@#", false);
+  EXPECT_EQ(k->FormatKodu, "20<3x7><2x12><5x@>#");
+  EXPECT_EQ(k->FormatKoduDoWyswietlenia(), "20AAABB@@@@@#");
+  k->UstawFormatKodu("12-34", false);
+  EXPECT_EQ(k->FormatKodu, "1234");
+
+  k->FormatKodu = "20<3x7>";
+  struct Przypadek {
+    const char* format;
+    const char* powod;
+  };
+  const Przypadek przypadki[] = {
+      {"AD", "użyto litery D a nie ma tylu parametrów"},
+      {"AA1AA", "serii takich samych liter A..Z można użyć tylko raz"},
+      {"@@1@", "serii takich samych znaków @ lub $ można użyć tylko raz"},
+      {"!!1!", "serii takich samych znaków @ lub $ można użyć tylko raz"},
+      {"AAAAAAAAAA", "seria takich samych liter A..Z nie może mieć więcej niż 9 znaków"},
+      {"1234#", "cyfra kontrolna może być wyliczana tylko na końcu trzynastoznakowego kodu EAN"},
+      {"123456789012#4", "cyfra kontrolna może być wyliczana tylko dla kodów trzynastoznakowych"},
+      {"123456789012345678901", "całkowita długość kodu nie może przekroczyć 20 znaków"},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(Powod(p.format), std::string("Błąd formatu kodu: ") + p.powod) << p.format;
+    EXPECT_EQ(k->FormatKodu, "20<3x7>") << p.format;
+  }
+}
+
+TEST_F(Kategorie, UnsupportedStoredGroupSurvivesTheDisplay) {
+  Kategoria(4)->FormatKodu = "<3x%>";
+  EXPECT_EQ(k->FormatKoduDoWyswietlenia(), "%%%");
+  k->UstawFormatKodu("%%%", false);
+  EXPECT_EQ(k->FormatKodu, "<3x%>");
+  EXPECT_TRUE(script.boxes.empty());
+  script.AnswerBox(IDOK);
+  k->UstawFormatKodu("%%%", true);
+  EXPECT_EQ(k->FormatKodu, "<3x%>");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Nieobsługiwane składniki w formacie kodu");
+  // Typed anew, the characters go.
+  k->UstawFormatKodu("1%%", false);
+  EXPECT_EQ(k->FormatKodu, "1");
+}
+
+TEST_F(Kategorie, MovingAParameterChangesOnlyTheLetters) {
+  Kategoria(4)->UstawFormatKodu("AABB", false);
+  TKMQuery* q = k->GetListaParametrow()->Query;
+  q->SetPosition(0);
+  q->Exchange(1);
+  EXPECT_EQ(k->FormatKodu, "<2x7><2x12>");
+  EXPECT_EQ(k->FormatKoduDoWyswietlenia(), "BBAA");
+}
+
+TEST_F(Kategorie, AutomaticCodes) {
+  Ustaw();
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, KodKontr) values (30, 'Obuwnik', '12A'), (31, 'Szewc', '987')");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, KatId, Producent, ArtId) values (40, 'But', 6, 31, 5),"
+                " (41, 'But', 6, 30, -1)");
+  baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc) values (40, 9, 123456), (41, 9, 7)");
+  TDataModulePtr<TDmTRVTowar> t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+  Kategoria(6);
+  struct Przypadek {
+    int towId;
+    const char* format;
+    int licznik;
+    const char* kod;
+  };
+  const Przypadek przypadki[] = {
+      {40, "<4x9>", 0, "3456"},         {41, "<4x9>", 0, "0007"},
+      {41, "<4x@>", 0, "0000"},         {40, "<4x@>", 0, "0987"},
+      {40, "<3x!>", 0, "000"},          {40, "<3x!><2x$>", 12, "01205"},
+      {40, "590123412345#", 0, "5901234123457"},
+      {40, "123456789012345<9x9>", 0, "12345678901234500012"},
+  };
+  AnsiString kodKontr;
+  int kontrId = -1;
+  for (const auto& p : przypadki) {
+    t->Wczytaj(p.towId);
+    k->FormatKodu = p.format;
+    EXPECT_EQ(k->UtworzKodAutomatyczny(t.get(), p.licznik, kodKontr, kontrId), p.kod) << p.format;
+  }
+  // One producer's code is read once for a run of its items.
+  baza->ExecSQL("update Kontrahent set KodKontr = '555' where KontrId = 31");
+  k->FormatKodu = "<3x@>";
+  t->Wczytaj(40);
+  EXPECT_EQ(k->UtworzKodAutomatyczny(t.get(), 0, kodKontr, kontrId), "987");
+}
+
+TEST_F(Kategorie, SavesWriteParametersResourcesAndTheLog) {
+  Kategoria(-1)->UstawNazwe(" ");
+  EXPECT_EQ(KodBledu([&] { k->Zapisz(); }), 2877);
+  k->UstawNazwe("Odzież ");
+  AnsiString opis;
+  EXPECT_EQ(KodBledu([&] { k->Zapisz(); }, &opis), 2878);
+  EXPECT_EQ(opis, "Któraś z innych kategorii w konfiguracji już ma taką nazwę. Id = 6");
+  k->UstawNazwe("Torby");
+  k->UstawFormatKodu("20", false);
+  k->Zapisz();
+  const int katId = k->GetId();
+  EXPECT_EQ(Tekst("select group_concat(Typ || '=' || Sciezka, ' ') from Zasob where Tabela = 1012 and Id = " +
+                  std::to_string(katId)),
+            "Format=20 ParRozmiar=-1");
+  // Defaults brought into range; the size parameter and format read back.
+  baza->ExecSQL("update KatParam set WartDom = 120 where KatId = 6 and ParId = 5");
+  Kategoria(6)->GetListaParametrow();
+  k->UstawFormatKodu("AB", false);
+  k->UstawParametrRozmiaru(5);
+  EXPECT_EQ(k->GetParRozmiarId(), -1);
+  k->Zapisz();
+  EXPECT_EQ(Tekst("select group_concat(ParId || ':' || Kolejnosc || ':' || WartDom, ' ') from (select * from KatParam"
+                  " where KatId = 6 order by Kolejnosc)"),
+            "5:1:50 9:2:0");
+  Kategoria(6);
+  EXPECT_EQ(k->FormatKoduDoWyswietlenia(), "AB");
+  EXPECT_EQ(Tekst("select group_concat(Kod, ',') from (select Kod from RejestrZmian where Tabela = 1 order by RzId)"), "181,183");
+}
+
+TEST_F(Kategorie, GoodsValuesFollowTheirCategories) {
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, KatId) values (50, 'Kozaki', 4), (51, 'Płaszcz', 6), (52, 'Luzem', NULL)");
+  baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc) values (50, 7, 2), (50, 5, 44), (51, 5, 45), (52, 7, 1)");
+  PrzebudujWartosciParametrow(wykazy.get());
+  EXPECT_EQ(Tekst("select group_concat(TowId || ':' || ParId || '=' || Wartosc, ' ') from (select * from TowWartosc"
+                  " order by TowId, ParId)"),
+            "50:7=2 50:12=0 51:5=45 51:9=0");
+  TVelSetOfIntegers parIdy, katIdy;
+  for (int p : {3, 5, 7, 9}) parIdy.Add(p);
+  EXPECT_EQ(ZawezDoWspolnychParametrow(wykazy.get(), &parIdy, &katIdy), 0);
+  katIdy.Add(6);
+  EXPECT_EQ(ZawezDoWspolnychParametrow(wykazy.get(), &parIdy, &katIdy), 2);
+  EXPECT_EQ(Zbior(parIdy), (std::vector<int>{5, 9}));
+  katIdy.Add(4);
+  EXPECT_EQ(ZawezDoWspolnychParametrow(wykazy.get(), &parIdy, &katIdy), 2);
+  EXPECT_TRUE(parIdy.GetCount() == 0);
 }
 
 }  // namespace
