@@ -6,6 +6,8 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "contractors/Dtrvliko.h"
+#include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "qx7data/Kmquery.h"
@@ -39,6 +41,34 @@ TTRVKonstruktorKartyTowaru UstawKonstruktorKartyTowaru(TTRVKonstruktorKartyTowar
 TDmTRVTowar::TDmTRVTowar(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
   WszystkieCenyOdCenyZak = wykazy->GetParam(4, true)->GetAsInteger() != 0;
   Asortyment = CreateDataModule<TDmTRVAsortyment>(nullptr, wykazy);
+  Artykul = CreateDataModule<TDmTRVArtykul>(nullptr, wykazy);
+  if (const TTRVFabrykaJednostek fabryka = UstawFabrykeJednostek(nullptr)) {
+    UstawFabrykeJednostek(fabryka);
+    Jednostka = fabryka(wykazy);
+  }
+  auto szczegol = [this](std::initializer_list<std::pair<const char*, TMFieldType>> pola) {
+    TKMQuery* q = new TKMQuery(this);
+    q->SetCachedUpdates(true);
+    for (const auto& [nazwa, typ] : pola) q->GetFields()->Add(nazwa, typ);
+    return q;
+  };
+  QStany = szczegol({{"MagId", mftInteger},
+                     {"Nazwa", mftString},
+                     {"StanMag", mftExtended},
+                     {"BlokadaMag", mftExtended},
+                     {"CenaMag", mftExtended},
+                     {"StanMin", mftExtended},
+                     {"StanMax", mftExtended}});
+  QDodKody = szczegol({{"Kolejnosc", mftInteger},
+                       {"Skrot", mftString},
+                       {"Kod", mftString},
+                       {"PoziomCen", mftInteger},
+                       {"PrefPLU", mftInteger},
+                       {"IleWKodzie", mftExtended},
+                       {"Wyslany", mftInteger}});
+  QWartosci = szczegol({{"ParId", mftInteger}, {"Wartosc", mftInteger}});
+  for (TKMQuery* q : {QDodKody, QWartosci})
+    q->OnUpdateRecord = [this](TMCustomDataSet* d, int rodzaj, int& akcja) { QDodKodyUpdateRecord(d, rodzaj, akcja); };
   auto dodaj = [this](const char* nazwa, TMFieldType typ) { return Query->GetFields()->Add(nazwa, typ); };
   FTowId = dodaj("TowId", mftInteger);
   FAsId = dodaj("AsId", mftInteger);
@@ -128,7 +158,10 @@ TDmTRVTowar::~TDmTRVTowar() {
   ZwolnijStareCeny();
   ZwolnijStaraCeneZak();
   for (int i = 2; i >= 0; --i) delete Marzowniki[i];
+  FreeDataModule(Dostawcy);
+  delete Jednostka;
   FreeDataModule(Asortyment);
+  FreeDataModule(Artykul);
 }
 
 TFmTRVFormularzElementu* TDmTRVTowar::UtworzFormularz() {
@@ -168,10 +201,15 @@ void TDmTRVTowar::ZwolnijSzczegoly() {
   ZwolnijStaraCeneZak();
 }
 
-void TDmTRVTowar::Wyczysc() { ZwolnijSzczegoly(); }
+void TDmTRVTowar::Wyczysc() {
+  ZamknijSzczegoly(false);
+  ZwolnijSzczegoly();
+}
 
 void TDmTRVTowar::Inicjuj(bool nowy, int id) {
   ZmienionoKCStatus = ZmienionoKCCenySp = false;
+  ZamknijSzczegoly(nowy);
+  for (TKMQuery* q : {QDodKody, QStany, QWartosci}) Wykazy->Baza->PowiazQuery(q);
   ZwolnijSzczegoly();
   if (!nowy) {
     if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(id, GetZmiana());

@@ -13,8 +13,12 @@
 #include <cstdint>
 #include <functional>
 
+class TDmTRVArtykul;
 class TDmTRVAsortyment;
 class TDmTRVListaKodowWazonych;
+class TDmTRVListaKontrahentow;
+class TKMQuery;
+class TMCustomDataSet;
 class TMField;
 class TVelSetOfIntegers;
 class TTRVBazaDanych;
@@ -56,7 +60,27 @@ inline Extended OdczytajNarzutZPol(TMField* wartosc, TMField* opcja, bool forma)
 // server kinds 1 to 3 and by the old "*=" for any other.
 AnsiString ZapytanieOTowar(int towId, int rodzajSerwera);
 
+// The stock rows of an item (towId -1: a new item, no stock columns): the
+// warehouses of the set (nil or empty: every one), each with its Istw row
+// or NULL stock, by name. A set of more than 255 ids is split into several
+// "in" lists of at most 255 ids joined by "or". Server kinds 1 to 3 get the
+// left outer join, any other the old "*=".
+AnsiString ZapytanieOStany(int towId, const TVelSetOfIntegers* magazyny, int rodzajSerwera);
+
 // ------------------------------------------------------------ hooks of higher folders
+
+// The unit of measure element, installed by the stock: the record loads the
+// item's unit through it and asks for its name and decimals.
+class TTRVJednostkaTowaru {
+public:
+  virtual ~TTRVJednostkaTowaru() = default;
+  virtual TDmTRVElement* Element() = 0;
+  virtual AnsiString GetNazwa() = 0;
+  virtual int GetPrecyzja() = 0;
+};
+using TTRVFabrykaJednostek = std::function<TTRVJednostkaTowaru*(TDmTRVWDWykazy* wykazy)>;
+// The previous one back.
+TTRVFabrykaJednostek UstawFabrykeJednostek(TTRVFabrykaJednostek fabryka);
 
 // A margin calculator of one price level (1 retail, 2 wholesale, 3 night):
 // brings a computed price to the level's price endings.
@@ -286,6 +310,93 @@ public:
                    bool& czescNieT);
   void SetKCCenySp(Extended marzaMin, Extended marzaMax, Extended marza);
 
+  // Keeps the code for orders only when it is an extra code (in that code's
+  // letter case).
+  void PoprawKodDlaZamowien();
+
+  // ---- lookups and stock (the stock opens on first use)
+  void GetNazweArtykulu(AnsiString& nazwa);
+  void GetNazweJM(AnsiString& nazwa);
+  // 0..3; 3 when the unit cannot be read.
+  int GetPrecyzjeJM();
+  void OtworzStany();
+  // magId below 0: 0 without opening the stock.
+  Extended GetStanMagazynu(int magId, bool zBlokada);
+  Extended GetStanRazem();
+  Extended GetBlokadaRazem();
+  // The highest stock price, not below CenaEw.
+  Extended GetCenaMagMax();
+  Extended GetCenaMag(int magId);
+  // The next free central code after the prefix of setting 230; "" when
+  // none is left.
+  void PodajWolneCKU(AnsiString& cku);
+  void QCKUCacheCurrentValue(TMCustomDataSet* Sender);
+  void QCKUCompareCurrentValue(TMCustomDataSet* Sender, unsigned char& Result);
+
+  // ---- extra codes (goods and prepaid only; rows by position)
+  void OtworzKodyDod();
+  int GetIloscKodowDod();
+  void GetKodDod(int i, AnsiString& kod);
+  void GetSkrotKoduDod(int i, AnsiString& skrot);
+  int GetPrefPLUKoduDod(int i);
+  std::uint8_t GetPoziomCenKoduDod(int i);
+  Extended GetIleWKodzieDod(int i);
+  // With sprawdzCentralny a code the head office gave is refused (2933)
+  // while the head office manages goods.
+  void SetPrefPLUKoduDod(int i, int plu, bool sprawdzCentralny);
+  void SetPoziomCenKoduDod(int i, std::uint8_t poziom, bool sprawdzCentralny);
+  void SetIleWKodzieDod(int i, Extended ile, bool sprawdzCentralny);
+  void UsunKodDod(int i, bool sprawdzCentralny);
+  bool CzyKodDodZapisany(int i);
+  bool CzyKodDodWyslany(int i);
+  void SprawdzKodDodNieCentralny();
+  // Applying the deletion of a code: kept when a till holds it (action 2),
+  // else deleted and logged (action 0).
+  void QDodKodyUpdateRecord(TMCustomDataSet* DataSet, int UpdateKind, int& UpdateAction);
+
+  // ---- parameter values
+  void OtworzWartosciParametrow();
+  bool ZnajdzWartoscParametru(int parId, int& wartosc);
+  int GetWartoscParametru(int parId);
+  void SetWartoscParametru(int parId, int wartosc);
+  void UsunParametrySpozaZbioru(TVelSetOfIntegers* parIdy);
+  void GetParametry(TVelSetOfIntegers* parIdy);
+
+  // ---- suppliers: the active suppliers of the item by name, owned
+  TDmTRVListaKontrahentow* GetDostawcy();
+
+  // ---- notes (Notatki rows, read on first use)
+  void GetNotatki(AnsiString& tekst);
+  void SetNotatki(const AnsiString& tekst);
+  void GetUwagiDoDostaw(AnsiString& tekst);
+  void SetUwagiDoDostaw(const AnsiString& tekst);
+  void GetZdjecie(AnsiString& tekst);
+  void SetZdjecie(const AnsiString& tekst);
+  void GetAtrybuty(AnsiString& tekst);
+  void SetAtrybuty(const AnsiString& tekst);
+  void WczytajKoszty();
+  Extended GetKosztTransportu();
+  Extended GetKosztPrzechowywania();
+  Extended GetKosztyInne();
+  // Each writes its rows only when they were read or set; nowy: no old rows.
+  void ZapiszNotatki(int towId, bool nowy);
+  void ZapiszUwagiDoDostaw(int towId, bool nowy);
+  void ZapiszZdjecie(int towId, bool nowy);
+  void ZapiszAtrybuty(int towId, bool nowy);
+  void ZapiszKoszty(int towId, bool nowy);
+  void ZapiszKC(int towId, bool nowy);
+  Extended KosztTransportu = 0;
+  Extended KosztPrzechowywania = 0;
+  Extended KosztyInne = 0;
+
+  // Pending changes of the stock, the extra codes or the suppliers count,
+  // parameter values and notes do not.
+  bool CzyZmieniony() override;
+
+  TKMQuery* QStany = nullptr;
+  TKMQuery* QDodKody = nullptr;
+  TKMQuery* QWartosci = nullptr;
+
   // ---- old prices (read on first use, kept until the record is reset)
   TTRVTowStareCeny* GetStareCeny();
   TTRVTowStaraCenaZak* GetStaraCenaZak();
@@ -343,8 +454,32 @@ private:
   void Rezerwa2(Extended& ubytki, Extended& rabat, Extended& minRabat, Extended& maxRabat);
   TTRVMarzownikTowaru* Marzownik(std::uint8_t poziom);
   void ZwolnijSzczegoly();
+  void ZamknijSzczegoly(bool przeczytane);
+  bool CzyKodyDod();
+  int BiezacyTowId();
+  // Moves QDodKody to row i; false when there is none.
+  bool NaKodDod(int i);
+  // Runs zmiana on row i as the setters do.
+  void ZmienKodDod(int i, bool sprawdzCentralny, const std::function<void()>& zmiana);
+  AnsiString CzytajNotatke(const AnsiString& warunek, bool zlacz, bool przytnij);
+  void UsunNotatki(int towId, const AnsiString& warunek);
+  void WstawNotatke(int towId, int kolejnosc, const AnsiString& tekst);
 
   TDmTRVAsortyment* Asortyment = nullptr;
+  TTRVJednostkaTowaru* Jednostka = nullptr;
+  TDmTRVArtykul* Artykul = nullptr;
+  TDmTRVListaKontrahentow* Dostawcy = nullptr;
+  TMField* PoleCKU = nullptr;
+  AnsiString CKUBiezace;
+  AnsiString Notatki;
+  AnsiString UwagiDoDostaw;
+  AnsiString Zdjecie;
+  AnsiString Atrybuty;
+  bool NotatkiWczytane = false;
+  bool UwagiWczytane = false;
+  bool ZdjecieWczytane = false;
+  bool AtrybutyWczytane = false;
+  bool KosztyWczytane = false;
   TTRVMarzownikTowaru* Marzowniki[3] = {nullptr, nullptr, nullptr};
   TTRVTowStareCeny* StareCeny = nullptr;
   TTRVTowStaraCenaZak* StaraCenaZak = nullptr;

@@ -151,3 +151,30 @@ CREATE TABLE SklepFlagi (
   ZmianaTylkoCen REAL,
   PRIMARY KEY (SklepId, TowId)
 );
+
+-- The values of a goods item's category parameters.
+CREATE TABLE TowWartosc (
+  TowId INTEGER NOT NULL,
+  ParId INTEGER NOT NULL,
+  Wartosc INTEGER,
+  PRIMARY KEY (TowId, ParId)
+);
+
+-- One row per goods item and till: FlagaExp -1 never sent; KodWyslany the
+-- code the till received; the change flags of prices and other data.
+CREATE TABLE KasTow (
+  TowId INTEGER NOT NULL,
+  KasaId INTEGER NOT NULL,
+  FlagaExp INTEGER,
+  KodWyslany TEXT COLLATE PL,
+  ZmianyCen INTEGER,
+  ZmianyInne INTEGER,
+  PRIMARY KEY (TowId, KasaId)
+);
+CREATE INDEX KasTowKod ON KasTow (KodWyslany);
+
+-- Articles: models of goods sold in sizes (Towar.ArtId).
+CREATE TABLE Artykul (
+  ArtId INTEGER PRIMARY KEY,
+  ArtNazwa TEXT COLLATE PL
+);

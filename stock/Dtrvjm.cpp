@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
+#include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Ftrvfmjm.h"
 #include "trvdb/Trvbaza.h"
@@ -135,4 +136,24 @@ void UsunJednostke(TTRVBazaDanych* baza, int jmId) {
   baza->ExecSQL("delete from JM where JMId = " + IntToStr(jmId));
   baza->RejestrujZmiane(142, "", kTabelaZmian, jmId, -1, "");
   transakcja.Zatwierdz();
+}
+
+namespace {
+
+class TJednostkaTowaru : public TTRVJednostkaTowaru {
+public:
+  explicit TJednostkaTowaru(TDmTRVWDWykazy* wykazy) : jm_(CreateDataModule<TDmTRVJednostka>(nullptr, wykazy)) {}
+  ~TJednostkaTowaru() override { FreeDataModule(jm_); }
+  TDmTRVElement* Element() override { return jm_; }
+  AnsiString GetNazwa() override { return jm_->GetNazwa(); }
+  int GetPrecyzja() override { return jm_->GetPrecyzja(); }
+
+private:
+  TDmTRVJednostka* jm_;
+};
+
+}  // namespace
+
+void ZainstalujJednostkiTowarow() {
+  UstawFabrykeJednostek([](TDmTRVWDWykazy* wykazy) -> TTRVJednostkaTowaru* { return new TJednostkaTowaru(wykazy); });
 }

@@ -53,3 +53,5 @@ void ZakodujPrecyzje(TMField* pole, int miejsca, std::uint8_t rodzaj);
 void UsunJednostke(TTRVBazaDanych* baza, int jmId);
 // "'name'/precision" of the change log.
 AnsiString OpisZmianyJednostki(AnsiString nazwa, int precyzja);
+// Makes this unit element the one the goods record looks units up with.
+void ZainstalujJednostkiTowarow();

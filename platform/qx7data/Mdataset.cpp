@@ -241,9 +241,12 @@ void TMCustomDataSet::QuickSort() {
     OnCompareCurrentValue(this, wynik);
     return wynik == 0;
   };
+  // Records that come in order (as a statement sorted them) stay as they are.
+  bool uporzadkowane = true;
+  for (size_t i = 1; i < records_.size() && uporzadkowane; ++i) uporzadkowane = !przed(i, i - 1);
   std::vector<size_t> kolejnosc(records_.size());
   for (size_t i = 0; i < kolejnosc.size(); ++i) kolejnosc[i] = i;
-  std::stable_sort(kolejnosc.begin(), kolejnosc.end(), przed);
+  if (!uporzadkowane) std::stable_sort(kolejnosc.begin(), kolejnosc.end(), przed);
   std::vector<TMRecord> posortowane;
   posortowane.reserve(records_.size());
   for (size_t i : kolejnosc) posortowane.push_back(std::move(records_[i]));
@@ -373,6 +376,45 @@ void TMCustomDataSet::CommitUpdates() {
   for (TMRecord& r : records_) {
     r.status = TMRecordStatus::Unmodified;
     r.previous.reset();
+  }
+}
+
+void TMCustomDataSet::ApplyUpdates(int metoda) {
+  if (metoda != 4) throw EMDataError("Nieobsługiwana metoda zapisu zmian: " + std::to_string(metoda));
+  if (!cachedUpdates_ || !OnUpdateRecord) return;
+  BeginScrollUpdate();
+  Finally end{[this] { EndScrollUpdate(); }};
+  std::vector<TMRecord> pozostawione;
+  // A deleted record rides at the end of the records while its handler runs.
+  while (!deleted_.empty()) {
+    records_.push_back(std::move(deleted_.front()));
+    deleted_.erase(deleted_.begin());
+    position_ = GetCount() - 1;
+    eof_ = bof_ = false;
+    int akcja = 2;
+    try {
+      OnUpdateRecord(this, 2, akcja);
+    } catch (...) {
+      deleted_.insert(deleted_.begin(), std::move(records_.back()));
+      records_.pop_back();
+      for (TMRecord& r : pozostawione) deleted_.push_back(std::move(r));
+      throw;
+    }
+    TMRecord r = std::move(records_.back());
+    records_.pop_back();
+    if (akcja != 0) pozostawione.push_back(std::move(r));
+  }
+  deleted_ = std::move(pozostawione);
+  for (int i = 0; i < GetCount(); ++i) {
+    if (records_[i].status == TMRecordStatus::Unmodified) continue;
+    position_ = i;
+    eof_ = bof_ = false;
+    int akcja = 2;
+    OnUpdateRecord(this, records_[i].status == TMRecordStatus::Inserted ? 1 : 0, akcja);
+    if (akcja == 0 && i < GetCount()) {
+      records_[i].status = TMRecordStatus::Unmodified;
+      records_[i].previous.reset();
+    }
   }
 }
 

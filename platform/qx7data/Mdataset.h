@@ -116,6 +116,15 @@ public:
   bool GetIsRecordInserted() const;
   // The changes become the values as loaded.
   void CommitUpdates();
+  // Hands every cached change to OnUpdateRecord, the deleted records first
+  // (each current for the call): kind 0 a changed, 1 an added, 2 a deleted
+  // record. The handler sets the action: 0 the change is done (it leaves
+  // the cache), 2 it is left (it stays cached; a deleted row stays in the
+  // database). The action starts at 2. Method 4 is the only one: the
+  // package writes no SQL of its own. An exception stops the walk and
+  // keeps the changes not yet done.
+  void ApplyUpdates(int metoda = 4);
+  std::function<void(TMCustomDataSet* DataSet, int UpdateKind, int& UpdateAction)> OnUpdateRecord;
 
   // Walks without moving the controls: moves inside the bracket tell no
   // link, and the end puts the current record back where it was.

@@ -92,6 +92,24 @@ void TTRVBuforTowarow::WypelnijIlosciKodow(const int* asIdy, int* glownych, int*
   dane_.SetPosition(pozycja);
 }
 
+void TTRVBuforTowarow::SpiszSlownikTowId2KatId(TVelIntegerIndex* slownik) {
+  slownik->Clear();
+  std::lock_guard<std::recursive_mutex> lock(blokada_);
+  TMField* towId = dane_.FindField("TowId");
+  TMField* katId = dane_.FindField("KatId");
+  if (!towId) return;
+  const int pozycja = dane_.GetPosition();
+  dane_.BeginScrollUpdate();
+  // Position 0 is the empty row.
+  for (int r = 1; r < dane_.GetCount(); ++r) {
+    dane_.SetPosition(r);
+    if (towId->GetIsNull()) continue;
+    slownik->Add(towId->GetAsInteger(), !katId || katId->GetIsNull() ? -1 : katId->GetAsInteger());
+  }
+  dane_.EndScrollUpdate();
+  dane_.SetPosition(pozycja);
+}
+
 void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObject* okno) {
   const AnsiString tekst = "Wczytywanie zmian kartoteki towarów";
   if (raport) raport(okno, 0, tekst);

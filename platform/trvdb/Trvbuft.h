@@ -69,6 +69,9 @@ public:
   // items' extra codes and the weighed-code formats.
   void WypelnijIlosciKodow(const int* asIdy, int* glownych, int* dodatkowych, int* opakowan, int* uslug,
                            int* wazonych, int n);
+  // Clears the index and fills it from every buffered item's TowId to its
+  // KatId (-1 for an item without a category).
+  void SpiszSlownikTowId2KatId(TVelIntegerIndex* slownik);
   // The latest change time read; 0 before the first read.
   TDateTime GetOstatniaZmiana() const { return ostatniaZmiana_; }
   bool GetCzyWczytany() const { return wczytany_; }

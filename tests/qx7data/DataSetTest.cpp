@@ -298,3 +298,53 @@ TEST_F(Sortowanie, QuickFindLandsOnAnEqualRecordOrAnswersMinusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cached changes handed to the update event: the kind, the deleted record
+// current with its values, and what each action leaves pending.
+TEST_F(DataSet, ApplyUpdatesHandsEveryCachedChangeToTheEvent) {
+  ds.SetCachedUpdates(true);
+  ds.CommitUpdates();
+  ds.SetPosition(1);
+  ds.FieldByName("Nazwa")->SetAsString("zmieniony");
+  ds.SetPosition(3);
+  ds.Delete();
+  ds.SetPosition(0);
+  ds.Delete();
+  ds.Append();
+  ds.FieldByName("Id")->SetAsInteger(7);
+  ds.SetPosition(1);
+  std::vector<std::string> seen;
+  ds.OnUpdateRecord = [&](TMCustomDataSet* d, int kind, int& action) {
+    seen.push_back(std::to_string(kind) + ":" + d->FieldByName("Nazwa")->GetPreviousString() + "/" +
+                   d->FieldByName("Id")->GetAsString());
+    EXPECT_EQ(action, 2);
+    // The deleted r3 is done, the deleted r0 and the changes stay.
+    if (kind == 2 && d->FieldByName("Id")->GetAsInteger() == 3) action = 0;
+  };
+  heard.clear();
+  ds.ApplyUpdates(4);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2:r3/3", "2:r0/0", "0:r1/1", "1:/7"}));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(ds.GetPosition(), 1);
+  EXPECT_EQ(ds.GetCount(), 4);
+  EXPECT_TRUE(ds.GetUpdatesPending());
+  // Applied changes leave the cache; a failing handler keeps what is left.
+  seen.clear();
+  ds.OnUpdateRecord = [&](TMCustomDataSet* d, int kind, int& action) {
+    seen.push_back(std::to_string(kind) + ":" + d->FieldByName("Id")->GetAsString());
+    if (kind == 1) throw EMDataError("błąd");
+    action = 0;
+  };
+  EXPECT_THROW(ds.ApplyUpdates(4), EMDataError);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2:0", "0:1", "1:7"}));
+  EXPECT_TRUE(ds.GetUpdatesPending());
+  ds.SetPosition(3);
+  EXPECT_TRUE(ds.GetIsRecordInserted());
+  ds.SetPosition(0);
+  EXPECT_FALSE(ds.GetIsRecordModified());
+  EXPECT_THROW(ds.ApplyUpdates(1), EMDataError);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "goods/Dtrvtow.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvlijm.h"
 #include "stock/Ftrvfmjm.h"
@@ -217,6 +218,34 @@ TEST_F(Jednostki, TheHeadOfficeManagingGoodsLocksUnits) {
       PressKey(f, VK_ESCAPE);
     });
     EXPECT_FALSE(j->Edytuj());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The goods record looks its unit up through the element installed here.
+TEST_F(Jednostki, GoodsRecordReadsItsUnit) {
+  ZainstalujJednostkiTowarow();
+  struct Sprzatanie {
+    ~Sprzatanie() { UstawFabrykeJednostek(nullptr); }
+  } sprzatanie;
+  baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (41, 'kg', 3), (42, 'opak.', 0)");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, JMId) values (10, 'Ser gouda', '2812345', 41),"
+                " (11, 'Pierogi ruskie', '2812346', 42), (12, 'Chleb wiejski', '2812347', 99)");
+  TDataModulePtr<TDmTRVTowar> t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+  struct Przypadek {
+    int towId;
+    const char* nazwa;
+    int precyzja;
+  };
+  for (const auto& p : {Przypadek{10, "kg", 3}, Przypadek{11, "opak.", 0}, Przypadek{12, "<błąd odczytu>", 3}}) {
+    t->Wczytaj(p.towId);
+    AnsiString nazwa;
+    t->GetNazweJM(nazwa);
+    EXPECT_EQ(nazwa, p.nazwa) << p.towId;
+    EXPECT_EQ(t->GetPrecyzjeJM(), p.precyzja) << p.towId;
   }
 }
 

@@ -138,3 +138,24 @@ TEST_F(BuforTowarow, TheLockHoldsOtherThreadsUntilReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuforTowarow, IndexFromGoodsToTheirCategories) {
+  Towary(3);
+  baza->ExecSQL("update Towar set KatId = 4 where TowId in (1, 3)");
+  TVelIntegerIndex slownik;
+  slownik.Add(99, 1);
+  bufor->SpiszSlownikTowId2KatId(&slownik);
+  EXPECT_EQ(slownik.GetCount(), 0);
+  bufor->WczytajZmiany(nullptr, nullptr);
+  bufor->SpiszSlownikTowId2KatId(&slownik);
+  ASSERT_EQ(slownik.GetCount(), 3);
+  for (const auto& [towId, katId] : {std::pair{1, 4}, {2, -1}, {3, 4}}) {
+    int k = 0;
+    EXPECT_TRUE(slownik.Contains(towId, k));
+    EXPECT_EQ(k, katId) << towId;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// TDmTRVParametr: one goods-description parameter (a row of Parametr) with
+// its list values (ParWartosc) edited in memory until the save; the checks
+// that keep category defaults, goods values and filter conditions in line
+// with it; ZnajdzKategorieParametru and UsunParametr.
+#include "framework/Dtrvelem.h"
+
+class TKMQuery;
+class TMField;
+class TTRVBazaDanych;
+class TVelIntegerIndex;
+class TVelSetOfIntegers;
+
+class TDmTRVParametr : public TDmTRVElement {
+public:
+  TDmTRVParametr(TComponent* owner, TDmTRVWDWykazy* wykazy);
+
+  // The edit form is not built yet: none (Edytuj raises 2029).
+  TFmTRVFormularzElementu* UtworzFormularz() override { return nullptr; }
+  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ParId"; }
+
+  AnsiString GetNazwa();
+  // Stores the trimmed text.
+  void UstawNazwe(const AnsiString& nazwa);
+  bool CzyZakres();
+  void UstawZakres(bool zakres);
+  int GetWartMin();
+  int GetWartMax();
+  // Each bound drags the other along so that WartMin <= WartMax.
+  void UstawWartMin(int w);
+  void UstawWartMax(int w);
+
+  // List values by row (list order); 0 values for a range.
+  int IleWartosci();
+  int GetWartosc(int i);
+  AnsiString GetTekstWartosci(int i);
+  // The row of the number with its trimmed text; -1 and "" without one.
+  int ZnajdzWartosc(AnsiString& tekst, int wartosc);
+  // 2871 when another row has the number.
+  void UstawWartosc(int i, int wartosc);
+  // 2872 when another row has the text (trimmed, any letter case).
+  void UstawTekstWartosci(int i, const AnsiString& tekst);
+  // A list only: the smallest unused number 0, 1, ...
+  void DodajWartosc(const AnsiString& tekst);
+  void UsunWartosc(int i);
+  void ZamienWartosci(int i, int j);
+  // Trimmed, at most 40 characters.
+  static AnsiString PrzytnijTekst(const AnsiString& tekst);
+  void GetWartosci(TVelSetOfIntegers* zbior);
+
+  // Another parameter of the name (trimmed) other than pomijanyParId.
+  bool CzyNazwaZajeta(int& parId, const AnsiString& nazwa, int pomijanyParId);
+  // KatId -> WartDom of every category holding the parameter; the count.
+  int PobierzWartosciDomyslne(TVelIntegerIndex* wartosci);
+  // A goods item (of a category holding the parameter) whose value the
+  // current settings no longer allow.
+  bool ZnajdzWartoscNiedozwolona(int& towId, int& wartosc);
+  // A filter condition brought into line with the parameter, in place.
+  void NormalizujWarunek(TVelSetOfIntegers* warunek);
+
+  TKMQuery* QWartosci = nullptr;
+
+protected:
+  void PrzygotujOdczyt(int id) override;
+  void Wyczysc() override;
+  void Inicjuj(bool nowy, int id) override;
+  int Dodaj() override;
+  void Popraw(int id) override;
+
+private:
+  void SprawdzPrzedZapisem(int pomijanyParId);
+  void WstawWartosci(int parId);
+  void PoprawWartosciDomyslne(int parId);
+  bool WRzedzie(int i);
+  TMField* FParId = nullptr;
+  TMField* FNazwa = nullptr;
+  TMField* FTypPar = nullptr;
+  TMField* FWartMin = nullptr;
+  TMField* FWartMax = nullptr;
+};
+
+// The first category holding the parameter, with its trimmed name; false
+// and katId -1 without one.
+bool ZnajdzKategorieParametru(TTRVBazaDanych* baza, int parId, int& katId, AnsiString& nazwa);
+// Deletes a parameter no category holds, with its goods values, filter
+// conditions and list values (2876 before anything is deleted); in the
+// caller's transaction or its own.
+void UsunParametr(TTRVBazaDanych* baza, int parId);
