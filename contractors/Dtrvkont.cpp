@@ -272,6 +272,7 @@ TDmTRVKontrahent::TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy) : 
 
 TDmTRVKontrahent::~TDmTRVKontrahent() {
   ZwolnijWartosciParametrow();
+  ZwolnijRabaty();
   delete OsobyWczytane;
   delete Osoby;
   delete UzytkownicySklepu;
@@ -283,13 +284,18 @@ TFmTRVFormularzElementu* TDmTRVKontrahent::UtworzFormularz() {
   throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
 }
 
-int TDmTRVKontrahent::Dodaj() { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
-
-void TDmTRVKontrahent::Popraw(int) { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
-
 bool TDmTRVKontrahent::CzyZmieniony() {
   if (Osoby->GetText() != OsobyWczytane->GetText()) return true;
+  for (TTRVRabatyKontrahenta* r : {RabatyProducentowOdb, RabatyProducentowDost, RabatyNaWybraneTowary})
+    if (r && r->CzyZmieniony()) return true;
   return TDmTRVElement::CzyZmieniony();
+}
+
+void TDmTRVKontrahent::ZwolnijRabaty() {
+  delete RabatyProducentowOdb;
+  delete RabatyProducentowDost;
+  delete RabatyNaWybraneTowary;
+  RabatyProducentowOdb = RabatyProducentowDost = RabatyNaWybraneTowary = nullptr;
 }
 
 // ------------------------------------------------------------- load
@@ -335,6 +341,7 @@ void TDmTRVKontrahent::ZwolnijWartosciParametrow() {
 void TDmTRVKontrahent::Wyczysc() {
   ZmienionoArtCnt = false;
   ZwolnijWartosciParametrow();
+  ZwolnijRabaty();
   OsobyWczytane->Clear();
   Osoby->Clear();
   QOpisy->Close();

@@ -9,6 +9,8 @@
 #include "qx7data/Mtypes.h"
 #include "vcl/core/DateUtils.h"
 
+#include <functional>
+
 class TKMQuery;
 class TList;
 class TMCustomDataSet;
@@ -45,6 +47,82 @@ void PodzielNazwe(const AnsiString& nazwa, AnsiString& linia1, AnsiString& linia
 // One registration number as entered, trimmed. A list of them is a TList of
 // TTRVNrRej*, sorted by PorownajNrRej without equal entries; its user frees
 // the entries through UsunNrRej and WyczyscNrRej.
+// ------------------------------------------------------------ card holder and shop lookups
+
+// The contractor holding the card (code in normal form), or -1 with the
+// outputs preset (both flags true). Inactive holders come first unless
+// tylkoAktywni; among equals the lowest id.
+int ZnajdzKarteKlienta(TDmTRVWDWykazy* wykazy, const AnsiString& kod, AnsiString& nazwa, bool& aktywny,
+                       bool& kartaAktywna, TDateTime& termin, int& poziomRabatu, AnsiString& nrAnalityki,
+                       int pomijanyKontrId, bool tylkoAktywni);
+// ZnajdzKarteKlienta with the till rules' order of arguments; without a
+// holder the name is left as it was.
+int ZnajdzKontrahentaPoKodzieKarty(TDmTRVWDWykazy* wykazy, const AnsiString& kod, AnsiString& nazwa, bool tylkoAktywni,
+                                   int pomijanyKontrId, AnsiString& nrAnalityki, int& poziomRabatu,
+                                   TDateTime& termWaznKarty, bool& kartaAktywna, bool& aktywny);
+// The shop (lowest id) with this shop number, its name and its external
+// number (text 92); pomijanySklepId -1 excludes none.
+bool ZnajdzSklepONumerze(TDmTRVWDWykazy* wykazy, int nrSklepu, int pomijanySklepId, int& sklepId, AnsiString& nazwa,
+                         AnsiString& nrObcySklepu, bool tylkoAktywne);
+
+// ------------------------------------------------------------ numeric texts
+
+// Writes wartosc as text znaczenie of the contractor straight to the
+// database (in the caller's transaction or its own) and logs change 310
+// with opis; roznica: how much the stored number grew (0 when equal).
+void ZapiszLiczbeOpisu(TDmTRVWDWykazy* wykazy, int kontrId, Extended& roznica, Extended wartosc,
+                       const AnsiString& opis, unsigned char znaczenie);
+// The initial points of the stored Rezerwa1; 0 without a row.
+Extended OdczytajPunktyPocz(TDmTRVWDWykazy* wykazy, int kontrId);
+
+// ------------------------------------------------------------ goods of suppliers and producers
+
+// Readers: each empties the set first and answers the number of ids.
+int PobierzTowaryDostawcy(TDmTRVWDWykazy* wykazy, int kontrId, TVelSetOfIntegers& towIds);
+int PobierzTowaryDostepneDlaDostawcy(TDmTRVWDWykazy* wykazy, int kontrId, TVelSetOfIntegers& towIds);
+int PobierzTowaryZBlokadaDostawcow(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers& towIds,
+                                   const TVelSetOfIntegers* ograniczenie);
+int PobierzBlokadyDostawcyWSklepie(int sklepId, TDmTRVWDWykazy* wykazy, int kontrId, TVelSetOfIntegers& towIds);
+int PobierzTowaryDostawcyZeSklepu(int sklepId, TDmTRVWDWykazy* wykazy, int kontrId, TVelSetOfIntegers& towIds);
+int PobierzTowaryDostawcyZeSklepow(TDmTRVWDWykazy* wykazy, int kontrId, TVelSetOfIntegers& towIds);
+int PobierzTowaryProducenta(TDmTRVWDWykazy* wykazy, int kontrId, TVelSetOfIntegers& towIds,
+                            bool* jestProducentem = nullptr);
+// Changers: in the caller's transaction or their own; they stamp Towar,
+// SklepFlagi and Kontrahent and log a contractor newly marked supplier or
+// producer (305 "+D", "+P").
+void DodajTowaryDostawcy(TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds);
+void UsunTowaryDostawcy(TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds);
+void DodajBlokadyDostawcyWSklepie(int sklepId, TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds);
+void UsunBlokadyDostawcyWSklepie(int sklepId, TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds,
+                                 bool odblokuj);
+void OznaczJakoProducenta(TDmTRVWDWykazy* wykazy, int kontrId);
+void UstawProducentaTowarow(TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds);
+void UsunProducentaTowarow(TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds);
+
+// ------------------------------------------------------------ what the prices give the contractor
+
+class TTRVRabatyNaTowaryProducenta;
+class TTRVRabatyNaWybraneTowary;
+
+// A discount collection of a contractor (made by the prices): saved with
+// the contractor under the id it is given.
+class TTRVRabatyKontrahenta : public TObject {
+public:
+  virtual void UstawKontrId(int kontrId) = 0;
+  virtual bool CzyZmieniony() const = 0;
+  virtual void Zapisz() = 0;
+  // The feature is switched on in the settings.
+  virtual bool CzyWlaczone() const = 0;
+};
+
+// Keeps the previous card data in the card's history when they changed;
+// the prices install it (ZainstalujHistorieKarty). Answers the one before.
+using TTRVHistoriaKarty =
+    std::function<void(TDmTRVWDWykazy* wykazy, int kontrId, const AnsiString& poprzedniKod, TDateTime czasSerwera,
+                       bool poprzedniaAktywna, TDateTime poprzedniTermin, const AnsiString& kod, bool aktywna,
+                       TDateTime termin)>;
+TTRVHistoriaKarty UstawHistorieKarty(TTRVHistoriaKarty historia);
+
 class TTRVNrRej {
 public:
   explicit TTRVNrRej(const AnsiString& numer);
@@ -263,8 +341,29 @@ public:
   void OdczytajKCStatus(int& stan, TDateTime& data, bool& flagaC1, bool& flagaT, bool& flagaC2);
   // Setting 322 (RegulyRabatowe) is on.
   bool CzyFormularzStalegoKlienta();
+  // The chosen parameter values (KPWId), read on first use.
+  TVelSetOfIntegers* GetWartosciParametrow();
+  void WczytajWartosciParametrow();
   // Frees the parameter values.
   void ZwolnijWartosciParametrow();
+  // Writes the values to KthWartosc: only a shop's, only of group-0
+  // parameters, one per parameter (the first in the set's order).
+  void ZapiszWartosciParametrow(int kontrId, bool nowy);
+  // Turns the element into a new contractor with the firm's own data; the
+  // account chosen for contractor kontrId (text 7) when it is one of the
+  // firm's extra accounts.
+  void WypelnijDanymiFirmy(int kontrId);
+
+  // The discount collections, made on first use for this contractor and
+  // read at once; they are defined with the collections
+  // (prices/Utrvrabw.h), which the callers include.
+  inline TTRVRabatyNaTowaryProducenta* GetRabatyProducentowOdb();
+  inline TTRVRabatyNaTowaryProducenta* GetRabatyProducentowDost();
+  inline TTRVRabatyNaWybraneTowary* GetRabatyNaWybraneTowary();
+  // The customer's producer discounts, chosen-goods discounts or fixed
+  // prices are switched on.
+  inline bool CzyRabatyNaTowary();
+  inline bool CzyRabatyDodatkowe();
 
   // Descriptions (KontrOpis, or SklepKontrOpis for a shop's copy), held in
   // QOpisy until the save writes them.
@@ -315,18 +414,27 @@ public:
   AnsiString BuforNIP;
   bool ZmienionoArtCnt = false;
   bool TrybStalegoKlienta = false;
+  TTRVRabatyKontrahenta* RabatyProducentowOdb = nullptr;
+  TTRVRabatyKontrahenta* RabatyProducentowDost = nullptr;
+  TTRVRabatyKontrahenta* RabatyNaWybraneTowary = nullptr;
 
 protected:
   void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
-  // Not built yet: both raise ETRVWDError 2029.
+  // After the checks of 2839 (blank name) and 2860 (a shop's number taken,
+  // at the head office): the row, its texts (never 10), persons, shop row,
+  // parameter values, discount collections and the change log.
   int Dodaj() override;
   void Popraw(int id) override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
 
 private:
+  void SprawdzPrzedZapisem(int pomijanySklepId);
+  AnsiString WartosciKolumn(const char* separator);
+  void ZapiszOpisyIOsoby(int id);
+  void ZwolnijRabaty();
   TMField* Pole(const char* nazwa, TMFieldType typ);
   AnsiString Tekst(TMField* pole);
   void UstawTekst(TMField* pole, const AnsiString& tekst);

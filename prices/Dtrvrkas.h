@@ -1,19 +1,75 @@
 #pragma once
 // TDmTRVRabatyKasowe: the special till price and discount rules of the
 // customer company, read from the configuration "Harvellin" when the object
-// is made. So far only whether the special rules are on.
+// is made (price levels per kind of buyer, kinds barred from buying, the
+// delivery-note contractor, the current limit period, the card reader's
+// port), and the check of a scanned regular-customer card.
 #include "framework/Dtrvwdbs.h"
+#include "qx7tools/Velcont.h"
+#include "vcl/core/DateUtils.h"
+
+#include <cstdint>
 
 class TDmTRVWDWykazy;
+
+// The day the card checks and the limit periods count with: today, or the
+// day a test fixed (0 gives today back).
+TDateTime DzisiejszaData();
+void UstawDzisiejszaDate(TDateTime data);
+
+enum TWynikKarty : std::uint8_t {
+  wkPoprawna,
+  wkPrzeterminowana,
+  wkZablokowana,
+  wkZlaSiec,
+  wkZlaSuma,
+  wkNieKarta,
+  wkNieznana,
+};
 
 class TDmTRVRabatyKasowe : public TDmTRVWDBase {
 public:
   TDmTRVRabatyKasowe(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
-  // Reads the configuration again.
+  // Reads the configuration (every key but ZasadySpecjalne only while the
+  // special rules are on) and the machine value PortCzytnika.
   void Wczytaj();
+  // Setting 188.
+  bool CzySkanowacKarteWszedzie();
+  void WyczyscDaneKarty();
+  // Trims kod and classifies it (settings 180..189), filling the card data.
+  TWynikKarty RozpoznajKarte(AnsiString& kod, bool wymagana);
+  // True for a valid card; raises 2888 (no card where one is required),
+  // 2889, 2890, 2891, 2892; an unknown free-form card shows 2898 at once
+  // and ends with the silent abort.
+  bool SprawdzKarte(AnsiString& kod, bool wymagana, bool zalozNowa);
 
   TDmTRVWDWykazy* Wykazy;
-  // The configuration's "ZasadySpecjalne" reads as a non-zero integer.
   bool ZasadySpecjalne = false;
+  bool SprawdzacLimit = false;
+  bool WymuszacKarte = false;
+  std::uint8_t PozCenBezKarty = 1;
+  std::uint8_t PozCenPrac = 1;
+  std::uint8_t PozCenCzas = 1;
+  std::uint8_t PozCenKontr = 1;
+  std::uint8_t PozCenWydz = 1;
+  // Buyer kinds 1 Prac, 2 Czas, 3 Kontr, 4 Wydz barred from buying.
+  TVelSetOfIntegers ZakazSprzedazy{100};
+  int WZKontrId = -1;
+  TDateTime OkresOd = 0;
+  TDateTime OkresDo = 0;
+  Extended LimitP = 0;
+  Extended LimitK = 0;
+  Extended LimitW = 0;
+  AnsiString PortCzytnika;
+
+  // The last card check.
+  AnsiString NumerKarty;
+  int RodzajKarty = 0;
+  TDateTime TermWaznKarty = 0;
+  int KontrIdKarty = -1;
+  AnsiString NazwaKlienta;
+
+private:
+  TWynikKarty ZakonczFormat(const AnsiString& kod);
 };

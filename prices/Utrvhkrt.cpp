@@ -1,6 +1,7 @@
 #include "prices/Utrvhkrt.h"
 
 #include "context/Dwykazy.h"
+#include "contractors/Dtrvkont.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Tdttools.h"
@@ -48,3 +49,5 @@ void DodajHistorieKarty(TDmTRVWDWykazy* Wykazy, int kontrId, const AnsiString& s
                         std::to_string(numer) + ", " +
                         TxTools::ToDBField(TekstHistoriiKarty(staryKod, staraAktywna, czas, staryTermin), -1) + ")");
 }
+
+void ZainstalujHistorieKarty() { UstawHistorieKarty(DodajHistorieKarty); }

@@ -17,3 +17,6 @@ AnsiString TekstHistoriiKarty(const AnsiString& kod, bool aktywna, TDateTime cza
 void DodajHistorieKarty(TDmTRVWDWykazy* Wykazy, int kontrId, const AnsiString& staryKod, TDateTime czas,
                         bool staraAktywna, TDateTime staryTermin, const AnsiString& nowyKod, bool nowaAktywna,
                         TDateTime nowyTermin);
+
+// Makes DodajHistorieKarty the contractor save's card history.
+void ZainstalujHistorieKarty();

@@ -4,17 +4,19 @@
 // fixed price per goods item (Odbiorca), and TTRVRabatyNaTowaryProducenta,
 // a discount per producer for a customer (OdbProd) or from a supplier
 // (DostProd).
+#include "contractors/Dtrvkont.h"
 #include "vcl/core/Classes.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
 class TDmTRVWDWykazy;
 class TVelSetOfIntegers;
 
-class TTRVRabatyNaWybraneTowary : public TObject {
+class TTRVRabatyNaWybraneTowary : public TTRVRabatyKontrahenta {
 public:
   // kontrId -1: a new contractor; the owner sets KontrId before Zapisz.
   TTRVRabatyNaWybraneTowary(TDmTRVWDWykazy* wykazy, int kontrId);
@@ -35,11 +37,13 @@ public:
   // The customer's stored rows; in a chain's shop without the goods whose
   // sales prices the head office locks.
   void Wczytaj();
-  bool CzyZmieniony() const;
+  bool CzyZmieniony() const override;
   // Writes the rows: what the load brought and is gone now loses its
   // conditions, stored rows the load left out and the columns of a
   // switched-off feature stay as stored.
-  void Zapisz();
+  void Zapisz() override;
+  void UstawKontrId(int kontrId) override { KontrId = kontrId; }
+  bool CzyWlaczone() const override { return RabatyAktywne || CenyAktywne; }
 
   TDmTRVWDWykazy* Wykazy;
   int KontrId;
@@ -55,7 +59,7 @@ private:
   bool zmiany_ = false;
 };
 
-class TTRVRabatyNaTowaryProducenta : public TObject {
+class TTRVRabatyNaTowaryProducenta : public TTRVRabatyKontrahenta {
 public:
   // rodzaj 0: a customer's discounts (OdbProd, setting 135); 1: a supplier's
   // (DostProd, always active).
@@ -68,8 +72,10 @@ public:
   void UsunRabat(int prodId);
   void KopiujZ(const TTRVRabatyNaTowaryProducenta* inne);
   void Wczytaj();
-  bool CzyZmieniony() const;
-  void Zapisz();
+  bool CzyZmieniony() const override;
+  void Zapisz() override;
+  void UstawKontrId(int kontrId) override { KontrId = kontrId; }
+  bool CzyWlaczone() const override { return Aktywne; }
 
   TDmTRVWDWykazy* Wykazy;
   int KontrId;
@@ -80,3 +86,38 @@ private:
   std::map<int, Extended> wiersze_;
   bool zmiany_ = false;
 };
+
+// The contractor's collections, made for the contractor (-1 when new) and
+// read on first use; the element owns and saves them.
+inline TTRVRabatyNaTowaryProducenta* TDmTRVKontrahent::GetRabatyProducentowOdb() {
+  if (!RabatyProducentowOdb) {
+    std::unique_ptr<TTRVRabatyNaTowaryProducenta> r(new TTRVRabatyNaTowaryProducenta(Wykazy, GetId(), 0));
+    r->Wczytaj();
+    RabatyProducentowOdb = r.release();
+  }
+  return static_cast<TTRVRabatyNaTowaryProducenta*>(RabatyProducentowOdb);
+}
+
+inline TTRVRabatyNaTowaryProducenta* TDmTRVKontrahent::GetRabatyProducentowDost() {
+  if (!RabatyProducentowDost) {
+    std::unique_ptr<TTRVRabatyNaTowaryProducenta> r(new TTRVRabatyNaTowaryProducenta(Wykazy, GetId(), 1));
+    r->Wczytaj();
+    RabatyProducentowDost = r.release();
+  }
+  return static_cast<TTRVRabatyNaTowaryProducenta*>(RabatyProducentowDost);
+}
+
+inline TTRVRabatyNaWybraneTowary* TDmTRVKontrahent::GetRabatyNaWybraneTowary() {
+  if (!RabatyNaWybraneTowary) {
+    std::unique_ptr<TTRVRabatyNaWybraneTowary> r(new TTRVRabatyNaWybraneTowary(Wykazy, GetId()));
+    r->Wczytaj();
+    RabatyNaWybraneTowary = r.release();
+  }
+  return static_cast<TTRVRabatyNaWybraneTowary*>(RabatyNaWybraneTowary);
+}
+
+inline bool TDmTRVKontrahent::CzyRabatyNaTowary() {
+  return GetRabatyProducentowOdb()->CzyWlaczone() || GetRabatyNaWybraneTowary()->CzyWlaczone();
+}
+
+inline bool TDmTRVKontrahent::CzyRabatyDodatkowe() { return CzyRabatyNaTowary(); }

@@ -149,7 +149,31 @@ CREATE TABLE SklepFlagi (
   BlokDostawcow INTEGER NOT NULL DEFAULT 0,
   ZmianaIstotna REAL,
   ZmianaTylkoCen REAL,
+  BlokCenyZak INTEGER NOT NULL DEFAULT 0,
+  BlokCenSp INTEGER NOT NULL DEFAULT 0,
+  BlokZmian INTEGER NOT NULL DEFAULT 0,
+  Zmiana REAL,
   PRIMARY KEY (SklepId, TowId)
+);
+CREATE INDEX SklepFlagiTowar ON SklepFlagi (TowId);
+
+-- The suppliers a shop may buy a blocked item from.
+CREATE TABLE SklepNarzDost (
+  SklepId INTEGER NOT NULL,
+  TowId INTEGER NOT NULL,
+  KontrId INTEGER NOT NULL,
+  PRIMARY KEY (SklepId, TowId, KontrId)
+);
+
+-- The shops' own supplier rows as the head office received them: the
+-- shop's goods item and the shop's contractor.
+CREATE TABLE SklepDost (
+  SklepId INTEGER NOT NULL,
+  SklepTowId INTEGER NOT NULL,
+  SklepKontrId INTEGER NOT NULL,
+  CenaZak REAL,
+  RabatOdWart REAL,
+  PRIMARY KEY (SklepId, SklepTowId, SklepKontrId)
 );
 
 -- The values of a goods item's category parameters.

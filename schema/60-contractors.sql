@@ -210,3 +210,13 @@ CREATE TABLE KthWartosc (
   PRIMARY KEY (KontrId, KPWId)
 );
 CREATE INDEX KthWartoscWartosc ON KthWartosc (KPWId);
+
+-- A shop whose documents, contractors or goods were imported keeps its Sklep
+-- row, as the server's keys keep it.
+CREATE TRIGGER SklepZImportami BEFORE DELETE ON Sklep
+WHEN EXISTS (SELECT 1 FROM SklepDok WHERE SklepId = OLD.SklepId)
+  OR EXISTS (SELECT 1 FROM SklepKontr WHERE SklepId = OLD.SklepId)
+  OR EXISTS (SELECT 1 FROM SklepTowar WHERE SklepId = OLD.SklepId)
+BEGIN
+  SELECT RAISE(ABORT, 'Sklep ma zaimportowane dane');
+END;
