@@ -1,6 +1,9 @@
 #include "export/Start.h"
 
 #include "framework/Ftrvhsrw.h"
+#include "prices/Dtrvmarz.h"
+#include "prices/Utrvhkrt.h"
+#include "stock/Dtrvjm.h"
 
 #include "vcl/ui/Forms.h"
 
@@ -12,6 +15,11 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     Application->Initialize();
     Application->SetTitle(tytul);
     ZainstalujPytanieOHaslo();
+    // The services lower folders reach through hooks: the goods record's
+    // margin calculators and units, the card history of a contractor's save.
+    ZainstalujMarzownikiTowarow();
+    ZainstalujJednostkiTowarow();
+    ZainstalujHistorieKarty();
     utworzFormy();
     Application->Run();
   } catch (const std::exception& e) {

@@ -65,6 +65,35 @@ std::string TRVSchematPostgreSQL(const std::string& sqlite, std::vector<std::str
   for (size_t i = 0; i < tokens.size(); ++i) {
     const TMSqlToken& t = tokens[i];
     std::string piece(text[i]);
+    if (t.kind == K::Word && MSameWord(text[i], "create") && is(next(i), "trigger")) {
+      // "create trigger N {before|after} EVENT on T [when C] begin select
+      // raise(abort, 'M'); end;" becomes a trigger function that raises M.
+      size_t k = next(next(i));
+      const std::string nazwa(k < tokens.size() ? text[k] : std::string_view());
+      std::string zdarzenie, tabela, warunek, komunikat = "''";
+      size_t j = next(k);
+      for (; j < tokens.size() && !is(j, "on"); j = next(j)) zdarzenie += std::string(text[j]) + " ";
+      j = next(j);
+      if (j < tokens.size()) tabela = std::string(text[j]);
+      j = next(j);
+      if (is(j, "when")) {
+        size_t w = next(j);
+        for (; w < tokens.size() && !is(w, "begin"); ++w) warunek += text[w];
+        j = w;
+      }
+      size_t e = j;
+      for (; e < tokens.size() && !is(e, "end"); ++e)
+        if (tokens[e].kind == K::String) komunikat = std::string(text[e]);
+      size_t sredn = next(e);
+      const bool usuwanie = zdarzenie.find("delete") != std::string::npos || zdarzenie.find("DELETE") != std::string::npos;
+      const std::string zwrot = usuwanie ? "old" : "new";
+      out += "create function " + nazwa + "_f() returns trigger language plpgsql as $f$\nbegin\n  if " +
+             (warunek.empty() ? std::string("true") : Trim(warunek)) + " then raise exception " + komunikat +
+             "; end if;\n  return " + zwrot + ";\nend $f$;\ncreate trigger " + nazwa + " " + Trim(zdarzenie) + " on " +
+             tabela + " for each row execute function " + nazwa + "_f()";
+      i = sredn < tokens.size() && tokens[sredn].kind == K::Semicolon ? sredn - 1 : e;
+      continue;
+    }
     if (t.kind == K::Word && MSameWord(text[i], "create")) {
       size_t k = next(i);
       if (is(k, "table")) {

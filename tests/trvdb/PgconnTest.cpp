@@ -180,6 +180,21 @@ TEST_F(Silniki, TransactionsKeepTheOpenerOnlyRuleOnTheServer) {
   EXPECT_EQ(Wartosc(*pg, "select Nazwa from Magazyn where MagId = 3"), "Zakopane");
 }
 
+// A schema trigger that refuses a delete refuses it on both engines.
+TEST_F(Silniki, ASchemaTriggerRefusesOnBoth) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  for (TTRVBazaDanych* b : {baza.get(), pg.get()}) {
+    b->ExecSQL("insert into Kontrahent (KontrId, Nazwa) values (7, 'Sklep Kraków'), (8, 'Sklep Łódź')");
+    b->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (7, 7)");
+    b->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (8, 8)");
+    b->ExecSQL("insert into SklepDok (SklepId, SklepDokId, DokId) values (7, 1, 1)");
+    EXPECT_THROW(b->ExecSQL("delete from Sklep where SklepId = 7"), ETRVBladBazy);
+    b->ExecSQL("delete from Sklep where SklepId = 8");
+    EXPECT_EQ(Wartosc(*b, "select count(*) from Sklep"), "1");
+  }
+}
+
 // The machine's setting "Baza" holding an address picks the server; the
 // address is shown without its password and the log stays on this machine.
 TEST_F(Silniki, TheMachineSettingPicksTheServer) {
