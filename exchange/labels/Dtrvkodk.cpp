@@ -75,10 +75,10 @@ void TDmTRVKodyKreskowe::WczytajUstawieniaEtykiet() {
 void TDmTRVKodyKreskowe::ZamknijSerwerSys() { ZamknijSerwer(DDEClientSys, false); }
 void TDmTRVKodyKreskowe::ZamknijSerwerSpec() { ZamknijSerwer(DDEClientSpec, true); }
 
-void TDmTRVKodyKreskowe::ZamknijSerwer(TMDDEClient* klient, bool spec) {
+void TDmTRVKodyKreskowe::ZamknijSerwer(TMDDEClient* klient, bool specjalny) {
   if (!klient || !klient->GetConnected()) return;
   Zajety = true;
-  const AnsiString gdzie = spec ? "specjalizowanej" : "systemowej";
+  const AnsiString gdzie = specjalny ? "specjalizowanej" : "systemowej";
   const AnsiString zamykanie = "Zamykanie serwera wydruku etykiet na drukarce " + gdzie;
   try {
     const AnsiString ile = OdczytajZmiennaSerwera(klient, "ile_w_buf");
@@ -88,7 +88,7 @@ void TDmTRVKodyKreskowe::ZamknijSerwer(TMDDEClient* klient, bool spec) {
       UruchomKrok(klient, zamykanie, "Polecenie zamknięcia programu", "zamknij");
     } else {
       const AnsiString tekst = AnsiString("W buforze serwera wydruku etykiet na drukarkach ") +
-                               (spec ? "specjalizowanych" : "systemowych") +
+                               (specjalny ? "specjalizowanych" : "systemowych") +
                                "\r\n"
                                "są jeszcze niewydrukowane etykiety !\r\n"
                                "Czy wydrukować niepełną stronę z resztą etykiet przed zamknięciem ?\r\n"

@@ -66,7 +66,7 @@ public:
   bool PierwszyTakt = false;
 
 private:
-  void ZamknijSerwer(TMDDEClient* klient, bool spec);
+  void ZamknijSerwer(TMDDEClient* klient, bool specjalny);
   // Runs one of the six steps: on the progress window's timer until the
   // command is sent; false when it ended otherwise.
   bool UruchomKrok(TMDDEClient* klient, const AnsiString& tytul, const AnsiString& tekstWyslania,

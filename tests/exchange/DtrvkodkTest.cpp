@@ -73,7 +73,7 @@ TEST_F(KodyKreskowe, ValuesOfAnotherTypeOrUnknownTextsKeepTheField) {
   kody->BaudRate = TMSerialPort::ParseBaudRate("19200", 0);
   Klucz([](TRegistry& r) {
     r.WriteInteger("SterownikSys", 5);
-    r.WriteString("SterownikSpec", " etykiety spec ą ");
+    r.WriteString("SterownikSpec", " etykiety zast ą ");
     r.WriteString("BaudRate", "szybko");
     r.WriteString("Parity", "Even");
     r.WriteString("StopBits", "1.5");
@@ -83,7 +83,7 @@ TEST_F(KodyKreskowe, ValuesOfAnotherTypeOrUnknownTextsKeepTheField) {
   });
   kody->WczytajUstawieniaEtykiet();
   EXPECT_EQ(kody->SterownikSys, "ETYK_SYS");
-  EXPECT_EQ(kody->SterownikSpec, "ETYKIETYSPEC");
+  EXPECT_EQ(kody->SterownikSpec, "ETYKIETYZAST");
   EXPECT_EQ(TMSerialPort::BaudRateText(kody->BaudRate), "19200");
   EXPECT_EQ(TMSerialPort::ParityText(kody->Parity), "Even");
   EXPECT_EQ(kody->StopBits, 1);
@@ -93,7 +93,7 @@ TEST_F(KodyKreskowe, ValuesOfAnotherTypeOrUnknownTextsKeepTheField) {
 }
 
 TEST(OczyscNazweSerwera, KeepsCapitalLettersDigitsAndUnderscores) {
-  EXPECT_EQ(OczyscNazweSerwera(" etykiety spec ą "), "ETYKIETYSPEC");
+  EXPECT_EQ(OczyscNazweSerwera(" etykiety zast ą "), "ETYKIETYZAST");
   EXPECT_EQ(OczyscNazweSerwera("../bin/trv_etykiety"), "BINTRV_ETYKIETY");
   EXPECT_EQ(OczyscNazweSerwera("Zebra2.exe"), "ZEBRA2EXE");
   EXPECT_EQ(OczyscNazweSerwera("  "), "");
