@@ -2,6 +2,7 @@
 // Zakupy, Sprzedaz, DrukFisk and Urzadzenia (titles, edit styles, drop
 // lists) and the display and editing handlers that their parameters bind.
 #include "context/Dwykazy.h"
+#include "context/DwykazyObsluga.h"
 
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
@@ -24,28 +25,8 @@
 
 namespace {
 
-using W = TDmTRVWDWykazy;
-using TTekst = void (W::*)(TMCfgParam*, AnsiString&, bool);
-using TUstaw = void (W::*)(TMCfgParam*, const AnsiString&, int);
-using TPrzycisk = void (W::*)(TMCfgParam*, bool&);
-using TLista = void (W::*)(TMCfgParam*);
-using TKalendarz = void (W::*)(TMCfgParam*, TMCalendarData&);
-using TData = void (W::*)(TMCfgParam*, TDateTime);
-using TDekoder = void (W::*)(TMCfgParam*, TMFieldType, AnsiString&, int&, double&, long double&, TDateTime&);
+using namespace wykazy_obsluga;
 
-// The display and editing handlers of one kind of setting.
-struct TObsluga {
-  TTekst Tekst = nullptr;
-  TUstaw Ustaw = nullptr;
-  TPrzycisk Przycisk = nullptr;
-  TLista Lista = nullptr;
-  TKalendarz Kalendarz = nullptr;
-  TData Data = nullptr;
-  TDekoder Dekoder = nullptr;
-};
-
-const TObsluga Zwykla{};
-const TObsluga Rozwijana{&W::CfgParamsReadOnlyDropGetText, &W::CfgParamsReadOnlyDropSetText};
 const TObsluga GoraDol{&W::CfgParamsIntGetText, &W::CfgParamsUpDownSetText, &W::CfgParamsUpDownBtnClick};
 const TObsluga IleZnakow{&W::CfgParamsIleZnakowGetText, &W::CfgParamsUpDownSetText, &W::CfgParamsUpDownBtnClick};
 const TObsluga KodWlasny{nullptr, &W::CfgParamsPierwszyKodWlasnySetText};

@@ -4,6 +4,7 @@
 // installation's place in the chain and ask before a change that re-sends
 // data to the shops.
 #include "context/Dwykazy.h"
+#include "context/DwykazyObsluga.h"
 
 #include "context/Utrvfpl.h"
 #include "contractors/Dtrvkont.h"
@@ -24,27 +25,8 @@
 
 namespace {
 
-using W = TDmTRVWDWykazy;
-using TTekst = void (W::*)(TMCfgParam*, AnsiString&, bool);
-using TUstaw = void (W::*)(TMCfgParam*, const AnsiString&, int);
-using TPrzycisk = void (W::*)(TMCfgParam*, bool&);
-using TLista = void (W::*)(TMCfgParam*);
-using TKalendarz = void (W::*)(TMCfgParam*, TMCalendarData&);
-using TData = void (W::*)(TMCfgParam*, TDateTime);
-using TDekoder = void (W::*)(TMCfgParam*, TMFieldType, AnsiString&, int&, double&, long double&, TDateTime&);
+using namespace wykazy_obsluga;
 
-struct TObsluga {
-  TTekst Tekst = nullptr;
-  TUstaw Ustaw = nullptr;
-  TPrzycisk Przycisk = nullptr;
-  TLista Lista = nullptr;
-  TKalendarz Kalendarz = nullptr;
-  TData Data = nullptr;
-  TDekoder Dekoder = nullptr;
-};
-
-const TObsluga Zwykla{};
-const TObsluga Rozwijana{&W::CfgParamsReadOnlyDropGetText, &W::CfgParamsReadOnlyDropSetText};
 const TObsluga Sklep{&W::CfgParamsReadOnlyDropGetText, &W::CfgSklepParamsSetText};
 const TObsluga TylkoCentrala{&W::CfgParamsReadOnlyDropGetText, &W::CfgCentralaParamsSetText};
 const TObsluga NrSklepu{&W::CfgFirmaParamsNrSklepuGetText, &W::CfgParamsUpDownSetText, &W::CfgParamsUpDownBtnClick};
