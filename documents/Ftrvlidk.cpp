@@ -1265,29 +1265,24 @@ void TFmTRVWykazDokumentowBase::SbFiltrKontrahentClick(TObject*) {
   }
   const int obecny = lista->GetFiltrKontrahenta();
   if (obecny >= 0) ListaKontrahentow->PozycjaKlucz2 = obecny;
+  WybierzDoFiltra(ListaKontrahentow, "Wszyscy kontrahenci", obecny, lista->FiltrKontrahenta, EdFiltrKontrahent);
+}
+
+void TFmTRVWykazDokumentowBase::WybierzDoFiltra(TDmTRVListaElementow* wybor, const AnsiString& napisWszystko,
+                                                int obecny, int& filtr, TControl* edycja) {
   bool wszystko = false;
   int id = -1;
   bool wybrano = false;
   try {
-    wybrano = ListaKontrahentow->WybierzZWyszukaniem(wszystko, "Wszyscy kontrahenci", nullptr, &id);
+    wybrano = wybor->WybierzZWyszukaniem(wszystko, napisWszystko, nullptr, &id);
   } catch (...) {
-    DaneDoKontrolki(EdFiltrKontrahent);
+    DaneDoKontrolki(edycja);
     throw;
   }
-  if (wybrano && wszystko) {
-    if (obecny >= 0) {
-      lista->FiltrKontrahenta = -1;
-      DaneDoKontrolki(EdFiltrKontrahent);
-      Odswiez(true);
-      return;
-    }
-  } else if (wybrano && id >= 0 && id != obecny) {
-    lista->FiltrKontrahenta = id;
-    DaneDoKontrolki(EdFiltrKontrahent);
-    Odswiez(true);
-    return;
-  }
-  DaneDoKontrolki(EdFiltrKontrahent);
+  const bool zmiana = wybrano && (wszystko ? obecny >= 0 : id >= 0 && id != obecny);
+  if (zmiana) filtr = wszystko ? -1 : id;
+  DaneDoKontrolki(edycja);
+  if (zmiana) Odswiez(true);
 }
 
 void TFmTRVWykazDokumentowBase::SbKasujKontrahentaClick(TObject*) {
@@ -1325,29 +1320,7 @@ void TFmTRVWykazDokumentowBase::SbFiltrKasaClick(TObject*) {
   ListaKas->Rodzaje = {rodzaj};
   const int obecny = lista->GetFiltrKasy();
   if (obecny >= 0) ListaKas->PozycjaKlucz2 = obecny;
-  bool wszystko = false;
-  int id = -1;
-  bool wybrano = false;
-  try {
-    wybrano = ListaKas->WybierzZWyszukaniem(wszystko, napis, nullptr, &id);
-  } catch (...) {
-    DaneDoKontrolki(EdFiltrKasa);
-    throw;
-  }
-  if (wybrano && wszystko) {
-    if (obecny >= 0) {
-      lista->FiltrKasy = -1;
-      DaneDoKontrolki(EdFiltrKasa);
-      Odswiez(true);
-      return;
-    }
-  } else if (wybrano && id >= 0 && id != obecny) {
-    lista->FiltrKasy = id;
-    DaneDoKontrolki(EdFiltrKasa);
-    Odswiez(true);
-    return;
-  }
-  DaneDoKontrolki(EdFiltrKasa);
+  WybierzDoFiltra(ListaKas, napis, obecny, lista->FiltrKasy, EdFiltrKasa);
 }
 
 void TFmTRVWykazDokumentowBase::SbKasujKaseClick(TObject*) {

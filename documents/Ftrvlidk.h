@@ -212,6 +212,10 @@ private:
   // The new value of a combo filter: stored and refreshed when it differs,
   // else the focus goes back to the grid.
   void ZmienFiltr(int& filtr, int wartosc);
+  // Picks one row of wybor (or all) from obecny: another id, or all where a
+  // filter was set, goes into filtr and refreshes; the edit shows the filter.
+  void WybierzDoFiltra(TDmTRVListaElementow* wybor, const AnsiString& napisWszystko, int obecny, int& filtr,
+                       TControl* edycja);
   // An unchanged combo gives the focus back to the grid.
   void DoSiatki();
   // Drops a combo list down with the focus on it.
