@@ -8,6 +8,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
+#include "goods/classification/Dtrvnskr.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -655,6 +656,30 @@ TEST_F(ZapisTowaru, RestorationAsksOnlyForAMissingRate) {
   PrzywrocTowar(wykazy.get(), 17);
   EXPECT_EQ(Liczba("select Aktywny from Towar where TowId = 17"), 1);
   EXPECT_EQ(Kolumna("select Kod from RejestrZmian"), std::vector<std::string>{"203"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZapisTowaru, ModeSixRecordsEverySavedShortName) {
+  PolaczWTrybie(6);
+  NowyTowar("Kefir naturalny 400 g", "5900004000011");
+  t->DodajKodDod("5900005000010", "Kefir duzy");
+  AnsiString opis;
+  TDmTRVNazwySkrocone* modul = t->GetNazwySkrocone();
+  EXPECT_LT(modul->SprawdzUnikalnosc("Kefir duzy", opis, -1, true), 0);
+  ASSERT_NE(modul->IndeksSkrotow, nullptr);
+  const int id = t->Zapisz();
+  int towId = -1;
+  bool aktywny = false, dodatkowy = false;
+  AnsiString nazwa;
+  ASSERT_TRUE(modul->IndeksSkrotow->Znajdz(t->GetSkrot(), towId, aktywny, nazwa, dodatkowy));
+  EXPECT_EQ(towId, id);
+  EXPECT_FALSE(dodatkowy);
+  ASSERT_TRUE(modul->IndeksSkrotow->Znajdz("Kefir duzy", towId, aktywny, nazwa, dodatkowy));
+  EXPECT_EQ(towId, id);
+  EXPECT_TRUE(dodatkowy);
 }
 
 }  // namespace
