@@ -2,6 +2,7 @@
 
 #include "framework/Ftrvhsrw.h"
 #include "prices/Dtrvmarz.h"
+#include "prices/Ftrvfmsk.h"
 #include "prices/Utrvhkrt.h"
 #include "stock/Dtrvjm.h"
 
@@ -16,10 +17,12 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     Application->SetTitle(tytul);
     ZainstalujPytanieOHaslo();
     // The services lower folders reach through hooks: the goods record's
-    // margin calculators and units, the card history of a contractor's save.
+    // margin calculators and units, the card history of a contractor's save,
+    // the contractor's regular-customer form.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
+    ZainstalujFormularzStalegoKlienta();
     utworzFormy();
     Application->Run();
   } catch (const std::exception& e) {
