@@ -315,13 +315,17 @@ TEST_F(StalyKlient, NoSaveWithoutACardCode) {
     EXPECT_TRUE(f->TimerCzytnika->GetEnabled());
     TypeText(f, "000987");
     f->EdWiek->SetText(" 67 ");
+    f->EdKartaMatka->SetText("1234567");
+    f->DtPierwTrans->SetDate(EncodeDate(2025, 2, 1));
     f->ZatwierdzKontrolki();
     script.AnswerBox(IDYES);
     PressKey(f, VK_F2);
   });
   EXPECT_TRUE(zapisano);
   EXPECT_EQ(Wiersz("select Odbiorca || '/' || KodKarty from Kontrahent where KontrId = 25"), "1/987");
-  EXPECT_EQ(Wiersz("select Tekst from KontrOpis where KontrId = 25 and Znaczenie = 5"), "67");
+  EXPECT_EQ(Wiersz("select group_concat(Znaczenie || '=' || Tekst, ';') from (select * from KontrOpis where KontrId = "
+                   "25 order by Znaczenie)"),
+            "5=67;6=1234567;12=20250201");
   script.VerifyAllUsed();
 }
 
