@@ -1,5 +1,6 @@
 #include "export/Start.h"
 
+#include "admin/Dtrvdwal.h"
 #include "framework/Ftrvhsrw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Ftrvfmsk.h"
@@ -18,11 +19,12 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujPytanieOHaslo();
     // The services lower folders reach through hooks: the goods record's
     // margin calculators and units, the card history of a contractor's save,
-    // the contractor's regular-customer form.
+    // the contractor's regular-customer form, a till receipt's currency amounts.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
     ZainstalujFormularzStalegoKlienta();
+    ZainstalujKwotyWalutParagonu();
     utworzFormy();
     Application->Run();
   } catch (const std::exception& e) {
