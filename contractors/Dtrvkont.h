@@ -123,6 +123,12 @@ using TTRVHistoriaKarty =
                        TDateTime termin)>;
 TTRVHistoriaKarty UstawHistorieKarty(TTRVHistoriaKarty historia);
 
+class TDmTRVKontrahent;
+// Makes the regular-customer form on the contractor; the prices install it
+// (ZainstalujFormularzStalegoKlienta). Answers the one before.
+using TTRVFormularzStalegoKlienta = std::function<TFmTRVFormularzElementu*(TDmTRVKontrahent* kontrahent)>;
+TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta utworz);
+
 class TTRVNrRej {
 public:
   explicit TTRVNrRej(const AnsiString& numer);
@@ -189,6 +195,11 @@ public:
 
   // The edit form is not built yet: raises ETRVWDError 2029.
   TFmTRVFormularzElementu* UtworzFormularz() override;
+  // With setting 322 on: the regular-customer form while TrybStalegoKlienta
+  // is set, else the edit form, again as long as a form ends with mrRetry
+  // (the switch between them), the next knowing whether one saved; true
+  // when the last ended with mrOk. Without the setting: the edit form.
+  bool Edytuj() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
   // The contact persons differ from those loaded, or the row has changes.
   bool CzyZmieniony() override;
