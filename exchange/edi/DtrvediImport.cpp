@@ -1,10 +1,24 @@
 #include "exchange/edi/DtrvediImport.h"
 
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "devices/Utrvster.h"
+#include "exchange/edi/Dtrvedi.h"
+#include "framework/Ftrvprgr.h"
+#include "framework/Utrvipcw.h"
+#include "goods/barcodes/Dtrvlikw.h"
+#include "qx7data/Mdataset.h"
+#include "qx7files/Mfile.h"
+#include "qx7tools/Codepage.h"
+#include "qx7tools/Txftools.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/Registry.h"
+#include "vcl/ui/Dialogs.h"
 #include "vcl/ui/Forms.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -93,4 +107,222 @@ int PrzeniesPlikiEDIDoUsunietych(const TStringList* pliki, const std::vector<Ans
     ++przeniesione;
   }
   return przeniesione;
+}
+
+// ------------------------------------------------------------ reading an import file
+
+namespace {
+
+void Postep(TFmTRVProgress* okno, const AnsiString& l2, const AnsiString& l3, int procent) {
+  if (!okno) return;
+  okno->UstawTekst2(l2);
+  okno->UstawTekst3(l3);
+  okno->UstawProcent(procent);
+}
+
+void Stop(TFmTRVProgress* okno) {
+  if (okno && okno->CzyPrzerwano()) Abort();
+}
+
+int ProcentPliku(TMFile* plik) {
+  return static_cast<int>(plik->GetPointer() * 100 / (plik->GetSize() + 1));
+}
+
+}  // namespace
+
+void TDmTRVEDI::WczytajDokumentEDI(TFmTRVProgress* okno) {
+  if (okno) okno->UstawTekst1("Import dokumentu EDI");
+  Postep(okno, "Konwersja do wewnętrznego formatu", "", -1);
+  SterownikEDIImportujDokument(Sterownik->Sterownik, this, PlikImp->GetPath(), OpenDlg->GetFileName());
+  Stop(okno);
+  WczytajPlikImportuEDI(okno);
+}
+
+void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
+  Postep(okno, "Wczytanie pliku do pamięci", "", -1);
+  CfgParametry->GetParams()->Clear();
+  for (AnsiString* t : {&Data, &DataRealizacji, &NrDok, &DotyczyDok, &TypDok, &PoziomCen, &NIPWystawcy,
+                        &NazwaWystawcy, &NazwaOdbiorcy, &Magazyn})
+    t->clear();
+  NrWystawcyWSieciSklepow = -1;
+  IndeksCentralny = false;
+  CenyBrutto = false;
+  WartosciBrutto = false;
+  CenySpBrutto = true;
+  PlikImp->Close();
+  PlikImp->Open();
+  DSLinie->Close();
+  DSLinie->Open();
+  DSPartie->Close();
+  DSPartie->Open();
+  try {
+    if (okno) okno->UstawProcent(ProcentPliku(PlikImp));
+    std::string surowa;
+    for (int nr = 0; PlikImp->ReadLine(surowa); ++nr) {
+      if (nr % 20 == 0) {
+        Stop(okno);
+        if (okno) okno->UstawProcent(ProcentPliku(PlikImp));
+      }
+      const AnsiString linia = Trim(CodePageToUtf8(surowa, TMCodePage::Windows1250));
+      const std::size_t dwukropek = linia.find(':');
+      if (dwukropek == AnsiString::npos) continue;
+      const AnsiString klucz = Trim(linia.substr(0, dwukropek));
+      const AnsiString wartosc = Trim(linia.substr(dwukropek + 1));
+      const AnsiString k = UpperCase(klucz);
+      if (k == "LINIA") {
+        DSLinie->Append();
+        DSLinie->FieldByName("LP")->SetAsInteger(DSLinie->GetCount());
+        DSLinie->FieldByName("Linia")->SetAsString(wartosc);
+        continue;
+      }
+      if (k == "PARTIA") {
+        WczytajPartieEDI(wartosc);
+        continue;
+      }
+      const AnsiString nazwa = TMCfgParam::ValidateName(klucz);
+      if (!nazwa.empty() && !CfgParametry->FindParam(nazwa)) {
+        TMCfgParam* p = CfgParametry->GetParams()->Add();
+        p->SetName(nazwa);
+        p->SetValue(wartosc);
+      }
+      if (k == "DATA") Data = wartosc;
+      else if (k == "DATAREALIZACJI") DataRealizacji = wartosc;
+      else if (k == "NRDOK") NrDok = wartosc;
+      else if (k == "DOTYCZYDOK") DotyczyDok = wartosc;
+      else if (k == "TYPDOK") TypDok = wartosc;
+      else if (k == "POZIOMCEN") PoziomCen = wartosc;
+      else if (k == "NIPWYSTAWCY") NIPWystawcy = wartosc;
+      else if (k == "NAZWAWYSTAWCY") NazwaWystawcy = wartosc;
+      else if (k == "NAZWAODBIORCY") NazwaOdbiorcy = wartosc;
+      else if (k == "MAGAZYN") Magazyn = wartosc;
+      else if (k == "NRWYSTAWCYWSIECISKLEPOW") NrWystawcyWSieciSklepow = StrToIntDef(wartosc, -1);
+      else if (k == "INDEKSCENTRALNY")
+        IndeksCentralny = UpperCase(wartosc) == "SWW" && Wykazy->GetParam(44, true)->GetAsInteger() != 0;
+    }
+  } catch (...) {
+    PlikImp->Close();
+    throw;
+  }
+  PlikImp->Close();
+
+  Postep(okno, "Dekodowanie linii wczytanego dokumentu", "", 0);
+  auto kody = std::make_unique<TDmTRVListaKodowWazonych>(nullptr, Wykazy, true);
+  bool jestCena = false, jestWartosc = false, jestCenaSp = false;
+  const int ile = DSLinie->GetCount();
+  for (int i = 0; i < ile; ++i) {
+    if (i % 20 == 0) {
+      Stop(okno);
+      if (okno) okno->UstawProcent(i * 100 / ile);
+    }
+    DSLinie->SetPosition(i);
+    DekodujLinieEDI(kody.get());
+    auto niezerowa = [&](const char* pole) {
+      TMField* f = DSLinie->FieldByName(pole);
+      return !f->GetIsNull() && f->GetAsExtended() != 0;
+    };
+    auto brutto = [&](const char* pole) { return DSLinie->FieldByName(pole)->GetAsInteger() != 0; };
+    if (!jestCena && niezerowa("Cena")) {
+      jestCena = true;
+      CenyBrutto = brutto("CenaBrutto");
+    }
+    if (!jestWartosc && niezerowa("Wartosc")) {
+      jestWartosc = true;
+      WartosciBrutto = brutto("WartoscBrutto");
+    }
+    if (!jestCenaSp && niezerowa("CenaSp")) {
+      jestCenaSp = true;
+      CenySpBrutto = brutto("CenaSpBrutto");
+    }
+  }
+  if (!jestCena && jestWartosc) CenyBrutto = WartosciBrutto;
+  if (!jestWartosc && jestCena) WartosciBrutto = CenyBrutto;
+  Postep(okno, "Dekodowanie linii wczytanego dokumentu", "Sortowanie partii...", -1);
+  DSPartie->QuickSort();
+}
+
+void TDmTRVEDI::DekodujLinieEDI(TDmTRVListaKodowWazonych* kody) {
+  const AnsiString linia = Trim(DSLinie->FieldByName("Linia")->GetAsString());
+  AnsiString kodyLinii;
+  auto ustawCene = [&](const char* pole, const char* flaga, const AnsiString& w) {
+    Extended cena = 0;
+    bool brutto = false;
+    if (!w.empty() && CenaZEDI(cena, brutto, 2, w)) {
+      UstawLiczbeWPolu(DSLinie->FieldByName(pole), cena);
+      DSLinie->FieldByName(flaga)->SetAsInteger(brutto ? 1 : 0);
+    }
+  };
+  std::size_t od = 0;
+  std::size_t poprzedni = 0;
+  while ((od = linia.find('{', poprzedni)) != AnsiString::npos) {
+    const std::size_t koniec = linia.find('}', od + 1);
+    if (koniec == AnsiString::npos) break;
+    const AnsiString przed = UpperCase(linia.substr(poprzedni, od - poprzedni));
+    const AnsiString w = Trim(linia.substr(od + 1, koniec - od - 1));
+    poprzedni = koniec + 1;
+    auto klucz = [&](const char* k) {
+      const std::size_t n = std::strlen(k);
+      return przed.size() >= n && przed.compare(przed.size() - n, n, UpperCase(k)) == 0;
+    };
+    // "Kod" with up to three characters after it, a code only when they are digits.
+    const std::size_t pk = przed.rfind("KOD");
+    const bool poleKodu = pk != AnsiString::npos && przed.size() - pk - 3 <= 3;
+    auto kodLinii = [&]() {
+      for (std::size_t i = pk + 3; i < przed.size(); ++i)
+        if (przed[i] < '0' || przed[i] > '9') return false;
+      return true;
+    };
+    if (klucz("Nazwa")) {
+      DSLinie->FieldByName("Nazwa")->SetAsString(w);
+    } else if (poleKodu) {
+      AnsiString kod = w;
+      long double wartosc = 0;
+      bool wKodzie = false;
+      if (kodLinii() && !kod.empty() && kody->RozpoznajKod(kod, wartosc, wKodzie, true, false) != 3)
+        kodyLinii += (kodyLinii.empty() ? "" : ";") + kod;
+    } else if (klucz("Vat")) {
+      StawkaVat s = 0;
+      if (!w.empty() && StawkaVatZEDI(s, w)) DSLinie->FieldByName("Stawka")->SetAsInteger(s);
+    } else if (klucz("Jm")) {
+      DSLinie->FieldByName("JM")->SetAsString(w);
+    } else if (klucz("NrWyd")) {
+      const int nr = StrToIntDef(w, 0);
+      DSLinie->FieldByName("NrWyd")->SetAsInteger(nr < 1 ? 0 : nr);
+    } else if (klucz("Dodatek")) {
+      DSLinie->FieldByName("Dodatek")->SetAsString(w);
+    } else if (klucz("Asortyment")) {
+      DSLinie->FieldByName("Asortyment")->SetAsString(w);
+    } else if (klucz("Sww")) {
+      DSLinie->FieldByName("Indeks1")->SetAsString(w);
+    } else if (klucz("PKWiU")) {
+      DSLinie->FieldByName("Indeks2")->SetAsString(w);
+    } else if (klucz("Ilosc")) {
+      Extended q = 0;
+      if (!w.empty() && LiczbaZEDI(q, w, true)) UstawLiczbeWPolu(DSLinie->FieldByName("Ilosc"), q);
+    } else if (klucz("IleWOpak")) {
+      Extended q = 0;
+      if (!w.empty() && LiczbaZEDI(q, w, false)) {
+        const Extended r = TxfTools::Round(q, 3);
+        if (r > 0 && r != 1) UstawLiczbeWPolu(DSLinie->FieldByName("IleWZgrzewce"), r);
+      }
+    } else if (klucz("CenaSp")) {
+      ustawCene("CenaSp", "CenaSpBrutto", w);
+    } else if (klucz("CenaHurt")) {
+      ustawCene("CenaHurt", "CenaHurtBrutto", w);
+    } else if (klucz("CenaDod")) {
+      ustawCene("CenaDod", "CenaDodBrutto", w);
+    } else if (klucz("CenaNoc")) {
+      ustawCene("CenaNoc", "CenaNocBrutto", w);
+    } else if (klucz("Cena")) {
+      ustawCene("Cena", "CenaBrutto", w);
+    } else if (klucz("Wartosc")) {
+      ustawCene("Wartosc", "WartoscBrutto", w);
+    } else if (klucz("StanPocz")) {
+      Extended q = 0;
+      if (LiczbaZEDI(q, w, false)) UstawLiczbeWPolu(DSLinie->FieldByName("StanPocz"), q);
+    } else if (klucz("IdxLinii")) {
+      int idx = 0;
+      if (TryStrToInt(w, idx) && idx >= 0) DSLinie->FieldByName("IdxLinii")->SetAsInteger(idx);
+    }
+  }
+  if (!kodyLinii.empty()) DSLinie->FieldByName("Kody")->SetAsString(kodyLinii);
 }
