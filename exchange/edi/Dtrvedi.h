@@ -8,6 +8,7 @@
 #include "vcl/core/SysUtils.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TDmTRVWDWykazy;
@@ -16,6 +17,10 @@ class TDmTRVDokument;
 class TDmTRVHarmWpis;
 class TDmTRVListaKodowWazonych;
 class TKMQuery;
+class TMCustomDataSet;
+class TTRVImportLiniiEDI;
+struct TTRVPozycjaEDI;
+struct TTRVTowarEDI;
 class TMConfig;
 class TMDataSet;
 class TMField;
@@ -100,6 +105,36 @@ public:
   void EksportujDokumentEDI(TFmTRVProgress* okno);
   void KonwertujEksportEDI(TFmTRVProgress* okno);
 
+  // ---- the import of a file into a price-schedule entry
+  // Chooses a file (WybierzPlikEDI) and hands its lines to the checks and
+  // the pull (SprawdzImport); true when lines were pulled.
+  bool ImportujWpisHarmonogramu(TStringList* pobrane, bool pytac, const std::function<void(TTRVImportLiniiEDI*,
+                                TTRVTowarEDI*, TTRVPozycjaEDI*)>& onLinia, std::uint8_t typEDI, AnsiString& komunikat);
+  // The checks of the read file against the target, the goods matching, the
+  // identification window and the pull (TTRVImportLiniiEDI).
+  bool SprawdzImport(std::uint8_t typEDI, TStringList* pobrane,
+                     const std::function<void(TTRVImportLiniiEDI*, TTRVTowarEDI*, TTRVPozycjaEDI*)>& onLinia,
+                     bool pytac, AnsiString& komunikat);
+  // Under the local-files lock: the driver's choice list, the choice
+  // window, the currency form of the file's currency and the reading of the
+  // chosen file; true when a file was read.
+  bool WybierzPlikEDI(std::uint8_t typEDI);
+  // The chosen driver, EdiLista.imp and Edi.imp in the EDI folder (an old
+  // choice list deleted).
+  void UstawPlikiImportu();
+  // Progress step: the driver writes the choice list.
+  void UtworzListeWyboruEDI(TFmTRVProgress* okno);
+  // Reads PlikListy into DSLista (sorted by name), the open dialog's
+  // filter and folder and the WskazPlik mark.
+  void WczytajListeWyboruEDI();
+  // Moves the files, each after a question, into "Usuniete" beside them;
+  // only files inside the EDI folder, the list's folder or the FTP folder.
+  // True when at least one was moved.
+  bool UsunPlikiEDI(TStringList* pliki);
+  // The identification window; by default IdentyfikujTowaryEDI.
+  std::function<bool(TDmTRVWDWykazy*, TTRVImportLiniiEDI*, TMCustomDataSet*, TVelSetOfIntegers*, const AnsiString&)>
+      OnIdentyfikuj;
+
   // ---- reading an import file
   // The chosen driver converts the chosen file (OpenDlg's file name) into
   // PlikImp, which is then read (WczytajPlikImportuEDI).
@@ -159,6 +194,8 @@ public:
   TDmTRVHarmWpis* WpisZak = nullptr;
   TDmTRVHarmWpis* WpisSp = nullptr;
   TVelListOfIntegers* Towary = nullptr;
+  // The driver's choice list lets the user point at a file himself.
+  bool WskazPlik = false;
   // The header of the file read.
   AnsiString Data, DataRealizacji, NrDok, DotyczyDok, TypDok, PoziomCen, NIPWystawcy, NazwaWystawcy, NazwaOdbiorcy,
       Magazyn;

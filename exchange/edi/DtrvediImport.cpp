@@ -3,7 +3,12 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "devices/Utrvster.h"
+#include "admin/Dtrvliwa.h"
+#include "admin/Dtrvwal.h"
 #include "exchange/edi/Dtrvedi.h"
+#include "exchange/edi/DtrvediSprawdz.h"
+#include "exchange/edi/Ftrvliedi.h"
+#include "exchange/edi/Ftrvwyedi.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvipcw.h"
 #include "goods/barcodes/Dtrvlikw.h"
@@ -15,6 +20,8 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Dialogs.h"
 #include "vcl/ui/Forms.h"
+
+#include <QApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -325,4 +332,200 @@ void TDmTRVEDI::DekodujLinieEDI(TDmTRVListaKodowWazonych* kody) {
     }
   }
   if (!kodyLinii.empty()) DSLinie->FieldByName("Kody")->SetAsString(kodyLinii);
+}
+
+// ------------------------------------------------------------ choosing the file
+
+namespace {
+
+struct ZwolnijBlokadePlikow {
+  TDmTRVWDWykazy* wykazy;
+  ~ZwolnijBlokadePlikow() { wykazy->OdblokujPlikiLokalne(); }
+};
+
+}  // namespace
+
+bool TDmTRVEDI::ImportujWpisHarmonogramu(
+    TStringList* pobrane, bool pytac,
+    const std::function<void(TTRVImportLiniiEDI*, TTRVTowarEDI*, TTRVPozycjaEDI*)>& onLinia, std::uint8_t typEDI,
+    AnsiString& komunikat) {
+  komunikat.clear();
+  if (!WybierzPlikEDI(typEDI)) return false;
+  return SprawdzImport(typEDI, pobrane, onLinia, pytac, komunikat);
+}
+
+bool TDmTRVEDI::SprawdzImport(std::uint8_t typEDI, TStringList* pobrane,
+                              const std::function<void(TTRVImportLiniiEDI*, TTRVTowarEDI*, TTRVPozycjaEDI*)>& onLinia,
+                              bool pytac, AnsiString& komunikat) {
+  TTRVImportLiniiEDI imp(Wykazy, DSLinie);
+  imp.Plik = OpenDlg->GetFileName();
+  imp.TypDok = TypDok;
+  imp.IndeksCentralny = IndeksCentralny;
+  imp.CenyBrutto = CenyBrutto;
+  imp.WartosciBrutto = WartosciBrutto;
+  imp.CenySpBrutto = CenySpBrutto;
+  if (OnIdentyfikuj) imp.OnIdentyfikuj = OnIdentyfikuj;
+  return imp.SprawdzImport(typEDI, pobrane, onLinia, pytac, komunikat);
+}
+
+bool TDmTRVEDI::WybierzPlikEDI(std::uint8_t typEDI) {
+  Wykazy->ZablokujPlikiLokalne(true, "Import EDI z pliku");
+  ZwolnijBlokadePlikow blokada{Wykazy};
+  IndeksCentralny = false;
+  for (AnsiString* t : {&Data, &DataRealizacji, &NrDok, &DotyczyDok, &TypDok, &PoziomCen, &NIPWystawcy,
+                        &NazwaWystawcy, &NazwaOdbiorcy, &Magazyn})
+    t->clear();
+  NrWystawcyWSieciSklepow = -1;
+  WybierzFormatEDI(this);
+  UstawPlikiImportu();
+
+  if (!DSLista->GetActive()) DSLista->Open();
+  if (!UruchomZPostepem(Wykazy, Sterownik->Sterownik->PrzerywalnaListaWyboru != 0, nullptr,
+                        [this](TFmTRVProgress* okno) { UtworzListeWyboruEDI(okno); }))
+    Abort();
+  WskazPlik = false;
+  {
+    const TCursor kursor = Screen->GetCursor();
+    Screen->SetCursor(crHourGlass);
+    try {
+      PlikListy->Open();
+      WczytajListeWyboruEDI();
+      for (int i = 0; i < DSLista->GetCount(); ++i) {
+        DSLista->SetPosition(i);
+        DSLista->FieldByName("Wybrany")->SetAsInteger(0);
+      }
+      PlikListy->Close();
+    } catch (...) {
+      PlikListy->Close();
+      DSLista->Close();
+      Screen->SetCursor(kursor);
+      throw;
+    }
+    Screen->SetCursor(kursor);
+  }
+
+  WybierzListeEDI(this, false, typEDI, 0);
+  OpenDlg->SetFileName("");
+  for (int i = 0; i < DSLista->GetCount(); ++i) {
+    DSLista->SetPosition(i);
+    if (DSLista->FieldByName("Wybrany")->GetAsInteger() == 0) continue;
+    DSLista->FieldByName("Wybrany")->SetAsInteger(0);
+    OpenDlg->SetFileName(Trim(DSLista->FieldByName("Sciezka")->GetAsString()));
+    break;
+  }
+  if (Trim(OpenDlg->GetFileName()).empty()) return false;
+
+  AnsiString kodWaluty;
+  if (SterownikEDIKodWaluty(Sterownik->Sterownik, this, kodWaluty)) {
+    int walId = -1;
+    AnsiString nazwa;
+    Extended kurs = 0;
+    bool aktywna = false;
+    if (ZnajdzWaluteWgKodu(Wykazy, kodWaluty, walId, nazwa, kurs, aktywna) && walId >= 0) {
+      auto waluta = MakeDataModule<TDmTRVWaluta>(nullptr, Wykazy);
+      waluta->Wczytaj(walId);
+      waluta->Edytuj();
+    }
+  }
+  std::error_code ec;
+  fs::remove(fs::path(PlikImp->GetPath()), ec);
+  bool wczytano = false;
+  try {
+    wczytano = UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { WczytajDokumentEDI(okno); });
+  } catch (...) {
+    DSLinie->Close();
+    DSPartie->Close();
+    throw;
+  }
+  if (!wczytano) {
+    DSLinie->Close();
+    DSPartie->Close();
+    return false;
+  }
+  return true;
+}
+
+void TDmTRVEDI::UstawPlikiImportu() {
+  Sterownik = GetSterownik(NumerKonwertera());
+  ParametrySterownika = Sterownik->Parametry;
+  const fs::path katalog(KatalogEDI());
+  std::error_code ec;
+  fs::create_directories(katalog, ec);
+  if (!fs::is_directory(katalog, ec)) {
+    QApplication::beep();
+    Abort();
+  }
+  PlikListy->SetPath((katalog / "EdiLista.imp").string());
+  PlikImp->SetPath((katalog / "Edi.imp").string());
+  fs::remove(katalog / "EdiLista.imp", ec);
+}
+
+void TDmTRVEDI::UtworzListeWyboruEDI(TFmTRVProgress* okno) {
+  if (okno) okno->UstawTekst1("Tworzenie listy wyboru plików EDI do importu");
+  SterownikEDIUtworzListeWyboru(Sterownik->Sterownik, this, PlikListy->GetPath());
+}
+
+void TDmTRVEDI::WczytajListeWyboruEDI() {
+  if (!DSLista->GetActive()) DSLista->Open();
+  std::string surowa;
+  while (PlikListy->ReadLine(surowa)) {
+    const AnsiString linia = Trim(CodePageToUtf8(surowa, TMCodePage::Windows1250));
+    const std::size_t dwukropek = linia.find(':');
+    if (dwukropek == AnsiString::npos) continue;
+    const AnsiString klucz = UpperCase(Trim(linia.substr(0, dwukropek)));
+    const AnsiString wartosc = Trim(linia.substr(dwukropek + 1));
+    if (klucz == "WSKAZPLIK") {
+      WskazPlik = true;
+      OpenDlg->SetFilter(wartosc);
+    } else if (klucz == "KATALOG") {
+      OpenDlg->SetInitialDir(wartosc);
+    } else if (klucz == "DOKUMENT") {
+      DSLista->Append();
+      std::size_t poprzedni = 0, od = 0;
+      while ((od = wartosc.find('{', poprzedni)) != AnsiString::npos) {
+        const std::size_t koniec = wartosc.find('}', od + 1);
+        if (koniec == AnsiString::npos) break;
+        const AnsiString przed = UpperCase(wartosc.substr(poprzedni, od - poprzedni));
+        const AnsiString w = Trim(wartosc.substr(od + 1, koniec - od - 1));
+        poprzedni = koniec + 1;
+        auto klucz = [&](const char* k) {
+          const std::size_t n = std::strlen(k);
+          return przed.size() >= n && przed.compare(przed.size() - n, n, UpperCase(k)) == 0;
+        };
+        const char* pole = nullptr;
+        if (klucz("Data")) {
+          TDateTime d;
+          if (DataZEDI(d, w)) DSLista->FieldByName("Data")->SetAsDateTime(d);
+        } else if (klucz("Magazyn")) {
+          pole = "Magazyn";
+        } else if (klucz("NrDok")) {
+          pole = "NrDok";
+        } else if (klucz("Nip")) {
+          pole = "NIPWystawcy";
+        } else if (klucz("NazwaZb")) {
+          pole = "NazwaZb";
+        } else if (klucz("Sciezka")) {
+          pole = "Sciezka";
+        } else if (klucz("TypDok")) {
+          pole = "TypDok";
+        } else if (klucz("Wystawca")) {
+          pole = "NazwaWystawcy";
+        } else if (klucz("NrSklepu")) {
+          pole = "NrSklepu";
+        }
+        if (pole) DSLista->FieldByName(pole)->SetAsString(w);
+      }
+      if (Trim(DSLista->FieldByName("Sciezka")->GetAsString()).empty() ||
+          Trim(DSLista->FieldByName("NazwaZb")->GetAsString()).empty())
+        DSLista->Delete();
+    }
+  }
+  DSLista->QuickSort();
+}
+
+bool TDmTRVEDI::UsunPlikiEDI(TStringList* pliki) {
+  Wykazy->ZablokujPlikiLokalne(true, "Usuwanie plików EDI");
+  ZwolnijBlokadePlikow blokada{Wykazy};
+  const std::vector<AnsiString> dozwolone{KatalogEDI(), OpenDlg->GetInitialDir(), KatalogImpFTP};
+  return PrzeniesPlikiEDIDoUsunietych(pliki, dozwolone) > 0;
 }

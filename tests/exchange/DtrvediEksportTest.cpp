@@ -7,7 +7,11 @@
 #include "controls/Velstbtn.h"
 #include "devices/Utrvster.h"
 #include "exchange/edi/Dtrvedi.h"
+#include "exchange/edi/DtrvediSprawdz.h"
+#include "exchange/edi/Ftrvliedi.h"
 #include "exchange/edi/Ftrvwyedi.h"
+#include "admin/Ftrvfmwa.h"
+#include "controls/Velgrid.h"
 #include "exchange/edi/Utrvpedi.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
@@ -461,6 +465,267 @@ TEST_F(CzytnikEDI, TheDriverConvertsTheChosenFileFirst) {
   EXPECT_EQ(edi->TypDok, "PZ");
   ASSERT_EQ(edi->DSLinie->GetCount(), 1);
   EXPECT_EQ(Pole(0, "Ilosc"), "3");
+}
+
+// ------------------------------------------------------------------ the choice list
+
+class ListaEDI : public ModulEDIWPracy {
+protected:
+  void Lista(const std::vector<std::string>& linie) {
+    if (!edi) Modul(false);
+    std::string tekst;
+    for (const auto& l : linie) tekst += Utf8ToCodePage(l, TMCodePage::Windows1250) + "\r\n";
+    const std::string plik = (tmp.Path() / "EdiLista.imp").string();
+    std::ofstream(plik, std::ios::binary) << tekst;
+    edi->DSLista->Close();
+    edi->DSLista->Open();
+    edi->PlikListy->SetPath(plik);
+    edi->PlikListy->Open();
+    edi->WczytajListeWyboruEDI();
+    edi->PlikListy->Close();
+  }
+  std::vector<std::string> Kolumna(const char* pole) {
+    std::vector<std::string> w;
+    for (int i = 0; i < edi->DSLista->GetCount(); ++i) {
+      edi->DSLista->SetPosition(i);
+      w.push_back(edi->DSLista->FieldByName(pole)->GetAsString());
+    }
+    return w;
+  }
+  std::vector<int> Wybrane() {
+    std::vector<int> w;
+    for (int i = 0; i < edi->DSLista->GetCount(); ++i) {
+      edi->DSLista->SetPosition(i);
+      if (edi->DSLista->FieldByName("Wybrany")->GetAsInteger()) w.push_back(i);
+    }
+    return w;
+  }
+  // Three files: two deliveries and an invoice correction.
+  void TrzyPliki() {
+    Lista({"Dokument:NazwaZb{dostawa-0412.edi}Sciezka{/srv/edi/dostawa-0412.edi}TypDok{PZ}NrDok{PZ/41/2026}"
+           "Data{04.12.2026}Wystawca{Hurtownia Napojów Łódź}Nip{725-000-11-22}NrSklepu{3}",
+           "Dokument:NazwaZb{dostawa-0415.edi}Sciezka{/srv/edi/dostawa-0415.edi}TypDok{PZ}NrDok{PZ/44/2026}"
+           "Data{15.12.2026}Wystawca{Hurtownia Napojów Łódź}",
+           "Dokument:NazwaZb{korekta-77.edi}Sciezka{/srv/edi/korekta-77.edi}TypDok{FW_KOR}NrDok{FK/77/2026}"
+           "Wystawca{Sklep Pod Lipą}"});
+  }
+};
+
+TEST_F(ListaEDI, TheChoiceListFile) {
+  Lista({"WskazPlik:Pliki EDI (*.edi)|*.edi", "Katalog:/srv/edi", "bez dwukropka",
+         "Dokument:NazwaZb{zamówienie Łódź.edi}Sciezka{/srv/edi/a.edi}Data{31-04-2026}TypDok{ZAM}",
+         "Dokument:Sciezka{/srv/edi/bez-nazwy.edi}",
+         "dokument: nazwazb{Apteka.edi}SCIEZKA{/srv/edi/b.edi}Data{1.2.2026}Magazyn{Główny}Wystawca{Apteka}",
+         "Dokument:NazwaZb{bez-sciezki.edi}", "Inny:NazwaZb{x}Sciezka{y}"});
+  EXPECT_TRUE(edi->WskazPlik);
+  EXPECT_EQ(edi->OpenDlg->GetFilter(), "Pliki EDI (*.edi)|*.edi");
+  EXPECT_EQ(edi->OpenDlg->GetInitialDir(), "/srv/edi");
+  EXPECT_EQ(Kolumna("NazwaZb"), (std::vector<std::string>{"Apteka.edi", "zamówienie Łódź.edi"}));
+  edi->DSLista->SetPosition(0);
+  EXPECT_EQ(edi->DSLista->FieldByName("Data")->GetAsDateTime(), EncodeDate(2026, 2, 1));
+  EXPECT_EQ(edi->DSLista->FieldByName("Magazyn")->GetAsString(), "Główny");
+  edi->DSLista->SetPosition(1);
+  EXPECT_TRUE(edi->DSLista->FieldByName("Data")->GetIsNull());
+  EXPECT_EQ(edi->DSLista->FieldByName("TypDok")->GetAsString(), "ZAM");
+}
+
+TEST_F(ListaEDI, SingleChoiceEnterMarksEscLeavesNothing) {
+  TrzyPliki();
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = dynamic_cast<TFmTRVListaEDI*>(f);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->GrLista->GetRows(), 3);
+    trvtest::CheckWindow(okno, "ListaEDI");
+    okno->GrLista->SetFocus();
+    okno->GrLista->SetSelRow(1);
+    trvtest::PressKey(okno->GrLista, VK_RETURN);
+  });
+  EXPECT_TRUE(WybierzListeEDI(edi.get(), false, 32, 0));
+  EXPECT_EQ(Wybrane(), (std::vector<int>{1}));
+  script.OnModal([](TCustomForm* f) { trvtest::PressKey(f, VK_ESCAPE); });
+  EXPECT_FALSE(WybierzListeEDI(edi.get(), false, 32, 0));
+  EXPECT_TRUE(Wybrane().empty());
+}
+
+TEST_F(ListaEDI, SeveralFilesEnterLeavesOnlyTheCurrentOne) {
+  TrzyPliki();
+  script.OnModal([this](TCustomForm* f) {
+    auto* okno = static_cast<TFmTRVListaEDI*>(f);
+    okno->Zaznacz(1, 0);
+    okno->Zaznacz(1, 1);
+    EXPECT_EQ(okno->IleZaznaczonych(), 2);
+    EXPECT_TRUE(okno->StatBar->ButtonByName("Ins")->GetVisible());
+    okno->GrLista->SetFocus();
+    okno->GrLista->SetSelRow(2);
+    trvtest::PressKey(okno->GrLista, VK_RETURN);
+    EXPECT_EQ(Wybrane(), (std::vector<int>{2}));
+    EXPECT_EQ(okno->GetModalResult(), mrNone);
+    trvtest::PressKey(okno->GrLista, VK_RETURN);
+  });
+  EXPECT_TRUE(WybierzListeEDI(edi.get(), true, 32, 0));
+  EXPECT_EQ(Wybrane(), (std::vector<int>{2}));
+}
+
+TEST_F(ListaEDI, FilterByTheTargetTypeAndTheImportColumn) {
+  TrzyPliki();
+  Lista({"WskazPlik:", "Dokument:NazwaZb{a.edi}Sciezka{/a}TypDok{PZ}", "Dokument:NazwaZb{b.edi}Sciezka{/b}TypDok{???}",
+         "Dokument:NazwaZb{c.edi}Sciezka{/c}TypDok{FW_KOR}"});
+  // Mode 1, a target type no file has: an empty grid.
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = static_cast<TFmTRVListaEDI*>(f);
+    EXPECT_EQ(okno->GrLista->GetRows(), 0);
+    okno->UstawStan();
+    EXPECT_FALSE(okno->StatBar->ButtonByName("OK")->GetEnabled());
+    EXPECT_FALSE(okno->StatBar->ButtonByName("Usun")->GetEnabled());
+    EXPECT_TRUE(okno->StatBar->ButtonByName("WskazPlik")->GetEnabled());
+    EXPECT_TRUE(okno->CbFiltrTypDok->GetEnabled());
+    trvtest::PressKey(f, VK_ESCAPE);
+  });
+  EXPECT_FALSE(WybierzListeEDI(edi.get(), false, 33, 1));
+  EXPECT_TRUE(Wybrane().empty());
+  // "<wszystkie>": an unknown type and FW_KOR are imported as FW.
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = static_cast<TFmTRVListaEDI*>(f);
+    EXPECT_EQ(okno->CbFiltrTypDok->GetItemIndex(), 0);
+    EXPECT_EQ(okno->CbFiltrTypDok->GetItems()->GetStrings(0), "<wszystkie>");
+    ASSERT_EQ(okno->GrLista->GetRows(), 3);
+    AnsiString t;
+    okno->GrLista->OnGetText(okno->GrLista, 6, 1, t);
+    EXPECT_EQ(t, "faktura własna");
+    okno->GrLista->OnGetText(okno->GrLista, 6, 2, t);
+    EXPECT_EQ(t, "faktura własna");
+    okno->GrLista->OnGetText(okno->GrLista, 6, 0, t);
+    EXPECT_EQ(t, "PZ");
+    trvtest::PressKey(f, VK_ESCAPE);
+  });
+  EXPECT_FALSE(WybierzListeEDI(edi.get(), false, 19, 0));
+  // Mode 2 holds the type: no manual choice, the filter locked.
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = static_cast<TFmTRVListaEDI*>(f);
+    EXPECT_EQ(okno->GrLista->GetRows(), 2);
+    EXPECT_TRUE(okno->TypNarzucony);
+    okno->UstawStan();
+    EXPECT_FALSE(okno->StatBar->ButtonByName("WskazPlik")->GetEnabled());
+    EXPECT_FALSE(okno->CbFiltrTypDok->GetEnabled());
+    trvtest::PressKey(f, VK_ESCAPE);
+  });
+  EXPECT_FALSE(WybierzListeEDI(edi.get(), false, 19, 2));
+}
+
+TEST_F(ListaEDI, AnEmptyListWithoutPointingShowsAMessage) {
+  Lista({});
+  script.AnswerBox(IDOK);
+  EXPECT_FALSE(WybierzListeEDI(edi.get(), false, 32, 0));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Brak plików do importu");
+  EXPECT_EQ(script.boxes[0].Caption, "Import dokumentu z EDI");
+  // With pointing allowed the open dialog comes at once.
+  Lista({"WskazPlik:*.edi"});
+  script.AcceptFile("/srv/edi/reczny.edi");
+  EXPECT_TRUE(WybierzListeEDI(edi.get(), false, 32, 0));
+  EXPECT_EQ(Kolumna("Sciezka"), (std::vector<std::string>{"/srv/edi/reczny.edi"}));
+}
+
+TEST_F(ListaEDI, RemovingAFileTakesItsRowAway) {
+  std::filesystem::create_directories(katalog);
+  std::vector<std::string> sciezki;
+  std::vector<std::string> linie;
+  for (const char* n : {"a.edi", "b.edi", "c.edi"}) {
+    sciezki.push_back((katalog / n).string());
+    std::ofstream(sciezki.back()) << "x";
+    linie.push_back(std::string("Dokument:NazwaZb{") + n + "}Sciezka{" + sciezki.back() + "}TypDok{PZ}");
+  }
+  linie.push_back("Dokument:NazwaZb{d.edi}Sciezka{/etc/passwd}TypDok{PZ}");
+  Lista(linie);
+  script.OnModal([&](TCustomForm* f) {
+    auto* okno = static_cast<TFmTRVListaEDI*>(f);
+    okno->GrLista->SetSelRow(1);
+    script.AnswerBox(IDYES);
+    okno->StatBar->ButtonByName("Usun")->DoClick();
+    EXPECT_EQ(okno->GrLista->GetRows(), 3);
+    EXPECT_EQ(okno->GrLista->GetSelRow(), 1);
+    // A path outside the EDI folders is refused and keeps its row.
+    okno->GrLista->SetSelRow(2);
+    script.AnswerBox(IDOK);
+    okno->StatBar->ButtonByName("Usun")->DoClick();
+    EXPECT_EQ(okno->GrLista->GetRows(), 3);
+    trvtest::PressKey(f, VK_ESCAPE);
+  });
+  EXPECT_FALSE(WybierzListeEDI(edi.get(), false, 0, 0));
+  EXPECT_EQ(Kolumna("NazwaZb"), (std::vector<std::string>{"a.edi", "c.edi", "d.edi"}));
+  EXPECT_TRUE(std::filesystem::exists(katalog / "Usuniete" / "b.edi"));
+  EXPECT_TRUE(std::filesystem::exists("/etc/passwd"));
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy usunąć plik EDI '" + sciezki[1] + "' ?");
+}
+
+// ------------------------------------------------------------------ the whole import into an entry
+
+TEST_F(ListaEDI, ImportIntoAnEntryThroughTheDriver) {
+  TTRVSterownik* s = Sterownik("EDI Plus", "EDIPLUS");
+  Ustaw("Konwerter", "EDIPLUS");
+  const std::filesystem::path skrzynka = tmp.Path() / "skrzynka";
+  std::filesystem::create_directories(skrzynka);
+  const std::string plik = (skrzynka / "promocja-12.edi").string();
+  std::ofstream(plik, std::ios::binary) << "TypDok:HZC_PROMOCJA\r\nLinia:Nazwa{Sok}Kod{5900001000028}Vat{23}"
+                                           "Ilosc{6}Cena{n3.20}\r\nLinia:Nazwa{Woda}Kod{5900001000011}Vat{23}Ilosc{12}"
+                                           "Cena{n1.89}\r\n";
+  s->TRVDLLEdiUtworzListeWyboruImportu = [&](TTRVUchwyt, TObject*, const AnsiString& lista) {
+    std::ofstream(lista, std::ios::binary) << "Dokument:NazwaZb{promocja-12.edi}Sciezka{" + plik + "}TypDok{HZC_PROMOCJA}\r\n";
+    return 1;
+  };
+  AnsiString waluta = "EUR";
+  s->TRVDLLWlasciwosciUrzadzenia = [&](TTRVUchwyt, TObject*, AnsiString& bufor, int nr) {
+    bufor = nr == 1401 ? waluta : AnsiString();
+  };
+  Modul();
+  Sql("insert into Waluta (WalId, Kod, Nazwa, Kurs) values (3, 'EUR', 'euro', 4.3)");
+  Sql("insert into Towar (TowId, Nazwa, Kod, Stawka, Zmiana) values (1, 'Woda mineralna', '5900001000011', 2300, 1), "
+      "(2, 'Sok jabłkowy', '5900001000028', 2300, 1)");
+  wykazy->GetParam(294, true)->SetAsInteger(1);
+  script.OnModal([](TCustomForm* f) {
+    ASSERT_NE(dynamic_cast<TFmTRVListaEDI*>(f), nullptr);
+    static_cast<TFmTRVListaEDI*>(f)->GrLista->SetFocus();
+    trvtest::PressKey(static_cast<TFmTRVListaEDI*>(f)->GrLista, VK_RETURN);
+  });
+  script.OnModal([](TCustomForm* f) {
+    EXPECT_EQ(f->GetName(), "FmTRVFormularzWaluty");
+    f->SetModalResult(mrCancel);
+  });
+  TStringList pobrane;
+  std::vector<std::pair<int, double>> linie;
+  AnsiString komunikat;
+  EXPECT_TRUE(edi->ImportujWpisHarmonogramu(
+      &pobrane, true,
+      [&](TTRVImportLiniiEDI*, TTRVTowarEDI* t, TTRVPozycjaEDI* p) {
+        linie.emplace_back(t->TowId, static_cast<double>(p->Cena));
+      },
+      33, komunikat));
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_EQ(linie[0].first, 2);
+  EXPECT_NEAR(linie[0].second, 3.2, 1e-9);
+  EXPECT_EQ(linie[1].first, 1);
+  EXPECT_EQ(komunikat, plik + "\r\nImport zakończony pomyślnie.\r\nLinii w pliku EDI: 2\r\nWybrano linii: 2\r\n"
+                              "Wciągnięto na dokument: 2\r\n");
+  EXPECT_EQ(pobrane.GetCount(), 1);
+  EXPECT_EQ(script.modalForms.size(), 2u);
+  // An unknown currency opens nothing and the import goes on.
+  waluta = "XYZ";
+  script.OnModal([](TCustomForm* f) {
+    static_cast<TFmTRVListaEDI*>(f)->GrLista->SetFocus();
+    trvtest::PressKey(static_cast<TFmTRVListaEDI*>(f)->GrLista, VK_RETURN);
+  });
+  script.AnswerBox(IDYES);
+  EXPECT_TRUE(edi->ImportujWpisHarmonogramu(&pobrane, true, [](auto*, auto*, auto*) {}, 33, komunikat));
+  EXPECT_EQ(script.modalForms.size(), 3u);
+  // Without drivers the import stops at the format check.
+  Modul(false);
+  try {
+    edi->ImportujWpisHarmonogramu(&pobrane, true, [](auto*, auto*, auto*) {}, 33, komunikat);
+    FAIL() << "no error";
+  } catch (const ETRVWDError& e) {
+    EXPECT_EQ(Kod(e), 2856);
+  }
 }
 
 }  // namespace
