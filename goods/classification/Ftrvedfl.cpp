@@ -48,8 +48,7 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   PanParametr = new TPanel(this);
   PanParametr->SetName("PanParametr");
   PanParametr->SetParent(this);
-  PanParametr->SetAlign(alTop);
-  PanParametr->SetHeight(25);
+  PanParametr->SetBounds(0, 0, 290, 25);
   PanParametr->SetBevelOuter(bvNone);
   PanParametr->GetFont()->SetName("Arial");
   PanParametr->GetFont()->SetHeight(-15);
@@ -59,9 +58,7 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   PanZakres = new TPanel(this);
   PanZakres->SetName("PanZakres");
   PanZakres->SetParent(this);
-  PanZakres->SetAlign(alTop);
-  PanZakres->SetTop(25);
-  PanZakres->SetHeight(32);
+  PanZakres->SetBounds(0, 25, 290, 32);
   PanZakres->SetBevelOuter(bvNone);
   PanZakres->SetCaption("");
   auto etykieta = [this](const char* nazwa, const char* napis, int x) {
@@ -89,9 +86,7 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   PanLista = new TPanel(this);
   PanLista->SetName("PanLista");
   PanLista->SetParent(this);
-  PanLista->SetAlign(alTop);
-  PanLista->SetTop(60);
-  PanLista->SetHeight(232);
+  PanLista->SetBounds(0, 25, 290, 232);
   PanLista->SetBevelOuter(bvNone);
   PanLista->SetCaption("");
   PanWartosci = new TPanel(this);
