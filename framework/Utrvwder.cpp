@@ -256,7 +256,7 @@ const Wpis katalog[] = {
      "Któraś z innych kategorii w konfiguracji już ma taką nazwę. Id = ", ""},
     {2879, "Towary przypisane do kategorii",
      "Nie można usunąć kategorii, do której przypisane są jakieś towary." CRLF "Jeden z tych towarów: ", ""},
-    {2880, "Nie podano nazwy dla grupy towarowej", "Należy wpisać nazwę grupy towarowej", nullptr},
+    {2880, "Nie podano nazwy dla grupy towarowej", "Należy wprowadzić unikalną nazwę dla grupy", nullptr},
     {2881, "Nazwa grupy towarowej nie jest unikalna",
      "Któraś z innych grup towarowych w konfiguracji już ma taką nazwę. Id = ", ""},
     {2882, "Były już importy z tego sklepu",
