@@ -263,7 +263,7 @@ TDmTRVKontrahent::TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy) : 
   QOpisy->GetFields()->Add("Tekst", mftString);
   DSSklepUz = new TMDataSet(this);
   DSSklepUz->SetName("DSSklepUz");
-  SUUzId = DSSklepUz->GetFields()->Add("SUUzId", mftString);
+  SUUzId = DSSklepUz->GetFields()->Add("SUUzId", mftInteger);
   SUNazwa = DSSklepUz->GetFields()->Add("SUNazwa", mftString);
 
   UzytkownicySklepu = new TVelSetOfIntegers(100);
@@ -342,6 +342,9 @@ void TDmTRVKontrahent::ZwolnijWartosciParametrow() {
 }
 
 void TDmTRVKontrahent::Wyczysc() {
+  DSSklepUz->Close();
+  UzytkownicySklepu->Clear();
+  UzytkownicySklepuWczytani = false;
   ZmienionoArtCnt = false;
   ZwolnijWartosciParametrow();
   ZwolnijRabaty();
@@ -352,6 +355,9 @@ void TDmTRVKontrahent::Wyczysc() {
 }
 
 void TDmTRVKontrahent::Inicjuj(bool nowy, int id) {
+  DSSklepUz->Close();
+  UzytkownicySklepu->Clear();
+  UzytkownicySklepuWczytani = false;
   ZwolnijWartosciParametrow();
   OsobyWczytane->Clear();
   Osoby->Clear();
