@@ -10,6 +10,7 @@
 #include "exchange/labels/Utrvetyk.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -114,6 +115,11 @@ TEST_F(PrzedWydrukiemEtykiet, TheWindowIsAsHighAsItsPanels) {
       if (p.zrzut) CheckWindow(o, p.zrzut);
     }, p.seria);
   }
+  TRegistry rejestr;
+  rejestr.SetRootKey(HKEY_CURRENT_USER);
+  ASSERT_TRUE(rejestr.OpenKeyReadOnly("SOFTWARE\\QUILLON\\TRVWin\\Okna\\PrzedWydrukiemEtykiety"));
+  EXPECT_TRUE(rejestr.ValueExists("Left"));
+  EXPECT_TRUE(rejestr.ValueExists("Top"));
 }
 
 TEST_F(PrzedWydrukiemEtykiet, TheButtonsKeepTheCountWithinItsBounds) {
