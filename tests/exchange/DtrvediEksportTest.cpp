@@ -788,4 +788,31 @@ TEST_F(ListaEDI, TheDriverProgramExportsAndImports) {
   lista.Clear();
 }
 
+TEST_F(ListaEDI, DriverProgramsGiveTheirParametersAndTheRegistryOverridesThem) {
+  auto uruchom = [&](const std::string& nazwa, const std::string& tekst) {
+    const std::string plik = tmp.File(nazwa);
+    trvtest::WriteFile(plik, tekst);
+    return TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", plik});
+  };
+  auto z = uruchom("z.json", R"({"typ": 4, "nazwa": "EDI Plus", "kod": "EDIPLUS", "kontekst": 5, "parametry": {"401": [
+    {"rodzaj": 1, "nazwa": "KatalogWyjsciowy", "tytul": "Katalog wyjściowy", "domyslna": "/srv/edi/out"},
+    {"rodzaj": 1, "nazwa": "Format", "tytul": "Format", "domyslna": "EDIFACT"}]}})");
+  auto bez = uruchom("bez.json", R"({"typ": 4, "nazwa": "Bez nazwy kodowej", "kod": "", "kontekst": 6})");
+  lista.Add(bez.get());
+  lista.Add(z.get());
+  {
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\EDI\\EDIPLUS", true));
+    reg.WriteString("Format", "XML");
+  }
+  Modul();
+  ASSERT_EQ(edi->LiczbaSterownikow(), 1);
+  TMConfig* p = edi->GetSterownik(0)->Parametry;
+  EXPECT_EQ(p->FindParam("KatalogWyjsciowy")->GetValue(), "/srv/edi/out");
+  EXPECT_EQ(p->FindParam("Format")->GetValue(), "XML");
+  edi.reset();
+  lista.Clear();
+}
+
 }  // namespace
