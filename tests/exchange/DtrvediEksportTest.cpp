@@ -6,9 +6,11 @@
 #include "controls/Mctrlerr.h"
 #include "controls/Velstbtn.h"
 #include "devices/Utrvster.h"
+#include "devices/Utrvstzw.h"
 #include "exchange/edi/Dtrvedi.h"
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "exchange/edi/Ftrvliedi.h"
+#include "exchange/edi/Ftrvpoedi.h"
 #include "exchange/edi/Ftrvwyedi.h"
 #include "admin/Ftrvfmwa.h"
 #include "controls/Velgrid.h"
@@ -726,6 +728,91 @@ TEST_F(ListaEDI, ImportIntoAnEntryThroughTheDriver) {
   } catch (const ETRVWDError& e) {
     EXPECT_EQ(Kod(e), 2856);
   }
+}
+
+// ------------------------------------------------------------------ a driver program
+
+TEST_F(ListaEDI, TheDriverProgramExportsAndImports) {
+  const std::filesystem::path skrzynka = tmp.Path() / "skrzynka";
+  std::filesystem::create_directories(skrzynka);
+  const std::string cel = (tmp.Path() / "wyslane" ).string();
+  std::filesystem::create_directories(cel);
+  const std::string skrypt = tmp.File("edi.json");
+  trvtest::WriteFile(skrypt, R"({"typ": 4, "nazwa": "EDI Plus", "kod": "EDIPLUS", "kontekst": 5,
+    "katalogEdi": ")" + skrzynka.string() + R"(", "typEdi": "HZC_PROMOCJA",
+    "wlasciwosciUrzadzenia": {"1401": " EUR "},
+    "odpowiedzi": {"EdiPrzedEksportem": [{"w": 1, "o": {"nazwa": ")" + cel + R"(/promocja.edi", "filtr": "*.edi", "flaga": 0}}]}
+  })");
+  auto program = TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", skrypt});
+  lista.Add(program.get());
+  Ustaw("Konwerter", "EDIPLUS");
+  Modul();
+  Wpisy();
+  edi->EksportujWpisHarmonogramu(wpisZak.get(), wpisSp.get(), &towary);
+  const std::string wzorzec = ReadFile((SourceDir() / "tests/exchange/data/edi/wpis_promocja.exp").string());
+  EXPECT_EQ(ReadFile(PlikExp()), wzorzec);
+  EXPECT_EQ(ReadFile(cel + "/promocja.edi"), wzorzec);
+
+  // The exported file comes back through the choice list; its currency EUR
+  // opens the currency form first.
+  std::filesystem::copy_file(cel + "/promocja.edi", skrzynka / "promocja.edi");
+  Sql("insert into Waluta (WalId, Kod, Nazwa, Kurs) values (3, 'EUR', 'euro', 4.3)");
+  wykazy->GetParam(294, true)->SetAsInteger(1);
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = dynamic_cast<TFmTRVListaEDI*>(f);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->GrLista->GetRows(), 1);
+    okno->GrLista->SetFocus();
+    trvtest::PressKey(okno->GrLista, VK_RETURN);
+  });
+  script.OnModal([](TCustomForm* f) {
+    EXPECT_EQ(f->GetName(), "FmTRVFormularzWaluty");
+    f->SetModalResult(mrCancel);
+  });
+  // The water has no code in the file: the identification window shows it
+  // unlinked and OK pulls the juice.
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = dynamic_cast<TFmTRVPorownanieEDI*>(f);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->Niepowiazane.GetCount(), 1);
+    okno->StatBar->ButtonByName("OK")->DoClick();
+  });
+  TStringList pobrane;
+  std::vector<int> towaryLinii;
+  AnsiString komunikat;
+  EXPECT_TRUE(edi->ImportujWpisHarmonogramu(
+      &pobrane, true, [&](TTRVImportLiniiEDI*, TTRVTowarEDI* t, TTRVPozycjaEDI*) { towaryLinii.push_back(t->TowId); },
+      33, komunikat));
+  EXPECT_EQ(towaryLinii, (std::vector<int>{1}));
+  EXPECT_EQ(edi->TypDok, "HZC_PROMOCJA");
+  lista.Clear();
+}
+
+TEST_F(ListaEDI, DriverProgramsGiveTheirParametersAndTheRegistryOverridesThem) {
+  auto uruchom = [&](const std::string& nazwa, const std::string& tekst) {
+    const std::string plik = tmp.File(nazwa);
+    trvtest::WriteFile(plik, tekst);
+    return TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", plik});
+  };
+  auto z = uruchom("z.json", R"({"typ": 4, "nazwa": "EDI Plus", "kod": "EDIPLUS", "kontekst": 5, "parametry": {"401": [
+    {"rodzaj": 1, "nazwa": "KatalogWyjsciowy", "tytul": "Katalog wyjściowy", "domyslna": "/srv/edi/out"},
+    {"rodzaj": 1, "nazwa": "Format", "tytul": "Format", "domyslna": "EDIFACT"}]}})");
+  auto bez = uruchom("bez.json", R"({"typ": 4, "nazwa": "Bez nazwy kodowej", "kod": "", "kontekst": 6})");
+  lista.Add(bez.get());
+  lista.Add(z.get());
+  {
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\EDI\\EDIPLUS", true));
+    reg.WriteString("Format", "XML");
+  }
+  Modul();
+  ASSERT_EQ(edi->LiczbaSterownikow(), 1);
+  TMConfig* p = edi->GetSterownik(0)->Parametry;
+  EXPECT_EQ(p->FindParam("KatalogWyjsciowy")->GetValue(), "/srv/edi/out");
+  EXPECT_EQ(p->FindParam("Format")->GetValue(), "XML");
+  edi.reset();
+  lista.Clear();
 }
 
 }  // namespace

@@ -8,8 +8,15 @@
 //   odpowiedzi {"Funkcja": [{w, o, k, milcz}, ...]}  answers in turn, the
 //              last one repeated; "milcz": true stops answering for good
 //   funkcje [...]  the entry points it offers (else derived from the above)
+//   katalogEdi     the EDI role: before the scripted answer (1 when none)
+//                  EdiEksportujDokument copies the internal file to the
+//                  target, EdiUtworzListeWyboruImportu writes a "Dokument"
+//                  line for every file of this folder (TypDok: typEdi,
+//                  HZC_ZMIANA by default), EdiImportujDokument copies the
+//                  chosen file to the internal one
 // With --zapis FILE every request is appended to FILE, one a line.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +39,9 @@ QJsonArray Funkcje() {
   if (skrypt.contains("wlasciwosciUrzadzenia")) f << "WlasciwosciUrzadzenia";
   if (skrypt.contains("parametry")) f << "Parametr" << "TekstListyParametru";
   for (const QString& k : skrypt.value("odpowiedzi").toObject().keys()) f << k;
+  if (skrypt.contains("katalogEdi"))
+    for (const char* k : {"EdiEksportujDokument", "EdiUtworzListeWyboruImportu", "EdiImportujDokument"})
+      if (!f.contains(k)) f << k;
   return f;
 }
 
@@ -73,6 +83,27 @@ QJsonObject Odpowiedz(const QString& f, const QJsonArray& a) {
         return {{"w", 1}, {"o", o}};
       }
     return {{"w", 0}};
+  }
+  if (skrypt.contains("katalogEdi")) {
+    if (f == "EdiEksportujDokument" && !a[3].toString().isEmpty()) {
+      QFile::remove(a[3].toString());
+      QFile::copy(a[2].toString(), a[3].toString());
+    } else if (f == "EdiUtworzListeWyboruImportu") {
+      QFile lista(a[2].toString());
+      if (lista.open(QIODevice::WriteOnly)) {
+        const QDir katalog(skrypt.value("katalogEdi").toString());
+        const QString typ = skrypt.value("typEdi").toString("HZC_ZMIANA");
+        for (const QString& n : katalog.entryList(QDir::Files, QDir::Name))
+          lista.write(("Dokument:NazwaZb{" + n + "}Sciezka{" + katalog.filePath(n) + "}TypDok{" + typ + "}\r\n")
+                          .toLocal8Bit());
+      }
+    } else if (f == "EdiImportujDokument") {
+      QFile::remove(a[2].toString());
+      QFile::copy(a[3].toString(), a[2].toString());
+    }
+    if (!skrypt.value("odpowiedzi").toObject().contains(f) &&
+        (f == "EdiEksportujDokument" || f == "EdiUtworzListeWyboruImportu" || f == "EdiImportujDokument"))
+      return {{"w", 1}};
   }
   const QJsonArray kolejne = skrypt.value("odpowiedzi").toObject().value(f).toArray();
   if (kolejne.isEmpty()) return {{"w", 0}};
