@@ -4,6 +4,7 @@
 #include "context/Utrvkcen.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
+#include "framework/Ftrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -14,6 +15,8 @@
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace utf8 = vcl::utf8;
 
@@ -260,7 +263,7 @@ TDmTRVKontrahent::TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy) : 
   QOpisy->GetFields()->Add("Tekst", mftString);
   DSSklepUz = new TMDataSet(this);
   DSSklepUz->SetName("DSSklepUz");
-  SUUzId = DSSklepUz->GetFields()->Add("SUUzId", mftString);
+  SUUzId = DSSklepUz->GetFields()->Add("SUUzId", mftInteger);
   SUNazwa = DSSklepUz->GetFields()->Add("SUNazwa", mftString);
 
   UzytkownicySklepu = new TVelSetOfIntegers(100);
@@ -339,6 +342,9 @@ void TDmTRVKontrahent::ZwolnijWartosciParametrow() {
 }
 
 void TDmTRVKontrahent::Wyczysc() {
+  DSSklepUz->Close();
+  UzytkownicySklepu->Clear();
+  UzytkownicySklepuWczytani = false;
   ZmienionoArtCnt = false;
   ZwolnijWartosciParametrow();
   ZwolnijRabaty();
@@ -349,6 +355,9 @@ void TDmTRVKontrahent::Wyczysc() {
 }
 
 void TDmTRVKontrahent::Inicjuj(bool nowy, int id) {
+  DSSklepUz->Close();
+  UzytkownicySklepu->Clear();
+  UzytkownicySklepuWczytani = false;
   ZwolnijWartosciParametrow();
   OsobyWczytane->Clear();
   Osoby->Clear();
@@ -849,3 +858,37 @@ void TDmTRVKontrahent::OdczytajKCStatus(int& stan, TDateTime& data, bool& flagaC
 }
 
 bool TDmTRVKontrahent::CzyFormularzStalegoKlienta() { return Wykazy->GetParam(322, true)->GetAsInteger() != 0; }
+
+namespace {
+
+TTRVFormularzStalegoKlienta& FormularzStalegoKlienta() {
+  static TTRVFormularzStalegoKlienta utworz;
+  return utworz;
+}
+
+}  // namespace
+
+TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta utworz) {
+  std::swap(FormularzStalegoKlienta(), utworz);
+  return utworz;
+}
+
+bool TDmTRVKontrahent::Edytuj() {
+  if (!CzyFormularzStalegoKlienta()) return TDmTRVElement::Edytuj();
+  bool zapisano = false;
+  for (;;) {
+    std::unique_ptr<TFmTRVFormularzElementu> formularz;
+    if (!TrybStalegoKlienta)
+      formularz.reset(UtworzFormularz());
+    else if (FormularzStalegoKlienta())
+      formularz.reset(FormularzStalegoKlienta()(this));
+    if (!formularz) throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+    if (zapisano) formularz->UstawZapisano();
+    formularz->WczytajUstawienia();
+    formularz->OdswiezKontrolki();
+    const TModalResult wynik = formularz->ShowModal();
+    formularz->ZapiszUstawienia();
+    if (formularz->Zapisano) zapisano = true;
+    if (wynik != mrRetry) return wynik == mrOk;
+  }
+}

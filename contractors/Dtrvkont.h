@@ -10,6 +10,8 @@
 #include "vcl/core/DateUtils.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TKMQuery;
 class TList;
@@ -123,6 +125,12 @@ using TTRVHistoriaKarty =
                        TDateTime termin)>;
 TTRVHistoriaKarty UstawHistorieKarty(TTRVHistoriaKarty historia);
 
+class TDmTRVKontrahent;
+// Makes the regular-customer form on the contractor; the prices install it
+// (ZainstalujFormularzStalegoKlienta). Answers the one before.
+using TTRVFormularzStalegoKlienta = std::function<TFmTRVFormularzElementu*(TDmTRVKontrahent* kontrahent)>;
+TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta utworz);
+
 class TTRVNrRej {
 public:
   explicit TTRVNrRej(const AnsiString& numer);
@@ -182,6 +190,24 @@ int PorownajNIP(const AnsiString& a, const AnsiString& b);
 // Loyalty rules are configured (Konfig groups KRB_RulesConfiguration...).
 bool CzySaRegulyLojalnosciowe(TDmTRVWDWykazy* wykazy);
 
+// ------------------------------------------------------------ users of a shop
+
+// What the shop-user operations need of the users' subsystem; the users'
+// subsystem installs it with UstawUslugiUzytkownikowSklepu.
+struct TTRVUslugiUzytkownikowSklepu {
+  // The existing users actively linked to the shop, by id.
+  std::function<void(TDmTRVWDWykazy* wykazy, int sklepId, TVelSetOfIntegers* uzytkownicy)> Wczytaj;
+  // Every user (id, login) in the user list's order of names.
+  std::function<void(TDmTRVWDWykazy* wykazy, std::vector<std::pair<int, AnsiString>>& uzytkownicy)> Lista;
+  // The user list window marking many, pre-marked with uzytkownicy; true
+  // on OK with the marked ids in uzytkownicy.
+  std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* uzytkownicy)> Wybierz;
+  // Links the user to the shop (an existing link is switched on).
+  std::function<void(TDmTRVWDWykazy* wykazy, int uzId, int sklepId)> Przydziel;
+};
+// Installs the services (empty members: none) and returns those before.
+TTRVUslugiUzytkownikowSklepu UstawUslugiUzytkownikowSklepu(TTRVUslugiUzytkownikowSklepu uslugi);
+
 class TDmTRVKontrahent : public TDmTRVElement {
 public:
   TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy);
@@ -189,6 +215,11 @@ public:
 
   // The edit form is not built yet: raises ETRVWDError 2029.
   TFmTRVFormularzElementu* UtworzFormularz() override;
+  // With setting 322 on: the regular-customer form while TrybStalegoKlienta
+  // is set, else the edit form, again as long as a form ends with mrRetry
+  // (the switch between them), the next knowing whether one saved; true
+  // when the last ended with mrOk. Without the setting: the edit form.
+  bool Edytuj() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
   // The contact persons differ from those loaded, or the row has changes.
   bool CzyZmieniony() override;
@@ -382,6 +413,29 @@ public:
   // earliest date a shop holds (with that shop), today when there is none.
   TDateTime GetDataPierwszejTransakcji(bool& edytowalna, bool& widoczna, AnsiString& nazwaSklepu, int& nrSklepu,
                                        int& sklepId);
+
+  // Users of a shop, only at the chain's head office (elsewhere nothing, 0
+  // or ""). DSSklepUz holds the working rows (SUUzId, SUNazwa);
+  // UzytkownicySklepu the accepted ids, read once (UzytkownicySklepuWczytani).
+  void WczytajUzytkownikowSklepu();
+  // The ids of the rows.
+  void PobierzUzytkownikowSklepu(TVelSetOfIntegers* zbior);
+  // The rows' ids once read, else the accepted ids.
+  void GetUzytkownicySklepu(TVelSetOfIntegers* zbior);
+  // The rows become exactly the users of zbior, in the order of names.
+  void UstawUzytkownikowSklepu(TVelSetOfIntegers* zbior);
+  // The user list window marking many; on OK the rows hold the marked.
+  void WybierzUzytkownikowSklepu();
+  void UsunUzytkownikaSklepu(int wiersz);
+  int GetIloscUzytkownikowSklepu();
+  // "" outside 0 .. count - 1.
+  AnsiString GetNazwaUzytkownikaSklepu(int wiersz);
+  // Switches off every user link of the shop and links the accepted ids.
+  void ZapiszUzytkownikowSklepu(int sklepId);
+  // Run by the save: ZapiszUzytkownikowSklepu at the head office, and only
+  // when the users were read in this element, so a save that never showed
+  // them (a group change of parameters) leaves the links alone.
+  void ZapiszPowiazaniaSklepu(int kontrId);
 
   // Other active contractors with the same tax number: the first one's id and
   // name and how many. The server search runs for server kinds 1 and 2, the

@@ -441,6 +441,7 @@ int TDmTRVKontrahent::Dodaj() {
   const int id = baza->PobierzAutoId();
   ZapiszOpisyIOsoby(id);
   if (CzySklep()) baza->ExecSQL(WstawienieSklepu(id, FNrSklepu, FNrSeryjny, FMagId, FRola, FKrajId));
+  ZapiszPowiazaniaSklepu(id);
   if (WartosciParametrow) ZapiszWartosciParametrow(id, true);
   for (TTRVRabatyKontrahenta* r : {RabatyProducentowOdb, RabatyProducentowDost, RabatyNaWybraneTowary}) {
     if (!r) continue;
@@ -523,6 +524,7 @@ void TDmTRVKontrahent::Popraw(int id) {
     }
   }
 
+  ZapiszPowiazaniaSklepu(id);
   if (WartosciParametrow) ZapiszWartosciParametrow(id, false);
   for (TTRVRabatyKontrahenta* r : {RabatyProducentowOdb, RabatyProducentowDost, RabatyNaWybraneTowary})
     if (r) r->Zapisz();

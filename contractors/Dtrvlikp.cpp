@@ -83,3 +83,20 @@ void PrzesunKthParam(TDmTRVListaElementow* lista, int pozycja, bool wDol) {
   }
   transakcja.Zatwierdz();
 }
+
+void PobierzParametryKth(TDmTRVListaKthParam* lista, std::vector<TTRVParametrKth>& parametry) {
+  parametry.clear();
+  const int ile = lista->GetIlosc();
+  for (int k = 0; k < ile; ++k) {
+    lista->UstawIndeks(k);
+    TTRVParametrKth p;
+    p.Id = lista->GetId();
+    p.Nazwa = lista->GetNazwa();
+    if (auto* element = dynamic_cast<TDmTRVKthParam*>(lista->ElementBiezacy()))
+      for (int i = 0; i < element->GetIloscWartosci(); ++i) {
+        p.IdyWartosci.push_back(element->GetIdWartosci(i));
+        p.TekstyWartosci.push_back(element->GetTekstWartosci(i));
+      }
+    parametry.push_back(std::move(p));
+  }
+}

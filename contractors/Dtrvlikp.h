@@ -5,6 +5,7 @@
 #include "framework/Dtrvlist.h"
 
 #include <cstdint>
+#include <vector>
 
 class TDmTRVListaKthParam : public TDmTRVListaElementow {
 public:
@@ -32,3 +33,13 @@ public:
 // 0, 1, 2, ... in list order; only changed rows are written. Otherwise, or
 // at the list's ends, nothing happens. The list is not refreshed.
 void PrzesunKthParam(TDmTRVListaElementow* lista, int pozycja, bool wDol);
+
+// One parameter of a list with its values in list order.
+struct TTRVParametrKth {
+  int Id = -1;
+  AnsiString Nazwa;
+  std::vector<int> IdyWartosci;
+  std::vector<AnsiString> TekstyWartosci;
+};
+// The list's rows in its order, each with its element's values.
+void PobierzParametryKth(TDmTRVListaKthParam* lista, std::vector<TTRVParametrKth>& parametry);

@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvliko.h"
+#include "contractors/Ftrvfikp.h"
 #include "contractors/Ftrvfntw.h"
 #include "controls/Cfgparam.h"
 #include "controls/Msection.h"
@@ -228,13 +229,22 @@ TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t
   SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
 }
 
-TFmTRVWykazKontrahentow::~TFmTRVWykazKontrahentow() { delete ParametryKolumn; }
+TFmTRVWykazKontrahentow::~TFmTRVWykazKontrahentow() {
+  delete FiltrKthParam;
+  delete ParametryKolumn;
+}
 
 TDmTRVListaKontrahentow* TFmTRVWykazKontrahentow::GetLista() { return static_cast<TDmTRVListaKontrahentow*>(Lista); }
 
 void TFmTRVWykazKontrahentow::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   const int filtry = CbPozostali ? CbPozostali->GetLeft() + CbPozostali->GetWidth() + 6 : 0;
   TFmTRVWykazZwykly::SetBounds(ALeft, ATop, std::max({AWidth, 750, filtry}), std::max(AHeight, 300));
+}
+
+AnsiString TFmTRVWykazKontrahentow::KluczFiltru() {
+  AnsiString nazwa;
+  GetNazweWykazu(nazwa);
+  return "Wykazy\\" + nazwa;
 }
 
 AnsiString TFmTRVWykazKontrahentow::KluczWykazu() {
@@ -251,19 +261,42 @@ bool TFmTRVWykazKontrahentow::CzyTylkoSklepy() {
          !l->FiltrInniOdbiorcy && !l->FiltrPozostali;
 }
 
+TFmTRVFiltrKthParam* TFmTRVWykazKontrahentow::GetFiltrParametrow() {
+  if (!CzyTylkoSklepy()) return nullptr;
+  if (!FiltrKthParam) FiltrKthParam = new TFmTRVFiltrKthParam(nullptr, GetWykazy(), 0);
+  return FiltrKthParam;
+}
+
 void TFmTRVWykazKontrahentow::OdswiezFiltrParametrow() {
-  // The shops' parameter filter is not built yet: its controls stay hidden
-  // and the list filters by no parameter.
   const bool byl = SbFiltrParametry->GetVisible();
+  TFmTRVFiltrKthParam* filtr = GetFiltrParametrow();
   for (TControl* c : std::initializer_list<TControl*>{LblFiltrParametryKlawisz, LblFiltrParametry, EdFiltrParametry,
                                                       SbFiltrParametry})
-    c->SetVisible(false);
-  EdFiltrParametry->SetText("");
-  GetLista()->FiltrParametrow->Clear();
+    c->SetVisible(filtr != nullptr);
+  if (filtr) {
+    filtr->PobierzIndeksFiltru(GetLista()->FiltrParametrow);
+    bool aktywny = false;
+    EdFiltrParametry->SetText(filtr->OpisFiltru(aktywny));
+    EdFiltrParametry->GetFont()->SetColor(aktywny ? clRed : clBlack);
+  } else {
+    EdFiltrParametry->SetText("");
+    GetLista()->FiltrParametrow->Clear();
+  }
   if (byl != SbFiltrParametry->GetVisible()) PanFiltry->Invalidate();
 }
 
-void TFmTRVWykazKontrahentow::SbFiltrParametryClick(TObject*) {}
+void TFmTRVWykazKontrahentow::SbFiltrParametryClick(TObject*) {
+  if (!FiltrKthParam) return;
+  const TPoint lewyDolny = EdFiltrParametry->ClientToScreen(TPoint(0, EdFiltrParametry->GetHeight()));
+  const TPoint przycisk = SbFiltrParametry->ClientToScreen(TPoint(0, 0));
+  const int szerokosc = przycisk.X + SbFiltrParametry->GetWidth() - lewyDolny.X;
+  if (FiltrKthParam->Pokaz(lewyDolny.X, lewyDolny.Y, szerokosc,
+                           Bounds(przycisk.X, przycisk.Y, SbFiltrParametry->GetWidth(),
+                                  SbFiltrParametry->GetHeight()))) {
+    OdswiezFiltrParametrow();
+    Odswiez(true);
+  }
+}
 
 bool* TFmTRVWykazKontrahentow::FlagaRodzaju(TControl* kontrolka) {
   TDmTRVListaKontrahentow* l = GetLista();
@@ -365,8 +398,10 @@ bool TFmTRVWykazKontrahentow::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
     return true;
   }
   if (przycisk->HasName("FiltrParametry")) {
-    // Only with the shops' parameter filter, which is not built yet.
-    return false;
+    if (!dozwolony || !FiltrKthParam || !SbFiltrParametry->GetVisible() || !SbFiltrParametry->GetEnabled())
+      return false;
+    KliknijPrzycisk(SbFiltrParametry);
+    return true;
   }
   return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
@@ -417,10 +452,15 @@ void TFmTRVWykazKontrahentow::WczytajUstawieniaDod(AnsiString klucz) {
     }
   }
   OdswiezFiltrParametrow();
+  if (FiltrKthParam) {
+    FiltrKthParam->WczytajFiltr(KluczFiltru());
+    OdswiezFiltrParametrow();
+  }
 }
 
 void TFmTRVWykazKontrahentow::ZapiszUstawieniaDod(AnsiString klucz) {
   TFmTRVWykazZwykly::ZapiszUstawieniaDod(klucz);
+  if (FiltrKthParam) FiltrKthParam->ZapiszFiltr(KluczFiltru());
   TDmTRVListaKontrahentow* l = GetLista();
   if (GetWykazy()->GetParam(53, true)->GetAsInteger() == 0) return;
   TRegistry r;

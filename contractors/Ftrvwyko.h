@@ -14,6 +14,7 @@ class TCheckBox;
 class TComboBox;
 class TDmTRVListaKontrahentow;
 class TEdit;
+class TFmTRVFiltrKthParam;
 class TLabel;
 class TSpeedButton;
 class TVelSetOfIntegers;
@@ -26,8 +27,13 @@ public:
   TDmTRVListaKontrahentow* GetLista();
   // Shops are the only kind shown.
   bool CzyTylkoSklepy();
-  // The parameter filter controls follow the kinds shown; the list's
-  // parameter filter is cleared while they are hidden.
+  // The shops' parameter filter while only shops are shown (made on first
+  // use and kept with the window); null otherwise.
+  TFmTRVFiltrKthParam* GetFiltrParametrow();
+  // The parameter filter controls follow the kinds shown: with the filter
+  // they show its description (red while it filters) and the list filters
+  // by it; without it they are hidden and the list's parameter filter is
+  // cleared.
   void OdswiezFiltrParametrow();
   // The permanent-contacts switch under the window's registry key.
   void ZapiszTylkoStale(bool b);
@@ -90,6 +96,7 @@ public:
   TLabel* LblFiltrParametry = nullptr;
   TEdit* EdFiltrParametry = nullptr;
   TSpeedButton* SbFiltrParametry = nullptr;
+  TFmTRVFiltrKthParam* FiltrKthParam = nullptr;
 
 private:
   // The list's kind flag that a kind check box shows; null for other controls.
@@ -98,4 +105,6 @@ private:
   TLabel* EtykietaRodzaju(TControl* kontrolka);
   // The key of the window's settings, "Wykazy\" + the list name.
   AnsiString KluczWykazu();
+  // The parameter filter's key, "Wykazy\" + the list name.
+  AnsiString KluczFiltru();
 };

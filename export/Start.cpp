@@ -1,7 +1,11 @@
 #include "export/Start.h"
 
+#include "admin/Dtrvdwal.h"
+#include "admin/Utrvuzsk.h"
+#include "contractors/Ftrvgzkp.h"
 #include "framework/Ftrvhsrw.h"
 #include "prices/Dtrvmarz.h"
+#include "prices/Ftrvfmsk.h"
 #include "prices/Utrvhkrt.h"
 #include "stock/Dtrvjm.h"
 
@@ -16,10 +20,16 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     Application->SetTitle(tytul);
     ZainstalujPytanieOHaslo();
     // The services lower folders reach through hooks: the goods record's
-    // margin calculators and units, the card history of a contractor's save.
+    // margin calculators and units, the card history of a contractor's save,
+    // the contractor's regular-customer form, a till receipt's currency amounts,
+    // the users of a shop, the group change of a shop parameter.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
+    ZainstalujFormularzStalegoKlienta();
+    ZainstalujKwotyWalutParagonu();
+    ZainstalujUzytkownikowSklepow();
+    ZainstalujGrupowaZmianeKthParam();
     utworzFormy();
     Application->Run();
   } catch (const std::exception& e) {

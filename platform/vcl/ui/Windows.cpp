@@ -1,6 +1,9 @@
 #include "vcl/ui/Windows.h"
 
+#include "vcl/ui/Mouse.h"
+
 #include <QApplication>
+#include <QCursor>
 #include <QScreen>
 #include <QStyle>
 
@@ -43,3 +46,11 @@ DWORD GetTickCount() {
 }
 
 void Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool GetCursorPos(TPoint* p) {
+  if (!p) return false;
+  const QPoint q = QCursor::pos();
+  p->X = q.x();
+  p->Y = q.y();
+  return true;
+}

@@ -1,0 +1,183 @@
+#include "contractors/Ftrvskuz.h"
+
+#include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
+#include "contractors/Dtrvkont.h"
+#include "controls/Msection.h"
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/ImgList.h"
+
+#include <QImage>
+#include "vcl/ui/StdCtrls.h"
+
+#include <memory>
+
+TFmTRVSklepPowUz::TFmTRVSklepPowUz(TComponent* owner, TDmTRVKontrahent* kontrahent)
+    : TFmTRVFormularzElementu(owner, kontrahent) {
+  SetName("FmTRVSklepPowUz");
+  SetCaption("Przydział");
+  SetClientWidth(380);
+  SetClientHeight(300 + StatBar->GetHeight());
+
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  if (TMStatusButton* ok = przyciski->Find("OK")) {
+    ok->SetText("Zapis i Wyjscie");
+    ok->SetShortCut(ShortCut(VK_F2, {}));
+  }
+  if (TMStatusButton* zastosuj = przyciski->Find("Zastosuj")) {
+    zastosuj->SetText("Ustaw");
+    zastosuj->SetShortCut(ShortCut(VK_F2, TShiftState{ssShift}));
+  }
+  if (TMStatusButton* anuluj = przyciski->Find("Anuluj")) {
+    anuluj->SetText("Wyjście");
+    anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
+  }
+  if (TMStatusButton* ctrlEnter = przyciski->Find("CtrlEnter")) ctrlEnter->SetText("Usuń");
+  TMStatusButton* usun = przyciski->Add();
+  usun->SetName("Delete");
+  usun->SetText("Usuń");
+  usun->SetShortCut(ShortCut(VK_DELETE, {}));
+  przyciski->EndUpdate();
+
+  LblPrzydzial = new TLabel(this);
+  LblPrzydzial->SetName("LblPrzydzial");
+  LblPrzydzial->SetParent(this);
+  LblPrzydzial->SetCaption("Przydział użytkowników do sklepu:");
+  LblPrzydzial->SetBounds(48, 14, 320, 17);
+
+  PanUzytkownicy = new TPanel(this);
+  PanUzytkownicy->SetName("PanUzytkownicy");
+  PanUzytkownicy->SetParent(this);
+  PanUzytkownicy->SetCaption("");
+  PanUzytkownicy->SetBevelOuter(bvLowered);
+  PanUzytkownicy->SetBounds(8, 44, 364, 250);
+
+  MHeader1 = new TMHeader(this);
+  MHeader1->SetName("MHeader1");
+  MHeader1->SetParent(PanUzytkownicy);
+  MHeader1->SetAlign(alTop);
+  TMSection* s = MHeader1->GetSections()->Add();
+  s->SetName("SklepNazwa");
+  s->SetTitle("Nazwa Użytkownika");
+  s->SetTitleAlignment(maCenter);
+  s->SetAllowClick(false);
+  s->SetSize(340);
+
+  GRSklepUz = new TMTextGrid(this);
+  GRSklepUz->SetName("GRSklepUz");
+  GRSklepUz->SetParent(PanUzytkownicy);
+  GRSklepUz->SetAlign(alClient);
+  GRSklepUz->SetHeader(MHeader1);
+  GRSklepUz->SetMode(mgmStatic);
+  GRSklepUz->SetStyle(mgsRowSelect);
+  GRSklepUz->SetThumbTracking(true);
+  GRSklepUz->SetTabStop(true);
+  GRSklepUz->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) {
+    t = c == 0 && r >= 0 ? GetKontrahent()->GetNazwaUzytkownikaSklepu(r) : AnsiString();
+  };
+  GRSklepUz->OnGetEditStyle = [](TMCustomGrid*, int, int, TMEditStyle& es, bool& allow) {
+    es = mesStatic;
+    allow = false;
+  };
+  GRSklepUz->OnGetColors = [](TMCustomGrid*, int, int, TColor&, TColor& tekst, bool podswietlony) {
+    tekst = podswietlony ? clSilver : clGrayText;
+  };
+  GRSklepUz->OnGetImages = [](TMCustomGrid*, int, int&, int&, int& obraz, int&, bool) { obraz = 1; };
+  GRSklepUz->OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { GRSklepUzKeyDown(s, k, sh); };
+  GRSklepUz->OnButtonClick = [](TMCustomGrid*, int, int, bool&) {};
+  GRSklepUz->OnSelectCell = [this](TObject*) { UstawStan(); };
+  SetActiveControl(GRSklepUz);
+
+  DaneDoKontrolki(GRSklepUz);
+}
+
+TDmTRVKontrahent* TFmTRVSklepPowUz::GetKontrahent() const { return static_cast<TDmTRVKontrahent*>(Element); }
+
+bool TFmTRVSklepPowUz::CzyEdycja() {
+  if (Wykazy->KontrolaCentralna && Wykazy->KontrolaCentralna->ZarzUzytK) return false;
+  return Wykazy->Baza->GetUprawnienia()->Contains(0);
+}
+
+void TFmTRVSklepPowUz::GetIkony(int& ikona1, int& ikona2) {
+  ikona1 = 1;
+  ikona2 = GetKontrahent()->GetAktywny() ? -1 : 0;
+}
+
+void TFmTRVSklepPowUz::UstawTytul() { SetCaption("Ustaw użytkowników"); }
+
+void TFmTRVSklepPowUz::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == GRSklepUz) {
+    GRSklepUz->SetReadOnly(!CzyEdycja());
+    GRSklepUz->SetImages(Wykazy->ImLWykazy);
+    GRSklepUz->SetRows(GetKontrahent()->GetIloscUzytkownikowSklepu());
+    GRSklepUz->Invalidate();
+  }
+  TFmTRVFormularzElementu::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVSklepPowUz::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  if (TMStatusButton* ustaw = pasek->FindButton("Zastosuj")) {
+    ustaw->SetVisible(true);
+    ustaw->SetEnabled(CzyEdycja());
+  }
+  if (TMStatusButton* usun = pasek->FindButton("Delete")) usun->SetEnabled(CzyEdycja());
+}
+
+bool TFmTRVSklepPowUz::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  if (przycisk->HasName("Zastosuj")) {
+    if (!dozwolony || !CzyEdycja()) return false;
+    GetKontrahent()->WybierzUzytkownikowSklepu();
+    DaneDoKontrolki(GRSklepUz);
+    return true;
+  }
+  if (przycisk->HasName("Delete")) {
+    if (!dozwolony || !CzyEdycja()) return false;
+    GetKontrahent()->UsunUzytkownikaSklepu(GRSklepUz->GetSelRow());
+    DaneDoKontrolki(GRSklepUz);
+    return true;
+  }
+  if (przycisk->HasName("OK")) {
+    GetKontrahent()->PobierzUzytkownikowSklepu(GetKontrahent()->UzytkownicySklepu);
+    SetModalResult(mrOk);
+    return true;
+  }
+  return TFmTRVFormularzElementu::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTRVSklepPowUz::GRSklepUzKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  if (!CzyEdycja() || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt) || Shift.Contains(ssShift)) return;
+  if (Key != VK_ADD && Key != VK_SUBTRACT) return;
+  const int wiersz = GRSklepUz->GetSelRow();
+  GRSklepUz->InvalidateRowEx(wiersz);
+  if (wiersz + 1 < GRSklepUz->GetRows()) GRSklepUz->SetSelRow(wiersz + 1);
+  UstawStan();
+  Key = 0;
+}
+
+void OpisUzytkownikowSklepu(TDmTRVKontrahent* kontrahent, AnsiString& etykieta, AnsiString& tekst) {
+  TVelSetOfIntegers idy(100);
+  kontrahent->GetUzytkownicySklepu(&idy);
+  const int ile = idy.GetCount();
+  etykieta = ile == 1 ? "Użytkownik:" : "Użytkownicy:";
+  if (ile == 0)
+    tekst = "<brak>";
+  else if (ile == 1)
+    tekst = kontrahent->GetNazwaUzytkownikaSklepu(0);
+  else
+    tekst = "Wybrano: " + IntToStr(ile);
+}
+
+void EdytujUzytkownikowSklepu(TDmTRVKontrahent* kontrahent) {
+  auto dialog = std::make_unique<TFmTRVSklepPowUz>(nullptr, kontrahent);
+  dialog->OdswiezKontrolki();
+  dialog->ShowModal();
+  TVelSetOfIntegers przyjeci(100);
+  przyjeci.CopySet(kontrahent->UzytkownicySklepu);
+  kontrahent->UstawUzytkownikowSklepu(&przyjeci);
+}
