@@ -164,7 +164,9 @@ TEST_F(Filtry, SavingWritesNormalisedConditionsAndCategoryChunks) {
   baza->ExecSQL("with recursive n(x) as (select 100 union all select x + 1 from n where x < 129)"
                 " insert into Kategoria (KatId, Nazwa) select x, 'Kategoria ' || x from n");
   g->UstawNazwe("   ");
-  EXPECT_EQ(KodBledu([&] { g->Zapisz(); }), 2880);
+  AnsiString brak;
+  EXPECT_EQ(KodBledu([&] { g->Zapisz(); }, &brak), 2880);
+  EXPECT_EQ(brak, "Należy wprowadzić unikalną nazwę dla grupy");
   g->UstawNazwe(" Buty czerwone ");
   g->UstawOpis(" na zimę ");
   Warunek(3, {1, 9});   // 9 is not on the list

@@ -200,6 +200,23 @@ TEST_F(FormularzKategorii, WithoutRightSevenItIsReadOnly) {
   });
 }
 
+TEST_F(FormularzKategorii, F5BrowsesAllParametersWithTheCategoryFilter) {
+  Edytuj(4, [this](TFmTRVFormularzKategorii* f) {
+    bool pokazane = false;
+    script.OnModal([&pokazane](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazParametrow*>(okno);
+      ASSERT_NE(w, nullptr);
+      pokazane = true;
+      EXPECT_EQ(w->GetCaption(), "Parametry / znaleziono: 4");
+      EXPECT_TRUE(w->CbFiltrKategoria->GetEnabled());
+      w->SetModalResult(mrCancel);
+    });
+    PressKey(f, VK_F5);
+    EXPECT_TRUE(pokazane);
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+  });
+}
+
 TEST_F(FormularzKategorii, AWrongFormatIsRefusedAndTheFieldKeepsTheStoredOne) {
   Edytuj(4, [this](TFmTRVFormularzKategorii* f) {
     f->AktywujKontrolke(f->EdFormatKodu);
