@@ -26,6 +26,7 @@
 #include <chrono>
 #include <ctime>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -84,7 +85,7 @@ struct Database {
     unsetenv("TRV_DB");
     file = (dir / "bench.db").string();
     TRVUtworzBaze(file, TRV_SCHEMA_DIR);
-    baza.Polacz(file, 3, "", "", false);
+    baza.Polacz(file, 3, "admin", "", false);
     Wypelnij();
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     TOpcjePlatnikow opcje;
@@ -374,7 +375,8 @@ BENCHMARK(BM_RozliczZPrzebiegiem)->Unit(benchmark::kMillisecond);
 int DokumentowDemo() {
   static const int n = [] {
     const char* env = std::getenv("TRV_BENCH_DOKUMENTOW");
-    const int v = env ? std::atoi(env) : 0;
+    int v = 0;
+    if (env) std::from_chars(env, env + std::strlen(env), v);
     return v > 0 ? v : 10000;
   }();
   return n;
@@ -406,7 +408,7 @@ struct DemoDatabase {
     unsetenv("TRV_DB");
     file = (dir / "demo.db").string();
     TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo());
-    baza.Polacz(file, 3, "", "", false);
+    baza.Polacz(file, 3, "admin", "", false);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     wykazy->WczytajUstawienia();
     TOpcjePlatnikow opcje;

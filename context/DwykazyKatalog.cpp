@@ -13,12 +13,14 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
+#include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Forms.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -468,14 +470,15 @@ const std::array<const TPozycjaKatalogu*, IloscNumerow>& PozycjeWgNumeru() {
 const char* const GrupaZmian = "ZmianyKonfiguracji";
 
 // The server time as the stamps keep it: a quoted date-time of form 13.
-AnsiString LiteralStempla(TDateTime t) { return "'" + TdtTools::ToString(t, 13) + "'"; }
+AnsiString LiteralStempla(TDateTime t) { return TxTools::ToDBField(TdtTools::ToString(t, 13), -1); }
 
 // A stamp row of ZmianyKonfiguracji written through SQL.
 void ZarejestrujZmiane(TTRVBazaDanych* baza, const char* nazwa) {
   const TDateTime t = baza->PobierzCzasSerwera();
   TTRVTransakcja transakcja(baza);
   const AnsiString warunek =
-      AnsiString("where ParGrupa = '") + GrupaZmian + "'\r\n" + "and   ParNazwa = '" + nazwa + "'\r\n";
+      AnsiString("where ParGrupa = ") + TxTools::ToDBField(GrupaZmian, -1) + "\r\n" +
+      "and   ParNazwa = " + TxTools::ToDBField(nazwa, -1) + "\r\n";
   bool jest = false;
   {
     TKMQuery q;
@@ -488,8 +491,9 @@ void ZarejestrujZmiane(TTRVBazaDanych* baza, const char* nazwa) {
   if (jest)
     baza->ExecSQL("update Konfig set ParWartosc = " + LiteralStempla(t) + "\r\n" + warunek);
   else
-    baza->ExecSQL(AnsiString("insert into Konfig (ParGrupa, ParNazwa, ParWartosc)\r\n") + "values ('" + GrupaZmian +
-                  "', '" + nazwa + "', " + LiteralStempla(t) + ")\r\n");
+    baza->ExecSQL(AnsiString("insert into Konfig (ParGrupa, ParNazwa, ParWartosc)\r\n") + "values (" +
+                  TxTools::ToDBField(GrupaZmian, -1) + ", " + TxTools::ToDBField(nazwa, -1) + ", " + LiteralStempla(t) +
+                  ")\r\n");
   transakcja.Zatwierdz();
 }
 
@@ -561,7 +565,10 @@ void TDmTRVWDWykazy::WczytajRoleWSieci() {
   // TRV_CENTRALA_SIECI (the number of shops) names a head office for one run.
   if (const char* e = std::getenv("TRV_CENTRALA_SIECI"); e && *e) {
     CentralaSieci = true;
-    IloscSklepowWSieci = std::max(0, std::atoi(e));
+    int ile = 0;
+    const std::string_view tekst(e);
+    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), ile);
+    IloscSklepowWSieci = blad == std::errc() && koniec == tekst.data() + tekst.size() ? std::max(0, ile) : 0;
     return;
   }
   if (!klucz) return;

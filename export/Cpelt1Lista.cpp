@@ -1,5 +1,8 @@
 #include "export/Cpelt1Lista.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "documents/Dtrvdok.h"
 #include "export/Cpelt1Platnik.h"
 #include "framework/Ftrvprgr.h"
@@ -25,6 +28,16 @@ Extended CaleGrosze(Extended grosze) { return TxfTools::Round(grosze, 0); }
 Extended GroszeKwoty(Extended zlote) { return CaleGrosze(TxfTools::Round(zlote, 2) * 100); }
 
 Extended KwotaDoGrosza(Extended zlote) { return TxfTools::Round(GroszeKwoty(zlote) / 100, 2); }
+
+void SprawdzKwotePrzelewu(Extended grosze) {
+  if (std::isfinite(static_cast<double>(grosze)) && std::fabs(grosze) <= MaksGroszyPrzelewu + 0.5L) return;
+  char tekst[64];
+  if (std::isfinite(static_cast<double>(grosze)) && std::fabs(grosze) < 1e30L)
+    std::snprintf(tekst, sizeof tekst, "%.2Lf", grosze / 100);
+  else
+    std::snprintf(tekst, sizeof tekst, "%.3Lg", grosze / 100);
+  throw Exception(AnsiString("Kwota przelewu ") + tekst + " przekracza zakres pola kwoty w pliku banku.");
+}
 
 int PorownajKwotyRosnaco(void* a, void* b) {
   return Znak(static_cast<TRekordPomocniczy*>(a)->Kwota - static_cast<TRekordPomocniczy*>(b)->Kwota);

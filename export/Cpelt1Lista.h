@@ -62,6 +62,14 @@ Extended CaleGrosze(Extended grosze);
 Extended GroszeKwoty(Extended zlote);
 Extended KwotaDoGrosza(Extended zlote);
 
+// The largest amount a bank line carries: 15 digits of grosze (below a
+// thousand billion złoty), each whole grosz exact in a double.
+constexpr Extended MaksGroszyPrzelewu = 999999999999999.0L;
+// Refuses, before a line is built, an amount in grosze beyond every format's
+// amount field (or no number): Exception "Kwota przelewu ... przekracza
+// zakres pola kwoty w pliku banku." Every bank line writer calls it.
+void SprawdzKwotePrzelewu(Extended grosze);
+
 int PorownajKwotyRosnaco(void* a, void* b);
 int PorownajKwotyMalejaco(void* a, void* b);
 

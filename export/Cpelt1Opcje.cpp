@@ -42,44 +42,47 @@ void ZapiszOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k) {
 }
 
 void WczytajOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k) {
-  // A key applies only when the head office did not mark it.
-  auto param = [zbior](const char* nazwa) -> TMCfgParam* {
-    TMCfgParam* p = zbior->ParamByName(nazwa);
-    return p->Tag == 0 ? p : nullptr;
+  // Each key on its own: a missing key, one the head office marked or an
+  // unreadable value leaves that option as it was, and the others are read.
+  auto wartosc = [zbior](const char* nazwa, AnsiString& tekst) {
+    TMCfgParam* p = zbior->FindParam(nazwa);
+    if (!p || p->Tag != 0) return false;
+    tekst = p->GetValue();
+    return true;
+  };
+  auto liczba = [&](const char* nazwa, int& n) {
+    AnsiString tekst;
+    return wartosc(nazwa, tekst) && TryStrToInt(Trim(tekst), n);
   };
   auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
-    if (TMCfgParam* p = param(nazwa)) c->SetChecked(StrToInt(Trim(p->GetValue())) != 0);
+    int n = 0;
+    if (liczba(nazwa, n)) c->SetChecked(n != 0);
   };
-  try {
-    if (TMCfgParam* p = param("ParPolskieZnaki")) k.CBPolskieZnaki->SetItemIndex(StrToInt(Trim(p->GetValue())));
-    zaznacz("ParLaczZobowDostawcy", k.CBLaczZobowDostawcy);
-    zaznacz("ParRozliczWyslane", k.CBRozliczWyslane);
-    zaznacz("ParKompensaty", k.CBKompensaty);
-    if (TMCfgParam* p = param("ParEksportDir")) k.EdKatalogWymiany->SetText(p->GetValue());
-    if (TMCfgParam* p = param("ParNazwaPliku")) k.EdPlikEksportu->SetText(p->GetValue());
-    zaznacz("ParDataZDok", k.CBDataZDokumentu);
-    zaznacz("ParDataZPrzelewu", k.CBDataZPrzelewu);
-    k.EdPlikEksportu->SetText(NazwaZeSciezki(k.EdPlikEksportu->GetText()));
-    if (TMCfgParam* p = param("ParPolskieZnaki")) {
-      const int kod = StrToInt(Trim(p->GetValue()));
-      if (kod >= 0 && kod <= 3) *k.KodDocelowy = static_cast<unsigned char>(kod);
-    }
-    zaznacz("ParWPoluTrescSekB", k.CBWPoluTrescCzescBNumeruDok);
-    TLkSkladniki& filtr = *k.FiltrFormPlatnosci;
-    for (int i = 0; i < filtr.GetIloscSkladnikow(); ++i) {
-      const int id = filtr.GetIdWgIndeksu(i);
-      const AnsiString klucz = filtr.GetKlucz(id);
-      TMCfgParam* p = zbior->FindParam(filtr.GetPrefiksKlucza() + klucz);
-      int stan = p ? StrToIntDef(Trim(p->GetValue()), -99) : -99;
-      if (stan < 0 || stan >= filtr.GetIloscStanow()) stan = filtr.GetStanDomyslnySkladnika(id);
-      filtr.UstawStanWgKlucza(klucz, stan);
-    }
-    k.EdFormyPlatnosci->SetText(filtr.GetPodsumowanie());
-  } catch (const EAbort&) {
-    throw;
-  } catch (...) {
-    // A missing key or an unreadable value ends the reading; what was set stays.
+  AnsiString tekst;
+  int kod = 0;
+  if (liczba("ParPolskieZnaki", kod)) {
+    k.CBPolskieZnaki->SetItemIndex(kod);
+    if (kod >= 0 && kod <= 3) *k.KodDocelowy = static_cast<unsigned char>(kod);
   }
+  zaznacz("ParLaczZobowDostawcy", k.CBLaczZobowDostawcy);
+  zaznacz("ParRozliczWyslane", k.CBRozliczWyslane);
+  zaznacz("ParKompensaty", k.CBKompensaty);
+  if (wartosc("ParEksportDir", tekst)) k.EdKatalogWymiany->SetText(tekst);
+  if (wartosc("ParNazwaPliku", tekst)) k.EdPlikEksportu->SetText(tekst);
+  zaznacz("ParDataZDok", k.CBDataZDokumentu);
+  zaznacz("ParDataZPrzelewu", k.CBDataZPrzelewu);
+  k.EdPlikEksportu->SetText(NazwaZeSciezki(k.EdPlikEksportu->GetText()));
+  zaznacz("ParWPoluTrescSekB", k.CBWPoluTrescCzescBNumeruDok);
+  TLkSkladniki& filtr = *k.FiltrFormPlatnosci;
+  for (int i = 0; i < filtr.GetIloscSkladnikow(); ++i) {
+    const int id = filtr.GetIdWgIndeksu(i);
+    const AnsiString klucz = filtr.GetKlucz(id);
+    TMCfgParam* p = zbior->FindParam(filtr.GetPrefiksKlucza() + klucz);
+    int stan = p ? StrToIntDef(Trim(p->GetValue()), -99) : -99;
+    if (stan < 0 || stan >= filtr.GetIloscStanow()) stan = filtr.GetStanDomyslnySkladnika(id);
+    filtr.UstawStanWgKlucza(klucz, stan);
+  }
+  k.EdFormyPlatnosci->SetText(filtr.GetPodsumowanie());
 }
 
 void WypelnijFiltrFormPlatnosci(TLkSkladniki& filtr, TDmTRVWDWykazy* wykazy) {

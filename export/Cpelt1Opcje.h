@@ -40,8 +40,8 @@ struct TKontrolkiOpcji {
 // form with its state.
 void ZapiszOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k);
 
-// Applies the keys not marked by the head office (Tag 0); a missing key or an
-// unreadable value ends the reading quietly (what was applied stays). The
+// Applies the keys not marked by the head office (Tag 0), each on its own: a
+// missing key or an unreadable value leaves only its option as it was. The
 // payment forms take a stored state that names one of the list's states,
 // else their default; the summary shows the result.
 void WczytajOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k);

@@ -83,13 +83,10 @@ void UstawKomunikatyAplikacji(TOpcjePlatnikow& opcje) {
 
 void OczyscTekstPola(AnsiString& tekst) {
   for (char& znak : tekst) {
-    switch (znak) {
-      case '"': znak = '\''; break;
-      case '|':
-      case '\r':
-      case '\n': znak = ' '; break;
-      default: break;
-    }
+    if (znak == '"')
+      znak = '\'';
+    else if (znak == '|' || static_cast<unsigned char>(znak) < 0x20)
+      znak = ' ';
   }
 }
 

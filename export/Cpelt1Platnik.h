@@ -53,8 +53,9 @@ struct TOpcjePlatnikow {
 // Pokaz and Pytaj through the application's message boxes.
 void UstawKomunikatyAplikacji(TOpcjePlatnikow& opcje);
 
-// Every double quote becomes an apostrophe; "|", CR and LF become blanks, so
-// no text can end its field or line in a bank file.
+// Every double quote becomes an apostrophe; "|" and every control character
+// (CR, LF, TAB, NUL, ...) become blanks, so no text can end its field or
+// line in a bank file, or carry a byte a bank program reads otherwise.
 void OczyscTekstPola(AnsiString& tekst);
 
 // Splits an account text into the bank sort code and the account:

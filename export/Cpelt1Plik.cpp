@@ -24,6 +24,14 @@ void Synchronizuj(const AnsiString& sciezka, int tryb) {
   if (wynik != 0) throw Exception("Nie można zapisać na dysk " + sciezka + ".");
 }
 
+// Cuts a file of the run, never one a symbolic link at its name points to.
+void Przytnij(const AnsiString& sciezka, std::int64_t dlugosc) {
+  const int fd = ::open(std::string(sciezka).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  const bool ok = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(dlugosc)) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!ok) throw Exception("Nie można skrócić pliku " + sciezka + ".");
+}
+
 AnsiString Katalog(const AnsiString& sciezka) {
   const AnsiString katalog = fs::path(std::string(sciezka)).parent_path().string();
   return katalog.empty() ? AnsiString(".") : katalog;
@@ -92,13 +100,13 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
     return false;
   }
   // What follows the last settled transfer belongs to no settled document.
-  fs::resize_file(std::string(tymczasowa), static_cast<std::uintmax_t>(czesc.DlugoscEksportu));
+  Przytnij(tymczasowa, czesc.DlugoscEksportu);
   if (domknij) domknij(tymczasowa);
   if (wTymczasowym) {
-    fs::resize_file(std::string(archiwumTymczasowe), static_cast<std::uintmax_t>(czesc.DlugoscArchiwum));
+    Przytnij(archiwumTymczasowe, czesc.DlugoscArchiwum);
     NadajNazwePliku(archiwumTymczasowe, sciezkaArchiwum);
   } else if (archiwum) {
-    fs::resize_file(std::string(sciezkaArchiwum), static_cast<std::uintmax_t>(czesc.DlugoscArchiwum));
+    Przytnij(sciezkaArchiwum, czesc.DlugoscArchiwum);
     ZapiszNaDysk(sciezkaArchiwum);
   }
   NadajNazwe(sciezka);
@@ -131,10 +139,14 @@ AnsiString NazwaZeSciezki(const AnsiString& sciezka) {
   return p == std::string::npos ? sciezka : sciezka.substr(p + 1);
 }
 
-std::unique_ptr<TMFile> OtworzOdPoczatku(const AnsiString& sciezka) {
+// Never through a symbolic link at the name. nowy: only a new file (a name
+// that exists now was planted since it was cleared); otherwise an existing
+// file is emptied.
+std::unique_ptr<TMFile> OtworzOdPoczatku(const AnsiString& sciezka, bool nowy) {
   auto plik = std::make_unique<TMFile>();
   plik->SetPath(sciezka);
   plik->SetReadOnly(false);
+  plik->SetCreation(nowy ? TMCreation::CreateNew : TMCreation::Replace);
   plik->Open();
   plik->SetPointer(0);
   return plik;
@@ -177,7 +189,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
     const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
     std::error_code bladUsuwania;
     fs::remove(std::string(tymczasowa), bladUsuwania);
-    pliki.Eksport = OtworzOdPoczatku(tymczasowa);
+    pliki.Eksport = OtworzOdPoczatku(tymczasowa, true);
 
     if (!katalogArchiwum.empty()) {
       AnsiString sciezkaArchiwum;
@@ -194,7 +206,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
                                 "Informacja", MB_OK);
         sciezkaArchiwum = katalogWymiany + "/Arch_" + nazwaArchiwum;
       }
-      pliki.Archiwum = OtworzOdPoczatku(sciezkaArchiwum);
+      pliki.Archiwum = OtworzOdPoczatku(sciezkaArchiwum, false);
       pliki.SciezkaArchiwum = sciezkaArchiwum;
     }
   } catch (const EAbort&) {

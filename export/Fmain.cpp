@@ -158,17 +158,12 @@ void TFrmMain::ZapiszUstawienia(TMConfig* zbior) {
 }
 
 void TFrmMain::WczytajUstawienia(TMConfig* zbior) {
-  try {
-    if (TMCfgParam* p = zbior->ParamByName("ParArchiwumDir"); p->Tag == 0) EdKatalogArchiwum->SetText(p->GetValue());
-    const std::pair<const char*, TCheckBox*> pola[] = {
-        {"ParKontoSklepu", CBKontoSklepu}, {"ParAdresSklepu", CBAdresSklepu}, {"ParKontoUznawane", CBKontoUznawane}};
-    for (const auto& [nazwa, pole] : pola)
-      if (TMCfgParam* p = zbior->ParamByName(nazwa); p->Tag == 0) pole->SetChecked(p->GetValue() == "1");
-  } catch (const EAbort&) {
-    throw;
-  } catch (...) {
-    // A missing key ends this part; the base form's keys are read all the same.
-  }
+  // Each key on its own: a missing or marked key keeps its option.
+  if (TMCfgParam* p = zbior->FindParam("ParArchiwumDir"); p && p->Tag == 0) EdKatalogArchiwum->SetText(p->GetValue());
+  const std::pair<const char*, TCheckBox*> pola[] = {
+      {"ParKontoSklepu", CBKontoSklepu}, {"ParAdresSklepu", CBAdresSklepu}, {"ParKontoUznawane", CBKontoUznawane}};
+  for (const auto& [nazwa, pole] : pola)
+    if (TMCfgParam* p = zbior->FindParam(nazwa); p && p->Tag == 0) pole->SetChecked(p->GetValue() == "1");
   TFCPeltBase::WczytajUstawienia(zbior);
 }
 

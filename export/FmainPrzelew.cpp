@@ -1,6 +1,7 @@
 #include "export/FmainPrzelew.h"
 
 #include "contractors/Dtrvkont.h"
+#include "export/Cpelt1Lista.h"
 #include "export/Plkonwer.h"
 #include "qx7files/Mfile.h"
 #include "vcl/core/Utf8.h"
@@ -95,6 +96,7 @@ AnsiString ZbudujPrzelew(const TDanePlatnikow& dane, const TOpcjePrzelewu& opcje
                          int sklepId, AnsiString& tytul, const TDaneOdbiorcy& odbiorca,
                          const AnsiString& kontoOdbiorcy, const AnsiString& nrBankuOdbiorcy, Extended kwota,
                          TLinieOdbiorcy& linie) {
+  SprawdzKwotePrzelewu(kwota);
   // Texts the export does not convert are written in the program's own code page.
   auto wlasny = [&opcje](const AnsiString& tekst) { return Konwertuj(tekst, opcje.KodZrodlowy, opcje.KodZrodlowy); };
 

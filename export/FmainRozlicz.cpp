@@ -11,6 +11,7 @@
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -52,6 +53,20 @@ void WczytajWskaznikowy(TDmTRVWDWykazy* wykazy, TDmTRVDokument* w, int& sklepKon
 
 bool CzyOpcjeSklepu(const TOpcjeRozliczenia& opcje) {
   return opcje.KontoZeSklepu || opcje.AdresZeSklepu || opcje.KontoUznawaneZReplik;
+}
+
+// Another program may have settled the document since this run read what
+// it would pay: read inside the settlement's transaction, the document must
+// still have the amount open, or nothing is settled and the run hears why.
+void SprawdzOtwarte(TDmTRVDokument* w, Extended rozliczenie) {
+  if (rozliczenie == 0) return;
+  const Extended doZaplaty = TxfTools::Round(w->GetDoZaplaty(), 2);
+  const Extended po = TxfTools::Round(w->GetZaplacono() + rozliczenie, 2);
+  if (rozliczenie < 0 ? po >= doZaplaty : po <= doZaplaty) return;
+  throw Exception("Dokument " + w->GetNrDok() + " rozliczył w międzyczasie inny program: do zapłaty " +
+                  FormatFloat("0.00", std::fabs(static_cast<double>(doZaplaty))) + ", zapłacono " +
+                  FormatFloat("0.00", std::fabs(static_cast<double>(w->GetZaplacono()))) +
+                  ".\r\nDokument nie został rozliczony ponownie.");
 }
 
 // The settled row's amount added to the paid amount.
@@ -118,6 +133,8 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  // The document is read, checked and settled in one transaction.
+  TTRVTransakcja transakcja(wykazy->Baza);
 
   int kontrId = -1, sklepKontrId = -1;
   if (sklepId < 0) {
@@ -142,6 +159,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   p->SetFormaPlat(opcje.FormaPlat);
   p->SetOpcja2(1);
 
+  SprawdzOtwarte(w.get(), kwota);
   rozliczane->SetRozliczenie(kwota);
   DodajDoZaplaconego(p.get());
 
@@ -155,6 +173,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
                            sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta, *pamiec);
 
   p->Zapisz();
+  transakcja.Zatwierdz();
   if (nrDokRozliczonego) *nrDokRozliczonego = nrDok;
   return true;
 }
@@ -169,6 +188,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   Extended suma = 0;
   int wierszy = 0;
   std::vector<AnsiString> numery;
+  TTRVTransakcja transakcja(wykazy->Baza);
 
   if (kontrId >= 0)
     UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId >= 0, sklepId, sklepKontrId, kontrId,
@@ -223,6 +243,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     Extended grosze = 0;
     if (opcje.KwotaDoZaplaty) opcje.KwotaDoZaplaty(dokSklepId, opcje.Repliki ? dokId : w->GetId(), grosze);
     const Extended rozliczenie = TxfTools::Round(grosze * -0.01L, 2);
+    SprawdzOtwarte(w.get(), rozliczenie);
     suma += rozliczenie;
     rozliczane->SetRozliczenie(rozliczenie);
     DodajDoZaplaconego(p.get());
@@ -231,6 +252,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   if (wierszy > 0) {
     p->SetKierunek(suma > 0 ? 0 : 1);
     p->Zapisz();
+    transakcja.Zatwierdz();
     if (rozliczone)
       for (const AnsiString& nr : numery) rozliczone->push_back(nr);
   }

@@ -661,6 +661,8 @@ bool TFPeltBase::OtworzPlikEksportu() {
     plik = std::make_unique<TMFile>();
     plik->SetPath(tymczasowa);
     plik->SetReadOnly(false);
+    // Removed above: a name there now (a link too) is refused.
+    plik->SetCreation(TMCreation::CreateNew);
     plik->Open();
     plik->SetPointer(0);
   } catch (const EAbort&) {

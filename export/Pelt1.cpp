@@ -1,10 +1,11 @@
 #include "export/Pelt1.h"
 
-#include "contractors/Dtrvliko.h"
 #include "context/Dwykazy.h"
+#include "contractors/Dtrvliko.h"
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvdok.h"
 #include "export/Cpelt1.h"
+#include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
@@ -592,6 +593,7 @@ void TFPeltBase::CBDataZDokumentuClick(TObject*) { DateTimePicker->SetEnabled(!C
 void TFPeltBase::CBDataZPrzelewuClick(TObject*) { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
 
 AnsiString KwotaZGroszy(Extended grosze) {
+  SprawdzKwotePrzelewu(grosze);
   const long long g = std::llround(grosze);
   const long long a = g < 0 ? -g : g;
   char bufor[40];

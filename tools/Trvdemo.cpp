@@ -1,5 +1,9 @@
 #include "tools/Trvdemo.h"
 
+#include "qx7tools/Txtools.h"
+
+#include "trvdb/Pgconn.h"
+#include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvschema.h"
 #include "vcl/core/DateUtils.h"
@@ -8,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <cstdio>
 #include <filesystem>
@@ -43,15 +48,8 @@ std::string NIP(const std::string& cyfry9) {
 
 double Grosze(double kwota) { return std::round(kwota * 100.0) / 100.0; }
 
-// A text as an SQL literal.
-std::string Q(const std::string& s) {
-  std::string wynik = "'";
-  for (char c : s) {
-    if (c == '\'') wynik += '\'';
-    wynik += c;
-  }
-  return wynik + "'";
-}
+// A text as an SQL literal, through the one quoting routine.
+std::string Q(const std::string& s) { return TxTools::ToDBField(s, -1); }
 
 std::string L(double v) {
   char buf[64];
@@ -477,6 +475,23 @@ void TRVWypelnijDemo(TTRVBazaDanych* baza, int dokumentow) {
   t.Zatwierdz();
 }
 
+void TRVZarejestrujAdministratora(const std::string& plik) {
+  std::unique_ptr<TTRVPolaczenie> c;
+  std::string login;
+  if (TRVCzyAdresSerwera(plik)) {
+    c = std::make_unique<TTRVPolaczeniePostgreSQL>(plik);
+    auto st = c->Prepare("select session_user", false);
+    TMValue v;
+    if (st->Step()) st->Column(0, v);
+    if (v.kind == TMValue::Text) login = v.s;
+  } else {
+    c = std::make_unique<TTRVPolaczenieSQLite>(plik);
+    login = TTRVBazaDanych::LoginSystemu();
+  }
+  if (login.empty()) throw std::runtime_error("Nie można ustalić zalogowanego użytkownika.");
+  c->Execute("update Uzytkownik set Identyfikator = " + Q(login) + " where UzId = 1");
+}
+
 void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu, int dokumentow) {
   TRVUtworzBaze(plik, katalogSchematu);
   try {
@@ -484,6 +499,7 @@ void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchema
     if (!baza.Polacz(plik, 3, "admin", "", false)) throw std::runtime_error("Nie można otworzyć bazy " + plik);
     TRVWypelnijDemo(&baza, dokumentow);
     baza.Odlacz();
+    TRVZarejestrujAdministratora(plik);
   } catch (...) {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(plik + suffix, ec);

@@ -19,3 +19,8 @@ void TRVWypelnijDemo(TTRVBazaDanych* baza, int dokumentow = 0);
 // Builds the database from the schema files (refusing an existing file) and
 // fills it; a failure leaves no file behind.
 void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu, int dokumentow = 0);
+
+// Makes the user who signs in to the new database plik (the operating-system
+// user running trvadmin, or on a server the role it signs in as) its
+// administrator: the administrator's login (user 1) becomes theirs.
+void TRVZarejestrujAdministratora(const std::string& plik);

@@ -3,13 +3,16 @@
 //   trvadmin demo FILE     builds one and fills it with the demo data
 //   trvadmin demo FILE --documents N
 //                          the same firm with N unpaid purchase documents
-// FILE may be a "postgresql://" address of an empty server database.
+// FILE may be a "postgresql://" address of an empty server database. The user
+// running trvadmin (on a server: the role it signs in as) becomes the new
+// database's administrator.
 #include "tools/Trvdemo.h"
 #include "trvdb/Trvpolacz.h"
 #include "trvdb/Trvschema.h"
 #include "qx7tools/Mexcept.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -54,6 +57,15 @@ int main(int argc, char** argv) {
   try {
     if (command == "create") {
       TRVUtworzBaze(file, SchemaDir());
+      try {
+        TRVZarejestrujAdministratora(file);
+      } catch (...) {
+        if (!TRVCzyAdresSerwera(file)) {
+          std::error_code ec;
+          for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file + suffix, ec);
+        }
+        throw;
+      }
       std::cout << "Utworzono bazę danych " << TRVPolaczenieDoPokazania(file) << "\n";
       return 0;
     }

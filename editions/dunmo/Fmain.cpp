@@ -200,8 +200,8 @@ void TFrmMain::ZapiszListePrzelewow() {
   TMFile plik;
   plik.SetPath(SciezkaListy());
   plik.SetReadOnly(false);
+  plik.SetCreation(TMCreation::Replace);
   plik.Open();
-  plik.SetSize(0);
   plik.SetPointer(0);
   const AnsiString bajty = Utf8NaAnsi(TekstListyPrzelewow(nazwy, faktury));
   plik.Write(bajty.data(), static_cast<int>(bajty.size()));

@@ -1,6 +1,7 @@
 #include "editions/lutmar/FmainHomeCash.h"
 
 #include "controls/Cfgparam.h"
+#include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Plkonwer.h"
 #include "qx7files/Mfile.h"
@@ -80,6 +81,7 @@ AnsiString LiniaHomeCash(const TPrzelewHomeCash& p, std::uint8_t zrodlo) {
     KonwertujPolskieZnaki(t, zrodlo, zrodlo);
     return t;
   };
+  SprawdzKwotePrzelewu(p.Grosze);
   int rok = 0, miesiac = 0, dzien = 0;
   DecodeDate(p.DataPlatnosci, rok, miesiac, dzien);
   char poczatek[96];

@@ -1,5 +1,6 @@
 #include "editions/nesko/FmainPrzelew.h"
 
+#include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Plkonwer.h"
 #include "qx7tools/Txftools.h"
@@ -25,13 +26,14 @@ AnsiString OczyscPole(const AnsiString& tekst) {
   for (char& znak : wynik) {
     if (znak == '|')
       znak = '/';
-    else if (znak == '\r' || znak == '\n')
+    else if (static_cast<unsigned char>(znak) < 0x20)
       znak = ' ';
   }
   return wynik;
 }
 
 AnsiString TekstKwoty(Extended kwota) {
+  SprawdzKwotePrzelewu(kwota * 100);
   char bufor[64];
   std::snprintf(bufor, sizeof bufor, "%.2Lf", TxfTools::Round(kwota, 2));
   AnsiString tekst = bufor;

@@ -32,7 +32,8 @@ struct TPrzelew {
   TDateTime Data = 0;
 };
 
-// A text as it may stand in a field: "|" becomes "/", CR and LF blanks.
+// A text as it may stand in a field: "|" becomes "/", every control
+// character (CR, LF, TAB, NUL, ...) a blank.
 AnsiString OczyscPole(const AnsiString& tekst);
 
 // The amount with two decimals after a decimal comma: "1234,50".

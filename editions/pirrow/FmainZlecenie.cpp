@@ -1,5 +1,6 @@
 #include "editions/pirrow/FmainZlecenie.h"
 
+#include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Plkonwer.h"
 #include "qx7tools/Txftools.h"
@@ -55,6 +56,7 @@ AnsiString TekstDaty(TDateTime data) {
 }
 
 AnsiString TekstKwoty(Extended kwota) {
+  SprawdzKwotePrzelewu(kwota * 100);
   char bufor[64];
   std::snprintf(bufor, sizeof bufor, "%.2Lf", TxfTools::Round(kwota, 2));
   return bufor;

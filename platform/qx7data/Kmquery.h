@@ -22,6 +22,11 @@ public:
   TStrings* GetSQL() { return &sql_; }
   TMParams* GetParams();
   // The macro of that name; raises EMDataError when the text has none.
+  // A macro is no bound value: its text becomes part of the statement as
+  // it stands. Only SQL the code itself owns goes in (column lists, order
+  // clauses, conditions built from ids and quoted literals); a value that
+  // comes from outside (a user's text, a file's, a setting's) reaches the
+  // statement only through TxTools::ToDBField or a bound value.
   TMParam* ParamByName(std::string_view name);
 
   TMConnection* GetConnection() const { return connection_; }

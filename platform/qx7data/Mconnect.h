@@ -78,8 +78,12 @@ public:
   // Prepares one statement of the system's dialect. withParams: ":Name"
   // parameters are bound values; without, a ":Name" left in the text raises.
   virtual std::unique_ptr<TMStatement> Prepare(const std::string& sql, bool withParams) = 0;
-  // Runs every statement of the text; a failure leaves nothing of it done.
+  // Runs exactly one statement: a text of several raises, so that no slip
+  // in building it can run a statement of its own.
   virtual void Execute(const std::string& sql) = 0;
+  // Runs every statement of a script the code owns; a failure leaves
+  // nothing of it done.
+  virtual void ExecuteScript(const std::string& sql) = 0;
   // Held for every statement and for a whole transaction, so that one
   // thread's work never mixes into another thread's transaction.
   virtual std::recursive_mutex& Gate() = 0;

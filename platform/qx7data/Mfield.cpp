@@ -7,6 +7,7 @@
 #include "qx7tools/Txtools.h"
 #include "vcl/core/Utf8.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -20,20 +21,29 @@ const TMValue& NullValue() {
   throw EMDataError("Wartość '" + text + "' pola " + field + " nie jest " + what);
 }
 
+// A whole number outside the int range is a data error, never cut.
+int CheckedInt(long double v, const std::string& text, const std::string& field) {
+  if (!(v >= static_cast<long double>(INT_MIN) && v <= static_cast<long double>(INT_MAX)))
+    throw EMDataError("Wartość " + text + " pola " + field + " przekracza zakres liczby całkowitej");
+  return static_cast<int>(v);
+}
+
 int ToInt(const TMValue& v, const std::string& field) {
   switch (v.kind) {
-    case TMValue::Integer: return static_cast<int>(v.i);
-    case TMValue::Float: return static_cast<int>(std::llround(v.d));
+    case TMValue::Integer: return CheckedInt(static_cast<long double>(v.i), std::to_string(v.i), field);
+    case TMValue::Float: return CheckedInt(std::round(static_cast<long double>(v.d)), std::to_string(v.d), field);
     case TMValue::Text: {
       std::string t = Trim(v.s);
       if (t.empty()) return 0;
       int n = 0;
       if (TryStrToInt(t, n)) return n;
+      long double d;
       try {
-        return static_cast<int>(std::llround(static_cast<double>(TxfTools::ParseDBField(t))));
+        d = TxfTools::ParseDBField(t);
       } catch (const EConvertError&) {
         BadValue(v.s, field, "liczbą");
       }
+      return CheckedInt(std::round(d), "'" + v.s + "'", field);
     }
     case TMValue::Null: break;
   }
@@ -81,7 +91,10 @@ std::string NumberText(double d) { return TxfTools::ToString(d, 0, 10); }
 std::string TextOf(const TMValue& v, TMFieldType type, const std::string& field) {
   if (v.IsNull()) return {};
   switch (type) {
-    case mftInteger: return v.kind == TMValue::Text ? v.s : std::to_string(ToInt(v, field));
+    case mftInteger:
+      // The stored whole number as it is, whatever its size.
+      if (v.kind == TMValue::Integer) return std::to_string(v.i);
+      return v.kind == TMValue::Text ? v.s : std::to_string(ToInt(v, field));
     case mftFloat:
     case mftExtended: return v.kind == TMValue::Text ? v.s : NumberText(static_cast<double>(ToExt(v, field)));
     case mftDateTime: {

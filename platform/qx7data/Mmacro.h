@@ -1,7 +1,9 @@
 #pragma once
 // The system's text macros: ":Name" placeholders in a statement that the
 // caller fills with SQL text (":DodatkowePola", ":KolejnoscSortowania", ...).
-// Only ":Name" outside literals, quoted names and comments counts.
+// Only ":Name" outside literals, quoted names and comments counts. The text
+// put in is SQL the code owns; a value from outside goes through the
+// quoting routine (TxTools::ToDBField) or a bound value, never in as it is.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -39,19 +39,11 @@ bool MTokenizeSql(std::string_view s, std::vector<TMSqlToken>& out, size_t* erro
       while (i < n && s[i] != '\n' && s[i] != '\r') ++i;
       kind = TMSqlTokenKind::Comment;
     } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-      int depth = 0;
-      while (i < n) {
-        if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') {
-          ++depth;
-          i += 2;
-        } else if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
-          i += 2;
-          if (--depth == 0) break;
-        } else {
-          ++i;
-        }
-      }
-      if (depth != 0) return fail(start);
+      // As the engine reads it: the first "*/" ends the comment, whatever
+      // "/*" stands inside.
+      const size_t end = s.find("*/", i + 2);
+      if (end == std::string_view::npos) return fail(start);
+      i = end + 2;
       kind = TMSqlTokenKind::Comment;
     } else if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
       i += c == '\'' ? 1 : 2;

@@ -1,7 +1,7 @@
 #pragma once
 // A tokenizer of SQL Server text: it knows string literals (with '' inside
-// and the N prefix), quoted names ([x] and "x"), comments (-- and nested
-// /* */), numbers, words, ":Name" parameters, parentheses and operators.
+// and the N prefix), quoted names ([x] and "x"), comments (-- and /* */,
+// which ends at the first "*/" as in the engines), numbers, words, ":Name" parameters, parentheses and operators.
 #include <cstddef>
 #include <string>
 #include <string_view>

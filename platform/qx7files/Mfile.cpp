@@ -37,10 +37,23 @@ void TMCustomFile::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
 }
 
+void TMCustomFile::SetCreation(TMCreation creation) {
+  if (creation == creation_) return;
+  Close();
+  creation_ = creation;
+}
+
 void TMCustomFile::Open() {
   if (fd_ >= 0) return;
-  int fd = readOnly_ ? ::open(path_.c_str(), O_RDONLY | O_CLOEXEC)
-                     : ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  int fd;
+  if (readOnly_) {
+    fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  } else {
+    int flags = O_RDWR | O_CREAT | O_CLOEXEC;
+    if (creation_ == TMCreation::CreateNew) flags |= O_EXCL | O_NOFOLLOW;
+    if (creation_ == TMCreation::Replace) flags |= O_TRUNC | O_NOFOLLOW;
+    fd = ::open(path_.c_str(), flags, 0666);
+  }
   if (fd < 0) Fail("Nie można otworzyć pliku", "Cannot open the file", errno);
   fd_ = fd;
   pointer_ = 0;

@@ -15,6 +15,18 @@ public:
   EMException* Clone() const override;
 };
 
+// How a file opened for writing comes to be.
+enum class TMCreation {
+  // A missing file is created, an existing one keeps its contents; a link
+  // at the name is followed (a printer's device, a file the user chose).
+  OpenOrCreate,
+  // Only a new file: any existing name, a link too, is refused.
+  CreateNew,
+  // A deliberate overwrite: an existing file is emptied first; a link at
+  // the name is refused, so no file elsewhere is written through it.
+  Replace,
+};
+
 class TMCustomFile : public TComponent {
 public:
   explicit TMCustomFile(TComponent* owner = nullptr);
@@ -28,8 +40,13 @@ public:
   void SetReadOnly(bool readOnly);
   bool GetReadOnly() const { return readOnly_; }
 
-  // Opens the file at position 0; a missing file is created unless read-only
-  // (an existing one keeps its contents). Nothing when already open.
+  // For writing: how the file comes to be (OpenOrCreate by default).
+  void SetCreation(TMCreation creation);
+  TMCreation GetCreation() const { return creation_; }
+
+  // Opens the file at position 0; unless read-only, as the creation says (a
+  // new file gets the user's umask: a bank program must read it). Nothing
+  // when already open.
   void Open();
   void Close();
   bool GetActive() const { return fd_ >= 0; }
@@ -54,6 +71,7 @@ protected:
 private:
   std::string path_;
   bool readOnly_ = false;
+  TMCreation creation_ = TMCreation::OpenOrCreate;
   int fd_ = -1;
   int64_t pointer_ = 0;
 };

@@ -25,8 +25,9 @@ struct Piece {
 
 class Translator {
 public:
-  Translator(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel)
-      : sql_(sql), withParams_(withParams), params_(params ? params : &ownParams_), pg_(cel == TRVDialekt::PostgreSQL) {}
+  Translator(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel, bool pozycyjne)
+      : sql_(sql), withParams_(withParams), params_(params ? params : &ownParams_), pg_(cel == TRVDialekt::PostgreSQL),
+        pozycyjne_(pozycyjne) {}
 
   std::string Run() {
     std::vector<TMSqlToken> tokens;
@@ -97,13 +98,33 @@ private:
         if (x.text[0] == 'N' || x.text[0] == 'n') Replace(i, std::string(x.text.substr(1)));
         break;
       case K::Param: Param(i); break;
+      case K::Other: ObcyParametr(i); break;
       case K::BraceOpen: OdbcLiteral(i); break;
-      case K::Word: Word(i); break;
+      case K::Word:
+        if (x.text[0] == '@' || x.text[0] == '#') Obcy(x.text);
+        Word(i);
+        break;
       case K::QuotedName:
         if (pg_) Replace(i, "\"" + LowerCase(std::string(x.text.substr(1, x.text.size() - 2))) + "\"");
         break;
       default: break;
     }
+  }
+
+  // The engines' own parameter forms ("?", "?1", ":1", "$x", "@x", "#x")
+  // would bind NULL where a value was meant: refused outside literals. The
+  // connection's own "?n" of the literals it takes out are allowed when it
+  // says so.
+  [[noreturn]] void Obcy(std::string_view tekst) {
+    throw ETRVBladBazy(ETRVBladBazy::NiezastapionyParametr, std::string(tekst), TRVPierwszaLinia(sql_));
+  }
+  void ObcyParametr(size_t i) {
+    const std::string_view t = p_[i].text;
+    if (t != "?" && t != "$" && t != ":") return;
+    const bool liczba = i + 1 < p_.size() && p_[i + 1].kind == K::Number;
+    if (t == "?" && liczba && pozycyjne_) return;
+    Obcy(i + 1 < p_.size() && p_[i + 1].kind != K::Space ? std::string(t) + std::string(p_[i + 1].text)
+                                                           : std::string(t));
   }
 
   void Param(size_t i) {
@@ -408,14 +429,16 @@ private:
   std::vector<std::string> ownParams_;
   std::vector<std::string>* params_;
   bool pg_;
+  bool pozycyjne_;
   std::vector<Piece> p_;
   std::vector<size_t> match_;
 };
 
 }  // namespace
 
-std::string TRVTlumaczSQL(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel) {
-  return Translator(sql, withParams, params, cel).Run();
+std::string TRVTlumaczSQL(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel,
+                          bool pozycyjne) {
+  return Translator(sql, withParams, params, cel, pozycyjne).Run();
 }
 
 std::string TRVPierwszaLinia(std::string_view sql) {

@@ -26,9 +26,11 @@ enum class TRVDialekt {
 // params; without, a ":Name" left in the text raises ETRVBladBazy
 // (NiezastapionyParametr). Raises ETRVBladBazy (BladSkladniSQL) for text the
 // translator cannot take (an unterminated literal, unbalanced parentheses,
-// "top" in a compound select).
+// "top" in a compound select). The engines' own parameters ("?", "?1",
+// ":1", "$x", "@x", "#x") outside literals raise NiezastapionyParametr;
+// pozycyjne allows "?n" (the connection's own, for literals it took out).
 std::string TRVTlumaczSQL(std::string_view sql, bool withParams = false, std::vector<std::string>* params = nullptr,
-                          TRVDialekt cel = TRVDialekt::SQLite);
+                          TRVDialekt cel = TRVDialekt::SQLite, bool pozycyjne = false);
 
 // The first non-empty line of a statement, trimmed (for messages and logs).
 std::string TRVPierwszaLinia(std::string_view sql);

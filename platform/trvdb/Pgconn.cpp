@@ -392,6 +392,18 @@ void TTRVPolaczeniePostgreSQL::Execute(const std::string& sql) {
     Report(sql, e.VelMessage());
     throw;
   }
+  if (Statements(native).size() > 1) RaiseText(sql, "więcej niż jedno polecenie");
+  ExecuteScript(sql);
+}
+
+void TTRVPolaczeniePostgreSQL::ExecuteScript(const std::string& sql) {
+  std::string native;
+  try {
+    native = TRVTlumaczSQL(sql, false, nullptr, TRVDialekt::PostgreSQL);
+  } catch (const ETRVBladBazy& e) {
+    Report(sql, e.VelMessage());
+    throw;
+  }
   std::lock_guard<std::recursive_mutex> gate(gate_);
   const std::vector<std::string> parts = Statements(native);
   // Several statements: all or none (in a transaction its own ends on failure).

@@ -10,7 +10,10 @@ SQLITE_EXTENSION_INIT3
 #include <sqlite3.h>
 #endif
 
+#include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -45,16 +48,37 @@ void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   sqlite3_result_int(ctx, r ? 1 : 0);
 }
 
-int CollatePL(void*, int la, const void* a, int lb, const void* b) {
-  return PorownajPL(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
+// No C++ exception may unwind through SQLite: it would leave the
+// connection's mutex locked. LIKE reports it as an SQL error.
+void FnLikeChroniona(sqlite3_context* ctx, int argc, sqlite3_value** argv) noexcept {
+  try {
+    FnLike(ctx, argc, argv);
+  } catch (const std::bad_alloc&) {
+    sqlite3_result_error_nomem(ctx);
+  } catch (const std::exception& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  } catch (...) {
+    sqlite3_result_error(ctx, "błąd funkcji LIKE", -1);
+  }
+}
+
+int CollatePL(void*, int la, const void* a, int lb, const void* b) noexcept {
+  try {
+    return PorownajPL(std::string_view(static_cast<const char*>(a), la),
+                      std::string_view(static_cast<const char*>(b), lb));
+  } catch (...) {
+    // A collation cannot fail: the bytes decide.
+    const int r = std::memcmp(a, b, static_cast<size_t>(la < lb ? la : lb));
+    return r != 0 ? r : la - lb;
+  }
 }
 
 }  // namespace
 
 int TRVZarejestrujPL(sqlite3* db) {
-  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   int rc = sqlite3_create_collation_v2(db, "PL", SQLITE_UTF8, nullptr, CollatePL, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 2, det, nullptr, FnLike, nullptr, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 3, det, nullptr, FnLike, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 2, det, nullptr, FnLikeChroniona, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 3, det, nullptr, FnLikeChroniona, nullptr, nullptr);
   return rc;
 }

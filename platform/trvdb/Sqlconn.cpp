@@ -10,9 +10,15 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -89,8 +95,12 @@ std::string LiftLiterals(const std::string& sql, std::vector<TMValue>& values, b
   using K = TMSqlTokenKind;
   std::vector<TMSqlToken> t;
   t.reserve(all.size());
-  for (const TMSqlToken& x : all)
+  for (const TMSqlToken& x : all) {
+    // A "?" of the text's own is refused by the translation of the text as
+    // written; the "?n" put in here must not hide it.
+    if (x.kind == K::Other && MTokenText(sql, x) == "?") return sql;
     if (x.kind != K::Space && x.kind != K::Comment) t.push_back(x);
+  }
   const size_t n = t.size();
   auto text = [&](size_t i) { return MTokenText(sql, t[i]); };
   auto isWord = [&](size_t i, std::string_view w) { return i < n && t[i].kind == K::Word && MSameWord(text(i), w); };
@@ -275,6 +285,12 @@ void FnNewId(sqlite3_context* ctx, int, sqlite3_value**) {
   sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
 }
 
+// The valid day numbers: 0001-01-01 .. 9999-12-31 23:59:59.999.
+constexpr double kPierwszyDzien = -693593.0;
+constexpr double kOstatniDzien = 2958466.0;
+
+bool WZakresieDat(double d) { return std::isfinite(d) && d >= kPierwszyDzien && d < kOstatniDzien; }
+
 void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
   TDateTime d;
   if (sqlite3_value_type(argv[1]) == SQLITE_NULL || !DateArg(argv[2], d)) {
@@ -282,11 +298,26 @@ void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
     return;
   }
   const std::string u = Unit(argv[0]);
-  const long long n = static_cast<long long>(sqlite3_value_double(argv[1]));
+  const double x = std::trunc(sqlite3_value_double(argv[1]));
+  // Beyond this no unit stays inside the valid dates; checked before the
+  // number is made an integer.
+  constexpr double kNajwiecej = 4e14;
+  if (!WZakresieDat(d) || !(std::fabs(x) <= kNajwiecej)) {
+    sqlite3_result_error(ctx, "dateadd: data poza zakresem", -1);
+    return;
+  }
+  const long long n = static_cast<long long>(x);
+  constexpr long long kMiesiace = 12LL * 10000;
   TDateTime r;
-  if (u == "year" || u == "yy" || u == "yyyy") r = IncYear(d, static_cast<int>(n));
-  else if (u == "quarter" || u == "qq" || u == "q") r = IncMonth(d, static_cast<int>(3 * n));
-  else if (u == "month" || u == "mm" || u == "m") r = IncMonth(d, static_cast<int>(n));
+  auto miesiace = [&](long long m) {
+    if (m < -kMiesiace || m > kMiesiace) return false;
+    r = IncMonth(d, static_cast<int>(m));
+    return true;
+  };
+  bool ok = true;
+  if (u == "year" || u == "yy" || u == "yyyy") ok = miesiace(12 * n);
+  else if (u == "quarter" || u == "qq" || u == "q") ok = miesiace(3 * n);
+  else if (u == "month" || u == "mm" || u == "m") ok = miesiace(n);
   else if (u == "day" || u == "dd" || u == "d" || u == "dayofyear" || u == "dy" || u == "y" || u == "weekday" ||
            u == "dw" || u == "w")
     r = d + static_cast<double>(n);
@@ -299,6 +330,10 @@ void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_error(ctx, ("dateadd: nieznana część daty " + u).c_str(), -1);
     return;
   }
+  if (!ok || !WZakresieDat(r)) {
+    sqlite3_result_error(ctx, "dateadd: data poza zakresem", -1);
+    return;
+  }
   sqlite3_result_double(ctx, MDateTimeToDB(r));
 }
 
@@ -306,6 +341,10 @@ void FnDateDiff(sqlite3_context* ctx, int, sqlite3_value** argv) {
   TDateTime a, b;
   if (!DateArg(argv[1], a) || !DateArg(argv[2], b)) {
     sqlite3_result_null(ctx);
+    return;
+  }
+  if (!WZakresieDat(a) || !WZakresieDat(b)) {
+    sqlite3_result_error(ctx, "datediff: data poza zakresem", -1);
     return;
   }
   a = MDateTimeToDB(a);
@@ -337,6 +376,10 @@ void FnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_null(ctx);
     return;
   }
+  if (!WZakresieDat(d)) {
+    sqlite3_result_error(ctx, "data poza zakresem", -1);
+    return;
+  }
   int y, m, dd;
   DecodeDate(MDateTimeToDB(d), y, m, dd);
   sqlite3_result_int(ctx, Part == 0 ? y : Part == 1 ? m : dd);
@@ -348,7 +391,26 @@ void FnDateOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_null(ctx);
     return;
   }
+  if (!WZakresieDat(d)) {
+    sqlite3_result_error(ctx, "data poza zakresem", -1);
+    return;
+  }
   sqlite3_result_double(ctx, DateOf(MDateTimeToDB(d)));
+}
+
+// A C++ exception must not unwind through SQLite (it would leave the
+// connection's mutex locked): every function reports it as an SQL error.
+template <void (*F)(sqlite3_context*, int, sqlite3_value**)>
+void Chroniona(sqlite3_context* ctx, int argc, sqlite3_value** argv) noexcept {
+  try {
+    F(ctx, argc, argv);
+  } catch (const std::bad_alloc&) {
+    sqlite3_result_error_nomem(ctx);
+  } catch (const std::exception& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  } catch (...) {
+    sqlite3_result_error(ctx, "błąd funkcji SQL", -1);
+  }
 }
 
 }  // namespace
@@ -511,7 +573,23 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
   if (nowa && exists) throw ETRVBladBazy(ETRVBladBazy::PlikIstnieje, plik);
   if (!nowa && (!exists || std::filesystem::is_directory(plik, ec)))
     throw ETRVBladBazy(ETRVBladBazy::BrakPlikuBazy, plik);
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (nowa ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
+  if (nowa) {
+    // The database holds the firm's data: created for its owner only (its
+    // -wal and -shm files take the same permissions), in a folder of the
+    // owner's only when the folder is new.
+    const std::filesystem::path katalog = std::filesystem::path(plik).parent_path();
+    if (!katalog.empty() && !std::filesystem::exists(katalog, ec)) {
+      std::filesystem::create_directories(katalog, ec);
+      ::chmod(katalog.c_str(), 0700);
+    }
+    const int fd = ::open(plik.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) throw ETRVBladBazy(ETRVBladBazy::PlikIstnieje, plik);
+      throw ETRVBladBazy(ETRVBladBazy::NieBazaProgramu, plik, std::strerror(errno));
+    }
+    ::close(fd);
+  }
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(plik.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "sqlite3_open_v2";
     sqlite3_close(db_);
@@ -520,6 +598,10 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
   }
   sqlite3_busy_timeout(db_, 10000);
   sqlite3_extended_result_codes(db_, 1);
+  // The schema's views and triggers may call only functions without side
+  // effects, and no statement may write the database's own structures.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   RegisterFunctions();
   char* err = nullptr;
   // WAL: readers and the writer do not wait for each other, and a commit
@@ -563,16 +645,18 @@ std::size_t TTRVPolaczenieSQLite::GetPrepares() const {
 }
 
 void TTRVPolaczenieSQLite::RegisterFunctions() {
-  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  // None has side effects; the date functions depend only on their arguments.
+  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  const int now = SQLITE_UTF8 | SQLITE_INNOCUOUS;
   TRVZarejestrujPL(db_);
-  sqlite3_create_function(db_, "getdate", 0, SQLITE_UTF8, nullptr, FnGetDate, nullptr, nullptr);
-  sqlite3_create_function(db_, "newid", 0, SQLITE_UTF8, nullptr, FnNewId, nullptr, nullptr);
-  sqlite3_create_function(db_, "dateadd", 3, det, nullptr, FnDateAdd, nullptr, nullptr);
-  sqlite3_create_function(db_, "datediff", 3, det, nullptr, FnDateDiff, nullptr, nullptr);
-  sqlite3_create_function(db_, "year", 1, det, nullptr, FnDatePart<0>, nullptr, nullptr);
-  sqlite3_create_function(db_, "month", 1, det, nullptr, FnDatePart<1>, nullptr, nullptr);
-  sqlite3_create_function(db_, "day", 1, det, nullptr, FnDatePart<2>, nullptr, nullptr);
-  sqlite3_create_function(db_, "trv_date", 1, det, nullptr, FnDateOf, nullptr, nullptr);
+  sqlite3_create_function(db_, "getdate", 0, now, nullptr, Chroniona<FnGetDate>, nullptr, nullptr);
+  sqlite3_create_function(db_, "newid", 0, now, nullptr, Chroniona<FnNewId>, nullptr, nullptr);
+  sqlite3_create_function(db_, "dateadd", 3, det, nullptr, Chroniona<FnDateAdd>, nullptr, nullptr);
+  sqlite3_create_function(db_, "datediff", 3, det, nullptr, Chroniona<FnDateDiff>, nullptr, nullptr);
+  sqlite3_create_function(db_, "year", 1, det, nullptr, Chroniona<FnDatePart<0>>, nullptr, nullptr);
+  sqlite3_create_function(db_, "month", 1, det, nullptr, Chroniona<FnDatePart<1>>, nullptr, nullptr);
+  sqlite3_create_function(db_, "day", 1, det, nullptr, Chroniona<FnDatePart<2>>, nullptr, nullptr);
+  sqlite3_create_function(db_, "trv_date", 1, det, nullptr, Chroniona<FnDateOf>, nullptr, nullptr);
 }
 
 void TTRVPolaczenieSQLite::Report(const std::string& sql, const std::string& blad) {
@@ -619,7 +703,8 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
   bool translated = false;
   if (!lifted.empty()) {
     try {
-      native = TRVTlumaczSQL(std::string_view(key).substr(0, key.size() - 1), withParams);
+      native = TRVTlumaczSQL(std::string_view(key).substr(0, key.size() - 1), withParams, nullptr,
+                             TRVDialekt::SQLite, true);
       translated = true;
     } catch (const ETRVBladBazy&) {
       // What the translation refuses is the statement's own fault: the
@@ -652,7 +737,20 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
 }
 
 void TTRVPolaczenieSQLite::Execute(const std::string& sql) {
-  // One statement: kept and reused as Prepare keeps it.
+  // Kept and reused as Prepare keeps it.
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  std::unique_ptr<TMStatement> st = Prepare(sql, false, true);
+  if (!st) {
+    // A text without a statement runs nothing; one of several runs none.
+    if (OnlyBlanks(sql.c_str())) return;
+    Report(sql, "więcej niż jedno polecenie");
+    throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), "więcej niż jedno polecenie");
+  }
+  while (st->Step()) {
+  }
+}
+
+void TTRVPolaczenieSQLite::ExecuteScript(const std::string& sql) {
   {
     std::lock_guard<std::recursive_mutex> gate(gate_);
     if (std::unique_ptr<TMStatement> st = Prepare(sql, false, true)) {

@@ -35,6 +35,7 @@ public:
 
   std::unique_ptr<TMStatement> Prepare(const std::string& sql, bool withParams) override;
   void Execute(const std::string& sql) override;
+  void ExecuteScript(const std::string& sql) override;
   std::recursive_mutex& Gate() override { return gate_; }
   int ServerKind() const override { return 1; }
 

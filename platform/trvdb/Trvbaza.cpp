@@ -1,6 +1,7 @@
 #include "trvdb/Trvbaza.h"
 
 #include "qx7data/Kmquery.h"
+#include "qx7data/Mdataerr.h"
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Dialekt.h"
@@ -10,9 +11,14 @@
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -117,13 +123,40 @@ AnsiString TTRVBazaDanych::WczytajDomyslnePolaczenie() {
   return (KatalogDanych() / "trv.db").string();
 }
 
-std::string TTRVBazaDanych::UstawionyUzytkownik() {
-  if (const char* e = std::getenv("TRV_USER"); e && *e) return Trim(e);
-  TRegistry reg;
-  std::string login;
-  if (reg.OpenKeyReadOnly(KluczInstalacji) && reg.TryReadString("Uzytkownik", login) && !Trim(login).empty())
-    return Trim(login);
-  return "admin";
+namespace {
+
+std::mutex zalogowanyMutex;
+std::string zalogowanyWTestach;
+
+}  // namespace
+
+AnsiString TTRVBazaDanych::LoginSystemu() {
+  const uid_t uid = ::geteuid();
+  std::vector<char> bufor(16384);
+  struct passwd pw;
+  struct passwd* wynik = nullptr;
+  if (::getpwuid_r(uid, &pw, bufor.data(), bufor.size(), &wynik) == 0 && wynik && wynik->pw_name && *wynik->pw_name)
+    return wynik->pw_name;
+  return std::to_string(uid);
+}
+
+void TTRVBazaDanych::UstawZalogowanego(const AnsiString& login) {
+  std::lock_guard<std::mutex> lock(zalogowanyMutex);
+  zalogowanyWTestach = Trim(login);
+}
+
+std::string TTRVBazaDanych::ZalogowanyUzytkownik() const {
+  {
+    std::lock_guard<std::mutex> lock(zalogowanyMutex);
+    if (!zalogowanyWTestach.empty()) return zalogowanyWTestach;
+  }
+  if (dynamic_cast<TTRVPolaczeniePostgreSQL*>(polaczenie_.get())) {
+    // The server decided who signed in.
+    std::string rola;
+    Wiersze(GetPolaczenie(), "select session_user", {}, [&](TMStatement& st) { rola = TekstKolumny(st, 0); });
+    return rola;
+  }
+  return LoginSystemu();
 }
 
 bool TTRVBazaDanych::Polacz(const AnsiString& polaczenie, int tryb, const AnsiString& uzytkownik, const AnsiString&,
@@ -142,7 +175,7 @@ bool TTRVBazaDanych::Polacz(const AnsiString& polaczenie, int tryb, const AnsiSt
     nazwaPolaczenia_ = TRVPolaczenieDoPokazania(plik);
     trybBazy_ = tryb;
     std::string login = Trim(uzytkownik);
-    WczytajUzytkownika(login.empty() ? UstawionyUzytkownik() : login);
+    WczytajUzytkownika(login.empty() ? ZalogowanyUzytkownik() : login);
     return true;
   } catch (const std::exception& e) {
     polaczenie_.reset();
@@ -223,6 +256,8 @@ void TTRVBazaDanych::PowiazQuery(TMUpdate* update) {
 
 void TTRVBazaDanych::ExecSQL(const AnsiString& sql) { GetPolaczenie()->Execute(sql); }
 
+void TTRVBazaDanych::ExecSQLSkrypt(const AnsiString& sql) { GetPolaczenie()->ExecuteScript(sql); }
+
 bool TTRVBazaDanych::GetCzyWTransakcji() const {
   return wTransakcji_.load() && wlasciciel_.load() == std::this_thread::get_id();
 }
@@ -269,9 +304,20 @@ void TTRVBazaDanych::ZakonczTransakcje(bool zatwierdz) {
 void TTRVBazaDanych::KoniecTransakcji() { ZakonczTransakcje(true); }
 void TTRVBazaDanych::WycofTransakcji() { ZakonczTransakcje(false); }
 
+namespace {
+
+// Ids and counters are ints in the programs: one beyond is refused, not cut.
+int IdWZakresie(int64_t id, const char* czego) {
+  if (id < INT_MIN || id > INT_MAX)
+    throw EMDataError(std::string(czego) + " " + std::to_string(id) + " przekracza zakres liczby całkowitej");
+  return static_cast<int>(id);
+}
+
+}  // namespace
+
 int TTRVBazaDanych::PobierzAutoId() {
   GetPolaczenie();
-  return static_cast<int>(polaczenie_->LastInsertId());
+  return IdWZakresie(polaczenie_->LastInsertId(), "Identyfikator");
 }
 
 int TTRVBazaDanych::GenerujPMIdWTransakcji(bool& pierwsza, int towId) {
@@ -286,7 +332,7 @@ int TTRVBazaDanych::GenerujPMIdWTransakcji(bool& pierwsza, int towId) {
             pierwsza = false;
             najwyzszy = LiczbaKolumny(st, 0);
           });
-  return static_cast<int>(std::max<int64_t>(najwyzszy, 0) + 1);
+  return IdWZakresie(std::max<int64_t>(najwyzszy, 0) + 1, "Numer partii");
 }
 
 TDateTime TTRVBazaDanych::PobierzCzasSerwera() {
@@ -411,7 +457,9 @@ void TTRVBazaDanych::Zanotuj(const std::string& sql, const std::string& blad) {
       while (dump_.size() > DumpSize) dump_.pop_front();
     }
   }
-  if (!blad.empty() && !zablokowany) DopiszDoLogu("Błąd SQL: " + blad + "\r\n" + sql);
+  // The statement's literals may hold accounts, names or passwords.
+  if (!blad.empty() && !zablokowany)
+    DopiszDoLogu("Błąd SQL: " + TRVMaskujLiteraly(blad) + "\r\n" + TRVMaskujLiteraly(sql));
 }
 
 AnsiString TTRVBazaDanych::KontekstDump(bool maskujLiteraly) const {
@@ -438,9 +486,19 @@ AnsiString TTRVBazaDanych::GetPlikLogu() const {
 void TTRVBazaDanych::DopiszDoLogu(const std::string& tekst) {
   const std::string plik = GetPlikLogu();
   if (plik.empty()) return;
+  const std::string linia = DateTimeToIso(Now()) + " " + tekst + "\r\n";
   std::lock_guard<std::mutex> lock(dumpMutex_);
-  std::ofstream f(plik, std::ios::app | std::ios::binary);
-  if (f) f << DateTimeToIso(Now()) << " " << tekst << "\r\n";
+  // For the owner only, appended to, never through a link at its name.
+  const int fd = ::open(plik.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  size_t zapisano = 0;
+  while (zapisano < linia.size()) {
+    const ssize_t n = ::write(fd, linia.data() + zapisano, linia.size() - zapisano);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    zapisano += static_cast<size_t>(n);
+  }
+  ::close(fd);
 }
 
 void TTRVBazaDanych::LogujKomunikat(const AnsiString& tekst) { DopiszDoLogu(tekst); }

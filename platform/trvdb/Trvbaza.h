@@ -58,13 +58,25 @@ public:
   // The default database: $TRV_DB, else the machine value "Baza" under
   // SOFTWARE\QUILLON\TRVWin\Instalacja, else trv.db in the user's data folder.
   static AnsiString WczytajDomyslnePolaczenie();
+  // The login of the operating-system user running the program (its
+  // account's name; its number when it has none).
+  static AnsiString LoginSystemu();
+  // Tests: the login the sign-in stands for from now on, instead of the
+  // operating system's and the server's (empty: theirs again).
+  static void UstawZalogowanego(const AnsiString& login);
+  // The login the sign-in stands for on this connection (Polacz with an
+  // empty uzytkownik looks it up).
+  std::string ZalogowanyUzytkownik() const;
   // Connects to the database file, or to the PostgreSQL server that a
   // "postgresql://" setting names (empty: the default) as the user named by
-  // uzytkownik, else $TRV_USER, else the user value "Uzytkownik" under
-  // SOFTWARE\QUILLON\TRVWin\Instalacja, else "admin"; the user must exist, be
-  // active and hold right 60. tryb and haslo are not used by the file
-  // connection. Never creates a database. On failure: with pokazBlad the
-  // error is shown and the answer is false, else it is raised.
+  // uzytkownik; empty (as the programs pass it) stands for the installation's
+  // own sign-in: the operating-system user running the program, or on a
+  // server the role the server authenticated (peer or password, libpq's
+  // usual sources). The login is looked up in Uzytkownik: the user must
+  // exist, be active and hold right 60, else BrakUzytkownika. tryb and haslo
+  // are not used by the file connection. Never creates a database. On
+  // failure: with pokazBlad the error is shown and the answer is false, else
+  // it is raised.
   bool Polacz(const AnsiString& polaczenie, int tryb, const AnsiString& uzytkownik, const AnsiString& haslo,
               bool pokazBlad);
   void Odlacz();
@@ -88,8 +100,12 @@ public:
 
   void PowiazQuery(TKMQuery* query);
   void PowiazQuery(TMUpdate* update);
-  // Runs the statement(s); a failure raises and changes nothing.
+  // Runs exactly one statement; a text of several raises (BladSQL) and runs
+  // none of them. A failure raises and changes nothing.
   void ExecSQL(const AnsiString& sql);
+  // Runs every statement of a script the code owns (no text from outside
+  // in it), all or none.
+  void ExecSQLSkrypt(const AnsiString& sql);
 
   // Opener-only transactions, owned by the thread that opened them: another
   // thread's statements wait until the transaction ends.
@@ -191,7 +207,6 @@ private:
   void Zanotuj(const std::string& sql, const std::string& blad);
   void DopiszDoLogu(const std::string& tekst);
   void ZakonczTransakcje(bool zatwierdz);
-  static std::string UstawionyUzytkownik();
   void WczytajUzytkownika(const std::string& login);
 
   int rodzajProgramu_;

@@ -78,8 +78,10 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
       break;
     case BrakUzytkownika:
       komunikat = (en ? "The user cannot log in: " : "Użytkownik nie może się zalogować: ") + tekst_;
-      opis = en ? "The user does not exist, is inactive or lacks the right to log in."
-                : "Użytkownik nie istnieje, jest nieaktywny lub nie ma prawa logowania do programów.";
+      opis = en ? "The user signed in to the system is not a user of the database, is inactive or lacks the right to "
+                  "log in. The administrator of the database can add the user."
+                : "Użytkownik zalogowany w systemie nie jest użytkownikiem bazy danych, jest nieaktywny lub nie ma "
+                  "prawa logowania do programów. Użytkownika może dodać administrator bazy danych.";
       break;
     case NieBazaProgramu:
       komunikat = en ? "The file is not a database of the programs" : "Plik nie jest bazą danych programu";

@@ -115,7 +115,7 @@ TEST_F(Kraj, ANewCountryItsCutTextsRatesAndChangeLog) {
 
 TEST_F(Kraj, RatesAreWrittenAgainOnlyWhenTheyChanged) {
   // A marker row shows whether the rates were rewritten.
-  baza->ExecSQL("create trigger ZnacznikStawek after insert on KrajStawka begin "
+  baza->ExecSQLSkrypt("create trigger ZnacznikStawek after insert on KrajStawka begin "
                 "insert into TowKraj (KrajId, TowId) values (new.KrajId, new.Stawka); end");
   auto de = MakeDataModule<TDmTRVKraj>(nullptr, wykazy.get());
   de->Wczytaj(1);

@@ -58,10 +58,10 @@ protected:
     baza->ExecSQL("insert into KthWartosc (KontrId, KPWId) values (5, 12), (6, 11), (6, 20)");
     // Every row written to the two tables, in order.
     baza->ExecSQL("create table Zapis (Opis text)");
-    baza->ExecSQL(
+    baza->ExecSQLSkrypt(
         "create trigger ZapisParametru after update on KthParam begin insert into Zapis values ('P' || new.KthParId); "
         "end");
-    baza->ExecSQL(
+    baza->ExecSQLSkrypt(
         "create trigger ZapisWartosci after update on KthParWartosc begin insert into Zapis values ('W' || "
         "new.KPWId); end");
     Prawa({1, 14});

@@ -219,7 +219,7 @@ TEST_F(ListaKontrahentow, DeleteDeactivatesAndRestoreReactivatesWithTheLog) {
 }
 
 TEST_F(ListaKontrahentow, DeactivationFailureLeavesTheCallersTransactionOpen) {
-  baza->ExecSQL(
+  baza->ExecSQLSkrypt(
       "create trigger NieRuszaj before update on Kontrahent when new.KontrId = 6 "
       "begin select raise(abort, 'zablokowany'); end");
   // Its own transaction: nothing is left behind.

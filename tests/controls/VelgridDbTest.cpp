@@ -23,7 +23,7 @@ TEST_F(VelgridDbTest, AHundredThousandRowsScrollAndPaintWithoutRerunningSql) {
   unsetenv("TRV_USER");
   auto baza = std::make_unique<TTRVBazaDanych>(4, "test");
   baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-  baza->ExecSQL(
+  baza->ExecSQLSkrypt(
       "create table Wiersze (Id integer primary key, Nazwa text collate PL);\r\n"
       "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000)\r\n"
       "insert into Wiersze select i, 'wiersz ' || i from n");

@@ -468,7 +468,7 @@ TEST_F(Dunmo, AFailedRunLeavesTheSettledTransfersUnderTheFilesNameAndNamesTheDoc
   Przygotuj([this](TTRVBazaDanych& b) {
     Pojedyncze(b);
     // The second settlement fails in the database.
-    b.ExecSQL("create trigger BladRozliczenia before insert on Rozlicza when new.RozliczanyDokId = 21"
+    b.ExecSQLSkrypt("create trigger BladRozliczenia before insert on Rozlicza when new.RozliczanyDokId = 21"
               " begin select raise(abort, 'awaria zapisu'); end");
   });
   auto* f = Start<dunmo::TFrmMain>();

@@ -73,6 +73,8 @@ TEST(RekordBGZ, HelpersOfTheBaseForm) {
   EXPECT_EQ(pelt1::KwotaZGroszy(123450), "1234.50");
   EXPECT_EQ(pelt1::KwotaZGroszy(-5), "-0.05");
   EXPECT_EQ(pelt1::KwotaZGroszy(0), "0.00");
+  EXPECT_EQ(pelt1::KwotaZGroszy(-999999999999999.0L), "-9999999999999.99");
+  EXPECT_THROW(pelt1::KwotaZGroszy(1e110L), Exception);
 }
 
 // ---------------------------------------------------------------- runs
@@ -157,7 +159,7 @@ TEST_F(Feltra, AStopAnErrorOrAKillAfterTheFirstSettlementLeavesExactlyItsRecord)
       Dokument(b, 12, 101, "FA/2", 31, -10);
       // The second payment document cannot be written.
       if (sposob == Blad)
-        b.ExecSQL("create trigger Awaria before insert on Dok when new.TypDok = 51 and"
+        b.ExecSQLSkrypt("create trigger Awaria before insert on Dok when new.TypDok = 51 and"
                   " (select count(*) from Dok where TypDok = 51) >= 1 begin select raise(abort, 'awaria'); end");
     });
     auto* f = Start<feltra::TFrmMain>();

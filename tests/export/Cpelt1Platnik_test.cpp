@@ -24,6 +24,18 @@ TEST(OczyscTekstPola, QuoteBecomesApostropheSeparatorsAndLineEndsBlanks) {
   EXPECT_EQ(t, "Firma 'Kłos'   dział  B");
 }
 
+TEST(OczyscTekstPola, EveryControlCharacterBecomesABlank) {
+  for (int c = 0; c < 0x20; ++c) {
+    std::string t = std::string("Kłos") + static_cast<char>(c) + "ż";
+    OczyscTekstPola(t);
+    EXPECT_EQ(t, "Kłos ż") << c;
+  }
+  // Above the controls everything stays, the code page's letters too.
+  std::string t = "~\x7F\xA5\xFF ";
+  OczyscTekstPola(t);
+  EXPECT_EQ(t, "~\x7F\xA5\xFF ");
+}
+
 // ------------------------------------------------------------ account split
 
 TEST(RozbijKonto, Cases) {

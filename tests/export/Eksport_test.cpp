@@ -10,6 +10,7 @@
 #include "export/Przebieg.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "qx7files/Mfile.h"
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/ExportTestSupport.h"
@@ -668,6 +669,58 @@ TEST(PlikEksportu, TheTemporaryFileBecomesTheExportFileOnlyWhenTheRunEndsWell) {
   EXPECT_TRUE(fs::exists(kopia)) << "a copy with transfers stays";
 
   EXPECT_THROW(ZakonczPlikEksportu(plik, "", true), Exception) << "nothing to rename";
+}
+
+class PlikiEksportuOkno : public UiTest {};
+
+TEST_F(PlikiEksportuOkno, AnArchiveCopyIsWrittenAfreshAndNoFileFollowsAPlantedLink) {
+  const std::string wymiana = (tmp.Path() / "wymiana").string(), archiwum = (tmp.Path() / "archiwum").string();
+  fs::create_directories(wymiana);
+  fs::create_directories(archiwum);
+  TSaveDialog dialog(nullptr);
+  dialog.SetFilter("Pliki przelewów (*.pli)|*.pli");
+  const std::string kopia = archiwum + "/20240131_101500.pli";
+
+  // An archive copy of the same name from an earlier run.
+  WriteFile(kopia, "OLD-OLDLINE-OLDLINE\r\n");
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  {
+    TPlikiEksportu pliki;
+    ASSERT_TRUE(OtworzPlikiEksportu(&dialog, wymiana, "przelewy.pli", archiwum, "20240131_101500.pli", pliki));
+    pliki.Eksport->WriteLine("NEW");
+    pliki.Archiwum->WriteLine("NEW");
+  }
+  EXPECT_EQ(ReadFile(kopia), "NEW\r\n");
+
+  // A link planted under the coming archive name: the run does not start
+  // and its target stays untouched.
+  const std::string cudzy = (tmp.Path() / "cudzy.txt").string();
+  fs::remove(kopia);
+  WriteFile(cudzy, "cudze dane\n");
+  fs::create_symlink(cudzy, kopia);
+  script.AcceptFile(wymiana + "/nowe.pli");
+  script.AnswerBox(IDOK);
+  {
+    TPlikiEksportu pliki;
+    EXPECT_FALSE(OtworzPlikiEksportu(&dialog, wymiana, "nowe.pli", archiwum, "20240131_101500.pli", pliki));
+  }
+  EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text.rfind("Błąd otwarcia pliku nowe.pli", 0), 0u) << script.boxes[0].Text;
+  EXPECT_FALSE(fs::exists(wymiana + "/nowe.pli.tmp"));
+
+  // One under the temporary name is taken away, not written through.
+  fs::remove(kopia);
+  fs::create_symlink(cudzy, wymiana + "/nowe.pli.tmp");
+  script.AcceptFile(wymiana + "/nowe.pli");
+  {
+    TPlikiEksportu pliki;
+    ASSERT_TRUE(OtworzPlikiEksportu(&dialog, wymiana, "nowe.pli", archiwum, "20240131_101500.pli", pliki));
+    pliki.Eksport->WriteLine("NEW");
+  }
+  EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
+  EXPECT_FALSE(fs::is_symlink(wymiana + "/nowe.pli.tmp"));
+  EXPECT_EQ(ReadFile(wymiana + "/nowe.pli.tmp"), "NEW\r\n");
 }
 
 

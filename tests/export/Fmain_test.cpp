@@ -58,6 +58,17 @@ TEST_F(FrmMainTest, WithoutADatabaseTheWindowSaysSoAndCloses) {
   EXPECT_FALSE(std::filesystem::exists(tmp.File("brak.db"))) << "no database is created";
 }
 
+TEST_F(FrmMainTest, AnOperatingSystemUserWhoIsNoUserOfTheDatabaseIsToldSoAndTheWindowCloses) {
+  // The database is there; "admin" may use it, the system's user may not.
+  TTRVBazaDanych::UstawZalogowanego("");
+  TFrmMain* f = Otworz();
+  TTRVBazaDanych::UstawZalogowanego("admin");
+  auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message, "Użytkownik nie może się zalogować: " + TTRVBazaDanych::LoginSystemu());
+  EXPECT_FALSE(f->GetVisible());
+}
+
 TEST_F(FrmMainTest, TheExceptionDialogShowsErrorsInAMessageBox) {
   auto* f = new TFrmMain(nullptr);
   okno = f;
@@ -121,13 +132,27 @@ TEST_F(FrmMainTest, StoredSettingsComeBackIntoTheControls) {
        }},
       {"the stored 0 clears the transfer", {{"FormyPlatDunmo_FPL_1", "0"}},
        [](TFrmMain* f) { EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 0); }},
-      {"a check-box value that is no number ends the reading there",
+      {"a check-box value that is no number costs only its own key",
        {{"ParRozliczWyslane", "tak"}, {"ParLaczZobowDostawcy", "0"}, {"ParDataZDok", "0"}, {"ParNazwaPliku", "inny.pli"}},
        [](TFrmMain* f) {
-         EXPECT_FALSE(f->CBLaczZobowDostawcy->GetChecked()) << "read before the bad key";
-         EXPECT_TRUE(f->CBRozliczWyslane->GetChecked());
-         EXPECT_TRUE(f->CBDataZDokumentu->GetChecked()) << "after it: the default";
-         EXPECT_EQ(f->EdPlikEksportu->GetText(), "Dunmo.pli");
+         EXPECT_FALSE(f->CBLaczZobowDostawcy->GetChecked());
+         EXPECT_TRUE(f->CBRozliczWyslane->GetChecked()) << "the bad key: the default";
+         EXPECT_FALSE(f->CBDataZDokumentu->GetChecked()) << "read after the bad key";
+         EXPECT_EQ(f->EdPlikEksportu->GetText(), "inny.pli");
+       }},
+      {"an unreadable code page keeps every later key",
+       {{"ParPolskieZnaki", "Latin2"}, {"ParLaczZobowDostawcy", "0"}, {"ParKompensaty", "1"},
+        {"ParEksportDir", "/dane/wymiana"}, {"ParDataZPrzelewu", "0"}, {"ParWPoluTrescSekB", "1"},
+        {"FormyPlatDunmo_FPL_3", "1"}},
+       [](TFrmMain* f) {
+         EXPECT_EQ(f->KodDocelowy, 1);
+         EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 1);
+         EXPECT_FALSE(f->CBLaczZobowDostawcy->GetChecked());
+         EXPECT_TRUE(f->CBKompensaty->GetChecked());
+         EXPECT_EQ(f->EdKatalogWymiany->GetText(), "/dane/wymiana");
+         EXPECT_FALSE(f->CBDataZPrzelewu->GetChecked());
+         EXPECT_TRUE(f->CBWPoluTrescCzescBNumeruDok->GetChecked());
+         EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(3), 1);
        }},
   };
   for (const Przypadek& p : przypadki) {

@@ -1,11 +1,13 @@
-// Two programs settling the same document at once on a PostgreSQL server:
-// one wins, the other hears that the data changed under it, and the paid
-// amount is paid once.
+// Two programs settling the same document: at once on a PostgreSQL server,
+// one wins and the other hears that the data changed under it; one after
+// the other on a database file, the second finds it paid. The paid amount
+// is paid once.
 #include "context/Dwykazy.h"
 #include "export/FmainRozlicz.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/PgKlaster.h"
+#include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
@@ -109,6 +111,53 @@ TEST_F(KonfliktRozliczenia, OneWinsTheOtherHearsWhyAndTheDocumentIsPaidOnce) {
           "insert into DokKontr (DokId, KontrId) values (20, 77);");
   ASSERT_TRUE(RozliczDokument(b.wykazy.get(), Opcje(), -1, 20, 45310, -40));
   EXPECT_EQ(obserwator.Wartosc("select Zaplacono from Dok where DokId = 20"), "-40");
+}
+
+
+// The same on a database file: B read the unpaid document before A's
+// settlement committed; B's settlement finds it paid and pays nothing.
+TEST(KonfliktRozliczeniaPliku, ASettlementAfterAnotherProgramsCommitPaysNothingAndSaysWhy) {
+  trvtest::TempDir tmp;
+  const std::string plik = trvtest::CreateTestDatabase(tmp.Path());
+  {
+    TTRVBazaDanych b(4, "test");
+    b.Polacz(plik, 3, "", "", false);
+    b.ExecSQLSkrypt(
+        "insert into Magazyn (MagId, Nazwa) values (2, 'Sklep');"
+        "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Ulica, Kod, Miasto, Bank, Konto)"
+        "  values (77, 'Hurtownia Żak', 'Hurtownia Żak', 'Polna 1', '00-950', 'Warszawa',"
+        "  'PKO BP', '61 1090 1014 0000 0712 1981 2874');"
+        "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
+        "  DoZaplaty, Zaplacono) values (10, 1, 2, 45300, 45298, 14, 1, 'FV/1', 31, 1, -100.5, 0);"
+        "insert into DokKontr (DokId, KontrId) values (10, 77);");
+  }
+  Program a(plik), b(plik);
+  TOpcjeRozliczenia opcje;
+  opcje.DataPrzelewu = 45400;
+  opcje.DataRozliczenia = 45320;
+  // Both see the document unpaid.
+  EXPECT_EQ(b.Wartosc("select DoZaplaty - Zaplacono from Dok where DokId = 10"), "-100.5");
+  ASSERT_TRUE(RozliczDokument(a.wykazy.get(), opcje, -1, 10, 45310, -100.5L));
+  try {
+    RozliczDokument(b.wykazy.get(), opcje, -1, 10, 45310, -100.5L);
+    ADD_FAILURE() << "paid twice";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Dokument FV/1 rozliczył w międzyczasie inny program: do zapłaty 100,50, zapłacono 100,50.\r\n"
+              "Dokument nie został rozliczony ponownie.");
+  }
+  EXPECT_FALSE(b.baza->GetCzyWTransakcji());
+  EXPECT_EQ(b.Wartosc("select count(*) from Dok where TypDok = 51"), "1");
+  EXPECT_EQ(b.Wartosc("select count(*) from Rozlicza"), "1");
+  EXPECT_EQ(b.Wartosc("select Zaplacono from Dok where DokId = 10"), "-100.5");
+  // A part still open is paid: half of a new document by A, the rest by B.
+  b.baza->ExecSQLSkrypt(
+      "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
+      "  DoZaplaty, Zaplacono) values (20, 1, 2, 45300, 45298, 14, 2, 'FV/2', 31, 1, -40, 0);"
+      "insert into DokKontr (DokId, KontrId) values (20, 77);");
+  ASSERT_TRUE(RozliczDokument(a.wykazy.get(), opcje, -1, 20, 45310, -15));
+  ASSERT_TRUE(RozliczDokument(b.wykazy.get(), opcje, -1, 20, 45310, -25));
+  EXPECT_EQ(a.Wartosc("select Zaplacono from Dok where DokId = 20"), "-40");
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ protected:
     baza.Odlacz();
   }
   void Sql(const std::string& sql) {
-    Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQL(sql); });
+    Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQLSkrypt(sql); });
   }
   // A configuration set stored in the database; tag 1 marks a key as the head office's.
   void Zapisz(const std::string& nazwa, const std::vector<std::pair<std::string, std::string>>& pary) {

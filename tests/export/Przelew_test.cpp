@@ -1,11 +1,14 @@
 // The MultiCash transfer line: payer, payee, title and amount, byte by byte,
 // written to the export file and its archive copy.
 #include "contractors/Dtrvkont.h"
+#include "export/Cpelt1Lista.h"
 #include "export/FmainPrzelew.h"
 #include "qx7files/Mfile.h"
 #include "tests/export/EksportTestDb.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <string>
 
@@ -181,6 +184,25 @@ TEST(ZbudujPrzelew, AmountInWholeGrosze) {
   }
 }
 
+TEST(ZbudujPrzelew, AnAmountBeyondTheFieldIsRefusedBeforeTheLine) {
+  std::string tytul;
+  TLinieOdbiorcy linie;
+  EXPECT_EQ(ZbudujPrzelew({}, {}, EncodeDate(2024, 1, 2), -1, tytul, {}, "", "", MaksGroszyPrzelewu, linie)
+                .substr(0, 29),
+            "110,20240102,999999999999999,");
+  const Extended zaDuze[] = {1e110L, -1e110L, MaksGroszyPrzelewu + 1, 1e15L, std::numeric_limits<Extended>::infinity(),
+                             std::numeric_limits<Extended>::quiet_NaN()};
+  for (Extended kwota : zaDuze) {
+    try {
+      ZbudujPrzelew({}, {}, EncodeDate(2024, 1, 2), -1, tytul, {}, "", "", kwota, linie);
+      ADD_FAILURE() << static_cast<double>(kwota);
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Kwota przelewu ", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find("przekracza zakres pola kwoty w pliku banku."), std::string::npos);
+    }
+  }
+}
+
 // ------------------------------------------------------------ the file
 
 class Przelewy : public trvtest::EksportTest {
@@ -253,6 +275,17 @@ TEST_F(Przelewy, AClosedOrMissingArchiveIsLeftAlone) {
   eksport.Close();
   EXPECT_EQ(trvtest::ReadFile(eksport.GetPath()), wzor + wzor);
   EXPECT_FALSE(std::filesystem::exists(archiwum.GetPath()));
+}
+
+TEST_F(Przelewy, AnAmountBeyondTheFieldWritesNothing) {
+  eksport.Open();
+  archiwum.Open();
+  AnsiString t = "FZ/24/125";
+  EXPECT_THROW(ZapiszPrzelew(&eksport, &archiwum, dane, opcje, EncodeDate(2024, 3, 15), -1, t, {}, "1", "2",
+                             1e110L, linie),
+               Exception);
+  EXPECT_EQ(eksport.GetSize(), 0);
+  EXPECT_EQ(archiwum.GetSize(), 0);
 }
 
 TEST_F(Przelewy, AFailingWriteRaises) {

@@ -87,11 +87,12 @@ protected:
     cfg->ParamByName(nazwa)->SetValue(wartosc);
   }
 
-  // Removes the payment documents made so far, for the next case of a table.
+  // Removes the payment documents made so far and what they paid, for the
+  // next case of a table.
   void UsunPlatnosci() {
     const std::string platnosci = " where DokId in (select DokId from Dok where TypDok = 51);";
     Natywnie("delete from Rozlicza" + platnosci + "delete from TekstDok" + platnosci + "delete from DokKontr" +
-             platnosci + "delete from Dok where TypDok = 51;");
+             platnosci + "delete from Dok where TypDok = 51; update Dok set Zaplacono = 0;");
   }
 
   std::map<std::pair<int, int>, Extended> kwoty;

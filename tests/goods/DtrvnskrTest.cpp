@@ -44,7 +44,7 @@ protected:
     ASSERT_TRUE(baza->Polacz(dbPath, tryb, "", "", false));
   }
   TDataModulePtr<TDmTRVNazwySkrocone> Modul() { return MakeDataModule<TDmTRVNazwySkrocone>(nullptr, wykazy.get()); }
-  void Wyczysc() { baza->ExecSQL("delete from KodDod; delete from Towar"); }
+  void Wyczysc() { baza->ExecSQLSkrypt("delete from KodDod; delete from Towar"); }
   void Zapisz(const char* nazwa, std::initializer_list<std::pair<const char*, const char*>> wartosci) {
     TTRVParametryKonfiguracji zbior;
     for (const auto& [klucz, wartosc] : wartosci) zbior.DodajParametr(klucz, wartosc, 0);
@@ -293,7 +293,7 @@ TEST_F(NazwySkrocone, SprawdzUnikalnoscAnswersTheSameInBothDatabaseKinds) {
     for (const auto& p : przypadki) {
       SCOPED_TRACE(std::string(p.opis) + ", kind " + std::to_string(tryb));
       Wyczysc();
-      baza->ExecSQL(p.wiersze);
+      baza->ExecSQLSkrypt(p.wiersze);
       auto modul = Modul();
       AnsiString komunikat = "stary";
       EXPECT_EQ(modul->SprawdzUnikalnosc(p.skrot, komunikat, p.pomin, p.dodatkowy), p.wynik);

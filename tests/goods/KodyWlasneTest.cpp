@@ -121,7 +121,7 @@ TEST_F(KodyWlasne, FreeOwnCodeByKindAndReuse) {
   KodDodatkowy(2, "1004", "1");
   EXPECT_EQ(Lista({{10, 0}, {11, 1}})->PodajWolnyKodWlasny(), "1003");
   EXPECT_EQ(Lista({{11, 0}})->PodajWolnyKodWlasny(), "1005");
-  baza->ExecSQL("delete from Towar; delete from KodDod");
+  baza->ExecSQLSkrypt("delete from Towar; delete from KodDod");
   Towar(1, "55");
   Towar(2, "77");
   EXPECT_EQ(Lista({{11, 1}})->PodajWolnyKodWlasny(), "1001");

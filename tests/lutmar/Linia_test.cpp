@@ -79,6 +79,8 @@ TEST(HomeCashLinia, FifteenFieldsInTheirOrder) {
             "\"Sklep \xBD" "ak\",\"\x9D\xA5ka|Radom\",0,10205561,\"FV \xBF/1\",\"\",\"\",\"51\"");
   p.Grosze = 0;
   EXPECT_EQ(LiniaHomeCash(p, 0).substr(0, 16), "110,20260305,0,1");
+  p.Grosze = 1e110L;
+  EXPECT_THROW(LiniaHomeCash(p, 0), Exception);
 }
 
 class HomeCashFirmaDb : public DbTest {

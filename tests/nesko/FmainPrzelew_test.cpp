@@ -101,3 +101,17 @@ TEST(NeskoPrzelew, PayeeFieldsAreTrimmedCutAndCleaned) {
       "dmie\x9C" "cie P\xF3\xB3|ul. Ksi\xEA" "cia J\xF3" "zefa Poniatowskieg|47-200|1234,50|1|FV/1/2024|19-03-2024|";
   EXPECT_EQ(linia, oczekiwana);
 }
+
+TEST(NeskoPrzelew, AnAmountBeyondTheFieldAndControlCharacters) {
+  TPrzelew p = Przelew();
+  p.Kwota = 9999999999999.99L;
+  EXPECT_NE(LiniaPrzelewu(p, 0, 0).find("|9999999999999,99|"), std::string::npos);
+  p.Kwota = 1e108L;
+  EXPECT_THROW(LiniaPrzelewu(p, 0, 0), Exception);
+  p = Przelew();
+  p.Nazwa = std::string("Hurtownia\tŻak\x1A") + '\0' + "Sp";
+  p.Tytul = "FV\x01/1";
+  const std::string linia = LiniaPrzelewu(p, 0, 0);
+  EXPECT_NE(linia.find("|Hurtownia \xAF" "ak  Sp|"), std::string::npos) << linia;
+  EXPECT_NE(linia.find("|FV /1|"), std::string::npos) << linia;
+}

@@ -84,3 +84,9 @@ TEST(PirrowZlecenie, OnlyTheTitleAreaIsConverted) {
             "05/03/07|1234.50|95102010260000050201234567|61109010140000071219812874|Faktura \xAB" "r\xA2" "d\x88"
             "owa| ");
 }
+
+TEST(PirrowZlecenie, AnAmountBeyondTheFieldIsRefused) {
+  EXPECT_EQ(TekstKwoty(9999999999999.99L), "9999999999999.99");
+  EXPECT_THROW(TekstKwoty(1e108L), Exception);
+  EXPECT_THROW(LiniaZlecenia(EncodeDate(2005, 3, 7), -1e108L, "1", "2", "FV", 0, 0), Exception);
+}

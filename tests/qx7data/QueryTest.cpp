@@ -17,7 +17,7 @@ protected:
     baza->ExecSQL("drop table Towar");
     baza->ExecSQL(
         "create table Towar (TowId INTEGER PRIMARY KEY, Nazwa TEXT COLLATE PL, Cena REAL, Zmiana REAL, Aktywny INTEGER)");
-    baza->ExecSQL(
+    baza->ExecSQLSkrypt(
         "insert into Towar (Nazwa, Cena, Zmiana, Aktywny) values ('Mąka', 2.5, {d '2024-01-02'}, 1);"
         "insert into Towar (Nazwa, Cena, Zmiana, Aktywny) values ('Cukier', 3.75, {ts '2024-01-03 10:00:00'}, 1);"
         "insert into Towar (Nazwa, Cena, Zmiana, Aktywny) values ('Sól', null, null, 0)");

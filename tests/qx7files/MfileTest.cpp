@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using trvtest::ReadFile;
@@ -108,6 +110,65 @@ TEST_F(TMFileTest, FailuresRaiseWithThePath) {
   TMFile closed;
   closed.SetPath(path);
   EXPECT_THROW(closed.WriteLine("x"), EMFileError);
+}
+
+}  // namespace
+
+namespace {
+
+class TMFileCreation : public trvtest::TrvTest {};
+
+// Writes "NEW" to path opened with creation; false when the open is refused.
+bool WriteNew(const std::string& path, TMCreation creation) {
+  TMFile f;
+  f.SetPath(path);
+  f.SetReadOnly(false);
+  f.SetCreation(creation);
+  try {
+    f.Open();
+  } catch (const EMFileError&) {
+    return false;
+  }
+  f.WriteLine("NEW", "");
+  return true;
+}
+
+TEST_F(TMFileCreation, AnOverwriteLeavesNoTailAndNoWriteFollowsALink) {
+  const std::string cel = tmp.File("cudzy.txt");
+  struct Case {
+    TMCreation creation;
+    bool exists;            // a file of the name is there before
+    bool opens;             // the open succeeds
+    const char* afterward;  // the file's contents afterwards
+  } cases[] = {
+      {TMCreation::Replace, true, true, "NEW"},
+      {TMCreation::Replace, false, true, "NEW"},
+      {TMCreation::OpenOrCreate, true, true, "NEW-OLDLINE-OLDLINE"},
+      {TMCreation::CreateNew, true, false, "OLD-OLDLINE-OLDLINE"},
+      {TMCreation::CreateNew, false, true, "NEW"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string path = tmp.File("plik" + std::to_string(n++) + ".txt");
+    if (c.exists) WriteFile(path, "OLD-OLDLINE-OLDLINE");
+    EXPECT_EQ(WriteNew(path, c.creation), c.opens) << path;
+    EXPECT_EQ(ReadFile(path), c.afterward) << path;
+
+    // A link planted under the name: refused, the file it points to stays
+    // as it was.
+    if (c.creation == TMCreation::OpenOrCreate) continue;
+    WriteFile(cel, "nie ruszać");
+    const std::string link = tmp.File("link" + std::to_string(n) + ".txt");
+    std::filesystem::create_symlink(cel, link);
+    EXPECT_FALSE(WriteNew(link, c.creation)) << link;
+    EXPECT_EQ(ReadFile(cel), "nie ruszać");
+  }
+  // A dangling link is not followed to create its target either.
+  const std::string brak = tmp.File("brak.txt");
+  std::filesystem::create_symlink(brak, tmp.File("wiszacy.txt"));
+  for (TMCreation c : {TMCreation::Replace, TMCreation::CreateNew})
+    EXPECT_FALSE(WriteNew(tmp.File("wiszacy.txt"), c));
+  EXPECT_FALSE(std::filesystem::exists(brak));
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(Rozliczanie, LinesAndDocumentsWithoutLotsReleaseTheirRows) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    baza->ExecSQL("delete from Dok; delete from PozDok; delete from PrtMag; delete from RozPrtMag;");
+    baza->ExecSQLSkrypt("delete from Dok; delete from PozDok; delete from PrtMag; delete from RozPrtMag;");
     baza->ExecSQL("insert or ignore into Upgrade (Nr) values (117)");
     Dokument(10, 2);
     Linia(10, 1, 2, 10, 0, 3);

@@ -1,6 +1,7 @@
 #include "tests/support/PgKlaster.h"
 
 #include "tests/support/TestSupport.h"
+#include "trvdb/Trvbaza.h"
 #include "trvdb/Trvschema.h"
 
 #include <libpq-fe.h>
@@ -181,6 +182,7 @@ std::string PgKlaster::NowaBaza(const std::string& nazwa) {
 }
 
 std::string PgKlaster::NowaBazaZeSchematem(const std::string& nazwa) {
+  TTRVBazaDanych::UstawZalogowanego("admin");
   if (!wzor_) {
     UtworzWzorPg(katalog_, (SourceDir() / "schema").string());
     wzor_ = true;

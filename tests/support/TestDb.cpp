@@ -7,6 +7,8 @@
 namespace trvtest {
 
 std::string CreateTestDatabase(const std::filesystem::path& dir, const std::string& name) {
+  // The programs under test sign in as the administrator of the new database.
+  TTRVBazaDanych::UstawZalogowanego("admin");
   const std::string path = (dir / name).string();
   TRVUtworzBaze(path, (SourceDir() / "schema").string());
   return path;

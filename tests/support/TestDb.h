@@ -9,7 +9,8 @@
 
 namespace trvtest {
 
-// Builds a fresh database from schema/ at dir/name; answers its path.
+// Builds a fresh database from schema/ at dir/name; answers its path. From
+// then on the sign-in stands for its administrator "admin".
 std::string CreateTestDatabase(const std::filesystem::path& dir, const std::string& name = "trv.db");
 
 // Base fixture: a fresh database (dbPath) and baza connected to it.

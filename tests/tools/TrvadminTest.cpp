@@ -23,6 +23,11 @@ namespace {
 
 class Trvadmin : public trvtest::TrvTest {
 protected:
+  // A database trvadmin made is opened by the user who made it.
+  void SetUp() override {
+    TrvTest::SetUp();
+    TTRVBazaDanych::UstawZalogowanego("");
+  }
   int Run(const std::string& args) {
     const std::string cmd = std::string(TRVADMIN) + " " + args + " > " + tmp.File("out.txt") + " 2>&1";
     int rc = std::system(cmd.c_str());
@@ -35,9 +40,17 @@ TEST_F(Trvadmin, CreateBuildsADatabaseWithItsAdministrator) {
   unsetenv("TRV_SCHEMA_DIR");
   const std::string db = tmp.File("nowa.db");
   ASSERT_EQ(Run("create " + db), 0) << Output();
+  // The user who made it signs in as its administrator; "admin" is nobody.
   TTRVBazaDanych baza(4, "");
-  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
+  EXPECT_EQ(baza.GetUzId(), 1);
+  EXPECT_EQ(baza.GetIdentyfikatorUzytkownika(), TTRVBazaDanych::LoginSystemu());
   EXPECT_EQ(baza.GetUprawnienia()->GetCount(), 95);
+  TTRVBazaDanych inny(4, "");
+  EXPECT_THROW(inny.Polacz(db, 3, "admin", "", false), ETRVBladBazy);
+  // Another operating-system user is refused.
+  TTRVBazaDanych::UstawZalogowanego("ktos_inny");
+  EXPECT_THROW(inny.Polacz(db, 3, "", "", false), ETRVBladBazy);
 }
 
 TEST_F(Trvadmin, CreateRefusesAnExistingFile) {
@@ -55,7 +68,9 @@ TEST_F(Trvadmin, SchemaFilesRunInNameOrderAndAFailureLeavesNoFile) {
   std::filesystem::create_directories(dir);
   trvtest::WriteFile((dir / "10-dok.sql").string(), "INSERT INTO Konfig (ParGrupa, ParNazwa) VALUES ('a', 'b');\n");
   trvtest::WriteFile((dir / "00-core.sql").string(),
-                     "CREATE TABLE Konfig (ParGrupa TEXT COLLATE PL, ParNazwa TEXT COLLATE PL);\n");
+                     "CREATE TABLE Konfig (ParGrupa TEXT COLLATE PL, ParNazwa TEXT COLLATE PL);\n"
+                     "CREATE TABLE Uzytkownik (UzId INTEGER PRIMARY KEY, Identyfikator TEXT COLLATE PL);\n"
+                     "INSERT INTO Uzytkownik VALUES (1, 'admin');\n");
   setenv("TRV_SCHEMA_DIR", dir.c_str(), 1);
   EXPECT_EQ(Run("create " + tmp.File("a.db")), 0) << Output();
   trvtest::WriteFile((dir / "20-blad.sql").string(), "CREATE TABLE Konfig (x);\n");
@@ -106,7 +121,8 @@ TEST_F(Trvadmin, AFailedDemoFillLeavesNoFile) {
 // The demo data read back through the layers from the database db.
 void SprawdzDemo(const std::string& db) {
   TTRVBazaDanych baza(4, "");
-  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
+  EXPECT_EQ(baza.GetUzId(), 1);
   {
     auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     wykazy->WczytajUstawienia();
@@ -188,7 +204,7 @@ TEST_F(Trvadmin, CreateAndDemoOnAServer) {
   EXPECT_EQ(Run("create '" + pusta + "'"), 1);
   {
     TTRVBazaDanych baza(4, "");
-    ASSERT_TRUE(baza.Polacz(pusta, 3, "admin", "", false));
+    ASSERT_TRUE(baza.Polacz(pusta, 3, "", "", false));
     EXPECT_EQ(baza.GetUprawnienia()->GetCount(), 95);
   }
   const std::string db = klaster.NowaBaza("trv_demo");
@@ -202,7 +218,7 @@ TEST_F(Trvadmin, DemoDocumentsAreDueFromTheirDateOfReceipt) {
   const std::string db = tmp.File("demo.db");
   ASSERT_EQ(Run("demo " + db), 0) << Output();
   TTRVBazaDanych baza(4, "");
-  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
   TKMQuery q;
   baza.PowiazQuery(&q);
   // Received one to four days after the document's date, never after today.
@@ -234,7 +250,7 @@ TEST_F(Trvadmin, DemoWithManyDocumentsIsQuickAndEveryDocumentIsExportable) {
   EXPECT_LT(sekund, 10.0) << "a few seconds";
 
   TTRVBazaDanych baza(4, "");
-  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
   {
     auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     wykazy->WczytajUstawienia();

@@ -20,6 +20,11 @@ using Wiersze = std::vector<std::string>;
 
 class Trvpl : public trvtest::TrvTest {
 protected:
+  // A database trvadmin made is opened by the user who made it.
+  void SetUp() override {
+    TrvTest::SetUp();
+    TTRVBazaDanych::UstawZalogowanego("");
+  }
   int Run(const std::string& cmd) {
     int rc = std::system((cmd + " > " + tmp.File("out.txt") + " 2>&1").c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -93,7 +98,7 @@ TEST_F(Trvpl, APlainConnectionReadsInPolishOrderAndMatchesTheProgramsLike) {
 
   // LIKE answers as on the programs' connection, pattern by pattern.
   TTRVBazaDanych baza(4, "");
-  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
   const struct {
     const char* wzorzec;
     Wiersze oczekiwane;
@@ -131,7 +136,7 @@ TEST_F(Trvpl, TheShellListsTheDemoSuppliersInTheProgramsOrder) {
   ASSERT_EQ(Run(std::string(SQLITE3_SHELL) + " -cmd '.load " + TRVPL + "' " + db + " '" + zapytanie + "'"), 0)
       << Output();
   TTRVBazaDanych baza(4, "");
-  ASSERT_TRUE(baza.Polacz(db, 3, "admin", "", false));
+  ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
   std::string oczekiwane;
   for (const std::string& n : Kolumna(baza, zapytanie)) oczekiwane += n + "\n";
   baza.Odlacz();

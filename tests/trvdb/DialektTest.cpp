@@ -169,4 +169,36 @@ TEST(Translation, MaskedLiteralsForTheDump) {
   for (const auto& [sql, oczekiwany] : przypadki) EXPECT_EQ(TRVMaskujLiteraly(sql), oczekiwany) << sql;
 }
 
+
+TEST(Translation, CommentsEndAsTheEngineReadsThemAndForeignParametersAreRefused) {
+  // SQLite ends a block comment at the first "*/": ":p" is in the text.
+  const char* const odrzucane[] = {
+      "select 1 /* /* */ , :p -- */",
+      "select a from t where b = ?",
+      "select a from t where b = ?1",
+      "select a from t where b = :1",
+      "select a from t where b = $x",
+      "select a from t where b = @x",
+      "select a from t where b = #x",
+      "update t set a = @@x",
+  };
+  for (const char* sql : odrzucane)
+    for (bool zParametrami : {false, true}) {
+      if (zParametrami && std::string(sql).find(":p") != std::string::npos) continue;
+      try {
+        TRVTlumaczSQL(sql, zParametrami);
+        ADD_FAILURE() << sql;
+      } catch (const ETRVBladBazy& e) {
+        EXPECT_EQ(e.GetKod(), ETRVBladBazy::NiezastapionyParametr) << sql;
+      }
+    }
+  // Inside literals, quoted names and comments they are text.
+  for (const char* sql : {"select '?', '$x', '@x', ':1', N'#x' from t", "select [a?b] from t -- ?", "select /* @x */ 1"})
+    EXPECT_EQ(TRVTlumaczSQL(sql), std::string(sql).find("N'") != std::string::npos
+                                      ? "select '?', '$x', '@x', ':1', '#x' from t"
+                                      : std::string(sql));
+  // An unterminated comment is refused, not read to the end.
+  EXPECT_THROW(TRVTlumaczSQL("select 1 /* a"), ETRVBladBazy);
+}
+
 }  // namespace

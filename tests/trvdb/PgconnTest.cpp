@@ -80,7 +80,7 @@ protected:
     Wstaw(*baza);
   }
   static void Wstaw(TTRVBazaDanych& b) {
-    b.ExecSQL(
+    b.ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Łódź Kaliska'); insert into Magazyn (MagId, Nazwa) values (2, "
         "'łódź fabryczna'); insert into Magazyn (MagId, Nazwa) values (3, 'Zakopane'); insert into Magazyn (MagId, "
         "Nazwa) values (4, 'Ćmielów'); insert into Magazyn (MagId, Nazwa) values (5, 'Cieszyn')");

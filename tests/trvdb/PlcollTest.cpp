@@ -1,7 +1,11 @@
 #include "trvdb/Plcoll.h"
+#include "qx7tools/Txtools.h"
 #include "tests/trvdb/LikeCases.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,29 @@ TEST(Plcoll, LikeWithServerRules) {
   for (const LikeCase& c : kLikeCases) EXPECT_EQ(PasujeLikePL(c.pattern, c.text), c.match) << c.pattern << " ~ " << c.text;
   EXPECT_TRUE(PasujeLikePL("10!%", "10%", U'!'));
   EXPECT_FALSE(PasujeLikePL("10!%", "100", U'!'));
+}
+
+
+// The characters a filter text may hold: printable ASCII and the Polish letters.
+std::vector<std::string> ZnakiFiltra() {
+  std::vector<std::string> z;
+  for (char c = 0x20; c < 0x7F; ++c) z.emplace_back(1, c);
+  for (const char* p : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"})
+    z.emplace_back(p);
+  return z;
+}
+
+TEST(Plcoll, ATextsLikePatternMatchesExactlyTheTextsEqualToIt) {
+  const std::vector<std::string> znaki = ZnakiFiltra();
+  for (const std::string& c : znaki) {
+    const std::string tekst = "a" + c + "]" + c + "b";
+    const std::string wzorzec = TxTools::ToLikePattern(tekst);
+    for (const std::string& d : znaki) {
+      const std::string inny = "a" + d + "]" + d + "b";
+      EXPECT_EQ(PasujeLikePL(wzorzec, inny), PorownajPL(tekst, inny) == 0) << wzorzec << " ~ " << inny;
+    }
+    EXPECT_TRUE(PasujeLikePL(TxTools::ToLikePattern(c), c)) << c;
+  }
 }
 
 }  // namespace

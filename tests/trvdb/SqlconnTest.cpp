@@ -1,14 +1,18 @@
 // The SQLite connection behind the database object: the server's functions,
 // dates as day numbers, money comparisons, the collation PL and LIKE.
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Txtools.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/DateUtils.h"
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -195,9 +199,10 @@ TEST_F(Sqlconn, LiteralsOfWritesAreBoundSoRowAfterRowSharesOneStatement) {
     baza->ExecSQL("insert into A (Nazwa) values ('wiersz " + std::to_string(i) + "')");
     EXPECT_EQ(c->LastInsertId(), i);
   }
-  // No statement, several statements, and a failing one: as before.
+  // No statement runs nothing; a script the code owns runs every statement;
+  // a failing one: as before.
   EXPECT_NO_THROW(c->Execute("  -- nic\r\n"));
-  baza->ExecSQL("insert into T (Id) values (7); insert into T (Id) values (8)");
+  baza->ExecSQLSkrypt("insert into T (Id) values (7); insert into T (Id) values (8)");
   EXPECT_EQ(Scalar("select count(*) from T where Id in (7, 8)").i, 2);
   try {
     baza->ExecSQL("insert into Brak (Id) values (5)");
@@ -277,6 +282,78 @@ TEST_F(Sqlconn, ComparedNumbersOfTheWhereClauseShareOneStatement) {
     u.ExecSQL();
   }
   EXPECT_EQ(Column("select Kwota from T order by Id"), (std::vector<std::string>{"1", "-2", "1.25"}));
+}
+
+
+TEST_F(Sqlconn, AFailingFunctionIsAnSqlErrorAndTheConnectionStaysUsable) {
+  baza->ExecSQL("create table D (Data REAL)");
+  baza->ExecSQL("insert into D values ({d '2024-01-31'})");
+  const char* const bledne[] = {
+      "select dateadd(month, 2000000, Data) from D",   "select dateadd(year, 1000000000, Data) from D",
+      "select dateadd(day, 1e300, Data) from D",       "select dateadd(day, 5000000, Data) from D",
+      "select dateadd(hour, -1e18, Data) from D",      "select dateadd(day, 1, 1e300) from D",
+      "select datediff(day, Data, 1e300) from D",      "select year(-1e12) from D",
+      "select cast(1e300 as date) from D",
+  };
+  for (const char* sql : bledne) {
+    EXPECT_THROW(Scalar(sql), ETRVBladBazy) << sql;
+    // Another thread gets the connection at once.
+    auto wynik = std::make_shared<std::promise<long long>>();
+    std::future<long long> gotowy = wynik->get_future();
+    std::thread([this, wynik] {
+      try {
+        wynik->set_value(Scalar("select count(*) from D").i);
+      } catch (...) {
+        wynik->set_exception(std::current_exception());
+      }
+    }).detach();
+    ASSERT_EQ(gotowy.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "zablokowane po: " << sql;
+    EXPECT_EQ(gotowy.get(), 1);
+  }
+  EXPECT_DOUBLE_EQ(Scalar("select dateadd(year, 7975, Data) from D").d, EncodeDate(9999, 1, 31));
+  EXPECT_DOUBLE_EQ(Scalar("select dateadd(day, -1, Data) from D").d, EncodeDate(2024, 1, 30));
+}
+
+
+TEST_F(Sqlconn, AFilterTextFindsItselfAndOnlyItsEquals) {
+  baza->ExecSQL("create table P (Nazwa TEXT COLLATE PL)");
+  std::vector<std::string> teksty;
+  for (char c = 0x20; c < 0x7F; ++c) teksty.push_back(std::string("x") + c + "]");
+  for (const char* p : {"ą", "Ą", "ł", "Ł", "ż", "Ż", "ź"}) teksty.push_back(std::string("x") + p + "]");
+  for (const std::string& t : teksty) baza->ExecSQL("insert into P values (" + TxTools::ToDBField(t, -1) + ")");
+  for (const std::string& t : teksty) {
+    const std::string wzorzec = TxTools::ToDBField(TxTools::ToLikePattern(t), -1);
+    EXPECT_EQ(Column("select count(*) from P where Nazwa like " + wzorzec),
+              Column("select count(*) from P where Nazwa = " + TxTools::ToDBField(t, -1)))
+        << t;
+    EXPECT_NE(Column("select count(*) from P where Nazwa like " + wzorzec), std::vector<std::string>{"0"}) << t;
+  }
+}
+
+
+TEST_F(Sqlconn, ExecSQLRunsExactlyOneStatement) {
+  baza->ExecSQL("create table T (Id INTEGER, Nazwa TEXT COLLATE PL)");
+  baza->ExecSQL("insert into T values (1, 'a');");
+  // A value closing its literal to add a statement of its own: none runs.
+  const char* const dwa[] = {
+      "insert into T values (2, 'x'); delete from T",
+      "update T set Nazwa = 'x' where Id = 1; drop table T",
+      "delete from T where Id = 5;\r\n insert into T values (9, 'z')",
+  };
+  for (const char* sql : dwa) {
+    try {
+      baza->ExecSQL(sql);
+      ADD_FAILURE() << sql;
+    } catch (const ETRVBladBazy& e) {
+      EXPECT_EQ(e.GetKod(), ETRVBladBazy::BladSQL) << sql;
+      EXPECT_EQ(e.GetKomunikatSilnika(), "więcej niż jedno polecenie") << sql;
+    }
+  }
+  EXPECT_EQ(Column("select Id || Nazwa from T"), std::vector<std::string>{"1a"});
+  // The engines' own parameter forms are no way round the guard either.
+  EXPECT_THROW(baza->ExecSQL("update T set Nazwa = ? where Id = 1"), ETRVBladBazy);
+  EXPECT_THROW(baza->ExecSQL("update T set Nazwa = 'b' where Id = 1 and Nazwa <> @x"), ETRVBladBazy);
+  EXPECT_EQ(Column("select Id || Nazwa from T"), std::vector<std::string>{"1a"});
 }
 
 }  // namespace

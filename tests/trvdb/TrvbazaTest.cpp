@@ -1,9 +1,13 @@
 // The database object on a database built from schema/.
 #include "qx7data/Kmquery.h"
+#include "qx7data/Mdataerr.h"
+#include "qx7tools/Txtools.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvschema.h"
 #include "vcl/core/Registry.h"
+
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -84,7 +88,7 @@ TEST_F(Baza, TransactionCallsOutOfPlaceRaise) {
 TEST_F(Baza, AFailingStatementChangesNothingAndIsInTheDump) {
   baza->ExecSQL("insert into T (Nazwa) values ('x')");
   try {
-    baza->ExecSQL("insert into T (Nazwa) values ('y');\r\ninsert into T (Nazwa) values ('x')");
+    baza->ExecSQLSkrypt("insert into T (Nazwa) values ('y');\r\ninsert into T (Nazwa) values ('x')");
     FAIL();
   } catch (const ETRVBladBazy& e) {
     EXPECT_EQ(e.GetKod(), ETRVBladBazy::BladSQL);
@@ -94,7 +98,7 @@ TEST_F(Baza, AFailingStatementChangesNothingAndIsInTheDump) {
   }
   EXPECT_EQ(Count(), 1);
   try {
-    baza->ExecSQL("update T set Nazwa = 'x' || Id; insert into T (Nazwa) select Nazwa from T");
+    baza->ExecSQLSkrypt("update T set Nazwa = 'x' || Id; insert into T (Nazwa) select Nazwa from T");
     FAIL();
   } catch (const ETRVBladBazy&) {
   }
@@ -233,20 +237,16 @@ TEST_F(Baza, ConnectionModeAndTheNewHeadOfficeTables) {
   EXPECT_EQ(b.GetTrybBazy(), 0);
 }
 
-TEST_F(Baza, ASettingNamesTheUser) {
+TEST_F(Baza, TheSignedInUserIsLookedUpByItsLogin) {
   baza->ExecSQL("insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny) values (7, 'kasia', 'Katarzyna', 1)");
-  baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (7, 60); insert into Uprawnienie (UzId, Rodzaj) values (7, 15)");
-  baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2000, 30);"
+  baza->ExecSQLSkrypt("insert into Uprawnienie (UzId, Rodzaj) values (7, 60); insert into Uprawnienie (UzId, Rodzaj) values (7, 15)");
+  baza->ExecSQLSkrypt("insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2000, 30);"
                 "insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2000, 10);"
                 "insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 1, 99)");
-  baza->ExecSQL("insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (8, 'usuniety', 0);"
+  baza->ExecSQLSkrypt("insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (8, 'usuniety', 0);"
                 "insert into Uprawnienie (UzId, Rodzaj) values (8, 60);"
                 "insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (9, 'kasjer', 1)");
-  {
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    reg.WriteString("Uzytkownik", "KASIA");
-  }
+  TTRVBazaDanych::UstawZalogowanego("KASIA");
   TTRVBazaDanych b(4, "");
   ASSERT_TRUE(b.Polacz(dbPath, 3, "", "", false));
   EXPECT_EQ(b.GetUzId(), 7);
@@ -265,6 +265,40 @@ TEST_F(Baza, ASettingNamesTheUser) {
     }
     EXPECT_FALSE(b.GetPolaczenieAktywne());
   }
+
+  // Neither a setting nor the environment names the user any more, and
+  // nobody falls back to the administrator.
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    reg.WriteString("Uzytkownik", "admin");
+  }
+  setenv("TRV_USER", "admin", 1);
+  TTRVBazaDanych::UstawZalogowanego("nikt");
+  try {
+    b.Polacz(dbPath, 3, "", "", false);
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.GetKod(), ETRVBladBazy::BrakUzytkownika);
+    EXPECT_EQ(e.VelMessage(), "Użytkownik nie może się zalogować: nikt");
+  }
+  unsetenv("TRV_USER");
+  // Without a login set by a test, the operating system's user signs in: not
+  // registered in a new database, it is refused.
+  TTRVBazaDanych::UstawZalogowanego("");
+  ASSERT_NE(TTRVBazaDanych::LoginSystemu(), "admin");
+  try {
+    b.Polacz(dbPath, 3, "", "", false);
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.GetKod(), ETRVBladBazy::BrakUzytkownika);
+    EXPECT_NE(std::string(e.what()).find(TTRVBazaDanych::LoginSystemu()), std::string::npos) << e.what();
+  }
+  baza->ExecSQL("update Uzytkownik set Identyfikator = " + TxTools::ToDBField(TTRVBazaDanych::LoginSystemu(), -1) +
+                " where UzId = 7");
+  ASSERT_TRUE(b.Polacz(dbPath, 3, "", "", false));
+  EXPECT_EQ(b.GetUzId(), 7);
+  TTRVBazaDanych::UstawZalogowanego("admin");
 }
 
 TEST_F(Baza, AMissingDatabaseIsShownAndNeverCreated) {
@@ -363,6 +397,74 @@ TEST_F(Baza, LotIdsAreNewPerGoodsItemAndTakenInsideATransaction) {
   EXPECT_EQ(baza->GenerujPMIdWTransakcji(pierwsza, 3), 1);
   EXPECT_TRUE(pierwsza);
   baza->WycofTransakcji();
+}
+
+TEST_F(Baza, IdsAndCountersBeyondTheIntRangeAreRefusedNotCut) {
+  // A row id above 2^31: the id is refused, not read as a negative one.
+  baza->ExecSQL("insert into T (Id, Nazwa) values (2147483653, 'duzy')");
+  EXPECT_THROW(baza->PobierzAutoId(), EMDataError);
+  baza->ExecSQL("insert into T (Id, Nazwa) values (2147483647, 'najwiekszy')");
+  EXPECT_EQ(baza->PobierzAutoId(), 2147483647);
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select Id, cast(Id as real) as R, '' || Id as N from T order by Id");
+  q.Open();
+  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 2147483647);
+  q.Next();
+  for (int i = 0; i < 3; ++i) EXPECT_THROW(q.GetField(i)->GetAsInteger(), EMDataError) << i;
+  EXPECT_EQ(q.GetField(0)->GetAsString(), "2147483653");
+  // The next lot after one numbered INT_MAX does not wrap round.
+  baza->ExecSQL("insert into PrtMag (TowId, PMId) values (7, 2147483647)");
+  bool pierwsza = true;
+  TTRVTransakcja t(baza.get());
+  EXPECT_THROW(baza->GenerujPMIdWTransakcji(pierwsza, 7), EMDataError);
+}
+
+}  // namespace
+
+namespace {
+
+using std::filesystem::perms;
+
+perms Prawa(const std::string& plik) {
+  return std::filesystem::symlink_status(plik).permissions() & perms::all;
+}
+
+class PlikiBazy : public trvtest::TrvTest {};
+
+TEST_F(PlikiBazy, TheDatabaseItsLogAndTheirFolderAreTheOwnersOnly) {
+  const mode_t umaska = ::umask(022);
+  const std::filesystem::path katalog = tmp.Path() / "dane" / "trvwin";
+  const std::string plik = trvtest::CreateTestDatabase(katalog);
+  {
+    TTRVBazaDanych baza(4, "test");
+    ASSERT_TRUE(baza.Polacz(plik, 3, "", "", false));
+    baza.ExecSQL("create table T (Konto TEXT COLLATE PL UNIQUE)");
+    baza.ExecSQL("insert into T values ('61 1090 1014 0000 0712 1981 2874')");
+    EXPECT_THROW(baza.ExecSQL("insert into T values ('61 1090 1014 0000 0712 1981 2874')"), ETRVBladBazy);
+    for (const char* koncowka : {"", "-wal", "-shm", ".log"}) {
+      const std::string p = koncowka == std::string(".log") ? baza.GetPlikLogu() : plik + koncowka;
+      ASSERT_TRUE(std::filesystem::exists(p)) << p;
+      EXPECT_EQ(Prawa(p), perms::owner_read | perms::owner_write) << p;
+    }
+    // The failed statement is in the log without its values.
+    const std::string log = trvtest::ReadFile(baza.GetPlikLogu());
+    EXPECT_NE(log.find("insert into T values ('***')"), std::string::npos) << log;
+    EXPECT_EQ(log.find("1090"), std::string::npos) << log;
+  }
+  ::umask(umaska);
+  EXPECT_EQ(Prawa(katalog.string()), perms::owner_all);
+}
+
+TEST_F(PlikiBazy, TheLogIsNotWrittenThroughALink) {
+  const std::string plik = trvtest::CreateTestDatabase(tmp.Path());
+  TTRVBazaDanych baza(4, "test");
+  ASSERT_TRUE(baza.Polacz(plik, 3, "", "", false));
+  const std::string cudzy = tmp.File("cudzy.txt");
+  trvtest::WriteFile(cudzy, "cudze\n");
+  std::filesystem::create_symlink(cudzy, baza.GetPlikLogu());
+  baza.LogujKomunikat("komunikat");
+  EXPECT_EQ(trvtest::ReadFile(cudzy), "cudze\n");
 }
 
 }  // namespace

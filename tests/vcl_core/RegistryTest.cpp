@@ -55,3 +55,44 @@ TEST_F(RegistryTest, RootsLiveInSeparateFilesAndKeysCanBeDeleted) {
   EXPECT_TRUE(user.DeleteKey("\\SOFTWARE\\A"));
   EXPECT_FALSE(user.KeyExists("\\SOFTWARE\\A"));
 }
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+TEST_F(RegistryTest, TheUsersSettingsAreTheOwnersOnly) {
+  const std::filesystem::path katalog = tmp.Path() / "nowy" / "trvwin";
+  setenv("TRV_CONFIG_HOME", katalog.c_str(), 1);
+  const mode_t umaska = ::umask(022);
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Brask", true));
+    r.WriteString("Haslo", "tajne");
+  }
+  ::umask(umaska);
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(katalog).permissions() & perms::all, perms::owner_all);
+  EXPECT_EQ(std::filesystem::status(katalog / "user.ini").permissions() & perms::all,
+            perms::owner_read | perms::owner_write);
+}
+
+TEST_F(RegistryTest, AHandEditedFileWithABadEscapeKeepsItAsText) {
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\Brask", true));
+    r.WriteString("Rabat 100%", "5");
+  }
+  std::string plik = trvtest::ReadFile(TRegistry::RootFile(HKEY_CURRENT_USER));
+  // The person changes the escaped "%" (written %25) into one that is none.
+  const size_t p = plik.find("%2525");
+  ASSERT_NE(p, std::string::npos) << plik;
+  plik.replace(p, 5, "%25zz");
+  trvtest::WriteFile(TRegistry::RootFile(HKEY_CURRENT_USER), plik);
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\Brask"));
+  TStringList nazwy;
+  r.GetValueNames(&nazwy);
+  ASSERT_EQ(nazwy.GetCount(), 1);
+  EXPECT_EQ(nazwy[0], "Rabat 100%zz");
+}

@@ -10,6 +10,8 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 using namespace trvtest;
 
@@ -65,6 +67,19 @@ TEST_F(StdCtrlsTest, EditKeepsItsTextWithOrWithoutAWidget) {
   e->SetMaxLength(4);
   TypeText(form.get(), "x");
   EXPECT_EQ(e->GetText(), "ZĄŁĆ");
+}
+
+TEST_F(StdCtrlsTest, ANulPutIntoATextIsRefused) {
+  auto* e = Make<TEdit>();
+  auto* m = Make<TMemo>();
+  m->SetTop(100);
+  form->Show();
+  const QString zNul = QString::fromUtf8("Kłos") + QChar(0) + QString::fromUtf8("ż");
+  static_cast<QLineEdit*>(e->Widget())->insert(zNul);
+  EXPECT_EQ(e->GetText(), "Kłosż");
+  EXPECT_EQ(static_cast<QLineEdit*>(e->Widget())->text().toStdString(), "Kłosż");
+  static_cast<QPlainTextEdit*>(m->Widget())->insertPlainText(zNul);
+  EXPECT_EQ(m->GetText(), "Kłosż");
 }
 
 TEST_F(StdCtrlsTest, MemoJoinsLinesWithCrLfAndCountsBreaksTwice) {

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kMarker = "@";  // keeps an empty key in the file
@@ -28,11 +32,21 @@ QString EncodeName(const std::string& name) {
   return QString::fromStdString(out);
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A "%" not followed by two hex digits (a file edited by hand) stays as text.
 std::string DecodeName(const QString& q) {
   std::string s = q.toStdString(), out;
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size()) {
-      out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+    const int hi = s[i] == '%' && i + 2 < s.size() ? HexDigit(s[i + 1]) : -1;
+    const int lo = hi >= 0 ? HexDigit(s[i + 2]) : -1;
+    if (lo >= 0) {
+      out += static_cast<char>(hi * 16 + lo);
       i += 2;
     } else {
       out += s[i];
@@ -65,6 +79,28 @@ QString GroupOf(const std::string& path) {
 std::unique_ptr<QSettings> Open(HKEY root) {
   auto s = std::make_unique<QSettings>(QString::fromStdString(TRegistry::RootFile(root)), QSettings::IniFormat);
   return s;
+}
+
+// Writes the settings out. The user's file holds the user's own data: its
+// folder is made for the owner only and the file is created 0600 before
+// the first write (an existing file keeps its permissions through Qt's
+// save).
+void Sync(QSettings& s, HKEY root) {
+  if (root != HKEY_LOCAL_MACHINE) {
+    const std::string file = TRegistry::RootFile(root);
+    const size_t slash = file.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+      const std::string dir = file.substr(0, slash);
+      struct stat st;
+      if (::stat(dir.c_str(), &st) != 0) {
+        QDir().mkpath(QString::fromStdString(dir));
+        ::chmod(dir.c_str(), 0700);
+      }
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
+  s.sync();
 }
 
 bool GroupExists(QSettings& s, const QString& group) {
@@ -152,7 +188,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
       acc = acc.isEmpty() ? EncodeName(part) : acc + "/" + EncodeName(part);
       s->setValue(acc + "/" + kMarker, QString());
     }
-    s->sync();
+    Sync(*s, root_);
     if (s->status() != QSettings::NoError) return false;
   }
   std::vector<std::string> parts = SplitKey(path);
@@ -302,7 +338,7 @@ static void Store(HKEY root, const std::string& current, bool readOnly, const st
   if (readOnly) throw ERegistryException("Failed to set data for '" + name + "': key opened read-only");
   auto s = Open(root);
   s->setValue(ValueKey(current, name), v);
-  s->sync();
+  Sync(*s, root);
   if (s->status() != QSettings::NoError) throw ERegistryException("Failed to set data for '" + name + "'");
 }
 

@@ -21,6 +21,17 @@
 
 namespace {
 
+// A NUL pasted into a text is refused at input: it would cut the text where
+// it reaches a statement or a file.
+std::string BezNul(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
+  return s;
+}
+
+}  // namespace
+
+namespace {
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 template <class W>
@@ -199,7 +210,7 @@ QWidget* TCustomEdit::CreateWidget(QWidget* parentWidget) {
   QObject::connect(w, &QLineEdit::textChanged, w, [this, w](const QString& s) {
     if (pushing_) return;
     std::string typed = s.toStdString();
-    std::string cased = Cased(typed);
+    std::string cased = Cased(BezNul(typed));
     Application->Guard(this, [&] {
       Pushing p(pushing_);
       if (cased != typed) {
@@ -358,7 +369,7 @@ QWidget* TCustomMemo::CreateWidget(QWidget* parentWidget) {
     Application->Guard(this, [&] {
       Pushing p(pushing_);
       modified_ = true;
-      lines_->SetText(w->toPlainText().toStdString());
+      lines_->SetText(BezNul(w->toPlainText().toStdString()));
     });
   });
   return w;
@@ -880,7 +891,7 @@ void TCustomComboBox::SyncWidget() {
       QObject::connect(le, &QLineEdit::textEdited, le, [this](const QString& s) {
         if (pushing_) return;
         Application->Guard(this, [&] {
-          text_ = s.toStdString();
+          text_ = BezNul(s.toStdString());
           itemIndex_ = -1;
           for (int k = 0; k < items_->GetCount(); ++k)
             if (items_->Get(k) == text_) itemIndex_ = k;
