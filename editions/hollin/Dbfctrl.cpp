@@ -52,6 +52,8 @@ void DbfCtrl::Utworz(const AnsiString& sciezka, const std::vector<TPole>& pola) 
   auto plik = std::make_unique<TMFile>();
   plik->SetPath(sciezka);
   plik->SetReadOnly(false);
+  // Emptied first; a link at the name is refused.
+  plik->SetCreation(TMCreation::Replace);
   plik->Open();
   plik->SetPointer(0);
   plik->SetEof();

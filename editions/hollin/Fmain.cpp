@@ -2,6 +2,7 @@
 
 #include "contractors/Dtrvkont.h"
 #include "context/Dwykazy.h"
+#include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Plkonwer.h"
@@ -10,6 +11,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -160,11 +162,21 @@ void TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tyt
                              Extended kwota) {
   // A text cut by characters as the file's code page holds them, then
   // converted to that page.
+  // Control characters become blanks: no byte a bank program reads otherwise.
   auto pole = [this](const AnsiString& tekst, size_t od, size_t ile) {
     AnsiString t = u8::Mid(ZnakamiStrony(tekst, KodZrodlowy, KodDocelowy), od, ile);
     KonwertujPolskieZnaki(t, KodZrodlowy, KodDocelowy);
+    for (char& z : t)
+      if (static_cast<unsigned char>(z) < 0x20 || z == 0x7F) z = ' ';
     return t;
   };
+  // An amount the field "KWOTA" cannot hold is refused before the record is
+  // filled: the field would keep only its first digits.
+  SprawdzKwotePrzelewu(GroszeKwoty(kwota));
+  char kwotaTekst[64];
+  std::snprintf(kwotaTekst, sizeof kwotaTekst, "%.2Lf", kwota);
+  if (std::strlen(kwotaTekst) > 15)
+    throw Exception(AnsiString("Kwota przelewu ") + kwotaTekst + " przekracza zakres pola kwoty w pliku banku.");
   Dbf.WyczyscRekord();
   AnsiString nazwa = kontrahent->GetNaPrzelewie1();
   if (nazwa.empty()) nazwa = kontrahent->GetNazwa();
@@ -181,9 +193,8 @@ void TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tyt
   Dbf.UstawPole("BANK1", pole(bank, 0, 35));
   Dbf.UstawPole("BANK2", pole(bank, 35, 35));
   Dbf.UstawPole("RACHUNEK", pole(FormatujRachunek(kontrahent->GetKonto()), 0, 34));
+  Dbf.UstawPole("KWOTA", kwotaTekst);
   char liczba[64];
-  std::snprintf(liczba, sizeof liczba, "%.2Lf", kwota);
-  Dbf.UstawPole("KWOTA", liczba);
   Dbf.UstawPole("WALUTA", "PLN");
   int rok, miesiac, dzien;
   DecodeDate(data, rok, miesiac, dzien);

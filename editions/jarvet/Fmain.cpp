@@ -3,6 +3,7 @@
 #include "contractors/Dtrvkont.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Plik.h"
 #include "export/FmainPojedynczo.h"
 #include "qx7files/Mfile.h"
@@ -86,6 +87,8 @@ bool TFrmMain::OtworzPlikEksportu() {
     plik = std::make_unique<TMFile>();
     plik->SetPath(tymczasowa);
     plik->SetReadOnly(false);
+    // Removed above: a name there now (a link too) is refused.
+    plik->SetCreation(TMCreation::CreateNew);
     plik->Open();
     plik->SetPointer(0);
     plik->WriteLine(NaglowekArchiwum, "\r\n");
@@ -152,6 +155,9 @@ bool TFrmMain::ZapiszPrzelew(TRekordMiniBank& rekord) {
 }
 
 bool TFrmMain::ZapiszTransfer(TDmTRVKontrahent* kontrahent, const AnsiString& tytul, Extended kwota) {
+  // An amount beyond the bank's field is refused before anything is asked
+  // or written.
+  SprawdzKwotePrzelewu(GroszeKwoty(kwota));
   const int numer = NastepnyNumerPrzelewu(NumerPrzelewu);
   // Cancel at the payee's account aborts the run: nothing is settled and
   // the file keeps no name.

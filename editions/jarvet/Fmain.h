@@ -49,10 +49,10 @@ public:
   virtual bool ZapiszPrzelew(TRekordMiniBank& rekord);
   AnsiString BladZapisu;
 
-private:
   // One transfer of kwota złoty to the loaded payee under the title (already
-  // in the file's code page). Cancel at the payee's account aborts the run;
-  // a line that cannot be written, or a 1000th line, fails it.
+  // in the file's code page). An amount beyond the bank's field is refused
+  // before anything; cancel at the payee's account aborts the run; a line
+  // that cannot be written, or a 1000th line, fails it.
   bool ZapiszTransfer(TDmTRVKontrahent* kontrahent, const AnsiString& tytul, Extended kwota);
 
   // The running number of the last line written to the export file.

@@ -145,7 +145,7 @@ AnsiString OczyscTekstMiniBank(const AnsiString& tekst) {
   for (char& c : t) {
     if (c == '|')
       c = '/';
-    else if (c == '\r' || c == '\n')
+    else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
       c = ' ';
   }
   return t;

@@ -73,7 +73,9 @@ AnsiString LiniaPrzelewu(const TRekordMiniBank& rekord);
 bool ZapiszPrzelew(TMFile* plikEksportu, TMFile* plikArchiwum, const TRekordMiniBank& rekord,
                    AnsiString* blad = nullptr);
 
-// "|" becomes "/" and CR and LF blanks, so no text breaks the barred fields.
+// "|" becomes "/" and every control character (CR, LF, TAB, NUL, ...) a
+// blank, so no text breaks the barred fields or carries a byte a bank
+// program reads otherwise.
 AnsiString OczyscTekstMiniBank(const AnsiString& tekst);
 
 // A title or a payee's name and address as the record holds it: cleaned

@@ -196,6 +196,27 @@ TEST_F(Hollin, TheGoniecRecordMatchesTheReference) {
   EXPECT_FALSE(fs::exists(plik())) << "the chosen name only when a run ends well";
 }
 
+TEST_F(Hollin, AnAmountBeyondKwotaIsRefusedAndControlCharactersBecomeBlanks) {
+  TFrmMain* f = Start();
+  script.AcceptFile(plik());
+  ASSERT_TRUE(f->OtworzPlikEksportu());
+  auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, f->Wykazy);
+  k->Wczytaj(79);
+  // 13 digits of złoty take 16 characters: the field holds 15.
+  for (Extended kwota : {1e13L, 1e300L}) {
+    try {
+      f->ZapiszPrzelew(k.get(), "FB/1", EncodeDate(2024, 3, 1), kwota);
+      ADD_FAILURE() << "written";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("przekracza zakres pola kwoty w pliku banku."), std::string::npos);
+    }
+  }
+  f->ZapiszPrzelew(k.get(), "FB/\t1\x01\r\n", EncodeDate(2024, 3, 1), 999999999999.99L);
+  f->ZamknijPlikEksportu();
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), Tabela({Rekord79("FB/ 1   ", "999999999999.99", "20240301")}))
+      << "one record: the refused ones wrote nothing";
+}
+
 TEST_F(Hollin, OptionsRoundTripUnderHollinAndANameWithoutExtensionGetsPli) {
   TFrmMain* f = Start();
   f->CBLaczZobowDostawcy->SetChecked(false);

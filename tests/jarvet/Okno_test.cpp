@@ -4,6 +4,8 @@
 // payment documents the runs leave.
 #include "editions/jarvet/Fmain.h"
 
+#include "contractors/Dtrvkont.h"
+
 #include "export/Cpelt1Plik.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/PeltTestSupport.h"
@@ -485,6 +487,27 @@ TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInT
     EXPECT_EQ(Platnosci().size(), 1u);
     Nastepny(laczac ? "c.db" : "d.db");
   }
+}
+
+TEST_F(Jarvet, AnAmountBeyondTheBanksFieldIsRefusedBeforeAnythingIsWritten) {
+  auto* f = Start();
+  script.AcceptFile(plik());
+  ASSERT_TRUE(f->OtworzPlikEksportu());
+  auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, f->Wykazy);
+  k->Wczytaj(77);
+  const int numer = f->NumerPrzelewu;
+  for (Extended kwota : {1e13L, 1e300L}) {
+    try {
+      f->ZapiszTransfer(k.get(), "FZ/1", kwota);
+      ADD_FAILURE() << "written";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("przekracza zakres pola kwoty w pliku banku."), std::string::npos);
+    }
+  }
+  EXPECT_EQ(f->NumerPrzelewu, numer) << "no number taken";
+  f->ZamknijPlikEksportu();
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "");
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(archiwum())), Naglowek);
 }
 
 TEST_F(Jarvet, TheWindowLooksFinished) {

@@ -243,6 +243,8 @@ TEST(MiniBankRekord, RunningNumberStopsBeforeTheThousandthTransfer) {
 
 TEST(MiniBankRekord, TextsAreCleanedConvertedAndCut) {
   EXPECT_EQ(TekstRekordu("FV|1\r\n2 \"x\"", 0, 1, 140), "FV/1  2 \"x\"");
+  // Every control character becomes a blank.
+  EXPECT_EQ(TekstRekordu(std::string("A\tB\x01" "C\x1A" "D\x7F") + '\0' + "E", 0, 1, 140), "A B C D  E");
   EXPECT_EQ(TekstRekordu("Żółć", 0, 1, 140), "\xBD\xA2\x88\x86");
   EXPECT_EQ(TekstRekordu("Żółć", 0, 0, 140), "\xAF\xF3\xB3\xE6");
   // Cut by characters: 150 letters "ż" are 140 bytes 0xBE.
