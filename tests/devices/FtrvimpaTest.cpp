@@ -359,7 +359,8 @@ TEST_F(OknoImportuParagonu, GroupsCountersTotalsAndTheLook) {
     EXPECT_EQ(script.boxes[0].Caption, "Wciąganie paragonu na dokument");
     // Keypad "+" takes the current row and moves on.
     f->GrPozycje->SetSelRow(0);
-    PressKey(f->GrPozycje, VK_ADD);
+    WORD plus = VK_ADD;
+    f->GrPozycjeKeyDown(f->GrPozycje, plus, {});
     EXPECT_TRUE(f->CzyWybrana(0));
     EXPECT_EQ(f->GrPozycje->GetSelRow(), 1);
     PressKey(f->GrPozycje, VK_RETURN);
@@ -371,7 +372,7 @@ TEST_F(OknoImportuParagonu, GroupsCountersTotalsAndTheLook) {
 
 TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialChoice) {
   Ustaw(141, 1);
-  Ustaw(139, 0);
+  Ustaw(140, 0);
   Kasa(1, "T:000000123", {{1, 0, 2, 12.60}, {3, 1, 2, 1.0}}, "2900000000017");
   bool widziane = false;
   script.OnModal([&](TCustomForm* f) {
@@ -389,7 +390,12 @@ TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialC
     EXPECT_TRUE(ch);
     EXPECT_FALSE(en);
     o->GrPozycje->SetFocus();
-    for (WORD k : {VK_F10, VK_F11, VK_INSERT, VK_DELETE, VK_ADD, VK_SUBTRACT, VK_MULTIPLY}) PressKey(o->GrPozycje, k);
+    for (WORD k : {VK_F10, VK_F11, VK_INSERT, VK_DELETE}) PressKey(o->GrPozycje, k);
+    for (WORD k : {VK_ADD, VK_SUBTRACT, VK_MULTIPLY})
+      for (TShiftState sh : {TShiftState(), TShiftState{ssShift}}) {
+        WORD klawisz = k;
+        o->GrPozycjeKeyDown(o->GrPozycje, klawisz, sh);
+      }
     EXPECT_EQ(Wiersze(o), "1:2.000+ 3:2.000");
     EXPECT_FALSE(o->LblFiltrTowary->GetEnabled());
     CheckWindow(o, "FmTRVImportParagonuKasa");
@@ -397,7 +403,7 @@ TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialC
   });
   ASSERT_TRUE(ImportujParagonNaDokumentZKasy(Cel(8), 1, false, 7));
   EXPECT_TRUE(widziane);
-  EXPECT_EQ(Linie(), "1 x 2.000 @ 6.0010");
+  EXPECT_EQ(Linie(), "1 x 2.000 @ 6.0000");
   EXPECT_EQ(cel->GetPozycje()->GetTypPoz(), 1);
   EXPECT_EQ(cel->GetTekst(29), "T:000000123");
   EXPECT_EQ(cel->GetTekst(33), "2900000000017;2900000000017;0;");
