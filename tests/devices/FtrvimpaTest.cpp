@@ -262,7 +262,7 @@ TEST_F(ImportParagonu, ReImportOntoAnInvoiceAsksAndNoDropsTheReceipt) {
 
 TEST_F(ImportParagonu, AComplaintAlwaysShowsTheChoiceAndWritesNoTexts) {
   Ustaw(141, 0);
-  Drukarka(101, "PAR/0001", 14, {{1, 1, 6.00}, {2, 1, 8.00}});
+  Drukarka(101, "PAR/0001", 14, {{1, 1, 6.00}, {2, 1, 8.00}}, 0.05);
   baza->ExecSQL("insert into TekstDok (DokId, Znaczenie, Tekst) values (101, 33, '5900000123456;;1;')");
   TVelSetOfIntegers wybrane;
   wybrane.Add(101);
@@ -284,6 +284,12 @@ TEST_F(ImportParagonu, AComplaintAlwaysShowsTheChoiceAndWritesNoTexts) {
   ASSERT_TRUE(ImportujParagonNaDokument(Cel(33), &w2, -1));
   EXPECT_EQ(cel->GetTekst(29), "PAR/0001");
   EXPECT_EQ(cel->GetTekst(33), "5900000123456;5900000123456;1;");
+  EXPECT_NEAR(static_cast<double>(cel->GetRabatProc()), 0.05, 1e-9);
+  // A return keeps its own discount.
+  TVelSetOfIntegers w3;
+  w3.Add(101);
+  ASSERT_TRUE(ImportujParagonNaDokument(Cel(8), &w3, -1));
+  EXPECT_NEAR(static_cast<double>(cel->GetRabatProc()), 0, 1e-9);
 }
 
 // ---------------------------------------------------------------- the window
