@@ -9,6 +9,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
+#include "devices/Ftrvimpa.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlido.h"
 #include "framework/Ftrvprgr.h"
@@ -227,12 +228,18 @@ TEST_F(OknoListyDokumentowTest, AReceiptPickIntoADocumentGoesToTheReceiptImport)
     ASSERT_NE(o, nullptr);
     o->GrDane->SetFocus();
     Application->ProcessMessages();
+    // The import window shows the picked receipt's device; cancelled, the
+    // list stays open.
+    script.OnModal([](TCustomForm* g) {
+      auto* import = dynamic_cast<TFmTRVImportParagonu*>(g);
+      ASSERT_NE(import, nullptr);
+      EXPECT_EQ(import->LblUrzadzenie->GetCaption(), "Drukarka:");
+      EXPECT_EQ(import->StUrzadzenie->GetCaption(), "[1] Posnet Thermal HD");
+      g->SetModalResult(mrCancel);
+    });
     PressKey(o, VK_F2);
     Application->ProcessMessages();
-    // The import is not there yet: its error shows and the window stays.
-    auto bledy = TakeExceptions();
-    ASSERT_EQ(bledy.size(), 1u);
-    EXPECT_EQ(bledy[0].code, "WD2029");
+    EXPECT_TRUE(TakeExceptions().empty());
     EXPECT_EQ(o->GetModalResult(), mrNone);
     PressKey(o, VK_ESCAPE);
   });
