@@ -1,5 +1,7 @@
 #include "contractors/Dtrvkont.h"
 
+#include "contractors/Ftrvkont.h"
+
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
 #include "contractors/Utrvmod.h"
@@ -14,6 +16,8 @@
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace utf8 = vcl::utf8;
 
@@ -280,8 +284,43 @@ TDmTRVKontrahent::~TDmTRVKontrahent() {
 
 TMField* TDmTRVKontrahent::Pole(const char* nazwa, TMFieldType typ) { return Query->GetFields()->Add(nazwa, typ); }
 
-TFmTRVFormularzElementu* TDmTRVKontrahent::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+namespace {
+
+TTRVFormularzStalegoKlienta& FormularzStalegoKlienta() {
+  static TTRVFormularzStalegoKlienta formularz;
+  return formularz;
+}
+
+}  // namespace
+
+TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta formularz) {
+  return std::exchange(FormularzStalegoKlienta(), std::move(formularz));
+}
+
+TFmTRVFormularzElementu* TDmTRVKontrahent::UtworzFormularz() { return new TFmTRVFormularzKontrahenta(nullptr, this); }
+
+bool TDmTRVKontrahent::Edytuj() {
+  if (!CzyFormularzStalegoKlienta()) return TDmTRVElement::Edytuj();
+  bool pierwszy = true;
+  bool zapisano = false;
+  for (;;) {
+    std::unique_ptr<TFmTRVFormularzElementu> formularz;
+    const bool stalyKlient = TrybStalegoKlienta && FormularzStalegoKlienta();
+    if (stalyKlient)
+      formularz.reset(FormularzStalegoKlienta()(this));
+    else
+      formularz.reset(UtworzFormularz());
+    if (zapisano) formularz->UstawZapisano();
+    formularz->WczytajUstawienia();
+    formularz->OdswiezKontrolki();
+    if (!pierwszy && !stalyKlient)
+      if (auto* f = dynamic_cast<TFmTRVFormularzKontrahenta*>(formularz.get())) f->PokazZakladkeOdbiorcy();
+    const TModalResult wynik = formularz->ShowModal();
+    formularz->ZapiszUstawienia();
+    if (formularz->Zapisano) zapisano = true;
+    if (wynik != mrRetry) return wynik == mrOk;
+    pierwszy = false;
+  }
 }
 
 bool TDmTRVKontrahent::CzyZmieniony() {

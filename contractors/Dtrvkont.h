@@ -202,13 +202,25 @@ struct TTRVUslugiUzytkownikowSklepu {
 // Installs the services (empty members: none) and returns those before.
 TTRVUslugiUzytkownikowSklepu UstawUslugiUzytkownikowSklepu(TTRVUslugiUzytkownikowSklepu uslugi);
 
+class TDmTRVKontrahent;
+
+// The regular-customer form of a contractor (the prices install it with
+// UstawFormularzStalegoKlienta); without it the contractor form stands in.
+using TTRVFormularzStalegoKlienta = std::function<TFmTRVFormularzElementu*(TDmTRVKontrahent* kontrahent)>;
+TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta formularz);
+
 class TDmTRVKontrahent : public TDmTRVElement {
 public:
   TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKontrahent() override;
 
-  // The edit form is not built yet: raises ETRVWDError 2029.
+  // The contractor form for this element.
   TFmTRVFormularzElementu* UtworzFormularz() override;
+  // With setting 322 off the inherited edit; on, the contractor form and the
+  // regular-customer form take turns while one closes with mrRetry, the next
+  // one marked saved when an earlier one saved; true when the last closed
+  // with OK.
+  bool Edytuj() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
   // The contact persons differ from those loaded, or the row has changes.
   bool CzyZmieniony() override;
