@@ -2,8 +2,10 @@
 
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
+#include "contractors/Ftrvkont.h"
 #include "framework/Ftrvhsrw.h"
 #include "prices/Dtrvmarz.h"
+#include "prices/Dtrvrloj.h"
 #include "prices/Utrvhkrt.h"
 #include "stock/Dtrvjm.h"
 
@@ -19,12 +21,19 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujPytanieOHaslo();
     // The services lower folders reach through hooks: the goods record's
     // margin calculators and units, the card history of a contractor's save,
-    // the users of a shop, the group change of a shop parameter.
+    // the users of a shop, the group change of a shop parameter, the names of
+    // the card types in the contractor form.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
     ZainstalujUzytkownikowSklepow();
     ZainstalujGrupowaZmianeKthParam();
+    UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
+      auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
+      rabaty->Wczytaj();
+      nazwy.clear();
+      for (int i = 0; i < TDmTRVRabatyLojalnosciowe::IloscTypowKart; ++i) nazwy.push_back(rabaty->NazwaTypuKarty(i));
+    });
     utworzFormy();
     Application->Run();
   } catch (const std::exception& e) {
