@@ -1,9 +1,12 @@
 #include "admin/Dtrvdwal.h"
 
 #include "context/Dwykazy.h"
+#include "devices/Dtrvpar.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
+
+#include <memory>
 
 TDmTRVDokWaluty::TDmTRVDokWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVWDBase(owner), Wykazy(wykazy) {
   QWaluty = new TKMQuery(this);
@@ -153,4 +156,25 @@ void TDmTRVParWaluty::Zapisz(int parId) {
     Wykazy->Baza->ExecSQL("insert into ParWaluta (ParId, WalId, WalKwota, Kurs, ParKwota)\r\n"
                           "values (" + id + ", " + IntToStr(GetWalId(i)) + ", " + KwotaDoSQL(GetWalKwota(i)) + ", " +
                           KursDoSQL(GetKurs(i)) + ", " + KwotaDoSQL(GetParKwota(i)) + ")");
+}
+
+namespace {
+
+// A receipt's currency amounts as the receipt element sees them.
+class TKwotyWalutParagonu : public TTRVKwotyWalutParagonu {
+public:
+  explicit TKwotyWalutParagonu(TDmTRVWDWykazy* wykazy) : waluty_(MakeDataModule<TDmTRVParWaluty>(nullptr, wykazy)) {}
+  void Wczytaj(int parId) override { waluty_->Wczytaj(parId); }
+  void Zapisz(int parId) override { waluty_->Zapisz(parId); }
+
+private:
+  TDataModulePtr<TDmTRVParWaluty> waluty_;
+};
+
+}  // namespace
+
+void ZainstalujKwotyWalutParagonu() {
+  UstawKwotyWalutParagonu([](TDmTRVWDWykazy* wykazy) -> std::unique_ptr<TTRVKwotyWalutParagonu> {
+    return std::make_unique<TKwotyWalutParagonu>(wykazy);
+  });
 }

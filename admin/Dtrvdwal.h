@@ -72,3 +72,7 @@ private:
   TMField* kurs_;
   TMField* parKwota_;
 };
+
+// Makes TDmTRVParWaluty the currency amounts of a till receipt
+// (devices/Dtrvpar).
+void ZainstalujKwotyWalutParagonu();

@@ -1,5 +1,13 @@
 #include "context/Dwykazy.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "context/Dtrvnrdk.h"
 #include "context/Utrvbsm.h"
 #include "context/Utrvdlog.h"
@@ -310,15 +318,48 @@ TDateTime TDmTRVWDWykazy::GetDataBilansuOtwarcia() {
   return ZapamietanaDataBilansuOtwarcia;
 }
 
+AnsiString TDmTRVWDWykazy::PlikBlokadyLokalnej() {
+  const std::filesystem::path ustawienia(TRegistry::RootFile(HKEY_LOCAL_MACHINE));
+  return (ustawienia.parent_path() / "pliki-lokalne.lock").string();
+}
+
 bool TDmTRVWDWykazy::ZablokujPlikiLokalne(bool zglaszaj, const AnsiString& operacja) {
-  (void)zglaszaj;
-  (void)operacja;
+  if (licznikBlokadPlikow_ > 0) {
+    ++licznikBlokadPlikow_;
+    return true;
+  }
+  if (blokadaPlikow_ < 0) {
+    const std::filesystem::path plik(PlikBlokadyLokalnej());
+    std::error_code ec;
+    std::filesystem::create_directories(plik.parent_path(), ec);
+    blokadaPlikow_ = ::open(plik.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (blokadaPlikow_ < 0) {
+      if (zglaszaj) throw ETRVWDError(2929, operacja);
+      return false;
+    }
+  }
+  const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(zglaszaj ? 10 : 1);
+  while (::flock(blokadaPlikow_, LOCK_EX | LOCK_NB) != 0) {
+    if (std::chrono::steady_clock::now() >= koniec) {
+      if (zglaszaj) throw ETRVWDError(2929, operacja);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  licznikBlokadPlikow_ = 1;
   return true;
 }
 
-void TDmTRVWDWykazy::OdblokujPlikiLokalne() {}
+void TDmTRVWDWykazy::OdblokujPlikiLokalne() {
+  if (licznikBlokadPlikow_ <= 0) return;
+  if (--licznikBlokadPlikow_ == 0 && blokadaPlikow_ >= 0) ::flock(blokadaPlikow_, LOCK_UN);
+}
 
-void TDmTRVWDWykazy::ZamknijBlokadePlikow() {}
+void TDmTRVWDWykazy::ZamknijBlokadePlikow() {
+  licznikBlokadPlikow_ = 0;
+  if (blokadaPlikow_ >= 0) ::close(blokadaPlikow_);
+  blokadaPlikow_ = -1;
+}
 
 bool TDmTRVWDWykazy::GetKatalogZdjec(AnsiString* katalog) {
   if (katalog) katalog->clear();

@@ -149,11 +149,17 @@ public:
   // asked once per settings load.
   TDateTime GetDataBilansuOtwarcia();
 
-  // The bracket around work on the local exchange files: no lock object
-  // exists, so it is always granted.
+  // The bracket around work on the local exchange files: an exclusive lock
+  // on the lock file beside the machine settings, held against the other
+  // instances of the programs on this machine (nested calls count). Waits
+  // 10 seconds (1 without zglaszaj), then raises ETRVWDError 2929 with the
+  // operation text, or answers false without zglaszaj.
   bool ZablokujPlikiLokalne(bool zglaszaj, const AnsiString& operacja);
   void OdblokujPlikiLokalne();
+  // Releases the lock and closes the lock file.
   void ZamknijBlokadePlikow();
+  // The lock file: "pliki-lokalne.lock" in the folder of the machine settings.
+  static AnsiString PlikBlokadyLokalnej();
 
   // The goods pictures' folder (trimmed) when it is set and exists; katalog
   // (when given) is emptied first and receives it.
@@ -448,6 +454,8 @@ public:
   TImageList* ImLProgress = nullptr;
 
 private:
+  int blokadaPlikow_ = -1;
+  int licznikBlokadPlikow_ = 0;
   // The twelve groups with the designed parameters of the first nine.
   void UtworzGrupyUstawien();
   // Titles, edit styles, drop lists and display handlers of the settings of

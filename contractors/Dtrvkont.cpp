@@ -6,6 +6,7 @@
 #include "context/Utrvkcen.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
+#include "framework/Ftrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -284,44 +285,8 @@ TDmTRVKontrahent::~TDmTRVKontrahent() {
 
 TMField* TDmTRVKontrahent::Pole(const char* nazwa, TMFieldType typ) { return Query->GetFields()->Add(nazwa, typ); }
 
-namespace {
-
-TTRVFormularzStalegoKlienta& FormularzStalegoKlienta() {
-  static TTRVFormularzStalegoKlienta formularz;
-  return formularz;
-}
-
-}  // namespace
-
-TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta formularz) {
-  return std::exchange(FormularzStalegoKlienta(), std::move(formularz));
-}
-
 TFmTRVFormularzElementu* TDmTRVKontrahent::UtworzFormularz() { return new TFmTRVFormularzKontrahenta(nullptr, this); }
 
-bool TDmTRVKontrahent::Edytuj() {
-  if (!CzyFormularzStalegoKlienta()) return TDmTRVElement::Edytuj();
-  bool pierwszy = true;
-  bool zapisano = false;
-  for (;;) {
-    std::unique_ptr<TFmTRVFormularzElementu> formularz;
-    const bool stalyKlient = TrybStalegoKlienta && FormularzStalegoKlienta();
-    if (stalyKlient)
-      formularz.reset(FormularzStalegoKlienta()(this));
-    else
-      formularz.reset(UtworzFormularz());
-    if (zapisano) formularz->UstawZapisano();
-    formularz->WczytajUstawienia();
-    formularz->OdswiezKontrolki();
-    if (!pierwszy && !stalyKlient)
-      if (auto* f = dynamic_cast<TFmTRVFormularzKontrahenta*>(formularz.get())) f->PokazZakladkeOdbiorcy();
-    const TModalResult wynik = formularz->ShowModal();
-    formularz->ZapiszUstawienia();
-    if (formularz->Zapisano) zapisano = true;
-    if (wynik != mrRetry) return wynik == mrOk;
-    pierwszy = false;
-  }
-}
 
 bool TDmTRVKontrahent::CzyZmieniony() {
   if (Osoby->GetText() != OsobyWczytane->GetText()) return true;
@@ -894,3 +859,42 @@ void TDmTRVKontrahent::OdczytajKCStatus(int& stan, TDateTime& data, bool& flagaC
 }
 
 bool TDmTRVKontrahent::CzyFormularzStalegoKlienta() { return Wykazy->GetParam(322, true)->GetAsInteger() != 0; }
+
+namespace {
+
+TTRVFormularzStalegoKlienta& FormularzStalegoKlienta() {
+  static TTRVFormularzStalegoKlienta utworz;
+  return utworz;
+}
+
+}  // namespace
+
+TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta utworz) {
+  std::swap(FormularzStalegoKlienta(), utworz);
+  return utworz;
+}
+
+bool TDmTRVKontrahent::Edytuj() {
+  if (!CzyFormularzStalegoKlienta()) return TDmTRVElement::Edytuj();
+  bool zapisano = false;
+  bool pierwszy = true;
+  for (;;) {
+    std::unique_ptr<TFmTRVFormularzElementu> formularz;
+    if (!TrybStalegoKlienta)
+      formularz.reset(UtworzFormularz());
+    else if (FormularzStalegoKlienta())
+      formularz.reset(FormularzStalegoKlienta()(this));
+    if (!formularz) throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+    if (zapisano) formularz->UstawZapisano();
+    formularz->WczytajUstawienia();
+    formularz->OdswiezKontrolki();
+    // Back from the regular-customer form: on the customer tab.
+    if (!pierwszy && !TrybStalegoKlienta)
+      if (auto* f = dynamic_cast<TFmTRVFormularzKontrahenta*>(formularz.get())) f->PokazZakladkeOdbiorcy();
+    const TModalResult wynik = formularz->ShowModal();
+    formularz->ZapiszUstawienia();
+    if (formularz->Zapisano) zapisano = true;
+    if (wynik != mrRetry) return wynik == mrOk;
+    pierwszy = false;
+  }
+}

@@ -125,6 +125,12 @@ using TTRVHistoriaKarty =
                        TDateTime termin)>;
 TTRVHistoriaKarty UstawHistorieKarty(TTRVHistoriaKarty historia);
 
+class TDmTRVKontrahent;
+// Makes the regular-customer form on the contractor; the prices install it
+// (ZainstalujFormularzStalegoKlienta). Answers the one before.
+using TTRVFormularzStalegoKlienta = std::function<TFmTRVFormularzElementu*(TDmTRVKontrahent* kontrahent)>;
+TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta utworz);
+
 class TTRVNrRej {
 public:
   explicit TTRVNrRej(const AnsiString& numer);
@@ -202,13 +208,6 @@ struct TTRVUslugiUzytkownikowSklepu {
 // Installs the services (empty members: none) and returns those before.
 TTRVUslugiUzytkownikowSklepu UstawUslugiUzytkownikowSklepu(TTRVUslugiUzytkownikowSklepu uslugi);
 
-class TDmTRVKontrahent;
-
-// The regular-customer form of a contractor (the prices install it with
-// UstawFormularzStalegoKlienta); without it the contractor form stands in.
-using TTRVFormularzStalegoKlienta = std::function<TFmTRVFormularzElementu*(TDmTRVKontrahent* kontrahent)>;
-TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta formularz);
-
 class TDmTRVKontrahent : public TDmTRVElement {
 public:
   TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy);
@@ -216,10 +215,10 @@ public:
 
   // The contractor form for this element.
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  // With setting 322 off the inherited edit; on, the contractor form and the
-  // regular-customer form take turns while one closes with mrRetry, the next
-  // one marked saved when an earlier one saved; true when the last closed
-  // with OK.
+  // With setting 322 on: the regular-customer form while TrybStalegoKlienta
+  // is set, else the edit form, again as long as a form ends with mrRetry
+  // (the switch between them), the next knowing whether one saved; true
+  // when the last ended with mrOk. Without the setting: the edit form.
   bool Edytuj() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
   // The contact persons differ from those loaded, or the row has changes.

@@ -467,18 +467,65 @@ void TDmTRVDokument::ZapiszWartosciMagazynowe(TDateTime zmiana) {
 }
 
 void TDmTRVDokument::ZapiszPozycjeNowego(int dokId, bool centrala) {
-  (void)dokId;
-  (void)centrala;
   if (!pozycje_) return;
+  // The price step of the type: before the line write, so that the stock
+  // read is the stock before this document.
+  const int typ = GetTypDok();
+  auto ustawienie = [this](int nr) { return Wykazy->GetParam(nr, true)->GetAsInteger(); };
+  bool ceny = false, tylkoPrzychody = false, cenaEw = false, dostawcy = false;
+  switch (typ) {
+    case 1:
+      ceny = true;
+      tylkoPrzychody = ustawienie(108) == 0;
+      cenaEw = ustawienie(78) != 0;
+      break;
+    case 2: case 3: case 81: case 85: case 86: case 87: case 91:
+      ceny = true;
+      cenaEw = ustawienie(78) != 0;
+      dostawcy = true;
+      break;
+    case 4: case 82:
+      ceny = ustawienie(105) != 0;
+      break;
+    case 9: case 12:
+      ceny = true;
+      break;
+    case 25: case 78: case 88:
+      ceny = true;
+      tylkoPrzychody = true;
+      break;
+    case 26:
+      ceny = true;
+      tylkoPrzychody = ustawienie(106) == 0;
+      break;
+    case 27:
+      ceny = ustawienie(107) != 0;
+      break;
+    default: break;
+  }
+  if (ceny) {
+    TVelSetOfIntegers zablokowane(100), zrobione(100);
+    pozycje_->ZbierzTowaryZBlokadaCenZakupu(&zablokowane);
+    auto q = Zapytanie(Wykazy->Baza);
+    for (int i = 0; i < pozycje_->GetLiczbaPozycji(); ++i) {
+      pozycje_->UstawPozycje(i);
+      const int towId = pozycje_->GetTowId();
+      if (towId < 0 || !zrobione.Add(towId)) continue;
+      pozycje_->AktualizujCenyTowaru(q.get(), GetMagId(), cenaEw && !zablokowane.Contains(towId), tylkoPrzychody,
+                                     centrala);
+    }
+  }
+  pozycje_->Zapisz(dokId, false, -1);
+  if (dostawcy) pozycje_->DodajTowaryDostawcyZDokumentu();
 }
 
 void TDmTRVDokument::ZapiszPozycje(int dokId, bool poprzedniAktywny, int poprzedniMagId) {
-  (void)dokId;
+  if (TrybZapisu != 0 && TrybZapisu != 1) return;
   // Lines never made stay as stored unless the document's activity or
-  // warehouse moved their stock.
+  // warehouse moved their stock; then they are read to be written again.
   const bool przeniesione = poprzedniAktywny != CzyAktywny() || poprzedniMagId != GetMagId();
   if (!pozycje_ && !przeniesione) return;
-  // The lines' write comes with the lines.
+  GetPozycje()->Zapisz(dokId, poprzedniAktywny, poprzedniMagId);
 }
 
 int TDmTRVDokument::Dodaj() {

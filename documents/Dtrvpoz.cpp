@@ -65,10 +65,12 @@ TDmTRVPozycjeDok::TDmTRVPozycjeDok(TComponent* owner, TDmTRVWDWykazy* wykazy, TD
   for (const auto& p : pola) QLinie->GetFields()->Add(p.nazwa, p.typ);
   QLinie->OnDeleteData = [](TMCustomDataSet*, void* dane) { delete static_cast<TTRVDodatkoweDanePozycji*>(dane); };
   ZaokraglacCenyMag = Wykazy->GetParam(312, true)->GetAsInteger() != 0;
+  UtworzPolecenia();
   OtworzPuste();
 }
 
 TDmTRVPozycjeDok::~TDmTRVPozycjeDok() {
+  ZakonczZmianyStanow();
   ZwolnijUchwyty();
   QLinie->Close();
   ZwolnijListeProfiliPrtMag(ProfilePrtMag);

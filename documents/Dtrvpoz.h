@@ -6,6 +6,7 @@
 // the line texts, and the arithmetic of one line's values.
 #include "framework/Dtrvwdbs.h"
 #include "framework/Utrvvat.h"
+#include "qx7tools/Velcont.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,9 @@ class TFmTRVProgress;
 class TKMQuery;
 class TList;
 class TMField;
+class TMUpdate;
+class TDmTRVTowar;
+class TTRVWeryfikacjaPozycji;
 
 // One settlement of a line against a receipt line's batch.
 struct TTRVRozliczeniePozycji {
@@ -155,6 +159,83 @@ public:
   void UstawIloscICeny(Extended cenaPrzedRab, Extended iloscPlus, Extended iloscMinus, Extended cenaPoRab);
   void UstawPrzychodICeny(Extended cenaPrzedRab, Extended iloscPlus, Extended cenaPoRab);
 
+  // ---- the goods' kind, rate and prices on the current line: CenaMag of
+  // warehouse magId only when it is 0 or more; with cenyZwykle the regular
+  // CenaDet kept aside, when the goods keeps one.
+  void UstawZTowaru(TDmTRVTowar* towar, int magId, bool cenyZwykle);
+
+  // ---- stock and batch effects (DtrvpozStany.cpp). The change of stock a
+  // line of that stored kind makes with its net quantity (0 for kinds other
+  // than 1..4 and 7).
+  static Extended ZmianaStanuTypu(int typPoz, Extended netto, Extended iloscMinus);
+  // Opens both lists empty (a position check with weryfikuj); Zakoncz frees
+  // the check and empties both lists.
+  void PrzygotujZmianyStanow(bool weryfikuj);
+  void ZakonczZmianyStanow();
+  // The stock effect of the stored lines of dokId (negated with odwrotnie).
+  void DodajZmianyStanowZBazy(int dokId, bool odwrotnie);
+  void DodajZmianeStanu(int towId, Extended zmiana);
+  // Applies the list to warehouse magId; every goods id moved goes into towary.
+  void ZapiszZmianyStanow(int magId, TVelSetOfIntegers* towary);
+  void OznaczZmianeTowarow(TVelSetOfIntegers* towary);
+  void DodajZmianePozostalo(int dokId, int kolejnosc, Extended zmiana);
+  // The reversal of the stored settlements of dokId; true when it had any.
+  bool OdwrocRozliczeniaPartii(int dokId);
+  void ZapiszZmianyPozostalo(TVelSetOfIntegers* dokumenty);
+  void OznaczZmianeDokumentow(TVelSetOfIntegers* dokumenty);
+  // Parks (+100) or unparks (-100 from 100 and above) every line's kind.
+  void ZawiesTypyPozycji(bool zawies);
+  // Row i of DSZmianaPozostalo against (SzukanyDokId, SzukanaKolejnosc):
+  // 0 before, 1 equal, 2 after.
+  int DSZmianaPozostaloCompareCurrentValue(int i) const;
+
+  // ---- prices and suppliers
+  int ZbierzTowary(TVelSetOfIntegers* towary);
+  int ZbierzTowaryZBlokadaCenZakupu(TVelSetOfIntegers* wynik);
+  int ZbierzTowaryZBlokadaDostawcow(TVelSetOfIntegers* wynik);
+  void DodajTowaryDostawcyZDokumentu();
+  // The average cost and last purchase price of the current line's goods
+  // from this line and the later lines of the same goods.
+  void AktualizujCenyTowaru(TKMQuery* zapytanie, int magId, bool aktualizujCeneEw, bool tylkoPrzychody,
+                            bool czyCentrala);
+
+  // ---- the line write (DtrvpozZapis.cpp): brings PozDok, the batches, the
+  // settlements, the line texts, the stock and the lot allocations of the
+  // saved document dokId in step with the lines in memory.
+  void Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMagId);
+
+  struct TZmianaStanu {
+    int TowId;
+    Extended ZmianaStanu;
+  };
+  struct TZmianaPozostalo {
+    int DokId;
+    int Kolejnosc;
+    Extended Zmiana;
+  };
+  std::vector<TZmianaStanu> DSZmianyStanow;
+  TVelIntegerIndex IndeksZmianStanow{100};
+  // Kept in (DokId, Kolejnosc) order.
+  std::vector<TZmianaPozostalo> DSZmianaPozostalo;
+  int SzukanyDokId = 0;
+  int SzukanaKolejnosc = 0;
+  TTRVWeryfikacjaPozycji* WeryfikacjaPozycji = nullptr;
+
+  TKMQuery* QBiezLinie = nullptr;
+  TKMQuery* QRozPrtMag = nullptr;
+  TMUpdate* InsLinie = nullptr;
+  TMUpdate* UpdLinie = nullptr;
+  TMUpdate* DelLinie = nullptr;
+  TMUpdate* DelRegulaPozDok = nullptr;
+  TMUpdate* InsPartia = nullptr;
+  TMUpdate* UpdPartia = nullptr;
+  TMUpdate* DelPartia = nullptr;
+  TMUpdate* InsRozliczenie = nullptr;
+  TMUpdate* UpdStany = nullptr;
+  TMUpdate* UpdZmianaTow = nullptr;
+  TMUpdate* UpdZmianaDok = nullptr;
+  TMUpdate* UpdZmianaPozostalo = nullptr;
+
   // ---- the document's totals from the lines from odPozycji on (0: all,
   // from scratch); tylkoMagazynowe: the warehouse values only. A stop asked
   // in postep raises the silent abort.
@@ -178,6 +259,7 @@ private:
   void ZwolnijUchwyty();
   // The batch data and settlements of a stored head-office document.
   void WczytajDaneDodatkowe(int dokId);
+  void UtworzPolecenia();
   std::vector<std::pair<std::string, TMField*>> uchwyty_;
 };
 

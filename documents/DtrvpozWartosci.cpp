@@ -5,6 +5,7 @@
 #include "contractors/Utrvmod.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Utrvipcw.h"
+#include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 
@@ -192,4 +193,14 @@ void TDmTRVPozycjeDok::UstawIloscICeny(Extended cenaPrzedRab, Extended iloscPlus
 
 void TDmTRVPozycjeDok::UstawPrzychodICeny(Extended cenaPrzedRab, Extended iloscPlus, Extended cenaPoRab) {
   UstawIloscICeny(cenaPrzedRab, iloscPlus, 0, cenaPoRab);
+}
+
+void TDmTRVPozycjeDok::UstawZTowaru(TDmTRVTowar* towar, int magId, bool cenyZwykle) {
+  SetTypTowaru(towar->GetTypTowaru());
+  SetStawka(towar->GetStawka());
+  SetCenaDet(towar->GetCenaDet());
+  if (magId >= 0) SetCenaMag(towar->GetCenaMag(magId));
+  if (!cenyZwykle) return;
+  TTRVStareCeny* stare = towar->GetStareCeny();
+  if (stare && stare->CzyUstawione()) SetCenaDet(stare->CenaDet);
 }

@@ -30,8 +30,11 @@ AnsiString Katalog(const AnsiString& sciezka) {
 }
 
 // The temporary file becomes sciezka, on the disk before and after the rename.
-void NadajNazwe(const AnsiString& sciezka) {
-  const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
+void NadajNazwe(const AnsiString& sciezka) { NadajNazwePliku(NazwaTymczasowa(sciezka), sciezka); }
+
+}  // namespace
+
+void NadajNazwePliku(const AnsiString& tymczasowa, const AnsiString& sciezka) {
   ZapiszNaDysk(tymczasowa);
   std::error_code blad;
   fs::rename(std::string(tymczasowa), std::string(sciezka), blad);
@@ -39,8 +42,6 @@ void NadajNazwe(const AnsiString& sciezka) {
     throw Exception("Nie można zapisać pliku " + sciezka + "\nPrzelewy pozostały w pliku " + tymczasowa + ".");
   ZapiszKatalogNaDysk(Katalog(sciezka));
 }
-
-}  // namespace
 
 void TCzescRozliczona::Rozliczono(const TMFile* eksport, const TMFile* archiwum, int dokumenty) {
   DlugoscEksportu = eksport ? eksport->GetSize() : 0;
@@ -57,31 +58,46 @@ void ZapiszKatalogNaDysk(const AnsiString& katalog) { Synchronizuj(katalog, O_RD
 void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany) {
   if (sciezka.empty()) return;
   std::error_code blad;
+  const AnsiString archiwumTymczasowe = sciezkaArchiwum.empty() ? AnsiString() : NazwaTymczasowa(sciezkaArchiwum);
+  const bool wTymczasowym = !archiwumTymczasowe.empty() && fs::is_regular_file(std::string(archiwumTymczasowe), blad);
   if (udany) {
-    if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad))
+    if (wTymczasowym)
+      NadajNazwePliku(archiwumTymczasowe, sciezkaArchiwum);
+    else if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad))
       ZapiszNaDysk(sciezkaArchiwum);
     NadajNazwe(sciezka);
     return;
   }
   fs::remove(std::string(NazwaTymczasowa(sciezka)), blad);
-  if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad) &&
-      fs::file_size(std::string(sciezkaArchiwum), blad) == 0 && !blad)
+  if (wTymczasowym)
+    fs::remove(std::string(archiwumTymczasowe), blad);
+  else if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad) &&
+           fs::file_size(std::string(sciezkaArchiwum), blad) == 0 && !blad)
     fs::remove(std::string(sciezkaArchiwum), blad);
 }
 
 bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
-                                  const TCzescRozliczona& czesc) {
+                                  const TCzescRozliczona& czesc, const TDomkniecie& domknij) {
   if (sciezka.empty()) return false;
   std::error_code blad;
-  const bool archiwum = !sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad);
+  const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
+  // An archive written under its temporary name replaces the earlier one
+  // only with this run's settled transfers.
+  const AnsiString archiwumTymczasowe = sciezkaArchiwum.empty() ? AnsiString() : NazwaTymczasowa(sciezkaArchiwum);
+  const bool wTymczasowym = !archiwumTymczasowe.empty() && fs::is_regular_file(std::string(archiwumTymczasowe), blad);
+  const bool archiwum = wTymczasowym || (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad));
   if (czesc.Dokumenty == 0) {
-    fs::remove(std::string(NazwaTymczasowa(sciezka)), blad);
-    if (archiwum) fs::remove(std::string(sciezkaArchiwum), blad);
+    fs::remove(std::string(tymczasowa), blad);
+    if (archiwum) fs::remove(std::string(wTymczasowym ? archiwumTymczasowe : sciezkaArchiwum), blad);
     return false;
   }
   // What follows the last settled transfer belongs to no settled document.
-  fs::resize_file(std::string(NazwaTymczasowa(sciezka)), static_cast<std::uintmax_t>(czesc.DlugoscEksportu));
-  if (archiwum) {
+  fs::resize_file(std::string(tymczasowa), static_cast<std::uintmax_t>(czesc.DlugoscEksportu));
+  if (domknij) domknij(tymczasowa);
+  if (wTymczasowym) {
+    fs::resize_file(std::string(archiwumTymczasowe), static_cast<std::uintmax_t>(czesc.DlugoscArchiwum));
+    NadajNazwePliku(archiwumTymczasowe, sciezkaArchiwum);
+  } else if (archiwum) {
     fs::resize_file(std::string(sciezkaArchiwum), static_cast<std::uintmax_t>(czesc.DlugoscArchiwum));
     ZapiszNaDysk(sciezkaArchiwum);
   }

@@ -7,6 +7,7 @@
 #include "vcl/core/SysUtils.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,17 +41,31 @@ void ZapiszKatalogNaDysk(const AnsiString& katalog);
 
 // After a run whose files are closed. udany: the temporary file, flushed to
 // disk, becomes sciezka, replacing a file of that name, and the folder is
-// flushed; a failing rename raises and leaves the temporary file. Otherwise
-// the temporary file is removed, and the archive copy sciezkaArchiwum too
-// when nothing was written to it.
+// flushed; a failing rename raises and leaves the temporary file; an archive
+// written under its temporary name gets its name first. Otherwise the
+// temporary files are removed, and an archive copy written in place too when
+// nothing was written to it.
 void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany);
 
+// Makes a file cut just after its last settled transfer whole again in its
+// format (a table's record count and end mark); empty for a text file whose
+// lines stand on their own.
+using TDomkniecie = std::function<void(const AnsiString& sciezka)>;
+
+// The temporary file tymczasowa, flushed to disk, becomes sciezka (an
+// existing file of that name is replaced) and the folder is flushed; a
+// failing rename raises and leaves the temporary file.
+void NadajNazwePliku(const AnsiString& tymczasowa, const AnsiString& sciezka);
+
 // After a run that did not end well, files closed: the temporary file cut to
-// czesc's length becomes sciezka exactly as after a run that ended well, the
-// archive copy is cut likewise. With no settled document both files are
-// removed. True when a final file was written.
+// czesc's length (then domknij) becomes sciezka exactly as after a run that
+// ended well, the archive copy is cut likewise: in place, or, when it is
+// written under its temporary name, that file cut and renamed. With no
+// settled document the export file and an archive written in place are
+// removed, a temporary archive too (the archive of an earlier run stays).
+// True when a final file was written.
 bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
-                                  const TCzescRozliczona& czesc);
+                                  const TCzescRozliczona& czesc, const TDomkniecie& domknij = {});
 
 // The warning after a run that did not end well but settled documents: the
 // file (and archive copy) holding their transfers, how many, and the numbers.

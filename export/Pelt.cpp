@@ -331,7 +331,7 @@ void TFPeltBase::FormShow(TObject*) {
     }
     WczytajDaneFirmy();
     // A run that was killed: its file is finished now or the record stays.
-    DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
+    DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji, PlikiPrzebiegu().Domknij);
   } catch (const EAbort&) {
   } catch (const std::exception& e) {
     EMException::ShowExceptionNow(&e);
@@ -501,7 +501,7 @@ TOpcjeEksportu TFPeltBase::OpcjeZKontrolek() const {
 
 void TFPeltBase::Eksport() {
   // A run that was killed is finished first (or stays recorded).
-  if (Wykazy) DokonczPrzerwanePrzebiegi(Wykazy->Baza, NazwaKonfiguracji);
+  if (Wykazy) DokonczPrzerwanePrzebiegi(Wykazy->Baza, NazwaKonfiguracji, PlikiPrzebiegu().Domknij);
   // 1. Nothing chosen: the options are not saved.
   if (!WybierzDokumenty()) return;
   // 2. The file; a run that cannot write still saves the options.
@@ -510,9 +510,10 @@ void TFPeltBase::Eksport() {
     Rozliczone.clear();
     rozliczonychDokumentow_ = 0;
     zapisanoCzesc_ = false;
-    przebiegTrwa_ = PlikEksportu != nullptr;
+    const TPlikiPrzebiegu pliki = PlikiPrzebiegu();
+    przebiegTrwa_ = pliki.Eksport != nullptr;
     Przebieg.Rozpocznij(przebiegTrwa_ && Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
-                        "");
+                        pliki.SciezkaArchiwum, pliki.Domknij);
     const bool zapisywany = przebiegTrwa_;
     const bool laczac = Opcje.Laczac;
     bool udany = false;
@@ -549,7 +550,8 @@ void TFPeltBase::Eksport() {
       ZakonczPlikiEksportu(false);
       if (zapisywany) {
         if (zapisanoCzesc_)
-          Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, "", Przebieg.Czesc(), Rozliczone),
+          Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, pliki.SciezkaArchiwum,
+                                                               Przebieg.Czesc(), Rozliczone),
                                   "Uwaga", MB_OK | MB_ICONWARNING);
       } else if (!Rozliczone.empty()) {
         Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
@@ -689,6 +691,12 @@ void TFPeltBase::ZakonczPlikiEksportu(bool udany) {
   zapisanoCzesc_ = Przebieg.Zakoncz(udany);
 }
 
+TFPeltBase::TPlikiPrzebiegu TFPeltBase::PlikiPrzebiegu() {
+  TPlikiPrzebiegu pliki;
+  pliki.Eksport = PlikEksportu;
+  return pliki;
+}
+
 void TFPeltBase::ZamknijPlikEksportu() {
   delete PlikEksportu;
   PlikEksportu = nullptr;
@@ -826,7 +834,8 @@ void TFPeltBase::RozliczWPrzebiegu(const std::function<int()>& rozlicz) {
   const size_t numerow = Rozliczone.size();
   const int rozliczonych = rozliczonychDokumentow_;
   try {
-    Przebieg.Rozlicz(PlikEksportu, nullptr, [&] {
+    const TPlikiPrzebiegu pliki = PlikiPrzebiegu();
+    Przebieg.Rozlicz(pliki.Eksport, pliki.Archiwum, [&] {
       rozliczonychDokumentow_ += rozlicz();
       return rozliczonychDokumentow_;
     });

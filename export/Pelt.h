@@ -210,6 +210,17 @@ public:
   // record, Przebieg) or removes it; an edition that writes a second file
   // finishes it here too.
   virtual void ZakonczPlikiEksportu(bool udany);
+  // What a run's record follows: the open file the transfers go to, the
+  // archive copy beside it (its own name; written in place or under its
+  // temporary name) and what a file of this format needs after a cut.
+  struct TPlikiPrzebiegu {
+    TMFile* Eksport = nullptr;
+    TMFile* Archiwum = nullptr;
+    AnsiString SciezkaArchiwum;
+    TDomkniecie Domknij;
+  };
+  // PlikEksportu alone by default.
+  virtual TPlikiPrzebiegu PlikiPrzebiegu();
   virtual void UstawDomyslne() = 0;
   // Creates the payment document (type 51) that settles one document.
   virtual bool RozliczDokument(int dokId, Extended kwota, TDateTime data) = 0;
@@ -293,6 +304,8 @@ protected:
   // with the run's record it runs in one transaction with it, and a failure
   // settles none of them.
   void RozliczWPrzebiegu(const std::function<int()>& rozlicz);
+  // The current run keeps its record.
+  bool PrzebiegTrwa() const { return przebiegTrwa_; }
 
 private:
   // Settles a written document's transfer (or a supplier's documents) in

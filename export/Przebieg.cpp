@@ -52,8 +52,9 @@ void UsunZapis(TTRVBazaDanych* baza, int id) {
 }  // namespace
 
 void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
-                                   const AnsiString& sciezkaArchiwum) {
+                                   const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij) {
   baza_ = baza;
+  domknij_ = domknij;
   program_ = program;
   sciezka_ = sciezka;
   sciezkaArchiwum_ = sciezkaArchiwum;
@@ -110,7 +111,7 @@ bool TPrzebiegEksportu::Zakoncz(bool udany) {
   if (udany)
     ZakonczPlikEksportu(sciezka_, sciezkaArchiwum_, true);
   else
-    zapisany = ZakonczPrzerwanyPlikEksportu(sciezka_, sciezkaArchiwum_, czesc_);
+    zapisany = ZakonczPrzerwanyPlikEksportu(sciezka_, sciezkaArchiwum_, czesc_, domknij_);
   UsunZapis(baza_, id_);
   id_ = -1;
   return zapisany;
@@ -139,7 +140,7 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
   return wynik;
 }
 
-void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg) {
+void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, const TDomkniecie& domknij) {
   const std::string tymczasowa = NazwaTymczasowa(przebieg.Plik);
   std::error_code blad;
   if (fs::exists(tymczasowa, blad)) {
@@ -147,7 +148,7 @@ void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg) {
     // shorter file is not the run's file.
     if (static_cast<std::int64_t>(fs::file_size(tymczasowa, blad)) < przebieg.Czesc.DlugoscEksportu || blad)
       throw Exception("Plik " + tymczasowa + " nie zawiera wszystkich przelewów rozliczonych dokumentów.");
-    ZakonczPrzerwanyPlikEksportu(przebieg.Plik, przebieg.Archiwum, przebieg.Czesc);
+    ZakonczPrzerwanyPlikEksportu(przebieg.Plik, przebieg.Archiwum, przebieg.Czesc, domknij);
   } else if (!fs::exists(std::string(przebieg.Plik), blad)) {
     throw Exception("Nie znaleziono pliku " + tymczasowa + ".");
   }
@@ -161,11 +162,11 @@ AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg) {
          ".\r\nCzy dokończyć plik teraz?";
 }
 
-void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program) {
+void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const TDomkniecie& domknij) {
   for (const TPrzerwanyPrzebieg& p : PrzerwanePrzebiegi(baza, program)) {
     if (Application->MessageBox(PytanieOPrzebieg(p), "Uwaga", MB_YESNO | MB_ICONWARNING) != IDYES) continue;
     try {
-      DokonczPrzebieg(baza, p);
+      DokonczPrzebieg(baza, p, domknij);
     } catch (const std::exception& e) {
       Application->MessageBox(AnsiString(e.what()), "Uwaga", MB_OK | MB_ICONERROR);
     }

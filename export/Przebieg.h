@@ -23,8 +23,9 @@ class TPrzebiegEksportu {
 public:
   // A new run of program writing sciezka (its temporary name) and the archive
   // copy sciezkaArchiwum (empty: none). baza null: no record is kept.
+  // domknij: what a cut file of this format needs (TDomkniecie).
   void Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
-                  const AnsiString& sciezkaArchiwum);
+                  const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij = {});
   // A transfer written to the files.
   void Zapisano();
   // rozlicz settles and answers how many documents the run has settled in
@@ -41,6 +42,7 @@ public:
 private:
   TTRVBazaDanych* baza_ = nullptr;
   AnsiString program_, sciezka_, sciezkaArchiwum_;
+  TDomkniecie domknij_;
   TDateTime rozpoczety_ = 0;
   int id_ = -1;
   TCzescRozliczona czesc_;
@@ -62,7 +64,7 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
 // file cut to its settled transfers gets its name, the archive copy is cut
 // likewise; then the record goes. A file already renamed only loses its
 // record.
-void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg);
+void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, const TDomkniecie& domknij = {});
 
 // The question about an unfinished run.
 AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg);
@@ -70,4 +72,4 @@ AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg);
 // For every unfinished run of program asks whether to finish its file now
 // (message box, Yes/No). Yes: DokonczPrzebieg; No: the record stays and the
 // question comes again next time.
-void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program);
+void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const TDomkniecie& domknij = {});

@@ -1,11 +1,13 @@
 #include "export/Start.h"
 
+#include "admin/Dtrvdwal.h"
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
 #include "framework/Ftrvhsrw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
+#include "prices/Ftrvfmsk.h"
 #include "prices/Utrvhkrt.h"
 #include "stock/Dtrvjm.h"
 
@@ -21,11 +23,14 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujPytanieOHaslo();
     // The services lower folders reach through hooks: the goods record's
     // margin calculators and units, the card history of a contractor's save,
+    // the contractor's regular-customer form, a till receipt's currency amounts,
     // the users of a shop, the group change of a shop parameter, the names of
     // the card types in the contractor form.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
+    ZainstalujFormularzStalegoKlienta();
+    ZainstalujKwotyWalutParagonu();
     ZainstalujUzytkownikowSklepow();
     ZainstalujGrupowaZmianeKthParam();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {

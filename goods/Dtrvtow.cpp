@@ -10,6 +10,7 @@
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
+#include "goods/classification/Dtrvnskr.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -158,6 +159,8 @@ TDmTRVTowar::~TDmTRVTowar() {
   ZwolnijStareCeny();
   ZwolnijStaraCeneZak();
   for (int i = 2; i >= 0; --i) delete Marzowniki[i];
+  FreeDataModule(NazwySkrocone);
+  delete SkrotyTowaru;
   FreeDataModule(Dostawcy);
   delete Jednostka;
   FreeDataModule(Asortyment);
@@ -168,10 +171,6 @@ TFmTRVFormularzElementu* TDmTRVTowar::UtworzFormularz() {
   if (!KonstruktorKarty()) throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
   return KonstruktorKarty()(this);
 }
-
-int TDmTRVTowar::Dodaj() { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
-
-void TDmTRVTowar::Popraw(int) { throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr); }
 
 // ------------------------------------------------------------ load and defaults
 

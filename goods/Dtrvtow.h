@@ -6,6 +6,7 @@
 // installation's settings ask for; Rezerwa1 and Rezerwa2 pack the logistic
 // data and the losses rate with the till discounts. The item's old prices
 // live in Notatki rows 2 and 4 (TTRVTowStareCeny, TTRVTowStaraCenaZak).
+#include "context/Utrvrepl.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvvat.h"
 #include "vcl/core/DateUtils.h"
@@ -17,6 +18,8 @@ class TDmTRVArtykul;
 class TDmTRVAsortyment;
 class TDmTRVListaKodowWazonych;
 class TDmTRVListaKontrahentow;
+class TDmTRVNazwySkrocone;
+class TTRVSkrotyTowaru;
 class TKMQuery;
 class TMCustomDataSet;
 class TMField;
@@ -164,7 +167,12 @@ public:
   int GetProducent();
   void SetProducent(int id);
   AnsiString GetNazwa();
+  // Trimmed; a blank short name is generated from a really changed name.
+  void SetNazwa(const AnsiString& nazwa);
   AnsiString GetSkrot();
+  // Brought to the short-name rules (made free in database modes 2 and 6);
+  // generated from the name when that leaves nothing.
+  void SetSkrot(const AnsiString& skrot);
   // Stores "".
   void WyczyscSkrot();
   AnsiString GetKod();
@@ -341,8 +349,13 @@ public:
   int GetPrefPLUKoduDod(int i);
   std::uint8_t GetPoziomCenKoduDod(int i);
   Extended GetIleWKodzieDod(int i);
+  // The position of the code (letter case aside), appended when missing with
+  // level 1, PLU 0, quantity 1 and a free or generated short name; -1 for an
+  // empty code or another type.
+  int DodajKodDod(const AnsiString& kod, const AnsiString& skrot);
   // With sprawdzCentralny a code the head office gave is refused (2933)
   // while the head office manages goods.
+  void SetSkrotKoduDod(int i, const AnsiString& skrot, bool sprawdzCentralny);
   void SetPrefPLUKoduDod(int i, int plu, bool sprawdzCentralny);
   void SetPoziomCenKoduDod(int i, std::uint8_t poziom, bool sprawdzCentralny);
   void SetIleWKodzieDod(int i, Extended ile, bool sprawdzCentralny);
@@ -388,6 +401,25 @@ public:
   Extended KosztTransportu = 0;
   Extended KosztPrzechowywania = 0;
   Extended KosztyInne = 0;
+
+  // ---- short names: the module, made and loaded on first use, owned
+  TDmTRVNazwySkrocone* GetNazwySkrocone();
+
+  // ---- validation and save
+  // 0 when the item may be saved, else the error code with its detail in
+  // opis. May write the main code in its recognised form and add the weighed
+  // item's short extra code.
+  int SprawdzPrzedZapisem(AnsiString& opis);
+  // Raises the validation's code, then drops the parameter values that the
+  // item's category does not have.
+  void PrzygotujDoZapisu();
+  // The till flags of an update: prices, and anything else the tills show.
+  void SprawdzZmianyDlaKas(bool& zmianyCen, bool& zmianyInne);
+
+  // ---- the article-shared fields copied from another size of the article
+  void KopiujPolaZTowaru(const TTRVPolaArtykulu& pola, TDmTRVTowar* wzor, const TTRVAtrybutyReplikacji& zBlokada,
+                         const TTRVAtrybutyReplikacji& zawsze, bool& zmieniono, bool& zmienioneStareCeny,
+                         bool& zmienionaStaraCenaZak);
 
   // Pending changes of the stock, the extra codes or the suppliers count,
   // parameter values and notes do not.
@@ -461,6 +493,17 @@ private:
   bool NaKodDod(int i);
   // Runs zmiana on row i as the setters do.
   void ZmienKodDod(int i, bool sprawdzCentralny, const std::function<void()>& zmiana);
+  // A short name made from the name for code nrKodu (-1: the main code).
+  AnsiString SkrotZNazwy(int nrKodu);
+  // A typed short name brought to the rules, else one made from the name.
+  AnsiString SkrotPelny(const AnsiString& zrodlo, int nrKodu);
+  bool TrybBazy6();
+  void ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool& zmianyInne);
+  void ZapiszStany(int towId);
+  void ZapiszWartosciParametrow(int towId);
+  void ZapiszDostawcow(int towId);
+  void ZapiszPowiazanie(int towId);
+  AnsiString TekstyZmianyStawki(AnsiString& tekst2);
   AnsiString CzytajNotatke(const AnsiString& warunek, bool zlacz, bool przytnij);
   void UsunNotatki(int towId, const AnsiString& warunek);
   void WstawNotatke(int towId, int kolejnosc, const AnsiString& tekst);
@@ -469,6 +512,8 @@ private:
   TTRVJednostkaTowaru* Jednostka = nullptr;
   TDmTRVArtykul* Artykul = nullptr;
   TDmTRVListaKontrahentow* Dostawcy = nullptr;
+  TDmTRVNazwySkrocone* NazwySkrocone = nullptr;
+  TTRVSkrotyTowaru* SkrotyTowaru = nullptr;
   TMField* PoleCKU = nullptr;
   AnsiString CKUBiezace;
   AnsiString Notatki;

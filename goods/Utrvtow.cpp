@@ -1,5 +1,11 @@
 #include "goods/Utrvtow.h"
 
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvkont.h"
+#include "controls/Cfgparam.h"
+#include "framework/Utrvipcw.h"
+#include "framework/Utrvvat.h"
+#include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
@@ -28,4 +34,133 @@ bool CzyTowarWyslanyNaKasy(TTRVBazaDanych* baza, int towId) {
   q->GetSQL()->SetText("select KasaId from KasTow\r\nwhere TowId = " + IntToStr(towId) + " and FlagaExp <> -1");
   q->Open();
   return !q->GetIsEmpty();
+}
+
+void DodajStanyTowaruWMagazynach(TDmTRVWDWykazy* wykazy, int towId, Extended cenaMag, Extended stanMin,
+                                 Extended stanMax) {
+  const AnsiString id = IntToStr(towId);
+  wykazy->Baza->ExecSQL(
+      "insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
+      "select distinct MagId, " +
+      id + ", 0.0, 0.0, " + CenaDoSQL(cenaMag) + ", " + IloscDoSQL(stanMin) + ", " + IloscDoSQL(stanMax) +
+      " from Magazyn\r\n"
+      "where MagId not in (select MagId from Istw where TowId = " +
+      id + ")");
+}
+
+namespace {
+
+constexpr int TabelaTowarow = 9;
+
+void StempelSklepow(TDmTRVWDWykazy* wykazy, const AnsiString& id) {
+  int iloscSklepow = 0;
+  if (wykazy->CzyCentralaSieci(iloscSklepow, false))
+    wykazy->Baza->ExecSQL("update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = " + id);
+}
+
+}  // namespace
+
+void UsunTowar(TDmTRVWDWykazy* wykazy, int towId) {
+  TTRVTransakcja transakcja(wykazy->Baza);
+  const AnsiString id = IntToStr(towId);
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select TypTowaru, CKU from Towar where TowId = " + id);
+  q.Open();
+  int typ = 0;
+  if (!q.GetIsEmpty()) {
+    q.First();
+    int nrSklepu = 0, iloscSklepow = 0;
+    if (!Trim(q.FieldByName("CKU")->GetAsString()).empty() && wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false))
+      throw ETRVWDError(2868);
+    typ = q.FieldByName("TypTowaru")->GetAsInteger();
+    if (typ < 0 || typ > 3) typ = 0;
+  }
+  if (typ != 2 && typ != 3) {
+    q.Close();
+    q.GetSQL()->SetText("select StanMag, BlokadaMag from Istw\r\nwhere TowId = " + id + "\r\norder by TowId, MagId");
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+      if (IloscZPola(q.FieldByName("StanMag"), true) != 0 || IloscZPola(q.FieldByName("BlokadaMag"), true) != 0)
+        throw ETRVWDError(2867);
+  }
+  wykazy->Baza->ExecSQL("update Towar set Aktywny = 0, Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " +
+                        id);
+  wykazy->Baza->RejestrujZmiane(202, "", TabelaTowarow, towId, -1, "");
+  StempelSklepow(wykazy, id);
+  transakcja.Zatwierdz();
+}
+
+void SprawdzStanySklepowTowaru(TDmTRVWDWykazy* wykazy, int towId) {
+  const int s = wykazy->GetParam(252, true)->GetAsInteger();
+  if (s == 3) return;
+  int sklepId = -1;
+  {
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText("select ST.SklepId, SI.StanMag\r\nfrom SklepTowar ST, SklepIstw SI\r\nwhere ST.TowId = " +
+                        IntToStr(towId) + "\r\nand   ST.SklepId = SI.SklepId and ST.SklepTowId = SI.SklepTowId\r\n");
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next()) {
+      if (q.FieldByName("StanMag")->GetAsExtended() == 0) continue;
+      const int id = q.FieldByName("SklepId")->GetAsInteger();
+      if (sklepId < 0 || id < sklepId) sklepId = id;
+    }
+  }
+  if (sklepId < 0) return;
+  AnsiString tekst;
+  {
+    TDataModulePtr<TDmTRVKontrahent> sklep = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
+    sklep->Wczytaj(sklepId);
+    tekst = "Towar ma niezerowy stan w którymś z magazynów sklepu\r\nnr " + IntToStr(sklep->GetNrSklepu()) + " " +
+            sklep->GetNazwa() + ".\r\n";
+  }
+  const AnsiString tytul = "Niezerowy stan towaru w sklepach";
+  bool wolno = true;
+  switch (s) {
+    case 0:
+      Application->MessageBox(tekst + "Nie można usunąć.", tytul, MB_OK | MB_ICONWARNING);
+      wolno = false;
+      break;
+    case 1:
+    case 2:
+      wolno = Application->MessageBox(tekst + "Czy na pewno usunąć ten towar ?", tytul,
+                                      MB_YESNO | MB_ICONWARNING | (s == 1 ? MB_DEFBUTTON2 : MB_DEFBUTTON1)) == IDYES;
+      break;
+    default: break;
+  }
+  if (!wolno) Abort();
+}
+
+bool PotwierdzPrzywrocenieTowaru(TDmTRVWDWykazy* wykazy, int towId) {
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText("select Stawka from Towar where TowId = " + IntToStr(towId));
+  q.Open();
+  if (q.GetIsEmpty()) return true;
+  q.First();
+  const StawkaVat stawka = StawkaVatZPola(q.FieldByName("Stawka"));
+  TTRVStawkiVat stawki;
+  stawki.Wyczysc();
+  stawki.Wczytaj(wykazy->Baza);
+  if (stawki.CzyZawiera(stawka)) return true;
+  return Application->MessageBox(
+             "Przywracany towar ma stawkę VAT " + StawkaVatNaTekst(stawka, true) +
+                 ",\r\nktórej nie ma (już ?) w liście stawek VAT w konfiguracji programu.\r\n"
+                 "Po przywróceniu towaru proszę pamiętać o zmianie stawki na prawidłową,\r\n"
+                 "np. przy pomocy grupowej operacji zmiany stawek VAT.\r\n"
+                 "Czy na pewno przywrócić teraz ten towar ?\r\n",
+             "Przywracanie towaru z niewłaściwą stawką VAT", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+void PrzywrocTowar(TDmTRVWDWykazy* wykazy, int towId) {
+  TTRVTransakcja transakcja(wykazy->Baza);
+  const AnsiString id = IntToStr(towId);
+  wykazy->Baza->ExecSQL("update Towar set Aktywny = 1, Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " +
+                        id);
+  wykazy->Baza->RejestrujZmiane(203, "", TabelaTowarow, towId, -1, "");
+  StempelSklepow(wykazy, id);
+  transakcja.Zatwierdz();
 }

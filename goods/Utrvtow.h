@@ -1,9 +1,11 @@
 #pragma once
 // Free functions of the goods: the codes a shop of a chain may add to an
-// item by itself, and whether an item was ever sent to a till.
+// item by itself, whether an item was ever sent to a till, the stock rows of
+// an item, and the deletion and restoration of an item.
 #include "vcl/core/SysUtils.h"
 
 class TTRVBazaDanych;
+class TDmTRVWDWykazy;
 
 // The trimmed code is shorter than 7 characters, an 8-character code
 // beginning with "2" or "0", or a 13-character code beginning with "20".
@@ -11,3 +13,16 @@ class TTRVBazaDanych;
 bool CzyDozwolonyKodLokalny(const AnsiString& kod, bool komunikat);
 // Some till holds the item with an export flag other than -1.
 bool CzyTowarWyslanyNaKasy(TTRVBazaDanych* baza, int towId);
+// Stock rows of one goods item in every warehouse that has none of it.
+void DodajStanyTowaruWMagazynach(TDmTRVWDWykazy* wykazy, int towId, Extended cenaMag, Extended stanMin,
+                                 Extended stanMax);
+
+// Deactivates the item: a central item in a chain's shop is refused (2868),
+// an item of goods or packages with stock or a reservation too (2867).
+void UsunTowar(TDmTRVWDWykazy* wykazy, int towId);
+// At the head office, by setting 252: a shop still holding stock of the item
+// refuses the deletion, or asks; a refusal ends in the silent abort.
+void SprawdzStanySklepowTowaru(TDmTRVWDWykazy* wykazy, int towId);
+// Asks before restoring an item whose VAT rate is no longer configured.
+bool PotwierdzPrzywrocenieTowaru(TDmTRVWDWykazy* wykazy, int towId);
+void PrzywrocTowar(TDmTRVWDWykazy* wykazy, int towId);

@@ -11,6 +11,7 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
+#include "vcl/ui/Forms.h"
 
 #include <algorithm>
 #include <memory>
@@ -201,26 +202,40 @@ TWynikKarty TDmTRVRabatyKasowe::RozpoznajKarte(AnsiString& kod, bool wymagana) {
   return wkNieKarta;
 }
 
-bool TDmTRVRabatyKasowe::SprawdzKarte(AnsiString& kod, bool wymagana, bool /*zalozNowa*/) {
-  switch (RozpoznajKarte(kod, wymagana)) {
-    case wkPoprawna:
-      return true;
-    case wkNieKarta:
-      if (!wymagana) return false;
-      throw ETRVWDError(2888, kod);
-    case wkZlaSuma:
-      throw ETRVWDError(2889, kod);
-    case wkZlaSiec:
-      throw ETRVWDError(2890, kod);
-    case wkZablokowana:
-      throw ETRVWDError(2891, NazwaKlienta);
-    case wkPrzeterminowana:
-      throw ETRVWDError(2892, TdtTools::ToString(TermWaznKarty, 1));
-    case wkNieznana: {
+bool TDmTRVRabatyKasowe::SprawdzKarte(AnsiString& kod, bool wymagana, bool zalozNowa) {
+  for (;;) {
+    switch (RozpoznajKarte(kod, wymagana)) {
+      case wkPoprawna:
+        return true;
+      case wkNieKarta:
+        if (!wymagana) return false;
+        throw ETRVWDError(2888, kod);
+      case wkZlaSuma:
+        throw ETRVWDError(2889, kod);
+      case wkZlaSiec:
+        throw ETRVWDError(2890, kod);
+      case wkZablokowana:
+        throw ETRVWDError(2891, NazwaKlienta);
+      case wkPrzeterminowana:
+        throw ETRVWDError(2892, TdtTools::ToString(TermWaznKarty, 1));
+      case wkNieznana:
+        break;
+    }
+    {
       ETRVWDError blad(2898, kod);
       EMException::ShowExceptionNow(&blad);
-      throw EAbort("");
     }
+    const TVelSetOfIntegers* prawa = Wykazy->Baza->GetUprawnienia();
+    if (!wymagana || !zalozNowa || ZasadySpecjalne || !(prawa->Contains(15) || prawa->Contains(84))) throw EAbort();
+    if (Application->MessageBox("Czy założyć nową kartę stałego klienta ?", "Nieznany numer karty",
+                                MB_YESNO | MB_ICONQUESTION) != IDYES)
+      throw EAbort();
+    auto klient = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+    klient->SetOdbiorca(true);
+    klient->SetKodKarty(kod);
+    klient->TrybStalegoKlienta = true;
+    if (!klient->Edytuj()) throw EAbort();
+    // The card as saved is checked again.
+    kod = klient->GetKodKarty();
   }
-  return false;
 }

@@ -40,8 +40,10 @@ public:
   // Trims kod and classifies it (settings 180..189), filling the card data.
   TWynikKarty RozpoznajKarte(AnsiString& kod, bool wymagana);
   // True for a valid card; raises 2888 (no card where one is required),
-  // 2889, 2890, 2891, 2892; an unknown free-form card shows 2898 at once
-  // and ends with the silent abort.
+  // 2889, 2890, 2891, 2892. An unknown free-form card shows 2898 at once;
+  // then, with zalozNowa, the special rules off and right 15 or 84, the user
+  // may register it: a new customer with the code in the regular-customer
+  // form, whose saved code is checked again. Otherwise the silent abort.
   bool SprawdzKarte(AnsiString& kod, bool wymagana, bool zalozNowa);
 
   TDmTRVWDWykazy* Wykazy;

@@ -274,6 +274,12 @@ CREATE TABLE SklepTowar (
   TowId INTEGER,
   PRIMARY KEY (SklepId, SklepTowId)
 );
+-- The stock a shop reports of its goods item.
+CREATE TABLE SklepIstw (
+  SklepId INTEGER NOT NULL,
+  SklepTowId INTEGER NOT NULL,
+  StanMag REAL
+);
 CREATE TABLE SklepUzytkownik (
   SklepId INTEGER NOT NULL,
   SklepUzId INTEGER NOT NULL,

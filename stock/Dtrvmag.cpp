@@ -138,18 +138,6 @@ void DodajStanyMagazynu(TDmTRVWDWykazy* wykazy, int magId) {
       id + ")");
 }
 
-void DodajStanyTowaruWMagazynach(TDmTRVWDWykazy* wykazy, int towId, Extended cenaMag, Extended stanMin,
-                                 Extended stanMax) {
-  const AnsiString id = IntToStr(towId);
-  wykazy->Baza->ExecSQL(
-      "insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
-      "select distinct MagId, " +
-      id + ", 0.0, 0.0, " + CenaDoSQL(cenaMag) + ", " + IloscDoSQL(stanMin) + ", " + IloscDoSQL(stanMax) +
-      " from Magazyn\r\n"
-      "where MagId not in (select MagId from Istw where TowId = " +
-      id + ")");
-}
-
 void UsunMagazyn(TTRVBazaDanych* baza, int magId) {
   TTRVTransakcja transakcja(baza);
   const AnsiString id = IntToStr(magId);

@@ -4,6 +4,7 @@
 // Beside it the stock rows of table Istw, kept one per warehouse and goods
 // item, the delete of a warehouse and the date of its latest opening balance.
 #include "framework/Dtrvelem.h"
+#include "goods/Utrvtow.h"
 
 #include <cstdint>
 
@@ -46,9 +47,7 @@ private:
 
 // Stock rows of a new warehouse: one per goods item that has none there.
 void DodajStanyMagazynu(TDmTRVWDWykazy* wykazy, int magId);
-// Stock rows of one goods item in every warehouse that has none of it.
-void DodajStanyTowaruWMagazynach(TDmTRVWDWykazy* wykazy, int towId, Extended cenaMag, Extended stanMin,
-                                 Extended stanMax);
+// DodajStanyTowaruWMagazynach, the stock rows of one goods item, lives with the goods.
 // Deletes a warehouse without tills (2805) and documents (2806), with its
 // stock rows, counters and option row; in the caller's transaction or its own.
 void UsunMagazyn(TTRVBazaDanych* baza, int magId);

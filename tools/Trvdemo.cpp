@@ -122,9 +122,29 @@ public:
       DokumentyCentrali();
     DokumentySklepow();
     UstawieniaEksportu();
+    Klasyfikacja();
   }
 
 private:
+  // Goods parameters, categories with their defaults and code format, a saved filter.
+  void Klasyfikacja() {
+    Sql("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (1, 'Kolor', 0, 0, 0),"
+        " (2, 'Rozmiar obuwia', 1, 35, 47), (3, 'Materiał', 0, 0, 0), (4, 'Rozmiar odzieży', 0, 0, 0)");
+    Sql("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (1, 0, 1, 'czarny'),"
+        " (1, 1, 2, 'biały'), (1, 2, 3, 'czerwony'), (1, 3, 4, 'granatowy'), (3, 0, 1, 'skóra naturalna'),"
+        " (3, 1, 2, 'skóra ekologiczna'), (3, 2, 3, 'bawełna'), (3, 3, 4, 'len'), (4, 0, 1, 'S'), (4, 1, 2, 'M'),"
+        " (4, 2, 3, 'L'), (4, 3, 4, 'XL')");
+    Sql("insert into Kategoria (KatId, Nazwa) values (1, 'Obuwie'), (2, 'Odzież')");
+    Sql("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (1, 2, 1, 40), (1, 1, 2, 0), (1, 3, 3, 0),"
+        " (2, 4, 1, 1), (2, 1, 2, 1), (2, 3, 3, 2)");
+    Sql("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1012, 1, 'Format', '20<2x2><1x1><5x!>'),"
+        " (1012, 1, 'ParRozmiar', '-1'), (1012, 2, 'Format', ''), (1012, 2, 'ParRozmiar', '4')");
+    Sql("insert into GrupaTow (GrId, Nazwa, Opis) values (1, 'Buty skórzane', 'obuwie ze skóry naturalnej')");
+    Sql("insert into GrWartosc (GrId, ParId, Wartosc) values (1, 3, 0)");
+    Sql("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1011, 1, 'TowaryBezKategorii', '0'),"
+        " (1011, 1, 'Kategorie000000000', '1')");
+  }
+
   void Sql(const std::string& s) { baza_->ExecSQL(s); }
 
   void Konfig(const std::string& nazwa, const std::string& wartosc) {

@@ -172,3 +172,26 @@ void DbfCtrl::ZapiszRekord(int numer, bool nadpisz) {
   plik_->SetPointer(GetDlugoscNaglowka() + static_cast<std::int64_t>(numer) * GetDlugoscRekordu());
   plik_->Write(rekord_, dlugosc);
 }
+
+void DbfCtrl::DomknijObcieta(const AnsiString& sciezka) {
+  TMFile plik;
+  plik.SetPath(sciezka);
+  plik.SetReadOnly(false);
+  plik.Open();
+  std::uint8_t naglowek[32] = {};
+  plik.SetPointer(0);
+  const std::int64_t rozmiar = plik.GetSize();
+  if (rozmiar < 32 || plik.Read(naglowek, 32) != 32) throw Exception("Tabela " + sciezka + " nie ma nagłówka.");
+  const int dlugoscNaglowka = Czytaj16(naglowek + 8);
+  const int dlugoscRekordu = Czytaj16(naglowek + 10);
+  if (dlugoscRekordu <= 0 || rozmiar < dlugoscNaglowka) throw Exception("Tabela " + sciezka + " nie ma nagłówka.");
+  const std::int64_t rekordy = (rozmiar - dlugoscNaglowka) / dlugoscRekordu;
+  plik.SetPointer(dlugoscNaglowka + rekordy * dlugoscRekordu);
+  const std::uint8_t koniec = 0x1A;
+  plik.Write(&koniec, 1);
+  plik.SetEof();
+  Zapisz32(naglowek + 4, static_cast<std::uint32_t>(rekordy));
+  plik.SetPointer(4);
+  plik.Write(naglowek + 4, 4);
+  plik.Flush();
+}

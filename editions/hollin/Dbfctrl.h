@@ -53,6 +53,13 @@ public:
   // (from 0).
   void ZapiszRekord(int numer, bool nadpisz);
 
+  // The open table's file (null when closed).
+  TMFile* Plik() const { return plik_; }
+  // A table cut after one of its records (or just after that record's end
+  // mark) made whole again: the records that stand whole, then the end mark,
+  // and the header's record count. A file shorter than its header raises.
+  static void DomknijObcieta(const AnsiString& sciezka);
+
   // The layout loaded by Otworz.
   int GetIloscPol() const { return iloscPol_; }
   int GetDlugoscRekordu() const;

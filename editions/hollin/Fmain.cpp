@@ -144,6 +144,13 @@ bool TFrmMain::OtworzPlikEksportu() {
   return true;
 }
 
+TFrmMain::TPlikiPrzebiegu TFrmMain::PlikiPrzebiegu() {
+  TPlikiPrzebiegu pliki;
+  pliki.Eksport = Dbf.Plik();
+  pliki.Domknij = &DbfCtrl::DomknijObcieta;
+  return pliki;
+}
+
 void TFrmMain::ZamknijPlikEksportu() {
   Dbf.Zamknij();
   TFPeltBase::ZamknijPlikEksportu();

@@ -28,6 +28,9 @@ public:
   // The Goniec table under the temporary name of the chosen path.
   bool OtworzPlikEksportu() override;
   void ZamknijPlikEksportu() override;
+  // The run's record follows the table; a cut table gets its end mark and
+  // record count back.
+  TPlikiPrzebiegu PlikiPrzebiegu() override;
   bool RozliczDokument(int dokId, Extended kwota, TDateTime data) override;
   void EksportujPojedynczo(TFmTRVProgress* okno) override;
   void EksportujLaczac(TFmTRVProgress* okno) override;

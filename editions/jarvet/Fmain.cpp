@@ -110,8 +110,18 @@ void TFrmMain::ZamknijPlikEksportu() {
 }
 
 void TFrmMain::ZakonczPlikiEksportu(bool udany) {
+  // A run with its record finishes the archive with the export file.
+  const bool zPrzebiegiem = PrzebiegTrwa();
   pelt::TFPeltBase::ZakonczPlikiEksportu(udany);
-  ZakonczPlikEksportu(SciezkaArchiwum, "", udany);
+  if (!zPrzebiegiem) ZakonczPlikEksportu(SciezkaArchiwum, "", udany);
+}
+
+TFrmMain::TPlikiPrzebiegu TFrmMain::PlikiPrzebiegu() {
+  TPlikiPrzebiegu pliki;
+  pliki.Eksport = PlikEksportu;
+  pliki.Archiwum = PlikArchiwum;
+  pliki.SciezkaArchiwum = SciezkaArchiwum;
+  return pliki;
 }
 
 // ---------------------------------------------------------------- record

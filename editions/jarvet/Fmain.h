@@ -28,6 +28,9 @@ public:
   bool OtworzPlikEksportu() override;
   void ZamknijPlikEksportu() override;
   void ZakonczPlikiEksportu(bool udany) override;
+  // The run's record follows the export file and the archive: a run that
+  // stops or is killed leaves its settled transfers in both.
+  TPlikiPrzebiegu PlikiPrzebiegu() override;
   bool RozliczDokument(int dokId, Extended kwota, TDateTime data) override;
   void EksportujPojedynczo(TFmTRVProgress* okno) override;
   void EksportujLaczac(TFmTRVProgress* okno) override;

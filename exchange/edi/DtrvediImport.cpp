@@ -1,10 +1,31 @@
 #include "exchange/edi/DtrvediImport.h"
 
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "devices/Utrvster.h"
+#include "admin/Dtrvliwa.h"
+#include "admin/Dtrvwal.h"
+#include "exchange/edi/Dtrvedi.h"
+#include "exchange/edi/DtrvediSprawdz.h"
+#include "exchange/edi/Ftrvliedi.h"
+#include "exchange/edi/Ftrvwyedi.h"
+#include "framework/Ftrvprgr.h"
+#include "framework/Utrvipcw.h"
+#include "goods/barcodes/Dtrvlikw.h"
+#include "qx7data/Mdataset.h"
+#include "qx7files/Mfile.h"
+#include "qx7tools/Codepage.h"
+#include "qx7tools/Txftools.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/Registry.h"
+#include "vcl/ui/Dialogs.h"
 #include "vcl/ui/Forms.h"
 
+#include <QApplication>
+
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -93,4 +114,418 @@ int PrzeniesPlikiEDIDoUsunietych(const TStringList* pliki, const std::vector<Ans
     ++przeniesione;
   }
   return przeniesione;
+}
+
+// ------------------------------------------------------------ reading an import file
+
+namespace {
+
+void Postep(TFmTRVProgress* okno, const AnsiString& l2, const AnsiString& l3, int procent) {
+  if (!okno) return;
+  okno->UstawTekst2(l2);
+  okno->UstawTekst3(l3);
+  okno->UstawProcent(procent);
+}
+
+void Stop(TFmTRVProgress* okno) {
+  if (okno && okno->CzyPrzerwano()) Abort();
+}
+
+int ProcentPliku(TMFile* plik) {
+  return static_cast<int>(plik->GetPointer() * 100 / (plik->GetSize() + 1));
+}
+
+}  // namespace
+
+void TDmTRVEDI::WczytajDokumentEDI(TFmTRVProgress* okno) {
+  if (okno) okno->UstawTekst1("Import dokumentu EDI");
+  Postep(okno, "Konwersja do wewnętrznego formatu", "", -1);
+  SterownikEDIImportujDokument(Sterownik->Sterownik, this, PlikImp->GetPath(), OpenDlg->GetFileName());
+  Stop(okno);
+  WczytajPlikImportuEDI(okno);
+}
+
+void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
+  Postep(okno, "Wczytanie pliku do pamięci", "", -1);
+  CfgParametry->GetParams()->Clear();
+  for (AnsiString* t : {&Data, &DataRealizacji, &NrDok, &DotyczyDok, &TypDok, &PoziomCen, &NIPWystawcy,
+                        &NazwaWystawcy, &NazwaOdbiorcy, &Magazyn})
+    t->clear();
+  NrWystawcyWSieciSklepow = -1;
+  IndeksCentralny = false;
+  CenyBrutto = false;
+  WartosciBrutto = false;
+  CenySpBrutto = true;
+  PlikImp->Close();
+  PlikImp->Open();
+  DSLinie->Close();
+  DSLinie->Open();
+  DSPartie->Close();
+  DSPartie->Open();
+  try {
+    if (okno) okno->UstawProcent(ProcentPliku(PlikImp));
+    std::string surowa;
+    for (int nr = 0; PlikImp->ReadLine(surowa); ++nr) {
+      if (nr % 20 == 0) {
+        Stop(okno);
+        if (okno) okno->UstawProcent(ProcentPliku(PlikImp));
+      }
+      const AnsiString linia = Trim(CodePageToUtf8(surowa, TMCodePage::Windows1250));
+      const std::size_t dwukropek = linia.find(':');
+      if (dwukropek == AnsiString::npos) continue;
+      const AnsiString klucz = Trim(linia.substr(0, dwukropek));
+      const AnsiString wartosc = Trim(linia.substr(dwukropek + 1));
+      const AnsiString k = UpperCase(klucz);
+      if (k == "LINIA") {
+        DSLinie->Append();
+        DSLinie->FieldByName("LP")->SetAsInteger(DSLinie->GetCount());
+        DSLinie->FieldByName("Linia")->SetAsString(wartosc);
+        continue;
+      }
+      if (k == "PARTIA") {
+        WczytajPartieEDI(wartosc);
+        continue;
+      }
+      const AnsiString nazwa = TMCfgParam::ValidateName(klucz);
+      if (!nazwa.empty() && !CfgParametry->FindParam(nazwa)) {
+        TMCfgParam* p = CfgParametry->GetParams()->Add();
+        p->SetName(nazwa);
+        p->SetValue(wartosc);
+      }
+      if (k == "DATA") Data = wartosc;
+      else if (k == "DATAREALIZACJI") DataRealizacji = wartosc;
+      else if (k == "NRDOK") NrDok = wartosc;
+      else if (k == "DOTYCZYDOK") DotyczyDok = wartosc;
+      else if (k == "TYPDOK") TypDok = wartosc;
+      else if (k == "POZIOMCEN") PoziomCen = wartosc;
+      else if (k == "NIPWYSTAWCY") NIPWystawcy = wartosc;
+      else if (k == "NAZWAWYSTAWCY") NazwaWystawcy = wartosc;
+      else if (k == "NAZWAODBIORCY") NazwaOdbiorcy = wartosc;
+      else if (k == "MAGAZYN") Magazyn = wartosc;
+      else if (k == "NRWYSTAWCYWSIECISKLEPOW") NrWystawcyWSieciSklepow = StrToIntDef(wartosc, -1);
+      else if (k == "INDEKSCENTRALNY")
+        IndeksCentralny = UpperCase(wartosc) == "SWW" && Wykazy->GetParam(44, true)->GetAsInteger() != 0;
+    }
+  } catch (...) {
+    PlikImp->Close();
+    throw;
+  }
+  PlikImp->Close();
+
+  Postep(okno, "Dekodowanie linii wczytanego dokumentu", "", 0);
+  auto kody = std::make_unique<TDmTRVListaKodowWazonych>(nullptr, Wykazy, true);
+  bool jestCena = false, jestWartosc = false, jestCenaSp = false;
+  const int ile = DSLinie->GetCount();
+  for (int i = 0; i < ile; ++i) {
+    if (i % 20 == 0) {
+      Stop(okno);
+      if (okno) okno->UstawProcent(i * 100 / ile);
+    }
+    DSLinie->SetPosition(i);
+    DekodujLinieEDI(kody.get());
+    auto niezerowa = [&](const char* pole) {
+      TMField* f = DSLinie->FieldByName(pole);
+      return !f->GetIsNull() && f->GetAsExtended() != 0;
+    };
+    auto brutto = [&](const char* pole) { return DSLinie->FieldByName(pole)->GetAsInteger() != 0; };
+    if (!jestCena && niezerowa("Cena")) {
+      jestCena = true;
+      CenyBrutto = brutto("CenaBrutto");
+    }
+    if (!jestWartosc && niezerowa("Wartosc")) {
+      jestWartosc = true;
+      WartosciBrutto = brutto("WartoscBrutto");
+    }
+    if (!jestCenaSp && niezerowa("CenaSp")) {
+      jestCenaSp = true;
+      CenySpBrutto = brutto("CenaSpBrutto");
+    }
+  }
+  if (!jestCena && jestWartosc) CenyBrutto = WartosciBrutto;
+  if (!jestWartosc && jestCena) WartosciBrutto = CenyBrutto;
+  Postep(okno, "Dekodowanie linii wczytanego dokumentu", "Sortowanie partii...", -1);
+  DSPartie->QuickSort();
+}
+
+void TDmTRVEDI::DekodujLinieEDI(TDmTRVListaKodowWazonych* kody) {
+  const AnsiString linia = Trim(DSLinie->FieldByName("Linia")->GetAsString());
+  AnsiString kodyLinii;
+  auto ustawCene = [&](const char* pole, const char* flaga, const AnsiString& w) {
+    Extended cena = 0;
+    bool brutto = false;
+    if (!w.empty() && CenaZEDI(cena, brutto, 2, w)) {
+      UstawLiczbeWPolu(DSLinie->FieldByName(pole), cena);
+      DSLinie->FieldByName(flaga)->SetAsInteger(brutto ? 1 : 0);
+    }
+  };
+  std::size_t od = 0;
+  std::size_t poprzedni = 0;
+  while ((od = linia.find('{', poprzedni)) != AnsiString::npos) {
+    const std::size_t koniec = linia.find('}', od + 1);
+    if (koniec == AnsiString::npos) break;
+    const AnsiString przed = UpperCase(linia.substr(poprzedni, od - poprzedni));
+    const AnsiString w = Trim(linia.substr(od + 1, koniec - od - 1));
+    poprzedni = koniec + 1;
+    auto klucz = [&](const char* k) {
+      const std::size_t n = std::strlen(k);
+      return przed.size() >= n && przed.compare(przed.size() - n, n, UpperCase(k)) == 0;
+    };
+    // "Kod" with up to three characters after it, a code only when they are digits.
+    const std::size_t pk = przed.rfind("KOD");
+    const bool poleKodu = pk != AnsiString::npos && przed.size() - pk - 3 <= 3;
+    auto kodLinii = [&]() {
+      for (std::size_t i = pk + 3; i < przed.size(); ++i)
+        if (przed[i] < '0' || przed[i] > '9') return false;
+      return true;
+    };
+    if (klucz("Nazwa")) {
+      DSLinie->FieldByName("Nazwa")->SetAsString(w);
+    } else if (poleKodu) {
+      AnsiString kod = w;
+      long double wartosc = 0;
+      bool wKodzie = false;
+      if (kodLinii() && !kod.empty() && kody->RozpoznajKod(kod, wartosc, wKodzie, true, false) != 3)
+        kodyLinii += (kodyLinii.empty() ? "" : ";") + kod;
+    } else if (klucz("Vat")) {
+      StawkaVat s = 0;
+      if (!w.empty() && StawkaVatZEDI(s, w)) DSLinie->FieldByName("Stawka")->SetAsInteger(s);
+    } else if (klucz("Jm")) {
+      DSLinie->FieldByName("JM")->SetAsString(w);
+    } else if (klucz("NrWyd")) {
+      const int nr = StrToIntDef(w, 0);
+      DSLinie->FieldByName("NrWyd")->SetAsInteger(nr < 1 ? 0 : nr);
+    } else if (klucz("Dodatek")) {
+      DSLinie->FieldByName("Dodatek")->SetAsString(w);
+    } else if (klucz("Asortyment")) {
+      DSLinie->FieldByName("Asortyment")->SetAsString(w);
+    } else if (klucz("Sww")) {
+      DSLinie->FieldByName("Indeks1")->SetAsString(w);
+    } else if (klucz("PKWiU")) {
+      DSLinie->FieldByName("Indeks2")->SetAsString(w);
+    } else if (klucz("Ilosc")) {
+      Extended q = 0;
+      if (!w.empty() && LiczbaZEDI(q, w, true)) UstawLiczbeWPolu(DSLinie->FieldByName("Ilosc"), q);
+    } else if (klucz("IleWOpak")) {
+      Extended q = 0;
+      if (!w.empty() && LiczbaZEDI(q, w, false)) {
+        const Extended r = TxfTools::Round(q, 3);
+        if (r > 0 && r != 1) UstawLiczbeWPolu(DSLinie->FieldByName("IleWZgrzewce"), r);
+      }
+    } else if (klucz("CenaSp")) {
+      ustawCene("CenaSp", "CenaSpBrutto", w);
+    } else if (klucz("CenaHurt")) {
+      ustawCene("CenaHurt", "CenaHurtBrutto", w);
+    } else if (klucz("CenaDod")) {
+      ustawCene("CenaDod", "CenaDodBrutto", w);
+    } else if (klucz("CenaNoc")) {
+      ustawCene("CenaNoc", "CenaNocBrutto", w);
+    } else if (klucz("Cena")) {
+      ustawCene("Cena", "CenaBrutto", w);
+    } else if (klucz("Wartosc")) {
+      ustawCene("Wartosc", "WartoscBrutto", w);
+    } else if (klucz("StanPocz")) {
+      Extended q = 0;
+      if (LiczbaZEDI(q, w, false)) UstawLiczbeWPolu(DSLinie->FieldByName("StanPocz"), q);
+    } else if (klucz("IdxLinii")) {
+      int idx = 0;
+      if (TryStrToInt(w, idx) && idx >= 0) DSLinie->FieldByName("IdxLinii")->SetAsInteger(idx);
+    }
+  }
+  if (!kodyLinii.empty()) DSLinie->FieldByName("Kody")->SetAsString(kodyLinii);
+}
+
+// ------------------------------------------------------------ choosing the file
+
+namespace {
+
+struct ZwolnijBlokadePlikow {
+  TDmTRVWDWykazy* wykazy;
+  ~ZwolnijBlokadePlikow() { wykazy->OdblokujPlikiLokalne(); }
+};
+
+}  // namespace
+
+bool TDmTRVEDI::ImportujWpisHarmonogramu(
+    TStringList* pobrane, bool pytac,
+    const std::function<void(TTRVImportLiniiEDI*, TTRVTowarEDI*, TTRVPozycjaEDI*)>& onLinia, std::uint8_t typEDI,
+    AnsiString& komunikat) {
+  komunikat.clear();
+  if (!WybierzPlikEDI(typEDI)) return false;
+  return SprawdzImport(typEDI, pobrane, onLinia, pytac, komunikat);
+}
+
+bool TDmTRVEDI::SprawdzImport(std::uint8_t typEDI, TStringList* pobrane,
+                              const std::function<void(TTRVImportLiniiEDI*, TTRVTowarEDI*, TTRVPozycjaEDI*)>& onLinia,
+                              bool pytac, AnsiString& komunikat) {
+  TTRVImportLiniiEDI imp(Wykazy, DSLinie);
+  imp.Plik = OpenDlg->GetFileName();
+  imp.TypDok = TypDok;
+  imp.IndeksCentralny = IndeksCentralny;
+  imp.CenyBrutto = CenyBrutto;
+  imp.WartosciBrutto = WartosciBrutto;
+  imp.CenySpBrutto = CenySpBrutto;
+  if (OnIdentyfikuj) imp.OnIdentyfikuj = OnIdentyfikuj;
+  return imp.SprawdzImport(typEDI, pobrane, onLinia, pytac, komunikat);
+}
+
+bool TDmTRVEDI::WybierzPlikEDI(std::uint8_t typEDI) {
+  Wykazy->ZablokujPlikiLokalne(true, "Import EDI z pliku");
+  ZwolnijBlokadePlikow blokada{Wykazy};
+  IndeksCentralny = false;
+  for (AnsiString* t : {&Data, &DataRealizacji, &NrDok, &DotyczyDok, &TypDok, &PoziomCen, &NIPWystawcy,
+                        &NazwaWystawcy, &NazwaOdbiorcy, &Magazyn})
+    t->clear();
+  NrWystawcyWSieciSklepow = -1;
+  WybierzFormatEDI(this);
+  UstawPlikiImportu();
+
+  if (!DSLista->GetActive()) DSLista->Open();
+  if (!UruchomZPostepem(Wykazy, Sterownik->Sterownik->PrzerywalnaListaWyboru != 0, nullptr,
+                        [this](TFmTRVProgress* okno) { UtworzListeWyboruEDI(okno); }))
+    Abort();
+  WskazPlik = false;
+  {
+    const TCursor kursor = Screen->GetCursor();
+    Screen->SetCursor(crHourGlass);
+    try {
+      PlikListy->Open();
+      WczytajListeWyboruEDI();
+      for (int i = 0; i < DSLista->GetCount(); ++i) {
+        DSLista->SetPosition(i);
+        DSLista->FieldByName("Wybrany")->SetAsInteger(0);
+      }
+      PlikListy->Close();
+    } catch (...) {
+      PlikListy->Close();
+      DSLista->Close();
+      Screen->SetCursor(kursor);
+      throw;
+    }
+    Screen->SetCursor(kursor);
+  }
+
+  WybierzListeEDI(this, false, typEDI, 0);
+  OpenDlg->SetFileName("");
+  for (int i = 0; i < DSLista->GetCount(); ++i) {
+    DSLista->SetPosition(i);
+    if (DSLista->FieldByName("Wybrany")->GetAsInteger() == 0) continue;
+    DSLista->FieldByName("Wybrany")->SetAsInteger(0);
+    OpenDlg->SetFileName(Trim(DSLista->FieldByName("Sciezka")->GetAsString()));
+    break;
+  }
+  if (Trim(OpenDlg->GetFileName()).empty()) return false;
+
+  AnsiString kodWaluty;
+  if (SterownikEDIKodWaluty(Sterownik->Sterownik, this, kodWaluty)) {
+    int walId = -1;
+    AnsiString nazwa;
+    Extended kurs = 0;
+    bool aktywna = false;
+    if (ZnajdzWaluteWgKodu(Wykazy, kodWaluty, walId, nazwa, kurs, aktywna) && walId >= 0) {
+      auto waluta = MakeDataModule<TDmTRVWaluta>(nullptr, Wykazy);
+      waluta->Wczytaj(walId);
+      waluta->Edytuj();
+    }
+  }
+  std::error_code ec;
+  fs::remove(fs::path(PlikImp->GetPath()), ec);
+  bool wczytano = false;
+  try {
+    wczytano = UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { WczytajDokumentEDI(okno); });
+  } catch (...) {
+    DSLinie->Close();
+    DSPartie->Close();
+    throw;
+  }
+  if (!wczytano) {
+    DSLinie->Close();
+    DSPartie->Close();
+    return false;
+  }
+  return true;
+}
+
+void TDmTRVEDI::UstawPlikiImportu() {
+  Sterownik = GetSterownik(NumerKonwertera());
+  ParametrySterownika = Sterownik->Parametry;
+  const fs::path katalog(KatalogEDI());
+  std::error_code ec;
+  fs::create_directories(katalog, ec);
+  if (!fs::is_directory(katalog, ec)) {
+    QApplication::beep();
+    Abort();
+  }
+  PlikListy->SetPath((katalog / "EdiLista.imp").string());
+  PlikImp->SetPath((katalog / "Edi.imp").string());
+  fs::remove(katalog / "EdiLista.imp", ec);
+}
+
+void TDmTRVEDI::UtworzListeWyboruEDI(TFmTRVProgress* okno) {
+  if (okno) okno->UstawTekst1("Tworzenie listy wyboru plików EDI do importu");
+  SterownikEDIUtworzListeWyboru(Sterownik->Sterownik, this, PlikListy->GetPath());
+}
+
+void TDmTRVEDI::WczytajListeWyboruEDI() {
+  if (!DSLista->GetActive()) DSLista->Open();
+  std::string surowa;
+  while (PlikListy->ReadLine(surowa)) {
+    const AnsiString linia = Trim(CodePageToUtf8(surowa, TMCodePage::Windows1250));
+    const std::size_t dwukropek = linia.find(':');
+    if (dwukropek == AnsiString::npos) continue;
+    const AnsiString klucz = UpperCase(Trim(linia.substr(0, dwukropek)));
+    const AnsiString wartosc = Trim(linia.substr(dwukropek + 1));
+    if (klucz == "WSKAZPLIK") {
+      WskazPlik = true;
+      OpenDlg->SetFilter(wartosc);
+    } else if (klucz == "KATALOG") {
+      OpenDlg->SetInitialDir(wartosc);
+    } else if (klucz == "DOKUMENT") {
+      DSLista->Append();
+      std::size_t poprzedni = 0, od = 0;
+      while ((od = wartosc.find('{', poprzedni)) != AnsiString::npos) {
+        const std::size_t koniec = wartosc.find('}', od + 1);
+        if (koniec == AnsiString::npos) break;
+        const AnsiString przed = UpperCase(wartosc.substr(poprzedni, od - poprzedni));
+        const AnsiString w = Trim(wartosc.substr(od + 1, koniec - od - 1));
+        poprzedni = koniec + 1;
+        auto klucz = [&](const char* k) {
+          const std::size_t n = std::strlen(k);
+          return przed.size() >= n && przed.compare(przed.size() - n, n, UpperCase(k)) == 0;
+        };
+        const char* pole = nullptr;
+        if (klucz("Data")) {
+          TDateTime d;
+          if (DataZEDI(d, w)) DSLista->FieldByName("Data")->SetAsDateTime(d);
+        } else if (klucz("Magazyn")) {
+          pole = "Magazyn";
+        } else if (klucz("NrDok")) {
+          pole = "NrDok";
+        } else if (klucz("Nip")) {
+          pole = "NIPWystawcy";
+        } else if (klucz("NazwaZb")) {
+          pole = "NazwaZb";
+        } else if (klucz("Sciezka")) {
+          pole = "Sciezka";
+        } else if (klucz("TypDok")) {
+          pole = "TypDok";
+        } else if (klucz("Wystawca")) {
+          pole = "NazwaWystawcy";
+        } else if (klucz("NrSklepu")) {
+          pole = "NrSklepu";
+        }
+        if (pole) DSLista->FieldByName(pole)->SetAsString(w);
+      }
+      if (Trim(DSLista->FieldByName("Sciezka")->GetAsString()).empty() ||
+          Trim(DSLista->FieldByName("NazwaZb")->GetAsString()).empty())
+        DSLista->Delete();
+    }
+  }
+  DSLista->QuickSort();
+}
+
+bool TDmTRVEDI::UsunPlikiEDI(TStringList* pliki) {
+  Wykazy->ZablokujPlikiLokalne(true, "Usuwanie plików EDI");
+  ZwolnijBlokadePlikow blokada{Wykazy};
+  const std::vector<AnsiString> dozwolone{KatalogEDI(), OpenDlg->GetInitialDir(), KatalogImpFTP};
+  return PrzeniesPlikiEDIDoUsunietych(pliki, dozwolone) > 0;
 }

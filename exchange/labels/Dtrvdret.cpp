@@ -1,18 +1,24 @@
 #include "exchange/labels/Dtrvdret.h"
 
+#include "admin/Dtrvliwa.h"
 #include "contractors/Dtrvkont.h"
 #include "context/Dwykazy.h"
 #include "documents/Dtrvdok.h"
 #include "exchange/labels/Dtrvkodk.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvipcw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/barcodes/Dtrvlikw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7files/Mddecli.h"
 #include "qx7files/Mserport.h"
 #include "qx7print/Mprinter.h"
 #include "qx7tools/Mexcept.h"
+#include "qx7tools/Tdttools.h"
+#include "qx7tools/Txftools.h"
+#include "controls/Cfgparam.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
@@ -71,6 +77,7 @@ TTRVTowarDlaEtykiety::TTRVTowarDlaEtykiety(TDmTRVTowar* towar) {
   Opis2 = towar->GetOpis2();
   Opis3 = towar->GetOpis3();
   Opis4 = towar->GetOpis4();
+  towar->GetNotatki(Notatki);
 }
 
 int TTRVTowarDlaEtykiety::PrzepiszDoTowaru(TDmTRVTowar* towar) const {
@@ -93,6 +100,7 @@ int TTRVTowarDlaEtykiety::PrzepiszDoTowaru(TDmTRVTowar* towar) const {
   towar->SetOpis2(Opis2);
   towar->SetOpis3(Opis3);
   towar->SetOpis4(Opis4);
+  towar->SetNotatki(Notatki);
   return Id;
 }
 
@@ -478,4 +486,283 @@ void TDmTRVDrukarkaEtykiet::SprawdzBladIOstrzezenie(bool pytaj) {
   };
   sprawdz("blad", MB_ICONERROR);
   sprawdz("ostrzezenie", MB_ICONWARNING);
+}
+
+// ------------------------------------------------------------ the print run
+
+AnsiString TDmTRVDrukarkaEtykiet::PlikFormatu(const AnsiString& format) const {
+  // Only a plain file name may reach the server's path.
+  if (format.find('/') != AnsiString::npos || format.find('\\') != AnsiString::npos ||
+      format.find("..") != AnsiString::npos)
+    throw Exception("Niedozwolona nazwa formatu etykiety '" + format + "': format musi być nazwą pliku w katalogu '" +
+                    Trim(Katalog) + "'");
+  AnsiString katalog = Trim(Katalog);
+  while (!katalog.empty() && (katalog.back() == '/' || katalog.back() == '\\' || katalog.back() == ' '))
+    katalog.pop_back();
+  return katalog + "/" + format + ".dlx";
+}
+
+bool TDmTRVDrukarkaEtykiet::DrukujKolejke(bool wymus) {
+  if (IleWKolejce < 1 || Zajeta || (!wymus && IleWKolejce < Buforowanie)) return false;
+  PolaczZSerwerem(true);
+  Zajeta = true;
+  try {
+    ZwolnijKontrahenta();
+    WczytajKursEuro();
+    IleWydrukowano = 0;
+    IleNaStronie = 0;
+    OstatniPlikFormatu.clear();
+    Wymuszony = wymus;
+    StanWydruku = -1;
+    UruchomCyklicznieZPostepem(Wykazy, true, 100,
+                               [this](TFmTRVProgress* okno, bool& zakonczono) { KrokWydruku(okno, zakonczono); });
+  } catch (const EAbort&) {
+  } catch (const std::exception& e) {
+    // The window shows the failures of its ticks; this one came before it.
+    EMException::ShowExceptionNow(&e);
+  }
+  Zajeta = false;
+  return true;
+}
+
+bool TDmTRVDrukarkaEtykiet::SerwerWolny(TFmTRVProgress* okno) {
+  const AnsiString zajety = TekstSerwera(OdczytajZmiennaSerweraCicho(DDEClient, "zajety"));
+  okno->UstawTekst3(zajety);
+  return zajety.empty();
+}
+
+void TDmTRVDrukarkaEtykiet::KrokWydruku(TFmTRVProgress* okno, bool& zakonczono) {
+  if (okno->CzyPrzerwano()) Abort();
+  zakonczono = false;
+  if (StanWydruku < -1 || StanWydruku > 2) StanWydruku = 0;
+  if (StanWydruku == -1) {
+    okno->UstawTekst1("Wydruk etykiet na serwerze '" + Sterownik + "'");
+    okno->UstawTekst2("");
+    okno->UstawTekst3("");
+    okno->UstawProcent(-1);
+    UstawZmienna("", "blad", false);
+    UstawZmienna("", "ostrzezenie", false);
+    StanWydruku = 0;
+  }
+  if (StanWydruku == 0) {
+    if (DSKolejka->GetIsEmpty() || IleWKolejce < 1) {
+      DSKolejka->Close();
+      DSKolejka->Open();
+      IleWKolejce = 0;
+    }
+    if (IleWKolejce < 1 || (!Wymuszony && IleWKolejce < Buforowanie)) {
+      zakonczono = true;
+      return;
+    }
+    DSKolejka->First();
+    AnsiString nazwa = Trim(fFormat->GetAsString());
+    if (nazwa.empty()) nazwa = Trim(Format);
+    const AnsiString plik = PlikFormatu(nazwa);
+    if (IleNaStronie == 0 || OstatniPlikFormatu.empty() ||
+        AnsiUpperCase(plik) != AnsiUpperCase(OstatniPlikFormatu)) {
+      if (!SerwerWolny(okno)) return;
+      SprawdzBladIOstrzezenie(true);
+      UstawZmienna(plik, "format", false);
+      OstatniPlikFormatu = plik;
+    }
+    StanWydruku = 1;
+  }
+  if (StanWydruku == 1) {
+    if (!SerwerWolny(okno)) return;
+    SprawdzBladIOstrzezenie(true);
+    DSKolejka->First();
+    const int n = std::max(1, fIleEtykiet->GetAsInteger());
+    int k = n;
+    if (Buforowanie > 0) k = std::max(1, std::min(n, Buforowanie - IleNaStronie));
+    TDmTRVTowar* towar = GetTowar();
+    if (fTowId->GetIsNull()) {
+      towar->Nowy();
+      void* dane = DSKolejka->GetData();
+      if (migawki_.count(dane)) static_cast<TTRVTowarDlaEtykiety*>(static_cast<TObject*>(dane))->PrzepiszDoTowaru(towar);
+    } else {
+      towar->Wczytaj(fTowId->GetAsInteger());
+    }
+    okno->UstawTekst3("Wysyłanie: " + towar->GetNazwa());
+    WyslijZmienneEtykiety(k);
+    DDEClient->Execute("maluj");
+    DSKolejka->First();
+    if (k < n)
+      fIleEtykiet->SetAsInteger(n - k);
+    else
+      DSKolejka->Delete();
+    IleNaStronie += k;
+    IleWydrukowano += k;
+    okno->UstawTekst2("Wydrukowano etykiet: " + IntToStr(IleWydrukowano));
+    StanWydruku = 2;
+  }
+  if (StanWydruku == 2) {
+    if (Buforowanie < 1 || IleNaStronie < Buforowanie) {
+      StanWydruku = 0;
+      return;
+    }
+    if (!SerwerWolny(okno)) return;
+    SprawdzBladIOstrzezenie(true);
+    okno->UstawTekst3("wymuszenie wydruku strony...");
+    DDEClient->Execute("drukuj");
+    IleNaStronie = 0;
+    StanWydruku = 0;
+  }
+}
+
+void TDmTRVDrukarkaEtykiet::PodajCenyEtykiety(AnsiString& kod, Extended& cenaEw, Extended& cenaDet,
+                                              Extended& cenaHurt, Extended& cenaNoc, Extended& cenaDod) {
+  TDmTRVTowar* towar = GetTowar();
+  kod = towar->GetKod();
+  cenaEw = towar->GetCenaEw();
+  cenaDet = towar->GetCenaDet();
+  cenaHurt = towar->GetCenaHurt();
+  cenaNoc = towar->GetCenaNoc();
+  cenaDod = towar->GetCenaDod();
+  auto zamien = [](TMField* pole, Extended& cena) {
+    if (!pole->GetIsNull()) cena = CenaZPola(pole);
+  };
+  zamien(fCenaEw, cenaEw);
+  zamien(fCenaDet, cenaDet);
+  zamien(fCenaHurt, cenaHurt);
+  zamien(fCenaNoc, cenaNoc);
+  zamien(fCenaDod, cenaDod);
+  if (!fKod->GetIsNull() && !Trim(fKod->GetAsString()).empty()) {
+    kod = fKod->GetAsString();
+    const Extended ile = std::max<Extended>(0, fIleWKodzie->GetAsExtended());
+    if (PorownajIlosci(3, ile, 1) > 0) {
+      const StawkaVat stawka = towar->GetStawka();
+      auto razy = [&](Extended& cena) {
+        const Extended brutto = TxfTools::Round(BruttoZNetto(stawka, cena), 2);
+        cena = NettoZBrutto(stawka, TxfTools::Round(brutto * ile, 2));
+      };
+      cenaEw *= ile;
+      razy(cenaDet);
+      razy(cenaHurt);
+      razy(cenaNoc);
+      razy(cenaDod);
+    }
+  }
+  switch (fPoziomCen->GetAsInteger()) {
+    case 2: cenaDet = cenaHurt; break;
+    case 3: cenaDet = cenaNoc; break;
+    case 4: cenaDet = cenaDod; break;
+    default: break;
+  }
+}
+
+void TDmTRVDrukarkaEtykiet::PodajDaneWiersza(AnsiString& nrDok, AnsiString& nrFaktury, AnsiString& opisPartii1,
+                                             AnsiString& opisPartii2, AnsiString& opisPartii3, Extended& iloscTowaru,
+                                             AnsiString& kodDostawcy, AnsiString& nazwaDostawcy, TDateTime& dataDok,
+                                             TDateTime& terminWazn) {
+  auto tekst = [](TMField* pole) { return pole->GetIsNull() ? AnsiString() : Trim(pole->GetAsString()); };
+  nrDok = tekst(fNrDok);
+  nrFaktury = tekst(fNrFakt);
+  opisPartii1 = tekst(fOpisPartii1);
+  opisPartii2 = tekst(fOpisPartii2);
+  opisPartii3 = tekst(fOpisPartii3);
+  kodDostawcy = tekst(fKodDostawcy);
+  nazwaDostawcy = tekst(fNazwaDostawcy);
+  dataDok = fDataDok->GetIsNull() ? 0 : TdtTools::Date(fDataDok->GetAsDateTime());
+  if (!fTermWazn->GetIsNull()) {
+    terminWazn = TdtTools::Date(fTermWazn->GetAsDateTime());
+  } else {
+    const int dni = fDataDok->GetIsNull() ? 0 : GetTowar()->GetTermWazn();
+    terminWazn = dni > 0 ? dataDok + dni : 0;
+  }
+  iloscTowaru = fIloscTowaru->GetIsNull() ? 0 : fIloscTowaru->GetAsExtended();
+}
+
+void TDmTRVDrukarkaEtykiet::PodajProducenta(AnsiString& nazwa, AnsiString& kod) {
+  nazwa.clear();
+  kod.clear();
+  const int id = GetTowar()->GetProducent();
+  if (id < 0) return;
+  if (!Producent) Producent = CreateDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+  if (Producent->CzyNowy() || Producent->GetId() != id) Producent->Wczytaj(id);
+  nazwa = Producent->GetSkrot();
+  kod = Producent->GetKodKontr();
+}
+
+void TDmTRVDrukarkaEtykiet::WczytajKursEuro() {
+  int walId;
+  AnsiString kod, nazwa;
+  Extended kurs, kursZak;
+  bool aktywny;
+  PodajWaluteEuro(Wykazy, walId, kod, nazwa, kurs, kursZak, aktywny);
+  KursEuro = kurs;
+}
+
+void TDmTRVDrukarkaEtykiet::WyslijZmienneEtykiety(int k) {
+  TDmTRVTowar* towar = GetTowar();
+  AnsiString kod;
+  Extended cenaEw, cenaDet, cenaHurt, cenaNoc, cenaDod;
+  PodajCenyEtykiety(kod, cenaEw, cenaDet, cenaHurt, cenaNoc, cenaDod);
+  AnsiString nrDok, nrFaktury, opis1, opis2, opis3, kodDostawcy, nazwaDostawcy;
+  Extended iloscTowaru;
+  TDateTime dataDok, terminWazn;
+  PodajDaneWiersza(nrDok, nrFaktury, opis1, opis2, opis3, iloscTowaru, kodDostawcy, nazwaDostawcy, dataDok,
+                   terminWazn);
+  AnsiString producent, kodProducenta;
+  PodajProducenta(producent, kodProducenta);
+
+  const StawkaVat stawka = towar->GetStawka();
+  auto brutto = [&](Extended cena) { return CenaBruttoNaTekst(stawka, false, cena); };
+  auto zaCalosc = [&](Extended cena) {
+    Extended wynik;
+    return towar->PrzeliczNaCalosc(wynik, cena) ? brutto(wynik) : AnsiString();
+  };
+  auto data = [](TDateTime d) { return d < 1.0 ? AnsiString() : AnsiString(TdtTools::ToString(d, 1)); };
+
+  // The barcode with the letter of its kind.
+  TMCfgParam* bezPrefiksu = Wykazy->GetParam(18, false);
+  const bool obetnij = bezPrefiksu && bezPrefiksu->GetAsInteger() != 0;
+  AnsiString kodKreskowy = kod;
+  static const char* const litery = "EBACD";
+  const int rodzaj = RozpoznajRodzajKodu(kodKreskowy, obetnij);
+  const char litera = rodzaj >= 1 && rodzaj <= 4 ? litery[rodzaj] : 'E';
+
+  // The retail price in euro, back to net for its gross text.
+  const Extended detBrutto = TxfTools::Round(BruttoZNetto(stawka, cenaDet), 2);
+  const Extended euroBrutto = TxfTools::Round(IloczynKursow(detBrutto, KursOdwrotny(KursEuro)), 2);
+
+  AnsiString notatki, jm;
+  towar->GetNotatki(notatki);
+  towar->GetNazweJM(jm);
+
+  UstawZmienna(IntToStr(k), "ilosc", true);
+  UstawZmienna(towar->GetNazwa(), "nazwa", false);
+  UstawZmienna(AnsiString(1, litera) + kodKreskowy, "kod_kresk", false);
+  UstawZmienna(brutto(cenaDet), "cena_det", false);
+  UstawZmienna(producent, "producent_ns", true);
+  UstawZmienna(kodProducenta, "producent_kod", true);
+  UstawZmienna(zaCalosc(cenaDet), "cena_za_", true);
+  UstawZmienna(zaCalosc(cenaHurt), "cena_za_hurt", true);
+  UstawZmienna(zaCalosc(cenaNoc), "cena_za_noc", true);
+  UstawZmienna(towar->GetSkrot(), "nazwa_skr", true);
+  UstawZmienna(brutto(cenaHurt), "cena_hurt", true);
+  UstawZmienna(brutto(cenaNoc), "cena_noc", true);
+  UstawZmienna(brutto(cenaDod), "cena_dod", true);
+  UstawZmienna(CenaNaTekst(false, cenaEw), "cena_zak", true);
+  UstawZmienna(towar->GetOpis1(), "opis_1", true);
+  UstawZmienna(towar->GetOpis2(), "opis_2", true);
+  UstawZmienna(towar->GetOpis3(), "opis_3", true);
+  UstawZmienna(towar->GetOpis4(), "opis_4", true);
+  UstawZmienna(notatki, "notatki", true);
+  UstawZmienna(towar->GetIndeks1(), "sww", true);
+  UstawZmienna(towar->GetIndeks2(), "pkwiu", true);
+  UstawZmienna(data(Date()), "data_biez", true);
+  UstawZmienna(jm, "jm", true);
+  UstawZmienna(data(terminWazn), "termin_wazn", true);
+  UstawZmienna(data(dataDok), "data_dok", true);
+  UstawZmienna(nazwaDostawcy, "dostawca_ns", true);
+  UstawZmienna(kodDostawcy, "dostawca_kod", true);
+  UstawZmienna(KursNaTekst(false, KursEuro), "kurs_euro", true);
+  UstawZmienna(brutto(NettoZBrutto(stawka, euroBrutto)), "cena_w_euro", true);
+  UstawZmienna(nrDok, "nr_dok", true);
+  UstawZmienna(nrFaktury, "nr_faktury", true);
+  UstawZmienna(opis1, "opis_partii_1", true);
+  UstawZmienna(opis2, "opis_partii_2", true);
+  UstawZmienna(opis3, "opis_partii_3", true);
+  UstawZmienna(iloscTowaru > 0 ? IloscNaTekst(towar->GetPrecyzjeJM(), true, iloscTowaru) : AnsiString(),
+               "ilosc_towaru", true);
 }

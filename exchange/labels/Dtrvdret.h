@@ -74,6 +74,30 @@ public:
   void UzupelnijDaneDokumentu(TDmTRVDokument* dokument, const AnsiString& nrFaktury);
   // The value written to "drukarka".
   AnsiString OpisDrukarki();
+
+  // Starts a print run of the queue on the progress window's timer; false
+  // when nothing was started (nothing queued, the printer busy, or without
+  // wymus fewer labels queued than a page). A failure to connect raises.
+  bool DrukujKolejke(bool wymus);
+  // One tick of the run (StanWydruku -1 start, 0 next row, 1 send a label,
+  // 2 page check).
+  void KrokWydruku(TFmTRVProgress* okno, bool& zakonczono);
+  // The barcode and the prices (net) of the first row: the goods element's,
+  // replaced by the row's own, multiplied by the quantity of the row's own
+  // barcode, the retail price taken from the row's price level.
+  void PodajCenyEtykiety(AnsiString& kod, Extended& cenaEw, Extended& cenaDet, Extended& cenaHurt, Extended& cenaNoc,
+                         Extended& cenaDod);
+  // The document and lot data of the first row; dates 0 when none.
+  void PodajDaneWiersza(AnsiString& nrDok, AnsiString& nrFaktury, AnsiString& opisPartii1, AnsiString& opisPartii2,
+                        AnsiString& opisPartii3, Extended& iloscTowaru, AnsiString& kodDostawcy,
+                        AnsiString& nazwaDostawcy, TDateTime& dataDok, TDateTime& terminWazn);
+  // The producer of the goods element: short name and code, empty without one.
+  void PodajProducenta(AnsiString& nazwa, AnsiString& kod);
+  // The euro's selling rate into KursEuro.
+  void WczytajKursEuro();
+  // The format file of a format name inside Katalog; raises for a name that
+  // is not a plain file name.
+  AnsiString PlikFormatu(const AnsiString& format) const;
   // Connects to the label server; with uruchom a server that is not running
   // is started from the programs' folder.
   void PolaczZSerwerem(bool uruchom);
@@ -139,6 +163,11 @@ private:
   void ZapiszZmienna(const AnsiString& zmienna, const AnsiString& wartosc);
   // Starts the cleaned server program from the programs' folder.
   void UruchomSerwer();
+  // The label variables of the first row with k labels, in the server's order.
+  void WyslijZmienneEtykiety(int k);
+  // Reads "zajety": true when the server is idle (line 3 emptied), else the
+  // busy text goes to line 3.
+  bool SerwerWolny(TFmTRVProgress* okno);
   TDmTRVTowar* towar_ = nullptr;
   // The snapshots the rows carry (a row's other object is a document the
   // queue does not own).

@@ -1,5 +1,7 @@
 #include "goods/catalogue/Dtrvasor.h"
 
+#include "goods/catalogue/Ftrvfmas.h"
+
 #include "context/Dwykazy.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
@@ -139,9 +141,7 @@ TDmTRVAsortyment::TDmTRVAsortyment(TComponent* owner, TDmTRVWDWykazy* wykazy) : 
 
 TDmTRVAsortyment::~TDmTRVAsortyment() { delete Przydzial; }
 
-TFmTRVFormularzElementu* TDmTRVAsortyment::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
-}
+TFmTRVFormularzElementu* TDmTRVAsortyment::UtworzFormularz() { return new TFmTRVFormularzAsortymentu(nullptr, this); }
 
 bool TDmTRVAsortyment::Edytuj() {
   WEdycji = true;

@@ -35,7 +35,7 @@ public:
   TDmTRVAsortyment(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVAsortyment() override;
 
-  // The edit form is not built yet: raises ETRVWDError 2029.
+  // The assortment form.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "AsId"; }
   // WEdycji is set while the form runs.

@@ -1,5 +1,7 @@
 #include "goods/catalogue/Dtrvlias.h"
 
+#include "goods/catalogue/Ftrvwyas.h"
+
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
@@ -340,7 +342,8 @@ bool TDmTRVListaAsortymentow::CzyPoleSortowania(AnsiString& pole) {
 }
 
 TFmTRVWykazElementow* TDmTRVListaAsortymentow::UtworzWykaz(std::uint8_t tryb) {
-  (void)tryb;
+  // The plain window picks several; the window with the tree is not built yet.
+  if (tryb == 3 || tryb == 4) return new TFmTRVWykazAsortymentow(nullptr, tryb, this);
   return nullptr;
 }
 

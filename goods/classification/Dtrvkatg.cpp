@@ -7,6 +7,7 @@
 #include "goods/barcodes/Utrvean.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvpara.h"
+#include "goods/classification/Ftrvfmkt.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
@@ -61,6 +62,8 @@ TDmTRVKategoria::~TDmTRVKategoria() {
   FreeDataModule(ListaParametrow);
   FreeDataModule(ParametrRozmiaru);
 }
+
+TFmTRVFormularzElementu* TDmTRVKategoria::UtworzFormularz() { return new TFmTRVFormularzKategorii(nullptr, this); }
 
 AnsiString TDmTRVKategoria::GetNazwa() { return FNazwa->GetAsString(); }
 void TDmTRVKategoria::UstawNazwe(const AnsiString& nazwa) { FNazwa->SetAsString(Trim(nazwa)); }
@@ -147,7 +150,8 @@ void TDmTRVKategoria::UstawFormatKodu(const AnsiString& tekst, bool ostrzegaj) {
       s += "<" + IntToStr(n) + "x" + IntToStr(p) + ">";
       i += n - 1;
     } else if (c == '#') {
-      if (i != 12) BladFormatu("cyfra kontrolna może być wyliczana tylko na końcu trzynastoznakowego kodu EAN");
+      // Positions count characters: a letter outside ASCII takes more than one byte.
+      if (vcl::utf8::Length(t.substr(0, i)) != 12) BladFormatu("cyfra kontrolna może być wyliczana tylko na końcu trzynastoznakowego kodu EAN");
       s += '#';
     } else if (c == '!' || c == '@' || c == '$') {
       if (uzyte.count(c)) BladFormatu("serii takich samych znaków @ lub $ można użyć tylko raz");

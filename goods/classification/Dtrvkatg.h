@@ -17,8 +17,8 @@ public:
   TDmTRVKategoria(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKategoria() override;
 
-  // The category form is not built yet: none (Edytuj raises 2029).
-  TFmTRVFormularzElementu* UtworzFormularz() override { return nullptr; }
+  // The category's edit form.
+  TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KatId"; }
 
   AnsiString GetNazwa();

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
 #include "goods/classification/Dtrvpara.h"
+#include "goods/classification/Ftrvwypa.h"
 #include "qx7data/Kmquery.h"
 
 TDmTRVListaParametrow::TDmTRVListaParametrow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
@@ -27,8 +28,8 @@ bool TDmTRVListaParametrow::CzyPoleSortowania(AnsiString& pole) {
   return false;
 }
 
-TFmTRVWykazElementow* TDmTRVListaParametrow::UtworzWykaz(std::uint8_t) {
-  throw ETRVWDError(2010, ClassName(), nullptr);
+TFmTRVWykazElementow* TDmTRVListaParametrow::UtworzWykaz(std::uint8_t tryb) {
+  return new TFmTRVWykazParametrow(nullptr, tryb, this);
 }
 
 void TDmTRVListaParametrow::PrzygotujSQL() {

@@ -11,7 +11,7 @@ public:
 
   // "ParId", "Nazwa" and "TypPar".
   bool CzyPoleSortowania(AnsiString& pole) override;
-  // The parameters window is not built yet: raises ETRVWDError 2010.
+  // The parameters window.
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
   void GetNazweListy(AnsiString& nazwa) override { nazwa = "Parametr"; }

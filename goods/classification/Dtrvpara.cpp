@@ -1,5 +1,7 @@
 #include "goods/classification/Dtrvpara.h"
 
+#include "goods/classification/Ftrvfmpa.h"
+
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -39,6 +41,8 @@ TDmTRVParametr::TDmTRVParametr(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
   QWartosci->GetFields()->Add("Wartosc", mftInteger);
   QWartosci->GetFields()->Add("Tekst", mftString);
 }
+
+TFmTRVFormularzElementu* TDmTRVParametr::UtworzFormularz() { return new TFmTRVFormularzParametru(nullptr, this); }
 
 AnsiString TDmTRVParametr::GetNazwa() { return FNazwa->GetAsString(); }
 void TDmTRVParametr::UstawNazwe(const AnsiString& nazwa) { FNazwa->SetAsString(Trim(nazwa)); }

@@ -15,8 +15,8 @@ class TDmTRVParametr : public TDmTRVElement {
 public:
   TDmTRVParametr(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
-  // The edit form is not built yet: none (Edytuj raises 2029).
-  TFmTRVFormularzElementu* UtworzFormularz() override { return nullptr; }
+  // The parameter's edit form.
+  TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ParId"; }
 
   AnsiString GetNazwa();

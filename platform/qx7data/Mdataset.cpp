@@ -490,7 +490,7 @@ void TMCustomDataSet::RemoveAutoFields(const std::vector<bool>& keep) {
     TMField* f = fields_.GetField(i);
     if (!f->GetDeclared() && (i >= static_cast<int>(keep.size()) || !keep[i])) {
       FieldRemoving(i);
-      fields_.items_.erase(fields_.items_.begin() + i);
+      fields_.Erase(i);
     }
   }
 }

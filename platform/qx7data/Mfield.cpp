@@ -118,7 +118,7 @@ void TMField::SetName(const std::string& name) {
   name_ = v;
 }
 
-int TMField::GetIndex() const { return fields_ ? fields_->IndexOf(this) : -1; }
+int TMField::GetIndex() const { return fields_ ? index_ : -1; }
 TMCustomDataSet* TMField::GetDataSet() const { return fields_ ? fields_->GetDataSet() : nullptr; }
 
 const TMValue& TMField::GetValue() const {
@@ -304,12 +304,8 @@ bool TMField::IsTheSameName(std::string_view a, std::string_view b) {
 TMFields::~TMFields() = default;
 
 int TMFields::IndexOf(const TMField* f) const {
-  const size_t n = items_.size();
-  for (size_t k = 0; k < n; ++k) {
-    const size_t i = (hint_ + n - 1 + k) % n;
-    if (items_[i].get() == f) return static_cast<int>(i);
-  }
-  return -1;
+  if (!f || f->fields_ != this || f->index_ < 0 || f->index_ >= GetCount() || items_[f->index_].get() != f) return -1;
+  return f->index_;
 }
 
 TMField* TMFields::Find(std::string_view name) const {
@@ -348,6 +344,7 @@ TMField* TMFields::Add(const std::string& name, TMFieldType type) {
 TMField* TMFields::AddField(const std::string& name, TMFieldType type, bool declared) {
   items_.push_back(std::make_unique<TMField>(this, name, type));
   items_.back()->declared_ = declared;
+  items_.back()->index_ = GetCount() - 1;
   if (dataSet_) dataSet_->FieldAdded();
   return items_.back().get();
 }
@@ -357,7 +354,12 @@ void TMFields::Remove(TMField* f) {
   if (i < 0) return;
   if (dataSet_ && dataSet_->GetActive()) throw EMDataError("Nie można usunąć pola otwartego zbioru danych");
   if (dataSet_) dataSet_->FieldRemoving(i);
+  Erase(i);
+}
+
+void TMFields::Erase(int i) {
   items_.erase(items_.begin() + i);
+  for (int k = i; k < GetCount(); ++k) items_[k]->index_ = k;
 }
 
 void TMFields::Clear() {

@@ -118,6 +118,8 @@ private:
   std::string DefaultText() const;
   TMValue Converted(const TMValue& v) const;
   TMFields* fields_;
+  // The place in fields_, kept by TMFields.
+  int index_ = -1;
   std::string name_;
   TMFieldType type_;
   bool declared_ = true;
@@ -152,6 +154,8 @@ public:
 private:
   friend class TMCustomDataSet;
   TMField* AddField(const std::string& name, TMFieldType type, bool declared);
+  // Erases the field at i and renumbers those after it.
+  void Erase(int i);
   TMCustomDataSet* dataSet_;
   std::vector<std::unique_ptr<TMField>> items_;
   // Where the last search ended: names are mostly looked up in field order

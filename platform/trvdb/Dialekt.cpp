@@ -126,6 +126,8 @@ private:
       size_t j = Next(i);
       if (j != npos && (p_[j].kind == K::QuotedName || (p_[j].kind == K::Word && !MSameWord(p_[j].text, "from"))))
         p_[i].after += " from";
+    } else if (MSameWord(w, "update")) {
+      UpdateFromSelf(i);
     } else if (MSameWord(w, "isnull") && IsKind(Next(i), K::Open)) {
       Replace(i, pg_ ? "coalesce" : "ifnull");
     } else if ((MSameWord(w, "dateadd") || MSameWord(w, "datediff")) && IsKind(Next(i), K::Open)) {
@@ -170,6 +172,38 @@ private:
     Replace(r, "left");
     Replace(t2, std::string(tab1));
     Replace(a2, std::string(alias1));
+  }
+
+  // "update T set ... from T A where ..." (the target again under an alias,
+  // nothing else joined) -> "update T as A set ... where ...".
+  void UpdateFromSelf(size_t upd) {
+    size_t t = Next(upd);
+    if (!IsKind(t, K::Word) && !IsKind(t, K::QuotedName)) return;
+    if (!IsWord(Next(t), "set")) return;
+    size_t from = npos;
+    for (size_t k = Next(t); k != npos; k = Next(k)) {
+      if (p_[k].kind == K::Open) {
+        k = match_[k];
+        continue;
+      }
+      if (p_[k].kind == K::Close || p_[k].kind == K::Semicolon || IsWord(k, "where")) return;
+      if (IsWord(k, "from")) {
+        from = k;
+        break;
+      }
+    }
+    if (from == npos) return;
+    size_t t2 = Next(from);
+    if (!IsKind(t2, p_[t].kind) || !MSameWord(p_[t2].text, p_[t].text)) return;
+    size_t a = Next(t2);
+    if (IsWord(a, "as")) a = Next(a);
+    if (!IsKind(a, K::Word) || Boundary(a)) return;
+    size_t after = Next(a);
+    if (after != npos && !IsWord(after, "where") && !IsKind(after, K::Semicolon) && !IsKind(after, K::Close)) return;
+    p_[t].after += " as " + std::string(p_[a].text);
+    size_t first = from;
+    while (first > 0 && p_[first - 1].kind == K::Space) --first;
+    for (size_t k = first; k <= a; ++k) p_[k].drop = true;
   }
 
   // "select [distinct|all] top n ..." -> "select [distinct|all] ... limit n".

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,6 +26,11 @@ class TTRVPolaczenie;
 
 using TTRVUprawnienie = int;
 using TTRVTabela = int;
+
+// A card or barcode reader as the database object sees it: called for a
+// window (its handle), it answers at once with at most one code that the
+// reader delivered for that window (true), or false; a reader fault raises.
+using TTRVZrodloKodow = std::function<bool(const void* okno, AnsiString& kod)>;
 
 // A plain configuration set.
 class TTRVParametryKonfiguracji : public TTRVZbiorParametrow {
@@ -168,6 +174,15 @@ public:
   // cannot be written.
   void TestPrzedZapisemLocalMachine();
 
+  // Codes of a reader for a window (Trvczyt.cpp): at most one per call, the
+  // code into kod (emptied first); true when one came. Answers at
+  // once (czekanie is the longest a reader may take, never waited here);
+  // without a source, as in every program of this system, false. A fault of
+  // the source passes on.
+  bool PodajKodDlaOknaWTimerze(const void* okno, AnsiString& kod, TDateTime czekanie, bool wTimerze);
+  // The reader behind PodajKodDlaOknaWTimerze; answers the one before.
+  TTRVZrodloKodow UstawZrodloKodow(TTRVZrodloKodow zrodlo);
+
 private:
   struct Operacja {
     TDateTime czas;
@@ -193,6 +208,7 @@ private:
   AnsiString login_;
   TVelSetOfIntegers uprawnienia_{100};
   std::vector<int> magazyny_;
+  TTRVZrodloKodow zrodloKodow_;
 };
 
 // One gate for writes: opens a transaction only when this thread has none;

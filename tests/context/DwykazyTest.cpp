@@ -409,9 +409,13 @@ TEST_F(Wykazy, GoodsBufferRefreshWithAndWithoutProgress) {
   wykazy->BuforTowarow->Odblokuj();
 }
 
-TEST_F(Wykazy, LocalFilesBracketIsAlwaysGranted) {
+TEST_F(Wykazy, LocalFilesLockNestsAndIsReleased) {
+  EXPECT_TRUE(wykazy->ZablokujPlikiLokalne(true, "Import EDI"));
   EXPECT_TRUE(wykazy->ZablokujPlikiLokalne(true, "Import EDI"));
   wykazy->OdblokujPlikiLokalne();
+  wykazy->OdblokujPlikiLokalne();
+  wykazy->ZamknijBlokadePlikow();
+  EXPECT_TRUE(wykazy->ZablokujPlikiLokalne(false, "Import EDI"));
   wykazy->ZamknijBlokadePlikow();
 }
 

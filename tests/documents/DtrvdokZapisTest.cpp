@@ -101,6 +101,8 @@ TEST_F(ZapisDokumentu, TheExportsPaymentIsSavedInOrder) {
   EXPECT_EQ(Gdzie("DokKasa"), -1);
   EXPECT_EQ(Gdzie("Zaleznosc"), -1);
   EXPECT_EQ(Gdzie("RozbicieDok"), -1);
+  // No lines: nothing of the line write, stock or lots.
+  for (const char* tabela : {"PozDok", "Istw", "Partia", "RozPrtMag", "TekstPoz", "Towar"}) EXPECT_EQ(Gdzie(tabela), -1) << tabela;
 }
 
 TEST_F(ZapisDokumentu, AFailureAtAnyStatementLeavesNothingBehind) {

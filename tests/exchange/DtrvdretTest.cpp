@@ -6,12 +6,15 @@
 #include "documents/Dtrvdok.h"
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Utrvetyk.h"
+#include "framework/Ftrvprgr.h"
 #include "goods/Dtrvtow.h"
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
 #include "qx7files/Mddecli.h"
 #include "qx7files/Mserport.h"
 #include "qx7print/Mprinter.h"
+#include "qx7tools/Tdttools.h"
+#include "stock/Dtrvjm.h"
 #include "tests/exchange/EtykietyPeer.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -20,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -324,6 +330,356 @@ TEST_F(DrukarkaEtykiet, LongServerTextsAreCutBeforeTheyAreShown) {
   d->SprawdzBladIOstrzezenie(false);
   ASSERT_EQ(script.boxes.size(), 1u);
   EXPECT_EQ(script.boxes[0].Text, std::string(1000, 'x'));
+}
+
+
+// ---------------------------------------------------------------- the print run
+
+// One message the server received.
+struct Wiadomosc {
+  std::string rodzaj, nazwa, dane;
+};
+
+std::vector<Wiadomosc> Rozbierz(const std::string& t) {
+  std::vector<Wiadomosc> w;
+  size_t p = 0;
+  while (p < t.size()) {
+    const size_t koniec = t.find('\n', p);
+    if (koniec == std::string::npos) break;
+    const std::string linia = t.substr(p, koniec - p);
+    p = koniec + 1;
+    std::istringstream s(linia);
+    Wiadomosc m;
+    s >> m.rodzaj;
+    size_t n = 0;
+    if (m.rodzaj == "POKE")
+      s >> m.nazwa >> n;
+    else if (m.rodzaj == "EXEC")
+      s >> n;
+    else
+      s >> m.nazwa;
+    m.dane = t.substr(p, n);
+    p += n;
+    w.push_back(m);
+  }
+  return w;
+}
+
+class WydrukEtykiet : public DrukarkaEtykiet {
+protected:
+  void SetUp() override {
+    DrukarkaEtykiet::SetUp();
+    ZainstalujJednostkiTowarow();
+    baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3)");
+    baza->ExecSQL(
+        "insert into Kontrahent (KontrId, Nazwa, Skrot, KodKontr, Aktywny) values "
+        "(5, 'Hurtownia Łódź Sp. z o.o.', 'Hurt-Łódź', 'D0042', 1), (6, 'Mlekovita Sp. z o.o.', 'MLEKOVITA', 'P0006', 1)");
+    baza->ExecSQL(
+        "insert into Towar (TowId, Nazwa, Skrot, Kod, Aktywny, Stawka, JMId, Producent, IleWCalosci, TermWazn, CenaEw, "
+        "CenaDet, CenaHurt, CenaNoc, CenaDod, Opis1, Opis2, Opis3, Opis4, Indeks1, Indeks2) values "
+        "(7, 'Masło ekstra 82% 200 g', 'MASŁO EKSTRA', '5900512300016', 1, 2300, 1, 6, 0.2, 30, 4.87, 6.4959, 5.6829, "
+        "7.3089, 6.9024, 'Produkt polski', '', '', '', '10.51.30', '10.51.30.0'), "
+        "(8, 'Ser żółty Gouda plastry 150 g', 'GOUDA', 'PL-GOUDA-150', 1, 500, 1, null, 0, 0, 3.10, 4.7524, 4.2762, "
+        "5.2286, 4.5619, '', '', '', '', '', '')");
+    baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (7, 0, 'Przechowywać w lodówce', 0)");
+    baza->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Aktywny) values (3, 'EUR', 'Euro', 4.2817, "
+                  "4.2817, 1)");
+    const double data = EncodeDate(2026, 12, 14);
+    baza->ExecSQL("insert into Dok (DokId, Data, DataDod, NrDok, TypDok, Aktywny) values (10, " + std::to_string(data) +
+                  ", null, 'PZ 12/2026', 2, 1)");
+    baza->ExecSQL("insert into DokKontr (DokId, KontrId) values (10, 5)");
+    pz = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+    pz->Wczytaj(10);
+    d->Katalog = "  /srv/etykiety//  ";
+  }
+  void TearDown() override {
+    Application->Script.ModalHook = nullptr;
+    etykiety.reset();
+    pz.reset();
+    DrukarkaEtykiet::TearDown();
+  }
+  // Queues n labels of the goods for the delivery document.
+  void Dodaj(int towId, int n, bool zDokumentem = true) {
+    TTRVDaneEtykiety e = Etykieta(towId, n, zDokumentem ? pz.get() : nullptr);
+    e.OpisPartii1 = " Partia 2026/48 ";
+    e.OpisPartii2 = "Chłodnia 2";
+    e.IloscTowaru = 24;
+    d->DodajDoKolejki(false, nullptr, e);
+  }
+  // What the server received since the mark, as messages.
+  std::vector<Wiadomosc> Od(size_t znacznik) { return Rozbierz(peer->Odebrane().substr(znacznik)); }
+  // The commands sent: "format <file>", "maluj <ilosc>", "drukuj".
+  static std::vector<std::string> Polecenia(const std::vector<Wiadomosc>& w) {
+    std::vector<std::string> p;
+    std::string ilosc;
+    for (const auto& m : w) {
+      if (m.rodzaj == "POKE" && m.nazwa == "ilosc") ilosc = m.dane;
+      if (m.rodzaj == "POKE" && m.nazwa == "format") p.push_back("format " + m.dane);
+      if (m.rodzaj == "EXEC") p.push_back(m.dane == "maluj" ? "maluj " + ilosc : m.dane);
+    }
+    return p;
+  }
+  // The variables of the last label sent.
+  static std::map<std::string, std::string> Zmienne(const std::vector<Wiadomosc>& w) {
+    std::map<std::string, std::string> z;
+    for (const auto& m : w)
+      if (m.rodzaj == "POKE") z[m.nazwa] = m.dane;
+    return z;
+  }
+  int Wiersze() const { return d->DSKolejka->GetCount(); }
+  int PierwszyTowar() {
+    d->DSKolejka->First();
+    return d->fTowId->GetAsInteger();
+  }
+  int IleWPierwszym() {
+    d->DSKolejka->First();
+    return d->fIleEtykiet->GetAsInteger();
+  }
+  TDataModulePtr<TDmTRVDokument> pz;
+};
+
+TEST_F(WydrukEtykiet, OneRowOfTwoLabelsGoesOutAsTheReferenceSays) {
+  Polacz();
+  d->RozlaczZSerwerem(false);
+  const size_t start = peer->Odebrane().size();
+  Dodaj(7, 2);
+  d->UzupelnijDaneDokumentu(pz.get(), " FV 881/12/2026 ");
+  EXPECT_TRUE(d->DrukujKolejke(false));
+  EXPECT_EQ(Wiersze(), 0);
+  EXPECT_EQ(d->IleWKolejce, 0);
+  EXPECT_EQ(d->IleWydrukowano, 2);
+  EXPECT_FALSE(d->Zajeta);
+  EXPECT_TRUE(d->DDEClient->GetConnected()) << "the connection stays open";
+  std::string wzor = trvtest::ReadFile((trvtest::SourceDir() / "tests/exchange/data/etykiety_wydruk.txt").string());
+  wzor.replace(wzor.find("RRRR-MM-DD"), 10, TdtTools::ToString(Date(), 1));
+  wzor.replace(wzor.find("K.KKKK"), 6, "4.2817");
+  EXPECT_EQ(peer->Odebrane().substr(start), wzor);
+  EXPECT_TRUE(script.boxes.empty());
+}
+
+TEST_F(WydrukEtykiet, PagesAreAskedForByBuforowanie) {
+  Polacz();
+  d->Format = "Polka";
+  struct Przypadek {
+    const char* opis;
+    int buforowanie;
+    std::function<void()> dodaj;
+    std::vector<std::string> polecenia;
+  };
+  const Przypadek przypadki[] = {
+      {"no pages", 0, [&] {
+         Dodaj(7, 3);
+         Dodaj(8, 2);
+       },
+       {"format /srv/etykiety/Polka.dlx", "maluj 3", "maluj 2"}},
+      {"25 on pages of 10", 10, [&] { Dodaj(7, 25); },
+       {"format /srv/etykiety/Polka.dlx", "maluj 10", "drukuj", "format /srv/etykiety/Polka.dlx", "maluj 10", "drukuj",
+        "format /srv/etykiety/Polka.dlx", "maluj 5"}},
+      {"a page filled by two rows", 10, [&] {
+         Dodaj(7, 4);
+         EXPECT_FALSE(d->DrukujKolejke(false)) << "4 of 10 start no run";
+         Dodaj(8, 6);
+       },
+       {"format /srv/etykiety/Polka.dlx", "maluj 4", "maluj 6", "drukuj"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    d->Buforowanie = p.buforowanie;
+    const size_t start = peer->Odebrane().size();
+    p.dodaj();
+    EXPECT_TRUE(d->DrukujKolejke(false));
+    EXPECT_EQ(Polecenia(Od(start)), p.polecenia);
+    EXPECT_EQ(Wiersze(), 0);
+  }
+  EXPECT_TRUE(script.boxes.empty());
+}
+
+TEST_F(WydrukEtykiet, TheLastIncompletePageStaysInTheServersBuffer) {
+  Polacz();
+  d->Buforowanie = 10;
+  Dodaj(7, 25);
+  EXPECT_TRUE(d->DrukujKolejke(false));
+  EXPECT_EQ(d->IleWydrukowano, 25);
+  EXPECT_EQ(d->IleNaStronie, 5);
+  EXPECT_EQ(Trim(d->DDEClient->Request("ile_w_buf")), "5");
+}
+
+TEST_F(WydrukEtykiet, ASecondFormatIsWrittenBeforeItsRowEvenMidPage) {
+  Polacz();
+  d->Buforowanie = 10;
+  d->Format = "Polka";
+  Dodaj(7, 3);
+  d->Format = " Cenówka ";
+  Dodaj(8, 2);
+  EXPECT_FALSE(d->DrukujKolejke(false));
+  const size_t start = peer->Odebrane().size();
+  EXPECT_TRUE(d->DrukujKolejke(true));
+  EXPECT_EQ(Polecenia(Od(start)), (std::vector<std::string>{"format /srv/etykiety/Polka.dlx", "maluj 3",
+                                                              "format /srv/etykiety/Cenówka.dlx", "maluj 2"}));
+}
+
+TEST_F(WydrukEtykiet, LabelValuesFollowTheRow) {
+  Polacz();
+  struct Przypadek {
+    const char* opis;
+    std::function<void()> dodaj;
+    std::map<std::string, std::string> zmienne;
+  };
+  const Przypadek przypadki[] = {
+      {"own barcode of 6",
+       [&] {
+         TTRVDaneEtykiety e = Etykieta(7, 1, pz.get());
+         e.Kod = " 5900512300023 ";
+         e.IleWKodzie = 6;
+         d->DodajDoKolejki(false, nullptr, e);
+       },
+       {{"kod_kresk", "A5900512300023"}, {"cena_det", "47.94"}, {"cena_hurt", "41.94"}, {"cena_noc", "53.94"},
+        {"cena_dod", "50.94"}, {"cena_zak", "29.22"}, {"cena_za_", "239.70"}}},
+      {"price level 3",
+       [&] {
+         TTRVDaneEtykiety e = Etykieta(7, 1);
+         e.PoziomCen = 3;
+         d->DodajDoKolejki(false, nullptr, e);
+       },
+       {{"cena_det", "8.99"}, {"cena_noc", "8.99"}, {"cena_hurt", "6.99"}, {"cena_w_euro", "2.10"}}},
+      {"prices of the row",
+       [&] {
+         TTRVDaneEtykiety e = Etykieta(7, 1);
+         e.JestCenaDet = true;
+         e.CenaDet = 5.6829L;
+         e.JestCenaEw = true;
+         e.CenaEw = 4.1234L;
+         d->DodajDoKolejki(false, nullptr, e);
+       },
+       {{"cena_det", "6.99"}, {"cena_zak", "4.12"}, {"cena_hurt", "6.99"}}},
+      {"letters, no producer, no whole unit, no document", [&] { Dodaj(8, 1, false); },
+       {{"kod_kresk", "EPL-GOUDA-150"}, {"producent_ns", ""}, {"producent_kod", ""}, {"cena_za_", ""},
+        {"cena_za_hurt", ""}, {"cena_za_noc", ""}, {"data_dok", ""}, {"nr_dok", ""}, {"nr_faktury", ""},
+        {"termin_wazn", ""}, {"dostawca_ns", ""}, {"cena_det", "4.99"}, {"ilosc_towaru", "24"}}},
+      {"own expiry date",
+       [&] {
+         TTRVDaneEtykiety e = Etykieta(7, 1);
+         e.TermWazn = EncodeDate(2027, 2, 1) + 0.5;
+         d->DodajDoKolejki(false, nullptr, e);
+       },
+       {{"termin_wazn", "2027-02-01"}, {"data_dok", ""}, {"ilosc_towaru", ""}}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const size_t start = peer->Odebrane().size();
+    p.dodaj();
+    d->UzupelnijDaneDokumentu(pz.get(), "FV 881/12/2026");
+    EXPECT_TRUE(d->DrukujKolejke(false));
+    const auto z = Zmienne(Od(start));
+    for (const auto& [nazwa, wartosc] : p.zmienne) EXPECT_EQ(z.count(nazwa) ? z.at(nazwa) : "<brak>", wartosc) << nazwa;
+  }
+}
+
+TEST_F(WydrukEtykiet, PrzerwijLeavesTheRowWithItsRemainingLabels) {
+  Polacz();
+  d->Buforowanie = 10;
+  Dodaj(7, 25);
+  auto dalej = Application->Script.ModalHook;
+  Application->Script.ModalHook = [&, dalej](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVProgress*>(f);
+    if (o && d->IleWydrukowano >= 10 && !o->Przerwano) {
+      o->PokazOkno();
+      trvtest::PressKey(o, 'P', {ssCtrl});
+    }
+    return dalej(f);
+  };
+  const size_t start = peer->Odebrane().size();
+  EXPECT_TRUE(d->DrukujKolejke(false));
+  Application->Script.ModalHook = dalej;
+  EXPECT_EQ(d->IleWydrukowano, 10);
+  ASSERT_EQ(Wiersze(), 1);
+  EXPECT_EQ(IleWPierwszym(), 15);
+  EXPECT_EQ(Polecenia(Od(start)), (std::vector<std::string>{"format /srv/etykiety/Polka.dlx", "maluj 10", "drukuj"}));
+  EXPECT_FALSE(d->Zajeta);
+}
+
+TEST_F(WydrukEtykiet, AServerErrorAnsweredNoEndsTheRunWithTheRowQueued) {
+  Polacz(R"({"po": {"maluj": {"zmienne": {"blad": "Brak etykiet w podajniku"}}}})");
+  Dodaj(7, 2);
+  Dodaj(8, 3);
+  script.AnswerBox(IDNO);
+  EXPECT_TRUE(d->DrukujKolejke(false));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Brak etykiet w podajniku\r\nCzy kontynuować ?");
+  EXPECT_EQ(script.boxes[0].Caption, "Wydruk etykiety");
+  ASSERT_EQ(Wiersze(), 1);
+  EXPECT_EQ(PierwszyTowar(), 8);
+  EXPECT_EQ(IleWPierwszym(), 3);
+  EXPECT_EQ(d->IleWydrukowano, 2);
+}
+
+TEST_F(WydrukEtykiet, ALoudWriteThatFailsDisconnectsLogsAndKeepsTheRow) {
+  Polacz(R"({"odmowa": {"nazwa": "Brak zmiennej nazwa w formacie"}})");
+  Dodaj(7, 2);
+  EXPECT_TRUE(d->DrukujKolejke(false));
+  const auto pokazane = TakeExceptions();
+  ASSERT_EQ(pokazane.size(), 1u);
+  EXPECT_NE(pokazane[0].message.find("Brak zmiennej nazwa w formacie"), std::string::npos);
+  EXPECT_FALSE(d->DDEClient->GetConnected());
+  EXPECT_NE(Log().find("błąd ustawiania zmiennej 'nazwa'"), std::string::npos);
+  ASSERT_EQ(Wiersze(), 1);
+  EXPECT_EQ(IleWPierwszym(), 2);
+  EXPECT_EQ(d->IleWKolejce, 2);
+}
+
+TEST_F(WydrukEtykiet, AGoodsIdThatCannotBeLoadedStopsEveryRunAtIt) {
+  Polacz();
+  Dodaj(999, 1);
+  Dodaj(7, 2);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    const size_t start = peer->Odebrane().size();
+    EXPECT_TRUE(d->DrukujKolejke(false));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    ASSERT_EQ(Wiersze(), 2);
+    EXPECT_EQ(PierwszyTowar(), 999);
+    EXPECT_EQ(Polecenia(Od(start)), std::vector<std::string>{"format /srv/etykiety/Polka.dlx"});
+  }
+}
+
+TEST_F(WydrukEtykiet, ABusyPrinterStartsNothing) {
+  Polacz();
+  Dodaj(7, 2);
+  const size_t start = peer->Odebrane().size();
+  d->Zajeta = true;
+  EXPECT_FALSE(d->DrukujKolejke(true));
+  d->Zajeta = false;
+  EXPECT_EQ(peer->Odebrane().size(), start);
+  EXPECT_EQ(Wiersze(), 1);
+  d->IleWKolejce = 0;
+  EXPECT_FALSE(d->DrukujKolejke(true)) << "nothing queued";
+}
+
+TEST_F(WydrukEtykiet, AServerBusyIsWaitedFor) {
+  Polacz(R"({"zajety": {"tekst": "Drukuję stronę", "razy": 3}})");
+  Dodaj(7, 1);
+  EXPECT_TRUE(d->DrukujKolejke(false));
+  EXPECT_EQ(Wiersze(), 0);
+  EXPECT_EQ(d->IleWydrukowano, 1);
+}
+
+TEST_F(WydrukEtykiet, AFormatNameMustBeAPlainFileName) {
+  Polacz();
+  for (const char* format : {"../../etc/passwd", "inne/Polka", "..\\Polka", "Polka..", "/Polka"}) {
+    SCOPED_TRACE(format);
+    d->Format = format;
+    Dodaj(7, 2);
+    const size_t start = peer->Odebrane().size();
+    EXPECT_TRUE(d->DrukujKolejke(false));
+    const auto pokazane = TakeExceptions();
+    ASSERT_EQ(pokazane.size(), 1u);
+    EXPECT_NE(pokazane[0].message.find("Niedozwolona nazwa formatu etykiety"), std::string::npos);
+    for (const auto& m : Od(start)) EXPECT_NE(m.nazwa, "format");
+    EXPECT_EQ(Wiersze(), 1);
+    d->DSKolejka->Close();
+    d->DSKolejka->Open();
+    d->IleWKolejce = 0;
+  }
 }
 
 }  // namespace

@@ -255,11 +255,6 @@ TEST_F(Parametry, CategoryWithGoodsStays) {
   EXPECT_EQ(Tekst("select Kod || '/' || Tabela || '/' || Id from RejestrZmian"), "182/1/6");
 }
 
-TEST_F(Parametry, NoFormYet) {
-  EXPECT_EQ(KodBledu([&] { Parametr(3)->Edytuj(); }), 2029);
-  TDataModulePtr<TDmTRVListaParametrow> lista = MakeDataModule<TDmTRVListaParametrow>(nullptr, wykazy.get(), false);
-  EXPECT_EQ(KodBledu([&] { lista->UtworzWykaz(0); }), 2010);
-}
 
 TEST_F(Parametry, ListOfAllOrOfOneCategoryInItsOrder) {
   baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar) values (1, 'Fason', 0)");
@@ -363,6 +358,9 @@ TEST_F(Kategorie, CodeFormatStoredWithParameterIds) {
     EXPECT_EQ(Powod(p.format), std::string("Błąd formatu kodu: ") + p.powod) << p.format;
     EXPECT_EQ(k->FormatKodu, "20<3x7>") << p.format;
   }
+  // "#" as the 13th character after a letter outside ASCII, which is dropped.
+  EXPECT_EQ(Powod("ł23456789012#"), "");
+  EXPECT_EQ(k->FormatKodu, "23456789012#");
 }
 
 TEST_F(Kategorie, UnsupportedStoredGroupSurvivesTheDisplay) {

@@ -13,6 +13,7 @@
 #include "vcl/core/Utf8.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tests/hollin/GoniecFormat.h"
+#include "tests/export/ZabityTestSupport.h"
 #include "tools/Trvdemo.h"
 
 #include <QImage>
@@ -426,7 +427,7 @@ public:
   int rozliczen = 0;
 };
 
-TEST_F(Hollin, AFailedRunLeavesNoTableAndNamesTheSettledDocuments) {
+TEST_F(Hollin, AFailedRunLeavesATableOfTheSettledTransfersAndSaysSo) {
   Przygotuj([](TTRVBazaDanych& b) {
     Dane(b);
     Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
@@ -441,14 +442,18 @@ TEST_F(Hollin, AFailedRunLeavesNoTableAndNamesTheSettledDocuments) {
   script.AnswerBox(IDOK);
   Eksport(f, plik());
   script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu nie został zapisany."
+  ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów "
+                                               "zapisano w pliku " + plik() + " (przelewów: 1, dokumentów: 1)."
                                                "\r\nRozliczono dokumenty: FZ/101"});
   const auto bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].message, "Błąd zapisu płatności");
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.dbf"}) << "no temporary table stays";
-  EXPECT_EQ(ReadFile(plik()), "poprzednia tabela") << "the earlier table is kept";
+  // The second record, written but never settled, is cut off and the
+  // header counts the one that stays.
+  EXPECT_EQ(ReadFile(plik()), Tabela({Rekord77("FZ/101", "300.00", "20240313")}));
   EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
+  EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
 }
 
 TEST_F(Hollin, TheWindowLooksFinished) {
@@ -470,6 +475,35 @@ TEST_F(Hollin, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   TFrmMain* f = Start();
   // Goniec writes złoty with a point.
   SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return p.zlote; });
+}
+
+// ---------------------------------------------------------------- a run killed in its own process
+
+class HollinZabity : public ZabityPelt<Hollin, TFrmMain> {
+protected:
+  void DaneZabicia(TTRVBazaDanych& b) override {
+    Dane(b);
+    Dokument(b, 10, 77, "FZ/10", 31, -100, 14);
+    Dokument(b, 11, 77, "FZ/11", 31, -50, 14);
+    Dokument(b, 13, 79, "FB/13", 31, -20.5, 7);
+  }
+  std::string NazwaPliku() const override { return "Przelewy.dbf"; }
+  // The first k records, the end mark and the header counting them.
+  std::string Przytnij(const std::string& calosc, size_t k) const override {
+    const auto liczba16 = [&](size_t p) {
+      return static_cast<size_t>(static_cast<unsigned char>(calosc[p]) | (static_cast<unsigned char>(calosc[p + 1]) << 8));
+    };
+    std::string t = calosc.substr(0, liczba16(8) + k * liczba16(10)) + "\x1A";
+    t.replace(4, 4, Le32(static_cast<int>(k)));
+    return t;
+  }
+};
+
+// The child's side of the test below; skipped when run on its own.
+TEST_F(HollinZabity, RunInAChildProcess) { Dziecko(); }
+
+TEST_F(HollinZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
+  ZabijWKazdymPunkcie("HollinZabity.RunInAChildProcess");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "export/Cpelt1Plik.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/PeltTestSupport.h"
+#include "tests/export/ZabityTestSupport.h"
 #include "tools/Trvdemo.h"
 
 #include <QImage>
@@ -340,9 +341,9 @@ TEST_F(Jarvet, TheFirmsAccountIsAskedAboutAndYesStopsTheRun) {
 }
 
 // What the run says after it stopped or failed with FZ/101 settled.
-std::string PierwszyRozliczony(const std::string& plik) {
+std::string PierwszyRozliczony(const std::string& plik, const std::string& archiwum) {
   return "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + plik +
-         " (przelewów: 1, dokumentów: 1).\r\nRozliczono dokumenty: FZ/101";
+         " (przelewów: 1, dokumentów: 1).\r\nKopia archiwalna: " + archiwum + ".\r\nRozliczono dokumenty: FZ/101";
 }
 
 TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFile) {
@@ -357,7 +358,7 @@ TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFil
   Eksport(f, plik());
   script.VerifyAllUsed();
   EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?",
-                                                PierwszyRozliczony(plik())}))
+                                                PierwszyRozliczony(plik(), archiwum())}))
       << "no end message";
   const std::vector<ShownException> bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
@@ -366,7 +367,7 @@ TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFil
   const std::string zapisany = ReadFile(plik());
   EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
   EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
-  EXPECT_EQ(ReadFile(archiwum()), "poprzednie archiwum");
+  EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
   EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
   EXPECT_EQ(Platnosci().size(), 1u);
 }
@@ -471,7 +472,7 @@ TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInT
     Eksport(f, plik());
     script.VerifyAllUsed();
     EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?",
-                                                  PierwszyRozliczony(plik())}))
+                                                  PierwszyRozliczony(plik(), archiwum())}))
         << "no end message";
     EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
     EXPECT_EQ(f->zapisy, 1) << "the stop is taken before the next line";
@@ -479,7 +480,7 @@ TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInT
     const std::string zapisany = ReadFile(plik());
     EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
     EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
-    EXPECT_EQ(ReadFile(archiwum()), "poprzednie archiwum");
+    EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
     EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
     EXPECT_EQ(Platnosci().size(), 1u);
     Nastepny(laczac ? "c.db" : "d.db");
@@ -505,6 +506,39 @@ TEST_F(Jarvet, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   auto* f = Start();
   // MiniBank writes złoty with a point.
   SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return p.zlote; });
+}
+
+// ---------------------------------------------------------------- a run killed in its own process
+
+class JarvetZabity : public ZabityPelt<Jarvet, jarvet::TFrmMain> {
+protected:
+  void DaneZabicia(TTRVBazaDanych& b) override {
+    for (auto [nazwa, wartosc] : {std::pair<std::string, std::string>{"Nazwa1", "Hurt-Pol Sp. z o.o."},
+                                  {"Konto", "61 1090 1014 0000 0712 1981 2874"}})
+      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" +
+                wartosc + "')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
+             "Hurtownia Żak", "Spółka z o.o.");
+    Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");
+    Dokument(b, 10, 77, "FZ/10", 31, -100, 14);
+    Dokument(b, 11, 77, "FZ/11", 31, -50, 14);
+    Dokument(b, 13, 80, "FC/13", 31, -20.5, 7);
+  }
+  std::string NazwaPliku() const override { return "Przelewy.unl"; }
+  std::string Przytnij(const std::string& calosc, size_t k) const override { return PierwszeLinie(calosc, 0, k); }
+  // The archive: its heading, then the same lines.
+  std::string NazwaDrugiego() const override { return "minibank.arc"; }
+  std::string PrzytnijDrugi(const std::string& calosc, size_t k) const override {
+    return PierwszeLinie(calosc, 1, k);
+  }
+};
+
+// The child's side of the test below; skipped when run on its own.
+TEST_F(JarvetZabity, RunInAChildProcess) { Dziecko(); }
+
+TEST_F(JarvetZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
+  ZabijWKazdymPunkcie("JarvetZabity.RunInAChildProcess");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "export/Cpelt1Plik.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/PeltTestSupport.h"
-#include "tests/support/Potomek.h"
+#include "tests/export/ZabityTestSupport.h"
 #include "export/Przebieg.h"
 #include "tools/Trvdemo.h"
 
@@ -377,119 +377,24 @@ TEST_F(Pirrow, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
 // ---------------------------------------------------------------- a run killed in its own process
 
 // Three documents of two suppliers: one by one three orders, combined two.
-class PirrowZabity : public Pirrow {
+class PirrowZabity : public ZabityPelt<Pirrow, pirrow::TFrmMain> {
 protected:
-  void TearDown() override {
-    PunktPrzebiegu = nullptr;
-    Pirrow::TearDown();
+  void DaneZabicia(TTRVBazaDanych& b) override {
+    Dane(b, "95 1020 1026 0000 0502 0123 4567");
+    Dokument(b, 10, 77, "FV/1", 31, -100, 14);
+    Dokument(b, 11, 77, "FV/2", 31, -50, 14);
+    Dokument(b, 13, 78, "FB/1", 31, -20, 14);
   }
-  static std::vector<std::vector<int>> Grupy(bool laczac) {
-    if (laczac) return {{10, 11}, {13}};
-    return {{10}, {11}, {13}};
-  }
-  // A fresh database and folder in a folder of their own.
-  void Nowy() {
-    delete okno;
-    okno = nullptr;
-    script.Clear();
-    const std::filesystem::path katalog = tmp.Path() / ("p" + std::to_string(++numer));
-    std::filesystem::create_directories(katalog / "Wymiana");
-    dbPath = CreateTestDatabase(katalog);
-    setenv("TRV_DB", dbPath.c_str(), 1);
-    wymiana = (katalog / "Wymiana").string();
-    Przygotuj([&](TTRVBazaDanych& b) { Dane(b, "95 1020 1026 0000 0502 0123 4567"); });
-    Dok(10, 77, "FV/1", 100);
-    Dok(11, 77, "FV/2", 50);
-    Dok(13, 78, "FB/1", 20);
-  }
-  // The run through its windows on the prepared database.
-  void Uruchom(bool laczac) {
-    auto* f = Otworz<pirrow::TFrmMain>();
-    f->EdKatalogWymiany->SetText(wymiana);
-    f->CBLaczZobowDostawcy->SetChecked(laczac);
-    WybierzDostawce(-1);
-    Oznacz({10, 11, 13}, {10, 11, 13});
-    script.AnswerBox(IDOK);
-    Eksport(f, plik());
-  }
-  int numer = 0;
+  std::string NazwaPliku() const override { return "Przelewy.txt"; }
+  // The heading, then the first k lines.
+  std::string Przytnij(const std::string& calosc, size_t k) const override { return PierwszeLinie(calosc, 1, k); }
 };
 
 // The child's side of the test below; skipped when run on its own.
-TEST_F(PirrowZabity, RunInAChildProcess) {
-  const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
-  if (!punkt) GTEST_SKIP() << "started by the kill test";
-  dbPath = std::getenv("TRV_DZIECKO_BAZA");
-  setenv("TRV_DB", dbPath.c_str(), 1);
-  wymiana = std::getenv("TRV_DZIECKO_WYMIANA");
-  const TPunktPrzebiegu gdzie = std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis;
-  const int ktory = std::atoi(std::getenv("TRV_DZIECKO_NUMER"));
-  PunktPrzebiegu = [gdzie, ktory](TPunktPrzebiegu p, int i) {
-    if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
-  };
-  Uruchom(std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1");
-  for (const std::string& t : Teksty()) std::printf("%s\n", t.c_str());
-  std::fflush(stdout);
-  std::_Exit(3);
-}
+TEST_F(PirrowZabity, RunInAChildProcess) { Dziecko(); }
 
 TEST_F(PirrowZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
-  for (bool laczac : {false, true}) {
-    const auto grupy = Grupy(laczac);
-    // The uninterrupted run's orders after the heading.
-    Nowy();
-    Uruchom(laczac);
-    ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
-    const std::string calosc = ReadFile(plik());
-    ASSERT_EQ(calosc.rfind(Naglowek, 0), 0u);
-    std::vector<std::string> linie;
-    for (size_t p = Naglowek.size(), k; (k = calosc.find("\r\n", p)) != std::string::npos; p = k + 2)
-      linie.push_back(calosc.substr(p, k + 2 - p));
-    ASSERT_EQ(linie.size(), grupy.size());
-
-    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
-      for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
-        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
-                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
-        Nowy();
-        const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
-        const int stan = UruchomPotomka(
-            "PirrowZabity.RunInAChildProcess",
-            {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
-             "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
-             "TRV_DZIECKO_BAZA=" + dbPath, "TRV_DZIECKO_WYMIANA=" + wymiana},
-            dziennik);
-        ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
-
-        // The next start asks when a settlement committed; Yes finishes the file.
-        const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
-        script.Clear();
-        if (k > 0) script.AnswerBox(IDYES);
-        Otworz<pirrow::TFrmMain>();
-        script.VerifyAllUsed();
-        if (k > 0) {
-          ASSERT_EQ(Teksty().size(), 1u);
-          EXPECT_NE(Teksty()[0].find("nie został zakończony.\r\nPlik: " + plik() + "\r\n"), std::string::npos)
-              << Teksty()[0];
-          std::string oczekiwany = Naglowek;
-          for (size_t i = 0; i < k; ++i) oczekiwany += linie[i];
-          EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt"});
-          EXPECT_EQ(ReadFile(plik()), oczekiwany);
-        } else {
-          EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
-          // The next run's file replaces the temporary file.
-          EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt.tmp"});
-        }
-        // The settled documents are exactly those of the first k orders.
-        for (size_t g = 0; g < grupy.size(); ++g)
-          for (int id : grupy[g])
-            EXPECT_EQ(Wartosc("select count(*) from Rozlicza R, Dok D where D.DokId = R.DokId and D.TypDok = 51"
-                              " and R.RozliczanyDokId = " + std::to_string(id)),
-                      g < k ? "1" : "0")
-                << id;
-        EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
-      }
-  }
+  ZabijWKazdymPunkcie("PirrowZabity.RunInAChildProcess");
 }
 
 }  // namespace

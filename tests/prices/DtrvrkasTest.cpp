@@ -188,9 +188,9 @@ TEST_F(KartaStalegoKlienta, FreeFormCardsOnlyWhenRequired) {
   EXPECT_EQ(r->TermWaznKarty, 46500);
   kod = "11112228";
   EXPECT_EQ(r->RozpoznajKarte(kod, true), wkPrzeterminowana);
-  // No holder: 2898 shown at once, then the silent abort.
+  // No holder and no new card wanted: 2898 shown at once, then the silent abort.
   kod = "00099";
-  EXPECT_THROW(r->SprawdzKarte(kod, true, true), EAbort);
+  EXPECT_THROW(r->SprawdzKarte(kod, true, false), EAbort);
   ASSERT_EQ(pokazane.size(), 1u);
   EXPECT_EQ(pokazane[0], "2898:00099");
 }

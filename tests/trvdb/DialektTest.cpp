@@ -43,6 +43,15 @@ const Case kCases[] = {
     {"delete of a quoted name", "delete [Konfig] where 1 = 0", "delete from [Konfig] where 1 = 0",
      "delete from \"konfig\" where 1 = 0"},
     {"delete from stays", "delete from Konfig", "delete from Konfig"},
+    {"update from its own table under an alias",
+     "update RozPrtMag set Znaczenie = 2\r\nfrom RozPrtMag RPM1\r\nwhere DokId = 5\r\n"
+     "and   not exists (select * from RozPrtMag RPM2\r\n where RPM2.TowId = RPM1.TowId)\r\n",
+     "update RozPrtMag as RPM1 set Znaczenie = 2\r\nwhere DokId = 5\r\n"
+     "and   not exists (select * from RozPrtMag RPM2\r\n where RPM2.TowId = RPM1.TowId)\r\n"},
+    {"update from another table stays", "update Dok set Zmiana = 1 from Dok D, PozDok P where D.DokId = P.DokId",
+     "update Dok set Zmiana = 1 from Dok D, PozDok P where D.DokId = P.DokId"},
+    {"update without from stays", "update Dok set Zmiana = (select max(Data) from Dok D) where DokId = 1",
+     "update Dok set Zmiana = (select max(Data) from Dok D) where DokId = 1"},
     {"dateadd day", "dateadd(day, D.TerminPlat, D.DataDod)", "dateadd('day', D.TerminPlat, D.DataDod)"},
     {"DATEADD DAY", "DATEADD(DAY,1,x)", "DATEADD('day',1,x)"},
     {"datediff day", "-datediff(day,D.DataDod,getdate())", "-datediff('day',D.DataDod,getdate())"},

@@ -1,0 +1,420 @@
+// What saving the lines does beyond PozDok: the stock-change list applied to
+// Istw, the batch-remaining list applied to Partia, the change stamps of the
+// goods and documents touched, the parked line kinds of flagged documents,
+// and the price and supplier effects of a new document.
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvkont.h"
+#include "documents/Dtrvdok.h"
+#include "documents/Dtrvpoz.h"
+#include "documents/Utrvwerp.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mupdate.h"
+#include "qx7tools/Txftools.h"
+#include "trvdb/Trvbaza.h"
+
+#include <algorithm>
+
+namespace {
+
+Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
+
+// Ends a batch of prepared statements also when one of them failed.
+struct TPartia {
+  explicit TPartia(std::initializer_list<TMUpdate*> u) : polecenia(u) {
+    for (TMUpdate* p : polecenia) p->BeginUpdate();
+  }
+  ~TPartia() {
+    for (TMUpdate* p : polecenia) {
+      p->Fetch();
+      p->EndUpdate();
+    }
+  }
+  std::vector<TMUpdate*> polecenia;
+};
+
+}  // namespace
+
+void TDmTRVPozycjeDok::UtworzPolecenia() {
+  QBiezLinie = new TKMQuery(this);
+  QBiezLinie->SetName("QBiezLinie");
+  QBiezLinie->OnDeleteData = QLinie->OnDeleteData;
+  QRozPrtMag = new TKMQuery(this);
+  QRozPrtMag->SetName("QRozPrtMag");
+  QRozPrtMag->GetSQL()->SetText("select * from RozPrtMag\r\nwhere DokId = :DokId\r\norder by DokId, Kolejnosc");
+  auto polecenie = [this](const char* nazwa, const AnsiString& sql, bool zLinii) {
+    auto* u = new TMUpdate(this);
+    u->SetName(nazwa);
+    u->GetSQL()->SetText(sql);
+    if (zLinii) u->SetDataSet(QLinie);
+    return u;
+  };
+  InsLinie = polecenie("InsLinie",
+                       "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz,\r\n"
+                       " IloscPlus, IloscMinus, PoziomCen, Metoda, CenaDomyslna,\r\n"
+                       " CenaPrzedRab, RabatProc, CenaPoRab, Wartosc,\r\n"
+                       " CenaDet, CenaMag, Stawka, TypTowaru, IleWZgrzewce)\r\n"
+                       "values (:DokId, :Kolejnosc, :NrPozycji, :TowId, :TypPoz,\r\n"
+                       " :IloscPlus, :IloscMinus, :PoziomCen, :Metoda, :CenaDomyslna,\r\n"
+                       " :CenaPrzedRab, :RabatProc, :CenaPoRab, :Wartosc,\r\n"
+                       " :CenaDet, :CenaMag, :Stawka, :TypTowaru, :IleWZgrzewce)",
+                       true);
+  UpdLinie = polecenie("UpdLinie",
+                       "update PozDok set\r\n"
+                       " NrPozycji = :NrPozycji,\r\n"
+                       " TowId = :TowId,\r\n"
+                       " TypPoz = :TypPoz,\r\n"
+                       " IloscPlus = :IloscPlus,\r\n"
+                       " IloscMinus = :IloscMinus,\r\n"
+                       " PoziomCen = :PoziomCen,\r\n"
+                       " Metoda = :Metoda,\r\n"
+                       " CenaDomyslna = :CenaDomyslna,\r\n"
+                       " CenaPrzedRab = :CenaPrzedRab,\r\n"
+                       " RabatProc = :RabatProc,\r\n"
+                       " CenaPoRab = :CenaPoRab,\r\n"
+                       " Wartosc = :Wartosc,\r\n"
+                       " CenaDet = :CenaDet,\r\n"
+                       " CenaMag = :CenaMag,\r\n"
+                       " Netto = null,\r\n"
+                       " Podatek = null,\r\n"
+                       " Stawka = :Stawka,\r\n"
+                       " TypTowaru = :TypTowaru,\r\n"
+                       " IleWZgrzewce = :IleWZgrzewce\r\n"
+                       "where DokId = :DokId\r\n"
+                       "and   Kolejnosc = :Kolejnosc",
+                       true);
+  DelLinie = polecenie("DelLinie", "delete from PozDok\r\nwhere DokId = :DokId\r\nand   Kolejnosc = :Kolejnosc", false);
+  DelRegulaPozDok = polecenie("DelRegulaPozDok",
+                              "delete from RegulaPozDok\r\nwhere DokId = :DokId\r\nand   Kolejnosc = :Kolejnosc", false);
+  InsPartia = polecenie("InsPartia",
+                        "insert into Partia (DokId, Kolejnosc, TypPartii, TowId,\r\n"
+                        " Pozostalo, Cecha1, Cecha2, DataWazn)\r\n"
+                        "values (:DokId, :Kolejnosc, :TypPartii, :TowId,\r\n"
+                        " :Pozostalo, :Cecha1, :Cecha2, :DataWazn)",
+                        false);
+  UpdPartia = polecenie("UpdPartia",
+                        "update Partia set\r\n"
+                        " TypPartii = :TypPartii,\r\n"
+                        " TowId = :TowId,\r\n"
+                        " Pozostalo = :Pozostalo,\r\n"
+                        " Cecha1 = :Cecha1,\r\n"
+                        " Cecha2 = :Cecha2,\r\n"
+                        " DataWazn = :DataWazn\r\n"
+                        "where DokId = :DokId\r\n"
+                        "and   Kolejnosc = :Kolejnosc",
+                        false);
+  DelPartia = polecenie("DelPartia", "delete from Partia\r\nwhere DokId = :DokId\r\nand   Kolejnosc = :Kolejnosc", false);
+  InsRozliczenie = polecenie("InsRozliczenie",
+                             "insert into RozliczeniePartii (RozDokId, RozKolejnosc,\r\n"
+                             " PrtDokId, PrtKolejnosc, Rozliczenie)\r\n"
+                             "values (:RozDokId, :RozKolejnosc,\r\n"
+                             " :PrtDokId, :PrtKolejnosc, :Rozliczenie)",
+                             false);
+  // Relative writes keep the sums at 4 decimals.
+  UpdStany = polecenie("UpdStany",
+                       "update Istw set\r\n"
+                       " StanMag = round(StanMag + :ZmianaStanu, 4)\r\n"
+                       "where MagId = :MagId and TowId = :TowId",
+                       false);
+  UpdZmianaTow = polecenie("UpdZmianaTow", "update Towar set Zmiana = getdate() where TowId = :TowId", false);
+  UpdZmianaDok = polecenie("UpdZmianaDok", "update Dok set Zmiana = getdate() where DokId = :DokId", false);
+  UpdZmianaPozostalo = polecenie("UpdZmianaPozostalo",
+                                 "update Partia set Pozostalo = round(Pozostalo + :Zmiana, 4)\r\n"
+                                 "where DokId = :DokId and Kolejnosc = :Kolejnosc",
+                                 false);
+}
+
+// ---------------------------------------------------------------- stock
+
+Extended TDmTRVPozycjeDok::ZmianaStanuTypu(int typPoz, Extended netto, Extended iloscMinus) {
+  switch (typPoz) {
+    case 1:
+    case 2:
+    case 3: return netto;
+    case 4: return -netto;
+    case 7: return -iloscMinus;
+    default: return 0;
+  }
+}
+
+void TDmTRVPozycjeDok::PrzygotujZmianyStanow(bool weryfikuj) {
+  ZakonczZmianyStanow();
+  if (weryfikuj) WeryfikacjaPozycji = new TTRVWeryfikacjaPozycji(Wykazy);
+}
+
+void TDmTRVPozycjeDok::ZakonczZmianyStanow() {
+  delete WeryfikacjaPozycji;
+  WeryfikacjaPozycji = nullptr;
+  DSZmianyStanow.clear();
+  DSZmianaPozostalo.clear();
+  IndeksZmianStanow.Clear();
+}
+
+void TDmTRVPozycjeDok::DodajZmianeStanu(int towId, Extended zmiana) {
+  int i;
+  if (IndeksZmianStanow.Contains(towId, i)) {
+    DSZmianyStanow[i].ZmianaStanu = R(DSZmianyStanow[i].ZmianaStanu + zmiana, 3);
+    return;
+  }
+  IndeksZmianStanow.Add(towId, static_cast<int>(DSZmianyStanow.size()));
+  DSZmianyStanow.push_back({towId, R(zmiana, 3)});
+}
+
+void TDmTRVPozycjeDok::DodajZmianyStanowZBazy(int dokId, bool odwrotnie) {
+  TKMQuery q;
+  Wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText("select TowId, TypPoz, IloscPlus - IloscMinus as Ilosc, IloscMinus\r\n"
+                      "from PozDok\r\n"
+                      "where DokId = " + IntToStr(dokId) + "\r\n"
+                      "and   ((TypPoz in (1, 2, 3, 4)\r\n"
+                      "        and IloscPlus <> IloscMinus) or\r\n"
+                      "       (TypPoz = 7 and IloscMinus <> 0))\r\n"
+                      "and   TypTowaru in (0, 1)\r\n"
+                      "order by DokId, Kolejnosc");
+  q.Open();
+  for (; !q.GetEof(); q.Next()) {
+    Extended zmiana = ZmianaStanuTypu(q.GetField(1)->GetAsInteger(), IloscZPola(q.GetField(2), true),
+                                      IloscZPola(q.GetField(3), true));
+    if (odwrotnie) zmiana = -zmiana;
+    if (zmiana != 0 && !q.GetField(0)->GetIsNull()) DodajZmianeStanu(q.GetField(0)->GetAsInteger(), zmiana);
+  }
+}
+
+void TDmTRVPozycjeDok::ZapiszZmianyStanow(int magId, TVelSetOfIntegers* towary) {
+  if (DSZmianyStanow.empty()) return;
+  Wykazy->Baza->PowiazQuery(UpdStany);
+  UpdStany->ParamByName("MagId")->SetAsInteger(magId);
+  {
+    TPartia partia{UpdStany};
+    for (const TZmianaStanu& z : DSZmianyStanow) {
+      if (z.ZmianaStanu == 0) continue;
+      UpdStany->ParamByName("TowId")->SetAsInteger(z.TowId);
+      UpdStany->ParamByName("ZmianaStanu")->SetAsExtended(z.ZmianaStanu);
+      UpdStany->ExecSQL();
+      towary->Add(z.TowId);
+    }
+  }
+  DSZmianyStanow.clear();
+  IndeksZmianStanow.Clear();
+}
+
+namespace {
+
+void OznaczZmiane(TTRVBazaDanych* baza, TMUpdate* u, const char* pole, TVelSetOfIntegers* zbior) {
+  if (zbior->GetIsEmpty()) return;
+  baza->PowiazQuery(u);
+  TPartia partia{u};
+  for (int i = 0; i < zbior->GetCount(); ++i) {
+    u->ParamByName(pole)->SetAsInteger(zbior->GetValues(i));
+    u->ExecSQL();
+  }
+}
+
+}  // namespace
+
+void TDmTRVPozycjeDok::OznaczZmianeTowarow(TVelSetOfIntegers* towary) {
+  OznaczZmiane(Wykazy->Baza, UpdZmianaTow, "TowId", towary);
+}
+
+void TDmTRVPozycjeDok::OznaczZmianeDokumentow(TVelSetOfIntegers* dokumenty) {
+  OznaczZmiane(Wykazy->Baza, UpdZmianaDok, "DokId", dokumenty);
+}
+
+int TDmTRVPozycjeDok::DSZmianaPozostaloCompareCurrentValue(int i) const {
+  const TZmianaPozostalo& w = DSZmianaPozostalo[i];
+  if (w.DokId != SzukanyDokId) return w.DokId < SzukanyDokId ? 0 : 2;
+  if (w.Kolejnosc != SzukanaKolejnosc) return w.Kolejnosc < SzukanaKolejnosc ? 0 : 2;
+  return 1;
+}
+
+void TDmTRVPozycjeDok::DodajZmianePozostalo(int dokId, int kolejnosc, Extended zmiana) {
+  if (zmiana == 0) return;
+  SzukanyDokId = dokId;
+  SzukanaKolejnosc = kolejnosc;
+  // Binary search with the ordering event: the first row not before the key.
+  int lo = 0, hi = static_cast<int>(DSZmianaPozostalo.size());
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (DSZmianaPozostaloCompareCurrentValue(mid) == 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  if (lo == static_cast<int>(DSZmianaPozostalo.size()) || DSZmianaPozostaloCompareCurrentValue(lo) != 1)
+    DSZmianaPozostalo.insert(DSZmianaPozostalo.begin() + lo, {dokId, kolejnosc, 0});
+  TZmianaPozostalo& w = DSZmianaPozostalo[lo];
+  w.Zmiana = R(w.Zmiana + zmiana, 4);
+  if (w.Zmiana == 0) DSZmianaPozostalo.erase(DSZmianaPozostalo.begin() + lo);
+}
+
+bool TDmTRVPozycjeDok::OdwrocRozliczeniaPartii(int dokId) {
+  TKMQuery q;
+  Wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText("select * from RozliczeniePartii where RozDokId = " + IntToStr(dokId) +
+                      " order by RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc");
+  q.Open();
+  bool byly = false;
+  TMField* dok = q.FieldByName("PrtDokId");
+  TMField* kol = q.FieldByName("PrtKolejnosc");
+  TMField* ile = q.FieldByName("Rozliczenie");
+  for (; !q.GetEof(); q.Next()) {
+    byly = true;
+    DodajZmianePozostalo(dok->GetAsInteger(), kol->GetAsInteger(), -R(ile->GetAsExtended(), 4));
+  }
+  return byly;
+}
+
+void TDmTRVPozycjeDok::ZapiszZmianyPozostalo(TVelSetOfIntegers* dokumenty) {
+  if (DSZmianaPozostalo.empty()) return;
+  Wykazy->Baza->PowiazQuery(UpdZmianaPozostalo);
+  {
+    TPartia partia{UpdZmianaPozostalo};
+    for (const TZmianaPozostalo& z : DSZmianaPozostalo) {
+      if (z.Zmiana == 0) continue;
+      UpdZmianaPozostalo->ParamByName("DokId")->SetAsInteger(z.DokId);
+      UpdZmianaPozostalo->ParamByName("Kolejnosc")->SetAsInteger(z.Kolejnosc);
+      UpdZmianaPozostalo->ParamByName("Zmiana")->SetAsExtended(z.Zmiana);
+      UpdZmianaPozostalo->ExecSQL();
+      dokumenty->Add(z.DokId);
+    }
+  }
+  DSZmianaPozostalo.clear();
+}
+
+void TDmTRVPozycjeDok::ZawiesTypyPozycji(bool zawies) {
+  const int pozycja = QLinie->GetPosition();
+  for (int i = 0; i < GetLiczbaPozycji(); ++i) {
+    QLinie->SetPosition(i);
+    const int kod = GetKodTypuPoz();
+    if (zawies)
+      SetKodTypuPoz(kod + 100);
+    else if (kod >= 100)
+      SetKodTypuPoz(kod - 100);
+  }
+  if (pozycja >= 0) QLinie->SetPosition(pozycja);
+}
+
+// ---------------------------------------------------------------- prices and suppliers
+
+int TDmTRVPozycjeDok::ZbierzTowary(TVelSetOfIntegers* towary) {
+  towary->Clear();
+  for (int i = 0; i < GetLiczbaPozycji(); ++i) {
+    QLinie->SetPosition(i);
+    towary->Add(GetTowId());
+  }
+  return towary->GetCount();
+}
+
+int TDmTRVPozycjeDok::ZbierzTowaryZBlokadaCenZakupu(TVelSetOfIntegers* wynik) {
+  wynik->Clear();
+  int nrSklepu, iloscSklepow;
+  if (!Wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false)) return 0;
+  TVelSetOfIntegers towary;
+  if (ZbierzTowary(&towary) == 0) return 0;
+  TKMQuery q;
+  Wykazy->Baza->PowiazQuery(&q);
+  AnsiString sql =
+      "/* Wyszukiwanie na dokumencie towarow z blokadami cen zakupu */\r\n"
+      "select TowId, CenaEw from Towar\r\n"
+      "where CKU <> '' and BlokCenyZak <> 0\r\n";
+  if (towary.GetCount() <= 255) sql += "and   TowId in (\r\n" + ListaIdowNaTekst(&towary, 1, 16) + ")\r\n";
+  sql += "order by TowId";
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  // The locked goods sorted by id; each line's goods looked up in them.
+  TVelSetOfIntegers zablokowane(q.GetCount());
+  for (; !q.GetEof(); q.Next()) zablokowane.Add(q.GetField(0)->GetAsInteger());
+  for (int i = 0; i < GetLiczbaPozycji(); ++i) {
+    QLinie->SetPosition(i);
+    if (zablokowane.Contains(GetTowId())) wynik->Add(GetTowId());
+  }
+  return wynik->GetCount();
+}
+
+int TDmTRVPozycjeDok::ZbierzTowaryZBlokadaDostawcow(TVelSetOfIntegers* wynik) {
+  wynik->Clear();
+  TVelSetOfIntegers towary;
+  if (ZbierzTowary(&towary) == 0) return 0;
+  return PobierzTowaryZBlokadaDostawcow(Wykazy, *wynik, &towary);
+}
+
+void TDmTRVPozycjeDok::DodajTowaryDostawcyZDokumentu() {
+  if (!Dokument || Dokument->GetKontrId() < 0) return;
+  TVelSetOfIntegers zablokowane, towary;
+  ZbierzTowaryZBlokadaDostawcow(&zablokowane);
+  for (int i = 0; i < GetLiczbaPozycji(); ++i) {
+    QLinie->SetPosition(i);
+    const int towId = GetTowId();
+    if (towId < 0 || GetTypTowaru() > 1 || zablokowane.Contains(towId)) continue;
+    towary.Add(towId);
+  }
+  DodajTowaryDostawcy(Wykazy, Dokument->GetKontrId(), towary);
+}
+
+void TDmTRVPozycjeDok::AktualizujCenyTowaru(TKMQuery* zapytanie, int magId, bool aktualizujCeneEw,
+                                            bool tylkoPrzychody, bool czyCentrala) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  const int pozycja = GetPozycja();
+  const int g = GetTowId();
+  const AnsiString tow = IntToStr(g), mag = IntToStr(magId);
+  zapytanie->Close();
+  baza->PowiazQuery(zapytanie);
+  AnsiString sql = "select T.CenaEw, I.StanMag, I.CenaMag\r\n";
+  if (baza->RodzajSerwera() >= 1 && baza->RodzajSerwera() <= 3)
+    sql += "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = " + mag + ")\r\n"
+           "where T.TowId = " + tow + "\r\n";
+  else
+    sql += "from Towar T, Istw I\r\nwhere T.TowId = " + tow + "\r\nand   T.TowId *= I.TowId\r\nand   I.MagId = " + mag +
+           "\r\n";
+  zapytanie->GetSQL()->SetText(sql);
+  zapytanie->Open();
+  Extended cenaEw = 0, stan = 0, koszt = 0;
+  if (!zapytanie->GetIsEmpty()) {
+    cenaEw = std::max<Extended>(0, CenaZPola(zapytanie->GetField(0)));
+    if (!zapytanie->GetField(1)->GetIsNull()) {
+      stan = IloscZPola(zapytanie->GetField(1), true);
+      koszt = std::max<Extended>(0, CenaZPola(zapytanie->GetField(2)));
+    }
+  }
+  zapytanie->Close();
+  const Extended poczatkowaCenaEw = cenaEw, poczatkowyKoszt = koszt;
+
+  for (int i = pozycja; i < GetLiczbaPozycji(); ++i) {
+    QLinie->SetPosition(i);
+    if (GetTowId() != g || GetTypTowaru() > 1) continue;
+    const Extended d = ZmianaStanuTypu(GetTypPoz(), GetIlosc(), GetIloscMinus());
+    if (d == 0 || (d < 0 && tylkoPrzychody)) continue;
+    const Extended c = GetCenaPoRab();
+    if (d > 0) cenaEw = c;
+    const Extended nowy = R(stan + d, 3);
+    if (stan > 0 && nowy > 0)
+      koszt = std::max<Extended>(0, std::max<Extended>(0, koszt * stan) + c * d) / nowy;
+    else
+      koszt = c;
+    stan = nowy;
+  }
+  QLinie->SetPosition(pozycja);
+
+  const bool zmianaKosztu = R(koszt - poczatkowyKoszt, 4) != 0;
+  const bool zmianaCenyEw = aktualizujCeneEw && R(cenaEw - poczatkowaCenaEw, 4) != 0;
+  if (zmianaKosztu) {
+    baza->RejestrujZmiane(212,
+                          "MagId = " + mag + ", z " + TxfTools::ToString(poczatkowyKoszt, 0, 4) + " na " +
+                              TxfTools::ToString(koszt, 0, 4) + " netto",
+                          9, g, -1, "");
+    baza->ExecSQL("update ISTW set CenaMag = " + CenaDoSQL(koszt) + "\r\nwhere MagId = " + mag + " and TowId = " + tow);
+  }
+  if (zmianaCenyEw)
+    baza->RejestrujZmiane(
+        211, "z " + TxfTools::ToString(poczatkowaCenaEw, 0, 4) + " na " + TxfTools::ToString(cenaEw, 0, 4) + " netto", 9,
+        g, -1, "");
+  if (zmianaKosztu || zmianaCenyEw) {
+    baza->ExecSQL("update Towar set\r\n" + (zmianaCenyEw ? " CenaEw = " + CenaDoSQL(cenaEw) + ",\r\n" : AnsiString()) +
+                  " Zmiana = getdate()" + (zmianaCenyEw ? ", ZmianaTylkoCen = getdate()" : "") + "\r\nwhere TowId = " +
+                  tow);
+    if (zmianaCenyEw && czyCentrala)
+      baza->ExecSQL("update SklepFlagi set ZmianaTylkoCen = getdate()\r\nwhere TowId = " + tow);
+  }
+}

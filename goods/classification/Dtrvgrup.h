@@ -1,0 +1,108 @@
+#pragma once
+// TDmTRVGrupa: a goods filter (a row of GrupaTow) by categories, or goods
+// without any category, and by parameter conditions (GrWartosc, edited in
+// memory until the save); its categories in Zasob 1011 rows; the goods its
+// conditions exclude (WyznaczTowary) and its one-line description.
+#include "framework/Dtrvelem.h"
+#include "qx7tools/Velcont.h"
+
+#include <memory>
+#include <vector>
+
+class TDmTRVParametr;
+class TKMQuery;
+class TMField;
+class TTRVBazaDanych;
+
+// One parameter's condition while a filter is resolved.
+struct TGrpParNode {
+  int ParId = -1;
+  bool CzyZakres = false;
+  // The range of a range condition; 0 for a list condition.
+  int Od = 0;
+  int Do = 0;
+  // The accepted numbers of a list condition; empty for a range.
+  TVelSetOfIntegers Wartosci;
+  // Goods whose stored value meets the condition.
+  TVelSetOfIntegers Zgodne;
+  // KatId -> WartDom of every category holding the parameter.
+  TVelIntegerIndex Domyslne;
+
+  bool Spelnia(int wartosc) const;
+};
+
+using TGrpParNodes = std::vector<std::unique_ptr<TGrpParNode>>;
+
+class TDmTRVGrupa : public TDmTRVElement {
+public:
+  TDmTRVGrupa(TComponent* owner, TDmTRVWDWykazy* wykazy);
+
+  // The filter form is not built yet: none (Edytuj raises 2029).
+  TFmTRVFormularzElementu* UtworzFormularz() override { return nullptr; }
+  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "GrId"; }
+
+  AnsiString GetNazwa();
+  void UstawNazwe(const AnsiString& nazwa);
+  AnsiString GetOpis();
+  void UstawOpis(const AnsiString& opis);
+
+  int IleKategorii() { return Kategorie.GetCount(); }
+  // -1 out of range.
+  int GetKategoria(int i);
+  void GetKategorie(TVelSetOfIntegers* zbior);
+  // A copy of the set without the ids no category has any more.
+  void UstawKategorie(TVelSetOfIntegers* zbior);
+  void UsunNieistniejaceKategorie();
+
+  // Parameters with condition rows; their count.
+  int GetParametry(TVelSetOfIntegers* parIdy);
+  // The stored values of one parameter; their count.
+  int GetWarunek(TVelSetOfIntegers* wartosci, int parId);
+  // Replaces the parameter's condition rows by one row per value.
+  void UstawWarunek(TVelSetOfIntegers* wartosci, int parId);
+  void UsunWarunkiSpoza(TVelSetOfIntegers* parIdy);
+  void WyczyscWarunki();
+  bool CzyWarunkiParametrow();
+  // False for an empty set.
+  bool CzyWarunkiWsrodParametrow(TVelSetOfIntegers* parIdy);
+
+  // This element becomes wzor's copy in memory (a copied GrId keeps the copy
+  // a saved filter).
+  void KopiujZ(TDmTRVGrupa* wzor);
+  // The goods the parameter conditions exclude; their count.
+  int WyznaczTowary(TVelSetOfIntegers* zbior);
+  // The description, or the categories and conditions in one line.
+  void OpisFiltru(AnsiString& opis);
+  bool CzyNazwaZajeta(int& grId, const AnsiString& nazwa, int pomijanyGrId);
+
+  // A node of the parameter's normalised condition, unless it is there
+  // already or the filter has none.
+  static void DodajWezelWarunku(TGrpParNodes& wezly, TDmTRVParametr* parametr, TDmTRVGrupa* filtr);
+  static TGrpParNode* ZnajdzWezelWarunku(TGrpParNodes& wezly, int parId);
+  static void UsunWezlyWarunkow(TGrpParNodes& wezly);
+
+  TKMQuery* QWartosci = nullptr;
+  // Goods without any category; the categories then do not count.
+  bool TowaryBezKategorii = false;
+  TVelSetOfIntegers Kategorie{100};
+
+protected:
+  void PrzygotujOdczyt(int id) override;
+  void Wyczysc() override;
+  void Inicjuj(bool nowy, int id) override;
+  int Dodaj() override;
+  void Popraw(int id) override;
+
+private:
+  void WczytajZasoby();
+  void SprawdzNazwe(int pomijanyGrId);
+  void ZapiszWarunki(int grId);
+  void ZapiszZasoby(int grId);
+  TMField* FGrId = nullptr;
+  TMField* FNazwa = nullptr;
+  TMField* FOpis = nullptr;
+};
+
+// Deletes a saved filter's conditions and row (its Zasob rows stay); in the
+// caller's transaction or its own.
+void UsunFiltr(TTRVBazaDanych* baza, int grId);

@@ -1,0 +1,60 @@
+// A till receipt keeps its amounts in foreign currencies through the
+// currencies' own set, once it is installed.
+#include "admin/Dtrvdwal.h"
+#include "context/Dwykazy.h"
+#include "devices/Dtrvpar.h"
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
+#include "trvdb/Trvbaza.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ParagonWaluty : public trvtest::DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    ZainstalujKwotyWalutParagonu();
+  }
+  void TearDown() override {
+    UstawKwotyWalutParagonu(nullptr);
+    wykazy.reset();
+    DbTest::TearDown();
+  }
+  std::string Wiersz(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
+  }
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+};
+
+TEST_F(ParagonWaluty, AStoredReceiptsAmountsGoWithItsCopy) {
+  baza->ExecSQL("insert into Paragon (ParId, KasaId, TypPar, CechyPar, Aktywny, IloscPoz, Brutto, Waluty) values "
+                "(8, 3, 1, 'T:000000045', 1, 2, 108, 108)");
+  baza->ExecSQL("insert into ParWaluta (ParId, WalId, WalKwota, Kurs, ParKwota) values (8, 2, 20, 4.3, 86), "
+                "(8, 3, 5.5, 4, 22)");
+  auto p = MakeDataModule<TDmTRVParagon>(nullptr, wykazy.get());
+  p->Wczytaj(8);
+  ASSERT_NE(p->GetKwotyWalut(), nullptr);
+  // Saved as a new receipt: the amounts under the new id, the count kept.
+  p->Query->FieldByName("ParId")->SetNull();
+  const int id = p->Zapisz();
+  EXPECT_EQ(Wiersz("select group_concat(WalId || '/' || ParKwota) from (select * from ParWaluta where ParId = " +
+                   std::to_string(id) + " order by WalId)"),
+            "2/86.0,3/22.0");
+  EXPECT_EQ(Wiersz("select IloscPoz from Paragon where ParId = " + std::to_string(id)), "2");
+  // Not installed: no amounts, and the save leaves ParWaluta alone.
+  UstawKwotyWalutParagonu(nullptr);
+  auto bez = MakeDataModule<TDmTRVParagon>(nullptr, wykazy.get());
+  bez->Wczytaj(8);
+  EXPECT_EQ(bez->GetKwotyWalut(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#pragma once
+// An edition's export run (on TFPeltBase) killed in a process of its own at
+// every transfer written and every settlement committed, one by one and
+// combined. The next start asks about the run and Yes finishes its files:
+// they hold exactly the transfers of the documents the database holds as
+// settled, byte for byte as the uninterrupted run wrote them.
+#include "export/Cpelt1Plik.h"
+#include "export/Przebieg.h"
+#include "tests/export/PeltTestSupport.h"
+#include "tests/support/Potomek.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace trvtest {
+
+// Baza: the edition's fixture (a PeltTest); Okno: its main window.
+template <class Baza, class Okno>
+class ZabityPelt : public Baza {
+protected:
+  void TearDown() override {
+    PunktPrzebiegu = nullptr;
+    Baza::TearDown();
+  }
+
+  // ---- what an edition gives
+  // Its firm and suppliers, the unpaid documents 10 and 11 of one supplier
+  // and 13 of another.
+  virtual void DaneZabicia(TTRVBazaDanych& b) = 0;
+  // The export file's name in the exchange folder.
+  virtual std::string NazwaPliku() const = 0;
+  // The file of a run that settled the documents of the first k transfers,
+  // from the file of the whole run.
+  virtual std::string Przytnij(const std::string& calosc, size_t k) const = 0;
+  // A second file the run writes beside the export file (its name), or "".
+  virtual std::string NazwaDrugiego() const { return {}; }
+  virtual std::string PrzytnijDrugi(const std::string& calosc, size_t) const { return calosc; }
+
+  // The documents of each transfer: one by one three, combined two.
+  static std::vector<std::vector<int>> Grupy(bool laczac) {
+    if (laczac) return {{10, 11}, {13}};
+    return {{10}, {11}, {13}};
+  }
+  std::string Plik() const { return this->wymiana + "/" + NazwaPliku(); }
+
+  // A fresh database and exchange folder in a folder of their own.
+  void Nowy() {
+    delete this->okno;
+    this->okno = nullptr;
+    this->script.Clear();
+    const std::filesystem::path katalog = this->tmp.Path() / ("p" + std::to_string(++numer_));
+    std::filesystem::create_directories(katalog / "Wymiana");
+    this->dbPath = CreateTestDatabase(katalog);
+    setenv("TRV_DB", this->dbPath.c_str(), 1);
+    this->wymiana = (katalog / "Wymiana").string();
+    this->Przygotuj([&](TTRVBazaDanych& b) { DaneZabicia(b); });
+  }
+  // The run through its windows, settling what it writes.
+  void Uruchom(bool laczac) {
+    auto* f = this->template Otworz<Okno>();
+    f->EdKatalogWymiany->SetText(this->wymiana);
+    f->CBLaczZobowDostawcy->SetChecked(laczac);
+    f->CBRozliczWyslane->SetChecked(true);
+    this->WybierzDostawce(-1);
+    this->Oznacz({10, 11, 13}, {10, 11, 13});
+    this->script.AnswerBox(IDOK);
+    this->Eksport(f, Plik());
+  }
+
+  // The child's side, from its test: the run killed where the parent said.
+  void Dziecko() {
+    const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
+    if (!punkt) GTEST_SKIP() << "started by the kill test";
+    this->dbPath = std::getenv("TRV_DZIECKO_BAZA");
+    setenv("TRV_DB", this->dbPath.c_str(), 1);
+    this->wymiana = std::getenv("TRV_DZIECKO_WYMIANA");
+    const TPunktPrzebiegu gdzie =
+        std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis;
+    const int ktory = std::atoi(std::getenv("TRV_DZIECKO_NUMER"));
+    PunktPrzebiegu = [gdzie, ktory](TPunktPrzebiegu p, int i) {
+      if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
+    };
+    Uruchom(std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1");
+    for (const std::string& t : this->Teksty()) std::printf("%s\n", t.c_str());
+    std::fflush(stdout);
+    std::_Exit(3);
+  }
+
+  // The parent's side: dziecko names the test that calls Dziecko().
+  void ZabijWKazdymPunkcie(const std::string& dziecko) {
+    for (bool laczac : {false, true}) {
+      const auto grupy = Grupy(laczac);
+      // The uninterrupted run's files.
+      Nowy();
+      const std::string drugi = NazwaDrugiego().empty() ? std::string() : this->wymiana + "/" + NazwaDrugiego();
+      Uruchom(laczac);
+      ASSERT_EQ(this->Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+      const std::string calosc = ReadFile(Plik());
+      const std::string calyDrugi = drugi.empty() ? std::string() : ReadFile(drugi);
+      ASSERT_EQ(Przytnij(calosc, grupy.size()), calosc) << "the cut of every transfer is the whole file";
+
+      for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
+        for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
+          SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
+                       std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
+          Nowy();
+          const std::string drugiTu = drugi.empty() ? std::string() : this->wymiana + "/" + NazwaDrugiego();
+          const std::string dziennik = (this->tmp.Path() / "dziecko.txt").string();
+          const int stan = UruchomPotomka(
+              dziecko,
+              {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
+               "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
+               "TRV_DZIECKO_BAZA=" + this->dbPath, "TRV_DZIECKO_WYMIANA=" + this->wymiana},
+              dziennik);
+          ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+
+          // The next start asks when a settlement committed; Yes finishes the files.
+          const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
+          this->script.Clear();
+          if (k > 0) this->script.AnswerBox(IDYES);
+          this->template Otworz<Okno>();
+          this->script.VerifyAllUsed();
+          if (k > 0) {
+            ASSERT_EQ(this->Teksty().size(), 1u);
+            EXPECT_NE(this->Teksty()[0].find("nie został zakończony.\r\nPlik: " + Plik() + "\r\n"),
+                      std::string::npos)
+                << this->Teksty()[0];
+            EXPECT_EQ(ReadFile(Plik()), Przytnij(calosc, k));
+            EXPECT_FALSE(std::filesystem::exists(NazwaTymczasowa(Plik())));
+            if (!drugiTu.empty()) {
+              EXPECT_EQ(ReadFile(drugiTu), PrzytnijDrugi(calyDrugi, k));
+              EXPECT_FALSE(std::filesystem::exists(NazwaTymczasowa(drugiTu)));
+            }
+          } else {
+            EXPECT_TRUE(this->Teksty().empty()) << "nothing settled, nothing to ask";
+            EXPECT_FALSE(std::filesystem::exists(Plik())) << "no final file without a settled document";
+          }
+          // The settled documents are exactly those of the first k transfers.
+          for (size_t g = 0; g < grupy.size(); ++g)
+            for (int id : grupy[g])
+              EXPECT_EQ(this->Wartosc("select count(*) from Rozlicza R, Dok D where D.DokId = R.DokId"
+                                      " and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(id)),
+                        g < k ? "1" : "0")
+                  << id;
+          EXPECT_EQ(this->Wartosc("select count(*) from EksportPrzebieg"), "0");
+        }
+    }
+  }
+
+private:
+  int numer_ = 0;
+};
+
+// The first k lines (CR LF ended) after the first naglowek lines of a text file.
+inline std::string PierwszeLinie(const std::string& calosc, size_t naglowek, size_t k) {
+  size_t p = 0;
+  for (size_t i = 0; i < naglowek + k; ++i) {
+    const size_t koniec = calosc.find("\r\n", p);
+    if (koniec == std::string::npos) return calosc;
+    p = koniec + 2;
+  }
+  return calosc.substr(0, p);
+}
+
+}  // namespace trvtest

@@ -1,0 +1,120 @@
+// The saved goods filters' window on the offscreen platform: captions by
+// mode, the delete question with the rows it removes, and type-ahead on the
+// name and the description.
+#include "context/Dwykazy.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
+#include "goods/classification/Dtrvligr.h"
+#include "goods/classification/Ftrvwygr.h"
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace trvtest;
+
+namespace {
+
+class FiltryOkno : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+      return zwykly(f);
+    };
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    baza->ExecSQL("insert into GrupaTow (GrId, Nazwa, Opis) values (1, 'Buty zimowe', 'kozaki i śniegowce'),"
+                  " (2, 'Czerwone', ''), (3, 'Duże rozmiary', 'odzież XXL i większa')");
+    baza->ExecSQL("insert into GrWartosc (GrId, ParId, Wartosc) values (1, 3, 1), (1, 5, 40), (2, 3, 1)");
+    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1011, 1, 'TowaryBezKategorii', '0')");
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    lista = MakeDataModule<TDmTRVListaGrup>(nullptr, wykazy.get(), false);
+    lista->UstawSortowanie("Nazwa");
+  }
+  void TearDown() override {
+    lista.reset();
+    wykazy.reset();
+    baza.reset();
+    UiTest::TearDown();
+  }
+  std::string Jedno(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
+  }
+  std::unique_ptr<TFmTRVWykazGrup> Okno(std::uint8_t tryb = 0) {
+    std::unique_ptr<TFmTRVWykazGrup> okno(dynamic_cast<TFmTRVWykazGrup*>(lista->UtworzWykaz(tryb)));
+    EXPECT_NE(okno, nullptr);
+    okno->Inicjuj(true);
+    return okno;
+  }
+  void Pokaz(TFmTRVWykazGrup* okno, std::function<void(TFmTRVWykazGrup*)> krok) {
+    script.OnModal([okno, krok](TCustomForm*) {
+      krok(okno);
+      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
+    });
+    okno->ShowModal();
+  }
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVListaGrup> lista;
+  std::unique_ptr<TTRVBazaDanych> baza;
+};
+
+TEST_F(FiltryOkno, CaptionsAndTheDeleteQuestion) {
+  const std::pair<std::uint8_t, const char*> tytuly[] = {{0, "Filtry / grupy towarowe / znaleziono: 3"},
+                                                        {1, "Wybierz filtr / grupę towarową / znaleziono: 3"},
+                                                        {5, "Wybierz filtr / grupę towarową / znaleziono: 3"}};
+  for (const auto& [tryb, tytul] : tytuly) EXPECT_EQ(Okno(tryb)->GetCaption(), tytul);
+  auto okno = Okno();
+  Pokaz(okno.get(), [this](TFmTRVWykazGrup* o) {
+    EXPECT_TRUE(o->CzyMoznaDodac());
+    EXPECT_TRUE(o->CzyMoznaUsunac());
+    CheckWindow(o, "FmTRVWykazGrup");
+    ASSERT_TRUE(lista->Znajdz(1, -1));
+    script.AnswerBox(IDNO);
+    PressKey(o, VK_DELETE);
+    EXPECT_EQ(Jedno("select count(*) from GrWartosc where GrId = 1"), "2");
+    script.AnswerBox(IDYES);
+    PressKey(o, VK_DELETE);
+  });
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten filtr / grupę ?");
+  EXPECT_EQ(script.boxes[0].Caption, "Filtry / grupy towarowe");
+  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_EQ(Jedno("select (select count(*) from GrupaTow where GrId = 1) || '/' || (select count(*) from GrWartosc"
+                  " where GrId = 1) || '/' || (select count(*) from GrWartosc)"),
+            "0/0/1");
+  EXPECT_EQ(okno->GetCaption(), "Filtry / grupy towarowe / znaleziono: 2");
+}
+
+TEST_F(FiltryOkno, TypeAheadFindsAFilterByNameOrDescription) {
+  auto okno = Okno(1);
+  Pokaz(okno.get(), [this](TFmTRVWykazGrup* o) {
+    TypeText(o->GrDane, "du");
+    EXPECT_EQ(lista->GetId(), 3);
+    EXPECT_EQ(o->TekstWyszukiwania, "du");
+  });
+  okno = Okno(1);
+  lista->UstawSortowanie("Opis");
+  okno->Odswiez(false);
+  Pokaz(okno.get(), [this](TFmTRVWykazGrup* o) {
+    TypeText(o->GrDane, "ko");
+    EXPECT_EQ(lista->GetId(), 1);
+    EXPECT_EQ(o->TekstWyszukiwania, "ko");
+  });
+  EXPECT_FALSE(okno->CzyKolumnaWyszukiwania("GrId"));
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The parameters' window on the offscreen platform: the category filter
+// through its combo and F5, the window of a category's own parameters,
+// captions, the delete question and the refusal for a parameter in use.
+#include "context/Dwykazy.h"
+#include "controls/Trvcbox.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
+#include "goods/classification/Dtrvlipa.h"
+#include "goods/classification/Ftrvwypa.h"
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+class ParametryOkno : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+      return zwykly(f);
+    };
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (1, 'Kolor', 0, 0, 0),"
+                  " (2, 'Rozmiar obuwia', 1, 30, 50), (3, 'Materiał', 0, 0, 0), (4, 'Długość rękawa', 1, 0, 99),"
+                  " (5, 'Fason', 0, 0, 0)");
+    baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie'), (6, 'Odzież')");
+    baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 2, 1, 40), (4, 1, 2, 0),"
+                  " (4, 3, 3, 0), (6, 4, 1, 60)");
+    Prawa({7});
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    lista = MakeDataModule<TDmTRVListaParametrow>(nullptr, wykazy.get(), false);
+  }
+  void TearDown() override {
+    lista.reset();
+    wykazy.reset();
+    baza.reset();
+    UiTest::TearDown();
+  }
+  void Prawa(std::vector<int> prawa) {
+    baza->ExecSQL("delete from Uprawnienie");
+    for (int p : prawa)
+      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
+                    std::to_string(p) + ")");
+    baza->OdswiezDaneUzytkownika();
+  }
+  std::string Jedno(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
+  }
+  std::string Wiersze() {
+    std::string w;
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      w += (w.empty() ? "" : ", ") + lista->GetNazwa();
+    }
+    return w;
+  }
+  std::unique_ptr<TFmTRVWykazParametrow> Okno(std::uint8_t tryb = 0) {
+    std::unique_ptr<TFmTRVWykazParametrow> okno(dynamic_cast<TFmTRVWykazParametrow*>(lista->UtworzWykaz(tryb)));
+    EXPECT_NE(okno, nullptr);
+    okno->Inicjuj(true);
+    return okno;
+  }
+  void Pokaz(TFmTRVWykazParametrow* okno, std::function<void(TFmTRVWykazParametrow*)> krok) {
+    script.OnModal([okno, krok](TCustomForm*) {
+      krok(okno);
+      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
+    });
+    okno->ShowModal();
+  }
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVListaParametrow> lista;
+  std::unique_ptr<TTRVBazaDanych> baza;
+};
+
+TEST_F(ParametryOkno, TheCategoryFilterThroughItsComboAndF5) {
+  auto okno = Okno();
+  Pokaz(okno.get(), [this](TFmTRVWykazParametrow* o) {
+    EXPECT_EQ(o->GetCaption(), "Parametry / znaleziono: 5");
+    // Without a stored layout the window sorts by its first column.
+    EXPECT_EQ(lista->Sortowanie, "Nazwa");
+    EXPECT_EQ(Wiersze(), "Długość rękawa, Fason, Kolor, Materiał, Rozmiar obuwia");
+    TTRVComboBox* cb = o->CbFiltrKategoria;
+    ASSERT_EQ(cb->GetItems()->GetCount(), 3);
+    EXPECT_EQ(cb->GetItems()->Get(0), "<wszystkie>");
+    EXPECT_EQ(cb->GetItems()->Get(1), "Obuwie");
+    EXPECT_EQ(cb->GetItems()->Get(2), "Odzież");
+    EXPECT_EQ(cb->GetItemIndex(), 0);
+    EXPECT_TRUE(cb->GetEnabled());
+    ASSERT_TRUE(lista->Znajdz(2, -1));
+    int obraz = 0, maska = 0;
+    o->GetIkony(obraz, maska);
+    EXPECT_EQ(obraz, 17);
+
+    // F5 from the grid drops the combo down; a choice filters the rows.
+    o->AktywujKontrolke(o->GrDane);
+    PressKey(o, VK_F5);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), cb);
+    cb->SetItemIndex(1);
+    cb->OnCloseUp(cb);
+    EXPECT_EQ(lista->FiltrKatId, 4);
+    EXPECT_EQ(Wiersze(), "Kolor, Materiał, Rozmiar obuwia");
+    EXPECT_EQ(o->GetCaption(), "Parametry / znaleziono: 3");
+    CheckWindow(o, "FmTRVWykazParametrow");
+    cb->SetItemIndex(0);
+    cb->OnCloseUp(cb);
+    EXPECT_EQ(lista->FiltrKatId, -1);
+    EXPECT_EQ(lista->GetIlosc(), 5);
+  });
+}
+
+TEST_F(ParametryOkno, ACategorysOwnListKeepsItsFilter) {
+  lista->FiltrKatId = 4;
+  lista->FiltrKategoriiDozwolony = false;
+  auto okno = Okno(1);
+  Pokaz(okno.get(), [this](TFmTRVWykazParametrow* o) {
+    EXPECT_EQ(o->GetCaption(), "Wybierz parametr / znaleziono: 3");
+    EXPECT_FALSE(o->CbFiltrKategoria->GetEnabled());
+    EXPECT_FALSE(o->LblFiltrKategoria1->GetEnabled());
+    EXPECT_FALSE(o->LblFiltrKategoria2->GetEnabled());
+    EXPECT_FALSE(o->StatBar->ButtonByName("FiltrKategoria")->GetEnabled());
+    EXPECT_EQ(o->CbFiltrKategoria->GetItemIndex(), 1);
+    o->AktywujKontrolke(o->GrDane);
+    PressKey(o, VK_F5);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
+    EXPECT_EQ(lista->FiltrKatId, 4);
+  });
+}
+
+TEST_F(ParametryOkno, MarkingManyCountsTheRows) {
+  baza->ExecSQL("with recursive n(x) as (select 10 union all select x + 1 from n where x < 16)"
+                " insert into Parametr (ParId, Nazwa, TypPar) select x, 'Cecha ' || x, 0 from n");
+  EXPECT_EQ(Okno(5)->GetCaption(), "Wybierz parametry / znaleziono: 12");
+  EXPECT_EQ(Okno(2)->GetCaption(), "Wybierz parametr / znaleziono: 12");
+}
+
+TEST_F(ParametryOkno, DeletingAParameterInUseShowsItsCategory) {
+  auto okno = Okno();
+  Pokaz(okno.get(), [this](TFmTRVWykazParametrow* o) {
+    ASSERT_TRUE(lista->Znajdz(3, -1));
+    script.AnswerBox(IDYES);
+    PressKey(o, VK_DELETE);
+    EXPECT_EQ(lista->GetId(), 3);
+    ASSERT_TRUE(lista->Znajdz(5, -1));
+    script.AnswerBox(IDNO);
+    PressKey(o, VK_DELETE);
+    script.AnswerBox(IDYES);
+    PressKey(o, VK_DELETE);
+  });
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten parametr ?");
+  EXPECT_EQ(script.boxes[0].Caption, "Parametry");
+  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].description.find("Kategoria: [4] Obuwie"), std::string::npos) << bledy[0].description;
+  EXPECT_EQ(Jedno("select group_concat(ParId, ',') from (select ParId from Parametr order by ParId)"), "1,2,3,4");
+
+  Prawa({});
+  okno = Okno();
+  EXPECT_FALSE(okno->CzyMoznaDodac());
+  EXPECT_FALSE(okno->CzyMoznaUsunac());
+}
+
+}  // namespace
