@@ -1,5 +1,7 @@
 #include "contractors/Dtrvkont.h"
 
+#include "contractors/Ftrvkont.h"
+
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
 #include "contractors/Utrvmod.h"
@@ -283,9 +285,8 @@ TDmTRVKontrahent::~TDmTRVKontrahent() {
 
 TMField* TDmTRVKontrahent::Pole(const char* nazwa, TMFieldType typ) { return Query->GetFields()->Add(nazwa, typ); }
 
-TFmTRVFormularzElementu* TDmTRVKontrahent::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
-}
+TFmTRVFormularzElementu* TDmTRVKontrahent::UtworzFormularz() { return new TFmTRVFormularzKontrahenta(nullptr, this); }
+
 
 bool TDmTRVKontrahent::CzyZmieniony() {
   if (Osoby->GetText() != OsobyWczytane->GetText()) return true;
@@ -876,6 +877,7 @@ TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKli
 bool TDmTRVKontrahent::Edytuj() {
   if (!CzyFormularzStalegoKlienta()) return TDmTRVElement::Edytuj();
   bool zapisano = false;
+  bool pierwszy = true;
   for (;;) {
     std::unique_ptr<TFmTRVFormularzElementu> formularz;
     if (!TrybStalegoKlienta)
@@ -886,9 +888,13 @@ bool TDmTRVKontrahent::Edytuj() {
     if (zapisano) formularz->UstawZapisano();
     formularz->WczytajUstawienia();
     formularz->OdswiezKontrolki();
+    // Back from the regular-customer form: on the customer tab.
+    if (!pierwszy && !TrybStalegoKlienta)
+      if (auto* f = dynamic_cast<TFmTRVFormularzKontrahenta*>(formularz.get())) f->PokazZakladkeOdbiorcy();
     const TModalResult wynik = formularz->ShowModal();
     formularz->ZapiszUstawienia();
     if (formularz->Zapisano) zapisano = true;
     if (wynik != mrRetry) return wynik == mrOk;
+    pierwszy = false;
   }
 }

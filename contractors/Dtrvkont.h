@@ -213,7 +213,7 @@ public:
   TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKontrahent() override;
 
-  // The edit form is not built yet: raises ETRVWDError 2029.
+  // The contractor form for this element.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   // With setting 322 on: the regular-customer form while TrybStalegoKlienta
   // is set, else the edit form, again as long as a form ends with mrRetry

@@ -28,9 +28,6 @@ namespace {
 const char* const kNazwaWykazu = "Kontrahenci";
 const char* const kTylkoStale = "TylkoStaleKontakty";
 
-// The contractor's edit form is not built yet: no details, adding or cloning.
-constexpr bool kFormularzKontrahenta = false;
-
 struct TKolumna {
   const char* nazwa;
   const char* tytul;
@@ -406,11 +403,7 @@ bool TFmTRVWykazKontrahentow::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
   return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
-void TFmTRVWykazKontrahentow::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  TFmTRVWykazZwykly::UstawPrzyciski(pasek);
-  if (!kFormularzKontrahenta)
-    if (TMStatusButton* b = pasek->FindButton("Szczegoly")) b->SetVisible(false);
-}
+void TFmTRVWykazKontrahentow::UstawPrzyciski(TMStatusButtonBar* pasek) { TFmTRVWykazZwykly::UstawPrzyciski(pasek); }
 
 // ---------------------------------------------------------------- settings
 
@@ -533,10 +526,10 @@ bool TFmTRVWykazKontrahentow::EdytujKontekst() {
 // ---------------------------------------------------------------- element actions
 
 bool TFmTRVWykazKontrahentow::CzyMoznaSzczegoly() {
-  return kFormularzKontrahenta && TFmTRVWykazZwykly::CzyMoznaSzczegoly();
+  return TFmTRVWykazZwykly::CzyMoznaSzczegoly();
 }
 
-bool TFmTRVWykazKontrahentow::CzyDodawanie() { return kFormularzKontrahenta && GetLista()->FiltrTowId < 0; }
+bool TFmTRVWykazKontrahentow::CzyDodawanie() { return GetLista()->FiltrTowId < 0; }
 
 bool TFmTRVWykazKontrahentow::CzyMoznaDodac() {
   if (!TFmTRVWykazZwykly::CzyMoznaDodac()) return false;

@@ -3,8 +3,10 @@
 #include "admin/Dtrvdwal.h"
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
+#include "contractors/Ftrvkont.h"
 #include "framework/Ftrvhsrw.h"
 #include "prices/Dtrvmarz.h"
+#include "prices/Dtrvrloj.h"
 #include "prices/Ftrvfmsk.h"
 #include "prices/Utrvhkrt.h"
 #include "stock/Dtrvjm.h"
@@ -22,7 +24,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // The services lower folders reach through hooks: the goods record's
     // margin calculators and units, the card history of a contractor's save,
     // the contractor's regular-customer form, a till receipt's currency amounts,
-    // the users of a shop, the group change of a shop parameter.
+    // the users of a shop, the group change of a shop parameter, the names of
+    // the card types in the contractor form.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -30,6 +33,12 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujKwotyWalutParagonu();
     ZainstalujUzytkownikowSklepow();
     ZainstalujGrupowaZmianeKthParam();
+    UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
+      auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
+      rabaty->Wczytaj();
+      nazwy.clear();
+      for (int i = 0; i < TDmTRVRabatyLojalnosciowe::IloscTypowKart; ++i) nazwy.push_back(rabaty->NazwaTypuKarty(i));
+    });
     utworzFormy();
     Application->Run();
   } catch (const std::exception& e) {

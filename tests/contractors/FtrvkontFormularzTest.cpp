@@ -1,0 +1,497 @@
+// The contractor edit form on a database built from schema/: the title and
+// rights, the kind tabs, the firm's accounts and the card levels, the
+// attributes the head office owns, the binding of the general, address,
+// supplier and customer tabs driven through their controls, the card code
+// change with its questions, the edit loop with the regular-customer form and
+// the contractor list window opening the form.
+#include "admin/Utrvuzsk.h"
+#include "context/Utrvkcen.h"
+#include "contractors/Dtrvkont.h"
+#include "contractors/Dtrvliko.h"
+#include "contractors/Ftrvkont.h"
+#include "contractors/Ftrvpakp.h"
+#include "contractors/Ftrvskuz.h"
+#include "contractors/Ftrvwyko.h"
+#include "contractors/Utrvmod.h"
+#include "controls/Cfgparam.h"
+#include "controls/Trvcbox.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "qx7tools/Velcont.h"
+#include "tests/contractors/SklepyUiTest.h"
+#include "vcl/ui/Buttons.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/Messages.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+class FormularzKontrahenta : public SklepyUiTest {
+protected:
+  void SetUp() override {
+    SklepyUiTest::SetUp();
+    baza->ExecSQL(
+        "insert into Kontrahent (KontrId, Nazwa, NIP, Dostawca, Odbiorca, Aktywny, KodKarty, Staly) values "
+        "(17, 'Piekarnia Kłos', '', 0, 0, 0, '', 1), "
+        "(30, 'Hurtownia Mąki Łódź', '725-18-01-126', 1, 0, 1, '', 1), "
+        "(31, 'Jan Kowalski', '', 0, 1, 1, '123', 0), "
+        "(32, 'Anna Nowak', '', 0, 1, 1, '456', 0)");
+    baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 1, 'ftp.klos.pl;21;1;klos;')");
+    Prawa({14});
+    k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  }
+  void TearDown() override {
+    f.reset();
+    k.reset();
+    SklepyUiTest::TearDown();
+  }
+  // The form over contractor id (-1: a new one), shown.
+  TFmTRVFormularzKontrahenta* Otworz(int id) {
+    f.reset();
+    if (id < 0)
+      k->Nowy();
+    else
+      k->Wczytaj(id);
+    f = std::make_unique<TFmTRVFormularzKontrahenta>(nullptr, k.get());
+    f->OdswiezKontrolki();
+    f->Show();
+    return f.get();
+  }
+  // Types a text into an edit and leaves it.
+  void Wpisz(TEdit* e, const std::string& tekst) {
+    e->SetText(tekst);
+    if (e->OnExit) e->OnExit(e);
+  }
+  void Wybierz(TTRVComboBox* c, int i) {
+    c->SetItemIndex(i);
+    if (c->OnCloseUp) c->OnCloseUp(c);
+  }
+  void Zaznacz(TCheckBox* c, bool b) {
+    c->SetChecked(b);
+    if (c->OnClick) c->OnClick(c);
+  }
+  std::string Opis(int id, int znaczenie) {
+    return Wiersze("select Tekst from KontrOpis where KontrId = " + std::to_string(id) +
+                   " and Znaczenie = " + std::to_string(znaczenie));
+  }
+  TDataModulePtr<TDmTRVKontrahent> k;
+  std::unique_ptr<TFmTRVFormularzKontrahenta> f;
+};
+
+TEST_F(FormularzKontrahenta, RightsTitleAndImages) {
+  const struct {
+    int id;
+    std::vector<int> prawa;
+    bool edycja;
+  } przypadki[] = {
+      {-1, {14}, true}, {-1, {15}, true}, {-1, {81}, true}, {-1, {82}, true}, {-1, {83}, true},
+      {-1, {84}, true}, {-1, {85}, true}, {-1, {86}, false}, {-1, {}, false}, {30, {14}, true},
+      {30, {15}, false}, {30, {82}, false},
+  };
+  for (const auto& p : przypadki) {
+    Prawa(p.prawa);
+    Otworz(p.id);
+    EXPECT_EQ(f->CzyEdycja(), p.edycja) << p.id << " " << (p.prawa.empty() ? 0 : p.prawa[0]);
+  }
+  Prawa({14});
+  Otworz(-1);
+  EXPECT_EQ(f->GetCaption(), "Nowy kontrahent");
+  Zaznacz(f->CbDostawca, true);
+  Zaznacz(f->CbProducent, true);
+  EXPECT_FALSE(f->SbTowaryDostawcy->GetEnabled());
+  EXPECT_FALSE(f->SbTowaryProducenta->GetEnabled());
+  Otworz(17);
+  EXPECT_EQ(f->GetCaption(), "Usunięty kontrahent [17]");
+  int i1 = 0, i2 = 0;
+  f->GetIkony(i1, i2);
+  EXPECT_EQ(i1, 11);
+  EXPECT_EQ(i2, 0);
+  Otworz(30);
+  EXPECT_EQ(f->GetCaption(), "Kontrahent [30]");
+  EXPECT_TRUE(f->SbTowaryDostawcy->GetEnabled());
+}
+
+TEST_F(FormularzKontrahenta, KindTabsFollowTheKinds) {
+  wykazy->GetParam(135, true)->SetAsInteger(1);
+  Otworz(17);
+  EXPECT_FALSE(f->TsOdbiorca->GetTabVisible());
+  EXPECT_FALSE(f->TsRabaty->GetTabVisible());
+  EXPECT_FALSE(f->TsDostawca->GetTabVisible());
+  EXPECT_TRUE(f->TsOgolne->GetTabVisible());
+  EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsOgolne);
+  Zaznacz(f->CbStalyKlient, true);
+  EXPECT_TRUE(f->TsOdbiorca->GetTabVisible());
+  EXPECT_FALSE(f->TsRabaty->GetTabVisible());
+  Zaznacz(f->CbOdbiorca, true);
+  EXPECT_TRUE(f->TsRabaty->GetTabVisible());
+  Zaznacz(f->CbSklep, true);
+  EXPECT_TRUE(f->TsSklep->GetTabVisible());
+}
+
+TEST_F(FormularzKontrahenta, FirmsAccountsAndCardLevels) {
+  baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values "
+                "('KontaDodatkowe', 'A11102012340000', 'PKO BP'), ('KontaDodatkowe', 'A22105000990000', '')");
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 7, '99999')");
+  Otworz(30);
+  ASSERT_EQ(f->CbNaszeKonto->GetItems()->GetCount(), 3);
+  EXPECT_EQ(f->CbNaszeKonto->GetItems()->GetStrings(1), "11102012340000 / PKO BP");
+  EXPECT_EQ(f->CbNaszeKonto->GetItems()->GetStrings(2), "22105000990000");
+  EXPECT_EQ(f->CbNaszeKonto->GetItemIndex(), 0);
+  EXPECT_EQ(f->CbNaszeKonto->GetItems()->GetStrings(0), "<używać domyślnego>");
+  Wybierz(f->CbNaszeKonto, 2);
+  EXPECT_EQ(k->GetOpis(7), "22105000990000");
+  Wybierz(f->CbNaszeKonto, 0);
+  EXPECT_EQ(k->GetOpis(7), "");
+  // Card levels without the card types, then the ten types.
+  EXPECT_EQ(f->LblPoziomRabatu->GetCaption(), "Poziom rabatu:");
+  ASSERT_EQ(f->CbPoziomRabatu->GetItems()->GetCount(), 10);
+  EXPECT_EQ(f->CbPoziomRabatu->GetItems()->GetStrings(9), "9");
+  const TTRVNazwyTypowKart poprzednie = UstawNazwyTypowKart([](TDmTRVWDWykazy*, std::vector<AnsiString>& n) {
+    n = {"Brązowa", "Srebrna", "Złota"};
+  });
+  wykazy->GetParam(322, true)->SetAsInteger(1);
+  Otworz(31);
+  EXPECT_EQ(f->LblPoziomRabatu->GetCaption(), "Typ karty:");
+  ASSERT_EQ(f->CbPoziomRabatu->GetItems()->GetCount(), 10);
+  EXPECT_EQ(f->CbPoziomRabatu->GetItems()->GetStrings(2), "[2] Złota");
+  EXPECT_EQ(f->CbPoziomRabatu->GetItems()->GetStrings(5), "[5] ");
+  UstawNazwyTypowKart(poprzednie);
+}
+
+TEST_F(FormularzKontrahenta, PersonsRowFromTheMessage) {
+  baza->ExecSQL("insert into Osoba (KontrId, Nazwisko) values (30, 'Nowak'), (30, 'Kowalski'), (30, 'Wiśniewska')");
+  Prawa({15});
+  Otworz(30);
+  ASSERT_EQ(f->GrOsoby->GetRows(), 3);
+  for (const auto& [lParam, wiersz] : {std::pair{50, 2}, std::pair{-4, 0}, std::pair{1, 1}}) {
+    f->PokazOsobe(lParam);
+    Wait(20);
+    EXPECT_EQ(f->GrOsoby->GetSelRow(), wiersz) << lParam;
+  }
+}
+
+TEST_F(FormularzKontrahenta, EditabilityTableOfCases) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 10, 'O;20240105;C;T;L')");
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Dostawca, Aktywny) values (33, 'Młyn Zbożowy', 1, 1)");
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (33, 10, 'O;20240105;C;N;L')");
+  wykazy->UtworzParametryReplKth();
+  enum Tryb { Centrala, SklepSieci };
+  const struct {
+    const char* opis;
+    int id;
+    std::vector<int> prawa;
+    Tryb tryb;
+    std::vector<const char*> repl;
+    bool zarzDost, zarzOdb, zarzTow;
+    std::vector<std::pair<int, bool>> atrybuty;
+  } przypadki[] = {
+      {"no right", 30, {15}, Centrala, {}, false, false, false, {{0, false}, {9, false}}},
+      {"no right, new", -1, {}, Centrala, {}, false, false, false, {{0, false}, {31, false}}},
+      {"head office", 30, {14}, Centrala, {"ReplKthNazwa", "ReplKthNIP"}, false, false, false,
+       {{0, true}, {9, true}, {31, true}, {37, true}}},
+      {"chain shop, existing", 32, {14}, SklepSieci, {"ReplKthNazwa"}, false, false, false, {{0, false}, {2, true}}},
+      {"chain shop, name free", 32, {14}, SklepSieci, {}, false, false, false, {{0, true}}},
+      {"chain shop, new", -1, {14}, SklepSieci, {"ReplKthNazwa"}, false, false, false, {{0, true}}},
+      {"card code loaded", 31, {14}, SklepSieci, {"ReplKthKodKarty"}, false, false, false, {{31, false}}},
+      {"no card code loaded", 30, {14}, SklepSieci, {"ReplKthKodKarty"}, false, false, false, {{31, true}}},
+      {"customers managed, new", -1, {14}, Centrala, {}, false, true, false, {{24, false}, {31, false}, {9, true}}},
+      {"customers managed", 31, {14}, Centrala, {}, false, true, false, {{9, false}, {0, true}}},
+      {"suppliers managed, locked", 30, {14}, Centrala, {}, true, false, false,
+       {{0, false}, {3, false}, {9, false}, {15, false}}},
+      {"suppliers managed", 33, {14}, Centrala, {}, true, false, false, {{15, false}, {9, false}, {0, true}, {16, true}}},
+      {"goods managed", 33, {14}, Centrala, {}, false, false, true, {{23, false}, {15, true}, {0, true}}},
+  };
+  for (const auto& p : przypadki) {
+    Prawa(p.prawa);
+    wykazy->GetParam(220, true)->SetAsInteger(p.tryb == SklepSieci ? 2 : 0);
+    wykazy->IloscSklepowWSieci = 5;
+    for (int nr = 0; nr <= 37; ++nr)
+      if (TMCfgParam* par = wykazy->CfgReplKth->FindParam(NazwaAtrybutuReplKth(nr, true))) par->SetValue("0");
+    for (const char* r : p.repl) wykazy->CfgReplKth->FindParam(r)->SetValue("1");
+    wykazy->KontrolaCentralna->ZarzDostK = p.zarzDost;
+    wykazy->KontrolaCentralna->ZarzOdbK = p.zarzOdb;
+    wykazy->KontrolaCentralna->ZarzTowK = p.zarzTow;
+    Otworz(p.id);
+    for (const auto& [nr, wynik] : p.atrybuty) EXPECT_EQ(f->CzyAtrybutEdytowalny(nr), wynik) << p.opis << " " << nr;
+  }
+}
+
+TEST_F(FormularzKontrahenta, SupplierAndCustomerTabsStoreOnlyForTheirKind) {
+  Otworz(30);
+  Wpisz(f->EdTermPlatDost, "14");
+  EXPECT_EQ(k->GetTermPlatDost(), 14);
+  Wpisz(f->EdTermPlatDost, "dwa tygodnie");
+  EXPECT_EQ(k->GetTermPlatDost(), 14);
+  Wpisz(f->EdCzasRealZam, "0");
+  EXPECT_EQ(k->GetCzasRealZam(), 1);
+  // A customer value for a contractor that is no customer.
+  Wpisz(f->EdTermPlatOdb, "30");
+  EXPECT_EQ(k->GetTermPlatOdb(), 0);
+  // No longer a supplier: its values are not stored.
+  Zaznacz(f->CbDostawca, false);
+  Wpisz(f->EdTermPlatDost, "60");
+  EXPECT_EQ(k->GetTermPlatDost(), 14);
+  Otworz(31);
+  f->PgCtrl->SetActivePage(f->TsOdbiorca);
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaOdbiorca"), WindowPngPath("FormularzKontrahentaOdbiorca"));
+  Wpisz(f->EdMaxPoTermPlat, "");
+  EXPECT_EQ(k->GetMaxPoTermPlat(), -1);
+  EXPECT_EQ(f->EdMaxPoTermPlat->GetText(), "");
+  Wpisz(f->EdMaxPoTermPlat, "12");
+  EXPECT_EQ(k->GetMaxPoTermPlat(), 12);
+  Wpisz(f->MEdRabatOdbiorcy, "12,5");
+  EXPECT_NEAR(static_cast<double>(k->GetRabatOdb()), 0.125, 1e-9);
+  f->DaneDoKontrolki(f->MEdRabatOdbiorcy);
+  TTRVRabatKontrahenta rabat;
+  rabat.SetWartosc(0.125);
+  EXPECT_EQ(f->MEdRabatOdbiorcy->GetText(), rabat.GetTekstDwaMiejsca());
+}
+
+TEST_F(FormularzKontrahenta, FtpServerChangeKeepsTheOtherFields) {
+  Otworz(30);
+  EXPECT_EQ(f->EdSerwerFTP->GetText(), "ftp.klos.pl");
+  EXPECT_EQ(f->EdPort->GetText(), "21");
+  EXPECT_TRUE(f->CbTrybPasywny->GetChecked());
+  Wpisz(f->EdSerwerFTP, "ftp2.klos.pl");
+  AnsiString serwer, uzytkownik, haslo;
+  int port = 0;
+  bool pasywny = false;
+  EXPECT_TRUE(OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, k->GetOpis(1)));
+  EXPECT_EQ(serwer, "ftp2.klos.pl");
+  EXPECT_EQ(port, 21);
+  EXPECT_TRUE(pasywny);
+  EXPECT_EQ(uzytkownik, "klos");
+  // The password field as stored.
+  EXPECT_EQ(k->GetOpis(1).substr(k->GetOpis(1).rfind(';')), ";");
+  Wpisz(f->EdPort, "");
+  EXPECT_EQ(f->EdPort->GetText(), "");
+  EXPECT_EQ(f->EdSerwerFTP->GetText(), "ftp2.klos.pl");
+}
+
+TEST_F(FormularzKontrahenta, EdiDriverNameAndAddresses) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 4, 'Eurofaktura'), "
+                "(30, 61, '2'), (30, 8000, 'Magazyn'), (30, 8020, 'Biuro')");
+  Otworz(30);
+  ASSERT_EQ(f->CbSterownikEDI->GetItems()->GetCount(), 2);
+  EXPECT_EQ(f->CbSterownikEDI->GetItems()->GetStrings(1), "[Eurofaktura]");
+  EXPECT_EQ(f->CbSterownikEDI->GetItemIndex(), 1);
+  Wybierz(f->CbSterownikEDI, 1);
+  EXPECT_EQ(k->GetOpis(4), "Eurofaktura");
+  Wybierz(f->CbSterownikEDI, 0);
+  EXPECT_EQ(k->GetOpis(4), "");
+  // Addresses: the first selected; one added selects the new last one.
+  EXPECT_EQ(f->CbAdresy->GetItemIndex(), 0);
+  EXPECT_EQ(f->EdAdresy[0]->GetText(), "Magazyn");
+  k->UstawOpis(61, "3");
+  k->UstawPoleAdresu(2, 1, "Sklep firmowy");
+  f->DaneDoKontrolki(f->CbAdresy);
+  EXPECT_EQ(f->CbAdresy->GetItemIndex(), 2);
+  EXPECT_EQ(f->EdAdresy[0]->GetText(), "Sklep firmowy");
+  // The selected last one removed: the new last one.
+  k->UstawOpis(61, "2");
+  f->DaneDoKontrolki(f->CbAdresy);
+  EXPECT_EQ(f->CbAdresy->GetItemIndex(), 1);
+  Wpisz(f->EdAdresy[1], "ul. Piotrkowska 12");
+  EXPECT_EQ(k->GetPoleAdresu(1, 2), "ul. Piotrkowska 12");
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahenta"), WindowPngPath("FormularzKontrahenta"));
+}
+
+TEST_F(FormularzKontrahenta, CardCodeTypedWithoutTheRegularCustomerBox) {
+  Otworz(30);
+  script.AnswerBox(IDNO);
+  Wpisz(f->EdKodKarty, "777");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Nie stały klient");
+  EXPECT_EQ(k->GetKodKarty(), "");
+  script.AnswerBox(IDYES);
+  Wpisz(f->EdKodKarty, "777");
+  EXPECT_TRUE(f->CbStalyKlient->GetChecked());
+  EXPECT_EQ(k->GetKodKarty(), "777");
+}
+
+TEST_F(FormularzKontrahenta, CardCodeChangeWithPoints) {
+  // Without points and loyalty rules nothing is asked.
+  Otworz(31);
+  Wpisz(f->EdKodKarty, "456789");
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_EQ(k->GetKodKarty(), "456789");
+  // "0123" over 123 is another text; the stored code stays 123.
+  baza->ExecSQL("update Kontrahent set Rezerwa1 = '15' where KontrId = 31");
+  Otworz(31);
+  script.AnswerBox(IDNO);
+  Wpisz(f->EdKodKarty, "0123");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Zmiana kodu karty");
+  EXPECT_EQ(f->EdKodKarty->GetText(), "123");
+  EXPECT_EQ(k->GetKodKarty(), "123");
+  // With 15 points: Yes moves them and saves at once.
+  script.AnswerBox(IDYES);
+  Wpisz(f->EdKodKarty, "789");
+  EXPECT_EQ(f->EdPunktyPocz->GetText(), "15.0");
+  EXPECT_EQ(Wiersze("select KodKarty from Kontrahent where KontrId = 31"), "789");
+  EXPECT_EQ(Opis(31, 8), "15.0");
+  const std::string log = Wiersze("select Opis2 from RejestrZmian where Kod = 310 and Id = 31");
+  EXPECT_EQ(log.rfind("Zmiana kodu karty z: 123 na: 789.", 0), 0u) << log;
+  EXPECT_TRUE(f->Zapisano);
+}
+
+// A duplicate code with setting 43 on is asked about before the immediate
+// save; No shows the old code and writes nothing.
+TEST_F(FormularzKontrahenta, CardCodeChangeAsksAboutADuplicate) {
+  wykazy->GetParam(43, true)->SetAsInteger(1);
+  baza->ExecSQL("update Kontrahent set Rezerwa1 = '15' where KontrId = 31");
+  Otworz(31);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDNO);
+  Wpisz(f->EdKodKarty, "456");
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Caption, "Nieunikalny kod karty");
+  EXPECT_EQ(script.boxes[1].Text,
+            "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[32] Anna Nowak.\r\nCzy na pewno "
+            "zapisać ?");
+  EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+  EXPECT_EQ(f->EdKodKarty->GetText(), "123");
+  EXPECT_EQ(Wiersze("select KodKarty from Kontrahent where KontrId = 31"), "123");
+  EXPECT_EQ(Opis(31, 8), "");
+  EXPECT_EQ(Wiersze("select count(*) from RejestrZmian where Kod = 310"), "0");
+}
+
+// The shop tab: the parameter values writable while the form may edit, the
+// users line, and the question before saving a shop with missing values.
+TEST_F(FormularzKontrahenta, ShopTabParametersAndUsers) {
+  Otworz(106);
+  EXPECT_TRUE(f->TsSklep->GetTabVisible());
+  ASSERT_EQ(f->ParametryKth->Listy.size(), 4u);
+  EXPECT_TRUE(f->ParametryKth->Listy[0]->GetEnabled());
+  EXPECT_EQ(f->LbUzytkownicy->GetCaption(), "Użytkownicy:");
+  EXPECT_EQ(f->EdUzytkownicy->GetText(), "<brak>");
+  f->PgCtrl->SetActivePage(f->TsSklep);
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaSklep"), WindowPngPath("FormularzKontrahentaSklep"));
+  f->ParametryKth->Listy[0]->SetItemIndex(1);
+  f->ParametryKth->KontrolkaDoDanych(f->ParametryKth->Listy[0]);
+  script.AnswerBox(IDNO);
+  EXPECT_THROW(f->PrzedZapisem(), EAbort);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Niekompletne parametry sklepu");
+  script.AnswerBox(IDYES);
+  f->PrzedZapisem();
+  k->Zapisz();
+  EXPECT_EQ(Wartosci(106), "12");
+  Prawa({15});
+  Otworz(106);
+  EXPECT_FALSE(f->ParametryKth->Listy[0]->GetEnabled());
+}
+
+// At the head office the users line follows the dialog behind SbUzytkownicy.
+TEST_F(FormularzKontrahenta, ShopUsersThroughTheButton) {
+  const TTRVUslugiUzytkownikowSklepu poprzednie = UstawUslugiUzytkownikowSklepu({});
+  ZainstalujUzytkownikowSklepow();
+  wykazy->CentralaSieci = true;
+  Prawa({0, 14});
+  baza->ExecSQL("insert into PowiazanieSklep (SklepId, Id, Typ, Aktywny, Zmiana) values (106, 21, 1, 1, 40000)");
+  Otworz(106);
+  EXPECT_EQ(f->LbUzytkownicy->GetCaption(), "Użytkownik:");
+  EXPECT_EQ(f->EdUzytkownicy->GetText(), "akowalska");
+  script.OnModal([](TCustomForm* d) {
+    auto* okno = dynamic_cast<TFmTRVSklepPowUz*>(d);
+    ASSERT_NE(okno, nullptr);
+    PressKey(okno, VK_DELETE);
+    PressKey(okno, VK_F2);
+  });
+  Click(f->SbUzytkownicy);
+  EXPECT_EQ(f->LbUzytkownicy->GetCaption(), "Użytkownicy:");
+  EXPECT_EQ(f->EdUzytkownicy->GetText(), "<brak>");
+  UstawUslugiUzytkownikowSklepu(poprzednie);
+}
+
+// Setting 322 on: the two forms take turns on mrRetry.
+class FormularzStalegoKlientaTestowy : public TFmTRVFormularzElementu {
+public:
+  FormularzStalegoKlientaTestowy(TDmTRVKontrahent* k) : TFmTRVFormularzElementu(nullptr, k) {
+    SetCaption("Stały klient");
+  }
+  bool CzyEdycja() override { return true; }
+  void GetNazweFormularza(AnsiString& n) override { n = "StalyKlient"; }
+  void GetIkony(int& a, int& b) override { a = b = -1; }
+  void UstawTytul() override {}
+};
+
+TEST_F(FormularzKontrahenta, EditLoopAlternatesTheTwoForms) {
+  const TTRVFormularzStalegoKlienta poprzedni = UstawFormularzStalegoKlienta(
+      [](TDmTRVKontrahent* kontrahent) -> TFmTRVFormularzElementu* {
+        return new FormularzStalegoKlientaTestowy(kontrahent);
+      });
+  wykazy->GetParam(322, true)->SetAsInteger(1);
+  k->Wczytaj(31);
+  std::vector<std::string> kolejno;
+  // Contractor form: to the regular-customer form.
+  script.OnModal([&](TCustomForm* okno) {
+    auto* kf = dynamic_cast<TFmTRVFormularzKontrahenta*>(okno);
+    ASSERT_NE(kf, nullptr);
+    kolejno.push_back("K");
+    k->TrybStalegoKlienta = true;
+    okno->SetModalResult(mrRetry);
+  });
+  // Regular-customer form: saves, and back.
+  script.OnModal([&](TCustomForm* okno) {
+    auto* sf = dynamic_cast<TFmTRVFormularzElementu*>(okno);
+    ASSERT_NE(sf, nullptr);
+    EXPECT_EQ(okno->GetCaption(), "Stały klient");
+    EXPECT_FALSE(sf->Zapisano);
+    kolejno.push_back("S");
+    sf->UstawZapisano();
+    k->TrybStalegoKlienta = false;
+    okno->SetModalResult(mrRetry);
+  });
+  // Contractor form again, on the customer tab and marked saved.
+  script.OnModal([&](TCustomForm* okno) {
+    auto* kf = dynamic_cast<TFmTRVFormularzKontrahenta*>(okno);
+    ASSERT_NE(kf, nullptr);
+    EXPECT_TRUE(kf->Zapisano);
+    EXPECT_EQ(kf->PgCtrl->GetActivePage(), kf->TsOdbiorca);
+    kolejno.push_back("K");
+    okno->SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(k->Edytuj());
+  EXPECT_EQ(kolejno, (std::vector<std::string>{"K", "S", "K"}));
+  script.OnModal([](TCustomForm* okno) { okno->SetModalResult(mrOk); });
+  EXPECT_TRUE(k->Edytuj());
+  UstawFormularzStalegoKlienta(poprzedni);
+}
+
+TEST_F(FormularzKontrahenta, TheListWindowOpensTheForm) {
+  auto lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
+  lista->UstawRodzaj(1);
+  std::unique_ptr<TFmTRVWykazKontrahentow> okno(dynamic_cast<TFmTRVWykazKontrahentow*>(lista->UtworzWykaz(0)));
+  okno->Inicjuj(true);
+  ASSERT_TRUE(lista->Znajdz(30, -1));
+  script.OnModal([&](TCustomForm*) {
+    script.OnModal([](TCustomForm* fm) {
+      EXPECT_EQ(fm->GetCaption(), "Kontrahent [30]");
+      fm->SetModalResult(mrCancel);
+    });
+    okno->GrDane->SetFocus();
+    PressKey(okno.get(), VK_F7);
+    script.OnModal([](TCustomForm* fm) {
+      auto* kf = dynamic_cast<TFmTRVFormularzKontrahenta*>(fm);
+      ASSERT_NE(kf, nullptr);
+      EXPECT_EQ(fm->GetCaption(), "Nowy kontrahent");
+      EXPECT_TRUE(kf->CbDostawca->GetChecked());
+      fm->SetModalResult(mrCancel);
+    });
+    PressKey(okno.get(), VK_INSERT);
+    okno->SetModalResult(mrCancel);
+  });
+  okno->ShowModal();
+  EXPECT_EQ(script.modalForms.size(), 3u);
+}
+
+}  // namespace
