@@ -276,7 +276,7 @@ void ZapiszLinieDokumentuEDI(TDmTRVEDI* edi, Extended& netto, Extended& vat, int
     l += Pole("StanPocz", LiczbaEDI(linie->GetIloscMinus()));
   } else if (typEDI == 26) {
     Extended stan = 0;
-    if (!linie->PodajStanPoczatkowy(towId, stan, linie->Dokument ? linie->Dokument->GetMagId() : -1)) stan = 0;
+    if (!linie->StanZRemanentu(towId, stan)) stan = 0;
     l += Pole("StanPocz", LiczbaEDI(stan));
   } else if (typEDI == 5 || typEDI == 6) {
     l += Pole("StanPocz", LiczbaEDI(linie->GetIloscPlus()));
