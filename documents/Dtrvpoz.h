@@ -128,6 +128,10 @@ public:
   void SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, int opcja1, int magId);
   // The lines hold no opening stocks: false with stan 0.
   bool PodajStanPoczatkowy(int towId, Extended& stan, int magId);
+  // A stocktaking document's book stock of the goods: the IloscMinus of its
+  // lines of that goods, summed, from memory; false (stan 0) on any other
+  // document type or when no line holds the goods. The cursor stays.
+  bool StanZRemanentu(int towId, Extended& stan);
   bool RozPrtMagWczytane = false;
 
   // ---- document-level values: the document's columns, or without one the

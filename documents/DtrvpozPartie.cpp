@@ -6,6 +6,7 @@
 #include "documents/Dtrvpoz.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Txftools.h"
 #include "stock/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 
@@ -135,4 +136,22 @@ bool TDmTRVPozycjeDok::PodajStanPoczatkowy(int towId, Extended& stan, int magId)
   (void)magId;
   stan = 0;
   return false;
+}
+
+bool TDmTRVPozycjeDok::StanZRemanentu(int towId, Extended& stan) {
+  stan = 0;
+  const int typ = GetTypDok(false, 0);
+  if ((typ != 16 && typ != 17) || towId < 0 || GetLiczbaPozycji() == 0) return false;
+  const int biezaca = GetPozycja();
+  bool jest = false;
+  Extended suma = 0;
+  for (int i = 0; i < GetLiczbaPozycji(); ++i) {
+    QLinie->SetPosition(i);
+    if (GetTowId() != towId) continue;
+    jest = true;
+    suma += GetIloscMinus();
+  }
+  QLinie->SetPosition(biezaca);
+  if (jest) stan = TxfTools::Round(suma, 3);
+  return jest;
 }

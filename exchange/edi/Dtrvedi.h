@@ -104,6 +104,9 @@ public:
   void PrzygotujEksportEDI(TFmTRVProgress* okno);
   void EksportujDokumentEDI(TFmTRVProgress* okno);
   void KonwertujEksportEDI(TFmTRVProgress* okno);
+  // Called on the worker before each goods line of the entry file (index
+  // from 0); empty in the program, a test presses "Przerwij" there.
+  std::function<void(TFmTRVProgress* okno, int linia)> PrzedLiniaEksportu;
 
   // ---- the import of a file into a price-schedule entry
   // Chooses a file (WybierzPlikEDI) and hands its lines to the checks and

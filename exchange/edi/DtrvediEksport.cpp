@@ -109,6 +109,7 @@ void TDmTRVEDI::EksportujDokumentEDI(TFmTRVProgress* okno) {
       if (okno) okno->UstawTekst2("Eksport linii towarowych");
       return;
     }
+    if (PrzedLiniaEksportu) PrzedLiniaEksportu(okno, i);
     if (i % 100 == 0) {
       if (okno && okno->CzyPrzerwano()) Abort();
       if (okno) okno->UstawProcent(i * 100 / ile);

@@ -44,50 +44,63 @@ AnsiString Pole(const AnsiString& nazwa, const AnsiString& wartosc) { return naz
 
 AnsiString Cena(bool brutto, Extended wartosc) { return (brutto ? "b" : "n") + KwotaEDI(2, wartosc); }
 
-// One value of a single-row query ("" when there is no row or it is NULL).
-AnsiString Wartosc(TDmTRVEDI* edi, const AnsiString& sql) {
-  TKMQuery q;
-  edi->Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText(sql);
-  q.Open();
-  const AnsiString w = q.GetEof() ? AnsiString() : q.GetField(0)->GetAsString();
-  q.Close();
-  return w;
-}
-
 // What a "Linia" record needs of a goods item, read under the buffer's lock.
 struct DaneTowaru {
-  AnsiString Nazwa, Kod, Indeks1, Indeks2;
-  int JMId = -1, AsId = -1;
+  bool WBuforze = false;
+  AnsiString Nazwa, Kod, Indeks1, Indeks2, JM, Asortyment, KodDlaZamowien;
   Extended IleWZgrzewce = 0;
   StawkaVat Stawka = 0;
-  AnsiString JM, Asortyment;
+  int IloscKodowDod = 0;
 };
-
-int Id(TMField* pole) { return pole && !pole->GetIsNull() ? pole->GetAsInteger() : -1; }
 
 DaneTowaru CzytajTowar(TDmTRVEDI* edi, int towId) {
   DaneTowaru d;
   TTRVBuforTowarow* bufor = edi->Wykazy->BuforTowarow;
   try {
     if (bufor->ZablokujNaTowarze(towId)) {
+      d.WBuforze = true;
       d.Nazwa = bufor->FieldByName("Nazwa")->GetAsString();
       d.Kod = Trim(bufor->FieldByName("Kod")->GetAsString());
       d.Indeks1 = bufor->FieldByName("Indeks1")->GetAsString();
       d.Indeks2 = bufor->FieldByName("Indeks2")->GetAsString();
-      d.JMId = Id(bufor->FieldByName("JMId"));
-      d.AsId = Id(bufor->FieldByName("AsId"));
+      d.JM = bufor->FieldByName("NazwaJM")->GetAsString();
+      d.Asortyment = bufor->FieldByName("NazwaAsortymentu")->GetAsString();
       d.IleWZgrzewce = bufor->FieldByName("IleWZgrzewce")->GetAsExtended();
       d.Stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
+      d.IloscKodowDod = bufor->FieldByName("IloscKodowDod")->GetAsInteger();
+      std::uint8_t skladowanie = 0;
+      Extended ileNaPalecie = 0;
+      OdczytajRezerwa1(bufor->FieldByName("Rezerwa1"), false, skladowanie, ileNaPalecie, d.KodDlaZamowien);
+      d.KodDlaZamowien = Trim(d.KodDlaZamowien);
     }
   } catch (...) {
     bufor->Odblokuj();
     throw;
   }
   bufor->Odblokuj();
-  if (d.JMId >= 0) d.JM = Wartosc(edi, "select Nazwa from JM where JMId = " + IntToStr(d.JMId));
-  if (d.AsId >= 0) d.Asortyment = Wartosc(edi, "select Nazwa from Asort where AsId = " + IntToStr(d.AsId));
   return d;
+}
+
+// The main code, then the extra codes in their order with the code for
+// orders first; the extra codes are asked only of an item that has any.
+std::vector<AnsiString> KodyTowaru(TDmTRVEDI* edi, int towId, const DaneTowaru& d) {
+  std::vector<AnsiString> kody;
+  if (!d.Kod.empty()) kody.push_back(d.Kod);
+  if (d.IloscKodowDod <= 0) return kody;
+  TKMQuery q;
+  edi->Wykazy->Baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select Kod from KodDod where TowId = " + IntToStr(towId) + " order by TowId, Kolejnosc");
+  q.Open();
+  for (; !q.GetEof(); q.Next()) {
+    const AnsiString kod = Trim(q.FieldByName("Kod")->GetAsString());
+    if (kod.empty()) continue;
+    if (!d.KodDlaZamowien.empty() && UpperCase(kod) == UpperCase(d.KodDlaZamowien))
+      kody.insert(kody.begin(), kod);
+    else
+      kody.push_back(kod);
+  }
+  q.Close();
+  return kody;
 }
 
 // Nazwa, Kod, Vat, Jm, Asortyment, Sww, PKWiU.
@@ -175,42 +188,7 @@ void ZapiszKontrahentaEDI(TDmTRVEDI* edi, bool wystawca, int kontrId) {
 }
 
 std::vector<AnsiString> KodyTowaruEDI(TDmTRVEDI* edi, int towId) {
-  std::vector<AnsiString> kody;
-  TTRVBuforTowarow* bufor = edi->Wykazy->BuforTowarow;
-  AnsiString glowny;
-  try {
-    if (bufor->ZablokujNaTowarze(towId)) glowny = Trim(bufor->FieldByName("Kod")->GetAsString());
-  } catch (...) {
-    bufor->Odblokuj();
-    throw;
-  }
-  bufor->Odblokuj();
-  if (!glowny.empty()) kody.push_back(glowny);
-
-  TKMQuery q;
-  edi->Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Rezerwa1 from Towar where TowId = " + IntToStr(towId));
-  q.Open();
-  AnsiString kodDlaZamowien;
-  if (!q.GetEof()) {
-    std::uint8_t skladowanie = 0;
-    Extended ileNaPalecie = 0;
-    OdczytajRezerwa1(q.FieldByName("Rezerwa1"), false, skladowanie, ileNaPalecie, kodDlaZamowien);
-    kodDlaZamowien = Trim(kodDlaZamowien);
-  }
-  q.Close();
-  q.GetSQL()->SetText("select Kod from KodDod where TowId = " + IntToStr(towId) + " order by TowId, Kolejnosc");
-  q.Open();
-  for (; !q.GetEof(); q.Next()) {
-    const AnsiString kod = Trim(q.FieldByName("Kod")->GetAsString());
-    if (kod.empty()) continue;
-    if (!kodDlaZamowien.empty() && UpperCase(kod) == UpperCase(kodDlaZamowien))
-      kody.insert(kody.begin(), kod);
-    else
-      kody.push_back(kod);
-  }
-  q.Close();
-  return kody;
+  return KodyTowaru(edi, towId, CzytajTowar(edi, towId));
 }
 
 void ZapiszLinieWpisuEDI(TDmTRVEDI* edi, int towId) {
@@ -220,7 +198,7 @@ void ZapiszLinieWpisuEDI(TDmTRVEDI* edi, int towId) {
   const bool jestSp = edi->WpisSp && edi->WpisSp->PodajCeny(towId, det, hurt, dod, noc);
   if (!jestZak && !jestSp) return;
   const DaneTowaru d = CzytajTowar(edi, towId);
-  const std::vector<AnsiString> kody = KodyTowaruEDI(edi, towId);
+  const std::vector<AnsiString> kody = KodyTowaru(edi, towId, d);
   AnsiString l = PoczatekLinii(d, kody, d.Stawka);
   if (jestZak) l += Pole("Cena", Cena(false, zak));
   if (jestSp) {
@@ -257,7 +235,7 @@ void ZapiszLinieDokumentuEDI(TDmTRVEDI* edi, Extended& netto, Extended& vat, int
                              StawkaVat& stawka) {
   const int towId = linie->GetTowId();
   const DaneTowaru d = towId >= 0 ? CzytajTowar(edi, towId) : DaneTowaru();
-  const std::vector<AnsiString> kody = towId >= 0 ? KodyTowaruEDI(edi, towId) : std::vector<AnsiString>();
+  const std::vector<AnsiString> kody = towId >= 0 ? KodyTowaru(edi, towId, d) : std::vector<AnsiString>();
   stawka = linie->GetStawka();
   const bool brutto = typEDI != 34 && linie->CzyCenyBrutto();
   AnsiString l = PoczatekLinii(d, kody, stawka);
@@ -276,7 +254,7 @@ void ZapiszLinieDokumentuEDI(TDmTRVEDI* edi, Extended& netto, Extended& vat, int
     l += Pole("StanPocz", LiczbaEDI(linie->GetIloscMinus()));
   } else if (typEDI == 26) {
     Extended stan = 0;
-    if (!linie->PodajStanPoczatkowy(towId, stan, linie->Dokument ? linie->Dokument->GetMagId() : -1)) stan = 0;
+    if (!linie->StanZRemanentu(towId, stan)) stan = 0;
     l += Pole("StanPocz", LiczbaEDI(stan));
   } else if (typEDI == 5 || typEDI == 6) {
     l += Pole("StanPocz", LiczbaEDI(linie->GetIloscPlus()));

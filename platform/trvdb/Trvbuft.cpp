@@ -13,6 +13,14 @@ namespace {
 // Rows merged under one hold of the lock; the progress is reported between.
 constexpr int PorcjaWierszy = 500;
 
+// The goods row with the names of its unit and assortment and the number of
+// its extra codes.
+const char* const SelectTowaru =
+    "select Towar.*, (select Nazwa from JM where JM.JMId = Towar.JMId) as NazwaJM,\r\n"
+    " (select Nazwa from Asort where Asort.AsId = Towar.AsId) as NazwaAsortymentu,\r\n"
+    " (select count(*) from KodDod where KodDod.TowId = Towar.TowId) as IloscKodowDod\r\n"
+    "from Towar\r\n";
+
 }  // namespace
 
 TTRVBuforTowarow::TTRVBuforTowarow(TComponent* owner, TTRVBazaDanych* baza)
@@ -40,7 +48,7 @@ void TTRVBuforTowarow::WczytajTowar(int towId, TDateTime zmiana) {
   }
   TKMQuery q;
   baza_->PowiazQuery(&q);
-  q.GetSQL()->SetText("select * from Towar where TowId = " + IntToStr(towId));
+  q.GetSQL()->SetText(AnsiString(SelectTowaru) + "where TowId = " + IntToStr(towId));
   q.Open();
   if (q.GetIsEmpty()) return;
   q.First();
@@ -116,7 +124,7 @@ void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObj
 
   TKMQuery q;
   baza_->PowiazQuery(&q);
-  AnsiString sql = "select * from Towar\r\n";
+  AnsiString sql = SelectTowaru;
   // A second back covers changes written within the last second read.
   if (wczytany_) sql += "where Zmiana >= " + TdtTools::ToDBField(IncSecond(ostatniaZmiana_, -1), 10) + "\r\n";
   sql += "order by TowId";

@@ -538,6 +538,35 @@ TEST_F(Sumy, StocktakingSplitsTheDifferences) {
   EXPECT_DOUBLE_EQ(static_cast<double>(d->GetNettoMag()), 5);
 }
 
+// The book stock of a stocktaking document is its lines' IloscMinus per goods,
+// read from memory with the cursor left where it was.
+TEST_F(Pozycje, TheBookStockOfAStocktakingDocument) {
+  d->Nowy();
+  TDmTRVPozycjeDok* p = d->GetPozycje();
+  const struct {
+    int towId;
+    double plus, minus;
+  } linie[] = {{1, 7, 5.5}, {2, 3, 0}, {1, 1, 0.25}, {3, 0, 12.125}};
+  for (const auto& l : linie) {
+    p->DodajPozycje(l.towId);
+    p->UstawIloscICene(0, l.plus, 0, l.minus);
+  }
+  p->UstawPozycje(1);
+  const struct {
+    int typDok, towId;
+    bool jest;
+    double stan;
+  } przypadki[] = {{16, 1, true, 5.75}, {16, 2, true, 0}, {16, 3, true, 12.125}, {16, 4, false, 0},
+                   {16, -1, false, 0},  {17, 3, true, 12.125}, {14, 1, false, 0}, {5, 1, false, 0}};
+  for (const auto& c : przypadki) {
+    d->SetTypDok(static_cast<std::int16_t>(c.typDok));
+    Extended stan = 99;
+    EXPECT_EQ(p->StanZRemanentu(c.towId, stan), c.jest) << c.typDok << " " << c.towId;
+    EXPECT_DOUBLE_EQ(static_cast<double>(stan), c.stan) << c.typDok << " " << c.towId;
+    EXPECT_EQ(p->GetPozycja(), 1);
+  }
+}
+
 TEST_F(Sumy, AVatChangeNegatesItsOldRateLines) {
   Ustaw(331, 0);
   d->Nowy();

@@ -20,6 +20,7 @@
 #include "prices/Dtrvharm.h"
 #include "qx7data/Mdataset.h"
 #include "qx7files/Mfile.h"
+#include "qx7files/Mthread.h"
 #include "qx7tools/Codepage.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
@@ -344,6 +345,50 @@ TEST_F(ModulEDIWPracy, AnotherInstanceHoldingTheLocalFilesStopsTheExport) {
   EXPECT_TRUE(wykazy->ZablokujPlikiLokalne(true, "Import EDI"));
   wykazy->OdblokujPlikiLokalne();
   wykazy->OdblokujPlikiLokalne();
+}
+
+// "Przerwij" while the entry file is written: the silent abort, the driver
+// never converts it, the target keeps what it held, the file is closed and the
+// lock released; the next export runs whole.
+TEST_F(ModulEDIWPracy, AStopWhileWritingLeavesTheTargetAndClosesTheFile) {
+  Sterownik("EDI Plus", "EDIPLUS");
+  Ustaw("Konwerter", "EDIPLUS");
+  Modul();
+  Wpisy();
+  towary.Clear();
+  for (int i = 0; i < 250; ++i) towary.Add(i % 2 + 1);
+  nazwaDocelowa = (tmp.Path() / "promocja.edi").string();
+  { std::ofstream(nazwaDocelowa) << "poprzedni"; }
+  int ostatnia = -1;
+  edi->PrzedLiniaEksportu = [&ostatnia](TFmTRVProgress* okno, int linia) {
+    ostatnia = linia;
+    if (linia == 150) {
+      okno->Przerwano = true;
+      okno->Thread->SetAlive(false);
+    }
+  };
+  EXPECT_THROW(edi->EksportujWpisHarmonogramu(wpisZak.get(), wpisSp.get(), &towary), EAbort);
+  EXPECT_GE(ostatnia, 150);
+  EXPECT_LT(ostatnia, 249);
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_EQ(otrzymanyPlik, "");
+  EXPECT_EQ(ReadFile(nazwaDocelowa), "poprzedni");
+  EXPECT_FALSE(edi->PlikExp->GetActive());
+  EXPECT_EQ(edi->Towary, nullptr);
+  EXPECT_EQ(edi->WpisSp, nullptr);
+  const std::string czesc = ReadFile(PlikExp());
+  EXPECT_NE(czesc.find("\r\nIloscLinii:250\r\n"), std::string::npos);
+  EXPECT_TRUE(wykazy->ZablokujPlikiLokalne(false, "test"));
+  wykazy->OdblokujPlikiLokalne();
+  // Without the stop the same export reaches the driver with every line.
+  edi->PrzedLiniaEksportu = [&ostatnia](TFmTRVProgress*, int linia) { ostatnia = linia; };
+  edi->EksportujWpisHarmonogramu(wpisZak.get(), wpisSp.get(), &towary);
+  EXPECT_EQ(ostatnia, 249);
+  EXPECT_EQ(otrzymanyPlik, PlikExp());
+  const std::string caly = ReadFile(nazwaDocelowa);
+  EXPECT_EQ(caly, ReadFile(PlikExp()));
+  EXPECT_GT(caly.size(), czesc.size());
+  EXPECT_EQ(caly.substr(0, caly.find("Linia:")), czesc.substr(0, czesc.find("Linia:")));
 }
 
 TEST_F(ModulEDIWPracy, EntryFileProgressEveryHundredGoods) {

@@ -228,4 +228,32 @@ TEST_F(DokumentEDI, DeliveryFromOutsideTheEuWithLotsMatchesTheReferenceFile) {
   EXPECT_EQ(ZapiszDokument(20), Wzorzec("dostawa_import.exp"));
 }
 
+// A stocktaking document: "Ilosc" is the counted stock, "StanPocz" the goods'
+// book stock the document holds (its lines' IloscMinus), 0 for a line without goods.
+TEST_F(DokumentEDI, StocktakingLinesCarryTheBookStock) {
+  Sql("insert into Dok (DokId, TypDok, NrDok, Data, MagId, Opcja1, PoziomCen) values (30, 16, 'REM/1/2026', " +
+      std::to_string(static_cast<double>(EncodeDate(2026, 12, 31))) + ", 1, 0, 2)");
+  Linia(30, 1, 1, 0, 2300, 10, 12, 7, 5.5);
+  Linia(30, 2, 2, 0, 550, 2, 2.5, 3, 0);
+  Linia(30, 3, 3, 0, -1, 0.2, 0.4, 10, 12.125);
+  Linia(30, 4, 1, 0, 2300, 10, 12, 1, 0.25);
+  const std::string tekst = ZapiszDokument(30);
+  const struct {
+    const char* poczatek;
+    const char* pola;
+  } linie[] = {{"Linia:Nazwa{Sok jab", "Ilosc{7}"},   {"Linia:Nazwa{Woda mineralna}", "Ilosc{3}"},
+               {"Linia:Nazwa{Zapa", "Ilosc{10}"},    {"Linia:Nazwa{Sok jab", "Ilosc{1}"}};
+  const char* stany[] = {"StanPocz{5.75}", "StanPocz{0}", "StanPocz{12.125}", "StanPocz{5.75}"};
+  std::size_t od = 0;
+  for (std::size_t i = 0; i < std::size(linie); ++i) {
+    od = tekst.find(std::string("\r\n") + linie[i].poczatek, od);
+    ASSERT_NE(od, std::string::npos) << i << tekst;
+    const std::string linia = tekst.substr(od + 2, tekst.find("\r\n", od + 2) - od - 2);
+    EXPECT_NE(linia.find(linie[i].pola), std::string::npos) << linia;
+    EXPECT_NE(linia.find(stany[i]), std::string::npos) << linia;
+    od += 2;
+  }
+  EXPECT_NE(tekst.find("\r\nPoziomCen:"), std::string::npos) << tekst;
+}
+
 }  // namespace

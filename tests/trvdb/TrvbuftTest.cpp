@@ -59,6 +59,32 @@ TEST_F(BuforTowarow, TheFirstReadTakesEveryGoodsItemAndTheLockShowsOne) {
   EXPECT_EQ(bufor->FindField("Brak"), nullptr);
 }
 
+// Beside the goods row: its unit and assortment names and its extra codes'
+// count, from both the full read and the read of one item.
+TEST_F(BuforTowarow, AnItemCarriesItsUnitAssortmentAndExtraCodesCount) {
+  Towary(3);
+  baza->ExecSQL("insert into JM (JMId, Nazwa) values (1, 'szt.')");
+  baza->ExecSQL("insert into Asort (AsId, Nazwa) values (7, 'Napoje')");
+  baza->ExecSQL("update Towar set JMId = 1, AsId = 7 where TowId = 1");
+  baza->ExecSQL("insert into KodDod (TowId, Kod, Kolejnosc) values (1, '111', 1), (1, '222', 2), (3, '333', 1)");
+  auto pola = [this](int towId) {
+    bufor->ZablokujNaTowarze(towId);
+    auto tekst = [this](const char* n) {
+      return bufor->FieldByName(n)->GetIsNull() ? std::string("<null>") : bufor->FieldByName(n)->GetAsString();
+    };
+    const std::string s = tekst("NazwaJM") + "|" + tekst("NazwaAsortymentu") + "|" + tekst("IloscKodowDod");
+    bufor->Odblokuj();
+    return s;
+  };
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(pola(1), "szt.|Napoje|2");
+  EXPECT_EQ(pola(2), "<null>|<null>|0");
+  EXPECT_EQ(pola(3), "<null>|<null>|1");
+  baza->ExecSQL("delete from KodDod where TowId = 3");
+  bufor->WczytajTowar(3, 0);
+  EXPECT_EQ(pola(3), "<null>|<null>|0");
+}
+
 TEST_F(BuforTowarow, ALaterReadTakesOnlyChangedAndNewRows) {
   // Goods written two minutes ago, the third changed one minute ago; then a
   // change and a new goods item.
