@@ -100,11 +100,27 @@ void TKMQuery::ExecSQL() {
   stmt.Reset();
 }
 
+std::span<TMValue> TKMQuery::AppendLinkedRow() {
+  if (!filling_) throw EMDataError("Zapytanie " + GetName() + " nie jest wypełniane przez źródło wierszy");
+  TMRecord& r = Records().emplace_back(Arena());
+  r.values.resize(GetFieldCount());
+  return {r.values.data(), r.values.size()};
+}
+
 void TKMQuery::InternalOpen() {
   const int declaredCount = GetFieldCount();
-  if (openEmpty_) {
+  if (openEmpty_ || link_) {
     std::vector<bool> keep(declaredCount, false);
     RemoveAutoFields(keep);
+    if (!link_ || openEmpty_) return;
+    SyncParams();
+    TMParam* warunki = params_.FindParam("Warunki");
+    filling_ = true;
+    struct Koniec {
+      bool& f;
+      ~Koniec() { f = false; }
+    } koniec{filling_};
+    link_->FillRows(this, warunki ? warunki->GetAsPointer() : nullptr);
     return;
   }
   if (!connection_) throw EMDataError("Zapytanie " + GetName() + " nie jest powiązane z bazą danych");

@@ -10,7 +10,20 @@
 #include "qx7data/Mparams.h"
 
 #include <memory>
+#include <span>
 #include <string>
+
+class TKMQuery;
+
+// A source of rows a query may be linked to in place of its statement.
+class TMRowProvider {
+public:
+  virtual ~TMRowProvider() = default;
+  // Fills the opening query's declared fields, one AppendLinkedRow per row;
+  // warunki is the pointer of the query's parameter "Warunki" (null when
+  // the text has no such parameter).
+  virtual void FillRows(TKMQuery* query, void* warunki) = 0;
+};
 
 class TKMQuery : public TMCustomDataSet {
 public:
@@ -40,6 +53,15 @@ public:
   bool GetForwardOnly() const { return forwardOnly_; }
   void SetForwardOnly(bool v) { forwardOnly_ = v; }
 
+  // Linked to a provider (null: none), Open runs no statement: the provider
+  // fills the declared fields from the parameter "Warunki", so no macro is
+  // replaced and no connection is needed. Not owned.
+  TMRowProvider* GetLink() const { return link_; }
+  void SetLink(TMRowProvider* link) { link_ = link; }
+  // While a provider fills the query: a new row, every field NULL; the span
+  // holds one value per field in field order and lasts until the next row.
+  std::span<TMValue> AppendLinkedRow();
+
   // The text that Open runs: the lines with every assigned macro replaced.
   std::string GetFinalSQL();
   // Runs the statement without reading rows.
@@ -60,6 +82,8 @@ private:
   int maxRows_ = 0;
   int lastCount_ = 0;
   bool forwardOnly_ = false;
+  TMRowProvider* link_ = nullptr;
+  bool filling_ = false;
   std::unique_ptr<TMStatement> stmt_;
   std::string stmtSql_;
 };

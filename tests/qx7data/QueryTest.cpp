@@ -327,3 +327,73 @@ TEST(MemoryDataSet, DeclaredFieldsAndRowsInMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+// A provider of rows from a record of conditions: the numbers od..do with
+// their squares, and what it was handed.
+struct Zakres {
+  int od = 0;
+  int doLiczby = 0;
+};
+
+class Kwadraty : public TMRowProvider {
+public:
+  void FillRows(TKMQuery* query, void* warunki) override {
+    ++wywolania;
+    otrzymane = warunki;
+    if (!warunki) return;
+    const Zakres* z = static_cast<const Zakres*>(warunki);
+    const int liczba = query->FieldByName("Liczba")->GetIndex();
+    const int kwadrat = query->FieldByName("Kwadrat")->GetIndex();
+    for (int i = z->od; i <= z->doLiczby; ++i) {
+      std::span<TMValue> w = query->AppendLinkedRow();
+      w[liczba] = TMValue::OfInteger(i);
+      if (i != 0) w[kwadrat] = TMValue::OfInteger(i * i);
+    }
+  }
+  int wywolania = 0;
+  void* otrzymane = nullptr;
+};
+
+TEST(LinkedQuery, TheProviderFillsTheDeclaredFieldsWithoutAStatement) {
+  TKMQuery q;  // no connection at all
+  q.GetFields()->Add("Liczba", mftInteger);
+  q.GetFields()->Add("Kwadrat", mftInteger);
+  q.GetFields()->Add("Opis", mftString);
+  q.GetSQL()->SetText(":Warunki");
+  Kwadraty dostawca;
+  Zakres zakres{0, 3};
+  q.SetLink(&dostawca);
+  q.ParamByName("Warunki")->SetAsPointer(&zakres);
+  q.Open();
+  EXPECT_EQ(dostawca.otrzymane, &zakres);
+  ASSERT_EQ(q.GetCount(), 4);
+  EXPECT_EQ(q.GetFieldCount(), 3);
+  EXPECT_TRUE(q.FieldByName("Kwadrat")->GetIsNull());
+  q.Last();
+  EXPECT_EQ(q.FieldByName("Liczba")->GetAsInteger(), 3);
+  EXPECT_EQ(q.FieldByName("Kwadrat")->GetAsInteger(), 9);
+  EXPECT_TRUE(q.FieldByName("Opis")->GetIsNull());
+
+  // Opened again with other conditions; outside the fill no row can be added.
+  zakres = {5, 5};
+  q.Close();
+  q.Open();
+  ASSERT_EQ(q.GetCount(), 1);
+  EXPECT_EQ(q.FieldByName("Kwadrat")->GetAsInteger(), 25);
+  EXPECT_THROW(q.AppendLinkedRow(), EMDataError);
+
+  // A text without the parameter hands null; unlinked, the query needs its connection.
+  q.Close();
+  q.GetSQL()->SetText("/* bez warunków */");
+  q.Open();
+  EXPECT_EQ(dostawca.otrzymane, nullptr);
+  EXPECT_EQ(q.GetCount(), 0);
+  EXPECT_EQ(dostawca.wywolania, 3);
+  q.Close();
+  q.SetLink(nullptr);
+  EXPECT_THROW(q.Open(), EMDataError);
+}
+
+}  // namespace
