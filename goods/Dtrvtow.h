@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TDmTRVArtykul;
 class TDmTRVAsortyment;
@@ -514,6 +515,8 @@ private:
   TDmTRVListaKontrahentow* Dostawcy = nullptr;
   TDmTRVNazwySkrocone* NazwySkrocone = nullptr;
   TTRVSkrotyTowaru* SkrotyTowaru = nullptr;
+  // Kolejnosc of the extra codes the running update deleted.
+  std::vector<int> UsunieteKodyDod;
   TMField* PoleCKU = nullptr;
   AnsiString CKUBiezace;
   AnsiString Notatki;

@@ -619,6 +619,18 @@ void TDmTRVTowar::Popraw(int towId) {
   int iloscSklepow = 0;
   if (Wykazy->CzyCentralaSieci(iloscSklepow, false))
     baza->ExecSQL("update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = " + id);
+  // The codes deleted by this save leave the cache.
+  if (!UsunieteKodyDod.empty()) {
+    auto handler = QDodKody->OnUpdateRecord;
+    Nawias przywroc{[this, handler] { QDodKody->OnUpdateRecord = handler; }};
+    QDodKody->OnUpdateRecord = [this](TMCustomDataSet* d, int rodzaj, int& akcja) {
+      const int kolejnosc = d->FieldByName("Kolejnosc")->GetPreviousInteger();
+      if (rodzaj == 2 && std::find(UsunieteKodyDod.begin(), UsunieteKodyDod.end(), kolejnosc) != UsunieteKodyDod.end())
+        akcja = 0;
+    };
+    QDodKody->ApplyUpdates(4);
+    UsunieteKodyDod.clear();
+  }
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
 }
 
@@ -626,7 +638,22 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
   TTRVBazaDanych* baza = Wykazy->Baza;
   const AnsiString id = IntToStr(towId);
   const bool tryb6 = TrybBazy6();
-  QDodKody->ApplyUpdates(4);
+  // A code deleted here stays in the cache until the whole save went
+  // through, so a save that fails later and is rolled back deletes it again
+  // when it is retried.
+  {
+    auto handler = QDodKody->OnUpdateRecord;
+    Nawias przywroc{[this, handler] { QDodKody->OnUpdateRecord = handler; }};
+    QDodKody->OnUpdateRecord = [this](TMCustomDataSet* d, int rodzaj, int& akcja) {
+      QDodKodyUpdateRecord(d, rodzaj, akcja);
+      if (rodzaj == 2 && akcja == 0) {
+        UsunieteKodyDod.push_back(d->FieldByName("Kolejnosc")->GetPreviousInteger());
+        akcja = 2;
+      }
+    };
+    UsunieteKodyDod.clear();
+    QDodKody->ApplyUpdates(4);
+  }
 
   TVelSetOfIntegers numery;
   std::map<AnsiString, int> zapisane;  // code in capitals -> tills holding it

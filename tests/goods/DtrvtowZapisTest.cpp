@@ -683,3 +683,24 @@ TEST_F(ZapisTowaru, ModeSixRecordsEverySavedShortName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZapisTowaru, ADeletedCodeIsDeletedAgainWhenAFailedSaveIsRetried) {
+  baza->ExecSQL("insert into KodDod (TowId, Kolejnosc, Kod, Skrot, PoziomCen, PrefPLU, IleWKodzie) values"
+                " (10, 1, '5900004000011', 'Sok kod 1', 1, 0, 1), (10, 2, '5900005000010', 'Sok kod 2', 1, 0, 1)");
+  baza->ExecSQL("create trigger KodDodOdmowa before insert on KodDod when new.Kod = '400009'"
+                " begin select raise(abort, 'odmowa'); end");
+  Towar(10)->UsunKodDod(0, false);
+  t->DodajKodDod("400009", "Sok zly");
+  EXPECT_THROW(t->Zapisz(), std::exception);
+  EXPECT_EQ(Liczba("select count(*) from KodDod where TowId = 10"), 2);
+  EXPECT_TRUE(t->CzyZmieniony());
+  baza->ExecSQL("drop trigger KodDodOdmowa");
+  t->Zapisz();
+  EXPECT_EQ(Kolumna("select Kolejnosc || ':' || Kod from KodDod where TowId = 10 order by Kolejnosc"),
+            (std::vector<std::string>{"1:400009", "2:5900005000010"}));
+  EXPECT_EQ(Kolumna("select Opis from RejestrZmian where Kod = 217"), std::vector<std::string>{"5900004000011"});
+}
+
+}  // namespace
