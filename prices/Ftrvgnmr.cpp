@@ -482,3 +482,29 @@ bool TFmTRVGrupoweNarzucanieMarzy::PrzyciskStatusu(TMStatusButton* przycisk, boo
   }
   return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
+
+AnsiString TekstRejestruNarzucania(const TFmTRVGrupoweNarzucanieMarzy* d) {
+  const bool m = d->WszystkieCenySpLiczoneOdCenyZak;
+  AnsiString t;
+  if (d->WpisacMarze) t += "Mar";
+  if (d->WpisacCeneDet) t += "Det";
+  if (d->DociagnacCeneDet) t += "DKonc";
+  if (d->WpisacMarze || d->WpisacCeneDet) t += d->Marza.GetTekst() + " ";
+  static const char* const kPrzeceny[] = {"Zamr+ ", "Zamr ", "Przec+ ", "Przec0 ", "Przec "};
+  if ((d->WpisacCeneDet || d->DociagnacCeneDet) && d->OpcjaPrzeceny >= 1 && d->OpcjaPrzeceny <= 5)
+    t += kPrzeceny[d->OpcjaPrzeceny - 1];
+  if (d->WpisacRabat) t += m ? "MaH" : "Rab";
+  if (d->WpisacCeneHurt) t += "Hurt";
+  if (d->DociagnacCeneHurt) t += "HKonc";
+  if (d->WpisacRabat || d->WpisacCeneHurt) t += (m ? d->MarzaHurt.GetTekst() : d->Rabat.GetTekst()) + " ";
+  if (d->WpisacNarzut) t += m ? "MaN" : "Narz";
+  if (d->WpisacCeneNoc) t += "Noc";
+  if (d->DociagnacCeneNoc) t += "NKonc";
+  if (d->WpisacNarzut || d->WpisacCeneNoc) t += (m ? d->MarzaNoc.GetTekst() : d->Narzut.GetTekst()) + " ";
+  static const char* const kCenyDod[] = {"Dod<-StDet ", "Dod<-StHurt ", "Dod<-StNoc ",
+                                         "Dod<-NwDet ", "Dod<-NwHurt ", "Dod<-NwNoc "};
+  if (d->OpcjaCenyDod >= 1 && d->OpcjaCenyDod <= 6) t += kCenyDod[d->OpcjaCenyDod - 1];
+  static const char* const kOtwarta[] = {"CenaZamk ", "CenaOtw ", "RbZKrt "};
+  if (d->OpcjaCenyOtwartej >= 1 && d->OpcjaCenyOtwartej <= 3) t += kOtwarta[d->OpcjaCenyOtwartej - 1];
+  return t + "/ " + IntToStr(d->Towary ? d->Towary->GetCount() : 0);
+}

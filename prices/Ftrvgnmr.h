@@ -101,3 +101,7 @@ private:
   bool* Flaga(TControl* kontrolka);
   unsigned char* Opcja(TControl* kontrolka);
 };
+
+// The change-log text of a run with the dialog's options, e.g.
+// "MarDet25 Przec+ / 120".
+AnsiString TekstRejestruNarzucania(const TFmTRVGrupoweNarzucanieMarzy* d);

@@ -204,6 +204,24 @@ TEST_F(NarzucanieMarzy, OptionsAreKeptAfterOk) {
   }));
 }
 
+// A wrong service password keeps the dialog open and writes no options.
+TEST_F(NarzucanieMarzy, AWrongPasswordKeepsTheDialogOpen) {
+  EXPECT_FALSE(Otworz([this](TFmTRVGrupoweNarzucanieMarzy* d) {
+    Click(d->CbDociagnacCeneNoc);
+    script.AnswerBox(IDYES);
+    script.OnModal([](TCustomForm* h) {
+      TypeText(h, "Cennik 8");
+      PressKey(h, VK_RETURN);
+    });
+    PressKey(d, VK_F2);
+    EXPECT_EQ(d->GetModalResult(), mrNone);
+    EXPECT_TRUE(d->CbDociagnacCeneNoc->GetChecked());
+  }));
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  TRegistry r;
+  EXPECT_FALSE(r.OpenKeyReadOnly(Klucz()));
+}
+
 // Stored values: an "od 100" margin read under "w 100", a missing ending
 // flag following the flag before it, values of another type or out of range
 // ignored.
@@ -231,6 +249,49 @@ TEST_F(NarzucanieMarzy, StoredOptionsAreReadWithTheirTypes) {
     EXPECT_EQ(d->CbPrzeceny->GetItemIndex(), 0);
     EXPECT_EQ(d->CbJakieZmiany->GetItemIndex(), 3);
   }));
+}
+
+// The change-log text of a run for some option sets.
+TEST_F(NarzucanieMarzy, ChangeLogText) {
+  struct Przypadek {
+    std::function<void(TFmTRVGrupoweNarzucanieMarzy*)> ustaw;
+    int towarow;
+    std::string tekst;
+  };
+  const Przypadek przypadki[] = {
+      {[](TFmTRVGrupoweNarzucanieMarzy* d) {
+         d->Marza.SetWartosc(0.25L);
+         d->WpisacMarze = d->WpisacCeneDet = true;
+         d->OpcjaPrzeceny = 3;
+       },
+       120, "MarDet25 Przec+ / 120"},
+      {[](TFmTRVGrupoweNarzucanieMarzy* d) {
+         d->DociagnacCeneDet = true;
+         d->OpcjaPrzeceny = 4;
+         d->Rabat.SetWartosc(0.125L);
+         d->WpisacCeneHurt = d->DociagnacCeneHurt = true;
+         d->WpisacNarzut = true;
+         d->Narzut.SetWartosc(0.05L);
+         d->OpcjaCenyDod = 4;
+         d->OpcjaCenyOtwartej = 2;
+       },
+       3, "DKoncPrzec0 HurtHKonc12.5 Narz5 Dod<-NwDet CenaOtw / 3"},
+      {[](TFmTRVGrupoweNarzucanieMarzy* d) {
+         d->WszystkieCenySpLiczoneOdCenyZak = true;
+         d->MarzaHurt.SetWartosc(0.3L);
+         d->WpisacRabat = true;
+         d->WpisacCeneNoc = true;
+         d->OpcjaPrzeceny = 2;  // no retail price change: not in the text
+       },
+       1, "MaH30 Noc0 / 1"},
+  };
+  for (const Przypadek& p : przypadki) {
+    TVelSetOfIntegers zaznaczone(200);
+    for (int i = 1; i <= p.towarow; ++i) zaznaczone.Add(i);
+    TFmTRVGrupoweNarzucanieMarzy d(nullptr, wykazy.get(), &zaznaczone);
+    p.ustaw(&d);
+    EXPECT_EQ(TekstRejestruNarzucania(&d), p.tekst);
+  }
 }
 
 }  // namespace
