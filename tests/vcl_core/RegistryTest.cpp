@@ -96,3 +96,23 @@ TEST_F(RegistryTest, AHandEditedFileWithABadEscapeKeepsItAsText) {
   ASSERT_EQ(nazwy.GetCount(), 1);
   EXPECT_EQ(nazwy[0], "Rabat 100%zz");
 }
+
+// A float is an 8-byte binary value; binary data of another size or a value
+// of another type does not read as one.
+TEST_F(RegistryTest, FloatsAreEightByteBinaryValues) {
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\Marze", true));
+  for (const double x : {0.25, -1234.5678, 0.0, 1e-9}) {
+    r.WriteFloat("Marza", x);
+    EXPECT_EQ(r.GetDataType("Marza"), TRegDataType::rdBinary);
+    EXPECT_EQ(r.ReadBinaryData("Marza").size(), 8u);
+    EXPECT_EQ(r.ReadFloat("Marza"), x);
+  }
+  r.WriteBinaryData("Krotka", {1, 2, 3, 4});
+  r.WriteInteger("Calkowita", 25);
+  EXPECT_THROW(r.ReadFloat("Krotka"), ERegistryException);
+  EXPECT_THROW(r.ReadFloat("Calkowita"), ERegistryException);
+  EXPECT_THROW(r.ReadFloat("Brak"), ERegistryException);
+  int n = 0;
+  EXPECT_FALSE(r.TryReadInteger("Marza", n));
+}

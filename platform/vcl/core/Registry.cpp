@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -334,6 +335,14 @@ std::vector<uint8_t> TRegistry::ReadBinaryData(const std::string& name) const {
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
+double TRegistry::ReadFloat(const std::string& name) const {
+  const std::vector<uint8_t> bytes = ReadBinaryData(name);
+  if (bytes.size() != sizeof(double)) throw ERegistryException("Invalid data type for '" + name + "'");
+  double value = 0;
+  std::memcpy(&value, bytes.data(), sizeof value);
+  return value;
+}
+
 static void Store(HKEY root, const std::string& current, bool readOnly, const std::string& name, const QString& v) {
   if (readOnly) throw ERegistryException("Failed to set data for '" + name + "': key opened read-only");
   auto s = Open(root);
@@ -355,4 +364,10 @@ void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(na
 void TRegistry::WriteBinaryData(const std::string& name, const std::vector<uint8_t>& value) {
   QByteArray bytes(reinterpret_cast<const char*>(value.data()), static_cast<qsizetype>(value.size()));
   Store(root_, current_, readOnly_, name, "b:" + QString::fromLatin1(bytes.toHex()));
+}
+
+void TRegistry::WriteFloat(const std::string& name, double value) {
+  std::vector<uint8_t> bytes(sizeof value);
+  std::memcpy(bytes.data(), &value, sizeof value);
+  WriteBinaryData(name, bytes);
 }

@@ -48,10 +48,13 @@ public:
   int ReadInteger(const std::string& name) const;
   bool ReadBool(const std::string& name) const;
   std::vector<uint8_t> ReadBinaryData(const std::string& name) const;
+  // A double kept as the 8 raw bytes of a binary value; other sizes raise.
+  double ReadFloat(const std::string& name) const;
   void WriteString(const std::string& name, const std::string& value);
   void WriteInteger(const std::string& name, int value);
   void WriteBool(const std::string& name, bool value);
   void WriteBinaryData(const std::string& name, const std::vector<uint8_t>& value);
+  void WriteFloat(const std::string& name, double value);
   // Typed look-ups that answer false instead of raising.
   bool TryReadString(const std::string& name, std::string& out) const;
   bool TryReadInteger(const std::string& name, int& out) const;

@@ -1,0 +1,283 @@
+#include "goods/catalogue/Ftrvgzdk.h"
+
+#include "context/Dwykazy.h"
+#include "context/Utrvrepl.h"
+#include "controls/Trvcbox.h"
+#include "controls/Velstbtn.h"
+#include "controls/Veledit.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <memory>
+
+namespace {
+
+const char* const kTytul = "Grupowa zmiana nr drukarki kuchennej";
+const char* const kKlucz = "Okna\\GrupowaZmianaDrukarkiKuchennej";
+// The replication attribute of the printer number.
+constexpr int kAtrybutNrDrukarki = 15;
+// Goods per update and per transaction.
+constexpr int kPartia = 100;
+// A read of more goods takes them all.
+constexpr int kNajwiecejIdow = 255;
+// Rows of the analysis between two looks at the stop request.
+constexpr int kCoIleWierszy = 250;
+constexpr int kPrawo = 11;
+
+// The ids for an "in" list: sixteen to a line, each line begun by a blank.
+AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
+
+AnsiString TekstNumeru(int nr) { return nr >= 1 && nr <= 8 ? IntToStr(nr) : AnsiString("nie wybrano"); }
+
+TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
+  auto* ed = new TMEditor(owner);
+  ed->SetName(nazwa);
+  ed->SetParent(rodzic);
+  ed->SetBounds(264, top, 80, 21);
+  ed->SetAlignment(maRightBottom);
+  ed->SetReadOnly(true);
+  ed->SetTabStop(false);
+  return ed;
+}
+
+TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, const char* tekst, int top) {
+  auto* l = new TLabel(owner);
+  l->SetName(nazwa);
+  l->SetParent(rodzic);
+  l->SetCaption(tekst);
+  l->SetBounds(8, top, 250, 17);
+  return l;
+}
+
+}  // namespace
+
+TFmTRVGrupowaZmianaDrukarkiKuchennej::TFmTRVGrupowaZmianaDrukarkiKuchennej(TComponent* owner, TDmTRVWDWykazy* wykazy,
+                                                                           TVelSetOfIntegers* zaznaczone)
+    : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Zaznaczone(zaznaczone) {
+  SetName("FmTRVGrupowaZmianaDrukarkiKuchennej");
+  SetCaption("Grupowa zmiana numeru drukarki kuchennej");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(360);
+  SetClientHeight(124);
+
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  przyciski->BeginUpdate();
+  TMStatusButton* ok = przyciski->Add();
+  ok->SetName("OK");
+  ok->SetText("Wykonaj");
+  ok->SetShortCut(ShortCut(VK_F2, {}));
+  TMStatusButton* anuluj = przyciski->Add();
+  anuluj->SetName("Anuluj");
+  anuluj->SetText("Rezygnacja");
+  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
+  przyciski->EndUpdate();
+
+  LblTowarow = Etykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 12);
+  MEdTowarow = Licznik(this, this, "MEdTowarow", 8);
+  LblBezBlokady = Etykieta(this, this, "LblBezBlokady", "w tym bez blokady numeru drukarki:", 38);
+  MEdBezBlokady = Licznik(this, this, "MEdBezBlokady", 34);
+  Bevel2 = new TBevel(this);
+  Bevel2->SetName("Bevel2");
+  Bevel2->SetParent(this);
+  Bevel2->SetShape(bsTopLine);
+  Bevel2->SetBounds(8, 64, 344, 4);
+  LblNumer = Etykieta(this, this, "LblNumer", "Nowy numer drukarki kuchennej:", 78);
+  CbNumer = new TTRVComboBox(this);
+  CbNumer->SetName("CbNumer");
+  CbNumer->SetParent(this);
+  CbNumer->SetBounds(264, 74, 88, 21);
+  CbNumer->SetStyle(csDropDownList);
+  CbNumer->SetTabStop(true);
+  CbNumer->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  CbNumer->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblNumer->SetFocusControl(CbNumer);
+  SetActiveControl(CbNumer);
+}
+
+void TFmTRVGrupowaZmianaDrukarkiKuchennej::WypelnijNumery() {
+  TStrings* pozycje = CbNumer->GetItems();
+  pozycje->Clear();
+  pozycje->Add("nie wybrano");
+  for (int i = 1; i <= 8; ++i) pozycje->Add(IntToStr(i));
+  CbNumer->SetItemIndex(NrDrukarki);
+}
+
+void TFmTRVGrupowaZmianaDrukarkiKuchennej::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (kontrolka != CbNumer) {
+    TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+    return;
+  }
+  const int i = CbNumer->GetItemIndex();
+  NrDrukarki = i >= 1 && i <= 8 ? i : 0;
+}
+
+void TFmTRVGrupowaZmianaDrukarkiKuchennej::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka != CbNumer) {
+    TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+    return;
+  }
+  const int ile = CbNumer->GetItems()->GetCount();
+  int i = NrDrukarki;
+  if (i >= ile) i = ile - 1;
+  if (i < 0) i = ile > 0 ? 0 : -1;
+  CbNumer->SetItemIndex(i);
+}
+
+bool TFmTRVGrupowaZmianaDrukarkiKuchennej::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                                          bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    const int ile = BezBlokady.GetCount();
+    const AnsiString pytanie = "Czy ustawić teraz numer drukarki kuchennej na wartość \"" + TekstNumeru(NrDrukarki) +
+                               "\"\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru ?" : " towarów ?");
+    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
+      // Raises when not passed: the dialog stays open.
+      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
+      SetModalResult(mrOk);
+    }
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep) {
+  postep->UstawTekst1(kTytul);
+  postep->UstawTekst2("Analiza blokad z centrali...");
+  postep->UstawTekst3("");
+  postep->UstawProcent(-1);
+  TVelSetOfIntegers* zaznaczone = dialog->Zaznaczone;
+  dialog->BezBlokady.CopySet(zaznaczone);
+  dialog->IleZablokowanych = 0;
+  TDmTRVWDWykazy* wykazy = dialog->Wykazy;
+  int nrSklepu = 0, iloscSklepow = 0;
+  if (!wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false) || !zaznaczone || zaznaczone->GetCount() == 0) return;
+
+  TTRVAtrybutyReplikacji zBlokada, zawsze;
+  ZbioryAtrybutowReplikacji(wykazy, zBlokada, zawsze);
+  const bool narzuconyZawsze = zawsze.Zawiera(kAtrybutNrDrukarki);
+  const bool narzuconyZBlokada = zBlokada.Zawiera(kAtrybutNrDrukarki);
+  if (!narzuconyZawsze && !narzuconyZBlokada) return;
+
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  AnsiString sql = "select TowId, BlokZmian from Towar where CKU <> ''\r\n";
+  if (zaznaczone->GetCount() <= kNajwiecejIdow) sql += "and TowId in (" + ListaIdow(zaznaczone) + ")\r\n";
+  q.GetSQL()->SetText(sql + "order by TowId");
+  q.Open();
+  for (int i = 0; !q.GetEof(); ++i, q.Next()) {
+    if (i % kCoIleWierszy == 0 && postep->CzyPrzerwano()) Abort();
+    const int towId = q.FieldByName("TowId")->GetAsInteger();
+    if (!dialog->BezBlokady.Contains(towId)) continue;
+    if (narzuconyZawsze || q.FieldByName("BlokZmian")->GetAsInteger() != 0) {
+      dialog->BezBlokady.Remove(towId);
+      ++dialog->IleZablokowanych;
+    }
+  }
+}
+
+void ZmianaNumerow(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep) {
+  postep->UstawTekst1(kTytul);
+  postep->UstawTekst2("");
+  postep->UstawTekst3("");
+  postep->UstawProcent(-1);
+  dialog->IleZmienionych = dialog->IlePominietych = 0;
+  const TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
+  if (bezBlokady.GetCount() == 0) return;
+
+  TTRVBazaDanych* baza = dialog->Wykazy->Baza;
+  postep->UstawTekst2("Odczyt aktualnych numerów...");
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  AnsiString sql = "select TowId, NrDrukarki\r\nfrom Towar\r\n";
+  if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(&bezBlokady) + ")\r\n";
+  q.GetSQL()->SetText(sql + "order by TowId");
+  q.Open();
+  if (postep->CzyPrzerwano()) Abort();
+
+  postep->UstawTekst2("Aktualizacja numerów...");
+  postep->UstawProcent(0);
+  const int nr = dialog->NrDrukarki;
+  const AnsiString ustaw = nr >= 1 && nr <= 8 ? " NrDrukarki = " + IntToStr(nr) + ",\r\n" : " NrDrukarki = null,\r\n";
+  const int wierszy = q.GetCount();
+  TVelSetOfIntegers partia(kPartia);
+  baza->StartTransakcji();
+  try {
+    q.First();
+    for (int i = 0;; ++i) {
+      const bool koniec = q.GetEof();
+      if (partia.GetCount() >= kPartia || (koniec && partia.GetCount() > 0)) {
+        baza->ExecSQL("update Towar set\r\n" + ustaw + " Zmiana = getdate(), ZmianaIstotna = getdate()\r\n" +
+                      "where TowId in (" + ListaIdow(&partia) + ")\r\n");
+        postep->UstawProcent(wierszy > 0 ? i * 100 / wierszy : 100);
+        baza->KoniecTransakcji();
+        dialog->IleZmienionych += partia.GetCount();
+        partia.Clear();
+        baza->StartTransakcji();
+        if (postep->CzyPrzerwano()) Abort();
+      }
+      if (koniec) break;
+      const int towId = q.FieldByName("TowId")->GetAsInteger();
+      if (bezBlokady.Contains(towId)) {
+        if (q.FieldByName("NrDrukarki")->GetAsInteger() == nr)
+          ++dialog->IlePominietych;
+        else
+          partia.Add(towId);
+      }
+      q.Next();
+    }
+    baza->KoniecTransakcji();
+  } catch (...) {
+    if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+    throw;
+  }
+}
+
+bool GrupowaZmianaDrukarkiKuchennej(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int /*towarBiezacy*/) {
+  if (!wykazy->Baza->GetUprawnienia()->Contains(kPrawo)) return false;
+  if (!zaznaczone || zaznaczone->GetCount() == 0) {
+    Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  auto dialog = std::make_unique<TFmTRVGrupowaZmianaDrukarkiKuchennej>(nullptr, wykazy, zaznaczone);
+  TFmTRVGrupowaZmianaDrukarkiKuchennej* d = dialog.get();
+  if (!UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { AnalizaBlokad(d, postep); })) Abort();
+  if (d->IleZablokowanych > 0)
+    Application->MessageBox(
+        "Zaznaczono towary, dla których centrala sieci narzuca numer drukarki kuchennej.\r\n"
+        "Dla takich towarów zmiana w sklepie jest zablokowana.\r\n"
+        "Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n",
+        "Towary z centralną blokadą numeru drukarki kuchennej", MB_OK | MB_ICONWARNING);
+  if (d->BezBlokady.GetCount() == 0) {
+    Application->MessageBox("Wszystkie zaznaczone towary mają zablokowaną zmianę numeru drukarki.", kTytul,
+                            MB_OK | MB_ICONWARNING);
+    Abort();
+  }
+  d->WypelnijNumery();
+  d->WczytajUstawieniaOkna(kKlucz, nullptr);
+  d->MEdTowarow->SetText(IntToStr(zaznaczone->GetCount()));
+  d->MEdBezBlokady->SetText(IntToStr(d->BezBlokady.GetCount()));
+  d->OdswiezKontrolki();
+  const bool ok = d->ShowModal() == mrOk;
+  d->ZapiszUstawieniaOkna(kKlucz, nullptr);
+  if (!ok) return false;
+  d->IleZmienionych = d->IlePominietych = 0;
+  const bool koniec = UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { ZmianaNumerow(d, postep); });
+  AnsiString komunikat = koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
+  komunikat += "Zmieniono numer drukarki na \"" + TekstNumeru(d->NrDrukarki) +
+               "\" dla tylu towarów: " + IntToStr(d->IleZmienionych) + ".\r\n";
+  komunikat += "Tyle towarów pominięto: " + IntToStr(d->IlePominietych) +
+               " bo już miały taki numer drukarki kuchennej.\r\n";
+  Application->MessageBox(komunikat, kTytul, MB_OK | MB_ICONINFORMATION);
+  return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The group change of the kitchen printer of marked goods: the dialog
+// TFmTRVGrupowaZmianaDrukarkiKuchennej chooses the number, AnalizaBlokad
+// drops the goods whose number the chain's head office imposes,
+// ZmianaNumerow writes Towar.NrDrukarki in batches of 100 ids, each
+// committed, and GrupowaZmianaDrukarkiKuchennej runs it all.
+#include "framework/Ftrvwddg.h"
+#include "qx7tools/Velcont.h"
+
+class TBevel;
+class TDmTRVWDWykazy;
+class TFmTRVProgress;
+class TLabel;
+class TMEditor;
+class TTRVComboBox;
+
+class TFmTRVGrupowaZmianaDrukarkiKuchennej : public TFmTRVWDDlgBase {
+public:
+  // zaznaczone: the marked goods ids, the caller's.
+  TFmTRVGrupowaZmianaDrukarkiKuchennej(TComponent* owner, TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone);
+
+  // "nie wybrano", "1" .. "8", the item of NrDrukarki chosen.
+  void WypelnijNumery();
+
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  void DaneDoKontrolki(TControl* kontrolka) override;
+  // "OK" asks, verifies the service password and closes; "Anuluj" closes.
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+
+  TDmTRVWDWykazy* Wykazy;
+  TVelSetOfIntegers* Zaznaczone;
+  // The marked goods that may be changed.
+  TVelSetOfIntegers BezBlokady{100};
+  // 0 = none, 1..8.
+  int NrDrukarki = 1;
+  int IleZablokowanych = 0;
+  int IleZmienionych = 0;
+  int IlePominietych = 0;
+
+  TLabel* LblTowarow = nullptr;
+  TMEditor* MEdTowarow = nullptr;
+  TLabel* LblBezBlokady = nullptr;
+  TMEditor* MEdBezBlokady = nullptr;
+  TBevel* Bevel2 = nullptr;
+  TLabel* LblNumer = nullptr;
+  TTRVComboBox* CbNumer = nullptr;
+};
+
+// The first worker step: BezBlokady = the marked goods less, in a shop of a
+// chain, the central goods whose printer number the head office imposes.
+void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep);
+// The second worker step: writes the chosen number to the goods of
+// BezBlokady that differ; counts the changed and the skipped.
+void ZmianaNumerow(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep);
+
+// The whole group action; true when the dialog closed with OK. Without
+// right 11 it answers false at once; a stopped analysis and all goods
+// locked end with EAbort.
+bool GrupowaZmianaDrukarkiKuchennej(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int towarBiezacy);
