@@ -7,7 +7,9 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Dtrvlias.h"
+#include "goods/catalogue/Ftrvfmas.h"
 #include "goods/catalogue/Ftrvdras.h"
 #include "goods/catalogue/Ftrvwyad.h"
 #include "goods/catalogue/Ftrvwyas.h"
@@ -15,6 +17,8 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -386,6 +390,142 @@ TEST_F(DrzewkoAsortymentow, ExpandedNodesComeBackForTheSameConnection) {
   AnsiString nazwa;
   okno->GetNazweWykazu(nazwa);
   EXPECT_EQ(nazwa, "DrzewkoAsortymentow_PN");
+}
+
+TEST_F(DrzewkoAsortymentow, AddingGoesUnderTheCurrentNode) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    const struct {
+      const char* biezacy;
+      const char* nazwa;
+      const char* rodzic;
+    } przypadki[] = {{"<wszystkie asortymenty>", "Słodycze", "<brak>"}, {"Pieczywo", "Bułki", "4"}};
+    for (const auto& p : przypadki) {
+      Idz(d, p.biezacy);
+      o->UstawStan();
+      const std::string nazwa = p.nazwa;
+      script.OnModal([this, nazwa](TCustomForm* f) {
+        auto* fm = dynamic_cast<TFmTRVFormularzAsortymentu*>(f);
+        ASSERT_NE(fm, nullptr);
+        Application->ProcessMessages();
+        fm->AktywujKontrolke(fm->EdNazwa);
+        fm->EdNazwa->SetText(nazwa);
+        PressKey(fm->EdNazwa, VK_TAB);
+        script.AnswerBox(IDYES);
+        PressKey(fm, VK_F2);
+        if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
+      });
+      PressKey(o, VK_INSERT);
+      EXPECT_EQ(Jedno("select coalesce((select Sciezka from Zasob Z where Z.Tabela = 1052 and Z.Id = A.AsId"
+                      " and Z.Typ = 'TREE_PARENT'), '<brak>') from Asort A where A.Nazwa = '" +
+                      nazwa + "'"),
+                p.rodzic)
+          << nazwa;
+      EXPECT_EQ(d->WezelBiezacy()->Nazwa, nazwa);
+    }
+    // The former leaf shows its own goods' row once the option is on.
+    PressKey(o, VK_F10);
+    EXPECT_TRUE(lista->BezPodasortymentow);
+    EXPECT_TRUE(o->CbWyswietlacGaleziePozostale->GetChecked());
+    EXPECT_NE(Wiersze(d).find("-Pieczywo|--<bez podasortymentów>|--Bułki"), std::string::npos) << Wiersze(d);
+    // F10 again clears the search and hides those rows.
+    char32_t k = 'p';
+    o->AktywujKontrolke(d->GrAsortymenty);
+    d->GrAsortymentyKeyPress(k);
+    EXPECT_EQ(d->TekstSzukany, "p");
+    PressKey(o, VK_F10);
+    EXPECT_EQ(d->TekstSzukany, "");
+    EXPECT_EQ(Wiersze(d).find("<bez podasortymentów>"), std::string::npos);
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, TheSearchClearsAfterTheTimeout) {
+  const int stary = TimeoutWyszukiwania;
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    o->AktywujKontrolke(d->GrAsortymenty);
+    const struct {
+      int timeout;
+      double wczesniej, pozniej;  // seconds since the last key
+    } przypadki[] = {{0, 0.8, 1.2}, {100, 58.5, 59.5}};
+    for (const auto& p : przypadki) {
+      TimeoutWyszukiwania = p.timeout;
+      char32_t k = 'w';
+      d->GrAsortymentyKeyPress(k);
+      ASSERT_EQ(d->TekstSzukany, "w") << p.timeout;
+      d->CzasOstatniegoZnaku = Now() - p.wczesniej / 86400.0;
+      d->TimerKasowaniePrzeszukiwarkiTimer();
+      EXPECT_EQ(d->TekstSzukany, "w") << p.timeout;
+      d->CzasOstatniegoZnaku = Now() - p.pozniej / 86400.0;
+      d->TimerKasowaniePrzeszukiwarkiTimer();
+      EXPECT_EQ(d->TekstSzukany, "") << p.timeout;
+    }
+  });
+  TimeoutWyszukiwania = stary;
+}
+
+TEST_F(DrzewkoAsortymentow, ARefreshBracketOpenedTwiceRebuildsAtTheSecondClose) {
+  auto okno = Okno(0);
+  TFmTRVDrzewkoAsortymentow* d = okno->Drzewko;
+  RozwinWszystko(d);
+  ASSERT_EQ(d->GrAsortymenty->GetRows(), 6);
+  d->RozpocznijOdswiezanie(false);
+  d->RozpocznijOdswiezanie(false);
+  EXPECT_EQ(d->GrAsortymenty->GetRows(), 0);
+  EXPECT_EQ(d->WezelBiezacy(), nullptr);
+  d->ZakonczOdswiezanie();
+  EXPECT_EQ(d->GrAsortymenty->GetRows(), 0);
+  d->ZakonczOdswiezanie();
+  EXPECT_EQ(d->GrAsortymenty->GetRows(), 6);
+}
+
+TEST_F(DrzewkoAsortymentow, StoredExpandedNodesReadUpToTheFirstGap) {
+  // A connection name with path separators stays one value of the key.
+  const std::string polaczenie = TRegistry::EscapeKeyName(Trim(baza->GetNazwaPolaczenia()));
+  {
+    TRegistry r;
+    r.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(r.OpenKey("\\" + TFmTRVWDBase::KluczUstawien("Wykazy\\DrzewkoAsortymentow_PN"), true));
+    r.WriteInteger("Exp_" + polaczenie + "_cnt", 4);
+    r.WriteInteger("Exp_" + polaczenie + "_0", -1);
+    r.WriteInteger("Exp_" + polaczenie + "_1", 1);
+    r.WriteInteger("Exp_" + polaczenie + "_3", 4);
+  }
+  auto okno = Okno(0);
+  EXPECT_EQ(Wiersze(okno->Drzewko), "<wszystkie asortymenty>|-Nabiał|-Napoje|--Soki owocowe|--Woda mineralna|-Pieczywo");
+  EXPECT_EQ(lista->Rozwiniete.GetCount(), 2);
+}
+
+TEST_F(DrzewkoAsortymentow, ACountingListKeepsItsLayoutUnderItsOwnName) {
+  lista->LiczTowary = true;
+  {
+    auto okno = Okno(0);
+    AnsiString nazwa;
+    okno->GetNazweWykazu(nazwa);
+    EXPECT_EQ(nazwa, "DrzewkoAsortymentow_PL");
+    TFmTRVDrzewkoAsortymentow* d = okno->Drzewko;
+    EXPECT_EQ(d->HdAsortymenty->GetActiveSectionCount(), 7);
+    d->HdAsortymenty->GetSections()->Find("Uslug")->SetActive(false);
+    okno->ZapiszUstawieniaWykazu();
+  }
+  {
+    auto okno = Okno(0);
+    EXPECT_EQ(okno->Drzewko->HdAsortymenty->GetActiveSectionCount(), 6);
+    EXPECT_FALSE(okno->Drzewko->HdAsortymenty->GetSections()->Find("Uslug")->GetActive());
+  }
+  // Without counting the count columns stay off whatever is stored.
+  lista->LiczTowary = false;
+  {
+    auto okno = Okno(0);
+    okno->Drzewko->HdAsortymenty->GetSections()->Find("Towarow")->SetActive(true);
+    okno->ZapiszUstawieniaWykazu();
+  }
+  auto okno = Okno(0);
+  EXPECT_EQ(okno->Drzewko->HdAsortymenty->GetActiveSectionCount(), 2);
 }
 
 }  // namespace
