@@ -528,4 +528,53 @@ TEST_F(DrzewkoAsortymentow, ACountingListKeepsItsLayoutUnderItsOwnName) {
   EXPECT_EQ(okno->Drzewko->HdAsortymenty->GetActiveSectionCount(), 2);
 }
 
+TEST_F(DrzewkoAsortymentow, ARefusedMoveIsRolledBackAndTheTreeRefreshed) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    Idz(d, "Napoje");
+    PressKey(o, 'X', {ssCtrl});
+    // Meanwhile someone put "Pieczywo" under "Soki owocowe".
+    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 4, 'TREE_PARENT', '2')");
+    Idz(d, "Pieczywo");
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_EQ(Jedno("select count(*) from Zasob where Tabela = 1052 and Id = 1 and Typ = 'TREE_PARENT'"
+                    " and coalesce(Sciezka, '') <> ''"),
+              "0");
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+    // Refreshed on the assortment that was to move.
+    EXPECT_EQ(d->WezelBiezacy()->Nazwa, "Napoje");
+    EXPECT_EQ(d->DoPrzeniesieniaAsId, -1);
+  });
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+}
+
+TEST_F(DrzewkoAsortymentow, AHeaderClickSortsAndADoubleClickPicks) {
+  auto okno = Okno(1);
+  int wynik = Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    EXPECT_EQ(o->GetLista()->Sortowanie, "Nazwa");
+    TMSection* id = d->HdAsortymenty->GetSections()->Find("AsId");
+    d->HdAsortymentySectionClick(id, mbLeft);
+    EXPECT_EQ(o->GetLista()->Sortowanie, "AsId");
+    EXPECT_EQ(Wiersze(d), "<wszystkie asortymenty>|-Napoje|--Soki owocowe|--Woda mineralna|-Pieczywo|-Nabiał");
+    EXPECT_EQ(id->GetSecondImageIndex(), 10);
+    d->HdAsortymentySectionClick(id, mbLeft);
+    EXPECT_FALSE(o->GetLista()->Rosnaco);
+    EXPECT_EQ(id->GetSecondImageIndex(), 11);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    const TRect r = d->GrAsortymenty->CellRect(0, Wiersz(d, "Pieczywo"));
+    DoubleClickAt(d->GrAsortymenty, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    Application->ProcessMessages();
+  });
+  EXPECT_EQ(wynik, mrOk);
+  EXPECT_EQ(lista->GetId(), 4);
+}
+
 }  // namespace
