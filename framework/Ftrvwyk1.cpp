@@ -492,7 +492,7 @@ void TFmTRVWykazZwykly::Odswiez(bool pozycjonuj) {
     return false;
   };
   if (!Trim(Lista->Sortowanie).empty() && !sortowalna(Lista->Sortowanie)) Lista->UstawSortowanie("");
-  if (Trim(Lista->Sortowanie).empty()) {
+  if (Trim(Lista->Sortowanie).empty() && CzySortowacDomyslnie()) {
     for (int i = 0; i < kolumny->GetCount(); ++i) {
       TMSection* k = kolumny->GetSections(i);
       if (k->GetActive() && k->GetAllowClick() && !Trim(k->GetName()).empty()) {

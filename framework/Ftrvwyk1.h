@@ -90,6 +90,9 @@ public:
   }
   // True: the search line shows only while there is a search column.
   virtual bool CzyWyszukiwarkaWidoczna() { return true; }
+  // True: a list without a sort column is sorted by the first sortable
+  // column at refresh; false keeps the list's own order.
+  virtual bool CzySortowacDomyslnie() { return true; }
   // The characters of setting 50, read once.
   virtual const TZnakiPomijane* ZnakiPomijane();
   // Colours of a data cell.

@@ -1,5 +1,6 @@
 #include "goods/catalogue/Dtrvlias.h"
 
+#include "goods/catalogue/Ftrvwyad.h"
 #include "goods/catalogue/Ftrvwyas.h"
 
 #include "context/Dwykazy.h"
@@ -342,9 +343,10 @@ bool TDmTRVListaAsortymentow::CzyPoleSortowania(AnsiString& pole) {
 }
 
 TFmTRVWykazElementow* TDmTRVListaAsortymentow::UtworzWykaz(std::uint8_t tryb) {
-  // The plain window picks several; the window with the tree is not built yet.
+  // The plain window picks several by the grid's selection; every other
+  // mode shows the tree.
   if (tryb == 3 || tryb == 4) return new TFmTRVWykazAsortymentow(nullptr, tryb, this);
-  return nullptr;
+  return new TFmTRVWykazAsortymentowZDrzewkiem(nullptr, tryb, this);
 }
 
 void TDmTRVListaAsortymentow::PrzygotujSQL() {

@@ -4,7 +4,6 @@
 // assortment tree (TTRVAsTreeNode) with the goods counts of every subtree.
 // The flattened visible tree (TTRVAsIdxNode rows), the subtree and path
 // helpers over a shared list, and the default assortment live here too.
-// The windows come later: until then a pick window raises ETRVWDError 2010.
 #include "framework/Dtrvlist.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/DateUtils.h"

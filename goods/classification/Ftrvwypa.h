@@ -32,6 +32,9 @@ public:
   bool Usun() override;
   // Only "Nazwa".
   bool CzyKolumnaWyszukiwania(AnsiString pole) override;
+  // Without a chosen column the list keeps its own order: all parameters by
+  // id, a category's in the category's order.
+  bool CzySortowacDomyslnie() override { return false; }
 
   TLabel* LblFiltrKategoria1 = nullptr;
   TLabel* LblFiltrKategoria2 = nullptr;

@@ -532,11 +532,13 @@ TEST_F(Edytory, AListThatCannotBeReadShowsAQuestionMarkAndItsButtonRaises) {
   EXPECT_ANY_THROW(Przycisk(z));
 }
 
-// Warehouses and units are picked in their windows; a cancelled pick keeps
-// the value. Assortments have no pick window yet.
-TEST_F(Edytory, PickListsOpenTheirWindowsOrRaise2010) {
-  const std::pair<int, std::string> okna[] = {
-      {28, "Wybierz magazyn"}, {32, "Wybierz jednostkę miary"}, {33, "Wybierz jednostki miary"}};
+// Warehouses, assortments and units are picked in their windows; a
+// cancelled pick keeps the value.
+TEST_F(Edytory, PickListsOpenTheirWindows) {
+  const std::pair<int, std::string> okna[] = {{28, "Wybierz magazyn"},
+                                              {31, "Wybierz asortyment"},
+                                              {32, "Wybierz jednostkę miary"},
+                                              {33, "Wybierz jednostki miary"}};
   for (const auto& [numer, tytul] : okna) {
     const std::string przed = P(numer)->GetValue();
     std::string widziany;
@@ -547,12 +549,6 @@ TEST_F(Edytory, PickListsOpenTheirWindowsOrRaise2010) {
     Przycisk(P(numer));
     EXPECT_EQ(widziany.substr(0, tytul.size()), tytul) << numer;
     EXPECT_EQ(P(numer)->GetValue(), przed) << numer;
-  }
-  try {
-    Przycisk(P(31));
-    ADD_FAILURE();
-  } catch (const ETRVWDError& e) {
-    EXPECT_EQ(e.GetKod(), 2010);
   }
 }
 

@@ -226,7 +226,6 @@ TEST_F(FormularzAsortymentu, WithoutTheRightTheCategoriesAreOnlyShown) {
 
 TEST_F(FormularzAsortymentu, ThePlainWindowPicksSeveralAndAsksBeforeDeleting) {
   auto lista = MakeDataModule<TDmTRVListaAsortymentow>(nullptr, wykazy.get(), false);
-  EXPECT_EQ(lista->UtworzWykaz(0), nullptr);
   std::unique_ptr<TFmTRVWykazElementow> okno(lista->UtworzWykaz(3));
   auto* w = dynamic_cast<TFmTRVWykazAsortymentow*>(okno.get());
   ASSERT_NE(w, nullptr);

@@ -2,7 +2,9 @@
 // through its combo and F5, the window of a category's own parameters,
 // captions, the delete question and the refusal for a parameter in use.
 #include "context/Dwykazy.h"
+#include "controls/Msection.h"
 #include "controls/Trvcbox.h"
+#include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
@@ -96,9 +98,9 @@ TEST_F(ParametryOkno, TheCategoryFilterThroughItsComboAndF5) {
   auto okno = Okno();
   Pokaz(okno.get(), [this](TFmTRVWykazParametrow* o) {
     EXPECT_EQ(o->GetCaption(), "Parametry / znaleziono: 5");
-    // Without a stored layout the window sorts by its first column.
-    EXPECT_EQ(lista->Sortowanie, "Nazwa");
-    EXPECT_EQ(Wiersze(), "Długość rękawa, Fason, Kolor, Materiał, Rozmiar obuwia");
+    // Without a chosen column all parameters come in the order of their ids.
+    EXPECT_EQ(lista->Sortowanie, "");
+    EXPECT_EQ(Wiersze(), "Kolor, Rozmiar obuwia, Materiał, Długość rękawa, Fason");
     TTRVComboBox* cb = o->CbFiltrKategoria;
     ASSERT_EQ(cb->GetItems()->GetCount(), 3);
     EXPECT_EQ(cb->GetItems()->Get(0), "<wszystkie>");
@@ -118,13 +120,21 @@ TEST_F(ParametryOkno, TheCategoryFilterThroughItsComboAndF5) {
     cb->SetItemIndex(1);
     cb->OnCloseUp(cb);
     EXPECT_EQ(lista->FiltrKatId, 4);
-    EXPECT_EQ(Wiersze(), "Kolor, Materiał, Rozmiar obuwia");
+    // A category's parameters in the category's own order.
+    EXPECT_EQ(Wiersze(), "Rozmiar obuwia, Kolor, Materiał");
     EXPECT_EQ(o->GetCaption(), "Parametry / znaleziono: 3");
     CheckWindow(o, "FmTRVWykazParametrow");
+    // A chosen column sorts them; a second click turns the order round.
+    TMSection* nazwa = o->Header->GetSections()->Find("Nazwa");
+    o->HeaderSectionClick(o->Header, nazwa, mbLeft, {});
+    EXPECT_EQ(lista->Sortowanie, "Nazwa");
+    EXPECT_EQ(Wiersze(), "Kolor, Materiał, Rozmiar obuwia");
+    o->HeaderSectionClick(o->Header, nazwa, mbLeft, {});
+    EXPECT_EQ(Wiersze(), "Rozmiar obuwia, Materiał, Kolor");
     cb->SetItemIndex(0);
     cb->OnCloseUp(cb);
     EXPECT_EQ(lista->FiltrKatId, -1);
-    EXPECT_EQ(lista->GetIlosc(), 5);
+    EXPECT_EQ(Wiersze(), "Rozmiar obuwia, Materiał, Kolor, Fason, Długość rękawa");
   });
 }
 
@@ -139,6 +149,7 @@ TEST_F(ParametryOkno, ACategorysOwnListKeepsItsFilter) {
     EXPECT_FALSE(o->LblFiltrKategoria2->GetEnabled());
     EXPECT_FALSE(o->StatBar->ButtonByName("FiltrKategoria")->GetEnabled());
     EXPECT_EQ(o->CbFiltrKategoria->GetItemIndex(), 1);
+    EXPECT_EQ(Wiersze(), "Rozmiar obuwia, Kolor, Materiał");
     o->AktywujKontrolke(o->GrDane);
     PressKey(o, VK_F5);
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);

@@ -1,0 +1,580 @@
+// The assortments' window with the tree on the offscreen platform: the tree
+// frame's rows, colours, search and marks, moving through the command bar,
+// the pick modes, deleting and the expanded nodes kept between openings.
+#include "context/Dwykazy.h"
+#include "controls/Msection.h"
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwyk1.h"
+#include "goods/catalogue/Dtrvlias.h"
+#include "goods/catalogue/Ftrvfmas.h"
+#include "goods/catalogue/Ftrvdras.h"
+#include "goods/catalogue/Ftrvwyad.h"
+#include "goods/catalogue/Ftrvwyas.h"
+#include "qx7data/Kmquery.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
+
+class DrzewkoAsortymentow : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+      return zwykly(f);
+    };
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    baza->ExecSQL("insert into Asort (AsId, Nazwa) values (1, 'Napoje'), (2, 'Soki owocowe'),"
+                  " (3, 'Woda mineralna'), (4, 'Pieczywo'), (5, 'Nabiał')");
+    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 2, 'TREE_PARENT', '1'),"
+                  " (1052, 3, 'TREE_PARENT', '1')");
+    Prawa({7});
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    lista = MakeDataModule<TDmTRVListaAsortymentow>(nullptr, wykazy.get(), false);
+  }
+  void TearDown() override {
+    lista.reset();
+    wykazy.reset();
+    baza.reset();
+    UiTest::TearDown();
+  }
+  void Prawa(std::vector<int> prawa) {
+    baza->ExecSQL("delete from Uprawnienie");
+    for (int p : prawa)
+      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
+                    std::to_string(p) + ")");
+    baza->OdswiezDaneUzytkownika();
+  }
+  std::string Jedno(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
+  }
+  std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> Okno(std::uint8_t tryb) {
+    std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> okno(
+        dynamic_cast<TFmTRVWykazAsortymentowZDrzewkiem*>(lista->UtworzWykaz(tryb)));
+    EXPECT_NE(okno, nullptr);
+    okno->Inicjuj(true);
+    return okno;
+  }
+  // Runs krok while the window is shown modally; the modal result.
+  int Pokaz(TFmTRVWykazAsortymentowZDrzewkiem* okno, std::function<void(TFmTRVWykazAsortymentowZDrzewkiem*)> krok) {
+    script.OnModal([okno, krok](TCustomForm*) {
+      Application->ProcessMessages();
+      krok(okno);
+      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
+    });
+    return okno->ShowModal();
+  }
+  static std::string Tekst(TFmTRVDrzewkoAsortymentow* d, int kol, int wiersz) {
+    AnsiString t;
+    d->GrAsortymentyGetText(kol, wiersz, t);
+    return t;
+  }
+  // Every visible row's name, indented by level.
+  static std::string Wiersze(TFmTRVDrzewkoAsortymentow* d) {
+    std::string w;
+    for (int i = 0; i < d->GrAsortymenty->GetRows(); ++i) {
+      int poziom = 0;
+      bool dzieci = false, rozwiniety = false;
+      d->GrAsortymentyGetTreeNodeState(i, poziom, dzieci, rozwiniety);
+      w += (w.empty() ? "" : "|") + std::string(poziom, '-') + Tekst(d, 0, i);
+    }
+    return w;
+  }
+  static int Wiersz(TFmTRVDrzewkoAsortymentow* d, const std::string& nazwa) {
+    for (int i = 0; i < d->GrAsortymenty->GetRows(); ++i)
+      if (Tekst(d, 0, i) == nazwa) return i;
+    return -1;
+  }
+  static void Idz(TFmTRVDrzewkoAsortymentow* d, const std::string& nazwa) {
+    const int w = Wiersz(d, nazwa);
+    ASSERT_GE(w, 0) << nazwa;
+    d->GrAsortymenty->SetSelRow(w);
+  }
+  static void RozwinWszystko(TFmTRVDrzewkoAsortymentow* d) {
+    int sel = 0;
+    d->GrAsortymentyExpandOrCollapseTreeBranch(-1, sel, true);
+  }
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVListaAsortymentow> lista;
+  std::unique_ptr<TTRVBazaDanych> baza;
+};
+
+TEST_F(DrzewkoAsortymentow, TheListOpensThePlainWindowOnlyToPickSeveral) {
+  for (std::uint8_t tryb : {0, 1, 2, 5}) {
+    std::unique_ptr<TFmTRVWykazElementow> o(lista->UtworzWykaz(tryb));
+    EXPECT_NE(dynamic_cast<TFmTRVWykazAsortymentowZDrzewkiem*>(o.get()), nullptr) << int(tryb);
+  }
+  for (std::uint8_t tryb : {3, 4}) {
+    std::unique_ptr<TFmTRVWykazElementow> o(lista->UtworzWykaz(tryb));
+    EXPECT_NE(dynamic_cast<TFmTRVWykazAsortymentow*>(o.get()), nullptr) << int(tryb);
+  }
+}
+
+TEST_F(DrzewkoAsortymentow, TheTreeItsTextsAndColours) {
+  lista->LiczTowary = false;
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    EXPECT_EQ(o->GetCaption(), "Asortymenty / znaleziono: 5");
+    EXPECT_EQ(Wiersze(d), "<wszystkie asortymenty>");
+    EXPECT_EQ(Tekst(d, 1, 0), "");
+    RozwinWszystko(d);
+    EXPECT_EQ(Wiersze(d), "<wszystkie asortymenty>|-Nabiał|-Napoje|--Soki owocowe|--Woda mineralna|-Pieczywo");
+    EXPECT_EQ(Tekst(d, 1, Wiersz(d, "Soki owocowe")), "2");
+    // Without goods counting only the name and the id show.
+    EXPECT_EQ(d->HdAsortymenty->GetActiveSectionCount(), 2);
+
+    // The current node's subtree is shaded; the root's text is grey.
+    Idz(d, "Napoje");
+    TColor tlo = clNone, tekst = clNone;
+    d->GrAsortymentyGetColors(0, tlo, tekst, false);
+    EXPECT_EQ(tekst, Rgb(79, 79, 79));
+    const int soki = Wiersz(d, "Soki owocowe");
+    d->GrAsortymentyGetColors(soki, tlo, tekst, false);
+    EXPECT_EQ(tlo, PasekWiersza(d->Wiersze, soki) ? Rgb(223, 223, 183) : Rgb(223, 223, 255));
+    EXPECT_EQ(tekst, Rgb(0, 0, 0));
+    const int pieczywo = Wiersz(d, "Pieczywo");
+    d->GrAsortymentyGetColors(pieczywo, tlo, tekst, false);
+    EXPECT_EQ(tlo, PasekWiersza(d->Wiersze, pieczywo) ? Rgb(255, 255, 183) : Rgb(255, 255, 255));
+    d->GrAsortymentyGetColors(pieczywo, tlo, tekst, true);
+    EXPECT_EQ(tlo, Rgb(47, 79, 95));
+    EXPECT_EQ(tekst, Rgb(255, 255, 255));
+    CheckWindow(o, "FmTRVWykazAsortymentowZDrzewkiem");
+
+    // Collapsing with no row leaves the root alone.
+    int sel = 0;
+    d->GrAsortymentyExpandOrCollapseTreeBranch(-1, sel, false);
+    EXPECT_EQ(Wiersze(d), "<wszystkie asortymenty>");
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, TypeAheadFindsNamesAndDropsWhatContinuesNone) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    o->AktywujKontrolke(d->GrAsortymenty);
+    char32_t k = 8;
+    d->GrAsortymentyKeyPress(k);
+    EXPECT_EQ(d->TekstSzukany, "");
+    for (char32_t c : {U'n', U'a', U'x'}) {
+      k = c;
+      d->GrAsortymentyKeyPress(k);
+    }
+    // "x" continues no name and is dropped; the first match is current,
+    // its ancestors expanded.
+    EXPECT_EQ(d->TekstSzukany, "na");
+    EXPECT_EQ(d->WezelBiezacy()->Nazwa, "Nabiał");
+    EXPECT_TRUE(d->GrZnajdz->GetVisible());
+    EXPECT_TRUE(o->StatBar->ButtonByName("NastepnyZnaleziony")->GetEnabled());
+    EXPECT_FALSE(o->StatBar->ButtonByName("PoprzedniZnaleziony")->GetEnabled());
+    PressKey(o, 'N', {ssCtrl});
+    EXPECT_EQ(d->WezelBiezacy()->Nazwa, "Napoje");
+    EXPECT_FALSE(d->ZnajdzNastepny(true, true));
+    EXPECT_FALSE(o->StatBar->ButtonByName("NastepnyZnaleziony")->GetEnabled());
+    TColor tlo = clNone, tekst = clNone;
+    d->GrAsortymentyGetColors(Wiersz(d, "Nabiał"), tlo, tekst, false);
+    EXPECT_EQ(tekst, Rgb(0, 0, 255));
+    // "<bez podasortymentów>" rows are never found.
+    d->KasujWyszukiwanie(true);
+    EXPECT_EQ(d->TekstSzukany, "");
+    EXPECT_FALSE(d->GrZnajdz->GetVisible());
+    k = '<';
+    d->GrAsortymentyKeyPress(k);
+    EXPECT_EQ(d->TekstSzukany, "");
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, MovingThroughTheCommandBar) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    Idz(d, "Soki owocowe");
+    o->UstawStan();
+    EXPECT_TRUE(o->StatBar->ButtonByName("PrzeniesTen")->GetEnabled());
+    PressKey(o, 'X', {ssCtrl});
+    EXPECT_EQ(d->DoPrzeniesieniaAsId, 2);
+    EXPECT_EQ(o->StatBar->ButtonByName("Anuluj")->GetText(), "Nie przenoś");
+    TColor tlo = clNone, tekst = clNone;
+    d->GrAsortymentyGetColors(Wiersz(d, "Soki owocowe"), tlo, tekst, false);
+    EXPECT_EQ(tekst, Rgb(63, 159, 63));
+    // Not on itself nor on its parent.
+    for (const char* cel : {"Soki owocowe", "Napoje"}) {
+      Idz(d, cel);
+      o->UstawStan();
+      EXPECT_FALSE(o->StatBar->ButtonByName("PrzeniesTu")->GetEnabled()) << cel;
+    }
+    // No to the question keeps everything.
+    Idz(d, "Pieczywo");
+    o->UstawStan();
+    script.AnswerBox(IDNO);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_EQ(Jedno("select Sciezka from Zasob where Tabela = 1052 and Id = 2 and Typ = 'TREE_PARENT'"), "1");
+    EXPECT_EQ(d->DoPrzeniesieniaAsId, -1);
+    // Yes moves it under the new parent; it stays the current node.
+    Idz(d, "Soki owocowe");
+    PressKey(o, 'X', {ssCtrl});
+    Idz(d, "Pieczywo");
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_EQ(Jedno("select Sciezka from Zasob where Tabela = 1052 and Id = 2 and Typ = 'TREE_PARENT'"), "4");
+    EXPECT_EQ(d->WezelBiezacy()->Nazwa, "Soki owocowe");
+    EXPECT_EQ(d->WezelBiezacy()->Rodzic->Nazwa, "Pieczywo");
+    // A top-level one cannot go onto the root; a lower one becomes top level.
+    Idz(d, "Nabiał");
+    PressKey(o, 'X', {ssCtrl});
+    Idz(d, "<wszystkie asortymenty>");
+    o->UstawStan();
+    EXPECT_FALSE(o->StatBar->ButtonByName("PrzeniesTu")->GetEnabled());
+    PressKey(o, VK_ESCAPE);
+    EXPECT_EQ(d->DoPrzeniesieniaAsId, -1);
+    EXPECT_EQ(o->GetModalResult(), 0);
+    Idz(d, "Soki owocowe");
+    PressKey(o, 'X', {ssCtrl});
+    Idz(d, "<wszystkie asortymenty>");
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_EQ(Jedno("select count(*) from Zasob where Tabela = 1052 and Id = 2 and Typ = 'TREE_PARENT'"
+                    " and coalesce(Sciezka, '') <> ''"),
+              "0");
+  });
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[0].Caption, "Przenoszenie asortymentu");
+  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_EQ(script.boxes[0].Text,
+            "Czy na pewno chcesz przenieść asortyment \"Soki owocowe\"\r\n"
+            "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n"
+            "do asortymentu \"Pieczywo\" ?\r\n");
+  EXPECT_NE(script.boxes[2].Text.find("tak, żeby się stał jednym z głównych asortymentów ?"), std::string::npos);
+}
+
+TEST_F(DrzewkoAsortymentow, WithoutTheRightNothingMoves) {
+  Prawa({});
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    Idz(d, "Soki owocowe");
+    o->UstawStan();
+    EXPECT_FALSE(o->StatBar->ButtonByName("PrzeniesTen")->GetEnabled());
+    EXPECT_FALSE(d->OznaczDoPrzeniesienia(false));
+    EXPECT_FALSE(o->CzyMoznaDodac());
+    EXPECT_FALSE(o->CzyMoznaUsunac());
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, PickingOneAndAll) {
+  {
+    auto okno = Okno(1);
+    int wynik = Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+      TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+      EXPECT_EQ(o->GetCaption(), "Wybierz asortyment / znaleziono: 5");
+      o->AktywujKontrolke(d->GrAsortymenty);
+      o->UstawStan();
+      EXPECT_FALSE(o->StatBar->ButtonByName("OK")->GetEnabled());
+      RozwinWszystko(d);
+      Idz(d, "Woda mineralna");
+      PressKey(d->GrAsortymenty, VK_RETURN);
+    });
+    EXPECT_EQ(wynik, mrOk);
+    EXPECT_EQ(lista->GetId(), 3);
+  }
+  {
+    auto okno = Okno(2);
+    int wynik = Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+      o->AktywujKontrolke(o->Drzewko->GrAsortymenty);
+      o->Drzewko->GrAsortymenty->SetSelRow(0);
+      o->UstawStan();
+      EXPECT_TRUE(o->CzyOKZnaczyWszystko());
+      PressKey(o, VK_F2);
+    });
+    EXPECT_EQ(wynik, 8);
+  }
+}
+
+TEST_F(DrzewkoAsortymentow, MarkingManyByEnterOnAnInnerNode) {
+  auto okno = Okno(5);
+  int wynik = Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    EXPECT_EQ(o->GetCaption(), "Wybierz asortymenty / znaleziono: 5");
+    EXPECT_TRUE(d->GrRazemKodow->GetVisible());
+    RozwinWszystko(d);
+    // The own goods of an assortment with sub-assortments have their row.
+    EXPECT_EQ(Wiersze(d),
+              "<wszystkie asortymenty>|-Nabiał|-Napoje|--<bez podasortymentów>|--Soki owocowe|--Woda mineralna|"
+              "-Pieczywo");
+    o->AktywujKontrolke(d->GrAsortymenty);
+    Idz(d, "Napoje");
+    PressKey(d->GrAsortymenty, VK_RETURN);
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 3);
+    EXPECT_TRUE(o->Zaznaczone->Contains(-1, 1));
+    EXPECT_TRUE(o->Zaznaczone->Contains(-1, 2));
+    EXPECT_TRUE(o->Zaznaczone->Contains(-1, 3));
+    AnsiString t;
+    d->GrRazemKodowGetText(0, 0, t);
+    EXPECT_EQ(t, "Asortymentów 3, kodów:");
+    EXPECT_EQ(o->GetModalResult(), 0);
+    Idz(d, "Napoje");
+    PressKey(d->GrAsortymenty, VK_RETURN);
+  });
+  EXPECT_EQ(wynik, mrOk);
+}
+
+TEST_F(DrzewkoAsortymentow, DeletingRefusesAnAssortmentWithSubAssortments) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    Idz(d, "Napoje");
+    o->UstawStan();
+    script.AnswerBox(IDOK);
+    PressKey(o, VK_DELETE);
+    Idz(d, "Nabiał");
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    PressKey(o, VK_DELETE);
+    EXPECT_EQ(Jedno("select count(*) from Asort where AsId = 5"), "0");
+  });
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[0].Text, "Nie można usuwać asortymentów zawierających inne asortymenty");
+  EXPECT_EQ(script.boxes[0].Caption, "Usuwanie asortymentu");
+  EXPECT_EQ(script.boxes[1].Text, "Czy na pewno usunąć asortyment \"Nabiał\" ?");
+}
+
+TEST_F(DrzewkoAsortymentow, ExpandedNodesComeBackForTheSameConnection) {
+  {
+    auto okno = Okno(0);
+    Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+      TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+      RozwinWszystko(d);
+      int sel = 0;
+      d->GrAsortymentyExpandOrCollapseTreeBranch(Wiersz(d, "Napoje"), sel, false);
+      o->ZapiszUstawieniaWykazu();
+    });
+  }
+  auto nowa = MakeDataModule<TDmTRVListaAsortymentow>(nullptr, wykazy.get(), false);
+  std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> okno(
+      dynamic_cast<TFmTRVWykazAsortymentowZDrzewkiem*>(nowa->UtworzWykaz(0)));
+  okno->Inicjuj(true);
+  EXPECT_EQ(Wiersze(okno->Drzewko), "<wszystkie asortymenty>|-Nabiał|-Napoje|-Pieczywo");
+  AnsiString nazwa;
+  okno->GetNazweWykazu(nazwa);
+  EXPECT_EQ(nazwa, "DrzewkoAsortymentow_PN");
+}
+
+TEST_F(DrzewkoAsortymentow, AddingGoesUnderTheCurrentNode) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    const struct {
+      const char* biezacy;
+      const char* nazwa;
+      const char* rodzic;
+    } przypadki[] = {{"<wszystkie asortymenty>", "Słodycze", "<brak>"}, {"Pieczywo", "Bułki", "4"}};
+    for (const auto& p : przypadki) {
+      Idz(d, p.biezacy);
+      o->UstawStan();
+      const std::string nazwa = p.nazwa;
+      script.OnModal([this, nazwa](TCustomForm* f) {
+        auto* fm = dynamic_cast<TFmTRVFormularzAsortymentu*>(f);
+        ASSERT_NE(fm, nullptr);
+        Application->ProcessMessages();
+        fm->AktywujKontrolke(fm->EdNazwa);
+        fm->EdNazwa->SetText(nazwa);
+        PressKey(fm->EdNazwa, VK_TAB);
+        script.AnswerBox(IDYES);
+        PressKey(fm, VK_F2);
+        if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
+      });
+      PressKey(o, VK_INSERT);
+      EXPECT_EQ(Jedno("select coalesce((select Sciezka from Zasob Z where Z.Tabela = 1052 and Z.Id = A.AsId"
+                      " and Z.Typ = 'TREE_PARENT'), '<brak>') from Asort A where A.Nazwa = '" +
+                      nazwa + "'"),
+                p.rodzic)
+          << nazwa;
+      EXPECT_EQ(d->WezelBiezacy()->Nazwa, nazwa);
+    }
+    // The former leaf shows its own goods' row once the option is on.
+    PressKey(o, VK_F10);
+    EXPECT_TRUE(lista->BezPodasortymentow);
+    EXPECT_TRUE(o->CbWyswietlacGaleziePozostale->GetChecked());
+    EXPECT_NE(Wiersze(d).find("-Pieczywo|--<bez podasortymentów>|--Bułki"), std::string::npos) << Wiersze(d);
+    // F10 again clears the search and hides those rows.
+    char32_t k = 'p';
+    o->AktywujKontrolke(d->GrAsortymenty);
+    d->GrAsortymentyKeyPress(k);
+    EXPECT_EQ(d->TekstSzukany, "p");
+    PressKey(o, VK_F10);
+    EXPECT_EQ(d->TekstSzukany, "");
+    EXPECT_EQ(Wiersze(d).find("<bez podasortymentów>"), std::string::npos);
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, TheSearchClearsAfterTheTimeout) {
+  const int stary = TimeoutWyszukiwania;
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    o->AktywujKontrolke(d->GrAsortymenty);
+    const struct {
+      int timeout;
+      double wczesniej, pozniej;  // seconds since the last key
+    } przypadki[] = {{0, 0.8, 1.2}, {100, 58.5, 59.5}};
+    for (const auto& p : przypadki) {
+      TimeoutWyszukiwania = p.timeout;
+      char32_t k = 'w';
+      d->GrAsortymentyKeyPress(k);
+      ASSERT_EQ(d->TekstSzukany, "w") << p.timeout;
+      d->CzasOstatniegoZnaku = Now() - p.wczesniej / 86400.0;
+      d->TimerKasowaniePrzeszukiwarkiTimer();
+      EXPECT_EQ(d->TekstSzukany, "w") << p.timeout;
+      d->CzasOstatniegoZnaku = Now() - p.pozniej / 86400.0;
+      d->TimerKasowaniePrzeszukiwarkiTimer();
+      EXPECT_EQ(d->TekstSzukany, "") << p.timeout;
+    }
+  });
+  TimeoutWyszukiwania = stary;
+}
+
+TEST_F(DrzewkoAsortymentow, ARefreshBracketOpenedTwiceRebuildsAtTheSecondClose) {
+  auto okno = Okno(0);
+  TFmTRVDrzewkoAsortymentow* d = okno->Drzewko;
+  RozwinWszystko(d);
+  ASSERT_EQ(d->GrAsortymenty->GetRows(), 6);
+  d->RozpocznijOdswiezanie(false);
+  d->RozpocznijOdswiezanie(false);
+  EXPECT_EQ(d->GrAsortymenty->GetRows(), 0);
+  EXPECT_EQ(d->WezelBiezacy(), nullptr);
+  d->ZakonczOdswiezanie();
+  EXPECT_EQ(d->GrAsortymenty->GetRows(), 0);
+  d->ZakonczOdswiezanie();
+  EXPECT_EQ(d->GrAsortymenty->GetRows(), 6);
+}
+
+TEST_F(DrzewkoAsortymentow, StoredExpandedNodesReadUpToTheFirstGap) {
+  // A connection name with path separators stays one value of the key.
+  const std::string polaczenie = TRegistry::EscapeKeyName(Trim(baza->GetNazwaPolaczenia()));
+  {
+    TRegistry r;
+    r.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(r.OpenKey("\\" + TFmTRVWDBase::KluczUstawien("Wykazy\\DrzewkoAsortymentow_PN"), true));
+    r.WriteInteger("Exp_" + polaczenie + "_cnt", 4);
+    r.WriteInteger("Exp_" + polaczenie + "_0", -1);
+    r.WriteInteger("Exp_" + polaczenie + "_1", 1);
+    r.WriteInteger("Exp_" + polaczenie + "_3", 4);
+  }
+  auto okno = Okno(0);
+  EXPECT_EQ(Wiersze(okno->Drzewko), "<wszystkie asortymenty>|-Nabiał|-Napoje|--Soki owocowe|--Woda mineralna|-Pieczywo");
+  EXPECT_EQ(lista->Rozwiniete.GetCount(), 2);
+}
+
+TEST_F(DrzewkoAsortymentow, ACountingListKeepsItsLayoutUnderItsOwnName) {
+  lista->LiczTowary = true;
+  {
+    auto okno = Okno(0);
+    AnsiString nazwa;
+    okno->GetNazweWykazu(nazwa);
+    EXPECT_EQ(nazwa, "DrzewkoAsortymentow_PL");
+    TFmTRVDrzewkoAsortymentow* d = okno->Drzewko;
+    EXPECT_EQ(d->HdAsortymenty->GetActiveSectionCount(), 7);
+    d->HdAsortymenty->GetSections()->Find("Uslug")->SetActive(false);
+    okno->ZapiszUstawieniaWykazu();
+  }
+  {
+    auto okno = Okno(0);
+    EXPECT_EQ(okno->Drzewko->HdAsortymenty->GetActiveSectionCount(), 6);
+    EXPECT_FALSE(okno->Drzewko->HdAsortymenty->GetSections()->Find("Uslug")->GetActive());
+  }
+  // Without counting the count columns stay off whatever is stored.
+  lista->LiczTowary = false;
+  {
+    auto okno = Okno(0);
+    okno->Drzewko->HdAsortymenty->GetSections()->Find("Towarow")->SetActive(true);
+    okno->ZapiszUstawieniaWykazu();
+  }
+  auto okno = Okno(0);
+  EXPECT_EQ(okno->Drzewko->HdAsortymenty->GetActiveSectionCount(), 2);
+}
+
+TEST_F(DrzewkoAsortymentow, ARefusedMoveIsRolledBackAndTheTreeRefreshed) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    Idz(d, "Napoje");
+    PressKey(o, 'X', {ssCtrl});
+    // Meanwhile someone put "Pieczywo" under "Soki owocowe".
+    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 4, 'TREE_PARENT', '2')");
+    Idz(d, "Pieczywo");
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_EQ(Jedno("select count(*) from Zasob where Tabela = 1052 and Id = 1 and Typ = 'TREE_PARENT'"
+                    " and coalesce(Sciezka, '') <> ''"),
+              "0");
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+    // Refreshed on the assortment that was to move.
+    EXPECT_EQ(d->WezelBiezacy()->Nazwa, "Napoje");
+    EXPECT_EQ(d->DoPrzeniesieniaAsId, -1);
+  });
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+}
+
+TEST_F(DrzewkoAsortymentow, AHeaderClickSortsAndADoubleClickPicks) {
+  auto okno = Okno(1);
+  int wynik = Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    EXPECT_EQ(o->GetLista()->Sortowanie, "Nazwa");
+    TMSection* id = d->HdAsortymenty->GetSections()->Find("AsId");
+    d->HdAsortymentySectionClick(id, mbLeft);
+    EXPECT_EQ(o->GetLista()->Sortowanie, "AsId");
+    EXPECT_EQ(Wiersze(d), "<wszystkie asortymenty>|-Napoje|--Soki owocowe|--Woda mineralna|-Pieczywo|-Nabiał");
+    EXPECT_EQ(id->GetSecondImageIndex(), 10);
+    d->HdAsortymentySectionClick(id, mbLeft);
+    EXPECT_FALSE(o->GetLista()->Rosnaco);
+    EXPECT_EQ(id->GetSecondImageIndex(), 11);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    const TRect r = d->GrAsortymenty->CellRect(0, Wiersz(d, "Pieczywo"));
+    DoubleClickAt(d->GrAsortymenty, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    Application->ProcessMessages();
+  });
+  EXPECT_EQ(wynik, mrOk);
+  EXPECT_EQ(lista->GetId(), 4);
+}
+
+}  // namespace
