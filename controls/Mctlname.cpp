@@ -3,6 +3,8 @@
 #include "controls/Mctrlerr.h"
 #include "qx7tools/Txtools.h"
 
+#include <string_view>
+
 const char* const MNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 
 namespace {
@@ -22,8 +24,18 @@ AnsiString MValidateName(const AnsiString& name, const TMNameErrors& codes) {
 }
 
 bool MIsTheSameName(const AnsiString& a, const AnsiString& b) {
-  AnsiString ta = Trim(a), tb = Trim(b);
+  // Trimmed in place: names are looked up often, mostly spelled as declared.
+  auto trim = [](std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+    return s;
+  };
+  const std::string_view ta = trim(a), tb = trim(b);
   if (ta.empty() || tb.empty()) return false;
+  if (ta == tb) return true;
+  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+  const auto fa = static_cast<unsigned char>(ta[0]), fb = static_cast<unsigned char>(tb[0]);
+  if (fa < 0x80 && fb < 0x80 && upper(fa) != upper(fb)) return false;
   return AnsiCompareText(ta, tb) == 0;
 }
 

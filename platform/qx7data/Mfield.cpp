@@ -325,25 +325,33 @@ TMField* TMFields::Find(std::string_view name) const {
   // Names are unique, so the search may start anywhere and wrap round: at
   // the field found last (asked again), then the one after it.
   const size_t n = items_.size();
-  const size_t start = hint_ == 0 ? 0 : hint_ - 1;
-  // Most callers spell a name as it was declared: bytes compared first,
-  // letter case folded only when that finds nothing.
+  if (n == 0) return nullptr;
+  const size_t start = (hint_ == 0 ? 0 : hint_ - 1) % n;
+  // Most callers spell a name as it was declared: a field of the same bytes
+  // wins; else the first one equal with letter case folded. One walk finds
+  // both.
   const std::string_view dokladna = BezOdstepow(name);
-  for (size_t k = 0; k < n; ++k) {
-    const size_t i = (start + k) % n;
-    if (items_[i]->name_ == dokladna) {
+  // A name found by neither is usually new (a field being added): two
+  // ASCII first letters that differ decide without the full comparison.
+  const bool pierwszaAscii = !dokladna.empty() && static_cast<unsigned char>(dokladna[0]) < 0x80;
+  const char pierwsza = pierwszaAscii ? WielkaAscii(dokladna[0]) : 0;
+  size_t zgodna = n;
+  for (size_t k = 0, i = start; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+    const std::string& pole = items_[i]->name_;
+    if (pole == dokladna) {
       hint_ = i + 1;
       return items_[i].get();
     }
-  }
-  for (size_t k = 0; k < n; ++k) {
-    const size_t i = (start + k) % n;
-    if (TMField::IsTheSameName(items_[i]->name_, name)) {
-      hint_ = i + 1;
-      return items_[i].get();
+    if (zgodna != n) continue;
+    if (pierwszaAscii && !pole.empty()) {
+      const unsigned char c = static_cast<unsigned char>(pole[0]);
+      if (c > ' ' && c < 0x80 && WielkaAscii(pole[0]) != pierwsza) continue;
     }
+    if (TMField::IsTheSameName(pole, name)) zgodna = i;
   }
-  return nullptr;
+  if (zgodna == n) return nullptr;
+  hint_ = zgodna + 1;
+  return items_[zgodna].get();
 }
 
 TMField* TMFields::Add() { return AddField("", mftString, true); }

@@ -178,6 +178,22 @@ TEST(CfgparamTest, FindByNameAndIndexedAccess) {
   EXPECT_EQ(cfg.GetParams()->GetParams(1)->GetName(), "Kurs");
 }
 
+TEST(CfgparamTest, SameNamesIgnoreBlanksAroundAndCase) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } przypadki[] = {
+      {"Waluta", "Waluta", true}, {" waluta\t", "WALUTA", true}, {"Waluta", "Kurs", false}, {"Waluta", "Walut", false},
+      {"Łódź", "łÓDŹ", true},      {"Łódź", "Lodz", false},       {"ıd", "ID", true},        {"", " ", false},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(MIsTheSameName(c.a, c.b), c.same);
+    EXPECT_EQ(MIsTheSameName(c.b, c.a), c.same);
+  }
+}
+
 TEST(CfgparamTest, BuiltInConversionsWithoutHandlers) {
   TMConfig cfg(nullptr);
   TMCfgParam* p = AddParam(cfg, "P");

@@ -166,6 +166,34 @@ TEST(FieldName, SameNamesIgnoreBlanksAroundAndCase) {
   }
 }
 
+// A field is found by its name as declared, with other letter case or blanks
+// around, or a dotless i for its I; a name of none of them (a new field's)
+// finds nothing.
+TEST(FieldName, FindsByNameIgnoringCaseAndBlanks) {
+  TMDataSet ds;
+  for (const char* n : {"DokId", "Data", "DataDod", "Id", "Zaplacono"}) ds.GetFields()->Add(n, mftString);
+  const struct {
+    const char* szukana;
+    const char* znaleziona;  // null: none
+  } przypadki[] = {
+      {"DataDod", "DataDod"}, {"datadod", "DataDod"}, {" DATA ", "Data"}, {"ID", "Id"},       {"ıd", "Id"},
+      {"zaplacono", "Zaplacono"}, {"Dat", nullptr},   {"ıdd", nullptr},   {"Kwota", nullptr}, {"Łódź", nullptr},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.szukana);
+    TMField* f = ds.GetFields()->Find(c.szukana);
+    if (!c.znaleziona) {
+      EXPECT_EQ(f, nullptr);
+      continue;
+    }
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetName(), c.znaleziona);
+  }
+  EXPECT_THROW(ds.GetFields()->Add("dokid", mftInteger), EMDataError);
+  EXPECT_THROW(ds.GetFields()->Add(" DATA", mftInteger), EMDataError);
+  EXPECT_NO_THROW(ds.GetFields()->Add("Kwota", mftInteger));
+}
+
 TEST_F(Query, AppendAndDeleteStayInMemory) {
   Sql("select TowId, Nazwa from Towar order by TowId");
   q->Open();
