@@ -35,7 +35,7 @@ protected:
     UiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    baza->ExecSQL(
+    baza->ExecSQLSkrypt(
         "insert into Towar (TowId, Nazwa, Skrot, TypTowaru, Stawka, CenaDet, Aktywny) values "
         "(1, 'Chleb żytni razowy 500 g', 'CHLEB ZYT', 0, 500, 6.49, 1),"
         "(2, 'Masło extra 82% 200 g', 'MASLO EXTRA', 0, 500, 7.99, 1),"

@@ -334,7 +334,7 @@ TEST_F(ZapisTowaru, InactiveItemNotSentToTillsLogsInOrder) {
 }
 
 TEST_F(ZapisTowaru, FailingInsertRaisesTheGoodsSaveErrorAndLeavesNothing) {
-  baza->ExecSQL("create trigger TowarOdmowa before insert on Towar when new.Nazwa = 'Błędny towar'"
+  baza->ExecSQLSkrypt("create trigger TowarOdmowa before insert on Towar when new.Nazwa = 'Błędny towar'"
                 " begin select raise(abort, 'odmowa'); end");
   NowyTowar("Błędny towar", "5900004000011")->DodajKodDod("5900005000010", "Bled kod");
   const Blad b = Przechwyc([&] { t->Zapisz(); });
@@ -463,7 +463,7 @@ TEST_F(ZapisTowaru, VatChangeLogsTheExchangeCodes) {
 }
 
 TEST_F(ZapisTowaru, AFailedUpdateRollsBackAndKeepsTheEditedValues) {
-  baza->ExecSQL("create trigger KodDodOdmowa before insert on KodDod when new.Kod = '400009'"
+  baza->ExecSQLSkrypt("create trigger KodDodOdmowa before insert on KodDod when new.Kod = '400009'"
                 " begin select raise(abort, 'odmowa'); end");
   Towar(10)->SetCenaDet(11);
   t->DodajKodDod("400009", "Sok zly");
@@ -689,7 +689,7 @@ namespace {
 TEST_F(ZapisTowaru, ADeletedCodeIsDeletedAgainWhenAFailedSaveIsRetried) {
   baza->ExecSQL("insert into KodDod (TowId, Kolejnosc, Kod, Skrot, PoziomCen, PrefPLU, IleWKodzie) values"
                 " (10, 1, '5900004000011', 'Sok kod 1', 1, 0, 1), (10, 2, '5900005000010', 'Sok kod 2', 1, 0, 1)");
-  baza->ExecSQL("create trigger KodDodOdmowa before insert on KodDod when new.Kod = '400009'"
+  baza->ExecSQLSkrypt("create trigger KodDodOdmowa before insert on KodDod when new.Kod = '400009'"
                 " begin select raise(abort, 'odmowa'); end");
   Towar(10)->UsunKodDod(0, false);
   t->DodajKodDod("400009", "Sok zly");
