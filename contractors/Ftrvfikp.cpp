@@ -61,17 +61,7 @@ TFmTRVFiltrKthParam::TFmTRVFiltrKthParam(TComponent* owner, TDmTRVWDWykazy* wyka
   SetBorderStyle(bsNone);
   SetBorderIcons({});
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("Zastosuj");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Rezygnacja");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("Zastosuj", "Rezygnacja");
   SetClientHeight(kWysokoscDrzewka);
 
   PanDrzewko = new TPanel(this);

@@ -31,17 +31,7 @@ TFmTRVGrupowaZmianaKthPar::TFmTRVGrupowaZmianaKthPar(TComponent* owner, TDmTRVKt
   SetClientWidth(400);
   SetClientHeight(112);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("Wykonaj");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Rezygnacja");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("Wykonaj", "Rezygnacja");
 
   LblPar = new TLabel(this);
   LblPar->SetName("LblPar");

@@ -18,18 +18,7 @@ TFmTRVHasloSerwisowe::TFmTRVHasloSerwisowe(TComponent* owner) : TFmTRVWDDlgBase(
   SetClientWidth(330);
   SetClientHeight(81);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("OK");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  ok->SetShortCutText("F2, Enter");
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Anuluj");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
 
   LblUzytkownik = new TLabel(this);
   LblUzytkownik->SetName("LblUzytkownik");

@@ -19,6 +19,10 @@ public:
   // inside one update of the bar.
   void UstawStan() override;
 
+  // Adds the bar's "OK" (F2; skrotOk shown for its key when given) and
+  // "Anuluj" (Esc) buttons with these captions, in one update.
+  void DodajOkIAnuluj(const AnsiString& ok, const AnsiString& anuluj, const AnsiString& skrotOk = "");
+
   // The bar's click handler, for clicks and for the buttons' keys.
   void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
 

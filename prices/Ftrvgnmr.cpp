@@ -34,17 +34,7 @@ TFmTRVGrupoweNarzucanieMarzy::TFmTRVGrupoweNarzucanieMarzy(TComponent* owner, TD
   SetBorderIcons({biSystemMenu});
   SetClientWidth(660);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("OK");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Anuluj");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Anuluj");
 
   int y = 8;
   auto etykieta = [this](const char* nazwa, const AnsiString& tekst, int x, int top, int szer) {

@@ -37,17 +37,7 @@ TFmTRVWyborProfiluPrtMag::TFmTRVWyborProfiluPrtMag(TComponent* owner, TDmTRVWDWy
   SetClientWidth(400);
   SetClientHeight(86);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("Wykonaj");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Rezygnacja");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("Wykonaj", "Rezygnacja");
 
   LblTowarow = new TLabel(this);
   LblTowarow->SetName("LblTowarow");

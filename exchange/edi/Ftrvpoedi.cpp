@@ -173,17 +173,7 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
   SetClientHeight(445);
   UkryjCeny = !Wykazy->Baza->GetUprawnienia()->Contains(13);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("OK");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Anuluj");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Anuluj");
 
   ImLHD = new TImageList(this);
   ImLHD->SetName("ImLHD");

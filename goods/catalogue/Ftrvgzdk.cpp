@@ -64,17 +64,7 @@ TFmTRVGrupowaZmianaDrukarkiKuchennej::TFmTRVGrupowaZmianaDrukarkiKuchennej(TComp
   SetClientWidth(360);
   SetClientHeight(124);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("Wykonaj");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Rezygnacja");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("Wykonaj", "Rezygnacja");
 
   LblTowarow = Etykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 12);
   MEdTowarow = Licznik(this, this, "MEdTowarow", 8);

@@ -22,17 +22,7 @@ TFmTRVDataZmianyStawekVAT::TFmTRVDataZmianyStawekVAT(TComponent* owner, TDmTRVWD
     DataZmiany = data;
   }
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("OK");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Rezygnacja ze zmiany");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Rezygnacja ze zmiany");
 
   const char* const opisy[] = {"Włączenie tego parametru spowoduje, że podczas wprowadzania / poprawy",
                                "dokumentów o dacie wcześniejszej niż tutaj podana, dla nowych pozycji",
