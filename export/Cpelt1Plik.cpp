@@ -37,6 +37,15 @@ AnsiString Katalog(const AnsiString& sciezka) {
   return katalog.empty() ? AnsiString(".") : katalog;
 }
 
+// The temporary name of an archive copy written under one, or "" for an
+// archive written in place (or none).
+AnsiString ArchiwumTymczasowe(const AnsiString& sciezkaArchiwum) {
+  if (sciezkaArchiwum.empty()) return {};
+  const AnsiString tymczasowa = NazwaTymczasowa(sciezkaArchiwum);
+  std::error_code blad;
+  return fs::is_regular_file(std::string(tymczasowa), blad) ? tymczasowa : AnsiString();
+}
+
 // The temporary file becomes sciezka, on the disk before and after the rename.
 void NadajNazwe(const AnsiString& sciezka) { NadajNazwePliku(NazwaTymczasowa(sciezka), sciezka); }
 
@@ -66,8 +75,8 @@ void ZapiszKatalogNaDysk(const AnsiString& katalog) { Synchronizuj(katalog, O_RD
 void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany) {
   if (sciezka.empty()) return;
   std::error_code blad;
-  const AnsiString archiwumTymczasowe = sciezkaArchiwum.empty() ? AnsiString() : NazwaTymczasowa(sciezkaArchiwum);
-  const bool wTymczasowym = !archiwumTymczasowe.empty() && fs::is_regular_file(std::string(archiwumTymczasowe), blad);
+  const AnsiString archiwumTymczasowe = ArchiwumTymczasowe(sciezkaArchiwum);
+  const bool wTymczasowym = !archiwumTymczasowe.empty();
   if (udany) {
     if (wTymczasowym)
       NadajNazwePliku(archiwumTymczasowe, sciezkaArchiwum);
@@ -91,8 +100,8 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
   const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
   // An archive written under its temporary name replaces the earlier one
   // only with this run's settled transfers.
-  const AnsiString archiwumTymczasowe = sciezkaArchiwum.empty() ? AnsiString() : NazwaTymczasowa(sciezkaArchiwum);
-  const bool wTymczasowym = !archiwumTymczasowe.empty() && fs::is_regular_file(std::string(archiwumTymczasowe), blad);
+  const AnsiString archiwumTymczasowe = ArchiwumTymczasowe(sciezkaArchiwum);
+  const bool wTymczasowym = !archiwumTymczasowe.empty();
   const bool archiwum = wTymczasowym || (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad));
   if (czesc.Dokumenty == 0) {
     fs::remove(std::string(tymczasowa), blad);
