@@ -371,6 +371,24 @@ bool TDmTRVWDWykazy::GetKatalogZdjec(AnsiString* katalog) {
   return true;
 }
 
+namespace {
+
+// The file's canonical path lies inside the folder's canonical path (a link
+// in the folder that leads out of it does not).
+bool WKatalogu(const AnsiString& folder, const AnsiString& plik) {
+  std::error_code blad;
+  const std::filesystem::path k = std::filesystem::canonical(std::filesystem::path(folder), blad);
+  if (blad) return false;
+  const std::filesystem::path p = std::filesystem::canonical(std::filesystem::path(plik), blad);
+  if (blad) return false;
+  auto ik = k.begin(), ip = p.begin();
+  for (; ik != k.end(); ++ik, ++ip)
+    if (ip == p.end() || *ik != *ip) return false;
+  return ip != p.end();
+}
+
+}  // namespace
+
 bool TDmTRVWDWykazy::SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const AnsiString& katalog,
                                     AnsiString& sciezka) {
   sciezka.clear();
@@ -381,7 +399,7 @@ bool TDmTRVWDWykazy::SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const
   // The name comes from the database: it must not lead outside the folder.
   const bool bezpieczna = nazwa.find_first_of("/\\") == AnsiString::npos && nazwa.find("..") == AnsiString::npos;
   const AnsiString pelna = IncludeTrailingPathDelimiter(folder) + nazwa;
-  if (!bezpieczna || !FileExists(pelna)) {
+  if (!bezpieczna || !FileExists(pelna) || !WKatalogu(folder, pelna)) {
     if (zglaszaj) throw Exception("Nie znaleziono pliku zdjęcia");
     return false;
   }

@@ -166,8 +166,9 @@ public:
   bool GetKatalogZdjec(AnsiString* katalog);
   // The path of a goods picture: plik (trimmed) in katalog (trimmed), or in
   // the pictures' folder when katalog is empty. False for an empty name, a
-  // name that holds a path separator or "..", no folder or no such file;
-  // with zglaszaj the last two raise "Nie znaleziono pliku zdjęcia".
+  // name that holds a path separator or "..", no folder, no such file or a
+  // file whose real path leaves the folder's real path (a link out of it);
+  // with zglaszaj the last three raise "Nie znaleziono pliku zdjęcia".
   bool SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const AnsiString& katalog, AnsiString& sciezka);
   // Loads the picture file (SciezkaZdjecia) into obraz through its
   // LoadFromFile; a load that fails raises with zglaszaj, else answers false.

@@ -3,6 +3,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataerr.h"
 #include "qx7tools/Tdttools.h"
+#include "trvdb/Plcoll.h"
 #include "trvdb/Trvbaza.h"
 
 #include <algorithm>
@@ -201,3 +202,5 @@ void TTRVBuforTowarow::Odblokuj() {
   if (--glebokosc_ == 0) wlasciciel_ = std::thread::id();
   blokada_.unlock();
 }
+
+long long TTRVBuforTowarow::WartoscZnakuDoPorownania(char32_t znak) { return KluczZnakuPL(znak); }

@@ -75,6 +75,9 @@ public:
   // The latest change time read; 0 before the first read.
   TDateTime GetOstatniaZmiana() const { return ostatniaZmiana_; }
   bool GetCzyWczytany() const { return wczytany_; }
+  // The comparison value of one character in the collation PL's letter
+  // order: characters of equal value compare equal (letter case aside).
+  static long long WartoscZnakuDoPorownania(char32_t znak);
 
 private:
   TTRVBazaDanych* baza_;
