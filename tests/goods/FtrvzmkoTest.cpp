@@ -32,7 +32,7 @@ protected:
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0)");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (800), (500)");
     // 10 goods sent to tills, 11 goods, 12 a service, 13 a returnable
-    // package, 14 a deleted goods item.
+    // package sent to tills, 14 a deleted goods item.
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, PoziomCen,"
         " Aktywny, Przeznaczenie) values"
@@ -42,7 +42,8 @@ protected:
         " (13, 'Skrzynka na butelki', 'Skrzynka', '2000000000022', 3, 1, 1, 2300, 10, 12, 0, 1, 3),"
         " (14, 'Maślanka truskawkowa 1 l', 'Maslanka', '5900512000029', 3, 1, 0, 500, 2, 3.49, 0, 0, 3)");
     baza->ExecSQL("insert into KasTow (TowId, KasaId, FlagaExp, KodWyslany, ZmianyCen, ZmianyInne) values"
-                  " (10, 1, 0, '5900820000011', 0, 0), (11, 1, -1, '', 0, 0)");
+                  " (10, 1, 0, '5900820000011', 0, 0), (11, 1, -1, '', 0, 0),"
+                  " (13, 2, 1, '2000000000022', 0, 0)");
     for (auto [nr, wartosc] : std::vector<std::pair<int, const char*>>{
              {1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {31, "3"}, {32, "1"}, {26, "23"}, {46, "1"}, {47, "0"}})
       wykazy->GetParam(nr, true)->SetAsString(wartosc);
@@ -94,7 +95,7 @@ TEST_F(ZmianaKodu, OptionsFollowTillsAndGoodsType) {
     int towId;
     const char* dostepne;
     int poKluczach12;
-  } przypadki[] = {{10, "34", 4}, {11, "1234", 2}, {12, "14", 1}, {13, "14", 1}};
+  } przypadki[] = {{10, "34", 4}, {11, "1234", 2}, {12, "14", 1}, {13, "4", 4}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.towId);
     script.OnModal([&](TCustomForm* f) {
