@@ -6,6 +6,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvhsrw.h"
+#include "framework/Utrvwder.h"
 #include "prices/Ftrvgnmr.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
@@ -68,6 +69,32 @@ TEST_F(NarzucanieRun, GrossRetailPriceFromTheMargin) {
   EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 621 and Tabela = 0 and Id = -1 and Id2 = -1"),
             "Det25 / 1");
   EXPECT_EQ(Liczba("select count(*) from Dok"), 0);
+}
+
+// Gross mode with the calculators' endings: each price goes to its level's
+// calculator as net and comes back gross before it is rounded; the night
+// change margin drops an ending within 1 % of the old price.
+TEST_F(NarzucanieRun, GrossPricesBroughtToTheEndingsOfTheirLevels) {
+  wykazy->GetParam(0, true)->SetAsInteger(1);
+  const char* const poziomy[][2] = {{"MarzownikDet", "X.99"}, {"MarzownikHurt", "X.49"}, {"MarzownikNoc", "X.X9"}};
+  for (const auto& p : poziomy) {
+    TTRVParametryKonfiguracji zbior;
+    zbior.DodajParametr("OdCeny0", "0", 0);
+    zbior.DodajParametr("Zaokraglanie0", "0", 0);
+    zbior.DodajParametr("Koncowki0", p[1], 0);
+    baza->ZapiszKonfiguracje(&zbior, p[0]);
+  }
+  // Gross 12.30, 9.84 and 13.53.
+  Towar(1, 5, 10);
+  baza->ExecSQL("update Towar set CenaHurt = 8, CenaNoc = 11 where TowId = 1");
+  TFmTRVGrupoweNarzucanieMarzy d(nullptr, wykazy.get(), &towary);
+  d.DociagnacCeneDet = d.DociagnacCeneHurt = d.DociagnacCeneNoc = true;
+  d.MarginesNoc.SetWartosc(0.01L);
+  ASSERT_TRUE(Uruchom(d));
+  EXPECT_NEAR(Cena("CenaDet", 1), 9.7480, 1e-9);   // 11.99 / 1.23
+  EXPECT_NEAR(Cena("CenaHurt", 1), 7.7154, 1e-9);  // 9.49 / 1.23
+  EXPECT_NEAR(Cena("CenaNoc", 1), 11, 1e-9);       // 13.49 kept out
+  EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 621"), "DKoncHKoncNKonc/ 1");
 }
 
 // Net mode, discount mode: the change margin keeps an old retail price 1 %
@@ -267,9 +294,10 @@ TEST_F(NarzucanieWejscie, AFailingGoodsItemKeepsTheCommittedBatchesAndTheirLines
   }
 }
 
-// A stop asked before the first goods item: the change-log entry stays,
-// no goods item and no document is written, and the person is told that
-// part of the changes was not made. The worker waits for a write lock of
+// A stop asked before the first goods item: the change-log entry with the
+// options and the count of the marked goods stays, no goods item and no
+// document is written, and the person is told that part of the changes was
+// not made. The worker waits for a write lock of
 // another connection while the person presses "Przerwij".
 TEST_F(NarzucanieWejscie, AStopBeforeTheGoodsWritesNoGoods) {
   {
@@ -279,7 +307,7 @@ TEST_F(NarzucanieWejscie, AStopBeforeTheGoodsWritesNoGoods) {
     r.WriteInteger("ProgressDelay", 0);
     OpoznieniePostepu = -1;
   }
-  for (int i = 1; i <= 5; ++i) Towar(i, 8, 10, 2);
+  for (int i = 1; i <= 120; ++i) Towar(i, 8, 10, 2);
   ZapisaneOpcje();
   TTRVBazaDanych druga(4, "test");
   druga.Polacz(dbPath, 3, "", "", false);
@@ -295,7 +323,7 @@ TEST_F(NarzucanieWejscie, AStopBeforeTheGoodsWritesNoGoods) {
   Potwierdz();
   EXPECT_TRUE(GrupoweNarzucanieWarunkowSprzedazy(wykazy.get(), &towary));
   EXPECT_TRUE(przerwano);
-  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 621"), 1);
+  EXPECT_EQ(Tekst("select group_concat(Opis) from RejestrZmian where Kod = 621"), "MarDet25 Przec+ / 120");
   EXPECT_EQ(Liczba("select count(*) from Towar where ZmianaIstotna is not null"), 0);
   EXPECT_EQ(Liczba("select count(*) from Dok"), 0);
   ASSERT_EQ(script.boxes.size(), 2u);
