@@ -39,13 +39,16 @@ struct TDokumentPrzeceny {
 // The buffer's lock of one goods item, released also when a read raises.
 class TBlokadaBufora {
 public:
-  TBlokadaBufora(TTRVBuforTowarow* bufor, int towId) : bufor_(bufor) { bufor_->ZablokujNaTowarze(towId); }
+  TBlokadaBufora(TTRVBuforTowarow* bufor, int towId) : bufor_(bufor), jest_(bufor->ZablokujNaTowarze(towId)) {}
   ~TBlokadaBufora() { bufor_->Odblokuj(); }
   TBlokadaBufora(const TBlokadaBufora&) = delete;
   TBlokadaBufora& operator=(const TBlokadaBufora&) = delete;
+  // The buffer holds the item.
+  bool Jest() const { return jest_; }
 
 private:
   TTRVBuforTowarow* bufor_;
+  bool jest_;
 };
 
 bool RozneModyfikatory(Extended a, Extended b) { return PorownajZaokraglone(4, a, b) != 0; }
@@ -66,7 +69,8 @@ public:
 
 private:
   void PrzygotujDokumenty();
-  // False when the head office locks the item's sales prices.
+  // False when the head office locks the item's sales prices or the buffer
+  // does not hold the item.
   bool Oblicz(int towId, TZmianyTowaru& z);
   void Zapisz(int towId, const TZmianyTowaru& z);
   void DodajPozycje(int towId, Extended staraDet, Extended nowaDet);
@@ -192,6 +196,9 @@ bool TNarzucanie::Oblicz(int towId, TZmianyTowaru& z) {
   {
     TTRVBuforTowarow* bufor = wykazy_->BuforTowarow;
     TBlokadaBufora blokada(bufor, towId);
+    // An item the buffer does not hold (gone meanwhile) has no prices to
+    // start from.
+    if (!blokada.Jest()) return false;
     auto pole = [bufor](const char* nazwa) { return bufor->FieldByName(nazwa); };
     if (sklepSieci_ && !Trim(pole("CKU")->GetAsString()).empty() && pole("BlokCenSp")->GetAsInteger() != 0)
       return false;

@@ -182,7 +182,8 @@ TEST_F(NarzucanieRun, FreezeAndMarkdownDocumentsByOption) {
 
 // In a chain shop the head office's price lock skips a central item; a
 // stored default already equal to the dialog's (in either form) is not
-// written, so such goods are not saved at all.
+// written, so such goods are not saved at all; a marked item that no longer
+// exists is passed over.
 TEST_F(NarzucanieRun, LockedAndUnchangedGoodsAreNotSaved) {
   wykazy->IloscSklepowWSieci = 3;
   wykazy->GetParam(220, true)->SetValue("2");
@@ -192,6 +193,7 @@ TEST_F(NarzucanieRun, LockedAndUnchangedGoodsAreNotSaved) {
   Towar(2, 8, 10, 0, kolumny, ", 'C2', 0, 0.1, 0, 0, 0");
   Towar(3, 8, 10, 0, kolumny, ", '', 1, 0.25, 0, 0.2, 0");
   Towar(4, 8, 10, 0, kolumny, ", '', 0, 0.3333, 1, 0.25, 1");
+  towary.Add(99);  // deleted since it was marked
   TFmTRVGrupoweNarzucanieMarzy d(nullptr, wykazy.get(), &towary);
   d.Marza.SetWartosc(0.25L);
   d.MarzaHurt.SetWartosc(0.2L);
@@ -201,7 +203,7 @@ TEST_F(NarzucanieRun, LockedAndUnchangedGoodsAreNotSaved) {
   EXPECT_NEAR(Kwota("select Marza from Towar where TowId = 2"), 0.25, 1e-9);
   EXPECT_NEAR(Kwota("select HurtRabat from Towar where TowId = 2"), 0.2, 1e-9);
   EXPECT_NEAR(Kwota("select Marza from Towar where TowId = 1"), 0.1, 1e-9);
-  EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 621"), "Mar25 MaH20 / 4");
+  EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 621"), "Mar25 MaH20 / 5");
 }
 
 class NarzucanieWejscie : public NarzucanieRun {
