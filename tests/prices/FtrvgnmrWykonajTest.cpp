@@ -173,9 +173,11 @@ TEST_F(NarzucanieRun, FreezeAndMarkdownDocumentsByOption) {
     EXPECT_EQ(Liczba("select max(D.TypDok) " + z), p.typDok);
     EXPECT_EQ(Liczba("select min(D.Opcja3) " + z), 1);
     EXPECT_EQ(Liczba("select min(P.TypPoz) " + z), p.typDok == 19 ? 0 : 6);
-    if (p.typDok == 19)
+    if (p.typDok == 19) {
       EXPECT_EQ(Liczba("select max(D.Opcja1) + max(D.Opcja2) " + z), 0);
-    else
+      const std::string nr = Tekst("select min(D.NrDok) " + z);
+      EXPECT_EQ(nr.substr(nr.size() - 5), "/Auto") << nr;
+    } else
       EXPECT_EQ(Liczba("select min(D.Opcja2) " + z), 1);
   }
 }
