@@ -9,6 +9,7 @@
 
 class TCheckBox;
 class TDmTRVWDWykazy;
+class TFmTRVProgress;
 class TLabel;
 class TMEditor;
 class TTRVComboBox;
@@ -105,3 +106,16 @@ private:
 // The change-log text of a run with the dialog's options, e.g.
 // "MarDet25 Przec+ / 120".
 AnsiString TekstRejestruNarzucania(const TFmTRVGrupoweNarzucanieMarzy* d);
+
+// The run of a confirmed dialog, the progress service's step: the new prices
+// and defaults of every marked goods item from the goods buffer, written in
+// committed batches of 20 changed goods, and the freeze or markdown documents
+// of the retail price changes, one per warehouse. A stop or an error rolls
+// back the open batch with its document lines; the documents are still saved
+// with the lines of the committed goods before the exception passes on.
+void WykonajGrupoweNarzucanie(TFmTRVGrupoweNarzucanieMarzy* dialog, TFmTRVProgress* postep);
+
+// The goods list's group action: the dialog on the marked goods and, after
+// OK, the run under the progress window with its final message. False
+// without right 11 (nothing shown) and when the dialog was cancelled.
+bool GrupoweNarzucanieWarunkowSprzedazy(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* towary);

@@ -1,0 +1,406 @@
+// The run of the group imposition of sales conditions and its entry from the
+// goods list.
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "documents/Dtrvdok.h"
+#include "documents/Dtrvpoz.h"
+#include "framework/Ftrvprgr.h"
+#include "framework/Utrvipcw.h"
+#include "goods/Dtrvtow.h"
+#include "goods/barcodes/Dtrvlikw.h"
+#include "prices/Dtrvmarz.h"
+#include "prices/Ftrvgnmr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Txftools.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kTytul = "Grupowe narzucanie warunków sprzedaży";
+constexpr int kKodRejestru = 621;
+// Changed goods per transaction; goods between two looks at the stop.
+constexpr int kPartia = 20;
+constexpr int kPrawo = 11;
+constexpr int kParamCenyBrutto = 0;
+constexpr int kParamPrzecenyVatOdWartosci = 89;
+
+// One document of the run with the number of its lines that belong to
+// committed goods.
+struct TDokumentPrzeceny {
+  TDataModulePtr<TDmTRVDokument> Dokument;
+  int Zatwierdzone = 0;
+};
+
+// The buffer's lock of one goods item, released also when a read raises.
+class TBlokadaBufora {
+public:
+  TBlokadaBufora(TTRVBuforTowarow* bufor, int towId) : bufor_(bufor), jest_(bufor->ZablokujNaTowarze(towId)) {}
+  ~TBlokadaBufora() { bufor_->Odblokuj(); }
+  TBlokadaBufora(const TBlokadaBufora&) = delete;
+  TBlokadaBufora& operator=(const TBlokadaBufora&) = delete;
+  // The buffer holds the item.
+  bool Jest() const { return jest_; }
+
+private:
+  TTRVBuforTowarow* bufor_;
+  bool jest_;
+};
+
+bool RozneModyfikatory(Extended a, Extended b) { return PorownajZaokraglone(4, a, b) != 0; }
+
+// What one goods item changes, with the prices as held (gross in gross mode).
+struct TZmianyTowaru {
+  bool Marza = false, CenaDet = false, Rabat = false, CenaHurt = false;
+  bool Narzut = false, CenaNoc = false, CenaDod = false, CenaOtwarta = false;
+  Extended Det = 0, Hurt = 0, Noc = 0, Dod = 0;
+  std::uint8_t Otwarta = 0;
+  bool Cokolwiek() const { return Marza || CenaDet || Rabat || CenaHurt || Narzut || CenaNoc || CenaDod || CenaOtwarta; }
+};
+
+class TNarzucanie {
+public:
+  TNarzucanie(TFmTRVGrupoweNarzucanieMarzy* d, TFmTRVProgress* p) : d_(d), p_(p), wykazy_(d->Wykazy) {}
+  void Wykonaj();
+
+private:
+  void PrzygotujDokumenty();
+  // False when the head office locks the item's sales prices or the buffer
+  // does not hold the item.
+  bool Oblicz(int towId, TZmianyTowaru& z);
+  void Zapisz(int towId, const TZmianyTowaru& z);
+  void DodajPozycje(int towId, Extended staraDet, Extended nowaDet);
+  // Drops the lines added since the last commit.
+  void UsunNiezatwierdzonePozycje();
+  void ZatwierdzPozycje();
+  void ZapiszDokumenty();
+
+  TFmTRVGrupoweNarzucanieMarzy* d_;
+  TFmTRVProgress* p_;
+  TDmTRVWDWykazy* wykazy_;
+  bool brutto_ = false;
+  bool sklepSieci_ = false;
+  TDataModulePtr<TDmTRVMarzownik> marzownik_[3];
+  TDataModulePtr<TDmTRVListaKodowWazonych> kodyWazone_;
+  TDataModulePtr<TDmTRVTowar> towar_;
+  std::vector<TDokumentPrzeceny> dokumenty_;
+  // The retail price's kind of documents: 0 none, 1..5 as OpcjaPrzeceny.
+  int przeceny_ = 0;
+};
+
+void TNarzucanie::Wykonaj() {
+  p_->UstawTekst1("Grupowe ustalanie warunków sprzedaży");
+  p_->UstawTekst2("");
+  p_->UstawTekst3("");
+  p_->UstawProcent(-1);
+  TTRVBazaDanych* baza = wykazy_->Baza;
+  brutto_ = wykazy_->GetParam(kParamCenyBrutto, true)->GetAsInteger() != 0;
+  int nrSklepu = 0, iloscSklepow = 0;
+  sklepSieci_ = wykazy_->CzySklepSieci(nrSklepu, iloscSklepow, false);
+  baza->RejestrujZmiane(kKodRejestru, TekstRejestruNarzucania(d_), 0, -1, -1, "");
+
+  for (int i = 0; i < 3; ++i) marzownik_[i].reset(UtworzMarzownik(wykazy_, static_cast<std::uint8_t>(i + 1)));
+  kodyWazone_ = MakeDataModule<TDmTRVListaKodowWazonych>(nullptr, wykazy_, false);
+  towar_ = MakeDataModule<TDmTRVTowar>(nullptr, wykazy_);
+
+  if ((d_->WpisacCeneDet || d_->DociagnacCeneDet) && d_->OpcjaPrzeceny >= 1 && d_->OpcjaPrzeceny <= 5) {
+    przeceny_ = d_->OpcjaPrzeceny;
+    if (p_->CzyPrzerwano()) Abort();
+    p_->UstawTekst2(przeceny_ <= 2 ? "Przygotowanie automatycznych zamrożeń przecen..."
+                                   : "Przygotowanie automatycznych dokumentów przecen...");
+    PrzygotujDokumenty();
+  }
+  p_->UstawTekst2("Odświeżanie bufora towarów...");
+  wykazy_->OdswiezBuforTowarow(false);
+  p_->UstawTekst2("Przygotowanie narzędzi zapisu towarów...");
+  kodyWazone_->Odswiez();
+  towar_->ListaKodowWazonych = kodyWazone_.get();
+
+  p_->UstawTekst2("Analiza i modyfikacje kolejnych towarów...");
+  const TVelSetOfIntegers* towary = d_->Towary;
+  const int ile = towary ? towary->GetCount() : 0;
+  int wPartii = 0;
+  try {
+    for (int k = 0; k < ile; ++k) {
+      if (k % kPartia == 0) {
+        if (p_->CzyPrzerwano()) Abort();
+        p_->UstawProcent(k * 100 / ile);
+      }
+      const int towId = towary->GetValues(k);
+      TZmianyTowaru z;
+      if (!Oblicz(towId, z) || !z.Cokolwiek()) continue;
+      if (wPartii == 0) baza->StartTransakcji();
+      ++wPartii;
+      Zapisz(towId, z);
+      // A full batch is committed at once, so that a stop keeps it.
+      if (wPartii == kPartia) {
+        baza->KoniecTransakcji();
+        ZatwierdzPozycje();
+        wPartii = 0;
+      }
+    }
+    if (wPartii > 0) {
+      baza->KoniecTransakcji();
+      ZatwierdzPozycje();
+      wPartii = 0;
+    }
+  } catch (...) {
+    if (wPartii > 0 && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+    UsunNiezatwierdzonePozycje();
+    p_->UstawProcent(-1);
+    ZapiszDokumenty();
+    p_->UstawTekst2("");
+    throw;
+  }
+  p_->UstawProcent(-1);
+  ZapiszDokumenty();
+  p_->UstawTekst2("");
+}
+
+void TNarzucanie::PrzygotujDokumenty() {
+  TKMQuery q;
+  wykazy_->Baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select MagId from Magazyn order by MagId");
+  q.Open();
+  const bool zamrozenie = przeceny_ <= 2;
+  for (; !q.GetEof(); q.Next()) {
+    TDokumentPrzeceny dp;
+    dp.Dokument = MakeDataModule<TDmTRVDokument>(nullptr, wykazy_);
+    TDmTRVDokument* dok = dp.Dokument.get();
+    dok->SetTypDok(zamrozenie ? 19 : 18);
+    dok->SetMagId(q.FieldByName("MagId")->GetAsInteger());
+    dok->SetPoziomCen(1);
+    dok->SetCzyOpcja3(true);
+    if (zamrozenie) {
+      dok->SetCzyOpcja1(false);
+      dok->SetOpcja2(0);
+      dok->SetNumerReczny("Auto");
+    } else {
+      dok->SetOpcja2(1);
+    }
+    dokumenty_.push_back(std::move(dp));
+  }
+}
+
+bool TNarzucanie::Oblicz(int towId, TZmianyTowaru& z) {
+  TFmTRVGrupoweNarzucanieMarzy* d = d_;
+  const bool m = d->WszystkieCenySpLiczoneOdCenyZak;
+  Extended cenaEw = 0, staraDet = 0, staraHurt = 0, staraNoc = 0, staraDod = 0;
+  Extended marza = 0, hurt = 0, noc = 0;
+  StawkaVat stawka = 0;
+  std::uint8_t staraOtwarta = 0;
+  {
+    TTRVBuforTowarow* bufor = wykazy_->BuforTowarow;
+    TBlokadaBufora blokada(bufor, towId);
+    // An item the buffer does not hold (gone meanwhile) has no prices to
+    // start from.
+    if (!blokada.Jest()) return false;
+    auto pole = [bufor](const char* nazwa) { return bufor->FieldByName(nazwa); };
+    if (sklepSieci_ && !Trim(pole("CKU")->GetAsString()).empty() && pole("BlokCenSp")->GetAsInteger() != 0)
+      return false;
+    cenaEw = CenaZPola(pole("CenaEw"));
+    stawka = StawkaVatZPola(pole("Stawka"));
+    auto cena = [&](const char* nazwa) {
+      const Extended x = CenaZPola(pole(nazwa));
+      return TxfTools::Round(brutto_ ? BruttoZNetto(stawka, x) : x, 2);
+    };
+    staraDet = cena("CenaDet");
+    staraHurt = cena("CenaHurt");
+    staraNoc = cena("CenaNoc");
+    staraDod = cena("CenaDod");
+    const int otwarta = pole("CenaOtwarta")->GetAsInteger();
+    staraOtwarta = otwarta == 1 || otwarta == 2 ? static_cast<std::uint8_t>(otwarta) : 0;
+    if (d->WpisacMarze) marza = OdczytajMarzeZPol(pole("Marza"), pole("OpcjaMarzy"), d->Marza.Opcja != 0);
+    if (d->WpisacRabat)
+      hurt = m ? OdczytajMarzeZPol(pole("HurtRabat"), pole("OpcjaRabatu"), d->MarzaHurt.Opcja != 0)
+               : OdczytajRabatZPol(pole("HurtRabat"), pole("OpcjaRabatu"), d->Rabat.Opcja != 0);
+    if (d->WpisacNarzut)
+      noc = m ? OdczytajMarzeZPol(pole("NocNarzut"), pole("OpcjaNarzutu"), d->MarzaNoc.Opcja != 0)
+              : OdczytajNarzutZPol(pole("NocNarzut"), pole("OpcjaNarzutu"), d->Narzut.Opcja != 0);
+  }
+
+  // Prices as held: a net result is shown gross before it is rounded.
+  auto zNetto = [&](Extended netto) { return TxfTools::Round(brutto_ ? BruttoZNetto(stawka, netto) : netto, 2); };
+  auto doNetto = [&](Extended x) { return brutto_ ? NettoZBrutto(stawka, x) : x; };
+  auto dociagnij = [&](int poziom, Extended x) {
+    return zNetto(marzownik_[poziom - 1]->DociagnijCene(stawka, doNetto(x), cenaEw));
+  };
+
+  z.Marza = d->WpisacMarze && RozneModyfikatory(marza, d->Marza.GetWartosc());
+  z.Det = staraDet;
+  bool det = false;
+  if (d->WpisacCeneDet && cenaEw > 0) {
+    z.Det = zNetto(d->Marza.ObliczCene(cenaEw));
+    det = true;
+  }
+  if (d->DociagnacCeneDet) {
+    z.Det = dociagnij(1, z.Det);
+    det = true;
+  }
+  z.CenaDet = det && !d->MarginesDet.CzyWMarginesie(true, true, staraDet, z.Det, stawka, false);
+
+  z.Hurt = staraHurt;
+  bool hurtowa = false;
+  if (m) {
+    z.Rabat = d->WpisacRabat && RozneModyfikatory(hurt, d->MarzaHurt.GetWartosc());
+    if (d->WpisacCeneHurt && cenaEw > 0) {
+      z.Hurt = zNetto(d->MarzaHurt.ObliczCene(cenaEw));
+      hurtowa = true;
+    }
+  } else {
+    z.Rabat = d->WpisacRabat && RozneModyfikatory(hurt, d->Rabat.GetWartosc());
+    if (d->WpisacCeneHurt && z.Det > 0) {
+      z.Hurt = TxfTools::Round(d->Rabat.ObliczCene(z.Det), 2);
+      hurtowa = true;
+    }
+  }
+  if (d->DociagnacCeneHurt) {
+    z.Hurt = dociagnij(2, z.Hurt);
+    hurtowa = true;
+  }
+  z.CenaHurt = hurtowa && !d->MarginesHurt.CzyWMarginesie(true, true, staraHurt, z.Hurt, stawka, false);
+
+  z.Noc = staraNoc;
+  bool nocna = false;
+  if (m) {
+    z.Narzut = d->WpisacNarzut && RozneModyfikatory(noc, d->MarzaNoc.GetWartosc());
+    if (d->WpisacCeneNoc && cenaEw > 0) {
+      z.Noc = zNetto(d->MarzaNoc.ObliczCene(cenaEw));
+      nocna = true;
+    }
+  } else {
+    z.Narzut = d->WpisacNarzut && RozneModyfikatory(noc, d->Narzut.GetWartosc());
+    if (d->WpisacCeneNoc && z.Det > 0) {
+      z.Noc = TxfTools::Round(d->Narzut.ObliczCene(z.Det), 2);
+      nocna = true;
+    }
+  }
+  if (d->DociagnacCeneNoc) {
+    z.Noc = dociagnij(3, z.Noc);
+    nocna = true;
+  }
+  z.CenaNoc = nocna && !d->MarginesNoc.CzyWMarginesie(true, true, staraNoc, z.Noc, stawka, false);
+
+  const Extended dodatkowe[] = {staraDod, staraDet, staraHurt, staraNoc, z.Det, z.Hurt, z.Noc};
+  z.Dod = d->OpcjaCenyDod <= 6 ? dodatkowe[d->OpcjaCenyDod] : staraDod;
+  z.CenaDod = d->OpcjaCenyDod >= 1 && d->OpcjaCenyDod <= 6 && PorownajKwoty(z.Dod, staraDod) != 0;
+
+  z.Otwarta = d->OpcjaCenyOtwartej >= 1 && d->OpcjaCenyOtwartej <= 3
+                  ? static_cast<std::uint8_t>(d->OpcjaCenyOtwartej - 1)
+                  : staraOtwarta;
+  z.CenaOtwarta = z.Otwarta != staraOtwarta;
+
+  if (brutto_) {
+    z.Det = NettoZBrutto(stawka, z.Det);
+    z.Hurt = NettoZBrutto(stawka, z.Hurt);
+    z.Noc = NettoZBrutto(stawka, z.Noc);
+    z.Dod = NettoZBrutto(stawka, z.Dod);
+  }
+  return true;
+}
+
+void TNarzucanie::Zapisz(int towId, const TZmianyTowaru& z) {
+  TFmTRVGrupoweNarzucanieMarzy* d = d_;
+  const bool m = d->WszystkieCenySpLiczoneOdCenyZak;
+  TDmTRVTowar* t = towar_.get();
+  t->Wczytaj(towId);
+  const Extended staraDet = t->GetCenaDet();
+  if (z.Marza) t->SetMarza(d->Marza.GetWartosc());
+  if (z.CenaDet) t->SetCenaDet(z.Det);
+  if (z.Rabat) {
+    if (m)
+      t->SetMarzaHurt(d->MarzaHurt.GetWartosc());
+    else
+      t->SetHurtRabat(d->Rabat.GetWartosc());
+  }
+  if (z.CenaHurt) t->SetCenaHurt(z.Hurt);
+  if (z.Narzut) {
+    if (m)
+      t->SetMarzaNoc(d->MarzaNoc.GetWartosc());
+    else
+      t->SetNocNarzut(d->Narzut.GetWartosc());
+  }
+  if (z.CenaNoc) t->SetCenaNoc(z.Noc);
+  if (z.CenaDod) t->SetCenaDod(z.Dod);
+  if (z.CenaOtwarta) t->SetCenaOtwarta(z.Otwarta);
+  t->Zapisz();
+  if (z.CenaDet && przeceny_ != 0) DodajPozycje(towId, staraDet, z.Det);
+}
+
+void TNarzucanie::DodajPozycje(int towId, Extended staraDet, Extended nowaDet) {
+  TDmTRVTowar* t = towar_.get();
+  const bool zamrozenie = przeceny_ <= 2;
+  for (TDokumentPrzeceny& dp : dokumenty_) {
+    TDmTRVDokument* dok = dp.Dokument.get();
+    const int magId = dok->GetMagId();
+    Extended stan = t->GetStanMagazynu(magId, false);
+    if ((przeceny_ == 1 || przeceny_ == 3) && stan <= 0) continue;
+    if (przeceny_ == 4 && stan < 0) stan = 0;
+    TDmTRVPozycjeDok* linie = dok->GetPozycje();
+    linie->DodajPozycje(towId);
+    linie->UstawZTowaru(t, magId, false);
+    linie->SetCenaDet(staraDet);
+    linie->SetPoziomCen(1, staraDet);
+    linie->SetTypPoz(zamrozenie ? 0 : 6);
+    linie->UstawIloscICeny(t->GetCenaEw(), stan, 0, nowaDet);
+  }
+}
+
+void TNarzucanie::ZatwierdzPozycje() {
+  for (TDokumentPrzeceny& dp : dokumenty_) dp.Zatwierdzone = dp.Dokument->GetPozycje()->GetLiczbaPozycji();
+}
+
+void TNarzucanie::UsunNiezatwierdzonePozycje() {
+  for (TDokumentPrzeceny& dp : dokumenty_) {
+    TDmTRVPozycjeDok* linie = dp.Dokument->GetPozycje();
+    while (linie->GetLiczbaPozycji() > dp.Zatwierdzone) {
+      linie->UstawPozycje(linie->GetLiczbaPozycji() - 1);
+      linie->UsunPozycje();
+    }
+  }
+}
+
+void TNarzucanie::ZapiszDokumenty() {
+  if (dokumenty_.empty()) return;
+  p_->UstawTekst2(przeceny_ <= 2 ? "Zapis automatycznych zamrożeń przecen"
+                                 : "Zapis automatycznych dokumentów przeceny...");
+  TTRVBazaDanych* baza = wykazy_->Baza;
+  std::vector<TDokumentPrzeceny> dokumenty = std::move(dokumenty_);
+  dokumenty_.clear();
+  for (TDokumentPrzeceny& dp : dokumenty) {
+    TDmTRVDokument* dok = dp.Dokument.get();
+    TDmTRVPozycjeDok* linie = dok->GetPozycje();
+    if (linie->GetLiczbaPozycji() == 0) continue;
+    if (dok->GetTypDok() == 18) {
+      dok->SetCzyOpcja4(wykazy_->GetParam(kParamPrzecenyVatOdWartosci, true)->GetAsInteger() != 0);
+      linie->PrzeliczDokument(false, nullptr, 0);
+      dok->SetRazem((dok->GetNetto() + dok->GetPodatek()) - (dok->GetNettoDet() + dok->GetPodatekDet()));
+    }
+    TTRVTransakcja transakcja(baza);
+    dok->Zapisz();
+    transakcja.Zatwierdz();
+  }
+}
+
+}  // namespace
+
+void WykonajGrupoweNarzucanie(TFmTRVGrupoweNarzucanieMarzy* dialog, TFmTRVProgress* postep) {
+  TNarzucanie(dialog, postep).Wykonaj();
+}
+
+bool GrupoweNarzucanieWarunkowSprzedazy(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* towary) {
+  if (!wykazy->Baza->GetUprawnienia()->Contains(kPrawo)) return false;
+  auto dialog = std::make_unique<TFmTRVGrupoweNarzucanieMarzy>(nullptr, wykazy, towary);
+  TFmTRVGrupoweNarzucanieMarzy* d = dialog.get();
+  if (!d->Pokaz()) return false;
+  if (UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { WykonajGrupoweNarzucanie(d, postep); }))
+    Application->MessageBox("Operacja zakończona pomyślnie", kTytul, MB_OK | MB_ICONINFORMATION);
+  else
+    Application->MessageBox("Operacja została przerwana.\r\nCzęść zmian nie została uwzględniona.", kTytul,
+                            MB_OK | MB_ICONWARNING);
+  return true;
+}
