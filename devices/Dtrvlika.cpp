@@ -6,6 +6,7 @@
 #include "devices/Dtrvkasa.h"
 #include "devices/Dtrvpar.h"
 #include "devices/Ftrvimpa.h"
+#include "devices/Ftrvwyka.h"
 #include "devices/Utrvurz.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlido.h"
@@ -373,7 +374,7 @@ bool TDmTRVListaKas::CzyPoleSortowania(AnsiString& pole) {
   return false;
 }
 
-TFmTRVWykazElementow* TDmTRVListaKas::UtworzWykaz(std::uint8_t) { return nullptr; }
+TFmTRVWykazElementow* TDmTRVListaKas::UtworzWykaz(std::uint8_t tryb) { return new TFmTRVWykazKas(nullptr, tryb, this); }
 
 void TDmTRVListaKas::MigracjaWag() {
   TTRVBazaDanych* baza = Wykazy->Baza;
