@@ -10,6 +10,7 @@
 #include "controls/Velstbtn.h"
 #include "devices/Dtrvharm.h"
 #include "devices/Dtrvlika.h"
+#include "devices/Fnowurz.h"
 #include "devices/Ftrvwyka.h"
 #include "devices/Utrvster.h"
 #include "framework/Ftrvprgr.h"
@@ -228,6 +229,26 @@ TEST_F(WykazKas, AStoredSplitterHeightIsKeptWithinItsBounds) {
   EXPECT_EQ(okno->PanParametry->GetHeight(), 80);
   okno->Splitter->MoveSplitter(100);
   EXPECT_EQ(okno->PanParametry->GetHeight(), 56);
+}
+
+TEST_F(WykazKas, InsertAddsOnlySimpleDevicesThroughTheNewDeviceDialog) {
+  auto zdalne = Okno(5, 0);
+  std::string wybrany;
+  Pokaz(zdalne.get(), [&](TFmTRVWykazKas* o) {
+    o->AktywujKontrolke(o->GrDane);
+    script.OnModal([&](TCustomForm* f) {
+      auto* dialog = dynamic_cast<TFmTRVNoweUrzadzenie*>(f);
+      ASSERT_NE(dialog, nullptr);
+      if (dialog->RbWaga->GetChecked()) wybrany = "waga";
+      f->SetModalResult(mrCancel);
+    });
+    PressKey(o, VK_INSERT);
+  });
+  EXPECT_EQ(wybrany, "waga");
+  EXPECT_EQ(lista->GetIlosc(), 5);
+  // Other operations add nothing.
+  auto kasy = Okno(0, 0);
+  EXPECT_FALSE(kasy->CzyDodawanie());
 }
 
 }  // namespace
