@@ -39,7 +39,8 @@ class TDmTRVNumeryDokumentow;
 class TTRVDaneLogistyczne;
 class TDmTRVWDWykazy;
 
-using TTRVOknoStatusuKomunikacjiEvent = std::function<void(TDmTRVWDWykazy* Sender, int, int)>;
+// (context, 1, nil or where the id of an imported receipt goes; negative none).
+using TTRVOknoStatusuKomunikacjiEvent = std::function<void(TDmTRVWDWykazy* Sender, int, int*)>;
 using TTRVTowarEvent = std::function<void(int towId)>;
 
 // The installation's fuel-station stock area.

@@ -4,6 +4,7 @@
 #include "vcl/ui/StdCtrls.h"
 #include "vcl/ui/Windows.h"
 
+#include <algorithm>
 #include <memory>
 
 TFmTRVStatusListyUrzadzenSerKas* FmTRVStatusListyUrzadzenSerKas = nullptr;
@@ -49,6 +50,10 @@ TFmTRVStatusListyUrzadzenSerKas::TFmTRVStatusListyUrzadzenSerKas(TComponent* own
 
 TFmTRVStatusListyUrzadzenSerKas::~TFmTRVStatusListyUrzadzenSerKas() {
   if (FmTRVStatusListyUrzadzenSerKas == this) FmTRVStatusListyUrzadzenSerKas = nullptr;
+}
+
+void TFmTRVStatusListyUrzadzenSerKas::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  TFmTRVWDDlgBase::SetBounds(ALeft, ATop, std::max(AWidth, 250), std::max(AHeight, 150));
 }
 
 void TFmTRVStatusListyUrzadzenSerKas::DaneDoKontrolki(TControl* kontrolka) {

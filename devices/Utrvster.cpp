@@ -1,11 +1,14 @@
 #include "devices/Utrvster.h"
 
+#include "devices/Dtrvkasa.h"
 #include "devices/Dtrvwaga.h"
 #include "framework/Utrvwder.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -313,4 +316,45 @@ void ZamknijSesjeWyswietlacza(TTRVSterownik* s, TDmTRVWyswietlaczKasowy* modul) 
   const TTRVUchwyt polaczenie = modul->Polaczenie;
   modul->Polaczenie = 0;
   if (polaczenie && s && s->TRVDLLWSKZamknijSesje) s->TRVDLLWSKZamknijSesje(polaczenie);
+}
+
+// ---- Fiscal printers
+
+void OtworzSesjeDrukarkiFiskalnej(TTRVSterownik* s, TDmTRVKasa* kasa) {
+  if (!s) throw ETRVWDError(WD2843_NieznanySterownik, "");
+  const int id = kasa->GetId();
+  if (s->OtwarteSesje.Contains(id)) throw ETRVWDError(2847, "");
+  WyczyscKomunikatySterownika(s, kasa);
+  kasa->PolaczenieDrukarki = s->TRVDLLDFOtworzSesje ? s->TRVDLLDFOtworzSesje(s->KontekstBiblioteki, kasa) : 0;
+  PokazKomunikatySterownika(s, kasa, 2321, 2371);
+  if (kasa->PolaczenieDrukarki == 0) Abort();
+  s->OtwarteSesje.Add(id);
+}
+
+void ZamknijSesjeDrukarkiFiskalnej(TTRVSterownik* s, TDmTRVKasa* kasa) {
+  const TTRVUchwyt polaczenie = kasa->PolaczenieDrukarki;
+  kasa->PolaczenieDrukarki = 0;
+  if (!s) return;
+  s->OtwarteSesje.Remove(kasa->GetId());
+  if (polaczenie != 0 && s->TRVDLLDFZamknijSesje) s->TRVDLLDFZamknijSesje(polaczenie);
+}
+
+void SciagnijStawkiZDrukarki(TTRVSterownik* s, TDmTRVKasa* kasa) {
+  if (!s) throw ETRVWDError(WD2843_NieznanySterownik, "");
+  const int n = std::max(s->LiczbaStawek, 1);
+  WyczyscKomunikatySterownika(s, kasa);
+  std::vector<int> flagi(n, 0);
+  std::vector<std::int16_t> stawki(n, 0);
+  const bool ok = s->TRVDLLDFSciagnijStawki && s->TRVDLLDFSciagnijStawki(kasa->PolaczenieDrukarki, flagi, stawki) != 0;
+  if (ok) {
+    flagi.resize(n, 0);
+    stawki.resize(n, 0);
+    for (int i = 0; i < n && i < 30; ++i) {
+      kasa->UstawPozycjeKolejnosciStawek(i, flagi[i] != 0);
+      if (kasa->CzyPozycjaKolejnosciStawek(i)) kasa->UstawStawkeKolejnosci(i, stawki[i]);
+    }
+    for (int i = n; i < 30; ++i) kasa->UstawPozycjeKolejnosciStawek(i, false);
+  }
+  PokazKomunikatySterownika(s, kasa, 2321, 2371);
+  if (!ok) Abort();
 }

@@ -101,6 +101,9 @@ public:
       TRVDLLDFSciagnijStawki;
   int LiczbaStawek = 0;
   TVelSetOfIntegers OtwarteSesje{16};
+  // The printer flag that splits the fiscal printers of device operations 1
+  // (clear) and 2 (set).
+  std::uint8_t FlagaDrukarki = 0;
 
   // Scale-at-the-till drivers (kind 7).
   std::function<TTRVUchwyt(TTRVUchwyt kontekst, TObject* modul)> TRVDLLWPKOtworzSesje;
@@ -193,3 +196,16 @@ bool SprawdzOdpowiedzWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul, bool& ko
 void TrybJalowyWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul);
 void ZamknijSesjeWagi(TTRVSterownik* s, TDmTRVWagaPrzyKasie* modul);
 void ZamknijSesjeWyswietlacza(TTRVSterownik* s, TDmTRVWyswietlaczKasowy* modul);
+
+// ---- Fiscal printers (kind 5): the device holds the connection, the
+// driver the set of devices with an open one; messages are shown as 2321 /
+// 2371.
+class TDmTRVKasa;
+// ETRVWDError 2847 for a device that has an open connection; a driver that
+// gives no connection ends silently.
+void OtworzSesjeDrukarkiFiskalnej(TTRVSterownik* s, TDmTRVKasa* kasa);
+void ZamknijSesjeDrukarkiFiskalnej(TTRVSterownik* s, TDmTRVKasa* kasa);
+// The printer's VAT-rate slots (LiczbaStawek, at least 1) become the
+// device's positions 0..29 with their rates; positions from the printer's
+// count up to 29 are removed. A refusal ends silently after the messages.
+void SciagnijStawkiZDrukarki(TTRVSterownik* s, TDmTRVKasa* kasa);

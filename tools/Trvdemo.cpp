@@ -188,6 +188,11 @@ private:
     Sql("insert into FormaPlatnosci (FormaPlat, Tekst) values (5, 'kompensata')");
     Sql("insert into FormaPlatnosci (FormaPlat, Tekst) values (6, 'polecenie zapłaty')");
     for (int stawka : {2300, 800, 500, 0, -1}) Sql("insert into Vat (Stawka) values (" + I(stawka) + ")");
+    // The shop devices of the head office's shop floor.
+    Sql("insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Stanowisko, Aktywny) values "
+        "(1, 1, 1, 'Kasa przy wejściu', 1, '', 'KASA-01', 1), (2, 1, 2, 'Kasa stoisko mięsne', 1, '', 'KASA-02', 1), "
+        "(3, 1, 1, 'Drukarka fiskalna w biurze', 3, '', 'BIURO', 1), (4, 1, 3, 'Waga przy stoisku mięsnym', 2, '', '', 1), "
+        "(5, 1, 4, 'Sprawdzarka cen przy wejściu', 4, '', '', 1), (6, 1, 5, 'Licznik klientów przy drzwiach', 5, '', '', 1)");
   }
 
   void Kontrahenci() {

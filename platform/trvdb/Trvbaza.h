@@ -96,6 +96,10 @@ public:
   // zglaszaj the engine's error.
   bool SprawdzCzySaTabeleNowejCentrali(bool zglaszaj);
   int RodzajProgramu() const { return rodzajProgramu_; }
+  // Set: the device list does not turn tills with a scale driver's code
+  // into scales (off by default).
+  bool GetBlokadaMigracjiWag() const { return blokadaMigracjiWag_; }
+  void SetBlokadaMigracjiWag(bool v) { blokadaMigracjiWag_ = v; }
   const AnsiString& GetWersja() const { return wersja_; }
 
   void PowiazQuery(TKMQuery* query);
@@ -210,6 +214,7 @@ private:
   void WczytajUzytkownika(const std::string& login);
 
   int rodzajProgramu_;
+  bool blokadaMigracjiWag_ = false;
   AnsiString wersja_;
   AnsiString nazwaPolaczenia_;
   int trybBazy_ = 0;

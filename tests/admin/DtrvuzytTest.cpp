@@ -355,9 +355,9 @@ class Powiazania : public Uzytkownik {
 protected:
   void SetUp() override {
     Uzytkownik::SetUp();
-    baza->ExecSQL("insert into Kasa (KasaId, Numer, Nazwa, Rodzaj, Aktywny) values "
-                  "(11, 2, 'Kasa główna', 1, 1), (12, 1, 'Kasa przy wejściu', 1, 1), (13, 3, 'Kasa stara', 1, 0),"
-                  "(14, 4, 'Waga ważąca', 2, 1)");
+    baza->ExecSQL("insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Aktywny) values "
+                  "(11, 1, 2, 'Kasa główna', 1, 1), (12, 1, 1, 'Kasa przy wejściu', 1, 1), (13, 1, 3, 'Kasa stara', 1, 0),"
+                  "(14, 1, 4, 'Waga ważąca', 2, 1)");
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Alkohole')");
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Aktywny) values (21, 'Sklep Żabka Kraków', 1), "
                   "(22, 'Sklep Bałtyk Gdańsk', 1), (23, 'Hurtownia Ogólna', 1)");

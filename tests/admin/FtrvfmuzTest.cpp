@@ -83,9 +83,9 @@ protected:
         "(4, 'stary', 'Tomasz Stary', 0, 7, ''), (5, 'kasa5', '', 1, 8, '')");
     baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (2, 57), (2, 60), (2, 1), (2, 42), (3, 60), (3, 3), "
                   "(4, 57), (5, 57)");
-    baza->ExecSQL("insert into Kasa (KasaId, Numer, Nazwa, Rodzaj, Aktywny) values "
-                  "(11, 2, 'Kasa główna', 1, 1), (12, 1, 'Kasa przy wejściu', 1, 1), (13, 3, 'Kasa zapasowa', 1, 1), "
-        "(14, 4, 'Waga sklepowa', 2, 1)");
+    baza->ExecSQL("insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Aktywny) values "
+                  "(11, 1, 2, 'Kasa główna', 1, 1), (12, 1, 1, 'Kasa przy wejściu', 1, 1), "
+                  "(13, 1, 3, 'Kasa zapasowa', 1, 1), (14, 1, 4, 'Waga sklepowa', 2, 1)");
     baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (2, 1000, 11), (2, 1999, 12)");
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Alkohole i wina')");
     baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (2, 2000, 1)");

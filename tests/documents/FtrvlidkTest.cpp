@@ -415,15 +415,18 @@ TEST_F(PanelFiltrowTest, TheTillFilterShowsItsDeviceAndClears) {
     EXPECT_EQ(o->EdFiltrKasa->GetText(), "(1) Kasa przy wejściu");
     EXPECT_TRUE(o->SbKasujKase->GetEnabled());
     // F12 goes to the edit, also from another control; Enter there opens
-    // the device pick, which has no window yet.
+    // the device pick, here left with Esc.
     o->AktywujKontrolke(o->EdOkres);
     Application->ProcessMessages();
     PressKey(o, VK_F12);
     EXPECT_EQ(o->GetActiveControl(), o->EdFiltrKasa);
+    std::string wybor;
+    script.OnModal([&](TCustomForm* f) {
+      wybor = f->GetCaption();
+      f->SetModalResult(mrCancel);
+    });
     PressKey(o, VK_RETURN);
-    auto bledy = TakeExceptions();
-    ASSERT_EQ(bledy.size(), 1u);
-    EXPECT_EQ(bledy[0].code, "WD2010");
+    EXPECT_EQ(wybor, "Wybierz kasę / znaleziono: 1");
     EXPECT_EQ(o->EdFiltrKasa->GetText(), "(1) Kasa przy wejściu");
     o->AktywujKontrolke(o->EdFiltrKasa);
     Application->ProcessMessages();
