@@ -467,6 +467,13 @@ TEST_F(FormularzKontrahenta, FtpPasswordButton) {
   f->EnterWKontrolce(f->BbPWD, dalej, false);
   EXPECT_FALSE(dalej);
   EXPECT_EQ(k->GetOpis(1), poOk);
+  // Enter on the focused button opens the dialog once and stays there after Esc.
+  const size_t okien = script.modalForms.size();
+  f->AktywujKontrolke(f->BbPWD);
+  script.OnModal([](TCustomForm* d) { PressKey(d, VK_ESCAPE); });
+  PressKey(f.get(), VK_RETURN);
+  EXPECT_EQ(script.modalForms.size(), okien + 1);
+  EXPECT_EQ(f->GetAktywnaKontrolka(), f->BbPWD);
   for (const auto& b : script.boxes) EXPECT_EQ(b.Text.find("Łódź-2026"), std::string::npos);
   UstawKluczFtp("");
 }
