@@ -179,6 +179,12 @@ bool OdczytajDaneFTP(AnsiString& serwer, int& port, bool& pasywny, AnsiString& u
 // Exception (the message never holds the password).
 AnsiString ZakodujDaneFTP(const AnsiString& serwer, int port, bool pasywny, const AnsiString& uzytkownik,
                           const AnsiString& haslo, const AnsiString& poprzedni = AnsiString());
+// The stored text tekst with server, port, passive flag and user replaced;
+// the protected password field stays exactly as stored while the user name
+// stays, and under another user a readable password is protected again for
+// it (an unreadable one stays as stored).
+AnsiString ZmienDaneFTP(const AnsiString& tekst, const AnsiString& serwer, int port, bool pasywny,
+                        const AnsiString& uzytkownik);
 // The installation's key text of the FTP passwords (machine setting
 // SOFTWARE\QUILLON\TRVWin\Instalacja, string KluczHaslaFtp); "" when not set.
 AnsiString KluczHaslaFtp();

@@ -217,6 +217,19 @@ AnsiString ZakodujDaneFTP(const AnsiString& serwer, int port, bool pasywny, cons
          ZakodujZnakiSpecjalne(Trim(uzytkownik)) + ";" + pole5;
 }
 
+AnsiString ZmienDaneFTP(const AnsiString& tekst, const AnsiString& serwer, int port, bool pasywny,
+                        const AnsiString& uzytkownik) {
+  AnsiString s, u, haslo;
+  int p = -1;
+  bool pas = false;
+  OdczytajDaneFTP(s, p, pas, u, haslo, tekst);
+  if (Trim(uzytkownik) != u) return ZakodujDaneFTP(serwer, port, pasywny, uzytkownik, haslo, tekst);
+  TStringList pola;
+  TxTools::ParseLineFields(Trim(tekst), &pola, U';');
+  return ZakodujZnakiSpecjalne(Trim(serwer)) + ";" + IntToStr(port) + ";" + (pasywny ? "1" : "0") + ";" +
+         ZakodujZnakiSpecjalne(Trim(uzytkownik)) + ";" + PoleTekstu(pola, 4);
+}
+
 // ------------------------------------------------------------ the element's descriptions
 
 void TDmTRVKontrahent::WczytajOpisy() {

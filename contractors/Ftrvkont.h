@@ -42,7 +42,9 @@ class TDateTimePicker;
 class TDmTRVKontrahent;
 class TEdit;
 class TFmTRVParametryKth;
+class TBitBtn;
 class TLabel;
+class TMEditor;
 class TMHeader;
 class TMTextGrid;
 class TPageControl;
@@ -97,6 +99,10 @@ public:
   void WMPokazZakladke(TMessage& Message);
   void PgCtrlChange(TObject* Sender);
   void SbUzytkownicyClick(TObject* Sender);
+  // A new FTP password through the password dialog; Tag 1 after OK.
+  void BbPWDClick(TObject* Sender);
+  // The regular-customer form in place of this one (mrRetry).
+  void SbFormularzStalegoKlientaClick(TObject* Sender);
   void PobierzWartosciParametrow(TVelSetOfIntegers* wartosci);
   void UstawWartosciParametrow(TVelSetOfIntegers* wartosci);
 
@@ -150,6 +156,7 @@ public:
   TEdit* EdPort = nullptr;
   TCheckBox* CbTrybPasywny = nullptr;
   TEdit* EdUserID = nullptr;
+  TBitBtn* BbPWD = nullptr;
   TEdit* EdKatalogZdalny = nullptr;
   TEdit* EdKatalogLokalny = nullptr;
   TTRVComboBox* CbSterownikEDI = nullptr;
@@ -159,7 +166,7 @@ public:
   TLabel* LblNrAdresu = nullptr;
   TEdit* EdAdresy[8] = {};
   // Supplier.
-  TEdit* MEdRabatDostawcy = nullptr;
+  TMEditor* MEdRabatDostawcy = nullptr;
   TTRVComboBox* CbFormaPlatDost = nullptr;
   TEdit* EdTermPlatDost = nullptr;
   TEdit* EdCzasRealZam = nullptr;
@@ -169,11 +176,11 @@ public:
   TTRVComboBox* CbBlokadaDostawcy = nullptr;
   TSpeedButton* SbTowaryDostawcy = nullptr;
   // Customer.
-  TEdit* MEdRabatOdbiorcy = nullptr;
+  TMEditor* MEdRabatOdbiorcy = nullptr;
   TTRVComboBox* CbFormaPlatOdb = nullptr;
   TEdit* EdTermPlatOdb = nullptr;
   TEdit* EdMaxPoTermPlat = nullptr;
-  TEdit* MEdMaxKredyt = nullptr;
+  TMEditor* MEdMaxKredyt = nullptr;
   TTRVComboBox* CbPoziomCenSprzedazy = nullptr;
   TEdit* EdKodKarty = nullptr;
   TTRVComboBox* CbKartaAktywna = nullptr;
@@ -183,6 +190,8 @@ public:
   TEdit* EdKartaMatka = nullptr;
   TEdit* EdWiek = nullptr;
   TEdit* EdPunktyPocz = nullptr;
+  TLabel* LblFormularzStalegoKlienta = nullptr;
+  TSpeedButton* SbFormularzStalegoKlienta = nullptr;
   TMHeader* HdOsoby = nullptr;
   TMTextGrid* GrOsoby = nullptr;
   // Producer and shop.

@@ -7,12 +7,14 @@
 #include "context/Utrvkcen.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Ftrvpakp.h"
+#include "contractors/Ftrvpwd.h"
 #include "contractors/Ftrvskuz.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "controls/Msection.h"
 #include "controls/Trvcbox.h"
 #include "controls/Umheader.h"
+#include "controls/Veledit.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvipcw.h"
@@ -98,6 +100,21 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
     c->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
     return c;
   };
+  auto edytor = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc) {
+    auto* e = new TMEditor(this);
+    e->SetName(nazwa);
+    e->SetParent(rodzic);
+    e->SetBounds(x, y, w, 21);
+    e->SetAlignment(maRightBottom);
+    e->SetEditLimit(dlugosc);
+    e->SetTabStop(true);
+    e->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString v, int i) {
+      MEditorAcceptText(g, c, r, v, i);
+    };
+    e->OnGetEditText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetEditText(g, c, r, t); };
+    e->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetText(g, c, r, t); };
+    return e;
+  };
   auto przycisk = [this](TWinControl* rodzic, const char* nazwa, const char* podpowiedz, int x, int y) {
     auto* b = new TSpeedButton(this);
     b->SetName(nazwa);
@@ -176,13 +193,22 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   EdNrAnalityki = pole(TsOgolne, "EdNrAnalityki", 450, 34, 196, 20);
   etykieta(TsOgolne, "LblZakladPracyChronionej", "Zakł. pracy chron.:", 340, 60);
   CbZakladPracyChronionej = lista(TsOgolne, "CbZakladPracyChronionej", 450, 60, 80, {"nie", "tak"});
-  etykieta(TsOgolne, "LblSerwerFTP", "Serwer FTP:", 340, 112);
-  EdSerwerFTP = pole(TsOgolne, "EdSerwerFTP", 450, 112, 196, 60);
-  etykieta(TsOgolne, "LblPort", "Port:", 340, 138);
-  EdPort = pole(TsOgolne, "EdPort", 450, 138, 60, 5);
-  CbTrybPasywny = wybor(TsOgolne, "CbTrybPasywny", "Tryb pasywny:", 520, 139, 126);
-  etykieta(TsOgolne, "LblUserID", "Użytkownik FTP:", 340, 164);
-  EdUserID = pole(TsOgolne, "EdUserID", 450, 164, 196, 60);
+  etykieta(TsOgolne, "LblSerwerFTP", "Serwer FTP:", 340, 86);
+  EdSerwerFTP = pole(TsOgolne, "EdSerwerFTP", 450, 86, 196, 60);
+  etykieta(TsOgolne, "LblPort", "Port:", 340, 112);
+  EdPort = pole(TsOgolne, "EdPort", 450, 112, 60, 5);
+  CbTrybPasywny = wybor(TsOgolne, "CbTrybPasywny", "Tryb pasywny:", 520, 113, 126);
+  etykieta(TsOgolne, "LblUserID", "Użytkownik FTP:", 340, 138);
+  EdUserID = pole(TsOgolne, "EdUserID", 450, 138, 196, 60);
+  etykieta(TsOgolne, "LblPWD", "PWD:", 340, 164);
+  BbPWD = new TBitBtn(this);
+  BbPWD->SetName("BbPWD");
+  BbPWD->SetParent(TsOgolne);
+  BbPWD->SetCaption("Zmień hasło...");
+  BbPWD->SetHint("Hasło konta FTP");
+  BbPWD->SetShowHint(true);
+  BbPWD->SetBounds(450, 162, 120, 25);
+  BbPWD->OnClick = [this](TObject* s) { BbPWDClick(s); };
   etykieta(TsOgolne, "LblKatalogZdalny", "Katalog zdalny:", 340, 190);
   EdKatalogZdalny = pole(TsOgolne, "EdKatalogZdalny", 450, 190, 196, 60);
   etykieta(TsOgolne, "LblKatalogLokalny", "Katalog lokalny:", 340, 216);
@@ -210,7 +236,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
 
   // ---- supplier
   etykieta(TsDostawca, "LblRabatDostawcy", "Nasz rabat u dostawcy [%]:", 8, 8);
-  MEdRabatDostawcy = pole(TsDostawca, "MEdRabatDostawcy", 260, 8, 80, 10);
+  MEdRabatDostawcy = edytor(TsDostawca, "MEdRabatDostawcy", 260, 8, 80, 10);
   etykieta(TsDostawca, "LblFormaPlatDost", "Forma płatności dostawcy:", 8, 34);
   CbFormaPlatDost = lista(TsDostawca, "CbFormaPlatDost", 260, 34, 160, {});
   etykieta(TsDostawca, "LblTermPlatDost", "Termin płatności dostawcy:", 8, 60);
@@ -232,7 +258,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
 
   // ---- customer
   etykieta(TsOdbiorca, "LblRabatOdbiorcy", "Ma u nas rabat [%]:", 8, 8);
-  MEdRabatOdbiorcy = pole(TsOdbiorca, "MEdRabatOdbiorcy", 220, 8, 80, 10);
+  MEdRabatOdbiorcy = edytor(TsOdbiorca, "MEdRabatOdbiorcy", 220, 8, 80, 10);
   etykieta(TsOdbiorca, "LblFormaPlatOdb", "Forma płatności odbiorcy:", 8, 34);
   CbFormaPlatOdb = lista(TsOdbiorca, "CbFormaPlatOdb", 220, 34, 110, {});
   etykieta(TsOdbiorca, "LblTermPlatOdb", "Termin płatności odbiorcy:", 8, 60);
@@ -240,7 +266,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   etykieta(TsOdbiorca, "LblMaxPoTermPlat", "Max przekroczenie term. płatności:", 8, 86);
   EdMaxPoTermPlat = pole(TsOdbiorca, "EdMaxPoTermPlat", 220, 86, 50, 4);
   etykieta(TsOdbiorca, "LblMaxKredyt", "Max kredyt kupiecki:", 8, 112);
-  MEdMaxKredyt = pole(TsOdbiorca, "MEdMaxKredyt", 220, 112, 110, 16);
+  MEdMaxKredyt = edytor(TsOdbiorca, "MEdMaxKredyt", 220, 112, 110, 16);
   etykieta(TsOdbiorca, "LblPoziomCenSprzedazy", "Domyślny poziom cen sprzedaży:", 8, 138);
   CbPoziomCenSprzedazy =
       lista(TsOdbiorca, "CbPoziomCenSprzedazy", 220, 138, 110, {"detaliczny", "hurtowy", "nocny", "dodatkowy"});
@@ -262,6 +288,11 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   EdWiek = pole(TsOdbiorca, "EdWiek", 510, 138, 136, 20);
   etykieta(TsOdbiorca, "LblPunktyPocz", "Punkty pocz.:", 350, 164);
   EdPunktyPocz = pole(TsOdbiorca, "EdPunktyPocz", 510, 164, 136, 20);
+  LblFormularzStalegoKlienta =
+      etykieta(TsOdbiorca, "LblFormularzStalegoKlienta", "Tylko dane stałego klienta:", 8, 166);
+  SbFormularzStalegoKlienta =
+      przycisk(TsOdbiorca, "SbFormularzStalegoKlienta", "Ctrl+F7", 220, 166);
+  SbFormularzStalegoKlienta->OnClick = [this](TObject* s) { SbFormularzStalegoKlientaClick(s); };
   auto* panOsoby = new TPanel(this);
   panOsoby->SetName("PanOsoby");
   panOsoby->SetParent(TsOdbiorca);
@@ -273,8 +304,8 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   HdOsoby->SetParent(panOsoby);
   HdOsoby->SetAlign(alTop);
   TMSection* s = HdOsoby->GetSections()->Add();
-  s->SetName("Nazwisko");
-  s->SetTitle("Osoby kontaktowe");
+  s->SetName("Nazwiska");
+  s->SetTitle("Osoby uprawnione do odbioru faktur:");
   s->SetTitleAlignment(maCenter);
   s->SetSize(600);
   GrOsoby = new TMTextGrid(this);
@@ -480,6 +511,43 @@ void TFmTRVFormularzKontrahenta::SbUzytkownicyClick(TObject*) {
   DaneDoKontrolki(EdUzytkownicy);
 }
 
+void TFmTRVFormularzKontrahenta::BbPWDClick(TObject*) {
+  BbPWD->SetTag(0);
+  if (!CzyEdycja()) return;
+  // Without the key text no program could read a stored password.
+  if (KluczHaslaFtp().empty()) {
+    Application->MessageBox("Brak klucza haseł FTP w ustawieniach instalacji.", "Uwaga", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  TDmTRVKontrahent* k = GetKontrahent();
+  AnsiString serwer, uzytkownik, haslo;
+  int port = -1;
+  bool pasywny = false;
+  OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, k->GetOpis(1));
+  haslo.clear();
+  if (!PodajHasloFtp(haslo)) return;
+  k->UstawOpis(1, ZakodujDaneFTP(serwer, port, pasywny, uzytkownik, haslo));
+  haslo.clear();
+  BbPWD->SetTag(1);
+  if (WTrakcieZatwierdzania) return;
+  for (TControl* c : std::initializer_list<TControl*>{EdSerwerFTP, EdPort, CbTrybPasywny, EdUserID}) DaneDoKontrolki(c);
+}
+
+void TFmTRVFormularzKontrahenta::SbFormularzStalegoKlientaClick(TObject*) {
+  TDmTRVKontrahent* k = GetKontrahent();
+  if (PgCtrl->GetActivePage() != TsOdbiorca || !k->CzyFormularzStalegoKlienta() || !CzyStalyKlient()) return;
+  ZatwierdzKontrolki();
+  if (!Trim(k->GetKodKarty()).empty()) {
+    k->TrybStalegoKlienta = true;
+    SetModalResult(mrRetry);
+    return;
+  }
+  if (CzyAtrybutEdytowalny(31)) {
+    AktywujKontrolke(EdKodKarty);
+    Application->MessageBox("Nie wpisano nr karty stałego klienta", "Dane stałego klienta", MB_OK | MB_ICONWARNING);
+  }
+}
+
 void TFmTRVFormularzKontrahenta::PrzedZapisem() {
   if (!CzyZapisacNiekompletneParametry(ParametryKth, GetKontrahent()->CzySklep())) Abort();
 }
@@ -589,6 +657,8 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
       CbTrybPasywny->SetChecked(pasywny);
       CbTrybPasywny->SetEnabled(ed);
     }
+  } else if (kontrolka == BbPWD) {
+    BbPWD->SetEnabled(ed);
   } else if (kontrolka == EdKatalogZdalny) {
     tekst(EdKatalogZdalny, k->GetOpis(3), ed);
   } else if (kontrolka == EdKatalogLokalny) {
@@ -640,13 +710,14 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     tekst(*it, nr >= 0 ? k->GetPoleAdresu(nr, pole) : AnsiString(), ed);
     if (pole == 1) LblNrAdresu->SetCaption(nr >= 0 ? IntToStr(nr + 1) : AnsiString());
   } else if (kontrolka == MEdRabatDostawcy || kontrolka == MEdRabatOdbiorcy || kontrolka == MEdMaxKredyt) {
+    auto* e = static_cast<TMEditor*>(kontrolka);
     AnsiString t;
-    GetTekstKontrolki(t, static_cast<TWinControl*>(kontrolka), true);
+    GetTekstKontrolki(t, e, false);
+    e->SetText(t);
     const bool odbiorca = k->GetOdbiorca();
-    tekst(static_cast<TEdit*>(kontrolka), t,
-          kontrolka == MEdRabatDostawcy   ? CzyAtrybutEdytowalny(16)
-          : kontrolka == MEdRabatOdbiorcy ? CzyAtrybutEdytowalny(25) && (odbiorca || karta)
-                                          : CzyAtrybutEdytowalny(28) && odbiorca);
+    e->SetEnabled(kontrolka == MEdRabatDostawcy   ? CzyAtrybutEdytowalny(16)
+                  : kontrolka == MEdRabatOdbiorcy ? CzyAtrybutEdytowalny(25) && (odbiorca || karta)
+                                                  : CzyAtrybutEdytowalny(28) && odbiorca);
   } else if (kontrolka == CbFormaPlatDost) {
     pozycja(CbFormaPlatDost, k->GetFormaPlatDost(), CzyAtrybutEdytowalny(17));
   } else if (kontrolka == EdTermPlatDost) {
@@ -676,6 +747,10 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     tekst(EdKodKarty, k->GetKodKarty(), CzyAtrybutEdytowalny(31) && prawoRodzaju(84));
   } else if (kontrolka == CbKartaAktywna) {
     pozycja(CbKartaAktywna, k->GetKartaAktywna() ? 1 : 0, CzyAtrybutEdytowalny(32) && karta);
+    const bool typyKart = k->CzyFormularzStalegoKlienta();
+    LblFormularzStalegoKlienta->SetVisible(typyKart);
+    SbFormularzStalegoKlienta->SetVisible(typyKart);
+    SbFormularzStalegoKlienta->SetEnabled(typyKart && karta);
   } else if (kontrolka == DtTermWaznKarty) {
     DtTermWaznKarty->SetDate(k->GetTermWaznKarty());
     DtTermWaznKarty->SetEnabled(CzyAtrybutEdytowalny(33) && karta);
@@ -692,6 +767,8 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     const AnsiString punkty = k->GetOpis(8);
     tekst(EdPunktyPocz, punkty.empty() ? AnsiString("0") : punkty, Prawo(76) && centrala == wCentrali);
   } else if (kontrolka == GrOsoby) {
+    GrOsoby->GetFont()->Assign(GrOsoby->GetParent()->GetFont());
+    if (!ed) GrOsoby->GetFont()->SetColor(clGrayText);
     GrOsoby->SetMode(ed ? mgmPreferEdit : mgmStatic);
     GrOsoby->SetReadOnly(!ed);
     GrOsoby->SetRows(k->GetIloscOsob() + (ed ? 1 : 0));
@@ -707,6 +784,13 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     else
       ParametryKth->UstawOnUstawWartosci(nullptr);
   }
+  // A single-field editor: grey text while disabled, its background the window's.
+  if (auto* e = dynamic_cast<TMEditor*>(kontrolka)) {
+    e->GetFont()->Assign(e->GetParent()->GetFont());
+    if (!e->GetEnabled()) e->GetFont()->SetColor(clGrayText);
+    e->SetColor(clWindow);
+    e->Invalidate();
+  }
   TFmTRVFormularzElementu::DaneDoKontrolki(kontrolka);
 }
 
@@ -717,11 +801,12 @@ void TFmTRVFormularzKontrahenta::ZapiszPoleFTP(TWinControl* kontrolka) {
   int port = -1;
   bool pasywny = false;
   OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, stary);
+  haslo.clear();
   if (kontrolka == EdSerwerFTP) serwer = Trim(EdSerwerFTP->GetText());
   if (kontrolka == EdUserID) uzytkownik = Trim(EdUserID->GetText());
   if (kontrolka == EdPort) port = Trim(EdPort->GetText()).empty() ? -1 : Liczba(EdPort->GetText(), port);
   if (kontrolka == CbTrybPasywny) pasywny = CbTrybPasywny->GetChecked();
-  k->UstawOpis(1, ZakodujDaneFTP(serwer, port, pasywny, uzytkownik, haslo, stary));
+  k->UstawOpis(1, ZmienDaneFTP(stary, serwer, port, pasywny, uzytkownik));
   if (WTrakcieZatwierdzania) return;
   for (TControl* c : std::initializer_list<TControl*>{EdSerwerFTP, EdPort, CbTrybPasywny, EdUserID})
     if (c != kontrolka) DaneDoKontrolki(c);
@@ -794,7 +879,7 @@ void TFmTRVFormularzKontrahenta::KontrolkaDoDanych(TWinControl* kontrolka) {
   const auto tekst = [](TWinControl* c) { return Trim(static_cast<TEdit*>(c)->GetText()); };
   const auto indeks = [](TWinControl* c) { return static_cast<TTRVComboBox*>(c)->GetItemIndex(); };
   const auto rabat = [&](TWinControl* c) -> Extended {
-    const AnsiString t = tekst(c);
+    const AnsiString t = Trim(static_cast<TMEditor*>(c)->GetText());
     if (t.empty()) return 0;
     TTRVRabatKontrahenta r;
     r.SetTekst(t);
@@ -927,7 +1012,7 @@ void TFmTRVFormularzKontrahenta::KontrolkaDoDanych(TWinControl* kontrolka) {
     }
   } else if (kontrolka == MEdMaxKredyt) {
     if (odbiorca && CzyAtrybutEdytowalny(28)) {
-      const AnsiString t = tekst(kontrolka);
+      const AnsiString t = Trim(static_cast<TMEditor*>(kontrolka)->GetText());
       const Extended kwota = t.empty() ? 0 : KwotaZTekstu(t);
       k->SetMaxKredyt(kwota < 0 ? 0 : kwota);
     }
@@ -968,6 +1053,12 @@ void TFmTRVFormularzKontrahenta::KontrolkaDoDanych(TWinControl* kontrolka) {
 void TFmTRVFormularzKontrahenta::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
   if (kontrolka == GrOsoby) {
     przejdzDalej = false;
+    GrOsoby->HideEditorGoForward();
+    return;
+  }
+  if (kontrolka == BbPWD) {
+    BbPWDClick(BbPWD);
+    przejdzDalej = !ctrlEnter && BbPWD->GetTag() != 0;
     return;
   }
   TFmTRVFormularzElementu::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);

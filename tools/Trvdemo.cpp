@@ -114,6 +114,7 @@ public:
     Firma();
     Slowniki();
     Kontrahenci();
+    Odbiorcy();
     if (dokumentow_ > 0)
       WieleDokumentow();
     else
@@ -193,6 +194,23 @@ private:
         "(1, 1, 1, 'Kasa przy wejściu', 1, '', 'KASA-01', 1), (2, 1, 2, 'Kasa stoisko mięsne', 1, '', 'KASA-02', 1), "
         "(3, 1, 1, 'Drukarka fiskalna w biurze', 3, '', 'BIURO', 1), (4, 1, 3, 'Waga przy stoisku mięsnym', 2, '', '', 1), "
         "(5, 1, 4, 'Sprawdzarka cen przy wejściu', 4, '', '', 1), (6, 1, 5, 'Licznik klientów przy drzwiach', 5, '', '', 1)");
+  }
+
+  // Two customers on credit with their terms and discounts, and a regular
+  // customer with a loyalty card.
+  void Odbiorcy() {
+    Sql("insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Skrot, Ulica, Kod, Miasto, Telefon,"
+        " EMail, NIP, Staly, Odbiorca, RabatOdb, TermPlatOdb, MaxKredyt, MaxPoTermPlat, Zmiana) values"
+        " (21, 'Restauracja „Pod Wawelem” Sp. z o.o.', 'Restauracja Pod Wawelem', 'ul. Grodzka 40, 31-044 Kraków',"
+        " 'Pod Wawelem', 'ul. Grodzka 40', '31-044', 'Kraków', '12 421 88 30', 'zamowienia@podwawelem.pl', " +
+        Q(NIP("676241083")) + ", 2, 1, 0.03, 14, 20000, 7, " + L(teraz_) + "),"
+        " (22, 'Hotel „Zamek Tarnowski”', 'Hotel Zamek Tarnowski', 'ul. Zamkowa 2, 33-100 Tarnów', 'Hotel Zamek',"
+        " 'ul. Zamkowa 2', '33-100', 'Tarnów', '14 626 45 00', 'recepcja@zamektarnowski.pl', " +
+        Q(NIP("873100452")) + ", 1, 1, 0.05, 21, 15000, -1, " + L(teraz_) + ")");
+    Sql("insert into Kontrahent (KontrId, Nazwa, Skrot, Ulica, Kod, Miasto, Telefon, Staly, KodKarty, KartaAktywna,"
+        " TermWaznKarty, PoziomRabatu, Zmiana) values (23, 'Katarzyna Lewandowska', 'K. Lewandowska',"
+        " 'os. Centrum C 7/12', '31-929', 'Kraków', '601 234 567', 1, '2900012345', 1, " +
+        L(static_cast<double>(dzis_) + 365) + ", 2, " + L(teraz_) + ")");
   }
 
   void Kontrahenci() {

@@ -10,15 +10,19 @@
 #include "contractors/Dtrvliko.h"
 #include "contractors/Ftrvkont.h"
 #include "contractors/Ftrvpakp.h"
+#include "contractors/Ftrvpwd.h"
 #include "contractors/Ftrvskuz.h"
 #include "contractors/Ftrvwyko.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
+#include "controls/Veledit.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvipcw.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/Messages.h"
@@ -26,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +78,31 @@ protected:
   void Wybierz(TTRVComboBox* c, int i) {
     c->SetItemIndex(i);
     if (c->OnCloseUp) c->OnCloseUp(c);
+  }
+  // A value typed into a single-field editor and accepted, as its cell editor does.
+  void Wpisz(TMEditor* e, const std::string& tekst) { e->OnAcceptText(e, 0, 0, tekst, -1); }
+  // What a single-field editor shows.
+  static std::string Pokazuje(TMEditor* e) {
+    AnsiString t;
+    e->DoGetText(0, 0, t);
+    return t;
+  }
+  void UstawKluczFtp(const std::string& klucz) {
+    TRegistry r;
+    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    if (klucz.empty())
+      r.DeleteValue("KluczHaslaFtp");
+    else
+      r.WriteString("KluczHaslaFtp", klucz);
+  }
+  // The fields of the stored FTP text; the fifth as stored.
+  std::vector<std::string> PolaFtp() {
+    std::vector<std::string> pola;
+    std::string t = k->GetOpis(1);
+    for (size_t p; (p = t.find(';')) != std::string::npos; t.erase(0, p + 1)) pola.push_back(t.substr(0, p));
+    pola.push_back(t);
+    return pola;
   }
   void Zaznacz(TCheckBox* c, bool b) {
     c->SetChecked(b);
@@ -249,10 +279,78 @@ TEST_F(FormularzKontrahenta, SupplierAndCustomerTabsStoreOnlyForTheirKind) {
   EXPECT_EQ(k->GetMaxPoTermPlat(), 12);
   Wpisz(f->MEdRabatOdbiorcy, "12,5");
   EXPECT_NEAR(static_cast<double>(k->GetRabatOdb()), 0.125, 1e-9);
-  f->DaneDoKontrolki(f->MEdRabatOdbiorcy);
   TTRVRabatKontrahenta rabat;
   rabat.SetWartosc(0.125);
-  EXPECT_EQ(f->MEdRabatOdbiorcy->GetText(), rabat.GetTekstDwaMiejsca());
+  EXPECT_EQ(Pokazuje(f->MEdRabatOdbiorcy), rabat.GetTekstDwaMiejsca());
+}
+
+// The discount and credit editors: display and edit texts, a refused value
+// kept out of the element, a supplier's discount only for a supplier, and the
+// grey font of an editor that does not accept input.
+TEST_F(FormularzKontrahenta, DiscountAndCreditEditors) {
+  baza->ExecSQL("update Kontrahent set RabatDost = 0.035 where KontrId = 30");
+  Otworz(30);
+  TTRVRabatKontrahenta rabat;
+  rabat.SetWartosc(0.035);
+  EXPECT_EQ(Pokazuje(f->MEdRabatDostawcy), rabat.GetTekstDwaMiejsca());
+  EXPECT_EQ(f->MEdRabatDostawcy->GetText(), rabat.GetTekst());
+  EXPECT_TRUE(f->MEdRabatDostawcy->GetEnabled());
+  EXPECT_EQ(f->MEdRabatDostawcy->GetFont()->GetColor(), f->TsDostawca->GetFont()->GetColor());
+  // Typed as a person does: the old text cleared, the new one typed, Tab.
+  f->PgCtrl->SetActivePage(f->TsDostawca);
+  f->AktywujKontrolke(f->MEdRabatDostawcy);
+  Application->ProcessMessages();
+  for (int i = 0; i < 6; ++i) PressKey(f.get(), VK_BACK);
+  for (int i = 0; i < 6; ++i) PressKey(f.get(), VK_DELETE);
+  TypeText(f.get(), "7,5");
+  PressKey(f.get(), VK_TAB);
+  EXPECT_NEAR(static_cast<double>(k->GetRabatDost()), 0.075, 1e-9);
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaDostawca"), WindowPngPath("FormularzKontrahentaDostawca"));
+  // Out of range: refused, the element keeps its discount.
+  EXPECT_ANY_THROW(Wpisz(f->MEdRabatDostawcy, "100"));
+  EXPECT_NEAR(static_cast<double>(k->GetRabatDost()), 0.075, 1e-9);
+  rabat.SetWartosc(0.075);
+  EXPECT_EQ(f->MEdRabatDostawcy->GetText(), rabat.GetTekst());
+  Wpisz(f->MEdRabatDostawcy, "");
+  EXPECT_EQ(k->GetRabatDost(), 0);
+  EXPECT_EQ(Pokazuje(f->MEdRabatDostawcy), "");
+  // No longer a supplier: the discount typed is not stored.
+  Zaznacz(f->CbDostawca, false);
+  Wpisz(f->MEdRabatDostawcy, "5");
+  EXPECT_EQ(k->GetRabatDost(), 0);
+  // Credit of a customer: thousand groups on display only; negative as 0.
+  Otworz(31);
+  EXPECT_EQ(Pokazuje(f->MEdMaxKredyt), "");
+  Wpisz(f->MEdMaxKredyt, "12500,5");
+  EXPECT_NEAR(static_cast<double>(k->GetMaxKredyt()), 12500.5, 1e-9);
+  EXPECT_EQ(Pokazuje(f->MEdMaxKredyt), KwotaNaTekst(true, 12500.5));
+  EXPECT_EQ(f->MEdMaxKredyt->GetText(), KwotaNaTekst(false, 12500.5));
+  EXPECT_NE(KwotaNaTekst(true, 12500.5), KwotaNaTekst(false, 12500.5));
+  Wpisz(f->MEdMaxKredyt, "-40");
+  EXPECT_EQ(k->GetMaxKredyt(), 0);
+  EXPECT_ANY_THROW(Wpisz(f->MEdMaxKredyt, "dużo"));
+  EXPECT_EQ(k->GetMaxKredyt(), 0);
+  // The credit of a contractor that is no customer: grey and not stored.
+  Otworz(30);
+  EXPECT_FALSE(f->MEdMaxKredyt->GetEnabled());
+  EXPECT_EQ(f->MEdMaxKredyt->GetFont()->GetColor(), clGrayText);
+  Wpisz(f->MEdMaxKredyt, "500");
+  EXPECT_EQ(k->GetMaxKredyt(), 0);
+  // Without the right to edit every editor and the persons grid are grey.
+  baza->ExecSQL("update Kontrahent set RabatOdb = 0.05, MaxKredyt = 25000, TermPlatOdb = 14, "
+                "TermWaznKarty = 46752 where KontrId = 31");
+  baza->ExecSQL("insert into Osoba (KontrId, Nazwisko) values (31, 'Kowalska Maria'), (31, 'Zieliński Piotr')");
+  Prawa({15});
+  Otworz(31);
+  for (TMEditor* e : {f->MEdRabatDostawcy, f->MEdRabatOdbiorcy, f->MEdMaxKredyt}) {
+    EXPECT_FALSE(e->GetEnabled()) << e->GetName();
+    EXPECT_EQ(e->GetFont()->GetColor(), clGrayText) << e->GetName();
+    EXPECT_EQ(e->GetColor(), clWindow) << e->GetName();
+  }
+  EXPECT_EQ(f->GrOsoby->GetFont()->GetColor(), clGrayText);
+  f->PgCtrl->SetActivePage(f->TsOdbiorca);
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaOdbiorcaTylkoOdczyt"),
+            WindowPngPath("FormularzKontrahentaOdbiorcaTylkoOdczyt"));
 }
 
 TEST_F(FormularzKontrahenta, FtpServerChangeKeepsTheOtherFields) {
@@ -274,6 +372,110 @@ TEST_F(FormularzKontrahenta, FtpServerChangeKeepsTheOtherFields) {
   Wpisz(f->EdPort, "");
   EXPECT_EQ(f->EdPort->GetText(), "");
   EXPECT_EQ(f->EdSerwerFTP->GetText(), "ftp2.klos.pl");
+}
+
+// With the installation's key text: the protected password field stays as
+// stored while the user stays, follows a new user, and no control shows it.
+TEST_F(FormularzKontrahenta, FtpFieldsKeepTheStoredPassword) {
+  UstawKluczFtp("klucz-instalacji-7");
+  baza->ExecSQL("update KontrOpis set Tekst = '" + ZakodujDaneFTP("ftp.klos.pl", 2121, true, "klos", "Tajne#Haslo") +
+                "' where KontrId = 30 and Znaczenie = 1");
+  Otworz(30);
+  const std::vector<std::string> stare = PolaFtp();
+  ASSERT_EQ(stare.size(), 5u);
+  ASSERT_FALSE(stare[4].empty());
+  const std::vector<std::pair<TControl*, std::function<void()>>> zmiany = {
+      {f->EdSerwerFTP, [&] { Wpisz(f->EdSerwerFTP, "ftp2.klos.pl"); }},
+      {f->EdPort, [&] { Wpisz(f->EdPort, "21"); }},
+      {f->CbTrybPasywny, [&] { Zaznacz(f->CbTrybPasywny, false); }},
+  };
+  for (const auto& [kontrolka, zmiana] : zmiany) {
+    zmiana();
+    EXPECT_EQ(PolaFtp()[4], stare[4]) << kontrolka->GetName();
+    EXPECT_EQ(PolaFtp()[3], "klos") << kontrolka->GetName();
+  }
+  EXPECT_EQ(PolaFtp(), (std::vector<std::string>{"ftp2.klos.pl", "21", "0", "klos", stare[4]}));
+  // Another user: the password protected again for that user.
+  Wpisz(f->EdUserID, "sklep7");
+  AnsiString serwer, uzytkownik, haslo;
+  int port = 0;
+  bool pasywny = true;
+  EXPECT_TRUE(OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, k->GetOpis(1)));
+  EXPECT_EQ(uzytkownik, "sklep7");
+  EXPECT_EQ(haslo, "Tajne#Haslo");
+  EXPECT_EQ(f->EdSerwerFTP->GetText(), "ftp2.klos.pl");
+  for (TEdit* e : {f->EdSerwerFTP, f->EdPort, f->EdUserID, f->EdKatalogZdalny, f->EdKatalogLokalny})
+    EXPECT_EQ(e->GetText().find("Tajne"), std::string::npos) << e->GetName();
+  // Without the key text the field stays as stored, whatever changes.
+  const AnsiString zapisany = PolaFtp()[4];
+  UstawKluczFtp("");
+  Wpisz(f->EdSerwerFTP, "ftp3.klos.pl");
+  Wpisz(f->EdUserID, "sklep8");
+  EXPECT_EQ(PolaFtp(), (std::vector<std::string>{"ftp3.klos.pl", "21", "0", "sklep8", zapisany}));
+  UstawKluczFtp("");
+}
+
+// The password button: nothing on a read-only form, a message without the
+// key text, and after OK in the dialog only the protected field changed;
+// Enter on the button moves on after OK only.
+TEST_F(FormularzKontrahenta, FtpPasswordButton) {
+  UstawKluczFtp("klucz-instalacji-7");
+  Prawa({15});
+  Otworz(30);
+  EXPECT_FALSE(f->BbPWD->GetEnabled());
+  const std::string przed = k->GetOpis(1);
+  f->BbPWDClick(f->BbPWD);
+  EXPECT_TRUE(script.modalForms.empty());
+  EXPECT_EQ(k->GetOpis(1), przed);
+  Prawa({14});
+  Otworz(30);
+  EXPECT_TRUE(f->BbPWD->GetEnabled());
+  UstawKluczFtp("");
+  script.AnswerBox(IDOK);
+  Click(f->BbPWD);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Brak klucza haseł FTP w ustawieniach instalacji.");
+  EXPECT_TRUE(script.modalForms.empty());
+  EXPECT_EQ(k->GetOpis(1), przed);
+  UstawKluczFtp("klucz-instalacji-7");
+  script.OnModal([](TCustomForm* d) {
+    auto* okno = dynamic_cast<TFmTRVPWD*>(d);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->EdHaslo1->GetText(), "");
+    okno->EdHaslo1->SetText("Łódź-2026");
+    okno->EdHaslo2->SetText("Łódź-2026");
+    okno->OdswiezKontrolki();
+    PressKey(okno, VK_F2);
+  });
+  bool dalej = false;
+  f->EnterWKontrolce(f->BbPWD, dalej, false);
+  EXPECT_TRUE(dalej);
+  EXPECT_EQ(f->BbPWD->GetTag(), 1);
+  const std::vector<std::string> pola = PolaFtp();
+  EXPECT_EQ(std::vector<std::string>(pola.begin(), pola.begin() + 4),
+            (std::vector<std::string>{"ftp.klos.pl", "21", "1", "klos"}));
+  AnsiString serwer, uzytkownik, haslo;
+  int port = 0;
+  bool pasywny = false;
+  EXPECT_TRUE(OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, k->GetOpis(1)));
+  EXPECT_EQ(haslo, "Łódź-2026");
+  EXPECT_EQ(k->GetOpis(1).find("Łódź-2026"), std::string::npos);
+  // Cancelled: nothing changes and Enter stays on the button.
+  const std::string poOk = k->GetOpis(1);
+  script.OnModal([](TCustomForm* d) { PressKey(d, VK_ESCAPE); });
+  dalej = true;
+  f->EnterWKontrolce(f->BbPWD, dalej, false);
+  EXPECT_FALSE(dalej);
+  EXPECT_EQ(k->GetOpis(1), poOk);
+  // Enter on the focused button opens the dialog once and stays there after Esc.
+  const size_t okien = script.modalForms.size();
+  f->AktywujKontrolke(f->BbPWD);
+  script.OnModal([](TCustomForm* d) { PressKey(d, VK_ESCAPE); });
+  PressKey(f.get(), VK_RETURN);
+  EXPECT_EQ(script.modalForms.size(), okien + 1);
+  EXPECT_EQ(f->GetAktywnaKontrolka(), f->BbPWD);
+  for (const auto& b : script.boxes) EXPECT_EQ(b.Text.find("Łódź-2026"), std::string::npos);
+  UstawKluczFtp("");
 }
 
 TEST_F(FormularzKontrahenta, EdiDriverNameAndAddresses) {
@@ -341,6 +543,41 @@ TEST_F(FormularzKontrahenta, CardCodeChangeWithPoints) {
   const std::string log = Wiersze("select Opis2 from RejestrZmian where Kod = 310 and Id = 31");
   EXPECT_EQ(log.rfind("Zmiana kodu karty z: 123 na: 789.", 0), 0u) << log;
   EXPECT_TRUE(f->Zapisano);
+}
+
+// The button of the regular-customer form: shown with the card types, enabled
+// with the card; without a card code it asks for one, with one it hands over.
+TEST_F(FormularzKontrahenta, RegularCustomerFormButton) {
+  Otworz(31);
+  EXPECT_FALSE(f->SbFormularzStalegoKlienta->GetVisible());
+  EXPECT_FALSE(f->LblFormularzStalegoKlienta->GetVisible());
+  wykazy->GetParam(322, true)->SetAsInteger(1);
+  Otworz(30);
+  Zaznacz(f->CbStalyKlient, true);
+  EXPECT_TRUE(f->SbFormularzStalegoKlienta->GetVisible());
+  EXPECT_TRUE(f->SbFormularzStalegoKlienta->GetEnabled());
+  f->PgCtrl->SetActivePage(f->TsOdbiorca);
+  script.AnswerBox(IDOK);
+  Click(f->SbFormularzStalegoKlienta);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Nie wpisano nr karty stałego klienta");
+  EXPECT_EQ(script.boxes[0].Caption, "Dane stałego klienta");
+  EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKodKarty);
+  EXPECT_EQ(f->GetModalResult(), mrNone);
+  Zaznacz(f->CbStalyKlient, false);
+  EXPECT_FALSE(f->SbFormularzStalegoKlienta->GetEnabled());
+  const TTRVNazwyTypowKart poprzednie = UstawNazwyTypowKart([](TDmTRVWDWykazy*, std::vector<AnsiString>& n) {
+    n = {"Brązowa", "Srebrna", "Złota"};
+  });
+  baza->ExecSQL("update Kontrahent set TermWaznKarty = 46752, PoziomRabatu = 2 where KontrId = 31");
+  Otworz(31);
+  UstawNazwyTypowKart(poprzednie);
+  f->PgCtrl->SetActivePage(f->TsOdbiorca);
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaStalyKlient"), WindowPngPath("FormularzKontrahentaStalyKlient"));
+  Click(f->SbFormularzStalegoKlienta);
+  EXPECT_TRUE(k->TrybStalegoKlienta);
+  EXPECT_EQ(f->GetModalResult(), mrRetry);
+  k->TrybStalegoKlienta = false;
 }
 
 // A duplicate code with setting 43 on is asked about before the immediate

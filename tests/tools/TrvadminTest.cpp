@@ -305,4 +305,33 @@ TEST_F(Trvadmin, DemoWithManyDocumentsIsQuickAndEveryDocumentIsExportable) {
   baza.Odlacz();
 }
 
+// The demo's customers carry their terms and credit; the regular customer
+// its card, valid for a year.
+TEST_F(Trvadmin, DemoCustomersAndARegularCustomer) {
+  unsetenv("TRV_SCHEMA_DIR");
+  const std::string db = tmp.File("odbiorcy.db");
+  ASSERT_EQ(Run("demo " + db), 0) << Output();
+  TTRVBazaDanych baza(4, "");
+  ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
+  {
+    auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+    auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+    k->Wczytaj(21);
+    EXPECT_TRUE(k->GetOdbiorca());
+    EXPECT_FALSE(k->GetDostawca());
+    EXPECT_EQ(k->GetTermPlatOdb(), 14);
+    EXPECT_NEAR(static_cast<double>(k->GetMaxKredyt()), 20000, 1e-9);
+    EXPECT_NEAR(static_cast<double>(k->GetRabatOdb()), 0.03, 1e-9);
+    k->Wczytaj(22);
+    EXPECT_EQ(k->GetMaxPoTermPlat(), -1);
+    k->Wczytaj(23);
+    EXPECT_FALSE(k->GetOdbiorca());
+    EXPECT_EQ(k->GetKodKarty(), "2900012345");
+    EXPECT_TRUE(k->GetKartaAktywna());
+    EXPECT_EQ(static_cast<int>(k->GetTermWaznKarty()), static_cast<int>(Date()) + 365);
+    EXPECT_EQ(k->GetPoziomRabatu(), 2);
+  }
+  baza.Odlacz();
+}
+
 }  // namespace

@@ -1,0 +1,87 @@
+#include "contractors/Ftrvpwd.h"
+
+#include "controls/Velstbtn.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <memory>
+
+TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVWDDlgBase(owner) {
+  SetName("FmTRVPWD");
+  SetCaption("Podaj hasło konta FTP");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(320);
+  SetClientHeight(74 + StatBar->GetHeight());
+
+  DodajOkIAnuluj("OK", "Pozostaw dotychczasowe");
+
+  auto haslo = [this](const char* nazwaEtykiety, const char* napis, const char* nazwa, int y, TLabel*& etykieta) {
+    etykieta = new TLabel(this);
+    etykieta->SetName(nazwaEtykiety);
+    etykieta->SetParent(this);
+    etykieta->SetCaption(napis);
+    etykieta->SetBounds(16, y + 3, 130, 17);
+    auto* e = new TEdit(this);
+    e->SetName(nazwa);
+    e->SetParent(this);
+    e->SetBounds(150, y, 154, 21);
+    e->SetMaxLength(16);
+    e->SetPasswordChar(U'*');
+    e->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
+    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    return e;
+  };
+  EdHaslo1 = haslo("LblHaslo1", "Początkowe hasło:", "EdHaslo1", 14, LblHaslo1);
+  EdHaslo2 = haslo("LblHaslo2", "Powtórz hasło:", "EdHaslo2", 42, LblHaslo2);
+}
+
+bool TFmTRVPWD::HaslaZgodne() const { return EdHaslo1->GetText() == EdHaslo2->GetText(); }
+
+void TFmTRVPWD::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
+  if (kontrolka == EdHaslo2) {
+    przejdzDalej = false;
+    if (!ctrlEnter && StatBar)
+      if (TMStatusButton* ok = StatBar->FindButton("OK")) ok->DoClick();
+    return;
+  }
+  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
+}
+
+void TFmTRVPWD::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  if (TMStatusButton* ok = pasek->FindButton("OK")) {
+    ok->SetEnabled(HaslaZgodne());
+    ok->SetShortCutText(GetAktywnaKontrolka() == EdHaslo2 ? "F2, Enter" : "");
+  }
+  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
+}
+
+bool TFmTRVPWD::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    if (HaslaZgodne())
+      SetModalResult(mrOk);
+    else
+      UstawStan();
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+bool PodajHasloFtp(AnsiString& haslo) {
+  auto okno = std::make_unique<TFmTRVPWD>(nullptr);
+  const AnsiString klucz = "Okna\\FTP_PWD";
+  okno->WczytajUstawieniaOkna(klucz, nullptr);
+  okno->EdHaslo1->SetText("");
+  okno->EdHaslo2->SetText("");
+  okno->OdswiezKontrolki();
+  const bool ok = okno->ShowModal() == mrOk;
+  okno->ZapiszUstawieniaOkna(klucz, nullptr);
+  if (ok) haslo = Trim(okno->EdHaslo1->GetText());
+  return ok;
+}
