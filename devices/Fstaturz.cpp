@@ -1,12 +1,11 @@
 #include "devices/Fstaturz.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
 #include "vcl/ui/StdCtrls.h"
 #include "vcl/ui/Windows.h"
 
 #include <memory>
-
-TFmTRVStatusListyUrzadzenSerKas* FmTRVStatusListyUrzadzenSerKas = nullptr;
 
 TFmTRVStatusListyUrzadzenSerKas::TFmTRVStatusListyUrzadzenSerKas(TComponent* owner,
                                                                  TTRVTekstStatusu pobierzTekstStatusu)
@@ -86,3 +85,5 @@ void PokazStatusOperacjiUrzadzen(const AnsiString& tytul, TTRVTekstStatusu proce
   okno->ShowModal();
   okno->ZapiszUstawieniaOkna("Okna\\StatusOperacji", nullptr);
 }
+
+void ZainstalujStatusOperacji() { UstawPokazStatusuOperacji(PokazStatusOperacjiUrzadzen); }
