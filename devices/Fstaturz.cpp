@@ -1,13 +1,12 @@
 #include "devices/Fstaturz.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
 #include "vcl/ui/StdCtrls.h"
 #include "vcl/ui/Windows.h"
 
 #include <algorithm>
 #include <memory>
-
-TFmTRVStatusListyUrzadzenSerKas* FmTRVStatusListyUrzadzenSerKas = nullptr;
 
 TFmTRVStatusListyUrzadzenSerKas::TFmTRVStatusListyUrzadzenSerKas(TComponent* owner,
                                                                  TTRVTekstStatusu pobierzTekstStatusu)
@@ -91,3 +90,5 @@ void PokazStatusOperacjiUrzadzen(const AnsiString& tytul, TTRVTekstStatusu proce
   okno->ShowModal();
   okno->ZapiszUstawieniaOkna("Okna\\StatusOperacji", nullptr);
 }
+
+void ZainstalujStatusOperacji() { UstawPokazStatusuOperacji(PokazStatusOperacjiUrzadzen); }

@@ -28,10 +28,12 @@ public:
   TTRVTekstStatusu PobierzTekstStatusu;
 };
 
-// The open status window, or null.
+// The open status window, or null (kept by the framework's progress window).
 extern TFmTRVStatusListyUrzadzenSerKas* FmTRVStatusListyUrzadzenSerKas;
 
 // Shows the status window modally with the caption tytul; its place is kept
 // under "Okna\StatusOperacji". The window is freed also when showing raises;
 // the exception passes on. wlasciciel (the progress window) owns it meanwhile.
 void PokazStatusOperacjiUrzadzen(const AnsiString& tytul, TTRVTekstStatusu procedura, TComponent* wlasciciel);
+// Installs PokazStatusOperacjiUrzadzen as the progress window's status display.
+void ZainstalujStatusOperacji();

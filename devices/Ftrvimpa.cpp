@@ -10,6 +10,7 @@
 #include "devices/Dtrvkasa.h"
 #include "devices/Dtrvpar.h"
 #include "documents/Dtrvdok.h"
+#include "documents/Dtrvlido.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
@@ -766,3 +767,5 @@ bool ImportujParagonNaDokumentZKasy(TDmTRVDokument* dokument, int id, bool zDruk
   okno->Przygotuj(tryb == 2, !zDrukarki, kasaId);
   return okno->Pokaz();
 }
+
+void ZainstalujImportParagonow() { UstawImportParagonow({ImportujParagonNaDokument, ImportujParagonNaDokumentZKasy}); }

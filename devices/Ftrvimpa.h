@@ -147,3 +147,5 @@ bool ImportujParagonNaDokument(TDmTRVDokument* dokument, TVelSetOfIntegers* para
 // One receipt: a printer receipt's document id (zDrukarki) or a till
 // receipt's ParId. A declined re-import aborts silently.
 bool ImportujParagonNaDokumentZKasy(TDmTRVDokument* dokument, int id, bool zDrukarki, int kasaId);
+// Installs the two imports above as the document lists' receipt import.
+void ZainstalujImportParagonow();

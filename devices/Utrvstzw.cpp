@@ -119,11 +119,19 @@ std::unique_ptr<TTRVSterownikZewnetrzny> TTRVSterownikZewnetrzny::Uruchom(const 
     std::filesystem::remove_all(wzorzec, ec);
     Blad(nazwa, "program sterownika nie wystartował");
   }
-  // Wait until it listens.
+  // Wait until it listens. The socket file appears at bind, before the
+  // program listens, so only an accepted connection says it is ready.
+  auto slucha = [&gniazdo] {
+    if (!std::filesystem::exists(gniazdo)) return false;
+    QLocalSocket proba;
+    proba.connectToServer(Q(gniazdo));
+    const bool jest = proba.waitForConnected(1000);
+    proba.abort();
+    return jest;
+  };
   QElapsedTimer zegar;
   zegar.start();
-  while (!std::filesystem::exists(gniazdo) && zegar.elapsed() < 5000 && proces->state() == QProcess::Running)
-    QThread::msleep(10);
+  while (!slucha() && zegar.elapsed() < 5000 && proces->state() == QProcess::Running) QThread::msleep(10);
   try {
     std::unique_ptr<TTRVSterownikZewnetrzny> s(new TTRVSterownikZewnetrzny(gniazdo, limitMs));
     s->proces_ = std::move(proces);

@@ -4,7 +4,6 @@
 #include "context/Utrvkody.h"
 #include "controls/Cfgparam.h"
 #include "controls/Msection.h"
-#include "devices/Ftrvimpa.h"
 #include "documents/Ftrvlido.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvipcw.h"
@@ -203,6 +202,26 @@ const TPowiazanieTypu PowiazaniaTypow[] = {
 
 }  // namespace
 
+namespace {
+
+TTRVImportParagonow& ImportParagonow() {
+  static TTRVImportParagonow import;
+  return import;
+}
+
+const TTRVImportParagonow& ZainstalowanyImportParagonow() {
+  const TTRVImportParagonow& import = ImportParagonow();
+  if (!import.Wybrane || !import.Jeden) throw Exception("Brak obsługi importu paragonów");
+  return import;
+}
+
+}  // namespace
+
+TTRVImportParagonow UstawImportParagonow(TTRVImportParagonow import) {
+  std::swap(ImportParagonow(), import);
+  return import;
+}
+
 const std::array<const char*, 16>& TDmTRVListaDokumentow::NazwySum() {
   static const std::array<const char*, 16> nazwy = {
       "DoZaplaty", "Zaplacono", "Pozostalo", "PrzychBrutto", "RozchBrutto", "Netto",   "Brutto", "NettoDet",
@@ -224,7 +243,7 @@ bool TDmTRVListaDokumentow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOf
   if (TypDok != 21 || !DokumentDocelowy || !okno) return true;
   TMField* poleKasy = Query->FindField("KasaId");
   auto kasa = [poleKasy]() { return poleKasy && !poleKasy->GetIsNull() ? poleKasy->GetAsInteger() : -1; };
-  if (okno->Tryb == 1) return ImportujParagonNaDokumentZKasy(DokumentDocelowy, GetId(), true, kasa());
+  if (okno->Tryb == 1) return ZainstalowanyImportParagonow().Jeden(DokumentDocelowy, GetId(), true, kasa());
   if (okno->Tryb != 5 || !zaznaczone) return true;
 
   TVelSetOfIntegers kasy(100);
@@ -248,7 +267,7 @@ bool TDmTRVListaDokumentow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOf
   }
   Query->EndScrollUpdate();
   const int kasaId = kasy.GetCount() == 1 ? kasy.GetValues(0) : -1;
-  const bool wynik = ImportujParagonNaDokument(DokumentDocelowy, &paragony, kasaId);
+  const bool wynik = ZainstalowanyImportParagonow().Wybrane(DokumentDocelowy, &paragony, kasaId);
   for (int i = zaznaczone->GetCount() - 1; i >= 0; --i) {
     int k1 = 0, id = 0;
     zaznaczone->GetValues(i, k1, id);

@@ -11,8 +11,20 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class TDmTRVDokument;
+
+// The import of fiscal receipts onto a document, which the devices folder
+// installs when the program starts (ZainstalujImportParagonow).
+struct TTRVImportParagonow {
+  // The printer receipts whose ids the set holds; kasaId the device shown, -1 for none.
+  std::function<bool(TDmTRVDokument* dokument, TVelSetOfIntegers* paragony, int kasaId)> Wybrane;
+  // One receipt: a printer receipt's document id (zDrukarki) or a till receipt's ParId.
+  std::function<bool(TDmTRVDokument* dokument, int id, bool zDrukarki, int kasaId)> Jeden;
+};
+// Sets the import; answers the one set before.
+TTRVImportParagonow UstawImportParagonow(TTRVImportParagonow import);
 
 class TDmTRVListaDokumentow : public TDmTRVListaDokumentowBase {
 public:

@@ -63,6 +63,24 @@ struct TTRVTekstPoz {
 };
 using TTRVTekstyPoz = std::vector<TTRVTekstPoz*>;
 
+// What a line takes from a goods record (UstawZTowaru). The goods folder
+// installs the reader of its record when the program starts
+// (ZainstalujWartosciTowaruDlaPozycji).
+struct TTRVWartosciTowaruDlaPozycji {
+  std::uint8_t TypTowaru = 0;
+  StawkaVat Stawka = 0;
+  Extended CenaDet = 0;
+  // Of warehouse magId; only read for magId 0 or more.
+  Extended CenaMag = 0;
+  // The regular CenaDet kept aside, when the goods keeps one; only read
+  // when asked for (cenyZwykle).
+  bool JestCenaZwykla = false;
+  Extended CenaZwykla = 0;
+};
+using TTRVCzytnikWartosciTowaru = std::function<TTRVWartosciTowaruDlaPozycji(TDmTRVTowar* towar, int magId, bool cenyZwykle)>;
+// Sets the reader; answers the one set before.
+TTRVCzytnikWartosciTowaru UstawCzytnikWartosciTowaru(TTRVCzytnikWartosciTowaru czytnik);
+
 class TDmTRVPozycjeDok : public TDmTRVWDBase {
 public:
   // dokument null: a free-standing lines object filled by OnPrzygotujSQL.

@@ -5,7 +5,6 @@
 #include "contractors/Utrvmod.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Utrvipcw.h"
-#include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 
@@ -195,12 +194,26 @@ void TDmTRVPozycjeDok::UstawPrzychodICeny(Extended cenaPrzedRab, Extended iloscP
   UstawIloscICeny(cenaPrzedRab, iloscPlus, 0, cenaPoRab);
 }
 
+namespace {
+
+TTRVCzytnikWartosciTowaru& CzytnikWartosciTowaru() {
+  static TTRVCzytnikWartosciTowaru czytnik;
+  return czytnik;
+}
+
+}  // namespace
+
+TTRVCzytnikWartosciTowaru UstawCzytnikWartosciTowaru(TTRVCzytnikWartosciTowaru czytnik) {
+  std::swap(CzytnikWartosciTowaru(), czytnik);
+  return czytnik;
+}
+
 void TDmTRVPozycjeDok::UstawZTowaru(TDmTRVTowar* towar, int magId, bool cenyZwykle) {
-  SetTypTowaru(towar->GetTypTowaru());
-  SetStawka(towar->GetStawka());
-  SetCenaDet(towar->GetCenaDet());
-  if (magId >= 0) SetCenaMag(towar->GetCenaMag(magId));
-  if (!cenyZwykle) return;
-  TTRVStareCeny* stare = towar->GetStareCeny();
-  if (stare && stare->CzyUstawione()) SetCenaDet(stare->CenaDet);
+  if (!CzytnikWartosciTowaru()) throw Exception("Brak odczytu wartości towaru");
+  const TTRVWartosciTowaruDlaPozycji w = CzytnikWartosciTowaru()(towar, magId, cenyZwykle);
+  SetTypTowaru(w.TypTowaru);
+  SetStawka(w.Stawka);
+  SetCenaDet(w.CenaDet);
+  if (magId >= 0) SetCenaMag(w.CenaMag);
+  if (cenyZwykle && w.JestCenaZwykla) SetCenaDet(w.CenaZwykla);
 }

@@ -4,7 +4,10 @@
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
+#include "devices/Fstaturz.h"
+#include "devices/Ftrvimpa.h"
 #include "framework/Ftrvhsrw.h"
+#include "goods/Dtrvtow.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
 #include "prices/Ftrvfmsk.h"
@@ -25,7 +28,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // margin calculators and units, the card history of a contractor's save,
     // the contractor's regular-customer form, a till receipt's currency amounts,
     // the users of a shop, the group change of a shop parameter, the names of
-    // the card types in the contractor form.
+    // the card types in the contractor form, the document lists' receipt import, the
+    // goods values a document line takes, the device status window.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -33,6 +37,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujKwotyWalutParagonu();
     ZainstalujUzytkownikowSklepow();
     ZainstalujGrupowaZmianeKthParam();
+    ZainstalujImportParagonow();
+    ZainstalujWartosciTowaruDlaPozycji();
+    ZainstalujStatusOperacji();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

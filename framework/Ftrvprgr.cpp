@@ -2,7 +2,6 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
-#include "devices/Fstaturz.h"
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "qx7tools/Mexcept.h"
@@ -23,6 +22,21 @@
 TDateTime CzasZamknieciaPostepu = 0;
 TPoint PozycjaPostepu(-1, -1);
 int OpoznieniePostepu = -1;
+TFmTRVStatusListyUrzadzenSerKas* FmTRVStatusListyUrzadzenSerKas = nullptr;
+
+namespace {
+
+TTRVPokazStatusuOperacji& PokazStatusuOperacji() {
+  static TTRVPokazStatusuOperacji pokaz;
+  return pokaz;
+}
+
+}  // namespace
+
+TTRVPokazStatusuOperacji UstawPokazStatusuOperacji(TTRVPokazStatusuOperacji pokaz) {
+  std::swap(PokazStatusuOperacji(), pokaz);
+  return pokaz;
+}
 
 namespace {
 
@@ -276,9 +290,10 @@ bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
     const TDateTime teraz = Now();
     if (Wykazy && OstatniZrzut != 0 && teraz <= OstatniZrzut + SekundyNaCzas(3)) {
       OstatniZrzut = 0;
-      PokazStatusOperacjiUrzadzen(
-          "Ostatnie operacje bazodanowe", [this](TObject* okno, AnsiString& tekst) { ZrzutStatusu(okno, tekst); },
-          this);
+      if (PokazStatusuOperacji())
+        PokazStatusuOperacji()(
+            "Ostatnie operacje bazodanowe", [this](TObject* okno, AnsiString& tekst) { ZrzutStatusu(okno, tekst); },
+            this);
     } else {
       OstatniZrzut = teraz;
     }

@@ -14,6 +14,7 @@
 
 class TCustomImageList;
 class TDmTRVWDWykazy;
+class TFmTRVStatusListyUrzadzenSerKas;
 class TImage;
 class TLabel;
 class TMQueue;
@@ -132,6 +133,16 @@ extern TDateTime CzasZamknieciaPostepu;
 extern TPoint PozycjaPostepu;
 // The delay in seconds before an invisible window shows itself (-1: not read yet).
 extern int OpoznieniePostepu;
+// The devices' open status window (devices/Fstaturz), or null: a progress
+// window does not close while it is open. The window sets it itself.
+extern TFmTRVStatusListyUrzadzenSerKas* FmTRVStatusListyUrzadzenSerKas;
+// Shows that status window modally (the last database operations on
+// Ctrl+D); the devices folder installs it when the program starts.
+using TTRVPokazStatusuOperacji = std::function<void(const AnsiString& tytul,
+                                                    std::function<void(TObject* okno, AnsiString& tekst)> procedura,
+                                                    TComponent* wlasciciel)>;
+// Sets the display; answers the one set before.
+TTRVPokazStatusuOperacji UstawPokazStatusuOperacji(TTRVPokazStatusuOperacji pokaz);
 
 // Draws the animation frames (63 x 47) into an image list.
 void RysujKlatkiPostepu(TCustomImageList* obrazki);

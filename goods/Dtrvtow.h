@@ -589,3 +589,7 @@ private:
   TMField* FPrzeznaczenie = nullptr;
   TMField* FUkrycNaKasie = nullptr;
 };
+
+// Installs the reader of a goods record's values that a document line takes
+// (the document lines' UstawZTowaru).
+void ZainstalujWartosciTowaruDlaPozycji();

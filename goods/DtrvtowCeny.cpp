@@ -4,6 +4,7 @@
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
 #include "contractors/Utrvmod.h"
+#include "documents/Dtrvpoz.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
@@ -565,4 +566,20 @@ void TDmTRVTowar::ZwolnijStareCeny() {
 void TDmTRVTowar::ZwolnijStaraCeneZak() {
   delete StaraCenaZak;
   StaraCenaZak = nullptr;
+}
+
+void ZainstalujWartosciTowaruDlaPozycji() {
+  UstawCzytnikWartosciTowaru([](TDmTRVTowar* towar, int magId, bool cenyZwykle) {
+    TTRVWartosciTowaruDlaPozycji w;
+    w.TypTowaru = towar->GetTypTowaru();
+    w.Stawka = towar->GetStawka();
+    w.CenaDet = towar->GetCenaDet();
+    if (magId >= 0) w.CenaMag = towar->GetCenaMag(magId);
+    if (cenyZwykle) {
+      TTRVStareCeny* stare = towar->GetStareCeny();
+      w.JestCenaZwykla = stare && stare->CzyUstawione();
+      if (w.JestCenaZwykla) w.CenaZwykla = stare->CenaDet;
+    }
+    return w;
+  });
 }

@@ -10,6 +10,7 @@
 #include "devices/Ftrvimpa.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
+#include "goods/Dtrvtow.h"
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
@@ -33,6 +34,8 @@ class ImportParagonu : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
+    // As at the program's start.
+    ZainstalujWartosciTowaruDlaPozycji();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQLSkrypt(
@@ -54,6 +57,7 @@ protected:
     cel.reset();
     wykazy.reset();
     baza.reset();
+    UstawCzytnikWartosciTowaru({});
     UiTest::TearDown();
   }
   void Ustaw(int numer, int wartosc) { wykazy->GetParam(numer, true)->SetAsInteger(wartosc); }

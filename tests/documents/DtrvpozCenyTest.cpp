@@ -258,6 +258,8 @@ TEST_F(CenyPozycji, TheBatchListNetsAndParkedKindsComeBack) {
 }
 
 TEST_F(CenyPozycji, TheGoodsValuesGoOnTheLine) {
+  // As at the program's start.
+  ZainstalujWartosciTowaruDlaPozycji();
   Istw(2, "4", "2.75");
   auto towar = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
   towar->Wczytaj(2);
@@ -282,6 +284,7 @@ TEST_F(CenyPozycji, TheGoodsValuesGoOnTheLine) {
   EXPECT_NEAR(p->GetCenaDet(), 5.99, 1e-9);
   EXPECT_EQ(p->GetIloscPlus(), 3);
   EXPECT_NEAR(p->GetCenaPoRab(), 4.1, 1e-9);
+  UstawCzytnikWartosciTowaru({});
 }
 
 // ---------------------------------------------------------------- the position check

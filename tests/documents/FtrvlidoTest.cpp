@@ -220,6 +220,8 @@ TEST_F(OknoListyDokumentowTest, AReceiptPickWithoutATargetClosesNormally) {
 }
 
 TEST_F(OknoListyDokumentowTest, AReceiptPickIntoADocumentGoesToTheReceiptImport) {
+  // As at the program's start.
+  ZainstalujImportParagonow();
   auto dokument = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
   lista->TypDok = 21;
   lista->DokumentDocelowy = dokument.get();
@@ -245,6 +247,7 @@ TEST_F(OknoListyDokumentowTest, AReceiptPickIntoADocumentGoesToTheReceiptImport)
   });
   EXPECT_FALSE(lista->Wybierz(nullptr, nullptr));
   lista->DokumentDocelowy = nullptr;
+  UstawImportParagonow({});
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "tests/support/TestSupport.h"
 #include "trvdb/Trvbaza.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 
 #include <sys/stat.h>
 
@@ -42,18 +42,24 @@ public:
   static std::string Program() { return TTRVBazaDanych::WczytajSciezkeDoBinariow() + "TRV_ETYKIETY"; }
   std::string Zapis() const { return tmp_.File("odebrane.bin"); }
   void Skrypt(const std::string& json) const { WriteFile(tmp_.File("etykiety.json"), json); }
-  // Starts the server under the service name and waits until it listens.
+  // Starts the server under the service name and waits until it listens:
+  // the server says so on its standard output. (Its socket file appears
+  // before it listens, so the file alone is no sign of readiness.)
   void Uruchom(const std::string& usluga, const std::string& json = "{}") {
     Skrypt(json);
     proces_ = std::make_unique<QProcess>();
     proces_->setProgram(QString::fromStdString(Program()));
-    proces_->setArguments({"--usluga", QString::fromStdString(usluga)});
-    proces_->setProcessChannelMode(QProcess::ForwardedChannels);
+    proces_->setArguments({"--usluga", QString::fromStdString(usluga), "--gotowy"});
+    proces_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     proces_->start();
-    ASSERT_TRUE(proces_->waitForStarted(5000));
-    const std::string gniazdo = TMDDEClient::SciezkaGniazda(usluga);
-    for (int i = 0; i < 500 && !std::filesystem::exists(gniazdo); ++i) QThread::msleep(10);
-    ASSERT_TRUE(std::filesystem::exists(gniazdo));
+    ASSERT_TRUE(proces_->waitForStarted(30000));
+    // The limit only ends the wait for a server that broke; a ready one answers at once.
+    QElapsedTimer zegar;
+    zegar.start();
+    while (!proces_->canReadLine() && proces_->state() == QProcess::Running && zegar.elapsed() < 30000)
+      proces_->waitForReadyRead(100);
+    ASSERT_TRUE(proces_->canReadLine()) << "the label server did not start listening";
+    ASSERT_EQ(proces_->readLine().trimmed().toStdString(), "gotowy");
   }
   // Everything the server received so far.
   std::string Odebrane() const {

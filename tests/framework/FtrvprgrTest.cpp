@@ -517,8 +517,11 @@ protected:
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(trvtest::CreateTestDatabase(tmp.Path()), 3, "", "", false);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    // As at the program's start.
+    ZainstalujStatusOperacji();
   }
   void TearDown() override {
+    UstawPokazStatusuOperacji({});
     wykazy.reset();
     baza.reset();
     PostepTest::TearDown();

@@ -9,6 +9,7 @@
 //    "odmowa": {"cena_det": "Brak zmiennej"},           requests and writes of the item answer ERR
 //    "odmowa_polecen": {"drukuj": "Brak papieru"},      commands answering ERR
 //    "milczy_po": 2}                                    after that many replies it answers nothing
+// With --gotowy it writes "gotowy" to its standard output once it listens.
 // "maluj" adds "ilosc" labels (1 when empty) to the page buffer, "drukuj"
 // and "zeruj" empty it, "zamknij" ends the program once its client has left. The server
 // also ends after 30 s without a connection.
@@ -140,8 +141,11 @@ void Obsluz(QLocalSocket* s, Klient& k) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::string usluga = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--usluga") usluga = argv[i + 1];
+  bool zglosGotowosc = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--usluga" && i + 1 < argc) usluga = argv[i + 1];
+    if (std::string(argv[i]) == "--gotowy") zglosGotowosc = true;
+  }
 
   if (const char* plik = std::getenv("TRV_ETYKIETY_SKRYPT"); plik && *plik) {
     QFile f(QString::fromLocal8Bit(plik));
@@ -170,6 +174,12 @@ int main(int argc, char** argv) {
   if (!serwer.listen(QString::fromStdString(sciezka))) {
     std::fprintf(stderr, "trv_etykiety: cannot listen at %s\n", sciezka.c_str());
     return 2;
+  }
+  // The socket file appears at bind, before the server listens; only now
+  // does a connection succeed.
+  if (zglosGotowosc) {
+    std::fputs("gotowy\n", stdout);
+    std::fflush(stdout);
   }
   QTimer bezczynnosc;
   bezczynnosc.setSingleShot(true);

@@ -1,0 +1,2 @@
+#include "framework/Podstawa.h"
+#include "stock/Magazyn.h"
