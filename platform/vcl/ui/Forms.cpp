@@ -203,6 +203,9 @@ bool TCustomForm::ScaleToFont() {
   std::vector<std::pair<TControl*, TRect>> controls;
   CollectBounds(this, controls);
   DisableAlign();
+  TSizeConstraints* c = GetConstraints();
+  if (c->GetMaxWidth() > 0) c->SetMaxWidth(Scaled(c->GetMaxWidth(), real, design));
+  if (c->GetMinWidth() > 0) c->SetMinWidth(Scaled(c->GetMinWidth(), real, design));
   SetClientWidth(Scaled(GetClientWidth(), real, design));
   for (auto& [c, r] : controls) c->SetBounds(Scaled(r.Left, real, design), r.Top, Scaled(r.Width(), real, design), r.Height());
   EnableAlign();
@@ -288,8 +291,10 @@ void TCustomForm::PushGeometry() {
   if (fixed) {
     widget_->setFixedSize(GetWidth(), GetHeight());
   } else {
-    widget_->setMinimumSize(0, 0);
-    widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const TSizeConstraints* c = GetConstraints();
+    widget_->setMinimumSize(c->GetMinWidth(), c->GetMinHeight());
+    widget_->setMaximumSize(c->GetMaxWidth() > 0 ? c->GetMaxWidth() : QWIDGETSIZE_MAX,
+                            c->GetMaxHeight() > 0 ? c->GetMaxHeight() : QWIDGETSIZE_MAX);
     widget_->resize(GetWidth(), GetHeight());
   }
   widget_->move(GetLeft(), GetTop());
