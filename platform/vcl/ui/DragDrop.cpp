@@ -1,35 +1,13 @@
 #include "vcl/ui/DragDrop.h"
 
-#include "vcl/ui/Forms.h"
-
 #include <QApplication>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
-
-#include <memory>
 
 int QtCursorShapeOf(TCursor c);
 
 namespace {
-
-// Esc anywhere in the program cancels the drag.
-class EscFilter : public QObject {
-public:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-        DragSourceControl()) {
-      const bool started = DragStarted();
-      if (Application)
-        Application->Guard(nullptr, [] { CancelDrag(); });
-      else
-        CancelDrag();
-      if (started) return true;
-    }
-    return QObject::eventFilter(watched, e);
-  }
-};
 
 struct DragState {
   TControl* source = nullptr;
@@ -40,7 +18,6 @@ struct DragState {
   TControl* target = nullptr;
   bool accepted = false;
   bool cursorSet = false;
-  std::unique_ptr<EscFilter> filter;
 };
 
 DragState& Drag() {
@@ -66,8 +43,6 @@ void ShowCursor(bool accepted) {
 void Reset() {
   DragState& d = Drag();
   if (d.cursorSet) QApplication::restoreOverrideCursor();
-  if (d.filter && qApp) qApp->removeEventFilter(d.filter.get());
-  d.filter.reset();
   d.source = nullptr;
   d.started = false;
   d.target = nullptr;
@@ -180,10 +155,6 @@ void Begin(TControl* source, bool immediate, int threshold) {
   d.last = d.start;
   d.target = nullptr;
   d.accepted = false;
-  if (qApp) {
-    d.filter = std::make_unique<EscFilter>();
-    qApp->installEventFilter(d.filter.get());
-  }
   try {
     if (immediate) Start();
   } catch (...) {

@@ -17,7 +17,7 @@ bool DragStarted();
 // During a running drag: the control under the pointer and whether it accepts the drop.
 TControl* DragTargetControl();
 bool DragAccepted();
-// Cancels the drag, if one is prepared or running.
+// Cancels the drag, if one is prepared or running (the application does so on Esc).
 void CancelDrag();
 
 namespace vcl::dragdetail {

@@ -1,6 +1,7 @@
 #include "vcl/ui/Forms.h"
 
 #include "vcl/ui/ActnList.h"
+#include "vcl/ui/DragDrop.h"
 #include "vcl/ui/VclWidget.h"
 
 #include "qx7tools/Mexcept.h"
@@ -123,6 +124,13 @@ public:
   bool notify(QObject* receiver, QEvent* e) override {
     try {
       if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && receiver->isWidgetType()) {
+        // Esc ends a drag; once the drag follows the pointer the key does nothing else.
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+            DragSourceControl()) {
+          const bool started = DragStarted();
+          CancelDrag();
+          if (started) return true;
+        }
         if (RouteKey(this, static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(e))) return true;
       }
       return QApplication::notify(receiver, e);
