@@ -167,6 +167,8 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
   GrAsortymenty->OnButtonClick = [this](TMCustomGrid*, int c, int r, bool& down) {
     GrAsortymentyButtonClick(c, r, down);
   };
+  GrAsortymenty->OnPaintCheckbox = [this](TMCustomGrid*, TCanvas* c, const TRect& r, int, int, bool z, bool d,
+                                          bool cz) { GrAsortymentyPaintCheckbox(c, r, z, d, cz); };
   GrAsortymenty->OnPaintTreeStructure = [this](TMCustomGrid*, TCanvas* c, const TRect& rc, int r, bool up,
                                                bool down, bool right, bool dzieci, bool rozwiniety, bool podsw, bool) {
     GrAsortymentyPaintTreeStructure(c, rc, r, up, down, right, dzieci, rozwiniety, podsw);
@@ -189,6 +191,17 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
   GrAsortymenty->OnEndDrag = [this](TObject*, TObject*, int, int) { GrAsortymentyEndDrag(); };
 
   ImLCheck = new TImageList(this);
+  ImLCheck->SetSize(13, 13);
+  {
+    // Not marked, disabled, marked, partly marked.
+    TBitmap pasek(13 * 4, 13);
+    pasek.GetCanvas()->GetBrush()->SetColor(clFuchsia);
+    pasek.GetCanvas()->FillRect(TRect(0, 0, 13 * 4, 13));
+    const UINT stany[] = {DFCS_BUTTONCHECK, DFCS_BUTTONCHECK | DFCS_INACTIVE, DFCS_BUTTONCHECK | DFCS_CHECKED,
+                          DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE};
+    for (int i = 0; i < 4; ++i) DrawFrameControl(pasek.GetCanvas(), TRect(i * 13, 0, i * 13 + 13, 13), DFC_BUTTON, stany[i]);
+    ImLCheck->AddMasked(&pasek, clFuchsia);
+  }
   TmDrag = new TTimer(this);
   TmDrag->SetInterval(100);
   TmDrag->SetEnabled(false);
@@ -953,6 +966,20 @@ void TFmTRVDrzewkoAsortymentow::GrAsortymentyGetCheckStateEx(int ACol, int ARow,
   Checked = w->Zaznaczenie == 2;
   Enabled = true;
   Grayed = w->Zaznaczenie != 2 && w->Zaznaczenie != 3;
+}
+
+void TFmTRVDrzewkoAsortymentow::GrAsortymentyPaintCheckbox(TCanvas* CDest, const TRect& RDest, bool AChecked,
+                                                           bool AEnabled, bool AGrayed) {
+  const int obraz = !AEnabled ? 1 : AGrayed ? 3 : AChecked ? 2 : 0;
+  const int sz = ImLCheck->GetWidth();
+  const int wys = ImLCheck->GetHeight();
+  if (!BitmapaCheck) BitmapaCheck = std::make_unique<TBitmap>(sz, wys);
+  TCanvas* c = BitmapaCheck->GetCanvas();
+  c->GetBrush()->SetColor(GrAsortymenty->GetColor());
+  c->GetBrush()->SetStyle(bsSolid);
+  c->FillRect(TRect(0, 0, sz, wys));
+  ImLCheck->Draw(c, 0, 0, obraz);
+  CDest->Draw(RDest.Left + (RDest.Width() - sz) / 2, RDest.Top + (RDest.Height() - wys) / 2, BitmapaCheck.get());
 }
 
 void TFmTRVDrzewkoAsortymentow::GrAsortymentyButtonClick(int ACol, int ARow, bool& Down) {

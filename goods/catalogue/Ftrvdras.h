@@ -11,7 +11,9 @@
 #include "vcl/ui/Messages.h"
 
 #include <functional>
+#include <memory>
 
+class TBitmap;
 class TDmTRVListaAsortymentow;
 class TFmTRVWykazAsortymentowZDrzewkiem;
 class TFmTRVWykazElementow;
@@ -92,6 +94,7 @@ public:
   void GrAsortymentyCellClick(int ACol, int ARow, int X, int Y, TMouseButton Button, TShiftState Shift);
   void GrAsortymentyGetCheckStateEx(int ACol, int ARow, bool& Checked, bool& Enabled, bool& Grayed);
   void GrAsortymentyButtonClick(int ACol, int ARow, bool& Down);
+  void GrAsortymentyPaintCheckbox(TCanvas* CDest, const TRect& RDest, bool AChecked, bool AEnabled, bool AGrayed);
   void GrAsortymentyPaintTreeStructure(TCanvas* CDest, const TRect& RDest, int ARow, bool ABranchUp, bool ABranchDown,
                                        bool ABranchRight, bool AHasChildren, bool AIsExpanded, bool AHighlighted);
   void GrAsortymentyKeyPress(char32_t& Key);
@@ -128,6 +131,8 @@ public:
   int DoPrzeniesieniaAsId = -1;
   bool WTrakcieOdbudowy = false;
   TVelListOfIntegers* Sciezka;
+  // Scratch bitmap of ImLCheck's size, made at the first check-box painting.
+  std::unique_ptr<TBitmap> BitmapaCheck;
 
   std::function<void(TFmTRVDrzewkoAsortymentow*, TVelSetOfCoords*&)> OnPobierzZaznaczone;
   std::function<void(TFmTRVDrzewkoAsortymentow*)> OnZmianaZaznaczenia;

@@ -23,7 +23,9 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <QColor>
 #include <QCursor>
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace trvtest;
@@ -391,6 +394,19 @@ TEST_F(DrzewkoAsortymentow, MarkingManyByEnterOnAnInnerNode) {
     d->GrRazemKodowGetText(0, 0, t);
     EXPECT_EQ(t, "Asortymentów 3, kodów:");
     EXPECT_EQ(o->GetModalResult(), 0);
+    // The check boxes: four pictures of their own, centred on the grid's colour.
+    std::vector<QImage> obrazy;
+    for (const auto& [z, d2, cz] : {std::tuple{false, true, false}, std::tuple{false, false, false},
+                                    std::tuple{true, true, false}, std::tuple{false, true, true}}) {
+      TBitmap b(21, 21);
+      d->GrAsortymentyPaintCheckbox(b.GetCanvas(), TRect(0, 0, 21, 21), z, d2, cz);
+      obrazy.push_back(b.ToImage());
+      EXPECT_EQ(QColor(obrazy.back().pixel(1, 1)), QColor(Qt::white));
+    }
+    for (size_t i = 0; i < obrazy.size(); ++i)
+      for (size_t j = i + 1; j < obrazy.size(); ++j) EXPECT_NE(obrazy[i], obrazy[j]) << i << " " << j;
+    Idz(d, "Pieczywo");
+    CheckWindow(o, "FmTRVWykazAsortymentowZDrzewkiem_Zaznaczanie");
     Idz(d, "Napoje");
     PressKey(d->GrAsortymenty, VK_RETURN);
   });
