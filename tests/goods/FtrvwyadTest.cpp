@@ -845,4 +845,63 @@ TEST_F(DrzewkoAsortymentow, TheWindowKeepsItsMinimumSize) {
   });
 }
 
+TEST_F(DrzewkoAsortymentow, ATreeOfTheRootAloneSwallowsTheSearch) {
+  baza->ExecSQL("delete from Zasob");
+  baza->ExecSQL("delete from Asort");
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    EXPECT_EQ(Wiersze(d), "<wszystkie asortymenty>");
+    EXPECT_EQ(Tekst(d, 1, 0), "");
+    o->AktywujKontrolke(d->GrAsortymenty);
+    d->TekstSzukany = "n";
+    TypeText(d->GrAsortymenty, "w");
+    EXPECT_EQ(d->TekstSzukany, "");
+    EXPECT_EQ(o->GetCaption(), "Asortymenty / znaleziono: 0");
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, TheSummaryRowAddsUpTheMarkedAssortments) {
+  int towId = 1;
+  auto dodaj = [&](int asId, int typ, int ile) {
+    for (int i = 0; i < ile; ++i, ++towId)
+      baza->ExecSQL("insert into Towar (TowId, Nazwa, AsId, TypTowaru, Aktywny) values (" + std::to_string(towId) +
+                    ", 'Towar " + std::to_string(towId) + "', " + std::to_string(asId) + ", " +
+                    std::to_string(typ) + ", 1)");
+  };
+  dodaj(2, 0, 3);
+  dodaj(2, 1, 2);
+  dodaj(3, 0, 4);
+  dodaj(4, 2, 1);
+  lista->LiczTowary = true;
+  auto okno = Okno(5);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    // The check boxes of "Soki owocowe" and "Pieczywo", clicked.
+    for (const char* nazwa : {"Soki owocowe", "Pieczywo"}) {
+      Idz(d, nazwa);
+      const TRect r = d->GrAsortymenty->CellRect(0, Wiersz(d, nazwa));
+      for (int x = r.Left; x < r.Right; ++x) {
+        TMCellHitInfo h;
+        if (d->GrAsortymenty->CellHit(x, (r.Top + r.Bottom) / 2, 0, Wiersz(d, nazwa), h) && h.OnCheckbox) {
+          ClickAt(d->GrAsortymenty, x + 3, (r.Top + r.Bottom) / 2);
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 2);
+    std::string wiersz;
+    for (int k = 0; k < d->HdAsortymenty->GetActiveSectionCount(); ++k) {
+      AnsiString t;
+      d->GrRazemKodowGetText(k, 0, t);
+      wiersz += t + "|";
+    }
+    EXPECT_EQ(wiersz, "Asortymentów 2, kodów:||3|2|1|0|0|");
+    CheckWindow(o, "FmTRVWykazAsortymentowZDrzewkiem_Razem");
+  });
+}
+
 }  // namespace
