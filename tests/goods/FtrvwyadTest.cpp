@@ -2,6 +2,7 @@
 // frame's rows, colours, search and marks, moving through the command bar,
 // the pick modes, deleting and the expanded nodes kept between openings.
 #include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
@@ -751,12 +752,19 @@ TEST_F(DrzewkoAsortymentow, NoDragWithAModifierTheRightButtonAPendingMarkOrWitho
     EXPECT_FALSE(d->GrAsortymenty->Dragging());
     Pusc(d, soki);
     PressKey(o, VK_ESCAPE);
-    // Without right 7 neither.
+    // Without right 7 neither, nor while the head office manages the goods.
     Prawa({});
     Wcisnij(d, soki);
     EXPECT_FALSE(d->GrAsortymenty->Dragging());
     Pusc(d, soki);
     Prawa({7});
+    wykazy->KontrolaCentralna->ZarzTowK = true;
+    Wcisnij(d, soki);
+    EXPECT_FALSE(d->GrAsortymenty->Dragging());
+    Pusc(d, soki);
+    o->UstawStan();
+    EXPECT_FALSE(o->StatBar->ButtonByName("PrzeniesTen")->GetEnabled());
+    wykazy->KontrolaCentralna->ZarzTowK = false;
     Wcisnij(d, soki);
     EXPECT_TRUE(d->GrAsortymenty->Dragging());
     // Esc ends the drag.
