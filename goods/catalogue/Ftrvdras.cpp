@@ -19,6 +19,7 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/ImgList.h"
+#include "vcl/ui/Mouse.h"
 
 #include <QImage>
 
@@ -166,6 +167,8 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
   GrAsortymenty->OnButtonClick = [this](TMCustomGrid*, int c, int r, bool& down) {
     GrAsortymentyButtonClick(c, r, down);
   };
+  GrAsortymenty->OnPaintCheckbox = [this](TMCustomGrid*, TCanvas* c, const TRect& r, int, int, bool z, bool d,
+                                          bool cz) { GrAsortymentyPaintCheckbox(c, r, z, d, cz); };
   GrAsortymenty->OnPaintTreeStructure = [this](TMCustomGrid*, TCanvas* c, const TRect& rc, int r, bool up,
                                                bool down, bool right, bool dzieci, bool rozwiniety, bool podsw, bool) {
     GrAsortymentyPaintTreeStructure(c, rc, r, up, down, right, dzieci, rozwiniety, podsw);
@@ -175,11 +178,34 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
   };
   GrAsortymenty->OnKeyPress = [this](TObject*, char32_t& k) { GrAsortymentyKeyPress(k); };
   GrAsortymenty->OnExit = [this](TObject*) { KasujWyszukiwanie(false); };
+  GrAsortymenty->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState sh, int x, int y) {
+    GrAsortymentyMouseDown(b, sh, x, y);
+  };
+  GrAsortymenty->OnDragOver = [this](TObject*, TObject* zrodlo, int x, int y, TDragState, bool& przyjmij) {
+    przyjmij = false;
+    if (zrodlo == GrAsortymenty) GrAsortymentyDragOver(x, y, przyjmij);
+  };
+  GrAsortymenty->OnDragDrop = [this](TObject*, TObject* zrodlo, int x, int y) {
+    if (zrodlo == GrAsortymenty) GrAsortymentyDragDrop(x, y);
+  };
+  GrAsortymenty->OnEndDrag = [this](TObject*, TObject*, int, int) { GrAsortymentyEndDrag(); };
 
   ImLCheck = new TImageList(this);
+  ImLCheck->SetSize(13, 13);
+  {
+    // Not marked, disabled, marked, partly marked.
+    TBitmap pasek(13 * 4, 13);
+    pasek.GetCanvas()->GetBrush()->SetColor(clFuchsia);
+    pasek.GetCanvas()->FillRect(TRect(0, 0, 13 * 4, 13));
+    const UINT stany[] = {DFCS_BUTTONCHECK, DFCS_BUTTONCHECK | DFCS_INACTIVE, DFCS_BUTTONCHECK | DFCS_CHECKED,
+                          DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE};
+    for (int i = 0; i < 4; ++i) DrawFrameControl(pasek.GetCanvas(), TRect(i * 13, 0, i * 13 + 13, 13), DFC_BUTTON, stany[i]);
+    ImLCheck->AddMasked(&pasek, clFuchsia);
+  }
   TmDrag = new TTimer(this);
   TmDrag->SetInterval(100);
   TmDrag->SetEnabled(false);
+  TmDrag->OnTimer = [this](TObject*) { TmDragTimer(); };
   TimerKasowaniePrzeszukiwarki = new TTimer(this);
   TimerKasowaniePrzeszukiwarki->SetInterval(300);
   TimerKasowaniePrzeszukiwarki->SetEnabled(false);
@@ -229,13 +255,7 @@ TMSection* TFmTRVDrzewkoAsortymentow::Kolumna(int ACol) {
 // ---------------------------------------------------------------- refresh
 
 void TFmTRVDrzewkoAsortymentow::RozpocznijOdswiezanie(bool zachowajWyszukiwanie) {
-  PrzeciaganyAsId = -1;
-  PoczatekPrzeciagania = 0;
-  LicznikTaktow = 0;
-  OkresPrzewijania = 4;
-  KierunekPrzewijania = 0;
-  WskazanyAsId = -1;
-  TmDrag->SetEnabled(false);
+  PrzerwijPrzeciaganie();
   if (Wiersze->GetCount() > 0) {
     UstawAsortymentZWiersza(false);
     SciezkaWiersza(Wiersze, Sciezka, GrAsortymenty->GetSelRow());
@@ -525,6 +545,7 @@ void TFmTRVDrzewkoAsortymentow::PokazMenuWiersza(int wiersz, int x, int y) {
 bool TFmTRVDrzewkoAsortymentow::CzyPrzenoszenie() { return WykazZDrzewkiem || OnOdswiez; }
 
 void TFmTRVDrzewkoAsortymentow::PrzerwijPrzeciaganie() {
+  if (GrAsortymenty->Dragging()) GrAsortymenty->EndDrag(false);
   PrzeciaganyAsId = -1;
   PoczatekPrzeciagania = 0;
   LicznikTaktow = 0;
@@ -539,11 +560,15 @@ bool TFmTRVDrzewkoAsortymentow::PrzerwijPrzenoszenie() {
   return AnulujPrzeniesienie(false);
 }
 
-bool TFmTRVDrzewkoAsortymentow::OznaczDoPrzeniesienia(bool tylkoSprawdz) {
-  if (CzyWTrakcieOdswiezania() || !CzyPrzenoszenie() || PrzeciaganyAsId >= 0 || DoPrzeniesieniaAsId >= 0)
-    return false;
+bool TFmTRVDrzewkoAsortymentow::CzyWolnoPrzenosic() {
+  if (!CzyPrzenoszenie()) return false;
   TDmTRVWDWykazy* wykazy = Lista->Wykazy;
-  if (!wykazy->Baza->GetUprawnienia()->Contains(7) || (wykazy->KontrolaCentralna && wykazy->KontrolaCentralna->ZarzTowK))
+  return wykazy->Baza->GetUprawnienia()->Contains(7) &&
+         !(wykazy->KontrolaCentralna && wykazy->KontrolaCentralna->ZarzTowK);
+}
+
+bool TFmTRVDrzewkoAsortymentow::OznaczDoPrzeniesienia(bool tylkoSprawdz) {
+  if (CzyWTrakcieOdswiezania() || PrzeciaganyAsId >= 0 || DoPrzeniesieniaAsId >= 0 || !CzyWolnoPrzenosic())
     return false;
   TTRVAsTreeNode* w = WezelBiezacy();
   if (!w || (w->Rodzaj != 1 && w->Rodzaj != 2)) return false;
@@ -630,6 +655,135 @@ void TFmTRVDrzewkoAsortymentow::Przenies(int asId, int nowyRodzicAsId) {
     baza->KoniecTransakcji();
     OdswiezPoPrzeniesieniu(pozycja);
   });
+}
+
+TTRVAsTreeNode* TFmTRVDrzewkoAsortymentow::WezelPunktu(int X, int Y, int* kolumna) {
+  if (CzyWTrakcieOdswiezania()) return nullptr;
+  const TGridCoord k = GrAsortymenty->MouseCoord(X, Y);
+  if (k.X < 0 || k.Y < 0 || k.X >= GrAsortymenty->GetCols() || k.Y >= GrAsortymenty->GetRows())
+    return nullptr;
+  if (kolumna) *kolumna = k.X;
+  return WezelWiersza(k.Y);
+}
+
+void TFmTRVDrzewkoAsortymentow::GrAsortymentyMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button != mbLeft) return;
+  for (TShiftStateItem i : {ssDouble, ssMiddle, ssRight, ssCtrl, ssAlt, ssShift})
+    if (Shift.Contains(i)) return;
+  if (GrAsortymenty->Dragging() || GrAsortymenty->GetEditorMode() || CzyWTrakcieOdswiezania() ||
+      DoPrzeniesieniaAsId >= 0 || !CzyWolnoPrzenosic())
+    return;
+  int kolumna = -1;
+  TTRVAsTreeNode* w = WezelPunktu(X, Y, &kolumna);
+  if (!w || (w->Rodzaj != 1 && w->Rodzaj != 2)) return;
+  const TGridCoord k = GrAsortymenty->MouseCoord(X, Y);
+  TMCellHitInfo traf;
+  if (!GrAsortymenty->CellHit(X, Y, k.X, k.Y, traf)) return;
+  if (traf.OnBorder || traf.OnVertLine || traf.OnHorzLine || traf.OnFirstColTab || traf.OnTree || traf.OnCheckbox)
+    return;
+  if (!traf.OnStateImage && !traf.OnImage && traf.Line < 0) return;
+  GrAsortymenty->BeginDrag(false, 3);
+  PrzeciaganyAsId = w->AsId;
+  PoczatekPrzeciagania = Now();
+  LicznikTaktow = 0;
+  OkresPrzewijania = 4;
+  KierunekPrzewijania = 0;
+  WskazanyAsId = -1;
+  TmDrag->SetEnabled(true);
+}
+
+void TFmTRVDrzewkoAsortymentow::GrAsortymentyDragOver(int X, int Y, bool& Accept) {
+  Accept = false;
+  if (CzyWTrakcieOdswiezania() || !GrAsortymenty->Dragging() || PrzeciaganyAsId < 0 || !CzyPrzenoszenie() ||
+      DoPrzeniesieniaAsId >= 0)
+    return;
+  Accept = CzyCelPrzeniesienia(PrzeciaganyAsId, WezelPunktu(X, Y));
+}
+
+void TFmTRVDrzewkoAsortymentow::GrAsortymentyDragDrop(int X, int Y) {
+  if (CzyWTrakcieOdswiezania() || PrzeciaganyAsId < 0 || !CzyPrzenoszenie() || DoPrzeniesieniaAsId >= 0) return;
+  if (X < 1 || Y < 1) return;
+  // A quick click and release never moves anything.
+  const double poczatek = static_cast<double>(PoczatekPrzeciagania);
+  if (poczatek < 0.1 || static_cast<double>(Now()) - poczatek < 500.0 / 86400000.0) return;
+  TTRVAsTreeNode* cel = WezelPunktu(X, Y);
+  if (!CzyCelPrzeniesienia(PrzeciaganyAsId, cel)) return;
+  Przenies(PrzeciaganyAsId, cel->Rodzaj == 0 ? -1 : cel->AsId);
+}
+
+void TFmTRVDrzewkoAsortymentow::GrAsortymentyEndDrag() {
+  PrzeciaganyAsId = -1;
+  PoczatekPrzeciagania = 0;
+  LicznikTaktow = 0;
+  OkresPrzewijania = 4;
+  KierunekPrzewijania = 0;
+  WskazanyAsId = -1;
+  TmDrag->SetEnabled(false);
+}
+
+void TFmTRVDrzewkoAsortymentow::TmDragTimer() {
+  if (PrzeciaganyAsId < 0) {
+    LicznikTaktow = 0;
+    OkresPrzewijania = 4;
+    KierunekPrzewijania = 0;
+    WskazanyAsId = -1;
+    TmDrag->SetEnabled(false);
+    return;
+  }
+  TPoint p;
+  GetCursorPos(&p);
+  p = GrAsortymenty->ScreenToClient(p);
+  if (p.Y < 0) {
+    WskazanyAsId = -1;
+    if (KierunekPrzewijania != -1) {
+      KierunekPrzewijania = -1;
+      LicznikTaktow = 0;
+      OkresPrzewijania = 4;
+    } else if (++LicznikTaktow >= OkresPrzewijania) {
+      LicznikTaktow = 0;
+      OkresPrzewijania = 1;
+    }
+    if (LicznikTaktow == 0 && GrAsortymenty->GetTopRow() > 0) GrAsortymenty->SetTopRow(GrAsortymenty->GetTopRow() - 1);
+    return;
+  }
+  if (p.Y >= GrAsortymenty->GetClientHeight()) {
+    WskazanyAsId = -1;
+    if (KierunekPrzewijania != 1) {
+      KierunekPrzewijania = 1;
+      LicznikTaktow = 0;
+      OkresPrzewijania = 4;
+    } else if (++LicznikTaktow >= OkresPrzewijania) {
+      LicznikTaktow = 0;
+      OkresPrzewijania = std::max(1, OkresPrzewijania - 1);
+    }
+    const int gora = GrAsortymenty->GetTopRow();
+    if (LicznikTaktow == 0 && gora + GrAsortymenty->GetVisibleRowCount() < GrAsortymenty->GetRows())
+      GrAsortymenty->SetTopRow(gora + 1);
+    return;
+  }
+  KierunekPrzewijania = 0;
+  OkresPrzewijania = 4;
+  int cel = -1;
+  const TGridCoord k = GrAsortymenty->MouseCoord(p.X, p.Y);
+  TTRVAsTreeNode* w = k.X == 0 ? WezelPunktu(p.X, p.Y) : nullptr;
+  TMCellHitInfo traf;
+  if (w && GrAsortymenty->CellHit(p.X, p.Y, k.X, k.Y, traf) &&
+      (traf.OnTree || traf.OnTreeButton || traf.OnCheckbox || traf.OnStateImage || traf.OnImage) &&
+      (w->Rodzaj == 0 || w->Rodzaj == 1) && !w->Rozwiniety && (w->Rodzaj == 0 || w->AsId != PrzeciaganyAsId) &&
+      !w->CzyPrzodek(PrzeciaganyAsId, false))
+    cel = w->Rodzaj == 0 ? kKorzenWskazany : w->AsId;
+  if (cel == -1) {
+    LicznikTaktow = 0;
+    WskazanyAsId = -1;
+  } else if (cel != WskazanyAsId) {
+    LicznikTaktow = 0;
+    WskazanyAsId = cel;
+  } else if (++LicznikTaktow >= 7) {
+    w->Rozwiniety = true;
+    LicznikTaktow = 0;
+    WskazanyAsId = -1;
+    OdbudujDrzewko();
+  }
 }
 
 void TFmTRVDrzewkoAsortymentow::OdswiezPoPrzeniesieniu(int asId) {
@@ -812,6 +966,20 @@ void TFmTRVDrzewkoAsortymentow::GrAsortymentyGetCheckStateEx(int ACol, int ARow,
   Checked = w->Zaznaczenie == 2;
   Enabled = true;
   Grayed = w->Zaznaczenie != 2 && w->Zaznaczenie != 3;
+}
+
+void TFmTRVDrzewkoAsortymentow::GrAsortymentyPaintCheckbox(TCanvas* CDest, const TRect& RDest, bool AChecked,
+                                                           bool AEnabled, bool AGrayed) {
+  const int obraz = !AEnabled ? 1 : AGrayed ? 3 : AChecked ? 2 : 0;
+  const int sz = ImLCheck->GetWidth();
+  const int wys = ImLCheck->GetHeight();
+  if (!BitmapaCheck) BitmapaCheck = std::make_unique<TBitmap>(sz, wys);
+  TCanvas* c = BitmapaCheck->GetCanvas();
+  c->GetBrush()->SetColor(GrAsortymenty->GetColor());
+  c->GetBrush()->SetStyle(bsSolid);
+  c->FillRect(TRect(0, 0, sz, wys));
+  ImLCheck->Draw(c, 0, 0, obraz);
+  CDest->Draw(RDest.Left + (RDest.Width() - sz) / 2, RDest.Top + (RDest.Height() - wys) / 2, BitmapaCheck.get());
 }
 
 void TFmTRVDrzewkoAsortymentow::GrAsortymentyButtonClick(int ACol, int ARow, bool& Down) {

@@ -3,15 +3,17 @@
 // with the goods counts, as a borderless frame filling a host's panel. It
 // keeps the current node, the expanded nodes and the search text across the
 // list's refreshes, offers type-ahead search, marking of subtrees, the row
-// action and the sort by header click, and moves assortments (mark and paste,
-// confirmed, in one transaction).
+// action and the sort by header click, and moves assortments (dragged with
+// the mouse or marked and pasted, confirmed, in one transaction).
 #include "framework/Ftrvwdbs.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/ui/Messages.h"
 
 #include <functional>
+#include <memory>
 
+class TBitmap;
 class TDmTRVListaAsortymentow;
 class TFmTRVWykazAsortymentowZDrzewkiem;
 class TFmTRVWykazElementow;
@@ -92,9 +94,15 @@ public:
   void GrAsortymentyCellClick(int ACol, int ARow, int X, int Y, TMouseButton Button, TShiftState Shift);
   void GrAsortymentyGetCheckStateEx(int ACol, int ARow, bool& Checked, bool& Enabled, bool& Grayed);
   void GrAsortymentyButtonClick(int ACol, int ARow, bool& Down);
+  void GrAsortymentyPaintCheckbox(TCanvas* CDest, const TRect& RDest, bool AChecked, bool AEnabled, bool AGrayed);
   void GrAsortymentyPaintTreeStructure(TCanvas* CDest, const TRect& RDest, int ARow, bool ABranchUp, bool ABranchDown,
                                        bool ABranchRight, bool AHasChildren, bool AIsExpanded, bool AHighlighted);
   void GrAsortymentyKeyPress(char32_t& Key);
+  void GrAsortymentyMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void GrAsortymentyDragOver(int X, int Y, bool& Accept);
+  void GrAsortymentyDragDrop(int X, int Y);
+  void GrAsortymentyEndDrag();
+  void TmDragTimer();
   void GrZnajdzGetText(int ACol, int ARow, AnsiString& Txt);
   void GrRazemKodowGetText(int ACol, int ARow, AnsiString& Txt);
   void HdAsortymentySectionClick(TMSection* Section, TMouseButton Button);
@@ -123,6 +131,8 @@ public:
   int DoPrzeniesieniaAsId = -1;
   bool WTrakcieOdbudowy = false;
   TVelListOfIntegers* Sciezka;
+  // Scratch bitmap of ImLCheck's size, made at the first check-box painting.
+  std::unique_ptr<TBitmap> BitmapaCheck;
 
   std::function<void(TFmTRVDrzewkoAsortymentow*, TVelSetOfCoords*&)> OnPobierzZaznaczone;
   std::function<void(TFmTRVDrzewkoAsortymentow*)> OnZmianaZaznaczenia;
@@ -143,4 +153,8 @@ private:
   // The active section of a grid column, or null.
   TMSection* Kolumna(int ACol);
   int DlugoscZgodnosci();
+  // Moving may start: the host refreshes, right 7, the head office does not manage the goods.
+  bool CzyWolnoPrzenosic();
+  // The node of the grid's cell under a client point, or null.
+  TTRVAsTreeNode* WezelPunktu(int X, int Y, int* kolumna = nullptr);
 };

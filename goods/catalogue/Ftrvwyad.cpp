@@ -42,6 +42,8 @@ TFmTRVWykazAsortymentowZDrzewkiem::TFmTRVWykazAsortymentowZDrzewkiem(TComponent*
   SetKeyPreview(true);
   SetClientWidth(760);
   SetClientHeight(420);
+  GetConstraints()->SetMinWidth(510);
+  GetConstraints()->SetMinHeight(160);
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();

@@ -2,6 +2,7 @@
 // frame's rows, colours, search and marks, moving through the command bar,
 // the pick modes, deleting and the expanded nodes kept between openings.
 #include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
@@ -19,13 +20,21 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Registry.h"
+#include "vcl/ui/DragDrop.h"
+#include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace trvtest;
@@ -118,6 +127,49 @@ protected:
   static void RozwinWszystko(TFmTRVDrzewkoAsortymentow* d) {
     int sel = 0;
     d->GrAsortymentyExpandOrCollapseTreeBranch(-1, sel, true);
+  }
+  // A client point of the tree grid on a row: on the name's text, or on the
+  // node's picture or expand button.
+  static TPoint Punkt(TFmTRVDrzewkoAsortymentow* d, const std::string& nazwa, bool naTekscie = true) {
+    const int w = Wiersz(d, nazwa);
+    TMTextGrid* g = d->GrAsortymenty;
+    const TRect r = g->CellRect(0, w);
+    const int y = (r.Top + r.Bottom) / 2;
+    for (int x = r.Left; w >= 0 && x < r.Right; ++x) {
+      TMCellHitInfo h;
+      if (!g->CellHit(x, y, 0, w, h)) continue;
+      if (naTekscie && h.Line >= 0) return TPoint(x + 8, y);
+      if (!naTekscie && (h.OnImage || h.OnTreeButton)) return TPoint(x + 2, y);
+    }
+    ADD_FAILURE() << nazwa << " in " << Wiersze(d);
+    return TPoint(-1, -1);
+  }
+  // The mouse as a person moves it: the pointer follows, the button held.
+  static void Wcisnij(TFmTRVDrzewkoAsortymentow* d, TPoint p, TShiftState sh = TShiftState(),
+                      TMouseButton b = mbLeft) {
+    Kursor(d, p);
+    MouseAt(d->GrAsortymenty, MouseAction::Press, p.X, p.Y, b, sh);
+  }
+  static void Przesun(TFmTRVDrzewkoAsortymentow* d, TPoint p) {
+    Kursor(d, p);
+    MouseAt(d->GrAsortymenty, MouseAction::Move, p.X, p.Y, mbLeft, {ssLeft});
+  }
+  static void Pusc(TFmTRVDrzewkoAsortymentow* d, TPoint p) {
+    Kursor(d, p);
+    MouseAt(d->GrAsortymenty, MouseAction::Release, p.X, p.Y);
+  }
+  static void Kursor(TFmTRVDrzewkoAsortymentow* d, TPoint p) {
+    const TPoint g = d->GrAsortymenty->ClientToScreen(p);
+    QCursor::setPos(g.X, g.Y);
+  }
+  // Drags nazwa (past the threshold) to cel; pauses long enough for a drop to count.
+  static void Przeciagnij(TFmTRVDrzewkoAsortymentow* d, const std::string& nazwa, const std::string& cel,
+                          bool czekaj) {
+    const TPoint p = Punkt(d, nazwa);
+    Wcisnij(d, p);
+    Przesun(d, TPoint(p.X + 4, p.Y));
+    if (czekaj) Wait(550);
+    Przesun(d, Punkt(d, cel));
   }
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaAsortymentow> lista;
@@ -343,6 +395,19 @@ TEST_F(DrzewkoAsortymentow, MarkingManyByEnterOnAnInnerNode) {
     d->GrRazemKodowGetText(0, 0, t);
     EXPECT_EQ(t, "Asortymentów 3, kodów:");
     EXPECT_EQ(o->GetModalResult(), 0);
+    // The check boxes: four pictures of their own, centred on the grid's colour.
+    std::vector<QImage> obrazy;
+    for (const auto& [z, d2, cz] : {std::tuple{false, true, false}, std::tuple{false, false, false},
+                                    std::tuple{true, true, false}, std::tuple{false, true, true}}) {
+      TBitmap b(21, 21);
+      d->GrAsortymentyPaintCheckbox(b.GetCanvas(), TRect(0, 0, 21, 21), z, d2, cz);
+      obrazy.push_back(b.ToImage());
+      EXPECT_EQ(QColor(obrazy.back().pixel(1, 1)), QColor(Qt::white));
+    }
+    for (size_t i = 0; i < obrazy.size(); ++i)
+      for (size_t j = i + 1; j < obrazy.size(); ++j) EXPECT_NE(obrazy[i], obrazy[j]) << i << " " << j;
+    Idz(d, "Pieczywo");
+    CheckWindow(o, "FmTRVWykazAsortymentowZDrzewkiem_Zaznaczanie");
     Idz(d, "Napoje");
     PressKey(d->GrAsortymenty, VK_RETURN);
   });
@@ -575,6 +640,276 @@ TEST_F(DrzewkoAsortymentow, AHeaderClickSortsAndADoubleClickPicks) {
   });
   EXPECT_EQ(wynik, mrOk);
   EXPECT_EQ(lista->GetId(), 4);
+}
+
+TEST_F(DrzewkoAsortymentow, DraggingWithTheMouseMovesWhereTheTreeAllows) {
+  baza->ExecSQL("insert into Asort (AsId, Nazwa) values (6, 'Soki jabłkowe')");
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 6, 'TREE_PARENT', '2')");
+  const std::string rodzic = "select coalesce((select Sciezka from Zasob where Tabela = 1052 and Id = 2"
+                             " and Typ = 'TREE_PARENT'), '')";
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [&](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    PressKey(o, VK_F10);
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    ASSERT_NE(Wiersz(d, "<bez podasortymentów>"), -1);
+
+    // The press prepares the drag; the drag starts after 3 pixels.
+    const TPoint soki = Punkt(d, "Soki owocowe");
+    Wcisnij(d, soki);
+    EXPECT_EQ(d->PrzeciaganyAsId, 2);
+    EXPECT_TRUE(d->TmDrag->GetEnabled());
+    EXPECT_EQ(d->WezelBiezacy()->Nazwa, "Soki owocowe");
+    Przesun(d, TPoint(soki.X + 2, soki.Y));
+    EXPECT_FALSE(DragStarted());
+    Przesun(d, TPoint(soki.X + 3, soki.Y));
+    EXPECT_TRUE(DragStarted());
+    // Itself, its parent, a node of its subtree and a row of own goods refuse it.
+    for (const char* cel : {"Soki owocowe", "Napoje", "Soki jabłkowe", "<bez podasortymentów>"}) {
+      Przesun(d, Punkt(d, cel));
+      EXPECT_FALSE(DragAccepted()) << cel;
+    }
+    Przesun(d, Punkt(d, "Pieczywo"));
+    EXPECT_TRUE(DragAccepted());
+    // A drop within half a second of the press does nothing.
+    Pusc(d, Punkt(d, "Pieczywo"));
+    EXPECT_EQ(Jedno(rodzic), "1");
+    EXPECT_EQ(d->PrzeciaganyAsId, -1);
+    EXPECT_FALSE(d->TmDrag->GetEnabled());
+    EXPECT_FALSE(d->GrAsortymenty->Dragging());
+
+    // A refused drop after the pause does nothing either.
+    Przeciagnij(d, "Soki owocowe", "Napoje", true);
+    Pusc(d, Punkt(d, "Napoje"));
+    EXPECT_EQ(Jedno(rodzic), "1");
+    EXPECT_TRUE(script.boxes.empty());
+
+    // No to the question keeps everything; Yes moves it with its sub-assortment.
+    for (int odpowiedz : {IDNO, IDYES}) {
+      Przeciagnij(d, "Soki owocowe", "Pieczywo", true);
+      script.AnswerBox(odpowiedz);
+      Pusc(d, Punkt(d, "Pieczywo"));
+    }
+    EXPECT_EQ(Jedno(rodzic), "4");
+    EXPECT_EQ(Jedno("select Sciezka from Zasob where Tabela = 1052 and Id = 6 and Typ = 'TREE_PARENT'"), "2");
+    // The moved assortment is current (here through its own goods' row).
+    EXPECT_EQ(d->WezelBiezacy()->AsId, 2);
+    EXPECT_EQ(d->Lista->Korzen->ZnajdzWezel(2)->Rodzic->Nazwa, "Pieczywo");
+    EXPECT_EQ(d->PrzeciaganyAsId, -1);
+
+    // A top-level one is refused on the root; a lower one goes to the top level.
+    Przeciagnij(d, "Nabiał", "<wszystkie asortymenty>", false);
+    EXPECT_FALSE(DragAccepted());
+    Pusc(d, Punkt(d, "<wszystkie asortymenty>"));
+    Przeciagnij(d, "Soki owocowe", "<wszystkie asortymenty>", true);
+    EXPECT_TRUE(DragAccepted());
+    script.AnswerBox(IDYES);
+    Pusc(d, Punkt(d, "<wszystkie asortymenty>"));
+    EXPECT_EQ(Jedno(rodzic), "");
+    EXPECT_EQ(d->Lista->Korzen->ZnajdzWezel(2)->Rodzic, d->Lista->Korzen);
+  });
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[0].Caption, "Przenoszenie asortymentu");
+  EXPECT_EQ(script.boxes[0].Text,
+            "Czy na pewno chcesz przenieść asortyment \"Soki owocowe\"\r\n"
+            "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n"
+            "do asortymentu \"Pieczywo\" ?\r\n");
+  EXPECT_NE(script.boxes[2].Text.find("tak, żeby się stał jednym z głównych asortymentów ?"), std::string::npos);
+}
+
+TEST_F(DrzewkoAsortymentow, NoDragWithAModifierTheRightButtonAPendingMarkOrWithoutTheRight) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    const TPoint soki = Punkt(d, "Soki owocowe");
+    const struct {
+      TShiftState shift;
+      TMouseButton przycisk;
+    } przypadki[] = {{{ssCtrl}, mbLeft}, {{ssShift}, mbLeft}, {{ssAlt}, mbLeft}, {{}, mbRight}};
+    for (const auto& p : przypadki) {
+      Wcisnij(d, soki, p.shift, p.przycisk);
+      EXPECT_EQ(d->PrzeciaganyAsId, -1);
+      EXPECT_FALSE(d->GrAsortymenty->Dragging());
+      // (The right button's release would open the row's menu.)
+      if (p.przycisk == mbLeft) MouseAt(d->GrAsortymenty, MouseAction::Release, soki.X, soki.Y, mbLeft, p.shift);
+    }
+    // A press beside the name, on the tree's lines, starts nothing.
+    const TPoint linie(d->GrAsortymenty->CellRect(0, Wiersz(d, "Soki owocowe")).Left + 4, soki.Y);
+    TMCellHitInfo h;
+    d->GrAsortymenty->CellHit(linie.X, linie.Y, 0, Wiersz(d, "Soki owocowe"), h);
+    ASSERT_TRUE(h.OnTree);
+    Wcisnij(d, linie);
+    EXPECT_FALSE(d->GrAsortymenty->Dragging());
+    Pusc(d, linie);
+    // While a mark waits no drag starts.
+    Idz(d, "Woda mineralna");
+    PressKey(o, 'X', {ssCtrl});
+    ASSERT_EQ(d->DoPrzeniesieniaAsId, 3);
+    Wcisnij(d, soki);
+    EXPECT_FALSE(d->GrAsortymenty->Dragging());
+    Pusc(d, soki);
+    PressKey(o, VK_ESCAPE);
+    // Without right 7 neither, nor while the head office manages the goods.
+    Prawa({});
+    Wcisnij(d, soki);
+    EXPECT_FALSE(d->GrAsortymenty->Dragging());
+    Pusc(d, soki);
+    Prawa({7});
+    wykazy->KontrolaCentralna->ZarzTowK = true;
+    Wcisnij(d, soki);
+    EXPECT_FALSE(d->GrAsortymenty->Dragging());
+    Pusc(d, soki);
+    o->UstawStan();
+    EXPECT_FALSE(o->StatBar->ButtonByName("PrzeniesTen")->GetEnabled());
+    wykazy->KontrolaCentralna->ZarzTowK = false;
+    Wcisnij(d, soki);
+    EXPECT_TRUE(d->GrAsortymenty->Dragging());
+    // Esc ends the drag.
+    Przesun(d, TPoint(soki.X + 5, soki.Y));
+    PressKey(d->GrAsortymenty, VK_ESCAPE);
+    EXPECT_FALSE(d->GrAsortymenty->Dragging());
+    EXPECT_EQ(d->PrzeciaganyAsId, -1);
+    EXPECT_EQ(o->GetModalResult(), 0);
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, DraggingPastTheEdgesScrollsAndRestingOnANodeExpandsIt) {
+  for (int i = 0; i < 40; ++i)
+    baza->ExecSQL("insert into Asort (AsId, Nazwa) values (" + std::to_string(100 + i) + ", 'Przyprawy " +
+                  std::to_string(10 + i) + "')");
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    TMTextGrid* g = d->GrAsortymenty;
+    int sel = 0;
+    d->GrAsortymentyExpandOrCollapseTreeBranch(0, sel, true);
+    o->AktywujKontrolke(g);
+    ASSERT_LT(g->GetVisibleRowCount(), g->GetRows());
+    const TPoint p = Punkt(d, "Nabiał");
+    Wcisnij(d, p);
+    Przesun(d, TPoint(p.X + 5, p.Y));
+    ASSERT_TRUE(g->Dragging());
+
+    // Below the grid: a step at once, then after 4, 3 and 2 ticks, then every tick.
+    Kursor(d, TPoint(p.X, g->GetClientHeight() + 5));
+    std::string kroki;
+    for (int takt = 1; takt <= 12; ++takt) {
+      const int gora = g->GetTopRow();
+      d->TmDragTimer();
+      if (g->GetTopRow() != gora) kroki += std::to_string(takt) + " ";
+    }
+    EXPECT_EQ(kroki, "1 5 8 10 11 12 ");
+    // Above it: a step at once, the next after 4 ticks, then every tick.
+    Kursor(d, TPoint(p.X, -5));
+    kroki.clear();
+    for (int takt = 1; takt <= 7; ++takt) {
+      const int gora = g->GetTopRow();
+      d->TmDragTimer();
+      if (g->GetTopRow() != gora) kroki += std::to_string(takt) + " ";
+    }
+    EXPECT_EQ(kroki, "1 5 6 7 ");
+
+    // Back inside, resting on a collapsed node: open after seven more ticks.
+    g->SetTopRow(0);
+    Kursor(d, Punkt(d, "Napoje", false));
+    for (int takt = 1; takt <= 7; ++takt) d->TmDragTimer();
+    EXPECT_EQ(Wiersz(d, "Soki owocowe"), -1);
+    d->TmDragTimer();
+    EXPECT_NE(Wiersz(d, "Soki owocowe"), -1);
+    EXPECT_EQ(d->WskazanyAsId, -1);
+    Pusc(d, Punkt(d, "Nabiał"));
+
+    // The dragged node itself never opens this way.
+    int sel2 = 0;
+    d->GrAsortymentyExpandOrCollapseTreeBranch(Wiersz(d, "Napoje"), sel2, false);
+    const TPoint napoje = Punkt(d, "Napoje");
+    Wcisnij(d, napoje);
+    Przesun(d, TPoint(napoje.X + 5, napoje.Y));
+    Kursor(d, Punkt(d, "Napoje", false));
+    for (int takt = 1; takt <= 10; ++takt) d->TmDragTimer();
+    EXPECT_EQ(Wiersz(d, "Soki owocowe"), -1);
+    Pusc(d, napoje);
+    // With no drag the timer stops.
+    d->TmDrag->SetEnabled(true);
+    d->TmDragTimer();
+    EXPECT_FALSE(d->TmDrag->GetEnabled());
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, TheWindowKeepsItsMinimumSize) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    RozwinWszystko(o->Drzewko);
+    o->SetBounds(o->GetLeft(), o->GetTop(), 300, 100);
+    EXPECT_GE(o->GetWidth(), 510);
+    EXPECT_EQ(o->GetHeight(), 160);
+    EXPECT_EQ(o->GetWidth(), o->GetConstraints()->GetMinWidth());
+    o->GetHandle()->resize(200, 90);
+    Application->ProcessMessages();
+    EXPECT_EQ(o->GetHandle()->height(), 160);
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, ATreeOfTheRootAloneSwallowsTheSearch) {
+  baza->ExecSQL("delete from Zasob");
+  baza->ExecSQL("delete from Asort");
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    EXPECT_EQ(Wiersze(d), "<wszystkie asortymenty>");
+    EXPECT_EQ(Tekst(d, 1, 0), "");
+    o->AktywujKontrolke(d->GrAsortymenty);
+    d->TekstSzukany = "n";
+    TypeText(d->GrAsortymenty, "w");
+    EXPECT_EQ(d->TekstSzukany, "");
+    EXPECT_EQ(o->GetCaption(), "Asortymenty / znaleziono: 0");
+  });
+}
+
+TEST_F(DrzewkoAsortymentow, TheSummaryRowAddsUpTheMarkedAssortments) {
+  int towId = 1;
+  auto dodaj = [&](int asId, int typ, int ile) {
+    for (int i = 0; i < ile; ++i, ++towId)
+      baza->ExecSQL("insert into Towar (TowId, Nazwa, AsId, TypTowaru, Aktywny) values (" + std::to_string(towId) +
+                    ", 'Towar " + std::to_string(towId) + "', " + std::to_string(asId) + ", " +
+                    std::to_string(typ) + ", 1)");
+  };
+  dodaj(2, 0, 3);
+  dodaj(2, 1, 2);
+  dodaj(3, 0, 4);
+  dodaj(4, 2, 1);
+  lista->LiczTowary = true;
+  auto okno = Okno(5);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    // The check boxes of "Soki owocowe" and "Pieczywo", clicked.
+    for (const char* nazwa : {"Soki owocowe", "Pieczywo"}) {
+      Idz(d, nazwa);
+      const TRect r = d->GrAsortymenty->CellRect(0, Wiersz(d, nazwa));
+      for (int x = r.Left; x < r.Right; ++x) {
+        TMCellHitInfo h;
+        if (d->GrAsortymenty->CellHit(x, (r.Top + r.Bottom) / 2, 0, Wiersz(d, nazwa), h) && h.OnCheckbox) {
+          ClickAt(d->GrAsortymenty, x + 3, (r.Top + r.Bottom) / 2);
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 2);
+    std::string wiersz;
+    for (int k = 0; k < d->HdAsortymenty->GetActiveSectionCount(); ++k) {
+      AnsiString t;
+      d->GrRazemKodowGetText(k, 0, t);
+      wiersz += t + "|";
+    }
+    EXPECT_EQ(wiersz, "Asortymentów 2, kodów:||3|2|1|0|0|");
+    CheckWindow(o, "FmTRVWykazAsortymentowZDrzewkiem_Razem");
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "vcl/ui/Controls.h"
 
+#include "vcl/ui/DragDrop.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/VclWidget.h"
@@ -258,6 +259,13 @@ int QtKeyOfVirtualKey(WORD vk) {
 TControl::TControl(TComponent* AOwner)
     : TComponent(AOwner), font_(std::make_unique<TFont>()), receiver_(std::make_unique<Receiver>(this)) {
   ControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  constraints_ = std::make_unique<TSizeConstraints>();
+  constraints_->OnChange = [this](TObject*) {
+    int w = width_, h = height_;
+    constraints_->Constrain(w, h);
+    if (w != width_ || h != height_) SetBounds(left_, top_, w, h);
+    PushGeometry();
+  };
   font_->OnChange = [this](TObject*) {
     if (!syncingFont_) parentFont_ = false;
     FontChanged();
@@ -265,6 +273,7 @@ TControl::TControl(TComponent* AOwner)
 }
 
 TControl::~TControl() {
+  vcl::dragdetail::Forget(this);
   if (parent_) parent_->RemoveControl(this);
   DestroyWnd();
   if (Application && Application->QtApplication()) QCoreApplication::removePostedEvents(receiver_.get());
@@ -281,6 +290,7 @@ void TControl::SetParent(TWinControl* AParent) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  if (constraints_) constraints_->Constrain(AWidth, AHeight);
   AWidth = std::max(0, AWidth);
   AHeight = std::max(0, AHeight);
   bool sized = AWidth != width_ || AHeight != height_;
@@ -557,6 +567,47 @@ void TControl::DblClick() {
   if (OnDblClick) OnDblClick(this);
 }
 
+// ---------------------------------------------------------------- size limits
+
+void TSizeConstraints::Set(int& field, int v) {
+  v = std::max(0, v);
+  if (field == v) return;
+  field = v;
+  if (OnChange) OnChange(nullptr);
+}
+
+void TSizeConstraints::Constrain(int& Width, int& Height) const {
+  if (maxWidth_ > 0 && Width > maxWidth_) Width = maxWidth_;
+  if (minWidth_ > 0 && Width < minWidth_) Width = minWidth_;
+  if (maxHeight_ > 0 && Height > maxHeight_) Height = maxHeight_;
+  if (minHeight_ > 0 && Height < minHeight_) Height = minHeight_;
+}
+
+// ---------------------------------------------------------------- dragging
+
+void TControl::BeginDrag(bool Immediate, int Threshold) { vcl::dragdetail::Begin(this, Immediate, Threshold); }
+
+bool TControl::Dragging() const { return DragSourceControl() == this; }
+
+void TControl::EndDrag(bool Drop) { vcl::dragdetail::End(this, Drop); }
+
+void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
+  Accept = false;
+  if (!OnDragOver) return;
+  Accept = true;
+  OnDragOver(this, Source, X, Y, State, Accept);
+}
+
+void TControl::DragDrop(TObject* Source, int X, int Y) {
+  if (OnDragDrop) OnDragDrop(this, Source, X, Y);
+}
+
+void TControl::DoEndDrag(TObject* Target, int X, int Y) {
+  if (OnEndDrag) OnEndDrag(this, Target, X, Y);
+}
+
+// ---------------------------------------------------------------- mouse
+
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
 }
@@ -698,6 +749,15 @@ bool TControl::DoWidgetEvent(QWidget* w, QEvent* e) {
     // to the outer widget again: the control has had it already.
     QWidget* cw = ClientWidget();
     if (cw && w != cw && w->isAncestorOf(cw) && cw->geometry().contains(me->position().toPoint())) return false;
+    // A running drag takes the pointer.
+    if (vcl::dragdetail::MouseEvent(this, me)) {
+      // A press moved less than the threshold may still end as a click.
+      if (DragStarted() || e->type() != QEvent::MouseMove) clickPending_ = false;
+      me->accept();
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+      vcl::dragdetail::NotePress(me);
   }
   switch (e->type()) {
     case QEvent::MouseButtonPress:

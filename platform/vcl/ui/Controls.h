@@ -85,6 +85,35 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
+// Dragging within the program: the pointer entered, left or moved over a control.
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+// Target is the control dropped on, or null for a cancelled drag.
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
+// Limits of a control's size; 0 is no limit. Bounds set on the control are
+// kept inside them, and a window's frame does not let the person size it
+// beyond them.
+class TSizeConstraints {
+public:
+  int GetMinWidth() const { return minWidth_; }
+  void SetMinWidth(int v) { Set(minWidth_, v); }
+  int GetMinHeight() const { return minHeight_; }
+  void SetMinHeight(int v) { Set(minHeight_, v); }
+  int GetMaxWidth() const { return maxWidth_; }
+  void SetMaxWidth(int v) { Set(maxWidth_, v); }
+  int GetMaxHeight() const { return maxHeight_; }
+  void SetMaxHeight(int v) { Set(maxHeight_, v); }
+  // The width and height kept inside the limits.
+  void Constrain(int& Width, int& Height) const;
+  TNotifyEvent OnChange;
+
+private:
+  void Set(int& field, int v);
+  int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 0, maxHeight_ = 0;
+};
 
 class EInvalidOperation : public Exception {
 public:
@@ -177,6 +206,26 @@ public:
   bool GetAutoSize() const { return autoSize_; }
   void SetAutoSize(bool v);
   void AdjustSize();
+  TSizeConstraints* GetConstraints() const { return constraints_.get(); }
+
+  // Dragging within the program (the VCL's manual drag). BeginDrag starts
+  // dragging this control: at once, or, with Immediate false, once the
+  // pointer has moved Threshold pixels (-1: the layer's default) with the
+  // button held; a release before that stays an ordinary click. The layer
+  // then follows the pointer: the control under it is asked through
+  // DragOver, a release over a control that accepts drops there (DragDrop),
+  // Esc or EndDrag(false) cancels; the source hears DoEndDrag at the end.
+  void BeginDrag(bool Immediate, int Threshold = -1);
+  // A drag of this control is prepared or running.
+  bool Dragging() const;
+  // Ends this control's drag: drops where the pointer was last accepted (Drop) or cancels.
+  void EndDrag(bool Drop);
+  // The layer's entries of a drag: may the source be dropped at (X, Y) of
+  // this control (the default accepts when OnDragOver is set and lets it
+  // decide), the drop, and the source's end of the drag.
+  virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  virtual void DragDrop(TObject* Source, int X, int Y);
+  virtual void DoEndDrag(TObject* Target, int X, int Y);
 
   TControlStyle ControlStyle;
 
@@ -221,6 +270,9 @@ public:
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
   TContextPopupEvent OnContextPopup;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
 
   // Event routing from the widgets (any widget of the control, e.g. a
   // scroll area's viewport): before the widget's own handling (true stops
@@ -302,6 +354,7 @@ private:
   bool mouseCapture_ = false;
   bool autoSize_ = false;
   bool clickPending_ = false;
+  std::unique_ptr<TSizeConstraints> constraints_;
   std::unique_ptr<Receiver> receiver_;
 };
 

@@ -1,6 +1,7 @@
 #include "vcl/ui/Forms.h"
 
 #include "vcl/ui/ActnList.h"
+#include "vcl/ui/DragDrop.h"
 #include "vcl/ui/VclWidget.h"
 
 #include "qx7tools/Mexcept.h"
@@ -123,6 +124,13 @@ public:
   bool notify(QObject* receiver, QEvent* e) override {
     try {
       if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && receiver->isWidgetType()) {
+        // Esc ends a drag; once the drag follows the pointer the key does nothing else.
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+            DragSourceControl()) {
+          const bool started = DragStarted();
+          CancelDrag();
+          if (started) return true;
+        }
         if (RouteKey(this, static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(e))) return true;
       }
       return QApplication::notify(receiver, e);
@@ -203,6 +211,9 @@ bool TCustomForm::ScaleToFont() {
   std::vector<std::pair<TControl*, TRect>> controls;
   CollectBounds(this, controls);
   DisableAlign();
+  TSizeConstraints* c = GetConstraints();
+  if (c->GetMaxWidth() > 0) c->SetMaxWidth(Scaled(c->GetMaxWidth(), real, design));
+  if (c->GetMinWidth() > 0) c->SetMinWidth(Scaled(c->GetMinWidth(), real, design));
   SetClientWidth(Scaled(GetClientWidth(), real, design));
   for (auto& [c, r] : controls) c->SetBounds(Scaled(r.Left, real, design), r.Top, Scaled(r.Width(), real, design), r.Height());
   EnableAlign();
@@ -288,8 +299,10 @@ void TCustomForm::PushGeometry() {
   if (fixed) {
     widget_->setFixedSize(GetWidth(), GetHeight());
   } else {
-    widget_->setMinimumSize(0, 0);
-    widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const TSizeConstraints* c = GetConstraints();
+    widget_->setMinimumSize(c->GetMinWidth(), c->GetMinHeight());
+    widget_->setMaximumSize(c->GetMaxWidth() > 0 ? c->GetMaxWidth() : QWIDGETSIZE_MAX,
+                            c->GetMaxHeight() > 0 ? c->GetMaxHeight() : QWIDGETSIZE_MAX);
     widget_->resize(GetWidth(), GetHeight());
   }
   widget_->move(GetLeft(), GetTop());
