@@ -192,25 +192,43 @@ struct TKolumna {
   int Parametr = 0;
 };
 
-TMValue Dopasuj(const TMValue& v, TMFieldType typ) {
-  if (v.IsNull()) return v;
-  switch (typ) {
-    case mftInteger:
-      if (v.kind == TMValue::Float) return TMValue::OfInteger(std::llround(v.d));
-      if (v.kind == TMValue::Text) return TMValue::OfInteger(std::strtoll(v.s.c_str(), nullptr, 10));
-      return v;
-    case mftFloat:
-    case mftExtended:
-    case mftDateTime:
-      if (v.kind == TMValue::Integer) return TMValue::OfFloat(static_cast<double>(v.i));
-      if (v.kind == TMValue::Text) return TMValue::OfFloat(std::strtod(v.s.c_str(), nullptr));
-      return v;
-    case mftString:
-      if (v.kind == TMValue::Integer) return TMValue::OfText(std::to_string(v.i));
-      if (v.kind == TMValue::Float) return TMValue::OfText(FloatToStr(v.d));
-      return v;
+// Writes z into a row's value (NULL as it is) in the kind of the field.
+void Wpisz(TMValue& v, const TMValue& z, TMFieldType typ) {
+  switch (z.kind) {
+    case TMValue::Null: return;
+    case TMValue::Integer:
+      if (typ == mftInteger) {
+        v.kind = TMValue::Integer;
+        v.i = z.i;
+      } else if (typ == mftString) {
+        v = TMValue::OfText(std::to_string(z.i));
+      } else {
+        v.kind = TMValue::Float;
+        v.d = static_cast<double>(z.i);
+      }
+      return;
+    case TMValue::Float:
+      if (typ == mftInteger) {
+        v.kind = TMValue::Integer;
+        v.i = std::llround(z.d);
+      } else if (typ == mftString) {
+        v = TMValue::OfText(FloatToStr(z.d));
+      } else {
+        v.kind = TMValue::Float;
+        v.d = z.d;
+      }
+      return;
+    case TMValue::Text:
+      if (typ == mftString) {
+        v.kind = TMValue::Text;
+        v.s = z.s;
+      } else if (typ == mftInteger) {
+        v = TMValue::OfInteger(std::strtoll(z.s.c_str(), nullptr, 10));
+      } else {
+        v = TMValue::OfFloat(std::strtod(z.s.c_str(), nullptr));
+      }
+      return;
   }
-  return v;
 }
 
 // The columns that a code asks for; a code of none of these fills nothing.
@@ -599,7 +617,7 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
         if (it != s.end()) v = TMValue::OfText(it->second);
       };
       switch (c.Zrodlo) {
-        case TZrodlo::Kolumna: v = Dopasuj(c.Pole->GetValue(), c.Typ); break;
+        case TZrodlo::Kolumna: Wpisz(v, c.Pole->GetValue(), c.Typ); break;
         case TZrodlo::KtoryKod: v = TMValue::OfInteger(-1); break;
         case TZrodlo::NazwaJM: tekst(jednostki, fJMId); break;
         case TZrodlo::Kategoria: tekst(kategorie, fKatId); break;
@@ -617,18 +635,18 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
           if (it != precyzje.end()) v = TMValue::OfInteger(it->second);
           break;
         }
-        case TZrodlo::Ilosc: v = Dopasuj(TMValue::OfFloat(ilosc(r.TowId, false)), c.Typ); break;
-        case TZrodlo::IloscZBlokada: v = Dopasuj(TMValue::OfFloat(ilosc(r.TowId, true)), c.Typ); break;
+        case TZrodlo::Ilosc: Wpisz(v, TMValue::OfFloat(ilosc(r.TowId, false)), c.Typ); break;
+        case TZrodlo::IloscZBlokada: Wpisz(v, TMValue::OfFloat(ilosc(r.TowId, true)), c.Typ); break;
         case TZrodlo::MinRabat:
         case TZrodlo::MaxRabat: {
           double x;
           if (RabatZReki(Tekst(fRezerwa2), c.Zrodlo == TZrodlo::MinRabat ? 2 : 3, x))
-            v = Dopasuj(TMValue::OfFloat(x), c.Typ);
+            Wpisz(v, TMValue::OfFloat(x), c.Typ);
           break;
         }
         case TZrodlo::Parametr: {
           int x;
-          if (parametr(c.Parametr, r.TowId, Calkowita(fKatId, -1), x)) v = Dopasuj(TMValue::OfInteger(x), c.Typ);
+          if (parametr(c.Parametr, r.TowId, Calkowita(fKatId, -1), x)) Wpisz(v, TMValue::OfInteger(x), c.Typ);
           break;
         }
       }

@@ -12,6 +12,7 @@
 #include "goods/classification/Dtrvpara.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -531,6 +532,55 @@ TEST_F(ListaTowarow, SortCodes) {
   lista->UstawSortowanie("cenadet");
   EXPECT_EQ(lista->Sortowanie, "CenaDet");
   EXPECT_EQ(lista->GetKodSortowania(), 28);
+}
+
+TEST_F(ListaTowarow, RowAccessorsModifiersAndAnEditedItemsRow) {
+  baza->ExecSQL("update Towar set Rezerwa2 = '0;0;0.05;0.15', Zmiana = getdate() where TowId = 1");
+  baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst) values (2, 2, '1;S;5.49;0;0;0')");
+  wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
+  for (int kod = 0; kod <= 36; ++kod) lista->KolumnyDoWyliczenia.set(kod);
+  lista->Odswiez();
+  ASSERT_TRUE(NaTowarze(1));
+  EXPECT_TRUE(lista->CzyWysylanyNaUrzadzenia());
+  EXPECT_FALSE(lista->CzyStareCenyTowaru());
+  EXPECT_EQ(lista->GetStawkaVat(), 800);
+  // A markup of 30 % shown as the margin it makes, or as itself.
+  EXPECT_EQ(Tekst("Marza"), "23.08");
+  Ustawienie(1, 1);
+  EXPECT_EQ(Tekst("Marza"), "30.00");
+  EXPECT_EQ(Tekst("MarzaEf"), "30.00");
+  EXPECT_EQ(Tekst("MinRabatZReki"), "5.0 %");
+  EXPECT_EQ(Tekst("MaxRabatZReki"), "15.0 %");
+  EXPECT_EQ(Tekst("Zmiana"), TdtTools::ToString(Date(), 1));
+  ASSERT_TRUE(NaTowarze(2));
+  EXPECT_TRUE(lista->CzyStareCenyTowaru(lista.get()));
+  EXPECT_FALSE(lista->CzyWysylanyNaUrzadzenia());
+  EXPECT_EQ(Tekst("MinRabatZReki"), "");
+  ASSERT_TRUE(NaTowarze(4));
+  EXPECT_EQ(lista->GetTypTowaru(), 2);
+
+  // An edited item shows at once; without right 13 its purchase price stays out of the row.
+  Prawa({26});
+  auto t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+  t->Wczytaj(3);
+  t->SetNazwa("Gazeta Wyborcza wydanie sobotnie");
+  t->SetCenaDet(4.20L);
+  ASSERT_TRUE(NaTowarze(3));
+  lista->KopiujZElementu(t.get());
+  EXPECT_EQ(Tekst("Nazwa"), "Gazeta Wyborcza wydanie sobotnie");
+  EXPECT_EQ(Tekst("CenaDet"), CenaNaTekst(true, 4.20L));
+  EXPECT_TRUE(lista->Query->FieldByName("CenaEw")->GetIsNull());
+  Prawa({13, 26});
+  lista->KopiujZElementu(t.get());
+  EXPECT_DOUBLE_EQ(lista->Query->FieldByName("CenaEw")->GetAsFloat(), 2.80);
+
+  // The central-goods filter holds only in a chain.
+  lista->TylkoCentralne = true;
+  EXPECT_FALSE(lista->CzyTylkoCentralne());
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 3;
+  EXPECT_TRUE(lista->CzyFiltrCentralnychDostepny());
+  EXPECT_TRUE(lista->CzyTylkoCentralne());
 }
 
 }  // namespace
