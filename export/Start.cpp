@@ -10,6 +10,7 @@
 #include "prices/Ftrvfmsk.h"
 #include "prices/Utrvhkrt.h"
 #include "stock/Dtrvjm.h"
+#include "stock/Dtrvlimg.h"
 #include "stock/Utrvprof.h"
 
 #include "vcl/ui/Forms.h"
@@ -26,7 +27,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // margin calculators and units, the card history of a contractor's save,
     // the contractor's regular-customer form, a till receipt's currency amounts,
     // the users of a shop, the group change of a shop parameter, the names of
-    // the card types in the contractor form, the goods list's lot profiles.
+    // the card types in the contractor form, the goods list's lot profiles and
+    // warehouses.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -35,6 +37,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujUzytkownikowSklepow();
     ZainstalujGrupowaZmianeKthParam();
     ZainstalujProfilePrtMagListyTowarow();
+    ZainstalujMagazynyListyTowarow();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

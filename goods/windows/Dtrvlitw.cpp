@@ -18,7 +18,9 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
+#include "vcl/ui/Forms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -787,4 +789,155 @@ void TDmTRVListaTowarow::QueryFieldsWartParamGetText(TMField* Sender, AnsiString
     }
   }
   Text = IntToStr(wartosc);
+}
+
+// ---------------------------------------------------------------- goods id sets
+
+namespace {
+
+// The ids of the first column of a forward-only query; with warunek only
+// the rows it accepts.
+int CzytajTowary(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior, const AnsiString& sql,
+                 const std::function<bool(TKMQuery&)>& warunek = nullptr) {
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  TMField* id = q.GetField(0);
+  for (q.First(); !q.GetEof(); q.Next())
+    if (!id->GetIsNull() && (!warunek || warunek(q))) zbior->Add(id->GetAsInteger());
+  return zbior->GetCount();
+}
+
+bool CzySklep(TDmTRVWDWykazy* wykazy) {
+  int nr = 0, ilosc = 0;
+  return wykazy->CzySklepSieci(nr, ilosc, false);
+}
+
+int TowaryBezBlokady(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior, const char* blokada) {
+  zbior->Clear();
+  if (!CzySklep(wykazy)) return WszystkieTowary(wykazy, zbior);
+  return CzytajTowary(wykazy, zbior, AnsiString("select TowId, CKU, ") + blokada + " from Towar order by TowId",
+                      [](TKMQuery& q) { return Trim(q.GetField(1)->GetAsString()).empty() || q.GetField(2)->GetAsInteger() == 0; });
+}
+
+TTRVMagazynyListyTowarow& MagazynyListy() {
+  static TTRVMagazynyListyTowarow magazyny;
+  return magazyny;
+}
+
+}  // namespace
+
+int WszystkieTowary(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior) {
+  zbior->Clear();
+  return CzytajTowary(wykazy, zbior, "select TowId from Towar order by TowId");
+}
+
+int PobierzTowaryZCKU(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior) {
+  zbior->Clear();
+  int nr = 0, ilosc = 0;
+  if (!wykazy->CzyCentralaSieci(ilosc, false) && !wykazy->CzySklepSieci(nr, ilosc, false)) return 0;
+  return CzytajTowary(wykazy, zbior,
+                      "/* Wyszukiwanie towarow z CKU */\r\nselect TowId, CKU from Towar where CKU <> '' order by TowId");
+}
+
+int TowaryBezBlokadyDostawcow(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior) {
+  return TowaryBezBlokady(wykazy, zbior, "BlokDostawcow");
+}
+
+int TowaryBezBlokadyZmian(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior) {
+  return TowaryBezBlokady(wykazy, zbior, "BlokZmian");
+}
+
+int TowaryZBlokadaCenSprzedazy(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior, TVelSetOfIntegers* ograniczenie) {
+  zbior->Clear();
+  if (!CzySklep(wykazy)) return 0;
+  // An empty restriction admits nothing.
+  if (ograniczenie && ograniczenie->GetIsEmpty()) return 0;
+  AnsiString sql =
+      "/* Wyszukiwanie towarow z blokadami cen sprzedazy */\r\nselect TowId from Towar\r\n"
+      "where CKU <> '' and BlokCenSp <> 0\r\n";
+  if (ograniczenie && ograniczenie->GetCount() <= 255)
+    sql += "and   TowId in (\r\n" + ListaIdowNaTekst(ograniczenie, 1, 16) + ")\r\n";
+  sql += "order by TowId";
+  return CzytajTowary(wykazy, zbior, sql, [ograniczenie](TKMQuery& q) {
+    return !ograniczenie || ograniczenie->Contains(q.GetField(0)->GetAsInteger());
+  });
+}
+
+void UstawWysylanieNaUrzadzenia(TDmTRVWDWykazy* wykazy, bool wysylac, TVelSetOfIntegers* towary) {
+  TTRVBazaDanych* baza = wykazy->Baza;
+  const int ilosc = towary->GetCount();
+  for (int poczatek = 0; poczatek < ilosc; poczatek += 255) {
+    const int koniec = std::min(ilosc, poczatek + 255);
+    TTRVTransakcja transakcja(baza);
+    AnsiString sql = AnsiString("update Towar set\r\n") + (wysylac ? " PoziomCen = 0,\r\n" : " PoziomCen = 1,\r\n") +
+                     " Zmiana = getdate(), ZmianaIstotna = getdate()\r\nwhere TowId in (";
+    for (int i = poczatek; i < koniec; ++i) {
+      const int towId = towary->GetValues(i);
+      if (i > poczatek) sql += (i - poczatek) % 16 == 0 ? ",\r\n " : ", ";
+      sql += IntToStr(towId);
+      baza->RejestrujZmiane(wysylac ? 218 : 219, "", 9, towId, -1, "");
+    }
+    sql += ")";
+    baza->ExecSQL(sql);
+    transakcja.Zatwierdz();
+  }
+}
+
+TTRVMagazynyListyTowarow UstawMagazynyListyTowarow(TTRVMagazynyListyTowarow magazyny) {
+  TTRVMagazynyListyTowarow poprzednie = MagazynyListy();
+  MagazynyListy() = std::move(magazyny);
+  return poprzednie;
+}
+
+AnsiString KomunikatMagazynowStanow(int n, int magId, const AnsiString& nazwa, bool nazwaOdczytana) {
+  AnsiString t = "Zmiana magazynów, dla których w liście towarów wyświetlane są stany towarów.\r\n";
+  if (n <= 0) {
+    t += "Teraz nie jest wybrany żaden magazyn. Wyświetlana jest suma stanów ze wszystkich magazynów.\r\n";
+  } else if (n == 1) {
+    t += "Teraz jest wybrany magazyn \"" + (nazwaOdczytana ? nazwa : AnsiString("???")) + "\" (id: " +
+         IntToStr(magId) + ").\r\n";
+  } else {
+    const int jednosci = n % 10, dziesiatki = (n % 100) / 10;
+    if (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1)
+      t += "Teraz są wybrane " + IntToStr(n) + " magazyny.";
+    else
+      t += "Teraz jest wybranych " + IntToStr(n) + " magazynów.";
+    t += " Wyświetlana jest suma stanów z wybranych magazynów.\r\n";
+  }
+  t += "Należy zaznaczyć magazyny, dla których mają być sumowane stany poszczególnych towarów do kolumny "
+       "\"Ilość\".\r\n";
+  t += "Uwaga: po zmianie nastąpi przeładowanie bufora towarów.\r\n";
+  return t;
+}
+
+bool WybierzMagazynyStanow(TDmTRVListaTowarow* lista) {
+  TDmTRVWDWykazy* wykazy = lista->Wykazy;
+  TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
+  TVelSetOfIntegers magazyny(20);
+  const int n = bufor->SpiszStanyDlaMagazynow(&magazyny, true);
+  AnsiString nazwa;
+  bool odczytana = false;
+  if (n == 1) {
+    try {
+      odczytana = MagazynyListy().Nazwa && MagazynyListy().Nazwa(wykazy, magazyny.GetValues(0), nazwa);
+    } catch (const std::exception&) {
+      odczytana = false;
+    }
+  }
+  const AnsiString komunikat = KomunikatMagazynowStanow(n, n == 1 ? magazyny.GetValues(0) : -1, nazwa, odczytana);
+  if (Application->MessageBox(komunikat, "Zmiana magazynów do sumowania stanów", MB_OKCANCEL | MB_ICONINFORMATION) !=
+      IDOK)
+    return false;
+  bufor->SpiszStanyDlaMagazynow(&magazyny, false);
+  if (!MagazynyListy().Wybierz) return false;
+  if (!MagazynyListy().Wybierz(wykazy, &magazyny, magazyny.GetIsEmpty() ? -1 : magazyny.GetValues(0))) return false;
+  TVelSetOfIntegers uzytkownika(20);
+  if (wykazy->GetMagazynyUzytkownika(&uzytkownika))
+    bufor->ZmienStanyDlaMagazynow(&magazyny, &uzytkownika);
+  else
+    bufor->ZmienStanyDlaMagazynow(&magazyny, nullptr);
+  return true;
 }

@@ -215,3 +215,40 @@ private:
   TList* ProfilePrtMag = nullptr;
   TObject* OknoPostepu = nullptr;
 };
+
+// ---------------------------------------------------------------- goods id sets
+// Each empties zbior first and fills it with TowIds in ascending order;
+// the result is their count.
+
+int WszystkieTowary(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior);
+// At a chain's head office or shop the central goods; elsewhere none (no query).
+int PobierzTowaryZCKU(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior);
+// At a chain shop the goods the head office does not lock (suppliers,
+// changes); elsewhere every goods item.
+int TowaryBezBlokadyDostawcow(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior);
+int TowaryBezBlokadyZmian(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior);
+// At a chain shop the central goods with locked sale prices, among
+// ograniczenie when given; elsewhere none.
+int TowaryZBlokadaCenSprzedazy(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior, TVelSetOfIntegers* ograniczenie);
+// Sends the goods to tills and devices or not (PoziomCen), 255 per
+// statement, each logged (218 sent, 219 not); each batch in a transaction
+// of its own unless the caller's is open.
+void UstawWysylanieNaUrzadzenia(TDmTRVWDWykazy* wykazy, bool wysylac, TVelSetOfIntegers* towary);
+
+// The warehouses of the stock: a warehouse's name (false when it cannot be
+// read) and the mark-many pick in the warehouse list restricted to the
+// user's warehouses, starting on pozycja (false when not confirmed).
+// Installed by the stock.
+struct TTRVMagazynyListyTowarow {
+  std::function<bool(TDmTRVWDWykazy* wykazy, int magId, AnsiString& nazwa)> Nazwa;
+  std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int pozycja)> Wybierz;
+};
+// Answers the one before.
+TTRVMagazynyListyTowarow UstawMagazynyListyTowarow(TTRVMagazynyListyTowarow magazyny);
+// The message of the warehouse choice for the n chosen warehouses (the name
+// of the only one, "???" when unreadable).
+AnsiString KomunikatMagazynowStanow(int n, int magId, const AnsiString& nazwa, bool nazwaOdczytana);
+// Asks and lets the user mark the warehouses whose stock the goods buffer
+// sums; true when they were changed (the buffer sums them from its next load).
+bool WybierzMagazynyStanow(TDmTRVListaTowarow* lista);
+

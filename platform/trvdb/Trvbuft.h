@@ -153,9 +153,12 @@ public:
   void FillRows(TKMQuery* query, void* warunki) override;
 
   // The warehouses whose stock the rows sum (none chosen: all); their count.
-  int SpiszStanyDlaMagazynow(TVelSetOfIntegers* magazyny);
-  // Applied from the next load of rows; null or empty: all warehouses.
-  void ZmienStanyDlaMagazynow(const TVelSetOfIntegers* magazyny);
+  // sumowane true: the warehouses summed (the chosen ones within the
+  // limit); false: the chosen ones as they were given.
+  int SpiszStanyDlaMagazynow(TVelSetOfIntegers* magazyny, bool sumowane = true);
+  // Applied from the next load of rows; null or empty: all warehouses. With
+  // ograniczenie only the chosen ones in it are summed.
+  void ZmienStanyDlaMagazynow(const TVelSetOfIntegers* magazyny, const TVelSetOfIntegers* ograniczenie = nullptr);
   // The parameter shown in parameter column i (0..4); -1 for none.
   int WartosciKtoregoParametru(int i);
   void ZmienWartosciKtoregoParametru(int i, int parId);
@@ -176,5 +179,6 @@ private:
   bool wczytany_ = false;
   TDateTime ostatniaZmiana_ = 0;
   TVelSetOfIntegers magazyny_{20};
+  TVelSetOfIntegers magazynyWybrane_{20};
   int parametryKolumn_[5] = {-1, -1, -1, -1, -1};
 };

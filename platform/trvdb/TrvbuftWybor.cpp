@@ -30,15 +30,23 @@ bool TTRVDodWartosciWynikuListyTowarow::Znajdz(int towId, Extended& wartosc) con
 
 // ---------------------------------------------------------------- settings of the rows
 
-int TTRVBuforTowarow::SpiszStanyDlaMagazynow(TVelSetOfIntegers* magazyny) {
+int TTRVBuforTowarow::SpiszStanyDlaMagazynow(TVelSetOfIntegers* magazyny, bool sumowane) {
   std::lock_guard<std::recursive_mutex> lock(blokada_);
-  if (magazyny) magazyny->CopySet(&magazyny_);
-  return magazyny_.GetCount();
+  const TVelSetOfIntegers& z = sumowane ? magazyny_ : magazynyWybrane_;
+  if (magazyny) magazyny->CopySet(&z);
+  return z.GetCount();
 }
 
-void TTRVBuforTowarow::ZmienStanyDlaMagazynow(const TVelSetOfIntegers* magazyny) {
+void TTRVBuforTowarow::ZmienStanyDlaMagazynow(const TVelSetOfIntegers* magazyny,
+                                               const TVelSetOfIntegers* ograniczenie) {
   std::lock_guard<std::recursive_mutex> lock(blokada_);
-  magazyny_.CopySet(magazyny);
+  magazynyWybrane_.CopySet(magazyny);
+  magazyny_.Clear();
+  if (!magazyny) return;
+  for (int i = 0; i < magazyny->GetCount(); ++i)
+    if (!ograniczenie || ograniczenie->Contains(magazyny->GetValues(i))) magazyny_.Add(magazyny->GetValues(i));
+  // None of the chosen within the limit: the limit's, never every warehouse.
+  if (magazyny_.GetIsEmpty() && !magazyny->GetIsEmpty() && ograniczenie) magazyny_.CopySet(ograniczenie);
 }
 
 int TTRVBuforTowarow::WartosciKtoregoParametru(int i) {

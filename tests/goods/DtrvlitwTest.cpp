@@ -583,4 +583,116 @@ TEST_F(ListaTowarow, RowAccessorsModifiersAndAnEditedItemsRow) {
   EXPECT_TRUE(lista->CzyTylkoCentralne());
 }
 
+// ---------------------------------------------------------------- goods id sets and sending
+
+TEST_F(ListaTowarow, IdSetsFollowTheChainRole) {
+  baza->ExecSQL("update Towar set CKU = 'C' || TowId, BlokCenSp = 1, BlokDostawcow = 1 where TowId in (1, 2)");
+  baza->ExecSQL("update Towar set CKU = ' ', BlokZmian = 1 where TowId = 3");
+  TVelSetOfIntegers z;
+  z.Add(99);
+  // A single shop: no central goods, no query, every item free of locks.
+  const AnsiString przed = baza->KontekstDump();
+  EXPECT_EQ(PobierzTowaryZCKU(wykazy.get(), &z), 0);
+  EXPECT_TRUE(z.GetIsEmpty());
+  EXPECT_EQ(baza->KontekstDump(), przed);
+  EXPECT_EQ(TowaryZBlokadaCenSprzedazy(wykazy.get(), &z, nullptr), 0);
+  EXPECT_EQ(TowaryBezBlokadyDostawcow(wykazy.get(), &z), 5);
+  EXPECT_EQ(WszystkieTowary(wykazy.get(), &z), 5);
+
+  // A chain shop.
+  wykazy->IloscSklepowWSieci = 4;
+  wykazy->GetParam(220, true)->SetAsInteger(2);
+  EXPECT_EQ(PobierzTowaryZCKU(wykazy.get(), &z), 2) << "the collation reads a blank code as empty";
+  EXPECT_EQ(TowaryBezBlokadyDostawcow(wykazy.get(), &z), 3);
+  EXPECT_EQ(Wektor(&z), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(TowaryBezBlokadyZmian(wykazy.get(), &z), 5) << "item 3's code is blank";
+  EXPECT_EQ(TowaryZBlokadaCenSprzedazy(wykazy.get(), &z, nullptr), 2);
+  TVelSetOfIntegers ograniczenie;
+  EXPECT_EQ(TowaryZBlokadaCenSprzedazy(wykazy.get(), &z, &ograniczenie), 0);
+  ograniczenie.Add(2);
+  ograniczenie.Add(4);
+  EXPECT_EQ(TowaryZBlokadaCenSprzedazy(wykazy.get(), &z, &ograniczenie), 1);
+  EXPECT_NE(baza->KontekstDump().find("and   TowId in (\r\n 2, 4)"), std::string::npos) << baza->KontekstDump();
+  // 300 ids: no list in the statement, only those ids kept.
+  for (int i = 3; ograniczenie.GetCount() < 300; ++i) ograniczenie.Add(i * 7);
+  ograniczenie.Remove(2);
+  EXPECT_EQ(ograniczenie.GetCount(), 299);
+  ograniczenie.Add(1);
+  EXPECT_EQ(TowaryZBlokadaCenSprzedazy(wykazy.get(), &z, &ograniczenie), 1);
+  EXPECT_EQ(Wektor(&z), (std::vector<int>{1}));
+  const AnsiString dump = baza->KontekstDump();
+  const size_t ostatnie = dump.rfind("blokadami cen sprzedazy");
+  ASSERT_NE(ostatnie, std::string::npos);
+  EXPECT_EQ(dump.find("TowId in", ostatnie), std::string::npos);
+}
+
+TEST_F(ListaTowarow, SendingToDevicesIsWrittenIn255IdsAStatementAndLogged) {
+  baza->ExecSQL("with recursive n(i) as (select 101 union all select i + 1 from n where i < 351)\r\n"
+                "insert into Towar (TowId, Nazwa, Aktywny, PoziomCen) select i, 'Towar ' || i, 1, 0 from n");
+  TVelSetOfIntegers towary;
+  WszystkieTowary(wykazy.get(), &towary);
+  ASSERT_EQ(towary.GetCount(), 256);
+  UstawWysylanieNaUrzadzenia(wykazy.get(), false, &towary);
+  auto jedno = [this](const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetField(0)->GetAsString();
+  };
+  EXPECT_EQ(jedno("select count(*) from Towar where PoziomCen = 1 and ZmianaIstotna is not null"), "256");
+  EXPECT_EQ(jedno("select count(distinct Id) || '/' || count(*) from RejestrZmian where Kod = 219 and Tabela = 9"),
+            "256/256");
+  const AnsiString dump = baza->KontekstDump();
+  size_t ile = 0;
+  for (size_t p = dump.find("update Towar set"); p != std::string::npos; p = dump.find("update Towar set", p + 1)) ++ile;
+  EXPECT_EQ(ile, 2u);
+  EXPECT_NE(dump.find("where TowId in (351)"), std::string::npos);
+
+  // Inside the caller's transaction it neither commits nor rolls back.
+  baza->StartTransakcji();
+  UstawWysylanieNaUrzadzenia(wykazy.get(), true, &towary);
+  EXPECT_TRUE(baza->GetCzyWTransakcji());
+  baza->WycofTransakcji();
+  EXPECT_EQ(jedno("select count(*) from Towar where PoziomCen = 1"), "256");
+  EXPECT_EQ(jedno("select count(*) from RejestrZmian where Kod = 218"), "0");
+}
+
+TEST_F(ListaTowarow, TheWarehouseChoiceSaysWhatIsChosenAndCancelChangesNothing) {
+  struct Przypadek {
+    int n;
+    const char* linia;
+  } przypadki[] = {
+      {0, "Teraz nie jest wybrany żaden magazyn. Wyświetlana jest suma stanów ze wszystkich magazynów."},
+      {1, "Teraz jest wybrany magazyn \"Główny\" (id: 1)."},
+      {3, "Teraz są wybrane 3 magazyny. Wyświetlana jest suma stanów z wybranych magazynów."},
+      {5, "Teraz jest wybranych 5 magazynów. Wyświetlana jest suma stanów z wybranych magazynów."},
+      {12, "Teraz jest wybranych 12 magazynów. Wyświetlana jest suma stanów z wybranych magazynów."},
+      {22, "Teraz są wybrane 22 magazyny. Wyświetlana jest suma stanów z wybranych magazynów."},
+      {112, "Teraz jest wybranych 112 magazynów. Wyświetlana jest suma stanów z wybranych magazynów."},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.n);
+    EXPECT_EQ(KomunikatMagazynowStanow(p.n, 1, "Główny", true),
+              "Zmiana magazynów, dla których w liście towarów wyświetlane są stany towarów.\r\n" +
+                  std::string(p.linia) +
+                  "\r\nNależy zaznaczyć magazyny, dla których mają być sumowane stany poszczególnych towarów do "
+                  "kolumny \"Ilość\".\r\nUwaga: po zmianie nastąpi przeładowanie bufora towarów.\r\n");
+  }
+  EXPECT_NE(KomunikatMagazynowStanow(1, 7, "", false).find("magazyn \"???\" (id: 7)."), std::string::npos);
+
+  TVelSetOfIntegers magazyny;
+  magazyny.Add(1);
+  magazyny.Add(2);
+  wykazy->BuforTowarow->ZmienStanyDlaMagazynow(&magazyny);
+  script.AnswerBox(IDCANCEL);
+  EXPECT_FALSE(WybierzMagazynyStanow(lista.get()));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Zmiana magazynów do sumowania stanów");
+  EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONINFORMATION));
+  EXPECT_NE(script.boxes[0].Text.find("Teraz są wybrane 2 magazyny."), std::string::npos);
+  EXPECT_EQ(wykazy->BuforTowarow->SpiszStanyDlaMagazynow(nullptr), 2);
+}
+
 }  // namespace
+

@@ -194,6 +194,20 @@ TEST_F(WyborTowarow, StockSumsOnlyTheChosenWarehousesFromTheNextLoad) {
   ASSERT_TRUE(NaTowarze(1));
   EXPECT_EQ(Tekst("Ilosc"), "12.5");
   EXPECT_EQ(Tekst("IloscZBlokada"), "9.5");
+  // Chosen within a limit: only those in it are summed, the choice is kept
+  // as given; none of them within the limit sums the limit's.
+  TVelSetOfIntegers limit;
+  limit.Add(2);
+  magazyny.Add(2);
+  bufor->ZmienStanyDlaMagazynow(&magazyny, &limit);
+  EXPECT_EQ(bufor->SpiszStanyDlaMagazynow(&spisane, false), 2);
+  EXPECT_EQ(bufor->SpiszStanyDlaMagazynow(&spisane), 1);
+  EXPECT_TRUE(spisane.Contains(2));
+  EXPECT_EQ(Wynik(), "6,7,9");
+  magazyny.Remove(2);
+  bufor->ZmienStanyDlaMagazynow(&magazyny, &limit);
+  EXPECT_EQ(bufor->SpiszStanyDlaMagazynow(&spisane), 1);
+  EXPECT_TRUE(spisane.Contains(2));
   // None chosen: all warehouses again.
   bufor->ZmienStanyDlaMagazynow(nullptr);
   EXPECT_EQ(bufor->SpiszStanyDlaMagazynow(&spisane), 0);
