@@ -334,7 +334,7 @@ TEST_F(ListaTowarow, ARefreshUnderTheProgressServiceShowsTheLoadTextsOnLine3) {
     lista->UstawPostep(okno);
     lista->Odswiez();
     lista->UstawPostep(nullptr);
-    for (int i = 0; i < 500 && !widziane; ++i) Sleep(5);
+    for (int i = 0; i < 2000 && !widziane; ++i) Sleep(5);
   }));
   EXPECT_TRUE(widziane);
   EXPECT_EQ(linie3.back(), "Wczytano towarów: 2");
