@@ -1,4 +1,5 @@
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Ftrvwytw.h"
 
 #include "contractors/Dtrvkont.h"
 #include "contractors/Utrvmod.h"
@@ -237,8 +238,8 @@ void TDmTRVListaTowarow::PostepWczytywania(TDmTRVListaTowarow* lista, void* okno
 // ---------------------------------------------------------------- slots
 
 TFmTRVWykazElementow* TDmTRVListaTowarow::UtworzWykaz(std::uint8_t tryb) {
-  (void)tryb;
-  throw ETRVWDError(WD2010_BrakWykazu);
+  if (RodzajWykazu == 2) throw ETRVWDError(WD2010_BrakWykazu);
+  return new TFmTRVWykazTowarow(nullptr, tryb, this);
 }
 
 void TDmTRVListaTowarow::PowiazZBaza() {
@@ -892,6 +893,14 @@ TTRVMagazynyListyTowarow UstawMagazynyListyTowarow(TTRVMagazynyListyTowarow maga
   return poprzednie;
 }
 
+bool NazwaMagazynuListyTowarow(TDmTRVWDWykazy* wykazy, int magId, AnsiString& nazwa) {
+  try {
+    return MagazynyListy().Nazwa && MagazynyListy().Nazwa(wykazy, magId, nazwa);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 AnsiString KomunikatMagazynowStanow(int n, int magId, const AnsiString& nazwa, bool nazwaOdczytana) {
   AnsiString t = "Zmiana magazynów, dla których w liście towarów wyświetlane są stany towarów.\r\n";
   if (n <= 0) {
@@ -919,14 +928,7 @@ bool WybierzMagazynyStanow(TDmTRVListaTowarow* lista) {
   TVelSetOfIntegers magazyny(20);
   const int n = bufor->SpiszStanyDlaMagazynow(&magazyny, true);
   AnsiString nazwa;
-  bool odczytana = false;
-  if (n == 1) {
-    try {
-      odczytana = MagazynyListy().Nazwa && MagazynyListy().Nazwa(wykazy, magazyny.GetValues(0), nazwa);
-    } catch (const std::exception&) {
-      odczytana = false;
-    }
-  }
+  const bool odczytana = n == 1 && NazwaMagazynuListyTowarow(wykazy, magazyny.GetValues(0), nazwa);
   const AnsiString komunikat = KomunikatMagazynowStanow(n, n == 1 ? magazyny.GetValues(0) : -1, nazwa, odczytana);
   if (Application->MessageBox(komunikat, "Zmiana magazynów do sumowania stanów", MB_OKCANCEL | MB_ICONINFORMATION) !=
       IDOK)

@@ -122,7 +122,8 @@ public:
 
   // ---- slots
   bool CzyPoleSortowania(AnsiString& pole) override;
-  // The goods window is not built yet: ETRVWDError 2010.
+  // The goods window; ETRVWDError 2010 for RodzajWykazu 2 (the shop-group
+  // comparison window is not built).
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   // Links the query to the goods buffer.
   void PowiazZBaza() override;
@@ -245,6 +246,9 @@ struct TTRVMagazynyListyTowarow {
 };
 // Answers the one before.
 TTRVMagazynyListyTowarow UstawMagazynyListyTowarow(TTRVMagazynyListyTowarow magazyny);
+// The warehouse's name through the installed names; false without them or
+// when it cannot be read.
+bool NazwaMagazynuListyTowarow(TDmTRVWDWykazy* wykazy, int magId, AnsiString& nazwa);
 // The message of the warehouse choice for the n chosen warehouses (the name
 // of the only one, "???" when unreadable).
 AnsiString KomunikatMagazynowStanow(int n, int magId, const AnsiString& nazwa, bool nazwaOdczytana);

@@ -11,6 +11,7 @@
 #include "goods/classification/Dtrvgrup.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
@@ -311,10 +312,14 @@ TEST_F(ListaTowarow, ARefreshGivesTheBuffersRowsAndLandsOnTheSoughtItem) {
   EXPECT_EQ(lista->Warunki.WierszPozycji, -1);
   EXPECT_EQ(Wiersze(), "1,5");
 
-  // Through the window's pick the list has no window yet.
+  // Its window is the goods window; the shop-group comparison has none yet.
+  std::unique_ptr<TFmTRVWykazElementow> okno(lista->UtworzWykaz(1));
+  EXPECT_NE(dynamic_cast<TFmTRVWykazTowarow*>(okno.get()), nullptr);
+  okno.reset();
+  lista->RodzajWykazu = 2;
   try {
     lista->UtworzWykaz(1);
-    ADD_FAILURE() << "no window";
+    ADD_FAILURE() << "no comparison window";
   } catch (const ETRVWDError& e) {
     EXPECT_EQ(e.GetKod(), 2010);
   }

@@ -1,0 +1,34 @@
+#pragma once
+// TFmTRVWykazTowarow: the window of the goods list: the goods columns (only
+// "Nazwa", "Skrot" and "Kod" shown at first) whose visible sections decide
+// what the goods buffer computes, the caption with the context and the
+// summed warehouses, the refresh of the buffer and the list on the progress
+// worker keeping the current item through the buffer, the cell colours and
+// the search columns.
+#include "framework/Ftrvwyk1.h"
+
+#include <cstdint>
+
+class TDmTRVListaTowarow;
+
+class TFmTRVWykazTowarow : public TFmTRVWykazZwykly {
+public:
+  TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDmTRVListaTowarow* lista);
+
+  TDmTRVListaTowarow* GetListaTowarow();
+
+  void Inicjuj(bool odswiez) override;
+  void GetNazweWykazu(AnsiString& nazwa) override { nazwa = "Towary"; }
+  // 5 goods, 6 packages, 7 services and PrePaid; the overlay 0 marks an
+  // inactive item.
+  void GetIkony(int& obraz, int& maska) override;
+  void UstawTytul(bool pelny) override;
+  bool PoZmianieKolumn() override;
+  void OdswiezZPozycjonowaniem(TFmTRVProgress* postep) override;
+  void PrzedOdswiezeniem(int k1, int k2) override;
+  int GetPozycjePoczatkowa() override;
+  bool CzyKolumnaWyszukiwania(AnsiString pole) override;
+  // None: the search skips no characters.
+  const TZnakiPomijane* ZnakiPomijane() override { return nullptr; }
+  void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
+};
