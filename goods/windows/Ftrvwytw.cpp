@@ -4,6 +4,7 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvkolt.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
@@ -212,5 +213,53 @@ void TFmTRVWykazTowarow::KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor&
     TMField* ktory = Lista->Query->FindField("KtoryKod");
     if (TMField::IsTheSameName(l->Sortowanie, "Kod") && ktory && !ktory->GetIsNull() && ktory->GetAsInteger() >= 0)
       tlo = podswietlony ? RGB(111, 79, 79) : RGB(255, 231, 231);
+  }
+}
+
+bool TFmTRVWykazTowarow::GetTytulyWydruku(AnsiString& tytul1, AnsiString& tytul2, AnsiString& nazwa) {
+  TFmTRVWykazZwykly::GetTytulyWydruku(tytul1, tytul2, nazwa);
+  tytul1 = "Lista towarów";
+  tytul2.clear();
+  return true;
+}
+
+bool TFmTRVWykazTowarow::KolumnaWydruku(TMSection* kolumna, AnsiString& tytul, std::uint8_t& typ,
+                                        std::uint8_t& wyrownanie, std::uint8_t cel) {
+  if (!TFmTRVWykazZwykly::KolumnaWydruku(kolumna, tytul, typ, wyrownanie, cel)) return false;
+  static const std::pair<const char*, const char*> tytuly[] = {
+      {"Skrot", "Na kasie"},    {"CenaEw", "Cena ew."},     {"CenaDet", "Cena det."}, {"CenaHurt", "Cena hurt."},
+      {"CenaDod", "Cena dod."}, {"CenaNoc", "Cena noc."},   {"Stawka", "VAT %"}};
+  const AnsiString n = kolumna->GetName();
+  for (auto& [nazwa, t] : tytuly)
+    if (TMField::IsTheSameName(n, nazwa)) tytul = t;
+  static const std::pair<const char*, std::uint8_t> typy[] = {
+      {"TowId", 1},    {"CenaEw", 4}, {"CenaDet", 4}, {"CenaHurt", 4},      {"CenaDod", 4},
+      {"CenaNoc", 4},  {"Stawka", 2}, {"Zmiana", 7},  {"IloscZBlokada", 3}};
+  for (auto& [nazwa, t] : typy)
+    if (TMField::IsTheSameName(n, nazwa)) typ = t;
+  // Hidden by the rights: the column's text, which is empty then.
+  const TVelSetOfIntegers* prawa = GetWykazy()->Baza->GetUprawnienia();
+  if ((TMField::IsTheSameName(n, "CenaEw") && !prawa->Contains(PrawoCenZakupu)) ||
+      (TMField::IsTheSameName(n, "IloscZBlokada") && !prawa->Contains(PrawoStanow)))
+    typ = 0;
+  return true;
+}
+
+void TFmTRVWykazTowarow::WartoscKolumnyWydruku(TTRVDaneKolumnyTabeli* dane, AnsiString& tekst, int& calkowita,
+                                               long double& liczba, TDateTime& data) {
+  TFmTRVWykazZwykly::WartoscKolumnyWydruku(dane, tekst, calkowita, liczba, data);
+  auto* pole = static_cast<TMField*>(dane->Pole);
+  if (!pole || dane->Typ == 0) return;
+  const std::string& n = pole->GetName();
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  if (l->CenyBrutto && (TMField::IsTheSameName(n, "CenaDet") || TMField::IsTheSameName(n, "CenaHurt") ||
+                        TMField::IsTheSameName(n, "CenaDod") || TMField::IsTheSameName(n, "CenaNoc"))) {
+    const int s = l->GetStawkaVat();
+    if (s > 0) liczba = liczba * (1 + s / 10000.0L);
+    return;
+  }
+  if (TMField::IsTheSameName(n, "IloscZBlokada")) {
+    const int typ = l->GetTypTowaru();
+    if (typ != 0 && typ != 1) liczba = 0;
   }
 }

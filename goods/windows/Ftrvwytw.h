@@ -31,4 +31,13 @@ public:
   // None: the search skips no characters.
   const TZnakiPomijane* ZnakiPomijane() override { return nullptr; }
   void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
+  // "Lista towarów": the list may be printed and exported.
+  bool GetTytulyWydruku(AnsiString& tytul1, AnsiString& tytul2, AnsiString& nazwa) override;
+  // Short titles of the prices, numbers for the ids, prices, rate, change
+  // and stock; a column the user's rights hide prints its empty text.
+  bool KolumnaWydruku(TMSection* kolumna, AnsiString& tytul, std::uint8_t& typ, std::uint8_t& wyrownanie,
+                      std::uint8_t cel) override;
+  // Prices gross with setting 0; services' and PrePaid's stock 0.
+  void WartoscKolumnyWydruku(TTRVDaneKolumnyTabeli* dane, AnsiString& tekst, int& calkowita, long double& liczba,
+                             TDateTime& data) override;
 };

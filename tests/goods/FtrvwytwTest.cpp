@@ -6,6 +6,7 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvkolt.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
@@ -221,4 +222,69 @@ TEST_F(WykazTowarow, PriceCellsOfOldPricesAndCodeCellsSortedByCodeAreColoured) {
   EXPECT_EQ(maska, -1);
 }
 
+TEST_F(WykazTowarow, PrintedValuesArePricesGrossByTheSettingAndNoStockForServices) {
+  baza->ExecSQL("update Towar set CenaDet = 10, Stawka = 2300, Zmiana = getdate() where TowId = 1");
+  baza->ExecSQL("update Towar set CenaDet = 10, Stawka = -1, Zmiana = getdate() where TowId = 4");
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag) values (1, 1, 7), (5, 1, 3)");
+  Otworz(0);
+  for (const char* s : {"CenaDet", "IloscZBlokada", "CenaEw", "Marza"}) Pokaz(s, true);
+  okno->PoZmianieKolumn();
+  okno->Odswiez(true);
+  AnsiString t1, t2, nazwa;
+  EXPECT_TRUE(okno->GetTytulyWydruku(t1, t2, nazwa));
+  EXPECT_EQ(t1, "Lista towarów");
+  EXPECT_EQ(t2, "");
+  auto kolumna = [this](const char* n, std::uint8_t& typ) {
+    AnsiString tytul;
+    std::uint8_t wyrownanie;
+    EXPECT_TRUE(okno->KolumnaWydruku(okno->Header->FindSection(n), tytul, typ, wyrownanie, 0));
+    return tytul;
+  };
+  auto wartosc = [&](const char* n, int towId, AnsiString* tekst = nullptr) {
+    std::uint8_t typ = 0;
+    kolumna(n, typ);
+    TTRVDaneKolumnyTabeli dane(n, n, typ, 0, nullptr);
+    dane.Pole = lista->Query->FieldByName(n);
+    EXPECT_TRUE(lista->Znajdz(towId, -1));
+    AnsiString t;
+    int calkowita = 0;
+    long double liczba = -1;
+    TDateTime data = 0;
+    okno->WartoscKolumnyWydruku(&dane, t, calkowita, liczba, data);
+    if (tekst) *tekst = t;
+    return static_cast<double>(liczba);
+  };
+  std::uint8_t typ;
+  EXPECT_EQ(kolumna("CenaDet", typ), "Cena det.");
+  EXPECT_EQ(typ, 4);
+  EXPECT_EQ(kolumna("Stawka", typ), "VAT %");
+  EXPECT_EQ(typ, 2);
+  wykazy->GetParam(0, true)->SetAsInteger(1);
+  lista->PoOdswiezeniu(false);
+  EXPECT_NEAR(wartosc("CenaDet", 1), 12.30, 1e-9);
+  EXPECT_NEAR(wartosc("CenaDet", 4), 10.00, 1e-9) << "VAT exempt";
+  wykazy->GetParam(0, true)->SetAsInteger(0);
+  lista->PoOdswiezeniu(false);
+  EXPECT_NEAR(wartosc("CenaDet", 1), 10.00, 1e-9);
+  EXPECT_NEAR(wartosc("IloscZBlokada", 1), 7, 1e-9);
+  EXPECT_NEAR(wartosc("IloscZBlokada", 5), 0, 1e-9) << "a service";
+  AnsiString tekst;
+  EXPECT_NEAR(wartosc("CenaEw", 1), 2.10, 1e-9);
+
+  // Without rights 13 and 26 the purchase price, margins and stock print empty.
+  Prawa({});
+  okno->Odswiez(true);
+  kolumna("CenaEw", typ);
+  EXPECT_EQ(typ, 0);
+  wartosc("CenaEw", 1, &tekst);
+  EXPECT_EQ(tekst, "");
+  wartosc("Marza", 1, &tekst);
+  EXPECT_EQ(tekst, "");
+  kolumna("IloscZBlokada", typ);
+  EXPECT_EQ(typ, 0);
+  wartosc("IloscZBlokada", 1, &tekst);
+  EXPECT_EQ(tekst, "");
+}
+
 }  // namespace
+
