@@ -1,6 +1,7 @@
 #include "goods/windows/Ftrvwytw.h"
 
 #include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "framework/Ftrvprgr.h"
@@ -11,7 +12,10 @@
 #include "qx7data/Mfield.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
+#include "qx7tools/Txtools.h"
+#include "vcl/core/Registry.h"
 #include "vcl/core/SysUtils.h"
+#include "vcl/core/Utf8.h"
 #include "vcl/ui/ExtCtrls.h"
 
 namespace {
@@ -71,6 +75,24 @@ const TKolumna Kolumny[] = {
     {"NrDrukarki", "Nr druk. kuchennej", maRightBottom, 120, 30, 0},
     {"UkrycNaKasie", "Ukryć na Ventro 7", maCenter, 120, 31, 0},
 };
+
+const char* const SlowaStatusow[] = {"aktywne",        "stan_dodatni",    "stan_zerowy",    "stan_ujemny",
+                                     "zmiany_cen_det", "zmiany_cen_hurt", "zmiany_cen_noc", "w_promocji_zak",
+                                     "w_promocji_sp",  "usuniete",        "wszystkie"};
+const char* const WartosciTypow[] = {"FiltrTowary", "FiltrOpakowania", "FiltrUslugi", "FiltrPrePaidy"};
+const char* const WartosciRodzajow[] = {"FiltrTowaryZwykle",  "FiltrTowaryPrasa",   "FiltrTowaryPaliwa",
+                                        "FiltrTowaryKartony", "FiltrTowaryWiniety", "FiltrTowaryZestawy"};
+
+}  // namespace
+
+// The window's own key (from its settings name, whatever key it was given).
+static AnsiString KluczWykazuTowarow(TFmTRVWykazTowarow* okno) {
+  AnsiString nazwa;
+  okno->GetNazweWykazu(nazwa);
+  return "\\" + TFmTRVWDBase::KluczUstawien("Wykazy\\" + nazwa);
+}
+
+namespace {
 
 AnsiString LiczbaMagazynow(int n) {
   const int jednosci = n % 10, dziesiatki = (n % 100) / 10;
@@ -262,4 +284,67 @@ void TFmTRVWykazTowarow::WartoscKolumnyWydruku(TTRVDaneKolumnyTabeli* dane, Ansi
     const int typ = l->GetTypTowaru();
     if (typ != 0 && typ != 1) liczba = 0;
   }
+}
+
+// ---------------------------------------------------------------- settings
+
+void TFmTRVWykazTowarow::WczytajUstawieniaDod(AnsiString klucz) {
+  TFmTRVWykazZwykly::WczytajUstawieniaDod(klucz);
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  TRegistry rejestr;
+  rejestr.SetRootKey(HKEY_CURRENT_USER);
+  if (!rejestr.OpenKeyReadOnly(KluczWykazuTowarow(this))) return;
+  int v = 0;
+  if (rejestr.TryReadInteger("DrzewkoZLewej", v)) DrzewkoZLewej = v != 0;
+  TMCfgParam* zachowuj = GetWykazy()->GetParam(54, false);
+  if (!zachowuj || zachowuj->GetAsInteger() == 0) return;
+  TTRVTypyTowarow typy = l->TypyTowarow;
+  for (int t = 0; t < 4; ++t) {
+    if (!l->TypyDostepne[t])
+      typy.reset(t);
+    else if (rejestr.TryReadInteger(WartosciTypow[t], v))
+      typy.set(t, v != 0);
+  }
+  l->TypyTowarow = typy;
+  bool* rodzaje[] = {&l->TowaryZwykle,  &l->TowaryPrasa,   &l->TowaryPaliwa,
+                     &l->TowaryKartony, &l->TowaryWiniety, &l->TowaryZestawy};
+  for (int i = 0; i < 6; ++i)
+    *rodzaje[i] = l->TypyDostepne[0] && rejestr.TryReadInteger(WartosciRodzajow[i], v) ? v != 0 : typy[0];
+  std::string slowo;
+  l->StatusFiltru = 0;
+  if (rejestr.GetDataType("Status") == TRegDataType::rdString && rejestr.TryReadString("Status", slowo)) {
+    slowo = Trim(TxTools::NoPl(vcl::utf8::Lower(slowo)));
+    for (int kod = 1; kod <= 10; ++kod)
+      if (slowo == SlowaStatusow[kod]) l->StatusFiltru = static_cast<std::uint8_t>(kod);
+  }
+  if (l->CzyFiltrCentralnychDostepny() && rejestr.TryReadInteger("Centralne", v)) l->TylkoCentralne = v != 0;
+  if (l->FiltrUkrycNaKasieDostepny && rejestr.TryReadInteger("UkrycNaKasie", v))
+    l->WidocznoscNaKasach = static_cast<std::uint8_t>(v);
+}
+
+void TFmTRVWykazTowarow::ZapiszUstawieniaDod(AnsiString klucz) {
+  TFmTRVWykazZwykly::ZapiszUstawieniaDod(klucz);
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  TRegistry rejestr;
+  rejestr.SetRootKey(HKEY_CURRENT_USER);
+  if (!rejestr.OpenKey(KluczWykazuTowarow(this), true)) return;
+  auto liczba = [&rejestr](const char* nazwa, int v) {
+    if (rejestr.ValueExists(nazwa)) rejestr.DeleteValue(nazwa);
+    rejestr.WriteInteger(nazwa, v);
+  };
+  liczba("DrzewkoZLewej", DrzewkoZLewej ? 1 : 0);
+  TMCfgParam* zachowuj = GetWykazy()->GetParam(54, false);
+  if (zachowuj && zachowuj->GetAsInteger() != 0) {
+    for (int t = 1; t < 4; ++t)
+      if (l->TypyDostepne[t]) liczba(WartosciTypow[t], l->TypyTowarow[t] ? 1 : 0);
+    if (l->TypyDostepne[0]) {
+      const bool rodzaje[] = {l->CzyTowaryZwykle(),  l->CzyTowaryPrasa(),   l->CzyTowaryPaliwa(),
+                              l->CzyTowaryKartony(), l->CzyTowaryWiniety(), l->CzyTowaryZestawy()};
+      for (int i = 0; i < 6; ++i) liczba(WartosciRodzajow[i], rodzaje[i] ? 1 : 0);
+    }
+  }
+  if (rejestr.ValueExists("Status")) rejestr.DeleteValue("Status");
+  rejestr.WriteString("Status", SlowaStatusow[l->StatusFiltru <= 9 ? l->StatusFiltru : 10]);
+  if (l->CzyFiltrCentralnychDostepny()) liczba("Centralne", l->CzyTylkoCentralne() ? 1 : 0);
+  if (l->FiltrUkrycNaKasieDostepny) liczba("UkrycNaKasie", l->WidocznoscNaKasach);
 }

@@ -18,6 +18,11 @@ public:
   TDmTRVListaTowarow* GetListaTowarow();
 
   void Inicjuj(bool odswiez) override;
+  // The window's own values under "Wykazy\Towary": the tree's side, and with
+  // setting 54 the goods types and kinds, the status, the central goods and
+  // the tills' visibility (written always, read only with setting 54).
+  void WczytajUstawieniaDod(AnsiString klucz) override;
+  void ZapiszUstawieniaDod(AnsiString klucz) override;
   void GetNazweWykazu(AnsiString& nazwa) override { nazwa = "Towary"; }
   // 5 goods, 6 packages, 7 services and PrePaid; the overlay 0 marks an
   // inactive item.
@@ -31,6 +36,9 @@ public:
   // None: the search skips no characters.
   const TZnakiPomijane* ZnakiPomijane() override { return nullptr; }
   void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
+
+  // The assortment tree is shown at the left of the grid.
+  bool DrzewkoZLewej = true;
   // "Lista towarów": the list may be printed and exported.
   bool GetTytulyWydruku(AnsiString& tytul1, AnsiString& tytul2, AnsiString& nazwa) override;
   // Short titles of the prices, numbers for the ids, prices, rate, change

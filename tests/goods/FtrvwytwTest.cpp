@@ -15,10 +15,12 @@
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
+#include "vcl/core/Registry.h"
 #include "vcl/ui/Graphics.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -284,6 +286,77 @@ TEST_F(WykazTowarow, PrintedValuesArePricesGrossByTheSettingAndNoStockForService
   EXPECT_EQ(typ, 0);
   wartosc("IloscZBlokada", 1, &tekst);
   EXPECT_EQ(tekst, "");
+}
+
+TEST_F(WykazTowarow, SettingsRoundTripAndWithoutSetting54OnlyTheWritingHappens) {
+  const std::string klucz = "\\SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\Towary";
+  auto rejestr = [&](const std::function<void(TRegistry&)>& krok) {
+    TRegistry r;
+    r.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(r.OpenKey(klucz, true));
+    krok(r);
+  };
+  wykazy->GetParam(54, true)->SetAsInteger(1);
+  wykazy->CentralaSieci = true;
+  lista->StatusFiltru = 9;
+  lista->TylkoCentralne = true;
+  lista->WidocznoscNaKasach = 2;
+  lista->TypyTowarow = TTRVTypyTowarow(0b0101);
+  lista->TypyDostepne = TTRVTypyTowarow(0b0111);
+  Otworz(0);
+  lista->TowaryPrasa = false;
+  okno->DrzewkoZLewej = false;
+  okno->ZapiszUstawieniaDod("Wykazy\\Towary");
+  rejestr([](TRegistry& r) {
+    EXPECT_EQ(r.ReadString("Status"), "usuniete");
+    EXPECT_EQ(r.ReadInteger("Centralne"), 1);
+    EXPECT_EQ(r.ReadInteger("UkrycNaKasie"), 2);
+    EXPECT_EQ(r.ReadInteger("FiltrUslugi"), 1);
+    EXPECT_EQ(r.ReadInteger("FiltrOpakowania"), 0);
+    EXPECT_FALSE(r.ValueExists("FiltrPrePaidy")) << "not offered";
+    EXPECT_FALSE(r.ValueExists("FiltrTowary"));
+    EXPECT_EQ(r.ReadInteger("FiltrTowaryPrasa"), 0);
+    EXPECT_EQ(r.ReadInteger("FiltrTowaryZwykle"), 1);
+    EXPECT_EQ(r.ReadInteger("DrzewkoZLewej"), 0);
+  });
+
+  // Read back by a new window on a fresh list; "Usunięte" in other letters is 9.
+  rejestr([](TRegistry& r) { r.WriteString("Status", " Usunięte "); });
+  okno.reset();
+  lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+  lista->TypyDostepne = TTRVTypyTowarow(0b0111);
+  Otworz(0);
+  EXPECT_EQ(lista->StatusFiltru, 9);
+  EXPECT_TRUE(lista->TylkoCentralne);
+  EXPECT_EQ(lista->WidocznoscNaKasach, 2);
+  EXPECT_EQ(lista->TypyTowarow, TTRVTypyTowarow(0b0101)) << "PrePaid is not offered";
+  EXPECT_FALSE(lista->TowaryPrasa);
+  EXPECT_TRUE(lista->TowaryZwykle);
+  EXPECT_FALSE(okno->DrzewkoZLewej);
+
+  // A missing status word is 0; a number is no status word.
+  rejestr([](TRegistry& r) { r.DeleteValue("Status"); });
+  lista->StatusFiltru = 3;
+  okno->WczytajUstawieniaDod("Wykazy\\Towary");
+  EXPECT_EQ(lista->StatusFiltru, 0);
+  rejestr([](TRegistry& r) { r.WriteInteger("Status", 9); });
+  okno->WczytajUstawieniaDod("Wykazy\\Towary");
+  EXPECT_EQ(lista->StatusFiltru, 0);
+
+  // Setting 54 off: written on closing, not read on opening.
+  wykazy->GetParam(54, true)->SetAsInteger(0);
+  lista->StatusFiltru = 2;
+  lista->WidocznoscNaKasach = 1;
+  okno->ZapiszUstawieniaDod("Wykazy\\Towary");
+  rejestr([](TRegistry& r) {
+    EXPECT_EQ(r.ReadString("Status"), "stan_zerowy");
+    EXPECT_EQ(r.ReadInteger("UkrycNaKasie"), 1);
+  });
+  lista->StatusFiltru = 0;
+  lista->WidocznoscNaKasach = 0;
+  okno->WczytajUstawieniaDod("Wykazy\\Towary");
+  EXPECT_EQ(lista->StatusFiltru, 0);
+  EXPECT_EQ(lista->WidocznoscNaKasach, 0);
 }
 
 }  // namespace
