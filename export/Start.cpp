@@ -13,6 +13,8 @@
 #include "prices/Ftrvfmsk.h"
 #include "prices/Utrvhkrt.h"
 #include "stock/Dtrvjm.h"
+#include "stock/Dtrvlimg.h"
+#include "stock/Utrvprof.h"
 
 #include "vcl/ui/Forms.h"
 
@@ -29,7 +31,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // the contractor's regular-customer form, a till receipt's currency amounts,
     // the users of a shop, the group change of a shop parameter, the names of
     // the card types in the contractor form, the document lists' receipt import, the
-    // goods values a document line takes, the device status window.
+    // goods values a document line takes, the device status window, the goods
+    // list's lot profiles and warehouses.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -40,6 +43,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujImportParagonow();
     ZainstalujWartosciTowaruDlaPozycji();
     ZainstalujStatusOperacji();
+    ZainstalujProfilePrtMagListyTowarow();
+    ZainstalujMagazynyListyTowarow();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Kutil.h"
 #include "framework/Utrvwder.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
@@ -102,3 +103,25 @@ bool ZnajdzMagazynWgNazwy(TDmTRVWDWykazy* wykazy, int& magId, AnsiString nazwa, 
   magId = id;
   return true;
 }
+
+void ZainstalujMagazynyListyTowarow() {
+  TTRVMagazynyListyTowarow magazyny;
+  magazyny.Nazwa = [](TDmTRVWDWykazy* wykazy, int magId, AnsiString& nazwa) {
+    auto m = MakeDataModule<TDmTRVMagazyn>(nullptr, wykazy);
+    try {
+      m->Wczytaj(magId);
+    } catch (const ETRVWDError&) {
+      return false;
+    }
+    nazwa = Trim(m->GetNazwa());
+    return true;
+  };
+  magazyny.Wybierz = [](TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int pozycja) {
+    auto lista = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
+    lista->TylkoMagazynyUzytkownika = true;
+    if (pozycja >= 0) lista->PozycjaKlucz2 = pozycja;
+    return lista->WybierzWiele(zaznaczone, false);
+  };
+  UstawMagazynyListyTowarow(magazyny);
+}
+

@@ -38,3 +38,8 @@ public:
 // case ignored, in MagId order). Missing, with wybierz the pick window opens
 // on magId and an OK there answers the picked id.
 bool ZnajdzMagazynWgNazwy(TDmTRVWDWykazy* wykazy, int& magId, AnsiString nazwa, bool wybierz);
+
+// Makes the warehouse names and the mark-many warehouse pick the goods
+// list's (its choice of the warehouses summed into the stock column).
+void ZainstalujMagazynyListyTowarow();
+

@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
 
@@ -95,4 +96,13 @@ bool WczytajProfilPrtMag(TTRVProfilPrtMag* profil, TMConfig* config, int nr) {
   flaga("WyborPartiiNaKorekcieDostawy", "ReczneRozliczanie", profil->WyborPartiiNaKorekcieDostawy);
   flaga("WyborPartiiNaDokRozchodowym", "ReczneRozliczanie", profil->WyborPartiiNaDokRozchodowym);
   return true;
+}
+
+void ZainstalujProfilePrtMagListyTowarow() {
+  UstawProfilePrtMagListyTowarow({UtworzListeProfiliPrtMag,
+                                  [](TList* lista, int nr) -> AnsiString {
+                                    const TTRVProfilPrtMag* p = PodajProfilPrtMag(lista, nr);
+                                    return p ? p->Nazwa : AnsiString();
+                                  },
+                                  ZwolnijListeProfiliPrtMag});
 }

@@ -48,3 +48,6 @@ void UstawDomyslnyProfilPrtMag(TTRVProfilPrtMag* profil);
 bool WczytajProfilPrtMag(TTRVProfilPrtMag* profil, TMConfig* config, int nr);
 // The parameter "A" + nr in two digits + "_" + the trimmed key; null when missing.
 TMCfgParam* ParametrProfiluPrtMag(TMConfig* config, int nr, const AnsiString& klucz);
+
+// Makes these profiles the goods list's (its lot-handling column).
+void ZainstalujProfilePrtMagListyTowarow();

@@ -107,6 +107,12 @@ std::span<TMValue> TKMQuery::AppendLinkedRow() {
   return {r.values.data(), r.values.size()};
 }
 
+TMField* TKMQuery::AddLinkedField(const std::string& name, TMFieldType type) {
+  if (!filling_) throw EMDataError("Zapytanie " + GetName() + " nie jest wypełniane przez źródło wierszy");
+  if (TMField* f = FindField(name)) return f;
+  return AddAutoField(name, type);
+}
+
 void TKMQuery::InternalOpen() {
   const int declaredCount = GetFieldCount();
   if (openEmpty_ || link_) {

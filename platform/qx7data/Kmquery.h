@@ -61,6 +61,9 @@ public:
   // While a provider fills the query: a new row, every field NULL; the span
   // holds one value per field in field order and lasts until the next row.
   std::span<TMValue> AppendLinkedRow();
+  // While a provider fills the query: a field the declaration lacks (the
+  // next open drops it again); an existing field of that name is answered.
+  TMField* AddLinkedField(const std::string& name, TMFieldType type);
 
   // The text that Open runs: the lines with every assigned macro replaced.
   std::string GetFinalSQL();

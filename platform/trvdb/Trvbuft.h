@@ -3,16 +3,20 @@
 // goods row once and then only the rows changed since its last read; a
 // reader locks it on one goods item and reads that item's columns through
 // the buffer's fields until it unlocks.
+#include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
 #include <atomic>
+#include <bitset>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 
 class TTRVBazaDanych;
 
@@ -34,7 +38,68 @@ private:
 // An exception it raises (a stop) ends the read.
 using TTRVRaportPostepuBufora = std::function<void(TObject* okno, int procent, const AnsiString& tekst)>;
 
-class TTRVBuforTowarow : public TComponent {
+// Extra values per goods id of a goods list's result (an old price, or 0
+// for a goods item that is only listed).
+class TTRVDodWartosciWynikuListyTowarow {
+public:
+  // A new id is added; an id already there takes the value unless
+  // zachowajIstniejaca.
+  void DodajLubNadpisz(int towId, bool zachowajIstniejaca, Extended wartosc);
+  bool Znajdz(int towId, Extended& wartosc) const;
+  bool Zawiera(int towId) const { return wartosci_.count(towId) != 0; }
+  void Wyczysc() { wartosci_.clear(); }
+  int GetIlosc() const { return static_cast<int>(wartosci_.size()); }
+
+private:
+  std::unordered_map<int, Extended> wartosci_;
+};
+
+// The column codes of a goods list's result that the buffer fills (0..36).
+using TTRVKolumnyListyTowarow = std::bitset<37>;
+
+// The conditions a goods list hands to the buffer as the pointer of its
+// query's parameter "Warunki". The pointed sets stay the list's (or its
+// owner's); null means no such condition.
+struct TTRVWarunkiListyTowarow {
+  TTRVKolumnyListyTowarow KolumnyDoWyliczenia;
+  bool FiltrAsortymentu = false;
+  TVelSetOfIntegers Asortymenty{100};
+  // {-1}: goods without a category.
+  TVelSetOfIntegers* Kategorie = nullptr;
+  TVelSetOfIntegers* TowaryDozwolone = nullptr;
+  TVelSetOfIntegers* TowaryDostawcy = nullptr;
+  int ProducentId = -1;
+  TVelSetOfIntegers* TowaryWykluczone = nullptr;
+  TVelSetOfIntegers* TowaryPozaWarunkami = nullptr;
+  // 0 active; 1 active with stock above 0, services and PrePaid; 2 active
+  // with stock 0; 3 active with stock below 0; 4..8 active and listed in
+  // DodWartosci; 9 inactive; 10 all.
+  std::uint8_t Status = 0;
+  bool TylkoCentralne = false;
+  // Sub-kinds (SledzPartii 0..5) of type 0.
+  bool Zwykle = true, Prasa = true, Paliwa = true, Kartony = true, Winiety = true, Zestawy = true;
+  // Types 1, 2 and 3.
+  bool Opakowania = true, Uslugi = true, PrePaidy = true;
+  // A fragment of the name (any letter case); a prefix of Indeks2.
+  AnsiString Kontekst;
+  AnsiString KontekstPKWiU;
+  bool FiltrStawki = false;
+  int Stawka = -1;
+  int ArtId = -1;
+  // 0 all, 1 only hidden on tills, 2 only visible.
+  std::uint8_t UkrycNaKasie = 0;
+  TTRVDodWartosciWynikuListyTowarow DodWartosci;
+  int SzukanyTowId = -1;
+  // Written by the buffer: the row of SzukanyTowId in the result.
+  int WierszPozycji = -1;
+  std::uint8_t KodSortowania = 0;
+  bool Rosnaco = true;
+  // The load texts, with OknoPostepu handed back.
+  std::function<void(void* okno, const AnsiString& tekst)> PostepWczytywania;
+  void* OknoPostepu = nullptr;
+};
+
+class TTRVBuforTowarow : public TComponent, public TMRowProvider {
 public:
   // baza is not owned; nothing is read before WczytajZmiany.
   TTRVBuforTowarow(TComponent* owner, TTRVBazaDanych* baza);
@@ -72,6 +137,32 @@ public:
   // Clears the index and fills it from every buffered item's TowId to its
   // KatId (-1 for an item without a category).
   void SpiszSlownikTowId2KatId(TVelIntegerIndex* slownik);
+  // The rows of a goods list: the buffered goods that meet every condition
+  // of warunki (a TTRVWarunkiListyTowarow; none: no rows), in the order of
+  // its sort code. Fields the query declares are filled by name; the
+  // requested text columns it lacks are added. Column codes: 0 Skrot, 1
+  // Indeks1, 2 Indeks2, 3 CKU, 4 Marza, 5 MarzaEf, 6 HurtRabat, 7
+  // HurtRabatEf, 8 NocNarzut, 9 NocNarzutEf (4..10 also bring CenaEw), 10
+  // CenaEw, 11..14 the sale prices (always filled), 15 Zmiana, 16 Ilosc,
+  // 17 IloscZBlokada, 18 JM, 21 Kategoria, 22 Asortyment, 23..26 Opis1..4,
+  // 27 NazwaProducenta, 28 ArtNazwa, 29 MinRabatZReki and MaxRabatZReki,
+  // 30 NrDrukarki, 31 UkrycNaKasie, 32..36 WartParam1..5; 19 and 20 fill
+  // nothing. Always filled: the ids, Nazwa, Kod, KtoryKod (-1: the main
+  // code), the type, kind, lot profile, rate, activity, the modifiers'
+  // forms, PoziomCen, Precyzja, StareCeny and ArtId.
+  void FillRows(TKMQuery* query, void* warunki) override;
+
+  // The warehouses whose stock the rows sum (none chosen: all); their count.
+  // sumowane true: the warehouses summed (the chosen ones within the
+  // limit); false: the chosen ones as they were given.
+  int SpiszStanyDlaMagazynow(TVelSetOfIntegers* magazyny, bool sumowane = true);
+  // Applied from the next load of rows; null or empty: all warehouses. With
+  // ograniczenie only the chosen ones in it are summed.
+  void ZmienStanyDlaMagazynow(const TVelSetOfIntegers* magazyny, const TVelSetOfIntegers* ograniczenie = nullptr);
+  // The parameter shown in parameter column i (0..4); -1 for none.
+  int WartosciKtoregoParametru(int i);
+  void ZmienWartosciKtoregoParametru(int i, int parId);
+
   // The latest change time read; 0 before the first read.
   TDateTime GetOstatniaZmiana() const { return ostatniaZmiana_; }
   bool GetCzyWczytany() const { return wczytany_; }
@@ -90,4 +181,7 @@ private:
   int glebokosc_ = 0;
   bool wczytany_ = false;
   TDateTime ostatniaZmiana_ = 0;
+  TVelSetOfIntegers magazyny_{20};
+  TVelSetOfIntegers magazynyWybrane_{20};
+  int parametryKolumn_[5] = {-1, -1, -1, -1, -1};
 };

@@ -6,7 +6,10 @@
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
+#include "goods/windows/Dtrvlitw.h"
+#include "trvdb/Trvbuft.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
 #include "stock/Dtrvmag.h"
@@ -415,4 +418,66 @@ TEST_F(Magazyny, TheWindowShowsItsTextsWhole) {
   });
 }
 
+// The goods list's choice of the warehouses summed into its stock column,
+// through the warehouse list the stock installs: the only chosen one named
+// in the question, the marks starting from the chosen ones, a user limited
+// to some warehouses getting only those summed.
+TEST_F(Magazyny, TheGoodsListsWarehouseChoiceMarksInTheWarehouseList) {
+  const TTRVMagazynyListyTowarow poprzednie = UstawMagazynyListyTowarow({});
+  ZainstalujMagazynyListyTowarow();
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Sklep Rynek'), (3, 'Hurtownia')");
+  auto towary = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+  TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
+  TVelSetOfIntegers wybrane;
+  wybrane.Add(1);
+  bufor->ZmienStanyDlaMagazynow(&wybrane);
+
+  script.AnswerBox(IDOK);
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = dynamic_cast<TFmTRVWykazMagazynow*>(f);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->Tryb, 5);
+    EXPECT_TRUE(okno->Zaznaczone->Contains(-1, 1));
+    okno->Zaznaczone->Add(-1, 3);
+    PressKey(okno, VK_F2);
+  });
+  EXPECT_TRUE(WybierzMagazynyStanow(towary.get()));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_NE(script.boxes[0].Text.find("Teraz jest wybrany magazyn \"Główny\" (id: 1)."), std::string::npos);
+  TVelSetOfIntegers sumowane;
+  EXPECT_EQ(bufor->SpiszStanyDlaMagazynow(&sumowane), 2);
+  EXPECT_TRUE(sumowane.Contains(3));
+
+  // A user limited to warehouses 1 and 2: the list offers only those, and
+  // only those are summed.
+  wykazy->GetParam(51, true)->SetAsInteger(1);
+  baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (1, 2000, 1), (1, 2000, 2)");
+  baza->OdswiezDaneUzytkownika();
+  script.AnswerBox(IDOK);
+  script.OnModal([](TCustomForm* f) {
+    auto* okno = dynamic_cast<TFmTRVWykazMagazynow*>(f);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->Lista->GetIlosc(), 2);
+    okno->Zaznaczone->Add(-1, 2);
+    PressKey(okno, VK_F2);
+  });
+  EXPECT_TRUE(WybierzMagazynyStanow(towary.get()));
+  EXPECT_NE(script.boxes[1].Text.find("Teraz są wybrane 2 magazyny."), std::string::npos);
+  EXPECT_EQ(bufor->SpiszStanyDlaMagazynow(&sumowane, false), 3);
+  EXPECT_EQ(bufor->SpiszStanyDlaMagazynow(&sumowane), 2);
+  EXPECT_FALSE(sumowane.Contains(3));
+
+  // A name that cannot be read, and a pick left with Esc.
+  wybrane.Clear();
+  wybrane.Add(9);
+  bufor->ZmienStanyDlaMagazynow(&wybrane);
+  script.AnswerBox(IDOK);
+  script.OnModal([](TCustomForm* f) { PressKey(f, VK_ESCAPE); });
+  EXPECT_FALSE(WybierzMagazynyStanow(towary.get()));
+  EXPECT_NE(script.boxes[2].Text.find("magazyn \"???\" (id: 9)."), std::string::npos);
+  EXPECT_EQ(bufor->SpiszStanyDlaMagazynow(nullptr), 1);
+  UstawMagazynyListyTowarow(poprzednie);
+}
+
 }  // namespace
+

@@ -1,5 +1,8 @@
 // Automatic lot numbers and lot profiles on a database built from schema/.
+#include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "goods/windows/Dtrvlitw.h"
+#include "trvdb/Trvbuft.h"
 #include "stock/Utrvnrpm.h"
 #include "stock/Utrvprof.h"
 #include "tests/stock/PartieTestBase.h"
@@ -173,6 +176,31 @@ TEST_F(ProfilePartii, TheFieldsOfOneProfileAndTheEmptyList) {
 
 TEST_F(PartieTest, NoProfileListWithoutWarehouseLots) {
   EXPECT_EQ(UtworzListeProfiliPrtMag(wykazy.get()), nullptr);
+}
+
+// The goods list names the lot profile of each row once the stock installs
+// its profiles; without warehouse lots it shows the number.
+TEST_F(PartieTest, TheGoodsListShowsTheLotProfilesName) {
+  const TTRVProfilePrtMagListy poprzednie = UstawProfilePrtMagListyTowarow({});
+  ZainstalujProfilePrtMagListyTowarow();
+  baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', "
+                "'Standard'), ('ProfilePrtMag', 'A01_Nazwa', 'Leki na receptę')");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Aktywny, ObslugaPartii, Zmiana) values (901, 'Apap 10 tabl.', 1, 1, "
+                "getdate()), (902, 'Witamina C', 1, 7, getdate())");
+  auto tekst = [this](int towId) {
+    auto lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+    wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
+    TVelSetOfIntegers idy;
+    idy.Add(towId);
+    lista->TowaryDozwolone = &idy;
+    lista->Odswiez();
+    return lista->Query->FieldByName("ObslugaPartii")->GetDisplayText();
+  };
+  EXPECT_EQ(tekst(901), "1");
+  baza->ExecSQL("insert into Upgrade (Nr) values (117)");
+  EXPECT_EQ(tekst(901), "Leki na receptę");
+  EXPECT_EQ(tekst(902), "Standard") << "a number outside the list: profile 0";
+  UstawProfilePrtMagListyTowarow(poprzednie);
 }
 
 }  // namespace

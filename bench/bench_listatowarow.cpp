@@ -1,0 +1,136 @@
+// The goods list's refresh over 100,000 buffered goods items: the list's
+// conditions, the buffer's selection by status 0 and a name fragment with
+// Polish letters, its sort by name in the collation PL and the rows handed
+// to the list; the same with no fragment (every active item, by id, as a
+// window opens). Baselines in the same run: the same selection asked of
+// the database through a query, and a bare loop that finds the fragment in
+// lower-cased byte strings and sorts them bytewise.
+#include "context/Dwykazy.h"
+#include "goods/windows/Dtrvlitw.h"
+#include "qx7data/Kmquery.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+#include "trvdb/Trvschema.h"
+#include "vcl/core/Utf8.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Ile = 100000;
+const char* const Fragment = "ło";
+
+struct Database {
+  std::filesystem::path dir;
+  std::string file;
+  TTRVBazaDanych baza{4, "bench"};
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  std::vector<std::pair<std::string, int>> nazwy;
+
+  Database() {
+    dir = std::filesystem::temp_directory_path() / ("trvbench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    file = (dir / "bench.db").string();
+    TRVUtworzBaze(file, TRV_SCHEMA_DIR);
+    baza.Polacz(file, 3, "admin", "", false);
+    // Names of three syllables (Polish letters among them) and a number;
+    // every tenth item inactive; prices, rates, units and assortments.
+    baza.ExecSQL(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000),\r\n"
+        "s(k, t) as (values (0,'Ka'),(1,'Ło'),(2,'mi'),(3,'śny'),(4,'Ża'),(5,'bo'),(6,'ró'),(7,'te'),\r\n"
+        "  (8,'ąd'),(9,'ce'),(10,'ćwi'),(11,'pa'),(12,'go'),(13,'zu'),(14,'we'),(15,'ni'))\r\n"
+        "insert into Towar (TowId, Nazwa, Kod, Skrot, Aktywny, TypTowaru, AsId, JMId, Stawka, CenaEw, CenaDet, "
+        "CenaHurt, Zmiana)\r\n"
+        "select i, (select t from s where k = i % 16) || (select t from s where k = (i / 16) % 16) ||\r\n"
+        "  (select t from s where k = (i / 256) % 16) || ' ' || (i % 997), '590' || i, 'T' || i,\r\n"
+        "  case when i % 10 = 0 then 0 else 1 end, case when i % 50 = 0 then 2 else 0 end, 1 + i % 20,\r\n"
+        "  1 + i % 2, 2300, 1 + (i % 500) / 10.0, 2 + (i % 500) / 8.0, 1.8 + (i % 500) / 9.0, getdate() from n");
+    baza.ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3)");
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+    wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText("select Nazwa, TowId from Towar where Aktywny = 1");
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next()) nazwy.emplace_back(q.GetField(0)->GetAsString(), q.GetField(1)->GetAsInteger());
+  }
+  ~Database() {
+    wykazy.reset();
+    baza.Odlacz();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+Database& Db() {
+  static Database db;
+  return db;
+}
+
+void Odswiez(benchmark::State& state, const char* kontekst, const char* sortowanie) {
+  Database& db = Db();
+  auto lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, db.wykazy.get(), false);
+  lista->TekstKontekstu = kontekst;
+  lista->Sortowanie = sortowanie;
+  for (int kod : {0, 11, 12, 18}) lista->KolumnyDoWyliczenia.set(kod);
+  int wiersze = 0;
+  for (auto _ : state) {
+    lista->Odswiez();
+    wiersze = lista->GetIlosc();
+  }
+  state.counters["rows"] = wiersze;
+}
+
+void BM_OdswiezListeTowarow(benchmark::State& state) { Odswiez(state, Fragment, "Nazwa"); }
+BENCHMARK(BM_OdswiezListeTowarow)->Unit(benchmark::kMillisecond);
+
+void BM_OdswiezListeTowarowWszystkie(benchmark::State& state) { Odswiez(state, "", "TowId"); }
+BENCHMARK(BM_OdswiezListeTowarowWszystkie)->Unit(benchmark::kMillisecond);
+
+// The same rows asked of the database: its LIKE and collation PL.
+void BM_ZapytanieSQL(benchmark::State& state) {
+  Database& db = Db();
+  TKMQuery q;
+  db.baza.PowiazQuery(&q);
+  q.GetSQL()->SetText(
+      "select TowId, AsId, JMId, Nazwa, Kod, Skrot, TypTowaru, Stawka, Aktywny, CenaDet, CenaHurt,\r\n"
+      " (select Nazwa from JM where JM.JMId = Towar.JMId) as JM\r\n"
+      "from Towar\r\nwhere Aktywny = 1 and Nazwa like '%" + std::string(Fragment) + "%'\r\norder by Nazwa, TowId");
+  int wiersze = 0;
+  for (auto _ : state) {
+    q.Close();
+    q.Open();
+    wiersze = q.GetCount();
+  }
+  state.counters["rows"] = wiersze;
+}
+BENCHMARK(BM_ZapytanieSQL)->Unit(benchmark::kMillisecond);
+
+// Bare: lower-cased names searched bytewise and sorted bytewise.
+void BM_BareFiltrSort(benchmark::State& state) {
+  Database& db = Db();
+  const std::string fragment = vcl::utf8::Lower(Fragment);
+  int wiersze = 0;
+  for (auto _ : state) {
+    std::vector<std::pair<std::string, int>> wynik;
+    for (const auto& [nazwa, id] : db.nazwy) {
+      std::string male = vcl::utf8::Lower(nazwa);
+      if (male.find(fragment) != std::string::npos) wynik.emplace_back(std::move(male), id);
+    }
+    std::sort(wynik.begin(), wynik.end());
+    wiersze = static_cast<int>(wynik.size());
+    benchmark::DoNotOptimize(wynik.data());
+  }
+  state.counters["rows"] = wiersze;
+}
+BENCHMARK(BM_BareFiltrSort)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
