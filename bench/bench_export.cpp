@@ -406,7 +406,8 @@ struct DemoDatabase {
     unsetenv("TRV_DB");
     file = (dir / "demo.db").string();
     TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo());
-    baza.Polacz(file, 3, "admin", "", false);
+    // The demo database knows the user who made it.
+    baza.Polacz(file, 3, "", "", false);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     wykazy->WczytajUstawienia();
     TOpcjePlatnikow opcje;
