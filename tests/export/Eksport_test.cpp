@@ -717,6 +717,65 @@ TEST(PlikEksportu, NoFilePlantedUnderAGuessableNameIsFollowedOrOverwritten) {
   EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
 }
 
+class PrzebiegWToku : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+  }
+  void TearDown() override {
+    baza.reset();
+    UiTest::TearDown();
+  }
+  std::unique_ptr<TTRVBazaDanych> baza;
+};
+
+TEST_F(PrzebiegWToku, ARunStillWritingInAnotherProgramIsLeftAloneAndOneThatSettledNothingIsCleared) {
+  const std::string plik = (tmp.Path() / "przelewy.pli").string();
+  // A run as another program keeps it: its record names its temporary file,
+  // which that program holds (a file taken over here stands for it).
+  auto zapis = UtworzPlikTymczasowy(plik);
+  zapis->WriteLine("110");
+  TPrzebiegEksportu przebieg;
+  przebieg.Rozpocznij(baza.get(), "BRASK", plik, "");
+  const std::string tymczasowa = NazwaTymczasowa(plik);
+  przebieg.Rozlicz(zapis.get(), nullptr, [] { return 1; });
+  zapis.reset();
+  ZwolnijPlikTymczasowy(plik);
+  auto trzyma = std::make_unique<TMTempFile>(tymczasowa, plik);
+  ASSERT_EQ(PrzerwanePrzebiegi(baza.get(), "BRASK").size(), 1u);
+  EXPECT_EQ(PrzerwanePrzebiegi(baza.get(), "BRASK")[0].PlikTymczasowy, tymczasowa);
+
+  DokonczPrzerwanePrzebiegi(baza.get(), "BRASK");
+  EXPECT_TRUE(script.boxes.empty()) << "no question about a run still going";
+  EXPECT_EQ(PrzerwanePrzebiegi(baza.get(), "BRASK").size(), 1u);
+  EXPECT_TRUE(fs::exists(tymczasowa));
+
+  // That program ended (killed): the question comes, Yes finishes the file.
+  trzyma.reset();
+  script.AnswerBox(IDYES);
+  DokonczPrzerwanePrzebiegi(baza.get(), "BRASK");
+  script.VerifyAllUsed();
+  EXPECT_EQ(ReadFile(plik), "110\r\n");
+  EXPECT_FALSE(fs::exists(tymczasowa));
+  EXPECT_TRUE(PrzerwanePrzebiegi(baza.get(), "BRASK").empty());
+
+  // A killed run that settled nothing: cleared without a question.
+  auto drugi = UtworzPlikTymczasowy(plik);
+  TPrzebiegEksportu pusty;
+  pusty.Rozpocznij(baza.get(), "BRASK", plik, "");
+  const std::string druga = NazwaTymczasowa(plik);
+  drugi.reset();
+  ZwolnijPlikTymczasowy(plik);
+  script.Clear();
+  DokonczPrzerwanePrzebiegi(baza.get(), "BRASK");
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_FALSE(fs::exists(druga));
+  EXPECT_EQ(ReadFile(plik), "110\r\n") << "the finished file stays";
+  EXPECT_TRUE(PrzerwanePrzebiegi(baza.get(), "BRASK").empty());
+}
+
 class PlikiEksportuOkno : public UiTest {};
 
 TEST_F(PlikiEksportuOkno, AnArchiveCopyIsWrittenAfreshAndNoFileFollowsAPlantedLink) {
