@@ -118,6 +118,9 @@ AnsiString TFrmMain::FormatujRachunek(const AnsiString& konto) {
 // ---------------------------------------------------------------- the table
 
 bool TFrmMain::OtworzPlikEksportu() {
+  // Only a temporary file made here goes on failure (an earlier run's, that
+  // a failed rename left holding its transfers, stays).
+  bool utworzony = false;
   try {
     SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
     SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
@@ -129,6 +132,7 @@ bool TFrmMain::OtworzPlikEksportu() {
     // An existing table is replaced only when the run ends well.
     Dbf.Zamknij();
     UtworzPlikTymczasowy(sciezka);
+    utworzony = true;
     const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
     Dbf.Utworz(tymczasowa, PolaGonca());
     if (!Dbf.Otworz(tymczasowa)) throw Exception("Nie można otworzyć tabeli " + tymczasowa);
@@ -136,7 +140,7 @@ bool TFrmMain::OtworzPlikEksportu() {
     throw;
   } catch (const std::exception&) {
     Dbf.Zamknij();
-    if (!SciezkaPlikuEksportu.empty()) UsunPlikTymczasowy(SciezkaPlikuEksportu);
+    if (utworzony) UsunPlikTymczasowy(SciezkaPlikuEksportu);
     Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
                                 "\nByć może plik jest używany przez inną aplikację.",
                             "UWAGA", MB_OK);
