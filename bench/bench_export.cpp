@@ -346,11 +346,9 @@ void BM_RozliczZPrzebiegiem(benchmark::State& state) {
     state.PauseTiming();
     db.UsunPlatnosci();
     db.Natywnie("delete from EksportPrzebieg;");
-    TMFile plik;
-    plik.SetPath(NazwaTymczasowa(sciezka));
-    plik.SetReadOnly(false);
-    plik.Open();
-    plik.SetSize(0);
+    UsunPlikTymczasowy(sciezka);
+    const std::unique_ptr<TMFile> zapis = UtworzPlikTymczasowy(sciezka);
+    TMFile& plik = *zapis;
     TPrzebiegEksportu przebieg;
     przebieg.Rozpocznij(&db.baza, "BENCH", sciezka, "");
     int rozliczone = 0;
@@ -408,7 +406,8 @@ struct DemoDatabase {
     unsetenv("TRV_DB");
     file = (dir / "demo.db").string();
     TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo());
-    baza.Polacz(file, 3, "admin", "", false);
+    // The demo database knows the user who made it.
+    baza.Polacz(file, 3, "", "", false);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     wykazy->WczytajUstawienia();
     TOpcjePlatnikow opcje;

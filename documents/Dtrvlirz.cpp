@@ -98,27 +98,20 @@ void TDmTRVListaDokumentowRozliczanych::ZapiszRozliczenia(int dokId, const TTRVF
 }
 
 void ZmienZaplacono(TDmTRVWDWykazy* wykazy, int dokId, bool dodaj, bool aktywny) {
-  TTRVBazaDanych* baza = wykazy->Baza;
-  auto q = std::make_unique<TKMQuery>();
-  baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
-  q->GetSQL()->SetText("select RozliczanyDokId, Rozliczenie from Rozlicza\r\n"
-                       "where DokId = " + IntToStr(dokId) + "\r\n");
-  q->Open();
-  for (q->First(); !q->GetEof(); q->Next()) {
-    AnsiString sql = "update Dok set\r\n";
-    Extended x = KwotaZPola(q->FieldByName("Rozliczenie"));
-    if (aktywny && x != 0) {
-      if (!dodaj) x = -x;
-      // Relative, so that concurrent settlements of one document all count.
-      sql += x >= 0 ? " Zaplacono = round(Zaplacono + " + KwotaDoSQL(x) + ", 4)"
-                    : " Zaplacono = round(Zaplacono - " + KwotaDoSQL(-x) + ", 4)";
-      sql += ",\r\n";
-    }
-    sql += " Zmiana = getdate()\r\n"
-           "where DokId = " + IntToStr(q->FieldByName("RozliczanyDokId")->GetAsInteger());
-    baza->ExecSQL(sql);
+  // One statement for every document the payment settles: each gets the sum
+  // of its settled rows, relative, so that concurrent settlements of one
+  // document all count; a document whose rows sum to 0 keeps its amount.
+  const AnsiString id = IntToStr(dokId);
+  AnsiString sql = "update Dok set\r\n";
+  if (aktywny) {
+    const AnsiString suma = "(select sum(R.Rozliczenie) from Rozlicza R\r\n"
+                            "  where R.DokId = " + id + " and R.RozliczanyDokId = Dok.DokId)";
+    sql += " Zaplacono = case when coalesce(" + suma + ", 0) = 0 then Zaplacono\r\n"
+           "  else round(Zaplacono " + (dodaj ? "+ " : "- ") + suma + ", 4) end,\r\n";
   }
+  sql += " Zmiana = getdate()\r\n"
+         "where DokId in (select RozliczanyDokId from Rozlicza where DokId = " + id + ")";
+  wykazy->Baza->ExecSQL(sql);
 }
 
 bool TDmTRVListaDokumentowRozliczanych::GetNazwyKwotRozliczen(AnsiString& doZaplaty, AnsiString& zaplacono,

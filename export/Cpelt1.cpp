@@ -546,7 +546,6 @@ void TFCPeltBase::Eksport() {
   // leaves the transfers of the documents it settled under the file's name
   // and nothing else.
   Rozliczone.clear();
-  Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu, SciezkaPlikuArchiwum);
   struct Zamykanie {
     TFCPeltBase* forma;
     bool zakonczono = false;
@@ -559,6 +558,8 @@ void TFCPeltBase::Eksport() {
       }
     }
   } zamykanie{this};
+  // The record is written from here on: a failure removes the files.
+  Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu, SciezkaPlikuArchiwum);
   // 6. Gathering per contractor.
   const bool repliki = Repliki;
   bool zebrano = UruchomZPostepem(Wykazy, true, nullptr, [this, repliki](TFmTRVProgress* okno) {

@@ -8,21 +8,60 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-AnsiString NazwaTymczasowa(const AnsiString& sciezka) { return sciezka + ".tmp"; }
-
 namespace {
 
-void Synchronizuj(const AnsiString& sciezka, int tryb) {
-  const int fd = ::open(std::string(sciezka).c_str(), tryb | O_CLOEXEC);
-  if (fd < 0) throw Exception("Nie można otworzyć " + sciezka + " do zapisu na dysk.");
-  const int wynik = ::fsync(fd);
-  ::close(fd);
-  if (wynik != 0) throw Exception("Nie można zapisać na dysk " + sciezka + ".");
+// The open temporary files, by the name each will get.
+std::mutex tymczasoweBrama;
+std::map<std::string, std::shared_ptr<TMTempFile>> tymczasowe;
+
+std::shared_ptr<TMTempFile> Tymczasowy(const AnsiString& sciezka) {
+  std::lock_guard<std::mutex> brama(tymczasoweBrama);
+  const auto it = tymczasowe.find(sciezka);
+  return it == tymczasowe.end() ? nullptr : it->second;
 }
+
+void Zarejestruj(const AnsiString& sciezka, std::shared_ptr<TMTempFile> plik) {
+  std::lock_guard<std::mutex> brama(tymczasoweBrama);
+  tymczasowe[sciezka] = std::move(plik);
+}
+
+}  // namespace
+
+std::unique_ptr<TMFile> UtworzPlikTymczasowy(const AnsiString& sciezka) {
+  auto plik = std::make_shared<TMTempFile>(std::string(sciezka));
+  auto zapis = plik->OpenFile();
+  Zarejestruj(sciezka, std::move(plik));
+  return zapis;
+}
+
+AnsiString NazwaTymczasowa(const AnsiString& sciezka) {
+  const auto plik = Tymczasowy(sciezka);
+  return plik ? AnsiString(plik->GetPath()) : AnsiString();
+}
+
+void PrzejmijPlikTymczasowy(const AnsiString& sciezka, const AnsiString& tymczasowa) {
+  // Still held here (a rename that failed earlier in this program).
+  if (NazwaTymczasowa(sciezka) == tymczasowa) return;
+  Zarejestruj(sciezka, std::make_shared<TMTempFile>(std::string(tymczasowa), std::string(sciezka)));
+}
+
+void UsunPlikTymczasowy(const AnsiString& sciezka) {
+  if (const auto plik = Tymczasowy(sciezka)) plik->Remove();
+  ZwolnijPlikTymczasowy(sciezka);
+}
+
+void ZwolnijPlikTymczasowy(const AnsiString& sciezka) {
+  std::lock_guard<std::mutex> brama(tymczasoweBrama);
+  tymczasowe.erase(sciezka);
+}
+
+namespace {
 
 // Cuts a file of the run, never one a symbolic link at its name points to.
 void Przytnij(const AnsiString& sciezka, std::int64_t dlugosc) {
@@ -32,32 +71,42 @@ void Przytnij(const AnsiString& sciezka, std::int64_t dlugosc) {
   if (!ok) throw Exception("Nie można skrócić pliku " + sciezka + ".");
 }
 
-AnsiString Katalog(const AnsiString& sciezka) {
-  const AnsiString katalog = fs::path(std::string(sciezka)).parent_path().string();
-  return katalog.empty() ? AnsiString(".") : katalog;
+// Cuts sciezka's temporary file.
+void PrzytnijTymczasowy(const AnsiString& sciezka, std::int64_t dlugosc) {
+  const auto plik = Tymczasowy(sciezka);
+  if (!plik) throw Exception("Nie można skrócić pliku " + sciezka + ".");
+  try {
+    plik->SetSize(dlugosc);
+  } catch (const std::exception&) {
+    throw Exception("Nie można skrócić pliku " + plik->GetPath() + ".");
+  }
 }
 
-// The temporary name of an archive copy written under one, or "" for an
-// archive written in place (or none).
+void Synchronizuj(const AnsiString& sciezka, int tryb) {
+  const int fd = ::open(std::string(sciezka).c_str(), tryb | O_CLOEXEC);
+  if (fd < 0) throw Exception("Nie można otworzyć " + sciezka + " do zapisu na dysk.");
+  const int wynik = ::fsync(fd);
+  ::close(fd);
+  if (wynik != 0) throw Exception("Nie można zapisać na dysk " + sciezka + ".");
+}
+
+// The name of an archive copy's temporary file, or "" for an archive written
+// in place (or none).
 AnsiString ArchiwumTymczasowe(const AnsiString& sciezkaArchiwum) {
-  if (sciezkaArchiwum.empty()) return {};
-  const AnsiString tymczasowa = NazwaTymczasowa(sciezkaArchiwum);
-  std::error_code blad;
-  return fs::is_regular_file(std::string(tymczasowa), blad) ? tymczasowa : AnsiString();
+  return sciezkaArchiwum.empty() ? AnsiString() : NazwaTymczasowa(sciezkaArchiwum);
 }
-
-// The temporary file becomes sciezka, on the disk before and after the rename.
-void NadajNazwe(const AnsiString& sciezka) { NadajNazwePliku(NazwaTymczasowa(sciezka), sciezka); }
 
 }  // namespace
 
-void NadajNazwePliku(const AnsiString& tymczasowa, const AnsiString& sciezka) {
-  ZapiszNaDysk(tymczasowa);
-  std::error_code blad;
-  fs::rename(std::string(tymczasowa), std::string(sciezka), blad);
-  if (blad)
-    throw Exception("Nie można zapisać pliku " + sciezka + "\nPrzelewy pozostały w pliku " + tymczasowa + ".");
-  ZapiszKatalogNaDysk(Katalog(sciezka));
+void NadajNazwePliku(const AnsiString& sciezka) {
+  const auto plik = Tymczasowy(sciezka);
+  if (!plik) throw Exception("Nie można zapisać pliku " + sciezka + ".");
+  try {
+    plik->Commit();
+  } catch (const std::exception&) {
+    throw Exception("Nie można zapisać pliku " + sciezka + "\nPrzelewy pozostały w pliku " + plik->GetPath() + ".");
+  }
+  ZwolnijPlikTymczasowy(sciezka);
 }
 
 void TCzescRozliczona::Rozliczono(const TMFile* eksport, const TMFile* archiwum, int dokumenty) {
@@ -75,19 +124,18 @@ void ZapiszKatalogNaDysk(const AnsiString& katalog) { Synchronizuj(katalog, O_RD
 void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany) {
   if (sciezka.empty()) return;
   std::error_code blad;
-  const AnsiString archiwumTymczasowe = ArchiwumTymczasowe(sciezkaArchiwum);
-  const bool wTymczasowym = !archiwumTymczasowe.empty();
+  const bool wTymczasowym = !ArchiwumTymczasowe(sciezkaArchiwum).empty();
   if (udany) {
     if (wTymczasowym)
-      NadajNazwePliku(archiwumTymczasowe, sciezkaArchiwum);
+      NadajNazwePliku(sciezkaArchiwum);
     else if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad))
       ZapiszNaDysk(sciezkaArchiwum);
-    NadajNazwe(sciezka);
+    NadajNazwePliku(sciezka);
     return;
   }
-  fs::remove(std::string(NazwaTymczasowa(sciezka)), blad);
+  UsunPlikTymczasowy(sciezka);
   if (wTymczasowym)
-    fs::remove(std::string(archiwumTymczasowe), blad);
+    UsunPlikTymczasowy(sciezkaArchiwum);
   else if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad) &&
            fs::file_size(std::string(sciezkaArchiwum), blad) == 0 && !blad)
     fs::remove(std::string(sciezkaArchiwum), blad);
@@ -97,28 +145,29 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
                                   const TCzescRozliczona& czesc, const TDomkniecie& domknij) {
   if (sciezka.empty()) return false;
   std::error_code blad;
-  const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
-  // An archive written under its temporary name replaces the earlier one
+  // An archive written under a temporary name replaces the earlier one
   // only with this run's settled transfers.
-  const AnsiString archiwumTymczasowe = ArchiwumTymczasowe(sciezkaArchiwum);
-  const bool wTymczasowym = !archiwumTymczasowe.empty();
+  const bool wTymczasowym = !ArchiwumTymczasowe(sciezkaArchiwum).empty();
   const bool archiwum = wTymczasowym || (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad));
   if (czesc.Dokumenty == 0) {
-    fs::remove(std::string(tymczasowa), blad);
-    if (archiwum) fs::remove(std::string(wTymczasowym ? archiwumTymczasowe : sciezkaArchiwum), blad);
+    UsunPlikTymczasowy(sciezka);
+    if (wTymczasowym)
+      UsunPlikTymczasowy(sciezkaArchiwum);
+    else if (archiwum)
+      fs::remove(std::string(sciezkaArchiwum), blad);
     return false;
   }
   // What follows the last settled transfer belongs to no settled document.
-  Przytnij(tymczasowa, czesc.DlugoscEksportu);
-  if (domknij) domknij(tymczasowa);
+  PrzytnijTymczasowy(sciezka, czesc.DlugoscEksportu);
+  if (domknij) domknij(NazwaTymczasowa(sciezka));
   if (wTymczasowym) {
-    Przytnij(archiwumTymczasowe, czesc.DlugoscArchiwum);
-    NadajNazwePliku(archiwumTymczasowe, sciezkaArchiwum);
+    PrzytnijTymczasowy(sciezkaArchiwum, czesc.DlugoscArchiwum);
+    NadajNazwePliku(sciezkaArchiwum);
   } else if (archiwum) {
     Przytnij(sciezkaArchiwum, czesc.DlugoscArchiwum);
     ZapiszNaDysk(sciezkaArchiwum);
   }
-  NadajNazwe(sciezka);
+  NadajNazwePliku(sciezka);
   return true;
 }
 
@@ -148,14 +197,12 @@ AnsiString NazwaZeSciezki(const AnsiString& sciezka) {
   return p == std::string::npos ? sciezka : sciezka.substr(p + 1);
 }
 
-// Never through a symbolic link at the name. nowy: only a new file (a name
-// that exists now was planted since it was cleared); otherwise an existing
-// file is emptied.
-std::unique_ptr<TMFile> OtworzOdPoczatku(const AnsiString& sciezka, bool nowy) {
+// Never through a symbolic link at the name; an existing file is emptied.
+std::unique_ptr<TMFile> OtworzOdPoczatku(const AnsiString& sciezka) {
   auto plik = std::make_unique<TMFile>();
   plik->SetPath(sciezka);
   plik->SetReadOnly(false);
-  plik->SetCreation(nowy ? TMCreation::CreateNew : TMCreation::Replace);
+  plik->SetCreation(TMCreation::Replace);
   plik->Open();
   plik->SetPointer(0);
   return plik;
@@ -195,10 +242,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
     }
     pliki.Sciezka = sciezka;
     // Written under a temporary name until the run ends well.
-    const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
-    std::error_code bladUsuwania;
-    fs::remove(std::string(tymczasowa), bladUsuwania);
-    pliki.Eksport = OtworzOdPoczatku(tymczasowa, true);
+    pliki.Eksport = UtworzPlikTymczasowy(sciezka);
 
     if (!katalogArchiwum.empty()) {
       AnsiString sciezkaArchiwum;
@@ -215,7 +259,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
                                 "Informacja", MB_OK);
         sciezkaArchiwum = katalogWymiany + "/Arch_" + nazwaArchiwum;
       }
-      pliki.Archiwum = OtworzOdPoczatku(sciezkaArchiwum, false);
+      pliki.Archiwum = OtworzOdPoczatku(sciezkaArchiwum);
       pliki.SciezkaArchiwum = sciezkaArchiwum;
     }
   } catch (const EAbort&) {
@@ -223,10 +267,8 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
   } catch (const std::exception&) {
     // The temporary export file opened here goes with it.
     if (pliki.Eksport) {
-      const std::string tymczasowa = pliki.Eksport->GetPath();
       pliki.Eksport.reset();
-      std::error_code blad;
-      fs::remove(tymczasowa, blad);
+      UsunPlikTymczasowy(pliki.Sciezka);
     }
     pliki.Archiwum.reset();
     pliki.Sciezka.clear();

@@ -14,8 +14,21 @@
 class TMFile;
 class TSaveDialog;
 
-// The temporary name of the export file sciezka: beside it, ".tmp" appended.
+// A run's file sciezka is written as a temporary file beside it under an
+// unpredictable name, created exclusively, never through a link, and held
+// open until it gets its name or goes.
+// Creates the temporary file of sciezka (one left by an earlier failed
+// rename stays on the disk) and opens it for writing at 0.
+std::unique_ptr<TMFile> UtworzPlikTymczasowy(const AnsiString& sciezka);
+// The name of sciezka's open temporary file; empty when there is none.
 AnsiString NazwaTymczasowa(const AnsiString& sciezka);
+// Takes over tymczasowa, left by a run that was killed, as the temporary file
+// of sciezka; raises when it is missing, not a plain file or still in use.
+void PrzejmijPlikTymczasowy(const AnsiString& sciezka, const AnsiString& tymczasowa);
+// Removes sciezka's temporary file (when its name still names it).
+void UsunPlikTymczasowy(const AnsiString& sciezka);
+// Lets go of sciezka's temporary file without touching it.
+void ZwolnijPlikTymczasowy(const AnsiString& sciezka);
 
 // The part of a run's export file and archive copy that holds the transfers
 // of documents already settled: both lengths just after the last settled
@@ -52,10 +65,10 @@ void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArc
 // lines stand on their own.
 using TDomkniecie = std::function<void(const AnsiString& sciezka)>;
 
-// The temporary file tymczasowa, flushed to disk, becomes sciezka (an
+// The temporary file of sciezka, flushed to disk, becomes sciezka (an
 // existing file of that name is replaced) and the folder is flushed; a
 // failing rename raises and leaves the temporary file.
-void NadajNazwePliku(const AnsiString& tymczasowa, const AnsiString& sciezka);
+void NadajNazwePliku(const AnsiString& sciezka);
 
 // After a run that did not end well, files closed: the temporary file cut to
 // czesc's length (then domknij) becomes sciezka exactly as after a run that
@@ -76,12 +89,12 @@ AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiStr
 // no file holds their transfers.
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone);
 
-// The files a run writes: the export file (open under its temporary name)
+// The files a run writes: the export file (its temporary file open)
 // and its archive copy (null without one).
 struct TPlikiEksportu {
   std::unique_ptr<TMFile> Eksport;
   std::unique_ptr<TMFile> Archiwum;
-  // The export file's own name (the temporary one is beside it).
+  // The export file's own name (NazwaTymczasowa of it is written).
   AnsiString Sciezka;
   AnsiString SciezkaArchiwum;
   TPlikiEksportu();

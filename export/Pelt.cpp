@@ -512,12 +512,12 @@ void TFPeltBase::Eksport() {
     zapisanoCzesc_ = false;
     const TPlikiPrzebiegu pliki = PlikiPrzebiegu();
     przebiegTrwa_ = pliki.Eksport != nullptr;
-    Przebieg.Rozpocznij(przebiegTrwa_ && Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
-                        pliki.SciezkaArchiwum, pliki.Domknij);
     const bool zapisywany = przebiegTrwa_;
     const bool laczac = Opcje.Laczac;
     bool udany = false;
     try {
+      Przebieg.Rozpocznij(przebiegTrwa_ && Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
+                          pliki.SciezkaArchiwum, pliki.Domknij);
       // 3. The export operation on the worker thread.
       // The outcome is whether the operation ran to its end: a "Przerwij"
       // pressed after its last step stops nothing.
@@ -655,24 +655,13 @@ bool TFPeltBase::OtworzPlikEksportu() {
     EdPlikEksportu->SetText(NazwaPliku(sciezka));
     // An existing file stays until the new one replaces it at the end of a
     // run that ended well.
-    const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
-    std::error_code blad;
-    std::filesystem::remove(std::string(tymczasowa), blad);
-    plik = std::make_unique<TMFile>();
-    plik->SetPath(tymczasowa);
-    plik->SetReadOnly(false);
-    // Removed above: a name there now (a link too) is refused.
-    plik->SetCreation(TMCreation::CreateNew);
-    plik->Open();
-    plik->SetPointer(0);
+    plik = UtworzPlikTymczasowy(sciezka);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
     if (plik) {
-      const std::string tymczasowa = plik->GetPath();
       plik.reset();
-      std::error_code blad;
-      std::filesystem::remove(tymczasowa, blad);
+      UsunPlikTymczasowy(SciezkaPlikuEksportu);
     }
     Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
                                 "\nByć może plik jest używany przez inną aplikację.",

@@ -505,8 +505,6 @@ void TFPeltBase::Eksport() {
     // leaves the transfers of the documents it settled under the file's
     // name and nothing else.
     Rozliczone.clear();
-    Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
-                        SciezkaPlikuArchiwum);
     struct Zamykanie {
       TFPeltBase* forma;
       bool zakonczono = false;
@@ -519,6 +517,9 @@ void TFPeltBase::Eksport() {
         }
       }
     } zamykanie{this};
+    // The record is written from here on: a failure removes the files.
+    Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
+                        SciezkaPlikuArchiwum);
     // 8. The export operation. Its outcome is whether it ran to its end: a
     // "Przerwij" pressed after the last transfer stops nothing.
     const bool laczac = CBLaczZobowDostawcy->GetChecked();

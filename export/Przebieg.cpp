@@ -6,6 +6,11 @@
 #include "vcl/ui/Dialogs.h"
 #include "vcl/ui/Forms.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -49,6 +54,21 @@ void UsunZapis(TTRVBazaDanych* baza, int id) {
   t.Zatwierdz();
 }
 
+// True when a running program holds the temporary file (its lock).
+bool WUzyciu(const AnsiString& tymczasowa) {
+  if (tymczasowa.empty()) return false;
+  const int fd = ::open(std::string(tymczasowa).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool zajety = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return zajety;
+}
+
+bool Istnieje(const AnsiString& sciezka) {
+  std::error_code blad;
+  return !sciezka.empty() && fs::exists(fs::symlink_status(std::string(sciezka), blad));
+}
+
 }  // namespace
 
 void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
@@ -58,10 +78,22 @@ void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& progr
   program_ = program;
   sciezka_ = sciezka;
   sciezkaArchiwum_ = sciezkaArchiwum;
+  tymczasowa_ = sciezka.empty() ? AnsiString() : NazwaTymczasowa(sciezka);
+  archiwumTymczasowe_ = sciezkaArchiwum.empty() ? AnsiString() : NazwaTymczasowa(sciezkaArchiwum);
   rozpoczety_ = Now();
   id_ = -1;
   czesc_ = TCzescRozliczona{};
   zapisy_ = rozliczenia_ = 0;
+  if (!baza_ || sciezka_.empty()) return;
+  TTRVTransakcja t(baza_);
+  Wykonaj(baza_,
+          "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, PlikTymczasowy, ArchiwumTymczasowe)"
+          " values (:Program, :Plik, :Archiwum, :Rozpoczety, :PlikTymczasowy, :ArchiwumTymczasowe)",
+          {Tekst(program_), Tekst(sciezka_), Tekst(sciezkaArchiwum_), TMValue::OfFloat(rozpoczety_),
+           Tekst(tymczasowa_), Tekst(archiwumTymczasowe_)});
+  const int id = baza_->PobierzAutoId();
+  t.Zatwierdz();
+  id_ = id;
 }
 
 void TPrzebiegEksportu::Zapisano() {
@@ -85,18 +117,22 @@ void TPrzebiegEksportu::Rozlicz(TMFile* eksport, TMFile* archiwum, const std::fu
     if (nowa.Dokumenty > 0 && id < 0) {
       Wykonaj(baza_,
               "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, DlugoscEksportu, DlugoscArchiwum,"
-              " Przelewy, Dokumenty) values (:Program, :Plik, :Archiwum, :Rozpoczety, :DlugoscEksportu,"
-              " :DlugoscArchiwum, :Przelewy, :Dokumenty)",
+              " Przelewy, Dokumenty, PlikTymczasowy, ArchiwumTymczasowe) values (:Program, :Plik, :Archiwum,"
+              " :Rozpoczety, :DlugoscEksportu, :DlugoscArchiwum, :Przelewy, :Dokumenty, :PlikTymczasowy,"
+              " :ArchiwumTymczasowe)",
               {Tekst(program_), Tekst(sciezka_), Tekst(archiwum ? sciezkaArchiwum_ : AnsiString()),
                TMValue::OfFloat(rozpoczety_), Liczba(nowa.DlugoscEksportu), Liczba(nowa.DlugoscArchiwum),
-               Liczba(nowa.Przelewy), Liczba(nowa.Dokumenty)});
+               Liczba(nowa.Przelewy), Liczba(nowa.Dokumenty), Tekst(tymczasowa_),
+               Tekst(archiwum ? archiwumTymczasowe_ : AnsiString())});
       id = baza_->PobierzAutoId();
     } else if (nowa.Dokumenty > 0) {
       Wykonaj(baza_,
               "update EksportPrzebieg set DlugoscEksportu = :DlugoscEksportu, DlugoscArchiwum = :DlugoscArchiwum,"
-              " Przelewy = :Przelewy, Dokumenty = :Dokumenty where PrzebiegId = :Id",
+              " Przelewy = :Przelewy, Dokumenty = :Dokumenty, Archiwum = :Archiwum,"
+              " ArchiwumTymczasowe = :ArchiwumTymczasowe where PrzebiegId = :Id",
               {Liczba(nowa.DlugoscEksportu), Liczba(nowa.DlugoscArchiwum), Liczba(nowa.Przelewy),
-               Liczba(nowa.Dokumenty), Liczba(id)});
+               Liczba(nowa.Dokumenty), Tekst(archiwum ? sciezkaArchiwum_ : AnsiString()),
+               Tekst(archiwum ? archiwumTymczasowe_ : AnsiString()), Liczba(id)});
     }
     t.Zatwierdz();
   }
@@ -121,8 +157,8 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
   std::vector<TPrzerwanyPrzebieg> wynik;
   if (!baza) return wynik;
   Wykonaj(baza,
-          "select PrzebiegId, Plik, Archiwum, Rozpoczety, DlugoscEksportu, DlugoscArchiwum, Przelewy, Dokumenty"
-          " from EksportPrzebieg where Program = :Program order by PrzebiegId",
+          "select PrzebiegId, Plik, Archiwum, Rozpoczety, DlugoscEksportu, DlugoscArchiwum, Przelewy, Dokumenty,"
+          " PlikTymczasowy, ArchiwumTymczasowe from EksportPrzebieg where Program = :Program order by PrzebiegId",
           {Tekst(program)}, [&](TMStatement& st) {
             TPrzerwanyPrzebieg p;
             p.Id = static_cast<int>(LiczbaKolumny(st, 0));
@@ -135,22 +171,36 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
             p.Czesc.DlugoscArchiwum = LiczbaKolumny(st, 5);
             p.Czesc.Przelewy = static_cast<int>(LiczbaKolumny(st, 6));
             p.Czesc.Dokumenty = static_cast<int>(LiczbaKolumny(st, 7));
+            p.PlikTymczasowy = TekstKolumny(st, 8);
+            p.ArchiwumTymczasowe = TekstKolumny(st, 9);
             wynik.push_back(p);
           });
   return wynik;
 }
 
 void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, const TDomkniecie& domknij) {
-  const std::string tymczasowa = NazwaTymczasowa(przebieg.Plik);
-  std::error_code blad;
-  if (fs::exists(tymczasowa, blad)) {
-    // Settled transfers are flushed before their settlement commits; a
-    // shorter file is not the run's file.
-    if (static_cast<std::int64_t>(fs::file_size(tymczasowa, blad)) < przebieg.Czesc.DlugoscEksportu || blad)
-      throw Exception("Plik " + tymczasowa + " nie zawiera wszystkich przelewów rozliczonych dokumentów.");
-    ZakonczPrzerwanyPlikEksportu(przebieg.Plik, przebieg.Archiwum, przebieg.Czesc, domknij);
-  } else if (!fs::exists(std::string(przebieg.Plik), blad)) {
-    throw Exception("Nie znaleziono pliku " + tymczasowa + ".");
+  const AnsiString& tymczasowa = przebieg.PlikTymczasowy;
+  if (Istnieje(tymczasowa)) {
+    // Only the files the record names, never through a link, never one a
+    // running program holds.
+    PrzejmijPlikTymczasowy(przebieg.Plik, tymczasowa);
+    try {
+      if (Istnieje(przebieg.ArchiwumTymczasowe))
+        PrzejmijPlikTymczasowy(przebieg.Archiwum, przebieg.ArchiwumTymczasowe);
+      // Settled transfers are flushed before their settlement commits; a
+      // shorter file is not the run's file.
+      std::error_code blad;
+      if (static_cast<std::int64_t>(fs::file_size(std::string(tymczasowa), blad)) < przebieg.Czesc.DlugoscEksportu ||
+          blad)
+        throw Exception("Plik " + tymczasowa + " nie zawiera wszystkich przelewów rozliczonych dokumentów.");
+      ZakonczPrzerwanyPlikEksportu(przebieg.Plik, przebieg.Archiwum, przebieg.Czesc, domknij);
+    } catch (...) {
+      ZwolnijPlikTymczasowy(przebieg.Plik);
+      if (!przebieg.Archiwum.empty()) ZwolnijPlikTymczasowy(przebieg.Archiwum);
+      throw;
+    }
+  } else if (przebieg.Czesc.Dokumenty > 0 && !Istnieje(przebieg.Plik)) {
+    throw Exception("Nie znaleziono pliku " + (tymczasowa.empty() ? przebieg.Plik : tymczasowa) + ".");
   }
   UsunZapis(baza, przebieg.Id);
 }
@@ -164,6 +214,15 @@ AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg) {
 
 void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const TDomkniecie& domknij) {
   for (const TPrzerwanyPrzebieg& p : PrzerwanePrzebiegi(baza, program)) {
+    // A run still going in another program is its own business.
+    if (NazwaTymczasowa(p.Plik) != p.PlikTymczasowy && WUzyciu(p.PlikTymczasowy)) continue;
+    if (p.Czesc.Dokumenty == 0) {
+      try {
+        DokonczPrzebieg(baza, p, domknij);
+      } catch (const std::exception&) {
+      }
+      continue;
+    }
     if (Application->MessageBox(PytanieOPrzebieg(p), "Uwaga", MB_YESNO | MB_ICONWARNING) != IDYES) continue;
     try {
       DokonczPrzebieg(baza, p, domknij);

@@ -21,8 +21,10 @@ extern std::function<void(TPunktPrzebiegu punkt, int numer)> PunktPrzebiegu;
 
 class TPrzebiegEksportu {
 public:
-  // A new run of program writing sciezka (its temporary name) and the archive
-  // copy sciezkaArchiwum (empty: none). baza null: no record is kept.
+  // A new run of program writing sciezka (its temporary file) and the archive
+  // copy sciezkaArchiwum (empty: none). baza null: no record is kept;
+  // otherwise the record, with the temporary files' names, is written now,
+  // so a run killed at any point leaves them known.
   // domknij: what a cut file of this format needs (TDomkniecie).
   void Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
                   const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij = {});
@@ -42,6 +44,7 @@ public:
 private:
   TTRVBazaDanych* baza_ = nullptr;
   AnsiString program_, sciezka_, sciezkaArchiwum_;
+  AnsiString tymczasowa_, archiwumTymczasowe_;
   TDomkniecie domknij_;
   TDateTime rozpoczety_ = 0;
   int id_ = -1;
@@ -53,6 +56,8 @@ private:
 struct TPrzerwanyPrzebieg {
   int Id = -1;
   AnsiString Plik, Archiwum;
+  // The temporary files the run wrote (an archive in place: empty).
+  AnsiString PlikTymczasowy, ArchiwumTymczasowe;
   TDateTime Rozpoczety = 0;
   TCzescRozliczona Czesc;
 };
@@ -61,15 +66,18 @@ struct TPrzerwanyPrzebieg {
 std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program);
 
 // Finishes a run's file as a run that ended well would have: the temporary
-// file cut to its settled transfers gets its name, the archive copy is cut
-// likewise; then the record goes. A file already renamed only loses its
-// record.
+// file its record names, cut to its settled transfers, gets its name, the
+// archive copy is cut likewise; with nothing settled the temporary files
+// are removed. Then the record goes. A file already renamed only loses its
+// record. A temporary file still held by a running program raises.
 void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, const TDomkniecie& domknij = {});
 
 // The question about an unfinished run.
 AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg);
 
-// For every unfinished run of program asks whether to finish its file now
-// (message box, Yes/No). Yes: DokonczPrzebieg; No: the record stays and the
-// question comes again next time.
+// For every unfinished run of program that settled documents asks whether
+// to finish its file now (message box, Yes/No). Yes: DokonczPrzebieg; No:
+// the record stays and the question comes again next time. A run that
+// settled nothing is cleared without a question; a run whose temporary file
+// a running program still holds is left alone.
 void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const TDomkniecie& domknij = {});

@@ -1,12 +1,13 @@
 -- Payment export.
 
--- An export run that settled documents while its export file has not got
--- its own name yet. Written in the transaction of every settlement of the
--- run: the export file and archive copy (the export file sits under its
--- temporary name until then) with their lengths up to the last settled
--- transfer, how many transfers and settled documents that is. Removed once
--- the file has its name; a row left by a run that was killed lets the
--- program finish the file at its next start.
+-- An export run whose export file has not got its own name yet. Written
+-- when the run starts and in the transaction of every settlement of the
+-- run: the export file and archive copy, the temporary files they are
+-- written as (PlikTymczasowy, ArchiwumTymczasowe: empty for an archive
+-- written in place), their lengths up to the last settled transfer, how
+-- many transfers and settled documents that is. Removed once the file has
+-- its name; a row left by a run that was killed lets the program finish the
+-- file (or remove it, with nothing settled) at its next start.
 CREATE TABLE EksportPrzebieg (
   PrzebiegId INTEGER PRIMARY KEY AUTOINCREMENT,
   Program VARCHAR(40) NOT NULL,
@@ -16,6 +17,8 @@ CREATE TABLE EksportPrzebieg (
   DlugoscEksportu INTEGER NOT NULL DEFAULT 0,
   DlugoscArchiwum INTEGER NOT NULL DEFAULT 0,
   Przelewy INTEGER NOT NULL DEFAULT 0,
-  Dokumenty INTEGER NOT NULL DEFAULT 0
+  Dokumenty INTEGER NOT NULL DEFAULT 0,
+  PlikTymczasowy VARCHAR(1000) NOT NULL DEFAULT '',
+  ArchiwumTymczasowe VARCHAR(1000) NOT NULL DEFAULT ''
 );
 CREATE INDEX EksportPrzebiegProgram ON EksportPrzebieg (Program);

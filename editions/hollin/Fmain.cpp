@@ -6,6 +6,7 @@
 #include "export/Cpelt1Platnik.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Plkonwer.h"
+#include "qx7files/Mfile.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
 
@@ -117,6 +118,9 @@ AnsiString TFrmMain::FormatujRachunek(const AnsiString& konto) {
 // ---------------------------------------------------------------- the table
 
 bool TFrmMain::OtworzPlikEksportu() {
+  // Only a temporary file made here goes on failure (an earlier run's, that
+  // a failed rename left holding its transfers, stays).
+  bool utworzony = false;
   try {
     SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
     SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
@@ -126,18 +130,17 @@ bool TFrmMain::OtworzPlikEksportu() {
     EdPlikEksportu->SetText(pelt::NazwaPliku(sciezka));
     SciezkaPlikuEksportu = sciezka;
     // An existing table is replaced only when the run ends well.
-    const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
     Dbf.Zamknij();
+    UtworzPlikTymczasowy(sciezka);
+    utworzony = true;
+    const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
     Dbf.Utworz(tymczasowa, PolaGonca());
     if (!Dbf.Otworz(tymczasowa)) throw Exception("Nie można otworzyć tabeli " + tymczasowa);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
     Dbf.Zamknij();
-    if (!SciezkaPlikuEksportu.empty()) {
-      std::error_code blad;
-      std::filesystem::remove(std::string(NazwaTymczasowa(SciezkaPlikuEksportu)), blad);
-    }
+    if (utworzony) UsunPlikTymczasowy(SciezkaPlikuEksportu);
     Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
                                 "\nByć może plik jest używany przez inną aplikację.",
                             "UWAGA", MB_OK);

@@ -79,21 +79,15 @@ bool TFrmMain::OtworzPlikEksportu() {
   // the run ends well.
   const AnsiString katalog = pelt::KatalogPliku(SciezkaPlikuEksportu);
   SciezkaArchiwum = (katalog.empty() ? AnsiString() : katalog + "/") + "minibank.arc";
-  const AnsiString tymczasowa = NazwaTymczasowa(SciezkaArchiwum);
   std::unique_ptr<TMFile> plik;
   try {
-    std::error_code blad;
-    std::filesystem::remove(std::string(tymczasowa), blad);
-    plik = std::make_unique<TMFile>();
-    plik->SetPath(tymczasowa);
-    plik->SetReadOnly(false);
-    // Removed above: a name there now (a link too) is refused.
-    plik->SetCreation(TMCreation::CreateNew);
-    plik->Open();
-    plik->SetPointer(0);
+    plik = UtworzPlikTymczasowy(SciezkaArchiwum);
     plik->WriteLine(NaglowekArchiwum, "\r\n");
   } catch (const std::exception&) {
-    plik.reset();
+    if (plik) {
+      plik.reset();
+      UsunPlikTymczasowy(SciezkaArchiwum);
+    }
     ZamknijPlikEksportu();
     ZakonczPlikiEksportu(false);
     Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +

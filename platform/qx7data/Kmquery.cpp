@@ -113,6 +113,56 @@ TMField* TKMQuery::AddLinkedField(const std::string& name, TMFieldType type) {
   return AddAutoField(name, type);
 }
 
+void TKMQuery::MapColumns(TMStatement& stmt, std::vector<int>& target, std::vector<int>& typeLater) {
+  const int cols = stmt.ColumnCount();
+  // Columns to fields: declared fields by name, the others get a field of
+  // their own (a repeated name gets "_1", "_2", ...).
+  target.assign(cols, -1);
+  std::vector<bool> keep(GetFieldCount(), false);
+  for (int c = 0; c < cols; ++c) {
+    std::string name = stmt.ColumnName(c);
+    std::string unique = name;
+    for (int k = 1;; ++k) {
+      TMField* f = FindField(unique);
+      if (!f) break;
+      int idx = f->GetIndex();
+      if (idx < static_cast<int>(keep.size()) && keep[idx]) {
+        unique = name + "_" + std::to_string(k);
+        continue;
+      }
+      break;
+    }
+    TMField* f = FindField(unique);
+    if (f) {
+      bool known;
+      if (!f->GetDeclared()) {
+        TMFieldType t = TypeOfDecl(stmt.ColumnDeclType(c), known);
+        f->SetType(t);
+        if (!known) typeLater.push_back(c);
+      }
+    } else {
+      bool known;
+      TMFieldType t = TypeOfDecl(stmt.ColumnDeclType(c), known);
+      std::string fieldName = unique;
+      for (char& ch : fieldName)
+        if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_')) ch = '_';
+      if (fieldName.empty() || (fieldName[0] >= '0' && fieldName[0] <= '9')) fieldName = "F" + fieldName;
+      f = FindField(fieldName);
+      if (!f) f = AddAutoField(fieldName, t);
+      if (!known) typeLater.push_back(c);
+    }
+    const int idx = f->GetIndex();
+    if (idx >= static_cast<int>(keep.size())) keep.resize(idx + 1, false);
+    keep[idx] = true;
+    target[c] = idx;
+  }
+  // Fields of an earlier run that this result lacks go away.
+  std::vector<std::string> names(cols);
+  for (int c = 0; c < cols; ++c) names[c] = GetField(target[c])->GetName();
+  RemoveAutoFields(keep);
+  for (int c = 0; c < cols; ++c) target[c] = FindField(names[c])->GetIndex();
+}
+
 void TKMQuery::InternalOpen() {
   const int declaredCount = GetFieldCount();
   if (openEmpty_ || link_) {
@@ -142,54 +192,34 @@ void TKMQuery::InternalOpen() {
     }
   } drop{this};
   const int cols = stmt->ColumnCount();
-
-  // Columns to fields: declared fields by name, the others get a field of
-  // their own (a repeated name gets "_1", "_2", ...).
-  std::vector<int> target(cols, -1);
-  std::vector<bool> keep(GetFieldCount(), false);
-  std::vector<int> typeLater;
+  std::vector<std::string> columns(static_cast<size_t>(cols) * 2);
   for (int c = 0; c < cols; ++c) {
-    std::string name = stmt->ColumnName(c);
-    std::string unique = name;
-    for (int k = 1;; ++k) {
-      TMField* f = FindField(unique);
-      if (!f) break;
-      int idx = f->GetIndex();
-      if (idx < static_cast<int>(keep.size()) && keep[idx]) {
-        unique = name + "_" + std::to_string(k);
-        continue;
-      }
-      break;
-    }
-    TMField* f = FindField(unique);
-    if (f) {
-      bool known;
-      if (!f->GetDeclared()) {
-        TMFieldType t = TypeOfDecl(stmt->ColumnDeclType(c), known);
-        f->SetType(t);
-        if (!known) typeLater.push_back(c);
-      }
-    } else {
-      bool known;
-      TMFieldType t = TypeOfDecl(stmt->ColumnDeclType(c), known);
-      std::string fieldName = unique;
-      for (char& ch : fieldName)
-        if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_')) ch = '_';
-      if (fieldName.empty() || (fieldName[0] >= '0' && fieldName[0] <= '9')) fieldName = "F" + fieldName;
-      f = FindField(fieldName);
-      if (!f) f = AddAutoField(fieldName, t);
-      if (!known) typeLater.push_back(c);
-    }
-    const int idx = f->GetIndex();
-    if (idx >= static_cast<int>(keep.size())) keep.resize(idx + 1, false);
-    keep[idx] = true;
-    target[c] = idx;
+    columns[2 * c] = stmt->ColumnName(c);
+    columns[2 * c + 1] = stmt->ColumnDeclType(c);
   }
-  // Fields of an earlier run that this result lacks go away.
-  std::vector<std::string> names(cols);
-  for (int c = 0; c < cols; ++c) names[c] = GetField(target[c])->GetName();
-  RemoveAutoFields(keep);
-  for (int c = 0; c < cols; ++c) target[c] = FindField(names[c])->GetIndex();
+  std::vector<int> target;
+  std::vector<int> typeLater;
+  if (lastValid_ && columns == lastColumns_ && GetFields()->GetVersion() == lastFieldsVersion_) {
+    // The same columns into the same fields: as the last open matched them.
+    target = lastTarget_;
+    for (const TKolumnaBezDeklaracji& k : lastTypes_) {
+      GetField(target[k.kolumna])->SetType(k.typ);
+      if (k.pozniej) typeLater.push_back(k.kolumna);
+    }
+  } else {
+    lastValid_ = false;
+    MapColumns(*stmt, target, typeLater);
+    lastColumns_ = std::move(columns);
+    lastTarget_ = target;
+    lastTypes_.clear();
+    for (int c = 0; c < cols; ++c) {
+      const TMField* f = GetField(target[c]);
+      if (!f->GetDeclared())
+        lastTypes_.push_back({c, f->GetType(), std::find(typeLater.begin(), typeLater.end(), c) != typeLater.end()});
+    }
+    lastFieldsVersion_ = GetFields()->GetVersion();
+    lastValid_ = true;
+  }
 
   const int fieldCount = GetFieldCount();
   std::vector<TMRecord>& records = Records();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class TKMQuery;
 
@@ -77,6 +78,10 @@ private:
   void SyncParams();
   // The kept statement of sql, reset; prepared anew for another text.
   TMStatement& Statement(const std::string& sql);
+  // Matches the statement's columns to fields (declared ones by name, the
+  // others get a field of their own) into target; columns without a
+  // declared type into typeLater.
+  void MapColumns(TMStatement& stmt, std::vector<int>& target, std::vector<int>& typeLater);
   TStringList sql_;
   TMParams params_;
   bool paramsDirty_ = true;
@@ -89,4 +94,19 @@ private:
   bool filling_ = false;
   std::unique_ptr<TMStatement> stmt_;
   std::string stmtSql_;
+  // The last open's columns (name and declared type) and the fields they
+  // went to: an open with the same columns while the fields stayed the same
+  // takes them over instead of matching names again. The columns of a not
+  // declared field, with the type the match gave it (pozniej: taken from
+  // the first value).
+  struct TKolumnaBezDeklaracji {
+    int kolumna;
+    TMFieldType typ;
+    bool pozniej;
+  };
+  std::vector<std::string> lastColumns_;
+  std::vector<int> lastTarget_;
+  std::vector<TKolumnaBezDeklaracji> lastTypes_;
+  unsigned long lastFieldsVersion_ = 0;
+  bool lastValid_ = false;
 };

@@ -129,6 +129,7 @@ void TMField::SetName(const std::string& name) {
       if (other != this && IsTheSameName(other->name_, v)) throw EMDataError("Pole o nazwie " + v + " już istnieje");
     }
   name_ = v;
+  if (fields_) ++fields_->version_;
 }
 
 int TMField::GetIndex() const { return fields_ ? index_ : -1; }
@@ -364,6 +365,7 @@ TMField* TMFields::Add(const std::string& name, TMFieldType type) {
 
 TMField* TMFields::AddField(const std::string& name, TMFieldType type, bool declared) {
   items_.push_back(std::make_unique<TMField>(this, name, type));
+  ++version_;
   items_.back()->declared_ = declared;
   items_.back()->index_ = GetCount() - 1;
   if (dataSet_) dataSet_->FieldAdded();
@@ -380,6 +382,7 @@ void TMFields::Remove(TMField* f) {
 
 void TMFields::Erase(int i) {
   items_.erase(items_.begin() + i);
+  ++version_;
   for (int k = i; k < GetCount(); ++k) items_[k]->index_ = k;
 }
 

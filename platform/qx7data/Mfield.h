@@ -150,9 +150,13 @@ public:
   // Removes and frees a field (only while the data set is closed).
   void Remove(TMField* f);
   void Clear();
+  // Changes whenever a field is added, removed or renamed: what was matched
+  // to the fields by name still holds while it stays the same.
+  unsigned long GetVersion() const { return version_; }
 
 private:
   friend class TMCustomDataSet;
+  friend class TMField;
   TMField* AddField(const std::string& name, TMFieldType type, bool declared);
   // Erases the field at i and renumbers those after it.
   void Erase(int i);
@@ -161,4 +165,5 @@ private:
   // Where the last search ended: names are mostly looked up in field order
   // (a statement's columns), so the next one is usually found at once.
   mutable std::size_t hint_ = 0;
+  unsigned long version_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +127,16 @@ void TMCustomFile::Flush() {
     Fail("Błąd zapisu do pliku", "Cannot write the file", errno);
 }
 
+void TMCustomFile::OpenDuplicate(int fd, const std::string& path) {
+  Close();
+  path_ = path;
+  readOnly_ = false;
+  const int kopia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (kopia < 0) Fail("Nie można otworzyć pliku", "Cannot open the file", errno);
+  fd_ = kopia;
+  pointer_ = 0;
+}
+
 void TMFile::WriteLine(std::string_view line, std::string_view terminator) {
   std::string out;
   out.reserve(line.size() + terminator.size());
@@ -152,4 +164,124 @@ bool TMFile::ReadLine(std::string& line) {
     line.append(buf, n);
   }
   return any;
+}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const size_t p = path.find_last_of('/');
+  if (p == std::string::npos) return ".";
+  return p == 0 ? std::string("/") : path.substr(0, p);
+}
+
+std::string RandomLetters(size_t n) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[32];
+  size_t got = 0;
+  while (got < n) {
+    const ssize_t r = ::getrandom(bytes + got, n - got, 0);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      throw EMFileError(std::string("getrandom: ") + std::strerror(errno));
+    }
+    got += static_cast<size_t>(r);
+  }
+  std::string out;
+  for (size_t i = 0; i < n; ++i) out += letters[bytes[i] % 36];
+  return out;
+}
+
+}  // namespace
+
+void TMTempFile::Fail(const char* whatPl, const char* whatEn, int err) const {
+  std::string text = EMException::Language == 1 ? whatEn : whatPl;
+  text += " \"" + path_ + "\"";
+  if (err) text += std::string(": ") + std::strerror(err);
+  throw EMFileError(text);
+}
+
+TMTempFile::TMTempFile(const std::string& target) : target_(target) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path_ = target + "." + RandomLetters(12) + ".tmp";
+    // The user's umask applies: a bank program reads the renamed file.
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ >= 0) break;
+    if (errno != EEXIST) Fail("Nie można utworzyć pliku", "Cannot create the file", errno);
+  }
+  if (fd_ < 0) Fail("Nie można utworzyć pliku", "Cannot create the file", EEXIST);
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    Fail("Nie można zablokować pliku", "Cannot lock the file", err);
+  }
+}
+
+TMTempFile::TMTempFile(const std::string& path, const std::string& target) : path_(path), target_(target) {
+  fd_ = ::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd_ < 0) Fail("Nie można otworzyć pliku", "Cannot open the file", errno);
+  struct stat st;
+  int err = 0;
+  if (::fstat(fd_, &st) != 0)
+    err = errno;
+  else if (!S_ISREG(st.st_mode))
+    err = EINVAL;
+  else if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+    err = errno;
+  if (err) {
+    ::close(fd_);
+    fd_ = -1;
+    if (err == EWOULDBLOCK) Fail("Plik jest używany przez inny proces:", "The file is in use by another process:", 0);
+    Fail("Nie można otworzyć pliku", "Cannot open the file", err);
+  }
+}
+
+TMTempFile::~TMTempFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int64_t TMTempFile::GetSize() const {
+  struct stat st;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) Fail("Błąd odczytu pliku", "Cannot read the file", fd_ < 0 ? EBADF : errno);
+  return st.st_size;
+}
+
+void TMTempFile::SetSize(int64_t size) {
+  if (fd_ < 0 || size < 0 || ::ftruncate(fd_, size) != 0)
+    Fail("Nie można skrócić pliku", "Cannot cut the file", fd_ < 0 ? EBADF : size < 0 ? EINVAL : errno);
+}
+
+std::unique_ptr<TMFile> TMTempFile::OpenFile() const {
+  if (fd_ < 0) Fail("Plik nie jest otwarty:", "The file is not open:", 0);
+  auto file = std::make_unique<TMFile>();
+  file->OpenDuplicate(fd_, path_);
+  return file;
+}
+
+bool TMTempFile::NameIsFile() const {
+  struct stat own, named;
+  return fd_ >= 0 && ::fstat(fd_, &own) == 0 && ::lstat(path_.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
+         own.st_ino == named.st_ino;
+}
+
+void TMTempFile::Commit() {
+  if (fd_ < 0) Fail("Plik nie jest otwarty:", "The file is not open:", 0);
+  if (::fsync(fd_) != 0 && errno != EINVAL) Fail("Błąd zapisu do pliku", "Cannot write the file", errno);
+  if (!NameIsFile()) Fail("Nazwa pliku wskazuje inny plik:", "The file's name names another file:", 0);
+  if (::rename(path_.c_str(), target_.c_str()) != 0) Fail("Nie można zmienić nazwy pliku", "Cannot rename the file", errno);
+  const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = folder >= 0 && ::fsync(folder) == 0;
+  const int err = errno;
+  if (folder >= 0) ::close(folder);
+  ::close(fd_);
+  fd_ = -1;
+  path_ = target_;
+  if (!synced) Fail("Nie można zapisać na dysk folderu pliku", "Cannot flush the folder of the file", err);
+}
+
+void TMTempFile::Remove() {
+  if (NameIsFile()) ::unlink(path_.c_str());
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }

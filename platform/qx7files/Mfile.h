@@ -6,6 +6,7 @@
 #include "vcl/core/Classes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,9 @@ public:
   void Write(const void* buffer, int64_t count);
   // Writes the file's data through to the disk.
   void Flush();
+  // Opens a second descriptor of a file open elsewhere (same file, same
+  // position rules), named path; closes what was open.
+  void OpenDuplicate(int fd, const std::string& path);
 
 protected:
   [[noreturn]] void Fail(const char* whatPl, const char* whatEn, int err) const;
@@ -85,4 +89,43 @@ public:
   // The next line without its end (CR LF or LF); false at the end of the file.
   bool ReadLine(std::string& line);
   bool GetEof() const { return GetPointer() >= GetSize(); }
+};
+
+// A file written beside its target under an unpredictable name
+// ("<target's name>.<random letters>.tmp"), created exclusively and never
+// through a link (a new file gets the user's umask), and locked: its
+// descriptor stays open until the file gets the target's name or goes, so
+// the name renamed is the file written, and another process can tell that
+// the file is in use.
+class TMTempFile {
+public:
+  // Creates a new temporary file beside target.
+  explicit TMTempFile(const std::string& target);
+  // Takes over a temporary file left at path by a process that ended
+  // (never through a link; a file another process holds is refused).
+  TMTempFile(const std::string& path, const std::string& target);
+  // Closes the descriptor; the file stays.
+  ~TMTempFile();
+  TMTempFile(const TMTempFile&) = delete;
+  TMTempFile& operator=(const TMTempFile&) = delete;
+
+  const std::string& GetPath() const { return path_; }
+  const std::string& GetTarget() const { return target_; }
+  int64_t GetSize() const;
+  // Cuts the file at size.
+  void SetSize(int64_t size);
+  // A TMFile writing this file.
+  std::unique_ptr<TMFile> OpenFile() const;
+  // Flushes the file, checks that its name still names it, gives it the
+  // target's name (a file of that name is replaced) and flushes the folder.
+  // A failure raises and leaves the temporary file as it was.
+  void Commit();
+  // Removes the file when its name still names it; closes.
+  void Remove();
+
+private:
+  [[noreturn]] void Fail(const char* whatPl, const char* whatEn, int err) const;
+  bool NameIsFile() const;
+  std::string path_, target_;
+  int fd_ = -1;
 };

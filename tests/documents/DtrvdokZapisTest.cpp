@@ -94,7 +94,7 @@ TEST_F(ZapisDokumentu, TheExportsPaymentIsSavedInOrder) {
 
   // The number, the row, the contractor, the texts, the link, the paid amount, the change.
   const int kroki[] = {Gdzie("update NumDok"),          Gdzie("insert into Dok ("),  Gdzie("insert into DokKontr"),
-                       Gdzie("insert into TekstDok"),   Gdzie("insert into Rozlicza"), Gdzie("round(Zaplacono + 100"),
+                       Gdzie("insert into TekstDok"),   Gdzie("insert into Rozlicza"), Gdzie("round(Zaplacono + (select sum("),
                        Gdzie("insert into RejestrZmian")};
   for (int i = 0; i < 7; ++i) EXPECT_GE(kroki[i], 0) << i;
   EXPECT_TRUE(std::is_sorted(std::begin(kroki), std::end(kroki)));

@@ -342,12 +342,17 @@ TEST_F(Rozliczenia, ANewPaymentWritesItsLinksInOrderAndPutsTheAmountsOn) {
                          "values (" + IntToStr(id) + ", 1, 10, 100.0)");
   EXPECT_EQ(rozlicza[1], "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\n"
                          "values (" + IntToStr(id) + ", 2, 11, 0.0)");
-  EXPECT_EQ(rozlicza[2], "select RozliczanyDokId, Rozliczenie from Rozlicza\r\n"
-                         "where DokId = " + IntToStr(id) + "\r\n");
+  // One relative update puts every settled row on, in the database.
   const auto zmiany = Zawierajace("update Dok set\r\n");
-  ASSERT_EQ(zmiany.size(), 2u);
-  EXPECT_EQ(zmiany[0], "update Dok set\r\n Zaplacono = round(Zaplacono + 100.0, 4),\r\n Zmiana = getdate()\r\nwhere DokId = 10");
-  EXPECT_EQ(zmiany[1], "update Dok set\r\n Zmiana = getdate()\r\nwhere DokId = 11");
+  ASSERT_EQ(zmiany.size(), 1u);
+  EXPECT_EQ(rozlicza[2], zmiany[0]);
+  EXPECT_NE(zmiany[0].find("round(Zaplacono + (select sum(R.Rozliczenie) from Rozlicza R\r\n"
+                           "  where R.DokId = " + IntToStr(id) + " and R.RozliczanyDokId = Dok.DokId), 4)"),
+            std::string::npos)
+      << zmiany[0];
+  EXPECT_NE(zmiany[0].find("where DokId in (select RozliczanyDokId from Rozlicza where DokId = " + IntToStr(id) + ")"),
+            std::string::npos)
+      << zmiany[0];
 }
 
 TEST_F(Rozliczenia, ANewPaymentWithZeroAmountsStoresItsLinksAndTouchesNoDocument) {
@@ -378,8 +383,8 @@ TEST_F(Rozliczenia, ANegativeLinkIsPutOnAsASubtractionAndTakenOffAsAnAddition) {
   const int id = d->Zapisz();
   Zapamietaj();
   EXPECT_EQ(Zaplacono(10), "20");
-  ASSERT_EQ(Zawierajace("Zaplacono = round(").size(), 1u);
-  EXPECT_NE(Zawierajace("Zaplacono = round(")[0].find(" Zaplacono = round(Zaplacono - 30.0, 4),"), std::string::npos);
+  ASSERT_EQ(Zawierajace("round(Zaplacono ").size(), 1u);
+  EXPECT_NE(Zawierajace("round(Zaplacono ")[0].find("round(Zaplacono + (select sum("), std::string::npos);
 
   Polecenia.clear();
   auto p = Dokument();
@@ -389,8 +394,8 @@ TEST_F(Rozliczenia, ANegativeLinkIsPutOnAsASubtractionAndTakenOffAsAnAddition) {
   Zapamietaj();
   EXPECT_EQ(Zaplacono(10), "50");
   EXPECT_EQ(Linki(id), "10:-30");
-  ASSERT_EQ(Zawierajace("Zaplacono = round(").size(), 1u);
-  EXPECT_NE(Zawierajace("Zaplacono = round(")[0].find(" Zaplacono = round(Zaplacono + 30.0, 4),"), std::string::npos);
+  ASSERT_EQ(Zawierajace("round(Zaplacono ").size(), 1u);
+  EXPECT_NE(Zawierajace("round(Zaplacono ")[0].find("round(Zaplacono - (select sum("), std::string::npos);
 }
 
 TEST_F(Rozliczenia, DeactivatingKeepsTheLinksAndTakesTheAmountsOffReactivatingPutsThemBack) {
@@ -553,8 +558,9 @@ TEST_F(Rozliczenia, AStoredPaymentsListIsRewrittenOnlyWhenItDiffers) {
     } else {
       // Taken off whole, deleted, written again and put on whole.
       const auto zapisy = Zapisy();
-      ASSERT_GE(zapisy.size(), 5u);
-      EXPECT_EQ(zapisy[3], "delete from Rozlicza where DokId = 20");
+      ASSERT_GE(zapisy.size(), 3u);
+      EXPECT_EQ(zapisy[0].rfind("update Dok set", 0), 0u) << zapisy[0];
+      EXPECT_EQ(zapisy[1], "delete from Rozlicza where DokId = 20");
       EXPECT_EQ(std::count_if(zapisy.begin(), zapisy.end(),
                               [](const std::string& z) { return z.rfind("insert into Rozlicza", 0) == 0; }),
                 lista->GetIlosc());
@@ -576,11 +582,13 @@ TEST_F(Rozliczenia, ChangingAnAmountNetsTheDifferenceThroughRelativeUpdates) {
   d->Zapisz();
   Zapamietaj();
   EXPECT_EQ(Zaplacono(10), "135");
-  const auto zmiany = Zawierajace("Zaplacono = round(");
-  ASSERT_EQ(zmiany.size(), 6u);
-  EXPECT_NE(zmiany[0].find(" Zaplacono = round(Zaplacono - 100.0, 4),\r\n"), std::string::npos);
-  EXPECT_NE(zmiany[2].find(" Zaplacono = round(Zaplacono - 12.34, 4),\r\n"), std::string::npos);
-  EXPECT_NE(zmiany[3].find(" Zaplacono = round(Zaplacono + 80.0, 4),\r\n"), std::string::npos);
+  // The stored rows taken off, the new ones put on: relative, each once.
+  const auto zmiany = Zawierajace("round(Zaplacono ");
+  ASSERT_EQ(zmiany.size(), 2u);
+  EXPECT_NE(zmiany[0].find("round(Zaplacono - (select sum("), std::string::npos);
+  EXPECT_NE(zmiany[1].find("round(Zaplacono + (select sum("), std::string::npos);
+  EXPECT_EQ(Zaplacono(11), "50");
+  EXPECT_EQ(Zaplacono(12), "19.59");
 }
 
 TEST_F(Rozliczenia, ARollbackOfTheCallersTransactionLeavesEverythingAsBefore) {

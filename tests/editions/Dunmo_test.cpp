@@ -667,16 +667,13 @@ TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart)
         } else {
           EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
           EXPECT_EQ(Platnosci().size(), 0u);
-          // The next run's files replace the temporary file and the copy
-          // begun beside it, as after a killed Brask run.
-          std::filesystem::remove(wymiana + "/Dunmo.pli.tmp");
-          for (const auto& [nazwa, tresc] : Zawartosc(archiwum)) std::filesystem::remove(archiwum + "/" + nazwa);
         }
         std::string oczekiwany;
         for (size_t i = 0; i < k; ++i) oczekiwany += linie[i];
         const auto wymianaPo = Zawartosc(wymiana);
         const auto archiwumPo = Zawartosc(archiwum);
-        EXPECT_EQ(wymianaPo.count("Dunmo.pli.tmp"), 0u);
+        for (const auto& [nazwa, tresc] : wymianaPo)
+          EXPECT_EQ(nazwa.find(".tmp"), std::string::npos) << nazwa << ": the start leaves no temporary file";
         if (k == 0) {
           EXPECT_EQ(wymianaPo.count("Dunmo.pli"), 0u);
           EXPECT_TRUE(archiwumPo.empty());

@@ -199,7 +199,10 @@ TEST_F(Feltra, AStopAnErrorOrAKillAfterTheFirstSettlementLeavesExactlyItsRecord)
         fs::create_directories(fs::path(sciezka).parent_path());
         WriteFile(sciezka, tresc);
       }
-      ASSERT_TRUE(fs::exists(wymiana + "/BGZ_241205_093012.csv.tmp"));
+      // The run's record names its temporary file beside the export file.
+      const fs::path tymczasowa(Wartosc("select PlikTymczasowy from EksportPrzebieg"));
+      EXPECT_EQ(tymczasowa.parent_path(), fs::path(wymiana));
+      ASSERT_TRUE(fs::exists(tymczasowa));
       script.Clear();
       script.AnswerBox(IDYES);
       Otworz<feltra::TFrmMain>();

@@ -118,7 +118,9 @@ TEST_F(FCPeltBaseTest, TheArchiveCopyGoesBesideOrIntoItsFolder) {
     ASSERT_TRUE(f->OtworzPlikEksportu(p.katalog));
     ASSERT_NE(f->PlikArchiwum, nullptr);
     EXPECT_EQ(f->PlikArchiwum->GetPath(), p.kopia);
-    EXPECT_EQ(f->PlikEksportu->GetPath(), wymiana + "/przelewy.pli.tmp") << "a temporary name until the run ends well";
+    EXPECT_EQ(f->PlikEksportu->GetPath(), NazwaTymczasowa(wymiana + "/przelewy.pli"))
+        << "a temporary name until the run ends well";
+    EXPECT_EQ(fs::path(f->PlikEksportu->GetPath()).parent_path(), fs::path(wymiana));
     EXPECT_EQ(f->SciezkaPlikuEksportu, wymiana + "/przelewy.pli");
     EXPECT_EQ(f->SciezkaPlikuArchiwum, p.kopia);
     EXPECT_TRUE(fs::exists(p.kopia));
@@ -194,7 +196,7 @@ TEST_F(FCPeltBaseTest, AnExistingFileIsDeletedOnlyWhenTheUserAgrees) {
   f->PlikEksportu->WriteLine("nowy");
   f->ZamknijPliki();
   EXPECT_FALSE(fs::exists(plik)) << "the old file is gone; the new one waits for the run's end";
-  EXPECT_EQ(ReadFile(plik + ".tmp"), "nowy\r\n");
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik)), "nowy\r\n");
 
   // Without an extension the question is about the file that will be written.
   WriteFile(plik, "nowy\r\n");

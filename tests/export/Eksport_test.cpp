@@ -561,7 +561,11 @@ TEST_F(EksportBraska, AFileThatCannotTakeItsNameStillSavesTheOptions) {
   script.AcceptFile(wymiana + "/przelewy.pli");
   EXPECT_THROW(f->Eksport(), Exception);
   EXPECT_TRUE(Teksty().empty()) << "no closing message";
-  EXPECT_TRUE(fs::exists(wymiana + "/przelewy.pli.tmp")) << "the transfers stay in the temporary file";
+  const std::string tymczasowa = NazwaTymczasowa(wymiana + "/przelewy.pli");
+  ASSERT_FALSE(tymczasowa.empty());
+  EXPECT_TRUE(fs::exists(tymczasowa)) << "the transfers stay in the temporary file";
+  EXPECT_NE(ReadFile(tymczasowa).find("\"FA/1|||\""), std::string::npos);
+  UsunPlikTymczasowy(wymiana + "/przelewy.pli");
   EXPECT_NE(Wczytaj("BRASK").Znajdz("ParNazwaPliku"), nullptr) << "the options are saved";
 }
 
@@ -649,26 +653,127 @@ TEST(PlikEksportu, TheTemporaryFileBecomesTheExportFileOnlyWhenTheRunEndsWell) {
   trvtest::TempDir tmp;
   const std::string plik = (tmp.Path() / "przelewy.pli").string();
   const std::string kopia = (tmp.Path() / "kopia.pli").string();
-  EXPECT_EQ(NazwaTymczasowa(plik), plik + ".tmp");
+  EXPECT_EQ(NazwaTymczasowa(plik), "") << "none before it is made";
 
-  WriteFile(plik + ".tmp", "110\r\n");
   WriteFile(plik, "stary\r\n");
+  UtworzPlikTymczasowy(plik)->WriteLine("110");
+  const std::string tymczasowa = NazwaTymczasowa(plik);
+  EXPECT_EQ(fs::path(tymczasowa).parent_path(), tmp.Path()) << "beside the file";
+  EXPECT_EQ(ReadFile(tymczasowa), "110\r\n");
+  EXPECT_EQ(ReadFile(plik), "stary\r\n") << "the file stays until the run ends well";
   ZakonczPlikEksportu(plik, "", true);
   EXPECT_EQ(ReadFile(plik), "110\r\n");
-  EXPECT_FALSE(fs::exists(plik + ".tmp"));
+  EXPECT_FALSE(fs::exists(tymczasowa));
+  EXPECT_EQ(NazwaTymczasowa(plik), "");
 
   fs::remove(plik);
-  WriteFile(plik + ".tmp", "110\r\n");
+  UtworzPlikTymczasowy(plik)->WriteLine("110");
+  const std::string druga = NazwaTymczasowa(plik);
+  EXPECT_NE(druga, tymczasowa) << "every run's name is new";
   WriteFile(kopia, "");
   ZakonczPlikEksportu(plik, kopia, false);
   EXPECT_FALSE(fs::exists(plik));
-  EXPECT_FALSE(fs::exists(plik + ".tmp"));
+  EXPECT_FALSE(fs::exists(druga));
   EXPECT_FALSE(fs::exists(kopia)) << "an empty copy goes";
   WriteFile(kopia, "110\r\n");
   ZakonczPlikEksportu(plik, kopia, false);
   EXPECT_TRUE(fs::exists(kopia)) << "a copy with transfers stays";
 
   EXPECT_THROW(ZakonczPlikEksportu(plik, "", true), Exception) << "nothing to rename";
+}
+
+TEST(PlikEksportu, NoFilePlantedUnderAGuessableNameIsFollowedOrOverwritten) {
+  trvtest::TempDir tmp;
+  const std::string plik = (tmp.Path() / "przelewy.pli").string();
+  const std::string cudzy = (tmp.Path() / "cudzy.txt").string();
+  WriteFile(cudzy, "cudze dane\n");
+  // The names a predictable scheme would use, a link and a file.
+  fs::create_symlink(cudzy, plik + ".tmp");
+  WriteFile(plik + "~", "obcy plik\n");
+  fs::create_symlink(cudzy, plik + ".1.tmp");
+  UtworzPlikTymczasowy(plik)->WriteLine("NEW");
+  const std::string tymczasowa = NazwaTymczasowa(plik);
+  for (const std::string& z : {plik + ".tmp", plik + "~", plik + ".1.tmp"}) EXPECT_NE(tymczasowa, z);
+  EXPECT_FALSE(fs::is_symlink(tymczasowa));
+  ZakonczPlikEksportu(plik, "", true);
+  EXPECT_EQ(ReadFile(plik), "NEW\r\n");
+  EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
+  EXPECT_EQ(ReadFile(plik + "~"), "obcy plik\n");
+  EXPECT_TRUE(fs::is_symlink(plik + ".tmp"));
+
+  // The temporary name swapped for a link while the run writes: the rename
+  // refuses it, the export file and the link's target stay.
+  UtworzPlikTymczasowy(plik)->WriteLine("NEWER");
+  const std::string druga = NazwaTymczasowa(plik);
+  fs::remove(druga);
+  fs::create_symlink(cudzy, druga);
+  EXPECT_THROW(ZakonczPlikEksportu(plik, "", true), Exception);
+  EXPECT_EQ(ReadFile(plik), "NEW\r\n");
+  EXPECT_TRUE(fs::is_symlink(druga));
+  EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
+  // Removing it leaves the link alone too.
+  UsunPlikTymczasowy(plik);
+  EXPECT_TRUE(fs::is_symlink(druga));
+  EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
+}
+
+class PrzebiegWToku : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+  }
+  void TearDown() override {
+    baza.reset();
+    UiTest::TearDown();
+  }
+  std::unique_ptr<TTRVBazaDanych> baza;
+};
+
+TEST_F(PrzebiegWToku, ARunStillWritingInAnotherProgramIsLeftAloneAndOneThatSettledNothingIsCleared) {
+  const std::string plik = (tmp.Path() / "przelewy.pli").string();
+  // A run as another program keeps it: its record names its temporary file,
+  // which that program holds (a file taken over here stands for it).
+  auto zapis = UtworzPlikTymczasowy(plik);
+  zapis->WriteLine("110");
+  TPrzebiegEksportu przebieg;
+  przebieg.Rozpocznij(baza.get(), "BRASK", plik, "");
+  const std::string tymczasowa = NazwaTymczasowa(plik);
+  przebieg.Rozlicz(zapis.get(), nullptr, [] { return 1; });
+  zapis.reset();
+  ZwolnijPlikTymczasowy(plik);
+  auto trzyma = std::make_unique<TMTempFile>(tymczasowa, plik);
+  ASSERT_EQ(PrzerwanePrzebiegi(baza.get(), "BRASK").size(), 1u);
+  EXPECT_EQ(PrzerwanePrzebiegi(baza.get(), "BRASK")[0].PlikTymczasowy, tymczasowa);
+
+  DokonczPrzerwanePrzebiegi(baza.get(), "BRASK");
+  EXPECT_TRUE(script.boxes.empty()) << "no question about a run still going";
+  EXPECT_EQ(PrzerwanePrzebiegi(baza.get(), "BRASK").size(), 1u);
+  EXPECT_TRUE(fs::exists(tymczasowa));
+
+  // That program ended (killed): the question comes, Yes finishes the file.
+  trzyma.reset();
+  script.AnswerBox(IDYES);
+  DokonczPrzerwanePrzebiegi(baza.get(), "BRASK");
+  script.VerifyAllUsed();
+  EXPECT_EQ(ReadFile(plik), "110\r\n");
+  EXPECT_FALSE(fs::exists(tymczasowa));
+  EXPECT_TRUE(PrzerwanePrzebiegi(baza.get(), "BRASK").empty());
+
+  // A killed run that settled nothing: cleared without a question.
+  auto drugi = UtworzPlikTymczasowy(plik);
+  TPrzebiegEksportu pusty;
+  pusty.Rozpocznij(baza.get(), "BRASK", plik, "");
+  const std::string druga = NazwaTymczasowa(plik);
+  drugi.reset();
+  ZwolnijPlikTymczasowy(plik);
+  script.Clear();
+  DokonczPrzerwanePrzebiegi(baza.get(), "BRASK");
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_FALSE(fs::exists(druga));
+  EXPECT_EQ(ReadFile(plik), "110\r\n") << "the finished file stays";
+  EXPECT_TRUE(PrzerwanePrzebiegi(baza.get(), "BRASK").empty());
 }
 
 class PlikiEksportuOkno : public UiTest {};
@@ -707,9 +812,12 @@ TEST_F(PlikiEksportuOkno, AnArchiveCopyIsWrittenAfreshAndNoFileFollowsAPlantedLi
   EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
   ASSERT_EQ(script.boxes.size(), 1u);
   EXPECT_EQ(script.boxes[0].Text.rfind("Błąd otwarcia pliku nowe.pli", 0), 0u) << script.boxes[0].Text;
-  EXPECT_FALSE(fs::exists(wymiana + "/nowe.pli.tmp"));
 
-  // One under the temporary name is taken away, not written through.
+  EXPECT_EQ(NazwaTymczasowa(wymiana + "/nowe.pli"), "") << "the temporary file goes with the failed open";
+  EXPECT_EQ(std::distance(fs::directory_iterator(wymiana), fs::directory_iterator()), 1) << "only the first run's";
+
+  // One under a guessable temporary name is neither written through nor
+  // taken away.
   fs::remove(kopia);
   fs::create_symlink(cudzy, wymiana + "/nowe.pli.tmp");
   script.AcceptFile(wymiana + "/nowe.pli");
@@ -719,8 +827,10 @@ TEST_F(PlikiEksportuOkno, AnArchiveCopyIsWrittenAfreshAndNoFileFollowsAPlantedLi
     pliki.Eksport->WriteLine("NEW");
   }
   EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
-  EXPECT_FALSE(fs::is_symlink(wymiana + "/nowe.pli.tmp"));
-  EXPECT_EQ(ReadFile(wymiana + "/nowe.pli.tmp"), "NEW\r\n");
+  EXPECT_TRUE(fs::is_symlink(wymiana + "/nowe.pli.tmp"));
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(wymiana + "/nowe.pli")), "NEW\r\n");
+  UsunPlikTymczasowy(wymiana + "/nowe.pli");
+  UsunPlikTymczasowy(wymiana + "/przelewy.pli");
 }
 
 
@@ -963,9 +1073,7 @@ TEST_F(PunktyBraska, AKillAtEveryWriteAndCommitIsFinishedAtTheNextStart) {
               << Teksty()[0];
         } else {
           EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
-          // The next run's file replaces the temporary file; nothing else.
-          fs::remove(wymiana + "/przelewy.pli.tmp");
-          for (const auto& kopia : PlikiArchiwum()) fs::remove(kopia);
+          EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the start clears the run and its files";
         }
         EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
       }
@@ -1034,9 +1142,7 @@ TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
         } else {
           EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
           EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
-          // The next run's file replaces the temporary file; nothing else.
-          fs::remove(wymiana + "/przelewy.pli.tmp");
-          for (const auto& kopia : PlikiArchiwum()) fs::remove(kopia);
+          EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the start clears the run and its files";
         }
         EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
         // A second run over what the unpaid list still offers pays none of
@@ -1086,7 +1192,10 @@ TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesT
     EXPECT_EQ(Teksty()[0].rfind("Eksport zobowiązań rozpoczęty ", 0), 0u) << Teksty()[0];
     EXPECT_EQ(Teksty()[0].substr(Teksty()[0].find("\r\nPlik")), pytanie);
     EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
-    EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli.tmp"}) << "nothing touched";
+    // The record names the temporary file, which nothing touched.
+    const fs::path tymczasowa(Wartosc("select PlikTymczasowy from EksportPrzebieg"));
+    EXPECT_EQ(tymczasowa.parent_path(), fs::path(wymiana));
+    EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{tymczasowa.filename().string()}) << "nothing touched";
     EXPECT_EQ(Ile("EksportPrzebieg"), 1) << "the record stays";
     delete okno;
     okno = nullptr;

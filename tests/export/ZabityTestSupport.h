@@ -116,6 +116,12 @@ protected:
               dziennik);
           ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
+          // The killed run's record names its temporary file, beside the
+          // export file under a name of its own.
+          const std::string tymczasowa = this->Wartosc("select PlikTymczasowy from EksportPrzebieg");
+          EXPECT_EQ(std::filesystem::path(tymczasowa).parent_path(), std::filesystem::path(this->wymiana));
+          EXPECT_NE(tymczasowa, Plik() + ".tmp");
+          EXPECT_TRUE(std::filesystem::exists(tymczasowa)) << tymczasowa;
           // The next start asks when a settlement committed; Yes finishes the files.
           const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
           this->script.Clear();
@@ -128,15 +134,17 @@ protected:
                       std::string::npos)
                 << this->Teksty()[0];
             EXPECT_EQ(ReadFile(Plik()), Przytnij(calosc, k));
-            EXPECT_FALSE(std::filesystem::exists(NazwaTymczasowa(Plik())));
             if (!drugiTu.empty()) {
               EXPECT_EQ(ReadFile(drugiTu), PrzytnijDrugi(calyDrugi, k));
-              EXPECT_FALSE(std::filesystem::exists(NazwaTymczasowa(drugiTu)));
             }
           } else {
             EXPECT_TRUE(this->Teksty().empty()) << "nothing settled, nothing to ask";
             EXPECT_FALSE(std::filesystem::exists(Plik())) << "no final file without a settled document";
           }
+          // Either way no temporary file stays behind.
+          EXPECT_FALSE(std::filesystem::exists(tymczasowa)) << tymczasowa;
+          for (const auto& e : std::filesystem::directory_iterator(this->wymiana))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
           // The settled documents are exactly those of the first k transfers.
           for (size_t g = 0; g < grupy.size(); ++g)
             for (int id : grupy[g])

@@ -14,7 +14,10 @@
 
 #include <QImage>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -182,14 +185,23 @@ TEST_F(Jarvet, TheChosenNameIsKeptAndTheArchiveStandsBesideIt) {
 
 TEST_F(Jarvet, AnArchiveThatCannotBeOpenedStopsBeforeTheRun) {
   auto* f = Start();
-  // A folder where the archive's temporary file would stand.
-  fs::create_directories(wymiana + "/minibank.arc.tmp/zajety");
+  // No byte may be written: the archive's header fails, after the export
+  // file was created.
   script.AcceptFile(plik());
   script.AnswerBox(IDOK);
-  EXPECT_FALSE(f->OtworzPlikEksportu());
+  rlimit dawny{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
+  const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit zaden = dawny;
+  zaden.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &zaden), 0);
+  const bool otwarty = f->OtworzPlikEksportu();
+  ::setrlimit(RLIMIT_FSIZE, &dawny);
+  std::signal(SIGXFSZ, sygnal);
+  EXPECT_FALSE(otwarty);
   EXPECT_EQ(Teksty(), std::vector<std::string>{
                           "Błąd otwarcia pliku Przelewy.unl\nByć może plik jest używany przez inną aplikację."});
-  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"minibank.arc.tmp"}) << "the export file is removed again";
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{}) << "the export file and the archive's are removed again";
   EXPECT_EQ(f->PlikEksportu, nullptr);
   EXPECT_EQ(f->PlikArchiwum, nullptr);
 }

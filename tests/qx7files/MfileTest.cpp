@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -169,6 +171,90 @@ TEST_F(TMFileCreation, AnOverwriteLeavesNoTailAndNoWriteFollowsALink) {
   for (TMCreation c : {TMCreation::Replace, TMCreation::CreateNew})
     EXPECT_FALSE(WriteNew(tmp.File("wiszacy.txt"), c));
   EXPECT_FALSE(std::filesystem::exists(brak));
+}
+
+}  // namespace
+
+namespace {
+
+class TMTempFileTest : public trvtest::TrvTest {};
+
+namespace fs = std::filesystem;
+
+TEST_F(TMTempFileTest, ANewFileBesideItsTargetUnderANameOfItsOwnWithTheUsersUmask) {
+  const std::string cel = tmp.File("przelewy.pli");
+  WriteFile(cel, "stary");
+  const mode_t dawna = ::umask(027);
+  TMTempFile a(cel);
+  ::umask(dawna);
+  TMTempFile b(cel);
+  EXPECT_EQ(fs::path(a.GetPath()).parent_path(), fs::path(cel).parent_path());
+  EXPECT_EQ(a.GetPath().rfind(cel + ".", 0), 0u) << a.GetPath();
+  EXPECT_NE(a.GetPath(), b.GetPath());
+  EXPECT_EQ(fs::status(a.GetPath()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+      << "a bank program reads it as the umask allows";
+
+  a.OpenFile()->WriteLine("NOWY");
+  EXPECT_EQ(ReadFile(cel), "stary") << "the target stays until the commit";
+  a.Commit();
+  EXPECT_EQ(ReadFile(cel), "NOWY\r\n");
+  EXPECT_EQ(a.GetPath(), cel);
+  b.Remove();
+  EXPECT_FALSE(fs::exists(b.GetPath()));
+  int plikow = 0;
+  for (const auto& e : fs::directory_iterator(tmp.Path()))
+    plikow += e.path().filename().string().rfind("przelewy.pli", 0) == 0;
+  EXPECT_EQ(plikow, 1) << "the target alone";
+}
+
+TEST_F(TMTempFileTest, ANameSwappedForALinkOrAnotherFileIsNeitherRenamedNorRemoved) {
+  const std::string cel = tmp.File("przelewy.pli");
+  const std::string cudzy = tmp.File("cudzy.txt");
+  WriteFile(cudzy, "nie ruszać");
+  for (bool link : {true, false}) {
+    TMTempFile t(cel);
+    t.OpenFile()->WriteLine("NOWY");
+    fs::remove(t.GetPath());
+    if (link)
+      fs::create_symlink(cudzy, t.GetPath());
+    else
+      WriteFile(t.GetPath(), "podrzucony");
+    EXPECT_THROW(t.Commit(), EMFileError) << link;
+    EXPECT_FALSE(fs::exists(cel));
+    t.Remove();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(t.GetPath()))) << "not this file's name any more";
+    EXPECT_EQ(ReadFile(cudzy), "nie ruszać");
+    fs::remove(t.GetPath());
+  }
+}
+
+TEST_F(TMTempFileTest, AFileLeftByAKilledRunIsTakenOverOnlyWhenPlainAndFree) {
+  const std::string cel = tmp.File("przelewy.pli");
+  const std::string cudzy = tmp.File("cudzy.txt");
+  WriteFile(cudzy, "nie ruszać");
+  std::string pozostawiony;
+  {
+    TMTempFile trwa(cel);
+    trwa.OpenFile()->WriteLine("110");
+    pozostawiony = trwa.GetPath();
+    // Still held by its writer: refused.
+    EXPECT_THROW(TMTempFile(pozostawiony, cel), EMFileError);
+  }
+  // Its writer gone: taken over, cut and renamed.
+  TMTempFile przejety(pozostawiony, cel);
+  EXPECT_EQ(przejety.GetSize(), 5);
+  przejety.SetSize(3);
+  przejety.Commit();
+  EXPECT_EQ(ReadFile(cel), "110");
+  // A link or a folder at the recorded name is refused.
+  const std::string link = tmp.File("przelewy.pli.abc.tmp");
+  fs::create_symlink(cudzy, link);
+  EXPECT_THROW(TMTempFile(link, cel), EMFileError);
+  fs::create_directory(tmp.File("katalog.tmp"));
+  EXPECT_THROW(TMTempFile(tmp.File("katalog.tmp"), cel), EMFileError);
+  EXPECT_EQ(ReadFile(cudzy), "nie ruszać");
+  EXPECT_EQ(ReadFile(cel), "110");
 }
 
 }  // namespace

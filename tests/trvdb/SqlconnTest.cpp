@@ -285,6 +285,51 @@ TEST_F(Sqlconn, ComparedNumbersOfTheWhereClauseShareOneStatement) {
 }
 
 
+TEST_F(Sqlconn, AQueryOpenedAgainWithOtherValuesOrColumnsReadsThemIntoTheRightFields) {
+  baza->ExecSQL("create table T (Id INTEGER, Kwota REAL, Nazwa TEXT COLLATE PL, Uwagi)");
+  baza->ExecSQL("insert into T values (1, 10.5, 'Abc', null), (2, -3, 'Ąbc', 7.5), (3, 0.25, 'Bcd', 'tekst')");
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetFields()->Add("Nazwa", mftString);
+  // One query, one text after another: values, fields and the types of
+  // undeclared columns are those of the open just made.
+  const struct {
+    const char* sql;
+    const char* wynik;  // Nazwa, Id, Uwagi as text; "-" for a missing field
+    TMFieldType uwagi;
+  } przypadki[] = {
+      {"select Id, Nazwa, Uwagi from T where Id = 1", "Abc 1 ", mftString},
+      {"select Id, Nazwa, Uwagi from T where Id = 2", "Ąbc 2 7.5", mftExtended},
+      {"select Id, Nazwa, Uwagi from T where Id = 3", "Bcd 3 tekst", mftString},
+      {"select Nazwa, Id from T where Id = 2", "Ąbc 2 -", mftString},
+      {"select Kwota as Id, Nazwa, Uwagi from T where Id = 1", "Abc 10.5 ", mftString},
+      {"select Id, Nazwa, Uwagi from T where Id = 2", "Ąbc 2 7.5", mftExtended},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.sql);
+    q.Close();
+    q.GetSQL()->SetText(p.sql);
+    q.Open();
+    TMField* uwagi = q.FindField("Uwagi");
+    EXPECT_EQ(q.FieldByName("Nazwa")->GetAsString() + " " + q.FieldByName("Id")->GetAsString() + " " +
+                  (uwagi ? uwagi->GetAsString() : std::string("-")),
+              p.wynik);
+    if (uwagi) {
+      EXPECT_EQ(uwagi->GetType(), p.uwagi);
+    }
+  }
+  // A field declared between two opens of one text takes its column.
+  q.Close();
+  q.GetFields()->Add("Kwota", mftFloat);
+  q.GetSQL()->SetText("select Id, Nazwa, Kwota from T where Id = 3");
+  q.Open();
+  q.Close();
+  q.GetSQL()->SetText("select Id, Nazwa, Kwota from T where Id = 1");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("Kwota")->GetAsString(), "10.5");
+  EXPECT_TRUE(q.FieldByName("Kwota")->GetDeclared());
+}
+
 TEST_F(Sqlconn, AFailingFunctionIsAnSqlErrorAndTheConnectionStaysUsable) {
   baza->ExecSQL("create table D (Data REAL)");
   baza->ExecSQL("insert into D values ({d '2024-01-31'})");
