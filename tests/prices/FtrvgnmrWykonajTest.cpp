@@ -6,7 +6,9 @@
 #include "controls/Cfgparam.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvhsrw.h"
+#include "documents/Dtrvpoz.h"
 #include "framework/Utrvwder.h"
+#include "goods/Dtrvtow.h"
 #include "prices/Ftrvgnmr.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
@@ -27,10 +29,16 @@ class NarzucanieRun : public StockUiTest {
 protected:
   void SetUp() override {
     StockUiTest::SetUp();
+    // As at the program's start: document lines read their goods values.
+    ZainstalujWartosciTowaruDlaPozycji();
     for (int nr : {0, 1, 2, 3, 4}) wykazy->GetParam(nr, true)->SetAsInteger(0);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (5, 'Główny')");
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Kawa i herbata')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
+  }
+  void TearDown() override {
+    UstawCzytnikWartosciTowaru({});
+    StockUiTest::TearDown();
   }
   // A goods item with its prices (net), rate and the stock of warehouse 5,
   // stamped as changed so that the goods buffer reads it.

@@ -177,7 +177,9 @@ TEST_F(DragDropTest, TheRightButtonOrAControlFreedEndsTheDrag) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(SizeConstraints, BoundsAndTheWindowFrameStayWithinTheLimits) {
+class SizeConstraints : public UiTest {};
+
+TEST_F(SizeConstraints, BoundsAndTheWindowFrameStayWithinTheLimits) {
   auto form = std::make_unique<TForm>(nullptr);
   form->SetBounds(0, 0, 600, 300);
   form->GetConstraints()->SetMinWidth(510);
