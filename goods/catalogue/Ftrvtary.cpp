@@ -39,6 +39,8 @@ TFmTRVTary::TFmTRVTary(TComponent* owner) : TFmTRVWDDlgBase(owner) {
   SetBorderIcons({biSystemMenu, biMaximize});
   SetWidth(200);
   SetHeight(150);
+  GetConstraints()->SetMinWidth(200);
+  GetConstraints()->SetMinHeight(150);
 
   DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
 

@@ -73,6 +73,8 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
   SetBorderIcons({biSystemMenu, biMaximize});
   SetClientWidth(600);
   SetClientHeight(400);
+  GetConstraints()->SetMinWidth(345);
+  GetConstraints()->SetMinHeight(239);
 
   DodajOkIAnuluj("Używaj tego zdjęcia", "Bez zmian", "F2, Enter");
 

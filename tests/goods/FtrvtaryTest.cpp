@@ -72,6 +72,10 @@ TEST_F(WyborTary, SeveralTaresShowTheDialogAndEnterTakesTheCurrentOne) {
     d->GrTary->DoGetText(0, 1, t);
     EXPECT_EQ(t, "1.500");
     CheckWindow(d, "FmTRVTary");
+    // Not smaller than 200 x 150.
+    d->SetBounds(d->GetLeft(), d->GetTop(), 120, 90);
+    EXPECT_GE(d->GetWidth(), 200);
+    EXPECT_GE(d->GetHeight(), 150);
     d->GrTary->SetFocus();
     PressKey(d->GrTary, VK_RETURN);
   });

@@ -96,6 +96,12 @@ TEST_F(ZdjeciaTowarow, TheFolderIsListedInOrderAndTheStoredNameIsCurrent) {
     EXPECT_EQ(d->Image->GetPicture()->GetWidth(), 64);
     EXPECT_EQ(d->StatBar->FindButton("Anuluj")->GetText(), "Bez zmian");
     CheckWindow(d, "FmTRVZdjecie");
+    // Not smaller than 345 x 239.
+    const int szer = d->GetWidth(), wys = d->GetHeight();
+    d->SetBounds(d->GetLeft(), d->GetTop(), 200, 100);
+    EXPECT_GE(d->GetWidth(), 345);
+    EXPECT_GE(d->GetHeight(), 239);
+    d->SetBounds(d->GetLeft(), d->GetTop(), szer, wys);
     d->GrLista->SetFocus();
     PressKey(d->GrLista, VK_DOWN);
     EXPECT_EQ(d->LblZdjecie->GetCaption(), "b.JPG");
