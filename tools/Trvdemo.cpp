@@ -1,5 +1,7 @@
 #include "tools/Trvdemo.h"
 
+#include "goods/barcodes/Utrvean.h"
+#include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
 
 #include "trvdb/Pgconn.h"
@@ -122,6 +124,7 @@ public:
     DokumentySklepow();
     UstawieniaEksportu();
     Klasyfikacja();
+    Towary();
   }
 
 private:
@@ -142,6 +145,190 @@ private:
     Sql("insert into GrWartosc (GrId, ParId, Wartosc) values (1, 3, 0)");
     Sql("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1011, 1, 'TowaryBezKategorii', '0'),"
         " (1011, 1, 'Kategorie000000000', '1')");
+  }
+
+  // ---- the goods catalogue
+
+  struct Towar {
+    int id;
+    const char *nazwa, *skrot;
+    int asId, jmId, typ, stawka;
+    const char* kod12;  // the EAN-13 without its check digit
+    double cenaZak;     // net purchase price
+    double brutto;      // gross retail price
+    int dostawca;       // 0 none
+    double stan;        // stock of the main warehouse
+  };
+
+  static const std::vector<Towar>& ListaTowarow() {
+    // Units: 1 szt., 2 kg, 3 l, 4 usł.; types: 0 goods, 1 package, 2 service.
+    static const std::vector<Towar> t = {
+        {1, "Mleko UHT 3,2% 1 l", "MLEKO UHT 3,2% 1L", 1, 1, 0, 500, "590051200011", 2.45, 3.49, 3, 240},
+        {2, "Mleko świeże 2% 1 l", "MLEKO ŚWIEŻE 2% 1L", 1, 1, 0, 500, "590051200028", 2.60, 3.79, 3, 120},
+        {3, "Masło ekstra 82% 200 g", "MASŁO EKSTRA 200G", 1, 1, 0, 500, "590051200035", 5.90, 8.49, 3, 96},
+        {4, "Śmietana 18% 400 g", "ŚMIETANA 18% 400G", 1, 1, 0, 500, "590051200042", 3.10, 4.59, 3, 60},
+        {5, "Jogurt naturalny 400 g", "JOGURT NATURALNY", 1, 1, 0, 500, "590051200059", 2.40, 3.59, 3, 72},
+        {6, "Twaróg półtłusty 250 g", "TWARÓG PÓŁTŁUSTY", 1, 1, 0, 500, "590051200066", 3.20, 4.79, 3, 48},
+        {7, "Kefir 1,5% 400 g", "KEFIR 400G", 1, 1, 0, 500, "590051200073", 1.95, 2.99, 3, 40},
+        {8, "Ser żółty Gouda (na wagę)", "SER GOUDA KG", 1, 2, 0, 500, "200000800000", 24.50, 34.90, 3, 18.450},
+        {9, "Jaja ściółkowe M 10 szt.", "JAJA M 10 SZT.", 1, 1, 0, 500, "590743800017", 8.20, 11.99, 4, 80},
+        {10, "Chleb wiejski 600 g", "CHLEB WIEJSKI 600G", 2, 1, 0, 500, "590733100015", 3.80, 5.49, 1, 45},
+        {11, "Chleb żytni razowy 500 g", "CHLEB ŻYTNI 500G", 2, 1, 0, 500, "590733100022", 4.10, 5.99, 1, 30},
+        {12, "Bułka kajzerka 50 g", "KAJZERKA 50G", 2, 1, 0, 500, "590733100039", 0.42, 0.69, 1, 300},
+        {13, "Rogal maślany 80 g", "ROGAL MAŚLANY", 2, 1, 0, 500, "590733100046", 1.10, 1.79, 1, 60},
+        {14, "Bagietka francuska 250 g", "BAGIETKA 250G", 2, 1, 0, 500, "590733100053", 2.20, 3.29, 1, 25},
+        {15, "Mąka pszenna typ 450 1 kg", "MĄKA PSZENNA 450", 7, 1, 0, 500, "590733100107", 2.90, 4.29, 1, 150},
+        {16, "Mąka żytnia typ 720 1 kg", "MĄKA ŻYTNIA 720", 7, 1, 0, 500, "590733100114", 3.40, 4.99, 1, 60},
+        {17, "Kasza gryczana prażona 400 g", "KASZA GRYCZANA", 7, 1, 0, 500, "590733100121", 3.30, 4.89, 1, 50},
+        {18, "Makaron świderki 500 g", "MAKARON ŚWIDERKI", 7, 1, 0, 500, "590733100138", 3.60, 5.29, 1, 90},
+        {19, "Cukier biały kryształ 1 kg", "CUKIER BIAŁY 1KG", 7, 1, 0, 500, "590743800024", 3.40, 4.99, 4, 200},
+        {20, "Kawa mielona 500 g", "KAWA MIELONA 500G", 7, 1, 0, 2300, "590743800031", 19.90, 29.99, 4, 36},
+        {21, "Herbata czarna 100 torebek", "HERBATA CZARNA 100", 7, 1, 0, 2300, "590743800048", 11.20,
+         16.99, 4, 40},
+        {22, "Schab wieprzowy bez kości", "SCHAB B/K KG", 8, 2, 0, 500, "200002200000", 18.90, 26.99, 2, 32.560},
+        {23, "Kiełbasa śląska", "KIEŁBASA ŚLĄSKA KG", 8, 2, 0, 500, "200002300007", 16.40, 23.99, 2, 24.800},
+        {24, "Parówki z szynki 250 g", "PARÓWKI Z SZYNKI", 8, 1, 0, 500, "590637200011", 5.10, 7.49, 2, 70},
+        {25, "Boczek wędzony parzony", "BOCZEK WĘDZ. KG", 8, 2, 0, 500, "200002500004", 19.80, 28.90, 2, 12.340},
+        {26, "Pasztet drobiowy 160 g", "PASZTET DROBIOWY", 8, 1, 0, 500, "590637200028", 2.30, 3.49, 2, 55},
+        {27, "Jabłka Ligol", "JABŁKA LIGOL KG", 9, 2, 0, 500, "200002700003", 2.90, 4.49, 4, 145.500},
+        {28, "Ziemniaki jadalne", "ZIEMNIAKI KG", 9, 2, 0, 500, "200002800000", 1.60, 2.49, 4, 320.000},
+        {29, "Banany", "BANANY KG", 9, 2, 0, 500, "200002900007", 4.50, 6.49, 4, 64.250},
+        {30, "Sok jabłkowy 100% 1 l", "SOK JABŁKOWY 1L", 4, 1, 0, 500, "590743800055", 3.90, 5.79, 4, 84},
+        {31, "Sok pomarańczowy 100% 1 l", "SOK POMARAŃCZ. 1L", 4, 1, 0, 500, "590743800062", 4.60, 6.79, 4, 66},
+        {32, "Nektar z czarnej porzeczki 1 l", "NEKTAR PORZECZKA", 4, 1, 0, 500, "590743800079", 3.20, 4.79, 4, 42},
+        {33, "Woda niegazowana 1,5 l", "WODA NIEGAZ. 1,5L", 5, 1, 0, 2300, "590743800086", 1.30, 2.19,
+         4, 360},
+        {34, "Woda gazowana 1,5 l", "WODA GAZOW. 1,5L", 5, 1, 0, 2300, "590743800093", 1.30, 2.19, 4,
+         288},
+        {35, "Woda źródlana 5 l", "WODA ŹRÓDLANA 5L", 5, 1, 0, 2300, "590743800109", 3.40, 5.49, 4, 48},
+        {36, "Napój gazowany cola 2 l", "NAPÓJ COLA 2L", 3, 1, 0, 2300, "590743800116", 4.20, 6.99, 4, 96},
+        {37, "Piwo jasne pełne 0,5 l butelka", "PIWO JASNE BZ", 6, 1, 0, 2300, "590743800123",
+         2.40, 3.79, 4, 240},
+        {38, "Piwo pszeniczne 0,5 l butelka", "PIWO PSZENICZ. BZ", 6, 1, 0, 2300, "590743800130", 2.90,
+         4.49, 4, 120},
+        {39, "Piwo jasne 0,5 l puszka", "PIWO JASNE PUSZKA", 6, 1, 0, 2300, "590743800147", 2.30, 3.59, 4, 192},
+        {40, "Butelka zwrotna 0,5 l", "BUTELKA ZWROTNA", 10, 1, 1, 2300, "200004000002", 0.40, 0.50, 4, 360},
+        {41, "Skrzynka na 20 butelek", "SKRZYNKA 20 BUT.", 10, 1, 1, 2300, "200004100009", 12.00, 15.00, 4, 18},
+        {42, "Płyn do naczyń cytrynowy 1 l", "PŁYN DO NACZYŃ 1L", 11, 1, 0, 2300, "590743800154", 5.20, 8.49, 4,
+         45},
+        {43, "Proszek do prania kolor 1,5 kg", "PROSZEK KOLOR 1,5", 11, 1, 0, 2300, "590743800161", 14.90,
+         22.99, 4, 30},
+        {44, "Mydło w płynie 500 ml", "MYDŁO W PŁYNIE", 11, 1, 0, 2300, "590743800178", 4.10,
+         6.79, 4, 36},
+        {45, "Papier toaletowy 8 rolek", "PAPIER TOALET. 8R", 11, 1, 0, 2300, "590743800185", 8.90, 13.99, 4, 64},
+        {46, "Płyn do mycia podłóg 1 l", "PŁYN DO PODŁÓG 1L", 11, 1, 0, 2300, "590743800192", 5.60, 8.99, 4, 28},
+        {47, "Płyn do spryskiwaczy zimowy", "PŁYN SPRYSK. L", 11, 3, 0, 2300, "200004700005",
+         3.50, 5.99, 4, 400.00},
+        {48, "Krojenie wędlin i serów", "KROJENIE", 12, 4, 2, 2300, "200004800004", 0, 1.00, 0, 0},
+        {49, "Dostawa zakupów do domu", "DOSTAWA DO DOMU", 12, 4, 2, 2300, "200004900001", 0, 15.00, 0, 0},
+        {50, "Pakowanie kosza prezentowego", "KOSZ PREZENTOWY", 12, 4, 2, 2300, "200005000008", 0, 25.00, 0,
+         0},
+    };
+    return t;
+  }
+
+  static double Netto(double brutto, int stawka) {
+    return std::round(brutto / (1.0 + std::max(stawka, 0) / 10000.0) * 10000.0) / 10000.0;
+  }
+  static double Hurtowa(double netto) { return Grosze(netto * 0.92); }
+  static std::string Kod(const Towar& t) {
+    AnsiString kod = t.kod12;
+    UzupelnijEAN13(kod);
+    return kod;
+  }
+
+  // Assortments, units, goods with their codes, prices, suppliers and stock,
+  // a returnable package, a running promotion and today's price changes.
+  void Towary() {
+    Sql("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3), (3, 'l', 2), (4, 'usł.', 0)");
+    struct Asortyment {
+      int id, rodzic;
+      const char* nazwa;
+      double marza;
+    };
+    static const Asortyment asortymenty[] = {
+        {1, 0, "Nabiał", 0.42},          {2, 0, "Pieczywo", 0.40},           {3, 0, "Napoje", 0.50},
+        {4, 3, "Soki", 0.40},            {5, 3, "Wody", 0.50},               {6, 3, "Piwo", 0.30},
+        {7, 0, "Artykuły spożywcze", 0.35}, {8, 0, "Mięso i wędliny", 0.35}, {9, 0, "Warzywa i owoce", 0.45},
+        {10, 0, "Opakowania zwrotne", 0}, {11, 0, "Chemia", 0.30},           {12, 0, "Usługi", 0}};
+    for (const Asortyment& a : asortymenty) {
+      Sql("insert into Asort (AsId, Nazwa, Marza, OpcjaMarzy, HurtRabat, OpcjaRabatu) values (" + I(a.id) + ", " +
+          Q(a.nazwa) + ", " + L(a.marza) + ", 1, 0.08, 1)");
+      if (a.rodzic)
+        Sql("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, " + I(a.id) + ", 'TREE_PARENT', " +
+            Q(I(a.rodzic)) + ")");
+    }
+    // Regular prices of the promoted goods (set aside) and today's changes.
+    struct Promocja {
+      int towId;
+      double brutto;
+    };
+    static const Promocja promocje[] = {{20, 24.99}, {30, 4.99}, {43, 18.99}};
+    auto promocja = [](int towId) -> const Promocja* {
+      for (const Promocja& p : promocje)
+        if (p.towId == towId) return &p;
+      return nullptr;
+    };
+    for (const Towar& t : ListaTowarow()) {
+      const Promocja* p = promocja(t.id);
+      const double det = Netto(p ? p->brutto : t.brutto, t.stawka);
+      const bool usluga = t.typ == 2;
+      std::string cenaZak = usluga ? "null" : L(t.cenaZak);
+      std::string marza = usluga || t.typ == 1 ? "null" : L(std::round((det / t.cenaZak - 1) * 10000) / 10000);
+      Sql("insert into Towar (TowId, Nazwa, Kod, Aktywny, Zmiana, Skrot, CenaEw, AsId, TypTowaru, JMId, Marza,"
+          " OpcjaMarzy, HurtRabat, OpcjaRabatu, CenaDet, CenaHurt, Stawka, CenaOtwarta, BlokCenSp, BlokDostawcow,"
+          " BlokCenyZak, BlokZmian, Akcyzowy, UkrycNaKasie, ZmianaIstotna) values (" +
+          I(t.id) + ", " + Q(t.nazwa) + ", " + Q(Kod(t)) + ", 1, " + L(teraz_) + ", " + Q(t.skrot) + ", " + cenaZak +
+          ", " + I(t.asId) + ", " + I(t.typ) + ", " + I(t.jmId) + ", " + marza + ", 1, 0.08, 1, " + L(det) + ", " +
+          L(Hurtowa(det)) + ", " + I(t.stawka) + ", " + I(usluga ? 1 : 0) + ", 0, 0, 0, 0, " +
+          I(t.asId == 6 ? 1 : 0) + ", 0, " + L(teraz_) + ")");
+      if (t.dostawca)
+        Sql("insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart, Narzucany) values (" + I(t.dostawca) +
+            ", " + I(t.id) + ", " + L(t.cenaZak) + ", 0, 0)");
+      if (usluga) continue;
+      // The main warehouse and both shops; weighed goods in kilograms.
+      const bool wazony = t.jmId != 1;
+      auto ilosc = [&](double x) { return wazony ? std::round(x * 1000) / 1000 : std::round(x); };
+      const double stany[3] = {t.stan, ilosc(t.stan * 0.35), ilosc(t.stan * (t.id % 7 == 0 ? 0 : 0.25))};
+      for (int m = 0; m < 3; ++m)
+        Sql("insert into Istw (TowId, MagId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax) values (" + I(t.id) +
+            ", " + I(m + 1) + ", " + L(stany[m]) + ", 0, " + L(t.cenaZak) + ", " + L(ilosc(t.stan * (m ? 0.1 : 0.2))) +
+            ", " + L(ilosc(t.stan * (m ? 0.6 : 1.5))) + ")");
+    }
+    // Milk and butter also from the wholesaler, a little dearer.
+    for (int towId : {1, 3})
+      Sql("insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart, Narzucany) values (4, " + I(towId) + ", " +
+          L(Grosze(ListaTowarow()[towId - 1].cenaZak * 1.06)) + ", 0, 0)");
+    // The beer in returnable bottles sold with its bottle.
+    for (int towId : {37, 38})
+      Sql("insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (" + I(towId) + ", 40, 1, 1)");
+
+    // A promotion running since three days: its prices, the regular ones
+    // set aside in the goods' notes, the change logged when it started.
+    Sql("insert into HarmWpis (HarmId, KrajId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, WaznyOd, WaznyDo,"
+        " Zmiana) values (1, 1, 1, 'Promocja przedświąteczna', '', 1, 1, " + L(dzis_ - 3) + ", " + L(dzis_ + 11) +
+        ", " + L(teraz_) + ")");
+    for (const Promocja& p : promocje) {
+      const Towar& t = ListaTowarow()[p.towId - 1];
+      const double regularna = Netto(t.brutto, t.stawka), promocyjna = Netto(p.brutto, t.stawka);
+      Sql("insert into HarmCeny (HarmId, TowId, CenaDet, CenaHurt, CenaDod, CenaNoc) values (1, " + I(t.id) + ", " +
+          L(promocyjna) + ", " + L(Hurtowa(promocyjna)) + ", 0, 0)");
+      Sql("insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (" + I(t.id) + ", 2, " +
+          Q("1;C;" + TxfTools::ToString(regularna, 0, 4) + ";" + TxfTools::ToString(Hurtowa(regularna), 0, 4) +
+            ";0;0") +
+          ", 0)");
+      ZmianaCeny(t.id, regularna, promocyjna, dzis_ - 3 + 8.0 / 24);
+    }
+    // Today's rises of butter and eggs; the earlier price of each.
+    ZmianaCeny(3, Netto(7.99, 500), Netto(8.49, 500), dzis_ + 7.0 / 24);
+    ZmianaCeny(9, Netto(10.99, 500), Netto(11.99, 500), dzis_ + 7.0 / 24);
+  }
+
+  // The change log's row of a new retail price, as the goods record writes it.
+  void ZmianaCeny(int towId, double stara, double nowa, TDateTime czas) {
+    Sql("insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas) values (213, " +
+        Q("z " + TxfTools::ToString(stara, 0, 4) + " na " + TxfTools::ToString(nowa, 0, 4) + " netto") + ", 9, " +
+        I(towId) + ", -1, '', 1, " + L(std::min(static_cast<double>(czas), static_cast<double>(teraz_))) + ")");
   }
 
   void Sql(const std::string& s) { baza_->ExecSQL(s); }

@@ -5,6 +5,8 @@
 #include "controls/Cfgparam.h"
 #include "export/Dtrvlifk.h"
 #include "framework/Kskladn.h"
+#include "goods/Dtrvtow.h"
+#include "goods/barcodes/Utrvean.h"
 #include "qx7data/Kmquery.h"
 #include "tools/Trvdemo.h"
 #include "tests/support/PgKlaster.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -118,6 +121,69 @@ TEST_F(Trvadmin, AFailedDemoFillLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(tmp.File("d.db")));
 }
 
+using TWiersze = std::function<std::vector<std::vector<std::string>>(const std::string&)>;
+
+// The demo's goods: valid codes, every item in an assortment, suppliers among
+// the suppliers, stock only in warehouses there are; the record reads them.
+void SprawdzTowaryDemo(TTRVBazaDanych& baza, const TWiersze& wiersze) {
+  const auto towary = wiersze("select TowId, Kod, TypTowaru, AsId, JMId, CenaDet, CenaHurt, CenaEw from Towar");
+  EXPECT_GE(towary.size(), 40u);
+  EXPECT_LE(towary.size(), 60u);
+  std::set<std::string> kody;
+  for (const auto& r : towary) {
+    SCOPED_TRACE(r[0]);
+    EXPECT_EQ(SprawdzEAN(r[1]), 2) << r[1];
+    kody.insert(r[1]);
+    EXPECT_GT(std::stod(r[5]), 0);
+    EXPECT_LT(std::stod(r[6]), std::stod(r[5]));  // wholesale below retail
+    if (r[2] != "2") {
+      EXPECT_LT(std::stod(r[7]), std::stod(r[5]));  // bought below the sale price
+    }
+  }
+  EXPECT_EQ(kody.size(), towary.size());
+  // Orphans: goods outside the assortments or units, sub-assortments of
+  // nothing, supplier rows of non-suppliers, stock of missing warehouses.
+  for (const char* sql :
+       {"select TowId from Towar where AsId is null or AsId not in (select AsId from Asort)",
+        "select TowId from Towar where JMId is null or JMId not in (select JMId from JM)",
+        "select Id from Zasob where Tabela = 1052 and Typ = 'TREE_PARENT' and Sciezka not in"
+        " (select cast(AsId as text) from Asort)",
+        "select TowId from Dostawca where KontrId not in (select KontrId from Kontrahent where Dostawca = 1)"
+        " or TowId not in (select TowId from Towar)",
+        "select TowId from Istw where MagId not in (select MagId from Magazyn) or TowId not in (select TowId"
+        " from Towar where TypTowaru <> 2)",
+        "select TowId from Towar where TypTowaru <> 2 and TowId not in (select TowId from Istw where MagId = 1)",
+        "select TowId from Towar where TypTowaru = 0 and TowId not in (select TowId from Dostawca)",
+        "select TowId from Powiazanie where OpakId not in (select TowId from Towar where TypTowaru = 1)"})
+    EXPECT_TRUE(wiersze(sql).empty()) << sql;
+  // A tree with sub-assortments, weighed goods, services, a package.
+  EXPECT_GE(wiersze("select Id from Zasob where Tabela = 1052 and Typ = 'TREE_PARENT'").size(), 2u);
+  EXPECT_GE(wiersze("select TowId from Towar t join JM j on j.JMId = t.JMId where j.Nazwa = 'kg'").size(), 2u);
+  EXPECT_GE(wiersze("select TowId from Towar where TypTowaru = 2").size(), 2u);
+  EXPECT_GE(wiersze("select TowId from Powiazanie").size(), 1u);
+  EXPECT_EQ(wiersze("select distinct MagId from Istw").size(), wiersze("select MagId from Magazyn").size());
+  // Today's price changes in the log, each naming a goods item.
+  const auto zmiany = wiersze("select r.Opis from RejestrZmian r join Towar t on t.TowId = r.Id"
+                              " where r.Kod = 213 and r.Tabela = 9 and r.Czas >= " + std::to_string(static_cast<double>(Date())));
+  EXPECT_GE(zmiany.size(), 2u);
+  for (const auto& r : zmiany) EXPECT_EQ(r[0].rfind("z ", 0), 0u) << r[0];
+
+  // Through the goods record: the beer with its bottle, a promoted item with
+  // its regular price set aside above the current one.
+  auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+  auto t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+  t->Wczytaj(37);
+  EXPECT_EQ(t->GetNazwa(), "Piwo jasne pełne 0,5 l butelka");
+  EXPECT_EQ(t->GetOpakId(), 40);
+  EXPECT_EQ(SprawdzEAN(t->GetKod()), 2);
+  EXPECT_EQ(t->GetStawka(), 2300);
+  t->Wczytaj(20);
+  TTRVTowStareCeny stare;
+  ASSERT_TRUE(stare.Wczytaj(wykazy.get(), 20));
+  EXPECT_GT(static_cast<double>(stare.CenaDet), static_cast<double>(t->GetCenaDet()));
+  t.reset();
+}
+
 // The demo data read back through the layers from the database db.
 void SprawdzDemo(const std::string& db) {
   TTRVBazaDanych baza(4, "");
@@ -182,6 +248,7 @@ void SprawdzDemo(const std::string& db) {
     sklepy.insert(r[0]);
   }
   EXPECT_EQ(sklepy.size(), 2u);
+  SprawdzTowaryDemo(baza, wiersze);
   baza.Odlacz();
 }
 
