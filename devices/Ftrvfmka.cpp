@@ -326,6 +326,8 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   ListaAsortymentow->BezPodasortymentow = true;
   ListaAsortymentow->UstawSortowanie("Nazwa");
   ListaAsortymentow->UstawRosnaco(true);
+  // The tree opens on the first level.
+  ListaAsortymentow->Rozwiniete.Add(-1);
   ListaAsortymentow->Odswiez();
   {
     TVelSetOfIntegers istniejace(200);

@@ -65,7 +65,8 @@ protected:
         "(4, 1, 1, 'Licznik przy drzwiach', 5, 'LK', 'KASA-99', 1),"
         "(5, 1, 1, 'Kasa stoisko z pieczywem', 1, 'BRAK', '" + nasze + "', 0);"
         "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (2, 'KolejnoscStawek0', '2300'),"
-        "(2, 'KolejnoscStawek1', '800'), (2, 'KolejnoscStawek2', '500'), (2, 'KolejnoscStawek4', '-1');"
+        "(2, 'KolejnoscStawek1', '800'), (2, 'KolejnoscStawek2', '500'), (2, 'KolejnoscStawek4', '-1'),"
+        "(2, 'KopiaParagonu', '1'), (2, 'Szuflada', '0');"
         "insert into Przydzial (KasaId, AsId) values (1, 1), (1, 99), (1, 2);");
     Prawa({1, 55});
 
@@ -88,6 +89,7 @@ protected:
     drukarka.Nazwa = "Posnet Thermal HD";
     drukarka.NazwaKodowa = "DF_POSNET";
     drukarka.LiczbaStawek = 8;
+    drukarka.KontekstBiblioteki = 5;
     drukarka.TRVDLLWlasciwosci = [](AnsiString& bufor, int nr) {
       if (nr == 3) bufor = "Drukarki Posnet z protokołem Thermal, port szeregowy";
     };
@@ -276,6 +278,7 @@ TEST_F(FormularzKasy, EveryPageOfAFiscalPrinterShowsItsData) {
     EXPECT_EQ(fm->MemDodOpis->GetText(), "Drukarki Posnet z protokołem Thermal, port szeregowy");
     PressKey(fm, VK_F6);
     EXPECT_EQ(fm->PgCtrl->GetActivePage(), fm->TsParametry);
+    EXPECT_EQ(Tekst(fm->GrParametry, 0, 0), "Drukuj kopię paragonu");
     CheckWindow(fm, "FormularzKasyParametry");
     PressKey(fm, VK_F7);
     EXPECT_EQ(fm->PgCtrl->GetActivePage(), fm->TsStawki);
