@@ -419,6 +419,50 @@ TEST_F(FormularzKasy, LeavingWithChangesAndAnsweringNoKeepsTheForm) {
   EXPECT_EQ(Jedno("select Nazwa from Kasa where KasaId = 2"), "Posnet Thermal HD");
 }
 
+TEST_F(FormularzKasy, InsertAndDeleteSwitchTheOddParametersOfOneDriver) {
+  TTRVSterownik ventro{5};
+  ventro.Nazwa = "Ventro";
+  ventro.NazwaKodowa = "DF_VENTRO_7";
+  ventro.KontekstBiblioteki = 6;
+  ventro.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul, AnsiString& domyslna,
+                             AnsiString& minimum, AnsiString& maksimum, int& tag) {
+    if (konfiguracja != 501 || nr > 3) return 0;
+    nazwa = (nr % 2 ? "Stawka" : "Tryb") + std::string(1, static_cast<char>('A' + nr / 2));
+    tytul = (nr % 2 ? "Stawka na pozycji " : "Tryb pozycji ") + std::string(1, static_cast<char>('A' + nr / 2));
+    domyslna = "0";
+    minimum = "0";
+    maksimum = "1";
+    tag = 1;
+    return 4;
+  };
+  sterowniki.Add(&ventro);
+  baza->ExecSQLSkrypt(
+      "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Stanowisko, Aktywny) values "
+      "(6, 1, 2, 'Ventro przy kasie 2', 3, 'DF_VENTRO_7', '', 1);"
+      "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (6, 'TrybA', '0'), (6, 'StawkaA', '0'),"
+      "(6, 'TrybB', '0'), (6, 'StawkaB', '0');");
+  auto wartosci = [&] {
+    std::string w;
+    for (int i = 0; i < element->CfgWlasne->GetParams()->GetCount(); ++i)
+      w += element->CfgWlasne->GetParams()->GetParams(i)->GetAsString();
+    return w;
+  };
+  Edytuj(6, 0, [&](TFmTRVFormularzKasy* fm) {
+    EXPECT_FALSE(fm->PrzyciskStatusu(Przycisk(fm, "Ins"), true, true));
+    PressKey(fm, VK_F11);
+    EXPECT_EQ(fm->PgCtrl->GetActivePage(), fm->TsParametry);
+    fm->UstawStan();
+    EXPECT_TRUE(Przycisk(fm, "Ins")->GetEnabled());
+    EXPECT_TRUE(fm->PrzyciskStatusu(Przycisk(fm, "Ins"), true, true));
+    EXPECT_EQ(wartosci(), "0101");
+    EXPECT_TRUE(fm->PrzyciskStatusu(Przycisk(fm, "Del"), true, true));
+    EXPECT_EQ(wartosci(), "0000");
+    PressKey(fm, VK_F11, {ssShift});
+    EXPECT_EQ(fm->PgCtrl->GetActivePage(), fm->TsAsortymenty);
+  });
+  sterowniki.Remove(&ventro);
+}
+
 // ---------------------------------------------------------------- transmissions
 
 TEST_F(FormularzKasy, TransmissionsAskToSaveFirst) {
