@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "devices/Ftrvfmka.h"
 #include "devices/Utrvparst.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -75,7 +76,7 @@ TDmTRVKasa::TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy)
 TDmTRVKasa::~TDmTRVKasa() = default;
 
 TFmTRVFormularzElementu* TDmTRVKasa::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+  return new TFmTRVFormularzKasy(nullptr, this);
 }
 
 bool TDmTRVKasa::CzyZmieniony() { return GetZmiany() != 0; }

@@ -48,7 +48,7 @@ public:
   TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKasa() override;
 
-  // The device form is not built yet: raises ETRVWDError 2029.
+  // The device form (TFmTRVFormularzKasy).
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KasaId"; }
   // GetZmiany is not empty.

@@ -16,6 +16,8 @@ TFmTRVStatusListyUrzadzenSerKas::TFmTRVStatusListyUrzadzenSerKas(TComponent* own
   SetCaption("Status");
   SetBorderStyle(bsSizeable);
   SetBorderIcons(TBorderIcons{biSystemMenu, biMaximize});
+  GetConstraints()->SetMinWidth(250);
+  GetConstraints()->SetMinHeight(150);
   SetClientWidth(520);
   SetClientHeight(320);
 
@@ -49,10 +51,6 @@ TFmTRVStatusListyUrzadzenSerKas::TFmTRVStatusListyUrzadzenSerKas(TComponent* own
 
 TFmTRVStatusListyUrzadzenSerKas::~TFmTRVStatusListyUrzadzenSerKas() {
   if (FmTRVStatusListyUrzadzenSerKas == this) FmTRVStatusListyUrzadzenSerKas = nullptr;
-}
-
-void TFmTRVStatusListyUrzadzenSerKas::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TFmTRVWDDlgBase::SetBounds(ALeft, ATop, std::max(AWidth, 250), std::max(AHeight, 150));
 }
 
 void TFmTRVStatusListyUrzadzenSerKas::DaneDoKontrolki(TControl* kontrolka) {

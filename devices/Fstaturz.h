@@ -21,8 +21,6 @@ public:
   void DaneDoKontrolki(TControl* kontrolka) override;
   // "Wyjscie" closes the window as cancelled, "Odswiez" fills the memo again.
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
-  // At least 250 by 150 pixels.
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
   TMemo* MemStatus = nullptr;
   TTRVTekstStatusu PobierzTekstStatusu;

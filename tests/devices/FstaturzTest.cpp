@@ -73,4 +73,17 @@ TEST_F(StatusTest, AFailingCallbackFreesTheWindowAndPassesOn) {
   EXPECT_TRUE(script.modalForms.empty());
 }
 
+TEST_F(StatusTest, TheWindowKeepsItsMinimumSize) {
+  {
+    TFmTRVStatusListyUrzadzenSerKas okno(nullptr, nullptr);
+    EXPECT_EQ(FmTRVStatusListyUrzadzenSerKas, &okno);
+    okno.SetBounds(10, 10, 120, 60);
+    EXPECT_EQ(okno.GetWidth(), 250);
+    EXPECT_EQ(okno.GetHeight(), 150);
+    okno.SetBounds(10, 10, 400, 300);
+    EXPECT_EQ(okno.GetWidth(), 400);
+  }
+  EXPECT_EQ(FmTRVStatusListyUrzadzenSerKas, nullptr);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "devices/Dtrvharm.h"
 #include "devices/Dtrvlika.h"
 #include "devices/Fnowurz.h"
+#include "devices/Ftrvfmka.h"
 #include "devices/Ftrvwyka.h"
 #include "devices/Utrvster.h"
 #include "framework/Ftrvprgr.h"
@@ -249,6 +250,32 @@ TEST_F(WykazKas, InsertAddsOnlySimpleDevicesThroughTheNewDeviceDialog) {
   // Other operations add nothing.
   auto kasy = Okno(0, 0);
   EXPECT_FALSE(kasy->CzyDodawanie());
+}
+
+TEST_F(WykazKas, InsertOpensTheFormOfTheChosenKind) {
+  auto zdalne = Okno(5, 0);
+  std::string tytul, numer;
+  Pokaz(zdalne.get(), [&](TFmTRVWykazKas* o) {
+    o->AktywujKontrolke(o->GrDane);
+    script.OnModal([&](TCustomForm* f) {
+      auto* dialog = dynamic_cast<TFmTRVNoweUrzadzenie*>(f);
+      ASSERT_NE(dialog, nullptr);
+      dialog->RbSprawdzarka->SetChecked(true);
+      f->SetModalResult(mrOk);
+    });
+    script.OnModal([&](TCustomForm* f) {
+      auto* fm = dynamic_cast<TFmTRVFormularzKasy*>(f);
+      ASSERT_NE(fm, nullptr);
+      tytul = fm->GetCaption();
+      numer = fm->EdNumer->GetText();
+      script.AnswerBox(IDYES);
+      f->SetModalResult(mrCancel);
+    });
+    PressKey(o, VK_INSERT);
+  });
+  EXPECT_EQ(tytul, "Nowa sprawdzarka cen");
+  EXPECT_EQ(numer, "4");
+  EXPECT_EQ(lista->GetIlosc(), 5);
 }
 
 }  // namespace
