@@ -16,6 +16,7 @@
 #include "goods/catalogue/Ftrvwyar.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
+#include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -231,6 +232,25 @@ TEST_F(WykazTowarowZDrzewkiem, MovesInTheTreeSetTheFilterAfterAPause) {
     EXPECT_EQ(o->CbBezPodasortymentow->GetLeft() + o->CbBezPodasortymentow->GetWidth(), o->GetPrawaKrawedzFiltrow());
     Tik(o, 1000);
     CheckWindow(o, "WykazTowarowBezDrzewka");
+  });
+}
+
+TEST_F(WykazTowarowZDrzewkiem, AFailedRefreshClosesTheTreesBracketAndFreesTheWindow) {
+  Pokaz([this](TFmTRVWykazTowarow* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    int sel = 0;
+    d->GrAsortymentyExpandOrCollapseTreeBranch(0, sel, true);
+    lista->OnPrzygotujSQL = [](TDmTRVListaElementow*, TKMQuery*) { throw Exception("Brak połączenia z bazą"); };
+    EXPECT_ANY_THROW(o->Odswiez(true));
+    TakeExceptions();
+    EXPECT_FALSE(d->CzyWTrakcieOdswiezania());
+    EXPECT_EQ(o->ListaDrzewka->WezlyWskazane.GetCount(), 0);
+    EXPECT_TRUE(o->Zajmij(false, 7)) << "the busy guard is free";
+    o->Zwolnij(7);
+    EXPECT_GE(Wiersz(d, "Pieczywo"), 0) << "the tree is rebuilt";
+    lista->OnPrzygotujSQL = nullptr;
+    o->Odswiez(true);
+    EXPECT_EQ(lista->GetIlosc(), 8);
   });
 }
 
