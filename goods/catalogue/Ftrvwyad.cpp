@@ -232,10 +232,14 @@ void TFmTRVWykazAsortymentowZDrzewkiem::PoDodaniu(TDmTRVElement* element) {
 
 // ---------------------------------------------------------------- settings
 
-AnsiString TFmTRVWykazAsortymentowZDrzewkiem::NazwaRozwinietych(const AnsiString& koncowka) {
+AnsiString NazwaRozwinietychAsortymentow(TDmTRVWDWykazy* wykazy, const AnsiString& koncowka) {
   // The connection's name is outside text: escaped, it stays one value name.
-  const AnsiString polaczenie = TRegistry::EscapeKeyName(Trim(GetWykazy()->Baza->GetNazwaPolaczenia()));
+  const AnsiString polaczenie = TRegistry::EscapeKeyName(Trim(wykazy->Baza->GetNazwaPolaczenia()));
   return "Exp_" + polaczenie + "_" + koncowka;
+}
+
+AnsiString TFmTRVWykazAsortymentowZDrzewkiem::NazwaRozwinietych(const AnsiString& koncowka) {
+  return NazwaRozwinietychAsortymentow(GetWykazy(), koncowka);
 }
 
 void TFmTRVWykazAsortymentowZDrzewkiem::WczytajUstawienia(AnsiString klucz) {

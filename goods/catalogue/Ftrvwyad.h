@@ -62,3 +62,8 @@ private:
   // The registry value names of the expanded nodes of this database.
   AnsiString NazwaRozwinietych(const AnsiString& koncowka);
 };
+
+// "Exp_" + the connection's trimmed name, escaped so that it stays one value
+// name, + "_" + koncowka: the registry values of the expanded assortments of
+// this database.
+AnsiString NazwaRozwinietychAsortymentow(TDmTRVWDWykazy* wykazy, const AnsiString& koncowka);

@@ -6,6 +6,15 @@
 #include "controls/Umheader.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvkolt.h"
+#include "contractors/Dtrvkont.h"
+#include "contractors/Dtrvliko.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Utrvvat.h"
+#include "goods/catalogue/Dtrvlias.h"
+#include "goods/catalogue/Dtrvliar.h"
+#include "goods/catalogue/Ftrvdras.h"
+#include "goods/catalogue/Ftrvwyad.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
@@ -16,7 +25,17 @@
 #include "vcl/core/Registry.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
+#include "vcl/ui/Buttons.h"
 #include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/ImgList.h"
+#include "vcl/ui/Splitter.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -106,7 +125,8 @@ TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDm
   SetName("FmTRVWykazTowarow");
   SetWidth(1000);
   SetHeight(400);
-  PanFiltry->SetVisible(false);
+  GetConstraints()->SetMinWidth(800);
+  GetConstraints()->SetMinHeight(400);
   TMSections* sekcje = Header->GetSections();
   for (const TKolumna& k : Kolumny) {
     TMSection* s = sekcje->Add();
@@ -119,6 +139,230 @@ TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDm
     const std::string n = k.Nazwa;
     s->SetActive(n == "Nazwa" || n == "Skrot" || n == "Kod");
   }
+  ZbudujFiltry();
+
+  StawkiVat = new TTRVStawkiVat();
+  CbDostawca->GetItems()->Clear();
+  const int dostawca = lista->GetDostawceFiltru();
+  if (dostawca < 0) {
+    PanDostawca->SetVisible(false);
+    WariantFiltruDostawcy = 0;
+  } else {
+    PanDostawca->SetVisible(true);
+    TDmTRVKontrahent* kontrahent = CreateDataModule<TDmTRVKontrahent>(nullptr, GetWykazy());
+    try {
+      kontrahent->Wczytaj(dostawca);
+      StDostawca->SetCaption(" " + kontrahent->GetNazwa());
+    } catch (const std::exception& e) {
+      Application->ShowException(&e);
+      StDostawca->SetCaption(" ???");
+    }
+    FreeDataModule(kontrahent);
+    int nr = 0, ilosc = 0;
+    std::vector<const char*> pozycje;
+    if (GetWykazy()->CzySklepSieci(nr, ilosc, false)) {
+      WariantFiltruDostawcy = 2;
+      pozycje = {"Towary wszystkich dostawców", "Co wolno zamówić u dostawcy:", "Tylko towary dostawcy:"};
+    } else if (GetWykazy()->CzyCentralaSieci(ilosc, false)) {
+      WariantFiltruDostawcy = 3;
+      pozycje = {"Towary wszystkich dostawców", "Towary dostawcy sklepów:", "Towary dostawcy centrali:"};
+    } else {
+      WariantFiltruDostawcy = 1;
+      pozycje = {"Towary wszystkich dostawców", "Tylko towary dostawcy:"};
+    }
+    for (const char* p : pozycje) CbDostawca->GetItems()->Add(p);
+  }
+  UstawDrzewko();
+}
+
+TFmTRVWykazTowarow::~TFmTRVWykazTowarow() {
+  TmZmianaAs->SetEnabled(false);
+  delete Producent;
+  Producent = nullptr;
+  delete StawkiVat;
+  StawkiVat = nullptr;
+  FreeDataModule(ListaArtykulowOkna);
+  ListaArtykulowOkna = nullptr;
+  FreeDataModule(ListaProducentow);
+  ListaProducentow = nullptr;
+  FreeDataModule(ListaWyboruAsortymentu);
+  ListaWyboruAsortymentu = nullptr;
+  delete Drzewko;
+  Drzewko = nullptr;
+  FreeDataModule(ListaDrzewka);
+  ListaDrzewka = nullptr;
+}
+
+// The filter panels above the grid, the tree's host and the splitter.
+void TFmTRVWykazTowarow::ZbudujFiltry() {
+  const int szerokosc = GetClientWidth();
+  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
+    auto* l = new TLabel(this);
+    l->SetName(nazwa);
+    l->SetParent(rodzic);
+    l->SetCaption(napis);
+    l->SetBounds(x, y + 3, 0, 17);
+    l->SetAutoSize(true);
+    return l;
+  };
+  auto pole = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
+    auto* e = new TEdit(this);
+    e->SetName(nazwa);
+    e->SetParent(rodzic);
+    e->SetBounds(x, y, w, 21);
+    e->SetReadOnly(true);
+    e->SetTabStop(false);
+    e->SetColor(clBtnFace);
+    return e;
+  };
+  auto przycisk = [this](TWinControl* rodzic, const char* nazwa, const char* napis, const char* podpowiedz, int x,
+                         int y) {
+    auto* b = new TSpeedButton(this);
+    b->SetName(nazwa);
+    b->SetParent(rodzic);
+    b->SetCaption(napis);
+    b->SetBounds(x, y, 21, 21);
+    if (*podpowiedz) {
+      b->SetHint(podpowiedz);
+      b->SetShowHint(true);
+    }
+    return b;
+  };
+  auto lista = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
+    auto* c = new TComboBox(this);
+    c->SetName(nazwa);
+    c->SetParent(rodzic);
+    c->SetStyle(csDropDownList);
+    c->SetBounds(x, y, w, 21);
+    c->SetTabStop(false);
+    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    return c;
+  };
+  auto wybor = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y, int w) {
+    auto* c = new TCheckBox(this);
+    c->SetName(nazwa);
+    c->SetParent(rodzic);
+    c->SetCaption(napis);
+    c->SetBounds(x, y + 1, w, 19);
+    c->SetTabStop(false);
+    c->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
+    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    return c;
+  };
+  auto panel = [this](const char* nazwa, int gora, int wysokosc) {
+    auto* p = new TPanel(this);
+    p->SetName(nazwa);
+    p->SetParent(this);
+    p->SetCaption("");
+    p->SetBevelOuter(bvNone);
+    p->SetBounds(0, gora, GetClientWidth(), wysokosc);
+    p->SetAlign(alTop);
+    return p;
+  };
+  const TAnchors lewoGora{akLeft, akTop}, lewoGoraPrawo{akLeft, akTop, akRight}, goraPrawo{akTop, akRight};
+  // The fields reach to prawa; their buttons lie right of it.
+  const int prawa = szerokosc - 52;
+
+  PanFiltry->SetVisible(true);
+  PanFiltry->SetHeight(53);
+  LblFiltrTpTKlawisz = etykieta(PanFiltry, "LblFiltrTpTKlawisz", "F10", 4, 3);
+  LblFiltrTpT = etykieta(PanFiltry, "LblFiltrTpT", "Typy towarów:", 28, 3);
+  EdFiltrTpT = pole(PanFiltry, "EdFiltrTpT", 116, 3, 156);
+  SbFiltrTpT = przycisk(PanFiltry, "SbFiltrTpT", "...", "Wybór typów towaru", 273, 3);
+  LblCentralneKlawisz = etykieta(PanFiltry, "LblCentralneKlawisz", "Alt+C", 302, 3);
+  CbCentralne = wybor(PanFiltry, "CbCentralne", "Centralne", 338, 3, 84);
+  LblStawkaKlawisz = etykieta(PanFiltry, "LblStawkaKlawisz", "Alt+V", 428, 3);
+  LblStawka = etykieta(PanFiltry, "LblStawka", "Stawka:", 464, 3);
+  CbStawka = lista(PanFiltry, "CbStawka", 514, 3, 70);
+  LblUkrycNaKasachKlawisz = etykieta(PanFiltry, "LblUkrycNaKasachKlawisz", "Alt+P", 592, 3);
+  LblUkrycNaKasach = etykieta(PanFiltry, "LblUkrycNaKasach", "w Ventro 7:", 628, 3);
+  CbUkrycNaKasach = lista(PanFiltry, "CbUkrycNaKasach", 698, 3, 94);
+  for (const char* p : {"Wszystkie", "Ukryte", "Widoczne"}) CbUkrycNaKasach->GetItems()->Add(p);
+
+  LblFiltrStatusyKlawisz = etykieta(PanFiltry, "LblFiltrStatusyKlawisz", "F6", 4, 28);
+  LblFiltrStatusy = etykieta(PanFiltry, "LblFiltrStatusy", "Status towaru:", 28, 28);
+  CbFiltrStatusy = lista(PanFiltry, "CbFiltrStatusy", 116, 28, 178);
+  CbFiltrStatusy->SetDropDownCount(11);
+  PanArtykul = new TPanel(this);
+  PanArtykul->SetName("PanArtykul");
+  PanArtykul->SetParent(PanFiltry);
+  PanArtykul->SetCaption("");
+  PanArtykul->SetBevelOuter(bvNone);
+  PanArtykul->SetBounds(300, 26, szerokosc - 300, 25);
+  PanArtykul->SetAnchors(lewoGoraPrawo);
+  LblFiltrArtykulKlawisz = etykieta(PanArtykul, "LblFiltrArtykulKlawisz", "Ctrl+F6", 4, 2);
+  LblFiltrArtykul = etykieta(PanArtykul, "LblFiltrArtykul", "Artykuł:", 52, 2);
+  EdFiltrArtykul = pole(PanArtykul, "EdFiltrArtykul", 100, 2, prawa - 300 - 100);
+  EdFiltrArtykul->SetAnchors(lewoGoraPrawo);
+  SbFiltrArtykul = przycisk(PanArtykul, "SbFiltrArtykul", "...", "Wybierz artykuł", prawa - 300 + 1, 2);
+  SbFiltrBezArtykulu = przycisk(PanArtykul, "SbFiltrBezArtykulu", "X", "Nie filtruj po artykule", prawa - 300 + 23, 2);
+  SbFiltrArtykul->SetAnchors(goraPrawo);
+  SbFiltrBezArtykulu->SetAnchors(goraPrawo);
+
+  PanGrupa = panel("PanGrupa", 53, 26);
+  LblFiltrGrupaKlawisz = etykieta(PanGrupa, "LblFiltrGrupaKlawisz", "Ctrl+F5", 4, 2);
+  LblFiltrGrupa = etykieta(PanGrupa, "LblFiltrGrupa", "Filtry kategorie / parametry:", 52, 2);
+  EdFiltrGrupa = pole(PanGrupa, "EdFiltrGrupa", 214, 2, prawa - 214);
+  EdFiltrGrupa->SetAnchors(lewoGoraPrawo);
+  SbFiltrGrupa =
+      przycisk(PanGrupa, "SbFiltrGrupa", "...", "Zmień ustawienia filtru po kategoriach i parametrach", prawa + 1, 2);
+  SbFiltrBezGrupy =
+      przycisk(PanGrupa, "SbFiltrBezGrupy", "X", "Bez filtrowania po kategoriach lub parametrach", prawa + 23, 2);
+  SbFiltrGrupa->SetAnchors(goraPrawo);
+  SbFiltrBezGrupy->SetAnchors(goraPrawo);
+
+  PanProducent = panel("PanProducent", 79, 26);
+  LblFiltrProducentKlawisz = etykieta(PanProducent, "LblFiltrProducentKlawisz", "Ctrl+F7", 4, 2);
+  LblFiltrProducent = etykieta(PanProducent, "LblFiltrProducent", "Tylko towary producenta:", 52, 2);
+  EdFiltrProducent = pole(PanProducent, "EdFiltrProducent", 214, 2, prawa - 214);
+  EdFiltrProducent->SetAnchors(lewoGoraPrawo);
+  SbFiltrProducent = przycisk(PanProducent, "SbFiltrProducent", "...", "", prawa + 1, 2);
+  SbFiltrBezProducenta = przycisk(PanProducent, "SbFiltrBezProducenta", "X", "", prawa + 23, 2);
+  SbFiltrProducent->SetAnchors(goraPrawo);
+  SbFiltrBezProducenta->SetAnchors(goraPrawo);
+
+  PanDostawca = panel("PanDostawca", 105, 26);
+  LblDostawcaKlawisz = etykieta(PanDostawca, "LblDostawcaKlawisz", "Ctrl+F2", 4, 2);
+  CbDostawca = lista(PanDostawca, "CbDostawca", 52, 2, 220);
+  StDostawca = new TPanel(this);
+  StDostawca->SetName("StDostawca");
+  StDostawca->SetParent(PanDostawca);
+  StDostawca->SetBevelOuter(bvLowered);
+  StDostawca->SetAlignment(taLeftJustify);
+  StDostawca->SetCaption("");
+  StDostawca->SetBounds(276, 2, prawa + 44 - 276, 21);
+  StDostawca->SetAnchors(lewoGoraPrawo);
+
+  PanAsortyment = panel("PanAsortyment", 131, 26);
+  LblFiltrAsortymentKlawisz = etykieta(PanAsortyment, "LblFiltrAsortymentKlawisz", "F5", 4, 2);
+  LblFiltrAsortyment = etykieta(PanAsortyment, "LblFiltrAsortyment", "Asortyment:", 28, 2);
+  EdFiltrAsortyment = pole(PanAsortyment, "EdFiltrAsortyment", 104, 2, 300);
+  SbFiltrAsortyment = przycisk(PanAsortyment, "SbFiltrAsortyment", "...", "Pokaż drzewko asortymentów", 406, 2);
+  LblBezPodasortymentowKlawisz = etykieta(PanAsortyment, "LblBezPodasortymentowKlawisz", "Shift+F5", 440, 2);
+  CbBezPodasortymentow = wybor(PanAsortyment, "CbBezPodasortymentow", "Bez podasortymentów", 492, 2, 150);
+  (void)lewoGora;
+
+  PanAsortymenty = new TPanel(this);
+  PanAsortymenty->SetName("PanAsortymenty");
+  PanAsortymenty->SetParent(PanWszystko);
+  PanAsortymenty->SetCaption("");
+  PanAsortymenty->SetBevelOuter(bvNone);
+  PanAsortymenty->SetBounds(0, 0, 220, PanWszystko->GetHeight());
+  PanAsortymenty->SetAlign(alLeft);
+  Splitter = new TSplitter(this);
+  Splitter->SetName("Splitter");
+  Splitter->SetAlign(alLeft);
+  Splitter->SetParent(PanWszystko);
+  Splitter->SetBounds(220, 0, 5, PanWszystko->GetHeight());
+  Splitter->SetMinSize(200);
+  Splitter->SetResizeControl(PanAsortymenty);
+
+  ImLKasuj = new TImageList(this);
+  TmZmianaAs = new TTimer(this);
+  TmZmianaAs->SetInterval(100);
+  TmZmianaAs->SetEnabled(false);
+  TmZmianaAs->OnTimer = [this](TObject* s) { TmZmianaAsTimer(s); };
 }
 
 TDmTRVListaTowarow* TFmTRVWykazTowarow::GetListaTowarow() { return static_cast<TDmTRVListaTowarow*>(Lista); }
@@ -126,6 +370,8 @@ TDmTRVListaTowarow* TFmTRVWykazTowarow::GetListaTowarow() { return static_cast<T
 void TFmTRVWykazTowarow::Inicjuj(bool odswiez) {
   GetListaTowarow()->UstawTypySzczegolowe(true);
   TFmTRVWykazZwykly::Inicjuj(odswiez);
+  if (odswiez)
+    PanArtykul->SetAnchors(CzyPanelArtykuluStaly() ? TAnchors{akLeft, akTop} : TAnchors{akLeft, akTop, akRight});
 }
 
 void TFmTRVWykazTowarow::GetIkony(int& obraz, int& maska) {
@@ -200,6 +446,10 @@ void TFmTRVWykazTowarow::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
   else
     bufor->ZmienStanyDlaMagazynow(&magazyny, nullptr);
   bufor->WczytajZmiany(RaportPostepuBufora, postep);
+  if (Drzewko && ListaDrzewka->CzyOdswiezac()) {
+    if (postep) postep->UstawTekst1("Odświeżanie drzewka asortymentów");
+    ListaDrzewka->Odswiez();
+  }
   if (postep) postep->UstawTekst1("Odświeżanie listy towarów");
   TDmTRVListaTowarow* l = GetListaTowarow();
   l->UstawPostep(postep);
@@ -291,11 +541,55 @@ void TFmTRVWykazTowarow::WartoscKolumnyWydruku(TTRVDaneKolumnyTabeli* dane, Ansi
 void TFmTRVWykazTowarow::WczytajUstawieniaDod(AnsiString klucz) {
   TFmTRVWykazZwykly::WczytajUstawieniaDod(klucz);
   TDmTRVListaTowarow* l = GetListaTowarow();
-  TRegistry rejestr;
-  rejestr.SetRootKey(HKEY_CURRENT_USER);
-  if (!rejestr.OpenKeyReadOnly(KluczWykazuTowarow(this))) return;
+  {
+    TRegistry rejestr;
+    rejestr.SetRootKey(HKEY_CURRENT_USER);
+    if (rejestr.OpenKeyReadOnly(KluczWykazuTowarow(this))) CzytajUstawienia(rejestr);
+  }
+  if (!l->WyborArtykuluPrzyOtwarciu) return;
+  // The article the window opens on.
+  bool bezArtykulu = false;
+  int artId = -1;
+  bool wybrany = false;
+  Zajmij(true, 0);
+  try {
+    wybrany = GetListeArtykulow()->WybierzZWyszukaniem(bezArtykulu, "Bez artykułu", nullptr, &artId);
+  } catch (...) {
+    Zwolnij(0);
+    throw;
+  }
+  Zwolnij(0);
+  if (!wybrany) Abort();
+  if (bezArtykulu || artId < 0) {
+    l->ArtykulFiltru = -1;
+  } else {
+    l->ArtykulFiltru = artId;
+    GetListeArtykulow()->PozycjaKlucz1 = -1;
+    GetListeArtykulow()->PozycjaKlucz2 = artId;
+  }
+}
+
+void TFmTRVWykazTowarow::CzytajUstawienia(TRegistry& rejestr) {
+  TDmTRVListaTowarow* l = GetListaTowarow();
   int v = 0;
   if (rejestr.TryReadInteger("DrzewkoZLewej", v)) DrzewkoZLewej = v != 0;
+  if (DrzewkoZLewej) {
+    if (rejestr.TryReadInteger("SzerokoscDrzewka", v)) {
+      const int miejsce = PanWszystko->GetWidth() - Splitter->GetMinSize() - Splitter->GetWidth();
+      PanAsortymenty->SetWidth(std::max(std::min(v, miejsce), Splitter->GetMinSize()));
+    }
+    if (ListaDrzewka) {
+      TVelSetOfIntegers& rozwiniete = ListaDrzewka->Rozwiniete;
+      rozwiniete.Clear();
+      int ile = 0;
+      if (!rejestr.TryReadInteger(NazwaRozwinietychAsortymentow(GetWykazy(), "cnt"), ile)) ile = 0;
+      for (int i = 0; i < ile; ++i) {
+        int asId = 0;
+        if (!rejestr.TryReadInteger(NazwaRozwinietychAsortymentow(GetWykazy(), IntToStr(i)), asId)) break;
+        rozwiniete.Add(asId);
+      }
+    }
+  }
   TMCfgParam* zachowuj = GetWykazy()->GetParam(54, false);
   if (!zachowuj || zachowuj->GetAsInteger() == 0) return;
   TTRVTypyTowarow typy = l->TypyTowarow;
@@ -325,14 +619,24 @@ void TFmTRVWykazTowarow::WczytajUstawieniaDod(AnsiString klucz) {
 void TFmTRVWykazTowarow::ZapiszUstawieniaDod(AnsiString klucz) {
   TFmTRVWykazZwykly::ZapiszUstawieniaDod(klucz);
   TDmTRVListaTowarow* l = GetListaTowarow();
+  if (l->WyborArtykuluPrzyOtwarciu) l->ArtykulFiltru = -1;
   TRegistry rejestr;
   rejestr.SetRootKey(HKEY_CURRENT_USER);
   if (!rejestr.OpenKey(KluczWykazuTowarow(this), true)) return;
-  auto liczba = [&rejestr](const char* nazwa, int v) {
+  auto liczba = [&rejestr](const AnsiString& nazwa, int v) {
     if (rejestr.ValueExists(nazwa)) rejestr.DeleteValue(nazwa);
     rejestr.WriteInteger(nazwa, v);
   };
   liczba("DrzewkoZLewej", DrzewkoZLewej ? 1 : 0);
+  if (Drzewko) {
+    liczba("SzerokoscDrzewka", PanAsortymenty->GetWidth());
+    TVelSetOfIntegers& rozwiniete = ListaDrzewka->Rozwiniete;
+    rozwiniete.Clear();
+    if (ListaDrzewka->Korzen) ListaDrzewka->Korzen->ZbierzRozwiniete(&rozwiniete);
+    liczba(NazwaRozwinietychAsortymentow(GetWykazy(), "cnt"), rozwiniete.GetCount());
+    for (int i = 0; i < rozwiniete.GetCount(); ++i)
+      liczba(NazwaRozwinietychAsortymentow(GetWykazy(), IntToStr(i)), rozwiniete.GetValues(i));
+  }
   TMCfgParam* zachowuj = GetWykazy()->GetParam(54, false);
   if (zachowuj && zachowuj->GetAsInteger() != 0) {
     for (int t = 1; t < 4; ++t)
@@ -347,4 +651,232 @@ void TFmTRVWykazTowarow::ZapiszUstawieniaDod(AnsiString klucz) {
   rejestr.WriteString("Status", SlowaStatusow[l->StatusFiltru <= 9 ? l->StatusFiltru : 10]);
   if (l->CzyFiltrCentralnychDostepny()) liczba("Centralne", l->CzyTylkoCentralne() ? 1 : 0);
   if (l->FiltrUkrycNaKasieDostepny) liczba("UkrycNaKasie", l->WidocznoscNaKasach);
+}
+
+// ---------------------------------------------------------------- the side tree
+
+int TFmTRVWykazTowarow::GetPrawaKrawedzFiltrow() { return EdFiltrGrupa->GetLeft() + EdFiltrGrupa->GetWidth(); }
+
+void TFmTRVWykazTowarow::UstawDrzewko() {
+  const bool staly = CzyFiltrAsortymentuStaly();
+  const int prawa = GetPrawaKrawedzFiltrow();
+  if (DrzewkoZLewej) {
+    if (!ListaDrzewka) {
+      ListaDrzewka = CreateDataModule<TDmTRVListaAsortymentow>(nullptr, GetWykazy(), false);
+      // A tree: each assortment with sub-assortments offers its own goods too.
+      ListaDrzewka->BezPodasortymentow = true;
+      ListaDrzewka->UstawSortowanie("Nazwa");
+      ListaDrzewka->UstawRosnaco(true);
+    }
+    if (!Drzewko) {
+      Drzewko = new TFmTRVDrzewkoAsortymentow(nullptr, this, nullptr, PanAsortymenty, ListaDrzewka);
+      Drzewko->WyszukiwanieDozwolone = true;
+      Drzewko->OnZmianaAsortymentu = [this](TFmTRVDrzewkoAsortymentow* d, bool zNawigacji) {
+        PoZmianieAsortymentuDrzewka(d, zNawigacji);
+      };
+      Drzewko->OnOdswiez = [this](TFmTRVDrzewkoAsortymentow* d) { OdswiezNaZyczenieDrzewka(d); };
+      Drzewko->OnPrzyciskEnter = [this](TFmTRVDrzewkoAsortymentow* d, TMStatusButton*& p) {
+        PodajPrzyciskSzczegolow(d, p);
+      };
+      Drzewko->TylkoKolumnaNazwa();
+    }
+    for (TControl* c : std::initializer_list<TControl*>{LblFiltrAsortymentKlawisz, SbFiltrAsortyment,
+                                                        LblBezPodasortymentowKlawisz, CbBezPodasortymentow})
+      c->SetVisible(false);
+    EdFiltrAsortyment->SetLeft(80);
+    LblFiltrAsortyment->SetLeft(4);
+    EdFiltrAsortyment->SetWidth(prawa - 80);
+    PanAsortymenty->SetVisible(true);
+    Splitter->SetVisible(true);
+    Splitter->SetLeft(PanAsortymenty->GetLeft() + PanAsortymenty->GetWidth());
+    Drzewko->DaneDoKontrolki(Drzewko->HdAsortymenty);
+    Drzewko->DaneDoKontrolki(Drzewko->GrAsortymenty);
+    Drzewko->DaneDoKontrolki(Drzewko->GrRazemKodow);
+    OdswiezWyszukiwarke();
+  } else {
+    Splitter->SetVisible(false);
+    PanAsortymenty->SetVisible(false);
+    for (TControl* c : std::initializer_list<TControl*>{LblFiltrAsortymentKlawisz, SbFiltrAsortyment,
+                                                        LblBezPodasortymentowKlawisz, CbBezPodasortymentow})
+      c->SetVisible(true);
+    EdFiltrAsortyment->SetLeft(104);
+    LblFiltrAsortyment->SetLeft(28);
+    CbBezPodasortymentow->SetLeft(prawa - CbBezPodasortymentow->GetWidth());
+    // 48 to the left, or more where the key's text is wider.
+    LblBezPodasortymentowKlawisz->SetLeft(CbBezPodasortymentow->GetLeft() -
+                                          std::max(48, LblBezPodasortymentowKlawisz->GetWidth() + 4));
+    SbFiltrAsortyment->SetLeft(LblBezPodasortymentowKlawisz->GetLeft() - 32);
+    EdFiltrAsortyment->SetWidth(SbFiltrAsortyment->GetLeft() - EdFiltrAsortyment->GetLeft());
+    delete Drzewko;
+    Drzewko = nullptr;
+    FreeDataModule(ListaDrzewka);
+    ListaDrzewka = nullptr;
+  }
+  EdFiltrAsortyment->SetAnchors(staly ? TAnchors{akLeft, akTop} : TAnchors{akLeft, akTop, akRight});
+  const TAnchors obok = staly ? TAnchors{akLeft, akTop} : TAnchors{akTop, akRight};
+  SbFiltrAsortyment->SetAnchors(obok);
+  LblBezPodasortymentowKlawisz->SetAnchors(obok);
+  CbBezPodasortymentow->SetAnchors(obok);
+}
+
+namespace {
+
+// The filter a node stands for; a negative id is "all assortments".
+void FiltrWezla(TTRVAsTreeNode* w, int& id, bool& bez) {
+  id = -1;
+  bez = false;
+  if (!w || w->Rodzaj == 0) return;
+  if (w->Rodzaj == 3) {
+    id = w->Rodzic ? w->Rodzic->AsId : -1;
+    bez = true;
+  } else {
+    id = w->AsId;
+  }
+  if (id < 0) bez = false;
+}
+
+bool TenSamFiltr(int id1, bool bez1, int id2, bool bez2) {
+  if (id1 < 0) bez1 = false, id1 = -1;
+  if (id2 < 0) bez2 = false, id2 = -1;
+  return id1 == id2 && bez1 == bez2;
+}
+
+constexpr double Milisekunda = 1.0 / 86400000.0;
+
+}  // namespace
+
+void TFmTRVWykazTowarow::PoZmianieAsortymentuDrzewka(TFmTRVDrzewkoAsortymentow* drzewko, bool zNawigacji) {
+  (void)drzewko;
+  if (!Drzewko) return;
+  int id;
+  bool bez;
+  FiltrWezla(Drzewko->WezelBiezacy(), id, bez);
+  const TDateTime teraz = Now();
+  if (!zNawigacji) CzasWskazaniaAsortymentu = teraz;
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  if (static_cast<double>(CzasZmianyAsortymentu) < 0.1 &&
+      TenSamFiltr(id, bez, l->AsortymentFiltru, l->BezPodasortymentow))
+    return;
+  CzasZmianyAsortymentu = teraz;
+  NowyAsortyment = id;
+  NowyBezPodasortymentow = bez;
+}
+
+void TFmTRVWykazTowarow::OdswiezNaZyczenieDrzewka(TFmTRVDrzewkoAsortymentow* drzewko) {
+  (void)drzewko;
+  Odswiez(true);
+}
+
+void TFmTRVWykazTowarow::PodajPrzyciskSzczegolow(TFmTRVDrzewkoAsortymentow* drzewko, TMStatusButton*& przycisk) {
+  (void)drzewko;
+  przycisk = StatBar->FindButton("Szczegoly");
+}
+
+void TFmTRVWykazTowarow::TmZmianaAsTimer(TObject* Sender) {
+  (void)Sender;
+  if (!Drzewko || static_cast<double>(CzasZmianyAsortymentu) < 0.1 || Drzewko->CzyWTrakcieOdswiezania() ||
+      WTrakcieZatwierdzania || GetModalResult() != mrNone)
+    return;
+  if (GetAktywnaKontrolka() == Drzewko->GrAsortymenty) {
+    const double teraz = static_cast<double>(Now());
+    if (teraz < static_cast<double>(CzasZmianyAsortymentu) + 700 * Milisekunda &&
+        teraz > static_cast<double>(CzasWskazaniaAsortymentu) + 300 * Milisekunda)
+      return;
+  }
+  CzasZmianyAsortymentu = 0;
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  if (TenSamFiltr(NowyAsortyment, NowyBezPodasortymentow, l->AsortymentFiltru, l->BezPodasortymentow)) return;
+  l->AsortymentFiltru = NowyAsortyment < 0 ? -1 : NowyAsortyment;
+  l->BezPodasortymentow = NowyAsortyment >= 0 && NowyBezPodasortymentow;
+  DaneDoKontrolki(EdFiltrAsortyment);
+  Odswiez(true);
+}
+
+void TFmTRVWykazTowarow::ZapamietajFokus() {
+  if (Drzewko && GetAktywnaKontrolka() == Drzewko->GrAsortymenty) {
+    KontrolkaFokusu = Drzewko->GrAsortymenty;
+    if (!TmZmianaAs->GetEnabled()) TmZmianaAs->SetEnabled(true);
+  } else {
+    if (TmZmianaAs->GetEnabled()) {
+      TmZmianaAs->SetEnabled(false);
+      TmZmianaAsTimer(TmZmianaAs);
+    }
+    if (Drzewko) Drzewko->PrzerwijPrzenoszenie();
+  }
+  TFmTRVWykazZwykly::ZapamietajFokus();
+}
+
+bool TFmTRVWykazTowarow::CzyAktywny() {
+  if (Drzewko && GetAktywnaKontrolka() == Drzewko->GrAsortymenty) return true;
+  return TFmTRVWykazZwykly::CzyAktywny();
+}
+
+void TFmTRVWykazTowarow::PrzywrocFokus() {
+  if (!Drzewko || KontrolkaFokusu == Drzewko->GrAsortymenty) KontrolkaFokusu = GrDane;
+  TFmTRVWykazZwykly::PrzywrocFokus();
+}
+
+void TFmTRVWykazTowarow::Odswiez(bool pozycjonuj) {
+  UstawDrzewko();
+  DaneDoKontrolki(CbBezPodasortymentow);
+  if (!Drzewko) {
+    TFmTRVWykazZwykly::Odswiez(pozycjonuj);
+    return;
+  }
+  Zajmij(true, 0);
+  try {
+    TDmTRVListaTowarow* l = GetListaTowarow();
+    Drzewko->PrzerwijPrzeciaganie();
+    ListaDrzewka->PokazAsortyment = true;
+    ListaDrzewka->PokazAsId = l->AsortymentFiltru < 0 ? -1 : l->AsortymentFiltru;
+    ListaDrzewka->PokazBezPodasortymentow = l->AsortymentFiltru >= 0 && l->BezPodasortymentow;
+    Drzewko->RozpocznijOdswiezanie(true);
+    auto koniec = [this] {
+      Drzewko->ZakonczOdswiezanie();
+      ListaDrzewka->WezlyWskazane.Clear();
+      UstawStan();
+    };
+    try {
+      ListaDrzewka->WezlyWskazane.Clear();
+      for (int i = 0; i < Drzewko->Sciezka->GetCount(); ++i) {
+        const int asId = Drzewko->Sciezka->GetValues(i);
+        if (asId < 0) break;
+        ListaDrzewka->WezlyWskazane.Add(asId, nullptr);
+      }
+      TFmTRVWykazZwykly::Odswiez(pozycjonuj);
+      Drzewko->PrzytnijWyszukiwanie();
+    } catch (...) {
+      Drzewko->KasujWyszukiwanie(true);
+      koniec();
+      throw;
+    }
+    koniec();
+  } catch (...) {
+    Zwolnij(0);
+    throw;
+  }
+  Zwolnij(0);
+}
+
+void TFmTRVWykazTowarow::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == EdFiltrAsortyment) {
+    TDmTRVListaTowarow* l = GetListaTowarow();
+    AnsiString tekst = "<wszystkie asortymenty>";
+    if (l->AsortymentFiltru >= 0) {
+      bool maPodasortymenty = false;
+      AnsiString nazwa;
+      tekst = Trim(SciezkaAsortymentu(GetWykazy(), l->AsortymentFiltru, maPodasortymenty, nazwa));
+      if (Drzewko && maPodasortymenty && l->BezPodasortymentow) tekst += " <bez podasortymentów>";
+    }
+    EdFiltrAsortyment->SetText(tekst);
+    EdFiltrAsortyment->SetEnabled(Drzewko || l->ZmianaAsortymentuDozwolona);
+  }
+  TFmTRVWykazZwykly::DaneDoKontrolki(kontrolka);
+}
+
+TDmTRVListaArtykulow* TFmTRVWykazTowarow::GetListeArtykulow() {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  if (l->ListaArtykulow) return l->ListaArtykulow;
+  if (!ListaArtykulowOkna) ListaArtykulowOkna = CreateDataModule<TDmTRVListaArtykulow>(nullptr, GetWykazy(), false);
+  return ListaArtykulowOkna;
 }

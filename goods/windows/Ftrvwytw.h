@@ -4,18 +4,61 @@
 // what the goods buffer computes, the caption with the context and the
 // summed warehouses, the refresh of the buffer and the list on the progress
 // worker keeping the current item through the buffer, the cell colours and
-// the search columns.
+// the search columns; the filter panels above the grid and the assortment
+// tree beside it, whose moves set the assortment filter after a pause.
 #include "framework/Ftrvwyk1.h"
+#include "vcl/core/DateUtils.h"
 
 #include <cstdint>
 
+class TCheckBox;
+class TComboBox;
+class TDmTRVKontrahent;
+class TDmTRVListaArtykulow;
+class TDmTRVListaAsortymentow;
+class TDmTRVListaKontrahentow;
 class TDmTRVListaTowarow;
+class TEdit;
+class TFmTRVDrzewkoAsortymentow;
+class TImageList;
+class TLabel;
+class TMStatusButton;
+class TSpeedButton;
+class TSplitter;
+class TTimer;
+class TTRVStawkiVat;
 
 class TFmTRVWykazTowarow : public TFmTRVWykazZwykly {
 public:
   TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDmTRVListaTowarow* lista);
+  ~TFmTRVWykazTowarow() override;
 
   TDmTRVListaTowarow* GetListaTowarow();
+  // The goods list's article list, else the window's own (made on first use).
+  TDmTRVListaArtykulow* GetListeArtykulow();
+
+  // ---- own operations (a derived window may answer its own)
+  // Where the filter rows end (x in the filter panels).
+  virtual int GetPrawaKrawedzFiltrow();
+  // The assortment field keeps its width; the article panel too.
+  virtual bool CzyFiltrAsortymentuStaly() { return false; }
+  virtual bool CzyPanelArtykuluStaly() { return false; }
+
+  // ---- the side tree
+  // Shows or frees the tree by DrzewkoZLewej and lays out the assortment row.
+  void UstawDrzewko();
+  void PoZmianieAsortymentuDrzewka(TFmTRVDrzewkoAsortymentow* drzewko, bool zNawigacji);
+  void OdswiezNaZyczenieDrzewka(TFmTRVDrzewkoAsortymentow* drzewko);
+  void PodajPrzyciskSzczegolow(TFmTRVDrzewkoAsortymentow* drzewko, TMStatusButton*& przycisk);
+  // Applies a pending tree change: 700 ms after the last move, at the next
+  // tick after Enter or a click, at once when the tree has no focus.
+  void TmZmianaAsTimer(TObject* Sender);
+  bool CzyAktywny() override;
+  void PrzywrocFokus() override;
+  void ZapamietajFokus() override;
+  void Odswiez(bool pozycjonuj) override;
+  // The assortment field: the filter's path, or "<wszystkie asortymenty>".
+  void DaneDoKontrolki(TControl* kontrolka) override;
 
   void Inicjuj(bool odswiez) override;
   // The window's own values under "Wykazy\Towary": the tree's side, and with
@@ -37,8 +80,80 @@ public:
   const TZnakiPomijane* ZnakiPomijane() override { return nullptr; }
   void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
 
+private:
+  void ZbudujFiltry();
+  // The values read from the window's open key.
+  void CzytajUstawienia(TRegistry& rejestr);
+
+public:
+  // ---- form
+  TLabel* LblFiltrTpTKlawisz = nullptr;
+  TLabel* LblFiltrTpT = nullptr;
+  TEdit* EdFiltrTpT = nullptr;
+  TSpeedButton* SbFiltrTpT = nullptr;
+  TLabel* LblCentralneKlawisz = nullptr;
+  TCheckBox* CbCentralne = nullptr;
+  TLabel* LblStawkaKlawisz = nullptr;
+  TLabel* LblStawka = nullptr;
+  TComboBox* CbStawka = nullptr;
+  TLabel* LblUkrycNaKasachKlawisz = nullptr;
+  TLabel* LblUkrycNaKasach = nullptr;
+  TComboBox* CbUkrycNaKasach = nullptr;
+  TLabel* LblFiltrStatusyKlawisz = nullptr;
+  TLabel* LblFiltrStatusy = nullptr;
+  TComboBox* CbFiltrStatusy = nullptr;
+  TPanel* PanArtykul = nullptr;
+  TLabel* LblFiltrArtykulKlawisz = nullptr;
+  TLabel* LblFiltrArtykul = nullptr;
+  TEdit* EdFiltrArtykul = nullptr;
+  TSpeedButton* SbFiltrArtykul = nullptr;
+  TSpeedButton* SbFiltrBezArtykulu = nullptr;
+  TPanel* PanGrupa = nullptr;
+  TLabel* LblFiltrGrupaKlawisz = nullptr;
+  TLabel* LblFiltrGrupa = nullptr;
+  TEdit* EdFiltrGrupa = nullptr;
+  TSpeedButton* SbFiltrGrupa = nullptr;
+  TSpeedButton* SbFiltrBezGrupy = nullptr;
+  TPanel* PanProducent = nullptr;
+  TLabel* LblFiltrProducentKlawisz = nullptr;
+  TLabel* LblFiltrProducent = nullptr;
+  TEdit* EdFiltrProducent = nullptr;
+  TSpeedButton* SbFiltrProducent = nullptr;
+  TSpeedButton* SbFiltrBezProducenta = nullptr;
+  TPanel* PanDostawca = nullptr;
+  TLabel* LblDostawcaKlawisz = nullptr;
+  TComboBox* CbDostawca = nullptr;
+  TPanel* StDostawca = nullptr;
+  TPanel* PanAsortyment = nullptr;
+  TLabel* LblFiltrAsortymentKlawisz = nullptr;
+  TLabel* LblFiltrAsortyment = nullptr;
+  TEdit* EdFiltrAsortyment = nullptr;
+  TSpeedButton* SbFiltrAsortyment = nullptr;
+  TLabel* LblBezPodasortymentowKlawisz = nullptr;
+  TCheckBox* CbBezPodasortymentow = nullptr;
+  TPanel* PanAsortymenty = nullptr;
+  TSplitter* Splitter = nullptr;
+  TImageList* ImLKasuj = nullptr;
+  TTimer* TmZmianaAs = nullptr;
+
+  // ---- members
+  // Supplier choices: 0 none (no panel), 1 single installation, 2 chain shop, 3 head office.
+  std::uint8_t WariantFiltruDostawcy = 0;
   // The assortment tree is shown at the left of the grid.
   bool DrzewkoZLewej = true;
+  TFmTRVDrzewkoAsortymentow* Drzewko = nullptr;
+  TDmTRVListaAsortymentow* ListaDrzewka = nullptr;
+  TDmTRVListaAsortymentow* ListaWyboruAsortymentu = nullptr;
+  TDmTRVListaKontrahentow* ListaProducentow = nullptr;
+  TDmTRVListaArtykulow* ListaArtykulowOkna = nullptr;
+  TDmTRVKontrahent* Producent = nullptr;
+  TTRVStawkiVat* StawkiVat = nullptr;
+  int StanKasujGrupy = -1, StanKasujProducenta = -1, StanKasujArtykulu = -1;
+  // A pending tree change (below 0.1: none) and the last one made by Enter or a click.
+  TDateTime CzasZmianyAsortymentu = 0;
+  TDateTime CzasWskazaniaAsortymentu = 0;
+  int NowyAsortyment = -1;
+  bool NowyBezPodasortymentow = false;
   // "Lista towarów": the list may be printed and exported.
   bool GetTytulyWydruku(AnsiString& tytul1, AnsiString& tytul2, AnsiString& nazwa) override;
   // Short titles of the prices, numbers for the ids, prices, rate, change

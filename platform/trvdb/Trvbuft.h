@@ -86,6 +86,9 @@ struct TTRVWarunkiListyTowarow {
   bool FiltrStawki = false;
   int Stawka = -1;
   int ArtId = -1;
+  // One row per article (the first goods item of each; its ArtId stands for
+  // TowId in the order and in SzukanyTowId).
+  bool WynikArtykulow = false;
   // 0 all, 1 only hidden on tills, 2 only visible.
   std::uint8_t UkrycNaKasie = 0;
   TTRVDodWartosciWynikuListyTowarow DodWartosci;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // ---------------------------------------------------------------- extra values
@@ -311,7 +312,8 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
   if (k[27] || sort == 16)
     CzytajSlownik(baza_, "select KontrId, Nazwa from Kontrahent where KontrId in (select Producent from Towar)",
                   producenci);
-  if (k[28] || sort == 4) CzytajSlownik(baza_, "select ArtId, ArtNazwa from Artykul", artykuly);
+  if (k[28] || sort == 4 || w.WynikArtykulow)
+    CzytajSlownik(baza_, "select ArtId, ArtNazwa from Artykul", artykuly);
   // Each parameter column: the goods' values, and their categories' defaults.
   TLiczby wartosciParametrow[5], domyslneParametrow[5];
   for (int i = 0; i < 5; ++i) {
@@ -464,6 +466,7 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
   };
 
   std::vector<TWiersz> wynik;
+  std::unordered_set<int> artykulyWyniku;
   const int pozycja = dane_.GetPosition();
   dane_.BeginScrollUpdate();
   struct Koniec {
@@ -532,9 +535,14 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
     if (!kontekst.CzyPusty() && !kontekst.Zawiera(Tekst(fNazwa))) continue;
     if (!kontekstPKWiU.CzyPusty() && !kontekstPKWiU.Poczatek(Tekst(fIndeks2))) continue;
 
+    int idWiersza = towId;
+    if (w.WynikArtykulow) {
+      idWiersza = Calkowita(fArtId, -1);
+      if (idWiersza < 0 || !artykulyWyniku.insert(idWiersza).second) continue;
+    }
     TWiersz& r = wynik.emplace_back();
     r.Rekord = rekord;
-    r.TowId = towId;
+    r.TowId = idWiersza;
     kluczSortowania(r);
   }
 
@@ -590,7 +598,12 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
     } else if (jest("NazwaProducenta")) {
       kod(27, TZrodlo::Producent);
     } else if (jest("ArtNazwa")) {
-      kod(28, TZrodlo::Artykul);
+      if (w.WynikArtykulow) {
+        c.Zrodlo = TZrodlo::Artykul;
+        kolumny.push_back(c);
+      } else {
+        kod(28, TZrodlo::Artykul);
+      }
     } else if (jest("Ilosc")) {
       kod(16, TZrodlo::Ilosc);
     } else if (jest("IloscZBlokada")) {

@@ -1,0 +1,42 @@
+#pragma once
+// TDmTRVListaArtykulow: the articles as rows of the goods buffer (one row per
+// article, the buffer's conditions record asking for that result), with the
+// name filter and the article the next refresh goes back to. So far the id
+// and the name; the shared values of the sizes come with the article form.
+#include "framework/Dtrvlist.h"
+#include "trvdb/Trvbuft.h"
+
+class TFmTRVProgress;
+
+class TDmTRVListaArtykulow : public TDmTRVListaElementow {
+public:
+  // Create with CreateDataModule/MakeDataModule.
+  TDmTRVListaArtykulow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
+  ~TDmTRVListaArtykulow() override;
+
+  // The buffer's loading texts go to line 3 of okno (null: nowhere).
+  void UstawPostep(TFmTRVProgress* okno);
+  // The buffer's sort key of a column (the name written back as the field's
+  // own); -1 for no sort column.
+  int UstalKodSortowania(AnsiString& pole);
+  bool CzyPoleSortowania(AnsiString& pole) override { return UstalKodSortowania(pole) >= 0; }
+  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+  void PowiazZBaza() override;
+  void PrzygotujSQL() override;
+  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Artykul"; }
+  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ArtId"; }
+  // The trimmed ArtNazwa.
+  void GetOpis(AnsiString& opis) override;
+  void KopiujZElementu(TDmTRVElement* element) override;
+  // After a full refresh: the row the buffer found SzukanyId at.
+  void PoOdswiezeniu(bool pelne) override;
+  // A new article; a model's name is copied.
+  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
+  void UsunElement(int id) override;
+  void PrzywrocElement(int id) override { (void)id; }
+
+  AnsiString FiltrNazwy;
+  int SzukanyId = -1;
+  TTRVKolumnyListyTowarow KolumnyWyliczane;
+  TTRVWarunkiListyTowarow Warunki;
+};
