@@ -647,8 +647,11 @@ void TDmTRVListaTowarow::QueryFieldsMarzaEfGetText(TMField* Sender, AnsiString& 
   if (m.UstalZCen(&x, ew, det)) Text = m.GetTekstDwaMiejsca();
 }
 
-void TDmTRVListaTowarow::QueryFieldsHurtRabatGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  (void)DisplayText;
+// The wholesale discount and the night surcharge: the stored modifier with
+// its option, or the margin where the sale prices follow the purchase price.
+template <class TModyfikator>
+void TDmTRVListaTowarow::TekstModyfikatora(TMField* Sender, AnsiString& Text, bool DisplayText, const char* poleOpcji,
+                                           int rachunek) {
   if (!CzyPrawo(PrawoCenZakupu)) {
     Text.clear();
     return;
@@ -658,63 +661,49 @@ void TDmTRVListaTowarow::QueryFieldsHurtRabatGetText(TMField* Sender, AnsiString
     QueryFieldsMarzaGetText(Sender, Text, DisplayText);
     return;
   }
-  TTRVRabatHurtowy r(static_cast<unsigned char>(Query->FieldByName("OpcjaRabatu")->GetAsInteger()));
-  r.SetWartosc(Sender->GetAsExtended());
-  r.UstawOpcje(RachunekRabatuHurtowego != 0);
-  Text = r.GetTekstDwaMiejsca();
+  TModyfikator m(static_cast<unsigned char>(Query->FieldByName(poleOpcji)->GetAsInteger()));
+  m.SetWartosc(Sender->GetAsExtended());
+  m.UstawOpcje(rachunek != 0);
+  Text = m.GetTekstDwaMiejsca();
+}
+
+// The effective one, from the price of the column against the purchase
+// price (a margin) or against the retail price.
+template <class TModyfikator>
+void TDmTRVListaTowarow::TekstModyfikatoraEf(AnsiString& Text, const char* poleCeny, int rachunek) {
+  Text.clear();
+  if (!CzyPrawo(PrawoCenZakupu)) return;
+  Extended a, cena, x;
+  if (!CzyCenaCo(Query->FieldByName(poleCeny), cena)) return;
+  if (CenySpOdCenyZak) {
+    if (!CzyCenaCo(Query->FieldByName("CenaEw"), a)) return;
+    TTRVMarza m(RachunekMarzy != 0);
+    if (m.UstalZCen(&x, a, cena)) Text = m.GetTekstDwaMiejsca();
+  } else {
+    if (!CzyCenaCo(Query->FieldByName("CenaDet"), a)) return;
+    TModyfikator m(rachunek != 0);
+    if (m.UstalZCen(&x, a, cena)) Text = m.GetTekstDwaMiejsca();
+  }
+}
+
+void TDmTRVListaTowarow::QueryFieldsHurtRabatGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
+  TekstModyfikatora<TTRVRabatHurtowy>(Sender, Text, DisplayText, "OpcjaRabatu", RachunekRabatuHurtowego);
 }
 
 void TDmTRVListaTowarow::QueryFieldsHurtRabatEfGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
   (void)Sender;
   (void)DisplayText;
-  Text.clear();
-  if (!CzyPrawo(PrawoCenZakupu)) return;
-  Extended a, hurt, x;
-  if (!CzyCenaCo(Query->FieldByName("CenaHurt"), hurt)) return;
-  if (CenySpOdCenyZak) {
-    if (!CzyCenaCo(Query->FieldByName("CenaEw"), a)) return;
-    TTRVMarza m(RachunekMarzy != 0);
-    if (m.UstalZCen(&x, a, hurt)) Text = m.GetTekstDwaMiejsca();
-  } else {
-    if (!CzyCenaCo(Query->FieldByName("CenaDet"), a)) return;
-    TTRVRabatHurtowy r(RachunekRabatuHurtowego != 0);
-    if (r.UstalZCen(&x, a, hurt)) Text = r.GetTekstDwaMiejsca();
-  }
+  TekstModyfikatoraEf<TTRVRabatHurtowy>(Text, "CenaHurt", RachunekRabatuHurtowego);
 }
 
 void TDmTRVListaTowarow::QueryFieldsNocNarzutGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  (void)DisplayText;
-  if (!CzyPrawo(PrawoCenZakupu)) {
-    Text.clear();
-    return;
-  }
-  if (Sender->GetIsNull()) return;
-  if (CenySpOdCenyZak) {
-    QueryFieldsMarzaGetText(Sender, Text, DisplayText);
-    return;
-  }
-  TTRVNarzutNocny n(static_cast<unsigned char>(Query->FieldByName("OpcjaNarzutu")->GetAsInteger()));
-  n.SetWartosc(Sender->GetAsExtended());
-  n.UstawOpcje(RachunekNarzutuNocnego != 0);
-  Text = n.GetTekstDwaMiejsca();
+  TekstModyfikatora<TTRVNarzutNocny>(Sender, Text, DisplayText, "OpcjaNarzutu", RachunekNarzutuNocnego);
 }
 
 void TDmTRVListaTowarow::QueryFieldsNocNarzutEfGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
   (void)Sender;
   (void)DisplayText;
-  Text.clear();
-  if (!CzyPrawo(PrawoCenZakupu)) return;
-  Extended a, noc, x;
-  if (!CzyCenaCo(Query->FieldByName("CenaNoc"), noc)) return;
-  if (CenySpOdCenyZak) {
-    if (!CzyCenaCo(Query->FieldByName("CenaEw"), a)) return;
-    TTRVMarza m(RachunekMarzy != 0);
-    if (m.UstalZCen(&x, a, noc)) Text = m.GetTekstDwaMiejsca();
-  } else {
-    if (!CzyCenaCo(Query->FieldByName("CenaDet"), a)) return;
-    TTRVNarzutNocny n(RachunekNarzutuNocnego != 0);
-    if (n.UstalZCen(&x, a, noc)) Text = n.GetTekstDwaMiejsca();
-  }
+  TekstModyfikatoraEf<TTRVNarzutNocny>(Text, "CenaNoc", RachunekNarzutuNocnego);
 }
 
 void TDmTRVListaTowarow::QueryFieldsZmianaGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {

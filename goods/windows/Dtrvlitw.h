@@ -212,6 +212,10 @@ private:
   // Rights 13 (purchase prices and margins) and 26 (stock quantities).
   bool CzyPrawo(int numer);
   bool CzyCenaCo(TMField* pole, Extended& cena);
+  template <class TModyfikator>
+  void TekstModyfikatora(TMField* Sender, AnsiString& Text, bool DisplayText, const char* poleOpcji, int rachunek);
+  template <class TModyfikator>
+  void TekstModyfikatoraEf(AnsiString& Text, const char* poleCeny, int rachunek);
   TDmTRVParametr* ParametryKolumn[5] = {};
   TList* ProfilePrtMag = nullptr;
   TObject* OknoPostepu = nullptr;

@@ -701,3 +701,33 @@ TEST_F(ListaTowarow, TheWarehouseChoiceSaysWhatIsChosenAndCancelChangesNothing) 
 
 }  // namespace
 
+
+// The wholesale discount and the night surcharge of an item (retail 13.00,
+// wholesale 11.00, night 14.00, purchase 10.00): stored with their options,
+// and the effective ones from the prices, against the retail price or, with
+// setting 4, as margins over the purchase price.
+TEST_F(ListaTowarow, WholesaleDiscountAndNightSurchargeTexts) {
+  for (int kod = 0; kod <= 36; ++kod) lista->KolumnyDoWyliczenia.set(kod);
+  Prawa({13, 26});
+  baza->ExecSQL("update Towar set HurtRabat = 0.1, OpcjaRabatu = 0, NocNarzut = 0.05, OpcjaNarzutu = 0, "
+                "Zmiana = getdate() where TowId = 1");
+  wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
+  struct Przypadek {
+    int odCenyZak;
+    const char *hurt, *hurtEf, *noc, *nocEf;
+  } przypadki[] = {
+      {0, "10.00", "15.38", "5.00", "7.14"},
+      // Stored values shown as margins; (11 - 10) / 11 and (14 - 10) / 14.
+      {1, "9.09", "9.09", "4.76", "28.57"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.odCenyZak);
+    Ustawienie(4, p.odCenyZak);
+    lista->Odswiez();
+    ASSERT_TRUE(NaTowarze(1));
+    EXPECT_EQ(Tekst("HurtRabat"), p.hurt);
+    EXPECT_EQ(Tekst("HurtRabatEf"), p.hurtEf);
+    EXPECT_EQ(Tekst("NocNarzut"), p.noc);
+    EXPECT_EQ(Tekst("NocNarzutEf"), p.nocEf);
+  }
+}
