@@ -69,19 +69,9 @@ namespace {
 using TSlownik = std::unordered_map<int, std::string>;
 using TLiczby = std::unordered_map<int, int>;
 
-void CzytajSlownik(TTRVBazaDanych* baza, const AnsiString& sql, TSlownik& slownik) {
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText(sql);
-  q.Open();
-  TMField* id = q.GetField(0);
-  TMField* tekst = q.GetField(1);
-  for (q.First(); !q.GetEof(); q.Next())
-    if (!id->GetIsNull()) slownik[id->GetAsInteger()] = tekst->GetIsNull() ? std::string() : tekst->GetAsString();
-}
-
-void CzytajLiczby(TTRVBazaDanych* baza, const AnsiString& sql, TLiczby& liczby) {
+// The rows of a two-column statement (id, value), the ids that are not NULL.
+template <class TWez>
+void CzytajPary(TTRVBazaDanych* baza, const AnsiString& sql, TWez wez) {
   TKMQuery q;
   baza->PowiazQuery(&q);
   q.SetForwardOnly(true);
@@ -90,7 +80,19 @@ void CzytajLiczby(TTRVBazaDanych* baza, const AnsiString& sql, TLiczby& liczby) 
   TMField* id = q.GetField(0);
   TMField* wartosc = q.GetField(1);
   for (q.First(); !q.GetEof(); q.Next())
-    if (!id->GetIsNull() && !wartosc->GetIsNull()) liczby[id->GetAsInteger()] = wartosc->GetAsInteger();
+    if (!id->GetIsNull()) wez(id->GetAsInteger(), wartosc);
+}
+
+void CzytajSlownik(TTRVBazaDanych* baza, const AnsiString& sql, TSlownik& slownik) {
+  CzytajPary(baza, sql, [&](int id, TMField* tekst) {
+    slownik[id] = tekst->GetIsNull() ? std::string() : tekst->GetAsString();
+  });
+}
+
+void CzytajLiczby(TTRVBazaDanych* baza, const AnsiString& sql, TLiczby& liczby) {
+  CzytajPary(baza, sql, [&](int id, TMField* wartosc) {
+    if (!wartosc->GetIsNull()) liczby[id] = wartosc->GetAsInteger();
+  });
 }
 
 struct TStan {
