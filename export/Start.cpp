@@ -1,6 +1,7 @@
 #include "export/Start.h"
 
 #include "admin/Dtrvdwal.h"
+#include "admin/Ftrvprow.h"
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
@@ -32,7 +33,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // the users of a shop, the group change of a shop parameter, the names of
     // the card types in the contractor form, the document lists' receipt import, the
     // goods values a document line takes, the device status window, the goods
-    // list's lot profiles and warehouses.
+    // list's lot profiles and warehouses, the price schedule's shop groups.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -45,6 +46,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujStatusOperacji();
     ZainstalujProfilePrtMagListyTowarow();
     ZainstalujMagazynyListyTowarow();
+    ZainstalujWyborGrupySklepow();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();
