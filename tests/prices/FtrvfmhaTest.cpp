@@ -10,6 +10,8 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwyk.h"
+#include "contractors/Dtrvliko.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "prices/Dtrvharm.h"
@@ -557,6 +559,71 @@ TEST_F(FormularzHarmonogramu, TheShopButtonDoesNothingOutsideAHeadOfficeAndAnEmp
   EXPECT_EQ(po.GetCount(), 2);
   EXPECT_TRUE(po.Contains(1003));
   UstawWyborGrupySklepow(poprzedni);
+}
+
+TEST_F(FormularzHarmonogramu, AtTheHeadOfficeTheShopsAreMarkedInTheShopListOrBrowsedReadOnly) {
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 3;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string id = std::to_string(1000 + i);
+    baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Aktywny) values (" + id + ", 'Sklep " +
+                  std::vector<std::string>{"", "Kraków Rynek", "Tarnów", "Wieliczka"}[i] + "', 1)");
+    baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (" + id + ", " + std::to_string(i) + ")");
+  }
+  auto w = Element(-1, 0);
+  auto f = Formularz(w.get());
+  // A new head-office entry is for chosen shops.
+  EXPECT_TRUE(f->EdSklepy->GetVisible());
+  EXPECT_EQ(f->EdSklepy->GetText(), "<nie wybrano ani jednego sklepu>");
+  EXPECT_TRUE(f->CbNarzucany->GetVisible());
+  f->CbNarzucany->SetItemIndex(0);
+  f->ZmianaKontrolki(f->CbNarzucany);
+  EXPECT_FALSE(f->EdSklepy->GetVisible());
+  EXPECT_FALSE(f->CbZakladaBlokady->GetVisible());
+  EXPECT_FALSE(f->GetWpisZakupu()->GetNarzucany());
+  f->CbNarzucany->SetItemIndex(1);
+  f->ZmianaKontrolki(f->CbNarzucany);
+  EXPECT_TRUE(f->EdSklepy->GetVisible());
+  EXPECT_TRUE(f->GetWpisZakupu()->GetNarzucany());
+  EXPECT_TRUE(f->CbZakladaBlokady->GetVisible());
+  EXPECT_TRUE(f->CbZakladaBlokady->GetEnabled());
+  int widoczne = -1;
+  script.OnModal([&widoczne](TCustomForm* okno) {
+    auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(okno);
+    ASSERT_NE(wykaz, nullptr);
+    widoczne = wykaz->Lista->GetIlosc();
+    PressKey(okno, VK_INSERT);  // mark all
+    PressKey(okno, VK_F2);
+  });
+  bool dalej = false;
+  f->EnterWKontrolce(f->EdSklepy, dalej, false);
+  EXPECT_TRUE(dalej);
+  EXPECT_EQ(widoczne, 3);
+  EXPECT_EQ(f->SbSklepy->GetTag(), 1);
+  EXPECT_EQ(f->EdSklepy->GetText(), "3 wybrane: Sklep Kraków Rynek, Sklep Tarnów, Sklep Wieliczka");
+  TVelSetOfIntegers sklepy;
+  f->GetWpisZakupu()->PodajSklepy(&sklepy);
+  EXPECT_EQ(sklepy.GetCount(), 3);
+  CheckWindow(f.get(), "FormularzHarmWpisu_Sklepy");
+
+  // A running entry: the chosen shops are only browsed.
+  Wpis(40, 0, "Podwyżka cen pieczywa", 1, Moment(-1, 6, 0), Moment(-1, 6, 0), -1, "N");
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1021, 40, 'Sklepy0', '1002')");
+  auto w2 = Element(40);
+  TVelSetOfIntegers wybrane;
+  w2->PodajSklepy(&wybrane);
+  auto f2 = Formularz(w2.get());
+  EXPECT_FALSE(f2->CzyEdycjaPlanu());
+  script.OnModal([&widoczne](TCustomForm* okno) {
+    auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(okno);
+    ASSERT_NE(wykaz, nullptr);
+    widoczne = wykaz->Lista->GetIlosc();
+    PressKey(okno, VK_ESCAPE);
+  });
+  EXPECT_FALSE(f2->KliknijPrzycisk(f2->SbSklepy));
+  ASSERT_EQ(wybrane.GetCount(), 1);
+  EXPECT_EQ(widoczne, 1);
+  EXPECT_EQ(f2->ListaSklepow->WybraneIdy, nullptr);
 }
 
 // ---------------------------------------------------------------- the grid
