@@ -12,6 +12,8 @@
 #include "framework/Ftrvprot.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "prices/Dtrvharm.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mfield.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -747,11 +749,26 @@ void TFmTRVFormularzHarmWpisu::ZapiszElement(bool bylNowy) {
   ZapiszKolejnoscTowarow();
   TDmTRVHarmWpis* zakup = GetWpisZakupu();
   TDmTRVHarmWpis* sprzedaz = GetWpisSprzedazy();
-  if (!zakup->CzyNowy() || zakup->GetIloscTowarow() > 0) {
-    if (!sprzedaz->CzyNowy()) zakup->SetDrugiHarmId(sprzedaz->GetId());
-    zakup->Zapisz();
+  const bool zakupNowy = zakup->CzyNowy(), sprzedazNowy = sprzedaz->CzyNowy();
+  try {
+    if (!zakup->CzyNowy() || zakup->GetIloscTowarow() > 0) {
+      if (!sprzedaz->CzyNowy()) zakup->SetDrugiHarmId(sprzedaz->GetId());
+      zakup->Zapisz();
+    }
+    if (sprzedaz->CzyNowy() && sprzedaz->GetIloscTowarow() == 0) return;
+    if (!zakup->CzyNowy()) sprzedaz->SetDrugiHarmId(zakup->GetId());
+    sprzedaz->Zapisz();
+  } catch (...) {
+    // The inserts go back with the transaction: entries new before stay new,
+    // so that the next save inserts them instead of updating missing rows.
+    if (zakupNowy) zakup->Query->FieldByName("HarmId")->SetNull();
+    if (sprzedazNowy) sprzedaz->Query->FieldByName("HarmId")->SetNull();
+    throw;
   }
-  if (sprzedaz->CzyNowy() && sprzedaz->GetIloscTowarow() == 0) return;
-  if (!zakup->CzyNowy()) sprzedaz->SetDrugiHarmId(zakup->GetId());
-  sprzedaz->Zapisz();
+}
+
+void TFmTRVFormularzHarmWpisu::WczytajPoZapisie() {
+  for (TDmTRVHarmWpis* w : {GetWpis(), DrugiWpis})
+    if (w && !w->CzyNowy()) w->Wczytaj(w->GetId());
+  UlozKolejnoscTowarow();
 }

@@ -75,6 +75,8 @@ public:
   void RysujIkone() override;
   // The purchase entry first; a new sales entry without goods is not written.
   void ZapiszElement(bool bylNowy) override;
+  // The written entries of the pair read again, the row order rebuilt.
+  void WczytajPoZapisie() override;
   void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "WpisHZC"; }
   void GetIkony(int& ikona1, int& ikona2) override;
   void UstawTytul() override;

@@ -143,7 +143,8 @@ void TFmTRVFormularzHarmWpisu::OdswiezKontrolki() {
 }
 
 bool TFmTRVFormularzHarmWpisu::CzyZastosujWidoczny(bool& zmieniony) {
-  (void)zmieniony;
+  // A change of the paired entry is something to save too.
+  if (DrugiWpis && DrugiWpis->CzyDoZapisu()) zmieniony = true;
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk.h"
 #include "contractors/Dtrvliko.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "prices/Dtrvharm.h"
@@ -795,6 +796,106 @@ TEST_F(SiatkaCen, ClickingThePurchasePriceTitleSortsAscendingEveryTime) {
     for (int r = 0; r < f->KolejnoscTowarow->GetIlosc(); ++r) kolejnosc.push_back(f->KolejnoscTowarow->GetTowId(r));
     EXPECT_EQ(kolejnosc, (std::vector<int>{123, 120, 122, 121})) << i;
   }
+}
+
+TEST_F(SiatkaCen, EnterOnTheAddRowAddsTheGoodsPickedFromTheGoodsListAndMarksThem) {
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, CenaEw, CenaDet, Stawka, TypTowaru, Aktywny, Zmiana) values "
+                "(130, 'Jogurt naturalny 400g', '5900820000130', 1.60, 2.79, 500, 0, 1, 1)");
+  auto f = Otworz();
+  int widoczne = -1;
+  script.OnModal([&widoczne](TCustomForm* okno) {
+    auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(okno);
+    ASSERT_NE(wykaz, nullptr);
+    widoczne = wykaz->Lista->GetIlosc();
+    PressKey(okno, VK_INSERT);  // mark all
+    PressKey(okno, VK_F2);
+  });
+  f->GrCeny->SetFocus();
+  f->GrCeny->SetSelRow(4);
+  f->GrCeny->SetSelCol(0);
+  bool dalej = true;
+  f->EnterWKontrolce(f->GrCeny, dalej, false);
+  EXPECT_FALSE(dalej);
+  // The goods already in the grid are left out of the list.
+  EXPECT_EQ(widoczne, 1);
+  ASSERT_EQ(f->KolejnoscTowarow->GetIlosc(), 5);
+  EXPECT_EQ(f->KolejnoscTowarow->GetTowId(4), 130);
+  EXPECT_EQ(f->GrCeny->GetRows(), 6);
+  EXPECT_EQ(f->GetCaption(), "Wpis harmonogramu [125 / 124], zaznaczono towarów: 1");
+  EXPECT_EQ(f->GetListaTowarow()->TowaryWykluczone, nullptr);
+  // Only a typed price brings it into an entry.
+  EXPECT_FALSE(element->CzyTowarWpisany(130));
+}
+
+TEST_F(SiatkaCen, ColoursAndPicturesOfTheRows) {
+  baza->ExecSQL("update Towar set Aktywny = 0 where TowId = 121");
+  auto f = Otworz();
+  TColor bg = clWindow, fg = clWindowText;
+  f->GrCenyGetColors(f->GrCeny, 0, 4, bg, fg, false);
+  EXPECT_EQ(fg, static_cast<TColor>(0x008000));
+  bg = clWindow;
+  f->GrCenyGetColors(f->GrCeny, Kolumna(f.get(), "Kod"), 0, bg, fg, false);
+  EXPECT_EQ(bg, static_cast<TColor>(0xCFFFFF));
+  bg = clWindow;
+  f->GrCenyGetColors(f->GrCeny, Kolumna(f.get(), "CenaDet"), 0, bg, fg, false);
+  EXPECT_EQ(bg, clWindow);
+  struct {
+    int wiersz, obraz, maska;
+  } przypadki[] = {{0, 5, -1}, {1, 5, 0}, {3, 6, -1}, {4, -1, -1}};
+  for (const auto& p : przypadki) {
+    int sp = 0, sm = 0, pic = 0, mask = 0;
+    f->GrCenyGetImages(f->GrCeny, p.wiersz, sp, sm, pic, mask, false);
+    EXPECT_EQ(pic, p.obraz) << p.wiersz;
+    EXPECT_EQ(mask, p.maska) << p.wiersz;
+  }
+}
+
+TEST_F(SiatkaCen, TheColumnLayoutIsKeptPerUser) {
+  {
+    auto f = Otworz();
+    f->HdCeny->SectionByName("CKU")->SetActive(true);
+    f->HdCeny->SectionByName("CenaNoc")->SetActive(false);
+    f->ZapiszUstawienia();
+  }
+  auto f = Otworz();
+  f->WczytajUstawienia();
+  EXPECT_TRUE(f->HdCeny->SectionByName("CKU")->GetActive());
+  EXPECT_FALSE(f->HdCeny->SectionByName("CenaNoc")->GetActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormularzHarmonogramu, SaveOnlyStaysOnTheWrittenEntryAndAFailedSaveKeepsThePairNew) {
+  auto w = Element(-1, 1);
+  auto f = Formularz(w.get());
+  Click(f->CbZakupu);
+  f->KolejnoscTowarow->Dodaj(120, -1);
+  f->OdswiezSiatke();
+  Wpisz(f.get(), "CenaZak", 0, "2,05");
+  Wpisz(f.get(), "CenaDet", 0, "3,19");
+  // The sales entry's insert fails: nothing is written and both entries stay new.
+  baza->ExecSQLSkrypt("create trigger NieWolno before insert on HarmWpis when new.HarmTyp = 1 "
+                "begin select raise(abort, 'zablokowane'); end");
+  script.AnswerBox(IDYES);
+  f->UstawStan();
+  ASSERT_TRUE(f->StatBar->FindButton("Zastosuj")->GetEnabled());
+  EXPECT_ANY_THROW(f->StatBar->FindButton("Zastosuj")->DoClick());
+  TakeExceptions();
+  EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "0");
+  EXPECT_TRUE(f->GetWpisZakupu()->CzyNowy());
+  EXPECT_TRUE(w->CzyNowy());
+  // Without the sales prices only the purchase entry is written, and the form stays on it.
+  baza->ExecSQL("drop trigger NieWolno");
+  Wpisz(f.get(), "CenaDet", 0, "");
+  script.AnswerBox(IDYES);
+  f->StatBar->FindButton("Zastosuj")->DoClick();
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "1");
+  const std::string id = Wartosc("select HarmId from HarmWpis");
+  EXPECT_EQ(f->GetCaption(), "Wpis harmonogramu [" + id + " / -]");
+  EXPECT_EQ(Komorka(f.get(), "CenaZak", 0), "2,05");
 }
 
 }  // namespace
