@@ -627,6 +627,25 @@ TEST_F(FormularzHarmonogramu, AtTheHeadOfficeTheShopsAreMarkedInTheShopListOrBro
   EXPECT_EQ(f2->ListaSklepow->WybraneIdy, nullptr);
 }
 
+TEST_F(FormularzHarmonogramu, TheDefaultPriceLockIsGivenToANewEntryOnce) {
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 3;
+  for (int domyslna : {0, 1}) {
+    Ustaw(287, domyslna);
+    auto w = Element(-1, 0);
+    auto f = Formularz(w.get());
+    EXPECT_EQ(w->GetBlokadaCen(), domyslna == 1) << domyslna;
+    EXPECT_EQ(f->GetWpisZakupu()->GetBlokadaCen(), domyslna == 1) << domyslna;
+    EXPECT_EQ(f->CbZakladaBlokady->GetItemIndex(), domyslna) << domyslna;
+    // The user's choice stays through a refresh.
+    f->CbZakladaBlokady->SetItemIndex(1 - domyslna);
+    f->ZmianaKontrolki(f->CbZakladaBlokady);
+    f->OdswiezKontrolki();
+    EXPECT_EQ(f->CbZakladaBlokady->GetItemIndex(), 1 - domyslna) << domyslna;
+    EXPECT_EQ(f->GetWpisZakupu()->GetBlokadaCen(), domyslna == 0) << domyslna;
+  }
+}
+
 // ---------------------------------------------------------------- the grid
 
 class SiatkaCen : public FormularzHarmonogramu {
