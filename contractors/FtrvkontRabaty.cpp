@@ -87,8 +87,8 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     TMSection* s = h->GetSections()->Add();
     s->SetName(nazwa);
     s->SetTitle(tytul);
-    s->SetTitleAlignment(maCenter);
     s->SetAlignment(wyrownanie);
+    s->SetTitleAlignment(maCenter);
     s->SetSize(rozmiar);
   };
   auto siatka = [this](TWinControl* rodzic, const char* nazwaNaglowka, const char* nazwa, TMHeader*& naglowek) {
@@ -332,7 +332,7 @@ void TFmTRVFormularzKontrahenta::GrOsobyGetEditStyle(TMCustomGrid*, int ACol, in
 }
 
 void TFmTRVFormularzKontrahenta::GrOsobyGetAlignment(TMCustomGrid*, int ACol, int ARow, TMAlignment& Al) {
-  if (ACol == 0 && ARow == GetKontrahent()->GetIloscOsob()) Al = maCenter;
+  if (ACol == 0) Al = ARow == GetKontrahent()->GetIloscOsob() ? maCenter : maLeftTop;
 }
 
 void TFmTRVFormularzKontrahenta::GrOsobyGetColors(TMCustomGrid*, int ACol, int ARow, TColor&, TColor& FGColor,

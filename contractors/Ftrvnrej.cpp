@@ -43,8 +43,8 @@ TFmTRVNumeryRejestracyjne::TFmTRVNumeryRejestracyjne(TComponent* owner) : TFmTRV
   TMSection* s = HdNumery->GetSections()->Add();
   s->SetName("Numer");
   s->SetTitle("Numery rejestracyjne");
-  s->SetTitleAlignment(maCenter);
   s->SetAlignment(maRightBottom);
+  s->SetTitleAlignment(maCenter);
   s->SetAllowClick(false);
   s->SetSize(280);
 
@@ -61,7 +61,7 @@ TFmTRVNumeryRejestracyjne::TFmTRVNumeryRejestracyjne(TComponent* owner) : TFmTRV
     GrNumeryGetEditStyle(g, c, r, es, allow);
   };
   GrNumery->OnGetAlignment = [this](TMCustomGrid*, int, int r, TMAlignment& a) {
-    if (Edycja && r == Numery->GetCount()) a = maCenter;
+    a = Edycja && r == Numery->GetCount() ? maCenter : maRightBottom;
   };
   GrNumery->OnGetColors = [this](TMCustomGrid*, int, int r, TColor&, TColor& tekst, bool podswietlony) {
     if (Edycja && r == Numery->GetCount()) tekst = podswietlony ? kLimonka : kZielony;
