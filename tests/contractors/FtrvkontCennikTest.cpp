@@ -537,6 +537,40 @@ TEST_F(CennikKontrahenta, CopyAndClearThePriceList) {
   EXPECT_EQ(odbiorcy, (std::vector<int>{51, 50}));
 }
 
+// The price list's commands follow the tab, the focus and the rights.
+TEST_F(CennikKontrahenta, PriceListCommands) {
+  Otworz(50);
+  f->PgCtrl->SetActivePage(f->TsOgolne);
+  f->UstawStan();
+  for (const char* n : {"CenaRef", "DodajTowary", "UsunTowar", "Cennik"})
+    EXPECT_FALSE(Przycisk(n)->GetVisible()) << n;
+  EXPECT_TRUE(Przycisk("NumeryRej")->GetVisible());
+  NaRabatach();
+  for (const char* n : {"CenaRef", "DodajTowary", "UsunTowar", "Cennik"})
+    EXPECT_TRUE(Przycisk(n)->GetEnabled()) << n;
+  PressKey(f.get(), 'R', TShiftState{ssCtrl});
+  EXPECT_EQ(f->HdTowary->GetSections()->GetSections(2)->GetName(), "CenaHurt");
+  EXPECT_EQ(f->PoziomCenRef, 2);
+  const int mleko = WierszTowaru("Mleko 3,2% 1 l");
+  f->GrTowary->SetSelRow(mleko);
+  script.AnswerBox(IDNO);
+  PressKey(f->GrTowary, VK_DELETE, TShiftState{ssCtrl});
+  EXPECT_EQ(script.boxes.back().Text, "Czy usunąć towar z listy wybranych towarów ?");
+  EXPECT_NEAR(static_cast<double>(StalaCena(3)), 3.25, 1e-9);
+  script.AnswerBox(IDYES);
+  PressKey(f->GrTowary, VK_DELETE, TShiftState{ssCtrl});
+  EXPECT_EQ(StalaCena(3), -1);
+  EXPECT_EQ(f->GrTowary->GetRows(), 1);
+  // Read-only: shown, not enabled.
+  Prawa({15});
+  Otworz(50);
+  NaRabatach();
+  EXPECT_TRUE(Przycisk("DodajTowary")->GetVisible());
+  EXPECT_FALSE(Przycisk("DodajTowary")->GetEnabled());
+  EXPECT_FALSE(Przycisk("Cennik")->GetEnabled());
+  EXPECT_TRUE(Przycisk("CenaRef")->GetEnabled());
+}
+
 TEST_F(CennikKontrahenta, ProducerPanelWidthSetting) {
   Otworz(50);
   f->PgCtrl->SetActivePage(f->TsRabaty);
