@@ -316,7 +316,7 @@ private:
   void ZmienKodKarty();
   bool Prawo(int prawo);
   bool CzyStalyKlient();
-  // The discounts tab, the supplier's producer grid and the commands (construction steps 6 to 10).
+  // The discounts tab, the supplier's producer grid, the commands and their lists.
   void ZbudujRabaty();
   void ZwolnijRabaty();
   // The producer grid's discount object; null when none.

@@ -220,7 +220,7 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   }
   przyciski->EndUpdate();
 
-  // ---- the producers (step 6)
+  // ---- the producers: active ones, and the inactive ones carrying a discount
   TDmTRVKontrahent* k = GetKontrahent();
   TTRVRabatyProducentowKth* odb = k->GetRabatyProducentowOdbiorcy();
   TTRVRabatyProducentowKth* dost = k->GetRabatyProducentowDostawcy();
@@ -239,14 +239,14 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     if (dost) DodajProducentowZRabatem(dost, false);
     ListaProducentow->Query->First();
   }
-  // Step 7.
+  // The producer grids on their discount objects.
   GrProducenci->SetDataSet(odbAktywne ? ListaProducentow->Query : nullptr);
   GrProducenci->SetEnabled(odbAktywne);
   LblProdOpis->SetEnabled(odbAktywne);
   GrDostProd->SetDataSet(dostAktywne ? ListaProducentow->Query : nullptr);
   GrDostProd->SetEnabled(dostAktywne);
   LblDostProdRabOpis->SetEnabled(dostAktywne);
-  // Steps 8 and 9.
+  // The producer filter and the goods of the price list.
   CbTowProd->GetItems()->Clear();
   CbTowProd->GetItems()->Add("<wszystkie towary>");
   CbTowProd->SetItemIndex(0);
@@ -270,7 +270,7 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   const bool towary = ListaTowarow != nullptr;
   for (TControl* c : std::initializer_list<TControl*>{GrTowary, LblTowOpis, LblTowProd, CbTowProd})
     c->SetEnabled(towary);
-  // Step 10.
+  // The reference prices start at retail.
   UstawPoziomCen(1);
 }
 

@@ -238,6 +238,7 @@ namespace {
 TDmTRVListaTowarow* ListaCennika(TDmTRVWDWykazy* wykazy, std::uint8_t status) {
   auto* l = CreateDataModule<TDmTRVListaTowarow>(nullptr, wykazy, false);
   l->StatusFiltru = status;
+  // Goods (type 0) and services (type 2).
   l->TypyTowarow = TTRVTypyTowarow(0x5);
   l->TypyDostepne = TTRVTypyTowarow(0x5);
   for (int kod = 28; kod <= 35; ++kod) l->KolumnyDoWyliczenia.set(kod);

@@ -383,6 +383,33 @@ TEST_F(CennikKontrahenta, RefreshKeepsTheIndexAndPriceLevelsCycle) {
   }
 }
 
+// The cursor stands only on the two editable columns, wherever they are.
+TEST_F(CennikKontrahenta, PriceListCursorKeepsToTheEditableColumns) {
+  Otworz(50);
+  NaRabatach();
+  const struct {
+    const char* opis;
+    std::vector<const char*> kolejnosc;
+    int poprzednia, cel, wynik;
+  } przypadki[] = {
+      {"name column", {"RabatTow", "StalaCena", "CenaDet", "Nazwa"}, 0, 3, 1},
+      {"between, from the discount", {"RabatTow", "CenaDet", "Nazwa", "StalaCena"}, 0, 2, 3},
+      {"between, from the price", {"RabatTow", "CenaDet", "Nazwa", "StalaCena"}, 3, 1, 0},
+      {"between, moved by two", {"CenaDet", "RabatTow", "Nazwa", "StalaCena"}, 1, 2, 3},
+      {"left of both", {"CenaDet", "RabatTow", "Nazwa", "StalaCena"}, 1, 0, 1},
+  };
+  for (const auto& p : przypadki) {
+    for (int i = 0; i < 4; ++i) f->HdTowary->GetSections()->ByName(p.kolejnosc[i])->SetIndex(i);
+    Application->ProcessMessages();
+    f->GrTowary->SetSelCol(p.poprzednia);
+    int kol = p.cel, wiersz = 0, lewa = 0, gora = 0;
+    bool ed = false, obsluzony = false;
+    f->GrTowaryNavigation(f->GrTowary, mgnClick, kol, wiersz, lewa, gora, ed, obsluzony);
+    EXPECT_TRUE(obsluzony) << p.opis;
+    EXPECT_EQ(kol, p.wynik) << p.opis;
+  }
+}
+
 TEST_F(CennikKontrahenta, ProducerFilterLimitsTheGoods) {
   Otworz(51);
   NaRabatach();
