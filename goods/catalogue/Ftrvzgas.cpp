@@ -539,10 +539,7 @@ void TFmTRVEdytorZestawuGastro::PanTowaryResize(TObject*) {
   if (reszta != towary->GetSize()) towary->SetSize(reszta);
 }
 
-void TFmTRVEdytorZestawuGastro::HTowarySectionResize(TMMaster*, TMSection* Section) {
-  if (Section && Section->HasName("Towary")) return;
-  PanTowaryResize(PanTowary);
-}
+void TFmTRVEdytorZestawuGastro::HTowarySectionResize(TMMaster*, TMSection*) { PanTowaryResize(PanTowary); }
 
 // ---------------------------------------------------------------- the components grid
 

@@ -311,6 +311,12 @@ TEST_F(EdytorZestawuGastro, AComponentWithoutGoodsStopsTheSave) {
                      // Goods picked from the goods list; the question follows.
                      Wybierz(22);
                      PressKey(o, VK_INSERT);
+                     EXPECT_EQ(o->GTowary->GetRows(), 2);
+                     EXPECT_EQ(o->GTowary->GetSelRow(), 1) << "on the add row";
+                     // Enter on the add row picks too; the same goods may come twice.
+                     Wybierz(22);
+                     PressKey(o, VK_RETURN);
+                     EXPECT_EQ(o->GTowary->GetRows(), 3);
                      PressKey(o, VK_F2);
                    }),
             mrOk);
@@ -318,7 +324,8 @@ TEST_F(EdytorZestawuGastro, AComponentWithoutGoodsStopsTheSave) {
   EXPECT_EQ(script.boxes[0].Caption, "Nie można zapisać składników");
   EXPECT_EQ(script.boxes[0].Text, "Składnik numer 2 nie ma przydzielonego żadnego towaru.");
   EXPECT_EQ(script.boxes[1].Text, "Czy na pewno zapisać ?");
-  ASSERT_EQ(lista->GetSkladnik(1)->GetIloscTowarow(), 1);
+  ASSERT_EQ(lista->GetSkladnik(1)->GetIloscTowarow(), 2);
+  EXPECT_EQ(lista->GetSkladnik(1)->GetTowId(1), 22);
   AnsiString nazwa;
   lista->GetSkladnik(1)->GetNazweTowaru(0, nazwa);
   EXPECT_EQ(nazwa, "Pierś z kurczaka grillowana");
