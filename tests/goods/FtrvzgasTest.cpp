@@ -101,8 +101,9 @@ protected:
       if (Wlaczony(o, p)) w += std::string(w.empty() ? "" : " ") + p;
     return w;
   }
-  // Types the text into the components grid's cell and accepts it with Enter.
-  static void Wpisz(Okno* o, int wiersz, int kol, const std::string& tekst) {
+  // Types the text into the components grid's cell and accepts it with Enter
+  // (or leaves the cell editor open).
+  static void Wpisz(Okno* o, int wiersz, int kol, const std::string& tekst, bool enter = true) {
     o->AktywujKontrolke(o->GSkladniki);
     o->GSkladniki->SetSelRow(wiersz);
     o->GSkladniki->SetSelCol(kol);
@@ -110,7 +111,7 @@ protected:
     ASSERT_TRUE(o->GSkladniki->GetEditorMode());
     PressKey(o, 'A', TShiftState{ssCtrl});
     TypeText(o, tekst);
-    PressKey(o, VK_RETURN);
+    if (enter) PressKey(o, VK_RETURN);
   }
   // The person picks the goods item in the goods list's window.
   void Wybierz(int towId) {
@@ -199,7 +200,8 @@ TEST_F(EdytorZestawuGastro, OkWithoutChangesEndsAtOnceAndWithChangesAsks) {
   script.AnswerBox(IDYES);
   EXPECT_EQ(Edytuj(true,
                    [](Okno* o) {
-                     Wpisz(o, 0, 3, "9,20");
+                     // OK takes the text of an open cell editor.
+                     Wpisz(o, 0, 3, "9,20", false);
                      PressKey(o, VK_F2);
                      EXPECT_EQ(o->GetModalResult(), mrNone);
                      PressKey(o, VK_F2);
@@ -366,10 +368,8 @@ TEST_F(EdytorZestawuGastro, RemovingAComponentUpdatesTheValue) {
     EXPECT_FALSE(Wlaczony(o, "Usun"));
     PressKey(o, VK_DELETE);
     EXPECT_EQ(lista->GetIloscSkladnikow(), 2);
-    if (o->GetModalResult() == mrNone) {
-      script.AnswerBox(IDYES);
-      PressKey(o, VK_ESCAPE);
-    }
+    script.AnswerBox(IDYES);
+    PressKey(o, VK_ESCAPE);
   });
   EXPECT_EQ(lista->Usuniete.GetCount(), 1);
 }
