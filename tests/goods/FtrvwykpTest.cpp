@@ -326,4 +326,22 @@ TEST_F(WykazKompletow, DetailsOfASetDeletedMeanwhileShowTheError) {
   }));
 }
 
+// A failed re-read is shown by the progress service; the window goes on.
+TEST_F(WykazKompletow, AFailedRefreshIsShownAndTheWindowStaysOpen) {
+  AnsiString nazwa = "Grill ogrodowy";
+  EXPECT_TRUE(Wybierz(nazwa, [this](TFmTRVWykazKompletow* o) {
+    baza->ExecSQL("alter table Zasob rename to ZasobStary");
+    PressKey(o, VK_F8);
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    EXPECT_EQ(o->GetModalResult(), 0);
+    EXPECT_EQ(o->Komplety->GetPozycja(), -1);
+    EXPECT_FALSE(Dostepny(o, "OK"));
+    baza->ExecSQL("alter table ZasobStary rename to Zasob");
+    PressKey(o, VK_F8);
+    EXPECT_EQ(o->Komplety->Query->GetCount(), 3);
+    PressKey(o, VK_F2);
+  }));
+  EXPECT_EQ(nazwa, "Grill ogrodowy");
+}
+
 }  // namespace
