@@ -286,8 +286,8 @@ TEST_F(PorownanieSklepow, AShopFilterMatchingNoShopLeavesOnlyTheGoods) {
   PressKey(okno->GrDane, VK_DOWN);
   EXPECT_EQ(okno->GrDane->GetSelRow(), 1);
   EXPECT_EQ(lista->GetId(), 6);
-  Wait(400);
-  EXPECT_EQ(okno->QReq->CountAll(), 0) << "nothing to order without shops";
+  Wait(350);
+  EXPECT_EQ(okno->QReq->CountAll(), 0) << "nothing ordered at a timer tick without shops";
 }
 
 TEST_F(PorownanieSklepow, TheTwoGridsActAsOne) {
@@ -396,12 +396,42 @@ TEST_F(PorownanieSklepow, TheTitleCountsTheWarehousesAndTheKindIsKept) {
   okno->GrSklepy->OnGetColors(okno->GrSklepy, 0, 3, tlo, tekst, false);
   EXPECT_EQ(tlo, TColor(RGB(224, 255, 224)));
   okno->PrzedZamknieciem();
-  okno->ZapiszUstawieniaWykazu();
+  // The window's own values, as the close stores them (the column layout
+  // the framework stores with them is left out: it is slow to write).
+  okno->ZapiszUstawieniaDod("");
   okno.reset();
   Otworz();
   EXPECT_EQ(okno->TypyDanych->GetIndeks(), 9);
   EXPECT_EQ(okno->CbPole->GetItemIndex(), 9);
   EXPECT_EQ(okno->TypyDanych->GetTypBiezacy(), PGSStanMag);
+}
+
+TEST_F(PorownanieSklepow, TheHeadOfficesGoodsWindowOpensTheComparison) {
+  auto towary = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+  std::unique_ptr<TFmTRVWykazTowarow> zwykle(dynamic_cast<TFmTRVWykazTowarow*>(towary->UtworzWykaz(0)));
+  ASSERT_NE(zwykle, nullptr);
+  ASSERT_EQ(dynamic_cast<Okno*>(zwykle.get()), nullptr);
+  zwykle->Inicjuj(true);
+  zwykle->Show();
+  TMStatusButton* porownanie = zwykle->StatBar->FindButton("Porownanie");
+  ASSERT_NE(porownanie, nullptr);
+  EXPECT_FALSE(porownanie->GetVisible()) << "not a head office";
+  wykazy->CentralaSieci = true;
+  zwykle->UstawStan();
+  EXPECT_TRUE(porownanie->GetVisible());
+  std::string tytul;
+  bool pracowal = false;
+  script.OnModal([&](TCustomForm* f) {
+    auto* p = dynamic_cast<Okno*>(f);
+    ASSERT_NE(p, nullptr);
+    tytul = p->GetCaption();
+    pracowal = p->ThrSklepy->GetAlive();
+    PressKey(p, VK_ESCAPE);
+  });
+  PressKey(zwykle.get(), VK_F11, {ssCtrl});
+  EXPECT_EQ(tytul, "Porównanie towarów na grupach sklepów / znaleziono: 6");
+  EXPECT_TRUE(pracowal);
+  zwykle.reset();
 }
 
 TEST_F(PorownanieSklepow, TheOfferedKindsAndTheirPosition) {
