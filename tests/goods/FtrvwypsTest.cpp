@@ -134,11 +134,13 @@ protected:
     for (int i = 0; i < s->GetCount(); ++i) t += (i ? "|" : "") + s->GetSections(i)->GetTitle();
     return t;
   }
-  // Waits (at most two seconds) until the cell no longer waits for its data.
-  std::string CzekajNaKomorke(int kol, int wiersz) {
+  // Waits (at most two seconds) until the cell no longer waits for its
+  // data; turaGUI runs the window's turn itself instead of waiting for its timer.
+  std::string CzekajNaKomorke(int kol, int wiersz, bool turaGUI = true) {
     std::string t = Komorka(kol, wiersz);
     for (int i = 0; i < 200 && t == "?"; ++i) {
       Wait(10);
+      if (turaGUI) okno->ObsluzDaneSklepow(false);
       t = Komorka(kol, wiersz);
     }
     return t;
@@ -459,7 +461,8 @@ TEST_F(PorownanieSklepow, TheWorkerFillsTheCellsAndARefreshStartsAfresh) {
   okno->Show();
   EXPECT_TRUE(okno->ThrSklepy->GetAlive());
   EXPECT_TRUE(okno->TimerSklepy->GetEnabled());
-  EXPECT_EQ(CzekajNaKomorke(0, 3), "blokada");
+  // The answers come in at the timer's tick.
+  EXPECT_EQ(CzekajNaKomorke(0, 3, false), "blokada");
   EXPECT_EQ(Komorka(4, 3), "");
 
   // The guard held by the window: the worker waits, requests stay queued.
