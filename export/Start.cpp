@@ -8,6 +8,7 @@
 #include "devices/Ftrvimpa.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
 #include "prices/Ftrvfmsk.h"
@@ -32,7 +33,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // the users of a shop, the group change of a shop parameter, the names of
     // the card types in the contractor form, the document lists' receipt import, the
     // goods values a document line takes, the device status window, the goods
-    // list's lot profiles and warehouses.
+    // list's lot profiles and warehouses, the goods card.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -45,6 +46,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujStatusOperacji();
     ZainstalujProfilePrtMagListyTowarow();
     ZainstalujMagazynyListyTowarow();
+    ZainstalujKarteTowaru();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();
