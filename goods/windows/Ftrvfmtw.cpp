@@ -20,6 +20,7 @@
 #include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Utrvtktw.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlijm.h"
 #include "stock/Utrvprof.h"
@@ -132,6 +133,10 @@ TFmTRVFormularzTowaru::TFmTRVFormularzTowaru(TComponent* owner, TDmTRVTowar* tow
   CenaNocPrzyOtwarciu = towar->GetCenaNoc();
   StawkaPrzyOtwarciu = towar->GetStawka();
   CenaPoprawiona = false;
+  TTRVStanTekstowKarty stan;
+  stan.WczytajUstawienia(Wykazy);
+  stan.ZapamietajCenyPrzyOtwarciu(towar);
+  Teksty = new TTRVTekstyKartyTowaru(towar, stan);
 
   if (BylNowy) {
     const bool p12 = Prawo(12), p78 = Prawo(78);
@@ -160,6 +165,8 @@ TFmTRVFormularzTowaru::~TFmTRVFormularzTowaru() {
   TowarPomocniczy = nullptr;
   delete StawkiVat;
   StawkiVat = nullptr;
+  delete Teksty;
+  Teksty = nullptr;
   FreeDataModule(ListaKodowWazonych);
   ListaKodowWazonych = nullptr;
   FreeDataModule(ListaKategorii);
@@ -448,9 +455,9 @@ void TFmTRVFormularzTowaru::UtworzCeny() {
     lbl = b.Etykieta(t, nl, napis, 8, y);
     e = b.Liczba(t, ne, xN1, y, 70);
     l1 = b.Etykieta(t, nl1, n1, xN1 + 76, y);
-    ef = b.Liczba(t, nef, xN2 + 30, y, 64);
+    ef = b.Liczba(t, nef, xN2 + 70, y, 64);
     ef->SetTabStop(false);
-    l2 = b.Etykieta(t, nl2, ")", xN2 + wC + 4, y);
+    l2 = b.Etykieta(t, nl2, ")", xN2 + 138, y);
     y += 26;
   };
   wiersz(LblCenaDet, "LblCenaDet", "Cena de&taliczna:", MEdCenaDet, "MEdCenaDet", &MEdCenaDet2, "MEdCenaDet2");
@@ -474,7 +481,7 @@ void TFmTRVFormularzTowaru::UtworzCeny() {
   ShKtoreCeny = new TShape(this);
   ShKtoreCeny->SetName("ShKtoreCeny");
   ShKtoreCeny->SetParent(t);
-  ShKtoreCeny->SetBounds(4, y + 2, 372, 30);
+  ShKtoreCeny->SetBounds(4, y + 2, 400, 30);
   ShKtoreCeny->GetPen()->SetStyle(psClear);
   LblKtoreCeny = b.Etykieta(t, "LblKtoreCeny", "Pokaż tutaj ceny", 10, y + 6);
   SbCenyZwykle = b.Przycisk(t, "SbCenyZwykle", "ZWYKŁE", "", 128, y + 5, 92);
@@ -486,7 +493,7 @@ void TFmTRVFormularzTowaru::UtworzCeny() {
   LblSkrotKtoreCeny = b.Etykieta(t, "LblSkrotKtoreCeny", "F12", 340, y + 6);
 
   // The right column.
-  constexpr int xL = 390, xP = 560;
+  constexpr int xL = 424, xP = 578;
   y = 4;
   LblCenaOtwarta = b.Etykieta(t, "LblCenaOtwarta", "Przy sprzedaży:", xL, y);
   CbCenaOtwarta = b.Lista(t, "CbCenaOtwarta", xP, y, 170, {"cena zamknięta", "cena otwarta", "tylko rabat z karty"});
@@ -530,8 +537,8 @@ void TFmTRVFormularzTowaru::UtworzCenyEmp() {
   LblEmpMarza = b.Etykieta(t, "LblEmpMarza", "Marża:", 8, y);
   MEdEmpMarza = b.Liczba(t, "MEdEmpMarza", xN1, y, 70);
   LblEmpMarzaEfektywna1 = b.Etykieta(t, "LblEmpMarzaEfektywna1", "( rzeczywista:", xN1 + 76, y);
-  MEdEmpMarzaEfektywna = b.Liczba(t, "MEdEmpMarzaEfektywna", xN2 + 30, y, 64);
-  LblEmpMarzaEfektywna2 = b.Etykieta(t, "LblEmpMarzaEfektywna2", ")", xN2 + wC + 4, y);
+  MEdEmpMarzaEfektywna = b.Liczba(t, "MEdEmpMarzaEfektywna", xN2 + 70, y, 64);
+  LblEmpMarzaEfektywna2 = b.Etykieta(t, "LblEmpMarzaEfektywna2", ")", xN2 + 138, y);
   y += 26;
   LblEmpMarzaMin = b.Etykieta(t, "LblEmpMarzaMin", "Marża min.:", 8, y);
   MEdEmpMarzaMin = b.Liczba(t, "MEdEmpMarzaMin", xN1, y, 70);
@@ -561,7 +568,7 @@ void TFmTRVFormularzTowaru::UtworzCenyEmp() {
   CbEmpStatusZak = b.Lista(t, "CbEmpStatusZak", 230, y, 130, {"ZABRONIONY", "DOZWOLONY", "OBOWIĄZKOWY"});
   LblEmpStatusTow = b.Etykieta(t, "LblEmpStatusTow", "", 8, y + 26);
 
-  constexpr int xL = 390, xP = 560;
+  constexpr int xL = 424, xP = 578;
   y = 4;
   LblEmpCenaOtwarta = b.Etykieta(t, "LblEmpCenaOtwarta", "Przy sprzedaży:", xL, y);
   CbEmpCenaOtwarta =

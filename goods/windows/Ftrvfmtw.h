@@ -36,6 +36,7 @@ class TShape;
 class TSpeedButton;
 class TSplitter;
 class TTRVComboBox;
+class TTRVTekstyKartyTowaru;
 class TTabSheet;
 class TTimer;
 
@@ -223,6 +224,8 @@ public:
   TDmTRVListaKategorii* ListaKategorii = nullptr;
   TDmTRVListaKodowWazonych* ListaKodowWazonych = nullptr;
   TTRVStawkiVat* StawkiVat = nullptr;
+  // The editors' texts and the price-change margin; owned.
+  TTRVTekstyKartyTowaru* Teksty = nullptr;
   TDmTRVTowar* TowarPomocniczy = nullptr;
   TFmTRVParametry* PanelParametrow = nullptr;
   TDmTRVKontrahent* Producent = nullptr;

@@ -9,6 +9,9 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
+#include "goods/Utrvtow.h"
+#include "goods/catalogue/Utrvkomp.h"
+#include "goods/windows/Utrvtktw.h"
 #include "goods/classification/Dtrvlikt.h"
 #include "stock/Dtrvlijm.h"
 #include "goods/windows/Ftrvfmtw.h"
@@ -52,14 +55,10 @@ Extended CenaDoPorownania(TDmTRVTowar* t, bool brutto) {
 
 }  // namespace
 
-bool TFmTRVFormularzTowaru::CzyKompletKarty(const AnsiString& nazwa) {
-  (void)nazwa;
-  return true;
-}
+bool TFmTRVFormularzTowaru::CzyKompletKarty(const AnsiString& nazwa) { return CzyKompletIstnieje(Wykazy, nazwa); }
 
 void TFmTRVFormularzTowaru::ZapiszPrzeceneKarty(TDmTRVTowar* towar, Extended staraCena) {
-  (void)towar;
-  (void)staraCena;
+  ZapiszPrzeceneZKarty(Wykazy, towar, staraCena);
 }
 
 // ------------------------------------------------------------------ price sets
@@ -340,45 +339,23 @@ void TFmTRVFormularzTowaru::DaneDoKontrolki(TControl* kontrolka) {
 }
 
 void TFmTRVFormularzTowaru::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) {
-  TDmTRVTowar* t = GetTowar();
-  const StawkaVat stawka = t->GetStawka();
-  // The first column of sale prices shows them as they are entered.
-  auto cena = [&](Extended netto, bool pierwsza) {
-    const bool brutto = pierwsza == CenyBrutto;
-    tekst = brutto ? CenaBruttoNaTekst(stawka, doWyswietlenia, netto) : CenaNaTekst(doWyswietlenia, netto);
-  };
-  std::uint8_t ok = 0;
-  if (kontrolka == MEdCenaEw)
-    tekst = CenaNaTekst(doWyswietlenia, t->GetCenaEw());
-  else if (kontrolka == MEdCenaDet || kontrolka == MEdCenaDet2)
-    cena(t->GetCenaDet(), kontrolka == MEdCenaDet);
-  else if (kontrolka == MEdCenaHurt || kontrolka == MEdCenaHurt2)
-    cena(t->GetCenaHurt(), kontrolka == MEdCenaHurt);
-  else if (kontrolka == MEdCenaDod || kontrolka == MEdCenaDod2)
-    cena(t->GetCenaDod(), kontrolka == MEdCenaDod);
-  else if (kontrolka == MEdCenaNoc || kontrolka == MEdCenaNoc2)
-    cena(t->GetCenaNoc(), kontrolka == MEdCenaNoc);
-  else if (kontrolka == MEdEmpCenaSpNetto)
-    tekst = CenaNaTekst(doWyswietlenia, t->GetCenaDet());
-  else if (kontrolka == MEdEmpCenaSpBrutto)
-    tekst = CenaBruttoNaTekst(stawka, doWyswietlenia, t->GetCenaDet());
-  else if (kontrolka == MEdMarza || kontrolka == MEdEmpMarza)
-    tekst = KwotaNaTekst(doWyswietlenia, t->GetMarza());
-  else if (kontrolka == MEdMarzaEfektywna || kontrolka == MEdEmpMarzaEfektywna)
-    tekst = KwotaNaTekst(doWyswietlenia, t->GetMarzaEfektywna(ok));
-  else if (kontrolka == MEdHurtRabat)
-    tekst = KwotaNaTekst(doWyswietlenia, t->GetHurtRabat());
-  else if (kontrolka == MEdHurtRabatEfektywny)
-    tekst = KwotaNaTekst(doWyswietlenia, t->GetHurtRabatEfektywny(ok));
-  else if (kontrolka == MEdNocNarzut)
-    tekst = KwotaNaTekst(doWyswietlenia, t->GetNocNarzut());
-  else if (kontrolka == MEdNocNarzutEfektywny)
-    tekst = KwotaNaTekst(doWyswietlenia, t->GetNocNarzutEfektywny(ok));
-  else if (kontrolka == MEdRabatKasowy || kontrolka == MEdEmpRabatKasowy)
-    tekst = KwotaNaTekst(doWyswietlenia, t->GetRabatNaKasach());
-  else if (kontrolka == MEdIloscOgolem || kontrolka == MEdEmpIloscOgolem)
-    tekst = t->GetTypTowaru() <= 1 && Prawo(26) ? WartoscNaTekst(doWyswietlenia, t->GetStanRazem()) : "";
-  else
+  if (!Teksty) {
+    TFmTRVFormularzElementu::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
+    return;
+  }
+  TTRVStanTekstowKarty& stan = Teksty->Stan;
+  stan.CentralaZarzadzaTowarami = CentralaZarzadzaTowarami;
+  stan.CenyBrutto = CenyBrutto;
+  stan.SaStareCeny = CenyZamienione && SaStareCeny;
+  stan.JestStaraCenaZak = CenyZamienione && JestStaraCenaZak;
+  stan.PokazCenyPromocyjne = PokazCenyPromocyjne;
+  stan.PokazCeneEwPromocyjna = PokazCeneEwPromocyjna;
+  stan.AktualnaCenaDet = AktualnaCenaDet;
+  stan.AktualnaCenaHurt = AktualnaCenaHurt;
+  stan.AktualnaCenaDod = AktualnaCenaDod;
+  stan.AktualnaCenaNoc = AktualnaCenaNoc;
+  stan.AktualnaCenaEw = AktualnaCenaEw;
+  if (!Teksty->GetTekst(tekst, kontrolka->GetName(), doWyswietlenia))
     TFmTRVFormularzElementu::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
 }
 

@@ -444,6 +444,36 @@ TEST_F(KartaTowaru, RequiredPurchasePriceAndCentralCode) {
   });
 }
 
+TEST_F(KartaTowaru, DescriptionThatNamesNoGoodsSetAsks) {
+  Ustaw({{49, "2"}});
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1001, 1, 'Zestaw kawowy', '')");
+  struct Przypadek {
+    const char* opis2;
+    bool pyta;
+  };
+  for (const Przypadek& p : {Przypadek{"Zestaw herbaciany", true}, Przypadek{"Zestaw kawowy", false},
+                             Przypadek{"", false}}) {
+    script.Clear();
+    script.Install();
+    Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+      t->SetOpis2(p.opis2);
+      Zapisz(f, script, p.pyta ? std::vector<int>{IDNO} : std::vector<int>{});
+      if (p.pyta) {
+        ASSERT_EQ(script.boxes.size(), 2u);
+        EXPECT_EQ(script.boxes[1].Caption, "Zła nazwa kompletu");
+        EXPECT_EQ(script.boxes[1].Text,
+                  "W polu Opis 2 jest tekst nie odpowiadający nazwie żadnego z zapisanych w bazie kompletów.\r\n"
+                  "Czy mimo to zapisać towar ?");
+        EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+        EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdOpis2);
+      } else {
+        EXPECT_EQ(script.boxes.size(), 1u) << p.opis2;
+        EXPECT_EQ(f->GetModalResult(), mrOk);
+      }
+    });
+  }
+}
+
 // ------------------------------------------------------------------ article copy
 
 TEST_F(KartaTowaru, SavingAnItemOfAnArticleCopiesTheSharedFieldsToItsSizes) {
