@@ -270,6 +270,7 @@ struct TBudowniczy {
     p->SetParent(rodzic);
     p->SetBevelOuter(bvNone);
     p->SetCaption("");
+    p->SetParentColor(true);
     return p;
   }
   TMemo* Notatka(TWinControl* rodzic, const char* nazwa, int x, int y, int w, int h) {
@@ -496,7 +497,7 @@ void TFmTRVFormularzTowaru::UtworzCeny() {
   constexpr int xL = 424, xP = 578;
   y = 4;
   LblCenaOtwarta = b.Etykieta(t, "LblCenaOtwarta", "Przy sprzedaży:", xL, y);
-  CbCenaOtwarta = b.Lista(t, "CbCenaOtwarta", xP, y, 170, {"cena zamknięta", "cena otwarta", "tylko rabat z karty"});
+  CbCenaOtwarta = b.Lista(t, "CbCenaOtwarta", xP, y, 150, {"cena zamknięta", "cena otwarta", "tylko rabat z karty"});
   y += 27;
   CbWysylacNaKasy = b.Pstryczek(t, "CbWysylacNaKasy", "Wysyłać na urządzenia:", xL, y, 190, true);
   y += 27;
@@ -567,12 +568,13 @@ void TFmTRVFormularzTowaru::UtworzCenyEmp() {
   LblEmpStatusZak = b.Etykieta(t, "LblEmpStatusZak", "Status dla zakupów i zamówień:", 8, y);
   CbEmpStatusZak = b.Lista(t, "CbEmpStatusZak", 230, y, 130, {"ZABRONIONY", "DOZWOLONY", "OBOWIĄZKOWY"});
   LblEmpStatusTow = b.Etykieta(t, "LblEmpStatusTow", "", 8, y + 26);
+  LblEmpStatusTow->SetVisible(false);
 
   constexpr int xL = 424, xP = 578;
   y = 4;
   LblEmpCenaOtwarta = b.Etykieta(t, "LblEmpCenaOtwarta", "Przy sprzedaży:", xL, y);
   CbEmpCenaOtwarta =
-      b.Lista(t, "CbEmpCenaOtwarta", xP, y, 170, {"cena zamknięta", "cena otwarta", "tylko rabat z karty"});
+      b.Lista(t, "CbEmpCenaOtwarta", xP, y, 150, {"cena zamknięta", "cena otwarta", "tylko rabat z karty"});
   y += 27;
   CbEmpWysylacNaKasy = b.Pstryczek(t, "CbEmpWysylacNaKasy", "Wysyłać na urządzenia:", xL, y, 190, true);
   y += 27;
