@@ -198,6 +198,7 @@ struct TBudowniczy {
     l->SetName(nazwa);
     l->SetParent(rodzic);
     l->SetAutoSize(true);
+    l->SetTransparent(true);
     l->SetCaption(napis);
     l->SetLeft(x);
     l->SetTop(y + 3);
@@ -375,11 +376,18 @@ void TFmTRVFormularzTowaru::UtworzNaglowek() {
   SplitNazwa = new TSplitter(this);
   SplitNazwa->SetName("SplitNazwa");
   SplitNazwa->SetParent(PanOpis);
+  SplitNazwa->SetAlign(alLeft);
   SplitNazwa->SetBounds(200, 0, 4, 23);
   SplitNazwa->SetMinSize(60);
   SplitNazwa->SetResizeControl(PanArtykul);
   PanNazwa = b.Panel(PanOpis, "PanNazwa");
   PanNazwa->SetBounds(204, 0, PanOpis->GetWidth() - 204, 23);
+  // The splitter between the article and the name resizes the article's panel.
+  PanArtykul->SetAlign(alLeft);
+  PanNazwa->SetAlign(alClient);
+  SbPokazArtykul->SetAlign(alRight);
+  SbArtykul->SetAlign(alRight);
+  EdArtykul->SetAlign(alClient);
   EdNazwa = b.Pole(PanNazwa, "EdNazwa", 0, 0, PanNazwa->GetWidth());
   EdNazwa->SetAlign(alClient);
   LblNazwa->SetFocusControl(EdNazwa);

@@ -8,6 +8,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
+#include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
@@ -166,6 +167,47 @@ TEST_F(KartaTowaru, SavingAKindTheUserMayNotCreateIsRefused) {
     EXPECT_EQ(script.boxes[1].Text, "Brak uprawnień na zakładanie innych kartotek niż \"prasa\"");
   });
   EXPECT_EQ(Liczba("select count(*) from Towar"), przed);
+}
+
+TEST_F(KartaTowaru, StatusComboGreysTheKindsANewCardMayNotTake) {
+  struct Przypadek {
+    std::vector<int> prawa;
+    bool nowy;
+    bool prasaSzara, zwyklySzary, uslugaSzara;
+  };
+  const Przypadek przypadki[] = {
+      {{12}, true, true, false, false},
+      {{78}, true, false, true, true},
+      {{12, 78}, true, false, false, false},
+      {{78}, false, false, false, false},
+  };
+  for (const Przypadek& p : przypadki) {
+    Prawa(p.prawa);
+    if (p.nowy)
+      t->Nowy();
+    else
+      t->Wczytaj(10);
+    Edytuj(-1, [&](TFmTRVFormularzTowaru* f) {
+      auto szary = [f](int i) {
+        bool g = false;
+        f->CbTypTowaru->OnIsItemGrayed(f->CbTypTowaru, i, g);
+        return g;
+      };
+      EXPECT_EQ(szary(1), p.prasaSzara);
+      EXPECT_EQ(szary(0), p.zwyklySzary);
+      EXPECT_EQ(szary(7), p.uslugaSzara);
+      EXPECT_FALSE(szary(12));
+    });
+  }
+  std::uint8_t typ = 9, rodzaj = 9;
+  EXPECT_FALSE(TFmTRVFormularzTowaru::StatusNaTyp(9, typ, rodzaj));
+  EXPECT_EQ(typ, 0);
+  EXPECT_EQ(rodzaj, 0);
+  EXPECT_TRUE(TFmTRVFormularzTowaru::StatusNaTyp(8, typ, rodzaj));
+  EXPECT_EQ(typ, 3);
+  EXPECT_EQ(TFmTRVFormularzTowaru::TypNaStatus(0, 7), 0);
+  EXPECT_EQ(TFmTRVFormularzTowaru::TypNaStatus(0, 4), 4);
+  EXPECT_EQ(TFmTRVFormularzTowaru::TypNaStatus(1, 4), 6);
 }
 
 // ------------------------------------------------------------------ caption and icons
@@ -515,6 +557,16 @@ TEST_F(KartaTowaru, PrivateMessagesAndEveryTabSheet) {
     }
     // The tab change's message focused the Gastronomy tab's first control.
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->MemAtrybuty);
+    // Grid rows move after the current event, clamped to the grid.
+    f->GrDodKody->SetRows(3);
+    f->GrDostawcy->SetRows(2);
+    f->PrzejdzDoWierszaKodow(7);
+    f->PrzejdzDoWierszaDostawcow(-4);
+    EXPECT_EQ(f->GrDodKody->GetSelRow(), 0);
+    f->GrDostawcy->SetSelRow(1);
+    Application->ProcessMessages();
+    EXPECT_EQ(f->GrDodKody->GetSelRow(), 2);
+    EXPECT_EQ(f->GrDostawcy->GetSelRow(), 0);
     EXPECT_FALSE(f->TsCenyEmp->GetTabVisible());
   });
 }
