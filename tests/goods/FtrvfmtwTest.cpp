@@ -11,12 +11,14 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "goods/Dtrvtow.h"
+#include "goods/catalogue/Dtrvart.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
+#include "vcl/core/Utf8.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -337,6 +339,32 @@ TEST_F(KartaTowaru, ArticlePanelByTheSettingAndTheName) {
   });
 }
 
+TEST(RozmiarArtykulu, SizeCutFromTheNameAndTheNameOfASize) {
+  struct Przypadek {
+    const char* artykul;
+    const char* towar;
+    const char* rozmiar;
+    bool zgodna;
+  };
+  const Przypadek przypadki[] = {
+      {"Koszula Oxford", "Koszula Oxford M", "M", true},
+      {" koszula oxford ", "KOSZULA OXFORD  XL ", "XL", true},
+      {"Żółta czapka", "żółta czapka 56", "56", true},
+      {"Koszula Oxford", "Koszula Oxford", "", true},
+      {"", "Koszula Oxford L", "Koszula Oxford L", true},
+      {"Koszula Oxford", "Koszula flanelowa L", "", false},
+      {"Koszula Oxford", "Koszula", "", false},
+  };
+  for (const Przypadek& p : przypadki) {
+    bool zgodna = !p.zgodna;
+    EXPECT_EQ(WytnijRozmiarZNazwy(p.artykul, p.towar, zgodna), p.rozmiar) << p.towar;
+    EXPECT_EQ(zgodna, p.zgodna) << p.towar;
+  }
+  EXPECT_EQ(NazwaTowaruRozmiaru(" Koszula Oxford ", " M "), "Koszula Oxford M");
+  EXPECT_EQ(NazwaTowaruRozmiaru("Koszula Oxford", ""), "Koszula Oxford");
+  EXPECT_EQ(vcl::utf8::Length(NazwaTowaruRozmiaru(std::string(118, 'a'), "XXL")), 120u);
+}
+
 // ------------------------------------------------------------------ price sets
 
 TEST_F(KartaTowaru, ItemWithoutKeptPricesShowsNoSwitchAndSavesNoNotes) {
@@ -400,6 +428,7 @@ TEST_F(KartaTowaru, EditingTheRegularPriceKeepsThePromotionalOneInTheItem) {
 
 TEST_F(KartaTowaru, WithTheHeadOfficeManagingGoodsAllSalePricesAreTheRetailOne) {
   wykazy->KontrolaCentralna->ZarzTowK = true;
+  baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst) values (10, 2, '1;S;12;11;11.5;13')");
   EXPECT_TRUE(Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
     EXPECT_FALSE(f->TsCeny->GetTabVisible());
     EXPECT_TRUE(f->TsCenyEmp->GetTabVisible());
@@ -407,6 +436,14 @@ TEST_F(KartaTowaru, WithTheHeadOfficeManagingGoodsAllSalePricesAreTheRetailOne) 
     CheckWindow(f, "FmTRVFormularzTowaru-TsCenyEmp");
     Zapisz(f, script);
   }));
+  // During a promotion the regular prices are made one; the current ones stay.
+  EXPECT_EQ(Tekst("select Tekst from Notatki where TowId = 10 and Kolejnosc = 2"), "1;S;12;12;12;12");
+  EXPECT_DOUBLE_EQ(Liczba("select CenaDet from Towar where TowId = 10"), 10);
+  EXPECT_DOUBLE_EQ(Liczba("select CenaHurt from Towar where TowId = 10"), 9);
+  EXPECT_DOUBLE_EQ(Liczba("select CenaNoc from Towar where TowId = 10"), 11);
+  // Without a promotion the item's own prices are made one.
+  baza->ExecSQL("delete from Notatki where TowId = 10");
+  EXPECT_TRUE(Edytuj(10, [&](TFmTRVFormularzTowaru* f) { Zapisz(f, script); }));
   EXPECT_DOUBLE_EQ(Liczba("select CenaHurt from Towar where TowId = 10"), 10);
   EXPECT_DOUBLE_EQ(Liczba("select CenaNoc from Towar where TowId = 10"), 10);
   EXPECT_DOUBLE_EQ(Liczba("select CenaDod from Towar where TowId = 10"), 10);
@@ -531,14 +568,20 @@ TEST_F(KartaTowaru, SavingAnItemOfAnArticleCopiesTheSharedFieldsToItsSizes) {
 
   // A size that cannot be saved takes the whole save back; the card stays open.
   baza->ExecSQL("create unique index UxOpisTestowy on Towar (Opis1) where Opis1 = 'wełna'");
-  EXPECT_FALSE(Edytuj(20, [&](TFmTRVFormularzTowaru* f) {
+  EXPECT_TRUE(Edytuj(20, [&](TFmTRVFormularzTowaru* f) {
     t->SetOpis1("wełna");
     Zapisz(f, script);
     EXPECT_EQ(TakeExceptions().size(), 1u);
     EXPECT_EQ(f->GetModalResult(), mrNone);
+    EXPECT_EQ(Tekst("select Opis1 from Towar where TowId = 20"), "len");
+    EXPECT_EQ(Tekst("select Opis1 from Towar where TowId = 21"), "len");
+    // Once the obstacle is gone, the same edit is saved.
+    baza->ExecSQL("drop index UxOpisTestowy");
+    Zapisz(f, script);
+    EXPECT_EQ(f->GetModalResult(), mrOk);
   }));
-  EXPECT_EQ(Tekst("select Opis1 from Towar where TowId = 20"), "len");
-  EXPECT_EQ(Tekst("select Opis1 from Towar where TowId = 21"), "len");
+  EXPECT_EQ(Tekst("select Opis1 from Towar where TowId = 20"), "wełna");
+  EXPECT_EQ(Tekst("select Opis1 from Towar where TowId = 21"), "wełna");
 }
 
 // ------------------------------------------------------------------ messages and tabs
