@@ -212,6 +212,23 @@ TEST_F(KartaTowaru, StatusComboGreysTheKindsANewCardMayNotTake) {
   EXPECT_EQ(TFmTRVFormularzTowaru::TypNaStatus(1, 4), 6);
 }
 
+TEST_F(KartaTowaru, CategoryOutsideTheAssortmentsAssignmentIsDroppedOnOpening) {
+  baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie'), (5, 'Napoje gazowane'), (6, 'Soki')");
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1051, 3, 'Kategorie_1', 'Y5;Y6')");
+  baza->ExecSQL("update Towar set KatId = 4, JMId = 9 where TowId = 10");
+  Ustaw({{61, "1"}});
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    EXPECT_EQ(t->GetKatId(), -1);
+    EXPECT_EQ(t->GetJMId(), -1);
+    ASSERT_EQ(f->CbKategoria->GetItems()->GetCount(), 3);
+    EXPECT_EQ(f->CbKategoria->GetItems()->GetStrings(0), "<nie wybrana>");
+    EXPECT_EQ(f->CbKategoria->GetItems()->GetStrings(1), "Napoje gazowane");
+    EXPECT_EQ(f->CbKategoria->GetItems()->GetStrings(2), "Soki");
+    EXPECT_EQ(f->CbKategoria->GetItemIndex(), 0);
+    EXPECT_EQ(f->CbJM->GetItems()->GetStrings(0), "kg");
+  });
+}
+
 // ------------------------------------------------------------------ caption and icons
 
 TEST_F(KartaTowaru, CaptionAndIconsFollowTheItem) {
