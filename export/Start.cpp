@@ -8,6 +8,7 @@
 #include "devices/Ftrvimpa.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
 #include "prices/Ftrvdtwy.h"
@@ -35,7 +36,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // the card types in the contractor form, the document lists' receipt import, the
     // goods values a document line takes, the device status window, the goods
     // list's lot profiles and warehouses, the contractor's discount
-    // collections and its price list's goods.
+    // collections and its price list's goods, the goods card.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -50,6 +51,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujMagazynyListyTowarow();
     ZainstalujRabatyKontrahenta();
     ZainstalujCennikKontrahenta();
+    ZainstalujKarteTowaru();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();
