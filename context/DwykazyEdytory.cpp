@@ -154,7 +154,7 @@ const TWyglad Wyglad[] = {
     D("WysNaKasyReplTowCentr", "Towar z replikacji z centrali", "nie wysyłać na urządzenia|wysyłać na urządzenia"),
     D("WysNaKasyTowarPrzyjety", "Wysyłanie na urządzenia towaru przyjętego dostawą",
       "nigdy|pytać, domyślnie 'nie'|pytać, domyślnie 'tak'|zawsze, bez pytania"),
-    D("Komplety", "Komplety towarów", "<nie stosować>|Opis 1|Opis 2|Opis 3|Opis 4"),
+    D("Komplety", "Komplety dla towarów", "<nie stosować>|Opis 1|Opis 2|Opis 3|Opis 4"),
     E("BazaPomijaZnakiPrzySortowaniu", "Baza pomija znaki przy sortowaniu", mesEdit, &Zwykla),
     D("PrzydzialUzytkownikowDoMagazynow", "Przydział użytkowników do magazynów", NT),
     D("UlamkoweStawkiVat", "Ułamkowe stawki VAT", NT),

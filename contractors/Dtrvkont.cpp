@@ -295,6 +295,34 @@ bool TDmTRVKontrahent::CzyZmieniony() {
   return TDmTRVElement::CzyZmieniony();
 }
 
+namespace {
+
+TTRVUtworzRabatyKontrahenta& UtworzRabaty() {
+  static TTRVUtworzRabatyKontrahenta utworz;
+  return utworz;
+}
+
+}  // namespace
+
+TTRVUtworzRabatyKontrahenta UstawRabatyKontrahenta(TTRVUtworzRabatyKontrahenta utworz) {
+  return std::exchange(UtworzRabaty(), std::move(utworz));
+}
+
+TTRVRabatyProducentowKth* TDmTRVKontrahent::GetRabatyProducentowOdbiorcy() {
+  if (!RabatyProducentowOdb && UtworzRabaty()) RabatyProducentowOdb = UtworzRabaty()(Wykazy, GetId(), 0);
+  return static_cast<TTRVRabatyProducentowKth*>(RabatyProducentowOdb);
+}
+
+TTRVRabatyProducentowKth* TDmTRVKontrahent::GetRabatyProducentowDostawcy() {
+  if (!RabatyProducentowDost && UtworzRabaty()) RabatyProducentowDost = UtworzRabaty()(Wykazy, GetId(), 1);
+  return static_cast<TTRVRabatyProducentowKth*>(RabatyProducentowDost);
+}
+
+TTRVRabatyTowarowKth* TDmTRVKontrahent::GetRabatyNaTowary() {
+  if (!RabatyNaWybraneTowary && UtworzRabaty()) RabatyNaWybraneTowary = UtworzRabaty()(Wykazy, GetId(), 2);
+  return static_cast<TTRVRabatyTowarowKth*>(RabatyNaWybraneTowary);
+}
+
 void TDmTRVKontrahent::ZwolnijRabaty() {
   delete RabatyProducentowOdb;
   delete RabatyProducentowDost;

@@ -117,6 +117,40 @@ public:
   virtual bool CzyWlaczone() const = 0;
 };
 
+// A customer's (rodzaj 0) or a supplier's (1) discounts per producer, as
+// the contractor form edits them; fractions, 0.05 for 5 %.
+class TTRVRabatyProducentowKth : public TTRVRabatyKontrahenta {
+public:
+  virtual bool PodajRabat(int prodId, Extended& rabat) const = 0;
+  virtual void PodajProducentow(TVelSetOfIntegers* producenci) const = 0;
+  virtual void Wyczysc() = 0;
+  virtual void UstawRabat(int prodId, Extended rabat) = 0;
+  virtual void UsunRabat(int prodId) = 0;
+  virtual void KopiujZ(const TTRVRabatyProducentowKth* inne) = 0;
+};
+
+// A customer's extra discount or fixed price per goods item.
+class TTRVRabatyTowarowKth : public TTRVRabatyKontrahenta {
+public:
+  virtual bool PodajRabat(int towId, Extended& rabat) const = 0;
+  virtual bool PodajStalaCene(int towId, Extended& cena) const = 0;
+  virtual void PodajTowary(TVelSetOfIntegers* towary) const = 0;
+  virtual void Wyczysc() = 0;
+  virtual void UstawRabat(int towId, Extended rabat) = 0;
+  virtual void UstawStalaCene(int towId, Extended cena) = 0;
+  virtual void UsunTowar(int towId) = 0;
+  virtual void KopiujZ(const TTRVRabatyTowarowKth* inne) = 0;
+  virtual bool CzyRabatyAktywne() const = 0;
+  virtual bool CzyStaleCenyAktywne() const = 0;
+};
+
+// Makes and reads a contractor's collection: rodzaj 0 the customer's
+// producer discounts, 1 the supplier's, 2 the chosen goods; the prices
+// install it (ZainstalujRabatyKontrahenta). Answers the one before.
+using TTRVUtworzRabatyKontrahenta =
+    std::function<TTRVRabatyKontrahenta*(TDmTRVWDWykazy* wykazy, int kontrId, int rodzaj)>;
+TTRVUtworzRabatyKontrahenta UstawRabatyKontrahenta(TTRVUtworzRabatyKontrahenta utworz);
+
 // Keeps the previous card data in the card's history when they changed;
 // the prices install it (ZainstalujHistorieKarty). Answers the one before.
 using TTRVHistoriaKarty =
@@ -401,6 +435,11 @@ public:
   // prices are switched on.
   inline bool CzyRabatyNaTowary();
   inline bool CzyRabatyDodatkowe();
+  // The same collections through the hook of UstawRabatyKontrahenta; null
+  // while none is installed.
+  TTRVRabatyProducentowKth* GetRabatyProducentowOdbiorcy();
+  TTRVRabatyProducentowKth* GetRabatyProducentowDostawcy();
+  TTRVRabatyTowarowKth* GetRabatyNaTowary();
 
   // Descriptions (KontrOpis, or SklepKontrOpis for a shop's copy), held in
   // QOpisy until the save writes them.

@@ -3,10 +3,13 @@
 // configuration "KontaDodatkowe" (one parameter per account: "A" and the
 // account number's digits, the bank's name as the value).
 #include "context/Utrvrepl.h"
+#include "controls/Ucstgrid.h"
+#include "framework/Utrvvat.h"
 #include "framework/Ftrvform.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/Messages.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +41,15 @@ public:
 
 class TCheckBox;
 class TComboBox;
+class TDmTRVListaElementow;
+class TDmTRVListaKontrahentow;
+class TMDataGrid;
+class TMStatusButton;
+class TMStatusButtonBar;
+class TMenuItem;
+class TPopupMenu;
+class TSplitter;
+class TVelListOfIntegers;
 class TDateTimePicker;
 class TDmTRVKontrahent;
 class TEdit;
@@ -54,12 +66,35 @@ class TStringList;
 class TTabSheet;
 class TTRVComboBox;
 class TTRVFormyPlatnosci;
+class TTRVRabatyProducentowKth;
 class TVelSetOfIntegers;
 
 // The names of the ten regular-customer card types (setting 322 on); the
 // prices install them (UstawNazwyTypowKart).
 using TTRVNazwyTypowKart = std::function<void(TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy)>;
 TTRVNazwyTypowKart UstawNazwyTypowKart(TTRVNazwyTypowKart nazwy);
+
+// What the customer's price list needs of the goods; the prices install it
+// (ZainstalujCennikKontrahenta). Answers the one before.
+struct TTRVUslugiCennika {
+  // The goods list of the price list: goods of every status, goods and
+  // services, only the ids of towary (not owned), by name, with sale prices.
+  std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* towary)> ListaTowarow;
+  // The list shows gross sale prices (setting 0).
+  std::function<bool(TDmTRVListaElementow* lista)> CenyBrutto;
+  // The VAT rate of the list's current row.
+  std::function<StawkaVat(TDmTRVListaElementow* lista)> Stawka;
+  // The pick list of goods to add: active goods and services.
+  std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy)> ListaWyboru;
+  // The pick list's producer (-1: any) and the goods it leaves out (null: none).
+  std::function<void(TDmTRVListaElementow* lista, int producent, TVelSetOfIntegers* wykluczone)> FiltryWyboru;
+  // At a chain shop the goods whose sale prices the head office locks.
+  std::function<void(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* towary)> TowaryZBlokadaCen;
+  // rodzaj 5 a discount wartosc, 1..4 a fixed price of that price level; false on Cancel.
+  std::function<bool(std::uint8_t& rodzaj, Extended& wartosc, int ileTowarow, bool rabaty, bool ceny)>
+      RabatLubStalaCena;
+};
+TTRVUslugiCennika UstawUslugiCennika(TTRVUslugiCennika uslugi);
 
 // The messages the form posts to itself: the row of the persons grid, the
 // focus into the active page.
@@ -106,12 +141,65 @@ public:
   void PobierzWartosciParametrow(TVelSetOfIntegers* wartosci);
   void UstawWartosciParametrow(TVelSetOfIntegers* wartosci);
 
+  // ---- commands of the discounts tab and the registration numbers
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  // The width of PanRabProd.
+  void ZapiszUstawieniaDod(TVelListOfIntegers* parametry) override;
+  void WczytajUstawieniaDod(TVelListOfIntegers* parametry) override;
+
+  // ---- persons grid
+  void GrOsobyGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrOsobyGetEditText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrOsobyGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
+  void GrOsobyAcceptText(TMCustomGrid* Sender, int ACol, int ARow, const AnsiString& Value);
+  void GrOsobyGetAlignment(TMCustomGrid* Sender, int ACol, int ARow, TMAlignment& Al);
+  void GrOsobyGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BGColor, TColor& FGColor, bool Highlighted);
+
+  // ---- producer grids: GrProducenci on the customer's, GrDostProd on the
+  // supplier's producer discounts.
+  void GrProducenciGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrProducenciGetEditText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrProducenciGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
+  void GrProducenciAcceptText(TMCustomGrid* Sender, int ACol, int ARow, const AnsiString& Value);
+  void GrProducenciButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down);
+  void GrProducenciNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow, int& ALeftCol,
+                              int& ATopRow, bool& EdMode, bool& Handled);
+  void GrProducenciSelectCell(TObject* Sender);
+
+  // ---- the goods price list
+  // Rebuilds TowaryWybrane and the goods list; towId >= 0 places the cursor on it.
+  void OdswiezTowary(int towId);
+  // The reference price column: 2 wholesale, 3 night, 4 additional, else retail.
+  void UstawPoziomCen(std::uint8_t poziom);
+  void NastepnyPoziomCen();
+  void GrTowaryGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrTowaryGetEditText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrTowaryGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
+  void GrTowaryAcceptText(TMCustomGrid* Sender, int ACol, int ARow, const AnsiString& Value);
+  void GrTowaryButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down);
+  void GrTowaryNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow, int& ALeftCol,
+                          int& ATopRow, bool& EdMode, bool& Handled);
+  void DodajTowaryDoCennika();
+  void PMIKopiujCennikClick(TObject* Sender);
+  void PMIWyczyscCennikClick(TObject* Sender);
+  void PoOdswiezeniuListyOdbiorcow(TDmTRVListaElementow* lista, bool pelne);
+
   std::unique_ptr<TTRVFormyPlatnosci> FormyPlatnosci;
   std::unique_ptr<TTRVListaKontBankowych> KontaBankowe;
   TFmTRVParametryKth* ParametryKth = nullptr;
   std::unique_ptr<TStringList> SterownikiEDI;
   TTRVAtrybutyReplKth AtrybutyReplikowane;
   bool SklepSieci = false;
+  // Active producers and those carrying a discount; the goods of the price
+  // list and the pick list of goods to add (all owned, null while unused).
+  TDmTRVListaKontrahentow* ListaProducentow = nullptr;
+  TDmTRVListaElementow* ListaTowarow = nullptr;
+  TDmTRVListaElementow* ListaWyboruTowarow = nullptr;
+  // The goods with a discount or fixed price, limited to FiltrProducenta.
+  std::unique_ptr<TVelSetOfIntegers> TowaryWybrane;
+  int FiltrProducenta = -1;
+  std::uint8_t PoziomCenRef = 1;
 
   // Above the tabs.
   TLabel* LblNazwa = nullptr;
@@ -194,6 +282,24 @@ public:
   TSpeedButton* SbFormularzStalegoKlienta = nullptr;
   TMHeader* HdOsoby = nullptr;
   TMTextGrid* GrOsoby = nullptr;
+  // Supplier's producer discounts.
+  TLabel* LblDostProdRabOpis = nullptr;
+  TMHeader* HdDostProd = nullptr;
+  TMDataGrid* GrDostProd = nullptr;
+  // Discounts tab.
+  TPanel* PanRabProd = nullptr;
+  TSplitter* SplitRabaty = nullptr;
+  TLabel* LblProdOpis = nullptr;
+  TMHeader* HdProducenci = nullptr;
+  TMDataGrid* GrProducenci = nullptr;
+  TLabel* LblTowOpis = nullptr;
+  TLabel* LblTowProd = nullptr;
+  TTRVComboBox* CbTowProd = nullptr;
+  TMHeader* HdTowary = nullptr;
+  TMDataGrid* GrTowary = nullptr;
+  TPopupMenu* PopMenCennik = nullptr;
+  TMenuItem* PMIKopiujCennik = nullptr;
+  TMenuItem* PMIWyczyscCennik = nullptr;
   // Producer and shop.
   TSpeedButton* SbTowaryProducenta = nullptr;
   TPanel* PanSklepParam = nullptr;
@@ -210,4 +316,19 @@ private:
   void ZmienKodKarty();
   bool Prawo(int prawo);
   bool CzyStalyKlient();
+  // The discounts tab, the supplier's producer grid, the commands and their lists.
+  void ZbudujRabaty();
+  void ZwolnijRabaty();
+  // The producer grid's discount object; null when none.
+  TTRVRabatyProducentowKth* RabatyGridu(TMCustomGrid* grid);
+  // The section name at a grid column of the goods grid; "" outside.
+  AnsiString SekcjaTowarow(int kolumna);
+  int KolumnaTowarow(const AnsiString& sekcja);
+  // The discounts on chosen goods or the fixed prices are active.
+  bool RabatyNaTowaryAktywne();
+  bool ZakladkaRabatow();
+  // Asks about removing the goods from the price list; on Yes removes it.
+  void UsunTowarZCennika(int towId);
+  // Every producer carrying a discount of the object added to ListaProducentow (and CbTowProd).
+  void DodajProducentowZRabatem(TTRVRabatyProducentowKth* rabaty, bool doFiltra);
 };

@@ -6,6 +6,7 @@
 #include "context/Utrvfpl.h"
 #include "context/Utrvkcen.h"
 #include "contractors/Dtrvkont.h"
+#include "contractors/Dtrvliko.h"
 #include "contractors/Ftrvpakp.h"
 #include "contractors/Ftrvpwd.h"
 #include "contractors/Ftrvskuz.h"
@@ -19,6 +20,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -58,7 +60,7 @@ TTRVNazwyTypowKart UstawNazwyTypowKart(TTRVNazwyTypowKart nazwy) {
 TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRVKontrahent* kontrahent)
     : TFmTRVFormularzElementu(owner, kontrahent) {
   SetName("FmTRVFormularzKontrahenta");
-  SetClientWidth(680);
+  SetClientWidth(960);
   SetClientHeight(560 + StatBar->GetHeight());
 
   auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
@@ -147,7 +149,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   PgCtrl->SetName("PgCtrl");
   PgCtrl->SetParent(this);
   PgCtrl->SetTabStop(false);
-  PgCtrl->SetBounds(8, 140, 664, 414);
+  PgCtrl->SetBounds(8, 140, 944, 414);
   PgCtrl->OnChange = [this](TObject* s) { PgCtrlChange(s); };
   auto strona = [this](const char* nazwa, const char* napis) {
     auto* t = new TTabSheet(this);
@@ -314,9 +316,21 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   GrOsoby->SetAlign(alClient);
   GrOsoby->SetHeader(HdOsoby);
   GrOsoby->SetStyle(mgsRowSelect);
-  GrOsoby->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) {
-    t = c == 0 && r >= 0 && r < GetKontrahent()->GetIloscOsob() ? GetKontrahent()->GetOsoba(r) : AnsiString();
+  GrOsoby->SetTabStop(true);
+  GrOsoby->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  GrOsoby->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { GrOsobyGetText(g, c, r, t); };
+  GrOsoby->OnGetEditText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { GrOsobyGetEditText(g, c, r, t); };
+  GrOsoby->OnGetEditStyle = [this](TMCustomGrid* g, int c, int r, TMEditStyle& es, bool& a) {
+    GrOsobyGetEditStyle(g, c, r, es, a);
   };
+  GrOsoby->OnGetAlignment = [this](TMCustomGrid* g, int c, int r, TMAlignment& a) { GrOsobyGetAlignment(g, c, r, a); };
+  GrOsoby->OnGetColors = [this](TMCustomGrid* g, int c, int r, TColor& tlo, TColor& tekst, bool podswietlony) {
+    GrOsobyGetColors(g, c, r, tlo, tekst, podswietlony);
+  };
+  GrOsoby->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString t, int) {
+    GrOsobyAcceptText(g, c, r, t);
+  };
+  GrOsoby->OnSelectCell = [this](TObject*) { UstawStan(); };
 
   // ---- producer and shop
   etykieta(TsProducent, "LblTowaryProducenta", "Towary producenta:", 8, 8);
@@ -365,6 +379,8 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
     for (int i = 0; i < 10; ++i) CbPoziomRabatu->GetItems()->Add(IntToStr(i));
   }
 
+  ZbudujRabaty();
+
   SterownikiEDI = std::make_unique<TStringList>();
   CbSterownikEDI->GetItems()->Clear();
   CbSterownikEDI->GetItems()->Add("<domyślny wg ustawień EDI>");
@@ -380,7 +396,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   ParametryKth->Zbuduj();
 }
 
-TFmTRVFormularzKontrahenta::~TFmTRVFormularzKontrahenta() = default;
+TFmTRVFormularzKontrahenta::~TFmTRVFormularzKontrahenta() { ZwolnijRabaty(); }
 
 TDmTRVKontrahent* TFmTRVFormularzKontrahenta::GetKontrahent() const {
   return static_cast<TDmTRVKontrahent*>(Element);
@@ -773,6 +789,25 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     GrOsoby->SetReadOnly(!ed);
     GrOsoby->SetRows(k->GetIloscOsob() + (ed ? 1 : 0));
     GrOsoby->Invalidate();
+  } else if (kontrolka == GrProducenci || kontrolka == GrDostProd || kontrolka == GrTowary) {
+    auto* g = static_cast<TMDataGrid*>(kontrolka);
+    g->SetMode(ed ? mgmNormal : mgmStatic);
+    g->SetReadOnly(!ed);
+    g->Invalidate();
+  } else if (kontrolka == CbTowProd) {
+    int i = 0;
+    if (FiltrProducenta >= 0 && ListaProducentow) {
+      TMCustomDataSet* q = ListaProducentow->Query;
+      q->BeginScrollUpdate();
+      try {
+        if (ListaProducentow->Znajdz(FiltrProducenta, -1)) i = ListaProducentow->GetIndeks() + 1;
+      } catch (...) {
+        q->EndScrollUpdate();
+        throw;
+      }
+      q->EndScrollUpdate();
+    }
+    CbTowProd->SetItemIndex(i < CbTowProd->GetItems()->GetCount() ? i : 0);
   } else if (kontrolka == EdUzytkownicy) {
     AnsiString etykieta, opis;
     OpisUzytkownikowSklepu(k, etykieta, opis);
@@ -1031,6 +1066,19 @@ void TFmTRVFormularzKontrahenta::KontrolkaDoDanych(TWinControl* kontrolka) {
     if (karta && CzyAtrybutEdytowalny(36)) k->UstawOpis(6, tekst(kontrolka));
   } else if (kontrolka == EdWiek) {
     if (karta && CzyAtrybutEdytowalny(35)) k->UstawOpis(5, tekst(kontrolka));
+  } else if (kontrolka == CbTowProd) {
+    if (ListaProducentow && RabatyNaTowaryAktywne()) {
+      const int i = indeks(kontrolka) - 1;
+      int filtr = -1;
+      if (i >= 0 && i < ListaProducentow->GetIlosc()) {
+        ListaProducentow->UstawIndeks(i);
+        filtr = ListaProducentow->GetId();
+      }
+      if (filtr != FiltrProducenta) {
+        FiltrProducenta = filtr;
+        OdswiezTowary(-1);
+      }
+    }
   } else if (kontrolka == EdPunktyPocz) {
     if (Prawo(76)) {
       AnsiString t;

@@ -9,10 +9,13 @@
 #include "devices/Ftrvimpa.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
+#include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmsk.h"
 #include "prices/Utrvhkrt.h"
+#include "prices/Utrvrabw.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvlimg.h"
 #include "stock/Utrvprof.h"
@@ -33,7 +36,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // the users of a shop, the group change of a shop parameter, the names of
     // the card types in the contractor form, the document lists' receipt import, the
     // goods values a document line takes, the device status window, the goods
-    // list's lot profiles and warehouses, the price schedule's shop groups.
+    // list's lot profiles and warehouses, the contractor's discount
+    // collections and its price list's goods, the goods card, the price
+    // schedule's shop groups.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -46,6 +51,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujStatusOperacji();
     ZainstalujProfilePrtMagListyTowarow();
     ZainstalujMagazynyListyTowarow();
+    ZainstalujRabatyKontrahenta();
+    ZainstalujCennikKontrahenta();
+    ZainstalujKarteTowaru();
     ZainstalujWyborGrupySklepow();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);

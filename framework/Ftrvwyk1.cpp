@@ -645,19 +645,24 @@ void TFmTRVWykazZwykly::GrDaneExit(TObject* Sender) {
   if (!CzySiatkaAktywna(false)) KasujWyszukiwanie(false);
 }
 
+// The grid of a grid event: GrDane, or a second grid bound to its handlers.
+static TMCustomGrid* SiatkaZdarzenia(TObject* Sender, TMDataGrid* grDane) {
+  auto* siatka = dynamic_cast<TMCustomGrid*>(Sender);
+  return siatka ? siatka : grDane;
+}
+
 void TFmTRVWykazZwykly::GrDaneSelectCell(TObject* Sender) {
-  (void)Sender;
+  TMCustomGrid* siatka = SiatkaZdarzenia(Sender, GrDane);
   if (!WTrakcieWyszukiwania) KasujWyszukiwanie(false);
-  PoZmianieWiersza(GrDane);
+  PoZmianieWiersza(siatka);
   int parametr = 0;
-  if (CzyOdroczonaAkcja(parametr, GrDane)) PostMessage(this, WM_ODROCZONA_AKCJA, parametr, 0);
+  if (CzyOdroczonaAkcja(parametr, siatka)) PostMessage(this, WM_ODROCZONA_AKCJA, parametr, 0);
   UstawStan();
 }
 
 void TFmTRVWykazZwykly::GrDaneTopLeftChanged(TObject* Sender) {
-  (void)Sender;
   int parametr = 0;
-  if (CzyOdroczonaAkcja(parametr, GrDane)) PostMessage(this, WM_ODROCZONA_AKCJA, parametr, 0);
+  if (CzyOdroczonaAkcja(parametr, SiatkaZdarzenia(Sender, GrDane))) PostMessage(this, WM_ODROCZONA_AKCJA, parametr, 0);
 }
 
 void TFmTRVWykazZwykly::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
@@ -672,17 +677,17 @@ void TFmTRVWykazZwykly::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDal
 
 void TFmTRVWykazZwykly::GrDaneNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow,
                                          int& ALeftCol, int& ATopRow, bool& EdMode, bool& Handled) {
-  (void)Sender;
+  TMCustomGrid* siatka = SiatkaZdarzenia(Sender, GrDane);
   Handled = true;
   if (Nav == mgnReturn) return;
-  const int staraKol = GrDane->GetSelCol();
-  const int staraLewa = GrDane->GetLeftCol();
-  GrDane->DefaultNavigation(Nav, ACol, ARow, ALeftCol, ATopRow, EdMode);
-  if (GetAktywnaKontrolka() != GrDane) return;
-  const int ostatnia = std::max(0, GrDane->GetCols() - 1);
+  const int staraKol = siatka->GetSelCol();
+  const int staraLewa = siatka->GetLeftCol();
+  siatka->DefaultNavigation(Nav, ACol, ARow, ALeftCol, ATopRow, EdMode);
+  if (GetAktywnaKontrolka() != siatka) return;
+  const int ostatnia = std::max(0, siatka->GetCols() - 1);
   auto kol = [ostatnia](int k) { return std::clamp(k, 0, ostatnia); };
-  PoNawigacji(GrDane, Nav, kol(ACol), kol(ALeftCol), kol(staraKol), kol(staraLewa));
-  PoZmianieWiersza(GrDane);
+  PoNawigacji(siatka, Nav, kol(ACol), kol(ALeftCol), kol(staraKol), kol(staraLewa));
+  PoZmianieWiersza(siatka);
 }
 
 void TFmTRVWykazZwykly::SortujWgKolumny(TMSection* kolumna) {

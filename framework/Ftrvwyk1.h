@@ -108,16 +108,17 @@ public:
     (void)pole;
     return true;
   }
-  // After navigation, cell selection and refresh.
-  virtual void PoZmianieWiersza(TMDataGrid* siatka) { (void)siatka; }
+  // After navigation, cell selection and refresh; siatka is GrDane or a
+  // second grid the window binds to the GrDane handlers.
+  virtual void PoZmianieWiersza(TMCustomGrid* siatka) { (void)siatka; }
   // True asks for a deferred action with parametr.
-  virtual bool CzyOdroczonaAkcja(int& parametr, TMDataGrid* siatka) {
+  virtual bool CzyOdroczonaAkcja(int& parametr, TMCustomGrid* siatka) {
     (void)siatka;
     parametr = 0;
     return false;
   }
   virtual void OdroczonaAkcja(int parametr) { (void)parametr; }
-  virtual void PoNawigacji(TMDataGrid* siatka, TMGridNavigation nav, int nowaKol, int nowaLewaKol, int staraKol,
+  virtual void PoNawigacji(TMCustomGrid* siatka, TMGridNavigation nav, int nowaKol, int nowaLewaKol, int staraKol,
                            int staraLewaKol) {
     (void)siatka;
     (void)nav;

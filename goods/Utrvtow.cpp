@@ -2,12 +2,18 @@
 
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
+#include "documents/Dtrvdok.h"
+#include "documents/Dtrvpoz.h"
+#include "goods/Dtrvtow.h"
+#include "qx7tools/Tdttools.h"
+#include "stock/Dtrvlimg.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
 
@@ -163,4 +169,91 @@ void PrzywrocTowar(TDmTRVWDWykazy* wykazy, int towId) {
   wykazy->Baza->RejestrujZmiane(203, "", TabelaTowarow, towId, -1, "");
   StempelSklepow(wykazy, id);
   transakcja.Zatwierdz();
+}
+
+void ZapiszPrzeceneZKarty(TDmTRVWDWykazy* wykazy, TDmTRVTowar* towar, Extended staraCenaDet) {
+  const int s = wykazy->GetParam(24, true)->GetAsInteger();
+  if (s != 1 && s != 2) return;
+  const bool brutto = wykazy->GetParam(0, true)->GetAsInteger() != 0;
+  const int towId = towar->GetId();
+  const StawkaVat stawka = towar->GetStawka();
+  const std::uint8_t typ = towar->GetTypTowaru();
+  const Extended cenaEw = towar->GetCenaEw();
+  const Extended cenaDet = towar->GetCenaDet();
+  auto rowneCeny = [&](Extended a, Extended b) {
+    return (brutto ? PorownajCenyBrutto(stawka, a, b) : PorownajKwoty(a, b)) == 0;
+  };
+
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  TDataModulePtr<TDmTRVDokument> dok = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  TDataModulePtr<TDmTRVListaMagazynow> magazyny = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
+  magazyny->Odswiez();
+  for (int m = 0; m < magazyny->GetIlosc(); ++m) {
+    magazyny->UstawIndeks(m);
+    const int magId = magazyny->GetId();
+    const AnsiString mag = IntToStr(magId);
+
+    q.Close();
+    q.GetSQL()->SetText("select StanMag\r\nfrom Istw\r\nwhere TowId = " + IntToStr(towId) + "\r\nand   MagId = " + mag +
+                        "\r\n");
+    q.Open();
+    Extended stan = 0;
+    if (!q.GetIsEmpty()) {
+      q.First();
+      stan = IloscZPola(q.FieldByName("StanMag"), true);
+    }
+    if (!(stan > 0 || s != 1)) continue;
+
+    q.Close();
+    q.GetSQL()->SetText("select DokId\r\nfrom Dok\r\nwhere Data = " + TdtTools::ToDBField(Date(), 9) +
+                        "\r\nand   TypDok = 19\r\nand   MagId = " + mag +
+                        "\r\nand   UzId = " + IntToStr(wykazy->Baza->GetUzId()) +
+                        "\r\nand   Aktywny <> 0\r\nand   Opcja2 <> 0\r\norder by Data, KolejnyWDniu");
+    q.Open();
+    int dokId = -1;
+    if (!q.GetIsEmpty()) {
+      q.Last();
+      dokId = q.FieldByName("DokId")->GetAsInteger();
+    }
+    q.Close();
+    if (dokId < 0) {
+      dok->Nowy();
+      dok->SetTypDok(19);
+      dok->SetMagId(magId);
+      dok->SetPoziomCen(1);
+      dok->SetCzyOpcja1(false);
+      dok->SetCzyOpcja2(true);
+      dok->SetCzyOpcja3(true);
+      dok->SetNumerReczny("Karta");
+    } else {
+      dok->Wczytaj(dokId);
+    }
+
+    TDmTRVPozycjeDok* poz = dok->GetPozycje();
+    bool znaleziona = false;
+    for (int i = poz->GetLiczbaPozycji() - 1; i >= 0 && !znaleziona; --i) {
+      poz->UstawPozycje(i);
+      if (poz->GetTowId() != towId || poz->GetStawka() != stawka || poz->GetTypTowaru() != typ) continue;
+      if (PorownajIlosci(3, poz->GetIloscMinus(), 0) != 0) continue;
+      if (PorownajKwoty(poz->GetCenaPrzedRab(), cenaEw) != 0) continue;
+      if (PorownajIlosci(3, poz->GetIloscPlus(), stan) != 0) continue;
+      if (!rowneCeny(poz->GetCenaPoRab(), staraCenaDet)) continue;
+      znaleziona = true;
+      // A change back to the line's old price undoes the line.
+      if (rowneCeny(poz->GetCenaDet(), cenaDet))
+        poz->UsunPozycje();
+      else
+        poz->UstawIloscICeny(cenaEw, stan, 0, cenaDet);
+    }
+    if (!znaleziona) {
+      poz->DodajPozycje(towId);
+      poz->UstawZTowaru(towar, magId, false);
+      poz->SetCenaDet(staraCenaDet);
+      poz->SetPoziomCen(1, cenaDet);
+      poz->SetTypPoz(0);
+      poz->UstawIloscICeny(cenaEw, stan, 0, cenaDet);
+    }
+    dok->Zapisz();
+  }
 }

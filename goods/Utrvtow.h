@@ -1,11 +1,13 @@
 #pragma once
 // Free functions of the goods: the codes a shop of a chain may add to an
 // item by itself, whether an item was ever sent to a till, the stock rows of
-// an item, and the deletion and restoration of an item.
+// an item, the deletion and restoration of an item, and the frozen repricing
+// of a retail price changed on the card.
 #include "vcl/core/SysUtils.h"
 
 class TTRVBazaDanych;
 class TDmTRVWDWykazy;
+class TDmTRVTowar;
 
 // The trimmed code is shorter than 7 characters, an 8-character code
 // beginning with "2" or "0", or a 13-character code beginning with "20".
@@ -26,3 +28,13 @@ void SprawdzStanySklepowTowaru(TDmTRVWDWykazy* wykazy, int towId);
 // Asks before restoring an item whose VAT rate is no longer configured.
 bool PotwierdzPrzywrocenieTowaru(TDmTRVWDWykazy* wykazy, int towId);
 void PrzywrocTowar(TDmTRVWDWykazy* wykazy, int towId);
+
+// The saved item's retail price changed from staraCenaDet (net) to its
+// CenaDet: by setting 24 (0 none, 1 warehouses with stock above 0, 2 all)
+// puts the change on the logged-in user's price-change document of the day
+// (type 19, Opcja2 and Opcja3 on, manual number "Karta") in every
+// warehouse. A line of the same stock and purchase price that ends at the old
+// price takes the change; one that the change undoes is removed. Prices
+// compare gross at the item's rate when sale prices are entered gross
+// (setting 0). Each warehouse's document is saved by itself.
+void ZapiszPrzeceneZKarty(TDmTRVWDWykazy* wykazy, TDmTRVTowar* towar, Extended staraCenaDet);

@@ -1,6 +1,10 @@
 #include "prices/Ftrvdtwy.h"
 
+#include "contractors/Ftrvkont.h"
 #include "controls/Velstbtn.h"
+#include "goods/windows/Dtrvlitw.h"
+#include "qx7tools/Velcont.h"
+#include "vcl/core/DataModule.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/ui/StdCtrls.h"
@@ -226,4 +230,45 @@ bool WybierzRabatLubStalaCene(std::uint8_t& rodzaj, Extended& wartosc, int ileTo
     }
   }
   return ok;
+}
+
+namespace {
+
+// A goods list of goods and services by name with the four sale prices.
+TDmTRVListaTowarow* ListaCennika(TDmTRVWDWykazy* wykazy, std::uint8_t status) {
+  auto* l = CreateDataModule<TDmTRVListaTowarow>(nullptr, wykazy, false);
+  l->StatusFiltru = status;
+  // Goods (type 0) and services (type 2).
+  l->TypyTowarow = TTRVTypyTowarow(0x5);
+  l->TypyDostepne = TTRVTypyTowarow(0x5);
+  for (int kod = 28; kod <= 35; ++kod) l->KolumnyDoWyliczenia.set(kod);
+  l->UstawSortowanie("Nazwa");
+  l->UstawRosnaco(true);
+  return l;
+}
+
+}  // namespace
+
+void ZainstalujCennikKontrahenta() {
+  TTRVUslugiCennika u;
+  u.ListaTowarow = [](TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* towary) -> TDmTRVListaElementow* {
+    TDmTRVListaTowarow* l = ListaCennika(wykazy, 10);
+    l->TowaryDozwolone = towary;
+    return l;
+  };
+  u.CenyBrutto = [](TDmTRVListaElementow* l) { return static_cast<TDmTRVListaTowarow*>(l)->CenyBrutto; };
+  u.Stawka = [](TDmTRVListaElementow* l) { return static_cast<TDmTRVListaTowarow*>(l)->GetStawkaVat(); };
+  u.ListaWyboru = [](TDmTRVWDWykazy* wykazy) -> TDmTRVListaElementow* { return ListaCennika(wykazy, 0); };
+  u.FiltryWyboru = [](TDmTRVListaElementow* l, int producent, TVelSetOfIntegers* wykluczone) {
+    auto* t = static_cast<TDmTRVListaTowarow*>(l);
+    t->ProducentFiltru = producent;
+    t->TowaryWykluczone = wykluczone;
+  };
+  u.TowaryZBlokadaCen = [](TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* towary) {
+    TowaryZBlokadaCenSprzedazy(wykazy, towary, nullptr);
+  };
+  u.RabatLubStalaCena = [](std::uint8_t& rodzaj, Extended& wartosc, int ile, bool rabaty, bool ceny) {
+    return WybierzRabatLubStalaCene(rodzaj, wartosc, ile, rabaty, ceny);
+  };
+  UstawUslugiCennika(std::move(u));
 }

@@ -49,3 +49,6 @@ private:
 // when neither is allowed.
 bool WybierzRabatLubStalaCene(std::uint8_t& rodzaj, Extended& wartosc, int ileTowarow, bool rabatDozwolony,
                               bool cenaDozwolona);
+
+// Gives the contractor form's price list its goods lists and this dialog.
+void ZainstalujCennikKontrahenta();

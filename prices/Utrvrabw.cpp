@@ -104,7 +104,7 @@ void TTRVRabatyNaWybraneTowary::UsunTowar(int towId) {
   if (wiersze_.erase(towId) > 0) zmiany_ = true;
 }
 
-void TTRVRabatyNaWybraneTowary::KopiujZ(const TTRVRabatyNaWybraneTowary* inne) {
+void TTRVRabatyNaWybraneTowary::KopiujZ(const TTRVRabatyTowarowKth* inne) {
   const std::set<int> wczytane = wczytane_;
   Wyczysc();
   wczytane_ = wczytane;
@@ -239,7 +239,7 @@ void TTRVRabatyNaTowaryProducenta::UsunRabat(int prodId) {
   if (wiersze_.erase(prodId) > 0) zmiany_ = true;
 }
 
-void TTRVRabatyNaTowaryProducenta::KopiujZ(const TTRVRabatyNaTowaryProducenta* inne) {
+void TTRVRabatyNaTowaryProducenta::KopiujZ(const TTRVRabatyProducentowKth* inne) {
   Wyczysc();
   TVelSetOfIntegers producenci;
   inne->PodajProducentow(&producenci);
@@ -282,4 +282,17 @@ void TTRVRabatyNaTowaryProducenta::Zapisz() {
                           ", " + std::to_string(prodId) + ", " + TxfTools::ToDBField(rabat, 0, 10) + ")");
   transakcja.Zatwierdz();
   zmiany_ = false;
+}
+
+void ZainstalujRabatyKontrahenta() {
+  UstawRabatyKontrahenta([](TDmTRVWDWykazy* wykazy, int kontrId, int rodzaj) -> TTRVRabatyKontrahenta* {
+    if (rodzaj == 2) {
+      auto r = std::make_unique<TTRVRabatyNaWybraneTowary>(wykazy, kontrId);
+      r->Wczytaj();
+      return r.release();
+    }
+    auto r = std::make_unique<TTRVRabatyNaTowaryProducenta>(wykazy, kontrId, static_cast<std::uint8_t>(rodzaj));
+    r->Wczytaj();
+    return r.release();
+  });
 }

@@ -16,24 +16,24 @@
 class TDmTRVWDWykazy;
 class TVelSetOfIntegers;
 
-class TTRVRabatyNaWybraneTowary : public TTRVRabatyKontrahenta {
+class TTRVRabatyNaWybraneTowary : public TTRVRabatyTowarowKth {
 public:
   // kontrId -1: a new contractor; the owner sets KontrId before Zapisz.
   TTRVRabatyNaWybraneTowary(TDmTRVWDWykazy* wykazy, int kontrId);
 
-  bool PodajRabat(int towId, Extended& rabat) const;
-  bool PodajStalaCene(int towId, Extended& cena) const;
+  bool PodajRabat(int towId, Extended& rabat) const override;
+  bool PodajStalaCene(int towId, Extended& cena) const override;
   // Every goods item with an active discount or fixed price.
-  void PodajTowary(TVelSetOfIntegers* towary) const;
-  void Wyczysc();
+  void PodajTowary(TVelSetOfIntegers* towary) const override;
+  void Wyczysc() override;
   // A discount clears the fixed price; 0 clears the discount (the row goes
   // when nothing is left).
-  void UstawRabat(int towId, Extended rabat);
+  void UstawRabat(int towId, Extended rabat) override;
   // A fixed price clears the discount; with fixed prices off it clears the
   // fixed price instead. Raises ETRVWDError 2006 for a price out of range.
-  void UstawStalaCene(int towId, Extended cena);
-  void UsunTowar(int towId);
-  void KopiujZ(const TTRVRabatyNaWybraneTowary* inne);
+  void UstawStalaCene(int towId, Extended cena) override;
+  void UsunTowar(int towId) override;
+  void KopiujZ(const TTRVRabatyTowarowKth* inne) override;
   // The customer's stored rows; in a chain's shop without the goods whose
   // sales prices the head office locks.
   void Wczytaj();
@@ -44,6 +44,8 @@ public:
   void Zapisz() override;
   void UstawKontrId(int kontrId) override { KontrId = kontrId; }
   bool CzyWlaczone() const override { return RabatyAktywne || CenyAktywne; }
+  bool CzyRabatyAktywne() const override { return RabatyAktywne; }
+  bool CzyStaleCenyAktywne() const override { return CenyAktywne; }
 
   TDmTRVWDWykazy* Wykazy;
   int KontrId;
@@ -59,18 +61,18 @@ private:
   bool zmiany_ = false;
 };
 
-class TTRVRabatyNaTowaryProducenta : public TTRVRabatyKontrahenta {
+class TTRVRabatyNaTowaryProducenta : public TTRVRabatyProducentowKth {
 public:
   // rodzaj 0: a customer's discounts (OdbProd, setting 135); 1: a supplier's
   // (DostProd, always active).
   TTRVRabatyNaTowaryProducenta(TDmTRVWDWykazy* wykazy, int kontrId, std::uint8_t rodzaj);
 
-  bool PodajRabat(int prodId, Extended& rabat) const;
-  void PodajProducentow(TVelSetOfIntegers* producenci) const;
-  void Wyczysc();
-  void UstawRabat(int prodId, Extended rabat);
-  void UsunRabat(int prodId);
-  void KopiujZ(const TTRVRabatyNaTowaryProducenta* inne);
+  bool PodajRabat(int prodId, Extended& rabat) const override;
+  void PodajProducentow(TVelSetOfIntegers* producenci) const override;
+  void Wyczysc() override;
+  void UstawRabat(int prodId, Extended rabat) override;
+  void UsunRabat(int prodId) override;
+  void KopiujZ(const TTRVRabatyProducentowKth* inne) override;
   void Wczytaj();
   bool CzyZmieniony() const override;
   void Zapisz() override;
@@ -86,6 +88,9 @@ private:
   std::map<int, Extended> wiersze_;
   bool zmiany_ = false;
 };
+
+// Makes the contractor's collections behind TDmTRVKontrahent's hook.
+void ZainstalujRabatyKontrahenta();
 
 // The contractor's collections, made for the contractor (-1 when new) and
 // read on first use; the element owns and saves them.

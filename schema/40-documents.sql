@@ -272,6 +272,7 @@ CREATE TABLE SklepTowar (
   SklepId INTEGER NOT NULL,
   SklepTowId INTEGER NOT NULL,
   TowId INTEGER,
+  TypTowaru INTEGER,
   PRIMARY KEY (SklepId, SklepTowId)
 );
 -- The stock a shop reports of its goods item.

@@ -141,8 +141,9 @@ CREATE TABLE Notatki (
   PRIMARY KEY (TowId, Kolejnosc)
 );
 
--- Per shop and goods item: the supplier block and when the item last
--- changed for the shop (in whole, or only its prices).
+-- Per shop and goods item: the head office's locks, the prices it imposes
+-- on the shop and when the item last changed for the shop (in whole, or
+-- only its prices).
 CREATE TABLE SklepFlagi (
   SklepId INTEGER NOT NULL,
   TowId INTEGER NOT NULL,
@@ -153,6 +154,11 @@ CREATE TABLE SklepFlagi (
   BlokCenSp INTEGER NOT NULL DEFAULT 0,
   BlokZmian INTEGER NOT NULL DEFAULT 0,
   Zmiana REAL,
+  NarzCenaZak REAL,
+  NarzCenaDet REAL,
+  NarzCenaHurt REAL,
+  NarzCenaDod REAL,
+  NarzCenaNoc REAL,
   PRIMARY KEY (SklepId, TowId)
 );
 CREATE INDEX SklepFlagiTowar ON SklepFlagi (TowId);

@@ -29,3 +29,12 @@ private:
   TMField* FArtId = nullptr;
   TMField* FArtNazwa = nullptr;
 };
+
+// The size part of a goods name: the rest after the article's name (upper
+// case compared, the name trimmed and cut to 120 characters), trimmed, with
+// zgodna set; the empty text and zgodna false when the name does not begin
+// with the article's name.
+AnsiString WytnijRozmiarZNazwy(const AnsiString& nazwaArtykulu, const AnsiString& nazwaTowaru, bool& zgodna);
+// The goods name of a size: the article's name, a blank and the size,
+// trimmed and cut to 120 characters.
+AnsiString NazwaTowaruRozmiaru(const AnsiString& nazwaArtykulu, const AnsiString& rozmiar);

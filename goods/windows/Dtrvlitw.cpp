@@ -1,4 +1,5 @@
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Ftrvwyps.h"
 #include "goods/windows/Ftrvwytw.h"
 
 #include "contractors/Dtrvkont.h"
@@ -238,8 +239,14 @@ void TDmTRVListaTowarow::PostepWczytywania(TDmTRVListaTowarow* lista, void* okno
 // ---------------------------------------------------------------- slots
 
 TFmTRVWykazElementow* TDmTRVListaTowarow::UtworzWykaz(std::uint8_t tryb) {
-  if (RodzajWykazu == 2) throw ETRVWDError(WD2010_BrakWykazu);
+  if (RodzajWykazu == 2) return new TFmTRVWykazTowPorownanieGrupSklepow(nullptr, tryb, this);
   return new TFmTRVWykazTowarow(nullptr, tryb, this);
+}
+
+bool TDmTRVListaTowarow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) {
+  // The comparison's marks only mark: OK does nothing.
+  if (RodzajWykazu == 2 && okno && okno->Tryb == 5) return false;
+  return TDmTRVListaElementow::ZatwierdzWybor(okno, zaznaczone);
 }
 
 void TDmTRVListaTowarow::PowiazZBaza() {

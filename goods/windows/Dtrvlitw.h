@@ -122,9 +122,10 @@ public:
 
   // ---- slots
   bool CzyPoleSortowania(AnsiString& pole) override;
-  // The goods window; ETRVWDError 2010 for RodzajWykazu 2 (the shop-group
-  // comparison window is not built).
+  // The goods window; for RodzajWykazu 2 the comparison across shops.
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+  // False in the comparison's mark-many mode: OK does nothing there.
+  bool ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) override;
   // Links the query to the goods buffer.
   void PowiazZBaza() override;
   void PrzygotujSQL() override;

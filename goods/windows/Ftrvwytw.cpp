@@ -140,6 +140,16 @@ TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDm
     s->SetActive(n == "Nazwa" || n == "Skrot" || n == "Kod");
   }
   ZbudujFiltry();
+  {
+    TMStatusButtons* przyciski = StatBar->GetButtons();
+    przyciski->BeginUpdate();
+    TMStatusButton* porownanie = przyciski->Add();
+    porownanie->SetName("Porownanie");
+    porownanie->SetText("Porównaj sklepy");
+    porownanie->SetShortCut(ShortCut(VK_F11, {ssCtrl}));
+    porownanie->SetVisible(false);
+    przyciski->EndUpdate();
+  }
 
   StawkiVat = new TTRVStawkiVat();
   CbDostawca->GetItems()->Clear();
@@ -372,6 +382,29 @@ void TFmTRVWykazTowarow::Inicjuj(bool odswiez) {
   TFmTRVWykazZwykly::Inicjuj(odswiez);
   if (odswiez)
     PanArtykul->SetAnchors(CzyPanelArtykuluStaly() ? TAnchors{akLeft, akTop} : TAnchors{akLeft, akTop, akRight});
+}
+
+void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  TFmTRVWykazZwykly::UstawPrzyciski(pasek);
+  if (TMStatusButton* b = pasek->FindButton("Porownanie")) {
+    int ilosc = 0;
+    b->SetVisible(GetListaTowarow()->RodzajWykazu != 2 && GetWykazy()->CzyCentralaSieci(ilosc, false));
+    b->SetEnabled(CzyAktywny());
+  }
+}
+
+bool TFmTRVWykazTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  if (!przycisk->HasName("Porownanie"))
+    return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  int ilosc = 0;
+  if (!dozwolony || !przycisk->GetVisible() || GetListaTowarow()->RodzajWykazu == 2 ||
+      !GetWykazy()->CzyCentralaSieci(ilosc, false))
+    return false;
+  // A goods list of its own in browse mode, as the comparison.
+  auto porownanie = MakeDataModule<TDmTRVListaTowarow>(nullptr, GetWykazy(), false);
+  porownanie->RodzajWykazu = 2;
+  porownanie->Przegladaj();
+  return true;
 }
 
 void TFmTRVWykazTowarow::GetIkony(int& obraz, int& maska) {

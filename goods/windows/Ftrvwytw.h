@@ -61,6 +61,10 @@ public:
   void DaneDoKontrolki(TControl* kontrolka) override;
 
   void Inicjuj(bool odswiez) override;
+  // "Porownanie" (the comparison across shops) shows only at a chain's head
+  // office in a goods window that is not the comparison itself.
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
   // The window's own values under "Wykazy\Towary": the tree's side, and with
   // setting 54 the goods types and kinds, the status, the central goods and
   // the tills' visibility (written always, read only with setting 54).

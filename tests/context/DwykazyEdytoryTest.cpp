@@ -171,7 +171,7 @@ TEST_F(Edytory, EveryDesignedSettingHasATitleAndEveryDropListItsEntries) {
       {5, "Domyślna cena towaru", mesDrop, false, 0, {"zamknięta", "otwarta", "rabat tylko z karty"}},
       {26, "Domyślna stawka VAT", mesDrop, true, 0, {}},
       {28, "Domyślny magazyn", mesButton, false, 0, {}},
-      {49, "Komplety towarów", mesDrop, false, 0, {"<nie stosować>", "Opis 1", "Opis 2", "Opis 3", "Opis 4"}},
+      {49, "Komplety dla towarów", mesDrop, false, 0, {"<nie stosować>", "Opis 1", "Opis 2", "Opis 3", "Opis 4"}},
       {103, "Stawka zwrotu podatku dla rolników ryczałtowych", mesUpDown, true, 5, {}},
       {114, "Cena sprzedaży na zwrotach i rozbieżnościach zmienna", mesDrop, false, 0, {"tak", "nie"}},
       {148, "Zbijanie sp. det. od dnia", mesCalendar, false, 0, {}},

@@ -219,7 +219,7 @@ TEST_F(Pozycje, AReplicasLinesMapTheShopsGoods) {
       "insert into Kontrahent (KontrId, Nazwa) values (3, 'Sklep 1');"
       "insert into Sklep (SklepId, NrSklepu, MagId) values (3, 1, 2);"
       "insert into SklepDok (SklepId, SklepDokId, DokId, TypDok, Aktywny) values (3, 40, 900, 31, 1);"
-      "insert into SklepTowar values (3, 501, 11);"
+      "insert into SklepTowar (SklepId, SklepTowId, TowId) values (3, 501, 11);"
       "insert into SklepPozDok (SklepId, SklepDokId, Kolejnosc, SklepTowId, NrPozycji, TypPoz)"
       "  values (3, 40, 1, 502, 2, 1), (3, 40, 2, 501, 1, 1), (3, 41, 1, 501, 1, 1);");
   d->WczytajKopie(3, 40, false);

@@ -99,7 +99,7 @@ TFmTRVWykazElementow* TDmNazwy::UtworzWykaz(std::uint8_t tryb) { return new TFmN
 class TFmOdroczona : public TFmNazwy {
 public:
   using TFmNazwy::TFmNazwy;
-  bool CzyOdroczonaAkcja(int& parametr, TMDataGrid*) override {
+  bool CzyOdroczonaAkcja(int& parametr, TMCustomGrid*) override {
     parametr = Lista->GetIndeks() + 100;
     return true;
   }

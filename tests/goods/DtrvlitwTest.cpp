@@ -11,6 +11,7 @@
 #include "goods/classification/Dtrvgrup.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Ftrvwyps.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
@@ -312,17 +313,14 @@ TEST_F(ListaTowarow, ARefreshGivesTheBuffersRowsAndLandsOnTheSoughtItem) {
   EXPECT_EQ(lista->Warunki.WierszPozycji, -1);
   EXPECT_EQ(Wiersze(), "1,5");
 
-  // Its window is the goods window; the shop-group comparison has none yet.
+  // Its window is the goods window; for kind 2 the comparison across shops.
   std::unique_ptr<TFmTRVWykazElementow> okno(lista->UtworzWykaz(1));
   EXPECT_NE(dynamic_cast<TFmTRVWykazTowarow*>(okno.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<TFmTRVWykazTowPorownanieGrupSklepow*>(okno.get()), nullptr);
   okno.reset();
   lista->RodzajWykazu = 2;
-  try {
-    lista->UtworzWykaz(1);
-    ADD_FAILURE() << "no comparison window";
-  } catch (const ETRVWDError& e) {
-    EXPECT_EQ(e.GetKod(), 2010);
-  }
+  okno.reset(lista->UtworzWykaz(1));
+  EXPECT_NE(dynamic_cast<TFmTRVWykazTowPorownanieGrupSklepow*>(okno.get()), nullptr);
 }
 
 TEST_F(ListaTowarow, ARefreshUnderTheProgressServiceShowsTheLoadTextsOnLine3) {

@@ -2,6 +2,7 @@
 #include "tests/support/UiTestSupport.h"
 
 #include "vcl/ui/Graphics.h"
+#include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/ImgList.h"
 
 #include <QApplication>
@@ -423,6 +424,35 @@ TEST_F(ScrollAreaTest, AScrollAreaControlPaintsAndHearsThroughItsViewport) {
   EXPECT_EQ(s->downs[0], TPoint(7, 9));
   PressKey(&form, VK_DOWN);
   EXPECT_EQ(s->keys, std::vector<WORD>{VK_DOWN});
+}
+
+}  // namespace
+
+namespace {
+
+// A shape paints its brush inside its pen; a change of either repaints it, and
+// a circle leaves the corners to its parent.
+TEST_F(GraphicsTest, ShapeFillsWithItsBrushAndRepaintsOnChange) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 150);
+  form.SetColor(clWhite);
+  auto* s = new TShape(&form);
+  s->SetParent(&form);
+  s->SetBounds(10, 10, 60, 40);
+  s->GetBrush()->SetColor(TColor(0x0000FF));
+  form.Show();
+  QImage img = Grab(&form);
+  EXPECT_EQ(img.pixelColor(40, 30), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(10, 10), QColor(0, 0, 0));
+  s->GetBrush()->SetColor(TColor(207 | (207 << 8) | (239 << 16)));
+  s->GetPen()->SetStyle(psClear);
+  img = Grab(&form);
+  EXPECT_EQ(img.pixelColor(40, 30), QColor(207, 207, 239));
+  EXPECT_EQ(img.pixelColor(10, 30), QColor(207, 207, 239));
+  s->SetShape(stCircle);
+  img = Grab(&form);
+  EXPECT_EQ(img.pixelColor(11, 11), QColor(255, 255, 255));
+  EXPECT_EQ(img.pixelColor(40, 30), QColor(207, 207, 239));
 }
 
 }  // namespace

@@ -122,6 +122,56 @@ void TCustomPanel::Paint() {
 
 // ---------------------------------------------------------------- TBevel
 
+TShape::TShape(TComponent* AOwner)
+    : TGraphicControl(AOwner), brush_(std::make_unique<TBrush>()), pen_(std::make_unique<TPen>()) {
+  ControlStyle << csReplicatable;
+  SetBounds(0, 0, 65, 65);
+  brush_->SetColor(clWhite);
+  pen_->SetColor(clBlack);
+  brush_->OnChange = [this](TObject*) { Invalidate(); };
+  pen_->OnChange = [this](TObject*) { Invalidate(); };
+}
+
+TShape::~TShape() = default;
+
+void TShape::SetShape(TShapeType v) {
+  if (shape_ == v) return;
+  shape_ = v;
+  Invalidate();
+}
+
+void TShape::Paint() {
+  TCanvas* c = GetCanvas();
+  c->GetPen()->Assign(pen_.get());
+  c->GetBrush()->Assign(brush_.get());
+  // The pen's width stays inside the control.
+  const int d = pen_->GetWidth() / 2;
+  int x = d, y = d;
+  int w = GetWidth() - pen_->GetWidth() + 1, h = GetHeight() - pen_->GetWidth() + 1;
+  if (pen_->GetWidth() == 0) {
+    w -= 1;
+    h -= 1;
+  }
+  if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
+    const int s = std::min(w, h);
+    x += (w - s) / 2;
+    y += (h - s) / 2;
+    w = h = s;
+  }
+  switch (shape_) {
+    case stRectangle:
+    case stSquare: c->Rectangle(x, y, x + w, y + h); break;
+    case stRoundRect:
+    case stRoundSquare: {
+      const int r = std::min(w, h) / 4;
+      c->RoundRect(x, y, x + w, y + h, r, r);
+      break;
+    }
+    case stEllipse:
+    case stCircle: c->Ellipse(x, y, x + w, y + h); break;
+  }
+}
+
 TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
   ControlStyle << csReplicatable;
   SetBounds(0, 0, 50, 50);

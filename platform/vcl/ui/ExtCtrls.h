@@ -83,6 +83,29 @@ private:
   TBevelStyle style_ = bsLowered;
 };
 
+// A plain figure drawn with its own pen and brush; a change of either repaints it.
+enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+
+class TShape : public TGraphicControl {
+public:
+  explicit TShape(TComponent* AOwner);
+  ~TShape() override;
+  TBrush* GetBrush() const { return brush_.get(); }
+  void SetBrush(const TBrush* v) { brush_->Assign(v); }
+  TPen* GetPen() const { return pen_.get(); }
+  void SetPen(const TPen* v) { pen_->Assign(v); }
+  TShapeType GetShape() const { return shape_; }
+  void SetShape(TShapeType v);
+
+protected:
+  void Paint() override;
+
+private:
+  std::unique_ptr<TBrush> brush_;
+  std::unique_ptr<TPen> pen_;
+  TShapeType shape_ = stRectangle;
+};
+
 // Shows a picture: as it is, centred, stretched or scaled in proportion.
 class TImage : public TGraphicControl {
 public:

@@ -1,0 +1,166 @@
+#include "goods/catalogue/Ftrvkomp.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Velstbtn.h"
+#include "goods/catalogue/Utrvkomp.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <memory>
+
+namespace {
+
+const char* const kKlucz = "Formularze\\Komplet";
+
+}  // namespace
+
+TFmTRVKomplet::TFmTRVKomplet(TComponent* owner, TTRVKomplet* komplet) : TFmTRVWDDlgBase(owner), Komplet(komplet) {
+  SetName("FmTRVKomplet");
+  SetCaption("Szczegóły kompletu");
+  SetBorderIcons({biSystemMenu, biMaximize});
+  SetClientWidth(440);
+  SetClientHeight(290);
+  GetConstraints()->SetMinWidth(300);
+  GetConstraints()->SetMinHeight(180);
+
+  DodajOkIAnuluj("Zapisz zmiany", "Wyjście bez zapisu");
+
+  LblNazwa = new TLabel(this);
+  LblNazwa->SetName("LblNazwa");
+  LblNazwa->SetParent(this);
+  LblNazwa->SetCaption("Nazwa:");
+  LblNazwa->SetBounds(8, 12, 48, 17);
+
+  EdNazwa = new TEdit(this);
+  EdNazwa->SetName("EdNazwa");
+  EdNazwa->SetParent(this);
+  EdNazwa->SetBounds(60, 8, 372, 23);
+  EdNazwa->SetAnchors({akLeft, akTop, akRight});
+  EdNazwa->SetTabStop(true);
+  EdNazwa->OnChange = [this](TObject* s) { EdNazwaChange(s); };
+  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblNazwa->SetFocusControl(EdNazwa);
+
+  LblTekst = new TLabel(this);
+  LblTekst->SetName("LblTekst");
+  LblTekst->SetParent(this);
+  LblTekst->SetCaption("Tekst podpowiedzi dla sprzedawcy:");
+  LblTekst->SetBounds(8, 40, 240, 17);
+
+  MemTekst = new TMemo(this);
+  MemTekst->SetName("MemTekst");
+  MemTekst->SetParent(this);
+  MemTekst->SetBounds(8, 60, 424, 190);
+  MemTekst->SetAnchors({akLeft, akTop, akRight, akBottom});
+  MemTekst->SetScrollBars(ssBoth);
+  MemTekst->SetWordWrap(false);
+  MemTekst->SetTabStop(true);
+  MemTekst->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblTekst->SetFocusControl(MemTekst);
+
+  SetActiveControl(EdNazwa);
+}
+
+bool TFmTRVKomplet::CzyEdycja() { return CzyMoznaZmieniacKomplety(Komplet->Wykazy); }
+
+void TFmTRVKomplet::DaneDoKontrolki(TControl* kontrolka) {
+  const bool edycja = CzyEdycja();
+  if (kontrolka == EdNazwa) {
+    SetCaption(Komplet->CzyNowy() ? "Nowy komplet" : "Szczegóły kompletu");
+    EdNazwa->SetEnabled(edycja);
+    EdNazwa->SetText(Komplet->Nazwa);
+    EdNazwaChange(EdNazwa);
+  } else if (kontrolka == MemTekst) {
+    MemTekst->GetLines()->Assign(Komplet->Tekst);
+    MemTekst->SetReadOnly(!edycja);
+    MemTekst->SetWantReturns(edycja);
+  }
+  TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+}
+
+void TFmTRVKomplet::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (CzyEdycja()) {
+    if (kontrolka == EdNazwa)
+      Komplet->UstawNazwe(EdNazwa->GetText());
+    else if (kontrolka == MemTekst)
+      Komplet->Tekst->Assign(MemTekst->GetLines());
+  }
+  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVKomplet::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  const bool edycja = CzyEdycja();
+  if (TMStatusButton* ok = pasek->FindButton("OK")) {
+    ok->SetText(Komplet->CzyNowy() ? "Zapisz nowy" : "Zapisz zmiany");
+    ok->SetEnabled(edycja);
+    ok->SetVisible(edycja);
+  }
+  if (TMStatusButton* anuluj = pasek->FindButton("Anuluj"))
+    anuluj->SetText(edycja ? "Wyjście bez zapisu" : "Powrót");
+  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
+}
+
+bool TFmTRVKomplet::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony || !CzyEdycja()) return false;
+    Zapisz();
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTRVKomplet::Zapisz() {
+  ZatwierdzKontrolki();
+  if (Komplet->CzyZmienionaNazwa()) {
+    const int odpowiedz = Application->MessageBox(
+        AnsiString("UWAGA: zmieniono nazwę kompletu !\r\n") +
+            "Czy dla towarów dotychczas powiązanych z tym kompletem poprawić odpowiednie pole Opis ?\r\n\r\n" +
+            " [TAK] - zapis zmian kompletu i poprawienie pola Opis w powiązanych towarach\r\n" +
+            " [NIE] - tylko zapis zmian kompletu, mogą pozostać towary z nieprawidłowym wpisem\r\n" +
+            " [ANULUJ] - rezygnacja z zapisu mian kompletu",
+        "Modyfikacja kompletu", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
+    if (odpowiedz == IDYES) {
+      int ile = 0;
+      Komplet->Zapisz(&ile);
+      Application->MessageBox("Poprawiono odpowiednie pole Opis dla towarów: " + IntToStr(ile), "Zmieniono komplet",
+                              MB_OK | MB_ICONINFORMATION);
+    } else if (odpowiedz == IDNO) {
+      Komplet->Zapisz(nullptr);
+    } else {
+      return;
+    }
+  } else {
+    Komplet->Zapisz(nullptr);
+  }
+  SetModalResult(mrOk);
+}
+
+void TFmTRVKomplet::EdNazwaChange(TObject* Sender) {
+  (void)Sender;
+  const bool inna = CzyEdycja() && Komplet->CzyInnaNazwa(EdNazwa->GetText());
+  LblNazwa->GetFont()->SetColor(inna ? clRed : clWindowText);
+}
+
+bool PokazFormularzKompletu(TTRVKomplet* komplet) {
+  std::unique_ptr<TFmTRVKomplet> dialog(new TFmTRVKomplet(nullptr, komplet));
+  dialog->WczytajUstawieniaOkna(kKlucz, nullptr);
+  dialog->OdswiezKontrolki();
+  const bool ok = dialog->ShowModal() == mrOk;
+  dialog->ZapiszUstawieniaOkna(kKlucz, nullptr);
+  return ok;
+}
+
+bool EdytujKomplet(TDmTRVWDWykazy* wykazy, bool nowy, const AnsiString& nazwa) {
+  TTRVKomplet komplet(wykazy);
+  if (!nowy) {
+    komplet.Wczytaj(nazwa, false);
+  } else if (!Trim(nazwa).empty()) {
+    komplet.Wczytaj(nazwa, false);
+    komplet.NazwaOryginalna.clear();
+  }
+  return PokazFormularzKompletu(&komplet);
+}
