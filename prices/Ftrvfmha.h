@@ -85,6 +85,11 @@ public:
   void WczytajUstawieniaTxt(AnsiString klucz) override;
   void OdswiezSiatke();
 
+  // ---- save rules (FtrvfmhaZapis.cpp)
+  void PrzedZapisem() override;
+  // The goods of this promotion on other active promotions at the same time, shown to drop them.
+  void SprawdzPowtorzonePromocje(bool zakup, bool sprzedaz);
+
   // ---- dates and hours
   TDateTime GetDataWiersza(bool od, bool sp, bool& zmienZakup, bool& zmienSprzedaz);
   void ZmienDate(bool od, bool sp, TDateTime data, const AnsiString& tekst, bool minuty, bool godziny,

@@ -261,7 +261,8 @@ TEST_F(FormularzHarmonogramu, TheRowOrderTakesThePurchaseNumbersAndPutsTakenNumb
   EXPECT_EQ(f->KolejnoscTowarow->GetTowId(2), 122);
   EXPECT_EQ(Komorka(f.get(), "Nazwa", 2), "Chleb żytni 500g");
 
-  script.AnswerBox(IDYES);
+  // The save, then the current prices for the goods that miss them on either side.
+  for (int i = 0; i < 3; ++i) script.AnswerBox(IDYES);
   f->StatBar->FindButton("OK")->DoClick();
   EXPECT_EQ(Wartosc("select Inne from HarmCeny where HarmId = 124 and TowId = 120"), "K1");
   EXPECT_EQ(Wartosc("select Inne from HarmCeny where HarmId = 124 and TowId = 122"), "K2");
@@ -889,6 +890,8 @@ namespace {
 TEST_F(FormularzHarmonogramu, SaveOnlyStaysOnTheWrittenEntryAndAFailedSaveKeepsThePairNew) {
   auto w = Element(-1, 1);
   auto f = Formularz(w.get());
+  f->EdNazwa->SetText("Promocja na mleko");
+  f->ZmianaKontrolki(f->EdNazwa);
   Click(f->CbZakupu);
   f->KolejnoscTowarow->Dodaj(120, -1);
   f->OdswiezSiatke();
@@ -908,6 +911,8 @@ TEST_F(FormularzHarmonogramu, SaveOnlyStaysOnTheWrittenEntryAndAFailedSaveKeepsT
   // Without the sales prices only the purchase entry is written, and the form stays on it.
   baza->ExecSQL("drop trigger NieWolno");
   Wpisz(f.get(), "CenaDet", 0, "");
+  f->CbSprzedazy->SetChecked(false);
+  f->ZmianaKontrolki(f->CbSprzedazy);
   script.AnswerBox(IDYES);
   f->StatBar->FindButton("Zastosuj")->DoClick();
   EXPECT_TRUE(TakeExceptions().empty());
