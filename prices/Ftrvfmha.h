@@ -89,6 +89,8 @@ public:
   void PrzedZapisem() override;
   // The goods of this promotion on other active promotions at the same time, shown to drop them.
   void SprawdzPowtorzonePromocje(bool zakup, bool sprzedaz);
+  // Its query: other active promotions of the scopes' kinds overlapping their periods.
+  AnsiString ZapytaniePowtorzonychPromocji(bool zakup, bool sprzedaz);
 
   // ---- dates and hours
   TDateTime GetDataWiersza(bool od, bool sp, bool& zmienZakup, bool& zmienSprzedaz);

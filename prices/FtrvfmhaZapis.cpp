@@ -207,12 +207,10 @@ void TFmTRVFormularzHarmWpisu::PrzedZapisem() {
   }
 }
 
-void TFmTRVFormularzHarmWpisu::SprawdzPowtorzonePromocje(bool zakup, bool sprzedaz) {
+AnsiString TFmTRVFormularzHarmWpisu::ZapytaniePowtorzonychPromocji(bool zakup, bool sprzedaz) {
   TDmTRVHarmWpis* wpisZakupu = GetWpisZakupu();
   TDmTRVHarmWpis* wpisSprzedazy = GetWpisSprzedazy();
   const int ileTowarow = KolejnoscTowarow->GetIlosc();
-  // Without goods there is nothing another promotion could cover (and no goods list to ask for).
-  if (ileTowarow == 0) return;
   auto data = [](TDateTime d) { return AnsiString(TdtTools::ToDBField(d, 10)); };
   const AnsiString nl = "\r\n";
 
@@ -250,6 +248,15 @@ void TFmTRVFormularzHarmWpisu::SprawdzPowtorzonePromocje(bool zakup, bool sprzed
     for (int i = 0; i < ileTowarow; ++i) sql += (i > 0 ? ", " : "") + IntToStr(KolejnoscTowarow->GetTowId(i));
     sql += ") \r\n";
   }
+  return sql;
+}
+
+void TFmTRVFormularzHarmWpisu::SprawdzPowtorzonePromocje(bool zakup, bool sprzedaz) {
+  TDmTRVHarmWpis* wpisZakupu = GetWpisZakupu();
+  TDmTRVHarmWpis* wpisSprzedazy = GetWpisSprzedazy();
+  // Without goods there is nothing another promotion could cover (and no goods list to ask for).
+  if (KolejnoscTowarow->GetIlosc() == 0) return;
+  const AnsiString sql = ZapytaniePowtorzonychPromocji(zakup, sprzedaz);
 
   std::vector<std::unique_ptr<TTRVPromocjaTowaru>> rekordy;
   std::unique_ptr<TList> zakupy(zakup ? new TList() : nullptr);

@@ -39,7 +39,7 @@ const TKolumna Kolumny[] = {
     {"TypCeny", "Typ ceny", 80, maLeftTop},
     {"Cena", "Z bieżącego HZC", 110, maRightBottom},
     {"Separator", " ", 20, maLeftTop},
-    {"InnaCena", "Zaplanowana na innym HZC", 80, maRightBottom},
+    {"InnaCena", "Zaplanowana na innym HZC", 170, maRightBottom},
     {"HarmNazwa", "[HarmId]  Nazwa HZC", 200, maLeftTop},
     {"CzasPromocji", "Czas promocji", 230, maLeftTop},
 };
@@ -100,12 +100,14 @@ TFmTRVPowtorzonePromocje::TFmTRVPowtorzonePromocje(TComponent* owner) : TFmTRVWD
     b->SetName(nazwa);
     b->SetText(napis);
     b->SetShortCut(ShortCut(klawisz, {}));
+    return b;
   };
   przycisk("OK", "Usuń zaznaczone i kontynuuj zapis", VK_F2);
   przycisk("UsunIWroc", "Usuń zaznaczone i wróć do edycji hzc", VK_F3);
   przycisk("Anuluj", "Powrót do edycji promocji", VK_ESCAPE);
-  przycisk("Zaznacz", "Zaznacz wszystkie", VK_INSERT);
-  przycisk("Odznacz", "Odznacz wszystkie", VK_DELETE);
+  // The marking keys have no room on the bar beside the three long commands.
+  przycisk("Zaznacz", "Zaznacz wszystkie", VK_INSERT)->SetVisible(false);
+  przycisk("Odznacz", "Odznacz wszystkie", VK_DELETE)->SetVisible(false);
   przyciski->EndUpdate();
 
   auto panel = [this](TWinControl* rodzic, const char* nazwa, TAlign align, int gora, int wysokosc) {
@@ -162,6 +164,7 @@ TFmTRVPowtorzonePromocje::TFmTRVPowtorzonePromocje(TComponent* owner) : TFmTRVWD
     naglowek->SetParent(pan);
     naglowek->SetTop(21);
     naglowek->SetAlign(alTop);
+    naglowek->SetFloatingTitles(true);
     for (const TKolumna& k : Kolumny) {
       TMSection* s = naglowek->GetSections()->Add();
       s->SetName(k.nazwa);
@@ -182,7 +185,6 @@ TFmTRVPowtorzonePromocje::TFmTRVPowtorzonePromocje(TComponent* owner) : TFmTRVWD
     siatka->SetTabStop(true);
     siatka->SetHeader(naglowek);
     siatka->SetStyle(mgsRowSelect);
-    siatka->SetReadOnly(true);
     siatka->OnGetText = [this, zakup](TMCustomGrid*, int c, int r, AnsiString& t) { GetText(zakup, c, r, t); };
     siatka->OnGetColors = [this, zakup](TMCustomGrid*, int c, int r, TColor& bg, TColor& fg, bool hl) {
       GetColors(zakup, c, r, bg, fg, hl);
