@@ -1,0 +1,382 @@
+// The save rules of the price-schedule form, driven through its "OK" button
+// at a fixed present moment: the name, the period order, starts moved to
+// the present, the scope's missing and surplus prices, an empty new pair,
+// and the goods that other promotions cover at the same time.
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
+#include "prices/Dtrvharm.h"
+#include "prices/Ftrvfmha.h"
+#include "prices/Ftrvpowp.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/UiTestSupport.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/Classes.h"
+#include "vcl/core/DateUtils.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+// Tuesday 12 May 2026; the clock stands at 10:20:30.
+const TDateTime kDzis = EncodeDate(2026, 5, 12);
+
+std::string L(double d) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.10f", d);
+  return b;
+}
+
+TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
+
+class ZapisHarmonogramu : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    const TDateTime teraz = kDzis + EncodeTime(10, 20, 30, 0);
+    SetClock([teraz] { return teraz; });
+    auto zwykly = Application->Script.ModalHook;
+    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
+      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+      return zwykly(f);
+    };
+  }
+  void Polacz(int rodzajProgramu = 4) {
+    baza = std::make_unique<TTRVBazaDanych>(rodzajProgramu, "test");
+    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    baza->ExecSQL(
+        "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
+        "Aktywny, Zmiana) values "
+        "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', '', 2.15, 3.49, 3.29, 3.39, 3.99, 500, 0, 1, 1), "
+        "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
+        "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 1, 1, 1)");
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    wykazy->WczytajUstawienia();
+    for (int n = 0; n <= 4; ++n) wykazy->GetParam(n, true)->SetAsInteger(0);
+  }
+  void TearDown() override {
+    SetClock(nullptr);
+    wykazy.reset();
+    baza.reset();
+    UiTest::TearDown();
+  }
+  void Wpis(int id, int typ, const std::string& nazwa, TDateTime od, TDateTime doDaty, int polId = -1,
+            const std::string& opcje = "") {
+    if (polId >= 0)
+      baza->ExecSQL("insert or ignore into Polityka (PolId, Zastosowanie, Aktywny) values (" + std::to_string(polId) +
+                    ", 0, 1)");
+    baza->ExecSQL("insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, PolId, WaznyOd, "
+                  "WaznyDo) values (" +
+                  std::to_string(id) + ", " + std::to_string(typ) + ", '" + nazwa + "', '" + opcje + "', 1, 0, " +
+                  (polId >= 0 ? std::to_string(polId) : "null") + ", " + L(od) + ", " + L(doDaty) + ")");
+  }
+  void Cena(int harmId, int towId, double det, double hurt = 0, double dod = 0, double noc = 0) {
+    baza->ExecSQL("insert into HarmCeny (HarmId, TowId, CenaDet, CenaHurt, CenaDod, CenaNoc) values (" +
+                  std::to_string(harmId) + ", " + std::to_string(towId) + ", " + L(det) + ", " + L(hurt) + ", " +
+                  L(dod) + ", " + L(noc) + ")");
+  }
+  std::unique_ptr<TFmTRVFormularzHarmWpisu> Formularz(int id, int typNowego = 1) {
+    element = MakeDataModule<TDmTRVHarmWpis>(nullptr, wykazy.get());
+    if (id >= 0)
+      element->Wczytaj(id);
+    else
+      element->SetHarmTyp(typNowego);
+    std::unique_ptr<TFmTRVFormularzHarmWpisu> f(dynamic_cast<TFmTRVFormularzHarmWpisu*>(element->UtworzFormularz()));
+    EXPECT_NE(f, nullptr);
+    f->OdswiezKontrolki();
+    f->Show();
+    Wait(10);
+    return f;
+  }
+  // A new promotion pair named, with the scopes and the period given.
+  std::unique_ptr<TFmTRVFormularzHarmWpisu> NowaPromocja(bool zakup, bool sprzedaz, TDateTime od, TDateTime doDaty) {
+    auto f = Formularz(-1, 1);
+    f->EdNazwa->SetText("Promocja majowa");
+    f->ZmianaKontrolki(f->EdNazwa);
+    Zakres(f.get(), zakup, sprzedaz);
+    for (TDmTRVHarmWpis* w : {f->GetWpisZakupu(), f->GetWpisSprzedazy()}) {
+      w->SetWaznyOd(od);
+      w->SetWaznyDo(doDaty);
+    }
+    return f;
+  }
+  static void Zakres(TFmTRVFormularzHarmWpisu* f, bool zakup, bool sprzedaz) {
+    f->CbZakupu->SetChecked(zakup);
+    f->ZmianaKontrolki(f->CbZakupu);
+    f->CbSprzedazy->SetChecked(sprzedaz);
+    f->ZmianaKontrolki(f->CbSprzedazy);
+  }
+  // "OK" with the save confirmed; false when a rule stopped it.
+  bool Zapisz(TFmTRVFormularzHarmWpisu* f, std::vector<int> odpowiedzi = {}) {
+    script.AnswerBox(IDYES);
+    for (int o : odpowiedzi) script.AnswerBox(o);
+    try {
+      f->StatBar->FindButton("OK")->DoClick();
+    } catch (const EAbort&) {
+      return false;
+    }
+    return true;
+  }
+  std::string Wartosc(const std::string& sql) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
+  }
+  // The texts of the boxes shown after the save's own question.
+  std::vector<std::string> Pytania() {
+    std::vector<std::string> t;
+    for (size_t i = 1; i < script.boxes.size(); ++i) t.push_back(script.boxes[i].Caption);
+    return t;
+  }
+
+  std::unique_ptr<TTRVBazaDanych> baza;
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVHarmWpis> element;
+};
+
+TEST_F(ZapisHarmonogramu, AnEmptyNameIsAskedAboutAndNoFocusesTheName) {
+  Polacz();
+  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  Cena(124, 120, 3.19, 2.99, 3.09, 3.59);
+  Cena(125, 120, 2.05);
+  auto f = Formularz(124);
+  f->EdNazwa->SetText("  ");
+  f->ZmianaKontrolki(f->EdNazwa);
+  f->GrCeny->SetFocus();
+  EXPECT_FALSE(Zapisz(f.get(), {IDNO}));
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, "Nie wpisano nazwy dla wpisu harmonogramu.\r\nCzy na pewno zapisać ?");
+  EXPECT_EQ(script.boxes[1].Caption, "Brak nazwy");
+  EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+  EXPECT_EQ(f->GetActiveControl(), f->EdNazwa);
+  EXPECT_EQ(Wartosc("select Nazwa from HarmWpis where HarmId = 124"), "Promocja majowa");
+  EXPECT_TRUE(Zapisz(f.get(), {IDYES}));
+  EXPECT_EQ(Wartosc("select Nazwa from HarmWpis where HarmId = 124"), "");
+}
+
+TEST_F(ZapisHarmonogramu, APastStartMovesToTheNextMinuteAndAnEndBeforeItStopsTheSave) {
+  Polacz();
+  struct {
+    TDateTime koniec;
+    bool zapisany;
+  } przypadki[] = {{Moment(3, 12, 0), true}, {Moment(0, 10, 0), false}};
+  for (const auto& p : przypadki) {
+    baza->ExecSQL("delete from HarmCeny");
+    baza->ExecSQL("delete from HarmWpis");
+    script.boxes.clear();
+    // Only the purchase scope, while the sales start lies in the past too: both move.
+    auto f = NowaPromocja(true, false, Moment(0, 9, 0), p.koniec);
+    f->KolejnoscTowarow->Dodaj(120, -1);
+    f->GetWpisZakupu()->DodajTowar(120, -1);
+    std::vector<int> odpowiedzi{IDYES};
+    if (!p.zapisany) odpowiedzi.push_back(IDOK);
+    EXPECT_EQ(Zapisz(f.get(), odpowiedzi), p.zapisany);
+    ASSERT_GE(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].Caption, "Uwaga na czas zmiany");
+    EXPECT_EQ(script.boxes[1].Text,
+              "Ustawiona taki termin zmian cen, że wpis harmonogramu powinien już zostać uwzglęniony.\n"
+              "Ponieważ wprowadzanie takich wpisów jest zabronione, daty zostały przestawione na aktualne.\n\n"
+              "Czy kontynuować zapis?");
+    EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+    EXPECT_EQ(f->GetWpisZakupu()->GetWaznyOd(), Moment(0, 10, 21));
+    EXPECT_EQ(f->GetWpisSprzedazy()->GetWaznyOd(), Moment(0, 10, 21));
+    if (p.zapisany) {
+      EXPECT_EQ(script.boxes.size(), 2u);
+      EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "1");
+    } else {
+      ASSERT_EQ(script.boxes.size(), 3u);
+      EXPECT_EQ(script.boxes[2].Text, "Koniec okresu promocji nie może być wcześniejszy od rozpoczącia promocji");
+      EXPECT_EQ(script.boxes[2].Caption, "Nieprawidłowa data / czas");
+      EXPECT_EQ(f->GetActiveControl(), f->DtpDoDaty);
+      EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "0");
+    }
+  }
+}
+
+TEST_F(ZapisHarmonogramu, SalesOnlyDropsTheEarlierPurchasePricesAfterOneQuestion) {
+  Polacz();
+  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  for (int towId : {120, 121}) {
+    Cena(124, towId, 3.19, 2.99, 3.09, 3.59);
+    Cena(125, towId, 2.05);
+  }
+  auto f = Formularz(124);
+  Zakres(f.get(), false, true);
+  EXPECT_TRUE(Zapisz(f.get(), {IDYES}));
+  EXPECT_EQ(Pytania(), (std::vector<std::string>{"Zapis HZC"}));
+  EXPECT_EQ(script.boxes[1].Text,
+            "Zapis ma dotyczyć tylko cen sprzedaży.\r\nUtracone zostaną wprowadzone wcześniej zmiany cen "
+            "zakupu.\r\nCzy kontynuować ?");
+  EXPECT_EQ(Wartosc("select count(*) from HarmCeny where HarmId = 125"), "0");
+  EXPECT_EQ(Wartosc("select count(*) from HarmCeny where HarmId = 124"), "2");
+  EXPECT_EQ(f->KolejnoscTowarow->GetIlosc(), 2);
+}
+
+TEST_F(ZapisHarmonogramu, ANewPairWithoutGoodsIsRefusedASavedOneIsSaved) {
+  Polacz();
+  auto f = NowaPromocja(true, true, Moment(1, 8, 0), Moment(5, 8, 0));
+  EXPECT_FALSE(Zapisz(f.get(), {IDOK}));
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, "Nie wprowadzono ani jednej zmiany cen.\r\nNie można zapisać nowego wpisu HZC");
+  EXPECT_EQ(script.boxes[1].Caption, "Brak zmian cen");
+  EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_EQ(f->GetActiveControl(), f->GrCeny);
+  EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "0");
+
+  // A saved promotion emptied of goods is saved (its overlap check has no goods to look for).
+  f.reset();
+  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  script.boxes.clear();
+  f = Formularz(124);
+  Zakres(f.get(), true, true);
+  f->EdNazwa->SetText("Promocja czerwcowa");
+  f->ZmianaKontrolki(f->EdNazwa);
+  EXPECT_TRUE(Zapisz(f.get()));
+  EXPECT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(Wartosc("select Nazwa from HarmWpis where HarmId = 124"), "Promocja czerwcowa");
+}
+
+TEST_F(ZapisHarmonogramu, TheGoodsListOfTheOverlapQueryAndThePeriods) {
+  Polacz();
+  baza->ExecSQL(
+      "with recursive n(i) as (select 1000 union all select i + 1 from n where i < 1254) "
+      "insert into Towar (TowId, Nazwa, Kod, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, Aktywny, "
+      "Zmiana) select i, 'Towar ' || i, '59' || i, 1, 2, 2, 2, 2, 2300, 0, 1, 1 from n");
+  auto f = NowaPromocja(true, true, Moment(1, 8, 0), Moment(5, 8, 0));
+  for (int i = 0; i < 254; ++i) f->KolejnoscTowarow->Dodaj(1000 + i, -1);
+  const std::string z254 = f->ZapytaniePowtorzonychPromocji(true, true);
+  EXPECT_NE(z254.find(" and C.TowId in (1000, 1001, "), std::string::npos);
+  EXPECT_NE(z254.find(", 1253) \r\n"), std::string::npos);
+  f->KolejnoscTowarow->Dodaj(1254, -1);
+  EXPECT_EQ(f->ZapytaniePowtorzonychPromocji(true, true).find("C.TowId in"), std::string::npos);
+
+  // One period when the starts differ but the ends agree: the purchase one, both kinds.
+  f->CbOkresCenSp->SetChecked(false);
+  f->ZmianaKontrolki(f->CbOkresCenSp);
+  ASSERT_FALSE(f->CbOkresCenSp->GetChecked());
+  f->GetWpisSprzedazy()->SetWaznyOd(Moment(3, 8, 0));
+  std::string z = f->ZapytaniePowtorzonychPromocji(true, true);
+  EXPECT_NE(z.find(" and W.HarmTyp in (3, 1)\r\n and W.WaznyOd <= {ts '2026-05-17 08:00:00'}\r\n"
+                   " and W.WaznyDo >= {ts '2026-05-13 08:00:00'}\r\n"),
+            std::string::npos)
+      << z;
+  // Both differing: a period for each kind.
+  f->GetWpisSprzedazy()->SetWaznyDo(Moment(6, 8, 0));
+  z = f->ZapytaniePowtorzonychPromocji(true, true);
+  EXPECT_NE(z.find(" and ((\r\n   W.HarmTyp = 3\r\n   and W.WaznyOd <= {ts '2026-05-17 08:00:00'}\r\n"
+                   "   and W.WaznyDo >= {ts '2026-05-13 08:00:00'}\r\n ) or ( \r\n   W.HarmTyp = 1\r\n"
+                   "   and W.WaznyOd <= {ts '2026-05-18 08:00:00'}\r\n   and W.WaznyDo >= {ts '2026-05-15 08:00:00'}\r\n"
+                   " )) \r\n"),
+            std::string::npos)
+      << z;
+  EXPECT_NE(f->ZapytaniePowtorzonychPromocji(false, true).find(" and W.HarmTyp in (1)\r\n"), std::string::npos);
+}
+
+// The dialog's sales findings of one save; the save ends as the dialog is closed.
+class PowtorzoneWZapisie : public ZapisHarmonogramu {
+protected:
+  std::vector<std::pair<int, int>> Znalezione(TFmTRVFormularzHarmWpisu* f, bool& zapisany,
+                                              const char* zamkniecie = "Anuluj", std::vector<int> przed = {},
+                                              std::vector<int> po = {}) {
+    std::vector<std::pair<int, int>> wynik;
+    script.OnModal([&wynik, zamkniecie, po, this](TCustomForm* okno) {
+      auto* d = dynamic_cast<TFmTRVPowtorzonePromocje*>(okno);
+      ASSERT_NE(d, nullptr);
+      for (TList* l : {d->ListaZak, d->ListaSp})
+        for (int i = 0; l && i < l->GetCount(); ++i) {
+          auto* p = static_cast<TTRVPromocjaTowaru*>(l->Get(i));
+          wynik.emplace_back(p->HarmId, p->TowId);
+        }
+      if (std::string(zamkniecie) == "OK") d->ZaznaczWszystkie(false, true);
+      script.AnswerBox(IDYES);
+      for (int o : po) script.AnswerBox(o);
+      d->StatBar->FindButton(zamkniecie)->DoClick();
+    });
+    zapisany = Zapisz(f, przed);
+    return wynik;
+  }
+};
+
+TEST_F(PowtorzoneWZapisie, With255GoodsOtherGoodsAreSkippedAndGoingBackDropsNothing) {
+  Polacz();
+  baza->ExecSQL(
+      "with recursive n(i) as (select 1000 union all select i + 1 from n where i < 1253) "
+      "insert into Towar (TowId, Nazwa, Kod, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, Aktywny, "
+      "Zmiana) select i, 'Towar ' || i, '59' || i, 1, 2, 2, 2, 2, 2300, 0, 1, 1 from n");
+  Wpis(301, 1, "Promocja konkurencyjna", Moment(0, 0, 0), Moment(3, 0, 0));
+  Cena(301, 120, 3.09, 2.89, 2.99, 3.49);
+  Cena(301, 121, 6.99, 6.49, 6.59, 7.49);
+  auto f = NowaPromocja(false, true, Moment(1, 8, 0), Moment(5, 8, 0));
+  f->KolejnoscTowarow->Dodaj(120, -1);
+  for (int i = 0; i < 254; ++i) f->KolejnoscTowarow->Dodaj(1000 + i, -1);
+  ASSERT_EQ(f->KolejnoscTowarow->GetIlosc(), 255);
+  bool zapisany = true;
+  // Yes to the current sales prices for the goods without them.
+  EXPECT_EQ(Znalezione(f.get(), zapisany, "Anuluj", {IDYES}), (std::vector<std::pair<int, int>>{{301, 120}}));
+  EXPECT_FALSE(zapisany);
+  EXPECT_EQ(Pytania().back(), "Pytanie");
+  EXPECT_TRUE(f->GetWpisSprzedazy()->CzyTowarWpisany(120));
+  EXPECT_EQ(f->KolejnoscTowarow->GetIlosc(), 255);
+  EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "1");
+}
+
+TEST_F(PowtorzoneWZapisie, OtherPromotionsForOtherShopsAreNotReported) {
+  Polacz();
+  for (int id : {301, 302, 303}) Wpis(id, 1, "Promocja " + std::to_string(id), Moment(0, 0, 0), Moment(3, 0, 0));
+  for (int id : {301, 302, 303}) Cena(id, 120, 3.09, 2.89, 2.99, 3.49);
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1021, 301, 'Sklepy1', '5;6'), "
+                "(1021, 303, 'Sklepy1', '4;7')");
+  auto f = NowaPromocja(false, true, Moment(1, 8, 0), Moment(5, 8, 0));
+  TVelSetOfIntegers sklepy;
+  sklepy.Add(3);
+  sklepy.Add(4);
+  f->GetWpisSprzedazy()->UstawSklepy(&sklepy);
+  f->KolejnoscTowarow->Dodaj(120, -1);
+  f->GetWpisSprzedazy()->DodajTowar(120, -1);
+  bool zapisany = false;
+  const auto znalezione = Znalezione(f.get(), zapisany, "OK", {}, {IDOK});
+  EXPECT_EQ(znalezione, (std::vector<std::pair<int, int>>{{302, 120}, {303, 120}}));
+  // "OK" with the goods marked: dropped from the sales entry and, sales alone in scope, from the grid;
+  // the pair is then empty and new.
+  EXPECT_FALSE(zapisany);
+  EXPECT_FALSE(f->GetWpisSprzedazy()->CzyTowarWpisany(120));
+  EXPECT_EQ(f->KolejnoscTowarow->GetIlosc(), 0);
+  EXPECT_EQ(script.boxes.back().Caption, "Brak zmian cen");
+}
+
+TEST_F(PowtorzoneWZapisie, ProgramKindFiveComparesTheChosenShopsFlag) {
+  Polacz(5);
+  Wpis(301, 1, "Promocja sklepowa", Moment(0, 0, 0), Moment(3, 0, 0), -1, "N");
+  Wpis(302, 1, "Promocja centralna", Moment(0, 0, 0), Moment(3, 0, 0));
+  for (int id : {301, 302}) Cena(id, 120, 3.09, 2.89, 2.99, 3.49);
+  auto f = NowaPromocja(false, true, Moment(1, 8, 0), Moment(5, 8, 0));
+  f->KolejnoscTowarow->Dodaj(120, -1);
+  f->GetWpisSprzedazy()->DodajTowar(120, -1);
+  bool zapisany = true;
+  EXPECT_EQ(Znalezione(f.get(), zapisany), (std::vector<std::pair<int, int>>{{302, 120}}));
+  EXPECT_FALSE(zapisany);
+}
+
+}  // namespace
