@@ -380,3 +380,44 @@ TEST_F(PowtorzoneWZapisie, ProgramKindFiveComparesTheChosenShopsFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZapisHarmonogramu, DeletedGoodsAndEntriesForChosenShopsAreAskedAbout) {
+  Polacz();
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 120;
+  Wpis(124, 0, "Nowe ceny nabiału", Moment(2, 0, 0), Moment(2, 0, 0), 7, "N");
+  Wpis(125, 2, "Nowe ceny nabiału", Moment(2, 0, 0), Moment(2, 0, 0), 7, "N");
+  Cena(124, 120, 3.19, 2.99, 3.09, 3.59);
+  Cena(125, 120, 2.05);
+  Cena(124, 121, 7.49, 6.99, 7.19, 7.99);
+  Cena(125, 121, 4.99);
+  baza->ExecSQL("update Towar set Aktywny = 0 where TowId = 121");
+  baza->ExecSQL("update Towar set CKU = 'C-120' where TowId = 120");
+  auto f = Formularz(124);
+  Zakres(f.get(), true, true);
+  f->EdNazwa->SetFocus();
+  EXPECT_FALSE(Zapisz(f.get(), {IDNO}));
+  EXPECT_EQ(Pytania(), (std::vector<std::string>{"Towary usnięte"}));
+  EXPECT_EQ(script.boxes[1].Text, "Na liście są towary usunięte. Czy na pewno zapisać wpis HZC ?");
+  EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_EQ(f->GetActiveControl(), f->GrCeny);
+
+  script.boxes.clear();
+  EXPECT_FALSE(Zapisz(f.get(), {IDYES, IDNO}));
+  EXPECT_EQ(Pytania(), (std::vector<std::string>{"Towary usnięte", "Nie wybrano sklepów"}));
+  EXPECT_EQ(f->GetActiveControl(), f->EdSklepy);
+
+  // Goods 121 has no CKU: both sides hold changes of a goods outside the head office's list.
+  script.boxes.clear();
+  EXPECT_TRUE(Zapisz(f.get(), {IDYES, IDYES, IDYES, IDYES}));
+  EXPECT_EQ(Pytania(), (std::vector<std::string>{"Towary usnięte", "Nie wybrano sklepów", "Towary niecentralne",
+                                                 "Towary niecentralne"}));
+  EXPECT_EQ(script.boxes[3].Text,
+            "Wpis harmonogramu narzucany na sklepy zawiera zmiany cen zakupu dla towarów niecentralnych.\r\n"
+            "Zmiany cen tych towarów nie będą uwzględnione na sklepie.\r\nCzy na pewno zapisać ?");
+  EXPECT_NE(script.boxes[4].Text.find("zmiany cen sprzedaży dla towarów niecentralnych"), std::string::npos);
+}
+
+}  // namespace
