@@ -6,6 +6,7 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlidk.h"
 #include "documents/Dtrvlirz.h"
+#include "documents/Dtrvodcz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
@@ -28,10 +29,16 @@ void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bo
   for (unsigned char znaczenie : znaczenia) brakuje = brakuje || !teksty.count(znaczenie);
   if (brakuje) {
     auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
-    if (zeSklepu)
+    if (zeSklepu) {
       kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
-    else
+    } else {
       kontrahent->Wczytaj(kontrId);
+      // The settled rows' contractor columns from the same read.
+      if (pamiec.Kolumny && !pamiec.Kolumny->Kontrahenci.count(kontrId))
+        pamiec.Kolumny->Kontrahenci.emplace(
+            kontrId, TPamiecKolumnDokumentu::Kontrahent{true, kontrahent->GetNazwa(), kontrahent->GetSkrot(),
+                                                        kontrahent->GetStaly()});
+    }
     for (unsigned char znaczenie : znaczenia) teksty[znaczenie] = kontrahent->GetTekstDok(znaczenie);
   }
   for (unsigned char znaczenie : znaczenia)
@@ -201,6 +208,10 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
   rozliczane->PamiecKolumn = pamiec->Kolumny;
   const int ilosc = opcje.Repliki ? (repliki ? repliki->GetCount() : 0) : (dokumenty ? dokumenty->GetCount() : 0);
+  // Head-office documents are read a portion at a time, inside the
+  // transaction as each one's own read would be.
+  if (!pamiec->Odczyt) pamiec->Odczyt = std::make_shared<TOdczytDokumentow>(wykazy);
+  TOdczytDokumentow& odczyt = *pamiec->Odczyt;
   for (int i = 0; i < ilosc; ++i) {
     int dokSklepId = -1, dokId = -1;
     if (opcje.Repliki) {
@@ -212,7 +223,12 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
       UstawTekstySklepu(p.get(), opcje, dokSklepId, sklepKontrId);
     } else {
       dokId = dokumenty->GetValues(i);
-      w->Wczytaj(dokId);
+      if (i % TOdczytDokumentow::Porcja == 0) {
+        std::vector<int> ids;
+        for (int j = i; j < ilosc && j < i + TOdczytDokumentow::Porcja; ++j) ids.push_back(dokumenty->GetValues(j));
+        odczyt.Wczytaj(ids);
+      }
+      odczyt.Wczytaj(w.get(), dokId);
       if (w->GetKontrId() != kontrId) continue;
     }
 
