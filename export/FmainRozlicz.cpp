@@ -11,6 +11,7 @@
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Utf8.h"
 
 #include <cmath>
 #include <memory>
@@ -80,6 +81,18 @@ void SprawdzOtwarte(TDmTRVDokument* w, Extended rozliczenie) {
 void DodajDoZaplaconego(TDmTRVDokument* platnosc) {
   platnosc->SetZaplacono(
       TxfTools::Round(platnosc->GetZaplacono() + platnosc->GetRozliczane()->GetRozliczenie(), 2));
+}
+
+// The settled number appended to the payment's text (poczatek before the
+// first). A text of 255 characters, the most a document keeps, is full:
+// appending and cutting again would give it back unchanged.
+void DopiszNumer(TDmTRVDokument* platnosc, std::int8_t znaczenie, const AnsiString& poczatek, const AnsiString& nrDok,
+                 bool& pelny) {
+  if (pelny) return;
+  const AnsiString tekst = platnosc->GetTekst(znaczenie);
+  platnosc->SetTekst(znaczenie, tekst.empty() ? poczatek + nrDok : tekst + ", " + nrDok);
+  const AnsiString nowy = platnosc->GetTekst(znaczenie);
+  pelny = nowy.size() >= 255 && vcl::utf8::Length(nowy) >= 255;
 }
 
 }  // namespace
@@ -194,6 +207,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   Extended suma = 0;
   int wierszy = 0;
+  bool pelny17 = false, pelny18 = false;
   std::vector<AnsiString> numery;
   TTRVTransakcja transakcja(wykazy->Baza);
 
@@ -249,10 +263,8 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
 
     const AnsiString nrDok = w->GetNrDok();
     numery.push_back(nrDok);
-    const AnsiString tekst17 = p->GetTekst(17);
-    p->SetTekst(17, tekst17.empty() ? opcje.Tekst17 + nrDok : tekst17 + ", " + nrDok);
-    const AnsiString tekst18 = p->GetTekst(18);
-    p->SetTekst(18, tekst18.empty() ? nrDok : tekst18 + ", " + nrDok);
+    DopiszNumer(p.get(), 17, opcje.Tekst17, nrDok, pelny17);
+    DopiszNumer(p.get(), 18, "", nrDok, pelny18);
 
     p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
 
