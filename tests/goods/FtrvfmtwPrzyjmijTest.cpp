@@ -366,6 +366,37 @@ TEST_F(PrzyjmowanieKarty, UnreadableQuantityIsRefusedAndTheStoredValueComesBack)
   });
 }
 
+TEST_F(PrzyjmowanieKarty, LossesAreAPercentageWithinItsBounds) {
+  Ustaw({{142, "1"}});
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    Wpisz(f, f->MEdUbytki, "2,5");
+    EXPECT_NEAR(static_cast<double>(t->GetUbytki()), 0.025, 1e-9);
+    Wpisz(f, f->MEdUbytki, "120");
+    const auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].code, "WD2402");
+    EXPECT_NEAR(static_cast<double>(t->GetUbytki()), 0.025, 1e-9);
+    Wpisz(f, f->MEdUbytki, "");
+    EXPECT_EQ(t->GetUbytki(), 0);
+  });
+}
+
+TEST_F(PrzyjmowanieKarty, TandemSaleAndTheQuantityInAPackage) {
+  t->Wczytaj(10);
+  t->SetOpakId(12);
+  Edytuj(-1, [&](TFmTRVFormularzTowaru* f) {
+    EXPECT_TRUE(t->GetTandem());
+    f->PgCtrl->SetActivePage(f->TsOpisDodatkowy);
+    Application->ProcessMessages();
+    Click(f->CbTandem);
+    EXPECT_FALSE(t->GetTandem());
+    Wpisz(f, f->MEdIleWOpak, "20");
+    EXPECT_EQ(t->GetIleWOpak(), 20);
+    Wpisz(f, f->MEdIleWOpak, "0");
+    EXPECT_EQ(t->GetIleWOpak(), 0.001L);
+  });
+}
+
 TEST_F(PrzyjmowanieKarty, FirstItemOfTheCodeForOrdersClearsIt) {
   baza->ExecSQL("insert into KodDod (TowId, Kod, IleWKodzie) values (10, '5900001000021', 1)");
   t->Wczytaj(10);
