@@ -98,7 +98,4 @@ TDmTRVElement* TDmTRVListaArtykulow::UtworzElement(TDmTRVElement* wzor) {
   return a;
 }
 
-void TDmTRVListaArtykulow::UsunElement(int id) {
-  (void)id;
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
-}
+void TDmTRVListaArtykulow::UsunElement(int id) { UsunArtykul(Wykazy->Baza, id); }
