@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
 #include "framework/Utrvwder.h"
+#include "goods/catalogue/Ftrvfmar.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
@@ -48,9 +49,7 @@ TDmTRVArtykul::~TDmTRVArtykul() {
   FListaTowarow = nullptr;
 }
 
-TFmTRVFormularzElementu* TDmTRVArtykul::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
-}
+TFmTRVFormularzElementu* TDmTRVArtykul::UtworzFormularz() { return new TFmTRVFormularzArtykulu(nullptr, this); }
 
 AnsiString TDmTRVArtykul::GetNazwa() { return FArtNazwa->GetAsString(); }
 

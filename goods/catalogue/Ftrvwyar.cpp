@@ -19,7 +19,7 @@
 TFmTRVWykazArtykulow::TFmTRVWykazArtykulow(TComponent* owner, std::uint8_t tryb, TDmTRVListaArtykulow* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
   SetName("FmTRVWykazArtykulow");
-  SetWidth(700);
+  SetWidth(800);
   PanFiltry->SetVisible(false);
   struct Kolumna {
     const char* nazwa;

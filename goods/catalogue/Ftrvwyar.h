@@ -31,7 +31,8 @@ public:
   bool CzyKontekst() override { return true; }
   bool EdytujKontekst() override;
   bool CzyDodawanie() override { return true; }
-  bool CzyKlonowanie() override { return true; }
+  // Browsing only: the pick modes' command bar has no room for it.
+  bool CzyKlonowanie() override { return Tryb == 0; }
   bool CzyUsuwanie() override { return true; }
   bool CzyMoznaDodac() override;
   bool CzyMoznaUsunac() override;
