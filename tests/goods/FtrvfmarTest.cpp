@@ -146,8 +146,13 @@ TEST_F(FormularzArtykulu, ANewArticleHasOnlyItsNameAndTheColumns) {
     EXPECT_TRUE(Widoczny(f, "Kolumny"));
     EXPECT_TRUE(Widoczny(f, "Zastosuj"));
     EXPECT_TRUE(f->EdArtNazwa->GetEnabled());
+    // The popup's items do nothing for an article not saved yet.
+    f->DodajZListyClick(nullptr);
+    f->DodajNowyClick(nullptr);
     CheckWindow(f, "FmTRVFormularzArtykulu_nowy");
   });
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_EQ(script.modalForms.size(), 1u);
 }
 
 TEST_F(FormularzArtykulu, ASavedArticleShowsItsSizesAndAnInactiveOneWithTheOverlay) {
