@@ -331,7 +331,7 @@ const Wpis katalog[] = {
      "Dostęp do lokalnych plików jest zablokowany przez inną instancję aplikacji. Nie można wykonać operacji: ",
      ""},
     {2930, "Usuwany artykuł wciąż grupuje jakieś towary",
-     "Nie można usunąć artykułu, do którego należą jeszcze towary", nullptr},
+     "Nie można usunąć artykułu, do którego jest jeszcze przypisany jakiś towar", nullptr},
     {2931, "Nie można tak powiązać tych dwóch asortymentów", "Asortyment nie może zostać przypisany do asortymentu ",
      ""},
     {2932, "Asortyment zawiera inny asortyment", "Nie można usunąć asortymentu zawierającego inne asortymenty",

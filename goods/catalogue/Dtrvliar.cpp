@@ -1,6 +1,11 @@
 #include "goods/catalogue/Dtrvliar.h"
 
 #include "context/Dwykazy.h"
+#include "contractors/Utrvmod.h"
+#include "controls/Cfgparam.h"
+#include "framework/Utrvipcw.h"
+#include "framework/Utrvvat.h"
+#include "trvdb/Trvbaza.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
 #include "goods/catalogue/Dtrvart.h"
@@ -9,10 +14,75 @@
 #include "qx7data/Mfield.h"
 #include "vcl/core/SysUtils.h"
 
+namespace {
+
+// Right 13: purchase prices and margins.
+constexpr int PrawoCenZakupu = 13;
+
+struct TSortowanie {
+  const char* Nazwa;
+  int Kod;
+  // The key with gross sales prices (0: the same).
+  int KodBrutto;
+  bool ZPrawem;
+};
+
+const TSortowanie Sortowania[] = {
+    {"ArtId", 0, 0, false},         {"ArtNazwa", 4, 0, false},   {"Indeks1", 9, 0, false},
+    {"Indeks2", 10, 0, false},      {"Opis1", 12, 0, false},     {"Opis2", 13, 0, false},
+    {"Opis3", 14, 0, false},        {"Opis4", 15, 0, false},     {"NazwaProducenta", 16, 0, false},
+    {"Marza", 17, 0, true},         {"MarzaEf", 18, 0, true},    {"CenaEw", 27, 0, true},
+    {"CenaDet", 28, 29, false},     {"CenaHurt", 30, 31, false}, {"CenaNoc", 32, 33, false},
+    {"CenaDod", 34, 35, false},     {"Stawka", 37, 0, false},    {"JM", 2, 0, false},
+    {"Asortyment", 1, 0, false},    {"Kategoria", 3, 0, false},
+};
+
+}  // namespace
+
 TDmTRVListaArtykulow::TDmTRVListaArtykulow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
     : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  Query->GetFields()->Add("ArtId", mftInteger);
-  Query->GetFields()->Add("ArtNazwa", mftString);
+  using L = TDmTRVListaArtykulow;
+  struct TPole {
+    const char* nazwa;
+    TMFieldType typ;
+    void (L::*tekst)(TMField*, AnsiString&, bool);
+  };
+  const TPole pola[] = {
+      {"ArtId", mftInteger, nullptr},
+      {"ArtNazwa", mftString, nullptr},
+      {"Stawka", mftInteger, &L::QueryFieldsStawkaGetText},
+      {"CenaEw", mftExtended, &L::QueryFieldsCenaEwGetText},
+      {"CenaDet", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+      {"CenaHurt", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+      {"CenaNoc", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+      {"CenaDod", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+      {"Marza", mftExtended, &L::QueryFieldsMarzaGetText},
+      {"OpcjaMarzy", mftInteger, nullptr},
+      {"MarzaEf", mftInteger, &L::QueryFieldsMarzaEfGetText},
+      {"JM", mftString, &L::QueryFieldsJMGetText},
+      {"Precyzja", mftInteger, nullptr},
+  };
+  for (const TPole& p : pola) {
+    TMField* f = Query->GetFields()->Add(p.nazwa, p.typ);
+    if (p.tekst)
+      f->OnGetText = [this, h = p.tekst](TMField* pole, AnsiString& tekst, bool wyswietlany) {
+        (this->*h)(pole, tekst, wyswietlany);
+      };
+  }
+  WczytajUstawienia();
+}
+
+void TDmTRVListaArtykulow::WczytajUstawienia() {
+  auto ustawienie = [this](int numer) {
+    TMCfgParam* p = Wykazy ? Wykazy->GetParam(numer, false) : nullptr;
+    return p ? p->GetAsInteger() : 0;
+  };
+  CenySprzedazyBrutto = ustawienie(0) != 0;
+  RachunekMarzy = ustawienie(1);
+}
+
+bool TDmTRVListaArtykulow::CzyPrawo(int numer) {
+  return Wykazy && Wykazy->Baza && Wykazy->Baza->GetUprawnienia()->Contains(numer);
 }
 
 TDmTRVListaArtykulow::~TDmTRVListaArtykulow() {
@@ -32,12 +102,12 @@ void TDmTRVListaArtykulow::UstawPostep(TFmTRVProgress* okno) {
 }
 
 int TDmTRVListaArtykulow::UstalKodSortowania(AnsiString& pole) {
-  static const std::pair<const char*, int> kody[] = {{"ArtId", 0}, {"ArtNazwa", 4}};
-  for (auto& [nazwa, kod] : kody)
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return kod;
-    }
+  for (const TSortowanie& s : Sortowania) {
+    if (!TMField::IsTheSameName(pole, s.Nazwa)) continue;
+    if (s.ZPrawem && !CzyPrawo(PrawoCenZakupu)) return -1;
+    pole = s.Nazwa;
+    return s.KodBrutto && CenySprzedazyBrutto ? s.KodBrutto : s.Kod;
+  }
   return -1;
 }
 
@@ -90,6 +160,7 @@ void TDmTRVListaArtykulow::KopiujZElementu(TDmTRVElement* element) {
 void TDmTRVListaArtykulow::PoOdswiezeniu(bool pelne) {
   TDmTRVListaElementow::PoOdswiezeniu(pelne);
   if (pelne && Warunki.WierszPozycji >= 0 && Warunki.WierszPozycji < GetIlosc()) UstawIndeks(Warunki.WierszPozycji);
+  WczytajUstawienia();
 }
 
 TDmTRVElement* TDmTRVListaArtykulow::UtworzElement(TDmTRVElement* wzor) {
@@ -98,7 +169,60 @@ TDmTRVElement* TDmTRVListaArtykulow::UtworzElement(TDmTRVElement* wzor) {
   return a;
 }
 
-void TDmTRVListaArtykulow::UsunElement(int id) {
-  (void)id;
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName(), nullptr);
+void TDmTRVListaArtykulow::UsunElement(int id) { UsunArtykul(Wykazy->Baza, id); }
+
+// ---------------------------------------------------------------- texts
+
+void TDmTRVListaArtykulow::QueryFieldsCenaEwGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
+  Text.clear();
+  if (Sender->GetIsNull()) return;
+  Text = CenaNaTekst(DisplayText, CenaZPola(Sender));
+}
+
+void TDmTRVListaArtykulow::QueryFieldsCenaSprzedazyGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
+  Text.clear();
+  if (Sender->GetIsNull()) return;
+  const Extended cena = CenaZPola(Sender);
+  Text = CenySprzedazyBrutto ? CenaBruttoNaTekst(StawkaVatZPola(Query->FieldByName("Stawka")), DisplayText, cena)
+                             : CenaNaTekst(DisplayText, cena);
+}
+
+void TDmTRVListaArtykulow::QueryFieldsStawkaGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
+  Text.clear();
+  if (Sender->GetIsNull()) return;
+  Text = StawkaVatNaTekst(StawkaVatZPola(Sender), DisplayText);
+}
+
+void TDmTRVListaArtykulow::QueryFieldsMarzaGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
+  (void)DisplayText;
+  Text.clear();
+  if (Sender->GetIsNull()) return;
+  TTRVMarza m(static_cast<unsigned char>(Query->FieldByName("OpcjaMarzy")->GetAsInteger()));
+  m.SetWartosc(Sender->GetAsExtended());
+  m.UstawOpcje(RachunekMarzy != 0);
+  Text = m.GetTekstDwaMiejsca();
+}
+
+void TDmTRVListaArtykulow::QueryFieldsMarzaEfGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
+  (void)Sender;
+  (void)DisplayText;
+  Text.clear();
+  TMField* ew = Query->FieldByName("CenaEw");
+  TMField* det = Query->FieldByName("CenaDet");
+  if (ew->GetIsNull() || det->GetIsNull()) return;
+  const Extended zakup = CenaZPola(ew), sprzedaz = CenaZPola(det);
+  if (zakup < 0.01L - 1e-9L || sprzedaz < 0.01L - 1e-9L) return;
+  TTRVMarza m(static_cast<unsigned char>(RachunekMarzy));
+  Extended x;
+  if (m.UstalZCen(&x, zakup, sprzedaz)) Text = m.GetTekstDwaMiejsca();
+}
+
+void TDmTRVListaArtykulow::QueryFieldsJMGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
+  (void)DisplayText;
+  Text.clear();
+  if (Sender->GetIsNull()) return;
+  TMField* precyzja = Query->FieldByName("Precyzja");
+  const int p = precyzja->GetIsNull() ? 0 : precyzja->GetAsInteger();
+  const char* jednostka = p == 1 ? "0.100 " : p == 2 ? "0.010 " : p == 3 ? "0.001 " : "1.000 ";
+  Text = jednostka + Sender->GetAsString();
 }

@@ -1,12 +1,13 @@
 #pragma once
 // TDmTRVListaArtykulow: the articles as rows of the goods buffer (one row per
 // article, the buffer's conditions record asking for that result), with the
-// name filter and the article the next refresh goes back to. So far the id
-// and the name; the shared values of the sizes come with the article form.
+// name filter and the article the next refresh goes back to; the values the
+// sizes share (prices, margins, VAT, unit, descriptions, producer).
 #include "framework/Dtrvlist.h"
 #include "trvdb/Trvbuft.h"
 
 class TFmTRVProgress;
+class TMField;
 
 class TDmTRVListaArtykulow : public TDmTRVListaElementow {
 public:
@@ -35,8 +36,23 @@ public:
   void UsunElement(int id) override;
   void PrzywrocElement(int id) override { (void)id; }
 
+  // Field texts.
+  void QueryFieldsCenaEwGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QueryFieldsCenaSprzedazyGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QueryFieldsStawkaGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QueryFieldsMarzaGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QueryFieldsMarzaEfGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QueryFieldsJMGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+
   AnsiString FiltrNazwy;
   int SzukanyId = -1;
   TTRVKolumnyListyTowarow KolumnyWyliczane;
   TTRVWarunkiListyTowarow Warunki;
+  // Setting 1: margins shown in that form; setting 0: sales prices gross.
+  int RachunekMarzy = 0;
+  bool CenySprzedazyBrutto = false;
+
+private:
+  void WczytajUstawienia();
+  bool CzyPrawo(int numer);
 };

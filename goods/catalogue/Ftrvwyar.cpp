@@ -1,6 +1,12 @@
 #include "goods/catalogue/Ftrvwyar.h"
 
 #include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
+#include "context/Utrvrepl.h"
+#include "contractors/Ftrvfntw.h"
+#include "goods/catalogue/Dtrvart.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/ui/Forms.h"
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "framework/Ftrvprgr.h"
@@ -13,7 +19,7 @@
 TFmTRVWykazArtykulow::TFmTRVWykazArtykulow(TComponent* owner, std::uint8_t tryb, TDmTRVListaArtykulow* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
   SetName("FmTRVWykazArtykulow");
-  SetWidth(700);
+  SetWidth(800);
   PanFiltry->SetVisible(false);
   struct Kolumna {
     const char* nazwa;
@@ -22,8 +28,27 @@ TFmTRVWykazArtykulow::TFmTRVWykazArtykulow(TComponent* owner, std::uint8_t tryb,
     TMAlignment wyrownanie;
     bool widoczna;
   };
-  for (const Kolumna& k :
-       {Kolumna{"ArtId", "ID", 90, maRightBottom, false}, Kolumna{"ArtNazwa", "Nazwa", 400, maLeftTop, true}}) {
+  const TMAlignment P = maRightBottom, L = maLeftTop;
+  for (const Kolumna& k : {Kolumna{"ArtId", "ID", 90, P, false},
+                           Kolumna{"ArtNazwa", "Nazwa", 400, L, true},
+                           Kolumna{"Indeks1", "SWW", 100, L, false},
+                           Kolumna{"Indeks2", "PKWiU", 100, L, false},
+                           Kolumna{"Marza", "Marża zał.", 80, P, false},
+                           Kolumna{"MarzaEf", "Marża rz.", 80, P, false},
+                           Kolumna{"CenaEw", "Cena ewidencyjna", 125, P, false},
+                           Kolumna{"CenaDet", "Cena detaliczna", 125, P, false},
+                           Kolumna{"CenaHurt", "Cena hurtowa", 125, P, false},
+                           Kolumna{"CenaDod", "Cena dodatkowa", 125, P, false},
+                           Kolumna{"CenaNoc", "Cena nocna", 125, P, false},
+                           Kolumna{"Stawka", "Stawka VAT", 100, P, false},
+                           Kolumna{"JM", "JM", 80, L, false},
+                           Kolumna{"Asortyment", "Asortyment", 100, L, false},
+                           Kolumna{"Kategoria", "Kategoria", 100, L, false},
+                           Kolumna{"Opis1", "Opis1", 250, L, false},
+                           Kolumna{"Opis2", "Opis2", 250, L, false},
+                           Kolumna{"Opis3", "Opis3", 250, L, false},
+                           Kolumna{"Opis4", "Opis4", 250, L, false},
+                           Kolumna{"NazwaProducenta", "Producent", 200, L, false}}) {
     TMSection* s = Header->GetSections()->Add();
     s->SetName(k.nazwa);
     s->SetTitle(k.tytul);
@@ -33,6 +58,7 @@ TFmTRVWykazArtykulow::TFmTRVWykazArtykulow(TComponent* owner, std::uint8_t tryb,
     s->SetAllowClick(true);
     s->SetActive(k.widoczna);
   }
+  UsunKolumnyNiewspolne();
 }
 
 TDmTRVListaArtykulow* TFmTRVWykazArtykulow::GetLista() { return static_cast<TDmTRVListaArtykulow*>(Lista); }
@@ -70,4 +96,109 @@ bool TFmTRVWykazArtykulow::CzyKolumnaWyszukiwania(AnsiString pole) {
                         "Asortyment", "Kategoria"})
     if (TMField::IsTheSameName(pole, n)) return true;
   return false;
+}
+
+// ---------------------------------------------------------------- columns
+
+namespace {
+
+// Right 11: editing and deleting articles; 12: adding; 13: purchase prices.
+constexpr int PrawoEdycji = 11;
+constexpr int PrawoDodawania = 12;
+constexpr int PrawoCenZakupu = 13;
+
+// Sections and their computed columns of the goods buffer.
+struct TKolumnaWyliczana {
+  const char* Nazwa;
+  int Kod;
+  bool ZPrawem;
+};
+
+const TKolumnaWyliczana KolumnyWyliczane[] = {
+    {"Indeks1", 1, false},  {"Indeks2", 2, false},    {"Marza", 4, true},      {"MarzaEf", 5, true},
+    {"CenaEw", 10, true},   {"CenaDet", 11, false},   {"CenaHurt", 12, false}, {"CenaNoc", 13, false},
+    {"CenaDod", 14, false}, {"JM", 18, false},        {"Kategoria", 21, false}, {"Asortyment", 22, false},
+    {"Opis1", 23, false},   {"Opis2", 24, false},     {"Opis3", 25, false},    {"Opis4", 26, false},
+    {"NazwaProducenta", 27, false},
+};
+
+}  // namespace
+
+bool TFmTRVWykazArtykulow::CzyPrawo(int numer) { return GetWykazy()->Baza->GetUprawnienia()->Contains(numer); }
+
+void TFmTRVWykazArtykulow::UsunKolumne(const AnsiString& nazwa) {
+  if (TMSection* s = Header->FindSection(Trim(nazwa))) Header->GetSections()->Delete(s->GetIndex());
+}
+
+void TFmTRVWykazArtykulow::UsunKolumnyNiewspolne() {
+  const TTRVPolaArtykulu pola = PolaWspolneArtykulu(GetWykazy());
+  auto usun = [&](int pole, std::initializer_list<const char*> kolumny) {
+    if (pola.Zawiera(pole)) return;
+    for (const char* k : kolumny) UsunKolumne(k);
+  };
+  usun(6, {"Indeks1"});
+  usun(7, {"Indeks2"});
+  if (!pola.Zawiera(0) || !pola.Zawiera(1)) {
+    UsunKolumne("Marza");
+    UsunKolumne("MarzaEf");
+  }
+  if (!pola.Zawiera(0) && !pola.Zawiera(1)) UsunKolumne("Stawka");
+  usun(0, {"CenaEw"});
+  usun(1, {"CenaDet"});
+  usun(2, {"CenaHurt"});
+  usun(3, {"CenaDod"});
+  usun(4, {"CenaNoc"});
+  usun(8, {"JM"});
+  usun(9, {"Asortyment"});
+  usun(10, {"Kategoria"});
+  usun(16, {"Opis1"});
+  usun(17, {"Opis2"});
+  usun(18, {"Opis3"});
+  usun(19, {"Opis4"});
+  usun(23, {"NazwaProducenta"});
+}
+
+bool TFmTRVWykazArtykulow::PoZmianieKolumn() {
+  TTRVKolumnyListyTowarow kody;
+  const bool zakupy = CzyPrawo(PrawoCenZakupu);
+  for (const TKolumnaWyliczana& k : KolumnyWyliczane) {
+    TMSection* s = Header->FindSection(k.Nazwa);
+    if (!s || !s->GetActive() || (k.ZPrawem && !zakupy)) continue;
+    kody.set(k.Kod);
+  }
+  TDmTRVListaArtykulow* l = GetLista();
+  if (kody == l->KolumnyWyliczane) return false;
+  l->KolumnyWyliczane = kody;
+  return true;
+}
+
+// ---------------------------------------------------------------- commands
+
+bool TFmTRVWykazArtykulow::EdytujKontekst() {
+  AnsiString tekst = GetLista()->FiltrNazwy;
+  AnsiString nazwa;
+  GetNazweWykazu(nazwa);
+  if (!PodajTekstKontekstu(tekst, nazwa, 0)) return false;
+  GetLista()->FiltrNazwy = tekst;
+  return true;
+}
+
+bool TFmTRVWykazArtykulow::CzyMoznaDodac() {
+  TDmTRVWDWykazy* w = GetWykazy();
+  return TFmTRVWykazZwykly::CzyMoznaDodac() && !(w->KontrolaCentralna && w->KontrolaCentralna->ZarzTowK) &&
+         CzyPrawo(PrawoDodawania);
+}
+
+bool TFmTRVWykazArtykulow::CzyMoznaUsunac() { return TFmTRVWykazZwykly::CzyMoznaUsunac() && CzyPrawo(PrawoEdycji); }
+
+bool TFmTRVWykazArtykulow::Usun() {
+  if (Application->MessageBox("Czy na pewno chcesz usunąć ten artykuł ?", "Artykuły",
+                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return false;
+  if (CzyArtykulCentralny(GetWykazy(), Lista->GetId())) {
+    Application->MessageBox("To jest artykuł replikowany z centrali. Nie można usunąć.", "Artykuły",
+                            MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  return TFmTRVWykazZwykly::Usun();
 }

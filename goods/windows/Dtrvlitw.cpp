@@ -208,6 +208,7 @@ bool TDmTRVListaTowarow::CzyFiltrCentralnychDostepny() {
 bool TDmTRVListaTowarow::CzyTylkoCentralne() { return CzyFiltrCentralnychDostepny() && TylkoCentralne; }
 
 int TDmTRVListaTowarow::GetArtykulFiltru() {
+  if (ArtykulFiltruZawsze) return ArtykulFiltru;
   TMCfgParam* p = Wykazy->GetParam(59, false);
   return p && p->GetAsInteger() != 0 ? ArtykulFiltru : -1;
 }

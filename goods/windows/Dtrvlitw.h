@@ -51,6 +51,8 @@ public:
   TVelSetOfIntegers* AsortymentyDozwolone = nullptr;
   bool ZmianaAsortymentuDozwolona = true;
   int ArtykulFiltru = -1;
+  // The article filter holds whatever setting 59 says (an article's sizes).
+  bool ArtykulFiltruZawsze = false;
   bool TylkoCentralne = false;
   // 0 all, 1 hidden on tills, 2 visible.
   std::uint8_t WidocznoscNaKasach = 0;
@@ -104,7 +106,7 @@ public:
   // At a chain's head office or shop.
   bool CzyFiltrCentralnychDostepny();
   bool CzyTylkoCentralne();
-  // ArtykulFiltru while setting 59 is on, else -1.
+  // ArtykulFiltru while setting 59 is on (or ArtykulFiltruZawsze), else -1.
   int GetArtykulFiltru();
   // Switching on while off sets the six kinds to whether type 0 is shown.
   void UstawTypySzczegolowe(bool wlacz);
