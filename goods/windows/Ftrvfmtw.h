@@ -10,6 +10,7 @@
 #include "vcl/ui/Messages.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class TBevel;
 class TCheckBox;
@@ -58,6 +59,8 @@ public:
   void OdswiezKontrolki() override;
   void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
   void RysujIkone() override;
   void PrzedZapisem() override;
   void ZapiszDodatkowe(bool bylNowy) override;
@@ -97,6 +100,13 @@ public:
   void WypelnijJednostki();
   void WypelnijKategorie();
   void FiltrujKategorie(TDmTRVListaElementow* lista, bool pelne);
+
+  // The VAT rate, prices, margins and discounts: stores the control's value
+  // (KontrolkaDoDanych) or recalculates the prices that follow it on Enter;
+  // true when the control is one of them and its guard held (Enter) or it is
+  // a price control at all (storing).
+  bool KontrolkaDoDanychCeny(TControl* kontrolka);
+  bool EnterWKontrolceCeny(TWinControl* kontrolka);
 
   // Which price set is on screen; odswiezPola refills the price editors.
   void PokazKtoreCeny(bool odswiezPola);
@@ -300,6 +310,13 @@ private:
   bool CzyKompletKarty(const AnsiString& nazwa);
   // The frozen repricing of an item's retail price.
   void ZapiszPrzeceneKarty(TDmTRVTowar* towar, Extended staraCena);
+  // The editor's text when it differs from the edit text of the stored value.
+  bool ZmienionyTekst(TWinControl* kontrolka, AnsiString& tekst);
+  // A typed sale price as net: gross with CenyBrutto.
+  Extended CenaSprzedazyZTekstu(const AnsiString& tekst);
+  void Odswiez(std::initializer_list<TControl*> kontrolki);
+  // The editors of TsCenyEmp that show prices and margins.
+  void OdswiezCenyEmp();
   // Stops the save: refresh, focus, silent abort.
   [[noreturn]] void Zatrzymaj(TControl* kontrolka, bool odswiez);
 };
