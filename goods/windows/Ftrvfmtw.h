@@ -101,15 +101,19 @@ public:
   void WypelnijKategorie();
   void FiltrujKategorie(TDmTRVListaElementow* lista, bool pelne);
 
-  // The VAT rate, prices, margins and discounts: stores the control's value
-  // (KontrolkaDoDanych) or recalculates the prices that follow it on Enter;
-  // true when the control is one of them and its guard held (Enter) or it is
-  // a price control at all (storing).
-  bool KontrolkaDoDanychCeny(TControl* kontrolka);
+  // Enter in the VAT rate, a price or a modifier: the control committed and
+  // the prices that follow it recalculated; true when the control is one of
+  // them and its guard held.
   bool EnterWKontrolceCeny(TWinControl* kontrolka);
 
   // Which price set is on screen; odswiezPola refills the price editors.
   void PokazKtoreCeny(bool odswiezPola);
+  // The VAT rate, price, margin and discount branches of KontrolkaDoDanych;
+  // true when the control is one of them (stored or refused by its guard).
+  bool KontrolkaDoDanychCeny(TControl* kontrolka);
+  // An editor's text differs from the edit text of the value now stored: only
+  // then is it parsed and stored.
+  bool CzyZmienionyTekst(TWinControl* kontrolka);
   // Moves a grid to a row after the current grid event.
   void PrzejdzDoWierszaKodow(int wiersz);
   void PrzejdzDoWierszaDostawcow(int wiersz);
@@ -302,6 +306,13 @@ private:
   // Trimmed description n (1..4).
   AnsiString Opis(int n);
   TEdit* EdOpis(int n);
+  // Branches of KontrolkaDoDanych: the name (with an article's size), the
+  // goods type, the main code.
+  void NazwaDoDanych();
+  void TypTowaruDoDanych();
+  void KodGlownyDoDanych();
+  // The next own code, or "" with the reason shown.
+  AnsiString NowyKodWlasny();
   // The card's message handlers.
   void WMWierszKodow(TMessage& Message);
   void WMWierszDostawcow(TMessage& Message);
@@ -310,7 +321,7 @@ private:
   bool CzyKompletKarty(const AnsiString& nazwa);
   // The frozen repricing of an item's retail price.
   void ZapiszPrzeceneKarty(TDmTRVTowar* towar, Extended staraCena);
-  // The editor's text when it differs from the edit text of the stored value.
+  // CzyZmienionyTekst, with the editor's text.
   bool ZmienionyTekst(TWinControl* kontrolka, AnsiString& tekst);
   // A typed sale price as net: gross with CenyBrutto.
   Extended CenaSprzedazyZTekstu(const AnsiString& tekst);

@@ -528,10 +528,8 @@ void TFmTRVFormularzTowaru::ZapiszDodatkowe(bool bylNowy) {
 bool TFmTRVFormularzTowaru::ZmienionyTekst(TWinControl* kontrolka, AnsiString& tekst) {
   auto* e = dynamic_cast<TMEditor*>(kontrolka);
   if (!e) return false;
-  AnsiString zapisany;
-  GetTekstKontrolki(zapisany, kontrolka, false);
   tekst = e->GetText();
-  return tekst != zapisany;
+  return CzyZmienionyTekst(kontrolka);
 }
 
 Extended TFmTRVFormularzTowaru::CenaSprzedazyZTekstu(const AnsiString& tekst) {
@@ -853,9 +851,4 @@ bool TFmTRVFormularzTowaru::EnterWKontrolceCeny(TWinControl* kontrolka) {
 void TFmTRVFormularzTowaru::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
   if (EnterWKontrolceCeny(kontrolka)) return;
   TFmTRVFormularzElementu::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
-}
-
-void TFmTRVFormularzTowaru::KontrolkaDoDanych(TWinControl* kontrolka) {
-  if (KontrolkaDoDanychCeny(kontrolka)) return;
-  TFmTRVFormularzElementu::KontrolkaDoDanych(kontrolka);
 }
