@@ -180,6 +180,56 @@ TEST_F(KartaTowaruCeny, EnterInTheWholesaleOrNightPriceChangesNoOtherPrice) {
   });
 }
 
+TEST_F(KartaTowaruCeny, EnterInThePurchasePriceOrAModifierRecalculatesWhatFollowsIt) {
+  baza->ExecSQL("update Towar set Marza = 0.5, OpcjaMarzy = 1 where TowId = 10");
+  Edytuj([&](TFmTRVFormularzTowaru* f) {
+    // The wholesale discount alone moves the wholesale price.
+    Wpisz(f, f->MEdHurtRabat, "10", VK_RETURN);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaHurt()), 9);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaDet()), 10);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaNoc()), 11);
+    Wpisz(f, f->MEdNocNarzut, "20", VK_RETURN);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaNoc()), 12.5);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaHurt()), 9);
+    // The purchase price: every sale price from it and the modifiers.
+    Wpisz(f, f->MEdCenaEw, "8", VK_RETURN);
+    EXPECT_TRUE(TakeExceptions().empty());
+    EXPECT_DOUBLE_EQ(D(t->GetCenaEw()), 8);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaDet()), 12);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaHurt()), 10.8);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaNoc()), 15);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaDod()), 9.5);
+    EXPECT_EQ(Pokazany(f->MEdCenaHurt), "10,80");
+  });
+}
+
+TEST_F(KartaTowaruCeny, RetailPriceOutsideTheBandIsCorrectedAndStopsTheSave) {
+  Ustaw({{63, "0.1"}});
+  EXPECT_FALSE(Edytuj([&](TFmTRVFormularzTowaru* f) {
+    script.AnswerBox(IDOK);
+    Wpisz(f, f->MEdCenaDet, "20", VK_TAB);
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Caption, "Za duża zmiana ceny sprzedaży");
+    EXPECT_DOUBLE_EQ(D(t->GetCenaDet()), 11);
+    EXPECT_EQ(Pokazany(f->MEdCenaDet), "11,00");
+    // A price typed and saved at once: corrected, and the card stays open.
+    f->AktywujKontrolke(f->MEdCenaHurt);
+    Application->ProcessMessages();
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_BACK);
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_DELETE);
+    TypeText(f, "5");
+    // The commit comes before the save is confirmed, and stops it.
+    script.AnswerBox(IDOK);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].Caption, "Za duża zmiana ceny sprzedaży");
+    EXPECT_DOUBLE_EQ(D(t->GetCenaHurt()), 8.1);
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+  }));
+  EXPECT_DOUBLE_EQ(Liczba("select CenaHurt from Towar where TowId = 10"), 9);
+}
+
 TEST_F(KartaTowaruCeny, VatChangeKeepsGrossPricesWhenTheyAreEnteredGross) {
   struct Przypadek {
     bool brutto;
