@@ -813,6 +813,8 @@ bool TFmTRVFormularzTowaru::EnterWKontrolceCeny(TWinControl* kontrolka) {
     const bool emp = kontrolka == MEdEmpMarza;
     if (CentralaZarzadzaTowarami != emp || blokCenSp || !CzyMoznaZmieniacCeneDet() || !Prawo(13)) return false;
     if (!emp && !CzyPoleEdytowalne(22)) return false;
+    // A price the head office imposed is not recalculated.
+    if (emp && CzyBlokadaCentrali(4)) return false;
     zatwierdz();
     t->PrzeliczCeny(3);
     if (emp)

@@ -376,6 +376,14 @@ TEST_F(KartaTowaruCeny, HeadOfficeRecordDecidesWhatMayBeTyped) {
       f->MEdEmpCenaSpNetto->OnAcceptText(f->MEdEmpCenaSpNetto, 0, 0, "9,80", -1);
       EXPECT_EQ(std::fabs(D(t->GetCenaDet()) - 9.8) < 1e-9, p.cena) << p.opis;
       EXPECT_TRUE(TakeExceptions().empty()) << p.opis;
+      // Enter in the margin keeps a price the head office imposed.
+      if (p.rodzaj == 2) {
+        f->AktywujKontrolke(f->MEdEmpMarza);
+        Application->ProcessMessages();
+        PressKey(f, VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_DOUBLE_EQ(D(t->GetCenaDet()), 10) << p.opis;
+      }
     });
   }
 }
