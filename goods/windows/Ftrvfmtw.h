@@ -10,6 +10,7 @@
 #include "vcl/ui/Messages.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class TBevel;
 class TCheckBox;
@@ -59,6 +60,7 @@ public:
   void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
   void RysujIkone() override;
   void PrzedZapisem() override;
   void ZapiszDodatkowe(bool bylNowy) override;
@@ -99,10 +101,15 @@ public:
   void WypelnijKategorie();
   void FiltrujKategorie(TDmTRVListaElementow* lista, bool pelne);
 
+  // Enter in the VAT rate, a price or a modifier: the control committed and
+  // the prices that follow it recalculated; true when the control is one of
+  // them and its guard held.
+  bool EnterWKontrolceCeny(TWinControl* kontrolka);
+
   // Which price set is on screen; odswiezPola refills the price editors.
   void PokazKtoreCeny(bool odswiezPola);
-  // The price, margin and discount branches of KontrolkaDoDanych; true when
-  // the control is one of them.
+  // The VAT rate, price, margin and discount branches of KontrolkaDoDanych;
+  // true when the control is one of them (stored or refused by its guard).
   bool KontrolkaDoDanychCeny(TControl* kontrolka);
   // An editor's text differs from the edit text of the value now stored: only
   // then is it parsed and stored.
@@ -314,6 +321,13 @@ private:
   bool CzyKompletKarty(const AnsiString& nazwa);
   // The frozen repricing of an item's retail price.
   void ZapiszPrzeceneKarty(TDmTRVTowar* towar, Extended staraCena);
+  // CzyZmienionyTekst, with the editor's text.
+  bool ZmienionyTekst(TWinControl* kontrolka, AnsiString& tekst);
+  // A typed sale price as net: gross with CenyBrutto.
+  Extended CenaSprzedazyZTekstu(const AnsiString& tekst);
+  void Odswiez(std::initializer_list<TControl*> kontrolki);
+  // The editors of TsCenyEmp that show prices and margins.
+  void OdswiezCenyEmp();
   // Stops the save: refresh, focus, silent abort.
   [[noreturn]] void Zatrzymaj(TControl* kontrolka, bool odswiez);
 };

@@ -1,6 +1,7 @@
 // The goods card's price sets, the data shown in its controls, and its share
 // of the save: the commit, the checks and the writes inside the transaction.
 #include "context/Dwykazy.h"
+#include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
@@ -23,6 +24,7 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -519,4 +521,336 @@ void TFmTRVFormularzTowaru::ZapiszDodatkowe(bool bylNowy) {
     if (zmienionaStaraCenaZak) inny->GetStaraCenaZak()->Zapisz(Wykazy, id, true);
     if (przecena && przed != po) ZapiszPrzeceneKarty(inny.get(), cenaDet);
   }
+}
+
+// ------------------------------------------------------------------ prices typed in
+
+bool TFmTRVFormularzTowaru::ZmienionyTekst(TWinControl* kontrolka, AnsiString& tekst) {
+  auto* e = dynamic_cast<TMEditor*>(kontrolka);
+  if (!e) return false;
+  tekst = e->GetText();
+  return CzyZmienionyTekst(kontrolka);
+}
+
+Extended TFmTRVFormularzTowaru::CenaSprzedazyZTekstu(const AnsiString& tekst) {
+  return CenyBrutto ? CenaNettoZTekstuBrutto(tekst, GetTowar()->GetStawka()) : CenaZTekstu(tekst);
+}
+
+void TFmTRVFormularzTowaru::Odswiez(std::initializer_list<TControl*> kontrolki) {
+  for (TControl* k : kontrolki)
+    if (k) DaneDoKontrolki(k);
+}
+
+void TFmTRVFormularzTowaru::OdswiezCenyEmp() {
+  Odswiez({MEdEmpMarzaEfektywna, MEdEmpCenaSpNetto, MEdEmpCenaSpBrutto, MEdEmpCenaPoPromNetto, MEdEmpCenaPoPromBrutto,
+           MEdEmpCenaMinNetto, MEdEmpCenaMinBrutto, MEdEmpCenaMaxNetto, MEdEmpCenaMaxBrutto});
+}
+
+namespace {
+
+// The head office's sale-price record as the card reads it: flag 1 is part 4
+// "T", flag 2 part 6 "T" (the element answers whether part 6 is not "T").
+struct TRekordKC {
+  bool wMocy = false, narzucone = false, flaga1 = false, flaga2 = false;
+  Extended marzaMin = 0, marzaMax = 0;
+  bool Zakres() const { return wMocy && !narzucone; }
+};
+
+TRekordKC RekordKC(TDmTRVTowar* t) {
+  TRekordKC r;
+  bool czescNieT = false;
+  Extended marza = 0;
+  r.wMocy = t->GetKCCenySp(r.narzucone, r.marzaMin, r.marzaMax, r.flaga1, marza, czescNieT);
+  r.flaga2 = !czescNieT;
+  return r;
+}
+
+// A percentage typed into a modifier of that kind, checked against its bounds.
+template <class TModyfikator, class... A>
+Extended Procent(const AnsiString& tekst, A... a) {
+  TModyfikator m(a...);
+  m.SetTekst(tekst);
+  return m.GetWartosc();
+}
+
+// A till discount: an empty text is 0.
+Extended RabatZTekstu(const AnsiString& tekst) {
+  return Trim(tekst).empty() ? Extended(0) : Procent<TTRVRabatKontrahenta>(tekst);
+}
+
+}  // namespace
+
+bool TFmTRVFormularzTowaru::KontrolkaDoDanychCeny(TControl* kontrolka) {
+  TDmTRVTowar* t = GetTowar();
+  auto* k = dynamic_cast<TWinControl*>(kontrolka);
+  if (!k) return false;
+  AnsiString tekst;
+  const bool blokCenSp = t->GetBlokCenSp();
+  const bool promocyjneNaEkranie = SaStareCeny && PokazCenyPromocyjne;
+
+  if (k == CbStawka) {
+    if (!CzyPoleEdytowalne(0) || !CzyMoznaZmieniacStawke() || (WyslanyNaKasy && BlokadaStawki)) return true;
+    const int i = CbStawka->GetItemIndex();
+    if (i < 0 || i >= StawkiVat->GetIlosc()) return true;
+    const StawkaVat nowa = StawkiVat->GetStawka(i);
+    const StawkaVat stara = t->GetStawka();
+    if (nowa != stara && CenyBrutto) {
+      // The gross prices stay as they were shown; the net ones follow the rate.
+      auto przelicz = [&](Extended netto) {
+        return CenaNettoZTekstuBrutto(CenaBruttoNaTekst(stara, false, netto), nowa);
+      };
+      t->SetCenaDet(przelicz(t->GetCenaDet()));
+      t->SetCenaHurt(przelicz(t->GetCenaHurt()));
+      t->SetCenaNoc(przelicz(t->GetCenaNoc()));
+      t->SetCenaDod(przelicz(t->GetCenaDod()));
+      if (SaStareCeny) {
+        AktualnaCenaDet = przelicz(AktualnaCenaDet);
+        AktualnaCenaHurt = przelicz(AktualnaCenaHurt);
+        AktualnaCenaDod = przelicz(AktualnaCenaDod);
+        AktualnaCenaNoc = przelicz(AktualnaCenaNoc);
+      }
+    }
+    t->SetStawka(nowa);
+    Odswiez({MEdCenaDet2, MEdCenaHurt2, MEdCenaDod2, MEdCenaNoc2, MEdMinCenaSprzed, MEdMinCenaSprzed2});
+    return true;
+  }
+
+  if (k == MEdCenaEw) {
+    if (t->GetBlokCenyZak() || CzyBlokadaCentrali(2) || !CzyMoznaZmieniacCeneEw() ||
+        (JestStaraCenaZak && PokazCeneEwPromocyjna) || !ZmienionyTekst(k, tekst))
+      return true;
+    t->SetCenaEw(CenaZTekstu(tekst));
+    if (CentralaZarzadzaTowarami)
+      Odswiez({MEdEmpMarzaEfektywna, MEdEmpCenaMinNetto, MEdEmpCenaMinBrutto, MEdEmpCenaMaxNetto,
+               MEdEmpCenaMaxBrutto});
+    else
+      Odswiez({MEdMarzaEfektywna, MEdHurtRabatEfektywny, MEdNocNarzutEfektywny});
+    Odswiez({MEdMinCenaSprzed, MEdMinCenaSprzed2});
+    return true;
+  }
+
+  if (k == MEdMarza) {
+    if (CentralaZarzadzaTowarami || blokCenSp || !CzyMoznaZmieniacCeneDet() || !Prawo(13) ||
+        !CzyPoleEdytowalne(22) || !ZmienionyTekst(k, tekst))
+      return true;
+    t->SetMarza(Procent<TTRVMarza>(tekst, t->FormaMarzy));
+    Odswiez({MEdMinCenaSprzed, MEdMinCenaSprzed2});
+    return true;
+  }
+
+  if (k == MEdHurtRabat || k == MEdNocNarzut) {
+    const bool hurt = k == MEdHurtRabat;
+    const bool odCenyZak = t->WszystkieCenyOdCenyZak;
+    if (blokCenSp || !(hurt ? CzyMoznaZmieniacCeneHurt() : CzyMoznaZmieniacCeneNoc()) || !CzyPoleEdytowalne(22) ||
+        (odCenyZak && !Prawo(13)) || !ZmienionyTekst(k, tekst))
+      return true;
+    if (odCenyZak) {
+      const Extended x = Procent<TTRVMarza>(tekst, t->FormaMarzy);
+      hurt ? t->SetMarzaHurt(x) : t->SetMarzaNoc(x);
+    } else if (hurt) {
+      t->SetHurtRabat(Procent<TTRVRabatHurtowy>(tekst, t->FormaRabatu));
+    } else {
+      t->SetNocNarzut(Procent<TTRVNarzutNocny>(tekst, t->FormaNarzutu));
+    }
+    return true;
+  }
+
+  struct TCenaSp {
+    TMEditor* edytor;
+    bool (TFmTRVFormularzTowaru::*prawo)();
+    std::uint8_t rodzaj;
+    void (TDmTRVTowar::*ustaw)(Extended);
+    std::vector<TControl*> potem;
+  };
+  const TCenaSp cenySp[] = {
+      {MEdCenaDet, &TFmTRVFormularzTowaru::CzyMoznaZmieniacCeneDet, 1, &TDmTRVTowar::SetCenaDet,
+       {MEdMarzaEfektywna, MEdHurtRabatEfektywny, MEdNocNarzutEfektywny, MEdCenaDet2}},
+      {MEdCenaHurt, &TFmTRVFormularzTowaru::CzyMoznaZmieniacCeneHurt, 2, &TDmTRVTowar::SetCenaHurt,
+       {MEdHurtRabatEfektywny, MEdCenaHurt2}},
+      {MEdCenaDod, &TFmTRVFormularzTowaru::CzyMoznaZmieniacCeneDod, 4, &TDmTRVTowar::SetCenaDod, {MEdCenaDod2}},
+      {MEdCenaNoc, &TFmTRVFormularzTowaru::CzyMoznaZmieniacCeneNoc, 3, &TDmTRVTowar::SetCenaNoc,
+       {MEdNocNarzutEfektywny, MEdCenaNoc2}},
+  };
+  for (const TCenaSp& c : cenySp) {
+    if (k != c.edytor) continue;
+    if ((k == MEdCenaDet && CentralaZarzadzaTowarami) || blokCenSp || !(this->*c.prawo)() || promocyjneNaEkranie ||
+        !ZmienionyTekst(k, tekst))
+      return true;
+    Extended cena = CenaSprzedazyZTekstu(tekst);
+    if (Teksty && Teksty->SprawdzMarginesZmianyCeny(cena, c.rodzaj)) CenaPoprawiona = true;
+    (t->*c.ustaw)(cena);
+    for (TControl* p : c.potem) DaneDoKontrolki(p);
+    return true;
+  }
+
+  if (k == MEdRabatKasowy || k == MEdEmpRabatKasowy) {
+    const bool emp = k == MEdEmpRabatKasowy;
+    if (!CzyPoleEdytowalne(8) || !CzyMoznaEdytowac() || CentralaZarzadzaTowarami != emp || !ZmienionyTekst(k, tekst))
+      return true;
+    t->SetRabatNaKasach(RabatZTekstu(tekst));
+    return true;
+  }
+
+  if (k == MEdMinRb || k == MEdMaxRb) {
+    if (!CzyPoleEdytowalne(7) || !CzyMoznaEdytowac() || CentralaZarzadzaTowarami || !ZmienionyTekst(k, tekst))
+      return true;
+    // The element moves the other bound when they would cross.
+    if (k == MEdMinRb)
+      t->SetMinRabatZReki(RabatZTekstu(tekst));
+    else
+      t->SetMaxRabatZReki(RabatZTekstu(tekst));
+    if (!WTrakcieZatwierdzania) DaneDoKontrolki(k == MEdMinRb ? MEdMaxRb : MEdMinRb);
+    return true;
+  }
+
+  // ---- TsCenyEmp
+  const bool marzaEmp = k == MEdEmpMarza || k == MEdEmpMarzaMin || k == MEdEmpMarzaMax;
+  const bool cenaEmp = k == MEdEmpCenaSpNetto || k == MEdEmpCenaSpBrutto || k == MEdEmpCenaPoPromNetto ||
+                       k == MEdEmpCenaPoPromBrutto;
+  if (!marzaEmp && !cenaEmp) return false;
+  if (!CentralaZarzadzaTowarami || blokCenSp || !CzyMoznaZmieniacCeneDet() || (marzaEmp && !Prawo(13))) return true;
+  const TRekordKC r = RekordKC(t);
+
+  if (k == MEdEmpMarza) {
+    if (r.wMocy && !(r.Zakres() && (!r.flaga1 || !r.flaga2))) return true;
+    if (!ZmienionyTekst(k, tekst)) return true;
+    Extended m = Procent<TTRVMarza>(tekst, t->FormaMarzy);
+    if (r.Zakres()) m = std::clamp(m, r.marzaMin, std::max(r.marzaMin, r.marzaMax));
+    t->SetMarza(m);
+    return true;
+  }
+  if (k == MEdEmpMarzaMin || k == MEdEmpMarzaMax) {
+    if (r.wMocy && !(r.Zakres() && !r.flaga2)) return true;
+    if (!ZmienionyTekst(k, tekst)) return true;
+    const Extended m = Procent<TTRVMarza>(tekst, t->FormaMarzy);
+    Extended marzaMin = r.marzaMin, marzaMax = r.marzaMax;
+    if (k == MEdEmpMarzaMin) {
+      marzaMin = m;
+      if (marzaMin > marzaMax) marzaMax = marzaMin;
+      if (r.Zakres() && t->GetMarza() < marzaMin) t->SetMarza(marzaMin);
+    } else {
+      marzaMax = m < marzaMin ? marzaMin : m;
+      if (r.Zakres() && t->GetMarza() > marzaMax) t->SetMarza(marzaMax);
+    }
+    t->SetKCCenySp(marzaMin, marzaMax, t->GetMarza());
+    DaneDoKontrolki(MEdEmpMarza);
+    return true;
+  }
+
+  // The retail price: "Aktualna:" without a promotion, "Po zakończ. promocji:"
+  // during one; only the editor of the entry mode takes it.
+  const bool poPromocji = k == MEdEmpCenaPoPromNetto || k == MEdEmpCenaPoPromBrutto;
+  const bool brutto = k == MEdEmpCenaSpBrutto || k == MEdEmpCenaPoPromBrutto;
+  if (poPromocji != SaStareCeny || (r.wMocy && r.narzucone) || brutto != CenyBrutto || !ZmienionyTekst(k, tekst))
+    return true;
+  const StawkaVat stawka = t->GetStawka();
+  Extended cena = CenaZTekstu(tekst);
+  if (r.Zakres()) {
+    auto granica = [&](Extended marza) {
+      TTRVMarza m(t->FormaMarzy);
+      m.SetWartosc(marza);
+      const Extended c = m.ObliczCene(t->GetCenaEw());
+      return TxfTools::Round(CenyBrutto ? BruttoZNetto(stawka, c) : c, 2);
+    };
+    const Extended dol = granica(r.marzaMin), gora = granica(r.marzaMax);
+    if (cena < dol)
+      cena = dol;
+    else if (cena > gora)
+      cena = gora;
+  }
+  if (CenyBrutto) cena = NettoZBrutto(stawka, cena);
+  t->SetCenaDet(cena);
+  if (poPromocji)
+    Odswiez({MEdEmpMarzaEfektywna, MEdEmpCenaPoPromNetto, MEdEmpCenaPoPromBrutto});
+  else
+    Odswiez({MEdEmpMarzaEfektywna, MEdEmpCenaSpNetto, MEdEmpCenaSpBrutto});
+  return true;
+}
+
+// ------------------------------------------------------------------ Enter in a price
+
+bool TFmTRVFormularzTowaru::EnterWKontrolceCeny(TWinControl* kontrolka) {
+  TDmTRVTowar* t = GetTowar();
+  const bool blokCenSp = t->GetBlokCenSp();
+  const bool promocyjneNaEkranie = SaStareCeny && PokazCenyPromocyjne;
+  // Closing the in-place editor accepts its text through KontrolkaDoDanych.
+  auto zatwierdz = [kontrolka] {
+    if (auto* e = dynamic_cast<TMEditor*>(kontrolka)) e->HideEditorNoMove();
+  };
+  const auto sprzedaz = {MEdCenaDet,  MEdCenaDet2,       MEdCenaHurt,           MEdCenaHurt2,
+                         MEdCenaNoc,  MEdCenaNoc2,       MEdMarzaEfektywna,     MEdHurtRabatEfektywny,
+                         MEdNocNarzutEfektywny, MEdMinCenaSprzed, MEdMinCenaSprzed2};
+
+  if (kontrolka == CbStawka) {
+    if (!CzyPoleEdytowalne(0) || !CzyMoznaZmieniacStawke() || (WyslanyNaKasy && BlokadaStawki)) return false;
+    const int i = CbStawka->GetItemIndex();
+    if (i >= 0 && i < StawkiVat->GetIlosc()) {
+      t->SetStawka(StawkiVat->GetStawka(i));
+      if (!blokCenSp) t->PrzeliczCeny(1);
+      if (CentralaZarzadzaTowarami)
+        OdswiezCenyEmp();
+      else
+        for (TControl* c : sprzedaz) DaneDoKontrolki(c);
+      if (!CentralaZarzadzaTowarami) Odswiez({MEdCenaDod, MEdCenaDod2});
+    }
+    DaneDoKontrolki(CbStawka);
+    return true;
+  }
+  if (kontrolka == MEdCenaEw) {
+    if (t->GetBlokCenyZak() || CzyBlokadaCentrali(2) || !CzyMoznaZmieniacCeneEw() ||
+        (JestStaraCenaZak && PokazCeneEwPromocyjna))
+      return false;
+    zatwierdz();
+    if (!blokCenSp && CzyMoznaZmieniacCeneDet() && !promocyjneNaEkranie && !CzyBlokadaCentrali(4))
+      t->PrzeliczCeny(2);
+    if (CentralaZarzadzaTowarami)
+      OdswiezCenyEmp();
+    else
+      for (TControl* c : sprzedaz) DaneDoKontrolki(c);
+    return true;
+  }
+  if (kontrolka == MEdMarza || kontrolka == MEdEmpMarza) {
+    const bool emp = kontrolka == MEdEmpMarza;
+    if (CentralaZarzadzaTowarami != emp || blokCenSp || !CzyMoznaZmieniacCeneDet() || !Prawo(13)) return false;
+    if (!emp && !CzyPoleEdytowalne(22)) return false;
+    // A price the head office imposed is not recalculated.
+    if (emp && CzyBlokadaCentrali(4)) return false;
+    zatwierdz();
+    t->PrzeliczCeny(3);
+    if (emp)
+      OdswiezCenyEmp();
+    else
+      for (TControl* c : sprzedaz) DaneDoKontrolki(c);
+    return true;
+  }
+  if (kontrolka == MEdHurtRabat || kontrolka == MEdNocNarzut) {
+    const bool hurt = kontrolka == MEdHurtRabat;
+    if (blokCenSp || !(hurt ? CzyMoznaZmieniacCeneHurt() : CzyMoznaZmieniacCeneNoc())) return false;
+    zatwierdz();
+    t->PrzeliczCeny(hurt ? 4 : 5);
+    if (hurt)
+      Odswiez({MEdCenaHurt, MEdCenaHurt2, MEdHurtRabatEfektywny});
+    else
+      Odswiez({MEdCenaNoc, MEdCenaNoc2, MEdNocNarzutEfektywny});
+    return true;
+  }
+  if (kontrolka == MEdCenaDet || kontrolka == MEdCenaHurt || kontrolka == MEdCenaNoc) {
+    const bool det = kontrolka == MEdCenaDet, hurt = kontrolka == MEdCenaHurt;
+    const bool prawo = det ? CzyMoznaZmieniacCeneDet() : hurt ? CzyMoznaZmieniacCeneHurt() : CzyMoznaZmieniacCeneNoc();
+    if (blokCenSp || !prawo || promocyjneNaEkranie) return false;
+    zatwierdz();
+    t->PrzeliczCeny(det ? 6 : hurt ? 7 : 8);
+    if (det)
+      Odswiez({MEdMarzaEfektywna, MEdCenaHurt, MEdCenaHurt2, MEdHurtRabatEfektywny, MEdCenaNoc, MEdCenaNoc2,
+               MEdNocNarzutEfektywny});
+    else
+      DaneDoKontrolki(hurt ? MEdHurtRabatEfektywny : MEdNocNarzutEfektywny);
+    return true;
+  }
+  return false;
+}
+
+void TFmTRVFormularzTowaru::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
+  if (EnterWKontrolceCeny(kontrolka)) return;
+  TFmTRVFormularzElementu::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
 }

@@ -498,7 +498,8 @@ TEST_F(KartaTowaru, PackageWithAnotherRateThanExemptAsksUnlessSentWithTheRateLoc
 
 TEST_F(KartaTowaru, ChangedRateAsksWithNoAsDefaultAndNoKeepsTheCardOpen) {
   EXPECT_FALSE(Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
-    t->SetStawka(800);
+    // The save commits the combo: the rate is chosen there.
+    f->CbStawka->SetItemIndex(f->StawkiVat->Indeks(800));
     Zapisz(f, script, {IDNO});
     ASSERT_EQ(script.boxes.size(), 2u);
     EXPECT_EQ(script.boxes[1].Caption, "Zmiana stawki VAT");
