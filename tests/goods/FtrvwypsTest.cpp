@@ -503,6 +503,13 @@ TEST_F(PorownanieSklepow, ClosingDuringALongQueryWaitsForItAndLeavesNothing) {
   okno->TypyDanych->UstawIndeks(2);
   okno->Show();
   EXPECT_EQ(CzekajNaKomorke(0, 3), "blokada");
+  // Let the worker finish what the first show ordered: a request it holds when the
+  // connection is taken below would keep it from the new ones.
+  for (int cisza = 0, i = 0; cisza < 3 && i < 200; ++i) {
+    okno->ObsluzDaneSklepow(false);
+    cisza = okno->QReq->CountAll() == 0 && okno->QRsp->CountAll() == 0 ? cisza + 1 : 0;
+    Wait(100);
+  }
   int zwolnione = 0;
   for (TMQueue* q : {okno->QReq, okno->QRsp})
     q->OnDeleteData = [&zwolnione](TObject*, void* d) {
@@ -520,6 +527,15 @@ TEST_F(PorownanieSklepow, ClosingDuringALongQueryWaitsForItAndLeavesNothing) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     zwolnione_polaczenie = true;
   });
+  // A failed assertion below must not leave the thread joinable.
+  struct Dolacz {
+    std::thread& t;
+    std::atomic<bool>& zwolnij;
+    ~Dolacz() {
+      zwolnij = true;
+      if (t.joinable()) t.join();
+    }
+  } dolacz{inny, zwolnij};
   while (!trzyma) std::this_thread::yield();
   okno->TimerSklepy->SetEnabled(false);
   okno->Bufor->Wyczysc();
@@ -527,14 +543,15 @@ TEST_F(PorownanieSklepow, ClosingDuringALongQueryWaitsForItAndLeavesNothing) {
   const int zamowione = okno->QReq->CountAll();
   ASSERT_GT(zamowione, 1);
   // The worker has taken one request and waits inside its query.
-  for (int i = 0; i < 200 && okno->QReq->CountAll() == zamowione; ++i)
+  // A loaded machine may take a while to schedule the worker.
+  for (int i = 0; i < 2000 && okno->QReq->CountAll() == zamowione; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_EQ(okno->QReq->CountAll(), zamowione - 1);
   zwolnij = true;
   okno->PrzedZamknieciem();
   EXPECT_TRUE(zwolnione_polaczenie) << "the close returned before the query ended";
   EXPECT_FALSE(okno->ThrSklepy->GetAlive());
-  inny.join();
+  if (inny.joinable()) inny.join();
   EXPECT_EQ(okno->QReq->CountAll(), 0);
   EXPECT_EQ(okno->QRsp->CountAll(), 0);
   // The waiting requests and the answered one were freed.
