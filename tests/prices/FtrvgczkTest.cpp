@@ -302,4 +302,27 @@ TEST_F(CenaZakupuGrupowo, MarkUpPageRefusesAValueOutOfBounds) {
   EXPECT_EQ(wpis->GetIloscTowarow(), 0);
 }
 
+// A price the entry cannot hold ends the run: the goods before it keep
+// their new prices, the rest are untouched and the window stays open.
+TEST_F(CenaZakupuGrupowo, APriceOutOfRangeStopsTheRunAndKeepsTheWindow) {
+  baza->ExecSQL("update Towar set CenaEw = 50000000000, Zmiana = 2 where TowId = 121");
+  towary.Add(120);
+  towary.Add(121);
+  towary.Add(122);
+  EXPECT_FALSE(Uruchom([&](Kreator* k) {
+    Click(k->RbNarzut);
+    PressKey(k, VK_F2);
+    Pisz(k, "90");
+    PressKey(k, VK_F2);
+    EXPECT_EQ(k->GetModalResult(), mrNone);
+    EXPECT_TRUE(Widoczna(k, k->TsNarzut));
+    auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].code, "WD2006");
+  }));
+  EXPECT_NEAR(Cena(120), 123.4, 1e-9);
+  EXPECT_FALSE(wpis->CzyTowarWpisany(122));
+  EXPECT_EQ(Odczytaj("Opcja"), "<brak klucza>");
+}
+
 }  // namespace
