@@ -337,6 +337,7 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   PanOgolne->SetTabOrder(0);
   PanCeny->SetTabOrder(1);
 
+  UtworzPolecenia();
   OnShow = [this](TObject* s) { FormShow(s); };
   SetActiveControl(EdNazwa);
 }
