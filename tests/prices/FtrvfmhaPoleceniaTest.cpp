@@ -433,6 +433,31 @@ TEST_F(PoleceniaHarmonogramu, DetailsOnTheEmptyLastRowDoNothing) {
   EXPECT_TRUE(script.modalForms.empty());
 }
 
+TEST_F(PoleceniaHarmonogramu, DetailsOpenTheGoodsCardAndSettingsTheColumnDialog) {
+  Promocja();
+  auto w = Element(124);
+  auto f = Formularz(w.get());
+  NaSiatke(f.get(), 1);
+  TCustomForm* karta = nullptr;
+  script.OnModal([&](TCustomForm* okno) {
+    karta = okno;
+    okno->SetModalResult(mrCancel);
+  });
+  ASSERT_TRUE(Polecenie(f.get(), "Karta"));
+  ASSERT_NE(karta, nullptr);
+  EXPECT_EQ(script.modalForms.size(), 1u);
+
+  bool kolumny = false;
+  script.OnModal([&](TCustomForm* okno) {
+    kolumny = true;
+    okno->SetModalResult(mrCancel);
+  });
+  ASSERT_TRUE(Polecenie(f.get(), "Kolumny"));
+  EXPECT_TRUE(kolumny);
+  EXPECT_EQ(script.modalForms.size(), 2u);
+  EXPECT_EQ(f->HdCeny->GetSections()->GetCount(), 13);
+}
+
 TEST_F(PoleceniaHarmonogramu, ARunningPromotionRefusesBothImportsAndStillExports) {
   Promocja(1);
   auto w = Element(124);
