@@ -67,6 +67,7 @@ void UiScript::Install() {
     step(form);
     return true;
   };
+  s.BeepHook = [this](UINT) { ++beeps; };
   s.MessageBoxHook = [this](const TMessageBoxInfo& box) {
     boxes.push_back(box);
     if (boxAnswers_.empty()) {
@@ -126,6 +127,7 @@ void UiScript::Clear() {
   dialogs.clear();
   modalForms.clear();
   popups.clear();
+  beeps = 0;
 }
 
 // ---------------------------------------------------------------- UiTest

@@ -44,6 +44,8 @@ public:
   std::vector<TDialogRequest> dialogs;
   std::vector<std::string> modalForms;
   std::vector<std::string> popups;
+  // MessageBeep calls heard.
+  int beeps = 0;
 
   void Install();
   // Fails the test for answers nobody asked for.

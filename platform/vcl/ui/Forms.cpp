@@ -829,6 +829,14 @@ void TApplication::Guard(TObject* Sender, const std::function<void()>& f) {
   }
 }
 
+void MessageBeep(UINT Type) {
+  if (Application && Application->Script.BeepHook) {
+    Application->Script.BeepHook(Type);
+    return;
+  }
+  QApplication::beep();
+}
+
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, UINT Flags) {
   TMessageBoxInfo box;
   box.Text = Text;

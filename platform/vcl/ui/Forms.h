@@ -238,6 +238,8 @@ struct TApplicationScript {
   std::function<TDialogAnswer(const TDialogRequest& Request)> DialogHook;
   // Chooses an item of a popup menu (null: none).
   std::function<TMenuItem*(TPopupMenu* Menu, TPoint ScreenPos)> PopupHook;
+  // Hears MessageBeep instead of the speaker.
+  std::function<void(UINT Type)> BeepHook;
   void Clear() { *this = TApplicationScript(); }
 };
 
@@ -313,6 +315,9 @@ private:
 };
 
 extern TApplication* Application;
+
+// The system's sound of a refused action (Type as MessageBeep's: -1 the plain beep).
+void MessageBeep(UINT Type);
 
 class TScreen : public TComponent {
 public:
