@@ -45,15 +45,6 @@ using TTRVWyborGrupySklepow = std::function<bool(TDmTRVWDWykazy* wykazy, std::ve
 // Answers the one before.
 TTRVWyborGrupySklepow UstawWyborGrupySklepow(TTRVWyborGrupySklepow wybor);
 
-// A group price wizard on an entry and the marked goods (the sales wizard
-// also gets the purchase entry, else null); true when it closed with OK.
-using TTRVKreatorCenZakupu = std::function<bool(TDmTRVHarmWpis* wpisZakupu, TVelSetOfIntegers* towary)>;
-using TTRVKreatorCenSprzedazy =
-    std::function<bool(TDmTRVHarmWpis* wpisSprzedazy, TVelSetOfIntegers* towary, TDmTRVHarmWpis* wpisZakupu)>;
-// Install the wizards the commands "UstalCenyZak" and "UstalCenySp" run; each answers the one before.
-TTRVKreatorCenZakupu UstawKreatorCenZakupu(TTRVKreatorCenZakupu kreator);
-TTRVKreatorCenSprzedazy UstawKreatorCenSprzedazy(TTRVKreatorCenSprzedazy kreator);
-
 class TFmTRVFormularzHarmWpisu : public TFmTRVFormularzElementu {
 public:
   TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElement* element);

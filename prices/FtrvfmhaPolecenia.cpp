@@ -18,6 +18,8 @@
 #include "goods/Dtrvtow.h"
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvfmha.h"
+#include "prices/Ftrvgczk.h"
+#include "prices/Ftrvgmar.h"
 #include "qx7print/Mprdoc.h"
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
@@ -33,16 +35,6 @@
 #include <vector>
 
 namespace {
-
-TTRVKreatorCenZakupu& KreatorCenZakupu() {
-  static TTRVKreatorCenZakupu kreator;
-  return kreator;
-}
-
-TTRVKreatorCenSprzedazy& KreatorCenSprzedazy() {
-  static TTRVKreatorCenSprzedazy kreator;
-  return kreator;
-}
 
 struct TPrzyciskPolecenia {
   const char* nazwa;
@@ -82,18 +74,6 @@ AnsiString PytanieUsuniecia(int n) {
 }
 
 }  // namespace
-
-TTRVKreatorCenZakupu UstawKreatorCenZakupu(TTRVKreatorCenZakupu kreator) {
-  TTRVKreatorCenZakupu poprzedni = std::move(KreatorCenZakupu());
-  KreatorCenZakupu() = std::move(kreator);
-  return poprzedni;
-}
-
-TTRVKreatorCenSprzedazy UstawKreatorCenSprzedazy(TTRVKreatorCenSprzedazy kreator) {
-  TTRVKreatorCenSprzedazy poprzedni = std::move(KreatorCenSprzedazy());
-  KreatorCenSprzedazy() = std::move(kreator);
-  return poprzedni;
-}
 
 // The texts of the printout: the firm, the description and every goods line.
 struct TFmTRVFormularzHarmWpisu::TDaneWydruku {
@@ -211,13 +191,12 @@ bool TFmTRVFormularzHarmWpisu::PrzyciskStatusu(TMStatusButton* przycisk, bool do
   }
   if (przycisk->HasName("UstalCenyZak")) {
     if (!dozwolony || !siatka || !CzyEdycjaPlanu() || !CzyCenyZakupu() || !bezEdycji || !zaznaczone) return false;
-    if (KreatorCenZakupu() && KreatorCenZakupu()(GetWpisZakupu(), ZaznaczoneTowary)) OdswiezPoPoleceniu();
+    if (UstalCenyZakGrupowo(GetWpisZakupu(), ZaznaczoneTowary)) OdswiezPoPoleceniu();
     return true;
   }
   if (przycisk->HasName("UstalCenySp")) {
     if (!dozwolony || !siatka || !CzyEdycjaPlanu() || !CzyCenySprzedazy() || !bezEdycji || !zaznaczone) return false;
-    if (KreatorCenSprzedazy() && KreatorCenSprzedazy()(GetWpisSprzedazy(), ZaznaczoneTowary, GetWpisZakupu()))
-      OdswiezPoPoleceniu();
+    if (UstalCenySpGrupowo(GetWpisSprzedazy(), ZaznaczoneTowary, GetWpisZakupu())) OdswiezPoPoleceniu();
     return true;
   }
   if (przycisk->HasName("Karta")) {

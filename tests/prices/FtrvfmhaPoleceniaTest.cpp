@@ -3,15 +3,20 @@
 // the printout to a PDF file read back with pdftotext.
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "controls/Msection.h"
+#include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "framework/Ftrvprgr.h"
+#include "goods/windows/Ftrvfmtw.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvfmha.h"
+#include "prices/Ftrvgczk.h"
+#include "prices/Ftrvgmar.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7print/Mprdoc.h"
@@ -96,8 +101,6 @@ protected:
     wykazy->GetDrukarka()->Drukarka->SetPdfFileName(pdf);
   }
   void TearDown() override {
-    UstawKreatorCenZakupu(nullptr);
-    UstawKreatorCenSprzedazy(nullptr);
     SetClock(nullptr);
     UstawSystemoweSeparatory(0, 0);
     wykazy.reset();
@@ -297,9 +300,7 @@ TEST_F(PoleceniaHarmonogramu, OnAnEmptyPairEdiImportsAndAfterGoodsArriveItExport
   EXPECT_TRUE(Przycisk(f.get(), "WiecejEDI")->GetVisible());
   EXPECT_TRUE(Przycisk(f.get(), "WiecejEDI")->GetEnabled());
   EXPECT_EQ(Przycisk(f.get(), "WiecejEDI")->GetText(), "Import EDI");
-  // With the grid active every goods command is on the bar: the window as a
-  // person widens it to read them all.
-  f->SetClientWidth(1320);
+  // With the grid active the goods commands join the bar.
   NaSiatke(f.get());
   ASSERT_TRUE(Polecenie(f.get(), "Wszystko"));
   CheckWindow(f.get(), "FormularzHarmWpisu_Polecenia");
@@ -394,32 +395,29 @@ TEST_F(PoleceniaHarmonogramu, TheWizardsGetTheirEntryAndTheMarkedGoods) {
   auto f = Formularz(w.get());
   NaSiatke(f.get());
   ASSERT_TRUE(Polecenie(f.get(), "Wszystko"));
-  // Without installed wizards the commands do nothing.
-  EXPECT_TRUE(Polecenie(f.get(), "UstalCenyZak"));
-  TDmTRVHarmWpis* zakup = nullptr;
-  TDmTRVHarmWpis* sprzedaz = nullptr;
-  TDmTRVHarmWpis* zakupDlaSp = nullptr;
-  int ile = 0;
-  UstawKreatorCenZakupu([&](TDmTRVHarmWpis* wz, TVelSetOfIntegers* t) {
-    zakup = wz;
-    ile = t->GetCount();
-    wz->UstawCene(120, 1, 1.95);
-    return true;
-  });
-  UstawKreatorCenSprzedazy([&](TDmTRVHarmWpis* ws, TVelSetOfIntegers*, TDmTRVHarmWpis* wz) {
-    sprzedaz = ws;
-    zakupDlaSp = wz;
-    return false;
+  TFmTRVHarmWpisGrupowaCenaZak* zakup = nullptr;
+  script.OnModal([&](TCustomForm* okno) {
+    zakup = dynamic_cast<TFmTRVHarmWpisGrupowaCenaZak*>(okno);
+    ASSERT_NE(zakup, nullptr);
+    EXPECT_EQ(zakup->Wpis, f->GetWpisZakupu());
+    EXPECT_EQ(zakup->Towary->GetCount(), 2);
+    okno->SetModalResult(2);
   });
   Przycisk(f.get(), "UstalCenyZak")->DoClick();
-  EXPECT_EQ(zakup, f->GetWpisZakupu());
-  EXPECT_EQ(ile, 2);
-  AnsiString t;
-  f->TekstCeny(5, 120, t, true);
-  EXPECT_EQ(t, "1,95");
+  EXPECT_NE(zakup, nullptr);
+  TFmTRVHarmWpisGrupowaMarza* sprzedaz = nullptr;
+  script.OnModal([&](TCustomForm* okno) {
+    sprzedaz = dynamic_cast<TFmTRVHarmWpisGrupowaMarza*>(okno);
+    ASSERT_NE(sprzedaz, nullptr);
+    EXPECT_EQ(sprzedaz->Wpis, w.get());
+    EXPECT_EQ(sprzedaz->WpisZakupu, f->GetWpisZakupu());
+    EXPECT_EQ(sprzedaz->Towary->GetCount(), 2);
+    okno->SetModalResult(2);
+  });
   Przycisk(f.get(), "UstalCenySp")->DoClick();
-  EXPECT_EQ(sprzedaz, w.get());
-  EXPECT_EQ(zakupDlaSp, f->GetWpisZakupu());
+  EXPECT_NE(sprzedaz, nullptr);
+  EXPECT_EQ(script.modalForms.size(), 2u);
+  EXPECT_EQ(f->ZaznaczoneTowary->GetCount(), 2);
 }
 
 TEST_F(PoleceniaHarmonogramu, DetailsOnTheEmptyLastRowDoNothing) {
@@ -434,6 +432,7 @@ TEST_F(PoleceniaHarmonogramu, DetailsOnTheEmptyLastRowDoNothing) {
 }
 
 TEST_F(PoleceniaHarmonogramu, DetailsOpenTheGoodsCardAndSettingsTheColumnDialog) {
+  ZainstalujKarteTowaru();
   Promocja();
   auto w = Element(124);
   auto f = Formularz(w.get());
