@@ -67,14 +67,18 @@ function(trv_forbid_widgets)
 endfunction()
 
 # trv_szablony(target): the print templates every program reads from its own
-# folder: Raporty/ (the list printouts and the settlements) and Dunmo.q7p
-# (the transfer lists), copied next to the target's executable before it is
-# linked. It may be called from any folder.
+# folder: Raporty/ (the list printouts and the settlements), Dokumenty/ (the
+# price-schedule printout) and Dunmo.q7p (the transfer lists), copied next
+# to the target's executable before it is linked. It may be called from any
+# folder.
 function(trv_szablony target)
   add_custom_target(${target}_szablony
     COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/Raporty
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/framework/Raporty
             $<TARGET_FILE_DIR:${target}>/Raporty
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/Dokumenty
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/prices/Dokumenty
+            $<TARGET_FILE_DIR:${target}>/Dokumenty
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/export/Dunmo.q7p
             $<TARGET_FILE_DIR:${target}>/Dunmo.q7p
     VERBATIM)

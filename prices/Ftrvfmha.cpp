@@ -98,7 +98,8 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
       KolejnoscTowarow(new TTRVKolejnoscTowarow()),
       ListaImportuEDI(new TStringList()) {
   SetName("FmTRVFormularzHarmWpisu");
-  SetClientWidth(872);
+  // Wide enough for the command bar with the grid's commands.
+  SetClientWidth(1420);
   SetClientHeight(511);
   GetConstraints()->SetMinWidth(635);
   GetConstraints()->SetMinHeight(240);
@@ -337,6 +338,7 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   PanOgolne->SetTabOrder(0);
   PanCeny->SetTabOrder(1);
 
+  UtworzPolecenia();
   OnShow = [this](TObject* s) { FormShow(s); };
   SetActiveControl(EdNazwa);
 }

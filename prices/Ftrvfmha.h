@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TCheckBox;
@@ -23,6 +24,10 @@ class TLabel;
 class TMEditor;
 class TMHeader;
 class TMMaster;
+class TMPrintBand;
+class TMPrintDocument;
+class TMPrintPage;
+struct TMPrintPlacement;
 class TMSection;
 class TMTextGrid;
 class TPanel;
@@ -31,6 +36,7 @@ class TStringList;
 class TTRVComboBox;
 class TTRVKolejnoscTowarow;
 class TVelSetOfIntegers;
+struct TTRVPozycjaEDI;
 
 // The pick of a saved shop group: the shops the picked group shows, in its
 // order; false when cancelled. Installed by the program's start (the groups
@@ -137,6 +143,33 @@ public:
                        bool Highlighted);
   void HdCenySectionClick(TMMaster* Sender, TMSection* Section, TMouseButton Button, TShiftState Shift);
 
+  // ---- commands (FtrvfmhaPolecenia.cpp)
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  void EksportujEDI();
+  void ImportujEDI(bool dopisz);
+  // One imported line: the goods joins the row order and the entries whose prices the line gives.
+  void DodajTowarZEDI(int towId, const TTRVPozycjaEDI& linia);
+
+  // ---- printout (FtrvfmhaPolecenia.cpp)
+  void DrukujWpis();
+  // Template "Dokumenty/HarmZmC.q7p" in the programs' folder.
+  static AnsiString SciezkaSzablonuWydruku();
+  // Takes the firm's data and the texts of the description and of every
+  // goods line, which the band events then print.
+  void PrzygotujWydruk();
+  void TekstLinii(std::uint8_t kod, int towId, AnsiString& tekst);
+  int BudujWydruk(TMPrintDocument* doc);
+  void NaStronie(TMPrintDocument* doc, TMPrintPage* page);
+  void BNaglowekPlacement(TMPrintBand* Sender, const TMPrintPlacement& Placement);
+  void BOpisPlacement(TMPrintBand* Sender, const TMPrintPlacement& Placement);
+  void BLiniaPlacement(TMPrintBand* Sender, const TMPrintPlacement& Placement);
+  void BStopkaModification(TMPrintBand* Sender, TMPrintPage* Page);
+  TMPrintBand* BNaglowek = nullptr;
+  TMPrintBand* BOpis = nullptr;
+  TMPrintBand* BLinia = nullptr;
+  TMPrintBand* BStopka = nullptr;
+
   // ---- state
   TDmTRVHarmWpis* DrugiWpis = nullptr;
   bool OtwartyWpisSprzedazy = false;
@@ -205,6 +238,13 @@ public:
   TMTextGrid* GrCeny = nullptr;
 
 private:
+  // The command buttons and the print bands; called by the constructor.
+  void UtworzPolecenia();
+  // The grid, the window's state and the caption after a command.
+  void OdswiezPoPoleceniu();
+  // What the printout shows, taken on the GUI thread before the pages are built.
+  struct TDaneWydruku;
+  std::shared_ptr<TDaneWydruku> DaneWydruku;
   bool CentralaSieci();
   bool SklepSieci();
   bool Prawo(int numer);
