@@ -383,6 +383,7 @@ TEST_F(PoleceniaHarmonogramu, YesRemovesTheMarkedGoodsFromTheRowsAndBothEntries)
   EXPECT_EQ(f->KolejnoscTowarow->GetTowId(0), 121);
   EXPECT_EQ(f->ZaznaczoneTowary->GetCount(), 0);
   EXPECT_EQ(f->GrCeny->GetRows(), 2);
+  script.AnswerBox(IDYES);  // the purchase prices not typed take the card's
   script.AnswerBox(IDYES);
   Przycisk(f.get(), "OK")->DoClick();
   EXPECT_EQ(Wartosc("select count(*) from HarmCeny where TowId = 120"), "0");
@@ -549,6 +550,7 @@ TEST_F(PoleceniaHarmonogramu, EscClosesAReadOnlyPairAtOnceAndAfterSaveOnlyWithOk
 
   f->EdNazwa->SetText("Promocja majowa na nabiał");
   f->ZmianaKontrolki(f->EdNazwa);
+  script.AnswerBox(IDYES);  // the purchase prices not typed take the card's
   script.AnswerBox(IDYES);
   ASSERT_TRUE(Polecenie(f.get(), "Zastosuj"));
   ASSERT_TRUE(f->Zapisano);
