@@ -400,6 +400,17 @@ const Stan stany[] = {
        EXPECT_EQ(f->HdDostawcy->GetHeight(), 1);
        EXPECT_EQ(f->GrDostawcy->GetRows(), 1);
      }},
+    {"EdytorPoZatwierdzeniuPokazujeStanIDaneBezOtwartejEdycji", 10, nullptr,
+     [](TFmTRVFormularzTowaru* f, TDmTRVTowar*) {
+       f->AktywujKontrolke(f->MEdMarza);
+       Application->ProcessMessages();
+       TypeText(f->MEdMarza, "25");
+       PressKey(f->MEdMarza, VK_TAB);
+       Application->ProcessMessages();
+       EXPECT_FALSE(f->MEdMarza->GetEditorMode());
+       EXPECT_TRUE(f->MEdMarza->GetEnabled());
+       EXPECT_NE(f->GetAktywnaKontrolka(), f->MEdMarza);
+     }},
     {"WyslanyNaKasyBlokujeTypSkrotKodIStawke", 10,
      [](KartaStanyBaza& f) {
        Sql(f, "insert into KasTow (TowId, KasaId, FlagaExp, KodWyslany) values (10, 1, 0, '5900001000014')");
