@@ -132,8 +132,10 @@ void TFmTRVFormularzTowaru::OdswiezPanelParametrow() {
         PanelParametrow->DodajParametrLista(parId, nazwa, &teksty, &wartosci);
       }
     }
-    PanelParametrow->PokazParametr(aktywny);
+    // Laid out first: the layout hides the frames for a moment. The focus
+    // goes back to a frame only when one had it.
     PanelParametrow->UlozParametry(false);
+    if (aktywny >= 0) PanelParametrow->PokazParametr(aktywny);
   }
   PanelParametrow->OnGetWartosc = [this](TObject* s, int p, int& w) { PanelParametrowGetWartosc(s, p, w); };
   if (CzyMoznaEdytowac() && (!CzyCentralny() || !SklepSieci))

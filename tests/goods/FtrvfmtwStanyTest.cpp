@@ -176,7 +176,19 @@ const Stan stany[] = {
      [](TFmTRVFormularzTowaru* f, TDmTRVTowar* t) {
        EXPECT_EQ(f->CbKategoria->GetItemIndex(), 1);
        EXPECT_EQ(f->PanelParametrow->GetIlosc(), 2);
+       // Building the frames takes neither the focus nor the page.
+       EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsCeny);
+       EXPECT_EQ(f->PanelParametrow->IndeksAktywnego(), -1);
        EXPECT_TRUE(f->TsParametry->GetTabVisible());
+       // A rebuild keeps the focus where it is when no frame had it.
+       f->AktywujKontrolke(f->CbKategoria);
+       t->SetKatId(-1);
+       f->DaneDoKontrolki(f->PanelParametrow);
+       t->SetKatId(4);
+       f->DaneDoKontrolki(f->PanelParametrow);
+       EXPECT_EQ(f->PanelParametrow->GetIlosc(), 2);
+       EXPECT_EQ(f->GetAktywnaKontrolka(), f->CbKategoria);
+       EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsCeny);
        t->SetKatId(77);
        f->OdswiezKontrolki();
        EXPECT_EQ(f->CbKategoria->GetItemIndex(), 0);
@@ -235,6 +247,24 @@ const Stan stany[] = {
        EXPECT_EQ(f->PanelParametrow->GetParametr(0), pierwsza);
        EXPECT_EQ(r->CbWartosc->GetText(), "jabłkowy");
        EXPECT_TRUE(r->CzyEdycja());
+     }},
+    {"PrzebudowaOddajeFokusRamceOTymSamymNumerze", 10,
+     [](KartaStanyBaza& f) {
+       Sql(f, "insert into Kategoria (KatId, Nazwa) values (6, 'Napoje smakowe')");
+       Sql(f, "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (6, 3, 1, 2), (6, 5, 2, 500)");
+       Sql(f, "update Towar set KatId = 4 where TowId = 10");
+     },
+     [](TFmTRVFormularzTowaru* f, TDmTRVTowar* t) {
+       f->PanelParametrow->PokazParametr(1);
+       ASSERT_EQ(f->PanelParametrow->IndeksAktywnego(), 1);
+       t->SetKatId(6);
+       f->DaneDoKontrolki(f->PanelParametrow);
+       ASSERT_EQ(f->PanelParametrow->GetIlosc(), 2);
+       EXPECT_EQ(f->PanelParametrow->GetParametr(0)->ParId, 3);
+       EXPECT_EQ(f->PanelParametrow->IndeksAktywnego(), 1);
+       // The values found are kept: 6 is on the list, 1000 within the range.
+       EXPECT_EQ(t->GetWartoscParametru(3), 6);
+       EXPECT_EQ(t->GetWartoscParametru(5), 1000);
      }},
     {"BezPrawaEdycjiRamkiParametrowTylkoDoOdczytu", 10,
      [](KartaStanyBaza& f) {
