@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "prices/Ftrvfmha.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/ImgList.h"
@@ -408,4 +409,16 @@ bool ZapiszGrupeSklepow(AnsiString& nazwa, TTRVGrupaSklepow* grupa, bool zapis) 
   okno->ZapiszUstawieniaOkna(kKlucz, nullptr);
   if (ok) nazwa = okno->Nazwa;
   return ok;
+}
+
+void ZainstalujWyborGrupySklepow() {
+  UstawWyborGrupySklepow([](TDmTRVWDWykazy* wykazy, std::vector<int>& sklepy) {
+    sklepy.clear();
+    TTRVGrupaSklepow grupa(wykazy);
+    grupa.Odswiez();
+    AnsiString nazwa;
+    if (!ZapiszGrupeSklepow(nazwa, &grupa, false)) return false;
+    for (int i = 0; i < grupa.IleWybranych(); ++i) sklepy.push_back(grupa.PodajWybrany(i));
+    return true;
+  });
 }

@@ -64,3 +64,5 @@ private:
 // back normalised, and with the chosen name when the answer is true. Read
 // mode with no stored group answers true with an empty name and shows nothing.
 bool ZapiszGrupeSklepow(AnsiString& nazwa, TTRVGrupaSklepow* grupa, bool zapis);
+// Makes this dialog the price schedule form's choice of a shop group.
+void ZainstalujWyborGrupySklepow();

@@ -422,7 +422,8 @@ TDateTime SekundyNaCzas(int sekundy) {
 AnsiString ObetnijTekst(const AnsiString& tekst, int n) {
   AnsiString t = Trim(tekst);
   if (n < 0) n = 0;
-  if (vcl::utf8::Length(t) > static_cast<size_t>(n)) t = Trim(vcl::utf8::Left(t, n));
+  // No more bytes than n: no more characters either.
+  if (t.size() > static_cast<size_t>(n) && vcl::utf8::Length(t) > static_cast<size_t>(n)) t = Trim(vcl::utf8::Left(t, n));
   return t;
 }
 

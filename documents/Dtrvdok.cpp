@@ -1,4 +1,5 @@
 #include "documents/Dtrvdok.h"
+#include "documents/Dtrvodcz.h"
 
 #include "admin/Dtrvdkur.h"
 #include "admin/Dtrvdwal.h"
@@ -136,18 +137,95 @@ TMField* TDmTRVDokument::Pole(const char* nazwa, TMFieldType typ) { return Query
 
 // ---------------------------------------------------------------- the element
 
-void TDmTRVDokument::PrzygotujOdczyt(int id) {
-  const AnsiString dokId = IntToStr(id);
+namespace {
+
+// The read of head-office documents: of one (warunek "= id", the pointer
+// type of that id) or of several ("in (...)", each row's own).
+AnsiString SQLOdczytu(TDmTRVWDWykazy* wykazy, const AnsiString& warunek, const AnsiString& wskaznik) {
   AnsiString sql = "select D.*, DKS.KasaId, Z.PoprzedniDokId, DKH.KontrId";
   int iloscSklepow;
-  if (Wykazy->CzyCentralaSieci(iloscSklepow, false))
-    sql += ",\r\n (select min(TypDok) from SklepDok where DokId = " + dokId + ") as WskTypDok";
+  if (wykazy->CzyCentralaSieci(iloscSklepow, false))
+    sql += ",\r\n (select min(TypDok) from SklepDok where DokId = " + wskaznik + ") as WskTypDok";
   sql += "\r\n"
          "from Zaleznosc Z right outer join Dok D on (D.DokId = Z.DokId)\r\n"
          "     left outer join DokKontr DKH on (D.DokId = DKH.DokId),\r\n"
          "     Dok D2 left outer join DokKasa DKS on (D2.DokId = DKS.DokId)\r\n"
-         "where D2.DokId = D.DokId and D.DokId = " + dokId + "\r\n";
-  Query->GetSQL()->SetText(sql);
+         "where D2.DokId = D.DokId and D.DokId " + warunek + "\r\n";
+  return sql;
+}
+
+}  // namespace
+
+void TDmTRVDokument::PrzygotujOdczyt(int id) {
+  // Linked to a read of many (TOdczytDokumentow), the open runs no statement.
+  if (Query->GetLink()) return;
+  const AnsiString dokId = IntToStr(id);
+  Query->GetSQL()->SetText(SQLOdczytu(Wykazy, "= " + dokId, dokId));
+}
+
+void TOdczytDokumentow::Wczytaj(TDmTRVDokument* dokument, int id) {
+  if (!Ma(id)) {
+    dokument->Wczytaj(id);
+    return;
+  }
+  // Linked, the query's open takes the row from FillRows.
+  biezacy_ = id;
+  dokument->Query->SetLink(this);
+  struct Koniec {
+    TKMQuery* q;
+    ~Koniec() { q->SetLink(nullptr); }
+  } koniec{dokument->Query};
+  dokument->Wczytaj(id);
+}
+
+TOdczytDokumentow::TOdczytDokumentow(TDmTRVWDWykazy* wykazy) : wykazy_(wykazy), q_(std::make_unique<TKMQuery>()) {}
+
+TOdczytDokumentow::~TOdczytDokumentow() = default;
+
+void TOdczytDokumentow::Wczytaj(const std::vector<int>& ids) {
+  wiersze_.clear();
+  q_->Close();
+  if (ids.empty()) return;
+  if (ids.size() > static_cast<size_t>(Porcja)) throw Exception("Za dużo dokumentów do odczytu naraz");
+  // Always Porcja ids (the last one repeated): one statement serves every
+  // portion.
+  AnsiString lista;
+  for (int k = 0; k < Porcja; ++k)
+    lista += (k ? ", " : "") + IntToStr(ids[std::min<size_t>(k, ids.size() - 1)]);
+  wykazy_->Baza->PowiazQuery(q_.get());
+  q_->GetSQL()->SetText(SQLOdczytu(wykazy_, "in (" + lista + ")", "D.DokId"));
+  q_->Open();
+  TMField* dokId = q_->FieldByName("DokId");
+  int wiersz = 0;
+  for (q_->First(); !q_->GetEof(); q_->Next(), ++wiersz) {
+    const auto [it, nowy] = wiersze_.emplace(dokId->GetAsInteger(), wiersz);
+    if (!nowy) it->second = -1;
+  }
+}
+
+bool TOdczytDokumentow::Ma(int id) const {
+  const auto it = wiersze_.find(id);
+  return it != wiersze_.end() && it->second >= 0;
+}
+
+void TOdczytDokumentow::FillRows(TKMQuery* query, void* warunki) {
+  (void)warunki;
+  if (!Ma(biezacy_)) return;
+  q_->SetPosition(wiersze_.at(biezacy_));
+  // The fields first (the statement's columns the query does not declare),
+  // then the row.
+  const int n = q_->GetFieldCount();
+  if (query != cel_ || query->GetFields()->GetVersion() != wersjaCelu_ || static_cast<int>(cele_.size()) != n) {
+    cele_.resize(n);
+    for (int i = 0; i < n; ++i) {
+      const TMField* pole = q_->GetField(i);
+      cele_[i] = query->AddLinkedField(pole->GetName(), pole->GetType())->GetIndex();
+    }
+    cel_ = query;
+    wersjaCelu_ = query->GetFields()->GetVersion();
+  }
+  std::span<TMValue> wiersz = query->AppendLinkedRow();
+  for (int i = 0; i < n; ++i) wiersz[cele_[i]] = q_->GetField(i)->GetValue();
 }
 
 void TDmTRVDokument::PrzygotujOdczytKopii() {

@@ -88,11 +88,18 @@ void TDmTRVListaDokumentowRozliczanych::ZapiszRozliczenia(int dokId, const TTRVF
     ZmienZaplacono(Wykazy, dokId, false, flagi.PoprzedniAktywny);
     baza->ExecSQL("delete from Rozlicza where DokId = " + IntToStr(dokId));
   }
-  for (int i = 0; i < n; ++i) {
-    UstawIndeks(i);
-    baza->ExecSQL("insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\n"
-                  "values (" + IntToStr(dokId) + ", " + IntToStr(i + 1) + ", " + IntToStr(GetId()) + ", " +
-                  KwotaDoSQL(GetRozliczenie()) + ")");
+  // In order, several rows to a statement: portions of 32 and 8 rows, the
+  // rest one by one, so that a few statements serve every count.
+  const AnsiString id = IntToStr(dokId);
+  for (int i = 0; i < n;) {
+    const int porcja = n - i >= 32 ? 32 : n - i >= 8 ? 8 : 1;
+    AnsiString sql = "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\nvalues ";
+    for (int k = 0; k < porcja; ++k, ++i) {
+      UstawIndeks(i);
+      sql += (k ? ",\r\n       (" : "(") + id + ", " + IntToStr(i + 1) + ", " + IntToStr(GetId()) + ", " +
+             KwotaDoSQL(GetRozliczenie()) + ")";
+    }
+    baza->ExecSQL(sql);
   }
   if (dodaj) ZmienZaplacono(Wykazy, dokId, true, flagi.Aktywny);
 }

@@ -6,10 +6,12 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlidk.h"
 #include "documents/Dtrvlirz.h"
+#include "documents/Dtrvodcz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Utf8.h"
 
 #include <cmath>
 #include <memory>
@@ -28,10 +30,16 @@ void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bo
   for (unsigned char znaczenie : znaczenia) brakuje = brakuje || !teksty.count(znaczenie);
   if (brakuje) {
     auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
-    if (zeSklepu)
+    if (zeSklepu) {
       kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
-    else
+    } else {
       kontrahent->Wczytaj(kontrId);
+      // The settled rows' contractor columns from the same read.
+      if (pamiec.Kolumny && !pamiec.Kolumny->Kontrahenci.count(kontrId))
+        pamiec.Kolumny->Kontrahenci.emplace(
+            kontrId, TPamiecKolumnDokumentu::Kontrahent{true, kontrahent->GetNazwa(), kontrahent->GetSkrot(),
+                                                        kontrahent->GetStaly()});
+    }
     for (unsigned char znaczenie : znaczenia) teksty[znaczenie] = kontrahent->GetTekstDok(znaczenie);
   }
   for (unsigned char znaczenie : znaczenia)
@@ -73,6 +81,18 @@ void SprawdzOtwarte(TDmTRVDokument* w, Extended rozliczenie) {
 void DodajDoZaplaconego(TDmTRVDokument* platnosc) {
   platnosc->SetZaplacono(
       TxfTools::Round(platnosc->GetZaplacono() + platnosc->GetRozliczane()->GetRozliczenie(), 2));
+}
+
+// The settled number appended to the payment's text (poczatek before the
+// first). A text of 255 characters, the most a document keeps, is full:
+// appending and cutting again would give it back unchanged.
+void DopiszNumer(TDmTRVDokument* platnosc, std::int8_t znaczenie, const AnsiString& poczatek, const AnsiString& nrDok,
+                 bool& pelny) {
+  if (pelny) return;
+  const AnsiString tekst = platnosc->GetTekst(znaczenie);
+  platnosc->SetTekst(znaczenie, tekst.empty() ? poczatek + nrDok : tekst + ", " + nrDok);
+  const AnsiString nowy = platnosc->GetTekst(znaczenie);
+  pelny = nowy.size() >= 255 && vcl::utf8::Length(nowy) >= 255;
 }
 
 }  // namespace
@@ -187,6 +207,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   Extended suma = 0;
   int wierszy = 0;
+  bool pelny17 = false, pelny18 = false;
   std::vector<AnsiString> numery;
   TTRVTransakcja transakcja(wykazy->Baza);
 
@@ -201,6 +222,10 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
   rozliczane->PamiecKolumn = pamiec->Kolumny;
   const int ilosc = opcje.Repliki ? (repliki ? repliki->GetCount() : 0) : (dokumenty ? dokumenty->GetCount() : 0);
+  // Head-office documents are read a portion at a time, inside the
+  // transaction as each one's own read would be.
+  if (!pamiec->Odczyt) pamiec->Odczyt = std::make_shared<TOdczytDokumentow>(wykazy);
+  TOdczytDokumentow& odczyt = *pamiec->Odczyt;
   for (int i = 0; i < ilosc; ++i) {
     int dokSklepId = -1, dokId = -1;
     if (opcje.Repliki) {
@@ -212,7 +237,12 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
       UstawTekstySklepu(p.get(), opcje, dokSklepId, sklepKontrId);
     } else {
       dokId = dokumenty->GetValues(i);
-      w->Wczytaj(dokId);
+      if (i % TOdczytDokumentow::Porcja == 0) {
+        std::vector<int> ids;
+        for (int j = i; j < ilosc && j < i + TOdczytDokumentow::Porcja; ++j) ids.push_back(dokumenty->GetValues(j));
+        odczyt.Wczytaj(ids);
+      }
+      odczyt.Wczytaj(w.get(), dokId);
       if (w->GetKontrId() != kontrId) continue;
     }
 
@@ -233,10 +263,8 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
 
     const AnsiString nrDok = w->GetNrDok();
     numery.push_back(nrDok);
-    const AnsiString tekst17 = p->GetTekst(17);
-    p->SetTekst(17, tekst17.empty() ? opcje.Tekst17 + nrDok : tekst17 + ", " + nrDok);
-    const AnsiString tekst18 = p->GetTekst(18);
-    p->SetTekst(18, tekst18.empty() ? nrDok : tekst18 + ", " + nrDok);
+    DopiszNumer(p.get(), 17, opcje.Tekst17, nrDok, pelny17);
+    DopiszNumer(p.get(), 18, "", nrDok, pelny18);
 
     p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 struct TPamiecKolumnDokumentu;
+class TOdczytDokumentow;
 class TDmTRVWDWykazy;
 class TDmTRVDokument;
 class TTRVBazaDanych;
@@ -27,11 +28,14 @@ class TVelSetOfIntegers;
 
 // What the settlement reads once per run: the row columns of the settled
 // documents (author, contractor) and the contractors' texts of
-// the payments, by (shop, shop contractor) or (-1, contractor).
+// the payments, by (shop, shop contractor) or (-1, contractor); and the
+// read of the settled documents.
 struct TPamiecRozliczenia {
   TPamiecRozliczenia();
   std::shared_ptr<TPamiecKolumnDokumentu> Kolumny;
   std::map<std::pair<int, int>, std::map<unsigned char, AnsiString>> TekstyKontrahentow;
+  // The read of the settled documents, kept for its statement's columns.
+  std::shared_ptr<TOdczytDokumentow> Odczyt;
 };
 
 // The run's options as the settlement reads them.

@@ -1,6 +1,7 @@
 #include "export/Start.h"
 
 #include "admin/Dtrvdwal.h"
+#include "admin/Ftrvprow.h"
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
@@ -36,7 +37,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // the card types in the contractor form, the document lists' receipt import, the
     // goods values a document line takes, the device status window, the goods
     // list's lot profiles and warehouses, the contractor's discount
-    // collections and its price list's goods, the goods card.
+    // collections and its price list's goods, the goods card, the price
+    // schedule's shop groups.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -52,6 +54,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujRabatyKontrahenta();
     ZainstalujCennikKontrahenta();
     ZainstalujKarteTowaru();
+    ZainstalujWyborGrupySklepow();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

@@ -112,6 +112,8 @@ void TFmTRVFormularzElementu::ZapiszElement(bool bylNowy) {
   ZapiszDodatkowe(bylNowy);
 }
 
+void TFmTRVFormularzElementu::WczytajPoZapisie() { Element->Wczytaj(Element->GetId()); }
+
 bool TFmTRVFormularzElementu::Zapisz(bool zastosuj) {
   try {
     ZatwierdzKontrolki();
@@ -137,7 +139,7 @@ bool TFmTRVFormularzElementu::Zapisz(bool zastosuj) {
       throw;
     }
     // Reloaded, the element holds what was saved and has nothing pending.
-    if (zastosuj) Element->Wczytaj(Element->GetId());
+    if (zastosuj) WczytajPoZapisie();
     UstawZapisano();
     try {
       PoZapisie(bylNowy);

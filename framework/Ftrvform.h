@@ -52,6 +52,8 @@ public:
   virtual void ZapiszElement(bool bylNowy);
   // Further saves inside the same transaction.
   virtual void ZapiszDodatkowe(bool bylNowy) { (void)bylNowy; }
+  // After the commit of "Zastosuj": the saved data read again (the element by its id).
+  virtual void WczytajPoZapisie();
   // After the commit; what it raises is shown and the save stands.
   virtual void PoZapisie(bool bylNowy) { (void)bylNowy; }
   // The user may change this element.

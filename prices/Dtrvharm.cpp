@@ -1,5 +1,7 @@
 #include "prices/Dtrvharm.h"
 
+#include "prices/Ftrvfmha.h"
+
 #include "context/Dwykazy.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
@@ -133,9 +135,7 @@ TDmTRVHarmWpis::~TDmTRVHarmWpis() {
   delete Sklepy;
 }
 
-TFmTRVFormularzElementu* TDmTRVHarmWpis::UtworzFormularz() {
-  throw ETRVWDError(WD2029_BrakImplementacji, ClassName());
-}
+TFmTRVFormularzElementu* TDmTRVHarmWpis::UtworzFormularz() { return new TFmTRVFormularzHarmWpisu(nullptr, this); }
 
 bool TDmTRVHarmWpis::CzyZmieniony() {
   return TDmTRVElement::CzyZmieniony() || (QHarmCeny->GetActive() && QHarmCeny->GetUpdatesPending());

@@ -21,7 +21,7 @@ public:
   TDmTRVHarmWpis(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVHarmWpis() override;
 
-  // The entry's edit form is not part of the programs yet: ETRVWDError 2029.
+  // TFmTRVFormularzHarmWpisu over this entry.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "HarmId"; }
   // Pending edits of the header or of the goods rows.

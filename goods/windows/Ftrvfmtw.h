@@ -58,6 +58,7 @@ public:
   void OdswiezKontrolki() override;
   void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void RysujIkone() override;
   void PrzedZapisem() override;
   void ZapiszDodatkowe(bool bylNowy) override;
@@ -100,6 +101,12 @@ public:
 
   // Which price set is on screen; odswiezPola refills the price editors.
   void PokazKtoreCeny(bool odswiezPola);
+  // The price, margin and discount branches of KontrolkaDoDanych; true when
+  // the control is one of them.
+  bool KontrolkaDoDanychCeny(TControl* kontrolka);
+  // An editor's text differs from the edit text of the value now stored: only
+  // then is it parsed and stored.
+  bool CzyZmienionyTekst(TWinControl* kontrolka);
   // Moves a grid to a row after the current grid event.
   void PrzejdzDoWierszaKodow(int wiersz);
   void PrzejdzDoWierszaDostawcow(int wiersz);
@@ -295,6 +302,13 @@ private:
   // Trimmed description n (1..4).
   AnsiString Opis(int n);
   TEdit* EdOpis(int n);
+  // Branches of KontrolkaDoDanych: the name (with an article's size), the
+  // goods type, the main code.
+  void NazwaDoDanych();
+  void TypTowaruDoDanych();
+  void KodGlownyDoDanych();
+  // The next own code, or "" with the reason shown.
+  AnsiString NowyKodWlasny();
   // The card's message handlers.
   void WMWierszKodow(TMessage& Message);
   void WMWierszDostawcow(TMessage& Message);

@@ -307,27 +307,16 @@ private:
   // {d 'yyyy-mm-dd'}, {ts 'yyyy-mm-dd hh:nn:ss[.zzz]'}, {t 'hh:nn:ss'}.
   void OdbcLiteral(size_t open) {
     size_t kind = Next(open), text = Next(kind), close = Next(text);
-    bool d = IsWord(kind, "d"), ts = IsWord(kind, "ts"), t = IsWord(kind, "t");
-    if (!(d || ts || t) || !IsKind(text, K::String) || !IsKind(close, K::BraceClose))
+    if (!IsKind(kind, K::Word) || !IsKind(text, K::String) || !IsKind(close, K::BraceClose))
       Fail("nieznany zapis w nawiasach klamrowych");
-    std::string v(p_[text].text.substr(1, p_[text].text.size() - 2));
-    int y = 1899, mo = 12, dd = 30, h = 0, mi = 0, s = 0, ms = 0;
-    char tail = 0;
-    bool ok;
-    if (t) {
-      ok = std::sscanf(v.c_str(), "%d:%d:%d%c", &h, &mi, &s, &tail) == 3;
-    } else {
-      int got = std::sscanf(v.c_str(), "%d-%d-%d %d:%d:%d.%3d", &y, &mo, &dd, &h, &mi, &s, &ms);
-      ok = d ? got == 3 && v.size() == 10 : got >= 3;
+    double value = 0;
+    if (!TRVWartoscOdbc(p_[kind].text, p_[text].text, value)) {
+      if (!IsWord(kind, "d") && !IsWord(kind, "ts") && !IsWord(kind, "t"))
+        Fail("nieznany zapis w nawiasach klamrowych");
+      Fail("błędna data " + std::string(p_[text].text));
     }
-    TDateTime value = 0;
-    ok = ok && TryEncodeDate(y, mo, dd, value);
-    TDateTime time = 0;
-    ok = ok && TryEncodeTime(h, mi, s, ms, time);
-    if (!ok) Fail("błędna data " + std::string(p_[text].text));
-    value = t ? time : value + time;
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", MDateTimeToDB(value));
+    std::snprintf(buf, sizeof buf, "%.17g", value);
     Replace(open, buf);
     for (size_t k = open + 1; k <= close; ++k) p_[k].drop = true;
   }
@@ -495,4 +484,26 @@ std::string TRVMaskujLiteraly(std::string_view sql) {
     }
   }
   return out;
+}
+
+bool TRVWartoscOdbc(std::string_view rodzaj, std::string_view tekst, double& wartosc) {
+  const bool d = MSameWord(rodzaj, "d"), ts = MSameWord(rodzaj, "ts"), t = MSameWord(rodzaj, "t");
+  if (!(d || ts || t) || tekst.size() < 2 || tekst.front() != '\'' || tekst.back() != '\'') return false;
+  std::string v(tekst.substr(1, tekst.size() - 2));
+  int y = 1899, mo = 12, dd = 30, h = 0, mi = 0, s = 0, ms = 0;
+  char tail = 0;
+  bool ok;
+  if (t) {
+    ok = std::sscanf(v.c_str(), "%d:%d:%d%c", &h, &mi, &s, &tail) == 3;
+  } else {
+    int got = std::sscanf(v.c_str(), "%d-%d-%d %d:%d:%d.%3d", &y, &mo, &dd, &h, &mi, &s, &ms);
+    ok = d ? got == 3 && v.size() == 10 : got >= 3;
+  }
+  TDateTime value = 0;
+  ok = ok && TryEncodeDate(y, mo, dd, value);
+  TDateTime time = 0;
+  ok = ok && TryEncodeTime(h, mi, s, ms, time);
+  if (!ok) return false;
+  wartosc = MDateTimeToDB(t ? time : value + time);
+  return true;
 }

@@ -32,6 +32,11 @@ enum class TRVDialekt {
 std::string TRVTlumaczSQL(std::string_view sql, bool withParams = false, std::vector<std::string>* params = nullptr,
                           TRVDialekt cel = TRVDialekt::SQLite, bool pozycyjne = false);
 
+// The day number that the translation writes for the ODBC date literal
+// {rodzaj 'tekst'} (rodzaj d, ts or t; tekst with its quotes); false for one
+// it refuses.
+bool TRVWartoscOdbc(std::string_view rodzaj, std::string_view tekst, double& wartosc);
+
 // The first non-empty line of a statement, trimmed (for messages and logs).
 std::string TRVPierwszaLinia(std::string_view sql);
 

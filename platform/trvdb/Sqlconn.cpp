@@ -79,7 +79,8 @@ bool LiteralValue(TMSqlTokenKind kind, std::string_view text, bool negative, TMV
 // after another is translated and prepared once:
 //  - in the top level of a where clause (select, update, delete): a number
 //    after a comparison ("D.DokId = 255") or added to or subtracted from a
-//    name ("Kwota - 12.5");
+//    name ("Kwota - 12.5"), and every item of a list of numbers after "in"
+//    ("D.DokId in (3, 5, 8)");
 //  - in an update's set list: a value that is one number or text
 //    ("Aktywny = 1"), and at any depth a number added to or subtracted
 //    from a name ("round(Zaplacono + 12.5, 4)");
@@ -132,12 +133,27 @@ std::string LiftLiterals(const std::string& sql, std::vector<TMValue>& values, b
     TMValue value;
   };
   std::vector<Lift> lifts;
-  // Tokens [a, b) as one literal: a number, "-" and a number, or a text.
+  // Tokens [a, a + 4) as an ODBC date literal ({ts '...'}): its value as
+  // the translation writes it (a whole day an integer).
+  auto odbc = [&](size_t a, TMValue& v) {
+    if (a + 3 >= n || t[a].kind != K::BraceOpen || t[a + 1].kind != K::Word || t[a + 2].kind != K::String ||
+        t[a + 3].kind != K::BraceClose)
+      return false;
+    double d = 0;
+    if (!TRVWartoscOdbc(text(a + 1), text(a + 2), d)) return false;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", d);
+    return LiteralValue(K::Number, buf[0] == '-' ? buf + 1 : buf, buf[0] == '-', v);
+  };
+  // Tokens [a, b) as one literal: a number, "-" and a number, a text or a
+  // date.
   auto item = [&](size_t a, size_t b) {
     TMValue v;
     if (b == a + 1 && LiteralValue(t[a].kind, text(a), false, v)) lifts.push_back({a, a, std::move(v)});
     else if (b == a + 2 && isOp(a, "-") && LiteralValue(t[a + 1].kind, text(a + 1), true, v))
       lifts.push_back({a, a + 1, std::move(v)});
+    else if (b == a + 4 && odbc(a, v))
+      lifts.push_back({a, a + 3, std::move(v)});
   };
   // A number added to or subtracted from a name or a bracketed expression.
   auto summand = [&](size_t i) {
@@ -154,6 +170,39 @@ std::string LiftLiterals(const std::string& sql, std::vector<TMValue>& values, b
     TMValue v;
     if (LiteralValue(K::Number, text(i), false, v)) lifts.push_back({i, i, std::move(v)});
   };
+  // A date compared ("Data = {ts '...'}"): true when taken.
+  auto comparedDate = [&](size_t i) {
+    if (t[i].kind != K::BraceOpen || i < 1 || t[i - 1].kind != K::Operator) return false;
+    const std::string_view op = text(i - 1);
+    if (!(op == "=" || op == "<>" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=")) return false;
+    TMValue v;
+    if (!odbc(i, v)) return false;
+    lifts.push_back({i, i + 3, std::move(v)});
+    return true;
+  };
+  // Whether the innermost clause at each token is a where clause of a
+  // subquery (depth above 0): its compared numbers are taken out too.
+  std::vector<bool> subWhere(n, false);
+  {
+    std::vector<bool> where(1, false);
+    for (size_t i = 0; i < n; ++i) {
+      const size_t dd = static_cast<size_t>(std::max(depth[i], 0));
+      if (t[i].kind == K::Open) {
+        if (where.size() < dd + 2) where.resize(dd + 2, false);
+        where[dd + 1] = false;
+      }
+      if (where.size() < dd + 1) where.resize(dd + 1, false);
+      if (t[i].kind == K::Word && dd > 0) {
+        if (isWord(i, "where")) where[dd] = true;
+        else if (isWord(i, "select") || isWord(i, "from") || isWord(i, "group") || isWord(i, "order") ||
+                 isWord(i, "having") || isWord(i, "limit") || isWord(i, "union") || isWord(i, "except") ||
+                 isWord(i, "intersect"))
+          where[dd] = false;
+      }
+      subWhere[i] = dd > 0 && where[dd];
+    }
+  }
+  auto inSubWhere = [&](size_t i) { return subWhere[i] && (comparison(i) || summand(i)); };
 
   if (update || isWord(0, "select") || isWord(0, "delete")) {
     constexpr size_t none = static_cast<size_t>(-1);
@@ -183,12 +232,38 @@ std::string LiftLiterals(const std::string& sql, std::vector<TMValue>& values, b
         } else if (depth[i] == 0 && t[i].kind == K::Comma) {
           if (value != none) item(value, i);
           value = none;
-        } else if (summand(i)) {
+        } else if (summand(i) || inSubWhere(i)) {
           number(i);
         }
         continue;
       }
+      if (inSubWhere(i)) {
+        number(i);
+        continue;
+      }
+      if (where && depth[i] == 0 && isWord(i, "in") && i + 1 < n && t[i + 1].kind == K::Open) {
+        // A list of numbers only: every item.
+        std::vector<Lift> lista;
+        size_t j = i + 2;
+        for (; j < n; ++j) {
+          TMValue v;
+          const bool minus = isOp(j, "-");
+          if (j + minus < n && LiteralValue(t[j + minus].kind, text(j + minus), minus, v) &&
+              t[j + minus].kind == K::Number)
+            lista.push_back({j, j + minus, std::move(v)});
+          else
+            break;
+          j += minus + 1;
+          if (j >= n || t[j].kind != K::Comma) break;
+        }
+        if (j < n && t[j].kind == K::Close && depth[j] == 0 && !lista.empty()) {
+          for (Lift& l : lista) lifts.push_back(std::move(l));
+          i = j;
+        }
+        continue;
+      }
       if (where && depth[i] == 0 && (comparison(i) || summand(i))) number(i);
+      else if (where && depth[i] == 0 && comparedDate(i)) i += 3;
     }
     if (set && value != none) item(value, n);
   } else if (isWord(0, "insert")) {
@@ -474,6 +549,46 @@ struct TTRVPolaczenieSQLite::StatementCache {
   }
 };
 
+// What LiftLiterals made of a text, by the exact text: a statement run
+// again as it stands (the same counter, the same day's number) is not
+// tokenized again. The least recently used go first.
+struct TTRVPolaczenieSQLite::LiftCache {
+  struct Entry {
+    std::string lifted;
+    std::vector<TMValue> values;
+    bool single;
+  };
+  std::mutex mutex;
+  std::list<std::pair<std::string, Entry>> entries;
+  std::unordered_map<std::string_view, std::list<std::pair<std::string, Entry>>::iterator> index;
+
+  // The lifted text of sql, its values appended to values.
+  std::string Lift(const std::string& sql, std::vector<TMValue>& values, bool& single) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      auto it = index.find(sql);
+      if (it != index.end()) {
+        entries.splice(entries.begin(), entries, it->second);
+        const Entry& e = it->second->second;
+        values.insert(values.end(), e.values.begin(), e.values.end());
+        single = e.single;
+        return e.lifted;
+      }
+    }
+    const size_t before = values.size();
+    std::string lifted = LiftLiterals(sql, values, single);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (index.count(sql)) return lifted;
+    entries.emplace_front(sql, Entry{lifted, {values.begin() + static_cast<std::ptrdiff_t>(before), values.end()}, single});
+    index.emplace(entries.front().first, entries.begin());
+    if (entries.size() > TTRVPolaczenieSQLite::LiftCacheSize) {
+      index.erase(entries.back().first);
+      entries.pop_back();
+    }
+    return lifted;
+  }
+};
+
 // A prepared statement of the connection; given back to the connection's
 // cache when it goes, or finalized when the connection is gone.
 class TTRVZapytanieSQLite : public TMStatement {
@@ -567,7 +682,7 @@ private:
 };
 
 TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
-    : plik_(plik), cache_(std::make_shared<StatementCache>()) {
+    : plik_(plik), cache_(std::make_shared<StatementCache>()), lifts_(std::make_unique<LiftCache>()) {
   std::error_code ec;
   const bool exists = std::filesystem::exists(plik, ec);
   if (nowa && exists) throw ETRVBladBazy(ETRVBladBazy::PlikIstnieje, plik);
@@ -690,7 +805,7 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
   // so a statement found kept is neither translated nor prepared again).
   std::vector<TMValue> lifted;
   bool single = true;
-  std::string key = withParams ? sql : LiftLiterals(sql, lifted, single);
+  std::string key = withParams ? sql : lifts_->Lift(sql, lifted, single);
   if (!single && onlyOne) return nullptr;
   key += withParams ? '\1' : '\0';
   std::lock_guard<std::recursive_mutex> gate(gate_);

@@ -10,7 +10,9 @@
 // Execute of the same text (at most StatementCacheSize kept, the least
 // recently used go first); literal values that the text's rows differ in
 // are taken out as bound values first, so "where DokId = 5" and
-// "where DokId = 6" share one statement.
+// "where DokId = 6" share one statement; the lifted form of a text is kept
+// by the exact text (at most LiftCacheSize), so a text run again is not
+// lifted again.
 #include "trvdb/Trvpolacz.h"
 
 #include <functional>
@@ -56,6 +58,9 @@ public:
   // The statements kept for reuse; shared with the statements handed out,
   // which outlive it safely (they then finalize themselves).
   struct StatementCache;
+  // The lifted form of the texts last prepared, by their exact text.
+  static constexpr std::size_t LiftCacheSize = 256;
+  struct LiftCache;
 
 private:
   friend class TTRVZapytanieSQLite;
@@ -70,6 +75,7 @@ private:
   std::string plik_;
   sqlite3* db_ = nullptr;
   std::shared_ptr<StatementCache> cache_;
+  std::unique_ptr<LiftCache> lifts_;
   std::recursive_mutex gate_;
   mutable std::mutex idsMutex_;
   std::map<std::thread::id, int64_t> lastIds_;

@@ -2,6 +2,7 @@
 // documents of type 51 with their settled rows, paid amounts, texts and
 // warehouse, for head-office documents and for shop replicas settled through
 // their pointer documents.
+#include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "export/FmainRozlicz.h"
 #include "qx7tools/Velcont.h"
@@ -252,6 +253,69 @@ TEST_F(Rozliczenie, CombinedPaymentsOfOneRunKeepTheirOwnRowsThroughReusedStateme
   EXPECT_EQ(Tekst(pierwsza, 1), "Hurtownia Żak");
   EXPECT_EQ(Tekst(druga, 1), "");
   for (const char* id : {"10", "11", "12"}) EXPECT_EQ(Pole(id, "Zaplacono"), Pole(id, "DoZaplaty")) << id;
+}
+
+TEST_F(Rozliczenie, ManyDocumentsOfSeveralContractorsAreReadInPortionsAndSettledInOrder) {
+  // 70 invoices of 77 and 3 of 78 interleaved in one set (more than one
+  // read's portion, settled rows in more than one statement), settled by
+  // two payments of one run: each payment its own rows in the set's order,
+  // every document its own amount.
+  std::string sql;
+  TVelSetOfIntegers dokumenty;
+  std::vector<int> ids77, ids78;
+  for (int k = 0; k < 73; ++k) {
+    const int id = 100 + k;
+    const int kontrId = k % 25 == 7 ? 78 : 77;
+    (kontrId == 77 ? ids77 : ids78).push_back(id);
+    const std::string kwota = std::to_string(k + 1) + ".25";
+    sql += "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
+           " DoZaplaty, Zaplacono) values (" + std::to_string(id) + ", 1, 2, 45300, 45298, 14, 1, 'FV/" +
+           std::to_string(id) + "', 31, 1, -" + kwota + ", 0);"
+           "insert into DokKontr (DokId, KontrId) values (" + std::to_string(id) + ", " + std::to_string(kontrId) + ");";
+    kwoty[{-1, id}] = (k + 1) * 100 + 25;
+    dokumenty.Add(id);
+  }
+  Natywnie(sql);
+  ASSERT_EQ(ids78.size(), 3u);
+  TOpcjeRozliczenia opcje = Opcje();
+  opcje.Pamiec = std::make_shared<TPamiecRozliczenia>();
+  ASSERT_TRUE(RozliczDokumentyKontrahenta(wykazy.get(), opcje, 77, &dokumenty, nullptr, -1, -1));
+  const std::string pierwsza = Wartosc("select max(DokId) from Dok where TypDok = 51");
+  ASSERT_TRUE(RozliczDokumentyKontrahenta(wykazy.get(), opcje, 78, &dokumenty, nullptr, -1, -1));
+  const std::string druga = Wartosc("select max(DokId) from Dok where TypDok = 51");
+  ASSERT_NE(pierwsza, druga);
+  const struct {
+    std::string platnosc;
+    const std::vector<int>& ids;
+  } przypadki[] = {{pierwsza, ids77}, {druga, ids78}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.platnosc);
+    std::string oczekiwane, numery;
+    for (size_t k = 0; k < p.ids.size(); ++k) {
+      oczekiwane += (k ? "," : "") + std::to_string(k + 1) + ":" + std::to_string(p.ids[k]);
+      numery += (k ? ", " : "") + std::string("FV/") + std::to_string(p.ids[k]);
+    }
+    EXPECT_EQ(Wartosc("select group_concat(Kolejnosc || ':' || RozliczanyDokId, ',') from"
+                      " (select * from Rozlicza where DokId = " + p.platnosc + " order by Kolejnosc)"),
+              oczekiwane);
+    EXPECT_EQ(Tekst(p.platnosc, 18), ObetnijTekst(numery, 255));
+    EXPECT_EQ(Ile("Rozlicza", "DokId = " + p.platnosc + " and Rozliczenie <> (select DoZaplaty from Dok D"
+                              " where D.DokId = RozliczanyDokId)"),
+              0);
+  }
+  EXPECT_EQ(Ile("Dok", "DokId between 100 and 172 and Zaplacono <> DoZaplaty"), 0);
+  EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + druga), "78");
+
+  // A document missing from the database still stops the settlement, and
+  // nothing of it is saved.
+  UsunPlatnosci();
+  TVelSetOfIntegers zBrakiem;
+  zBrakiem.Add(10);
+  zBrakiem.Add(999);
+  EXPECT_ANY_THROW(RozliczDokumentyKontrahenta(wykazy.get(), opcje, 77, &zBrakiem, nullptr, -1, -1));
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+  EXPECT_EQ(Pole("10", "Zaplacono"), "0");
 }
 
 TEST_F(Rozliczenie, TheDateOfACombinedSettlement) {

@@ -141,9 +141,14 @@ TEST_F(KartaTowaru, NewCardFollowsTheRightsToCreateOrdinaryAndPressCards) {
 
 TEST_F(KartaTowaru, SavingAKindTheUserMayNotCreateIsRefused) {
   const int przed = static_cast<int>(Liczba("select count(*) from Towar"));
+  // A central card in a chain's shop: its kind cannot be chosen on the card,
+  // so the save is the one to refuse it.
+  wykazy->IloscSklepowWSieci = 5;
+  Ustaw({{220, "1"}});
   // Right 12 without 78: a press card.
   Prawa({12});
   t->Nowy();
+  t->SetCKU("P000099");
   Edytuj(-1, [&](TFmTRVFormularzTowaru* f) {
     t->SetNazwa("Gazeta Lubelska");
     t->SetKod("9771234567003");
@@ -153,13 +158,15 @@ TEST_F(KartaTowaru, SavingAKindTheUserMayNotCreateIsRefused) {
     EXPECT_EQ(script.boxes[1].Text, "Brak uprawnień na zakładanie kartotek \"prasa\"");
     EXPECT_EQ(script.boxes[1].Caption, "Brak uprawnień");
     EXPECT_EQ(f->GetModalResult(), mrNone);
-    EXPECT_EQ(f->GetAktywnaKontrolka(), f->CbTypTowaru);
+    // A central item's type is locked in a shop: the combo cannot take the focus.
+    EXPECT_FALSE(f->CbTypTowaru->GetEnabled());
   });
   // Right 78 alone: anything but press.
   script.Clear();
   script.Install();
   Prawa({78});
   t->Nowy();
+  t->SetCKU("P000098");
   Edytuj(-1, [&](TFmTRVFormularzTowaru* f) {
     t->SetNazwa("Krzyżówki panoramiczne");
     t->SetKod("9771234567010");
@@ -552,7 +559,7 @@ TEST_F(KartaTowaru, DescriptionThatNamesNoGoodsSetAsks) {
     script.Clear();
     script.Install();
     Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
-      t->SetOpis2(p.opis2);
+      f->EdOpis2->SetText(p.opis2);
       Zapisz(f, script, p.pyta ? std::vector<int>{IDNO} : std::vector<int>{});
       if (p.pyta) {
         ASSERT_EQ(script.boxes.size(), 2u);
@@ -577,7 +584,7 @@ TEST_F(KartaTowaru, SavingAnItemOfAnArticleCopiesTheSharedFieldsToItsSizes) {
   wykazy->UtworzParametryArtPola();
   wykazy->CfgArtPola->FindParam(NazwaPolaArtykulu(16, true))->SetValue("1");
   EXPECT_TRUE(Edytuj(20, [&](TFmTRVFormularzTowaru* f) {
-    t->SetOpis1("len");
+    f->EdOpis1->SetText("len");
     Zapisz(f, script);
   }));
   EXPECT_EQ(Tekst("select Opis1 from Towar where TowId = 21"), "len");
@@ -586,7 +593,7 @@ TEST_F(KartaTowaru, SavingAnItemOfAnArticleCopiesTheSharedFieldsToItsSizes) {
   // A size that cannot be saved takes the whole save back; the card stays open.
   baza->ExecSQL("create unique index UxOpisTestowy on Towar (Opis1) where Opis1 = 'wełna'");
   EXPECT_TRUE(Edytuj(20, [&](TFmTRVFormularzTowaru* f) {
-    t->SetOpis1("wełna");
+    f->EdOpis1->SetText("wełna");
     Zapisz(f, script);
     EXPECT_EQ(TakeExceptions().size(), 1u);
     EXPECT_EQ(f->GetModalResult(), mrNone);

@@ -87,7 +87,9 @@ protected:
   // Brak for an editor the texts do not answer.
   std::string Tekst(const char* nazwa, bool doWyswietlenia = true) {
     AnsiString tekst = Brak;
-    if (!teksty->GetTekst(tekst, nazwa, doWyswietlenia)) EXPECT_EQ(tekst, Brak) << nazwa;
+    if (!teksty->GetTekst(tekst, nazwa, doWyswietlenia)) {
+      EXPECT_EQ(tekst, Brak) << nazwa;
+    }
     return tekst;
   }
 

@@ -313,12 +313,6 @@ TEST_F(WpisHarmonogramu, TextHelpers) {
   EXPECT_EQ(NazwaTypuWpisu(4), "???");
   EXPECT_EQ(NazwaStatusuWpisu(2), "zakończony");
   EXPECT_EQ(NazwaStatusuWpisu(-1), "???");
-  try {
-    Nowy()->Edytuj();
-    FAIL() << "no form yet";
-  } catch (const ETRVWDError& e) {
-    EXPECT_EQ(e.GetKod(), 2029);
-  }
 }
 
 TEST_F(WpisHarmonogramu, CopyTakesTheGoodsAndPricesButNotTheName) {

@@ -212,6 +212,47 @@ TEST_F(Sqlconn, LiteralsOfWritesAreBoundSoRowAfterRowSharesOneStatement) {
   }
 }
 
+TEST_F(Sqlconn, ListsDatesAndSubqueriesShareOneStatementAndATextRunAgainKeepsItsOwnValues) {
+  auto* c = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  baza->ExecSQL("create table T (Id INTEGER, Data REAL, Kwota REAL)");
+  baza->ExecSQL("create table S (Id INTEGER, Znak INTEGER)");
+  baza->ExecSQL("insert into T values (1, 45306, 10), (2, 45306.5, 20), (3, 45307, 30), (4, 45400, 40)");
+  baza->ExecSQL("insert into S values (1, 7), (2, 8), (3, 7)");
+  // Each group: the same shape with other values, then the first text once
+  // more. Its statement was last run with the other values; it must give
+  // its own rows again.
+  const struct {
+    std::vector<std::string> teksty;
+    std::vector<std::string> wyniki;
+  } grupy[] = {
+      {{"select sum(Kwota) from T where Id in (1, 3)", "select sum(Kwota) from T where Id in (2, 4)"}, {"40", "60"}},
+      {{"select sum(Kwota) from T where Data = {ts '2024-01-15 00:00:00'}",
+        "select sum(Kwota) from T where Data = {ts '2024-01-15 12:00:00'}"},
+       {"10", "20"}},
+      {{"select sum(Kwota) from T where Id in (select Id from S where Znak = 7)",
+        "select sum(Kwota) from T where Id in (select Id from S where Znak = 8)"},
+       {"40", "20"}},
+  };
+  for (const auto& g : grupy) {
+    SCOPED_TRACE(g.teksty[0]);
+    const std::size_t trafien = c->GetCacheHits();
+    for (size_t k = 0; k < g.teksty.size(); ++k) EXPECT_EQ(Column(g.teksty[k]), std::vector<std::string>{g.wyniki[k]});
+    EXPECT_EQ(Column(g.teksty[0]), std::vector<std::string>{g.wyniki[0]}) << "the first text's own values";
+    EXPECT_EQ(c->GetCacheHits(), trafien + g.teksty.size()) << "one statement for the group";
+  }
+  // A date written by an insert and an update as the translation writes it.
+  baza->ExecSQL("insert into T (Id, Data) values (5, {d '2024-01-18'})");
+  baza->ExecSQL("insert into T (Id, Data) values (6, {ts '2024-01-18 06:00:00'})");
+  baza->ExecSQL("update T set Data = {d '2024-01-19'} where Id = 5");
+  baza->ExecSQL("update T set Data = {d '2024-01-18'} where Id = 5");
+  EXPECT_EQ(Column("select Id || ' ' || Data from T where Id >= 5 order by Id"),
+            (std::vector<std::string>{"5 45309.0", "6 45309.25"}));
+  // A list that is not only numbers stays in the text; a wrong date still
+  // fails as written.
+  EXPECT_EQ(Column("select count(*) from T where Id in (1, 2 + 1)"), std::vector<std::string>{"2"});
+  EXPECT_THROW(Column("select count(*) from T where Data = {d '2024-02-30'}"), ETRVBladBazy);
+}
+
 TEST_F(Sqlconn, TheCacheKeepsTheRecentStatementsOnly) {
   auto* c = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
   auto uruchom = [&](int n) {

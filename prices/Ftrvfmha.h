@@ -1,0 +1,218 @@
+#pragma once
+// TFmTRVFormularzHarmWpisu: the edit form of a price-schedule entry. It always
+// edits a pair: a purchase entry (type 2 or 3) and a sales entry (type 0 or
+// 1) of one kind, one of them opened, the other loaded or made on first use.
+// The header shows the status strip, name, type, scope boxes, the date rows
+// (FtrvfmhaDaty.cpp), price locks, target and shops (FtrvfmhaZakres.cpp);
+// the price grid shows every goods of both entries once (FtrvfmhaSiatka.cpp).
+#include "controls/Ucstgrid.h"
+#include "framework/Ftrvform.h"
+#include "vcl/ui/Graphics.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TCheckBox;
+class TDateTimePicker;
+class TDmTRVHarmWpis;
+class TDmTRVListaKontrahentow;
+class TDmTRVListaTowarow;
+class TEdit;
+class TLabel;
+class TMEditor;
+class TMHeader;
+class TMMaster;
+class TMSection;
+class TMTextGrid;
+class TPanel;
+class TSpeedButton;
+class TStringList;
+class TTRVComboBox;
+class TTRVKolejnoscTowarow;
+class TVelSetOfIntegers;
+
+// The pick of a saved shop group: the shops the picked group shows, in its
+// order; false when cancelled. Installed by the program's start (the groups
+// live in admin).
+using TTRVWyborGrupySklepow = std::function<bool(TDmTRVWDWykazy* wykazy, std::vector<int>& sklepy)>;
+// Answers the one before.
+TTRVWyborGrupySklepow UstawWyborGrupySklepow(TTRVWyborGrupySklepow wybor);
+
+class TFmTRVFormularzHarmWpisu : public TFmTRVFormularzElementu {
+public:
+  TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElement* element);
+  ~TFmTRVFormularzHarmWpisu() override;
+
+  // ---- the pair
+  TDmTRVHarmWpis* GetWpis();
+  // Made or loaded on the first call, with the roles, the shared header and the row order.
+  TDmTRVHarmWpis* GetDrugiWpis();
+  TDmTRVHarmWpis* GetWpisZakupu();
+  TDmTRVHarmWpis* GetWpisSprzedazy();
+  void UstalRoleWpisow(bool zmiana);
+  void UzgodnijDrugiWpis();
+  void UlozKolejnoscTowarow();
+  void ZapiszKolejnoscTowarow();
+  TDmTRVListaTowarow* GetListaTowarow();
+  TDmTRVListaKontrahentow* GetListaSklepow();
+
+  // ---- edit rules
+  bool CzyPrawoEdycji();
+  bool CzyEdycja() override;
+  bool CzyEdycjaPlanu();
+  bool CzyEdycjaKonca();
+  bool CzyEdycjaKoncaSp();
+  bool CzyCenyZakupu();
+  bool CzyCenySprzedazy();
+
+  // ---- the window protocol
+  void OdswiezKontrolki() override;
+  void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
+  void DaneDoKontrolki(TControl* kontrolka) override;
+  void RysujIkone() override;
+  // The purchase entry first; a new sales entry without goods is not written.
+  void ZapiszElement(bool bylNowy) override;
+  // The written entries of the pair read again, the row order rebuilt.
+  void WczytajPoZapisie() override;
+  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "WpisHZC"; }
+  void GetIkony(int& ikona1, int& ikona2) override;
+  void UstawTytul() override;
+  bool CzyZastosujWidoczny(bool& zmieniony) override;
+  void ZapiszUstawieniaTxt(AnsiString klucz) override;
+  void WczytajUstawieniaTxt(AnsiString klucz) override;
+  void OdswiezSiatke();
+
+  // ---- dates and hours
+  TDateTime GetDataWiersza(bool od, bool sp, bool& zmienZakup, bool& zmienSprzedaz);
+  void ZmienDate(bool od, bool sp, TDateTime data, const AnsiString& tekst, bool minuty, bool godziny,
+                 bool zKalendarza);
+  void KrokCzasu(bool od, bool sp, bool wDol, bool godziny);
+  bool CzyMoznaZmienicPoczatek(bool sp);
+  bool PrzesunPoczatekNaTeraz(bool sp);
+  void MEdCzasButtonClick(TMEditor* edytor, bool Down);
+  void MEdGodzKeyPress(TMEditor* edytor, char32_t& Key);
+
+  // ---- scope and shops
+  void UstawZakresZTresci();
+  void PoZmianieZakresu();
+  void FormShow(TObject* Sender);
+  void SbSklepyClick(TObject* Sender);
+  void SbGrupaSklepowClick(TObject* Sender);
+  // The chosen shops as the header shows them.
+  AnsiString TekstSklepow();
+
+  // ---- the price grid
+  bool KodKolumny(int kolumna, std::uint8_t& kod, bool doEdycji);
+  int PierwszaKolumnaEdycji();
+  void TekstCeny(std::uint8_t kod, int towId, AnsiString& tekst, bool doWyswietlenia);
+  void TekstKomorki(int kolumna, int towId, AnsiString& tekst, bool doWyswietlenia);
+  void ZamknijEdytorBezRuchu();
+  void DodajTowaryZListy();
+  // The goods of a grid row; -1 for the add row and outside.
+  int TowarWiersza(int wiersz);
+  void GrCenyGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrCenyGetEditText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrCenySelectCell(TObject* Sender);
+  void GrCenyGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
+  void GrCenyButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down);
+  void GrCenyGetCheckState(TMCustomGrid* Sender, int ACol, int ARow, bool& Checked, bool& Enabled);
+  void GrCenyAcceptText(TMCustomGrid* Sender, int ACol, int ARow, const AnsiString Value, int SelIdx);
+  void GrCenyNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow, int& ALeftCol,
+                        int& ATopRow, bool& EdMode, bool& Handled);
+  void GrCenyKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  void GrCenyGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BGColor, TColor& FGColor, bool Highlighted);
+  void GrCenyCellClick(TMCustomGrid* Sender, int ACol, int ARow, int X, int Y, TMouseButton Button,
+                       TShiftState Shift);
+  void GrCenyGetImages(TMCustomGrid* Sender, int ARow, int& StatPic, int& StatMask, int& Pic, int& Mask,
+                       bool Highlighted);
+  void HdCenySectionClick(TMMaster* Sender, TMSection* Section, TMouseButton Button, TShiftState Shift);
+
+  // ---- state
+  TDmTRVHarmWpis* DrugiWpis = nullptr;
+  bool OtwartyWpisSprzedazy = false;
+  bool ZakupRozpoczety = false;
+  bool SprzedazRozpoczeta = false;
+  bool BlokadaDomyslnaUstawiona = false;
+  TVelSetOfIntegers* ZaznaczoneTowary = nullptr;
+  TTRVKolejnoscTowarow* KolejnoscTowarow = nullptr;
+  TDmTRVListaTowarow* ListaTowarow = nullptr;
+  TDmTRVListaKontrahentow* ListaSklepow = nullptr;
+  TStringList* ListaImportuEDI = nullptr;
+  bool BrakPrawaCenZakupu = false;
+  bool CenySprzedazyBrutto = false;
+  std::uint8_t RachunekMarzy = 0;
+  std::uint8_t RachunekRabatuHurtowego = 0;
+  std::uint8_t RachunekNarzutuNocnego = 0;
+  bool WszystkieCenySpLiczoneOdCenyZak = false;
+  bool ZmianaZakresuTrwa = false;
+  bool ZatwierdzanieBezRuchu = false;
+  // The character of a marking key that the grid must not take.
+  bool PominZnakSiatki = false;
+
+  // ---- controls
+  TPanel* PanOgolne = nullptr;
+  TPanel* PanStatus = nullptr;
+  TImage* Image2 = nullptr;
+  TLabel* LblNazwa = nullptr;
+  TEdit* EdNazwa = nullptr;
+  TLabel* LblTyp = nullptr;
+  TTRVComboBox* CbTyp = nullptr;
+  TCheckBox* CbZakupu = nullptr;
+  TLabel* LblZakupu = nullptr;
+  TCheckBox* CbSprzedazy = nullptr;
+  TLabel* LblSprzedazy = nullptr;
+  TLabel* LblOd = nullptr;
+  TDateTimePicker* DtpOdDaty = nullptr;
+  TMEditor* MEdOdGodz = nullptr;
+  TLabel* LblOdSep = nullptr;
+  TMEditor* MEdOdMin = nullptr;
+  TLabel* LblDo = nullptr;
+  TDateTimePicker* DtpDoDaty = nullptr;
+  TMEditor* MEdDoGodz = nullptr;
+  TLabel* LblDoSep = nullptr;
+  TMEditor* MEdDoMin = nullptr;
+  TCheckBox* CbOkresCenSp = nullptr;
+  TDateTimePicker* DtpOdDatySp = nullptr;
+  TMEditor* MEdOdGodzSp = nullptr;
+  TLabel* LblOdSepSp = nullptr;
+  TMEditor* MEdOdMinSp = nullptr;
+  TLabel* LblDoSp = nullptr;
+  TDateTimePicker* DtpDoDatySp = nullptr;
+  TMEditor* MEdDoGodzSp = nullptr;
+  TLabel* LblDoSepSp = nullptr;
+  TMEditor* MEdDoMinSp = nullptr;
+  TLabel* LblZakladaBlokady = nullptr;
+  TTRVComboBox* CbZakladaBlokady = nullptr;
+  TLabel* LblNarzucany = nullptr;
+  TTRVComboBox* CbNarzucany = nullptr;
+  TLabel* LblUwagaSklepy = nullptr;
+  TLabel* LblSklepy = nullptr;
+  TEdit* EdSklepy = nullptr;
+  TSpeedButton* SbGrupaSklepow = nullptr;
+  TSpeedButton* SbSklepy = nullptr;
+  TPanel* PanCeny = nullptr;
+  TMHeader* HdCeny = nullptr;
+  TMTextGrid* GrCeny = nullptr;
+
+private:
+  bool CentralaSieci();
+  bool SklepSieci();
+  bool Prawo(int numer);
+  // The editor's row: start or end, sales row or first row, hour or minute.
+  bool OpisEdytora(TWinControl* kontrolka, bool& od, bool& sp, bool& godziny);
+  // Shows the start (end) controls of the first row, then of the sales row.
+  void PokazDaty(bool od, bool pierwszy);
+  void PokazEdytor(TMEditor* edytor, bool widoczny, bool dostepny);
+  // The new poziom's target of a grid column code; false for another column.
+  bool CelCeny(std::uint8_t kod, TDmTRVHarmWpis*& wpis, int& poziom);
+  // Marks (or unmarks) the goods and refreshes the window's state.
+  void ZaznaczTowar(int towId, bool zaznacz);
+  void PoZmianieZaznaczenia();
+  // The numeric-pad keys that mark goods.
+  void KlawiszZaznaczania(WORD Key, TShiftState Shift);
+  // The date parts of DaneDoKontrolki; false for another control.
+  bool DaneDatyDoKontrolki(TControl* kontrolka);
+};
