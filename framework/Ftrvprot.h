@@ -13,6 +13,7 @@
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -143,7 +144,20 @@ void TRVOdswiezKontrolki(TOkno& okno) {
   }
   {
     TTRVFlaga zmiana(okno.WTrakcieZmiany);
-    for (TWinControl* k : okno.TabOrderList()) okno.DaneDoKontrolki(k);
+    std::vector<TWinControl*> lista = okno.TabOrderList();
+    for (size_t i = 0; i < lista.size(); ++i) {
+      TWinControl* k = lista[i];
+      okno.DaneDoKontrolki(k);
+      // A control may have rebuilt the controls inside it (an embedded
+      // panel's frames): the walk goes on after k in the current list.
+      std::vector<TWinControl*> teraz = okno.TabOrderList();
+      if (teraz != lista) {
+        const auto p = std::find(teraz.begin(), teraz.end(), k);
+        if (p == teraz.end()) break;
+        i = static_cast<size_t>(p - teraz.begin());
+        lista = std::move(teraz);
+      }
+    }
   }
   okno.UstawStan();
 }

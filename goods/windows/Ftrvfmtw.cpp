@@ -731,7 +731,9 @@ void TFmTRVFormularzTowaru::UtworzSiatki() {
   PanDostawcy = b.Panel(TsDostawcy, "PanDostawcy");
   PanDostawcy->SetBounds(4, 56, PgCtrl->GetDisplayRect().Width() - 8, 150);
   b.Siatka(PanDostawcy, HdDostawcy, GrDostawcy, "HdDostawcy", "GrDostawcy",
-           {{"Dostawca", 300}, {"Kod u dostawcy", 160}, {"Cena zakupu", 120}});
+           {{"Nazwa dostawcy", 350}, {"Status", 100}});
+  HdDostawcy->GetSections()->GetSections(0)->SetName("Nazwa");
+  HdDostawcy->GetSections()->GetSections(1)->SetName("Status");
   LblUwagiDoDostaw = b.Etykieta(TsDostawcy, "LblUwagiDoDostaw", "Uwagi do dostaw:", 8, 212);
   MemUwagiDoDostaw = b.Notatka(TsDostawcy, "MemUwagiDoDostaw", 150, 212, 560, 70);
 

@@ -117,6 +117,9 @@ public:
   // Moves a grid to a row after the current grid event.
   void PrzejdzDoWierszaKodow(int wiersz);
   void PrzejdzDoWierszaDostawcow(int wiersz);
+  // The parameters panel's value events: the item's value of a parameter.
+  void PanelParametrowGetWartosc(TObject* Sender, int ParId, int& Wartosc);
+  void PanelParametrowSetWartosc(TObject* Sender, int ParId, int Wartosc);
 
   // ---- handlers
   void PgCtrlChange(TObject* Sender);
@@ -328,6 +331,15 @@ private:
   void Odswiez(std::initializer_list<TControl*> kontrolki);
   // The editors of TsCenyEmp that show prices and margins.
   void OdswiezCenyEmp();
+  // An editor's state: enabled with the parent's font, or disabled in grey;
+  // porzuc drops an open edit. Repainted.
+  void StanEdytora(TMEditor* e, bool wlaczony, bool porzuc);
+  // The parameters panel: frames rebuilt when the category's list changed.
+  void OdswiezPanelParametrow();
+  // The name of an element for a read-only field; "<błąd odczytu>" when it
+  // cannot be read.
+  AnsiString NazwaPowiazania(int opakId);
+  AnsiString NazwaProducenta(int kontrId);
   // Stops the save: refresh, focus, silent abort.
   [[noreturn]] void Zatrzymaj(TControl* kontrolka, bool odswiez);
 };

@@ -235,9 +235,11 @@ TEST_F(PrzyjmowanieKarty, ItemSentToTillsKeepsItsTypeMainCodeAndWithTheSettingIt
       Wybierz(f->CbTypTowaru, 7);
       EXPECT_EQ(t->GetTypTowaru(), 0);
       EXPECT_EQ(f->CbTypTowaru->GetItemIndex(), 0);
+      // The main code's field is disabled; a text put there is not taken.
+      EXPECT_FALSE(f->EdKodGlowny->GetEnabled());
       Wpisz(f, f->EdKodGlowny, "5901234123457");
       EXPECT_EQ(t->GetKod(), "5900001000014");
-      EXPECT_EQ(f->EdKodGlowny->GetText(), "5900001000014");
+      EXPECT_EQ(f->EdSkrot->GetEnabled(), !blokadaSkrotu);
       Wpisz(f, f->EdSkrot, "Sok jabł");
       EXPECT_EQ(t->GetSkrot(), blokadaSkrotu ? "Sok jab 1l" : "Sok jabł");
     });
@@ -319,7 +321,8 @@ TEST_F(PrzyjmowanieKarty, SizeInTheNameCommittedByTheSaveIsInTheSavedName) {
 // ------------------------------------------------------------------ numbers and lists
 
 TEST_F(PrzyjmowanieKarty, NumbersAreConvertedIntoTheirStoredUnits) {
-  Ustaw({{41, "1"}});
+  // Logistic data and costs shown.
+  Ustaw({{41, "1"}, {45, "1"}});
   baza->ExecSQL("update Towar set IleWZgrzewce = 6, IleWCalosci = 1, TermWazn = 30, PrefPLU = 12 where TowId = 10");
   EXPECT_TRUE(Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
     Wpisz(f, f->MEdWaga, "1,5");

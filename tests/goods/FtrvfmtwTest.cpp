@@ -158,7 +158,8 @@ TEST_F(KartaTowaru, SavingAKindTheUserMayNotCreateIsRefused) {
     EXPECT_EQ(script.boxes[1].Text, "Brak uprawnień na zakładanie kartotek \"prasa\"");
     EXPECT_EQ(script.boxes[1].Caption, "Brak uprawnień");
     EXPECT_EQ(f->GetModalResult(), mrNone);
-    EXPECT_EQ(f->GetAktywnaKontrolka(), f->CbTypTowaru);
+    // A central item's type is locked in a shop: the combo cannot take the focus.
+    EXPECT_FALSE(f->CbTypTowaru->GetEnabled());
   });
   // Right 78 alone: anything but press.
   script.Clear();
