@@ -13,6 +13,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "tests/goods/KartaTowaruTestSupport.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -35,87 +36,7 @@ using namespace trvtest;
 
 namespace {
 
-class KartaTowaru : public UiTest {
-protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    ZainstalujKarteTowaru();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje')");
-    baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3)");
-    baza->ExecSQL("insert into Vat (Stawka) values (2300), (800), (500), (-1)");
-    baza->ExecSQL("insert into Artykul (ArtId, ArtNazwa) values (4, 'Koszula Oxford')");
-    baza->ExecSQL(
-        "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
-        " CenaDod, CenaNoc, PoziomCen, Aktywny, Indeks2, Zmiana) values"
-        " (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 9.5, 11, 0, 1, '10.32',"
-        " 45000.5),"
-        " (12, 'Butelka zwrotna 0,5 l', 'Butelka', '5900002000013', 3, 1, 1, -1, 0.3, 0.5, 0.5, 0.5, 0.5, 0, 1,"
-        " '', 45000.5),"
-        " (17, 'Masaż pleców', 'Masaz', '5900003000012', 3, 1, 2, 800, 0, 80, 80, 80, 80, 0, 0, '96.02', 45000.5)");
-    baza->ExecSQL(
-        "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
-        " PoziomCen, Aktywny, ArtId, Opis1, Indeks2, Zmiana) values"
-        " (20, 'Koszula Oxford M', 'Koszula M', '2000000000206', 3, 1, 0, 2300, 40, 99, 90, 0, 1, 4, 'bawełna',"
-        " '14.13', 45000.5),"
-        " (21, 'Koszula Oxford L', 'Koszula L', '2000000000213', 3, 1, 0, 2300, 40, 99, 90, 0, 1, 4, 'bawełna',"
-        " '14.13', 45000.5),"
-        " (22, 'Koszula flanelowa XL', 'Koszula XL', '2000000000220', 3, 1, 0, 2300, 40, 99, 90, 0, 1, 4, '',"
-        " '14.13', 45000.5)");
-    Prawa({11, 12, 13, 26, 67, 68, 77, 78, 94});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-    Ustaw({{0, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {49, "0"}});
-    t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
-  }
-  void TearDown() override {
-    t.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
-    for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
-  }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString();
-  }
-  double Liczba(const std::string& sql) { return std::stod(Tekst(sql)); }
-  // Opens the card of the item (towId -1: the element as it is) through the
-  // element's Edytuj; krok drives it and may close it.
-  bool Edytuj(int towId, std::function<void(TFmTRVFormularzTowaru*)> krok) {
-    if (towId >= 0) t->Wczytaj(towId);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
-    return t->Edytuj();
-  }
-  // "OK" through its key, the save confirmed; dalej answers the boxes after that.
-  static void Zapisz(TFmTRVFormularzTowaru* f, UiScript& s, std::vector<int> dalej = {}) {
-    s.AnswerBox(IDYES);
-    for (int a : dalej) s.AnswerBox(a);
-    PressKey(f, VK_F2);
-    Application->ProcessMessages();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVTowar> t;
-  std::unique_ptr<TTRVBazaDanych> baza;
-};
+class KartaTowaru : public KartaTowaruTest {};
 
 // ------------------------------------------------------------------ rights of a new card
 
