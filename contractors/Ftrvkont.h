@@ -175,6 +175,7 @@ public:
   void NastepnyPoziomCen();
   void GrTowaryGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
   void GrTowaryGetEditText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void TekstTowaru(int ACol, bool doWyswietlenia, AnsiString& Txt);
   void GrTowaryGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
   void GrTowaryAcceptText(TMCustomGrid* Sender, int ACol, int ARow, const AnsiString& Value);
   void GrTowaryButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down);

@@ -546,38 +546,30 @@ AnsiString TekstRabatu(Extended d, bool doWyswietlenia) {
 }  // namespace
 
 void TFmTRVFormularzKontrahenta::GrTowaryGetText(TMCustomGrid*, int ACol, int, AnsiString& Txt) {
-  TTRVRabatyTowarowKth* r = GetKontrahent()->GetRabatyNaTowary();
-  const AnsiString sekcja = SekcjaTowarow(ACol);
-  if (!r || !ListaTowarow || sekcja.empty()) return;
-  const int towId = ListaTowarow->GetId();
-  Extended x = 0;
-  if (sekcja == "RabatTow" && r->CzyRabatyAktywne()) {
-    Txt = r->PodajRabat(towId, x) ? TekstRabatu(x, true) : AnsiString();
-  } else if (sekcja == "StalaCena" && r->CzyStaleCenyAktywne()) {
-    if (!r->PodajStalaCene(towId, x))
-      Txt.clear();
-    else if (Uslugi().CenyBrutto(ListaTowarow))
-      Txt = CenaBruttoNaTekst(Uslugi().Stawka(ListaTowarow), true, x);
-    else
-      Txt = CenaNaTekst(true, x);
-  }
+  TekstTowaru(ACol, true, Txt);
 }
 
 void TFmTRVFormularzKontrahenta::GrTowaryGetEditText(TMCustomGrid*, int ACol, int, AnsiString& Txt) {
+  TekstTowaru(ACol, false, Txt);
+}
+
+// The discount or fixed price of the current goods row: shown (with " %" and
+// thousand groups) or as edited.
+void TFmTRVFormularzKontrahenta::TekstTowaru(int ACol, bool doWyswietlenia, AnsiString& Txt) {
   TTRVRabatyTowarowKth* r = GetKontrahent()->GetRabatyNaTowary();
   const AnsiString sekcja = SekcjaTowarow(ACol);
   if (!r || !ListaTowarow || sekcja.empty()) return;
   const int towId = ListaTowarow->GetId();
   Extended x = 0;
   if (sekcja == "RabatTow" && r->CzyRabatyAktywne()) {
-    Txt = r->PodajRabat(towId, x) ? TekstRabatu(x, false) : AnsiString();
+    Txt = r->PodajRabat(towId, x) ? TekstRabatu(x, doWyswietlenia) : AnsiString();
   } else if (sekcja == "StalaCena" && r->CzyStaleCenyAktywne()) {
     if (!r->PodajStalaCene(towId, x))
       Txt.clear();
     else if (Uslugi().CenyBrutto(ListaTowarow))
-      Txt = CenaBruttoNaTekst(Uslugi().Stawka(ListaTowarow), false, x);
+      Txt = CenaBruttoNaTekst(Uslugi().Stawka(ListaTowarow), doWyswietlenia, x);
     else
-      Txt = CenaNaTekst(false, x);
+      Txt = CenaNaTekst(doWyswietlenia, x);
   }
 }
 
