@@ -224,6 +224,7 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
     s->SetName(k.nazwa);
     s->SetTitle(k.tytul);
     s->SetSize(k.szerokosc);
+    s->SetAlignment(maLeftTop);
     s->SetTitleAlignment(maCenter);
     s->SetAllowClick(false);
   }

@@ -14,7 +14,10 @@
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Ftrvfmar.h"
 #include "goods/catalogue/Ftrvnroz.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "context/Utrvrepl.h"
+#include "vcl/core/SysUtils.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
@@ -241,6 +244,137 @@ TEST_F(NoweRozmiary, WithoutACategoryASingleGoodsCardDecides) {
     EXPECT_EQ(DodajRozmiaryArtykulu(a.get()), zapisz ? 1 : 0);
   }
   EXPECT_EQ(Jedno("select Nazwa || '|' || ArtId from Towar where TowId > 2"), "Bluza z kapturem|2");
+}
+
+TEST_F(NoweRozmiary, TheProducerIsAskedForWhenTheModelHasNone) {
+  // Article 3: its model's category has no size parameter and a code format with "@".
+  baza->ExecSQL("insert into Artykul (ArtId, ArtNazwa) values (4, 'Kurtka')");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, JMId, AsId, TypTowaru, ArtId, KatId, Aktywny, Stawka, Zmiana)"
+                " values (3, 'Kurtka zimowa', '20004', 1, 1, 0, 4, 5, 1, 2300, getdate())");
+  struct Przypadek {
+    int artId;
+    bool pomin;       // "Pomiń wybór producenta", else the list cancelled
+    bool pytanie;     // the question is expected
+    int odpowiedz;    // its answer
+    bool strona1;     // the first page opens
+  };
+  const Przypadek przypadki[] = {
+      {4, true, false, 0, true},      // skipped, no "@": nothing asked
+      {4, false, true, IDYES, true},  // cancelled: asked, Yes goes on
+      {3, true, true, IDNO, false},   // skipped but "@" in the format: asked, No ends silently
+  };
+  for (const auto& p : przypadki) {
+    script.Clear();
+    a->Wczytaj(p.artId);
+    script.OnModal([p](TCustomForm* f) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
+      ASSERT_NE(w, nullptr);
+      if (p.pomin) {
+        EXPECT_EQ(w->StatBar->FindButton("Wszystko")->GetText(), "Pomiń wybór producenta");
+        w->StatBar->FindButton("Wszystko")->DoClick();
+      }
+      if (w->GetModalResult() == mrNone) w->SetModalResult(mrCancel);
+    });
+    if (p.pytanie) script.AnswerBox(p.odpowiedz);
+    if (p.strona1)
+      script.OnModal([](TCustomForm* f) {
+        auto* s = dynamic_cast<TFmTRVNoweRozmiary*>(f);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->PanProducent->GetCaption(), "");
+        s->SetModalResult(mrCancel);
+      });
+    if (p.strona1)
+      EXPECT_EQ(DodajRozmiaryArtykulu(a.get()), 0);
+    else
+      EXPECT_THROW(DodajRozmiaryArtykulu(a.get()), EAbort);
+    ASSERT_EQ(script.boxes.size(), p.pytanie ? 1u : 0u) << p.artId << p.pomin;
+    if (p.pytanie) {
+      EXPECT_EQ(script.boxes[0].Caption, "Pominięto wybór producenta");
+      const std::string tekst = script.boxes[0].Text;
+      EXPECT_EQ(tekst.rfind("Nowe towary nie będą miały przypisanego producenta.\r\nCzy kontynuować ?\r\n", 0), 0u);
+      EXPECT_EQ(tekst.find("przewiduje użycie kodu kontrahenta") != std::string::npos, p.artId == 3);
+    }
+  }
+  EXPECT_EQ(Jedno("select count(*) from Towar"), "3");
+}
+
+TEST_F(NoweRozmiary, ARefusedSizeOpensItsCardWhichBecomesTheModel) {
+  for (int i = 0; i < wykazy->CfgArtPola->GetParams()->GetCount(); ++i)
+    wykazy->CfgArtPola->GetParams()->GetParams(i)->SetAsInteger(0);
+  wykazy->CfgArtPola->FindParam("Indeks2")->SetAsInteger(1);
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 2;
+  a->Wczytaj(1);
+  Strona1("");
+  Strona2([](TFmTRVNoweRozmiary2* s) {
+    // The model's code: the first size is refused.
+    Wpisz(s, 1, 0, "20000");
+    Przycisk(s, "Wszystkie");
+    Przycisk(s, "OK");
+  });
+  script.OnModal([this](TCustomForm* f) {
+    auto* k = dynamic_cast<TFmTRVFormularzTowaru*>(f);
+    ASSERT_NE(k, nullptr);
+    Application->ProcessMessages();
+    EXPECT_EQ(k->GetTowar()->GetNazwa(), "Koszula S");
+    k->GetTowar()->SetKod("20005");
+    k->GetTowar()->SetIndeks2("14.13");
+    k->OdswiezKontrolki();
+    script.AnswerBox(IDYES);
+    PressKey(k, VK_F2);
+    Application->ProcessMessages();
+    if (k->GetModalResult() == mrNone) k->SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(DodajRozmiaryArtykulu(a.get()), 3);
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].code.find("WD"), std::string::npos) << bledy[0].code;
+  EXPECT_EQ(Jedno("select Nazwa || '|' || Kod || '|' || Indeks2 from Towar where TowId > 2 order by TowId"),
+            "Koszula S|20005|14.13;Koszula M|20002|14.13;Koszula L|20003|14.13");
+  // At the head office every size has its own central code.
+  EXPECT_EQ(Jedno("select count(distinct CKU) from Towar where TowId > 2 and CKU <> ''"), "3");
+}
+
+TEST_F(NoweRozmiary, MarkingKeysOfTheSecondPage) {
+  a->Wczytaj(1);
+  Strona1("");
+  std::vector<int> ile;
+  Strona2([&ile](TFmTRVNoweRozmiary2* s) {
+    s->GrRozmiary->SetFocus();
+    auto stan = [&] { ile.push_back(s->Wybrane->GetCount()); };
+    PressKey(s->GrRozmiary, VK_ADD, TShiftState(), "+");  // row 0 marked, cursor on row 1
+    stan();
+    EXPECT_EQ(s->GrRozmiary->GetSelRow(), 1);
+    PressKey(s->GrRozmiary, VK_MULTIPLY, TShiftState(), "*");  // rows 1 and 2
+    stan();
+    EXPECT_FALSE(s->Wybrane->Contains(0));
+    PressKey(s->GrRozmiary, VK_SUBTRACT, {ssShift}, "-");
+    stan();
+    PressKey(s->GrRozmiary, VK_ADD, {ssShift}, "+");
+    stan();
+  });
+  EXPECT_EQ(DodajRozmiaryArtykulu(a.get()), 0);
+  EXPECT_EQ(ile, (std::vector<int>{1, 2, 0, 3}));
+}
+
+TEST_F(NoweRozmiary, TheArticleFormStartsTheWizardAndReloadsItsSizes) {
+  a->Wczytaj(1);
+  script.OnModal([this](TCustomForm* f) {
+    auto* fm = dynamic_cast<TFmTRVFormularzArtykulu*>(f);
+    ASSERT_NE(fm, nullptr);
+    EXPECT_EQ(fm->GetArtykul()->GetListaTowarow()->GetIlosc(), 1);
+    Strona1("");
+    Strona2([](TFmTRVNoweRozmiary2* s) {
+      s->Wybrane->Add(1);
+      s->UstawStan();
+      Przycisk(s, "OK");
+    });
+    fm->DodajNowy->Click();
+    EXPECT_EQ(fm->GetArtykul()->GetListaTowarow()->GetIlosc(), 2);
+    fm->SetModalResult(mrCancel);
+  });
+  a->Edytuj();
+  EXPECT_EQ(Jedno("select Nazwa from Towar where TowId > 2"), "Koszula M");
 }
 
 }  // namespace
