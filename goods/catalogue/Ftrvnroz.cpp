@@ -16,9 +16,14 @@
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/classification/Dtrvkatg.h"
 #include "goods/classification/Dtrvlikt.h"
+#include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvnskr.h"
 #include "goods/classification/Dtrvpara.h"
+#include "goods/classification/Ftrvparf.h"
+#include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mfield.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/SysUtils.h"
@@ -26,6 +31,7 @@
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -73,7 +79,7 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
   SetBorderStyle(bsSingle);
   SetBorderIcons({biSystemMenu});
   SetWidth(640);
-  SetHeight(190);
+  SetHeight(330);
 
   DodajOkIAnuluj("Dalej", "Rezygnacja", "F2");
 
@@ -107,23 +113,32 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
   LblProducent = etykieta("LblProducent", "Producent:", 8, 38, 100);
   PanProducent = panel("PanProducent", 112, 36, 516);
 
-  LblNazwa1 = etykieta("LblNazwa1", "Tworzenie nazwy:", 8, 72, 200);
+  LblParametry = etykieta("LblParametry", "Parametry:", 8, 64, 100);
+  PanParametry = panel("PanParametry", 112, 62, 516);
+  PanParametry->SetHeight(140);
+  PanParametry->SetBevelOuter(bvNone);
+  Parametry = new TFmTRVParametry(this);
+  Parametry->SetParent(PanParametry);
+  Parametry->SetAlign(alClient);
+  Parametry->Show();
+
+  LblNazwa1 = etykieta("LblNazwa1", "Tworzenie nazwy:", 8, 212, 200);
   EdArtNazwa = new TEdit(this);
   EdArtNazwa->SetName("EdArtNazwa");
   EdArtNazwa->SetParent(PanWszystko);
-  EdArtNazwa->SetBounds(8, 92, 250, 23);
+  EdArtNazwa->SetBounds(8, 232, 250, 23);
   EdArtNazwa->SetReadOnly(true);
   EdArtNazwa->SetTabStop(false);
   EdArtNazwa->SetColor(clBtnFace);
-  LblNazwa2 = etykieta("LblNazwa2", "+", 264, 95, 12);
+  LblNazwa2 = etykieta("LblNazwa2", "+", 264, 235, 12);
   EdFragment = new TEdit(this);
   EdFragment->SetName("EdFragment");
   EdFragment->SetParent(PanWszystko);
-  EdFragment->SetBounds(280, 92, 220, 23);
+  EdFragment->SetBounds(280, 232, 220, 23);
   EdFragment->SetMaxLength(120);
   EdFragment->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblNazwa3 = etykieta("LblNazwa3", "+", 506, 95, 12);
-  PanRozmiar = panel("PanRozmiar", 522, 93, 106);
+  LblNazwa3 = etykieta("LblNazwa3", "+", 506, 235, 12);
+  PanRozmiar = panel("PanRozmiar", 522, 233, 106);
   PanRozmiar->SetCaption("<rozmiar>");
   SetActiveControl(EdFragment);
 
@@ -145,12 +160,84 @@ TDmTRVTowar* TFmTRVNoweRozmiary::DodajRozmiar() {
   return t;
 }
 
+int TFmTRVNoweRozmiary::PodajWartoscParametru(int parId) {
+  TDmTRVTowar* t = GetPierwszyRozmiar();
+  return t ? t->GetWartoscParametru(parId) : 0;
+}
+
+void TFmTRVNoweRozmiary::UstawWartoscParametru(int parId, int wartosc) {
+  if (TDmTRVTowar* t = GetPierwszyRozmiar()) t->SetWartoscParametru(parId, wartosc);
+}
+
+void TFmTRVNoweRozmiary::OdswiezParametry() {
+  TDmTRVTowar* t = GetPierwszyRozmiar();
+  TDmTRVListaParametrow* parametry = Kategoria->GetListaParametrow();
+  const int rozmiarId = Kategoria->GetParRozmiarId();
+  std::vector<int> wiersze;
+  if (t && !Kategoria->CzyNowy())
+    for (int j = 0; j < parametry->GetIlosc(); ++j) {
+      parametry->UstawIndeks(j);
+      if (parametry->GetId() != rozmiarId) wiersze.push_back(j);
+    }
+  const int n = static_cast<int>(wiersze.size());
+  bool przebuduj = Parametry->GetIlosc() != n;
+  for (int j = 0; !przebuduj && j < n; ++j) {
+    parametry->UstawIndeks(wiersze[j]);
+    przebuduj = Parametry->GetParametr(j)->ParId != parametry->GetId();
+  }
+  Parametry->OnGetWartosc = nullptr;
+  Parametry->OnSetWartosc = nullptr;
+  if (przebuduj) {
+    const int aktywny = Parametry->IndeksAktywnego();
+    Parametry->UsunWszystkie();
+    for (int j : wiersze) {
+      parametry->UstawIndeks(j);
+      const int parId = parametry->GetId();
+      const AnsiString nazwa = Trim(parametry->GetNazwa());
+      int w = 0;
+      if (!t->ZnajdzWartoscParametru(parId, w)) w = parametry->Query->FieldByName("WartDom")->GetAsInteger();
+      if (parametry->CzyZakres()) {
+        const int wMin = parametry->GetWartMin();
+        const int wMax = std::max(wMin, parametry->GetWartMax());
+        w = std::clamp(w, wMin, wMax);
+        t->SetWartoscParametru(parId, w);
+        Parametry->DodajParametrZakres(parId, nazwa, wMin, wMax);
+      } else {
+        auto* p = static_cast<TDmTRVParametr*>(parametry->ElementBiezacy());
+        TStringList teksty;
+        TVelListOfIntegers wartosci;
+        bool jest = false;
+        int najmniejsza = 0;
+        for (int i = 0; i < p->IleWartosci(); ++i) {
+          const int v = p->GetWartosc(i);
+          bool powtorzona = false;
+          for (int k = 0; k < wartosci.GetCount() && !powtorzona; ++k) powtorzona = wartosci.GetValues(k) == v;
+          if (powtorzona) continue;
+          najmniejsza = wartosci.GetCount() == 0 ? v : std::min(najmniejsza, v);
+          if (v == w) jest = true;
+          teksty.Add(p->GetTekstWartosci(i));
+          wartosci.Add(v);
+        }
+        if (wartosci.GetCount() > 0 && !jest) w = najmniejsza;
+        t->SetWartoscParametru(parId, w);
+        Parametry->DodajParametrLista(parId, nazwa, &teksty, &wartosci);
+      }
+    }
+    Parametry->UlozParametry(false);
+    if (aktywny >= 0) Parametry->PokazParametr(aktywny);
+  }
+  Parametry->OnGetWartosc = [this](TObject*, int p, int& w) { w = PodajWartoscParametru(p); };
+  Parametry->OnSetWartosc = [this](TObject*, int p, int w) { UstawWartoscParametru(p, w); };
+  Parametry->OdswiezParametry();
+}
+
 void TFmTRVNoweRozmiary::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (kontrolka == EdFragment) FragmentNazwy = Trim(EdFragment->GetText());
   TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
 }
 
 void TFmTRVNoweRozmiary::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == PanParametry) OdswiezParametry();
   if (kontrolka == EdFragment) {
     EdArtNazwa->SetText(Artykul->GetNazwa());
     EdFragment->SetText(FragmentNazwy);
@@ -214,6 +301,7 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
   HdRozmiary->SetName("HdRozmiary");
   HdRozmiary->SetParent(PanRozmiary);
   HdRozmiary->SetAlign(alTop);
+  HdRozmiary->SetFloatingTitles(true);
   const struct {
     const char* nazwa;
     const char* tytul;
@@ -553,6 +641,7 @@ int DodajRozmiaryArtykulu(TDmTRVArtykul* artykul) {
 
   f->WczytajUstawieniaOkna(kKlucz1, nullptr);
   f->OdswiezKontrolki();
+  f->OdswiezParametry();
   const int wynikStrony = f->ShowModal();
   f->ZapiszUstawieniaOkna(kKlucz1, nullptr);
   if (wynikStrony != mrOk) return 0;
@@ -562,6 +651,15 @@ int DodajRozmiaryArtykulu(TDmTRVArtykul* artykul) {
   int kontrId = -1;
   for (int s = 0; s < static_cast<int>(f->Towary.size()); ++s) {
     TDmTRVTowar* t = f->Towary[s];
+    if (s > 0) {
+      TDmTRVListaParametrow* parametry = f->Kategoria->GetListaParametrow();
+      for (int j = 0; j < parametry->GetIlosc(); ++j) {
+        parametry->UstawIndeks(j);
+        const int parId = parametry->GetId();
+        if (parId != f->Kategoria->GetParRozmiarId())
+          t->SetWartoscParametru(parId, f->GetPierwszyRozmiar()->GetWartoscParametru(parId));
+      }
+    }
     AnsiString tekstRozmiaru;
     if (lista && s < rozmiar->IleWartosci()) {
       t->SetWartoscParametru(rozmiar->GetId(), rozmiar->GetWartosc(s));

@@ -15,6 +15,7 @@ class TDmTRVParametr;
 class TDmTRVTowar;
 class TDmTRVWDWykazy;
 class TEdit;
+class TFmTRVParametry;
 class TLabel;
 class TMCustomGrid;
 class TMHeader;
@@ -36,11 +37,17 @@ public:
   // A new empty row; its item.
   TDmTRVTowar* DodajRozmiar();
 
+  int PodajWartoscParametru(int parId);
+  void UstawWartoscParametru(int parId, int wartosc);
+  // The frames of the category's parameters but the size parameter.
+  void OdswiezParametry();
+
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
   TDmTRVWDWykazy* Wykazy;
+  TFmTRVParametry* Parametry = nullptr;
   TDmTRVArtykul* Artykul;
   TDmTRVKategoria* Kategoria = nullptr;
   TTRVNoweRozmiary Towary;
@@ -51,6 +58,8 @@ public:
   TPanel* PanKategoria = nullptr;
   TLabel* LblProducent = nullptr;
   TPanel* PanProducent = nullptr;
+  TLabel* LblParametry = nullptr;
+  TPanel* PanParametry = nullptr;
   TLabel* LblNazwa1 = nullptr;
   TEdit* EdArtNazwa = nullptr;
   TLabel* LblNazwa2 = nullptr;

@@ -14,6 +14,7 @@
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Ftrvfmar.h"
 #include "goods/catalogue/Ftrvnroz.h"
+#include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "context/Utrvrepl.h"
@@ -57,11 +58,12 @@ protected:
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (800)");
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (1, 'Odzież')");
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, KodKontr, Producent) values (30, 'Szwalnia Łódź', '77', 1)");
-    baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (7, 'Rozmiar', 0, 0, 0)");
+    baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (7, 'Rozmiar', 0, 0, 0),"
+                  " (8, 'Kolor', 0, 0, 0)");
     baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (7, 1, 1, 'S'),"
-                  " (7, 2, 2, 'M'), (7, 3, 3, 'L')");
+                  " (7, 2, 2, 'M'), (7, 3, 3, 'L'), (8, 1, 1, 'biały'), (8, 2, 2, 'niebieski')");
     baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (5, 'Koszule'), (6, 'Swetry')");
-    baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (5, 7, 1, 1)");
+    baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (5, 7, 1, 1), (5, 8, 2, 1)");
     baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1012, 5, 'Format', '2000<1x7>'),"
                   " (1012, 5, 'ParRozmiar', '7'), (1012, 6, 'Format', '<4x@>'), (1012, 6, 'ParRozmiar', '-1')");
     baza->ExecSQL("insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula'), (2, 'Bluza'), (3, 'Sweter')");
@@ -151,6 +153,11 @@ TEST_F(NoweRozmiary, SizesOfTheModelsCategoryAreNamedMarkedAndSaved) {
     EXPECT_EQ(s->PanKategoria->GetCaption(), "Koszule");
     EXPECT_EQ(s->PanProducent->GetCaption(), "Szwalnia Łódź");
     EXPECT_EQ(s->EdArtNazwa->GetText(), "Koszula");
+    // One frame: the size parameter has none; the colour is set once for all sizes.
+    ASSERT_EQ(s->Parametry->GetIlosc(), 1);
+    EXPECT_EQ(s->PodajWartoscParametru(8), 1);
+    s->Parametry->OnSetWartosc(s->Parametry, 8, 2);
+    s->OdswiezParametry();
     CheckWindow(s, "FmTRVNoweRozmiary");
   });
   Strona2([](TFmTRVNoweRozmiary2* s) {
@@ -184,7 +191,8 @@ TEST_F(NoweRozmiary, SizesOfTheModelsCategoryAreNamedMarkedAndSaved) {
                   " from Towar where TowId > 2 order by TowId"),
             "Koszula S|20001|5|30|1|1;Koszula M|20002|5|30|1|1;Koszula XL|20009|5|30|1|1");
   EXPECT_EQ(Jedno("select count(distinct Skrot) from Towar where TowId > 2"), "3");
-  EXPECT_EQ(Jedno("select count(*) from TowWartosc where ParId = 7"), "3");
+  EXPECT_EQ(Jedno("select Wartosc from TowWartosc where ParId = 7 order by TowId"), "1;2;3");
+  EXPECT_EQ(Jedno("select Wartosc from TowWartosc where ParId = 8 order by TowId"), "2;2;2");
 }
 
 TEST_F(NoweRozmiary, TheFragmentAndALongArticleNameShapeTheNames) {
