@@ -1,4 +1,5 @@
 #include "goods/catalogue/Ftrvfmar.h"
+#include "goods/catalogue/Ftrvnroz.h"
 
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
@@ -513,7 +514,8 @@ void TFmTRVFormularzArtykulu::OdswiezRozmiaryKrok(TFmTRVProgress* postep) {
 
 void TFmTRVFormularzArtykulu::DodajNowyClick(TObject*) {
   if (!CzyEdycja() || !CzyZapisany()) return;
-  throw ETRVWDError(WD2029_BrakImplementacji, "DodajRozmiaryArtykulu", nullptr);
+  DodajRozmiaryArtykulu(GetArtykul());
+  OdswiezRozmiary();
 }
 
 void TFmTRVFormularzArtykulu::DodajZListyClick(TObject*) {

@@ -296,11 +296,16 @@ void PressKey(TControl* target, WORD key, TShiftState shift, const std::string& 
   }
   int qk = QtKeyOfVirtualKey(key);
   if (key == VK_TAB && shift.Contains(ssShift)) qk = Qt::Key_Backtab;
+  // Keys of the numeric pad come with the keypad modifier.
+  Qt::KeyboardModifiers modyfikatory = ModifiersOf(shift);
+  if (key == VK_ADD || key == VK_SUBTRACT || key == VK_DIVIDE || key == VK_DECIMAL ||
+      (key >= VK_NUMPAD0 && key <= VK_NUMPAD9))
+    modyfikatory |= Qt::KeypadModifier;
   QWidget* w = KeyTarget(target);
-  QKeyEvent press(QEvent::KeyPress, qk, ModifiersOf(shift), t);
+  QKeyEvent press(QEvent::KeyPress, qk, modyfikatory, t);
   QApplication::sendEvent(w, &press);
   QWidget* w2 = KeyTarget(target);
-  QKeyEvent release(QEvent::KeyRelease, qk, ModifiersOf(shift), t);
+  QKeyEvent release(QEvent::KeyRelease, qk, modyfikatory, t);
   QApplication::sendEvent(w2, &release);
 }
 
