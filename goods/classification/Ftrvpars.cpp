@@ -1,7 +1,11 @@
 #include "goods/classification/Ftrvpars.h"
 
 #include "controls/Trvcbox.h"
+#include "goods/Dtrvtow.h"
+#include "goods/classification/Dtrvlipa.h"
+#include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvparf.h"
+#include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/ScrollBox.h"
 #include "vcl/ui/StdCtrls.h"
@@ -135,3 +139,36 @@ void TFmTRVParametry::OdswiezParametry() {
 }
 
 void TFmTRVParametry::FormResize(TObject*) { UlozParametry(false); }
+
+void DodajParametrTowaru(TFmTRVParametry* panel, TDmTRVListaParametrow* parametry, TDmTRVTowar* towar) {
+  const int parId = parametry->GetId();
+  const AnsiString nazwa = Trim(parametry->GetNazwa());
+  int w = 0;
+  if (!towar->ZnajdzWartoscParametru(parId, w)) w = parametry->Query->FieldByName("WartDom")->GetAsInteger();
+  if (parametry->CzyZakres()) {
+    const int wMin = parametry->GetWartMin();
+    const int wMax = std::max(wMin, parametry->GetWartMax());
+    w = std::clamp(w, wMin, wMax);
+    towar->SetWartoscParametru(parId, w);
+    panel->DodajParametrZakres(parId, nazwa, wMin, wMax);
+    return;
+  }
+  auto* p = static_cast<TDmTRVParametr*>(parametry->ElementBiezacy());
+  TStringList teksty;
+  TVelListOfIntegers wartosci;
+  bool jest = false;
+  int najmniejsza = 0;
+  for (int i = 0; i < p->IleWartosci(); ++i) {
+    const int v = p->GetWartosc(i);
+    bool powtorzona = false;
+    for (int k = 0; k < wartosci.GetCount() && !powtorzona; ++k) powtorzona = wartosci.GetValues(k) == v;
+    if (powtorzona) continue;
+    najmniejsza = wartosci.GetCount() == 0 ? v : std::min(najmniejsza, v);
+    if (v == w) jest = true;
+    teksty.Add(p->GetTekstWartosci(i));
+    wartosci.Add(v);
+  }
+  if (wartosci.GetCount() > 0 && !jest) w = najmniejsza;
+  towar->SetWartoscParametru(parId, w);
+  panel->DodajParametrLista(parId, nazwa, &teksty, &wartosci);
+}

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class TDmTRVListaParametrow;
+class TDmTRVTowar;
 class TFmTRVParametr;
 class TScrollBox;
 class TStringList;
@@ -48,3 +50,10 @@ public:
 private:
   void Dodaj(TFmTRVParametr* ramka);
 };
+
+// Adds the list's current parameter to the panel and puts the goods item's value
+// of it in order: a missing value takes the parameter's default, a range value is
+// clamped (an upper bound below the lower one is the lower), a list value it does
+// not offer becomes the smallest number kept; a number repeated in the list is
+// offered once, with its first text.
+void DodajParametrTowaru(TFmTRVParametry* panel, TDmTRVListaParametrow* parametry, TDmTRVTowar* towar);

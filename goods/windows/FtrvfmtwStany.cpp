@@ -101,36 +101,7 @@ void TFmTRVFormularzTowaru::OdswiezPanelParametrow() {
     PanelParametrow->UsunWszystkie();
     for (int j = 0; j < n; ++j) {
       parametry->UstawIndeks(j);
-      const int parId = parametry->GetId();
-      const AnsiString nazwa = Trim(parametry->GetNazwa());
-      int w = 0;
-      if (!t->ZnajdzWartoscParametru(parId, w)) w = parametry->Query->FieldByName("WartDom")->GetAsInteger();
-      if (parametry->CzyZakres()) {
-        const int wMin = parametry->GetWartMin();
-        const int wMax = std::max(wMin, parametry->GetWartMax());
-        w = std::clamp(w, wMin, wMax);
-        t->SetWartoscParametru(parId, w);
-        PanelParametrow->DodajParametrZakres(parId, nazwa, wMin, wMax);
-      } else {
-        auto* p = static_cast<TDmTRVParametr*>(parametry->ElementBiezacy());
-        TStringList teksty;
-        TVelListOfIntegers wartosci;
-        bool jest = false;
-        int najmniejsza = 0;
-        for (int i = 0; i < p->IleWartosci(); ++i) {
-          const int v = p->GetWartosc(i);
-          bool powtorzona = false;
-          for (int k = 0; k < wartosci.GetCount() && !powtorzona; ++k) powtorzona = wartosci.GetValues(k) == v;
-          if (powtorzona) continue;
-          najmniejsza = wartosci.GetCount() == 0 ? v : std::min(najmniejsza, v);
-          if (v == w) jest = true;
-          teksty.Add(p->GetTekstWartosci(i));
-          wartosci.Add(v);
-        }
-        if (wartosci.GetCount() > 0 && !jest) w = najmniejsza;
-        t->SetWartoscParametru(parId, w);
-        PanelParametrow->DodajParametrLista(parId, nazwa, &teksty, &wartosci);
-      }
+      DodajParametrTowaru(PanelParametrow, parametry, t);
     }
     // Laid out first: the layout hides the frames for a moment. The focus
     // goes back to a frame only when one had it.
