@@ -22,18 +22,6 @@ namespace {
 constexpr int kSzerokosc = 600;
 constexpr int kWysokoscNaglowka = 36;
 
-// The buffer's lock of one goods item, released also when a read raises.
-class TBlokadaTowaru {
-public:
-  TBlokadaTowaru(TTRVBuforTowarow* bufor, int towId) : bufor_(bufor) { bufor_->ZablokujNaTowarze(towId); }
-  ~TBlokadaTowaru() { bufor_->Odblokuj(); }
-  TBlokadaTowaru(const TBlokadaTowaru&) = delete;
-  TBlokadaTowaru& operator=(const TBlokadaTowaru&) = delete;
-
-private:
-  TTRVBuforTowarow* bufor_;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- registry numbers
@@ -215,7 +203,7 @@ void TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(TControl* kontrolka) {
       AnsiString nazwa;
       {
         TTRVBuforTowarow* bufor = GetWykazy()->BuforTowarow;
-        TBlokadaTowaru blokada(bufor, towId);
+        TTRVBlokadaTowaru blokada(bufor, towId);
         nazwa = Trim(bufor->FieldByName("Nazwa")->GetAsString());
       }
       tekst = "[" + IntToStr(towId) + "] " + nazwa;
@@ -464,7 +452,7 @@ void TFmTRVHarmWpisGrupowaCenaZak::UstalCeny() {
     if (strona != TsCeny) {
       Extended cenaZak = 0;
       {
-        TBlokadaTowaru blokada(bufor, towId);
+        TTRVBlokadaTowaru blokada(bufor, towId);
         cenaZak = CenaZPola(bufor->FieldByName("CenaEw"));
       }
       cena = strona == TsRabat ? Rabat.ObliczCene(cenaZak) : Narzut.ObliczCene(cenaZak);

@@ -20,18 +20,6 @@ namespace {
 
 const char* const kPodklucz = "\\OstatnieUstawienia";
 
-// The buffer's lock of one goods item, released also when a read raises.
-class TBlokadaTowaru {
-public:
-  TBlokadaTowaru(TTRVBuforTowarow* bufor, int towId) : bufor_(bufor) { bufor_->ZablokujNaTowarze(towId); }
-  ~TBlokadaTowaru() { bufor_->Odblokuj(); }
-  TBlokadaTowaru(const TBlokadaTowaru&) = delete;
-  TBlokadaTowaru& operator=(const TBlokadaTowaru&) = delete;
-
-private:
-  TTRVBuforTowarow* bufor_;
-};
-
 }  // namespace
 
 TFmTRVHarmWpisGrupowaMarza::TFmTRVHarmWpisGrupowaMarza(TComponent* owner, TDmTRVHarmWpis* wpis,
@@ -271,7 +259,7 @@ TFmTRVHarmWpisGrupowaMarza::TCenyTowaru TFmTRVHarmWpisGrupowaMarza::CenyTowaru(i
   TCenyTowaru c;
   {
     TTRVBuforTowarow* bufor = GetWykazy()->BuforTowarow;
-    TBlokadaTowaru blokada(bufor, towId);
+    TTRVBlokadaTowaru blokada(bufor, towId);
     c.Zak = CenaZPola(bufor->FieldByName("CenaEw"));
     c.Det = CenaZPola(bufor->FieldByName("CenaDet"));
     c.Hurt = CenaZPola(bufor->FieldByName("CenaHurt"));
@@ -338,7 +326,7 @@ void TFmTRVHarmWpisGrupowaMarza::UstalCenyJednakowe(int towId) {
   StawkaVat stawka = 0;
   {
     TTRVBuforTowarow* bufor = GetWykazy()->BuforTowarow;
-    TBlokadaTowaru blokada(bufor, towId);
+    TTRVBlokadaTowaru blokada(bufor, towId);
     stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
   }
   auto netto = [&](Extended c) { return CenyBrutto ? NettoZBrutto(stawka, c) : c; };

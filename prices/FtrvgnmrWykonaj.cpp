@@ -36,21 +36,6 @@ struct TDokumentPrzeceny {
   int Zatwierdzone = 0;
 };
 
-// The buffer's lock of one goods item, released also when a read raises.
-class TBlokadaBufora {
-public:
-  TBlokadaBufora(TTRVBuforTowarow* bufor, int towId) : bufor_(bufor), jest_(bufor->ZablokujNaTowarze(towId)) {}
-  ~TBlokadaBufora() { bufor_->Odblokuj(); }
-  TBlokadaBufora(const TBlokadaBufora&) = delete;
-  TBlokadaBufora& operator=(const TBlokadaBufora&) = delete;
-  // The buffer holds the item.
-  bool Jest() const { return jest_; }
-
-private:
-  TTRVBuforTowarow* bufor_;
-  bool jest_;
-};
-
 bool RozneModyfikatory(Extended a, Extended b) { return PorownajZaokraglone(4, a, b) != 0; }
 
 // What one goods item changes, with the prices as held (gross in gross mode).
@@ -195,7 +180,7 @@ bool TNarzucanie::Oblicz(int towId, TZmianyTowaru& z) {
   std::uint8_t staraOtwarta = 0;
   {
     TTRVBuforTowarow* bufor = wykazy_->BuforTowarow;
-    TBlokadaBufora blokada(bufor, towId);
+    TTRVBlokadaTowaru blokada(bufor, towId);
     // An item the buffer does not hold (gone meanwhile) has no prices to
     // start from.
     if (!blokada.Jest()) return false;

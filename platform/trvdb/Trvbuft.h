@@ -188,3 +188,18 @@ private:
   TVelSetOfIntegers magazynyWybrane_{20};
   int parametryKolumn_[5] = {-1, -1, -1, -1, -1};
 };
+
+// The buffer's lock of one goods item for a scope, released also when a read raises.
+class TTRVBlokadaTowaru {
+public:
+  TTRVBlokadaTowaru(TTRVBuforTowarow* bufor, int towId) : bufor_(bufor), jest_(bufor->ZablokujNaTowarze(towId)) {}
+  ~TTRVBlokadaTowaru() { bufor_->Odblokuj(); }
+  TTRVBlokadaTowaru(const TTRVBlokadaTowaru&) = delete;
+  TTRVBlokadaTowaru& operator=(const TTRVBlokadaTowaru&) = delete;
+  // The buffer holds the item.
+  bool Jest() const { return jest_; }
+
+private:
+  TTRVBuforTowarow* bufor_;
+  bool jest_;
+};
