@@ -45,11 +45,6 @@ AnsiString LiczbaSklepow(int n) {
   return IntToStr(n) + " sklepów";
 }
 
-AnsiString LiczbaMagazynow(int n) {
-  const int j = n % 10, d = n % 100;
-  return IntToStr(n) + ((d >= 10 && d <= 19) || j < 2 || j > 4 ? " wybranych" : " wybrane");
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- offered kinds
@@ -436,21 +431,7 @@ void TFmTRVWykazTowPorownanieGrupSklepow::ZapiszUstawieniaDod(AnsiString klucz) 
 void TFmTRVWykazTowPorownanieGrupSklepow::UstawTytul(bool pelny) {
   TFmTRVWykazTowarow::UstawTytul(pelny);
   AnsiString t = "Porównanie towarów na grupach sklepów";
-  if (pelny) {
-    TDmTRVListaTowarow* l = GetListaTowarow();
-    if (!l->TekstKontekstu.empty()) t += " \"" + l->TekstKontekstu + "\"";
-    if (!Trim(l->TekstKontekstuPKWiU).empty()) t += " PKWiU: " + Trim(l->TekstKontekstuPKWiU) + "...";
-    t += " / znaleziono: " + IntToStr(Lista->GetIlosc());
-    TVelSetOfIntegers magazyny(20);
-    const int n = GetWykazy()->BuforTowarow->SpiszStanyDlaMagazynow(&magazyny, true);
-    if (n == 1) {
-      AnsiString nazwa;
-      const bool jest = NazwaMagazynuListyTowarow(GetWykazy(), magazyny.GetValues(0), nazwa);
-      t += " / mag: " + (jest ? nazwa : AnsiString("???"));
-    } else if (n > 1) {
-      t += " / mag: " + LiczbaMagazynow(n);
-    }
-  }
+  if (pelny) t += KontekstTytulu();
   SetCaption(t);
 }
 

@@ -416,25 +416,33 @@ void TFmTRVWykazTowarow::GetIkony(int& obraz, int& maska) {
   maska = Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0 ? -1 : 0;
 }
 
+AnsiString TFmTRVWykazTowarow::KontekstTytulu() {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  AnsiString t;
+  if (!l->TekstKontekstu.empty()) t += " \"" + l->TekstKontekstu + "\"";
+  if (!Trim(l->TekstKontekstuPKWiU).empty()) t += " PKWiU: " + Trim(l->TekstKontekstuPKWiU) + "...";
+  t += " / znaleziono: " + IntToStr(Lista->GetIlosc());
+  TVelSetOfIntegers magazyny(20);
+  const int n = GetWykazy()->BuforTowarow->SpiszStanyDlaMagazynow(&magazyny, true);
+  if (n == 1) {
+    AnsiString nazwa;
+    const bool jest = NazwaMagazynuListyTowarow(GetWykazy(), magazyny.GetValues(0), nazwa);
+    t += " / mag: " + (jest ? nazwa : AnsiString("???"));
+  } else if (n > 1) {
+    t += " / mag: " + LiczbaMagazynow(n);
+  }
+  return t;
+}
+
 void TFmTRVWykazTowarow::UstawTytul(bool pelny) {
   TDmTRVListaTowarow* l = GetListaTowarow();
   if (!pelny) {
     SetCaption("Towary");
   } else {
-    AnsiString t = Tryb == 0 ? "Towary" : Tryb == 1 || Tryb == 2 ? "Wybierz towar" : "Wybierz towary";
-    if (!l->TekstKontekstu.empty()) t += " \"" + l->TekstKontekstu + "\"";
-    if (!Trim(l->TekstKontekstuPKWiU).empty()) t += " PKWiU: " + Trim(l->TekstKontekstuPKWiU) + "...";
-    t += " / znaleziono: " + IntToStr(Lista->GetIlosc());
-    TVelSetOfIntegers magazyny(20);
-    const int n = GetWykazy()->BuforTowarow->SpiszStanyDlaMagazynow(&magazyny, true);
-    if (n == 1) {
-      AnsiString nazwa;
-      const bool jest = NazwaMagazynuListyTowarow(GetWykazy(), magazyny.GetValues(0), nazwa);
-      t += " / mag: " + (jest ? nazwa : AnsiString("???"));
-    } else if (n > 1) {
-      t += " / mag: " + LiczbaMagazynow(n);
-    }
-    SetCaption(t);
+    SetCaption(AnsiString(Tryb == 0                ? "Towary"
+                          : Tryb == 1 || Tryb == 2 ? "Wybierz towar"
+                                                   : "Wybierz towary") +
+               KontekstTytulu());
   }
   for (int i = 0; i < 5; ++i) {
     TMSection* s = Header->FindSection("WartParam" + IntToStr(i + 1));

@@ -75,6 +75,8 @@ public:
   // inactive item.
   void GetIkony(int& obraz, int& maska) override;
   void UstawTytul(bool pelny) override;
+  // What the caption says after its first words: the context, the count and the summed warehouses.
+  AnsiString KontekstTytulu();
   bool PoZmianieKolumn() override;
   void OdswiezZPozycjonowaniem(TFmTRVProgress* postep) override;
   void PrzedOdswiezeniem(int k1, int k2) override;
