@@ -296,6 +296,20 @@ TEST_F(Wzorce, MovingALineMovesItsPairByOnePair) {
   EXPECT_EQ(w->GetNazwa(), "Sok pomarańczowy 1 l x 0");
 }
 
+TEST_F(Wzorce, TheLinesOrderByTheirPlaceWithoutOneFirst) {
+  Nowy(0);
+  w->DodajPozycje(11, 3);
+  w->DodajPozycje(12, -1);
+  w->DodajPozycje(13, 1);
+  w->QPozWz->QuickSort();
+  EXPECT_EQ(Towary(), (std::vector<int>{12, 13, 11}));
+  w->QPozWz->SetPosition(1);
+  w->QPozWzCacheCurrentValue(w->QPozWz);
+  w->QPozWz->SetPosition(0);
+  EXPECT_EQ(w->QPozWz->QuickFind(), 0);
+  EXPECT_EQ(w->GetTowId(w->QPozWz->GetPosition()), 13);
+}
+
 // ------------------------------------------------------------ saving
 
 TEST_F(Wzorce, SavingRenumbersTheLinesAndLogsTheChange) {
@@ -328,10 +342,14 @@ TEST_F(Wzorce, AMovePatternKeepsItsLossPercent) {
   Nowy(1, {11, 12});
   w->UstawIloscMinus(0, 2);
   w->UstawParam1(15);
-  w->UstawNazwe("Przepak soków");
+  w->UstawNazwe("Przepak soków 'Hortex'");
   const int id = w->Zapisz();
   Nowy(0);
   w->Wczytaj(id);
+  EXPECT_EQ(w->GetNazwa(), "Przepak soków 'Hortex'");
+  int znaleziony = -1;
+  EXPECT_TRUE(ZnajdzWzorzecPoNazwie(wykazy.get(), znaleziony, "przepak SOKÓW 'hortex' ", 1, -1));
+  EXPECT_EQ(znaleziony, id);
   EXPECT_EQ(w->GetTypWzorca(), 1);
   EXPECT_EQ(w->GetParam1(), 15);
   EXPECT_EQ(w->GetIloscMinus(0), 2);
