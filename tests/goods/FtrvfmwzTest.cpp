@@ -13,6 +13,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/classification/Ftrvfmwz.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
@@ -309,6 +310,10 @@ TEST_F(FormularzWzorca, AMovePatternAddsPairsAndTheIssueFillsTheReceipt) {
     EXPECT_EQ(script.boxes.back().Caption, "Uwaga");
 
     f->AktywujKontrolke(f->MEdStrata);
+    TypeText(f->MEdStrata, "sporo");
+    PressKey(f->MEdStrata, VK_TAB);
+    EXPECT_EQ(wz->GetParam1(), 0);
+    f->AktywujKontrolke(f->MEdStrata);
     TypeText(f->MEdStrata, "7");
     PressKey(f->MEdStrata, VK_TAB);
     EXPECT_EQ(wz->GetParam1(), 7);
@@ -400,7 +405,21 @@ TEST_F(FormularzWzorca, CopyTranslatesTheSizesAndCountsTheMissingOnes) {
   wz->DodajPozycje(20, -1);
   wz->UstawIlosci(0, -1);
   Edytuj([this](TFmTRVFormularzWzorca* f) {
-    Wybierz(30);  // the other carton
+    // The other carton: cartons of type 0 only, the own one left out.
+    script.OnModal([](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
+      ASSERT_NE(w, nullptr);
+      auto* l = dynamic_cast<TDmTRVListaTowarow*>(w->Lista);
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(l->TypyTowarow, TTRVTypyTowarow(1));
+      EXPECT_TRUE(l->CzyTowaryKartony());
+      EXPECT_FALSE(l->CzyTowaryZwykle());
+      ASSERT_NE(l->TowaryWykluczone, nullptr);
+      EXPECT_TRUE(l->TowaryWykluczone->Contains(20));
+      EXPECT_FALSE(l->Znajdz(20, -1));
+      l->Znajdz(30, -1);
+      w->SetModalResult(mrOk);
+    });
     Wybierz(2);   // the article of the sizes
     script.AnswerBox(IDOK);
     PressKey(f, 'K', {ssCtrl});
@@ -631,6 +650,37 @@ TEST_F(FormularzWzorca, ADoubleClickOnTheNewLineRowPicksAndGoodsAlreadyThereRais
   const std::vector<ShownException> bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_NE(bledy[0].code.find("2885"), std::string::npos) << bledy[0].code;
+}
+
+TEST_F(FormularzWzorca, ThePickOpensOnTheLastPickWithTheLastLinesArticle) {
+  wykazy->GetParam(59, true)->SetAsInteger(1);
+  wz->UstawIlosci(wz->DodajPozycje(20, -1), -1);
+  Edytuj([this](TFmTRVFormularzWzorca* f) {
+    script.OnModal([](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
+      ASSERT_NE(w, nullptr);
+      auto* l = dynamic_cast<TDmTRVListaTowarow*>(w->Lista);
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(l->GetArtykulFiltru(), 1);
+      EXPECT_EQ(l->GetStatusFiltru(), 0);
+      EXPECT_TRUE(l->ZmianaStatusuDozwolona);
+      l->Znajdz(21, -1);
+      w->SetModalResult(mrOk);
+    });
+    Dodaj(f);
+    ASSERT_EQ(wz->GetIloscPozycji(), 2);
+    EXPECT_EQ(wz->GetTowId(1), 21);
+    // A content line after the carton: "Przychód".
+    EXPECT_EQ(f->GrPozycje->GetSelCol(), f->IndeksKolumny("Przychod"));
+    script.OnModal([](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->Lista->GetId(), 21);
+      w->SetModalResult(mrCancel);
+    });
+    Dodaj(f);
+    EXPECT_EQ(wz->GetIloscPozycji(), 2);
+  });
 }
 
 }  // namespace
