@@ -10,8 +10,9 @@
 #include "qx7tools/Velcont.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
-class TDmTRVKontrahent;
 class TDmTRVListaKontrahentow;
 class TDmTRVListaTowarow;
 class TDmTRVWDWykazy;
@@ -39,7 +40,7 @@ public:
   bool WczytajSklepy();
 
   // ---- framework operations
-  void KontrolkaDoDanych(TControl* kontrolka) override;
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
@@ -58,7 +59,6 @@ public:
   int GetPozycjePoczatkowa() override;
   bool CzyKolumnaWyszukiwania(AnsiString pole) override;
   const TZnakiPomijane* ZnakiPomijane() override { return nullptr; }
-  void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
 
   // ---- commands
   // "Kopiuj": the rows' ids to the clipboard.
@@ -70,13 +70,9 @@ public:
   // The body of "Powiel" on the progress worker; a stop ends it silently.
   void PowielListe(TFmTRVProgress* postep);
 
-  // ---- handlers
-  void CbRodzajCloseUp(TObject* Sender);
-  void CbSklepCloseUp(TObject* Sender);
-
   // ---- form
   TLabel* LblDostawca = nullptr;
-  TLabel* StDostawca = nullptr;
+  TPanel* StDostawca = nullptr;
   TLabel* LblRodzajF = nullptr;
   TLabel* LblRodzaj = nullptr;
   TTRVComboBox* CbRodzaj = nullptr;
@@ -92,13 +88,17 @@ public:
   TVelSetOfIntegers SklepyDocelowe{100};
 
 private:
-  TDmTRVListaTowarow* ListaTowarow;
+  bool CzyPrawo(int numer);
   // The right the current view's changes need (8 in view 2, else 11).
   bool CzyPrawoZmian();
-  bool CzyPrawo(int numer);
-  // Whether "Dodaj" may run now (the commands table's rule).
   bool CzyDodawanieDozwolone();
-  void UstawKontrolkiSklepu();
-  int PozycjaPoOdswiezeniu = -1;
-  int TowarPoOdswiezeniu = -1;
+  // The rows of Sklepy (id, description), read with it for the combo and
+  // for "Powiel" on the worker.
+  std::vector<std::pair<int, AnsiString>> OpisySklepow;
+  int IndeksSklepu(int sklepId) const;
+  // Sets the view's or the shop's filter and refreshes.
+  void ZmienFiltr(std::uint8_t rodzaj, int sklepId);
+  // The writers of the current view.
+  void DodajDoListy(const TVelSetOfIntegers& towary);
+  void UsunZListy(const TVelSetOfIntegers& towary, bool odblokuj);
 };
