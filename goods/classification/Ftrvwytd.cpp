@@ -135,7 +135,7 @@ void PokazTowaryProducenta(TDmTRVWDWykazy* wykazy, int kontrId) {
 TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRVListaTowarow* lista)
     : TFmTRVWykazZwykly(owner, lista, 0) {
   SetName("FmTRVWykazTowarowDostawcy");
-  SetWidth(800);
+  SetWidth(1000);
   SetHeight(450);
   TMSections* sekcje = Header->GetSections();
   for (const TKolumna& k : Kolumny) {
@@ -190,7 +190,7 @@ TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRV
     auto* c = new TTRVComboBox(this);
     c->SetName(nazwa);
     c->SetParent(PanFiltry);
-    c->SetBounds(90, y, 330, 22);
+    c->SetBounds(104, y, 330, 22);
     c->SetTabStop(false);
     c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
     c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
@@ -203,7 +203,7 @@ TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRV
   StDostawca->SetBevelOuter(bvLowered);
   StDostawca->SetAlignment(taLeftJustify);
   StDostawca->SetCaption("");
-  StDostawca->SetBounds(90, 6, GetClientWidth() - 98, 21);
+  StDostawca->SetBounds(104, 6, GetClientWidth() - 112, 21);
   StDostawca->SetAnchors({akLeft, akTop, akRight});
   LblRodzajF = etykieta("LblRodzajF", "F5", 6, 31, true);
   LblRodzaj = etykieta("LblRodzaj", "Pokaż:", 30, 31, false);
