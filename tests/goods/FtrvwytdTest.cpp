@@ -265,6 +265,24 @@ TEST_F(TowaryDostawcy, AddingNeverOffersGoodsOnTheList) {
     EXPECT_EQ(Idy(o), "1,2,3,5");
     EXPECT_EQ(o->TowaryDoWyboru->TowaryDozwolone, nullptr);
 
+    // At a chain shop goods under the head office's supplier lock are not
+    // offered either (item 2).
+    SklepSieci();
+    oferowane.clear();
+    script.OnModal([&](TCustomForm* f) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
+      ASSERT_NE(w, nullptr);
+      TVelSetOfIntegers idy;
+      w->Lista->GetIdy(&idy);
+      for (int i = 0; i < idy.GetCount(); ++i) oferowane += (i ? "," : "") + std::to_string(idy.GetValues(i));
+      w->SetModalResult(mrCancel);
+    });
+    baza->ExecSQL("delete from Dostawca where KontrId = 7 and TowId = 2");
+    o->Odswiez(true);
+    PressKey(o, VK_INSERT);
+    EXPECT_EQ(oferowane, "4");
+    EXPECT_EQ(Idy(o), "1,3,5");
+
     // Without right 11 the list cannot change.
     Prawa({8});
     o->UstawStan();
@@ -521,6 +539,31 @@ TEST_F(TowaryDostawcy, TheTitleCountsTheSummedWarehouses) {
     EXPECT_TRUE(o->CzyKolumnaWyszukiwania("kategoria"));
     EXPECT_FALSE(o->CzyKolumnaWyszukiwania("CenaDet"));
   });
+}
+
+TEST_F(TowaryDostawcy, TheWarehousesOfTheStockColumnAndAnUnreadableContractor) {
+  Otworz(true, 7, [&](TFmTRVWykazTowarowDostawcy* o) {
+    EXPECT_TRUE(Przycisk(o, "Magazyn")->GetVisible());
+    ASSERT_TRUE(Przycisk(o, "Magazyn")->GetEnabled());
+    script.AnswerBox(IDOK);
+    script.OnModal([](TCustomForm* f) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
+      ASSERT_NE(w, nullptr);
+      w->Zaznaczone->Clear();
+      w->Zaznaczone->Add(-1, 1);
+      w->SetModalResult(mrOk);
+    });
+    PressKey(o, 'M', {ssCtrl});
+    EXPECT_EQ(o->GetCaption(), "Lista towarów dostawcy / znaleziono: 3 / mag: Główny");
+    Prawa({11});
+    o->UstawStan();
+    EXPECT_FALSE(Przycisk(o, "Magazyn")->GetVisible());
+  });
+  Otworz(true, 99, [&](TFmTRVWykazTowarowDostawcy* o) {
+    EXPECT_EQ(o->StDostawca->GetCaption(), " ???");
+    EXPECT_EQ(Idy(o), "");
+  });
+  EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 
 }  // namespace
