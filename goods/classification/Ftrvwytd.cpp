@@ -336,6 +336,11 @@ void TFmTRVWykazTowarowDostawcy::DaneDoKontrolki(TControl* kontrolka) {
 
 // ---------------------------------------------------------------- commands
 
+void TFmTRVWykazTowarowDostawcy::Activate() {
+  TFmTRVWykazZwykly::Activate();
+  UstawStan();
+}
+
 bool TFmTRVWykazTowarowDostawcy::CzyDodawanieDozwolone() { return CzyDodawanie() && CzyMoznaDodac(); }
 
 void TFmTRVWykazTowarowDostawcy::UstawPrzyciski(TMStatusButtonBar* pasek) {
@@ -597,6 +602,7 @@ void TFmTRVWykazTowarowDostawcy::KopiujListe() {
   TVelSetOfIntegers idy(1000);
   Lista->GetIdy(&idy);
   Lista->KopiujDoSchowka(&idy);
+  UstawStan();
   Application->MessageBox("Identyfikatory towarów skopiowano do schowka Windows" CRLF
                           "Przejdź do wykazu docelowego i użyj polecenia 'Ctrl+V Wklej'.",
                           "Skopiowano listę", MB_OK | MB_ICONINFORMATION);

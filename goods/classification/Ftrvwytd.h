@@ -39,6 +39,9 @@ public:
   // the list's shop; false elsewhere or without shops.
   bool WczytajSklepy();
 
+  // Back in the window: "Wklej" follows what the clipboard holds now.
+  void Activate() override;
+
   // ---- framework operations
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;

@@ -411,7 +411,6 @@ TEST_F(TowaryDostawcy, CopyingAndPastingTheList) {
     EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONINFORMATION));
 
     // The same list back: nothing to do.
-    o->UstawStan();
     ASSERT_TRUE(Przycisk(o, "Wklej")->GetEnabled());
     script.AnswerBox(IDOK);
     PressKey(o, 'V', {ssCtrl});
@@ -423,7 +422,9 @@ TEST_F(TowaryDostawcy, CopyingAndPastingTheList) {
               "Brak zmian.");
 
     // A list with 4 and 5 and without 2 and 3: cleared first.
+    // Copied elsewhere; back in the window.
     Clipboard()->SetAsText("TRV7_Lista\r\nTowar\r\n1\r\n4\r\n5\r\n");
+    o->Activate();
     script.AnswerBox(IDYES);
     PressKey(o, 'V', {ssCtrl});
     EXPECT_EQ(script.boxes.back().Text,
@@ -460,6 +461,7 @@ TEST_F(TowaryDostawcy, PastingIntoAShopsImposedListAsksWhetherToLiftLocks) {
     Wybierz(o->CbRodzaj, 1);
     o->AktywujKontrolke(o->GrDane);
     Clipboard()->SetAsText("TRV7_Lista\r\nTowar\r\n1\r\n2\r\n");
+    o->Activate();
     script.AnswerBox(IDYES);
     script.AnswerBox(IDYES);
     PressKey(o, 'V', {ssCtrl});
