@@ -111,15 +111,6 @@ static AnsiString KluczWykazuTowarow(TFmTRVWykazTowarow* okno) {
   return "\\" + TFmTRVWDBase::KluczUstawien("Wykazy\\" + nazwa);
 }
 
-namespace {
-
-AnsiString LiczbaMagazynow(int n) {
-  const int jednosci = n % 10, dziesiatki = (n % 100) / 10;
-  return IntToStr(n) + (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1 ? " wybrane" : " wybranych");
-}
-
-}  // namespace
-
 TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDmTRVListaTowarow* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
   SetName("FmTRVWykazTowarow");
@@ -422,16 +413,7 @@ AnsiString TFmTRVWykazTowarow::KontekstTytulu() {
   if (!l->TekstKontekstu.empty()) t += " \"" + l->TekstKontekstu + "\"";
   if (!Trim(l->TekstKontekstuPKWiU).empty()) t += " PKWiU: " + Trim(l->TekstKontekstuPKWiU) + "...";
   t += " / znaleziono: " + IntToStr(Lista->GetIlosc());
-  TVelSetOfIntegers magazyny(20);
-  const int n = GetWykazy()->BuforTowarow->SpiszStanyDlaMagazynow(&magazyny, true);
-  if (n == 1) {
-    AnsiString nazwa;
-    const bool jest = NazwaMagazynuListyTowarow(GetWykazy(), magazyny.GetValues(0), nazwa);
-    t += " / mag: " + (jest ? nazwa : AnsiString("???"));
-  } else if (n > 1) {
-    t += " / mag: " + LiczbaMagazynow(n);
-  }
-  return t;
+  return t + MagazynyWTytule(GetWykazy());
 }
 
 void TFmTRVWykazTowarow::UstawTytul(bool pelny) {
