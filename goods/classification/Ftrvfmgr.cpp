@@ -81,7 +81,7 @@ TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr
   };
   const int szerokoscPola = kSzerokosc - kPole - kLewa;
 
-  int y = 48;
+  int y = 10;
   LblNazwa = etykieta("LblNazwa", "Nazwa:", kLewa + 40, y + 2, 80);
   EdNazwa = pole("EdNazwa", y, szerokoscPola);
   if (!TrybOkna) y += 28;
@@ -342,6 +342,7 @@ void TFmTRVFormularzGrupy::EdytujWarunek(TObject*, int parId, bool& zmieniono) {
   if (EdytujWarunekParametru(&wartosci, p)) {
     zmieniono = true;
     f->UstawWarunek(&wartosci, parId);
+    UstawStan();
   }
 }
 
