@@ -10,7 +10,11 @@
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/Mouse.h"
 
+#include <QEvent>
 #include <QImage>
+#include <QMouseEvent>
+#include <QObject>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -52,6 +56,36 @@ void RysujKratki(TImageList* lista) {
     lista->Add(&b);
   }
 }
+
+// Presses and releases outside the popup (the opener among them) go to the
+// form's handlers and no further, so they neither close the popup nor reach
+// another window.
+class TFiltrMyszyPopupu : public QObject {
+public:
+  explicit TFiltrMyszyPopupu(TFmTRVFiltrTypyTowarow* okno) : okno_(okno) {}
+
+protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease &&
+        e->type() != QEvent::MouseButtonDblClick)
+      return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    auto* me = static_cast<QMouseEvent*>(e);
+    const QPoint q = me->position().toPoint();
+    if (!w || w->rect().contains(q)) return false;
+    const TMouseButton b = me->button() == Qt::RightButton    ? mbRight
+                           : me->button() == Qt::MiddleButton ? mbMiddle
+                                                              : mbLeft;
+    if (e->type() == QEvent::MouseButtonRelease)
+      okno_->FormMouseUp(okno_, b, {}, q.x(), q.y());
+    else
+      okno_->FormMouseDown(okno_, b, {}, q.x(), q.y());
+    return true;
+  }
+
+private:
+  TFmTRVFiltrTypyTowarow* okno_;
+};
 
 bool StatusBezUslug(TDmTRVListaTowarow* lista) {
   const int status = lista->GetStatusFiltru();
@@ -149,9 +183,31 @@ TFmTRVFiltrTypyTowarow::TFmTRVFiltrTypyTowarow(TComponent* owner) : TFmTRVWDDlgB
   OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseDown(s, b, sh, x, y); };
   OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseUp(s, b, sh, x, y); };
   SetActiveControl(GrTree);
+  UstawOknoWyskakujace();
 }
 
-TFmTRVFiltrTypyTowarow::~TFmTRVFiltrTypyTowarow() = default;
+TFmTRVFiltrTypyTowarow::~TFmTRVFiltrTypyTowarow() {
+  if (Widget() && filtrMyszy_) Widget()->removeEventFilter(filtrMyszy_.get());
+}
+
+void TFmTRVFiltrTypyTowarow::SyncWidget() {
+  TFmTRVWDDlgBase::SyncWidget();
+  UstawOknoWyskakujace();
+}
+
+void TFmTRVFiltrTypyTowarow::UstawOknoWyskakujace() {
+  QWidget* w = Widget();
+  if (!w || !w->isWindow()) return;
+  if (!filtrMyszy_) {
+    filtrMyszy_ = std::make_unique<TFiltrMyszyPopupu>(this);
+    w->installEventFilter(filtrMyszy_.get());
+  }
+  const Qt::WindowFlags f = Qt::Popup | Qt::FramelessWindowHint;
+  if (w->windowFlags() == f) return;
+  const bool widoczne = w->isVisible();
+  w->setWindowFlags(f);
+  if (widoczne) w->show();
+}
 
 // ---------------------------------------------------------------- rows
 

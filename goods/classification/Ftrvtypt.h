@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QObject;
 class TBitmap;
 class TDmTRVListaTowarow;
 class TImageList;
@@ -80,9 +81,15 @@ public:
   TTimer* Timer = nullptr;
   TImageList* ImLCheck = nullptr;
 
+protected:
+  // The window is a popup: the clicks on its opener come to it too.
+  void SyncWidget() override;
+
 private:
   std::unique_ptr<TBitmap> checkBitmap_;
+  std::unique_ptr<QObject> filtrMyszy_;
   void OdejdzOdPrzycisku();
+  void UstawOknoWyskakujace();
 };
 
 // The goods-type choice of the list in the drop-down; true on "Zastosuj",

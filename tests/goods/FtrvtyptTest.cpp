@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <functional>
 #include <string>
 
@@ -159,6 +161,9 @@ TEST_F(FiltrTypow, WithoutType0TheKindsAreGreyAndStay) {
 
 TEST_F(FiltrTypow, ASecondClickOnTheOpenerApplies) {
   EXPECT_TRUE(Wybierz([](TFmTRVFiltrTypyTowarow* d) {
+    // A popup: the clicks on the opener come to it, its keys still work.
+    ASSERT_NE(d->Widget(), nullptr);
+    EXPECT_EQ(d->Widget()->windowType(), Qt::Popup);
     Przelacz(d, 7);
     const TPoint p = d->ScreenToClient(TPoint(510, 110));
     EXPECT_TRUE(d->CzyNadPrzyciskiem(p.X, p.Y));
@@ -175,6 +180,7 @@ TEST_F(FiltrTypow, ASecondClickOnTheOpenerApplies) {
     MouseAt(d, MouseAction::Press, p.X + 40, p.Y);
     MouseAt(d, MouseAction::Release, p.X, p.Y);
     EXPECT_EQ(d->GetModalResult(), mrNone);
+    EXPECT_TRUE(d->GetVisible());
   }));
 }
 
