@@ -10,7 +10,11 @@
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Ftrvdras.h"
+#include "contractors/Ftrvfntw.h"
 #include "goods/classification/Dtrvgrup.h"
+#include "goods/classification/Ftrvfmgr.h"
+#include "goods/classification/Ftrvpwlt.h"
+#include "goods/classification/Ftrvtypt.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
@@ -123,6 +127,7 @@ protected:
     q.First();
     return q.GetIsEmpty() ? -1 : q.GetField(0)->GetAsInteger();
   }
+  static void KliknijPrzyciskTestu(TSpeedButton* b) { Click(b); }
   static TMStatusButton* Przycisk(TFmTRVWykazTowarow* o, const char* nazwa) {
     return o->StatBar->FindButton(nazwa);
   }
@@ -399,6 +404,71 @@ TEST_F(PoleceniaWykazuTowarow, ADroppedDownComboKeepsF10AndCtrlF5) {
     PressKey(o->CbStawka, VK_F5, {ssCtrl});
   });
   EXPECT_EQ(script.modalForms.size(), 1u) << "neither the types nor the filter form opened";
+}
+
+// The dialogs the keys open: the category/parameter filter form, the
+// goods-type drop-down, the parameter columns and the two contexts.
+TEST_F(PoleceniaWykazuTowarow, TheKeysOpenTheFilterDialogsAndAppliedChoicesRefresh) {
+  lista->FiltrGrupyDostepny = true;
+  std::vector<std::string> okna;
+  Pokaz([&](TFmTRVWykazTowarow* o) {
+    // Ctrl+F5: the filter form; "Zastosuj filtr" copies its filter back.
+    int przed = odswiezenia;
+    script.OnModal([&](TCustomForm* f) {
+      auto* g = dynamic_cast<TFmTRVFormularzGrupy*>(f);
+      ASSERT_NE(g, nullptr);
+      EXPECT_TRUE(g->TrybOkna);
+      g->GetFiltr()->TowaryBezKategorii = true;
+      g->SetModalResult(TFmTRVFormularzGrupy::WynikZastosuj);
+    });
+    PressKey(o->GrDane, VK_F5, {ssCtrl});
+    EXPECT_TRUE(lista->FiltrGrupy->TowaryBezKategorii);
+    EXPECT_EQ(odswiezenia, przed + 1);
+    EXPECT_FALSE(o->EdFiltrGrupa->GetText().empty());
+    // Cancelled: nothing changes, no refresh.
+    script.OnModal([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    KliknijPrzyciskTestu(o->SbFiltrGrupa);
+    EXPECT_EQ(odswiezenia, przed + 1);
+
+    // F10: the goods-type drop-down; cancelled, nothing is refreshed.
+    script.OnModal([&](TCustomForm* f) {
+      EXPECT_NE(dynamic_cast<TFmTRVFiltrTypyTowarow*>(f), nullptr);
+      f->SetModalResult(mrCancel);
+    });
+    PressKey(o->GrDane, VK_F10);
+    EXPECT_EQ(odswiezenia, przed + 1);
+
+    // Ctrl+R: the parameter columns; cancelled.
+    script.OnModal([&](TCustomForm* f) {
+      EXPECT_NE(dynamic_cast<TFmTRVParametryWWykazieTowarow*>(f), nullptr);
+      f->SetModalResult(mrCancel);
+    });
+    PressKey(o->GrDane, 'R', {ssCtrl});
+    EXPECT_EQ(odswiezenia, przed + 1);
+
+    // F9 and Ctrl+F9: the name and PKWiU contexts.
+    script.OnModal([](TCustomForm* f) {
+      auto* k = dynamic_cast<TFmTRVFiltrNazwyTowaru*>(f);
+      ASSERT_NE(k, nullptr);
+      EXPECT_NE(k->PoPKWiU, 1);
+      k->EdFragment->SetText("masło");
+      PressKey(k, VK_F2);
+    });
+    PressKey(o->GrDane, VK_F9);
+    EXPECT_EQ(lista->TekstKontekstu, "masło");
+    EXPECT_EQ(lista->GetIlosc(), 1);
+    script.OnModal([](TCustomForm* f) {
+      auto* k = dynamic_cast<TFmTRVFiltrNazwyTowaru*>(f);
+      ASSERT_NE(k, nullptr);
+      EXPECT_EQ(k->PoPKWiU, 1);
+      k->EdFragment->SetText(" 10.51 ");
+      PressKey(k, VK_F2);
+    });
+    PressKey(o->GrDane, VK_F9, {ssCtrl});
+    EXPECT_EQ(lista->TekstKontekstuPKWiU, "10.51");
+    for (const std::string& n : script.modalForms) okna.push_back(n);
+  });
+  EXPECT_GE(okna.size(), 6u);
 }
 
 }  // namespace
