@@ -471,4 +471,37 @@ TEST_F(PoleceniaWykazuTowarow, TheKeysOpenTheFilterDialogsAndAppliedChoicesRefre
   EXPECT_GE(okna.size(), 6u);
 }
 
+// At a head office a central item that a shop still stocks is not deleted
+// (setting 252 at 0); restoring asks its own question.
+TEST_F(PoleceniaWykazuTowarow, AHeadOfficeKeepsACentralItemAShopStillStocks) {
+  baza->ExecSQL("update Towar set CKU = '120004' where TowId = 4");
+  baza->ExecSQL("update Towar set Aktywny = 0 where TowId = 5");
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa) values (40, 'Sklep Rynek Główny')");
+  baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (40, 2)");
+  baza->ExecSQL("insert into SklepTowar (SklepId, SklepTowId, TowId, TypTowaru) values (40, 9, 4, 0)");
+  baza->ExecSQL("insert into SklepIstw (SklepId, SklepTowId, StanMag) values (40, 9, 5)");
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 3;
+  lista->StatusFiltru = 10;
+  wykazy->GetParam(252, true)->SetAsInteger(0);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDNO);
+  Pokaz([this](TFmTRVWykazTowarow* o) {
+    ASSERT_TRUE(lista->Znajdz(4, -1));
+    PressKey(o->GrDane, VK_DELETE);
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].Caption, "Niezerowy stan towaru w sklepach");
+    EXPECT_EQ(Liczba("select Aktywny from Towar where TowId = 4"), 1);
+    ASSERT_TRUE(lista->Znajdz(5, -1));
+    o->UstawStan();
+    EXPECT_EQ(Przycisk(o, "Del")->GetText(), "Przywróć");
+    PressKey(o->GrDane, VK_DELETE);
+    ASSERT_EQ(script.boxes.size(), 3u);
+    EXPECT_EQ(script.boxes[2].Text, "Czy na pewno chcesz przywrócić ten towar ?");
+    EXPECT_EQ(script.boxes[2].Caption, "Towary");
+  });
+  EXPECT_EQ(Liczba("select Aktywny from Towar where TowId = 5"), 0);
+}
+
 }  // namespace
