@@ -89,7 +89,7 @@ TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr
   EdNazwa->SetVisible(!TrybOkna);
   LblOpis = etykieta("LblOpis", "Opis:", kLewa + 40, y + 2, 80);
   EdOpis = pole("EdOpis", y, szerokoscPola);
-  y += 30;
+  y += 34;
 
   RbKat = new TRadioButton(this);
   RbKat->SetName("RbKat");
