@@ -1,0 +1,211 @@
+// The group change of the VAT rate on a database built from schema/: the
+// locks of the analysis, the dialog driven through its controls and buttons,
+// the service password, the batches under the progress service, the prices
+// kept at their gross, the VAT-change documents and the reports.
+#include "context/Utrvrepl.h"
+#include "controls/Cfgparam.h"
+#include "controls/Trvcbox.h"
+#include "controls/Veledit.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvhsrw.h"
+#include "goods/classification/Ftrvgzvt.h"
+#include "qx7tools/Velcont.h"
+#include "tests/stock/StockUiTest.h"
+#include "trvdb/Trvbuft.h"
+#include "trvdb/Trvhaslo.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+const char* const kTytul = "Grupowa zmiana stawki VAT";
+const char* const kOstrzezenieODokumentach =
+    "Ponieważ operacja została przerwana, informacja w bazie może być niespójna.\r\n"
+    "We wszystkich magazynach utworzono dokumenty Zmiany Stawek VAT\r\n"
+    "zawierające w pozycjach te towary, dla których stawka była zmieniona.\r\n"
+    "Jednak dokumenty nie są podsumowane i zawierają nieprawidłowe ilości.\r\n"
+    "Aby to naprawić, należy uruchomić operację Naprawy Stanów Magazynowych\r\n"
+    "z włączoną opcją naprawy dokumentów Zmiany Stawek VAT.\r\n";
+
+// What the person at the dialog chooses.
+struct Wybor {
+  std::string stawka = "23 %";
+  // Empty: change regardless of the present rate.
+  std::string poczatkowa;
+  bool zachowajBruttoZakupu = false;
+  bool zachowajBruttoSprzedazy = false;
+  std::function<void(TFmTRVGrupowaZmianaStawkiVAT*)> sprawdz;
+};
+
+class ZmianaStawkiVat : public StockUiTest {
+protected:
+  void SetUp() override {
+    StockUiTest::SetUp();
+    ZainstalujPytanieOHaslo();
+    baza->ZapiszHasloUzytkownika(baza->GetUzId(), "Księgowa 5");
+    baza->ExecSQL("insert into Vat (Stawka) values (2300), (2200), (800), (500), (0), (-1)");
+    TRegistry r;
+    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    EXPECT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    r.WriteInteger("ProgressDelay", 0);
+    OpoznieniePostepu = -1;
+  }
+  void TearDown() override {
+    UstawPytanieOHaslo(nullptr);
+    StockUiTest::TearDown();
+  }
+  // Goods od..doK at the rate with all prices netto; typ the goods type.
+  void Towary(int od, int doK, int stawka, double netto = 10.0, int typ = 0, const std::string& cku = "") {
+    baza->StartTransakcji();
+    for (int i = od; i <= doK; ++i) {
+      const std::string c = std::to_string(netto);
+      baza->ExecSQL("insert into Towar (TowId, Nazwa, Stawka, TypTowaru, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, "
+                    "CenaNoc) values (" + std::to_string(i) + ", 'Kawa mielona " + std::to_string(i) + "', " +
+                    std::to_string(stawka) + ", " + std::to_string(typ) + ", '" + cku + "', " + c + ", " + c +
+                    ", " + c + ", " + c + ", " + c + ")");
+    }
+    baza->KoniecTransakcji();
+  }
+  // The goods buffer reads every item once.
+  void Bufor() { wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr); }
+  void Magazyny(int ile) {
+    for (int i = 1; i <= ile; ++i)
+      baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (" + std::to_string(i) + ", 'Magazyn " +
+                    std::to_string(i) + "')");
+  }
+  static void Zakres(TVelSetOfIntegers& z, int od, int doK) {
+    for (int i = od; i <= doK; ++i) z.Add(i);
+  }
+  static void Wybierz(TTRVComboBox* cb, const std::string& tekst) {
+    const int i = cb->GetItems()->IndexOf(tekst);
+    ASSERT_GE(i, 0) << tekst;
+    cb->SetItemIndex(i);
+  }
+  // The person: sets the choice, presses "Zmieniaj stawki", says yes and
+  // gives the password; the report boxes are confirmed.
+  void Dialog(Wybor w, int raporty = 1, const std::string& haslo = "Księgowa 5") {
+    script.OnModal([=, this](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
+      ASSERT_NE(d, nullptr);
+      if (w.sprawdz) w.sprawdz(d);
+      Wybierz(d->CbStawka, w.stawka);
+      if (!w.poczatkowa.empty()) {
+        Click(d->RbStawkaPoczWybrana);
+        Wybierz(d->CbStawkaPocz, w.poczatkowa);
+      }
+      d->CbCenyZakBrutto->SetItemIndex(w.zachowajBruttoZakupu ? 1 : 0);
+      d->CbCenySpBrutto->SetItemIndex(w.zachowajBruttoSprzedazy ? 1 : 0);
+      script.AnswerBox(IDYES);
+      script.OnModal([haslo](TCustomForm* h) {
+        TypeText(h, haslo);
+        PressKey(h, VK_RETURN);
+      });
+      PressKey(d, VK_F2);
+      for (int i = 0; i < raporty; ++i) script.AnswerBox(IDOK);
+    });
+  }
+  std::vector<std::string> Teksty() {
+    std::vector<std::string> t;
+    for (const auto& b : script.boxes) t.push_back(b.Text);
+    return t;
+  }
+  static std::string Raport(bool zakonczona, const std::string& nowa, int zmienione, int taSama,
+                            const std::string& innaStawka = "") {
+    return std::string(zakonczona ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n") +
+           "Zmieniono stawkę na " + nowa + " dla tylu towarów: " + std::to_string(zmienione) + ".\r\n" +
+           innaStawka + "Tyle towarów pominięto: " + std::to_string(taSama) + " bo już miały stawkę " + nowa +
+           ".\r\n";
+  }
+};
+
+TEST_F(ZmianaStawkiVat, NothingMarkedWarnsAndWithoutRight11NothingHappens) {
+  TVelSetOfIntegers zaznaczone(10);
+  script.AnswerBox(IDOK);
+  EXPECT_FALSE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 0));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Nie zaznaczono ani jednego towaru.");
+  EXPECT_EQ(script.boxes[0].Caption, kTytul);
+  EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
+
+  Towary(1, 3, 2200);
+  Bufor();
+  Magazyny(1);
+  baza->ExecSQL("delete from Uprawnienie where Rodzaj = 11");
+  baza->OdswiezDaneUzytkownika();
+  Zakres(zaznaczone, 1, 3);
+  EXPECT_FALSE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka <> 2200 or Zmiana is not null"), 0);
+  EXPECT_EQ(Liczba("select count(*) from Dok"), 0);
+}
+
+// 250 goods go in batches of 100, 100 and 50, each marking the tills'
+// goods after its goods; the documents are finished; goods at the new rate
+// are skipped and an unmarked item stays.
+TEST_F(ZmianaStawkiVat, BatchesOfAHundredAndFinishedDocuments) {
+  Towary(1, 250, 2200);
+  Towary(251, 255, 2300);
+  Towary(256, 256, 2200);
+  Magazyny(2);
+  baza->ExecSQL("insert into KasTow (TowId, KasaId, FlagaExp, ZmianyInne) select TowId, 1, -1, 0 from Towar");
+  baza->ExecSQLSkrypt("create table ZapisPartii (TowId integer, Zmienione integer);"
+                      "create trigger ZapiszPartie after update of ZmianyInne on KasTow begin "
+                      "insert into ZapisPartii values (new.TowId, (select count(*) from Towar where Stawka = 2300)); end;");
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 255);
+  Bufor();
+  Wybor w;
+  w.sprawdz = [this](TFmTRVGrupowaZmianaStawkiVAT* d) {
+    EXPECT_EQ(d->GetCaption(), "Grupowa zmiana stawki VAT");
+    EXPECT_EQ(d->MEdTowarow->GetText(), "255");
+    EXPECT_EQ(d->MEdBezBlokady->GetText(), "255");
+    std::vector<std::string> stawki;
+    for (int i = 0; i < d->CbStawka->GetItems()->GetCount(); ++i) stawki.push_back(d->CbStawka->GetItems()->GetStrings(i));
+    EXPECT_EQ(stawki, (std::vector<std::string>{"23 %", "22 %", "8 %", "5 %", "0 %", "ZW"}));
+    EXPECT_EQ(d->CbStawka->GetItemIndex(), 0);
+    // The item under the cursor is at 23 %.
+    EXPECT_EQ(d->CbStawkaPocz->GetTRVText(), "23 %");
+    EXPECT_TRUE(d->RbStawkaPoczNieWybrana->GetChecked());
+    EXPECT_FALSE(d->CbStawkaPocz->GetEnabled());
+    EXPECT_EQ(d->CbCenyZakBrutto->GetTRVText(), "netto bez zmian, zmieni się brutto");
+    EXPECT_EQ(d->CbCenySpBrutto->GetTRVText(), "przelicz netto, by zachować brutto bez zmian");
+    Click(d->RbStawkaPoczWybrana);
+    EXPECT_TRUE(d->CbStawkaPocz->GetEnabled());
+    CheckWindow(d, "FmTRVGrupowaZmianaStawkiVAT");
+    Click(d->RbStawkaPoczNieWybrana);
+    EXPECT_FALSE(d->CbStawkaPocz->GetEnabled());
+    d->DtpDataDok->SetDate(EncodeDate(2026, 12, 31));
+  };
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 253));
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Czy ustawić teraz stawkę VAT na wartość 23 %\r\ndla 255 towarów zgodnie z wybranymi opcjami ?",
+                          Raport(true, "23 %", 250, 5)}));
+  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300 and Zmiana is not null"), 250);
+  EXPECT_EQ(Liczba("select Stawka from Towar where TowId = 256"), 2200);
+  EXPECT_EQ(Liczba("select count(*) from ZapisPartii"), 250);
+  EXPECT_EQ(Liczba("select count(*) from ZapisPartii where Zmienione = 105 and TowId <= 100"), 100);
+  EXPECT_EQ(Liczba("select count(*) from ZapisPartii where Zmienione = 205 and TowId between 101 and 200"), 100);
+  EXPECT_EQ(Liczba("select count(*) from ZapisPartii where Zmienione = 255 and TowId between 201 and 250"), 50);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 102 and Tabela = 9"), 250);
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100 and Opcja2 = 0 and Data = " +
+                   std::to_string(static_cast<int>(EncodeDate(2026, 12, 31)))),
+            2);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  TRegistry r;
+  EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupowaZmianaStawki"));
+}
+
+}  // namespace
