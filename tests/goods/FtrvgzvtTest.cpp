@@ -208,4 +208,122 @@ TEST_F(ZmianaStawkiVat, BatchesOfAHundredAndFinishedDocuments) {
   EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupowaZmianaStawki"));
 }
 
+// Net prices kept at their gross, from 22 % and from "ZW"; remembered
+// regular prices converted in place of the current ones; the shop's imposed
+// sale prices follow outside a head office, its purchase price not; net
+// prices left alone with the other option.
+TEST_F(ZmianaStawkiVat, PricesKeepTheirGrossOrTheirNet) {
+  Towary(1, 1, 2200, 10.0);
+  Towary(2, 2, -1, 12.30);
+  Towary(3, 3, 2200, 10.0);
+  Towary(4, 4, 2200, 10.0);
+  baza->ExecSQL("update Towar set CenaHurt = 20, CenaDod = 30, CenaNoc = 40 where TowId = 1");
+  baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst) values (3, 2, '5;S;20;20;30;40'), "
+                "(3, 4, '5;S;20')");
+  baza->ExecSQL("insert into SklepFlagi (SklepId, TowId, NarzCenaZak, NarzCenaDet) values (7, 1, 10, 10)");
+  Bufor();
+  TVelSetOfIntegers zaznaczone(10);
+  Zakres(zaznaczone, 1, 3);
+  Wybor w;
+  w.zachowajBruttoZakupu = w.zachowajBruttoSprzedazy = true;
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  const std::string dump = baza->KontekstDump();
+  EXPECT_NE(dump.find("update Towar set\r\n Stawka = 2300,\r\n CenaEw = 9.9187,\r\n CenaDet = 9.9187,\r\n"
+                      " CenaHurt = 19.8374,\r\n CenaDod = 29.7561,\r\n CenaNoc = 39.6748,\r\n"
+                      " Zmiana = getdate()\r\nwhere TowId = 1\r\n"),
+            std::string::npos);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaEw from Towar where TowId = 1"), 9.9187);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaEw from Towar where TowId = 2"), 10.0);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 2"), 10.0);
+  // Remembered prices: the current stay, the remembered are converted.
+  EXPECT_DOUBLE_EQ(Kwota("select CenaEw from Towar where TowId = 3"), 10.0);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 3"), 10.0);
+  EXPECT_EQ(Tekst("select Tekst from Notatki where TowId = 3 and Kolejnosc = 4"), "5;S;19.8374");
+  EXPECT_EQ(Tekst("select Tekst from Notatki where TowId = 3 and Kolejnosc = 2"), "5;S;19.8374;19.8374;29.7561;39.6748");
+  EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 102 and Id = 1"), "z 22 na 23 /ZBA /SBA");
+  EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 102 and Id = 2"), "z ZW na 23 /ZBA /SBA");
+  EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 102 and Id = 3"), "z 22 na 23 /ZBS /SBS");
+  EXPECT_DOUBLE_EQ(Kwota("select NarzCenaZak from SklepFlagi where TowId = 1"), 10.0);
+  EXPECT_DOUBLE_EQ(Kwota("select NarzCenaDet from SklepFlagi where TowId = 1"), 9.9187);
+  EXPECT_EQ(Tekst("select NarzCenaHurt from SklepFlagi where TowId = 1"), "<null>");
+  EXPECT_EQ(Liczba("select count(*) from SklepFlagi where ZmianaIstotna is not null"), 1);
+
+  script.boxes.clear();
+  TVelSetOfIntegers czwarty(10);
+  czwarty.Add(4);
+  Dialog(Wybor{});
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &czwarty, 4));
+  EXPECT_DOUBLE_EQ(Kwota("select CenaEw from Towar where TowId = 4"), 10.0);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 4"), 10.0);
+  EXPECT_EQ(Liczba("select Stawka from Towar where TowId = 4"), 2300);
+  EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 102 and Id = 4"), "z 22 na 23 /ZN /SN");
+  ASSERT_FALSE(script.boxes.empty());
+  EXPECT_EQ(script.boxes[0].Text,
+            "Czy ustawić teraz stawkę VAT na wartość 23 %\r\ndla 1 towaru zgodnie z wybranymi opcjami ?");
+}
+
+// The checks of the choice keep the dialog open; with an initial rate the
+// goods of other rates are counted apart. The initial rates hold a rate met
+// among the goods that table Vat lacks, and start on 22 % when the item
+// under the cursor is not marked.
+TEST_F(ZmianaStawkiVat, TheInitialRateAndTheChecksOfTheChoice) {
+  Towary(1, 3, 2300);
+  Towary(4, 5, 2200);
+  Towary(6, 6, 700);
+  Towary(7, 7, 800);
+  Towary(8, 8, 500);
+  Bufor();
+  TVelSetOfIntegers zaznaczone(10);
+  Zakres(zaznaczone, 1, 7);
+  script.OnModal([this](TCustomForm* f) {
+    auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> stawki;
+    for (int i = 0; i < d->CbStawkaPocz->GetItems()->GetCount(); ++i)
+      stawki.push_back(d->CbStawkaPocz->GetItems()->GetStrings(i));
+    EXPECT_EQ(stawki, (std::vector<std::string>{"23 %", "22 %", "8 %", "7 %", "5 %", "0 %", "ZW"}));
+    EXPECT_EQ(d->CbStawka->GetItems()->GetCount(), 6);
+    EXPECT_EQ(d->CbStawkaPocz->GetTRVText(), "22 %");
+    struct Przypadek {
+      int nowa;
+      bool zPoczatkowa;
+      int poczatkowa;
+      const char* ostrzezenie;
+      TTRVComboBox* fokus;
+    };
+    for (const Przypadek& p : {Przypadek{-1, false, 0, "Nie wybrano stawki", d->CbStawka},
+                               Przypadek{0, true, -1, "Nie wybrano stawki początkowej", d->CbStawkaPocz},
+                               Przypadek{1, true, 1, "Wybrano identyczne stawki: początkową i nową", d->CbStawkaPocz}}) {
+      script.boxes.clear();
+      d->CbStawka->SetItemIndex(p.nowa);
+      Click(p.zPoczatkowa ? d->RbStawkaPoczWybrana : d->RbStawkaPoczNieWybrana);
+      d->CbStawkaPocz->SetItemIndex(p.poczatkowa);
+      script.AnswerBox(IDOK);
+      PressKey(d, VK_F2);
+      EXPECT_EQ(d->GetModalResult(), mrNone);
+      ASSERT_EQ(script.boxes.size(), 1u);
+      EXPECT_EQ(script.boxes[0].Text, p.ostrzezenie);
+      EXPECT_EQ(script.boxes[0].Caption, kTytul);
+      EXPECT_EQ(d->GetActiveControl(), p.fokus);
+    }
+    script.boxes.clear();
+    // 8 % for the goods now at 23 %.
+    d->CbStawka->SetItemIndex(2);
+    d->CbStawkaPocz->SetItemIndex(0);
+    script.AnswerBox(IDYES);
+    script.OnModal([](TCustomForm* h) {
+      TypeText(h, "Księgowa 5");
+      PressKey(h, VK_RETURN);
+    });
+    PressKey(d, VK_F2);
+    script.AnswerBox(IDOK);
+  });
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 8));
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 800"), 4);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Zmiana is not null"), 3);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, Raport(true, "8 %", 3, 0, "Tyle towarów pominięto: 4 bo nie miały stawki 23 %.\r\n"));
+}
+
 }  // namespace
