@@ -326,4 +326,168 @@ TEST_F(ZmianaStawkiVat, TheInitialRateAndTheChecksOfTheChoice) {
   EXPECT_EQ(script.boxes[1].Text, Raport(true, "8 %", 3, 0, "Tyle towarów pominięto: 4 bo nie miały stawki 23 %.\r\n"));
 }
 
+// The lines: a pair per changed goods item with stock in the warehouse,
+// counted from 0 over the run; a service gets no stock quantity; no stock
+// row, no line. At a head office with setting 235 the shops' warehouses get
+// no document, without it every warehouse does.
+TEST_F(ZmianaStawkiVat, DocumentLinesPerWarehouse) {
+  Towary(1, 1, 2200, 10.0);
+  Towary(2, 2, 2200, 20.0, 2);
+  Towary(3, 3, 2200, 30.0);
+  Towary(4, 4, 2300, 40.0);
+  Magazyny(3);
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) values (1, 1, 5, 7.5), (2, 1, 3, 15), "
+                "(2, 2, 4, 16), (4, 1, 9, 30)");
+  baza->ExecSQL("insert into Sklep (SklepId, NrSklepu, MagId) values (50, 1, 3), (51, 2, null)");
+  Bufor();
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 2;
+  wykazy->GetParam(235, true)->SetValue("1");
+  TVelSetOfIntegers zaznaczone(10);
+  Zakres(zaznaczone, 1, 4);
+  Dialog(Wybor{});
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100"), 2);
+  EXPECT_EQ(Liczba("select count(*) from Dok where MagId = 3"), 0);
+  const std::string linie =
+      "select group_concat(Kolejnosc || ':' || NrPozycji || ':' || TowId || ':' || TypPoz || ':' || Stawka || ':' || "
+      "IloscPlus || ':' || CenaMag || ':' || CenaPoRab || ':' || CenaDet, ' ') from (select P.* from PozDok P "
+      "join Dok D on D.DokId = P.DokId where D.MagId = ";
+  EXPECT_EQ(Tekst(linie + "1 order by P.Kolejnosc)"),
+            "0:0:1:4:2200:5.0:7.5:10.0:10.0 1:1:1:1:2300:5.0:7.5:10.0:10.0 "
+            "2:2:2:4:2200:0.0:15.0:20.0:20.0 3:3:2:1:2300:0.0:15.0:20.0:20.0");
+  EXPECT_EQ(Tekst(linie + "2 order by P.Kolejnosc)"),
+            "2:2:2:4:2200:0.0:16.0:20.0:20.0 3:3:2:1:2300:0.0:16.0:20.0:20.0");
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100 and Opcja2 = 0 and PoziomCen = 5"), 2);
+  // The shops' changes are stamped at the head office.
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 4);
+
+  // Without setting 235 every warehouse gets a document.
+  baza->ExecSQL("update Towar set Stawka = 2200");
+  wykazy->GetParam(235, true)->SetValue("0");
+  Dialog(Wybor{});
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100 and MagId = 3"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100"), 5);
+}
+
+// The default date of the documents.
+TEST_F(ZmianaStawkiVat, TheDefaultDocumentDate) {
+  Towary(1, 1, 2200);
+  Bufor();
+  struct Przypadek {
+    const char* data;
+    bool centrala;
+    const char* automatyczne;
+    TDateTime oczekiwana;
+  };
+  const TDateTime dzis = Date();
+  const TDateTime lipiec = EncodeDate(2025, 7, 1);
+  for (const Przypadek& p : {Przypadek{"", false, "1", dzis}, Przypadek{"20250701", false, "2", lipiec},
+                             Przypadek{"20250701", true, "1", lipiec}, Przypadek{"20250701", true, "2", dzis},
+                             Przypadek{"", true, "2", dzis}}) {
+    SCOPED_TRACE(std::string(p.data) + (p.centrala ? " centrala " : " ") + p.automatyczne);
+    wykazy->GetParam(344, true)->SetValue(p.data);
+    wykazy->GetParam(267, true)->SetValue(p.automatyczne);
+    wykazy->CentralaSieci = p.centrala;
+    TVelSetOfIntegers zaznaczone(10);
+    zaznaczone.Add(1);
+    script.OnModal([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->DtpDataDok->GetDate(), p.oczekiwana);
+      PressKey(d, VK_ESCAPE);
+    });
+    EXPECT_FALSE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  }
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka <> 2200"), 0);
+}
+
+// In a shop of a chain: a central item with its sale prices locked, with
+// its purchase price locked, and with the rate imposed on locked goods, is
+// refused; with setting 35 an item sent to a till is refused too.
+TEST_F(ZmianaStawkiVat, LocksOfTheHeadOfficeAndOfDevices) {
+  Towary(1, 1, 2200);
+  Towary(2, 5, 2200, 10.0, 0, "C1");
+  baza->ExecSQL("update Towar set BlokCenSp = 1 where TowId = 2");
+  baza->ExecSQL("update Towar set BlokCenyZak = 1 where TowId = 3");
+  baza->ExecSQL("update Towar set BlokZmian = 1 where TowId = 4");
+  Towary(6, 7, 2200);
+  baza->ExecSQL("insert into KasTow (TowId, KasaId, FlagaExp) values (6, 1, 0), (7, 1, -1)");
+  Bufor();
+  Magazyny(1);
+  wykazy->IloscSklepowWSieci = 3;
+  wykazy->GetParam(220, true)->SetValue("2");
+  if (!wykazy->CfgReplTow->FindParam("StawkaVat")) wykazy->UtworzParametryReplTow();
+  ASSERT_NE(wykazy->CfgReplTow->FindParam("StawkaVat"), nullptr);
+  wykazy->CfgReplTow->FindParam("StawkaVat")->SetValue("1");
+  TVelSetOfIntegers zaznaczone(10);
+  Zakres(zaznaczone, 1, 7);
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  Wybor w;
+  w.sprawdz = [](TFmTRVGrupowaZmianaStawkiVAT* d) {
+    EXPECT_EQ(d->MEdTowarow->GetText(), "7");
+    EXPECT_EQ(d->MEdBezBlokady->GetText(), "3");
+  };
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Tekst("select group_concat(TowId) from (select TowId from Towar where Stawka = 2300 order by TowId)"),
+            "1,5,7");
+  ASSERT_EQ(script.boxes.size(), 4u);
+  EXPECT_EQ(script.boxes[0].Caption, "Towary z centralną blokadą stawki VAT");
+  EXPECT_EQ(script.boxes[0].Text,
+            "Zaznaczono towary, dla których centrala sieci narzuca stawki VAT.\r\n"
+            "Dla takich towarów zmiana stawki w sklepie jest zablokowana.\r\n"
+            "Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n");
+  EXPECT_EQ(script.boxes[1].Caption, "Towary wysłane na urządzenia ze starą stawką VAT");
+  EXPECT_EQ(script.boxes[1].Text,
+            "Zaznaczono towary wysłane na urządzenia i w konfiguracji programu\r\n"
+            "jest włączona blokada stawki dla towarów wysłanych na urządzenia.\r\n"
+            "Dla takich towarów grupowa zmiana stawki jest zablokowana.\r\n"
+            "Aby zmienić stawkę dla takich towarów, należy usunąć towary z urządzeń\r\n"
+            "wykonując odpowiednią transmisję, albo tymczasowo zmienić wartość\r\n"
+            "parametru konfiguracji blokującego zmianę stawki dla takich towarów.\r\n");
+
+  // Every marked item locked: a silent abort, nothing written.
+  script.boxes.clear();
+  TVelSetOfIntegers zablokowane(10);
+  zablokowane.Add(2);
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  EXPECT_THROW(GrupowaZmianaStawkiVAT(wykazy.get(), &zablokowane, 2), EAbort);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, "Wszystkie zaznaczone towary mają zablokowaną zmianę stawki VAT.");
+  EXPECT_EQ(Liczba("select Stawka from Towar where TowId = 2"), 2200);
+}
+
+// No to the question, or a wrong password: the dialog stays open and
+// nothing is written.
+TEST_F(ZmianaStawkiVat, NoOrAWrongPasswordWritesNothing) {
+  Towary(1, 4, 2200);
+  Magazyny(1);
+  Bufor();
+  TVelSetOfIntegers zaznaczone(10);
+  Zakres(zaznaczone, 1, 4);
+  for (const int odpowiedz : {IDNO, IDYES}) {
+    script.OnModal([=, this](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
+      ASSERT_NE(d, nullptr);
+      script.AnswerBox(odpowiedz);
+      if (odpowiedz == IDYES)
+        script.OnModal([](TCustomForm* h) {
+          TypeText(h, "Magazynier 2");
+          PressKey(h, VK_RETURN);
+        });
+      PressKey(d, VK_F2);
+      EXPECT_EQ(d->GetModalResult(), mrNone);
+      PressKey(d, VK_ESCAPE);
+    });
+    EXPECT_FALSE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  }
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka <> 2200 or Zmiana is not null"), 0);
+  EXPECT_EQ(Liczba("select count(*) from Dok"), 0);
+}
+
 }  // namespace
