@@ -490,4 +490,145 @@ TEST_F(ZmianaStawkiVat, NoOrAWrongPasswordWritesNothing) {
   EXPECT_EQ(Liczba("select count(*) from Dok"), 0);
 }
 
+// A stop requested while the second batch is written takes effect once it
+// is committed: 200 goods changed, the documents kept unfinished with their
+// lines and the warning. The worker is held inside the second batch by a
+// slow trigger on its 50th item while the person presses "Przerwij".
+TEST_F(ZmianaStawkiVat, AStopInTheSecondBatchKeepsTwoBatches) {
+  Towary(1, 250, 2200);
+  Magazyny(1);
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
+  baza->ExecSQLSkrypt("create table Balast (x integer);"
+                      "create trigger Hamulec after update of Stawka on Towar when new.TowId = 150 begin "
+                      "select count(*) from Balast a, Balast b, Balast c; end;");
+  baza->StartTransakcji();
+  for (int i = 0; i < 300; ++i) baza->ExecSQL("insert into Balast (x) values (" + std::to_string(i) + ")");
+  baza->KoniecTransakcji();
+  Bufor();
+  TTRVBazaDanych druga(4, "test");
+  druga.Polacz(dbPath, 3, "", "", false);
+  bool przerwano = false;
+  PrzyPostepie = [&](TFmTRVProgress* p) {
+    if (przerwano || p->Ukryte) return;
+    TKMQuery q;
+    druga.PowiazQuery(&q);
+    q.GetSQL()->SetText("select count(*) from Towar where Stawka = 2300");
+    q.Open();
+    if (q.GetField(0)->GetAsInteger() < 100) return;
+    // The first batch is committed; the worker is on its way to the 150th item.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
+    przerwano = true;
+  };
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 250);
+  Dialog(Wybor{}, 2);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_TRUE(przerwano);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 200);
+  EXPECT_EQ(Liczba("select max(TowId) from Towar where Stawka = 2300"), 200);
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Czy ustawić teraz stawkę VAT na wartość 23 %\r\ndla 250 towarów zgodnie z wybranymi opcjami ?",
+                          Raport(false, "23 %", 200, 0), kOstrzezenieODokumentach}));
+  EXPECT_EQ(script.boxes[2].Caption, kTytul);
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100 and Opcja2 = 1"), 1);
+  EXPECT_EQ(Liczba("select count(*) from PozDok"), 400);
+  EXPECT_EQ(Liczba("select max(Kolejnosc) from PozDok"), 399);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// A statement failing in the second batch rolls it back: 100 goods stay
+// changed, the error names the goods item, the documents keep the lines of
+// the first batch.
+TEST_F(ZmianaStawkiVat, AFailureInTheSecondBatchKeepsTheFirst) {
+  Towary(1, 250, 2200);
+  Magazyny(2);
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
+  baza->ExecSQLSkrypt("create trigger Odmowa before update of Stawka on Towar when new.TowId = 150 begin "
+                      "select raise(abort, 'Odmowa zapisu'); end;");
+  Bufor();
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 250);
+  Dialog(Wybor{}, 2);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 100);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 102"), 100);
+  const std::string blad = Blad();
+  EXPECT_NE(blad.find("Operacja grupowa została przerwana. Błąd wystąpił dla towaru: "), std::string::npos) << blad;
+  EXPECT_NE(blad.find("[Id = 150] Kawa mielona 150"), std::string::npos) << blad;
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[1].Text, Raport(false, "23 %", 100, 0));
+  EXPECT_EQ(script.boxes[2].Text, kOstrzezenieODokumentach);
+  // Warehouse 1 holds the first batch's lines; warehouse 2 had no stock and
+  // its document, without a line, is gone.
+  EXPECT_EQ(Liczba("select count(*) from PozDok P join Dok D on D.DokId = P.DokId where D.MagId = 1"), 200);
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100 and Opcja2 = 1 and MagId = 1"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Dok where MagId = 2"), 0);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// A stop seen right after the goods were read: no goods changed, no
+// warning, and the VAT-change documents, which got no line, are deleted
+// instead of staying empty and unfinished. The worker waits for another
+// connection's write lock while the documents are saved.
+TEST_F(ZmianaStawkiVat, AStopBeforeAnyBatchDeletesTheEmptyDocuments) {
+  Towary(1, 20, 2200);
+  Magazyny(2);
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
+  Bufor();
+  TTRVBazaDanych druga(4, "test");
+  druga.Polacz(dbPath, 3, "", "", false);
+  bool przerwano = false;
+  PrzyPostepie = [&](TFmTRVProgress* p) {
+    if (przerwano || p->Ukryte) return;
+    p->PobierzKomunikaty();
+    if (p->Lbl2->GetCaption() != "Przygotowanie dokumentów zmiany stawki VAT...") return;
+    EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
+    druga.WycofTransakcji();
+    przerwano = true;
+  };
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 20);
+  druga.StartTransakcji();
+  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  Dialog(Wybor{}, 1);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_TRUE(przerwano);
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Czy ustawić teraz stawkę VAT na wartość 23 %\r\ndla 20 towarów zgodnie z wybranymi opcjami ?",
+                          Raport(false, "23 %", 0, 0)}));
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka <> 2200 or Zmiana is not null"), 0);
+  EXPECT_EQ(Liczba("select count(*) from Dok"), 0);
+  EXPECT_EQ(Liczba("select count(*) from PozDok"), 0);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// Up to 255 goods the reads name them; from 256 on they read every row and
+// keep the marked in memory, with the same result.
+TEST_F(ZmianaStawkiVat, ManyMarkedGoodsReadEveryRow) {
+  Towary(1, 260, 2300);
+  Towary(300, 300, 2200);
+  Bufor();
+  for (const int ile : {255, 256}) {
+    SCOPED_TRACE(ile);
+    baza->ExecSQL("update Towar set Stawka = 2300 where TowId <= 260");
+    baza->ExecSQL("update Towar set Stawka = 2200 where TowId in (10, 20, 30)");
+    TVelSetOfIntegers zaznaczone(300);
+    Zakres(zaznaczone, 1, ile);
+    script.boxes.clear();
+    Dialog(Wybor{});
+    EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+    const std::string dump = baza->KontekstDump();
+    const std::string odczyt = "as StaraCenaZak\r\nfrom Towar\r\n";
+    const size_t s = dump.rfind(odczyt);
+    ASSERT_NE(s, std::string::npos);
+    const std::string dalej = ile == 255 ? "where TowId in (\r\n 1, 2," : "order by TowId\r\n";
+    EXPECT_EQ(dump.substr(s + odczyt.size(), dalej.size()), dalej);
+    EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2200"), 1);
+    EXPECT_EQ(Liczba("select Stawka from Towar where TowId = 300"), 2200);
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].Text, Raport(true, "23 %", 3, ile - 3));
+  }
+}
+
 }  // namespace
