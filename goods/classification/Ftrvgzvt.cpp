@@ -301,7 +301,7 @@ void TZmianaStawek::ZmienTowar(TKMQuery* q, int towId) {
       sql += " CenaDet = " + CenaDoSQL(nowaDet) + ",\r\n CenaHurt = " + CenaDoSQL(nowaHurt) +
              ",\r\n CenaDod = " + CenaDoSQL(nowaDod) + ",\r\n CenaNoc = " + CenaDoSQL(nowaNoc) + ",\r\n";
     baza_->ExecSQL(sql + " Zmiana = getdate()\r\nwhere TowId = " + IntToStr(towId) + "\r\n");
-    baza_->RejestrujZmiane(kZmianaStawki,
+    baza_->RejestrujZmianeSzybko(kZmianaStawki,
                            "z " + StawkaVatNaTekst(stara, false) + " na " + StawkaVatNaTekst(nowa, false) +
                                znakZakupu + znakSprzedazy,
                            kTabelaTowarow, towId, -1, "");

@@ -8,7 +8,9 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvhsrw.h"
+#include "context/Utrvkcen.h"
 #include "goods/classification/Ftrvgzvt.h"
+#include "goods/classification/Ftrvzvat.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
 #include "trvdb/Trvbuft.h"
@@ -362,13 +364,21 @@ TEST_F(ZmianaStawkiVat, DocumentLinesPerWarehouse) {
   // The shops' changes are stamped at the head office.
   EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 4);
 
-  // Without setting 235 every warehouse gets a document.
+  // Without setting 235 every warehouse gets a document. The head office
+  // converts the shops' imposed purchase prices too and stamps the shops'
+  // rows of the changed goods.
   baza->ExecSQL("update Towar set Stawka = 2200");
+  baza->ExecSQL("insert into SklepFlagi (SklepId, TowId, NarzCenaZak) values (50, 1, 10)");
+  baza->ExecSQL("insert into SklepFlagi (SklepId, TowId) values (50, 3), (51, 4)");
   wykazy->GetParam(235, true)->SetValue("0");
-  Dialog(Wybor{});
+  Wybor w;
+  w.zachowajBruttoZakupu = true;
+  Dialog(w);
   EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
   EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100 and MagId = 3"), 1);
   EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100"), 5);
+  EXPECT_DOUBLE_EQ(Kwota("select NarzCenaZak from SklepFlagi where TowId = 1"), 9.9187);
+  EXPECT_EQ(Liczba("select count(*) from SklepFlagi where Zmiana is not null and ZmianaIstotna is not null"), 3);
 }
 
 // The default date of the documents.
@@ -629,6 +639,65 @@ TEST_F(ZmianaStawkiVat, ManyMarkedGoodsReadEveryRow) {
     ASSERT_EQ(script.boxes.size(), 2u);
     EXPECT_EQ(script.boxes[1].Text, Raport(true, "23 %", 3, ile - 3));
   }
+}
+
+// While the head office manages the goods, an item it verified (the fourth
+// field of its status, in either case) is refused.
+TEST_F(ZmianaStawkiVat, GoodsVerifiedByTheHeadOffice) {
+  Towary(1, 4, 2200);
+  baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst) values (1, 10, 'O;20250101;C;T;C'), "
+                "(2, 10, ' O;20250101;C;t;C '), (3, 10, 'O;20250101;C;N;C')");
+  Bufor();
+  Magazyny(1);
+  wykazy->KontrolaCentralna->ZarzTowK = true;
+  TVelSetOfIntegers zaznaczone(10);
+  Zakres(zaznaczone, 1, 4);
+  script.AnswerBox(IDOK);
+  Wybor w;
+  w.sprawdz = [](TFmTRVGrupowaZmianaStawkiVAT* d) { EXPECT_EQ(d->MEdBezBlokady->GetText(), "2"); };
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Tekst("select group_concat(TowId) from (select TowId from Towar where Stawka = 2300 order by TowId)"),
+            "3,4");
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[0].Caption, "Towary z centralną blokadą stawki VAT");
+}
+
+// The date dialog: no date opens switched off on 1 January 2011 with the
+// picker disabled and answers 0; switched on it answers the picked date;
+// cancelled it leaves the date alone.
+TEST_F(ZmianaStawkiVat, TheDateDialog) {
+  TDateTime data = 0;
+  script.OnModal([](TCustomForm* f) {
+    auto* d = dynamic_cast<TFmTRVDataZmianyStawekVAT*>(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetCaption(), "Data grupowej zmiany stawek VAT");
+    EXPECT_TRUE(d->RbOFF->GetChecked());
+    EXPECT_FALSE(d->DtpData->GetEnabled());
+    EXPECT_EQ(d->DtpData->GetDate(), EncodeDate(2011, 1, 1));
+    PressKey(d, VK_F2);
+  });
+  EXPECT_TRUE(PodajDateZmianyStawekVAT(wykazy.get(), data));
+  EXPECT_EQ(data, 0);
+  script.OnModal([](TCustomForm* f) {
+    auto* d = dynamic_cast<TFmTRVDataZmianyStawekVAT*>(f);
+    ASSERT_NE(d, nullptr);
+    Click(d->RbON);
+    EXPECT_TRUE(d->DtpData->GetEnabled());
+    d->DtpData->SetDate(EncodeDate(2026, 1, 1));
+    PressKey(d, VK_F2);
+  });
+  EXPECT_TRUE(PodajDateZmianyStawekVAT(wykazy.get(), data));
+  EXPECT_EQ(data, EncodeDate(2026, 1, 1));
+  script.OnModal([](TCustomForm* f) {
+    auto* d = dynamic_cast<TFmTRVDataZmianyStawekVAT*>(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->RbON->GetChecked());
+    Click(d->RbOFF);
+    PressKey(d, VK_ESCAPE);
+  });
+  EXPECT_FALSE(PodajDateZmianyStawekVAT(wykazy.get(), data));
+  EXPECT_EQ(data, EncodeDate(2026, 1, 1));
 }
 
 }  // namespace
