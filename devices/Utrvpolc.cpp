@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "goods/classification/Dtrvwzor.h"
 #include "trvdb/Trvbaza.h"
 
 #include <algorithm>
@@ -42,4 +43,12 @@ void TTRVPoleceniaCentraliDlaSklepu::Wczytaj() {
   MarginesPLNBlokCenyZak = kwota("MarginesPLNBlokCenyZak");
   ReplikacjaTowarowWTrybieZgodnosci = flaga("ReplikacjaTowarowWTrybieZgodnosci", true);
   JakaBlokadaMarzy = std::clamp(liczba("JakaBlokadaMarzy"), 0, 1);
+}
+
+void ZainstalujBlokadeWzorcowPrzesuniec() {
+  UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy* wykazy) {
+    TTRVPoleceniaCentraliDlaSklepu polecenia(wykazy);
+    polecenia.Wczytaj();
+    return polecenia.BlokadaWzorcowPrzesuniec;
+  });
 }

@@ -32,3 +32,7 @@ public:
   // 0 or 1.
   int JakaBlokadaMarzy = 0;
 };
+
+// Installs the head office's move-pattern lock for the goods classification
+// (BlokadaWzorcowPrzesuniec of the commands read each time).
+void ZainstalujBlokadeWzorcowPrzesuniec();

@@ -7,6 +7,7 @@
 #include "contractors/Ftrvkont.h"
 #include "devices/Fstaturz.h"
 #include "devices/Ftrvimpa.h"
+#include "devices/Utrvpolc.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
@@ -38,7 +39,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // goods values a document line takes, the device status window, the goods
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
-    // schedule's shop groups.
+    // schedule's shop groups, the head office's move-pattern lock.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -55,6 +56,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujCennikKontrahenta();
     ZainstalujKarteTowaru();
     ZainstalujWyborGrupySklepow();
+    ZainstalujBlokadeWzorcowPrzesuniec();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

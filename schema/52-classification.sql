@@ -52,3 +52,25 @@ CREATE TABLE GrWartosc (
   Wartosc INTEGER
 );
 CREATE INDEX GrWartoscGrupa ON GrWartosc (GrId);
+
+-- A document pattern: 0 a recipe, 1 a move pattern (Param1: the loss percent
+-- of the retail price). WzId is never reused.
+CREATE TABLE Wzorzec (
+  WzId INTEGER PRIMARY KEY AUTOINCREMENT,
+  TypWzorca INTEGER,
+  Nazwa TEXT COLLATE PL,
+  Param1 INTEGER,
+  Param2 INTEGER
+);
+CREATE INDEX WzorzecNazwa ON Wzorzec (Nazwa);
+
+-- A pattern's lines in order 1..n.
+CREATE TABLE PozWz (
+  WzId INTEGER NOT NULL,
+  Kolejnosc INTEGER,
+  TowId INTEGER,
+  IloscPlus REAL,
+  IloscMinus REAL
+);
+CREATE INDEX PozWzWzorzec ON PozWz (WzId, Kolejnosc);
+CREATE INDEX PozWzTowar ON PozWz (TowId);
