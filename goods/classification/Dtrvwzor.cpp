@@ -63,7 +63,7 @@ TDmTRVWzorzec::TDmTRVWzorzec(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRV
 }
 
 TDmTRVWzorzec::~TDmTRVWzorzec() {
-  delete towar_;
+  FreeDataModule(towar_);
   towar_ = nullptr;
 }
 
