@@ -522,3 +522,59 @@ TEST_F(KartaZestawu, DuringAPromotionTheRegularPriceIsRewritten) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ carton contents
+
+class KartaKartonu : public KartaPolecenia {
+protected:
+  void SetUp() override {
+    KartaPolecenia::SetUp();
+    baza->ExecSQL(
+        "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, SledzPartii, Stawka, CenaDet, Aktywny,"
+        " Zmiana) values (40, 'Karton soku jabłkowego 12 x 1 l', 'Karton soku', '5900001000045', 3, 1, 0, 3, 2300,"
+        " 120, 1, 45000.5)");
+  }
+  // A content pattern of the carton with one more line.
+  void Wzorzec(int wzId, const char* nazwa) {
+    baza->ExecSQL("insert into Wzorzec (WzId, TypWzorca, Nazwa) values (" + std::to_string(wzId) + ", 0, '" + nazwa +
+                  "')");
+    baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (" +
+                  std::to_string(wzId) + ", 1, 40, 0, 1), (" + std::to_string(wzId) + ", 2, 10, 12, 0)");
+  }
+};
+
+TEST_F(KartaKartonu, OnlyASavedCartonAsksForItsContents) {
+  // Other items close without a question.
+  Edytuj(10, [](TFmTRVFormularzTowaru*) {});
+  t->Nowy();
+  t->SetRodzajTowaru(3);
+  Edytuj(-1, [](TFmTRVFormularzTowaru*) {});
+  EXPECT_TRUE(script.boxes.empty());
+  // A saved carton without a pattern: No closes at once.
+  script.AnswerBox(IDNO);
+  const size_t okna = script.modalForms.size();
+  Edytuj(40, [](TFmTRVFormularzTowaru*) {});
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Zawartość kartonu");
+  EXPECT_EQ(script.boxes[0].Text,
+            "Nie zdefiniowano jeszcze zawartości kartonu.\r\nCzy chcesz teraz zdefiniować zawartość kartonu ?");
+  EXPECT_EQ(script.modalForms.size(), okna + 1) << "only the card";
+  EXPECT_EQ(Liczba("select count(*) from Wzorzec"), 0);
+}
+
+TEST_F(KartaKartonu, ANewCartonSavedInTheCardIsAskedAboutAsNew) {
+  t->Nowy();
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDNO);
+  EXPECT_TRUE(Edytuj(-1, [&](TFmTRVFormularzTowaru* f) {
+    t->SetNazwa("Karton wody 6 x 1,5 l");
+    t->SetKod("5900001000069");
+    t->SetRodzajTowaru(3);
+    f->OdswiezKontrolki();
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }));
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, "Czy chcesz teraz zdefiniować zawartość nowego kartonu ?");
+  EXPECT_EQ(script.boxes[1].Caption, "Zawartość kartonu");
+}
