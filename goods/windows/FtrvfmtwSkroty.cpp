@@ -204,7 +204,7 @@ void TFmTRVFormularzTowaru::SbNowaKategoriaClick(TObject* Sender) {
   ZerujTag(Sender);
   if (!CzyMoznaEdytowac() || !Prawo(7)) return;
   AktywujKontrolke(CbKategoria);
-  if (true) return;//KARTAGR if (!GetTowar()->DodajNowaKategorie()) return;
+  if (!GetTowar()->DodajNowaKategorie()) return;
   WypelnijKategorie();
   Odswiez({CbKategoria, PgCtrl});
   OdswiezPanelParametrow();
@@ -214,7 +214,7 @@ void TFmTRVFormularzTowaru::SbNowaJMClick(TObject* Sender) {
   ZerujTag(Sender);
   if (!CzyMoznaEdytowac() || !Prawo(1) || CentralaZarzadzaTowarami) return;
   AktywujKontrolke(CbJM);
-  if (true) return;//KARTAGR if (!GetTowar()->DodajNowaJM()) return;
+  if (!GetTowar()->DodajNowaJM()) return;
   WypelnijJednostki();
   Odswiez({CbJM});
 }
@@ -235,7 +235,7 @@ void TFmTRVFormularzTowaru::SbCKUClick(TObject* Sender) {
 void TFmTRVFormularzTowaru::SbPrefPLUClick(TObject*) {
   if (!CzyMoznaEdytowac()) return;
   if (GetAktywnaKontrolka() != EdPrefPlu) AktywujKontrolke(EdPrefPlu);
-  //KARTAGR GetTowar()->SetPrefPLU(PierwszyWolnyPLU(-1));
+  GetTowar()->SetPrefPLU(PierwszyWolnyPLU(-1));
   Odswiez({EdPrefPlu});
 }
 
@@ -415,7 +415,7 @@ void TFmTRVFormularzTowaru::EnterWKontrolce(TWinControl* kontrolka, bool& przejd
   if (kontrolka == GrDostawcy) {
     if (e && !t->GetBlokDostawcow() && !CentralaZarzadzaZrodlamiDostaw &&
         GrDostawcy->GetSelRow() == t->GetDostawcy()->GetIlosc())
-      ;//KARTAGR DodajDostawce();
+      DodajDostawce();
     przejdzDalej = false;
     return;
   }
@@ -428,10 +428,12 @@ void TFmTRVFormularzTowaru::EnterWKontrolce(TWinControl* kontrolka, bool& przejd
     const int r = GrDodKody->GetSelRow();
     const int c = GrDodKody->GetSelCol();
     if (ctrlEnter && r >= 0 && r < t->GetIloscKodowDod() && c == 2 &&
-        (e || (CzyMoznaZmieniacKody() && !t->CzyKodDodZapisany(r))))
-      ;//KARTAGR GrDodKodyButtonClick(GrDodKody, c, r);
-    else
+        (e || (CzyMoznaZmieniacKody() && !t->CzyKodDodZapisany(r)))) {
+      bool wcisniety = false;
+      GrDodKodyButtonClick(GrDodKody, c, r, wcisniety);
+    } else {
       GrDodKody->HideEditorGoForward();
+    }
     przejdzDalej = false;
     return;
   }
