@@ -175,6 +175,91 @@ TEST_F(KartaPolecenia, AnEditorDeletesAStoredCode) {
   });
 }
 
+// ------------------------------------------------------------------ suppliers
+
+TEST_F(KartaPolecenia, ASupplierTheHeadOfficeGaveIsKeptAndAnotherGoes) {
+  wykazy->KontrolaCentralna->ZarzTowK = true;
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Dostawca, Aktywny) values"
+                " (50, 'Hurtownia Społem Kielce', 'Społem', 1, 1), (51, 'Tłocznia Łącka', 'Łącko', 1, 1)");
+  baza->ExecSQL("insert into Dostawca (KontrId, TowId, Narzucany) values (50, 10, 1), (51, 10, null)");
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->PgCtrl->SetActivePage(f->TsDostawcy);
+    f->AktywujKontrolke(f->GrDostawcy);
+    Application->ProcessMessages();
+    TDmTRVListaKontrahentow* dostawcy = t->GetDostawcy();
+    ASSERT_EQ(dostawcy->GetIlosc(), 2);
+    int narzucony = -1;
+    for (int i = 0; i < 2; ++i) {
+      dostawcy->UstawIndeks(i);
+      if (dostawcy->GetId() == 50) narzucony = i;
+    }
+    f->GrDostawcy->SetSelRow(narzucony);
+    f->UstawStan();
+    EXPECT_EQ(Przycisk(f, "UsunKod")->GetText(), "Usuń z listy");
+    script.AnswerBox(IDOK);
+    PressKey(f->GrDostawcy, VK_DELETE, {ssCtrl});
+    Application->ProcessMessages();
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Text, "Nie można usunąć dostawcy nadanego z centrali.");
+    EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+    EXPECT_EQ(dostawcy->GetIlosc(), 2);
+    f->GrDostawcy->SetSelRow(1 - narzucony);
+    f->UstawStan();
+    PressKey(f->GrDostawcy, VK_DELETE, {ssCtrl});
+    Application->ProcessMessages();
+    ASSERT_EQ(dostawcy->GetIlosc(), 1);
+    dostawcy->UstawIndeks(0);
+    EXPECT_EQ(dostawcy->GetId(), 50);
+  });
+}
+
+TEST_F(KartaPolecenia, EnterInTheEmptyLastSupplierRowAddsASupplier) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Dostawca, Aktywny) values"
+                " (50, 'Hurtownia Społem Kielce', 'Społem', 1, 1), (51, 'Tłocznia Łącka', 'Łącko', 1, 1)");
+  baza->ExecSQL("insert into Dostawca (KontrId, TowId) values (50, 10)");
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->PgCtrl->SetActivePage(f->TsDostawcy);
+    f->AktywujKontrolke(f->GrDostawcy);
+    Application->ProcessMessages();
+    // On a supplier's row Enter does nothing and the focus stays.
+    f->GrDostawcy->SetSelRow(0);
+    PressKey(f->GrDostawcy, VK_RETURN);
+    Application->ProcessMessages();
+    EXPECT_EQ(t->GetDostawcy()->GetIlosc(), 1);
+    EXPECT_EQ(f->GetAktywnaKontrolka(), f->GrDostawcy);
+    script.OnModal([](TCustomForm* o) {
+      Application->ProcessMessages();
+      o->SetModalResult(mrOk);
+    });
+    f->GrDostawcy->SetSelRow(1);
+    PressKey(f->GrDostawcy, VK_RETURN);
+    Application->ProcessMessages();
+    ASSERT_EQ(t->GetDostawcy()->GetIlosc(), 2);
+    EXPECT_EQ(f->GetAktywnaKontrolka(), f->GrDostawcy);
+  });
+}
+
+// ------------------------------------------------------------------ preferred till number
+
+TEST_F(KartaPolecenia, CtrlEnterInThePluFieldSuggestsAndStaysEnterMovesOn) {
+  baza->ExecSQL("update Towar set PrefPLU = 1 where TowId = 12");
+  baza->ExecSQL("update Towar set PrefPLU = 2 where TowId = 17");
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->PgCtrl->SetActivePage(f->TsOpisDodatkowy);
+    f->AktywujKontrolke(f->EdPrefPlu);
+    Application->ProcessMessages();
+    PressKey(f->EdPrefPlu, VK_RETURN, {ssCtrl});
+    Application->ProcessMessages();
+    EXPECT_EQ(t->GetPrefPLU(), 3);
+    EXPECT_EQ(f->EdPrefPlu->GetText(), "3");
+    EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdPrefPlu);
+    PressKey(f->EdPrefPlu, VK_RETURN);
+    Application->ProcessMessages();
+    EXPECT_NE(f->GetAktywnaKontrolka(), f->EdPrefPlu);
+    EXPECT_EQ(t->GetPrefPLU(), 3);
+  });
+}
+
 // ------------------------------------------------------------------ labels
 
 TEST_F(KartaPolecenia, LabelsGoToTheContextsLabelSet) {
