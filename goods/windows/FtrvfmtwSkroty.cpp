@@ -327,7 +327,7 @@ void TFmTRVFormularzTowaru::SbDostawyClick(TObject*) {
   SbEmpDostawy->SetTag(0);
   TDmTRVTowar* t = GetTowar();
   if (Element->CzyNowy() || t->GetTypTowaru() > 1 || !Prawo(13) || !Prawo(26)) return;
-  //HDST PokazHistorieDostaw(t);
+  PokazHistorieDostaw(t);
 }
 
 void TFmTRVFormularzTowaru::SbHZCClick(TObject*) {
