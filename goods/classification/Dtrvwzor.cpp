@@ -5,6 +5,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
+#include "goods/classification/Ftrvfmwz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
@@ -67,7 +68,7 @@ TDmTRVWzorzec::~TDmTRVWzorzec() {
   towar_ = nullptr;
 }
 
-TFmTRVFormularzElementu* TDmTRVWzorzec::UtworzFormularz() { return nullptr; }
+TFmTRVFormularzElementu* TDmTRVWzorzec::UtworzFormularz() { return new TFmTRVFormularzWzorca(nullptr, this); }
 
 // ------------------------------------------------------------ pattern row
 

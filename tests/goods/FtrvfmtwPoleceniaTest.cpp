@@ -16,6 +16,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvlias.h"
+#include "goods/classification/Dtrvwzor.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
@@ -662,4 +663,48 @@ TEST_F(KartaKartonu, ANewCartonSavedInTheCardIsAskedAboutAsNew) {
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[1].Text, "Czy chcesz teraz zdefiniować zawartość nowego kartonu ?");
   EXPECT_EQ(script.boxes[1].Caption, "Zawartość kartonu");
+}
+
+TEST_F(KartaKartonu, YesOpensANewPatternHoldingTheCartonWithQuantityMinusOne) {
+  script.AnswerBox(IDYES);
+  int linie = -1, towId = -1;
+  double ilosc = 0;
+  bool nowy = false;
+  Edytuj(40, [&](TFmTRVFormularzTowaru*) {
+    script.OnModal([&](TCustomForm* o) {
+      auto* fw = dynamic_cast<TFmTRVFormularzElementu*>(o);
+      ASSERT_NE(fw, nullptr);
+      auto* w = dynamic_cast<TDmTRVWzorzec*>(fw->Element);
+      ASSERT_NE(w, nullptr);
+      Application->ProcessMessages();
+      CheckWindow(o, "FmTRVFormularzTowaru-karton");
+      nowy = w->CzyNowy();
+      linie = w->GetIloscPozycji();
+      towId = w->GetTowId(0);
+      ilosc = static_cast<double>(w->GetIlosc(0));
+      o->SetModalResult(mrCancel);
+    });
+  });
+  EXPECT_TRUE(nowy);
+  EXPECT_EQ(linie, 1);
+  EXPECT_EQ(towId, 40);
+  EXPECT_DOUBLE_EQ(ilosc, -1);
+  ASSERT_EQ(script.boxes.size(), 1u);
+}
+
+TEST_F(KartaKartonu, ACartonWithTwoPatternsIsWarnedAfterTheEdit) {
+  Wzorzec(1, "Karton soku A");
+  Wzorzec(2, "Karton soku B");
+  script.AnswerBox(IDOK);
+  int wzId = -1;
+  Edytuj(40, [&](TFmTRVFormularzTowaru*) {
+    script.OnModal([&](TCustomForm* o) {
+      wzId = dynamic_cast<TFmTRVFormularzElementu*>(o)->Element->GetId();
+      o->SetModalResult(mrCancel);
+    });
+  });
+  EXPECT_GE(wzId, 1);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Zawartość kartonu");
+  EXPECT_EQ(script.boxes[0].Text, "Uwaga: dla kartonu zdefiniowano więcej niż jeden wzorzec zawartości.");
 }
