@@ -7,6 +7,7 @@
 #include "context/Utrvkcen.h"
 #include "controls/Cfgparam.h"
 #include "contractors/Dtrvliko.h"
+#include "controls/Trvcbox.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Dtrvdret.h"
@@ -441,6 +442,36 @@ TEST_F(KartaPolecenia, WithoutAProducerChoiceTheProducerIsClearedAndCancelKeepsI
     Click(f->SbProducent);
     EXPECT_EQ(t->GetProducent(), -1);
     EXPECT_EQ(f->EdProducent->GetText(), "");
+  });
+}
+
+TEST_F(KartaPolecenia, TheSpeedButtonsAKeyActsOnShowItsPicture) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Producent, Aktywny) values"
+                " (30, 'Tłocznia Sądecka', 'Tłocznia', 1, 1)");
+  baza->ExecSQL("update Towar set Producent = 30 where TowId = 10");
+  Prawa({1, 7, 11, 13, 26});
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    auto indeksy = [f] { return std::vector<int>(f->IndeksyIkonPrzyciskow, f->IndeksyIkonPrzyciskow + 6); };
+    const std::pair<TWinControl*, std::vector<int>> przypadki[] = {
+        {f->EdSkrot, {0, 0, 2, 2, 4, 6}},    {f->CbJM, {0, 0, 3, 2, 4, 6}},
+        {f->CbKategoria, {0, 0, 2, 3, 4, 6}}, {f->EdProducent, {1, 0, 2, 2, 4, 6}},
+        {f->EdPowiazanie, {0, 1, 2, 2, 4, 6}},
+    };
+    for (const auto& [k, oczekiwane] : przypadki) {
+      f->AktywujKontrolke(k);
+      Application->ProcessMessages();
+      f->UstawStan();
+      EXPECT_EQ(indeksy(), oczekiwane) << k->GetName();
+      if (k == f->EdProducent) {
+        EXPECT_TRUE(Przycisk(f, "Kasuj")->GetEnabled());
+        CheckWindow(f, "FmTRVFormularzTowaru-producent");
+        // Del clears the producer.
+        PressKey(f->EdProducent, VK_DELETE);
+        Application->ProcessMessages();
+        EXPECT_EQ(t->GetProducent(), -1);
+        EXPECT_EQ(f->EdProducent->GetText(), "");
+      }
+    }
   });
 }
 
