@@ -13,6 +13,8 @@
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/classification/Ftrvfmwz.h"
+#include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
 #include "tests/support/TestDb.h"
@@ -156,6 +158,11 @@ protected:
     TypeText(f->GrPozycje, tekst);
     PressKey(f, VK_RETURN);
     Application->ProcessMessages();
+  }
+  static void DwukrotnieWNowejPozycji(TFmTRVFormularzWzorca* f) {
+    TMTextGrid* g = f->GrPozycje;
+    const TRect r = g->CellRect(f->IndeksKolumny("Towar"), g->GetRows() - 1);
+    DoubleClickAt(g, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
   }
   static bool Wlaczony(TFmTRVFormularzWzorca* f, const char* przycisk) {
     return f->SBarPozycje->ButtonByName(przycisk)->GetEnabled();
@@ -303,6 +310,10 @@ TEST_F(FormularzWzorca, AMovePatternAddsPairsAndTheIssueFillsTheReceipt) {
     EXPECT_EQ(script.boxes.back().Caption, "Uwaga");
 
     f->AktywujKontrolke(f->MEdStrata);
+    TypeText(f->MEdStrata, "sporo");
+    PressKey(f->MEdStrata, VK_TAB);
+    EXPECT_EQ(wz->GetParam1(), 0);
+    f->AktywujKontrolke(f->MEdStrata);
     TypeText(f->MEdStrata, "7");
     PressKey(f->MEdStrata, VK_TAB);
     EXPECT_EQ(wz->GetParam1(), 7);
@@ -394,7 +405,21 @@ TEST_F(FormularzWzorca, CopyTranslatesTheSizesAndCountsTheMissingOnes) {
   wz->DodajPozycje(20, -1);
   wz->UstawIlosci(0, -1);
   Edytuj([this](TFmTRVFormularzWzorca* f) {
-    Wybierz(30);  // the other carton
+    // The other carton: cartons of type 0 only, the own one left out.
+    script.OnModal([](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
+      ASSERT_NE(w, nullptr);
+      auto* l = dynamic_cast<TDmTRVListaTowarow*>(w->Lista);
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(l->TypyTowarow, TTRVTypyTowarow(1));
+      EXPECT_TRUE(l->CzyTowaryKartony());
+      EXPECT_FALSE(l->CzyTowaryZwykle());
+      ASSERT_NE(l->TowaryWykluczone, nullptr);
+      EXPECT_TRUE(l->TowaryWykluczone->Contains(20));
+      EXPECT_FALSE(l->Znajdz(20, -1));
+      l->Znajdz(30, -1);
+      w->SetModalResult(mrOk);
+    });
     Wybierz(2);   // the article of the sizes
     script.AnswerBox(IDOK);
     PressKey(f, 'K', {ssCtrl});
@@ -514,6 +539,147 @@ TEST_F(FormularzWzorca, MovePatternsLockedByTheHeadOfficeAreReadOnlyRecipesAreNo
   Edytuj([](TFmTRVFormularzWzorca* f) {
     EXPECT_TRUE(f->CzyEdycja());
     EXPECT_EQ(f->GrPozycje->GetRows(), 5);
+  });
+}
+
+TEST_F(FormularzWzorca, TheCartonRulesAskBeforeTheSave) {
+  struct Przypadek {
+    std::vector<std::pair<int, Extended>> linie;
+    std::string pytanie;
+  };
+  const std::string poczatek =
+      "W definicji zawartości kartonu karton powinien być w pierwszej pozycji, z rozchodem 1,\r\n"
+      "a jego zawartość - w kolejnych pozycjach jako przychód.\r\n\r\n";
+  const std::vector<Przypadek> przypadki = {
+      {{{10, 1}, {20, -1}}, poczatek + "Znaleziono karton w pozycji 2 !\r\nCzy na pewno zapisać taki wzorzec ?"},
+      {{{20, -1}, {21, 2}, {31, -1}},
+       poczatek + "Towar w pozycji 3 wzorca ma wpisany rozchód a nie przychód !\r\nCzy na pewno zapisać taki wzorzec ?"},
+      {{{20, -1}, {21, 1}, {41, 1}},
+       "Nie wszystkie pozycje zawartości kartonu należą do tego samego artykułu.\r\n"
+       "Czy na pewno zapisać taki wzorzec z zawartością w różnych artykułach ?"},
+  };
+  for (const Przypadek& p : przypadki) {
+    script.boxes.clear();
+    wz->Nowy();
+    for (const auto& [towId, ilosc] : p.linie) wz->UstawIlosci(wz->DodajPozycje(towId, -1), ilosc);
+    Edytuj([this](TFmTRVFormularzWzorca* f) {
+      script.AnswerBox(IDYES);  // "Czy na pewno zapisać ?"
+      script.AnswerBox(IDNO);
+      PressKey(f, VK_F2);
+      EXPECT_EQ(f->GetModalResult(), mrNone);
+    });
+    ASSERT_EQ(script.boxes.size(), 2u) << p.pytanie;
+    EXPECT_EQ(script.boxes[1].Text, p.pytanie);
+    EXPECT_EQ(script.boxes[1].Caption, "Uwaga");
+  }
+  EXPECT_EQ(Jedno("select count(*) from Wzorzec"), "2");
+}
+
+TEST_F(FormularzWzorca, PairsOfAMovePatternMoveTogetherAndTheCardOpensOnF7) {
+  ZainstalujKarteTowaru();
+  UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
+  wz->UstawTypWzorca(1);
+  for (int towId : {10, 11, 12, 31}) wz->DodajPozycje(towId, -1);
+  wz->UstawIloscMinus(0, 2);
+  wz->UstawIloscMinus(2, 3);
+  Edytuj([this](TFmTRVFormularzWzorca* f) {
+    TMTextGrid* g = f->GrPozycje;
+    f->AktywujKontrolke(g);
+    g->SetSelRow(1);
+    f->UstawStan();
+    EXPECT_FALSE(Wlaczony(f, "WGore"));
+    EXPECT_TRUE(Wlaczony(f, "WDol"));
+    PressKey(g, VK_DOWN, {ssShift});
+    Application->ProcessMessages();
+    EXPECT_EQ(wz->GetTowId(0), 12);
+    EXPECT_EQ(wz->GetTowId(1), 31);
+    EXPECT_EQ(wz->GetTowId(2), 10);
+    EXPECT_EQ(wz->GetIloscPlus(3), 2);
+    EXPECT_EQ(g->GetSelRow(), 3);
+    EXPECT_EQ(g->GetSelCol(), f->IndeksKolumny("Przychod"));
+
+    script.AnswerBox(IDOK);
+    f->SBarPozycje->ButtonByName("Przesun")->DoClick();
+    ASSERT_FALSE(script.boxes.empty());
+    EXPECT_EQ(script.boxes.back().Caption, "Wzorzec dokumentu");
+    EXPECT_EQ(script.boxes.back().Text,
+              "Użyj klawiatury: SHIFT + strzałka w górę lub w dół\r\naby zmienić kolejność pozycji wzorca");
+
+    // Row up from a receipt line lands on the issue of the line above.
+    PressKey(g, VK_UP);
+    EXPECT_EQ(g->GetSelRow(), 2);
+    EXPECT_EQ(g->GetSelCol(), f->IndeksKolumny("Rozchod"));
+
+    std::string karta;
+    script.OnModal([&karta](TCustomForm* k) {
+      karta = k->GetCaption();
+      k->SetModalResult(mrCancel);
+    });
+    PressKey(g, VK_F7);
+    EXPECT_NE(karta.find("[10]"), std::string::npos) << karta;
+
+    // Ctrl+Del on a receipt line takes its issue along.
+    PressKey(g, VK_DELETE, {ssCtrl});
+    ASSERT_EQ(wz->GetIloscPozycji(), 2);
+    EXPECT_EQ(wz->GetTowId(0), 12);
+    EXPECT_EQ(wz->GetTowId(1), 31);
+  });
+  UstawKonstruktorKartyTowaru(nullptr);
+}
+
+TEST_F(FormularzWzorca, ADoubleClickOnTheNewLineRowPicksAndGoodsAlreadyThereRaise2885) {
+  wz->UstawIlosci(wz->DodajPozycje(10, -1), -1);
+  Edytuj([this](TFmTRVFormularzWzorca* f) {
+    TMTextGrid* g = f->GrPozycje;
+    f->AktywujKontrolke(g);
+    Wybierz(11);
+    DwukrotnieWNowejPozycji(f);
+    Application->ProcessMessages();
+    ASSERT_EQ(wz->GetIloscPozycji(), 2);
+    // Two lines, the first issuing: "Przychód".
+    EXPECT_EQ(g->GetSelCol(), f->IndeksKolumny("Przychod"));
+    EXPECT_EQ(f->GetArtIdPozycji(1), -1);
+    EXPECT_EQ(f->GetArtIdPozycji(5), -1);
+    EXPECT_FALSE(f->CzyKarton(1));
+
+    Wybierz(10);
+    DwukrotnieWNowejPozycji(f);
+    Application->ProcessMessages();
+    EXPECT_EQ(wz->GetIloscPozycji(), 2);
+  });
+  const std::vector<ShownException> bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].code.find("2885"), std::string::npos) << bledy[0].code;
+}
+
+TEST_F(FormularzWzorca, ThePickOpensOnTheLastPickWithTheLastLinesArticle) {
+  wykazy->GetParam(59, true)->SetAsInteger(1);
+  wz->UstawIlosci(wz->DodajPozycje(20, -1), -1);
+  Edytuj([this](TFmTRVFormularzWzorca* f) {
+    script.OnModal([](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
+      ASSERT_NE(w, nullptr);
+      auto* l = dynamic_cast<TDmTRVListaTowarow*>(w->Lista);
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(l->GetArtykulFiltru(), 1);
+      EXPECT_EQ(l->GetStatusFiltru(), 0);
+      EXPECT_TRUE(l->ZmianaStatusuDozwolona);
+      l->Znajdz(21, -1);
+      w->SetModalResult(mrOk);
+    });
+    Dodaj(f);
+    ASSERT_EQ(wz->GetIloscPozycji(), 2);
+    EXPECT_EQ(wz->GetTowId(1), 21);
+    // A content line after the carton: "Przychód".
+    EXPECT_EQ(f->GrPozycje->GetSelCol(), f->IndeksKolumny("Przychod"));
+    script.OnModal([](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->Lista->GetId(), 21);
+      w->SetModalResult(mrCancel);
+    });
+    Dodaj(f);
+    EXPECT_EQ(wz->GetIloscPozycji(), 2);
   });
 }
 
