@@ -339,10 +339,14 @@ TEST_F(KartaPolecenia, WithTheHeadOfficeManagingGoodsTheKeysUseItsPriceTab) {
     ASSERT_EQ(f->PgCtrl->GetActivePage(), f->TsStany);
     Klawisz(f, f->EdNazwa, VK_F5);
     ASSERT_EQ(f->PgCtrl->GetActivePage(), f->TsCenyEmp);
-    f->SbEmpDostawy->SetTag(7);
-    f->SbDostawy->SetTag(7);
+    // The item's delivery history.
+    std::string historia;
+    script.OnModal([&](TCustomForm* o) {
+      historia = o->GetCaption();
+      o->SetModalResult(mrCancel);
+    });
     Klawisz(f, f->EdNazwa, VK_F6, {ssCtrl});
-    EXPECT_EQ(f->SbEmpDostawy->GetTag(), 0);
+    EXPECT_EQ(historia.rfind("Historia dostaw towaru", 0), 0u) << historia;
     // The price schedule of the item.
     script.OnModal([](TCustomForm* o) { o->SetModalResult(mrCancel); });
     Klawisz(f, f->EdNazwa, VK_F12, {ssCtrl});
