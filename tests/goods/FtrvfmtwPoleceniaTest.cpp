@@ -542,6 +542,29 @@ TEST_F(KartaPolecenia, ANewItemsAssortmentTakesItsMarginsWhileTheToggleIsDown) {
   UstawFabrykeMarzownikow(marzowniki);
 }
 
+TEST_F(KartaPolecenia, EnterInTheCkuFieldAtAChainsHeadOfficeGivesTheDefaultCode) {
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 3;
+  baza->ExecSQL("update Towar set CKU = 'C000001' where TowId = 12");
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->AktywujKontrolke(f->EdCKU);
+    Application->ProcessMessages();
+    PressKey(f->EdCKU, VK_RETURN);
+    Application->ProcessMessages();
+    const AnsiString cku = t->GetCKU();
+    EXPECT_FALSE(Trim(cku).empty());
+    EXPECT_NE(cku, "C000001");
+    EXPECT_EQ(f->EdCKU->GetText(), cku);
+    // With a code already there Enter simply moves on.
+    f->AktywujKontrolke(f->EdCKU);
+    Application->ProcessMessages();
+    PressKey(f->EdCKU, VK_RETURN);
+    Application->ProcessMessages();
+    EXPECT_EQ(t->GetCKU(), cku);
+    EXPECT_NE(f->GetAktywnaKontrolka(), f->EdCKU);
+  });
+}
+
 // ------------------------------------------------------------------ article
 
 TEST_F(KartaPolecenia, RemovingTheItemFromItsArticleClearsTheCardsArticle) {
@@ -632,6 +655,28 @@ TEST_F(KartaZestawu, ASavedPatternRewritesTheRetailPriceOnlyWithItsRightAndWitho
     EXPECT_NEAR(Liczba("select CenaDet from Towar where TowId = 30"), p.nowaCena ? netto : 30, 0.0001)
         << p.prawa.back() << p.blokada << p.wynik;
   }
+}
+
+TEST_F(KartaZestawu, ANewSetIsSavedBeforeItsPatternAndTheCardStaysOpen) {
+  t->Nowy();
+  t->SetRodzajTowaru(5);
+  script.AnswerBox(IDYES);  // save before the pattern
+  script.AnswerBox(IDYES);  // "Czy na pewno zapisać ?"
+  // The card is closed with Esc afterwards; the item stays saved.
+  Edytuj(-1, [&](TFmTRVFormularzTowaru* f) {
+    t->SetNazwa("Zestaw śniadaniowy");
+    t->SetKod("2000000000404");
+    f->OdswiezKontrolki();
+    Wzorzec(f, mrCancel);
+    EXPECT_FALSE(t->CzyNowy());
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+    EXPECT_EQ(f->GetCaption(), "Towar [" + std::to_string(t->GetId()) + "]");
+  });
+  ASSERT_GE(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text,
+            "Przed edycją wzorca należy zapisać towar.\r\nWykonać zapis towaru i wejść do edycji wzorca?");
+  EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+  EXPECT_EQ(Tekst("select Nazwa from Towar where TowId = " + std::to_string(t->GetId())), "Zestaw śniadaniowy");
 }
 
 TEST_F(KartaZestawu, DuringAPromotionTheRegularPriceIsRewritten) {
