@@ -131,8 +131,13 @@ TEST_F(HistoriaDostaw, WithoutDeliveriesTheGridIsEmptyUnderTheConfiguredDays) {
     EXPECT_EQ(h->PanTowar->GetCaption(), "Mąka pszenna typ 650 1 kg");
     EXPECT_EQ(h->PozycjeDok->QLinie->GetCount(), 0);
     CheckWindow(h, "FmTRVHistoriaDostawPusta");
+    // The hidden "OK" answers F2 as "Powrot" does.
+    PressKey(h, VK_F2);
+    EXPECT_EQ(h->GetModalResult(), mrCancel);
   }));
   EXPECT_TRUE(TakeExceptions().empty());
+  TRegistry r;
+  EXPECT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Okna\\HistoriaDostaw", false));
 }
 
 // Stock 10 is spread from the newest delivery on; a return uses none.
