@@ -367,7 +367,8 @@ void TFmTRVFormularzTowaru::SbWzorzecZestawuClick(TObject*) {
   const Extended netto = NettoZBrutto(drugi->GetStawka(), suma);
   TTRVTowStareCeny* stare = SaStareCeny ? drugi->GetStareCeny() : nullptr;
   const Extended obecna = stare ? stare->CenaDet : drugi->GetCenaDet();
-  if (std::fabs(std::round(netto * 100) / 100 - obecna) < 0.0001) return;
+  auto grosze = [](Extended x) { return std::round(x * 100) / 100; };
+  if (std::fabs(grosze(netto) - grosze(obecna)) < 0.0001) return;
   // A rewrite of the retail price needs the right to it and no lock of sale prices.
   if (!CzyMoznaZmieniacCeneDet() || drugi->GetBlokCenSp()) return;
   TDmTRVTowar* t = GetTowar();
