@@ -136,13 +136,13 @@ TEST_F(KartaPolecenia, ACodesOnlyUserDeletesOnlyCodesAddedSinceOpening) {
     Application->ProcessMessages();
     EXPECT_EQ(t->GetIloscKodowDod(), 2);
     // The row for a new code: nothing.
-    if (f->GrDodKody->GetRows() > 2) {
-      naWierszu(2);
-      EXPECT_EQ(Przycisk(f, "EtykietySpec")->GetText(), "Etykieta");
-      PressKey(f->GrDodKody, VK_DELETE, {ssCtrl});
-      Application->ProcessMessages();
-      EXPECT_EQ(t->GetIloscKodowDod(), 2);
-    }
+    ASSERT_EQ(f->GrDodKody->GetRows(), 3);
+    naWierszu(2);
+    EXPECT_EQ(Przycisk(f, "EtykietySpec")->GetText(), "Etykieta");
+    EXPECT_FALSE(Przycisk(f, "UsunKod")->GetEnabled());
+    PressKey(f->GrDodKody, VK_DELETE, {ssCtrl});
+    Application->ProcessMessages();
+    EXPECT_EQ(t->GetIloscKodowDod(), 2);
     // The code added now goes.
     naWierszu(1);
     EXPECT_TRUE(Przycisk(f, "UsunKod")->GetEnabled());
