@@ -758,7 +758,8 @@ void TFmTRVFormularzTowaru::UtworzSiatki() {
   GrDodKody->SetStyle(mgsCellSelect);
   const char* kody[] = {"Kod", "Skrot", "PrefPlu", "IleWKodzie", "PoziomCen"};
   for (int i = 0; i < 5; ++i) HdDodKody->GetSections()->GetSections(i)->SetName(kody[i]);
-  for (int i : {2, 3}) HdDodKody->GetSections()->GetSections(i)->SetAlignment(maRightBottom);
+  for (int i = 0; i < 5; ++i)
+    HdDodKody->GetSections()->GetSections(i)->SetAlignment(i == 2 || i == 3 ? maRightBottom : maLeftTop);
 
   LblProducent = b.Etykieta(TsDostawcy, "LblProducent", "Producent tego towaru:", 8, 4);
   EdProducent = b.Pole(TsDostawcy, "EdProducent", 180, 4, 330);
@@ -772,6 +773,7 @@ void TFmTRVFormularzTowaru::UtworzSiatki() {
            {{"Nazwa dostawcy", 350}, {"Status", 100}});
   HdDostawcy->GetSections()->GetSections(0)->SetName("Nazwa");
   HdDostawcy->GetSections()->GetSections(1)->SetName("Status");
+  for (int i = 0; i < 2; ++i) HdDostawcy->GetSections()->GetSections(i)->SetAlignment(maLeftTop);
   LblUwagiDoDostaw = b.Etykieta(TsDostawcy, "LblUwagiDoDostaw", "Uwagi do dostaw:", 8, 212);
   MemUwagiDoDostaw = b.Notatka(TsDostawcy, "MemUwagiDoDostaw", 150, 212, 560, 70);
 
