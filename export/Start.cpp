@@ -8,6 +8,7 @@
 #include "devices/Fstaturz.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
@@ -42,7 +43,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // goods values a document line takes, the device status window, the goods
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
-    // schedule's shop groups, the head office's move-pattern lock.
+    // schedule's shop groups, the head office's move-pattern lock, the goods
+    // window's labels.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -61,6 +63,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     UstawAktywneOknoCzytnika([]() -> const void* { return QApplication::activeWindow(); });
     ZainstalujWyborGrupySklepow();
     ZainstalujBlokadeWzorcowPrzesuniec();
+    ZainstalujEtykietyWykazuTowarow();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

@@ -1,4 +1,5 @@
 #include "goods/classification/Dtrvwzor.h"
+#include "goods/classification/Ftrvfmwz.h"
 
 #include "context/Dwykazy.h"
 #include "context/Utrvkody.h"

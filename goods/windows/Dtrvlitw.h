@@ -256,6 +256,10 @@ TTRVMagazynyListyTowarow UstawMagazynyListyTowarow(TTRVMagazynyListyTowarow maga
 // The warehouse's name through the installed names; false without them or
 // when it cannot be read.
 bool NazwaMagazynuListyTowarow(TDmTRVWDWykazy* wykazy, int magId, AnsiString& nazwa);
+// The caption's tail of the warehouses the goods buffer sums: " / mag: "
+// and the name of the only one ("???" when unreadable) or their number and
+// " wybrane" / " wybranych"; empty for none.
+AnsiString MagazynyWTytule(TDmTRVWDWykazy* wykazy);
 // The message of the warehouse choice for the n chosen warehouses (the name
 // of the only one, "???" when unreadable).
 AnsiString KomunikatMagazynowStanow(int n, int magId, const AnsiString& nazwa, bool nazwaOdczytana);

@@ -34,13 +34,6 @@ using namespace trvtest;
 
 namespace {
 
-// The element opening this form (the element's own UtworzFormularz may not yet).
-class TWzorzecZFormularzem : public TDmTRVWzorzec {
-public:
-  using TDmTRVWzorzec::TDmTRVWzorzec;
-  TFmTRVFormularzElementu* UtworzFormularz() override { return new TFmTRVFormularzWzorca(nullptr, this); }
-};
-
 class FormularzWzorca : public UiTest {
 protected:
   void SetUp() override {
@@ -92,7 +85,7 @@ protected:
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
     wykazy->WczytajUstawienia();
     for (int nr : {0, 24, 59}) wykazy->GetParam(nr, true)->SetAsInteger(0);
-    wz = MakeDataModule<TWzorzecZFormularzem>(nullptr, wykazy.get());
+    wz = MakeDataModule<TDmTRVWzorzec>(nullptr, wykazy.get());
   }
   void TearDown() override {
     wz.reset();
@@ -170,7 +163,7 @@ protected:
 
   TTRVBlokadaWzorcowPrzesuniec poprzedniaBlokada;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TWzorzecZFormularzem> wz;
+  TDataModulePtr<TDmTRVWzorzec> wz;
   std::unique_ptr<TTRVBazaDanych> baza;
 };
 
