@@ -6,7 +6,6 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
-#include "goods/classification/Ftrvfmwz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
