@@ -59,6 +59,9 @@ TFmTRVFormularzTowaru::TFmTRVFormularzTowaru(TComponent* owner, TDmTRVTowar* tow
     : TFmTRVFormularzElementu(owner, towar) {
   SetName("FmTRVFormularzTowaru");
   UtworzKontrolki();
+  UtworzPrzyciskiPaska();
+  UtworzObrazkiPrzyciskow();
+  PodlaczPrzyciski();
 
   ListaJednostek = CreateDataModule<TDmTRVListaJednostek>(nullptr, Wykazy, false);
   ListaKategorii = CreateDataModule<TDmTRVListaKategorii>(nullptr, Wykazy, false);

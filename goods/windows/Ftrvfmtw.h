@@ -32,6 +32,8 @@ class TMEditor;
 class TMCustomGrid;
 class TMDataGrid;
 class TMHeader;
+class TMStatusButton;
+class TMStatusButtonBar;
 class TMTextGrid;
 class TMemo;
 class TPageControl;
@@ -132,6 +134,34 @@ public:
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
 
+  // ---- the command bar (FtrvfmtwPolecenia.cpp)
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  // Labels after the commit: a new item's, or a changed retail price's.
+  void PoZapisie(bool bylNowy) override;
+  // A saved carton leads into its content pattern; always true.
+  bool CzyMoznaZamknac(bool ok, bool bylNowy) override;
+
+  // ---- speed buttons (FtrvfmtwSkroty.cpp); a choosing handler leaves Tag 1.
+  void SbPowiazanieClick(TObject* Sender);
+  void SbKasujPowiazanieClick(TObject* Sender);
+  void SbAsortMarzaClick(TObject* Sender);
+  void SbDostawyClick(TObject* Sender);
+  void SbProducentClick(TObject* Sender);
+  void SbKasujProducentaClick(TObject* Sender);
+  void SbCKUClick(TObject* Sender);
+  void SbPrefPLUClick(TObject* Sender);
+  void SbKompletClick(TObject* Sender);
+  void SbAsortymentClick(TObject* Sender);
+  void SbNowaKategoriaClick(TObject* Sender);
+  void SbNowaJMClick(TObject* Sender);
+  void SbHZCClick(TObject* Sender);
+  void SbZdjecieClick(TObject* Sender);
+  void SbArtykulClick(TObject* Sender);
+  void SbPokazArtykulClick(TObject* Sender);
+  void SbWzorzecZestawuClick(TObject* Sender);
+  // The package pick never offers the item itself.
+  void PoOdswiezeniuOpakowan(TDmTRVListaElementow* lista, bool pelne);
   // ---- the stock, extra-code and supplier grids (FtrvfmtwSiatki.cpp)
   void GrStanyRazemGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
   void GrStanyRazemGetAlignment(TMCustomGrid* Sender, int ACol, int ARow, TMAlignment& Al);
@@ -379,6 +409,21 @@ private:
   AnsiString NazwaProducenta(int kontrId);
   // Stops the save: refresh, focus, silent abort.
   [[noreturn]] void Zatrzymaj(TControl* kontrolka, bool odswiez);
+  // The command bar: the card's buttons; the speed buttons' handlers and pictures.
+  void UtworzPrzyciskiPaska();
+  void PodlaczPrzyciski();
+  void UtworzObrazkiPrzyciskow();
+  void RysujObrazekPrzycisku(int nr, TSpeedButton* przycisk, int indeks);
+  // The price tab in use: TsCenyEmp while the head office manages goods.
+  TTabSheet* ZakladkaCen();
+  void PrzejdzDoZakladki(TTabSheet* strona);
+  void ZmienZakladke(bool naprzod);
+  // Ctrl+Del: the extra code or the supplier under the cursor.
+  bool UsunKodLubDostawce();
+  // The label of the main code or of the extra code under the cursor.
+  void DrukujEtykiete(bool systemowa);
+  // The row of GrDodKody under the cursor when it is an existing code, else -1.
+  int BiezacyKodDod();
 };
 
 // Registers the card as the goods record's form (TDmTRVTowar::UtworzFormularz).
