@@ -594,6 +594,40 @@ TEST_F(KodTowaru, NewItemWithTheCode) {
   });
 }
 
+TEST_F(KodTowaru, LookUpModeShowsTheItemInItsCardAndChoosesNothing) {
+  const Wynik w = Uruchom(
+      0, false,
+      [this](Okno* o) {
+        // The code given comes in trimmed.
+        EXPECT_EQ(o->EdKod->GetText(), "5900002000013");
+        script.OnModal([](TCustomForm* f) {
+          auto* k = dynamic_cast<TFmTRVFormularzTowaru*>(f);
+          ASSERT_NE(k, nullptr);
+          EXPECT_EQ(k->GetTowar()->GetId(), 12);
+          k->SetModalResult(mrCancel);
+        });
+        Enter(o);
+        EXPECT_EQ(o->GetModalResult(), mrCancel);
+      },
+      "  5900002000013 ");
+  EXPECT_FALSE(w.ok);
+  EXPECT_EQ(w.towId, -1);
+  EXPECT_EQ(w.kod, "");
+}
+
+TEST_F(KodTowaru, AnInvalidCodeIsShownAsAnErrorAndTheDialogStays) {
+  Uruchom(1, true, [this](Okno* o) {
+    Wpisz(o, "3*AB-12");
+    Enter(o);
+    EXPECT_EQ(o->GetModalResult(), mrNone);
+    const auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].message, "Błąd wprowadzania kodu kreskowego");
+    EXPECT_EQ(o->EdKod->GetText(), "AB-12");
+    EXPECT_TRUE(o->IloscPodana);
+  });
+}
+
 TEST_F(KodTowaru, Setting300WithoutAScaleOpensTheListAtOnce) {
   Ustaw({{300, "1"}});
   ZListy(10);
