@@ -5,6 +5,7 @@
 // assortments, extra codes, regular-customer cards, deleted goods, a new item
 // with the code, the list opened at once and the scanner channel.
 #include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
@@ -583,15 +584,21 @@ TEST_F(KodTowaru, NewItemWithTheCode) {
   EXPECT_FALSE(w.wartoscWKodzie);
   EXPECT_EQ(w.wartosc, 0);
 
-  // Neither right 12 nor 78: no new item.
-  Prawa({11});
-  script.Clear();
-  script.Install();
-  Uruchom(1, true, [](Okno* o) {
-    Wpisz(o, "5900006000019");
-    EXPECT_TRUE(Widoczny(o, "Dodaj"));
-    EXPECT_FALSE(Wlaczony(o, "Dodaj"));
-  });
+  // Neither right 12 nor 78, or a head office managing the goods: no new item.
+  for (bool centrala : {false, true}) {
+    SCOPED_TRACE(centrala);
+    Prawa(centrala ? std::vector<int>{12, 78} : std::vector<int>{11});
+    wykazy->KontrolaCentralna->ZarzTowK = centrala;
+    script.Clear();
+    script.Install();
+    Uruchom(1, true, [](Okno* o) {
+      Wpisz(o, "5900006000019");
+      EXPECT_TRUE(Widoczny(o, "Dodaj"));
+      EXPECT_FALSE(Wlaczony(o, "Dodaj"));
+      PressKey(o, VK_INSERT);
+      EXPECT_EQ(o->GetModalResult(), mrNone);
+    });
+  }
 }
 
 TEST_F(KodTowaru, LookUpModeShowsTheItemInItsCardAndChoosesNothing) {
