@@ -137,6 +137,10 @@ public:
   void ZapiszKonfiguracje(const TTRVZbiorParametrow* zbior, const AnsiString& nazwa);
 
   void RejestrujZmiane(int kod, const AnsiString& tekst, TTRVTabela tabela, int id, int id2, const AnsiString& tekst2);
+  // The same change-log row as RejestrujZmiane, for callers that log many
+  // changes in a row (group changes).
+  void RejestrujZmianeSzybko(int kod, const AnsiString& tekst, TTRVTabela tabela, int id, int id2,
+                             const AnsiString& tekst2 = "");
 
   // This workstation's name: the machine's host name, filtered.
   AnsiString GetNazwaStanowiska() const;

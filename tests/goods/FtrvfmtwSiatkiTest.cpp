@@ -6,6 +6,7 @@
 #include "controls/Velgrid.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvwyk.h"
+#include "goods/classification/Ftrvfmkt.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
 #include "trvdb/Trvczyt.h"
@@ -485,6 +486,71 @@ TEST_F(KartaCzytnik, ElsewhereOrFromAnotherWindowOrUsersChannelNoCodeArrives) {
     EXPECT_NE(NazwaKanaluCzytnika().find("trvczytnik-"), std::string::npos);
     EXPECT_EQ(NazwaKanaluCzytnika("ja/../ty"), tmp.Path().string() + "/trvczytnik-ja____ty");
   });
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ new category
+
+namespace {
+
+TEST_F(KartaSiatki, ANewCategoryGoesToTheItemAndWithSetting61ToItsAssortment) {
+  baza->ExecSQL("update Towar set AsId = NULL where TowId = 17");
+  Prawa({7, 11, 12, 13, 26});
+  int przed = 0, po = 0;
+  t->OnPrzedNowaKategoria = [&](TDmTRVTowar*, TDmTRVElement*) { ++przed; };
+  t->OnPoNowejKategorii = [&](TDmTRVTowar* tw, TDmTRVElement* k) {
+    ++po;
+    EXPECT_EQ(tw->GetKatId(), k->GetId());
+  };
+  auto nowa = [&](const char* nazwa, bool zapisz) {
+    script.OnModal([&, nazwa, zapisz](TCustomForm* okno) {
+      auto* f = dynamic_cast<TFmTRVFormularzKategorii*>(okno);
+      ASSERT_NE(f, nullptr);
+      Application->ProcessMessages();
+      if (!zapisz) {
+        f->SetModalResult(mrCancel);
+        return;
+      }
+      f->EdNazwa->SetText(nazwa);
+      script.AnswerBox(IDYES);
+      PressKey(f, VK_F2);
+    });
+    return t->DodajNowaKategorie();
+  };
+  // Cancelled: nothing assigned, no after-hook.
+  t->Wczytaj(10);
+  const int katPrzed = t->GetKatId();
+  EXPECT_FALSE(nowa("", false));
+  EXPECT_EQ(t->GetKatId(), katPrzed);
+  EXPECT_EQ(przed, 1);
+  EXPECT_EQ(po, 0);
+  // Without an assortment: the item only.
+  Ustaw({{61, "1"}});
+  t->Wczytaj(17);
+  ASSERT_TRUE(nowa("Masaże", true));
+  const int masaze = std::stoi(KartaTowaruTest::Tekst("select KatId from Kategoria where Nazwa = 'Masaże'"));
+  EXPECT_EQ(t->GetKatId(), masaze);
+  EXPECT_EQ(po, 1);
+  EXPECT_EQ(KartaTowaruTest::Tekst("select count(*) from Zasob where Tabela = 1051"), "0");
+  // With setting 61 and an assortment: also the assortment's assignment.
+  t->Wczytaj(10);
+  ASSERT_TRUE(nowa("Soki tłoczone", true));
+  const int soki = std::stoi(KartaTowaruTest::Tekst("select KatId from Kategoria where Nazwa = 'Soki tłoczone'"));
+  EXPECT_EQ(t->GetKatId(), soki);
+  // The assortment's assignment (Zasob rows of table 1051) now lists it.
+  EXPECT_NE(KartaTowaruTest::Tekst("select group_concat(Sciezka, ';') from Zasob where Tabela = 1051 and Id = 3")
+                .find(std::to_string(soki)),
+            std::string::npos);
+  // Setting 61 off: the item only.
+  Ustaw({{61, "0"}});
+  t->Wczytaj(10);
+  ASSERT_TRUE(nowa("Nektary", true));
+  const int nektary = std::stoi(KartaTowaruTest::Tekst("select KatId from Kategoria where Nazwa = 'Nektary'"));
+  EXPECT_EQ(t->GetKatId(), nektary);
+  EXPECT_EQ(KartaTowaruTest::Tekst("select group_concat(Sciezka, ';') from Zasob where Tabela = 1051 and Id = 3")
+                .find(std::to_string(nektary)),
+            std::string::npos);
 }
 
 }  // namespace
