@@ -1,6 +1,7 @@
 #include "export/Start.h"
 
 #include "admin/Dtrvdwal.h"
+#include "admin/Dtrvkraj.h"
 #include "admin/Ftrvprow.h"
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
@@ -10,6 +11,7 @@
 #include "devices/Utrvpolc.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/classification/Ftrvwytd.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
@@ -19,6 +21,7 @@
 #include "prices/Utrvrabw.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvlimg.h"
+#include "stock/Dtrvmag.h"
 #include "stock/Utrvprof.h"
 
 #include "vcl/ui/Forms.h"
@@ -39,7 +42,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // goods values a document line takes, the device status window, the goods
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
-    // schedule's shop groups, the head office's move-pattern lock.
+    // schedule's shop groups, the head office's move-pattern lock, the
+    // contractor form's goods windows, warehouse and country.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -57,6 +61,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujKarteTowaru();
     ZainstalujWyborGrupySklepow();
     ZainstalujBlokadeWzorcowPrzesuniec();
+    ZainstalujTowaryKontrahenta();
+    ZainstalujMagazynKontrahenta();
+    ZainstalujKrajKontrahenta();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();
