@@ -232,6 +232,17 @@ void TFmTRVFormularzKontrahenta::ZbudujSklepILogistyke() {
   SbKraj = przycisk(TsSklep, "SbKraj", "Wybierz kraj", x2 + w2 - 46, r, [this](TObject* s) { SbKrajClick(s); });
   SbKasujKraj = przycisk(TsSklep, "SbKasujKraj", "Bez powiązania z krajem", x2 + w2 - 22, r,
                          [this](TObject* s) { SbKasujKrajClick(s); });
+  // The pick buttons show "...", the clearing ones the grey cross.
+  for (TSpeedButton* b : {SbMagazyn, SbKraj}) b->SetCaption("...");
+  {
+    TBitmap obraz;
+    obraz.SetSize(ImLPrzyciski->GetWidth(), ImLPrzyciski->GetHeight());
+    TCanvas* c = obraz.GetCanvas();
+    c->GetBrush()->SetColor(clBtnFace);
+    c->FillRect(TRect(0, 0, ImLPrzyciski->GetWidth(), ImLPrzyciski->GetHeight()));
+    ImLPrzyciski->Draw(c, 0, 0, 0);
+    for (TSpeedButton* b : {SbKasujMagazyn, SbKasujKraj}) b->SetGlyph(&obraz);
+  }
   r = wiersz();
   etykieta(TsSklep, "LblJTrvReplEksportEDI", "JTrvPepl: EDI sklep->centrala:", x1, r);
   CbJTrvReplEksportEDI = lista(TsSklep, "CbJTrvReplEksportEDI", x2, r, w2, {"nie", "tak", "wg konfiguracji"});
