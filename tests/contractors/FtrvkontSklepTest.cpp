@@ -475,6 +475,10 @@ TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
     Click(f->SbUsunAdres);
   };
   adresy({"Adres 1", "Adres 2", "Adres 3"}, "");
+  f->PgCtrl->SetActivePage(f->TsAdresy);
+  f->AktywujKontrolke(f->CbAdresy);
+  f->UstawStan();
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaAdresy"), WindowPngPath("FormularzKontrahentaAdresy"));
   usun(0);
   EXPECT_EQ(k->GetOpis(61), "2");
   EXPECT_EQ(k->GetPoleAdresu(0, 1), "Adres 1");
