@@ -365,12 +365,13 @@ void TFmTRVFormularzKontrahenta::PokazPowiazanie(bool magazyn) {
   TDmTRVElement* element = magazyn ? Magazyn : Kraj;
   const TTRVPowiazanieKontrahenta& uslugi = magazyn ? MagazynKontrahenta() : KrajKontrahenta();
   AnsiString nazwa = "<błąd odczytu>";
-  try {
-    if (!element || !uslugi.Nazwa) throw Exception("brak elementu");
-    if (element->CzyNowy() || element->GetId() != id) element->Wczytaj(id);
-    nazwa = uslugi.Nazwa(element);
-  } catch (const std::exception&) {
-    nazwa = "<błąd odczytu>";
+  if (element && uslugi.Nazwa) {
+    try {
+      if (element->CzyNowy() || element->GetId() != id) element->Wczytaj(id);
+      nazwa = uslugi.Nazwa(element);
+    } catch (const std::exception&) {
+      nazwa = "<błąd odczytu>";
+    }
   }
   pole->SetText(nazwa);
 }

@@ -580,6 +580,17 @@ TEST_F(FormularzKontrahentaSklep, SupplierGoodsThroughCtrlF6) {
   EXPECT_FALSE(f->SbTowaryDostawcy->GetEnabled());
   f->SbTowaryDostawcyClick(f->SbTowaryDostawcy);
   EXPECT_EQ(script.modalForms.size(), 1u);
+  // A producer's goods through Ctrl+F8 on his tab.
+  Otworz(33);
+  f->PgCtrl->SetActivePage(f->TsProducent);
+  oknoTowarow = false;
+  script.OnModal([&](TCustomForm* d) {
+    oknoTowarow = dynamic_cast<TFmTRVWykazTowarowDostawcy*>(d) != nullptr;
+    d->SetModalResult(mrCancel);
+  });
+  Przycisk("TowaryProducenta")->DoClick();
+  EXPECT_EQ(script.modalForms.size(), 2u);
+  EXPECT_TRUE(oknoTowarow);
 }
 
 }  // namespace
