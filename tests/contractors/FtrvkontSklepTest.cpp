@@ -415,6 +415,42 @@ TEST_F(FormularzKontrahentaSklep, RegularCustomerWithoutCardCode) {
             "Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano numeru karty.\r\nNie można zapisać.");
   EXPECT_EQ(script.boxes[0].Caption, "Brak nr karty");
   EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKodKarty);
+  // A card code another customer holds is asked about under setting 43.
+  Ustawienie(43, 1);
+  k->SetKodKarty("123");
+  script.Clear();
+  script.AnswerBox(IDNO);
+  EXPECT_THROW(f->PrzedZapisem(), EAbort);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text,
+            "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[31] Jan Kowalski.\r\n"
+            "Czy na pewno zapisać ?");
+  EXPECT_EQ(script.boxes[0].Caption, "Nieunikalny kod karty");
+  // Not a regular customer any more: the code goes after two questions for a contractor of no kind.
+  Zaznacz(f->CbDostawca, false);
+  Zaznacz(f->CbStalyKlient, false);
+  script.Clear();
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDYES);
+  f->PrzedZapisem();
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[0].Caption, "Co z nr karty ?");
+  EXPECT_EQ(script.boxes[1].Caption, "Brak specyfikacji typu kontrahenta");
+  EXPECT_EQ(k->GetKodKarty(), "");
+}
+
+TEST_F(FormularzKontrahentaSklep, ReadOnlyShopAndLogistics) {
+  Prawa({15});
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (101, 71, 'Ewa Nowak')");
+  Otworz(101);
+  for (TWinControl* c : std::vector<TWinControl*>{f->EdNrSklepu, f->EdNrSeryjny, f->CbRola, f->CbJTrvReplEksportEDI,
+                                                  f->EdMagazyn, f->CbKurier, f->MEdKosztDostawy,
+                                                  f->EdOsobaKontaktowa})
+    EXPECT_FALSE(c->GetEnabled()) << c->GetName();
+  Wpisz(f->EdOsobaKontaktowa, "Jan Nowak");
+  Wpisz(f->EdNrSeryjny, "SN-9");
+  EXPECT_EQ(k->GetOpis(71), "Ewa Nowak");
+  EXPECT_EQ(k->GetNrSeryjny(), "SN-1");
 }
 
 TEST_F(FormularzKontrahentaSklep, InitialPoints) {
