@@ -1,6 +1,8 @@
 #include "admin/Dtrvkraj.h"
 
+#include "admin/Dtrvlikr.h"
 #include "admin/Ftrvfmkr.h"
+#include "contractors/Ftrvkont.h"
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -151,4 +153,14 @@ void UsunKraj(TTRVBazaDanych* baza, int krajId) {
   baza->ExecSQL("delete from Kraj where KrajId = " + id);
   baza->RejestrujZmiane(167, "", kTabelaKrajow, krajId, -1, "");
   transakcja.Zatwierdz();
+}
+
+void ZainstalujKrajKontrahenta() {
+  TTRVPowiazanieKontrahenta kraj;
+  kraj.Element = [](TDmTRVWDWykazy* wykazy) -> TDmTRVElement* { return CreateDataModule<TDmTRVKraj>(nullptr, wykazy); };
+  kraj.Nazwa = [](TDmTRVElement* e) { return static_cast<TDmTRVKraj*>(e)->GetNazwa(); };
+  kraj.Lista = [](TDmTRVWDWykazy* wykazy) -> TDmTRVListaElementow* {
+    return CreateDataModule<TDmTRVListaKrajow>(nullptr, false, wykazy);
+  };
+  UstawKrajKontrahenta(std::move(kraj));
 }

@@ -61,3 +61,6 @@ AnsiString OpisKraju(int walId, const AnsiString& kod, const AnsiString& nazwa);
 // Deletes the country with its rates and goods data; a country of a shop
 // raises 2939, one named by a price-change schedule entry 2940.
 void UsunKraj(TTRVBazaDanych* baza, int krajId);
+
+// The country of the contractor form: this element, its name and the country list.
+void ZainstalujKrajKontrahenta();

@@ -196,6 +196,26 @@ void PodzielNazwe(const AnsiString& nazwa, AnsiString& linia1, AnsiString& linia
 
 // ------------------------------------------------------------- the element
 
+namespace {
+
+bool CzyJestKolumnaKraju(TTRVBazaDanych* baza) {
+  // A missing column is an expected answer here, not a fault to log.
+  baza->ZablokujLog();
+  bool jest = true;
+  try {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select KrajId from Sklep where 1 = 0");
+    q.Open();
+  } catch (const std::exception&) {
+    jest = false;
+  }
+  baza->OdblokujLog();
+  return jest;
+}
+
+}  // namespace
+
 TDmTRVKontrahent::TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
   FKontrId = Pole("KontrId", mftInteger);
   FAkwId = Pole("AkwId", mftInteger);
@@ -250,7 +270,8 @@ TDmTRVKontrahent::TDmTRVKontrahent(TComponent* owner, TDmTRVWDWykazy* wykazy) : 
     FRola = Pole("Rola", mftInteger);
   }
   FKCStatus = Pole("KCStatus", mftString);
-  FKrajId = Pole("KrajId", mftInteger);
+  // The shop's country exists only in a database that has its column.
+  if (Wykazy && Wykazy->Baza && CzyJestKolumnaKraju(Wykazy->Baza)) FKrajId = Pole("KrajId", mftInteger);
   FIndeksCentr = Pole("IndeksCentr", mftString);
 
   QNIPy = new TKMQuery(this);
@@ -340,7 +361,7 @@ void TDmTRVKontrahent::PrzygotujOdczyt(int id) {
   sql += " S.SklepId, S.NrSklepu, S.NrSeryjny,";
   if (FMagId) sql += " S.MagId,";
   if (FRola) sql += " S.Rola,";
-  sql += " S.KrajId,";
+  if (FKrajId) sql += " S.KrajId,";
   sql += "\r\n";
   sql += " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport, S.PotwEksport\r\n";
   const int rodzaj = Wykazy->Baza->RodzajSerwera();

@@ -414,12 +414,13 @@ AnsiString WstawienieSklepu(int id, TMField* nrSklepu, TMField* nrSeryjny, TMFie
   AnsiString sql = "insert into Sklep (SklepId, NrSklepu, NrSeryjny, WymImport, PelnyImport";
   if (magId) sql += ", MagId";
   if (rola) sql += ", Rola";
-  sql += ", KrajId";
+  if (krajId) sql += ", KrajId";
   sql += ")\r\nvalues (" + IntToStr(id) + ", " + nrSklepu->ToIntegerSQL() + ", " + nrSeryjny->ToStringSQL(-1) +
          ", null, 1";
   if (magId) sql += ", " + magId->ToIntegerSQL();
   if (rola) sql += ", " + rola->ToIntegerSQL();
-  sql += ", " + krajId->ToIntegerSQL() + ")";
+  if (krajId) sql += ", " + krajId->ToIntegerSQL();
+  sql += ")";
   return sql;
 }
 
@@ -507,7 +508,7 @@ void TDmTRVKontrahent::Popraw(int id) {
     AnsiString sql = "update Sklep set\r\n";
     if (FMagId) sql += " MagId = " + FMagId->ToIntegerSQL() + ",\r\n";
     if (FRola) sql += " Rola = " + FRola->ToIntegerSQL() + ",\r\n";
-    sql += " KrajId = " + FKrajId->ToIntegerSQL() + ",\r\n";
+    if (FKrajId) sql += " KrajId = " + FKrajId->ToIntegerSQL() + ",\r\n";
     sql += " NrSklepu = " + FNrSklepu->ToIntegerSQL() + ",\r\n";
     sql += " NrSeryjny = " + FNrSeryjny->ToStringSQL(-1) + ",\r\n";
     sql += " WymImport = " + FWymImport->ToDateTimeSQL(10) + ",\r\n";

@@ -51,7 +51,9 @@ class TPopupMenu;
 class TSplitter;
 class TVelListOfIntegers;
 class TDateTimePicker;
+class TDmTRVElement;
 class TDmTRVKontrahent;
+class TImageList;
 class TEdit;
 class TFmTRVParametryKth;
 class TBitBtn;
@@ -96,6 +98,28 @@ struct TTRVUslugiCennika {
 };
 TTRVUslugiCennika UstawUslugiCennika(TTRVUslugiCennika uslugi);
 
+// What the contractor form shows of the higher folders; installed at
+// program start (the goods, the stock and the administration install theirs).
+// Each setter answers the one before.
+struct TTRVTowaryKontrahenta {
+  // The goods window of a supplier's or a producer's goods.
+  std::function<void(TDmTRVWDWykazy* wykazy, int kontrId)> Dostawcy;
+  std::function<void(TDmTRVWDWykazy* wykazy, int kontrId)> Producenta;
+};
+TTRVTowaryKontrahenta UstawTowaryKontrahenta(TTRVTowaryKontrahenta towary);
+// A linked record of the form (the shop's warehouse, the country): its
+// element (owned by the caller), its name, its pick list (owned by the caller).
+struct TTRVPowiazanieKontrahenta {
+  std::function<TDmTRVElement*(TDmTRVWDWykazy* wykazy)> Element;
+  std::function<AnsiString(TDmTRVElement* element)> Nazwa;
+  std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy)> Lista;
+};
+TTRVPowiazanieKontrahenta UstawMagazynKontrahenta(TTRVPowiazanieKontrahenta magazyn);
+TTRVPowiazanieKontrahenta UstawKrajKontrahenta(TTRVPowiazanieKontrahenta kraj);
+
+// A number typed with "." or "," as its decimal separator; false when it is none.
+bool LiczbaZPola(const AnsiString& tekst, Extended& x);
+
 // The messages the form posts to itself: the row of the persons grid, the
 // focus into the active page.
 constexpr UINT WM_POKAZ_OSOBE = WM_USER + 401;
@@ -127,7 +151,9 @@ public:
   void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "Kontrahent"; }
   void GetIkony(int& ikona1, int& ikona2) override;
   void UstawTytul() override;
-  // Before a shop is saved: its missing parameter values asked about.
+  // The checks after the user confirmed the save: the rights for a new
+  // contractor, the tax id, the shop's parameters and role, the card code and
+  // the initial points; a refusal is shown and ends in a silent abort.
   void PrzedZapisem() override;
   void Dispatch(TMessage& Message) override;
   void WMPokazOsobe(TMessage& Message);
@@ -138,10 +164,20 @@ public:
   void BbPWDClick(TObject* Sender);
   // The regular-customer form in place of this one (mrRetry).
   void SbFormularzStalegoKlientaClick(TObject* Sender);
+  void SbTowaryDostawcyClick(TObject* Sender);
+  void SbTowaryProducentaClick(TObject* Sender);
+  void SbMagazynClick(TObject* Sender);
+  void SbKasujMagazynClick(TObject* Sender);
+  void SbKrajClick(TObject* Sender);
+  void SbKasujKrajClick(TObject* Sender);
+  void SbDodajAdresClick(TObject* Sender);
+  void SbUsunAdresClick(TObject* Sender);
+  void SbDodajRodzWysylkiClick(TObject* Sender);
+  void SbDodajKurieraClick(TObject* Sender);
   void PobierzWartosciParametrow(TVelSetOfIntegers* wartosci);
   void UstawWartosciParametrow(TVelSetOfIntegers* wartosci);
 
-  // ---- commands of the discounts tab and the registration numbers
+  // ---- the command bar
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
   // The width of PanRabProd.
@@ -307,8 +343,80 @@ public:
   TLabel* LbUzytkownicy = nullptr;
   TEdit* EdUzytkownicy = nullptr;
   TSpeedButton* SbUzytkownicy = nullptr;
+  TLabel* LblLicznikArtykulow = nullptr;
+  TEdit* EdLicznikArtykulow = nullptr;
+  TEdit* EdNrSklepu = nullptr;
+  TEdit* EdNrSeryjny = nullptr;
+  TTRVComboBox* CbPelnyImport = nullptr;
+  TDateTimePicker* DtWymImport = nullptr;
+  TEdit* EdOstImport = nullptr;
+  TEdit* EdDataBO = nullptr;
+  TEdit* EdOstEksport = nullptr;
+  TEdit* EdPotwEksport = nullptr;
+  TTRVComboBox* CbRola = nullptr;
+  TLabel* LblMagazyn = nullptr;
+  TEdit* EdMagazyn = nullptr;
+  TSpeedButton* SbMagazyn = nullptr;
+  TSpeedButton* SbKasujMagazyn = nullptr;
+  TLabel* LblKraj = nullptr;
+  TEdit* EdKraj = nullptr;
+  TSpeedButton* SbKraj = nullptr;
+  TSpeedButton* SbKasujKraj = nullptr;
+  TTRVComboBox* CbJTrvReplEksportEDI = nullptr;
+  TTRVComboBox* CbJTrvReplImportEDI = nullptr;
+  TLabel* LblNumerObcySklepu = nullptr;
+  TEdit* EdNumerObcySklepu = nullptr;
+  // Addresses' buttons.
+  TSpeedButton* SbDodajAdres = nullptr;
+  TSpeedButton* SbUsunAdres = nullptr;
+  // Logistics.
+  TTRVComboBox* CbRodzajWysylki = nullptr;
+  TSpeedButton* SbDodajRodzWysylki = nullptr;
+  TSpeedButton* SbUsunRodzWysylki = nullptr;
+  TTRVComboBox* CbKurier = nullptr;
+  TSpeedButton* SbDodajKuriera = nullptr;
+  TSpeedButton* SbUsunKuriera = nullptr;
+  TTRVComboBox* CbZaPobraniem = nullptr;
+  TMEditor* MEdKosztDostawy = nullptr;
+  TMEditor* MEdKosztPobrania = nullptr;
+  TEdit* EdNrRozliczeniowy = nullptr;
+  TEdit* EdNrPrzesylki = nullptr;
+  TEdit* EdKodKraju = nullptr;
+  TEdit* EdOsobaKontaktowa = nullptr;
+  TEdit* EdTelefonKontaktowy = nullptr;
+  TEdit* EdEMailKontaktowy = nullptr;
+  TEdit* EdKomentarz = nullptr;
+  TEdit* EdUwagi = nullptr;
+  TEdit* EdNotatki = nullptr;
+  TLabel* LblRealizacjaZam = nullptr;
+  TTRVComboBox* CbTypDokFinansowego = nullptr;
+  // Images of the add and remove buttons: 0 delete, 1 delete beside the
+  // focused combo, 2 add, 3 add beside the focused combo; the image last drawn.
+  TImageList* ImLPrzyciski = nullptr;
+  int GlifDodajAdres = -1;
+  int GlifDodajRodzWysylki = -1;
+  int GlifDodajKuriera = -1;
+  int GlifUsunAdres = -1;
+  // The shop's warehouse and the country shown, and their pick lists (owned, null while unused).
+  TDmTRVElement* Magazyn = nullptr;
+  TDmTRVListaElementow* ListaMagazynow = nullptr;
+  TDmTRVElement* Kraj = nullptr;
+  TDmTRVListaElementow* ListaKrajow = nullptr;
 
 private:
+  // The producer, shop and logistics tabs: built, shown, stored (true when
+  // the control is theirs).
+  void ZbudujSklepILogistyke();
+  void ZwolnijSklepILogistyke();
+  bool DaneDoKontrolkiSklepu(TControl* kontrolka);
+  bool KontrolkaDoDanychSklepu(TWinControl* kontrolka);
+  // The linked record's edit and buttons; a warehouse (true) or the country.
+  void PokazPowiazanie(bool magazyn);
+  void WybierzPowiazanie(bool magazyn);
+  void KasujPowiazanie(bool magazyn);
+  // The command bar's tab, move and key buttons; true when handled (wynik).
+  bool PrzyciskZakladki(TMStatusButton* przycisk, bool nawigacja, bool dozwolony, bool& wynik);
+  void UstawGlify(TMStatusButtonBar* pasek);
   // The kind tabs shown as the element's kinds are.
   void UstawZakladki();
   // The FTP record with one field replaced, stored as text 1.

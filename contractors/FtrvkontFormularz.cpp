@@ -44,6 +44,21 @@ TTRVNazwyTypowKart& NazwyTypowKart() {
 // The integer of a trimmed text; domyslna when it is no number.
 int Liczba(const AnsiString& tekst, int domyslna) { return StrToIntDef(Trim(tekst), domyslna); }
 
+}  // namespace
+
+bool LiczbaZPola(const AnsiString& tekst, Extended& x) {
+  AnsiString t;
+  for (char z : Trim(tekst)) {
+    if (z == '.' || z == ',')
+      vcl::utf8::Append(t, DecimalSeparator);
+    else
+      t += z;
+  }
+  return !t.empty() && TryStrToFloat(t, x);
+}
+
+namespace {
+
 // The tab sheet that holds the control; null outside the pages.
 TTabSheet* StronaKontrolki(TControl* c) {
   for (; c; c = c->GetParent())
@@ -348,6 +363,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   EdUzytkownicy->SetTabStop(false);
   SbUzytkownicy = przycisk(TsSklep, "SbUzytkownicy", "Wybierz użytkowników", 624, 28);
   SbUzytkownicy->OnClick = [this](TObject* s) { SbUzytkownicyClick(s); };
+  ZbudujSklepILogistyke();
 
   // ---- construction of the data
   FormyPlatnosci = std::make_unique<TTRVFormyPlatnosci>(Wykazy);
@@ -396,7 +412,10 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   ParametryKth->Zbuduj();
 }
 
-TFmTRVFormularzKontrahenta::~TFmTRVFormularzKontrahenta() { ZwolnijRabaty(); }
+TFmTRVFormularzKontrahenta::~TFmTRVFormularzKontrahenta() {
+  ZwolnijRabaty();
+  ZwolnijSklepILogistyke();
+}
 
 TDmTRVKontrahent* TFmTRVFormularzKontrahenta::GetKontrahent() const {
   return static_cast<TDmTRVKontrahent*>(Element);
@@ -475,7 +494,9 @@ void TFmTRVFormularzKontrahenta::OdswiezKontrolki() {
 }
 
 void TFmTRVFormularzKontrahenta::PokazZakladkeOdbiorcy() {
-  if (TsOdbiorca->GetTabVisible()) PgCtrl->SetActivePage(TsOdbiorca);
+  if (!TsOdbiorca->GetTabVisible()) return;
+  PgCtrl->SetActivePage(TsOdbiorca);
+  PgCtrlChange(PgCtrl);
 }
 
 void TFmTRVFormularzKontrahenta::PokazOsobe(int wiersz) { PostMessage(this, WM_POKAZ_OSOBE, 0, wiersz); }
@@ -564,10 +585,6 @@ void TFmTRVFormularzKontrahenta::SbFormularzStalegoKlientaClick(TObject*) {
   }
 }
 
-void TFmTRVFormularzKontrahenta::PrzedZapisem() {
-  if (!CzyZapisacNiekompletneParametry(ParametryKth, GetKontrahent()->CzySklep())) Abort();
-}
-
 // ---------------------------------------------------------------- binding
 
 void TFmTRVFormularzKontrahenta::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) {
@@ -581,6 +598,10 @@ void TFmTRVFormularzKontrahenta::GetTekstKontrolki(AnsiString& tekst, TWinContro
       tekst = rabat.GetTekst();
   } else if (kontrolka == MEdMaxKredyt) {
     tekst = k->GetMaxKredyt() > 0 ? KwotaNaTekst(doWyswietlenia, k->GetMaxKredyt()) : AnsiString();
+  } else if (kontrolka == MEdKosztDostawy || kontrolka == MEdKosztPobrania) {
+    Extended x = 0;
+    tekst = LiczbaZPola(k->GetOpis(kontrolka == MEdKosztDostawy ? 68 : 69), x) ? KwotaNaTekst(doWyswietlenia, x)
+                                                                                  : AnsiString();
   }
   TFmTRVFormularzElementu::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
 }
@@ -603,8 +624,9 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
   };
   const auto prawoRodzaju = [&](int prawo) { return Prawo(14) || Prawo(15) || Prawo(prawo); };
 
-  if (kontrolka == PgCtrl || kontrolka == TsDostawca || kontrolka == TsOdbiorca || kontrolka == TsRabaty ||
-      kontrolka == TsProducent || kontrolka == TsSklep) {
+  if (DaneDoKontrolkiSklepu(kontrolka)) {
+  } else if (kontrolka == PgCtrl || kontrolka == TsDostawca || kontrolka == TsOdbiorca || kontrolka == TsRabaty ||
+             kontrolka == TsProducent || kontrolka == TsSklep) {
     UstawZakladki();
   } else if (kontrolka == EdNazwa) {
     tekst(EdNazwa, k->GetNazwa(), CzyAtrybutEdytowalny(0));
@@ -921,7 +943,8 @@ void TFmTRVFormularzKontrahenta::KontrolkaDoDanych(TWinControl* kontrolka) {
     return r.GetWartosc();
   };
 
-  if (kontrolka == EdNazwa) {
+  if (KontrolkaDoDanychSklepu(kontrolka)) {
+  } else if (kontrolka == EdNazwa) {
     if (CzyAtrybutEdytowalny(0)) {
       k->SetNazwa(tekst(EdNazwa));
       if (!WTrakcieZatwierdzania) {

@@ -205,18 +205,38 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     const char* nazwa;
     const char* tekst;
     TShortCut klawisz;
+    bool ukryty;
   } polecenia[] = {
-      {"NumeryRej", "Nry rejestracyjne", ShortCut('N', {ssCtrl})},
-      {"CenaRef", "Cena ref.", ShortCut('R', {ssCtrl})},
-      {"DodajTowary", "Dodaj towary", ShortCut(VK_INSERT, {})},
-      {"UsunTowar", "Usuń towar", ShortCut(VK_DELETE, {ssCtrl})},
-      {"Cennik", "Cennik...", ShortCut('K', {ssCtrl})},
+      {"PrevTab", "Poprz. zakładka", ShortCut(VK_F11, {ssShift}), true},
+      {"PrevTabInaczej", "Poprzednia zakładka", ShortCut(VK_TAB, {ssCtrl, ssShift}), true},
+      {"NextTab", "Zmiana zakładki", ShortCut(VK_F11, {}), true},
+      {"NextTabInaczej", "Następna zakładka", ShortCut(VK_TAB, {ssCtrl}), true},
+      {"TabAdresy", "TabAdresy", ShortCut(VK_F4, {}), true},
+      {"TabOgolne", "TabOgolne", ShortCut(VK_F5, {}), true},
+      {"TabDostawca", "TabDostawca", ShortCut(VK_F6, {}), true},
+      {"TabOdbiorca", "TabOdbiorca", ShortCut(VK_F7, {}), true},
+      {"TabProducent", "TabProducent", ShortCut(VK_F8, {}), true},
+      {"TabSklep", "TabSklep", ShortCut(VK_F9, {}), true},
+      {"TabRabaty", "TabRabaty", ShortCut(VK_F10, {}), true},
+      {"TabDaneLog", "TabDaneLog", ShortCut(VK_F12, {}), true},
+      {"NumeryRej", "Nry rejestracyjne", ShortCut('N', {ssCtrl}), false},
+      {"TowaryDostawcy", "TowaryDostawcy", ShortCut(VK_F6, {ssCtrl}), true},
+      {"FormularzStalegoKlienta", "FormularzStalegoKlienta", ShortCut(VK_F7, {ssCtrl}), true},
+      {"TowaryProducenta", "TowaryProducenta", ShortCut(VK_F8, {ssCtrl}), true},
+      {"CenaRef", "Cena ref.", ShortCut('R', {ssCtrl}), false},
+      {"DodajTowary", "Dodaj towary", ShortCut(VK_INSERT, {}), false},
+      {"UsunTowar", "Usuń towar", ShortCut(VK_DELETE, {ssCtrl}), false},
+      {"Kasuj", "Kasuj", ShortCut(VK_DELETE, {}), true},
+      {"Cennik", "Cennik...", ShortCut('K', {ssCtrl}), false},
+      {"CbEdit", "CbEdit", ShortCut(VK_INSERT, {}), true},
+      {"CbDel", "CbDel", ShortCut(VK_DELETE, {}), true},
   };
   for (const auto& p : polecenia) {
     TMStatusButton* b = przyciski->Add();
     b->SetName(p.nazwa);
     b->SetText(p.tekst);
     b->SetShortCut(p.klawisz);
+    if (p.ukryty) b->SetVisible(false);
   }
   przyciski->EndUpdate();
 
@@ -800,11 +820,18 @@ void TFmTRVFormularzKontrahenta::UstawPrzyciski(TMStatusButtonBar* pasek) {
     b->SetVisible(true);
     b->SetEnabled(true);
   }
+  TTabSheet* strona = PgCtrl->GetActivePage();
+  if (TMStatusButton* b = pasek->FindButton("CbEdit")) b->SetEnabled(strona == TsAdresy || strona == TsDaneLog);
+  if (TMStatusButton* b = pasek->FindButton("CbDel")) b->SetEnabled(strona == TsAdresy);
+  if (TMStatusButton* b = pasek->FindButton("Kasuj")) b->SetEnabled(strona != TsAdresy);
+  UstawGlify(pasek);
   TFmTRVFormularzElementu::UstawPrzyciski(pasek);
 }
 
 bool TFmTRVFormularzKontrahenta::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                  bool dozwolony) {
+  bool wynik = false;
+  if (PrzyciskZakladki(przycisk, dozwolonyPodczasEdycji, dozwolony, wynik)) return wynik;
   TDmTRVKontrahent* k = GetKontrahent();
   const bool rabaty = ZakladkaRabatow();
   const bool towary = RabatyNaTowaryAktywne();

@@ -1,6 +1,7 @@
 #include "export/Start.h"
 
 #include "admin/Dtrvdwal.h"
+#include "admin/Dtrvkraj.h"
 #include "admin/Ftrvprow.h"
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
@@ -11,6 +12,7 @@
 #include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/classification/Ftrvwytd.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
@@ -20,6 +22,7 @@
 #include "prices/Utrvrabw.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvlimg.h"
+#include "stock/Dtrvmag.h"
 #include "stock/Utrvprof.h"
 
 #include "trvdb/Trvczyt.h"
@@ -44,7 +47,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
     // schedule's shop groups, the head office's move-pattern lock, the goods
-    // window's labels.
+    // window's labels, the contractor form's goods windows, warehouse and country.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -64,6 +67,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujWyborGrupySklepow();
     ZainstalujBlokadeWzorcowPrzesuniec();
     ZainstalujEtykietyWykazuTowarow();
+    ZainstalujTowaryKontrahenta();
+    ZainstalujMagazynKontrahenta();
+    ZainstalujKrajKontrahenta();
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

@@ -1,6 +1,7 @@
 #include "stock/Dtrvmag.h"
 
 #include "context/Dwykazy.h"
+#include "contractors/Ftrvkont.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -207,4 +208,16 @@ bool DataBilansuOtwarcia(TDmTRVWDWykazy* wykazy, TDateTime& data, int& kolejnyOd
 
 AnsiString OpisZmianyMagazynu(AnsiString nazwa, int numer) {
   return numer >= 0 ? "[nr " + IntToStr(numer) + "] " + nazwa : nazwa;
+}
+
+void ZainstalujMagazynKontrahenta() {
+  TTRVPowiazanieKontrahenta magazyn;
+  magazyn.Element = [](TDmTRVWDWykazy* wykazy) -> TDmTRVElement* {
+    return CreateDataModule<TDmTRVMagazyn>(nullptr, wykazy);
+  };
+  magazyn.Nazwa = [](TDmTRVElement* e) { return static_cast<TDmTRVMagazyn*>(e)->GetNazwa(); };
+  magazyn.Lista = [](TDmTRVWDWykazy* wykazy) -> TDmTRVListaElementow* {
+    return CreateDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
+  };
+  UstawMagazynKontrahenta(std::move(magazyn));
 }

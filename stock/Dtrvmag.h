@@ -61,3 +61,7 @@ bool DataBilansuOtwarcia(TDmTRVWDWykazy* wykazy, TDateTime& data, int& kolejnyOd
                          int& kolejnyDo);
 // "[nr N] name", or the name alone for a negative number.
 AnsiString OpisZmianyMagazynu(AnsiString nazwa, int numer);
+
+// The shop's warehouse of the contractor form: this element, its name and
+// the warehouse list.
+void ZainstalujMagazynKontrahenta();

@@ -4,6 +4,7 @@
 #include "context/Utrvkcen.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
+#include "contractors/Ftrvkont.h"
 #include "controls/Msection.h"
 #include "controls/Trvcbox.h"
 #include "controls/Umheader.h"
@@ -721,4 +722,11 @@ void TFmTRVWykazTowarowDostawcy::PowielListe(TFmTRVProgress* postep) {
     if (postep->CzyPrzerwano()) return;
     DodajBlokadyDostawcyWSklepie(sklepId, GetWykazy(), dostawca, doDodania);
   }
+}
+
+void ZainstalujTowaryKontrahenta() {
+  TTRVTowaryKontrahenta towary;
+  towary.Dostawcy = [](TDmTRVWDWykazy* wykazy, int kontrId) { PokazTowaryDostawcy(wykazy, kontrId); };
+  towary.Producenta = [](TDmTRVWDWykazy* wykazy, int kontrId) { PokazTowaryProducenta(wykazy, kontrId); };
+  UstawTowaryKontrahenta(std::move(towary));
 }

@@ -23,6 +23,8 @@ class TTRVComboBox;
 // window; the column layout is kept under "Wykazy\TowaryDostawcy".
 void PokazTowaryDostawcy(TDmTRVWDWykazy* wykazy, int kontrId);
 void PokazTowaryProducenta(TDmTRVWDWykazy* wykazy, int kontrId);
+// Puts the two behind the contractor form's goods buttons.
+void ZainstalujTowaryKontrahenta();
 
 class TFmTRVWykazTowarowDostawcy : public TFmTRVWykazZwykly {
 public:

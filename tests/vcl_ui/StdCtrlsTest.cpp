@@ -10,6 +10,7 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <QImage>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -569,3 +570,27 @@ TEST_F(StdCtrlsTest, AFormSavedAsPngShowsItsControls) {
 }
 
 }  // namespace
+
+TEST_F(StdCtrlsTest, DatePickerKeepsItsDateWithinTheRange) {
+  auto* d = Make<TDateTimePicker>();
+  const TDateTime dzien = EncodeDate(2026, 11, 20);
+  d->SetDate(dzien + 0.75);
+  EXPECT_EQ(d->GetDate(), dzien);
+  d->SetMaxDate(EncodeDate(2026, 11, 10) + 0.5);
+  EXPECT_EQ(d->GetDate(), EncodeDate(2026, 11, 10));
+  d->SetDate(EncodeDate(2026, 12, 1));
+  EXPECT_EQ(d->GetDate(), EncodeDate(2026, 11, 10));
+  d->SetMinDate(EncodeDate(2026, 11, 5));
+  d->SetDate(EncodeDate(2026, 1, 1));
+  EXPECT_EQ(d->GetDate(), EncodeDate(2026, 11, 5));
+  // Shown, the widget takes the same range; 0 removes a limit.
+  form->Show();
+  auto* w = dynamic_cast<QDateEdit*>(d->GetHandle());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->maximumDate(), QDate(2026, 11, 10));
+  EXPECT_EQ(w->date(), QDate(2026, 11, 5));
+  d->SetMaxDate(0);
+  d->SetDate(EncodeDate(2027, 3, 1));
+  EXPECT_EQ(d->GetDate(), EncodeDate(2027, 3, 1));
+  EXPECT_EQ(w->date(), QDate(2027, 3, 1));
+}

@@ -530,8 +530,26 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 110, 23);
 }
 
+TDateTime TDateTimePicker::Ogranicz(TDateTime v) const {
+  if (minDate_ != 0 && v < minDate_) v = minDate_;
+  if (maxDate_ != 0 && v > maxDate_) v = maxDate_;
+  return v;
+}
+
+void TDateTimePicker::SetMinDate(TDateTime v) {
+  minDate_ = static_cast<double>(static_cast<long long>(v));
+  if (widget_) SyncWidget();
+  SetDate(date_);
+}
+
+void TDateTimePicker::SetMaxDate(TDateTime v) {
+  maxDate_ = static_cast<double>(static_cast<long long>(v));
+  if (widget_) SyncWidget();
+  SetDate(date_);
+}
+
 void TDateTimePicker::SetDate(TDateTime v) {
-  v = static_cast<double>(static_cast<long long>(v));
+  v = Ogranicz(static_cast<double>(static_cast<long long>(v)));
   if (v == date_) return;
   date_ = v;
   if (widget_) {
@@ -548,7 +566,7 @@ QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
   QObject::connect(w, &QDateEdit::dateChanged, w, [this](const QDate& d) {
     if (pushing_) return;
     Application->Guard(this, [&] {
-      date_ = EncodeDate(d.year(), d.month(), d.day());
+      date_ = Ogranicz(EncodeDate(d.year(), d.month(), d.day()));
       if (OnChange) OnChange(this);
     });
   });
@@ -558,7 +576,12 @@ QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
 void TDateTimePicker::SyncWidget() {
   TWinControl::SyncWidget();
   Pushing p(pushing_);
-  static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
+  auto* w = static_cast<QDateEdit*>(widget_);
+  w->clearMinimumDate();
+  w->clearMaximumDate();
+  if (minDate_ != 0) w->setMinimumDate(QDateOf(minDate_));
+  if (maxDate_ != 0) w->setMaximumDate(QDateOf(maxDate_));
+  w->setDate(QDateOf(date_));
 }
 
 // ---------------------------------------------------------------- track bar

@@ -223,7 +223,12 @@ public:
   explicit TDateTimePicker(TComponent* AOwner);
   // The date without the time of day.
   TDateTime GetDate() const { return date_; }
+  // Kept within MinDate .. MaxDate (0: no limit).
   void SetDate(TDateTime v);
+  TDateTime GetMinDate() const { return minDate_; }
+  void SetMinDate(TDateTime v);
+  TDateTime GetMaxDate() const { return maxDate_; }
+  void SetMaxDate(TDateTime v);
 
   TNotifyEvent OnChange;
 
@@ -232,7 +237,10 @@ protected:
   void SyncWidget() override;
 
 private:
+  TDateTime Ogranicz(TDateTime v) const;
   TDateTime date_ = 0;
+  TDateTime minDate_ = 0;
+  TDateTime maxDate_ = 0;
   bool pushing_ = false;
 };
 

@@ -1,0 +1,632 @@
+// The contractor form's producer, shop and logistics tabs, its tab and key
+// commands, the checks before a save, the warehouse and country links, the
+// additional addresses, the couriers and the goods windows of a supplier,
+// driven through the controls and the command bar on a database from schema/.
+#include "admin/Dtrvkraj.h"
+#include "contractors/Dtrvkont.h"
+#include "contractors/Ftrvkont.h"
+#include "context/Dwykazy.h"
+#include "context/Ftrvltek.h"
+#include "context/Utrvdlog.h"
+#include "controls/Cfgparam.h"
+#include "controls/Trvcbox.h"
+#include "controls/Veledit.h"
+#include "controls/Velstbtn.h"
+#include "framework/Dtrvlist.h"
+#include "framework/Utrvipcw.h"
+#include "goods/classification/Ftrvwytd.h"
+#include "qx7tools/Tdttools.h"
+#include "stock/Dtrvmag.h"
+#include "tests/contractors/SklepyUiTest.h"
+#include "vcl/ui/Buttons.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+class FormularzKontrahentaSklep : public SklepyUiTest {
+protected:
+  void SetUp() override {
+    SklepyUiTest::SetUp();
+    ZainstalujTowaryKontrahenta();
+    ZainstalujMagazynKontrahenta();
+    ZainstalujKrajKontrahenta();
+    baza->ExecSQL(
+        "insert into Kontrahent (KontrId, Nazwa, NIP, Dostawca, Odbiorca, Producent, Aktywny, KodKarty, Staly) values "
+        "(30, 'Hurtownia Mąki Łódź', '725-18-01-126', 1, 0, 0, 1, '', 1), "
+        "(31, 'Jan Kowalski', '', 0, 1, 0, 1, '123', 0), "
+        "(33, 'Zakłady Mięsne Żywiec', '553-10-22-333', 0, 0, 1, 1, '', 1)");
+    baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Hurtownia Gdańsk')");
+    baza->ExecSQL("insert into Kraj (KrajId, WalId, Kod, Nazwa) values (1, null, 'PL', 'Polska'), "
+                  "(2, null, 'DE', 'Niemcy')");
+    Prawa({14});
+    k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  }
+  void TearDown() override {
+    f.reset();
+    k.reset();
+    UstawTowaryKontrahenta({});
+    UstawMagazynKontrahenta({});
+    UstawKrajKontrahenta({});
+    SklepyUiTest::TearDown();
+  }
+  // The form over contractor id (-1: a new one), shown.
+  TFmTRVFormularzKontrahenta* Otworz(int id) {
+    f.reset();
+    if (id < 0)
+      k->Nowy();
+    else
+      k->Wczytaj(id);
+    f = std::make_unique<TFmTRVFormularzKontrahenta>(nullptr, k.get());
+    f->OdswiezKontrolki();
+    f->Show();
+    return f.get();
+  }
+  void Wpisz(TEdit* e, const std::string& tekst) {
+    e->SetText(tekst);
+    if (e->OnExit) e->OnExit(e);
+  }
+  void Wpisz(TMEditor* e, const std::string& tekst) { e->OnAcceptText(e, 0, 0, tekst, -1); }
+  void Wybierz(TTRVComboBox* c, int i) {
+    c->SetItemIndex(i);
+    if (c->OnCloseUp) c->OnCloseUp(c);
+  }
+  void Zaznacz(TCheckBox* c, bool b) {
+    c->SetChecked(b);
+    if (c->OnClick) c->OnClick(c);
+  }
+  void Ustawienie(int nr, int wartosc) { wykazy->GetParam(nr, true)->SetAsInteger(wartosc); }
+  TMStatusButton* Przycisk(const char* nazwa) { return f->StatBar->FindButton(nazwa); }
+  std::string Opis(int id, int znaczenie) {
+    return Wiersze("select Tekst from KontrOpis where KontrId = " + std::to_string(id) +
+                   " and Znaczenie = " + std::to_string(znaczenie));
+  }
+  // The texts of the message boxes shown so far.
+  std::vector<std::string> Komunikaty() {
+    std::vector<std::string> t;
+    for (const auto& b : script.boxes) t.push_back(b.Text);
+    return t;
+  }
+  TDataModulePtr<TDmTRVKontrahent> k;
+  std::unique_ptr<TFmTRVFormularzKontrahenta> f;
+};
+
+// ---------------------------------------------------------------- the tabs
+
+TEST_F(FormularzKontrahentaSklep, ShopNeverImported) {
+  baza->ExecSQL("update Sklep set MagId = 1, KrajId = 1, PelnyImport = 0 where SklepId = 101");
+  Otworz(101);
+  EXPECT_EQ(f->CbPelnyImport->GetItemIndex(), 1);
+  EXPECT_EQ(f->CbPelnyImport->GetText(), "pełny");
+  EXPECT_FALSE(f->CbPelnyImport->GetEnabled());
+  EXPECT_EQ(f->DtWymImport->GetDate(), Date());
+  EXPECT_FALSE(f->DtWymImport->GetEnabled());
+  EXPECT_EQ(f->EdOstImport->GetText(), "");
+  EXPECT_EQ(f->EdDataBO->GetText(), "");
+  EXPECT_EQ(f->EdOstEksport->GetText(), "");
+  EXPECT_EQ(f->EdNrSklepu->GetText(), "1");
+  EXPECT_EQ(f->EdNrSeryjny->GetText(), "SN-1");
+  EXPECT_EQ(f->EdMagazyn->GetText(), "Magazyn główny");
+  EXPECT_TRUE(f->SbKasujMagazyn->GetEnabled());
+  EXPECT_EQ(f->EdKraj->GetText(), "Polska");
+  EXPECT_EQ(f->CbJTrvReplEksportEDI->GetText(), "wg konfiguracji");
+  f->PgCtrl->SetActivePage(f->TsSklep);
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaSklepDane"), WindowPngPath("FormularzKontrahentaSklepDane"));
+  // Nothing of the import is stored for a shop never imported.
+  Wybierz(f->CbPelnyImport, 0);
+  EXPECT_TRUE(k->GetPelnyImport());
+}
+
+TEST_F(FormularzKontrahentaSklep, ShopImportDatesNumberEdiAndWarehouse) {
+  const TDateTime ostatni = EncodeDate(2026, 11, 20) + 0.5;
+  baza->ExecSQL("update Sklep set OstImport = " + std::to_string(static_cast<double>(ostatni)) +
+                ", WymImport = " + std::to_string(static_cast<double>(EncodeDate(2026, 11, 1))) +
+                ", PelnyImport = 0, MagId = 999 where SklepId = 102");
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (102, 90, 'x'), (102, 91, '1')");
+  Otworz(102);
+  EXPECT_TRUE(f->CbPelnyImport->GetEnabled());
+  EXPECT_EQ(f->CbPelnyImport->GetText(), "przyrostowy");
+  EXPECT_TRUE(f->DtWymImport->GetEnabled());
+  EXPECT_EQ(f->DtWymImport->GetDate(), EncodeDate(2026, 11, 1));
+  EXPECT_EQ(f->EdOstImport->GetText(), TdtTools::ToString(ostatni, 7));
+  EXPECT_EQ(f->EdMagazyn->GetText(), "<błąd odczytu>");
+  EXPECT_EQ(f->CbJTrvReplEksportEDI->GetText(), "wg konfiguracji");
+  EXPECT_EQ(f->CbJTrvReplImportEDI->GetText(), "tak");
+  // A date after the last import stores its time stamp, an earlier one the date alone.
+  f->DtWymImport->SetDate(EncodeDate(2026, 12, 5));
+  f->ZmianaKontrolki(f->DtWymImport);
+  EXPECT_EQ(k->GetWymImport(), ostatni);
+  f->DtWymImport->SetDate(EncodeDate(2026, 11, 10));
+  f->ZmianaKontrolki(f->DtWymImport);
+  EXPECT_EQ(k->GetWymImport(), EncodeDate(2026, 11, 10));
+  for (const auto& [tekst, nr] : std::vector<std::pair<std::string, int>>{{"0", 1}, {"-3", 1}, {"7", 7}, {"x", 7}}) {
+    Wpisz(f->EdNrSklepu, tekst);
+    EXPECT_EQ(k->GetNrSklepu(), nr) << tekst;
+  }
+  Wybierz(f->CbJTrvReplEksportEDI, 0);
+  EXPECT_EQ(k->GetOpis(90), "0");
+  Wybierz(f->CbJTrvReplImportEDI, 2);
+  EXPECT_EQ(k->GetOpis(91), "");
+  Wybierz(f->CbPelnyImport, 1);
+  EXPECT_TRUE(k->GetPelnyImport());
+  Wybierz(f->CbRola, 1);
+  EXPECT_EQ(k->GetRola(), 1);
+}
+
+TEST_F(FormularzKontrahentaSklep, ProducerArticleCounter) {
+  Otworz(33);
+  EXPECT_FALSE(f->EdLicznikArtykulow->GetVisible());
+  Ustawienie(59, 1);
+  Otworz(33);
+  EXPECT_TRUE(f->EdLicznikArtykulow->GetVisible());
+  Wpisz(f->EdLicznikArtykulow, "1250");
+  EXPECT_EQ(k->GetArtCnt(), 1250);
+  f->PgCtrl->SetActivePage(f->TsProducent);
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaProducent"), WindowPngPath("FormularzKontrahentaProducent"));
+}
+
+TEST_F(FormularzKontrahentaSklep, LogisticsTab) {
+  TTRVDaneLogistyczne* dane = wykazy->GetDaneLogistyczne();
+  for (const char* t : {"DPD", "GLS", "InPost"}) dane->Kurierzy->Add(t);
+  for (const char* t : {"Paczka", "Paleta"}) dane->RodzajeWysylki->Add(t);
+  dane->Zapisz();
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values "
+                "(30, 64, 'GLS'), (30, 65, '1'), (30, 68, '12.5'), (30, 69, '4,20'), (30, 73, 'biuro@maka.pl'), "
+                "(30, 77, '4')");
+  Otworz(30);
+  EXPECT_EQ(f->CbKurier->GetItems()->GetCount(), 3);
+  EXPECT_EQ(f->CbKurier->GetText(), "GLS");
+  EXPECT_EQ(f->CbRodzajWysylki->GetItemIndex(), -1);
+  EXPECT_EQ(f->CbZaPobraniem->GetText(), "tak");
+  EXPECT_EQ(f->CbTypDokFinansowego->GetText(), "Faktura Sprzedaży");
+  EXPECT_EQ(f->EdEMailKontaktowy->GetText(), "biuro@maka.pl");
+  f->PgCtrl->SetActivePage(f->TsDaneLog);
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaLogistyka"), WindowPngPath("FormularzKontrahentaLogistyka"));
+  // An address of one blank is refused and the stored one stays; empty removes it.
+  script.AnswerBox(IDOK);
+  Wpisz(f->EdEMailKontaktowy, " ");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Niepoprawny adres e-mail");
+  EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+  EXPECT_EQ(k->GetOpis(73), "biuro@maka.pl");
+  Wpisz(f->EdEMailKontaktowy, "");
+  EXPECT_EQ(k->GetOpis(73), "");
+  // Emptying the payment-on-delivery cost leaves the delivery cost.
+  Wpisz(f->MEdKosztPobrania, "");
+  EXPECT_EQ(k->GetOpis(69), "");
+  EXPECT_EQ(k->GetOpis(68), "12.5");
+  // A value of text 65 that is no item keeps the selection.
+  k->UstawOpis(65, "5");
+  f->DaneDoKontrolki(f->CbZaPobraniem);
+  EXPECT_EQ(f->CbZaPobraniem->GetText(), "tak");
+  Wybierz(f->CbKurier, 2);
+  EXPECT_EQ(k->GetOpis(64), "InPost");
+  Wybierz(f->CbTypDokFinansowego, 0);
+  EXPECT_EQ(k->GetOpis(77), "0");
+  Wpisz(f->EdOsobaKontaktowa, "  Anna Wiśniewska ");
+  EXPECT_EQ(k->GetOpis(71), "Anna Wiśniewska");
+  // The courier list edited from Ins in its combo box; the focus returns to it.
+  f->AktywujKontrolke(f->CbKurier);
+  script.OnModal([](TCustomForm* d) {
+    auto* o = dynamic_cast<TFmTRVKonfiguracjaListyTekstow*>(d);
+    ASSERT_NE(o, nullptr);
+    o->Teksty->Add("Poczta Polska");
+    o->SetModalResult(mrOk);
+  });
+  PressKey(f->CbKurier, VK_INSERT);
+  EXPECT_EQ(script.modalForms.size(), 1u);
+  EXPECT_EQ(f->CbKurier->GetItems()->GetCount(), 4);
+  EXPECT_EQ(f->GetAktywnaKontrolka(), f->CbKurier);
+}
+
+// ---------------------------------------------------------------- commands
+
+TEST_F(FormularzKontrahentaSklep, TabKeysOpenOnlyShownTabs) {
+  Otworz(30);
+  struct Przypadek {
+    WORD klawisz;
+    TShiftState shift;
+    TTabSheet* TFmTRVFormularzKontrahenta::*strona;
+  };
+  const Przypadek przypadki[] = {
+      {VK_F4, {}, &TFmTRVFormularzKontrahenta::TsAdresy},
+      {VK_F7, {}, &TFmTRVFormularzKontrahenta::TsAdresy},  // no customer tab: stays
+      {VK_F6, {}, &TFmTRVFormularzKontrahenta::TsDostawca},
+      {VK_F9, {}, &TFmTRVFormularzKontrahenta::TsDostawca},  // no shop tab
+      {VK_F12, {}, &TFmTRVFormularzKontrahenta::TsDaneLog},
+      {VK_F5, {}, &TFmTRVFormularzKontrahenta::TsOgolne},
+      {VK_F11, {}, &TFmTRVFormularzKontrahenta::TsDostawca},
+      {VK_F11, {}, &TFmTRVFormularzKontrahenta::TsDaneLog},
+      {VK_F11, {}, &TFmTRVFormularzKontrahenta::TsAdresy},
+      {VK_F11, {ssShift}, &TFmTRVFormularzKontrahenta::TsDaneLog},
+      {VK_F8, {}, &TFmTRVFormularzKontrahenta::TsDaneLog},  // no producer tab
+  };
+  for (const Przypadek& p : przypadki) {
+    PressKey(f->GetAktywnaKontrolka() ? static_cast<TControl*>(f->GetAktywnaKontrolka()) : f.get(), p.klawisz,
+             p.shift);
+    Wait(10);
+    EXPECT_EQ(f->PgCtrl->GetActivePage(), f.get()->*p.strona) << p.klawisz;
+  }
+  // The keys a desktop may take, through their buttons.
+  ASSERT_NE(Przycisk("TabRabaty"), nullptr);
+  Przycisk("TabRabaty")->DoClick();
+  EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsDaneLog);
+  Przycisk("NextTabInaczej")->DoClick();
+  EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsAdresy);
+  Przycisk("PrevTabInaczej")->DoClick();
+  EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsDaneLog);
+  baza->ExecSQL("update Kontrahent set Odbiorca = 1 where KontrId = 30");
+  Ustawienie(135, 1);
+  Otworz(30);
+  Przycisk("TabRabaty")->DoClick();
+  EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsRabaty);
+  // The hidden buttons stay off the bar.
+  for (const char* n : {"PrevTab", "NextTab", "TabAdresy", "Kasuj", "CbEdit", "CbDel", "TowaryDostawcy"})
+    EXPECT_FALSE(Przycisk(n)->GetVisible()) << n;
+  EXPECT_TRUE(Przycisk("NumeryRej")->GetVisible());
+}
+
+TEST_F(FormularzKontrahentaSklep, DelClearsTheCountryOnlyWhenOneIsSet) {
+  baza->ExecSQL("update Sklep set KrajId = 2 where SklepId = 103");
+  Otworz(104);
+  f->PgCtrl->SetActivePage(f->TsSklep);
+  f->AktywujKontrolke(f->EdKraj);
+  EXPECT_EQ(f->EdKraj->GetText(), "");
+  PressKey(f->EdKraj, VK_DELETE);
+  EXPECT_EQ(k->GetKrajId(), -1);
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_FALSE(f->SbKasujKraj->GetEnabled());
+  Otworz(103);
+  EXPECT_EQ(f->EdKraj->GetText(), "Niemcy");
+  f->PgCtrl->SetActivePage(f->TsSklep);
+  f->AktywujKontrolke(f->EdKraj);
+  PressKey(f->EdKraj, VK_DELETE);
+  EXPECT_EQ(k->GetKrajId(), -1);
+  EXPECT_EQ(f->EdKraj->GetText(), "");
+  EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKraj);
+}
+
+TEST_F(FormularzKontrahentaSklep, GlyphsFollowTheFocusedCombo) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 61, '1'), (30, 200, 'Biuro')");
+  Otworz(30);
+  EXPECT_EQ(f->GlifDodajAdres, 2);
+  EXPECT_EQ(f->GlifUsunAdres, 0);
+  EXPECT_EQ(f->GlifDodajKuriera, 2);
+  f->PgCtrl->SetActivePage(f->TsAdresy);
+  f->AktywujKontrolke(f->CbAdresy);
+  f->UstawStan();
+  EXPECT_EQ(f->GlifDodajAdres, 3);
+  EXPECT_EQ(f->GlifUsunAdres, 1);
+  EXPECT_TRUE(Przycisk("CbDel")->GetEnabled());
+  EXPECT_FALSE(Przycisk("Kasuj")->GetEnabled());
+  f->PgCtrl->SetActivePage(f->TsDaneLog);
+  f->AktywujKontrolke(f->CbKurier);
+  f->UstawStan();
+  EXPECT_EQ(f->GlifDodajAdres, 2);
+  EXPECT_EQ(f->GlifDodajKuriera, 3);
+  EXPECT_TRUE(Przycisk("CbEdit")->GetEnabled());
+  EXPECT_FALSE(Przycisk("CbDel")->GetEnabled());
+}
+
+// ---------------------------------------------------------------- before the save
+
+TEST_F(FormularzKontrahentaSklep, RightsForANewContractor) {
+  Prawa({82, 83});
+  Otworz(-1);
+  Zaznacz(f->CbDostawca, true);
+  k->SetKodKarty("777");
+  script.AnswerBox(IDOK);
+  EXPECT_THROW(f->PrzedZapisem(), EAbort);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Brak uprawnień do zapisu nowego: stałego klienta");
+  EXPECT_EQ(script.boxes[0].Caption, "Brak uprawnień!");
+  EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONERROR));
+  // Right 85 covers a contractor of no kind.
+  script.Clear();
+  Prawa({85});
+  Ustawienie(42, 0);
+  Otworz(-1);
+  Wpisz(f->EdNazwa, "Usługi Transportowe Wójcik");
+  script.AnswerBox(IDYES);
+  f->PrzedZapisem();
+  for (const std::string& t : Komunikaty()) EXPECT_EQ(t.find("Brak uprawnień"), std::string::npos) << t;
+}
+
+TEST_F(FormularzKontrahentaSklep, RepeatedTaxIdAsked) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, NIP, Aktywny) values "
+                "(40, 'Młyn Zbożowy Kutno', '725-18-01-126', 1), (41, 'Młyn Łowicz', '725-18-01-126', 1), "
+                "(42, 'Piekarnia Łowicz', '725-18-01-126', 1), (43, 'Stary Młyn', '725-18-01-126', 0)");
+  Ustawienie(42, 1);
+  Otworz(30);
+  Wpisz(f->EdNazwa, "Hurtownia Mąki Łódź S.A.");
+  Wpisz(f->EdNIP, "725 18 01 126");
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDNO);
+  PressKey(f.get(), VK_F2);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text,
+            "Jest już 3 kontrahentów o takim samym NIP, np: [40] Młyn Zbożowy Kutno.\r\nCzy na pewno zapisać ?");
+  EXPECT_EQ(script.boxes[1].Caption, "Nieunikalny numer NIP");
+  EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+  EXPECT_EQ(Wiersze("select Nazwa from Kontrahent where KontrId = 30"), "Hurtownia Mąki Łódź");
+  EXPECT_EQ(f->GetModalResult(), mrNone);
+  // Setting 42 at 0: neither question, also for a new contractor without a NIP.
+  Ustawienie(42, 0);
+  script.Clear();
+  script.AnswerBox(IDYES);
+  f->PrzedZapisem();
+  Otworz(-1);
+  Zaznacz(f->CbDostawca, true);
+  f->PrzedZapisem();
+  for (const std::string& t : Komunikaty()) EXPECT_EQ(t.find("NIP"), std::string::npos) << t;
+  // On, a new one without a NIP is asked about.
+  Ustawienie(42, 1);
+  script.Clear();
+  script.AnswerBox(IDNO);
+  EXPECT_THROW(f->PrzedZapisem(), EAbort);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Brak numeru NIP");
+}
+
+TEST_F(FormularzKontrahentaSklep, ShopRoleChangeCommitsItsStampAtOnce) {
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 10;
+  Ustawienie(260, 1);
+  Ustawienie(42, 0);
+  baza->ExecSQL("insert into SklepFlagi (SklepId, TowId) values (105, 1), (105, 2), (106, 1)");
+  baza->ExecSQL("update Kontrahent set KodKarty = '900' where KontrId = 105");
+  Otworz(105);
+  Zaznacz(f->CbStalyKlient, false);
+  Wybierz(f->CbRola, 1);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDCANCEL);
+  EXPECT_THROW(f->PrzedZapisem(), EAbort);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Caption, "Zmiana roli sklepu");
+  EXPECT_EQ(script.boxes[1].Text.rfind("Dla sklepów franszyzowych włączone", 0), 0u);
+  EXPECT_EQ(Wiersze("select count(*) from SklepFlagi where ZmianaTylkoCen is not null"), "0");
+  // OK writes the stamp; the card question answered No still leaves it.
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDNO);
+  EXPECT_THROW(f->PrzedZapisem(), EAbort);
+  EXPECT_EQ(script.boxes.back().Caption, "Co z nr karty ?");
+  EXPECT_EQ(Wiersze("select SklepId from SklepFlagi where ZmianaTylkoCen is not null order by TowId"),
+            "105; 105");
+  EXPECT_EQ(Wiersze("select Rola from Sklep where SklepId = 105"), "<null>");
+}
+
+TEST_F(FormularzKontrahentaSklep, RegularCustomerWithoutCardCode) {
+  Ustawienie(42, 0);
+  Otworz(30);
+  Zaznacz(f->CbStalyKlient, true);
+  script.AnswerBox(IDOK);
+  EXPECT_THROW(f->PrzedZapisem(), EAbort);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text,
+            "Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano numeru karty.\r\nNie można zapisać.");
+  EXPECT_EQ(script.boxes[0].Caption, "Brak nr karty");
+  EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKodKarty);
+  // A card code another customer holds is asked about under setting 43.
+  Ustawienie(43, 1);
+  k->SetKodKarty("123");
+  script.Clear();
+  script.AnswerBox(IDNO);
+  EXPECT_THROW(f->PrzedZapisem(), EAbort);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text,
+            "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[31] Jan Kowalski.\r\n"
+            "Czy na pewno zapisać ?");
+  EXPECT_EQ(script.boxes[0].Caption, "Nieunikalny kod karty");
+  // Not a regular customer any more: the code goes after two questions for a contractor of no kind.
+  Zaznacz(f->CbDostawca, false);
+  Zaznacz(f->CbStalyKlient, false);
+  script.Clear();
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDYES);
+  f->PrzedZapisem();
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[0].Caption, "Co z nr karty ?");
+  EXPECT_EQ(script.boxes[1].Caption, "Brak specyfikacji typu kontrahenta");
+  EXPECT_EQ(k->GetKodKarty(), "");
+}
+
+TEST_F(FormularzKontrahentaSklep, ReadOnlyShopAndLogistics) {
+  Prawa({15});
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (101, 71, 'Ewa Nowak')");
+  Otworz(101);
+  for (TWinControl* c : std::vector<TWinControl*>{f->EdNrSklepu, f->EdNrSeryjny, f->CbRola, f->CbJTrvReplEksportEDI,
+                                                  f->EdMagazyn, f->CbKurier, f->MEdKosztDostawy,
+                                                  f->EdOsobaKontaktowa})
+    EXPECT_FALSE(c->GetEnabled()) << c->GetName();
+  Wpisz(f->EdOsobaKontaktowa, "Jan Nowak");
+  Wpisz(f->EdNrSeryjny, "SN-9");
+  EXPECT_EQ(k->GetOpis(71), "Ewa Nowak");
+  EXPECT_EQ(k->GetNrSeryjny(), "SN-1");
+}
+
+TEST_F(FormularzKontrahentaSklep, InitialPoints) {
+  Ustawienie(42, 0);
+  Prawa({14, 76});
+  struct Przypadek {
+    std::string tekst;
+    bool poprawny;
+  };
+  for (const Przypadek& p : {Przypadek{"12,5", true}, Przypadek{"12.5", true}, Przypadek{"1a", false}}) {
+    script.Clear();
+    Otworz(-1);
+    Zaznacz(f->CbOdbiorca, true);
+    f->EdPunktyPocz->SetText(p.tekst);
+    if (p.poprawny) {
+      f->PrzedZapisem();
+      EXPECT_EQ(k->GetPunktyPocz(), 12.5L) << p.tekst;
+    } else {
+      script.AnswerBox(IDOK);
+      EXPECT_THROW(f->PrzedZapisem(), EAbort);
+      ASSERT_EQ(script.boxes.size(), 1u);
+      EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+      EXPECT_EQ(script.boxes[0].Text,
+                "Niepoprawne dane w polu: Początkowa ilość punktów.\nNależy poprawić tą wartość przed zapisem.");
+      EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdPunktyPocz);
+    }
+  }
+  // A saved card: initial points 10 -> 25 while it holds 40 gives 55, written at once.
+  k->Wczytaj(31);
+  k->SetPunktyPocz(40);
+  k->Zapisz();
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (31, 8, '10')");
+  script.Clear();
+  Otworz(31);
+  EXPECT_EQ(f->EdPunktyPocz->GetText(), "10");
+  Wpisz(f->EdPunktyPocz, "25");
+  f->PrzedZapisem();
+  EXPECT_EQ(k->GetPunktyPocz(), 55.0L);
+  EXPECT_EQ(Opis(31, 8), "25");
+}
+
+// ---------------------------------------------------------------- lookups
+
+TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
+  Otworz(30);
+  auto adresy = [&](std::vector<std::string> nazwy, const std::string& domyslny) {
+    k->UstawOpis(61, std::to_string(nazwy.size()));
+    for (int i = 0; i < static_cast<int>(nazwy.size()); ++i) k->UstawPoleAdresu(i, 1, nazwy[i]);
+    k->UstawPoleAdresu(1, 2, "ul. Piotrkowska 12");
+    k->UstawOpis(62, domyslny);
+    f->DaneDoKontrolki(f->CbAdresy);
+    f->DaneDoKontrolki(f->CbDomyslnyAdres);
+  };
+  auto usun = [&](int nr) {
+    f->CbAdresy->SetItemIndex(nr);
+    f->ZmianaKontrolki(f->CbAdresy);
+    script.AnswerBox(IDYES);
+    Click(f->SbUsunAdres);
+  };
+  adresy({"Adres 1", "Adres 2", "Adres 3"}, "");
+  f->PgCtrl->SetActivePage(f->TsAdresy);
+  f->AktywujKontrolke(f->CbAdresy);
+  f->UstawStan();
+  EXPECT_EQ(CheckWindow(f.get(), "FormularzKontrahentaAdresy"), WindowPngPath("FormularzKontrahentaAdresy"));
+  usun(0);
+  EXPECT_EQ(k->GetOpis(61), "2");
+  EXPECT_EQ(k->GetPoleAdresu(0, 1), "Adres 1");
+  EXPECT_EQ(k->GetPoleAdresu(0, 2), "ul. Piotrkowska 12");
+  EXPECT_EQ(k->GetPoleAdresu(1, 1), "Adres 2");
+  EXPECT_EQ(k->GetPoleAdresu(2, 1), "");
+  EXPECT_EQ(script.boxes.back().Text, "Czy na pewno usunąć adres: Adres 1?");
+  EXPECT_EQ(script.boxes.back().DefaultButton, IDYES);
+  adresy({"Adres 1", "Adres 2", "Magazyn Łódź"}, "");
+  usun(1);
+  EXPECT_EQ(k->GetPoleAdresu(1, 1), "Magazyn Łódź");
+  // The default address removed clears text 62; one in front of it leaves it.
+  adresy({"Adres 1", "Adres 2", "Adres 3"}, "1");
+  usun(1);
+  EXPECT_EQ(script.boxes.back().Text, "Czy na pewno usunąć adres: Adres 2?\nAdres ten jest ustawiony jako domyślny.");
+  EXPECT_EQ(k->GetOpis(62), "");
+  adresy({"Adres 1", "Adres 2", "Adres 3"}, "2");
+  usun(0);
+  EXPECT_EQ(k->GetOpis(62), "2");
+  // No: nothing changes.
+  f->CbAdresy->SetItemIndex(0);
+  script.AnswerBox(IDNO);
+  Click(f->SbUsunAdres);
+  EXPECT_EQ(k->GetOpis(61), "2");
+  // The hundredth address is the last one.
+  k->UstawOpis(61, "100");
+  script.AnswerBox(IDOK);
+  Click(f->SbDodajAdres);
+  EXPECT_EQ(script.boxes.back().Text, "Nie można utworzyć więcej niż: 100 adresów dodatkowych.");
+  EXPECT_EQ(script.boxes.back().Caption, "Przekroczona ilość");
+  EXPECT_EQ(k->GetOpis(61), "100");
+  k->UstawOpis(61, "2");
+  f->DaneDoKontrolki(f->CbAdresy);
+  Click(f->SbDodajAdres);
+  EXPECT_EQ(k->GetOpis(61), "3");
+  EXPECT_EQ(k->GetPoleAdresu(2, 1), "Adres 3");
+  EXPECT_EQ(f->CbAdresy->GetItemIndex(), 2);
+  EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdAdresy[0]);
+}
+
+TEST_F(FormularzKontrahentaSklep, WarehousePick) {
+  baza->ExecSQL("update Sklep set MagId = 1 where SklepId = 107");
+  Otworz(107);
+  f->PgCtrl->SetActivePage(f->TsSklep);
+  script.OnModal([](TCustomForm* d) { d->SetModalResult(mrAll); });
+  Click(f->SbMagazyn);
+  ASSERT_EQ(script.modalForms.size(), 1u);
+  EXPECT_EQ(k->GetMagId(), -1);
+  EXPECT_EQ(f->EdMagazyn->GetText(), "");
+  EXPECT_FALSE(f->SbKasujMagazyn->GetEnabled());
+  auto* lista = f->ListaMagazynow;
+  ASSERT_NE(lista, nullptr);
+  script.OnModal([lista](TCustomForm* d) {
+    ASSERT_TRUE(lista->Znajdz(2, -1));
+    d->SetModalResult(mrOk);
+  });
+  Click(f->SbMagazyn);
+  EXPECT_EQ(k->GetMagId(), 2);
+  EXPECT_EQ(f->EdMagazyn->GetText(), "Hurtownia Gdańsk");
+  EXPECT_EQ(f->ListaMagazynow, lista);
+  Click(f->SbKasujMagazyn);
+  EXPECT_EQ(k->GetMagId(), -1);
+}
+
+TEST_F(FormularzKontrahentaSklep, NoCountryColumn) {
+  baza->ExecSQL("update Sklep set KrajId = 1 where SklepId = 108");
+  baza->ExecSQL("alter table Sklep rename column KrajId to KrajIdStary");
+  k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  Otworz(108);
+  EXPECT_FALSE(k->CzyJestKrajId());
+  EXPECT_FALSE(f->EdKraj->GetVisible());
+  f->SbKasujKrajClick(f->SbKasujKraj);
+  f->SbKrajClick(f->SbKraj);
+  EXPECT_TRUE(script.modalForms.empty());
+  EXPECT_EQ(Wiersze("select KrajIdStary from Sklep where SklepId = 108"), "1");
+  Wpisz(f->EdNrSeryjny, "SN-108");
+  k->Zapisz();
+  EXPECT_EQ(Wiersze("select NrSeryjny, KrajIdStary from Sklep where SklepId = 108"), "SN-108|1");
+}
+
+TEST_F(FormularzKontrahentaSklep, SupplierGoodsThroughCtrlF6) {
+  Otworz(30);
+  f->PgCtrl->SetActivePage(f->TsDostawca);
+  EXPECT_TRUE(f->SbTowaryDostawcy->GetEnabled());
+  bool oknoTowarow = false;
+  script.OnModal([&](TCustomForm* d) {
+    oknoTowarow = dynamic_cast<TFmTRVWykazTowarowDostawcy*>(d) != nullptr;
+    d->SetModalResult(mrCancel);
+  });
+  Przycisk("TowaryDostawcy")->DoClick();
+  ASSERT_EQ(script.modalForms.size(), 1u);
+  EXPECT_TRUE(oknoTowarow);
+  // Not on another tab.
+  f->PgCtrl->SetActivePage(f->TsOgolne);
+  Przycisk("TowaryDostawcy")->DoClick();
+  EXPECT_EQ(script.modalForms.size(), 1u);
+  Otworz(-1);
+  Zaznacz(f->CbDostawca, true);
+  EXPECT_FALSE(f->SbTowaryDostawcy->GetEnabled());
+  f->SbTowaryDostawcyClick(f->SbTowaryDostawcy);
+  EXPECT_EQ(script.modalForms.size(), 1u);
+  // A producer's goods through Ctrl+F8 on his tab.
+  Otworz(33);
+  f->PgCtrl->SetActivePage(f->TsProducent);
+  oknoTowarow = false;
+  script.OnModal([&](TCustomForm* d) {
+    oknoTowarow = dynamic_cast<TFmTRVWykazTowarowDostawcy*>(d) != nullptr;
+    d->SetModalResult(mrCancel);
+  });
+  Przycisk("TowaryProducenta")->DoClick();
+  EXPECT_EQ(script.modalForms.size(), 2u);
+  EXPECT_TRUE(oknoTowarow);
+}
+
+}  // namespace
