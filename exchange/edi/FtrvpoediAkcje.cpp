@@ -498,6 +498,7 @@ int TFmTRVPorownanieEDI::ZalozTowarDlaPozycji(int pozycja) {
 
   TDmTRVTowar* t = NowyTowar;
   t->Nowy();
+  t->MarzeZAsortymentu = true;
   t->SetTypTowaru(0);
   t->SetRodzajTowaru(Uprawnienie(78) && !Uprawnienie(12) ? 1 : 0);
   t->SetNazwa(Trim(pole("Nazwa")->GetAsString()));

@@ -304,6 +304,20 @@ TEST_F(IdentyfikacjaEDI, AMissingAssortmentIsAskedOnceAndTheCardsChoiceServesThe
   EXPECT_EQ(okno->ZalozTowarDlaPozycji(2), -1);
   EXPECT_TRUE(script.boxes.empty());
   EXPECT_EQ(okno->ZnajdzAsortyment(" WYROBY czekoladowe"), 2);
+
+  // A new assortment saved from a card maps the missing name to itself.
+  script.AnswerBox(IDOK);
+  EXPECT_EQ(okno->ZnajdzAsortyment("Bakalie"), -1);
+  auto as = MakeDataModule<TDmTRVAsortyment>(nullptr, wykazy.get());
+  as->Nowy();
+  okno->NowyTowar->OnPrzygotujAsortyment(okno->NowyTowar, as.get());
+  EXPECT_EQ(as->GetNazwa(), "Bakalie");
+  const int nowy = as->Zapisz();
+  okno->NowyTowar->OnDodanoAsortyment(okno->NowyTowar, as.get());
+  EXPECT_TRUE(okno->NieznanyAsortyment.empty());
+  script.boxes.clear();
+  EXPECT_EQ(okno->ZnajdzAsortyment("BAKALIE"), nowy);
+  EXPECT_TRUE(script.boxes.empty());
 }
 
 TEST_F(IdentyfikacjaEDI, AMissingUnitIsAskedOnceAndTheCardsChoiceServesTheNext) {
@@ -332,6 +346,19 @@ TEST_F(IdentyfikacjaEDI, AMissingUnitIsAskedOnceAndTheCardsChoiceServesTheNext) 
   script.boxes.clear();
   Karta([](TFmTRVFormularzTowaru*, TDmTRVTowar* t) { EXPECT_EQ(t->GetJMId(), 2); });
   EXPECT_EQ(okno->ZalozTowarDlaPozycji(1), -1);
+  EXPECT_TRUE(script.boxes.empty());
+
+  // A new unit made from a card starts with the missing name and, saved, maps it.
+  script.AnswerBox(IDOK);
+  EXPECT_EQ(okno->ZnajdzJednostke("karton"), -1);
+  auto jm = MakeDataModule<TDmTRVJednostka>(nullptr, wykazy.get());
+  jm->Nowy();
+  okno->NowyTowar->OnPrzedNowaJM(okno->NowyTowar, jm.get());
+  EXPECT_EQ(jm->GetNazwa(), "karton");
+  const int nowa = jm->Zapisz();
+  okno->NowyTowar->OnPoNowejJM(okno->NowyTowar, jm.get());
+  script.boxes.clear();
+  EXPECT_EQ(okno->ZnajdzJednostke(" KARTON "), nowa);
   EXPECT_TRUE(script.boxes.empty());
 }
 
