@@ -5,6 +5,7 @@
 // panel, the two price sets (current and regular) swapped into the element
 // while the card is open, and the checks and extra writes of the save.
 #include "context/Utrvrepl.h"
+#include "controls/Ucstgrid.h"
 #include "framework/Ftrvform.h"
 #include "framework/Utrvvat.h"
 #include "vcl/ui/Messages.h"
@@ -28,6 +29,8 @@ class TImageList;
 class TLabel;
 class TList;
 class TMEditor;
+class TMCustomGrid;
+class TMDataGrid;
 class TMHeader;
 class TMTextGrid;
 class TMemo;
@@ -129,6 +132,37 @@ public:
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
 
+  // ---- the stock, extra-code and supplier grids (FtrvfmtwSiatki.cpp)
+  void GrStanyRazemGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrStanyRazemGetAlignment(TMCustomGrid* Sender, int ACol, int ARow, TMAlignment& Al);
+  void GrStanyRazemGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BG, TColor& FG, bool Highlighted);
+  void GrStanyAfterEdit(TObject* Sender);
+  void GrDodKodyGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrDodKodyGetEditText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrDodKodyGetAlignment(TMCustomGrid* Sender, int ACol, int ARow, TMAlignment& Al);
+  void GrDodKodyGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
+  void GrDodKodyGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BG, TColor& FG, bool Highlighted);
+  void GrDodKodyAcceptText(TMCustomGrid* Sender, int ACol, int ARow, const AnsiString Value, int SelIdx);
+  void GrDodKodySelectCell(TObject* Sender);
+  void GrDodKodyNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow, int& ALeftCol,
+                           int& ATopRow, bool& EdMode, bool& Handled);
+  void GrDodKodyGetDropList(TMCustomGrid* Sender, int ACol, int ARow, TStrings* Strings, int& DropDownRows);
+  void GrDodKodyButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down);
+  void GrDostawcyGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrDostawcyGetAlignment(TMCustomGrid* Sender, int ACol, int ARow, TMAlignment& Al);
+  void GrDostawcyGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BG, TColor& FG, bool Highlighted);
+  void GrDostawcySelectCell(TObject* Sender);
+  void GrDostawcyCellClick(TMCustomGrid* Sender, int ACol, int ARow, int X, int Y, TMouseButton Button,
+                           TShiftState Shift);
+  // The smallest free preferred till number; wiersz is the extra-code row
+  // whose own number does not count, -1 for the item's main number.
+  int PierwszyWolnyPLU(int wiersz);
+  // Picks a supplier not yet linked and appends it to the item's suppliers.
+  void DodajDostawce();
+  void PoOdswiezeniuDostawcow(TDmTRVListaElementow* lista, bool pelne);
+  // Every 500 ms while shown: a scanned code into the main code or a new extra code.
+  void TimerCzytnikaTimer(TObject* Sender);
+
   // ---- header
   TPanel* PanOpis = nullptr;
   TPanel* PanArtykul = nullptr;
@@ -221,7 +255,8 @@ public:
   // TsStany, TsDodKody, TsDostawcy
   TPanel *PanStany = nullptr, *PanDodKody = nullptr, *PanDostawcy = nullptr;
   TMHeader *HdStany = nullptr, *HdDodKody = nullptr, *HdDostawcy = nullptr;
-  TMTextGrid *GrStanyRazem = nullptr, *GrStany = nullptr, *GrDodKody = nullptr, *GrDostawcy = nullptr;
+  TMTextGrid *GrStanyRazem = nullptr, *GrDodKody = nullptr, *GrDostawcy = nullptr;
+  TMDataGrid* GrStany = nullptr;
   TLabel *LblKodDlaZamowien = nullptr, *LblProducent = nullptr, *LblDostawcy = nullptr, *LblUwagiDoDostaw = nullptr;
   TTRVComboBox* CbKodDlaZamowien = nullptr;
   TEdit* EdProducent = nullptr;
@@ -301,6 +336,8 @@ private:
   void UtworzParametry();
   void UtworzOpisDodatkowy();
   void UtworzSiatki();
+  // The grids' events (FtrvfmtwSiatki.cpp).
+  void PodlaczSiatki();
   // Regular prices into the element (while not swapped) and back out.
   void ZamienCeny();
   void OddajCeny(bool doZapisu);

@@ -389,6 +389,11 @@ void TTRVBazaDanych::RejestrujZmiane(int kod, const AnsiString& tekst, TTRVTabel
           nullptr);
 }
 
+void TTRVBazaDanych::RejestrujZmianeSzybko(int kod, const AnsiString& tekst, TTRVTabela tabela, int id, int id2,
+                                           const AnsiString& tekst2) {
+  RejestrujZmiane(kod, tekst, tabela, id, id2, tekst2);
+}
+
 bool TTRVBazaDanych::SprawdzCzySaTabeleNowejCentrali(bool zglaszaj) {
   TMConnection* c = GetPolaczenie();
   // A missing column is an expected answer here, not a fault to log.

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -196,21 +197,30 @@ TEST_F(Baza, ConfigurationsByNameWithTheImposedMarker) {
 }
 
 TEST_F(Baza, ChangeLog) {
-  SetClock([] { return EncodeDateTime(2024, 3, 4, 5, 6, 7, 0); });
-  baza->RejestrujZmiane(212, "Cena: 12.5000", 9, 77, -1, "");
-  SetClock(nullptr);
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas from RejestrZmian");
-  q.Open();
-  ASSERT_EQ(q.GetCount(), 1);
-  EXPECT_EQ(q.FieldByName("Kod")->GetAsInteger(), 212);
-  EXPECT_EQ(q.FieldByName("Opis")->GetAsString(), "Cena: 12.5000");
-  EXPECT_EQ(q.FieldByName("Tabela")->GetAsInteger(), 9);
-  EXPECT_EQ(q.FieldByName("Id")->GetAsInteger(), 77);
-  EXPECT_EQ(q.FieldByName("Id2")->GetAsInteger(), -1);
-  EXPECT_EQ(q.FieldByName("UzId")->GetAsInteger(), baza->GetUzId());
-  EXPECT_DOUBLE_EQ(q.FieldByName("Czas")->GetAsDateTime(), EncodeDateTime(2024, 3, 4, 5, 6, 7, 0));
+  // The quick form writes the same row as the ordinary one.
+  const std::function<void()> zapisy[] = {
+      [&] { baza->RejestrujZmiane(212, "Cena: 12.5000", 9, 77, -1, ""); },
+      [&] { baza->RejestrujZmianeSzybko(212, "Cena: 12.5000", 9, 77, -1); },
+  };
+  for (const auto& zapisz : zapisy) {
+    baza->ExecSQL("delete from RejestrZmian");
+    SetClock([] { return EncodeDateTime(2024, 3, 4, 5, 6, 7, 0); });
+    zapisz();
+    SetClock(nullptr);
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas from RejestrZmian");
+    q.Open();
+    ASSERT_EQ(q.GetCount(), 1);
+    EXPECT_EQ(q.FieldByName("Kod")->GetAsInteger(), 212);
+    EXPECT_EQ(q.FieldByName("Opis")->GetAsString(), "Cena: 12.5000");
+    EXPECT_EQ(q.FieldByName("Tabela")->GetAsInteger(), 9);
+    EXPECT_EQ(q.FieldByName("Id")->GetAsInteger(), 77);
+    EXPECT_EQ(q.FieldByName("Id2")->GetAsInteger(), -1);
+    EXPECT_EQ(q.FieldByName("Opis2")->GetAsString(), "");
+    EXPECT_EQ(q.FieldByName("UzId")->GetAsInteger(), baza->GetUzId());
+    EXPECT_DOUBLE_EQ(q.FieldByName("Czas")->GetAsDateTime(), EncodeDateTime(2024, 3, 4, 5, 6, 7, 0));
+  }
 }
 
 TEST_F(Baza, TheAdministratorHoldsEveryRight) {
