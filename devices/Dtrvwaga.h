@@ -19,6 +19,10 @@ public:
   // default code too), then the driver's parameters; true with a driver.
   bool WczytajUstawienia(bool tylkoParametry);
   bool CzyPolaczona() const { return Polaczenie != 0; }
+  // The settings named a driver.
+  bool CzySkonfigurowana() const { return Sterownik != nullptr; }
+  // A connection is open, or opens now.
+  bool CzyGotowa() { return CzyPolaczona() || Polacz(); }
   // Opens a connection; false without a driver or a connection.
   bool Polacz();
   // Starts a weighing; without a driver a silent abort.
@@ -56,6 +60,8 @@ public:
 // without a unit, or no id in the setting: true; else whether the item's
 // unit is one of them.
 bool CzyTowarWazony(TDmTRVWDWykazy* wykazy, int towId);
+// The goods code dialog's name of it.
+inline bool CzyJMPozwalaNaWazenie(TDmTRVWDWykazy* wykazy, int towId) { return CzyTowarWazony(wykazy, towId); }
 // Runs the weighing dialog on a scale whose weighing has started: true with
 // the final weight and the scale's code; the scale is put in idle mode after.
 bool WazenieNaWadzePrzyKasie(long double& waga, AnsiString& kod, TDmTRVWagaPrzyKasie* skala);
