@@ -29,15 +29,6 @@ class TSpeedButton;
 class TStringList;
 class TTRVImportLiniiEDI;
 
-// The goods-code dialog on a goods list (WybierzTowarWgKodu of the goods
-// windows): true with the picked id when the user confirmed an item; in mode
-// 2 a deleted item may be picked. The EDI window calls it for F5 through
-// this point, which the goods windows fill when the program starts; while it
-// is empty F5 picks nothing. The previous one comes back.
-using TTRVWyborTowaruWgKodu = std::function<bool(int& towId, AnsiString& kod, TDmTRVListaTowarow* lista, int tryb,
-                                                 TDmTRVListaKodowWazonych* kodyWazone)>;
-TTRVWyborTowaruWgKodu UstawWyborTowaruWgKodu(TTRVWyborTowaruWgKodu wybor);
-
 class TFmTRVPorownanieEDI : public TFmTRVWDDlgBase {
 public:
   // Nothing is owned but the window's own parts.

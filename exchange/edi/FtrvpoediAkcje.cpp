@@ -16,6 +16,7 @@
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Ftrvzmko.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Ftrvkodt.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7tools/Mexcept.h"
@@ -27,11 +28,6 @@
 #include <vector>
 
 namespace {
-
-TTRVWyborTowaruWgKodu& WyborTowaru() {
-  static TTRVWyborTowaruWgKodu wybor;
-  return wybor;
-}
 
 // The non-empty codes of a line's Kody, trimmed, in their order.
 std::vector<AnsiString> KodyLinii(const AnsiString& kody) {
@@ -57,12 +53,6 @@ void PokazWyjatek(const std::exception& e) {
 }
 
 }  // namespace
-
-TTRVWyborTowaruWgKodu UstawWyborTowaruWgKodu(TTRVWyborTowaruWgKodu wybor) {
-  TTRVWyborTowaruWgKodu poprzedni = std::move(WyborTowaru());
-  WyborTowaru() = std::move(wybor);
-  return poprzedni;
-}
 
 // ---------------------------------------------------------------- helpers
 
@@ -108,8 +98,6 @@ void TFmTRVPorownanieEDI::PoAkcjiGrupowej() {
 void TFmTRVPorownanieEDI::SbWyborClick(TObject*) {
   const int linia = BiezacaLinia();
   if (linia < 0 || TowarLinii(linia) >= 0) return;
-  const TTRVWyborTowaruWgKodu wybor = WyborTowaru();
-  if (!wybor) return;
   if (!ListaTowarowDoWyboru) {
     ListaTowarowDoWyboru = CreateDataModule<TDmTRVListaTowarow>(this, Wykazy, false);
     ListaTowarowDoWyboru->FiltrGrupyDostepny = true;
@@ -120,7 +108,12 @@ void TFmTRVPorownanieEDI::SbWyborClick(TObject*) {
   kodyWazone->Odswiez();
   int towId = -1;
   AnsiString kod;
-  if (!wybor(towId, kod, ListaTowarowDoWyboru, 2, kodyWazone.get()) || towId < 0) return;
+  bool zListy = false, kodWazony = false, wartoscWKodzie = false, iloscPodana = false;
+  Extended wartosc = 0, ilosc = 0;
+  if (!WybierzTowarWgKodu(towId, kod, ListaTowarowDoWyboru, kodyWazone.get(), zListy, 2, kodWazony, wartoscWKodzie,
+                          wartosc, ilosc, iloscPodana, nullptr, nullptr, nullptr) ||
+      towId < 0)
+    return;
   ListaTowarowDoWyboru->PozycjaKlucz2 = towId;
 
   Linie->SetPosition(linia);

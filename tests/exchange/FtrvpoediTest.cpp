@@ -14,7 +14,9 @@
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Ftrvzmko.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "goods/windows/Ftrvkodt.h"
 #include "prices/Dtrvmarz.h"
 #include "stock/Dtrvjm.h"
 #include "qx7data/Kmquery.h"
@@ -69,7 +71,6 @@ protected:
     Ustaw(0, 0);
   }
   void TearDown() override {
-    UstawWyborTowaruWgKodu(nullptr);
     UstawKonstruktorKartyTowaru(nullptr);
     UstawFabrykeMarzownikow(nullptr);
     UstawFabrykeJednostek(nullptr);
@@ -127,14 +128,19 @@ protected:
     okno->UstawStan();
   }
   void Przycisk(const char* nazwa) { okno->StatBar->FindButton(nazwa)->DoClick(); }
-  // The picker of the goods-code dialog answers towId (-1: gives up) and counts its calls.
-  void Wybieraj(int towId) {
-    UstawWyborTowaruWgKodu([this, towId](int& id, AnsiString&, TDmTRVListaTowarow*, int tryb,
-                                         TDmTRVListaKodowWazonych*) {
+  // The next goods-code dialog: the person types the code and presses Enter.
+  void Wybieraj(const std::string& kod) {
+    script.OnModal([this, kod](TCustomForm* f) {
+      auto* o = dynamic_cast<TFmTRVKodTowaru*>(f);
+      ASSERT_NE(o, nullptr);
       ++wyborow;
-      EXPECT_EQ(tryb, 2);
-      id = towId;
-      return towId >= 0;
+      EXPECT_EQ(o->Tryb, 2);
+      Application->ProcessMessages();
+      o->AktywujKontrolke(o->EdKod);
+      trvtest::TypeText(o, kod);
+      PressKey(o, VK_RETURN);
+      Application->ProcessMessages();
+      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
     });
   }
   // The next goods card: krok drives it; without OK it is closed unsaved.
@@ -372,14 +378,15 @@ TEST_F(IdentyfikacjaEDI, F5LinksThePickedItemAndOffersANewCode) {
   Dodaj({{"Nazwa", "Woda Żywiec dwa kody"}, {"Kody", "5900001000127;5900001000134"}, {"IleWZgrzewce", "12"}});
   Dodaj({{"Nazwa", "Kawa Jacobs"}, {"Kody", "5900001000141"}});
   Okno();
-  Wybieraj(1);
+  const std::string woda = "5900001000011";
 
   // A code another item owns: linked at once.
+  Wybieraj(woda);
   Wiersz(0);
   PressKey(okno->GrLinie, VK_F5);
   EXPECT_EQ(TowId(0), 1);
   EXPECT_TRUE(wybrane.Contains(0));
-  EXPECT_TRUE(script.modalForms.empty());
+  EXPECT_EQ(script.modalForms.size(), 1u);
 
   // F5 on a linked line does nothing.
   PressKey(okno->GrLinie, VK_F5);
@@ -390,6 +397,7 @@ TEST_F(IdentyfikacjaEDI, F5LinksThePickedItemAndOffersANewCode) {
   for (const auto& [wiersz, ile] : przypadki) {
     SCOPED_TRACE(wiersz);
     Wiersz(wiersz);
+    Wybieraj(woda);
     script.OnModal([](TCustomForm* f) {
       auto* z = dynamic_cast<TFmTRVZmianaKodu*>(f);
       ASSERT_NE(z, nullptr);
@@ -407,10 +415,14 @@ TEST_F(IdentyfikacjaEDI, F5LinksThePickedItemAndOffersANewCode) {
   // Without right 11 no code is offered.
   Prawa({12});
   Wiersz(4);
+  Wybieraj(woda);
   Przycisk("Wybor");
   EXPECT_EQ(TowId(4), 1);
   EXPECT_EQ(Tekst("select count(*) from KodDod where Kod = '5900001000141'"), "0");
-  EXPECT_EQ(script.modalForms.size(), 3u);
+  EXPECT_EQ(wyborow, 5);
+  EXPECT_EQ(script.modalForms.size(), 8u);
+  // The pick list opens on the item picked last.
+  EXPECT_EQ(okno->ListaTowarowDoWyboru->PozycjaKlucz2, 1);
 }
 
 TEST_F(IdentyfikacjaEDI, F5OnADeletedItemLinksButDoesNotChoose) {
@@ -418,14 +430,24 @@ TEST_F(IdentyfikacjaEDI, F5OnADeletedItemLinksButDoesNotChoose) {
   Dodaj({{"Nazwa", "Kawa Jacobs 250 g"}, {"Kody", "5900001000035"}});
   Dodaj({{"Nazwa", "Kawa mielona"}});
   Okno();
-  Wybieraj(3);
+  // Without right 11 the dialog asks whether to take it deleted.
+  Wybieraj("5900001000035");
+  script.AnswerBox(IDYES);
   Wiersz(1);
   Przycisk("Wybor");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Caption, "Kod towaru usuniętego");
   EXPECT_EQ(TowId(1), 3);
   EXPECT_FALSE(wybrane.Contains(1));
   EXPECT_EQ(okno->PanUsunietych->GetCaption(), "1");
-  // The pick list keeps the picked item for the next pick.
-  ASSERT_NE(okno->ListaTowarowDoWyboru, nullptr);
+  // Given up in the dialog: nothing changes.
+  Dodaj({{"Nazwa", "Kawa rozpuszczalna"}});
+  okno->GrLinie->SetRows(3);
+  okno->SprawdzPozycje();
+  Wiersz(2);
+  script.OnModal([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+  Przycisk("Wybor");
+  EXPECT_EQ(TowId(2), -1);
 }
 
 TEST_F(IdentyfikacjaEDI, F6RestoresOrFindsTheItemRestored) {
