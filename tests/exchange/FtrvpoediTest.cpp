@@ -829,6 +829,11 @@ TEST_F(IdentyfikacjaEDI, TheFocusReturnsToTheTextAfterARadioButton) {
   EXPECT_TRUE(d.RbBaza->GetChecked());
   EXPECT_EQ(d.GetAktywnaKontrolka(), d.EdFragment);
   EXPECT_FALSE(d.RbBaza->GetTabStop());
+  // Up and Down keep the focus in the text.
+  PressKey(d.EdFragment, VK_DOWN);
+  PressKey(d.EdFragment, VK_UP);
+  Application->ProcessMessages();
+  EXPECT_EQ(d.GetAktywnaKontrolka(), d.EdFragment);
   d.Close();
 }
 
