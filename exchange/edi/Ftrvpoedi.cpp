@@ -169,11 +169,11 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
   SetName("FmTRVPorownanieEDI");
   SetBorderStyle(bsSizeable);
   SetBorderIcons({biSystemMenu, biMaximize});
-  SetClientWidth(640);
+  // Wide enough for the actions' labels beside the counters.
+  SetClientWidth(900);
   SetClientHeight(445);
   UkryjCeny = !Wykazy->Baza->GetUprawnienia()->Contains(13);
 
-  DodajOkIAnuluj("OK", "Anuluj");
 
   ImLHD = new TImageList(this);
   ImLHD->SetName("ImLHD");
@@ -284,6 +284,14 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
 
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 
+  ZbudujPrzyciski();
+  for (TMDataSet** cache : {&DSAsortymenty, &DSJM}) {
+    *cache = new TMDataSet(this);
+    (*cache)->GetFields()->Add("Id", mftInteger);
+    (*cache)->GetFields()->Add("Alias", mftString);
+    (*cache)->Open();
+  }
+
   // Names shown on the goods lines, read once.
   auto wczytaj = [this](const char* sql, auto&& wiersz) {
     TKMQuery q;
@@ -298,7 +306,7 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
           [this](int id, TMField* f) { kodyDodatkowe_[id] = f->GetAsInteger(); });
 }
 
-TFmTRVPorownanieEDI::~TFmTRVPorownanieEDI() = default;
+TFmTRVPorownanieEDI::~TFmTRVPorownanieEDI() { ZwolnijZakladanie(); }
 
 int TFmTRVPorownanieEDI::TowarLinii(int linia) const {
   if (linia < 0 || linia >= Linie->GetCount()) return -1;
@@ -359,14 +367,6 @@ void TFmTRVPorownanieEDI::PokazLiczniki() {
   PanWybranych->SetCaption(IntToStr(Wybrane->GetCount()));
 }
 
-void TFmTRVPorownanieEDI::ZaznaczWszystkie() {
-  const int ile = Linie->GetActive() ? Linie->GetCount() : 0;
-  for (int i = 0; i < ile; ++i)
-    if (CzyMoznaWybrac(i)) Wybrane->Add(i);
-  PokazLiczniki();
-  GrLinie->Invalidate();
-}
-
 void TFmTRVPorownanieEDI::DaneDoKontrolki(TControl* kontrolka) {
   if (kontrolka == HdLinie) {
     TMSections* sekcje = HdLinie->GetSections();
@@ -391,14 +391,7 @@ void TFmTRVPorownanieEDI::DaneDoKontrolki(TControl* kontrolka) {
   TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
 }
 
-void TFmTRVPorownanieEDI::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  SetCaption("Identyfikacja towarów przy imporcie (plik EDI \"" + Trim(Plik) + "\")");
-  LblWybranych->SetCaption("Pozycji wybranych do wciągnięcia na wpis harmonogramu:");
-  if (TMStatusButton* ok = pasek->FindButton("OK")) ok->SetEnabled(!Wybrane->GetIsEmpty());
-  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
-}
-
-bool TFmTRVPorownanieEDI::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+bool TFmTRVPorownanieEDI::PrzyciskZamkniecia(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
   if (przycisk->HasName("OK")) {
     if (!dozwolony) return false;
     ZatwierdzKontrolki();

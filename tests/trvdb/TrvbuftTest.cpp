@@ -185,3 +185,24 @@ TEST_F(BuforTowarow, IndexFromGoodsToTheirCategories) {
 }
 
 }  // namespace
+
+TEST_F(BuforTowarow, OneItemIsReadAgainUnlessItsChangeTimeIsAlreadyHeld) {
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Aktywny, Zmiana) values (1, 'Kawa Jacobs', 0, 45000.5)");
+  bufor->WczytajZmiany(nullptr, nullptr);
+  // Restored by another program without a new change time.
+  baza->ExecSQL("update Towar set Nazwa = 'Kawa Jacobs Krönung', Aktywny = 1 where TowId = 1");
+  bufor->WczytajTowar(1, 45000.5);
+  EXPECT_EQ(Nazwa(1), "Kawa Jacobs");
+  // A zero change time always reads it.
+  bufor->WczytajTowar(1, 0);
+  EXPECT_EQ(Nazwa(1), "Kawa Jacobs Krönung");
+  bufor->ZablokujNaTowarze(1);
+  EXPECT_EQ(bufor->FieldByName("Aktywny")->GetAsInteger(), 1);
+  bufor->Odblokuj();
+  // An item the buffer lacks joins it; a missing one changes nothing.
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Zmiana) values (2, 'Herbata Lipton', 45000.5)");
+  bufor->WczytajTowar(2, 0);
+  bufor->WczytajTowar(7, 0);
+  EXPECT_EQ(Nazwa(2), "Herbata Lipton");
+  EXPECT_EQ(bufor->GetIloscTowarow(), 2);
+}
