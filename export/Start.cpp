@@ -10,15 +10,18 @@
 #include "devices/Utrvpolc.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmsk.h"
+#include "prices/Ftrvgnmr.h"
 #include "prices/Utrvhkrt.h"
 #include "prices/Utrvrabw.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvlimg.h"
+#include "stock/Ftrvwprf.h"
 #include "stock/Utrvprof.h"
 
 #include "vcl/ui/Forms.h"
@@ -39,7 +42,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // goods values a document line takes, the device status window, the goods
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
-    // schedule's shop groups, the head office's move-pattern lock.
+    // schedule's shop groups, the head office's move-pattern lock, the goods
+    // list's group dialogs of prices and lots.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -57,6 +61,14 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujKarteTowaru();
     ZainstalujWyborGrupySklepow();
     ZainstalujBlokadeWzorcowPrzesuniec();
+    {
+      TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
+      akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;
+      akcje.ZmianaProfiluPrtMag = [](TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int) {
+        return GrupowaZmianaProfiluPrtMag(wykazy, zaznaczone);
+      };
+      UstawAkcjeGrupoweTowarow(std::move(akcje));
+    }
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

@@ -386,6 +386,9 @@ void TFmTRVWykazTowarow::Inicjuj(bool odswiez) {
 
 void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
   TFmTRVWykazZwykly::UstawPrzyciski(pasek);
+  // The group actions' OK also with nothing marked: it tells so.
+  if (Tryb == 5 && GetListaTowarow()->RodzajWykazu == 1 && CzyZaznaczanie())
+    if (TMStatusButton* ok = pasek->FindButton("OK")) ok->SetEnabled(true);
   if (TMStatusButton* b = pasek->FindButton("Porownanie")) {
     int ilosc = 0;
     b->SetVisible(GetListaTowarow()->RodzajWykazu != 2 && GetWykazy()->CzyCentralaSieci(ilosc, false));
@@ -394,6 +397,13 @@ void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
 }
 
 bool TFmTRVWykazTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+  // The group actions' OK reaches the list also with nothing marked.
+  if (przycisk->HasName("OK") && Tryb == 5 && GetListaTowarow()->RodzajWykazu == 1 && CzyZaznaczanie() &&
+      Zaznaczone->GetCount() == 0) {
+    if (!dozwolony) return false;
+    Lista->ZatwierdzWybor(this, Zaznaczone);
+    return true;
+  }
   if (!przycisk->HasName("Porownanie"))
     return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
   int ilosc = 0;
