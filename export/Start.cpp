@@ -8,6 +8,7 @@
 #include "devices/Fstaturz.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Dtrvlitw.h"
@@ -43,7 +44,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
     // schedule's shop groups, the head office's move-pattern lock, the goods
-    // list's group dialogs of prices and lots.
+    // window's labels, the goods list's group dialogs of prices, lots and
+    // parameter values.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -61,6 +63,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujKarteTowaru();
     ZainstalujWyborGrupySklepow();
     ZainstalujBlokadeWzorcowPrzesuniec();
+    ZainstalujEtykietyWykazuTowarow();
     {
       TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
       akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;

@@ -5,6 +5,7 @@
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Ftrvprzet.h"
 #include "goods/Dtrvtow.h"
+#include "goods/windows/Ftrvwytw.h"
 #include "vcl/core/Classes.h"
 
 #include <algorithm>
@@ -263,4 +264,15 @@ void TTRVEtykiety::DodajEtykiete(int indeks, int ilosc, int towId, TDmTRVDokumen
 
 void TTRVEtykiety::ZakonczWydruk(int indeks, TDmTRVDokument* dokument, const AnsiString& nrFaktury) {
   if (TDmTRVDrukarkaEtykiet* drukarka = GetDrukarkaEtykiet(indeks)) Zakoncz(drukarka, dokument, nrFaktury);
+}
+
+void ZainstalujEtykietyWykazuTowarow() {
+  DrukujEtykieteZWykazuTowarow = [](TDmTRVWDWykazy* wykazy, int towId, bool systemowa) {
+    TTRVEtykiety* etykiety = wykazy->Etykiety;
+    if (!etykiety) return;
+    if (systemowa)
+      etykiety->DrukujEtykieteSysZWykazu(towId, false, 0, 0, false, 0, nullptr, "", 0, 0, "", "", "");
+    else
+      etykiety->DrukujEtykieteSpecZWykazu(towId, false, 0, 0, false, 0, nullptr, "", 0, 0, "", "", "");
+  };
 }

@@ -26,6 +26,10 @@ public:
   bool PytanieOIlosc = false;
 };
 
+// Installs the label commands of the goods window: the system or special
+// label of a goods item through the context's label set, nothing without one.
+void ZainstalujEtykietyWykazuTowarow();
+
 class TTRVEtykiety {
 public:
   explicit TTRVEtykiety(TDmTRVWDWykazy* wykazy);

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
 #include "goods/classification/Dtrvkatg.h"
+#include "goods/classification/Ftrvfmgr.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvpara.h"
 #include "qx7data/Kmquery.h"
@@ -444,4 +445,17 @@ void UsunFiltr(TTRVBazaDanych* baza, int grId) {
   baza->ExecSQL("delete from GrWartosc where GrId = " + IntToStr(grId));
   baza->ExecSQL("delete from GrupaTow where GrId = " + IntToStr(grId));
   transakcja.Zatwierdz();
+}
+
+// ---------------------------------------------------------------- the filter form
+
+TFmTRVFormularzElementu* TDmTRVGrupa::UtworzFormularz() { return new TFmTRVFormularzGrupy(nullptr, this, false); }
+
+bool TDmTRVGrupa::EdytujWOknieTowarow() {
+  auto okno = std::make_unique<TFmTRVFormularzGrupy>(nullptr, this, true);
+  okno->WczytajUstawienia();
+  okno->OdswiezKontrolki();
+  const int wynik = okno->ShowModal();
+  okno->ZapiszUstawienia();
+  return wynik == TFmTRVFormularzGrupy::WynikZastosuj;
 }

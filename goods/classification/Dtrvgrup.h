@@ -37,8 +37,8 @@ class TDmTRVGrupa : public TDmTRVElement {
 public:
   TDmTRVGrupa(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
-  // The filter form is not built yet: none (Edytuj raises 2029).
-  TFmTRVFormularzElementu* UtworzFormularz() override { return nullptr; }
+  // The filter form in its plain mode.
+  TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "GrId"; }
 
   AnsiString GetNazwa();
@@ -73,6 +73,9 @@ public:
   int WyznaczTowary(TVelSetOfIntegers* zbior);
   // The description, or the categories and conditions in one line.
   void OpisFiltru(AnsiString& opis);
+  // The filter form in the goods-window mode on this filter; true when it
+  // was applied ("Zastosuj filtr").
+  bool EdytujWOknieTowarow();
   bool CzyNazwaZajeta(int& grId, const AnsiString& nazwa, int pomijanyGrId);
 
   // A node of the parameter's normalised condition, unless it is there

@@ -1,4 +1,5 @@
 #include "goods/classification/Dtrvwzor.h"
+#include "goods/classification/Ftrvfmwz.h"
 
 #include "context/Dwykazy.h"
 #include "context/Utrvkody.h"
@@ -67,7 +68,7 @@ TDmTRVWzorzec::~TDmTRVWzorzec() {
   towar_ = nullptr;
 }
 
-TFmTRVFormularzElementu* TDmTRVWzorzec::UtworzFormularz() { return nullptr; }
+TFmTRVFormularzElementu* TDmTRVWzorzec::UtworzFormularz() { return new TFmTRVFormularzWzorca(nullptr, this); }
 
 // ------------------------------------------------------------ pattern row
 

@@ -916,6 +916,19 @@ AnsiString KomunikatMagazynowStanow(int n, int magId, const AnsiString& nazwa, b
   return t;
 }
 
+AnsiString MagazynyWTytule(TDmTRVWDWykazy* wykazy) {
+  TVelSetOfIntegers magazyny(20);
+  const int n = wykazy->BuforTowarow->SpiszStanyDlaMagazynow(&magazyny, true);
+  if (n == 1) {
+    AnsiString nazwa;
+    const bool jest = NazwaMagazynuListyTowarow(wykazy, magazyny.GetValues(0), nazwa);
+    return " / mag: " + (jest ? nazwa : AnsiString("???"));
+  }
+  if (n <= 1) return "";
+  const int jednosci = n % 10, dziesiatki = (n % 100) / 10;
+  return " / mag: " + IntToStr(n) + (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1 ? " wybrane" : " wybranych");
+}
+
 bool WybierzMagazynyStanow(TDmTRVListaTowarow* lista) {
   TDmTRVWDWykazy* wykazy = lista->Wykazy;
   TTRVBuforTowarow* bufor = wykazy->BuforTowarow;

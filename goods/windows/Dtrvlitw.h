@@ -47,8 +47,6 @@ TTRVProfilePrtMagListy UstawProfilePrtMagListyTowarow(TTRVProfilePrtMagListy pro
 // pierwszy: the first marked item in the list's order, -1 none.
 struct TTRVAkcjeGrupoweTowarow {
   std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone)> NarzucanieWarunkowSprzedazy;
-  std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, TDmTRVParametr* parametr)>
-      ZmianaWartosciParametru;
   std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int pierwszy)> ZmianaStawkiVAT;
   std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int pierwszy)> ZmianaProfiluPrtMag;
 };
@@ -334,6 +332,10 @@ TTRVMagazynyListyTowarow UstawMagazynyListyTowarow(TTRVMagazynyListyTowarow maga
 // The warehouse's name through the installed names; false without them or
 // when it cannot be read.
 bool NazwaMagazynuListyTowarow(TDmTRVWDWykazy* wykazy, int magId, AnsiString& nazwa);
+// The caption's tail of the warehouses the goods buffer sums: " / mag: "
+// and the name of the only one ("???" when unreadable) or their number and
+// " wybrane" / " wybranych"; empty for none.
+AnsiString MagazynyWTytule(TDmTRVWDWykazy* wykazy);
 // The message of the warehouse choice for the n chosen warehouses (the name
 // of the only one, "???" when unreadable).
 AnsiString KomunikatMagazynowStanow(int n, int magId, const AnsiString& nazwa, bool nazwaOdczytana);

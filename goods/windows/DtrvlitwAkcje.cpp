@@ -19,6 +19,7 @@
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Dtrvwzor.h"
+#include "goods/classification/Ftrvgzpa.h"
 #include "goods/classification/Ftrvklon.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -326,9 +327,7 @@ void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaParametruClick(TObject*) {
   CelParametr = parId;
   TDataModulePtr<TDmTRVParametr> parametr = MakeDataModule<TDmTRVParametr>(nullptr, Wykazy);
   parametr->Wczytaj(parId);
-  const auto& zmiana = AkcjeGrupowe().ZmianaWartosciParametru;
-  if (!zmiana) throw ETRVWDError(WD2029_BrakImplementacji, "GrupowaZmianaWartosciParametru", nullptr);
-  if (zmiana(Wykazy, &ZaznaczoneTowary, parametr.get())) OdswiezOknoAkcji();
+  if (GrupowaZmianaWartosciParametru(Wykazy, &ZaznaczoneTowary, parametr.get())) OdswiezOknoAkcji();
 }
 
 // ---------------------------------------------------------------- dialog actions

@@ -104,21 +104,14 @@ const char* const WartosciRodzajow[] = {"FiltrTowaryZwykle",  "FiltrTowaryPrasa"
 
 }  // namespace
 
+TTRVDrukEtykietyZWykazuTowarow DrukujEtykieteZWykazuTowarow;
+
 // The window's own key (from its settings name, whatever key it was given).
 static AnsiString KluczWykazuTowarow(TFmTRVWykazTowarow* okno) {
   AnsiString nazwa;
   okno->GetNazweWykazu(nazwa);
   return "\\" + TFmTRVWDBase::KluczUstawien("Wykazy\\" + nazwa);
 }
-
-namespace {
-
-AnsiString LiczbaMagazynow(int n) {
-  const int jednosci = n % 10, dziesiatki = (n % 100) / 10;
-  return IntToStr(n) + (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1 ? " wybrane" : " wybranych");
-}
-
-}  // namespace
 
 TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDmTRVListaTowarow* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
@@ -150,6 +143,7 @@ TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDm
     porownanie->SetVisible(false);
     przyciski->EndUpdate();
   }
+  DodajPrzyciski();
 
   StawkiVat = new TTRVStawkiVat();
   CbDostawca->GetItems()->Clear();
@@ -284,10 +278,10 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   CbCentralne = wybor(PanFiltry, "CbCentralne", "Centralne", 338, 3, 84);
   LblStawkaKlawisz = etykieta(PanFiltry, "LblStawkaKlawisz", "Alt+V", 428, 3);
   LblStawka = etykieta(PanFiltry, "LblStawka", "Stawka:", 464, 3);
-  CbStawka = lista(PanFiltry, "CbStawka", 514, 3, 70);
-  LblUkrycNaKasachKlawisz = etykieta(PanFiltry, "LblUkrycNaKasachKlawisz", "Alt+P", 592, 3);
-  LblUkrycNaKasach = etykieta(PanFiltry, "LblUkrycNaKasach", "w Ventro 7:", 628, 3);
-  CbUkrycNaKasach = lista(PanFiltry, "CbUkrycNaKasach", 698, 3, 94);
+  CbStawka = lista(PanFiltry, "CbStawka", 514, 3, 86);
+  LblUkrycNaKasachKlawisz = etykieta(PanFiltry, "LblUkrycNaKasachKlawisz", "Alt+P", 608, 3);
+  LblUkrycNaKasach = etykieta(PanFiltry, "LblUkrycNaKasach", "w Ventro 7:", 644, 3);
+  CbUkrycNaKasach = lista(PanFiltry, "CbUkrycNaKasach", 714, 3, 94);
   for (const char* p : {"Wszystkie", "Ukryte", "Widoczne"}) CbUkrycNaKasach->GetItems()->Add(p);
 
   LblFiltrStatusyKlawisz = etykieta(PanFiltry, "LblFiltrStatusyKlawisz", "F6", 4, 28);
@@ -368,7 +362,35 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   Splitter->SetMinSize(200);
   Splitter->SetResizeControl(PanAsortymenty);
 
+  // The clear buttons' pictures: 0 grey, 1 red (a focused field with a value).
   ImLKasuj = new TImageList(this);
+  ImLKasuj->SetSize(16, 16);
+  for (TColor kolor : {clGray, clRed}) {
+    TBitmap obraz;
+    obraz.SetSize(16, 16);
+    TCanvas* c = obraz.GetCanvas();
+    c->GetBrush()->SetColor(clFuchsia);
+    c->FillRect(TRect(0, 0, 16, 16));
+    c->GetPen()->SetColor(kolor);
+    c->GetPen()->SetWidth(2);
+    c->MoveTo(4, 4);
+    c->LineTo(12, 12);
+    c->MoveTo(12, 4);
+    c->LineTo(4, 12);
+    ImLKasuj->AddMasked(&obraz, clFuchsia);
+  }
+  for (TSpeedButton* b : {SbFiltrBezArtykulu, SbFiltrBezGrupy, SbFiltrBezProducenta}) b->SetCaption("");
+  const std::pair<TSpeedButton*, void (TFmTRVWykazTowarow::*)(TObject*)> klikniecia[] = {
+      {SbFiltrTpT, &TFmTRVWykazTowarow::SbFiltrTpTClick},
+      {SbFiltrArtykul, &TFmTRVWykazTowarow::SbFiltrArtykulClick},
+      {SbFiltrBezArtykulu, &TFmTRVWykazTowarow::SbFiltrBezArtykuluClick},
+      {SbFiltrGrupa, &TFmTRVWykazTowarow::SbFiltrGrupaClick},
+      {SbFiltrBezGrupy, &TFmTRVWykazTowarow::SbFiltrBezGrupyClick},
+      {SbFiltrProducent, &TFmTRVWykazTowarow::SbFiltrProducentClick},
+      {SbFiltrBezProducenta, &TFmTRVWykazTowarow::SbFiltrBezProducentaClick},
+      {SbFiltrAsortyment, &TFmTRVWykazTowarow::SbFiltrAsortymentClick}};
+  for (const auto& [b, klik] : klikniecia) b->OnClick = [this, klik](TObject* s) { (this->*klik)(s); };
+  SbFiltrTpT->SetTag(12);
   TmZmianaAs = new TTimer(this);
   TmZmianaAs->SetInterval(100);
   TmZmianaAs->SetEnabled(false);
@@ -382,39 +404,6 @@ void TFmTRVWykazTowarow::Inicjuj(bool odswiez) {
   TFmTRVWykazZwykly::Inicjuj(odswiez);
   if (odswiez)
     PanArtykul->SetAnchors(CzyPanelArtykuluStaly() ? TAnchors{akLeft, akTop} : TAnchors{akLeft, akTop, akRight});
-}
-
-void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  TFmTRVWykazZwykly::UstawPrzyciski(pasek);
-  // The group actions' OK also with nothing marked: it tells so.
-  if (Tryb == 5 && GetListaTowarow()->RodzajWykazu == 1 && CzyZaznaczanie())
-    if (TMStatusButton* ok = pasek->FindButton("OK")) ok->SetEnabled(true);
-  if (TMStatusButton* b = pasek->FindButton("Porownanie")) {
-    int ilosc = 0;
-    b->SetVisible(GetListaTowarow()->RodzajWykazu != 2 && GetWykazy()->CzyCentralaSieci(ilosc, false));
-    b->SetEnabled(CzyAktywny());
-  }
-}
-
-bool TFmTRVWykazTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  // The group actions' OK reaches the list also with nothing marked.
-  if (przycisk->HasName("OK") && Tryb == 5 && GetListaTowarow()->RodzajWykazu == 1 && CzyZaznaczanie() &&
-      Zaznaczone->GetCount() == 0) {
-    if (!dozwolony) return false;
-    Lista->ZatwierdzWybor(this, Zaznaczone);
-    return true;
-  }
-  if (!przycisk->HasName("Porownanie"))
-    return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
-  int ilosc = 0;
-  if (!dozwolony || !przycisk->GetVisible() || GetListaTowarow()->RodzajWykazu == 2 ||
-      !GetWykazy()->CzyCentralaSieci(ilosc, false))
-    return false;
-  // A goods list of its own in browse mode, as the comparison.
-  auto porownanie = MakeDataModule<TDmTRVListaTowarow>(nullptr, GetWykazy(), false);
-  porownanie->RodzajWykazu = 2;
-  porownanie->Przegladaj();
-  return true;
 }
 
 void TFmTRVWykazTowarow::GetIkony(int& obraz, int& maska) {
@@ -432,16 +421,7 @@ AnsiString TFmTRVWykazTowarow::KontekstTytulu() {
   if (!l->TekstKontekstu.empty()) t += " \"" + l->TekstKontekstu + "\"";
   if (!Trim(l->TekstKontekstuPKWiU).empty()) t += " PKWiU: " + Trim(l->TekstKontekstuPKWiU) + "...";
   t += " / znaleziono: " + IntToStr(Lista->GetIlosc());
-  TVelSetOfIntegers magazyny(20);
-  const int n = GetWykazy()->BuforTowarow->SpiszStanyDlaMagazynow(&magazyny, true);
-  if (n == 1) {
-    AnsiString nazwa;
-    const bool jest = NazwaMagazynuListyTowarow(GetWykazy(), magazyny.GetValues(0), nazwa);
-    t += " / mag: " + (jest ? nazwa : AnsiString("???"));
-  } else if (n > 1) {
-    t += " / mag: " + LiczbaMagazynow(n);
-  }
-  return t;
+  return t + MagazynyWTytule(GetWykazy());
 }
 
 void TFmTRVWykazTowarow::UstawTytul(bool pelny) {
@@ -907,27 +887,4 @@ void TFmTRVWykazTowarow::Odswiez(bool pozycjonuj) {
     throw;
   }
   Zwolnij(0);
-}
-
-void TFmTRVWykazTowarow::DaneDoKontrolki(TControl* kontrolka) {
-  if (kontrolka == EdFiltrAsortyment) {
-    TDmTRVListaTowarow* l = GetListaTowarow();
-    AnsiString tekst = "<wszystkie asortymenty>";
-    if (l->AsortymentFiltru >= 0) {
-      bool maPodasortymenty = false;
-      AnsiString nazwa;
-      tekst = Trim(SciezkaAsortymentu(GetWykazy(), l->AsortymentFiltru, maPodasortymenty, nazwa));
-      if (Drzewko && maPodasortymenty && l->BezPodasortymentow) tekst += " <bez podasortymentów>";
-    }
-    EdFiltrAsortyment->SetText(tekst);
-    EdFiltrAsortyment->SetEnabled(Drzewko || l->ZmianaAsortymentuDozwolona);
-  }
-  TFmTRVWykazZwykly::DaneDoKontrolki(kontrolka);
-}
-
-TDmTRVListaArtykulow* TFmTRVWykazTowarow::GetListeArtykulow() {
-  TDmTRVListaTowarow* l = GetListaTowarow();
-  if (l->ListaArtykulow) return l->ListaArtykulow;
-  if (!ListaArtykulowOkna) ListaArtykulowOkna = CreateDataModule<TDmTRVListaArtykulow>(nullptr, GetWykazy(), false);
-  return ListaArtykulowOkna;
 }

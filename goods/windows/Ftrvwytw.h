@@ -10,6 +10,8 @@
 #include "vcl/core/DateUtils.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class TCheckBox;
 class TComboBox;
@@ -27,6 +29,13 @@ class TSpeedButton;
 class TSplitter;
 class TTimer;
 class TTRVStawkiVat;
+class TDmTRVWDWykazy;
+
+// Prints the label of a goods item from the goods window through the
+// context's label set (systemowa: the system label, else the special one);
+// installed by the labels at program start, nothing without it.
+using TTRVDrukEtykietyZWykazuTowarow = std::function<void(TDmTRVWDWykazy* wykazy, int towId, bool systemowa)>;
+extern TTRVDrukEtykietyZWykazuTowarow DrukujEtykieteZWykazuTowarow;
 
 class TFmTRVWykazTowarow : public TFmTRVWykazZwykly {
 public:
@@ -57,8 +66,42 @@ public:
   void PrzywrocFokus() override;
   void ZapamietajFokus() override;
   void Odswiez(bool pozycjonuj) override;
-  // The assortment field: the filter's path, or "<wszystkie asortymenty>".
+  // ---- the filter panels (FtrvwytwFiltry.cpp)
+  // Each filter in its control, under the busy guard.
   void DaneDoKontrolki(TControl* kontrolka) override;
+  // A changed filter control into the list: a refresh only on a real change.
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
+  void SbFiltrGrupaClick(TObject* Sender);
+  void SbFiltrBezGrupyClick(TObject* Sender);
+  void SbFiltrArtykulClick(TObject* Sender);
+  void SbFiltrBezArtykuluClick(TObject* Sender);
+  void SbFiltrAsortymentClick(TObject* Sender);
+  void SbFiltrTpTClick(TObject* Sender);
+  void SbFiltrProducentClick(TObject* Sender);
+  void SbFiltrBezProducentaClick(TObject* Sender);
+
+  // ---- the command bar (FtrvwytwPolecenia.cpp)
+  void UstawSkrotyPrzyciskow() override;
+  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
+  // Up and Down stay in the goods grid and the tree.
+  void CzyOpuscicSiatke(bool& pozwol, TWinControl* siatka, bool naprzod) override;
+  // Goods are added, cloned, deleted and restored only without a supplier or producer filter.
+  bool CzyDodawanie() override { return CzyBezFiltraDostawcyIProducenta(); }
+  bool CzyKlonowanie() override { return CzyBezFiltraDostawcyIProducenta(); }
+  bool CzyUsuwanie() override { return CzyBezFiltraDostawcyIProducenta(); }
+  bool CzyPrzywracanie() override { return CzyBezFiltraDostawcyIProducenta(); }
+  bool CzyMoznaDodac() override;
+  bool CzyMoznaUsunac() override;
+  bool CzyMoznaPrzywrocic() override;
+  // Asked first; at a head office the shops' stock of a central item may stop it.
+  bool Usun() override;
+  bool Przywroc() override;
+  bool CzyKontekst() override { return true; }
+  bool EdytujKontekst() override;
+  bool EdytujKontekstPKWiU();
+  bool CzyPrawoEdycjiTowarow();
+  // Mark-many mode of a list for group actions.
+  bool CzyWykonanieDlaZaznaczonych();
 
   void Inicjuj(bool odswiez) override;
   // "Porownanie" (the comparison across shops) shows only at a chain's head
@@ -88,6 +131,21 @@ public:
 
 private:
   void ZbudujFiltry();
+  void DodajPrzyciski();
+  // The status of each item of CbFiltrStatusy (by setting 4).
+  const std::vector<std::uint8_t>& StatusyFiltru();
+  // Setting 59: articles.
+  bool CzyArtykuly();
+  // The category/parameter filter holds conditions or categories.
+  bool CzyFiltrGrupyNiepusty();
+  bool CzyMaPodasortymenty(int asId);
+  bool CzyPrawo(int prawo);
+  bool CzyCentralaZarzadzaTowarami();
+  // The side tree's grid is the active control.
+  bool CzyDrzewkoAktywne();
+  // Browse mode of a plain goods list with a label set.
+  bool CzyTrybEtykiet();
+  bool CzyBezFiltraDostawcyIProducenta();
   // The values read from the window's open key.
   void CzytajUstawienia(TRegistry& rejestr);
 
@@ -160,6 +218,12 @@ public:
   TDateTime CzasWskazaniaAsortymentu = 0;
   int NowyAsortyment = -1;
   bool NowyBezPodasortymentow = false;
+  // The goods-type drop-down's state between its openings.
+  struct {
+    bool Zwiniete = false;
+    int GornyWiersz = -1;
+    int BiezacyWiersz = -1;
+  } StanListyTypow;
   // "Lista towarów": the list may be printed and exported.
   bool GetTytulyWydruku(AnsiString& tytul1, AnsiString& tytul2, AnsiString& nazwa) override;
   // Short titles of the prices, numbers for the ids, prices, rate, change

@@ -322,6 +322,4 @@ TEST_F(Filtry, TheDescriptionOfAFilter) {
   EXPECT_EQ(Opis(), "<k?\?\?>");
 }
 
-TEST_F(Filtry, NoFormYet) { EXPECT_EQ(KodBledu([&] { g->Edytuj(); }), 2029); }
-
 }  // namespace

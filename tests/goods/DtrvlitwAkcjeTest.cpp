@@ -8,6 +8,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Dtrvwzor.h"
+#include "goods/classification/Ftrvgzpa.h"
 #include "goods/classification/Ftrvklon.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/stock/StockUiTest.h"
@@ -405,9 +406,6 @@ TEST_F(AkcjeGrupowe, WithoutRightElevenTheHandlersDoNothing) {
   akcje.NarzucanieWarunkowSprzedazy = [&](TDmTRVWDWykazy*, TVelSetOfIntegers*) { return ++dialogi, true; };
   akcje.ZmianaStawkiVAT = [&](TDmTRVWDWykazy*, TVelSetOfIntegers*, int) { return ++dialogi, true; };
   akcje.ZmianaProfiluPrtMag = [&](TDmTRVWDWykazy*, TVelSetOfIntegers*, int) { return ++dialogi, true; };
-  akcje.ZmianaWartosciParametru = [&](TDmTRVWDWykazy*, TVelSetOfIntegers*, TDmTRVParametr*) {
-    return ++dialogi, true;
-  };
   UstawAkcjeGrupoweTowarow(akcje);
   baza->ExecSQL("insert into Upgrade (Nr) values (117)");
   Prawa({12, 24});
@@ -435,8 +433,9 @@ TEST_F(AkcjeGrupowe, WithoutRightElevenTheHandlersDoNothing) {
 // true answer refreshes the window; the parameter action hands over the
 // picked parameter loaded.
 TEST_F(AkcjeGrupowe, TheDialogActionsGetTheMarkedGoods) {
-  Towary(1, 6, 1);
+  Towary(1, 6, 1, 0, 1);
   baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (7, 'Rozmiar', 1, 1, 10)");
+  baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (1, 7, 1, 1)");
   baza->ExecSQL("insert into Upgrade (Nr) values (117)");
   std::vector<std::string> wywolania;
   auto zapisz = [&](const char* co, TVelSetOfIntegers* z, int pierwszy) {
@@ -447,21 +446,28 @@ TEST_F(AkcjeGrupowe, TheDialogActionsGetTheMarkedGoods) {
   akcje.NarzucanieWarunkowSprzedazy = [&](TDmTRVWDWykazy*, TVelSetOfIntegers* z) { return zapisz("marże", z, -9); };
   akcje.ZmianaStawkiVAT = [&](TDmTRVWDWykazy*, TVelSetOfIntegers* z, int p) { return zapisz("VAT", z, p); };
   akcje.ZmianaProfiluPrtMag = [&](TDmTRVWDWykazy*, TVelSetOfIntegers* z, int p) { return zapisz("partie", z, p); };
-  akcje.ZmianaWartosciParametru = [&](TDmTRVWDWykazy*, TVelSetOfIntegers* z, TDmTRVParametr* par) {
-    EXPECT_EQ(par->GetNazwa(), "Rozmiar");
-    return zapisz("parametr", z, par->GetId());
-  };
   UstawAkcjeGrupoweTowarow(akcje);
   Otworz();
   Zaznacz(3, 5);
   for (const char* pozycja : {"Ustalenie &marż / przeliczenie cen sprzedaży", "Zmiana stawki &VAT",
-                              "Zmiana &profilu obsługi partii towarów", "Zmiana &wartości jednego parametru"}) {
+                              "Zmiana &profilu obsługi partii towarów"}) {
     script.ChoosePopup(pozycja);
-    if (std::string(pozycja).find("parametru") != std::string::npos) Wybierz(7);
     OK();
   }
-  EXPECT_EQ(wywolania,
-            (std::vector<std::string>{"marże 3 -9", "VAT 3 3", "partie 3 3", "parametr 3 7"}));
+  EXPECT_EQ(wywolania, (std::vector<std::string>{"marże 3 -9", "VAT 3 3", "partie 3 3"}));
+
+  // The parameter picked goes to the group change of its value, loaded.
+  script.ChoosePopup("Zmiana &wartości jednego parametru");
+  Wybierz(7);
+  script.OnModal([](TCustomForm* f) {
+    auto* d = dynamic_cast<TFmTRVGrupowaZmianaWartosciParametru*>(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Parametr->GetId(), 7);
+    EXPECT_EQ(d->Parametr->GetNazwa(), "Rozmiar");
+    EXPECT_EQ(d->Zaznaczone->GetCount(), 3);
+    d->SetModalResult(mrCancel);
+  });
+  OK();
   EXPECT_EQ(lista->CelParametr, 7);
 }
 

@@ -204,6 +204,8 @@ TEST_F(PorownanieSklepow, ShopsAndGroupsAreComparedSideBySide) {
   EXPECT_EQ(w, maRightBottom);
   for (int k = 0; k < 5; ++k)
     for (int r = 0; r < 6; ++r) CzekajNaKomorke(k, r);
+  // The command bar needs this width for all its commands.
+  okno->SetWidth(1800);
   CheckWindow(okno.get(), "PorownanieSklepow");
 
   // Grouped by region: the shops without a region and the value without

@@ -218,6 +218,7 @@ TEST_F(WykazTowarowZDrzewkiem, MovesInTheTreeSetTheFilterAfterAPause) {
     Tik(o, 100);
     EXPECT_EQ(lista->AsortymentFiltru, -1);
     EXPECT_EQ(lista->GetIlosc(), 8);
+    o->SetWidth(1700);
     CheckWindow(o, "WykazTowarowZDrzewkiem");
 
     // Switched off, the tree goes at the next refresh and the pick is back.
@@ -231,6 +232,7 @@ TEST_F(WykazTowarowZDrzewkiem, MovesInTheTreeSetTheFilterAfterAPause) {
     EXPECT_EQ(o->EdFiltrAsortyment->GetLeft(), 104);
     EXPECT_EQ(o->CbBezPodasortymentow->GetLeft() + o->CbBezPodasortymentow->GetWidth(), o->GetPrawaKrawedzFiltrow());
     Tik(o, 1000);
+    o->SetWidth(1700);
     CheckWindow(o, "WykazTowarowBezDrzewka");
   });
 }
@@ -306,6 +308,7 @@ TEST_F(WykazTowarowZDrzewkiem, TheSupplierPanelOnlyWithASupplierFilter) {
     EXPECT_EQ(Trim(o->StDostawca->GetCaption()), "Hurtownia Spożywcza „Sezam” Sp. z o.o.");
     ASSERT_EQ(o->CbDostawca->GetItems()->GetCount(), 2);
     EXPECT_EQ(o->CbDostawca->GetItems()->GetStrings(1), "Tylko towary dostawcy:");
+    o->SetWidth(1700);
     CheckWindow(o, "WykazTowarowDostawcy");
   });
 }

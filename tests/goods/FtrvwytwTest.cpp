@@ -139,6 +139,8 @@ TEST_F(WykazTowarow, TheCaptionTellsTheContextTheCountAndTheWarehouses) {
   okno->PoZmianieKolumn();
   okno->Odswiez(true);
   EXPECT_EQ(okno->GetCaption(), "Towary / znaleziono: 5 / mag: Główny");
+  // The command bar needs this width for all its commands.
+  okno->SetWidth(1700);
   CheckWindow(okno.get(), "WykazTowarow");
 }
 

@@ -2,9 +2,12 @@
 // marks; the field's editor defaults.
 #include "qx7data/Mdataerr.h"
 #include "qx7data/Mdataset.h"
+#include "qx7data/Msort.h"
 #include "qx7tools/Velcont.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -345,6 +348,41 @@ TEST_F(DataSet, ApplyUpdatesHandsEveryCachedChangeToTheEvent) {
   ds.SetPosition(0);
   EXPECT_FALSE(ds.GetIsRecordModified());
   EXPECT_THROW(ds.ApplyUpdates(1), EMDataError);
+}
+
+TEST_F(Sortowanie, ASortOfTheCallersOwnRunsInOneBracketAndPutsTheDataSetsCallbacksBack) {
+  Heard slyszane;
+  TMDataInterface link{nullptr, nullptr};
+  link.OnNotify = [&](TMDataInterface*, TMDataInterfaceAction a, int p) { slyszane.emplace_back(a, p); };
+  link.SetDataSet(&ds);
+  slyszane.clear();
+  // Descending by Id: the opposite of the data set's own order.
+  int kluczId = 0;
+  auto klucz = [&](TMCustomDataSet* s) { kluczId = s->FieldByName("Id")->GetAsInteger(); };
+  auto porownaj = [&](TMCustomDataSet* s, unsigned char& w) {
+    const int id = s->FieldByName("Id")->GetAsInteger();
+    w = id > kluczId ? 0 : id == kluczId ? 1 : 2;
+  };
+  MSortInMemory(&ds, klucz, porownaj);
+  EXPECT_EQ(slyszane, (Heard{{2, 0}, {3, 0}}));
+  EXPECT_EQ(ds.GetUpdateCount(), 0);
+  EXPECT_EQ(Idy(), (std::vector<int>{5, 4, 3, 2, 1}));
+  // The data set's own callbacks are back: its own sort orders by Klucz
+  // (equal keys keep their order).
+  ds.QuickSort();
+  EXPECT_EQ(Idy(), (std::vector<int>{4, 2, 3, 1, 5}));
+
+  // A compare that raises: the records stay, the bracket ends, the callbacks come back.
+  slyszane.clear();
+  auto awaria = [](TMCustomDataSet*, unsigned char&) { throw std::runtime_error("awaria"); };
+  EXPECT_THROW(MSortInMemory(&ds, klucz, awaria), std::runtime_error);
+  EXPECT_EQ(ds.GetUpdateCount(), 0);
+  EXPECT_EQ(slyszane, (Heard{{2, 0}, {3, 0}}));
+  EXPECT_EQ(Idy(), (std::vector<int>{4, 2, 3, 1, 5}));
+  wzorzec = "20";
+  EXPECT_EQ(ds.QuickFind(), 0);
+  EXPECT_EQ(ds.FieldByName("Id")->GetAsInteger(), 3);
+  link.SetDataSet(nullptr);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(DemoWykazTowarow, TheCatalogueWithPricesStockAndPromotions) {
   EXPECT_EQ(Tlo("CenaDet", 20), RGB(239, 199, 199));
   EXPECT_EQ(Tlo("CenaDet", 1), clWindow);
   ASSERT_TRUE(lista->Znajdz(1, -1));
-  okno->SetBounds(0, 0, 1180, 520);
+  okno->SetBounds(0, 0, 1700, 520);
   CheckWindow(okno.get(), "DemoWykazTowarow");
 
   // Today's retail price changes: butter and eggs; the running promotion.

@@ -71,7 +71,10 @@ TWinControl* WinControlOf(TControl* c) {
 // The window's keys: shortcuts before the focused control, then the dialog
 // keys it leaves alone, then its own key events. True when consumed.
 bool RouteKey(QApplication* app, QWidget* w, QKeyEvent* ke) {
-  if (QApplication::activePopupWidget()) return false;
+  // A menu or a list popup keeps its keys; a form shown as a popup routes them.
+  if (QWidget* popup = QApplication::activePopupWidget();
+      popup && !dynamic_cast<TCustomForm*>(TControl::FromWidget(popup)))
+    return false;
   TWinControl* wc = WinControlOf(TControl::FromWidget(w));
   if (!wc) return false;
   WORD key = VirtualKeyOfQtKey(ke->key(), ke->modifiers());

@@ -1,0 +1,288 @@
+#include "goods/classification/Ftrvgzpa.h"
+
+#include "context/Dwykazy.h"
+#include "controls/Veledit.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
+#include "goods/classification/Dtrvpara.h"
+#include "goods/classification/Ftrvpars.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mupdate.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const char* const kTytul = "Grupowa zmiana wartości parametru";
+const char* const kKlucz = "Okna\\GrupowaZmianaParametru";
+// Goods per transaction.
+constexpr int kPartia = 100;
+// A read of more goods takes them all.
+constexpr int kNajwiecejIdow = 255;
+constexpr int kPrawo = 11;
+// The operation kind of the service password check.
+constexpr int kOperacjaSerwisowa = 3;
+
+// The ids for an "in" list: sixteen to a line, each line begun by a blank.
+AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
+
+TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
+  auto* ed = new TMEditor(owner);
+  ed->SetName(nazwa);
+  ed->SetParent(rodzic);
+  ed->SetBounds(384, top, 88, 21);
+  ed->SetAlignment(maRightBottom);
+  ed->SetReadOnly(true);
+  ed->SetTabStop(false);
+  return ed;
+}
+
+TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, const AnsiString& tekst, int top,
+                 int szerokosc) {
+  auto* l = new TLabel(owner);
+  l->SetName(nazwa);
+  l->SetParent(rodzic);
+  l->SetCaption(tekst);
+  l->SetBounds(8, top, szerokosc, 17);
+  return l;
+}
+
+// The stamps of the goods of a batch.
+void Stemple(TTRVBazaDanych* baza, const TVelSetOfIntegers& partia, bool centrala) {
+  const AnsiString idy = ListaIdow(&partia);
+  baza->ExecSQL("update Towar set Zmiana = getdate(), ZmianaIstotna = getdate()\r\nwhere TowId in (" + idy + ")\r\n");
+  if (centrala) baza->ExecSQL("update SklepFlagi set ZmianaIstotna = getdate() where TowId in (" + idy + ")\r\n");
+}
+
+}  // namespace
+
+TFmTRVGrupowaZmianaWartosciParametru::TFmTRVGrupowaZmianaWartosciParametru(TComponent* owner, TDmTRVWDWykazy* wykazy,
+                                                                           TVelSetOfIntegers* zaznaczone,
+                                                                           TDmTRVParametr* parametr)
+    : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Zaznaczone(zaznaczone), Parametr(parametr) {
+  SetName("FmTRVGrupowaZmianaWartosciParametru");
+  SetCaption(kTytul);
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(480);
+  SetClientHeight(148);
+
+  DodajOkIAnuluj("Ustaw wartość parametru", "Rezygnacja");
+
+  LblTowarow = Etykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 12, 370);
+  MEdTowarow = Licznik(this, this, "MEdTowarow", 8);
+  LblBezBlokady1 =
+      Etykieta(this, this, "LblBezBlokady1", "w tym z kategorii używających wybranego parametru:", 38, 370);
+  MEdBezBlokady = Licznik(this, this, "MEdBezBlokady", 34);
+  LblNowaWartosc = Etykieta(this, this, "LblNowaWartosc",
+                            "Nowa wartość parametru " + (Parametr ? Parametr->GetNazwa() : AnsiString()) + ":", 68, 464);
+  PanParametry = new TPanel(this);
+  PanParametry->SetName("PanParametry");
+  PanParametry->SetParent(this);
+  PanParametry->SetBounds(8, 88, 464, 30);
+  PanParametry->SetBevelOuter(bvNone);
+  PanParametry->SetCaption("");
+
+  Parametry = new TFmTRVParametry(this);
+  Parametry->SetParent(PanParametry);
+  Parametry->SetAlign(alClient);
+  Parametry->Show();
+}
+
+TFmTRVGrupowaZmianaWartosciParametru::~TFmTRVGrupowaZmianaWartosciParametru() {
+  delete Parametry;
+  Parametry = nullptr;
+}
+
+void TFmTRVGrupowaZmianaWartosciParametru::ZbudujEdytor() {
+  const int parId = Parametr->GetId();
+  const AnsiString nazwa = Parametr->GetNazwa();
+  if (Parametr->CzyZakres()) {
+    const int wMin = Parametr->GetWartMin();
+    const int wMax = std::max(wMin, Parametr->GetWartMax());
+    NowaWartosc = std::clamp(NowaWartosc, wMin, wMax);
+    Parametry->DodajParametrZakres(parId, nazwa, wMin, wMax);
+  } else {
+    TStringList teksty;
+    TVelListOfIntegers wartosci;
+    bool jest = false;
+    int najmniejsza = 0;
+    for (int i = 0; i < Parametr->IleWartosci(); ++i) {
+      const int v = Parametr->GetWartosc(i);
+      bool powtorzona = false;
+      for (int k = 0; k < wartosci.GetCount() && !powtorzona; ++k) powtorzona = wartosci.GetValues(k) == v;
+      if (powtorzona) continue;
+      najmniejsza = wartosci.GetCount() == 0 ? v : std::min(najmniejsza, v);
+      if (v == NowaWartosc) jest = true;
+      teksty.Add(Parametr->GetTekstWartosci(i));
+      wartosci.Add(v);
+    }
+    if (wartosci.GetCount() > 0 && !jest) NowaWartosc = najmniejsza;
+    Parametry->DodajParametrLista(parId, nazwa, &teksty, &wartosci);
+  }
+  Parametry->PokazParametr(0);
+  Parametry->UlozParametry(false);
+}
+
+void TFmTRVGrupowaZmianaWartosciParametru::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == Parametry) {
+    Parametry->OnGetWartosc = nullptr;
+    Parametry->OnSetWartosc = nullptr;
+    if (Parametry->GetIlosc() == 0) ZbudujEdytor();
+    Parametry->OnGetWartosc = [this](TObject*, int, int& w) { w = NowaWartosc; };
+    Parametry->OnSetWartosc = [this](TObject*, int, int w) { NowaWartosc = w; };
+    Parametry->OdswiezParametry();
+  }
+  TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+}
+
+bool TFmTRVGrupowaZmianaWartosciParametru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                                          bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    const int ile = BezBlokady.GetCount();
+    const AnsiString pytanie = "Czy ustawić taką wartość parametru dla " + IntToStr(ile) +
+                               (ile == 1 ? " towaru" : " towarów") + " ?";
+    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
+      // Raises when not passed: the dialog stays open.
+      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(kOperacjaSerwisowa);
+      SetModalResult(mrOk);
+    }
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void AnalizaKategorii(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress* postep) {
+  postep->UstawTekst1("Analiza kategorii i parametrów");
+  postep->UstawTekst2("");
+  postep->UstawTekst3("");
+  postep->UstawProcent(-1);
+  dialog->BezBlokady.Clear();
+  TVelIntegerIndex kategorie(100);
+  if (dialog->Parametr->PobierzWartosciDomyslne(&kategorie) == 0) return;
+  TVelIntegerIndex towKat(1000);
+  dialog->Wykazy->BuforTowarow->SpiszSlownikTowId2KatId(&towKat);
+  const TVelSetOfIntegers* zaznaczone = dialog->Zaznaczone;
+  for (int i = 0; i < zaznaczone->GetCount(); ++i) {
+    const int towId = zaznaczone->GetValues(i);
+    int katId = -1;
+    if (towKat.Contains(towId, katId) && kategorie.Contains(katId)) dialog->BezBlokady.Add(towId);
+  }
+}
+
+void ZmianaWartosci(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress* postep) {
+  postep->UstawTekst1("Zmiana wartości parametru");
+  postep->UstawTekst2("");
+  postep->UstawTekst3("");
+  postep->UstawProcent(-1);
+  const TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
+  const int wybranych = bezBlokady.GetCount();
+  if (wybranych == 0) return;
+  int iloscSklepow = 0;
+  const bool centrala = dialog->Wykazy->CzyCentralaSieci(iloscSklepow, false);
+  TTRVBazaDanych* baza = dialog->Wykazy->Baza;
+  const AnsiString parId = IntToStr(dialog->Parametr->GetId());
+  const AnsiString wartosc = IntToStr(dialog->NowaWartosc);
+
+  postep->UstawTekst2("Analiza dotychczasowych wartości parametru...");
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  AnsiString sql = "select TowId,\r\n (select Wartosc from TowWartosc where TowId = Towar.TowId and ParId = " + parId +
+                   ") as Wartosc\r\nfrom Towar\r\n";
+  if (wybranych <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(&bezBlokady) + ")\r\n";
+  q.GetSQL()->SetText(sql + "order by TowId\r\n");
+  q.Open();
+  if (postep->CzyPrzerwano()) Abort();
+
+  postep->UstawTekst2("Modyfikacja wartości parametru...");
+  postep->UstawProcent(0);
+  // A row whose value is NULL is updated; the insert only adds a missing one.
+  TMUpdate uzupelnij;
+  baza->PowiazQuery(&uzupelnij);
+  TVelSetOfIntegers partia(kPartia);
+  baza->StartTransakcji();
+  try {
+    for (q.First(); !q.GetEof(); q.Next()) {
+      const int towId = q.FieldByName("TowId")->GetAsInteger();
+      if (!bezBlokady.Contains(towId)) continue;
+      TMField* pole = q.FieldByName("Wartosc");
+      if (!pole->GetIsNull() && pole->GetAsInteger() == dialog->NowaWartosc) {
+        ++dialog->IlePominietych;
+        continue;
+      }
+      if (partia.GetCount() >= kPartia) {
+        Stemple(baza, partia, centrala);
+        baza->KoniecTransakcji();
+        dialog->IleZmienionych += partia.GetCount();
+        partia.Clear();
+        baza->StartTransakcji();
+        postep->UstawProcent((dialog->IlePominietych + dialog->IleZmienionych) * 100 / wybranych);
+        if (postep->CzyPrzerwano()) Abort();
+      }
+      const AnsiString id = IntToStr(towId);
+      const AnsiString aktualizacja =
+          "update TowWartosc set Wartosc = " + wartosc + "\r\nwhere TowId = " + id + " and ParId = " + parId + "\r\n";
+      if (!pole->GetIsNull()) {
+        baza->ExecSQL(aktualizacja);
+      } else {
+        uzupelnij.GetSQL()->SetText(aktualizacja);
+        uzupelnij.ExecSQL();
+        if (uzupelnij.GetRowsAffected() == 0)
+          baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (" + id + ", " + parId + ", " +
+                        wartosc + ")\r\n");
+      }
+      partia.Add(towId);
+    }
+    if (partia.GetCount() > 0) Stemple(baza, partia, centrala);
+    baza->KoniecTransakcji();
+    dialog->IleZmienionych += partia.GetCount();
+    partia.Clear();
+    postep->UstawProcent(100);
+  } catch (...) {
+    if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+    throw;
+  }
+}
+
+bool GrupowaZmianaWartosciParametru(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, TDmTRVParametr* parametr) {
+  if (!wykazy->Baza->GetUprawnienia()->Contains(kPrawo)) return false;
+  if (!zaznaczone || zaznaczone->GetCount() == 0) {
+    Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  auto dialog = std::make_unique<TFmTRVGrupowaZmianaWartosciParametru>(nullptr, wykazy, zaznaczone, parametr);
+  TFmTRVGrupowaZmianaWartosciParametru* d = dialog.get();
+  if (!UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { AnalizaKategorii(d, postep); })) Abort();
+  if (d->BezBlokady.GetCount() == 0) {
+    Application->MessageBox("Żaden z zaznaczonych towarów nie ma w swej kategorii parametru wskazanego.", kTytul,
+                            MB_OK | MB_ICONWARNING);
+    Abort();
+  }
+  d->WczytajUstawieniaOkna(kKlucz, nullptr);
+  d->MEdTowarow->SetText(IntToStr(zaznaczone->GetCount()));
+  d->MEdBezBlokady->SetText(IntToStr(d->BezBlokady.GetCount()));
+  d->OdswiezKontrolki();
+  const bool ok = d->ShowModal() == mrOk;
+  d->ZapiszUstawieniaOkna(kKlucz, nullptr);
+  if (!ok) return false;
+  d->IleZmienionych = d->IlePominietych = 0;
+  const bool koniec =
+      UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { ZmianaWartosci(d, postep); });
+  AnsiString komunikat = koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
+  komunikat += "Zmieniono wartość parametru dla tylu towarów: " + IntToStr(d->IleZmienionych) + ".\r\n";
+  komunikat += "Tyle towarów pominięto: " + IntToStr(d->IlePominietych) + " bo już miały tą właśnie wartość.\r\n";
+  Application->MessageBox(komunikat, kTytul, MB_OK | MB_ICONINFORMATION);
+  return true;
+}

@@ -1,0 +1,724 @@
+#include "goods/classification/Ftrvwytd.h"
+
+#include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
+#include "contractors/Dtrvkont.h"
+#include "contractors/Dtrvliko.h"
+#include "controls/Msection.h"
+#include "controls/Trvcbox.h"
+#include "controls/Umheader.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
+#include "framework/Utrvwder.h"
+#include "goods/Dtrvtow.h"
+#include "goods/windows/Dtrvlitw.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mfield.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+#include "vcl/core/SysUtils.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+#define CRLF "\r\n"
+
+constexpr int PrawoNarzucaniaDostawcow = 8;
+constexpr int PrawoTowarowDostawcy = 11;
+constexpr int PrawoCenZakupu = 13;
+constexpr int PrawoStanow = 26;
+
+struct TKolumna {
+  const char* Nazwa;
+  const char* Tytul;
+  TMAlignment Wyrownanie;
+  int Szerokosc;
+  bool Widoczna;
+  // The code it asks of the goods buffer; -1 none.
+  int Kod;
+  int Prawo;
+};
+
+const TKolumna Kolumny[] = {
+    {"TowId", "Id", maRightBottom, 50, false, -1, 0},
+    {"Nazwa", "Nazwa", maLeftTop, 250, true, -1, 0},
+    {"Skrot", "Nazwa na kasie", maLeftTop, 150, true, 0, 0},
+    {"Kod", "Kod", maLeftTop, 120, true, -1, 0},
+    {"Indeks1", "SWW", maLeftTop, 100, false, 1, 0},
+    {"Indeks2", "PKWiU", maLeftTop, 100, false, 2, 0},
+    {"CKU", "CKU", maLeftTop, 100, false, 3, 0},
+    {"Marza", "Marża zał.", maRightBottom, 70, false, 4, PrawoCenZakupu},
+    {"MarzaEf", "Marża rz.", maRightBottom, 70, false, 5, PrawoCenZakupu},
+    {"CenaEw", "Cena ewidencyjna", maRightBottom, 120, false, 10, PrawoCenZakupu},
+    {"CenaDet", "Cena detaliczna", maRightBottom, 120, false, 11, 0},
+    {"CenaHurt", "Cena hurtowa", maRightBottom, 110, false, 12, 0},
+    {"CenaDod", "Cena dodatkowa", maRightBottom, 120, false, 14, 0},
+    {"CenaNoc", "Cena nocna", maRightBottom, 110, false, 13, 0},
+    {"Stawka", "Stawka VAT", maRightBottom, 100, false, -1, 0},
+    {"Zmiana", "Ost. zmiana", maRightBottom, 100, false, 15, 0},
+    {"IloscZBlokada", "Ilość", maRightBottom, 90, false, 17, PrawoStanow},
+    {"JM", "JM", maLeftTop, 80, false, 18, 0},
+    {"Asortyment", "Asortyment", maLeftTop, 100, false, 22, 0},
+    {"Kategoria", "Kategoria", maLeftTop, 100, false, 21, 0},
+};
+
+const char* const Widoki[] = {"towary wybranego dostawcy", "towary, którym narzucamy tego dostawcę",
+                              "informację ze sklepu o towarach dostawcy"};
+
+TColor KolorWidoku(std::uint8_t widok) {
+  switch (widok) {
+    case 0: return RGB(255, 255, 224);
+    case 2: return RGB(255, 224, 224);
+    case 3: return RGB(224, 255, 224);
+    default: return clWhite;
+  }
+}
+
+// wynik: the members of a not in b (wynik may be a).
+void Roznica(const TVelSetOfIntegers& a, const TVelSetOfIntegers& b, TVelSetOfIntegers& wynik) {
+  TVelSetOfIntegers r(a.GetCount() + 1);
+  for (int i = 0; i < a.GetCount(); ++i)
+    if (!b.Contains(a.GetValues(i))) r.Add(a.GetValues(i));
+  wynik.CopySet(&r);
+}
+
+// The goods list of an entry operation: every status and type, no assortment.
+TDataModulePtr<TDmTRVListaTowarow> UtworzListe(TDmTRVWDWykazy* wykazy) {
+  auto lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy, false);
+  lista->StatusFiltru = 10;
+  lista->ZmianaStatusuDozwolona = false;
+  lista->AsortymentFiltru = -1;
+  lista->ZmianaAsortymentuDozwolona = false;
+  lista->TypyTowarow = TTRVTypyTowarow(0xF);
+  lista->TypyDostepne = TTRVTypyTowarow(0xF);
+  return lista;
+}
+
+void Pokaz(TDmTRVListaTowarow* lista, bool dostawca) {
+  std::unique_ptr<TFmTRVWykazTowarowDostawcy> okno(new TFmTRVWykazTowarowDostawcy(nullptr, lista));
+  const bool sklepy = dostawca && okno->WczytajSklepy();
+  for (TControl* c : std::initializer_list<TControl*>{okno->LblRodzajF, okno->LblRodzaj, okno->CbRodzaj,
+                                                      okno->LblSklepF, okno->LblSklep, okno->CbSklep})
+    c->SetVisible(sklepy);
+  okno->PanFiltry->SetHeight(sklepy ? 81 : 33);
+  okno->Inicjuj(true);
+  okno->ShowModal();
+  okno->ZapiszUstawieniaWykazu();
+}
+
+}  // namespace
+
+void PokazTowaryDostawcy(TDmTRVWDWykazy* wykazy, int kontrId) {
+  auto lista = UtworzListe(wykazy);
+  lista->UstawDostawceFiltru(kontrId);
+  lista->RodzajFiltruDostawcy = 1;
+  lista->ProducentFiltru = -1;
+  Pokaz(lista.get(), true);
+}
+
+void PokazTowaryProducenta(TDmTRVWDWykazy* wykazy, int kontrId) {
+  auto lista = UtworzListe(wykazy);
+  lista->UstawDostawceFiltru(-1);
+  lista->RodzajFiltruDostawcy = 0;
+  lista->ProducentFiltru = kontrId;
+  Pokaz(lista.get(), false);
+}
+
+// ---------------------------------------------------------------- the window
+
+TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRVListaTowarow* lista)
+    : TFmTRVWykazZwykly(owner, lista, 0) {
+  SetName("FmTRVWykazTowarowDostawcy");
+  SetWidth(1000);
+  SetHeight(450);
+  TMSections* sekcje = Header->GetSections();
+  for (const TKolumna& k : Kolumny) {
+    TMSection* s = sekcje->Add();
+    s->SetName(k.Nazwa);
+    s->SetTitle(k.Tytul);
+    s->SetSize(k.Szerokosc);
+    s->SetAlignment(k.Wyrownanie);
+    s->SetTitleAlignment(maCenter);
+    s->SetAllowClick(true);
+    s->SetActive(k.Widoczna);
+  }
+
+  {
+    TMStatusButtons* przyciski = StatBar->GetButtons();
+    przyciski->BeginUpdate();
+    struct TPrzycisk {
+      const char* nazwa;
+      const char* tekst;
+      WORD klawisz;
+      bool ctrl;
+      bool widoczny;
+    };
+    for (const TPrzycisk& p : {TPrzycisk{"Rodzaj", "Rodzaj", VK_F5, false, false},
+                               TPrzycisk{"Sklep", "Sklep", VK_F6, false, false},
+                               TPrzycisk{"Kopiuj", "Kopiuj", 'C', true, true},
+                               TPrzycisk{"Wklej", "Wklej", 'V', true, true},
+                               TPrzycisk{"Powiel", "Powiel", 'P', true, false},
+                               TPrzycisk{"Magazyn", "Magazyn", 'M', true, false}}) {
+      TMStatusButton* b = przyciski->Add();
+      b->SetName(p.nazwa);
+      b->SetText(p.tekst);
+      b->SetShortCut(p.ctrl ? ShortCut(p.klawisz, {ssCtrl}) : ShortCut(p.klawisz, {}));
+      b->SetVisible(p.widoczny);
+    }
+    przyciski->EndUpdate();
+  }
+
+  PanFiltry->SetVisible(true);
+  PanFiltry->SetHeight(81);
+  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, bool klawisz) {
+    auto* l = new TLabel(this);
+    l->SetName(nazwa);
+    l->SetParent(PanFiltry);
+    l->SetCaption(napis);
+    l->SetBounds(x, y + 3, 0, 17);
+    l->SetAutoSize(true);
+    if (klawisz) l->GetFont()->SetStyle({fsBold});
+    return l;
+  };
+  auto lista_ = [this](const char* nazwa, int y) {
+    auto* c = new TTRVComboBox(this);
+    c->SetName(nazwa);
+    c->SetParent(PanFiltry);
+    c->SetBounds(104, y, 330, 22);
+    c->SetTabStop(false);
+    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    return c;
+  };
+  LblDostawca = etykieta("LblDostawca", lista->GetDostawceFiltru() >= 0 ? "Dostawca:" : "Producent:", 30, 6, false);
+  StDostawca = new TPanel(this);
+  StDostawca->SetName("StDostawca");
+  StDostawca->SetParent(PanFiltry);
+  StDostawca->SetBevelOuter(bvLowered);
+  StDostawca->SetAlignment(taLeftJustify);
+  StDostawca->SetCaption("");
+  StDostawca->SetBounds(104, 6, GetClientWidth() - 112, 21);
+  StDostawca->SetAnchors({akLeft, akTop, akRight});
+  LblRodzajF = etykieta("LblRodzajF", "F5", 6, 31, true);
+  LblRodzaj = etykieta("LblRodzaj", "Pokaż:", 30, 31, false);
+  CbRodzaj = lista_("CbRodzaj", 31);
+  for (const char* w : Widoki) CbRodzaj->GetItems()->Add(w);
+  LblSklepF = etykieta("LblSklepF", "F6", 6, 56, true);
+  LblSklep = etykieta("LblSklep", "Sklep:", 30, 56, false);
+  CbSklep = lista_("CbSklep", 56);
+
+  // The contractor whose goods these are.
+  const int kontrId = lista->GetDostawceFiltru() >= 0 ? lista->GetDostawceFiltru() : lista->GetProducentFiltru();
+  if (kontrId >= 0) {
+    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, lista->Wykazy);
+    try {
+      kontrahent->Wczytaj(kontrId);
+      StDostawca->SetCaption(" " + kontrahent->GetNazwa());
+    } catch (const std::exception& e) {
+      Application->ShowException(&e);
+      StDostawca->SetCaption(" ???");
+    }
+  }
+}
+
+TFmTRVWykazTowarowDostawcy::~TFmTRVWykazTowarowDostawcy() {
+  FreeDataModule(Sklepy);
+  Sklepy = nullptr;
+  FreeDataModule(TowaryDoWyboru);
+  TowaryDoWyboru = nullptr;
+}
+
+TDmTRVListaTowarow* TFmTRVWykazTowarowDostawcy::GetListaTowarow() { return static_cast<TDmTRVListaTowarow*>(Lista); }
+
+bool TFmTRVWykazTowarowDostawcy::CzyProducent() { return GetListaTowarow()->GetDostawceFiltru() < 0; }
+
+std::uint8_t TFmTRVWykazTowarowDostawcy::GetWidok() { return GetListaTowarow()->GetRodzajFiltruDostawcy(); }
+
+bool TFmTRVWykazTowarowDostawcy::CzyPrawo(int numer) {
+  return GetWykazy()->Baza->GetUprawnienia()->Contains(numer);
+}
+
+bool TFmTRVWykazTowarowDostawcy::CzyPrawoZmian() {
+  return CzyPrawo(GetWidok() == 2 ? PrawoNarzucaniaDostawcow : PrawoTowarowDostawcy);
+}
+
+int TFmTRVWykazTowarowDostawcy::IndeksSklepu(int sklepId) const {
+  for (std::size_t i = 0; i < OpisySklepow.size(); ++i)
+    if (OpisySklepow[i].first == sklepId) return static_cast<int>(i);
+  return -1;
+}
+
+bool TFmTRVWykazTowarowDostawcy::WczytajSklepy() {
+  FreeDataModule(Sklepy);
+  Sklepy = nullptr;
+  OpisySklepow.clear();
+  int ilosc = 0;
+  if (!GetWykazy()->CzyCentralaSieci(ilosc, false)) return false;
+  Sklepy = CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, GetWykazy());
+  Sklepy->UstawRodzaj(5);
+  Sklepy->UstawSortowanie("Nazwa");
+  Sklepy->UstawRosnaco(true);
+  Sklepy->Odswiez();
+  if (Sklepy->GetIlosc() == 0) {
+    FreeDataModule(Sklepy);
+    Sklepy = nullptr;
+    return false;
+  }
+  CbSklep->GetItems()->Clear();
+  for (int i = 0; i < Sklepy->GetIlosc(); ++i) {
+    Sklepy->UstawIndeks(i);
+    AnsiString opis;
+    Sklepy->GetOpisPelny(opis);
+    OpisySklepow.emplace_back(Sklepy->GetId(), opis);
+    CbSklep->GetItems()->Add(opis);
+  }
+  Sklepy->UstawIndeks(0);
+  GetListaTowarow()->SklepFiltruDostawcy = OpisySklepow.front().first;
+  return true;
+}
+
+// ---------------------------------------------------------------- controls and data
+
+void TFmTRVWykazTowarowDostawcy::ZmienFiltr(std::uint8_t rodzaj, int sklepId) {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  l->RodzajFiltruDostawcy = rodzaj;
+  l->SklepFiltruDostawcy = sklepId;
+  // The supplier's set is read again for the new view or shop.
+  l->UstawDostawceFiltru(l->GetDostawceFiltru());
+  DaneDoKontrolki(CbRodzaj);
+  DaneDoKontrolki(CbSklep);
+  DaneDoKontrolki(GrDane);
+  Odswiez(true);
+}
+
+void TFmTRVWykazTowarowDostawcy::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (Sklepy && !CzyProducent()) {
+    TDmTRVListaTowarow* l = GetListaTowarow();
+    if (kontrolka == CbRodzaj) {
+      const int i = CbRodzaj->GetItemIndex();
+      if (i >= 0 && i <= 2) {
+        if (i + 1 == GetWidok())
+          AktywujKontrolke(GrDane);
+        else
+          ZmienFiltr(static_cast<std::uint8_t>(i + 1), l->SklepFiltruDostawcy);
+      }
+    } else if (kontrolka == CbSklep && (GetWidok() == 2 || GetWidok() == 3)) {
+      const int i = CbSklep->GetItemIndex();
+      const int sklepId = i >= 0 && i < static_cast<int>(OpisySklepow.size()) ? OpisySklepow[i].first : -1;
+      if (sklepId == l->SklepFiltruDostawcy)
+        AktywujKontrolke(GrDane);
+      else
+        ZmienFiltr(GetWidok(), sklepId);
+    }
+  }
+  TFmTRVWykazZwykly::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVWykazTowarowDostawcy::DaneDoKontrolki(TControl* kontrolka) {
+  const std::uint8_t widok = GetWidok();
+  if (kontrolka == GrDane) {
+    GrDane->SetColor(KolorWidoku(widok));
+  } else if (kontrolka == CbRodzaj) {
+    CbRodzaj->SetItemIndex(widok >= 1 && widok <= 3 ? widok - 1 : -1);
+  } else if (kontrolka == CbSklep) {
+    const bool sklep = Sklepy && (widok == 2 || widok == 3);
+    for (TControl* c : std::initializer_list<TControl*>{LblSklepF, LblSklep, CbSklep}) c->SetEnabled(sklep);
+    CbSklep->SetItemIndex(IndeksSklepu(GetListaTowarow()->SklepFiltruDostawcy));
+  }
+  TFmTRVWykazZwykly::DaneDoKontrolki(kontrolka);
+}
+
+// ---------------------------------------------------------------- commands
+
+void TFmTRVWykazTowarowDostawcy::Activate() {
+  TFmTRVWykazZwykly::Activate();
+  UstawStan();
+}
+
+bool TFmTRVWykazTowarowDostawcy::CzyDodawanieDozwolone() { return CzyDodawanie() && CzyMoznaDodac(); }
+
+void TFmTRVWykazTowarowDostawcy::UstawPrzyciski(TMStatusButtonBar* pasek) {
+  const std::uint8_t widok = GetWidok();
+  const bool siatka = CzySiatkaAktywna(false);
+  if (TMStatusButton* b = pasek->FindButton("Rodzaj")) {
+    b->SetVisible(false);
+    b->SetEnabled(Sklepy && !CzyProducent());
+  }
+  if (TMStatusButton* b = pasek->FindButton("Sklep")) {
+    b->SetVisible(false);
+    b->SetEnabled(Sklepy && (widok == 2 || widok == 3));
+  }
+  if (TMStatusButton* b = pasek->FindButton("Kopiuj")) b->SetEnabled(siatka);
+  if (TMStatusButton* b = pasek->FindButton("Wklej")) {
+    b->SetVisible(widok != 3);
+    b->SetEnabled(widok != 3 && siatka && CzyDodawanieDozwolone() && Lista->CzyMoznaWkleic());
+  }
+  if (TMStatusButton* b = pasek->FindButton("Powiel")) {
+    const bool widoczny = widok == 2 && Sklepy;
+    b->SetVisible(widoczny);
+    b->SetEnabled(widoczny && siatka && CzyDodawanieDozwolone());
+  }
+  if (TMStatusButton* b = pasek->FindButton("Magazyn")) {
+    const bool widoczny = CzyPrawo(PrawoStanow);
+    b->SetVisible(widoczny);
+    b->SetEnabled(widoczny && siatka);
+  }
+  TFmTRVWykazZwykly::UstawPrzyciski(pasek);
+}
+
+bool TFmTRVWykazTowarowDostawcy::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                                 bool dozwolony) {
+  const std::uint8_t widok = GetWidok();
+  if (przycisk->HasName("Rodzaj")) {
+    if (!dozwolony || !Sklepy || CzyProducent() || !CzySiatkaAktywna(false)) return false;
+    AktywujKontrolke(CbRodzaj);
+    CbRodzaj->SetDroppedDown(true);
+    return true;
+  }
+  if (przycisk->HasName("Sklep")) {
+    if (!dozwolony || !Sklepy || (widok != 2 && widok != 3) || !CzySiatkaAktywna(false)) return false;
+    AktywujKontrolke(CbSklep);
+    CbSklep->SetDroppedDown(true);
+    return true;
+  }
+  if (przycisk->HasName("Kopiuj")) {
+    if (!dozwolony || !przycisk->GetEnabled()) return false;
+    KopiujListe();
+    return true;
+  }
+  if (przycisk->HasName("Wklej")) {
+    if (!dozwolony || !przycisk->GetEnabled() || widok == 3) return false;
+    WklejListe();
+    return true;
+  }
+  if (przycisk->HasName("Powiel")) {
+    if (!dozwolony || !przycisk->GetEnabled() || widok != 2 || !Sklepy) return false;
+    PowielListeNaSklepy();
+    return true;
+  }
+  if (przycisk->HasName("Magazyn")) {
+    if (!dozwolony || !przycisk->GetEnabled() || !CzyPrawo(PrawoStanow)) return false;
+    if (WybierzMagazynyStanow(GetListaTowarow())) Odswiez(true);
+    return true;
+  }
+  return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+// ---------------------------------------------------------------- refresh, title, columns
+
+void TFmTRVWykazTowarowDostawcy::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
+  TDmTRVWDWykazy* wykazy = GetWykazy();
+  TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
+  if (postep) postep->UstawTekst1("Odświeżanie bufora towarów");
+  TVelSetOfIntegers magazyny(20), uzytkownika(20);
+  bufor->SpiszStanyDlaMagazynow(&magazyny, false);
+  if (wykazy->GetMagazynyUzytkownika(&uzytkownika))
+    bufor->ZmienStanyDlaMagazynow(&magazyny, &uzytkownika);
+  else
+    bufor->ZmienStanyDlaMagazynow(&magazyny, nullptr);
+  bufor->WczytajZmiany(RaportPostepuBufora, postep);
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  l->UstawPostep(postep);
+  try {
+    TFmTRVWykazZwykly::OdswiezZPozycjonowaniem(postep);
+  } catch (...) {
+    l->UstawPostep(nullptr);
+    throw;
+  }
+  l->UstawPostep(nullptr);
+}
+
+void TFmTRVWykazTowarowDostawcy::GetIkony(int& obraz, int& maska) {
+  obraz = 5;
+  maska = -1;
+  if (Lista->GetIndeks() < 0) return;
+  const int typ = Lista->Query->FieldByName("TypTowaru")->GetAsInteger();
+  obraz = typ == 1 ? 6 : typ == 2 || typ == 3 ? 7 : 5;
+  maska = Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0 ? -1 : 0;
+}
+
+void TFmTRVWykazTowarowDostawcy::UstawTytul(bool pelny) {
+  const bool producent = CzyProducent();
+  if (!pelny) {
+    SetCaption(producent ? "Towary producenta" : "Towary dostawcy");
+    return;
+  }
+  SetCaption(AnsiString(producent ? "Lista towarów producenta" : "Lista towarów dostawcy") +
+             " / znaleziono: " + IntToStr(Lista->GetIlosc()) + MagazynyWTytule(GetWykazy()));
+}
+
+bool TFmTRVWykazTowarowDostawcy::PoZmianieKolumn() {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  TTRVKolumnyListyTowarow kody;
+  for (const TKolumna& k : Kolumny) {
+    if (k.Kod < 0) continue;
+    TMSection* s = Header->FindSection(k.Nazwa);
+    if (!s || !s->GetActive()) continue;
+    if (k.Prawo && !CzyPrawo(k.Prawo)) continue;
+    kody.set(k.Kod);
+  }
+  if (kody == l->KolumnyDoWyliczenia) return false;
+  l->KolumnyDoWyliczenia = kody;
+  return true;
+}
+
+void TFmTRVWykazTowarowDostawcy::PrzedOdswiezeniem(int k1, int k2) {
+  GetListaTowarow()->PozycjaTowId = k1 < 0 ? k2 : -1;
+}
+
+int TFmTRVWykazTowarowDostawcy::GetPozycjePoczatkowa() { return GetListaTowarow()->Warunki.WierszPozycji; }
+
+bool TFmTRVWykazTowarowDostawcy::CzyKolumnaWyszukiwania(AnsiString pole) {
+  for (const char* n : {"Nazwa", "Skrot", "Kod", "Indeks1", "Indeks2", "CKU", "Asortyment", "Kategoria"})
+    if (TMField::IsTheSameName(pole, n)) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------- adding and removing
+
+bool TFmTRVWykazTowarowDostawcy::CzyDodawanie() { return GetWidok() != 3; }
+
+bool TFmTRVWykazTowarowDostawcy::CzyMoznaDodac() {
+  if (!TFmTRVWykazZwykly::CzyMoznaDodac() || GetWidok() == 3) return false;
+  TDmTRVWDWykazy* w = GetWykazy();
+  if (CzyProducent() && w->KontrolaCentralna && w->KontrolaCentralna->ZarzTowK) return false;
+  return CzyPrawoZmian();
+}
+
+bool TFmTRVWykazTowarowDostawcy::CzyUsuwanie() { return GetWidok() != 3; }
+
+bool TFmTRVWykazTowarowDostawcy::CzyMoznaUsunac() {
+  return TFmTRVWykazZwykly::CzyMoznaUsunac() && GetWidok() != 3 && CzyPrawoZmian();
+}
+
+void TFmTRVWykazTowarowDostawcy::DodajDoListy(const TVelSetOfIntegers& towary) {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  if (CzyProducent())
+    UstawProducentaTowarow(GetWykazy(), l->GetProducentFiltru(), towary);
+  else if (GetWidok() == 2)
+    DodajBlokadyDostawcyWSklepie(l->SklepFiltruDostawcy, GetWykazy(), l->GetDostawceFiltru(), towary);
+  else
+    DodajTowaryDostawcy(GetWykazy(), l->GetDostawceFiltru(), towary);
+}
+
+void TFmTRVWykazTowarowDostawcy::UsunZListy(const TVelSetOfIntegers& towary, bool odblokuj) {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  if (CzyProducent())
+    UsunProducentaTowarow(GetWykazy(), l->GetProducentFiltru(), towary);
+  else if (GetWidok() == 2)
+    UsunBlokadyDostawcyWSklepie(l->SklepFiltruDostawcy, GetWykazy(), l->GetDostawceFiltru(), towary, odblokuj);
+  else
+    UsunTowaryDostawcy(GetWykazy(), l->GetDostawceFiltru(), towary);
+}
+
+bool TFmTRVWykazTowarowDostawcy::Dodaj() {
+  TDmTRVWDWykazy* w = GetWykazy();
+  TVelSetOfIntegers kandydaci(1000);
+  if (CzyProducent())
+    TowaryBezBlokadyZmian(w, &kandydaci);
+  else if (GetWidok() == 2)
+    WszystkieTowary(w, &kandydaci);
+  else
+    TowaryBezBlokadyDostawcow(w, &kandydaci);
+  TVelSetOfIntegers naLiscie(1000);
+  Lista->GetIdy(&naLiscie);
+  Roznica(kandydaci, naLiscie, kandydaci);
+
+  if (!TowaryDoWyboru) TowaryDoWyboru = CreateDataModule<TDmTRVListaTowarow>(nullptr, w, false);
+  TVelSetOfIntegers wybrane(100);
+  bool wybrano = false;
+  TowaryDoWyboru->TowaryDozwolone = &kandydaci;
+  try {
+    wybrano = TowaryDoWyboru->WybierzWiele(&wybrane, false);
+  } catch (...) {
+    TowaryDoWyboru->TowaryDozwolone = nullptr;
+    throw;
+  }
+  TowaryDoWyboru->TowaryDozwolone = nullptr;
+  if (!wybrano || wybrane.GetIsEmpty()) return false;
+  DodajDoListy(wybrane);
+  return true;
+}
+
+bool TFmTRVWykazTowarowDostawcy::Usun() {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  const int towId = Lista->GetId();
+  if (towId < 0) return false;
+  const bool producent = CzyProducent();
+  const std::uint8_t widok = GetWidok();
+  {
+    auto towar = MakeDataModule<TDmTRVTowar>(nullptr, GetWykazy());
+    towar->Wczytaj(towId);
+    if (widok == 1 && towar->GetBlokDostawcow()) throw ETRVWDError(2869);
+    if (producent && towar->GetBlokZmian()) throw ETRVWDError(2864);
+  }
+  if (Application->MessageBox(producent ? "Czy na pewno usunąć towar z listy towarów producenta ?"
+                                        : "Czy na pewno usunąć towar z listy towarów dostawcy ?",
+                              producent ? "Towary producenta" : "Towary dostawcy",
+                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return false;
+  if (!TowaryDoWyboru) TowaryDoWyboru = CreateDataModule<TDmTRVListaTowarow>(nullptr, GetWykazy(), false);
+  TowaryDoWyboru->PozycjaKlucz1 = -1;
+  TowaryDoWyboru->PozycjaKlucz2 = towId;
+  TVelSetOfIntegers towary(1);
+  towary.Add(towId);
+  if (widok != 2) {
+    UsunZListy(towary, false);
+    return true;
+  }
+  TKMQuery q;
+  GetWykazy()->Baza->PowiazQuery(&q);
+  q.GetSQL()->SetText(AnsiString("select KontrId from SklepNarzDost") + CRLF +
+                      "where SklepId = " + IntToStr(l->SklepFiltruDostawcy) + CRLF +
+                      "and   TowId = " + IntToStr(towId) + CRLF +
+                      "and   KontrId <> " + IntToStr(l->GetDostawceFiltru()));
+  q.Open();
+  const bool inny = !q.GetEof();
+  q.Close();
+  if (inny) {
+    UsunZListy(towary, false);
+    return true;
+  }
+  switch (Application->MessageBox("Towar ma w tym sklepie tylko tego jednego dostawcę." CRLF
+                                  "Pozostawienie blokady dostawców uniemożliwi w tym sklepie przyjmowanie tego "
+                                  "towaru." CRLF "Czy usunąć również blokadę dostawców ?",
+                                  "Jedyny dostawca", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2)) {
+    case IDYES: UsunZListy(towary, true); break;
+    case IDNO: UsunZListy(towary, false); break;
+    default: break;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- the clipboard
+
+void TFmTRVWykazTowarowDostawcy::KopiujListe() {
+  TVelSetOfIntegers idy(1000);
+  Lista->GetIdy(&idy);
+  Lista->KopiujDoSchowka(&idy);
+  UstawStan();
+  Application->MessageBox("Identyfikatory towarów skopiowano do schowka Windows" CRLF
+                          "Przejdź do wykazu docelowego i użyj polecenia 'Ctrl+V Wklej'.",
+                          "Skopiowano listę", MB_OK | MB_ICONINFORMATION);
+}
+
+bool TFmTRVWykazTowarowDostawcy::WklejListe() {
+  TVelSetOfIntegers wklejone(1000), obecne(1000);
+  AnsiString komunikat;
+  if (!Lista->WklejZeSchowka(&wklejone, komunikat)) throw ETRVWDError(2893, komunikat);
+  Lista->GetIdy(&obecne);
+  TVelSetOfIntegers nowe(1000), stare(1000);
+  Roznica(wklejone, obecne, nowe);
+  Roznica(obecne, wklejone, stare);
+  AnsiString tekst = "Nowych towarów, których nie ma na liście: " + IntToStr(nowe.GetCount()) + "," CRLF +
+                     "dotychczasowych towarów, których nie ma wśród nowych: " + IntToStr(stare.GetCount()) + "." CRLF;
+  const char* const tytul = "Kopiowanie listy";
+  bool usunStare = false;
+  if (stare.GetIsEmpty()) {
+    if (nowe.GetIsEmpty()) {
+      Application->MessageBox(tekst + "Brak zmian.", tytul, MB_OK | MB_ICONINFORMATION);
+      return false;
+    }
+    if (Application->MessageBox(tekst + "Czy wpisać nowe towary na listę ?", tytul,
+                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1) != IDYES)
+      return false;
+  } else {
+    const int odp = Application->MessageBox(tekst + "Czy przed dodaniem nowych towarów wyczyścić listę ?", tytul,
+                                            MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1);
+    if (odp != IDYES && odp != IDNO) return false;
+    usunStare = odp == IDYES;
+  }
+  if (usunStare) {
+    bool odblokuj = false;
+    if (!CzyProducent() && GetWidok() == 2) {
+      const int odp = Application->MessageBox(
+          "Towarów usuwanych z listy: " + IntToStr(stare.GetCount()) + CRLF +
+              "Czy w przypadku, gdy to był jedyny narzucany dostawca któregoś towaru," CRLF
+              "zdjąć takiemu towarowi blokadę dostawców," CRLF
+              "co umożliwi dalsze przyjmowanie towaru na tym sklepie ?",
+          "Czyszczenie listy", MB_YESNOCANCEL | MB_ICONQUESTION | (ZdejmowacBlokady ? MB_DEFBUTTON1 : MB_DEFBUTTON2));
+      if (odp != IDYES && odp != IDNO) return false;
+      ZdejmowacBlokady = odp == IDYES;
+      odblokuj = ZdejmowacBlokady;
+    }
+    UsunZListy(stare, odblokuj);
+  }
+  if (!nowe.GetIsEmpty()) DodajDoListy(nowe);
+  Odswiez(true);
+  return true;
+}
+
+// ---------------------------------------------------------------- copying to other shops
+
+bool TFmTRVWykazTowarowDostawcy::PowielListeNaSklepy() {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  const int sklepId = l->SklepFiltruDostawcy;
+  PobierzBlokadyDostawcyWSklepie(sklepId, GetWykazy(), l->GetDostawceFiltru(), TowaryZrodlowe);
+  const int odp = Application->MessageBox(
+      "Towarów w wyświetlanej liście: " + IntToStr(TowaryZrodlowe.GetCount()) + "." CRLF +
+          "Lista zostanie skopiowana na inne sklepy." CRLF
+          "Na listach w innych sklepach mogą się znajdować towary, które zostaną z tych list usunięte." CRLF
+          "Czy towarom, dla których był to jedyny narzucany dostawca, zdejmować blokady dostawców," CRLF
+          "co umożliwi dalsze przyjmowanie towarów na danym sklepie ?",
+      "Powielanie listy na inne sklepy",
+      MB_YESNOCANCEL | MB_ICONQUESTION | (ZdejmowacBlokady ? MB_DEFBUTTON1 : MB_DEFBUTTON2));
+  if (odp != IDYES && odp != IDNO) return false;
+  ZdejmowacBlokady = odp == IDYES;
+
+  SklepyDocelowe.Clear();
+  {
+    auto cele = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, GetWykazy());
+    cele->UstawRodzaj(5);
+    cele->FiltrAktywni = 0;
+    cele->FiltrAktywniDostepny = false;
+    cele->OnPoOdswiezeniu = [sklepId](TDmTRVListaElementow* lista, bool pelne) {
+      if (pelne && lista->Znajdz(sklepId, -1)) lista->UsunWiersz();
+    };
+    TVelSetOfIntegers wybrane(100);
+    for (const auto& [id, opis] : OpisySklepow)
+      if (id != sklepId) wybrane.Add(id);
+    if (cele->WybierzWiele(&wybrane, false)) SklepyDocelowe.CopySet(&wybrane);
+  }
+  if (SklepyDocelowe.GetIsEmpty()) return false;
+  UruchomZPostepem(GetWykazy(), true, nullptr, [this](TFmTRVProgress* postep) { PowielListe(postep); });
+  Odswiez(true);
+  return true;
+}
+
+void TFmTRVWykazTowarowDostawcy::PowielListe(TFmTRVProgress* postep) {
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  const int biezacy = IndeksSklepu(l->SklepFiltruDostawcy);
+  const int dostawca = l->GetDostawceFiltru();
+  postep->UstawTekst1("Powielanie listy sklepu " + (biezacy >= 0 ? OpisySklepow[biezacy].second + " " : "") +
+                      "na inne sklepy");
+  postep->UstawTekst2("");
+  postep->UstawTekst3("");
+  postep->UstawProcent(-1);
+  const int n = SklepyDocelowe.GetCount();
+  for (int i = 0; i < n; ++i) {
+    const int sklepId = SklepyDocelowe.GetValues(i);
+    const int indeks = IndeksSklepu(sklepId);
+    if (indeks < 0) continue;
+    const AnsiString& opis = OpisySklepow[indeks].second;
+    postep->UstawProcent(i * 100 / n);
+    postep->UstawTekst2(opis + " - analiza sytuacji...");
+    if (postep->CzyPrzerwano()) return;
+    TVelSetOfIntegers obecne(1000);
+    PobierzBlokadyDostawcyWSklepie(sklepId, GetWykazy(), dostawca, obecne);
+    TVelSetOfIntegers doDodania(1000), doUsuniecia(1000);
+    Roznica(TowaryZrodlowe, obecne, doDodania);
+    Roznica(obecne, TowaryZrodlowe, doUsuniecia);
+    postep->UstawTekst2(opis + " - usuwanie...");
+    if (postep->CzyPrzerwano()) return;
+    UsunBlokadyDostawcyWSklepie(sklepId, GetWykazy(), dostawca, doUsuniecia, ZdejmowacBlokady);
+    postep->UstawTekst3(opis + " - dodawanie...");
+    if (postep->CzyPrzerwano()) return;
+    DodajBlokadyDostawcyWSklepie(sklepId, GetWykazy(), dostawca, doDodania);
+  }
+}
