@@ -572,6 +572,27 @@ TEST_F(Klonowanie, APatternNameTakenGetsATrailingDigit) {
   }
 }
 
+// A chain shop does not clone central goods; elsewhere a central item's
+// clone gets a central code of its own.
+TEST_F(Klonowanie, CentralGoodsAtAShopAndElsewhere) {
+  Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
+  Towar(2, "Herbata czarna", 5.00, "5901234123464");
+  baza->ExecSQL("update Towar set CKU = '000001' where TowId = 1");
+  wykazy->IloscSklepowWSieci = 3;
+  wykazy->GetParam(220, true)->SetValue("2");
+  Klonuj(1, 2, "0");
+  EXPECT_EQ(Liczba("select count(*) from Towar"), 3);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Herbata czarna-W' and CKU = ''"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Notatki where TowId = 1"), 0);
+
+  wykazy->GetParam(220, true)->SetValue("0");
+  wykazy->IloscSklepowWSieci = 0;
+  script.boxes.clear();
+  Klonuj(1, 2, "0");
+  EXPECT_EQ(Liczba("select count(*) from Towar"), 4);
+  EXPECT_EQ(Tekst("select CKU from Towar where Nazwa = 'Kawa ziarnista-W'"), "000002");
+}
+
 TEST_F(Klonowanie, CancellingTheOptionsChangesNothing) {
   Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
   Otworz();
