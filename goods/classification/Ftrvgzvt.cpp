@@ -1,0 +1,755 @@
+#include "goods/classification/Ftrvgzvt.h"
+
+#include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
+#include "context/Utrvrepl.h"
+#include "controls/Cfgparam.h"
+#include "controls/Trvcbox.h"
+#include "controls/Veledit.h"
+#include "controls/Velstbtn.h"
+#include "documents/Dtrvdok.h"
+#include "documents/Dtrvpoz.h"
+#include "framework/Ftrvprgr.h"
+#include "framework/Utrvipcw.h"
+#include "framework/Utrvwder.h"
+#include "goods/Dtrvtow.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Txftools.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+#include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <vector>
+
+namespace {
+
+const char* const kTytul = "Grupowa zmiana stawki VAT";
+const char* const kKlucz = "Okna\\GrupowaZmianaStawki";
+// The replication attribute of the VAT rate.
+constexpr int kAtrybutStawki = 0;
+// Goods per transaction.
+constexpr int kPartia = 100;
+// A read of more goods takes every row of its kind.
+constexpr int kNajwiecejIdow = 255;
+constexpr int kPrawo = 11;
+constexpr int kTypDokumentu = 100;
+// The change log's code and table of the VAT change.
+constexpr int kZmianaStawki = 102;
+constexpr int kTabelaTowarow = 9;
+// Notatki rows: the regular sale prices, the regular purchase price, the
+// head office's verification.
+constexpr int kStareCeny = 2;
+constexpr int kStaraCenaZak = 4;
+constexpr int kStatusCentrali = 10;
+
+const char* const kNettoBezZmian = "netto bez zmian, zmieni się brutto";
+const char* const kZachowajBrutto = "przelicz netto, by zachować brutto bez zmian";
+
+// The ids for an "in" list: sixteen to a line, each line begun by a blank.
+AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
+
+int Ustawienie(TDmTRVWDWykazy* wykazy, int numer) { return wykazy->GetParam(numer, true)->GetAsInteger(); }
+
+TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
+  auto* ed = new TMEditor(owner);
+  ed->SetName(nazwa);
+  ed->SetParent(rodzic);
+  ed->SetBounds(264, top, 80, 21);
+  ed->SetAlignment(maRightBottom);
+  ed->SetReadOnly(true);
+  ed->SetTabStop(false);
+  return ed;
+}
+
+TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, const char* tekst, int left, int top,
+                 int width) {
+  auto* l = new TLabel(owner);
+  l->SetName(nazwa);
+  l->SetParent(rodzic);
+  l->SetCaption(tekst);
+  l->SetBounds(left, top, width, 17);
+  return l;
+}
+
+TTRVComboBox* Lista(TComponent* owner, TWinControl* rodzic, const char* nazwa, int left, int top, int width) {
+  auto* cb = new TTRVComboBox(owner);
+  cb->SetName(nazwa);
+  cb->SetParent(rodzic);
+  cb->SetBounds(left, top, width, 21);
+  cb->SetStyle(csDropDownList);
+  cb->SetTabStop(true);
+  return cb;
+}
+
+TBevel* Linia(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
+  auto* b = new TBevel(owner);
+  b->SetName(nazwa);
+  b->SetParent(rodzic);
+  b->SetShape(bsTopLine);
+  b->SetBounds(8, top, 504, 4);
+  return b;
+}
+
+void WypelnijStawki(TTRVComboBox* cb, const TTRVStawkiVat* stawki) {
+  TStrings* pozycje = cb->GetItems();
+  pozycje->Clear();
+  for (int i = 0; i < stawki->GetIlosc(); ++i) pozycje->Add(StawkaVatNaTekst(stawki->GetStawka(i), true));
+}
+
+// The selected rate; false without a selection inside the rates.
+bool WybranaStawka(TTRVComboBox* cb, const TTRVStawkiVat* stawki, StawkaVat& stawka) {
+  const int i = cb->GetItemIndex();
+  if (i < 0 || i >= stawki->GetIlosc()) return false;
+  stawka = stawki->GetStawka(i);
+  return true;
+}
+
+// The net price at the new rate whose gross, rounded to 2 decimals, stays.
+Extended ZachowajBrutto(Extended netto, StawkaVat stara, StawkaVat nowa) {
+  return NettoZBrutto(nowa, TxfTools::Round(BruttoZNetto(stara, netto), 2));
+}
+
+// One VAT-change document of the run, with the lines of its goods in memory.
+struct TDokumentZmiany {
+  TDataModulePtr<TDmTRVDokument> Dokument;
+  int DokId = -1;
+  int MagId = -1;
+};
+
+class TZmianaStawek {
+public:
+  TZmianaStawek(TFmTRVGrupowaZmianaStawkiVAT* d, TFmTRVProgress* p) : d_(d), p_(p), baza_(d->Wykazy->Baza) {}
+  void Wykonaj();
+
+private:
+  void PrzygotujDokumenty();
+  void ZmienTowar(TKMQuery* q, int towId);
+  void ZmienCenySklepow(int towId, StawkaVat stara);
+  void DodajPozycje(int towId, int typTowaru, StawkaVat stawka, Extended cenaEw, Extended cenaDet, int typPoz);
+  void OznaczZmianyDlaSklepow(const TVelSetOfIntegers& partia);
+  void DopiszPozycjeDokumentow(int& odPozycji);
+  void OznaczZmianyNaKasach(const TVelSetOfIntegers& partia);
+  void ZakonczDokumenty();
+  void UsunPusteDokumenty();
+
+  TFmTRVGrupowaZmianaStawkiVAT* d_;
+  TFmTRVProgress* p_;
+  TTRVBazaDanych* baza_;
+  bool centrala_ = false;
+  bool cenyZakSklepow_ = false;
+  bool cenySpSklepow_ = false;
+  std::vector<TDokumentZmiany> dokumenty_;
+};
+
+void TZmianaStawek::Wykonaj() {
+  int iloscSklepow = 0;
+  centrala_ = d_->Wykazy->CzyCentralaSieci(iloscSklepow, false);
+  cenyZakSklepow_ = centrala_ && d_->PrzeliczNettoZakupu;
+  cenySpSklepow_ = d_->PrzeliczNettoSprzedazy;
+  try {
+    PrzygotujDokumenty();
+
+    p_->UstawTekst2("Odczyt aktualnych stawek i cen...");
+    const TVelSetOfIntegers& bezBlokady = d_->BezBlokady;
+    TKMQuery q;
+    baza_->PowiazQuery(&q);
+    AnsiString sql = "select TowId, Nazwa, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc,\r\n"
+                     " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = " +
+                     IntToStr(kStareCeny) + ") as StareCeny,\r\n"
+                     " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = " +
+                     IntToStr(kStaraCenaZak) + ") as StaraCenaZak\r\nfrom Towar\r\n";
+    if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(&bezBlokady) + ")\r\n";
+    q.GetSQL()->SetText(sql + "order by TowId");
+    q.Open();
+    if (p_->CzyPrzerwano()) Abort();
+
+    p_->UstawTekst2("Aktualizacja stawek i ewentualnie cen...");
+    p_->UstawProcent(0);
+    const int wierszy = q.GetCount();
+    int odPozycji = 0;
+    TVelSetOfIntegers partia(kPartia);
+    baza_->StartTransakcji();
+    try {
+      q.First();
+      for (int i = 0;; ++i) {
+        const bool koniec = q.GetEof();
+        if (partia.GetCount() >= kPartia || (koniec && partia.GetCount() > 0)) {
+          if (centrala_) OznaczZmianyDlaSklepow(partia);
+          DopiszPozycjeDokumentow(odPozycji);
+          OznaczZmianyNaKasach(partia);
+          p_->UstawProcent(wierszy > 0 ? i * 100 / wierszy : 100);
+          baza_->KoniecTransakcji();
+          d_->IleZmienionych += partia.GetCount();
+          partia.Clear();
+          baza_->StartTransakcji();
+          if (p_->CzyPrzerwano()) Abort();
+        }
+        if (koniec) break;
+        const int towId = q.FieldByName("TowId")->GetAsInteger();
+        if (bezBlokady.Contains(towId)) {
+          const StawkaVat stara = StawkaVatZPola(q.FieldByName("Stawka"));
+          if (d_->TylkoZeStawkiPoczatkowej && stara != d_->StawkaPoczatkowa) {
+            ++d_->IlePominietychInnaStawka;
+          } else if (stara == d_->StawkaNowa) {
+            ++d_->IlePominietychTaSamaStawka;
+          } else {
+            partia.Add(towId);
+            ZmienTowar(&q, towId);
+          }
+        }
+        q.Next();
+      }
+      baza_->KoniecTransakcji();
+    } catch (...) {
+      if (baza_->GetCzyWTransakcji()) baza_->WycofTransakcji();
+      throw;
+    }
+    q.Close();
+    p_->UstawProcent(100);
+  } catch (...) {
+    UsunPusteDokumenty();
+    throw;
+  }
+  ZakonczDokumenty();
+}
+
+void TZmianaStawek::PrzygotujDokumenty() {
+  p_->UstawTekst2("Przygotowanie dokumentów zmiany stawki VAT...");
+  TDmTRVWDWykazy* wykazy = d_->Wykazy;
+  TVelSetOfIntegers pominiete(20);
+  TKMQuery q;
+  baza_->PowiazQuery(&q);
+  if (centrala_ && Ustawienie(wykazy, 235) != 0) {
+    q.GetSQL()->SetText("select MagId from Sklep");
+    q.Open();
+    for (; !q.GetEof(); q.Next())
+      if (!q.FieldByName("MagId")->GetIsNull()) pominiete.Add(q.FieldByName("MagId")->GetAsInteger());
+    q.Close();
+  }
+  const bool opcja4 = Ustawienie(wykazy, 89) != 0;
+  q.GetSQL()->SetText("select MagId from Magazyn order by MagId");
+  q.Open();
+  for (; !q.GetEof(); q.Next()) {
+    const int magId = q.FieldByName("MagId")->GetAsInteger();
+    if (pominiete.Contains(magId)) continue;
+    TDokumentZmiany dz;
+    dz.MagId = magId;
+    dz.Dokument = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+    TDmTRVDokument* dok = dz.Dokument.get();
+    dok->SetTypDok(kTypDokumentu);
+    dok->SetData(d_->DataDokumentow);
+    dok->SetMagId(magId);
+    dok->SetPoziomCen(5);
+    dok->SetCzyOpcja4(opcja4);
+    dok->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
+    dok->SetRazem(dok->GetNetto() + dok->GetPodatek());
+    dok->SetCzyOpcja2(true);
+    dz.DokId = dok->Zapisz();
+    dokumenty_.push_back(std::move(dz));
+  }
+}
+
+void TZmianaStawek::ZmienTowar(TKMQuery* q, int towId) {
+  try {
+    TDmTRVWDWykazy* wykazy = d_->Wykazy;
+    const StawkaVat stara = StawkaVatZPola(q->FieldByName("Stawka"));
+    const StawkaVat nowa = d_->StawkaNowa;
+    const int typTowaru = q->FieldByName("TypTowaru")->GetAsInteger();
+
+    const Extended staraEw = CenaZPola(q->FieldByName("CenaEw"));
+    Extended nowaEw = staraEw;
+    AnsiString znakZakupu = " /ZN";
+    if (d_->PrzeliczNettoZakupu) {
+      TTRVStaraCenaZak zapamietana;
+      if (zapamietana.ZTekstu(q->FieldByName("StaraCenaZak")->GetAsString())) {
+        zapamietana.CenaEw = ZachowajBrutto(zapamietana.CenaEw, stara, nowa);
+        zapamietana.Zapisz(wykazy, towId, false);
+        znakZakupu = " /ZBS";
+      } else {
+        nowaEw = ZachowajBrutto(staraEw, stara, nowa);
+        znakZakupu = " /ZBA";
+      }
+    }
+
+    const Extended staraDet = CenaZPola(q->FieldByName("CenaDet"));
+    Extended nowaDet = staraDet;
+    Extended nowaHurt = 0, nowaDod = 0, nowaNoc = 0;
+    AnsiString znakSprzedazy = " /SN";
+    if (d_->PrzeliczNettoSprzedazy) {
+      TTRVStareCeny zapamietane;
+      if (zapamietane.ZTekstu(q->FieldByName("StareCeny")->GetAsString())) {
+        zapamietane.CenaDet = ZachowajBrutto(zapamietane.CenaDet, stara, nowa);
+        zapamietane.CenaHurt = ZachowajBrutto(zapamietane.CenaHurt, stara, nowa);
+        zapamietane.CenaDod = ZachowajBrutto(zapamietane.CenaDod, stara, nowa);
+        zapamietane.CenaNoc = ZachowajBrutto(zapamietane.CenaNoc, stara, nowa);
+        zapamietane.Zapisz(wykazy, towId, false);
+        znakSprzedazy = " /SBS";
+      } else {
+        nowaDet = ZachowajBrutto(staraDet, stara, nowa);
+        nowaHurt = ZachowajBrutto(CenaZPola(q->FieldByName("CenaHurt")), stara, nowa);
+        nowaDod = ZachowajBrutto(CenaZPola(q->FieldByName("CenaDod")), stara, nowa);
+        nowaNoc = ZachowajBrutto(CenaZPola(q->FieldByName("CenaNoc")), stara, nowa);
+        znakSprzedazy = " /SBA";
+      }
+    }
+
+    AnsiString sql = "update Towar set\r\n Stawka = " + IntToStr(nowa) + ",\r\n";
+    if (znakZakupu == " /ZBA") sql += " CenaEw = " + CenaDoSQL(nowaEw) + ",\r\n";
+    if (znakSprzedazy == " /SBA")
+      sql += " CenaDet = " + CenaDoSQL(nowaDet) + ",\r\n CenaHurt = " + CenaDoSQL(nowaHurt) +
+             ",\r\n CenaDod = " + CenaDoSQL(nowaDod) + ",\r\n CenaNoc = " + CenaDoSQL(nowaNoc) + ",\r\n";
+    baza_->ExecSQL(sql + " Zmiana = getdate()\r\nwhere TowId = " + IntToStr(towId) + "\r\n");
+    baza_->RejestrujZmianeSzybko(kZmianaStawki,
+                           "z " + StawkaVatNaTekst(stara, false) + " na " + StawkaVatNaTekst(nowa, false) +
+                               znakZakupu + znakSprzedazy,
+                           kTabelaTowarow, towId, -1, "");
+
+    if (cenyZakSklepow_ || cenySpSklepow_) ZmienCenySklepow(towId, stara);
+
+    DodajPozycje(towId, typTowaru, stara, staraEw, staraDet, 4);
+    DodajPozycje(towId, typTowaru, nowa, nowaEw, nowaDet, 1);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw ETRVWDError(2046, "[Id = " + IntToStr(towId) + "] " + Trim(q->FieldByName("Nazwa")->GetAsString()), &e);
+  }
+}
+
+void TZmianaStawek::ZmienCenySklepow(int towId, StawkaVat stara) {
+  TKMQuery q;
+  baza_->PowiazQuery(&q);
+  q.GetSQL()->SetText("select SklepId, NarzCenaZak, NarzCenaDet, NarzCenaHurt, NarzCenaDod, NarzCenaNoc\r\n"
+                      "from SklepFlagi where TowId = " + IntToStr(towId) + "\r\n");
+  q.Open();
+  std::vector<AnsiString> polecenia;
+  for (; !q.GetEof(); q.Next()) {
+    AnsiString zmiany;
+    auto przelicz = [&](const char* kolumna, bool wlaczone) {
+      TMField* pole = q.FieldByName(kolumna);
+      if (!wlaczone || pole->GetIsNull()) return;
+      zmiany += AnsiString(" ") + kolumna + " = " +
+                CenaDoSQL(ZachowajBrutto(CenaZPola(pole), stara, d_->StawkaNowa)) + ",\r\n";
+    };
+    przelicz("NarzCenaZak", cenyZakSklepow_);
+    for (const char* kolumna : {"NarzCenaDet", "NarzCenaHurt", "NarzCenaDod", "NarzCenaNoc"})
+      przelicz(kolumna, cenySpSklepow_);
+    if (zmiany.empty()) continue;
+    polecenia.push_back("update SklepFlagi set\r\n" + zmiany +
+                        " Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
+                        "where SklepId = " + IntToStr(q.FieldByName("SklepId")->GetAsInteger()) +
+                        "\r\nand   TowId = " + IntToStr(towId) + "\r\n");
+  }
+  q.Close();
+  for (const AnsiString& sql : polecenia) baza_->ExecSQL(sql);
+}
+
+void TZmianaStawek::DodajPozycje(int towId, int typTowaru, StawkaVat stawka, Extended cenaEw, Extended cenaDet,
+                                 int typPoz) {
+  for (TDokumentZmiany& dz : dokumenty_) {
+    TDmTRVPozycjeDok* linie = dz.Dokument->GetPozycje();
+    linie->DodajPozycje(towId);
+    linie->SetTypTowaru(static_cast<std::uint8_t>(typTowaru));
+    linie->SetStawka(stawka);
+    linie->SetCenaMag(0);
+    linie->SetCenaDet(cenaDet);
+    linie->SetTypPoz(static_cast<std::int8_t>(typPoz));
+    linie->SetPoziomCen(5, cenaEw);
+    linie->UstawIloscICene(cenaEw, 0, 0, 0);
+  }
+}
+
+void TZmianaStawek::OznaczZmianyDlaSklepow(const TVelSetOfIntegers& partia) {
+  baza_->ExecSQL("update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in (" +
+                 ListaIdow(&partia) + ")\r\n");
+}
+
+void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
+  int ile = odPozycji;
+  for (TDokumentZmiany& dz : dokumenty_) {
+    TDmTRVPozycjeDok* linie = dz.Dokument->GetPozycje();
+    ile = linie->GetLiczbaPozycji();
+    for (int i = odPozycji; i < ile; ++i) {
+      linie->UstawPozycje(i);
+      const int typTowaru = linie->GetTypTowaru();
+      const bool zeStanem = typTowaru == 0 || typTowaru == 1 || typTowaru == 3;
+      const AnsiString nr = IntToStr(i);
+      const AnsiString cena = CenaDoSQL(linie->GetCenaPoRab());
+      baza_->ExecSQL("insert into PozDok (DokId, Kolejnosc, NrPozycji,\r\n"
+                     " TowId, TypPoz, IloscPlus,\r\n"
+                     " IloscMinus, PoziomCen, Metoda,\r\n"
+                     " CenaDomyslna, CenaPrzedRab, RabatProc,\r\n"
+                     " CenaPoRab, Wartosc, CenaDet,\r\n"
+                     " CenaMag, Stawka, TypTowaru, IleWZgrzewce)\r\n"
+                     "select " + IntToStr(dz.DokId) + ", " + nr + ", " + nr + ",\r\n " +
+                     IntToStr(linie->GetTowId()) + ", " + IntToStr(linie->GetTypPoz()) + ", " +
+                     (zeStanem ? "StanMag" : "0.0") + ",\r\n 0.0, 5, 1,\r\n " + cena + ", " + cena + ", 0.0,\r\n " +
+                     cena + ", 0.0, " + CenaDoSQL(linie->GetCenaDet()) + ",\r\n CenaMag, " +
+                     IntToStr(linie->GetStawka()) + ", " + IntToStr(typTowaru) + ", 0.0\r\n"
+                     "from Istw\r\n"
+                     "where TowId = " + IntToStr(linie->GetTowId()) + " and MagId = " + IntToStr(dz.MagId) +
+                     "\r\n");
+    }
+  }
+  odPozycji = ile;
+}
+
+void TZmianaStawek::OznaczZmianyNaKasach(const TVelSetOfIntegers& partia) {
+  baza_->ExecSQL("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId in (" + ListaIdow(&partia) +
+                 ")\r\n");
+}
+
+void TZmianaStawek::ZakonczDokumenty() {
+  for (TDokumentZmiany& dz : dokumenty_) {
+    TDmTRVDokument* dok = dz.Dokument.get();
+    dok->Wczytaj(dz.DokId);
+    dok->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
+    dok->SetRazem(dok->GetNetto() + dok->GetPodatek());
+    dok->TrybZapisu = 8;
+    dok->SetCzyOpcja2(false);
+    dok->Zapisz();
+  }
+}
+
+void TZmianaStawek::UsunPusteDokumenty() {
+  // The run's error or stop goes on; a document that cannot go stays.
+  try {
+    for (const TDokumentZmiany& dz : dokumenty_) {
+      TKMQuery q;
+      baza_->PowiazQuery(&q);
+      const AnsiString id = IntToStr(dz.DokId);
+      q.GetSQL()->SetText("select count(*) as Ile from PozDok where DokId = " + id);
+      q.Open();
+      const bool puste = q.FieldByName("Ile")->GetAsInteger() == 0;
+      q.Close();
+      if (!puste) continue;
+      TTRVTransakcja transakcja(baza_);
+      for (const char* tabela : {"RozbicieDok", "TekstDok", "DokKasa", "DokKontr", "Zaleznosc", "DokWaluta",
+                                 "DokKurs", "Dok"})
+        baza_->ExecSQL(AnsiString("delete from ") + tabela + " where DokId = " + id);
+      transakcja.Zatwierdz();
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TDmTRVWDWykazy* wykazy,
+                                                           TVelSetOfIntegers* zaznaczone, int towarBiezacy)
+    : TFmTRVWDDlgBase(owner),
+      Wykazy(wykazy),
+      Zaznaczone(zaznaczone),
+      TowarBiezacy(towarBiezacy),
+      StawkiNowe(std::make_unique<TTRVStawkiVat>()),
+      StawkiPoczatkowe(std::make_unique<TTRVStawkiVat>()) {
+  SetName("FmTRVGrupowaZmianaStawkiVAT");
+  SetCaption(kTytul);
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(520);
+  SetClientHeight(466);
+
+  DodajOkIAnuluj("Zmieniaj stawki", "Rezygnacja");
+
+  LblTowarow = Etykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 8, 12, 250);
+  MEdTowarow = Licznik(this, this, "MEdTowarow", 8);
+  LblBezBlokady = Etykieta(this, this, "LblBezBlokady", "w tym bez blokady stawki:", 8, 38, 250);
+  MEdBezBlokady = Licznik(this, this, "MEdBezBlokady", 34);
+  Bevel1 = Linia(this, this, "Bevel1", 64);
+
+  RbStawkaPoczNieWybrana = new TRadioButton(this);
+  RbStawkaPoczNieWybrana->SetName("RbStawkaPoczNieWybrana");
+  RbStawkaPoczNieWybrana->SetParent(this);
+  RbStawkaPoczNieWybrana->SetBounds(8, 72, 504, 21);
+  RbStawkaPoczNieWybrana->SetCaption("Zmieniaj &niezależnie od aktualnej stawki VAT");
+  RbStawkaPoczNieWybrana->SetChecked(true);
+  RbStawkaPoczWybrana = new TRadioButton(this);
+  RbStawkaPoczWybrana->SetName("RbStawkaPoczWybrana");
+  RbStawkaPoczWybrana->SetParent(this);
+  RbStawkaPoczWybrana->SetBounds(8, 96, 504, 21);
+  RbStawkaPoczWybrana->SetCaption("Zmieniaj tylko towary, które teraz mają &stawkę:");
+  for (TRadioButton* rb : {RbStawkaPoczNieWybrana, RbStawkaPoczWybrana}) {
+    rb->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
+    rb->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  }
+  CbStawkaPocz = Lista(this, this, "CbStawkaPocz", 264, 122, 120);
+  Bevel2 = Linia(this, this, "Bevel2", 152);
+
+  LblStawka = Etykieta(this, this, "LblStawka", "Nowa stawka VAT:", 8, 164, 250);
+  CbStawka = Lista(this, this, "CbStawka", 264, 160, 120);
+  LblStawka->SetFocusControl(CbStawka);
+
+  const char* const opis[] = {"W bazie danych zapamiętywane są ceny netto. Jeśli cena netto pozo-",
+                              "stanie niezmieniona, to po zmianie stawki VAT zmieni się odpowiednia",
+                              "cena brutto. Opcjonalnie program może tak przeliczyć cenę netto, żeby",
+                              "to cena brutto pozostała niezmieniona. Pierwszy z parametrów dotyczy",
+                              "ceny ewidencyjnej, a drugi - czterech poziomów ceny sprzedaży."};
+  TLabel** etykiety[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+  for (int i = 0; i < 5; ++i)
+    *etykiety[i] = Etykieta(this, this, ("Label" + std::to_string(i + 1)).c_str(), opis[i], 8, 192 + 17 * i, 504);
+
+  LblCenyZakBrutto = Etykieta(this, this, "LblCenyZakBrutto", "Ceny zakupu:", 8, 286, 110);
+  CbCenyZakBrutto = Lista(this, this, "CbCenyZakBrutto", 120, 282, 392);
+  LblCenySpBrutto = Etykieta(this, this, "LblCenySpBrutto", "Ceny sprzedaży:", 8, 312, 110);
+  CbCenySpBrutto = Lista(this, this, "CbCenySpBrutto", 120, 308, 392);
+  for (TTRVComboBox* cb : {CbCenyZakBrutto, CbCenySpBrutto}) {
+    cb->GetItems()->Add(kNettoBezZmian);
+    cb->GetItems()->Add(kZachowajBrutto);
+  }
+  LblCenyZakBrutto->SetFocusControl(CbCenyZakBrutto);
+  LblCenySpBrutto->SetFocusControl(CbCenySpBrutto);
+  Bevel3 = Linia(this, this, "Bevel3", 340);
+
+  Label6 = Etykieta(this, this, "Label6", "W każdym magazynie zostanie zapisany dokument Zmiany Stawek,", 8, 348, 504);
+  Label7 = Etykieta(this, this, "Label7", "bilansujący wartość magazynu w cenach zakupu i sprzedaży.", 8, 365, 504);
+  Bevel4 = Linia(this, this, "Bevel4", 390);
+
+  LblDataDok = Etykieta(this, this, "LblDataDok", "Data na dokumentach Zmiany Stawek VAT:", 8, 402, 300);
+  DtpDataDok = new TDateTimePicker(this);
+  DtpDataDok->SetName("DtpDataDok");
+  DtpDataDok->SetParent(this);
+  DtpDataDok->SetBounds(312, 398, 120, 21);
+  DtpDataDok->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
+  DtpDataDok->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblDataDok->SetFocusControl(DtpDataDok);
+
+  int kolejnosc = 0;
+  for (TWinControl* k : std::initializer_list<TWinControl*>{CbStawka, CbCenyZakBrutto, CbCenySpBrutto,
+                                                           RbStawkaPoczNieWybrana, RbStawkaPoczWybrana, CbStawkaPocz,
+                                                           DtpDataDok})
+    k->SetTabOrder(kolejnosc++);
+  SetActiveControl(CbStawka);
+
+  StawkiNowe->Wczytaj(wykazy->Baza);
+  StawkiPoczatkowe->Wczytaj(wykazy->Baza);
+  CbCenyZakBrutto->SetItemIndex(Ustawienie(wykazy, 69) != 0 ? 1 : 0);
+  CbCenySpBrutto->SetItemIndex(Ustawienie(wykazy, 0) != 0 ? 1 : 0);
+}
+
+TFmTRVGrupowaZmianaStawkiVAT::~TFmTRVGrupowaZmianaStawkiVAT() = default;
+
+void TFmTRVGrupowaZmianaStawkiVAT::WypelnijListyStawek() {
+  WypelnijStawki(CbStawka, StawkiNowe.get());
+  CbStawka->SetItemIndex(StawkiNowe->GetIlosc() > 0 ? 0 : -1);
+  WypelnijStawki(CbStawkaPocz, StawkiPoczatkowe.get());
+  const int i = StawkiPoczatkowe->Indeks(StawkaPoczatkowaDomyslna);
+  CbStawkaPocz->SetItemIndex(i >= 0 ? i : StawkiPoczatkowe->GetIlosc() > 0 ? 0 : -1);
+}
+
+void TFmTRVGrupowaZmianaStawkiVAT::UstawStan() {
+  const bool wybrana = RbStawkaPoczWybrana->GetChecked();
+  CbStawkaPocz->SetEnabled(wybrana);
+  CbStawkaPocz->SetColor(wybrana ? clWindow : clBtnFace);
+  RbStawkaPoczWybrana->SetTabStop(wybrana);
+  RbStawkaPoczNieWybrana->SetTabStop(!wybrana);
+  TFmTRVWDDlgBase::UstawStan();
+}
+
+void TFmTRVGrupowaZmianaStawkiVAT::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (kontrolka == RbStawkaPoczNieWybrana || kontrolka == RbStawkaPoczWybrana) UstawStan();
+  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+}
+
+bool TFmTRVGrupowaZmianaStawkiVAT::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                                  bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    auto ostrzez = [this](const char* tekst, TTRVComboBox* cb) {
+      Application->MessageBox(tekst, kTytul, MB_OK | MB_ICONWARNING);
+      AktywujKontrolke(cb);
+      return true;
+    };
+    if (!WybranaStawka(CbStawka, StawkiNowe.get(), StawkaNowa)) return ostrzez("Nie wybrano stawki", CbStawka);
+    TylkoZeStawkiPoczatkowej = RbStawkaPoczWybrana->GetChecked();
+    if (TylkoZeStawkiPoczatkowej) {
+      if (!WybranaStawka(CbStawkaPocz, StawkiPoczatkowe.get(), StawkaPoczatkowa))
+        return ostrzez("Nie wybrano stawki początkowej", CbStawkaPocz);
+      if (StawkaPoczatkowa == StawkaNowa) return ostrzez("Wybrano identyczne stawki: początkową i nową", CbStawkaPocz);
+    }
+    PrzeliczNettoZakupu = CbCenyZakBrutto->GetItemIndex() == 1;
+    PrzeliczNettoSprzedazy = CbCenySpBrutto->GetItemIndex() == 1;
+    const int ile = BezBlokady.GetCount();
+    const AnsiString pytanie = "Czy ustawić teraz stawkę VAT na wartość " + StawkaVatNaTekst(StawkaNowa, true) +
+                               "\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") +
+                               " zgodnie z wybranymi opcjami ?";
+    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
+      // Raises when not passed: the dialog stays open.
+      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
+      SetModalResult(mrOk);
+    }
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) {
+  postep->UstawTekst1("Analiza blokad stawki VAT");
+  postep->UstawTekst2("");
+  postep->UstawTekst3("");
+  postep->UstawProcent(-1);
+  TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
+  bezBlokady.CopySet(dialog->Zaznaczone);
+  dialog->IleZablokowanychWCentrali = dialog->IleZablokowanychNaUrzadzeniach = 0;
+  TDmTRVWDWykazy* wykazy = dialog->Wykazy;
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  // The "in" clause of a query over at most 255 goods.
+  auto warunek = [&bezBlokady](const char* poczatek) {
+    return bezBlokady.GetCount() <= kNajwiecejIdow ? poczatek + ListaIdow(&bezBlokady) + ")\r\n" : AnsiString();
+  };
+
+  if (bezBlokady.GetCount() > 0) {
+    postep->UstawTekst2("Analiza dotychczasowych stawek...");
+    if (postep->CzyPrzerwano()) Abort();
+    TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
+    for (int i = 0; i < bezBlokady.GetCount(); ++i) {
+      const int towId = bezBlokady.GetValues(i);
+      StawkaVat stawka;
+      {
+        TTRVBlokadaTowaru blokada(bufor, towId);
+        if (!blokada.Jest()) continue;
+        stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
+      }
+      if (!dialog->StawkiPoczatkowe->CzyZawiera(stawka)) dialog->StawkiPoczatkowe->Dodaj(stawka);
+      if (towId == dialog->TowarBiezacy) dialog->StawkaPoczatkowaDomyslna = stawka;
+    }
+  }
+
+  int nrSklepu = 0, iloscSklepow = 0;
+  if (bezBlokady.GetCount() > 0 && wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false)) {
+    postep->UstawTekst2("Analiza blokad z centrali...");
+    if (postep->CzyPrzerwano()) Abort();
+    TTRVAtrybutyReplikacji zBlokada, zawsze;
+    ZbioryAtrybutowReplikacji(wykazy, zBlokada, zawsze);
+    const bool narzuconaZawsze = zawsze.Zawiera(kAtrybutStawki);
+    const bool narzuconaZBlokada = zBlokada.Zawiera(kAtrybutStawki);
+    q.GetSQL()->SetText("select TowId, BlokCenyZak, BlokCenSp, BlokZmian\r\nfrom Towar where CKU <> ''\r\n" +
+                        warunek("and TowId in (") + "order by TowId");
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+      const int towId = q.FieldByName("TowId")->GetAsInteger();
+      if (!bezBlokady.Contains(towId)) continue;
+      if (narzuconaZawsze || (narzuconaZBlokada && q.FieldByName("BlokZmian")->GetAsInteger() != 0) ||
+          q.FieldByName("BlokCenyZak")->GetAsInteger() != 0 || q.FieldByName("BlokCenSp")->GetAsInteger() != 0) {
+        bezBlokady.Remove(towId);
+        ++dialog->IleZablokowanychWCentrali;
+      }
+    }
+    q.Close();
+  }
+
+  if (bezBlokady.GetCount() > 0 && wykazy->KontrolaCentralna && wykazy->KontrolaCentralna->ZarzTowK) {
+    postep->UstawTekst2("Analiza towarów zweryfikowanych w centrali...");
+    if (postep->CzyPrzerwano()) Abort();
+    q.GetSQL()->SetText("select TowId, Tekst from Notatki where Kolejnosc = " + IntToStr(kStatusCentrali) + "\r\n" +
+                        warunek("and TowId in (") + "order by TowId, Kolejnosc");
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+      const int towId = q.FieldByName("TowId")->GetAsInteger();
+      if (!bezBlokady.Contains(towId)) continue;
+      int stan;
+      TDateTime data;
+      bool c1, zweryfikowany, c2;
+      OdczytajKCStatus(Trim(q.FieldByName("Tekst")->GetAsString()), stan, data, c1, zweryfikowany, c2);
+      if (zweryfikowany) {
+        bezBlokady.Remove(towId);
+        ++dialog->IleZablokowanychWCentrali;
+      }
+    }
+    q.Close();
+  }
+
+  if (bezBlokady.GetCount() > 0 && Ustawienie(wykazy, 35) != 0) {
+    postep->UstawTekst2("Analiza towarów wysłanych na urządzenia...");
+    if (postep->CzyPrzerwano()) Abort();
+    q.GetSQL()->SetText("select distinct TowId from KasTow\r\nwhere FlagaExp <> -1\r\n" + warunek("and TowId in (") +
+                        "order by TowId");
+    q.Open();
+    for (; !q.GetEof(); q.Next())
+      if (bezBlokady.Remove(q.FieldByName("TowId")->GetAsInteger())) ++dialog->IleZablokowanychNaUrzadzeniach;
+    q.Close();
+  }
+}
+
+void ZmianaStawek(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) {
+  postep->UstawTekst1("Zmiana stawki VAT");
+  postep->UstawTekst2("");
+  postep->UstawTekst3("");
+  postep->UstawProcent(-1);
+  if (dialog->BezBlokady.GetCount() == 0) return;
+  TZmianaStawek(dialog, postep).Wykonaj();
+}
+
+bool GrupowaZmianaStawkiVAT(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int towarBiezacy) {
+  if (!wykazy->Baza->GetUprawnienia()->Contains(kPrawo)) return false;
+  if (!zaznaczone || zaznaczone->GetCount() == 0) {
+    Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  auto dialog = std::make_unique<TFmTRVGrupowaZmianaStawkiVAT>(nullptr, wykazy, zaznaczone, towarBiezacy);
+  TFmTRVGrupowaZmianaStawkiVAT* d = dialog.get();
+  if (!UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { AnalizaBlokad(d, postep); })) Abort();
+  if (d->IleZablokowanychWCentrali > 0)
+    Application->MessageBox("Zaznaczono towary, dla których centrala sieci narzuca stawki VAT.\r\n"
+                            "Dla takich towarów zmiana stawki w sklepie jest zablokowana.\r\n"
+                            "Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n",
+                            "Towary z centralną blokadą stawki VAT", MB_OK | MB_ICONWARNING);
+  if (d->IleZablokowanychNaUrzadzeniach > 0)
+    Application->MessageBox("Zaznaczono towary wysłane na urządzenia i w konfiguracji programu\r\n"
+                            "jest włączona blokada stawki dla towarów wysłanych na urządzenia.\r\n"
+                            "Dla takich towarów grupowa zmiana stawki jest zablokowana.\r\n"
+                            "Aby zmienić stawkę dla takich towarów, należy usunąć towary z urządzeń\r\n"
+                            "wykonując odpowiednią transmisję, albo tymczasowo zmienić wartość\r\n"
+                            "parametru konfiguracji blokującego zmianę stawki dla takich towarów.\r\n",
+                            "Towary wysłane na urządzenia ze starą stawką VAT", MB_OK | MB_ICONWARNING);
+  if (d->BezBlokady.GetCount() == 0) {
+    Application->MessageBox("Wszystkie zaznaczone towary mają zablokowaną zmianę stawki VAT.", kTytul,
+                            MB_OK | MB_ICONWARNING);
+    Abort();
+  }
+  d->WypelnijListyStawek();
+  d->WczytajUstawieniaOkna(kKlucz, nullptr);
+  d->MEdTowarow->SetText(IntToStr(zaznaczone->GetCount()));
+  d->MEdBezBlokady->SetText(IntToStr(d->BezBlokady.GetCount()));
+
+  TDateTime data = wykazy->GetParam(344, true)->GetAsDateTime();
+  int iloscSklepow = 0;
+  if (data < 0.1 || (wykazy->CzyCentralaSieci(iloscSklepow, false) && Ustawienie(wykazy, 267) == 2)) data = Date();
+  d->DtpDataDok->SetDate(data);
+
+  d->OdswiezKontrolki();
+  const bool ok = d->ShowModal() == mrOk;
+  d->ZapiszUstawieniaOkna(kKlucz, nullptr);
+  if (!ok) return false;
+  d->IlePominietychInnaStawka = d->IlePominietychTaSamaStawka = d->IleZmienionych = 0;
+  d->DataDokumentow = DateOf(d->DtpDataDok->GetDate());
+  const bool koniec = UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { ZmianaStawek(d, postep); });
+
+  AnsiString raport = koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
+  raport += "Zmieniono stawkę na " + StawkaVatNaTekst(d->StawkaNowa, true) + " dla tylu towarów: " +
+            IntToStr(d->IleZmienionych) + ".\r\n";
+  if (d->TylkoZeStawkiPoczatkowej)
+    raport += "Tyle towarów pominięto: " + IntToStr(d->IlePominietychInnaStawka) + " bo nie miały stawki " +
+              StawkaVatNaTekst(d->StawkaPoczatkowa, true) + ".\r\n";
+  raport += "Tyle towarów pominięto: " + IntToStr(d->IlePominietychTaSamaStawka) + " bo już miały stawkę " +
+            StawkaVatNaTekst(d->StawkaNowa, true) + ".\r\n";
+  Application->MessageBox(raport, kTytul, MB_OK | MB_ICONINFORMATION);
+  if (!koniec && d->IleZmienionych > 0)
+    Application->MessageBox("Ponieważ operacja została przerwana, informacja w bazie może być niespójna.\r\n"
+                            "We wszystkich magazynach utworzono dokumenty Zmiany Stawek VAT\r\n"
+                            "zawierające w pozycjach te towary, dla których stawka była zmieniona.\r\n"
+                            "Jednak dokumenty nie są podsumowane i zawierają nieprawidłowe ilości.\r\n"
+                            "Aby to naprawić, należy uruchomić operację Naprawy Stanów Magazynowych\r\n"
+                            "z włączoną opcją naprawy dokumentów Zmiany Stawek VAT.\r\n",
+                            kTytul, MB_OK | MB_ICONWARNING);
+  return true;
+}
