@@ -47,7 +47,6 @@ TTRVProfilePrtMagListy UstawProfilePrtMagListyTowarow(TTRVProfilePrtMagListy pro
 // pierwszy: the first marked item in the list's order, -1 none.
 struct TTRVAkcjeGrupoweTowarow {
   std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone)> NarzucanieWarunkowSprzedazy;
-  std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int pierwszy)> ZmianaStawkiVAT;
   std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int pierwszy)> ZmianaProfiluPrtMag;
 };
 // Answers the ones before.

@@ -20,6 +20,7 @@
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/classification/Ftrvgzpa.h"
+#include "goods/classification/Ftrvgzvt.h"
 #include "goods/classification/Ftrvklon.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -341,9 +342,7 @@ void TDmTRVListaTowarow::PMIAkcjaGrupowaMarzaRabatNarzutClick(TObject*) {
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaStawkiVATClick(TObject*) {
   if (!CzyPrawoEdycji()) return;
-  const auto& akcja = AkcjeGrupowe().ZmianaStawkiVAT;
-  if (!akcja) throw ETRVWDError(WD2029_BrakImplementacji, "GrupowaZmianaStawkiVAT", nullptr);
-  if (akcja(Wykazy, &ZaznaczoneTowary, PierwszyZaznaczony)) OdswiezOknoAkcji();
+  if (GrupowaZmianaStawkiVAT(Wykazy, &ZaznaczoneTowary, PierwszyZaznaczony)) OdswiezOknoAkcji();
 }
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaDrukarkiKuchennejClick(TObject*) {

@@ -9,6 +9,7 @@
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/classification/Ftrvgzpa.h"
+#include "goods/classification/Ftrvgzvt.h"
 #include "goods/classification/Ftrvklon.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/stock/StockUiTest.h"
@@ -404,7 +405,6 @@ TEST_F(AkcjeGrupowe, WithoutRightElevenTheHandlersDoNothing) {
   int dialogi = 0;
   TTRVAkcjeGrupoweTowarow akcje;
   akcje.NarzucanieWarunkowSprzedazy = [&](TDmTRVWDWykazy*, TVelSetOfIntegers*) { return ++dialogi, true; };
-  akcje.ZmianaStawkiVAT = [&](TDmTRVWDWykazy*, TVelSetOfIntegers*, int) { return ++dialogi, true; };
   akcje.ZmianaProfiluPrtMag = [&](TDmTRVWDWykazy*, TVelSetOfIntegers*, int) { return ++dialogi, true; };
   UstawAkcjeGrupoweTowarow(akcje);
   baza->ExecSQL("insert into Upgrade (Nr) values (117)");
@@ -444,17 +444,27 @@ TEST_F(AkcjeGrupowe, TheDialogActionsGetTheMarkedGoods) {
   };
   TTRVAkcjeGrupoweTowarow akcje;
   akcje.NarzucanieWarunkowSprzedazy = [&](TDmTRVWDWykazy*, TVelSetOfIntegers* z) { return zapisz("marże", z, -9); };
-  akcje.ZmianaStawkiVAT = [&](TDmTRVWDWykazy*, TVelSetOfIntegers* z, int p) { return zapisz("VAT", z, p); };
   akcje.ZmianaProfiluPrtMag = [&](TDmTRVWDWykazy*, TVelSetOfIntegers* z, int p) { return zapisz("partie", z, p); };
   UstawAkcjeGrupoweTowarow(akcje);
   Otworz();
   Zaznacz(3, 5);
-  for (const char* pozycja : {"Ustalenie &marż / przeliczenie cen sprzedaży", "Zmiana stawki &VAT",
-                              "Zmiana &profilu obsługi partii towarów"}) {
+  for (const char* pozycja :
+       {"Ustalenie &marż / przeliczenie cen sprzedaży", "Zmiana &profilu obsługi partii towarów"}) {
     script.ChoosePopup(pozycja);
     OK();
   }
-  EXPECT_EQ(wywolania, (std::vector<std::string>{"marże 3 -9", "VAT 3 3", "partie 3 3"}));
+  EXPECT_EQ(wywolania, (std::vector<std::string>{"marże 3 -9", "partie 3 3"}));
+
+  // The VAT rate's dialog gets the marked goods and the first of them.
+  script.ChoosePopup("Zmiana stawki &VAT");
+  script.OnModal([](TCustomForm* f) {
+    auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Zaznaczone->GetCount(), 3);
+    EXPECT_EQ(d->TowarBiezacy, 3);
+    d->SetModalResult(mrCancel);
+  });
+  OK();
 
   // The parameter picked goes to the group change of its value, loaded.
   script.ChoosePopup("Zmiana &wartości jednego parametru");
@@ -480,9 +490,9 @@ protected:
     wykazy->GetParam(65, true)->SetValue("-W");
   }
   void Towar(int id, const std::string& nazwa, double cena, const std::string& kod) {
-    baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, JMId, AsId, Aktywny, Stawka, CenaDet) values (" +
-                  std::to_string(id) + ", '" + nazwa + "', '" + kod + "', 1, 1, 1, 2300, " + std::to_string(cena) +
-                  ")");
+    baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, CKU, JMId, AsId, Aktywny, Stawka, CenaDet) values (" +
+                  std::to_string(id) + ", '" + nazwa + "', '" + kod + "', '', 1, 1, 1, 2300, " +
+                  std::to_string(cena) + ")");
   }
   void Wzorzec(const std::string& nazwa, int typ = 1) {
     baza->ExecSQL("insert into Wzorzec (TypWzorca, Nazwa) values (" + std::to_string(typ) + ", '" + nazwa + "')");
@@ -580,7 +590,10 @@ TEST_F(Klonowanie, CentralGoodsAtAShopAndElsewhere) {
   baza->ExecSQL("update Towar set CKU = '000001' where TowId = 1");
   wykazy->IloscSklepowWSieci = 3;
   wykazy->GetParam(220, true)->SetValue("2");
+  // This shop's head office does not lock move patterns.
+  auto blokada = UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
   Klonuj(1, 2, "0");
+  UstawBlokadeWzorcowPrzesuniec(blokada);
   EXPECT_EQ(Liczba("select count(*) from Towar"), 3);
   EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Herbata czarna-W' and CKU = ''"), 1);
   EXPECT_EQ(Liczba("select count(*) from Notatki where TowId = 1"), 0);
