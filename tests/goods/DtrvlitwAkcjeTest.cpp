@@ -606,6 +606,23 @@ TEST_F(Klonowanie, CentralGoodsAtAShopAndElsewhere) {
   EXPECT_EQ(Tekst("select CKU from Towar where Nazwa = 'Kawa ziarnista-W'"), "000002");
 }
 
+// A weighed pattern code gets a new own weighed code on the first format's
+// prefix; any other code the next free own code.
+TEST_F(Klonowanie, AWeighedCodeGetsANewWeighedCode) {
+  baza->ExecSQL("insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
+                " values (21, 'Wędliny na wagę', 5, 0, 0, 3)");
+  wykazy->GetParam(17, true)->SetAsInteger(2);
+  wykazy->CzasWczytania = Now();
+  Towar(1, "Szynka wiejska", 39.90, "2112345??????");
+  Towar(2, "Kawa ziarnista", 10.00, "5901234123457");
+  Klonuj(1, 2, "0");
+  EXPECT_EQ(Tekst("select Kod from Towar where Nazwa = 'Szynka wiejska-W'"), "2100001??????");
+  const std::string kod = Tekst("select Kod from Towar where Nazwa = 'Kawa ziarnista-W'");
+  EXPECT_NE(kod, "<brak>");
+  EXPECT_NE(kod, "5901234123457");
+  EXPECT_EQ(kod.find('?'), std::string::npos);
+}
+
 TEST_F(Klonowanie, CancellingTheOptionsChangesNothing) {
   Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
   Otworz();
