@@ -25,7 +25,10 @@
 #include "stock/Ftrvwprf.h"
 #include "stock/Utrvprof.h"
 
+#include "trvdb/Trvczyt.h"
 #include "vcl/ui/Forms.h"
+
+#include <QApplication>
 
 #include <exception>
 
@@ -61,6 +64,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujRabatyKontrahenta();
     ZainstalujCennikKontrahenta();
     ZainstalujKarteTowaru();
+    UstawAktywneOknoCzytnika([]() -> const void* { return QApplication::activeWindow(); });
     ZainstalujWyborGrupySklepow();
     ZainstalujBlokadeWzorcowPrzesuniec();
     ZainstalujEtykietyWykazuTowarow();

@@ -60,6 +60,7 @@ TDmTRVTowar::TDmTRVTowar(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElem
                      {"CenaMag", mftExtended},
                      {"StanMin", mftExtended},
                      {"StanMax", mftExtended}});
+  PowiazPolaStanow();
   QDodKody = szczegol({{"Kolejnosc", mftInteger},
                        {"Skrot", mftString},
                        {"Kod", mftString},

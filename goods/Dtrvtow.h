@@ -429,6 +429,19 @@ public:
   // parameter values and notes do not.
   bool CzyZmieniony() override;
 
+  // The stock rows' texts: quantities with the unit's decimals (stock and
+  // limits only with right 26), the stock price with 2 (only with right 13).
+  void QStanyFieldsIloscGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QStanyFieldsIloscSetText(TMField* Sender, const AnsiString& Text);
+  void QStanyFieldsCenaMagGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
+  void QStanyFieldsCenaMagSetText(TMField* Sender, const AnsiString& Text);
+  // A new unit or category through its edit form, assigned to the item;
+  // false when the form was not saved.
+  bool DodajNowaJM();
+  bool DodajNowaKategorie();
+  // Binds the stock rows' field events (construction).
+  void PowiazPolaStanow();
+
   TKMQuery* QStany = nullptr;
   TKMQuery* QDodKody = nullptr;
   TKMQuery* QWartosci = nullptr;

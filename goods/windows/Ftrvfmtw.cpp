@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <string>
 
 namespace {
@@ -58,6 +59,9 @@ TFmTRVFormularzTowaru::TFmTRVFormularzTowaru(TComponent* owner, TDmTRVTowar* tow
     : TFmTRVFormularzElementu(owner, towar) {
   SetName("FmTRVFormularzTowaru");
   UtworzKontrolki();
+  UtworzPrzyciskiPaska();
+  UtworzObrazkiPrzyciskow();
+  PodlaczPrzyciski();
 
   ListaJednostek = CreateDataModule<TDmTRVListaJednostek>(nullptr, Wykazy, false);
   ListaKategorii = CreateDataModule<TDmTRVListaKategorii>(nullptr, Wykazy, false);
@@ -352,6 +356,7 @@ void TFmTRVFormularzTowaru::UtworzKontrolki() {
   TimerCzytnika->SetName("TimerCzytnika");
   TimerCzytnika->SetEnabled(false);
   TimerCzytnika->SetInterval(500);
+  TimerCzytnika->OnTimer = [this](TObject* s) { TimerCzytnikaTimer(s); };
 }
 
 void TFmTRVFormularzTowaru::UtworzNaglowek() {
@@ -705,22 +710,56 @@ void TFmTRVFormularzTowaru::UtworzSiatki() {
   TBudowniczy b{this};
   PanStany = b.Panel(TsStany, "PanStany");
   PanStany->SetAlign(alClient);
-  b.Siatka(PanStany, HdStany, GrStany, "HdStany", "GrStany",
-           {{"Magazyn", 260}, {"Stan", 110}, {"Blokada", 100}, {"Cena mag.", 110}, {"Min.", 70}, {"Max.", 70}});
+  // The stock grid follows the item's stock rows; the totals row shares its header.
+  HdStany = new TMHeader(this);
+  HdStany->SetName("HdStany");
+  HdStany->SetParent(PanStany);
+  HdStany->SetAlign(alTop);
+  HdStany->SetFloatingTitles(true);
+  HdStany->SetLastSectionAdjust(false);
+  GrStany = new TMDataGrid(this);
+  GrStany->SetName("GrStany");
+  GrStany->SetParent(PanStany);
+  GrStany->SetAlign(alClient);
+  GrStany->SetHeader(HdStany);
+  GrStany->SetStyle(mgsCellSelect);
+  GrStany->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   GrStanyRazem = new TMTextGrid(this);
   GrStanyRazem->SetName("GrStanyRazem");
   GrStanyRazem->SetParent(PanStany);
   GrStanyRazem->SetAlign(alBottom);
   GrStanyRazem->SetHeight(22);
+  GrStanyRazem->SetHeader(HdStany);
+  GrStanyRazem->SetStyle(mgsRowSelect);
+  GrStanyRazem->SetMode(mgmStatic);
   GrStanyRazem->SetRows(1);
   GrStanyRazem->SetTabStop(false);
-
+  GrStanyRazem->SetEnabled(false);
+  const std::tuple<const char*, const char*, int, TMAlignment> stany[] = {
+      {"Nazwa", "Magazyn", 120, maLeftTop},        {"StanMag", "Ilość", 90, maRightBottom},
+      {"BlokadaMag", "Blokada", 90, maRightBottom},   {"CenaMag", "Cena mag.", 90, maRightBottom},
+      {"StanMin", "Stan min.", 90, maRightBottom},    {"StanMax", "Stan max.", 90, maRightBottom}};
+  for (const auto& [nazwa, tytul, szerokosc, wyrownanie] : stany) {
+    TMSection* sekcja = HdStany->GetSections()->Add();
+    sekcja->SetName(nazwa);
+    sekcja->SetTitle(tytul);
+    sekcja->SetTitleAlignment(maCenter);
+    sekcja->SetAllowClick(false);
+    sekcja->SetSize(szerokosc);
+    sekcja->SetAlignment(wyrownanie);
+  }
   LblKodDlaZamowien = b.Etykieta(TsDodKody, "LblKodDlaZamowien", "Kod drukowany na zamówieniach:", 8, 4);
   CbKodDlaZamowien = b.Lista(TsDodKody, "CbKodDlaZamowien", 230, 4, 200);
   PanDodKody = b.Panel(TsDodKody, "PanDodKody");
   PanDodKody->SetBounds(4, 34, PgCtrl->GetDisplayRect().Width() - 8, PgCtrl->GetDisplayRect().Height() - 38);
   b.Siatka(PanDodKody, HdDodKody, GrDodKody, "HdDodKody", "GrDodKody",
-           {{"Kod", 180}, {"Skrót", 200}, {"Nr na kasie", 100}, {"Poziom cen", 100}, {"Ilość", 100}});
+           {{"Kod", 150}, {"Skrót (nazwa na kasach)", 180}, {"Pref. nr na kasie", 100}, {"Ilość w op. zb.", 90},
+            {"Poziom cen", 80}});
+  GrDodKody->SetStyle(mgsCellSelect);
+  const char* kody[] = {"Kod", "Skrot", "PrefPlu", "IleWKodzie", "PoziomCen"};
+  for (int i = 0; i < 5; ++i) HdDodKody->GetSections()->GetSections(i)->SetName(kody[i]);
+  for (int i = 0; i < 5; ++i)
+    HdDodKody->GetSections()->GetSections(i)->SetAlignment(i == 2 || i == 3 ? maRightBottom : maLeftTop);
 
   LblProducent = b.Etykieta(TsDostawcy, "LblProducent", "Producent tego towaru:", 8, 4);
   EdProducent = b.Pole(TsDostawcy, "EdProducent", 180, 4, 330);
@@ -734,8 +773,11 @@ void TFmTRVFormularzTowaru::UtworzSiatki() {
            {{"Nazwa dostawcy", 350}, {"Status", 100}});
   HdDostawcy->GetSections()->GetSections(0)->SetName("Nazwa");
   HdDostawcy->GetSections()->GetSections(1)->SetName("Status");
+  for (int i = 0; i < 2; ++i) HdDostawcy->GetSections()->GetSections(i)->SetAlignment(maLeftTop);
   LblUwagiDoDostaw = b.Etykieta(TsDostawcy, "LblUwagiDoDostaw", "Uwagi do dostaw:", 8, 212);
   MemUwagiDoDostaw = b.Notatka(TsDostawcy, "MemUwagiDoDostaw", 150, 212, 560, 70);
+
+  PodlaczSiatki();
 
   LblAtr1 = b.Etykieta(TsGastro, "LblAtr1", "Atrybuty:", 8, 4);
   MemAtrybuty = b.Notatka(TsGastro, "MemAtrybuty", 180, 4, 400, 150);

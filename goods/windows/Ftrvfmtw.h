@@ -5,6 +5,7 @@
 // panel, the two price sets (current and regular) swapped into the element
 // while the card is open, and the checks and extra writes of the save.
 #include "context/Utrvrepl.h"
+#include "controls/Ucstgrid.h"
 #include "framework/Ftrvform.h"
 #include "framework/Utrvvat.h"
 #include "vcl/ui/Messages.h"
@@ -28,7 +29,11 @@ class TImageList;
 class TLabel;
 class TList;
 class TMEditor;
+class TMCustomGrid;
+class TMDataGrid;
 class TMHeader;
+class TMStatusButton;
+class TMStatusButtonBar;
 class TMTextGrid;
 class TMemo;
 class TPageControl;
@@ -129,6 +134,65 @@ public:
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
 
+  // ---- the command bar (FtrvfmtwPolecenia.cpp)
+  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+  // Labels after the commit: a new item's, or a changed retail price's.
+  void PoZapisie(bool bylNowy) override;
+  // A saved carton leads into its content pattern; always true.
+  bool CzyMoznaZamknac(bool ok, bool bylNowy) override;
+
+  // ---- speed buttons (FtrvfmtwSkroty.cpp); a choosing handler leaves Tag 1.
+  void SbPowiazanieClick(TObject* Sender);
+  void SbKasujPowiazanieClick(TObject* Sender);
+  void SbAsortMarzaClick(TObject* Sender);
+  void SbDostawyClick(TObject* Sender);
+  void SbProducentClick(TObject* Sender);
+  void SbKasujProducentaClick(TObject* Sender);
+  void SbCKUClick(TObject* Sender);
+  void SbPrefPLUClick(TObject* Sender);
+  void SbKompletClick(TObject* Sender);
+  void SbAsortymentClick(TObject* Sender);
+  void SbNowaKategoriaClick(TObject* Sender);
+  void SbNowaJMClick(TObject* Sender);
+  void SbHZCClick(TObject* Sender);
+  void SbZdjecieClick(TObject* Sender);
+  void SbArtykulClick(TObject* Sender);
+  void SbPokazArtykulClick(TObject* Sender);
+  void SbWzorzecZestawuClick(TObject* Sender);
+  // The package pick never offers the item itself.
+  void PoOdswiezeniuOpakowan(TDmTRVListaElementow* lista, bool pelne);
+  // ---- the stock, extra-code and supplier grids (FtrvfmtwSiatki.cpp)
+  void GrStanyRazemGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrStanyRazemGetAlignment(TMCustomGrid* Sender, int ACol, int ARow, TMAlignment& Al);
+  void GrStanyRazemGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BG, TColor& FG, bool Highlighted);
+  void GrStanyAfterEdit(TObject* Sender);
+  void GrDodKodyGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrDodKodyGetEditText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrDodKodyGetAlignment(TMCustomGrid* Sender, int ACol, int ARow, TMAlignment& Al);
+  void GrDodKodyGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit);
+  void GrDodKodyGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BG, TColor& FG, bool Highlighted);
+  void GrDodKodyAcceptText(TMCustomGrid* Sender, int ACol, int ARow, const AnsiString Value, int SelIdx);
+  void GrDodKodySelectCell(TObject* Sender);
+  void GrDodKodyNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow, int& ALeftCol,
+                           int& ATopRow, bool& EdMode, bool& Handled);
+  void GrDodKodyGetDropList(TMCustomGrid* Sender, int ACol, int ARow, TStrings* Strings, int& DropDownRows);
+  void GrDodKodyButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down);
+  void GrDostawcyGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
+  void GrDostawcyGetAlignment(TMCustomGrid* Sender, int ACol, int ARow, TMAlignment& Al);
+  void GrDostawcyGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BG, TColor& FG, bool Highlighted);
+  void GrDostawcySelectCell(TObject* Sender);
+  void GrDostawcyCellClick(TMCustomGrid* Sender, int ACol, int ARow, int X, int Y, TMouseButton Button,
+                           TShiftState Shift);
+  // The smallest free preferred till number; wiersz is the extra-code row
+  // whose own number does not count, -1 for the item's main number.
+  int PierwszyWolnyPLU(int wiersz);
+  // Picks a supplier not yet linked and appends it to the item's suppliers.
+  void DodajDostawce();
+  void PoOdswiezeniuDostawcow(TDmTRVListaElementow* lista, bool pelne);
+  // Every 500 ms while shown: a scanned code into the main code or a new extra code.
+  void TimerCzytnikaTimer(TObject* Sender);
+
   // ---- header
   TPanel* PanOpis = nullptr;
   TPanel* PanArtykul = nullptr;
@@ -221,7 +285,8 @@ public:
   // TsStany, TsDodKody, TsDostawcy
   TPanel *PanStany = nullptr, *PanDodKody = nullptr, *PanDostawcy = nullptr;
   TMHeader *HdStany = nullptr, *HdDodKody = nullptr, *HdDostawcy = nullptr;
-  TMTextGrid *GrStanyRazem = nullptr, *GrStany = nullptr, *GrDodKody = nullptr, *GrDostawcy = nullptr;
+  TMTextGrid *GrStanyRazem = nullptr, *GrDodKody = nullptr, *GrDostawcy = nullptr;
+  TMDataGrid* GrStany = nullptr;
   TLabel *LblKodDlaZamowien = nullptr, *LblProducent = nullptr, *LblDostawcy = nullptr, *LblUwagiDoDostaw = nullptr;
   TTRVComboBox* CbKodDlaZamowien = nullptr;
   TEdit* EdProducent = nullptr;
@@ -301,6 +366,8 @@ private:
   void UtworzParametry();
   void UtworzOpisDodatkowy();
   void UtworzSiatki();
+  // The grids' events (FtrvfmtwSiatki.cpp).
+  void PodlaczSiatki();
   // Regular prices into the element (while not swapped) and back out.
   void ZamienCeny();
   void OddajCeny(bool doZapisu);
@@ -342,6 +409,21 @@ private:
   AnsiString NazwaProducenta(int kontrId);
   // Stops the save: refresh, focus, silent abort.
   [[noreturn]] void Zatrzymaj(TControl* kontrolka, bool odswiez);
+  // The command bar: the card's buttons; the speed buttons' handlers and pictures.
+  void UtworzPrzyciskiPaska();
+  void PodlaczPrzyciski();
+  void UtworzObrazkiPrzyciskow();
+  void RysujObrazekPrzycisku(int nr, TSpeedButton* przycisk, int indeks);
+  // The price tab in use: TsCenyEmp while the head office manages goods.
+  TTabSheet* ZakladkaCen();
+  void PrzejdzDoZakladki(TTabSheet* strona);
+  void ZmienZakladke(bool naprzod);
+  // Ctrl+Del: the extra code or the supplier under the cursor.
+  bool UsunKodLubDostawce();
+  // The label of the main code or of the extra code under the cursor.
+  void DrukujEtykiete(bool systemowa);
+  // The row of GrDodKody under the cursor when it is an existing code, else -1.
+  int BiezacyKodDod();
 };
 
 // Registers the card as the goods record's form (TDmTRVTowar::UtworzFormularz).

@@ -728,7 +728,3 @@ bool TFmTRVFormularzTowaru::EnterWKontrolceCeny(TWinControl* kontrolka) {
   return false;
 }
 
-void TFmTRVFormularzTowaru::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
-  if (EnterWKontrolceCeny(kontrolka)) return;
-  TFmTRVFormularzElementu::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
-}

@@ -27,6 +27,8 @@ class TTRVPolaczenie;
 using TTRVUprawnienie = int;
 using TTRVTabela = int;
 
+class TTRVKanalCzytnika;
+
 // A card or barcode reader as the database object sees it: called for a
 // window (its handle), it answers at once with at most one code that the
 // reader delivered for that window (true), or false; a reader fault raises.
@@ -199,13 +201,16 @@ public:
   void TestPrzedZapisemLocalMachine();
 
   // Codes of a reader for a window (Trvczyt.cpp): at most one per call, the
-  // code into kod (emptied first); true when one came. Answers at
-  // once (czekanie is the longest a reader may take, never waited here);
-  // without a source, as in every program of this system, false. A fault of
-  // the source passes on.
+  // code into kod (emptied first); true when one came. Answers at once: first
+  // the user's scanner channel (codes older than czekanie are dropped), then
+  // the source set by UstawZrodloKodow; without either, false. A fault of the
+  // source passes on.
   bool PodajKodDlaOknaWTimerze(const void* okno, AnsiString& kod, TDateTime czekanie, bool wTimerze);
   // The reader behind PodajKodDlaOknaWTimerze; answers the one before.
   TTRVZrodloKodow UstawZrodloKodow(TTRVZrodloKodow zrodlo);
+  // The user's scanner channel (Trvczyt.h), opened by the first poll once
+  // the active-window hook is installed; null before.
+  TTRVKanalCzytnika* GetKanalCzytnika() const { return kanalCzytnika_.get(); }
 
 private:
   struct Operacja {
@@ -233,6 +238,7 @@ private:
   TVelSetOfIntegers uprawnienia_{100};
   std::vector<int> magazyny_;
   TTRVZrodloKodow zrodloKodow_;
+  std::shared_ptr<TTRVKanalCzytnika> kanalCzytnika_;
 };
 
 // One gate for writes: opens a transaction only when this thread has none;

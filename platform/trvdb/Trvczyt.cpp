@@ -1,11 +1,137 @@
-#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvczyt.h"
 
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
 #include <utility>
 
+namespace {
+
+TTRVAktywneOkno& AktywneOkno() {
+  static TTRVAktywneOkno okno;
+  return okno;
+}
+
+// Only letters, digits, "-" and "_" of a user name reach the socket's name.
+AnsiString OczyszczonaNazwa(const AnsiString& nazwa) {
+  AnsiString wynik;
+  for (unsigned char c : nazwa)
+    wynik += (std::isalnum(c) || c == '-' || c == '_') ? static_cast<char>(c) : '_';
+  return wynik;
+}
+
+AnsiString UzytkownikSystemu() {
+  if (const passwd* pw = getpwuid(geteuid())) return pw->pw_name;
+  return std::to_string(geteuid());
+}
+
+// The peer of a connection runs as this program's user.
+bool TenSamUzytkownik(QLocalSocket* gniazdo) {
+#ifdef SO_PEERCRED
+  ucred cred{};
+  socklen_t dl = sizeof cred;
+  if (getsockopt(static_cast<int>(gniazdo->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &dl) != 0)
+    return false;
+  return cred.uid == geteuid();
+#else
+  (void)gniazdo;
+  return true;
+#endif
+}
+
+}  // namespace
+
+TTRVAktywneOkno UstawAktywneOknoCzytnika(TTRVAktywneOkno aktywneOkno) {
+  std::swap(AktywneOkno(), aktywneOkno);
+  return aktywneOkno;
+}
+
+AnsiString NazwaKanaluCzytnika(const AnsiString& uzytkownik) {
+  AnsiString nazwa = "trvczytnik-" + OczyszczonaNazwa(uzytkownik.empty() ? UzytkownikSystemu() : uzytkownik);
+  // TRV_CZYTNIK_DIR puts the socket into that folder (tests, private run folders).
+  if (const char* folder = std::getenv("TRV_CZYTNIK_DIR"); folder && *folder)
+    nazwa = AnsiString(folder) + "/" + nazwa;
+  return nazwa;
+}
+
+TTRVKanalCzytnika::TTRVKanalCzytnika() = default;
+TTRVKanalCzytnika::~TTRVKanalCzytnika() = default;
+
+bool TTRVKanalCzytnika::Otworz(TTRVAktywneOkno aktywneOkno) {
+  aktywneOkno_ = std::move(aktywneOkno);
+  const QString nazwa = QString::fromStdString(NazwaKanaluCzytnika());
+  auto serwer = std::make_unique<QLocalServer>();
+  serwer->setSocketOptions(QLocalServer::UserAccessOption);
+  // A socket left by a program that ended is taken over; a live one is not.
+  {
+    QLocalSocket proba;
+    proba.connectToServer(nazwa);
+    if (proba.waitForConnected(200)) return false;
+  }
+  QLocalServer::removeServer(nazwa);
+  if (!serwer->listen(nazwa)) return false;
+  QLocalServer* s = serwer.get();
+  QObject::connect(s, &QLocalServer::newConnection, s, [this, s] {
+    while (QLocalSocket* gniazdo = s->nextPendingConnection()) {
+      QObject::connect(gniazdo, &QLocalSocket::disconnected, gniazdo, &QObject::deleteLater);
+      if (!TenSamUzytkownik(gniazdo)) {
+        gniazdo->abort();
+        continue;
+      }
+      QObject::connect(gniazdo, &QLocalSocket::readyRead, gniazdo, [this, gniazdo] {
+        while (gniazdo->canReadLine()) {
+          AnsiString linia = gniazdo->readLine().toStdString();
+          while (!linia.empty() && (linia.back() == '\n' || linia.back() == '\r')) linia.pop_back();
+          if (!Trim(linia).empty()) Przyjmij(linia);
+        }
+      });
+    }
+  });
+  serwer_ = std::move(serwer);
+  return true;
+}
+
+bool TTRVKanalCzytnika::Otwarty() const { return serwer_ && serwer_->isListening(); }
+
+AnsiString TTRVKanalCzytnika::PelnaNazwa() const { return serwer_ ? serwer_->fullServerName().toStdString() : ""; }
+
+void TTRVKanalCzytnika::Przyjmij(const AnsiString& kod) {
+  const void* okno = aktywneOkno_ ? aktywneOkno_() : nullptr;
+  if (okno) kody_.push_back({okno, Now(), kod});
+}
+
+bool TTRVKanalCzytnika::Podaj(const void* okno, AnsiString& kod, TDateTime wiek) {
+  const TDateTime teraz = Now();
+  while (!kody_.empty() && teraz - kody_.front().przyszedl > wiek) kody_.pop_front();
+  for (auto it = kody_.begin(); it != kody_.end(); ++it) {
+    if (it->okno != okno) continue;
+    kod = it->kod;
+    kody_.erase(it);
+    return true;
+  }
+  return false;
+}
+
+// ------------------------------------------------------------ the database object
+
 bool TTRVBazaDanych::PodajKodDlaOknaWTimerze(const void* okno, AnsiString& kod, TDateTime czekanie, bool wTimerze) {
-  (void)czekanie;
   (void)wTimerze;
   kod.clear();
+  if (!kanalCzytnika_ && AktywneOkno()) {
+    kanalCzytnika_ = std::make_shared<TTRVKanalCzytnika>();
+    kanalCzytnika_->Otworz(AktywneOkno());
+  }
+  if (kanalCzytnika_ && kanalCzytnika_->Podaj(okno, kod, czekanie)) return true;
   if (!zrodloKodow_) return false;
   AnsiString dostarczony;
   if (!zrodloKodow_(okno, dostarczony)) return false;

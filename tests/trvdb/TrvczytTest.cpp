@@ -1,5 +1,11 @@
 // A reader's codes reach the window they were read for, one per poll.
 #include "tests/support/TestDb.h"
+#include "trvdb/Trvczyt.h"
+#include "vcl/core/DateUtils.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +58,100 @@ TEST_F(CzytnikKodow, AReaderFaultPassesOnAndTheSourceCanBeTakenBack) {
   TTRVZrodloKodow poprzednie = baza->UstawZrodloKodow(nullptr);
   EXPECT_TRUE(static_cast<bool>(poprzednie));
   EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(&okno, kod, 5.0 / 86400, true));
+}
+
+// The user's scanner channel: codes by line for the window active at their
+// arrival, dropped once older than the span the poll gives.
+class KanalCzytnika : public trvtest::DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (!QCoreApplication::instance()) {
+      static int argc = 1;
+      static char nazwa[] = "test_trvdb";
+      static char* argv[] = {nazwa, nullptr};
+      static QCoreApplication app(argc, argv);
+    }
+    poprzednie = UstawAktywneOknoCzytnika([this]() -> const void* { return aktywne; });
+    folder = dbPath.substr(0, dbPath.rfind('/'));
+    setenv("TRV_CZYTNIK_DIR", folder.c_str(), 1);
+  }
+  void TearDown() override {
+    UstawAktywneOknoCzytnika(poprzednie);
+    unsetenv("TRV_CZYTNIK_DIR");
+    DbTest::TearDown();
+  }
+  static void Czekaj(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  // The bridge program, fed with the lines.
+  static int Most(const std::string& wejscie) {
+    QProcess most;
+    most.start(TRV_CZYTNIK, {});
+    if (!most.waitForStarted(3000)) return -1;
+    most.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
+    most.closeWriteChannel();
+    for (int i = 0; i < 300 && most.state() != QProcess::NotRunning; ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      most.waitForFinished(10);
+    }
+    return most.exitCode();
+  }
+  int okno1 = 0, okno2 = 0;
+  const void* aktywne = &okno1;
+  TTRVAktywneOkno poprzednie;
+  std::string folder;
+};
+
+TEST_F(KanalCzytnika, TheBridgeDeliversEachLineToTheWindowActiveAtItsArrival) {
+  AnsiString kod;
+  const TDateTime piecSekund = EncodeTime(0, 0, 5, 0);
+  EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true));
+  ASSERT_NE(baza->GetKanalCzytnika(), nullptr);
+  ASSERT_TRUE(baza->GetKanalCzytnika()->Otwarty());
+  EXPECT_EQ(Most("  \n5901234123457\r\n0042\n"), 0);
+  Czekaj(100);
+  aktywne = &okno2;
+  EXPECT_EQ(Most("77\n"), 0);
+  Czekaj(100);
+  EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(nullptr, kod, piecSekund, true));
+  ASSERT_TRUE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true));
+  EXPECT_EQ(kod, "5901234123457");
+  ASSERT_TRUE(baza->PodajKodDlaOknaWTimerze(&okno2, kod, piecSekund, true));
+  EXPECT_EQ(kod, "77");
+  ASSERT_TRUE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true));
+  EXPECT_EQ(kod, "0042");
+  EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true));
+  EXPECT_EQ(kod, "");
+}
+
+TEST_F(KanalCzytnika, ACodeOlderThanTheSpanIsDropped) {
+  AnsiString kod;
+  baza->PodajKodDlaOknaWTimerze(&okno1, kod, 1, true);
+  EXPECT_EQ(Most("5901234123457\n"), 0);
+  Czekaj(300);
+  EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, EncodeTime(0, 0, 0, 100), true));
+  EXPECT_EQ(Most("0042\n"), 0);
+  Czekaj(50);
+  ASSERT_TRUE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, EncodeTime(0, 0, 5, 0), true));
+  EXPECT_EQ(kod, "0042");
+}
+
+TEST_F(KanalCzytnika, ALiveChannelIsNotTakenOverAndWithoutTheHookNoneOpens) {
+  AnsiString kod;
+  baza->PodajKodDlaOknaWTimerze(&okno1, kod, 1, true);
+  TTRVKanalCzytnika drugi;
+  EXPECT_FALSE(drugi.Otworz([] { return nullptr; }));
+  EXPECT_TRUE(baza->GetKanalCzytnika()->Otwarty());
+  UstawAktywneOknoCzytnika(nullptr);
+  auto inna = std::make_unique<TTRVBazaDanych>(4, "test");
+  EXPECT_FALSE(inna->PodajKodDlaOknaWTimerze(&okno1, kod, 1, true));
+  EXPECT_EQ(inna->GetKanalCzytnika(), nullptr);
+  // The bridge says so when no program listens.
+  baza.reset();
+  EXPECT_EQ(Most("0042\n"), 1);
 }
 
 }  // namespace
