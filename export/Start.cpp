@@ -13,16 +13,19 @@
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Ftrvwytd.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmsk.h"
+#include "prices/Ftrvgnmr.h"
 #include "prices/Utrvhkrt.h"
 #include "prices/Utrvrabw.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvlimg.h"
 #include "stock/Dtrvmag.h"
+#include "stock/Ftrvwprf.h"
 #include "stock/Utrvprof.h"
 
 #include "trvdb/Trvczyt.h"
@@ -47,7 +50,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
     // schedule's shop groups, the head office's move-pattern lock, the goods
-    // window's labels, the contractor form's goods windows, warehouse and country.
+    // window's labels, the contractor form's goods windows, warehouse and
+    // country, the goods list's group dialogs of prices, lots and parameter values.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     ZainstalujHistorieKarty();
@@ -70,6 +74,14 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();
+    {
+      TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
+      akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;
+      akcje.ZmianaProfiluPrtMag = [](TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int) {
+        return GrupowaZmianaProfiluPrtMag(wykazy, zaznaczone);
+      };
+      UstawAkcjeGrupoweTowarow(std::move(akcje));
+    }
     UstawNazwyTypowKart([](TDmTRVWDWykazy* wykazy, std::vector<AnsiString>& nazwy) {
       auto rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy);
       rabaty->Wczytaj();

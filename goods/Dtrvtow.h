@@ -96,6 +96,9 @@ public:
 using TTRVFabrykaMarzownikow = std::function<TTRVMarzownikTowaru*(TDmTRVWDWykazy* wykazy, std::uint8_t poziomCen)>;
 // Installed by the prices when the program starts; the previous one back.
 TTRVFabrykaMarzownikow UstawFabrykeMarzownikow(TTRVFabrykaMarzownikow fabryka);
+// A calculator of the installed kind, the caller's; ETRVWDError 2029 when
+// none is installed.
+TTRVMarzownikTowaru* UtworzMarzownikTowaru(TDmTRVWDWykazy* wykazy, std::uint8_t poziomCen);
 
 class TDmTRVTowar;
 // The goods card, registered by the goods windows.

@@ -121,12 +121,14 @@ Extended TDmTRVTowar::GetNocNarzutEfektywny(std::uint8_t& ok) {
   return Efektywny(NarzutNocny, FormaNarzutu, GetCenaDet(), GetCenaNoc(), ok);
 }
 
+TTRVMarzownikTowaru* UtworzMarzownikTowaru(TDmTRVWDWykazy* wykazy, std::uint8_t poziomCen) {
+  if (!Fabryka()) throw ETRVWDError(WD2029_BrakImplementacji, "TDmTRVMarzownik", nullptr);
+  return Fabryka()(wykazy, poziomCen);
+}
+
 TTRVMarzownikTowaru* TDmTRVTowar::Marzownik(std::uint8_t poziom) {
   TTRVMarzownikTowaru*& m = Marzowniki[poziom - 1];
-  if (!m) {
-    if (!Fabryka()) throw ETRVWDError(WD2029_BrakImplementacji, "TDmTRVMarzownik", nullptr);
-    m = Fabryka()(Wykazy, poziom);
-  }
+  if (!m) m = UtworzMarzownikTowaru(Wykazy, poziom);
   return m;
 }
 

@@ -161,6 +161,7 @@ TDmTRVListaTowarow::TDmTRVListaTowarow(TComponent* owner, TDmTRVWDWykazy* wykazy
   }
   WczytajUstawienia();
   FiltrGrupy = CreateDataModule<TDmTRVGrupa>(nullptr, wykazy);
+  UtworzMenuAkcji();
 }
 
 TDmTRVListaTowarow::~TDmTRVListaTowarow() {
@@ -170,6 +171,7 @@ TDmTRVListaTowarow::~TDmTRVListaTowarow() {
   if (ProfilePrtMag && ProfileListy().Zwolnij) ProfileListy().Zwolnij(ProfilePrtMag);
   ProfilePrtMag = nullptr;
   ZwolnijParametryKolumn();
+  ZwolnijListyAkcji();
 }
 
 void TDmTRVListaTowarow::WczytajUstawienia() {
@@ -244,11 +246,6 @@ TFmTRVWykazElementow* TDmTRVListaTowarow::UtworzWykaz(std::uint8_t tryb) {
   return new TFmTRVWykazTowarow(nullptr, tryb, this);
 }
 
-bool TDmTRVListaTowarow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) {
-  // The comparison's marks only mark: OK does nothing.
-  if (RodzajWykazu == 2 && okno && okno->Tryb == 5) return false;
-  return TDmTRVListaElementow::ZatwierdzWybor(okno, zaznaczone);
-}
 
 void TDmTRVListaTowarow::PowiazZBaza() {
   Query->SetConnection(nullptr);

@@ -19,8 +19,14 @@
 
 class TDmTRVGrupa;
 class TDmTRVListaArtykulow;
+class TDmTRVListaAsortymentow;
+class TDmTRVListaKategorii;
+class TDmTRVListaParametrow;
 class TDmTRVParametr;
+class TFmTRVProgress;
 class TList;
+class TMenuItem;
+class TPopupMenu;
 
 // The goods types of TypyTowarow (bits 0..3: goods, packages, services,
 // PrePaid).
@@ -35,6 +41,16 @@ struct TTRVProfilePrtMagListy {
 };
 // Answers the one before.
 TTRVProfilePrtMagListy UstawProfilePrtMagListyTowarow(TTRVProfilePrtMagListy profile);
+
+// The dialog actions of the group menu that the list hands the marked goods
+// to (each true when its dialog ended with OK); installed at program start.
+// pierwszy: the first marked item in the list's order, -1 none.
+struct TTRVAkcjeGrupoweTowarow {
+  std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone)> NarzucanieWarunkowSprzedazy;
+  std::function<bool(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int pierwszy)> ZmianaProfiluPrtMag;
+};
+// Answers the ones before.
+TTRVAkcjeGrupoweTowarow UstawAkcjeGrupoweTowarow(TTRVAkcjeGrupoweTowarow akcje);
 
 class TDmTRVListaTowarow : public TDmTRVListaElementow {
 public:
@@ -126,7 +142,9 @@ public:
   bool CzyPoleSortowania(AnsiString& pole) override;
   // The goods window; for RodzajWykazu 2 the comparison across shops.
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
-  // False in the comparison's mark-many mode: OK does nothing there.
+  // Mark-many mode: with RodzajWykazu 2 OK does nothing; with 1 it drops the
+  // group-action menu from the window's "OK" (or tells that nothing is
+  // marked) and keeps the window open.
   bool ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) override;
   // Links the query to the goods buffer.
   void PowiazZBaza() override;
@@ -209,7 +227,50 @@ public:
   TMField* QueryArtId = nullptr;
   TMField* QueryArtNazwa = nullptr;
 
+  // ---- group actions on the marked goods (RodzajWykazu 1)
+  // TowIds of the marked goods and the first of them in the rows' order
+  // (-1 none), taken when the menu opens.
+  TVelSetOfIntegers ZaznaczoneTowary{100};
+  int PierwszyZaznaczony = -1;
+  TFmTRVWykazElementow* OknoAkcji = nullptr;
+  // Pick lists made on first use, owned.
+  TDmTRVListaAsortymentow* AsortymentyAkcji = nullptr;
+  TDmTRVListaKategorii* KategorieAkcji = nullptr;
+  TDmTRVListaParametrow* ParametryAkcji = nullptr;
+  // The last targets picked, -1 after a cancelled pick.
+  int CelAsortyment = -1;
+  int CelKategoria = -1;
+  int CelParametr = -1;
+  bool UkrywacNaKasach = false;
+  int ProcentStraty = 0;
+
+  TPopupMenu* PopMenAkcjeGrupowe = nullptr;
+  TMenuItem* PMIAkcjaGrupowaZmianaAsortymentu = nullptr;
+  TMenuItem* PMIAkcjaGrupowaZmianaKategorii = nullptr;
+  TMenuItem* PMIAkcjaGrupowaZmianaParametru = nullptr;
+  TMenuItem* PMIAkcjaGrupowaMarzaRabatNarzut = nullptr;
+  TMenuItem* PMIAkcjaGrupowaZmianaStawkiVAT = nullptr;
+  TMenuItem* PMIAkcjaGrupowaZmianaDrukarkiKuchennej = nullptr;
+  TMenuItem* PMIAkcjaGrupowaZmianaProfiluPrtMag = nullptr;
+  TMenuItem* PMIAkcjaGrupowaUkrycNaKasie = nullptr;
+  TMenuItem* PMIAkcjaGrupowaKlonowanie = nullptr;
+
+  // The menu's handlers; each does nothing without right 11.
+  void PMIAkcjaGrupowaZmianaAsortymentuClick(TObject* Sender);
+  void PMIAkcjaGrupowaZmianaKategoriiClick(TObject* Sender);
+  void PMIAkcjaGrupowaZmianaParametruClick(TObject* Sender);
+  void PMIAkcjaGrupowaMarzaRabatNarzutClick(TObject* Sender);
+  void PMIAkcjaGrupowaZmianaStawkiVATClick(TObject* Sender);
+  void PMIAkcjaGrupowaZmianaDrukarkiKuchennejClick(TObject* Sender);
+  void PMIAkcjaGrupowaZmianaProfiluPrtMagClick(TObject* Sender);
+  void PMIAkcjaGrupowaUkrycNaKasieClick(TObject* Sender);
+  void PMIAkcjaGrupowaKlonowanieClick(TObject* Sender);
+
 private:
+  void UtworzMenuAkcji();
+  void ZwolnijListyAkcji();
+  bool CzyPrawoEdycji();
+  void OdswiezOknoAkcji();
   void WczytajUstawienia();
   void UstalPolaWiersza();
   // Rights 13 (purchase prices and margins) and 26 (stock quantities).
@@ -223,6 +284,20 @@ private:
   TList* ProfilePrtMag = nullptr;
   TObject* OknoPostepu = nullptr;
 };
+
+// ---------------------------------------------------------------- group action steps
+// Progress steps of the group actions on lista->ZaznaczoneTowary: only the
+// goods whose value differs are written, 255 ids per statement and
+// transaction, a stop is seen between batches (committed ones stay).
+// Moves to lista->CelAsortyment (goods without an assortment too).
+void PrzeniesDoAsortymentu(TDmTRVListaTowarow* lista, TFmTRVProgress* postep);
+// Moves to lista->CelKategoria.
+void PrzeniesDoKategorii(TDmTRVListaTowarow* lista, TFmTRVProgress* postep);
+// Sets UkrycNaKasie to lista->UkrywacNaKasach.
+void ZmienUkrycNaKasie(TDmTRVListaTowarow* lista, TFmTRVProgress* postep);
+// Clones each marked item never cloned (no Notatki row 23) into a new item
+// and a move pattern from it to the clone, one transaction per item.
+void KlonujKartoteki(TDmTRVListaTowarow* lista, TFmTRVProgress* postep);
 
 // ---------------------------------------------------------------- goods id sets
 // Each empties zbior first and fills it with TowIds in ascending order;

@@ -220,8 +220,11 @@ void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
     Ustaw(przycisk("EtykietaSys"), false, false);
   }
   if (CzyWykonanieDlaZaznaczonych())
-    if (TMStatusButton* ok = przycisk("OK"))
+    if (TMStatusButton* ok = przycisk("OK")) {
       ok->SetText("Wykonaj dla zaznaczonych " + IntToStr(Zaznaczone->GetCount()) + "...");
+      // Also with nothing marked: the group actions tell so.
+      if (CzyZaznaczanie()) ok->SetEnabled(true);
+    }
   if (drzewkoAktywne && !Drzewko->CzyWTrakcieOdswiezania()) {
     Drzewko->UstawAsortymentZWiersza(true);
     TTRVAsTreeNode* wezel = Drzewko->WezelBiezacy();
@@ -305,6 +308,12 @@ bool TFmTRVWykazTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolon
     return true;
   }
   if (Drzewko && (nazwa("OK") || nazwa("Wszystko") || nazwa("Anuluj"))) Drzewko->PrzerwijPrzenoszenie();
+  // The group actions' OK reaches the list also with nothing marked.
+  if (nazwa("OK") && CzyWykonanieDlaZaznaczonych() && CzyZaznaczanie() && Zaznaczone->GetCount() == 0) {
+    if (!dozwolony) return false;
+    Lista->ZatwierdzWybor(this, Zaznaczone);
+    return true;
+  }
   if (nazwa("NastepnyZnaleziony") || nazwa("PoprzedniZnaleziony")) {
     if (!drzewkoAktywne || !dozwolony) return false;
     Drzewko->ZnajdzNastepny(false, nazwa("NastepnyZnaleziony"));

@@ -1,0 +1,108 @@
+#include "goods/classification/Ftrvklon.h"
+
+#include "controls/Velstbtn.h"
+#include "qx7tools/Txftools.h"
+#include "vcl/core/SysUtils.h"
+#include "vcl/ui/Forms.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr TColor kNiebieski = TColor(0xFF0000);
+constexpr TColor kBordowy = TColor(0x000080);
+
+TLabel* Etykieta(TFmTRVKlonowanieTowarow* okno, const char* nazwa, const char* tekst, int left, int top, int width) {
+  auto* l = new TLabel(okno);
+  l->SetName(nazwa);
+  l->SetParent(okno);
+  l->SetCaption(tekst);
+  l->SetBounds(left, top, width, 17);
+  return l;
+}
+
+}  // namespace
+
+TFmTRVKlonowanieTowarow::TFmTRVKlonowanieTowarow(TComponent* owner, int procent, int ileTowarow)
+    : TFmTRVWDDlgBase(owner), IleTowarow(ileTowarow), Procent(procent) {
+  SetName("FmTRVKlonowanieTowarow");
+  SetCaption("Klonowanie towarów");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetClientWidth(430);
+  SetClientHeight(214);
+
+  DodajOkIAnuluj("OK", "Anuluj");
+
+  LblInfo1 = Etykieta(this, "LblInfo1", "Wywołano grupową operację klonowania kartotek ", 8, 8, 414);
+  LblInfo2 = Etykieta(this, "LblInfo2", "do wzorców przesunięć z towaru na towar.", 8, 25, 414);
+  LblInfo3 = Etykieta(this, "LblInfo3", "Wybrano towarów.", 8, 50, 120);
+  LblTowarow = Etykieta(this, "LblTowarow", "", 132, 50, 100);
+  LblTowarow->GetFont()->SetColor(kNiebieski);
+  LblOpisProcCeny =
+      Etykieta(this, "LblOpisProcCeny", "Proszę podać procent straty ceny det. klonowanego towaru:", 8, 78, 414);
+  LblStrata = Etykieta(this, "LblStrata", "Strata:", 8, 105, 60);
+  EdProcent = new TEdit(this);
+  EdProcent->SetName("EdProcent");
+  EdProcent->SetParent(this);
+  EdProcent->SetBounds(72, 101, 64, 21);
+  EdProcent->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblStrata->SetFocusControl(EdProcent);
+  LblProc = Etykieta(this, "LblProc", "%", 142, 105, 20);
+  LblUwaga = Etykieta(this, "LblUwaga", "UWAGA: Operacja zostanie wykonana tylko dla towarów,", 8, 136, 414);
+  Label2 = Etykieta(this, "Label2", "które jeszcze nigdy nie były klonowane.", 8, 153, 414);
+  for (TLabel* l : {LblUwaga, Label2}) l->GetFont()->SetColor(kBordowy);
+  SetActiveControl(EdProcent);
+}
+
+TFmTRVKlonowanieTowarow::~TFmTRVKlonowanieTowarow() = default;
+
+void TFmTRVKlonowanieTowarow::KontrolkaDoDanych(TWinControl* kontrolka) {
+  if (kontrolka == EdProcent) {
+    TxfTools liczba;
+    try {
+      liczba.FromString(Trim(EdProcent->GetText()), 10, true);
+    } catch (const EConvertError&) {
+      Application->MessageBox("Błędna wartość straty.", "Błędna wartość", MB_OK | MB_ICONWARNING);
+      EdProcent->SetText(IntToStr(Procent));
+      Abort();
+    }
+    Procent = static_cast<int>(std::trunc(TxfTools::Round(liczba.Value(), 2)));
+  }
+  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+}
+
+void TFmTRVKlonowanieTowarow::DaneDoKontrolki(TControl* kontrolka) {
+  if (kontrolka == EdProcent) EdProcent->SetText(IntToStr(Procent));
+  TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+}
+
+bool TFmTRVKlonowanieTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
+                                              bool dozwolony) {
+  if (przycisk->HasName("OK")) {
+    if (!dozwolony) return false;
+    ZatwierdzKontrolki();
+    SetModalResult(mrOk);
+    return true;
+  }
+  if (przycisk->HasName("Anuluj")) {
+    if (!dozwolony) return false;
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+bool PodajOpcjeKlonowania(int& procent, int ileTowarow) {
+  const AnsiString klucz = "Okna\\KlonowanieTowarow";
+  auto okno = std::make_unique<TFmTRVKlonowanieTowarow>(nullptr, procent, ileTowarow);
+  okno->WczytajUstawieniaOkna(klucz, nullptr);
+  okno->OdswiezKontrolki();
+  okno->LblTowarow->SetCaption(IntToStr(ileTowarow));
+  const bool ok = okno->ShowModal() == mrOk;
+  if (ok) procent = okno->Procent;
+  okno->ZapiszUstawieniaOkna(klucz, nullptr);
+  return ok;
+}

@@ -1,0 +1,79 @@
+// The cloning options dialog through its edit and buttons.
+#include "controls/Velstbtn.h"
+#include "goods/classification/Ftrvklon.h"
+#include "tests/support/UiTestSupport.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+using namespace trvtest;
+
+namespace {
+
+class OpcjeKlonowania : public UiTest {};
+
+TEST_F(OpcjeKlonowania, ThePercentIsReadWithTwoDecimalsAndItsFractionDropped) {
+  struct Przypadek {
+    const char* tekst;
+    int procent;
+  };
+  for (const Przypadek& p : {Przypadek{"12,75", 12}, Przypadek{" 7 ", 7}, Przypadek{"0", 0}, Przypadek{"-3,5", -3},
+                             Przypadek{"150", 150}, Przypadek{"9,999", 10}}) {
+    SCOPED_TRACE(p.tekst);
+    int procent = 0;
+    script.OnModal([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVKlonowanieTowarow*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->EdProcent->GetText(), "0");
+      d->EdProcent->SetText(p.tekst);
+      ASSERT_TRUE(d->StatBar->FindButton("OK")->DoClick());
+    });
+    EXPECT_TRUE(PodajOpcjeKlonowania(procent, 14));
+    EXPECT_EQ(procent, p.procent);
+  }
+  EXPECT_TRUE(script.boxes.empty());
+  TRegistry r;
+  EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\KlonowanieTowarow"));
+}
+
+// Letters: the warning, the previous percent back in the edit, and "OK"
+// does not close until the text is a number.
+TEST_F(OpcjeKlonowania, LettersKeepTheDialogOpen) {
+  int procent = 5;
+  script.OnModal([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TFmTRVKlonowanieTowarow*>(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetCaption(), "Klonowanie towarów");
+    EXPECT_EQ(d->LblTowarow->GetCaption(), "1250");
+    EXPECT_EQ(d->EdProcent->GetText(), "5");
+    CheckWindow(d, "FmTRVKlonowanieTowarow");
+    d->EdProcent->SetText("dziesięć");
+    script.AnswerBox(IDOK);
+    EXPECT_THROW(d->StatBar->FindButton("OK")->DoClick(), EAbort);
+    EXPECT_EQ(d->GetModalResult(), mrNone);
+    EXPECT_EQ(d->EdProcent->GetText(), "5");
+    d->EdProcent->SetText("8");
+    ASSERT_TRUE(d->StatBar->FindButton("OK")->DoClick());
+  });
+  EXPECT_TRUE(PodajOpcjeKlonowania(procent, 1250));
+  EXPECT_EQ(procent, 8);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Błędna wartość straty.");
+  EXPECT_EQ(script.boxes[0].Caption, "Błędna wartość");
+  EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
+}
+
+TEST_F(OpcjeKlonowania, CancelLeavesTheCallersPercent) {
+  int procent = 17;
+  script.OnModal([](TCustomForm* f) {
+    auto* d = dynamic_cast<TFmTRVKlonowanieTowarow*>(f);
+    ASSERT_NE(d, nullptr);
+    d->EdProcent->SetText("40");
+    PressKey(d, VK_ESCAPE);
+  });
+  EXPECT_FALSE(PodajOpcjeKlonowania(procent, 3));
+  EXPECT_EQ(procent, 17);
+}
+
+}  // namespace
