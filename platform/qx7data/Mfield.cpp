@@ -129,7 +129,10 @@ void TMField::SetName(const std::string& name) {
       if (other != this && IsTheSameName(other->name_, v)) throw EMDataError("Pole o nazwie " + v + " już istnieje");
     }
   name_ = v;
-  if (fields_) ++fields_->version_;
+  if (fields_) {
+    fields_->NoteName(name_);
+    ++fields_->version_;
+  }
 }
 
 int TMField::GetIndex() const { return fields_ ? index_ : -1; }
@@ -290,6 +293,23 @@ std::string_view BezOdstepow(std::string_view s) {
 
 char WielkaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
+// The hash of a trimmed name of ASCII bytes with its letters folded as
+// IsTheSameName folds them; false for a name with other bytes.
+bool KluczNazwy(std::string_view name, std::uint64_t& klucz) {
+  name = BezOdstepow(name);
+  std::uint64_t h = name.size();
+  unsigned bajty = 0;
+  for (char c : name) {
+    const unsigned b = static_cast<unsigned char>(c);
+    bajty |= b;
+    h = h * 0x100000001b3ull + (b - 'a' < 26u ? b - 32 : b);
+  }
+  if (bajty >= 0x80) return false;
+  h *= 0x9e3779b97f4a7c15ull;
+  klucz = h ^ (h >> 32);
+  return true;
+}
+
 }  // namespace
 
 bool TMField::IsTheSameName(std::string_view a, std::string_view b) {
@@ -320,6 +340,22 @@ TMFields::~TMFields() = default;
 int TMFields::IndexOf(const TMField* f) const {
   if (!f || f->fields_ != this || f->index_ < 0 || f->index_ >= GetCount() || items_[f->index_].get() != f) return -1;
   return f->index_;
+}
+
+void TMFields::NoteName(std::string_view name) {
+  std::uint64_t k = 0;
+  if (!KluczNazwy(name, k)) {
+    namesOff_ = true;
+    return;
+  }
+  names_[(k >> 6) & 15] |= std::uint64_t{1} << (k & 63);
+  names_[(k >> 16) & 15] |= std::uint64_t{1} << ((k >> 10) & 63);
+}
+
+bool TMFields::MayHave(std::string_view name) const {
+  std::uint64_t k = 0;
+  if (namesOff_ || !KluczNazwy(name, k)) return true;
+  return (names_[(k >> 6) & 15] >> (k & 63) & 1) && (names_[(k >> 16) & 15] >> ((k >> 10) & 63) & 1);
 }
 
 TMField* TMFields::Find(std::string_view name) const {
@@ -359,12 +395,14 @@ TMField* TMFields::Add() { return AddField("", mftString, true); }
 
 TMField* TMFields::Add(const std::string& name, TMFieldType type) {
   std::string v = TMField::ValidateName(name);
-  if (!v.empty() && Find(v)) throw EMDataError("Pole o nazwie " + v + " już istnieje");
+  // A new name is usually no field's: told without comparing it with each.
+  if (!v.empty() && MayHave(v) && Find(v)) throw EMDataError("Pole o nazwie " + v + " już istnieje");
   return AddField(v, type, true);
 }
 
 TMField* TMFields::AddField(const std::string& name, TMFieldType type, bool declared) {
   items_.push_back(std::make_unique<TMField>(this, name, type));
+  NoteName(name);
   ++version_;
   items_.back()->declared_ = declared;
   items_.back()->index_ = GetCount() - 1;

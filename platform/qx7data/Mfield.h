@@ -7,6 +7,8 @@
 #include "qx7data/Mtypes.h"
 #include "vcl/core/Classes.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,10 +162,20 @@ private:
   TMField* AddField(const std::string& name, TMFieldType type, bool declared);
   // Erases the field at i and renumbers those after it.
   void Erase(int i);
+  // Marks a field's name in names_ (a name given, never taken back).
+  void NoteName(std::string_view name);
+  // Whether a field may bear the name: false only when none does.
+  bool MayHave(std::string_view name) const;
   TMCustomDataSet* dataSet_;
   std::vector<std::unique_ptr<TMField>> items_;
   // Where the last search ended: names are mostly looked up in field order
   // (a statement's columns), so the next one is usually found at once.
   mutable std::size_t hint_ = 0;
   unsigned long version_ = 0;
+  // Two bits per ASCII name given to a field (trimmed, letter case folded):
+  // a name whose bits are not both set is no field's, so adding a field
+  // need not compare its name with every other. Unused once a name holds
+  // other bytes.
+  std::array<std::uint64_t, 16> names_{};
+  bool namesOff_ = false;
 };

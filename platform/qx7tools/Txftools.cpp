@@ -57,6 +57,29 @@ std::string RoundDecimal(bool neg, const std::string& digits, int exp10, int n) 
 // digits, so a binary neighbour of a decimal rounds as that decimal.
 std::string RoundedText(long double value, int n) {
   if (!std::isfinite(value)) throw EConvertError("Wartość nie jest liczbą skończoną");
+  // A scaled value well away from a half rounds to the nearest whole r
+  // whatever its 15 digits say (as RoundAs reckons): r's digits with n
+  // decimals, without the digits' text.
+  if (n >= 0 && n <= 8) {
+    static constexpr long double potegi[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L};
+    const long double skala = std::fabs(value) * potegi[n];
+    if (skala < 1e12L) {
+      const long double r = std::nearbyint(skala);
+      if (std::fabs(skala - r) < 0.4L) {
+        char buf[32];
+        char* p = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(r)).ptr;
+        std::string q(buf, p);
+        if (q.size() < static_cast<size_t>(n) + 1) q.insert(0, n + 1 - q.size(), '0');
+        std::string out = value < 0 && r != 0 ? "-" : "";
+        out.append(q, 0, q.size() - n);
+        if (n > 0) {
+          out += '.';
+          out.append(q, q.size() - n, std::string::npos);
+        }
+        return out;
+      }
+    }
+  }
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kSignificant - 1);
   std::string sci(buf, r.ptr);

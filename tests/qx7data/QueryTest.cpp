@@ -194,6 +194,25 @@ TEST(FieldName, FindsByNameIgnoringCaseAndBlanks) {
   EXPECT_NO_THROW(ds.GetFields()->Add("Kwota", mftInteger));
 }
 
+// Among many fields (a document's), every taken name is refused in any
+// letter case, a renamed field's new name too, and the names no field bears
+// (the old name among them) are added.
+TEST(FieldName, AddRefusesEveryTakenNameAmongMany) {
+  TMDataSet ds;
+  TMFields* pola = ds.GetFields();
+  for (int i = 0; i < 300; ++i) pola->Add("Pole" + std::to_string(i), mftString);
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_THROW(pola->Add(" pOLE" + std::to_string(i), mftInteger), EMDataError);
+  }
+  pola->GetField(7)->SetName("Kwota");
+  EXPECT_THROW(pola->Add("KWOTA", mftInteger), EMDataError);
+  EXPECT_NO_THROW(pola->Add("Pole7", mftInteger));
+  for (int i = 300; i < 400; ++i) EXPECT_NO_THROW(pola->Add("pole" + std::to_string(i), mftInteger));
+  EXPECT_THROW(pola->Add("pole123", mftString), EMDataError);
+  EXPECT_EQ(pola->GetCount(), 401);
+}
+
 TEST_F(Query, AppendAndDeleteStayInMemory) {
   Sql("select TowId, Nazwa from Towar order by TowId");
   q->Open();

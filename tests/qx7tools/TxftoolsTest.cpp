@@ -56,6 +56,23 @@ TEST(TxfTools, ToStringKeepsMinAndMaxDecimals) {
   EXPECT_THROW(TxfTools::ToString(std::numeric_limits<Extended>::infinity(), 0, 2), EConvertError);
 }
 
+// Texts of values far from a half (rounded without their digits' text) and
+// near one, as amounts and quantities are written to the database.
+TEST(TxfTools, ToDBFieldOfAmountsAndQuantities) {
+  const struct {
+    Extended v;
+    int minDec, maxDec;
+    const char* text;
+  } cases[] = {
+      {0.05L, 1, 4, "0.05"},          {-0.05L, 1, 4, "-0.05"},         {static_cast<double>(123.45), 1, 4, "123.45"},
+      {-0.00004L, 1, 4, "0.0"},       {-0.0001L, 0, 4, "-0.0001"},     {1234567.8901L, 2, 2, "1234567.89"},
+      {99999999.99999L, 0, 4, "100000000"}, {7, 2, 2, "7.00"},         {static_cast<double>(0.1 + 0.2), 0, 8, "0.3"},
+      {1.00005L, 0, 4, "1.0001"},     {-1.00005L, 0, 4, "-1.0001"},    {12.345678901L, 0, 8, "12.3456789"},
+      {5e11L, 0, 0, "500000000000"},  {2e12L + 0.5L, 0, 0, "2000000000001"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TxfTools::ToDBField(c.v, c.minDec, c.maxDec), c.text) << c.text;
+}
+
 TEST(TxfTools, ToStringReadsBackExactly) {
   for (double v : {0.1, 0.2, 1.0 / 3.0, -7.25, 123456.789, 1e-12}) {
     std::string s = TfTools(v).ToString(0, 12);
