@@ -1,17 +1,13 @@
 #include "goods/classification/Ftrvtypt.h"
 
 #include "context/Dwykazy.h"
-#include "controls/Msection.h"
-#include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "goods/windows/Dtrvlitw.h"
-#include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/Mouse.h"
 
 #include <QEvent>
-#include <QImage>
 #include <QMouseEvent>
 #include <QObject>
 #include <QWidget>
@@ -20,42 +16,10 @@
 
 namespace {
 
-constexpr int kKratka = 13;
 constexpr int kIleRodzajow = 6;
-// $00BBGGRR.
-constexpr TColor kGalaz = TColor(0x8F8F8F);
-constexpr TColor kRozwiniety = TColor(0x2F8F8F);
-constexpr TColor kZwinietyObrys = TColor(0x237F7F);
-constexpr TColor kZwinietyWypelnienie = TColor(0x9FEFEF);
-constexpr TColor kGoracy = TColor(0xFFFFFF);
 
 const char* const kTeksty[] = {"", "zwykłe", "prasa", "paliwa", "kartony", "winiety", "zestawy", "Usługi",
                                "Opakowania", "PrePaid"};
-
-// The four check-box pictures: 0 unticked, 1 not available, 2 ticked, 3 partly ticked.
-void RysujKratki(TImageList* lista) {
-  lista->SetSize(kKratka, kKratka);
-  for (int i = 0; i < 4; ++i) {
-    TBitmap b(kKratka, kKratka);
-    TCanvas* c = b.GetCanvas();
-    c->GetBrush()->SetColor(i == 1 ? TColor(0xE0E0E0) : clWhite);
-    c->GetPen()->SetColor(i == 1 ? TColor(0xA0A0A0) : TColor(0x404040));
-    c->Rectangle(0, 0, kKratka, kKratka);
-    if (i == 2) {
-      c->GetPen()->SetColor(clBlack);
-      for (int d = 0; d < 2; ++d) {
-        c->MoveTo(3, 5 + d);
-        c->LineTo(5, 7 + d);
-        c->LineTo(10, 2 + d);
-      }
-    } else if (i == 3) {
-      c->GetBrush()->SetColor(TColor(0x606060));
-      c->GetPen()->SetColor(TColor(0x606060));
-      c->Rectangle(3, 3, kKratka - 3, kKratka - 3);
-    }
-    lista->Add(&b);
-  }
-}
 
 // Presses and releases outside the popup (the opener among them) go to the
 // form's handlers and no further, so they neither close the popup nor reach
@@ -94,43 +58,11 @@ bool StatusBezUslug(TDmTRVListaTowarow* lista) {
 
 }  // namespace
 
-TFmTRVFiltrTypyTowarow::TFmTRVFiltrTypyTowarow(TComponent* owner) : TFmTRVWDDlgBase(owner) {
+TFmTRVFiltrTypyTowarow::TFmTRVFiltrTypyTowarow(TComponent* owner) : TFmTRVDrzewkoPodPrzyciskiem(owner, "Typ") {
   SetName("FmTRVFiltrTypyTowarow");
   SetCaption("Typy towarów");
-  SetBorderStyle(bsNone);
-  SetBorderIcons({});
   SetClientWidth(244);
 
-  DodajOkIAnuluj("Zastosuj", "Rezygnacja");
-
-  PanDrzewko = new TPanel(this);
-  PanDrzewko->SetName("PanDrzewko");
-  PanDrzewko->SetParent(this);
-  PanDrzewko->SetCaption("");
-  PanDrzewko->SetBevelOuter(bvNone);
-  PanDrzewko->SetAlign(alClient);
-  PanDrzewko->OnResize = [this](TObject* s) { PanDrzewkoResize(s); };
-
-  auto* naglowek = new TMHeader(this);
-  naglowek->SetName("HdTree");
-  naglowek->SetParent(PanDrzewko);
-  naglowek->SetAlign(alTop);
-  naglowek->SetVisible(false);
-  TMSection* sekcja = naglowek->GetSections()->Add();
-  sekcja->SetName("Typ");
-  sekcja->SetSize(200);
-
-  GrTree = new TMTextGrid(this);
-  GrTree->SetName("GrTree");
-  GrTree->SetParent(PanDrzewko);
-  GrTree->SetAlign(alClient);
-  GrTree->SetHeader(naglowek);
-  GrTree->SetMode(mgmStatic);
-  GrTree->SetStyle(mgsRowSelect);
-  GrTree->SetShowHorizontalLine(false);
-  GrTree->SetShowVerticalLine(false);
-  GrTree->SetParentColor(true);
-  GrTree->SetTabStop(true);
   GrTree->GetFont()->SetName("Arial");
   GrTree->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { GrTreeGetText(g, c, r, t); };
   GrTree->OnGetTreeNodeState = [this](TMCustomGrid*, int r, int& poziom, bool& dzieci, bool& rozwiniety) {
@@ -139,12 +71,7 @@ TFmTRVFiltrTypyTowarow::TFmTRVFiltrTypyTowarow(TComponent* owner) : TFmTRVWDDlgB
     dzieci = w == 0;
     rozwiniety = w == 0 && !Zwiniete;
   };
-  GrTree->OnExpandOrCollapseTreeBranch = [this](TMCustomGrid* g, int r, int& sel, bool rozwin) {
-    GrTreeExpandOrCollapseTreeBranch(g, r, sel, rozwin);
-  };
   GrTree->OnGetImages = [](TMCustomGrid*, int, int&, int&, int&, int&, bool) {};
-  GrTree->OnSelectCell = [this](TObject*) { UstawStan(); };
-  GrTree->OnCellClick = [](TMCustomGrid*, int, int, int, int, TMouseButton, TShiftState) {};
   GrTree->OnGetEditStyle = [this](TMCustomGrid*, int, int r, TMEditStyle& es, bool& allow) {
     es = WyborWiersza(r) >= 0 ? mesLeftCheck : mesStatic;
     allow = false;
@@ -156,33 +83,8 @@ TFmTRVFiltrTypyTowarow::TFmTRVFiltrTypyTowarow(TComponent* owner) : TFmTRVWDDlgB
     czesciowo = s == swCzesciowo;
     dostepny = w >= 0 && CzyDostepny(w);
   };
-  GrTree->OnButtonClick = [this](TMCustomGrid* g, int c, int r, bool& down) { GrTreeButtonClick(g, c, r, down); };
-  GrTree->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { GrTreeMouseMove(s, sh, x, y); };
-  GrTree->OnGetColors = [this](TMCustomGrid*, int, int r, TColor& tlo, TColor&, bool podswietlony) {
-    if (r == GoracyWiersz && !podswietlony) tlo = kGoracy;
-  };
-  GrTree->OnPaintCheckbox = [this](TMCustomGrid* g, TCanvas* c, const TRect& rc, int col, int r, bool z, bool d,
-                                   bool cz) { GrTreePaintCheckbox(g, c, rc, col, r, z, d, cz); };
-  GrTree->OnPaintTreeStructure = [this](TMCustomGrid* g, TCanvas* c, const TRect& rc, int r, bool up, bool down,
-                                        bool right, bool dzieci, bool rozwiniety, bool podsw, bool focus) {
-    GrTreePaintTreeStructure(g, c, rc, r, up, down, right, dzieci, rozwiniety, podsw, focus);
-  };
   SetClientHeight(IleWyborow * GrTree->GetRowHeight() + StatBar->GetHeight() + 6);
 
-  Timer = new TTimer(this);
-  Timer->SetEnabled(false);
-  Timer->SetInterval(100);
-  Timer->OnTimer = [this](TObject* s) { TimerTimer(s); };
-
-  ImLCheck = new TImageList(this);
-  RysujKratki(ImLCheck);
-
-  OnShow = [this](TObject* s) { FormShow(s); };
-  OnHide = [this](TObject* s) { FormHide(s); };
-  OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-  OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseDown(s, b, sh, x, y); };
-  OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseUp(s, b, sh, x, y); };
-  SetActiveControl(GrTree);
   UstawOknoWyskakujace();
 }
 
@@ -191,7 +93,7 @@ TFmTRVFiltrTypyTowarow::~TFmTRVFiltrTypyTowarow() {
 }
 
 void TFmTRVFiltrTypyTowarow::SyncWidget() {
-  TFmTRVWDDlgBase::SyncWidget();
+  TFmTRVDrzewkoPodPrzyciskiem::SyncWidget();
   UstawOknoWyskakujace();
 }
 
@@ -250,43 +152,7 @@ void TFmTRVFiltrTypyTowarow::DaneDoKontrolki(TControl* kontrolka) {
   TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
 }
 
-void TFmTRVFiltrTypyTowarow::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
-  if (kontrolka == GrTree) {
-    przejdzDalej = false;
-    return;
-  }
-  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
-}
-
-bool TFmTRVFiltrTypyTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
-                                             bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
-}
-
 // ---------------------------------------------------------------- handlers
-
-void TFmTRVFiltrTypyTowarow::FormShow(TObject*) {
-  Timer->SetEnabled(true);
-  PanDrzewkoResize(PanDrzewko);
-}
-
-void TFmTRVFiltrTypyTowarow::FormHide(TObject*) { Timer->SetEnabled(false); }
-
-void TFmTRVFiltrTypyTowarow::PanDrzewkoResize(TObject*) {
-  if (TMCustomHeader* h = GrTree->GetHeader())
-    if (h->GetSections()->GetCount() > 0) h->GetSections()->GetSections(0)->SetSize(GrTree->GetClientWidth());
-}
 
 void TFmTRVFiltrTypyTowarow::GrTreeGetText(TMCustomGrid*, int ACol, int ARow, AnsiString& Txt) {
   Txt = "";
@@ -318,135 +184,6 @@ void TFmTRVFiltrTypyTowarow::GrTreeButtonClick(TMCustomGrid*, int, int ARow, boo
   GrTree->Invalidate();
 }
 
-int TFmTRVFiltrTypyTowarow::WierszPodKursorem(int x, int y) {
-  int kolumna = -1, wiersz = -1;
-  if (!GrTree->ClientToCell(x, y, kolumna, wiersz) || kolumna != 0 || wiersz < 0 || wiersz >= LiczbaWierszy())
-    return -1;
-  TMCellHitInfo trafienie;
-  if (!GrTree->CellHit(x, y, kolumna, wiersz, trafienie)) return -1;
-  if (trafienie.OnBorder || trafienie.OnVertLine || trafienie.OnHorzLine) return -1;
-  return wiersz;
-}
-
-void TFmTRVFiltrTypyTowarow::GrTreeMouseMove(TObject*, TShiftState, int X, int Y) {
-  const int wiersz = WierszPodKursorem(X, Y);
-  if (wiersz == GoracyWiersz) return;
-  const int stary = GoracyWiersz;
-  GoracyWiersz = wiersz;
-  if (stary >= 0) GrTree->InvalidateRowEx(stary);
-  if (wiersz >= 0) GrTree->InvalidateRowEx(wiersz);
-}
-
-bool TFmTRVFiltrTypyTowarow::CzyNadPrzyciskiem(int x, int y) {
-  if (!ProstokatPrzycisku) return false;
-  const TPoint p = ClientToScreen(TPoint(x, y));
-  const TRect& r = *ProstokatPrzycisku;
-  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
-}
-
-void TFmTRVFiltrTypyTowarow::OdejdzOdPrzycisku() {
-  WcisnietoNadPrzyciskiem = false;
-  if (GetMouseCapture()) SetMouseCapture(false);
-}
-
-void TFmTRVFiltrTypyTowarow::FormMouseMove(TObject*, TShiftState, int X, int Y) {
-  if (CzyNadPrzyciskiem(X, Y)) {
-    if (!GetMouseCapture()) SetMouseCapture(true);
-  } else {
-    OdejdzOdPrzycisku();
-  }
-}
-
-void TFmTRVFiltrTypyTowarow::FormMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-  if (CzyNadPrzyciskiem(X, Y)) {
-    SetMouseCapture(true);
-    WcisnietoNadPrzyciskiem = Button == mbLeft;
-  } else {
-    OdejdzOdPrzycisku();
-  }
-}
-
-void TFmTRVFiltrTypyTowarow::FormMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-  if (!CzyNadPrzyciskiem(X, Y)) {
-    OdejdzOdPrzycisku();
-    return;
-  }
-  const bool kliknieto = WcisnietoNadPrzyciskiem && Button == mbLeft;
-  WcisnietoNadPrzyciskiem = false;
-  if (kliknieto)
-    if (TMStatusButton* ok = StatBar->FindButton("OK")) ok->DoClick();
-}
-
-void TFmTRVFiltrTypyTowarow::TimerTimer(TObject*) {
-  if (GetMouseCapture() || GrTree->GetMouseCapture() || !GetVisible() || !GetActive()) return;
-  TPoint ekran;
-  if (!GetCursorPos(&ekran)) return;
-  const TPoint p = ScreenToClient(ekran);
-  if (!CzyNadPrzyciskiem(p.X, p.Y)) return;
-  FormMouseMove(this, {}, p.X, p.Y);
-  const TPoint g = GrTree->ScreenToClient(ekran);
-  GrTreeMouseMove(GrTree, {}, g.X, g.Y);
-}
-
-// ---------------------------------------------------------------- painting
-
-void TFmTRVFiltrTypyTowarow::GrTreePaintCheckbox(TMCustomGrid*, TCanvas* CDest, const TRect& RDest, int, int,
-                                                 bool AChecked, bool AEnabled, bool AGrayed) {
-  const int obraz = !AEnabled ? 1 : AGrayed ? 3 : AChecked ? 2 : 0;
-  if (!checkBitmap_) checkBitmap_ = std::make_unique<TBitmap>(ImLCheck->GetWidth(), ImLCheck->GetHeight());
-  TCanvas* c = checkBitmap_->GetCanvas();
-  c->GetBrush()->SetColor(CDest->GetBrush()->GetColor());
-  c->FillRect(TRect(0, 0, ImLCheck->GetWidth(), ImLCheck->GetHeight()));
-  ImLCheck->Draw(c, 0, 0, obraz);
-  CDest->Draw(RDest.Left + (RDest.Width() - ImLCheck->GetWidth()) / 2,
-              RDest.Top + (RDest.Height() - ImLCheck->GetHeight()) / 2, checkBitmap_.get());
-}
-
-void TFmTRVFiltrTypyTowarow::GrTreePaintTreeStructure(TMCustomGrid*, TCanvas* CDest, const TRect& RDest, int,
-                                                      bool ABranchUp, bool ABranchDown, bool ABranchRight,
-                                                      bool AHasChildren, bool AIsExpanded, bool, bool) {
-  TPen* pioro = CDest->GetPen();
-  TBrush* pedzel = CDest->GetBrush();
-  const TColor kolorPiora = pioro->GetColor();
-  const TPenStyle stylPiora = pioro->GetStyle();
-  const TColor kolorPedzla = pedzel->GetColor();
-  const auto przywroc = [&] {
-    pioro->SetColor(kolorPiora);
-    pioro->SetStyle(stylPiora);
-    pedzel->SetColor(kolorPedzla);
-  };
-  try {
-    const int x0 = RDest.Left, y0 = RDest.Top, h = RDest.Height(), w = RDest.Width();
-    const int c = x0 + w / 2, m = y0 + h / 2;
-    CDest->FillRect(RDest);
-    pioro->SetStyle(psSolid);
-    pioro->SetColor(kGalaz);
-    if (ABranchUp || ABranchDown) {
-      CDest->MoveTo(c, ABranchUp ? y0 : m);
-      CDest->LineTo(c, ABranchDown ? y0 + h : m);
-    }
-    if (ABranchRight) {
-      CDest->MoveTo(AHasChildren ? x0 + w - 3 : c, m);
-      CDest->LineTo(x0 + w - 2, m);
-    }
-    if (AHasChildren) {
-      if (AIsExpanded) {
-        pioro->SetColor(kRozwiniety);
-        pedzel->SetColor(kRozwiniety);
-        CDest->Polygon({TPoint(c - 4, m + 4), TPoint(c + 4, m - 4), TPoint(c + 4, m + 4)});
-      } else {
-        pioro->SetColor(kZwinietyObrys);
-        pedzel->SetColor(kZwinietyWypelnienie);
-        CDest->Polygon({TPoint(c - 2, m + 6), TPoint(c + 4, m), TPoint(c - 2, m - 6)});
-      }
-    }
-  } catch (...) {
-    przywroc();
-    throw;
-  }
-  przywroc();
-}
-
 // ---------------------------------------------------------------- entry points
 
 bool WybierzTypyTowarow(TDmTRVListaTowarow* lista, bool& zwiniete, int& gornyWiersz, const TRect* przycisk,
@@ -474,9 +211,9 @@ bool WybierzTypyTowarow(TDmTRVListaTowarow* lista, bool& zwiniete, int& gornyWie
   o->OdswiezKontrolki();
   if (gornyWiersz >= 0 && gornyWiersz < o->LiczbaWierszy()) o->GrTree->SetTopRow(gornyWiersz);
   if (biezacyWiersz >= 0 && biezacyWiersz < o->LiczbaWierszy()) o->GrTree->SetSelRow(biezacyWiersz);
-  if (przycisk) o->ProstokatPrzycisku = *przycisk;
+  if (przycisk) o->ObszarPrzycisku = *przycisk;
   const bool ok = o->ShowModal() == mrOk;
-  o->ProstokatPrzycisku.reset();
+  o->ObszarPrzycisku.reset();
   if (ok) {
     if (lista->TypyDostepne[0]) {
       lista->TowaryZwykle = o->Wybrane[1];

@@ -3,21 +3,14 @@
 // goods-type field, a small tree of check boxes (goods with their six kinds,
 // services, packages, prepaid items); WybierzTypyTowarow runs it on a goods
 // list and OpisTypowTowarow describes the list's choice in one line.
-#include "framework/Ftrvwddg.h"
+#include "framework/Ftrvdrpp.h"
 
 #include <memory>
-#include <optional>
 
 class QObject;
-class TBitmap;
 class TDmTRVListaTowarow;
-class TImageList;
-class TMCustomGrid;
-class TMTextGrid;
-class TPanel;
-class TTimer;
 
-class TFmTRVFiltrTypyTowarow : public TFmTRVWDDlgBase {
+class TFmTRVFiltrTypyTowarow : public TFmTRVDrzewkoPodPrzyciskiem {
 public:
   // The choice rows, as in the expanded tree: 0 Towary, 1..6 its kinds
   // (zwykłe, prasa, paliwa, kartony, winiety, zestawy), then Usługi,
@@ -31,7 +24,7 @@ public:
   ~TFmTRVFiltrTypyTowarow() override;
 
   // 4 collapsed, 10 expanded.
-  int LiczbaWierszy() const { return Zwiniete ? 4 : IleWyborow; }
+  int LiczbaWierszy() const override { return Zwiniete ? 4 : IleWyborow; }
   // The choice row (0..9) of a tree row; -1 outside the tree.
   int WyborWiersza(int wiersz) const;
   // Row 0 from its six kinds, the others from their flag.
@@ -40,55 +33,24 @@ public:
   // Ticks or unticks a choice row as its box does (row 0: all six kinds);
   // a row not available stays.
   void UstawWybor(int wybor, bool zaznacz);
-  // The tree row under a point of the grid, -1 off the rows.
-  int WierszPodKursorem(int x, int y);
-  // The point of the form lies over the opener.
-  bool CzyNadPrzyciskiem(int x, int y);
 
   void DaneDoKontrolki(TControl* kontrolka) override;
-  // Enter in the tree stays there and does nothing.
-  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
-  // "OK" (Zastosuj) and "Anuluj" (Rezygnacja).
-  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
-  void FormShow(TObject* Sender);
-  void FormHide(TObject* Sender);
-  void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-  void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void PanDrzewkoResize(TObject* Sender);
-  void TimerTimer(TObject* Sender);
   void GrTreeGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);
-  void GrTreeExpandOrCollapseTreeBranch(TMCustomGrid* Sender, int ARow, int& ASelRow, bool AExpand);
-  void GrTreeButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down);
-  void GrTreeMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-  void GrTreePaintCheckbox(TMCustomGrid* Sender, TCanvas* CDest, const TRect& RDest, int ACol, int ARow, bool AChecked,
-                           bool AEnabled, bool AGrayed);
-  void GrTreePaintTreeStructure(TMCustomGrid* Sender, TCanvas* CDest, const TRect& RDest, int ARow, bool ABranchUp,
-                                bool ABranchDown, bool ABranchRight, bool AHasChildren, bool AIsExpanded,
-                                bool AHighlighted, bool AFocused);
+  void GrTreeExpandOrCollapseTreeBranch(TMCustomGrid* Sender, int ARow, int& ASelRow, bool AExpand) override;
+  void GrTreeButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down) override;
 
   // Per choice row: chosen, available (row 0 is read from its kinds).
   bool Wybrane[IleWyborow] = {};
   bool Dostepne[IleWyborow] = {};
   bool Zwiniete = false;
-  std::optional<TRect> ProstokatPrzycisku;
-  int GoracyWiersz = -1;
-  bool WcisnietoNadPrzyciskiem = false;
-
-  TPanel* PanDrzewko = nullptr;
-  TMTextGrid* GrTree = nullptr;
-  TTimer* Timer = nullptr;
-  TImageList* ImLCheck = nullptr;
 
 protected:
   // The window is a popup: the clicks on its opener come to it too.
   void SyncWidget() override;
 
 private:
-  std::unique_ptr<TBitmap> checkBitmap_;
   std::unique_ptr<QObject> filtrMyszy_;
-  void OdejdzOdPrzycisku();
   void UstawOknoWyskakujace();
 };
 

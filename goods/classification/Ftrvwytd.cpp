@@ -414,25 +414,9 @@ bool TFmTRVWykazTowarowDostawcy::PrzyciskStatusu(TMStatusButton* przycisk, bool 
 // ---------------------------------------------------------------- refresh, title, columns
 
 void TFmTRVWykazTowarowDostawcy::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
-  TDmTRVWDWykazy* wykazy = GetWykazy();
-  TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
-  if (postep) postep->UstawTekst1("Odświeżanie bufora towarów");
-  TVelSetOfIntegers magazyny(20), uzytkownika(20);
-  bufor->SpiszStanyDlaMagazynow(&magazyny, false);
-  if (wykazy->GetMagazynyUzytkownika(&uzytkownika))
-    bufor->ZmienStanyDlaMagazynow(&magazyny, &uzytkownika);
-  else
-    bufor->ZmienStanyDlaMagazynow(&magazyny, nullptr);
-  bufor->WczytajZmiany(RaportPostepuBufora, postep);
   TDmTRVListaTowarow* l = GetListaTowarow();
-  l->UstawPostep(postep);
-  try {
-    TFmTRVWykazZwykly::OdswiezZPozycjonowaniem(postep);
-  } catch (...) {
-    l->UstawPostep(nullptr);
-    throw;
-  }
-  l->UstawPostep(nullptr);
+  l->OdswiezBufor(postep);
+  l->OdswiezZPostepem(postep, [&] { TFmTRVWykazZwykly::OdswiezZPozycjonowaniem(postep); });
 }
 
 void TFmTRVWykazTowarowDostawcy::GetIkony(int& obraz, int& maska) {

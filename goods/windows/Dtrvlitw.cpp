@@ -234,6 +234,29 @@ void TDmTRVListaTowarow::UstawPostep(TObject* okno) {
   }
 }
 
+void TDmTRVListaTowarow::OdswiezBufor(TFmTRVProgress* postep) {
+  TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
+  if (postep) postep->UstawTekst1("Odświeżanie bufora towarów");
+  TVelSetOfIntegers magazyny(20), uzytkownika(20);
+  bufor->SpiszStanyDlaMagazynow(&magazyny, false);
+  if (Wykazy->GetMagazynyUzytkownika(&uzytkownika))
+    bufor->ZmienStanyDlaMagazynow(&magazyny, &uzytkownika);
+  else
+    bufor->ZmienStanyDlaMagazynow(&magazyny, nullptr);
+  bufor->WczytajZmiany(RaportPostepuBufora, postep);
+}
+
+void TDmTRVListaTowarow::OdswiezZPostepem(TFmTRVProgress* postep, const std::function<void()>& odswiez) {
+  UstawPostep(postep);
+  try {
+    odswiez();
+  } catch (...) {
+    UstawPostep(nullptr);
+    throw;
+  }
+  UstawPostep(nullptr);
+}
+
 void TDmTRVListaTowarow::PostepWczytywania(TDmTRVListaTowarow* lista, void* okno, const AnsiString& tekst) {
   (void)lista;
   if (auto* postep = dynamic_cast<TFmTRVProgress*>(static_cast<TObject*>(okno))) postep->UstawTekst3(tekst);

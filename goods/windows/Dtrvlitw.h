@@ -135,6 +135,13 @@ public:
   // With a progress window the buffer's load texts go to its line 3; nil
   // clears the callback.
   void UstawPostep(TObject* okno);
+  // Before a goods window refreshes: the goods buffer keeps the stocks of the
+  // user's warehouses (of all where none are assigned) and reads its
+  // changes, reporting to postep (null: none).
+  void OdswiezBufor(TFmTRVProgress* postep);
+  // Runs odswiez with the load texts going to postep; the callback is
+  // cleared after it, also when it fails.
+  void OdswiezZPostepem(TFmTRVProgress* postep, const std::function<void()>& odswiez);
   // The callback: the text as line 3 of the progress window okno.
   static void PostepWczytywania(TDmTRVListaTowarow* lista, void* okno, const AnsiString& tekst);
 

@@ -467,30 +467,14 @@ bool TFmTRVWykazTowarow::PoZmianieKolumn() {
 }
 
 void TFmTRVWykazTowarow::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
-  TDmTRVWDWykazy* wykazy = GetWykazy();
-  TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
-  if (postep) postep->UstawTekst1("Odświeżanie bufora towarów");
-  TVelSetOfIntegers magazyny(20), uzytkownika(20);
-  bufor->SpiszStanyDlaMagazynow(&magazyny, false);
-  if (wykazy->GetMagazynyUzytkownika(&uzytkownika))
-    bufor->ZmienStanyDlaMagazynow(&magazyny, &uzytkownika);
-  else
-    bufor->ZmienStanyDlaMagazynow(&magazyny, nullptr);
-  bufor->WczytajZmiany(RaportPostepuBufora, postep);
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  l->OdswiezBufor(postep);
   if (Drzewko && ListaDrzewka->CzyOdswiezac()) {
     if (postep) postep->UstawTekst1("Odświeżanie drzewka asortymentów");
     ListaDrzewka->Odswiez();
   }
   if (postep) postep->UstawTekst1("Odświeżanie listy towarów");
-  TDmTRVListaTowarow* l = GetListaTowarow();
-  l->UstawPostep(postep);
-  try {
-    TFmTRVWykazZwykly::OdswiezZPozycjonowaniem(postep);
-  } catch (...) {
-    l->UstawPostep(nullptr);
-    throw;
-  }
-  l->UstawPostep(nullptr);
+  l->OdswiezZPostepem(postep, [&] { TFmTRVWykazZwykly::OdswiezZPozycjonowaniem(postep); });
 }
 
 void TFmTRVWykazTowarow::PrzedOdswiezeniem(int k1, int k2) { GetListaTowarow()->PozycjaTowId = k1 < 0 ? k2 : -1; }
