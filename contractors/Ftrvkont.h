@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -404,6 +405,13 @@ public:
   TDmTRVListaElementow* ListaKrajow = nullptr;
 
 private:
+  // The form's controls as its tabs make them: a label, an edit, a drop-down
+  // list and a number editor, each reporting its change to ZmianaKontrolki.
+  TLabel* NowaEtykieta(TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y);
+  TEdit* NowePole(TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc);
+  TTRVComboBox* NowaLista(TWinControl* rodzic, const char* nazwa, int x, int y, int w,
+                          std::initializer_list<const char*> pozycje);
+  TMEditor* NowyEdytor(TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc);
   // The producer, shop and logistics tabs: built, shown, stored (true when
   // the control is theirs).
   void ZbudujSklepILogistyke();

@@ -78,36 +78,6 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   SetClientWidth(960);
   SetClientHeight(560 + StatBar->GetHeight());
 
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 10, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
-  auto pole = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, w, 21);
-    e->SetMaxLength(dlugosc);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
-  auto lista = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w,
-                      std::initializer_list<const char*> pozycje) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetStyle(csDropDownList);
-    c->SetBounds(x, y, w, 21);
-    for (const char* p : pozycje) c->GetItems()->Add(p);
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
-  };
   auto wybor = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y, int w) {
     auto* c = new TCheckBox(this);
     c->SetName(nazwa);
@@ -116,21 +86,6 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
     c->SetBounds(x, y, w, 19);
     c->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
     return c;
-  };
-  auto edytor = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc) {
-    auto* e = new TMEditor(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, w, 21);
-    e->SetAlignment(maRightBottom);
-    e->SetEditLimit(dlugosc);
-    e->SetTabStop(true);
-    e->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString v, int i) {
-      MEditorAcceptText(g, c, r, v, i);
-    };
-    e->OnGetEditText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetEditText(g, c, r, t); };
-    e->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetText(g, c, r, t); };
-    return e;
   };
   auto przycisk = [this](TWinControl* rodzic, const char* nazwa, const char* podpowiedz, int x, int y) {
     auto* b = new TSpeedButton(this);
@@ -144,16 +99,16 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   };
 
   // ---- above the tabs
-  LblNazwa = etykieta(this, "LblNazwa", "Nazwa:", 48, 8);
-  EdNazwa = pole(this, "EdNazwa", 182, 8, 284, 120);
-  LblSkrot = etykieta(this, "LblSkrot", "Skrót:", 48, 34);
-  EdSkrot = pole(this, "EdSkrot", 182, 34, 284, 40);
-  LblNaPrzelewie = etykieta(this, "LblNaPrzelewie", "Nazwa na przelewie:", 48, 60);
-  EdNaPrzelewie1 = pole(this, "EdNaPrzelewie1", 182, 60, 284, 27);
-  EdNaPrzelewie2 = pole(this, "EdNaPrzelewie2", 182, 86, 284, 27);
-  LblStaly = etykieta(this, "LblStaly", "Kontakty:", 48, 112);
-  CbStaly = lista(this, "CbStaly", 182, 112, 140, {"tymczasowe", "stałe", "umowa"});
-  LblRodzaj = etykieta(this, "LblRodzaj", "Kontrahent jest:", 480, 4);
+  LblNazwa = NowaEtykieta(this, "LblNazwa", "Nazwa:", 48, 8);
+  EdNazwa = NowePole(this, "EdNazwa", 182, 8, 284, 120);
+  LblSkrot = NowaEtykieta(this, "LblSkrot", "Skrót:", 48, 34);
+  EdSkrot = NowePole(this, "EdSkrot", 182, 34, 284, 40);
+  LblNaPrzelewie = NowaEtykieta(this, "LblNaPrzelewie", "Nazwa na przelewie:", 48, 60);
+  EdNaPrzelewie1 = NowePole(this, "EdNaPrzelewie1", 182, 60, 284, 27);
+  EdNaPrzelewie2 = NowePole(this, "EdNaPrzelewie2", 182, 86, 284, 27);
+  LblStaly = NowaEtykieta(this, "LblStaly", "Kontakty:", 48, 112);
+  CbStaly = NowaLista(this, "CbStaly", 182, 112, 140, {"tymczasowe", "stałe", "umowa"});
+  LblRodzaj = NowaEtykieta(this, "LblRodzaj", "Kontrahent jest:", 480, 4);
   CbDostawca = wybor(this, "CbDostawca", "dostawcą", 480, 24, 190);
   CbOdbiorca = wybor(this, "CbOdbiorca", "odbiorcą", 480, 44, 190);
   CbSklep = wybor(this, "CbSklep", "sklepem w naszej sieci", 480, 64, 190);
@@ -184,40 +139,40 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   PgCtrl->SetActivePage(TsOgolne);
 
   // ---- general information
-  etykieta(TsOgolne, "LblUlica", "Ulica:", 8, 8);
-  EdUlica = pole(TsOgolne, "EdUlica", 110, 8, 210, 60);
-  etykieta(TsOgolne, "LblKod", "Kod pocztowy:", 8, 34);
-  EdKod = pole(TsOgolne, "EdKod", 110, 34, 80, 10);
-  etykieta(TsOgolne, "LblMiasto", "Miejscowość:", 8, 60);
-  EdMiasto = pole(TsOgolne, "EdMiasto", 110, 60, 210, 40);
-  etykieta(TsOgolne, "LblEMail", "EMail:", 8, 86);
-  EdEMail = pole(TsOgolne, "EdEMail", 110, 86, 210, 60);
-  etykieta(TsOgolne, "LblTelefon", "Telefon:", 8, 112);
-  EdTelefon = pole(TsOgolne, "EdTelefon", 110, 112, 210, 60);
-  etykieta(TsOgolne, "LblFax", "Fax:", 8, 138);
-  EdFax = pole(TsOgolne, "EdFax", 110, 138, 210, 60);
-  etykieta(TsOgolne, "LblBank", "Bank:", 8, 164);
-  EdBank = pole(TsOgolne, "EdBank", 110, 164, 210, 60);
-  etykieta(TsOgolne, "LblKonto", "Konto:", 8, 190);
-  EdKonto = pole(TsOgolne, "EdKonto", 110, 190, 210, 60);
-  etykieta(TsOgolne, "LblNIP", "NIP:", 8, 216);
-  EdNIP = pole(TsOgolne, "EdNIP", 110, 216, 210, 40);
-  etykieta(TsOgolne, "LblNaszeKonto", "Nasze konto:", 8, 242);
-  CbNaszeKonto = lista(TsOgolne, "CbNaszeKonto", 110, 242, 210, {});
-  etykieta(TsOgolne, "LblKodKontrahenta", "Kod kontr.:", 340, 8);
-  EdKodKontrahenta = pole(TsOgolne, "EdKodKontrahenta", 450, 8, 196, 20);
-  etykieta(TsOgolne, "LblNrAnalityki", "Nr analityki:", 340, 34);
-  EdNrAnalityki = pole(TsOgolne, "EdNrAnalityki", 450, 34, 196, 20);
-  etykieta(TsOgolne, "LblZakladPracyChronionej", "Zakł. pracy chron.:", 340, 60);
-  CbZakladPracyChronionej = lista(TsOgolne, "CbZakladPracyChronionej", 450, 60, 80, {"nie", "tak"});
-  etykieta(TsOgolne, "LblSerwerFTP", "Serwer FTP:", 340, 86);
-  EdSerwerFTP = pole(TsOgolne, "EdSerwerFTP", 450, 86, 196, 60);
-  etykieta(TsOgolne, "LblPort", "Port:", 340, 112);
-  EdPort = pole(TsOgolne, "EdPort", 450, 112, 60, 5);
+  NowaEtykieta(TsOgolne, "LblUlica", "Ulica:", 8, 8);
+  EdUlica = NowePole(TsOgolne, "EdUlica", 110, 8, 210, 60);
+  NowaEtykieta(TsOgolne, "LblKod", "Kod pocztowy:", 8, 34);
+  EdKod = NowePole(TsOgolne, "EdKod", 110, 34, 80, 10);
+  NowaEtykieta(TsOgolne, "LblMiasto", "Miejscowość:", 8, 60);
+  EdMiasto = NowePole(TsOgolne, "EdMiasto", 110, 60, 210, 40);
+  NowaEtykieta(TsOgolne, "LblEMail", "EMail:", 8, 86);
+  EdEMail = NowePole(TsOgolne, "EdEMail", 110, 86, 210, 60);
+  NowaEtykieta(TsOgolne, "LblTelefon", "Telefon:", 8, 112);
+  EdTelefon = NowePole(TsOgolne, "EdTelefon", 110, 112, 210, 60);
+  NowaEtykieta(TsOgolne, "LblFax", "Fax:", 8, 138);
+  EdFax = NowePole(TsOgolne, "EdFax", 110, 138, 210, 60);
+  NowaEtykieta(TsOgolne, "LblBank", "Bank:", 8, 164);
+  EdBank = NowePole(TsOgolne, "EdBank", 110, 164, 210, 60);
+  NowaEtykieta(TsOgolne, "LblKonto", "Konto:", 8, 190);
+  EdKonto = NowePole(TsOgolne, "EdKonto", 110, 190, 210, 60);
+  NowaEtykieta(TsOgolne, "LblNIP", "NIP:", 8, 216);
+  EdNIP = NowePole(TsOgolne, "EdNIP", 110, 216, 210, 40);
+  NowaEtykieta(TsOgolne, "LblNaszeKonto", "Nasze konto:", 8, 242);
+  CbNaszeKonto = NowaLista(TsOgolne, "CbNaszeKonto", 110, 242, 210, {});
+  NowaEtykieta(TsOgolne, "LblKodKontrahenta", "Kod kontr.:", 340, 8);
+  EdKodKontrahenta = NowePole(TsOgolne, "EdKodKontrahenta", 450, 8, 196, 20);
+  NowaEtykieta(TsOgolne, "LblNrAnalityki", "Nr analityki:", 340, 34);
+  EdNrAnalityki = NowePole(TsOgolne, "EdNrAnalityki", 450, 34, 196, 20);
+  NowaEtykieta(TsOgolne, "LblZakladPracyChronionej", "Zakł. pracy chron.:", 340, 60);
+  CbZakladPracyChronionej = NowaLista(TsOgolne, "CbZakladPracyChronionej", 450, 60, 80, {"nie", "tak"});
+  NowaEtykieta(TsOgolne, "LblSerwerFTP", "Serwer FTP:", 340, 86);
+  EdSerwerFTP = NowePole(TsOgolne, "EdSerwerFTP", 450, 86, 196, 60);
+  NowaEtykieta(TsOgolne, "LblPort", "Port:", 340, 112);
+  EdPort = NowePole(TsOgolne, "EdPort", 450, 112, 60, 5);
   CbTrybPasywny = wybor(TsOgolne, "CbTrybPasywny", "Tryb pasywny:", 520, 113, 126);
-  etykieta(TsOgolne, "LblUserID", "Użytkownik FTP:", 340, 138);
-  EdUserID = pole(TsOgolne, "EdUserID", 450, 138, 196, 60);
-  etykieta(TsOgolne, "LblPWD", "PWD:", 340, 164);
+  NowaEtykieta(TsOgolne, "LblUserID", "Użytkownik FTP:", 340, 138);
+  EdUserID = NowePole(TsOgolne, "EdUserID", 450, 138, 196, 60);
+  NowaEtykieta(TsOgolne, "LblPWD", "PWD:", 340, 164);
   BbPWD = new TBitBtn(this);
   BbPWD->SetName("BbPWD");
   BbPWD->SetParent(TsOgolne);
@@ -226,20 +181,20 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   BbPWD->SetShowHint(true);
   BbPWD->SetBounds(450, 162, 120, 25);
   BbPWD->OnClick = [this](TObject* s) { BbPWDClick(s); };
-  etykieta(TsOgolne, "LblKatalogZdalny", "Katalog zdalny:", 340, 190);
-  EdKatalogZdalny = pole(TsOgolne, "EdKatalogZdalny", 450, 190, 196, 60);
-  etykieta(TsOgolne, "LblKatalogLokalny", "Katalog lokalny:", 340, 216);
-  EdKatalogLokalny = pole(TsOgolne, "EdKatalogLokalny", 450, 216, 196, 60);
-  etykieta(TsOgolne, "LblSterownikEDI", "Sterownik EDI:", 340, 242);
-  CbSterownikEDI = lista(TsOgolne, "CbSterownikEDI", 450, 242, 196, {});
+  NowaEtykieta(TsOgolne, "LblKatalogZdalny", "Katalog zdalny:", 340, 190);
+  EdKatalogZdalny = NowePole(TsOgolne, "EdKatalogZdalny", 450, 190, 196, 60);
+  NowaEtykieta(TsOgolne, "LblKatalogLokalny", "Katalog lokalny:", 340, 216);
+  EdKatalogLokalny = NowePole(TsOgolne, "EdKatalogLokalny", 450, 216, 196, 60);
+  NowaEtykieta(TsOgolne, "LblSterownikEDI", "Sterownik EDI:", 340, 242);
+  CbSterownikEDI = NowaLista(TsOgolne, "CbSterownikEDI", 450, 242, 196, {});
 
   // ---- addresses
-  etykieta(TsAdresy, "LblAdresy", "Adres:", 8, 8);
-  CbAdresy = lista(TsAdresy, "CbAdresy", 150, 8, 250, {});
+  NowaEtykieta(TsAdresy, "LblAdresy", "Adres:", 8, 8);
+  CbAdresy = NowaLista(TsAdresy, "CbAdresy", 150, 8, 250, {});
   CbAdresy->SetHint("Wybór adresu kontrahenta");
-  LblNrAdresu = etykieta(TsAdresy, "LblNrAdresu", "", 410, 8);
-  etykieta(TsAdresy, "LblDomyslnyAdres", "Adres domyślny:", 8, 34);
-  CbDomyslnyAdres = lista(TsAdresy, "CbDomyslnyAdres", 150, 34, 250, {});
+  LblNrAdresu = NowaEtykieta(TsAdresy, "LblNrAdresu", "", 410, 8);
+  NowaEtykieta(TsAdresy, "LblDomyslnyAdres", "Adres domyślny:", 8, 34);
+  CbDomyslnyAdres = NowaLista(TsAdresy, "CbDomyslnyAdres", 150, 34, 250, {});
   CbDomyslnyAdres->SetHint("Wybór domyślnego adresu kontrahenta");
   const char* nazwyAdresow[8] = {"EdAdresyNazwa",   "EdAdresyUlica",   "EdAdresyKod",   "EdAdresyMiasto",
                                  "EdAdresyFax",     "EdAdresyTelefon", "EdAdresyEMail", "EdAdresyKomentarz"};
@@ -247,66 +202,66 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
                                   "Fax:",        "Telefon:", "EMail:",      "Komentarz:"};
   const int dlugosci[8] = {200, 250, 20, 250, 250, 250, 250, 250};
   for (int i = 0; i < 8; ++i) {
-    etykieta(TsAdresy, "", napisyAdresow[i], 8, 70 + 26 * i);
-    EdAdresy[i] = pole(TsAdresy, nazwyAdresow[i], 150, 70 + 26 * i, 400, dlugosci[i]);
+    NowaEtykieta(TsAdresy, "", napisyAdresow[i], 8, 70 + 26 * i);
+    EdAdresy[i] = NowePole(TsAdresy, nazwyAdresow[i], 150, 70 + 26 * i, 400, dlugosci[i]);
   }
 
   // ---- supplier
-  etykieta(TsDostawca, "LblRabatDostawcy", "Nasz rabat u dostawcy [%]:", 8, 8);
-  MEdRabatDostawcy = edytor(TsDostawca, "MEdRabatDostawcy", 260, 8, 80, 10);
-  etykieta(TsDostawca, "LblFormaPlatDost", "Forma płatności dostawcy:", 8, 34);
-  CbFormaPlatDost = lista(TsDostawca, "CbFormaPlatDost", 260, 34, 160, {});
-  etykieta(TsDostawca, "LblTermPlatDost", "Termin płatności dostawcy:", 8, 60);
-  EdTermPlatDost = pole(TsDostawca, "EdTermPlatDost", 260, 60, 50, 4);
-  etykieta(TsDostawca, "LblCzasRealZam", "Czas realizacji zamówienia:", 8, 86);
-  EdCzasRealZam = pole(TsDostawca, "EdCzasRealZam", 260, 86, 50, 4);
-  etykieta(TsDostawca, "LblZakBrutto", "Kwoty zakupu na fakturach:", 8, 112);
-  CbZakBrutto = lista(TsDostawca, "CbZakBrutto", 260, 112, 160, {"netto", "brutto", "wg. konfiguracji"});
-  etykieta(TsDostawca, "LblZakPrzedRb", "Ceny zakupu na fakturach:", 8, 138);
+  NowaEtykieta(TsDostawca, "LblRabatDostawcy", "Nasz rabat u dostawcy [%]:", 8, 8);
+  MEdRabatDostawcy = NowyEdytor(TsDostawca, "MEdRabatDostawcy", 260, 8, 80, 10);
+  NowaEtykieta(TsDostawca, "LblFormaPlatDost", "Forma płatności dostawcy:", 8, 34);
+  CbFormaPlatDost = NowaLista(TsDostawca, "CbFormaPlatDost", 260, 34, 160, {});
+  NowaEtykieta(TsDostawca, "LblTermPlatDost", "Termin płatności dostawcy:", 8, 60);
+  EdTermPlatDost = NowePole(TsDostawca, "EdTermPlatDost", 260, 60, 50, 4);
+  NowaEtykieta(TsDostawca, "LblCzasRealZam", "Czas realizacji zamówienia:", 8, 86);
+  EdCzasRealZam = NowePole(TsDostawca, "EdCzasRealZam", 260, 86, 50, 4);
+  NowaEtykieta(TsDostawca, "LblZakBrutto", "Kwoty zakupu na fakturach:", 8, 112);
+  CbZakBrutto = NowaLista(TsDostawca, "CbZakBrutto", 260, 112, 160, {"netto", "brutto", "wg. konfiguracji"});
+  NowaEtykieta(TsDostawca, "LblZakPrzedRb", "Ceny zakupu na fakturach:", 8, 138);
   CbZakPrzedRb =
-      lista(TsDostawca, "CbZakPrzedRb", 260, 138, 160, {"po rabacie", "przed rabatem", "wg. konfiguracji"});
-  etykieta(TsDostawca, "LblZakPrzeliczacWStawkach", "Przeliczać VAT w każdej stawce:", 8, 164);
+      NowaLista(TsDostawca, "CbZakPrzedRb", 260, 138, 160, {"po rabacie", "przed rabatem", "wg. konfiguracji"});
+  NowaEtykieta(TsDostawca, "LblZakPrzeliczacWStawkach", "Przeliczać VAT w każdej stawce:", 8, 164);
   CbZakPrzeliczacWStawkach =
-      lista(TsDostawca, "CbZakPrzeliczacWStawkach", 260, 164, 160, {"nie", "tak", "wg. konfiguracji"});
-  etykieta(TsDostawca, "LblBlokadaDostawcy", "Całkowita blokada dostaw na sklepach:", 8, 190);
-  CbBlokadaDostawcy = lista(TsDostawca, "CbBlokadaDostawcy", 260, 190, 80, {"nie", "TAK"});
-  etykieta(TsDostawca, "LblTowaryDostawcy", "Towary dostawcy:", 8, 222);
+      NowaLista(TsDostawca, "CbZakPrzeliczacWStawkach", 260, 164, 160, {"nie", "tak", "wg. konfiguracji"});
+  NowaEtykieta(TsDostawca, "LblBlokadaDostawcy", "Całkowita blokada dostaw na sklepach:", 8, 190);
+  CbBlokadaDostawcy = NowaLista(TsDostawca, "CbBlokadaDostawcy", 260, 190, 80, {"nie", "TAK"});
+  NowaEtykieta(TsDostawca, "LblTowaryDostawcy", "Towary dostawcy:", 8, 222);
   SbTowaryDostawcy = przycisk(TsDostawca, "SbTowaryDostawcy", "Ctrl+F6", 260, 222);
 
   // ---- customer
-  etykieta(TsOdbiorca, "LblRabatOdbiorcy", "Ma u nas rabat [%]:", 8, 8);
-  MEdRabatOdbiorcy = edytor(TsOdbiorca, "MEdRabatOdbiorcy", 220, 8, 80, 10);
-  etykieta(TsOdbiorca, "LblFormaPlatOdb", "Forma płatności odbiorcy:", 8, 34);
-  CbFormaPlatOdb = lista(TsOdbiorca, "CbFormaPlatOdb", 220, 34, 110, {});
-  etykieta(TsOdbiorca, "LblTermPlatOdb", "Termin płatności odbiorcy:", 8, 60);
-  EdTermPlatOdb = pole(TsOdbiorca, "EdTermPlatOdb", 220, 60, 50, 4);
-  etykieta(TsOdbiorca, "LblMaxPoTermPlat", "Max przekroczenie term. płatności:", 8, 86);
-  EdMaxPoTermPlat = pole(TsOdbiorca, "EdMaxPoTermPlat", 220, 86, 50, 4);
-  etykieta(TsOdbiorca, "LblMaxKredyt", "Max kredyt kupiecki:", 8, 112);
-  MEdMaxKredyt = edytor(TsOdbiorca, "MEdMaxKredyt", 220, 112, 110, 16);
-  etykieta(TsOdbiorca, "LblPoziomCenSprzedazy", "Domyślny poziom cen sprzedaży:", 8, 138);
+  NowaEtykieta(TsOdbiorca, "LblRabatOdbiorcy", "Ma u nas rabat [%]:", 8, 8);
+  MEdRabatOdbiorcy = NowyEdytor(TsOdbiorca, "MEdRabatOdbiorcy", 220, 8, 80, 10);
+  NowaEtykieta(TsOdbiorca, "LblFormaPlatOdb", "Forma płatności odbiorcy:", 8, 34);
+  CbFormaPlatOdb = NowaLista(TsOdbiorca, "CbFormaPlatOdb", 220, 34, 110, {});
+  NowaEtykieta(TsOdbiorca, "LblTermPlatOdb", "Termin płatności odbiorcy:", 8, 60);
+  EdTermPlatOdb = NowePole(TsOdbiorca, "EdTermPlatOdb", 220, 60, 50, 4);
+  NowaEtykieta(TsOdbiorca, "LblMaxPoTermPlat", "Max przekroczenie term. płatności:", 8, 86);
+  EdMaxPoTermPlat = NowePole(TsOdbiorca, "EdMaxPoTermPlat", 220, 86, 50, 4);
+  NowaEtykieta(TsOdbiorca, "LblMaxKredyt", "Max kredyt kupiecki:", 8, 112);
+  MEdMaxKredyt = NowyEdytor(TsOdbiorca, "MEdMaxKredyt", 220, 112, 110, 16);
+  NowaEtykieta(TsOdbiorca, "LblPoziomCenSprzedazy", "Domyślny poziom cen sprzedaży:", 8, 138);
   CbPoziomCenSprzedazy =
-      lista(TsOdbiorca, "CbPoziomCenSprzedazy", 220, 138, 110, {"detaliczny", "hurtowy", "nocny", "dodatkowy"});
-  etykieta(TsOdbiorca, "LblKodKarty", "Nr karty stałego klienta:", 350, 8);
-  EdKodKarty = pole(TsOdbiorca, "EdKodKarty", 510, 8, 136, 20);
-  etykieta(TsOdbiorca, "LblKartaAktywna", "Karta aktywna:", 350, 34);
-  CbKartaAktywna = lista(TsOdbiorca, "CbKartaAktywna", 510, 34, 70, {"NIE", "TAK"});
-  etykieta(TsOdbiorca, "LblTermWaznKarty", "Term. ważn.:", 350, 60);
+      NowaLista(TsOdbiorca, "CbPoziomCenSprzedazy", 220, 138, 110, {"detaliczny", "hurtowy", "nocny", "dodatkowy"});
+  NowaEtykieta(TsOdbiorca, "LblKodKarty", "Nr karty stałego klienta:", 350, 8);
+  EdKodKarty = NowePole(TsOdbiorca, "EdKodKarty", 510, 8, 136, 20);
+  NowaEtykieta(TsOdbiorca, "LblKartaAktywna", "Karta aktywna:", 350, 34);
+  CbKartaAktywna = NowaLista(TsOdbiorca, "CbKartaAktywna", 510, 34, 70, {"NIE", "TAK"});
+  NowaEtykieta(TsOdbiorca, "LblTermWaznKarty", "Term. ważn.:", 350, 60);
   DtTermWaznKarty = new TDateTimePicker(this);
   DtTermWaznKarty->SetName("DtTermWaznKarty");
   DtTermWaznKarty->SetParent(TsOdbiorca);
   DtTermWaznKarty->SetBounds(510, 60, 136, 21);
   DtTermWaznKarty->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblPoziomRabatu = etykieta(TsOdbiorca, "LblPoziomRabatu", "Poziom rabatu:", 350, 86);
-  CbPoziomRabatu = lista(TsOdbiorca, "CbPoziomRabatu", 510, 86, 136, {});
-  etykieta(TsOdbiorca, "LblKartaMatka", "Karta - matka:", 350, 112);
-  EdKartaMatka = pole(TsOdbiorca, "EdKartaMatka", 510, 112, 136, 20);
-  etykieta(TsOdbiorca, "LblWiek", "Wiek:", 350, 138);
-  EdWiek = pole(TsOdbiorca, "EdWiek", 510, 138, 136, 20);
-  etykieta(TsOdbiorca, "LblPunktyPocz", "Punkty pocz.:", 350, 164);
-  EdPunktyPocz = pole(TsOdbiorca, "EdPunktyPocz", 510, 164, 136, 20);
+  LblPoziomRabatu = NowaEtykieta(TsOdbiorca, "LblPoziomRabatu", "Poziom rabatu:", 350, 86);
+  CbPoziomRabatu = NowaLista(TsOdbiorca, "CbPoziomRabatu", 510, 86, 136, {});
+  NowaEtykieta(TsOdbiorca, "LblKartaMatka", "Karta - matka:", 350, 112);
+  EdKartaMatka = NowePole(TsOdbiorca, "EdKartaMatka", 510, 112, 136, 20);
+  NowaEtykieta(TsOdbiorca, "LblWiek", "Wiek:", 350, 138);
+  EdWiek = NowePole(TsOdbiorca, "EdWiek", 510, 138, 136, 20);
+  NowaEtykieta(TsOdbiorca, "LblPunktyPocz", "Punkty pocz.:", 350, 164);
+  EdPunktyPocz = NowePole(TsOdbiorca, "EdPunktyPocz", 510, 164, 136, 20);
   LblFormularzStalegoKlienta =
-      etykieta(TsOdbiorca, "LblFormularzStalegoKlienta", "Tylko dane stałego klienta:", 8, 166);
+      NowaEtykieta(TsOdbiorca, "LblFormularzStalegoKlienta", "Tylko dane stałego klienta:", 8, 166);
   SbFormularzStalegoKlienta =
       przycisk(TsOdbiorca, "SbFormularzStalegoKlienta", "Ctrl+F7", 220, 166);
   SbFormularzStalegoKlienta->OnClick = [this](TObject* s) { SbFormularzStalegoKlientaClick(s); };
@@ -348,17 +303,17 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   GrOsoby->OnSelectCell = [this](TObject*) { UstawStan(); };
 
   // ---- producer and shop
-  etykieta(TsProducent, "LblTowaryProducenta", "Towary producenta:", 8, 8);
+  NowaEtykieta(TsProducent, "LblTowaryProducenta", "Towary producenta:", 8, 8);
   SbTowaryProducenta = przycisk(TsProducent, "SbTowaryProducenta", "Ctrl+F8", 150, 8);
-  etykieta(TsSklep, "LblSklepParam", "Parametry:", 8, 8);
+  NowaEtykieta(TsSklep, "LblSklepParam", "Parametry:", 8, 8);
   PanSklepParam = new TPanel(this);
   PanSklepParam->SetName("PanSklepParam");
   PanSklepParam->SetParent(TsSklep);
   PanSklepParam->SetCaption("");
   PanSklepParam->SetBevelOuter(bvLowered);
   PanSklepParam->SetBounds(8, 28, 420, 300);
-  LbUzytkownicy = etykieta(TsSklep, "LbUzytkownicy", "Użytkownicy:", 440, 8);
-  EdUzytkownicy = pole(TsSklep, "EdUzytkownicy", 440, 28, 180, 60);
+  LbUzytkownicy = NowaEtykieta(TsSklep, "LbUzytkownicy", "Użytkownicy:", 440, 8);
+  EdUzytkownicy = NowePole(TsSklep, "EdUzytkownicy", 440, 28, 180, 60);
   EdUzytkownicy->SetReadOnly(true);
   EdUzytkownicy->SetTabStop(false);
   SbUzytkownicy = przycisk(TsSklep, "SbUzytkownicy", "Wybierz użytkowników", 624, 28);
@@ -1133,4 +1088,57 @@ void TFmTRVFormularzKontrahenta::EnterWKontrolce(TWinControl* kontrolka, bool& p
     return;
   }
   TFmTRVFormularzElementu::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
+}
+
+// ---------------------------------------------------------------- controls of the tabs
+
+TLabel* TFmTRVFormularzKontrahenta::NowaEtykieta(TWinControl* rodzic, const char* nazwa, const char* napis, int x,
+                                                 int y) {
+  auto* l = new TLabel(this);
+  l->SetName(nazwa);
+  l->SetParent(rodzic);
+  l->SetCaption(napis);
+  l->SetBounds(x, y + 3, 10, 17);
+  l->SetAutoSize(true);
+  return l;
+}
+
+TEdit* TFmTRVFormularzKontrahenta::NowePole(TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc) {
+  auto* e = new TEdit(this);
+  e->SetName(nazwa);
+  e->SetParent(rodzic);
+  e->SetBounds(x, y, w, 21);
+  e->SetMaxLength(dlugosc);
+  e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  return e;
+}
+
+TTRVComboBox* TFmTRVFormularzKontrahenta::NowaLista(TWinControl* rodzic, const char* nazwa, int x, int y, int w,
+                                                    std::initializer_list<const char*> pozycje) {
+  auto* c = new TTRVComboBox(this);
+  c->SetName(nazwa);
+  c->SetParent(rodzic);
+  c->SetStyle(csDropDownList);
+  c->SetBounds(x, y, w, 21);
+  for (const char* p : pozycje) c->GetItems()->Add(p);
+  c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+  return c;
+}
+
+TMEditor* TFmTRVFormularzKontrahenta::NowyEdytor(TWinControl* rodzic, const char* nazwa, int x, int y, int w,
+                                                int dlugosc) {
+  auto* e = new TMEditor(this);
+  e->SetName(nazwa);
+  e->SetParent(rodzic);
+  e->SetBounds(x, y, w, 21);
+  e->SetAlignment(maRightBottom);
+  e->SetEditLimit(dlugosc);
+  e->SetTabStop(true);
+  e->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString v, int i) {
+    MEditorAcceptText(g, c, r, v, i);
+  };
+  e->OnGetEditText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetEditText(g, c, r, t); };
+  e->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetText(g, c, r, t); };
+  return e;
 }

@@ -93,56 +93,11 @@ TTRVPowiazanieKontrahenta UstawKrajKontrahenta(TTRVPowiazanieKontrahenta kraj) {
 // ---------------------------------------------------------------- construction
 
 void TFmTRVFormularzKontrahenta::ZbudujSklepILogistyke() {
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 10, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
-  auto pole = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, w, 21);
-    e->SetMaxLength(dlugosc);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
   auto opis = [&](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    TEdit* e = pole(rodzic, nazwa, x, y, w, 0);
+    TEdit* e = NowePole(rodzic, nazwa, x, y, w, 0);
     e->SetReadOnly(true);
     e->SetTabStop(false);
     e->OnExit = nullptr;
-    return e;
-  };
-  auto lista = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w,
-                      std::initializer_list<const char*> pozycje) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetStyle(csDropDownList);
-    c->SetBounds(x, y, w, 21);
-    for (const char* p : pozycje) c->GetItems()->Add(p);
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
-  };
-  auto edytor = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    auto* e = new TMEditor(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, w, 21);
-    e->SetAlignment(maRightBottom);
-    e->SetEditLimit(16);
-    e->SetTabStop(true);
-    e->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString v, int i) {
-      MEditorAcceptText(g, c, r, v, i);
-    };
-    e->OnGetEditText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetEditText(g, c, r, t); };
-    e->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetText(g, c, r, t); };
     return e;
   };
   auto przycisk = [this](TWinControl* rodzic, const char* nazwa, const char* podpowiedz, int x, int y,
@@ -175,8 +130,8 @@ void TFmTRVFormularzKontrahenta::ZbudujSklepILogistyke() {
   LblNrAdresu->SetLeft(458);
 
   // ---- producer
-  LblLicznikArtykulow = etykieta(TsProducent, "LblLicznikArtykulow", "Licznik artykułów:", 8, 40);
-  EdLicznikArtykulow = pole(TsProducent, "EdLicznikArtykulow", 150, 40, 100, 9);
+  LblLicznikArtykulow = NowaEtykieta(TsProducent, "LblLicznikArtykulow", "Licznik artykułów:", 8, 40);
+  EdLicznikArtykulow = NowePole(TsProducent, "EdLicznikArtykulow", 150, 40, 100, 9);
 
   // ---- shop: its data on the left, the parameters and users on the right
   const int x1 = 8, x2 = 250, w2 = 200;
@@ -187,38 +142,38 @@ void TFmTRVFormularzKontrahenta::ZbudujSklepILogistyke() {
     return r;
   };
   int r = wiersz();
-  etykieta(TsSklep, "LblNrSklepu", "Nr sklepu w sieci:", x1, r);
-  EdNrSklepu = pole(TsSklep, "EdNrSklepu", x2, r, 80, 20);
+  NowaEtykieta(TsSklep, "LblNrSklepu", "Nr sklepu w sieci:", x1, r);
+  EdNrSklepu = NowePole(TsSklep, "EdNrSklepu", x2, r, 80, 20);
   r = wiersz();
-  etykieta(TsSklep, "LblNrSeryjny", "Nr seryjny bazy sklepu:", x1, r);
-  EdNrSeryjny = pole(TsSklep, "EdNrSeryjny", x2, r, w2, 20);
+  NowaEtykieta(TsSklep, "LblNrSeryjny", "Nr seryjny bazy sklepu:", x1, r);
+  EdNrSeryjny = NowePole(TsSklep, "EdNrSeryjny", x2, r, w2, 20);
   r = wiersz();
-  etykieta(TsSklep, "LblPelnyImport", "Najbliższy import towarów i kontrahentów:", x1, r);
-  CbPelnyImport = lista(TsSklep, "CbPelnyImport", x2 + 30, r, w2 - 30, {"przyrostowy", "pełny"});
+  NowaEtykieta(TsSklep, "LblPelnyImport", "Najbliższy import towarów i kontrahentów:", x1, r);
+  CbPelnyImport = NowaLista(TsSklep, "CbPelnyImport", x2 + 30, r, w2 - 30, {"przyrostowy", "pełny"});
   r = wiersz();
-  etykieta(TsSklep, "LblWymImport", "Min. data zmian w kolejnym imporcie:", x1, r);
+  NowaEtykieta(TsSklep, "LblWymImport", "Min. data zmian w kolejnym imporcie:", x1, r);
   DtWymImport = new TDateTimePicker(this);
   DtWymImport->SetName("DtWymImport");
   DtWymImport->SetParent(TsSklep);
   DtWymImport->SetBounds(x2 + 30, r, w2 - 30, 21);
   DtWymImport->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   r = wiersz();
-  etykieta(TsSklep, "LblOstImport", "Ostatni import aktualny na:", x1, r);
+  NowaEtykieta(TsSklep, "LblOstImport", "Ostatni import aktualny na:", x1, r);
   EdOstImport = opis(TsSklep, "EdOstImport", x2, r, w2);
   r = wiersz();
-  etykieta(TsSklep, "LblDataBO", "Data bilansu otwarcia:", x1, r);
+  NowaEtykieta(TsSklep, "LblDataBO", "Data bilansu otwarcia:", x1, r);
   EdDataBO = opis(TsSklep, "EdDataBO", x2, r, w2);
   r = wiersz();
-  etykieta(TsSklep, "LblOstEksport", "Ostatni eksport:", x1, r);
+  NowaEtykieta(TsSklep, "LblOstEksport", "Ostatni eksport:", x1, r);
   EdOstEksport = opis(TsSklep, "EdOstEksport", x2, r, w2);
   r = wiersz();
-  etykieta(TsSklep, "LblPotwEksport", "Ostatni potwierdz. eksport:", x1, r);
+  NowaEtykieta(TsSklep, "LblPotwEksport", "Ostatni potwierdz. eksport:", x1, r);
   EdPotwEksport = opis(TsSklep, "EdPotwEksport", x2, r, w2);
   r = wiersz();
-  etykieta(TsSklep, "LblRola", "Rola sklepu w sieci:", x1, r);
-  CbRola = lista(TsSklep, "CbRola", x2, r, w2, {"sklep własny", "sklep franszyzowy", "magazyn centralny"});
+  NowaEtykieta(TsSklep, "LblRola", "Rola sklepu w sieci:", x1, r);
+  CbRola = NowaLista(TsSklep, "CbRola", x2, r, w2, {"sklep własny", "sklep franszyzowy", "magazyn centralny"});
   r = wiersz();
-  LblMagazyn = etykieta(TsSklep, "LblMagazyn", "Magazyn:", x1, r);
+  LblMagazyn = NowaEtykieta(TsSklep, "LblMagazyn", "Magazyn:", x1, r);
   EdMagazyn = opis(TsSklep, "EdMagazyn", x2, r, w2 - 48);
   EdMagazyn->SetTabStop(true);
   SbMagazyn = przycisk(TsSklep, "SbMagazyn", "Wybierz magazyn", x2 + w2 - 46, r,
@@ -226,7 +181,7 @@ void TFmTRVFormularzKontrahenta::ZbudujSklepILogistyke() {
   SbKasujMagazyn = przycisk(TsSklep, "SbKasujMagazyn", "Bez powiązania z magazynem", x2 + w2 - 22, r,
                             [this](TObject* s) { SbKasujMagazynClick(s); });
   r = wiersz();
-  LblKraj = etykieta(TsSklep, "LblKraj", "Kraj:", x1, r);
+  LblKraj = NowaEtykieta(TsSklep, "LblKraj", "Kraj:", x1, r);
   EdKraj = opis(TsSklep, "EdKraj", x2, r, w2 - 48);
   EdKraj->SetTabStop(true);
   SbKraj = przycisk(TsSklep, "SbKraj", "Wybierz kraj", x2 + w2 - 46, r, [this](TObject* s) { SbKrajClick(s); });
@@ -244,14 +199,14 @@ void TFmTRVFormularzKontrahenta::ZbudujSklepILogistyke() {
     for (TSpeedButton* b : {SbKasujMagazyn, SbKasujKraj}) b->SetGlyph(&obraz);
   }
   r = wiersz();
-  etykieta(TsSklep, "LblJTrvReplEksportEDI", "JTrvPepl: EDI sklep->centrala:", x1, r);
-  CbJTrvReplEksportEDI = lista(TsSklep, "CbJTrvReplEksportEDI", x2, r, w2, {"nie", "tak", "wg konfiguracji"});
+  NowaEtykieta(TsSklep, "LblJTrvReplEksportEDI", "JTrvPepl: EDI sklep->centrala:", x1, r);
+  CbJTrvReplEksportEDI = NowaLista(TsSklep, "CbJTrvReplEksportEDI", x2, r, w2, {"nie", "tak", "wg konfiguracji"});
   r = wiersz();
-  etykieta(TsSklep, "LblJTrvReplImportEDI", "JTrvPepl: EDI centrala->sklep:", x1, r);
-  CbJTrvReplImportEDI = lista(TsSklep, "CbJTrvReplImportEDI", x2, r, w2, {"nie", "tak", "wg konfiguracji"});
+  NowaEtykieta(TsSklep, "LblJTrvReplImportEDI", "JTrvPepl: EDI centrala->sklep:", x1, r);
+  CbJTrvReplImportEDI = NowaLista(TsSklep, "CbJTrvReplImportEDI", x2, r, w2, {"nie", "tak", "wg konfiguracji"});
   r = wiersz();
-  LblNumerObcySklepu = etykieta(TsSklep, "LblNumerObcySklepu", "Nr obcy sklepu:", x1, r);
-  EdNumerObcySklepu = pole(TsSklep, "EdNumerObcySklepu", x2, r, w2, 20);
+  LblNumerObcySklepu = NowaEtykieta(TsSklep, "LblNumerObcySklepu", "Nr obcy sklepu:", x1, r);
+  EdNumerObcySklepu = NowePole(TsSklep, "EdNumerObcySklepu", x2, r, w2, 20);
   EdNumerObcySklepu->SetEnabled(false);
   if (auto* l = dynamic_cast<TControl*>(FindComponent("LblSklepParam"))) {
     l->SetLeft(470);
@@ -267,61 +222,61 @@ void TFmTRVFormularzKontrahenta::ZbudujSklepILogistyke() {
   const int l1 = 8, l2 = 170, l3 = 480, l4 = 630;
   y = 8;
   r = wiersz();
-  etykieta(TsDaneLog, "LblRodzajWysylki", "Rodzaj wysyłki:", l1, r);
-  CbRodzajWysylki = lista(TsDaneLog, "CbRodzajWysylki", l2, r, 220, {});
+  NowaEtykieta(TsDaneLog, "LblRodzajWysylki", "Rodzaj wysyłki:", l1, r);
+  CbRodzajWysylki = NowaLista(TsDaneLog, "CbRodzajWysylki", l2, r, 220, {});
   SbDodajRodzWysylki = przycisk(TsDaneLog, "SbDodajRodzWysylki", "Dodaj kolejny rodzaj wysyłki", l2 + 224, r,
                                 [this](TObject* s) { SbDodajRodzWysylkiClick(s); });
   SbUsunRodzWysylki = przycisk(TsDaneLog, "SbUsunRodzWysylki", "Usuń wybrany rodzaj wysyłki", l2 + 248, r, nullptr);
   SbUsunRodzWysylki->SetVisible(false);
   r = wiersz();
-  etykieta(TsDaneLog, "LblKurier", "Kurier:", l1, r);
-  CbKurier = lista(TsDaneLog, "CbKurier", l2, r, 220, {});
+  NowaEtykieta(TsDaneLog, "LblKurier", "Kurier:", l1, r);
+  CbKurier = NowaLista(TsDaneLog, "CbKurier", l2, r, 220, {});
   SbDodajKuriera = przycisk(TsDaneLog, "SbDodajKuriera", "Dodaj wybranego kuriera", l2 + 224, r,
                             [this](TObject* s) { SbDodajKurieraClick(s); });
   SbUsunKuriera = przycisk(TsDaneLog, "SbUsunKuriera", "Usuń wybranego kuriera", l2 + 248, r, nullptr);
   SbUsunKuriera->SetVisible(false);
   r = wiersz();
-  etykieta(TsDaneLog, "LblZaPobraniem", "Za pobraniem:", l1, r);
-  CbZaPobraniem = lista(TsDaneLog, "CbZaPobraniem", l2, r, 80, {"nie", "tak"});
+  NowaEtykieta(TsDaneLog, "LblZaPobraniem", "Za pobraniem:", l1, r);
+  CbZaPobraniem = NowaLista(TsDaneLog, "CbZaPobraniem", l2, r, 80, {"nie", "tak"});
   r = wiersz();
-  etykieta(TsDaneLog, "LblKosztDostawy", "Koszt dostawy/wysyłki:", l1, r);
-  MEdKosztDostawy = edytor(TsDaneLog, "MEdKosztDostawy", l2, r, 110);
+  NowaEtykieta(TsDaneLog, "LblKosztDostawy", "Koszt dostawy/wysyłki:", l1, r);
+  MEdKosztDostawy = NowyEdytor(TsDaneLog, "MEdKosztDostawy", l2, r, 110, 16);
   r = wiersz();
-  etykieta(TsDaneLog, "LblKosztPobrania", "Koszt pobrania:", l1, r);
-  MEdKosztPobrania = edytor(TsDaneLog, "MEdKosztPobrania", l2, r, 110);
+  NowaEtykieta(TsDaneLog, "LblKosztPobrania", "Koszt pobrania:", l1, r);
+  MEdKosztPobrania = NowyEdytor(TsDaneLog, "MEdKosztPobrania", l2, r, 110, 16);
   r = wiersz();
-  etykieta(TsDaneLog, "LblNrRozliczeniowy", "Nr. rozliczeniowy:", l1, r);
-  EdNrRozliczeniowy = pole(TsDaneLog, "EdNrRozliczeniowy", l2, r, 270, 250);
+  NowaEtykieta(TsDaneLog, "LblNrRozliczeniowy", "Nr. rozliczeniowy:", l1, r);
+  EdNrRozliczeniowy = NowePole(TsDaneLog, "EdNrRozliczeniowy", l2, r, 270, 250);
   r = wiersz();
-  etykieta(TsDaneLog, "LblNrPrzesylki", "Nr. przesyłki:", l1, r);
-  EdNrPrzesylki = pole(TsDaneLog, "EdNrPrzesylki", l2, r, 270, 200);
+  NowaEtykieta(TsDaneLog, "LblNrPrzesylki", "Nr. przesyłki:", l1, r);
+  EdNrPrzesylki = NowePole(TsDaneLog, "EdNrPrzesylki", l2, r, 270, 200);
   r = wiersz();
-  LblRealizacjaZam = etykieta(TsDaneLog, "LblRealizacjaZam", "Realizacja zamówienia przez:", l1, r);
-  CbTypDokFinansowego = lista(TsDaneLog, "CbTypDokFinansowego", l2 + 30, r, 240,
+  LblRealizacjaZam = NowaEtykieta(TsDaneLog, "LblRealizacjaZam", "Realizacja zamówienia przez:", l1, r);
+  CbTypDokFinansowego = NowaLista(TsDaneLog, "CbTypDokFinansowego", l2 + 30, r, 240,
                               {"WZ", "Paragon / WZ-ka paragonowa", "MW w cenach sprzedaży", "MW w cenach zakupu",
                                "Faktura Sprzedaży", "Faktura Pro forma"});
   y = 8;
   r = wiersz();
-  etykieta(TsDaneLog, "LblKodKraju", "Kod kraju:", l3, r);
-  EdKodKraju = pole(TsDaneLog, "EdKodKraju", l4, r, 290, 200);
+  NowaEtykieta(TsDaneLog, "LblKodKraju", "Kod kraju:", l3, r);
+  EdKodKraju = NowePole(TsDaneLog, "EdKodKraju", l4, r, 290, 200);
   r = wiersz();
-  etykieta(TsDaneLog, "LblOsobaKontaktowa", "Osoba kontaktowa:", l3, r);
-  EdOsobaKontaktowa = pole(TsDaneLog, "EdOsobaKontaktowa", l4, r, 290, 250);
+  NowaEtykieta(TsDaneLog, "LblOsobaKontaktowa", "Osoba kontaktowa:", l3, r);
+  EdOsobaKontaktowa = NowePole(TsDaneLog, "EdOsobaKontaktowa", l4, r, 290, 250);
   r = wiersz();
-  etykieta(TsDaneLog, "LblTelefonKontaktowy", "Telefon kontaktowy:", l3, r);
-  EdTelefonKontaktowy = pole(TsDaneLog, "EdTelefonKontaktowy", l4, r, 290, 250);
+  NowaEtykieta(TsDaneLog, "LblTelefonKontaktowy", "Telefon kontaktowy:", l3, r);
+  EdTelefonKontaktowy = NowePole(TsDaneLog, "EdTelefonKontaktowy", l4, r, 290, 250);
   r = wiersz();
-  etykieta(TsDaneLog, "LblEMailKontaktowy", "EMail kontaktowy:", l3, r);
-  EdEMailKontaktowy = pole(TsDaneLog, "EdEMailKontaktowy", l4, r, 290, 250);
+  NowaEtykieta(TsDaneLog, "LblEMailKontaktowy", "EMail kontaktowy:", l3, r);
+  EdEMailKontaktowy = NowePole(TsDaneLog, "EdEMailKontaktowy", l4, r, 290, 250);
   r = wiersz();
-  etykieta(TsDaneLog, "LblKomentarz", "Komentarz:", l3, r);
-  EdKomentarz = pole(TsDaneLog, "EdKomentarz", l4, r, 290, 255);
+  NowaEtykieta(TsDaneLog, "LblKomentarz", "Komentarz:", l3, r);
+  EdKomentarz = NowePole(TsDaneLog, "EdKomentarz", l4, r, 290, 255);
   r = wiersz();
-  etykieta(TsDaneLog, "LblUwagi", "Uwagi:", l3, r);
-  EdUwagi = pole(TsDaneLog, "EdUwagi", l4, r, 290, 255);
+  NowaEtykieta(TsDaneLog, "LblUwagi", "Uwagi:", l3, r);
+  EdUwagi = NowePole(TsDaneLog, "EdUwagi", l4, r, 290, 255);
   r = wiersz();
-  etykieta(TsDaneLog, "LblNotatki", "Notatki:", l3, r);
-  EdNotatki = pole(TsDaneLog, "EdNotatki", l4, r, 290, 255);
+  NowaEtykieta(TsDaneLog, "LblNotatki", "Notatki:", l3, r);
+  EdNotatki = NowePole(TsDaneLog, "EdNotatki", l4, r, 290, 255);
 
   // ---- the linked records shown by name
   if (MagazynKontrahenta().Element) Magazyn = MagazynKontrahenta().Element(Wykazy);
