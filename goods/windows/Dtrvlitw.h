@@ -278,6 +278,9 @@ private:
   void ZwolnijListyAkcji();
   bool CzyPrawoEdycji();
   void OdswiezOknoAkcji();
+  // A confirmed group action: the service password, the step on the progress
+  // window, its result (tytul, przerwana when stopped) and the window refreshed.
+  void WykonajAkcjeGrupowa(const char* tytul, const char* przerwana, std::function<void(TFmTRVProgress*)> krok);
   void WczytajUstawienia();
   void UstalPolaWiersza();
   // Rights 13 (purchase prices and margins) and 26 (stock quantities).

@@ -58,6 +58,7 @@ const char* const kTytulKategorii = "Przenoszenie towarów do kategorii";
 const char* const kTytulUkrycia = "Zmiana parametru: ukryć na kasach";
 const char* const kTytulKlonowania = "Klonowanie kartotek";
 const char* const kSukces = "Operacja zakończona pomyślnie";
+const char* const kPrzerwanePrzenoszenie = "Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.";
 
 // "in" lists: sixteen ids to a line, each line begun by a blank.
 AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return ListaIdowNaTekst(idy, 1, 16); }
@@ -282,13 +283,8 @@ void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick(TObject*) {
                              "] " + sciezka + " ?";
   if (Application->MessageBox(pytanie, kTytulAsortymentu, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
     return;
-  Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-  if (UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* p) { PrzeniesDoAsortymentu(this, p); }))
-    Application->MessageBox(kSukces, kTytulAsortymentu, MB_OK | MB_ICONINFORMATION);
-  else
-    Application->MessageBox("Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.",
-                            kTytulAsortymentu, MB_OK | MB_ICONWARNING);
-  OdswiezOknoAkcji();
+  WykonajAkcjeGrupowa(kTytulAsortymentu, kPrzerwanePrzenoszenie,
+                      [this](TFmTRVProgress* p) { PrzeniesDoAsortymentu(this, p); });
 }
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaKategoriiClick(TObject*) {
@@ -307,13 +303,8 @@ void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaKategoriiClick(TObject*) {
                              ".\r\nCzy wszystkie te towary przenieść teraz do kategorii\r\n[id = " + IntToStr(katId) +
                              "] " + opis + " ?";
   if (Application->MessageBox(pytanie, kTytulKategorii, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
-  Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-  if (UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* p) { PrzeniesDoKategorii(this, p); }))
-    Application->MessageBox(kSukces, kTytulKategorii, MB_OK | MB_ICONINFORMATION);
-  else
-    Application->MessageBox("Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.",
-                            kTytulKategorii, MB_OK | MB_ICONWARNING);
-  OdswiezOknoAkcji();
+  WykonajAkcjeGrupowa(kTytulKategorii, kPrzerwanePrzenoszenie,
+                      [this](TFmTRVProgress* p) { PrzeniesDoKategorii(this, p); });
 }
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaParametruClick(TObject*) {
@@ -369,25 +360,27 @@ void TDmTRVListaTowarow::PMIAkcjaGrupowaUkrycNaKasieClick(TObject*) {
                              " ANULUJ - anulowanie operacji\r\n";
   const int odpowiedz = Application->MessageBox(pytanie, kTytulUkrycia, MB_YESNOCANCEL | MB_ICONQUESTION);
   if (odpowiedz != IDYES && odpowiedz != IDNO) return;
-  Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
   UkrywacNaKasach = odpowiedz == IDYES;
-  if (UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* p) { ZmienUkrycNaKasie(this, p); }))
-    Application->MessageBox(kSukces, kTytulUkrycia, MB_OK | MB_ICONINFORMATION);
-  else
-    Application->MessageBox("Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów.",
-                            kTytulUkrycia, MB_OK | MB_ICONWARNING);
-  OdswiezOknoAkcji();
+  WykonajAkcjeGrupowa(kTytulUkrycia,
+                      "Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów.",
+                      [this](TFmTRVProgress* p) { ZmienUkrycNaKasie(this, p); });
 }
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaKlonowanieClick(TObject*) {
   if (!CzyPrawoEdycji() || !CzyPrawo(kPrawoWzorcow)) return;
   ProcentStraty = 0;
   if (!PodajOpcjeKlonowania(ProcentStraty, ZaznaczoneTowary.GetCount())) return;
+  WykonajAkcjeGrupowa(kTytulKlonowania, "Operacja została przerwana",
+                      [this](TFmTRVProgress* p) { KlonujKartoteki(this, p); });
+}
+
+void TDmTRVListaTowarow::WykonajAkcjeGrupowa(const char* tytul, const char* przerwana,
+                                             std::function<void(TFmTRVProgress*)> krok) {
   Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-  if (UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* p) { KlonujKartoteki(this, p); }))
-    Application->MessageBox(kSukces, kTytulKlonowania, MB_OK | MB_ICONINFORMATION);
+  if (UruchomZPostepem(Wykazy, true, nullptr, std::move(krok)))
+    Application->MessageBox(kSukces, tytul, MB_OK | MB_ICONINFORMATION);
   else
-    Application->MessageBox("Operacja została przerwana", kTytulKlonowania, MB_OK | MB_ICONWARNING);
+    Application->MessageBox(przerwana, tytul, MB_OK | MB_ICONWARNING);
   OdswiezOknoAkcji();
 }
 
