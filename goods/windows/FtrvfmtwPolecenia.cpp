@@ -336,7 +336,7 @@ bool TFmTRVFormularzTowaru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwo
   }
   if (przycisk->HasName("EtykietaSys")) {
     if (!Wykazy->Etykiety) return false;
-    if (TMStatusButton* spec = StatBar->FindButton("EtykietySpec")) spec->DoPressEmulation();
+    if (TMStatusButton* zKodemDod = StatBar->FindButton("EtykietySpec")) zKodemDod->DoPressEmulation();
     DrukujEtykiete(true);
     return true;
   }
