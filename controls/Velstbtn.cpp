@@ -223,6 +223,24 @@ TMStatusButton* TMStatusButtons::Add() {
   return b;
 }
 
+void TMStatusButtons::AddRows(std::initializer_list<TRow> rows) {
+  BeginUpdate();
+  try {
+    for (const TRow& r : rows) {
+      TMStatusButton* b = Add();
+      b->SetName(r.Name);
+      b->SetText(r.Text);
+      b->SetShortCut(r.ShortCut);
+      if (*r.ShortCutText) b->SetShortCutText(r.ShortCutText);
+      b->SetVisible(r.Visible);
+    }
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+}
+
 void TMStatusButtons::BeginUpdate() {
   TCollection::BeginUpdate();
   if (GetUpdateCount() != 1) return;

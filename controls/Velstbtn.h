@@ -11,6 +11,7 @@
 #include "vcl/ui/Menus.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -124,6 +125,16 @@ public:
   // As Find; 536 when there is none.
   TMStatusButton* ByName(const AnsiString& Name) const;
   TMStatusButton* Add();
+  // Buttons from a table, added in order inside one update bracket; an empty
+  // ShortCutText keeps the text the shortcut gives.
+  struct TRow {
+    const char* Name;
+    const char* Text;
+    TShortCut ShortCut;
+    const char* ShortCutText;
+    bool Visible;
+  };
+  void AddRows(std::initializer_list<TRow> rows);
 
   // An update bracket: the bar is laid out once at the outermost EndUpdate,
   // and not at all when nothing that shows has changed.

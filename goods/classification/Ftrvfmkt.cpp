@@ -74,28 +74,11 @@ TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKate
   SBarLista->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
     SBarListaButtonClick(s, b, h);
   };
-  TMStatusButtons* przyciski = SBarLista->GetButtons();
-  przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-    const char* klawiszTekst;
-    bool widoczny;
-  } lista[] = {{"Dodaj", "Dodaj", ShortCut(VK_INSERT, {ssCtrl}), "", true},
-               {"Usun", "Usuń", ShortCut(VK_DELETE, {ssCtrl}), "", true},
-               {"Przesun", "Zmiana kolejności", 0, "Shift+Strzałki", true},
-               {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},
-               {"WDol", "WDol", ShortCut(VK_DOWN, {ssShift}), "", false}};
-  for (const auto& p : lista) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    if (*p.klawiszTekst) b->SetShortCutText(p.klawiszTekst);
-    b->SetVisible(p.widoczny);
-  }
-  przyciski->EndUpdate();
+  SBarLista->GetButtons()->AddRows({{"Dodaj", "Dodaj", ShortCut(VK_INSERT, {ssCtrl}), "", true},
+                                    {"Usun", "Usuń", ShortCut(VK_DELETE, {ssCtrl}), "", true},
+                                    {"Przesun", "Zmiana kolejności", 0, "Shift+Strzałki", true},
+                                    {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},
+                                    {"WDol", "WDol", ShortCut(VK_DOWN, {ssShift}), "", false}});
   PanelParametrow = new TFmTRVParametry(this);
   PanelParametrow->SetParent(PanWartosci);
   PanelParametrow->SetAlign(alClient);

@@ -81,27 +81,10 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
   SBarLista->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
     SBarListaButtonClick(s, b, h);
   };
-  TMStatusButtons* przyciski = SBarLista->GetButtons();
-  przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-    const char* klawiszTekst;
-    bool widoczny;
-  } lista[] = {{"Usun", "Usuń", ShortCut(VK_DELETE, {ssCtrl}), "", true},
-               {"Przesun", "Przesuń", 0, "Shift+Strzałki", true},
-               {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},
-               {"WDol", "WDol", ShortCut(VK_DOWN, {ssShift}), "", false}};
-  for (const auto& p : lista) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    if (*p.klawiszTekst) b->SetShortCutText(p.klawiszTekst);
-    b->SetVisible(p.widoczny);
-  }
-  przyciski->EndUpdate();
+  SBarLista->GetButtons()->AddRows({{"Usun", "Usuń", ShortCut(VK_DELETE, {ssCtrl}), "", true},
+                                    {"Przesun", "Przesuń", 0, "Shift+Strzałki", true},
+                                    {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},
+                                    {"WDol", "WDol", ShortCut(VK_DOWN, {ssShift}), "", false}});
 
   HdWartosci = new TMHeader(this);
   HdWartosci->SetName("HdWartosci");

@@ -109,28 +109,11 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
   SBarPozycje->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
     SBarPozycjeButtonClick(s, b, h);
   };
-  TMStatusButtons* przyciski = SBarPozycje->GetButtons();
-  przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-    const char* klawiszTekst;
-    bool widoczny;
-  } lista[] = {{"Usun", "Usuń pozycję", ShortCut(VK_DELETE, {ssCtrl}), "", true},
-               {"Przesun", "Zmiana kolejności pozycji", 0, "Shift+Strzałki", true},
-               {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},
-               {"WDol", "WDol", ShortCut(VK_DOWN, {ssShift}), "", false},
-               {"KartaTowaru", "Karta towaru", ShortCut(VK_F7, {}), "", true}};
-  for (const auto& p : lista) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    if (*p.klawiszTekst) b->SetShortCutText(p.klawiszTekst);
-    b->SetVisible(p.widoczny);
-  }
-  przyciski->EndUpdate();
+  SBarPozycje->GetButtons()->AddRows({{"Usun", "Usuń pozycję", ShortCut(VK_DELETE, {ssCtrl}), "", true},
+                                      {"Przesun", "Zmiana kolejności pozycji", 0, "Shift+Strzałki", true},
+                                      {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},
+                                      {"WDol", "WDol", ShortCut(VK_DOWN, {ssShift}), "", false},
+                                      {"KartaTowaru", "Karta towaru", ShortCut(VK_F7, {}), "", true}});
 
   HdPozycje = new TMHeader(this);
   HdPozycje->SetName("HdPozycje");
