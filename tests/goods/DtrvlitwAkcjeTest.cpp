@@ -354,7 +354,9 @@ TEST_F(AkcjeGrupowe, HidingOnTillsWritesOnlyTheGoodsThatChange) {
               " ANULUJ - anulowanie operacji\r\n");
     EXPECT_EQ(script.boxes[0].Caption, "Zmiana parametru: ukryć na kasach");
     EXPECT_EQ(script.boxes.size(), p.odpowiedz == IDCANCEL ? 1u : 2u);
-    if (p.odpowiedz != IDCANCEL) EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
+    if (p.odpowiedz != IDCANCEL) {
+      EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
+    }
   }
 }
 
@@ -555,7 +557,8 @@ TEST_F(Klonowanie, ClonesOnlyGoodsNeverClonedIntoAMovePattern) {
 
 // A pattern name another move pattern has gets a digit in place of its last
 // character (of its last five from the tenth try); a recipe of that name
-// does not count; a name shorter than five characters is cut at nothing.
+// does not count; from the tenth try a name of five characters or fewer is
+// cut at nothing ("10" is taken by then, so "Oś-W" gets "11").
 TEST_F(Klonowanie, APatternNameTakenGetsATrailingDigit) {
   struct Przypadek {
     const char* zrodlo;
@@ -566,6 +569,7 @@ TEST_F(Klonowanie, APatternNameTakenGetsATrailingDigit) {
       {"Kawa ziarnista", {"Kawa ziarnista-W"}, "Kawa ziarnista-1"},
       {"Kawa mielona", {"Kawa mielona-W", "Kawa mielona-1"}, "Kawa mielona-2"},
       {"Sok", {"Sok-W", "Sok-1", "Sok-2", "Sok-3", "Sok-4", "Sok-5", "Sok-6", "Sok-7", "Sok-8", "Sok-9"}, "10"},
+      {"Oś", {"Oś-W", "Oś-1", "Oś-2", "Oś-3", "Oś-4", "Oś-5", "Oś-6", "Oś-7", "Oś-8", "Oś-9"}, "11"},
   };
   int id = 100;
   for (const Przypadek& p : przypadki) {
@@ -621,6 +625,44 @@ TEST_F(Klonowanie, AWeighedCodeGetsANewWeighedCode) {
   EXPECT_NE(kod, "<brak>");
   EXPECT_NE(kod, "5901234123457");
   EXPECT_EQ(kod.find('?'), std::string::npos);
+}
+
+// The step's own lines: the count of candidates leaves out the goods cloned
+// before and the clones; the report after the first item.
+TEST_F(Klonowanie, TheCountLineLeavesOutClonedGoods) {
+  Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
+  Towar(2, "Herbata czarna", 5.00, "5901234123464");
+  Towar(3, "Herbata czarna-W", 4.49, "2001002");
+  Towar(4, "Kakao", 8.00, "5901234123471");
+  baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (2, 23, '9', 0), (3, 23, '9', 0)");
+  for (int id = 1; id <= 3; ++id) lista->ZaznaczoneTowary.Add(id);
+  EXPECT_EQ(Krok(KlonujKartoteki),
+            (std::pair<std::string, std::string>{"Można wykonać operację dla 1 z zaznaczonych 3", "Gotowe dla: 0 z 1"}));
+  EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Towar"), 5);
+}
+
+// An error ends the cloning: the failing item's transaction is rolled back,
+// the items cloned before stay, and the warning has no sentence on a
+// partial change.
+TEST_F(Klonowanie, AnErrorKeepsTheItemsClonedBefore) {
+  Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
+  Towar(2, "Herbata czarna", 5.00, "5901234123464");
+  Towar(3, "Kakao", 8.00, "5901234123471");
+  baza->ExecSQLSkrypt("create trigger Odmowa before insert on Notatki when new.TowId = 2\r\n"
+                      "begin select raise(abort, 'Odmowa zapisu'); end");
+  Klonuj(1, 3, "0");
+  EXPECT_NE(Blad().find("Odmowa zapisu"), std::string::npos);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Operacja została przerwana");
+  EXPECT_EQ(script.boxes[0].Caption, "Klonowanie kartotek");
+  EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_EQ(Liczba("select count(*) from Towar"), 4);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Wzorzec"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Notatki where Kolejnosc = 23"), 2);
+  EXPECT_EQ(Liczba("select count(*) from Notatki where TowId in (2, 3)"), 0);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
 TEST_F(Klonowanie, CancellingTheOptionsChangesNothing) {
