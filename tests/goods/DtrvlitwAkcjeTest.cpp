@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
+#include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/classification/Ftrvgzpa.h"
@@ -288,6 +289,35 @@ TEST_F(AkcjeGrupowe, ACategoryMoveAtAHeadOfficeStampsTheShops) {
   EXPECT_EQ(Liczba("select count(*) from Towar where Zmiana is not null"), 6);
   EXPECT_EQ(Liczba("select count(*) from SklepFlagi where ZmianaIstotna is not null"), 2);
   EXPECT_EQ(Liczba("select count(*) from SklepFlagi where TowId in (1, 4) and ZmianaIstotna is not null"), 2);
+}
+
+// The pick list stays for the list's life and opens on the last target; a
+// cancelled pick forgets the target and asks nothing.
+TEST_F(AkcjeGrupowe, ThePickListStaysAndOpensOnTheLastTarget) {
+  Towary(1, 3, 1, 0, 1);
+  Otworz();
+  Zaznacz(1, 3);
+  script.ChoosePopup("Zmiana &kategorii");
+  Wybierz(2);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  OK();
+  ASSERT_NE(lista->KategorieAkcji, nullptr);
+  TDmTRVListaElementow* kategorie = lista->KategorieAkcji;
+  EXPECT_EQ(lista->CelKategoria, 2);
+  script.boxes.clear();
+  script.ChoosePopup("Zmiana &kategorii");
+  script.OnModal([kategorie](TCustomForm* f) {
+    auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Lista, kategorie);
+    EXPECT_EQ(w->Lista->GetId(), 2);
+    w->SetModalResult(mrCancel);
+  });
+  OK();
+  EXPECT_EQ(lista->KategorieAkcji, kategorie);
+  EXPECT_EQ(lista->CelKategoria, -1);
+  EXPECT_TRUE(script.boxes.empty());
 }
 
 // A stop after the first batch keeps it: the worker waits for another
