@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
+#include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/classification/Ftrvgzpa.h"
@@ -290,6 +291,35 @@ TEST_F(AkcjeGrupowe, ACategoryMoveAtAHeadOfficeStampsTheShops) {
   EXPECT_EQ(Liczba("select count(*) from SklepFlagi where TowId in (1, 4) and ZmianaIstotna is not null"), 2);
 }
 
+// The pick list stays for the list's life and opens on the last target; a
+// cancelled pick forgets the target and asks nothing.
+TEST_F(AkcjeGrupowe, ThePickListStaysAndOpensOnTheLastTarget) {
+  Towary(1, 3, 1, 0, 1);
+  Otworz();
+  Zaznacz(1, 3);
+  script.ChoosePopup("Zmiana &kategorii");
+  Wybierz(2);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  OK();
+  ASSERT_NE(lista->KategorieAkcji, nullptr);
+  TDmTRVListaElementow* kategorie = lista->KategorieAkcji;
+  EXPECT_EQ(lista->CelKategoria, 2);
+  script.boxes.clear();
+  script.ChoosePopup("Zmiana &kategorii");
+  script.OnModal([kategorie](TCustomForm* f) {
+    auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Lista, kategorie);
+    EXPECT_EQ(w->Lista->GetId(), 2);
+    w->SetModalResult(mrCancel);
+  });
+  OK();
+  EXPECT_EQ(lista->KategorieAkcji, kategorie);
+  EXPECT_EQ(lista->CelKategoria, -1);
+  EXPECT_TRUE(script.boxes.empty());
+}
+
 // A stop after the first batch keeps it: the worker waits for another
 // connection's write lock at its first update while the person presses
 // "Przerwij".
@@ -354,7 +384,9 @@ TEST_F(AkcjeGrupowe, HidingOnTillsWritesOnlyTheGoodsThatChange) {
               " ANULUJ - anulowanie operacji\r\n");
     EXPECT_EQ(script.boxes[0].Caption, "Zmiana parametru: ukryć na kasach");
     EXPECT_EQ(script.boxes.size(), p.odpowiedz == IDCANCEL ? 1u : 2u);
-    if (p.odpowiedz != IDCANCEL) EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
+    if (p.odpowiedz != IDCANCEL) {
+      EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
+    }
   }
 }
 
@@ -555,7 +587,8 @@ TEST_F(Klonowanie, ClonesOnlyGoodsNeverClonedIntoAMovePattern) {
 
 // A pattern name another move pattern has gets a digit in place of its last
 // character (of its last five from the tenth try); a recipe of that name
-// does not count; a name shorter than five characters is cut at nothing.
+// does not count; from the tenth try a name of five characters or fewer is
+// cut at nothing ("10" is taken by then, so "Oś-W" gets "11").
 TEST_F(Klonowanie, APatternNameTakenGetsATrailingDigit) {
   struct Przypadek {
     const char* zrodlo;
@@ -566,6 +599,7 @@ TEST_F(Klonowanie, APatternNameTakenGetsATrailingDigit) {
       {"Kawa ziarnista", {"Kawa ziarnista-W"}, "Kawa ziarnista-1"},
       {"Kawa mielona", {"Kawa mielona-W", "Kawa mielona-1"}, "Kawa mielona-2"},
       {"Sok", {"Sok-W", "Sok-1", "Sok-2", "Sok-3", "Sok-4", "Sok-5", "Sok-6", "Sok-7", "Sok-8", "Sok-9"}, "10"},
+      {"Oś", {"Oś-W", "Oś-1", "Oś-2", "Oś-3", "Oś-4", "Oś-5", "Oś-6", "Oś-7", "Oś-8", "Oś-9"}, "11"},
   };
   int id = 100;
   for (const Przypadek& p : przypadki) {
@@ -621,6 +655,44 @@ TEST_F(Klonowanie, AWeighedCodeGetsANewWeighedCode) {
   EXPECT_NE(kod, "<brak>");
   EXPECT_NE(kod, "5901234123457");
   EXPECT_EQ(kod.find('?'), std::string::npos);
+}
+
+// The step's own lines: the count of candidates leaves out the goods cloned
+// before and the clones; the report after the first item.
+TEST_F(Klonowanie, TheCountLineLeavesOutClonedGoods) {
+  Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
+  Towar(2, "Herbata czarna", 5.00, "5901234123464");
+  Towar(3, "Herbata czarna-W", 4.49, "2001002");
+  Towar(4, "Kakao", 8.00, "5901234123471");
+  baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (2, 23, '9', 0), (3, 23, '9', 0)");
+  for (int id = 1; id <= 3; ++id) lista->ZaznaczoneTowary.Add(id);
+  EXPECT_EQ(Krok(KlonujKartoteki),
+            (std::pair<std::string, std::string>{"Można wykonać operację dla 1 z zaznaczonych 3", "Gotowe dla: 0 z 1"}));
+  EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Towar"), 5);
+}
+
+// An error ends the cloning: the failing item's transaction is rolled back,
+// the items cloned before stay, and the warning has no sentence on a
+// partial change.
+TEST_F(Klonowanie, AnErrorKeepsTheItemsClonedBefore) {
+  Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
+  Towar(2, "Herbata czarna", 5.00, "5901234123464");
+  Towar(3, "Kakao", 8.00, "5901234123471");
+  baza->ExecSQLSkrypt("create trigger Odmowa before insert on Notatki when new.TowId = 2\r\n"
+                      "begin select raise(abort, 'Odmowa zapisu'); end");
+  Klonuj(1, 3, "0");
+  EXPECT_NE(Blad().find("Odmowa zapisu"), std::string::npos);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Operacja została przerwana");
+  EXPECT_EQ(script.boxes[0].Caption, "Klonowanie kartotek");
+  EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_EQ(Liczba("select count(*) from Towar"), 4);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Wzorzec"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Notatki where Kolejnosc = 23"), 2);
+  EXPECT_EQ(Liczba("select count(*) from Notatki where TowId in (2, 3)"), 0);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
 TEST_F(Klonowanie, CancellingTheOptionsChangesNothing) {

@@ -675,6 +675,7 @@ TEST_F(ZmianaStawkiVat, TheDateDialog) {
     EXPECT_TRUE(d->RbOFF->GetChecked());
     EXPECT_FALSE(d->DtpData->GetEnabled());
     EXPECT_EQ(d->DtpData->GetDate(), EncodeDate(2011, 1, 1));
+    CheckWindow(d, "FmTRVDataZmianyStawekVAT");
     PressKey(d, VK_F2);
   });
   EXPECT_TRUE(PodajDateZmianyStawekVAT(wykazy.get(), data));
