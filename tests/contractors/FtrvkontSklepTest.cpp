@@ -316,6 +316,49 @@ TEST_F(FormularzKontrahentaSklep, GlyphsFollowTheFocusedCombo) {
   EXPECT_FALSE(Przycisk("CbDel")->GetEnabled());
 }
 
+// Ins and Del beside the address list, Del in the warehouse edit and Ctrl+F7
+// on the customer tab press the buttons beside them.
+TEST_F(FormularzKontrahentaSklep, KeysPressTheButtonsBesideTheFields) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 61, '1'), (30, 8000, 'Biuro')");
+  Otworz(30);
+  f->PgCtrl->SetActivePage(f->TsAdresy);
+  f->AktywujKontrolke(f->CbAdresy);
+  PressKey(f->CbAdresy, VK_INSERT);
+  EXPECT_EQ(k->GetOpis(61), "2");
+  EXPECT_EQ(k->GetPoleAdresu(1, 1), "Adres 2");
+  f->AktywujKontrolke(f->CbAdresy);
+  f->CbAdresy->SetItemIndex(0);
+  f->ZmianaKontrolki(f->CbAdresy);
+  script.AnswerBox(IDYES);
+  PressKey(f->CbAdresy, VK_DELETE);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno usunąć adres: Biuro?");
+  EXPECT_EQ(k->GetOpis(61), "1");
+  EXPECT_EQ(k->GetPoleAdresu(0, 1), "Adres 1");
+  // The warehouse link cleared by Del in its edit.
+  baza->ExecSQL("update Sklep set MagId = 2 where SklepId = 107");
+  Otworz(107);
+  f->PgCtrl->SetActivePage(f->TsSklep);
+  f->AktywujKontrolke(f->EdMagazyn);
+  EXPECT_EQ(f->EdMagazyn->GetText(), "Hurtownia Gdańsk");
+  PressKey(f->EdMagazyn, VK_DELETE);
+  EXPECT_EQ(k->GetMagId(), -1);
+  EXPECT_EQ(f->EdMagazyn->GetText(), "");
+  // Ctrl+F7 on the customer tab of a card holder: the regular-customer form next.
+  Ustawienie(322, 1);
+  Otworz(31);
+  f->PgCtrl->SetActivePage(f->TsOgolne);
+  PressKey(f.get(), VK_F7, {ssCtrl});
+  EXPECT_FALSE(k->TrybStalegoKlienta);
+  EXPECT_EQ(f->GetModalResult(), mrNone);
+  f->PokazZakladkeOdbiorcy();
+  EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsOdbiorca);
+  PressKey(f.get(), VK_F7, {ssCtrl});
+  EXPECT_TRUE(k->TrybStalegoKlienta);
+  EXPECT_EQ(f->GetModalResult(), mrRetry);
+  k->TrybStalegoKlienta = false;
+}
+
 // ---------------------------------------------------------------- before the save
 
 TEST_F(FormularzKontrahentaSklep, RightsForANewContractor) {
