@@ -535,6 +535,37 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
   EXPECT_EQ(Opis(31, 8), "25");
 }
 
+// The initial points are written before the save: a save that fails leaves
+// them written, and the next save brings the points to the same sum.
+TEST_F(FormularzKontrahentaSklep, InitialPointsStayWrittenWhenTheSaveFails) {
+  Ustawienie(42, 0);
+  Prawa({14, 76});
+  k->Wczytaj(31);
+  k->SetPunktyPocz(40);
+  k->Zapisz();
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (31, 8, '10')");
+  Otworz(31);
+  Wpisz(f->EdPunktyPocz, "25");
+  Wpisz(f->EdNazwa, "");
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  const std::vector<ShownException> bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].code, "WD2839");
+  EXPECT_EQ(f->GetModalResult(), mrNone);
+  EXPECT_EQ(Opis(31, 8), "25");
+  auto zapisany = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  zapisany->Wczytaj(31);
+  EXPECT_EQ(zapisany->GetPunktyPocz(), 40.0L);
+  Wpisz(f->EdNazwa, "Jan Kowalski");
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(f->GetModalResult(), mrOk);
+  zapisany->Wczytaj(31);
+  EXPECT_EQ(zapisany->GetPunktyPocz(), 55.0L);
+  EXPECT_EQ(Opis(31, 8), "25");
+}
+
 // ---------------------------------------------------------------- lookups
 
 TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
