@@ -14,6 +14,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvwder.h"
 #include "goods/classification/Ftrvwytd.h"
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvmag.h"
@@ -213,6 +214,12 @@ TEST_F(FormularzKontrahentaSklep, LogisticsTab) {
   EXPECT_EQ(k->GetOpis(77), "0");
   Wpisz(f->EdOsobaKontaktowa, "  Anna Wiśniewska ");
   EXPECT_EQ(k->GetOpis(71), "Anna Wiśniewska");
+  // An unparsable cost raises the amount error; the stored one stays and is shown again.
+  EXPECT_THROW(Wpisz(f->MEdKosztDostawy, "12x"), ETRVWDError);
+  EXPECT_EQ(k->GetOpis(68), "12.5");
+  AnsiString pokazany;
+  f->MEdKosztDostawy->DoGetText(0, 0, pokazany);
+  EXPECT_EQ(pokazany, "12,50");
   // The courier list edited from Ins in its combo box; the focus returns to it.
   f->AktywujKontrolke(f->CbKurier);
   script.OnModal([](TCustomForm* d) {
