@@ -526,6 +526,7 @@ void TFmTRVFormularzKontrahenta::BbPWDClick(TObject*) {
 }
 
 void TFmTRVFormularzKontrahenta::SbFormularzStalegoKlientaClick(TObject*) {
+  SbFormularzStalegoKlienta->SetTag(0);
   TDmTRVKontrahent* k = GetKontrahent();
   if (PgCtrl->GetActivePage() != TsOdbiorca || !k->CzyFormularzStalegoKlienta() || !CzyStalyKlient()) return;
   ZatwierdzKontrolki();

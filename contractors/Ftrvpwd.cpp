@@ -1,6 +1,8 @@
 #include "contractors/Ftrvpwd.h"
 
 #include "controls/Velstbtn.h"
+#include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/Graphics.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <memory>
@@ -15,16 +17,23 @@ TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVWDDlgBase(owner) {
 
   DodajOkIAnuluj("OK", "Pozostaw dotychczasowe");
 
+  Image = new TImage(this);
+  Image->SetName("Image");
+  Image->SetParent(this);
+  Image->SetBounds(8, 8, 32, 32);
+  Image->SetTransparent(true);
+  RysujKlucz();
+
   auto haslo = [this](const char* nazwaEtykiety, const char* napis, const char* nazwa, int y, TLabel*& etykieta) {
     etykieta = new TLabel(this);
     etykieta->SetName(nazwaEtykiety);
     etykieta->SetParent(this);
     etykieta->SetCaption(napis);
-    etykieta->SetBounds(16, y + 3, 130, 17);
+    etykieta->SetBounds(48, y + 3, 118, 17);
     auto* e = new TEdit(this);
     e->SetName(nazwa);
     e->SetParent(this);
-    e->SetBounds(150, y, 154, 21);
+    e->SetBounds(170, y, 134, 21);
     e->SetMaxLength(16);
     e->SetPasswordChar(U'*');
     e->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
@@ -33,6 +42,26 @@ TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVWDDlgBase(owner) {
   };
   EdHaslo1 = haslo("LblHaslo1", "Początkowe hasło:", "EdHaslo1", 14, LblHaslo1);
   EdHaslo2 = haslo("LblHaslo2", "Powtórz hasło:", "EdHaslo2", 42, LblHaslo2);
+}
+
+void TFmTRVPWD::RysujKlucz() {
+  // A key: a ring and a shaft with two teeth.
+  TBitmap obraz(32, 32);
+  TCanvas* c = obraz.GetCanvas();
+  c->GetBrush()->SetColor(GetColor());
+  c->GetBrush()->SetStyle(bsSolid);
+  c->FillRect(Rect(0, 0, 32, 32));
+  c->GetPen()->SetColor(TColor(0x00206080));
+  c->GetPen()->SetWidth(3);
+  c->GetBrush()->SetStyle(bsClear);
+  c->Ellipse(3, 9, 15, 21);
+  c->MoveTo(15, 15);
+  c->LineTo(29, 15);
+  c->MoveTo(25, 15);
+  c->LineTo(25, 21);
+  c->MoveTo(21, 15);
+  c->LineTo(21, 19);
+  Image->GetPicture()->SetGraphic(&obraz);
 }
 
 bool TFmTRVPWD::HaslaZgodne() const { return EdHaslo1->GetText() == EdHaslo2->GetText(); }

@@ -5,6 +5,7 @@
 #include "framework/Ftrvwddg.h"
 
 class TEdit;
+class TImage;
 class TLabel;
 
 class TFmTRVPWD : public TFmTRVWDDlgBase {
@@ -19,9 +20,12 @@ public:
   TLabel* LblHaslo2 = nullptr;
   TEdit* EdHaslo1 = nullptr;
   TEdit* EdHaslo2 = nullptr;
+  // A key drawn at the left.
+  TImage* Image = nullptr;
 
 private:
   bool HaslaZgodne() const;
+  void RysujKlucz();
 };
 
 // Runs the dialog placed as under "Okna\FTP_PWD"; on OK haslo receives the

@@ -14,6 +14,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvwder.h"
 #include "goods/classification/Ftrvwytd.h"
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvmag.h"
@@ -213,6 +214,12 @@ TEST_F(FormularzKontrahentaSklep, LogisticsTab) {
   EXPECT_EQ(k->GetOpis(77), "0");
   Wpisz(f->EdOsobaKontaktowa, "  Anna Wiśniewska ");
   EXPECT_EQ(k->GetOpis(71), "Anna Wiśniewska");
+  // An unparsable cost raises the amount error; the stored one stays and is shown again.
+  EXPECT_THROW(Wpisz(f->MEdKosztDostawy, "12x"), ETRVWDError);
+  EXPECT_EQ(k->GetOpis(68), "12.5");
+  AnsiString pokazany;
+  f->MEdKosztDostawy->DoGetText(0, 0, pokazany);
+  EXPECT_EQ(pokazany, "12,50");
   // The courier list edited from Ins in its combo box; the focus returns to it.
   f->AktywujKontrolke(f->CbKurier);
   script.OnModal([](TCustomForm* d) {
@@ -314,6 +321,49 @@ TEST_F(FormularzKontrahentaSklep, GlyphsFollowTheFocusedCombo) {
   EXPECT_EQ(f->GlifDodajKuriera, 3);
   EXPECT_TRUE(Przycisk("CbEdit")->GetEnabled());
   EXPECT_FALSE(Przycisk("CbDel")->GetEnabled());
+}
+
+// Ins and Del beside the address list, Del in the warehouse edit and Ctrl+F7
+// on the customer tab press the buttons beside them.
+TEST_F(FormularzKontrahentaSklep, KeysPressTheButtonsBesideTheFields) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 61, '1'), (30, 8000, 'Biuro')");
+  Otworz(30);
+  f->PgCtrl->SetActivePage(f->TsAdresy);
+  f->AktywujKontrolke(f->CbAdresy);
+  PressKey(f->CbAdresy, VK_INSERT);
+  EXPECT_EQ(k->GetOpis(61), "2");
+  EXPECT_EQ(k->GetPoleAdresu(1, 1), "Adres 2");
+  f->AktywujKontrolke(f->CbAdresy);
+  f->CbAdresy->SetItemIndex(0);
+  f->ZmianaKontrolki(f->CbAdresy);
+  script.AnswerBox(IDYES);
+  PressKey(f->CbAdresy, VK_DELETE);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno usunąć adres: Biuro?");
+  EXPECT_EQ(k->GetOpis(61), "1");
+  EXPECT_EQ(k->GetPoleAdresu(0, 1), "Adres 1");
+  // The warehouse link cleared by Del in its edit.
+  baza->ExecSQL("update Sklep set MagId = 2 where SklepId = 107");
+  Otworz(107);
+  f->PgCtrl->SetActivePage(f->TsSklep);
+  f->AktywujKontrolke(f->EdMagazyn);
+  EXPECT_EQ(f->EdMagazyn->GetText(), "Hurtownia Gdańsk");
+  PressKey(f->EdMagazyn, VK_DELETE);
+  EXPECT_EQ(k->GetMagId(), -1);
+  EXPECT_EQ(f->EdMagazyn->GetText(), "");
+  // Ctrl+F7 on the customer tab of a card holder: the regular-customer form next.
+  Ustawienie(322, 1);
+  Otworz(31);
+  f->PgCtrl->SetActivePage(f->TsOgolne);
+  PressKey(f.get(), VK_F7, {ssCtrl});
+  EXPECT_FALSE(k->TrybStalegoKlienta);
+  EXPECT_EQ(f->GetModalResult(), mrNone);
+  f->PokazZakladkeOdbiorcy();
+  EXPECT_EQ(f->PgCtrl->GetActivePage(), f->TsOdbiorca);
+  PressKey(f.get(), VK_F7, {ssCtrl});
+  EXPECT_TRUE(k->TrybStalegoKlienta);
+  EXPECT_EQ(f->GetModalResult(), mrRetry);
+  k->TrybStalegoKlienta = false;
 }
 
 // ---------------------------------------------------------------- before the save
@@ -489,6 +539,37 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
   Wpisz(f->EdPunktyPocz, "25");
   f->PrzedZapisem();
   EXPECT_EQ(k->GetPunktyPocz(), 55.0L);
+  EXPECT_EQ(Opis(31, 8), "25");
+}
+
+// The initial points are written before the save: a save that fails leaves
+// them written, and the next save brings the points to the same sum.
+TEST_F(FormularzKontrahentaSklep, InitialPointsStayWrittenWhenTheSaveFails) {
+  Ustawienie(42, 0);
+  Prawa({14, 76});
+  k->Wczytaj(31);
+  k->SetPunktyPocz(40);
+  k->Zapisz();
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (31, 8, '10')");
+  Otworz(31);
+  Wpisz(f->EdPunktyPocz, "25");
+  Wpisz(f->EdNazwa, "");
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  const std::vector<ShownException> bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].code, "WD2839");
+  EXPECT_EQ(f->GetModalResult(), mrNone);
+  EXPECT_EQ(Opis(31, 8), "25");
+  auto zapisany = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  zapisany->Wczytaj(31);
+  EXPECT_EQ(zapisany->GetPunktyPocz(), 40.0L);
+  Wpisz(f->EdNazwa, "Jan Kowalski");
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(f->GetModalResult(), mrOk);
+  zapisany->Wczytaj(31);
+  EXPECT_EQ(zapisany->GetPunktyPocz(), 55.0L);
   EXPECT_EQ(Opis(31, 8), "25");
 }
 

@@ -3,6 +3,8 @@
 #include "contractors/Ftrvpwd.h"
 #include "controls/Velstbtn.h"
 #include "tests/support/UiTestSupport.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,40 @@ TEST_F(HasloFtp, EscLeavesTheCallersText) {
     EXPECT_EQ(d->GetModalResult(), mrCancel);
   }));
   EXPECT_EQ(haslo, "stare");
+}
+
+// The dialog is placed under "Okna\FTP_PWD": written on both ways out and
+// read when it opens; a key is drawn at the left of the entries.
+TEST_F(HasloFtp, PlacementUnderOknaFtpPwd) {
+  const char* klucz = "\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\FTP_PWD";
+  for (WORD klawisz : {VK_ESCAPE, VK_F2}) {
+    SCOPED_TRACE(klawisz);
+    TRegistry().DeleteKey(klucz);
+    AnsiString haslo = "stare";
+    Podaj(haslo, [klawisz](TFmTRVPWD* d) {
+      ASSERT_NE(d->Image, nullptr);
+      EXPECT_FALSE(d->Image->GetPicture()->GetGraphic()->GetEmpty());
+      EXPECT_LE(d->Image->GetLeft() + d->Image->GetWidth(), d->LblHaslo1->GetLeft());
+      PressKey(d, klawisz);
+    });
+    TRegistry r;
+    EXPECT_TRUE(r.OpenKeyReadOnly(klucz) && r.ValueExists("Left"));
+  }
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey(klucz, true));
+    r.WriteInteger("Left", 137);
+    r.WriteInteger("Top", 91);
+  }
+  AnsiString haslo;
+  int lewa = -1, gora = -1;
+  Podaj(haslo, [&](TFmTRVPWD* d) {
+    lewa = d->GetLeft();
+    gora = d->GetTop();
+    PressKey(d, VK_ESCAPE);
+  });
+  EXPECT_EQ(lewa, 137);
+  EXPECT_EQ(gora, 91);
 }
 
 }  // namespace
