@@ -675,6 +675,28 @@ TEST_F(IdentyfikacjaEDI, ShiftF8NoUnlinksEveryLine) {
   EXPECT_FALSE(okno->SbUsunWszystkie->GetEnabled());
 }
 
+TEST_F(IdentyfikacjaEDI, AFailedGroupRunIsShownAndTheWindowGoesOn) {
+  Towar(4, "Herbata Lipton 100 torebek", "5900001000059", 2300, false);
+  Dodaj({{"Nazwa", "Kawa Jacobs"}, {"TowId", "3"}});
+  Dodaj({{"Nazwa", "Herbata Lipton"}, {"TowId", "4"}});
+  Okno();
+  // The second restore fails in the database.
+  baza->ExecSQLSkrypt("create trigger NieDlaHerbaty before update on Towar when old.TowId = 4 begin select raise(abort, 'zablokowany "
+      "przez inny program'); end");
+  script.AnswerBox(IDYES);
+  Przycisk("PrzywrocWszystkie");
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].message.find("zablokowany przez inny program"), std::string::npos) << bledy[0].message;
+  // The closing steps ran: the restored item is chosen, the other counted as deleted, the grid paints again.
+  EXPECT_EQ(Tekst("select Aktywny from Towar where TowId = 3"), "1");
+  EXPECT_TRUE(wybrane.Contains(0));
+  EXPECT_FALSE(wybrane.Contains(1));
+  EXPECT_EQ(okno->PanUsunietych->GetCaption(), "1");
+  EXPECT_EQ(okno->GrLinie->GetUpdateCount(), 0);
+  EXPECT_TRUE(okno->SbPrzywrocWszystkie->GetEnabled());
+}
+
 TEST_F(IdentyfikacjaEDI, ShiftF5SearchesAgainAndChoosesTheFoundLines) {
   Dodaj({{"Nazwa", "Woda"}, {"Kody", "5900001000011"}});
   Dodaj({{"Nazwa", "Nieznany"}, {"Kody", "5909999999999"}});
