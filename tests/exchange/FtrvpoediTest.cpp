@@ -811,6 +811,52 @@ TEST_F(IdentyfikacjaEDI, ButtonsFollowTheCurrentLine) {
   CheckWindow(okno.get(), "IdentyfikacjaEDIAkcje");
 }
 
+TEST_F(IdentyfikacjaEDI, EveryKeyReachesItsCommand) {
+  Dodaj({{"Nazwa", "Kawa"}, {"TowId", "3"}});
+  Dodaj({{"Nazwa", "Nowość"}});
+  Dodaj({{"Nazwa", "Woda"}, {"TowId", "1"}});
+  Okno();
+  Wiersz(0);
+  const struct {
+    WORD klawisz;
+    TShiftState shift;
+    const char* tytul;
+    int odpowiedz;
+  } przypadki[] = {
+      {VK_F6, {}, "Przywracanie towaru", IDNO},
+      {VK_F5, {ssShift}, "Automatyczne wyszukiwanie towarów", IDNO},
+      {VK_F6, {ssShift}, "Przywracanie towarów", IDNO},
+      {VK_F7, {ssShift}, "Zakładanie nowych towarów", IDNO},
+      {VK_F8, {ssShift}, "Usuwanie powiązań", IDCANCEL},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tytul);
+    script.boxes.clear();
+    script.AnswerBox(p.odpowiedz);
+    PressKey(okno->GrLinie, p.klawisz, p.shift);
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Caption, p.tytul);
+  }
+  EXPECT_EQ(TowId(0), 3);
+  EXPECT_EQ(TowId(2), 1);
+
+  // F7 on a linked line opens its card.
+  Karta([](TFmTRVFormularzTowaru*, TDmTRVTowar* t) { EXPECT_EQ(t->GetId(), 3); });
+  PressKey(okno->GrLinie, VK_F7);
+  EXPECT_EQ(script.modalForms.size(), 1u);
+
+  // Del and Ins empty and fill the choice; Ctrl+S pops up the search menu.
+  PressKey(okno->GrLinie, VK_DELETE);
+  EXPECT_TRUE(wybrane.GetIsEmpty());
+  PressKey(okno->GrLinie, VK_INSERT);
+  EXPECT_EQ(wybrane.GetCount(), 1);
+  EXPECT_TRUE(wybrane.Contains(2));
+  script.ChoosePopup("Szukaj pozycji &niepowiązanych");
+  PressKey(okno->GrLinie, 'S', {ssCtrl});
+  EXPECT_EQ(okno->GrLinie->GetSelRow(), 1);
+  EXPECT_EQ(okno->TrybSzukania, TFmTRVPorownanieEDI::tsBrakPowiazania);
+}
+
 TEST_F(IdentyfikacjaEDI, SearchByStateWrapsAndNameSearchLooksIntoTheGoods) {
   Dodaj({{"Nazwa", "Nowość 1"}});
   Dodaj({{"Nazwa", "Woda 1,5L"}, {"TowId", "1"}});
