@@ -13,12 +13,17 @@
 #include "framework/Ftrvprgr.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
+#include "goods/catalogue/Dtrvlias.h"
+#include "goods/catalogue/Ftrvdras.h"
+#include "goods/catalogue/Ftrvfmas.h"
+#include "goods/catalogue/Ftrvwyad.h"
 #include "goods/catalogue/Ftrvzmko.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "goods/windows/Ftrvkodt.h"
 #include "prices/Dtrvmarz.h"
 #include "stock/Dtrvjm.h"
+#include "stock/Ftrvfmjm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "tests/support/TestDb.h"
@@ -40,6 +45,7 @@
 namespace {
 
 using trvtest::CheckWindow;
+using trvtest::Click;
 using trvtest::PressKey;
 
 using Linia = std::map<std::string, std::string>;
@@ -368,6 +374,106 @@ TEST_F(IdentyfikacjaEDI, AMissingUnitIsAskedOnceAndTheCardsChoiceServesTheNext) 
   EXPECT_TRUE(script.boxes.empty());
 }
 
+TEST_F(IdentyfikacjaEDI, TheCardsNewAssortmentAndUnitStartWithTheMissingNamesAndServeTheNextLines) {
+  Ustaw(95, 0);
+  Prawa({1, 7, 11, 12});
+  for (const char* n : {"Orzechy włoskie 200 g", "Orzechy laskowe 200 g", "Migdały 100 g"}) {
+    Linia l = Nowa(n, "");
+    l["Asortyment"] = "Bakalie";
+    l["JM"] = "opak.";
+    Dodaj(l);
+  }
+  Okno()->PrzygotujZakladanie();
+  auto captions = [this] {
+    std::vector<std::string> c;
+    for (const auto& b : script.boxes) c.push_back(b.Caption);
+    script.boxes.clear();
+    return c;
+  };
+  const std::vector<std::string> obaKomunikaty = {"Nieznana nazwa asortymentu", "Nieznana nazwa jednostki miary"};
+
+  // Closed unsaved: both names are asked again for the next line.
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  Karta([](TFmTRVFormularzTowaru*, TDmTRVTowar*) {});
+  EXPECT_EQ(okno->ZalozTowarDlaPozycji(0), -1);
+  EXPECT_EQ(captions(), obaKomunikaty);
+
+  // The card adds an assortment through its list and a unit; each starts with the name from the file.
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  int asId = -1, jmId = -1;
+  Karta([&](TFmTRVFormularzTowaru* f, TDmTRVTowar* t) {
+    script.OnModal([&](TCustomForm* lista) {
+      auto* o = dynamic_cast<TFmTRVWykazAsortymentowZDrzewkiem*>(lista);
+      ASSERT_NE(o, nullptr);
+      Application->ProcessMessages();
+      o->AktywujKontrolke(o->Drzewko->GrAsortymenty);
+      o->Drzewko->GrAsortymenty->SetSelRow(0);
+      o->UstawStan();
+      script.OnModal([&](TCustomForm* fa) {
+        auto* fm = dynamic_cast<TFmTRVFormularzAsortymentu*>(fa);
+        ASSERT_NE(fm, nullptr);
+        Application->ProcessMessages();
+        EXPECT_EQ(fm->EdNazwa->GetText(), "Bakalie");
+        script.AnswerBox(IDYES);
+        PressKey(fm, VK_F2);
+        if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
+      });
+      PressKey(o, VK_INSERT);
+      ASSERT_EQ(o->Drzewko->WezelBiezacy()->Nazwa, "Bakalie");
+      PressKey(o->Drzewko->GrAsortymenty, VK_RETURN);
+      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
+    });
+    Click(f->SbAsortyment);
+    asId = t->GetAsId();
+    script.OnModal([&](TCustomForm* fj) {
+      auto* fm = dynamic_cast<TFmTRVFormularzJednostki*>(fj);
+      ASSERT_NE(fm, nullptr);
+      Application->ProcessMessages();
+      EXPECT_EQ(fm->EdNazwa->GetText(), "opak.");
+      script.AnswerBox(IDYES);
+      PressKey(fm, VK_F2);
+      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
+    });
+    Click(f->SbNowaJM);
+    jmId = t->GetJMId();
+    t->SetKod("5901588016467");
+    ZapiszKarte(f);
+  });
+  ASSERT_GE(okno->ZalozTowarDlaPozycji(1), 0);
+  EXPECT_EQ(captions().size(), 5u);
+  EXPECT_EQ(Tekst("select Nazwa from Asort where AsId = " + std::to_string(asId)), "Bakalie");
+  EXPECT_EQ(Tekst("select Nazwa from JM where JMId = " + std::to_string(jmId)), "opak.");
+
+  // The third line takes both without a message.
+  Karta([&](TFmTRVFormularzTowaru*, TDmTRVTowar* t) {
+    EXPECT_EQ(t->GetAsId(), asId);
+    EXPECT_EQ(t->GetJMId(), jmId);
+  });
+  EXPECT_EQ(okno->ZalozTowarDlaPozycji(2), -1);
+  EXPECT_TRUE(script.boxes.empty());
+}
+
+TEST_F(IdentyfikacjaEDI, Setting362DecidesWhetherTheNewCardTakesTheAssortmentsMargins) {
+  Linia bezStawki = Nowa("Herbatniki Petitki", "5900001000172");
+  bezStawki.erase("Stawka");
+  Dodaj(bezStawki);
+  Okno();
+  for (const int ustawienie : {1, 0}) {
+    SCOPED_TRACE(ustawienie);
+    Ustaw(362, ustawienie);
+    okno->PrzygotujZakladanie();
+    bool wcisniety = !ustawienie;
+    Karta([&](TFmTRVFormularzTowaru* f, TDmTRVTowar* t) {
+      EXPECT_EQ(t->MarzeZAsortymentu, ustawienie == 1);
+      wcisniety = f->SbAsortMarza->GetDown();
+    });
+    EXPECT_EQ(okno->ZalozTowarDlaPozycji(0), -1);
+    EXPECT_EQ(wcisniety, ustawienie == 1);
+  }
+}
+
 // ---------------------------------------------------------------- single lines
 
 TEST_F(IdentyfikacjaEDI, F5LinksThePickedItemAndOffersANewCode) {
@@ -522,9 +628,19 @@ TEST_F(IdentyfikacjaEDI, F7CreatesOrOpensTheCardAndF8Unlinks) {
   Karta([](TFmTRVFormularzTowaru* f, TDmTRVTowar* t) {
     EXPECT_EQ(t->GetId(), 3);
     EXPECT_FALSE(f->CzyMoznaEdytowac());
+    EXPECT_FALSE(f->EdNazwa->GetEnabled());
   });
   Przycisk("KartaNowy");
   EXPECT_EQ(script.modalForms.size(), 1u);
+  // With right 11 the same card may be edited.
+  Prawa({11, 12});
+  Karta([](TFmTRVFormularzTowaru* f, TDmTRVTowar*) {
+    EXPECT_TRUE(f->CzyMoznaEdytowac());
+    EXPECT_TRUE(f->EdNazwa->GetEnabled());
+  });
+  Przycisk("KartaNowy");
+  EXPECT_EQ(script.modalForms.size(), 2u);
+  Prawa({12});
 
   // F8 asks; Yes unlinks and unchooses.
   Wiersz(0);
@@ -557,6 +673,28 @@ TEST_F(IdentyfikacjaEDI, ShiftF8NoUnlinksEveryLine) {
   EXPECT_TRUE(wybrane.GetIsEmpty());
   EXPECT_EQ(okno->PanNiepowiazanych->GetCaption(), "3");
   EXPECT_FALSE(okno->SbUsunWszystkie->GetEnabled());
+}
+
+TEST_F(IdentyfikacjaEDI, AFailedGroupRunIsShownAndTheWindowGoesOn) {
+  Towar(4, "Herbata Lipton 100 torebek", "5900001000059", 2300, false);
+  Dodaj({{"Nazwa", "Kawa Jacobs"}, {"TowId", "3"}});
+  Dodaj({{"Nazwa", "Herbata Lipton"}, {"TowId", "4"}});
+  Okno();
+  // The second restore fails in the database.
+  baza->ExecSQLSkrypt("create trigger NieDlaHerbaty before update on Towar when old.TowId = 4 begin select raise(abort, 'zablokowany "
+      "przez inny program'); end");
+  script.AnswerBox(IDYES);
+  Przycisk("PrzywrocWszystkie");
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].message.find("zablokowany przez inny program"), std::string::npos) << bledy[0].message;
+  // The closing steps ran: the restored item is chosen, the other counted as deleted, the grid paints again.
+  EXPECT_EQ(Tekst("select Aktywny from Towar where TowId = 3"), "1");
+  EXPECT_TRUE(wybrane.Contains(0));
+  EXPECT_FALSE(wybrane.Contains(1));
+  EXPECT_EQ(okno->PanUsunietych->GetCaption(), "1");
+  EXPECT_EQ(okno->GrLinie->GetUpdateCount(), 0);
+  EXPECT_TRUE(okno->SbPrzywrocWszystkie->GetEnabled());
 }
 
 TEST_F(IdentyfikacjaEDI, ShiftF5SearchesAgainAndChoosesTheFoundLines) {
@@ -644,6 +782,23 @@ TEST_F(IdentyfikacjaEDI, ButtonsFollowTheCurrentLine) {
   EXPECT_FALSE(okno->StatBar->FindButton("Nastepny")->GetEnabled());
   EXPECT_EQ(okno->StatBar->FindButton("OK")->GetText(), "Do harmonogramu");
 
+  // Moving through the grid by keys: the buttons follow each new row.
+  Wiersz(0);
+  okno->Show();
+  Application->ProcessMessages();
+  okno->AktywujKontrolke(okno->GrLinie);
+  ASSERT_EQ(okno->GetAktywnaKontrolka(), okno->GrLinie);
+  for (const auto& s : stany) {
+    SCOPED_TRACE(s.wiersz);
+    if (s.wiersz > 0) PressKey(okno->GrLinie, VK_DOWN);
+    ASSERT_EQ(okno->GrLinie->GetSelRow(), s.wiersz);
+    EXPECT_EQ(okno->SbWybor->GetEnabled(), s.wybor);
+    EXPECT_EQ(okno->LblPrzywroc->GetEnabled(), s.przywroc);
+    EXPECT_EQ(okno->SbUsunPowiazanie->GetEnabled(), s.usun);
+    EXPECT_EQ(okno->LblUsunPowiazanie->GetEnabled(), s.usun);
+    EXPECT_EQ(okno->LblKartaNowy->GetCaption(), s.etykieta);
+  }
+
   // Without rights 11 and 12 (nor 78) no restore and no new goods.
   Prawa({});
   Wiersz(1);
@@ -654,6 +809,52 @@ TEST_F(IdentyfikacjaEDI, ButtonsFollowTheCurrentLine) {
   EXPECT_FALSE(okno->SbPrzywroc->GetEnabled());
 
   CheckWindow(okno.get(), "IdentyfikacjaEDIAkcje");
+}
+
+TEST_F(IdentyfikacjaEDI, EveryKeyReachesItsCommand) {
+  Dodaj({{"Nazwa", "Kawa"}, {"TowId", "3"}});
+  Dodaj({{"Nazwa", "Nowość"}});
+  Dodaj({{"Nazwa", "Woda"}, {"TowId", "1"}});
+  Okno();
+  Wiersz(0);
+  const struct {
+    WORD klawisz;
+    TShiftState shift;
+    const char* tytul;
+    int odpowiedz;
+  } przypadki[] = {
+      {VK_F6, {}, "Przywracanie towaru", IDNO},
+      {VK_F5, {ssShift}, "Automatyczne wyszukiwanie towarów", IDNO},
+      {VK_F6, {ssShift}, "Przywracanie towarów", IDNO},
+      {VK_F7, {ssShift}, "Zakładanie nowych towarów", IDNO},
+      {VK_F8, {ssShift}, "Usuwanie powiązań", IDCANCEL},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tytul);
+    script.boxes.clear();
+    script.AnswerBox(p.odpowiedz);
+    PressKey(okno->GrLinie, p.klawisz, p.shift);
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Caption, p.tytul);
+  }
+  EXPECT_EQ(TowId(0), 3);
+  EXPECT_EQ(TowId(2), 1);
+
+  // F7 on a linked line opens its card.
+  Karta([](TFmTRVFormularzTowaru*, TDmTRVTowar* t) { EXPECT_EQ(t->GetId(), 3); });
+  PressKey(okno->GrLinie, VK_F7);
+  EXPECT_EQ(script.modalForms.size(), 1u);
+
+  // Del and Ins empty and fill the choice; Ctrl+S pops up the search menu.
+  PressKey(okno->GrLinie, VK_DELETE);
+  EXPECT_TRUE(wybrane.GetIsEmpty());
+  PressKey(okno->GrLinie, VK_INSERT);
+  EXPECT_EQ(wybrane.GetCount(), 1);
+  EXPECT_TRUE(wybrane.Contains(2));
+  script.ChoosePopup("Szukaj pozycji &niepowiązanych");
+  PressKey(okno->GrLinie, 'S', {ssCtrl});
+  EXPECT_EQ(okno->GrLinie->GetSelRow(), 1);
+  EXPECT_EQ(okno->TrybSzukania, TFmTRVPorownanieEDI::tsBrakPowiazania);
 }
 
 TEST_F(IdentyfikacjaEDI, SearchByStateWrapsAndNameSearchLooksIntoTheGoods) {

@@ -184,8 +184,6 @@ TEST_F(BuforTowarow, IndexFromGoodsToTheirCategories) {
   }
 }
 
-}  // namespace
-
 TEST_F(BuforTowarow, OneItemIsReadAgainUnlessItsChangeTimeIsAlreadyHeld) {
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Aktywny, Zmiana) values (1, 'Kawa Jacobs', 0, 45000.5)");
   bufor->WczytajZmiany(nullptr, nullptr);
@@ -206,3 +204,5 @@ TEST_F(BuforTowarow, OneItemIsReadAgainUnlessItsChangeTimeIsAlreadyHeld) {
   EXPECT_EQ(Nazwa(2), "Herbata Lipton");
   EXPECT_EQ(bufor->GetIloscTowarow(), 2);
 }
+
+}  // namespace
