@@ -450,6 +450,7 @@ bool TFmTRVKodTowaru::Lista() {
   {
     TKMQuery q;
     Wykazy->Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
     q.GetSQL()->SetText("select Nazwa, TypTowaru, Aktywny from Towar where TowId = " + IntToStr(id));
     q.Open();
     if (q.GetIsEmpty()) return true;

@@ -246,6 +246,9 @@ TEST_F(KodTowaru, AStarTurnsTheNumberIntoTheQuantityAndZeroHidesIt) {
     CheckWindow(o, "FmTRVKodTowaru-ilosc");
     // 0 typed into the quantity hides it again.
     o->AktywujKontrolke(o->MEdIlosc);
+    Application->ProcessMessages();
+    // In the quantity Enter is no search.
+    EXPECT_EQ(o->StatBar->FindButton("Kod")->GetShortCutText(), "");
     PressKey(o, 'A', TShiftState{ssCtrl});
     TypeText(o, "0");
     Enter(o);
@@ -695,6 +698,17 @@ TEST_F(KodTowaru, AnInvalidCodeIsShownAsAnErrorAndTheDialogStays) {
     EXPECT_EQ(bledy[0].message, "Błąd wprowadzania kodu kreskowego");
     EXPECT_EQ(o->EdKod->GetText(), "AB-12");
     EXPECT_TRUE(o->IloscPodana);
+  });
+  // A quantity that is no number: the error, the text selected, no quantity.
+  Uruchom(1, true, [this](Okno* o) {
+    Wpisz(o, "2x5*");
+    EXPECT_EQ(o->GetModalResult(), mrNone);
+    const auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(o->EdKod->GetText(), "2x5");
+    EXPECT_EQ(o->EdKod->GetSelLength(), 3);
+    EXPECT_FALSE(o->IloscPodana);
+    EXPECT_FALSE(o->PanIlosc->GetVisible());
   });
 }
 
