@@ -686,6 +686,19 @@ TEST_F(KodTowaru, LookUpModeShowsTheItemInItsCardAndChoosesNothing) {
   EXPECT_FALSE(w.ok);
   EXPECT_EQ(w.towId, -1);
   EXPECT_EQ(w.kod, "");
+
+  // The list is browsed, and the dialog closes after it.
+  script.Clear();
+  script.Install();
+  const Wynik l = Uruchom(0, false, [this](Okno* o) {
+    ZListy(-1);
+    Enter(o);
+    EXPECT_EQ(o->GetModalResult(), mrCancel);
+  });
+  EXPECT_FALSE(l.ok);
+  EXPECT_TRUE(l.zListy);
+  EXPECT_EQ(l.towId, -1);
+  EXPECT_EQ(script.modalForms.size(), 2u);
 }
 
 TEST_F(KodTowaru, AnInvalidCodeIsShownAsAnErrorAndTheDialogStays) {
