@@ -69,25 +69,14 @@ TFmTRVKodTowaru::TFmTRVKodTowaru(TComponent* owner, TDmTRVListaTowarow* listaTow
   OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
   SetClientWidth(410);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  auto dodaj = [przyciski](const char* nazwa, const char* tekst, TShortCut klawisz, const char* tekstKlawisza) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(nazwa);
-    b->SetText(tekst);
-    b->SetShortCut(klawisz);
-    b->SetShortCutText(tekstKlawisza);
-    return b;
-  };
-  dodaj("Kod", "Znajdź", ShortCut(VK_F2, {}), "F2, Enter");
-  dodaj("Lista", "Z listy", ShortCut(VK_F3, {}), "");
-  dodaj("Dodaj", "Nowy", ShortCut(VK_INSERT, {}), "");
-  dodaj("Ilosc", "Ile x Kod", 0, "*");
-  dodaj("Zwaz", "Zważ", ShortCut(VK_F5, {}), "");
-  dodaj("Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {}), "");
-  dodaj("Zamknij", "Zamknij paragon", ShortCut(VK_ADD, {}), "szary +");
-  dodaj("Artykuly", "Artykuly", ShortCut(VK_F8, {}), "")->SetVisible(false);
-  przyciski->EndUpdate();
+  StatBar->GetButtons()->AddRows({{"Kod", "Znajdź", ShortCut(VK_F2, {}), "F2, Enter", true},
+                                  {"Lista", "Z listy", ShortCut(VK_F3, {}), "", true},
+                                  {"Dodaj", "Nowy", ShortCut(VK_INSERT, {}), "", true},
+                                  {"Ilosc", "Ile x Kod", 0, "*", true},
+                                  {"Zwaz", "Zważ", ShortCut(VK_F5, {}), "", true},
+                                  {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {}), "", true},
+                                  {"Zamknij", "Zamknij paragon", ShortCut(VK_ADD, {}), "szary +", true},
+                                  {"Artykuly", "Artykuly", ShortCut(VK_F8, {}), "", false}});
 
   PanWszystko = new TPanel(this);
   PanWszystko->SetName("PanWszystko");
@@ -450,6 +439,7 @@ bool TFmTRVKodTowaru::Lista() {
   {
     TKMQuery q;
     Wykazy->Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
     q.GetSQL()->SetText("select Nazwa, TypTowaru, Aktywny from Towar where TowId = " + IntToStr(id));
     q.Open();
     if (q.GetIsEmpty()) return true;

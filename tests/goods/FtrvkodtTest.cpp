@@ -246,6 +246,9 @@ TEST_F(KodTowaru, AStarTurnsTheNumberIntoTheQuantityAndZeroHidesIt) {
     CheckWindow(o, "FmTRVKodTowaru-ilosc");
     // 0 typed into the quantity hides it again.
     o->AktywujKontrolke(o->MEdIlosc);
+    Application->ProcessMessages();
+    // In the quantity Enter is no search.
+    EXPECT_EQ(o->StatBar->FindButton("Kod")->GetShortCutText(), "");
     PressKey(o, 'A', TShiftState{ssCtrl});
     TypeText(o, "0");
     Enter(o);
@@ -335,6 +338,24 @@ TEST_F(KodTowaru, ANegativeQuantityOnlyForAReturnablePackage) {
       EXPECT_EQ(Komunikaty(), std::vector<std::string>{odmowa});
     }
   }
+}
+
+TEST_F(KodTowaru, AShortWeighedCodeIsCompletedToItsPattern) {
+  // Setting 16: weighed codes recognised from their fixed part.
+  Ustaw({{16, "1"}});
+  kody = MakeDataModule<TDmTRVListaKodowWazonych>(nullptr, wykazy.get(), false);
+  kody->Odswiez();
+  const Wynik w = Uruchom(1, true, [](Okno* o) {
+    Wpisz(o, "2112345");
+    Enter(o);
+    EXPECT_EQ(o->EdKod->GetText(), "2112345??????");
+  });
+  EXPECT_TRUE(w.ok);
+  EXPECT_EQ(w.towId, 17);
+  EXPECT_EQ(w.kod, "2112345??????");
+  // The pattern itself carries no value.
+  EXPECT_FALSE(w.kodWazony);
+  EXPECT_TRUE(script.boxes.empty());
 }
 
 TEST_F(KodTowaru, AWrongCheckDigitIsCorrectedOnYes) {
@@ -454,6 +475,8 @@ TEST_F(KodTowaru, DeletedGoodsByModeAndRight11) {
     const char* pytanie;  // the text after the description; null: none
     bool wybrany;
     bool przywrocony;
+    // The item's VAT rate is no longer configured: the restore is asked again.
+    bool zlaStawka = false;
   } przypadki[] = {
       {"3 with 11, Yes", 3, true, {IDYES},
        "Nie można wybrać towaru usuniętego !\r\nCzy przywrócić teraz ten towar ?", true, true},
@@ -470,10 +493,14 @@ TEST_F(KodTowaru, DeletedGoodsByModeAndRight11) {
        true, false},
       {"2 without 11, No", 2, false, {IDNO}, nullptr, false, false},
       {"1", 1, true, {}, nullptr, true, false},
+      {"3 with 11, Yes, restoring refused", 3, true, {IDYES, IDNO}, nullptr, false, false, true},
+      {"2 with 11, Yes, restoring refused", 2, true, {IDYES, IDNO}, nullptr, false, false, true},
+      {"2 with 11, Yes, restoring confirmed", 2, true, {IDYES, IDYES}, nullptr, true, true, true},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    baza->ExecSQL("update Towar set Aktywny = 0 where TowId = 18");
+    baza->ExecSQL(std::string("update Towar set Aktywny = 0, Stawka = ") + (p.zlaStawka ? "700" : "500") +
+                  " where TowId = 18");
     Prawa(p.prawo ? std::vector<int>{11, 12} : std::vector<int>{12});
     script.Clear();
     script.Install();
@@ -491,7 +518,11 @@ TEST_F(KodTowaru, DeletedGoodsByModeAndRight11) {
     if (p.pytanie) {
       EXPECT_EQ(script.boxes[0].Text, std::string(opis) + "\r\n" + p.pytanie);
     }
+    if (p.zlaStawka) {
+      EXPECT_EQ(script.boxes[1].Caption, "Przywracanie towaru z niewłaściwą stawką VAT");
+    }
   }
+  baza->ExecSQL("update Towar set Stawka = 500 where TowId = 18");
   // The three-way question.
   ASSERT_EQ(przypadki[3].tryb, 2);
   Prawa({11});
@@ -601,6 +632,41 @@ TEST_F(KodTowaru, NewItemWithTheCode) {
   }
 }
 
+TEST_F(KodTowaru, ANewItemAfterAQuantityKeepsTheDialogOpen) {
+  const Wynik w = Uruchom(1, true, [this](Okno* o) {
+    Wpisz(o, "2*5900007000018");
+    script.OnModal([this](TCustomForm* f) {
+      auto* k = dynamic_cast<TFmTRVFormularzTowaru*>(f);
+      ASSERT_NE(k, nullptr);
+      Application->ProcessMessages();
+      EXPECT_EQ(k->GetTowar()->GetKod(), "5900007000018");
+      k->AktywujKontrolke(k->EdNazwa);
+      TypeText(k, "Pasztet drobiowy");
+      script.AnswerBox(IDYES);
+      PressKey(k, VK_F2);
+      Application->ProcessMessages();
+      if (k->GetModalResult() == mrNone) {
+        ADD_FAILURE() << "the card was not saved";
+        k->SetModalResult(mrCancel);
+      }
+    });
+    PressKey(o, VK_INSERT);
+    // The quantity waits for the code, which now finds the new item.
+    EXPECT_EQ(o->GetModalResult(), mrNone);
+    EXPECT_TRUE(o->IloscPodana);
+    EXPECT_TRUE(o->PanIlosc->GetVisible());
+    EXPECT_EQ(o->EdKod->GetText(), "5900007000018");
+    Enter(o);
+  });
+  const std::string id = Tekst("select TowId from Towar where Nazwa = 'Pasztet drobiowy'");
+  EXPECT_TRUE(w.ok);
+  EXPECT_EQ(std::to_string(w.towId), id);
+  EXPECT_EQ(w.kod, "5900007000018");
+  EXPECT_TRUE(w.iloscPodana);
+  EXPECT_EQ(w.ilosc, 2);
+  EXPECT_EQ(lista->OstatniDodanyId, w.towId);
+}
+
 TEST_F(KodTowaru, LookUpModeShowsTheItemInItsCardAndChoosesNothing) {
   const Wynik w = Uruchom(
       0, false,
@@ -620,6 +686,19 @@ TEST_F(KodTowaru, LookUpModeShowsTheItemInItsCardAndChoosesNothing) {
   EXPECT_FALSE(w.ok);
   EXPECT_EQ(w.towId, -1);
   EXPECT_EQ(w.kod, "");
+
+  // The list is browsed, and the dialog closes after it.
+  script.Clear();
+  script.Install();
+  const Wynik l = Uruchom(0, false, [this](Okno* o) {
+    ZListy(-1);
+    Enter(o);
+    EXPECT_EQ(o->GetModalResult(), mrCancel);
+  });
+  EXPECT_FALSE(l.ok);
+  EXPECT_TRUE(l.zListy);
+  EXPECT_EQ(l.towId, -1);
+  EXPECT_EQ(script.modalForms.size(), 2u);
 }
 
 TEST_F(KodTowaru, AnInvalidCodeIsShownAsAnErrorAndTheDialogStays) {
@@ -632,6 +711,17 @@ TEST_F(KodTowaru, AnInvalidCodeIsShownAsAnErrorAndTheDialogStays) {
     EXPECT_EQ(bledy[0].message, "Błąd wprowadzania kodu kreskowego");
     EXPECT_EQ(o->EdKod->GetText(), "AB-12");
     EXPECT_TRUE(o->IloscPodana);
+  });
+  // A quantity that is no number: the error, the text selected, no quantity.
+  Uruchom(1, true, [this](Okno* o) {
+    Wpisz(o, "2x5*");
+    EXPECT_EQ(o->GetModalResult(), mrNone);
+    const auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(o->EdKod->GetText(), "2x5");
+    EXPECT_EQ(o->EdKod->GetSelLength(), 3);
+    EXPECT_FALSE(o->IloscPodana);
+    EXPECT_FALSE(o->PanIlosc->GetVisible());
   });
 }
 
@@ -662,6 +752,7 @@ TEST_F(KodTowaru, ReceiptEndOnTheKeypadPlus) {
       [](Okno* o) {
         EXPECT_TRUE(Widoczny(o, "Zamknij"));
         EXPECT_EQ(o->StatBar->FindButton("Zamknij")->GetShortCutText(), "szary +");
+        CheckWindow(o, "FmTRVKodTowaru-paragon");
         Wpisz(o, "2*");
         EXPECT_FALSE(Widoczny(o, "Zamknij"));
         // A disabled button leaves the key to the field.
