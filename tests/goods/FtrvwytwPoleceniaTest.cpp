@@ -5,8 +5,10 @@
 // and the tree's commands.
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "controls/Trvcbox.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Fkolkonf.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Ftrvdras.h"
@@ -404,6 +406,103 @@ TEST_F(PoleceniaWykazuTowarow, ADroppedDownComboKeepsF10AndCtrlF5) {
     PressKey(o->CbStawka, VK_F5, {ssCtrl});
   });
   EXPECT_EQ(script.modalForms.size(), 1u) << "neither the types nor the filter form opened";
+}
+
+// Ctrl+F7 goes to a producer field that holds a producer, Enter there opens
+// the pick (not the next field); Up and Down stay in the goods grid.
+TEST_F(PoleceniaWykazuTowarow, EnterInTheProducerFieldPicksAndTheArrowsStayInTheGrid) {
+  lista->ProducentFiltru = 31;
+  Pokaz([this](TFmTRVWykazTowarow* o) {
+    o->AktywujKontrolke(o->GrDane);
+    PressKey(o->GrDane, VK_F7, {ssCtrl});
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->EdFiltrProducent);
+    EXPECT_EQ(script.modalForms.size(), 1u) << "the field first, no pick";
+    script.OnModal([](TCustomForm* f) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->StatBar->FindButton("Wszystko")->GetText(), "Bez wyboru");
+      PressKey(f, VK_F3);
+    });
+    const int przed = odswiezenia;
+    PressKey(o->EdFiltrProducent, VK_RETURN);
+    EXPECT_EQ(lista->ProducentFiltru, -1);
+    EXPECT_EQ(o->EdFiltrProducent->GetText(), "<bez filtrowania>");
+    EXPECT_EQ(odswiezenia, przed + 1);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane) << "the pick gives the focus back to the grid";
+
+    o->AktywujKontrolke(o->GrDane);
+    ASSERT_TRUE(lista->Znajdz(1, -1));
+    PressKey(o->GrDane, VK_UP);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
+    ASSERT_TRUE(lista->Znajdz(5, -1));
+    PressKey(o->GrDane, VK_DOWN);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
+  });
+}
+
+// Ctrl+X marks the tree's assortment for moving and "Anuluj" becomes
+// "Nie przenoś"; Esc then drops the mark and leaves the window open.
+TEST_F(PoleceniaWykazuTowarow, EscDropsTheTreesMoveMarkFirst) {
+  Pokaz([](TFmTRVWykazTowarow* o) {
+    ASSERT_NE(o->Drzewko, nullptr);
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    int wiersz = 0;
+    d->GrAsortymentyExpandOrCollapseTreeBranch(0, wiersz, true);
+    int pieczywo = -1;
+    for (int i = 0; i < d->GrAsortymenty->GetRows(); ++i) {
+      AnsiString t;
+      d->GrAsortymentyGetText(0, i, t);
+      if (t == "Pieczywo") pieczywo = i;
+    }
+    ASSERT_GE(pieczywo, 0);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    d->GrAsortymenty->SetSelRow(pieczywo);
+    o->UstawStan();
+    EXPECT_TRUE(Przycisk(o, "PrzeniesTen")->GetEnabled());
+    const AnsiString anuluj = Przycisk(o, "Anuluj")->GetText();
+    EXPECT_NE(anuluj, "Nie przenoś");
+    PressKey(d->GrAsortymenty, 'X', {ssCtrl});
+    o->UstawStan();
+    EXPECT_TRUE(d->AnulujPrzeniesienie(true));
+    EXPECT_EQ(Przycisk(o, "Anuluj")->GetText(), "Nie przenoś");
+    EXPECT_TRUE(Przycisk(o, "PrzeniesTu")->GetVisible());
+    PressKey(d->GrAsortymenty, VK_ESCAPE);
+    EXPECT_FALSE(d->AnulujPrzeniesienie(true));
+    EXPECT_EQ(o->GetModalResult(), 0);
+    o->UstawStan();
+    EXPECT_EQ(Przycisk(o, "Anuluj")->GetText(), anuluj);
+  });
+}
+
+// "Ustawienia" (Ctrl+F8) offers the tree option with the columns; the
+// parameter columns left as they were refresh nothing.
+TEST_F(PoleceniaWykazuTowarow, TheColumnSettingsTakeTheTreeAwayAndUnchangedParameterColumnsRefreshNothing) {
+  Pokaz([this](TFmTRVWykazTowarow* o) {
+    ASSERT_NE(o->Drzewko, nullptr);
+    int przed = odswiezenia;
+    script.OnModal([](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVParametryWWykazieTowarow*>(f);
+      ASSERT_NE(d, nullptr);
+      PressKey(d, VK_F2);
+    });
+    PressKey(o->GrDane, 'R', {ssCtrl});
+    EXPECT_EQ(odswiezenia, przed);
+
+    script.OnModal([](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVKonfiguracjaKolumn*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_TRUE(d->CbDrzewkoAsPoLewej->GetVisible());
+      EXPECT_EQ(d->CbDrzewkoAsPoLewej->GetItemIndex(), 1);
+      d->CbDrzewkoAsPoLewej->SetItemIndex(0);
+      PressKey(d, VK_F2);
+    });
+    PressKey(o->GrDane, VK_F8, {ssCtrl});
+    EXPECT_FALSE(o->DrzewkoZLewej);
+    EXPECT_EQ(o->Drzewko, nullptr);
+    EXPECT_TRUE(o->SbFiltrAsortyment->GetVisible());
+    EXPECT_TRUE(o->CbBezPodasortymentow->GetVisible());
+    EXPECT_GT(odswiezenia, przed);
+  });
 }
 
 // The dialogs the keys open: the category/parameter filter form, the
