@@ -196,6 +196,15 @@ TEST_F(PoleceniaWykazuTowarow, AVatRateTheTableLacksShowsAllWhileTheListStillFil
     Wybierz(o, o->CbStawka, 0);
     EXPECT_FALSE(lista->CzyFiltrStawki);
     EXPECT_EQ(lista->GetIlosc(), 5);
+    // A new rate of table Vat joins the items; a rate gone from it stays.
+    baza->ExecSQL("insert into Vat (Stawka) values (0)");
+    o->DaneDoKontrolki(o->CbStawka);
+    ASSERT_EQ(pozycje->GetCount(), 6);
+    EXPECT_EQ(pozycje->Get(4), "0 %");
+    baza->ExecSQL("delete from Vat where Stawka = 800");
+    o->DaneDoKontrolki(o->CbStawka);
+    ASSERT_EQ(pozycje->GetCount(), 6);
+    EXPECT_EQ(pozycje->Get(2), "8 %");
   });
 }
 
