@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -317,8 +319,22 @@ TEST_F(PoleceniaWykazuTowarow, DelClearsAFocusedProducerAndElsewhereDeletesTheGo
   lista->ProducentFiltru = 31;
   script.AnswerBox(IDYES);
   Pokaz([this](TFmTRVWykazTowarow* o) {
+    // The clear button's cross is red only while Del clears the field.
+    auto czerwone = [o] {
+      const QImage obraz = o->SbFiltrBezProducenta->GetGlyph()->Image();
+      int n = 0;
+      for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) {
+          const QRgb p = obraz.pixel(x, y);
+          if (qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80) ++n;
+        }
+      return n;
+    };
+    o->UstawStan();
+    EXPECT_EQ(czerwone(), 0);
     o->AktywujKontrolke(o->EdFiltrProducent);
     o->UstawStan();
+    EXPECT_GT(czerwone(), 0);
     EXPECT_EQ(Przycisk(o, "Kasuj")->GetShortCut(), ShortCut(VK_DELETE, {}));
     EXPECT_EQ(Przycisk(o, "Del")->GetShortCutText(), "Del");
     EXPECT_FALSE(Przycisk(o, "Ins")->GetVisible()) << "not with a producer filter";
@@ -329,6 +345,7 @@ TEST_F(PoleceniaWykazuTowarow, DelClearsAFocusedProducerAndElsewhereDeletesTheGo
 
     o->AktywujKontrolke(o->GrDane);
     o->UstawStan();
+    EXPECT_EQ(czerwone(), 0);
     EXPECT_EQ(Przycisk(o, "Del")->GetShortCut(), ShortCut(VK_DELETE, {}));
     ASSERT_TRUE(lista->Znajdz(4, -1));
     PressKey(o->GrDane, VK_DELETE);
