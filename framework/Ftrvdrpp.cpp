@@ -247,9 +247,10 @@ void TFmTRVDrzewkoPodPrzyciskiem::UkladGalezi(const TRect& obszar, bool dzieci, 
   doX = x0 + w - 2;
 }
 
-void TFmTRVDrzewkoPodPrzyciskiem::GrTreePaintTreeStructure(TMCustomGrid*, TCanvas* CDest, const TRect& RDest, int,
-                                                           bool ABranchUp, bool ABranchDown, bool ABranchRight,
-                                                           bool AHasChildren, bool AIsExpanded, bool, bool) {
+void TFmTRVDrzewkoPodPrzyciskiem::GrTreePaintTreeStructure(TMCustomGrid*, TCanvas* CDest, const TRect& RDest,
+                                                           int ARow, bool ABranchUp, bool ABranchDown,
+                                                           bool ABranchRight, bool AHasChildren, bool AIsExpanded,
+                                                           bool AHighlighted, bool) {
   TPen* pioro = CDest->GetPen();
   TBrush* pedzel = CDest->GetBrush();
   const TColor kolorPiora = pioro->GetColor();
@@ -265,7 +266,11 @@ void TFmTRVDrzewkoPodPrzyciskiem::GrTreePaintTreeStructure(TMCustomGrid*, TCanva
     const int m = y0 + h / 2;
     int c = 0, od = 0, doX = 0;
     UkladGalezi(RDest, AHasChildren, c, od, doX);
-    if (TloSiatki) pedzel->SetColor(GrTree->GetColor());
+    // The branch area comes before its row's cells: the brush still has the
+    // colour of the row above, so the row's own colour is set here.
+    TColor tlo = TloSiatki || !AHighlighted ? GrTree->GetColor() : clHighlight;
+    if (!TloSiatki && !AHighlighted && ARow == WierszPodswietlony) tlo = kPodswietlony;
+    pedzel->SetColor(tlo);
     CDest->FillRect(RDest);
     pioro->SetStyle(psSolid);
     pioro->SetColor(kGalaz);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -143,6 +144,18 @@ TEST_F(FiltrTypow, CollapsingMovesTheSelectedRowAndRezygnacjaHandsTheTreeBack) {
     EXPECT_EQ(d->GrTree->GetRows(), 4);
     EXPECT_EQ(d->GrTree->GetSelRow(), 2);
     CheckWindow(d, "FmTRVFiltrTypyTowarowZwiniete");
+  });
+}
+
+// The branch area of the row under the selected one keeps the tree's colour.
+TEST_F(FiltrTypow, OnlyTheSelectedRowsBranchAreaIsHighlighted) {
+  Wybierz([](TFmTRVFiltrTypyTowarow* d) {
+    d->GrTree->SetSelRow(8);
+    const QImage obraz = Grab(d->GrTree);
+    const int h = d->GrTree->GetRowHeight();
+    auto galaz = [&](int wiersz) { return obraz.pixel(3, wiersz * h + 2); };
+    EXPECT_EQ(galaz(9), galaz(7)) << "PrePaid under the selected Opakowania";
+    EXPECT_NE(galaz(8), galaz(7));
   });
 }
 

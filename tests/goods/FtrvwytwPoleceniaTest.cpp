@@ -5,8 +5,10 @@
 // and the tree's commands.
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "controls/Trvcbox.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Fkolkonf.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Ftrvdras.h"
@@ -31,6 +33,8 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <functional>
 #include <memory>
@@ -194,6 +198,15 @@ TEST_F(PoleceniaWykazuTowarow, AVatRateTheTableLacksShowsAllWhileTheListStillFil
     Wybierz(o, o->CbStawka, 0);
     EXPECT_FALSE(lista->CzyFiltrStawki);
     EXPECT_EQ(lista->GetIlosc(), 5);
+    // A new rate of table Vat joins the items; a rate gone from it stays.
+    baza->ExecSQL("insert into Vat (Stawka) values (0)");
+    o->DaneDoKontrolki(o->CbStawka);
+    ASSERT_EQ(pozycje->GetCount(), 6);
+    EXPECT_EQ(pozycje->Get(4), "0 %");
+    baza->ExecSQL("delete from Vat where Stawka = 800");
+    o->DaneDoKontrolki(o->CbStawka);
+    ASSERT_EQ(pozycje->GetCount(), 6);
+    EXPECT_EQ(pozycje->Get(2), "8 %");
   });
 }
 
@@ -306,8 +319,22 @@ TEST_F(PoleceniaWykazuTowarow, DelClearsAFocusedProducerAndElsewhereDeletesTheGo
   lista->ProducentFiltru = 31;
   script.AnswerBox(IDYES);
   Pokaz([this](TFmTRVWykazTowarow* o) {
+    // The clear button's cross is red only while Del clears the field.
+    auto czerwone = [o] {
+      const QImage obraz = o->SbFiltrBezProducenta->GetGlyph()->Image();
+      int n = 0;
+      for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) {
+          const QRgb p = obraz.pixel(x, y);
+          if (qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80) ++n;
+        }
+      return n;
+    };
+    o->UstawStan();
+    EXPECT_EQ(czerwone(), 0);
     o->AktywujKontrolke(o->EdFiltrProducent);
     o->UstawStan();
+    EXPECT_GT(czerwone(), 0);
     EXPECT_EQ(Przycisk(o, "Kasuj")->GetShortCut(), ShortCut(VK_DELETE, {}));
     EXPECT_EQ(Przycisk(o, "Del")->GetShortCutText(), "Del");
     EXPECT_FALSE(Przycisk(o, "Ins")->GetVisible()) << "not with a producer filter";
@@ -318,6 +345,7 @@ TEST_F(PoleceniaWykazuTowarow, DelClearsAFocusedProducerAndElsewhereDeletesTheGo
 
     o->AktywujKontrolke(o->GrDane);
     o->UstawStan();
+    EXPECT_EQ(czerwone(), 0);
     EXPECT_EQ(Przycisk(o, "Del")->GetShortCut(), ShortCut(VK_DELETE, {}));
     ASSERT_TRUE(lista->Znajdz(4, -1));
     PressKey(o->GrDane, VK_DELETE);
@@ -404,6 +432,103 @@ TEST_F(PoleceniaWykazuTowarow, ADroppedDownComboKeepsF10AndCtrlF5) {
     PressKey(o->CbStawka, VK_F5, {ssCtrl});
   });
   EXPECT_EQ(script.modalForms.size(), 1u) << "neither the types nor the filter form opened";
+}
+
+// Ctrl+F7 goes to a producer field that holds a producer, Enter there opens
+// the pick (not the next field); Up and Down stay in the goods grid.
+TEST_F(PoleceniaWykazuTowarow, EnterInTheProducerFieldPicksAndTheArrowsStayInTheGrid) {
+  lista->ProducentFiltru = 31;
+  Pokaz([this](TFmTRVWykazTowarow* o) {
+    o->AktywujKontrolke(o->GrDane);
+    PressKey(o->GrDane, VK_F7, {ssCtrl});
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->EdFiltrProducent);
+    EXPECT_EQ(script.modalForms.size(), 1u) << "the field first, no pick";
+    script.OnModal([](TCustomForm* f) {
+      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->StatBar->FindButton("Wszystko")->GetText(), "Bez wyboru");
+      PressKey(f, VK_F3);
+    });
+    const int przed = odswiezenia;
+    PressKey(o->EdFiltrProducent, VK_RETURN);
+    EXPECT_EQ(lista->ProducentFiltru, -1);
+    EXPECT_EQ(o->EdFiltrProducent->GetText(), "<bez filtrowania>");
+    EXPECT_EQ(odswiezenia, przed + 1);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane) << "the pick gives the focus back to the grid";
+
+    o->AktywujKontrolke(o->GrDane);
+    ASSERT_TRUE(lista->Znajdz(1, -1));
+    PressKey(o->GrDane, VK_UP);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
+    ASSERT_TRUE(lista->Znajdz(5, -1));
+    PressKey(o->GrDane, VK_DOWN);
+    EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
+  });
+}
+
+// Ctrl+X marks the tree's assortment for moving and "Anuluj" becomes
+// "Nie przenoś"; Esc then drops the mark and leaves the window open.
+TEST_F(PoleceniaWykazuTowarow, EscDropsTheTreesMoveMarkFirst) {
+  Pokaz([](TFmTRVWykazTowarow* o) {
+    ASSERT_NE(o->Drzewko, nullptr);
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    int wiersz = 0;
+    d->GrAsortymentyExpandOrCollapseTreeBranch(0, wiersz, true);
+    int pieczywo = -1;
+    for (int i = 0; i < d->GrAsortymenty->GetRows(); ++i) {
+      AnsiString t;
+      d->GrAsortymentyGetText(0, i, t);
+      if (t == "Pieczywo") pieczywo = i;
+    }
+    ASSERT_GE(pieczywo, 0);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    d->GrAsortymenty->SetSelRow(pieczywo);
+    o->UstawStan();
+    EXPECT_TRUE(Przycisk(o, "PrzeniesTen")->GetEnabled());
+    const AnsiString anuluj = Przycisk(o, "Anuluj")->GetText();
+    EXPECT_NE(anuluj, "Nie przenoś");
+    PressKey(d->GrAsortymenty, 'X', {ssCtrl});
+    o->UstawStan();
+    EXPECT_TRUE(d->AnulujPrzeniesienie(true));
+    EXPECT_EQ(Przycisk(o, "Anuluj")->GetText(), "Nie przenoś");
+    EXPECT_TRUE(Przycisk(o, "PrzeniesTu")->GetVisible());
+    PressKey(d->GrAsortymenty, VK_ESCAPE);
+    EXPECT_FALSE(d->AnulujPrzeniesienie(true));
+    EXPECT_EQ(o->GetModalResult(), 0);
+    o->UstawStan();
+    EXPECT_EQ(Przycisk(o, "Anuluj")->GetText(), anuluj);
+  });
+}
+
+// "Ustawienia" (Ctrl+F8) offers the tree option with the columns; the
+// parameter columns left as they were refresh nothing.
+TEST_F(PoleceniaWykazuTowarow, TheColumnSettingsTakeTheTreeAwayAndUnchangedParameterColumnsRefreshNothing) {
+  Pokaz([this](TFmTRVWykazTowarow* o) {
+    ASSERT_NE(o->Drzewko, nullptr);
+    int przed = odswiezenia;
+    script.OnModal([](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVParametryWWykazieTowarow*>(f);
+      ASSERT_NE(d, nullptr);
+      PressKey(d, VK_F2);
+    });
+    PressKey(o->GrDane, 'R', {ssCtrl});
+    EXPECT_EQ(odswiezenia, przed);
+
+    script.OnModal([](TCustomForm* f) {
+      auto* d = dynamic_cast<TFmTRVKonfiguracjaKolumn*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_TRUE(d->CbDrzewkoAsPoLewej->GetVisible());
+      EXPECT_EQ(d->CbDrzewkoAsPoLewej->GetItemIndex(), 1);
+      d->CbDrzewkoAsPoLewej->SetItemIndex(0);
+      PressKey(d, VK_F2);
+    });
+    PressKey(o->GrDane, VK_F8, {ssCtrl});
+    EXPECT_FALSE(o->DrzewkoZLewej);
+    EXPECT_EQ(o->Drzewko, nullptr);
+    EXPECT_TRUE(o->SbFiltrAsortyment->GetVisible());
+    EXPECT_TRUE(o->CbBezPodasortymentow->GetVisible());
+    EXPECT_GT(odswiezenia, przed);
+  });
 }
 
 // The dialogs the keys open: the category/parameter filter form, the
