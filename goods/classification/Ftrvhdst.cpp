@@ -70,7 +70,7 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
   przyciski->BeginUpdate();
   TMStatusButton* powrot = przyciski->Add();
   powrot->SetName("Powrot");
-  powrot->SetText("Powrót");
+  powrot->SetText("Powrot");
   powrot->SetShortCut(ShortCut(VK_ESCAPE, {}));
   powrot->SetShortCutText("F2, Esc");
   TMStatusButton* ok = przyciski->Add();

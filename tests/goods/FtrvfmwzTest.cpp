@@ -20,12 +20,15 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -434,21 +437,87 @@ TEST_F(FormularzWzorca, CopyTranslatesTheSizesAndCountsTheMissingOnes) {
             "Te pozycje zostały pominięte.");
 }
 
-TEST_F(FormularzWzorca, ASourceWithARepeatedSizeAddsNothing) {
+// A source whose content lines share a size value (carton 35), use two size
+// parameters (carton 36) or hold goods without a category (carton 38).
+TEST_F(FormularzWzorca, ASourceThatBreaksTheSizeRulesAddsNothing) {
+  baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar) values (6, 'Długość', 0)");
+  baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (6, 1, 1, 'krótki')");
+  baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (5, 'Cholewki')");
+  baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc) values (5, 6, 1)");
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1012, 5, 'ParRozmiar', '6')");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, JMId, TypTowaru, SledzPartii, ArtId, KatId, Aktywny, Zmiana) values"
+                " (36, 'Karton Trzewik z cholewką', 1, 0, 3, 3, null, 1, getdate()),"
+                " (37, 'Cholewka krótka', 3, 0, 0, 3, 5, 1, getdate()),"
+                " (38, 'Karton Trzewik z mąką', 1, 0, 3, 3, null, 1, getdate())");
+  baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc) values (37, 6, 1)");
+  baza->ExecSQL("insert into Wzorzec (WzId, TypWzorca, Nazwa) values (10, 0, 'Karton Trzewik z cholewką x -1'),"
+                " (11, 0, 'Karton Trzewik z mąką x -1')");
+  baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values"
+                " (10, 1, 36, -1, 0), (10, 2, 31, 2, 0), (10, 3, 37, 2, 0),"
+                " (11, 1, 38, -1, 0), (11, 2, 32, 1, 0), (11, 3, 10, 1, 0)");
   wz->DodajPozycje(20, -1);
   wz->UstawIlosci(0, -1);
-  Edytuj([this](TFmTRVFormularzWzorca* f) {
-    Wybierz(35);
-    script.AnswerBox(IDOK);
-    PressKey(f, 'K', {ssCtrl});
-    EXPECT_EQ(wz->GetIloscPozycji(), 1);
+  const int kartony[] = {35, 36, 38};
+  Edytuj([&](TFmTRVFormularzWzorca* f) {
+    for (int karton : kartony) {
+      SCOPED_TRACE(karton);
+      Wybierz(karton);
+      script.AnswerBox(IDOK);
+      PressKey(f, 'K', {ssCtrl});
+      EXPECT_EQ(wz->GetIloscPozycji(), 1);
+    }
   });
-  ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Caption, "Nie można skopiować");
-  EXPECT_EQ(script.boxes[0].Text,
-            "Wzorzec zawartości wybranego kartonu nie spełnia warunków kopiowania.\r\n"
-            "Wszystkie składniki powinny mieć ten sam parametr 'rozmiar' (wybierany w kategorii),\r\n"
-            "a każdy składnik powinien mieć inną wartość tego parametru.\r\n");
+  ASSERT_EQ(script.boxes.size(), 3u);
+  for (const auto& b : script.boxes) {
+    EXPECT_EQ(b.Caption, "Nie można skopiować");
+    EXPECT_EQ(b.Text,
+              "Wzorzec zawartości wybranego kartonu nie spełnia warunków kopiowania.\r\n"
+              "Wszystkie składniki powinny mieć ten sam parametr 'rozmiar' (wybierany w kategorii),\r\n"
+              "a każdy składnik powinien mieć inną wartość tego parametru.\r\n");
+  }
+}
+
+TEST_F(FormularzWzorca, GrossRetailPricesGiveGrossValuesAndTotals) {
+  wykazy->GetParam(0, true)->SetAsInteger(1);
+  wz->UstawIlosci(wz->DodajPozycje(12, -1), 2);
+  wz->UstawIlosci(wz->DodajPozycje(10, -1), -1);
+  Edytuj([](TFmTRVFormularzWzorca* f) {
+    EXPECT_EQ(f->LblNBSp->GetCaption(), "brutto");
+    EXPECT_EQ(f->LblNBZak->GetCaption(), "netto");
+    // 6,49 and 3,99 net at 5 %: 6,81 and 4,19 gross.
+    EXPECT_EQ(Komorka(f, "WartoscDet", 0), "13,62");
+    EXPECT_EQ(Komorka(f, "WartoscDet", 1), "-4,19");
+    EXPECT_EQ(f->MEdRazemSp->GetText(), "9,43");
+    EXPECT_EQ(Komorka(f, "WartoscEw", 0), "7,60");
+    EXPECT_EQ(f->MEdRazemZak->GetText(), "5,10");
+  });
+}
+
+// A line whose goods the buffer does not hold: its cells are empty, it adds
+// nothing to the totals, and the buffer is free for another thread afterwards.
+TEST_F(FormularzWzorca, ALineTheBufferDoesNotHoldShowsEmptyAndLeavesTheBufferUnlocked) {
+  wz->UstawIlosci(wz->DodajPozycje(12, -1), 2);
+  wz->UstawIlosci(wz->DodajPozycje(99, -1), -1);
+  std::unique_ptr<TFmTRVFormularzWzorca> f(new TFmTRVFormularzWzorca(nullptr, wz.get()));
+  EXPECT_EQ(Komorka(f.get(), "Towar", 0), "Chleb wiejski");
+  for (const char* k : {"Towar", "JM", "WartoscEw", "WartoscDet"}) EXPECT_EQ(Komorka(f.get(), k, 1), "") << k;
+  EXPECT_EQ(f->GetArtIdPozycji(1), -1);
+  EXPECT_FALSE(f->CzyKarton(1));
+  Extended zak = 0, sp = 0;
+  f->ObliczSumy(zak, sp);
+  EXPECT_EQ(zak, 7.6L);
+
+  TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
+  auto inny = std::async(std::launch::async, [bufor] {
+    const bool jest = bufor->ZablokujNaTowarze(12);
+    bufor->Odblokuj();
+    return jest;
+  });
+  const bool wolny = inny.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  EXPECT_TRUE(wolny);
+  // A lock left behind: let the other thread finish.
+  for (int i = 0; !wolny && i < 10; ++i) bufor->Odblokuj();
+  EXPECT_TRUE(inny.get());
 }
 
 TEST_F(FormularzWzorca, TheLineBarDeletesAndMovesLines) {

@@ -131,6 +131,11 @@ TEST_F(HistoriaDostaw, WithoutDeliveriesTheGridIsEmptyUnderTheConfiguredDays) {
     EXPECT_EQ(h->PanTowar->GetCaption(), "Mąka pszenna typ 650 1 kg");
     EXPECT_EQ(h->PozycjeDok->QLinie->GetCount(), 0);
     CheckWindow(h, "FmTRVHistoriaDostawPusta");
+    TMStatusButton* powrot = h->StatBar->FindButton("Powrot");
+    ASSERT_NE(powrot, nullptr);
+    EXPECT_EQ(powrot->GetText(), "Powrot");
+    EXPECT_EQ(powrot->GetShortCutText(), "F2, Esc");
+    EXPECT_FALSE(h->StatBar->FindButton("OK")->GetVisible());
     // The hidden "OK" answers F2 as "Powrot" does.
     PressKey(h, VK_F2);
     EXPECT_EQ(h->GetModalResult(), mrCancel);

@@ -19,6 +19,7 @@
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
+#include "vcl/core/Registry.h"
 #include "vcl/ui/Clipbrd.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -540,6 +541,21 @@ TEST_F(TowaryDostawcy, TheTitleCountsTheSummedWarehouses) {
     EXPECT_FALSE(o->PoZmianieKolumn());
     EXPECT_TRUE(o->CzyKolumnaWyszukiwania("kategoria"));
     EXPECT_FALSE(o->CzyKolumnaWyszukiwania("CenaDet"));
+  });
+}
+
+// Both entry operations keep the window's columns under one list name.
+TEST_F(TowaryDostawcy, TheColumnLayoutIsKeptUnderTheListsName) {
+  Otworz(true, 7, [](TFmTRVWykazTowarowDostawcy* o) {
+    EXPECT_FALSE(o->Header->FindSection("CKU")->GetActive());
+    o->Header->FindSection("CKU")->SetActive(true);
+    o->Header->FindSection("Skrot")->SetActive(false);
+  });
+  TRegistry r;
+  EXPECT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\TowaryDostawcy\\CKU", false));
+  Otworz(false, 9, [](TFmTRVWykazTowarowDostawcy* o) {
+    EXPECT_TRUE(o->Header->FindSection("CKU")->GetActive());
+    EXPECT_FALSE(o->Header->FindSection("Skrot")->GetActive());
   });
 }
 
