@@ -396,6 +396,7 @@ protected:
     Application->Script.ModalHook = nullptr;
     etykiety.reset();
     pz.reset();
+    UstawFabrykeJednostek(nullptr);
     DrukarkaEtykiet::TearDown();
   }
   // Queues n labels of the goods for the delivery document.
