@@ -29,6 +29,9 @@
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -476,6 +479,31 @@ TEST_F(KartaPolecenia, TheSpeedButtonsAKeyActsOnShowItsPicture) {
         EXPECT_EQ(f->EdProducent->GetText(), "");
       }
     }
+  });
+}
+
+TEST_F(KartaPolecenia, ASpeedButtonsPictureIsRedrawnOnlyWhenItsStateChanges) {
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    TBitmap* glyph = f->SbKasujProducenta->GetGlyph();
+    auto oznaczony = [glyph] { return glyph->ToImage().pixelColor(0, 0) == QColor(255, 0, 0); };
+    f->AktywujKontrolke(f->EdSkrot);
+    Application->ProcessMessages();
+    f->UstawStan();
+    ASSERT_EQ(f->IndeksyIkonPrzyciskow[0], 0);
+    glyph->GetCanvas()->GetBrush()->SetColor(clRed);
+    glyph->GetCanvas()->FillRect(Rect(0, 0, 2, 2));
+    ASSERT_TRUE(oznaczony());
+    // Another field that leaves the picture as it was: not drawn again.
+    f->AktywujKontrolke(f->EdNazwa);
+    Application->ProcessMessages();
+    f->UstawStan();
+    EXPECT_TRUE(oznaczony());
+    // The producer's field: the other picture is drawn.
+    f->AktywujKontrolke(f->EdProducent);
+    Application->ProcessMessages();
+    f->UstawStan();
+    EXPECT_EQ(f->IndeksyIkonPrzyciskow[0], 1);
+    EXPECT_FALSE(oznaczony());
   });
 }
 
