@@ -309,6 +309,42 @@ TEST_F(KartaPolecenia, LabelsGoToTheContextsLabelSet) {
   EXPECT_EQ(w[1], t->GetId());
 }
 
+TEST_F(KartaPolecenia, ASavedItemRequestsThePriceChangeLabelOnlyWhenItsRetailPriceChanged) {
+  // A shop's back office (program kind 3) compares the stored retail price.
+  Prawa({60});
+  t.reset();
+  wykazy.reset();
+  baza = std::make_unique<TTRVBazaDanych>(3, "test");
+  baza->Polacz((tmp.Path() / "trv.db").string(), 3, "", "", false);
+  Prawa({11, 12, 13, 26, 67, 68, 77, 78, 94});
+  wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  Ustaw({{0, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {49, "0"}, {96, "1"}, {97, "1"}});
+  t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+  wykazy->Etykiety = new TTRVEtykiety(wykazy.get());
+  TDmTRVDrukarkaEtykiet* sklep = wykazy->Etykiety->DodajDrukarke();
+  sklep->Nazwa = "Drukarka sklepowa";
+  sklep->Sterownik = "Etyk_Sklep";
+  sklep->Buforowanie = 1000;
+  wykazy->Etykiety->EtykietaGdyZmianaCeny->Sterownik = "Etyk_Sklep";
+  auto kolejka = [&] {
+    std::vector<int> w;
+    for (sklep->DSKolejka->First(); !sklep->DSKolejka->GetEof(); sklep->DSKolejka->Next())
+      w.push_back(sklep->fTowId->GetIsNull() ? -1 : sklep->fTowId->GetAsInteger());
+    return w;
+  };
+  // Saved with the same price: no label.
+  EXPECT_TRUE(Edytuj(10, [&](TFmTRVFormularzTowaru* f) { Zapisz(f, script); }));
+  EXPECT_TRUE(kolejka().empty());
+  // A new retail price: the price-change label of the item.
+  EXPECT_TRUE(Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    t->SetCenaDet(11);
+    f->OdswiezKontrolki();
+    Zapisz(f, script);
+  }));
+  EXPECT_DOUBLE_EQ(Liczba("select CenaDet from Towar where TowId = 10"), 11);
+  EXPECT_EQ(kolejka(), std::vector<int>{10});
+}
+
 // ------------------------------------------------------------------ tabs and switches
 
 TEST_F(KartaPolecenia, CtrlTabDoesWhatF11Does) {
