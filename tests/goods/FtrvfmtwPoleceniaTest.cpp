@@ -17,6 +17,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvlias.h"
+#include "goods/catalogue/Ftrvwykp.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -626,6 +628,77 @@ TEST_F(KartaPolecenia, EnterInTheCkuFieldAtAChainsHeadOfficeGivesTheDefaultCode)
     Application->ProcessMessages();
     EXPECT_EQ(t->GetCKU(), cku);
     EXPECT_NE(f->GetAktywnaKontrolka(), f->EdCKU);
+  });
+}
+
+// ------------------------------------------------------------------ goods set, picture, article keys
+
+TEST_F(KartaPolecenia, EnterInTheDescriptionFieldOfTheSettingPicksAGoodsSet) {
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values"
+                " (1001, 1, 'Grill ogrodowy', 'Węgiel drzewny i rozpałka'),"
+                " (1001, 1, 'Zestaw kawowy', 'Filiżanki i spodeczki')");
+  Ustaw({{49, "2"}});
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    ASSERT_EQ(f->PoleKompletu, 2);
+    f->PgCtrl->SetActivePage(f->TsOpisDodatkowy);
+    // Another description field: Enter only moves on.
+    const size_t okna = script.modalForms.size();
+    Klawisz(f, f->EdOpis1, VK_RETURN);
+    EXPECT_EQ(script.modalForms.size(), okna);
+    EXPECT_NE(f->GetAktywnaKontrolka(), f->EdOpis1);
+    // The set's field: Esc in the pick keeps the focus and the text.
+    script.OnModal([](TCustomForm* o) {
+      ASSERT_NE(dynamic_cast<TFmTRVWykazKompletow*>(o), nullptr);
+      Application->ProcessMessages();
+      PressKey(o, VK_ESCAPE);
+    });
+    Klawisz(f, f->EdOpis2, VK_RETURN);
+    EXPECT_EQ(script.modalForms.size(), okna + 1);
+    EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdOpis2);
+    EXPECT_EQ(t->GetOpis2(), "");
+    // A choice: stored, shown, and the focus moves on.
+    script.OnModal([](TCustomForm* o) {
+      Application->ProcessMessages();
+      PressKey(o, VK_F2);
+    });
+    Klawisz(f, f->EdOpis2, VK_RETURN);
+    EXPECT_EQ(t->GetOpis2(), "Grill ogrodowy");
+    EXPECT_EQ(f->EdOpis2->GetText(), "Grill ogrodowy");
+    EXPECT_NE(f->GetAktywnaKontrolka(), f->EdOpis2);
+  });
+}
+
+TEST_F(KartaPolecenia, CtrlAPicksTheArticleAndCtrlF11OpensThePicture) {
+  Ustaw({{59, "1"}});
+  const std::filesystem::path zdjecia = tmp.Path() / "zdjecia";
+  std::filesystem::create_directories(zdjecia);
+  baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Baza', 'KatalogZdjec', '" +
+                zdjecia.string() + "')");
+  Edytuj(20, [&](TFmTRVFormularzTowaru* f) {
+    ASSERT_EQ(t->GetArtId(), 4);
+    // Outside the name the key does nothing.
+    const size_t okna = script.modalForms.size();
+    Klawisz(f, f->EdSkrot, 'A', {ssCtrl});
+    EXPECT_EQ(script.modalForms.size(), okna);
+    // In the name: the pick; "Bez wyboru" clears the article.
+    script.OnModal([](TCustomForm* o) {
+      Application->ProcessMessages();
+      o->SetModalResult(mrAll);
+    });
+    Klawisz(f, f->EdNazwa, 'A', {ssCtrl});
+    EXPECT_EQ(script.modalForms.size(), okna + 1);
+    EXPECT_EQ(t->GetArtId(), -1);
+    // The picture's dialog; closed, the picture stays as it was.
+    std::string tytul;
+    script.OnModal([&](TCustomForm* o) {
+      tytul = o->GetCaption();
+      o->SetModalResult(mrCancel);
+    });
+    Klawisz(f, f->EdSkrot, VK_F11, {ssCtrl});
+    EXPECT_EQ(tytul, "Zdjęcie towaru");
+    AnsiString zdjecie;
+    t->GetZdjecie(zdjecie);
+    EXPECT_EQ(zdjecie, "");
   });
 }
 
