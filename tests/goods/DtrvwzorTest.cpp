@@ -6,6 +6,7 @@
 #include "controls/Cfgparam.h"
 #include "devices/Utrvpolc.h"
 #include "framework/Utrvwder.h"
+#include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
@@ -56,6 +57,7 @@ protected:
     w.reset();
     wykazy.reset();
     baza.reset();
+    UstawFabrykeJednostek(nullptr);
     UiTest::TearDown();
   }
   void Polacz(int tryb) {
