@@ -17,6 +17,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvlias.h"
+#include "goods/catalogue/Ftrvwykp.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
@@ -29,9 +30,13 @@
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -306,6 +311,42 @@ TEST_F(KartaPolecenia, LabelsGoToTheContextsLabelSet) {
   EXPECT_EQ(w[1], t->GetId());
 }
 
+TEST_F(KartaPolecenia, ASavedItemRequestsThePriceChangeLabelOnlyWhenItsRetailPriceChanged) {
+  // A shop's back office (program kind 3) compares the stored retail price.
+  Prawa({60});
+  t.reset();
+  wykazy.reset();
+  baza = std::make_unique<TTRVBazaDanych>(3, "test");
+  baza->Polacz((tmp.Path() / "trv.db").string(), 3, "", "", false);
+  Prawa({11, 12, 13, 26, 67, 68, 77, 78, 94});
+  wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  Ustaw({{0, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {49, "0"}, {96, "1"}, {97, "1"}});
+  t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+  wykazy->Etykiety = new TTRVEtykiety(wykazy.get());
+  TDmTRVDrukarkaEtykiet* sklep = wykazy->Etykiety->DodajDrukarke();
+  sklep->Nazwa = "Drukarka sklepowa";
+  sklep->Sterownik = "Etyk_Sklep";
+  sklep->Buforowanie = 1000;
+  wykazy->Etykiety->EtykietaGdyZmianaCeny->Sterownik = "Etyk_Sklep";
+  auto kolejka = [&] {
+    std::vector<int> w;
+    for (sklep->DSKolejka->First(); !sklep->DSKolejka->GetEof(); sklep->DSKolejka->Next())
+      w.push_back(sklep->fTowId->GetIsNull() ? -1 : sklep->fTowId->GetAsInteger());
+    return w;
+  };
+  // Saved with the same price: no label.
+  EXPECT_TRUE(Edytuj(10, [&](TFmTRVFormularzTowaru* f) { Zapisz(f, script); }));
+  EXPECT_TRUE(kolejka().empty());
+  // A new retail price: the price-change label of the item.
+  EXPECT_TRUE(Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    t->SetCenaDet(11);
+    f->OdswiezKontrolki();
+    Zapisz(f, script);
+  }));
+  EXPECT_DOUBLE_EQ(Liczba("select CenaDet from Towar where TowId = 10"), 11);
+  EXPECT_EQ(kolejka(), std::vector<int>{10});
+}
+
 // ------------------------------------------------------------------ tabs and switches
 
 TEST_F(KartaPolecenia, CtrlTabDoesWhatF11Does) {
@@ -479,6 +520,31 @@ TEST_F(KartaPolecenia, TheSpeedButtonsAKeyActsOnShowItsPicture) {
   });
 }
 
+TEST_F(KartaPolecenia, ASpeedButtonsPictureIsRedrawnOnlyWhenItsStateChanges) {
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    TBitmap* glyph = f->SbKasujProducenta->GetGlyph();
+    auto oznaczony = [glyph] { return glyph->ToImage().pixelColor(0, 0) == QColor(255, 0, 0); };
+    f->AktywujKontrolke(f->EdSkrot);
+    Application->ProcessMessages();
+    f->UstawStan();
+    ASSERT_EQ(f->IndeksyIkonPrzyciskow[0], 0);
+    glyph->GetCanvas()->GetBrush()->SetColor(clRed);
+    glyph->GetCanvas()->FillRect(Rect(0, 0, 2, 2));
+    ASSERT_TRUE(oznaczony());
+    // Another field that leaves the picture as it was: not drawn again.
+    f->AktywujKontrolke(f->EdNazwa);
+    Application->ProcessMessages();
+    f->UstawStan();
+    EXPECT_TRUE(oznaczony());
+    // The producer's field: the other picture is drawn.
+    f->AktywujKontrolke(f->EdProducent);
+    Application->ProcessMessages();
+    f->UstawStan();
+    EXPECT_EQ(f->IndeksyIkonPrzyciskow[0], 1);
+    EXPECT_FALSE(oznaczony());
+  });
+}
+
 // ------------------------------------------------------------------ assortment and Enter
 
 TEST_F(KartaPolecenia, EnterInTheAssortmentOpensThePickAndMovesOnAfterAChoice) {
@@ -562,6 +628,77 @@ TEST_F(KartaPolecenia, EnterInTheCkuFieldAtAChainsHeadOfficeGivesTheDefaultCode)
     Application->ProcessMessages();
     EXPECT_EQ(t->GetCKU(), cku);
     EXPECT_NE(f->GetAktywnaKontrolka(), f->EdCKU);
+  });
+}
+
+// ------------------------------------------------------------------ goods set, picture, article keys
+
+TEST_F(KartaPolecenia, EnterInTheDescriptionFieldOfTheSettingPicksAGoodsSet) {
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values"
+                " (1001, 1, 'Grill ogrodowy', 'Węgiel drzewny i rozpałka'),"
+                " (1001, 1, 'Zestaw kawowy', 'Filiżanki i spodeczki')");
+  Ustaw({{49, "2"}});
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    ASSERT_EQ(f->PoleKompletu, 2);
+    f->PgCtrl->SetActivePage(f->TsOpisDodatkowy);
+    // Another description field: Enter only moves on.
+    const size_t okna = script.modalForms.size();
+    Klawisz(f, f->EdOpis1, VK_RETURN);
+    EXPECT_EQ(script.modalForms.size(), okna);
+    EXPECT_NE(f->GetAktywnaKontrolka(), f->EdOpis1);
+    // The set's field: Esc in the pick keeps the focus and the text.
+    script.OnModal([](TCustomForm* o) {
+      ASSERT_NE(dynamic_cast<TFmTRVWykazKompletow*>(o), nullptr);
+      Application->ProcessMessages();
+      PressKey(o, VK_ESCAPE);
+    });
+    Klawisz(f, f->EdOpis2, VK_RETURN);
+    EXPECT_EQ(script.modalForms.size(), okna + 1);
+    EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdOpis2);
+    EXPECT_EQ(t->GetOpis2(), "");
+    // A choice: stored, shown, and the focus moves on.
+    script.OnModal([](TCustomForm* o) {
+      Application->ProcessMessages();
+      PressKey(o, VK_F2);
+    });
+    Klawisz(f, f->EdOpis2, VK_RETURN);
+    EXPECT_EQ(t->GetOpis2(), "Grill ogrodowy");
+    EXPECT_EQ(f->EdOpis2->GetText(), "Grill ogrodowy");
+    EXPECT_NE(f->GetAktywnaKontrolka(), f->EdOpis2);
+  });
+}
+
+TEST_F(KartaPolecenia, CtrlAPicksTheArticleAndCtrlF11OpensThePicture) {
+  Ustaw({{59, "1"}});
+  const std::filesystem::path zdjecia = tmp.Path() / "zdjecia";
+  std::filesystem::create_directories(zdjecia);
+  baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Baza', 'KatalogZdjec', '" +
+                zdjecia.string() + "')");
+  Edytuj(20, [&](TFmTRVFormularzTowaru* f) {
+    ASSERT_EQ(t->GetArtId(), 4);
+    // Outside the name the key does nothing.
+    const size_t okna = script.modalForms.size();
+    Klawisz(f, f->EdSkrot, 'A', {ssCtrl});
+    EXPECT_EQ(script.modalForms.size(), okna);
+    // In the name: the pick; "Bez wyboru" clears the article.
+    script.OnModal([](TCustomForm* o) {
+      Application->ProcessMessages();
+      o->SetModalResult(mrAll);
+    });
+    Klawisz(f, f->EdNazwa, 'A', {ssCtrl});
+    EXPECT_EQ(script.modalForms.size(), okna + 1);
+    EXPECT_EQ(t->GetArtId(), -1);
+    // The picture's dialog; closed, the picture stays as it was.
+    std::string tytul;
+    script.OnModal([&](TCustomForm* o) {
+      tytul = o->GetCaption();
+      o->SetModalResult(mrCancel);
+    });
+    Klawisz(f, f->EdSkrot, VK_F11, {ssCtrl});
+    EXPECT_EQ(tytul, "Zdjęcie towaru");
+    AnsiString zdjecie;
+    t->GetZdjecie(zdjecie);
+    EXPECT_EQ(zdjecie, "");
   });
 }
 

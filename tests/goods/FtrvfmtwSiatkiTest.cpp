@@ -3,11 +3,15 @@
 #include "contractors/Dtrvliko.h"
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
+#include "controls/Veledit.h"
 #include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/classification/Ftrvfmkt.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "stock/Dtrvjm.h"
+#include "stock/Ftrvfmjm.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
 #include "trvdb/Trvczyt.h"
 #include "vcl/ui/ComCtrls.h"
@@ -296,6 +300,46 @@ TEST_F(KartaSiatki, LimitsNeedRight26AndANegativeHighestStockIsRefused) {
   });
 }
 
+TEST_F(KartaSiatki, TypedStockCellsRefuseANegativeLimitAndRefreshThePrices) {
+  Prawa({11, 12, 13, 26, 87});
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    Zakladka(f, f->TsStany);
+    TMDataGrid* g = f->GrStany;
+    auto wpisz = [&](int c, const std::string& tekst) {
+      g->SetFocus();
+      g->SetSelRow(0);
+      g->SetSelCol(c);
+      Application->ProcessMessages();
+      TypeText(g, tekst);
+      PressKey(g, VK_RETURN);
+      Application->ProcessMessages();
+    };
+    // -5 as the highest stock: 2406 shown, the field keeps its value.
+    wpisz(5, "-5");
+    const auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].code, "WD2406");
+    g->CancelEditor();
+    t->QStany->First();
+    EXPECT_EQ(t->QStany->FieldByName("StanMax")->GetAsExtended(), 20);
+    EXPECT_EQ(Tekst(g, 5, 0), "20.000");
+    // A higher warehouse price: the lowest sale price follows after the edit.
+    auto minCena = [f] {
+      AnsiString s;
+      f->MEdMinCenaSprzed->DoGetText(0, 0, s);
+      return s;
+    };
+    const AnsiString przed = minCena();
+    EXPECT_FALSE(przed.empty());
+    wpisz(3, "9,5");
+    EXPECT_TRUE(TakeExceptions().empty());
+    EXPECT_EQ(Tekst(g, 3, 0), "9,50");
+    EXPECT_NE(minCena(), przed);
+    EXPECT_EQ(Tekst(f->GrStanyRazem, 0, 0), "Razem:");
+    g->CancelEditor();
+  });
+}
+
 // ------------------------------------------------------------------ suppliers grid
 
 TEST_F(KartaSiatki, SuppliersGridAndThePickOfANewSupplier) {
@@ -333,6 +377,17 @@ TEST_F(KartaSiatki, SuppliersGridAndThePickOfANewSupplier) {
     script.OnModal([](TCustomForm* okno) { okno->SetModalResult(mrCancel); });
     f->GrDostawcyCellClick(g, 0, 2, 5, 5, mbLeft, TShiftState() << ssDouble);
     EXPECT_EQ(g->GetRows(), 3);
+  });
+}
+
+TEST_F(KartaSiatki, WithoutTheHeadOfficeManagingSupplySourcesEveryRowIsAllowed) {
+  baza->ExecSQL("update Dostawca set CenaZak = -1 where KontrId = 30");
+  baza->ExecSQL("insert into Dostawca (KontrId, TowId, CenaZak) values (31, 10, 2)");
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    ASSERT_FALSE(f->CentralaZarzadzaZrodlamiDostaw);
+    ASSERT_EQ(f->GrDostawcy->GetRows(), 3);
+    for (int r = 0; r < 2; ++r) EXPECT_EQ(Tekst(f->GrDostawcy, 1, r), "dozwolony") << r;
+    EXPECT_EQ(Tekst(f->GrDostawcy, 1, 2), "");
   });
 }
 
@@ -551,6 +606,66 @@ TEST_F(KartaSiatki, ANewCategoryGoesToTheItemAndWithSetting61ToItsAssortment) {
   EXPECT_EQ(KartaTowaruTest::Tekst("select group_concat(Sciezka, ';') from Zasob where Tabela = 1051 and Id = 3")
                 .find(std::to_string(nektary)),
             std::string::npos);
+}
+
+// ------------------------------------------------------------------ new unit
+
+TEST_F(KartaSiatki, ANewUnitFromTheCardCancelledLeavesTheUnitAndSavedIsAssigned) {
+  const TTRVFabrykaJednostek poprzednia = UstawFabrykeJednostek({});
+  ZainstalujJednostkiTowarow();
+  Prawa({1, 11, 12, 13, 26});
+  int przed = 0, po = 0;
+  t->OnPrzedNowaJM = [&](TDmTRVTowar*, TDmTRVElement* jm) {
+    ++przed;
+    EXPECT_TRUE(jm->CzyNowy());
+  };
+  t->OnPoNowejJM = [&](TDmTRVTowar* tw, TDmTRVElement* jm) {
+    ++po;
+    EXPECT_EQ(tw->GetJMId(), jm->GetId());
+  };
+  auto formularz = [&](const char* nazwa) {
+    script.OnModal([&, nazwa](TCustomForm* okno) {
+      auto* f = dynamic_cast<TFmTRVFormularzJednostki*>(okno);
+      ASSERT_NE(f, nullptr);
+      Application->ProcessMessages();
+      if (!*nazwa) {
+        f->SetModalResult(mrCancel);
+        return;
+      }
+      f->EdNazwa->SetText(nazwa);
+      script.AnswerBox(IDYES);
+      PressKey(f, VK_F2);
+    });
+  };
+  // Cancelled by itself: false, the unit kept, no after-hook.
+  t->Wczytaj(10);
+  formularz("");
+  EXPECT_FALSE(t->DodajNowaJM());
+  EXPECT_EQ(t->GetJMId(), 1);
+  EXPECT_EQ(przed, 1);
+  EXPECT_EQ(po, 0);
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->AktywujKontrolke(f->CbJM);
+    Application->ProcessMessages();
+    f->UstawStan();
+    ASSERT_TRUE(f->StatBar->FindButton("Dodaj")->GetEnabled());
+    // Ins on the unit, cancelled: nothing changes.
+    formularz("");
+    PressKey(f->CbJM, VK_INSERT);
+    Application->ProcessMessages();
+    EXPECT_EQ(t->GetJMId(), 1);
+    EXPECT_EQ(przed, 2);
+    EXPECT_EQ(po, 0);
+    // Saved: the item takes the new unit and the list shows it.
+    formularz("karton");
+    PressKey(f->CbJM, VK_INSERT);
+    Application->ProcessMessages();
+    const int karton = std::stoi(KartaTowaruTest::Tekst("select JMId from JM where Nazwa = 'karton'"));
+    EXPECT_EQ(t->GetJMId(), karton);
+    EXPECT_EQ(po, 1);
+    EXPECT_EQ(f->CbJM->GetText(), "karton");
+  });
+  UstawFabrykeJednostek(poprzednia);
 }
 
 }  // namespace
