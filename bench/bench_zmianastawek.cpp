@@ -1,0 +1,262 @@
+// The group change of the VAT rate over 10,000 goods in two warehouses, as
+// the goods window starts it: the analysis, the dialog (23 %, sales prices
+// kept at their gross), the change on the progress worker in committed
+// batches of 100 with the VAT-change documents' lines, the change log and
+// the till marks, and the documents finished. Baseline in the same run: a
+// bare SQLite loop on a copy of the same database writing the same rows
+// (per item its goods row and change-log row, per warehouse its two document
+// lines from the stock row, per batch the till marks), one transaction per
+// batch of 100.
+#include "context/Dwykazy.h"
+#include "controls/Trvcbox.h"
+#include "controls/Velstbtn.h"
+#include "framework/Ftrvprgr.h"
+#include "goods/classification/Ftrvgzvt.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
+#include "trvdb/Trvschema.h"
+#include "vcl/core/Classes.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/Forms.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int Towarow = 10000;
+constexpr int Magazynow = 2;
+
+TApplication* App() {
+  static TApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "bench_zmianastawek";
+    static char* argv[] = {name, nullptr};
+    auto* a = new TApplication(argc, argv);
+    a->Initialize();
+    return a;
+  }();
+  return app;
+}
+
+double CzasProcesora() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Sekundy(std::chrono::steady_clock::time_point od) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+}
+
+// The database as it stands before the change, kept as a file that every
+// run copies: 10,000 goods at 22 % with four sales prices, each in stock in
+// both warehouses and on the tills.
+struct Wzor {
+  std::filesystem::path dir;
+  std::string plik;
+
+  Wzor() {
+    dir = std::filesystem::temp_directory_path() / ("trvbench-vat-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir / "config");
+    setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    plik = (dir / "wzor.db").string();
+    TTRVBazaDanych::UstawZalogowanego("admin");
+    TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
+    TTRVBazaDanych baza(4, "bench");
+    baza.Polacz(plik, 3, "", "", false);
+    baza.ExecSQL("insert into Vat (Stawka) values (2300), (2200), (800), (500), (0), (-1)");
+    baza.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep Rynek')");
+    baza.ExecSQL("insert into Kasa (KasaId, MagId, Numer, Nazwa) values (1, 2, 1, 'Kasa 1')");
+    baza.ExecSQL(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < " + std::to_string(Towarow) +
+        ")\r\ninsert into Towar (TowId, Nazwa, Kod, Aktywny, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod,"
+        " CenaNoc)\r\nselect i, 'Kawa ziarnista ' || i, '590' || i, 1, 0, 2200, 10 + (i % 500) / 10.0,"
+        " 15 + (i % 500) / 8.0, 14 + (i % 500) / 8.0, 16 + (i % 500) / 8.0, 17 + (i % 500) / 8.0 from n");
+    baza.ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, MagId, 1 + TowId % 40,"
+                 " CenaEw from Towar, Magazyn");
+    baza.ExecSQL("insert into KasTow (KasaId, TowId, ZmianyCen, ZmianyInne) select 1, TowId, 0, 0 from Towar");
+    // The progress window shows itself at once.
+    TRegistry r;
+    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true)) r.WriteInteger("ProgressDelay", 0);
+  }
+  ~Wzor() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // A fresh copy of the database before the change.
+  std::string Kopia() const {
+    const std::string kopia = (dir / "zmiana.db").string();
+    for (const char* koniec : {"", "-wal", "-shm"}) std::filesystem::remove(kopia + koniec);
+    std::filesystem::copy_file(plik, kopia);
+    return kopia;
+  }
+};
+
+Wzor& Baza() {
+  static Wzor w;
+  return w;
+}
+
+// The person at the dialog: the new rate 23 %, then "Zmieniaj stawki"; the
+// question is answered yes and the report taken. Progress windows pass.
+void Osoba() {
+  Application->Script.ModalHook = [](TCustomForm* f) {
+    if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+    auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
+    if (!d) return false;
+    TStrings* stawki = d->CbStawka->GetItems();
+    d->CbStawka->SetItemIndex(stawki->IndexOf("23 %"));
+    d->CbCenySpBrutto->SetItemIndex(1);
+    d->StatBar->FindButton("OK")->DoClick();
+    return true;
+  };
+  Application->Script.MessageBoxHook = [](const TMessageBoxInfo& b) -> int {
+    for (int odpowiedz : b.Buttons)
+      if (odpowiedz == IDYES) return IDYES;
+    return b.Buttons.empty() ? IDOK : b.Buttons.front();
+  };
+}
+
+int Liczba(TTRVBazaDanych& baza, const std::string& sql) {
+  TKMQuery q;
+  baza.PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  return q.GetField(0)->GetAsInteger();
+}
+
+// The bare baseline's rows, prepared once, on a connection of its own.
+class Bazowy {
+public:
+  explicit Bazowy(const std::string& plik) {
+    sqlite3_open_v2(plik.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db_, 10000);
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_create_collation(db_, "PL", SQLITE_UTF8, nullptr,
+                             [](void*, int la, const void* a, int lb, const void* b) {
+                               const int r = std::memcmp(a, b, static_cast<size_t>(std::min(la, lb)));
+                               return r ? r : la - lb;
+                             });
+    Przygotuj(towar_,
+              "update Towar set Stawka = 2300, CenaDet = round(CenaDet * 122 / 123, 4),"
+              " CenaHurt = round(CenaHurt * 122 / 123, 4), CenaDod = round(CenaDod * 122 / 123, 4),"
+              " CenaNoc = round(CenaNoc * 122 / 123, 4), Zmiana = ? where TowId = ?");
+    Przygotuj(rejestr_,
+              "insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
+              " values (102, 'z 22 na 23 /ZN /SBA', 9, ?, -1, '', 1, ?)");
+    Przygotuj(pozycja_,
+              "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, IloscMinus, PoziomCen,"
+              " Metoda, CenaDomyslna, CenaPrzedRab, RabatProc, CenaPoRab, Wartosc, CenaDet, CenaMag, Stawka,"
+              " TypTowaru, IleWZgrzewce) select ?, ?, ?, TowId, ?, StanMag, 0.0, 5, 1, CenaMag, CenaMag, 0.0,"
+              " CenaMag, 0.0, 0.0, CenaMag, ?, 0, 0.0 from Istw where TowId = ? and MagId = ?");
+    Przygotuj(kasy_, "update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId between ? and ?");
+  }
+  ~Bazowy() {
+    for (sqlite3_stmt* s : {towar_, rejestr_, pozycja_, kasy_}) sqlite3_finalize(s);
+    sqlite3_close(db_);
+  }
+  void Wykonaj(double teraz) {
+    int kolejnosc[Magazynow + 1] = {};
+    for (int od = 1; od <= Towarow; od += 100) {
+      const int doK = std::min(Towarow, od + 99);
+      sqlite3_exec(db_, "begin", nullptr, nullptr, nullptr);
+      for (int towId = od; towId <= doK; ++towId) {
+        sqlite3_bind_double(towar_, 1, teraz);
+        sqlite3_bind_int(towar_, 2, towId);
+        Krok(towar_);
+        sqlite3_bind_int(rejestr_, 1, towId);
+        sqlite3_bind_double(rejestr_, 2, teraz);
+        Krok(rejestr_);
+        for (int mag = 1; mag <= Magazynow; ++mag)
+          for (const auto& [typPoz, stawka] : {std::pair{4, 2200}, std::pair{1, 2300}}) {
+            sqlite3_bind_int(pozycja_, 1, 1000 + mag);
+            sqlite3_bind_int(pozycja_, 2, kolejnosc[mag]);
+            sqlite3_bind_int(pozycja_, 3, kolejnosc[mag]++);
+            sqlite3_bind_int(pozycja_, 4, typPoz);
+            sqlite3_bind_int(pozycja_, 5, stawka);
+            sqlite3_bind_int(pozycja_, 6, towId);
+            sqlite3_bind_int(pozycja_, 7, mag);
+            Krok(pozycja_);
+          }
+      }
+      sqlite3_bind_int(kasy_, 1, od);
+      sqlite3_bind_int(kasy_, 2, doK);
+      Krok(kasy_);
+      sqlite3_exec(db_, "commit", nullptr, nullptr, nullptr);
+    }
+  }
+
+private:
+  void Przygotuj(sqlite3_stmt*& s, const char* sql) {
+    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + ": " + sql);
+  }
+  void Krok(sqlite3_stmt* s) {
+    if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    sqlite3_reset(s);
+  }
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt *towar_ = nullptr, *rejestr_ = nullptr, *pozycja_ = nullptr, *kasy_ = nullptr;
+};
+
+void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
+  App();
+  Wzor& wzor = Baza();
+  Osoba();
+  TVelSetOfIntegers zaznaczone(Towarow);
+  for (int i = 1; i <= Towarow; ++i) zaznaczone.Add(i);
+  for (auto _ : state) {
+    double program = 0, procesor = 0, bazowy = 0;
+    {
+      TTRVBazaDanych baza(4, "bench");
+      baza.Polacz(wzor.Kopia(), 3, "", "", false);
+      auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+      wykazy->WczytajUstawienia();
+      // The goods window holds the buffer read before the operation starts.
+      wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
+      const auto start = std::chrono::steady_clock::now();
+      const double p0 = CzasProcesora();
+      const bool zmieniono = GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1);
+      program = Sekundy(start);
+      procesor = CzasProcesora() - p0;
+      if (!zmieniono || Liczba(baza, "select count(*) from Towar where Stawka = 2300") != Towarow ||
+          Liczba(baza, "select count(*) from PozDok") != Towarow * Magazynow * 2)
+        state.SkipWithError("the change did not write every item");
+    }
+    {
+      const std::string kopia = wzor.Kopia();
+      const auto start = std::chrono::steady_clock::now();
+      Bazowy(kopia).Wykonaj(46000.5);
+      bazowy = Sekundy(start);
+    }
+    state.SetIterationTime(program);
+    state.counters["cpu_ms"] = benchmark::Counter(procesor * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["bare_ms"] = benchmark::Counter(bazowy * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = benchmark::Counter(program / bazowy, benchmark::Counter::kAvgIterations);
+    state.counters["per_item_us"] = benchmark::Counter(program * 1e6 / Towarow, benchmark::Counter::kAvgIterations);
+  }
+  Application->Script.Clear();
+}
+BENCHMARK(BM_GrupowaZmianaStawkiVAT)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
