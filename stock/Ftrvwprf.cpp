@@ -103,22 +103,11 @@ void TFmTRVWyborProfiluPrtMag::KontrolkaDoDanych(TWinControl* kontrolka) {
 
 bool TFmTRVWyborProfiluPrtMag::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    if (Application->MessageBox("Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?", kTytul,
-                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-      SetModalResult(mrOk);
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
+    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
+                                      "Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?",
+                                      kTytul);
+  });
 }
 
 void ZmienProfileTowarow(TFmTRVWyborProfiluPrtMag* dialog, TFmTRVProgress* postep) {

@@ -119,25 +119,15 @@ void TFmTRVGrupowaZmianaDrukarkiKuchennej::DaneDoKontrolki(TControl* kontrolka) 
 
 bool TFmTRVGrupowaZmianaDrukarkiKuchennej::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                           bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     const int ile = BezBlokady.GetCount();
-    const AnsiString pytanie = "Czy ustawić teraz numer drukarki kuchennej na wartość \"" + TekstNumeru(NrDrukarki) +
-                               "\"\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru ?" : " towarów ?");
-    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      // Raises when not passed: the dialog stays open.
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-      SetModalResult(mrOk);
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+    // A password not passed raises: the dialog stays open.
+    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
+                                      "Czy ustawić teraz numer drukarki kuchennej na wartość \"" +
+                                          TekstNumeru(NrDrukarki) + "\"\r\ndla " + IntToStr(ile) +
+                                          (ile == 1 ? " towaru ?" : " towarów ?"),
+                                      kTytul);
+  });
 }
 
 void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep) {

@@ -143,25 +143,13 @@ void TFmTRVGrupowaZmianaWartosciParametru::DaneDoKontrolki(TControl* kontrolka) 
 
 bool TFmTRVGrupowaZmianaWartosciParametru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                           bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     const int ile = BezBlokady.GetCount();
-    const AnsiString pytanie = "Czy ustawić taką wartość parametru dla " + IntToStr(ile) +
-                               (ile == 1 ? " towaru" : " towarów") + " ?";
-    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      // Raises when not passed: the dialog stays open.
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(kOperacjaSerwisowa);
-      SetModalResult(mrOk);
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+    // A password not passed raises: the dialog stays open.
+    return PotwierdzOperacjeSerwisowa(
+        Wykazy->Baza, kOperacjaSerwisowa,
+        "Czy ustawić taką wartość parametru dla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") + " ?", kTytul);
+  });
 }
 
 void AnalizaKategorii(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress* postep) {

@@ -554,13 +554,11 @@ void TFmTRVGrupowaZmianaStawkiVAT::KontrolkaDoDanych(TWinControl* kontrolka) {
 
 bool TFmTRVGrupowaZmianaStawkiVAT::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                   bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     auto ostrzez = [this](const char* tekst, TTRVComboBox* cb) {
       Application->MessageBox(tekst, kTytul, MB_OK | MB_ICONWARNING);
       AktywujKontrolke(cb);
-      return true;
+      return false;
     };
     if (!WybranaStawka(CbStawka, StawkiNowe.get(), StawkaNowa)) return ostrzez("Nie wybrano stawki", CbStawka);
     TylkoZeStawkiPoczatkowej = RbStawkaPoczWybrana->GetChecked();
@@ -572,22 +570,13 @@ bool TFmTRVGrupowaZmianaStawkiVAT::PrzyciskStatusu(TMStatusButton* przycisk, boo
     PrzeliczNettoZakupu = CbCenyZakBrutto->GetItemIndex() == 1;
     PrzeliczNettoSprzedazy = CbCenySpBrutto->GetItemIndex() == 1;
     const int ile = BezBlokady.GetCount();
-    const AnsiString pytanie = "Czy ustawić teraz stawkę VAT na wartość " + StawkaVatNaTekst(StawkaNowa, true) +
-                               "\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") +
-                               " zgodnie z wybranymi opcjami ?";
-    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      // Raises when not passed: the dialog stays open.
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-      SetModalResult(mrOk);
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+    // A password not passed raises: the dialog stays open.
+    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
+                                      "Czy ustawić teraz stawkę VAT na wartość " + StawkaVatNaTekst(StawkaNowa, true) +
+                                          "\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") +
+                                          " zgodnie z wybranymi opcjami ?",
+                                      kTytul);
+  });
 }
 
 void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) {
