@@ -6,6 +6,7 @@
 #include "framework/Ftrvprgr.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvpars.h"
+#include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "trvdb/Trvbaza.h"
@@ -27,9 +28,6 @@ constexpr int kNajwiecejIdow = 255;
 constexpr int kPrawo = 11;
 // The operation kind of the service password check.
 constexpr int kOperacjaSerwisowa = 3;
-
-// The ids for an "in" list: sixteen to a line, each line begun by a blank.
-AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
 
 TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
   auto* ed = new TMEditor(owner);
@@ -54,7 +52,7 @@ TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, cons
 
 // The stamps of the goods of a batch.
 void Stemple(TTRVBazaDanych* baza, const TVelSetOfIntegers& partia, bool centrala) {
-  const AnsiString idy = ListaIdow(&partia);
+  const AnsiString idy = ListaIdowTowarow(&partia);
   baza->ExecSQL("update Towar set Zmiana = getdate(), ZmianaIstotna = getdate()\r\nwhere TowId in (" + idy + ")\r\n");
   if (centrala) baza->ExecSQL("update SklepFlagi set ZmianaIstotna = getdate() where TowId in (" + idy + ")\r\n");
 }
@@ -189,7 +187,7 @@ void ZmianaWartosci(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress
   baza->PowiazQuery(&q);
   AnsiString sql = "select TowId,\r\n (select Wartosc from TowWartosc where TowId = Towar.TowId and ParId = " + parId +
                    ") as Wartosc\r\nfrom Towar\r\n";
-  if (wybranych <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(&bezBlokady) + ")\r\n";
+  if (wybranych <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdowTowarow(&bezBlokady) + ")\r\n";
   q.GetSQL()->SetText(sql + "order by TowId\r\n");
   q.Open();
   if (postep->CzyPrzerwano()) Abort();

@@ -13,6 +13,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
+#include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "trvdb/Trvbaza.h"
@@ -46,9 +47,6 @@ constexpr int kStatusCentrali = 10;
 
 const char* const kNettoBezZmian = "netto bez zmian, zmieni się brutto";
 const char* const kZachowajBrutto = "przelicz netto, by zachować brutto bez zmian";
-
-// The ids for an "in" list: sixteen to a line, each line begun by a blank.
-AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
 
 int Ustawienie(TDmTRVWDWykazy* wykazy, int numer) { return wykazy->GetParam(numer, true)->GetAsInteger(); }
 
@@ -160,7 +158,7 @@ void TZmianaStawek::Wykonaj() {
                      IntToStr(kStareCeny) + ") as StareCeny,\r\n"
                      " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = " +
                      IntToStr(kStaraCenaZak) + ") as StaraCenaZak\r\nfrom Towar\r\n";
-    if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(&bezBlokady) + ")\r\n";
+    if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdowTowarow(&bezBlokady) + ")\r\n";
     q.GetSQL()->SetText(sql + "order by TowId");
     q.Open();
     if (p_->CzyPrzerwano()) Abort();
@@ -362,7 +360,7 @@ void TZmianaStawek::DodajPozycje(int towId, int typTowaru, StawkaVat stawka, Ext
 
 void TZmianaStawek::OznaczZmianyDlaSklepow(const TVelSetOfIntegers& partia) {
   baza_->ExecSQL("update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in (" +
-                 ListaIdow(&partia) + ")\r\n");
+                 ListaIdowTowarow(&partia) + ")\r\n");
 }
 
 void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
@@ -396,7 +394,7 @@ void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
 }
 
 void TZmianaStawek::OznaczZmianyNaKasach(const TVelSetOfIntegers& partia) {
-  baza_->ExecSQL("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId in (" + ListaIdow(&partia) +
+  baza_->ExecSQL("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId in (" + ListaIdowTowarow(&partia) +
                  ")\r\n");
 }
 
@@ -593,7 +591,7 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep)
   q.SetForwardOnly(true);
   // The "in" clause of a query over at most 255 goods.
   auto warunek = [&bezBlokady](const char* poczatek) {
-    return bezBlokady.GetCount() <= kNajwiecejIdow ? poczatek + ListaIdow(&bezBlokady) + ")\r\n" : AnsiString();
+    return bezBlokady.GetCount() <= kNajwiecejIdow ? poczatek + ListaIdowTowarow(&bezBlokady) + ")\r\n" : AnsiString();
   };
 
   if (bezBlokady.GetCount() > 0) {
