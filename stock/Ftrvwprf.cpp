@@ -105,10 +105,7 @@ bool TFmTRVWyborProfiluPrtMag::PrzyciskStatusu(TMStatusButton* przycisk, bool do
 
 void ZmienProfileTowarow(TFmTRVWyborProfiluPrtMag* dialog, TFmTRVProgress* postep) {
   dialog->Zmienionych = dialog->Pominietych = 0;
-  postep->UstawTekst1(kTytul);
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap(kTytul);
   TVelSetOfIntegers* zaznaczone = dialog->Zaznaczone;
   if (!zaznaczone || zaznaczone->GetCount() == 0) return;
 

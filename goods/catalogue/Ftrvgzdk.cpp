@@ -127,10 +127,7 @@ bool TFmTRVGrupowaZmianaDrukarkiKuchennej::PrzyciskStatusu(TMStatusButton* przyc
 }
 
 void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1(kTytul);
-  postep->UstawTekst2("Analiza blokad z centrali...");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap(kTytul, "Analiza blokad z centrali...");
   TVelSetOfIntegers* zaznaczone = dialog->Zaznaczone;
   dialog->BezBlokady.CopySet(zaznaczone);
   dialog->IleZablokowanych = 0;
@@ -163,10 +160,7 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress*
 }
 
 void ZmianaNumerow(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1(kTytul);
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap(kTytul);
   dialog->IleZmienionych = dialog->IlePominietych = 0;
   const TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
   if (bezBlokady.GetCount() == 0) return;

@@ -151,10 +151,7 @@ bool TFmTRVGrupowaZmianaWartosciParametru::PrzyciskStatusu(TMStatusButton* przyc
 }
 
 void AnalizaKategorii(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Analiza kategorii i parametrów");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Analiza kategorii i parametrów");
   dialog->BezBlokady.Clear();
   TVelIntegerIndex kategorie(100);
   if (dialog->Parametr->PobierzWartosciDomyslne(&kategorie) == 0) return;
@@ -169,10 +166,7 @@ void AnalizaKategorii(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgre
 }
 
 void ZmianaWartosci(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Zmiana wartości parametru");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Zmiana wartości parametru");
   const TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
   const int wybranych = bezBlokady.GetCount();
   if (wybranych == 0) return;

@@ -578,10 +578,7 @@ bool TFmTRVGrupowaZmianaStawkiVAT::PrzyciskStatusu(TMStatusButton* przycisk, boo
 }
 
 void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Analiza blokad stawki VAT");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Analiza blokad stawki VAT");
   TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
   bezBlokady.CopySet(dialog->Zaznaczone);
   dialog->IleZablokowanychWCentrali = dialog->IleZablokowanychNaUrzadzeniach = 0;
@@ -668,10 +665,7 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep)
 }
 
 void ZmianaStawek(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Zmiana stawki VAT");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Zmiana stawki VAT");
   if (dialog->BezBlokady.GetCount() == 0) return;
   TZmianaStawek(dialog, postep).Wykonaj();
 }
