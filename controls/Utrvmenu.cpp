@@ -96,6 +96,27 @@ int NextVisible(TMenuItem* holder) {
   return tag;
 }
 
+// The hot item's index as the mouse moves over a menu at (x, y): -1 off the
+// items (the start forgotten, the capture let go); with the mouse captured the
+// item under it; else the item once the mouse moved from where it came on
+// the items, which then captures the mouse.
+int HotPodMysza(TCustomControl* menu, TMenuItem* item, int x, int y, int& startX, int& startY) {
+  if (!item) {
+    startX = startY = -1;
+    if (menu->GetMouseCapture()) menu->SetMouseCapture(false);
+    return -1;
+  }
+  if (menu->GetMouseCapture()) return item->GetMenuIndex();
+  if (startX < 0 && startY < 0) {
+    startX = x;
+    startY = y;
+  }
+  const int dx = startX - x, dy = startY - y;
+  if (dx * dx + dy * dy < 3) return -1;
+  menu->SetMouseCapture(true);
+  return item->GetMenuIndex();
+}
+
 }  // namespace
 
 TTRVMenuCaption PrepareTRVMenuCaption(const std::string& Caption) {
@@ -594,25 +615,7 @@ void TTRVMenu::MouseMove(TShiftState Shift, int X, int Y) {
   TCustomControl::MouseMove(Shift, X, Y);
   TMenuItem* item = TestMouseHit(X, Y);
   const int old = hot_;
-  if (!item) {
-    hot_ = -1;
-    mouseStartX_ = mouseStartY_ = -1;
-    if (GetMouseCapture()) SetMouseCapture(false);
-  } else if (GetMouseCapture()) {
-    hot_ = item->GetMenuIndex();
-  } else {
-    if (mouseStartX_ < 0 && mouseStartY_ < 0) {
-      mouseStartX_ = X;
-      mouseStartY_ = Y;
-    }
-    const int dx = mouseStartX_ - X, dy = mouseStartY_ - Y;
-    if (dx * dx + dy * dy < 3) {
-      hot_ = -1;
-    } else {
-      hot_ = item->GetMenuIndex();
-      SetMouseCapture(true);
-    }
-  }
+  hot_ = HotPodMysza(this, item, X, Y, mouseStartX_, mouseStartY_);
   if (hot_ != old) Invalidate();
 }
 
@@ -1106,25 +1109,7 @@ void TTRVSubMenu::MouseMove(TShiftState Shift, int X, int Y) {
   TCustomControl::MouseMove(Shift, X, Y);
   TMenuItem* child = TestMouseHitSubMenu(X, Y);
   const int old = hot_;
-  if (!child) {
-    hot_ = -1;
-    mouseStartX_ = mouseStartY_ = -1;
-    if (GetMouseCapture()) SetMouseCapture(false);
-  } else if (GetMouseCapture()) {
-    hot_ = child->GetMenuIndex();
-  } else {
-    if (mouseStartX_ < 0 && mouseStartY_ < 0) {
-      mouseStartX_ = X;
-      mouseStartY_ = Y;
-    }
-    const int dx = mouseStartX_ - X, dy = mouseStartY_ - Y;
-    if (dx * dx + dy * dy < 3) {
-      hot_ = -1;
-    } else {
-      hot_ = child->GetMenuIndex();
-      SetMouseCapture(true);
-    }
-  }
+  hot_ = HotPodMysza(this, child, X, Y, mouseStartX_, mouseStartY_);
   if (hot_ != old) Invalidate();
 }
 

@@ -127,3 +127,12 @@ int TDmTRVElement::Zapisz() {
   if (CzyNowy()) Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
   return id;
 }
+
+std::unique_ptr<TKMQuery> OtworzZapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
+  auto q = std::make_unique<TKMQuery>();
+  baza->PowiazQuery(q.get());
+  q->SetForwardOnly(true);
+  q->GetSQL()->SetText(sql);
+  q->Open();
+  return q;
+}

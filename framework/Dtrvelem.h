@@ -4,7 +4,10 @@
 // record, and saves by insert or update inside a transaction.
 #include "framework/Dtrvwdbs.h"
 
+#include <memory>
+
 class TKMQuery;
+class TTRVBazaDanych;
 class TDmTRVWDWykazy;
 class TFmTRVFormularzElementu;
 
@@ -68,3 +71,6 @@ private:
   void Przygotuj(bool pusty);
   AnsiString NazwaPolaId();
 };
+
+// A forward-only query of sql on the database, opened.
+std::unique_ptr<TKMQuery> OtworzZapytanie(TTRVBazaDanych* baza, const AnsiString& sql);

@@ -336,23 +336,6 @@ bool TFmTRVKonfiguracjaKolumn::PrzyciskStatusu(TMStatusButton* przycisk, bool do
                                                bool dozwolony) {
   const int r = GrKolumny->GetSelRow();
   const int ile = IloscKolumn();
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    if (CosWidoczne()) {
-      TimeoutWyszukiwania = CzasCzyszczenia;
-      ZapiszTimeoutWyszukiwania();
-      SetModalResult(mrOk);
-    } else {
-      UstawStan();
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
   if (przycisk->HasName("Blizej")) {
     if (!SiatkaAktywna() || r < 1 || r >= ile) return false;
     Przesun(r, -1);
@@ -383,7 +366,15 @@ bool TFmTRVKonfiguracjaKolumn::PrzyciskStatusu(TMStatusButton* przycisk, bool do
     UstawStan();
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
+    if (!CosWidoczne()) {
+      UstawStan();
+      return false;
+    }
+    TimeoutWyszukiwania = CzasCzyszczenia;
+    ZapiszTimeoutWyszukiwania();
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------- the call

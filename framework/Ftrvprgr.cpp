@@ -159,6 +159,13 @@ void TFmTRVProgress::UstawTekst2(const AnsiString& tekst) { Wyslij(1, tekst); }
 void TFmTRVProgress::UstawTekst3(const AnsiString& tekst) { Wyslij(2, tekst); }
 void TFmTRVProgress::UstawProcent(int procent) { Wyslij(3, IntToStr(procent)); }
 
+void TFmTRVProgress::RozpocznijEtap(const AnsiString& tekst1, const AnsiString& tekst2) {
+  UstawTekst1(tekst1);
+  UstawTekst2(tekst2);
+  UstawTekst3("");
+  UstawProcent(-1);
+}
+
 bool TFmTRVProgress::CzyPrzerwano() const { return ProceduraCykliczna ? Przerwano : Thread->GetShouldEnd(); }
 
 void TFmTRVProgress::ThreadProcedure(TObject*) {

@@ -54,6 +54,9 @@ public:
   void UstawTekst2(const AnsiString& tekst);
   void UstawTekst3(const AnsiString& tekst);
   void UstawProcent(int procent);
+  // A new step: its first line and second (none: empty), the third line
+  // empty and the percent unknown.
+  void RozpocznijEtap(const AnsiString& tekst1, const AnsiString& tekst2 = "");
   // The stop request: the thread's in the thread mode, Przerwano in the timer mode.
   bool CzyPrzerwano() const;
 

@@ -5,7 +5,7 @@
 #include "controls/Velstbtn.h"
 #include "controls/Veledit.h"
 #include "framework/Ftrvprgr.h"
-#include "qx7data/Kmquery.h"
+#include "goods/classification/Utrvgrzm.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Utrvprof.h"
 #include "trvdb/Trvbaza.h"
@@ -17,13 +17,6 @@ namespace {
 
 const char* const kTytul = "Grupowa zmiana profilu obsługi partii towarów";
 const char* const kKlucz = "Okna\\GrupowaZmianaProfilu";
-// Goods per update and per transaction.
-constexpr int kPartia = 100;
-// A read of more marked goods takes the whole table.
-constexpr int kNajwiecejIdow = 255;
-
-// The ids for an "in" list: sixteen to a line, each line begun by a blank.
-AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
 
 }  // namespace
 
@@ -103,79 +96,23 @@ void TFmTRVWyborProfiluPrtMag::KontrolkaDoDanych(TWinControl* kontrolka) {
 
 bool TFmTRVWyborProfiluPrtMag::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    if (Application->MessageBox("Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?", kTytul,
-                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-      SetModalResult(mrOk);
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
+    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
+                                      "Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?",
+                                      kTytul);
+  });
 }
 
 void ZmienProfileTowarow(TFmTRVWyborProfiluPrtMag* dialog, TFmTRVProgress* postep) {
   dialog->Zmienionych = dialog->Pominietych = 0;
-  postep->UstawTekst1(kTytul);
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap(kTytul);
   TVelSetOfIntegers* zaznaczone = dialog->Zaznaczone;
   if (!zaznaczone || zaznaczone->GetCount() == 0) return;
 
-  TTRVBazaDanych* baza = dialog->Wykazy->Baza;
-  postep->UstawTekst2("Odczyt aktualnych profili...");
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  AnsiString sql = "select TowId, ObslugaPartii\r\nfrom Towar\r\n";
-  if (zaznaczone->GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(zaznaczone) + ")\r\n";
-  q.GetSQL()->SetText(sql + "order by TowId");
-  q.Open();
-  if (postep->CzyPrzerwano()) Abort();
-
-  postep->UstawTekst2("Aktualizacja profili...");
-  postep->UstawProcent(0);
-  const int profil = dialog->Profil;
-  const int wierszy = q.GetCount();
-  TVelSetOfIntegers robocze(kPartia);
-  baza->StartTransakcji();
-  try {
-    q.First();
-    for (int i = 0;; ++i) {
-      const bool koniec = q.GetEof();
-      if (robocze.GetCount() >= kPartia || (koniec && robocze.GetCount() > 0)) {
-        baza->ExecSQL("update Towar set\r\n ObslugaPartii = " + IntToStr(profil) +
-                      ",\r\n Zmiana = getdate(), ZmianaIstotna = getdate()\r\nwhere TowId in (" + ListaIdow(&robocze) +
-                      ")\r\n");
-        postep->UstawProcent(wierszy > 0 ? i * 100 / wierszy : 100);
-        baza->KoniecTransakcji();
-        dialog->Zmienionych += robocze.GetCount();
-        robocze.Clear();
-        baza->StartTransakcji();
-        if (postep->CzyPrzerwano()) Abort();
-      }
-      if (koniec) break;
-      const int towId = q.FieldByName("TowId")->GetAsInteger();
-      if (zaznaczone->Contains(towId)) {
-        if (q.FieldByName("ObslugaPartii")->GetAsInteger() == profil)
-          ++dialog->Pominietych;
-        else
-          robocze.Add(towId);
-      }
-      q.Next();
-    }
-    baza->KoniecTransakcji();
-  } catch (...) {
-    if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
-    throw;
-  }
+  ZmienKolumneTowarow(dialog->Wykazy->Baza, postep, *zaznaczone,
+                      {"ObslugaPartii", dialog->Profil, IntToStr(dialog->Profil), "Odczyt aktualnych profili...",
+                       "Aktualizacja profili..."},
+                      dialog->Zmienionych, dialog->Pominietych);
 }
 
 bool GrupowaZmianaProfiluPrtMag(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone) {

@@ -39,6 +39,22 @@ std::unique_ptr<TKMQuery> Zapytanie(TDmTRVWDWykazy* wykazy, const AnsiString& sq
   return q;
 }
 
+// The fields that PrtMag and SklepPrtMag share, from the query's row.
+void WczytajPolaPartii(TTRVPrtMag& p, TKMQuery* q) {
+  p.Status = static_cast<std::uint8_t>(q->FieldByName("Status")->GetAsInteger());
+  p.Data = DataZPola(q->FieldByName("Data"));
+  p.KolejnyWDniu = IntZPola(q->FieldByName("KolejnyWDniu"));
+  p.NrPozycji = IntZPola(q->FieldByName("NrPozycji"));
+  p.NrDostawy = TekstZPola(q->FieldByName("NrDostawy"));
+  p.NrPartii = TekstZPola(q->FieldByName("NrPartii"));
+  p.DataWazn = DataZPola(q->FieldByName("DataWazn"));
+  p.CenaZak = CenaZPola(q->FieldByName("CenaZak"));
+  p.Stawka = StawkaVatZPola(q->FieldByName("Stawka"));
+  p.Dostarczono = IloscZPola(q->FieldByName("Dostarczono"), false);
+  p.Pozostalo = IloscZPola(q->FieldByName("Pozostalo"), true);
+  p.Zmiana = q->FieldByName("Zmiana")->GetIsNull() ? 0 : q->FieldByName("Zmiana")->GetAsDateTime();
+}
+
 AnsiString KluczPartii(int towId, int pmId) {
   return "where TowId = " + L(towId) + "\r\n"
          "and   PMId = " + L(pmId) + "\r\n";
@@ -144,19 +160,7 @@ void TTRVPrtMag::Wczytaj(int towId, int pmId) {
   PMId = q->FieldByName("PMId")->GetAsInteger();
   MagId = IntZPola(q->FieldByName("MagId"));
   KontrId = IntZPola(q->FieldByName("KontrId"));
-  // The rest is common to both tables.
-  Status = static_cast<std::uint8_t>(q->FieldByName("Status")->GetAsInteger());
-  Data = DataZPola(q->FieldByName("Data"));
-  KolejnyWDniu = IntZPola(q->FieldByName("KolejnyWDniu"));
-  NrPozycji = IntZPola(q->FieldByName("NrPozycji"));
-  NrDostawy = TekstZPola(q->FieldByName("NrDostawy"));
-  NrPartii = TekstZPola(q->FieldByName("NrPartii"));
-  DataWazn = DataZPola(q->FieldByName("DataWazn"));
-  CenaZak = CenaZPola(q->FieldByName("CenaZak"));
-  Stawka = StawkaVatZPola(q->FieldByName("Stawka"));
-  Dostarczono = IloscZPola(q->FieldByName("Dostarczono"), false);
-  Pozostalo = IloscZPola(q->FieldByName("Pozostalo"), true);
-  Zmiana = q->FieldByName("Zmiana")->GetIsNull() ? 0 : q->FieldByName("Zmiana")->GetAsDateTime();
+  WczytajPolaPartii(*this, q.get());
   Wczytana = true;
 }
 
@@ -173,18 +177,7 @@ void TTRVPrtMag::WczytajKopie(int sklepId, int sklepTowId, int pmId) {
   PMId = q->FieldByName("PMId")->GetAsInteger();
   MagId = IntZPola(q->FieldByName("SklepMagId"));
   KontrId = IntZPola(q->FieldByName("SklepKontrId"));
-  Status = static_cast<std::uint8_t>(q->FieldByName("Status")->GetAsInteger());
-  Data = DataZPola(q->FieldByName("Data"));
-  KolejnyWDniu = IntZPola(q->FieldByName("KolejnyWDniu"));
-  NrPozycji = IntZPola(q->FieldByName("NrPozycji"));
-  NrDostawy = TekstZPola(q->FieldByName("NrDostawy"));
-  NrPartii = TekstZPola(q->FieldByName("NrPartii"));
-  DataWazn = DataZPola(q->FieldByName("DataWazn"));
-  CenaZak = CenaZPola(q->FieldByName("CenaZak"));
-  Stawka = StawkaVatZPola(q->FieldByName("Stawka"));
-  Dostarczono = IloscZPola(q->FieldByName("Dostarczono"), false);
-  Pozostalo = IloscZPola(q->FieldByName("Pozostalo"), true);
-  Zmiana = q->FieldByName("Zmiana")->GetIsNull() ? 0 : q->FieldByName("Zmiana")->GetAsDateTime();
+  WczytajPolaPartii(*this, q.get());
   Wczytana = true;
 }
 

@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "controls/Veledit.h"
 #include "framework/Ftrvprgr.h"
+#include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -19,16 +20,11 @@ const char* const kTytul = "Grupowa zmiana nr drukarki kuchennej";
 const char* const kKlucz = "Okna\\GrupowaZmianaDrukarkiKuchennej";
 // The replication attribute of the printer number.
 constexpr int kAtrybutNrDrukarki = 15;
-// Goods per update and per transaction.
-constexpr int kPartia = 100;
 // A read of more goods takes them all.
 constexpr int kNajwiecejIdow = 255;
 // Rows of the analysis between two looks at the stop request.
 constexpr int kCoIleWierszy = 250;
 constexpr int kPrawo = 11;
-
-// The ids for an "in" list: sixteen to a line, each line begun by a blank.
-AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
 
 AnsiString TekstNumeru(int nr) { return nr >= 1 && nr <= 8 ? IntToStr(nr) : AnsiString("nie wybrano"); }
 
@@ -119,32 +115,19 @@ void TFmTRVGrupowaZmianaDrukarkiKuchennej::DaneDoKontrolki(TControl* kontrolka) 
 
 bool TFmTRVGrupowaZmianaDrukarkiKuchennej::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                           bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     const int ile = BezBlokady.GetCount();
-    const AnsiString pytanie = "Czy ustawić teraz numer drukarki kuchennej na wartość \"" + TekstNumeru(NrDrukarki) +
-                               "\"\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru ?" : " towarów ?");
-    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      // Raises when not passed: the dialog stays open.
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-      SetModalResult(mrOk);
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+    // A password not passed raises: the dialog stays open.
+    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
+                                      "Czy ustawić teraz numer drukarki kuchennej na wartość \"" +
+                                          TekstNumeru(NrDrukarki) + "\"\r\ndla " + IntToStr(ile) +
+                                          (ile == 1 ? " towaru ?" : " towarów ?"),
+                                      kTytul);
+  });
 }
 
 void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1(kTytul);
-  postep->UstawTekst2("Analiza blokad z centrali...");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap(kTytul, "Analiza blokad z centrali...");
   TVelSetOfIntegers* zaznaczone = dialog->Zaznaczone;
   dialog->BezBlokady.CopySet(zaznaczone);
   dialog->IleZablokowanych = 0;
@@ -162,7 +145,7 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress*
   wykazy->Baza->PowiazQuery(&q);
   q.SetForwardOnly(true);
   AnsiString sql = "select TowId, BlokZmian from Towar where CKU <> ''\r\n";
-  if (zaznaczone->GetCount() <= kNajwiecejIdow) sql += "and TowId in (" + ListaIdow(zaznaczone) + ")\r\n";
+  if (zaznaczone->GetCount() <= kNajwiecejIdow) sql += "and TowId in (" + ListaIdowTowarow(zaznaczone) + ")\r\n";
   q.GetSQL()->SetText(sql + "order by TowId");
   q.Open();
   for (int i = 0; !q.GetEof(); ++i, q.Next()) {
@@ -177,60 +160,17 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress*
 }
 
 void ZmianaNumerow(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1(kTytul);
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap(kTytul);
   dialog->IleZmienionych = dialog->IlePominietych = 0;
   const TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
   if (bezBlokady.GetCount() == 0) return;
 
-  TTRVBazaDanych* baza = dialog->Wykazy->Baza;
-  postep->UstawTekst2("Odczyt aktualnych numerów...");
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  AnsiString sql = "select TowId, NrDrukarki\r\nfrom Towar\r\n";
-  if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(&bezBlokady) + ")\r\n";
-  q.GetSQL()->SetText(sql + "order by TowId");
-  q.Open();
-  if (postep->CzyPrzerwano()) Abort();
-
-  postep->UstawTekst2("Aktualizacja numerów...");
-  postep->UstawProcent(0);
   const int nr = dialog->NrDrukarki;
-  const AnsiString ustaw = nr >= 1 && nr <= 8 ? " NrDrukarki = " + IntToStr(nr) + ",\r\n" : " NrDrukarki = null,\r\n";
-  const int wierszy = q.GetCount();
-  TVelSetOfIntegers partia(kPartia);
-  baza->StartTransakcji();
-  try {
-    q.First();
-    for (int i = 0;; ++i) {
-      const bool koniec = q.GetEof();
-      if (partia.GetCount() >= kPartia || (koniec && partia.GetCount() > 0)) {
-        baza->ExecSQL("update Towar set\r\n" + ustaw + " Zmiana = getdate(), ZmianaIstotna = getdate()\r\n" +
-                      "where TowId in (" + ListaIdow(&partia) + ")\r\n");
-        postep->UstawProcent(wierszy > 0 ? i * 100 / wierszy : 100);
-        baza->KoniecTransakcji();
-        dialog->IleZmienionych += partia.GetCount();
-        partia.Clear();
-        baza->StartTransakcji();
-        if (postep->CzyPrzerwano()) Abort();
-      }
-      if (koniec) break;
-      const int towId = q.FieldByName("TowId")->GetAsInteger();
-      if (bezBlokady.Contains(towId)) {
-        if (q.FieldByName("NrDrukarki")->GetAsInteger() == nr)
-          ++dialog->IlePominietych;
-        else
-          partia.Add(towId);
-      }
-      q.Next();
-    }
-    baza->KoniecTransakcji();
-  } catch (...) {
-    if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
-    throw;
-  }
+  const bool wybrany = nr >= 1 && nr <= 8;
+  ZmienKolumneTowarow(dialog->Wykazy->Baza, postep, bezBlokady,
+                      {"NrDrukarki", nr, wybrany ? IntToStr(nr) : AnsiString("null"), "Odczyt aktualnych numerów...",
+                       "Aktualizacja numerów..."},
+                      dialog->IleZmienionych, dialog->IlePominietych);
 }
 
 bool GrupowaZmianaDrukarkiKuchennej(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int /*towarBiezacy*/) {

@@ -116,17 +116,10 @@ void TFmTRVTary::DaneDoKontrolki(TControl* kontrolka) {
 }
 
 bool TFmTRVTary::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
+    WybranaTara = DSTary->GetCount() > 0 ? IloscZPola(DSTaryTara, false) : 0;
     return true;
-  }
-  if (!przycisk->HasName("OK")) return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
-  if (!dozwolony) return false;
-  ZatwierdzKontrolki();
-  WybranaTara = DSTary->GetCount() > 0 ? IloscZPola(DSTaryTara, false) : 0;
-  SetModalResult(mrOk);
-  return true;
+  });
 }
 
 bool WybierzTare(TDmTRVWDWykazy* wykazy, int towId, Extended& tara) {

@@ -180,18 +180,7 @@ bool TFmTRVZmianaKodu::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyP
       Wybierz(Opcja(i));
       return true;
     }
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool ZmienKodTowaru(TDmTRVWDWykazy* wykazy, int towId, const AnsiString& nowyKod, Extended ilosc) {

@@ -21,15 +21,6 @@ constexpr int TabelaFiltrow = 1011;
 constexpr int KategoriiWWierszu = 25;
 constexpr int MaksWSql = 255;
 
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>();
-  baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
-
 // An integer of the text; def when it is none.
 int LiczbaLub(const AnsiString& tekst, int def) {
   int w = def;
@@ -73,7 +64,7 @@ void TDmTRVGrupa::UstawKategorie(TVelSetOfIntegers* zbior) {
 void TDmTRVGrupa::UsunNieistniejaceKategorie() {
   if (Kategorie.GetCount() == 0) return;
   TVelSetOfIntegers istniejace(100);
-  auto q = Zapytanie(Wykazy->Baza, "select KatId from Kategoria order by KatId");
+  auto q = OtworzZapytanie(Wykazy->Baza, "select KatId from Kategoria order by KatId");
   for (q->First(); !q->GetEof(); q->Next()) istniejace.Add(q->GetField(0)->GetAsInteger());
   for (int i = Kategorie.GetCount() - 1; i >= 0; --i)
     if (!istniejace.Contains(Kategorie.GetValues(i))) Kategorie.Delete(i);
@@ -214,7 +205,7 @@ int TDmTRVGrupa::WyznaczTowary(TVelSetOfIntegers* zbior) {
       "where T.TowId = TW.TowId\r\nand   T.KatId is not null";
   if (parametry.GetCount() < MaksWSql) sql += "\r\nand   TW.ParId in (\r\n" + ListaIdowNaTekst(&parametry, 1, 16) + ")\r\n";
   {
-    auto q = Zapytanie(Wykazy->Baza, sql);
+    auto q = OtworzZapytanie(Wykazy->Baza, sql);
     TMField* fKat = q->GetField(0);
     for (q->First(); !q->GetEof(); q->Next()) {
       const int t = q->GetField(1)->GetAsInteger();
@@ -312,7 +303,7 @@ void TDmTRVGrupa::OpisFiltru(AnsiString& opis) {
 bool TDmTRVGrupa::CzyNazwaZajeta(int& grId, const AnsiString& nazwa, int pomijanyGrId) {
   AnsiString sql = "select GrId from GrupaTow\r\nwhere Nazwa = " + TxTools::ToDBField(Trim(nazwa), -1);
   if (pomijanyGrId >= 0) sql += "\r\nand GrId <> " + IntToStr(pomijanyGrId);
-  auto q = Zapytanie(Wykazy->Baza, sql);
+  auto q = OtworzZapytanie(Wykazy->Baza, sql);
   q->First();
   grId = q->GetEof() ? -1 : q->GetField(0)->GetAsInteger();
   return grId >= 0;
@@ -351,7 +342,7 @@ void TDmTRVGrupa::Inicjuj(bool nowy, int id) {
 void TDmTRVGrupa::WczytajZasoby() {
   TowaryBezKategorii = false;
   Kategorie.Clear();
-  auto q = Zapytanie(Wykazy->Baza, "select Typ, Sciezka from Zasob\r\nwhere Tabela = " + IntToStr(TabelaFiltrow) +
+  auto q = OtworzZapytanie(Wykazy->Baza, "select Typ, Sciezka from Zasob\r\nwhere Tabela = " + IntToStr(TabelaFiltrow) +
                                        "\r\nand   Id = " + IntToStr(GetId()) + "\r\norder by Tabela, Id, Typ");
   for (q->First(); !q->GetEof(); q->Next()) {
     const AnsiString typ = Trim(q->GetField(0)->GetAsString());

@@ -19,15 +19,6 @@ namespace {
 constexpr int DlugoscTekstu = 40;
 constexpr int MaksWSql = 255;
 
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>();
-  baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
-
 }  // namespace
 
 TDmTRVParametr::TDmTRVParametr(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
@@ -143,7 +134,7 @@ void TDmTRVParametr::GetWartosci(TVelSetOfIntegers* zbior) {
 bool TDmTRVParametr::CzyNazwaZajeta(int& parId, const AnsiString& nazwa, int pomijanyParId) {
   AnsiString sql = "select ParId from Parametr\r\nwhere Nazwa = " + TxTools::ToDBField(Trim(nazwa), -1);
   if (pomijanyParId >= 0) sql += "\r\nand ParId <> " + IntToStr(pomijanyParId);
-  auto q = Zapytanie(Wykazy->Baza, sql);
+  auto q = OtworzZapytanie(Wykazy->Baza, sql);
   q->First();
   parId = q->GetEof() ? -1 : q->GetField(0)->GetAsInteger();
   return parId >= 0;
@@ -152,7 +143,7 @@ bool TDmTRVParametr::CzyNazwaZajeta(int& parId, const AnsiString& nazwa, int pom
 int TDmTRVParametr::PobierzWartosciDomyslne(TVelIntegerIndex* wartosci) {
   wartosci->Clear();
   if (CzyNowy()) return 0;
-  auto q = Zapytanie(Wykazy->Baza, "select KatId, WartDom from KatParam where ParId = " + IntToStr(GetId()));
+  auto q = OtworzZapytanie(Wykazy->Baza, "select KatId, WartDom from KatParam where ParId = " + IntToStr(GetId()));
   for (q->First(); !q->GetEof(); q->Next()) wartosci->Add(q->GetField(0)->GetAsInteger(), q->GetField(1)->GetAsInteger());
   return wartosci->GetCount();
 }
@@ -177,7 +168,7 @@ bool TDmTRVParametr::ZnajdzWartoscNiedozwolona(int& towId, int& wartosc) {
     for (int i = 0; i < std::min(MaksWSql, dozwolone.GetCount()); ++i) wSql.Add(dozwolone.GetValues(i));
     sql += "\r\nand   Wartosc not in (\r\n" + ListaIdowNaTekst(&wSql, 1, 16) + ")";
   }
-  auto q = Zapytanie(Wykazy->Baza, sql);
+  auto q = OtworzZapytanie(Wykazy->Baza, sql);
   for (q->First(); !q->GetEof(); q->Next()) {
     TMField* kat = q->FieldByName("KatId");
     if (kat->GetIsNull() || !kategorie.Contains(kat->GetAsInteger())) continue;
@@ -277,7 +268,7 @@ void TDmTRVParametr::PoprawWartosciDomyslne(int parId) {
   };
   std::vector<Wiersz> wiersze;
   {
-    auto q = Zapytanie(Wykazy->Baza, "select KatId, WartDom from KatParam where ParId = " + IntToStr(parId));
+    auto q = OtworzZapytanie(Wykazy->Baza, "select KatId, WartDom from KatParam where ParId = " + IntToStr(parId));
     for (q->First(); !q->GetEof(); q->Next())
       wiersze.push_back({q->GetField(0)->GetAsInteger(), q->GetField(1)->GetAsInteger()});
   }
@@ -312,7 +303,7 @@ void TDmTRVParametr::Popraw(int id) {
 bool ZnajdzKategorieParametru(TTRVBazaDanych* baza, int parId, int& katId, AnsiString& nazwa) {
   katId = -1;
   nazwa = "";
-  auto q = Zapytanie(baza, "select KP.KatId, K.Nazwa from KatParam KP, Kategoria K\r\nwhere KP.KatId = K.KatId\r\n"
+  auto q = OtworzZapytanie(baza, "select KP.KatId, K.Nazwa from KatParam KP, Kategoria K\r\nwhere KP.KatId = K.KatId\r\n"
                            "and   KP.ParId = " +
                                IntToStr(parId));
   q->First();

@@ -31,15 +31,6 @@ const char* const KomunikatRegulyPozycji =
 // Line quantities of the rule; rodzaj 0 IloscPlus, 1 IloscMinus, 2 net.
 enum { UstawianyPlus = 0, UstawianyMinus = 1, UstawianaNetto = 2 };
 
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>();
-  baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
-
 TTRVBlokadaWzorcowPrzesuniec& BlokadaWzorcowPrzesuniec() {
   static TTRVBlokadaWzorcowPrzesuniec hook;
   return hook;
@@ -384,7 +375,7 @@ bool ZnajdzWzorzecPoNazwie(TDmTRVWDWykazy* wykazy, int& wzId, const AnsiString& 
   AnsiString sql = "select WzId from Wzorzec\r\nwhere Nazwa = " + TxTools::ToDBField(Trim(nazwa), -1) +
                    "\r\nand TypWzorca = " + IntToStr(typ) + "\r\n";
   if (pomijanyWzId >= 0) sql += "and WzId <> " + IntToStr(pomijanyWzId) + "\r\n";
-  auto q = Zapytanie(wykazy->Baza, sql);
+  auto q = OtworzZapytanie(wykazy->Baza, sql);
   q->First();
   if (q->GetEof()) return false;
   wzId = q->GetField(0)->GetAsInteger();
@@ -397,7 +388,7 @@ int ZnajdzWzorzecZTowarem(TDmTRVWDWykazy* wykazy, int towId, int& ile, bool& pop
   int wynik = -1;
   TVelSetOfIntegers wzorce(100);
   {
-    auto q = Zapytanie(wykazy->Baza, "select PW.WzId from PozWz PW, Wzorzec W where PW.TowId = " + IntToStr(towId) +
+    auto q = OtworzZapytanie(wykazy->Baza, "select PW.WzId from PozWz PW, Wzorzec W where PW.TowId = " + IntToStr(towId) +
                                          "\r\n and W.WzId = PW.WzId and W.TypWzorca = 0\r\n");
     for (q->First(); !q->GetEof(); q->Next()) wzorce.Add(q->GetField(0)->GetAsInteger());
   }

@@ -200,17 +200,6 @@ void TFmTRVEdycjaFiltru::UstawPrzyciski(TMStatusButtonBar* pasek) {
 }
 
 bool TFmTRVEdycjaFiltru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
   if (przycisk->HasName("Wszystko") || przycisk->HasName("Zadne")) {
     if (!Lista()) return false;
     if (przycisk->HasName("Wszystko"))
@@ -221,7 +210,7 @@ bool TFmTRVEdycjaFiltru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolon
     UstawStan();
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 // ---------------------------------------------------------------- the grid

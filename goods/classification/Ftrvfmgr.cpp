@@ -276,12 +276,7 @@ void TFmTRVFormularzGrupy::DaneDoKontrolki(TControl* kontrolka) {
       if (!oferowane.Contains(Parametry->GetId())) Parametry->UsunWiersz();
     }
 
-    bool zgodne = PanelParametrow->GetIlosc() == Parametry->GetIlosc();
-    for (int i = 0; zgodne && i < Parametry->GetIlosc(); ++i) {
-      Parametry->UstawIndeks(i);
-      zgodne = PanelParametrow->GetParametr(i)->ParId == Parametry->GetId();
-    }
-    if (!zgodne) {
+    if (!CzyParametryListy(PanelParametrow, Parametry)) {
       PanelParametrow->OnGetTekstWarunku = nullptr;
       PanelParametrow->OnEdytujWarunek = nullptr;
       const int aktywny = PanelParametrow->IndeksAktywnego();

@@ -215,12 +215,7 @@ void TFmTRVFormularzKategorii::DaneDoKontrolki(TControl* kontrolka) {
     EdFormatKodu->SetEnabled(CzyEdycja());
   } else if (kontrolka == PanelParametrow) {
     TDmTRVListaParametrow* l = k->GetListaParametrow();
-    bool zgodne = PanelParametrow->GetIlosc() == l->GetIlosc();
-    for (int i = 0; zgodne && i < l->GetIlosc(); ++i) {
-      l->UstawIndeks(i);
-      zgodne = PanelParametrow->GetParametr(i)->ParId == l->GetId();
-    }
-    if (!zgodne) {
+    if (!CzyParametryListy(PanelParametrow, l)) {
       PanelParametrow->OnGetWartosc = nullptr;
       PanelParametrow->OnSetWartosc = nullptr;
       const int aktywny = PanelParametrow->IndeksAktywnego();

@@ -6,6 +6,7 @@
 #include "framework/Ftrvprgr.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvpars.h"
+#include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "trvdb/Trvbaza.h"
@@ -27,9 +28,6 @@ constexpr int kNajwiecejIdow = 255;
 constexpr int kPrawo = 11;
 // The operation kind of the service password check.
 constexpr int kOperacjaSerwisowa = 3;
-
-// The ids for an "in" list: sixteen to a line, each line begun by a blank.
-AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
 
 TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
   auto* ed = new TMEditor(owner);
@@ -54,7 +52,7 @@ TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, cons
 
 // The stamps of the goods of a batch.
 void Stemple(TTRVBazaDanych* baza, const TVelSetOfIntegers& partia, bool centrala) {
-  const AnsiString idy = ListaIdow(&partia);
+  const AnsiString idy = ListaIdowTowarow(&partia);
   baza->ExecSQL("update Towar set Zmiana = getdate(), ZmianaIstotna = getdate()\r\nwhere TowId in (" + idy + ")\r\n");
   if (centrala) baza->ExecSQL("update SklepFlagi set ZmianaIstotna = getdate() where TowId in (" + idy + ")\r\n");
 }
@@ -143,32 +141,17 @@ void TFmTRVGrupowaZmianaWartosciParametru::DaneDoKontrolki(TControl* kontrolka) 
 
 bool TFmTRVGrupowaZmianaWartosciParametru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                           bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     const int ile = BezBlokady.GetCount();
-    const AnsiString pytanie = "Czy ustawić taką wartość parametru dla " + IntToStr(ile) +
-                               (ile == 1 ? " towaru" : " towarów") + " ?";
-    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      // Raises when not passed: the dialog stays open.
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(kOperacjaSerwisowa);
-      SetModalResult(mrOk);
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+    // A password not passed raises: the dialog stays open.
+    return PotwierdzOperacjeSerwisowa(
+        Wykazy->Baza, kOperacjaSerwisowa,
+        "Czy ustawić taką wartość parametru dla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") + " ?", kTytul);
+  });
 }
 
 void AnalizaKategorii(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Analiza kategorii i parametrów");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Analiza kategorii i parametrów");
   dialog->BezBlokady.Clear();
   TVelIntegerIndex kategorie(100);
   if (dialog->Parametr->PobierzWartosciDomyslne(&kategorie) == 0) return;
@@ -183,10 +166,7 @@ void AnalizaKategorii(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgre
 }
 
 void ZmianaWartosci(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Zmiana wartości parametru");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Zmiana wartości parametru");
   const TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
   const int wybranych = bezBlokady.GetCount();
   if (wybranych == 0) return;
@@ -201,7 +181,7 @@ void ZmianaWartosci(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress
   baza->PowiazQuery(&q);
   AnsiString sql = "select TowId,\r\n (select Wartosc from TowWartosc where TowId = Towar.TowId and ParId = " + parId +
                    ") as Wartosc\r\nfrom Towar\r\n";
-  if (wybranych <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(&bezBlokady) + ")\r\n";
+  if (wybranych <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdowTowarow(&bezBlokady) + ")\r\n";
   q.GetSQL()->SetText(sql + "order by TowId\r\n");
   q.Open();
   if (postep->CzyPrzerwano()) Abort();

@@ -13,6 +13,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
+#include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "trvdb/Trvbaza.h"
@@ -46,9 +47,6 @@ constexpr int kStatusCentrali = 10;
 
 const char* const kNettoBezZmian = "netto bez zmian, zmieni się brutto";
 const char* const kZachowajBrutto = "przelicz netto, by zachować brutto bez zmian";
-
-// The ids for an "in" list: sixteen to a line, each line begun by a blank.
-AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return "\r\n" + ListaIdowNaTekst(idy, 1, 16); }
 
 int Ustawienie(TDmTRVWDWykazy* wykazy, int numer) { return wykazy->GetParam(numer, true)->GetAsInteger(); }
 
@@ -160,7 +158,7 @@ void TZmianaStawek::Wykonaj() {
                      IntToStr(kStareCeny) + ") as StareCeny,\r\n"
                      " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = " +
                      IntToStr(kStaraCenaZak) + ") as StaraCenaZak\r\nfrom Towar\r\n";
-    if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdow(&bezBlokady) + ")\r\n";
+    if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdowTowarow(&bezBlokady) + ")\r\n";
     q.GetSQL()->SetText(sql + "order by TowId");
     q.Open();
     if (p_->CzyPrzerwano()) Abort();
@@ -362,7 +360,7 @@ void TZmianaStawek::DodajPozycje(int towId, int typTowaru, StawkaVat stawka, Ext
 
 void TZmianaStawek::OznaczZmianyDlaSklepow(const TVelSetOfIntegers& partia) {
   baza_->ExecSQL("update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId in (" +
-                 ListaIdow(&partia) + ")\r\n");
+                 ListaIdowTowarow(&partia) + ")\r\n");
 }
 
 void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
@@ -396,7 +394,7 @@ void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
 }
 
 void TZmianaStawek::OznaczZmianyNaKasach(const TVelSetOfIntegers& partia) {
-  baza_->ExecSQL("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId in (" + ListaIdow(&partia) +
+  baza_->ExecSQL("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId in (" + ListaIdowTowarow(&partia) +
                  ")\r\n");
 }
 
@@ -554,13 +552,11 @@ void TFmTRVGrupowaZmianaStawkiVAT::KontrolkaDoDanych(TWinControl* kontrolka) {
 
 bool TFmTRVGrupowaZmianaStawkiVAT::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                   bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     auto ostrzez = [this](const char* tekst, TTRVComboBox* cb) {
       Application->MessageBox(tekst, kTytul, MB_OK | MB_ICONWARNING);
       AktywujKontrolke(cb);
-      return true;
+      return false;
     };
     if (!WybranaStawka(CbStawka, StawkiNowe.get(), StawkaNowa)) return ostrzez("Nie wybrano stawki", CbStawka);
     TylkoZeStawkiPoczatkowej = RbStawkaPoczWybrana->GetChecked();
@@ -572,29 +568,17 @@ bool TFmTRVGrupowaZmianaStawkiVAT::PrzyciskStatusu(TMStatusButton* przycisk, boo
     PrzeliczNettoZakupu = CbCenyZakBrutto->GetItemIndex() == 1;
     PrzeliczNettoSprzedazy = CbCenySpBrutto->GetItemIndex() == 1;
     const int ile = BezBlokady.GetCount();
-    const AnsiString pytanie = "Czy ustawić teraz stawkę VAT na wartość " + StawkaVatNaTekst(StawkaNowa, true) +
-                               "\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") +
-                               " zgodnie z wybranymi opcjami ?";
-    if (Application->MessageBox(pytanie, kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      // Raises when not passed: the dialog stays open.
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-      SetModalResult(mrOk);
-    }
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+    // A password not passed raises: the dialog stays open.
+    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
+                                      "Czy ustawić teraz stawkę VAT na wartość " + StawkaVatNaTekst(StawkaNowa, true) +
+                                          "\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") +
+                                          " zgodnie z wybranymi opcjami ?",
+                                      kTytul);
+  });
 }
 
 void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Analiza blokad stawki VAT");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Analiza blokad stawki VAT");
   TVelSetOfIntegers& bezBlokady = dialog->BezBlokady;
   bezBlokady.CopySet(dialog->Zaznaczone);
   dialog->IleZablokowanychWCentrali = dialog->IleZablokowanychNaUrzadzeniach = 0;
@@ -604,7 +588,7 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep)
   q.SetForwardOnly(true);
   // The "in" clause of a query over at most 255 goods.
   auto warunek = [&bezBlokady](const char* poczatek) {
-    return bezBlokady.GetCount() <= kNajwiecejIdow ? poczatek + ListaIdow(&bezBlokady) + ")\r\n" : AnsiString();
+    return bezBlokady.GetCount() <= kNajwiecejIdow ? poczatek + ListaIdowTowarow(&bezBlokady) + ")\r\n" : AnsiString();
   };
 
   if (bezBlokady.GetCount() > 0) {
@@ -681,10 +665,7 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep)
 }
 
 void ZmianaStawek(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Zmiana stawki VAT");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Zmiana stawki VAT");
   if (dialog->BezBlokady.GetCount() == 0) return;
   TZmianaStawek(dialog, postep).Wykonaj();
 }

@@ -140,6 +140,15 @@ void TFmTRVParametry::OdswiezParametry() {
 
 void TFmTRVParametry::FormResize(TObject*) { UlozParametry(false); }
 
+bool CzyParametryListy(TFmTRVParametry* panel, TDmTRVListaParametrow* parametry) {
+  if (panel->GetIlosc() != parametry->GetIlosc()) return false;
+  for (int i = 0; i < parametry->GetIlosc(); ++i) {
+    parametry->UstawIndeks(i);
+    if (panel->GetParametr(i)->ParId != parametry->GetId()) return false;
+  }
+  return true;
+}
+
 void DodajParametrTowaru(TFmTRVParametry* panel, TDmTRVListaParametrow* parametry, TDmTRVTowar* towar) {
   const int parId = parametry->GetId();
   const AnsiString nazwa = Trim(parametry->GetNazwa());

@@ -51,6 +51,10 @@ private:
   void Dodaj(TFmTRVParametr* ramka);
 };
 
+// True when the panel's frames are the list's parameters in the list's order;
+// the list's current row moves.
+bool CzyParametryListy(TFmTRVParametry* panel, TDmTRVListaParametrow* parametry);
+
 // Adds the list's current parameter to the panel and puts the goods item's value
 // of it in order: a missing value takes the parameter's default, a range value is
 // clamped (an upper bound below the lower one is the lower), a list value it does
