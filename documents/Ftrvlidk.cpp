@@ -590,6 +590,8 @@ constexpr int K1Klawisz = 4, K1Napis = 22;
 constexpr int K2Klawisz = 295, K2Napis = 321, K2Pole = 392;
 constexpr int K3Klawisz = 564, K3Napis = 620, K3Pole = 701;
 
+}  // namespace
+
 // A 16 x 16 cross on the button face: grey, or red when highlighted.
 void DodajKrzyzyk(TImageList* lista, TColor kolor) {
   TBitmap obraz;
@@ -605,8 +607,6 @@ void DodajKrzyzyk(TImageList* lista, TColor kolor) {
   c->LineTo(4, 12);
   lista->AddMasked(&obraz, clFuchsia);
 }
-
-}  // namespace
 
 void TFmTRVWykazDokumentowBase::ZbudujFiltry() {
   PanFiltry->SetHeight(81);

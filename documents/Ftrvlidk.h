@@ -235,3 +235,7 @@ private:
 
 // The designed columns of the document list window.
 const std::vector<TTRVKolumnaWykazu>& KolumnyWykazuDokumentow();
+
+// Adds the clear button's picture to lista: a 16 x 16 cross of kolor on a
+// transparent face.
+void DodajKrzyzyk(TImageList* lista, TColor kolor);

@@ -8,6 +8,7 @@
 #include "framework/Utrvkolt.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
+#include "documents/Ftrvlidk.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvvat.h"
@@ -365,20 +366,7 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   // The clear buttons' pictures: 0 grey, 1 red (a focused field with a value).
   ImLKasuj = new TImageList(this);
   ImLKasuj->SetSize(16, 16);
-  for (TColor kolor : {clGray, clRed}) {
-    TBitmap obraz;
-    obraz.SetSize(16, 16);
-    TCanvas* c = obraz.GetCanvas();
-    c->GetBrush()->SetColor(clFuchsia);
-    c->FillRect(TRect(0, 0, 16, 16));
-    c->GetPen()->SetColor(kolor);
-    c->GetPen()->SetWidth(2);
-    c->MoveTo(4, 4);
-    c->LineTo(12, 12);
-    c->MoveTo(12, 4);
-    c->LineTo(4, 12);
-    ImLKasuj->AddMasked(&obraz, clFuchsia);
-  }
+  for (TColor kolor : {clGray, clRed}) DodajKrzyzyk(ImLKasuj, kolor);
   for (TSpeedButton* b : {SbFiltrBezArtykulu, SbFiltrBezGrupy, SbFiltrBezProducenta}) b->SetCaption("");
   const std::pair<TSpeedButton*, void (TFmTRVWykazTowarow::*)(TObject*)> klikniecia[] = {
       {SbFiltrTpT, &TFmTRVWykazTowarow::SbFiltrTpTClick},
