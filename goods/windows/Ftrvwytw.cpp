@@ -554,14 +554,10 @@ void TFmTRVWykazTowarow::WczytajUstawieniaDod(AnsiString klucz) {
   bool bezArtykulu = false;
   int artId = -1;
   bool wybrany = false;
-  Zajmij(true, 0);
-  try {
+  {
+    TZajety zajety(this);
     wybrany = GetListeArtykulow()->WybierzZWyszukaniem(bezArtykulu, "Bez artykułu", nullptr, &artId);
-  } catch (...) {
-    Zwolnij(0);
-    throw;
   }
-  Zwolnij(0);
   if (!wybrany) Abort();
   if (bezArtykulu || artId < 0) {
     l->ArtykulFiltru = -1;
@@ -826,37 +822,31 @@ void TFmTRVWykazTowarow::Odswiez(bool pozycjonuj) {
     TFmTRVWykazZwykly::Odswiez(pozycjonuj);
     return;
   }
-  Zajmij(true, 0);
+  TZajety zajety(this);
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  Drzewko->PrzerwijPrzeciaganie();
+  ListaDrzewka->PokazAsortyment = true;
+  ListaDrzewka->PokazAsId = l->AsortymentFiltru < 0 ? -1 : l->AsortymentFiltru;
+  ListaDrzewka->PokazBezPodasortymentow = l->AsortymentFiltru >= 0 && l->BezPodasortymentow;
+  Drzewko->RozpocznijOdswiezanie(true);
+  auto koniec = [this] {
+    Drzewko->ZakonczOdswiezanie();
+    ListaDrzewka->WezlyWskazane.Clear();
+    UstawStan();
+  };
   try {
-    TDmTRVListaTowarow* l = GetListaTowarow();
-    Drzewko->PrzerwijPrzeciaganie();
-    ListaDrzewka->PokazAsortyment = true;
-    ListaDrzewka->PokazAsId = l->AsortymentFiltru < 0 ? -1 : l->AsortymentFiltru;
-    ListaDrzewka->PokazBezPodasortymentow = l->AsortymentFiltru >= 0 && l->BezPodasortymentow;
-    Drzewko->RozpocznijOdswiezanie(true);
-    auto koniec = [this] {
-      Drzewko->ZakonczOdswiezanie();
-      ListaDrzewka->WezlyWskazane.Clear();
-      UstawStan();
-    };
-    try {
-      ListaDrzewka->WezlyWskazane.Clear();
-      for (int i = 0; i < Drzewko->Sciezka->GetCount(); ++i) {
-        const int asId = Drzewko->Sciezka->GetValues(i);
-        if (asId < 0) break;
-        ListaDrzewka->WezlyWskazane.Add(asId, nullptr);
-      }
-      TFmTRVWykazZwykly::Odswiez(pozycjonuj);
-      Drzewko->PrzytnijWyszukiwanie();
-    } catch (...) {
-      Drzewko->KasujWyszukiwanie(true);
-      koniec();
-      throw;
+    ListaDrzewka->WezlyWskazane.Clear();
+    for (int i = 0; i < Drzewko->Sciezka->GetCount(); ++i) {
+      const int asId = Drzewko->Sciezka->GetValues(i);
+      if (asId < 0) break;
+      ListaDrzewka->WezlyWskazane.Add(asId, nullptr);
     }
-    koniec();
+    TFmTRVWykazZwykly::Odswiez(pozycjonuj);
+    Drzewko->PrzytnijWyszukiwanie();
   } catch (...) {
-    Zwolnij(0);
+    Drzewko->KasujWyszukiwanie(true);
+    koniec();
     throw;
   }
-  Zwolnij(0);
+  koniec();
 }
