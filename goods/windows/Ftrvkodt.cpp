@@ -402,12 +402,7 @@ bool TFmTRVKodTowaru::Kod() {
     }
   }
   if (!aktywny && !PotwierdzWyborUsunietego(towId, opis, true)) return true;
-  if (OdliczTare()) {
-    SetModalResult(mrOk);
-  } else {
-    AktywujKontrolke(EdKod);
-    UstawStan();
-  }
+  ZatwierdzWybor();
   return true;
 }
 
@@ -461,12 +456,7 @@ bool TFmTRVKodTowaru::Lista() {
     WybranyTowId = -1;
     return true;
   }
-  if (OdliczTare()) {
-    SetModalResult(mrOk);
-  } else {
-    AktywujKontrolke(EdKod);
-    UstawStan();
-  }
+  ZatwierdzWybor();
   return true;
 }
 
@@ -626,6 +616,15 @@ bool TFmTRVKodTowaru::OdliczTare() {
   Ilosc = TxfTools::Round(Ilosc - tara, 3);
   if (Ilosc < 0) Ilosc = 0;
   return true;
+}
+
+void TFmTRVKodTowaru::ZatwierdzWybor() {
+  if (OdliczTare()) {
+    SetModalResult(mrOk);
+  } else {
+    AktywujKontrolke(EdKod);
+    UstawStan();
+  }
 }
 
 bool TFmTRVKodTowaru::OdmowaWazenia(int towId) {

@@ -97,6 +97,9 @@ private:
   bool PotwierdzWyborUsunietego(int towId, const AnsiString& opis, bool zKodu);
   // Takes the tare off a weighed quantity; false when the user cancelled.
   bool OdliczTare();
+  // The item is chosen: OK once the tare is off; a cancelled tare pick
+  // leaves the focus in EdKod.
+  void ZatwierdzWybor();
   // The quantity is dropped: the field shows it and the focus is in EdKod.
   void WyczyscIlosc();
   // A weighed quantity for an item whose unit may not be weighed: the warning.
