@@ -1339,16 +1339,20 @@ void TFmTRVWykazDokumentowBase::SbKasujKaseClick(TObject*) {
   Odswiez(true);
 }
 
+void TFmTRVWykazDokumentowBase::ZmienOkres(TTRVZakresDat& okres, const AnsiString& sekcja, bool platnosci,
+                                           TEdit* pole) {
+  if (!okres.EdytujZakres(sekcja, platnosci)) return;
+  okres.Zastosuj(GetListaDokumentow(), platnosci);
+  DaneDoKontrolki(pole);
+  Odswiez(true);
+}
+
 void TFmTRVWykazDokumentowBase::SbOkresClick(TObject*) {
   AktywujKontrolke(GrDane);
   SbOkres->SetTag(0);
   AnsiString sekcja;
   GetSekcjaOkresu(sekcja);
-  const bool platnosci = CzyOkresPlatnosci();
-  if (!Okres.EdytujZakres(sekcja, platnosci)) return;
-  Okres.Zastosuj(GetListaDokumentow(), platnosci);
-  DaneDoKontrolki(EdOkres);
-  Odswiez(true);
+  ZmienOkres(Okres, sekcja, CzyOkresPlatnosci(), EdOkres);
 }
 
 void TFmTRVWykazDokumentowBase::SbOkresDodClick(TObject*) {
@@ -1357,10 +1361,7 @@ void TFmTRVWykazDokumentowBase::SbOkresDodClick(TObject*) {
   if (!GetListaDokumentow()->CzyFiltrDatyDod() || !CzyFiltrDatyDod()) return;
   AnsiString sekcja;
   GetSekcjaOkresuDod(sekcja);
-  if (!OkresDod.EdytujZakres(sekcja, false)) return;
-  OkresDod.Zastosuj(GetListaDokumentow(), false);
-  DaneDoKontrolki(EdOkresDod);
-  Odswiez(true);
+  ZmienOkres(OkresDod, sekcja, false, EdOkresDod);
 }
 
 void TFmTRVWykazDokumentowBase::SbOkresPomClick(TObject*) {
@@ -1369,10 +1370,7 @@ void TFmTRVWykazDokumentowBase::SbOkresPomClick(TObject*) {
   if (!GetListaDokumentow()->CzyFiltrDatyPom() || !CzyFiltrDatyPom()) return;
   AnsiString sekcja;
   GetSekcjaOkresuPom(sekcja);
-  if (!OkresPom.EdytujZakres(sekcja, false)) return;
-  OkresPom.Zastosuj(GetListaDokumentow(), false);
-  DaneDoKontrolki(EdOkresPom);
-  Odswiez(true);
+  ZmienOkres(OkresPom, sekcja, false, EdOkresPom);
 }
 
 void TFmTRVWykazDokumentowBase::SbFiltrSklepyClick(TObject*) {

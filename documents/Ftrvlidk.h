@@ -216,6 +216,9 @@ private:
   // filter was set, goes into filtr and refreshes; the edit shows the filter.
   void WybierzDoFiltra(TDmTRVListaElementow* wybor, const AnsiString& napisWszystko, int obecny, int& filtr,
                        TControl* edycja);
+  // Edits one of the three date ranges kept under sekcja: an accepted range
+  // goes into the list, pole shows it and the list refreshes.
+  void ZmienOkres(TTRVZakresDat& okres, const AnsiString& sekcja, bool platnosci, TEdit* pole);
   // An unchanged combo gives the focus back to the grid.
   void DoSiatki();
   // Drops a combo list down with the focus on it.
