@@ -79,13 +79,33 @@ bool WybierzCel(TLista*& lista, TDmTRVWDWykazy* wykazy, int& cel) {
 // Asks whether to move the marked goods to the target (dokad: "asortymentu",
 // "kategorii"); No is the default.
 bool CzyPrzeniesc(int ile, const char* dokad, int id, const AnsiString& opis, const char* tytul) {
-  const AnsiString pytanie = "Zaznaczono towarów: " + IntToStr(ile) + ".\r\nCzy wszystkie te towary przenieść teraz do " +
-                             dokad + "\r\n[id = " + IntToStr(id) + "] " + opis + " ?";
+  const AnsiString pytanie = "Zaznaczono towarów: " + IntToStr(ile) +
+                             ".\r\nCzy wszystkie te towary przenieść teraz do " + dokad + "\r\n[id = " +
+                             IntToStr(id) + "] " + opis + " ?";
   return Application->MessageBox(pytanie, tytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 // "in" lists: sixteen ids to a line, each line begun by a blank.
 AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return ListaIdowNaTekst(idy, 1, 16); }
+
+// Adds to wynik the marked goods among the rows of select (its where clause
+// included) in the order of column towId; few marked goods join the
+// conditions, before the further ones (dalej).
+void ZaznaczoneWsrod(TTRVBazaDanych* baza, const TVelSetOfIntegers& zaznaczone, const AnsiString& select,
+                     const char* towId, const AnsiString& dalej, TVelSetOfIntegers& wynik) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  AnsiString sql = select;
+  if (zaznaczone.GetCount() <= kPartia)
+    sql += AnsiString("and   ") + towId + " in (\r\n" + ListaIdow(&zaznaczone) + ")\r\n";
+  q.GetSQL()->SetText(sql + dalej + "order by " + towId);
+  q.Open();
+  for (; !q.GetEof(); q.Next()) {
+    const int id = q.FieldByName("TowId")->GetAsInteger();
+    if (zaznaczone.Contains(id)) wynik.Add(id);
+  }
+}
 
 enum class TRodzajZmiany { Asortyment, Kategoria, Ukrycie };
 
@@ -127,19 +147,7 @@ void ZmienPartiami(TDmTRVListaTowarow* lista, TFmTRVProgress* postep, TRodzajZmi
 
   postep->UstawTekst2("Analiza potrzeb...");
   TVelSetOfIntegers potrzebne(100);
-  {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    AnsiString sql = "select TowId from Towar\r\n" + wybor;
-    if (ile <= kPartia) sql += "and   TowId in (\r\n" + ListaIdow(&zaznaczone) + ")\r\n";
-    q.GetSQL()->SetText(sql + "order by TowId");
-    q.Open();
-    for (; !q.GetEof(); q.Next()) {
-      const int towId = q.FieldByName("TowId")->GetAsInteger();
-      if (zaznaczone.Contains(towId)) potrzebne.Add(towId);
-    }
-  }
+  ZaznaczoneWsrod(baza, zaznaczone, "select TowId from Towar\r\n" + wybor, "TowId", "", potrzebne);
   const int potrzeba = potrzebne.GetCount();
   postep->UstawTekst2("Zmiana potrzebna dla " + IntToStr(potrzeba) + " z zaznaczonych " + IntToStr(ile));
   if (postep->CzyPrzerwano()) Abort();
@@ -408,21 +416,13 @@ void KlonujKartoteki(TDmTRVListaTowarow* lista, TFmTRVProgress* postep) {
   postep->UstawTekst2("Analiza potrzeb...");
   TVelSetOfIntegers kandydaci(100);
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    AnsiString sql = "select T.TowId from Towar T\r\n"
-                     "where not exists (select N.TowId from Notatki N where N.TowId = T.TowId and N.Kolejnosc = " +
-                     IntToStr(kNotatkaKlonu) + ")\r\n";
-    if (ile <= kPartia) sql += "and   T.TowId in (\r\n" + ListaIdow(&zaznaczone) + ")\r\n";
     int nrSklepu = 0, iloscSklepow = 0;
-    if (wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false)) sql += "and   T.CKU = ''\r\n";
-    q.GetSQL()->SetText(sql + "order by T.TowId");
-    q.Open();
-    for (; !q.GetEof(); q.Next()) {
-      const int towId = q.FieldByName("TowId")->GetAsInteger();
-      if (zaznaczone.Contains(towId)) kandydaci.Add(towId);
-    }
+    const bool sklep = wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false);
+    ZaznaczoneWsrod(baza, zaznaczone,
+                    "select T.TowId from Towar T\r\n"
+                    "where not exists (select N.TowId from Notatki N where N.TowId = T.TowId and N.Kolejnosc = " +
+                        IntToStr(kNotatkaKlonu) + ")\r\n",
+                    "T.TowId", sklep ? "and   T.CKU = ''\r\n" : "", kandydaci);
   }
   const int ileKandydatow = kandydaci.GetCount();
   postep->UstawTekst2("Można wykonać operację dla " + IntToStr(ileKandydatow) + " z zaznaczonych " + IntToStr(ile));
