@@ -342,11 +342,7 @@ bool TFmTRVKodTowaru::Kod() {
   }
 
   if (ListaKodowWazonych->UzupelnijKodWazony(WpisanyKod, 2)) EdKod->SetText(WpisanyKod);
-  Extended wartosc = 0;
-  bool wartoscWKodzie = false;
-  const int rodzaj = ListaKodowWazonych->RozpoznajKod(WpisanyKod, wartosc, wartoscWKodzie, true, true);
-  WartoscZKodu = wartosc;
-  WartoscWKodzie = wartoscWKodzie;
+  const int rodzaj = RozpoznajWpisanyKod();
 
   int towId = -1;
   bool aktywny = false;
@@ -360,13 +356,7 @@ bool TFmTRVKodTowaru::Kod() {
                0 &&
            towId >= 0;
   };
-  bool znaleziony = szukaj();
-  if (!znaleziony) {
-    AnsiString kopia = WpisanyKod;
-    if (!ListaKodowWazonych->SprawdzSumeKontrolna(kopia, 1) &&
-        ListaKodowWazonych->SprawdzSumeKontrolna(WpisanyKod, 3))
-      znaleziony = szukaj();
-  }
+  const bool znaleziony = SzukajKodu(szukaj);
   WybranyTowId = znaleziony ? towId : -1;
   IleWKodzie = ileWKodzie;
   EdKod->SelectAll();
@@ -404,6 +394,22 @@ bool TFmTRVKodTowaru::Kod() {
   if (!aktywny && !PotwierdzWyborUsunietego(towId, opis, true)) return true;
   ZatwierdzWybor();
   return true;
+}
+
+int TFmTRVKodTowaru::RozpoznajWpisanyKod() {
+  Extended wartosc = 0;
+  bool wartoscWKodzie = false;
+  const int rodzaj = ListaKodowWazonych->RozpoznajKod(WpisanyKod, wartosc, wartoscWKodzie, true, true);
+  WartoscZKodu = wartosc;
+  WartoscWKodzie = wartoscWKodzie;
+  return rodzaj;
+}
+
+bool TFmTRVKodTowaru::SzukajKodu(const std::function<bool()>& szukaj) {
+  if (szukaj()) return true;
+  AnsiString kopia = WpisanyKod;
+  return !ListaKodowWazonych->SprawdzSumeKontrolna(kopia, 1) &&
+         ListaKodowWazonych->SprawdzSumeKontrolna(WpisanyKod, 3) && szukaj();
 }
 
 bool TFmTRVKodTowaru::Lista() {
@@ -465,11 +471,7 @@ bool TFmTRVKodTowaru::Dodaj() {
   WpisanyKod = Trim(EdKod->GetText());
   if (WpisanyKod.empty()) return false;
 
-  Extended wartosc = 0;
-  bool wartoscWKodzie = false;
-  const int rodzaj = ListaKodowWazonych->RozpoznajKod(WpisanyKod, wartosc, wartoscWKodzie, true, true);
-  WartoscZKodu = wartosc;
-  WartoscWKodzie = wartoscWKodzie;
+  const int rodzaj = RozpoznajWpisanyKod();
   int towId = -1;
   bool aktywny = false;
   AnsiString opis;
@@ -477,13 +479,7 @@ bool TFmTRVKodTowaru::Dodaj() {
     towId = -1;
     return ListaKodowWazonych->ZnajdzTowarKodu(WpisanyKod, towId, aktywny, opis) != 0;
   };
-  bool uzywany = szukaj();
-  if (!uzywany) {
-    AnsiString kopia = WpisanyKod;
-    if (!ListaKodowWazonych->SprawdzSumeKontrolna(kopia, 1) &&
-        ListaKodowWazonych->SprawdzSumeKontrolna(WpisanyKod, 3))
-      uzywany = szukaj();
-  }
+  const bool uzywany = SzukajKodu(szukaj);
   EdKod->SetText(WpisanyKod);
   EdKod->SelectAll();
   if (uzywany) {

@@ -9,6 +9,7 @@
 #include "framework/Ftrvwddg.h"
 
 #include <cstdint>
+#include <functional>
 
 class TCheckBox;
 class TDmTRVListaKodowWazonych;
@@ -88,6 +89,13 @@ public:
 
 private:
   bool Kod();
+  // The kind of WpisanyKod (RozpoznajKod), the value a weighed code carries
+  // kept in WartoscZKodu and WartoscWKodzie.
+  int RozpoznajWpisanyKod();
+  // szukaj over WpisanyKod; when it finds nothing and the code's check digit
+  // is wrong, the user is asked to correct it and szukaj runs once more over
+  // the corrected code.
+  bool SzukajKodu(const std::function<bool()>& szukaj);
   bool Lista();
   bool Dodaj();
   bool PodajIlosc();
