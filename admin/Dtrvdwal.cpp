@@ -8,55 +8,71 @@
 
 #include <memory>
 
-TDmTRVDokWaluty::TDmTRVDokWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVWDBase(owner), Wykazy(wykazy) {
+TDmTRVKwotyWalut::TDmTRVKwotyWalut(TComponent* owner, TDmTRVWDWykazy* wykazy, const char* kolumnaKwoty)
+    : TDmTRVWDBase(owner), Wykazy(wykazy), kolumnaKwoty_(kolumnaKwoty) {
   QWaluty = new TKMQuery(this);
   QWaluty->SetName("QWaluty");
   QWaluty->SetCachedUpdates(true);
   walId_ = QWaluty->GetFields()->Add("WalId", mftInteger);
   walKwota_ = QWaluty->GetFields()->Add("WalKwota", mftExtended);
   kurs_ = QWaluty->GetFields()->Add("Kurs", mftExtended);
-  dokKwota_ = QWaluty->GetFields()->Add("DokKwota", mftExtended);
+  kwota_ = QWaluty->GetFields()->Add(kolumnaKwoty, mftExtended);
   OtworzPusta();
 }
 
-TDmTRVDokWaluty::~TDmTRVDokWaluty() { QWaluty->Close(); }
+TDmTRVKwotyWalut::~TDmTRVKwotyWalut() { QWaluty->Close(); }
 
-int TDmTRVDokWaluty::GetIlosc() { return QWaluty->GetCount(); }
+int TDmTRVKwotyWalut::GetIlosc() { return QWaluty->GetCount(); }
 
-int TDmTRVDokWaluty::GetWalId(int i) {
+int TDmTRVKwotyWalut::GetWalId(int i) {
   QWaluty->SetPosition(i);
   return walId_->GetAsInteger();
 }
 
-Extended TDmTRVDokWaluty::GetWalKwota(int i) {
+Extended TDmTRVKwotyWalut::GetWalKwota(int i) {
   QWaluty->SetPosition(i);
   return KwotaZPola(walKwota_);
 }
 
-Extended TDmTRVDokWaluty::GetKurs(int i) {
+Extended TDmTRVKwotyWalut::GetKurs(int i) {
   QWaluty->SetPosition(i);
   return KursZPola(kurs_);
 }
 
-Extended TDmTRVDokWaluty::GetDokKwota(int i) {
+Extended TDmTRVKwotyWalut::GetKwota(int i) {
   QWaluty->SetPosition(i);
-  return KwotaZPola(dokKwota_);
+  return KwotaZPola(kwota_);
 }
 
-void TDmTRVDokWaluty::OtworzPusta() {
+void TDmTRVKwotyWalut::OtworzPusta() {
   QWaluty->Close();
   Wykazy->Baza->PowiazQuery(QWaluty);
   QWaluty->SetOpenEmpty(true);
   QWaluty->Open();
 }
 
-void TDmTRVDokWaluty::Otworz(const AnsiString& sql) {
+void TDmTRVKwotyWalut::Otworz(const AnsiString& sql) {
   QWaluty->Close();
   Wykazy->Baza->PowiazQuery(QWaluty);
   QWaluty->SetOpenEmpty(false);
   QWaluty->GetSQL()->SetText(sql);
   QWaluty->Open();
 }
+
+void TDmTRVKwotyWalut::WstawWiersze(const char* tabela, const char* kolumnaId, int id) {
+  const int n = GetIlosc();
+  const AnsiString idTekst = IntToStr(id);
+  for (int i = 0; i < n; ++i)
+    Wykazy->Baza->ExecSQL(AnsiString("insert into ") + tabela + " (" + kolumnaId + ", WalId, WalKwota, Kurs, " +
+                          kolumnaKwoty_ + ")\r\n"
+                          "values (" + idTekst + ", " + IntToStr(GetWalId(i)) + ", " + KwotaDoSQL(GetWalKwota(i)) +
+                          ", " + KursDoSQL(GetKurs(i)) + ", " + KwotaDoSQL(GetKwota(i)) + ")");
+}
+
+// ---------------------------------------------------------------- documents
+
+TDmTRVDokWaluty::TDmTRVDokWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVKwotyWalut(owner, wykazy, "DokKwota") {}
 
 void TDmTRVDokWaluty::Wczytaj(int dokId) {
   Otworz("select * from DokWaluta\r\n"
@@ -73,66 +89,14 @@ void TDmTRVDokWaluty::WczytajZeSklepu(int sklepId, int sklepDokId) {
 }
 
 void TDmTRVDokWaluty::Zapisz(int dokId, bool nowy) {
-  const int n = GetIlosc();
-  const AnsiString id = IntToStr(dokId);
-  if (!nowy) Wykazy->Baza->ExecSQL("delete from DokWaluta where DokId = " + id);
-  for (int i = 0; i < n; ++i)
-    Wykazy->Baza->ExecSQL("insert into DokWaluta (DokId, WalId, WalKwota, Kurs, DokKwota)\r\n"
-                          "values (" + id + ", " + IntToStr(GetWalId(i)) + ", " + KwotaDoSQL(GetWalKwota(i)) + ", " +
-                          KursDoSQL(GetKurs(i)) + ", " + KwotaDoSQL(GetDokKwota(i)) + ")");
+  if (!nowy) Wykazy->Baza->ExecSQL("delete from DokWaluta where DokId = " + IntToStr(dokId));
+  WstawWiersze("DokWaluta", "DokId", dokId);
 }
 
 // ---------------------------------------------------------------- receipts
 
-TDmTRVParWaluty::TDmTRVParWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVWDBase(owner), Wykazy(wykazy) {
-  QWaluty = new TKMQuery(this);
-  QWaluty->SetName("QWaluty");
-  QWaluty->SetCachedUpdates(true);
-  walId_ = QWaluty->GetFields()->Add("WalId", mftInteger);
-  walKwota_ = QWaluty->GetFields()->Add("WalKwota", mftExtended);
-  kurs_ = QWaluty->GetFields()->Add("Kurs", mftExtended);
-  parKwota_ = QWaluty->GetFields()->Add("ParKwota", mftExtended);
-  OtworzPusta();
-}
-
-TDmTRVParWaluty::~TDmTRVParWaluty() { QWaluty->Close(); }
-
-int TDmTRVParWaluty::GetIlosc() { return QWaluty->GetCount(); }
-
-int TDmTRVParWaluty::GetWalId(int i) {
-  QWaluty->SetPosition(i);
-  return walId_->GetAsInteger();
-}
-
-Extended TDmTRVParWaluty::GetWalKwota(int i) {
-  QWaluty->SetPosition(i);
-  return KwotaZPola(walKwota_);
-}
-
-Extended TDmTRVParWaluty::GetKurs(int i) {
-  QWaluty->SetPosition(i);
-  return KursZPola(kurs_);
-}
-
-Extended TDmTRVParWaluty::GetParKwota(int i) {
-  QWaluty->SetPosition(i);
-  return KwotaZPola(parKwota_);
-}
-
-void TDmTRVParWaluty::OtworzPusta() {
-  QWaluty->Close();
-  Wykazy->Baza->PowiazQuery(QWaluty);
-  QWaluty->SetOpenEmpty(true);
-  QWaluty->Open();
-}
-
-void TDmTRVParWaluty::Otworz(const AnsiString& sql) {
-  QWaluty->Close();
-  Wykazy->Baza->PowiazQuery(QWaluty);
-  QWaluty->SetOpenEmpty(false);
-  QWaluty->GetSQL()->SetText(sql);
-  QWaluty->Open();
-}
+TDmTRVParWaluty::TDmTRVParWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVKwotyWalut(owner, wykazy, "ParKwota") {}
 
 void TDmTRVParWaluty::Wczytaj(int parId) {
   Otworz("select * from ParWaluta\r\n"
@@ -149,13 +113,8 @@ void TDmTRVParWaluty::WczytajZeSklepu(int sklepId, int sklepParId) {
 }
 
 void TDmTRVParWaluty::Zapisz(int parId) {
-  const int n = GetIlosc();
-  const AnsiString id = IntToStr(parId);
-  Wykazy->Baza->ExecSQL("delete from ParWaluta where ParId = " + id);
-  for (int i = 0; i < n; ++i)
-    Wykazy->Baza->ExecSQL("insert into ParWaluta (ParId, WalId, WalKwota, Kurs, ParKwota)\r\n"
-                          "values (" + id + ", " + IntToStr(GetWalId(i)) + ", " + KwotaDoSQL(GetWalKwota(i)) + ", " +
-                          KursDoSQL(GetKurs(i)) + ", " + KwotaDoSQL(GetParKwota(i)) + ")");
+  Wykazy->Baza->ExecSQL("delete from ParWaluta where ParId = " + IntToStr(parId));
+  WstawWiersze("ParWaluta", "ParId", parId);
 }
 
 namespace {

@@ -404,6 +404,30 @@ void TDmTRVKontrahent::Wyczysc() {
   TDmTRVElement::Wyczysc();
 }
 
+void TDmTRVKontrahent::UstawDomyslneWarunki() {
+  SetDostawca(false);
+  SetRabatDost(0);
+  SetFormaPlatDost(0);
+  SetTermPlatDost(0);
+  SetCzasRealZam(1);
+  SetZakBrutto(2);
+  SetZakPrzedRb(2);
+  SetOdbiorca(false);
+  SetRabatOdb(0);
+  SetFormaPlatOdb(0);
+  SetTermPlatOdb(0);
+  SetMaxKredyt(0);
+  SetMaxPoTermPlat(-1);
+  SetKodKarty("");
+  SetKartaAktywna(true);
+  SetTermWaznKarty(EncodeDate(2010, 12, 31));
+  SetPoziomRabatu(0);
+  SetNrAnalityki("");
+  SetKodKontr("");
+  SetZakPracChron(false);
+  SetAktywny(true);
+}
+
 void TDmTRVKontrahent::Inicjuj(bool nowy, int id) {
   DSSklepUz->Close();
   UzytkownicySklepu->Clear();
@@ -427,27 +451,7 @@ void TDmTRVKontrahent::Inicjuj(bool nowy, int id) {
     SetNIP("");
     SetStaly(1);
     SetProducent(false);
-    SetDostawca(false);
-    SetRabatDost(0);
-    SetFormaPlatDost(0);
-    SetTermPlatDost(0);
-    SetCzasRealZam(1);
-    SetZakBrutto(2);
-    SetZakPrzedRb(2);
-    SetOdbiorca(false);
-    SetRabatOdb(0);
-    SetFormaPlatOdb(0);
-    SetTermPlatOdb(0);
-    SetMaxKredyt(0);
-    SetMaxPoTermPlat(-1);
-    SetKodKarty("");
-    SetKartaAktywna(true);
-    SetTermWaznKarty(EncodeDate(2010, 12, 31));
-    SetPoziomRabatu(0);
-    SetNrAnalityki("");
-    SetKodKontr("");
-    SetZakPracChron(false);
-    SetAktywny(true);
+    UstawDomyslneWarunki();
     SetSklep(false);
     FRezerwa2->SetAsString("");
   } else {

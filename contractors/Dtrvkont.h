@@ -530,6 +530,9 @@ protected:
   void PoOdczycieKopii(bool jakoNowy) override;
 
 private:
+  // A new contractor's terms as supplier and customer, its card, codes and
+  // the active flag.
+  void UstawDomyslneWarunki();
   void SprawdzPrzedZapisem(int pomijanySklepId);
   AnsiString WartosciKolumn(const char* separator);
   void ZapiszOpisyIOsoby(int id);

@@ -261,27 +261,7 @@ void TDmTRVKontrahent::WypelnijDanymiFirmy(int kontrId) {
   SetSklep(false);
   const int nrSklepu = Wykazy->GetParam(220, true)->GetAsInteger();
   if (nrSklepu > 0) SetNrSklepu(nrSklepu);
-  SetDostawca(false);
-  SetRabatDost(0);
-  SetFormaPlatDost(0);
-  SetTermPlatDost(0);
-  SetCzasRealZam(1);
-  SetZakBrutto(2);
-  SetZakPrzedRb(2);
-  SetOdbiorca(false);
-  SetRabatOdb(0);
-  SetFormaPlatOdb(0);
-  SetTermPlatOdb(0);
-  SetMaxKredyt(0);
-  SetMaxPoTermPlat(-1);
-  SetKodKarty("");
-  SetKartaAktywna(true);
-  SetTermWaznKarty(EncodeDate(2010, 12, 31));
-  SetPoziomRabatu(0);
-  SetNrAnalityki("");
-  SetKodKontr("");
-  SetZakPracChron(false);
-  SetAktywny(true);
+  UstawDomyslneWarunki();
   if (kontrId >= 0) {
     AnsiString konto;
     {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVWDDlgBase(owner) {
+TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVPodwojneHaslo(owner) {
   SetName("FmTRVPWD");
   SetCaption("Podaj hasło konta FTP");
   SetBorderStyle(bsSingle);
@@ -17,12 +17,7 @@ TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVWDDlgBase(owner) {
 
   DodajOkIAnuluj("OK", "Pozostaw dotychczasowe");
 
-  Image = new TImage(this);
-  Image->SetName("Image");
-  Image->SetParent(this);
-  Image->SetBounds(8, 8, 32, 32);
-  Image->SetTransparent(true);
-  RysujKlucz();
+  DodajKlucz();
 
   auto haslo = [this](const char* nazwaEtykiety, const char* napis, const char* nazwa, int y, TLabel*& etykieta) {
     etykieta = new TLabel(this);
@@ -44,7 +39,12 @@ TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVWDDlgBase(owner) {
   EdHaslo2 = haslo("LblHaslo2", "Powtórz hasło:", "EdHaslo2", 42, LblHaslo2);
 }
 
-void TFmTRVPWD::RysujKlucz() {
+void TFmTRVPodwojneHaslo::DodajKlucz() {
+  Image = new TImage(this);
+  Image->SetName("Image");
+  Image->SetParent(this);
+  Image->SetBounds(8, 8, 32, 32);
+  Image->SetTransparent(true);
   // A key: a ring and a shaft with two teeth.
   TBitmap obraz(32, 32);
   TCanvas* c = obraz.GetCanvas();
@@ -64,9 +64,9 @@ void TFmTRVPWD::RysujKlucz() {
   Image->GetPicture()->SetGraphic(&obraz);
 }
 
-bool TFmTRVPWD::HaslaZgodne() const { return EdHaslo1->GetText() == EdHaslo2->GetText(); }
+bool TFmTRVPodwojneHaslo::HaslaZgodne() const { return EdHaslo1->GetText() == EdHaslo2->GetText(); }
 
-void TFmTRVPWD::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
+void TFmTRVPodwojneHaslo::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
   if (kontrolka == EdHaslo2) {
     przejdzDalej = false;
     if (!ctrlEnter && StatBar)
@@ -76,7 +76,7 @@ void TFmTRVPWD::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool
   TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
 }
 
-void TFmTRVPWD::UstawPrzyciski(TMStatusButtonBar* pasek) {
+void TFmTRVPodwojneHaslo::UstawPrzyciski(TMStatusButtonBar* pasek) {
   if (TMStatusButton* ok = pasek->FindButton("OK")) {
     ok->SetEnabled(HaslaZgodne());
     ok->SetShortCutText(GetAktywnaKontrolka() == EdHaslo2 ? "F2, Enter" : "");
@@ -84,7 +84,7 @@ void TFmTRVPWD::UstawPrzyciski(TMStatusButtonBar* pasek) {
   TFmTRVWDDlgBase::UstawPrzyciski(pasek);
 }
 
-bool TFmTRVPWD::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
+bool TFmTRVPodwojneHaslo::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
   if (przycisk->HasName("OK")) {
     if (!dozwolony) return false;
     ZatwierdzKontrolki();
@@ -102,15 +102,18 @@ bool TFmTRVPWD::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasE
   return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
+bool TFmTRVPodwojneHaslo::PodajHaslo(const AnsiString& klucz, AnsiString& haslo) {
+  WczytajUstawieniaOkna(klucz, nullptr);
+  EdHaslo1->SetText("");
+  EdHaslo2->SetText("");
+  OdswiezKontrolki();
+  const bool ok = ShowModal() == mrOk;
+  ZapiszUstawieniaOkna(klucz, nullptr);
+  if (ok) haslo = Trim(EdHaslo1->GetText());
+  return ok;
+}
+
 bool PodajHasloFtp(AnsiString& haslo) {
   auto okno = std::make_unique<TFmTRVPWD>(nullptr);
-  const AnsiString klucz = "Okna\\FTP_PWD";
-  okno->WczytajUstawieniaOkna(klucz, nullptr);
-  okno->EdHaslo1->SetText("");
-  okno->EdHaslo2->SetText("");
-  okno->OdswiezKontrolki();
-  const bool ok = okno->ShowModal() == mrOk;
-  okno->ZapiszUstawieniaOkna(klucz, nullptr);
-  if (ok) haslo = Trim(okno->EdHaslo1->GetText());
-  return ok;
+  return okno->PodajHaslo("Okna\\FTP_PWD", haslo);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// TFmTRVPWD: the dialog asking for a new password of a shop's FTP account,
-// typed twice into two masked edits; "OK" only while both hold the same text.
+// TFmTRVPodwojneHaslo: the base of the dialogs asking for a password typed
+// twice into two masked edits beside a drawn key; "OK" only while both hold
+// the same text, Enter in the second entry presses it.
+// TFmTRVPWD: that dialog for a new password of a shop's FTP account;
 // PodajHasloFtp runs it.
 #include "framework/Ftrvwddg.h"
 
@@ -8,13 +10,18 @@ class TEdit;
 class TImage;
 class TLabel;
 
-class TFmTRVPWD : public TFmTRVWDDlgBase {
+class TFmTRVPodwojneHaslo : public TFmTRVWDDlgBase {
 public:
-  explicit TFmTRVPWD(TComponent* owner);
+  explicit TFmTRVPodwojneHaslo(TComponent* owner) : TFmTRVWDDlgBase(owner) {}
 
   void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
+
+  // Runs the dialog with both entries empty, placed as under klucz (kept
+  // there either way); on OK haslo receives the first entry trimmed and the
+  // answer is true, otherwise haslo stays as it was.
+  bool PodajHaslo(const AnsiString& klucz, AnsiString& haslo);
 
   TLabel* LblHaslo1 = nullptr;
   TLabel* LblHaslo2 = nullptr;
@@ -23,9 +30,16 @@ public:
   // A key drawn at the left.
   TImage* Image = nullptr;
 
-private:
+protected:
+  // Makes Image at the top left and draws the key; the derived constructor
+  // makes the labels and the edits.
+  void DodajKlucz();
   bool HaslaZgodne() const;
-  void RysujKlucz();
+};
+
+class TFmTRVPWD : public TFmTRVPodwojneHaslo {
+public:
+  explicit TFmTRVPWD(TComponent* owner);
 };
 
 // Runs the dialog placed as under "Okna\FTP_PWD"; on OK haslo receives the

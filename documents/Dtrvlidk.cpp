@@ -50,6 +50,20 @@ bool Zaladuj(const std::function<void()>& wczytaj) {
   }
 }
 
+// The columns of row id kept in pamiec, loaded by wczytaj on first use (jest
+// false when that failed); no row below id 0.
+template <class T, class F>
+T ZPamieci(std::map<int, T>& pamiec, int id, F wczytaj) {
+  if (id < 0) return T{};
+  auto it = pamiec.find(id);
+  if (it == pamiec.end()) {
+    T wartosc{};
+    wartosc.jest = Zaladuj([&] { wczytaj(wartosc); });
+    it = pamiec.emplace(id, wartosc).first;
+  }
+  return it->second;
+}
+
 }  // namespace
 
 TDmTRVListaDokumentowBase::TDmTRVListaDokumentowBase(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
@@ -242,19 +256,11 @@ void TDmTRVListaDokumentowBase::KopiujZElementu(TDmTRVElement* element) {
 
   const int uzId = dok->GetUzId();
   UstawLubNull(q->FieldByName("UzId"), uzId >= 0, uzId);
-  TPamiecKolumnDokumentu::Autor autor{false, {}};
-  if (uzId >= 0) {
-    auto it = pamiec.Autorzy.find(uzId);
-    if (it == pamiec.Autorzy.end()) {
-      autor.jest = Zaladuj([&] {
-        auto uzytkownik = MakeDataModule<TDmTRVUzytkownik>(nullptr, Wykazy);
-        uzytkownik->Wczytaj(uzId);
-        autor.identyfikator = uzytkownik->GetIdentyfikator();
-      });
-      it = pamiec.Autorzy.emplace(uzId, autor).first;
-    }
-    autor = it->second;
-  }
+  const auto autor = ZPamieci(pamiec.Autorzy, uzId, [&](TPamiecKolumnDokumentu::Autor& a) {
+    auto uzytkownik = MakeDataModule<TDmTRVUzytkownik>(nullptr, Wykazy);
+    uzytkownik->Wczytaj(uzId);
+    a.identyfikator = uzytkownik->GetIdentyfikator();
+  });
   UstawLubNull(q->FieldByName("Autor"), autor.jest, autor.identyfikator);
 
   const int magId = dok->GetMagId();
@@ -266,40 +272,24 @@ void TDmTRVListaDokumentowBase::KopiujZElementu(TDmTRVElement* element) {
 
   const int kasaId = dok->GetKasaId();
   UstawLubNull(q->FieldByName("KasaId"), kasaId >= 0, kasaId);
-  TPamiecKolumnDokumentu::Kasa kasa{false, {}, 0};
-  if (kasaId >= 0) {
-    auto it = pamiec.Kasy.find(kasaId);
-    if (it == pamiec.Kasy.end()) {
-      kasa.jest = Zaladuj([&] {
-        auto k = MakeDataModule<TDmTRVKasa>(nullptr, Wykazy);
-        k->Wczytaj(kasaId);
-        kasa.nazwa = k->GetNazwa();
-        kasa.numer = k->GetNumer();
-      });
-      it = pamiec.Kasy.emplace(kasaId, kasa).first;
-    }
-    kasa = it->second;
-  }
+  const auto kasa = ZPamieci(pamiec.Kasy, kasaId, [&](TPamiecKolumnDokumentu::Kasa& w) {
+    auto k = MakeDataModule<TDmTRVKasa>(nullptr, Wykazy);
+    k->Wczytaj(kasaId);
+    w.nazwa = k->GetNazwa();
+    w.numer = k->GetNumer();
+  });
   UstawLubNull(q->FieldByName("NazwaKasy"), kasa.jest, kasa.nazwa);
   UstawLubNull(q->FieldByName("NumerKasy"), kasa.jest, kasa.numer);
 
   const int kontrId = dok->GetKontrId();
   UstawLubNull(q->FieldByName("KontrId"), kontrId >= 0, kontrId);
-  TPamiecKolumnDokumentu::Kontrahent kontr{false, {}, {}, 0};
-  if (kontrId >= 0) {
-    auto it = pamiec.Kontrahenci.find(kontrId);
-    if (it == pamiec.Kontrahenci.end()) {
-      kontr.jest = Zaladuj([&] {
-        auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
-        kontrahent->Wczytaj(kontrId);
-        kontr.nazwa = kontrahent->GetNazwa();
-        kontr.staly = kontrahent->GetStaly();
-        kontr.skrot = kontrahent->GetSkrot();
-      });
-      it = pamiec.Kontrahenci.emplace(kontrId, kontr).first;
-    }
-    kontr = it->second;
-  }
+  const auto kontr = ZPamieci(pamiec.Kontrahenci, kontrId, [&](TPamiecKolumnDokumentu::Kontrahent& w) {
+    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
+    kontrahent->Wczytaj(kontrId);
+    w.nazwa = kontrahent->GetNazwa();
+    w.staly = kontrahent->GetStaly();
+    w.skrot = kontrahent->GetSkrot();
+  });
   UstawLubNull(q->FieldByName("NazwaKontrahenta"), kontr.jest, kontr.nazwa);
   UstawLubNull(q->FieldByName("CharakterKontrahenta"), kontr.jest, kontr.staly);
   UstawLubNull(q->FieldByName("SkrotKontrahenta"), kontr.jest, kontr.skrot);

@@ -590,6 +590,8 @@ constexpr int K1Klawisz = 4, K1Napis = 22;
 constexpr int K2Klawisz = 295, K2Napis = 321, K2Pole = 392;
 constexpr int K3Klawisz = 564, K3Napis = 620, K3Pole = 701;
 
+}  // namespace
+
 // A 16 x 16 cross on the button face: grey, or red when highlighted.
 void DodajKrzyzyk(TImageList* lista, TColor kolor) {
   TBitmap obraz;
@@ -605,8 +607,6 @@ void DodajKrzyzyk(TImageList* lista, TColor kolor) {
   c->LineTo(4, 12);
   lista->AddMasked(&obraz, clFuchsia);
 }
-
-}  // namespace
 
 void TFmTRVWykazDokumentowBase::ZbudujFiltry() {
   PanFiltry->SetHeight(81);
@@ -1339,16 +1339,20 @@ void TFmTRVWykazDokumentowBase::SbKasujKaseClick(TObject*) {
   Odswiez(true);
 }
 
+void TFmTRVWykazDokumentowBase::ZmienOkres(TTRVZakresDat& okres, const AnsiString& sekcja, bool platnosci,
+                                           TEdit* pole) {
+  if (!okres.EdytujZakres(sekcja, platnosci)) return;
+  okres.Zastosuj(GetListaDokumentow(), platnosci);
+  DaneDoKontrolki(pole);
+  Odswiez(true);
+}
+
 void TFmTRVWykazDokumentowBase::SbOkresClick(TObject*) {
   AktywujKontrolke(GrDane);
   SbOkres->SetTag(0);
   AnsiString sekcja;
   GetSekcjaOkresu(sekcja);
-  const bool platnosci = CzyOkresPlatnosci();
-  if (!Okres.EdytujZakres(sekcja, platnosci)) return;
-  Okres.Zastosuj(GetListaDokumentow(), platnosci);
-  DaneDoKontrolki(EdOkres);
-  Odswiez(true);
+  ZmienOkres(Okres, sekcja, CzyOkresPlatnosci(), EdOkres);
 }
 
 void TFmTRVWykazDokumentowBase::SbOkresDodClick(TObject*) {
@@ -1357,10 +1361,7 @@ void TFmTRVWykazDokumentowBase::SbOkresDodClick(TObject*) {
   if (!GetListaDokumentow()->CzyFiltrDatyDod() || !CzyFiltrDatyDod()) return;
   AnsiString sekcja;
   GetSekcjaOkresuDod(sekcja);
-  if (!OkresDod.EdytujZakres(sekcja, false)) return;
-  OkresDod.Zastosuj(GetListaDokumentow(), false);
-  DaneDoKontrolki(EdOkresDod);
-  Odswiez(true);
+  ZmienOkres(OkresDod, sekcja, false, EdOkresDod);
 }
 
 void TFmTRVWykazDokumentowBase::SbOkresPomClick(TObject*) {
@@ -1369,10 +1370,7 @@ void TFmTRVWykazDokumentowBase::SbOkresPomClick(TObject*) {
   if (!GetListaDokumentow()->CzyFiltrDatyPom() || !CzyFiltrDatyPom()) return;
   AnsiString sekcja;
   GetSekcjaOkresuPom(sekcja);
-  if (!OkresPom.EdytujZakres(sekcja, false)) return;
-  OkresPom.Zastosuj(GetListaDokumentow(), false);
-  DaneDoKontrolki(EdOkresPom);
-  Odswiez(true);
+  ZmienOkres(OkresPom, sekcja, false, EdOkresPom);
 }
 
 void TFmTRVWykazDokumentowBase::SbFiltrSklepyClick(TObject*) {

@@ -216,6 +216,9 @@ private:
   // filter was set, goes into filtr and refreshes; the edit shows the filter.
   void WybierzDoFiltra(TDmTRVListaElementow* wybor, const AnsiString& napisWszystko, int obecny, int& filtr,
                        TControl* edycja);
+  // Edits one of the three date ranges kept under sekcja: an accepted range
+  // goes into the list, pole shows it and the list refreshes.
+  void ZmienOkres(TTRVZakresDat& okres, const AnsiString& sekcja, bool platnosci, TEdit* pole);
   // An unchanged combo gives the focus back to the grid.
   void DoSiatki();
   // Drops a combo list down with the focus on it.
@@ -235,3 +238,7 @@ private:
 
 // The designed columns of the document list window.
 const std::vector<TTRVKolumnaWykazu>& KolumnyWykazuDokumentow();
+
+// Adds the clear button's picture to lista: a 16 x 16 cross of kolor on a
+// transparent face.
+void DodajKrzyzyk(TImageList* lista, TColor kolor);

@@ -60,8 +60,52 @@ const char* const kTytulKlonowania = "Klonowanie kartotek";
 const char* const kSukces = "Operacja zakończona pomyślnie";
 const char* const kPrzerwanePrzenoszenie = "Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.";
 
+// The target pick of a group action: the pick list (made on first use)
+// opens on the last target; the picked id becomes the target, a cancel
+// forgets it (-1) and answers false.
+template <class TLista>
+bool WybierzCel(TLista*& lista, TDmTRVWDWykazy* wykazy, int& cel) {
+  if (!lista) lista = CreateDataModule<TLista>(nullptr, wykazy, false);
+  lista->PozycjaKlucz2 = cel;
+  int id = -1;
+  if (!lista->Wybierz(nullptr, &id)) {
+    cel = -1;
+    return false;
+  }
+  cel = id;
+  return true;
+}
+
+// Asks whether to move the marked goods to the target (dokad: "asortymentu",
+// "kategorii"); No is the default.
+bool CzyPrzeniesc(int ile, const char* dokad, int id, const AnsiString& opis, const char* tytul) {
+  const AnsiString pytanie = "Zaznaczono towarów: " + IntToStr(ile) +
+                             ".\r\nCzy wszystkie te towary przenieść teraz do " + dokad + "\r\n[id = " +
+                             IntToStr(id) + "] " + opis + " ?";
+  return Application->MessageBox(pytanie, tytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
 // "in" lists: sixteen ids to a line, each line begun by a blank.
 AnsiString ListaIdow(const TVelSetOfIntegers* idy) { return ListaIdowNaTekst(idy, 1, 16); }
+
+// Adds to wynik the marked goods among the rows of select (its where clause
+// included) in the order of column towId; few marked goods join the
+// conditions, before the further ones (dalej).
+void ZaznaczoneWsrod(TTRVBazaDanych* baza, const TVelSetOfIntegers& zaznaczone, const AnsiString& select,
+                     const char* towId, const AnsiString& dalej, TVelSetOfIntegers& wynik) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  AnsiString sql = select;
+  if (zaznaczone.GetCount() <= kPartia)
+    sql += AnsiString("and   ") + towId + " in (\r\n" + ListaIdow(&zaznaczone) + ")\r\n";
+  q.GetSQL()->SetText(sql + dalej + "order by " + towId);
+  q.Open();
+  for (; !q.GetEof(); q.Next()) {
+    const int id = q.FieldByName("TowId")->GetAsInteger();
+    if (zaznaczone.Contains(id)) wynik.Add(id);
+  }
+}
 
 enum class TRodzajZmiany { Asortyment, Kategoria, Ukrycie };
 
@@ -103,19 +147,7 @@ void ZmienPartiami(TDmTRVListaTowarow* lista, TFmTRVProgress* postep, TRodzajZmi
 
   postep->UstawTekst2("Analiza potrzeb...");
   TVelSetOfIntegers potrzebne(100);
-  {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    AnsiString sql = "select TowId from Towar\r\n" + wybor;
-    if (ile <= kPartia) sql += "and   TowId in (\r\n" + ListaIdow(&zaznaczone) + ")\r\n";
-    q.GetSQL()->SetText(sql + "order by TowId");
-    q.Open();
-    for (; !q.GetEof(); q.Next()) {
-      const int towId = q.FieldByName("TowId")->GetAsInteger();
-      if (zaznaczone.Contains(towId)) potrzebne.Add(towId);
-    }
-  }
+  ZaznaczoneWsrod(baza, zaznaczone, "select TowId from Towar\r\n" + wybor, "TowId", "", potrzebne);
   const int potrzeba = potrzebne.GetCount();
   postep->UstawTekst2("Zmiana potrzebna dla " + IntToStr(potrzeba) + " z zaznaczonych " + IntToStr(ile));
   if (postep->CzyPrzerwano()) Abort();
@@ -267,58 +299,30 @@ bool TDmTRVListaTowarow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoo
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick(TObject*) {
   if (!CzyPrawoEdycji()) return;
-  if (!AsortymentyAkcji) AsortymentyAkcji = CreateDataModule<TDmTRVListaAsortymentow>(nullptr, Wykazy, false);
-  AsortymentyAkcji->PozycjaKlucz2 = CelAsortyment;
-  int asId = -1;
-  if (!AsortymentyAkcji->Wybierz(nullptr, &asId)) {
-    CelAsortyment = -1;
-    return;
-  }
-  CelAsortyment = asId;
+  if (!WybierzCel(AsortymentyAkcji, Wykazy, CelAsortyment)) return;
   bool maPodasortymenty = false;
   AnsiString nazwa;
-  const AnsiString sciezka = SciezkaAsortymentu(Wykazy, asId, maPodasortymenty, nazwa);
-  const AnsiString pytanie = "Zaznaczono towarów: " + IntToStr(ZaznaczoneTowary.GetCount()) +
-                             ".\r\nCzy wszystkie te towary przenieść teraz do asortymentu\r\n[id = " + IntToStr(asId) +
-                             "] " + sciezka + " ?";
-  if (Application->MessageBox(pytanie, kTytulAsortymentu, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return;
+  const AnsiString sciezka = SciezkaAsortymentu(Wykazy, CelAsortyment, maPodasortymenty, nazwa);
+  if (!CzyPrzeniesc(ZaznaczoneTowary.GetCount(), "asortymentu", CelAsortyment, sciezka, kTytulAsortymentu)) return;
   WykonajAkcjeGrupowa(kTytulAsortymentu, kPrzerwanePrzenoszenie,
                       [this](TFmTRVProgress* p) { PrzeniesDoAsortymentu(this, p); });
 }
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaKategoriiClick(TObject*) {
   if (!CzyPrawoEdycji()) return;
-  if (!KategorieAkcji) KategorieAkcji = CreateDataModule<TDmTRVListaKategorii>(nullptr, Wykazy, false);
-  KategorieAkcji->PozycjaKlucz2 = CelKategoria;
-  int katId = -1;
-  if (!KategorieAkcji->Wybierz(nullptr, &katId)) {
-    CelKategoria = -1;
-    return;
-  }
-  CelKategoria = katId;
+  if (!WybierzCel(KategorieAkcji, Wykazy, CelKategoria)) return;
   AnsiString opis = "???";
-  if (KategorieAkcji->Znajdz(katId, -1)) KategorieAkcji->GetOpisPelny(opis);
-  const AnsiString pytanie = "Zaznaczono towarów: " + IntToStr(ZaznaczoneTowary.GetCount()) +
-                             ".\r\nCzy wszystkie te towary przenieść teraz do kategorii\r\n[id = " + IntToStr(katId) +
-                             "] " + opis + " ?";
-  if (Application->MessageBox(pytanie, kTytulKategorii, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
+  if (KategorieAkcji->Znajdz(CelKategoria, -1)) KategorieAkcji->GetOpisPelny(opis);
+  if (!CzyPrzeniesc(ZaznaczoneTowary.GetCount(), "kategorii", CelKategoria, opis, kTytulKategorii)) return;
   WykonajAkcjeGrupowa(kTytulKategorii, kPrzerwanePrzenoszenie,
                       [this](TFmTRVProgress* p) { PrzeniesDoKategorii(this, p); });
 }
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaZmianaParametruClick(TObject*) {
   if (!CzyPrawoEdycji()) return;
-  if (!ParametryAkcji) ParametryAkcji = CreateDataModule<TDmTRVListaParametrow>(nullptr, Wykazy, false);
-  ParametryAkcji->PozycjaKlucz2 = CelParametr;
-  int parId = -1;
-  if (!ParametryAkcji->Wybierz(nullptr, &parId)) {
-    CelParametr = -1;
-    return;
-  }
-  CelParametr = parId;
+  if (!WybierzCel(ParametryAkcji, Wykazy, CelParametr)) return;
   TDataModulePtr<TDmTRVParametr> parametr = MakeDataModule<TDmTRVParametr>(nullptr, Wykazy);
-  parametr->Wczytaj(parId);
+  parametr->Wczytaj(CelParametr);
   if (GrupowaZmianaWartosciParametru(Wykazy, &ZaznaczoneTowary, parametr.get())) OdswiezOknoAkcji();
 }
 
@@ -412,21 +416,13 @@ void KlonujKartoteki(TDmTRVListaTowarow* lista, TFmTRVProgress* postep) {
   postep->UstawTekst2("Analiza potrzeb...");
   TVelSetOfIntegers kandydaci(100);
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    AnsiString sql = "select T.TowId from Towar T\r\n"
-                     "where not exists (select N.TowId from Notatki N where N.TowId = T.TowId and N.Kolejnosc = " +
-                     IntToStr(kNotatkaKlonu) + ")\r\n";
-    if (ile <= kPartia) sql += "and   T.TowId in (\r\n" + ListaIdow(&zaznaczone) + ")\r\n";
     int nrSklepu = 0, iloscSklepow = 0;
-    if (wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false)) sql += "and   T.CKU = ''\r\n";
-    q.GetSQL()->SetText(sql + "order by T.TowId");
-    q.Open();
-    for (; !q.GetEof(); q.Next()) {
-      const int towId = q.FieldByName("TowId")->GetAsInteger();
-      if (zaznaczone.Contains(towId)) kandydaci.Add(towId);
-    }
+    const bool sklep = wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false);
+    ZaznaczoneWsrod(baza, zaznaczone,
+                    "select T.TowId from Towar T\r\n"
+                    "where not exists (select N.TowId from Notatki N where N.TowId = T.TowId and N.Kolejnosc = " +
+                        IntToStr(kNotatkaKlonu) + ")\r\n",
+                    "T.TowId", sklep ? "and   T.CKU = ''\r\n" : "", kandydaci);
   }
   const int ileKandydatow = kandydaci.GetCount();
   postep->UstawTekst2("Można wykonać operację dla " + IntToStr(ileKandydatow) + " z zaznaczonych " + IntToStr(ile));

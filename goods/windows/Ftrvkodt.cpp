@@ -342,11 +342,7 @@ bool TFmTRVKodTowaru::Kod() {
   }
 
   if (ListaKodowWazonych->UzupelnijKodWazony(WpisanyKod, 2)) EdKod->SetText(WpisanyKod);
-  Extended wartosc = 0;
-  bool wartoscWKodzie = false;
-  const int rodzaj = ListaKodowWazonych->RozpoznajKod(WpisanyKod, wartosc, wartoscWKodzie, true, true);
-  WartoscZKodu = wartosc;
-  WartoscWKodzie = wartoscWKodzie;
+  const int rodzaj = RozpoznajWpisanyKod();
 
   int towId = -1;
   bool aktywny = false;
@@ -360,13 +356,7 @@ bool TFmTRVKodTowaru::Kod() {
                0 &&
            towId >= 0;
   };
-  bool znaleziony = szukaj();
-  if (!znaleziony) {
-    AnsiString kopia = WpisanyKod;
-    if (!ListaKodowWazonych->SprawdzSumeKontrolna(kopia, 1) &&
-        ListaKodowWazonych->SprawdzSumeKontrolna(WpisanyKod, 3))
-      znaleziony = szukaj();
-  }
+  const bool znaleziony = SzukajKodu(szukaj);
   WybranyTowId = znaleziony ? towId : -1;
   IleWKodzie = ileWKodzie;
   EdKod->SelectAll();
@@ -402,13 +392,24 @@ bool TFmTRVKodTowaru::Kod() {
     }
   }
   if (!aktywny && !PotwierdzWyborUsunietego(towId, opis, true)) return true;
-  if (OdliczTare()) {
-    SetModalResult(mrOk);
-  } else {
-    AktywujKontrolke(EdKod);
-    UstawStan();
-  }
+  ZatwierdzWybor();
   return true;
+}
+
+int TFmTRVKodTowaru::RozpoznajWpisanyKod() {
+  Extended wartosc = 0;
+  bool wartoscWKodzie = false;
+  const int rodzaj = ListaKodowWazonych->RozpoznajKod(WpisanyKod, wartosc, wartoscWKodzie, true, true);
+  WartoscZKodu = wartosc;
+  WartoscWKodzie = wartoscWKodzie;
+  return rodzaj;
+}
+
+bool TFmTRVKodTowaru::SzukajKodu(const std::function<bool()>& szukaj) {
+  if (szukaj()) return true;
+  AnsiString kopia = WpisanyKod;
+  return !ListaKodowWazonych->SprawdzSumeKontrolna(kopia, 1) &&
+         ListaKodowWazonych->SprawdzSumeKontrolna(WpisanyKod, 3) && szukaj();
 }
 
 bool TFmTRVKodTowaru::Lista() {
@@ -461,12 +462,7 @@ bool TFmTRVKodTowaru::Lista() {
     WybranyTowId = -1;
     return true;
   }
-  if (OdliczTare()) {
-    SetModalResult(mrOk);
-  } else {
-    AktywujKontrolke(EdKod);
-    UstawStan();
-  }
+  ZatwierdzWybor();
   return true;
 }
 
@@ -475,11 +471,7 @@ bool TFmTRVKodTowaru::Dodaj() {
   WpisanyKod = Trim(EdKod->GetText());
   if (WpisanyKod.empty()) return false;
 
-  Extended wartosc = 0;
-  bool wartoscWKodzie = false;
-  const int rodzaj = ListaKodowWazonych->RozpoznajKod(WpisanyKod, wartosc, wartoscWKodzie, true, true);
-  WartoscZKodu = wartosc;
-  WartoscWKodzie = wartoscWKodzie;
+  const int rodzaj = RozpoznajWpisanyKod();
   int towId = -1;
   bool aktywny = false;
   AnsiString opis;
@@ -487,13 +479,7 @@ bool TFmTRVKodTowaru::Dodaj() {
     towId = -1;
     return ListaKodowWazonych->ZnajdzTowarKodu(WpisanyKod, towId, aktywny, opis) != 0;
   };
-  bool uzywany = szukaj();
-  if (!uzywany) {
-    AnsiString kopia = WpisanyKod;
-    if (!ListaKodowWazonych->SprawdzSumeKontrolna(kopia, 1) &&
-        ListaKodowWazonych->SprawdzSumeKontrolna(WpisanyKod, 3))
-      uzywany = szukaj();
-  }
+  const bool uzywany = SzukajKodu(szukaj);
   EdKod->SetText(WpisanyKod);
   EdKod->SelectAll();
   if (uzywany) {
@@ -626,6 +612,15 @@ bool TFmTRVKodTowaru::OdliczTare() {
   Ilosc = TxfTools::Round(Ilosc - tara, 3);
   if (Ilosc < 0) Ilosc = 0;
   return true;
+}
+
+void TFmTRVKodTowaru::ZatwierdzWybor() {
+  if (OdliczTare()) {
+    SetModalResult(mrOk);
+  } else {
+    AktywujKontrolke(EdKod);
+    UstawStan();
+  }
 }
 
 bool TFmTRVKodTowaru::OdmowaWazenia(int towId) {

@@ -9,6 +9,7 @@
 #include "framework/Ftrvwddg.h"
 
 #include <cstdint>
+#include <functional>
 
 class TCheckBox;
 class TDmTRVListaKodowWazonych;
@@ -88,6 +89,13 @@ public:
 
 private:
   bool Kod();
+  // The kind of WpisanyKod (RozpoznajKod), the value a weighed code carries
+  // kept in WartoscZKodu and WartoscWKodzie.
+  int RozpoznajWpisanyKod();
+  // szukaj over WpisanyKod; when it finds nothing and the code's check digit
+  // is wrong, the user is asked to correct it and szukaj runs once more over
+  // the corrected code.
+  bool SzukajKodu(const std::function<bool()>& szukaj);
   bool Lista();
   bool Dodaj();
   bool PodajIlosc();
@@ -97,6 +105,9 @@ private:
   bool PotwierdzWyborUsunietego(int towId, const AnsiString& opis, bool zKodu);
   // Takes the tare off a weighed quantity; false when the user cancelled.
   bool OdliczTare();
+  // The item is chosen: OK once the tare is off; a cancelled tare pick
+  // leaves the focus in EdKod.
+  void ZatwierdzWybor();
   // The quantity is dropped: the field shows it and the focus is in EdKod.
   void WyczyscIlosc();
   // A weighed quantity for an item whose unit may not be weighed: the warning.

@@ -8,6 +8,7 @@
 #include "framework/Utrvkolt.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
+#include "documents/Ftrvlidk.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvvat.h"
@@ -365,20 +366,7 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   // The clear buttons' pictures: 0 grey, 1 red (a focused field with a value).
   ImLKasuj = new TImageList(this);
   ImLKasuj->SetSize(16, 16);
-  for (TColor kolor : {clGray, clRed}) {
-    TBitmap obraz;
-    obraz.SetSize(16, 16);
-    TCanvas* c = obraz.GetCanvas();
-    c->GetBrush()->SetColor(clFuchsia);
-    c->FillRect(TRect(0, 0, 16, 16));
-    c->GetPen()->SetColor(kolor);
-    c->GetPen()->SetWidth(2);
-    c->MoveTo(4, 4);
-    c->LineTo(12, 12);
-    c->MoveTo(12, 4);
-    c->LineTo(4, 12);
-    ImLKasuj->AddMasked(&obraz, clFuchsia);
-  }
+  for (TColor kolor : {clGray, clRed}) DodajKrzyzyk(ImLKasuj, kolor);
   for (TSpeedButton* b : {SbFiltrBezArtykulu, SbFiltrBezGrupy, SbFiltrBezProducenta}) b->SetCaption("");
   const std::pair<TSpeedButton*, void (TFmTRVWykazTowarow::*)(TObject*)> klikniecia[] = {
       {SbFiltrTpT, &TFmTRVWykazTowarow::SbFiltrTpTClick},
@@ -566,14 +554,10 @@ void TFmTRVWykazTowarow::WczytajUstawieniaDod(AnsiString klucz) {
   bool bezArtykulu = false;
   int artId = -1;
   bool wybrany = false;
-  Zajmij(true, 0);
-  try {
+  {
+    TZajety zajety(this);
     wybrany = GetListeArtykulow()->WybierzZWyszukaniem(bezArtykulu, "Bez artykułu", nullptr, &artId);
-  } catch (...) {
-    Zwolnij(0);
-    throw;
   }
-  Zwolnij(0);
   if (!wybrany) Abort();
   if (bezArtykulu || artId < 0) {
     l->ArtykulFiltru = -1;
@@ -838,37 +822,31 @@ void TFmTRVWykazTowarow::Odswiez(bool pozycjonuj) {
     TFmTRVWykazZwykly::Odswiez(pozycjonuj);
     return;
   }
-  Zajmij(true, 0);
+  TZajety zajety(this);
+  TDmTRVListaTowarow* l = GetListaTowarow();
+  Drzewko->PrzerwijPrzeciaganie();
+  ListaDrzewka->PokazAsortyment = true;
+  ListaDrzewka->PokazAsId = l->AsortymentFiltru < 0 ? -1 : l->AsortymentFiltru;
+  ListaDrzewka->PokazBezPodasortymentow = l->AsortymentFiltru >= 0 && l->BezPodasortymentow;
+  Drzewko->RozpocznijOdswiezanie(true);
+  auto koniec = [this] {
+    Drzewko->ZakonczOdswiezanie();
+    ListaDrzewka->WezlyWskazane.Clear();
+    UstawStan();
+  };
   try {
-    TDmTRVListaTowarow* l = GetListaTowarow();
-    Drzewko->PrzerwijPrzeciaganie();
-    ListaDrzewka->PokazAsortyment = true;
-    ListaDrzewka->PokazAsId = l->AsortymentFiltru < 0 ? -1 : l->AsortymentFiltru;
-    ListaDrzewka->PokazBezPodasortymentow = l->AsortymentFiltru >= 0 && l->BezPodasortymentow;
-    Drzewko->RozpocznijOdswiezanie(true);
-    auto koniec = [this] {
-      Drzewko->ZakonczOdswiezanie();
-      ListaDrzewka->WezlyWskazane.Clear();
-      UstawStan();
-    };
-    try {
-      ListaDrzewka->WezlyWskazane.Clear();
-      for (int i = 0; i < Drzewko->Sciezka->GetCount(); ++i) {
-        const int asId = Drzewko->Sciezka->GetValues(i);
-        if (asId < 0) break;
-        ListaDrzewka->WezlyWskazane.Add(asId, nullptr);
-      }
-      TFmTRVWykazZwykly::Odswiez(pozycjonuj);
-      Drzewko->PrzytnijWyszukiwanie();
-    } catch (...) {
-      Drzewko->KasujWyszukiwanie(true);
-      koniec();
-      throw;
+    ListaDrzewka->WezlyWskazane.Clear();
+    for (int i = 0; i < Drzewko->Sciezka->GetCount(); ++i) {
+      const int asId = Drzewko->Sciezka->GetValues(i);
+      if (asId < 0) break;
+      ListaDrzewka->WezlyWskazane.Add(asId, nullptr);
     }
-    koniec();
+    TFmTRVWykazZwykly::Odswiez(pozycjonuj);
+    Drzewko->PrzytnijWyszukiwanie();
   } catch (...) {
-    Zwolnij(0);
+    Drzewko->KasujWyszukiwanie(true);
+    koniec();
     throw;
   }
-  Zwolnij(0);
+  koniec();
 }

@@ -130,6 +130,18 @@ public:
   void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
 
 private:
+  // The busy guard of the window for one action, released on every way out.
+  class TZajety {
+  public:
+    explicit TZajety(TFmTRVWykazTowarow* okno) : okno_(okno) { okno_->Zajmij(true, 0); }
+    ~TZajety() { okno_->Zwolnij(0); }
+    TZajety(const TZajety&) = delete;
+    TZajety& operator=(const TZajety&) = delete;
+
+  private:
+    TFmTRVWykazTowarow* okno_;
+  };
+
   void ZbudujFiltry();
   void DodajPrzyciski();
   // The status of each item of CbFiltrStatusy (by setting 4).

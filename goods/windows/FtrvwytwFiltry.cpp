@@ -44,18 +44,6 @@ std::vector<std::uint8_t> RodzajeDostawcy(std::uint8_t wariant) {
   }
 }
 
-// The busy guard of the window for one action, released on every way out.
-class TZajety {
-public:
-  explicit TZajety(TFmTRVWykazTowarow* okno) : okno_(okno) { okno_->Zajmij(true, 0); }
-  ~TZajety() { okno_->Zwolnij(0); }
-  TZajety(const TZajety&) = delete;
-  TZajety& operator=(const TZajety&) = delete;
-
-private:
-  TFmTRVWykazTowarow* okno_;
-};
-
 }  // namespace
 
 const std::vector<std::uint8_t>& TFmTRVWykazTowarow::StatusyFiltru() {

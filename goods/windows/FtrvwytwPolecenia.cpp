@@ -81,18 +81,6 @@ void Ustaw(TMStatusButton* b, bool widoczny, bool dostepny) {
   b->SetEnabled(dostepny);
 }
 
-// The busy guard of the window for one action, released on every way out.
-class TZajety {
-public:
-  explicit TZajety(TFmTRVWykazTowarow* okno) : okno_(okno) { okno_->Zajmij(true, 0); }
-  ~TZajety() { okno_->Zwolnij(0); }
-  TZajety(const TZajety&) = delete;
-  TZajety& operator=(const TZajety&) = delete;
-
-private:
-  TFmTRVWykazTowarow* okno_;
-};
-
 }  // namespace
 
 // The bar's own buttons of the goods window, after those of the list windows.
