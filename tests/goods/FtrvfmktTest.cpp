@@ -15,6 +15,7 @@
 #include "goods/classification/Ftrvpars.h"
 #include "goods/classification/Ftrvwypa.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -36,11 +37,7 @@ class FormularzKategorii : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Kolor', 0, 0, 0),"
@@ -65,13 +62,7 @@ protected:
     UiTest::TearDown();
   }
   void Artykuly(bool wlaczone) { wykazy->GetParam(59, true)->SetAsString(wlaczone ? "1" : "0"); }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   std::string Jedno(const std::string& sql) {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -81,13 +72,7 @@ protected:
   }
   bool Edytuj(int katId, std::function<void(TFmTRVFormularzKategorii*)> krok) {
     if (katId >= 0) k->Wczytaj(katId);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzKategorii*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzKategorii>(script, krok);
     return k->Edytuj();
   }
   static std::string Litery(TFmTRVFormularzKategorii* f) {

@@ -16,6 +16,7 @@
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -44,11 +45,7 @@ class PorownanieSklepow : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     poprzednie = UstawMagazynyListyTowarow({});
     ZainstalujMagazynyListyTowarow();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");

@@ -11,6 +11,7 @@
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -33,11 +34,7 @@ class WykazTowarow : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     poprzednie = UstawMagazynyListyTowarow({});
     ZainstalujMagazynyListyTowarow();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
@@ -66,13 +63,7 @@ protected:
     UstawMagazynyListyTowarow(poprzednie);
     UiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Otworz(std::uint8_t tryb) {
     okno.reset(dynamic_cast<TFmTRVWykazTowarow*>(lista->UtworzWykaz(tryb)));
     ASSERT_NE(okno, nullptr);

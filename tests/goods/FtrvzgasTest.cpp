@@ -13,6 +13,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -41,11 +42,7 @@ class EdytorZestawuGastro : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     poprzednie = UstawMagazynyListyTowarow({});
     ZainstalujMagazynyListyTowarow();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
@@ -80,13 +77,7 @@ protected:
   // Runs the editor with the person's turn; its answer. The turn leaves the
   // editor open when it did not end it.
   int Edytuj(bool edytowalny, std::function<void(Okno*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* o = dynamic_cast<Okno*>(f);
-      ASSERT_NE(o, nullptr);
-      Application->ProcessMessages();
-      krok(o);
-      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
-    });
+    NaOknie<Okno>(script, krok);
     return EdytujZestawGastro(lista.get(), edytowalny);
   }
   static std::string Tekst(TMTextGrid* g, int kol, int wiersz) {
