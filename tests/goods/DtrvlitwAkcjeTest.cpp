@@ -128,14 +128,6 @@ protected:
     p.PobierzKomunikaty();
     return {p.Lbl2->GetCaption(), p.Lbl3->GetCaption()};
   }
-  // Progress windows show at once, so their stop button can be pressed.
-  void PostepOdRazu() {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
-  }
 
   TTRVFabrykaMarzownikow poprzedniMarzownik;
   TTRVAkcjeGrupoweTowarow poprzednieAkcje;

@@ -117,10 +117,7 @@ TEST_F(GrupowaZmiana, BatchesOfAHundredSkipGoodsThatHaveTheProfile) {
     CheckWindow(d, "FmTRVWyborProfiluPrtMag");
     d->CbProfil->SetItemIndex(2);
     script.AnswerBox(IDYES);
-    script.OnModal([](TCustomForm* h) {
-      TypeText(h, "Serwis 1");
-      PressKey(h, VK_RETURN);
-    });
+    PodajHaslo("Serwis 1");
     PressKey(d, VK_F2);
     script.AnswerBox(IDOK);
   });
@@ -177,13 +174,7 @@ TEST_F(GrupowaZmiana, NoWrongPasswordOrCancelChangeNothing) {
 // of another connection at the first update while the person presses
 // "Przerwij", so the stop is seen right after that batch.
 TEST_F(GrupowaZmiana, AStopKeepsTheCommittedBatches) {
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
-  }
+  PostepOdRazu();
   TVelSetOfIntegers zaznaczone(300);
   Towary(250, 0, 0, zaznaczone);
   TTRVBazaDanych druga(4, "test");
@@ -191,14 +182,7 @@ TEST_F(GrupowaZmiana, AStopKeepsTheCommittedBatches) {
   druga.StartTransakcji();
   druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
   bool przerwano = false;
-  PrzyPostepie = [&](TFmTRVProgress* p) {
-    if (przerwano || p->Ukryte) return;
-    p->PobierzKomunikaty();
-    if (p->Lbl2->GetCaption() != "Aktualizacja profili...") return;
-    EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
-    druga.WycofTransakcji();
-    przerwano = true;
-  };
+  PrzerwijPrzyEtapie("Aktualizacja profili...", druga, przerwano);
   Dialog(1, IDYES, "Serwis 1");
   EXPECT_TRUE(GrupowaZmianaProfiluPrtMag(wykazy.get(), &zaznaczone));
   EXPECT_TRUE(przerwano);
