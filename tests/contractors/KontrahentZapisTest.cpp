@@ -12,6 +12,7 @@
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 
@@ -76,21 +77,7 @@ protected:
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
   }
   // The rows of a statement, columns joined by "|", rows by "; ".
-  std::string Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::string wynik;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      if (!wynik.empty()) wynik += "; ";
-      for (int i = 0; i < q.GetFieldCount(); ++i) {
-        if (i) wynik += "|";
-        wynik += q.GetField(i)->GetIsNull() ? "NULL" : q.GetField(i)->GetAsString();
-      }
-    }
-    return wynik;
-  }
+  std::string Wiersze(const std::string& sql) { return trvtest::Wiersze(*baza, sql); }
   std::string Zmiany(int id) {
     return Wiersze("select Kod, Opis from RejestrZmian where Tabela = 4 and Id = " + std::to_string(id) +
                    " order by RzId");
