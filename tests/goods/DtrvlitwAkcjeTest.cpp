@@ -107,6 +107,15 @@ protected:
       w->SetModalResult(mrOk);
     });
   }
+  // The person moves the marked goods: the popup's command, the target
+  // picked, Yes to the question, the report confirmed, then "OK".
+  void Przenies(const char* polecenie, int cel) {
+    script.ChoosePopup(polecenie);
+    Wybierz(cel);
+    script.AnswerBox(IDYES);
+    script.AnswerBox(IDOK);
+    OK();
+  }
   // The update statements of Towar run, each as its number of ids.
   std::vector<int> Aktualizacje() {
     const std::string dump = baza->KontekstDump();
@@ -212,11 +221,7 @@ TEST_F(AkcjeGrupowe, MovingGoodsAlreadyInTheAssortmentWritesNothing) {
   Towary(1, 5, 2);
   Otworz();
   Zaznacz(1, 5);
-  script.ChoosePopup("Zmiana &asortymentu");
-  Wybierz(2);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &asortymentu", 2);
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[0].Text,
             "Zaznaczono towarów: 5.\r\nCzy wszystkie te towary przenieść teraz do asortymentu\r\n[id = 2] Pieczywo ?");
@@ -240,11 +245,7 @@ TEST_F(AkcjeGrupowe, SixHundredGoodsInThreeBatches) {
   Towary(611, 611, 1);
   Otworz();
   Zaznacz(1, 610);
-  script.ChoosePopup("Zmiana &asortymentu");
-  Wybierz(3);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &asortymentu", 3);
   EXPECT_EQ(Aktualizacje(), (std::vector<int>{255, 255, 90}));
   EXPECT_EQ(Liczba("select count(*) from Towar where AsId = 3 and Zmiana is not null and ZmianaIstotna is not null"),
             600);
@@ -268,11 +269,7 @@ TEST_F(AkcjeGrupowe, ACategoryMoveAtAHeadOfficeStampsTheShops) {
   baza->ExecSQL("insert into SklepFlagi (SklepId, TowId) values (100, 1), (100, 4), (100, 7), (100, 8)");
   Otworz();
   Zaznacz(1, 7);
-  script.ChoosePopup("Zmiana &kategorii");
-  Wybierz(2);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &kategorii", 2);
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[0].Text,
             "Zaznaczono towarów: 7.\r\nCzy wszystkie te towary przenieść teraz do kategorii\r\n[id = 2] Wędliny ?");
@@ -289,11 +286,7 @@ TEST_F(AkcjeGrupowe, ThePickListStaysAndOpensOnTheLastTarget) {
   Towary(1, 3, 1, 0, 1);
   Otworz();
   Zaznacz(1, 3);
-  script.ChoosePopup("Zmiana &kategorii");
-  Wybierz(2);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &kategorii", 2);
   ASSERT_NE(lista->KategorieAkcji, nullptr);
   TDmTRVListaElementow* kategorie = lista->KategorieAkcji;
   EXPECT_EQ(lista->CelKategoria, 2);
@@ -333,11 +326,7 @@ TEST_F(AkcjeGrupowe, AStopAfterTheFirstBatchKeepsIt) {
     druga.WycofTransakcji();
     przerwano = true;
   };
-  script.ChoosePopup("Zmiana &asortymentu");
-  Wybierz(2);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &asortymentu", 2);
   EXPECT_TRUE(przerwano);
   EXPECT_EQ(Liczba("select count(*) from Towar where AsId = 2"), 255);
   ASSERT_EQ(script.boxes.size(), 2u);
