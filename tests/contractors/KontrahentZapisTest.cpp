@@ -11,6 +11,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
@@ -23,16 +24,9 @@
 
 #define EXPECT_LICZBA(a, b) EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), 1e-9)
 
-namespace {
+using trvtest::KodBledu;
 
-int KodBledu(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ETRVWDError& err) {
-    return err.GetKod();
-  }
-  return 0;
-}
+namespace {
 
 class KontrahentZapisTest : public trvtest::DbTest {
 protected:
