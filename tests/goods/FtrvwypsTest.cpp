@@ -16,6 +16,7 @@
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -41,13 +42,10 @@ namespace {
 
 using Okno = TFmTRVWykazTowPorownanieGrupSklepow;
 
-class PorownanieSklepow : public UiTest {
+class PorownanieSklepow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->StartTransakcji();
@@ -98,8 +96,7 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
   void DodajSklep(int id, int nr, const std::string& nazwa, const std::string& skrot, int region) {
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Aktywny) values (" + std::to_string(id) + ", '" +
@@ -154,7 +151,6 @@ protected:
     wykazy->BuforTowarow->ZmienStanyDlaMagazynow(&m);
   }
 
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;

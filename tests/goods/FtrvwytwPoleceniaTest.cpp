@@ -23,6 +23,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -45,13 +46,10 @@ using namespace trvtest;
 
 namespace {
 
-class PoleceniaWykazuTowarow : public UiTest {
+class PoleceniaWykazuTowarow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
@@ -82,8 +80,7 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   // The window opens without the side tree.
@@ -95,13 +92,7 @@ protected:
   }
   // Runs krok while the goods window is shown modally (opened as its owners open it).
   void Pokaz(std::function<void(TFmTRVWykazTowarow*)> krok, std::uint8_t tryb = 0) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* okno = dynamic_cast<TFmTRVWykazTowarow*>(f);
-      ASSERT_NE(okno, nullptr);
-      Application->ProcessMessages();
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVWykazTowarow>(script, krok);
     if (tryb == 0) {
       lista->Przegladaj();
     } else {
@@ -132,7 +123,6 @@ protected:
   }
 
   int odswiezenia = 0;
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;

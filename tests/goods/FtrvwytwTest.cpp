@@ -11,6 +11,7 @@
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -30,13 +31,10 @@ using namespace trvtest;
 
 namespace {
 
-class WykazTowarow : public UiTest {
+class WykazTowarow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Sklep Rynek')");
@@ -60,8 +58,7 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Otworz(std::uint8_t tryb) {
@@ -76,7 +73,6 @@ protected:
   }
   void Pokaz(const char* sekcja, bool widoczna) { okno->Header->FindSection(sekcja)->SetActive(widoczna); }
 
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;

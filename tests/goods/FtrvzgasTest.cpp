@@ -13,6 +13,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -38,13 +39,10 @@ namespace {
 
 using Okno = TFmTRVEdytorZestawuGastro;
 
-class EdytorZestawuGastro : public UiTest {
+class EdytorZestawuGastro : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
@@ -71,8 +69,7 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
   // Runs the editor with the person's turn; its answer. The turn leaves the
   // editor open when it did not end it.
@@ -114,7 +111,6 @@ protected:
     });
   }
 
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::unique_ptr<TTRVListaSkladnikowWzorcaGastro> lista;
