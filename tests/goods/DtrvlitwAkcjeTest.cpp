@@ -117,17 +117,7 @@ protected:
     OK();
   }
   // The update statements of Towar run, each as its number of ids.
-  std::vector<int> Aktualizacje() {
-    const std::string dump = baza->KontekstDump();
-    std::vector<int> wynik;
-    for (size_t i = dump.find("update Towar\r\nset"); i != std::string::npos;
-         i = dump.find("update Towar\r\nset", i + 1)) {
-      const size_t od = dump.find("where TowId in (", i), doK = dump.find(')', od);
-      const std::string idy = dump.substr(od, doK - od);
-      wynik.push_back(static_cast<int>(std::count(idy.begin(), idy.end(), ',')) + 1);
-    }
-    return wynik;
-  }
+  std::vector<int> Aktualizacje() { return AktualizacjeTowarow("update Towar\r\nset"); }
   bool Linia(const std::string& t) { return std::find(linie.begin(), linie.end(), t) != linie.end(); }
   // A quick step's window is never shown: the step run here on a window of
   // its own, and its lines 2 and 3 as they end.

@@ -80,17 +80,7 @@ protected:
     for (int i = od; i <= doK; ++i) z.Add(i);
   }
   // The update statements run, each as its number of ids.
-  std::vector<int> Aktualizacje() {
-    const std::string dump = baza->KontekstDump();
-    std::vector<int> wynik;
-    for (size_t i = dump.find("update Towar set"); i != std::string::npos;
-         i = dump.find("update Towar set", i + 1)) {
-      const size_t od = dump.find("where TowId in (", i), doK = dump.find(')', od);
-      const std::string idy = dump.substr(od, doK - od);
-      wynik.push_back(static_cast<int>(std::count(idy.begin(), idy.end(), ',')) + 1);
-    }
-    return wynik;
-  }
+  std::vector<int> Aktualizacje() { return AktualizacjeTowarow("update Towar set"); }
 };
 
 TEST_F(DrukarkaKuchenna, NothingMarkedWarnsAndNoRightShowsNothing) {

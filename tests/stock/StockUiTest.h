@@ -12,6 +12,7 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -79,6 +80,18 @@ protected:
     return w[0].message + " | " + w[0].description;
   }
 
+  // The updates of Towar run so far that begin with poczatek, each as the
+  // number of ids in its "where TowId in (...)".
+  std::vector<int> AktualizacjeTowarow(const std::string& poczatek) {
+    const std::string dump = baza->KontekstDump();
+    std::vector<int> wynik;
+    for (size_t i = dump.find(poczatek); i != std::string::npos; i = dump.find(poczatek, i + 1)) {
+      const size_t od = dump.find("where TowId in (", i), doK = dump.find(')', od);
+      const std::string idy = dump.substr(od, doK - od);
+      wynik.push_back(static_cast<int>(std::count(idy.begin(), idy.end(), ',')) + 1);
+    }
+    return wynik;
+  }
   // Progress windows show at once, without the installation's delay.
   void PostepOdRazu() {
     TRegistry r;
