@@ -16,7 +16,6 @@
 #include "tests/stock/StockUiTest.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvhaslo.h"
-#include "vcl/core/Registry.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 

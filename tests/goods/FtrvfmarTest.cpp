@@ -9,7 +9,6 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"

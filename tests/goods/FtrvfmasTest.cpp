@@ -7,7 +7,6 @@
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/catalogue/Ftrvfmas.h"
@@ -17,6 +16,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -64,13 +64,7 @@ protected:
     a = MakeDataModule<TDmTRVAsortyment>(nullptr, wykazy.get());
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   bool Edytuj(int asId, std::function<void(TFmTRVFormularzAsortymentu*)> krok) {
     if (asId >= 0) a->Wczytaj(asId);
     NaOknie<TFmTRVFormularzAsortymentu>(script, krok);

@@ -7,7 +7,6 @@
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/classification/Dtrvkatg.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Ftrvfmkt.h"
@@ -18,6 +17,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -63,13 +63,7 @@ protected:
   }
   void Artykuly(bool wlaczone) { wykazy->GetParam(59, true)->SetAsString(wlaczone ? "1" : "0"); }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   bool Edytuj(int katId, std::function<void(TFmTRVFormularzKategorii*)> krok) {
     if (katId >= 0) k->Wczytaj(katId);
     NaOknie<TFmTRVFormularzKategorii>(script, krok);

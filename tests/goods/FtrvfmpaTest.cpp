@@ -10,6 +10,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -49,13 +50,7 @@ protected:
     UiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   // Edits the parameter in its form; the person's turn in krok.
   bool Edytuj(int parId, std::function<void(TFmTRVFormularzParametru*)> krok) {
     if (parId >= 0) p->Wczytaj(parId);

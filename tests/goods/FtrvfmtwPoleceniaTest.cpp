@@ -12,7 +12,6 @@
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Utrvetyk.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Utrvvat.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"

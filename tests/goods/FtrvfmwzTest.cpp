@@ -7,7 +7,6 @@
 #include "controls/Velgrid.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"

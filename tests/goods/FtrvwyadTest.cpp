@@ -7,7 +7,6 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/catalogue/Ftrvfmas.h"
@@ -18,6 +17,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Registry.h"
@@ -72,13 +72,7 @@ protected:
                     std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> Okno(std::uint8_t tryb) {
     std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> okno(
         dynamic_cast<TFmTRVWykazAsortymentowZDrzewkiem*>(lista->UtworzWykaz(tryb)));

@@ -7,7 +7,6 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvliar.h"
 #include "goods/catalogue/Ftrvwyar.h"

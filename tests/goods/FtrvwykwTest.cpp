@@ -5,7 +5,6 @@
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/barcodes/Dtrvkw.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/barcodes/Ftrvfmkw.h"

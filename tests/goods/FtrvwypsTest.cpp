@@ -9,7 +9,6 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwyps.h"
 #include "qx7data/Kmquery.h"

@@ -9,7 +9,6 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Fkolkonf.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Ftrvdras.h"
 #include "contractors/Ftrvfntw.h"

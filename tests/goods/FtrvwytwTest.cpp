@@ -5,7 +5,6 @@
 #include "controls/Cfgparam.h"
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Utrvkolt.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"

@@ -7,7 +7,6 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/catalogue/Ftrvzgas.h"
 #include "goods/catalogue/Utrvzgas.h"
 #include "goods/windows/Dtrvlitw.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The rows a statement answers, as one text a test compares at a glance.
+// What a statement answers, as text a test compares at a glance.
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
 
@@ -23,6 +23,15 @@ inline std::string Wiersze(TTRVBazaDanych& baza, const std::string& sql, const s
     }
   }
   return wynik;
+}
+
+// The first column of the first row as it reads; "<brak>" when there is no row.
+inline std::string Jedno(TTRVBazaDanych& baza, const std::string& sql) {
+  TKMQuery q;
+  baza.PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
 }
 
 }  // namespace trvtest
