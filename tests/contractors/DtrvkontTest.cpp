@@ -7,6 +7,7 @@
 #include "contractors/Utrvmod.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
@@ -19,18 +20,11 @@
 // Decimal values compared to well below their 4 decimals.
 #define EXPECT_LICZBA(a, b) EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), 1e-9)
 
+using trvtest::KodBledu;
+
 namespace {
 
 // Runs f and answers the code of the ETRVWDError it raised (0: none).
-int KodBledu(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ETRVWDError& err) {
-    return err.GetKod();
-  }
-  return 0;
-}
-
 class KontrahentTest : public trvtest::DbTest {
 protected:
   void SetUp() override {

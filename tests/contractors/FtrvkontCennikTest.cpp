@@ -22,7 +22,7 @@
 #include "prices/Ftrvdtwy.h"
 #include "prices/Utrvrabw.h"
 #include "qx7tools/Velcont.h"
-#include "tests/contractors/SklepyUiTest.h"
+#include "tests/contractors/FormularzKontrahentaUiTest.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
@@ -41,10 +41,10 @@ using namespace trvtest;
 
 namespace {
 
-class CennikKontrahenta : public SklepyUiTest {
+class CennikKontrahenta : public FormularzKontrahentaUiTest {
 protected:
   void SetUp() override {
-    SklepyUiTest::SetUp();
+    FormularzKontrahentaUiTest::SetUp();
     poprzednieRabaty = UstawRabatyKontrahenta({});
     poprzednieUslugi = UstawUslugiCennika({});
     ZainstalujRabatyKontrahenta();
@@ -74,22 +74,10 @@ protected:
     k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
   }
   void TearDown() override {
-    f.reset();
-    k.reset();
+    Zamknij();
     UstawUslugiCennika(poprzednieUslugi);
     UstawRabatyKontrahenta(poprzednieRabaty);
-    SklepyUiTest::TearDown();
-  }
-  TFmTRVFormularzKontrahenta* Otworz(int id) {
-    f.reset();
-    if (id < 0)
-      k->Nowy();
-    else
-      k->Wczytaj(id);
-    f = std::make_unique<TFmTRVFormularzKontrahenta>(nullptr, k.get());
-    f->OdswiezKontrolki();
-    f->Show();
-    return f.get();
+    FormularzKontrahentaUiTest::TearDown();
   }
   // Types a text into a cell of a grid and commits it with Enter.
   void Wpisz(TMCustomGrid* g, int c, int r, const std::string& tekst) {
@@ -153,12 +141,9 @@ protected:
     Application->ProcessMessages();
     f->UstawStan();
   }
-  TMStatusButton* Przycisk(const char* nazwa) { return f->StatBar->FindButton(nazwa); }
 
   TTRVUtworzRabatyKontrahenta poprzednieRabaty;
   TTRVUslugiCennika poprzednieUslugi;
-  TDataModulePtr<TDmTRVKontrahent> k;
-  std::unique_ptr<TFmTRVFormularzKontrahenta> f;
 };
 
 // ---------------------------------------------------------------- persons

@@ -21,7 +21,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Velcont.h"
-#include "tests/contractors/SklepyUiTest.h"
+#include "tests/contractors/FormularzKontrahentaUiTest.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -39,10 +39,10 @@ using namespace trvtest;
 
 namespace {
 
-class FormularzKontrahenta : public SklepyUiTest {
+class FormularzKontrahenta : public FormularzKontrahentaUiTest {
 protected:
   void SetUp() override {
-    SklepyUiTest::SetUp();
+    FormularzKontrahentaUiTest::SetUp();
     baza->ExecSQL(
         "insert into Kontrahent (KontrId, Nazwa, NIP, Dostawca, Odbiorca, Aktywny, KodKarty, Staly) values "
         "(17, 'Piekarnia Kłos', '', 0, 0, 0, '', 1), "
@@ -54,33 +54,9 @@ protected:
     k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
   }
   void TearDown() override {
-    f.reset();
-    k.reset();
-    SklepyUiTest::TearDown();
+    Zamknij();
+    FormularzKontrahentaUiTest::TearDown();
   }
-  // The form over contractor id (-1: a new one), shown.
-  TFmTRVFormularzKontrahenta* Otworz(int id) {
-    f.reset();
-    if (id < 0)
-      k->Nowy();
-    else
-      k->Wczytaj(id);
-    f = std::make_unique<TFmTRVFormularzKontrahenta>(nullptr, k.get());
-    f->OdswiezKontrolki();
-    f->Show();
-    return f.get();
-  }
-  // Types a text into an edit and leaves it.
-  void Wpisz(TEdit* e, const std::string& tekst) {
-    e->SetText(tekst);
-    if (e->OnExit) e->OnExit(e);
-  }
-  void Wybierz(TTRVComboBox* c, int i) {
-    c->SetItemIndex(i);
-    if (c->OnCloseUp) c->OnCloseUp(c);
-  }
-  // A value typed into a single-field editor and accepted, as its cell editor does.
-  void Wpisz(TMEditor* e, const std::string& tekst) { e->OnAcceptText(e, 0, 0, tekst, -1); }
   // What a single-field editor shows.
   static std::string Pokazuje(TMEditor* e) {
     AnsiString t;
@@ -104,16 +80,6 @@ protected:
     pola.push_back(t);
     return pola;
   }
-  void Zaznacz(TCheckBox* c, bool b) {
-    c->SetChecked(b);
-    if (c->OnClick) c->OnClick(c);
-  }
-  std::string Opis(int id, int znaczenie) {
-    return Wiersze("select Tekst from KontrOpis where KontrId = " + std::to_string(id) +
-                   " and Znaczenie = " + std::to_string(znaczenie));
-  }
-  TDataModulePtr<TDmTRVKontrahent> k;
-  std::unique_ptr<TFmTRVFormularzKontrahenta> f;
 };
 
 TEST_F(FormularzKontrahenta, RightsTitleAndImages) {

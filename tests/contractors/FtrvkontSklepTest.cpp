@@ -18,7 +18,7 @@
 #include "goods/classification/Ftrvwytd.h"
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvmag.h"
-#include "tests/contractors/SklepyUiTest.h"
+#include "tests/contractors/FormularzKontrahentaUiTest.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -33,10 +33,10 @@ using namespace trvtest;
 
 namespace {
 
-class FormularzKontrahentaSklep : public SklepyUiTest {
+class FormularzKontrahentaSklep : public FormularzKontrahentaUiTest {
 protected:
   void SetUp() override {
-    SklepyUiTest::SetUp();
+    FormularzKontrahentaUiTest::SetUp();
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();
@@ -52,52 +52,19 @@ protected:
     k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
   }
   void TearDown() override {
-    f.reset();
-    k.reset();
+    Zamknij();
     UstawTowaryKontrahenta({});
     UstawMagazynKontrahenta({});
     UstawKrajKontrahenta({});
-    SklepyUiTest::TearDown();
-  }
-  // The form over contractor id (-1: a new one), shown.
-  TFmTRVFormularzKontrahenta* Otworz(int id) {
-    f.reset();
-    if (id < 0)
-      k->Nowy();
-    else
-      k->Wczytaj(id);
-    f = std::make_unique<TFmTRVFormularzKontrahenta>(nullptr, k.get());
-    f->OdswiezKontrolki();
-    f->Show();
-    return f.get();
-  }
-  void Wpisz(TEdit* e, const std::string& tekst) {
-    e->SetText(tekst);
-    if (e->OnExit) e->OnExit(e);
-  }
-  void Wpisz(TMEditor* e, const std::string& tekst) { e->OnAcceptText(e, 0, 0, tekst, -1); }
-  void Wybierz(TTRVComboBox* c, int i) {
-    c->SetItemIndex(i);
-    if (c->OnCloseUp) c->OnCloseUp(c);
-  }
-  void Zaznacz(TCheckBox* c, bool b) {
-    c->SetChecked(b);
-    if (c->OnClick) c->OnClick(c);
+    FormularzKontrahentaUiTest::TearDown();
   }
   void Ustawienie(int nr, int wartosc) { wykazy->GetParam(nr, true)->SetAsInteger(wartosc); }
-  TMStatusButton* Przycisk(const char* nazwa) { return f->StatBar->FindButton(nazwa); }
-  std::string Opis(int id, int znaczenie) {
-    return Wiersze("select Tekst from KontrOpis where KontrId = " + std::to_string(id) +
-                   " and Znaczenie = " + std::to_string(znaczenie));
-  }
   // The texts of the message boxes shown so far.
   std::vector<std::string> Komunikaty() {
     std::vector<std::string> t;
     for (const auto& b : script.boxes) t.push_back(b.Text);
     return t;
   }
-  TDataModulePtr<TDmTRVKontrahent> k;
-  std::unique_ptr<TFmTRVFormularzKontrahenta> f;
 };
 
 // ---------------------------------------------------------------- the tabs

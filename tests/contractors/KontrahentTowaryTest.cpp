@@ -8,6 +8,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 
@@ -68,21 +69,7 @@ protected:
   void Natywnie(const std::string& sql) {
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
   }
-  std::string Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::string wynik;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      if (!wynik.empty()) wynik += "; ";
-      for (int i = 0; i < q.GetFieldCount(); ++i) {
-        if (i) wynik += "|";
-        wynik += q.GetField(i)->GetIsNull() ? "NULL" : q.GetField(i)->GetAsString();
-      }
-    }
-    return wynik;
-  }
+  std::string Wiersze(const std::string& sql) { return trvtest::Wiersze(*baza, sql); }
   // Which rows carry a stamp.
   std::string Stemple() {
     return Wiersze("select 'T' || TowId from Towar where Zmiana is not null and ZmianaIstotna is not null"

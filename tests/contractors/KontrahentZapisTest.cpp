@@ -11,7 +11,9 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 
@@ -22,16 +24,9 @@
 
 #define EXPECT_LICZBA(a, b) EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), 1e-9)
 
-namespace {
+using trvtest::KodBledu;
 
-int KodBledu(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ETRVWDError& err) {
-    return err.GetKod();
-  }
-  return 0;
-}
+namespace {
 
 class KontrahentZapisTest : public trvtest::DbTest {
 protected:
@@ -76,21 +71,7 @@ protected:
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
   }
   // The rows of a statement, columns joined by "|", rows by "; ".
-  std::string Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::string wynik;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      if (!wynik.empty()) wynik += "; ";
-      for (int i = 0; i < q.GetFieldCount(); ++i) {
-        if (i) wynik += "|";
-        wynik += q.GetField(i)->GetIsNull() ? "NULL" : q.GetField(i)->GetAsString();
-      }
-    }
-    return wynik;
-  }
+  std::string Wiersze(const std::string& sql) { return trvtest::Wiersze(*baza, sql); }
   std::string Zmiany(int id) {
     return Wiersze("select Kod, Opis from RejestrZmian where Tabela = 4 and Id = " + std::to_string(id) +
                    " order by RzId");

@@ -7,6 +7,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 
 #include <cstdlib>
@@ -77,21 +78,7 @@ protected:
     baza->OdswiezDaneUzytkownika();
   }
   // The rows of a statement, columns joined by "|", rows by "; ".
-  std::string Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::string wynik;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      if (!wynik.empty()) wynik += "; ";
-      for (int i = 0; i < q.GetFieldCount(); ++i) {
-        if (i > 0) wynik += "|";
-        wynik += q.GetField(i)->GetIsNull() ? "<null>" : q.GetField(i)->GetAsString();
-      }
-    }
-    return wynik;
-  }
+  std::string Wiersze(const std::string& sql) { return trvtest::Wiersze(*baza, sql, "; ", "<null>"); }
   // The value ids a contractor carries, ascending, joined by ",".
   std::string Wartosci(int kontrId) {
     std::string wynik;

@@ -5,9 +5,9 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Utrvetyk.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -27,11 +27,7 @@ class EtykietyWykazuTowarow : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
@@ -57,13 +53,7 @@ protected:
     UiTest::TearDown();
   }
   void Pokaz(std::function<void(TFmTRVWykazTowarow*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* okno = dynamic_cast<TFmTRVWykazTowarow*>(f);
-      ASSERT_NE(okno, nullptr);
-      Application->ProcessMessages();
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVWykazTowarow>(script, krok);
     lista->Przegladaj();
   }
 

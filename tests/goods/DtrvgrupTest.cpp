@@ -7,6 +7,7 @@
 #include "goods/classification/Dtrvpara.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -17,20 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using trvtest::KodBledu;
 
-int KodBledu(const std::function<void()>& f, AnsiString* opis = nullptr) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    if (opis) {
-      AnsiString komunikat;
-      e.GetTekstyBledu(komunikat, *opis);
-    }
-    return e.GetKod();
-  }
-  return 0;
-}
+namespace {
 
 void Zbior(TVelSetOfIntegers& z, std::initializer_list<int> wartosci) {
   z.Clear();

@@ -16,7 +16,6 @@
 #include "tests/stock/StockUiTest.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvhaslo.h"
-#include "vcl/core/Registry.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -107,18 +106,17 @@ protected:
       w->SetModalResult(mrOk);
     });
   }
-  // The update statements of Towar run, each as its number of ids.
-  std::vector<int> Aktualizacje() {
-    const std::string dump = baza->KontekstDump();
-    std::vector<int> wynik;
-    for (size_t i = dump.find("update Towar\r\nset"); i != std::string::npos;
-         i = dump.find("update Towar\r\nset", i + 1)) {
-      const size_t od = dump.find("where TowId in (", i), doK = dump.find(')', od);
-      const std::string idy = dump.substr(od, doK - od);
-      wynik.push_back(static_cast<int>(std::count(idy.begin(), idy.end(), ',')) + 1);
-    }
-    return wynik;
+  // The person moves the marked goods: the popup's command, the target
+  // picked, Yes to the question, the report confirmed, then "OK".
+  void Przenies(const char* polecenie, int cel) {
+    script.ChoosePopup(polecenie);
+    Wybierz(cel);
+    script.AnswerBox(IDYES);
+    script.AnswerBox(IDOK);
+    OK();
   }
+  // The update statements of Towar run, each as its number of ids.
+  std::vector<int> Aktualizacje() { return AktualizacjeTowarow("update Towar\r\nset"); }
   bool Linia(const std::string& t) { return std::find(linie.begin(), linie.end(), t) != linie.end(); }
   // A quick step's window is never shown: the step run here on a window of
   // its own, and its lines 2 and 3 as they end.
@@ -127,14 +125,6 @@ protected:
     krok(lista.get(), &p);
     p.PobierzKomunikaty();
     return {p.Lbl2->GetCaption(), p.Lbl3->GetCaption()};
-  }
-  // Progress windows show at once, so their stop button can be pressed.
-  void PostepOdRazu() {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
   }
 
   TTRVFabrykaMarzownikow poprzedniMarzownik;
@@ -220,11 +210,7 @@ TEST_F(AkcjeGrupowe, MovingGoodsAlreadyInTheAssortmentWritesNothing) {
   Towary(1, 5, 2);
   Otworz();
   Zaznacz(1, 5);
-  script.ChoosePopup("Zmiana &asortymentu");
-  Wybierz(2);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &asortymentu", 2);
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[0].Text,
             "Zaznaczono towarów: 5.\r\nCzy wszystkie te towary przenieść teraz do asortymentu\r\n[id = 2] Pieczywo ?");
@@ -248,11 +234,7 @@ TEST_F(AkcjeGrupowe, SixHundredGoodsInThreeBatches) {
   Towary(611, 611, 1);
   Otworz();
   Zaznacz(1, 610);
-  script.ChoosePopup("Zmiana &asortymentu");
-  Wybierz(3);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &asortymentu", 3);
   EXPECT_EQ(Aktualizacje(), (std::vector<int>{255, 255, 90}));
   EXPECT_EQ(Liczba("select count(*) from Towar where AsId = 3 and Zmiana is not null and ZmianaIstotna is not null"),
             600);
@@ -276,11 +258,7 @@ TEST_F(AkcjeGrupowe, ACategoryMoveAtAHeadOfficeStampsTheShops) {
   baza->ExecSQL("insert into SklepFlagi (SklepId, TowId) values (100, 1), (100, 4), (100, 7), (100, 8)");
   Otworz();
   Zaznacz(1, 7);
-  script.ChoosePopup("Zmiana &kategorii");
-  Wybierz(2);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &kategorii", 2);
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[0].Text,
             "Zaznaczono towarów: 7.\r\nCzy wszystkie te towary przenieść teraz do kategorii\r\n[id = 2] Wędliny ?");
@@ -297,11 +275,7 @@ TEST_F(AkcjeGrupowe, ThePickListStaysAndOpensOnTheLastTarget) {
   Towary(1, 3, 1, 0, 1);
   Otworz();
   Zaznacz(1, 3);
-  script.ChoosePopup("Zmiana &kategorii");
-  Wybierz(2);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &kategorii", 2);
   ASSERT_NE(lista->KategorieAkcji, nullptr);
   TDmTRVListaElementow* kategorie = lista->KategorieAkcji;
   EXPECT_EQ(lista->CelKategoria, 2);
@@ -341,11 +315,7 @@ TEST_F(AkcjeGrupowe, AStopAfterTheFirstBatchKeepsIt) {
     druga.WycofTransakcji();
     przerwano = true;
   };
-  script.ChoosePopup("Zmiana &asortymentu");
-  Wybierz(2);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  OK();
+  Przenies("Zmiana &asortymentu", 2);
   EXPECT_TRUE(przerwano);
   EXPECT_EQ(Liczba("select count(*) from Towar where AsId = 2"), 255);
   ASSERT_EQ(script.boxes.size(), 2u);

@@ -15,6 +15,7 @@
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -90,13 +91,7 @@ protected:
     baza.reset();
     UiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Ustawienie(int nr, int wartosc) {
     wykazy->GetParam(nr, true)->SetAsInteger(wartosc);
     lista->PoOdswiezeniu(false);

@@ -6,6 +6,7 @@
 #include "controls/Cfgparam.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvkatg.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/Forms.h"
 #include "goods/classification/Dtrvlipa.h"
@@ -21,20 +22,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using trvtest::KodBledu;
 
-int KodBledu(const std::function<void()>& f, AnsiString* opis = nullptr) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    if (opis) {
-      AnsiString komunikat;
-      e.GetTekstyBledu(komunikat, *opis);
-    }
-    return e.GetKod();
-  }
-  return 0;
-}
+namespace {
 
 class Parametry : public trvtest::DbTest {
 protected:

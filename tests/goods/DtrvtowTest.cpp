@@ -6,6 +6,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -17,16 +18,9 @@
 
 #define EXPECT_LICZBA(a, b) EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), 1e-9)
 
-namespace {
+using trvtest::KodBledu;
 
-int KodBledu(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    return e.GetKod();
-  }
-  return 0;
-}
+namespace {
 
 // A margin calculator without price endings.
 class BezKoncowek : public TTRVMarzownikTowaru {

@@ -10,6 +10,7 @@
 #include "goods/classification/Dtrvwzor.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -24,19 +25,6 @@
 using namespace trvtest;
 
 namespace {
-
-int KodBledu(const std::function<void()>& f, AnsiString* opis = nullptr) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    if (opis) {
-      AnsiString komunikat;
-      e.GetTekstyBledu(komunikat, *opis);
-    }
-    return e.GetKod();
-  }
-  return 0;
-}
 
 const char* const Regula =
     "Nie można wprowadzić jednocześnie wiele pozycji rozchodowych i wiele pozycji przychodowych";

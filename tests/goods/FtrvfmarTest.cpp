@@ -9,7 +9,6 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
@@ -17,6 +16,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -39,11 +39,7 @@ class FormularzArtykulu : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     ZainstalujWartosciTowaruDlaPozycji();
     // A program of kind 3 reprices sizes whose retail price changes.
     Polacz(3);
@@ -85,13 +81,7 @@ protected:
     for (int nr : {0, 1, 24, 59}) wykazy->GetParam(nr, true)->SetAsInteger(0);
     a = MakeDataModule<TDmTRVArtykul>(nullptr, wykazy.get());
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   // Edits the article; krok drives the form.
   bool Edytuj(std::function<void(TFmTRVFormularzArtykulu*)> krok) {
     script.OnModal([krok](TCustomForm* f) {

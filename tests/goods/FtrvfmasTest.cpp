@@ -7,15 +7,16 @@
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/catalogue/Ftrvfmas.h"
 #include "goods/catalogue/Ftrvwyas.h"
 #include "goods/classification/Ftrvwykt.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -35,11 +36,7 @@ class FormularzAsortymentu : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL(
@@ -66,29 +63,11 @@ protected:
     a.reset();
     a = MakeDataModule<TDmTRVAsortyment>(nullptr, wykazy.get());
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   bool Edytuj(int asId, std::function<void(TFmTRVFormularzAsortymentu*)> krok) {
     if (asId >= 0) a->Wczytaj(asId);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzAsortymentu*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzAsortymentu>(script, krok);
     return a->Edytuj();
   }
   // The category window's turn: marks katId and confirms.

@@ -7,7 +7,6 @@
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/classification/Dtrvkatg.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Ftrvfmkt.h"
@@ -15,8 +14,10 @@
 #include "goods/classification/Ftrvpars.h"
 #include "goods/classification/Ftrvwypa.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -36,11 +37,7 @@ class FormularzKategorii : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Kolor', 0, 0, 0),"
@@ -65,29 +62,11 @@ protected:
     UiTest::TearDown();
   }
   void Artykuly(bool wlaczone) { wykazy->GetParam(59, true)->SetAsString(wlaczone ? "1" : "0"); }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   bool Edytuj(int katId, std::function<void(TFmTRVFormularzKategorii*)> krok) {
     if (katId >= 0) k->Wczytaj(katId);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzKategorii*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzKategorii>(script, krok);
     return k->Edytuj();
   }
   static std::string Litery(TFmTRVFormularzKategorii* f) {

@@ -7,8 +7,10 @@
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvfmpa.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -47,30 +49,12 @@ protected:
     baza.reset();
     UiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   // Edits the parameter in its form; the person's turn in krok.
   bool Edytuj(int parId, std::function<void(TFmTRVFormularzParametru*)> krok) {
     if (parId >= 0) p->Wczytaj(parId);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzParametru*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzParametru>(script, krok);
     return p->Edytuj();
   }
   static void Wpisz(TFmTRVFormularzParametru* f, TEdit* edycja, const AnsiString& tekst) {

@@ -10,6 +10,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -65,13 +66,7 @@ protected:
   void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
     for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   double Liczba(const std::string& sql) {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -83,13 +78,7 @@ protected:
   bool Edytuj(std::function<void(TFmTRVFormularzTowaru*)> krok) {
     t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
     t->Wczytaj(10);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzTowaru>(script, krok);
     return t->Edytuj();
   }
   // Typed as a person does: the editor's text replaced, then the key.

@@ -12,7 +12,6 @@
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Utrvetyk.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Utrvvat.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
@@ -25,6 +24,7 @@
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -49,11 +49,7 @@ protected:
   void SetUp() override {
     KartaTowaruTest::SetUp();
     // The pick lists refresh under the progress window.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     poprzednie = UstawMagazynyListyTowarow({});
     ZainstalujMagazynyListyTowarow();
   }

@@ -13,6 +13,7 @@
 #include "goods/classification/Ftrvparf.h"
 #include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -76,26 +77,14 @@ protected:
   void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
     for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   // Opens the card of the item (-1: a new one) and runs krok in it.
   void Edytuj(int towId, const std::function<void(TFmTRVFormularzTowaru*)>& krok) {
     if (towId >= 0)
       t->Wczytaj(towId);
     else
       t->Nowy();
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzTowaru>(script, krok);
     t->Edytuj();
   }
 public:

@@ -7,7 +7,6 @@
 #include "controls/Velgrid.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
@@ -17,6 +16,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -41,11 +41,7 @@ class FormularzWzorca : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     poprzedniaBlokada = UstawBlokadeWzorcowPrzesuniec(nullptr);
     ZainstalujJednostkiTowarow();
     baza = std::make_unique<TTRVBazaDanych>(3, "test");
@@ -98,13 +94,7 @@ protected:
     UstawFabrykeJednostek(nullptr);
     UiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   std::string Jedno(const std::string& sql) {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -115,13 +105,7 @@ protected:
   }
   // Edits the pattern in its form; the person's turn in krok.
   bool Edytuj(std::function<void(TFmTRVFormularzWzorca*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzWzorca*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzWzorca>(script, krok);
     return wz->Edytuj();
   }
   // The next list window (goods or articles) picks the row of id.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,18 +59,18 @@ protected:
     if (!wykazy->CfgReplTow->FindParam("NrDrukarki")) wykazy->UtworzParametryReplTow();
     wykazy->CfgReplTow->FindParam("NrDrukarki")->SetValue(std::to_string(narzucany));
   }
-  // The person at the dialog: picks the item, presses "Wykonaj", answers
-  // the question and gives the password; the report box is confirmed.
-  void Dialog(int pozycja, const std::string& haslo = "Kelner 7") {
+  // The person at the dialog: looks at it (sprawdz), picks the item, presses
+  // "Wykonaj", answers the question and gives the password; the report box
+  // is confirmed.
+  void Dialog(int pozycja, std::function<void(TFmTRVGrupowaZmianaDrukarkiKuchennej*)> sprawdz = nullptr,
+              const std::string& haslo = "Kelner 7") {
     script.OnModal([=, this](TCustomForm* f) {
       auto* d = dynamic_cast<TFmTRVGrupowaZmianaDrukarkiKuchennej*>(f);
       ASSERT_NE(d, nullptr);
+      if (sprawdz) sprawdz(d);
       d->CbNumer->SetItemIndex(pozycja);
       script.AnswerBox(IDYES);
-      script.OnModal([haslo](TCustomForm* h) {
-        TypeText(h, haslo);
-        PressKey(h, VK_RETURN);
-      });
+      PodajHaslo(haslo);
       PressKey(d, VK_F2);
       script.AnswerBox(IDOK);
     });
@@ -79,17 +80,7 @@ protected:
     for (int i = od; i <= doK; ++i) z.Add(i);
   }
   // The update statements run, each as its number of ids.
-  std::vector<int> Aktualizacje() {
-    const std::string dump = baza->KontekstDump();
-    std::vector<int> wynik;
-    for (size_t i = dump.find("update Towar set"); i != std::string::npos;
-         i = dump.find("update Towar set", i + 1)) {
-      const size_t od = dump.find("where TowId in (", i), doK = dump.find(')', od);
-      const std::string idy = dump.substr(od, doK - od);
-      wynik.push_back(static_cast<int>(std::count(idy.begin(), idy.end(), ',')) + 1);
-    }
-    return wynik;
-  }
+  std::vector<int> Aktualizacje() { return AktualizacjeTowarow("update Towar set"); }
 };
 
 TEST_F(DrukarkaKuchenna, NothingMarkedWarnsAndNoRightShowsNothing) {
@@ -119,9 +110,7 @@ TEST_F(DrukarkaKuchenna, BatchesOfAHundredAndTheReport) {
   Towary(261, 261, 2);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 260);
-  script.OnModal([this](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVGrupowaZmianaDrukarkiKuchennej*>(f);
-    ASSERT_NE(d, nullptr);
+  Dialog(5, [](TFmTRVGrupowaZmianaDrukarkiKuchennej* d) {
     EXPECT_EQ(d->GetCaption(), "Grupowa zmiana numeru drukarki kuchennej");
     EXPECT_EQ(d->MEdTowarow->GetText(), "260");
     EXPECT_EQ(d->MEdBezBlokady->GetText(), "260");
@@ -130,14 +119,6 @@ TEST_F(DrukarkaKuchenna, BatchesOfAHundredAndTheReport) {
     EXPECT_EQ(d->CbNumer->GetItems()->GetStrings(8), "8");
     EXPECT_EQ(d->CbNumer->GetItemIndex(), 1);
     CheckWindow(d, "FmTRVGrupowaZmianaDrukarkiKuchennej");
-    d->CbNumer->SetItemIndex(5);
-    script.AnswerBox(IDYES);
-    script.OnModal([](TCustomForm* h) {
-      TypeText(h, "Kelner 7");
-      PressKey(h, VK_RETURN);
-    });
-    PressKey(d, VK_F2);
-    script.AnswerBox(IDOK);
   });
   EXPECT_TRUE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 17));
   EXPECT_EQ(Aktualizacje(), (std::vector<int>{100, 100, 50}));
@@ -199,10 +180,7 @@ TEST_F(DrukarkaKuchenna, NoOrWrongPasswordWritesNothing) {
       d->CbNumer->SetItemIndex(3);
       script.AnswerBox(odpowiedz);
       if (odpowiedz == IDYES)
-        script.OnModal([](TCustomForm* h) {
-          TypeText(h, "Kucharz 1");
-          PressKey(h, VK_RETURN);
-        });
+        PodajHaslo("Kucharz 1");
       PressKey(d, VK_F2);
       EXPECT_EQ(d->GetModalResult(), mrNone);
       PressKey(d, VK_ESCAPE);
@@ -237,19 +215,9 @@ TEST_F(DrukarkaKuchenna, HeadOfficeLocksInAChainShop) {
     script.boxes.clear();
     TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 10);
-    script.OnModal([&](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupowaZmianaDrukarkiKuchennej*>(f);
-      ASSERT_NE(d, nullptr);
+    Dialog(6, [&](TFmTRVGrupowaZmianaDrukarkiKuchennej* d) {
       EXPECT_EQ(d->MEdTowarow->GetText(), "10");
       EXPECT_EQ(d->MEdBezBlokady->GetText(), std::to_string(p.bezBlokady));
-      d->CbNumer->SetItemIndex(6);
-      script.AnswerBox(IDYES);
-      script.OnModal([](TCustomForm* h) {
-        TypeText(h, "Kelner 7");
-        PressKey(h, VK_RETURN);
-      });
-      PressKey(d, VK_F2);
-      script.AnswerBox(IDOK);
     });
     if (p.bezBlokady < 10) script.AnswerBox(IDOK);
     EXPECT_TRUE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0));
@@ -318,13 +286,7 @@ TEST_F(DrukarkaKuchenna, AllMarkedGoodsLocked) {
 // of another connection at the first update while the person presses
 // "Przerwij", so the stop is seen right after that batch.
 TEST_F(DrukarkaKuchenna, AStopKeepsTheCommittedBatches) {
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
-  }
+  PostepOdRazu();
   Towary(1, 250, 0);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 250);
@@ -333,14 +295,7 @@ TEST_F(DrukarkaKuchenna, AStopKeepsTheCommittedBatches) {
   druga.StartTransakcji();
   druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
   bool przerwano = false;
-  PrzyPostepie = [&](TFmTRVProgress* p) {
-    if (przerwano || p->Ukryte) return;
-    p->PobierzKomunikaty();
-    if (p->Lbl2->GetCaption() != "Aktualizacja numerów...") return;
-    EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
-    druga.WycofTransakcji();
-    przerwano = true;
-  };
+  PrzerwijPrzyEtapie("Aktualizacja numerów...", druga, przerwano);
   Dialog(4);
   EXPECT_TRUE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0));
   EXPECT_TRUE(przerwano);

@@ -96,10 +96,7 @@ protected:
       ASSERT_NE(d, nullptr);
       if (ustaw) ustaw(d);
       script.AnswerBox(IDYES);
-      script.OnModal([](TCustomForm* h) {
-        TypeText(h, "Kelner 7");
-        PressKey(h, VK_RETURN);
-      });
+      PodajHaslo("Kelner 7");
       PressKey(d, VK_F2);
       script.AnswerBox(IDOK);
     });
@@ -292,10 +289,7 @@ TEST_F(WartoscParametru, NoWrongPasswordOrCancelWritesNothing) {
       if (odpowiedz != IDCANCEL) {
         script.AnswerBox(odpowiedz);
         if (odpowiedz == IDYES)
-          script.OnModal([](TCustomForm* h) {
-            TypeText(h, "Kucharz 1");
-            PressKey(h, VK_RETURN);
-          });
+          PodajHaslo("Kucharz 1");
         PressKey(d, VK_F2);
         EXPECT_EQ(d->GetModalResult(), mrNone);
       }
@@ -327,13 +321,7 @@ TEST_F(WartoscParametru, NoEligibleGoodsWarnsAndAborts) {
 // of another connection at its first write while the person presses
 // "Przerwij", so the stop is seen right after that batch.
 TEST_F(WartoscParametru, AStopKeepsTheFirstBatch) {
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
-  }
+  PostepOdRazu();
   Towary(1, 250, kObuwie);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 250);
@@ -343,14 +331,7 @@ TEST_F(WartoscParametru, AStopKeepsTheFirstBatch) {
   druga.StartTransakcji();
   druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
   bool przerwano = false;
-  PrzyPostepie = [&](TFmTRVProgress* p) {
-    if (przerwano || p->Ukryte) return;
-    p->PobierzKomunikaty();
-    if (p->Lbl2->GetCaption() != "Modyfikacja wartości parametru...") return;
-    EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
-    druga.WycofTransakcji();
-    przerwano = true;
-  };
+  PrzerwijPrzyEtapie("Modyfikacja wartości parametru...", druga, przerwano);
   Dialog([](TFmTRVGrupowaZmianaWartosciParametru* d) { Pozycja(d, 0); });
   EXPECT_TRUE(GrupowaZmianaWartosciParametru(wykazy.get(), &zaznaczone, parametr.get()));
   EXPECT_TRUE(przerwano);

@@ -57,11 +57,7 @@ protected:
     ZainstalujPytanieOHaslo();
     baza->ZapiszHasloUzytkownika(baza->GetUzId(), "Księgowa 5");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (2200), (800), (500), (0), (-1)");
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    EXPECT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
+    PostepOdRazu();
   }
   void TearDown() override {
     UstawPytanieOHaslo(nullptr);
@@ -109,10 +105,7 @@ protected:
       d->CbCenyZakBrutto->SetItemIndex(w.zachowajBruttoZakupu ? 1 : 0);
       d->CbCenySpBrutto->SetItemIndex(w.zachowajBruttoSprzedazy ? 1 : 0);
       script.AnswerBox(IDYES);
-      script.OnModal([haslo](TCustomForm* h) {
-        TypeText(h, haslo);
-        PressKey(h, VK_RETURN);
-      });
+      PodajHaslo(haslo);
       PressKey(d, VK_F2);
       for (int i = 0; i < raporty; ++i) script.AnswerBox(IDOK);
     });
@@ -314,10 +307,7 @@ TEST_F(ZmianaStawkiVat, TheInitialRateAndTheChecksOfTheChoice) {
     d->CbStawka->SetItemIndex(2);
     d->CbStawkaPocz->SetItemIndex(0);
     script.AnswerBox(IDYES);
-    script.OnModal([](TCustomForm* h) {
-      TypeText(h, "Księgowa 5");
-      PressKey(h, VK_RETURN);
-    });
+    PodajHaslo("Księgowa 5");
     PressKey(d, VK_F2);
     script.AnswerBox(IDOK);
   });
@@ -485,10 +475,7 @@ TEST_F(ZmianaStawkiVat, NoOrAWrongPasswordWritesNothing) {
       ASSERT_NE(d, nullptr);
       script.AnswerBox(odpowiedz);
       if (odpowiedz == IDYES)
-        script.OnModal([](TCustomForm* h) {
-          TypeText(h, "Magazynier 2");
-          PressKey(h, VK_RETURN);
-        });
+        PodajHaslo("Magazynier 2");
       PressKey(d, VK_F2);
       EXPECT_EQ(d->GetModalResult(), mrNone);
       PressKey(d, VK_ESCAPE);
@@ -589,14 +576,7 @@ TEST_F(ZmianaStawkiVat, AStopBeforeAnyBatchDeletesTheEmptyDocuments) {
   TTRVBazaDanych druga(4, "test");
   druga.Polacz(dbPath, 3, "", "", false);
   bool przerwano = false;
-  PrzyPostepie = [&](TFmTRVProgress* p) {
-    if (przerwano || p->Ukryte) return;
-    p->PobierzKomunikaty();
-    if (p->Lbl2->GetCaption() != "Przygotowanie dokumentów zmiany stawki VAT...") return;
-    EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
-    druga.WycofTransakcji();
-    przerwano = true;
-  };
+  PrzerwijPrzyEtapie("Przygotowanie dokumentów zmiany stawki VAT...", druga, przerwano);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 20);
   druga.StartTransakcji();

@@ -260,13 +260,7 @@ TEST_F(HistoriaDostaw, ANetSalePriceSortsByTheNetValue) {
 // A long gathering (many deliveries) stopped with "Przerwij" as soon as the
 // progress window shows: nothing is shown and no message.
 TEST_F(HistoriaDostaw, AStopShowsNothingAndNoMessage) {
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
-  }
+  PostepOdRazu();
   const std::string dzis = std::to_string(static_cast<double>(Date()));
   baza->ExecSQL("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60000)"
                 " insert into Dok (DokId, TypDok, MagId, Data, KolejnyWDniu, NrDok, Aktywny)"

@@ -9,7 +9,6 @@
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/Dtrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/catalogue/Dtrvliar.h"
@@ -21,6 +20,8 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -58,17 +59,10 @@ struct Wynik {
   Extended ileWKodzie = -1;
 };
 
-class KodTowaru : public UiTest {
+class KodTowaru : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     ZainstalujKarteTowaru();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
@@ -98,19 +92,12 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
   void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
     for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   std::string Tekst(const std::string& sql) {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -123,13 +110,7 @@ protected:
   // the turn leaves it open.
   Wynik Uruchom(std::uint8_t tryb, bool iloscDozwolona, std::function<void(Okno*)> krok, AnsiString kod = "",
                 TDmTRVRabatyKasowe* rabaty = nullptr, bool zParagonem = false) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* o = dynamic_cast<Okno*>(f);
-      ASSERT_NE(o, nullptr);
-      Application->ProcessMessages();
-      krok(o);
-      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
-    });
+    NaOknie<Okno>(script, krok);
     return Wybierz(tryb, iloscDozwolona, kod, rabaty, zParagonem);
   }
   Wynik Wybierz(std::uint8_t tryb, bool iloscDozwolona, AnsiString kod = "", TDmTRVRabatyKasowe* rabaty = nullptr,
@@ -172,7 +153,6 @@ protected:
     return w;
   }
 
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;

@@ -8,7 +8,6 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
@@ -21,6 +20,7 @@
 #include "vcl/core/SysUtils.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -44,11 +44,7 @@ class NoweRozmiary : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     ZainstalujWartosciTowaruDlaPozycji();
     ZainstalujKarteTowaru();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
@@ -85,13 +81,7 @@ protected:
     baza.reset();
     UiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   std::string Jedno(const std::string& sql) {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -121,13 +111,7 @@ protected:
   }
   // The second page; krok drives it (without a result: cancelled).
   void Strona2(std::function<void(TFmTRVNoweRozmiary2*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* s = dynamic_cast<TFmTRVNoweRozmiary2*>(f);
-      ASSERT_NE(s, nullptr);
-      Application->ProcessMessages();
-      krok(s);
-      if (s->GetModalResult() == mrNone) s->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVNoweRozmiary2>(script, krok);
   }
   static std::string Komorka(TFmTRVNoweRozmiary2* s, int kolumna, int wiersz) {
     AnsiString t;

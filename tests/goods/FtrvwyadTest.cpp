@@ -7,7 +7,6 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/catalogue/Ftrvfmas.h"
@@ -15,8 +14,10 @@
 #include "goods/catalogue/Ftrvwyad.h"
 #include "goods/catalogue/Ftrvwyas.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Registry.h"
@@ -47,11 +48,7 @@ class DrzewkoAsortymentow : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (1, 'Napoje'), (2, 'Soki owocowe'),"
@@ -75,13 +72,7 @@ protected:
                     std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> Okno(std::uint8_t tryb) {
     std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> okno(
         dynamic_cast<TFmTRVWykazAsortymentowZDrzewkiem*>(lista->UtworzWykaz(tryb)));

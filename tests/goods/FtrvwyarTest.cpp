@@ -7,11 +7,11 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvliar.h"
 #include "goods/catalogue/Ftrvwyar.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -33,11 +33,7 @@ class WykazArtykulow : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'kg', 3), (2, 'szt.', 0), (3, 'op.', 5)");
@@ -65,13 +61,7 @@ protected:
     baza.reset();
     UiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Otworz(std::uint8_t tryb = 0) {
     okno.reset(dynamic_cast<TFmTRVWykazArtykulow*>(lista->UtworzWykaz(tryb)));
     ASSERT_NE(okno, nullptr);

@@ -4,12 +4,13 @@
 #include "context/Dwykazy.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/classification/Dtrvligr.h"
 #include "goods/classification/Ftrvwygr.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,7 @@ class FiltryOkno : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into GrupaTow (GrId, Nazwa, Opis) values (1, 'Buty zimowe', 'kozaki i śniegowce'),"
@@ -47,13 +44,7 @@ protected:
     baza.reset();
     UiTest::TearDown();
   }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   std::unique_ptr<TFmTRVWykazGrup> Okno(std::uint8_t tryb = 0) {
     std::unique_ptr<TFmTRVWykazGrup> okno(dynamic_cast<TFmTRVWykazGrup*>(lista->UtworzWykaz(tryb)));
     EXPECT_NE(okno, nullptr);

@@ -4,12 +4,13 @@
 #include "context/Dwykazy.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Ftrvwykt.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
 
@@ -28,11 +29,7 @@ class KategorieOkno : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie damskie'), (6, 'Odzież robocza'),"
@@ -57,13 +54,7 @@ protected:
                     std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   std::unique_ptr<TFmTRVWykazKategorii> Okno(std::uint8_t tryb = 0) {
     std::unique_ptr<TFmTRVWykazKategorii> okno(dynamic_cast<TFmTRVWykazKategorii*>(lista->UtworzWykaz(tryb)));
     EXPECT_NE(okno, nullptr);

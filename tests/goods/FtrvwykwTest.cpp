@@ -5,13 +5,13 @@
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/barcodes/Dtrvkw.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/barcodes/Ftrvfmkw.h"
 #include "goods/barcodes/Ftrvwykw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -34,11 +34,7 @@ class KodyWazoneOkno : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL(

@@ -7,12 +7,13 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Ftrvwypa.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -31,11 +32,7 @@ class ParametryOkno : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (1, 'Kolor', 0, 0, 0),"
@@ -61,13 +58,7 @@ protected:
                     std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   std::string Wiersze() {
     std::string w;
     for (int i = 0; i < lista->GetIlosc(); ++i) {

@@ -9,13 +9,14 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwyps.h"
 #include "qx7data/Kmquery.h"
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -40,17 +41,10 @@ namespace {
 
 using Okno = TFmTRVWykazTowPorownanieGrupSklepow;
 
-class PorownanieSklepow : public UiTest {
+class PorownanieSklepow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->StartTransakcji();
@@ -101,8 +95,7 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
   void DodajSklep(int id, int nr, const std::string& nazwa, const std::string& skrot, int region) {
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Aktywny) values (" + std::to_string(id) + ", '" +
@@ -157,7 +150,6 @@ protected:
     wykazy->BuforTowarow->ZmienStanyDlaMagazynow(&m);
   }
 
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;

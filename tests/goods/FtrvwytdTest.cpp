@@ -10,13 +10,16 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Dtrvlist.h"
 #include "framework/Ftrvprgr.h"
 #include "goods/classification/Ftrvwytd.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -83,13 +86,7 @@ protected:
     UstawMagazynyListyTowarow(poprzednie);
     UiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Centrala() {
     wykazy->CentralaSieci = true;
     wykazy->IloscSklepowWSieci = 3;
@@ -98,29 +95,16 @@ protected:
     wykazy->IloscSklepowWSieci = 3;
     wykazy->GetParam(220, true)->SetAsInteger(2);
   }
-  std::string Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::string wynik;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      if (!wynik.empty()) wynik += ",";
-      for (int i = 0; i < q.GetFieldCount(); ++i) {
-        if (i) wynik += "|";
-        wynik += q.GetField(i)->GetIsNull() ? "NULL" : q.GetField(i)->GetAsString();
-      }
-    }
-    return wynik;
-  }
-  // The ids of the window's rows in their order.
-  static std::string Idy(TFmTRVWykazTowarowDostawcy* o) {
+  std::string Wiersze(const std::string& sql) { return trvtest::Wiersze(*baza, sql, ","); }
+  // The ids of the list's rows in their order.
+  static std::string Idy(TDmTRVListaElementow* l) {
     std::string t;
     TVelSetOfIntegers idy;
-    o->Lista->GetIdy(&idy);
+    l->GetIdy(&idy);
     for (int i = 0; i < idy.GetCount(); ++i) t += (i ? "," : "") + std::to_string(idy.GetValues(i));
     return t;
   }
+  static std::string Idy(TFmTRVWykazTowarowDostawcy* o) { return Idy(o->Lista); }
   static TMStatusButton* Przycisk(TFmTRVWykazTowarowDostawcy* o, const char* nazwa) {
     return o->StatBar->FindButton(nazwa);
   }
@@ -254,9 +238,7 @@ TEST_F(TowaryDostawcy, AddingNeverOffersGoodsOnTheList) {
       auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(w->Tryb, 5);
-      TVelSetOfIntegers idy;
-      w->Lista->GetIdy(&idy);
-      for (int i = 0; i < idy.GetCount(); ++i) oferowane += (i ? "," : "") + std::to_string(idy.GetValues(i));
+      oferowane += Idy(w->Lista);
       w->Zaznaczone->Add(-1, 5);
       w->SetModalResult(mrOk);
     });
@@ -273,9 +255,7 @@ TEST_F(TowaryDostawcy, AddingNeverOffersGoodsOnTheList) {
     script.OnModal([&](TCustomForm* f) {
       auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
       ASSERT_NE(w, nullptr);
-      TVelSetOfIntegers idy;
-      w->Lista->GetIdy(&idy);
-      for (int i = 0; i < idy.GetCount(); ++i) oferowane += (i ? "," : "") + std::to_string(idy.GetValues(i));
+      oferowane += Idy(w->Lista);
       w->SetModalResult(mrCancel);
     });
     baza->ExecSQL("delete from Dostawca where KontrId = 7 and TowId = 2");
@@ -487,9 +467,7 @@ TEST_F(TowaryDostawcy, CopyingAShopsImposedListToOtherShops) {
     script.OnModal([&](TCustomForm* f) {
       auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
       ASSERT_NE(w, nullptr);
-      TVelSetOfIntegers idy;
-      w->Lista->GetIdy(&idy);
-      for (int i = 0; i < idy.GetCount(); ++i) oferowane += (i ? "," : "") + std::to_string(idy.GetValues(i));
+      oferowane += Idy(w->Lista);
       EXPECT_TRUE(w->Zaznaczone->Contains(-1, 51));
       EXPECT_TRUE(w->Zaznaczone->Contains(-1, 52));
       w->Zaznaczone->Remove(-1, 52);

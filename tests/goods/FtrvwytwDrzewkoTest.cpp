@@ -8,7 +8,6 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Dtrvliar.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -18,6 +17,8 @@
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -46,17 +47,10 @@ namespace {
 
 constexpr double Ms = 1.0 / 86400000.0;
 
-class WykazTowarowZDrzewkiem : public UiTest {
+class WykazTowarowZDrzewkiem : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     teraz = EncodeDate(2026, 3, 16) + EncodeTime(10, 0, 0, 0);
     SetClock([this] { return teraz; });
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
@@ -90,18 +84,11 @@ protected:
     wykazy.reset();
     baza.reset();
     SetClock(nullptr);
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
   // Runs krok while the goods window is shown modally (opened as its owners open it).
   void Pokaz(std::function<void(TFmTRVWykazTowarow*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* okno = dynamic_cast<TFmTRVWykazTowarow*>(f);
-      ASSERT_NE(okno, nullptr);
-      Application->ProcessMessages();
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVWykazTowarow>(script, krok);
     lista->Przegladaj();
   }
   static std::string Tekst(TFmTRVDrzewkoAsortymentow* d, int wiersz) {
@@ -128,7 +115,6 @@ protected:
 
   TDateTime teraz;
   int odswiezenia = 0;
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;

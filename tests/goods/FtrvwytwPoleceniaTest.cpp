@@ -9,7 +9,6 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Fkolkonf.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Ftrvdras.h"
 #include "contractors/Ftrvfntw.h"
@@ -23,6 +22,8 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -44,17 +45,10 @@ using namespace trvtest;
 
 namespace {
 
-class PoleceniaWykazuTowarow : public UiTest {
+class PoleceniaWykazuTowarow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
@@ -85,16 +79,9 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   // The window opens without the side tree.
   void BezDrzewka() {
     TRegistry r;
@@ -104,13 +91,7 @@ protected:
   }
   // Runs krok while the goods window is shown modally (opened as its owners open it).
   void Pokaz(std::function<void(TFmTRVWykazTowarow*)> krok, std::uint8_t tryb = 0) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* okno = dynamic_cast<TFmTRVWykazTowarow*>(f);
-      ASSERT_NE(okno, nullptr);
-      Application->ProcessMessages();
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVWykazTowarow>(script, krok);
     if (tryb == 0) {
       lista->Przegladaj();
     } else {
@@ -141,7 +122,6 @@ protected:
   }
 
   int odswiezenia = 0;
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;

@@ -5,12 +5,13 @@
 #include "controls/Cfgparam.h"
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
-#include "framework/Ftrvprgr.h"
 #include "framework/Utrvkolt.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -29,17 +30,10 @@ using namespace trvtest;
 
 namespace {
 
-class WykazTowarow : public UiTest {
+class WykazTowarow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Sklep Rynek')");
@@ -63,16 +57,9 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Otworz(std::uint8_t tryb) {
     okno.reset(dynamic_cast<TFmTRVWykazTowarow*>(lista->UtworzWykaz(tryb)));
     ASSERT_NE(okno, nullptr);
@@ -85,7 +72,6 @@ protected:
   }
   void Pokaz(const char* sekcja, bool widoczna) { okno->Header->FindSection(sekcja)->SetActive(widoczna); }
 
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;

@@ -7,12 +7,13 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
-#include "framework/Ftrvprgr.h"
 #include "goods/catalogue/Ftrvzgas.h"
 #include "goods/catalogue/Utrvzgas.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -37,17 +38,10 @@ namespace {
 
 using Okno = TFmTRVEdytorZestawuGastro;
 
-class EdytorZestawuGastro : public UiTest {
+class EdytorZestawuGastro : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    poprzednie = UstawMagazynyListyTowarow({});
-    ZainstalujMagazynyListyTowarow();
+    WykazTowarowUiTest::SetUp();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
@@ -74,19 +68,12 @@ protected:
     lista.reset();
     wykazy.reset();
     baza.reset();
-    UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    WykazTowarowUiTest::TearDown();
   }
   // Runs the editor with the person's turn; its answer. The turn leaves the
   // editor open when it did not end it.
   int Edytuj(bool edytowalny, std::function<void(Okno*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* o = dynamic_cast<Okno*>(f);
-      ASSERT_NE(o, nullptr);
-      Application->ProcessMessages();
-      krok(o);
-      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
-    });
+    NaOknie<Okno>(script, krok);
     return EdytujZestawGastro(lista.get(), edytowalny);
   }
   static std::string Tekst(TMTextGrid* g, int kol, int wiersz) {
@@ -123,7 +110,6 @@ protected:
     });
   }
 
-  TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::unique_ptr<TTRVListaSkladnikowWzorcaGastro> lista;

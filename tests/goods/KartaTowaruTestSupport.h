@@ -7,6 +7,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -60,13 +61,7 @@ protected:
   void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
     for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   std::string Tekst(const std::string& sql) {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -79,13 +74,7 @@ protected:
   // element's Edytuj; krok drives it and may close it.
   bool Edytuj(int towId, std::function<void(TFmTRVFormularzTowaru*)> krok) {
     if (towId >= 0) t->Wczytaj(towId);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-      ASSERT_NE(fm, nullptr);
-      Application->ProcessMessages();
-      krok(fm);
-      if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzTowaru>(script, krok);
     return t->Edytuj();
   }
   // "OK" through its key, the save confirmed; dalej answers the boxes after that.

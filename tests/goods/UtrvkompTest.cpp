@@ -8,6 +8,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/KodBledu.h"
 #include "vcl/core/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@
 using namespace trvtest;
 
 namespace {
-
-int KodBledu(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    return e.GetKod();
-  }
-  return 0;
-}
 
 class Komplety : public StockUiTest {
 protected:

@@ -248,10 +248,7 @@ protected:
       auto* d = dynamic_cast<TFmTRVGrupoweNarzucanieMarzy*>(f);
       ASSERT_NE(d, nullptr);
       script.AnswerBox(IDYES);
-      script.OnModal([](TCustomForm* h) {
-        TypeText(h, "Cennik 9");
-        PressKey(h, VK_RETURN);
-      });
+      PodajHaslo("Cennik 9");
       PressKey(d, VK_F2);
       script.AnswerBox(IDOK);
     });
@@ -312,13 +309,7 @@ TEST_F(NarzucanieWejscie, AFailingGoodsItemKeepsTheCommittedBatchesAndTheirLines
 // not made. The worker waits for a write lock of
 // another connection while the person presses "Przerwij".
 TEST_F(NarzucanieWejscie, AStopBeforeTheGoodsWritesNoGoods) {
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
-  }
+  PostepOdRazu();
   for (int i = 1; i <= 120; ++i) Towar(i, 8, 10, 2);
   ZapisaneOpcje();
   TTRVBazaDanych druga(4, "test");

@@ -76,17 +76,7 @@ protected:
     });
   }
   // The update statements run, each as its number of ids.
-  std::vector<int> Aktualizacje() {
-    const std::string dump = baza->KontekstDump();
-    std::vector<int> wynik;
-    for (size_t i = dump.find("update Towar set"); i != std::string::npos;
-         i = dump.find("update Towar set", i + 1)) {
-      const size_t od = dump.find("where TowId in (", i), doK = dump.find(')', od);
-      const std::string idy = dump.substr(od, doK - od);
-      wynik.push_back(static_cast<int>(std::count(idy.begin(), idy.end(), ',')) + 1);
-    }
-    return wynik;
-  }
+  std::vector<int> Aktualizacje() { return AktualizacjeTowarow("update Towar set"); }
 };
 
 TEST_F(GrupowaZmiana, NothingMarkedOnlyWarns) {
@@ -117,10 +107,7 @@ TEST_F(GrupowaZmiana, BatchesOfAHundredSkipGoodsThatHaveTheProfile) {
     CheckWindow(d, "FmTRVWyborProfiluPrtMag");
     d->CbProfil->SetItemIndex(2);
     script.AnswerBox(IDYES);
-    script.OnModal([](TCustomForm* h) {
-      TypeText(h, "Serwis 1");
-      PressKey(h, VK_RETURN);
-    });
+    PodajHaslo("Serwis 1");
     PressKey(d, VK_F2);
     script.AnswerBox(IDOK);
   });
@@ -177,13 +164,7 @@ TEST_F(GrupowaZmiana, NoWrongPasswordOrCancelChangeNothing) {
 // of another connection at the first update while the person presses
 // "Przerwij", so the stop is seen right after that batch.
 TEST_F(GrupowaZmiana, AStopKeepsTheCommittedBatches) {
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    r.WriteInteger("ProgressDelay", 0);
-    OpoznieniePostepu = -1;
-  }
+  PostepOdRazu();
   TVelSetOfIntegers zaznaczone(300);
   Towary(250, 0, 0, zaznaczone);
   TTRVBazaDanych druga(4, "test");
@@ -191,14 +172,7 @@ TEST_F(GrupowaZmiana, AStopKeepsTheCommittedBatches) {
   druga.StartTransakcji();
   druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
   bool przerwano = false;
-  PrzyPostepie = [&](TFmTRVProgress* p) {
-    if (przerwano || p->Ukryte) return;
-    p->PobierzKomunikaty();
-    if (p->Lbl2->GetCaption() != "Aktualizacja profili...") return;
-    EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
-    druga.WycofTransakcji();
-    przerwano = true;
-  };
+  PrzerwijPrzyEtapie("Aktualizacja profili...", druga, przerwano);
   Dialog(1, IDYES, "Serwis 1");
   EXPECT_TRUE(GrupowaZmianaProfiluPrtMag(wykazy.get(), &zaznaczone));
   EXPECT_TRUE(przerwano);

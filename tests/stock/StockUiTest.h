@@ -3,12 +3,16 @@
 // the context object on it, the logged-in user's rights and warehouses, and
 // small readers of single values.
 #include "context/Dwykazy.h"
+#include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Registry.h"
+#include "vcl/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -74,6 +78,46 @@ protected:
     auto w = TakeExceptions();
     if (w.size() != 1) return "shown: " + std::to_string(w.size());
     return w[0].message + " | " + w[0].description;
+  }
+
+  // The updates of Towar run so far that begin with poczatek, each as the
+  // number of ids in its "where TowId in (...)".
+  std::vector<int> AktualizacjeTowarow(const std::string& poczatek) {
+    const std::string dump = baza->KontekstDump();
+    std::vector<int> wynik;
+    for (size_t i = dump.find(poczatek); i != std::string::npos; i = dump.find(poczatek, i + 1)) {
+      const size_t od = dump.find("where TowId in (", i), doK = dump.find(')', od);
+      const std::string idy = dump.substr(od, doK - od);
+      wynik.push_back(static_cast<int>(std::count(idy.begin(), idy.end(), ',')) + 1);
+    }
+    return wynik;
+  }
+  // Progress windows show at once, without the installation's delay.
+  void PostepOdRazu() {
+    TRegistry r;
+    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+    r.WriteInteger("ProgressDelay", 0);
+    OpoznieniePostepu = -1;
+  }
+  // The person's answer at the next password window: haslo and Enter.
+  void PodajHaslo(const std::string& haslo) {
+    script.OnModal([haslo](TCustomForm* h) {
+      TypeText(h, haslo);
+      PressKey(h, VK_RETURN);
+    });
+  }
+  // Once the progress window shows etap the person presses "Przerwij" and
+  // druga lets go of the lock it holds; przerwano tells it happened.
+  void PrzerwijPrzyEtapie(const std::string& etap, TTRVBazaDanych& druga, bool& przerwano) {
+    PrzyPostepie = [etap, &druga, &przerwano](TFmTRVProgress* p) {
+      if (przerwano || p->Ukryte) return;
+      p->PobierzKomunikaty();
+      if (p->Lbl2->GetCaption() != etap) return;
+      EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
+      druga.WycofTransakcji();
+      przerwano = true;
+    };
   }
 
   std::string dbPath;
