@@ -49,7 +49,7 @@ const TKolumna kKolumny[] = {{"Data", "Data", 80, maRightBottom},
                              {"Pozostalo", "Pozostało", 65, maRightBottom},
                              {"CenaPoRab", "Cena netto", 70, maRightBottom},
                              {"CenaDet", "Cena sp.", 70, maRightBottom},
-                             {"Kontrahent", "Dostawca", 80, maLeftTop}};
+                             {"Kontrahent", "Dostawca", 190, maLeftTop}};
 
 // PZ, MP, DOST_PAL, ROZB_DOST, WYMIANA, PW, RW, OBR_OPAK, ZW_DOST, DOST_PRASY, ROZL_PRASY.
 const char* const kTypyDokumentow = "2, 3, 91, 26, 27, 9, 10, 1, 4, 81, 82";
@@ -61,7 +61,7 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
   SetName("FmTRVHistoriaDostaw");
   SetCaption("Historia dostaw towaru");
   SetBorderIcons({biSystemMenu, biMaximize});
-  SetWidth(640);
+  SetWidth(740);
   SetHeight(228);
   GetConstraints()->SetMinWidth(300);
   GetConstraints()->SetMinHeight(200);
