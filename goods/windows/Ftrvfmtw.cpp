@@ -364,7 +364,7 @@ void TFmTRVFormularzTowaru::UtworzNaglowek() {
   Image->SetAutoSize(false);
   Image->SetBounds(8, 8, 97, 97);
 
-  constexpr int xL = 114, xLP = 262, wLP = 196, xP = 470, xPP = 560;
+  constexpr int xL = 104, xLP = 262, wLP = 196, xP = 470, xPP = 560;
   const int wPP = GetClientWidth() - xPP - 8;
   LblNazwa = b.Etykieta(this, "LblNazwa", "Nazwa:", xL, 8);
   PanOpis = b.Panel(this, "PanOpis");
