@@ -180,6 +180,8 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   const TRect obszar = PgCtrl->GetDisplayRect();
   const int w = std::max(300, obszar.Width());
   const int h = std::max(160, obszar.Height());
+  // The hidden pages get the shown page's place, so bottom anchors on them hold.
+  for (TTabSheet* t : {TsParametry, TsStawki, TsInne}) t->SetBoundsRect(TsAsortymenty->GetBoundsRect());
 
   // Assortments: the tree's panel over the two counters.
   PanAsortymenty = new TPanel(this);

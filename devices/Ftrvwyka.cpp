@@ -160,8 +160,8 @@ TFmTRVWykazKas::TFmTRVWykazKas(TComponent* owner, std::uint8_t tryb, TDmTRVLista
     int szerokosc;
     TMAlignment wyrownanie;
     bool widoczna;
-  } kolumny[] = {{"KasaId", "Id", 50, maRightBottom, false},          {"Nazwa", "Nazwa", 150, maLeftTop, true},
-                 {"Numer", "Numer", 60, maRightBottom, true},          {"Typ", "Typ", 110, maLeftTop, true},
+  } kolumny[] = {{"KasaId", "Id", 50, maRightBottom, false},          {"Nazwa", "Nazwa", 180, maLeftTop, true},
+                 {"Numer", "Numer", 70, maRightBottom, true},          {"Typ", "Typ", 110, maLeftTop, true},
                  {"NazwaMagazynu", "Magazyn", 150, maLeftTop, true},   {"Stanowisko", "Stanowisko", 150, maLeftTop, true},
                  {"Aktywny", "Aktywna / usunięta", 100, maCenter, false}, {"PoziomCen", "Poz. cen", 100, maCenter, false}};
   for (const auto& k : kolumny) {

@@ -65,7 +65,7 @@ const std::vector<TTRVKolumnaWykazu>& KolumnyWykazuDokumentow() {
       {"DokId", "Id", 50, P, false},
       {"Autor", "Autor", 120, L, false},
       {"Data", "Data", 100, P, true},
-      {"NrSklepu", "Sklep", 100, L, true},
+      {"NrSklepu", "Sklep", 170, L, true},
       {"NrDok", "Nr dokumentu", 130, L, true},
       {"NrFaktury", "Nr faktury", 130, L, true},
       {"NazwaKasy", "Kasa", 120, L, false},
