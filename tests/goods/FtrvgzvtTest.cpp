@@ -490,7 +490,9 @@ TEST_F(ZmianaStawkiVat, NoOrAWrongPasswordWritesNothing) {
 // A stop requested while the second batch is written takes effect once it
 // is committed: 200 goods changed, the documents kept unfinished with their
 // lines and the warning. The worker is held inside the second batch by a
-// slow trigger on its 50th item while the person presses "Przerwij".
+// slow trigger on its 50th item (a count over 90 million rows, about two
+// seconds) while the person presses "Przerwij" shortly after the first
+// batch's commit; the worker asks for a stop only between batches.
 TEST_F(ZmianaStawkiVat, AStopInTheSecondBatchKeepsTwoBatches) {
   Towary(1, 250, 2200);
   Magazyny(1);
@@ -499,7 +501,7 @@ TEST_F(ZmianaStawkiVat, AStopInTheSecondBatchKeepsTwoBatches) {
                       "create trigger Hamulec after update of Stawka on Towar when new.TowId = 150 begin "
                       "select count(*) from Balast a, Balast b, Balast c; end;");
   baza->StartTransakcji();
-  for (int i = 0; i < 300; ++i) baza->ExecSQL("insert into Balast (x) values (" + std::to_string(i) + ")");
+  for (int i = 0; i < 450; ++i) baza->ExecSQL("insert into Balast (x) values (" + std::to_string(i) + ")");
   baza->KoniecTransakcji();
   Bufor();
   TTRVBazaDanych druga(4, "test");
@@ -512,8 +514,9 @@ TEST_F(ZmianaStawkiVat, AStopInTheSecondBatchKeepsTwoBatches) {
     q.GetSQL()->SetText("select count(*) from Towar where Stawka = 2300");
     q.Open();
     if (q.GetField(0)->GetAsInteger() < 100) return;
-    // The first batch is committed; the worker is on its way to the 150th item.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The first batch is committed; the worker is past its stop check and on
+    // its way to the 150th item.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
     przerwano = true;
   };
