@@ -161,18 +161,9 @@ void TFmTRVNumeryRejestracyjne::UstawPrzyciski(TMStatusButtonBar* pasek) {
 
 bool TFmTRVNumeryRejestracyjne::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                 bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony || !Edycja) return false;
-    ZatwierdzKontrolki();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // A read-only list has no "OK".
+  if (przycisk->HasName("OK") && !Edycja) return false;
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool EdytujNumeryRejestracyjne(TDmTRVKontrahent* kontrahent, bool edycja) {

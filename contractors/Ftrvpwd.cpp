@@ -85,21 +85,11 @@ void TFmTRVPodwojneHaslo::UstawPrzyciski(TMStatusButtonBar* pasek) {
 }
 
 bool TFmTRVPodwojneHaslo::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    if (HaslaZgodne())
-      SetModalResult(mrOk);
-    else
-      UstawStan();
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
+    if (HaslaZgodne()) return true;
+    UstawStan();
+    return false;
+  });
 }
 
 bool TFmTRVPodwojneHaslo::PodajHaslo(const AnsiString& klucz, AnsiString& haslo) {

@@ -69,18 +69,7 @@ void TFmTRVNoweUrzadzenie::UstawPrzyciski(TMStatusButtonBar* pasek) {
 }
 
 bool TFmTRVNoweUrzadzenie::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    if (Rodzaj() != 0) SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] { return Rodzaj() != 0; });
 }
 
 bool WybierzRodzajNowegoUrzadzenia(std::uint8_t& rodzaj, TDmTRVWDWykazy*) {

@@ -66,18 +66,7 @@ void TFmTRVWyborEDI::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej,
 void TFmTRVWyborEDI::UstawPrzyciski(TMStatusButtonBar* pasek) { TFmTRVWDDlgBase::UstawPrzyciski(pasek); }
 
 bool TFmTRVWyborEDI::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void WybierzFormatEDI(TDmTRVEDI* edi) {
