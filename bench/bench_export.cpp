@@ -5,6 +5,7 @@
 // transfer or per settled document.
 #include "contractors/Dtrvkont.h"
 #include "context/Dwykazy.h"
+#include "bench/BenchWspolne.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/FmainLaczenie.h"
 #include "export/FmainPojedynczo.h"
@@ -38,6 +39,7 @@
 #include <vector>
 
 namespace {
+using namespace trvbench;
 
 constexpr int Dostawcow = 20;
 constexpr int FakturNaDostawce = 25;
@@ -481,18 +483,6 @@ DemoDatabase& Demo() {
   return db;
 }
 
-double Sekundy(std::chrono::steady_clock::time_point od) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
-}
-
-// The process's processor time so far, in seconds: on a busy machine the
-// wall time of a run says more about the others than about the run.
-double CzasProcesora() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The bare baseline: the rows a settlement writes, with prepared bare
 // sqlite3 statements on a connection of its own: per payment document its
 // numbering counters, its Dok row, DokKontr, its texts (1, 2, 4, 6, 17, 18)
@@ -500,56 +490,40 @@ double CzasProcesora() {
 // relative update of its Zaplacono. One transaction per payment document.
 class Bazowy {
 public:
-  explicit Bazowy(const std::string& plik) {
-    sqlite3_open_v2(plik.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db_, 10000);
-    // As the programs' connection: every commit synced.
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    // The schema's texts sort by PL; the rows written compare nothing.
-    sqlite3_create_collation(db_, "PL", SQLITE_UTF8, nullptr,
-                             [](void*, int la, const void* a, int lb, const void* b) {
-                               const int r = std::memcmp(a, b, static_cast<size_t>(std::min(la, lb)));
-                               return r ? r : la - lb;
-                             });
-    Przygotuj(dok_,
-              "insert into Dok (UzId, MagId, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, FormaPlat, Opcja1, Opcja2,"
-              " Zaplacono, Zmiana) values (1, 1, ?, 1, '', 51, 1, 1, ?, 1, ?, ?)");
-    Przygotuj(kontr_, "insert into DokKontr (DokId, KontrId) values (?, ?)");
-    Przygotuj(tekst_, "insert into TekstDok (DokId, Znaczenie, Tekst) values (?, ?, ?)");
-    Przygotuj(rozlicza_,
-              "insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc, Rozliczenie) values (?, ?, ?, ?)");
-    Przygotuj(zaplacono_, "update Dok set Zaplacono = round(Zaplacono + ?, 4), Zmiana = ? where DokId = ?");
-    Przygotuj(numDok_, "update NumDok set Licznik = Licznik + 1 where TypNumeru = 28");
-    Przygotuj(numMag_, "update NumMag set Licznik = Licznik + 1 where TypNumeru = 28 and MagId = 1");
-    Przygotuj(rejestr_,
-              "insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
-              " values (1, 'Dokument', 'Dok', ?, -1, '', 1, ?)");
-  }
-  ~Bazowy() {
-    for (sqlite3_stmt* s : {dok_, kontr_, tekst_, rozlicza_, zaplacono_, numDok_, numMag_, rejestr_})
-      sqlite3_finalize(s);
-    sqlite3_close(db_);
-  }
+  explicit Bazowy(const std::string& plik)
+      : baza_(plik),
+        dok_(baza_.Przygotuj(
+            "insert into Dok (UzId, MagId, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, FormaPlat, Opcja1, Opcja2,"
+            " Zaplacono, Zmiana) values (1, 1, ?, 1, '', 51, 1, 1, ?, 1, ?, ?)")),
+        kontr_(baza_.Przygotuj("insert into DokKontr (DokId, KontrId) values (?, ?)")),
+        tekst_(baza_.Przygotuj("insert into TekstDok (DokId, Znaczenie, Tekst) values (?, ?, ?)")),
+        rozlicza_(baza_.Przygotuj(
+            "insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc, Rozliczenie) values (?, ?, ?, ?)")),
+        zaplacono_(baza_.Przygotuj("update Dok set Zaplacono = round(Zaplacono + ?, 4), Zmiana = ? where DokId = ?")),
+        numDok_(baza_.Przygotuj("update NumDok set Licznik = Licznik + 1 where TypNumeru = 28")),
+        numMag_(baza_.Przygotuj("update NumMag set Licznik = Licznik + 1 where TypNumeru = 28 and MagId = 1")),
+        rejestr_(baza_.Przygotuj("insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
+                                 " values (1, 'Dokument', 'Dok', ?, -1, '', 1, ?)")) {}
   // One payment document of kontrId settling the documents.
   void Platnosc(int kontrId, const std::vector<const DemoDatabase::Dok*>& dokumenty, TDateTime data) {
-    sqlite3_exec(db_, "begin", nullptr, nullptr, nullptr);
+    baza_.Wykonaj("begin");
     double suma = 0;
     std::string numery;
     for (const auto* d : dokumenty) {
       suma += static_cast<double>(-d->grosze / 100);
       numery += (numery.empty() ? "" : ", ") + d->nrDok;
     }
-    Wykonaj(numDok_);
-    Wykonaj(numMag_);
+    baza_.Krok(numDok_);
+    baza_.Krok(numMag_);
     sqlite3_bind_double(dok_, 1, data);
     sqlite3_bind_int(dok_, 2, suma > 0 ? 0 : 1);
     sqlite3_bind_double(dok_, 3, suma);
     sqlite3_bind_double(dok_, 4, data);
-    Wykonaj(dok_);
-    const sqlite3_int64 id = sqlite3_last_insert_rowid(db_);
+    baza_.Krok(dok_);
+    const sqlite3_int64 id = baza_.OstatnieId();
     sqlite3_bind_int64(kontr_, 1, id);
     sqlite3_bind_int(kontr_, 2, kontrId);
-    Wykonaj(kontr_);
+    baza_.Krok(kontr_);
     const std::string teksty[] = {"Nazwa dostawcy", "Sp. z o.o.", "ul. Polna 1", "00-950 Warszawa",
                                   "Rozliczono w MultiCash, dokument nr.: " + numery, numery};
     const int znaczenia[] = {1, 2, 4, 6, 17, 18};
@@ -557,7 +531,7 @@ public:
       sqlite3_bind_int64(tekst_, 1, id);
       sqlite3_bind_int(tekst_, 2, znaczenia[i]);
       sqlite3_bind_text(tekst_, 3, teksty[i].c_str(), -1, SQLITE_TRANSIENT);
-      Wykonaj(tekst_);
+      baza_.Krok(tekst_);
     }
     int kolejnosc = 0;
     for (const auto* d : dokumenty) {
@@ -566,41 +540,22 @@ public:
       sqlite3_bind_int(rozlicza_, 2, d->dokId);
       sqlite3_bind_int(rozlicza_, 3, ++kolejnosc);
       sqlite3_bind_double(rozlicza_, 4, kwota);
-      Wykonaj(rozlicza_);
+      baza_.Krok(rozlicza_);
       sqlite3_bind_double(zaplacono_, 1, kwota);
       sqlite3_bind_double(zaplacono_, 2, data);
       sqlite3_bind_int(zaplacono_, 3, d->dokId);
-      Wykonaj(zaplacono_);
+      baza_.Krok(zaplacono_);
     }
     sqlite3_bind_int64(rejestr_, 1, id);
     sqlite3_bind_double(rejestr_, 2, data);
-    Wykonaj(rejestr_);
-    sqlite3_exec(db_, "commit", nullptr, nullptr, nullptr);
+    baza_.Krok(rejestr_);
+    baza_.Wykonaj("commit");
   }
 
 private:
-  void Przygotuj(sqlite3_stmt*& s, const char* sql) {
-    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + ": " + sql);
-  }
-  void Wykonaj(sqlite3_stmt* s) {
-    if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    sqlite3_reset(s);
-  }
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt *dok_ = nullptr, *kontr_ = nullptr, *tekst_ = nullptr, *rozlicza_ = nullptr, *zaplacono_ = nullptr,
-               *numDok_ = nullptr, *numMag_ = nullptr, *rejestr_ = nullptr;
+  TGolaBaza baza_;
+  sqlite3_stmt *dok_, *kontr_, *tekst_, *rozlicza_, *zaplacono_, *numDok_, *numMag_, *rejestr_;
 };
-
-// The program's time and the bare baseline's of one run, and their ratio;
-// the program's processor time beside.
-void Porownanie(benchmark::State& state, double program, double bazowy, int dokumentow, double procesor) {
-  state.SetIterationTime(program);
-  state.counters["cpu_ms"] = benchmark::Counter(procesor * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["bare_ms"] = benchmark::Counter(bazowy * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = benchmark::Counter(program / bazowy, benchmark::Counter::kAvgIterations);
-  state.counters["per_doc_us"] = benchmark::Counter(program * 1e6 / dokumentow, benchmark::Counter::kAvgIterations);
-}
 
 // The combined export with settlement of all 10,000 documents: per
 // supplier its transfers with the corrections compensated, and one payment
@@ -677,7 +632,7 @@ void BM_Demo10000Laczenie(benchmark::State& state) {
       Bazowy bazowy(db.file);
       for (const auto& [kontrId, d] : poKontrahentach) bazowy.Platnosc(kontrId, d, DataPrzelewu);
     }
-    Porownanie(state, program, Sekundy(start), DokumentowDemo(), programProcesor);
+    Porownanie(state, program, Sekundy(start), DokumentowDemo(), programProcesor, "per_doc_us");
   }
   state.counters["payments"] = static_cast<double>(listy.size());
 }
@@ -723,7 +678,7 @@ void BM_Demo10000Pojedynczo(benchmark::State& state) {
       Bazowy bazowy(db.file);
       for (const auto* d : faktury) bazowy.Platnosc(d->kontrId, {d}, d->platneDo);
     }
-    Porownanie(state, program, Sekundy(start), static_cast<int>(faktury.size()), programProcesor);
+    Porownanie(state, program, Sekundy(start), static_cast<int>(faktury.size()), programProcesor, "per_doc_us");
     state.counters["payments"] = static_cast<double>(faktury.size());
   }
 }

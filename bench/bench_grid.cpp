@@ -2,6 +2,7 @@
 // A grid of 8 columns fills an 800 x 600 window; each run paints its whole
 // viewport, the top row in the middle of the rows, every cell asked for its
 // text as a list window's grid does.
+#include "bench/BenchWspolne.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/Grids.h"
 
@@ -34,21 +35,8 @@ protected:
   }
 };
 
-TApplication* App() {
-  static TApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_grid";
-    static char* argv[] = {name, nullptr};
-    auto* a = new TApplication(argc, argv);
-    a->Initialize();
-    return a;
-  }();
-  return app;
-}
-
 void BM_PaintGrid(benchmark::State& state) {
-  App();
+  trvbench::Aplikacja("bench_grid");
   auto form = std::make_unique<TForm>(nullptr);
   form->SetBounds(0, 0, 800, 600);
   auto* grid = new TTextGrid(form.get());

@@ -7,6 +7,7 @@
 // (per item its goods row and change-log row, per warehouse its two document
 // lines from the stock row, per batch the till marks), one transaction per
 // batch of 100.
+#include "bench/BenchWspolne.h"
 #include "context/Dwykazy.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
@@ -21,46 +22,17 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Forms.h"
 
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <stdexcept>
 #include <string>
 
 namespace {
+using namespace trvbench;
 
 constexpr int Towarow = 10000;
 constexpr int Magazynow = 2;
-
-TApplication* App() {
-  static TApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_zmianastawek";
-    static char* argv[] = {name, nullptr};
-    auto* a = new TApplication(argc, argv);
-    a->Initialize();
-    return a;
-  }();
-  return app;
-}
-
-double CzasProcesora() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double Sekundy(std::chrono::steady_clock::time_point od) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
-}
 
 // The database as it stands before the change, kept as a file that every
 // run copies: 10,000 goods at 22 % with four sales prices, each in stock in
@@ -146,45 +118,33 @@ int Liczba(TTRVBazaDanych& baza, const std::string& sql) {
 // The bare baseline's rows, prepared once, on a connection of its own.
 class Bazowy {
 public:
-  explicit Bazowy(const std::string& plik) {
-    sqlite3_open_v2(plik.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db_, 10000);
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    sqlite3_create_collation(db_, "PL", SQLITE_UTF8, nullptr,
-                             [](void*, int la, const void* a, int lb, const void* b) {
-                               const int r = std::memcmp(a, b, static_cast<size_t>(std::min(la, lb)));
-                               return r ? r : la - lb;
-                             });
-    Przygotuj(towar_,
-              "update Towar set Stawka = 2300, CenaDet = round(CenaDet * 122 / 123, 4),"
-              " CenaHurt = round(CenaHurt * 122 / 123, 4), CenaDod = round(CenaDod * 122 / 123, 4),"
-              " CenaNoc = round(CenaNoc * 122 / 123, 4), Zmiana = ? where TowId = ?");
-    Przygotuj(rejestr_,
-              "insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
-              " values (102, 'z 22 na 23 /ZN /SBA', 9, ?, -1, '', 1, ?)");
-    Przygotuj(pozycja_,
-              "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, IloscMinus, PoziomCen,"
-              " Metoda, CenaDomyslna, CenaPrzedRab, RabatProc, CenaPoRab, Wartosc, CenaDet, CenaMag, Stawka,"
-              " TypTowaru, IleWZgrzewce) select ?, ?, ?, TowId, ?, StanMag, 0.0, 5, 1, CenaMag, CenaMag, 0.0,"
-              " CenaMag, 0.0, 0.0, CenaMag, ?, 0, 0.0 from Istw where TowId = ? and MagId = ?");
-    Przygotuj(kasy_, "update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId between ? and ?");
-  }
-  ~Bazowy() {
-    for (sqlite3_stmt* s : {towar_, rejestr_, pozycja_, kasy_}) sqlite3_finalize(s);
-    sqlite3_close(db_);
-  }
+  explicit Bazowy(const std::string& plik)
+      : baza_(plik),
+        towar_(baza_.Przygotuj(
+            "update Towar set Stawka = 2300, CenaDet = round(CenaDet * 122 / 123, 4),"
+            " CenaHurt = round(CenaHurt * 122 / 123, 4), CenaDod = round(CenaDod * 122 / 123, 4),"
+            " CenaNoc = round(CenaNoc * 122 / 123, 4), Zmiana = ? where TowId = ?")),
+        rejestr_(baza_.Przygotuj("insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
+                                 " values (102, 'z 22 na 23 /ZN /SBA', 9, ?, -1, '', 1, ?)")),
+        pozycja_(baza_.Przygotuj(
+            "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, IloscMinus, PoziomCen,"
+            " Metoda, CenaDomyslna, CenaPrzedRab, RabatProc, CenaPoRab, Wartosc, CenaDet, CenaMag, Stawka,"
+            " TypTowaru, IleWZgrzewce) select ?, ?, ?, TowId, ?, StanMag, 0.0, 5, 1, CenaMag, CenaMag, 0.0,"
+            " CenaMag, 0.0, 0.0, CenaMag, ?, 0, 0.0 from Istw where TowId = ? and MagId = ?")),
+        kasy_(baza_.Przygotuj("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId between ? and ?")) {}
+
   void Wykonaj(double teraz) {
     int kolejnosc[Magazynow + 1] = {};
     for (int od = 1; od <= Towarow; od += 100) {
       const int doK = std::min(Towarow, od + 99);
-      sqlite3_exec(db_, "begin", nullptr, nullptr, nullptr);
+      baza_.Wykonaj("begin");
       for (int towId = od; towId <= doK; ++towId) {
         sqlite3_bind_double(towar_, 1, teraz);
         sqlite3_bind_int(towar_, 2, towId);
-        Krok(towar_);
+        baza_.Krok(towar_);
         sqlite3_bind_int(rejestr_, 1, towId);
         sqlite3_bind_double(rejestr_, 2, teraz);
-        Krok(rejestr_);
+        baza_.Krok(rejestr_);
         for (int mag = 1; mag <= Magazynow; ++mag)
           for (const auto& [typPoz, stawka] : {std::pair{4, 2200}, std::pair{1, 2300}}) {
             sqlite3_bind_int(pozycja_, 1, 1000 + mag);
@@ -194,31 +154,23 @@ public:
             sqlite3_bind_int(pozycja_, 5, stawka);
             sqlite3_bind_int(pozycja_, 6, towId);
             sqlite3_bind_int(pozycja_, 7, mag);
-            Krok(pozycja_);
+            baza_.Krok(pozycja_);
           }
       }
       sqlite3_bind_int(kasy_, 1, od);
       sqlite3_bind_int(kasy_, 2, doK);
-      Krok(kasy_);
-      sqlite3_exec(db_, "commit", nullptr, nullptr, nullptr);
+      baza_.Krok(kasy_);
+      baza_.Wykonaj("commit");
     }
   }
 
 private:
-  void Przygotuj(sqlite3_stmt*& s, const char* sql) {
-    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + ": " + sql);
-  }
-  void Krok(sqlite3_stmt* s) {
-    if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    sqlite3_reset(s);
-  }
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt *towar_ = nullptr, *rejestr_ = nullptr, *pozycja_ = nullptr, *kasy_ = nullptr;
+  TGolaBaza baza_;
+  sqlite3_stmt *towar_, *rejestr_, *pozycja_, *kasy_;
 };
 
 void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
-  App();
+  Aplikacja("bench_zmianastawek");
   Wzor& wzor = Baza();
   Osoba();
   TVelSetOfIntegers zaznaczone(Towarow);
@@ -247,11 +199,7 @@ void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
       Bazowy(kopia).Wykonaj(46000.5);
       bazowy = Sekundy(start);
     }
-    state.SetIterationTime(program);
-    state.counters["cpu_ms"] = benchmark::Counter(procesor * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["bare_ms"] = benchmark::Counter(bazowy * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = benchmark::Counter(program / bazowy, benchmark::Counter::kAvgIterations);
-    state.counters["per_item_us"] = benchmark::Counter(program * 1e6 / Towarow, benchmark::Counter::kAvgIterations);
+    Porownanie(state, program, bazowy, Towarow, procesor, "per_item_us");
   }
   Application->Script.Clear();
 }

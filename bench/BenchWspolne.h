@@ -1,0 +1,103 @@
+#pragma once
+// What the benchmarks share: an application on the offscreen platform, the
+// clocks of a run, a bare SQLite connection for the baselines and the
+// counters that compare a run with its baseline.
+#include "vcl/ui/Forms.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace trvbench {
+
+// The one application of the program, made at the first call.
+inline TApplication* Aplikacja(const char* nazwa) {
+  static TApplication* app = [nazwa] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static std::string imie = nazwa;
+    static char* argv[] = {imie.data(), nullptr};
+    auto* a = new TApplication(argc, argv);
+    a->Initialize();
+    return a;
+  }();
+  return app;
+}
+
+inline double Sekundy(std::chrono::steady_clock::time_point od) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+}
+
+// The process's processor time so far, in seconds: on a busy machine the
+// wall time of a run says more about the others than about the run.
+inline double CzasProcesora() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A bare sqlite3 connection of its own, set up as the programs' connection
+// (WAL, every commit synced); the schema's texts sort by PL, which the
+// baselines' rows never compare, so it is bytewise here. Statements it
+// prepares live as long as the connection.
+class TGolaBaza {
+public:
+  explicit TGolaBaza(const std::string& plik) {
+    if (sqlite3_open_v2(plik.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+      throw std::runtime_error("cannot open " + plik);
+    sqlite3_busy_timeout(db_, 10000);
+    Wykonaj("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+    sqlite3_create_collation(db_, "PL", SQLITE_UTF8, nullptr,
+                             [](void*, int la, const void* a, int lb, const void* b) {
+                               const int r = std::memcmp(a, b, static_cast<size_t>(std::min(la, lb)));
+                               return r ? r : la - lb;
+                             });
+  }
+  ~TGolaBaza() {
+    for (sqlite3_stmt* s : polecenia_) sqlite3_finalize(s);
+    sqlite3_close(db_);
+  }
+  TGolaBaza(const TGolaBaza&) = delete;
+  TGolaBaza& operator=(const TGolaBaza&) = delete;
+
+  sqlite3_stmt* Przygotuj(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + ": " + sql);
+    polecenia_.push_back(s);
+    return s;
+  }
+  // Steps a write once and resets it for the next values.
+  void Krok(sqlite3_stmt* s) {
+    if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    sqlite3_reset(s);
+  }
+  void Wykonaj(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+  sqlite3_int64 OstatnieId() const { return sqlite3_last_insert_rowid(db_); }
+
+private:
+  sqlite3* db_ = nullptr;
+  std::vector<sqlite3_stmt*> polecenia_;
+};
+
+// The program's time and the bare baseline's of one run, their ratio and
+// the time per unit (naJednostke names that counter); the program's
+// processor time beside.
+inline void Porownanie(benchmark::State& state, double program, double bazowy, int jednostek, double procesor,
+                       const char* naJednostke) {
+  state.SetIterationTime(program);
+  state.counters["cpu_ms"] = benchmark::Counter(procesor * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["bare_ms"] = benchmark::Counter(bazowy * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = benchmark::Counter(program / bazowy, benchmark::Counter::kAvgIterations);
+  state.counters[naJednostke] = benchmark::Counter(program * 1e6 / jednostek, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace trvbench
