@@ -4,6 +4,7 @@
 #include "admin/Ftrvfmkr.h"
 #include "contractors/Ftrvkont.h"
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
@@ -17,15 +18,6 @@ namespace {
 
 const char* const kNL = "\r\n";
 constexpr int kTabelaKrajow = 19;
-
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>(nullptr);
-  baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
 
 AnsiString Utnij(const AnsiString& s, int n) { return Trim(TxTools::DelCharsFrom(Trim(s), n, 0x7fffffff)); }
 
@@ -74,7 +66,7 @@ void TDmTRVKraj::UsunStawke(int i) {
 
 void TDmTRVKraj::WczytajStawki(TTRVStawkiVat* zbior, int krajId) {
   zbior->Wyczysc();
-  auto q = Zapytanie(Wykazy->Baza, "select Stawka from KrajStawka where KrajId = " + std::to_string(krajId));
+  auto q = OtworzZapytanie(Wykazy->Baza, "select Stawka from KrajStawka where KrajId = " + std::to_string(krajId));
   for (q->First(); !q->GetEof(); q->Next()) zbior->Dodaj(StawkaVatZPola(q->FieldByName("Stawka")));
 }
 
@@ -100,9 +92,9 @@ void TDmTRVKraj::Sprawdz(int pomijanyKrajId) {
   if (GetWalId() < 0) throw ETRVWDError(2937);
   AnsiString sql = "select KrajId from Kraj where Kod = " + kod_->ToStringSQL(-1);
   if (pomijanyKrajId >= 0) sql += " and KrajId <> " + std::to_string(pomijanyKrajId);
-  if (!Zapytanie(Wykazy->Baza, sql)->GetIsEmpty()) throw ETRVWDError(2936);
-  if (Zapytanie(Wykazy->Baza, "select WalId from Waluta where WalId = " + std::to_string(GetWalId()))->GetIsEmpty())
-    throw ETRVWDError(2938);
+  if (!OtworzZapytanie(Wykazy->Baza, sql)->GetIsEmpty()) throw ETRVWDError(2936);
+  const AnsiString waluta = "select WalId from Waluta where WalId = " + std::to_string(GetWalId());
+  if (OtworzZapytanie(Wykazy->Baza, waluta)->GetIsEmpty()) throw ETRVWDError(2938);
 }
 
 void TDmTRVKraj::ZapiszStawki(int krajId) {
@@ -144,9 +136,13 @@ AnsiString OpisKraju(int walId, const AnsiString& kod, const AnsiString& nazwa) 
 void UsunKraj(TTRVBazaDanych* baza, int krajId) {
   TTRVTransakcja transakcja(baza);
   const std::string id = std::to_string(krajId);
-  if (!Zapytanie(baza, "select min(SklepId) as MinSklepId from Sklep where KrajId = " + id)->GetField(0)->GetIsNull())
+  if (!OtworzZapytanie(baza, "select min(SklepId) as MinSklepId from Sklep where KrajId = " + id)
+           ->GetField(0)
+           ->GetIsNull())
     throw ETRVWDError(2939);
-  if (!Zapytanie(baza, "select min(HarmId) as MinHarmId from HarmWpis where KrajId = " + id)->GetField(0)->GetIsNull())
+  if (!OtworzZapytanie(baza, "select min(HarmId) as MinHarmId from HarmWpis where KrajId = " + id)
+           ->GetField(0)
+           ->GetIsNull())
     throw ETRVWDError(2940);
   baza->ExecSQL("delete from TowKraj where KrajId = " + id);
   baza->ExecSQL("delete from KrajStawka where KrajId = " + id);

@@ -4,6 +4,7 @@
 #include "admin/Ftrvwywa.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
@@ -23,15 +24,6 @@ const char* const kParametrEuro = "EURO";
 constexpr Extended kDomyslnyKurs = 4.0L;
 
 const char* const PolaSortowania[] = {"WalId", "Kod", "Nazwa", "Kurs", "KursZak", "Aktywny", "NrTabeli", "NrTabeliZak"};
-
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>(nullptr);
-  baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
 
 }  // namespace
 
@@ -148,7 +140,7 @@ void PodajWaluteEuro(TDmTRVWDWykazy* wykazy, int& walId, AnsiString& kod, AnsiSt
   int drugaDomyslna = -1;
   bool pierwszaDomyslna = false;
   {
-    auto q = Zapytanie(baza, AnsiString("select WalId, Kod, Nazwa, Kurs, KursZak, Znaczenie, Aktywny") + kNL +
+    auto q = OtworzZapytanie(baza, AnsiString("select WalId, Kod, Nazwa, Kurs, KursZak, Znaczenie, Aktywny") + kNL +
                                  "from Waluta" + kNL + "where Kod like 'EUR%'" + kNL +
                                  "order by Aktywny desc, Kod asc, WalId asc");
     for (q->First(); !q->GetEof(); q->Next()) {
@@ -215,9 +207,10 @@ bool ZnajdzWaluteWgKodu(TDmTRVWDWykazy* wykazy, const AnsiString& kod, int& walI
   kurs = kDomyslnyKurs;
   aktywny = false;
   // The code comes from outside (an EDI file): its wildcards are escaped.
-  auto q = Zapytanie(wykazy->Baza, AnsiString("select WalId, Nazwa, Kurs, Znaczenie, Aktywny") + kNL + "from Waluta" +
-                                       kNL + "where Kod like " + TxTools::ToDBField(TxTools::ToLikePattern(kod), -1) +
-                                       kNL + "order by Aktywny desc, WalId asc");
+  auto q = OtworzZapytanie(wykazy->Baza,
+                           AnsiString("select WalId, Nazwa, Kurs, Znaczenie, Aktywny") + kNL + "from Waluta" + kNL +
+                               "where Kod like " + TxTools::ToDBField(TxTools::ToLikePattern(kod), -1) + kNL +
+                               "order by Aktywny desc, WalId asc");
   for (q->First(); !q->GetEof(); q->Next()) {
     if (ZnaczenieDomyslna(q->FieldByName("Znaczenie"))) continue;
     walId = q->FieldByName("WalId")->GetAsInteger();

@@ -2,6 +2,7 @@
 
 #include "admin/Ftrvfmwa.h"
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -30,15 +31,6 @@ constexpr int kImportZakupu = 32;
 constexpr int kPrawoWalut = 1;
 constexpr int kPrawoKursow = 42;
 
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>(nullptr);
-  baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
-
 bool FlagaPola(TMField* pole, int bit) { return !pole->GetIsNull() && (pole->GetAsInteger() & bit) != 0; }
 
 // The day number of a date (its whole days).
@@ -58,7 +50,7 @@ bool ZnajdzWalute(TDmTRVWDWykazy* wykazy, const char* kolumna, int& walId, bool&
   AnsiString sql = AnsiString("select WalId, Kod, Nazwa, Aktywny from Waluta") + kNL + "where " + kolumna + " = " +
                    TxTools::ToDBField(Trim(tekst), -1) + kNL;
   if (pomijanyWalId >= 0) sql += "and WalId <> " + std::to_string(pomijanyWalId) + kNL;
-  auto q = Zapytanie(wykazy->Baza, sql);
+  auto q = OtworzZapytanie(wykazy->Baza, sql);
   if (q->GetIsEmpty()) return false;
   q->First();
   walId = q->FieldByName("WalId")->GetAsInteger();
@@ -261,7 +253,7 @@ void TDmTRVWaluta::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   bool byl = CzyAktywny();
   {
-    auto q = Zapytanie(baza, "select Aktywny from Waluta where WalId = " + std::to_string(id));
+    auto q = OtworzZapytanie(baza, "select Aktywny from Waluta where WalId = " + std::to_string(id));
     if (!q->GetIsEmpty()) byl = q->GetField(0)->GetAsInteger() != 0;
   }
   Sprawdz(id);
@@ -343,7 +335,7 @@ void TDmTRVWaluta::ZapiszHistorieKursow(int walId, bool nowa) {
     const AnsiString warunek = "where WalId = " + id + " and Data = " + DataSQL(dzien);
     bool zapisany = false, zapisanySp = false, zapisanyZk = false;
     if (!nowa) {
-      auto q = Zapytanie(baza, "select * from KursWaluty" + AnsiString(kNL) + warunek);
+      auto q = OtworzZapytanie(baza, "select * from KursWaluty" + AnsiString(kNL) + warunek);
       zapisany = !q->GetIsEmpty();
       if (zapisany) {
         zapisanySp = !q->FieldByName("Kurs")->GetIsNull();
@@ -421,7 +413,7 @@ bool ZnajdzInnaWaluteDomyslna(TDmTRVWDWykazy* wykazy, int& walId, bool& aktywny,
   AnsiString sql = AnsiString("select WalId, Kod, Nazwa, Aktywny, Znaczenie from Waluta") + kNL;
   if (pomijanyWalId >= 0) sql += "where WalId <> " + std::to_string(pomijanyWalId) + kNL;
   sql += "order by WalId";
-  auto q = Zapytanie(wykazy->Baza, sql);
+  auto q = OtworzZapytanie(wykazy->Baza, sql);
   for (q->First(); !q->GetEof(); q->Next()) {
     if (!ZnaczenieDomyslna(q->FieldByName("Znaczenie"))) continue;
     walId = q->FieldByName("WalId")->GetAsInteger();

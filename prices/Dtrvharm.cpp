@@ -5,6 +5,7 @@
 #include "context/Dwykazy.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Kutil.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
@@ -31,15 +32,6 @@ constexpr int kTabelaSklepowWpisu = 1021;
 constexpr int kMaxDlugoscNazwy = 40;
 constexpr int kMaxDlugoscSklepow = 250;
 const char* const kTowarUsuniety = "TOWAR USUNIETY";
-
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>(nullptr);
-  baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
 
 AnsiString Liczba(int n) { return std::to_string(n); }
 
@@ -689,12 +681,12 @@ void AktywujWpis(TTRVBazaDanych* baza, int harmId) { UstawAktywnoscWpisu(baza, h
 void PowiazWpisy(TTRVBazaDanych* baza, int harmId, int drugiHarmId) {
   int polId = -1;
   {
-    auto q = Zapytanie(baza, "select PolId from HarmWpis where HarmId = " + Liczba(harmId));
+    auto q = OtworzZapytanie(baza, "select PolId from HarmWpis where HarmId = " + Liczba(harmId));
     if (!q->GetIsEmpty() && !q->GetField(0)->GetIsNull()) polId = q->GetField(0)->GetAsInteger();
   }
   if (polId < 0 && drugiHarmId < 0) return;
   if (polId >= 0 && drugiHarmId >= 0) {
-    auto q = Zapytanie(baza, "select HarmId from HarmWpis where HarmId <> " + Liczba(harmId) +
+    auto q = OtworzZapytanie(baza, "select HarmId from HarmWpis where HarmId <> " + Liczba(harmId) +
                                  " and PolId = " + Liczba(polId));
     if (q->GetCount() == 1) {
       q->First();
@@ -747,10 +739,10 @@ int WczytajSklepyWpisu(TDmTRVWDWykazy* wykazy, int harmId, TVelSetOfIntegers* sk
   TTRVBazaDanych* baza = wykazy->Baza;
   TVelSetOfIntegers istniejace;
   if (tylkoIstniejace) {
-    auto q = Zapytanie(baza, "select SklepId from Sklep order by SklepId");
+    auto q = OtworzZapytanie(baza, "select SklepId from Sklep order by SklepId");
     for (q->First(); !q->GetEof(); q->Next()) istniejace.Add(q->GetField(0)->GetAsInteger());
   }
-  auto q = Zapytanie(baza, AnsiString("select Sciezka from Zasob") + kNL + "where Tabela = " +
+  auto q = OtworzZapytanie(baza, AnsiString("select Sciezka from Zasob") + kNL + "where Tabela = " +
                                Liczba(kTabelaSklepowWpisu) + kNL + "and   Id = " + Liczba(harmId) + kNL +
                                "and   Typ like 'Sklepy%'" + kNL + "order by Tabela, Id, Typ");
   TStringList pozycje;
