@@ -198,9 +198,7 @@ void TFmTRVPrzedWydrukiemEtykiet::UstawPrzyciski(TMStatusButtonBar* pasek) {
 
 bool TFmTRVPrzedWydrukiemEtykiet::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                   bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     if (PanDrukarka->GetVisible()) {
       const int i = CbDrukarka->GetItemIndex();
       if (i < 0 || i >= CbDrukarka->GetItems()->GetCount()) {
@@ -208,15 +206,8 @@ bool TFmTRVPrzedWydrukiemEtykiet::PrzyciskStatusu(TMStatusButton* przycisk, bool
         Abort();
       }
     }
-    SetModalResult(mrOk);
     return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  });
 }
 
 void TFmTRVPrzedWydrukiemEtykiet::MEdIleSztukButtonClick(TMCustomGrid*, int, int, bool& Down) {
