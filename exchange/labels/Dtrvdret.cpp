@@ -319,9 +319,11 @@ void TDmTRVDrukarkaEtykiet::ZapiszZmienna(const AnsiString& zmienna, const AnsiS
   DDEClient->Poke(zmienna, wartosc);
 }
 
+AnsiString TDmTRVDrukarkaEtykiet::NazwaSerwera() const { return OczyscNazweSerwera(Sterownik); }
+
 void TDmTRVDrukarkaEtykiet::UruchomSerwer() {
   namespace fs = std::filesystem;
-  const AnsiString nazwa = OczyscNazweSerwera(Sterownik);
+  const AnsiString nazwa = NazwaSerwera();
   std::error_code ec;
   const fs::path folder = fs::canonical(fs::path(TTRVBazaDanych::WczytajSciezkeDoBinariow()), ec);
   if (nazwa.empty() || ec) throw EMDDEError("Brak programu serwera wydruku etykiet '" + nazwa + "'");
@@ -338,7 +340,8 @@ void TDmTRVDrukarkaEtykiet::PolaczZSerwerem(bool uruchom) {
   ZalogowaneZmienne->Clear();
   Zajeta = true;
   try {
-    DDEClient->SetServiceName(Trim(Sterownik));
+    // The program started below listens under this same name.
+    DDEClient->SetServiceName(NazwaSerwera());
     try {
       DDEClient->OpenLink();
     } catch (const std::exception&) {

@@ -101,6 +101,8 @@ public:
   // Connects to the label server; with uruchom a server that is not running
   // is started from the programs' folder.
   void PolaczZSerwerem(bool uruchom);
+  // The server's program and service name: Sterownik through OczyscNazweSerwera.
+  AnsiString NazwaSerwera() const;
   // With zamknijSerwer runs the closing conversation first; disconnects.
   void RozlaczZSerwerem(bool zamknijSerwer);
   // One tick of the closing conversation (states 0 to 5 in StanZamykania).

@@ -265,6 +265,28 @@ TEST_F(DrukarkaEtykiet, AServerNotRunningIsStartedFromTheProgramsFolder) {
   EXPECT_NE(peer->Odebrane().find("EXEC 7\nzamknij"), std::string::npos);
 }
 
+// The service the client asks for is the name the started program listens
+// under: both come from Sterownik through one cleaning.
+TEST_F(DrukarkaEtykiet, AMixedCaseNameFindsTheServerItStarts) {
+  peer = std::make_unique<PeerEtykiet>(tmp);
+  peer->Uruchom("TRV_ETYKIETY");
+  d->Sterownik = " Trv_Etykiety ";
+  d->PolaczZSerwerem(false);
+  EXPECT_TRUE(d->DDEClient->GetConnected()) << "a running server is found at the first try";
+  d->RozlaczZSerwerem(true);
+  EXPECT_TRUE(peer->Zakonczony());
+  std::filesystem::remove(peer->Zapis());
+
+  peer->Skrypt("{}");
+  QElapsedTimer zegar;
+  zegar.start();
+  d->PolaczZSerwerem(true);
+  EXPECT_TRUE(d->DDEClient->GetConnected());
+  EXPECT_LT(zegar.elapsed(), 1500) << "the started server is found without waiting out the limit";
+  d->RozlaczZSerwerem(true);
+  EXPECT_NE(peer->Odebrane().find("INIT ETYKIETY\nPOKE drukarka"), std::string::npos);
+}
+
 TEST_F(DrukarkaEtykiet, NamesThatDoNotLeadToAProgramThereStartNothing) {
   peer = std::make_unique<PeerEtykiet>(tmp);
   d->Sterownik = "   ";
