@@ -157,7 +157,12 @@ AnsiString KodWalutyEDI(TDmTRVEDI* edi, int walId) {
 // ------------------------------------------------------------ writers
 
 void ZapiszLinieEDI(TDmTRVEDI* edi, const AnsiString& linia) {
-  edi->PlikExp->WriteLine(Utf8ToCodePage(linia, TMCodePage::Windows1250), "\r\n");
+  // A control character in a text (a CR or LF in a name) would split the
+  // record or start a line of its own: each becomes a blank.
+  AnsiString czysta = linia;
+  for (char& c : czysta)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  edi->PlikExp->WriteLine(Utf8ToCodePage(czysta, TMCodePage::Windows1250), "\r\n");
 }
 
 void ZapiszKontrahentaEDI(TDmTRVEDI* edi, bool wystawca, int kontrId) {

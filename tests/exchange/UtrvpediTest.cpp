@@ -149,6 +149,35 @@ TEST_F(PlikEDI, GoodsWithoutCodesHasNoCodeField) {
   EXPECT_NE(tekst.find("Linia:Nazwa{Bez kodu}Vat{8}Jm{}"), std::string::npos) << tekst;
 }
 
+// A control character inside a text never breaks a record or starts a line
+// of its own: each becomes a blank.
+TEST_F(PlikEDI, ControlCharactersInTextsBecomeBlanks) {
+  wykazy->GetParam(209, true)->SetAsString("Hurtownia\r\nTypDok:FW");
+  wykazy->GetParam(211, true)->SetAsString("Prosta\t1\x01");
+  Sql("insert into Towar (TowId, Nazwa, Kod, Stawka, Zmiana) values "
+      "(4, 'Sok' || char(13) || char(10) || 'Linia:Nazwa{Obcy}', '59' || char(31) || char(7) || '01', 800, 1)");
+  wykazy->OdswiezBuforTowarow(false);
+  auto sp = Wpis(0, {{4, {5}}});
+  const std::string tekst = Zapisz(nullptr, sp.get(), {4});
+  EXPECT_NE(tekst.find("\r\nNazwaWystawcy:Hurtownia  TypDok:FW\r\n"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("\r\nUlicaWystawcy:Prosta 1\r\n"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("\r\nLinia:Nazwa{Sok  Linia:NazwaObcy}Kod{59  01}Vat{8}"), std::string::npos) << tekst;
+  // Every line ends with CR LF and holds no other control character.
+  size_t linie = 0;
+  for (size_t i = 0; i < tekst.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(tekst[i]);
+    if (c == '\r') {
+      ASSERT_LT(i + 1, tekst.size());
+      EXPECT_EQ(tekst[i + 1], '\n') << i;
+      ++linie;
+      ++i;
+    } else {
+      EXPECT_GE(c, 0x20) << i;
+    }
+  }
+  EXPECT_EQ(linie, 15u);
+}
+
 class DokumentEDI : public PlikEDI {
 protected:
   void SetUp() override {
