@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -470,15 +471,28 @@ AnsiString TDmTRVDrukarka::EksportujDoPDF(uint8_t rodzaj, const AnsiString& tytu
 void TDmTRVDrukarka::CzekajNaPlikPDF(std::filesystem::file_time_type od) {
   const std::filesystem::path sciezka(SciezkaPDF);
   const AnsiString opis = SciezkaPDF;
-  const bool zakonczono = UruchomZPostepem(Wykazy, true, nullptr, [sciezka, opis, od](TFmTRVProgress* postep) {
+  const int limit = std::max(1, SekundyCzekaniaNaPDF);
+  const bool zakonczono = UruchomZPostepem(Wykazy, true, nullptr, [sciezka, opis, od, limit](TFmTRVProgress* postep) {
     postep->UstawTekst1("Eksport do PDF");
     postep->UstawTekst2(opis);
     postep->UstawTekst3("");
     postep->UstawProcent(-1);
     const auto start = std::chrono::steady_clock::now();
     int64_t rozmiar = -1;
+    int zostalo = -1;
     for (;;) {
       if (postep->CzyPrzerwano()) Abort();
+      const auto minelo = std::chrono::steady_clock::now() - start;
+      if (minelo >= std::chrono::seconds(limit))
+        throw Exception("Nie znaleziono pliku '" + opis + "' w ciągu " + IntToStr(limit) +
+                        " s. Możliwy błąd konfiguracji drukarki PDF !");
+      // The seconds left, counted down in line 1.
+      const int sekundy =
+          limit - static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(minelo).count());
+      if (sekundy != zostalo) {
+        zostalo = sekundy;
+        postep->UstawTekst1("Eksport do PDF: koniec oczekiwania za " + IntToStr(zostalo) + " s");
+      }
       std::error_code ec;
       const auto czas = std::filesystem::last_write_time(sciezka, ec);
       if (!ec && czas >= od) {
@@ -499,9 +513,8 @@ void TDmTRVDrukarka::CzekajNaPlikPDF(std::filesystem::file_time_type od) {
         if (gotowy) return;
         postep->UstawTekst3("trwa zapis pliku...");
       } else {
-        postep->UstawTekst3(std::chrono::steady_clock::now() - start <= std::chrono::seconds(4)
-                                ? "oczekiwanie na plik..."
-                                : "Nie znaleziono pliku. Możliwy błąd konfiguracji !");
+        postep->UstawTekst3(minelo <= std::chrono::seconds(4) ? "oczekiwanie na plik..."
+                                                              : "Nie znaleziono pliku. Możliwy błąd konfiguracji !");
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }

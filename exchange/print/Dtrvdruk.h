@@ -98,6 +98,8 @@ public:
   AnsiString PDFFolder;
   bool FullPDFPath = false;
   bool WaitForPDF = false;
+  // How long the PDF wait looks for the file before it gives up.
+  int SekundyCzekaniaNaPDF = 60;
   // Control sequences of the port printer: 0 all, 1 no text styles, 2 none.
   int Special = 0;
   // The full path of the last PDF file.

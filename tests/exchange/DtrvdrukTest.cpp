@@ -628,6 +628,33 @@ TEST_F(CzekanieNaPdf, AfterFourSecondsWithoutAFileTheWarningShowsUntilPrzerwij) 
   EXPECT_EQ(linie.back(), "Nie znaleziono pliku. Możliwy błąd konfiguracji !");
 }
 
+// A file that never comes ends the wait after its limit; the window counts
+// the seconds left down and the person is told the file was not found.
+TEST_F(CzekanieNaPdf, AFileThatNeverComesEndsTheWaitAfterItsLimit) {
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  d->SciezkaPDF = tmp.File("brak.pdf");
+  d->SekundyCzekaniaNaPDF = 3;
+  std::vector<std::string> tytuly;
+  tura = [&](TFmTRVProgress* okno, const std::string&) {
+    const std::string t = okno->Lbl1->GetCaption();
+    if (tytuly.empty() || tytuly.back() != t) tytuly.push_back(t);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(d->CzekajNaPlikPDF(std::filesystem::file_time_type::clock::now()), EAbort);
+  const auto trwalo = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(trwalo, std::chrono::milliseconds(2900));
+  EXPECT_LT(trwalo, std::chrono::seconds(10));
+  const std::vector<std::string> odliczanie{"Eksport do PDF: koniec oczekiwania za 3 s",
+                                           "Eksport do PDF: koniec oczekiwania za 2 s",
+                                           "Eksport do PDF: koniec oczekiwania za 1 s"};
+  for (const std::string& t : odliczanie)
+    EXPECT_NE(std::find(tytuly.begin(), tytuly.end(), t), tytuly.end()) << t;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].message, "Nie znaleziono pliku '" + d->SciezkaPDF +
+                                  "' w ciągu 3 s. Możliwy błąd konfiguracji drukarki PDF !");
+  shown.clear();
+}
+
 TEST_F(CzekanieNaPdf, ThePagesAreBuiltUnderTheProgressWindowThatNamesTheirKind) {
   const std::string port = tmp.File("lpt1.prn");
   Zapisz(HKEY_LOCAL_MACHINE, "Porty", [&](TRegistry& r) { r.WriteString("LPT1", port); });
