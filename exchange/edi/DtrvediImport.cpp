@@ -9,6 +9,7 @@
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "exchange/edi/Ftrvliedi.h"
 #include "exchange/edi/Ftrvwyedi.h"
+#include "exchange/edi/Utrvtedi.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvipcw.h"
 #include "goods/barcodes/Dtrvlikw.h"
@@ -135,7 +136,57 @@ int ProcentPliku(TMFile* plik) {
   return static_cast<int>(plik->GetPointer() * 100 / (plik->GetSize() + 1));
 }
 
+[[noreturn]] void OdrzucPlikEDI(const AnsiString& plik, const AnsiString& powod) {
+  throw Exception("Plik EDI '" + plik + "' nie został wczytany: " + powod + ".");
+}
+
+void SprawdzRozmiarPlikuEDI(TMFile* plik, const AnsiString& nazwa) {
+  if (plik->GetSize() > MaksRozmiarPlikuEDI)
+    OdrzucPlikEDI(nazwa, "plik ma więcej niż " + std::to_string(MaksRozmiarPlikuEDI) + " bajtów");
+}
+
+// The next line (nr from 0) within the bound; a longer one refuses the file.
+bool CzytajLinieEDI(TMFile* plik, std::string& linia, int nr, const AnsiString& nazwa) {
+  try {
+    return plik->ReadLine(linia, MaksDlugoscLiniiEDI);
+  } catch (const EMLineTooLong&) {
+    linia.clear();
+    linia.shrink_to_fit();
+    OdrzucPlikEDI(nazwa, "linia " + std::to_string(nr + 1) + " jest dłuższa niż " +
+                             std::to_string(MaksDlugoscLiniiEDI) + " bajtów");
+  }
+}
+
 }  // namespace
+
+bool CzyLiniaWUTF8(const std::string& linia) {
+  bool wielobajtowe = false;
+  for (std::size_t i = 0; i < linia.size();) {
+    const unsigned char c = static_cast<unsigned char>(linia[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n = 0;
+    char32_t z = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 1, z = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 2, z = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 3, z = c & 0x07;
+    else return false;
+    if (i + n >= linia.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+      const unsigned char d = static_cast<unsigned char>(linia[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      z = (z << 6) | (d & 0x3F);
+    }
+    // Latin letters and the usual punctuation and currency signs; a pair
+    // of Windows-1250 letters such as "ÓŁ" decodes to Cyrillic and stays.
+    if (!((z >= 0x80 && z <= 0x17F) || (z >= 0x2000 && z <= 0x20CF))) return false;
+    wielobajtowe = true;
+    i += n + 1;
+  }
+  return wielobajtowe;
+}
 
 void TDmTRVEDI::WczytajDokumentEDI(TFmTRVProgress* okno) {
   if (okno) okno->UstawTekst1("Import dokumentu EDI");
@@ -162,14 +213,21 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
   DSLinie->Open();
   DSPartie->Close();
   DSPartie->Open();
+  // The file the person chose names a refused one.
+  const AnsiString nazwa = Trim(OpenDlg->GetFileName()).empty() ? AnsiString(PlikImp->GetPath()) : OpenDlg->GetFileName();
+  long long iloscLinii = -1;
   try {
+    SprawdzRozmiarPlikuEDI(PlikImp, nazwa);
     if (okno) okno->UstawProcent(ProcentPliku(PlikImp));
     std::string surowa;
-    for (int nr = 0; PlikImp->ReadLine(surowa); ++nr) {
+    for (int nr = 0; CzytajLinieEDI(PlikImp, surowa, nr, nazwa); ++nr) {
       if (nr % 20 == 0) {
         Stop(okno);
         if (okno) okno->UstawProcent(ProcentPliku(PlikImp));
       }
+      if (CzyLiniaWUTF8(surowa))
+        OdrzucPlikEDI(nazwa, "linia " + std::to_string(nr + 1) +
+                                 " jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250");
       const AnsiString linia = Trim(CodePageToUtf8(surowa, TMCodePage::Windows1250));
       const std::size_t dwukropek = linia.find(':');
       if (dwukropek == AnsiString::npos) continue;
@@ -205,9 +263,32 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
       else if (k == "NRWYSTAWCYWSIECISKLEPOW") NrWystawcyWSieciSklepow = StrToIntDef(wartosc, -1);
       else if (k == "INDEKSCENTRALNY")
         IndeksCentralny = UpperCase(wartosc) == "SWW" && Wykazy->GetParam(44, true)->GetAsInteger() != 0;
+      else if (k == "ILOSCLINII") {
+        std::size_t koniec = 0;
+        try {
+          iloscLinii = std::stoll(wartosc, &koniec);
+        } catch (const std::exception&) {
+          koniec = 0;
+        }
+        if (koniec == 0 || koniec != wartosc.size() || iloscLinii < 0)
+          OdrzucPlikEDI(nazwa, "IloscLinii '" + wartosc + "' nie jest liczbą linii");
+      }
     }
+    // A schedule entry's file counts every goods item handed to its export,
+    // also those it wrote no line for; a document's counts its lines.
+    const int wczytane = DSLinie->GetCount();
+    bool znany = false;
+    const bool wpis = CzyTypEDIHZC(TypEDIZKodu(TypDok, znany)) && znany;
+    if (iloscLinii >= 0 && (wpis ? wczytane > iloscLinii : wczytane != iloscLinii))
+      OdrzucPlikEDI(nazwa, "IloscLinii podaje " + std::to_string(iloscLinii) + " linii, a plik zawiera " +
+                               std::to_string(wczytane));
   } catch (...) {
     PlikImp->Close();
+    // Nothing of a refused file stays for the checks and the pull.
+    DSLinie->Close();
+    DSLinie->Open();
+    DSPartie->Close();
+    DSPartie->Open();
     throw;
   }
   PlikImp->Close();
@@ -467,8 +548,10 @@ void TDmTRVEDI::UtworzListeWyboruEDI(TFmTRVProgress* okno) {
 
 void TDmTRVEDI::WczytajListeWyboruEDI() {
   if (!DSLista->GetActive()) DSLista->Open();
+  const AnsiString nazwa = PlikListy->GetPath();
+  SprawdzRozmiarPlikuEDI(PlikListy, nazwa);
   std::string surowa;
-  while (PlikListy->ReadLine(surowa)) {
+  for (int nr = 0; CzytajLinieEDI(PlikListy, surowa, nr, nazwa); ++nr) {
     const AnsiString linia = Trim(CodePageToUtf8(surowa, TMCodePage::Windows1250));
     const std::size_t dwukropek = linia.find(':');
     if (dwukropek == AnsiString::npos) continue;

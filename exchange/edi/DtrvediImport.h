@@ -4,6 +4,9 @@
 // files that lie inside one of the folders the import may touch.
 #include "vcl/core/SysUtils.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 class TStringList;
@@ -23,3 +26,12 @@ bool CzyPlikWKatalogach(const AnsiString& plik, const std::vector<AnsiString>& k
 // fails are each reported with a warning and left where they are. The
 // number of files moved.
 int PrzeniesPlikiEDIDoUsunietych(const TStringList* pliki, const std::vector<AnsiString>& dozwolone);
+
+// The bounds of the files the EDI drivers hand over (the import file and the
+// choice list): bytes in one line before its end, bytes in the file.
+constexpr std::size_t MaksDlugoscLiniiEDI = 65536;
+constexpr std::int64_t MaksRozmiarPlikuEDI = std::int64_t{64} << 20;
+
+// A line of the import file that is valid UTF-8 holding letters outside
+// ASCII, which in Windows-1250 would read as other letters ("Ĺ‚" for "ł").
+bool CzyLiniaWUTF8(const std::string& linia);

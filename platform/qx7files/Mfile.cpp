@@ -12,6 +12,8 @@ EMFileError::EMFileError(std::string message) : EMException(nullptr) { SetMessag
 
 EMException* EMFileError::Clone() const { return new EMFileError(Message()); }
 
+EMException* EMLineTooLong::Clone() const { return new EMLineTooLong(Message()); }
+
 TMCustomFile::TMCustomFile(TComponent* owner) : TComponent(owner) {}
 
 TMCustomFile::~TMCustomFile() { Close(); }
@@ -163,6 +165,34 @@ bool TMFile::ReadLine(std::string& line) {
     }
     line.append(buf, n);
   }
+  return any;
+}
+
+bool TMFile::ReadLine(std::string& line, size_t maxLength) {
+  line.clear();
+  char buf[4096];
+  bool any = false;
+  auto tooLong = [&] {
+    throw EMLineTooLong("Wiersz pliku \"" + GetPath() + "\" jest dłuższy niż " + std::to_string(maxLength) + " bajtów");
+  };
+  for (;;) {
+    const int64_t start = GetPointer();
+    const int64_t n = Read(buf, sizeof buf);
+    if (n == 0) break;
+    any = true;
+    const char* nl = static_cast<const char*>(std::memchr(buf, '\n', n));
+    if (nl) {
+      line.append(buf, nl - buf);
+      SetPointer(start + (nl - buf) + 1);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.size() > maxLength) tooLong();
+      return true;
+    }
+    line.append(buf, n);
+    // One byte more may be the CR of the line's end.
+    if (line.size() > maxLength + 1) tooLong();
+  }
+  if (line.size() > maxLength) tooLong();
   return any;
 }
 

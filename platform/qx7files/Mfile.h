@@ -16,6 +16,13 @@ public:
   EMException* Clone() const override;
 };
 
+// A line longer than the limit its reader set.
+class EMLineTooLong : public EMFileError {
+public:
+  using EMFileError::EMFileError;
+  EMException* Clone() const override;
+};
+
 // How a file opened for writing comes to be.
 enum class TMCreation {
   // A missing file is created, an existing one keeps its contents; a link
@@ -88,6 +95,9 @@ public:
   void WriteLine(std::string_view line, std::string_view terminator = "\r\n");
   // The next line without its end (CR LF or LF); false at the end of the file.
   bool ReadLine(std::string& line);
+  // The same with at most maxLength bytes before the line's end; a longer
+  // line raises EMLineTooLong without being read whole.
+  bool ReadLine(std::string& line, size_t maxLength);
   bool GetEof() const { return GetPointer() >= GetSize(); }
 };
 

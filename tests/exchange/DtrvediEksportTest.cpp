@@ -775,6 +775,79 @@ TEST_F(ListaEDI, ImportIntoAnEntryThroughTheDriver) {
   }
 }
 
+// A file that is too long, not in Windows-1250 or shorter than its header
+// says is refused whole: the person is told why, and no line of it is
+// matched or pulled.
+TEST_F(ListaEDI, ARefusedFileImportsNothing) {
+  TTRVSterownik* s = Sterownik("EDI Plus", "EDIPLUS");
+  Ustaw("Konwerter", "EDIPLUS");
+  const std::filesystem::path skrzynka = tmp.Path() / "skrzynka";
+  std::filesystem::create_directories(skrzynka);
+  std::string plik;
+  s->TRVDLLEdiUtworzListeWyboruImportu = [&](TTRVUchwyt, TObject*, const AnsiString& lista) {
+    std::ofstream(lista, std::ios::binary) << "Dokument:NazwaZb{plik.edi}Sciezka{" + plik + "}TypDok{PZ}\r\n";
+    return 1;
+  };
+  Modul();
+  Sql("insert into Towar (TowId, Nazwa, Kod, Stawka, Zmiana) values (1, 'Sok', '5900001000028', 2300, 1)");
+  const std::string linia = Utf8ToCodePage("Linia:Nazwa{Sok jabłkowy}Kod{5900001000028}Vat{23}Ilosc{6}Cena{n3.20}\r\n",
+                                           TMCodePage::Windows1250);
+  std::string dziewiec;
+  for (int i = 0; i < 9; ++i) dziewiec += linia;
+  const struct {
+    const char* nazwa;
+    std::string tresc;
+    std::string powod;
+  } przypadki[] = {
+      {"dluga.edi", "TypDok:PZ\r\nIloscLinii:2\r\n" + linia + "Linia:Nazwa{" + std::string(10 << 20, 'x') + "}\r\n",
+       "linia 4 jest dłuższa niż 65536 bajtów"},
+      {"utf8.edi", "TypDok:PZ\r\n" + linia + "Linia:Nazwa{Sok żółć}Kod{5900001000028}Vat{23}Ilosc{6}Cena{n3.20}\r\n",
+       "linia 3 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
+      {"krotka.edi", "TypDok:PZ\r\nIloscLinii:12\r\n" + dziewiec, "IloscLinii podaje 12 linii, a plik zawiera 9"},
+      {"nadmiar.edi", "TypDok:HZC_PROMOCJA\r\nIloscLinii:1\r\n" + linia + linia,
+       "IloscLinii podaje 1 linii, a plik zawiera 2"},
+      {"wielka.edi", "", "plik ma więcej niż 67108864 bajtów"},
+  };
+  for (const auto& p : przypadki) {
+    plik = (skrzynka / p.nazwa).string();
+    {
+      std::ofstream out(plik, std::ios::binary);
+      out << p.tresc;
+    }
+    if (p.tresc.empty()) std::filesystem::resize_file(plik, (64u << 20) + 1);
+    shown.clear();
+    edi->DSLista->Close();
+    script.OnModal([](TCustomForm* f) {
+      ASSERT_NE(dynamic_cast<TFmTRVListaEDI*>(f), nullptr);
+      static_cast<TFmTRVListaEDI*>(f)->GrLista->SetFocus();
+      trvtest::PressKey(static_cast<TFmTRVListaEDI*>(f)->GrLista, VK_RETURN);
+    });
+    TStringList pobrane;
+    int linii = 0;
+    AnsiString komunikat;
+    EXPECT_FALSE(edi->ImportujWpisHarmonogramu(
+        &pobrane, true, [&](TTRVImportLiniiEDI*, TTRVTowarEDI*, TTRVPozycjaEDI*) { ++linii; }, 33, komunikat))
+        << p.nazwa;
+    EXPECT_EQ(linii, 0) << p.nazwa;
+    EXPECT_EQ(pobrane.GetCount(), 0) << p.nazwa;
+    EXPECT_FALSE(edi->DSLinie->GetActive() && edi->DSLinie->GetCount() > 0) << p.nazwa;
+    ASSERT_EQ(shown.size(), 1u) << p.nazwa;
+    EXPECT_EQ(shown[0].message, "Plik EDI '" + plik + "' nie został wczytany: " + p.powod + ".") << p.nazwa;
+    EXPECT_TRUE(script.boxes.empty()) << p.nazwa;
+  }
+  shown.clear();
+  // A file that keeps to the limits is read as before.
+  plik = (skrzynka / "dobra.edi").string();
+  std::ofstream(plik, std::ios::binary) << "TypDok:PZ\r\nIloscLinii:9\r\n" + dziewiec;
+  edi->DSLista->Close();
+  script.OnModal([](TCustomForm* f) {
+    static_cast<TFmTRVListaEDI*>(f)->GrLista->SetFocus();
+    trvtest::PressKey(static_cast<TFmTRVListaEDI*>(f)->GrLista, VK_RETURN);
+  });
+  ASSERT_TRUE(edi->WybierzPlikEDI(33));
+  EXPECT_EQ(edi->DSLinie->GetCount(), 9);
+}
+
 // ------------------------------------------------------------------ a driver program
 
 TEST_F(ListaEDI, TheDriverProgramExportsAndImports) {

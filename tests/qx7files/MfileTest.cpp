@@ -76,6 +76,36 @@ TEST_F(TMFileTest, ReadsLinesAndBlocks) {
   EXPECT_EQ(f.GetPointer(), 6);
 }
 
+// With a limit a line may hold at most that many bytes before its end;
+// a longer one raises naming the file, however long it runs, and only the
+// limit's worth of it is ever held.
+TEST_F(TMFileTest, ALineOverTheLimitRaises) {
+  const std::string path = tmp.File("dlugie.imp");
+  WriteFile(path, std::string(8, 'a') + "\r\n" + std::string(8, 'b') + "\n" + std::string(9, 'c') + "\r\nx\r\n");
+  TMFile f;
+  f.SetPath(path);
+  f.SetReadOnly(true);
+  f.Open();
+  std::string line;
+  ASSERT_TRUE(f.ReadLine(line, 8));
+  EXPECT_EQ(line, std::string(8, 'a'));
+  ASSERT_TRUE(f.ReadLine(line, 8));
+  EXPECT_EQ(line, std::string(8, 'b'));
+  try {
+    f.ReadLine(line, 8);
+    FAIL() << "no error";
+  } catch (const EMLineTooLong& e) {
+    EXPECT_EQ(e.Message(), "Wiersz pliku \"" + path + "\" jest dłuższy niż 8 bajtów");
+    EXPECT_LE(line.size(), 8u + 4096u);
+  }
+  const std::string endless = tmp.File("bez-konca.imp");
+  WriteFile(endless, std::string(3 << 20, 'z'));
+  f.SetPath(endless);
+  f.Open();
+  EXPECT_THROW(f.ReadLine(line, 1 << 20), EMLineTooLong);
+  EXPECT_LE(line.size(), (1u << 20) + 4096u);
+}
+
 TEST_F(TMFileTest, FailuresRaiseWithThePath) {
   struct Case {
     std::string path;
