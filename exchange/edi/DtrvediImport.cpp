@@ -198,15 +198,18 @@ void TDmTRVEDI::WczytajDokumentEDI(TFmTRVProgress* okno) {
 
 void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
   Postep(okno, "Wczytanie pliku do pamięci", "", -1);
-  CfgParametry->GetParams()->Clear();
-  for (AnsiString* t : {&Data, &DataRealizacji, &NrDok, &DotyczyDok, &TypDok, &PoziomCen, &NIPWystawcy,
-                        &NazwaWystawcy, &NazwaOdbiorcy, &Magazyn})
-    t->clear();
-  NrWystawcyWSieciSklepow = -1;
-  IndeksCentralny = false;
-  CenyBrutto = false;
-  WartosciBrutto = false;
-  CenySpBrutto = true;
+  auto wyczysc = [this] {
+    CfgParametry->GetParams()->Clear();
+    for (AnsiString* t : {&Data, &DataRealizacji, &NrDok, &DotyczyDok, &TypDok, &PoziomCen, &NIPWystawcy,
+                          &NazwaWystawcy, &NazwaOdbiorcy, &Magazyn})
+      t->clear();
+    NrWystawcyWSieciSklepow = -1;
+    IndeksCentralny = false;
+    CenyBrutto = false;
+    WartosciBrutto = false;
+    CenySpBrutto = true;
+  };
+  wyczysc();
   PlikImp->Close();
   PlikImp->Open();
   DSLinie->Close();
@@ -285,6 +288,7 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
   } catch (...) {
     PlikImp->Close();
     // Nothing of a refused file stays for the checks and the pull.
+    wyczysc();
     DSLinie->Close();
     DSLinie->Open();
     DSPartie->Close();

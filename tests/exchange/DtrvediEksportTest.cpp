@@ -831,6 +831,8 @@ TEST_F(ListaEDI, ARefusedFileImportsNothing) {
     EXPECT_EQ(linii, 0) << p.nazwa;
     EXPECT_EQ(pobrane.GetCount(), 0) << p.nazwa;
     EXPECT_FALSE(edi->DSLinie->GetActive() && edi->DSLinie->GetCount() > 0) << p.nazwa;
+    EXPECT_EQ(edi->TypDok, "") << p.nazwa;
+    EXPECT_EQ(edi->CfgParametry->GetParams()->GetCount(), 0) << p.nazwa;
     ASSERT_EQ(shown.size(), 1u) << p.nazwa;
     EXPECT_EQ(shown[0].message, "Plik EDI '" + plik + "' nie został wczytany: " + p.powod + ".") << p.nazwa;
     EXPECT_TRUE(script.boxes.empty()) << p.nazwa;
