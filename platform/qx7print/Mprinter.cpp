@@ -85,22 +85,18 @@ void WriteTo(const std::string& path, const std::string& bytes, bool anew) {
 TMPrinter::TMPrinter(TComponent* owner) : TComponent(owner) {}
 TMPrinter::~TMPrinter() = default;
 
-std::function<std::vector<std::string>()> TMPrinter::InstalledPrintersHook;
-
-bool TMPrinter::PrinterAvailable() { return !QPrinterInfo::defaultPrinter().isNull(); }
+// Any installed printer will do: a printout goes to the chosen one, the
+// default one or the first one (CurrentPrinterName), never to the PDF
+// dialog while one is there.
+bool TMPrinter::PrinterAvailable() { return !PrinterNames().empty(); }
 
 std::vector<std::string> TMPrinter::PrinterNames() {
-  if (InstalledPrintersHook) return InstalledPrintersHook();
   std::vector<std::string> nazwy;
   for (const QString& n : QPrinterInfo::availablePrinterNames()) nazwy.push_back(n.toStdString());
   return nazwy;
 }
 
 std::string TMPrinter::DefaultPrinterName() {
-  if (InstalledPrintersHook) {
-    const std::vector<std::string> names = InstalledPrintersHook();
-    return names.empty() ? std::string() : names.front();
-  }
   return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
@@ -108,7 +104,10 @@ std::string TMPrinter::CurrentPrinterName() {
   const std::vector<std::string> names = PrinterNames();
   for (const std::string& n : names)
     if (n == CurrentPrinter()) return n;
-  return DefaultPrinterName();
+  const std::string def = DefaultPrinterName();
+  for (const std::string& n : names)
+    if (n == def) return n;
+  return names.empty() ? std::string() : names.front();
 }
 
 int TMPrinter::CurrentPrinterIndex() {
@@ -218,8 +217,9 @@ void TMPrinter::WritePdf(const std::string& path, int fromPage, int toPage) {
 }
 
 void TMPrinter::PrintOnPrinter(int fromPage, int toPage) {
-  QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(CurrentPrinterName()));
-  if (info.isNull()) info = QPrinterInfo::defaultPrinter();
+  const std::string name = CurrentPrinterName();
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
+  if (info.isNull()) throw EMPrintError("Brak drukarki " + name + " w systemie");
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(jobTitle_.empty() ? previewTitle_ : jobTitle_));
   printer.setCopyCount(copies_);

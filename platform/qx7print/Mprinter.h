@@ -173,16 +173,15 @@ public:
   // The device path of a port name; raises EMPrintError for another name.
   static std::string PortDevice(const std::string& portName);
 
-  // Lists the installed printers instead of the system (the first one is
-  // the default); for tests and for programs that keep their own list.
-  static std::function<std::vector<std::string>()> InstalledPrintersHook;
-  // Whether the system has a printer to print on.
+  // Whether the system has a printer to print on (any installed one).
   static bool PrinterAvailable();
-  // The names of the installed printers; the default printer's ("" none).
+  // The names of the system's installed printers; the default printer's
+  // ("" none).
   static std::vector<std::string> PrinterNames();
   static std::string DefaultPrinterName();
-  // The current system printer that graphic printouts go to (the default
-  // printer until one is chosen) and its index in PrinterNames (-1 none).
+  // The current system printer that graphic printouts go to (the chosen
+  // one while it is installed, else the default, else the first installed
+  // one) and its index in PrinterNames (-1 none).
   static std::string CurrentPrinterName();
   static int CurrentPrinterIndex();
   static void SetCurrentPrinterName(const std::string& name);

@@ -16,6 +16,7 @@
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvjm.h"
 #include "tests/exchange/EtykietyPeer.h"
+#include "tests/support/DrukarkiSystemu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/DateUtils.h"
@@ -202,7 +203,8 @@ TEST_F(DrukarkaEtykiet, DocumentDataByTheDocumentsType) {
 // ---------------------------------------------------------------- the description
 
 TEST_F(DrukarkaEtykiet, PrinterDescriptionByKind) {
-  TMPrinter::InstalledPrintersHook = [] { return std::vector<std::string>{"Biuro HP", "Zebra ZD420"}; };
+  trvtest::DrukarkiSystemu drukarki(tmp, TRV_PEERS_DIR);
+  drukarki.Ustaw({"Biuro_HP", "Zebra_ZD420"}, "Biuro_HP");
   struct Przypadek {
     int rodzaj;
     const char* driver;
@@ -216,7 +218,7 @@ TEST_F(DrukarkaEtykiet, PrinterDescriptionByKind) {
       {2, "", "9600", 1, "/dev/ttyS0 baud=9600 parity=E data=8 stop=1.5"},
       {2, "", "", 2, "/dev/ttyS0 parity=E data=8 stop=2"},
       {2, "", "9600", 7, "/dev/ttyS0 baud=9600 parity=E data=8"},
-      {0, " zebra zd420 ", "", 0, "Zebra ZD420"},
+      {0, " zebra_zd420 ", "", 0, "Zebra_ZD420"},
       {0, " Drukarka Kasia ", "", 0, "Drukarka Kasia"},
       {3, "", "", 0, ""},
   };
@@ -231,8 +233,8 @@ TEST_F(DrukarkaEtykiet, PrinterDescriptionByKind) {
     d->StopBits = p.stop;
     EXPECT_EQ(d->OpisDrukarki(), p.opis) << p.rodzaj << " " << p.driver;
   }
-  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Zebra ZD420") << "an unknown name leaves the current printer";
-  TMPrinter::InstalledPrintersHook = nullptr;
+  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Zebra_ZD420") << "an unknown name leaves the current printer";
+  TMPrinter::SetCurrentPrinterName("");
 }
 
 // ---------------------------------------------------------------- the conversation

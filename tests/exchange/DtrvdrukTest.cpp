@@ -5,6 +5,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/DrukarkiSystemu.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
@@ -90,6 +91,9 @@ struct Wydruk {
     };
   }
 };
+
+// The printing system's client asks this program's printers' peer.
+const bool kGniazdoDrukarek = UstawGniazdoDrukarek();
 
 class DtrvdrukTest : public UiTest {
 protected:
@@ -735,19 +739,45 @@ TEST_F(DtrvdrukTest, ThePageRangeIsAskedFromTheMinimumCountAndOnlyThosePagesGoTo
   EXPECT_FALSE(std::filesystem::exists(port));
 }
 
+// "Drukuj" in the preview prints on the printer of the print settings, or
+// on the system's default one, also when the system names no default.
+TEST_F(DtrvdrukTest, ThePrintoutReachesThePrinterOfTheSettings) {
+  DrukarkiSystemu drukarki(tmp, TRV_PEERS_DIR);
+  const struct {
+    const char* driver;
+    const char* domyslna;
+    const char* cel;
+  } przypadki[] = {{" magazyn ", "", "Magazyn"}, {"Magazyn", "Biuro", "Magazyn"}, {"", "Biuro", "Biuro"}};
+  std::vector<ZadanieDruku> oczekiwane;
+  for (const auto& p : przypadki) {
+    drukarki.Ustaw({"Biuro", "Magazyn"}, p.domyslna);
+    TMPrinter::SetCurrentPrinterName("");
+    Zapisz(HKEY_CURRENT_USER, "Wydruki", [&](TRegistry& r) { r.WriteString("Driver", p.driver); });
+    TDmTRVDrukarka* d = wykazy->GetDrukarka();
+    Wydruk w(3);
+    script.OnModal([&](TCustomForm* f) { Click(dynamic_cast<TMPrintPreview*>(f)->BtnDrukuj); });
+    d->Drukuj(2, "", w.Budowniczy(), "Zestawienie", 1, nullptr, nullptr);
+    oczekiwane.push_back({p.cel, "Zestawienie", "%PDF"});
+    EXPECT_EQ(drukarki.Zadania(), oczekiwane) << p.driver << "/" << p.domyslna;
+  }
+  EXPECT_TRUE(script.dialogs.empty()) << "no PDF file is asked for";
+  TMPrinter::SetCurrentPrinterName("");
+}
+
 TEST_F(DtrvdrukTest, ThePrintersAreChosenByTheirNamesTrimmedInAnyCase) {
-  TMPrinter::InstalledPrintersHook = [] { return std::vector<std::string>{"Biuro HP LaserJet", "Magazyn Epson LQ"}; };
+  DrukarkiSystemu drukarki(tmp, TRV_PEERS_DIR);
+  drukarki.Ustaw({"Biuro_HP_LaserJet", "Magazyn_Epson_LQ"}, "Biuro_HP_LaserJet");
   TDmTRVDrukarka* d = wykazy->GetDrukarka();
-  TMPrinter::SetCurrentPrinterName("Biuro HP LaserJet");
-  d->Driver = " MAGAZYN epson lq";
+  TMPrinter::SetCurrentPrinterName("Biuro_HP_LaserJet");
+  d->Driver = " MAGAZYN_epson_lq";
   d->UstawDrukarke(false);
-  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Magazyn Epson LQ");
+  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Magazyn_Epson_LQ");
   d->Driver = "Księgowość";
   d->UstawDrukarke(false);
-  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Magazyn Epson LQ") << "an unknown printer changes nothing";
-  d->PDFDriver = "biuro hp laserjet ";
+  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Magazyn_Epson_LQ") << "an unknown printer changes nothing";
+  d->PDFDriver = "biuro_hp_laserjet ";
   d->UstawDrukarke(true);
-  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Biuro HP LaserJet");
+  EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Biuro_HP_LaserJet");
   d->PDFDriver = SterownikPDFWbudowany;
   EXPECT_NO_THROW(d->UstawDrukarke(true));
   d->PDFDriver = "Księgowość";
@@ -755,7 +785,6 @@ TEST_F(DtrvdrukTest, ThePrintersAreChosenByTheirNamesTrimmedInAnyCase) {
   EXPECT_TRUE(d->CzyJestSterownikPDF());
   d->PDFDriver = "  ";
   EXPECT_FALSE(d->CzyJestSterownikPDF());
-  TMPrinter::InstalledPrintersHook = nullptr;
   TMPrinter::SetCurrentPrinterName("");
 }
 

@@ -3,6 +3,7 @@
 #include "controls/Velstbtn.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "exchange/print/Ftrvustw.h"
+#include "tests/support/DrukarkiSystemu.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
@@ -26,7 +27,6 @@ protected:
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, nullptr, nullptr);
   }
   void TearDown() override {
-    TMPrinter::InstalledPrintersHook = nullptr;
     TMPrinter::SetCurrentPrinterName("");
     wykazy.reset();
     UiTest::TearDown();
@@ -180,19 +180,18 @@ TEST_F(UstawieniaWydrukow, NoPdfExportChosenAndSavedEmptiesThePdfTarget) {
 }
 
 TEST_F(UstawieniaWydrukow, AConfirmedPrinterSetUpCountsAsAChangeWithoutSaving) {
-  TMPrinter::InstalledPrintersHook = [] {
-    return std::vector<std::string>{"Biuro HP LaserJet", "Magazyn Epson LQ"};
-  };
+  DrukarkiSystemu drukarki(tmp, TRV_PEERS_DIR);
+  drukarki.Ustaw({"Biuro_HP_LaserJet", "Magazyn_Epson_LQ"}, "Biuro_HP_LaserJet");
   Zapisz([](TRegistry& r) {
-    r.WriteString("Driver", " magazyn epson lq ");
-    r.WriteString("PDFDriver", "BIURO HP LASERJET");
+    r.WriteString("Driver", " magazyn_epson_lq ");
+    r.WriteString("PDFDriver", "BIURO_HP_LASERJET");
     r.WriteInteger("Factor", 40);
   });
   TDmTRVDrukarka* d = wykazy->GetDrukarka();
-  EXPECT_EQ(d->Driver, "Magazyn Epson LQ");
-  EXPECT_EQ(d->PDFDriver, "Biuro HP LaserJet");
+  EXPECT_EQ(d->Driver, "Magazyn_Epson_LQ");
+  EXPECT_EQ(d->PDFDriver, "Biuro_HP_LaserJet");
   EXPECT_TRUE(Pokaz([&](TFmTRVUstawieniaWydrukow* u) {
-    EXPECT_EQ(u->CbDriver->GetTRVText(), "Magazyn Epson LQ");
+    EXPECT_EQ(u->CbDriver->GetTRVText(), "Magazyn_Epson_LQ");
     EXPECT_EQ(u->CbPDFDriver->GetItemIndex(), 2);
     EXPECT_TRUE(u->SbMore->GetEnabled());
     CheckWindow(u, "FmTRVUstawieniaWydrukowDrukarki");
@@ -203,7 +202,7 @@ TEST_F(UstawieniaWydrukow, AConfirmedPrinterSetUpCountsAsAChangeWithoutSaving) {
     PressKey(u, VK_RETURN);
     ASSERT_EQ(script.dialogs.size(), 1u);
     EXPECT_EQ(script.dialogs[0].Kind, TDialogKind::PrinterSetup);
-    EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Magazyn Epson LQ");
+    EXPECT_EQ(TMPrinter::CurrentPrinterName(), "Magazyn_Epson_LQ");
     EXPECT_NE(u->GetActiveControl(), u->CbDriver) << "a confirmed set-up moves on";
     EXPECT_TRUE(u->ZmienionoDrukarke);
     // A cancelled set-up keeps the focus.
@@ -215,7 +214,7 @@ TEST_F(UstawieniaWydrukow, AConfirmedPrinterSetUpCountsAsAChangeWithoutSaving) {
     PressKey(u, VK_ESCAPE);
   }));
   EXPECT_EQ(Liczba("Factor"), 40) << "nothing is saved";
-  EXPECT_EQ(Tekst("Driver"), " magazyn epson lq ");
+  EXPECT_EQ(Tekst("Driver"), " magazyn_epson_lq ");
   EXPECT_EQ(d->Drukarka->GetFactor(), 40);
 }
 

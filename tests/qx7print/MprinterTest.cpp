@@ -2,6 +2,7 @@
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/DrukarkiSystemu.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -11,7 +12,9 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace trvtest;
 
@@ -55,6 +58,9 @@ struct Printout {
   }
 };
 
+// The printing system's client asks this program's printers' peer.
+const bool kGniazdoDrukarek = UstawGniazdoDrukarek();
+
 class MprinterTest : public UiTest {
 protected:
   void SetUp() override {
@@ -62,6 +68,64 @@ protected:
     EnsureApplication();
   }
 };
+
+// The system's printers that the peer plays.
+class DrukarkiMprinter : public MprinterTest {
+protected:
+  void SetUp() override {
+    MprinterTest::SetUp();
+    drukarki = std::make_unique<DrukarkiSystemu>(tmp, TRV_PEERS_DIR);
+  }
+  void TearDown() override {
+    TMPrinter::SetCurrentPrinterName("");
+    drukarki.reset();
+    MprinterTest::TearDown();
+  }
+  std::unique_ptr<DrukarkiSystemu> drukarki;
+};
+
+// A printout goes to the printer chosen in the settings when it is
+// installed, else to the system's default, else to the first installed
+// one; only a system without printers asks for a PDF file.
+TEST_F(DrukarkiMprinter, APrintoutGoesToTheChosenOrTheDefaultPrinter) {
+  const struct {
+    std::vector<std::string> drukarki;
+    const char* domyslna;
+    const char* wybrana;
+    const char* cel;
+  } przypadki[] = {
+      {{"Biuro", "Magazyn"}, "", "Magazyn", "Magazyn"},
+      {{"Biuro", "Magazyn"}, "Biuro", "Magazyn", "Magazyn"},
+      {{"Biuro", "Magazyn"}, "Magazyn", "", "Magazyn"},
+      {{"Biuro", "Magazyn"}, "Magazyn", "Usunięta", "Magazyn"},
+      {{"Biuro", "Magazyn"}, "", "", "Biuro"},
+  };
+  std::vector<ZadanieDruku> oczekiwane;
+  for (const auto& p : przypadki) {
+    drukarki->Ustaw(p.drukarki, p.domyslna);
+    TMPrinter::SetCurrentPrinterName(p.wybrana);
+    EXPECT_TRUE(TMPrinter::PrinterAvailable()) << p.wybrana;
+    EXPECT_EQ(TMPrinter::CurrentPrinterName(), p.cel) << p.wybrana << "/" << p.domyslna;
+    Printout wydruk(2);
+    wydruk.printer.SetJobTitle(std::string("Zestawienie ") + p.cel);
+    wydruk.printer.PrintWithoutPreview();
+    oczekiwane.push_back({p.cel, std::string("Zestawienie ") + p.cel, "%PDF"});
+    EXPECT_EQ(drukarki->Zadania(), oczekiwane) << p.wybrana << "/" << p.domyslna;
+  }
+  EXPECT_TRUE(script.dialogs.empty());
+
+  // Without any printer the person names the PDF file.
+  drukarki->Ustaw({}, "");
+  TMPrinter::SetCurrentPrinterName("Magazyn");
+  EXPECT_FALSE(TMPrinter::PrinterAvailable());
+  Printout wydruk(2);
+  script.AcceptFile(tmp.File("bez-drukarki.pdf"));
+  wydruk.printer.PrintWithoutPreview();
+  ASSERT_EQ(script.dialogs.size(), 1u);
+  EXPECT_EQ(script.dialogs[0].Kind, TDialogKind::Save);
+  EXPECT_NE(PdfText(tmp.File("bez-drukarki.pdf")).find("wiersz 1"), std::string::npos);
+  EXPECT_EQ(drukarki->Zadania().size(), oczekiwane.size());
+}
 
 TEST_F(MprinterTest, PreviewTurnsPagesAndPrintsToThePdfFile) {
   Printout p(100);
