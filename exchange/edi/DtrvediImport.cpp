@@ -161,6 +161,8 @@ bool CzytajLinieEDI(TMFile* plik, std::string& linia, int nr, const AnsiString& 
 
 bool CzyLiniaWUTF8(const std::string& linia) {
   bool wielobajtowe = false;
+  bool lacinskie = true;
+  bool poza1250 = false;
   for (std::size_t i = 0; i < linia.size();) {
     const unsigned char c = static_cast<unsigned char>(linia[i]);
     if (c < 0x80) {
@@ -177,15 +179,19 @@ bool CzyLiniaWUTF8(const std::string& linia) {
     for (std::size_t k = 1; k <= n; ++k) {
       const unsigned char d = static_cast<unsigned char>(linia[i + k]);
       if ((d & 0xC0) != 0x80) return false;
+      // Bytes that Windows-1250 leaves without a letter.
+      if (d == 0x81 || d == 0x83 || d == 0x88 || d == 0x90 || d == 0x98) poza1250 = true;
       z = (z << 6) | (d & 0x3F);
     }
+    if ((n == 2 && z < 0x800) || (n == 3 && (z < 0x10000 || z > 0x10FFFF)) || (z >= 0xD800 && z <= 0xDFFF))
+      return false;
     // Latin letters and the usual punctuation and currency signs; a pair
-    // of Windows-1250 letters such as "ÓŁ" decodes to Cyrillic and stays.
-    if (!((z >= 0x80 && z <= 0x17F) || (z >= 0x2000 && z <= 0x20CF))) return false;
+    // of Windows-1250 letters such as "ÓŁ" decodes to Cyrillic instead.
+    if (!((z >= 0x80 && z <= 0x17F) || (z >= 0x2000 && z <= 0x20CF))) lacinskie = false;
     wielobajtowe = true;
     i += n + 1;
   }
-  return wielobajtowe;
+  return wielobajtowe && (lacinskie || poza1250);
 }
 
 void TDmTRVEDI::WczytajDokumentEDI(TFmTRVProgress* okno) {

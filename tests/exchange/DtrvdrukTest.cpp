@@ -639,9 +639,12 @@ TEST_F(CzekanieNaPdf, AFileThatNeverComesEndsTheWaitAfterItsLimit) {
   d->SciezkaPDF = tmp.File("brak.pdf");
   d->SekundyCzekaniaNaPDF = 3;
   std::vector<std::string> tytuly;
+  std::string obraz;
   tura = [&](TFmTRVProgress* okno, const std::string&) {
     const std::string t = okno->Lbl1->GetCaption();
     if (tytuly.empty() || tytuly.back() != t) tytuly.push_back(t);
+    if (obraz.empty() && t == "Eksport do PDF: koniec oczekiwania za 2 s")
+      obraz = CheckWindow(okno, "FmTRVProgressCzekanieNaPdf");
   };
   const auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(d->CzekajNaPlikPDF(std::filesystem::file_time_type::clock::now()), EAbort);
@@ -653,6 +656,7 @@ TEST_F(CzekanieNaPdf, AFileThatNeverComesEndsTheWaitAfterItsLimit) {
                                            "Eksport do PDF: koniec oczekiwania za 1 s"};
   for (const std::string& t : odliczanie)
     EXPECT_NE(std::find(tytuly.begin(), tytuly.end(), t), tytuly.end()) << t;
+  EXPECT_FALSE(obraz.empty());
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].message, "Nie znaleziono pliku '" + d->SciezkaPDF +
                                   "' w ciągu 3 s. Możliwy błąd konfiguracji drukarki PDF !");

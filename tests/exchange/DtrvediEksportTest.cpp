@@ -8,6 +8,7 @@
 #include "devices/Utrvster.h"
 #include "devices/Utrvstzw.h"
 #include "exchange/edi/Dtrvedi.h"
+#include "exchange/edi/DtrvediImport.h"
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "exchange/edi/Ftrvliedi.h"
 #include "exchange/edi/Ftrvpoedi.h"
@@ -512,6 +513,26 @@ TEST_F(CzytnikEDI, TheDriverConvertsTheChosenFileFirst) {
   EXPECT_EQ(edi->TypDok, "PZ");
   ASSERT_EQ(edi->DSLinie->GetCount(), 1);
   EXPECT_EQ(Pole(0, "Ilosc"), "3");
+}
+
+// Which lines are UTF-8 rather than Windows-1250.
+TEST(LiniaEDI, UTF8IsToldFromWindows1250) {
+  const struct {
+    std::string linia;
+    bool utf8;
+  } przypadki[] = {
+      {"Linia:Nazwa{Sok żółć}", true},
+      {"Linia:Nazwa{Kawa – 250 g, 12 €}", true},
+      // Cyrillic in UTF-8 is told only by a byte Windows-1250 has no letter for.
+      {"Linia:Nazwa{шоколад}", true},
+      {"Linia:Nazwa{Привет}", false},
+      {"Linia:Nazwa{Woda}", false},
+      {Utf8ToCodePage("Linia:Nazwa{Sok żółć}", TMCodePage::Windows1250), false},
+      {Utf8ToCodePage("Linia:Nazwa{PÓŁKA}", TMCodePage::Windows1250), false},
+      {Utf8ToCodePage("Linia:Nazwa{ŻÓŁTY SER}", TMCodePage::Windows1250), false},
+      {"Linia:Nazwa{\xE0\x82\x80}", false},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(CzyLiniaWUTF8(p.linia), p.utf8) << p.linia;
 }
 
 // ------------------------------------------------------------------ the choice list
