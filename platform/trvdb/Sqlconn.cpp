@@ -6,6 +6,7 @@
 #include "trvdb/Plsqlite.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/core/DbFiles.h"
 #include "vcl/core/SysUtils.h"
 
 #include <sqlite3.h>
@@ -767,6 +768,7 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
     throw ETRVBladBazy(ETRVBladBazy::BazaPodmieniona, plik);
   }
   sqlite3_commit_hook(db_, &TTRVPolaczenieSQLite::PrzedZatwierdzeniem, this);
+  RegisterDatabaseFile(plik_);
 }
 
 bool TTRVPolaczenieSQLite::PlikiNaMiejscu() {
@@ -798,6 +800,7 @@ TTRVPolaczenieSQLite::~TTRVPolaczenieSQLite() {
   cache_->Clear();
   cache_.reset();
   sqlite3_close_v2(db_);
+  UnregisterDatabaseFile(plik_);
 }
 
 std::size_t TTRVPolaczenieSQLite::GetCacheHits() const {

@@ -9,6 +9,7 @@
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
+#include "vcl/core/DbFiles.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -112,6 +113,12 @@ TEST_F(StrazPlikow, CommitsGoOnWhileTheFilesStayTheDatabases) {
     t.Zatwierdz();
   }
   EXPECT_EQ(Wierszy(baza, "Rozliczenie"), 4);
+  // The files the rest of the program must leave alone, while it is open.
+  EXPECT_TRUE(IsDatabaseFile(plik));
+  EXPECT_TRUE(IsDatabaseFile(plik + "-wal"));
+  EXPECT_FALSE(IsDatabaseFile(plik + ".log"));
+  baza.Odlacz();
+  EXPECT_FALSE(IsDatabaseFile(plik));
 }
 
 // ---------------------------------------------------------------- other processes
