@@ -3,7 +3,9 @@
 // process holds on it (a database's locks among them).
 #include "tests/support/UiTestSupport.h"
 
+#include "vcl/core/DbFiles.h"
 #include "vcl/ui/Dialogs.h"
+#include "vcl/ui/Graphics.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -145,6 +148,39 @@ TEST_F(DialogsLocks, TheSaveOpenAndFolderDialogsLeaveTheLocksOfTheFilesTheyList)
     PokazIZamknij(std::string(o.nazwa) == "folder" ? std::vector<std::string>{} : pliki, o.pokaz);
     for (const std::string& p : pliki) EXPECT_EQ(ZamkiProcesuNaPliku(p), 1) << o.nazwa << ": " << p;
   }
+}
+
+TEST_F(DialogsLocks, NoPictureOrTextIsReadFromOrWrittenToAnOpenDatabasesFile) {
+  // A picture's or a list's name may come from the database or the person.
+  QImage obraz(4, 4, QImage::Format_RGB32);
+  obraz.fill(Qt::red);
+  const std::string plik = tmp.File("trv.db");
+  ASSERT_TRUE(obraz.save(QString::fromStdString(plik), "JPG"));
+  fds_.push_back(::open(plik.c_str(), O_RDWR | O_CLOEXEC));
+  Zablokuj();
+  RegisterDatabaseFile(plik);
+  std::filesystem::create_symlink(plik, tmp.File("zdjecie.jpg"));
+  for (const std::string& n : {plik, tmp.File("zdjecie.jpg")}) {
+    TJPEGImage j;
+    try {
+      j.LoadFromFile(n);
+      ADD_FAILURE() << "read " << n;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(), "To jest plik bazy danych programu: \"" + n + "\"");
+    }
+    TPicture p;
+    if (ExtractFileExt(n) == ".jpg") {
+      EXPECT_THROW(p.LoadFromFile(n), EInOutError);
+    }
+    TStringList t;
+    EXPECT_THROW(t.LoadFromFile(n), EInOutError);
+    EXPECT_THROW(t.SaveToFile(n), EInOutError);
+  }
+  EXPECT_EQ(ZamkiProcesuNaPliku(plik), 1);
+  UnregisterDatabaseFile(plik);
+  TPicture p;
+  p.LoadFromFile(tmp.File("zdjecie.jpg"));
+  EXPECT_EQ(p.GetWidth(), 4) << "once the database is closed";
 }
 
 }  // namespace
