@@ -85,9 +85,8 @@ protected:
       EXPECT_EQ(::fcntl(fd, F_SETLK, &l), 0);
     }
   }
-  // Runs pokaz and, once its file dialog has listed the folder (every file's
-  // row with its type, or for folders the folder read and a moment more),
-  // closes the dialog.
+  // Runs pokaz and, once its file dialog has listed the folder (every named
+  // entry's row with its type, and a moment more), closes the dialog.
   void PokazIZamknij(const std::vector<std::string>& pliki, const std::function<void()>& pokaz) {
     bool zamkniete = false;
     QTimer zegar;
@@ -103,7 +102,7 @@ protected:
         const QModelIndex i = model ? model->index(QString::fromStdString(p)) : QModelIndex();
         wszystkie = wszystkie && i.isValid() && !model->type(i).isEmpty();
       }
-      if (!(wszystkie && czas.elapsed() > 300) && czas.elapsed() < 3000) return;
+      if (!(wszystkie && czas.elapsed() > 300) && czas.elapsed() < 10000) return;
       zamkniete = true;
       zegar.stop();
       d->reject();
@@ -118,6 +117,9 @@ protected:
 TEST_F(DialogsLocks, TheSaveOpenAndFolderDialogsLeaveTheLocksOfTheFilesTheyList) {
   const std::vector<std::string> pliki = {ZablokowanyPlik("x.db"), ZablokowanyPlik("x.db-wal"),
                                           ZablokowanyPlik("x.db-shm")};
+  // The folder dialog shows folders only (it reads the files all the same).
+  const std::string podfolder = tmp.File("archiwum");
+  std::filesystem::create_directories(podfolder);
   const struct {
     const char* nazwa;
     std::function<void()> pokaz;
@@ -145,7 +147,7 @@ TEST_F(DialogsLocks, TheSaveOpenAndFolderDialogsLeaveTheLocksOfTheFilesTheyList)
   for (const auto& o : okna) {
     Zablokuj();
     for (const std::string& p : pliki) ASSERT_EQ(ZamkiProcesuNaPliku(p), 1) << p;
-    PokazIZamknij(std::string(o.nazwa) == "folder" ? std::vector<std::string>{} : pliki, o.pokaz);
+    PokazIZamknij(std::string(o.nazwa) == "folder" ? std::vector<std::string>{podfolder} : pliki, o.pokaz);
     for (const std::string& p : pliki) EXPECT_EQ(ZamkiProcesuNaPliku(p), 1) << o.nazwa << ": " << p;
   }
 }
