@@ -1,5 +1,7 @@
 #include "qx7files/Mfile.h"
 
+#include "vcl/core/DbFiles.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -7,6 +9,13 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+const char* const kPlikBazyPl = "To jest plik bazy danych programu; należy wybrać inny plik:";
+const char* const kPlikBazyEn = "This is a file of the program's database; choose another file:";
+
+}  // namespace
 
 EMFileError::EMFileError(std::string message) : EMException(nullptr) { SetMessage(std::move(message)); }
 
@@ -49,6 +58,8 @@ void TMCustomFile::SetCreation(TMCreation creation) {
 
 void TMCustomFile::Open() {
   if (fd_ >= 0) return;
+  // Its descriptor, once closed, would take the database's locks with it.
+  if (IsDatabaseFile(path_)) Fail(kPlikBazyPl, kPlikBazyEn, 0);
   int fd;
   if (readOnly_) {
     fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -231,6 +242,10 @@ void TMTempFile::Fail(const char* whatPl, const char* whatEn, int err) const {
 }
 
 TMTempFile::TMTempFile(const std::string& target) : target_(target) {
+  if (IsDatabaseFile(target)) {
+    path_ = target;
+    Fail(kPlikBazyPl, kPlikBazyEn, 0);
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
     path_ = target + "." + RandomLetters(12) + ".tmp";
     // The user's umask applies: a bank program reads the renamed file.
@@ -249,6 +264,11 @@ TMTempFile::TMTempFile(const std::string& target) : target_(target) {
 }
 
 TMTempFile::TMTempFile(const std::string& path, const std::string& target) : path_(path), target_(target) {
+  if (IsDatabaseFile(path)) Fail(kPlikBazyPl, kPlikBazyEn, 0);
+  if (IsDatabaseFile(target)) {
+    path_ = target;
+    Fail(kPlikBazyPl, kPlikBazyEn, 0);
+  }
   fd_ = ::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd_ < 0) Fail("Nie można otworzyć pliku", "Cannot open the file", errno);
   struct stat st;

@@ -1,5 +1,6 @@
 #include "qx7print/Mprproj.h"
 
+#include "vcl/core/DbFiles.h"
 #include "vcl/core/Utf8.h"
 
 #include <cctype>
@@ -136,6 +137,8 @@ void TMPrintProject::SetPath(const std::string& path) {
 
 void TMPrintProject::Load() {
   if (loaded_) return;
+  // Its descriptor, once closed, would take the database's locks with it.
+  if (IsDatabaseFile(path_)) throw EMPrintError("To jest plik bazy danych programu, nie szablon wydruku: " + path_);
   std::ifstream in(path_, std::ios::binary);
   if (!in) throw EMPrintError("Nie można otworzyć szablonu wydruku " + path_);
   std::stringstream ss;

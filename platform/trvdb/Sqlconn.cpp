@@ -6,6 +6,7 @@
 #include "trvdb/Plsqlite.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/core/DbFiles.h"
 #include "vcl/core/SysUtils.h"
 
 #include <sqlite3.h>
@@ -741,12 +742,65 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
       throw ETRVBladBazy(ETRVBladBazy::NieBazaProgramu, plik);
     }
   }
+  // A read has opened the log (WAL mode keeps it open with the connection):
+  // the one at its name now is the connection's.
+  sqlite3_stmt* tryb = nullptr;
+  bool wal = false;
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &tryb, nullptr) == SQLITE_OK &&
+      sqlite3_step(tryb) == SQLITE_ROW) {
+    const unsigned char* t = sqlite3_column_text(tryb, 0);
+    wal = t && std::strcmp(reinterpret_cast<const char*>(t), "wal") == 0;
+  }
+  sqlite3_finalize(tryb);
+  if (wal) {
+    const char* nazwa = sqlite3_filename_wal(sqlite3_db_filename(db_, "main"));
+    plikLogu_ = nazwa ? nazwa : plik + "-wal";
+    struct stat st;
+    if (::stat(plikLogu_.c_str(), &st) == 0) {
+      logZnany_ = true;
+      logUrzadzenie_ = st.st_dev;
+      logWezel_ = st.st_ino;
+    }
+  }
+  if (!PlikiNaMiejscu()) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw ETRVBladBazy(ETRVBladBazy::BazaPodmieniona, plik);
+  }
+  sqlite3_commit_hook(db_, &TTRVPolaczenieSQLite::PrzedZatwierdzeniem, this);
+  RegisterDatabaseFile(plik_);
+}
+
+bool TTRVPolaczenieSQLite::PlikiNaMiejscu() {
+  int przeniesiona = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &przeniesiona) == SQLITE_OK && przeniesiona)
+    return false;
+  if (plikLogu_.empty()) return true;
+  struct stat st;
+  // A new database gets its log with its first write, after the start.
+  if (::stat(plikLogu_.c_str(), &st) != 0) return !logZnany_;
+  if (!logZnany_) {
+    logZnany_ = true;
+    logUrzadzenie_ = st.st_dev;
+    logWezel_ = st.st_ino;
+  }
+  return st.st_dev == logUrzadzenie_ && st.st_ino == logWezel_;
+}
+
+int TTRVPolaczenieSQLite::PrzedZatwierdzeniem(void* polaczenie) {
+  // Called by SQLite inside the commit (under the connection's mutex); not
+  // zero turns the commit into a rollback.
+  auto* c = static_cast<TTRVPolaczenieSQLite*>(polaczenie);
+  if (c->PlikiNaMiejscu()) return 0;
+  c->odmowa_ = true;
+  return 1;
 }
 
 TTRVPolaczenieSQLite::~TTRVPolaczenieSQLite() {
   cache_->Clear();
   cache_.reset();
   sqlite3_close_v2(db_);
+  UnregisterDatabaseFile(plik_);
 }
 
 std::size_t TTRVPolaczenieSQLite::GetCacheHits() const {
@@ -780,6 +834,7 @@ void TTRVPolaczenieSQLite::Report(const std::string& sql, const std::string& bla
 
 void TTRVPolaczenieSQLite::Raise(const std::string& sql, const std::string& message) {
   Report(sql, message);
+  if (odmowa_.exchange(false)) throw ETRVBladBazy(ETRVBladBazy::BazaPodmieniona, plik_);
   throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), message);
 }
 

@@ -13,8 +13,15 @@
 // "where DokId = 6" share one statement; the lifted form of a text is kept
 // by the exact text (at most LiftCacheSize), so a text run again is not
 // lifted again.
+// Every commit (of a transaction or of a statement on its own) first checks
+// that the database file and its log (-wal) are still the files the
+// connection opened (device and inode; SQLITE_FCNTL_HAS_MOVED for the
+// database): another program that believed itself the last one may have
+// checkpointed and deleted them. Then the commit is refused and rolled back
+// (BazaPodmieniona), so nothing is committed into a log no one will read.
 #include "trvdb/Trvpolacz.h"
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -71,6 +78,9 @@ private:
   void NoteInsert();
   void RegisterFunctions();
   [[noreturn]] void Raise(const std::string& sql, const std::string& message);
+  // The database file and the log are the files the connection has open.
+  bool PlikiNaMiejscu();
+  static int PrzedZatwierdzeniem(void* polaczenie);
 
   std::string plik_;
   sqlite3* db_ = nullptr;
@@ -79,4 +89,10 @@ private:
   std::recursive_mutex gate_;
   mutable std::mutex idsMutex_;
   std::map<std::thread::id, int64_t> lastIds_;
+  // The log's name, device and inode as opened (WAL mode only).
+  std::string plikLogu_;
+  bool logZnany_ = false;
+  unsigned long long logUrzadzenie_ = 0, logWezel_ = 0;
+  // Set by a refused commit, for the error raised by the statement.
+  std::atomic<bool> odmowa_{false};
 };

@@ -117,6 +117,15 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
                                                                          "należy ją powtórzyć. ") +
              silnik_;
       break;
+    case BazaPodmieniona:
+      komunikat = en ? "The database was changed under the running program"
+                     : "Baza danych została zmieniona pod działającym programem";
+      opis = (en ? "Its file or its log (-wal) was deleted or replaced by another program. Nothing of this operation "
+                   "was saved. The program must be closed and started again.\r\nDatabase: "
+                 : "Inny program usunął lub podmienił jej plik albo jej dziennik (-wal). Nic z tej operacji nie "
+                   "zostało zapisane. Program trzeba zamknąć i uruchomić ponownie.\r\nBaza danych: ") +
+             tekst_;
+      break;
     default: break;
   }
 }

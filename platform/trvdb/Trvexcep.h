@@ -53,7 +53,8 @@ public:
     ZleHaslo = 11,            // the password given does not match the user's
     BrakPytaniaOHaslo = 12,   // nobody installed the question for the password
     BladSerwera = 13,         // extra: the server (without a password), engine: the client library's message
-    KonfliktZapisu = 14       // another program changed the same rows at once; nothing of this one was saved
+    KonfliktZapisu = 14,      // another program changed the same rows at once; nothing of this one was saved
+    BazaPodmieniona = 15      // extra: the path; the database file or its log is no longer the one the connection has open
   };
   ETRVBladBazy(int kod, std::string tekst = {}, std::string silnik = {}, const std::exception* wewnetrzny = nullptr);
 

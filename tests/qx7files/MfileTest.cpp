@@ -1,12 +1,16 @@
 #include "qx7files/Mfile.h"
 
 #include "tests/support/TestSupport.h"
+#include "vcl/core/DbFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -285,6 +289,80 @@ TEST_F(TMTempFileTest, AFileLeftByAKilledRunIsTakenOverOnlyWhenPlainAndFree) {
   EXPECT_THROW(TMTempFile(tmp.File("katalog.tmp"), cel), EMFileError);
   EXPECT_EQ(ReadFile(cudzy), "nie ruszać");
   EXPECT_EQ(ReadFile(cel), "110");
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The POSIX locks /proc/locks lists for this process on the file.
+int ZamkiProcesu(const std::string& plik) {
+  struct stat st;
+  if (::stat(plik.c_str(), &st) != 0) return -1;
+  const std::string pid = " " + std::to_string(::getpid()) + " ";
+  const std::string wezel = ":" + std::to_string(st.st_ino) + " ";
+  std::istringstream s(trvtest::ReadFile("/proc/locks"));
+  std::string linia;
+  int n = 0;
+  while (std::getline(s, linia)) n += linia.find(" POSIX ") != std::string::npos && linia.find(pid) != std::string::npos &&
+                                      linia.find(wezel) != std::string::npos;
+  return n;
+}
+
+class PlikiBazy : public trvtest::TrvTest {};
+
+TEST_F(PlikiBazy, NoFileOfAnOpenDatabaseIsOpenedOrReplacedThroughTheFileLayer) {
+  const std::string baza = tmp.File("x.db");
+  const std::string tresc = "SQLite format 3";
+  for (const char* k : {"", "-wal", "-shm"}) WriteFile(baza + k, tresc);
+  fs::create_symlink(baza, tmp.File("dowiazanie.pli"));
+  fs::create_hard_link(baza, tmp.File("twarde.pli"));
+  const int fd = ::open(baza.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct flock l = {};
+  l.l_type = F_RDLCK;
+  l.l_whence = SEEK_SET;
+  l.l_len = 1;
+  ASSERT_EQ(::fcntl(fd, F_SETLK, &l), 0);
+  RegisterDatabaseFile(baza);
+  const std::string nazwy[] = {baza, baza + "-wal", baza + "-shm", baza + "-journal", tmp.File("dowiazanie.pli"),
+                               tmp.File("twarde.pli"), tmp.File("./x.db")};
+  for (const std::string& n : nazwy) {
+    SCOPED_TRACE(n);
+    for (bool tylkoOdczyt : {true, false}) {
+      TMFile f;
+      f.SetPath(n);
+      f.SetReadOnly(tylkoOdczyt);
+      if (!tylkoOdczyt) f.SetCreation(TMCreation::Replace);
+      try {
+        f.Open();
+        ADD_FAILURE() << "opened";
+      } catch (const EMFileError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("To jest plik bazy danych programu; należy wybrać inny plik:", 0), 0u)
+            << e.what();
+      }
+    }
+    EXPECT_THROW(TMTempFile t(n), EMFileError);
+    EXPECT_THROW(TMTempFile t(tmp.File("stary.tmp"), n), EMFileError);
+  }
+  EXPECT_EQ(ZamkiProcesu(baza), 1) << "the lock is still the process's";
+  // (Reading it here drops the lock, as any other descriptor would.)
+  EXPECT_EQ(ReadFile(baza), tresc);
+  for (const auto& e : fs::directory_iterator(tmp.Path()))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+
+  // Another file of the folder, and the same once the database is closed.
+  TMFile inny;
+  inny.SetPath(tmp.File("przelewy.pli"));
+  EXPECT_NO_THROW(inny.Open());
+  UnregisterDatabaseFile(baza);
+  TMFile po;
+  po.SetPath(baza);
+  po.SetReadOnly(true);
+  EXPECT_NO_THROW(po.Open());
+  ::close(fd);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "qx7print/Mprdoc.h"
 #include "qx7print/Mprproj.h"
 #include "tests/support/UiTestSupport.h"
+#include "vcl/core/DbFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,18 @@ TEST_F(MprbandTest, FaultyTemplatesNameTheFileAndLine) {
   project.SetPath(tmp.File("brak.q7p"));
   TMPrintBand band;
   EXPECT_THROW(project.ReadBand(&band, "A", false), EMPrintError);
+  // A database the program has open is no template, whatever its name.
+  WriteFile(tmp.File("trv.q7p"), kTemplate);
+  RegisterDatabaseFile(tmp.File("trv.q7p"));
+  TMPrintProject baza;
+  baza.SetPath(tmp.File("trv.q7p"));
+  try {
+    baza.ReadBand(&band, "Naglowek", false);
+    ADD_FAILURE() << "read";
+  } catch (const EMPrintError& e) {
+    EXPECT_NE(std::string(e.what()).find("To jest plik bazy danych programu"), std::string::npos) << e.what();
+  }
+  UnregisterDatabaseFile(tmp.File("trv.q7p"));
 }
 
 TEST_F(MprbandTest, ColumnWidthsAreStoredRestoredAndFitted) {

@@ -1,5 +1,6 @@
 #include "vcl/core/Classes.h"
 
+#include "vcl/core/DbFiles.h"
 #include "vcl/core/Utf8.h"
 
 #include <cxxabi.h>
@@ -435,6 +436,8 @@ void TStrings::SetValue(std::string_view name, const std::string& value) {
 }
 
 void TStrings::LoadFromFile(const std::string& path) {
+  // Its descriptor, once closed, would take the database's locks with it.
+  if (IsDatabaseFile(path)) throw EInOutError("To jest plik bazy danych programu: \"" + path + "\"");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw EInOutError("Cannot open file \"" + path + "\"");
   std::ostringstream ss;
@@ -443,6 +446,7 @@ void TStrings::LoadFromFile(const std::string& path) {
 }
 
 void TStrings::SaveToFile(const std::string& path) const {
+  if (IsDatabaseFile(path)) throw EInOutError("To jest plik bazy danych programu: \"" + path + "\"");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw EInOutError("Cannot create file \"" + path + "\"");
   out << GetText();

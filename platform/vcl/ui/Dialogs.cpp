@@ -1,11 +1,70 @@
 #include "vcl/ui/Dialogs.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QFileDialog>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <QStyle>
 
 namespace {
+
+// The icons and types of a file dialog's entries, by their names only. Qt's
+// own provider asks the MIME database, which opens a file whose name it does
+// not know to read its content; closing that descriptor drops every POSIX
+// lock the process holds on the file, SQLite's locks on a database and its
+// -wal and -shm among them.
+class TIkonyPoNazwie : public QAbstractFileIconProvider {
+public:
+  TIkonyPoNazwie() {
+    QStyle* s = QApplication::style();
+    folder_ = s->standardIcon(QStyle::SP_DirIcon);
+    plik_ = s->standardIcon(QStyle::SP_FileIcon);
+    dysk_ = s->standardIcon(QStyle::SP_DriveHDIcon);
+    komputer_ = s->standardIcon(QStyle::SP_ComputerIcon);
+    pulpit_ = s->standardIcon(QStyle::SP_DesktopIcon);
+    kosz_ = s->standardIcon(QStyle::SP_TrashIcon);
+    siec_ = s->standardIcon(QStyle::SP_DriveNetIcon);
+    QAbstractFileIconProvider::setOptions(DontUseCustomDirectoryIcons);
+  }
+  QIcon icon(IconType t) const override {
+    switch (t) {
+      case Computer: return komputer_;
+      case Desktop: return pulpit_;
+      case Trashcan: return kosz_;
+      case Network: return siec_;
+      case Drive: return dysk_;
+      case Folder: return folder_;
+      default: return plik_;
+    }
+  }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isRoot()) return dysk_;
+    return info.isDir() ? folder_ : plik_;
+  }
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QAbstractFileIconProvider::type(info);
+    const QList<QMimeType> typy = mime_.mimeTypesForFileName(info.fileName());
+    const QMimeType t = typy.isEmpty() ? mime_.mimeTypeForName(QStringLiteral("application/octet-stream")) : typy.first();
+    return t.comment().isEmpty() ? t.name() : t.comment();
+  }
+  // Custom folder icons would be read from files inside the folders.
+  void setOptions(Options) override {}
+  Options options() const override { return DontUseCustomDirectoryIcons; }
+
+private:
+  QMimeDatabase mime_;
+  QIcon folder_, plik_, dysk_, komputer_, pulpit_, kosz_, siec_;
+};
+
+// Qt's widget dialog with the names-only provider: a platform's own dialog
+// would read the files' contents in this process.
+void PrzygotujDialog(QFileDialog& dlg, TIkonyPoNazwie& ikony) {
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setIconProvider(&ikony);
+}
 
 int ResultOf(TMsgDlgBtn b) {
   switch (b) {
@@ -113,7 +172,9 @@ bool TOpenDialog::Execute() {
     answer = Application->Script.DialogHook(req);
   } else {
     QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
+    TIkonyPoNazwie ikony;
     QFileDialog dlg(parent, QString::fromStdString(title_));
+    PrzygotujDialog(dlg, ikony);
     dlg.setAcceptMode(req.Kind == TDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Qt's catalogue says "Zachowaj"; the program's word is "Zapisz".
     if (req.Kind == TDialogKind::Save) dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
@@ -157,11 +218,15 @@ bool SelectDirectory(const std::string& Caption, const std::string& Root, std::s
     answer = Application->Script.DialogHook(req);
   } else {
     QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
-    QString dir = QFileDialog::getExistingDirectory(parent, QString::fromStdString(Caption),
-                                                    QString::fromStdString(req.InitialDir));
-    if (!dir.isEmpty()) {
+    TIkonyPoNazwie ikony;
+    QFileDialog dlg(parent, QString::fromStdString(Caption));
+    PrzygotujDialog(dlg, ikony);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly);
+    if (!req.InitialDir.empty()) dlg.setDirectory(QString::fromStdString(req.InitialDir));
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
       answer.Accepted = true;
-      answer.Files.push_back(dir.toStdString());
+      answer.Files.push_back(dlg.selectedFiles().first().toStdString());
     }
   }
   if (!answer.Accepted || answer.Files.empty()) return false;

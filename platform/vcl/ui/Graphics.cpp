@@ -1,5 +1,7 @@
 #include "vcl/ui/Graphics.h"
 
+#include "vcl/core/DbFiles.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -684,6 +686,8 @@ void TGraphic::Changed() {
 QImage TGraphic::ToImage() const { return Image(); }
 
 void TGraphic::LoadFromFile(const std::string& path) {
+  // Its descriptor, once closed, would take the database's locks with it.
+  if (IsDatabaseFile(path)) throw EInOutError("To jest plik bazy danych programu: \"" + path + "\"");
   QImage img;
   if (!img.load(Q(path), FileFormat())) {
     if (!QFileInfo::exists(Q(path))) throw EInOutError("Cannot open file \"" + path + "\"");

@@ -1,0 +1,188 @@
+// The file dialogs list a folder without opening its files: a POSIX lock is
+// the process's, and closing any descriptor of a file drops every lock the
+// process holds on it (a database's locks among them).
+#include "tests/support/UiTestSupport.h"
+
+#include "vcl/core/DbFiles.h"
+#include "vcl/ui/Dialogs.h"
+#include "vcl/ui/Graphics.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace trvtest;
+
+namespace {
+
+// The POSIX locks /proc/locks lists for this process on the file.
+int ZamkiProcesuNaPliku(const std::string& plik) {
+  struct stat st;
+  if (::stat(plik.c_str(), &st) != 0) return -1;
+  const std::string pid = std::to_string(::getpid());
+  const std::string wezel = ":" + std::to_string(st.st_ino);
+  std::ifstream f("/proc/locks");
+  std::string linia;
+  int n = 0;
+  while (std::getline(f, linia)) {
+    std::istringstream s(linia);
+    std::string nr, rodzaj, tryb, dostep, p, urzadzenie;
+    s >> nr >> rodzaj;
+    if (rodzaj == "->") s >> rodzaj;
+    s >> tryb >> dostep >> p >> urzadzenie;
+    if (rodzaj == "POSIX" && p == pid && urzadzenie.size() > wezel.size() &&
+        urzadzenie.compare(urzadzenie.size() - wezel.size(), wezel.size(), wezel) == 0)
+      ++n;
+  }
+  return n;
+}
+
+class DialogsLocks : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Application->Script.DialogHook = nullptr;
+    Application->Script.MessageBoxHook = nullptr;
+  }
+  void TearDown() override {
+    for (int fd : fds_) ::close(fd);
+    UiTest::TearDown();
+  }
+  // A file of SQLite's look (names no MIME glob knows: its type is read from
+  // its content) held open with a read lock, as SQLite holds its files.
+  std::string ZablokowanyPlik(const std::string& nazwa) {
+    const std::string plik = tmp.File(nazwa);
+    std::string tresc("SQLite format 3", 16);
+    tresc += std::string(4096 - tresc.size(), '\x01');
+    WriteFile(plik, tresc);
+    const int fd = ::open(plik.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    fds_.push_back(fd);
+    return plik;
+  }
+  // Takes (again) the read lock on every file held.
+  void Zablokuj() {
+    for (int fd : fds_) {
+      struct flock l = {};
+      l.l_type = F_RDLCK;
+      l.l_whence = SEEK_SET;
+      l.l_start = 0;
+      l.l_len = 1;
+      EXPECT_EQ(::fcntl(fd, F_SETLK, &l), 0);
+    }
+  }
+  // Runs pokaz and, once its file dialog has listed the folder (every named
+  // entry's row with its type, and a moment more), closes the dialog.
+  void PokazIZamknij(const std::vector<std::string>& pliki, const std::function<void()>& pokaz) {
+    bool zamkniete = false;
+    QTimer zegar;
+    zegar.setInterval(20);
+    QElapsedTimer czas;
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d || zamkniete || !d->isVisible()) return;
+      if (!czas.isValid()) czas.start();
+      auto* model = d->findChild<QFileSystemModel*>();
+      bool wszystkie = model != nullptr;
+      for (const std::string& p : pliki) {
+        const QModelIndex i = model ? model->index(QString::fromStdString(p)) : QModelIndex();
+        wszystkie = wszystkie && i.isValid() && !model->type(i).isEmpty();
+      }
+      if (!(wszystkie && czas.elapsed() > 300) && czas.elapsed() < 10000) return;
+      zamkniete = true;
+      zegar.stop();
+      d->reject();
+    });
+    zegar.start();
+    pokaz();
+    EXPECT_TRUE(zamkniete);
+  }
+  std::vector<int> fds_;
+};
+
+TEST_F(DialogsLocks, TheSaveOpenAndFolderDialogsLeaveTheLocksOfTheFilesTheyList) {
+  const std::vector<std::string> pliki = {ZablokowanyPlik("x.db"), ZablokowanyPlik("x.db-wal"),
+                                          ZablokowanyPlik("x.db-shm")};
+  // The folder dialog shows folders only (it reads the files all the same).
+  const std::string podfolder = tmp.File("archiwum");
+  std::filesystem::create_directories(podfolder);
+  const struct {
+    const char* nazwa;
+    std::function<void()> pokaz;
+  } okna[] = {
+      {"zapis",
+       [&] {
+         TSaveDialog d(nullptr);
+         d.SetFilter("Wszystkie pliki|*.*");
+         d.SetInitialDir(tmp.Path().string());
+         d.Execute();
+       }},
+      {"otwarcie",
+       [&] {
+         TOpenDialog d(nullptr);
+         d.SetFilter("Wszystkie pliki|*.*");
+         d.SetInitialDir(tmp.Path().string());
+         d.Execute();
+       }},
+      {"folder",
+       [&] {
+         std::string folder = tmp.Path().string();
+         SelectDirectory("Katalog", "", folder);
+       }},
+  };
+  for (const auto& o : okna) {
+    Zablokuj();
+    for (const std::string& p : pliki) ASSERT_EQ(ZamkiProcesuNaPliku(p), 1) << p;
+    PokazIZamknij(std::string(o.nazwa) == "folder" ? std::vector<std::string>{podfolder} : pliki, o.pokaz);
+    for (const std::string& p : pliki) EXPECT_EQ(ZamkiProcesuNaPliku(p), 1) << o.nazwa << ": " << p;
+  }
+}
+
+TEST_F(DialogsLocks, NoPictureOrTextIsReadFromOrWrittenToAnOpenDatabasesFile) {
+  // A picture's or a list's name may come from the database or the person.
+  QImage obraz(4, 4, QImage::Format_RGB32);
+  obraz.fill(Qt::red);
+  const std::string plik = tmp.File("trv.db");
+  ASSERT_TRUE(obraz.save(QString::fromStdString(plik), "JPG"));
+  fds_.push_back(::open(plik.c_str(), O_RDWR | O_CLOEXEC));
+  Zablokuj();
+  RegisterDatabaseFile(plik);
+  std::filesystem::create_symlink(plik, tmp.File("zdjecie.jpg"));
+  for (const std::string& n : {plik, tmp.File("zdjecie.jpg")}) {
+    TJPEGImage j;
+    try {
+      j.LoadFromFile(n);
+      ADD_FAILURE() << "read " << n;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(), "To jest plik bazy danych programu: \"" + n + "\"");
+    }
+    TPicture p;
+    if (ExtractFileExt(n) == ".jpg") {
+      EXPECT_THROW(p.LoadFromFile(n), EInOutError);
+    }
+    TStringList t;
+    EXPECT_THROW(t.LoadFromFile(n), EInOutError);
+    EXPECT_THROW(t.SaveToFile(n), EInOutError);
+  }
+  EXPECT_EQ(ZamkiProcesuNaPliku(plik), 1);
+  UnregisterDatabaseFile(plik);
+  TPicture p;
+  p.LoadFromFile(tmp.File("zdjecie.jpg"));
+  EXPECT_EQ(p.GetWidth(), 4) << "once the database is closed";
+}
+
+}  // namespace
