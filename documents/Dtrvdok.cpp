@@ -481,20 +481,11 @@ void TDmTRVDokument::NadajNumeryPartii() {
   AnsiString format;
   int licznik = 0;
   bool nadano = false;
-  TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
   for (int i = 0; i < pozycje_->GetLiczbaPozycji(); ++i) {
     pozycje_->UstawPozycje(i);
-    if (pozycje_->GetTypTowaru() > 1) continue;
-    int profil = 0, termin = 0;
-    {
-      struct TBlokada {
-        TTRVBuforTowarow* b;
-        ~TBlokada() { b->Odblokuj(); }
-      } blokada{bufor};
-      bufor->ZablokujNaTowarze(pozycje_->GetTowId());
-      profil = Liczba(bufor->FieldByName("ObslugaPartii"));
-      termin = Liczba(bufor->FieldByName("TermWazn"));
-    }
+    if (pozycje_->GetTypTowaru() > 1 || pozycje_->GetTowId() < 0) continue;
+    const TTRVDanePartiiTowaru towar = DanePartiiTowaru(Wykazy, pozycje_->GetTowId());
+    const int profil = towar.Profil, termin = towar.TerminWaznosci;
     if (stanLicznika == Brak && termin < 1) continue;
     const TTRVProfilPrtMag* p = PodajProfilPrtMag(pozycje_->GetProfilePrtMag(), profil);
     if (!p || !p->PartieWOkresieOtwartym) continue;

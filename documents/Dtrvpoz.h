@@ -190,6 +190,14 @@ public:
   // line of that stored kind makes with its net quantity (0 for kinds other
   // than 1..4 and 7).
   static Extended ZmianaStanuTypu(int typPoz, Extended netto, Extended iloscMinus);
+  // The one rule for a line's stock effect, used alike for a stored row and
+  // for a line in memory: the goods kind NULL reads 0 and only kinds 0 and 1
+  // move stock; the quantities NULL read 0, each rounded to 3 decimals
+  // before the net quantity is taken; the raw TypPoz decides (a parked kind
+  // moves nothing).
+  static Extended ZmianaStanuPozycji(TMField* typPoz, TMField* typTowaru, TMField* iloscPlus, TMField* iloscMinus);
+  // The same rule on the current line.
+  Extended ZmianaStanuLinii();
   // Opens both lists empty (a position check with weryfikuj); Zakoncz frees
   // the check and empties both lists.
   void PrzygotujZmianyStanow(bool weryfikuj);

@@ -137,6 +137,18 @@ Extended TDmTRVPozycjeDok::ZmianaStanuTypu(int typPoz, Extended netto, Extended 
   }
 }
 
+Extended TDmTRVPozycjeDok::ZmianaStanuPozycji(TMField* typPoz, TMField* typTowaru, TMField* iloscPlus,
+                                              TMField* iloscMinus) {
+  const int rodzaj = typTowaru->GetIsNull() ? 0 : typTowaru->GetAsInteger();
+  if (rodzaj != 0 && rodzaj != 1) return 0;
+  const Extended plus = IloscZPola(iloscPlus, true), minus = IloscZPola(iloscMinus, true);
+  return R(ZmianaStanuTypu(typPoz->GetIsNull() ? 0 : typPoz->GetAsInteger(), R(plus - minus, 3), minus), 3);
+}
+
+Extended TDmTRVPozycjeDok::ZmianaStanuLinii() {
+  return ZmianaStanuPozycji(Pole("TypPoz"), Pole("TypTowaru"), Pole("IloscPlus"), Pole("IloscMinus"));
+}
+
 void TDmTRVPozycjeDok::PrzygotujZmianyStanow(bool weryfikuj) {
   ZakonczZmianyStanow();
   if (weryfikuj) WeryfikacjaPozycji = new TTRVWeryfikacjaPozycji(Wykazy);
@@ -161,23 +173,23 @@ void TDmTRVPozycjeDok::DodajZmianeStanu(int towId, Extended zmiana) {
 }
 
 void TDmTRVPozycjeDok::DodajZmianyStanowZBazy(int dokId, bool odwrotnie) {
+  // The rows are read as they are stored and taken through the same rule as
+  // the lines written, so that what is taken back is what was applied.
   TKMQuery q;
   Wykazy->Baza->PowiazQuery(&q);
   q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select TowId, TypPoz, IloscPlus - IloscMinus as Ilosc, IloscMinus\r\n"
+  q.GetSQL()->SetText("select TowId, TypPoz, TypTowaru, IloscPlus, IloscMinus\r\n"
                       "from PozDok\r\n"
                       "where DokId = " + IntToStr(dokId) + "\r\n"
-                      "and   ((TypPoz in (1, 2, 3, 4)\r\n"
-                      "        and IloscPlus <> IloscMinus) or\r\n"
-                      "       (TypPoz = 7 and IloscMinus <> 0))\r\n"
-                      "and   TypTowaru in (0, 1)\r\n"
+                      "and   TypPoz in (1, 2, 3, 4, 7)\r\n"
+                      "and   (TypTowaru is null or TypTowaru in (0, 1))\r\n"
                       "order by DokId, Kolejnosc");
   q.Open();
   for (; !q.GetEof(); q.Next()) {
-    Extended zmiana = ZmianaStanuTypu(q.GetField(1)->GetAsInteger(), IloscZPola(q.GetField(2), true),
-                                      IloscZPola(q.GetField(3), true));
+    if (q.GetField(0)->GetIsNull()) continue;
+    Extended zmiana = ZmianaStanuPozycji(q.GetField(1), q.GetField(2), q.GetField(3), q.GetField(4));
     if (odwrotnie) zmiana = -zmiana;
-    if (zmiana != 0 && !q.GetField(0)->GetIsNull()) DodajZmianeStanu(q.GetField(0)->GetAsInteger(), zmiana);
+    if (zmiana != 0) DodajZmianeStanu(q.GetField(0)->GetAsInteger(), zmiana);
   }
 }
 
@@ -383,8 +395,8 @@ void TDmTRVPozycjeDok::AktualizujCenyTowaru(TKMQuery* zapytanie, int magId, bool
 
   for (int i = pozycja; i < GetLiczbaPozycji(); ++i) {
     QLinie->SetPosition(i);
-    if (GetTowId() != g || GetTypTowaru() > 1) continue;
-    const Extended d = ZmianaStanuTypu(GetTypPoz(), GetIlosc(), GetIloscMinus());
+    if (GetTowId() != g) continue;
+    const Extended d = ZmianaStanuLinii();
     if (d == 0 || (d < 0 && tylkoPrzychody)) continue;
     const Extended c = GetCenaPoRab();
     if (d > 0) cenaEw = c;

@@ -81,12 +81,15 @@ void TDmTRVPozycjeDok::ObliczWartosci(Extended& netto, Extended& podatek, std::u
   if (sprzedaz && (metoda == 2 || metoda == 4 || metoda == 5)) {
     Extended w = brutto ? R(BruttoZNetto(s, wartosc), d) : R(wartosc, d);
     const Extended plus = GetIloscPlus(), minus = GetIloscMinus();
+    // The value is shared between the two quantities; when they cancel out
+    // there is nothing to share by and the value stays as entered.
+    const bool znosza = R(plus + minus, 3) == 0;
     if (rodzaj == 3) {
       if (plus == 0) return;
-      if (minus != 0) w = R(w * plus / (plus + minus), d);
+      if (minus != 0 && !znosza) w = R(w * plus / (plus + minus), d);
     } else if (rodzaj == 6) {
       if (minus == 0) return;
-      if (plus != 0) w = R(w * minus / (minus + plus), d);
+      if (plus != 0 && !znosza) w = R(w * minus / (minus + plus), d);
     }
     brutto ? zBrutto(w) : zNetto(w);
     return;

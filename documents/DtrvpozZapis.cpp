@@ -264,8 +264,8 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
           polecenie->ParamByName("NrPozycji")->SetAsInteger(i + 1);
           polecenie->ExecSQL();
         }
-        if (sc && !flaga && GetTypTowaru() <= 1) {
-          const Extended d = ZmianaStanuTypu(GetKodTypuPoz(), GetIlosc(), GetIloscMinus());
+        if (sc && !flaga) {
+          const Extended d = ZmianaStanuLinii();
           if (d != 0) DodajZmianeStanu(GetTowId(), d);
         }
       }

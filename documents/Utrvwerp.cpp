@@ -18,12 +18,6 @@ const char* const Przedrostek = "Weryfikacja pozycji, PorownajPoZapisie: ";
 
 Extended R4(Extended x) { return TxfTools::Round(x, 4); }
 
-// The change of stock a remembered or stored line makes; 0 when it does not count.
-Extended ZmianaLinii(int typTowaru, int towId, int typPoz, Extended netto, Extended iloscMinus) {
-  if ((typTowaru != 0 && typTowaru != 1) || towId < 0) return 0;
-  return TDmTRVPozycjeDok::ZmianaStanuTypu(typPoz, netto, iloscMinus);
-}
-
 int Calkowita(TMField* p) { return p->GetIsNull() ? 0 : p->GetAsInteger(); }
 
 AnsiString Tekst(TMField* p) { return p->GetIsNull() ? AnsiString() : p->GetAsString(); }
@@ -99,14 +93,14 @@ void TTRVWeryfikacjaPozycji::ZapamietajPrzedZapisem(TDmTRVPozycjeDok* pozycje, i
       TKMQuery q;
       Wykazy->Baza->PowiazQuery(&q);
       q.GetSQL()->SetText(
-          "select IloscPlus - IloscMinus as Zmiana, IloscMinus, TypTowaru, TypPoz, TowId\r\n"
+          "select IloscPlus, IloscMinus, TypTowaru, TypPoz, TowId\r\n"
           "from PozDok where DokId = " +
           IntToStr(dokId) + "\r\norder by DokId, Kolejnosc");
       q.Open();
       auto zmiana = [&q](int& towId) {
         towId = q.GetField(4)->GetIsNull() ? -1 : q.GetField(4)->GetAsInteger();
-        return ZmianaLinii(Calkowita(q.GetField(2)), towId, Calkowita(q.GetField(3)), IloscZPola(q.GetField(0), true),
-                           IloscZPola(q.GetField(1), true));
+        if (towId < 0) return Extended(0);
+        return TDmTRVPozycjeDok::ZmianaStanuPozycji(q.GetField(3), q.GetField(2), q.GetField(0), q.GetField(1));
       };
       int towId;
       for (q.First(); !q.GetEof(); q.Next())
@@ -156,11 +150,9 @@ void TTRVWeryfikacjaPozycji::ZapamietajPrzedZapisem(TDmTRVPozycjeDok* pozycje, i
       for (int k = 0; k < d->GetLiczbaRozliczen(); ++k)
         node->DodajRozliczenie(d->GetPrtDokId(k), d->GetPrtKolejnosc(k), d->GetRozliczenie(k));
     }
-    const Extended z =
-        ZmianaLinii(node->TypTowaru, node->TowId, node->TypPoz, node->IloscPlus - node->IloscMinus, node->IloscMinus);
+    const Extended z = pozycje->ZmianaStanuLinii();
     if (AktualnyMagId >= 0 && z != 0) AktualneTowary.Add(node->TowId);
-    if ((node->TypTowaru == 0 || node->TypTowaru == 1) && node->IloscPlus - node->IloscMinus != 0 && z != 0)
-      zmiany.emplace_back(node->TowId, z);
+    if (z != 0) zmiany.emplace_back(node->TowId, z);
     Pozycje.push_back(node.release());
   }
   if (!AktualneTowary.GetIsEmpty()) {

@@ -175,38 +175,22 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
             if (!towaryZmianyVat.Contains(towId, para) || para < 1) para = -1;
           }
         }
-        int profil = 0, termin = 0;
-        Extended cenaEw = 0;
-        {
-          TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
-          struct TBlokada {
-            TTRVBuforTowarow* b;
-            ~TBlokada() { b->Odblokuj(); }
-          } blokada{bufor};
-          bufor->ZablokujNaTowarze(towId);
-          TMField* p = bufor->FieldByName("ObslugaPartii");
-          profil = p->GetIsNull() ? 0 : p->GetAsInteger();
-          p = bufor->FieldByName("TermWazn");
-          termin = p->GetIsNull() ? 0 : p->GetAsInteger();
-          cenaEw = CenaZPola(bufor->FieldByName("CenaEw"));
-        }
+        // Only a line that may get lots asks for the goods' data; a row
+        // without goods (written by another program) gets none.
+        const bool zPartiami = towId >= 0 && tryb != 0 && profile;
+        const TTRVDanePartiiTowaru towar = zPartiami ? DanePartiiTowaru(Wykazy, towId) : TTRVDanePartiiTowaru{};
+        const int profil = towar.Profil, termin = towar.TerminWaznosci;
+        const Extended cenaEw = towar.CenaEw;
         const TTRVProfilPrtMag* pr = profile ? PodajProfilPrtMag(profile, profil) : nullptr;
-        const bool sledzony = pr && pr->PartieWOkresieOtwartym;
+        const bool sledzony = zPartiami && pr && pr->PartieWOkresieOtwartym;
         const std::int16_t stawka = StawkaVatZPola(QPoz->FieldByName("Stawka"));
         const Extended cena = CenaZPola(QPoz->FieldByName("CenaPoRab"));
         const Extended cenaMag = CenaZPola(QPoz->FieldByName("CenaMag"));
-        const Extended plus = IloscZPola(QPoz->FieldByName("IloscPlus"), true);
-        const Extended minus = IloscZPola(QPoz->FieldByName("IloscMinus"), true);
-        const int typTowaru = QPoz->FieldByName("TypTowaru")->GetAsInteger();
+        // The quantity placed on lots is the line's stock effect, by the same rule.
         Extended ilosc = 0;
-        if (tryb != 0 && (typTowaru == 0 || typTowaru == 1)) {
-          if (typPoz >= 1 && typPoz <= 3)
-            ilosc = R(plus - minus, 3);
-          else if (typPoz == 4)
-            ilosc = R(minus - plus, 3);
-          else if (typPoz == 7)
-            ilosc = R(-minus, 3);
-        }
+        if (tryb != 0)
+          ilosc = TDmTRVPozycjeDok::ZmianaStanuPozycji(QPoz->FieldByName("TypPoz"), QPoz->FieldByName("TypTowaru"),
+                                                      QPoz->FieldByName("IloscPlus"), QPoz->FieldByName("IloscMinus"));
         const AnsiString nrPartii = Trim(QPoz->FieldByName("KodKreskowy")->GetAsString());
         if (tryb == 8) {
           if (przebieg == 1 && ilosc >= 0) continue;
@@ -299,17 +283,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
         }
         const Extended cenaProduktu = ilosc != 0 ? R(udzial / ilosc, 4) : 0;
         const int towId = DSRec->FieldByName("TowId")->GetAsInteger();
-        int termin = 0;
-        {
-          TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
-          struct TBlokada {
-            TTRVBuforTowarow* b;
-            ~TBlokada() { b->Odblokuj(); }
-          } blokada{bufor};
-          bufor->ZablokujNaTowarze(towId);
-          TMField* p = bufor->FieldByName("TermWazn");
-          termin = p->GetIsNull() ? 0 : p->GetAsInteger();
-        }
+        const int termin = DanePartiiTowaru(Wykazy, towId).TerminWaznosci;
         DodajDoNowejPartii(towId, magId, DSRec->FieldByName("KodKreskowy")->GetAsString(), tryb, termin, 0, ilosc,
                            DSRec->FieldByName("Kolejnosc")->GetAsInteger(), dokId,
                            static_cast<std::int16_t>(DSRec->FieldByName("Stawka")->GetAsInteger()), cenaProduktu,

@@ -12,6 +12,7 @@
 #include "trvdb/Trvbaza.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -106,11 +107,14 @@ void TDmTRVRozliczanieDokumentu::ZwrocDoDostaw(TVelListOfIntegers* lista, int to
                                                int kolejnosc, int dokId, int magId) {
   if (ilosc == 0 || lista->GetCount() == 0 || (typDok != 4 && typDok != 26)) return;
   TTRVTransakcja transakcja(Wykazy->Baza);
+  // Each lot once: a delivery whose several lines filled one lot gives one
+  // row per lot, and a lot this line took from here is not taken again.
+  TVelSetOfIntegers uzyte(10);
   for (int i = 0; i < lista->GetCount() && ilosc != 0; ++i) {
     TKMQuery q;
     Wykazy->Baza->PowiazQuery(&q);
     q.GetSQL()->SetText(
-        "select RPM.PMId,\r\n"
+        "select PM.PMId,\r\n"
         " (select sum(IloscPrt) from RozPrtMag RPM1, Dok D1 where RPM1.TowId = PM.TowId and RPM1.PMId = PM.PMId"
         " and RPM1.Znaczenie = 0 and RPM1.DokId = D1.DokId and D1.TypDok in (2, 3, 4, 26, 27) and D1.Aktywny <> 0)"
         " as PozostaloZDostawIKorekt\r\n"
@@ -124,9 +128,11 @@ void TDmTRVRozliczanieDokumentu::ZwrocDoDostaw(TVelListOfIntegers* lista, int to
         "\r\nand   not exists (select * from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 0"
         " and DokId = " +
         IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
-        ")\r\norder by RPM.DokId, RPM.Kolejnosc, RPM.Znaczenie, RPM.PMId");
+        ")\r\ngroup by PM.TowId, PM.PMId\r\norder by min(RPM.Kolejnosc), PM.PMId");
     q.Open();
     for (; !q.GetEof() && ilosc != 0; q.Next()) {
+      const int pmId = q.GetField(0)->GetAsInteger();
+      if (uzyte.Contains(pmId)) continue;
       Extended czesc = ilosc;
       if (ilosc < 0) {
         const Extended zostalo = IloscZPola(q.GetField(1), true);
@@ -134,7 +140,7 @@ void TDmTRVRozliczanieDokumentu::ZwrocDoDostaw(TVelListOfIntegers* lista, int to
         czesc = std::max(czesc, -zostalo);
       }
       ilosc = R3(ilosc - czesc);
-      const int pmId = q.GetField(0)->GetAsInteger();
+      uzyte.Add(pmId);
       DodajRozPrtMag(Wykazy, towId, pmId, 0, dokId, kolejnosc, czesc, dzien);
       PrzeliczPartie(Wykazy, towId, pmId, true, true, false);
     }
@@ -147,28 +153,56 @@ void TDmTRVRozliczanieDokumentu::ZwrocDoWydan(TVelListOfIntegers* lista, int tow
                                               int magId) {
   if (!(ilosc > 0) || lista->GetCount() == 0 || (typDok != 7 && typDok != 8 && typDok != 80)) return;
   TTRVTransakcja transakcja(Wykazy->Baza);
-  for (int i = 0; i < lista->GetCount() && ilosc > 0; ++i) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  // The line's quantity per lot, kept up to date as it is placed, and what
+  // the issues took from each lot, summed over their lines: an issue that
+  // took one lot on several lines gives that lot back through one row.
+  std::map<int, Extended> ruch, wydano;
+  {
     TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
+    baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText("select PMId, IloscPrt from RozPrtMag\r\nwhere DokId = " + IntToStr(dokId) +
+                        " and Kolejnosc = " + IntToStr(kolejnosc) + " and Znaczenie = 0 and TowId = " +
+                        IntToStr(towId));
+    q.Open();
+    for (; !q.GetEof(); q.Next()) {
+      Extended& r = ruch[q.GetField(0)->GetAsInteger()];
+      r = R3(r + IloscZPola(q.GetField(1), true));
+    }
+  }
+  TVelSetOfIntegers wydania(10);
+  for (int i = 0; i < lista->GetCount() && ilosc > 0; ++i) {
+    // An issue named twice by the look-up counts once.
+    if (wydania.Contains(lista->GetValues(i))) continue;
+    wydania.Add(lista->GetValues(i));
+    TKMQuery q;
+    baza->PowiazQuery(&q);
     q.GetSQL()->SetText(
-        "select RPM.PMId, RPM.IloscPrt as Wydano,\r\n"
-        " (select top 1 IloscPrt from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 0"
-        " and DokId = " +
-        IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
-        ") as RuchTowaru\r\n"
+        "select PM.PMId, sum(RPM.IloscPrt) as Wydano\r\n"
         "from RozPrtMag RPM, PrtMag PM\r\n"
         "where RPM.DokId = " +
         IntToStr(lista->GetValues(i)) + " and RPM.Znaczenie = 0 and RPM.TowId = " + IntToStr(towId) +
         " and RPM.IloscPrt <> 0.0\r\n"
         "and   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId and PM.MagId = " +
-        IntToStr(magId) + " and PM.Status <> 0\r\norder by RPM.DokId, RPM.Kolejnosc, RPM.Znaczenie, RPM.PMId");
+        IntToStr(magId) +
+        " and PM.Status <> 0\r\ngroup by PM.TowId, PM.PMId\r\norder by min(RPM.Kolejnosc), PM.PMId");
     q.Open();
     for (; !q.GetEof() && ilosc > 0; q.Next()) {
-      TMField* ruch = q.FieldByName("RuchTowaru");
-      const Extended miejsce = R3(-IloscZPola(q.FieldByName("Wydano"), true) - IloscZPola(ruch, true));
+      const int pmId = q.GetField(0)->GetAsInteger();
+      Extended& w = wydano[pmId];
+      w = R3(w + IloscZPola(q.GetField(1), true));
+      const auto jest = ruch.find(pmId);
+      const Extended obecnie = jest == ruch.end() ? 0 : jest->second;
+      const Extended miejsce = R3(-w - obecnie);
       const Extended czesc = miejsce >= ilosc ? ilosc : miejsce;
       if (!(czesc > 0)) continue;
-      ZmienRuch(Wykazy, ruch, towId, q.FieldByName("PMId")->GetAsInteger(), dokId, kolejnosc, czesc, dzien);
+      if (jest == ruch.end())
+        DodajRozPrtMag(Wykazy, towId, pmId, 0, dokId, kolejnosc, czesc, dzien);
+      else
+        UstawIloscRozPrtMag(Wykazy, towId, pmId, 0, dokId, kolejnosc, R3(obecnie + czesc));
+      PrzeliczPartie(Wykazy, towId, pmId, true, true, false);
+      ruch[pmId] = R3(obecnie + czesc);
       ilosc = R3(ilosc - czesc);
     }
   }

@@ -2,9 +2,12 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
 
 #include <memory>
 
@@ -105,4 +108,30 @@ void ZainstalujProfilePrtMagListyTowarow() {
                                     return p ? p->Nazwa : AnsiString();
                                   },
                                   ZwolnijListeProfiliPrtMag});
+}
+
+TTRVDanePartiiTowaru DanePartiiTowaru(TDmTRVWDWykazy* wykazy, int towId) {
+  TTRVDanePartiiTowaru dane;
+  auto calkowita = [](TMField* p) { return p->GetIsNull() ? 0 : p->GetAsInteger(); };
+  if (TTRVBuforTowarow* bufor = wykazy->BuforTowarow) {
+    TTRVBlokadaTowaru blokada(bufor, towId);
+    if (blokada.Jest()) {
+      dane.Profil = calkowita(bufor->FieldByName("ObslugaPartii"));
+      dane.TerminWaznosci = calkowita(bufor->FieldByName("TermWazn"));
+      dane.CenaEw = CenaZPola(bufor->FieldByName("CenaEw"));
+      return dane;
+    }
+  }
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText("select ObslugaPartii, TermWazn, CenaEw from Towar where TowId = " + IntToStr(towId));
+  q.Open();
+  if (q.GetEof())
+    throw Exception("Brak towaru w bazie danych (id towaru: " + IntToStr(towId) +
+                    "). Nie można rozliczyć partii pozycji dokumentu.");
+  dane.Profil = calkowita(q.GetField(0));
+  dane.TerminWaznosci = calkowita(q.GetField(1));
+  dane.CenaEw = CenaZPola(q.GetField(2));
+  return dane;
 }

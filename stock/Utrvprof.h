@@ -49,5 +49,17 @@ bool WczytajProfilPrtMag(TTRVProfilPrtMag* profil, TMConfig* config, int nr);
 // The parameter "A" + nr in two digits + "_" + the trimmed key; null when missing.
 TMCfgParam* ParametrProfiluPrtMag(TMConfig* config, int nr, const AnsiString& klucz);
 
+// What the lots take from a goods item: its lot profile number
+// (ObslugaPartii, NULL 0), shelf life in days (TermWazn, NULL 0) and
+// purchase price (CenaEw).
+struct TTRVDanePartiiTowaru {
+  int Profil = 0;
+  int TerminWaznosci = 0;
+  Extended CenaEw = 0;
+};
+// From the goods buffer when it holds the item, else from Towar; a goods id
+// found in neither raises an Exception naming it.
+TTRVDanePartiiTowaru DanePartiiTowaru(TDmTRVWDWykazy* wykazy, int towId);
+
 // Makes these profiles the goods list's (its lot-handling column).
 void ZainstalujProfilePrtMagListyTowarow();

@@ -134,16 +134,7 @@ TTRVStanRemTowar* TTRVStanyRemanentu::ZnajdzLubDodajTowar(int towId, bool& dodan
     if (!Profile) {
       wPartiach = false;
     } else {
-      int profil = 0;
-      TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
-      struct TBlokada {
-        TTRVBuforTowarow* b;
-        ~TBlokada() { b->Odblokuj(); }
-      } blokada{bufor};
-      bufor->ZablokujNaTowarze(towId);
-      TMField* p = bufor->FieldByName("ObslugaPartii");
-      profil = p->GetIsNull() ? 0 : p->GetAsInteger();
-      wPartiach = PodajProfilPrtMag(Profile, profil)->PartieWOkresieOtwartym;
+      wPartiach = PodajProfilPrtMag(Profile, DanePartiiTowaru(Wykazy, towId).Profil)->PartieWOkresieOtwartym;
     }
   }
   auto* t = new TTRVStanRemTowar(towId, wPartiach);

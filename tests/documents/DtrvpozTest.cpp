@@ -259,6 +259,13 @@ TEST_F(Pozycje, ValuesOfOneLine) {
        0, 0},
       {"value-entered, no issue", "4 as Metoda, 5 as IloscPlus, 0 as IloscMinus, 300 as Wartosc, 2300 as Stawka", 6, 2, 0,
        0},
+      // Quantities that cancel out leave nothing to share the value by: it stays as entered.
+      {"value-entered, cancelled, receipts", "4 as Metoda, 5 as IloscPlus, -5 as IloscMinus, 300 as Wartosc, 2300 as Stawka",
+       3, 2, 300.00, 69.00},
+      {"value-entered, cancelled, issues", "2 as Metoda, -5 as IloscPlus, 5 as IloscMinus, 300 as Wartosc, 2300 as Stawka",
+       6, 3, 300.00, 69.00},
+      {"value-entered, cancelled, net", "5 as Metoda, 5 as IloscPlus, -5 as IloscMinus, 300 as Wartosc, 2300 as Stawka",
+       0, 2, 300.00, 69.00},
       {"signed value, issue", "9 as Metoda, -50 as Wartosc, 800 as Stawka", 6, 2, 50.00, 4.00},
       {"signed value, receipt kind", "9 as Metoda, -50 as Wartosc, 800 as Stawka", 3, 2, 0, 0},
       {"signed value, net kind", "9 as Metoda, -50 as Wartosc, 800 as Stawka", 0, 2, -50.00, -4.00},

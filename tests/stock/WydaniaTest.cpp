@@ -5,8 +5,10 @@
 #include "stock/Dtrvrozl.h"
 #include "tests/stock/PartieTestBase.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvbuft.h"
 #include "vcl/core/DateUtils.h"
 
+#include <memory>
 #include <string>
 
 using trvtest::PartieTest;
@@ -144,6 +146,90 @@ TEST_F(Wydania, ACustomerReturnGoesBackIntoTheIssuesLots) {
   baza->ExecSQL("update PozDok set IloscPlus = 5 where DokId = 10");
   Rozlicz(10);
   EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|3", "2|2"}));
+}
+
+TEST_F(Wydania, ACustomerReturnGivesBackALotTheIssueTookOnTwoLinesThroughOneRow) {
+  Partia(1, 10, "45300", 1);
+  baza->ExecSQL("insert into Dok (DokId, TypDok, MagId, Data, KolejnyWDniu, Aktywny) values (20, 5, 1, 45350, 1, 1),"
+                " (30, 33, 1, 45351, 1, 1)");
+  baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) values"
+                " (1, 1, 0, 20, 1, -3), (1, 1, 0, 20, 2, -3)");
+  baza->ExecSQL("update PrtMag set Pozostalo = 4 where PMId = 1");
+  baza->ExecSQL("insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId) values (30, 1, 20), (30, 2, 10)");
+  Dokument(10, 7, "45400", 1);
+  Linia(10, 5, 0);
+  Rozlicz(10);
+  EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|5"}));
+  EXPECT_EQ(Wiersz("select Pozostalo from PrtMag where PMId = 1"), "9");
+  // Saved at 4 and again: the one row follows, the lot keeps 10 - 6 + 4.
+  baza->ExecSQL("update PozDok set IloscPlus = 4 where DokId = 10");
+  for (int i = 0; i < 2; ++i) {
+    Rozlicz(10);
+    EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|4"})) << i;
+    EXPECT_EQ(Wiersz("select Pozostalo from PrtMag where PMId = 1"), "8") << i;
+  }
+  // At 6 the lot takes back all the issue took from it.
+  baza->ExecSQL("update PozDok set IloscPlus = 6 where DokId = 10");
+  Rozlicz(10);
+  EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|6"}));
+  EXPECT_EQ(Wiersz("select Pozostalo from PrtMag where PMId = 1"), "10");
+}
+
+TEST_F(Wydania, AReturnToTheSupplierTakesALotTheDeliveryFilledOnTwoLinesOnce) {
+  // Lot 1 got 4 and 6 from two lines of delivery 901; an earlier return took
+  // 7, so the deliveries left 3. Lot 2 of the same supplier and price has 10.
+  baza->ExecSQL("insert into Dok (DokId, TypDok, MagId, Data, KolejnyWDniu, Aktywny) values (901, 2, 1, 45300, 1, 1),"
+                " (950, 4, 1, 45310, 1, 1)");
+  Partia(1, 4, "45300", 1, 2, "null", "7");
+  Partia(2, 10, "45301", 1, 2, "null", "7");
+  baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) values"
+                " (1, 1, 0, 901, 2, 6), (1, 1, 0, 950, 1, -7)");
+  baza->ExecSQL("update PrtMag set Pozostalo = 3 where PMId = 1");
+  Dokument(10, 4, "45400", 1, 7);
+  baza->ExecSQL("insert into Zaleznosc values (10, 901)");
+  Linia(10, 0, 5, 2);
+  Rozlicz(10);
+  EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|-3", "2|-2"}));
+  EXPECT_EQ(Wiersz("select Pozostalo from PrtMag where PMId = 1"), "0");
+  EXPECT_EQ(Wiersz("select Pozostalo from PrtMag where PMId = 2"), "8");
+  // Saved again unchanged: the rows stay.
+  Rozlicz(10);
+  EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|-3", "2|-2"}));
+}
+
+TEST_F(Wydania, GoodsTheBufferDoesNotHoldAreReadFromTheDatabase) {
+  // Profile 1 takes no lots; goods 2 and 3 come after the buffer was read.
+  baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A01_Nazwa', 'Bez')");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, ObslugaPartii) values (2, 'Kefir', 1), (3, 'Ser', 0)");
+  modul = MakeDataModule<TDmTRVRozliczanieDokumentu>(nullptr, wykazy.get());
+  Dokument(10, 2, "45400", 1);
+  baza->ExecSQL("insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, IloscMinus, CenaPoRab,"
+                " Stawka, TypTowaru) values (10, 1, 1, 2, 2, 5, 0, 2, 2300, 0), (10, 2, 2, 3, 2, 4, 0, 2, 2300, 0)");
+  Rozlicz(10);
+  EXPECT_EQ(Wiersze("select TowId, Kolejnosc, IloscPrt from RozPrtMag where Znaczenie = 0 and DokId = 10"),
+            (std::vector<std::string>{"3|2|4"}));
+  // A line of goods that exists nowhere refuses the settlement, naming it.
+  baza->ExecSQL("insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, IloscMinus, CenaPoRab,"
+                " Stawka, TypTowaru) values (10, 3, 3, 77, 2, 1, 0, 2, 2300, 0)");
+  try {
+    Rozlicz(10);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Brak towaru w bazie danych (id towaru: 77). Nie można rozliczyć partii pozycji dokumentu.");
+  }
+}
+
+TEST_F(Wydania, ABufferNeverReadAsksTheDatabase) {
+  auto bufor = std::make_unique<TTRVBuforTowarow>(nullptr, baza.get());
+  TTRVBuforTowarow* dawny = wykazy->BuforTowarow;
+  wykazy->BuforTowarow = bufor.get();
+  modul = MakeDataModule<TDmTRVRozliczanieDokumentu>(nullptr, wykazy.get());
+  Partia(1, 10, "45300", 1);
+  Dokument(10, 10, "45400", 1);
+  Linia(10, 0, 4);
+  Rozlicz(10);
+  wykazy->BuforTowarow = dawny;
+  EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|-4"}));
 }
 
 TEST_F(Wydania, AReturnedReceiptIsFoundByItsNumberTakenLiterally) {
