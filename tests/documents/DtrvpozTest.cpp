@@ -498,6 +498,47 @@ TEST_F(Sumy, ThePerRateVatStepFollowsSetting331) {
   }
 }
 
+// The columns as stored (4 decimals), not as the 2-decimal readers show them:
+// every figure is rounded where the rules round it, and no further.
+TEST_F(Sumy, StoredColumnsAreRoundedWhereTheRulesRoundThem) {
+  const struct {
+    const char* opis;
+    int ustawienie331;
+    bool partie;
+    std::vector<TLinia> linie;
+    const char* kolumna;
+    double oczekiwana;
+  } przypadki[] = {
+      // 0.76 at 23 %: VAT 0.1748 of the rate's net is 0.17 at 2 decimals.
+      {"per-rate VAT of one line", 1, false, {{1, 0, 0.76, 2300}}, "Podatek", 0.17},
+      // Three lines of 0.33: the rate's VAT 0.2277 becomes 0.23, the lines' own 0.24.
+      {"per-rate VAT of three lines", 1, false, {{1, 0, 0.33, 2300}, {1, 0, 0.33, 2300}, {1, 0, 0.33, 2300}},
+       "Podatek", 0.23},
+      {"the lines' VAT without the per-rate step", 0, false,
+       {{1, 0, 0.33, 2300}, {1, 0, 0.33, 2300}, {1, 0, 0.33, 2300}}, "Podatek", 0.24},
+      // Halves of a grosz go away from zero: 0.125 and 0.375 are exact in binary.
+      {"a half grosz up", 0, false, {{1, 0, 0.125, 0}}, "Netto", 0.13},
+      {"two halves", 0, false, {{1, 0, 0.125, 0}, {1, 0, 0.375, 0}}, "Netto", 0.51},
+      {"a half grosz of a return", 0, false, {{0, 1, 0.125, 0}}, "Netto", -0.13},
+      // Lots in use: warehouse values keep 6 decimals while summed and are
+      // stored with 4: 1.333 x 0.3333 = 0.4442889 -> 0.444289 -> 0.4443.
+      {"warehouse value with lots", 0, true, {{1.333, 0, 0.6666, 2300}}, "NettoMag", 0.4443},
+      {"warehouse values of two lines with lots", 0, true, {{1.333, 0, 0.6666, 2300}, {1.333, 0, 0.6666, 2300}},
+       "NettoMag", 0.8886},
+      // Without lots the same line's warehouse value has 2 decimals.
+      {"warehouse value without lots", 0, false, {{1.333, 0, 0.6666, 2300}}, "NettoMag", 0.44},
+  };
+  for (const auto& c : przypadki) {
+    Natywnie(c.partie ? "insert or ignore into Upgrade (Nr) values (117);" : "delete from Upgrade where Nr = 117;");
+    Ustaw(331, c.ustawienie331);
+    d->Nowy();
+    TDmTRVPozycjeDok* p = Dokument(1, c.linie);
+    p->PrzeliczDokument(false, nullptr, 0);
+    EXPECT_NEAR(static_cast<double>(d->Query->FieldByName(c.kolumna)->GetAsExtended()), c.oczekiwana, 1e-9)
+        << c.opis;
+  }
+}
+
 TEST_F(Sumy, AnImposedRateTakesTheDocumentValuesOnly) {
   Ustaw(331, 0);
   d->Nowy();

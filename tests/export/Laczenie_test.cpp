@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <string>
@@ -308,6 +310,128 @@ TEST(Laczenie, AmountOrdersHoldBeyondTheIntegerRangeOfGrosze) {
   EXPECT_GT(PorownajKwotyMalejaco(&a, &b), 0);
   EXPECT_EQ(PorownajKwotyRosnaco(&a, &a), 0);
 }
+
+// ------------------------------------------------------------ boundaries
+// Each case stands on one side of a rule's boundary: a sum that must stay
+// above zero (exactly zero, one grosz above, one below) and a title that may
+// reach 140 characters or must stay under 140 (at the limit, one under, one over).
+
+// A title of n characters starting with the prefix.
+std::string Tytul(const std::string& poczatek, std::size_t n) { return poczatek + std::string(n - poczatek.size(), 'x'); }
+
+struct Granica {
+  const char* nazwa;
+  std::vector<Dok> faktury, korekty;
+  std::deque<bool> odpowiedzi;
+  std::vector<std::pair<std::string, long long>> przelewy;  // title, grosze
+  std::vector<std::string> pytania;
+};
+
+std::vector<Granica> PrzypadkiGranic() {
+  const std::string k9 = Tytul("K/", 9), fa100 = Tytul("FA/", 100), fa130 = Tytul("FA/", 130), fa131 = Tytul("FA/", 131);
+  const std::string kb29 = Tytul("KB/", 29), kb30 = Tytul("KB/", 30);
+  const std::string f35 = Tytul("FB/", 35), f36 = Tytul("FB/", 36), f37 = Tytul("FB/", 37);
+  const std::string z70 = Tytul("FA/", 70), z69 = Tytul("FB/", 69), z70b = Tytul("FB/", 70);
+  return {
+      // The attempt: invoices are added until the sum is above zero.
+      {"AttemptReachingExactlyZeroFails", {{100, "FA/1"}}, {{-100, "K/1"}}, {false}, {}, {Ostatnie}},
+      {"AttemptAtZeroTakesTheNextInvoice", {{100, "FA/1"}, {50, "FA/2"}}, {{-100, "K/1"}}, {}, {{"K/1,FA/1,FA/2", 5000}}, {}},
+      {"AttemptOneGroszAboveZeroGoesOut", {{100.01, "FA/1"}}, {{-100, "K/1"}}, {}, {{"K/1,FA/1", 1}}, {}},
+      {"AttemptOneGroszBelowZeroFails", {{99.99, "FA/1"}}, {{-100, "K/1"}}, {true}, {{"FA/1", 9999}}, {Ostatnie}},
+      // The widening: a further correction is taken only while the sum stays above zero.
+      {"WideningToExactlyZeroLeavesTheCorrection",
+       {{100, "FA/1"}},
+       {{-60, "K/1"}, {-40, "K/2"}},
+       {true},
+       {{"K/1,FA/1", 4000}},
+       {Niektorych}},
+      {"WideningToOneGroszAboveZeroTakesIt", {{100, "FA/1"}}, {{-60, "K/1"}, {-39.99, "K/2"}}, {}, {{"K/1,K/2,FA/1", 1}}, {}},
+      {"WideningToOneGroszBelowZeroLeavesIt",
+       {{100, "FA/1"}},
+       {{-60, "K/1"}, {-40.01, "K/2"}},
+       {true},
+       {{"K/1,FA/1", 4000}},
+       {Niektorych}},
+      // The attempt's title may reach 140 characters.
+      {"AttemptTitleOf140Fits", {{100, fa130}}, {{-10, k9}}, {}, {{k9 + "," + fa130, 9000}}, {}},
+      {"AttemptTitleOf141Fails", {{100, fa131}}, {{-10, k9}}, {true}, {{fa131, 10000}}, {Ostatnie}},
+      // A further correction's title may reach 140 characters.
+      {"WideningCorrectionTitleOf140IsTaken",
+       {{100, fa100}},
+       {{-10, k9}, {-5, kb29}},
+       {},
+       {{k9 + "," + kb29 + "," + fa100, 8500}},
+       {}},
+      {"WideningCorrectionTitleOf141IsLeft",
+       {{100, fa100}},
+       {{-10, k9}, {-5, kb30}},
+       {true},
+       {{k9 + "," + fa100, 9000}},
+       {Niektorych}},
+      // An invoice taken in to make room for a correction must keep the title under 140.
+      {"InvoiceForACorrectionAt139IsTaken",
+       {{100, fa100}, {50, f35}},
+       {{-95, "KA"}, {-10, "KB"}},
+       {true},
+       {{"KA," + fa100 + "," + f35, 5500}},
+       {Niektorych}},
+      {"InvoiceForACorrectionAt140IsNot",
+       {{100, fa100}, {50, f36}},
+       {{-95, "KA"}, {-10, "KB"}},
+       {},
+       {{"KA," + fa100, 500}, {"KB," + f36, 4000}},
+       {}},
+      // With no correction left, invoices join while the title stays under 140.
+      {"LastInvoicesAt139Join", {{100, fa100}, {50, f35}}, {{-10, "KA"}}, {}, {{"KA," + fa100 + "," + f35, 14000}}, {}},
+      {"LastInvoicesAt140GoOutAlone",
+       {{100, fa100}, {50, f36}},
+       {{-10, "KA"}},
+       {},
+       {{"KA," + fa100, 9000}, {f36, 5000}},
+       {}},
+      {"LastInvoicesAt141GoOutAlone",
+       {{100, fa100}, {50, f37}},
+       {{-10, "KA"}},
+       {},
+       {{"KA," + fa100, 9000}, {f37, 5000}},
+       {}},
+      // Plain combining: the joined title may reach 140 characters.
+      {"CombinedTitleOf140IsOneTransfer", {{100, z70}, {50, z69}}, {}, {}, {{z70 + "," + z69, 15000}}, {}},
+      {"CombinedTitleOf141IsTwoTransfers", {{100, z70}, {50, z70b}}, {}, {}, {{z70, 10000}, {z70b, 5000}}, {}},
+  };
+}
+
+void PrintTo(const Granica& g, std::ostream* os) { *os << g.nazwa; }
+
+class Granice : public ::testing::TestWithParam<Granica> {};
+
+TEST_P(Granice, GroupGoesOutAsTheRulesSay) {
+  const Granica& g = GetParam();
+  auto f = Lista(g.faktury, true);
+  auto k = Lista(g.korekty, false);
+  Zapis zapis;
+  zapis.odpowiedzi = g.odpowiedzi;
+  ObsluzGrupe(f.get(), k.get(), zapis.Zdarzenia());
+  std::vector<std::pair<std::string, long long>> przelewy;
+  for (const Przelew& p : zapis.przelewy) przelewy.emplace_back(p.tytul, std::llround(static_cast<double>(p.grosze)));
+  EXPECT_EQ(przelewy, g.przelewy);
+  EXPECT_EQ(zapis.pytania, g.pytania);
+  EXPECT_TRUE(zapis.odpowiedzi.empty());
+  // What is settled is exactly what went out.
+  std::vector<std::string> wyslane;
+  for (const auto& p : g.przelewy) {
+    std::size_t od = 0;
+    for (std::size_t i; (i = p.first.find(',', od)) != std::string::npos; od = i + 1) wyslane.push_back(p.first.substr(od, i - od));
+    wyslane.push_back(p.first.substr(od));
+  }
+  std::vector<std::string> rozliczone = zapis.rozliczone;
+  std::sort(wyslane.begin(), wyslane.end());
+  std::sort(rozliczone.begin(), rozliczone.end());
+  EXPECT_EQ(rozliczone, wyslane);
+}
+
+INSTANTIATE_TEST_SUITE_P(Laczenie, Granice, ::testing::ValuesIn(PrzypadkiGranic()),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 // ---------------------------------------------------------------- one by one
 

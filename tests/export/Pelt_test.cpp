@@ -144,6 +144,36 @@ TEST(PeltLaczenie, TheEditionChoosesUnitLimitAndConversion) {
   EXPECT_EQ(r[0].Tytul.size(), 8u);
 }
 
+// A number joins while the title is shorter than the limit, and the title is
+// then cut to its length: 34 characters join, 35 do not; 140 stay, 141 are cut.
+TEST(PeltLaczenie, TitleLimitsAtTheirBoundaries) {
+  const struct {
+    const char* nazwa;
+    int limit, obciecie;
+    size_t pierwszy;  // length of the first number
+    size_t dlugosc;   // of the title
+  } przypadki[] = {
+      {"33 under 35 joins", 35, 140, 33, 33 + 2 + 5},
+      {"34 under 35 joins", 35, 140, 34, 34 + 2 + 5},
+      {"35 at 35 does not join", 35, 140, 35, 35},
+      {"joined 140 stays whole", 140, 140, 133, 140},
+      {"joined 141 is cut to 140", 140, 140, 134, 140},
+      {"joined 139 stays whole", 140, 140, 132, 139},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string pierwszy(p.pierwszy, 'A');
+    TVelListOfIntegers k;
+    const auto r = Gromadz({false, p.limit, p.obciecie, false}, {{3, 1, pierwszy.c_str(), 0}, {3, 1, "FZ/99", 1}}, k);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Tytul.size(), p.dlugosc);
+    EXPECT_EQ(r[0].Tytul.substr(0, p.pierwszy), pierwszy);
+    if (p.dlugosc > p.pierwszy) {
+      EXPECT_EQ(r[0].Tytul.substr(p.pierwszy, 2), ", ");
+    }
+  }
+}
+
 // ---------------------------------------------------------------- the window
 
 class Pelt : public PeltTest {
