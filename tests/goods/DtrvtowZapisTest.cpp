@@ -685,6 +685,19 @@ TEST_F(ZapisTowaru, RestorationAsksOnlyForAMissingRate) {
   EXPECT_EQ(Kolumna("select Kod from RejestrZmian"), std::vector<std::string>{"203"});
 }
 
+// An id without a goods row is neither deleted nor restored: the error names
+// it and the change log stays empty.
+TEST_F(ZapisTowaru, DeletionAndRestorationRefuseAnIdWithoutAnItem) {
+  for (const auto& krok : std::vector<std::function<void()>>{[&] { UsunTowar(wykazy.get(), 404); },
+                                                             [&] { PrzywrocTowar(wykazy.get(), 404); }}) {
+    const Blad b = Przechwyc(krok);
+    EXPECT_EQ(b.kod, 2001);
+    EXPECT_EQ(b.komunikat, "Brak obiektu w bazie danych");
+  }
+  EXPECT_TRUE(Kolumna("select Kod from RejestrZmian").empty());
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
 }  // namespace
 
 namespace {
