@@ -362,6 +362,29 @@ TEST_F(PostepTest, PrzerwijAsksTheStepToStopAndTheCallAnswersFalse) {
   EXPECT_TRUE(TakeExceptions().empty()) << "the silent abort is not shown";
 }
 
+// The window left (here abandoned by the person's hook) while the step
+// still runs: the step's question comes while the service waits for the
+// worker to end, and the service answers it instead of waiting for ever.
+TEST_F(PostepTest, AQuestionOfTheStepAfterTheWindowHasGoneIsStillAnswered) {
+  std::atomic<bool> opuszczone{false};
+  auto zwykly = Application->Script.ModalHook;
+  Application->Script.ModalHook = [&](TCustomForm* f) {
+    if (!dynamic_cast<TFmTRVProgress*>(f)) return zwykly(f);
+    opuszczone = true;
+    return false;
+  };
+  script.AnswerBox(IDNO);
+  std::atomic<int> odpowiedz{0};
+  EXPECT_FALSE(UruchomZPostepem(nullptr, true, nullptr, [&](TFmTRVProgress*) {
+    while (!opuszczone) Sleep(2);
+    Sleep(20);
+    odpowiedz = Application->MessageBox("Czy kontynuować zapis ?", "Pytanie", MB_YESNO | MB_ICONQUESTION);
+  }));
+  EXPECT_EQ(odpowiedz, IDNO);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy kontynuować zapis ?");
+}
+
 TEST_F(PostepTest, PrzerwijDoesNothingWhileTheWindowIsInvisibleOrStoppingIsNotAllowed) {
   for (bool moznaPrzerwac : {true, false}) {
     SCOPED_TRACE(moznaPrzerwac);
