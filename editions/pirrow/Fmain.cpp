@@ -43,7 +43,7 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do systemu DefCom 2000");
   std::error_code blad;
-  EdKatalogWymiany->SetText(AnsiString(std::filesystem::current_path(blad).string()).substr(0, 200));
+  EdKatalogWymiany->SetText(vcl::utf8::Left(std::filesystem::current_path(blad).string(), 200));
   EdPlikEksportu->SetText("Przelewy.txt");
   SaveDialog->SetFilter(
       "Pliki DefCom (Przelewy*.txt)|Przelewy*.txt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*");
