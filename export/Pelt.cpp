@@ -96,6 +96,10 @@ void DolaczDokument(std::vector<RekordLaczenia>& rekordy, TVelListOfIntegers& ko
   r.Data = data;
 }
 
+Extended KwotaLaczenia(const RekordLaczenia& rekord, const TZasadyLaczenia& zasady) {
+  return zasady.WGroszach ? CaleGrosze(rekord.Kwota) : KwotaDoGrosza(rekord.Kwota);
+}
+
 TPostepPelt::TPostepPelt(TFmTRVProgress* okno, const AnsiString& tekst, int ilosc) : okno_(okno), ilosc_(ilosc) {
   if (!okno_) return;
   okno_->UstawTekst1(tekst);
@@ -781,7 +785,7 @@ void TFPeltBase::EksportPojedynczy(TFmTRVProgress* okno, const AnsiString& tekst
     const int dokId = WybraneDokumenty.GetValues(i);
     dok->Wczytaj(dokId);
     const Extended kwota = KwotaOtwarta(dok.get());
-    if (kwota < 0) continue;
+    if (GroszeKwoty(kwota) < 0) continue;
     kontrahent->Wczytaj(dok->GetKontrId());
     zapisane[static_cast<size_t>(i)] =
         zapisz(kontrahent.get(), dok->GetNrDok(), DataPlatnosci(dok.get(), Opcje), kwota);
@@ -861,12 +865,19 @@ void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zas
     postep.Krok(k);
     const RekordLaczenia& r = Laczenie[static_cast<size_t>(k)];
     kontrahent->Wczytaj(r.KontrId);
-    if (r.Kwota >= 0) {
-      const bool zapisano = zapisz(kontrahent.get(), r.Tytul, r.Data, r.Kwota);
+    // The sign of the total in whole grosze: invoices and corrections that
+    // cancel out make 0.00, however their floating sum ends.
+    const Extended kwota = KwotaLaczenia(r, zasady);
+    if (kwota >= 0) {
+      // A supplier whose transfer was not written is settled by no pass.
+      if (!zapisz(kontrahent.get(), r.Tytul, r.Data, kwota)) {
+        Lista2.Add(r.KontrId);
+        continue;
+      }
       // With a record the supplier's documents are settled together right
       // after its transfer.
       if (przebiegTrwa_) {
-        if (zapisano) Przebieg.Zapisano();
+        Przebieg.Zapisano();
         if (Opcje.Rozliczaj && static_cast<size_t>(k) < dokumentyLaczenia_.size())
           RozliczZapisane(dokumentyLaczenia_[static_cast<size_t>(k)]);
       }

@@ -145,7 +145,8 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
       postep.Krok(k);
       const pelt::RekordLaczenia& r = Laczenie[static_cast<size_t>(k)];
       kontrahent->Wczytaj(r.KontrId);
-      const Extended suma = TxfTools::Round(r.Kwota, 2);
+      // The sign of the total to the grosz, never of a floating sum.
+      const Extended suma = pelt::KwotaLaczenia(r, pelt::TZasadyLaczenia{});
       if (suma < 0) {
         Lista2.Add(r.KontrId);
         Komunikat("Suma płatności wybranych faktur dostawcy:\n" + vcl::utf8::Left(kontrahent->GetNazwa(), 70) +

@@ -58,6 +58,7 @@ public:
   }
   TZapisPrzelewu Zapis() {
     return [this](TDmTRVKontrahent* k, const AnsiString& tytul, TDateTime data, Extended kwota) {
+      if (Niezapisani.count(k->GetId())) return false;
       int r, m, d;
       DecodeDate(data, r, m, d);
       char tekst[64];
@@ -69,7 +70,9 @@ public:
   }
 
   pelt::TZasadyLaczenia Zasady;
-  std::function<void(TFmTRVProgress*)> PoZapisie, PoRozliczeniu;
+  // Suppliers whose transfer the writer does not write.
+  std::set<int> Niezapisani;
+  std::function<void(TFmTRVProgress*)> PrzedEksportem, PoZapisie, PoRozliczeniu;
   TFmTRVProgress* biezace = nullptr;
 };
 
@@ -441,6 +444,43 @@ TEST_F(Pelt, CombinedRunRefusesASupplierWhoseCorrectionsOutweighItsInvoices) {
   EXPECT_EQ(PolePlatnosci(103, "Zaplacono"), "100");
   EXPECT_EQ(PolePlatnosci(103, "Opcja1"), "0");
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 201"), "0");
+}
+
+// A supplier whose transfer the writer did not write is settled by neither
+// pass: the one in the run's record (the driver) nor the one after the walk.
+TEST_F(Pelt, ACombinedSupplierWhoseTransferWasNotWrittenIsNotSettled) {
+  for (const bool zPrzebiegiem : {true, false}) {
+    SCOPED_TRACE(zPrzebiegiem ? "with the run's record" : "the walk alone");
+    TFPeltProba* f = Start();
+    f->Niezapisani = {79};
+    if (zPrzebiegiem) {
+      WybierzDostawce(-1);
+      Oznacz({101, 102, 103, 201}, {101, 201});
+      script.AnswerBox(IDOK);
+      Eksport(f, plik());
+      script.VerifyAllUsed();
+      EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+      EXPECT_EQ(ReadFile(plik()), "Hurtownia Żak;FZ/101;20240313;300.00\r\n");
+    } else {
+      for (int id : {101, 201}) f->WybraneDokumenty.Add(id);
+      script.AcceptFile(plik());
+      ASSERT_TRUE(f->OtworzPlikEksportu());
+      f->Opcje = f->OpcjeZKontrolek();
+      f->EksportujLaczac(nullptr);
+      f->ZamknijPlikEksportu();
+      EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Hurtownia Żak;FZ/101;20240313;300.00\r\n");
+      ZakonczPlikEksportu(plik(), "", false);
+    }
+    EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
+    EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 201"), "0");
+    delete okno;
+    okno = nullptr;
+    dbPath = CreateTestDatabase(tmp.Path(), zPrzebiegiem ? "trv-a.db" : "trv-b.db");
+    setenv("TRV_DB", dbPath.c_str(), 1);
+    fs::remove(plik());
+    script.Clear();
+    script.Install();
+  }
 }
 
 TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFilesName) {
