@@ -519,7 +519,10 @@ void TFPeltBase::Eksport() {
     const bool zapisywany = przebiegTrwa_;
     const bool laczac = Opcje.Laczac;
     bool udany = false;
+    bool odsuniety = false;
     try {
+      // The name holds no earlier file while the run writes.
+      odsuniety = OdsunPoprzedniPlik(SciezkaPlikuEksportu);
       Przebieg.Rozpocznij(przebiegTrwa_ && Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
                           pliki.SciezkaArchiwum, pliki.Domknij);
       // 3. The export operation on the worker thread.
@@ -536,6 +539,10 @@ void TFPeltBase::Eksport() {
     } catch (...) {
       ZamknijPlikEksportu();
       ZakonczPlikiEksportu(false);
+      if (odsuniety && zapisanoCzesc_)
+        UsunPoprzedniPlik(SciezkaPlikuEksportu);
+      else if (odsuniety)
+        Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
       ZapiszKonfiguracjeEksportu();
       throw;
     }
@@ -549,16 +556,19 @@ void TFPeltBase::Eksport() {
         ZapiszKonfiguracjeEksportu();
         throw;
       }
+      if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
     } else {
       ZakonczPlikiEksportu(false);
-      if (zapisywany) {
-        if (zapisanoCzesc_)
-          Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, pliki.SciezkaArchiwum,
-                                                               Przebieg.Czesc(), Rozliczone),
-                                  "Uwaga", MB_OK | MB_ICONWARNING);
-      } else if (!Rozliczone.empty()) {
+      if (zapisywany && zapisanoCzesc_) {
+        if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
+        Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, pliki.SciezkaArchiwum,
+                                                             Przebieg.Czesc(), Rozliczone),
+                                "Uwaga", MB_OK | MB_ICONWARNING);
+      } else if (!zapisywany && !Rozliczone.empty()) {
         Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+      } else if (odsuniety) {
+        Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
       }
     }
   }

@@ -498,6 +498,45 @@ TEST_F(Hollin, AFailedRunLeavesATableOfTheSettledTransfersAndSaysSo) {
   EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
 }
 
+// A run that settles nothing leaves no table, and the earlier table of the
+// name is moved aside, not left as if it were this run's.
+TEST_F(Hollin, AFailedFirstSettlementMovesTheEarlierTableAsideAndSaysSo) {
+  Przygotuj([](TTRVBazaDanych& b) {
+    Dane(b);
+    Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
+  });
+  auto* f = Otworz<THollinZBledem>();
+  f->EdKatalogWymiany->SetText(wymiana);
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->rozliczen = 1;
+  WriteFile(plik(), "poprzednia tabela");
+  WybierzDostawce(-1);
+  Oznacz({101}, {101});
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu " + plik() +
+                                               " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
+                                               "przeniesiono do " + plik() + ".poprzedni; nie pochodzi z tego "
+                                               "eksportu."});
+  ASSERT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.dbf.poprzedni"});
+  EXPECT_EQ(ReadFile(plik() + ".poprzedni"), "poprzednia tabela");
+  EXPECT_TRUE(Platnosci().empty());
+  // The next run that writes its table leaves only it.
+  f->rozliczen = 5;
+  script.Clear();
+  script.Install();
+  WybierzDostawce(-1);
+  Oznacz({101}, {101});
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.dbf", "Przelewy.dbf.poprzedni"}))
+      << "an earlier run's file moved aside stays until a run moves another";
+}
+
 TEST_F(Hollin, TheWindowLooksFinished) {
   TFrmMain* f = Start();
   QImage obraz = Grab(f);
