@@ -14,7 +14,7 @@
 #include "export/Plkonwer.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mfile.h"
-#include "qx7tools/Mexcept.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexever.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
@@ -530,10 +530,11 @@ void TFPeltBase::Eksport() {
         doKonca = true;
       }) || doKonca;
     } catch (...) {
-      ZamknijPlikEksportu();
-      ZakonczPlikiEksportu(false);
-      ZapiszKonfiguracjeEksportu();
-      throw;
+      CleanUpAndRethrow([this] {
+        ZamknijPlikEksportu();
+        ZakonczPlikiEksportu(false);
+        ZapiszKonfiguracjeEksportu();
+      });
     }
     ZamknijPlikEksportu();
     if (udany) {
@@ -542,8 +543,7 @@ void TFPeltBase::Eksport() {
       try {
         ZakonczPlikiEksportu(true);
       } catch (...) {
-        ZapiszKonfiguracjeEksportu();
-        throw;
+        CleanUpAndRethrow([this] { ZapiszKonfiguracjeEksportu(); });
       }
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
     } else {
