@@ -16,7 +16,9 @@
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "prices/Utrvkart.h"
+#include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbuft.h"
@@ -29,6 +31,8 @@
 #include <QImage>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +43,37 @@ constexpr int kTypReklamacja = 24;
 constexpr int kTypFakturaDoParagonu = 36;
 
 int Ustawienie(TDmTRVWDWykazy* wykazy, int numer) { return wykazy->GetParam(numer, true)->GetAsInteger(); }
+
+const char* const kTytulWciagania = "Wciąganie paragonu na dokument";
+
+// The receipt number stands in text 29 of the document as one of the
+// numbers that the pulls joined with ", ".
+bool CzyNumerWTekscie(const AnsiString& tekst, const AnsiString& numer) {
+  const AnsiString t = Trim(tekst);
+  const AnsiString n = Trim(numer);
+  if (n.empty() || t.size() < n.size()) return false;
+  if (t == n) return true;
+  const AnsiString sep = ", ";
+  if (t.compare(0, n.size() + sep.size(), n + sep) == 0) return true;
+  if (t.size() >= n.size() + sep.size() && t.compare(t.size() - n.size() - sep.size(), AnsiString::npos, sep + n) == 0)
+    return true;
+  return t.find(sep + n + sep) != AnsiString::npos;
+}
+
+// Refuses, with a message, a receipt already pulled onto the document.
+bool OdmowJuzWciagniety(TDmTRVDokument* dokument, const AnsiString& numer) {
+  if (!CzyNumerWTekscie(dokument->GetTekst(29), numer)) return false;
+  Application->MessageBox("Paragon " + Trim(numer) + " został już wciągnięty na ten dokument.\r\n"
+                          "Nie można wciągnąć go drugi raz.",
+                          kTytulWciagania, MB_OK | MB_ICONWARNING);
+  return true;
+}
+
+// The text of an exception for a message.
+AnsiString TekstBledu(const std::exception* e) {
+  const EMException::Texts t = EMException::TextsOf(e);
+  return Trim(t.message);
+}
 
 }  // namespace
 
@@ -272,6 +307,7 @@ bool TFmTRVImportParagonu::DodajParagonZDrukarki(int dokId, bool zbijac) {
   TDmTRVWDWykazy* wykazy = Dokument->Wykazy;
   auto paragon = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   paragon->Wczytaj(dokId);
+  if (OdmowJuzWciagniety(Dokument, paragon->GetNrDok())) return false;
 
   const int typCelu = Dokument->GetTypDok();
   if (typCelu == kTypFakturaDoParagonu || typCelu == kTypZwrot) {
@@ -396,58 +432,117 @@ bool TFmTRVImportParagonu::WciagnijPozycje() {
   TDmTRVWDWykazy* wykazy = Dokument->Wykazy;
   const bool zbijac = CbZbijac->GetChecked();
   const int typ = Dokument->GetTypDok();
+  const bool reklamacja = typ == kTypReklamacja;
   TDmTRVPozycjeDok* linie = Dokument->GetPozycje();
   auto towar = MakeDataModule<TDmTRVTowar>(nullptr, wykazy);
-  bool wybrano = false;
-  for (int i = 0; i < DSPozycje->GetCount(); ++i) {
-    if (!CzyWybrana(i)) continue;
-    wybrano = true;
-    Wiersz(i);
-    Extended q = fIlosc_->GetAsExtended();
-    Extended n = fNetto_->GetAsExtended();
-    Extended v = fPodatek_->GetAsExtended();
-    const StawkaVat stawka = static_cast<StawkaVat>(fStawka_->GetAsInteger());
-    const int towId = fTowId_->GetAsInteger();
-    bool znaleziona = false;
-    if (zbijac) {
-      for (int k = 0; k < linie->GetLiczbaPozycji() && !znaleziona; ++k) {
-        linie->UstawPozycje(k);
-        if (linie->GetTowId() != towId || linie->GetStawka() != stawka) continue;
-        Extended netto = 0, podatek = 0;
-        linie->PrzeliczPozycje(netto, podatek, 0);
-        q = R(linie->GetIloscPlus() - linie->GetIloscMinus() + q, 3);
-        n = R(netto + n, 5);
-        v = R(podatek + v, 5);
-        znaleziona = true;
-      }
-    }
-    if (!znaleziona) {
-      towar->Wczytaj(towId);
-      linie->DodajPozycje(towId);
-      linie->SetTypPoz(typ == kTypZwrot ? 1 : 0);
-      linie->UstawZTowaru(towar.get(), Dokument->GetMagId(), false);
-      linie->SetStawka(stawka);
-      linie->SetPoziomCen(1, towar->GetCenaDet());
-    }
-    const Extended w = NettoZBrutto(stawka, n + v);
-    const Extended c = Iloraz(w, q);
-    linie->UstawIloscIWartosc(c, w, q, 0, 0);
-  }
-  if (!wybrano) {
+
+  std::vector<int> wiersze;
+  for (int i = 0; i < DSPozycje->GetCount(); ++i)
+    if (CzyWybrana(i)) wiersze.push_back(i);
+  if (wiersze.empty()) {
     Application->MessageBox("Nie ma ani jednej pozycji paragonu, którą możnaby wciągnąć na dokument !",
-                            "Wciąganie paragonu na dokument", MB_OK | MB_ICONWARNING);
+                            kTytulWciagania, MB_OK | MB_ICONWARNING);
     return false;
   }
-  const bool reklamacja = typ == kTypReklamacja;
-  if (!Trim(Numery).empty() && !(reklamacja && ZDrukarki)) {
-    AnsiString t = Trim(Dokument->GetTekst(29));
-    if (!t.empty()) t += ", ";
-    t += Trim(Numery);
-    if (ObetnijTekst(t, 255) != t) t = ObetnijTekst(t, 252) + "...";
-    Dokument->SetTekst(29, t);
+
+  // Every row is checked before any is written: one that cannot be pulled
+  // leaves the document as it was.
+  for (int i : wiersze) {
+    const int towId = GetTowId(i);
+    AnsiString przyczyna;
+    if (towId < 0) {
+      przyczyna = "pozycja paragonu nie wskazuje towaru.";
+    } else {
+      try {
+        towar->Wczytaj(towId);
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        przyczyna = TekstBledu(&e);
+      }
+    }
+    if (przyczyna.empty()) continue;
+    Application->MessageBox("Pozycji LP " + IntToStr(i + 1) + " nie można wciągnąć na dokument.\r\n" +
+                                "Numer paragonu: " + Trim(Numery) + "\r\nPrzyczyna: " + przyczyna +
+                                "\r\nNa dokument nie wciągnięto żadnej pozycji.",
+                            kTytulWciagania, MB_OK | MB_ICONWARNING);
+    return false;
   }
-  if (!reklamacja) Dokument->SetTekst(33, ZlozDaneKartyDokumentu(KartaKod, KartaKod2, KartaRodzaj, KartaData));
-  if (ZDrukarki && typ != kTypZwrot) Dokument->SetRabatProc(MaxRabat);
+
+  // What the write changes, so that a failure on the way puts it back.
+  const int liczbaPrzed = linie->GetLiczbaPozycji();
+  std::vector<std::pair<int, std::vector<TMValue>>> zmienione;
+  TKMQuery* q = linie->QLinie;
+  auto zapamietaj = [&](int k) {
+    if (k >= liczbaPrzed) return;
+    for (const auto& z : zmienione)
+      if (z.first == k) return;
+    std::vector<TMValue> wartosci;
+    for (int f = 0; f < q->GetFieldCount(); ++f) wartosci.push_back(q->GetField(f)->GetValue());
+    zmienione.emplace_back(k, std::move(wartosci));
+  };
+  const AnsiString tekst29 = Dokument->GetTekst(29);
+  const AnsiString tekst33 = Dokument->GetTekst(33);
+  const Extended rabatProc = Dokument->GetRabatProc();
+  try {
+    for (int i : wiersze) {
+      Wiersz(i);
+      Extended q0 = fIlosc_->GetAsExtended();
+      Extended n = fNetto_->GetAsExtended();
+      Extended v = fPodatek_->GetAsExtended();
+      const StawkaVat stawka = static_cast<StawkaVat>(fStawka_->GetAsInteger());
+      const int towId = fTowId_->GetAsInteger();
+      bool znaleziona = false;
+      if (zbijac) {
+        for (int k = 0; k < linie->GetLiczbaPozycji() && !znaleziona; ++k) {
+          linie->UstawPozycje(k);
+          if (linie->GetTowId() != towId || linie->GetStawka() != stawka) continue;
+          zapamietaj(k);
+          Extended netto = 0, podatek = 0;
+          linie->PrzeliczPozycje(netto, podatek, 0);
+          q0 = R(linie->GetIloscPlus() - linie->GetIloscMinus() + q0, 3);
+          n = R(netto + n, 5);
+          v = R(podatek + v, 5);
+          znaleziona = true;
+        }
+      }
+      if (!znaleziona) {
+        towar->Wczytaj(towId);
+        linie->DodajPozycje(towId);
+        linie->SetTypPoz(typ == kTypZwrot ? 1 : 0);
+        linie->UstawZTowaru(towar.get(), Dokument->GetMagId(), false);
+        linie->SetStawka(stawka);
+        linie->SetPoziomCen(1, towar->GetCenaDet());
+      }
+      const Extended w = NettoZBrutto(stawka, n + v);
+      const Extended c = Iloraz(w, q0);
+      linie->UstawIloscIWartosc(c, w, q0, 0, 0);
+    }
+    if (!Trim(Numery).empty() && !(reklamacja && ZDrukarki)) {
+      AnsiString t = Trim(tekst29);
+      if (!t.empty()) t += ", ";
+      t += Trim(Numery);
+      if (ObetnijTekst(t, 255) != t) t = ObetnijTekst(t, 252) + "...";
+      Dokument->SetTekst(29, t);
+    }
+    if (!reklamacja) Dokument->SetTekst(33, ZlozDaneKartyDokumentu(KartaKod, KartaKod2, KartaRodzaj, KartaData));
+    if (ZDrukarki && typ != kTypZwrot) Dokument->SetRabatProc(MaxRabat);
+  } catch (...) {
+    CleanUpAndRethrow([&] {
+      while (linie->GetLiczbaPozycji() > liczbaPrzed) {
+        linie->UstawPozycje(linie->GetLiczbaPozycji() - 1);
+        linie->UsunPozycje();
+      }
+      for (const auto& [k, wartosci] : zmienione) {
+        linie->UstawPozycje(k);
+        for (int f = 0; f < q->GetFieldCount() && f < static_cast<int>(wartosci.size()); ++f)
+          q->GetField(f)->SetValue(wartosci[f]);
+      }
+      Dokument->SetTekst(29, tekst29);
+      Dokument->SetTekst(33, tekst33);
+      Dokument->SetRabatProc(rabatProc);
+    });
+  }
   return true;
 }
 
@@ -761,6 +856,7 @@ bool ImportujParagonNaDokumentZKasy(TDmTRVDokument* dokument, int id, bool zDruk
     if (!okno->DodajParagonZDrukarki(id, false)) Abort();
   } else {
     okno->WczytajParagonZKasy(id);
+    if (OdmowJuzWciagniety(dokument, okno->Numery)) return false;
   }
   okno->UstawWyborPoczatkowy();
   if (tryb == 0) return okno->WciagnijPozycje();

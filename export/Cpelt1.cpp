@@ -18,6 +18,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7files/Mfile.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexever.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
@@ -614,9 +615,9 @@ void TFCPeltBase::Eksport() {
                               "Uwaga", MB_OK | MB_ICONWARNING);
     }
   } catch (...) {
-    // The options are saved however the run ends.
-    ZapiszKonfig();
-    throw;
+    // The options are saved however the run ends; a failing save is added
+    // to what ended it.
+    CleanUpAndRethrow([this] { ZapiszKonfig(); });
   }
   // 9. The options of the run.
   ZapiszKonfig();

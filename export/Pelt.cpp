@@ -14,7 +14,7 @@
 #include "export/Plkonwer.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mfile.h"
-#include "qx7tools/Mexcept.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexever.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
@@ -537,14 +537,15 @@ void TFPeltBase::Eksport() {
         doKonca = true;
       }) || doKonca;
     } catch (...) {
-      ZamknijPlikEksportu();
-      ZakonczPlikiEksportu(false);
-      if (odsuniety && zapisanoCzesc_)
-        UsunPoprzedniPlik(SciezkaPlikuEksportu);
-      else if (odsuniety)
-        Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
-      ZapiszKonfiguracjeEksportu();
-      throw;
+      CleanUpAndRethrow([&] {
+        ZamknijPlikEksportu();
+        ZakonczPlikiEksportu(false);
+        if (odsuniety && zapisanoCzesc_)
+          UsunPoprzedniPlik(SciezkaPlikuEksportu);
+        else if (odsuniety)
+          Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
+        ZapiszKonfiguracjeEksportu();
+      });
     }
     ZamknijPlikEksportu();
     if (udany) {
@@ -553,8 +554,7 @@ void TFPeltBase::Eksport() {
       try {
         ZakonczPlikiEksportu(true);
       } catch (...) {
-        ZapiszKonfiguracjeEksportu();
-        throw;
+        CleanUpAndRethrow([this] { ZapiszKonfiguracjeEksportu(); });
       }
       if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);

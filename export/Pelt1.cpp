@@ -14,6 +14,7 @@
 #include "framework/Frcbskl.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mfile.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexever.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
@@ -551,8 +552,7 @@ void TFPeltBase::Eksport() {
                                 "Uwaga", MB_OK | MB_ICONWARNING);
       }
     } catch (...) {
-      ZapiszKonfiguracjeEksportu();
-      throw;
+      CleanUpAndRethrow([this] { ZapiszKonfiguracjeEksportu(); });
     }
   }
   ZamknijPliki();

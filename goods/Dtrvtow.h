@@ -339,6 +339,11 @@ public:
   // The highest stock price, not below CenaEw.
   Extended GetCenaMagMax();
   Extended GetCenaMag(int magId);
+  // The same two reads for a computation over warehouses (documents made
+  // per warehouse, a line's stock price): a warehouse the user's warehouses
+  // leave out of QStany is read from the item's stock rows in the database.
+  Extended GetStanMagazynuBezFiltra(int magId, bool zBlokada);
+  Extended GetCenaMagBezFiltra(int magId);
   // The next free central code after the prefix of setting 230; "" when
   // none is left.
   void PodajWolneCKU(AnsiString& cku);
@@ -507,6 +512,15 @@ private:
   void ZamknijSzczegoly(bool przeczytane);
   bool CzyKodyDod();
   int BiezacyTowId();
+  // The Istw row of warehouse magId outside QStany, read once per item for
+  // every warehouse; null when the item has none there.
+  struct TStanPozaFiltrem {
+    int MagId;
+    Extended Stan, Blokada, Cena;
+  };
+  const TStanPozaFiltrem* StanPozaFiltrem(int magId);
+  std::vector<TStanPozaFiltrem> StanyPozaFiltrem;
+  bool StanyPozaFiltremWczytane = false;
   // Moves QDodKody to row i; false when there is none.
   bool NaKodDod(int i);
   // Runs zmiana on row i as the setters do.

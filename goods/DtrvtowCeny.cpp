@@ -576,7 +576,7 @@ void ZainstalujWartosciTowaruDlaPozycji() {
     w.TypTowaru = towar->GetTypTowaru();
     w.Stawka = towar->GetStawka();
     w.CenaDet = towar->GetCenaDet();
-    if (magId >= 0) w.CenaMag = towar->GetCenaMag(magId);
+    if (magId >= 0) w.CenaMag = towar->GetCenaMagBezFiltra(magId);
     if (cenyZwykle) {
       TTRVStareCeny* stare = towar->GetStareCeny();
       w.JestCenaZwykla = stare && stare->CzyUstawione();

@@ -104,6 +104,8 @@ void TDmTRVTowar::ZamknijSzczegoly(bool przeczytane) {
   FreeDataModule(Dostawcy);
   Dostawcy = nullptr;
   for (TKMQuery* q : {QDodKody, QStany, QWartosci}) q->Close();
+  StanyPozaFiltrem.clear();
+  StanyPozaFiltremWczytane = false;
   Notatki.clear();
   UwagiDoDostaw.clear();
   Zdjecie.clear();
@@ -232,6 +234,67 @@ Extended TDmTRVTowar::GetCenaMag(int magId) {
   for (QStany->First(); !QStany->GetEof(); QStany->Next())
     if (!mag->GetIsNull() && mag->GetAsInteger() == magId) return CenaZPola(cena);
   return 0;
+}
+
+namespace {
+
+// Moves q to the row of warehouse magId; false when it has none.
+bool NaMagazyn(TKMQuery* q, int magId) {
+  TMField* mag = q->FieldByName("MagId");
+  for (q->First(); !q->GetEof(); q->Next())
+    if (!mag->GetIsNull() && mag->GetAsInteger() == magId) return true;
+  return false;
+}
+
+}  // namespace
+
+const TDmTRVTowar::TStanPozaFiltrem* TDmTRVTowar::StanPozaFiltrem(int magId) {
+  if (!StanyPozaFiltremWczytane) {
+    StanyPozaFiltrem.clear();
+    const int towId = BiezacyTowId();
+    if (towId >= 0) {
+      TKMQuery q;
+      Wykazy->Baza->PowiazQuery(&q);
+      q.GetSQL()->SetText("select MagId, StanMag, BlokadaMag, CenaMag from Istw\r\nwhere TowId = " + IntToStr(towId));
+      q.Open();
+      for (; !q.GetEof(); q.Next()) {
+        if (q.FieldByName("MagId")->GetIsNull()) continue;
+        StanyPozaFiltrem.push_back({q.FieldByName("MagId")->GetAsInteger(), IloscZPola(q.FieldByName("StanMag"), true),
+                                    IloscZPola(q.FieldByName("BlokadaMag"), false),
+                                    CenaZPola(q.FieldByName("CenaMag"))});
+      }
+    }
+    StanyPozaFiltremWczytane = true;
+  }
+  for (const TStanPozaFiltrem& s : StanyPozaFiltrem)
+    if (s.MagId == magId) return &s;
+  return nullptr;
+}
+
+Extended TDmTRVTowar::GetStanMagazynuBezFiltra(int magId, bool zBlokada) {
+  if (magId < 0) return 0;
+  OtworzStany();
+  bool wStanach = false;
+  {
+    QStany->BeginScrollUpdate();
+    Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+    wStanach = NaMagazyn(QStany, magId);
+  }
+  if (wStanach) return GetStanMagazynu(magId, zBlokada);
+  const TStanPozaFiltrem* s = StanPozaFiltrem(magId);
+  if (!s) return 0;
+  return TxfTools::Round(s->Stan + (zBlokada ? s->Blokada : 0), 3);
+}
+
+Extended TDmTRVTowar::GetCenaMagBezFiltra(int magId) {
+  OtworzStany();
+  {
+    QStany->BeginScrollUpdate();
+    Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+    if (NaMagazyn(QStany, magId)) return CenaZPola(QStany->FieldByName("CenaMag"));
+  }
+  const TStanPozaFiltrem* s = StanPozaFiltrem(magId);
+  return s ? s->Cena : 0;
 }
 
 // ------------------------------------------------------------ free central code

@@ -11,6 +11,7 @@
 #include "prices/Dtrvmarz.h"
 #include "prices/Ftrvgnmr.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -134,12 +135,15 @@ void TNarzucanie::Wykonaj() {
       wPartii = 0;
     }
   } catch (...) {
-    if (wPartii > 0 && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
-    UsunNiezatwierdzonePozycje();
-    p_->UstawProcent(-1);
-    ZapiszDokumenty();
-    p_->UstawTekst2("");
-    throw;
+    // What stopped the run is what the person sees; a failing save of the
+    // committed goods' documents is added to it.
+    CleanUpAndRethrow([&] {
+      if (wPartii > 0 && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+      UsunNiezatwierdzonePozycje();
+      p_->UstawProcent(-1);
+      ZapiszDokumenty();
+      p_->UstawTekst2("");
+    });
   }
   p_->UstawProcent(-1);
   ZapiszDokumenty();
@@ -322,7 +326,8 @@ void TNarzucanie::DodajPozycje(int towId, Extended staraDet, Extended nowaDet) {
   for (TDokumentPrzeceny& dp : dokumenty_) {
     TDmTRVDokument* dok = dp.Dokument.get();
     const int magId = dok->GetMagId();
-    Extended stan = t->GetStanMagazynu(magId, false);
+    // Every warehouse gets its stock, whichever warehouses the user sees.
+    Extended stan = t->GetStanMagazynuBezFiltra(magId, false);
     if ((przeceny_ == 1 || przeceny_ == 3) && stan <= 0) continue;
     if (przeceny_ == 4 && stan < 0) stan = 0;
     TDmTRVPozycjeDok* linie = dok->GetPozycje();

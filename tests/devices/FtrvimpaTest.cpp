@@ -264,6 +264,51 @@ TEST_F(ImportParagonu, ReImportOntoAnInvoiceAsksAndNoDropsTheReceipt) {
   EXPECT_TRUE(ImportujParagonNaDokumentZKasy(Cel(33), 101, true, -1));
 }
 
+// A receipt already pulled onto the document (its number in text 29) is
+// refused with a message, by either entry: the list entry drops it and
+// pulls the others, the single entries pull nothing.
+TEST_F(ImportParagonu, AReceiptAlreadyOnTheDocumentIsRefused) {
+  Ustaw(141, 0);
+  Ustaw(126, 1);
+  Drukarka(101, "PAR/0001", 14, {{4, 1, 3.0}});
+  Drukarka(102, "PAR/0002", 14, {{4, 1, 3.0}});
+  Kasa(1, "T:000000123", {{4, 0, 2, 7.38}});
+  TDmTRVDokument* d = Cel(33);
+  TVelSetOfIntegers pierwszy;
+  pierwszy.Add(101);
+  ASSERT_TRUE(ImportujParagonNaDokument(d, &pierwszy, -1));
+  ASSERT_TRUE(ImportujParagonNaDokumentZKasy(d, 1, false, 7));
+  EXPECT_EQ(Linie(), "4 x 3.000 @ 3.0000");
+  EXPECT_EQ(d->GetTekst(29), "PAR/0001, T:000000123");
+  EXPECT_TRUE(script.boxes.empty());
+
+  TVelSetOfIntegers wybrane;
+  wybrane.Add(101);
+  wybrane.Add(102);
+  script.AnswerBox(IDOK);
+  ASSERT_TRUE(ImportujParagonNaDokument(d, &wybrane, -1));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Paragon PAR/0001 został już wciągnięty na ten dokument.\r\n"
+                                  "Nie można wciągnąć go drugi raz.");
+  EXPECT_EQ(script.boxes[0].Caption, "Wciąganie paragonu na dokument");
+  EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_EQ(wybrane.GetCount(), 1);
+  EXPECT_EQ(Linie(), "4 x 4.000 @ 3.0000");
+  EXPECT_EQ(d->GetTekst(29), "PAR/0001, T:000000123, PAR/0002");
+
+  script.AnswerBox(IDOK);
+  EXPECT_FALSE(ImportujParagonNaDokumentZKasy(d, 1, false, 7));
+  script.AnswerBox(IDOK);
+  EXPECT_THROW(ImportujParagonNaDokumentZKasy(d, 102, true, -1), EAbort);
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[1].Text, "Paragon T:000000123 został już wciągnięty na ten dokument.\r\n"
+                                  "Nie można wciągnąć go drugi raz.");
+  EXPECT_EQ(script.boxes[2].Text, "Paragon PAR/0002 został już wciągnięty na ten dokument.\r\n"
+                                  "Nie można wciągnąć go drugi raz.");
+  EXPECT_EQ(Linie(), "4 x 4.000 @ 3.0000");
+  EXPECT_EQ(d->GetTekst(29), "PAR/0001, T:000000123, PAR/0002");
+}
+
 TEST_F(ImportParagonu, AComplaintAlwaysShowsTheChoiceAndWritesNoTexts) {
   Ustaw(141, 0);
   Drukarka(101, "PAR/0001", 14, {{1, 1, 6.00}, {2, 1, 8.00}}, 0.05);
@@ -378,6 +423,65 @@ TEST_F(OknoImportuParagonu, GroupsCountersTotalsAndTheLook) {
   });
   EXPECT_EQ(Linie(), "1 x 1.000 @ 6.0000");
   EXPECT_EQ(cel->GetTekst(29), "PAR/0001, PAR/0002");
+}
+
+// A row that cannot be pulled (a till line without goods) stops the pull
+// before anything is written: the document stays as it was, the message
+// names the row, the receipt and the reason, and the window stays open
+// with its choice. Without that row the retry pulls every other row once.
+TEST_F(OknoImportuParagonu, AFailingRowWritesNothingAndTheRetryPullsEachRowOnce) {
+  Ustaw(126, 1);
+  Kasa(1, "PAR/0001", {{4, 0, 4, 14.76}, {5, 3, 1, 6.15}});
+  baza->ExecSQL("insert into PozPar (ParId, Kolejnosc, TowId, TypPozPar, Stawka, Ilosc, RabatKwot, WartoscBrutto)"
+                " values (1, 3, null, 0, 2300, 1, 0, 2.46)");
+  TDmTRVDokument* d = Cel(33);
+  bool widziane = false;
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
+    ASSERT_NE(o, nullptr);
+    widziane = true;
+    Application->ProcessMessages();
+    EXPECT_EQ(Wiersze(o), "4:4.000+ 5:1.000+ -1:1.000+");
+    script.AnswerBox(IDOK);
+    o->StatBar->FindButton("OK")->DoClick();
+    EXPECT_EQ(o->GetModalResult(), 0);
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Caption, "Wciąganie paragonu na dokument");
+    EXPECT_EQ(script.boxes[0].Text, "Pozycji LP 3 nie można wciągnąć na dokument.\r\nNumer paragonu: PAR/0001\r\n"
+                                    "Przyczyna: pozycja paragonu nie wskazuje towaru.\r\n"
+                                    "Na dokument nie wciągnięto żadnej pozycji.");
+    EXPECT_EQ(Linie(), "");
+    EXPECT_EQ(d->GetTekst(29), "");
+    EXPECT_EQ(Wiersze(o), "4:4.000+ 5:1.000+ -1:1.000+");
+    o->UstawWybrana(2, false);
+    o->StatBar->FindButton("OK")->DoClick();
+    EXPECT_EQ(o->GetModalResult(), mrOk);
+    if (o->GetModalResult() == 0) o->SetModalResult(mrCancel);
+  });
+  ASSERT_TRUE(ImportujParagonNaDokumentZKasy(d, 1, false, 7));
+  EXPECT_TRUE(widziane);
+  EXPECT_EQ(Linie(), "4 x 4.000 @ 3.0000; 5 x 1.000 @ 5.0000");
+  EXPECT_EQ(d->GetTekst(29), "PAR/0001");
+}
+
+// A goods item that cannot be loaded is named with the reason the goods
+// record gives; with no window nothing is written either.
+TEST_F(ImportParagonu, AGoodsItemThatCannotBeLoadedWritesNothing) {
+  Ustaw(141, 0);
+  Ustaw(126, 1);
+  Kasa(1, "T:000000321", {{4, 0, 1, 3.69}, {5, 3, 1, 6.15}});
+  baza->ExecSQL("delete from Towar where TowId = 5");
+  TDmTRVDokument* d = Cel(33);
+  script.AnswerBox(IDOK);
+  EXPECT_FALSE(ImportujParagonNaDokumentZKasy(d, 1, false, 7));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  const std::string& tekst = script.boxes[0].Text;
+  const std::string poczatek = "Pozycji LP 2 nie można wciągnąć na dokument.\r\nNumer paragonu: T:000000321\r\n"
+                               "Przyczyna: ";
+  EXPECT_EQ(tekst.substr(0, poczatek.size()), poczatek) << tekst;
+  EXPECT_GT(tekst.size(), poczatek.size() + std::string("\r\nNa dokument nie wciągnięto żadnej pozycji.").size());
+  EXPECT_EQ(Linie(), "");
+  EXPECT_EQ(d->GetTekst(29), "");
 }
 
 TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialChoice) {

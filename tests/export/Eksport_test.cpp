@@ -569,6 +569,30 @@ TEST_F(EksportBraska, AFileThatCannotTakeItsNameStillSavesTheOptions) {
   EXPECT_NE(Wczytaj("BRASK").Znajdz("ParNazwaPliku"), nullptr) << "the options are saved";
 }
 
+// When the options cannot be saved after that failure either, the failed
+// rename is still what the person is shown, the failed save added to it.
+TEST_F(EksportBraska, AFailingSaveOfTheOptionsKeepsTheFirstError) {
+  Okno();
+  Dokumenty({{10, 77, "FA/1", 100, D14}});
+  for (const std::string zdarzenie : {"insert", "update"})
+    Natywnie("create trigger BlokadaKonfig_" + zdarzenie + " before " + zdarzenie +
+             " on Konfig begin select raise(abort, 'zapis ustawień zablokowany'); end;");
+  f->poGromadzeniu = [this] { fs::create_directories(wymiana + "/przelewy.pli/zajety"); };
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  EMException::Texts teksty;
+  try {
+    f->Eksport();
+    ADD_FAILURE() << "the run ends with an error";
+  } catch (const std::exception& e) {
+    teksty = EMException::TextsOf(&e);
+  }
+  EXPECT_NE(teksty.message.find(NazwaTymczasowa(wymiana + "/przelewy.pli")), std::string::npos) << teksty.message;
+  EXPECT_NE(teksty.description.find("Następnie nie powiodło się także porządkowanie: "), std::string::npos)
+      << teksty.description;
+  EXPECT_NE(teksty.description.find("zapis ustawień zablokowany"), std::string::npos) << teksty.description;
+  UsunPlikTymczasowy(wymiana + "/przelewy.pli");
+}
+
 // ---------------------------------------------------------------- shop replicas
 
 class EksportReplik : public EksportBraska {

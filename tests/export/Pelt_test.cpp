@@ -625,6 +625,29 @@ TEST_F(Pelt, AFileThatCannotTakeItsNameKeepsItsTransfersUnderTheTemporaryName) {
   EXPECT_TRUE(Wczytaj("Proba").Znajdz("ParNazwaPliku")) << "the options are saved";
 }
 
+// When the options cannot be saved after that failure either, the person
+// still sees the failed rename, with the failed save added to it.
+TEST_F(Pelt, AFailingSaveOfTheOptionsKeepsTheFirstError) {
+  TFPeltProba* f = Start();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  fs::create_directories(plik() + "/zajete");
+  for (const char* zdarzenie : {"insert", "update"})
+    Sql(std::string("create trigger BlokadaKonfig_") + zdarzenie + " before " + zdarzenie +
+        " on Konfig begin select raise(abort, 'zapis ustawień zablokowany'); end");
+  WybierzDostawce(77);
+  Oznacz({101, 102}, {101});
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].message.find(NazwaTymczasowa(plik())), std::string::npos) << bledy[0].message;
+  EXPECT_NE(bledy[0].description.find("Następnie nie powiodło się także porządkowanie: "), std::string::npos)
+      << bledy[0].description;
+  EXPECT_NE(bledy[0].description.find("zapis ustawień zablokowany"), std::string::npos) << bledy[0].description;
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Hurtownia Żak;FZ/101;20240313;300.00\r\n");
+  EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
+}
+
 TEST_F(Pelt, TheWindowLooksFinished) {
   TFPeltProba* f = Start();
   QImage obraz = Grab(f);

@@ -165,6 +165,30 @@ TEST_F(SzczegolyTowaru, RestrictedUserSeesOnlyTheirWarehouses) {
   EXPECT_LICZBA(t->GetStanRazem(), 12.5);
 }
 
+// The reads for computations pass the user's warehouses: a warehouse left
+// out of the shown rows is read from the item's stock rows.
+TEST_F(SzczegolyTowaru, ReadsForComputationsPassTheUsersWarehouses) {
+  MagazynyUzytkownika({3, 7});
+  Towar(10);
+  EXPECT_LICZBA(t->GetStanMagazynu(5, false), 0);
+  EXPECT_LICZBA(t->GetCenaMag(5), 0);
+  EXPECT_LICZBA(t->GetStanMagazynuBezFiltra(5, false), 4);
+  // A negative reservation adds nothing, as for a shown warehouse.
+  EXPECT_LICZBA(t->GetStanMagazynuBezFiltra(5, true), 4);
+  EXPECT_LICZBA(t->GetCenaMagBezFiltra(5), 4.35);
+  EXPECT_LICZBA(t->GetStanMagazynuBezFiltra(3, true), 14.5);
+  EXPECT_LICZBA(t->GetCenaMagBezFiltra(3), 4.10);
+  EXPECT_LICZBA(t->GetStanMagazynuBezFiltra(7, true), 0);
+  EXPECT_LICZBA(t->GetStanMagazynuBezFiltra(-1, true), 0);
+  ASSERT_EQ(t->QStany->GetCount(), 2);
+  // Another item reads its own rows.
+  Towar(12);
+  EXPECT_LICZBA(t->GetStanMagazynuBezFiltra(5, false), 0);
+  EXPECT_LICZBA(t->GetCenaMagBezFiltra(5), 0);
+  Towar(-1);
+  EXPECT_LICZBA(t->GetStanMagazynuBezFiltra(5, false), 0);
+}
+
 TEST_F(SzczegolyTowaru, MoreThan255WarehousesAreAllKept) {
   std::vector<int> magazyny;
   for (int m = 100; m < 400; ++m) {

@@ -190,6 +190,36 @@ TEST_F(NarzucanieRun, FreezeAndMarkdownDocumentsByOption) {
   }
 }
 
+// A user tied to warehouse 5 sees only its stock, but the markdown is made
+// for every warehouse: warehouse 7 gets its stock and its stock price.
+TEST_F(NarzucanieRun, AUserOfOneWarehouseMarksDownTheStockOfEveryWarehouse) {
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (7, 'Sklep przy Długiej')");
+  baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (" + std::to_string(baza->GetUzId()) +
+                ", 2000, 5)");
+  baza->OdswiezDaneUzytkownika();
+  wykazy->GetParam(51, true)->SetAsInteger(1);
+  Towar(1, 8, 9, 4);
+  baza->ExecSQL("update Istw set CenaMag = 7.25 where TowId = 1");
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) values (1, 7, 6, 7.5)");
+  const struct {
+    int opcja;
+    const char* linie;  // MagId:quantity:stock price of each saved line
+  } przypadki[] = {{3, "5:4.0:7.25 7:6.0:7.5"}, {5, "5:4.0:7.25 7:6.0:7.5"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opcja);
+    baza->ExecSQLSkrypt("delete from PozDok; delete from RozbicieDok; delete from Dok;"
+                        " update Towar set CenaDet = 9, Zmiana = getdate()");
+    TFmTRVGrupoweNarzucanieMarzy d(nullptr, wykazy.get(), &towary);
+    d.Marza.SetWartosc(0.2L);
+    d.WpisacCeneDet = true;
+    d.OpcjaPrzeceny = static_cast<unsigned char>(p.opcja);
+    ASSERT_TRUE(Uruchom(d));
+    EXPECT_EQ(Tekst("select group_concat(MagId || ':' || IloscPlus || ':' || CenaMag, ' ') from (select D.MagId,"
+                    " P.IloscPlus, P.CenaMag from Dok D join PozDok P on P.DokId = D.DokId order by D.MagId)"),
+              p.linie);
+  }
+}
+
 // In a chain shop the head office's price lock skips a central item; a
 // stored default already equal to the dialog's (in either form) is not
 // written, so such goods are not saved at all; a marked item that no longer
@@ -301,6 +331,43 @@ TEST_F(NarzucanieWejscie, AFailingGoodsItemKeepsTheCommittedBatchesAndTheirLines
     }
     EXPECT_FALSE(baza->GetCzyWTransakcji());
   }
+}
+
+// A goods item that cannot be saved ends the run; when the save of the
+// committed goods' markdown fails as well, the person still sees the goods
+// item's error, with the failed save added to its description.
+TEST_F(NarzucanieWejscie, AFailingSaveAfterAnErrorKeepsTheFirstError) {
+  std::vector<ShownException> bledy[2];
+  for (int zablokowany = 0; zablokowany < 2; ++zablokowany) {
+    SCOPED_TRACE(zablokowany);
+    baza->ExecSQLSkrypt("delete from Towar; delete from Istw; delete from PozDok; delete from RozbicieDok; delete from Dok; delete from RejestrZmian");
+    towary.Clear();
+    for (int i = 1; i <= 25; ++i) Towar(i, 8, 10, 2);
+    baza->ExecSQL("update Towar set Kod = '' where TowId = 22");
+    if (zablokowany)
+      baza->ExecSQLSkrypt("create trigger BlokadaDok before insert on Dok begin"
+                    " select raise(abort, 'zapis dokumentów zablokowany'); end");
+    ZapisaneOpcje();
+    script.boxes.clear();
+    Potwierdz();
+    EXPECT_TRUE(GrupoweNarzucanieWarunkowSprzedazy(wykazy.get(), &towary));
+    EXPECT_EQ(Liczba("select count(*) from Towar where CenaDet = 10.67"), 20);
+    EXPECT_EQ(Liczba("select count(*) from Dok"), zablokowany ? 0 : 1);
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana.\r\nCzęść zmian nie została uwzględniona.");
+    bledy[zablokowany] = TakeExceptions();
+    ASSERT_EQ(bledy[zablokowany].size(), 1u);
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+  }
+  const ShownException& pierwszy = bledy[0][0];
+  const ShownException& oba = bledy[1][0];
+  EXPECT_EQ(oba.title, pierwszy.title);
+  EXPECT_EQ(oba.code, pierwszy.code);
+  EXPECT_EQ(oba.message, pierwszy.message);
+  EXPECT_EQ(oba.description.substr(0, pierwszy.description.size()), pierwszy.description);
+  EXPECT_NE(oba.description.find("Następnie nie powiodło się także porządkowanie: "), std::string::npos)
+      << oba.description;
+  EXPECT_NE(oba.description.find("zapis dokumentów zablokowany"), std::string::npos) << oba.description;
 }
 
 // A stop asked before the first goods item: the change-log entry with the
