@@ -477,6 +477,36 @@ TEST_F(Pelt, CombinedRunRefusesASupplierWhoseCorrectionsOutweighItsInvoices) {
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 201"), "0");
 }
 
+// A supplier's combined total one grosz below, at and above zero: below is
+// refused as negative, zero and above go out and are settled.
+TEST_F(Pelt, CombinedTotalsOneGroszEitherSideOfZero) {
+  TFPeltProba* f = Start();
+  Przygotuj([](TTRVBazaDanych& b) {
+    Dokument(b, 202, 79, "KFB/1", 32, 50.01, 7);
+    Dostawca(b, 81, "Trzeci Dostawca", "Długa 3", "60-001", "Poznań", "", "93116022020000000012345678");
+    Dostawca(b, 83, "Czwarty Dostawca", "Krótka 4", "80-001", "Gdańsk", "", "93116022020000000012345678");
+    Dokument(b, 301, 81, "FC/1", 31, -50, 7);
+    Dokument(b, 302, 81, "KFC/1", 32, 50, 7);
+    Dokument(b, 401, 83, "FD/1", 31, -50, 7);
+    Dokument(b, 402, 83, "KFD/1", 32, 49.99, 7);
+  });
+  WybierzDostawce(-1);
+  Oznacz({101, 102, 103, 201, 202, 301, 302, 401, 402}, {201, 202, 301, 302, 401, 402});
+  script.AnswerBox(IDOK);
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{
+                          "Suma płatności wybranych faktur dostawcy:\nDostawca Bis\njest ujemna. Faktury nie zostaną "
+                          "wysłane.",
+                          "Eksport zobowiązań zakończono"}));
+  EXPECT_EQ(ReadFile(plik()), "Trzeci Dostawca;FC/1, KFC/1;20240306;0.00\r\n"
+                              "Czwarty Dostawca;FD/1, KFD/1;20240306;0.01\r\n");
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"301", "302", "401", "402"}));
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 201"), "0");
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 202"), "0");
+}
+
 // A supplier whose transfer the writer did not write is settled by neither
 // pass: the one in the run's record (the driver) nor the one after the walk.
 TEST_F(Pelt, ACombinedSupplierWhoseTransferWasNotWrittenIsNotSettled) {
