@@ -34,11 +34,7 @@ void EksportujKolejno(const std::vector<TListaDokumentow*>& listyFaktur, const T
       z.ZapiszPrzelew(r->Tytul, r->Kwota, r);
       ++zrobione;
       postep();
-      if (z.Rozlicz) {
-        // The settlement shows 0; the next transfer shows its own percent.
-        z.Rozlicz(r);
-        ostatniProcent = 0;
-      }
+      if (z.Rozlicz) z.Rozlicz(r);
     }
   }
 }

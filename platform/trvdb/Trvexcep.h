@@ -53,7 +53,8 @@ public:
     ZleHaslo = 11,            // the password given does not match the user's
     BrakPytaniaOHaslo = 12,   // nobody installed the question for the password
     BladSerwera = 13,         // extra: the server (without a password), engine: the client library's message
-    KonfliktZapisu = 14       // another program changed the same rows at once; nothing of this one was saved
+    KonfliktZapisu = 14,      // another program changed the same rows at once; nothing of this one was saved
+    BazaTylkoDoOdczytu = 16   // extra: the path, engine: why it cannot be written
   };
   ETRVBladBazy(int kod, std::string tekst = {}, std::string silnik = {}, const std::exception* wewnetrzny = nullptr);
 
@@ -69,3 +70,9 @@ private:
   std::string tekst_;
   std::string silnik_;
 };
+
+// The database engines' and the system's English texts of the usual causes
+// in Polish ("file is not a database", "database disk image is malformed",
+// "No space left on device", "could not serialize access", "password
+// authentication failed", ...); empty for a text it does not know.
+std::string PolskiKomunikatSilnika(const std::string& silnik);
