@@ -34,7 +34,12 @@ void EksportujKolejno(const std::vector<TListaDokumentow*>& listyFaktur, const T
       z.ZapiszPrzelew(r->Tytul, r->Kwota, r);
       ++zrobione;
       postep();
-      if (z.Rozlicz) z.Rozlicz(r);
+      if (z.Rozlicz) {
+        // The settlement shows its own line; the next transfer shows its
+        // percent again.
+        z.Rozlicz(r);
+        ostatniProcent = 0;
+      }
     }
   }
 }
