@@ -533,6 +533,8 @@ TEST_F(Wybor, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
       if (procenty.empty() || procenty.back() != okno->PrBar->GetPosition()) procenty.push_back(okno->PrBar->GetPosition());
       // Pressed once the bar has moved, while the documents are still read.
       if (okno->PrBar->GetPosition() == 0 || okno->Lbl1->GetCaption() != "Gromadzenie i porządkowanie danych") return;
+      // The window as the person sees it then: its lines and the bar fit.
+      if (!repliki) CheckWindow(okno, "postep_gromadzenia");
       nacisniecie = std::chrono::steady_clock::now();
       PressKey(okno, 'P', TShiftState{ssCtrl});
       przerwano = okno->Przerwano;
