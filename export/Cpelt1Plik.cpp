@@ -202,7 +202,7 @@ AnsiString ListaNumerow(const std::vector<AnsiString>& numery, const AnsiString&
   const AnsiString lista = ZapiszListeDokumentow(sciezka, naglowek, numery);
   if (!lista.empty())
     tekst += "\r\nPełna lista dokumentów (" + IntToStr(static_cast<int>(numery.size())) + ") jest w pliku " + lista + ".";
-  else
+  else if (!sciezka.empty())
     tekst += "\r\nPełnej listy dokumentów nie można zapisać w pliku " + NazwaListyDokumentow(sciezka) + ".";
   return tekst;
 }

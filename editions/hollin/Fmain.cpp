@@ -137,7 +137,7 @@ bool TFrmMain::OtworzPlikEksportu() {
     utworzony = true;
     const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
     Dbf.Utworz(tymczasowa, PolaGonca());
-    if (!Dbf.Otworz(tymczasowa)) throw Exception("Nie można otworzyć tabeli " + tymczasowa);
+    if (!Dbf.Otworz(tymczasowa)) throw Exception("Nie można otworzyć tabeli " + sciezka + ".");
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -565,6 +565,23 @@ TEST_F(ArkuszTest, TheInstallationsProgramServesWhenThePersonHasNone) {
   EXPECT_EQ(Argumenty().size(), 2u);
 }
 
+TEST_F(ArkuszTest, ATemporaryFolderThatIsMissingIsReportedInPolish) {
+  const std::string brak = (tmp.Path() / "brak").string();
+  setenv("TMPDIR", brak.c_str(), 1);
+  Zapisz(HKEY_CURRENT_USER, program);
+  Tabela t(1);
+  try {
+    DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+    FAIL() << "no error";
+  } catch (const EAbort&) {
+    FAIL() << "a silent abort";
+  } catch (const Exception& e) {
+    const std::string tekst = e.what();
+    EXPECT_EQ(tekst.rfind("Nie można utworzyć pliku " + brak + "/WykazTRV_", 0), 0u) << tekst;
+    EXPECT_EQ(tekst.substr(tekst.size() - 31), ": plik lub folder nie istnieje.") << tekst;
+  }
+}
+
 TEST_F(ArkuszTest, AProgramThatCannotStartIsReported) {
   const std::string zepsuty = tmp.File("zepsuty");
   WriteFile(zepsuty, "#!/nie/ma/takiego/interpretera\n");
