@@ -493,7 +493,7 @@ TEST_F(Dunmo, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
   CzasZamknieciaPostepu = 0;
   auto* f = Start<dunmo::TFrmMain>();
   f->CBLaczZobowDostawcy->SetChecked(false);
-  // Once the gathering shows, each statement of the worker takes a moment more.
+  // Once the amounts are set, each statement of the worker takes a moment more.
   std::atomic<bool> wolniej{false};
   const std::thread::id gui = std::this_thread::get_id();
   auto* polaczenie = static_cast<TTRVPolaczenie*>(f->Baza->GetPolaczenie());
@@ -514,7 +514,6 @@ TEST_F(Dunmo, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
     }
     Sleep(2);
     if (postep->Lbl1->GetCaption() != "Gromadzenie i porządkowanie danych" || przerwano) return true;
-    wolniej = true;
     EXPECT_FALSE(ukrytaNaPoczatku) << "the gathering's window is seen at once";
     if (postep->Ukryte || !postep->PrBar->GetVisible()) return true;
     if (procenty.empty() || procenty.back() != postep->PrBar->GetPosition())
@@ -534,7 +533,14 @@ TEST_F(Dunmo, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
     PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
     PressKey(w, VK_F2);
   });
-  Kwoty(2002);
+  // The amounts as proposed; from here on the worker is slowed.
+  script.OnModal([&wolniej](TCustomForm* o) {
+    auto* d = dynamic_cast<TORXZmianaKwot*>(o);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DokGrid->GetRows(), 2002);
+    wolniej = true;
+    PressKey(d, VK_F2);
+  });
   PressKey(f, VK_F2);
   Application->ProcessMessages();
   const auto koniec = std::chrono::steady_clock::now();

@@ -565,8 +565,9 @@ TEST_F(ArkuszTest, TheInstallationsProgramServesWhenThePersonHasNone) {
   EXPECT_EQ(Argumenty().size(), 2u);
 }
 
-TEST_F(ArkuszTest, ATemporaryFolderThatIsMissingIsReportedInPolish) {
-  const std::string brak = (tmp.Path() / "brak").string();
+TEST_F(ArkuszTest, ATemporaryFolderThatCannotTakeTheFileIsReportedInPolish) {
+  // The kernel's own folder takes no file, whoever asks.
+  const std::string brak = "/sys";
   setenv("TMPDIR", brak.c_str(), 1);
   Zapisz(HKEY_CURRENT_USER, program);
   Tabela t(1);
@@ -578,7 +579,9 @@ TEST_F(ArkuszTest, ATemporaryFolderThatIsMissingIsReportedInPolish) {
   } catch (const Exception& e) {
     const std::string tekst = e.what();
     EXPECT_EQ(tekst.rfind("Nie można utworzyć pliku " + brak + "/WykazTRV_", 0), 0u) << tekst;
-    EXPECT_EQ(tekst.substr(tekst.size() - 31), ": plik lub folder nie istnieje.") << tekst;
+    const std::string przyczyna = ": brak prawa zapisu (tylko do odczytu).";
+    ASSERT_GT(tekst.size(), przyczyna.size());
+    EXPECT_EQ(tekst.substr(tekst.size() - przyczyna.size()), przyczyna) << tekst;
   }
 }
 
