@@ -451,7 +451,8 @@ void TFCPeltBase::GromadzDokumenty(TFmTRVProgress* okno) {
 
 void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
   const int ilosc = WybraneRepliki.GetCount();
-  TPostepGromadzenia postep(okno, ilosc);
+  // Each replica is read twice: its contractor, then the replica.
+  TPostepGromadzenia postep(okno, ilosc, 2);
   auto dok = MakeDataModule<TDmCentrDokument>(nullptr, Wykazy);
   dok->Zamknij();
   // The head-office contractor of each marked replica, by its position in
@@ -460,6 +461,7 @@ void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
   std::vector<int> kontrahenciReplik;
   kontrahenciReplik.reserve(100);
   for (int j = 0; j < ilosc; ++j) {
+    postep.Nastepny();
     int sklepId, sklepDokId, kontrId;
     WybraneRepliki.GetValues(j, sklepId, sklepDokId);
     KontrahentRepliki(sklepId, sklepDokId, kontrId);
@@ -563,12 +565,16 @@ void TFCPeltBase::Eksport() {
   Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu, SciezkaPlikuArchiwum);
   // 6. Gathering per contractor.
   const bool repliki = Repliki;
-  bool zebrano = UruchomZPostepem(Wykazy, true, nullptr, [this, repliki](TFmTRVProgress* okno) {
-    if (repliki)
-      GromadzRepliki(okno);
-    else
-      GromadzDokumenty(okno);
-  });
+  // The run's windows are seen at once: "Przerwij" works from the start.
+  bool zebrano = UruchomZPostepem(
+      Wykazy, true, nullptr,
+      [this, repliki](TFmTRVProgress* okno) {
+        if (repliki)
+          GromadzRepliki(okno);
+        else
+          GromadzDokumenty(okno);
+      },
+      true);
   if (!zebrano) {
     // Nothing is settled before the export step: the run leaves no file.
     ZamknijPliki();
@@ -596,7 +602,7 @@ void TFCPeltBase::Eksport() {
         else
           EksportujPojedynczo(okno);
         doKonca = true;
-      }) || doKonca;
+      }, true) || doKonca;
   // 8. Whatever is still open is closed; the file gets its name only now.
   ZamknijPliki();
   zamykanie.zakonczono = true;

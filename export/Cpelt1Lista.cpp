@@ -1,5 +1,6 @@
 #include "export/Cpelt1Lista.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -47,20 +48,28 @@ int PorownajKwotyMalejaco(void* a, void* b) {
   return Znak(static_cast<TRekordPomocniczy*>(b)->Kwota - static_cast<TRekordPomocniczy*>(a)->Kwota);
 }
 
-TPostepGromadzenia::TPostepGromadzenia(TFmTRVProgress* okno, int ilosc) : okno_(okno), ilosc_(ilosc) {
+TPostepGromadzenia::TPostepGromadzenia(TFmTRVProgress* okno, int ilosc, int przebiegi)
+    : okno_(okno), ilosc_(ilosc), przebiegi_(std::max(przebiegi, 1)) {
   if (!okno_) return;
   okno_->UstawTekst1("Gromadzenie i porządkowanie danych");
   okno_->UstawProcent(0);
 }
 
+void TPostepGromadzenia::Sprawdz() const {
+  if (okno_ && okno_->CzyPrzerwano()) Abort();
+}
+
 void TPostepGromadzenia::Nastepny() {
+  // Asked before every document: a stop is taken within one read.
+  Sprawdz();
   ++zrobione_;
-  const int procent = ilosc_ > 0 ? zrobione_ * 100 / ilosc_ : 100;
+  const int razem = ilosc_ * przebiegi_;
+  const int procent = razem > 0 ? static_cast<int>(static_cast<long long>(zrobione_) * 100 / razem) : 100;
   if (procent == ostatni_ || !okno_) return;
-  if (okno_->CzyPrzerwano()) Abort();
   ostatni_ = procent;
   okno_->UstawProcent(procent);
-  okno_->UstawTekst2("dokument " + IntToStr(zrobione_) + " z " + IntToStr(ilosc_));
+  const int dokument = ilosc_ > 0 ? (zrobione_ - 1) % ilosc_ + 1 : zrobione_;
+  okno_->UstawTekst2("dokument " + IntToStr(dokument) + " z " + IntToStr(ilosc_));
 }
 
 TDateTime DataPlatnosciDokumentu(int typDok, TDateTime data, TDateTime dataDod, int terminPlat) {
@@ -83,6 +92,7 @@ void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, cons
   kontrahenciDokumentow.reserve(ilosc);
   rekordy.reserve(ilosc);
   for (int j = 0; j < ilosc; ++j) {
+    postep.Nastepny();
     dok->Wczytaj(wybrane.GetValues(j));
     kontrahenciDokumentow.push_back(dok->GetKontrId());
     kontrahenci.Add(dok->GetKontrId());
@@ -108,7 +118,7 @@ void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, cons
     korekty.push_back(new TListaDokumentow);
     for (int j = 0; j < ilosc; ++j) {
       if (kontrahenciDokumentow[j] != kontrId) continue;
-      postep.Nastepny();
+      postep.Sprawdz();
       if (!rekordy[j]) continue;
       TRekordPomocniczy* r = rekordy[j].release();
       (r->Kwota > 0 ? faktury : korekty).back()->Add(r);

@@ -74,17 +74,21 @@ int PorownajKwotyRosnaco(void* a, void* b);
 int PorownajKwotyMalejaco(void* a, void* b);
 
 // The progress of a gathering: line 1 "Gromadzenie i porządkowanie danych",
-// then per document the percent and "dokument N z M", reported only when the
-// percent changes. okno may be null.
+// then per document read the percent and "dokument N z M", reported only
+// when the percent changes; przebiegi: how many times each of the ilosc
+// documents is counted. okno may be null.
 class TPostepGromadzenia {
 public:
-  TPostepGromadzenia(TFmTRVProgress* okno, int ilosc);
+  TPostepGromadzenia(TFmTRVProgress* okno, int ilosc, int przebiegi = 1);
   // Counts one document; a stop request raises the silent abort.
   void Nastepny();
+  // Only the stop request: raises the silent abort.
+  void Sprawdz() const;
 
 private:
   TFmTRVProgress* okno_;
   int ilosc_;
+  int przebiegi_;
   int zrobione_ = 0;
   int ostatni_ = 0;
 };

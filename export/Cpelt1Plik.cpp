@@ -4,6 +4,7 @@
 #include "vcl/ui/Dialogs.h"
 #include "vcl/ui/Forms.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -171,20 +172,84 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
   return true;
 }
 
+AnsiString NazwaListyDokumentow(const AnsiString& sciezka) { return sciezka + ".rozliczone.txt"; }
+
+AnsiString ZapiszListeDokumentow(const AnsiString& sciezka, const AnsiString& naglowek,
+                                 const std::vector<AnsiString>& numery) {
+  if (sciezka.empty()) return "";
+  const AnsiString lista = NazwaListyDokumentow(sciezka);
+  try {
+    TMFile plik;
+    plik.SetPath(lista);
+    plik.SetReadOnly(false);
+    plik.SetCreation(TMCreation::Replace);
+    plik.Open();
+    plik.WriteLine(naglowek);
+    for (const AnsiString& n : numery) plik.WriteLine(n);
+    plik.Flush();
+  } catch (const std::exception&) {
+    return "";
+  }
+  return lista;
+}
+
+AnsiString ListaNumerow(const std::vector<AnsiString>& numery, const AnsiString& sciezka, const AnsiString& naglowek) {
+  AnsiString tekst;
+  size_t i = 0;
+  for (; i < numery.size() && i < NumerowWOknie; ++i) tekst += (i ? ", " : "") + numery[i];
+  if (i == numery.size()) return tekst;
+  tekst += " ... i " + IntToStr(static_cast<int>(numery.size() - i)) + " innych.";
+  const AnsiString lista = ZapiszListeDokumentow(sciezka, naglowek, numery);
+  if (!lista.empty())
+    tekst += "\r\nPełna lista dokumentów (" + IntToStr(static_cast<int>(numery.size())) + ") jest w pliku " + lista + ".";
+  else if (!sciezka.empty())
+    tekst += "\r\nPełnej listy dokumentów nie można zapisać w pliku " + NazwaListyDokumentow(sciezka) + ".";
+  return tekst;
+}
+
 AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
                                         const TCzescRozliczona& czesc, const std::vector<AnsiString>& rozliczone) {
   AnsiString tekst = "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + sciezka +
                      " (przelewów: " + IntToStr(czesc.Przelewy) + ", dokumentów: " + IntToStr(czesc.Dokumenty) + ").";
   if (!sciezkaArchiwum.empty()) tekst += "\r\nKopia archiwalna: " + sciezkaArchiwum + ".";
-  tekst += "\r\nRozliczono dokumenty: ";
-  for (size_t i = 0; i < rozliczone.size(); ++i) tekst += (i ? ", " : "") + rozliczone[i];
+  tekst += "\r\nRozliczono dokumenty: " +
+           ListaNumerow(rozliczone, sciezka, "Dokumenty rozliczone przelewami z pliku " + sciezka + ":");
   return tekst;
 }
 
-AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone) {
-  AnsiString tekst = "Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: ";
-  for (size_t i = 0; i < rozliczone.size(); ++i) tekst += (i ? ", " : "") + rozliczone[i];
-  return tekst;
+AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone, const AnsiString& sciezka) {
+  return "Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: " +
+         ListaNumerow(rozliczone, sciezka, "Dokumenty rozliczone bez zapisanego pliku " + sciezka + ":");
+}
+
+AnsiString KomunikatBleduOtwarcia(const AnsiString& sciezka, const std::exception& blad) {
+  int kod = 0;
+  if (const auto* e = dynamic_cast<const EMFileError*>(&blad))
+    kod = e->GetErrno();
+  else if (const auto* e = dynamic_cast<const std::system_error*>(&blad))
+    kod = e->code().value();
+  AnsiString katalog = fs::path(std::string(sciezka)).parent_path().string();
+  if (katalog.empty()) katalog = ".";
+  AnsiString przyczyna;
+  switch (kod) {
+    case ENOENT:
+    case ENOTDIR: przyczyna = "Folder " + katalog + " nie istnieje."; break;
+    case EACCES:
+    case EPERM: przyczyna = "Folder " + katalog + " jest tylko do odczytu (brak prawa zapisu)."; break;
+    case EROFS: przyczyna = "Folder " + katalog + " leży na dysku tylko do odczytu."; break;
+    case ENOSPC:
+    case EDQUOT: przyczyna = "Brak miejsca na dysku w folderze " + katalog + "."; break;
+    case EFBIG: przyczyna = "Plik przekroczyłby rozmiar dozwolony w systemie."; break;
+    case EISDIR: przyczyna = "Pod tą nazwą jest folder."; break;
+    case ELOOP: przyczyna = "Pod tą nazwą jest dowiązanie symboliczne; plik nie zostanie zapisany przez nie."; break;
+    case EBUSY:
+    case ETXTBSY:
+    case EWOULDBLOCK: przyczyna = "Plik jest używany przez inną aplikację."; break;
+    default:
+      przyczyna = "Być może plik jest używany przez inną aplikację.\n" +
+                  (kod ? AnsiString(OpisBleduSystemu(kod)) : AnsiString(blad.what()));
+  }
+  return "Błąd otwarcia pliku " + sciezka + ".\n" + przyczyna;
 }
 
 AnsiString NazwaPoprzedniego(const AnsiString& sciezka) { return sciezka + ".poprzedni"; }
@@ -240,6 +305,8 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
   pliki.Archiwum.reset();
   pliki.Sciezka.clear();
   pliki.SciezkaArchiwum.clear();
+  // The file being made when something fails.
+  AnsiString otwierany = katalogWymiany + "/" + nazwa;
   try {
     dialog->SetFileName(katalogWymiany + "/" + nazwa);
     dialog->SetInitialDir(katalogWymiany);
@@ -258,6 +325,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
       sciezka += "." + rozszerzenie;
     else if (kropka == wybrana.size() - 1)
       sciezka += rozszerzenie;
+    otwierany = sciezka;
     // The question is about the file that will be written.
     if (FileExists(sciezka) &&
         Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
@@ -281,6 +349,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
                                 "Informacja", MB_OK);
         sciezkaArchiwum = katalogWymiany + "/Arch_" + nazwaArchiwum;
       }
+      otwierany = sciezkaArchiwum;
       pliki.Archiwum = OtworzOdPoczatku(sciezkaArchiwum);
       pliki.SciezkaArchiwum = sciezkaArchiwum;
     }
@@ -288,7 +357,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
     pliki.Odsuniety = OdsunPoprzedniPlik(sciezka);
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The temporary export file opened here goes with it.
     if (pliki.Eksport) {
       pliki.Eksport.reset();
@@ -297,8 +366,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
     pliki.Archiwum.reset();
     pliki.Sciezka.clear();
     pliki.SciezkaArchiwum.clear();
-    Application->MessageBox("Błąd otwarcia pliku " + nazwa + "\nByć może plik jest używany przez inną aplikację.",
-                            "UWAGA", MB_OK);
+    Application->MessageBox(KomunikatBleduOtwarcia(otwierany, e), "UWAGA", MB_OK);
     return false;
   }
   return true;

@@ -81,13 +81,34 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
                                   const TCzescRozliczona& czesc, const TDomkniecie& domknij = {});
 
 // The warning after a run that did not end well but settled documents: the
-// file (and archive copy) holding their transfers, how many, and the numbers.
+// file (and archive copy) holding their transfers, how many, and the numbers
+// (the first NumerowWOknie of them; the whole list then goes to the file
+// NazwaListyDokumentow of sciezka, named in the text).
 AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
                                         const TCzescRozliczona& czesc, const std::vector<AnsiString>& rozliczone);
 
 // The warning after a run that did not end well but settled documents while
-// no file holds their transfers.
-AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone);
+// no file holds their transfers; a long list likewise goes beside sciezka.
+AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone, const AnsiString& sciezka = "");
+
+// How many document numbers a message box lists.
+constexpr size_t NumerowWOknie = 20;
+// The first NumerowWOknie numbers joined with ", "; a longer list ends with
+// "... i N innych." and the name of the text file beside sciezka that holds
+// all of them under naglowek (none written when sciezka is empty).
+AnsiString ListaNumerow(const std::vector<AnsiString>& numery, const AnsiString& sciezka, const AnsiString& naglowek);
+// The text file that lists a run's documents: sciezka + ".rozliczone.txt".
+AnsiString NazwaListyDokumentow(const AnsiString& sciezka);
+// Writes naglowek and the numbers, one a line, to that file (never through a
+// link); answers its name, empty when it could not be written.
+AnsiString ZapiszListeDokumentow(const AnsiString& sciezka, const AnsiString& naglowek,
+                                 const std::vector<AnsiString>& numery);
+
+// The box after a file of the run could not be made: "Błąd otwarcia pliku"
+// with the path and the cause a person can act on (a missing or read-only
+// folder, a read-only disk, no space, a folder of that name, the file in
+// use); an unknown cause keeps the old guess and the error as a detail.
+AnsiString KomunikatBleduOtwarcia(const AnsiString& sciezka, const std::exception& blad);
 
 // An earlier file of a run's name is moved aside when the run opens its
 // files, so the name holds no file but this run's: a run that writes its

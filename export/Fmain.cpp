@@ -407,10 +407,8 @@ void TFrmMain::EksportujPojedynczoZ(TFmTRVProgress* okno, bool repliki) {
   };
   if (rozliczaj)
     z.Rozlicz = [&](TRekordPomocniczy* rekord) {
-      if (okno) {
-        okno->UstawTekst1("Rozliczanie dokumentów");
-        okno->UstawProcent(0);
-      }
+      // The bar keeps the run's percent.
+      if (okno) okno->UstawTekst1("Rozliczanie dokumentów");
       Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
         RozliczDokument(repliki ? rekord->SklepId : -1, rekord->DokId, rekord->DataPlatnosci,
                         -rekord->Kwota * 0.01L);

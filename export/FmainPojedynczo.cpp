@@ -35,7 +35,8 @@ void EksportujKolejno(const std::vector<TListaDokumentow*>& listyFaktur, const T
       ++zrobione;
       postep();
       if (z.Rozlicz) {
-        // The settlement shows 0; the next transfer shows its own percent.
+        // The settlement shows its own line; the next transfer shows its
+        // percent again.
         z.Rozlicz(r);
         ostatniProcent = 0;
       }

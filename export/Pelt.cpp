@@ -535,7 +535,7 @@ void TFPeltBase::Eksport() {
         else
           EksportujPojedynczo(okno);
         doKonca = true;
-      }) || doKonca;
+      }, true) || doKonca;
     } catch (...) {
       CleanUpAndRethrow([&] {
         ZamknijPlikEksportu();
@@ -566,7 +566,7 @@ void TFPeltBase::Eksport() {
                                                              Przebieg.Czesc(), Rozliczone),
                                 "Uwaga", MB_OK | MB_ICONWARNING);
       } else if (!zapisywany && !Rozliczone.empty()) {
-        Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+        Application->MessageBox(KomunikatRozliczonych(Rozliczone, SciezkaPlikuEksportu), "Uwaga", MB_OK | MB_ICONWARNING);
       } else if (odsuniety) {
         Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
       }
@@ -637,6 +637,7 @@ int TFPeltBase::IndeksNaLiscie(int wartosc, const TVelListOfIntegers& lista) {
 
 bool TFPeltBase::OtworzPlikEksportu() {
   std::unique_ptr<TMFile> plik;
+  AnsiString otwierany = EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText();
   try {
     AnsiString katalog = EdKatalogWymiany->GetText();
     if (!katalog.empty() && katalog.back() == '/') {
@@ -666,20 +667,19 @@ bool TFPeltBase::OtworzPlikEksportu() {
         sciezka += rozszerzenie;
     }
     SciezkaPlikuEksportu = sciezka;
+    otwierany = sciezka;
     EdPlikEksportu->SetText(NazwaPliku(sciezka));
     // An existing file stays until the new one replaces it at the end of a
     // run that ended well.
     plik = UtworzPlikTymczasowy(sciezka);
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (plik) {
       plik.reset();
       UsunPlikTymczasowy(SciezkaPlikuEksportu);
     }
-    Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
-                                "\nByć może plik jest używany przez inną aplikację.",
-                            "UWAGA", MB_OK);
+    Application->MessageBox(KomunikatBleduOtwarcia(otwierany, e), "UWAGA", MB_OK);
     return false;
   }
   delete PlikEksportu;

@@ -495,7 +495,8 @@ void TFPeltBase::Eksport() {
   // 3. The amounts to pay.
   if (!ZmienKwoty() || KwotyDokumentow->GetIsEmpty()) return;
   // 4. Gathering per contractor.
-  if (!UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { ZbierzDokumenty(okno); })) return;
+  // The run's windows are seen at once: "Przerwij" works from the start.
+  if (!UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { ZbierzDokumenty(okno); }, true)) return;
   // 5. The summary list, before the export file.
   ZapiszListePrzelewow();
   // 6., 7. The export file and its archive copy.
@@ -533,7 +534,7 @@ void TFPeltBase::Eksport() {
           else
             EksportujPojedynczo(okno);
           doKonca = true;
-        }) || doKonca;
+        }, true) || doKonca;
     // 9. The files; the export file gets its name only now.
     ZamknijPliki();
     zamykanie.zakonczono = true;

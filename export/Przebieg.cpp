@@ -1,5 +1,7 @@
 #include "export/Przebieg.h"
 
+#include "export/Cpelt1Lista.h"
+
 #include "qx7data/Mconnect.h"
 #include "qx7files/Mfile.h"
 #include "trvdb/Trvbaza.h"
@@ -50,8 +52,16 @@ AnsiString TekstKolumny(TMStatement& st, int i) {
 void UsunZapis(TTRVBazaDanych* baza, int id) {
   if (!baza || id < 0) return;
   TTRVTransakcja t(baza);
+  Wykonaj(baza, "delete from EksportPrzebiegDok where PrzebiegId = :Id", {Liczba(id)});
   Wykonaj(baza, "delete from EksportPrzebieg where PrzebiegId = :Id", {Liczba(id)});
   t.Zatwierdz();
+}
+
+// The highest document id now: what a settlement adds lies above it.
+std::int64_t OstatniDokId(TTRVBazaDanych* baza) {
+  std::int64_t id = 0;
+  Wykonaj(baza, "select max(DokId) from Dok", {}, [&](TMStatement& st) { id = LiczbaKolumny(st, 0); });
+  return id;
 }
 
 // True when a running program holds the temporary file (its lock).
@@ -113,6 +123,9 @@ void TPrzebiegEksportu::Rozlicz(TMFile* eksport, TMFile* archiwum, const std::fu
     nowa.Rozliczono(eksport, archiwum, rozlicz());
   } else {
     TTRVTransakcja t(baza_);
+    // The transaction holds the write lock (or its snapshot): the payment
+    // documents above this id are this settlement's.
+    const std::int64_t przed = OstatniDokId(baza_);
     nowa.Rozliczono(eksport, archiwum, rozlicz());
     if (nowa.Dokumenty > 0 && id < 0) {
       Wykonaj(baza_,
@@ -134,6 +147,11 @@ void TPrzebiegEksportu::Rozlicz(TMFile* eksport, TMFile* archiwum, const std::fu
                Liczba(nowa.Dokumenty), Tekst(archiwum ? sciezkaArchiwum_ : AnsiString()),
                Tekst(archiwum ? archiwumTymczasowe_ : AnsiString()), Liczba(id)});
     }
+    if (id >= 0)
+      Wykonaj(baza_,
+              "insert into EksportPrzebiegDok (PrzebiegId, DokId) select :Id, DokId from Dok"
+              " where DokId > :Przed and TypDok = 51",
+              {Liczba(id), Liczba(przed)});
     t.Zatwierdz();
   }
   id_ = id;
@@ -205,6 +223,87 @@ void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, c
   UsunZapis(baza, przebieg.Id);
 }
 
+std::vector<TPlatnoscPrzebiegu> PlatnosciPrzebiegu(TTRVBazaDanych* baza, int przebiegId) {
+  std::vector<TPlatnoscPrzebiegu> wynik;
+  if (!baza) return wynik;
+  Wykonaj(baza,
+          "select D.DokId, D.Zaplacono, K.Nazwa, K.Konto from EksportPrzebiegDok E join Dok D on D.DokId = E.DokId"
+          " left join DokKontr DK on DK.DokId = D.DokId left join Kontrahent K on K.KontrId = DK.KontrId"
+          " where E.PrzebiegId = :Id order by D.DokId",
+          {Liczba(przebiegId)}, [&](TMStatement& st) {
+            TPlatnoscPrzebiegu p;
+            p.DokId = static_cast<int>(LiczbaKolumny(st, 0));
+            TMValue v;
+            st.Column(1, v);
+            const double zaplacono = v.kind == TMValue::Float ? v.d : static_cast<double>(LiczbaKolumny(st, 1));
+            p.Grosze = -GroszeKwoty(zaplacono);
+            p.Kontrahent = TekstKolumny(st, 2);
+            p.Konto = TekstKolumny(st, 3);
+            wynik.push_back(p);
+          });
+  for (TPlatnoscPrzebiegu& p : wynik)
+    Wykonaj(baza,
+            "select D.NrDok from Rozlicza R join Dok D on D.DokId = R.RozliczanyDokId where R.DokId = :Id"
+            " order by R.Kolejnosc",
+            {Liczba(p.DokId)}, [&](TMStatement& st) { p.Dokumenty.push_back(TekstKolumny(st, 0)); });
+  return wynik;
+}
+
+bool PlikPrzebieguUtracony(const TPrzerwanyPrzebieg& przebieg) {
+  return przebieg.Czesc.Dokumenty > 0 && !Istnieje(przebieg.PlikTymczasowy) && !Istnieje(przebieg.Plik);
+}
+
+namespace {
+
+AnsiString Kwota(Extended grosze) { return FormatFloat("#,##0.00", grosze / 100); }
+
+}  // namespace
+
+AnsiString PytanieOUtraconyPlik(const TPrzerwanyPrzebieg& przebieg,
+                                const std::vector<TPlatnoscPrzebiegu>& platnosci) {
+  std::vector<AnsiString> numery;
+  Extended razem = 0;
+  for (const TPlatnoscPrzebiegu& p : platnosci) {
+    razem += p.Grosze;
+    numery.insert(numery.end(), p.Dokumenty.begin(), p.Dokumenty.end());
+  }
+  AnsiString tekst = "Eksport zobowiązań rozpoczęty " + FormatDateTime("yyyy-mm-dd hh:nn", przebieg.Rozpoczety) +
+                     " nie został zakończony, a jego plik tymczasowy zniknął z dysku.\r\n"
+                     "Rozliczone dokumenty bez pliku banku: " + IntToStr(przebieg.Czesc.Dokumenty) + ", na kwotę " +
+                     Kwota(razem) + "; ich przelewy nie trafiły do pliku " + przebieg.Plik + ".";
+  if (!numery.empty()) {
+    AnsiString pierwsze;
+    for (size_t i = 0; i < numery.size() && i < NumerowWOknie; ++i) pierwsze += (i ? ", " : "") + numery[i];
+    if (numery.size() > NumerowWOknie)
+      pierwsze += " ... i " + IntToStr(static_cast<int>(numery.size() - NumerowWOknie)) + " innych";
+    tekst += "\r\nDokumenty: " + pierwsze + ".";
+  }
+  tekst += "\r\nTrzeba je zapłacić przelewem wysłanym ręcznie.\r\n"
+           "Tak: zapisz ich listę do ręcznego przelewu w pliku " + NazwaListyDokumentow(przebieg.Plik) +
+           " i usuń zapis eksportu.\r\nNie: zostaw zapis eksportu; pytanie wróci przy następnym uruchomieniu.";
+  return tekst;
+}
+
+AnsiString ZapiszListeDoPrzelewu(const TPrzerwanyPrzebieg& przebieg,
+                                 const std::vector<TPlatnoscPrzebiegu>& platnosci) {
+  std::vector<AnsiString> linie;
+  Extended razem = 0;
+  int dokumentow = 0;
+  for (const TPlatnoscPrzebiegu& p : platnosci) {
+    AnsiString numery;
+    for (size_t i = 0; i < p.Dokumenty.size(); ++i) numery += (i ? ", " : "") + p.Dokumenty[i];
+    linie.push_back(p.Kontrahent + "; konto: " + p.Konto + "; kwota: " + Kwota(p.Grosze) + "; dokumenty: " + numery);
+    razem += p.Grosze;
+    dokumentow += static_cast<int>(p.Dokumenty.size());
+  }
+  linie.push_back("Razem dokumentów: " + IntToStr(dokumentow) + ", kwota: " + Kwota(razem) + ".");
+  return ZapiszListeDokumentow(przebieg.Plik,
+                               "Przelewy do wysłania ręcznie: dokumenty rozliczone w eksporcie rozpoczętym " +
+                                   FormatDateTime("yyyy-mm-dd hh:nn", przebieg.Rozpoczety) +
+                                   ", których plik " + przebieg.Plik + " nie powstał.",
+                               linie);
+}
+
 AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg) {
   return "Eksport zobowiązań rozpoczęty " + FormatDateTime("yyyy-mm-dd hh:nn", przebieg.Rozpoczety) +
          " nie został zakończony.\r\nPlik: " + przebieg.Plik + "\r\nPrzelewy rozliczonych dokumentów: " +
@@ -221,6 +320,29 @@ void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, 
         DokonczPrzebieg(baza, p, domknij);
       } catch (const std::exception&) {
       }
+      continue;
+    }
+    if (PlikPrzebieguUtracony(p)) {
+      // Nothing can make the bank file again: the user gets the documents
+      // to pay by hand, or the record stays until then.
+      const std::vector<TPlatnoscPrzebiegu> platnosci = PlatnosciPrzebiegu(baza, p.Id);
+      if (Application->MessageBox(PytanieOUtraconyPlik(p, platnosci), "Uwaga", MB_YESNO | MB_ICONWARNING) != IDYES)
+        continue;
+      const AnsiString lista = ZapiszListeDoPrzelewu(p, platnosci);
+      if (lista.empty()) {
+        Application->MessageBox("Nie można zapisać pliku " + NazwaListyDokumentow(p.Plik) +
+                                    ".\r\nZapis eksportu pozostaje; pytanie wróci przy następnym uruchomieniu.",
+                                "Uwaga", MB_OK | MB_ICONERROR);
+        continue;
+      }
+      try {
+        UsunZapis(baza, p.Id);
+      } catch (const std::exception& e) {
+        Application->MessageBox(AnsiString(e.what()), "Uwaga", MB_OK | MB_ICONERROR);
+        continue;
+      }
+      Application->MessageBox("Listę dokumentów do ręcznego przelewu zapisano w pliku " + lista + ".", "Uwaga",
+                              MB_OK | MB_ICONINFORMATION);
       continue;
     }
     if (Application->MessageBox(PytanieOPrzebieg(p), "Uwaga", MB_YESNO | MB_ICONWARNING) != IDYES) continue;

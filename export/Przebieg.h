@@ -75,6 +75,28 @@ void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, c
 // The question about an unfinished run.
 AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg);
 
+// One payment document a run's settlement created: its supplier and
+// account, the amount in grosze and the numbers of the documents it settled.
+struct TPlatnoscPrzebiegu {
+  int DokId = -1;
+  Extended Grosze = 0;
+  AnsiString Kontrahent, Konto;
+  std::vector<AnsiString> Dokumenty;
+};
+// The payments of a run's record, in the order they were made.
+std::vector<TPlatnoscPrzebiegu> PlatnosciPrzebiegu(TTRVBazaDanych* baza, int przebiegId);
+// A run that settled documents whose temporary file and final file are both
+// gone: no bank file can be made of it.
+bool PlikPrzebieguUtracony(const TPrzerwanyPrzebieg& przebieg);
+// The question then: how many documents, their sum, the file they were
+// meant for, the first numbers; Yes lists them for a manual transfer, No
+// keeps the record.
+AnsiString PytanieOUtraconyPlik(const TPrzerwanyPrzebieg& przebieg, const std::vector<TPlatnoscPrzebiegu>& platnosci);
+// Writes the list for a manual transfer beside the file the run meant
+// (NazwaListyDokumentow): a line per payment with supplier, account, amount
+// and documents, then the total. Answers its name, empty when it failed.
+AnsiString ZapiszListeDoPrzelewu(const TPrzerwanyPrzebieg& przebieg, const std::vector<TPlatnoscPrzebiegu>& platnosci);
+
 // For every unfinished run of program that settled documents asks whether
 // to finish its file now (message box, Yes/No). Yes: DokonczPrzebieg; No:
 // the record stays and the question comes again next time. A run that

@@ -420,7 +420,7 @@ void TDmTRVWydrukTabeli::OtworzPlikEksportu() {
     // have made it first.
     std::string wzor = katalog + "WykazTRV_" + vcl::utf8::Left(TdtTools::ToString(Now(), 13), 14) + "_XXXXXX.txt";
     const int fd = ::mkstemps(wzor.data(), 4);
-    if (fd < 0) throw Exception("Nie można utworzyć pliku " + wzor + ": " + std::strerror(errno));
+    if (fd < 0) throw Exception("Nie można utworzyć pliku " + wzor + ": " + OpisBleduSystemu(errno) + ".");
     ::close(fd);
     sciezka = wzor;
   } else {

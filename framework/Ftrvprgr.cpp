@@ -353,7 +353,7 @@ TCustomImageList* ObrazkiPostepu(TDmTRVWDWykazy* wykazy, TCustomImageList* obraz
 }  // namespace
 
 bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageList* obrazki,
-                      TTRVProceduraPostepu procedura) {
+                      TTRVProceduraPostepu procedura, bool odRazu) {
   if (!procedura) return true;
   WczytajOpoznienieProgresu();
   KursorEkranu kursor;
@@ -374,7 +374,7 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
   okno->OdswiezKontrolki();
 
   bool pokaz = true;
-  if (okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) {
+  if (!odRazu && okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) {
     // Up to 200 ms for a quick step, which then is never seen.
     for (int i = 0; i < 40 && okno->Thread->GetAlive(); ++i) Sleep(5);
     if (okno->Thread->GetAlive())

@@ -115,9 +115,10 @@ private:
 // step ended by itself without an exception; false when the user stopped it,
 // it raised (shown once, after the window closed) or a timer tick failed. An
 // empty step answers true at once and shows nothing. obrazki null: the
-// context object's ImLProgress.
+// context object's ImLProgress. odRazu: the window is seen from the start
+// (no wait, never invisible), so "Przerwij" works however short the step.
 bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageList* obrazki,
-                      TTRVProceduraPostepu procedura);
+                      TTRVProceduraPostepu procedura, bool odRazu = false);
 // Runs cykliczna every okres ms (kept within 10..5000) on the window's timer
 // in the GUI thread until it reports the end (true) or the window closes as
 // cancelled (false). An empty callback answers true at once.

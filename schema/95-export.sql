@@ -22,3 +22,12 @@ CREATE TABLE EksportPrzebieg (
   ArchiwumTymczasowe VARCHAR(1000) NOT NULL DEFAULT ''
 );
 CREATE INDEX EksportPrzebiegProgram ON EksportPrzebieg (Program);
+
+-- The payment documents (type 51) a run's settlements created, written in the
+-- same transaction as each settlement: after a run whose temporary file was
+-- lost they tell which documents are settled without a bank file.
+CREATE TABLE EksportPrzebiegDok (
+  PrzebiegId INTEGER NOT NULL,
+  DokId INTEGER NOT NULL,
+  PRIMARY KEY (PrzebiegId, DokId)
+);

@@ -324,10 +324,8 @@ void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
   };
   if (rozliczaj)
     z.Rozlicz = [&](TRekordPomocniczy* rekord) {
-      if (okno) {
-        okno->UstawTekst1("Rozliczanie dokumentów");
-        okno->UstawProcent(0);
-      }
+      // The bar keeps the run's percent.
+      if (okno) okno->UstawTekst1("Rozliczanie dokumentów");
       Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
         RozliczDokument(rekord->DokId, -rekord->Kwota * 0.01L, rekord->DataPlatnosci);
         return static_cast<int>(Rozliczone.size()) + 1;

@@ -121,12 +121,14 @@ bool TFrmMain::OtworzPlikEksportu() {
   // Only a temporary file made here goes on failure (an earlier run's, that
   // a failed rename left holding its transfers, stays).
   bool utworzony = false;
+  AnsiString otwierany = EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText();
   try {
     SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
     SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
     if (!SaveDialog->Execute()) return false;
     // The chosen name as it is: no extension is added.
     const AnsiString sciezka = SaveDialog->GetFileName();
+    otwierany = sciezka;
     EdPlikEksportu->SetText(pelt::NazwaPliku(sciezka));
     SciezkaPlikuEksportu = sciezka;
     // An existing table is replaced only when the run ends well.
@@ -135,15 +137,13 @@ bool TFrmMain::OtworzPlikEksportu() {
     utworzony = true;
     const AnsiString tymczasowa = NazwaTymczasowa(sciezka);
     Dbf.Utworz(tymczasowa, PolaGonca());
-    if (!Dbf.Otworz(tymczasowa)) throw Exception("Nie można otworzyć tabeli " + tymczasowa);
+    if (!Dbf.Otworz(tymczasowa)) throw Exception("Nie można otworzyć tabeli " + sciezka + ".");
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     Dbf.Zamknij();
     if (utworzony) UsunPlikTymczasowy(SciezkaPlikuEksportu);
-    Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
-                                "\nByć może plik jest używany przez inną aplikację.",
-                            "UWAGA", MB_OK);
+    Application->MessageBox(KomunikatBleduOtwarcia(otwierany, e), "UWAGA", MB_OK);
     return false;
   }
   return true;

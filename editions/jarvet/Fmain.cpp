@@ -83,16 +83,14 @@ bool TFrmMain::OtworzPlikEksportu() {
   try {
     plik = UtworzPlikTymczasowy(SciezkaArchiwum);
     plik->WriteLine(NaglowekArchiwum, "\r\n");
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (plik) {
       plik.reset();
       UsunPlikTymczasowy(SciezkaArchiwum);
     }
     ZamknijPlikEksportu();
     ZakonczPlikiEksportu(false);
-    Application->MessageBox("Błąd otwarcia pliku " + EdPlikEksportu->GetText() +
-                                "\nByć może plik jest używany przez inną aplikację.",
-                            "UWAGA", MB_OK);
+    Application->MessageBox(KomunikatBleduOtwarcia(SciezkaArchiwum, e), "UWAGA", MB_OK);
     return false;
   }
   delete PlikArchiwum;

@@ -17,9 +17,33 @@ const char* const kPlikBazyEn = "This is a file of the program's database; choos
 
 }  // namespace
 
-EMFileError::EMFileError(std::string message) : EMException(nullptr) { SetMessage(std::move(message)); }
+EMFileError::EMFileError(std::string message, int err) : EMException(nullptr), errno_(err) {
+  SetMessage(std::move(message));
+}
 
-EMException* EMFileError::Clone() const { return new EMFileError(Message()); }
+EMException* EMFileError::Clone() const { return new EMFileError(Message(), errno_); }
+
+std::string OpisBleduSystemu(int err) {
+  const bool en = EMException::Language == 1;
+  switch (err) {
+    case ENOENT: return en ? "the file or folder does not exist" : "plik lub folder nie istnieje";
+    case ENOTDIR: return en ? "a part of the path is not a folder" : "część ścieżki nie jest folderem";
+    case EACCES:
+    case EPERM: return en ? "no permission to write (read-only)" : "brak prawa zapisu (tylko do odczytu)";
+    case EROFS: return en ? "the disk is read-only" : "dysk jest tylko do odczytu";
+    case ENOSPC:
+    case EDQUOT: return en ? "no space left on the disk" : "brak miejsca na dysku";
+    case EISDIR: return en ? "a folder has that name" : "pod tą nazwą jest folder";
+    case EIO: return en ? "the disk cannot be read or written" : "błąd odczytu lub zapisu dysku";
+    case EBUSY:
+    case ETXTBSY:
+    case EWOULDBLOCK: return en ? "the file is in use" : "plik jest używany przez inny program";
+    case ENAMETOOLONG: return en ? "the name is too long" : "nazwa jest za długa";
+    case ELOOP: return en ? "a symbolic link has that name" : "pod tą nazwą jest dowiązanie symboliczne";
+    case EFBIG: return en ? "the file would exceed the size allowed" : "plik przekroczyłby dozwolony rozmiar";
+    default: return std::strerror(err);
+  }
+}
 
 EMException* EMLineTooLong::Clone() const { return new EMLineTooLong(Message()); }
 
@@ -29,9 +53,9 @@ TMCustomFile::~TMCustomFile() { Close(); }
 
 void TMCustomFile::Fail(const char* whatPl, const char* whatEn, int err) const {
   std::string text = EMException::Language == 1 ? whatEn : whatPl;
-  text += " \"" + path_ + "\"";
-  if (err) text += std::string(": ") + std::strerror(err);
-  throw EMFileError(text);
+  text += " \"" + (shownPath_.empty() ? path_ : shownPath_) + "\"";
+  if (err) text += ": " + OpisBleduSystemu(err);
+  throw EMFileError(text, err);
 }
 
 void TMCustomFile::CheckOpen() const {
@@ -236,9 +260,10 @@ std::string RandomLetters(size_t n) {
 
 void TMTempFile::Fail(const char* whatPl, const char* whatEn, int err) const {
   std::string text = EMException::Language == 1 ? whatEn : whatPl;
-  text += " \"" + path_ + "\"";
-  if (err) text += std::string(": ") + std::strerror(err);
-  throw EMFileError(text);
+  // Named as the file it becomes: the temporary name is the program's own.
+  text += " \"" + (target_.empty() ? path_ : target_) + "\"";
+  if (err) text += ": " + OpisBleduSystemu(err);
+  throw EMFileError(text, err);
 }
 
 TMTempFile::TMTempFile(const std::string& target) : target_(target) {
@@ -306,6 +331,7 @@ std::unique_ptr<TMFile> TMTempFile::OpenFile() const {
   if (fd_ < 0) Fail("Plik nie jest otwarty:", "The file is not open:", 0);
   auto file = std::make_unique<TMFile>();
   file->OpenDuplicate(fd_, path_);
+  file->SetShownPath(target_);
   return file;
 }
 

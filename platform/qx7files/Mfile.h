@@ -12,8 +12,13 @@
 
 class EMFileError : public EMException {
 public:
-  explicit EMFileError(std::string message);
+  // err: the system's error number behind it (0: none).
+  explicit EMFileError(std::string message, int err = 0);
   EMException* Clone() const override;
+  int GetErrno() const { return errno_; }
+
+private:
+  int errno_ = 0;
 };
 
 // A line longer than the limit its reader set.
@@ -22,6 +27,11 @@ public:
   using EMFileError::EMFileError;
   EMException* Clone() const override;
 };
+
+// The cause behind a system error number in the user's language: the usual
+// causes of a file that cannot be written in plain words, any other the
+// system's own text.
+std::string OpisBleduSystemu(int err);
 
 // How a file opened for writing comes to be.
 enum class TMCreation {
@@ -74,13 +84,16 @@ public:
   // Opens a second descriptor of a file open elsewhere (same file, same
   // position rules), named path; closes what was open.
   void OpenDuplicate(int fd, const std::string& path);
+  // The name errors give (empty: the path); a file written under another
+  // name is named as the file it becomes.
+  void SetShownPath(const std::string& path) { shownPath_ = path; }
 
 protected:
   [[noreturn]] void Fail(const char* whatPl, const char* whatEn, int err) const;
   void CheckOpen() const;
 
 private:
-  std::string path_;
+  std::string path_, shownPath_;
   bool readOnly_ = false;
   TMCreation creation_ = TMCreation::OpenOrCreate;
   int fd_ = -1;

@@ -682,6 +682,31 @@ private:
   int changes_ = 0;
 };
 
+namespace {
+
+// A database the programs cannot write is refused at once, with the cause,
+// before anything is settled into it: the file, its disk, and in WAL mode
+// its folder (the -wal and -shm files are made there).
+void SprawdzZapis(const std::string& plik) {
+  const char* przyczyna = nullptr;
+  if (::access(plik.c_str(), W_OK) != 0) {
+    przyczyna = errno == EROFS ? "Dysk, na którym leży plik bazy danych, jest tylko do odczytu."
+                               : "Plik bazy danych nie ma prawa zapisu (tylko do odczytu).";
+  } else {
+    std::error_code ec;
+    std::string katalog = std::filesystem::path(plik).parent_path().string();
+    if (katalog.empty()) katalog = ".";
+    const bool plikiLogu =
+        std::filesystem::exists(plik + "-wal", ec) && std::filesystem::exists(plik + "-shm", ec);
+    if (!plikiLogu && ::access(katalog.c_str(), W_OK) != 0)
+      przyczyna = errno == EROFS ? "Dysk, na którym leży plik bazy danych, jest tylko do odczytu."
+                                 : "Folder bazy danych nie ma prawa zapisu; baza potrzebuje w nim plików -wal i -shm.";
+  }
+  if (przyczyna) throw ETRVBladBazy(ETRVBladBazy::BazaTylkoDoOdczytu, plik, przyczyna);
+}
+
+}  // namespace
+
 TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
     : plik_(plik), cache_(std::make_shared<StatementCache>()), lifts_(std::make_unique<LiftCache>()) {
   std::error_code ec;
@@ -705,6 +730,7 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
     }
     ::close(fd);
   }
+  if (!nowa) SprawdzZapis(plik);
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(plik.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "sqlite3_open_v2";

@@ -48,12 +48,73 @@ const char* ETRVExceptionBase::what() const noexcept {
 ETRVBladBazy::ETRVBladBazy(int kod, std::string tekst, std::string silnik, const std::exception* wewnetrzny)
     : ETRVExceptionBase(kod, wewnetrzny), tekst_(std::move(tekst)), silnik_(std::move(silnik)) {}
 
+std::string PolskiKomunikatSilnika(const std::string& silnik) {
+  // By the engines' own words: SQLite, libpq and the PostgreSQL server, the
+  // system's error texts.
+  static const struct {
+    const char* angielski;
+    const char* polski;
+  } teksty[] = {
+      {"file is not a database", "plik nie jest bazą danych"},
+      {"database disk image is malformed", "plik bazy danych jest uszkodzony"},
+      {"attempt to write a readonly database", "baza danych jest tylko do odczytu"},
+      {"readonly database", "baza danych jest tylko do odczytu"},
+      {"database or disk is full", "brak miejsca na dysku"},
+      {"No space left on device", "brak miejsca na dysku"},
+      {"Disk quota exceeded", "przekroczony przydział miejsca na dysku"},
+      {"disk I/O error", "błąd odczytu lub zapisu dysku"},
+      {"Input/output error", "błąd odczytu lub zapisu dysku"},
+      {"database is locked", "baza danych jest zablokowana przez inny program"},
+      {"database table is locked", "tabela jest zablokowana przez inny program"},
+      {"unable to open database file", "nie można otworzyć pliku bazy danych"},
+      {"Read-only file system", "dysk jest tylko do odczytu"},
+      {"Permission denied", "brak uprawnień"},
+      {"No such file or directory", "plik lub folder nie istnieje"},
+      {"could not serialize access", "inny program zmienił te same dane w tym samym czasie"},
+      {"deadlock detected", "dwa programy czekały na siebie nawzajem"},
+      {"password authentication failed", "nieprawidłowy użytkownik lub hasło serwera"},
+      {"no password supplied", "serwer wymaga hasła, a nie podano go"},
+      {"Connection refused", "serwer nie przyjmuje połączeń"},
+      {"could not connect to server", "nie można połączyć się z serwerem"},
+      {"could not translate host name", "nieznana nazwa serwera"},
+      {"server closed the connection unexpectedly", "serwer nieoczekiwanie zamknął połączenie"},
+      {"terminating connection", "serwer zakończył połączenie"},
+      {"timeout expired", "serwer nie odpowiedział w wyznaczonym czasie"},
+      {"too many connections", "serwer nie przyjmuje więcej połączeń"},
+      {"read-only transaction", "baza danych serwera jest tylko do odczytu"},
+  };
+  for (const auto& t : teksty)
+    if (silnik.find(t.angielski) != std::string::npos) return t.polski;
+  return {};
+}
+
+namespace {
+
+// The engine's text: in Polish when known (the original as the last line of
+// the description), else as it came.
+std::string TekstSilnika(const std::string& silnik, bool en, std::string& szczegol) {
+  if (en || silnik.empty()) return silnik;
+  const std::string polski = PolskiKomunikatSilnika(silnik);
+  if (polski.empty()) return silnik;
+  szczegol = "Komunikat bazy danych: " + silnik;
+  return polski;
+}
+
+void DopiszSzczegol(AnsiString& opis, const std::string& szczegol) {
+  if (!szczegol.empty()) opis += (opis.empty() ? "" : "\r\n") + szczegol;
+}
+
+}  // namespace
+
 void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const {
   const bool en = Language == 1;
+  std::string szczegol;
   switch (GetKod()) {
     case BladSQL:
-      komunikat = (en ? "Database statement failed: " : "Błąd wykonania polecenia SQL: ") + silnik_;
+      komunikat = (en ? "Database statement failed: " : "Błąd wykonania polecenia SQL: ") +
+                  TekstSilnika(silnik_, en, szczegol);
       opis = (en ? "Statement: " : "Polecenie: ") + tekst_;
+      DopiszSzczegol(opis, szczegol);
       break;
     case BrakPlikuBazy:
       komunikat = en ? "The database file does not exist" : "Brak pliku bazy danych";
@@ -85,7 +146,15 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
       break;
     case NieBazaProgramu:
       komunikat = en ? "The file is not a database of the programs" : "Plik nie jest bazą danych programu";
-      opis = tekst_ + (silnik_.empty() ? "" : "\r\n" + silnik_);
+      opis = tekst_;
+      if (!silnik_.empty()) opis += "\r\n" + TekstSilnika(silnik_, en, szczegol);
+      DopiszSzczegol(opis, szczegol);
+      break;
+    case BazaTylkoDoOdczytu:
+      komunikat = (en ? "The database cannot be written: " : "Baza danych jest tylko do odczytu: ") + tekst_;
+      opis = silnik_ + (en ? "\r\nThe programs settle documents in it; open it where it can be written."
+                           : "\r\nProgramy zapisują w niej rozliczenia; należy ją otworzyć tam, gdzie można "
+                             "ją zapisywać.");
       break;
     case PlikIstnieje:
       komunikat = en ? "The file already exists" : "Plik już istnieje";
@@ -108,14 +177,15 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
     case BladSerwera:
       komunikat = (en ? "Cannot connect to the database server " : "Nie można połączyć się z serwerem bazy danych ") +
                   tekst_;
-      opis = silnik_;
+      opis = TekstSilnika(silnik_, en, szczegol);
+      DopiszSzczegol(opis, szczegol);
       break;
     case KonfliktZapisu:
       komunikat = en ? "Another program changed the same data at the same time"
                      : "Te same dane zmienił w tym samym czasie inny program";
-      opis = (en ? "Nothing of this operation was saved; repeat it. " : "Nic z tej operacji nie zostało zapisane; "
-                                                                         "należy ją powtórzyć. ") +
-             silnik_;
+      opis = (en ? "Nothing of this operation was saved; repeat it." : "Nic z tej operacji nie zostało zapisane; "
+                                                                        "należy ją powtórzyć.");
+      if (!silnik_.empty()) opis += (en ? " " + silnik_ : "\r\nKomunikat bazy danych: " + silnik_);
       break;
     case BazaPodmieniona:
       komunikat = en ? "The database was changed under the running program"

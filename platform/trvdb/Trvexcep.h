@@ -54,7 +54,8 @@ public:
     BrakPytaniaOHaslo = 12,   // nobody installed the question for the password
     BladSerwera = 13,         // extra: the server (without a password), engine: the client library's message
     KonfliktZapisu = 14,      // another program changed the same rows at once; nothing of this one was saved
-    BazaPodmieniona = 15      // extra: the path; the database file or its log is no longer the one the connection has open
+    BazaPodmieniona = 15,     // extra: the path; the database file or its log is no longer the one the connection has open
+    BazaTylkoDoOdczytu = 16   // extra: the path, engine: why it cannot be written
   };
   ETRVBladBazy(int kod, std::string tekst = {}, std::string silnik = {}, const std::exception* wewnetrzny = nullptr);
 
@@ -70,3 +71,9 @@ private:
   std::string tekst_;
   std::string silnik_;
 };
+
+// The database engines' and the system's English texts of the usual causes
+// in Polish ("file is not a database", "database disk image is malformed",
+// "No space left on device", "could not serialize access", "password
+// authentication failed", ...); empty for a text it does not know.
+std::string PolskiKomunikatSilnika(const std::string& silnik);

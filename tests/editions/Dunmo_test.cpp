@@ -10,10 +10,15 @@
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/Potomek.h"
 #include "export/Przebieg.h"
+#include "trvdb/Trvpolacz.h"
+#include "vcl/core/Registry.h"
 
 #include <QImage>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -463,6 +468,93 @@ TEST_F(Dunmo, QuotedFieldsAreCleanedAccountsWithPrefixOrDashesSplitAndWrongCheck
 }  // namespace
 
 namespace {
+
+// A run of 2,000 documents under the installation's usual delay of the
+// progress window: the gathering's window is seen at once, its bar moves
+// while the documents are read, and "Przerwij" stops it within a second;
+// the run ends there, before the summary list and the file.
+TEST_F(Dunmo, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Pojedyncze(b);
+    static_cast<TTRVPolaczenie*>(b.GetPolaczenie())
+        ->ExecuteNative(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000)"
+            " insert into Dok (DokId, UzId, MagId, Data, DataDod, KolejnyWDniu, TerminPlat, NrDok, TypDok, FormaPlat,"
+            " Aktywny, DoZaplaty, Zaplacono) select 5000 + i, 1, 2, 45352, 45350, 5000 + i, 14, 'FM/' || i, 31, 1, 1,"
+            " -10, 0 from n;"
+            "insert into DokKontr (DokId, KontrId) select DokId, 101 + DokId % 2 from Dok where DokId > 5000;");
+  });
+  {
+    TRegistry r;
+    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", false)) r.DeleteValue("ProgressDelay");
+  }
+  OpoznieniePostepu = -1;
+  CzasZamknieciaPostepu = 0;
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  // Once the amounts are set, each statement of the worker takes a moment more.
+  std::atomic<bool> wolniej{false};
+  const std::thread::id gui = std::this_thread::get_id();
+  auto* polaczenie = static_cast<TTRVPolaczenie*>(f->Baza->GetPolaczenie());
+  polaczenie->OnOperacja = [&wolniej, gui](const std::string&, const std::string&) {
+    if (wolniej && std::this_thread::get_id() != gui) Sleep(1);
+  };
+  TFmTRVProgress* biezace = nullptr;
+  bool ukrytaNaPoczatku = false, przerwano = false;
+  std::vector<int> procenty;
+  std::chrono::steady_clock::time_point nacisniecie;
+  auto zwykly = Application->Script.ModalHook;
+  Application->Script.ModalHook = [&, zwykly](TCustomForm* okno) {
+    auto* postep = dynamic_cast<TFmTRVProgress*>(okno);
+    if (!postep) return zwykly(okno);
+    if (postep != biezace) {
+      biezace = postep;
+      ukrytaNaPoczatku = postep->Ukryte;
+    }
+    Sleep(2);
+    if (postep->Lbl1->GetCaption() != "Gromadzenie i porządkowanie danych" || przerwano) return true;
+    EXPECT_FALSE(ukrytaNaPoczatku) << "the gathering's window is seen at once";
+    if (postep->Ukryte || !postep->PrBar->GetVisible()) return true;
+    if (procenty.empty() || procenty.back() != postep->PrBar->GetPosition())
+      procenty.push_back(postep->PrBar->GetPosition());
+    if (postep->PrBar->GetPosition() == 0) return true;
+    nacisniecie = std::chrono::steady_clock::now();
+    PressKey(postep, 'P', TShiftState{ssCtrl});
+    przerwano = postep->Przerwano;
+    return true;
+  };
+  Dostawca(-1);
+  script.OnModal([](TCustomForm* o) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Lista->GetIlosc(), 2002);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  // The amounts as proposed; from here on the worker is slowed.
+  script.OnModal([&wolniej](TCustomForm* o) {
+    auto* d = dynamic_cast<TORXZmianaKwot*>(o);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DokGrid->GetRows(), 2002);
+    wolniej = true;
+    PressKey(d, VK_F2);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  const auto koniec = std::chrono::steady_clock::now();
+  Application->Script.ModalHook = zwykly;
+  polaczenie->OnOperacja = nullptr;
+  script.VerifyAllUsed();
+  ASSERT_TRUE(przerwano) << "the bar moved while the documents were read";
+  EXPECT_LT(koniec - nacisniecie, std::chrono::seconds(1));
+  EXPECT_LT(procenty.back(), 100);
+  EXPECT_TRUE(Teksty().empty());
+  EXPECT_TRUE(Pliki(wymiana).empty()) << "no summary list, no file";
+  EXPECT_TRUE(Platnosci().empty());
+  EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+}
 
 TEST_F(Dunmo, AFailedRunLeavesTheSettledTransfersUnderTheFilesNameAndNamesTheDocuments) {
   Przygotuj([this](TTRVBazaDanych& b) {

@@ -218,8 +218,9 @@ TEST_F(FCPeltBaseTest, ACancelledDialogOrAFileThatCannotBeOpenedAnswersFalse) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(f->OtworzPlikEksportu(wymiana));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Błąd otwarcia pliku przelewy.pli\nByć może plik jest używany przez inną aplikację.");
+  // The chosen path and the cause, not the default name and a guess.
+  EXPECT_EQ(script.boxes[0].Text, "Błąd otwarcia pliku " + tmp.File("brak/folder/przelewy.pli") + ".\nFolder " +
+                                      tmp.File("brak/folder") + " nie istnieje.");
   EXPECT_EQ(f->PlikEksportu, nullptr);
   EXPECT_EQ(f->PlikArchiwum, nullptr);
 
@@ -233,8 +234,8 @@ TEST_F(FCPeltBaseTest, ACancelledDialogOrAFileThatCannotBeOpenedAnswersFalse) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(f->OtworzPlikEksportu(arch.string()));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Błąd otwarcia pliku przelewy.pli\nByć może plik jest używany przez inną aplikację.");
+  EXPECT_EQ(script.boxes[0].Text, "Błąd otwarcia pliku " + (arch / "przelewy_20240502_093005.pli").string() +
+                                      ".\nPod tą nazwą jest folder.");
   EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
   EXPECT_EQ(f->PlikEksportu, nullptr);
   EXPECT_EQ(f->PlikArchiwum, nullptr);

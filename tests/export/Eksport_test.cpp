@@ -407,9 +407,9 @@ TEST_F(EksportBraska, ASkippedContractorStillMovesThePercentAndSettlingShowsItsL
     delete k;
   }
   // The refused contractor shows no percent of its own; FA/1's counts it.
+  // A settlement keeps the run's percent: the bar never falls back to 0.
   EXPECT_EQ(komunikaty, (std::vector<std::string>{"0:Łączenie zobowiązań i rozliczanie dokumentów", "3:0", "3:66",
-                                                  "0:Rozliczanie dokumentów", "3:0", "3:100",
-                                                  "0:Rozliczanie dokumentów", "3:0"}));
+                                                  "0:Rozliczanie dokumentów", "3:100", "0:Rozliczanie dokumentów"}));
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 2);
 }
 
@@ -835,7 +835,8 @@ TEST_F(PlikiEksportuOkno, AnArchiveCopyIsWrittenAfreshAndNoFileFollowsAPlantedLi
   }
   EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text.rfind("Błąd otwarcia pliku nowe.pli", 0), 0u) << script.boxes[0].Text;
+  EXPECT_EQ(script.boxes[0].Text, "Błąd otwarcia pliku " + kopia +
+                                      ".\nPod tą nazwą jest dowiązanie symboliczne; plik nie zostanie zapisany przez nie.");
 
   EXPECT_EQ(NazwaTymczasowa(wymiana + "/nowe.pli"), "") << "the temporary file goes with the failed open";
   EXPECT_EQ(std::distance(fs::directory_iterator(wymiana), fs::directory_iterator()), 1) << "only the first run's";
@@ -1192,6 +1193,66 @@ TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
               << id << " settled once";
       }
   }
+}
+
+// Killed after two settlements, and then its temporary file was deleted:
+// the start says which documents are settled without a bank file, with
+// their sum and the file they were meant for; No keeps the record, Yes
+// writes them out for a manual transfer and clears it.
+TEST_F(PunktyBraska, ALostTemporaryFileIsToldWithTheSettledDocumentsAndTheirSumAndListedForAManualTransfer) {
+  std::map<std::string, std::string> zrzut;
+  Uruchom(false, [&] {
+    PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
+      if (p == TPunktPrzebiegu::Zapis && i == 3) zrzut = Zrzut();
+    };
+  });
+  Odtworz(zrzut);
+  // The temporary file goes; the record still names it.
+  const auto pliki = PlikiWymiany();
+  ASSERT_EQ(pliki.size(), 1u);
+  ASSERT_NE(pliki[0].find(".tmp"), std::string::npos) << pliki[0];
+  fs::remove(wymiana + "/" + pliki[0]);
+  const std::string plik = wymiana + "/przelewy.pli", lista = plik + ".rozliczone.txt";
+  const std::string pytanie =
+      " nie został zakończony, a jego plik tymczasowy zniknął z dysku.\r\n"
+      "Rozliczone dokumenty bez pliku banku: 2, na kwotę 150,00; ich przelewy nie trafiły do pliku " + plik +
+      ".\r\nDokumenty: FA/1, FA/2.\r\nTrzeba je zapłacić przelewem wysłanym ręcznie.\r\n"
+      "Tak: zapisz ich listę do ręcznego przelewu w pliku " + lista +
+      " i usuń zapis eksportu.\r\nNie: zostaw zapis eksportu; pytanie wróci przy następnym uruchomieniu.";
+  script.Clear();
+  script.AnswerBox(IDNO);
+  f = Otworz<TFrmMainRun>();
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 1u);
+  EXPECT_EQ(Teksty()[0].rfind("Eksport zobowiązań rozpoczęty ", 0), 0u) << Teksty()[0];
+  EXPECT_EQ(Teksty()[0].substr(Teksty()[0].find(" nie został")), pytanie);
+  EXPECT_EQ(Ile("EksportPrzebieg"), 1) << "No keeps the record";
+  EXPECT_FALSE(fs::exists(lista));
+  delete okno;
+  okno = nullptr;
+
+  script.Clear();
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  f = Otworz<TFrmMainRun>();
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[1], "Listę dokumentów do ręcznego przelewu zapisano w pliku " + lista + ".");
+  const std::string zawartosc = ReadFile(lista);
+  const std::string linie = zawartosc.substr(zawartosc.find("\r\n") + 2);
+  EXPECT_EQ(zawartosc.rfind("Przelewy do wysłania ręcznie: dokumenty rozliczone w eksporcie rozpoczętym ", 0), 0u);
+  EXPECT_EQ(linie,
+            "Hurtownia Żak; konto: 95 1020 1026 0000 0502 0123 4567; kwota: 100,00; dokumenty: FA/1\r\n"
+            "Hurtownia Żak; konto: 95 1020 1026 0000 0502 0123 4567; kwota: 50,00; dokumenty: FA/2\r\n"
+            "Razem dokumentów: 2, kwota: 150,00.\r\n");
+  EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+  EXPECT_EQ(Ile("EksportPrzebiegDok"), 0);
+  EXPECT_EQ(Rozliczone(), (std::set<int>{10, 11})) << "the settlements stay";
+  delete okno;
+  okno = nullptr;
+  script.Clear();
+  f = Otworz<TFrmMainRun>();
+  EXPECT_TRUE(Teksty().empty()) << "asked no more";
 }
 
 TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesTheFileAndItsCopy) {

@@ -10,9 +10,12 @@
 #include "qx7files/Mfile.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/PeltTestSupport.h"
+#include "trvdb/Sqlconn.h"
+#include "vcl/core/Registry.h"
 
 #include <QImage>
 
+#include <chrono>
 #include <cstdio>
 
 using namespace trvtest;
@@ -634,6 +637,111 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
     script.Clear();
     script.Install();
   }
+}
+
+// A stop after many settled documents: the box names the first numbers and
+// how many more, and the whole list is in a text file it names.
+TEST_F(Pelt, AStopAfterManySettledDocumentsListsTheFirstInTheBoxAndAllInAFile) {
+  TFPeltProba* f = Start();
+  std::vector<int> ids;
+  std::set<int> widoczne{101, 102};
+  Przygotuj([&](TTRVBazaDanych& b) {
+    for (int i = 1001; i <= 1030; ++i) {
+      Dokument(b, i, 77, "FZ/" + std::to_string(i), 31, -10, 14);
+      ids.push_back(i);
+      widoczne.insert(i);
+    }
+  });
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  int rozliczone = 0;
+  f->PoRozliczeniu = [&](TFmTRVProgress* okno) {
+    if (++rozliczone == 25) okno->Thread->SetAlive(false);
+  };
+  WybierzDostawce(77);
+  Oznacz(widoczne, ids);
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 1u);
+  const std::string tekst = Teksty()[0];
+  const std::string lista = plik() + ".rozliczone.txt";
+  // The numbers settled, in the order of the run: the list file's lines.
+  const std::string zawartosc = ReadFile(lista);
+  std::vector<std::string> linie;
+  for (size_t p = 0, k; (k = zawartosc.find("\r\n", p)) != std::string::npos; p = k + 2)
+    linie.push_back(zawartosc.substr(p, k - p));
+  ASSERT_EQ(linie.size(), 26u) << zawartosc;
+  EXPECT_EQ(linie[0], "Dokumenty rozliczone przelewami z pliku " + plik() + ":");
+  std::set<std::string> numery(linie.begin() + 1, linie.end());
+  EXPECT_EQ(numery.size(), 25u);
+  for (const std::string& n : numery) EXPECT_EQ(n.rfind("FZ/10", 0), 0u) << n;
+  std::string pierwsze;
+  for (size_t i = 1; i <= 20; ++i) pierwsze += (i > 1 ? ", " : "") + linie[i];
+  EXPECT_EQ(tekst, "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + plik() +
+                       " (przelewów: 25, dokumentów: 25).\r\nRozliczono dokumenty: " + pierwsze +
+                       " ... i 5 innych.\r\nPełna lista dokumentów (25) jest w pliku " + lista + ".");
+  EXPECT_EQ(Platnosci().size(), 25u);
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
+// A run of 2,000 documents under the installation's usual delay of the
+// progress window: the window is seen at once and "Przerwij" pressed on its
+// first turn stops the gathering within a second; nothing is written.
+TEST_F(Pelt, PrzerwijFromTheFirstMomentStopsTheGatheringOf2000DocumentsWithinASecond) {
+  TFPeltProba* f = Start();
+  Przygotuj([&](TTRVBazaDanych& b) {
+    static_cast<TTRVPolaczenie*>(b.GetPolaczenie())
+        ->ExecuteNative(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000)"
+            " insert into Dok (DokId, UzId, MagId, Data, DataDod, KolejnyWDniu, TerminPlat, NrDok, TypDok, FormaPlat,"
+            " Aktywny, DoZaplaty, Zaplacono) select 5000 + i, 1, 1, 45352, 45350, 5000 + i, 14, 'FM/' || i, 31, 1, 1,"
+            " -10, 0 from n;"
+            "insert into DokKontr (DokId, KontrId) select DokId, 77 from Dok where DokId > 5000;");
+  });
+  {
+    TRegistry r;
+    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", false)) r.DeleteValue("ProgressDelay");
+  }
+  OpoznieniePostepu = -1;
+  CzasZamknieciaPostepu = 0;
+  f->CBLaczZobowDostawcy->SetChecked(true);
+  int tury = 0;
+  bool ukrytaNaPoczatku = true, przerwano = false;
+  std::chrono::steady_clock::time_point nacisniecie;
+  auto zwykly = Application->Script.ModalHook;
+  Application->Script.ModalHook = [&, zwykly](TCustomForm* okno) {
+    auto* postep = dynamic_cast<TFmTRVProgress*>(okno);
+    if (!postep) return zwykly(okno);
+    if (++tury == 1) ukrytaNaPoczatku = postep->Ukryte;
+    if (!postep->Ukryte && !przerwano) {
+      nacisniecie = std::chrono::steady_clock::now();
+      PressKey(postep, 'P', TShiftState{ssCtrl});
+      przerwano = postep->Przerwano;
+    }
+    Sleep(2);
+    return true;
+  };
+  WybierzDostawce(77);
+  script.OnModal([](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(w->Lista->GetIlosc(), 2000);
+    w->GrDane->SetFocus();
+    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+    PressKey(w, VK_F2);
+  });
+  Eksport(f, plik());
+  const auto koniec = std::chrono::steady_clock::now();
+  Application->Script.ModalHook = zwykly;
+  script.VerifyAllUsed();
+  EXPECT_FALSE(ukrytaNaPoczatku) << "the run's window is seen at once";
+  ASSERT_TRUE(przerwano);
+  EXPECT_LT(koniec - nacisniecie, std::chrono::seconds(1));
+  EXPECT_EQ(Teksty(), std::vector<std::string>{}) << "nothing settled, nothing to tell";
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{}) << "no file";
+  EXPECT_TRUE(Platnosci().empty());
+  EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
 }
 
 TEST_F(Pelt, AFileThatCannotTakeItsNameKeepsItsTransfersUnderTheTemporaryName) {

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -72,6 +73,10 @@ public:
   void EksportujLaczac(TFmTRVProgress*) override { Zapamietaj("EksportujLaczac"); }
   void EksportujRepliki(TFmTRVProgress*) override { Zapamietaj("EksportujRepliki"); }
   void EksportujReplikiLaczac(TFmTRVProgress*) override { Zapamietaj("EksportujReplikiLaczac"); }
+  // zWybranych: the run takes the documents and amounts the test marked.
+  bool WybierzDokumenty() override { return zWybranych || TFrmMain::WybierzDokumenty(); }
+  bool ZmienKwoty() override { return zWybranych || TFrmMain::ZmienKwoty(); }
+  bool zWybranych = false;
 
 private:
   void Zapamietaj(const char* nazwa) {
@@ -461,6 +466,95 @@ TEST_F(Wybor, AStopDuringTheGatheringEndsItWithoutRecords) {
   ASSERT_EQ(f->ListyFaktur->size(), 1u);
   EXPECT_EQ((*f->ListyFaktur)[0]->GetCount(), 0);
   EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+}
+
+// The whole run of 2,000 marked documents of 20 contractors (or 2,000
+// replicas), with the installation's usual delay of the progress window:
+// the window is seen from its first turn, its bar moves while the documents
+// are read, and "Przerwij" stops the gathering within a second: no export
+// operation, no file, nothing settled.
+TEST_F(Wybor, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
+  for (bool repliki : {false, true}) {
+    SCOPED_TRACE(repliki ? "replicas" : "head-office documents");
+    Sql("delete from Dok; delete from DokKontr; delete from SklepDok; delete from SklepKontr;");
+    f->WybraneDokumenty.Clear();
+    f->WybraneRepliki.Clear();
+    f->WyczyscKwoty();
+    const double maj = static_cast<double>(EncodeDate(2024, 5, 2)), kwiecien = static_cast<double>(EncodeDate(2024, 4, 30));
+    if (repliki) {
+      Sql("insert into SklepKontr (SklepId, SklepKontrId, KontrId) values (12, 3, 3), (12, 4, 7);"
+          "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000)"
+          " insert into SklepDok (SklepId, SklepDokId, SklepKontrId, Data, KolejnyWDniu, DataDod, TerminPlat, NrDok,"
+          " TypDok, FormaPlat, DoZaplaty, Zaplacono) select 12, i, 3 + i % 2, " + std::to_string(maj) +
+          ", i, " + std::to_string(kwiecien) + ", 14, 'S12/' || i, 31, 1, -10, 0 from n;");
+      for (int i = 1; i <= 2000; ++i) KwotaReplik(i, 1000);
+    } else {
+      std::string kontrahenci = "insert into Kontrahent (KontrId, Nazwa, Dostawca, Aktywny, Staly) values ";
+      for (int k = 100; k < 118; ++k) kontrahenci += (k > 100 ? ", (" : "(") + std::to_string(k) + ", 'D" + std::to_string(k) + "', 1, 1, 1)";
+      Sql("delete from Kontrahent where KontrId >= 100;" + kontrahenci + ";"
+          "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000)"
+          " insert into Dok (DokId, Data, KolejnyWDniu, DataDod, TerminPlat, NrDok, TypDok, FormaPlat, DoZaplaty,"
+          " Zaplacono, Aktywny) select i, " + std::to_string(maj) + ", i, " + std::to_string(kwiecien) +
+          ", 14, 'FZ ' || i, 31, 1, -10, 0, 1 from n;"
+          "insert into DokKontr (DokId, KontrId) select DokId, case DokId % 20 when 0 then 3 when 1 then 7"
+          " else 100 + DokId % 18 end from Dok;");
+      for (int i = 1; i <= 2000; ++i) Kwota(i, 1000);
+    }
+    f->zWybranych = true;
+    f->Repliki = repliki;
+    const std::string wymiana = (tmp.Path() / "Wymiana").string();
+    fs::create_directories(wymiana);
+    f->EdKatalogWymiany->SetText(wymiana);
+    f->EdPlikEksportu->SetText("przelewy.pli");
+    f->EdKatalogArchiwum->SetText("");
+    f->operacje.clear();
+    {
+      TRegistry r;
+      r.SetRootKey(HKEY_LOCAL_MACHINE);
+      if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", false)) r.DeleteValue("ProgressDelay");
+    }
+    SetClock(nullptr);
+    OpoznieniePostepu = -1;
+    CzasZamknieciaPostepu = 0;
+    // Every statement of the worker takes a moment more: some seconds in all.
+    const std::thread::id gui = std::this_thread::get_id();
+    auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie());
+    polaczenie->OnOperacja = [gui](const std::string&, const std::string&) {
+      if (std::this_thread::get_id() != gui) Sleep(1);
+    };
+    int tury = 0;
+    bool ukrytaNaPoczatku = true, przerwano = false;
+    std::vector<int> procenty;
+    std::chrono::steady_clock::time_point nacisniecie;
+    naPostep = [&](TFmTRVProgress* okno) {
+      if (++tury == 1) ukrytaNaPoczatku = okno->Ukryte;
+      Sleep(2);
+      if (okno->Ukryte || przerwano || !okno->PrBar->GetVisible()) return;
+      if (procenty.empty() || procenty.back() != okno->PrBar->GetPosition()) procenty.push_back(okno->PrBar->GetPosition());
+      // Pressed once the bar has moved, while the documents are still read.
+      if (okno->PrBar->GetPosition() == 0 || okno->Lbl1->GetCaption() != "Gromadzenie i porządkowanie danych") return;
+      // The window as the person sees it then: its lines and the bar fit.
+      if (!repliki) CheckWindow(okno, "postep_gromadzenia");
+      nacisniecie = std::chrono::steady_clock::now();
+      PressKey(okno, 'P', TShiftState{ssCtrl});
+      przerwano = okno->Przerwano;
+    };
+    script.AcceptFile(wymiana + "/przelewy.pli");
+    f->Eksport();
+    const auto koniec = std::chrono::steady_clock::now();
+    polaczenie->OnOperacja = nullptr;
+    naPostep = nullptr;
+    EXPECT_FALSE(ukrytaNaPoczatku) << "the run's window is seen at once";
+    ASSERT_TRUE(przerwano) << "the bar moved while the documents were read";
+    EXPECT_GT(procenty.back(), 0);
+    EXPECT_LT(procenty.back(), 100);
+    EXPECT_LT(koniec - nacisniecie, std::chrono::seconds(1));
+    EXPECT_TRUE(f->operacje.empty()) << "nothing is exported";
+    EXPECT_TRUE(fs::is_empty(wymiana)) << "no file is left";
+    EXPECT_TRUE(script.boxes.empty());
+    EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+    script.Clear();
+  }
 }
 
 TEST_F(Wybor, PaymentDateFromTheDocumentOrFromThePicker) {

@@ -565,6 +565,26 @@ TEST_F(ArkuszTest, TheInstallationsProgramServesWhenThePersonHasNone) {
   EXPECT_EQ(Argumenty().size(), 2u);
 }
 
+TEST_F(ArkuszTest, ATemporaryFolderThatCannotTakeTheFileIsReportedInPolish) {
+  // The kernel's own folder takes no file, whoever asks.
+  const std::string brak = "/sys";
+  setenv("TMPDIR", brak.c_str(), 1);
+  Zapisz(HKEY_CURRENT_USER, program);
+  Tabela t(1);
+  try {
+    DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+    FAIL() << "no error";
+  } catch (const EAbort&) {
+    FAIL() << "a silent abort";
+  } catch (const Exception& e) {
+    const std::string tekst = e.what();
+    EXPECT_EQ(tekst.rfind("Nie można utworzyć pliku " + brak + "/WykazTRV_", 0), 0u) << tekst;
+    const std::string przyczyna = ": brak prawa zapisu (tylko do odczytu).";
+    ASSERT_GT(tekst.size(), przyczyna.size());
+    EXPECT_EQ(tekst.substr(tekst.size() - przyczyna.size()), przyczyna) << tekst;
+  }
+}
+
 TEST_F(ArkuszTest, AProgramThatCannotStartIsReported) {
   const std::string zepsuty = tmp.File("zepsuty");
   WriteFile(zepsuty, "#!/nie/ma/takiego/interpretera\n");

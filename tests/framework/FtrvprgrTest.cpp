@@ -411,6 +411,30 @@ TEST_F(PostepTest, PrzerwijDoesNothingWhileTheWindowIsInvisibleOrStoppingIsNotAl
   }
 }
 
+TEST_F(PostepTest, AWindowAskedForAtOnceIsSeenFromItsFirstTurnAndPrzerwijStopsAShortStep) {
+  // The installation's delay of 60 s: far longer than the step.
+  UstawOpoznienie(60);
+  Prowadz([&](TFmTRVProgress* okno, const Obserwacja& o) {
+    if (o.tury != 1) return;
+    EXPECT_FALSE(okno->Ukryte);
+    EXPECT_EQ(okno->GetClientWidth(), 457);
+    EXPECT_TRUE(okno->StatBar->FindButton("Przerwij")->DoClick());
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(UruchomZPostepem(
+      nullptr, true, nullptr,
+      [&](TFmTRVProgress* okno) {
+        // Some 2 s of work unless stopped.
+        for (int i = 0; i < 1000 && !okno->CzyPrzerwano(); ++i) Sleep(2);
+        if (okno->CzyPrzerwano()) Abort();
+      },
+      true));
+  EXPECT_FALSE(obs.bylaUkryta);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_GT(CzasZamknieciaPostepu, 0) << "a seen window leaves its close time";
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
 TEST_F(PostepTest, AStepThatRaisesIsShownOnceAfterTheWindowClosed) {
   UstawOpoznienie(0);
   std::atomic<bool> dosc{false};

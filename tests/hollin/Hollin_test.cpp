@@ -256,8 +256,8 @@ TEST_F(Hollin, ATableThatCannotBeMadeIsReportedAndTheRunStillSavesTheOptions) {
   PressKey(f, VK_F2);
   Application->ProcessMessages();
   script.VerifyAllUsed();
-  EXPECT_EQ(Teksty(), std::vector<std::string>{"Błąd otwarcia pliku Przelewy.dbf\nByć może plik jest używany przez "
-                                               "inną aplikację."});
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Błąd otwarcia pliku " + wymiana + "/brak/Przelewy.dbf.\nFolder " +
+                                               wymiana + "/brak nie istnieje."});
   EXPECT_TRUE(Platnosci().empty());
   EXPECT_TRUE(Wczytaj("Hollin").Znajdz("ParNazwaPliku"));
 }

@@ -199,8 +199,8 @@ TEST_F(Jarvet, AnArchiveThatCannotBeOpenedStopsBeforeTheRun) {
   ::setrlimit(RLIMIT_FSIZE, &dawny);
   std::signal(SIGXFSZ, sygnal);
   EXPECT_FALSE(otwarty);
-  EXPECT_EQ(Teksty(), std::vector<std::string>{
-                          "Błąd otwarcia pliku Przelewy.unl\nByć może plik jest używany przez inną aplikację."});
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Błąd otwarcia pliku " + wymiana +
+                                               "/minibank.arc.\nPlik przekroczyłby rozmiar dozwolony w systemie."});
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{}) << "the export file and the archive's are removed again";
   EXPECT_EQ(f->PlikEksportu, nullptr);
   EXPECT_EQ(f->PlikArchiwum, nullptr);

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <filesystem>
 #include <sstream>
@@ -363,6 +367,64 @@ TEST_F(PlikiBazy, NoFileOfAnOpenDatabaseIsOpenedOrReplacedThroughTheFileLayer) {
   po.SetReadOnly(true);
   EXPECT_NO_THROW(po.Open());
   ::close(fd);
+}
+
+class TMFileErrors : public trvtest::TrvTest {};
+
+// A full disk, a file over the size limit: the message names the file as
+// the user knows it, never the temporary name, and the cause in Polish.
+TEST_F(TMFileErrors, AWriteThatFailsNamesTheTargetAndTheCauseInPolish) {
+  {
+    TMFile pelny;
+    pelny.SetPath("/dev/full");
+    pelny.Open();
+    try {
+      pelny.WriteLine("x");
+      pelny.Flush();
+      ADD_FAILURE() << "no error on a full disk";
+    } catch (const EMFileError& e) {
+      EXPECT_EQ(std::string(e.what()), "Błąd zapisu do pliku \"/dev/full\": brak miejsca na dysku");
+      EXPECT_EQ(e.GetErrno(), ENOSPC);
+    }
+  }
+  const std::string cel = tmp.File("przelewy.pli");
+  TMTempFile t(cel);
+  auto plik = t.OpenFile();
+  rlimit dawny{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
+  const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit zaden = dawny;
+  zaden.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &zaden), 0);
+  std::string tekst;
+  try {
+    plik->WriteLine("x");
+  } catch (const EMFileError& e) {
+    tekst = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &dawny);
+  std::signal(SIGXFSZ, sygnal);
+  EXPECT_EQ(tekst, "Błąd zapisu do pliku \"" + cel + "\": plik przekroczyłby dozwolony rozmiar");
+  EXPECT_EQ(tekst.find(".tmp"), std::string::npos) << tekst;
+}
+
+// A file that cannot be made in a missing or read-only folder says so.
+TEST_F(TMFileErrors, ACreationThatFailsSaysWhy) {
+  const struct {
+    int err;
+    const char* opis;
+  } przypadki[] = {{ENOENT, "plik lub folder nie istnieje"}, {EACCES, "brak prawa zapisu (tylko do odczytu)"},
+                   {EROFS, "dysk jest tylko do odczytu"},   {ENOSPC, "brak miejsca na dysku"},
+                   {EDQUOT, "brak miejsca na dysku"},       {EISDIR, "pod tą nazwą jest folder"}};
+  for (const auto& p : przypadki) EXPECT_EQ(OpisBleduSystemu(p.err), p.opis) << p.err;
+  const std::string cel = tmp.File("brak/przelewy.pli");
+  try {
+    TMTempFile t(cel);
+    ADD_FAILURE() << "made in a missing folder";
+  } catch (const EMFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Nie można utworzyć pliku \"" + cel + "\": plik lub folder nie istnieje");
+    EXPECT_EQ(e.GetErrno(), ENOENT);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 #include "vcl/core/DateUtils.h"
 
 #include <chrono>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -127,6 +132,116 @@ TEST_F(Sqlconn, MissingFileIsAClearErrorAndNoDatabaseIsMade) {
   } catch (const ETRVBladBazy& e) {
     EXPECT_EQ(e.GetKod(), ETRVBladBazy::NieBazaProgramu);
   }
+}
+
+// What the person reads of the engine's usual faults: the cause in Polish,
+// the engine's own English only as the description's last line.
+TEST_F(Sqlconn, TheEnginesEnglishTextsAreToldInPolishWithTheOriginalAsADetail) {
+  trvtest::WriteFile(tmp.File("tekst.db"), std::string(4096, 'x'));
+  try {
+    TTRVPolaczenieSQLite c(tmp.File("tekst.db"));
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.VelMessage(), "Plik nie jest bazą danych programu");
+    EXPECT_EQ(e.VelDescription(),
+              tmp.File("tekst.db") + "\r\nplik nie jest bazą danych\r\nKomunikat bazy danych: file is not a database");
+  }
+  // A write the disk refuses (the size limit stands in for a full disk).
+  baza->ExecSQL("create table Duzo (Tekst TEXT)");
+  rlimit dawny{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
+  const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit maly = dawny;
+  maly.rlim_cur = 1;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
+  std::string komunikat, opis;
+  try {
+    baza->ExecSQL("insert into Duzo (Tekst) values ('" + std::string(100000, 'a') + "')");
+  } catch (const ETRVBladBazy& e) {
+    komunikat = e.VelMessage();
+    opis = e.VelDescription();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &dawny);
+  std::signal(SIGXFSZ, sygnal);
+  EXPECT_EQ(komunikat, "Błąd wykonania polecenia SQL: błąd odczytu lub zapisu dysku");
+  EXPECT_EQ(opis.substr(opis.rfind("\r\n") + 2), "Komunikat bazy danych: disk I/O error") << opis;
+  // The server's texts likewise.
+  const struct {
+    int kod;
+    const char* silnik;
+    const char* polski;
+  } przypadki[] = {
+      {ETRVBladBazy::BladSQL, "database disk image is malformed", "plik bazy danych jest uszkodzony"},
+      {ETRVBladBazy::BladSQL, "database or disk is full", "brak miejsca na dysku"},
+      {ETRVBladBazy::BladSerwera, "FATAL:  password authentication failed for user \"kasjer\"",
+       "nieprawidłowy użytkownik lub hasło serwera"},
+  };
+  for (const auto& p : przypadki) {
+    const ETRVBladBazy e(p.kod, "select 1", p.silnik);
+    EXPECT_NE((e.VelMessage() + "\r\n" + e.VelDescription()).find(p.polski), std::string::npos) << p.silnik;
+    EXPECT_EQ(e.VelMessage().find(p.silnik), std::string::npos) << "no English in the first line";
+    EXPECT_NE(e.VelDescription().find(std::string("Komunikat bazy danych: ") + p.silnik), std::string::npos);
+  }
+  const ETRVBladBazy konflikt(ETRVBladBazy::KonfliktZapisu, "update Dok",
+                              "ERROR:  could not serialize access due to concurrent update");
+  EXPECT_EQ(konflikt.VelMessage(), "Te same dane zmienił w tym samym czasie inny program");
+  EXPECT_EQ(konflikt.VelDescription(), "Nic z tej operacji nie zostało zapisane; należy ją powtórzyć.\r\n"
+                                       "Komunikat bazy danych: ERROR:  could not serialize access due to concurrent update");
+}
+
+// A database the program could not write is refused when it is opened,
+// saying why, not at the first settlement with the statement in the box.
+// Tried by a user without rights over it (root writes everything).
+TEST_F(Sqlconn, ADatabaseThatCannotBeWrittenIsRefusedAtOnceWithItsCause) {
+  const std::filesystem::path katalog = tmp.Path() / "tylko_odczyt";
+  std::filesystem::create_directories(katalog);
+  const std::string kopia = (katalog / "trv.db").string();
+  baza->Odlacz();
+  std::filesystem::copy_file(dbPath, kopia);
+  ::chmod(tmp.Path().c_str(), 0755);
+  ::chmod(katalog.c_str(), 0755);
+  const struct {
+    const char* nazwa;
+    mode_t plik, folder;
+    std::string przyczyna;
+  } przypadki[] = {
+      {"0444 file", 0444, 0755, "Plik bazy danych nie ma prawa zapisu (tylko do odczytu)."},
+      {"read-only folder", 0666, 0555, "Folder bazy danych nie ma prawa zapisu; baza potrzebuje w nim plików -wal i -shm."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ::chmod(kopia.c_str(), p.plik);
+    ::chmod(katalog.c_str(), p.folder);
+    int rura[2];
+    ASSERT_EQ(::pipe(rura), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(rura[0]);
+      std::string wynik = "otwarta";
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) wynik = "setuid";
+      else
+        try {
+          TTRVPolaczenieSQLite c(kopia);
+        } catch (const ETRVBladBazy& e) {
+          wynik = std::to_string(e.GetKod()) + "|" + e.VelMessage() + "|" + e.VelDescription();
+        } catch (const std::exception& e) {
+          wynik = e.what();
+        }
+      (void)!::write(rura[1], wynik.data(), wynik.size());
+      ::_exit(0);
+    }
+    ::close(rura[1]);
+    std::string wynik;
+    char bufor[4096];
+    for (ssize_t n; (n = ::read(rura[0], bufor, sizeof bufor)) > 0;) wynik.append(bufor, static_cast<size_t>(n));
+    ::close(rura[0]);
+    int stan = 0;
+    ::waitpid(pid, &stan, 0);
+    EXPECT_EQ(wynik, std::to_string(ETRVBladBazy::BazaTylkoDoOdczytu) + "|Baza danych jest tylko do odczytu: " + kopia +
+                         "|" + p.przyczyna +
+                         "\r\nProgramy zapisują w niej rozliczenia; należy ją otworzyć tam, gdzie można ją zapisywać.");
+  }
+  ::chmod(katalog.c_str(), 0755);
 }
 
 TEST_F(Sqlconn, AStatementGivenBackIsReusedWithFreshValues) {
