@@ -46,6 +46,23 @@ TMField* Pole(TMDataSet* ds, const char* nazwa, TMFieldType typ) { return ds->Ge
 
 AnsiString Tekst(const AnsiString& s) { return TxTools::ToDBField(s, -1); }
 
+// Another user with this login (2832), or with one that differs from it only
+// in letter case (2812: users sign in with their login exactly as written, and
+// the two would be one user to every search by login).
+void SprawdzLoginInnych(TTRVBazaDanych* baza, const AnsiString& login, int uzId) {
+  AnsiString sql = "select UzId, Identyfikator from Uzytkownik where Identyfikator = " + Tekst(login);
+  if (uzId >= 0) sql += AnsiString(kNL) + "and UzId <> " + IntToStr(uzId);
+  auto q = Zapytanie(baza, sql);
+  if (q->GetIsEmpty()) return;
+  AnsiString inny;
+  for (q->First(); !q->GetEof(); q->Next()) {
+    const AnsiString jego = Trim(q->FieldByName("Identyfikator")->GetAsString());
+    if (jego == login) throw ETRVWDError(2832);
+    if (inny.empty()) inny = jego;
+  }
+  throw ETRVWDError(2812, inny);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ the element
@@ -168,8 +185,7 @@ int TDmTRVUzytkownik::Dodaj() {
 
   const AnsiString login = Trim(GetIdentyfikator());
   if (login.empty()) throw ETRVWDError(2831);
-  if (!Zapytanie(baza, "select UzId from Uzytkownik where Identyfikator = " + Tekst(login))->GetIsEmpty())
-    throw ETRVWDError(2832);
+  SprawdzLoginInnych(baza, login, -1);
   SprawdzCzyMoznaZapisac(false);
 
   baza->ExecSQL("insert into Uzytkownik (Identyfikator, Nazwisko, Haslo, Aktywny, NrKasjera, KodKasjera)" +
@@ -193,17 +209,18 @@ void TDmTRVUzytkownik::Popraw(int id) {
   SprawdzPrawoAdministratoraUzytkownikow(baza);
   const AnsiString login = Trim(GetIdentyfikator());
   if (login.empty()) throw ETRVWDError(2831);
-  if (!Zapytanie(baza, "select UzId from Uzytkownik where Identyfikator = " + Tekst(login) + kNL + "and UzId <> " +
-                           IntToStr(id))
-           ->GetIsEmpty())
-    throw ETRVWDError(2832);
+  SprawdzLoginInnych(baza, login, id);
   bool byl = false;
+  AnsiString zapisany;
   {
     auto q = Zapytanie(baza, "select Identyfikator, Aktywny from Uzytkownik where UzId = " + IntToStr(id));
     if (q->GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu);
     byl = q->FieldByName("Aktywny")->GetAsInteger() != 0;
+    zapisany = Trim(q->FieldByName("Identyfikator")->GetAsString());
   }
   const bool wlasny = id == baza->GetUzId();
+  // The signed-in user is found by this login at the next start.
+  if (wlasny && login != zapisany) throw ETRVWDError(2811);
   SprawdzCzyMoznaZapisac(wlasny);
 
   // The password stays as stored: its hash does not depend on the login.

@@ -440,7 +440,8 @@ void TFmTRVFormularzUzytkownika::DaneDoKontrolki(TControl* kontrolka) {
   const bool tarvik = p.test(kLogowanie) && !u->TylkoUprawnieniaKasowe;
   if (kontrolka == EdIdentyfikator) {
     EdIdentyfikator->SetText(u->GetIdentyfikator());
-    EdIdentyfikator->SetEnabled(prawo);
+    // The login one is signed in with stays as it is (the save refuses it too).
+    EdIdentyfikator->SetEnabled(prawo && !WlasnyRekord());
   } else if (kontrolka == EdNazwisko) {
     EdNazwisko->SetText(u->GetNazwisko());
     EdNazwisko->SetEnabled(prawo);
@@ -498,7 +499,7 @@ void TFmTRVFormularzUzytkownika::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (PrawoAdministratora()) {
     TTRVUprawnienia kopia = u->Uprawnienia;
     if (kontrolka == EdIdentyfikator) {
-      u->SetIdentyfikator(EdIdentyfikator->GetText());
+      if (!WlasnyRekord()) u->SetIdentyfikator(EdIdentyfikator->GetText());
     } else if (kontrolka == EdNazwisko) {
       u->SetNazwisko(EdNazwisko->GetText());
     } else if (kontrolka == CbTarvik) {

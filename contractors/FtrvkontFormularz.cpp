@@ -384,7 +384,8 @@ bool TFmTRVFormularzKontrahenta::CzyStalyKlient() { return CbStalyKlient->GetChe
 
 bool TFmTRVFormularzKontrahenta::CzyEdycja() {
   if (!Element->CzyNowy()) return Prawo(14);
-  for (int p : {14, 15, 82, 83, 81, 84, 85})
+  // 86 is the right of a new contractor of no kind.
+  for (int p : {14, 15, 82, 83, 81, 84, 85, 86})
     if (Prawo(p)) return true;
   return false;
 }

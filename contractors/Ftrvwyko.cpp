@@ -541,6 +541,8 @@ bool TFmTRVWykazKontrahentow::CzyMoznaDodac() {
     case 3: return prawa->Contains(84);
     case 4: return prawa->Contains(81);
     case 5: return prawa->Contains(85);
+    // A new contractor of the whole list starts with no kind: 85 and 86 cover it.
+    case 0: return prawa->Contains(85) || prawa->Contains(86);
     default: return false;
   }
 }

@@ -66,7 +66,8 @@ bool PodajHasloSerwisowe(int operacja, const AnsiString& login, AnsiString& hasl
   okno->SetActiveControl(okno->EdHaslo);
   const bool ok = okno->ShowModal() == mrOk;
   okno->ZapiszUstawieniaOkna(kKlucz, nullptr);
-  if (ok) haslo = okno->EdHaslo->GetText();
+  // Trimmed as when it was set.
+  if (ok) haslo = Trim(okno->EdHaslo->GetText());
   okno->EdHaslo->SetText("");
   return ok;
 }

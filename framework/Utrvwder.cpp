@@ -177,6 +177,13 @@ const Wpis katalog[] = {
      "Nie można usunąć asortymentu zawierającego jakiekolwiek towary, w tym również nieaktywne", nullptr},
     {2810, "Jednostka miary jest używana",
      "Nie można usunąć jednostki miary, która jest używana dla któregokolwiek towaru lub kodu", nullptr},
+    {2811, "Nie można zmienić własnego identyfikatora",
+     "Zalogowany użytkownik loguje się tym identyfikatorem i po jego zmianie nie mógłby się zalogować. "
+     "Identyfikator może zmienić inny administrator",
+     nullptr},
+    {2812, "Identyfikator różni się od innego tylko wielkością liter", "Już jest w bazie użytkownik \"",
+     "\", którego identyfikator różni się od wpisanego tylko wielkością liter. Użytkownicy logują się identyfikatorem "
+     "pisanym dokładnie tak samo, więc muszą się różnić czymś więcej niż wielkością liter"},
     {2813, "Nie wybrano asortymentu",
      "Przed zapisem do bazy nowego towaru wybierz asortyment, w którym ten towar zostanie umieszczony", nullptr},
     {2814, "Nie wybrano jednostki miary", "Przed zapisem do bazy nowego towaru wybierz dla niego jednostkę miary",

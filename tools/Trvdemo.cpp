@@ -702,6 +702,73 @@ void TRVZarejestrujAdministratora(const std::string& plik) {
   c->Execute("update Uzytkownik set Identyfikator = " + Q(login) + " where UzId = 1");
 }
 
+bool TRVDodajAdministratora(const std::string& plik, const std::string& loginPodany) {
+  const std::string login = Trim(loginPodany);
+  if (login.empty() || login.size() > 128 ||
+      std::any_of(login.begin(), login.end(), [](unsigned char z) { return z < 0x20 || z == 0x7F; }))
+    throw std::runtime_error("Nieprawidłowy identyfikator użytkownika: \"" + loginPodany + "\".");
+  std::unique_ptr<TTRVPolaczenie> c;
+  if (TRVCzyAdresSerwera(plik)) {
+    c = std::make_unique<TTRVPolaczeniePostgreSQL>(plik);
+  } else {
+    // An existing database only: the connection would make a new file.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(plik, ec)) throw std::runtime_error("Nie ma bazy danych " + plik + ".");
+    c = std::make_unique<TTRVPolaczenieSQLite>(plik);
+  }
+  c->RozpocznijTransakcje();
+  try {
+    // The collation finds the logins that differ in letter case too.
+    int id = -1;
+    std::string inny;
+    {
+      auto st = c->Prepare("select UzId, Identyfikator from Uzytkownik where Identyfikator = :Login order by UzId", true);
+      st->Bind(0, TMValue::OfText(login));
+      while (st->Step()) {
+        TMValue v, t;
+        st->Column(0, v);
+        st->Column(1, t);
+        const std::string jego = t.kind == TMValue::Text ? Trim(t.s) : std::string();
+        if (jego == login) {
+          if (id < 0) id = static_cast<int>(v.kind == TMValue::Integer ? v.i : static_cast<int64_t>(v.d));
+        } else if (inny.empty()) {
+          inny = jego;
+        }
+      }
+    }
+    if (id < 0 && !inny.empty())
+      throw std::runtime_error("Już jest w bazie użytkownik \"" + inny + "\", którego identyfikator różni się od \"" +
+                               login + "\" tylko wielkością liter; użytkownicy logują się identyfikatorem pisanym "
+                               "dokładnie tak samo.");
+    const bool nowy = id < 0;
+    if (nowy) {
+      // Like the first administrator of a new database: every right.
+      c->Execute("insert into Uzytkownik (Identyfikator, Nazwisko, Aktywny, NrKasjera) values (" + Q(login) + ", " +
+                 Q(login) + ", 1, 1)");
+      id = static_cast<int>(c->LastInsertId());
+      for (int nr = 0; nr <= 94; ++nr)
+        c->Execute("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(id) + ", " + std::to_string(nr) +
+                   ")");
+    } else {
+      c->Execute("update Uzytkownik set Aktywny = 1 where UzId = " + std::to_string(id));
+      for (int nr : {0, 60}) {
+        c->Execute("delete from Uprawnienie where UzId = " + std::to_string(id) + " and Rodzaj = " + std::to_string(nr));
+        c->Execute("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(id) + ", " + std::to_string(nr) +
+                   ")");
+      }
+    }
+    // The change log as for a user added or changed in the user form.
+    c->Execute("insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas) values (" +
+               std::string(nowy ? "131" : "134") + ", " + Q(login) + ", 2, " + std::to_string(id) +
+               ", -1, '', NULL, getdate())");
+    c->ZatwierdzTransakcje();
+    return nowy;
+  } catch (...) {
+    c->WycofajTransakcje();
+    throw;
+  }
+}
+
 void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchematu, int dokumentow) {
   TRVUtworzBaze(plik, katalogSchematu);
   try {

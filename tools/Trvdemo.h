@@ -24,3 +24,9 @@ void TRVUtworzBazeDemo(const std::string& plik, const std::string& katalogSchema
 // user running trvadmin, or on a server the role it signs in as) its
 // administrator: the administrator's login (user 1) becomes theirs.
 void TRVZarejestrujAdministratora(const std::string& plik);
+// Makes login (an operating-system user, or a server role) an administrator
+// of the existing database plik, for whoever may write it: a user of that
+// login becomes active with rights 0 and 60 beside his others; a new one is
+// added with every right, as the first administrator. Refuses a login that
+// another user's differs from only in letter case. True for a new user.
+bool TRVDodajAdministratora(const std::string& plik, const std::string& login);

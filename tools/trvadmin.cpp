@@ -3,6 +3,9 @@
 //   trvadmin demo FILE     builds one and fills it with the demo data
 //   trvadmin demo FILE --documents N
 //                          the same firm with N unpaid purchase documents
+//   trvadmin admin FILE LOGIN
+//                          LOGIN (a system user or a server role) becomes an
+//                          administrator of the existing database FILE
 // FILE may be a "postgresql://" address of an empty server database. The user
 // running trvadmin (on a server: the role it signs in as) becomes the new
 // database's administrator.
@@ -10,6 +13,7 @@
 #include "trvdb/Trvpolacz.h"
 #include "trvdb/Trvschema.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/SysUtils.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,10 +23,11 @@
 namespace {
 
 int Usage() {
-  std::cerr << "Użycie: trvadmin create PLIK | trvadmin demo PLIK [--documents N]\n"
+  std::cerr << "Użycie: trvadmin create PLIK | trvadmin demo PLIK [--documents N] | trvadmin admin PLIK LOGIN\n"
                "  create PLIK  tworzy nową bazę danych ze schematu (istniejącego pliku nie nadpisuje)\n"
                "  demo PLIK    tworzy nową bazę danych z danymi przykładowymi (firma, sklepy, dostawcy, faktury)\n"
                "  --documents N  centrala ma N nierozliczonych dokumentów zakupu u wielu dostawców\n"
+               "  admin PLIK LOGIN  użytkownik systemu (na serwerze: rola) LOGIN zostaje administratorem istniejącej bazy\n"
                "PLIK może być adresem pustej bazy na serwerze PostgreSQL: postgresql://użytkownik@serwer/baza\n"
                "Katalog schematu: $TRV_SCHEMA_DIR, domyślnie "
             << TRV_SCHEMA_DIR << "\n";
@@ -43,8 +48,9 @@ int Dokumentow(const std::string& tekst) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 5) return Usage();
+  if (argc != 3 && argc != 4 && argc != 5) return Usage();
   const std::string command = argv[1], file = argv[2];
+  if ((argc == 4) != (command == "admin")) return Usage();
   int dokumentow = 0;
   if (argc == 5) {
     if (command != "demo" || std::string(argv[3]) != "--documents") return Usage();
@@ -55,6 +61,12 @@ int main(int argc, char** argv) {
     }
   }
   try {
+    if (command == "admin") {
+      const bool nowy = TRVDodajAdministratora(file, argv[3]);
+      std::cout << (nowy ? "Dodano administratora " : "Administratorem jest teraz ") << Trim(argv[3]) << " w bazie "
+                << TRVPolaczenieDoPokazania(file) << "\n";
+      return 0;
+    }
     if (command == "create") {
       TRVUtworzBaze(file, SchemaDir());
       try {

@@ -209,9 +209,11 @@ void TTRVBazaDanych::WczytajUzytkownika(const std::string& login) {
   int id = -1;
   bool aktywny = false;
   std::string nazwa;
+  // The collation finds the logins that differ in letter case too; the login
+  // signs in only as it is written.
   Wiersze(c, "select UzId, Aktywny, Identyfikator from Uzytkownik where Identyfikator = :Login order by UzId",
           {Tekst(login)}, [&](TMStatement& st) {
-            if (id >= 0) return;
+            if (id >= 0 || Trim(TekstKolumny(st, 2)) != login) return;
             id = static_cast<int>(LiczbaKolumny(st, 0));
             aktywny = LiczbaKolumny(st, 1) != 0;
             nazwa = Trim(TekstKolumny(st, 2));

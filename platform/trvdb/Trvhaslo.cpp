@@ -32,12 +32,21 @@ bool ZapisanyHash(TMConnection* c, int uzId, std::string& hash) {
   return !Trim(hash).empty();
 }
 
+// A password as it is hashed and checked: without its leading and trailing
+// blanks, on both sides alike; the copy is wiped when it goes.
+struct HasloBezOdstepow {
+  std::string s;
+  explicit HasloBezOdstepow(const AnsiString& haslo) : s(Trim(haslo)) {}
+  ~HasloBezOdstepow() { sodium_memzero(s.data(), s.size()); }
+};
+
 }  // namespace
 
 AnsiString HaszujHasloUzytkownika(const AnsiString& haslo) {
   InicjujSodium();
+  HasloBezOdstepow h(haslo);
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, haslo.data(), haslo.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+  if (crypto_pwhash_str(hash, h.s.data(), h.s.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
     throw ETRVBladBazy(ETRVBladBazy::BladSQL, "", "crypto_pwhash_str: brak pamięci");
   return hash;
@@ -47,7 +56,8 @@ bool SprawdzHasloUzytkownika(const AnsiString& haslo, const AnsiString& zapisany
   InicjujSodium();
   const std::string hash = Trim(zapisany);
   if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
-  return crypto_pwhash_str_verify(hash.c_str(), haslo.data(), haslo.size()) == 0;
+  HasloBezOdstepow h(haslo);
+  return crypto_pwhash_str_verify(hash.c_str(), h.s.data(), h.s.size()) == 0;
 }
 
 TTRVPytanieOHaslo UstawPytanieOHaslo(TTRVPytanieOHaslo pytanie) {

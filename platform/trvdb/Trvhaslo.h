@@ -10,6 +10,8 @@
 
 #include <functional>
 
+// A password is hashed and checked without its leading and trailing blanks,
+// so a password typed with a blank at either end is the same password.
 // The text to store in Uzytkownik.Haslo for the password (an empty password
 // is hashed like any other). Raises ETRVBladBazy when no memory is left for
 // the hash.

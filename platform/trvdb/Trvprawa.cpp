@@ -152,15 +152,18 @@ const Drzewo& GetDrzewo() {
 
 bool WZakresie(int nr) { return nr >= 0 && nr < TRVIloscUprawnien; }
 
-// Every right whose parent is missing goes, in the grid's order (parents
-// before children, so a whole branch goes at once).
-void UsunBezRodzica(TTRVUprawnienia& prawa) {
-  const Drzewo& d = GetDrzewo();
-  for (const Wiersz& w : kDrzewo) {
-    const int r = d.rodzic[w.nr];
-    if (r >= 0 && prawa.test(w.nr) && !prawa.test(r)) prawa.reset(w.nr);
-  }
-}
+// The rights that act only beside another: each takes effect only while the
+// set holds one of the rights it needs. The goods card's stock grid (the
+// warehouse price, the minimum and maximum stock) is written only on a card
+// one may change: a saved card with 11, a new one with 11, 12 or 78.
+struct Wymaganie {
+  int nr;
+  std::array<int, 3> jedenZ;
+};
+const Wymaganie kWymagania[] = {
+    {87, {11, 12, 78}},
+    {88, {11, 12, 78}},
+};
 
 int DekodujRole(const TTRVUprawnienia& prawa, int bit1, int bit2) {
   return 1 + (prawa.test(bit1) ? 1 : 0) + (prawa.test(bit2) ? 2 : 0);
@@ -201,17 +204,22 @@ int WciecieUprawnienia(TTRVUprawnienie nr) { return WZakresie(nr) ? GetDrzewo().
 
 TTRVUprawnienie NadrzedneUprawnienie(TTRVUprawnienie nr) { return WZakresie(nr) ? GetDrzewo().rodzic[nr] : -1; }
 
-TTRVUprawnienia LogiczniePoprawUprawnienia(TTRVUprawnienia& prawa, const TTRVUprawnienia* poprzednie) {
-  const TTRVUprawnienia wejscie = prawa;
-  if (poprzednie) {
-    // A right the user added brings its whole line of parents.
-    const TTRVUprawnienia dodane = prawa & ~*poprzednie;
-    for (int nr = 0; nr < TRVIloscUprawnien; ++nr)
-      if (dodane.test(nr))
-        for (int r = NadrzedneUprawnienie(nr); r >= 0; r = NadrzedneUprawnienie(r)) prawa.set(r);
+TTRVUprawnienia UprawnieniaBezZastosowania(const TTRVUprawnienia& prawa) {
+  TTRVUprawnienia bez;
+  for (const Wymaganie& w : kWymagania) {
+    bool jest = false;
+    for (int r : w.jedenZ) jest = jest || prawa.test(r);
+    if (!jest) bez.set(w.nr);
   }
-  UsunBezRodzica(prawa);
-  return prawa ^ wejscie;
+  return bez;
+}
+
+TTRVUprawnienia LogiczniePoprawUprawnienia(TTRVUprawnienia& prawa, const TTRVUprawnienia* poprzednie) {
+  const TTRVUprawnienia bez = UprawnieniaBezZastosowania(prawa);
+  // A right just ticked that cannot apply does not come in; a right held
+  // already stays, whatever else changes.
+  if (poprzednie) prawa &= ~(bez & ~*poprzednie);
+  return bez & ~prawa;
 }
 
 int DekodujRoleUzytkownikaZUprawnien(const TTRVUprawnienia& prawa) { return DekodujRole(prawa, 58, 59); }

@@ -1,9 +1,10 @@
 #pragma once
 // The rights of users: a set of right numbers 0..94, the names the rights
-// grid shows, the tree the grid draws (a right indented under another needs
-// it) with the correction that keeps a set consistent with it, the till
-// rights, and the two roles (back office, till) coded in four rights that the
-// grid never shows.
+// grid shows, the tree the grid draws (a right indented under another is a
+// narrower right within its area), the rights that act only beside another
+// with the correction that keeps a set consistent with them, the till rights,
+// and the two roles (back office, till) coded in four rights that the grid
+// never shows.
 #include "vcl/core/Classes.h"
 
 #include <bitset>
@@ -28,14 +29,22 @@ bool CzyToJestUprawnienieKasowe(TTRVUprawnienie nr);
 // The rights grid's indentation of a right in pixels (0, 16, 32 or 48).
 int WciecieUprawnienia(TTRVUprawnienie nr);
 // The right a right is drawn under (the nearest right above it in the grid's
-// order that is indented less), -1 for a right at the top.
+// order that is indented less), -1 for a right at the top. Only the drawing
+// follows it: holding a right says nothing of the right above it.
 TTRVUprawnienie NadrzedneUprawnienie(TTRVUprawnienie nr);
 
-// Brings the set in line with the tree and answers the rights it changed.
-// With the set as it was before the user's change (poprzednie): a right
-// added brings the rights it hangs under with it, a right taken away takes
-// the rights under it along. Without it, a right whose parent is missing is
-// taken away (a correction never grants more than the set held).
+// The rights that cannot apply with the set: a right that acts only beside
+// another (87 and 88, the goods card's stock grid, need 11,
+// 12 or 78), while the set holds none of those.
+TTRVUprawnienia UprawnieniaBezZastosowania(const TTRVUprawnienia& prawa);
+
+// Keeps the set consistent and answers the rights it cannot take now (the
+// rights grid greys them out): the rights that cannot apply with the set and
+// are not held. A right the tree draws under another is a narrower right of
+// its own: nothing is ever granted for another right, and a held right is
+// never taken away. With the set as it was before the user's change
+// (poprzednie), a right added that cannot apply is taken out again; without
+// it the set is left as it is.
 TTRVUprawnienia LogiczniePoprawUprawnienia(TTRVUprawnienia& prawa, const TTRVUprawnienia* poprzednie);
 
 // The back-office role (rights 58 and 59) and the cashier's role (72 and

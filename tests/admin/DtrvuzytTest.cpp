@@ -7,6 +7,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "framework/Ftrvwyk.h"
 #include "tests/support/TestDb.h"
@@ -151,9 +152,11 @@ TEST_F(Uzytkownik, TheChecksRunInTheirOrderBeforeAnythingIsWritten) {
     int kod;
   } przypadki[] = {
       {"a login of blanks, no rights", -1, "   ", {}, false, 2831},
-      {"another user's login, no rights", -1, "MAREK ", {}, false, 2832},
+      {"another user's login, no rights", -1, "marek ", {}, false, 2832},
+      {"another user's login in other letter case", -1, "MAREK ", Prawa({60}), false, 2812},
       {"update: a login of blanks", 5, " ", {}, false, 2831},
-      {"update: another user's login", 5, "Jan", {}, false, 2832},
+      {"update: another user's login", 5, "jan", {}, false, 2832},
+      {"update: another user's login in other letter case", 5, "Jan", Prawa({60}), false, 2812},
       {"neither 60 nor 57", -1, "nowy", Prawa({1, 13}), false, 2917},
       {"update: neither 60 nor 57", 5, "marek", Prawa({0}), false, 2917},
       {"60 with till rights only and no 57", -1, "nowy", Prawa({60, 18}), true, 2917},
@@ -180,6 +183,56 @@ TEST_F(Uzytkownik, TheChecksRunInTheirOrderBeforeAnythingIsWritten) {
   g->Uprawnienia.reset();
   baza->ExecSQL("delete from Uzytkownik where UzId = 5");
   EXPECT_EQ(Kod([&] { g->Zapisz(); }), 2001);
+}
+
+// Two users whose logins differ only in letter case would be one user to
+// every search by login: the refusal names the other one.
+TEST_F(Uzytkownik, ALoginDifferingFromAnotherOnlyInLetterCaseIsRefusedByName) {
+  Wstaw(5, "Łucja", {60});
+  auto u = Nowy();
+  u->SetIdentyfikator("łUCJA");
+  try {
+    u->Zapisz();
+    FAIL() << "saved";
+  } catch (const ETRVWDError& e) {
+    EXPECT_EQ(e.GetKod(), 2812);
+    const EMException::Texts t = EMException::TextsOf(&e);
+    EXPECT_EQ(t.message, "Identyfikator różni się od innego tylko wielkością liter");
+    EXPECT_NE(t.description.find("\"Łucja\""), std::string::npos) << t.description;
+  }
+  EXPECT_EQ(Jedna("select count(*) from Uzytkownik where UzId <> 1"), "1");
+}
+
+// The signed-in user's login is how he is found at the next start.
+TEST_F(Uzytkownik, TheSignedInUserCannotRenameHisOwnLogin) {
+  ASSERT_EQ(baza->GetUzId(), 1);
+  const std::string login = Jedna("select Identyfikator from Uzytkownik where UzId = 1");
+  auto u = Wczytany(1);
+  u->SetIdentyfikator("szef");
+  const std::string przed = Stan();
+  EXPECT_EQ(Kod([&] { u->Zapisz(); }), 2811);
+  EXPECT_EQ(Stan(), przed);
+  // The same login, blanks aside, saves.
+  u->SetIdentyfikator(" " + login + " ");
+  EXPECT_EQ(Kod([&] { u->Zapisz(); }), 0);
+  EXPECT_EQ(Jedna("select Identyfikator from Uzytkownik where UzId = 1"), login);
+  // Another user's login is the administrator's to change.
+  Wstaw(5, "marek", {60});
+  auto m = Wczytany(5);
+  m->SetIdentyfikator("mnowak");
+  EXPECT_EQ(Kod([&] { m->Zapisz(); }), 0);
+}
+
+// Rights stored without the rights the grid draws them under are read and
+// saved again as they are.
+TEST_F(Uzytkownik, StoredRightsAreLoadedAndSavedAsTheyAre) {
+  Wstaw(5, "marek", {60, 42, 90, 82, 13, 26, 87});
+  auto u = Wczytany(5);
+  EXPECT_EQ(u->Uprawnienia, Prawa({60, 42, 90, 82, 13, 26, 87}));
+  EXPECT_FALSE(u->CzyZmieniony());
+  u->SetNazwisko("Marek Nowak");
+  u->Zapisz();
+  EXPECT_EQ(Zapisane(5), Prawa({60, 42, 90, 82, 13, 26, 87}));
 }
 
 TEST_F(Uzytkownik, TillRightsOnlyKeepTheOthersInMemoryButWriteNone) {

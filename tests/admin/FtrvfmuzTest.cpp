@@ -16,6 +16,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvhsrw.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
@@ -232,6 +233,26 @@ TEST_F(FormularzUzytkownika, TheOwnRecordKeepsItsLogin) {
   EXPECT_TRUE(zapisane.test(60));
   EXPECT_FALSE(zapisane.test(1));
   script.VerifyAllUsed();
+}
+
+// Users sign in as their system account: the signed-in administrator's own
+// login cannot be typed over, and a save with another one is refused.
+TEST_F(FormularzUzytkownika, TheOwnLoginCannotBeChanged) {
+  auto u = Uzytkownik(1);
+  const AnsiString login = u->GetIdentyfikator();
+  Edytuj(u.get(), [&](TForm* f) {
+    EXPECT_FALSE(f->EdIdentyfikator->GetEnabled());
+    EXPECT_EQ(f->EdIdentyfikator->GetText(), login);
+    f->EdIdentyfikator->SetText("szef");
+    f->KontrolkaDoDanych(f->EdIdentyfikator);
+    EXPECT_EQ(f->GetUzytkownik()->GetIdentyfikator(), login);
+  });
+  u->SetIdentyfikator("szef");
+  EXPECT_THROW(u->Zapisz(), ETRVWDError);
+  EXPECT_EQ(Jedna("select Identyfikator from Uzytkownik where UzId = 1"), login);
+  // Another user's login stays editable.
+  auto m = Uzytkownik(3);
+  Edytuj(m.get(), [](TForm* f) { EXPECT_TRUE(f->EdIdentyfikator->GetEnabled()); });
 }
 
 TEST_F(FormularzUzytkownika, TheBackOfficeLoginBoxHidesAndRestoresItsPages) {
@@ -488,38 +509,35 @@ TEST_F(FormularzUzytkownika, TheRightsGridRowsAndTheSpecialTillRules) {
   });
 }
 
-TEST_F(FormularzUzytkownika, TheRightsGridClicksAndItsCommandsFollowTheTree) {
+TEST_F(FormularzUzytkownika, TheRightsGridClicksAndItsCommands) {
   auto u = Uzytkownik(2);
-  // 42 hangs under 1: held without it, the correction would take it away.
+  // 42 is drawn under 1 and held without it: a right of its own.
   u->Uprawnienia = Prawa({57, 60, 42});
   Edytuj(u.get(), [](TForm* f) {
     TDmTRVUzytkownik* e = f->GetUzytkownik();
     const int w42 = Wiersz(f, 42);
-    EXPECT_EQ(Pole(f->GrUprawnienia, w42), std::make_pair(true, false));
+    EXPECT_EQ(Pole(f->GrUprawnienia, w42), std::make_pair(true, true));
     EXPECT_EQ(Pole(f->GrUprawnienia, Wiersz(f, 1)), std::make_pair(false, true));
-    // * inverts row by row: the correction after the first row drops 42 (no
-    // parent), row 1 ticks its parent, and 42, enabled by then, is ticked at
-    // its turn; its state asked before the first row would have skipped it.
+    // 87 and 88 need 11, 12 or 78: greyed until one of them is held.
+    EXPECT_EQ(Pole(f->GrUprawnienia, Wiersz(f, 87)), std::make_pair(false, false));
+    // * inverts row by row, each row's state asked at its turn: 11 ticked
+    // above them enables 87 and 88, which are ticked too; 42 goes.
     f->AktywujKontrolke(f->GrUprawnienia);
     Numeryczny(Qt::Key_Asterisk);
     EXPECT_TRUE(e->Uprawnienia.test(0));
     EXPECT_TRUE(e->Uprawnienia.test(1));
-    EXPECT_TRUE(e->Uprawnienia.test(42));
-    EXPECT_TRUE(e->Uprawnienia.test(57));
-    // + ticks and moves down, - unticks; a child brings its parent.
-    f->GrUprawnienia->SetSelRow(w42);
-    Numeryczny(Qt::Key_Minus);
     EXPECT_FALSE(e->Uprawnienia.test(42));
-    EXPECT_EQ(f->GrUprawnienia->GetSelRow(), w42 + 1);
-    e->Uprawnienia.reset(1);
-    f->GrUprawnienia->SetSelRow(w42);
-    Numeryczny(Qt::Key_Plus);
-    EXPECT_TRUE(e->Uprawnienia.test(42));
-    EXPECT_TRUE(e->Uprawnienia.test(1));
+    EXPECT_TRUE(e->Uprawnienia.test(87));
+    EXPECT_TRUE(e->Uprawnienia.test(57));
+    // + ticks and moves down, - unticks; neither touches another right.
     f->GrUprawnienia->SetSelRow(Wiersz(f, 1));
     Numeryczny(Qt::Key_Minus);
     EXPECT_FALSE(e->Uprawnienia.test(1));
-    EXPECT_FALSE(e->Uprawnienia.test(42));
+    EXPECT_EQ(f->GrUprawnienia->GetSelRow(), Wiersz(f, 1) + 1);
+    f->GrUprawnienia->SetSelRow(w42);
+    Numeryczny(Qt::Key_Plus);
+    EXPECT_TRUE(e->Uprawnienia.test(42));
+    EXPECT_FALSE(e->Uprawnienia.test(1));
     // Shift and - presses "Żadne", Shift and + "Wszystkie".
     Numeryczny(Qt::Key_Minus, Qt::ShiftModifier);
     EXPECT_EQ(e->Uprawnienia, Prawa({57, 60}));
@@ -533,6 +551,71 @@ TEST_F(FormularzUzytkownika, TheRightsGridClicksAndItsCommandsFollowTheTree) {
     f->GrUprawnieniaNavigation(f->GrUprawnienia, mgnReturn, c, r, l, t, tryb, obsluzone);
     EXPECT_TRUE(obsluzone);
   });
+}
+
+// Every right the grid draws under another, ticked and unticked through the
+// grid: the set holds exactly what is ticked, and the save stores it so.
+TEST_F(FormularzUzytkownika, TheRightsGridGrantsExactlyWhatIsTicked) {
+  auto u = Uzytkownik(3);
+  const TTRVUprawnienia poczatek = Prawa({60, 3});
+  ASSERT_EQ(u->Uprawnienia, poczatek);
+  const bool zapisano = Edytuj(u.get(), [&](TForm* f) {
+    TDmTRVUzytkownik* e = f->GetUzytkownik();
+    f->PgCtrl->SetActivePage(f->TsTarvik);
+    f->AktywujKontrolke(f->GrUprawnienia);
+    const auto zaznacz = [&](int prawo, bool tak) {
+      f->GrUprawnienia->SetSelRow(Wiersz(f, prawo));
+      Numeryczny(tak ? Qt::Key_Plus : Qt::Key_Minus);
+    };
+    int wciete = 0;
+    for (int i = 0; i < f->KolejnoscUprawnien->GetCount(); ++i) {
+      const int prawo = f->KolejnoscUprawnien->GetValues(i);
+      const int rodzic = NadrzedneUprawnienie(prawo);
+      if (rodzic < 0) continue;
+      ++wciete;
+      SCOPED_TRACE(prawo);
+      const bool wymaga = prawo == 87 || prawo == 88;
+      // Alone.
+      zaznacz(prawo, true);
+      TTRVUprawnienia oczekiwane = poczatek;
+      if (!wymaga) oczekiwane.set(prawo);
+      EXPECT_EQ(e->Uprawnienia, oczekiwane);
+      zaznacz(prawo, false);
+      EXPECT_EQ(e->Uprawnienia, poczatek);
+      // Beside its parent, which is then unticked alone.
+      zaznacz(rodzic, true);
+      zaznacz(prawo, true);
+      oczekiwane = poczatek;
+      oczekiwane.set(rodzic).set(prawo);
+      EXPECT_EQ(e->Uprawnienia, oczekiwane);
+      zaznacz(rodzic, false);
+      oczekiwane.reset(rodzic);
+      EXPECT_EQ(e->Uprawnienia, oczekiwane);
+      zaznacz(prawo, false);
+      EXPECT_EQ(e->Uprawnienia, poczatek);
+    }
+    // 24 rows at 16 pixels, 22 at 32, 10 at 48.
+    EXPECT_EQ(wciete, 56);
+    // What goes to the database: the narrow rights of a supplier buyer.
+    for (int prawo : {82, 85, 90, 13, 26, 42, 77}) zaznacz(prawo, true);
+    zaznacz(11, true);
+    zaznacz(87, true);
+    zaznacz(11, false);
+    EXPECT_EQ(Pole(f->GrUprawnienia, Wiersz(f, 87)), std::make_pair(true, true));
+    EXPECT_EQ(Pole(f->GrUprawnienia, Wiersz(f, 88)), std::make_pair(false, false));
+    EXPECT_EQ(Pole(f->GrUprawnienia, Wiersz(f, 15)), std::make_pair(false, true));
+    f->GrUprawnienia->SetSelRow(Wiersz(f, 86));
+    CheckWindow(f, "FormularzUzytkownika_Uprawnienia");
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  });
+  EXPECT_TRUE(zapisano);
+  EXPECT_EQ(Zapisane(3), Prawa({60, 3, 82, 85, 90, 13, 26, 42, 77, 87}));
+  // Loaded again, the set is as stored, 87 without 11 too.
+  auto znowu = Uzytkownik(3);
+  EXPECT_EQ(znowu->Uprawnienia, Prawa({60, 3, 82, 85, 90, 13, 26, 42, 77, 87}));
+  EXPECT_FALSE(znowu->CzyZmieniony());
+  script.VerifyAllUsed();
 }
 
 TEST_F(FormularzUzytkownika, TheTillsGridWithNumbersPerTill) {

@@ -89,7 +89,7 @@ TEST_F(FormularzKontrahenta, RightsTitleAndImages) {
     bool edycja;
   } przypadki[] = {
       {-1, {14}, true}, {-1, {15}, true}, {-1, {81}, true}, {-1, {82}, true}, {-1, {83}, true},
-      {-1, {84}, true}, {-1, {85}, true}, {-1, {86}, false}, {-1, {}, false}, {30, {14}, true},
+      {-1, {84}, true}, {-1, {85}, true}, {-1, {86}, true}, {-1, {}, false}, {30, {14}, true},
       {30, {15}, false}, {30, {82}, false},
   };
   for (const auto& p : przypadki) {

@@ -19,6 +19,7 @@
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvmag.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
+#include "trvdb/Trvprawa.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -355,6 +356,77 @@ TEST_F(FormularzKontrahentaSklep, RightsForANewContractor) {
   script.AnswerBox(IDYES);
   f->PrzedZapisem();
   for (const std::string& t : Komunikaty()) EXPECT_EQ(t.find("Brak uprawnień"), std::string::npos) << t;
+}
+
+// The suppliers' right ticked alone in the user's rights grid: new suppliers
+// only, no other kind, and no change of a saved contractor without 14.
+TEST_F(FormularzKontrahentaSklep, TheSuppliersRightAloneCreatesSuppliersAndNothingElse) {
+  TTRVUprawnienia prawa;
+  prawa.set(60);
+  const TTRVUprawnienia przed = prawa;
+  prawa.set(82);
+  LogiczniePoprawUprawnienia(prawa, &przed);
+  std::vector<int> numery;
+  for (int nr = 0; nr < TRVIloscUprawnien; ++nr)
+    if (prawa.test(nr)) numery.push_back(nr);
+  EXPECT_EQ(numery, (std::vector<int>{60, 82}));
+  Prawa(numery);
+  Ustawienie(42, 0);
+
+  Otworz(120);
+  EXPECT_FALSE(f->CzyEdycja());
+  EXPECT_FALSE(f->EdNazwa->GetEnabled());
+  EXPECT_FALSE(Przycisk("OK")->GetEnabled());
+
+  Otworz(-1);
+  EXPECT_TRUE(f->CzyEdycja());
+  EXPECT_TRUE(f->CbDostawca->GetEnabled());
+  for (TCheckBox* c : {f->CbOdbiorca, f->CbProducent, f->CbSklep, f->CbStalyKlient})
+    EXPECT_FALSE(c->GetEnabled()) << c->GetName();
+  Wpisz(f->EdNazwa, "Mleczarnia Łowicz");
+  Zaznacz(f->CbDostawca, true);
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(f->GetModalResult(), mrOk);
+  EXPECT_EQ(Wiersze("select Dostawca, Odbiorca from Kontrahent where Nazwa = 'Mleczarnia Łowicz'"), "1|0");
+
+  // A customer, or a contractor of no kind, is refused at the save.
+  const struct {
+    bool odbiorca;
+    const char* tekst;
+  } inne[] = {{true, "Brak uprawnień do zapisu nowego: odbiorcy"},
+              {false, "Brak uprawnień do zapisu nowego: kontrahenta"}};
+  for (const auto& p : inne) {
+    script.Clear();
+    Otworz(-1);
+    Wpisz(f->EdNazwa, "Hurtownia Spożywcza Kutno");
+    k->SetOdbiorca(p.odbiorca);
+    script.AnswerBox(IDOK);
+    EXPECT_THROW(f->PrzedZapisem(), EAbort);
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Text, p.tekst);
+  }
+  EXPECT_EQ(Wiersze("select count(*) from Kontrahent where Nazwa = 'Hurtownia Spożywcza Kutno'"), "0");
+}
+
+// Right 86 alone: a new contractor of no kind, and nothing more.
+TEST_F(FormularzKontrahentaSklep, TheRightOfContractorsOfNoKindAlone) {
+  Prawa({60, 86});
+  Ustawienie(42, 0);
+  Otworz(120);
+  EXPECT_FALSE(f->CzyEdycja());
+  Otworz(-1);
+  EXPECT_TRUE(f->CzyEdycja());
+  for (TCheckBox* c : {f->CbDostawca, f->CbOdbiorca, f->CbProducent, f->CbSklep, f->CbStalyKlient})
+    EXPECT_FALSE(c->GetEnabled()) << c->GetName();
+  Wpisz(f->EdNazwa, "Usługi Transportowe Wójcik");
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDYES);  // "Brak specyfikacji typu kontrahenta"
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(f->GetModalResult(), mrOk);
+  for (const std::string& t : Komunikaty()) EXPECT_EQ(t.find("Brak uprawnień"), std::string::npos) << t;
+  EXPECT_EQ(Wiersze("select Dostawca, Odbiorca, Producent from Kontrahent where Nazwa = 'Usługi Transportowe Wójcik'"),
+            "0|0|0");
 }
 
 TEST_F(FormularzKontrahentaSklep, RepeatedTaxIdAsked) {

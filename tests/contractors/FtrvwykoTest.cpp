@@ -278,7 +278,7 @@ TEST_F(WykazKontrahentow, AddingByRightAndKind) {
     bool moze;
   } przypadki[] = {{{}, 1, false},   {{82}, 1, true},  {{82}, 0, false}, {{82}, 2, false}, {{14}, 0, true},
                    {{15}, 3, true},  {{83}, 2, true},  {{84}, 3, true},  {{81}, 4, true},  {{85}, 5, true},
-                   {{86}, 0, false}, {{85}, 4, false}};
+                   {{86}, 0, true},  {{85}, 0, true},  {{86}, 1, false}, {{85}, 4, false}};
   for (const auto& p : przypadki) {
     Prawa(p.prawa);
     lista->Rodzaj = static_cast<std::uint8_t>(p.rodzaj);

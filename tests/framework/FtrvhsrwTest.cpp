@@ -59,6 +59,9 @@ TEST_F(HasloSerwisowe, TheOwnPasswordLetsTheOperationGoOnAnythingElseStopsIt) {
     EXPECT_EQ(e.GetKod(), ETRVBladBazy::ZleHaslo);
     EXPECT_EQ(e.VelMessage(), "Nieprawidłowe hasło");
   }
+  // Typed with a blank after it, as it was set (trimmed): the same password.
+  Osoba("Serwis 1 ", VK_RETURN);
+  EXPECT_NO_THROW(baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3));
   Osoba("Serwis 1", VK_ESCAPE);
   EXPECT_THROW(baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3), EAbort);
   TRegistry r;

@@ -128,7 +128,7 @@ TEST(WDError, BarcodeChecksumLabelFollowsTheCodeLength) {
 }
 
 TEST(WDError, UnlistedCodeLeavesTheTextsAsTheyWere) {
-  for (int kod : {0, 2000, 2049, 2299, 2300, 2350, 2403, 2799, 2811, 2955}) {
+  for (int kod : {0, 2000, 2049, 2299, 2300, 2350, 2403, 2799, 2829, 2955}) {
     AnsiString komunikat = "k", opis = "o";
     ETRVWDError(kod, "x").GetTekstyBledu(komunikat, opis);
     EXPECT_EQ(komunikat, "k") << kod;
@@ -149,8 +149,9 @@ TEST(WDError, EveryListedCodeHasAMessageAndADescription) {
     EXPECT_FALSE(komunikat.empty()) << kod;
     EXPECT_FALSE(opis.empty()) << kod;
   }
-  // 20 driver codes; program errors, input errors, refused operations.
-  EXPECT_EQ(listed, 20 + 62 + 13 + 134);
+  // 20 driver codes; program errors, input errors, refused operations (with
+  // 2811 and 2812 of the users' logins).
+  EXPECT_EQ(listed, 20 + 62 + 13 + 136);
 }
 
 TEST(WDError, UnlistedCodeKeepsTheTitleOfItsRange) {

@@ -14,6 +14,7 @@
 #include "stock/Ftrvfmjm.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
 #include "trvdb/Trvczyt.h"
+#include "trvdb/Trvprawa.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -276,6 +277,44 @@ TEST_F(KartaSiatki, StockTextsFollowTheRightsAndTheTotalsRowSumsThem) {
       if (p.prawa.size() == 4) CheckWindow(f, "FmTRVFormularzTowaru-stany-magazynowe");
     });
   }
+}
+
+// Rights ticked one by one in the user's rights grid: seeing purchase prices
+// and stock makes no card editable, and 87 without 11 opens no stock grid.
+TEST_F(KartaSiatki, NarrowRightsTickedInTheUsersGridGiveNothingMore) {
+  const auto zaznaczone = [](std::initializer_list<int> numery) {
+    TTRVUprawnienia p;
+    p.set(60);
+    for (int n : numery) {
+      const TTRVUprawnienia przed = p;
+      p.set(n);
+      LogiczniePoprawUprawnienia(p, &przed);
+    }
+    std::vector<int> v;
+    for (int nr = 0; nr < TRVIloscUprawnien; ++nr)
+      if (p.test(nr)) v.push_back(nr);
+    return v;
+  };
+  Prawa(zaznaczone({13, 26}));
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    EXPECT_FALSE(f->CzyEdycja());
+    EXPECT_FALSE(f->CzyMoznaEdytowac());
+    Zakladka(f, f->TsStany);
+    EXPECT_EQ(Tekst(f->GrStany, 1, 0), "12.000");
+    EXPECT_EQ(Tekst(f->GrStany, 3, 0), "6,50");
+    EXPECT_TRUE(f->GrStany->GetReadOnly());
+  });
+  Prawa(zaznaczone({11, 87, 26}));
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    Zakladka(f, f->TsStany);
+    EXPECT_FALSE(f->GrStany->GetReadOnly());
+  });
+  Prawa(zaznaczone({87, 26}));
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    EXPECT_FALSE(f->CzyEdycja());
+    Zakladka(f, f->TsStany);
+    EXPECT_TRUE(f->GrStany->GetReadOnly());
+  });
 }
 
 TEST_F(KartaSiatki, LimitsNeedRight26AndANegativeHighestStockIsRefused) {

@@ -11,6 +11,7 @@
 #include "tools/Trvdemo.h"
 #include "tests/support/PgKlaster.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvexcep.h"
 
 #include <sys/wait.h>
@@ -54,6 +55,58 @@ TEST_F(Trvadmin, CreateBuildsADatabaseWithItsAdministrator) {
   // Another operating-system user is refused.
   TTRVBazaDanych::UstawZalogowanego("ktos_inny");
   EXPECT_THROW(inny.Polacz(db, 3, "", "", false), ETRVBladBazy);
+}
+
+// A firm whose only administrator cannot sign in (his login renamed, or
+// he left): whoever may write the database registers another one.
+TEST_F(Trvadmin, AdminRegistersAnotherAdministratorOfAnExistingDatabase) {
+  unsetenv("TRV_SCHEMA_DIR");
+  const std::string db = tmp.File("firma.db");
+  ASSERT_EQ(Run("create " + db), 0) << Output();
+  {
+    TTRVBazaDanych baza(4, "");
+    ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
+    baza.ExecSQLSkrypt("insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny) values (5, 'kasia', 'Kasia', 0);"
+                       "insert into Uprawnienie (UzId, Rodzaj) values (5, 57);"
+                       "insert into Uprawnienie (UzId, Rodzaj) values (5, 13)");
+  }
+  // A new login: a second administrator with every right, as the first.
+  ASSERT_EQ(Run("admin " + db + " kierownik"), 0) << Output();
+  EXPECT_NE(Output().find("Dodano administratora kierownik"), std::string::npos) << Output();
+  TTRVBazaDanych::UstawZalogowanego("kierownik");
+  {
+    TTRVBazaDanych baza(4, "");
+    ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
+    EXPECT_EQ(baza.GetIdentyfikatorUzytkownika(), "kierownik");
+    EXPECT_EQ(baza.GetUprawnienia()->GetCount(), 95);
+    EXPECT_EQ(trvtest::Wiersze(baza, "select count(*) from Uzytkownik where Identyfikator = 'kierownik'", "; ", ""),
+              "1");
+    EXPECT_EQ(trvtest::Wiersze(baza, "select Kod from RejestrZmian where Tabela = 2 order by RzId", "; ", ""), "131");
+  }
+  // A user of that login: active again, with 0 and 60 beside his rights.
+  ASSERT_EQ(Run("admin " + db + " kasia"), 0) << Output();
+  TTRVBazaDanych::UstawZalogowanego("kasia");
+  {
+    TTRVBazaDanych baza(4, "");
+    ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
+    EXPECT_EQ(baza.GetUzId(), 5);
+    EXPECT_EQ(trvtest::Wiersze(baza, "select Rodzaj from Uprawnienie where UzId = 5 order by Rodzaj", ",", ""),
+              "0,13,57,60");
+  }
+  // Run again, nothing more.
+  ASSERT_EQ(Run("admin " + db + " kasia"), 0) << Output();
+  // Letter case alone does not make another user; no database, no file.
+  EXPECT_EQ(Run("admin " + db + " Kasia"), 1);
+  EXPECT_NE(Output().find("tylko wielkością liter"), std::string::npos) << Output();
+  EXPECT_EQ(Run("admin " + tmp.File("brak.db") + " kasia"), 1);
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("brak.db")));
+  EXPECT_EQ(Run("admin " + db + " ''"), 1);
+  EXPECT_EQ(Run("admin " + db), 2);
+  TTRVBazaDanych::UstawZalogowanego("");
+  TTRVBazaDanych baza(4, "");
+  ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));
+  EXPECT_EQ(trvtest::Wiersze(baza, "select count(*) from Uzytkownik", "; ", ""), "3");
+  EXPECT_EQ(trvtest::Wiersze(baza, "select count(*) from Uprawnienie where UzId = 5", "; ", ""), "4");
 }
 
 TEST_F(Trvadmin, CreateRefusesAnExistingFile) {
@@ -274,6 +327,17 @@ TEST_F(Trvadmin, CreateAndDemoOnAServer) {
     ASSERT_TRUE(baza.Polacz(pusta, 3, "", "", false));
     EXPECT_EQ(baza.GetUprawnienia()->GetCount(), 95);
   }
+  // A second administrator on the server, by the role's name.
+  ASSERT_EQ(Run("admin '" + pusta + "' kierownik"), 0) << Output();
+  EXPECT_EQ(Run("admin '" + pusta + "' Kierownik"), 1);
+  TTRVBazaDanych::UstawZalogowanego("kierownik");
+  {
+    TTRVBazaDanych baza(4, "");
+    ASSERT_TRUE(baza.Polacz(pusta, 3, "", "", false));
+    EXPECT_EQ(baza.GetIdentyfikatorUzytkownika(), "kierownik");
+    EXPECT_EQ(baza.GetUprawnienia()->GetCount(), 95);
+  }
+  TTRVBazaDanych::UstawZalogowanego("");
   const std::string db = klaster.NowaBaza("trv_demo");
   ASSERT_EQ(Run("demo '" + db + "'"), 0) << Output();
   EXPECT_NE(Output().find("Utworzono bazę danych z danymi przykładowymi postgresql://"), std::string::npos) << Output();

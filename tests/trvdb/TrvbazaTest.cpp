@@ -247,6 +247,38 @@ TEST_F(Baza, ConnectionModeAndTheNewHeadOfficeTables) {
   EXPECT_EQ(b.GetTrybBazy(), 0);
 }
 
+// A login signs in only as it is written: two system accounts that differ in
+// letter case are two users, and neither signs in as the other.
+TEST_F(Baza, ALoginSignsInOnlyAsItIsWritten) {
+  baza->ExecSQLSkrypt("insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (7, 'kasia', 1);"
+                      "insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (8, 'Kasia', 1);"
+                      "insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (9, 'Łucja', 1);"
+                      "insert into Uprawnienie (UzId, Rodzaj) values (7, 60);"
+                      "insert into Uprawnienie (UzId, Rodzaj) values (8, 60);"
+                      "insert into Uprawnienie (UzId, Rodzaj) values (9, 60)");
+  const struct {
+    const char* login;
+    int uzId;  // -1: refused
+  } przypadki[] = {{"kasia", 7}, {"Kasia", 8}, {"KASIA", -1}, {"Łucja", 9}, {"łucja", -1}, {"ŁUCJA", -1}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.login);
+    TTRVBazaDanych::UstawZalogowanego(p.login);
+    TTRVBazaDanych b(4, "");
+    if (p.uzId < 0) {
+      try {
+        b.Polacz(dbPath, 3, "", "", false);
+        FAIL() << "signed in as " << b.GetIdentyfikatorUzytkownika();
+      } catch (const ETRVBladBazy& e) {
+        EXPECT_EQ(e.GetKod(), ETRVBladBazy::BrakUzytkownika);
+      }
+      continue;
+    }
+    ASSERT_TRUE(b.Polacz(dbPath, 3, "", "", false));
+    EXPECT_EQ(b.GetUzId(), p.uzId);
+    EXPECT_EQ(b.GetIdentyfikatorUzytkownika(), p.login);
+  }
+}
+
 TEST_F(Baza, TheSignedInUserIsLookedUpByItsLogin) {
   baza->ExecSQL("insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny) values (7, 'kasia', 'Katarzyna', 1)");
   baza->ExecSQLSkrypt("insert into Uprawnienie (UzId, Rodzaj) values (7, 60); insert into Uprawnienie (UzId, Rodzaj) values (7, 15)");
@@ -256,7 +288,7 @@ TEST_F(Baza, TheSignedInUserIsLookedUpByItsLogin) {
   baza->ExecSQLSkrypt("insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (8, 'usuniety', 0);"
                 "insert into Uprawnienie (UzId, Rodzaj) values (8, 60);"
                 "insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (9, 'kasjer', 1)");
-  TTRVBazaDanych::UstawZalogowanego("KASIA");
+  TTRVBazaDanych::UstawZalogowanego("kasia");
   TTRVBazaDanych b(4, "");
   ASSERT_TRUE(b.Polacz(dbPath, 3, "", "", false));
   EXPECT_EQ(b.GetUzId(), 7);

@@ -34,7 +34,7 @@ TEST(Haslo, AHashIsSaltedAndOnlyTheRightPasswordMatches) {
   const struct {
     const char* haslo;
     bool zgodne;
-  } przypadki[] = {{"Żółw 2026", true}, {"żółw 2026", false}, {"Żółw 2026 ", false}, {"", false}, {"Żółw", false}};
+  } przypadki[] = {{"Żółw 2026", true}, {"żółw 2026", false}, {"Żółw 2026 ", true}, {"Żółw2026", false}, {"", false}, {"Żółw", false}};
   for (const auto& p : przypadki) {
     EXPECT_EQ(SprawdzHasloUzytkownika(p.haslo, a), p.zgodne) << p.haslo;
     EXPECT_EQ(SprawdzHasloUzytkownika(p.haslo, b), p.zgodne) << p.haslo;
@@ -62,6 +62,24 @@ TEST_F(Hasla, TheStoredHashLeavesNoTraceInTheDumpOrTheLog) {
     const std::string log = trvtest::ReadFile(baza->GetPlikLogu());
     EXPECT_EQ(log.find(hash), std::string::npos);
     EXPECT_EQ(log.find("tajne"), std::string::npos);
+  }
+}
+
+// A password is set and checked alike without the blanks at its ends.
+TEST_F(Hasla, BlanksAtThePasswordsEndsCountOnNeitherSide) {
+  const struct {
+    const char* ustawione;
+    const char* podane;
+    bool zgodne;
+  } przypadki[] = {
+      {"tajne", "tajne ", true},   {"tajne", " tajne", true},  {" tajne ", "tajne", true},
+      {"ta jne", "ta jne ", true}, {"tajne", "ta jne", false}, {"tajne", "Tajne ", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string("[") + p.ustawione + "] [" + p.podane + "]");
+    baza->ZapiszHasloUzytkownika(1, p.ustawione);
+    EXPECT_EQ(baza->SprawdzHasloUzytkownika(1, p.podane), p.zgodne);
+    EXPECT_EQ(SprawdzHasloUzytkownika(p.podane, HaszujHasloUzytkownika(p.ustawione)), p.zgodne);
   }
 }
 

@@ -76,32 +76,58 @@ TEST(Uprawnienia, TheTreeIsTheGridsIndentation) {
   }
 }
 
-TEST(Uprawnienia, TheCorrectionsFollowTheTree) {
+// Every right the tree draws under another, ticked alone or beside its
+// parent: the correction grants nothing and takes nothing away.
+TEST(Uprawnienia, AnIndentedRightIsGrantedAloneAndNeverBringsItsParents) {
+  const std::set<int> bezRodzica = {87, 88};
+  for (int nr = 0; nr < TRVIloscUprawnien; ++nr) {
+    const int rodzic = NadrzedneUprawnienie(nr);
+    if (rodzic < 0) continue;
+    SCOPED_TRACE(nr);
+    const bool samodzielne = !bezRodzica.count(nr);
+    for (const TTRVUprawnienia& poprzednie : {Prawa({60}), Prawa({60, rodzic})}) {
+      TTRVUprawnienia prawa = poprzednie;
+      prawa.set(nr);
+      const TTRVUprawnienia wynik = LogiczniePoprawUprawnienia(prawa, &poprzednie);
+      TTRVUprawnienia oczekiwane = poprzednie;
+      if (samodzielne || poprzednie.test(rodzic)) oczekiwane.set(nr);
+      EXPECT_EQ(prawa, oczekiwane);
+      EXPECT_EQ(wynik.test(nr), !oczekiwane.test(nr));
+      // Unticked again: the parent stays as it was.
+      const TTRVUprawnienia przed = prawa;
+      prawa.reset(nr);
+      LogiczniePoprawUprawnienia(prawa, &przed);
+      EXPECT_EQ(prawa, poprzednie);
+    }
+  }
+}
+
+TEST(Uprawnienia, TheRightsThatActOnlyBesideAnother) {
   const struct {
     const char* opis;
     TTRVUprawnienia przed;
     bool zPoprzednim;
     TTRVUprawnienia poprzednie;
-    TTRVUprawnienia po, poprawione;
+    TTRVUprawnienia po, bezZastosowania;
   } przypadki[] = {
-      {"consistent: nothing", Prawa({0, 1, 42, 11, 68, 90, 60}), false, {}, Prawa({0, 1, 42, 11, 68, 90, 60}), {}},
-      {"orphans go, a whole branch at once", Prawa({60, 68, 90, 91, 42}), false, {}, Prawa({60}),
-       Prawa({68, 90, 91, 42})},
-      {"a ticked leaf brings its parents", Prawa({60, 90}), true, Prawa({60}), Prawa({60, 90, 68, 11}),
-       Prawa({68, 11})},
-      {"deep leaf", Prawa({49}), true, {}, Prawa({49, 50, 51, 16}), Prawa({50, 51, 16})},
-      {"an unticked right without children", Prawa({11, 12, 78, 13}), true, Prawa({11, 12, 78, 13, 14}),
-       Prawa({11, 12, 78, 13}), {}},
-      {"unticked 11", Prawa({12, 78, 13, 26, 60}), true, Prawa({11, 12, 78, 13, 26, 60}), Prawa({60}),
-       Prawa({12, 78, 13, 26})},
-      {"unticking a leaf touches nothing else", Prawa({11, 68}), true, Prawa({11, 68, 90}), Prawa({11, 68}), {}},
+      {"a loaded set stays whole", Prawa({60, 87, 88, 42, 90, 13}), false, {}, Prawa({60, 87, 88, 42, 90, 13}), {}},
+      {"nothing beside them: 87 and 88 cannot be ticked", Prawa({60}), false, {}, Prawa({60}), Prawa({87, 88})},
+      {"with 11 both can", Prawa({60, 11}), false, {}, Prawa({60, 11}), {}},
+      {"with 12 (new cards) both can", Prawa({12}), false, {}, Prawa({12}), {}},
+      {"with 78 (new press cards) both can", Prawa({78, 87}), false, {}, Prawa({78, 87}), {}},
+      {"ticked without them: taken out again", Prawa({60, 87}), true, Prawa({60}), Prawa({60}), Prawa({87, 88})},
+      {"ticked beside 11: kept", Prawa({11, 87}), true, Prawa({11}), Prawa({11, 87}), {}},
+      {"11 unticked: a held 88 stays and may still be unticked", Prawa({60, 88}), true, Prawa({60, 11, 88}),
+       Prawa({60, 88}), Prawa({87})},
+      {"another change keeps a held 87", Prawa({60, 87, 42}), true, Prawa({60, 87}), Prawa({60, 87, 42}),
+       Prawa({88})},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     TTRVUprawnienia prawa = p.przed;
-    const TTRVUprawnienia poprawione = LogiczniePoprawUprawnienia(prawa, p.zPoprzednim ? &p.poprzednie : nullptr);
+    const TTRVUprawnienia wynik = LogiczniePoprawUprawnienia(prawa, p.zPoprzednim ? &p.poprzednie : nullptr);
     EXPECT_EQ(prawa, p.po);
-    EXPECT_EQ(poprawione, p.poprawione);
+    EXPECT_EQ(wynik, p.bezZastosowania);
   }
 }
 
