@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -183,24 +184,8 @@ void TMFile::WriteLine(std::string_view line, std::string_view terminator) {
 }
 
 bool TMFile::ReadLine(std::string& line) {
-  line.clear();
-  char buf[4096];
-  bool any = false;
-  for (;;) {
-    int64_t start = GetPointer();
-    int64_t n = Read(buf, sizeof buf);
-    if (n == 0) break;
-    any = true;
-    const char* nl = static_cast<const char*>(std::memchr(buf, '\n', n));
-    if (nl) {
-      line.append(buf, nl - buf);
-      SetPointer(start + (nl - buf) + 1);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
-    }
-    line.append(buf, n);
-  }
-  return any;
+  // No bound: the longest line a string can hold (one byte below, for the CR).
+  return ReadLine(line, std::numeric_limits<size_t>::max() - 1);
 }
 
 bool TMFile::ReadLine(std::string& line, size_t maxLength) {
