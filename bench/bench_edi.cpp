@@ -7,7 +7,8 @@
 // line by line, taking each line's code, quantity and price out of its
 // braces and finding the goods item by its code with one prepared sqlite3
 // statement. The pull runs on the progress window's timer, 20 lines a tick
-// every 100 ms; `ticks_ms` is the time those periods alone take.
+// every 100 ms; `ticks_ms` is the time those periods alone take,
+// `cpu_ratio` the program's processor time against the baseline's wall time.
 #include "bench/BenchWspolne.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
@@ -139,7 +140,9 @@ double Bazowy(const Wzor& w, std::vector<LiniaBazowa>& linie) {
 void BM_ImportEDI10000(benchmark::State& state) {
   Aplikacja("bench_edi");
   Wzor& w = Dane();
-  Application->Script.ModalHook = [](TCustomForm* f) { return dynamic_cast<TFmTRVProgress*>(f) != nullptr; };
+  // No modal hook: the progress windows wait in their own event loops, as
+  // in the program (the hooks' loop polls and would count as work).
+  Application->Script.Clear();
   for (auto _ : state) {
     double program = 0, procesor = 0;
     int pozycji = 0;
@@ -199,6 +202,7 @@ void BM_ImportEDI10000(benchmark::State& state) {
       break;
     }
     Porownanie(state, program, bazowy, Linii, procesor, "per_line_us");
+    state.counters["cpu_ratio"] = benchmark::Counter(procesor / bazowy, benchmark::Counter::kAvgIterations);
     state.counters["ticks_ms"] = benchmark::Counter((Linii + 19) / 20 * 100.0, benchmark::Counter::kAvgIterations);
   }
   Application->Script.Clear();
