@@ -10,6 +10,7 @@
 #include "context/Dwykazy.h"
 #include "export/Dtrvlifk.h"
 #include "export/Ftrvlifk.h"
+#include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tools/Trvdemo.h"
@@ -115,6 +116,8 @@ void BM_OtwarcieNierozliczonych10000(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       const double p0 = CzasProcesora();
       Application->Script.ModalHook = [&](TCustomForm* f) {
+        // The refresh's progress window runs (its loop polls here).
+        if (dynamic_cast<TFmTRVProgress*>(f)) return true;
         auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(f);
         if (!w) return false;
         otwarcie = Sekundy(start);
