@@ -526,11 +526,13 @@ void TDmTRVDokument::ZapiszWartosciMagazynowe(TDateTime zmiana) {
          "\r\nwhere DokId = " + dokId;
   Wykazy->Baza->ExecSQL(sql);
   TDmTRVPozycjeDok* pozycje = GetPozycje();
+  // A line whose stored price is the price already is not written again.
   for (int i = 0; i < pozycje->GetLiczbaPozycji(); ++i) {
     pozycje->UstawPozycje(i);
-    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = " + CenaDoSQL(pozycje->GetCenaMag()) +
-                          "\r\nwhere DokId = " + dokId + "\r\nand   Kolejnosc = " +
-                          IntToStr(pozycje->GetKolejnosc()));
+    const AnsiString cena = CenaDoSQL(pozycje->GetCenaMag());
+    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = " + cena + "\r\nwhere DokId = " + dokId +
+                          "\r\nand   Kolejnosc = " + IntToStr(pozycje->GetKolejnosc()) +
+                          "\r\nand   (CenaMag is null or CenaMag <> " + cena + ")");
   }
   transakcja.Zatwierdz();
 }
