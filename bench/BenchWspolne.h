@@ -82,6 +82,7 @@ public:
   }
   void Wykonaj(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
   sqlite3_int64 OstatnieId() const { return sqlite3_last_insert_rowid(db_); }
+  sqlite3* Uchwyt() const { return db_; }
 
 private:
   sqlite3* db_ = nullptr;

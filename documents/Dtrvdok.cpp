@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -526,11 +527,13 @@ void TDmTRVDokument::ZapiszWartosciMagazynowe(TDateTime zmiana) {
          "\r\nwhere DokId = " + dokId;
   Wykazy->Baza->ExecSQL(sql);
   TDmTRVPozycjeDok* pozycje = GetPozycje();
+  // A line whose stored price is the price already is not written again.
   for (int i = 0; i < pozycje->GetLiczbaPozycji(); ++i) {
     pozycje->UstawPozycje(i);
-    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = " + CenaDoSQL(pozycje->GetCenaMag()) +
-                          "\r\nwhere DokId = " + dokId + "\r\nand   Kolejnosc = " +
-                          IntToStr(pozycje->GetKolejnosc()));
+    const AnsiString cena = CenaDoSQL(pozycje->GetCenaMag());
+    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = " + cena + "\r\nwhere DokId = " + dokId +
+                          "\r\nand   Kolejnosc = " + IntToStr(pozycje->GetKolejnosc()) +
+                          "\r\nand   (CenaMag is null or CenaMag <> " + cena + ")");
   }
   transakcja.Zatwierdz();
 }
@@ -576,12 +579,23 @@ void TDmTRVDokument::ZapiszPozycjeNowego(int dokId, bool centrala) {
     TVelSetOfIntegers zablokowane(100), zrobione(100);
     pozycje_->ZbierzTowaryZBlokadaCenZakupu(&zablokowane);
     auto q = Zapytanie(Wykazy->Baza);
+    // Each goods item's lines, found in one pass.
+    std::unordered_map<int, std::vector<int>> linieTowarow;
+    std::vector<int> kolejnosc;
     for (int i = 0; i < pozycje_->GetLiczbaPozycji(); ++i) {
       pozycje_->UstawPozycje(i);
       const int towId = pozycje_->GetTowId();
-      if (towId < 0 || !zrobione.Add(towId)) continue;
+      if (towId < 0) continue;
+      auto& linie = linieTowarow[towId];
+      if (linie.empty()) kolejnosc.push_back(i);
+      linie.push_back(i);
+    }
+    for (const int i : kolejnosc) {
+      pozycje_->UstawPozycje(i);
+      const int towId = pozycje_->GetTowId();
+      if (!zrobione.Add(towId)) continue;
       pozycje_->AktualizujCenyTowaru(q.get(), GetMagId(), cenaEw && !zablokowane.Contains(towId), tylkoPrzychody,
-                                     centrala);
+                                     centrala, &linieTowarow[towId]);
     }
   }
   pozycje_->Zapisz(dokId, false, -1);

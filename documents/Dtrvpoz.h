@@ -225,9 +225,10 @@ public:
   int ZbierzTowaryZBlokadaDostawcow(TVelSetOfIntegers* wynik);
   void DodajTowaryDostawcyZDokumentu();
   // The average cost and last purchase price of the current line's goods
-  // from this line and the later lines of the same goods.
+  // from this line and the later lines of the same goods; linie, when
+  // given, are those lines' positions in order (the caller found them).
   void AktualizujCenyTowaru(TKMQuery* zapytanie, int magId, bool aktualizujCeneEw, bool tylkoPrzychody,
-                            bool czyCentrala);
+                            bool czyCentrala, const std::vector<int>* linie = nullptr);
 
   // ---- the line write (DtrvpozZapis.cpp): brings PozDok, the batches, the
   // settlements, the line texts, the stock and the lot allocations of the

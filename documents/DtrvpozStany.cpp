@@ -366,7 +366,7 @@ void TDmTRVPozycjeDok::DodajTowaryDostawcyZDokumentu() {
 }
 
 void TDmTRVPozycjeDok::AktualizujCenyTowaru(TKMQuery* zapytanie, int magId, bool aktualizujCeneEw,
-                                            bool tylkoPrzychody, bool czyCentrala) {
+                                            bool tylkoPrzychody, bool czyCentrala, const std::vector<int>* linie) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   const int pozycja = GetPozycja();
   const int g = GetTowId();
@@ -393,9 +393,17 @@ void TDmTRVPozycjeDok::AktualizujCenyTowaru(TKMQuery* zapytanie, int magId, bool
   zapytanie->Close();
   const Extended poczatkowaCenaEw = cenaEw, poczatkowyKoszt = koszt;
 
-  for (int i = pozycja; i < GetLiczbaPozycji(); ++i) {
+  std::vector<int> tegoTowaru;
+  if (!linie) {
+    for (int i = pozycja; i < GetLiczbaPozycji(); ++i) {
+      QLinie->SetPosition(i);
+      if (GetTowId() == g) tegoTowaru.push_back(i);
+    }
+    linie = &tegoTowaru;
+  }
+  for (const int i : *linie) {
+    if (i < pozycja) continue;
     QLinie->SetPosition(i);
-    if (GetTowId() != g) continue;
     const Extended d = ZmianaStanuLinii();
     if (d == 0 || (d < 0 && tylkoPrzychody)) continue;
     const Extended c = GetCenaPoRab();

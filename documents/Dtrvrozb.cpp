@@ -6,6 +6,10 @@
 #include "qx7tools/Txftools.h"
 #include "trvdb/Trvbaza.h"
 
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
 TDmTRVRozbicieDok::TDmTRVRozbicieDok(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVWDBase(owner), Wykazy(wykazy) {
   QSumy = new TKMQuery(this);
@@ -56,6 +60,23 @@ void TDmTRVRozbicieDok::Wczytaj(int dokId) {
   Otworz("select * from RozbicieDok\r\n"
          "where DokId = " + IntToStr(dokId) + "\r\n"
          "order by Stawka desc");
+  zapisaneDokId_ = dokId;
+  zapisane_ = ZapisaneWiersze();
+}
+
+std::string TDmTRVRozbicieDok::ZapisaneWiersze() {
+  std::string w;
+  for (int i = 0; i < GetIlosc(); ++i) {
+    QSumy->SetPosition(i);
+    for (TMField* pole : {stawka_, netto_, podatek_, nettoDet_, podatekDet_}) {
+      char t[40] = "N";
+      if (!pole->GetIsNull()) std::snprintf(t, sizeof t, "%.17g", static_cast<double>(pole->GetAsExtended()));
+      w += t;
+      w += '|';
+    }
+    w += '\n';
+  }
+  return w;
 }
 
 void TDmTRVRozbicieDok::WczytajKopie(int sklepId, int sklepDokId) {
@@ -68,12 +89,34 @@ void TDmTRVRozbicieDok::WczytajKopie(int sklepId, int sklepDokId) {
 void TDmTRVRozbicieDok::Zapisz(int dokId, bool nowy) {
   const int n = GetIlosc();
   const AnsiString id = IntToStr(dokId);
+  // The rows as they will be stored: the values of the literals written.
+  std::vector<AnsiString> wartosci;
+  std::string wiersze;
+  for (int i = 0; i < n; ++i) {
+    const AnsiString pola[] = {IntToStr(GetStawka(i)), KwotaDoSQL(GetNetto(i)), KwotaDoSQL(GetPodatek(i)),
+                               KwotaDoSQL(GetNettoDet(i)), KwotaDoSQL(GetPodatekDet(i))};
+    AnsiString v;
+    for (const AnsiString& p : pola) {
+      double x = 0;
+      std::from_chars(p.data(), p.data() + p.size(), x);
+      char t[40];
+      std::snprintf(t, sizeof t, "%.17g", x);
+      wiersze += t;
+      wiersze += '|';
+      v += (v.empty() ? "" : ", ") + p;
+    }
+    wiersze += '\n';
+    wartosci.push_back(v);
+  }
+  // Saved back unchanged: the stored rows are these already.
+  if (!nowy && zapisaneDokId_ == dokId && wiersze == zapisane_) return;
   if (!nowy) Wykazy->Baza->ExecSQL("delete from RozbicieDok where DokId = " + id);
-  for (int i = 0; i < n; ++i)
+  for (const AnsiString& v : wartosci)
     Wykazy->Baza->ExecSQL("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet)\r\n"
-                          "values (" + id + ", " + IntToStr(GetStawka(i)) + ", " + KwotaDoSQL(GetNetto(i)) + ", " +
-                          KwotaDoSQL(GetPodatek(i)) + ", " + KwotaDoSQL(GetNettoDet(i)) + ", " +
-                          KwotaDoSQL(GetPodatekDet(i)) + ")");
+                          "values (" + id + ", " + v + ")");
+  // A new document's write adds to whatever rows the table held.
+  zapisaneDokId_ = nowy ? -1 : dokId;
+  zapisane_ = std::move(wiersze);
 }
 
 int TDmTRVRozbicieDok::ZnajdzLubDodajStawke(StawkaVat stawka) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // TDmTRVRozbicieDok: a document's totals per VAT rate, one row per rate
 // ordered by rate descending (the exempt rate last). The rows live in
 // memory; only Zapisz writes them, as the document's RozbicieDok rows.
@@ -56,6 +57,11 @@ public:
 private:
   void Otworz(const AnsiString& sql);
   TMField* Na(int i, TMField* pole);
+  // The rows of RozbicieDok of document zapisaneDokId_ as their stored
+  // values: those read or written last (-1: not known).
+  std::string ZapisaneWiersze();
+  int zapisaneDokId_ = -1;
+  std::string zapisane_;
 
   TMField* stawka_;
   TMField* netto_;

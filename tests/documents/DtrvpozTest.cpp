@@ -415,6 +415,26 @@ TEST_F(Pozycje, WarehouseValuesGoStraightToTheDatabase) {
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
+// A line whose warehouse price is stored already is not written again: the
+// document's row and the changed line are the only rows written.
+TEST_F(Pozycje, WarehouseValuesWriteOnlyTheLinesThatChanged) {
+  Natywnie(
+      "insert into Dok (DokId, TypDok, MagId, Aktywny, NettoMag) values (5, 2, 1, 1, 1);"
+      "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, CenaMag) values (5, 1, 1, 11, 1, 1),"
+      " (5, 2, 2, 12, 1, null), (5, 3, 3, 13, 1, 2.5), (5, 4, 4, 14, 1, 3);");
+  d->Wczytaj(5);
+  TDmTRVPozycjeDok* p = d->GetPozycje();
+  p->UstawPozycje(3);
+  p->SetCenaMag(3.25);
+  const int przed = std::stoi(Wartosc("select total_changes()"));
+  d->ZapiszWartosciMagazynowe(0);
+  // Dok, the changed line 4 and line 2, whose price was NULL.
+  EXPECT_EQ(std::stoi(Wartosc("select total_changes()")) - przed, 3);
+  EXPECT_EQ(Wartosc("select group_concat(coalesce(CenaMag, 'NULL'), ' ') from (select CenaMag from PozDok"
+                    " where DokId = 5 order by Kolejnosc)"),
+            "1.0 0.0 2.5 3.25");
+}
+
 // Stored links read into the lines' splits and checked against the lots.
 TEST_F(Pozycje, LotLinksAreReadCheckedAndFitted) {
   Natywnie(

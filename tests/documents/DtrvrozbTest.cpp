@@ -113,6 +113,33 @@ TEST_F(RozbicieDok, SavingWritesTheRowsAndReadingGetsThemBack) {
   EXPECT_EQ(Wartosc("select count(*) from RozbicieDok where DokId = 12"), "4");
 }
 
+// Rows read and saved back unchanged are not written again; a changed row,
+// or a stored amount the write would round, writes them all as before.
+TEST_F(RozbicieDok, RowsSavedBackUnchangedAreNotWrittenAgain) {
+  Natywnie("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values"
+           " (12, 2300, 100, 23, 123, 28.29), (12, 800, 50, 4, 54, 4.32), (13, 2300, 10.123456, 2.33, 0, 0)");
+  r->Wczytaj(12);
+  Polecenia.clear();
+  r->Zapisz(12, false);
+  EXPECT_TRUE(Polecenia.empty());
+  r->Dodaj(800, true, 1, 0.08, 1, 0.08);
+  r->Zapisz(12, false);
+  EXPECT_EQ(Polecenia.size(), 3u);
+  EXPECT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 12 and Stawka = 800"), "51");
+  Polecenia.clear();
+  r->Zapisz(12, false);
+  EXPECT_TRUE(Polecenia.empty()) << "the rows it wrote are the rows stored";
+  // Saved under another document, the rows go there.
+  r->Zapisz(14, false);
+  EXPECT_EQ(Wartosc("select count(*) from RozbicieDok where DokId = 14"), "2");
+
+  r->Wczytaj(13);
+  Polecenia.clear();
+  r->Zapisz(13, false);
+  EXPECT_EQ(Polecenia.size(), 2u);
+  EXPECT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 13"), "10.12");
+}
+
 TEST_F(RozbicieDok, AnEmptyBreakdownSendsNoStatementWhenNewAndOnlyDeletesOtherwise) {
   Natywnie("insert into RozbicieDok (DokId, Stawka, Netto) values (7, 2300, 10)");
   Polecenia.clear();

@@ -1,0 +1,214 @@
+// The EDI import of a delivery file of 10,000 lines (each a goods item's
+// EAN code, rate, quantity and net price) onto a new delivery document: the
+// driver's conversion into the import file, the file read into the lines,
+// the goods search, the identification (every line fits, so no window) and
+// the pull through the line callback, which adds each line to the document.
+// Baseline in the same run (`bare_ms`): a bare loop reading the same file
+// line by line, taking each line's code, quantity and price out of its
+// braces and finding the goods item by its code with one prepared sqlite3
+// statement. The pull runs on the progress window's timer, 20 lines a tick
+// every 100 ms; `ticks_ms` is the time those periods alone take,
+// `cpu_ratio` the program's processor time against the baseline's wall time.
+#include "bench/BenchWspolne.h"
+#include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
+#include "documents/Dtrvdok.h"
+#include "devices/Utrvster.h"
+#include "documents/Dtrvpoz.h"
+#include "exchange/edi/Dtrvedi.h"
+#include "exchange/edi/DtrvediSprawdz.h"
+#include "exchange/edi/Utrvtedi.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Mdataset.h"
+#include "qx7files/Mfile.h"
+#include "trvdb/Sqlconn.h"
+#include "trvdb/Trvbaza.h"
+#include "trvdb/Trvschema.h"
+#include "vcl/ui/Dialogs.h"
+#include "vcl/core/Registry.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+using namespace trvbench;
+
+// TRV_BENCH_LINII makes a smaller file, for a profiler's run.
+const int Linii = [] {
+  const char* env = std::getenv("TRV_BENCH_LINII");
+  return env && std::atoi(env) > 0 ? std::atoi(env) : 10000;
+}();
+
+// The EAN-13 code of goods item i.
+std::string Kod(int i) {
+  char t[16];
+  std::snprintf(t, sizeof t, "590%09d", i);
+  int suma = 0;
+  for (int k = 0; k < 12; ++k) suma += (t[k] - '0') * (k % 2 ? 3 : 1);
+  return std::string(t) + static_cast<char>('0' + (10 - suma % 10) % 10);
+}
+
+// The database with 10,000 goods and the delivery's file.
+struct Wzor {
+  std::filesystem::path dir;
+  std::string plik, edi;
+
+  Wzor() {
+    dir = std::filesystem::temp_directory_path() / ("trvbench-edi-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir / "config");
+    setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    plik = (dir / "trv.db").string();
+    TTRVBazaDanych::UstawZalogowanego("admin");
+    TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
+    {
+      TTRVBazaDanych baza(4, "bench");
+      baza.Polacz(plik, 3, "", "", false);
+      auto* p = static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
+      std::string sql = "begin;insert into Magazyn (MagId, Nazwa) values (5, 'Główny');"
+                        "insert into JM (JMId, Nazwa) values (1, 'szt.');"
+                        "insert into Asort (AsId, Nazwa) values (1, 'Spożywcze');";
+      for (int i = 1; i <= Linii; ++i)
+        sql += "insert into Towar (TowId, Nazwa, Kod, Stawka, Aktywny, TypTowaru, JMId, AsId, CenaEw, Zmiana)"
+               " values (" + std::to_string(i) + ", 'Sok jabłkowy ' || " + std::to_string(i) + ", '" + Kod(i) +
+               "', 2300, 1, 0, 1, 1, 2.1, 1);";
+      p->ExecuteNative(sql + "commit;");
+    }
+    edi = (dir / "dostawa.txt").string();
+    std::ofstream f(edi, std::ios::binary);
+    f << "TypDok:PZ\r\nNrDok:FV 1024/2026\r\nIloscLinii:" << Linii << "\r\n";
+    for (int i = 1; i <= Linii; ++i)
+      f << "Linia:Nazwa{Sok jab\xb3kowy " << i << "}Kod{" << Kod(i) << "}Vat{23}Jm{szt.}Ilosc{" << 1 + i % 24
+        << "}Cena{n" << 1 + i % 7 << "." << 10 + i % 90 << "}\r\n";
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\EDI", true)) reg.WriteString("Katalog", (dir / "EDI").string());
+    reg.CloseKey();
+    if (reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true)) reg.WriteInteger("ProgressDelay", 0);
+  }
+  ~Wzor() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+Wzor& Dane() {
+  static Wzor w;
+  return w;
+}
+
+// The value in braces after a key of a line ("" when missing).
+std::string Wartosc(const std::string& linia, const char* klucz) {
+  const std::size_t k = linia.find(klucz);
+  if (k == std::string::npos) return {};
+  const std::size_t od = linia.find('{', k), doK = linia.find('}', od);
+  return od == std::string::npos || doK == std::string::npos ? std::string() : linia.substr(od + 1, doK - od - 1);
+}
+
+struct LiniaBazowa {
+  int towId;
+  int stawka;
+  double ilosc, cena;
+};
+
+double Bazowy(const Wzor& w, std::vector<LiniaBazowa>& linie) {
+  const auto start = std::chrono::steady_clock::now();
+  TGolaBaza b(w.plik);
+  sqlite3_stmt* towar = b.Przygotuj("select TowId, Stawka from Towar where Kod = ? and Aktywny <> 0");
+  std::FILE* f = std::fopen(w.edi.c_str(), "rb");
+  char bufor[4096];
+  while (std::fgets(bufor, sizeof bufor, f)) {
+    const std::string linia(bufor);
+    if (linia.compare(0, 6, "Linia:") != 0) continue;
+    const std::string kod = Wartosc(linia, "Kod{");
+    sqlite3_bind_text(towar, 1, kod.c_str(), static_cast<int>(kod.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(towar) == SQLITE_ROW)
+      linie.push_back({sqlite3_column_int(towar, 0), sqlite3_column_int(towar, 1),
+                       std::stod(Wartosc(linia, "Ilosc{")), std::stod(Wartosc(linia, "Cena{").substr(1))});
+    sqlite3_reset(towar);
+  }
+  std::fclose(f);
+  return Sekundy(start);
+}
+
+void BM_ImportEDI10000(benchmark::State& state) {
+  Aplikacja("bench_edi");
+  Wzor& w = Dane();
+  // No modal hook: the progress windows wait in their own event loops, as
+  // in the program (the hooks' loop polls and would count as work).
+  Application->Script.Clear();
+  for (auto _ : state) {
+    double program = 0, procesor = 0;
+    int pozycji = 0;
+    {
+      TTRVBazaDanych baza(4, "bench");
+      baza.Polacz(w.plik, 3, "", "", false);
+      // A driver whose conversion copies the chosen file.
+      TTRVSterownik sterownik(4);
+      sterownik.Nazwa = "EDI Plus";
+      sterownik.NazwaKodowa = "EDIPLUS";
+      sterownik.KontekstBiblioteki = 1;
+      sterownik.TRVDLLEdiImportujDokument = [](TTRVUchwyt, TObject*, const AnsiString& wewnetrzny,
+                                               const AnsiString& zrodlowy) {
+        std::filesystem::copy_file(zrodlowy, wewnetrzny, std::filesystem::copy_options::overwrite_existing);
+        return 1;
+      };
+      TList sterowniki;
+      sterowniki.Add(&sterownik);
+      auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, &sterowniki, &baza, nullptr);
+      wykazy->WczytajUstawienia();
+      // Lines whose goods fit go on without the identification window.
+      wykazy->GetParam(294, true)->SetAsInteger(1);
+      // The document window holds the goods buffer read before the import.
+      wykazy->OdswiezBuforTowarow(false);
+      auto d = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+      d->Nowy();
+      d->SetTypDok(2);
+      d->SetMagId(5);
+      auto edi = MakeDataModule<TDmTRVEDI>(nullptr, wykazy.get());
+      edi->WczytajUstawieniaEDI();
+      edi->Sterownik = edi->GetSterownik(0);
+      edi->OpenDlg->SetFileName(w.edi);
+      edi->PlikImp->SetPath((w.dir / "Edi.imp").string());
+      bool znaleziony = false;
+      const std::uint8_t typ = TypEDIZKodu("PZ", znaleziony);
+      TDmTRVPozycjeDok* p = d->GetPozycje();
+      AnsiString komunikat;
+      const auto start = std::chrono::steady_clock::now();
+      const double p0 = CzasProcesora();
+      UruchomZPostepem(wykazy.get(), true, nullptr, [&](TFmTRVProgress* okno) { edi->WczytajDokumentEDI(okno); });
+      edi->SprawdzImport(typ, nullptr,
+                         [p](TTRVImportLiniiEDI*, TTRVTowarEDI* towar, TTRVPozycjaEDI* poz) {
+                           p->DodajPozycje(towar->TowId);
+                           p->SetTypPoz(2);
+                           p->UstawIloscICene(poz->Cena, poz->Ilosc, 0, 0);
+                           p->SetStawka(poz->Stawka);
+                         },
+                         false, komunikat);
+      program = Sekundy(start);
+      procesor = CzasProcesora() - p0;
+      pozycji = p->GetLiczbaPozycji();
+    }
+    std::vector<LiniaBazowa> linie;
+    const double bazowy = Bazowy(w, linie);
+    if (pozycji != Linii || static_cast<int>(linie.size()) != Linii) {
+      state.SkipWithError(("pulled " + std::to_string(pozycji) + " lines").c_str());
+      break;
+    }
+    Porownanie(state, program, bazowy, Linii, procesor, "per_line_us");
+    state.counters["cpu_ratio"] = benchmark::Counter(procesor / bazowy, benchmark::Counter::kAvgIterations);
+    state.counters["ticks_ms"] = benchmark::Counter((Linii + 19) / 20 * 100.0, benchmark::Counter::kAvgIterations);
+  }
+  Application->Script.Clear();
+}
+BENCHMARK(BM_ImportEDI10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

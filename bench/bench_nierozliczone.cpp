@@ -1,0 +1,156 @@
+// The unpaid-documents window of an export run over the 10,000 documents of
+// `trvadmin demo --documents 10000`: the list as the run sets it up (every
+// supplier, transfers), opened with its window (the statement, the rows,
+// the window built and painted), then every row marked as the "*" key marks
+// them. Baseline in the same run (`bare_ms`): the list's own statement,
+// translated as the connection translates it, prepared and stepped on a
+// bare sqlite3 connection reading every column of every row. `mark_ms` is
+// the marking of all rows; `rows` the rows listed.
+#include "bench/BenchWspolne.h"
+#include "context/Dwykazy.h"
+#include "export/Dtrvlifk.h"
+#include "export/Ftrvlifk.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
+#include "tools/Trvdemo.h"
+#include "trvdb/Dialekt.h"
+#include "trvdb/Sqlconn.h"
+#include "trvdb/Trvbaza.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+using namespace trvbench;
+
+// TRV_BENCH_DOKUMENTOW makes a smaller database, for a profiler's run.
+int Dokumentow() {
+  const char* env = std::getenv("TRV_BENCH_DOKUMENTOW");
+  return env && std::atoi(env) > 0 ? std::atoi(env) : 10000;
+}
+
+struct Demo {
+  std::filesystem::path dir;
+  std::string plik;
+  Demo() {
+    dir = std::filesystem::temp_directory_path() / ("trvbench-lifk-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir / "config");
+    setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
+    unsetenv("TRV_USER");
+    unsetenv("TRV_DB");
+    plik = (dir / "demo.db").string();
+    TRVUtworzBazeDemo(plik, TRV_SCHEMA_DIR, Dokumentow());
+  }
+  ~Demo() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+Demo& Baza() {
+  static Demo d;
+  return d;
+}
+
+// The statement stepped bare; answers its rows.
+int Bazowy(const std::string& plik, const std::string& sql) {
+  TGolaBaza b(plik);
+  // The server's dateadd of days, as a bare function (days are whole
+  // numbers of the dates' REAL).
+  sqlite3_create_function(
+      b.Uchwyt(), "dateadd", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+      [](sqlite3_context* c, int, sqlite3_value** v) {
+        if (sqlite3_value_type(v[2]) == SQLITE_NULL) return sqlite3_result_null(c);
+        sqlite3_result_double(c, sqlite3_value_double(v[2]) + sqlite3_value_double(v[1]));
+      },
+      nullptr, nullptr);
+  const std::string natywny = TRVTlumaczSQL(sql, false);
+  sqlite3_stmt* s = b.Przygotuj(natywny.c_str());
+  int wierszy = 0;
+  const int kolumn = sqlite3_column_count(s);
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    for (int c = 0; c < kolumn; ++c) {
+      switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
+        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
+        case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(s, c)); break;
+        default: break;
+      }
+    }
+    ++wierszy;
+  }
+  return wierszy;
+}
+
+void BM_OtwarcieNierozliczonych10000(benchmark::State& state) {
+  Aplikacja("bench_nierozliczone");
+  Demo& demo = Baza();
+  for (auto _ : state) {
+    double otwarcie = 0, zaznaczenie = 0, procesor = 0;
+    int wierszy = 0, zaznaczonych = 0;
+    std::string sql;
+    {
+      TTRVBazaDanych baza(4, "bench");
+      baza.Polacz(demo.plik, 3, "", "", false);
+      auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+      wykazy->WczytajUstawienia();
+      // The list's statement as the connection ran it.
+      auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
+      polaczenie->OnOperacja = [&sql](const std::string& s, const std::string& blad) {
+        if (blad.empty() && s.rfind("/* Lista dokument", 0) == 0) sql = s;
+      };
+      auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, wykazy.get(), 1);
+      lista->Naleznosci = false;
+      lista->FiltrAktywne = 0;
+      lista->DataOd = lista->DataDo = 0;
+      lista->ZakresDaty.JakiZakres = 0;
+      lista->ZakresyUstalone = true;
+      lista->FiltrMagazynu = -1;
+      lista->FiltrKontrahenta = -1;
+      lista->RodzajePlatnosci.reset();
+      lista->RodzajePlatnosci.set(1);
+      const auto start = std::chrono::steady_clock::now();
+      const double p0 = CzasProcesora();
+      Application->Script.ModalHook = [&](TCustomForm* f) {
+        // The refresh's progress window runs (its loop polls here).
+        if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+        auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(f);
+        if (!w) return false;
+        otwarcie = Sekundy(start);
+        polaczenie->OnOperacja = nullptr;
+        wierszy = w->Lista->GetIlosc();
+        const auto znaczenie = std::chrono::steady_clock::now();
+        w->ZaznaczWszystkie();
+        Application->ProcessMessages();
+        zaznaczenie = Sekundy(znaczenie);
+        procesor = CzasProcesora() - p0;
+        zaznaczonych = w->Zaznaczone->GetCount();
+        return false;
+      };
+      TVelSetOfIntegers wybrane(200);
+      lista->WybierzWiele(&wybrane, false);
+      Application->Script.Clear();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const int bazowych = Bazowy(demo.plik, sql);
+    const double bazowy = Sekundy(start);
+    if (wierszy == 0 || wierszy != bazowych || zaznaczonych != wierszy) {
+      state.SkipWithError(("rows " + std::to_string(wierszy) + ", bare " + std::to_string(bazowych) + ", marked " +
+                           std::to_string(zaznaczonych))
+                              .c_str());
+      break;
+    }
+    Porownanie(state, otwarcie, bazowy, wierszy, procesor, "per_row_us");
+    state.counters["mark_ms"] = benchmark::Counter(zaznaczenie * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = benchmark::Counter(wierszy, benchmark::Counter::kAvgIterations);
+  }
+}
+BENCHMARK(BM_OtwarcieNierozliczonych10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
