@@ -1,7 +1,10 @@
 #include "framework/Utrvwder.h"
+#include "qx7tools/Mcleanup.h"
+#include "trvdb/Trvexcep.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -202,6 +205,53 @@ TEST(WDError, TheDisplayShowsTheCataloguesTexts) {
   EXPECT_EQ(t.code, "WD2843");
   EXPECT_EQ(t.message, "Nieznany sterownik urządzenia");
   EXPECT_EQ(t.description, "Nie znaleziono sterownika o nazwie kodowej 'POSNET'");
+}
+
+// A clean-up that fails after an error: the first error is what is shown,
+// the clean-up's failure is added to its description; a clean-up that
+// works lets the first error pass as it was; after a silent abort the
+// clean-up's failure is the one to show.
+TEST(WDError, AFailingCleanUpIsAddedToTheFirstError) {
+  auto uruchom = [](const std::function<void()>& blad, const std::function<void()>& sprzatanie) {
+    try {
+      try {
+        blad();
+      } catch (...) {
+        CleanUpAndRethrow(sprzatanie);
+      }
+    } catch (...) {
+      return std::current_exception();
+    }
+    return std::exception_ptr();
+  };
+  auto teksty = [](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      return EMException::TextsOf(&ex);
+    }
+  };
+  const auto towar = [] { throw ETRVWDError(2007, "KAWA1"); };
+  const auto baza = [] { throw ETRVBladBazy(ETRVBladBazy::BladSQL, "insert into Dok", "zapis zablokowany"); };
+  const EMException::Texts pierwszy = teksty(uruchom(towar, [] {}));
+
+  bool sprzatano = false;
+  std::exception_ptr sam = uruchom(towar, [&] { sprzatano = true; });
+  EXPECT_TRUE(sprzatano);
+  EXPECT_THROW(std::rethrow_exception(sam), ETRVWDError);
+
+  const EMException::Texts oba = teksty(uruchom(towar, baza));
+  EXPECT_EQ(oba.title, pierwszy.title);
+  EXPECT_EQ(oba.icon, pierwszy.icon);
+  EXPECT_EQ(oba.code, "WD2007");
+  EXPECT_EQ(oba.message, pierwszy.message);
+  EXPECT_EQ(oba.description, pierwszy.description + "\r\nNastępnie nie powiodło się także porządkowanie: [DB1] "
+                                                    "Błąd wykonania polecenia SQL: zapis zablokowany\r\n"
+                                                    "Polecenie: insert into Dok");
+
+  std::exception_ptr poStopie = uruchom([] { Abort(); }, baza);
+  EXPECT_THROW(std::rethrow_exception(poStopie), ETRVBladBazy);
+  EXPECT_THROW(std::rethrow_exception(uruchom([] { Abort(); }, [] {})), EAbort);
 }
 
 }  // namespace
