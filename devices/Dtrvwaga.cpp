@@ -6,6 +6,7 @@
 #include "devices/Utrvparst.h"
 #include "framework/Dtrvlist.h"
 #include "qx7data/Mfield.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -129,8 +130,8 @@ bool WazenieNaWadzePrzyKasie(long double& waga, AnsiString& kod, TDmTRVWagaPrzyK
       wynik = true;
     }
   } catch (...) {
-    skala->PrzerwijWazenie();
-    throw;
+    // An end of the weighing that fails too is added to the first error.
+    CleanUpAndRethrow([skala] { skala->PrzerwijWazenie(); });
   }
   skala->PrzerwijWazenie();
   return wynik;

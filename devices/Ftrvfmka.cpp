@@ -16,6 +16,7 @@
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/catalogue/Ftrvdras.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexcept.h"
 #include "stock/Dtrvlimg.h"
 #include "trvdb/Trvbaza.h"
@@ -857,9 +858,11 @@ void TFmTRVFormularzKasy::SbSciagnijStawkiClick(TObject*) {
   try {
     SciagnijStawkiZDrukarki(s, k);
   } catch (...) {
-    ZamknijSesjeDrukarkiFiskalnej(s, k);
-    DaneDoKontrolki(GrStawki);
-    throw;
+    // A close that fails too is added to the download's error.
+    CleanUpAndRethrow([&] {
+      DaneDoKontrolki(GrStawki);
+      ZamknijSesjeDrukarkiFiskalnej(s, k);
+    });
   }
   ZamknijSesjeDrukarkiFiskalnej(s, k);
   DaneDoKontrolki(GrStawki);

@@ -4,6 +4,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
@@ -352,7 +353,9 @@ void TTRVListaZlecenSerKas::Uniewaznij() {
       Baza->KoniecTransakcji();
     }
   } catch (...) {
-    if (otwarta) Baza->WycofTransakcji();
-    throw;
+    // A failing rollback is added to the error, not put in its place.
+    CleanUpAndRethrow([&] {
+      if (otwarta) Baza->WycofTransakcji();
+    });
   }
 }

@@ -4,6 +4,7 @@
 #include "exchange/print/Ftrvzakr.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mfile.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Forms.h"
@@ -208,8 +209,10 @@ void TDmTRVDrukarka::DrukarkaBuildDoc(TObject*, TMPrintDocument* dokument) {
       Abort();
     }
   } catch (...) {
-    if (PoBudowie) PoBudowie(this);
-    throw;
+    // A failing after-build hook is added to the build's error.
+    CleanUpAndRethrow([this] {
+      if (PoBudowie) PoBudowie(this);
+    });
   }
   if (PoBudowie) PoBudowie(this);
 }

@@ -7,6 +7,7 @@
 #include "devices/Ftrvzwaz.h"
 #include "devices/Utrvstzw.h"
 #include "framework/Utrvipcw.h"
+#include "qx7tools/Mexcept.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbuft.h"
@@ -181,6 +182,30 @@ TEST_F(Waga, AFailedReadClosesTheDialogAsCancelled) {
   AnsiString kod;
   // The driver is silent from now on: ending the weighing fails as well.
   EXPECT_ANY_THROW(WazenieNaWadzePrzyKasie(waga, kod, skala.get()));
+  EXPECT_EQ(waga, 0);
+  skala->Polaczenie = 0;
+}
+
+TEST_F(Waga, AFailedWeighingWhoseEndFailsTooRaisesItsOwnError) {
+  Uruchom(R"([{"milcz": true}])", R"([{"w": 1}])", 300);
+  script.OnModal([&](TCustomForm* f) {
+    // A read the driver does not answer; from then on it is silent.
+    Zwaz(f);
+    TakeExceptions();
+    throw std::runtime_error("Okno ważenia nie zapisało ustawień");
+  });
+  long double waga = -1;
+  AnsiString kod;
+  // The driver is silent: ending the weighing fails after the dialog did.
+  try {
+    WazenieNaWadzePrzyKasie(waga, kod, skala.get());
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Okno ważenia nie zapisało ustawień"), std::string::npos) << e.what();
+    auto* razem = dynamic_cast<const EMException*>(&e);
+    ASSERT_NE(razem, nullptr);
+    EXPECT_NE(razem->VelDescription().find("WPKTrybJalowy"), std::string::npos) << razem->VelDescription();
+  }
   EXPECT_EQ(waga, 0);
   skala->Polaczenie = 0;
 }

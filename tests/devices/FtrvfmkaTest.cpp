@@ -516,6 +516,24 @@ TEST_F(FormularzKasy, AFailedDownloadClosesTheConnectionAndABusyPrinterRaises) {
   });
 }
 
+TEST_F(FormularzKasy, AFailedDownloadWhoseCloseFailsTooShowsTheDownloadsError) {
+  drukarka.TRVDLLDFZamknijSesje = [this](TTRVUchwyt) {
+    ++zamkniecia;
+    throw std::runtime_error("Sterownik nie odpowiada");
+  };
+  Edytuj(2, 0, [&](TFmTRVFormularzKasy* fm) {
+    PressKey(fm, VK_F7);
+    PressKey(fm, VK_F7, {ssCtrl});
+    auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_NE(bledy[0].message.find("Błąd transmisji z drukarką"), std::string::npos) << bledy[0].message;
+    EXPECT_NE(bledy[0].description.find("Sterownik nie odpowiada"), std::string::npos) << bledy[0].description;
+    EXPECT_EQ(zamkniecia, 1);
+    EXPECT_EQ(element->PolaczenieDrukarki, 0);
+    EXPECT_EQ(fm->GrStawki->GetRows(), 8);
+  });
+}
+
 TEST_F(FormularzKasy, ThePrinterOfTheTestPeerSetsTheRateOrder) {
   const struct {
     int sloty;

@@ -288,6 +288,26 @@ TEST_F(Zlecenia, InvalidationCommitsEveryTwentyOrders) {
   EXPECT_EQ(Jeden("select count(*) from KasPar where ParWartosc like 'I;%'"), "45");
 }
 
+TEST_F(Zlecenia, AnInvalidationWhoseRollbackFailsShowsTheFirstError) {
+  std::vector<std::string> id;
+  for (int i = 0; i < 25; ++i) id.push_back(Wstaw(i, "W;E;;0;;0;;0;;0"));
+  // The database ends the transaction itself, so the rollback after it fails too.
+  Sql("create trigger Blokada before update on KasPar when old.ParNazwa = '_Z" + id[22] +
+      "' begin select raise(rollback, 'zlecenie zablokowane'); end");
+  TTRVListaZlecenSerKas lista(baza.get());
+  lista.KasaId = 4;
+  lista.Odswiez();
+  ASSERT_EQ(lista.GetIlosc(), 25);
+  try {
+    lista.Uniewaznij();
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("zlecenie zablokowane"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Jeden("select count(*) from KasPar where ParWartosc like 'I;%'"), "20");
+}
+
 TEST_F(Zlecenia, TheTillServerEndsAnExportWithItsMessages) {
   SetClock(nullptr);
   const std::string skrypt = tmp.File("serkas.json");

@@ -4,6 +4,7 @@
 #include "exchange/print/Ftrvzakr.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7print/Mprproj.h"
+#include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/DrukarkiSystemu.h"
 #include "tests/support/PdfTools.h"
@@ -166,6 +167,24 @@ TEST_F(DtrvdrukTest, DrukujBuildsThePagesShowsThePreviewAndRestoresTheCopies) {
   EXPECT_EQ(d->Drukarka->GetCopies(), 1);
   EXPECT_FALSE(d->BudujStrony || d->PrzedBudowa || d->PoBudowie);
   EXPECT_NE(PdfText(tmp.File("d.pdf")).find("Harmonogram"), std::string::npos);
+}
+
+TEST_F(DtrvdrukTest, AFailingBuilderWhoseAfterHookFailsTooRaisesTheBuildersError) {
+  TDmTRVDrukarka* d = wykazy->GetDrukarka();
+  try {
+    d->Drukuj(
+        2, "",
+        [&](TMPrintDocument*, TFmTRVProgress*) -> int { throw std::runtime_error("zepsute strony"); }, "", 1,
+        nullptr, [&](TObject*) { throw std::runtime_error("zepsute sprzątanie"); });
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("zepsute strony"), std::string::npos) << e.what();
+    auto* razem = dynamic_cast<const EMException*>(&e);
+    ASSERT_NE(razem, nullptr);
+    EXPECT_NE(razem->VelDescription().find("zepsute sprzątanie"), std::string::npos) << razem->VelDescription();
+  }
+  EXPECT_FALSE(d->BudujStrony || d->PoBudowie);
+  EXPECT_TRUE(script.modalForms.empty());
 }
 
 TEST_F(DtrvdrukTest, AFailingBuilderShowsNoPreviewAndLeavesTheModuleReady) {
