@@ -9,6 +9,7 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/GuiThread.h"
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/StdCtrls.h"
 #include "vcl/ui/Windows.h"
@@ -142,6 +143,7 @@ TFmTRVProgress::TFmTRVProgress(TComponent* owner, bool moznaPrzerwac, TTRVProced
 
 TFmTRVProgress::~TFmTRVProgress() {
   // The worker has ended before anything it may reach goes away.
+  if (Thread) ZatrzymajWatek(5);
   delete Thread;
   Thread = nullptr;
   delete Queue;
@@ -224,7 +226,11 @@ void TFmTRVProgress::PobierzKomunikaty() {
 
 void TFmTRVProgress::ZatrzymajWatek(int co) {
   Thread->SetAlive(false);
-  while (Thread->GetAlive()) Sleep(co);
+  // A worker waiting for an answer gets it, so it can end.
+  while (Thread->GetAlive()) {
+    CheckSynchronize();
+    Sleep(co);
+  }
 }
 
 void TFmTRVProgress::TimerTimer(TObject*) {
@@ -389,7 +395,11 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
     okno->Timer->SetEnabled(false);
     if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
     okno->Thread->SetAlive(false);
-    while (okno->Thread->GetAlive()) Sleep(100);
+    // A worker waiting for an answer gets it, so it can end.
+    while (okno->Thread->GetAlive()) {
+      CheckSynchronize();
+      Sleep(100);
+    }
   }
   if (okno->Thread->ShowExitError(false)) wynik = false;
   return wynik;

@@ -379,7 +379,8 @@ public:
   void UsunParametrySpozaZbioru(TVelSetOfIntegers* parIdy);
   void GetParametry(TVelSetOfIntegers* parIdy);
 
-  // ---- suppliers: the active suppliers of the item by name, owned
+  // ---- suppliers: the active suppliers of the item by name, owned; the
+  // save leaves the links the list does not show as they are
   TDmTRVListaKontrahentow* GetDostawcy();
 
   // ---- notes (Notatki rows, read on first use)
@@ -529,6 +530,9 @@ private:
   TTRVJednostkaTowaru* Jednostka = nullptr;
   TDmTRVArtykul* Artykul = nullptr;
   TDmTRVListaKontrahentow* Dostawcy = nullptr;
+  // The stored suppliers the list showed when it was last read or saved:
+  // a save unlinks only those of them the user took off the list.
+  std::vector<int> DostawcyPokazani;
   TDmTRVNazwySkrocone* NazwySkrocone = nullptr;
   TTRVSkrotyTowaru* SkrotyTowaru = nullptr;
   // Kolejnosc of the extra codes the running update deleted.

@@ -55,6 +55,15 @@ AnsiString WarunekMagazynow(const TVelSetOfIntegers* magazyny) {
   return w + ")\r\n";
 }
 
+// The ids the list's rows hold.
+std::vector<int> IdyDostawcow(TDmTRVListaElementow* lista) {
+  TVelSetOfIntegers idy(100);
+  lista->GetIdy(&idy);
+  std::vector<int> w;
+  for (int i = 0; i < idy.GetCount(); ++i) w.push_back(idy.GetValues(i));
+  return w;
+}
+
 }  // namespace
 
 TTRVFabrykaJednostek UstawFabrykeJednostek(TTRVFabrykaJednostek fabryka) {
@@ -532,6 +541,12 @@ TDmTRVListaKontrahentow* TDmTRVTowar::GetDostawcy() {
     lista->FiltrNazwa = lista->FiltrUlica = lista->FiltrMiasto = "";
     lista->UstawSortowanie("Nazwa");
     lista->UstawRosnaco(true);
+    // A refresh shows the stored suppliers again; emptying the list (a copy
+    // from another item) leaves what it showed before.
+    lista->OnPoOdswiezeniu = [this](TDmTRVListaElementow* l, bool pelne) {
+      if (pelne) DostawcyPokazani = IdyDostawcow(l);
+    };
+    DostawcyPokazani.clear();
     const int towId = BiezacyTowId();
     if (towId < 0) {
       lista->OtworzPusta();

@@ -423,6 +423,11 @@ void TDmTRVTowar::ZapiszWartosciParametrow(int towId) {
 
 void TDmTRVTowar::ZapiszDostawcow(int towId) {
   const AnsiString id = IntToStr(towId);
+  // Of the stored links only those the list showed are the user's to
+  // remove; a supplier the list leaves out (an inactive one) keeps its link
+  // and purchase price.
+  TVelSetOfIntegers pokazani;
+  for (const int kontrId : DostawcyPokazani) pokazani.Add(kontrId);
   TVelSetOfIntegers zapisani;
   {
     TKMQuery q;
@@ -447,7 +452,12 @@ void TDmTRVTowar::ZapiszDostawcow(int towId) {
                           IntToStr(kontrId) + " and Aktywny = 0");
     if (!zapisani.Remove(kontrId)) DodajTowaryDostawcy(Wykazy, kontrId, towar);
   }
-  for (int i = 0; i < zapisani.GetCount(); ++i) UsunTowaryDostawcy(Wykazy, zapisani.GetValues(i), towar);
+  for (int i = 0; i < zapisani.GetCount(); ++i)
+    if (pokazani.Contains(zapisani.GetValues(i))) UsunTowaryDostawcy(Wykazy, zapisani.GetValues(i), towar);
+  // What the list shows now is the user's too, for the next save (and a
+  // retry after a rollback still removes what was taken off).
+  for (const int kontrId : idy)
+    if (!pokazani.Contains(kontrId)) DostawcyPokazani.push_back(kontrId);
 }
 
 // ------------------------------------------------------------ update

@@ -58,6 +58,9 @@ namespace {
 
 constexpr int TabelaTowarow = 9;
 
+// The extra text of the error for an id without a Towar row.
+AnsiString BrakTowaru(int towId) { return "Towar, TowId = " + IntToStr(towId); }
+
 void StempelSklepow(TDmTRVWDWykazy* wykazy, const AnsiString& id) {
   int iloscSklepow = 0;
   if (wykazy->CzyCentralaSieci(iloscSklepow, false))
@@ -73,15 +76,13 @@ void UsunTowar(TDmTRVWDWykazy* wykazy, int towId) {
   wykazy->Baza->PowiazQuery(&q);
   q.GetSQL()->SetText("select TypTowaru, CKU from Towar where TowId = " + id);
   q.Open();
-  int typ = 0;
-  if (!q.GetIsEmpty()) {
-    q.First();
-    int nrSklepu = 0, iloscSklepow = 0;
-    if (!Trim(q.FieldByName("CKU")->GetAsString()).empty() && wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false))
-      throw ETRVWDError(2868);
-    typ = q.FieldByName("TypTowaru")->GetAsInteger();
-    if (typ < 0 || typ > 3) typ = 0;
-  }
+  if (q.GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu, BrakTowaru(towId));
+  q.First();
+  int nrSklepu = 0, iloscSklepow = 0;
+  if (!Trim(q.FieldByName("CKU")->GetAsString()).empty() && wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false))
+    throw ETRVWDError(2868);
+  int typ = q.FieldByName("TypTowaru")->GetAsInteger();
+  if (typ < 0 || typ > 3) typ = 0;
   if (typ != 2 && typ != 3) {
     q.Close();
     q.GetSQL()->SetText("select StanMag, BlokadaMag from Istw\r\nwhere TowId = " + id + "\r\norder by TowId, MagId");
@@ -164,6 +165,14 @@ bool PotwierdzPrzywrocenieTowaru(TDmTRVWDWykazy* wykazy, int towId) {
 void PrzywrocTowar(TDmTRVWDWykazy* wykazy, int towId) {
   TTRVTransakcja transakcja(wykazy->Baza);
   const AnsiString id = IntToStr(towId);
+  {
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText("select TowId from Towar where TowId = " + id);
+    q.Open();
+    if (q.GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu, BrakTowaru(towId));
+  }
   wykazy->Baza->ExecSQL("update Towar set Aktywny = 1, Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " +
                         id);
   wykazy->Baza->RejestrujZmiane(203, "", TabelaTowarow, towId, -1, "");

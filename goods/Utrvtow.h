@@ -20,13 +20,15 @@ void DodajStanyTowaruWMagazynach(TDmTRVWDWykazy* wykazy, int towId, Extended cen
                                  Extended stanMax);
 
 // Deactivates the item: a central item in a chain's shop is refused (2868),
-// an item of goods or packages with stock or a reservation too (2867).
+// an item of goods or packages with stock or a reservation too (2867), an id
+// without a Towar row as well (2001, nothing logged).
 void UsunTowar(TDmTRVWDWykazy* wykazy, int towId);
 // At the head office, by setting 252: a shop still holding stock of the item
 // refuses the deletion, or asks; a refusal ends in the silent abort.
 void SprawdzStanySklepowTowaru(TDmTRVWDWykazy* wykazy, int towId);
 // Asks before restoring an item whose VAT rate is no longer configured.
 bool PotwierdzPrzywrocenieTowaru(TDmTRVWDWykazy* wykazy, int towId);
+// Activates the item; an id without a Towar row is refused (2001, nothing logged).
 void PrzywrocTowar(TDmTRVWDWykazy* wykazy, int towId);
 
 // The saved item's retail price changed from staraCenaDet (net) to its

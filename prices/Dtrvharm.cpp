@@ -455,6 +455,7 @@ void TDmTRVHarmWpis::Inicjuj(bool nowy, int id) {
   IndeksCen->Clear();
   MaxKolejnosc = -1;
   Sklepy->Clear();
+  SklepyBezWiersza.clear();
   if (nowy) {
     SetHarmTyp(1);
     SetNazwa("");
@@ -472,6 +473,10 @@ void TDmTRVHarmWpis::Inicjuj(bool nowy, int id) {
     QHarmCeny->GetSQL()->SetText(AnsiString("select TowId, CenaDet, CenaHurt, CenaDod, CenaNoc, Inne") + kNL +
                                  "from HarmCeny where HarmId = " + Liczba(id));
     WczytajSklepyWpisu(Wykazy, id, Sklepy, true);
+    TVelSetOfIntegers wszystkie;
+    WczytajSklepyWpisu(Wykazy, id, &wszystkie, false);
+    for (int i = 0; i < wszystkie.GetCount(); ++i)
+      if (!Sklepy->Contains(wszystkie.GetValues(i))) SklepyBezWiersza.push_back(wszystkie.GetValues(i));
   }
 }
 
@@ -511,7 +516,10 @@ void TDmTRVHarmWpis::ZapiszReszte(int id, bool nowy) {
   PowiazWpisy(baza, id, GetDrugiHarmId());
   ZapiszCeny(id);
   const bool zapisac = (CentralaSieci && (GetNarzucany() || CentralaModemowa)) || (!CentralaSieci && CentralaModemowa);
-  ZapiszSklepyWpisu(Wykazy, id, Sklepy, nowy, zapisac);
+  TVelSetOfIntegers sklepy;
+  sklepy.CopySet(Sklepy);
+  for (const int sklepId : SklepyBezWiersza) sklepy.Add(sklepId);
+  ZapiszSklepyWpisu(Wykazy, id, &sklepy, nowy, zapisac);
   baza->RejestrujZmiane(nowy ? 331 : 332, OpisZmianyWpisu(GetHarmTyp(), Sklepy->GetCount(), GetWaznyOd(), GetWaznyDo()),
                         kTabelaHarmonogramu, id, -1, "");
 }

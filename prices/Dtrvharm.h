@@ -93,6 +93,9 @@ public:
   TVelIntegerIndex* IndeksCen = nullptr;
   int MaxKolejnosc = -1;
   TVelSetOfIntegers* Sklepy = nullptr;
+  // The stored shop ids that Sklepy leaves out (no Sklep row): a save
+  // keeps them.
+  std::vector<int> SklepyBezWiersza;
   // Inputs of the goods sort, set by the edit form.
   TDmTRVHarmWpis* WpisCenZakupu = nullptr;
   std::uint8_t OpcjaModyfikatora = 0;

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace trvtest;
@@ -625,6 +626,34 @@ TEST_F(Klonowanie, AWeighedCodeGetsANewWeighedCode) {
   EXPECT_NE(kod, "<brak>");
   EXPECT_NE(kod, "5901234123457");
   EXPECT_EQ(kod.find('?'), std::string::npos);
+}
+
+// With own weighed codes set to ask (setting 17 = 1) the clone's question
+// comes from the progress worker: the person gets it on the GUI thread while
+// the progress window waits, and the Yes goes back to the step.
+TEST_F(Klonowanie, TheWorkersWeighedCodeQuestionIsAnsweredOnTheGuiThread) {
+  baza->ExecSQL("insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
+                " values (21, 'Wędliny na wagę', 5, 0, 0, 3)");
+  wykazy->GetParam(17, true)->SetAsInteger(1);
+  wykazy->CzasWczytania = Now();
+  Towar(1, "Szynka wiejska", 39.90, "2112345??????");
+  const std::thread::id gui = std::this_thread::get_id();
+  std::vector<std::pair<std::thread::id, int>> pytania;
+  auto odpowiedz = Application->Script.MessageBoxHook;
+  Application->Script.MessageBoxHook = [&](const TMessageBoxInfo& box) {
+    pytania.emplace_back(std::this_thread::get_id(), Application->ModalLevel());
+    return odpowiedz(box);
+  };
+  script.AnswerBox(IDYES);
+  Klonuj(1, 1, "0");
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy założyć nowy kod ważony ?");
+  EXPECT_EQ(script.boxes[0].Caption, "Początek kodu ważonego");
+  EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
+  ASSERT_EQ(pytania.size(), 2u);
+  EXPECT_EQ(pytania[0].first, gui);
+  EXPECT_GE(pytania[0].second, 1) << "asked while the progress window runs";
+  EXPECT_EQ(Tekst("select Kod from Towar where Nazwa = 'Szynka wiejska-W'"), "2100001??????");
 }
 
 // The step's own lines: the count of candidates leaves out the goods cloned

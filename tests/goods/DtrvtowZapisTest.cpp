@@ -438,6 +438,33 @@ TEST_F(ZapisTowaru, SuppliersAreLinkedAndUnlinked) {
   EXPECT_EQ(Kolumna("select KontrId from Dostawca where TowId = 10"), std::vector<std::string>{"2"});
 }
 
+// The card's suppliers list holds active suppliers only: a save keeps the
+// links it never showed (an inactive supplier with its purchase price), also
+// when the user removed and added suppliers, and again on a second save.
+TEST_F(ZapisTowaru, LinksTheSuppliersListDoesNotShowSurviveTheSave) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Dostawca, Aktywny) values (1, 'Hortex', 1, 1),"
+                " (2, 'Tymbark', 1, 1), (3, 'Sadownik', 1, 0), (4, 'Garmond', 0, 1)");
+  baza->ExecSQL("insert into Dostawca (KontrId, TowId, CenaZak) values (1, 10, 6.9), (3, 10, 6.5), (4, 10, 6.1)");
+  const std::string dostawcy = "select KontrId || ':' || CenaZak from Dostawca where TowId = 10 order by KontrId";
+  TDmTRVListaKontrahentow* d = Towar(10)->GetDostawcy();
+  ASSERT_EQ(d->GetIlosc(), 1);
+  t->SetCenaDet(10.5);
+  t->Zapisz();
+  EXPECT_EQ(Kolumna(dostawcy), (std::vector<std::string>{"1:6.9", "3:6.5", "4:6.1"}));
+
+  d->UstawIndeks(0);
+  d->UsunWiersz();
+  d->DodajWiersz(2);
+  t->Zapisz();
+  EXPECT_EQ(Kolumna(dostawcy), (std::vector<std::string>{"2:7.0", "3:6.5", "4:6.1"}));
+  // Saved again without a reload: the supplier added and shown is removed.
+  d->UstawIndeks(0);
+  d->UsunWiersz();
+  t->Zapisz();
+  EXPECT_EQ(Kolumna(dostawcy), (std::vector<std::string>{"3:6.5", "4:6.1"}));
+  EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 3"), 0);
+}
+
 TEST_F(ZapisTowaru, ShopFlagsChangeOnlyAtTheHeadOffice) {
   baza->ExecSQL("insert into SklepFlagi (SklepId, TowId, ZmianaIstotna) values (1, 10, 100)");
   Towar(10)->SetOpis1("Opis nowy");
@@ -656,6 +683,19 @@ TEST_F(ZapisTowaru, RestorationAsksOnlyForAMissingRate) {
   PrzywrocTowar(wykazy.get(), 17);
   EXPECT_EQ(Liczba("select Aktywny from Towar where TowId = 17"), 1);
   EXPECT_EQ(Kolumna("select Kod from RejestrZmian"), std::vector<std::string>{"203"});
+}
+
+// An id without a goods row is neither deleted nor restored: the error names
+// it and the change log stays empty.
+TEST_F(ZapisTowaru, DeletionAndRestorationRefuseAnIdWithoutAnItem) {
+  for (const auto& krok : std::vector<std::function<void()>>{[&] { UsunTowar(wykazy.get(), 404); },
+                                                             [&] { PrzywrocTowar(wykazy.get(), 404); }}) {
+    const Blad b = Przechwyc(krok);
+    EXPECT_EQ(b.kod, 2001);
+    EXPECT_EQ(b.komunikat, "Brak obiektu w bazie danych");
+  }
+  EXPECT_TRUE(Kolumna("select Kod from RejestrZmian").empty());
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
 }  // namespace

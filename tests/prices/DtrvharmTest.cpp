@@ -238,6 +238,33 @@ TEST_F(WpisHarmonogramu, ChosenShopsGoToZasobInChunks) {
   EXPECT_EQ(Czytaj(zasob), (Wiersze{{"Sklepy0", "7;12"}}));
 }
 
+// The entry shows only the chosen shops that have a shop row; a save keeps
+// the ids it did not show, whatever the user changed among the others.
+TEST_F(WpisHarmonogramu, ChosenShopsWithoutAShopRowStayChosen) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa) values (7, 'Sklep Kraków'), (12, 'Sklep Łódź'),"
+                " (30, 'Sklep Opole')");
+  baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (7, 1), (12, 2)");
+  wykazy->CentralaSieci = true;
+  auto w = Nowy();
+  w->SetNarzucany(true);
+  const int id = w->Zapisz();
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1021, " + std::to_string(id) +
+                ", 'Sklepy0', '7;30;12')");
+  const std::string zasob = "select Typ, Sciezka from Zasob where Tabela = 1021 and Id = " + std::to_string(id);
+  auto z = Wczytany(id);
+  ASSERT_EQ(z->Sklepy->GetCount(), 2);
+  TVelSetOfIntegers sklepy;
+  sklepy.Add(7);
+  z->UstawSklepy(&sklepy);
+  z->Zapisz();
+  EXPECT_EQ(Czytaj(zasob), (Wiersze{{"Sklepy0", "7;30"}}));
+  TVelSetOfIntegers wszystkie;
+  EXPECT_EQ(WczytajSklepyWpisu(wykazy.get(), id, &wszystkie, false), 2);
+  // The shop row back: the shop is chosen again.
+  baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (30, 3)");
+  EXPECT_EQ(Wczytany(id)->Sklepy->GetCount(), 2);
+}
+
 TEST_F(WpisHarmonogramu, PairingThroughPolityka) {
   auto sp = Nowy();
   const int a = sp->Zapisz();

@@ -1,6 +1,7 @@
 #include "tests/support/UiTestSupport.h"
 
 #include "qx7tools/Mexcept.h"
+#include "vcl/ui/GuiThread.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -28,6 +29,8 @@ TApplication* EnsureApplication() {
   if (!Application) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     new TApplication(appArgc, appArgv);
+    // A window touched off the GUI thread is a programming error in tests.
+    SetGuiThreadChecks(true);
     Application->Initialize();
     Application->SetTitle("trvtest");
   }
@@ -48,9 +51,12 @@ void UiScript::AcceptFile(const std::string& path) {
 void UiScript::CancelDialog() { AnswerDialog(TDialogAnswer()); }
 void UiScript::ChoosePopup(const std::string& caption) { popupChoices_.push_back(caption); }
 
+// A modal form, message box or dialog that reaches the person off the GUI
+// thread fails the test.
 void UiScript::Install() {
   TApplicationScript& s = Application->Script;
   s.ModalHook = [this](TCustomForm* form) {
+    if (!Application->InGuiThread()) ADD_FAILURE() << "Modal form " << form->ClassName() << " off the GUI thread";
     // The progress window of a long step just lets time pass; a test that
     // watches it installs its own hook in front.
     if (form->ClassName() == "TFmTRVProgress") {
@@ -69,6 +75,7 @@ void UiScript::Install() {
   };
   s.BeepHook = [this](UINT) { ++beeps; };
   s.MessageBoxHook = [this](const TMessageBoxInfo& box) {
+    if (!Application->InGuiThread()) ADD_FAILURE() << "Message box off the GUI thread: " << box.Text;
     boxes.push_back(box);
     if (boxAnswers_.empty()) {
       ADD_FAILURE() << "Unexpected message box \"" << box.Caption << "\": " << box.Text;
@@ -81,6 +88,7 @@ void UiScript::Install() {
     return a;
   };
   s.DialogHook = [this](const TDialogRequest& r) {
+    if (!Application->InGuiThread()) ADD_FAILURE() << "Dialog \"" << r.Title << "\" off the GUI thread";
     dialogs.push_back(r);
     if (dialogAnswers_.empty()) {
       ADD_FAILURE() << "Unexpected dialog \"" << r.Title << "\"";

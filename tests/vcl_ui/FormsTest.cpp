@@ -2,18 +2,25 @@
 #include "tests/support/UiTestSupport.h"
 
 #include "vcl/ui/ActnList.h"
+#include "vcl/ui/Dialogs.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Forms.h"
+#include "vcl/ui/GuiThread.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
 #include <cstdlib>
 #include <thread>
 #include <QCursor>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -558,6 +565,90 @@ TEST_F(FormsTest, SynchronizeRunsOnTheGuiThreadAndBringsExceptionsBack) {
   EXPECT_EQ(error, "z wątku");
   EXPECT_EQ(sent, 7);
   EXPECT_EQ(log, (std::vector<std::string>{"3:9", "4:1"}));
+}
+
+// A worker's question: the box is built and shown by the GUI thread (the
+// worker waits meanwhile) and the button the person clicks is the worker's
+// answer.
+TEST_F(FormsTest, AMessageBoxAskedFromAWorkerIsShownByTheGuiThread) {
+  Application->Script.MessageBoxHook = nullptr;
+  QThread* gui = QThread::currentThread();
+  QThread* boxThread = nullptr;
+  std::string text;
+  QTimer person;
+  person.setInterval(10);
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    boxThread = box->thread();
+    text = box->text().toStdString();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QStringLiteral("Nie")) b->click();
+  });
+  person.start();
+  std::atomic<int> answer{0};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    answer = Application->MessageBox("Czy założyć nowy kod ważony ?", "Początek kodu ważonego",
+                                     MB_YESNO | MB_ICONQUESTION);
+    done = true;
+  });
+  for (int i = 0; i < 1000 && !done; ++i) Wait(5);
+  worker.join();
+  person.stop();
+  EXPECT_EQ(boxThread, gui);
+  EXPECT_EQ(text, "Czy założyć nowy kod ważony ?");
+  EXPECT_EQ(answer, IDNO);
+}
+
+// A message box, a modal form and a file dialog asked from a worker reach
+// the test's person on the GUI thread, and each answer goes back.
+TEST_F(FormsTest, WorkersQuestionsReachTheScriptOnTheGuiThread) {
+  const std::thread::id gui = std::this_thread::get_id();
+  std::vector<std::thread::id> asked;
+  Dialog d;
+  script.AnswerBox(IDYES);
+  script.OnModal([&](TCustomForm* f) {
+    asked.push_back(std::this_thread::get_id());
+    f->SetModalResult(mrOk);
+  });
+  script.AcceptFile("/tmp/przelewy.txt");
+  TOpenDialog open(nullptr);
+  int box = 0;
+  TModalResult modal = mrNone;
+  bool file = false;
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    box = Application->MessageBox("Czy kontynuować ?", "Pytanie", MB_YESNO | MB_ICONQUESTION);
+    modal = d.form->ShowModal();
+    file = open.Execute();
+    done = true;
+  });
+  for (int i = 0; i < 1000 && !done; ++i) Wait(5);
+  worker.join();
+  EXPECT_EQ(box, IDYES);
+  EXPECT_EQ(modal, mrOk);
+  EXPECT_TRUE(file);
+  EXPECT_EQ(open.GetFileName(), "/tmp/przelewy.txt");
+  EXPECT_EQ(asked, std::vector<std::thread::id>{gui});
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy kontynuować ?");
+}
+
+// What cannot move to the GUI thread, a form made by a worker, is refused
+// with a clear programming error while the thread checks are on.
+TEST_F(FormsTest, AFormMadeOffTheGuiThreadIsAProgrammingError) {
+  ASSERT_TRUE(GetGuiThreadChecks());
+  std::string error;
+  std::thread worker([&] {
+    try {
+      TForm form(nullptr);
+    } catch (const EInvalidOperation& e) {
+      error = e.Message();
+    }
+  });
+  worker.join();
+  EXPECT_EQ(error, "A form made off the GUI thread: only the GUI thread may touch windows");
 }
 
 }  // namespace

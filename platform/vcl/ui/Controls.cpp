@@ -2,6 +2,7 @@
 
 #include "vcl/ui/DragDrop.h"
 #include "vcl/ui/Forms.h"
+#include "vcl/ui/GuiThread.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/VclWidget.h"
 
@@ -630,6 +631,7 @@ void TControl::CreateWnd() {
   if (widget_) return;
   QWidget* pw = parent_ ? parent_->ChildParentWidget() : nullptr;
   if (parent_ && !pw) return;
+  CheckGuiThread("The window of control '" + GetName() + "' made");
   widget_ = CreateWidget(pw);
   SyncWidget();
 }

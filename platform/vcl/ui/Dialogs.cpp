@@ -98,6 +98,11 @@ TOpenDialog::TOpenDialog(TComponent* AOwner) : TCommonDialog(AOwner), files_(std
 TOpenDialog::~TOpenDialog() = default;
 
 bool TOpenDialog::Execute() {
+  if (!Application->InGuiThread()) {
+    bool accepted = false;
+    Application->Synchronize([&] { accepted = Execute(); });
+    return accepted;
+  }
   TDialogRequest req;
   req.Kind = Kind();
   req.Title = title_;
@@ -148,6 +153,11 @@ bool TOpenDialog::Execute() {
 }
 
 bool SelectDirectory(const std::string& Caption, const std::string& Root, std::string& Directory) {
+  if (!Application->InGuiThread()) {
+    bool accepted = false;
+    Application->Synchronize([&] { accepted = SelectDirectory(Caption, Root, Directory); });
+    return accepted;
+  }
   TDialogRequest req;
   req.Kind = TDialogKind::Folder;
   req.Title = Caption;
@@ -170,6 +180,11 @@ bool SelectDirectory(const std::string& Caption, const std::string& Root, std::s
 }
 
 bool TPrinterSetupDialog::Execute() {
+  if (!Application->InGuiThread()) {
+    bool accepted = false;
+    Application->Synchronize([&] { accepted = Execute(); });
+    return accepted;
+  }
   TDialogRequest req;
   req.Kind = TDialogKind::PrinterSetup;
   if (OnShow) OnShow(this);

@@ -2,6 +2,7 @@
 
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/DragDrop.h"
+#include "vcl/ui/GuiThread.h"
 #include "vcl/ui/VclWidget.h"
 
 #include "qx7tools/Mexcept.h"
@@ -169,6 +170,8 @@ std::string ButtonText(int id) {
 // ---------------------------------------------------------------- TCustomForm
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), canvas_(std::make_unique<TCanvas>()) {
+  // The screen's list of forms belongs to the GUI thread.
+  CheckGuiThread("A form made");
   ControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   SetParentFont(false);
   SetParentColor(false);
@@ -580,6 +583,11 @@ void TCustomForm::CloseModal() {
 }
 
 TModalResult TCustomForm::ShowModal() {
+  if (Application && !Application->InGuiThread()) {
+    TModalResult result = mrNone;
+    Application->Synchronize([&] { result = ShowModal(); });
+    return result;
+  }
   if (GetVisible() || !GetEnabled() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
   AfterConstruction();
   HandleNeeded();
@@ -833,6 +841,10 @@ void TApplication::Guard(TObject* Sender, const std::function<void()>& f) {
 }
 
 void MessageBeep(UINT Type) {
+  if (Application && !Application->InGuiThread()) {
+    Application->Synchronize([Type] { MessageBeep(Type); });
+    return;
+  }
   if (Application && Application->Script.BeepHook) {
     Application->Script.BeepHook(Type);
     return;
@@ -859,6 +871,11 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
 }
 
 int TApplication::ShowMessageBox(const TMessageBoxInfo& Box) {
+  if (!InGuiThread()) {
+    int answer = 0;
+    Synchronize([&] { answer = ShowMessageBox(Box); });
+    return answer;
+  }
   if (Script.MessageBoxHook) return Script.MessageBoxHook(Box);
   QWidget* parent = Screen && Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
   QMessageBox mb(parent);
@@ -893,18 +910,7 @@ void TApplication::Synchronize(const std::function<void()>& f) {
     f();
     return;
   }
-  std::exception_ptr error;
-  QMetaObject::invokeMethod(
-      qapp_,
-      [&] {
-        try {
-          f();
-        } catch (...) {
-          error = std::current_exception();
-        }
-      },
-      Qt::BlockingQueuedConnection);
-  if (error) std::rethrow_exception(error);
+  RunOnGuiThread(f);
 }
 
 // ---------------------------------------------------------------- TScreen
