@@ -568,7 +568,18 @@ void TFCPeltBase::Eksport() {
     else
       GromadzDokumenty(okno);
   });
-  if (!zebrano) return;
+  if (!zebrano) {
+    // Nothing is settled before the export step: the run leaves no file.
+    ZamknijPliki();
+    zamykanie.zakonczono = true;
+    try {
+      Przebieg.Zakoncz(false);
+    } catch (...) {
+    }
+    if (PoprzedniOdsuniety)
+      Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
+    return;
+  }
   // 7. The export operation. Its outcome is whether it ran to its end: a
   // "Przerwij" pressed after the last transfer stops nothing.
   const bool laczac = CBLaczZobowDostawcy->GetChecked();
@@ -591,8 +602,13 @@ void TFCPeltBase::Eksport() {
   try {
     if (wyeksportowano) {
       Przebieg.Zakoncz(true);
+      if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
-    } else if (Przebieg.Zakoncz(false)) {
+    } else if (!Przebieg.Zakoncz(false)) {
+      if (PoprzedniOdsuniety)
+        Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
+    } else {
+      if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
       Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum,
                                                            Przebieg.Czesc(), Rozliczone),
                               "Uwaga", MB_OK | MB_ICONWARNING);
@@ -718,6 +734,7 @@ bool TFCPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum) {
   ZamknijPliki();
   SciezkaPlikuEksportu = pliki.Sciezka;
   SciezkaPlikuArchiwum = pliki.SciezkaArchiwum;
+  PoprzedniOdsuniety = pliki.Odsuniety;
   PlikEksportu = pliki.Eksport.release();
   PlikArchiwum = pliki.Archiwum.release();
   return true;

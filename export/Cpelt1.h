@@ -120,6 +120,8 @@ public:
   TMFile* PlikArchiwum = nullptr;
   AnsiString SciezkaPlikuEksportu;
   AnsiString SciezkaPlikuArchiwum;
+  // The run moved an earlier file of the name aside (NazwaPoprzedniego).
+  bool PoprzedniOdsuniety = false;
   // Numbers of the documents the export step has settled so far.
   std::vector<AnsiString> Rozliczone;
   // The run's record: what of the files belongs to settled documents.

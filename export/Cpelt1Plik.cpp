@@ -187,6 +187,30 @@ AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone) {
   return tekst;
 }
 
+AnsiString NazwaPoprzedniego(const AnsiString& sciezka) { return sciezka + ".poprzedni"; }
+
+bool OdsunPoprzedniPlik(const AnsiString& sciezka) {
+  std::error_code blad;
+  if (sciezka.empty() || !fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad))) return false;
+  fs::rename(std::string(sciezka), std::string(NazwaPoprzedniego(sciezka)), blad);
+  if (blad) throw Exception("Nie można przenieść wcześniejszego pliku " + sciezka + " do " + NazwaPoprzedniego(sciezka) + ".");
+  return true;
+}
+
+void UsunPoprzedniPlik(const AnsiString& sciezka) {
+  std::error_code blad;
+  const std::string poprzedni = NazwaPoprzedniego(sciezka);
+  if (fs::is_regular_file(fs::symlink_status(poprzedni, blad))) fs::remove(poprzedni, blad);
+}
+
+AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety) {
+  AnsiString tekst = "Eksport nie został zakończony, plik eksportu " + sciezka + " nie został zapisany.";
+  if (odsuniety)
+    tekst += "\r\nWcześniejszy plik o tej nazwie przeniesiono do " + NazwaPoprzedniego(sciezka) +
+             "; nie pochodzi z tego eksportu.";
+  return tekst;
+}
+
 TPlikiEksportu::TPlikiEksportu() = default;
 TPlikiEksportu::~TPlikiEksportu() = default;
 
@@ -235,11 +259,9 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
     else if (kropka == wybrana.size() - 1)
       sciezka += rozszerzenie;
     // The question is about the file that will be written.
-    if (FileExists(sciezka)) {
-      if (Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
-        return false;
-      fs::remove(std::string(sciezka));
-    }
+    if (FileExists(sciezka) &&
+        Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
+      return false;
     pliki.Sciezka = sciezka;
     // Written under a temporary name until the run ends well.
     pliki.Eksport = UtworzPlikTymczasowy(sciezka);
@@ -262,6 +284,8 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
       pliki.Archiwum = OtworzOdPoczatku(sciezkaArchiwum);
       pliki.SciezkaArchiwum = sciezkaArchiwum;
     }
+    // The earlier file leaves the name last: nothing else can fail after it.
+    pliki.Odsuniety = OdsunPoprzedniPlik(sciezka);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

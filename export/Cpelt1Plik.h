@@ -89,6 +89,23 @@ AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiStr
 // no file holds their transfers.
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone);
 
+// An earlier file of a run's name is moved aside when the run opens its
+// files, so the name holds no file but this run's: a run that writes its
+// file (whole, or cut to the settled transfers) removes the moved one; a run
+// that leaves no file keeps it and says where it is.
+// The name an earlier file is moved to: sciezka + ".poprzedni".
+AnsiString NazwaPoprzedniego(const AnsiString& sciezka);
+// Moves a plain file at sciezka (not a link, folder or anything else) to
+// NazwaPoprzedniego, replacing one there; true when a file was moved. A
+// failing rename raises.
+bool OdsunPoprzedniPlik(const AnsiString& sciezka);
+// Removes the file OdsunPoprzedniPlik moved aside.
+void UsunPoprzedniPlik(const AnsiString& sciezka);
+// The message after a run that did not end well and left no file under
+// sciezka; odsuniety: an earlier file was moved aside, which it names (the
+// runs show it then).
+AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety);
+
 // The files a run writes: the export file (its temporary file open)
 // and its archive copy (null without one).
 struct TPlikiEksportu {
@@ -97,14 +114,16 @@ struct TPlikiEksportu {
   // The export file's own name (NazwaTymczasowa of it is written).
   AnsiString Sciezka;
   AnsiString SciezkaArchiwum;
+  // An earlier file of the name was moved aside (OdsunPoprzedniPlik).
+  bool Odsuniety = false;
   TPlikiEksportu();
   ~TPlikiEksportu();
 };
 
 // Asks for the export file with the dialog, proposing nazwa in katalogWymiany
 // (without a trailing separator). A name without an extension gets the
-// filter's first one; an existing file is deleted after the question
-// "... już istnieje. Czy usunąć go?". Opens it under its temporary name and,
+// filter's first one; an existing file is moved aside (OdsunPoprzedniPlik)
+// after the question "... już istnieje. Czy usunąć go?". Opens it under its temporary name and,
 // when katalogArchiwum is not empty, the archive copy nazwaArchiwum there
 // (in katalogWymiany with "Arch_" in front when that is the same folder, or
 // when the archive folder cannot be created, after telling the user).

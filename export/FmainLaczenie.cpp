@@ -48,23 +48,23 @@ bool KompensujGrupe(TListaDokumentow* f, TListaDokumentow* k, const AnsiString& 
   if (grupy) *grupy = 0;
   bool zapisano = false, zapytano = false;
   for (;;) {
-    // An attempt from correction kStart.
+    // An attempt from correction kStart; the sums' signs in whole grosze.
     if (kStart >= nK) break;
     Extended sk = k->GetRekord(kStart)->Kwota, sf = 0;
     AnsiString tk = k->GetRekord(kStart)->Tytul, tf;
-    while (fi < nF && !(sf + sk > 0)) {
+    while (fi < nF && !(CaleGrosze(sf + sk) > 0)) {
       sf += f->GetRekord(fi)->Kwota;
       tf += "," + f->GetRekord(fi)->Tytul;
       ++fi;
     }
-    if (sf + sk > 0 && Dlugosc(tk + tf) <= MaksDlugoscTytulu) {
+    if (CaleGrosze(sf + sk) > 0 && Dlugosc(tk + tf) <= MaksDlugoscTytulu) {
       // Widening: more corrections while the sum stays positive, invoices to
       // make room for them, then invoices while the title allows.
       int kandydat = kStart + 1;
       for (;;) {
         if (kandydat < nK) {
           TRekordPomocniczy* kr = k->GetRekord(kandydat);
-          if (sf + sk + kr->Kwota > 0 && Dlugosc(tk + "," + kr->Tytul + tf) <= MaksDlugoscTytulu) {
+          if (CaleGrosze(sf + sk + kr->Kwota) > 0 && Dlugosc(tk + "," + kr->Tytul + tf) <= MaksDlugoscTytulu) {
             sk += kr->Kwota;
             tk += "," + kr->Tytul;
             ++kandydat;

@@ -7,6 +7,7 @@
 #include "documents/Dtrvlidk.h"
 #include "documents/Dtrvlirz.h"
 #include "documents/Dtrvodcz.h"
+#include "export/Cpelt1Lista.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
@@ -67,10 +68,12 @@ bool CzyOpcjeSklepu(const TOpcjeRozliczenia& opcje) {
 // it would pay: read inside the settlement's transaction, the document must
 // still have the amount open, or nothing is settled and the run hears why.
 void SprawdzOtwarte(TDmTRVDokument* w, Extended rozliczenie) {
-  if (rozliczenie == 0) return;
+  // Compared in whole grosze, never as floating sums.
+  const Extended grosze = GroszeKwoty(rozliczenie);
+  if (grosze == 0) return;
   const Extended doZaplaty = TxfTools::Round(w->GetDoZaplaty(), 2);
-  const Extended po = TxfTools::Round(w->GetZaplacono() + rozliczenie, 2);
-  if (rozliczenie < 0 ? po >= doZaplaty : po <= doZaplaty) return;
+  const Extended po = GroszeKwoty(w->GetZaplacono() + rozliczenie);
+  if (grosze < 0 ? po >= GroszeKwoty(doZaplaty) : po <= GroszeKwoty(doZaplaty)) return;
   throw Exception("Dokument " + w->GetNrDok() + " rozliczył w międzyczasie inny program: do zapłaty " +
                   FormatFloat("0.00", std::fabs(static_cast<double>(doZaplaty))) + ", zapłacono " +
                   FormatFloat("0.00", std::fabs(static_cast<double>(w->GetZaplacono()))) +
@@ -183,7 +186,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   rozliczane->SetRozliczenie(kwota);
   DodajDoZaplaconego(p.get());
 
-  p->SetKierunek(kwota > 0 ? 0 : 1);
+  p->SetKierunek(GroszeKwoty(kwota) > 0 ? 0 : 1);
   p->SetKontrId(kontrId);
 
   if (sklepId >= 0) UstawTekstySklepu(p.get(), opcje, sklepId, sklepKontrId);
@@ -278,7 +281,8 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   }
 
   if (wierszy > 0) {
-    p->SetKierunek(suma > 0 ? 0 : 1);
+    // The direction of the sum in whole grosze: amounts that cancel out pay nothing in.
+    p->SetKierunek(GroszeKwoty(suma) > 0 ? 0 : 1);
     p->Zapisz();
     transakcja.Zatwierdz();
     if (rozliczone)

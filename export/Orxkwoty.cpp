@@ -6,6 +6,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "export/Cpelt1Lista.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Tdttools.h"
@@ -388,9 +389,11 @@ void TORXZmianaKwot::DokGridAcceptText(TMCustomGrid*, int, int ARow, const AnsiS
   if (!r) return;
   Extended kwota = 0;
   if (!CzytajKwote(Value, kwota)) return;
+  // Capped by the remaining amount, both compared in whole grosze.
   const Extended reszta = r->Pozostalo;
-  if (reszta > 0 && kwota > reszta) kwota = reszta;
-  if (reszta < 0 && kwota < reszta) kwota = reszta;
+  const Extended grosze = GroszeKwoty(kwota), groszeReszty = GroszeKwoty(reszta);
+  if (groszeReszty > 0 && grosze > groszeReszty) kwota = reszta;
+  if (groszeReszty < 0 && grosze < groszeReszty) kwota = reszta;
   Faktury->Sumy[ZKFakturaBuf::SumaWyplacic] += kwota - r->Wyplacic;
   r->Wyplacic = kwota;
   SumaGrid->Invalidate();

@@ -96,6 +96,10 @@ void DolaczDokument(std::vector<RekordLaczenia>& rekordy, TVelListOfIntegers& ko
   r.Data = data;
 }
 
+Extended KwotaLaczenia(const RekordLaczenia& rekord, const TZasadyLaczenia& zasady) {
+  return zasady.WGroszach ? CaleGrosze(rekord.Kwota) : KwotaDoGrosza(rekord.Kwota);
+}
+
 TPostepPelt::TPostepPelt(TFmTRVProgress* okno, const AnsiString& tekst, int ilosc) : okno_(okno), ilosc_(ilosc) {
   if (!okno_) return;
   okno_->UstawTekst1(tekst);
@@ -515,7 +519,10 @@ void TFPeltBase::Eksport() {
     const bool zapisywany = przebiegTrwa_;
     const bool laczac = Opcje.Laczac;
     bool udany = false;
+    bool odsuniety = false;
     try {
+      // The name holds no earlier file while the run writes.
+      odsuniety = OdsunPoprzedniPlik(SciezkaPlikuEksportu);
       Przebieg.Rozpocznij(przebiegTrwa_ && Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
                           pliki.SciezkaArchiwum, pliki.Domknij);
       // 3. The export operation on the worker thread.
@@ -532,6 +539,10 @@ void TFPeltBase::Eksport() {
     } catch (...) {
       ZamknijPlikEksportu();
       ZakonczPlikiEksportu(false);
+      if (odsuniety && zapisanoCzesc_)
+        UsunPoprzedniPlik(SciezkaPlikuEksportu);
+      else if (odsuniety)
+        Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
       ZapiszKonfiguracjeEksportu();
       throw;
     }
@@ -545,16 +556,19 @@ void TFPeltBase::Eksport() {
         ZapiszKonfiguracjeEksportu();
         throw;
       }
+      if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
     } else {
       ZakonczPlikiEksportu(false);
-      if (zapisywany) {
-        if (zapisanoCzesc_)
-          Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, pliki.SciezkaArchiwum,
-                                                               Przebieg.Czesc(), Rozliczone),
-                                  "Uwaga", MB_OK | MB_ICONWARNING);
-      } else if (!Rozliczone.empty()) {
+      if (zapisywany && zapisanoCzesc_) {
+        if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
+        Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, pliki.SciezkaArchiwum,
+                                                             Przebieg.Czesc(), Rozliczone),
+                                "Uwaga", MB_OK | MB_ICONWARNING);
+      } else if (!zapisywany && !Rozliczone.empty()) {
         Application->MessageBox(KomunikatRozliczonych(Rozliczone), "Uwaga", MB_OK | MB_ICONWARNING);
+      } else if (odsuniety) {
+        Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
       }
     }
   }
@@ -781,7 +795,7 @@ void TFPeltBase::EksportPojedynczy(TFmTRVProgress* okno, const AnsiString& tekst
     const int dokId = WybraneDokumenty.GetValues(i);
     dok->Wczytaj(dokId);
     const Extended kwota = KwotaOtwarta(dok.get());
-    if (kwota < 0) continue;
+    if (GroszeKwoty(kwota) < 0) continue;
     kontrahent->Wczytaj(dok->GetKontrId());
     zapisane[static_cast<size_t>(i)] =
         zapisz(kontrahent.get(), dok->GetNrDok(), DataPlatnosci(dok.get(), Opcje), kwota);
@@ -861,12 +875,19 @@ void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zas
     postep.Krok(k);
     const RekordLaczenia& r = Laczenie[static_cast<size_t>(k)];
     kontrahent->Wczytaj(r.KontrId);
-    if (r.Kwota >= 0) {
-      const bool zapisano = zapisz(kontrahent.get(), r.Tytul, r.Data, r.Kwota);
+    // The sign of the total in whole grosze: invoices and corrections that
+    // cancel out make 0.00, however their floating sum ends.
+    const Extended kwota = KwotaLaczenia(r, zasady);
+    if (kwota >= 0) {
+      // A supplier whose transfer was not written is settled by no pass.
+      if (!zapisz(kontrahent.get(), r.Tytul, r.Data, kwota)) {
+        Lista2.Add(r.KontrId);
+        continue;
+      }
       // With a record the supplier's documents are settled together right
       // after its transfer.
       if (przebiegTrwa_) {
-        if (zapisano) Przebieg.Zapisano();
+        Przebieg.Zapisano();
         if (Opcje.Rozliczaj && static_cast<size_t>(k) < dokumentyLaczenia_.size())
           RozliczZapisane(dokumentyLaczenia_[static_cast<size_t>(k)]);
       }

@@ -84,6 +84,10 @@ void DolaczDokument(std::vector<RekordLaczenia>& rekordy, TVelListOfIntegers& ko
                     const TZasadyLaczenia& zasady, const TOpcjeEksportu& opcje, int kontrId, Extended kwota,
                     const AnsiString& nrDok, TDateTime data);
 
+// A record's total as the combined walk tests its sign and writes it: whole
+// grosze (WGroszach) or złoty to the grosz; never a negative zero.
+Extended KwotaLaczenia(const RekordLaczenia& rekord, const TZasadyLaczenia& zasady);
+
 // The open amount of a document: Zaplacono + Kwota12 - DoZaplaty, positive
 // for an obligation still to pay, rounded to the grosz (halves away from
 // zero) as the run writes and settles it.
@@ -288,9 +292,10 @@ protected:
   // the chosen documents in their order ("Łączenie zobowiązań").
   void GromadzLaczenie(TFmTRVProgress* okno, const TZasadyLaczenia& zasady);
   // The combined export: the gathering, one transfer per supplier whose
-  // total is 0 or more (a negative total is reported with komunikatUjemnej,
-  // %s the supplier's name, and its supplier goes into Lista2), then, with
-  // Rozliczaj, the settlement of every document of the accepted suppliers.
+  // total (KwotaLaczenia) is 0 or more (a negative total is reported with
+  // komunikatUjemnej, %s the supplier's name, and its supplier goes into
+  // Lista2, as does one whose transfer zapisz did not write), then, with
+  // Rozliczaj, the settlement of every document of the written suppliers.
   void EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zasady, const AnsiString& tekstZapisu,
                       const AnsiString& komunikatUjemnej, const TZapisPrzelewu& zapisz);
   // The settlement pass: every chosen document that przyjmij accepts is

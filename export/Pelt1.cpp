@@ -403,6 +403,7 @@ bool TFPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozw
   ZamknijPliki();
   SciezkaPlikuEksportu = pliki.Sciezka;
   SciezkaPlikuArchiwum = pliki.SciezkaArchiwum;
+  PoprzedniOdsuniety = pliki.Odsuniety;
   PlikEksportu = pliki.Eksport.release();
   PlikArchiwum = pliki.Archiwum.release();
   return true;
@@ -538,8 +539,13 @@ void TFPeltBase::Eksport() {
     try {
       if (wyeksportowano) {
         Przebieg.Zakoncz(true);
+        if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
         Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
-      } else if (Przebieg.Zakoncz(false)) {
+      } else if (!Przebieg.Zakoncz(false)) {
+        if (PoprzedniOdsuniety)
+          Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
+      } else {
+        if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
         Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum,
                                                              Przebieg.Czesc(), Rozliczone),
                                 "Uwaga", MB_OK | MB_ICONWARNING);

@@ -1,6 +1,7 @@
 #include "export/Plkonwer.h"
 
 #include "qx7tools/Codepage.h"
+#include "vcl/core/Utf8.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ AnsiString ZnakamiStrony(const AnsiString& tekst, std::uint8_t zrodlo, std::uint
   }
   // 4 to 6: Windows-1250 with the letters exchanged one for one.
   return AnsiNaUtf8(Utf8NaAnsi(tekst));
+}
+
+AnsiString PoleStrony(const AnsiString& tekst, size_t od, size_t ile, std::uint8_t zrodlo, std::uint8_t cel) {
+  AnsiString pole = vcl::utf8::Mid(ZnakamiStrony(tekst, zrodlo, cel), od, ile);
+  KonwertujPolskieZnaki(pole, zrodlo, cel);
+  return pole;
 }
 
 void KonwertujPolskieZnaki(AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel) {

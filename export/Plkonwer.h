@@ -33,6 +33,11 @@ void KonwertujPolskieZnaki(AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t 
 // characters holds in the file. Other sources: the text unchanged.
 AnsiString ZnakamiStrony(const AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel);
 
+// A field of a file in code page cel: the characters od to od + ile - 1 of
+// tekst as the page holds them (ZnakamiStrony), converted to its bytes; a
+// cut by characters that every edition shares, so no field exceeds its width.
+AnsiString PoleStrony(const AnsiString& tekst, size_t od, size_t ile, std::uint8_t zrodlo, std::uint8_t cel);
+
 // Windows-1250 bytes as UTF-8 text.
 AnsiString AnsiNaUtf8(const AnsiString& tekst);
 // UTF-8 text as Windows-1250 bytes (a character the page lacks: its plain

@@ -167,8 +167,7 @@ void TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tyt
   // converted to that page.
   // Control characters become blanks: no byte a bank program reads otherwise.
   auto pole = [this](const AnsiString& tekst, size_t od, size_t ile) {
-    AnsiString t = u8::Mid(ZnakamiStrony(tekst, KodZrodlowy, KodDocelowy), od, ile);
-    KonwertujPolskieZnaki(t, KodZrodlowy, KodDocelowy);
+    AnsiString t = PoleStrony(tekst, od, ile, KodZrodlowy, KodDocelowy);
     for (char& z : t)
       if (static_cast<unsigned char>(z) < 0x20 || z == 0x7F) z = ' ';
     return t;

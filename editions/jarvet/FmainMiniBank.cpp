@@ -152,8 +152,5 @@ AnsiString OczyscTekstMiniBank(const AnsiString& tekst) {
 }
 
 AnsiString TekstRekordu(const AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel, size_t dlugosc) {
-  AnsiString t = ZnakamiStrony(OczyscTekstMiniBank(tekst), zrodlo, cel);
-  KonwertujPolskieZnaki(t, zrodlo, cel);
-  if (t.size() > dlugosc) t.resize(dlugosc);
-  return t;
+  return PoleStrony(OczyscTekstMiniBank(tekst), 0, dlugosc, zrodlo, cel);
 }

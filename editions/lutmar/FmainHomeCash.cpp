@@ -20,9 +20,7 @@ constexpr size_t kLinia = 35;
 
 // Cut to n characters as the page cel holds them, cleaned and converted.
 AnsiString DoPliku(const AnsiString& tekst, size_t n, std::uint8_t zrodlo, std::uint8_t cel) {
-  AnsiString t = u8::Left(ZnakamiStrony(tekst, zrodlo, cel), n);
-  OczyscTekstPola(t);
-  KonwertujPolskieZnaki(t, zrodlo, cel);
+  AnsiString t = PoleStrony(tekst, 0, n, zrodlo, cel);
   // A page may turn a typographic quote into a double quote.
   OczyscTekstPola(t);
   return t;
@@ -64,8 +62,9 @@ void WczytajDaneFirmyLutmar(TTRVBazaDanych* baza, std::uint8_t zrodlo, std::uint
   kontoFirmy = rachunek;
 }
 
-AnsiString TytulLinii(const AnsiString& tekst) {
-  AnsiString t = tekst;
+AnsiString TytulLinii(const AnsiString& tekst, std::uint8_t zrodlo) {
+  // Counted as the line writes it: in the program's own code page.
+  AnsiString t = ZnakamiStrony(tekst, zrodlo, zrodlo);
   OczyscTekstPola(t);
   if (u8::Length(t) <= kLinia) return t;
   return u8::Left(t, kLinia) + "|" + u8::Mid(t, kLinia, kLinia);

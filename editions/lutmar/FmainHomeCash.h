@@ -28,9 +28,10 @@ AnsiString NazwaFirmyLutmar(const AnsiString& nazwa1, const AnsiString& ulica, c
 void WczytajDaneFirmyLutmar(TTRVBazaDanych* baza, std::uint8_t zrodlo, std::uint8_t cel, const TRozbijKontoFn& rozbij,
                             AnsiString& nazwaFirmy, AnsiString& bankFirmy, AnsiString& kontoFirmy);
 
-// The title field: the text cleaned, then its first 35 characters, and when
-// longer "|" and its characters 36 to 70.
-AnsiString TytulLinii(const AnsiString& tekst);
+// The title field: the text as the program's code page zrodlo holds its
+// characters, cleaned, then its first 35 characters, and when longer "|"
+// and its characters 36 to 70.
+AnsiString TytulLinii(const AnsiString& tekst, std::uint8_t zrodlo = 0);
 
 // The payee field: the name and the one-line address, each cut to 35
 // characters, cleaned and in the code page cel, joined by "|".

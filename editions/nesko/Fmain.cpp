@@ -7,6 +7,7 @@
 #include "export/Cpelt1Lista.h"
 #include "qx7files/Mfile.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -60,7 +61,7 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do Systemu Nesko");
   std::error_code blad;
-  EdKatalogWymiany->SetText(AnsiString(std::filesystem::current_path(blad).string()).substr(0, 200));
+  EdKatalogWymiany->SetText(vcl::utf8::Left(std::filesystem::current_path(blad).string(), 200));
   EdPlikEksportu->SetText("Nesko.txt");
   SaveDialog->SetFilter("Pliki Nesko (Nesko*.txt)|Nesko*.txt|Wszystkie pliki (*.*)|*");
   CBRozliczWyslane->SetChecked(true);

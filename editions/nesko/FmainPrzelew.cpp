@@ -59,10 +59,13 @@ AnsiString KontoZTekstu(const AnsiString& konto) {
 }
 
 AnsiString LiniaPrzelewu(const TPrzelew& p, std::uint8_t zrodlo, std::uint8_t cel) {
-  AnsiString linia = "1|" + OczyscPole(p.KontoFirmy) + "|" + OczyscPole(p.KontoOdbiorcy) + "|" + Pole(p.Nazwa, 40) +
-                     "|" + Pole(p.Miasto, 32) + "|" + Pole(p.Ulica, 32) + "|" + Pole(p.Kod, 6) + "|" +
-                     TekstKwoty(p.Kwota) + "|" + IntToStr(p.TypPrzelewu) + "|" +
-                     TytulDokumentu(p.Tytul) + "|" + TekstDaty(p.Data) + "|";
+  // Cut as the file's code page holds the characters: one the page lacks
+  // may take more than one ("ß" is "ss" in ASCII).
+  auto strona = [zrodlo, cel](const AnsiString& t) { return ZnakamiStrony(t, zrodlo, cel); };
+  AnsiString linia = "1|" + OczyscPole(strona(p.KontoFirmy)) + "|" + OczyscPole(strona(p.KontoOdbiorcy)) + "|" +
+                     Pole(strona(p.Nazwa), 40) + "|" + Pole(strona(p.Miasto), 32) + "|" + Pole(strona(p.Ulica), 32) +
+                     "|" + Pole(strona(p.Kod), 6) + "|" + TekstKwoty(p.Kwota) + "|" + IntToStr(p.TypPrzelewu) + "|" +
+                     TytulDokumentu(strona(p.Tytul)) + "|" + TekstDaty(p.Data) + "|";
   KonwertujPolskieZnaki(linia, zrodlo, cel);
   return linia;
 }

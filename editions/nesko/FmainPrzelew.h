@@ -51,7 +51,8 @@ AnsiString KontoZTekstu(const AnsiString& konto);
 
 // The transfer's line without its end, in the bytes of code page cel
 // (Plkonwer's codes; zrodlo is the program's own, 0). Name, city, street and
-// postcode are trimmed and cut to 40, 32, 32 and 6 characters.
+// postcode are trimmed and cut to 40, 32, 32 and 6 characters, the title to
+// 140, each counted as the file's code page holds them (ZnakamiStrony).
 AnsiString LiniaPrzelewu(const TPrzelew& przelew, std::uint8_t zrodlo, std::uint8_t cel);
 
 }  // namespace nesko

@@ -43,7 +43,7 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do systemu DefCom 2000");
   std::error_code blad;
-  EdKatalogWymiany->SetText(AnsiString(std::filesystem::current_path(blad).string()).substr(0, 200));
+  EdKatalogWymiany->SetText(vcl::utf8::Left(std::filesystem::current_path(blad).string(), 200));
   EdPlikEksportu->SetText("Przelewy.txt");
   SaveDialog->SetFilter(
       "Pliki DefCom (Przelewy*.txt)|Przelewy*.txt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*");
@@ -145,7 +145,8 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
       postep.Krok(k);
       const pelt::RekordLaczenia& r = Laczenie[static_cast<size_t>(k)];
       kontrahent->Wczytaj(r.KontrId);
-      const Extended suma = TxfTools::Round(r.Kwota, 2);
+      // The sign of the total to the grosz, never of a floating sum.
+      const Extended suma = pelt::KwotaLaczenia(r, pelt::TZasadyLaczenia{});
       if (suma < 0) {
         Lista2.Add(r.KontrId);
         Komunikat("Suma płatności wybranych faktur dostawcy:\n" + vcl::utf8::Left(kontrahent->GetNazwa(), 70) +

@@ -65,7 +65,8 @@ AnsiString TekstKwoty(Extended kwota) {
 AnsiString LiniaZlecenia(TDateTime data, Extended kwota, const AnsiString& kontoWlasne,
                          const AnsiString& kontoOdbiorcy, const AnsiString& tytul, std::uint8_t zrodlo,
                          std::uint8_t cel) {
-  AnsiString obszar = ObszarTytulu(tytul);
+  // Laid out as the file's code page holds the characters.
+  AnsiString obszar = ObszarTytulu(ZnakamiStrony(tytul, zrodlo, cel));
   KonwertujPolskieZnaki(obszar, zrodlo, cel);
   return TekstDaty(data) + "|" + TekstKwoty(kwota) + "|" + kontoWlasne + "|" + kontoOdbiorcy + "|" + obszar;
 }

@@ -495,6 +495,36 @@ TEST_F(Dunmo, AFailedRunLeavesTheSettledTransfersUnderTheFilesNameAndNamesTheDoc
 
 namespace {
 
+// A run that settles nothing leaves no file; the earlier file the user
+// agreed to replace is moved aside, not left under the name as this run's.
+TEST_F(Dunmo, AFailedFirstSettlementMovesTheEarlierFileAsideAndSaysSo) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Pojedyncze(b);
+    b.ExecSQLSkrypt("create trigger BladRozliczenia before insert on Rozlicza when new.RozliczanyDokId = 11"
+              " begin select raise(abort, 'awaria zapisu'); end");
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
+  Dostawca(-1);
+  Oznacz({11, 21});
+  Kwoty(2);
+  script.AnswerBox(IDOK);  // the file exists: replace it
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  const std::string plik = wymiana + "/Dunmo.pli";
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
+                                                "Eksport nie został zakończony, plik eksportu " + plik +
+                                                    " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
+                                                    "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
+                                                    "eksportu."}));
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(Pliki(wymiana), (std::vector<std::string>{"Dunmo.pli.poprzedni", "lista.txt"}));
+  EXPECT_EQ(ReadFile(plik + ".poprzedni"), "poprzedni plik");
+  EXPECT_TRUE(Platnosci().empty());
+}
+
 TEST_F(Dunmo, TheUnpaidWindowsPrintMenuPrintsTheSettlementsByTemplate) {
   Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
   auto* f = Start<dunmo::TFrmMain>();

@@ -196,6 +196,8 @@ TEST_F(FCPeltBaseTest, AnExistingFileIsDeletedOnlyWhenTheUserAgrees) {
   f->PlikEksportu->WriteLine("nowy");
   f->ZamknijPliki();
   EXPECT_FALSE(fs::exists(plik)) << "the old file is gone; the new one waits for the run's end";
+  EXPECT_EQ(ReadFile(plik + ".poprzedni"), "stara zawartość, dłuższa niż nowy rekord\r\n")
+      << "moved aside until the run writes its file";
   EXPECT_EQ(ReadFile(NazwaTymczasowa(plik)), "nowy\r\n");
 
   // Without an extension the question is about the file that will be written.

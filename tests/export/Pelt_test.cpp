@@ -48,6 +48,7 @@ public:
   }
   void EksportujPojedynczo(TFmTRVProgress* okno) override {
     biezace = okno;
+    if (PrzedEksportem) PrzedEksportem(okno);
     EksportPojedynczy(okno, "Eksport zobowiązań do Próby", "Rozliczanie dokumentów", Zapis());
   }
   void EksportujLaczac(TFmTRVProgress* okno) override {
@@ -58,6 +59,7 @@ public:
   }
   TZapisPrzelewu Zapis() {
     return [this](TDmTRVKontrahent* k, const AnsiString& tytul, TDateTime data, Extended kwota) {
+      if (Niezapisani.count(k->GetId())) return false;
       int r, m, d;
       DecodeDate(data, r, m, d);
       char tekst[64];
@@ -69,7 +71,9 @@ public:
   }
 
   pelt::TZasadyLaczenia Zasady;
-  std::function<void(TFmTRVProgress*)> PoZapisie, PoRozliczeniu;
+  // Suppliers whose transfer the writer does not write.
+  std::set<int> Niezapisani;
+  std::function<void(TFmTRVProgress*)> PrzedEksportem, PoZapisie, PoRozliczeniu;
   TFmTRVProgress* biezace = nullptr;
 };
 
@@ -443,6 +447,43 @@ TEST_F(Pelt, CombinedRunRefusesASupplierWhoseCorrectionsOutweighItsInvoices) {
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 201"), "0");
 }
 
+// A supplier whose transfer the writer did not write is settled by neither
+// pass: the one in the run's record (the driver) nor the one after the walk.
+TEST_F(Pelt, ACombinedSupplierWhoseTransferWasNotWrittenIsNotSettled) {
+  for (const bool zPrzebiegiem : {true, false}) {
+    SCOPED_TRACE(zPrzebiegiem ? "with the run's record" : "the walk alone");
+    TFPeltProba* f = Start();
+    f->Niezapisani = {79};
+    if (zPrzebiegiem) {
+      WybierzDostawce(-1);
+      Oznacz({101, 102, 103, 201}, {101, 201});
+      script.AnswerBox(IDOK);
+      Eksport(f, plik());
+      script.VerifyAllUsed();
+      EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+      EXPECT_EQ(ReadFile(plik()), "Hurtownia Żak;FZ/101;20240313;300.00\r\n");
+    } else {
+      for (int id : {101, 201}) f->WybraneDokumenty.Add(id);
+      script.AcceptFile(plik());
+      ASSERT_TRUE(f->OtworzPlikEksportu());
+      f->Opcje = f->OpcjeZKontrolek();
+      f->EksportujLaczac(nullptr);
+      f->ZamknijPlikEksportu();
+      EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Hurtownia Żak;FZ/101;20240313;300.00\r\n");
+      ZakonczPlikEksportu(plik(), "", false);
+    }
+    EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
+    EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 201"), "0");
+    delete okno;
+    okno = nullptr;
+    dbPath = CreateTestDatabase(tmp.Path(), zPrzebiegiem ? "trv-a.db" : "trv-b.db");
+    setenv("TRV_DB", dbPath.c_str(), 1);
+    fs::remove(plik());
+    script.Clear();
+    script.Install();
+  }
+}
+
 TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFilesName) {
   const std::string pierwszy = "Hurtownia Żak;FZ/101;20240313;300.00\r\n";
   const std::string laczony = "Hurtownia Żak;FZ/101, FZ/102;20240320;500.00\r\n";
@@ -452,9 +493,10 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
     bool wRozliczaniu;  // the stop comes after the first settlement, else after the first record
     bool blad;          // an error instead of a stop
     std::vector<std::string> platnosci;
-    std::string plik;   // the file's content after the run; "poprzedni": the earlier file untouched
+    std::string plik;   // the file's content after the run; none when the run left no file
     int przelewow, dokumentow;
     std::string numery;
+    bool naStarcie = false;  // the stop comes before the first transfer
   } const przypadki[] = {
       // A transfer written is settled before the stop is taken.
       {"stop while writing", false, false, false, {"101"}, pierwszy, 1, 1, "FZ/101"},
@@ -462,8 +504,10 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
       // A supplier's documents are settled together with its one transfer;
       // a stop during the last one stops nothing: the run ended.
       {"combined, stop while settling the last", true, true, false, {"101", "102"}, laczony, 0, 0, ""},
-      // The failed settlement is rolled back: nothing settled, no file.
-      {"error while settling", false, true, true, {}, "poprzedni", 0, 0, ""},
+      // The failed settlement is rolled back: nothing settled, no file; the
+      // earlier file is not left under the name as if it were this run's.
+      {"error while settling", false, true, true, {}, "", 0, 0, ""},
+      {"stop before the first transfer", false, false, false, {}, "", 0, 0, "", true},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -476,7 +520,9 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
       if (p.blad) throw Exception("Błąd zapisu płatności");
       okno->Thread->SetAlive(false);
     };
-    if (p.wRozliczaniu)
+    if (p.naStarcie)
+      f->PrzedEksportem = stop;
+    else if (p.wRozliczaniu)
       f->PoRozliczeniu = stop;
     else
       f->PoZapisie = [&](TFmTRVProgress* okno) {
@@ -486,7 +532,7 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
     WybierzDostawce(77);
     Oznacz(p.laczac ? std::set<int>{101, 102, 103} : std::set<int>{101, 102}, {101, 102});
     script.AnswerBox(IDOK);  // the file exists: replace it
-    if (p.dokumentow > 0 || p.laczac) script.AnswerBox(IDOK);
+    script.AnswerBox(IDOK);
     Eksport(f, plik());
     script.VerifyAllUsed();
     std::vector<std::string> oczekiwane{"Plik " + plik() + " już istnieje. Czy usunąć go?"};
@@ -496,14 +542,24 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
       oczekiwane.push_back("Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " +
                            plik() + " (przelewów: " + std::to_string(p.przelewow) +
                            ", dokumentów: " + std::to_string(p.dokumentow) + ").\r\nRozliczono dokumenty: " + p.numery);
+    else
+      oczekiwane.push_back("Eksport nie został zakończony, plik eksportu " + plik() +
+                           " nie został zapisany.\r\nWcześniejszy plik o tej nazwie przeniesiono do " + plik() +
+                           ".poprzedni; nie pochodzi z tego eksportu.");
     EXPECT_EQ(Teksty(), oczekiwane) << "no end message";
     const auto bledy = TakeExceptions();
     EXPECT_EQ(bledy.size(), p.blad ? 1u : 0u) << "a stop is silent, an error shown";
     for (const auto& b : bledy) EXPECT_EQ(b.message, "Błąd zapisu płatności");
-    EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt"});
-    EXPECT_EQ(ReadFile(plik()), p.plik);
+    if (p.plik.empty()) {
+      // The earlier file waits beside, under a name no bank program takes.
+      EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt.poprzedni"});
+      EXPECT_EQ(ReadFile(plik() + ".poprzedni"), "poprzedni");
+    } else {
+      EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt"});
+      EXPECT_EQ(ReadFile(plik()), p.plik);
+    }
     if (!p.wRozliczaniu) {
-      EXPECT_EQ(zapisane, 1) << "nothing is written after the stop";
+      EXPECT_EQ(zapisane, p.naStarcie ? 0 : 1) << "nothing is written after the stop";
     }
     EXPECT_EQ(Platnosci(), p.platnosci);
     EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0") << "the run's record goes";
@@ -514,6 +570,7 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
     dbPath = CreateTestDatabase(tmp.Path(), std::string("trv") + std::to_string(&p - przypadki) + ".db");
     setenv("TRV_DB", dbPath.c_str(), 1);
     fs::remove(plik());
+    fs::remove(plik() + ".poprzedni");
     script.Clear();
     script.Install();
   }

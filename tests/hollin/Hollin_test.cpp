@@ -325,6 +325,27 @@ TEST_F(Hollin, ACombinedRunJoinsASuppliersNumbersWhileShortAndRefusesANegativeTo
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 202"), "0");
 }
 
+// Invoices and a correction that cancel out to the grosz: 0.01 + 0.53 - 0.54
+// is a little below 0 as a floating sum, 0 in whole grosze.
+TEST_F(Hollin, ACombinedTotalThatCancelsOutToTheGroszIsWrittenAsZeroAndSettled) {
+  TFrmMain* f = Start();
+  Przygotuj([](TTRVBazaDanych& b) {
+    Dokument(b, 121, 79, "FB/121", 31, -0.01, 7);
+    Dokument(b, 122, 79, "FB/122", 31, -0.53, 7);
+    Dokument(b, 123, 79, "KFB/123", 32, 0.54, 7);
+  });
+  WybierzDostawce(79);
+  Oznacz({121, 122, 123}, {121, 122, 123});
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_EQ(ReadFile(plik()), Tabela({Rekord79("FB/121, FB/122, KFB/123", "0.00", "20240306")}));
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"121", "122", "123"}));
+  EXPECT_EQ(Rozliczenie(121), "-0.0100");
+  EXPECT_EQ(Rozliczenie(123), "0.5400");
+}
+
 TEST_F(Hollin, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRows) {
   TFrmMain* f = Start();
   Przygotuj([](TTRVBazaDanych& b) {
@@ -475,6 +496,45 @@ TEST_F(Hollin, AFailedRunLeavesATableOfTheSettledTransfersAndSaysSo) {
   EXPECT_EQ(ReadFile(plik()), Tabela({Rekord77("FZ/101", "300.00", "20240313")}));
   EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
   EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
+}
+
+// A run that settles nothing leaves no table, and the earlier table of the
+// name is moved aside, not left as if it were this run's.
+TEST_F(Hollin, AFailedFirstSettlementMovesTheEarlierTableAsideAndSaysSo) {
+  Przygotuj([](TTRVBazaDanych& b) {
+    Dane(b);
+    Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
+  });
+  auto* f = Otworz<THollinZBledem>();
+  f->EdKatalogWymiany->SetText(wymiana);
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->rozliczen = 1;
+  WriteFile(plik(), "poprzednia tabela");
+  WybierzDostawce(-1);
+  Oznacz({101}, {101});
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu " + plik() +
+                                               " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
+                                               "przeniesiono do " + plik() + ".poprzedni; nie pochodzi z tego "
+                                               "eksportu."});
+  ASSERT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.dbf.poprzedni"});
+  EXPECT_EQ(ReadFile(plik() + ".poprzedni"), "poprzednia tabela");
+  EXPECT_TRUE(Platnosci().empty());
+  // The next run that writes its table leaves only it.
+  f->rozliczen = 5;
+  script.Clear();
+  script.Install();
+  WybierzDostawce(-1);
+  Oznacz({101}, {101});
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.dbf", "Przelewy.dbf.poprzedni"}))
+      << "an earlier run's file moved aside stays until a run moves another";
 }
 
 TEST_F(Hollin, TheWindowLooksFinished) {

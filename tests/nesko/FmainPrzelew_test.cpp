@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace nesko;
 
@@ -114,4 +115,26 @@ TEST(NeskoPrzelew, AnAmountBeyondTheFieldAndControlCharacters) {
   const std::string linia = LiniaPrzelewu(p, 0, 0);
   EXPECT_NE(linia.find("|Hurtownia \xAF" "ak  Sp|"), std::string::npos) << linia;
   EXPECT_NE(linia.find("|FV /1|"), std::string::npos) << linia;
+}
+
+// A character the code page lacks may take more than one byte in its plain
+// form ("ß" is "ss" in ASCII): every field is cut as the file holds it.
+TEST(NeskoPrzelew, EveryFieldFitsItsWidthAfterTheConversion) {
+  TPrzelew p = Przelew();
+  p.Nazwa = std::string(39, 'N') + "ßß";
+  p.Miasto = std::string(31, 'M') + "ß";
+  p.Ulica = std::string(31, 'U') + "ßx";
+  p.Kod = "00-95ß";
+  p.Tytul = std::string(139, 'T') + "ß";
+  const std::string linia = LiniaPrzelewu(p, 0, 3);
+  std::vector<std::string> pola;
+  size_t od = 0;
+  for (size_t k = linia.find('|'); k != std::string::npos; od = k + 1, k = linia.find('|', od))
+    pola.push_back(linia.substr(od, k - od));
+  ASSERT_EQ(pola.size(), 11u) << linia;
+  EXPECT_EQ(pola[3], std::string(39, 'N') + "s");
+  EXPECT_EQ(pola[4], std::string(31, 'M') + "s");
+  EXPECT_EQ(pola[5], std::string(31, 'U') + "s");
+  EXPECT_EQ(pola[6], "00-95s");
+  EXPECT_EQ(pola[9], std::string(139, 'T') + "s");
 }

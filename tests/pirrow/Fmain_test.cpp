@@ -321,6 +321,22 @@ TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentTo
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 13"), "0");
 }
 
+// Invoices and a correction that cancel out to the grosz (0.01 + 0.53 -
+// 0.54, a little off 0 as floating sums): an order of 0.00 and one payment
+// that pays out, as a sum of 0 does.
+TEST_F(Pirrow, ACombinedTotalThatCancelsOutToTheGroszIsOrderedAsZeroAndPaysOut) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 77, "FV/1", 0.01);
+  Dok(11, 77, "FV/2", 0.53);
+  Dok(12, 77, "K/1", -0.54, 32);
+  EXPECT_EQ(Uruchom(f, {10, 11, 12}, true),
+            Naglowek + "24/03/13|0.00|" + Firma + "|" + Zak + "|FV/1, FV/2, K/1| \r\n");
+  EXPECT_EQ(IlePlatnosci(), 1);
+  EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-0.01", "11:-0.53", "12:0.54"}));
+  EXPECT_EQ(PolePlatnosci(10, "Zaplacono"), "0");
+  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
+}
+
 }  // namespace
 
 namespace {
