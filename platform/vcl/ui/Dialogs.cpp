@@ -117,8 +117,7 @@ bool TOpenDialog::Execute() {
   if (Application->Script.DialogHook) {
     answer = Application->Script.DialogHook(req);
   } else {
-    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
-    QFileDialog dlg(parent, QString::fromStdString(title_));
+    QFileDialog dlg(DialogParentWidget(), QString::fromStdString(title_));
     dlg.setAcceptMode(req.Kind == TDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Qt's catalogue says "Zachowaj"; the program's word is "Zapisz".
     if (req.Kind == TDialogKind::Save) dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
@@ -134,7 +133,12 @@ bool TOpenDialog::Execute() {
     }
     if (!initialDir_.empty()) dlg.setDirectory(QString::fromStdString(initialDir_));
     if (!fileName_.empty()) dlg.selectFile(QString::fromStdString(fileName_));
-    if (dlg.exec() == QDialog::Accepted) {
+    bool accepted;
+    {
+      TForeignModal modal(&dlg);
+      accepted = dlg.exec() == QDialog::Accepted;
+    }
+    if (accepted) {
       answer.Accepted = true;
       for (const QString& f : dlg.selectedFiles()) answer.Files.push_back(f.toStdString());
       answer.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
@@ -166,9 +170,12 @@ bool SelectDirectory(const std::string& Caption, const std::string& Root, std::s
   if (Application->Script.DialogHook) {
     answer = Application->Script.DialogHook(req);
   } else {
-    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
-    QString dir = QFileDialog::getExistingDirectory(parent, QString::fromStdString(Caption),
-                                                    QString::fromStdString(req.InitialDir));
+    QString dir;
+    {
+      TForeignModal modal(nullptr);
+      dir = QFileDialog::getExistingDirectory(DialogParentWidget(), QString::fromStdString(Caption),
+                                              QString::fromStdString(req.InitialDir));
+    }
     if (!dir.isEmpty()) {
       answer.Accepted = true;
       answer.Files.push_back(dir.toStdString());
@@ -193,8 +200,8 @@ bool TPrinterSetupDialog::Execute() {
     accepted = Application->Script.DialogHook(req).Accepted;
   } else {
     static QPrinter printer;
-    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
-    QPrintDialog dlg(&printer, parent);
+    QPrintDialog dlg(&printer, DialogParentWidget());
+    TForeignModal modal(&dlg);
     accepted = dlg.exec() == QDialog::Accepted;
   }
   if (OnClose) OnClose(this);
