@@ -247,7 +247,9 @@ TEST_F(Wybor, AWholeRunMarksDocumentsOfSeveralContractorsAndGathersThemPerContra
   EXPECT_EQ(f->faktury, (std::vector<std::vector<int>>{{2}, {1, 3}}));
   EXPECT_EQ(f->korekty, (std::vector<std::vector<int>>{{}, {}}));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Eksport zobowiązań zakończono");
+  // The stand-in export writes no transfer: the run leaves no file.
+  EXPECT_EQ(script.boxes[0].Text, "Nie wyeksportowano żadnego przelewu, plik eksportu " + wymiana +
+                                      "/przelewy.pli nie został zapisany.");
 }
 
 TEST_F(Wybor, NothingMarkedEndsTheRunWithTheMessage) {
@@ -578,7 +580,8 @@ TEST_F(Wybor, AReplicaRunReportsTheUnmappedReplicaFromTheWorkerAndExportsTheRest
 
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_NE(script.boxes[0].Text.find("S12/2"), std::string::npos) << script.boxes[0].Text;
-  EXPECT_EQ(script.boxes[1].Text, "Eksport zobowiązań zakończono");
+  EXPECT_EQ(script.boxes[1].Text, "Nie wyeksportowano żadnego przelewu, plik eksportu " + wymiana +
+                                      "/przelewy.pli nie został zapisany.");
   EXPECT_EQ(f->operacje, (std::vector<std::string>{"EksportujRepliki"}));
   EXPECT_EQ(f->kontrahenci, (std::vector<int>{7}));
   EXPECT_EQ(f->faktury, (std::vector<std::vector<int>>{{1}}));
