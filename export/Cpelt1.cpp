@@ -607,7 +607,12 @@ void TFCPeltBase::Eksport() {
   ZamknijPliki();
   zamykanie.zakonczono = true;
   try {
-    if (wyeksportowano) {
+    if (wyeksportowano && Przebieg.BezPrzelewow()) {
+      // Every transfer declined: no empty file under the name.
+      Przebieg.Zakoncz(false);
+      Application->MessageBox(KomunikatBezPrzelewow(SciezkaPlikuEksportu, PoprzedniOdsuniety), "Uwaga",
+                              MB_OK | MB_ICONINFORMATION);
+    } else if (wyeksportowano) {
       Przebieg.Zakoncz(true);
       if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
       Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);

@@ -268,12 +268,23 @@ void UsunPoprzedniPlik(const AnsiString& sciezka) {
   if (fs::is_regular_file(fs::symlink_status(poprzedni, blad))) fs::remove(poprzedni, blad);
 }
 
-AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety) {
-  AnsiString tekst = "Eksport nie został zakończony, plik eksportu " + sciezka + " nie został zapisany.";
+namespace {
+AnsiString ZOdsunietym(AnsiString tekst, const AnsiString& sciezka, bool odsuniety) {
   if (odsuniety)
     tekst += "\r\nWcześniejszy plik o tej nazwie przeniesiono do " + NazwaPoprzedniego(sciezka) +
              "; nie pochodzi z tego eksportu.";
   return tekst;
+}
+}  // namespace
+
+AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety) {
+  return ZOdsunietym("Eksport nie został zakończony, plik eksportu " + sciezka + " nie został zapisany.", sciezka,
+                     odsuniety);
+}
+
+AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool odsuniety) {
+  return ZOdsunietym("Nie wyeksportowano żadnego przelewu, plik eksportu " + sciezka + " nie został zapisany.",
+                     sciezka, odsuniety);
 }
 
 TPlikiEksportu::TPlikiEksportu() = default;

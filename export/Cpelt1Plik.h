@@ -126,6 +126,9 @@ void UsunPoprzedniPlik(const AnsiString& sciezka);
 // sciezka; odsuniety: an earlier file was moved aside, which it names (the
 // runs show it then).
 AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety);
+// The message of a run that ended without writing a transfer: it leaves no
+// file (and names the earlier one it moved aside).
+AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool odsuniety);
 
 // The files a run writes: the export file (its temporary file open)
 // and its archive copy (null without one).

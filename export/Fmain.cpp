@@ -226,8 +226,9 @@ bool TFrmMain::SprawdzKontoPlatnika() {
 bool TFrmMain::SprawdzKontoOdbiorcy(TDmTRVKontrahent* kontrahent) {
   RozbijKonto(kontrahent->GetKonto(), NrBankuOdbiorcy, KontoOdbiorcy);
   // The whole name: only the compensation questions cut it.
+  // Sending to a doubtful account is not the default.
   return ::SprawdzKontoKontrahenta(kontrahent->GetNazwa(), NrBankuOdbiorcy, KontoOdbiorcy,
-                                   [this](const AnsiString& tekst) { return Pytaj(tekst, 0); });
+                                   [this](const AnsiString& tekst) { return Pytaj(tekst, MB_DEFBUTTON2); });
 }
 
 // ---------------------------------------------------------------- options of the run

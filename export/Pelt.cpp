@@ -548,7 +548,12 @@ void TFPeltBase::Eksport() {
       });
     }
     ZamknijPlikEksportu();
-    if (udany) {
+    if (udany && zapisywany && Przebieg.BezPrzelewow()) {
+      // Every transfer declined: no empty file under the name.
+      ZakonczPlikiEksportu(false);
+      Application->MessageBox(KomunikatBezPrzelewow(SciezkaPlikuEksportu, odsuniety), "Uwaga",
+                              MB_OK | MB_ICONINFORMATION);
+    } else if (udany) {
       // The file gets its name only now; a failing rename leaves the
       // temporary file with the transfers and says where it is.
       try {

@@ -40,6 +40,8 @@ public:
   // settled). Then the record goes. True when a final file was written.
   bool Zakoncz(bool udany);
   const TCzescRozliczona& Czesc() const { return czesc_; }
+  // No transfer was written since the run started.
+  bool BezPrzelewow() const { return czesc_.Przelewy + czesc_.Nierozliczone == 0; }
 
 private:
   TTRVBazaDanych* baza_ = nullptr;

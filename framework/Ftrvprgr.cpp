@@ -14,6 +14,7 @@
 #include "vcl/ui/StdCtrls.h"
 #include "vcl/ui/Windows.h"
 
+#include <QApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -241,7 +242,11 @@ void TFmTRVProgress::TimerTimer(TObject*) {
     SetModalResult(mrCancel);
   };
   try {
-    if (Ukryte && Now() > CzasUtworzenia + SekundyNaCzas(OpoznieniePostepu)) PokazOkno();
+    // A question or dialog of the run keeps the window as it is: showing it
+    // now would put it over the question and take its focus.
+    QWidget* modalny = QApplication::activeModalWidget();
+    const bool pytanie = modalny && modalny != Widget();
+    if (Ukryte && !pytanie && Now() > CzasUtworzenia + SekundyNaCzas(OpoznieniePostepu)) PokazOkno();
     if (!Ukryte) {
       const int ile = Obrazki ? Obrazki->GetCount() : 0;
       ++NrKlatki;

@@ -221,9 +221,10 @@ void TFrmMain::Ostrzez(const AnsiString& tekst) {
 
 bool TFrmMain::SprawdzKontoOdbiorcy(TDmTRVKontrahent* kontrahent) {
   RozbijKonto(kontrahent->GetKonto(), NrBankuOdbiorcy, KontoOdbiorcy);
+  // Sending to a doubtful account is not the default.
   return ::SprawdzKontoKontrahenta(
-      kontrahent->GetNazwa(), NrBankuOdbiorcy, KontoOdbiorcy, [this](const AnsiString& t) { return Pytaj(t, 0); },
-      true);
+      kontrahent->GetNazwa(), NrBankuOdbiorcy, KontoOdbiorcy,
+      [this](const AnsiString& t) { return Pytaj(t, MB_DEFBUTTON2); }, true);
 }
 
 // ---------------------------------------------------------------- transfers and settlements

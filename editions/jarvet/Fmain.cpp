@@ -130,7 +130,8 @@ void TFrmMain::RozbijKontoWlasne(const AnsiString& konto, TRekordMiniBank& rekor
 bool TFrmMain::RozbijKontoKontrahenta(const AnsiString& nazwa, const AnsiString& konto, TRekordMiniBank& rekord) {
   TKomunikatyKonta k;
   k.PytajOkAnuluj = [](const AnsiString& tekst, const AnsiString& tytul) {
-    return Komunikat(tekst, tytul, MB_OKCANCEL) == IDOK;
+    // Going on with a doubtful account is not the default.
+    return Komunikat(tekst, tytul, MB_OKCANCEL | MB_DEFBUTTON2) == IDOK;
   };
   return ::RozbijKontoKontrahenta(nazwa, konto, rekord, k);
 }

@@ -97,8 +97,9 @@ void TFrmMain::SprawdzKontoWlasne() {
 bool TFrmMain::KontoOdbiorcy(TDmTRVKontrahent* kontrahent, AnsiString& konto) {
   AnsiString reszta;
   pirrow::RozbijKonto(kontrahent->GetKonto(), konto, reszta);
+  // Sending to a doubtful account is not the default.
   return ::SprawdzKontoKontrahenta(kontrahent->GetNazwa(), konto, konto, [](const AnsiString& tekst) {
-    return Komunikat(tekst, "Uwaga", MB_YESNO) == IDYES;
+    return Komunikat(tekst, "Uwaga", MB_YESNO | MB_DEFBUTTON2) == IDYES;
   });
 }
 

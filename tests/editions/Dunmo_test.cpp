@@ -455,6 +455,7 @@ TEST_F(Dunmo, QuotedFieldsAreCleanedAccountsWithPrefixOrDashesSplitAndWrongCheck
   EXPECT_EQ(Teksty(), (std::vector<std::string>{
                           "Nieprawidłowe konto kontrahenta:\r\nZły Numer\r\n95102010260000050201234568\r\nCzy wysyłać?",
                           Zakonczono}));
+  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO) << "sending is not the default";
   EXPECT_EQ(ReadFile(wymiana + "/Dunmo.pli"),
             "110,20240313,1000," + KontoFirmy +
                 ",\"95102010260000050201234567\",\"Dunmo Sp. z o.o.|Dzia\x88 p\x88" "atno\x98" "ci|G\x88\xa2"

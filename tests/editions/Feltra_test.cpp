@@ -291,7 +291,9 @@ TEST_F(Feltra, CombinedAsksBeforeACompensationGroupAndNoWritesNothingForTheContr
   EXPECT_EQ(Teksty()[0],
             "Opis kontrahenta: \r\n  Hurtownia \"Nowak\"\r\nprzekracza maksymalną ilość znaków\n\n Zpisać 1 linie "
             "rozliczenia?");
-  EXPECT_EQ(ReadFile(wymiana + "/wynik.csv"), "");
+  // No transfer: no empty file under the name.
+  EXPECT_EQ(Teksty()[1], "Nie wyeksportowano żadnego przelewu, plik eksportu " + wymiana + "/wynik.csv nie został zapisany.");
+  EXPECT_FALSE(std::filesystem::exists(wymiana + "/wynik.csv"));
   EXPECT_TRUE(Platnosci().empty());
 
   // Unticked, the same run asks nothing and writes the group.
@@ -300,7 +302,6 @@ TEST_F(Feltra, CombinedAsksBeforeACompensationGroupAndNoWritesNothingForTheContr
   Dostawca(101);
   Oznacz({11, 12, 13});
   Kwoty(3);
-  script.AnswerBox(IDOK);  // the file exists: replace it
   script.AnswerBox(IDOK);
   Eksport(f, "wynik.csv");
   script.VerifyAllUsed();

@@ -69,6 +69,8 @@ private:
     if (!PlikEksportu || !PlikEksportu->GetActive()) throw Exception("Plik eksportu zamknięty");
     PlikEksportu->WriteLine("rekord");
     if (PlikArchiwum) PlikArchiwum->WriteLine("rekord");
+    // As every writer: the run hears of each transfer written.
+    Przebieg.Zapisano();
     if (bladEksportu) throw Exception("Błąd zapisu");
   }
 };

@@ -465,6 +465,34 @@ TEST_F(EksportBraska, YesToStopAtTheFirmsAccountEndsTheRunAndRemovesTheEmptiedFi
   }
 }
 
+// "Nie" to the only contractor's doubtful account: no transfer, so no empty
+// file under the name (nor an archive copy), and the message says why. The
+// question puts its default on "Nie".
+TEST_F(EksportBraska, NoToTheOnlyTransferLeavesNoFileAndSaysSo) {
+  for (bool laczac : {true, false}) {
+    SCOPED_TRACE(laczac);
+    Okno();
+    Dokumenty({{20 + laczac, 78, "FX/1", 70, D14}});
+    f->CBLaczZobowDostawcy->SetChecked(laczac);
+    script.AnswerBox(IDNO);
+    script.AnswerBox(IDOK);
+    Eksportuj();
+    EXPECT_EQ(Teksty(), (std::vector<std::string>{KontoZle, "Nie wyeksportowano żadnego przelewu, plik eksportu " +
+                                                               wymiana + "/przelewy.pli nie został zapisany."}));
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+    EXPECT_TRUE(PlikiWymiany().empty());
+    EXPECT_TRUE(PlikiArchiwum().empty());
+    EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+    EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+    script.boxes.clear();
+    Natywnie("delete from Dok; delete from DokKontr; delete from Kontrahent; delete from Magazyn;");
+    delete okno;
+    okno = nullptr;
+    Zapisz("BRASK", {});
+  }
+}
+
 TEST_F(EksportBraska, NoToStopAtAWrongFirmAccountGoesOn) {
   Okno();
   Dokumenty({{10, 77, "FA/1", 100, D14}});

@@ -24,6 +24,11 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -252,7 +257,9 @@ TEST_F(Wybor, AWholeRunMarksDocumentsOfSeveralContractorsAndGathersThemPerContra
   EXPECT_EQ(f->faktury, (std::vector<std::vector<int>>{{2}, {1, 3}}));
   EXPECT_EQ(f->korekty, (std::vector<std::vector<int>>{{}, {}}));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Eksport zobowiązań zakończono");
+  // The stand-in export writes no transfer: the run leaves no file.
+  EXPECT_EQ(script.boxes[0].Text, "Nie wyeksportowano żadnego przelewu, plik eksportu " + wymiana +
+                                      "/przelewy.pli nie został zapisany.");
 }
 
 TEST_F(Wybor, NothingMarkedEndsTheRunWithTheMessage) {
@@ -672,7 +679,8 @@ TEST_F(Wybor, AReplicaRunReportsTheUnmappedReplicaFromTheWorkerAndExportsTheRest
 
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_NE(script.boxes[0].Text.find("S12/2"), std::string::npos) << script.boxes[0].Text;
-  EXPECT_EQ(script.boxes[1].Text, "Eksport zobowiązań zakończono");
+  EXPECT_EQ(script.boxes[1].Text, "Nie wyeksportowano żadnego przelewu, plik eksportu " + wymiana +
+                                      "/przelewy.pli nie został zapisany.");
   EXPECT_EQ(f->operacje, (std::vector<std::string>{"EksportujRepliki"}));
   EXPECT_EQ(f->kontrahenci, (std::vector<int>{7}));
   EXPECT_EQ(f->faktury, (std::vector<std::vector<int>>{{1}}));
@@ -781,6 +789,39 @@ TEST_F(Wybor, DrukujWithNothingMarkedOpensThePrintMenu) {
   PressKey(f, VK_F2);
   Application->ProcessMessages();
   EXPECT_EQ(script.popups.size(), 1u);
+}
+
+// F4 in the real window: the print menu opens for the person, with the
+// list's printouts to choose.
+TEST_F(Wybor, F4OpensTheRealPrintMenuWithItsItems) {
+  Dokument(1, 7, "FZ 1", -100);
+  Zrodlo(false);
+  Dostawca(-1);
+  std::vector<std::string> pozycje;
+  script.OnModal([&](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    Application->Script.PopupHook = nullptr;
+    QTimer osoba;
+    osoba.setInterval(20);
+    QObject::connect(&osoba, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible()) return;
+      for (QAction* a : menu->actions())
+        if (a->isVisible() && !a->isSeparator())
+          pozycje.push_back(a->text().remove('&').toStdString() + (a->isEnabled() ? "" : " (wyłączona)"));
+      menu->close();
+    });
+    osoba.start();
+    PressKey(w, VK_F4);
+    for (int i = 0; i < 50 && pozycje.empty(); ++i) trvtest::Wait(20);
+    osoba.stop();
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"Wydruk na drukarce", "Eksport do Excel", "Eksport do pliku TXT",
+                                               "Eksport do OpenOffice", "Wydruk wg szablonu"}));
 }
 
 TEST_F(Wybor, ThePrintMenusItemByTemplatePrintsTheSettlementsOfTheMarkedRows) {

@@ -11,11 +11,16 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
+#include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/StdCtrls.h"
 #include "vcl/ui/Windows.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -752,6 +757,67 @@ TEST_F(PostepTest, ReportingEveryItemCostsTheWorkerLittle) {
   RecordProperty("silent_ms", std::to_string(cisza));
   RecordProperty("reporting_ms", std::to_string(raport));
   EXPECT_NE(wynik.load(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A question of the step is the person's until answered: the window, due to
+// show itself, waits under it, the box keeps the focus and is centred on the
+// window that started the run.
+TEST_F(PostepTest, AQuestionOfTheStepKeepsTheWindowBelowAndTheFocus) {
+  UstawOpoznienie(0);
+  Application->Script.MessageBoxHook = nullptr;
+  TForm glowne(nullptr);
+  glowne.SetBounds(100, 80, 640, 480);
+  glowne.Show();
+  trvtest::Wait(20);
+  Prowadz();
+  std::atomic<TFmTRVProgress*> postep{nullptr};
+  bool ukryteGdyPytanie = false, fokusWPytaniu = false, naWierzchu = false;
+  QWidget* wlasciciel = nullptr;
+  QPoint srodek;
+  QMessageBox* widziane = nullptr;
+  int tyki = 0;
+  QTimer osoba;
+  osoba.setInterval(50);
+  QObject::connect(&osoba, &QTimer::timeout, [&] {
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) box = m;
+    if (!box) return;
+    if (widziane != box) {
+      widziane = box;
+      tyki = 0;
+    }
+    // Several ticks of the window's timer pass while the question is open.
+    if (++tyki < 10) return;
+    ukryteGdyPytanie = postep.load() && postep.load()->Ukryte;
+    fokusWPytaniu = QApplication::activeModalWidget() == box && QApplication::focusWidget() &&
+                    box->isAncestorOf(QApplication::focusWidget());
+    naWierzchu = box->windowFlags() & Qt::WindowStaysOnTopHint;
+    wlasciciel = box->parentWidget();
+    srodek = box->frameGeometry().center();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QStringLiteral("Nie")) b->click();
+  });
+  osoba.start();
+  int odpowiedz = 0;
+  EXPECT_TRUE(UruchomZPostepem(nullptr, true, nullptr, [&](TFmTRVProgress* okno) {
+    postep = okno;
+    odpowiedz = Application->MessageBox("Nieprawidłowe konto kontrahenta:\r\nCzy wysyłać?", "Uwaga",
+                                        MB_YESNO | MB_DEFBUTTON2);
+  }));
+  osoba.stop();
+  EXPECT_EQ(odpowiedz, IDNO);
+  EXPECT_TRUE(ukryteGdyPytanie) << "the window did not show itself over the question";
+  EXPECT_TRUE(fokusWPytaniu);
+  EXPECT_TRUE(naWierzchu);
+  EXPECT_EQ(wlasciciel, glowne.Widget());
+  const QPoint srodekOkna = glowne.Widget()->frameGeometry().center();
+  EXPECT_LE(std::abs(srodek.x() - srodekOkna.x()), 10);
+  EXPECT_LE(std::abs(srodek.y() - srodekOkna.y()), 40);
 }
 
 }  // namespace

@@ -333,6 +333,7 @@ TEST_F(Jarvet, PayeeAccountQuestionWritesOnOkAndAbortsOnCancel) {
     ASSERT_FALSE(script.boxes.empty());
     EXPECT_EQ(script.boxes[0].Text, p.pytanie);
     EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+    EXPECT_EQ(script.boxes[0].DefaultButton, IDCANCEL) << "going on is not the default";
     EXPECT_TRUE(TakeExceptions().empty()) << "a cancel is silent";
     if (p.odpowiedz == IDOK) {
       EXPECT_EQ(Teksty().back(), Zakonczono);

@@ -246,6 +246,7 @@ TEST_F(Pirrow, PayeeQuestionsForShortAndWrongAccountsInACombinedExport) {
   EXPECT_EQ(Teksty(), (std::vector<std::string>{
                           "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?",
                           "Nieprawidłowe konto kontrahenta:\r\nZła Suma\r\n62109010140000071219812874\r\nCzy wysyłać?"}));
+  for (const TMessageBoxInfo& b : script.boxes) EXPECT_EQ(b.DefaultButton, IDNO) << "sending is not the default";
   EXPECT_EQ(Rozliczenia(), std::vector<std::string>{"10:-10.0"});
 }
 

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <thread>
 #include <QCursor>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <atomic>
@@ -792,3 +794,154 @@ TEST_F(FormsTest, ActivationFollowsTheFormsShownAndHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window with the keys of a program's main window: Esc ends it, F2 starts work.
+struct OknoZKlawiszami {
+  TForm form{nullptr};
+  int wyjscia = 0, starty = 0;
+  OknoZKlawiszami() {
+    form.SetBounds(100, 80, 640, 480);
+    auto* list = new TActionList(&form);
+    auto* wyjscie = new TAction(&form);
+    wyjscie->SetActionList(list);
+    wyjscie->SetShortCut(ShortCut(VK_ESCAPE, {}));
+    wyjscie->OnExecute = [this](TObject*) {
+      ++wyjscia;
+      form.Close();
+    };
+    auto* start = new TAction(&form);
+    start->SetActionList(list);
+    start->SetShortCut(ShortCut(VK_F2, {}));
+    start->OnExecute = [this](TObject*) { ++starty; };
+    form.Show();
+    Wait(20);
+  }
+};
+
+void WyslijKlawisz(QWidget* okno, int klawisz) {
+  QWidget* w = QApplication::focusWidget() && okno->isAncestorOf(QApplication::focusWidget())
+                   ? QApplication::focusWidget()
+                   : okno;
+  const QString tekst = klawisz == Qt::Key_Escape ? QStringLiteral("\x1b") : QString();
+  QKeyEvent press(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &release);
+}
+
+// Once a modal window of Qt's own is up, krok runs on it once.
+template <class D>
+bool GdyOtwarte(const std::function<void(D*)>& krok, const std::function<void()>& pokaz) {
+  bool zrobione = false;
+  QTimer t;
+  t.setInterval(20);
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!d || zrobione || !d->isVisible()) return;
+    zrobione = true;
+    t.stop();
+    krok(d);
+  });
+  t.start();
+  pokaz();
+  return zrobione;
+}
+
+}  // namespace
+
+// F2 and Esc in a message box are the box's keys: the window under it starts
+// nothing and stays open, and Esc answers the box's No.
+TEST_F(FormsTest, KeysInAMessageBoxDoNotReachTheShortcutsOfItsOwner) {
+  Application->Script.MessageBoxHook = nullptr;
+  OknoZKlawiszami okno;
+  int poziom = -1;
+  int odpowiedz = 0;
+  EXPECT_TRUE(GdyOtwarte<QMessageBox>(
+      [&](QMessageBox* box) {
+        poziom = Application->ModalLevel();
+        EXPECT_EQ(box->parentWidget(), okno.form.Widget());
+        WyslijKlawisz(box, Qt::Key_F2);
+        WyslijKlawisz(box, Qt::Key_Escape);
+        if (box->isVisible()) box->done(0);
+      },
+      [&] {
+        odpowiedz = Application->MessageBox("Nieprawidłowe konto kontrahenta:\r\nCzy wysyłać?", "Uwaga",
+                                            MB_YESNO | MB_DEFBUTTON2);
+      }));
+  EXPECT_EQ(odpowiedz, IDNO);
+  EXPECT_EQ(poziom, 1) << "the box counts as a modal loop";
+  EXPECT_EQ(okno.starty, 0);
+  EXPECT_EQ(okno.wyjscia, 0);
+  EXPECT_TRUE(okno.form.GetVisible());
+
+  // A box with OK alone: Esc closes it.
+  EXPECT_TRUE(GdyOtwarte<QMessageBox>(
+      [&](QMessageBox* box) {
+        WyslijKlawisz(box, Qt::Key_Escape);
+        if (box->isVisible()) box->done(0);
+      },
+                                      [&] { ShowMessage("Eksport zobowiązań zakończono"); }));
+  EXPECT_EQ(okno.wyjscia, 0);
+  EXPECT_TRUE(okno.form.GetVisible());
+}
+
+// Esc in a save dialog cancels the dialog alone.
+TEST_F(FormsTest, EscInASaveDialogCancelsItAndLeavesItsOwnerOpen) {
+  Application->Script.DialogHook = nullptr;
+  OknoZKlawiszami okno;
+  TSaveDialog zapis(nullptr);
+  zapis.SetFileName("/tmp/przelewy.pli");
+  bool zapisano = true;
+  EXPECT_TRUE(GdyOtwarte<QDialog>(
+      [&](QDialog* d) {
+        WyslijKlawisz(d, Qt::Key_Escape);
+        if (d->isVisible()) d->reject();
+      },
+                                  [&] { zapisano = zapis.Execute(); }));
+  EXPECT_FALSE(zapisano);
+  EXPECT_EQ(okno.wyjscia, 0);
+  EXPECT_TRUE(okno.form.GetVisible());
+}
+
+// A box asked while a window that stays on top and has not shown itself yet
+// is active (a run's progress) belongs to the window under it: centred on
+// it, above the window that stays on top.
+TEST_F(FormsTest, AMessageBoxDuringARunIsCentredOnItsOwnerAboveAWindowOnTop) {
+  Application->Script.MessageBoxHook = nullptr;
+  OknoZKlawiszami okno;
+  TForm postep(nullptr);
+  postep.SetFormStyle(fsStayOnTop);
+  postep.SetBorderStyle(bsNone);
+  postep.SetBounds(0, 0, 0, 0);
+  postep.Show();
+  Wait(20);
+  QWidget* wlasciciel = nullptr;
+  QPoint srodek;
+  bool naWierzchu = false;
+  EXPECT_TRUE(GdyOtwarte<QMessageBox>(
+      [&](QMessageBox* box) {
+        wlasciciel = box->parentWidget();
+        srodek = box->frameGeometry().center();
+        naWierzchu = box->windowFlags() & Qt::WindowStaysOnTopHint;
+        box->reject();
+      },
+      [&] { Application->MessageBox("Nieprawidłowe konto kontrahenta", "Uwaga", MB_YESNO); }));
+  EXPECT_EQ(wlasciciel, okno.form.Widget());
+  const QPoint srodekOkna = okno.form.Widget()->frameGeometry().center();
+  EXPECT_LE(std::abs(srodek.x() - srodekOkna.x()), 10) << srodek.x() << " " << srodekOkna.x();
+  EXPECT_LE(std::abs(srodek.y() - srodekOkna.y()), 40) << srodek.y() << " " << srodekOkna.y();
+  EXPECT_TRUE(naWierzchu);
+
+  // A modal form of the run too.
+  Dialog d;
+  bool formaNaWierzchu = false;
+  script.OnModal([&](TCustomForm* f) {
+    formaNaWierzchu = f->Widget()->windowFlags() & Qt::WindowStaysOnTopHint;
+    f->SetModalResult(mrCancel);
+  });
+  d.form->ShowModal();
+  EXPECT_TRUE(formaNaWierzchu);
+  EXPECT_FALSE(d.form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+}

@@ -176,9 +176,8 @@ bool TOpenDialog::Execute() {
   if (Application->Script.DialogHook) {
     answer = Application->Script.DialogHook(req);
   } else {
-    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
     TIkonyPoNazwie ikony;
-    QFileDialog dlg(parent, QString::fromStdString(title_));
+    QFileDialog dlg(DialogParentWidget(), QString::fromStdString(title_));
     PrzygotujDialog(dlg, ikony);
     dlg.setAcceptMode(req.Kind == TDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Qt's catalogue says "Zachowaj"; the program's word is "Zapisz".
@@ -195,7 +194,12 @@ bool TOpenDialog::Execute() {
     }
     if (!initialDir_.empty()) dlg.setDirectory(QString::fromStdString(initialDir_));
     if (!fileName_.empty()) dlg.selectFile(QString::fromStdString(fileName_));
-    if (dlg.exec() == QDialog::Accepted) {
+    bool accepted;
+    {
+      TForeignModal modal(&dlg);
+      accepted = dlg.exec() == QDialog::Accepted;
+    }
+    if (accepted) {
       answer.Accepted = true;
       for (const QString& f : dlg.selectedFiles()) answer.Files.push_back(f.toStdString());
       answer.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
@@ -227,14 +231,18 @@ bool SelectDirectory(const std::string& Caption, const std::string& Root, std::s
   if (Application->Script.DialogHook) {
     answer = Application->Script.DialogHook(req);
   } else {
-    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
     TIkonyPoNazwie ikony;
-    QFileDialog dlg(parent, QString::fromStdString(Caption));
+    QFileDialog dlg(DialogParentWidget(), QString::fromStdString(Caption));
     PrzygotujDialog(dlg, ikony);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly);
     if (!req.InitialDir.empty()) dlg.setDirectory(QString::fromStdString(req.InitialDir));
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+    bool wybrano;
+    {
+      TForeignModal modal(&dlg);
+      wybrano = dlg.exec() == QDialog::Accepted;
+    }
+    if (wybrano && !dlg.selectedFiles().isEmpty()) {
       answer.Accepted = true;
       answer.Files.push_back(dlg.selectedFiles().first().toStdString());
     }
@@ -258,8 +266,8 @@ bool TPrinterSetupDialog::Execute() {
     accepted = Application->Script.DialogHook(req).Accepted;
   } else {
     static QPrinter printer;
-    QWidget* parent = Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
-    QPrintDialog dlg(&printer, parent);
+    QPrintDialog dlg(&printer, DialogParentWidget());
+    TForeignModal modal(&dlg);
     accepted = dlg.exec() == QDialog::Accepted;
   }
   if (OnClose) OnClose(this);

@@ -45,6 +45,15 @@ void RaiseWindow(QWidget* w) {
   w->raise();
 }
 
+// A form that stays on top is shown.
+bool StayOnTopFormShown() {
+  for (int i = 0; Screen && i < Screen->GetFormCount(); ++i) {
+    TCustomForm* f = Screen->GetForms(i);
+    if (f->GetFormStyle() == fsStayOnTop && f->Widget() && f->Widget()->isVisible()) return true;
+  }
+  return false;
+}
+
 // Forms waiting for their release; ProcessMessages drains them.
 int pendingReleases = 0;
 
@@ -69,6 +78,16 @@ TWinControl* WinControlOf(TControl* c) {
   return nullptr;
 }
 
+// True when w lies in a window that a control of ours makes.
+bool InFormWindow(const QWidget* w) {
+  const QWidget* top = w->window();
+  for (const QObject* o = w; o; o = o->parent()) {
+    if (auto link = dynamic_cast<const TVclWidgetLink*>(o); link && link->LinkedControl()) return true;
+    if (o == top) break;
+  }
+  return false;
+}
+
 // The window's keys: shortcuts before the focused control, then the dialog
 // keys it leaves alone, then its own key events. True when consumed.
 bool RouteKey(QApplication* app, QWidget* w, QKeyEvent* ke) {
@@ -76,6 +95,9 @@ bool RouteKey(QApplication* app, QWidget* w, QKeyEvent* ke) {
   if (QWidget* popup = QApplication::activePopupWidget();
       popup && !dynamic_cast<TCustomForm*>(TControl::FromWidget(popup)))
     return false;
+  // A window that is not a form (a message box or a file dialog owned by
+  // one) keeps its keys: they are not the owner's shortcuts.
+  if (!InFormWindow(w)) return false;
   TWinControl* wc = WinControlOf(TControl::FromWidget(w));
   if (!wc) return false;
   WORD key = VirtualKeyOfQtKey(ke->key(), ke->modifiers());
@@ -592,11 +614,15 @@ TModalResult TCustomForm::ShowModal() {
   AfterConstruction();
   HandleNeeded();
   widget_->setWindowModality(Qt::ApplicationModal);
+  // Above a window that stays on top (a run's progress), which would cover it.
+  const bool raisedOnTop = formStyle_ != fsStayOnTop && StayOnTopFormShown();
+  if (raisedOnTop) widget_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   modal_ = true;
   modalResult_ = mrNone;
   ++Application->modalLevel_;
-  auto finish = [this] {
+  auto finish = [this, raisedOnTop] {
     if (GetVisible()) SetVisible(false);
+    if (widget_ && raisedOnTop) widget_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
     if (widget_) widget_->setWindowModality(Qt::NonModal);
     modal_ = false;
     --Application->modalLevel_;
@@ -877,8 +903,7 @@ int TApplication::ShowMessageBox(const TMessageBoxInfo& Box) {
     return answer;
   }
   if (Script.MessageBoxHook) return Script.MessageBoxHook(Box);
-  QWidget* parent = Screen && Screen->GetActiveForm() ? Screen->GetActiveForm()->Widget() : nullptr;
-  QMessageBox mb(parent);
+  QMessageBox mb(DialogParentWidget());
   mb.setWindowTitle(QString::fromStdString(Box.Caption));
   mb.setText(QString::fromStdString(Box.Text));
   switch (Box.Icon) {
@@ -897,7 +922,10 @@ int TApplication::ShowMessageBox(const TMessageBoxInfo& Box) {
     if (id == Box.DefaultButton) mb.setDefaultButton(b);
     if (id == IDCANCEL || (Box.Buttons.size() == 1 && id == IDOK)) mb.setEscapeButton(b);
   }
-  mb.exec();
+  {
+    TForeignModal modal(&mb);
+    mb.exec();
+  }
   for (auto& [b, id] : buttons)
     if (mb.clickedButton() == b) return id;
   return Box.Buttons.empty() ? 0 : Box.Buttons.back();
@@ -937,6 +965,35 @@ int TScreen::GetHeight() const {
 }
 
 void TScreen::AddForm(TCustomForm* f) { forms_.push_back(f); }
+
+namespace {
+bool CanOwnDialogs(const TCustomForm* f) {
+  const QWidget* w = f ? f->Widget() : nullptr;
+  return w && w->isVisible() && f->GetWidth() > 0 && f->GetHeight() > 0;
+}
+}  // namespace
+
+TCustomForm* TScreen::GetDialogOwner() const {
+  if (CanOwnDialogs(activeForm_)) return activeForm_;
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+    if (CanOwnDialogs(*it)) return *it;
+  TCustomForm* main = Application ? Application->GetMainForm() : nullptr;
+  return CanOwnDialogs(main) ? main : nullptr;
+}
+
+QWidget* DialogParentWidget() {
+  TCustomForm* f = Screen ? Screen->GetDialogOwner() : nullptr;
+  return f ? f->Widget() : nullptr;
+}
+
+TForeignModal::TForeignModal(QWidget* Dialog) {
+  if (Application) ++Application->modalLevel_;
+  if (Dialog && StayOnTopFormShown()) Dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+TForeignModal::~TForeignModal() {
+  if (Application) --Application->modalLevel_;
+}
 
 void TScreen::RemoveForm(TCustomForm* f) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());

@@ -303,6 +303,7 @@ public:
 
 private:
   friend class TCustomForm;
+  friend class TForeignModal;
   void FormCreated(TCustomForm* form);
   void LoadQtTranslations();
   std::string title_;
@@ -332,6 +333,10 @@ public:
   int GetWidth() const;
   int GetHeight() const;
   int GetPixelsPerInch() const { return 96; }
+  // The form a message box or a file dialog belongs to and is centred on:
+  // the active form, else the one activated last, shown at a size (a
+  // progress window still waiting to show itself is none); else the main form.
+  TCustomForm* GetDialogOwner() const;
 
 private:
   friend class TCustomForm;
@@ -346,6 +351,18 @@ private:
 };
 
 extern TScreen* Screen;
+
+// Qt's own modal window (a message box, a file or printer dialog) while it
+// runs: counted in ModalLevel and kept above any form that stays on top.
+class TForeignModal {
+public:
+  explicit TForeignModal(QWidget* Dialog);
+  ~TForeignModal();
+  TForeignModal(const TForeignModal&) = delete;
+  TForeignModal& operator=(const TForeignModal&) = delete;
+};
+// The widget of GetDialogOwner, or null.
+QWidget* DialogParentWidget();
 
 // Renders a control (a form with all it holds) into a PNG file.
 void SaveControlToPng(TControl* Control, const std::string& Path);
