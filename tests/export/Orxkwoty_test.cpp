@@ -174,6 +174,8 @@ TEST_F(Kwoty, HeadOfficeRowsTurnTheSignAndLoadEachContractorOnce) {
   Dokument(13, 1, "KOR/1/MK", 3, 0, 6, 50.00, 0, "null", 32);
   Dokument(14, 2, "1204/ZMZ", 4, 21, 0, -8640.00, -3000.00);
   Dokument(15, -1, "BEZ/1", 5, 7, 1, -10.00, 0);
+  // Delivered two days before its date: due 14 days after the delivery.
+  Sql("update Dok set DataDod = " + std::to_string(EncodeDate(2024, 2, 28)) + " where DokId = 11");
   TVelSetOfIntegers dok;
   for (int id : {11, 12, 13, 14, 15}) dok.Add(id);
   TVelPointerIndex wynik;
@@ -193,7 +195,7 @@ TEST_F(Kwoty, HeadOfficeRowsTurnTheSignAndLoadEachContractorOnce) {
     const int r = Wiersz(d, "FV/1/MK");
     EXPECT_EQ(Tekst(d, "Id", r), "11");
     EXPECT_EQ(Tekst(d, "DataDok", r), "2024-03-01");
-    EXPECT_EQ(Tekst(d, "PlatneDo", r), "2024-03-15");
+    EXPECT_EQ(Tekst(d, "PlatneDo", r), "2024-03-13");
     EXPECT_EQ(Tekst(d, "FormaPlat", r), "przelew");
     EXPECT_EQ(Tekst(d, "Kontrahent", r), "Młyn Zbożowy „Kłos” Sp. z o.o.");
     EXPECT_EQ(Tekst(d, "Charakter", r), "stały");
@@ -858,7 +860,11 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
         ASSERT_TRUE(d->StatBar->FindButton("Drukuj")->GetVisible());
         KliknijNaglowek(d, "NrDok");
         ASSERT_EQ(Tekst(d, "NrDok", 0), "A-KOR/12") << "sorted by number";
-        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "Z-FV/11")), "2024-03-19") << "the dialog: Data plus the term";
+        // Due as the unpaid list, the printout and the file have it: a
+        // supplier's document from DataDod, any other from Data.
+        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "Z-FV/11")), "2024-03-15");
+        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "A-KOR/12")), "2024-03-04");
+        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "M-FV/13")), "2024-03-17");
         Wpisz(d, Wiersz(d, "M-FV/13"), "0");
       },
       [&](TORXZmianaKwot* d, TMPrintDocument* doc) {
