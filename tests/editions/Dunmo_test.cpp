@@ -338,6 +338,22 @@ TEST_F(Dunmo, TheMainWindowLooksFinished) {
   obraz.save(QString::fromStdString((std::filesystem::current_path() / "dunmo_okno.png").string()));
 }
 
+// A CR LF or tab inside a contractor's name or a number stays in its line
+// of "lista.txt" as blanks: every line of the list is one line of the file.
+TEST(DunmoLista, ControlCharactersInANameOrNumberBecomeBlanks) {
+  TListaDokumentow f;
+  auto* r = new TRekordPomocniczy;
+  r->NrDok = "FV\t7/\r\n2024";
+  r->Kwota = 12345;
+  r->DataPlatnosci = EncodeDate(2024, 3, 13);
+  f.Add(r);
+  EXPECT_EQ(dunmo::TekstListyPrzelewow({"Hurtownia\r\nNowak"}, {&f}),
+            "Kontrahent: Hurtownia  Nowak\r\n"
+            "13-03-2024  Zapłata za: FV 7/  2024\t123.45\r\n"
+            "Razem\t\t123.45\r\n"
+            "\r\n");
+}
+
 // ---------------------------------------------------------------- compensation
 
 // The combining of one contractor through the plain code: transfers written
