@@ -294,6 +294,24 @@ void TORXZmianaKwot::PokazLiczbeWierszy() {
   SetCaption("Zobowiązania sklepu wobec dostawców / wybrano: " + std::to_string(Faktury->GetIlosc()));
   DokGrid->SetRows(Faktury->GetIlosc());
   SumaGrid->SetRows(1);
+  DopasujKolumnyKwot();
+}
+
+void TORXZmianaKwot::DopasujKolumnyKwot() {
+  const char* const nazwy[] = {"DoWyplaty", "Wyplacono", "Wyplacic", "Pozostalo"};
+  for (int k = 0; k < 4; ++k) {
+    TMSection* s = DokHeader->SectionByName(nazwy[k]);
+    if (!s) continue;
+    int szerokosc = CaptionTextWidth(DokGrid->GetFont(), KwotaNaTekst(true, Faktury->Sumy[k]));
+    for (int i = 0; i < Faktury->GetIlosc(); ++i) {
+      const ZKFakturaRec* r = Faktury->Wiersz(i);
+      const Extended kwoty[] = {r->DoWyplaty, r->Wyplacono, r->Wyplacic, r->Pozostalo};
+      szerokosc = std::max(szerokosc, CaptionTextWidth(DokGrid->GetFont(), KwotaNaTekst(true, kwoty[k])));
+    }
+    // The cell's margins on both sides.
+    szerokosc = std::min(szerokosc + 12, s->GetMaxSize());
+    if (szerokosc > s->GetSize()) s->SetSize(szerokosc);
+  }
 }
 
 AnsiString TORXZmianaKwot::NazwaKolumny(int ACol) const {
@@ -392,10 +410,15 @@ void TORXZmianaKwot::DokGridAcceptText(TMCustomGrid*, int, int ARow, const AnsiS
   // Capped by the remaining amount, both compared in whole grosze.
   const Extended reszta = r->Pozostalo;
   const Extended grosze = GroszeKwoty(kwota), groszeReszty = GroszeKwoty(reszta);
-  if (groszeReszty > 0 && grosze > groszeReszty) kwota = reszta;
-  if (groszeReszty < 0 && grosze < groszeReszty) kwota = reszta;
+  if ((groszeReszty > 0 && grosze > groszeReszty) || (groszeReszty < 0 && grosze < groszeReszty)) {
+    kwota = reszta;
+    Application->MessageBox("Kwota „" + Value + "” przekracza kwotę pozostałą do wypłaty.\r\nDo wypłaty przyjęto " +
+                                KwotaNaTekst(true, reszta) + ".",
+                            "Uwaga", MB_OK | MB_ICONWARNING);
+  }
   Faktury->Sumy[ZKFakturaBuf::SumaWyplacic] += kwota - r->Wyplacic;
   r->Wyplacic = kwota;
+  DopasujKolumnyKwot();
   SumaGrid->Invalidate();
 }
 

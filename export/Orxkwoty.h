@@ -227,6 +227,8 @@ public:
 
   // The caption with the number of rows, and the grids' row counts.
   void PokazLiczbeWierszy();
+  // Widens the amount columns to their widest cell or sum (never narrows).
+  void DopasujKolumnyKwot();
   // Walks the rows in their order into Wynik (DokId -> double grosze) or
   // WynikReplik (SklepId -> TVelPointerIndex of SklepDokId -> double grosze).
   void ZbierzWynik();

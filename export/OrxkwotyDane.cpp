@@ -48,6 +48,16 @@ void ZKFakturaRec::Wyczysc() {
 
 namespace {
 
+// The due date as the unpaid list, the transfer list and the file take it:
+// a supplier's invoice or correction from its DataDod, any other document
+// from its Data, plus the payment term.
+template <class D>
+TDateTime PlatneDo(D* dok) {
+  const int typ = dok->GetTypDok();
+  const TDateTime od = typ == 31 || typ == 32 ? dok->GetDataDod() : dok->GetData();
+  return od + dok->GetTerminPlat();
+}
+
 template <class T>
 int Znak(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
@@ -233,7 +243,7 @@ void PrzygotujDaneDokumentow(TORXZmianaKwot* dlg, TFmTRVProgress* okno) {
         r.KontrId = dok->GetKontrId();
         r.DataDok = dok->GetData();
         r.NrDok = dok->GetNrDok();
-        r.PlatneDo = r.DataDok + dok->GetTerminPlat();
+        r.PlatneDo = PlatneDo(dok.get());
 
         auto it = kontrahenci.find(r.KontrId);
         if (it == kontrahenci.end()) {
@@ -299,7 +309,7 @@ void PrzygotujDaneReplik(TORXZmianaKwot* dlg, TFmTRVProgress* okno) {
       r.SklepId = sklepId;
       r.DataDok = dok->GetData();
       r.NrDok = dok->GetNrDok();
-      r.PlatneDo = r.DataDok + dok->GetTerminPlat();
+      r.PlatneDo = PlatneDo(dok.get());
 
       auto it = sklepy.find(sklepId);
       if (it == sklepy.end())

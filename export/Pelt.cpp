@@ -10,6 +10,7 @@
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
 #include "export/Dtrvrozl.h"
+#include "export/FmainPojedynczo.h"
 #include "export/Fdirbox.h"
 #include "export/Plkonwer.h"
 #include "framework/Ftrvprgr.h"
@@ -512,6 +513,7 @@ void TFPeltBase::Eksport() {
   if (OtworzPlikEksportu()) {
     Opcje = OpcjeZKontrolek();
     Rozliczone.clear();
+    kontaOdbiorcow_.clear();
     rozliczonychDokumentow_ = 0;
     zapisanoCzesc_ = false;
     const TPlikiPrzebiegu pliki = PlikiPrzebiegu();
@@ -746,6 +748,18 @@ void TFPeltBase::EdKatalogWymianyChange(TObject*) {
 }
 
 // ---------------------------------------------------------------- export walks
+
+bool TFPeltBase::KontoOdbiorcyPrzyjete(TDmTRVKontrahent* kontrahent) {
+  const int id = kontrahent->GetId();
+  if (auto z = kontaOdbiorcow_.find(id); z != kontaOdbiorcow_.end()) return z->second;
+  AnsiString numerBanku, rachunek;
+  RozbijKonto(kontrahent->GetKonto(), numerBanku, rachunek);
+  const bool tak = ::SprawdzKontoKontrahenta(
+      kontrahent->GetNazwa(), numerBanku, rachunek,
+      [](const AnsiString& tekst) { return Komunikat(tekst, "Uwaga", MB_YESNO | MB_DEFBUTTON2) == IDYES; }, true);
+  kontaOdbiorcow_[id] = tak;
+  return tak;
+}
 
 int TFPeltBase::Komunikat(const AnsiString& tekst, const AnsiString& tytul, unsigned flagi) {
   int wynik = 0;

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class TDmTRVDokument;
@@ -311,8 +312,15 @@ protected:
   void RozliczWPrzebiegu(const std::function<int()>& rozlicz);
   // The current run keeps its record.
   bool PrzebiegTrwa() const { return przebiegTrwa_; }
+  // The payee-account test of a record writer: an account (RozbijKonto of
+  // GetKonto) that is not 26 digits with right check digits is asked about
+  // ("Uwaga", Yes/No, No the default) once per supplier and run; false: the
+  // supplier's transfers are not written.
+  bool KontoOdbiorcyPrzyjete(TDmTRVKontrahent* kontrahent);
 
 private:
+  // The answers of KontoOdbiorcyPrzyjete in this run, by supplier id.
+  std::map<int, bool> kontaOdbiorcow_;
   // Settles a written document's transfer (or a supplier's documents) in
   // one transaction with the run's record.
   void RozliczZapisane(const std::vector<int>& dokumenty);

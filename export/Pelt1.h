@@ -153,6 +153,7 @@ public:
   // The run of the button "Eksport".
   void Eksport();
   void ZapiszKonfiguracjeEksportu();
+  // The payment-form filter, each form in its default state (transfers).
   void WypelnijFormyPlatnosci();
   AnsiString FormatNumeracji(unsigned char typNumeru, int magId);
   // The date and time tokens of a name (YYYY or YY, MM, DD, hh, mm, ss).

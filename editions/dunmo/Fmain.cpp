@@ -21,12 +21,23 @@ namespace dunmo {
 
 TFrmMain* FrmMain = nullptr;
 
+namespace {
+
+// A text of one line of the list: control characters become blanks.
+AnsiString JednaLinia(AnsiString tekst) {
+  for (char& z : tekst)
+    if (static_cast<unsigned char>(z) < 0x20 || z == 0x7F) z = ' ';
+  return tekst;
+}
+
+}  // namespace
+
 AnsiString TekstListyPrzelewow(const std::vector<AnsiString>& nazwy, const std::vector<TListaDokumentow*>& faktury) {
   AnsiString tekst;
   for (size_t i = 0; i < faktury.size() && i < nazwy.size(); ++i) {
     const TListaDokumentow* lista = faktury[i];
     if (!lista || lista->GetCount() == 0) continue;
-    tekst += "Kontrahent: " + nazwy[i] + "\r\n";
+    tekst += "Kontrahent: " + JednaLinia(nazwy[i]) + "\r\n";
     Extended suma = 0;
     for (int j = 0; j < lista->GetCount(); ++j) {
       const TRekordPomocniczy* r = lista->GetRekord(j);
@@ -34,7 +45,7 @@ AnsiString TekstListyPrzelewow(const std::vector<AnsiString>& nazwy, const std::
       DecodeDate(r->DataPlatnosci, rok, miesiac, dzien);
       char data[16];
       std::snprintf(data, sizeof data, "%02d-%02d-%04d", dzien, miesiac, rok);
-      tekst += AnsiString(data) + "  Zapłata za: " + r->NrDok + "\t" + pelt1::KwotaZGroszy(r->Kwota) + "\r\n";
+      tekst += AnsiString(data) + "  Zapłata za: " + JednaLinia(r->NrDok) + "\t" + pelt1::KwotaZGroszy(r->Kwota) + "\r\n";
       suma += r->Kwota;
     }
     tekst += "Razem\t\t" + pelt1::KwotaZGroszy(suma) + "\r\n\r\n";

@@ -20,7 +20,8 @@ namespace dunmo {
 // The summary list of a run: per contractor with invoices (nazwy[i] is the
 // name of the contractor of faktury[i]) "Kontrahent: NAME", one line per
 // invoice "DD-MM-YYYY  Zapłata za: NR<TAB>AMOUNT", "Razem<TAB><TAB>SUM" and an
-// empty line; lines end with CR LF. Corrections are not listed.
+// empty line; lines end with CR LF, control characters of a name or number
+// become blanks. Corrections are not listed.
 AnsiString TekstListyPrzelewow(const std::vector<AnsiString>& nazwy, const std::vector<TListaDokumentow*>& faktury);
 
 class TFrmMain : public pelt1::TFPeltBase {

@@ -220,6 +220,7 @@ bool TFrmMain::RozliczDokument(int dokId, Extended kwota, TDateTime data) {
 void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
   EksportPojedynczy(okno, TekstZapisu, "Rozliczanie dokumentów",
                     [this](TDmTRVKontrahent* k, const AnsiString& tytul, TDateTime data, Extended kwota) {
+                      if (!KontoOdbiorcyPrzyjete(k)) return false;
                       ZapiszPrzelew(k, tytul, data, kwota);
                       return true;
                     });
@@ -230,6 +231,7 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
   const pelt::TZasadyLaczenia zasady{false, 35, 140, false};
   EksportLaczony(okno, zasady, TekstZapisu, KomunikatUjemnej,
                  [this](TDmTRVKontrahent* k, const AnsiString& tytul, TDateTime data, Extended kwota) {
+                   if (!KontoOdbiorcyPrzyjete(k)) return false;
                    ZapiszPrzelew(k, tytul, data, kwota);
                    return true;
                  });

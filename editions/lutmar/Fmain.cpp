@@ -65,6 +65,7 @@ void TFrmMain::WczytajDaneFirmy() {
 
 bool TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tytul, TDateTime data,
                              Extended grosze) {
+  if (!KontoOdbiorcyPrzyjete(kontrahent)) return false;
   TPrzelewHomeCash p;
   p.DataPlatnosci = data;
   p.Grosze = grosze;

@@ -118,6 +118,7 @@ TFrmMain::TZapisPrzelewu TFrmMain::Zapis(Extended dzielnik) {
   // state in the object, not in the widget).
   const int typ = CBTypPrzelewu->GetItemIndex() + 1;
   return [this, dzielnik, typ](TDmTRVKontrahent* k, const AnsiString& tytul, TDateTime data, Extended kwota) {
+    if (!KontoOdbiorcyPrzyjete(k)) return false;
     TPrzelew p;
     p.KontoFirmy = KontoFirmy;
     p.KontoOdbiorcy = KontoZTekstu(k->GetKonto());

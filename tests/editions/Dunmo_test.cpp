@@ -304,6 +304,31 @@ TEST_F(Dunmo, DefaultsAndTheArchiveNameTakeTheClock) {
   EXPECT_EQ(n, "X_2024.txt");
 }
 
+// A first start with nothing stored pays by transfer, as the filter's
+// default says: the unpaid list shows the transfer invoices, not nothing.
+TEST_F(Dunmo, AFirstStartChoosesTransfersAndTheUnpaidListShowsThem) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Pojedyncze(b);
+    Dokument(b, 31, 101, "FG/1", 31, -10);
+    b.ExecSQL("update Dok set FormaPlat = 0 where DokId = 31");
+  });
+  auto* f = Otworz<dunmo::TFrmMain>();
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(f->EdFormyPlatnosci->GetText(), "wybranych: 1 z 5");
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 1);
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(0), 0);
+  Dostawca(-1);
+  script.OnModal([](TCustomForm* o) {
+    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Wiersze(w), (std::set<int>{11, 21})) << "the cash invoice 31 is not offered";
+    PressKey(w, VK_ESCAPE);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+}
+
 TEST_F(Dunmo, TheMainWindowLooksFinished) {
   auto* f = Start<dunmo::TFrmMain>();
   QImage obraz = Grab(f);
@@ -316,6 +341,22 @@ TEST_F(Dunmo, TheMainWindowLooksFinished) {
     }
   }
   obraz.save(QString::fromStdString((std::filesystem::current_path() / "dunmo_okno.png").string()));
+}
+
+// A CR LF or tab inside a contractor's name or a number stays in its line
+// of "lista.txt" as blanks: every line of the list is one line of the file.
+TEST(DunmoLista, ControlCharactersInANameOrNumberBecomeBlanks) {
+  TListaDokumentow f;
+  auto* r = new TRekordPomocniczy;
+  r->NrDok = "FV\t7/\r\n2024";
+  r->Kwota = 12345;
+  r->DataPlatnosci = EncodeDate(2024, 3, 13);
+  f.Add(r);
+  EXPECT_EQ(dunmo::TekstListyPrzelewow({"Hurtownia\r\nNowak"}, {&f}),
+            "Kontrahent: Hurtownia  Nowak\r\n"
+            "13-03-2024  Zapłata za: FV 7/  2024\t123.45\r\n"
+            "Razem\t\t123.45\r\n"
+            "\r\n");
 }
 
 // ---------------------------------------------------------------- compensation

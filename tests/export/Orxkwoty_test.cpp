@@ -174,6 +174,8 @@ TEST_F(Kwoty, HeadOfficeRowsTurnTheSignAndLoadEachContractorOnce) {
   Dokument(13, 1, "KOR/1/MK", 3, 0, 6, 50.00, 0, "null", 32);
   Dokument(14, 2, "1204/ZMZ", 4, 21, 0, -8640.00, -3000.00);
   Dokument(15, -1, "BEZ/1", 5, 7, 1, -10.00, 0);
+  // Delivered two days before its date: due 14 days after the delivery.
+  Sql("update Dok set DataDod = " + std::to_string(EncodeDate(2024, 2, 28)) + " where DokId = 11");
   TVelSetOfIntegers dok;
   for (int id : {11, 12, 13, 14, 15}) dok.Add(id);
   TVelPointerIndex wynik;
@@ -193,7 +195,7 @@ TEST_F(Kwoty, HeadOfficeRowsTurnTheSignAndLoadEachContractorOnce) {
     const int r = Wiersz(d, "FV/1/MK");
     EXPECT_EQ(Tekst(d, "Id", r), "11");
     EXPECT_EQ(Tekst(d, "DataDok", r), "2024-03-01");
-    EXPECT_EQ(Tekst(d, "PlatneDo", r), "2024-03-15");
+    EXPECT_EQ(Tekst(d, "PlatneDo", r), "2024-03-13");
     EXPECT_EQ(Tekst(d, "FormaPlat", r), "przelew");
     EXPECT_EQ(Tekst(d, "Kontrahent", r), "Młyn Zbożowy „Kłos” Sp. z o.o.");
     EXPECT_EQ(Tekst(d, "Charakter", r), "stały");
@@ -247,15 +249,17 @@ TEST_F(Kwoty, TypedAmountsAreCappedByTheRemainingAmountAndTheSumFollows) {
     const char* tekst;
     Extended wynik;
     bool odmowa;
+    bool ucieta = false;
   } przypadki[] = {
-      {"A-700", "800", 700.00, false},       // capped by the remaining 700.00
+      {"A-700", "800", 700.00, false, true},    // capped by the remaining 700.00, and said so
       {"A-700", "123,456", 123.46, false},   // rounded to grosze
       {"A-700", "abc", 123.46, true},        // not a number: refused, nothing changes
-      {"A-700", "1 000", 700.00, false},     // thousand groups, capped
+      {"A-700", "1 000", 700.00, false, true},  // thousand groups, capped
+      {"A-700", "700", 700.00, false},       // the remainder itself is no cap
       {"A-700", "12.5", 12.50, false},       // a point as the decimal mark
       {"A-700", "1 00", 12.50, true},        // a group of two digits
       {"A-700", "-20", -20.00, false},       // no lower bound for a positive remainder
-      {"B-KOR", "-80", -50.00, false},       // a correction: capped by -50.00
+      {"B-KOR", "-80", -50.00, false, true},  // a correction: capped by -50.00
       {"B-KOR", "10", 10.00, false},         // and not bounded above
       {"C-ZERO", "12345,67", 12345.67, false},  // nothing remains: no cap
   };
@@ -266,9 +270,16 @@ TEST_F(Kwoty, TypedAmountsAreCappedByTheRemainingAmountAndTheSumFollows) {
     for (const auto& p : przypadki) {
       const int r = Wiersz(d, p.nr);
       const size_t okna = script.boxes.size();
-      if (p.odmowa) script.AnswerBox(IDOK);
+      if (p.odmowa || p.ucieta) script.AnswerBox(IDOK);
       Wpisz(d, r, p.tekst);
-      ASSERT_EQ(script.boxes.size(), okna + (p.odmowa ? 1 : 0)) << p.tekst;
+      ASSERT_EQ(script.boxes.size(), okna + (p.odmowa || p.ucieta ? 1 : 0)) << p.tekst;
+      if (p.ucieta) {
+        EXPECT_EQ(script.boxes.back().Text, std::string("Kwota „") + p.tekst +
+                                                "” przekracza kwotę pozostałą do wypłaty.\r\nDo wypłaty przyjęto " +
+                                                KwotaNaTekst(true, p.wynik) + ".");
+        EXPECT_EQ(script.boxes.back().Caption, "Uwaga");
+        EXPECT_EQ(script.boxes.back().Icon, static_cast<UINT>(MB_ICONWARNING));
+      }
       if (p.odmowa) {
         EXPECT_EQ(script.boxes.back().Text, std::string("Nie można odczytać kwoty „") + p.tekst +
                                                 "”.\r\nKwota do wypłaty pozostaje bez zmian.");
@@ -752,6 +763,35 @@ TEST_F(Kwoty, TenDocumentsReadAsAClearTable) {
   ZwolnijKwoty(&wynik);
 }
 
+// Totals of ten million and more fit their cells and sums whole.
+TEST_F(Kwoty, AmountsOfTenMillionFitTheirColumns) {
+  Dostawca(1, "Hurtownia „Żubr” Sp. z o.o.", "7781002341");
+  Dostawca(2, "Zakłady Mięsne Żabiński i Syn Sp.j.", "7781003452");
+  Dokument(31, 1, "FV/1/2026", 1, 14, 1, -9999999.99, 0);
+  Dokument(32, 2, "FV/2/2026", 2, 14, 1, -10000000.00, -0.01);
+  TVelSetOfIntegers dok;
+  for (int id : {31, 32}) dok.Add(id);
+  TVelPointerIndex wynik;
+  UstawSystemoweSeparatory(U' ', U',');
+  script.OnModal([&](TCustomForm* f) {
+    TORXZmianaKwot* d = Dialog(f);
+    ASSERT_EQ(d->DokGrid->GetRows(), 2);
+    EXPECT_EQ(Suma(d, "DoWyplaty"), "19 999 999,99");
+    EXPECT_EQ(Tekst(d, "DoWyplaty", Wiersz(d, "FV/2/2026")), "10 000 000,00");
+    for (const char* kolumna : {"DoWyplaty", "Wyplacono", "Pozostalo", "Wyplacic"}) {
+      const int szerokosc = d->DokHeader->SectionByName(kolumna)->GetSize();
+      std::vector<std::string> teksty{Suma(d, kolumna)};
+      for (int r = 0; r < 2; ++r) teksty.push_back(Tekst(d, kolumna, r));
+      for (const std::string& t : teksty)
+        EXPECT_LE(CaptionTextWidth(d->DokGrid->GetFont(), t) + 4, szerokosc) << kolumna << " " << t;
+    }
+    CheckWindow(d, "kwoty_10_mln");
+    Przycisk(d, VK_F2);
+  });
+  ASSERT_TRUE(ZmienKwotyDokumentow(wykazy.get(), &dok, &wynik, nullptr));
+  ZwolnijKwoty(&wynik);
+}
+
 // ---------------------------------------------------------------- transfer-list printout
 
 // The template beside the test program without one band.
@@ -820,7 +860,11 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
         ASSERT_TRUE(d->StatBar->FindButton("Drukuj")->GetVisible());
         KliknijNaglowek(d, "NrDok");
         ASSERT_EQ(Tekst(d, "NrDok", 0), "A-KOR/12") << "sorted by number";
-        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "Z-FV/11")), "2024-03-19") << "the dialog: Data plus the term";
+        // Due as the unpaid list, the printout and the file have it: a
+        // supplier's document from DataDod, any other from Data.
+        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "Z-FV/11")), "2024-03-15");
+        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "A-KOR/12")), "2024-03-04");
+        EXPECT_EQ(Tekst(d, "PlatneDo", Wiersz(d, "M-FV/13")), "2024-03-17");
         Wpisz(d, Wiersz(d, "M-FV/13"), "0");
       },
       [&](TORXZmianaKwot* d, TMPrintDocument* doc) {

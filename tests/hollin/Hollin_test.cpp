@@ -25,6 +25,8 @@ using hollin::TFrmMain;
 namespace {
 
 const char* const Zakonczono = "Eksport zobowiązań zakończono";
+// Supplier 79's account of another length, asked about before its transfer.
+const char* const KontoBis = "Nieprawidłowe konto kontrahenta:\r\nDostawca Bis\r\n1234 5678\r\nCzy wysyłać?";
 
 class Hollin : public PeltTest {
 protected:
@@ -271,10 +273,13 @@ TEST_F(Hollin, ASingleRunWritesTheTableAndSettlesEachDocument) {
   f->CBLaczZobowDostawcy->SetChecked(false);
   WybierzDostawce(-1);
   Oznacz({101, 201}, {101, 201});
+  script.AnswerBox(IDYES);
   script.AnswerBox(IDOK);
   Eksport(f, plik());
   script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{KontoBis, Zakonczono}));
+  EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
   EXPECT_TRUE(TakeExceptions().empty());
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.dbf"});
   EXPECT_EQ(ReadFile(plik()),
@@ -336,10 +341,11 @@ TEST_F(Hollin, ACombinedTotalThatCancelsOutToTheGroszIsWrittenAsZeroAndSettled) 
   });
   WybierzDostawce(79);
   Oznacz({121, 122, 123}, {121, 122, 123});
+  script.AnswerBox(IDYES);
   script.AnswerBox(IDOK);
   Eksport(f, plik());
   script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{KontoBis, Zakonczono}));
   EXPECT_EQ(ReadFile(plik()), Tabela({Rekord79("FB/121, FB/122, KFB/123", "0.00", "20240306")}));
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"121", "122", "123"}));
   EXPECT_EQ(Rozliczenie(121), "-0.0100");
@@ -392,6 +398,7 @@ TEST_F(Hollin, ASingleExportSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
   });
   for (int id : {101, 102, 201}) f->WybraneDokumenty.Add(id);
   script.AcceptFile(plik());
+  script.AnswerBox(IDYES);
   ASSERT_TRUE(f->OtworzPlikEksportu());
   f->Opcje = f->OpcjeZKontrolek();
   f->EksportujPojedynczo(nullptr);
@@ -481,12 +488,13 @@ TEST_F(Hollin, AFailedRunLeavesATableOfTheSettledTransfersAndSaysSo) {
   WriteFile(plik(), "poprzednia tabela");
   WybierzDostawce(-1);
   Oznacz({101, 201}, {101, 201});
+  script.AnswerBox(IDYES);
   script.AnswerBox(IDOK);
   Eksport(f, plik());
   script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów "
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{KontoBis, "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów "
                                                "zapisano w pliku " + plik() + " (przelewów: 1, dokumentów: 1)."
-                                               "\r\nRozliczono dokumenty: FZ/101"});
+                                               "\r\nRozliczono dokumenty: FZ/101"}));
   const auto bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].message, "Błąd zapisu płatności");
@@ -566,7 +574,9 @@ protected:
     Dane(b);
     Dokument(b, 10, 77, "FZ/10", 31, -100, 14);
     Dokument(b, 11, 77, "FZ/11", 31, -50, 14);
-    Dokument(b, 13, 79, "FB/13", 31, -20.5, 7);
+    // A supplier whose account passes the check: the run asks nothing.
+    Dostawca(b, 78, "Dostawca Ter", "Leśna 3", "30-001", "Kraków", "ING", "93116022020000000012345678");
+    Dokument(b, 13, 78, "FB/13", 31, -20.5, 7);
   }
   std::string NazwaPliku() const override { return "Przelewy.dbf"; }
   // The first k records, the end mark and the header counting them.

@@ -168,6 +168,38 @@ TEST_F(Lutmar, CombinedRunSplitsTheJoinedTitleAndSettlesEveryDocumentOfTheGroup)
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 302"), "0");
 }
 
+// Accounts are tested as in every edition: one of 26 digits with wrong check
+// digits and a short one are asked about (No the default); No skips the
+// supplier, Yes writes its transfer with the account as split.
+TEST_F(Lutmar, APayeeAccountThatFailsTheCheckIsAskedAbout) {
+  auto* f = Start();
+  Przygotuj([](TTRVBazaDanych& b) {
+    Dostawca(b, 81, "Zła Suma", "Polna 3", "00-001", "Radom", "", "61 1090 1014 0000 0712 1981 2875");
+    Dostawca(b, 82, "Krótkie Konto", "Polna 4", "00-001", "Radom", "", "1090 1014 1234");
+    Dokument(b, 401, 81, "ZS/1", 31, -40, 7);
+    Dokument(b, 402, 82, "KK/1", 31, -60, 7);
+  });
+  WybierzDostawce(-1);
+  Oznacz({101, 102, 103, 105, 106, 201, 202, 203, 204, 205, 301, 302, 401, 402}, {101, 401, 402});
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nZła Suma\r\n61109010140000071219812875\r\nCzy wysyłać?",
+                          "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n1090 1014 1234\r\nCzy wysyłać?",
+                          Zakonczono}));
+  for (int i : {0, 1}) {
+    EXPECT_EQ(script.boxes[i].Caption, "Uwaga");
+    EXPECT_EQ(script.boxes[i].DefaultButton, IDNO);
+  }
+  const std::string plikTekst = ReadFile(plik());
+  EXPECT_EQ(plikTekst.find("Z\xB3" "a Suma"), std::string::npos);
+  EXPECT_NE(plikTekst.find(",\"1090 1014 1234\","), std::string::npos) << plikTekst;
+  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "402"}));
+}
+
 TEST_F(Lutmar, TheCommandBarReachesTheBase) {
   auto* f = Start();
   EXPECT_TRUE(Wczytaj("LUTMAR").Parametry.empty());

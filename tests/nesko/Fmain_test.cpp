@@ -152,6 +152,33 @@ TEST_F(Nesko, ASingleRunDrivenThroughTheWindows) {
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 11"), "0");
 }
 
+// An account of 26 digits whose check digits are wrong is asked about once
+// per supplier, with No as the default; No writes and settles nothing of it.
+TEST_F(Nesko, AWrongPayeeAccountIsAskedOnceAndNoSkipsTheSupplier) {
+  nesko::TFrmMain* f = Start();
+  Przygotuj([](TTRVBazaDanych& b) {
+    Dostawca(b, 79, "Zła Suma", "Polna 3", "00-001", "Radom", "", "61 1090 1014 0000 0712 1981 2875");
+  });
+  Dok(10, 77, "FV/1", 100);
+  Dok(20, 79, "ZS/1", 40);
+  Dok(21, 79, "ZS/2", 60);
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WybierzDostawce(-1);
+  Oznacz({10, 20, 21}, {10, 20, 21});
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nZła Suma\r\n61109010140000071219812875\r\nCzy wysyłać?",
+                          "Eksport zobowiązań zakończono"}));
+  EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+  EXPECT_EQ(script.boxes[0].Buttons, (std::vector<int>{IDYES, IDNO}));
+  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_EQ(ReadFile(plik()), Naglowek + "1|" + Firma + "|" + Zak + "100,00|1|FV/1|13-03-2024|\r\n");
+  EXPECT_EQ(Platnosci(), std::vector<std::string>{"10"});
+}
+
 TEST_F(Nesko, ACombinedRunInLatinIIWithElixirCompensatesPerSupplier) {
   nesko::TFrmMain* f = Start();
   Dok(10, 77, "FV/1", 100);
