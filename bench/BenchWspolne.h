@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -99,6 +101,19 @@ inline void Porownanie(benchmark::State& state, double program, double bazowy, i
   state.counters["bare_ms"] = benchmark::Counter(bazowy * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = benchmark::Counter(program / bazowy, benchmark::Counter::kAvgIterations);
   state.counters[naJednostke] = benchmark::Counter(program * 1e6 / jednostek, benchmark::Counter::kAvgIterations);
+}
+
+// A fresh folder of a run with its own settings, so nothing of the run
+// reaches the real ones; the database comes from no environment.
+inline std::filesystem::path FolderBiegu(const std::string& przedrostek) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / (przedrostek + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir / "config");
+  setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
+  setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
+  unsetenv("TRV_USER");
+  unsetenv("TRV_DB");
+  return dir;
 }
 
 }  // namespace trvbench

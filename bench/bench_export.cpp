@@ -78,13 +78,7 @@ struct Database {
   TDanePlatnikow platnicy;
 
   Database() {
-    dir = std::filesystem::temp_directory_path() / ("trvbench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir / "config");
-    // Nothing of the run reaches the real settings.
-    setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
-    setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    dir = FolderBiegu("trvbench-");
     file = (dir / "bench.db").string();
     TRVUtworzBaze(file, TRV_SCHEMA_DIR);
     baza.Polacz(file, 3, "admin", "", false);
@@ -400,12 +394,7 @@ struct DemoDatabase {
   std::map<int, Extended> kwoty;
 
   DemoDatabase() {
-    dir = std::filesystem::temp_directory_path() / ("trvbench-demo-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir / "config");
-    setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
-    setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    dir = FolderBiegu("trvbench-demo-");
     file = (dir / "demo.db").string();
     TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo());
     // The demo database knows the user who made it.

@@ -36,12 +36,7 @@ struct Demo {
   std::filesystem::path dir;
   std::string plik;
   Demo() {
-    dir = std::filesystem::temp_directory_path() / ("trvbench-lifk-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir / "config");
-    setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
-    setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    dir = FolderBiegu("trvbench-lifk-");
     plik = (dir / "demo.db").string();
     TRVUtworzBazeDemo(plik, TRV_SCHEMA_DIR, Dokumentow());
   }

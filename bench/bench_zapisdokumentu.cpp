@@ -35,12 +35,7 @@ struct Wzor {
   std::string plik;
 
   Wzor() {
-    dir = std::filesystem::temp_directory_path() / ("trvbench-dok-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir / "config");
-    setenv("TRV_CONFIG_HOME", (dir / "config").c_str(), 1);
-    setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    dir = FolderBiegu("trvbench-dok-");
     plik = (dir / "wzor.db").string();
     TTRVBazaDanych::UstawZalogowanego("admin");
     TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
