@@ -1003,6 +1003,12 @@ void TTRVPolaczenieSQLite::ExecuteScript(const std::string& sql) {
   if (savepoint) sqlite3_exec(db_, "RELEASE trv_exec", nullptr, nullptr, nullptr);
 }
 
+void TTRVPolaczenieSQLite::WycofajTransakcje() {
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  if (sqlite3_get_autocommit(db_)) return;
+  ExecuteNative("ROLLBACK");
+}
+
 void TTRVPolaczenieSQLite::ExecuteNative(const std::string& sql) {
   std::lock_guard<std::recursive_mutex> gate(gate_);
   char* err = nullptr;

@@ -54,7 +54,9 @@ public:
   int64_t LastInsertId() const override;
   void RozpocznijTransakcje() override { ExecuteNative("BEGIN IMMEDIATE"); }
   void ZatwierdzTransakcje() override { ExecuteNative("COMMIT"); }
-  void WycofajTransakcje() override { ExecuteNative("ROLLBACK"); }
+  // Nothing to undo when the database already ended the transaction itself
+  // (a trigger's raise(rollback), a full disk): the caller's error stays.
+  void WycofajTransakcje() override;
   const std::string& GetPlik() const { return plik_; }
 
   static constexpr std::size_t StatementCacheSize = 128;

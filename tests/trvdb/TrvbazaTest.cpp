@@ -62,6 +62,34 @@ TEST_F(Baza, AWriterInsideTheCallersTransactionNeitherCommitsNorRollsBack) {
   EXPECT_EQ(Count(), 0);
 }
 
+// A trigger's raise(rollback) ends the transaction inside the database: the
+// rollback that follows in the caller's catch has nothing left to undo and
+// must not replace the trigger's error with its own.
+TEST_F(Baza, ARollbackAfterTheDatabaseEndedTheTransactionItselfLeavesTheFirstError) {
+  baza->ExecSQLSkrypt("create trigger Blokada before insert on T when new.Nazwa = 'zly'"
+                " begin select raise(rollback, 'wiersz zablokowany'); end");
+  std::string blad;
+  try {
+    baza->StartTransakcji();
+    try {
+      baza->ExecSQL("insert into T (Nazwa) values ('dobry')");
+      baza->ExecSQL("insert into T (Nazwa) values ('zly')");
+      baza->KoniecTransakcji();
+    } catch (...) {
+      baza->WycofTransakcji();
+      throw;
+    }
+  } catch (const std::exception& e) {
+    blad = e.what();
+  }
+  EXPECT_NE(blad.find("wiersz zablokowany"), std::string::npos) << blad;
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Count(), 0);
+  // The connection is usable again.
+  Writer("potem", false);
+  EXPECT_EQ(Count(), 1);
+}
+
 TEST_F(Baza, AFailureLeavesTheDatabaseAsBeforeTheOpenersStart) {
   Writer("przed", false);
   try {
