@@ -339,10 +339,12 @@ void TFmTRVPorownanieEDI::SprawdzPozycje() {
     }
     bool aktywny = false;
     StawkaVat stawka = 0;
-    bufor->ZablokujNaTowarze(towId);
+    // An item the buffer lacks is read from the database; one it has not
+    // either cannot be pulled, as a deleted one.
+    const bool jest = bufor->ZablokujNaTowarzeZBazy(towId);
     try {
-      aktywny = bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
-      stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
+      aktywny = jest && bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
+      if (jest) stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
     } catch (...) {
       bufor->Odblokuj();
       throw;
@@ -440,7 +442,11 @@ void TFmTRVPorownanieEDI::GrLinieGetText(TMCustomGrid*, int ACol, int ARow, Ansi
     return;
   }
   TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
-  bufor->ZablokujNaTowarze(towId);
+  // SprawdzPozycje has read the linked items; one the database lacks shows nothing.
+  if (!bufor->ZablokujNaTowarze(towId)) {
+    bufor->Odblokuj();
+    return;
+  }
   try {
     if (kol == "Nazwa") {
       Txt = bufor->FieldByName("Nazwa")->GetAsString();
@@ -496,11 +502,15 @@ void TFmTRVPorownanieEDI::GrLinieGetImages(TMCustomGrid*, int ARow, int& StatPic
     StatPic = 4;
     return;
   }
-  TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
-  bufor->ZablokujNaTowarze(towId);
-  const int typ = bufor->FieldByName("TypTowaru")->GetAsInteger();
-  const bool aktywny = bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
-  bufor->Odblokuj();
+  int typ = 0;
+  bool aktywny = false;
+  {
+    TTRVBlokadaTowaru blokada(Wykazy->BuforTowarow, towId);
+    if (blokada.Jest()) {
+      typ = Wykazy->BuforTowarow->FieldByName("TypTowaru")->GetAsInteger();
+      aktywny = Wykazy->BuforTowarow->FieldByName("Aktywny")->GetAsInteger() != 0;
+    }
+  }
   StatPic = typ == 1 ? 2 : (typ == 2 || typ == 3) ? 3 : 1;
   if (!aktywny) StatMask = 0;
 }
