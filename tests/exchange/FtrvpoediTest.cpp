@@ -609,6 +609,28 @@ TEST_F(IdentyfikacjaEDI, F6AsksAboutARateNoLongerConfiguredButShiftF6DoesNot) {
   EXPECT_EQ(okno->PanUsunietych->GetCaption(), "0");
 }
 
+// A line linked to an id no goods item has (removed from the database) is
+// never chosen, and restoring skips it: F6 asks nothing, Shift+F6 restores
+// the other lines' goods and shows no error.
+TEST_F(IdentyfikacjaEDI, RestoringSkipsALinkToGoodsTheDatabaseLacks) {
+  Dodaj({{"Nazwa", "Herbata Saga"}, {"TowId", "77"}});
+  Dodaj({{"Nazwa", "Kawa Jacobs"}, {"TowId", "3"}});
+  Okno();
+  EXPECT_EQ(okno->PanUsunietych->GetCaption(), "2");
+  Wiersz(0);
+  Przycisk("Przywroc");
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_FALSE(wybrane.Contains(0));
+  script.AnswerBox(IDYES);
+  Przycisk("PrzywrocWszystkie");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(Tekst("select Aktywny from Towar where TowId = 3"), "1");
+  EXPECT_TRUE(wybrane.Contains(1));
+  EXPECT_FALSE(wybrane.Contains(0));
+  EXPECT_EQ(okno->PanUsunietych->GetCaption(), "1");
+}
+
 TEST_F(IdentyfikacjaEDI, F7CreatesOrOpensTheCardAndF8Unlinks) {
   Dodaj(Nowa("Czekolada Wedel gorzka 100 g", "5901588016450"));
   Dodaj({{"Nazwa", "Kawa Jacobs"}, {"TowId", "3"}});
