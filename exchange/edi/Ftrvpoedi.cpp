@@ -7,7 +7,6 @@
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "framework/Utrvvat.h"
-#include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -291,19 +290,6 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
     (*cache)->GetFields()->Add("Alias", mftString);
     (*cache)->Open();
   }
-
-  // Names shown on the goods lines, read once.
-  auto wczytaj = [this](const char* sql, auto&& wiersz) {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) wiersz(q.GetField(0)->GetAsInteger(), q.GetField(1));
-  };
-  wczytaj("select JMId, Nazwa from JM", [this](int id, TMField* f) { jm_[id] = f->GetAsString(); });
-  wczytaj("select AsId, Nazwa from Asort", [this](int id, TMField* f) { asortymenty_[id] = f->GetAsString(); });
-  wczytaj("select TowId, count(*) from KodDod group by TowId",
-          [this](int id, TMField* f) { kodyDodatkowe_[id] = f->GetAsInteger(); });
 }
 
 TFmTRVPorownanieEDI::~TFmTRVPorownanieEDI() { ZwolnijZakladanie(); }
@@ -451,14 +437,14 @@ void TFmTRVPorownanieEDI::GrLinieGetText(TMCustomGrid*, int ACol, int ARow, Ansi
     if (kol == "Nazwa") {
       Txt = bufor->FieldByName("Nazwa")->GetAsString();
     } else if (kol == "Kody") {
+      // The buffer's row counts the extra codes and names the unit and the
+      // assortment as they were when the item was last read.
       Txt = bufor->FieldByName("Kod")->GetAsString();
-      if (kodyDodatkowe_.count(towId)) Txt += "...";
+      if (bufor->FieldByName("IloscKodowDod")->GetAsInteger() > 0) Txt += "...";
     } else if (kol == "JM") {
-      auto it = jm_.find(bufor->FieldByName("JMId")->GetAsInteger());
-      if (it != jm_.end()) Txt = it->second;
+      Txt = bufor->FieldByName("NazwaJM")->GetAsString();
     } else if (kol == "Asortyment") {
-      auto it = asortymenty_.find(bufor->FieldByName("AsId")->GetAsInteger());
-      if (it != asortymenty_.end()) Txt = it->second;
+      Txt = bufor->FieldByName("NazwaAsortymentu")->GetAsString();
     } else if (kol == "Indeks1" || kol == "Indeks2") {
       Txt = bufor->FieldByName(kol)->GetAsString();
     } else if (kol == "Stawka") {

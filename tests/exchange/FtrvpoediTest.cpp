@@ -5,6 +5,8 @@
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
 #include "controls/Cfgparam.h"
+#include "controls/Msection.h"
+#include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
@@ -529,6 +531,34 @@ TEST_F(IdentyfikacjaEDI, F5LinksThePickedItemAndOffersANewCode) {
   EXPECT_EQ(script.modalForms.size(), 8u);
   // The pick list opens on the item picked last.
   EXPECT_EQ(okno->ListaTowarowDoWyboru->PozycjaKlucz2, 1);
+}
+
+// The goods line shows the item as the buffer holds it now: a unit, an
+// assortment and an extra code made while the window is open (on the
+// item's card, which reads the item into the buffer again when saved).
+TEST_F(IdentyfikacjaEDI, TheGoodsLineShowsWhatWasAddedWhileTheWindowIsOpen) {
+  Dodaj({{"Nazwa", "Sok Tymbark jabłko 1L"}, {"Kody", "5900001000028"}, {"TowId", "2"}});
+  Okno();
+  auto tekst = [this](const std::string& kol) {
+    for (int c = 0; c < okno->HdLinie->GetActiveSectionCount(); ++c)
+      if (okno->HdLinie->GetActiveSections(c)->GetName() == kol) {
+        okno->GrLinie->CurrentLine = 1;
+        AnsiString t;
+        okno->GrLinieGetText(okno->GrLinie, c, 0, t);
+        return std::string(t);
+      }
+    return std::string("<no column>");
+  };
+  EXPECT_EQ(tekst("JM"), "szt.");
+  EXPECT_EQ(tekst("Kody"), "5900001000028");
+  Sql("insert into JM (JMId, Nazwa, Precyzja) values (3, 'karton', 0)");
+  Sql("insert into Asort (AsId, Nazwa) values (3, 'Soki')");
+  Sql("insert into KodDod (TowId, Kod, IleWKodzie) values (2, '5900001000998', 6)");
+  Sql("update Towar set JMId = 3, AsId = 3, Zmiana = 2 where TowId = 2");
+  wykazy->BuforTowarow->WczytajTowar(2, 0);
+  EXPECT_EQ(tekst("JM"), "karton");
+  EXPECT_EQ(tekst("Asortyment"), "Soki");
+  EXPECT_EQ(tekst("Kody"), "5900001000028...");
 }
 
 TEST_F(IdentyfikacjaEDI, F5OnADeletedItemLinksButDoesNotChoose) {
