@@ -99,13 +99,11 @@ bool CzyTowarWazony(TDmTRVWDWykazy* wykazy, int towId) {
   int jmId = -1;
   TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
   if (bufor) {
-    struct Zwolnij {
-      TTRVBuforTowarow* b;
-      ~Zwolnij() { b->Odblokuj(); }
-    } zwolnij{bufor};
-    bufor->ZablokujNaTowarze(towId);
-    TMField* f = bufor->FindField("JMId");
-    jmId = f && !f->GetIsNull() ? f->GetAsInteger() : -1;
+    TTRVBlokadaTowaru blokada(bufor, towId, true);
+    if (blokada.Jest()) {
+      TMField* f = bufor->FindField("JMId");
+      jmId = f && !f->GetIsNull() ? f->GetAsInteger() : -1;
+    }
   }
   if (jmId < 0) return true;
   TVelSetOfIntegers idy;

@@ -573,6 +573,16 @@ void TFmTRVImportParagonu::Przygotuj(bool wyborDozwolony, bool kasa, int kasaId)
 
 bool TFmTRVImportParagonu::Pokaz() {
   const AnsiString klucz = "Okna\\LinieParagonu";
+  // The grid names the goods from the buffer only: the items it lacks are read now.
+  if (TTRVBuforTowarow* bufor = Dokument->Wykazy->BuforTowarow) {
+    TVelSetOfIntegers sprawdzone;
+    for (int i = 0; i < DSPozycje->GetCount(); ++i) {
+      const int towId = GetTowId(i);
+      if (towId < 0 || sprawdzone.Contains(towId)) continue;
+      sprawdzone.Add(towId);
+      TTRVBlokadaTowaru blokada(bufor, towId, true);
+    }
+  }
   WczytajUstawieniaOkna(klucz, nullptr);
   OdswiezKontrolki();
   const bool ok = ShowModal() == mrOk;

@@ -300,9 +300,9 @@ void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
     if (!towIdPole->GetIsNull()) {
       TTRVTowarEDI towar;
       TTRVBuforTowarow* bufor = Bufor();
-      bufor->ZablokujNaTowarze(towIdPole->GetAsInteger());
+      const bool jest = bufor->ZablokujNaTowarzeZBazy(towIdPole->GetAsInteger());
       try {
-        if (bufor->FieldByName("Aktywny")->GetAsInteger() != 0) {
+        if (jest && bufor->FieldByName("Aktywny")->GetAsInteger() != 0) {
           towar.TowId = bufor->FieldByName("TowId")->GetAsInteger();
           towar.Stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
         }

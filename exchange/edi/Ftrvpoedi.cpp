@@ -7,7 +7,6 @@
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "framework/Utrvvat.h"
-#include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -291,19 +290,6 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
     (*cache)->GetFields()->Add("Alias", mftString);
     (*cache)->Open();
   }
-
-  // Names shown on the goods lines, read once.
-  auto wczytaj = [this](const char* sql, auto&& wiersz) {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) wiersz(q.GetField(0)->GetAsInteger(), q.GetField(1));
-  };
-  wczytaj("select JMId, Nazwa from JM", [this](int id, TMField* f) { jm_[id] = f->GetAsString(); });
-  wczytaj("select AsId, Nazwa from Asort", [this](int id, TMField* f) { asortymenty_[id] = f->GetAsString(); });
-  wczytaj("select TowId, count(*) from KodDod group by TowId",
-          [this](int id, TMField* f) { kodyDodatkowe_[id] = f->GetAsInteger(); });
 }
 
 TFmTRVPorownanieEDI::~TFmTRVPorownanieEDI() { ZwolnijZakladanie(); }
@@ -339,10 +325,12 @@ void TFmTRVPorownanieEDI::SprawdzPozycje() {
     }
     bool aktywny = false;
     StawkaVat stawka = 0;
-    bufor->ZablokujNaTowarze(towId);
+    // An item the buffer lacks is read from the database; one it has not
+    // either cannot be pulled, as a deleted one.
+    const bool jest = bufor->ZablokujNaTowarzeZBazy(towId);
     try {
-      aktywny = bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
-      stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
+      aktywny = jest && bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
+      if (jest) stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
     } catch (...) {
       bufor->Odblokuj();
       throw;
@@ -440,19 +428,23 @@ void TFmTRVPorownanieEDI::GrLinieGetText(TMCustomGrid*, int ACol, int ARow, Ansi
     return;
   }
   TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
-  bufor->ZablokujNaTowarze(towId);
+  // SprawdzPozycje has read the linked items; one the database lacks shows nothing.
+  if (!bufor->ZablokujNaTowarze(towId)) {
+    bufor->Odblokuj();
+    return;
+  }
   try {
     if (kol == "Nazwa") {
       Txt = bufor->FieldByName("Nazwa")->GetAsString();
     } else if (kol == "Kody") {
+      // The buffer's row counts the extra codes and names the unit and the
+      // assortment as they were when the item was last read.
       Txt = bufor->FieldByName("Kod")->GetAsString();
-      if (kodyDodatkowe_.count(towId)) Txt += "...";
+      if (bufor->FieldByName("IloscKodowDod")->GetAsInteger() > 0) Txt += "...";
     } else if (kol == "JM") {
-      auto it = jm_.find(bufor->FieldByName("JMId")->GetAsInteger());
-      if (it != jm_.end()) Txt = it->second;
+      Txt = bufor->FieldByName("NazwaJM")->GetAsString();
     } else if (kol == "Asortyment") {
-      auto it = asortymenty_.find(bufor->FieldByName("AsId")->GetAsInteger());
-      if (it != asortymenty_.end()) Txt = it->second;
+      Txt = bufor->FieldByName("NazwaAsortymentu")->GetAsString();
     } else if (kol == "Indeks1" || kol == "Indeks2") {
       Txt = bufor->FieldByName(kol)->GetAsString();
     } else if (kol == "Stawka") {
@@ -496,11 +488,15 @@ void TFmTRVPorownanieEDI::GrLinieGetImages(TMCustomGrid*, int ARow, int& StatPic
     StatPic = 4;
     return;
   }
-  TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
-  bufor->ZablokujNaTowarze(towId);
-  const int typ = bufor->FieldByName("TypTowaru")->GetAsInteger();
-  const bool aktywny = bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
-  bufor->Odblokuj();
+  int typ = 0;
+  bool aktywny = false;
+  {
+    TTRVBlokadaTowaru blokada(Wykazy->BuforTowarow, towId);
+    if (blokada.Jest()) {
+      typ = Wykazy->BuforTowarow->FieldByName("TypTowaru")->GetAsInteger();
+      aktywny = Wykazy->BuforTowarow->FieldByName("Aktywny")->GetAsInteger() != 0;
+    }
+  }
   StatPic = typ == 1 ? 2 : (typ == 2 || typ == 3) ? 3 : 1;
   if (!aktywny) StatMask = 0;
 }

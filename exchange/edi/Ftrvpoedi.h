@@ -8,7 +8,6 @@
 #include "qx7tools/Velcont.h"
 
 #include <functional>
-#include <map>
 
 class TDmTRVElement;
 class TDmTRVListaKodowWazonych;
@@ -186,8 +185,6 @@ private:
   AnsiString NazwaSekcji(int kolumna) const;
   void PokazLiczniki();
   bool ZamykanieOK = false;
-  std::map<int, AnsiString> jm_, asortymenty_;
-  std::map<int, int> kodyDodatkowe_;
 };
 
 // The identification of the lines of an EDI import (settings key

@@ -19,6 +19,7 @@
 #include "goods/windows/Ftrvkodt.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txftools.h"
 #include "trvdb/Trvbaza.h"
@@ -147,12 +148,15 @@ void TFmTRVPorownanieEDI::SbPrzywrocClick(TObject*) {
   const int towId = TowarLinii(linia);
   TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
   bufor->WczytajTowar(towId, 0);
-  bool aktywny;
+  // A link to an id no goods item has: nothing to restore.
+  bool aktywny = true;
   AnsiString nazwa;
   {
     TTRVBlokadaTowaru blokada(bufor, towId);
-    aktywny = bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
-    nazwa = Trim(bufor->FieldByName("Nazwa")->GetAsString());
+    if (blokada.Jest()) {
+      aktywny = bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
+      nazwa = Trim(bufor->FieldByName("Nazwa")->GetAsString());
+    }
   }
   if (!aktywny &&
       Application->MessageBox("Czy na pewno przywrócić towar [" + IntToStr(towId) + "] '" + nazwa + "' ?",
@@ -247,19 +251,22 @@ void TFmTRVPorownanieEDI::KrokPrzywracaniaTowarow(TFmTRVProgress* okno) {
       const int linia = PowiazaneZUsunietymi.GetValues(i);
       const int towId = TowarLinii(linia);
       if (towId >= 0) {
-        bool aktywny;
+        // Only an item the database holds as deleted is restored.
+        bool usuniety;
         {
-          TTRVBlokadaTowaru blokada(bufor, towId);
-          aktywny = bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
+          TTRVBlokadaTowaru blokada(bufor, towId, true);
+          usuniety = blokada.Jest() && bufor->FieldByName("Aktywny")->GetAsInteger() == 0;
         }
-        if (!aktywny) PrzywrocTowar(Wykazy, towId);
+        if (usuniety) PrzywrocTowar(Wykazy, towId);
       }
       Wybrane->Add(linia);
     }
   } catch (...) {
-    odczyt();
-    Wykazy->OdswiezBuforTowarow(false);
-    throw;
+    // A failing read of the changes is added to the first error.
+    CleanUpAndRethrow([&] {
+      odczyt();
+      Wykazy->OdswiezBuforTowarow(false);
+    });
   }
   odczyt();
   Wykazy->OdswiezBuforTowarow(false);

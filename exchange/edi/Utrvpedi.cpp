@@ -56,8 +56,9 @@ struct DaneTowaru {
 DaneTowaru CzytajTowar(TDmTRVEDI* edi, int towId) {
   DaneTowaru d;
   TTRVBuforTowarow* bufor = edi->Wykazy->BuforTowarow;
+  const bool jest = bufor->ZablokujNaTowarzeZBazy(towId);
   try {
-    if (bufor->ZablokujNaTowarze(towId)) {
+    if (jest) {
       d.WBuforze = true;
       d.Nazwa = bufor->FieldByName("Nazwa")->GetAsString();
       d.Kod = Trim(bufor->FieldByName("Kod")->GetAsString());

@@ -197,6 +197,20 @@ bool TTRVBuforTowarow::ZablokujNaTowarze(int towId) {
   return false;
 }
 
+bool TTRVBuforTowarow::ZablokujNaTowarzeZBazy(int towId) {
+  if (ZablokujNaTowarze(towId)) return true;
+  try {
+    WczytajTowar(towId, 0);
+  } catch (...) {
+    Odblokuj();
+    throw;
+  }
+  int rekord;
+  if (!indeks_.Znajdz(towId, rekord)) return false;
+  dane_.SetPosition(rekord);
+  return true;
+}
+
 void TTRVBuforTowarow::Odblokuj() {
   if (wlasciciel_ != std::this_thread::get_id() || glebokosc_ <= 0) return;
   if (--glebokosc_ == 0) wlasciciel_ = std::thread::id();

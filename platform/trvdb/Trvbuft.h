@@ -118,6 +118,10 @@ public:
   // item; false when the buffer holds no such item (every field reads NULL).
   // Every call, also a false one, is paired with Odblokuj.
   bool ZablokujNaTowarze(int towId);
+  // As ZablokujNaTowarze, but an item the buffer lacks is read from the
+  // database first; false when the database has none either. Paired with
+  // Odblokuj like it; when the read raises, no lock is left held.
+  bool ZablokujNaTowarzeZBazy(int towId);
   // Releases one lock of this thread; nothing when it holds none.
   void Odblokuj();
 
@@ -192,7 +196,9 @@ private:
 // The buffer's lock of one goods item for a scope, released also when a read raises.
 class TTRVBlokadaTowaru {
 public:
-  TTRVBlokadaTowaru(TTRVBuforTowarow* bufor, int towId) : bufor_(bufor), jest_(bufor->ZablokujNaTowarze(towId)) {}
+  // zBazy: an item the buffer lacks is read from the database first.
+  TTRVBlokadaTowaru(TTRVBuforTowarow* bufor, int towId, bool zBazy = false)
+      : bufor_(bufor), jest_(zBazy ? bufor->ZablokujNaTowarzeZBazy(towId) : bufor->ZablokujNaTowarze(towId)) {}
   ~TTRVBlokadaTowaru() { bufor_->Odblokuj(); }
   TTRVBlokadaTowaru(const TTRVBlokadaTowaru&) = delete;
   TTRVBlokadaTowaru& operator=(const TTRVBlokadaTowaru&) = delete;

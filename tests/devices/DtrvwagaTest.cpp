@@ -223,16 +223,18 @@ TEST_F(Waga, WeighedGoodsByTheirUnit) {
   TTRVBuforTowarow bufor(nullptr, baza.get());
   bufor.WczytajZmiany(nullptr, nullptr);
   wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), &bufor);
+  // Written after the buffer was read.
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, JMId) values (6, 'Woda Cisowianka', '5901', 5)");
   const struct {
     const char* jednostki;
-    bool wyniki[5];  // goods 1..4 and a goods id the buffer lacks
-  } przypadki[] = {{"", {true, true, true, true, true}},
-                   {"3;7", {true, true, false, true, true}},
-                   {" 5 ", {false, false, true, true, true}},
-                   {"x;y", {true, true, true, true, true}}};
+    bool wyniki[6];  // goods 1..4, an id no goods item has, and the item the buffer lacks
+  } przypadki[] = {{"", {true, true, true, true, true, true}},
+                   {"3;7", {true, true, false, true, true, false}},
+                   {" 5 ", {false, false, true, true, true, true}},
+                   {"x;y", {true, true, true, true, true, true}}};
   for (const auto& p : przypadki) {
     wykazy->GetParam(33, true)->SetValue(p.jednostki);
-    for (int t = 1; t <= 5; ++t) EXPECT_EQ(CzyTowarWazony(wykazy.get(), t), p.wyniki[t - 1]) << p.jednostki << " " << t;
+    for (int t = 1; t <= 6; ++t) EXPECT_EQ(CzyTowarWazony(wykazy.get(), t), p.wyniki[t - 1]) << p.jednostki << " " << t;
   }
   wykazy.reset();
 }

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace trvtest;
 
@@ -482,6 +483,27 @@ TEST_F(ImportParagonu, AGoodsItemThatCannotBeLoadedWritesNothing) {
   EXPECT_GT(tekst.size(), poczatek.size() + std::string("\r\nNa dokument nie wciągnięto żadnej pozycji.").size());
   EXPECT_EQ(Linie(), "");
   EXPECT_EQ(d->GetTekst(29), "");
+}
+
+// A goods item written after the buffer was read is named from the database.
+TEST_F(OknoImportuParagonu, AnItemTheBufferLacksIsNamedFromTheDatabase) {
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Skrot, TypTowaru, Stawka, CenaDet, Aktywny) values "
+                "(6, 'Jogurt naturalny 400 g', 'JOGURT NAT', 0, 500, 3.29, 1)");
+  Kasa(1, "T:000000124", {{6, 0, 1, 3.29}, {1, 0, 1, 6.49}});
+  std::vector<std::string> nazwy;
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
+    ASSERT_NE(o, nullptr);
+    Application->ProcessMessages();
+    for (int w : {0, 1}) {
+      AnsiString n;
+      o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
+      nazwy.push_back(n);
+    }
+    o->SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
+  EXPECT_EQ(nazwy, (std::vector<std::string>{"JOGURT NAT", "CHLEB ZYT"}));
 }
 
 TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialChoice) {

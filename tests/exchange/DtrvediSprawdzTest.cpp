@@ -258,6 +258,29 @@ TEST_F(ImportEDI, ThePullTakesTwentyLinesATick) {
   }
 }
 
+// A goods item the buffer never read (a replica's, with an older change time)
+// is read from the database: its line is pulled with the item's rate.
+TEST_F(ImportEDI, ThePullReadsAnItemTheBufferLacksFromTheDatabase) {
+  Towar(1, "Woda mineralna Żywiec 1,5 l", "5900001000011", 2300);
+  wykazy->OdswiezBuforTowarow(false);
+  Sql("insert into Towar (TowId, Nazwa, Kod, Stawka, Aktywny, TypTowaru, JMId, AsId, Zmiana) values "
+      "(4, 'Herbata Lipton Yellow 100 g', '5900001000042', 800, 1, 0, 1, 1, 0.5)");
+  wykazy->OdswiezBuforTowarow(false);
+  Dodaj(linie, {{"TowId", "1"}, {"Ilosc", "1"}, {"Cena", "1.5"}});
+  Dodaj(linie, {{"TowId", "4"}, {"Ilosc", "2"}, {"Cena", "7.2"}});
+  imp->Wybrane.Add(0);
+  imp->Wybrane.Add(1);
+  std::vector<std::pair<int, int>> wciagniete;
+  imp->OnLiniaEDI = [&](TTRVImportLiniiEDI*, TTRVTowarEDI* t, TTRVPozycjaEDI*) {
+    wciagniete.emplace_back(t->TowId, t->Stawka);
+  };
+  bool koniec = false;
+  imp->ImportujLinieEDI(nullptr, koniec);
+  EXPECT_TRUE(koniec);
+  EXPECT_EQ(wciagniete, (std::vector<std::pair<int, int>>{{1, 2300}, {4, 800}}));
+  EXPECT_EQ(imp->WciagnietoLinii, 2);
+}
+
 TEST_F(ImportEDI, TheSameFileAgainAndAForeignTypeAsk) {
   TrzyLinie();
   Towar(3, "Chipsy Lays paprykowe 150 g", "5907777000015", 800);
@@ -551,6 +574,33 @@ TEST_F(OknoEDI, TheGridShowsStatesPricesAndChoices) {
   EXPECT_FALSE(wybrane.Contains(1));
   EXPECT_FALSE(wybrane.Contains(3));
   EXPECT_EQ(okno->PanWybranych->GetCaption(), "1");
+}
+
+// A goods item the buffer never read (a replica's, with an older change time)
+// is read from the database: the line is linked to an active item, chosen
+// and shows the item. A link to an item the database lacks is not chosen
+// and shows no empty row's values.
+TEST_F(OknoEDI, AnItemTheBufferLacksIsReadFromTheDatabase) {
+  Towar(1, "Woda mineralna Żywiec 1,5 l", "5900001000011", 2300);
+  wykazy->OdswiezBuforTowarow(false);
+  Sql("insert into Towar (TowId, Nazwa, Kod, Stawka, Aktywny, TypTowaru, JMId, AsId, Zmiana) values "
+      "(4, 'Herbata Lipton Yellow 100 g', '5900001000042', 2300, 1, 0, 1, 1, 0.5)");
+  Dodaj(linie, {{"Nazwa", "Herbata Lipton"}, {"Kody", "5900001000042"}, {"Stawka", "2300"}, {"TowId", "4"}});
+  Dodaj(linie, {{"Nazwa", "Herbata Saga"}, {"Kody", "5900001000059"}, {"Stawka", "2300"}, {"TowId", "77"}});
+  auto okno = Okno();
+  EXPECT_EQ(okno->PanUsunietych->GetCaption(), "1");
+  EXPECT_EQ(okno->PanInnychStawek->GetCaption(), "0");
+  EXPECT_EQ(okno->PanWybranych->GetCaption(), "1");
+  EXPECT_TRUE(wybrane.Contains(0));
+  EXPECT_EQ(Tekst(okno.get(), "Nazwa", 0, 1), "Herbata Lipton Yellow 100 g");
+  EXPECT_EQ(Tekst(okno.get(), "Stawka", 0, 1), StawkaVatNaTekst(2300, true));
+  int sp = -1, sm = -1, p = -1, m = -1;
+  okno->GrLinieGetImages(okno->GrLinie, 0, sp, sm, p, m, false);
+  EXPECT_EQ(sp, 1);
+  EXPECT_EQ(sm, -1);
+  for (const char* kol : {"Nazwa", "Kody", "Stawka"}) EXPECT_EQ(Tekst(okno.get(), kol, 1, 1), "") << kol;
+  okno->GrLinieGetImages(okno->GrLinie, 1, sp, sm, p, m, false);
+  EXPECT_EQ(sm, 0);
 }
 
 TEST_F(OknoEDI, PurchasePricesShowWithRight13) {

@@ -5,6 +5,8 @@
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
 #include "controls/Cfgparam.h"
+#include "controls/Msection.h"
+#include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
@@ -531,6 +533,34 @@ TEST_F(IdentyfikacjaEDI, F5LinksThePickedItemAndOffersANewCode) {
   EXPECT_EQ(okno->ListaTowarowDoWyboru->PozycjaKlucz2, 1);
 }
 
+// The goods line shows the item as the buffer holds it now: a unit, an
+// assortment and an extra code made while the window is open (on the
+// item's card, which reads the item into the buffer again when saved).
+TEST_F(IdentyfikacjaEDI, TheGoodsLineShowsWhatWasAddedWhileTheWindowIsOpen) {
+  Dodaj({{"Nazwa", "Sok Tymbark jabłko 1L"}, {"Kody", "5900001000028"}, {"TowId", "2"}});
+  Okno();
+  auto tekst = [this](const std::string& kol) {
+    for (int c = 0; c < okno->HdLinie->GetActiveSectionCount(); ++c)
+      if (okno->HdLinie->GetActiveSections(c)->GetName() == kol) {
+        okno->GrLinie->CurrentLine = 1;
+        AnsiString t;
+        okno->GrLinieGetText(okno->GrLinie, c, 0, t);
+        return std::string(t);
+      }
+    return std::string("<no column>");
+  };
+  EXPECT_EQ(tekst("JM"), "szt.");
+  EXPECT_EQ(tekst("Kody"), "5900001000028");
+  Sql("insert into JM (JMId, Nazwa, Precyzja) values (3, 'karton', 0)");
+  Sql("insert into Asort (AsId, Nazwa) values (3, 'Soki')");
+  Sql("insert into KodDod (TowId, Kod, IleWKodzie) values (2, '5900001000998', 6)");
+  Sql("update Towar set JMId = 3, AsId = 3, Zmiana = 2 where TowId = 2");
+  wykazy->BuforTowarow->WczytajTowar(2, 0);
+  EXPECT_EQ(tekst("JM"), "karton");
+  EXPECT_EQ(tekst("Asortyment"), "Soki");
+  EXPECT_EQ(tekst("Kody"), "5900001000028...");
+}
+
 TEST_F(IdentyfikacjaEDI, F5OnADeletedItemLinksButDoesNotChoose) {
   Prawa({12});
   Dodaj({{"Nazwa", "Kawa Jacobs 250 g"}, {"Kody", "5900001000035"}});
@@ -607,6 +637,28 @@ TEST_F(IdentyfikacjaEDI, F6AsksAboutARateNoLongerConfiguredButShiftF6DoesNot) {
   EXPECT_TRUE(wybrane.Contains(0));
   EXPECT_TRUE(wybrane.Contains(1));
   EXPECT_EQ(okno->PanUsunietych->GetCaption(), "0");
+}
+
+// A line linked to an id no goods item has (removed from the database) is
+// never chosen, and restoring skips it: F6 asks nothing, Shift+F6 restores
+// the other lines' goods and shows no error.
+TEST_F(IdentyfikacjaEDI, RestoringSkipsALinkToGoodsTheDatabaseLacks) {
+  Dodaj({{"Nazwa", "Herbata Saga"}, {"TowId", "77"}});
+  Dodaj({{"Nazwa", "Kawa Jacobs"}, {"TowId", "3"}});
+  Okno();
+  EXPECT_EQ(okno->PanUsunietych->GetCaption(), "2");
+  Wiersz(0);
+  Przycisk("Przywroc");
+  EXPECT_TRUE(script.boxes.empty());
+  EXPECT_FALSE(wybrane.Contains(0));
+  script.AnswerBox(IDYES);
+  Przycisk("PrzywrocWszystkie");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(Tekst("select Aktywny from Towar where TowId = 3"), "1");
+  EXPECT_TRUE(wybrane.Contains(1));
+  EXPECT_FALSE(wybrane.Contains(0));
+  EXPECT_EQ(okno->PanUsunietych->GetCaption(), "1");
 }
 
 TEST_F(IdentyfikacjaEDI, F7CreatesOrOpensTheCardAndF8Unlinks) {

@@ -149,6 +149,16 @@ TEST_F(PlikEDI, GoodsWithoutCodesHasNoCodeField) {
   EXPECT_NE(tekst.find("Linia:Nazwa{Bez kodu}Vat{8}Jm{}"), std::string::npos) << tekst;
 }
 
+// A goods item the buffer never read (a replica's, with an older change time)
+// is written with its own name, code and rate, read from the database.
+TEST_F(PlikEDI, AnItemTheBufferLacksIsReadFromTheDatabase) {
+  Sql("insert into Towar (TowId, Nazwa, Kod, Stawka, JMId, Zmiana) values (5, 'Herbata Lipton', '5900042', 800, 2, 0.5)");
+  wykazy->OdswiezBuforTowarow(false);
+  auto sp = Wpis(0, {{5, {5}}});
+  const std::string tekst = Zapisz(nullptr, sp.get(), {5});
+  EXPECT_NE(tekst.find("Linia:Nazwa{Herbata Lipton}Kod{5900042}Vat{8}Jm{szt.}"), std::string::npos) << tekst;
+}
+
 // A control character inside a text never breaks a record or starts a line
 // of its own: each becomes a blank.
 TEST_F(PlikEDI, ControlCharactersInTextsBecomeBlanks) {

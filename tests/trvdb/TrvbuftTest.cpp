@@ -205,4 +205,25 @@ TEST_F(BuforTowarow, OneItemIsReadAgainUnlessItsChangeTimeIsAlreadyHeld) {
   EXPECT_EQ(bufor->GetIloscTowarow(), 2);
 }
 
+TEST_F(BuforTowarow, TheLockFromTheDatabaseReadsAnItemTheBufferLacks) {
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Zmiana) values (1, 'Kawa Jacobs', 45000.5)");
+  bufor->WczytajZmiany(nullptr, nullptr);
+  // Written with an older change time (a replica), so no later read of changes takes it.
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Stawka, Zmiana) values (2, 'Herbata Lipton', 2300, 45000.1)");
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(2), "<null>");
+  ASSERT_TRUE(bufor->ZablokujNaTowarzeZBazy(2));
+  EXPECT_EQ(bufor->FieldByName("Nazwa")->GetAsString(), "Herbata Lipton");
+  EXPECT_EQ(bufor->FieldByName("Stawka")->GetAsInteger(), 2300);
+  bufor->Odblokuj();
+  EXPECT_TRUE(bufor->ZablokujNaTowarzeZBazy(1));
+  EXPECT_EQ(bufor->FieldByName("Nazwa")->GetAsString(), "Kawa Jacobs");
+  bufor->Odblokuj();
+  // Neither the buffer nor the database: the empty row.
+  EXPECT_FALSE(bufor->ZablokujNaTowarzeZBazy(9));
+  EXPECT_TRUE(bufor->FieldByName("TowId")->GetIsNull());
+  bufor->Odblokuj();
+  EXPECT_EQ(bufor->GetIloscTowarow(), 2);
+}
+
 }  // namespace
