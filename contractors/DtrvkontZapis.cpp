@@ -71,10 +71,13 @@ int ZnajdzKarteKlienta(TDmTRVWDWykazy* wykazy, const AnsiString& kod, AnsiString
   aktywny = kartaAktywna = true;
   termin = 0;
   poziomRabatu = 0;
+  // Blanks and zeros alone are no card: the contractors without one hold no such code.
+  const AnsiString karta = NormalizujKodKarty(kod);
+  if (karta.empty()) return wynik;
   AnsiString sql = "select KontrId, Nazwa, Aktywny, KartaAktywna, TermWaznKarty, PoziomRabatu, NrAnalityki\r\n"
                    "from Kontrahent\r\n"
                    "where KodKarty = " +
-                   TxTools::ToDBField(NormalizujKodKarty(kod), -1) + CRLF;
+                   TxTools::ToDBField(karta, -1) + CRLF;
   if (pomijanyKontrId >= 0) sql += "and   Kontrid <> " + IntToStr(pomijanyKontrId) + CRLF;
   if (tylkoAktywni) sql += "and   Aktywny <> 0\r\n";
   sql += "order by Aktywny, KontrId";
