@@ -123,13 +123,8 @@ int TDmTRVElement::Zapisz() {
     id = GetId();
     Popraw(id);
   }
-  const bool wlasna = transakcja.GetOtwierajacy();
   transakcja.Zatwierdz();
   if (CzyNowy()) Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
-  // Committed: the saved values count as loaded, so a second save without
-  // reloading repeats no change log or history. Under a caller's transaction
-  // they stay as loaded, since the caller may still roll back.
-  if (wlasna) Query->CommitUpdates();
   return id;
 }
 
