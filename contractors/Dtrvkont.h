@@ -491,8 +491,19 @@ public:
   void QNIPyCompareCurrentValue(TMCustomDataSet* Sender, unsigned char& wynik);
   // Another active contractor with the same card code.
   bool CzyPowtorzonyKodKarty(int& kontrId, AnsiString& nazwa);
+  // The columns the change log and the card history of a save compare with:
+  // as loaded (StanWczytany), or as the stored row holds them.
+  struct TStanKontrahenta {
+    bool producentNull = true, dostawcaNull = true, odbiorcaNull = true, sklepIdNull = true;
+    int producent = 0, dostawca = 0, odbiorca = 0, sklepId = 0, nrSklepu = 0, kartaAktywna = 0, aktywny = 0;
+    AnsiString nrSeryjny, kodKarty, nazwa, nip;
+    TDateTime termWaznKarty = 0;
+  };
+  TStanKontrahenta StanWczytany();
   // The kinds, the shop or the card changed since the load.
   bool CzyIstotnaZmiana();
+  // The same against another state (the stored row, for a save).
+  bool CzyIstotnaZmianaOd(const TStanKontrahenta& stan);
   // "P", "D", "O", "S(nr/serial)", "K('code'A|N yyyymmdd)".
   AnsiString GetOpisRodzaju();
   // The shop's role in memory differs from the stored one.
@@ -536,6 +547,8 @@ private:
   void SprawdzPrzedZapisem(int pomijanySklepId);
   AnsiString WartosciKolumn(const char* separator);
   void ZapiszOpisyIOsoby(int id);
+  // The columns of TStanKontrahenta as the stored row holds them.
+  TStanKontrahenta StanZapisany(int id);
   void ZwolnijRabaty();
   TMField* Pole(const char* nazwa, TMFieldType typ);
   AnsiString Tekst(TMField* pole);

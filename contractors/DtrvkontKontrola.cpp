@@ -9,6 +9,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <cmath>
+#include <utility>
 #include <functional>
 
 namespace {
@@ -146,21 +147,48 @@ bool TDmTRVKontrahent::CzyPowtorzonyKodKarty(int& kontrId, AnsiString& nazwa) {
   return kontrId >= 0;
 }
 
-bool TDmTRVKontrahent::CzyIstotnaZmiana() {
-  for (TMField* pole : {FProducent, FDostawca, FOdbiorca, FSklepId}) {
-    if (pole->GetIsNull() != pole->GetWasNull()) return true;
-    if (pole->GetAsInteger() != pole->GetPreviousInteger()) return true;
+TDmTRVKontrahent::TStanKontrahenta TDmTRVKontrahent::StanWczytany() {
+  TStanKontrahenta s;
+  s.producentNull = FProducent->GetWasNull();
+  s.dostawcaNull = FDostawca->GetWasNull();
+  s.odbiorcaNull = FOdbiorca->GetWasNull();
+  s.sklepIdNull = FSklepId->GetWasNull();
+  s.producent = FProducent->GetPreviousInteger();
+  s.dostawca = FDostawca->GetPreviousInteger();
+  s.odbiorca = FOdbiorca->GetPreviousInteger();
+  s.sklepId = FSklepId->GetPreviousInteger();
+  s.nrSklepu = FNrSklepu->GetPreviousInteger();
+  s.nrSeryjny = FNrSeryjny->GetPreviousString();
+  s.kodKarty = FKodKarty->GetPreviousString();
+  s.kartaAktywna = FKartaAktywna->GetPreviousInteger();
+  s.termWaznKarty = FTermWaznKarty->GetPreviousDateTime();
+  s.aktywny = FAktywny->GetPreviousInteger();
+  s.nazwa = FNazwa->GetPreviousString();
+  s.nip = FNIP->GetPreviousString();
+  return s;
+}
+
+bool TDmTRVKontrahent::CzyIstotnaZmiana() { return CzyIstotnaZmianaOd(StanWczytany()); }
+
+bool TDmTRVKontrahent::CzyIstotnaZmianaOd(const TStanKontrahenta& stan) {
+  const std::pair<TMField*, std::pair<bool, int>> pola[] = {{FProducent, {stan.producentNull, stan.producent}},
+                                                          {FDostawca, {stan.dostawcaNull, stan.dostawca}},
+                                                          {FOdbiorca, {stan.odbiorcaNull, stan.odbiorca}},
+                                                          {FSklepId, {stan.sklepIdNull, stan.sklepId}}};
+  for (const auto& [pole, poprzednia] : pola) {
+    if (pole->GetIsNull() != poprzednia.first) return true;
+    if (pole->GetAsInteger() != poprzednia.second) return true;
   }
   if (CzySklep()) {
-    if (FNrSklepu->GetAsInteger() != FNrSklepu->GetPreviousInteger()) return true;
-    if (Trim(FNrSeryjny->GetAsString()) != Trim(FNrSeryjny->GetPreviousString())) return true;
+    if (FNrSklepu->GetAsInteger() != stan.nrSklepu) return true;
+    if (Trim(FNrSeryjny->GetAsString()) != Trim(stan.nrSeryjny)) return true;
   }
   const AnsiString kod = Trim(FKodKarty->GetAsString());
-  if (kod != Trim(FKodKarty->GetPreviousString())) return true;
+  if (kod != Trim(stan.kodKarty)) return true;
   if (kod.empty()) return false;
-  if (FKartaAktywna->GetAsInteger() != FKartaAktywna->GetPreviousInteger()) return true;
+  if (FKartaAktywna->GetAsInteger() != stan.kartaAktywna) return true;
   return std::trunc(static_cast<double>(FTermWaznKarty->GetAsDateTime())) !=
-         std::trunc(static_cast<double>(FTermWaznKarty->GetPreviousDateTime()));
+         std::trunc(static_cast<double>(stan.termWaznKarty));
 }
 
 AnsiString TDmTRVKontrahent::GetOpisRodzaju() {

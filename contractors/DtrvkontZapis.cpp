@@ -71,10 +71,13 @@ int ZnajdzKarteKlienta(TDmTRVWDWykazy* wykazy, const AnsiString& kod, AnsiString
   aktywny = kartaAktywna = true;
   termin = 0;
   poziomRabatu = 0;
+  // Blanks and zeros alone are no card: the contractors without one hold no such code.
+  const AnsiString karta = NormalizujKodKarty(kod);
+  if (karta.empty()) return wynik;
   AnsiString sql = "select KontrId, Nazwa, Aktywny, KartaAktywna, TermWaznKarty, PoziomRabatu, NrAnalityki\r\n"
                    "from Kontrahent\r\n"
                    "where KodKarty = " +
-                   TxTools::ToDBField(NormalizujKodKarty(kod), -1) + CRLF;
+                   TxTools::ToDBField(karta, -1) + CRLF;
   if (pomijanyKontrId >= 0) sql += "and   Kontrid <> " + IntToStr(pomijanyKontrId) + CRLF;
   if (tylkoAktywni) sql += "and   Aktywny <> 0\r\n";
   sql += "order by Aktywny, KontrId";
@@ -437,6 +440,39 @@ int TDmTRVKontrahent::Dodaj() {
   return id;
 }
 
+TDmTRVKontrahent::TStanKontrahenta TDmTRVKontrahent::StanZapisany(int id) {
+  TKMQuery q;
+  Wykazy->Baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->SetText(
+      "select K.Producent, K.Dostawca, K.Odbiorca, K.Aktywny, K.Nazwa, K.NIP, K.KodKarty, K.KartaAktywna,\r\n"
+      " K.TermWaznKarty, S.SklepId, S.NrSklepu, S.NrSeryjny\r\n"
+      "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"
+      "where K.KontrId = " + IntToStr(id));
+  q.Open();
+  // A row gone meanwhile: the values as loaded.
+  if (q.GetEof()) return StanWczytany();
+  TStanKontrahenta s;
+  auto liczba = [&q](const char* nazwa, bool& pusta, int& wartosc) {
+    TMField* f = q.FieldByName(nazwa);
+    pusta = f->GetIsNull();
+    wartosc = f->GetAsInteger();
+  };
+  liczba("Producent", s.producentNull, s.producent);
+  liczba("Dostawca", s.dostawcaNull, s.dostawca);
+  liczba("Odbiorca", s.odbiorcaNull, s.odbiorca);
+  liczba("SklepId", s.sklepIdNull, s.sklepId);
+  s.nrSklepu = q.FieldByName("NrSklepu")->GetAsInteger();
+  s.nrSeryjny = q.FieldByName("NrSeryjny")->GetAsString();
+  s.kodKarty = q.FieldByName("KodKarty")->GetAsString();
+  s.kartaAktywna = q.FieldByName("KartaAktywna")->GetAsInteger();
+  s.termWaznKarty = q.FieldByName("TermWaznKarty")->GetAsDateTime();
+  s.aktywny = q.FieldByName("Aktywny")->GetAsInteger();
+  s.nazwa = q.FieldByName("Nazwa")->GetAsString();
+  s.nip = q.FieldByName("NIP")->GetAsString();
+  return s;
+}
+
 void TDmTRVKontrahent::Popraw(int id) {
   SprawdzPrzedZapisem(id);
   TTRVBazaDanych* baza = Wykazy->Baza;
@@ -456,16 +492,22 @@ void TDmTRVKontrahent::Popraw(int id) {
       if (artCnt != artCntZapisany) FRezerwa2->SetAsString(FormatujRezerwa2(blokada, artCntZapisany));
     }
   }
-  const bool zmienionePunkty = CzyZmienionoPunktyPocz();
-  if (!zmienionePunkty) SetPunktyPocz(OdczytajPunktyPocz(Wykazy, id));
+  // The change log and the card history compare with the row as stored
+  // before this update: a second save without reloading repeats nothing the
+  // first wrote, and a save rolled back leaves nothing for a retry to miss.
+  const TStanKontrahenta zapisany = StanZapisany(id);
+  const Extended punktyZapisane = OdczytajPunktyPocz(Wykazy, id);
+  const bool zmienionePunkty =
+      CzyZmienionoPunktyPocz() && TxfTools::Round(GetPunktyPocz() - punktyZapisane, 4) != 0;
+  if (!zmienionePunkty) SetPunktyPocz(punktyZapisane);
 
   baza->ExecSQL("update Kontrahent\r\nset AkwId = " + WartosciKolumn(",\r\n    ") +
                 ",\r\n    Zmiana = getdate()\r\nwhere KontrId = " + kontr);
 
   if (HistoriaKarty()) {
-    HistoriaKarty()(Wykazy, id, FKodKarty->GetPreviousString(), baza->PobierzCzasSerwera(),
-                    FKartaAktywna->GetPreviousInteger() != 0, FTermWaznKarty->GetPreviousDateTime(),
-                    FKodKarty->GetAsString(), FKartaAktywna->GetAsInteger() != 0, FTermWaznKarty->GetAsDateTime());
+    HistoriaKarty()(Wykazy, id, zapisany.kodKarty, baza->PobierzCzasSerwera(), zapisany.kartaAktywna != 0,
+                    zapisany.termWaznKarty, FKodKarty->GetAsString(), FKartaAktywna->GetAsInteger() != 0,
+                    FTermWaznKarty->GetAsDateTime());
   }
 
   if (QOpisy->GetActive())
@@ -512,10 +554,10 @@ void TDmTRVKontrahent::Popraw(int id) {
 
   Zmiana(Wykazy, 304, "", id);
   const bool aktywny = FAktywny->GetAsInteger() != 0;
-  if (aktywny != (FAktywny->GetPreviousInteger() != 0)) Zmiana(Wykazy, aktywny ? 303 : 302, "", id);
-  if (CzyIstotnaZmiana()) Zmiana(Wykazy, 305, GetOpisRodzaju(), id);
-  if (Trim(FNazwa->GetAsString()) != Trim(FNazwa->GetPreviousString())) Zmiana(Wykazy, 306, "", id);
-  const AnsiString nip = Trim(FNIP->GetAsString()), staryNip = Trim(FNIP->GetPreviousString());
+  if (aktywny != (zapisany.aktywny != 0)) Zmiana(Wykazy, aktywny ? 303 : 302, "", id);
+  if (CzyIstotnaZmianaOd(zapisany)) Zmiana(Wykazy, 305, GetOpisRodzaju(), id);
+  if (Trim(FNazwa->GetAsString()) != Trim(zapisany.nazwa)) Zmiana(Wykazy, 306, "", id);
+  const AnsiString nip = Trim(FNIP->GetAsString()), staryNip = Trim(zapisany.nip);
   if (nip != staryNip) Zmiana(Wykazy, 307, "z '" + staryNip + "' na '" + nip + "'", id);
   if (zmienionePunkty) Zmiana(Wykazy, 308, Punkty(GetPunktyPocz()), id);
 }

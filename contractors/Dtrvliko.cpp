@@ -4,6 +4,7 @@
 #include "contractors/Dtrvkont.h"
 #include "contractors/Ftrvwyko.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -42,8 +43,10 @@ void ZmienAktywnosc(TTRVBazaDanych* baza, int kontrId, bool aktywny) {
                   ", Zmiana = getdate() where KontrId = " + std::to_string(kontrId));
     baza->RejestrujZmiane(aktywny ? 303 : 302, "", 4, kontrId, -1, "");
   } catch (...) {
-    if (wlasna) baza->WycofTransakcji();
-    throw;
+    // A failing rollback is added to the error, not put in its place.
+    CleanUpAndRethrow([&] {
+      if (wlasna) baza->WycofTransakcji();
+    });
   }
   if (wlasna) baza->KoniecTransakcji();
 }

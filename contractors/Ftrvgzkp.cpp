@@ -7,6 +7,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
@@ -193,8 +194,10 @@ void ZmienWartoscParametruGrupowo(TFmTRVGrupowaZmianaKthPar* dialog, TFmTRVProgr
     }
     baza->KoniecTransakcji();
   } catch (...) {
-    if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
-    throw;
+    // A failing rollback is added to the error, not put in its place.
+    CleanUpAndRethrow([baza] {
+      if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+    });
   }
 }
 

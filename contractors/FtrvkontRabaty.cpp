@@ -711,12 +711,17 @@ void TFmTRVFormularzKontrahenta::DodajTowaryDoCennika() {
     if (pierwszy < 0) pierwszy = towId;
     if (rodzaj >= 1 && rodzaj <= 4) {
       Extended cena = 0;
-      Zawsze(
-          [&] {
-            bufor->ZablokujNaTowarze(towId);
-            cena = CenaZPola(bufor->FieldByName(kPolaCen[rodzaj]));
-          },
-          [&] { bufor->Odblokuj(); });
+      auto czytaj = [&] {
+        TTRVBlokadaTowaru blokada(bufor, towId);
+        if (blokada.Jest()) cena = CenaZPola(bufor->FieldByName(kPolaCen[rodzaj]));
+        return blokada.Jest();
+      };
+      // Goods the buffer does not hold are read into it from the database;
+      // goods no longer stored get no price.
+      if (!czytaj()) {
+        bufor->WczytajTowar(towId, 0);
+        if (!czytaj()) continue;
+      }
       r->UstawStalaCene(towId, cena);
     } else if (rodzaj == 5) {
       r->UstawRabat(towId, wartosc);

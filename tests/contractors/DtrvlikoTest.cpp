@@ -236,6 +236,23 @@ TEST_F(ListaKontrahentow, DeactivationFailureLeavesTheCallersTransactionOpen) {
   EXPECT_EQ(Liczba("select count(*) from RejestrZmian"), 0);
 }
 
+// The database ends the transaction itself, so the rollback after the error
+// fails too: the person sees the first error.
+TEST_F(ListaKontrahentow, ADeactivationWhoseRollbackFailsShowsItsOwnError) {
+  baza->ExecSQLSkrypt(
+      "create trigger NieRuszaj before update on Kontrahent when new.KontrId = 6 "
+      "begin select raise(rollback, 'zablokowany'); end");
+  try {
+    DezaktywujKontrahenta(baza.get(), 6);
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("zablokowany"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 6"), 1);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Id = 6"), 0);
+}
+
 TEST_F(ListaKontrahentow, PickOneOrAllAnswersAllFromTheListWindow) {
   lista->UstawRodzaj(1);
   std::unique_ptr<TFmTRVWykazElementow> okno(lista->UtworzWykaz(2));

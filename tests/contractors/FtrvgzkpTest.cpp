@@ -162,6 +162,25 @@ TEST_F(GrupowaZmianaKthPar, AFailingSaveRollsBackOnlyItsBatch) {
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
+// The database ends the transaction itself at the eighth shop, so the
+// rollback after it fails too: the error shown is the shop's own.
+TEST_F(GrupowaZmianaKthPar, ASaveWhoseRollbackFailsShowsItsOwnError) {
+  static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())
+      ->ExecuteNative("create trigger NieSklep108 before update on Kontrahent when new.KontrId = 108 "
+                      "begin select raise(rollback, 'sklep zablokowany'); end;");
+  TVelSetOfIntegers idy(100);
+  for (int id = 101; id <= 110; ++id) idy.Add(id);
+  WybierzIEnter(4);
+  EXPECT_TRUE(GrupowaZmianaKthParam(region.get(), &idy));
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE((bledy[0].message + bledy[0].description).find("sklep zablokowany"), std::string::npos)
+      << bledy[0].message << " / " << bledy[0].description;
+  for (int id = 101; id <= 106; ++id) EXPECT_NE(Wartosci(id).find("15"), std::string::npos) << id;
+  for (int id = 107; id <= 110; ++id) EXPECT_EQ(Wartosci(id).find("15"), std::string::npos) << id;
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
 // A stop asked while the third shop is saved is seen after the first batch:
 // the step runs on this thread under a window whose stop flag the person's
 // "Przerwij" sets; the flag is raised as the third shop's values are written.

@@ -470,6 +470,36 @@ TEST_F(CennikKontrahenta, AddingGoodsThroughIns) {
   EXPECT_EQ(oferowane, (std::vector<int>{4}));
 }
 
+// Goods the buffer does not hold (a row replicated with an earlier change
+// time than the buffer's last read) take their price from the database, not
+// from the buffer's empty row.
+TEST_F(CennikKontrahenta, AddedGoodsMissingFromTheBufferTakeTheirStoredPrice) {
+  baza->ExecSQL(
+      "insert into Towar (TowId, Nazwa, Kod, Producent, TypTowaru, Aktywny, Stawka, CenaDet, CenaHurt, CenaNoc, "
+      "CenaDod, Zmiana) values (6, 'Herbata czarna 100 g', '5900006', null, 0, 1, 2300, 7.99, 6.45, 8.49, 7.20, "
+      "getdate() - 30)");
+  Otworz(50);
+  NaRabatach();
+  script.OnModal([](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazZwykly*>(okno);
+    ASSERT_NE(w, nullptr);
+    w->Zaznaczone->Add(-1, 6);
+    w->SetModalResult(mrOk);
+  });
+  script.OnModal([](TCustomForm* okno) {
+    auto* d = dynamic_cast<TFmTRVDodajTowaryDoWybranych*>(okno);
+    ASSERT_NE(d, nullptr);
+    d->RbCena->SetChecked(true);
+    d->WybierzOpcje();
+    d->CbCena->SetItemIndex(1);
+    d->KontrolkaDoDanych(d->CbCena);
+    PressKey(d, VK_F2);
+  });
+  f->UstawStan();
+  PressKey(f->GrTowary, VK_INSERT);
+  EXPECT_NEAR(static_cast<double>(StalaCena(6)), 6.45, 1e-9);
+}
+
 TEST_F(CennikKontrahenta, ChainShopLeavesLockedGoodsOut) {
   baza->ExecSQL("update Towar set CKU = 'C5', BlokCenSp = 1 where TowId = 5");
   wykazy->GetParam(220, true)->SetAsInteger(2);

@@ -247,6 +247,51 @@ TEST_F(KontrahentZapisTest, TheChangeLogOfAnUpdate) {
   EXPECT_EQ(Zmiany(7), "304|; 303|");
 }
 
+// A second save without reloading (the form saves at once when a card code
+// with points changes, then again on OK) logs the save only: the changes and
+// the card history were written by the first; a new contractor's too.
+TEST_F(KontrahentZapisTest, ASecondSaveWithoutReloadingRepeatsNothing) {
+  const TTRVHistoriaKarty poprzednia = UstawHistorieKarty(DodajHistorieKarty);
+  k->Wczytaj(7);
+  k->SetNazwa("Hurtownia Mąki Łódź-Widzew");
+  k->SetNIP("5678");
+  k->SetAktywny(false);
+  k->SetKodKarty("777");
+  k->SetPunktyPocz(20);
+  k->Zapisz();
+  k->Zapisz();
+  EXPECT_EQ(Zmiany(7), "304|; 302|; 305|DK('777'A20251209); 306|; 307|z '1234' na '5678'; 308|20; 304|");
+  EXPECT_EQ(Wiersze("select count(*) from KontrOpis where KontrId = 7 and Znaczenie >= 10000"), "2");
+
+  k->Nowy();
+  k->SetNazwa("Piekarnia Jasna");
+  k->SetNIP("9876");
+  k->SetStaly(1);
+  k->SetKodKarty("888");
+  const int id = k->Zapisz();
+  k->Zapisz();
+  UstawHistorieKarty(poprzednia);
+  const std::string zmiany = Zmiany(id);
+  EXPECT_EQ(zmiany.substr(0, 4), "301|") << zmiany;
+  EXPECT_EQ(zmiany.substr(zmiany.find(';')), "; 304|") << zmiany;
+  EXPECT_EQ(Wiersze("select count(*) from KontrOpis where KontrId = " + std::to_string(id) +
+                    " and Znaczenie >= 10000"),
+            "0");
+}
+
+// A save rolled back by its caller leaves nothing logged, and the retry logs
+// the changes once.
+TEST_F(KontrahentZapisTest, ARetryAfterARolledBackSaveLogsTheChangesOnce) {
+  k->Wczytaj(7);
+  k->SetNIP("5678");
+  baza->StartTransakcji();
+  k->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_EQ(Zmiany(7), "");
+  k->Zapisz();
+  EXPECT_EQ(Zmiany(7), "304|; 307|z '1234' na '5678'");
+}
+
 TEST_F(KontrahentZapisTest, NoChangeLogRowHoldsTheShopsFtpText) {
   const std::string ftp = "ftp.sklep-poznan.pl;21;1;sklep5;TAJNE-HASLO";
   k->SetNazwa("Sklep Poznań");
@@ -454,6 +499,26 @@ TEST_F(KontrahentZapisTest, ZnajdzKarteKlienta) {
   EXPECT_EQ(ZnajdzKarteKlienta(wykazy.get(), "8", nazwa, aktywny, kartaAktywna, termin, poziom, nrAnalityki, 22,
                                false),
             21);
+}
+
+// A code that is empty in its normal form (blanks, zeros) is no card: the
+// contractors stored without a card code are not its holders.
+TEST_F(KontrahentZapisTest, AnEmptyCardCodeHasNoHolder) {
+  Natywnie(
+      "insert into Kontrahent (KontrId, Nazwa, KodKarty, Aktywny) values (23, 'Bez karty', '', 1);"
+      "insert into Kontrahent (KontrId, Nazwa, KodKarty, Aktywny) values (24, 'Karta zerowa', '0', 1);");
+  for (const char* kod : {"", "  ", "0000", " 0 0 "}) {
+    SCOPED_TRACE(kod);
+    AnsiString nazwa, nrAnalityki;
+    bool aktywny = false, kartaAktywna = false;
+    TDateTime termin = 1;
+    int poziom = 5;
+    EXPECT_EQ(ZnajdzKarteKlienta(wykazy.get(), kod, nazwa, aktywny, kartaAktywna, termin, poziom, nrAnalityki, -1,
+                                 true),
+              -1);
+    EXPECT_EQ(nazwa, "");
+    EXPECT_TRUE(aktywny && kartaAktywna);
+  }
 }
 
 TEST_F(KontrahentZapisTest, ZnajdzKontrahentaPoKodzieKartyKeepsTheNameWithoutAHolder) {
