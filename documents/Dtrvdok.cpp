@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -650,6 +651,19 @@ int TDmTRVDokument::Dodaj() {
 }
 
 void TDmTRVDokument::Popraw(int dokId) {
+  // A failure rolls the whole update back: what this save marks as stored
+  // (the paid amount, the breakdown's rows) is forgotten, so that a retry
+  // writes it again.
+  struct TPowrotPoBledzie {
+    TDmTRVDokument* dok;
+    const Extended zaplacono;
+    const int wyjatki = std::uncaught_exceptions();
+    ~TPowrotPoBledzie() {
+      if (std::uncaught_exceptions() <= wyjatki) return;
+      dok->zaplaconoZapisane_ = zaplacono;
+      if (dok->rozbicie_) dok->rozbicie_->ZapomnijZapisane();
+    }
+  } powrot{this, zaplaconoZapisane_};
   TTRVBazaDanych* baza = Wykazy->Baza;
   const AnsiString id = IntToStr(dokId);
   auto q = Zapytanie(baza);
