@@ -466,3 +466,19 @@ TEST_F(PartiePozycji, AReceiptGetsItsLotThroughTheDocumentsSave) {
 }
 
 }  // namespace
+
+// Lines read again into the same lines object read their lot links again:
+// saved unchanged, the document keeps them.
+TEST_F(PartiePozycji, LinesReadAgainKeepTheirLotLinks) {
+  Partie();
+  Dokument(30, 2);
+  Wiersz(30, 1, 1, 2, 10, 4.5);
+  Lot(1, 1, 4.5);
+  Rozpis(1, 1, 0, 30, 1, "10");
+  Wczytaj(30);
+  TDmTRVPozycjeDok* p = d->GetPozycje();
+  p->WczytajRozPrtMag();
+  p->Wczytaj();
+  ZapiszPozycje(30);
+  EXPECT_EQ(Rozpisy(30), (std::vector<std::string>{"1|1|0|1|10"}));
+}

@@ -268,7 +268,6 @@ TEST_P(StanyPoZapisach, StockAndLotsHoldThroughEverySave) {
 // the same element saved again moves stock and lots once.
 TEST_P(StanyPoZapisach, ASaveRolledBackAndRetriedMovesStockOnce) {
   const TPrzypadek& c = GetParam();
-  if (c.poprzednik != Poprzednik::Brak) GTEST_SKIP() << "the predecessors are covered above";
   const std::string blad = "create trigger Blad before insert on RejestrZmian begin select raise(abort, 'awaria'); end;";
   int id = 900;
   if (c.pisarz == Pisarz::Nasz) {
