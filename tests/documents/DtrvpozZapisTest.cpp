@@ -513,3 +513,27 @@ TEST_F(PartiePozycji, ARolledBackSaveGivesItsLotNumbersBack) {
   EXPECT_EQ(numer(pierwsza), "L0042");
   EXPECT_EQ(numer(druga), "L0043");
 }
+
+// A new lot asked for by a line, saved twice from memory: the second save
+// makes no second lot and moves nothing.
+TEST_F(PartiePozycji, ANewLotSavedAgainFromMemoryStaysOne) {
+  Partie();
+  Natywnie("insert into NumDok (TypNumeru, Licznik, Format) values (1001, 41, 'L\\4N');");
+  Nowy(2);
+  Linia(1, 2, 10, 0, 4.5);
+  TDmTRVPozycjeDok* p = d->GetPozycje();
+  p->WczytajRozPrtMag();
+  TList* rozpis = p->GetRozPrtMag(true);
+  const int j = DodajRozPrtMagJednejPoz(rozpis, wykazy.get(), 1, -2);
+  static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(j))->IloscPrt = 10;
+  const int id = Zapisz();
+  auto obraz = [&] {
+    return Wartosc("select count(*) from PrtMag") + "|" + Wartosc("select sum(Pozostalo) from PrtMag") + "|" +
+           Stan(1, 5) + "|" + Wartosc("select Licznik from NumDok where TypNumeru = 1001") + "|" +
+           std::to_string(Ile("RozPrtMag", "DokId = " + std::to_string(id)));
+  };
+  const std::string po = obraz();
+  EXPECT_EQ(Wartosc("select count(*) from PrtMag"), "1");
+  Zapisz();
+  EXPECT_EQ(obraz(), po);
+}
