@@ -276,17 +276,19 @@ AnsiString TDmTRVNumeryDokumentow::NadajNumer(TTRVDokumentNumerowany* dokument, 
         TMField* pole = q->FieldByName("Licznik");
         licznik = pole->GetIsNull() ? 0 : pole->GetAsInteger();
         format = Trim(q->FieldByName("Format")->GetAsString());
-        if (magId >= 0 && CzyNumeracjaMagazynowa()) {
-          q->Close();
-          q->GetSQL()->SetText(SQLLicznikaMagazynu("select * from NumMag", typ, magId));
-          q->Open();
-          if (q->GetIsEmpty()) {
-            UtworzLicznikiMagazynowe(typ);
-          } else {
-            TMField* poleMag = q->FieldByName("Licznik");
-            licznikMag = poleMag->GetIsNull() ? 0 : poleMag->GetAsInteger();
-            if (format.empty()) format = Trim(q->FieldByName("Format")->GetAsString());
-          }
+      }
+      // The warehouse counter also when the type's row had to be made: rows
+      // of the warehouses already there go on from their counters.
+      if (magId >= 0 && CzyNumeracjaMagazynowa()) {
+        q->Close();
+        q->GetSQL()->SetText(SQLLicznikaMagazynu("select * from NumMag", typ, magId));
+        q->Open();
+        if (q->GetIsEmpty()) {
+          UtworzLicznikiMagazynowe(typ);
+        } else {
+          TMField* poleMag = q->FieldByName("Licznik");
+          licznikMag = poleMag->GetIsNull() ? 0 : poleMag->GetAsInteger();
+          if (format.empty()) format = Trim(q->FieldByName("Format")->GetAsString());
         }
       }
     }

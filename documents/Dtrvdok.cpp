@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -496,6 +497,7 @@ void TDmTRVDokument::NadajNumeryPartii() {
       auto* wpis = static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k));
       if (wpis->PMId >= 0) continue;
       TTRVDaneNowejPrtMag& nowa = wpis->DaneNowejPrtMag;
+      const TNadanaPartia dawna{&nowa, nowa.NrPartii, nowa.DataWazn};
       if (Trim(nowa.NrPartii).empty()) {
         if (stanLicznika == Nieznany)
           stanLicznika = CzytajLicznikPartii(Wykazy, format, licznik, nullptr) ? Jest : Brak;
@@ -506,6 +508,7 @@ void TDmTRVDokument::NadajNumeryPartii() {
         }
       }
       if (nowa.DataWazn < 0.1 && termin > 0) nowa.DataWazn = data + termin;
+      if (nowa.NrPartii != dawna.NrPartii || nowa.DataWazn != dawna.DataWazn) nadanePartie_.push_back(dawna);
     }
   }
   if (nadano) ZapiszLicznikPartii(Wykazy, licznik);
@@ -612,6 +615,7 @@ void TDmTRVDokument::ZapiszPozycje(int dokId, bool poprzedniAktywny, int poprzed
 }
 
 int TDmTRVDokument::Dodaj() {
+  TPowrotPoBledzie powrot(this);
   int iloscSklepow;
   const bool centrala = Wykazy->CzyCentralaSieci(iloscSklepow, false);
   Waliduj();
@@ -649,7 +653,45 @@ int TDmTRVDokument::Dodaj() {
   return dokId;
 }
 
+TDmTRVDokument::TPowrotPoBledzie::TPowrotPoBledzie(TDmTRVDokument* dok)
+    : dok_(dok), zaplacono_(dok->zaplaconoZapisane_), wyjatki_(std::uncaught_exceptions()) {
+  dok->nadanePartie_.clear();
+}
+
+TDmTRVDokument::TPowrotPoBledzie::~TPowrotPoBledzie() {
+  if (std::uncaught_exceptions() > wyjatki_) {
+    // The paid amount and the breakdown's rows count as not stored, and the
+    // lot numbers go back to the counter the rollback restored.
+    dok_->zaplaconoZapisane_ = zaplacono_;
+    if (dok_->rozbicie_) dok_->rozbicie_->ZapomnijZapisane();
+    if (!dok_->nadanePartie_.empty() && dok_->pozycje_) {
+      // Only the entries the lines still hold (the write may have dropped
+      // some); nothing here may replace the save's own error.
+      try {
+        TDmTRVPozycjeDok* p = dok_->pozycje_;
+        const int biezaca = p->GetPozycja();
+        for (int i = 0; i < p->GetLiczbaPozycji(); ++i) {
+          p->UstawPozycje(i);
+          TList* rozpis = p->GetRozPrtMag(false);
+          for (int k = 0; rozpis && k < rozpis->GetCount(); ++k) {
+            TTRVDaneNowejPrtMag* dane = &static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k))->DaneNowejPrtMag;
+            for (const TNadanaPartia& n : dok_->nadanePartie_)
+              if (n.Dane == dane) {
+                dane->NrPartii = n.NrPartii;
+                dane->DataWazn = n.DataWazn;
+              }
+          }
+        }
+        if (biezaca >= 0 && biezaca < p->GetLiczbaPozycji()) p->UstawPozycje(biezaca);
+      } catch (...) {
+      }
+    }
+  }
+  dok_->nadanePartie_.clear();
+}
+
 void TDmTRVDokument::Popraw(int dokId) {
+  TPowrotPoBledzie powrot(this);
   TTRVBazaDanych* baza = Wykazy->Baza;
   const AnsiString id = IntToStr(dokId);
   auto q = Zapytanie(baza);

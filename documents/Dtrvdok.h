@@ -13,6 +13,7 @@
 #include "vcl/core/DateUtils.h"
 
 #include <cstdint>
+#include <vector>
 
 class TKMQuery;
 class TMField;
@@ -22,6 +23,7 @@ class TDmTRVDokKursy;
 class TDmTRVListaDokumentowRozliczanych;
 class TDmTRVListaDokumentowRozliczajacych;
 class TDmTRVPozycjeDok;
+struct TTRVDaneNowejPrtMag;
 
 class TDmTRVDokument : public TDmTRVElement, public TTRVDokumentNumerowany {
 public:
@@ -294,6 +296,27 @@ private:
   Extended zaplaconoZapisane_ = 0;
   // The lines, made on first use; none until then.
   TDmTRVPozycjeDok* pozycje_ = nullptr;
+  // The lot numbers and expiry dates NadajNumeryPartii gave in this save,
+  // with what the lot entries held before.
+  struct TNadanaPartia {
+    TTRVDaneNowejPrtMag* Dane;
+    AnsiString NrPartii;
+    TDateTime DataWazn;
+  };
+  std::vector<TNadanaPartia> nadanePartie_;
+  // Held over an insert or an update: when it fails (its transaction is
+  // rolled back), what the save marked as stored or handed out is taken
+  // back, so that a retry writes it again.
+  class TPowrotPoBledzie {
+  public:
+    explicit TPowrotPoBledzie(TDmTRVDokument* dok);
+    ~TPowrotPoBledzie();
+
+  private:
+    TDmTRVDokument* dok_;
+    Extended zaplacono_;
+    int wyjatki_;
+  };
 
   TMField* pZmiana_ = nullptr;
   TMField* pUzId_ = nullptr;

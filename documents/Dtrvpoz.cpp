@@ -212,6 +212,8 @@ void TDmTRVPozycjeDok::OtworzPuste() {
   QLinie->Close();
   Wykazy->Baza->PowiazQuery(QLinie);
   NastepnaKolejnosc = 1;
+  // The rows go with their lot splits: the links are read again when asked.
+  RozPrtMagWczytane = false;
   QLinie->GetSQL()->Clear();
   QLinie->SetOpenEmpty(true);
   QLinie->Open();
@@ -222,6 +224,7 @@ void TDmTRVPozycjeDok::Wczytaj() {
   QLinie->Close();
   Wykazy->Baza->PowiazQuery(QLinie);
   NastepnaKolejnosc = 0;
+  RozPrtMagWczytane = false;
   QLinie->GetSQL()->Clear();
   QLinie->SetOpenEmpty(true);
   int dokId = -1;

@@ -40,6 +40,8 @@ public:
   // Replaces the document's RozbicieDok rows by these (nowy: nothing to
   // delete). The caller provides the transaction.
   void Zapisz(int dokId, bool nowy);
+  // The next Zapisz writes the rows whatever is stored (its write was rolled back).
+  void ZapomnijZapisane() { zapisaneDokId_ = -1; }
 
   // The row of the rate, added in its place when missing; -1 for a rate
   // outside -1..10000.

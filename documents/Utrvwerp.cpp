@@ -22,6 +22,9 @@ int Calkowita(TMField* p) { return p->GetIsNull() ? 0 : p->GetAsInteger(); }
 
 AnsiString Tekst(TMField* p) { return p->GetIsNull() ? AnsiString() : p->GetAsString(); }
 
+// Istw.StanMag as stored (4 decimals), read alike before and after the write.
+Extended Stan(TMField* p) { return p->GetIsNull() ? 0 : R4(p->GetAsExtended()); }
+
 }  // namespace
 
 bool CzyPoleRowne(TMField* pole, Extended x) {
@@ -176,7 +179,7 @@ void TTRVWeryfikacjaPozycji::DodajStany() {
     if (magId != PoprzedniMagId && magId != AktualnyMagId) continue;
     const int i = magId == PoprzedniMagId ? PoprzednieTowary.IndexOf(towId) : -1;
     const int k = magId == AktualnyMagId ? AktualneTowary.IndexOf(towId) : -1;
-    const Extended stan = IloscZPola(q.GetField(2), true);
+    const Extended stan = Stan(q.GetField(2));
     if (i >= 0 && k >= 0) {
       const Extended v = R4(stan + PoprzednieStany[i] + AktualneStany[k]);
       PoprzednieStany[i] = AktualneStany[k] = v;
@@ -284,7 +287,7 @@ void TTRVWeryfikacjaPozycji::PorownajPoZapisie(int dokId) {
     if (magId != PoprzedniMagId && magId != AktualnyMagId) continue;
     const int i2 = magId == PoprzedniMagId ? PoprzednieTowary.IndexOf(towId) : -1;
     const int k = magId == AktualnyMagId ? AktualneTowary.IndexOf(towId) : -1;
-    const Extended stan = q.GetField(2)->GetIsNull() ? 0 : q.GetField(2)->GetAsExtended();
+    const Extended stan = Stan(q.GetField(2));
     if (i2 >= 0 && R4(stan - PoprzednieStany[i2]) != 0) Niezgodnosc("niezgodność stanu dla poprzedniego magazynu");
     if (k >= 0 && R4(stan - AktualneStany[k]) != 0) Niezgodnosc("niezgodność stanu dla aktualnego magazynu");
   }

@@ -222,6 +222,19 @@ TEST_F(Numeracja, AMissingRowIsCreatedWithTheDefaultFormat) {
   EXPECT_EQ(Numer(dok), "PLAT/240315/2");
 }
 
+// The type's row missing while its warehouse rows are there: the warehouse
+// counter goes on from where it stands, it does not start again at 1.
+TEST_F(Numeracja, AMissingTypeRowKeepsTheWarehouseCounters) {
+  Natywnie("insert into NumMag values (3, 1, 50, '');");
+  Dokument dok;
+  dok.magId = 1;
+  dok.data = EncodeDate(2024, 6, 30);
+  EXPECT_EQ(Numer(dok), "PZ/24/1");
+  EXPECT_EQ(Wartosc("select Licznik from NumMag where TypNumeru = 3 and MagId = 1"), "51");
+  EXPECT_EQ(Wartosc("select Licznik from NumMag where TypNumeru = 3 and MagId = 2"), "0");
+  EXPECT_EQ(Wartosc("select Licznik from NumDok where TypNumeru = 3"), "1");
+}
+
 TEST_F(Numeracja, AnUnnumberedTypeKeepsItsNumberOrTakesTheTypedOne) {
   Dokument dok;
   dok.typDok = 22;

@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlirz.h"
+#include "documents/Dtrvrozb.h"
 #include "tests/documents/DocTestDb.h"
 
 #include <algorithm>
@@ -484,4 +485,37 @@ TEST_F(ZapisDokumentu, ATillDocumentsNumberCarriesItsTillsNumber) {
     EXPECT_EQ(dok->GetNrDok(), p.numer) << p.typDok << " " << p.kasaId;
     EXPECT_EQ(Wartosc("select NrDok from Dok where DokId = " + IntToStr(id)), p.numer);
   }
+}
+
+// An update that fails after its Dok row was written is rolled back; saved
+// again, the document still carries the user's change of the paid amount.
+TEST_F(ZapisDokumentu, ARetriedUpdateStillWritesThePaidAmountsChange) {
+  d->Wczytaj(10);
+  d->SetZaplacono(d->GetZaplacono() + 25);
+  d->SetTekst(1, "Zapłata częściowa");
+  Natywnie("create trigger Blad before insert on TekstDok begin select raise(abort, 'awaria'); end;");
+  EXPECT_ANY_THROW(d->Zapisz());
+  Natywnie("drop trigger Blad;");
+  ASSERT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "50");
+  d->Zapisz();
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "75");
+  EXPECT_EQ(Wartosc("select Tekst from TekstDok where Znaczenie = 1 and DokId = 10"), "Zapłata częściowa");
+}
+
+// The same for the VAT breakdown: a failure at the end of the update (the
+// change log) rolls its rows back, and the retry writes them again.
+TEST_F(ZapisDokumentu, ARetriedUpdateStillWritesTheChangedBreakdown) {
+  Natywnie("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet)"
+           "  values (10, 2300, 200, 46, 0, 0);");
+  d->Wczytaj(10);
+  ASSERT_EQ(d->GetRozbicie()->GetIlosc(), 1);
+  d->GetRozbicie()->SetNetto(0, 210);
+  d->GetRozbicie()->SetPodatek(0, 48.3);
+  Natywnie("create trigger Blad before insert on RejestrZmian begin select raise(abort, 'awaria'); end;");
+  EXPECT_ANY_THROW(d->Zapisz());
+  Natywnie("drop trigger Blad;");
+  ASSERT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 10"), "200");
+  d->Zapisz();
+  EXPECT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 10"), "210");
+  EXPECT_EQ(Wartosc("select Podatek from RozbicieDok where DokId = 10"), "48.3");
 }

@@ -422,6 +422,17 @@ TEST_F(WeryfikacjaPozycji, ASaveCheckedOnPassesOrLeavesNothing) {
   EXPECT_EQ(Ile("Dok"), 2);
 }
 
+// Stock another program left with a fourth decimal: the check expects the
+// stock as stored plus the change, and the save passes.
+TEST_F(WeryfikacjaPozycji, ACheckedSaveOnStockWithFourDecimalsPasses) {
+  wykazy->WeryfikacjaPozycji = true;
+  Natywnie("update Istw set StanMag = 100.0006 where TowId = 1 and MagId = 1;");
+  Nowy(5, 1);
+  Linia(1, 2, 4, 0, 2);
+  EXPECT_NO_THROW(d->Zapisz());
+  EXPECT_EQ(Wartosc("select StanMag from Istw where TowId = 1 and MagId = 1"), "104.0006");
+}
+
 TEST_F(WeryfikacjaPozycji, ACheckedReceiptPassesWithLotsInUse) {
   Natywnie("insert into Upgrade (Nr) values (117);"
            "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', 'Standard'),"

@@ -466,3 +466,74 @@ TEST_F(PartiePozycji, AReceiptGetsItsLotThroughTheDocumentsSave) {
 }
 
 }  // namespace
+
+// Lines read again into the same lines object read their lot links again:
+// saved unchanged, the document keeps them.
+TEST_F(PartiePozycji, LinesReadAgainKeepTheirLotLinks) {
+  Partie();
+  Dokument(30, 2);
+  Wiersz(30, 1, 1, 2, 10, 4.5);
+  Lot(1, 1, 4.5);
+  Rozpis(1, 1, 0, 30, 1, "10");
+  Wczytaj(30);
+  TDmTRVPozycjeDok* p = d->GetPozycje();
+  p->WczytajRozPrtMag();
+  p->Wczytaj();
+  ZapiszPozycje(30);
+  EXPECT_EQ(Rozpisy(30), (std::vector<std::string>{"1|1|0|1|10"}));
+}
+
+// A save rolled back gives back the automatic lot numbers it handed out: the
+// retry takes them from the counter again, and the next document's lot gets
+// the next number, not the same one.
+TEST_F(PartiePozycji, ARolledBackSaveGivesItsLotNumbersBack) {
+  Partie();
+  Natywnie("insert into NumDok (TypNumeru, Licznik, Format) values (1001, 41, 'L\\4N');");
+  auto dostawa = [&] {
+    Nowy(2);
+    Linia(1, 2, 10, 0, 4.5);
+    TDmTRVPozycjeDok* p = d->GetPozycje();
+    p->WczytajRozPrtMag();
+    TList* rozpis = p->GetRozPrtMag(true);
+    const int j = DodajRozPrtMagJednejPoz(rozpis, wykazy.get(), 1, -2);
+    static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(j))->IloscPrt = 10;
+  };
+  dostawa();
+  Natywnie("create trigger Blad before insert on RejestrZmian begin select raise(abort, 'awaria'); end;");
+  EXPECT_ANY_THROW(Zapisz());
+  Natywnie("drop trigger Blad;");
+  const int pierwsza = Zapisz();
+  EXPECT_EQ(Wartosc("select Licznik from NumDok where TypNumeru = 1001"), "42");
+  dostawa();
+  const int druga = Zapisz();
+  auto numer = [&](int dokId) {
+    return Wartosc("select NrPartii from PrtMag where PMId = (select PMId from RozPrtMag where Znaczenie = 0 and DokId = " +
+                   std::to_string(dokId) + ")");
+  };
+  EXPECT_EQ(numer(pierwsza), "L0042");
+  EXPECT_EQ(numer(druga), "L0043");
+}
+
+// A new lot asked for by a line, saved twice from memory: the second save
+// makes no second lot and moves nothing.
+TEST_F(PartiePozycji, ANewLotSavedAgainFromMemoryStaysOne) {
+  Partie();
+  Natywnie("insert into NumDok (TypNumeru, Licznik, Format) values (1001, 41, 'L\\4N');");
+  Nowy(2);
+  Linia(1, 2, 10, 0, 4.5);
+  TDmTRVPozycjeDok* p = d->GetPozycje();
+  p->WczytajRozPrtMag();
+  TList* rozpis = p->GetRozPrtMag(true);
+  const int j = DodajRozPrtMagJednejPoz(rozpis, wykazy.get(), 1, -2);
+  static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(j))->IloscPrt = 10;
+  const int id = Zapisz();
+  auto obraz = [&] {
+    return Wartosc("select count(*) from PrtMag") + "|" + Wartosc("select sum(Pozostalo) from PrtMag") + "|" +
+           Stan(1, 5) + "|" + Wartosc("select Licznik from NumDok where TypNumeru = 1001") + "|" +
+           std::to_string(Ile("RozPrtMag", "DokId = " + std::to_string(id)));
+  };
+  const std::string po = obraz();
+  EXPECT_EQ(Wartosc("select count(*) from PrtMag"), "1");
+  Zapisz();
+  EXPECT_EQ(obraz(), po);
+}

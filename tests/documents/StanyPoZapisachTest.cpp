@@ -264,6 +264,44 @@ TEST_P(StanyPoZapisach, StockAndLotsHoldThroughEverySave) {
   Sprawdz("po przywróceniu");
 }
 
+// A save that fails at its very end (the change log) is rolled back whole;
+// the same element saved again moves stock and lots once.
+TEST_P(StanyPoZapisach, ASaveRolledBackAndRetriedMovesStockOnce) {
+  const TPrzypadek& c = GetParam();
+  const std::string blad = "create trigger Blad before insert on RejestrZmian begin select raise(abort, 'awaria'); end;";
+  int id = 900;
+  if (c.pisarz == Pisarz::Nasz) {
+    Natywnie(blad);
+    EXPECT_ANY_THROW(NaszDokument(c.typDok, c.linie));
+    Natywnie("drop trigger Blad;");
+    ASSERT_EQ(Wartosc("select count(*) from PozDok"), "0") << c.nazwa;
+    id = Zapisz();
+    Sprawdz("nowy po błędzie");
+  } else {
+    DokumentSql(id, c.typDok, c.linie);
+  }
+
+  Wczytaj(id);
+  TDmTRVPozycjeDok* p = d->GetPozycje();
+  p->UstawPozycje(0);
+  const Extended plus = p->GetIloscPlus(), minus = p->GetIloscMinus();
+  if (plus > 0)
+    p->UstawIloscICene(2.5, plus + 1, 0, minus);
+  else
+    p->UstawIloscICene(2.5, plus, 0, minus + 1);
+  const std::string przed = Obraz(false);
+  Natywnie(blad);
+  EXPECT_ANY_THROW(Zapisz());
+  Natywnie("drop trigger Blad;");
+  EXPECT_EQ(Obraz(false), przed) << c.nazwa << ", wycofany";
+  Zapisz();
+  Sprawdz("zmieniony po błędzie");
+  const std::string po = Obraz(false);
+  Wczytaj(id);
+  Zapisz();
+  EXPECT_EQ(Obraz(false), po) << c.nazwa << ", wczytany po błędzie";
+}
+
 // Lines of every kind that moves stock (TypPoz 1, 2, 3, 4 and 7), goods and
 // packaging, a service that moves nothing.
 const std::vector<TLinia> Rozne = {{1, 2, "10", "0"}, {2, 1, "4", "1"}, {1, 3, "2", "0"},
