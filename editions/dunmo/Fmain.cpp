@@ -273,14 +273,16 @@ bool TFrmMain::RozliczDokument(int dokId, Extended kwota, TDateTime data) {
   return ::RozliczDokument(Wykazy, OpcjeRozliczenia(), -1, dokId, data, kwota);
 }
 
-bool TFrmMain::RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty) {
-  return ::RozliczDokumentyKontrahenta(Wykazy, OpcjeRozliczenia(), kontrId, dokumenty, nullptr, -1, -1);
+bool TFrmMain::RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty, TDateTime dataPrzelewu) {
+  return ::RozliczDokumentyKontrahenta(Wykazy, OpcjeRozliczenia(), kontrId, dokumenty, nullptr, -1, -1, nullptr,
+                                       dataPrzelewu);
 }
 
 TZdarzeniaLaczenia TFrmMain::ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent) {
   TZdarzeniaLaczenia z;
   z.ZapiszPrzelew = [this, kontrahent](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
     ZapiszPrzelew(rekord, tytul, kontrahent, kwota);
+    DataOstatniegoPrzelewu = rekord->DataPlatnosci;
     Przebieg.Zapisano();
   };
   z.DodajRozliczony = [this](TRekordPomocniczy* rekord) {
@@ -360,6 +362,7 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
   // From here on the set collects what went into transfers.
   WybraneDokumenty.Clear();
   DoRozliczenia.clear();
+  DataOstatniegoPrzelewu = 0;
   const bool rozliczaj = CBRozliczWyslane->GetChecked();
   if (okno) {
     okno->UstawTekst1(rozliczaj ? "Łączenie zobowiązań i rozliczanie dokumentów" : "Łączenie zobowiązań");
@@ -376,9 +379,11 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
   if (rozliczaj)
     z.Rozlicz = [&] {
       Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
-        RozliczDokumentyKontrahenta(kontrId, &WybraneDokumenty);
+        // Dated as the contractor's last transfer is.
+        RozliczDokumentyKontrahenta(kontrId, &WybraneDokumenty, DataOstatniegoPrzelewu);
         return static_cast<int>(Rozliczone.size() + DoRozliczenia.size());
       });
+      DataOstatniegoPrzelewu = 0;
       Rozliczone.insert(Rozliczone.end(), DoRozliczenia.begin(), DoRozliczenia.end());
       WybraneDokumenty.Clear();
       DoRozliczenia.clear();

@@ -54,8 +54,9 @@ public:
                              Extended kwota);
   // The contractor's invoices from the index on as combined transfers.
   virtual void ZapiszPrzelewyLaczone(int pierwsza, TDmTRVKontrahent* kontrahent);
-  // One payment settling the contractor's documents of the set.
-  bool RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty);
+  // One payment settling the contractor's documents of the set; dataPrzelewu
+  // is the date of the last transfer written for them (0: none).
+  bool RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty, TDateTime dataPrzelewu = 0);
   // Where "lista.txt" goes: the export folder.
   AnsiString SciezkaListy();
 
@@ -81,6 +82,8 @@ protected:
   TZdarzeniaLaczenia ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent);
   // Numbers of the documents in the settled set, for Rozliczone.
   std::vector<AnsiString> DoRozliczenia;
+  // The date of the last transfer written since the last settlement.
+  TDateTime DataOstatniegoPrzelewu = 0;
   // What the settlements of one export operation read once.
   std::shared_ptr<TPamiecRozliczenia> PamiecRozliczenia;
 };

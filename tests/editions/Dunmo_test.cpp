@@ -208,6 +208,9 @@ TEST_F(Dunmo, CombinedCompensatesAndSettlesOnePaymentPerContractor) {
   EXPECT_EQ(Pole(p[0], "MagId"), "1") << "the default warehouse (setting 28)";
   EXPECT_EQ(Pole(p[0], "Opcja1"), "1");
   EXPECT_EQ(Pole(p[0], "Zaplacono"), "-50");
+  // "zgodnie z datą na przelewie": the transfer's 20240319, not the due date
+  // of the last settled document (KO/1, 13 March).
+  EXPECT_EQ(Pole(p[0], "Data"), "45370");
   EXPECT_EQ(Tekst(p[0], 17), "Rozliczono w MultiCash, dokument nr.: FA/1, FA/2, FA/3, KO/1");
   EXPECT_EQ(Tekst(p[0], 18), "FA/1, FA/2, FA/3, KO/1");
   EXPECT_EQ(Tekst(p[0], 1), "Hurtownia Nowak");
