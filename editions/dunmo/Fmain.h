@@ -46,7 +46,9 @@ public:
   bool RozliczDokument(int dokId, Extended kwota, TDateTime data) override;
   void EksportujPojedynczo(TFmTRVProgress* okno) override;
   void EksportujLaczac(TFmTRVProgress* okno) override;
-  void ZapiszListePrzelewow() override;
+  void ZapiszListePrzelewow(bool udany) override;
+  // The list of an earlier file goes with it: removed once the new file is open.
+  bool OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozwinDate) override;
 
   // Writes one transfer of kwota grosze to the loaded payee with the
   // record's payment date, to the export file and its archive copy.
@@ -84,6 +86,13 @@ protected:
   std::vector<AnsiString> DoRozliczenia;
   // The date of the last transfer written since the last settlement.
   TDateTime DataOstatniegoPrzelewu = 0;
+  // The documents of the transfers written by the run, in writing order (the
+  // gathered lists own them); the first WyslaneRozliczone of them are
+  // settled. WPrzelewie: those of the transfer being gathered.
+  std::vector<TRekordPomocniczy*> Wyslane, WPrzelewie;
+  size_t WyslaneRozliczone = 0;
+  // A transfer written with the documents gathered for it.
+  void Wyslano();
   // What the settlements of one export operation read once.
   std::shared_ptr<TPamiecRozliczenia> PamiecRozliczenia;
 };
