@@ -308,14 +308,6 @@ void TFPeltBase::ZapiszKonfiguracjeEksportu() {
 
 void TFPeltBase::WypelnijFormyPlatnosci() {
   WypelnijFiltrFormPlatnosci(FiltrFormPlatnosci, Wykazy);
-  // Each form starts in its default state: the stored options are loaded
-  // over a template made of these states, so a form the store does not name
-  // keeps its default (transfers chosen on a first start).
-  TLkSkladniki& filtr = FiltrFormPlatnosci;
-  for (int i = 0; i < filtr.GetIloscSkladnikow(); ++i) {
-    const int id = filtr.GetIdWgIndeksu(i);
-    filtr.UstawStanWgKlucza(filtr.GetKlucz(id), filtr.GetStanDomyslnySkladnika(id));
-  }
   EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
 }
 

@@ -113,11 +113,14 @@ protected:
     return f;
   }
 
-  // The payment-form button: on a fresh database every form is "Pomiń";
-  // the person ticks the forms whose names are given ("*": all of them).
+  // The payment-form button: on a fresh database the transfer is chosen and
+  // every other form is "Pomiń", and the person keeps that for "przelew";
+  // otherwise the person ticks the forms whose names are given ("*": all).
   void FormyPlatnosci(TFrmMain* f, const std::vector<std::string>& formy, bool swiezaBaza = true) {
     if (swiezaBaza) {
-      EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 0) << "a fresh database starts with every form skipped";
+      EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 1) << "a fresh database starts with the transfer chosen";
+      EXPECT_EQ(f->EdFormyPlatnosci->GetText(), "wybranych: 1 z 5");
+      if (formy == std::vector<std::string>{"przelew"}) return;
     }
     script.OnModal([formy](TCustomForm* okno) {
       auto* d = dynamic_cast<TFmTrvRapFiltrTypowDok*>(okno);
