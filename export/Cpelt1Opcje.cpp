@@ -94,8 +94,12 @@ void WypelnijFiltrFormPlatnosci(TLkSkladniki& filtr, TDmTRVWDWykazy* wykazy) {
   filtr.DodajStan(0, "Pomiń", "Pomiń");
   filtr.DodajStan(1, "Uwzględnij", "Uwzględnij");
   filtr.UstawStanDomyslny(0);
-  for (int kod = 0; kod < formy->GetIlosc(); ++kod)
-    filtr.DodajSkladnik(kod, 0, kod == 1 ? 1 : 0, "FPL_" + IntToStr(kod), formy->GetNazwe(kod));
+  // Each form starts in its default state (transfers chosen): the stored
+  // options are read over it, so a form they do not name keeps it.
+  for (int kod = 0; kod < formy->GetIlosc(); ++kod) {
+    const int domyslny = kod == 1 ? 1 : 0;
+    filtr.DodajSkladnik(kod, domyslny, domyslny, "FPL_" + IntToStr(kod), formy->GetNazwe(kod));
+  }
 }
 
 TORXParam* ParametrFormPlatnosci(const AnsiString& tytul, TLkSkladniki& filtr) {

@@ -48,7 +48,8 @@ void WczytajOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k);
 
 // The payment-form filter: title "Wybierz formy płatności", key prefix
 // "FormyPlatDunmo_", states "Pomiń" (the list's default) and "Uwzględnij",
-// one item "FPL_<code>" per payment form, transfer (1) chosen by default.
+// one item "FPL_<code>" per payment form, each in its default state
+// (transfer (1) chosen, the others skipped).
 void WypelnijFiltrFormPlatnosci(TLkSkladniki& filtr, TDmTRVWDWykazy* wykazy);
 
 // The run parameter of the chosen payment forms: their names joined by ", ",

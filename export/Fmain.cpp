@@ -284,6 +284,7 @@ void TFrmMain::ZapiszPrzelew(TRekordPomocniczy* rekord, AnsiString& tytul, TDmTR
   TLinieOdbiorcy linie;
   ::ZapiszPrzelew(PlikEksportu, PlikArchiwum, DanePlatnikow, opcje, rekord->DataPlatnosci, rekord->SklepId, tytul,
                   DaneOdbiorcy(kontrahent), KontoOdbiorcy, NrBankuOdbiorcy, kwota, linie);
+  DataOstatniegoPrzelewu = rekord->DataPlatnosci;
   Przebieg.Zapisano();
   LiniaOdbiorcy1 = linie.Linia1;
   LiniaOdbiorcy2 = linie.Linia2;
@@ -316,8 +317,9 @@ bool TFrmMain::RozliczDokument(int sklepId, int dokId, TDateTime data, Extended 
 }
 
 bool TFrmMain::RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty, TVelSetOfCoords* repliki,
-                                           int sklepId, int sklepKontrId) {
-  return ::RozliczDokumentyKontrahenta(Wykazy, OpcjeRozliczenia(), kontrId, dokumenty, repliki, sklepId, sklepKontrId);
+                                           int sklepId, int sklepKontrId, TDateTime dataPrzelewu) {
+  return ::RozliczDokumentyKontrahenta(Wykazy, OpcjeRozliczenia(), kontrId, dokumenty, repliki, sklepId, sklepKontrId,
+                                       nullptr, dataPrzelewu);
 }
 
 void TFrmMain::PobierzKontrIdCentrali(int sklepId, int sklepKontrId, int& kontrId) {
@@ -442,6 +444,7 @@ void TFrmMain::EksportujLaczacZ(TFmTRVProgress* okno, bool repliki) {
   WybraneDokumenty.Clear();
   WybraneRepliki.Clear();
   DoRozliczenia.clear();
+  DataOstatniegoPrzelewu = 0;
   const bool rozliczaj = CBRozliczWyslane->GetChecked();
   const bool uznawane = KontoUznawaneZReplik();
   const bool grupuj = repliki && (KontoZeSklepu() || AdresZeSklepu() || uznawane);
@@ -467,9 +470,12 @@ void TFrmMain::EksportujLaczacZ(TFmTRVProgress* okno, bool repliki) {
       const int sklepId = repliki && uznawane ? pierwszy->SklepId : -1;
       const int sklepKontrId = repliki && uznawane ? pierwszy->SklepKontrId : -1;
       Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
-        RozliczDokumentyKontrahenta(pierwszy->KontrId, &WybraneDokumenty, &WybraneRepliki, sklepId, sklepKontrId);
+        // Dated as the group's last transfer is in the file.
+        RozliczDokumentyKontrahenta(pierwszy->KontrId, &WybraneDokumenty, &WybraneRepliki, sklepId, sklepKontrId,
+                                    DataOstatniegoPrzelewu);
         return static_cast<int>(Rozliczone.size() + DoRozliczenia.size());
       });
+      DataOstatniegoPrzelewu = 0;
       Rozliczone.insert(Rozliczone.end(), DoRozliczenia.begin(), DoRozliczenia.end());
       WybraneDokumenty.Clear();
       WybraneRepliki.Clear();

@@ -66,9 +66,10 @@ public:
   bool RozliczDokument(int sklepId, int dokId, TDateTime data, Extended kwota);
   // Settles the contractor's documents of the set of the run's source with
   // one payment document; sklepId and sklepKontrId name the shop copy of the
-  // contractor whose texts it takes (-1, -1: the head-office contractor).
+  // contractor whose texts it takes (-1, -1: the head-office contractor);
+  // dataPrzelewu is the date of the last transfer written for them (0: none).
   bool RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty, TVelSetOfCoords* repliki, int sklepId,
-                                   int sklepKontrId);
+                                   int sklepKontrId, TDateTime dataPrzelewu = 0);
   // The head-office contractor of a shop contractor; -1 when there is none.
   void PobierzKontrIdCentrali(int sklepId, int sklepKontrId, int& kontrId);
   // Splits one contractor's replica documents into groups of equal payer and
@@ -106,6 +107,8 @@ private:
   std::shared_ptr<TPamiecRozliczenia> PamiecRozliczenia;
   // Titles of the documents in the settled set, for Rozliczone.
   std::vector<AnsiString> DoRozliczenia;
+  // The date of the last transfer written since the last settlement.
+  TDateTime DataOstatniegoPrzelewu = 0;
 };
 
 extern TFrmMain* FrmMain;

@@ -203,7 +203,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
 
 bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int kontrId,
                                  const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
-                                 int sklepKontrId, std::vector<AnsiString>* rozliczone) {
+                                 int sklepKontrId, std::vector<AnsiString>* rozliczone, TDateTime dataPrzelewu) {
   const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
@@ -231,10 +231,14 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   TOdczytDokumentow& odczyt = *pamiec->Odczyt;
   for (int i = 0; i < ilosc; ++i) {
     int dokSklepId = -1, dokId = -1;
+    // The due date of the settled document; a replica's is its shop copy's
+    // (its pointer document has the document's date and no term).
+    TDateTime platneDo = 0;
     if (opcje.Repliki) {
       repliki->GetValues(i, dokSklepId, dokId);
       w->WczytajKopie(dokSklepId, dokId, false);
       if (w->GetKontrId() != kontrId) continue;
+      platneDo = DataPlatnosciDokumentu(w->GetTypDok(), w->GetData(), w->GetDataDod(), w->GetTerminPlat());
       int replikaSklepKontrId = -1, replikaKontrId = -1;
       WczytajWskaznikowy(wykazy, w.get(), replikaSklepKontrId, replikaKontrId);
       UstawTekstySklepu(p.get(), opcje, dokSklepId, sklepKontrId);
@@ -247,18 +251,17 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
       }
       odczyt.Wczytaj(w.get(), dokId);
       if (w->GetKontrId() != kontrId) continue;
+      platneDo = DataPlatnosciDokumentu(w->GetTypDok(), w->GetData(), w->GetDataDod(), w->GetTerminPlat());
     }
 
-    if (opcje.DataZPrzelewu) {
-      if (opcje.DataZDokumentu) {
-        const int typ = w->GetTypDok();
-        p->SetData((typ == 31 || typ == 32 ? w->GetDataDod() : w->GetData()) + w->GetTerminPlat());
-      } else {
-        p->SetData(opcje.DataPrzelewu);
-      }
-    } else {
+    // "zgodnie z datą na przelewie": the date the file carries for these
+    // documents, so file and payment agree.
+    if (!opcje.DataZPrzelewu)
       p->SetData(opcje.DataRozliczenia);
-    }
+    else if (dataPrzelewu > 0)
+      p->SetData(dataPrzelewu);
+    else
+      p->SetData(opcje.DataZDokumentu ? platneDo : opcje.DataPrzelewu);
 
     rozliczane->DodajWiersz(w->GetId(), w.get());
     rozliczane->UstawIndeks(wierszy);

@@ -95,10 +95,14 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
 // kontrId with one payment document; sklepId and sklepKontrId name the shop
 // copy of the contractor whose texts it takes (-1, -1: the head-office
 // contractor). Nothing is saved when no document belongs; rozliczone, when
-// given, receives the settled numbers. Answers true.
+// given, receives the settled numbers. With opcje.DataZPrzelewu the payment
+// is dated dataPrzelewu, the date of the last transfer written for the
+// documents; 0 (none given): the last settled document's due date (a
+// replica's its shop copy's), or opcje.DataPrzelewu. Answers true.
 bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int kontrId,
                                  const TVelSetOfIntegers* dokumenty, const TVelSetOfCoords* repliki, int sklepId,
-                                 int sklepKontrId, std::vector<AnsiString>* rozliczone = nullptr);
+                                 int sklepKontrId, std::vector<AnsiString>* rozliczone = nullptr,
+                                 TDateTime dataPrzelewu = 0);
 
 // The shop texts 122 to 126 of a payment document for a replica of shop
 // sklepId (nothing unless opcje.Repliki and a shop option is on).

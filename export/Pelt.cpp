@@ -788,7 +788,8 @@ bool TFPeltBase::Rozlicz(const TOpcjeRozliczenia& opcje, int dokId, Extended kwo
 }
 
 void TFPeltBase::RozliczWybrane(TFmTRVProgress* okno, const AnsiString& tekst,
-                                const std::function<bool(TDmTRVDokument* dok)>& przyjmij) {
+                                const std::function<bool(TDmTRVDokument* dok)>& przyjmij,
+                                const std::function<TDateTime(TDmTRVDokument* dok)>& data) {
   const int ilosc = WybraneDokumenty.GetCount();
   TPostepPelt postep(okno, tekst, ilosc);
   auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
@@ -797,7 +798,7 @@ void TFPeltBase::RozliczWybrane(TFmTRVProgress* okno, const AnsiString& tekst,
     const int dokId = WybraneDokumenty.GetValues(i);
     dok->Wczytaj(dokId);
     if (!przyjmij(dok.get())) continue;
-    RozliczDokument(dokId, -KwotaOtwarta(dok.get()), DataRozliczenia(dok.get(), Opcje));
+    RozliczDokument(dokId, -KwotaOtwarta(dok.get()), data ? data(dok.get()) : DataRozliczenia(dok.get(), Opcje));
   }
 }
 
@@ -870,12 +871,14 @@ void TFPeltBase::RozliczWPrzebiegu(const std::function<int()>& rozlicz) {
   }
 }
 
-void TFPeltBase::RozliczZapisane(const std::vector<int>& dokumenty) {
+void TFPeltBase::RozliczZapisane(const std::vector<int>& dokumenty, TDateTime dataPrzelewu) {
   auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
   RozliczWPrzebiegu([&] {
     for (int dokId : dokumenty) {
       dok->Wczytaj(dokId);
-      RozliczDokument(dokId, -KwotaOtwarta(dok.get()), DataRozliczenia(dok.get(), Opcje));
+      const TDateTime data =
+          Opcje.DataZPrzelewu && dataPrzelewu > 0 ? dataPrzelewu : DataRozliczenia(dok.get(), Opcje);
+      RozliczDokument(dokId, -KwotaOtwarta(dok.get()), data);
     }
     return static_cast<int>(dokumenty.size());
   });
@@ -907,8 +910,9 @@ void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zas
       // after its transfer.
       if (przebiegTrwa_) {
         Przebieg.Zapisano();
+        // Dated as the supplier's transfer is.
         if (Opcje.Rozliczaj && static_cast<size_t>(k) < dokumentyLaczenia_.size())
-          RozliczZapisane(dokumentyLaczenia_[static_cast<size_t>(k)]);
+          RozliczZapisane(dokumentyLaczenia_[static_cast<size_t>(k)], r.Data);
       }
       continue;
     }
@@ -920,8 +924,16 @@ void TFPeltBase::EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zas
   }
   if (!Opcje.Rozliczaj || przebiegTrwa_) return;
   // Every document of an accepted supplier, corrections included.
-  RozliczWybrane(okno, "Rozliczanie dokumentów",
-                 [this](TDmTRVDokument* dok) { return IndeksNaLiscie(dok->GetKontrId(), Lista2) < 0; });
+  // With DataZPrzelewu each on the date of its supplier's transfer.
+  RozliczWybrane(
+      okno, "Rozliczanie dokumentów",
+      [this](TDmTRVDokument* dok) { return IndeksNaLiscie(dok->GetKontrId(), Lista2) < 0; },
+      [this](TDmTRVDokument* dok) {
+        const int j = IndeksNaLiscie(dok->GetKontrId(), Lista1);
+        return Opcje.DataZPrzelewu && j >= 0 && static_cast<size_t>(j) < Laczenie.size()
+                   ? Laczenie[static_cast<size_t>(j)].Data
+                   : DataRozliczenia(dok, Opcje);
+      });
 }
 
 }  // namespace pelt

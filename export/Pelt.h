@@ -300,9 +300,11 @@ protected:
   void EksportLaczony(TFmTRVProgress* okno, const TZasadyLaczenia& zasady, const AnsiString& tekstZapisu,
                       const AnsiString& komunikatUjemnej, const TZapisPrzelewu& zapisz);
   // The settlement pass: every chosen document that przyjmij accepts is
-  // settled with the opposite of its open amount at its settlement date.
+  // settled with the opposite of its open amount at its settlement date
+  // (data, when given, answers it).
   void RozliczWybrane(TFmTRVProgress* okno, const AnsiString& tekst,
-                      const std::function<bool(TDmTRVDokument* dok)>& przyjmij);
+                      const std::function<bool(TDmTRVDokument* dok)>& przyjmij,
+                      const std::function<TDateTime(TDmTRVDokument* dok)>& data = {});
   // Sizes the window to hold the option panel and the command bar.
   void DopasujWysokosc();
   // An edition's own walk after each transfer written (Przebieg.Zapisano()
@@ -322,8 +324,9 @@ private:
   // The answers of KontoOdbiorcyPrzyjete in this run, by supplier id.
   std::map<int, bool> kontaOdbiorcow_;
   // Settles a written document's transfer (or a supplier's documents) in
-  // one transaction with the run's record.
-  void RozliczZapisane(const std::vector<int>& dokumenty);
+  // one transaction with the run's record; dataPrzelewu (0: none) is the
+  // date the transfer carries, the settlement's with DataZPrzelewu.
+  void RozliczZapisane(const std::vector<int>& dokumenty, TDateTime dataPrzelewu = 0);
   // The run keeps its record (the export went to PlikEksportu).
   bool przebiegTrwa_ = false;
   // A stopped run left a final file with its settled transfers.

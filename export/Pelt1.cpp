@@ -308,14 +308,6 @@ void TFPeltBase::ZapiszKonfiguracjeEksportu() {
 
 void TFPeltBase::WypelnijFormyPlatnosci() {
   WypelnijFiltrFormPlatnosci(FiltrFormPlatnosci, Wykazy);
-  // Each form starts in its default state: the stored options are loaded
-  // over a template made of these states, so a form the store does not name
-  // keeps its default (transfers chosen on a first start).
-  TLkSkladniki& filtr = FiltrFormPlatnosci;
-  for (int i = 0; i < filtr.GetIloscSkladnikow(); ++i) {
-    const int id = filtr.GetIdWgIndeksu(i);
-    filtr.UstawStanWgKlucza(filtr.GetKlucz(id), filtr.GetStanDomyslnySkladnika(id));
-  }
   EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
 }
 
@@ -505,8 +497,7 @@ void TFPeltBase::Eksport() {
   // 4. Gathering per contractor.
   // The run's windows are seen at once: "Przerwij" works from the start.
   if (!UruchomZPostepem(Wykazy, true, nullptr, [this](TFmTRVProgress* okno) { ZbierzDokumenty(okno); }, true)) return;
-  // 5. The summary list, before the export file.
-  ZapiszListePrzelewow();
+  // 5. The list of the transfers follows the run, from what the file holds.
   // 6., 7. The export file and its archive copy.
   AnsiString katalogArchiwum;
   bool rozwinDate = false;
@@ -555,12 +546,14 @@ void TFPeltBase::Eksport() {
       } else if (wyeksportowano) {
         Przebieg.Zakoncz(true);
         if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
+        ZapiszListePrzelewow(true);
         Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
       } else if (!Przebieg.Zakoncz(false)) {
         if (PoprzedniOdsuniety)
           Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
       } else {
         if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
+        ZapiszListePrzelewow(false);
         Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum,
                                                              Przebieg.Czesc(), Rozliczone),
                                 "Uwaga", MB_OK | MB_ICONWARNING);

@@ -136,8 +136,10 @@ public:
   // The export operations, run on the progress service's worker thread.
   virtual void EksportujPojedynczo(TFmTRVProgress* okno) = 0;
   virtual void EksportujLaczac(TFmTRVProgress* okno) = 0;
-  // The edition's summary list of the gathered run.
-  virtual void ZapiszListePrzelewow() = 0;
+  // The edition's list of the transfers in the export file, written once the
+  // file has its name: udany, the run ended well (every transfer written is
+  // in it), else the file holds the settled documents' transfers only.
+  virtual void ZapiszListePrzelewow(bool udany) = 0;
   virtual void ZbierzParametryWydruku();
   virtual AnsiString SekcjaBNumeru(TDmTRVDokument* dokument);
 

@@ -195,19 +195,41 @@ void TFrmMain::SBKatalogArchiwumClick(TObject*) {
 
 AnsiString TFrmMain::SciezkaListy() { return BezKoncowegoSeparatora(EdKatalogWymiany->GetText()) + "/lista.txt"; }
 
-void TFrmMain::ZapiszListePrzelewow() {
+bool TFrmMain::OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozwinDate) {
+  Wyslane.clear();
+  WPrzelewie.clear();
+  WyslaneRozliczone = 0;
+  if (!pelt1::TFPeltBase::OtworzPlikEksportu(katalogArchiwum, rozwinDate)) return false;
+  std::error_code blad;
+  std::filesystem::remove(SciezkaListy(), blad);
+  return true;
+}
+
+void TFrmMain::Wyslano() {
+  Wyslane.insert(Wyslane.end(), WPrzelewie.begin(), WPrzelewie.end());
+  WPrzelewie.clear();
+}
+
+void TFrmMain::ZapiszListePrzelewow(bool udany) {
+  // What the file holds, per contractor in the run's order.
+  const size_t ile = udany ? Wyslane.size() : std::min(WyslaneRozliczone, Wyslane.size());
   std::vector<AnsiString> nazwy;
-  static const std::vector<TListaDokumentow*> brak;
-  const std::vector<TListaDokumentow*>& faktury = ListyFaktur ? *ListyFaktur : brak;
+  std::vector<std::unique_ptr<TListaDokumentow>> listy;
+  std::vector<TListaDokumentow*> wskazniki;
   auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
-  for (TListaDokumentow* lista : faktury) {
-    if (!lista || lista->GetCount() == 0) {
-      nazwy.emplace_back();
-      continue;
-    }
-    kontrahent->Wczytaj(lista->GetRekord(0)->KontrId);
+  for (int k = 0; k < Kontrahenci.GetCount(); ++k) {
+    const int kontrId = Kontrahenci.GetValues(k);
+    // Not the owner: the records stay the gathered lists'.
+    auto lista = std::make_unique<TListaDokumentow>(true);
+    for (size_t i = 0; i < ile; ++i)
+      if (Wyslane[i]->KontrId == kontrId) lista->Add(Wyslane[i]);
+    if (lista->GetCount() == 0) continue;
+    kontrahent->Wczytaj(kontrId);
     nazwy.push_back(kontrahent->GetNazwa());
+    wskazniki.push_back(lista.get());
+    listy.push_back(std::move(lista));
   }
+  const std::vector<TListaDokumentow*>& faktury = wskazniki;
   TMFile plik;
   plik.SetPath(SciezkaListy());
   plik.SetReadOnly(false);
@@ -273,17 +295,21 @@ bool TFrmMain::RozliczDokument(int dokId, Extended kwota, TDateTime data) {
   return ::RozliczDokument(Wykazy, OpcjeRozliczenia(), -1, dokId, data, kwota);
 }
 
-bool TFrmMain::RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty) {
-  return ::RozliczDokumentyKontrahenta(Wykazy, OpcjeRozliczenia(), kontrId, dokumenty, nullptr, -1, -1);
+bool TFrmMain::RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty, TDateTime dataPrzelewu) {
+  return ::RozliczDokumentyKontrahenta(Wykazy, OpcjeRozliczenia(), kontrId, dokumenty, nullptr, -1, -1, nullptr,
+                                       dataPrzelewu);
 }
 
 TZdarzeniaLaczenia TFrmMain::ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent) {
   TZdarzeniaLaczenia z;
   z.ZapiszPrzelew = [this, kontrahent](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
     ZapiszPrzelew(rekord, tytul, kontrahent, kwota);
+    DataOstatniegoPrzelewu = rekord->DataPlatnosci;
+    Wyslano();
     Przebieg.Zapisano();
   };
   z.DodajRozliczony = [this](TRekordPomocniczy* rekord) {
+    WPrzelewie.push_back(rekord);
     WybraneDokumenty.Add(rekord->DokId);
     DoRozliczenia.push_back(rekord->NrDok);
   };
@@ -332,6 +358,8 @@ void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
   z.SprawdzKontoKontrahenta = [&] { return SprawdzKontoOdbiorcy(kontrahent.get()); };
   z.ZapiszPrzelew = [&](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
     ZapiszPrzelew(rekord, tytul, kontrahent.get(), kwota);
+    WPrzelewie.push_back(rekord);
+    Wyslano();
     Przebieg.Zapisano();
   };
   if (rozliczaj)
@@ -342,6 +370,7 @@ void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
         RozliczDokument(rekord->DokId, -rekord->Kwota * 0.01L, rekord->DataPlatnosci);
         return static_cast<int>(Rozliczone.size()) + 1;
       });
+      WyslaneRozliczone = Wyslane.size();
       Rozliczone.push_back(rekord->NrDok);
     };
   z.CzyPrzerwano = [okno] { return okno && okno->CzyPrzerwano(); };
@@ -360,6 +389,7 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
   // From here on the set collects what went into transfers.
   WybraneDokumenty.Clear();
   DoRozliczenia.clear();
+  DataOstatniegoPrzelewu = 0;
   const bool rozliczaj = CBRozliczWyslane->GetChecked();
   if (okno) {
     okno->UstawTekst1(rozliczaj ? "Łączenie zobowiązań i rozliczanie dokumentów" : "Łączenie zobowiązań");
@@ -376,9 +406,12 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
   if (rozliczaj)
     z.Rozlicz = [&] {
       Przebieg.Rozlicz(PlikEksportu, PlikArchiwum, [&] {
-        RozliczDokumentyKontrahenta(kontrId, &WybraneDokumenty);
+        // Dated as the contractor's last transfer is.
+        RozliczDokumentyKontrahenta(kontrId, &WybraneDokumenty, DataOstatniegoPrzelewu);
         return static_cast<int>(Rozliczone.size() + DoRozliczenia.size());
       });
+      WyslaneRozliczone = Wyslane.size();
+      DataOstatniegoPrzelewu = 0;
       Rozliczone.insert(Rozliczone.end(), DoRozliczenia.begin(), DoRozliczenia.end());
       WybraneDokumenty.Clear();
       DoRozliczenia.clear();

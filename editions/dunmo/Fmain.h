@@ -46,7 +46,9 @@ public:
   bool RozliczDokument(int dokId, Extended kwota, TDateTime data) override;
   void EksportujPojedynczo(TFmTRVProgress* okno) override;
   void EksportujLaczac(TFmTRVProgress* okno) override;
-  void ZapiszListePrzelewow() override;
+  void ZapiszListePrzelewow(bool udany) override;
+  // The list of an earlier file goes with it: removed once the new file is open.
+  bool OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozwinDate) override;
 
   // Writes one transfer of kwota grosze to the loaded payee with the
   // record's payment date, to the export file and its archive copy.
@@ -54,8 +56,9 @@ public:
                              Extended kwota);
   // The contractor's invoices from the index on as combined transfers.
   virtual void ZapiszPrzelewyLaczone(int pierwsza, TDmTRVKontrahent* kontrahent);
-  // One payment settling the contractor's documents of the set.
-  bool RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty);
+  // One payment settling the contractor's documents of the set; dataPrzelewu
+  // is the date of the last transfer written for them (0: none).
+  bool RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty, TDateTime dataPrzelewu = 0);
   // Where "lista.txt" goes: the export folder.
   AnsiString SciezkaListy();
 
@@ -81,6 +84,15 @@ protected:
   TZdarzeniaLaczenia ZdarzeniaLaczenia(TDmTRVKontrahent* kontrahent);
   // Numbers of the documents in the settled set, for Rozliczone.
   std::vector<AnsiString> DoRozliczenia;
+  // The date of the last transfer written since the last settlement.
+  TDateTime DataOstatniegoPrzelewu = 0;
+  // The documents of the transfers written by the run, in writing order (the
+  // gathered lists own them); the first WyslaneRozliczone of them are
+  // settled. WPrzelewie: those of the transfer being gathered.
+  std::vector<TRekordPomocniczy*> Wyslane, WPrzelewie;
+  size_t WyslaneRozliczone = 0;
+  // A transfer written with the documents gathered for it.
+  void Wyslano();
   // What the settlements of one export operation read once.
   std::shared_ptr<TPamiecRozliczenia> PamiecRozliczenia;
 };

@@ -135,9 +135,12 @@ TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesE
   EXPECT_TRUE(TakeExceptions().empty());
 }
 
-TEST_F(Dunmo, TheSummaryListStaysWhenTheSaveDialogIsCancelledAndTheOptionsAreSaved) {
+// The list tells the transfers of the file beside it: a run that writes no
+// file leaves the earlier file's list as it was.
+TEST_F(Dunmo, ACancelledSaveDialogWritesNoListAndTheOptionsAreSaved) {
   Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
   auto* f = Start<dunmo::TFrmMain>();
+  WriteFile(wymiana + "/lista.txt", "lista poprzedniego eksportu");
   Dostawca(101);
   Oznacz({11});
   Kwoty(1);
@@ -147,8 +150,7 @@ TEST_F(Dunmo, TheSummaryListStaysWhenTheSaveDialogIsCancelledAndTheOptionsAreSav
   script.VerifyAllUsed();
   EXPECT_TRUE(script.boxes.empty());
   EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"lista.txt"});
-  EXPECT_EQ(ReadFile(wymiana + "/lista.txt"), "Kontrahent: Hurtownia Nowak\r\n13-03-2024  Zap\xb3" "ata za: " +
-                                                  Tytul35 + "\t123.45\r\nRazem\t\t123.45\r\n\r\n");
+  EXPECT_EQ(ReadFile(wymiana + "/lista.txt"), "lista poprzedniego eksportu");
   EXPECT_TRUE(Platnosci().empty());
   EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParGrupa = 'DUNMO' and ParNazwa = 'ParEksportDir'"),
             wymiana);
@@ -165,11 +167,13 @@ TEST_F(Dunmo, AFirmAccountQuestionAnsweredYesEndsTheRunWithoutTheClosingMessage)
   Dostawca(101);
   Oznacz({11});
   Kwoty(1);
+  // The list of an earlier file goes with the file this run replaces.
+  WriteFile(wymiana + "/lista.txt", "lista poprzedniego eksportu");
   script.AnswerBox(IDYES);  // Czy przerwać?
   Eksport(f, "Dunmo.pli");
   script.VerifyAllUsed();
   EXPECT_EQ(Teksty(), std::vector<std::string>{"Brak konta firmy\r\nCzy przerwać?"});
-  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"lista.txt"}) << "no export file after a stop";
+  EXPECT_TRUE(Pliki(wymiana).empty()) << "no export file nor list after a stop";
   EXPECT_TRUE(Platnosci().empty());
 }
 
@@ -208,10 +212,51 @@ TEST_F(Dunmo, CombinedCompensatesAndSettlesOnePaymentPerContractor) {
   EXPECT_EQ(Pole(p[0], "MagId"), "1") << "the default warehouse (setting 28)";
   EXPECT_EQ(Pole(p[0], "Opcja1"), "1");
   EXPECT_EQ(Pole(p[0], "Zaplacono"), "-50");
+  // "zgodnie z datą na przelewie": the transfer's 20240319, not the due date
+  // of the last settled document (KO/1, 13 March).
+  EXPECT_EQ(Pole(p[0], "Data"), "45370");
   EXPECT_EQ(Tekst(p[0], 17), "Rozliczono w MultiCash, dokument nr.: FA/1, FA/2, FA/3, KO/1");
   EXPECT_EQ(Tekst(p[0], 18), "FA/1, FA/2, FA/3, KO/1");
   EXPECT_EQ(Tekst(p[0], 1), "Hurtownia Nowak");
   EXPECT_EQ(Tekst(p[0], 4), "Polna 1, 00-950 Warszawa");
+}
+
+// The list is written after the run from the transfers written: a
+// correction combined into a transfer is listed (the total is the
+// transfer's), a declined supplier is not.
+TEST_F(Dunmo, TheSummaryListTellsTheTransfersWrittenWithTheirCorrectionsAndNotTheDeclined) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Firma(b);
+    Dostawca(b, 101, "Hurtownia Nowak", "Hurtownia Nowak", "NOWAK", "Polna 1", "00-950", "Warszawa",
+             "95 1020 1026 0000 0502 0123 4567");
+    Dostawca(b, 102, "Zły Numer", "", "ZLY", "Krótka 2", "26-600", "Radom", "95102010260000050201234568");
+    Dokument(b, 11, 101, "FA/1", 31, -60);
+    Dokument(b, 12, 101, "FA/2", 31, -50);
+    Dokument(b, 13, 101, "FA/3", 31, -40, 20);
+    Dokument(b, 14, 101, "KO/1", 32, 100);
+    Dokument(b, 21, 102, "FR/7", 31, -70);
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  ASSERT_TRUE(f->CBLaczZobowDostawcy->GetChecked());
+  Dostawca(-1);
+  Oznacz({11, 12, 13, 14, 21});
+  Kwoty(5);
+  script.AnswerBox(IDNO);  // Czy wysyłać? for 102
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty().back(), Zakonczono);
+  const std::string plik = ReadFile(wymiana + "/Dunmo.pli");
+  EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), 1);
+  EXPECT_NE(plik.find(",5000,"), std::string::npos);
+  EXPECT_EQ(ReadFile(wymiana + "/lista.txt"),
+            "Kontrahent: Hurtownia Nowak\r\n"
+            "13-03-2024  Zap\xb3" "ata za: KO/1\t-100.00\r\n"
+            "13-03-2024  Zap\xb3" "ata za: FA/1\t60.00\r\n"
+            "13-03-2024  Zap\xb3" "ata za: FA/2\t50.00\r\n"
+            "19-03-2024  Zap\xb3" "ata za: FA/3\t40.00\r\n"
+            "Razem\t\t50.00\r\n"
+            "\r\n");
 }
 
 // ---------------------------------------------------------------- options
@@ -654,7 +699,8 @@ TEST_F(Dunmo, AFailedFirstSettlementMovesTheEarlierFileAsideAndSaysSo) {
                                                     "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
                                                     "eksportu."}));
   EXPECT_EQ(TakeExceptions().size(), 1u);
-  EXPECT_EQ(Pliki(wymiana), (std::vector<std::string>{"Dunmo.pli.poprzedni", "lista.txt"}));
+  // No file, no list.
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"Dunmo.pli.poprzedni"});
   EXPECT_EQ(ReadFile(plik + ".poprzedni"), "poprzedni plik");
   EXPECT_TRUE(Platnosci().empty());
 }

@@ -219,7 +219,16 @@ TEST_F(Feltra, AStopAnErrorOrAKillAfterTheFirstSettlementLeavesExactlyItsRecord)
                     "/BGZ_241205_093012.csv (przelewów: 1, dokumentów: 1).");
       EXPECT_EQ(TakeExceptions().size(), sposob == Blad ? 1u : 0u);
     }
-    EXPECT_EQ(Pliki(wymiana), (std::vector<std::string>{"BGZ_241205_093012.csv", "lista.txt"}));
+    if (sposob == Zabicie) {
+      // The killed program wrote no list; its file stands alone.
+      EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"BGZ_241205_093012.csv"});
+    } else {
+      // The list tells the file's one transfer, not the unsettled FA/2.
+      EXPECT_EQ(Pliki(wymiana), (std::vector<std::string>{"BGZ_241205_093012.csv", "lista.txt"}));
+      const std::string lista = ReadFile(wymiana + "/lista.txt");
+      EXPECT_NE(lista.find("FA/1\t1234.50\r\nRazem\t\t1234.50\r\n"), std::string::npos) << lista;
+      EXPECT_EQ(lista.find("FA/2"), std::string::npos) << lista;
+    }
     EXPECT_EQ(ReadFile(wymiana + "/BGZ_241205_093012.csv"), pierwszy);
     EXPECT_EQ(ReadFile(archiwum + "/BGZ_241205_093012.csv"), pierwszy);
     EXPECT_EQ(Platnosci().size(), 1u);

@@ -37,13 +37,15 @@ TEST_F(FrmMainTest, TheFirstShowConnectsAndPutsTheEditionsDefaultsInTheControls)
   EXPECT_FALSE(f->DateTimePicker->GetEnabled());
   EXPECT_FALSE(f->DateTimePicker1->GetEnabled());
   EXPECT_FALSE(f->CBWPoluTrescCzescBNumeruDok->GetChecked());
-  // Five built-in payment forms; with nothing stored none is chosen (the
-  // transfer's default state counts only for an unreadable stored value).
+  // Five built-in payment forms; with nothing stored each is in its default
+  // state: the transfer chosen, the others skipped.
   EXPECT_EQ(f->FiltrFormPlatnosci.GetIloscSkladnikow(), 5);
   EXPECT_EQ(f->FiltrFormPlatnosci.GetTytul(), "Wybierz formy płatności");
   EXPECT_EQ(f->FiltrFormPlatnosci.GetPrefiksKlucza(), "FormyPlatDunmo_");
   EXPECT_EQ(f->FiltrFormPlatnosci.GetIloscStanow(), 2);
-  EXPECT_EQ(f->EdFormyPlatnosci->GetText(), "wybranych: 0 z 5");
+  EXPECT_EQ(f->EdFormyPlatnosci->GetText(), "wybranych: 1 z 5");
+  EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 1);
+  for (int kod : {0, 2, 3, 4}) EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(kod), 0) << kod;
   EXPECT_EQ(f->FiltrFormPlatnosci.GetStanDomyslnySkladnika(1), 1);
   EXPECT_EQ(f->FiltrFormPlatnosci.GetNazwe(1), "przelew");
 }
@@ -214,9 +216,10 @@ TEST_F(FrmMainTest, AltF2SavesTheKeysInTheirOrderAndTheyComeBack) {
       "ParWPoluTrescSekB",    "FormyPlatDunmo_FPL_0", "FormyPlatDunmo_FPL_1", "FormyPlatDunmo_FPL_2",
       "FormyPlatDunmo_FPL_3", "FormyPlatDunmo_FPL_4"};
   EXPECT_EQ(nazwy, oczekiwane);
+  // The transfer (FPL_1) kept as the first start chose it, the fifth form ticked.
   const std::vector<std::string> wartosciOczekiwane = {
       "/arch", "0", "0", "1", "przelewy.pli", f->EdKatalogWymiany->GetText(), "1", "0", "1", "3", "1", "1", "0",
-      "0",     "0", "0", "0", "1"};
+      "0",     "1", "0", "0", "1"};
   EXPECT_EQ(wartosci, wartosciOczekiwane);
   EXPECT_EQ(f->EdPlikEksportu->GetText(), "przelewy.pli") << "the field is normalised too";
 
@@ -229,7 +232,8 @@ TEST_F(FrmMainTest, AltF2SavesTheKeysInTheirOrderAndTheyComeBack) {
   EXPECT_EQ(g->CBPolskieZnaki->GetItemIndex(), 3);
   EXPECT_EQ(g->KodDocelowy, 3);
   EXPECT_EQ(g->FiltrFormPlatnosci.GetStan(4), 1);
-  EXPECT_EQ(g->EdFormyPlatnosci->GetText(), "wybranych: 1 z 5");
+  EXPECT_EQ(g->FiltrFormPlatnosci.GetStan(1), 1);
+  EXPECT_EQ(g->EdFormyPlatnosci->GetText(), "wybranych: 2 z 5");
 }
 
 TEST_F(FrmMainTest, EscClosesTheWindow) {

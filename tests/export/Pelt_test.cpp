@@ -439,6 +439,42 @@ TEST_F(Pelt, DatesComeFromThePickersWhenTheirBoxesAreOff) {
   }
 }
 
+// "zgodnie z datą na przelewie": a supplier's documents combined into one
+// transfer are settled on the date that transfer carries (FZ/102's 20 March;
+// FZ/101 is due 13 March), as a run writes and settles them and as the
+// operation alone does.
+TEST_F(Pelt, CombinedDocumentsAreSettledOnTheirTransfersDateInARun) {
+  TFPeltProba* f = Start();
+  ASSERT_TRUE(f->CBLaczZobowDostawcy->GetChecked());
+  ASSERT_TRUE(f->CBDataZDokumentu->GetChecked());
+  ASSERT_TRUE(f->CBDataZPrzelewu->GetChecked());
+  f->Zasady = {false, 35, 140, false};
+  WybierzDostawce(77);
+  Oznacz({101, 102, 103}, {101, 102});
+  script.AnswerBox(IDOK);
+  Eksport(f, plik());
+  script.VerifyAllUsed();
+  EXPECT_EQ(ReadFile(plik()), "Hurtownia Żak;FZ/101, FZ/102;20240320;500.00\r\n");
+  EXPECT_EQ(PolePlatnosci(101, "Data"), "45371");
+  EXPECT_EQ(PolePlatnosci(102, "Data"), "45371");
+}
+
+TEST_F(Pelt, CombinedDocumentsAreSettledOnTheirTransfersDateByTheOperation) {
+  TFPeltProba* f = Start();
+  f->Zasady = {false, 35, 140, false};
+  f->WybraneDokumenty.Clear();
+  f->WybraneDokumenty.Add(101);
+  f->WybraneDokumenty.Add(102);
+  script.AcceptFile(plik());
+  ASSERT_TRUE(f->OtworzPlikEksportu());
+  f->Opcje = f->OpcjeZKontrolek();
+  f->EksportujLaczac(nullptr);
+  f->ZamknijPlikEksportu();
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Hurtownia Żak;FZ/101, FZ/102;20240320;500.00\r\n");
+  EXPECT_EQ(PolePlatnosci(101, "Data"), "45371");
+  EXPECT_EQ(PolePlatnosci(102, "Data"), "45371");
+}
+
 TEST_F(Pelt, WithoutADatabaseTheWindowSaysSoAndCloses) {
   setenv("TRV_DB", tmp.File("brak.db").c_str(), 1);
   auto* f = Otworz<TFPeltProba>();

@@ -113,11 +113,14 @@ protected:
     return f;
   }
 
-  // The payment-form button: on a fresh database every form is "Pomiń";
-  // the person ticks the forms whose names are given ("*": all of them).
+  // The payment-form button: on a fresh database the transfer is chosen and
+  // every other form is "Pomiń", and the person keeps that for "przelew";
+  // otherwise the person ticks the forms whose names are given ("*": all).
   void FormyPlatnosci(TFrmMain* f, const std::vector<std::string>& formy, bool swiezaBaza = true) {
     if (swiezaBaza) {
-      EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 0) << "a fresh database starts with every form skipped";
+      EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 1) << "a fresh database starts with the transfer chosen";
+      EXPECT_EQ(f->EdFormyPlatnosci->GetText(), "wybranych: 1 z 5");
+      if (formy == std::vector<std::string>{"przelew"}) return;
     }
     script.OnModal([formy](TCustomForm* okno) {
       auto* d = dynamic_cast<TFmTrvRapFiltrTypowDok*>(okno);
@@ -323,8 +326,10 @@ TEST_F(Przebieg, OneSupplierCombinedWithCompensationAndSettledAutomatically) {
   EXPECT_EQ(Rozliczenia(p[0]), (std::vector<std::string>{"101:-300.00", "102:-200.00", "103:100.00"}));
   EXPECT_EQ(Pole(p[0], "Zaplacono"), "-400");
   EXPECT_EQ(Pole(p[0], "FormaPlat"), "1");
-  // Dated by the due date of the last settled document (KFZ/7, 28 February + 14 days).
-  EXPECT_EQ(Pole(p[0], "Data"), "45364");
+  // "zgodnie z datą na przelewie": dated as its transfer is (FZ/102, 28
+  // February + 21 days, 20240320 in the file), not by the last settled
+  // document (KFZ/7, due 13 March).
+  EXPECT_EQ(Pole(p[0], "Data"), "45371");
   EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p[0]), "77");
   EXPECT_EQ(Tekst(p[0], 17), "Rozliczono w MultiCash, dokument nr.: FZ/101, FZ/102, KFZ/7");
   EXPECT_EQ(Tekst(p[0], 18), "FZ/101, FZ/102, KFZ/7");
@@ -447,6 +452,9 @@ TEST_F(Przebieg, ShopReplicasAreSettledThroughTheirPointerDocuments) {
   EXPECT_EQ(Pole(p[0], "Zaplacono"), "-150");
   EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + p[0]), "77");
   EXPECT_EQ(Tekst(p[0], 18), "S/1/24, S/2/24");
+  // Dated as the transfer is (S/2/24: 28 February + 21 days, 20240320 in the
+  // file), not by the pointer documents' own date (1 March).
+  EXPECT_EQ(Pole(p[0], "Data"), "45371");
   EXPECT_EQ(Pole(w40, "Zaplacono"), "-120");
   EXPECT_EQ(Pole(w50, "Zaplacono"), "-30");
 

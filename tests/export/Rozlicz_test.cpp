@@ -319,13 +319,19 @@ TEST_F(Rozliczenie, ManyDocumentsOfSeveralContractorsAreReadInPortionsAndSettled
 }
 
 TEST_F(Rozliczenie, TheDateOfACombinedSettlement) {
+  // The run passes the date of the last transfer it wrote for the documents
+  // (0: none given).
   const struct {
     bool zPrzelewu, zDokumentu;
+    TDateTime przelew;
     const char* data;
   } przypadki[] = {
-      {false, true, "45320"},  // DateTimePicker1
-      {true, false, "45400"},  // the transfer's date of DateTimePicker
-      {true, true, "45306"},   // the last document's DataDod + term: 45299 + 7
+      {false, true, 0, "45320"},      // DateTimePicker1
+      {false, true, 45410, "45320"},  // DateTimePicker1 whatever the transfer's date
+      {true, false, 0, "45400"},      // the transfer's date of DateTimePicker
+      {true, true, 0, "45306"},       // the last document's DataDod + term: 45299 + 7
+      {true, true, 45410, "45410"},   // the date of the transfer written
+      {true, false, 45410, "45410"},
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.data);
@@ -336,7 +342,7 @@ TEST_F(Rozliczenie, TheDateOfACombinedSettlement) {
     TVelSetOfIntegers dokumenty;
     dokumenty.Add(10);
     dokumenty.Add(11);
-    RozliczDokumentyKontrahenta(wykazy.get(), o, 77, &dokumenty, nullptr, -1, -1);
+    RozliczDokumentyKontrahenta(wykazy.get(), o, 77, &dokumenty, nullptr, -1, -1, nullptr, c.przelew);
     EXPECT_EQ(Pole(Platnosc(), "Data"), c.data);
   }
 }
@@ -462,6 +468,19 @@ TEST_F(RozliczenieReplik, AContractorsReplicasShareOnePaymentThroughTheirPointer
   EXPECT_EQ(Tekst(p, 126), "3;;3;8");
   EXPECT_EQ(Tekst(p, 122), "Sklep Żółw");
   EXPECT_EQ(Tekst(p, 1), "Żak sklepowy");
+}
+
+TEST_F(RozliczenieReplik, WithoutATransfersDateAReplicasPaymentTakesTheShopCopysDueDate) {
+  Natywnie("update SklepDok set TerminPlat = 14 where SklepId = 3 and SklepDokId = 40;");
+  auto o = OpcjeReplik(false, false, false);
+  o.DataZPrzelewu = true;
+  o.DataZDokumentu = true;
+  TVelSetOfCoords repliki;
+  repliki.Add(3, 40);
+  ASSERT_TRUE(RozliczDokumentyKontrahenta(wykazy.get(), o, 77, nullptr, &repliki, -1, -1));
+  // The shop copy's DataDod + term (45301 + 14), as its transfer is dated;
+  // its pointer document (type 65) has the document's date and no term.
+  EXPECT_EQ(Pole(Platnosc(), "Data"), "45315");
 }
 
 }  // namespace

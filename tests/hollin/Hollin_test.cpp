@@ -326,7 +326,9 @@ TEST_F(Hollin, ACombinedRunJoinsASuppliersNumbersWhileShortAndRefusesANegativeTo
   for (int id : {111, 112, 113, 114})
     SprawdzPlatnosc(id, "FV/2024/000000" + std::to_string(id - 110), "-100", "1", "Hurtownia Żak",
                     "ul. Długa Kolejowa 123/45, 00-950 Warszawa");
-  EXPECT_EQ(PolePlatnosci(113, "Data"), "45390") << "each settled at its own date";
+  // "zgodnie z datą na przelewie": each on the date its transfer carries
+  // (29 March), not its own due date (113's is 8 April).
+  for (int id : {111, 112, 113, 114}) EXPECT_EQ(PolePlatnosci(id, "Data"), "45380") << id;
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 202"), "0");
 }
 
