@@ -4,6 +4,7 @@
 // question before dropping changes, the icon and the settings.
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "controls/Veledit.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Ftrvform.h"
 #include "framework/Utrvwder.h"
@@ -621,3 +622,57 @@ TEST_F(FormularzTest, AnElementWithoutAFormCannotBeEdited) {
 }
 
 }  // namespace
+
+namespace {
+// The quantity in the library's single-field editor, bound as the windows bind it.
+class TFmZEdytorem : public TFmTestFormularz {
+public:
+  TFmZEdytorem(TComponent* owner, TDmFormElem* element) : TFmTestFormularz(owner, element) {
+    EdIlosc->SetVisible(false);
+    EdIlosc->SetTabStop(false);
+    Ed = new TMEditor(this);
+    Ed->SetName("Ed");
+    Ed->SetParent(this);
+    Ed->SetBounds(60, 120, 200, 21);
+    Ed->SetAlignment(maRightBottom);
+    Ed->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) { MEditorAcceptText(s, c, r, v, i); };
+    Ed->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+    Ed->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
+  }
+  void GetTekstKontrolki(AnsiString& t, TWinControl* k, bool w) override {
+    if (k == Ed) t = IntToStr(e->Pole("Ilosc")->GetAsInteger());
+    else TFmTestFormularz::GetTekstKontrolki(t, k, w);
+  }
+  void DaneDoKontrolki(TControl* k) override {
+    if (k == Ed) Ed->SetText(IntToStr(e->Pole("Ilosc")->GetAsInteger()));
+    else TFmTestFormularz::DaneDoKontrolki(k);
+  }
+  void KontrolkaDoDanych(TWinControl* k) override {
+    if (k == Ed) {
+      const int ilosc = StrToInt(Trim(Ed->GetText()));
+      if (ilosc != e->Pole("Ilosc")->GetAsInteger()) e->Pole("Ilosc")->SetAsInteger(ilosc);
+    } else TFmTestFormularz::KontrolkaDoDanych(k);
+  }
+  TMEditor* Ed;
+};
+class TDmElemZEdytorem : public TDmFormElem {
+public:
+  using TDmFormElem::TDmFormElem;
+  TFmTRVFormularzElementu* UtworzFormularz() override { return new TFmZEdytorem(nullptr, this); }
+};
+}  // namespace
+
+TEST_F(FormularzTest, AValueTypedInTheLibrarysSingleFieldEditorIsSavedByF2WithoutLeavingTheField) {
+  auto el = MakeDataModule<TDmElemZEdytorem>(nullptr, wykazy.get());
+  el->Wczytaj(5);
+  Tura([this](TFmTestFormularz* f) {
+    auto* z = static_cast<TFmZEdytorem*>(f);
+    z->AktywujKontrolke(z->Ed);
+    Application->ProcessMessages();
+    TypeText(z->Ed->GetInplaceEditor() ? static_cast<TControl*>(z->Ed->GetInplaceEditor()) : z->Ed, "\b9");
+    script.AnswerBox(IDYES);
+    PressKey(z->Ed->GetInplaceEditor() ? static_cast<TControl*>(z->Ed->GetInplaceEditor()) : z->Ed, VK_F2);
+  });
+  EXPECT_TRUE(el->Edytuj());
+  EXPECT_EQ(Liczba("select Ilosc from TestElem where ElemId = 5"), 9);
+}
