@@ -160,10 +160,12 @@ bool TFmTRVFormularzElementu::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
   if (przycisk->HasName("OK")) {
     if (!dozwolony || !CzyEdycja()) return false;
     ZatwierdzBiezacaKontrolke();
-    if (Zapisz(false))
+    if (Zapisz(false)) {
+      ZamykaniePoZapisie = true;
       SetModalResult(mrOk);
-    else
+    } else {
       OdswiezKontrolki();
+    }
     return true;
   }
   if (przycisk->HasName("Zastosuj")) {
@@ -200,5 +202,13 @@ void TFmTRVFormularzElementu::FormCloseQuery(TObject* Sender, bool& CanClose) {
     EMException::ShowExceptionNow(&e);
   } catch (...) {
     EMException::ShowExceptionNow(nullptr);
+  }
+  const bool poZapisie = ZamykaniePoZapisie;
+  ZamykaniePoZapisie = false;
+  // Saved by "OK" but kept open: the element holds what was saved, as after
+  // "Zastosuj", so a further save does not repeat the first one.
+  if (!CanClose && poZapisie) {
+    WczytajPoZapisie();
+    OdswiezKontrolki();
   }
 }

@@ -546,6 +546,29 @@ TEST_F(FormularzTest, CzyMoznaZamknacMayKeepTheFormOpenAndItsFailureIsShown) {
   EXPECT_EQ(zdarzenia, (std::vector<std::string>{"CzyMoznaZamknac nowy", "CzyMoznaZamknac nowy"}));
 }
 
+TEST_F(FormularzTest, AFormKeptOpenAfterASavedOkHoldsWhatWasSavedAndAnulujThenReportsTheChange) {
+  e->Wczytaj(5);
+  TFmTestFormularz::moznaZamknac = false;
+  Tura([](TFmTestFormularz* f) {
+    f->EdNazwa->SetText("Mąka żytnia");
+    PressKey(f, VK_F2);
+  });
+  script.AnswerBox(IDYES);
+  Tura([](TFmTestFormularz* f) {
+    EXPECT_EQ(f->GetModalResult(), mrNone);  // still open
+    // Reloaded: nothing waits to be saved again.
+    EXPECT_FALSE(f->Element->CzyDoZapisu());
+    EXPECT_FALSE(f->Przycisk("Zastosuj")->GetEnabled());
+    EXPECT_EQ(f->EdNazwa->GetText(), "Mąka żytnia");
+    TFmTestFormularz::moznaZamknac = true;
+    PressKey(f, VK_ESCAPE);
+  });
+  EXPECT_TRUE(e->Edytuj());
+  EXPECT_EQ(Nazwa(5), "Mąka żytnia");
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"PrzedZapisem", "Popraw 5", "ZapiszDodatkowe", "PoZapisie",
+                                                 "CzyMoznaZamknac ok", "CzyMoznaZamknac ok"}));
+}
+
 TEST_F(FormularzTest, SettingsAreKeptUnderTheFormsName) {
   TFmTestFormularz::doZapisu = {4, -2};
   Tura([](TFmTestFormularz* f) {
