@@ -560,6 +560,7 @@ TEST_F(FormularzTest, AFormKeptOpenAfterASavedOkHoldsWhatWasSavedAndAnulujThenRe
     EXPECT_FALSE(f->Element->CzyDoZapisu());
     EXPECT_FALSE(f->Przycisk("Zastosuj")->GetEnabled());
     EXPECT_EQ(f->EdNazwa->GetText(), "Mąka żytnia");
+    CheckWindow(f, "formularz_po_zapisie_otwarty");
     TFmTestFormularz::moznaZamknac = true;
     PressKey(f, VK_ESCAPE);
   });

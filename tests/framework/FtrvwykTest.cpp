@@ -568,6 +568,8 @@ TEST_F(WykazTest, AFailingRefreshKeepsTheMarksOfMode5) {
                     lista->Zepsuta = false;
                     PressKey(o, VK_F8);
                     EXPECT_EQ(o->Zaznaczone->GetCount(), 3);
+                    o->SetBounds(0, 0, 640, 300);
+                    CheckWindow(o, "wykaz_zaznaczanie_po_bledzie");
                     PressKey(o, VK_F2);
                   }),
             mrOk);
