@@ -8,6 +8,7 @@
 #include "qx7files/Mfile.h"
 #include "qx7print/Mprdoc.h"
 #include "qx7print/Mprproj.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
@@ -200,16 +201,14 @@ void TDmTRVWydrukTabeli::Wykonaj() {
     // The chosen name gets the list only once it is written whole.
     if (PlikTymczasowy) PlikTymczasowy->Commit();
   } catch (...) {
-    // A failing clean-up must not hide why the export failed.
-    try {
+    // Why the export failed is shown first; a failing clean-up is added.
+    CleanUpAndRethrow([this] {
       Plik->Close();
       if (PlikTymczasowy)
         PlikTymczasowy->Remove();
       else
         std::filesystem::remove(std::string(Plik->GetPath()));
-    } catch (...) {
-    }
-    throw;
+    });
   }
   if (CzyArkusz()) OtworzWArkuszu(program);
 }

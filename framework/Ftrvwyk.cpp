@@ -6,6 +6,7 @@
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -211,10 +212,11 @@ void TFmTRVWykazElementow::Odswiez(bool pozycjonuj) {
     // without a second message.
     if (!wykonano) Abort();
   } catch (...) {
-    query->EndUpdate();
-    UstawStan();
-    if (Tryb == 5) PoZmianieZaznaczenia(false);
-    throw;
+    CleanUpAndRethrow([this, query] {
+      query->EndUpdate();
+      UstawStan();
+      if (Tryb == 5) PoZmianieZaznaczenia(false);
+    });
   }
   query->EndUpdate();
   if (Trim(Lista->Tytul).empty())
@@ -824,8 +826,7 @@ void TFmTRVWykazElementow::Drukuj(bool wgSzablonu, std::uint8_t cel) {
           [this](TTRVDaneKolumnyTabeli* dane) { PowiazKolumneWydruku(dane); });
     }
   } catch (...) {
-    PoWydruku();
-    throw;
+    CleanUpAndRethrow([this] { PoWydruku(); });
   }
   PoWydruku();
 }

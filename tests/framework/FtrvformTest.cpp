@@ -87,6 +87,7 @@ public:
   ~TFmTestFormularz() override { ++zwolnione; }
 
   void DaneDoKontrolki(TControl* k) override {
+    if (bladOdswiezenia && poBledzieZapisu && k == EdNazwa) throw Exception("Odczyt nazwy nie powiódł się");
     if (k == EdNazwa)
       EdNazwa->SetText(e->Pole("Nazwa")->GetAsString());
     else if (k == EdIlosc)
@@ -125,7 +126,10 @@ public:
   void ZapiszDodatkowe(bool bylNowy) override {
     zdarzenia.push_back(std::string("ZapiszDodatkowe") + (bylNowy ? " nowy" : ""));
     e->Wykonaj("insert into TestLog (ElemId, Opis) values (:ElemId, :Nazwa)");
-    if (bladDodatkowych) throw Exception("Dziennik niedostępny");
+    if (bladDodatkowych) {
+      poBledzieZapisu = true;
+      throw Exception("Dziennik niedostępny");
+    }
   }
   void PoZapisie(bool bylNowy) override {
     zdarzenia.push_back(std::string("PoZapisie") + (bylNowy ? " nowy" : ""));
@@ -153,6 +157,8 @@ public:
   static inline bool bladDodatkowych = false;
   static inline bool bladPoZapisie = false;
   static inline bool bladZamkniecia = false;
+  static inline bool bladOdswiezenia = false;
+  static inline bool poBledzieZapisu = false;
   static inline bool moznaZamknac = true;
   static inline int ikony[2] = {-1, -1};
   static inline std::vector<int> doZapisu;
@@ -201,6 +207,8 @@ protected:
     TFmTestFormularz::bladDodatkowych = false;
     TFmTestFormularz::bladPoZapisie = false;
     TFmTestFormularz::bladZamkniecia = false;
+    TFmTestFormularz::bladOdswiezenia = false;
+    TFmTestFormularz::poBledzieZapisu = false;
     TFmTestFormularz::moznaZamknac = true;
     TFmTestFormularz::ikony[0] = TFmTestFormularz::ikony[1] = -1;
     TFmTestFormularz::doZapisu.clear();
@@ -458,6 +466,27 @@ TEST_F(FormularzTest, AFailedSaveRollsBackTheFormsTransactionAndTheElementStaysN
   EXPECT_EQ(Liczba("select count(*) from TestLog"), 1);
   EXPECT_EQ(Nazwa(e->GetId()), "Soczewica");
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+TEST_F(FormularzTest, TheSavesErrorIsShownFirstWhenTheControlsCannotBeShownAfterIt) {
+  TFmTestFormularz::bladDodatkowych = true;
+  Tura([](TFmTestFormularz* f) {
+    f->EdNazwa->SetText("Soczewica");
+    // Showing the data again after the failed save fails as well.
+    TFmTestFormularz::bladOdswiezenia = true;
+    PressKey(f, VK_F2);
+    TFmTestFormularz::bladOdswiezenia = false;
+    TFmTestFormularz::poBledzieZapisu = false;
+    TFmTestFormularz::bladDodatkowych = false;
+    PressKey(f, VK_ESCAPE);
+  });
+  script.AnswerBox(IDYES);
+  EXPECT_FALSE(e->Edytuj());
+  auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message, "Dziennik niedostępny");
+  EXPECT_NE(bledy[0].description.find("Odczyt nazwy nie powiódł się"), std::string::npos) << bledy[0].description;
+  EXPECT_EQ(Wierszy(), 1);
 }
 
 TEST_F(FormularzTest, AFailedSaveInsideTheCallersTransactionLeavesItOpen) {
