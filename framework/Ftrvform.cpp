@@ -204,6 +204,9 @@ void TFmTRVFormularzElementu::FormCloseQuery(TObject* Sender, bool& CanClose) {
   } catch (...) {
     EMException::ShowExceptionNow(nullptr);
   }
+  // Closed by its close box or Alt+F4 after "Zastosuj" saved: as with
+  // "Anuluj", the caller learns that the element changed.
+  if (CanClose && anulowany && Zapisano) SetModalResult(mrOk);
   const bool poZapisie = ZamykaniePoZapisie;
   ZamykaniePoZapisie = false;
   // Saved by "OK" but kept open: the element holds what was saved, as after

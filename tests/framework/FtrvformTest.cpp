@@ -377,6 +377,21 @@ TEST_F(FormularzTest, ZastosujOnANewElementInsertsThenASecondOneUpdatesAndAnuluj
                                       "CzyMoznaZamknac ok nowy"}));
 }
 
+TEST_F(FormularzTest, TheCloseBoxAfterZastosujTellsTheCallerTheElementWasSaved) {
+  Tura([](TFmTestFormularz* f) {
+    f->EdNazwa->SetText("Groch");
+    PressKey(f, VK_F2, {ssShift});
+    ClickCloseBox(f);
+  });
+  script.AnswerBox(IDYES);
+  // Saved with "Zastosuj": the caller learns of it however the form closed.
+  EXPECT_TRUE(e->Edytuj());
+  EXPECT_FALSE(e->CzyNowy());
+  EXPECT_EQ(Nazwa(e->GetId()), "Groch");
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"PrzedZapisem", "Dodaj", "ZapiszDodatkowe nowy", "PoZapisie nowy",
+                                                 "CzyMoznaZamknac nowy"}));
+}
+
 TEST_F(FormularzTest, AnulujAfterZastosujAsksBeforeDroppingLaterChanges) {
   TFmTestFormularz::pytaj = true;
   e->Wczytaj(5);
