@@ -139,9 +139,10 @@ bool TFmTRVFormularzElementu::Zapisz(bool zastosuj) {
       }
       throw;
     }
+    // Committed: saved, even when reading it back fails below.
+    UstawZapisano();
     // Reloaded, the element holds what was saved and has nothing pending.
     if (zastosuj) WczytajPoZapisie();
-    UstawZapisano();
     try {
       PoZapisie(bylNowy);
     } catch (const std::exception& e) {

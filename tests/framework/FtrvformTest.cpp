@@ -41,6 +41,7 @@ std::vector<std::string> zdarzenia;
 // A goods item over table TestElem; its form also writes a line into TestLog.
 class TDmFormElem : public TDmTRVElement {
 public:
+  static inline bool BladOdczytu = false;
   TDmFormElem(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
     Query->GetFields()->Add("ElemId", mftInteger);
     Query->GetFields()->Add("Nazwa", mftString);
@@ -60,7 +61,8 @@ public:
 
 protected:
   void PrzygotujOdczyt(int id) override {
-    Query->GetSQL()->SetText("select ElemId, Nazwa, Ilosc from TestElem where ElemId = " + IntToStr(id));
+    Query->GetSQL()->SetText(std::string("select ElemId, Nazwa, Ilosc from ") + (BladOdczytu ? "Brak" : "TestElem") +
+                             " where ElemId = " + IntToStr(id));
   }
   void Inicjuj(bool nowy, int) override {
     if (nowy) Pole("Ilosc")->SetAsInteger(1);
@@ -209,6 +211,7 @@ protected:
     TFmTestFormularz::bladZamkniecia = false;
     TFmTestFormularz::bladOdswiezenia = false;
     TFmTestFormularz::poBledzieZapisu = false;
+    TDmFormElem::BladOdczytu = false;
     TFmTestFormularz::moznaZamknac = true;
     TFmTestFormularz::ikony[0] = TFmTestFormularz::ikony[1] = -1;
     TFmTestFormularz::doZapisu.clear();
@@ -390,6 +393,25 @@ TEST_F(FormularzTest, TheCloseBoxAfterZastosujTellsTheCallerTheElementWasSaved) 
   EXPECT_EQ(Nazwa(e->GetId()), "Groch");
   EXPECT_EQ(zdarzenia, (std::vector<std::string>{"PrzedZapisem", "Dodaj", "ZapiszDodatkowe nowy", "PoZapisie nowy",
                                                  "CzyMoznaZamknac nowy"}));
+}
+
+TEST_F(FormularzTest, ASaveThatCannotBeReadBackStillCountsAsSaved) {
+  e->Wczytaj(5);
+  Tura([](TFmTestFormularz* f) {
+    f->EdNazwa->SetFocus();
+    f->EdNazwa->SetText("Mąka razowa");
+    PressKey(f, VK_TAB);
+    // Committed, then the reading back fails.
+    TDmFormElem::BladOdczytu = true;
+    PressKey(f, VK_F2, {ssShift});
+    TDmFormElem::BladOdczytu = false;
+    EXPECT_TRUE(f->Zapisano);
+    PressKey(f, VK_ESCAPE);
+  });
+  script.AnswerBox(IDYES);
+  EXPECT_TRUE(e->Edytuj());
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(Nazwa(5), "Mąka razowa");
 }
 
 TEST_F(FormularzTest, AnulujAfterZastosujAsksBeforeDroppingLaterChanges) {
