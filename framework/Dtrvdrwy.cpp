@@ -8,6 +8,7 @@
 #include "qx7files/Mfile.h"
 #include "qx7print/Mprdoc.h"
 #include "qx7print/Mprproj.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
@@ -196,11 +197,19 @@ void TDmTRVWydrukTabeli::Wykonaj() {
   OtworzPlikEksportu();
   try {
     ZapiszPlikEksportu();
+    Plik->Close();
+    // The chosen name gets the list only once it is written whole.
+    if (PlikTymczasowy) PlikTymczasowy->Commit();
   } catch (...) {
-    ExpFile->Close();
-    throw;
+    // Why the export failed is shown first; a failing clean-up is added.
+    CleanUpAndRethrow([this] {
+      Plik->Close();
+      if (PlikTymczasowy)
+        PlikTymczasowy->Remove();
+      else
+        std::filesystem::remove(std::string(Plik->GetPath()));
+    });
   }
-  ExpFile->Close();
   if (CzyArkusz()) OtworzWArkuszu(program);
 }
 
@@ -429,32 +438,41 @@ void TDmTRVWydrukTabeli::OtworzPlikEksportu() {
     sciezka = Trim(SaveDlg->GetFileName());
     if (sciezka.empty()) Abort();
   }
+  if (!CzyArkusz()) {
+    // Written beside the chosen file: an earlier file of that name stays
+    // until the new list is whole.
+    PlikTymczasowy = std::make_unique<TMTempFile>(std::string(sciezka));
+    ZapisTymczasowy = PlikTymczasowy->OpenFile();
+    Plik = ZapisTymczasowy.get();
+    return;
+  }
   ExpFile->SetPath(sciezka);
   ExpFile->Open();
   ExpFile->SetPointer(0);
   ExpFile->SetEof();
+  Plik = ExpFile;
 }
 
 void TDmTRVWydrukTabeli::ZapiszPlikEksportu() {
   AnsiString tytul = Trim(Tytul1);
   if (!Trim(Tytul2).empty()) tytul += " / " + Trim(Tytul2);
-  ExpFile->WriteLine(tytul);
+  Plik->WriteLine(tytul);
   AnsiString linia;
   for (int i = 0; i < Kolumny.GetIlosc(); ++i) linia += (i ? "\t" : "") + Kolumny.GetKolumne(i)->GetNazwa();
-  ExpFile->WriteLine(linia);
+  Plik->WriteLine(linia);
   for (int r = 0; r < LiczbaWierszy; ++r) {
     PozycjonujWiersz(r, this);
     linia.clear();
     for (int i = 0; i < Kolumny.GetIlosc(); ++i)
       linia += (i ? "\t" : "") + TekstWartosci(Kolumny.GetKolumne(i)->GetDane(0));
-    ExpFile->WriteLine(linia);
+    Plik->WriteLine(linia);
   }
   linia.clear();
   for (int i = 0; i < Kolumny.GetIlosc(); ++i) {
     TTRVDaneKolumnyTabeli* s = Kolumny.GetKolumne(i)->GetSuma();
     linia += (i ? "\t" : "") + (s ? TekstWartosci(s) : AnsiString());
   }
-  ExpFile->WriteLine(linia);
+  Plik->WriteLine(linia);
 }
 
 AnsiString TDmTRVWydrukTabeli::ZnajdzArkuszOO() {

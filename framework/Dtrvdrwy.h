@@ -10,11 +10,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TDmTRVWDWykazy;
 class TDmTRVWydrukTabeli;
 class TFmTRVProgress;
 class TMFile;
+class TMTempFile;
 class TMPrintBand;
 class TMPrintDocument;
 class TMPrintField;
@@ -89,6 +91,11 @@ public:
   TMPrintBand* BStrona;
   TSaveDialog* SaveDlg;
   TMFile* ExpFile;
+  // The file being written: ExpFile for the office suite, else the
+  // temporary file beside the chosen name.
+  TMFile* Plik = nullptr;
+  std::unique_ptr<TMTempFile> PlikTymczasowy;
+  std::unique_ptr<TMFile> ZapisTymczasowy;
   TOpenDialog* GdzieOODlg;
 
   TDmTRVWDWykazy* Wykazy;

@@ -1,5 +1,6 @@
 #include "framework/Dtrvelem.h"
 
+#include "qx7tools/Mcleanup.h"
 #include "context/Dwykazy.h"
 #include "framework/Ftrvform.h"
 #include "framework/Utrvwder.h"
@@ -85,8 +86,8 @@ void TDmTRVElement::Wczytaj(int id) {
     if (Query->GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu);
     Inicjuj(false, id);
   } catch (...) {
-    Nowy();
-    throw;
+    // The load's error is the one shown; a failing Nowy is added to it.
+    CleanUpAndRethrow([this] { Nowy(); });
   }
 }
 
@@ -106,8 +107,7 @@ void TDmTRVElement::WczytajKopie(int sklepId, int sklepElementId, bool jakoNowy)
       Query->FieldByName(NazwaPolaId())->SetNull();
     }
   } catch (...) {
-    Nowy();
-    throw;
+    CleanUpAndRethrow([this] { Nowy(); });
   }
 }
 

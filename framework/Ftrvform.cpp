@@ -4,6 +4,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvelem.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -138,9 +139,10 @@ bool TFmTRVFormularzElementu::Zapisz(bool zastosuj) {
       }
       throw;
     }
+    // Committed: saved, even when reading it back fails below.
+    UstawZapisano();
     // Reloaded, the element holds what was saved and has nothing pending.
     if (zastosuj) WczytajPoZapisie();
-    UstawZapisano();
     try {
       PoZapisie(bylNowy);
     } catch (const std::exception& e) {
@@ -150,8 +152,8 @@ bool TFmTRVFormularzElementu::Zapisz(bool zastosuj) {
     }
     return true;
   } catch (...) {
-    OdswiezKontrolki();
-    throw;
+    // The save's error is the one shown; a failing refresh is added to it.
+    CleanUpAndRethrow([this] { OdswiezKontrolki(); });
   }
 }
 
@@ -160,10 +162,12 @@ bool TFmTRVFormularzElementu::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
   if (przycisk->HasName("OK")) {
     if (!dozwolony || !CzyEdycja()) return false;
     ZatwierdzBiezacaKontrolke();
-    if (Zapisz(false))
+    if (Zapisz(false)) {
+      ZamykaniePoZapisie = true;
       SetModalResult(mrOk);
-    else
+    } else {
       OdswiezKontrolki();
+    }
     return true;
   }
   if (przycisk->HasName("Zastosuj")) {
@@ -200,5 +204,16 @@ void TFmTRVFormularzElementu::FormCloseQuery(TObject* Sender, bool& CanClose) {
     EMException::ShowExceptionNow(&e);
   } catch (...) {
     EMException::ShowExceptionNow(nullptr);
+  }
+  // Closed by its close box or Alt+F4 after "Zastosuj" saved: as with
+  // "Anuluj", the caller learns that the element changed.
+  if (CanClose && anulowany && Zapisano) SetModalResult(mrOk);
+  const bool poZapisie = ZamykaniePoZapisie;
+  ZamykaniePoZapisie = false;
+  // Saved by "OK" but kept open: the element holds what was saved, as after
+  // "Zastosuj", so a further save does not repeat the first one.
+  if (!CanClose && poZapisie) {
+    WczytajPoZapisie();
+    OdswiezKontrolki();
   }
 }

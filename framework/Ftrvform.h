@@ -92,4 +92,6 @@ private:
   // The confirmed save in a transaction; false when the user declined.
   // zastosuj reloads the element after the commit.
   bool Zapisz(bool zastosuj);
+  // "OK" saved and is closing the form; a refused close reloads the element.
+  bool ZamykaniePoZapisie = false;
 };

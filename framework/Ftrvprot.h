@@ -6,6 +6,7 @@
 // family forwards and delegates within itself and never to another one.
 // The families' own members call these; what they do differently stays in
 // their own units.
+#include "qx7tools/Mcleanup.h"
 #include "controls/Mgridwin.h"
 #include "controls/Utrvmenu.h"
 #include "controls/Velstbtn.h"
@@ -183,11 +184,13 @@ void TRVZmienJednaKontrolke(TOkno& okno, TWinControl* kontrolka, const std::func
   try {
     zmiana();
   } catch (...) {
-    // Back to the data's value; the user stays in the control.
-    okno.DaneDoKontrolki(kontrolka);
-    okno.UstawStan();
-    okno.AktywujKontrolke(kontrolka);
-    throw;
+    // Back to the data's value; the user stays in the control. The refused
+    // value's error is the one shown; a failing put-back is added to it.
+    CleanUpAndRethrow([&] {
+      okno.DaneDoKontrolki(kontrolka);
+      okno.UstawStan();
+      okno.AktywujKontrolke(kontrolka);
+    });
   }
   okno.DaneDoKontrolki(kontrolka);
   okno.UstawStan();

@@ -6,6 +6,7 @@
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -211,10 +212,11 @@ void TFmTRVWykazElementow::Odswiez(bool pozycjonuj) {
     // without a second message.
     if (!wykonano) Abort();
   } catch (...) {
-    query->EndUpdate();
-    UstawStan();
-    if (Tryb == 5) PoZmianieZaznaczenia(false);
-    throw;
+    CleanUpAndRethrow([this, query] {
+      query->EndUpdate();
+      UstawStan();
+      if (Tryb == 5) PoZmianieZaznaczenia(false);
+    });
   }
   query->EndUpdate();
   if (Trim(Lista->Tytul).empty())
@@ -243,24 +245,33 @@ void TFmTRVWykazElementow::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
     Zaznaczone->Clear();
   }
 
+  const bool bylyZaznaczone = zachowaj;
+  int nowy = -1;
   const int staryIndeks = Lista->GetIndeks();
-  if (staryIndeks >= 0 && k2 < 0) Lista->GetKlucz(k1, k2);
+  try {
+    if (staryIndeks >= 0 && k2 < 0) Lista->GetKlucz(k1, k2);
 
-  PrzedOdswiezeniem(k1, k2);
-  if (Lista->CzyOdswiezac()) Lista->Odswiez();
+    PrzedOdswiezeniem(k1, k2);
+    if (Lista->CzyOdswiezac()) Lista->Odswiez();
 
-  int nowy = GetPozycjePoczatkowa();
-  query->First();
-  while ((zachowaj || (nowy < 0 && k2 >= 0)) && !query->GetEof()) {
-    int r1, r2;
-    if (Lista->GetKlucz(r1, r2)) {
-      if (zachowaj && stare.Contains(r1, r2)) {
-        Zaznaczone->Add(r1, r2);
-        if (CzyZaznaczanieJednego()) zachowaj = false;
+    nowy = GetPozycjePoczatkowa();
+    query->First();
+    while ((zachowaj || (nowy < 0 && k2 >= 0)) && !query->GetEof()) {
+      int r1, r2;
+      if (Lista->GetKlucz(r1, r2)) {
+        if (zachowaj && stare.Contains(r1, r2)) {
+          Zaznaczone->Add(r1, r2);
+          if (CzyZaznaczanieJednego()) zachowaj = false;
+        }
+        if (nowy < 0 && KluczeRowne(k1, k2, r1, r2)) nowy = Lista->GetIndeks();
       }
-      if (nowy < 0 && KluczeRowne(k1, k2, r1, r2)) nowy = Lista->GetIndeks();
+      query->Next();
     }
-    query->Next();
+  } catch (...) {
+    // A refresh that failed keeps the person's marks: an OK after it must
+    // not hand back a choice emptied by the error.
+    if (bylyZaznaczone) Zaznaczone->CopySet(&stare);
+    throw;
   }
   if (nowy < 0) nowy = staryIndeks;
   query->SetPosition(nowy);
@@ -815,8 +826,7 @@ void TFmTRVWykazElementow::Drukuj(bool wgSzablonu, std::uint8_t cel) {
           [this](TTRVDaneKolumnyTabeli* dane) { PowiazKolumneWydruku(dane); });
     }
   } catch (...) {
-    PoWydruku();
-    throw;
+    CleanUpAndRethrow([this] { PoWydruku(); });
   }
   PoWydruku();
 }

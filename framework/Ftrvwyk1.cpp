@@ -9,6 +9,7 @@
 #include "framework/Fkolkonf.h"
 #include "framework/Utrvkolt.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Codepage.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Plcoll.h"
@@ -512,8 +513,7 @@ void TFmTRVWykazZwykly::Odswiez(bool pozycjonuj) {
     OdswiezWyszukiwarke();
     TFmTRVWykazElementow::Odswiez(pozycjonuj);
   } catch (...) {
-    poOdswiezeniu();
-    throw;
+    CleanUpAndRethrow(poOdswiezeniu);
   }
   poOdswiezeniu();
 }

@@ -49,6 +49,15 @@ Granice ObliczGranice(int miejsca, int tryb, Extended limit) {
 
 Extended Przytnij(Extended v, const Granice& g) { return std::clamp(v, g.dolna, g.gorna); }
 
+// A field's value rounded to the decimals and clamped into the bounds; an
+// infinite value goes to its bound and a value that is no number reads as 0,
+// so a field reader never raises.
+Extended ZPola(Extended v, const Granice& g) {
+  if (std::isnan(v)) return Przytnij(0, g);
+  if (std::isinf(v)) return v < 0 ? g.dolna : g.gorna;
+  return Przytnij(Zaokraglij(v, g.miejsca), g);
+}
+
 // The written value rounded to 4 decimals; 2006 beyond the fields' limit.
 Extended DoZapisu(Extended wartosc) {
   static const Extended limit = Zaokraglij(kLimitPola - 0.0001, 4);
@@ -90,13 +99,13 @@ Extended LiczbaZTekstu(const AnsiString& tekst, int miejsca, int tryb, Extended 
 Extended LiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit) {
   Granice g = ObliczGranice(miejsca, tryb, limit);
   if (pole->GetIsNull()) return Przytnij(0, g);
-  return Przytnij(Zaokraglij(pole->GetAsExtended(), g.miejsca), g);
+  return ZPola(pole->GetAsExtended(), g);
 }
 
 Extended PoprzedniaLiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit) {
   Granice g = ObliczGranice(miejsca, tryb, limit);
   if (pole->GetWasNull()) return Przytnij(0, g);
-  return Przytnij(Zaokraglij(pole->GetPreviousExtended(), g.miejsca), g);
+  return ZPola(pole->GetPreviousExtended(), g);
 }
 
 AnsiString LiczbaNaTekst(int miejsca, bool wszystkieMiejsca, Extended wartosc) {

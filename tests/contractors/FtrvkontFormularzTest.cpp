@@ -663,7 +663,9 @@ TEST_F(FormularzKontrahenta, EditLoopAlternatesTheTwoForms) {
     kolejno.push_back("K");
     okno->SetModalResult(mrCancel);
   });
-  EXPECT_FALSE(k->Edytuj());
+  // The regular-customer form saved: the caller learns of it, however the
+  // last form closed.
+  EXPECT_TRUE(k->Edytuj());
   EXPECT_EQ(kolejno, (std::vector<std::string>{"K", "S", "K"}));
   script.OnModal([](TCustomForm* okno) { okno->SetModalResult(mrOk); });
   EXPECT_TRUE(k->Edytuj());

@@ -344,6 +344,31 @@ TEST_F(DtrvdrwyTest, AnEmptyListWritesTitleHeaderAndSummaryOnly) {
   EXPECT_EQ(ReadFile(tmp.File("pusta.txt")), "Wykaz\r\nLp.\tKontrahent\tKwota do zapłaty\r\n\t\t0,00\r\n");
 }
 
+TEST_F(DtrvdrwyTest, AFailedExportKeepsTheEarlierFileAndLeavesNoPartOfItsOwn) {
+  fs::create_directories(tmp.Path() / "eksport");
+  const std::string plik = (tmp.Path() / "eksport" / "lista.txt").string();
+  WriteFile(plik, "Wykaz z wczoraj\r\n");
+  Tabela t(5);
+  auto wartosc = t.Wartosc();
+  // The third row's value cannot be read.
+  auto psujaca = [&](TTRVDaneKolumnyTabeli* d, AnsiString& tekst, int& liczba, Extended& kwota, TDateTime& data) {
+    if (t.biezacy == 2) throw Exception("Błąd odczytu wiersza");
+    wartosc(d, tekst, liczba, kwota, data);
+  };
+  script.AcceptFile(plik);
+  EXPECT_THROW(DrukujTabele(wykazy.get(), "Wykaz", "", tcPlikTekstowy, 5, t.Definiuj(), t.Pozycjonuj(), psujaca),
+               Exception);
+  EXPECT_EQ(ReadFile(plik), "Wykaz z wczoraj\r\n");
+  std::vector<std::string> pliki;
+  for (const auto& p : fs::directory_iterator(tmp.Path() / "eksport")) pliki.push_back(p.path().filename().string());
+  EXPECT_EQ(pliki, std::vector<std::string>{"lista.txt"});
+
+  // Written whole, the new list takes the name.
+  script.AcceptFile(plik);
+  DrukujTabele(wykazy.get(), "Wykaz", "", tcPlikTekstowy, 5, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+  EXPECT_EQ(CzytajTsv(ReadFile(plik)).size(), 2u + 5u + 1u);
+}
+
 TEST_F(DtrvdrwyTest, CancelledOrImpossibleOutputsEndSilently) {
   Tabela t(2);
   script.CancelDialog();
@@ -583,6 +608,21 @@ TEST_F(ArkuszTest, ATemporaryFolderThatCannotTakeTheFileIsReportedInPolish) {
     ASSERT_GT(tekst.size(), przyczyna.size());
     EXPECT_EQ(tekst.substr(tekst.size() - przyczyna.size()), przyczyna) << tekst;
   }
+}
+
+TEST_F(ArkuszTest, AFailedExportOpensNothingAndLeavesNoFileInTheTemporaryFolder) {
+  Zapisz(HKEY_CURRENT_USER, program);
+  Tabela t(3);
+  auto wartosc = t.Wartosc();
+  auto psujaca = [&](TTRVDaneKolumnyTabeli* d, AnsiString& tekst, int& liczba, Extended& kwota, TDateTime& data) {
+    if (t.biezacy == 1) throw Exception("Błąd odczytu wiersza");
+    wartosc(d, tekst, liczba, kwota, data);
+  };
+  EXPECT_THROW(DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 3, t.Definiuj(), t.Pozycjonuj(), psujaca),
+               Exception);
+  EXPECT_TRUE(fs::is_empty(tmp.Path() / "temp"));
+  Wait(200);
+  EXPECT_FALSE(fs::exists(tmp.File("argumenty")));
 }
 
 TEST_F(ArkuszTest, AProgramThatCannotStartIsReported) {

@@ -36,6 +36,7 @@ public:
   // Hears Wyczysc too, beyond the element's life.
   std::vector<std::string>* Swiadek = nullptr;
   bool Replikowany = true;
+  bool BladNowego = false;
 
 protected:
   void PrzygotujOdczyt(int id) override {
@@ -47,6 +48,7 @@ protected:
   }
   void Inicjuj(bool nowy, int id) override {
     Zdarzenia.push_back("Inicjuj " + std::string(nowy ? "nowy " : "") + IntToStr(id));
+    if (nowy && BladNowego) throw Exception("Brak domyślnej grupy");
     if (nowy) Pole("Ilosc")->SetAsInteger(1);
   }
   int Dodaj() override {
@@ -168,6 +170,25 @@ TEST_F(ElementTest, LoadOfAMissingIdRaises2001AndLeavesANewEmptyElement) {
   e->Wczytaj(5);
   EXPECT_EQ(KodBledu([&] { e->Wczytaj(99); }), 2001);
   OczekujNowego();
+}
+
+TEST_F(ElementTest, AFailedLoadReportsItsOwnErrorWhenTheEmptyRecordCannotBeMadeEither) {
+  e->BladNowego = true;
+  const struct {
+    std::function<void()> wczytaj;
+    int kod;
+  } przypadki[] = {{[&] { e->Wczytaj(99); }, 2001}, {[&] { e->WczytajKopie(2, 77, false); }, 2031}};
+  for (const auto& p : przypadki) {
+    try {
+      p.wczytaj();
+      ADD_FAILURE() << "no error";
+    } catch (const EMException& blad) {
+      EXPECT_EQ(blad.VelMessage(), ETRVWDError(p.kod).VelMessage()) << p.kod;
+      EXPECT_NE(blad.VelDescription().find("Brak domyślnej grupy"), std::string::npos) << blad.VelDescription();
+    } catch (const std::exception& inny) {
+      ADD_FAILURE() << "the clean-up's error came instead: " << inny.what();
+    }
+  }
 }
 
 TEST_F(ElementTest, SavesANewRecordByInsertThenUpdatesIt) {

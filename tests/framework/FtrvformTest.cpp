@@ -4,6 +4,7 @@
 // question before dropping changes, the icon and the settings.
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "controls/Veledit.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Ftrvform.h"
 #include "framework/Utrvwder.h"
@@ -40,6 +41,7 @@ std::vector<std::string> zdarzenia;
 // A goods item over table TestElem; its form also writes a line into TestLog.
 class TDmFormElem : public TDmTRVElement {
 public:
+  static inline bool BladOdczytu = false;
   TDmFormElem(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
     Query->GetFields()->Add("ElemId", mftInteger);
     Query->GetFields()->Add("Nazwa", mftString);
@@ -59,7 +61,8 @@ public:
 
 protected:
   void PrzygotujOdczyt(int id) override {
-    Query->GetSQL()->SetText("select ElemId, Nazwa, Ilosc from TestElem where ElemId = " + IntToStr(id));
+    Query->GetSQL()->SetText(std::string("select ElemId, Nazwa, Ilosc from ") + (BladOdczytu ? "Brak" : "TestElem") +
+                             " where ElemId = " + IntToStr(id));
   }
   void Inicjuj(bool nowy, int) override {
     if (nowy) Pole("Ilosc")->SetAsInteger(1);
@@ -86,6 +89,7 @@ public:
   ~TFmTestFormularz() override { ++zwolnione; }
 
   void DaneDoKontrolki(TControl* k) override {
+    if (bladOdswiezenia && poBledzieZapisu && k == EdNazwa) throw Exception("Odczyt nazwy nie powiódł się");
     if (k == EdNazwa)
       EdNazwa->SetText(e->Pole("Nazwa")->GetAsString());
     else if (k == EdIlosc)
@@ -124,7 +128,10 @@ public:
   void ZapiszDodatkowe(bool bylNowy) override {
     zdarzenia.push_back(std::string("ZapiszDodatkowe") + (bylNowy ? " nowy" : ""));
     e->Wykonaj("insert into TestLog (ElemId, Opis) values (:ElemId, :Nazwa)");
-    if (bladDodatkowych) throw Exception("Dziennik niedostępny");
+    if (bladDodatkowych) {
+      poBledzieZapisu = true;
+      throw Exception("Dziennik niedostępny");
+    }
   }
   void PoZapisie(bool bylNowy) override {
     zdarzenia.push_back(std::string("PoZapisie") + (bylNowy ? " nowy" : ""));
@@ -152,6 +159,8 @@ public:
   static inline bool bladDodatkowych = false;
   static inline bool bladPoZapisie = false;
   static inline bool bladZamkniecia = false;
+  static inline bool bladOdswiezenia = false;
+  static inline bool poBledzieZapisu = false;
   static inline bool moznaZamknac = true;
   static inline int ikony[2] = {-1, -1};
   static inline std::vector<int> doZapisu;
@@ -200,6 +209,9 @@ protected:
     TFmTestFormularz::bladDodatkowych = false;
     TFmTestFormularz::bladPoZapisie = false;
     TFmTestFormularz::bladZamkniecia = false;
+    TFmTestFormularz::bladOdswiezenia = false;
+    TFmTestFormularz::poBledzieZapisu = false;
+    TDmFormElem::BladOdczytu = false;
     TFmTestFormularz::moznaZamknac = true;
     TFmTestFormularz::ikony[0] = TFmTestFormularz::ikony[1] = -1;
     TFmTestFormularz::doZapisu.clear();
@@ -368,6 +380,40 @@ TEST_F(FormularzTest, ZastosujOnANewElementInsertsThenASecondOneUpdatesAndAnuluj
                                       "CzyMoznaZamknac ok nowy"}));
 }
 
+TEST_F(FormularzTest, TheCloseBoxAfterZastosujTellsTheCallerTheElementWasSaved) {
+  Tura([](TFmTestFormularz* f) {
+    f->EdNazwa->SetText("Groch");
+    PressKey(f, VK_F2, {ssShift});
+    ClickCloseBox(f);
+  });
+  script.AnswerBox(IDYES);
+  // Saved with "Zastosuj": the caller learns of it however the form closed.
+  EXPECT_TRUE(e->Edytuj());
+  EXPECT_FALSE(e->CzyNowy());
+  EXPECT_EQ(Nazwa(e->GetId()), "Groch");
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"PrzedZapisem", "Dodaj", "ZapiszDodatkowe nowy", "PoZapisie nowy",
+                                                 "CzyMoznaZamknac nowy"}));
+}
+
+TEST_F(FormularzTest, ASaveThatCannotBeReadBackStillCountsAsSaved) {
+  e->Wczytaj(5);
+  Tura([](TFmTestFormularz* f) {
+    f->EdNazwa->SetFocus();
+    f->EdNazwa->SetText("Mąka razowa");
+    PressKey(f, VK_TAB);
+    // Committed, then the reading back fails.
+    TDmFormElem::BladOdczytu = true;
+    PressKey(f, VK_F2, {ssShift});
+    TDmFormElem::BladOdczytu = false;
+    EXPECT_TRUE(f->Zapisano);
+    PressKey(f, VK_ESCAPE);
+  });
+  script.AnswerBox(IDYES);
+  EXPECT_TRUE(e->Edytuj());
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_EQ(Nazwa(5), "Mąka razowa");
+}
+
 TEST_F(FormularzTest, AnulujAfterZastosujAsksBeforeDroppingLaterChanges) {
   TFmTestFormularz::pytaj = true;
   e->Wczytaj(5);
@@ -459,6 +505,27 @@ TEST_F(FormularzTest, AFailedSaveRollsBackTheFormsTransactionAndTheElementStaysN
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
+TEST_F(FormularzTest, TheSavesErrorIsShownFirstWhenTheControlsCannotBeShownAfterIt) {
+  TFmTestFormularz::bladDodatkowych = true;
+  Tura([](TFmTestFormularz* f) {
+    f->EdNazwa->SetText("Soczewica");
+    // Showing the data again after the failed save fails as well.
+    TFmTestFormularz::bladOdswiezenia = true;
+    PressKey(f, VK_F2);
+    TFmTestFormularz::bladOdswiezenia = false;
+    TFmTestFormularz::poBledzieZapisu = false;
+    TFmTestFormularz::bladDodatkowych = false;
+    PressKey(f, VK_ESCAPE);
+  });
+  script.AnswerBox(IDYES);
+  EXPECT_FALSE(e->Edytuj());
+  auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message, "Dziennik niedostępny");
+  EXPECT_NE(bledy[0].description.find("Odczyt nazwy nie powiódł się"), std::string::npos) << bledy[0].description;
+  EXPECT_EQ(Wierszy(), 1);
+}
+
 TEST_F(FormularzTest, AFailedSaveInsideTheCallersTransactionLeavesItOpen) {
   TFmTestFormularz::bladDodatkowych = true;
   e->Wczytaj(5);
@@ -545,6 +612,30 @@ TEST_F(FormularzTest, CzyMoznaZamknacMayKeepTheFormOpenAndItsFailureIsShown) {
   EXPECT_EQ(zdarzenia, (std::vector<std::string>{"CzyMoznaZamknac nowy", "CzyMoznaZamknac nowy"}));
 }
 
+TEST_F(FormularzTest, AFormKeptOpenAfterASavedOkHoldsWhatWasSavedAndAnulujThenReportsTheChange) {
+  e->Wczytaj(5);
+  TFmTestFormularz::moznaZamknac = false;
+  Tura([](TFmTestFormularz* f) {
+    f->EdNazwa->SetText("Mąka żytnia");
+    PressKey(f, VK_F2);
+  });
+  script.AnswerBox(IDYES);
+  Tura([](TFmTestFormularz* f) {
+    EXPECT_EQ(f->GetModalResult(), mrNone);  // still open
+    // Reloaded: nothing waits to be saved again.
+    EXPECT_FALSE(f->Element->CzyDoZapisu());
+    EXPECT_FALSE(f->Przycisk("Zastosuj")->GetEnabled());
+    EXPECT_EQ(f->EdNazwa->GetText(), "Mąka żytnia");
+    CheckWindow(f, "formularz_po_zapisie_otwarty");
+    TFmTestFormularz::moznaZamknac = true;
+    PressKey(f, VK_ESCAPE);
+  });
+  EXPECT_TRUE(e->Edytuj());
+  EXPECT_EQ(Nazwa(5), "Mąka żytnia");
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"PrzedZapisem", "Popraw 5", "ZapiszDodatkowe", "PoZapisie",
+                                                 "CzyMoznaZamknac ok", "CzyMoznaZamknac ok"}));
+}
+
 TEST_F(FormularzTest, SettingsAreKeptUnderTheFormsName) {
   TFmTestFormularz::doZapisu = {4, -2};
   Tura([](TFmTestFormularz* f) {
@@ -621,3 +712,57 @@ TEST_F(FormularzTest, AnElementWithoutAFormCannotBeEdited) {
 }
 
 }  // namespace
+
+namespace {
+// The quantity in the library's single-field editor, bound as the windows bind it.
+class TFmZEdytorem : public TFmTestFormularz {
+public:
+  TFmZEdytorem(TComponent* owner, TDmFormElem* element) : TFmTestFormularz(owner, element) {
+    EdIlosc->SetVisible(false);
+    EdIlosc->SetTabStop(false);
+    Ed = new TMEditor(this);
+    Ed->SetName("Ed");
+    Ed->SetParent(this);
+    Ed->SetBounds(60, 120, 200, 21);
+    Ed->SetAlignment(maRightBottom);
+    Ed->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) { MEditorAcceptText(s, c, r, v, i); };
+    Ed->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+    Ed->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
+  }
+  void GetTekstKontrolki(AnsiString& t, TWinControl* k, bool w) override {
+    if (k == Ed) t = IntToStr(e->Pole("Ilosc")->GetAsInteger());
+    else TFmTestFormularz::GetTekstKontrolki(t, k, w);
+  }
+  void DaneDoKontrolki(TControl* k) override {
+    if (k == Ed) Ed->SetText(IntToStr(e->Pole("Ilosc")->GetAsInteger()));
+    else TFmTestFormularz::DaneDoKontrolki(k);
+  }
+  void KontrolkaDoDanych(TWinControl* k) override {
+    if (k == Ed) {
+      const int ilosc = StrToInt(Trim(Ed->GetText()));
+      if (ilosc != e->Pole("Ilosc")->GetAsInteger()) e->Pole("Ilosc")->SetAsInteger(ilosc);
+    } else TFmTestFormularz::KontrolkaDoDanych(k);
+  }
+  TMEditor* Ed;
+};
+class TDmElemZEdytorem : public TDmFormElem {
+public:
+  using TDmFormElem::TDmFormElem;
+  TFmTRVFormularzElementu* UtworzFormularz() override { return new TFmZEdytorem(nullptr, this); }
+};
+}  // namespace
+
+TEST_F(FormularzTest, AValueTypedInTheLibrarysSingleFieldEditorIsSavedByF2WithoutLeavingTheField) {
+  auto el = MakeDataModule<TDmElemZEdytorem>(nullptr, wykazy.get());
+  el->Wczytaj(5);
+  Tura([this](TFmTestFormularz* f) {
+    auto* z = static_cast<TFmZEdytorem*>(f);
+    z->AktywujKontrolke(z->Ed);
+    Application->ProcessMessages();
+    TypeText(z->Ed->GetInplaceEditor() ? static_cast<TControl*>(z->Ed->GetInplaceEditor()) : z->Ed, "\b9");
+    script.AnswerBox(IDYES);
+    PressKey(z->Ed->GetInplaceEditor() ? static_cast<TControl*>(z->Ed->GetInplaceEditor()) : z->Ed, VK_F2);
+  });
+  EXPECT_TRUE(el->Edytuj());
+  EXPECT_EQ(Liczba("select Ilosc from TestElem where ElemId = 5"), 9);
+}

@@ -553,6 +553,29 @@ TEST_F(WykazTest, AFailingRefreshIsShownOnceAndTheWindowStays) {
             mrCancel);
 }
 
+TEST_F(WykazTest, AFailingRefreshKeepsTheMarksOfMode5) {
+  auto okno = Okno(5);
+  okno->PustyWyborDozwolony = true;
+  EXPECT_EQ(Pokaz(okno.get(),
+                  [&](TFmWykTest* o) {
+                    PressKey(o, VK_INSERT);
+                    ASSERT_EQ(o->Zaznaczone->GetCount(), 3);
+                    lista->Zepsuta = true;
+                    PressKey(o, VK_F8);
+                    EXPECT_EQ(TakeExceptions().size(), 1u);
+                    // The person's marks are not lost with the list's rows.
+                    EXPECT_EQ(Pary(*o->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, 4}, {-1, 9}, {-1, 17}}));
+                    lista->Zepsuta = false;
+                    PressKey(o, VK_F8);
+                    EXPECT_EQ(o->Zaznaczone->GetCount(), 3);
+                    o->SetBounds(0, 0, 640, 300);
+                    CheckWindow(o, "wykaz_zaznaczanie_po_bledzie");
+                    PressKey(o, VK_F2);
+                  }),
+            mrOk);
+  EXPECT_EQ(zdarzenia, (std::vector<std::string>{"ZatwierdzWybor 3"}));
+}
+
 // ---------------------------------------------------------------- busy guard
 
 TEST_F(WykazTest, TheBusyGuardNestsForItsOwnerAndMakesOthersWait) {

@@ -258,6 +258,10 @@ TEST_F(UtrvipcwDbTest, CzytaniePolaPrzycinaBezBledu) {
       {"2e11", SpreadZPola, 99999999999.9999L},
       {"7.5", [](TMField* p) { return LiczbaZPola(p, 9, 2, 1e11L); }, 7.5L},
       {"0", [](TMField* p) { return LiczbaZPola(p, 0, 2, 1e11L); }, 1},
+      // An infinite REAL (the database keeps 1e999 as one) is clamped too.
+      {"1e999", KwotaZPola, 99999999999.99L},
+      {"-1e999", [](TMField* p) { return IloscZPola(p, true); }, -99999999999.999L},
+      {"-1e999", CenaZPola, 0},
   };
   for (const auto& p : przypadki) {
     TKMQuery* zapytanie = Wiersz(std::string(p.wyrazenie) + " as X");
