@@ -459,12 +459,29 @@ void TDmTRVKontrahent::Popraw(int id) {
   const bool zmienionePunkty = CzyZmienionoPunktyPocz();
   if (!zmienionePunkty) SetPunktyPocz(OdczytajPunktyPocz(Wykazy, id));
 
+  // The card as stored before this update: a second save of the same change,
+  // or a retry after a rolled-back one, then writes its history line once.
+  AnsiString staryKod = FKodKarty->GetPreviousString();
+  bool staraAktywna = FKartaAktywna->GetPreviousInteger() != 0;
+  TDateTime staryTermin = FTermWaznKarty->GetPreviousDateTime();
+  if (HistoriaKarty()) {
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText("select KodKarty, KartaAktywna, TermWaznKarty from Kontrahent where KontrId = " + kontr);
+    q.Open();
+    if (!q.GetEof()) {
+      staryKod = q.GetField(0)->GetAsString();
+      staraAktywna = q.GetField(1)->GetAsInteger() != 0;
+      staryTermin = q.GetField(2)->GetAsDateTime();
+    }
+  }
+
   baza->ExecSQL("update Kontrahent\r\nset AkwId = " + WartosciKolumn(",\r\n    ") +
                 ",\r\n    Zmiana = getdate()\r\nwhere KontrId = " + kontr);
 
   if (HistoriaKarty()) {
-    HistoriaKarty()(Wykazy, id, FKodKarty->GetPreviousString(), baza->PobierzCzasSerwera(),
-                    FKartaAktywna->GetPreviousInteger() != 0, FTermWaznKarty->GetPreviousDateTime(),
+    HistoriaKarty()(Wykazy, id, staryKod, baza->PobierzCzasSerwera(), staraAktywna, staryTermin,
                     FKodKarty->GetAsString(), FKartaAktywna->GetAsInteger() != 0, FTermWaznKarty->GetAsDateTime());
   }
 
