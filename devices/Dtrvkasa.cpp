@@ -343,12 +343,22 @@ int TDmTRVKasa::Dodaj() {
   ZapiszParametry(id);
   baza->RejestrujZmiane(501, OpisZmian(0), TabelaKas, id, -1, "");
   if (GetRodzaj() != 3) ZarejestrujZmianeParametrow(baza);
+  OznaczZapisane();
   return id;
+}
+
+// What was written becomes the state read, so that a second save without
+// reloading writes and logs nothing again.
+void TDmTRVKasa::OznaczZapisane() {
+  Query->CommitUpdates();
+  PrzydzialyOdczytane = Przydzialy;
+  ZmienioneParametryKasy = false;
 }
 
 void TDmTRVKasa::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   const TTRVZmianyKasy zmiany = GetZmiany();
+  if (zmiany == 0) return;
   auto zmiana = [zmiany](int b) { return (zmiany & (1u << b)) != 0; };
   const struct {
     int bit;
@@ -379,6 +389,7 @@ void TDmTRVKasa::Popraw(int id) {
   baza->RejestrujZmiane(504, OpisZmian(zmiany), TabelaKas, id, -1, "");
   if (zmiana(zkAktywny)) baza->RejestrujZmiane(GetAktywny() ? 503 : 502, "", TabelaKas, id, -1, "");
   if (zmiana(zkRodzaj) || GetRodzaj() != 3) ZarejestrujZmianeParametrow(baza);
+  OznaczZapisane();
 }
 
 // ---- Free functions

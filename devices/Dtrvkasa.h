@@ -127,6 +127,8 @@ private:
   void WybierzSterownik(TTRVSterownik* s);
   void ZapiszParametry(int id);
   void ZapiszPrzydzialy(int id);
+  // What was written becomes the state read.
+  void OznaczZapisane();
   TMCfgParam* PozycjaStawki(int nr);
 
   TMField* pMagId_;

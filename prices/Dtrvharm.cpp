@@ -60,11 +60,9 @@ TDaneTowaru CzytajTowar(TDmTRVWDWykazy* wykazy, int towId) {
   TDaneTowaru d;
   TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
   if (!bufor) return d;
-  struct Blokada {
-    TTRVBuforTowarow* b;
-    ~Blokada() { b->Odblokuj(); }
-  } blokada{bufor};
-  if (!bufor->ZablokujNaTowarze(towId)) return d;
+  // An item the buffer lacks is read from the database.
+  TTRVBlokadaTowaru blokada(bufor, towId, true);
+  if (!blokada.Jest()) return d;
   d.Nazwa = TekstPola(bufor, "Nazwa");
   d.Kod = TekstPola(bufor, "Kod");
   d.CKU = TekstPola(bufor, "CKU");

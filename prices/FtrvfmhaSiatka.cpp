@@ -43,16 +43,14 @@ AnsiString Tekst(TTRVBuforTowarow* bufor, const char* nazwa) {
   return pole && !pole->GetIsNull() ? AnsiString(Trim(pole->GetAsString())) : AnsiString();
 }
 
-// Read under the buffer's lock, released also when a read raises.
-TTowarSiatki CzytajTowar(TDmTRVWDWykazy* wykazy, int towId) {
+// Read under the buffer's lock, released also when a read raises; zBazy: an
+// item the buffer lacks is read from the database (painting asks the buffer only).
+TTowarSiatki CzytajTowar(TDmTRVWDWykazy* wykazy, int towId, bool zBazy = false) {
   TTowarSiatki t;
   TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
   if (!bufor) return t;
-  struct Blokada {
-    TTRVBuforTowarow* b;
-    ~Blokada() { b->Odblokuj(); }
-  } blokada{bufor};
-  if (!bufor->ZablokujNaTowarze(towId)) return t;
+  TTRVBlokadaTowaru blokada(bufor, towId, zBazy);
+  if (!blokada.Jest()) return t;
   t.Nazwa = Tekst(bufor, "Nazwa");
   t.Kod = Tekst(bufor, "Kod");
   t.CKU = Tekst(bufor, "CKU");
@@ -254,7 +252,7 @@ void TFmTRVFormularzHarmWpisu::GrCenyAcceptText(TMCustomGrid*, int ACol, int ARo
     return;
   }
   const Extended cena = wpis == GetWpisSprzedazy() && CenySprzedazyBrutto
-                            ? CenaNettoZTekstuBrutto(Value, CzytajTowar(Wykazy, towId).Stawka)
+                            ? CenaNettoZTekstuBrutto(Value, CzytajTowar(Wykazy, towId, true).Stawka)
                             : CenaZTekstu(Value);
   wpis->DodajTowar(towId, -1);
   wpis->UstawCene(towId, poziom, cena);

@@ -43,15 +43,13 @@ void Ostrzez(const AnsiString& tekst, const AnsiString& tytul) {
 
 bool Promocja(int typ) { return typ == 1 || typ == 3; }
 
-// Whether the goods buffer holds the goods as deleted; the lock is released on every path.
+// Whether the goods is deleted (an item the buffer lacks is read from the
+// database); the lock is released on every path.
 bool TowarUsuniety(TDmTRVWDWykazy* wykazy, int towId) {
   TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
   if (!bufor) return false;
-  struct Blokada {
-    TTRVBuforTowarow* b;
-    ~Blokada() { b->Odblokuj(); }
-  } blokada{bufor};
-  if (!bufor->ZablokujNaTowarze(towId)) return false;
+  TTRVBlokadaTowaru blokada(bufor, towId, true);
+  if (!blokada.Jest()) return false;
   TMField* p = bufor->FindField("Aktywny");
   return p && !p->GetIsNull() && p->GetAsInteger() == 0;
 }

@@ -203,7 +203,7 @@ void TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(TControl* kontrolka) {
       AnsiString nazwa;
       {
         TTRVBuforTowarow* bufor = GetWykazy()->BuforTowarow;
-        TTRVBlokadaTowaru blokada(bufor, towId);
+        TTRVBlokadaTowaru blokada(bufor, towId, true);
         nazwa = Trim(bufor->FieldByName("Nazwa")->GetAsString());
       }
       tekst = "[" + IntToStr(towId) + "] " + nazwa;
@@ -452,7 +452,7 @@ void TFmTRVHarmWpisGrupowaCenaZak::UstalCeny() {
     if (strona != TsCeny) {
       Extended cenaZak = 0;
       {
-        TTRVBlokadaTowaru blokada(bufor, towId);
+        TTRVBlokadaTowaru blokada(bufor, towId, true);
         cenaZak = CenaZPola(bufor->FieldByName("CenaEw"));
       }
       cena = strona == TsRabat ? Rabat.ObliczCene(cenaZak) : Narzut.ObliczCene(cenaZak);

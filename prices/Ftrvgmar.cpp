@@ -259,7 +259,7 @@ TFmTRVHarmWpisGrupowaMarza::TCenyTowaru TFmTRVHarmWpisGrupowaMarza::CenyTowaru(i
   TCenyTowaru c;
   {
     TTRVBuforTowarow* bufor = GetWykazy()->BuforTowarow;
-    TTRVBlokadaTowaru blokada(bufor, towId);
+    TTRVBlokadaTowaru blokada(bufor, towId, true);
     c.Zak = CenaZPola(bufor->FieldByName("CenaEw"));
     c.Det = CenaZPola(bufor->FieldByName("CenaDet"));
     c.Hurt = CenaZPola(bufor->FieldByName("CenaHurt"));
@@ -326,7 +326,7 @@ void TFmTRVHarmWpisGrupowaMarza::UstalCenyJednakowe(int towId) {
   StawkaVat stawka = 0;
   {
     TTRVBuforTowarow* bufor = GetWykazy()->BuforTowarow;
-    TTRVBlokadaTowaru blokada(bufor, towId);
+    TTRVBlokadaTowaru blokada(bufor, towId, true);
     stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
   }
   auto netto = [&](Extended c) { return CenyBrutto ? NettoZBrutto(stawka, c) : c; };

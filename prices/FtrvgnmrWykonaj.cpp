@@ -55,8 +55,8 @@ public:
 
 private:
   void PrzygotujDokumenty();
-  // False when the head office locks the item's sales prices or the buffer
-  // does not hold the item.
+  // False when the head office locks the item's sales prices or
+  // neither the buffer nor the database holds the item.
   bool Oblicz(int towId, TZmianyTowaru& z);
   void Zapisz(int towId, const TZmianyTowaru& z);
   void DodajPozycje(int towId, Extended staraDet, Extended nowaDet);
@@ -184,9 +184,9 @@ bool TNarzucanie::Oblicz(int towId, TZmianyTowaru& z) {
   std::uint8_t staraOtwarta = 0;
   {
     TTRVBuforTowarow* bufor = wykazy_->BuforTowarow;
-    TTRVBlokadaTowaru blokada(bufor, towId);
-    // An item the buffer does not hold (gone meanwhile) has no prices to
-    // start from.
+    // An item the buffer lacks is read from the database; one the database
+    // lacks too (gone meanwhile) has no prices to start from.
+    TTRVBlokadaTowaru blokada(bufor, towId, true);
     if (!blokada.Jest()) return false;
     auto pole = [bufor](const char* nazwa) { return bufor->FieldByName(nazwa); };
     if (sklepSieci_ && !Trim(pole("CKU")->GetAsString()).empty() && pole("BlokCenSp")->GetAsInteger() != 0)

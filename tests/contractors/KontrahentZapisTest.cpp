@@ -332,6 +332,8 @@ TEST_F(KontrahentZapisTest, AChangedCardCodeAddsOneHistoryRowWithTheCodeAsLoaded
   k->Wczytaj(7);
   k->SetKodKarty("777");
   k->Zapisz();
+  // Saved again without reloading: the change is already in the history.
+  k->Zapisz();
   UstawHistorieKarty(poprzednia);
   const std::string historia = Wiersze("select Tekst from KontrOpis where KontrId = 7 and Znaczenie = 12001");
   EXPECT_NE(historia.find(";555;1;"), std::string::npos) << historia;

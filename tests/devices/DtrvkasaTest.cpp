@@ -195,6 +195,11 @@ TEST_F(Kasa, ANewTillIsLoggedWithItsDescriptionAndPriceLevel) {
   EXPECT_EQ(Log(505), "hurt");
   EXPECT_EQ(Jeden("select Typ || '/' || Stanowisko || '/' || Aktywny from Kasa where KasaId = " + std::to_string(id)),
             "X/K/1");
+  // Saved again without reloading: the same row, nothing more in the log.
+  const int wpisy = Ile("RejestrZmian");
+  EXPECT_EQ(k->Zapisz(), id);
+  EXPECT_EQ(Ile("RejestrZmian"), wpisy);
+  EXPECT_EQ(Ile("Kasa"), 2);
   EXPECT_EQ(Jeden("select group_concat(ParNazwa || '=' || ParWartosc, ';') from (select * from KasPar"
                   " where KasaId = " + std::to_string(id) + " order by ParNazwa collate binary)"),
             "Port=COM1;PoziomCen=1");
@@ -315,6 +320,23 @@ TEST_F(Kasa, DeletionAndRestorationWriteOnlyARealChange) {
   d->UstawRodzaj(1);
   d->Zapisz();
   EXPECT_EQ(Ile("Konfig where ParNazwa = 'Parametry'"), 1);
+}
+
+// Saved again without reloading, a device writes nothing the first save
+// already wrote: no second change-log entry, deletion or price-level record.
+TEST_F(Kasa, ASecondSaveWithoutReloadingLogsNothingMore) {
+  auto k = Wczytana(4);
+  k->UstawNazwe("Kasa przy wyjściu");
+  k->UstawAktywny(false);
+  k->CfgKasPar->DodajParametr("PoziomCen", "2", 0);
+  k->ZmienioneParametryKasy = true;
+  k->Zapisz();
+  const int wpisy = Ile("RejestrZmian");
+  EXPECT_EQ(Ile("RejestrZmian where Kod in (502, 504, 505)"), 3);
+  k->Zapisz();
+  EXPECT_EQ(Ile("RejestrZmian"), wpisy);
+  EXPECT_EQ(Jeden("select Nazwa from Kasa where KasaId = 4"), "Kasa przy wyjściu");
+  EXPECT_EQ(Jeden("select ParWartosc from KasPar where KasaId = 4 and ParNazwa = 'PoziomCen'"), "2");
 }
 
 // ---- Drivers served by the driver program.

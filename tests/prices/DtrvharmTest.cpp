@@ -142,6 +142,29 @@ TEST_F(WpisHarmonogramu, NewGoodsTakeTheirCurrentPricesByTheEntryType) {
   EXPECT_EQ(det + hurt + dod + noc, 0);
 }
 
+// Goods the buffer missed at its last refresh (an older change time) take
+// their current prices from the database, not the empty row's zeros.
+TEST_F(WpisHarmonogramu, GoodsTheBufferLacksTakeTheirPricesFromTheDatabase) {
+  baza->ExecSQL(
+      "insert into Towar (TowId, Nazwa, Kod, CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod, Stawka, Zmiana) values "
+      "(12, 'Herbata Lipton Yellow 100 g', '5900012', 7.20, 11.99, 11.00, 12.50, 11.50, 2300, 0.5)");
+  for (const int typ : {1, 3}) {
+    auto w = Nowy();
+    w->SetHarmTyp(static_cast<std::uint8_t>(typ));
+    ASSERT_TRUE(w->DodajTowar(12, -1));
+    Extended det = -1, hurt = -1, dod = -1, noc = -1;
+    ASSERT_TRUE(w->PodajCeny(12, det, hurt, dod, noc));
+    if (typ == 3) {
+      EXPECT_NEAR(static_cast<double>(det), 7.20, 1e-9) << "purchase price";
+    } else {
+      EXPECT_NEAR(static_cast<double>(det), 11.99, 1e-9);
+      EXPECT_NEAR(static_cast<double>(hurt), 11.00, 1e-9);
+      EXPECT_NEAR(static_cast<double>(dod), 11.50, 1e-9);
+      EXPECT_NEAR(static_cast<double>(noc), 12.50, 1e-9);
+    }
+  }
+}
+
 TEST_F(WpisHarmonogramu, SaveRulesForDatesNamesAndOptions) {
   const TDateTime od = EncodeDateTime(2026, 3, 10, 8, 0, 0, 0);
   const struct {

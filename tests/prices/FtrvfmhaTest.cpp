@@ -734,6 +734,24 @@ TEST_F(SiatkaCen, GrossPricesAreTypedGrossAndStoredNet) {
   EXPECT_EQ(Komorka(f.get(), "AktDet", 0), "3,66");
 }
 
+// A gross price typed for goods the buffer missed at its refresh (an older
+// change time) is stored net at the goods' rate in the database, not at 0 %.
+TEST_F(SiatkaCen, AGrossPriceOfGoodsTheBufferLacksIsStoredNetAtTheirRate) {
+  Ustaw(0, 1);
+  wykazy->OdswiezBuforTowarow(false);
+  baza->ExecSQL(
+      "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
+      "Aktywny, Zmiana) values "
+      "(126, 'Ser żółty 150g', '5900820000126', '', 4.10, 5.99, 5.49, 5.69, 6.49, 2300, 0, 1, 0.5)");
+  Cena(124, 126, 5.79, 5.29, 5.49, 6.29, 4);
+  auto f = Otworz();
+  ASSERT_EQ(f->GrCeny->GetRows(), 6);
+  Wpisz(f.get(), "CenaDet", 4, "12,30");
+  Extended cena = 0;
+  element->PodajCene(126, 1, cena);
+  EXPECT_NEAR(static_cast<double>(cena), 10.0, 1e-9);
+}
+
 TEST_F(SiatkaCen, MarginsAndDiscountsOfTheNewPrices) {
   struct {
     int ustawienie4;

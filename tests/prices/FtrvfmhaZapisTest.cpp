@@ -383,6 +383,25 @@ TEST_F(PowtorzoneWZapisie, ProgramKindFiveComparesTheChosenShopsFlag) {
 
 namespace {
 
+// A deleted goods item the buffer missed at its refresh (an older change
+// time) is found deleted in the database.
+TEST_F(ZapisHarmonogramu, DeletedGoodsTheBufferLacksAreAskedAbout) {
+  Polacz();
+  wykazy->OdswiezBuforTowarow(false);
+  baza->ExecSQL(
+      "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
+      "Aktywny, Zmiana) values "
+      "(123, 'Ser żółty 150g', '5900820000123', '', 4.10, 5.99, 5.49, 5.69, 6.49, 500, 0, 0, 0.5)");
+  Wpis(124, 0, "Nowe ceny nabiału", Moment(2, 0, 0), Moment(2, 0, 0), 7);
+  Wpis(125, 2, "Nowe ceny nabiału", Moment(2, 0, 0), Moment(2, 0, 0), 7);
+  Cena(124, 123, 5.79, 5.29, 5.49, 6.29);
+  Cena(125, 123, 3.95);
+  auto f = Formularz(124);
+  Zakres(f.get(), true, true);
+  EXPECT_FALSE(Zapisz(f.get(), {IDNO}));
+  EXPECT_EQ(Pytania(), (std::vector<std::string>{"Towary usnięte"}));
+}
+
 TEST_F(ZapisHarmonogramu, DeletedGoodsAndEntriesForChosenShopsAreAskedAbout) {
   Polacz();
   wykazy->CentralaSieci = true;

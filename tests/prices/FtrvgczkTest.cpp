@@ -153,6 +153,25 @@ TEST_F(CenaZakupuGrupowo, DiscountAndMarkUpInBothForms) {
   }
 }
 
+// A goods item the buffer missed at its refresh (an older change time) is
+// priced from its purchase price in the database, not from 0.
+TEST_F(CenaZakupuGrupowo, GoodsTheBufferLacksArePricedFromTheDatabase) {
+  baza->ExecSQL(
+      "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
+      "Aktywny, Zmiana) values "
+      "(123, 'Jogurt naturalny 400g', '5900820000123', '', 12.34, 15.99, 14.99, 15.49, 16.99, 500, 0, 1, 0.5)");
+  towary.Add(123);
+  EXPECT_TRUE(Uruchom([&](Kreator* k) {
+    EXPECT_EQ(k->EdTowary->GetText(), "[123] Jogurt naturalny 400g");
+    for (int i = 0; i < 3; ++i) PressKey(k, VK_UP);
+    PressKey(k, VK_RETURN);
+    ASSERT_TRUE(Widoczna(k, k->TsRabat));
+    Pisz(k, "10");
+    PressKey(k, VK_RETURN);
+  }));
+  EXPECT_NEAR(Cena(123), 11.106, 1e-9);
+}
+
 // The page flow: the command texts and keys on each page, the arrows
 // stopping at both ends, a beep without an option, and "Wstecz" dropping a
 // typed value that was not accepted.

@@ -295,6 +295,24 @@ TEST_F(CenySprzedazyGrupowo, DiscountAndMarkUpOnTheCurrentPrices) {
   EXPECT_EQ(Odczytaj("Narzut"), "0.2");
 }
 
+// Goods the buffer missed at its refresh (an older change time) are priced
+// from their prices in the database, not from the empty row's zeros.
+TEST_F(CenySprzedazyGrupowo, GoodsTheBufferLacksArePricedFromTheDatabase) {
+  baza->ExecSQL(
+      "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
+      "Aktywny, Zmiana) values "
+      "(133, 'Herbata zielona 100 szt.', '5900820000133', '', 4.80, 10.00, 9.00, 5.00, 11.00, 800, 0, 1, 0.5)");
+  NowyWpis();
+  towary.Add(133);
+  EXPECT_TRUE(Uruchom([&](Kreator* k) {
+    Dalej(k, k->RbRabat);
+    Pisz(k, k->MEdRabat, "10");
+    PressKey(k, VK_RETURN);
+  }));
+  // The additional price 4.50 is raised to the purchase price 4.80.
+  ExpectCeny(133, 9.00, 8.10, 9.90, 4.80);
+}
+
 // Equal prices typed gross are stored net at each goods' own rate; an
 // exempt goods keeps them as typed.
 TEST_F(CenySprzedazyGrupowo, EqualGrossPricesAreStoredNet) {

@@ -246,6 +246,22 @@ TEST_F(NarzucanieRun, LockedAndUnchangedGoodsAreNotSaved) {
   EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 621"), "Mar25 MaH20 / 5");
 }
 
+// A marked goods item the buffer missed at its refresh (an older change
+// time) is computed from its values in the database, not skipped.
+TEST_F(NarzucanieRun, GoodsTheBufferLacksAreReadFromTheDatabase) {
+  Towar(1, 8, 10);
+  wykazy->OdswiezBuforTowarow(false);
+  Towar(2, 8, 10);
+  baza->ExecSQL("update Towar set Zmiana = 0.5 where TowId = 2");
+  TFmTRVGrupoweNarzucanieMarzy d(nullptr, wykazy.get(), &towary);
+  d.Marza.SetWartosc(0.25L);
+  d.WpisacCeneDet = true;
+  ASSERT_TRUE(Uruchom(d));
+  // 8.00 at 25 % "w 100": 10.6667, rounded to 10.67.
+  EXPECT_NEAR(Cena("CenaDet", 1), 10.67, 1e-9);
+  EXPECT_NEAR(Cena("CenaDet", 2), 10.67, 1e-9);
+}
+
 class NarzucanieWejscie : public NarzucanieRun {
 protected:
   void SetUp() override {
