@@ -13,6 +13,7 @@
 #include "goods/catalogue/Ftrvwyad.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
+#include "qx7tools/Mcleanup.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
@@ -648,9 +649,11 @@ void TFmTRVDrzewkoAsortymentow::Przenies(int asId, int nowyRodzicAsId) {
         element->Zapisz();
       }
     } catch (...) {
-      baza->WycofTransakcji();
-      OdswiezPoPrzeniesieniu(pozycja);
-      throw;
+      // The refused move's error stays the one shown.
+      CleanUpAndRethrow([&] {
+        if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+        OdswiezPoPrzeniesieniu(pozycja);
+      });
     }
     baza->KoniecTransakcji();
     OdswiezPoPrzeniesieniu(pozycja);

@@ -570,6 +570,8 @@ void TFmTRVFormularzArtykulu::DodajZListyClick(TObject*) {
     for (int i = 0; i < wybrane.GetCount(); ++i) {
       TDataModulePtr<TDmTRVTowar> t = MakeDataModule<TDmTRVTowar>(nullptr, Wykazy);
       t->Wczytaj(wybrane.GetValues(i));
+      // The size, its old-price notes and its repricing are stored together.
+      TTRVTransakcja transakcja(Wykazy->Baza);
       t->SetArtId(GetArtykul()->GetId());
       const Extended cenaPrzed = t->GetCenaDet();
       const Extended staraCena = cena(t.get());
@@ -583,6 +585,7 @@ void TFmTRVFormularzArtykulu::DodajZListyClick(TObject*) {
       if (stareCeny) t->GetStareCeny()->Zapisz(Wykazy, t->GetId(), true);
       if (staraCenaZak) t->GetStaraCenaZak()->Zapisz(Wykazy, t->GetId(), true);
       if (przecena && TxfTools::Round(staraCena - nowaCena, 2) != 0) ZapiszPrzeceneZKarty(Wykazy, t.get(), cenaPrzed);
+      transakcja.Zatwierdz();
     }
   } catch (...) {
     OdswiezRozmiary();

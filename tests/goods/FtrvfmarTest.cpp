@@ -232,6 +232,30 @@ TEST_F(FormularzArtykulu, TheFirstSizeIsTheModelOfTheSecondWhichIsRepriced) {
   EXPECT_EQ(Jedno("select P.CenaDet || '|' || P.CenaPoRab from PozDok P where P.TowId = 4"), "139.0|149.0");
 }
 
+TEST_F(FormularzArtykulu, ASizeWhoseRepricingFailsIsNotAttachedWithItsNewPrice) {
+  wykazy->GetParam(24, true)->SetAsInteger(2);
+  baza->ExecSQL("update Towar set ArtId = 2 where TowId = 3");
+  baza->ExecSQLSkrypt("create trigger AwariaPrzeceny before insert on PozDok when new.TowId = 4"
+                " begin select raise(abort, 'awaria zapisu przeceny'); end");
+  a->Wczytaj(2);
+  Edytuj([this](TFmTRVFormularzArtykulu* f) {
+    script.OnModal([](TCustomForm* w) {
+      auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(w);
+      ASSERT_NE(wykaz, nullptr);
+      wykaz->Lista->Znajdz(4, -1);
+      wykaz->ZaznaczTylkoBiezacy();
+      wykaz->SetModalResult(mrOk);
+    });
+    EXPECT_ANY_THROW(f->DodajZListyClick(nullptr));
+    EXPECT_EQ(f->GetArtykul()->GetListaTowarow()->GetIlosc(), 1);
+  });
+  // The price change and the attachment go with the repricing that failed,
+  // so adding the item again reprices it.
+  EXPECT_EQ(Jedno("select coalesce(ArtId, -1) || '|' || CenaDet || '|' || Stawka from Towar where TowId = 4"),
+            "-1|139.0|800");
+  EXPECT_EQ(Jedno("select count(*) from Dok where TypDok = 19") + "|" + Jedno("select count(*) from PozDok"), "0|0");
+}
+
 TEST_F(FormularzArtykulu, AHundredSizesAreTheLimit) {
   baza->ExecSQL("delete from Towar");
   for (int i = 1; i <= 101; ++i)

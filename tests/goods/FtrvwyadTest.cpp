@@ -610,6 +610,29 @@ TEST_F(DrzewkoAsortymentow, ARefusedMoveIsRolledBackAndTheTreeRefreshed) {
   ASSERT_EQ(bledy.size(), 1u);
 }
 
+TEST_F(DrzewkoAsortymentow, ARefusedMoveKeepsItsErrorWhenTheHostsRefreshStops) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    // The host's refresh (the goods window's) is stopped by the user.
+    d->OnOdswiez = [](TFmTRVDrzewkoAsortymentow*) { Abort(); };
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    Idz(d, "Napoje");
+    PressKey(o, 'X', {ssCtrl});
+    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 4, 'TREE_PARENT', '2')");
+    Idz(d, "Pieczywo");
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+    d->OnOdswiez = nullptr;
+  });
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].code, "WD2931");
+}
+
 TEST_F(DrzewkoAsortymentow, AHeaderClickSortsAndADoubleClickPicks) {
   auto okno = Okno(1);
   int wynik = Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
