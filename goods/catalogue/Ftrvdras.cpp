@@ -13,6 +13,7 @@
 #include "goods/catalogue/Ftrvwyad.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
+#include "qx7tools/Mcleanup.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
@@ -24,6 +25,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 namespace utf8 = vcl::utf8;
@@ -648,9 +650,18 @@ void TFmTRVDrzewkoAsortymentow::Przenies(int asId, int nowyRodzicAsId) {
         element->Zapisz();
       }
     } catch (...) {
-      baza->WycofTransakcji();
-      OdswiezPoPrzeniesieniu(pozycja);
-      throw;
+      // The tree is refreshed even when the rollback fails; the move's error
+      // stays the one shown.
+      CleanUpAndRethrow([&] {
+        std::exception_ptr wycofanie;
+        try {
+          baza->WycofTransakcji();
+        } catch (...) {
+          wycofanie = std::current_exception();
+        }
+        OdswiezPoPrzeniesieniu(pozycja);
+        if (wycofanie) std::rethrow_exception(wycofanie);
+      });
     }
     baza->KoniecTransakcji();
     OdswiezPoPrzeniesieniu(pozycja);
