@@ -4,6 +4,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvelem.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -150,8 +151,8 @@ bool TFmTRVFormularzElementu::Zapisz(bool zastosuj) {
     }
     return true;
   } catch (...) {
-    OdswiezKontrolki();
-    throw;
+    // A refresh that fails too does not hide why the save failed.
+    CleanUpAndRethrow([this] { OdswiezKontrolki(); });
   }
 }
 

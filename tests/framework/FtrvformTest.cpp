@@ -121,6 +121,10 @@ public:
     return Application->MessageBox("Porzucić zmiany ?", GetCaption(), MB_YESNO) == IDYES;
   }
   void PrzedZapisem() override { zdarzenia.push_back("PrzedZapisem"); }
+  void OdswiezKontrolki() override {
+    if (bladOdswiezenia) throw Exception("Odświeżenie nie powiodło się");
+    TFmTRVFormularzElementu::OdswiezKontrolki();
+  }
   void ZapiszDodatkowe(bool bylNowy) override {
     zdarzenia.push_back(std::string("ZapiszDodatkowe") + (bylNowy ? " nowy" : ""));
     e->Wykonaj("insert into TestLog (ElemId, Opis) values (:ElemId, :Nazwa)");
@@ -151,6 +155,7 @@ public:
   static inline bool pytaj = false;
   static inline bool bladDodatkowych = false;
   static inline bool bladPoZapisie = false;
+  static inline bool bladOdswiezenia = false;
   static inline bool bladZamkniecia = false;
   static inline bool moznaZamknac = true;
   static inline int ikony[2] = {-1, -1};
@@ -199,6 +204,7 @@ protected:
     TFmTestFormularz::pytaj = false;
     TFmTestFormularz::bladDodatkowych = false;
     TFmTestFormularz::bladPoZapisie = false;
+    TFmTestFormularz::bladOdswiezenia = false;
     TFmTestFormularz::bladZamkniecia = false;
     TFmTestFormularz::moznaZamknac = true;
     TFmTestFormularz::ikony[0] = TFmTestFormularz::ikony[1] = -1;
@@ -457,6 +463,30 @@ TEST_F(FormularzTest, AFailedSaveRollsBackTheFormsTransactionAndTheElementStaysN
   EXPECT_EQ(Liczba("select count(*) from TestLog"), 1);
   EXPECT_EQ(Nazwa(e->GetId()), "Soczewica");
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// The refresh after a failed save fails too: the save's error is the one
+// shown, with the refresh's failure added to it.
+TEST_F(FormularzTest, AFailedSaveWhoseRefreshFailsShowsTheSavesError) {
+  TFmTestFormularz::bladDodatkowych = true;
+  e->Wczytaj(5);
+  Tura([](TFmTestFormularz* f) {
+    f->EdIlosc->SetText("6");
+    TFmTestFormularz::bladOdswiezenia = true;
+    PressKey(f, VK_F2);
+    TFmTestFormularz::bladOdswiezenia = false;
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+    PressKey(f, VK_ESCAPE);
+  });
+  script.AnswerBox(IDYES);
+  EXPECT_FALSE(e->Edytuj());
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message, "Dziennik niedostępny");
+  EXPECT_NE(bledy[0].description.find("Odświeżenie nie powiodło się"), std::string::npos) << bledy[0].description;
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Liczba("select Ilosc from TestElem where ElemId = 5"), 3);
+  EXPECT_EQ(Liczba("select count(*) from TestLog"), 0);
 }
 
 TEST_F(FormularzTest, AFailedSaveInsideTheCallersTransactionLeavesItOpen) {
