@@ -25,6 +25,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 namespace utf8 = vcl::utf8;
@@ -649,10 +650,17 @@ void TFmTRVDrzewkoAsortymentow::Przenies(int asId, int nowyRodzicAsId) {
         element->Zapisz();
       }
     } catch (...) {
-      // The refused move's error stays the one shown.
+      // The tree is refreshed even when the rollback fails; the move's error
+      // stays the one shown.
       CleanUpAndRethrow([&] {
-        if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+        std::exception_ptr wycofanie;
+        try {
+          if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+        } catch (...) {
+          wycofanie = std::current_exception();
+        }
         OdswiezPoPrzeniesieniu(pozycja);
+        if (wycofanie) std::rethrow_exception(wycofanie);
       });
     }
     baza->KoniecTransakcji();

@@ -319,6 +319,33 @@ TEST_F(DrzewkoAsortymentow, MovingThroughTheCommandBar) {
   EXPECT_NE(script.boxes[2].Text.find("tak, żeby się stał jednym z głównych asortymentów ?"), std::string::npos);
 }
 
+// The move fails and the refresh after it fails too: the person sees why
+// the move failed, and nothing moved.
+TEST_F(DrzewkoAsortymentow, AFailedMoveWhoseRefreshFailsShowsTheMovesError) {
+  baza->ExecSQLSkrypt(
+      "create trigger NieRuszajU before update on Zasob begin select raise(abort, 'zablokowany'); end;"
+      "create trigger NieRuszajI before insert on Zasob begin select raise(abort, 'zablokowany'); end;");
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    d->OnOdswiez = [](TFmTRVDrzewkoAsortymentow*) { throw Exception("odświeżenie nieudane"); };
+    RozwinWszystko(d);
+    o->AktywujKontrolke(d->GrAsortymenty);
+    Idz(d, "Soki owocowe");
+    PressKey(o, 'X', {ssCtrl});
+    Idz(d, "Pieczywo");
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+  });
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].message.find("zablokowany"), std::string::npos) << bledy[0].message;
+  EXPECT_NE(bledy[0].description.find("odświeżenie nieudane"), std::string::npos) << bledy[0].description;
+  EXPECT_EQ(Jedno("select Sciezka from Zasob where Tabela = 1052 and Id = 2 and Typ = 'TREE_PARENT'"), "1");
+}
+
 TEST_F(DrzewkoAsortymentow, WithoutTheRightNothingMoves) {
   Prawa({});
   auto okno = Okno(0);
