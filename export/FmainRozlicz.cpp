@@ -67,11 +67,15 @@ bool CzyOpcjeSklepu(const TOpcjeRozliczenia& opcje) {
 // Another program may have settled the document since this run read what
 // it would pay: read inside the settlement's transaction, the document must
 // still have the amount open, or nothing is settled and the run hears why.
+// An amount against the document's own sign (the amounts dialog takes
+// either) takes back from what it paid, never pays it past its due amount.
 void SprawdzOtwarte(TDmTRVDokument* w, Extended rozliczenie) {
   // Compared in whole grosze, never as floating sums.
   const Extended grosze = GroszeKwoty(rozliczenie);
   if (grosze == 0) return;
   const Extended doZaplaty = TxfTools::Round(w->GetDoZaplaty(), 2);
+  const Extended groszeDoZaplaty = GroszeKwoty(doZaplaty);
+  if (groszeDoZaplaty != 0 && (grosze < 0) != (groszeDoZaplaty < 0)) return;
   const Extended po = GroszeKwoty(w->GetZaplacono() + rozliczenie);
   if (grosze < 0 ? po >= GroszeKwoty(doZaplaty) : po <= GroszeKwoty(doZaplaty)) return;
   throw Exception("Dokument " + w->GetNrDok() + " rozliczył w międzyczasie inny program: do zapłaty " +

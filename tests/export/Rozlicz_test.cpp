@@ -209,6 +209,39 @@ TEST_F(Rozliczenie, AContractorsDocumentsShareOnePaymentOthersAreSkipped) {
   EXPECT_EQ(Tekst(p, 6), "PKO BP 61 1090 1014 0000 0712 1981 2874");
 }
 
+TEST_F(Rozliczenie, AnAmountAgainstTheDocumentsSignIsSettledAsTheTransferCarriesIt) {
+  // The amounts dialog takes an amount of either sign: -20.00 on invoice
+  // FV/1 compensates another invoice in a combined transfer, +30.00 on a
+  // correction in the firm's favour goes out as a transfer of its own. Such
+  // a settlement moves the document away from its due amount, never past
+  // it: it is settled as the file carries it, not refused as paid meanwhile.
+  Natywnie(
+      "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
+      "  DoZaplaty, Zaplacono) values (13, 1, 2, 45303, 45303, 0, 4, 'KFV/1', 32, 1, 30, 0);"
+      "insert into DokKontr (DokId, KontrId) values (13, 77);");
+  kwoty[{-1, 10}] = -2000;
+  TVelSetOfIntegers dokumenty;
+  dokumenty.Add(10);
+  dokumenty.Add(11);
+  ASSERT_NO_THROW(RozliczDokumentyKontrahenta(wykazy.get(), Opcje(), 77, &dokumenty, nullptr, -1, -1));
+  EXPECT_EQ(Pole("10", "Zaplacono"), "20");
+  EXPECT_EQ(Pole("11", "Zaplacono"), "-250");
+  EXPECT_EQ(Pole(Platnosc(), "Zaplacono"), "-230");
+
+  UsunPlatnosci();
+  ASSERT_NO_THROW(RozliczDokument(wykazy.get(), Opcje(), -1, 13, DataPrzelewu, -30));
+  EXPECT_EQ(Pole("13", "Zaplacono"), "-30");
+  EXPECT_EQ(Pole(Platnosc(), "Opcja1"), "1");
+
+  // Past the due amount in its own sign it is still refused, also for a
+  // document paid past it already.
+  UsunPlatnosci();
+  EXPECT_THROW(RozliczDokument(wykazy.get(), Opcje(), -1, 13, DataPrzelewu, 30.01L), Exception);
+  Natywnie("update Dok set Zaplacono = -120 where DokId = 10;");
+  EXPECT_THROW(RozliczDokument(wykazy.get(), Opcje(), -1, 10, DataPrzelewu, -5), Exception);
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+}
+
 TEST_F(Rozliczenie, CombinedPaymentsOfOneRunKeepTheirOwnRowsThroughReusedStatements) {
   // Two contractors settled one after the other, as a combined run does:
   // the second payment's rows, amounts and texts are its own, not the
