@@ -472,6 +472,8 @@ void TDmTRVUzytkownik::UstawSklepy(TVelSetOfIntegers* sklepy) {
   {
     std::unique_ptr<TDmTRVListaKontrahentow> lista(CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, Wykazy));
     lista->UstawRodzaj(5);
+    // Every shop, active or not: a held link is never dropped for its shop's flag.
+    lista->FiltrAktywni = 2;
     lista->UstawSortowanie("Nazwa");
     lista->UstawRosnaco(true);
     lista->Odswiez();

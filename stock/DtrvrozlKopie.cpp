@@ -176,8 +176,8 @@ bool TDmTRVRozliczanieDokumentu::RozliczZmianeVat(int towId, std::int16_t stawka
   bool byly = false;
   for (const TWiersz& w : wlasne) {
     byly = true;
-    if (w.tow != towId) continue;
-    const int src = ZrodloZ(w.znacznik, w.pm);
+    // A row of the line's former goods has no source: it is given back.
+    const int src = w.tow == towId ? ZrodloZ(w.znacznik, w.pm) : -1;
     Extended r = 0;
     for (const TWiersz& p : pary)
       if (src >= 0 && !uzyte.count(p.poz) && p.tow == towId && p.pm == src) {
@@ -297,10 +297,12 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrzesuniecie(int towId, std::int16_t sta
   bool byly = false;
   for (const TWiersz& w : wiersze) {
     byly = true;
-    if (w.tow != towId) continue;
     Extended r = 0;
+    // A row of the line's former goods takes over no released lot: it is given back.
     for (TRozPrzec& z : DSRozPrzec) {
-      if (z.Stawka != w.stawka || TxfTools::Round(z.CenaZak - w.cena, 4) != 0 || z.NrPartii != w.nr) continue;
+      if (w.tow != towId || z.Stawka != w.stawka || TxfTools::Round(z.CenaZak - w.cena, 4) != 0 ||
+          z.NrPartii != w.nr)
+        continue;
       const Extended byla = z.IloscPrt;
       z.IloscPrt = 0;
       if (-byla > 0) {

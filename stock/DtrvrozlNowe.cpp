@@ -18,7 +18,9 @@ int TDmTRVRozliczanieDokumentu::DodajDoNowejPartii(int towId, int magId, AnsiStr
   (void)tryb;
   TTRVTransakcja transakcja(Wykazy->Baza);
   nrPartii = Trim(nrPartii);
-  if (nrPartii.empty() && ilosc > 0) {
+  // A lot this line opened before is taken back with its own number.
+  if (nrPartii.empty() && ilosc > 0 &&
+      PartiaDoPonownegoUzycia(Wykazy, towId, magId, cena, stawka, dokId, kolejnosc) < 0) {
     AnsiString format;
     int licznik = 0;
     if (CzytajLicznikPartii(Wykazy, format, licznik, nullptr)) {

@@ -268,32 +268,35 @@ void TTRVPrtMag::Zapisz() {
 
 // ---------------------------------------------------------------- row operations
 
+int PartiaDoPonownegoUzycia(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
+                            int dokId, int kolejnosc) {
+  auto q = Zapytanie(wykazy,
+                     "select PMId\r\n"
+                     "from PrtMag\r\n"
+                     "where TowId = " + L(towId) + "\r\n"
+                     "and   MagId = " + L(magId) + "\r\n"
+                     "and   Status in (0, 1)\r\n"
+                     "and   CenaZak = " + CenaDoSQL(cenaZak) + "\r\n"
+                     "and   Stawka = " + L(stawka) + "\r\n"
+                     "and exists (select * from RozPrtMag\r\n"
+                     "            where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+                     "            and   Znaczenie = 1\r\n"
+                     "            and   DokId = " + L(dokId) + " and Kolejnosc = " + L(kolejnosc) + ")\r\n"
+                     "and not exists (select * from RozPrtMag\r\n"
+                     "                where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+                     "                and   Znaczenie in (0, 2)\r\n"
+                     "                and   DokId = " + L(dokId) + " and Kolejnosc = " + L(kolejnosc) + ")\r\n",
+                     true);
+  if (q->GetEof() || q->FieldByName("PMId")->GetIsNull()) return -1;
+  return q->FieldByName("PMId")->GetAsInteger();
+}
+
 int ZnajdzLubDodajPartie(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
                          TDateTime data, int kolejnyWDniu, const AnsiString& nrPartii, TDateTime dataWazn,
                          bool szukaj, int dokId, int kolejnosc, TDateTime dzien) {
   TTRVBazaDanych* baza = wykazy->Baza;
   TTRVTransakcja transakcja(baza);
-  int wynik = -1;
-  if (szukaj) {
-    auto q = Zapytanie(wykazy,
-                       "select PMId\r\n"
-                       "from PrtMag\r\n"
-                       "where TowId = " + L(towId) + "\r\n"
-                       "and   MagId = " + L(magId) + "\r\n"
-                       "and   Status in (0, 1)\r\n"
-                       "and   CenaZak = " + CenaDoSQL(cenaZak) + "\r\n"
-                       "and   Stawka = " + L(stawka) + "\r\n"
-                       "and exists (select * from RozPrtMag\r\n"
-                       "            where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                       "            and   Znaczenie = 1\r\n"
-                       "            and   DokId = " + L(dokId) + " and Kolejnosc = " + L(kolejnosc) + ")\r\n"
-                       "and not exists (select * from RozPrtMag\r\n"
-                       "                where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                       "                and   Znaczenie in (0, 2)\r\n"
-                       "                and   DokId = " + L(dokId) + " and Kolejnosc = " + L(kolejnosc) + ")\r\n",
-                       true);
-    if (!q->GetEof() && !q->FieldByName("PMId")->GetIsNull()) wynik = q->FieldByName("PMId")->GetAsInteger();
-  }
+  int wynik = szukaj ? PartiaDoPonownegoUzycia(wykazy, towId, magId, cenaZak, stawka, dokId, kolejnosc) : -1;
   if (wynik >= 0) {
     baza->ExecSQL("update PrtMag set\r\n"
                   " Status = 1,\r\n"

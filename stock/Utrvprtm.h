@@ -101,6 +101,11 @@ private:
   void ZapewnijSzczegoly();
 };
 
+// The lot of the goods, warehouse, price and rate that receipt line (dokId,
+// kolejnosc) created on an earlier save and whose quantity rows are gone
+// since; -1 when there is none.
+int PartiaDoPonownegoUzycia(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
+                            int dokId, int kolejnosc);
 // The lot that receipt line (dokId, kolejnosc) creates: with szukaj, the
 // lot of the same goods, warehouse, price and rate that the line created on
 // an earlier save and whose quantity rows are gone since (it gets Status 1,

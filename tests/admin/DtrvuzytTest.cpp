@@ -505,6 +505,19 @@ TEST_F(Powiazania, WarehouseLinksAreWrittenOnlyWhileSetting51IsOn) {
   EXPECT_EQ(Wiersze(sql).size(), 2u);
 }
 
+// A link to a shop whose contractor was deactivated survives a save of the
+// user: the shops page holds every linked shop, active or not.
+TEST_F(Powiazania, ALinkToADeactivatedShopSurvivesASave) {
+  PrzydzielUzytkownikaDoSklepu(5, 21, wykazy.get());
+  PrzydzielUzytkownikaDoSklepu(5, 22, wykazy.get());
+  baza->ExecSQL("update Kontrahent set Aktywny = 0 where KontrId = 22");
+  auto u = Wczytany(5);
+  EXPECT_EQ(u->GetIloscSklepow(), 2);
+  u->Zapisz();
+  EXPECT_EQ(Wiersze("select SklepId, Aktywny from PowiazanieSklep where Id = 5 and Typ = 1 order by SklepId"),
+            (std::vector<std::vector<std::string>>{{"21", "1"}, {"22", "1"}}));
+}
+
 TEST_F(Powiazania, ShopLinksAreSwitchedOffAndOnAgainNeverDeleted) {
   auto u = Wczytany(5);
   TVelSetOfIntegers sklepy(100);

@@ -143,6 +143,36 @@ TEST_F(Kopie, AShiftCarriesTheLotOverToAnotherGoods) {
             (std::vector<std::string>{"2|5|A-1|2|45500", "4|2|A-1|2|45500"}));
 }
 
+// A shift or VAT-rate change line whose goods was changed gives the former
+// goods' rows back: that goods keeps no stock the document no longer moves.
+TEST_F(Kopie, ALineOfAnotherGoodsNowGivesTheFormerGoodsRowsBack) {
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, ObslugaPartii) values (3, 'Jogurt grecki', 0)");
+  wykazy->OdswiezBuforTowarow(false);
+  Wiersz0(900, 1, 1, 1, 10);
+  Dokument(95, 78, 1);
+  Linia(95, 1, 1, 2, 0, 5);
+  Linia(95, 2, 2, 2, 5, 0, 9);
+  Rozlicz(95);
+  ASSERT_EQ(Wiersz("select sum(Pozostalo) from PrtMag where TowId = 2"), "5");
+  baza->ExecSQL("update PozDok set TowId = 3 where DokId = 95 and Kolejnosc = 2");
+  Rozlicz(95);
+  EXPECT_EQ(Wiersz("select count(*) from RozPrtMag where DokId = 95 and Znaczenie = 0 and TowId = 2"), "0");
+  EXPECT_EQ(Wiersz("select sum(Pozostalo) from PrtMag where TowId = 2"), "0");
+  EXPECT_EQ(Wiersz("select sum(Pozostalo) from PrtMag where TowId = 3"), "5");
+
+  Dokument(90, 100, 1);
+  Linia(90, 1, 1, 4, 3, 0, 2, 2300);
+  Linia(90, 2, 1, 2, 3, 0, 2, 800);
+  Wiersz0(90, 1, 1, 2, -3);
+  Rozlicz(90);
+  ASSERT_EQ(Wiersz("select sum(Pozostalo) from PrtMag where TowId = 1 and Stawka = 800"), "3");
+  baza->ExecSQL("update PozDok set TowId = 2 where DokId = 90");
+  Rozlicz(90);
+  EXPECT_EQ(Wiersz("select count(*) from RozPrtMag where DokId = 90 and Znaczenie = 0 and Kolejnosc = 2 and TowId = 1"),
+            "0");
+  EXPECT_EQ(Wiersz("select sum(Pozostalo) from PrtMag where TowId = 1 and Stawka = 800"), "0");
+}
+
 TEST_F(Kopie, APressSettlementBooksOnTheDeliveryLots) {
   Wiersz0(40, 1, 1, 1, 10);
   Wiersz0(41, 1, 1, 2, 10);

@@ -93,6 +93,27 @@ TEST_F(Rozliczanie, AReceiptOpensANumberedLotAndAnotherAtANewPrice) {
   EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|1|1|1|NULL", "1|2|0|1|10", "1|2|1|1|NULL"}));
 }
 
+// A line that goes back to the price of the lot it opened before takes that
+// lot again with its number: no automatic number is drawn for it.
+TEST_F(Rozliczanie, ALotTakenBackByItsLineDrawsNoNewNumber) {
+  Dokument(10, 2);
+  Linia(10, 1, 1, 10, 0, 4.5);
+  Rozlicz(10);
+  baza->ExecSQL("update PozDok set CenaPoRab = 4.8 where DokId = 10");
+  Rozlicz(10);
+  EXPECT_EQ(Wiersz("select Licznik from NumDok where TypNumeru = 1001"), "43");
+  baza->ExecSQL("update PozDok set CenaPoRab = 4.5 where DokId = 10");
+  Rozlicz(10);
+  EXPECT_EQ(Wiersze("select PMId, NrPartii, CenaZak, Pozostalo, Status from PrtMag order by PMId"),
+            (std::vector<std::string>{"1|L0042|4.5|10|1", "2|L0043|4.8|0|0"}));
+  EXPECT_EQ(Wiersz("select Licznik from NumDok where TypNumeru = 1001"), "43");
+  // The next new lot gets the next number.
+  Dokument(11, 2);
+  Linia(11, 1, 1, 5, 0, 5.1);
+  Rozlicz(11);
+  EXPECT_EQ(Wiersz("select NrPartii from PrtMag where PMId = 3"), "L0044");
+}
+
 TEST_F(Rozliczanie, ChangedQuantitiesCutOrGrowTheRowsSplitLinesStayWhileTheyAgree) {
   Dokument(10, 2);
   Linia(10, 1, 2, 10, 0, 3);
