@@ -69,10 +69,14 @@ endfunction()
 # trv_szablony(target): the print templates every program reads from its own
 # folder: Raporty/ (the list printouts and the settlements), Dokumenty/ (the
 # price-schedule printout) and Dunmo.q7p (the transfer lists), copied next
-# to the target's executable before it is linked. It may be called from any
-# folder.
+# to the target's executable before it is linked. The copy runs only when a
+# template changed (or the program's folder lacks its stamp). It may be
+# called from any folder.
 function(trv_szablony target)
-  add_custom_target(${target}_szablony
+  file(GLOB raporty CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/framework/Raporty/*)
+  file(GLOB dokumenty CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/prices/Dokumenty/*)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_szablony.stamp)
+  add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/Raporty
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/framework/Raporty
             $<TARGET_FILE_DIR:${target}>/Raporty
@@ -81,6 +85,10 @@ function(trv_szablony target)
             $<TARGET_FILE_DIR:${target}>/Dokumenty
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/export/Dunmo.q7p
             $<TARGET_FILE_DIR:${target}>/Dunmo.q7p
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${raporty} ${dokumenty} ${CMAKE_SOURCE_DIR}/export/Dunmo.q7p
+    COMMENT "Print templates beside ${target}"
     VERBATIM)
+  add_custom_target(${target}_szablony DEPENDS ${stamp})
   add_dependencies(${target} ${target}_szablony)
 endfunction()

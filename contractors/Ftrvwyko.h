@@ -69,6 +69,8 @@ public:
   bool KolumnaWydruku(TMSection* kolumna, AnsiString& tytul, std::uint8_t& typ, std::uint8_t& wyrownanie,
                       std::uint8_t cel) override;
   bool CzyKolumnaWyszukiwania(AnsiString pole) override;
+  // Long names take the width the other columns leave.
+  AnsiString KolumnaWypelniajaca() override { return "Nazwa"; }
   // The window keeps at least 750 x 300 pixels.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 

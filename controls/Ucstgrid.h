@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class TMCustomGrid;
@@ -402,6 +404,9 @@ protected:
 
   bool IsDestroying() const { return destroying_; }
   bool IsInSelect() const { return inSelect_; }
+  // The texts of the cells on screen that the last painting cut at their
+  // column's edges (the caption-fit check of the windows reads them).
+  void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 private:
   // A cell may be edited as text: a text style with AllowEdit.
@@ -427,6 +432,8 @@ private:
   TColor DrawCellLines(TCanvas* Canvas, const TRect& R, int ACol, int ARow, bool Highlighted);
   void PartColors(TCanvas* Canvas, int ARow, bool Highlighted, TColor& BG, TColor& FG);
 
+  // The cells painted with a text wider than their room: (column, row, line).
+  std::map<std::tuple<int, int, int>, TCaptionBox> cutCells_;
   int pressedCol_ = -1;
   int pressedRow_ = -1;
   int checkboxWidth_ = 16;

@@ -306,6 +306,12 @@ TColor TMCustomGrid::DrawCellLines(TCanvas* Canvas, const TRect& R, int ACol, in
     TMAlignment al = maLeftTop;
     DoGetAlignment(ACol, ARow, al);
     int textWidth = Canvas->TextWidth(text);
+    // 3 pixels of margin and the one the clip leaves at the left.
+    const auto key = std::make_tuple(ACol, ARow, line);
+    if (textWidth + 4 > area.Right - area.Left)
+      cutCells_[key] = TCaptionBox{text, textWidth + 4, area.Right - area.Left, false, true};
+    else
+      cutCells_.erase(key);
     int x = area.Left + 3;
     if (al == maRightBottom)
       x = area.Right - textWidth - 3;
@@ -419,4 +425,15 @@ void TMCustomGrid::DoPaintCheckbox(TCanvas* Canvas, const TRect& Rect, int ACol,
   if (Grayed) state |= DFCS_INACTIVE;
   if (Checked) state |= DFCS_CHECKED;
   DrawFrameControl(Canvas, Rect, DFC_BUTTON, state);
+}
+
+void TMCustomGrid::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
+  const int lastCol = GetLeftCol() + GetVisibleColCount();
+  const int lastRow = GetTopRow() + GetVisibleRowCount();
+  for (const auto& [cell, box] : cutCells_) {
+    const auto [c, r, line] = cell;
+    (void)line;
+    if (c >= cols_ || r >= rows_) continue;
+    if (c >= GetLeftCol() && c <= lastCol && r >= GetTopRow() && r <= lastRow) Boxes.push_back(box);
+  }
 }

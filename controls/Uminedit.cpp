@@ -247,6 +247,12 @@ void TMInplaceEdit::UpdateContents() {
     }
   }
   SetAttributes(style, allow, checked);
+  // The text stands where the cell shows it (amounts on the right).
+  if (TMCustomGrid* g = MGrid()) {
+    TMAlignment al = maLeftTop;
+    g->DoGetAlignment(g->GetSelCol(), g->GetSelRow(), al);
+    SetAlignment(al == maRightBottom ? taRightJustify : al == maCenter ? taCenter : taLeftJustify);
+  }
   TInplaceEdit::UpdateContents();
   if (HandleAllocated() && IsCheckStyle(style)) Invalidate();
 }

@@ -175,6 +175,12 @@ TDmTRVListaDokumentowBase* TFmTRVWykazDokumentowBase::GetListaDokumentow() const
   return static_cast<TDmTRVListaDokumentowBase*>(Lista);
 }
 
+bool TFmTRVWykazDokumentowBase::CzyRosnacoOdKonca(const AnsiString& pole) {
+  for (const char* n : {"Data", "DataDod", "DataPom"})
+    if (TMField::IsTheSameName(pole, n)) return true;
+  return false;
+}
+
 void TFmTRVWykazDokumentowBase::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   TFmTRVWykazZwykly::SetBounds(ALeft, ATop, std::max(AWidth, 620), std::max(AHeight, 350));
 }

@@ -193,6 +193,8 @@ public:
   // window's answers count only once it is built).
   void Inicjuj(bool odswiez) override;
   bool CzyKolumnaWyszukiwania(AnsiString pole) override;
+  // The dates sort newest first in the ascending order.
+  bool CzyRosnacoOdKonca(const AnsiString& pole) override;
   void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
 
   // At least 620 x 350 pixels.

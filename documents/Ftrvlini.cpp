@@ -1,5 +1,6 @@
 #include "documents/Ftrvlini.h"
 
+#include "controls/Trvcbox.h"
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
@@ -7,8 +8,12 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "vcl/ui/Buttons.h"
+#include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/ImgList.h"
+#include "vcl/ui/StdCtrls.h"
+
 #include "vcl/ui/StdCtrls.h"
 
 #include <QImage>
@@ -41,7 +46,7 @@ const std::vector<TTRVKolumnaWykazu>& KolumnyWykazuFakturNierozliczonych() {
   static const std::vector<TTRVKolumnaWykazu> kolumny = {
       {"DokId", "Id", 50, P, false},
       {"Autor", "Autor", 120, L, false},
-      {"DataPlat", "Płatne do", 100, P, true},
+      {"DataPlat", "Płatne do", 105, P, true},
       {"FormaPlat", "Forma płatności", 112, L, true},
       {"Data", "Data dok.", 100, P, true},
       {"NrSklepu", "Sklep", 100, L, true},
@@ -72,16 +77,31 @@ TFmTRVWykazFakturNierozliczonych::TFmTRVWykazFakturNierozliczonych(TComponent* o
   SetName("FmTRVWykazFakturNierozliczonych");
   ImLPrzeterm = new TImageList(this);
   ImLPrzeterm->SetSize(16, 16);
-  DodajKolo(ImLPrzeterm, clRed);
+  // Due now (today or earlier): to pay, not a warning.
+  DodajKolo(ImLPrzeterm, static_cast<TColor>(0x0090FF));
   DodajKolo(ImLPrzeterm, clSilver);
   DodajKolo(ImLPrzeterm, clGray);
   GrDane->SetStateImages(ImLPrzeterm);
   Header->SetFirstVisibleSection(2);
   EdFiltrKasa->SetColor(clSilver);
   EdFiltrKasa->GetFont()->SetColor(clGreen);
+  // The contractor's field holds a whole long name; the third column of
+  // filters moves right by as much.
+  constexpr int dodatek = 212;
+  EdFiltrKontrahent->SetWidth(EdFiltrKontrahent->GetWidth() + dodatek);
+  TControl* const przesuwane[] = {SbFiltrKontrahent, SbKasujKontrahenta, Bevel2, LblOkresDod1, LblOkresDod2,
+                                       EdOkresDod, SbOkresDod, LblOkresPom1, LblOkresPom2, EdOkresPom, SbOkresPom,
+                                       LblOpcja, LblOpcja2, CbFiltrOpcja};
+  for (TControl* c : przesuwane) c->SetLeft(c->GetLeft() + dodatek);
+  // Wide enough for the columns with the longest contractor names whole.
+  SetBounds(GetLeft(), GetTop(), 1250, GetHeight());
 }
 
 TFmTRVWykazFakturNierozliczonych::~TFmTRVWykazFakturNierozliczonych() = default;
+
+bool TFmTRVWykazFakturNierozliczonych::CzyRosnacoOdKonca(const AnsiString& pole) {
+  return TMField::IsTheSameName(pole, "DataPlat") || TFmTRVWykazDokumentowBase::CzyRosnacoOdKonca(pole);
+}
 
 TDmTRVListaFakturNierozliczonych* TFmTRVWykazFakturNierozliczonych::GetLista() const {
   return static_cast<TDmTRVListaFakturNierozliczonych*>(Lista);

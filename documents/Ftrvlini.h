@@ -35,6 +35,10 @@ public:
   bool CzyMoznaDrukowac() override;
   void PoZmianieZaznaczenia(bool odswiezSiatke) override;
   void GetSekcjaOkresu(AnsiString& sekcja) override { sekcja = "Rozliczenia"; }
+  // Long contractor names take the width the other columns leave.
+  AnsiString KolumnaWypelniajaca() override { return "NazwaKontrahenta"; }
+  // The due date sorts latest first in the ascending order, as the dates do.
+  bool CzyRosnacoOdKonca(const AnsiString& pole) override;
   bool CzyOkresPlatnosci() override { return true; }
   // Customers on the receivables side, suppliers on the payables side.
   bool GetRodzajKontrahentow(std::uint8_t& rodzaj) override;

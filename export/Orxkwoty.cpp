@@ -43,11 +43,11 @@ const TKolumna Kolumny[] = {
     {"Pozostalo", "Pozostało", maRightBottom, 80, 400, true, 9},
     {"Wyplacic", "Wypłacić", maRightBottom, 80, 300, true, 8},
     {"Sklep", "Sklep", maLeftTop, 150, 400, false, 12},
-    {"Kontrahent", "Kontrahent", maLeftTop, 200, 500, true, 10},
+    {"Kontrahent", "Kontrahent", maLeftTop, 330, 500, true, 10},
     {"Charakter", "Charakter", maLeftTop, 80, 300, true, 11},
     {"Konto", "Konto", maLeftTop, 220, 400, true, 14},
-    {"NIP", "NIP", maLeftTop, 60, 300, true, 15},
-    {"Adres", "Adres", maLeftTop, 150, 400, true, 16},
+    {"NIP", "NIP", maLeftTop, 90, 300, true, 15},
+    {"Adres", "Adres", maLeftTop, 280, 400, true, 16},
 };
 constexpr int KluczDomyslny = 10;
 

@@ -17,6 +17,7 @@
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/ImgList.h"
+#include "vcl/ui/Windows.h"
 
 #include <QImage>
 
@@ -330,6 +331,7 @@ TFmTRVWykazZwykly::~TFmTRVWykazZwykly() {
 
 void TFmTRVWykazZwykly::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   TFmTRVWykazElementow::SetBounds(ALeft, ATop, std::max(AWidth, 500), std::max(AHeight, 250));
+  DopasujWypelniana();
 }
 
 void TFmTRVWykazZwykly::Dispatch(TMessage& Message) {
@@ -460,7 +462,7 @@ void TFmTRVWykazZwykly::DaneDoKontrolki(TControl* kontrolka) {
       }
       k->SetFirstImageIndex(cyfra);
       const bool sort = TMField::IsTheSameName(k->GetName(), Lista->Sortowanie);
-      k->SetSecondImageIndex(sort ? (Lista->Rosnaco ? 10 : 11) : -1);
+      k->SetSecondImageIndex(sort ? (Lista->Rosnaco != CzyRosnacoOdKonca(k->GetName()) ? 10 : 11) : -1);
       if (sort && !sortowana) sortowana = k;
     }
     KolumnaWyszukiwania = -1;
@@ -523,8 +525,41 @@ void TFmTRVWykazZwykly::WczytajUstawienia(AnsiString klucz) {
   AnsiString sortowanie;
   bool rosnaco = true;
   WczytajUkladKolumn(Header, klucz, sortowanie, rosnaco, true);
+  WypelnijSzerokosc(klucz);
   Lista->UstawSortowanie(sortowanie);
   Lista->UstawRosnaco(rosnaco);
+}
+
+void TFmTRVWykazZwykly::WypelnijSzerokosc(const AnsiString& klucz) {
+  wypelniana_.clear();
+  const AnsiString nazwa = KolumnaWypelniajaca();
+  TMSection* kolumna = nazwa.empty() ? nullptr : Header->FindSection(nazwa);
+  if (!kolumna) return;
+  TRegistry rejestr;
+  rejestr.SetRootKey(HKEY_CURRENT_USER);
+  if (rejestr.OpenKeyReadOnly(PelnyKlucz(klucz + "\\" + nazwa))) {
+    int v;
+    const bool zapisana = rejestr.TryReadInteger("Size", v);
+    rejestr.CloseKey();
+    if (zapisana) return;
+  }
+  wypelniana_ = nazwa;
+  szerokoscProjektu_ = kolumna->GetSize();
+  DopasujWypelniana();
+}
+
+void TFmTRVWykazZwykly::DopasujWypelniana() {
+  // Found by name each time: a window may drop columns after its set-up.
+  TMSection* kolumna = wypelniana_.empty() || !Header ? nullptr : Header->FindSection(wypelniana_);
+  if (!kolumna || !kolumna->GetActive()) return;
+  // The grid's room: the window less its frame and the vertical scroll bar.
+  int wolne = GetClientWidth() - GetSystemMetrics(SM_CXVSCROLL) - 4;
+  TMSections* kolumny = Header->GetSections();
+  for (int i = 0; i < kolumny->GetCount(); ++i) {
+    TMSection* k = kolumny->GetSections(i);
+    if (k != kolumna && k->GetActive()) wolne -= k->GetSize();
+  }
+  kolumna->SetSize(std::max(szerokoscProjektu_, wolne));
 }
 
 void TFmTRVWykazZwykly::ZapiszUstawienia(AnsiString klucz) {

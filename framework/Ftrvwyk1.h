@@ -104,6 +104,15 @@ public:
     (void)podswietlony;
   }
   virtual void UstawObrazki();
+  // True for a column whose ascending order (Rosnaco) shows the greatest
+  // values first (the documents' dates): its header mark points down then.
+  virtual bool CzyRosnacoOdKonca(const AnsiString& pole) {
+    (void)pole;
+    return false;
+  }
+  // The column that takes the grid's free width while the user has stored
+  // no width of it ("" none).
+  virtual AnsiString KolumnaWypelniajaca() { return {}; }
   virtual bool CzyZapisywacWidocznosc(AnsiString pole) {
     (void)pole;
     return true;
@@ -136,6 +145,12 @@ public:
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
   void KasujWyszukiwanie(bool wszystko) override;
   void WczytajUstawienia(AnsiString klucz) override;
+  // KolumnaWypelniajaca, without a stored width, takes the grid's free
+  // width (never less than its design width), also when the window's size changes.
+  void WypelnijSzerokosc(const AnsiString& klucz);
+  void DopasujWypelniana();
+  AnsiString wypelniana_;
+  int szerokoscProjektu_ = 0;
   void ZapiszUstawienia(AnsiString klucz) override;
   void PrzedZamknieciem() override;
   void DefiniujKolumnyWydruku(TTRVListaDanychKolumnyTabeli* dane, TTRVListaKolumnTabeli* kolumny,

@@ -49,7 +49,7 @@ struct TKolumna {
 };
 
 const TKolumna Kolumny[] = {
-    {"Nazwa", "Nazwa", 170, true},          {"Kod", "Kod", 100, true},
+    {"Nazwa", "Nazwa", 200, true},          {"Kod", "Kod", 100, true},
     {"CKU", "CKU", 100, false},             {"AktZak", "Akt c. zak.", 75, true},
     {"AktDet", "Akt. c. det.", 80, true},   {"CenaZak", "C. zakupu", 85, true},
     {"MarzaDet", "Marża det.", 80, false},  {"RabatHurt", "Rabat hurt.", 80, false},

@@ -41,11 +41,16 @@ AnsiString Wartosc(TMConfig* zbior, const char* nazwa) {
 
 AnsiString NazwaFirmyLutmar(const AnsiString& nazwa1, const AnsiString& ulica, const AnsiString& kod,
                             const AnsiString& miasto, std::uint8_t zrodlo, std::uint8_t cel) {
-  AnsiString nazwa = nazwa1;
-  if (!ulica.empty()) nazwa += " " + ulica;
-  if (!kod.empty()) nazwa += " " + kod + " ";
-  if (!miasto.empty()) nazwa += " " + miasto;
-  return DoPliku(nazwa, kLinia, zrodlo, cel);
+  AnsiString adres;
+  if (!ulica.empty()) adres += " " + ulica;
+  if (!kod.empty()) adres += " " + kod + " ";
+  if (!miasto.empty()) adres += " " + miasto;
+  const AnsiString nazwa = nazwa1 + adres;
+  if (u8::Length(nazwa) <= kLinia) return DoPliku(nazwa, kLinia, zrodlo, cel);
+  // Too long for one line: the name and the address on lines of their own,
+  // as the payee's, so that neither loses its end in the middle of a word.
+  if (adres.empty()) return DoPliku(nazwa1, kLinia, zrodlo, cel);
+  return DoPliku(nazwa1, kLinia, zrodlo, cel) + "|" + DoPliku(adres.substr(1), kLinia, zrodlo, cel);
 }
 
 void WczytajDaneFirmyLutmar(TTRVBazaDanych* baza, std::uint8_t zrodlo, std::uint8_t cel, const TRozbijKontoFn& rozbij,

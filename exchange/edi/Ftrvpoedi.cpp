@@ -36,7 +36,7 @@ struct TSekcja {
 const TSekcja kSekcje[] = {
     {"LP", "LP", maRightBottom, 60, 20, false, true},
     {"Nazwa", "Nazwa", maLeftTop, 200, 3, false, true},
-    {"Kody", "Kod(-y)", maLeftTop, 100, 3, false, true},
+    {"Kody", "Kod(-y)", maLeftTop, 112, 3, false, true},
     {"JM", "JM", maLeftTop, 50, 3, false, true},
     {"Asortyment", "Asortyment", maLeftTop, 90, 3, false, true},
     {"Indeks1", "Indeks", maLeftTop, 70, 3, false, true},

@@ -22,8 +22,46 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string>
 
 namespace {
+
+// The engine's last message on the connection: its usual faults, whose text
+// is only the result code's own, in Polish; a message with details of the
+// statement (a table, a column, a constraint) as it came.
+std::string KomunikatSQLite(sqlite3* db) {
+  if (!db) return "brak pamięci na połączenie z bazą danych";
+  const int kod = sqlite3_extended_errcode(db);
+  const std::string tekst = sqlite3_errmsg(db);
+  if (tekst != sqlite3_errstr(kod) && tekst != sqlite3_errstr(kod & 0xff)) return tekst;
+  switch (kod & 0xff) {
+    case SQLITE_ERROR: return "błąd polecenia SQL";
+    case SQLITE_INTERNAL: return "błąd wewnętrzny bazy danych";
+    case SQLITE_PERM: return "brak uprawnień do pliku bazy danych";
+    case SQLITE_ABORT: return "polecenie przerwane";
+    case SQLITE_BUSY: return "baza danych jest zablokowana przez inny program";
+    case SQLITE_LOCKED: return "tabela jest zablokowana przez inny program";
+    case SQLITE_NOMEM: return "brak pamięci";
+    case SQLITE_READONLY: return "baza danych jest tylko do odczytu";
+    case SQLITE_INTERRUPT: return "operacja przerwana";
+    case SQLITE_IOERR: return "błąd odczytu lub zapisu dysku";
+    case SQLITE_CORRUPT: return "plik bazy danych jest uszkodzony";
+    case SQLITE_NOTFOUND: return "nieznana operacja bazy danych";
+    case SQLITE_FULL: return "brak miejsca na dysku";
+    case SQLITE_CANTOPEN: return "nie można otworzyć pliku bazy danych";
+    case SQLITE_PROTOCOL: return "błąd blokad pliku bazy danych";
+    case SQLITE_SCHEMA: return "zmienił się schemat bazy danych";
+    case SQLITE_TOOBIG: return "tekst lub dane są za duże";
+    case SQLITE_CONSTRAINT: return "naruszone ograniczenie danych";
+    case SQLITE_MISMATCH: return "niezgodny typ danych";
+    case SQLITE_MISUSE: return "niewłaściwe użycie bazy danych";
+    case SQLITE_NOLFS: return "brak obsługi dużych plików";
+    case SQLITE_AUTH: return "brak uprawnienia do operacji";
+    case SQLITE_RANGE: return "numer parametru poza zakresem";
+    case SQLITE_NOTADB: return "plik nie jest bazą danych";
+    default: return tekst;
+  }
+}
 
 // The first word of a statement, lower case.
 std::string FirstWord(std::string_view sql) {
@@ -637,7 +675,7 @@ public:
       if (insert_) conn_->NoteInsert();
       return false;
     }
-    std::string msg = sqlite3_errmsg(sqlite3_db_handle(stmt_));
+    std::string msg = KomunikatSQLite(sqlite3_db_handle(stmt_));
     sqlite3_reset(stmt_);
     conn_->Raise(sql_, msg);
   }
@@ -733,7 +771,7 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
   if (!nowa) SprawdzZapis(plik);
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(plik.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    std::string msg = db_ ? sqlite3_errmsg(db_) : "sqlite3_open_v2";
+    std::string msg = KomunikatSQLite(db_);
     sqlite3_close(db_);
     db_ = nullptr;
     throw ETRVBladBazy(ETRVBladBazy::NieBazaProgramu, plik, msg);
@@ -750,7 +788,7 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
   // appends to the log; synchronous FULL syncs the log at every commit, so
   // a committed document survives a power cut.
   if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string msg = err ? err : "";
+    std::string msg = KomunikatSQLite(db_);
     sqlite3_free(err);
     sqlite3_close(db_);
     db_ = nullptr;
@@ -921,7 +959,7 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(db_, native.c_str(), static_cast<int>(native.size()), &stmt, &tail) != SQLITE_OK)
-    Raise(sql, sqlite3_errmsg(db_));
+    Raise(sql, KomunikatSQLite(db_));
   if (!stmt) Raise(sql, "puste polecenie");
   if (!OnlyBlanks(tail)) {
     sqlite3_finalize(stmt);
@@ -984,19 +1022,19 @@ void TTRVPolaczenieSQLite::ExecuteScript(const std::string& sql) {
   while (rest && *rest) {
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, rest, -1, &stmt, &tail) != SQLITE_OK) fail(sqlite3_errmsg(db_));
+    if (sqlite3_prepare_v2(db_, rest, -1, &stmt, &tail) != SQLITE_OK) fail(KomunikatSQLite(db_));
     rest = tail;
     if (!stmt) continue;
     stmts.push_back(stmt);
     if (firstStatement && !OnlyBlanks(rest)) {
-      if (sqlite3_exec(db_, "SAVEPOINT trv_exec", nullptr, nullptr, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db_));
+      if (sqlite3_exec(db_, "SAVEPOINT trv_exec", nullptr, nullptr, nullptr) != SQLITE_OK) fail(KomunikatSQLite(db_));
       savepoint = true;
     }
     firstStatement = false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) fail(sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) fail(KomunikatSQLite(db_));
     std::string w = FirstWord(sqlite3_sql(stmt));
     if (w == "insert" || w == "replace") NoteInsert();
   }
@@ -1013,7 +1051,7 @@ void TTRVPolaczenieSQLite::ExecuteNative(const std::string& sql) {
   std::lock_guard<std::recursive_mutex> gate(gate_);
   char* err = nullptr;
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string msg = err ? err : "";
+    std::string msg = KomunikatSQLite(db_);
     sqlite3_free(err);
     Raise(sql, msg);
   }

@@ -11,10 +11,12 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "vcl/ui/Windows.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "vcl/ui/Windows.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -409,6 +411,23 @@ TEST_F(WykazKontrahentow, TheWindowShowsItsTextsWhole) {
   Prawa({14});
   auto okno = Okno(0);
   Pokaz(okno.get(), [](TFmTRVWykazKontrahentow* o) { CheckWindow(o, "wykaz_kontrahentow"); });
+}
+
+// Long names take the width the other columns leave, until the person
+// gives the column a width of their own.
+TEST_F(WykazKontrahentow, TheNameTakesTheFreeWidthUntilAWidthIsStored) {
+  auto okno = Okno(0);
+  TMSection* nazwa = okno->Header->GetSections()->Find("Nazwa");
+  ASSERT_NE(nazwa, nullptr);
+  int reszta = 0;
+  for (int c = 0; c < okno->Header->GetActiveSectionCount(); ++c)
+    if (okno->Header->GetActiveSections(c) != nazwa) reszta += okno->Header->GetActiveSections(c)->GetSize();
+  EXPECT_GT(nazwa->GetSize(), 250);
+  EXPECT_EQ(nazwa->GetSize() + reszta, okno->GetClientWidth() - GetSystemMetrics(SM_CXVSCROLL) - 4);
+  nazwa->SetSize(300);
+  okno->ZapiszUstawieniaWykazu();
+  auto drugie = Okno(0);
+  EXPECT_EQ(drugie->Header->GetSections()->Find("Nazwa")->GetSize(), 300);
 }
 
 TEST_F(WykazKontrahentow, SuppliersOfAGoodsItem) {

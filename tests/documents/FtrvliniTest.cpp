@@ -210,6 +210,35 @@ TEST_F(OknoDokumentowTest, EachRowShowsItsDueDatePicture) {
   EXPECT_EQ(okno->GrDane->GetStateImages(), static_cast<TCustomImageList*>(okno->ImLPrzeterm));
 }
 
+// The dates sort latest first in the list's ascending order; the header's
+// mark points the way the rows run, down then.
+TEST_F(OknoDokumentowTest, TheSortMarkPointsTheWayTheRowsRun) {
+  WszystkieDaty();
+  auto okno = Okno(0);
+  TMSections* s = okno->Header->GetSections();
+  ASSERT_EQ(lista->Sortowanie, "DataPlat");
+  ASSERT_TRUE(lista->Rosnaco);
+  ASSERT_GE(lista->GetIlosc(), 2);
+  lista->UstawIndeks(0);
+  const TDateTime pierwsza = lista->GetDataPlat();
+  lista->UstawIndeks(lista->GetIlosc() - 1);
+  EXPECT_GT(pierwsza, lista->GetDataPlat()) << "latest first";
+  const struct {
+    const char* kolumna;
+    bool rosnaco;
+    int znak;
+  } przypadki[] = {
+      {"DataPlat", true, 11}, {"DataPlat", false, 10}, {"Data", true, 11}, {"NrDok", true, 10}, {"NrDok", false, 11},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.kolumna) + (p.rosnaco ? " rosnąco" : " malejąco"));
+    lista->UstawSortowanie(p.kolumna);
+    lista->UstawRosnaco(p.rosnaco);
+    okno->DaneDoKontrolki(okno->Header);
+    EXPECT_EQ(s->Find(p.kolumna)->GetSecondImageIndex(), p.znak);
+  }
+}
+
 TEST_F(OknoDokumentowTest, OkRefusesMarkedDocumentsOfDifferentContractors) {
   auto okno = Okno(5);
   const int wynik = Pokaz(okno.get(), [this](TFmTRVWykazFakturNierozliczonych* o) {

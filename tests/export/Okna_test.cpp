@@ -5,6 +5,7 @@
 #include "export/Fmain.h"
 
 #include "contractors/Ftrvwyko.h"
+#include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "export/Fdirbox.h"
 #include "export/Ftrvdsrc.h"
@@ -85,17 +86,32 @@ protected:
       ASSERT_NE(d, nullptr);
       for (int r = 0; r < d->DokGrid->GetRows(); ++r)
         if (Komorka(d->DokGrid, "NrDok", r) == dokument) kwota = Komorka(d->DokGrid, "DoWyplaty", r);
+      // The test's screen is 800 pixels wide; the dialog's own size fits an office screen.
+      if (sprawdzaj) d->SetBounds(d->GetLeft(), d->GetTop(), 1104, 460);
       sprawdz(d, "kwoty");
+      // The columns behind the horizontal scroll (account, NIP, address) as whole.
+      if (sprawdzaj) {
+        d->SetBounds(d->GetLeft(), d->GetTop(), 2100, 460);
+        sprawdz(d, "kwoty_wszystkie_kolumny");
+        d->SetBounds(d->GetLeft(), d->GetTop(), 1104, 460);
+      }
       PressKey(d, VK_F2);
     };
     const auto nierozliczone = [&](TCustomForm* okno) {
       auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
       ASSERT_NE(w, nullptr);
       // The test's screen is 800 pixels wide; the window's own width fits an office screen.
-      if (sprawdzaj) w->SetWidth(1052);
+      if (sprawdzaj) w->SetWidth(1250);
       w->GrDane->SetFocus();
       PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
       sprawdz(w, "nierozliczone");
+      if (sprawdzaj) {
+        // Every shown column on the first screen, none behind the horizontal scroll.
+        int kolumny = 0;
+        for (int c = 0; c < w->Header->GetActiveSectionCount(); ++c)
+          kolumny += w->Header->GetActiveSections(c)->GetRealSize();
+        EXPECT_LE(kolumny, w->GrDane->GetClientWidth());
+      }
       script.OnModal(kwoty);
       PressKey(w, VK_F2);
     };
@@ -156,6 +172,46 @@ TEST_F(Okna, EveryWindowOfAnExportRunShowsItsTextsWhole) {
   script.VerifyAllUsed();
 
   Eksport(f, true, "FV/2231/MK");
+}
+
+TEST_F(Okna, TheChosenSuppliersLongNameShowsWholeInTheUnpaidListsFilterField) {
+  BazaDemo("demo");
+  TFrmMain* f = Start();
+  const std::string nazwa = "Przedsiębiorstwo Handlowe „Gąsior” Stanisław Gąsior";
+  script.OnModal([&](TCustomForm* okno) {
+    auto* z = dynamic_cast<TFmTRVZrodloDokumentow*>(okno);
+    ASSERT_NE(z, nullptr);
+    Click(z->RbWlasne);
+    script.OnModal([&](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazKontrahentow*>(okno);
+      ASSERT_NE(w, nullptr);
+      TMCustomGrid* g = w->GrDane;
+      int wiersz = -1;
+      for (int r = 0; r < g->GetRows() && wiersz < 0; ++r) {
+        AnsiString t;
+        g->DoGetText(0, r, t);
+        if (t == nazwa) wiersz = r;
+      }
+      ASSERT_GE(wiersz, 0);
+      const TRect r = g->CellRect(0, wiersz);
+      ClickAt(g, r.Left + 30, (r.Top + r.Bottom) / 2);
+      script.OnModal([&](TCustomForm* okno) {
+        auto* u = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+        ASSERT_NE(u, nullptr);
+        u->SetWidth(1250);
+        CheckWindow(u, "nierozliczone_dostawcy");
+        EXPECT_EQ(u->EdFiltrKontrahent->GetText(), nazwa);
+        EXPECT_LE(CaptionTextWidth(u->EdFiltrKontrahent->GetFont(), nazwa) + 8, u->EdFiltrKontrahent->GetWidth());
+        PressKey(u, VK_ESCAPE);
+      });
+      PressKey(w, VK_F2);
+    });
+    PressKey(z, VK_F2);
+  });
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_TRUE(TakeExceptions().empty());
 }
 
 TEST_F(Okna, TheSourceQuestionFitsInTheInstalledFontAndTheCheckSeesAWiderOneCutIt) {

@@ -334,6 +334,9 @@ TEST_F(Kwoty, TheEditorReadsTheShownAndTypedFormsOfAnAmount) {
       PressKey(d->DokGrid, VK_RETURN);
       ASSERT_TRUE(d->DokGrid->GetEditorMode());
       EXPECT_EQ(d->DokGrid->GetInplaceEditor()->GetText(), pokazany);
+      // The amount stays where the column shows it, on the right.
+      EXPECT_EQ(d->DokGrid->GetInplaceEditor()->GetAlignment(), taRightJustify);
+      if (cyfra == std::string("7")) CheckWindow(d, "kwoty_edycja");
       PressKey(d->DokGrid, VK_END);
       PressKey(d->DokGrid, VK_BACK);
       TypeText(d->DokGrid, cyfra);

@@ -22,9 +22,14 @@ TEST(HomeCashFirma, PayerNameJoinsItsParts) {
       {"Sklep Alfa", "", "00-950", "", "Sklep Alfa 00-950 "},
       {"Sklep Alfa", "", "", "Radom", "Sklep Alfa Radom"},
       {"Sklep Alfa", "", "", "", "Sklep Alfa"},
-      // Cut to 35 characters.
+      // Longer than a line of 35: the name and the address on two lines.
       {"Przedsiębiorstwo Handlowe Alfa", "ul. Długa 12", "00-950", "Warszawa",
-       "Przedsi\xA9" "biorstwo Handlowe Alfa ul. "},
+       "Przedsi\xA9" "biorstwo Handlowe Alfa|ul. D\x88uga 12 00-950  Warszawa"},
+      {"Przedsiębiorstwo Handlowe „Sezam”", "ul. Floriańska 15", "31-019", "Kraków",
+       "Przedsi\xA9" "biorstwo Handlowe 'Sezam'|ul. Floria\xE4ska 15 31-019  Krak\xA2w"},
+      // Each line is cut to 35 characters.
+      {std::string(40, 'N'), "", "", "", std::string(35, 'N')},
+      {std::string(30, 'N'), std::string(40, 'U'), "", "", std::string(30, 'N') + "|" + std::string(35, 'U')},
       // Cleaned: quotes, bars and line ends.
       {"\"Alfa\"|Beta\r\n", "", "", "", "'Alfa' Beta  "},
   };

@@ -87,14 +87,15 @@ TEST_F(Lutmar, TheFirstShowTakesThePayerFromTheGroupFirma) {
   EXPECT_TRUE(f->CBPrzelew->GetChecked());
   EXPECT_FALSE(f->DateTimePicker->GetEnabled());
   EXPECT_FALSE(f->DateTimePicker1->GetEnabled());
-  // Name, street, postcode and two blanks before the city, cut to 35; Latin II.
-  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o. G\x88\xA2wna 1 00-001");
+  // Name, street, postcode and two blanks before the city; longer than 35,
+  // so the name and the address on two lines; Latin II.
+  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o.|G\x88\xA2wna 1 00-001  \x9D\xA2" "d\xAB");
   EXPECT_EQ(f->BankFirmy, "10901014");
   EXPECT_EQ(f->KontoFirmy, "61109010140000071219812874");
   // Another code page builds the name anew.
   f->CBPolskieZnaki->SetItemIndex(3);
   f->CBPolskieZnakiChange(f->CBPolskieZnaki);
-  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o. Glowna 1 00-001");
+  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o.|Glowna 1 00-001  Lodz");
 }
 
 TEST_F(Lutmar, AFirmWithoutAnAccountIsShownAtTheStart) {
@@ -103,7 +104,7 @@ TEST_F(Lutmar, AFirmWithoutAnAccountIsShownAtTheStart) {
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].code, "CTRLS/526");
   EXPECT_EQ(bledy[0].description, "Nie znaleziono parametru konfiguracji o nazwie 'Konto'");
-  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o. G\x88\xA2wna 1 00-001");
+  EXPECT_EQ(f->NazwaFirmy, "Hurt-Pol Sp. z o.o.|G\x88\xA2wna 1 00-001  \x9D\xA2" "d\xAB");
   EXPECT_EQ(f->KontoFirmy, "");
 }
 

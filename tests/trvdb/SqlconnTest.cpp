@@ -134,8 +134,9 @@ TEST_F(Sqlconn, MissingFileIsAClearErrorAndNoDatabaseIsMade) {
   }
 }
 
-// What the person reads of the engine's usual faults: the cause in Polish,
-// the engine's own English only as the description's last line.
+// What the person reads of the engine's usual faults: the cause in Polish;
+// SQLite's result codes are told in Polish by the connection itself, a
+// server's English stays as the description's last line.
 TEST_F(Sqlconn, TheEnginesEnglishTextsAreToldInPolishWithTheOriginalAsADetail) {
   trvtest::WriteFile(tmp.File("tekst.db"), std::string(4096, 'x'));
   try {
@@ -143,8 +144,8 @@ TEST_F(Sqlconn, TheEnginesEnglishTextsAreToldInPolishWithTheOriginalAsADetail) {
     FAIL();
   } catch (const ETRVBladBazy& e) {
     EXPECT_EQ(e.VelMessage(), "Plik nie jest bazą danych programu");
-    EXPECT_EQ(e.VelDescription(),
-              tmp.File("tekst.db") + "\r\nplik nie jest bazą danych\r\nKomunikat bazy danych: file is not a database");
+    EXPECT_EQ(e.VelDescription(), tmp.File("tekst.db") + "\r\nplik nie jest bazą danych");
+    EXPECT_EQ(e.GetKomunikatSilnika(), "plik nie jest bazą danych");
   }
   // A write the disk refuses (the size limit stands in for a full disk).
   baza->ExecSQL("create table Duzo (Tekst TEXT)");
@@ -164,7 +165,7 @@ TEST_F(Sqlconn, TheEnginesEnglishTextsAreToldInPolishWithTheOriginalAsADetail) {
   ::setrlimit(RLIMIT_FSIZE, &dawny);
   std::signal(SIGXFSZ, sygnal);
   EXPECT_EQ(komunikat, "Błąd wykonania polecenia SQL: błąd odczytu lub zapisu dysku");
-  EXPECT_EQ(opis.substr(opis.rfind("\r\n") + 2), "Komunikat bazy danych: disk I/O error") << opis;
+  EXPECT_EQ(opis.find("disk I/O error"), std::string::npos) << opis;
   // The server's texts likewise.
   const struct {
     int kod;

@@ -1,9 +1,16 @@
 #include "vcl/ui/Dialogs.h"
 
+#include "vcl/core/DateUtils.h"
+#include "vcl/core/SysUtils.h"
+
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
-#include <QMimeDatabase>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -44,26 +51,57 @@ public:
     if (info.isRoot()) return dysk_;
     return info.isDir() ? folder_ : plik_;
   }
+  // In the program's language whatever the locale: "Folder", "Plik PLI".
   QString type(const QFileInfo& info) const override {
-    if (!info.isFile()) return QAbstractFileIconProvider::type(info);
-    const QList<QMimeType> typy = mime_.mimeTypesForFileName(info.fileName());
-    const QMimeType t = typy.isEmpty() ? mime_.mimeTypeForName(QStringLiteral("application/octet-stream")) : typy.first();
-    return t.comment().isEmpty() ? t.name() : t.comment();
+    if (info.isRoot()) return QStringLiteral("Dysk");
+    if (info.isDir()) return QStringLiteral("Folder");
+    const QString ext = info.suffix().toUpper();
+    return ext.isEmpty() ? QStringLiteral("Plik") : QStringLiteral("Plik ") + ext;
   }
   // Custom folder icons would be read from files inside the folders.
   void setOptions(Options) override {}
   Options options() const override { return DontUseCustomDirectoryIcons; }
 
 private:
-  QMimeDatabase mime_;
   QIcon folder_, plik_, dysk_, komputer_, pulpit_, kosz_, siec_;
 };
 
+// Qt's file model writes sizes and dates in the system locale's words
+// ("19 Dec", "bytes", "KiB"); the dialog shows them in the user's formats
+// and Polish units.
+class TModelPlikowPL : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole && (index.column() == 1 || index.column() == 3)) {
+      if (auto* pliki = qobject_cast<QFileSystemModel*>(sourceModel())) {
+        const QFileInfo info = pliki->fileInfo(mapToSource(index));
+        if (index.column() == 1) return info.isDir() ? QString() : QString::fromStdString(OpisRozmiaruPliku(info.size()));
+        const QDateTime czas = info.lastModified();
+        if (!czas.isValid()) return QString();
+        const QDate d = czas.date();
+        const QTime t = czas.time();
+        const TDateTime dt = EncodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), 0, 0);
+        return QString::fromStdString(FormatDateTime(ShortDateFormat + " " + ShortTimeFormat, dt));
+      }
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
 // Qt's widget dialog with the names-only provider: a platform's own dialog
-// would read the files' contents in this process.
+// would read the files' contents in this process. The name takes the room
+// the size, kind and date leave.
 void PrzygotujDialog(QFileDialog& dlg, TIkonyPoNazwie& ikony) {
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setIconProvider(&ikony);
+  dlg.setProxyModel(new TModelPlikowPL(&dlg));
+  if (auto* lista = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* h = lista->header();
+    h->setStretchLastSection(false);
+    h->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  }
 }
 
 int ResultOf(TMsgDlgBtn b) {
@@ -119,17 +157,43 @@ int Show(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, TMsgD
   return Application->ShowMessageBox(box);
 }
 
-// "Text|*.txt;*.csv|All|*.*" as Qt's "Text (*.txt *.csv)" filters.
 QStringList QtFilters(const std::string& filter) {
   QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    QString name = parts[i].trimmed();
+    // A name that ends in its own "(...)" shows the patterns the filter
+    // applies there instead, once.
+    if (name.endsWith(QLatin1Char(')'))) {
+      const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+      if (open >= 0) name = name.left(open).trimmed();
+    }
+    out << name + QStringLiteral(" (") + patterns + QLatin1Char(')');
   }
   return out;
 }
+
+}  // namespace
+
+std::string OpisRozmiaruPliku(long long bajty) {
+  if (bajty < 1024) {
+    const long long n10 = bajty % 10, n100 = bajty % 100;
+    const char* slowo = bajty == 1 ? "bajt" : (n10 >= 2 && n10 <= 4 && (n100 < 12 || n100 > 14)) ? "bajty" : "bajtów";
+    return std::to_string(bajty) + " " + slowo;
+  }
+  static const char* const jednostki[] = {"KB", "MB", "GB", "TB"};
+  double v = static_cast<double>(bajty) / 1024;
+  int j = 0;
+  while (v >= 1024 && j < 3) {
+    v /= 1024;
+    ++j;
+  }
+  return FormatFloat(v < 10 ? "0.0" : "#,##0", v) + " " + jednostki[j];
+}
+
+namespace {
 
 std::string WithDefaultExt(const std::string& name, const std::string& ext) {
   if (ext.empty() || name.empty() || !ExtractFileExt(name).empty()) return name;

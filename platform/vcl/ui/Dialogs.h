@@ -100,6 +100,10 @@ protected:
   TDialogKind Kind() const override { return TDialogKind::Save; }
 };
 
+// A file's size as the file dialogs show it: "1 bajt", "3 bajty", "512 bajtów",
+// "1,5 KB", "12 MB" (1024 to the unit, the user's separators).
+std::string OpisRozmiaruPliku(long long bajty);
+
 // Lets the person choose a folder, starting at Directory; true and the
 // chosen folder in Directory when accepted.
 bool SelectDirectory(const std::string& Caption, const std::string& Root, std::string& Directory);

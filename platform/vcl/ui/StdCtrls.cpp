@@ -224,6 +224,15 @@ QWidget* TCustomEdit::CreateWidget(QWidget* parentWidget) {
   return w;
 }
 
+namespace {
+
+Qt::Alignment QtAlignmentOfEdit(TAlignment a) {
+  const Qt::Alignment poziomo = a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  return poziomo | Qt::AlignVCenter;
+}
+
+}  // namespace
+
 void TCustomEdit::SyncWidget() {
   TWinControl::SyncWidget();
   auto* le = As<QLineEdit>(widget_);
@@ -233,10 +242,16 @@ void TCustomEdit::SyncWidget() {
   le->setReadOnly(readOnly_);
   le->setEchoMode(passwordChar_ ? QLineEdit::Password : QLineEdit::Normal);
   le->setFrame(borderStyle_ != bsNone);
+  le->setAlignment(QtAlignmentOfEdit(editAlignment_));
   if (selLength_ > 0)
     le->setSelection(selStart_, selLength_);
   else
     le->setCursorPosition(selStart_);
+}
+
+void TCustomEdit::SetAlignment(TAlignment v) {
+  editAlignment_ = v;
+  if (widget_) As<QLineEdit>(widget_)->setAlignment(QtAlignmentOfEdit(v));
 }
 
 void TCustomEdit::SetMaxLength(int v) {

@@ -67,6 +67,9 @@ public:
   void SetCharCase(TEditCharCase v);
   TBorderStyle GetBorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle v);
+  // Where the text stands in the box (left by default).
+  TAlignment GetAlignment() const { return editAlignment_; }
+  void SetAlignment(TAlignment v);
   bool GetAutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool v) { autoSelect_ = v; }
   bool GetModified() const { return modified_; }
@@ -99,6 +102,7 @@ private:
   char32_t passwordChar_ = 0;
   TEditCharCase charCase_ = ecNormal;
   TBorderStyle borderStyle_ = bsSingle;
+  TAlignment editAlignment_ = taLeftJustify;
   bool autoSelect_ = true;
   bool modified_ = false;
   bool pushing_ = false;
