@@ -140,7 +140,9 @@ TEST_F(DialogsTexts, TheSaveDialogShowsSizesDatesAndFiltersInPolishAndItsColumns
               w.push_back(t.toStdString());
               // Each column's text fits its width (the name column is checked by its own room).
               const int potrzeba = QFontMetrics(lista->font()).horizontalAdvance(t) + 8;
-              if (c > 0) EXPECT_LE(potrzeba, lista->header()->sectionSize(c)) << t.toStdString();
+              if (c > 0) {
+                EXPECT_LE(potrzeba, lista->header()->sectionSize(c)) << t.toStdString();
+              }
             }
             wiersze[w[0]] = w;
           }
