@@ -116,6 +116,7 @@ int TDmTRVElement::Zapisz() {
   // Opens a transaction only when none is open; only the opener commits, and
   // rolls back when anything below fails, the commit included.
   TTRVTransakcja transakcja(Wykazy->Baza);
+  const bool wlasna = transakcja.GetOtwierajacy();
   int id;
   if (CzyNowy()) {
     id = Dodaj();
@@ -125,6 +126,9 @@ int TDmTRVElement::Zapisz() {
   }
   transakcja.Zatwierdz();
   if (CzyNowy()) Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
+  // Inside a caller's transaction the state read stays: the caller may yet
+  // roll back, and a retry must write the changes again.
+  if (wlasna) PoZapisaniu();
   return id;
 }
 

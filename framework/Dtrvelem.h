@@ -60,6 +60,10 @@ protected:
   virtual int Dodaj() = 0;
   // Updates record id from the field values.
   virtual void Popraw(int id) = 0;
+  // After a save whose transaction this element committed: what it wrote
+  // becomes the state read, so a second save without reloading compares
+  // with it.
+  virtual void PoZapisaniu() {}
   // Sets the SQL that selects the shop copy (SklepId, SklepElementId); the
   // default raises 2032: only replicated tables have copies.
   virtual void PrzygotujOdczytKopii();

@@ -496,6 +496,7 @@ protected:
   // The save comes with the insert and update of the record.
   int Dodaj() override;
   void Popraw(int id) override;
+  void PoZapisaniu() override;
 
 private:
   TMField* Pole(const char* nazwa);

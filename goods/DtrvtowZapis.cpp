@@ -752,3 +752,10 @@ void TDmTRVTowar::ZapiszStany(int towId) {
     Wykazy->Baza->ExecSQL(sql);
   }
 }
+
+void TDmTRVTowar::PoZapisaniu() {
+  // What the save wrote is now what a next save compares with: no change
+  // log, till flag or stock price entry is repeated.
+  for (TKMQuery* q : {Query, QStany, QDodKody, QWartosci})
+    if (q && q->GetActive()) q->CommitUpdates();
+}

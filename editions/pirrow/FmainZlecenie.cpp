@@ -38,6 +38,9 @@ void ZamienSeparatory(AnsiString& tekst) {
 
 AnsiString ObszarTytulu(AnsiString tytul) {
   ZamienSeparatory(tytul);
+  // A line break or tab of a document number would split the order line.
+  for (char& znak : tytul)
+    if (static_cast<unsigned char>(znak) < 0x20 || znak == 0x7F) znak = ' ';
   std::u32string t = u8::ToU32(tytul);
   if (t.size() <= 35) return tytul + "| ";
   t.insert(35, U"|");

@@ -744,3 +744,23 @@ TEST_F(ZapisTowaru, ADeletedCodeIsDeletedAgainWhenAFailedSaveIsRetried) {
 }
 
 }  // namespace
+
+// A second save of the same item without reloading it writes what is new
+// since the first: no change-log entry of the first save is repeated.
+TEST_F(ZapisTowaru, ASecondSaveWithoutReloadingLogsNothingTwice) {
+  Towar(10);
+  t->SetCenaDet(12.5);
+  t->SetOpis2("Karton 12 szt.");
+  t->OtworzStany();
+  t->QStany->First();
+  t->QStany->FieldByName("CenaMag")->SetAsExtended(7.25);
+  t->Zapisz();
+  const std::vector<std::string> poPierwszym = Rejestr(10);
+  baza->ExecSQL("update KasTow set ZmianyCen = 0, ZmianyInne = 0");
+  t->Zapisz();
+  std::vector<std::string> oczekiwane = poPierwszym;
+  oczekiwane.push_back("204:");
+  EXPECT_EQ(Rejestr(10), oczekiwane);
+  EXPECT_EQ(Kolumna("select ZmianyCen || ZmianyInne from KasTow where TowId = 10"),
+            std::vector<std::string>(2, "00"));
+}

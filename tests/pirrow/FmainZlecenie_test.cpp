@@ -90,3 +90,12 @@ TEST(PirrowZlecenie, AnAmountBeyondTheFieldIsRefused) {
   EXPECT_THROW(TekstKwoty(1e108L), Exception);
   EXPECT_THROW(LiniaZlecenia(EncodeDate(2005, 3, 7), -1e108L, "1", "2", "FV", 0, 0), Exception);
 }
+
+// A document number holding a line break or a tab must not split the order
+// line: every control character becomes a blank, and the layout of the
+// title area counts it as one character.
+TEST(PirrowZlecenie, ControlCharactersInTheTitleBecomeBlanks) {
+  const std::string linia = LiniaZlecenia(EncodeDate(2005, 3, 7), 10.0L, "95102010260000050201234567",
+                                          "61109010140000071219812874", "FV\r\n1\t2\x7F", 0, 1);
+  EXPECT_EQ(linia, "05/03/07|10.00|95102010260000050201234567|61109010140000071219812874|FV  1 2 | ");
+}
