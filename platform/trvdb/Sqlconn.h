@@ -56,6 +56,7 @@ public:
   void ZatwierdzTransakcje() override { ExecuteNative("COMMIT"); }
   void WycofajTransakcje() override { ExecuteNative("ROLLBACK"); }
   const std::string& GetPlik() const { return plik_; }
+  int64_t ZapisaneWiersze() const override;
 
   static constexpr std::size_t StatementCacheSize = 128;
   // Prepares that found their statement kept, and all prepares.

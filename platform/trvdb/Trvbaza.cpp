@@ -260,6 +260,43 @@ void TTRVBazaDanych::ExecSQL(const AnsiString& sql) { GetPolaczenie()->Execute(s
 
 void TTRVBazaDanych::ExecSQLSkrypt(const AnsiString& sql) { GetPolaczenie()->ExecuteScript(sql); }
 
+namespace {
+
+void Zwiaz(TMStatement& st, const AnsiString& sql, std::initializer_list<TTRVBazaDanych::TParametr> parametry) {
+  for (int i = 0; i < st.ParamCount(); ++i) {
+    const std::string nazwa = st.ParamName(i);
+    const TTRVBazaDanych::TParametr* p = nullptr;
+    for (const auto& x : parametry)
+      if (x.Nazwa == nazwa) {
+        p = &x;
+        break;
+      }
+    if (!p) throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), "brak wartości parametru " + nazwa);
+    st.Bind(i, p->Wartosc);
+  }
+}
+
+}  // namespace
+
+void TTRVBazaDanych::ExecSQL(const AnsiString& sql, std::initializer_list<TParametr> parametry) {
+  Zapytaj(sql, parametry, nullptr);
+}
+
+void TTRVBazaDanych::Zapytaj(const AnsiString& sql, std::initializer_list<TParametr> parametry,
+                             const std::function<void(TMStatement&)>& kazdy) {
+  TMConnection* c = GetPolaczenie();
+  std::lock_guard<std::recursive_mutex> gate(c->Gate());
+  auto st = c->Prepare(sql, true);
+  Zwiaz(*st, sql, parametry);
+  while (st->Step())
+    if (kazdy) kazdy(*st);
+}
+
+long long TTRVBazaDanych::ZapisaneWiersze() const {
+  GetPolaczenie();
+  return polaczenie_->ZapisaneWiersze();
+}
+
 bool TTRVBazaDanych::GetCzyWTransakcji() const {
   return wTransakcji_.load() && wlasciciel_.load() == std::this_thread::get_id();
 }
