@@ -86,6 +86,7 @@ TList* TDmTRVRozliczanieDokumentu::GetProfilePrtMag() {
 void TDmTRVRozliczanieDokumentu::Wyczysc() {
   ZmienionePozycje.Clear();
   ZmienioneDokumenty.Clear();
+  DaneDostawy = TTRVDaneDostawy();
 }
 
 void TDmTRVRozliczanieDokumentu::WczytajPozycje(int dokId) {
@@ -144,6 +145,8 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   if (tryb == 5) PoprzednieDostawy(&poprzednie, dokId, magId, typDok);
   if (tryb == 10) PoprzednieWydania(&poprzednie, dokId, magId, typDok);
   Zamknij();
+  // Read again for this run: the document was saved since the last.
+  DaneDostawy = TTRVDaneDostawy();
   try {
     WczytajPozycje(dokId);
     TList* profile = GetProfilePrtMag();

@@ -28,10 +28,9 @@ int TDmTRVRozliczanieDokumentu::DodajDoNowejPartii(int towId, int magId, AnsiStr
     }
   }
   const TDateTime dataWazn = ilosc > 0 && okresWaznosci > 0 ? DateOf(data) + okresWaznosci : 0;
-  const int pmId = ZnajdzLubDodajPartie(Wykazy, towId, magId, cena, stawka, data, kolejnyWDniu, nrPartii, dataWazn,
-                                        true, dokId, kolejnosc, dzien);
-  DodajRozPrtMag(Wykazy, towId, pmId, 0, dokId, kolejnosc, ilosc, dzien);
-  PrzeliczPartie(Wykazy, towId, pmId, true, true, false);
+  if (DaneDostawy.DokId != dokId) DaneDostawy.Wczytaj(Wykazy, dokId);
+  const int pmId = ZnajdzLubDodajPartieZIloscia(Wykazy, towId, magId, cena, stawka, data, kolejnyWDniu, nrPartii,
+                                                dataWazn, dokId, kolejnosc, ilosc, dzien, DaneDostawy);
   transakcja.Zatwierdz();
   return pmId;
 }

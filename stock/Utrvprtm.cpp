@@ -273,58 +273,73 @@ void TTRVPrtMag::Zapisz() {
 
 // ---------------------------------------------------------------- row operations
 
+namespace {
+
+// The lot that receipt line (dokId, kolejnosc) created on an earlier save
+// and that holds no quantity rows of the line; -1 when none.
+int PartiaLinii(TTRVBazaDanych* baza, int towId, int magId, Extended cenaZak, std::int16_t stawka, int dokId,
+                int kolejnosc) {
+  int wynik = -1;
+  bool pierwszy = true;
+  baza->Zapytaj("select PMId\r\n"
+                "from PrtMag\r\n"
+                "where TowId = :TowId\r\n"
+                "and   MagId = :MagId\r\n"
+                "and   Status in (0, 1)\r\n"
+                "and   CenaZak = :CenaZak\r\n"
+                "and   Stawka = :Stawka\r\n"
+                "and exists (select * from RozPrtMag\r\n"
+                "            where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+                "            and   Znaczenie = 1\r\n"
+                "            and   DokId = :DokId and Kolejnosc = :Kolejnosc)\r\n"
+                "and not exists (select * from RozPrtMag\r\n"
+                "                where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+                "                and   Znaczenie in (0, 2)\r\n"
+                "                and   DokId = :DokId and Kolejnosc = :Kolejnosc)\r\n",
+                {{"TowId", I(towId)},
+                 {"MagId", I(magId)},
+                 {"CenaZak", W(CenaDoSQL(cenaZak))},
+                 {"Stawka", I(stawka)},
+                 {"DokId", I(dokId)},
+                 {"Kolejnosc", I(kolejnosc)}},
+                [&](TMStatement& st) {
+                  if (!pierwszy) return;
+                  pierwszy = false;
+                  TMValue v;
+                  st.Column(0, v);
+                  if (v.kind == TMValue::Integer) wynik = static_cast<int>(v.i);
+                  else if (v.kind == TMValue::Float) wynik = static_cast<int>(v.d);
+                });
+  return wynik;
+}
+
+// A lot found again is current again, with the date and the expiry.
+void OdnowPartie(TTRVBazaDanych* baza, int towId, int pmId, TDateTime data, int kolejnyWDniu, TDateTime dataWazn) {
+  baza->ExecSQL("update PrtMag set\r\n"
+                " Status = 1,\r\n"
+                " Data = :Data,\r\n"
+                " KolejnyWDniu = :KolejnyWDniu,\r\n"
+                " DataWazn = :DataWazn,\r\n"
+                " Zmiana = getdate()\r\n"
+                "where TowId = :TowId\r\n"
+                "and   PMId = :PMId\r\n",
+                {{"Data", W(DataDoSQL(data))},
+                 {"KolejnyWDniu", I(kolejnyWDniu)},
+                 {"DataWazn", W(DataDoSQL(dataWazn))},
+                 {"TowId", I(towId)},
+                 {"PMId", I(pmId)}});
+}
+
+}  // namespace
+
 int ZnajdzLubDodajPartie(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
                          TDateTime data, int kolejnyWDniu, const AnsiString& nrPartii, TDateTime dataWazn,
                          bool szukaj, int dokId, int kolejnosc, TDateTime dzien) {
   TTRVBazaDanych* baza = wykazy->Baza;
   TTRVTransakcja transakcja(baza);
-  int wynik = -1;
-  if (szukaj) {
-    bool pierwszy = true;
-    baza->Zapytaj("select PMId\r\n"
-                  "from PrtMag\r\n"
-                  "where TowId = :TowId\r\n"
-                  "and   MagId = :MagId\r\n"
-                  "and   Status in (0, 1)\r\n"
-                  "and   CenaZak = :CenaZak\r\n"
-                  "and   Stawka = :Stawka\r\n"
-                  "and exists (select * from RozPrtMag\r\n"
-                  "            where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                  "            and   Znaczenie = 1\r\n"
-                  "            and   DokId = :DokId and Kolejnosc = :Kolejnosc)\r\n"
-                  "and not exists (select * from RozPrtMag\r\n"
-                  "                where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                  "                and   Znaczenie in (0, 2)\r\n"
-                  "                and   DokId = :DokId and Kolejnosc = :Kolejnosc)\r\n",
-                  {{"TowId", I(towId)},
-                   {"MagId", I(magId)},
-                   {"CenaZak", W(CenaDoSQL(cenaZak))},
-                   {"Stawka", I(stawka)},
-                   {"DokId", I(dokId)},
-                   {"Kolejnosc", I(kolejnosc)}},
-                  [&](TMStatement& st) {
-                    if (!pierwszy) return;
-                    pierwszy = false;
-                    TMValue v;
-                    st.Column(0, v);
-                    if (v.kind == TMValue::Integer) wynik = static_cast<int>(v.i);
-                    else if (v.kind == TMValue::Float) wynik = static_cast<int>(v.d);
-                  });
-  }
+  int wynik = szukaj ? PartiaLinii(baza, towId, magId, cenaZak, stawka, dokId, kolejnosc) : -1;
   if (wynik >= 0) {
-    baza->ExecSQL("update PrtMag set\r\n"
-                  " Status = 1,\r\n"
-                  " Data = :Data,\r\n"
-                  " KolejnyWDniu = :KolejnyWDniu,\r\n"
-                  " DataWazn = :DataWazn,\r\n"
-                  " Zmiana = getdate()\r\n"
-                  "where TowId = :TowId\r\n"
-                  "and   PMId = :PMId\r\n",
-                  {{"Data", W(DataDoSQL(data))},
-                   {"KolejnyWDniu", I(kolejnyWDniu)},
-                   {"DataWazn", W(DataDoSQL(dataWazn))},
-                   {"TowId", I(towId)},
-                   {"PMId", I(wynik)}});
+    OdnowPartie(baza, towId, wynik, data, kolejnyWDniu, dataWazn);
   } else {
     bool pierwsza = false;
     wynik = baza->GenerujPMIdWTransakcji(pierwsza, towId);
@@ -344,6 +359,104 @@ int ZnajdzLubDodajPartie(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended 
                    {"Stawka", I(stawka)}});
     DodajRozPrtMag(wykazy, towId, wynik, RPM_Zrodlo, dokId, kolejnosc, 0, dzien);
   }
+  transakcja.Zatwierdz();
+  return wynik;
+}
+
+void TTRVDaneDostawy::Wczytaj(TDmTRVWDWykazy* wykazy, int dokId) {
+  DokId = dokId;
+  Jest = false;
+  Data = KolejnyWDniu = NrDok = KontrId = TMValue();
+  NrPozycji.clear();
+  TTRVBazaDanych* baza = wykazy->Baza;
+  baza->Zapytaj("select Data, KolejnyWDniu, NrDok,\r\n"
+                " (select top 1 KontrId from DokKontr where DokId = Dok.DokId) as KontrId\r\n"
+                "from Dok\r\n"
+                "where DokId = :DokId",
+                {{"DokId", I(dokId)}}, [&](TMStatement& st) {
+                  if (Jest) return;
+                  Jest = true;
+                  st.Column(0, Data);
+                  st.Column(1, KolejnyWDniu);
+                  st.Column(2, NrDok);
+                  st.Column(3, KontrId);
+                });
+  baza->Zapytaj("select Kolejnosc, NrPozycji from PozDok where DokId = :DokId", {{"DokId", I(dokId)}},
+                [&](TMStatement& st) {
+                  TMValue k, nr;
+                  st.Column(0, k);
+                  st.Column(1, nr);
+                  if (k.kind == TMValue::Integer) NrPozycji.emplace(static_cast<int>(k.i), nr);
+                });
+}
+
+int ZnajdzLubDodajPartieZIloscia(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
+                                 TDateTime data, int kolejnyWDniu, const AnsiString& nrPartii, TDateTime dataWazn,
+                                 int dokId, int kolejnosc, Extended iloscPrt, TDateTime dzien,
+                                 const TTRVDaneDostawy& dane) {
+  TTRVBazaDanych* baza = wykazy->Baza;
+  TTRVTransakcja transakcja(baza);
+  int wynik = PartiaLinii(baza, towId, magId, cenaZak, stawka, dokId, kolejnosc);
+  if (wynik >= 0) OdnowPartie(baza, towId, wynik, data, kolejnyWDniu, dataWazn);
+  bool wolna = false;
+  if (wynik < 0 && dane.Jest && dane.DokId == dokId) {
+    bool pierwsza = false;
+    wynik = baza->GenerujPMIdWTransakcji(pierwsza, towId);
+    // A lot id above every lot may still be named by allocation rows left
+    // by a lot removed elsewhere: they would count in the recomputation.
+    wolna = true;
+    baza->Zapytaj("select 1 from RozPrtMag where TowId = :TowId and PMId = :PMId",
+                  {{"TowId", I(towId)}, {"PMId", I(wynik)}}, [&](TMStatement&) { wolna = false; });
+    if (!wolna) wynik = -1;
+  }
+  if (!wolna) {
+    if (wynik < 0)
+      wynik = ZnajdzLubDodajPartie(wykazy, towId, magId, cenaZak, stawka, data, kolejnyWDniu, nrPartii, dataWazn,
+                                   false, dokId, kolejnosc, dzien);
+    DodajRozPrtMag(wykazy, towId, wynik, RPM_Ilosc, dokId, kolejnosc, iloscPrt, dzien);
+    PrzeliczPartie(wykazy, towId, wynik, true, true, false);
+    transakcja.Zatwierdz();
+    return wynik;
+  }
+  // The origin row, the quantity row, and the lot as PrzeliczPartie leaves
+  // it: the origin document is the line's, the delivered and the remaining
+  // quantity are the line's quantity row.
+  const TMValue ilosc = W(IloscDoSQL(iloscPrt));
+  baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt, Dzien)\r\n"
+                "values\r\n"
+                " (:TowId, :PMId, 1, :DokId, :Kolejnosc, null, :Dzien),\r\n"
+                " (:TowId, :PMId, 0, :DokId, :Kolejnosc, :IloscPrt, :Dzien)",
+                {{"TowId", I(towId)},
+                 {"PMId", I(wynik)},
+                 {"DokId", I(dokId)},
+                 {"Kolejnosc", I(kolejnosc)},
+                 {"IloscPrt", ilosc},
+                 {"Dzien", W(DataDoSQL(dzien))}});
+  const auto nr = dane.NrPozycji.find(kolejnosc);
+  baza->ExecSQL("insert into PrtMag (\r\n"
+                " TowId, PMId, MagId, Status,\r\n"
+                " Data, KolejnyWDniu, NrDostawy, KontrId, NrPozycji,\r\n"
+                " NrPartii, DataWazn,\r\n"
+                " CenaZak, Stawka, Pozostalo, Dostarczono, Zmiana)\r\n"
+                "values (\r\n"
+                " :TowId, :PMId, :MagId, 1,\r\n"
+                " :Data, :KolejnyWDniu, :NrDostawy, :KontrId, :NrPozycji,\r\n"
+                " :NrPartii, :DataWazn,\r\n"
+                " :CenaZak, :Stawka, :Pozostalo, :Dostarczono, getdate())",
+                {{"TowId", I(towId)},
+                 {"PMId", I(wynik)},
+                 {"MagId", I(magId)},
+                 {"Data", dane.Data},
+                 {"KolejnyWDniu", dane.KolejnyWDniu},
+                 {"NrDostawy", dane.NrDok},
+                 {"KontrId", dane.KontrId},
+                 {"NrPozycji", nr == dane.NrPozycji.end() ? TMValue() : nr->second},
+                 {"NrPartii", W(TekstLubNull(nrPartii))},
+                 {"DataWazn", W(DataDoSQL(dataWazn))},
+                 {"CenaZak", W(CenaDoSQL(cenaZak))},
+                 {"Stawka", I(stawka)},
+                 {"Pozostalo", ilosc},
+                 {"Dostarczono", ilosc}});
   transakcja.Zatwierdz();
   return wynik;
 }
