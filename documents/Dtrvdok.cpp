@@ -527,13 +527,16 @@ void TDmTRVDokument::ZapiszWartosciMagazynowe(TDateTime zmiana) {
          "\r\nwhere DokId = " + dokId;
   Wykazy->Baza->ExecSQL(sql);
   TDmTRVPozycjeDok* pozycje = GetPozycje();
-  // A line whose stored price is the price already is not written again.
+  // A line whose stored price is the price already is not written again;
+  // one bound statement for every line.
   for (int i = 0; i < pozycje->GetLiczbaPozycji(); ++i) {
     pozycje->UstawPozycje(i);
-    const AnsiString cena = CenaDoSQL(pozycje->GetCenaMag());
-    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = " + cena + "\r\nwhere DokId = " + dokId +
-                          "\r\nand   Kolejnosc = " + IntToStr(pozycje->GetKolejnosc()) +
-                          "\r\nand   (CenaMag is null or CenaMag <> " + cena + ")");
+    const TMValue cena = TRVWartoscLiteralu(CenaDoSQL(pozycje->GetCenaMag()));
+    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = :CenaMag\r\nwhere DokId = :DokId\r\n"
+                          "and   Kolejnosc = :Kolejnosc\r\nand   (CenaMag is null or CenaMag <> :CenaMag)",
+                          {{"CenaMag", cena},
+                           {"DokId", TMValue::OfInteger(GetId())},
+                           {"Kolejnosc", TMValue::OfInteger(pozycje->GetKolejnosc())}});
   }
   transakcja.Zatwierdz();
 }
@@ -612,6 +615,7 @@ void TDmTRVDokument::ZapiszPozycje(int dokId, bool poprzedniAktywny, int poprzed
 }
 
 int TDmTRVDokument::Dodaj() {
+  TDmTRVWDWykazy::TZakresPartii partie(Wykazy);
   int iloscSklepow;
   const bool centrala = Wykazy->CzyCentralaSieci(iloscSklepow, false);
   Waliduj();
@@ -650,6 +654,7 @@ int TDmTRVDokument::Dodaj() {
 }
 
 void TDmTRVDokument::Popraw(int dokId) {
+  TDmTRVWDWykazy::TZakresPartii partie(Wykazy);
   TTRVBazaDanych* baza = Wykazy->Baza;
   const AnsiString id = IntToStr(dokId);
   auto q = Zapytanie(baza);

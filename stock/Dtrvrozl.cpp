@@ -87,6 +87,7 @@ void TDmTRVRozliczanieDokumentu::Wyczysc() {
   ZmienionePozycje.Clear();
   ZmienioneDokumenty.Clear();
   DaneDostawy = TTRVDaneDostawy();
+  Licznik = {};
 }
 
 void TDmTRVRozliczanieDokumentu::WczytajPozycje(int dokId) {
@@ -147,6 +148,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   Zamknij();
   // Read again for this run: the document was saved since the last.
   DaneDostawy = TTRVDaneDostawy();
+  Licznik = {};
   try {
     WczytajPozycje(dokId);
     TList* profile = GetProfilePrtMag();

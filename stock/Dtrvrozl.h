@@ -125,6 +125,12 @@ public:
   // The origin data of the lots the settled document's lines open, read at
   // the first new lot of a settlement.
   TTRVDaneDostawy DaneDostawy;
+  // The automatic lot-number counter as this settlement last read or wrote it.
+  struct {
+    bool Wczytany = false, Jest = false;
+    AnsiString Format;
+    int Wartosc = 0;
+  } Licznik;
 
   TKMQuery* QPoz = nullptr;
   TKMQuery* QRoz = nullptr;

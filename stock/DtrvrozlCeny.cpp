@@ -115,12 +115,17 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
     TVelSetOfIntegers linie(100);
     ZmienionePozycje.ExtractSetOfY(d, &linie);
     bool otwarta = false;
-    auto pisz = [&](const AnsiString& sql) {
+    // The line's columns by bound values: one statement of each form for
+    // every line.
+    auto pisz = [&](const AnsiString& sql, int kolejnosc, std::initializer_list<TTRVBazaDanych::TParametr> wartosci) {
       if (!bylaTransakcja && !otwarta) {
         baza->StartTransakcji();
         otwarta = true;
       }
-      baza->ExecSQL(sql);
+      std::vector<TTRVBazaDanych::TParametr> p(wartosci);
+      p.push_back({"DokId", TMValue::OfInteger(d)});
+      p.push_back({"Kolejnosc", TMValue::OfInteger(kolejnosc)});
+      baza->ExecSQL(sql + "\r\nwhere DokId = :DokId and Kolejnosc = :Kolejnosc", p);
     };
     try {
       Otworz(baza, QFifoDok,
@@ -188,7 +193,6 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
         TMField* pPodatek = QFifoPoz->FieldByName("Podatek");
         const Extended cenaPrzedRab = CenaZPola(QFifoPoz->FieldByName("CenaPrzedRab"));
         const Extended cenaMagLinii = CenaZPola(QFifoPoz->FieldByName("CenaMag"));
-        const AnsiString gdzie = "\r\nwhere DokId = " + IntToStr(d) + " and Kolejnosc = " + IntToStr(kolejnosc);
         Extended ksiegowa = 0, cenaMag = 0, netto = 0, podatek = 0;
         if (CenyPozycjiZPartii(kolejnosc, rodzaj, odniesienie, ilosc, stawka, drugaIlosc, &indeks, ksiegowa, cenaMag,
                                netto, podatek)) {
@@ -198,24 +202,28 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
           if (zgodne) continue;
           AnsiString sql = "update PozDok set ";
           if (rodzaj == 3 && !Rowne(cenaPrzedRab, ksiegowa)) {
-            sql += "CenaPrzedRab = " + CenaDoSQL(ksiegowa) + ", ";
+            sql += "CenaPrzedRab = :CenaPrzedRab, ";
             ceny = true;
           }
-          pisz(sql + "CenaMag = " + CenaDoSQL(cenaMag) + ", Netto = " + KwotaDoSQL(netto) +
-               ", Podatek = " + KwotaDoSQL(podatek) + gdzie);
+          pisz(sql + "CenaMag = :CenaMag, Netto = :Netto, Podatek = :Podatek", kolejnosc,
+               {{"CenaPrzedRab", TRVWartoscLiteralu(CenaDoSQL(ksiegowa))},
+                {"CenaMag", TRVWartoscLiteralu(CenaDoSQL(cenaMag))},
+                {"Netto", TRVWartoscLiteralu(KwotaDoSQL(netto))},
+                {"Podatek", TRVWartoscLiteralu(KwotaDoSQL(podatek))}});
           zapisano = true;
         } else if (rodzaj == 3) {
           if (!pNetto->GetIsNull() || !pPodatek->GetIsNull() || !Rowne(cenaPrzedRab, cenaMagLinii)) {
             AnsiString sql = "update PozDok set ";
             if (!Rowne(cenaPrzedRab, cenaMagLinii)) {
-              sql += "CenaPrzedRab = " + CenaDoSQL(cenaMagLinii) + ", ";
+              sql += "CenaPrzedRab = :CenaPrzedRab, ";
               ceny = true;
             }
-            pisz(sql + "Netto = null, Podatek = null" + gdzie);
+            pisz(sql + "Netto = null, Podatek = null", kolejnosc,
+                 {{"CenaPrzedRab", TRVWartoscLiteralu(CenaDoSQL(cenaMagLinii))}});
             zapisano = true;
           }
         } else if (!pNetto->GetIsNull() || !pPodatek->GetIsNull()) {
-          pisz("update PozDok set Netto = null, Podatek = null" + gdzie);
+          pisz("update PozDok set Netto = null, Podatek = null", kolejnosc, {});
           zapisano = true;
         }
       }

@@ -19,12 +19,16 @@ int TDmTRVRozliczanieDokumentu::DodajDoNowejPartii(int towId, int magId, AnsiStr
   TTRVTransakcja transakcja(Wykazy->Baza);
   nrPartii = Trim(nrPartii);
   if (nrPartii.empty() && ilosc > 0) {
-    AnsiString format;
-    int licznik = 0;
-    if (CzytajLicznikPartii(Wykazy, format, licznik, nullptr)) {
-      ++licznik;
-      nrPartii = NowyNumerPartii(Wykazy, format, licznik, 0, data);
-      ZapiszLicznikPartii(Wykazy, licznik);
+    // The counter is read once a settlement: nothing but this settlement
+    // writes it inside the save's transaction.
+    if (!Licznik.Wczytany) {
+      Licznik.Jest = CzytajLicznikPartii(Wykazy, Licznik.Format, Licznik.Wartosc, nullptr);
+      Licznik.Wczytany = true;
+    }
+    if (Licznik.Jest) {
+      ++Licznik.Wartosc;
+      nrPartii = NowyNumerPartii(Wykazy, Licznik.Format, Licznik.Wartosc, 0, data);
+      ZapiszLicznikPartii(Wykazy, Licznik.Wartosc);
     }
   }
   const TDateTime dataWazn = ilosc > 0 && okresWaznosci > 0 ? DateOf(data) + okresWaznosci : 0;

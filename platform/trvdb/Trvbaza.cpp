@@ -262,34 +262,34 @@ void TTRVBazaDanych::ExecSQLSkrypt(const AnsiString& sql) { GetPolaczenie()->Exe
 
 namespace {
 
-void Zwiaz(TMStatement& st, const AnsiString& sql, std::initializer_list<TTRVBazaDanych::TParametr> parametry) {
-  for (int i = 0; i < st.ParamCount(); ++i) {
-    const std::string nazwa = st.ParamName(i);
-    const TTRVBazaDanych::TParametr* p = nullptr;
-    for (const auto& x : parametry)
-      if (x.Nazwa == nazwa) {
-        p = &x;
-        break;
-      }
-    if (!p) throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), "brak wartości parametru " + nazwa);
-    st.Bind(i, p->Wartosc);
+void Wykonaj(TMConnection* c, const AnsiString& sql, const TTRVBazaDanych::TParametr* od,
+             const TTRVBazaDanych::TParametr* doKonca, const std::function<void(TMStatement&)>& kazdy) {
+  std::lock_guard<std::recursive_mutex> gate(c->Gate());
+  auto st = c->Prepare(sql, true);
+  for (int i = 0; i < st->ParamCount(); ++i) {
+    const std::string nazwa = st->ParamName(i);
+    const TTRVBazaDanych::TParametr* p = od;
+    while (p != doKonca && p->Nazwa != nazwa) ++p;
+    if (p == doKonca) throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), "brak wartości parametru " + nazwa);
+    st->Bind(i, p->Wartosc);
   }
+  while (st->Step())
+    if (kazdy) kazdy(*st);
 }
 
 }  // namespace
 
 void TTRVBazaDanych::ExecSQL(const AnsiString& sql, std::initializer_list<TParametr> parametry) {
-  Zapytaj(sql, parametry, nullptr);
+  Wykonaj(GetPolaczenie(), sql, parametry.begin(), parametry.end(), nullptr);
+}
+
+void TTRVBazaDanych::ExecSQL(const AnsiString& sql, const std::vector<TParametr>& parametry) {
+  Wykonaj(GetPolaczenie(), sql, parametry.data(), parametry.data() + parametry.size(), nullptr);
 }
 
 void TTRVBazaDanych::Zapytaj(const AnsiString& sql, std::initializer_list<TParametr> parametry,
                              const std::function<void(TMStatement&)>& kazdy) {
-  TMConnection* c = GetPolaczenie();
-  std::lock_guard<std::recursive_mutex> gate(c->Gate());
-  auto st = c->Prepare(sql, true);
-  Zwiaz(*st, sql, parametry);
-  while (st->Step())
-    if (kazdy) kazdy(*st);
+  Wykonaj(GetPolaczenie(), sql, parametry.begin(), parametry.end(), kazdy);
 }
 
 long long TTRVBazaDanych::ZapisaneWiersze() const {

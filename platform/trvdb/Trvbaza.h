@@ -129,6 +129,7 @@ public:
     TMValue Wartosc;
   };
   void ExecSQL(const AnsiString& sql, std::initializer_list<TParametr> parametry);
+  void ExecSQL(const AnsiString& sql, const std::vector<TParametr>& parametry);
   // The same for a query: kazdy is called for each row.
   void Zapytaj(const AnsiString& sql, std::initializer_list<TParametr> parametry,
                const std::function<void(TMStatement&)>& kazdy);
