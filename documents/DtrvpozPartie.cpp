@@ -96,6 +96,7 @@ void TDmTRVPozycjeDok::SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, in
     Wykazy->Baza->Zapytaj("select P.TowId, P.PMId, P.Status, P.MagId, P.Stawka, P.CenaZak\r\n"
                           "from RozPrtMag R, PrtMag P\r\n"
                           "where R.DokId = :DokId\r\n"
+                          "and   R.Znaczenie in (0, 2)\r\n"
                           "and   P.TowId = R.TowId and P.PMId = R.PMId",
                           {{"DokId", TMValue::OfInteger(Dokument->GetId())}}, [&](TMStatement& st) {
                             TMValue t, p;
