@@ -25,8 +25,14 @@
 namespace {
 using namespace trvbench;
 
-constexpr int Linii = 1000;
 constexpr int MagId = 5;
+
+// The document's lines; TRV_BENCH_LINII makes a smaller one, for a profiler's run.
+const int Linii = [] {
+  const char* env = std::getenv("TRV_BENCH_LINII");
+  const int n = env ? std::atoi(env) : 0;
+  return n > 0 ? n : 1000;
+}();
 
 // The database before the save: 1,000 goods with lots (profile 0 settles
 // them), their stock rows in warehouse 5, kept as a file every run copies.
@@ -173,6 +179,15 @@ struct Przebieg {
 
 enum class Zapis { Nowy, BezZmian, JednaLinia };
 
+const char* NazwaZapisu(Zapis z) {
+  switch (z) {
+    case Zapis::Nowy: return "nowy";
+    case Zapis::BezZmian: return "bez_zmian";
+    case Zapis::JednaLinia: return "jedna_linia";
+  }
+  return "";
+}
+
 void Zapisywanie(benchmark::State& state, Zapis rodzaj) {
   Aplikacja("bench_zapisdokumentu");
   SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
@@ -207,6 +222,11 @@ void Zapisywanie(benchmark::State& state, Zapis rodzaj) {
         break;
       }
     }
+    // TRV_BENCH_ZRZUT: the run's database is kept in that folder, to compare
+    // the rows two builds write.
+    if (const char* zrzut = std::getenv("TRV_BENCH_ZRZUT"))
+      std::filesystem::copy_file(wzor.dir / "zapis.db", std::filesystem::path(zrzut) / (std::string(NazwaZapisu(rodzaj)) + ".db"),
+                                 std::filesystem::copy_options::overwrite_existing);
     const double bazowy = Bazowy(wzor.Kopia("bazowy.db"));
     Porownanie(state, program, bazowy, Linii, procesor, "per_line_us");
     state.counters["rows"] = benchmark::Counter(static_cast<double>(wiersze), benchmark::Counter::kAvgIterations);

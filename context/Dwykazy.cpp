@@ -145,7 +145,36 @@ bool TDmTRVWDWykazy::CzyCentralaSieci(int& iloscSklepow, bool zglaszaj) {
   return CentralaSieci;
 }
 
-bool TDmTRVWDWykazy::CzyPartieMagazynowe() { return Baza->CzyUpgradeWykryty(117); }
+bool TDmTRVWDWykazy::CzyPartieMagazynowe() {
+  {
+    std::lock_guard<std::mutex> lock(zakresMutex_);
+    if (zakresGlebokosc_ > 0 && zakresWatek_ == std::this_thread::get_id() && zakresPartie_ >= 0)
+      return zakresPartie_ != 0;
+  }
+  const bool partie = Baza->CzyUpgradeWykryty(117);
+  std::lock_guard<std::mutex> lock(zakresMutex_);
+  if (zakresGlebokosc_ > 0 && zakresWatek_ == std::this_thread::get_id()) zakresPartie_ = partie ? 1 : 0;
+  return partie;
+}
+
+TDmTRVWDWykazy::TZakresPartii::TZakresPartii(TDmTRVWDWykazy* wykazy) : wykazy_(wykazy) {
+  if (!wykazy_) return;
+  std::lock_guard<std::mutex> lock(wykazy_->zakresMutex_);
+  if (wykazy_->zakresGlebokosc_ == 0) {
+    wykazy_->zakresWatek_ = std::this_thread::get_id();
+    wykazy_->zakresPartie_ = -1;
+  } else if (wykazy_->zakresWatek_ != std::this_thread::get_id()) {
+    return;
+  }
+  ++wykazy_->zakresGlebokosc_;
+  wlasny_ = true;
+}
+
+TDmTRVWDWykazy::TZakresPartii::~TZakresPartii() {
+  if (!wlasny_) return;
+  std::lock_guard<std::mutex> lock(wykazy_->zakresMutex_);
+  if (--wykazy_->zakresGlebokosc_ == 0) wykazy_->zakresPartie_ = -1;
+}
 
 TDmTRVNumeryDokumentow* TDmTRVWDWykazy::GetNumeryDokumentow() {
   if (!NumeryDokumentow) NumeryDokumentow = CreateDataModule<TDmTRVNumeryDokumentow>(nullptr, this);

@@ -14,6 +14,8 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class TList;
 class TImageList;
@@ -110,8 +112,24 @@ public:
   // This installation is the chain's head office; otherwise false, or with
   // zglaszaj ETRVWDError 2862.
   bool CzyCentralaSieci(int& iloscSklepow, bool zglaszaj);
-  // Warehouse lots are in use (database upgrade 117); asked every time.
+  // Warehouse lots are in use (database upgrade 117); asked every time,
+  // except inside a TZakresPartii of the calling thread.
   bool CzyPartieMagazynowe();
+  // While one lives, the thread that made it asks the database whether lots
+  // are in use only once: a save or the totals of a document ask it for
+  // every line. Scopes nest; another thread's scope leaves this one's
+  // questions alone.
+  class TZakresPartii {
+  public:
+    explicit TZakresPartii(TDmTRVWDWykazy* wykazy);
+    ~TZakresPartii();
+    TZakresPartii(const TZakresPartii&) = delete;
+    TZakresPartii& operator=(const TZakresPartii&) = delete;
+
+  private:
+    TDmTRVWDWykazy* wykazy_;
+    bool wlasny_ = false;
+  };
 
   // Helpers created on the first call and kept; the same object every time.
   // Each one that reads settings reads them when it is made.
@@ -456,6 +474,10 @@ public:
   TImageList* ImLProgress = nullptr;
 
 private:
+  std::mutex zakresMutex_;
+  std::thread::id zakresWatek_;
+  int zakresGlebokosc_ = 0;
+  int zakresPartie_ = -1;
   int blokadaPlikow_ = -1;
   int licznikBlokadPlikow_ = 0;
   // The twelve groups with the designed parameters of the first nine.

@@ -14,6 +14,7 @@
 #include "stock/Utrvprof.h"
 #include "stock/Utrvrozp.h"
 #include "trvdb/Trvbuft.h"
+#include "trvdb/Trvexcep.h"
 #include "documents/Dtrvrozb.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -412,8 +413,8 @@ AnsiString TDmTRVDokument::SQLWstawienia(int kolejnyWDniu) {
   return kolumny + wartosci;
 }
 
-AnsiString TDmTRVDokument::SQLPoprawy(int dokId, int kolejnyWDniu) {
-  AnsiString sql = "update Dok set\r\n";
+std::vector<std::pair<AnsiString, AnsiString>> TDmTRVDokument::KolumnyPoprawy(int kolejnyWDniu) {
+  std::vector<std::pair<AnsiString, AnsiString>> kolumny;
   for (const auto& linia : KolumnyDok)
     for (const Kolumna& kol : linia) {
       const AnsiString nazwa = kol.nazwa;
@@ -432,9 +433,113 @@ AnsiString TDmTRVDokument::SQLPoprawy(int dokId, int kolejnyWDniu) {
       } else {
         wartosc = WartoscSQL(Query->FieldByName(nazwa), kol.rodzaj);
       }
-      sql += "    " + nazwa + " = " + wartosc + ",\r\n";
+      kolumny.emplace_back(nazwa, wartosc);
     }
+  return kolumny;
+}
+
+AnsiString TDmTRVDokument::SQLPoprawy(int dokId, int kolejnyWDniu) {
+  AnsiString sql = "update Dok set\r\n";
+  for (const auto& [nazwa, wartosc] : KolumnyPoprawy(kolejnyWDniu)) sql += "    " + nazwa + " = " + wartosc + ",\r\n";
   return sql + "    Zmiana = getdate()\r\n" + "where DokId = " + IntToStr(dokId);
+}
+
+namespace {
+
+// A stored value is the value that writing the literal's value would store:
+// numbers by their value (the column's kind stores them alike), texts byte
+// for byte, null as null. Anything else counts as different.
+bool TaSamaWartosc(const TMValue& zapisana, const TMValue& nowa) {
+  if (zapisana.IsNull() || nowa.IsNull()) return zapisana.IsNull() && nowa.IsNull();
+  auto liczba = [](const TMValue& v, long double& x) {
+    if (v.kind == TMValue::Integer) x = static_cast<long double>(v.i);
+    else if (v.kind == TMValue::Float) x = v.d;
+    else return false;
+    return true;
+  };
+  long double a = 0, b = 0;
+  if (liczba(zapisana, a) && liczba(nowa, b)) return a == b;
+  return zapisana.kind == TMValue::Text && nowa.kind == TMValue::Text && zapisana.s == nowa.s;
+}
+
+}  // namespace
+
+bool TDmTRVDokument::CzyWierszZapisany(int dokId, int kolejnyWDniu) {
+  if (kolejnyWDniu >= 0) return false;
+  const auto kolumny = KolumnyPoprawy(kolejnyWDniu);
+  std::vector<TMValue> nowe;
+  AnsiString sql = "select ";
+  try {
+    for (const auto& [nazwa, wartosc] : kolumny) {
+      nowe.push_back(TRVWartoscLiteralu(wartosc));
+      sql += (nowe.size() > 1 ? ", " : "") + nazwa;
+    }
+  } catch (const ETRVBladBazy&) {
+    // A value that is no literal (Zaplacono moved) is a change.
+    return false;
+  }
+  bool jest = false, rowny = true;
+  Wykazy->Baza->Zapytaj(sql + "\r\nfrom Dok where DokId = :DokId", {{"DokId", TMValue::OfInteger(dokId)}},
+                        [&](TMStatement& st) {
+                          if (jest) return;
+                          jest = true;
+                          TMValue v;
+                          for (std::size_t i = 0; i < nowe.size() && rowny; ++i) {
+                            st.Column(static_cast<int>(i), v);
+                            rowny = TaSamaWartosc(v, nowe[i]);
+                          }
+                        });
+  return jest && rowny;
+}
+
+bool TDmTRVDokument::CzyPowiazanieZapisane(const char* tabela, const char* kolumna, int dokId, int id) {
+  int wierszy = 0;
+  bool rowne = false;
+  Wykazy->Baza->Zapytaj(AnsiString("select ") + kolumna + " from " + tabela + " where DokId = :DokId",
+                        {{"DokId", TMValue::OfInteger(dokId)}}, [&](TMStatement& st) {
+                          ++wierszy;
+                          TMValue v;
+                          st.Column(0, v);
+                          rowne = TaSamaWartosc(v, TMValue::OfInteger(id));
+                        });
+  return id < 0 ? wierszy == 0 : wierszy == 1 && rowne;
+}
+
+bool TDmTRVDokument::CzyTekstyZapisane(int dokId) {
+  using Tekst = std::pair<long long, TMValue>;
+  auto przed = [](const Tekst& a, const Tekst& b) { return a.first < b.first; };
+  std::vector<Tekst> zapisane, nowe;
+  Wykazy->Baza->Zapytaj("select Znaczenie, Tekst from TekstDok\r\n"
+                        "where DokId = :DokId\r\n"
+                        "and   Znaczenie <> :Niezmienny\r\n"
+                        "and   Znaczenie <= :Najwyzej",
+                        {{"DokId", TMValue::OfInteger(dokId)},
+                         {"Niezmienny", TMValue::OfInteger(TekstNiezmiennyPrzyPoprawie)},
+                         {"Najwyzej", TMValue::OfInteger(MaxZnaczenieTekstu)}},
+                        [&](TMStatement& st) {
+                          TMValue z, t;
+                          st.Column(0, z);
+                          st.Column(1, t);
+                          zapisane.emplace_back(z.kind == TMValue::Integer ? z.i : -1, t);
+                        });
+  const int pozycja = QTeksty->GetPosition();
+  try {
+    for (QTeksty->First(); !QTeksty->GetEof(); QTeksty->Next()) {
+      const int znaczenie = Liczba(pZnaczenie_);
+      if (znaczenie > MaxZnaczenieTekstu || znaczenie == TekstNiezmiennyPrzyPoprawie) continue;
+      nowe.emplace_back(znaczenie, TRVWartoscLiteralu(pTekst_->ToStringSQL()));
+    }
+  } catch (const ETRVBladBazy&) {
+    nowe.clear();
+    zapisane.emplace_back(-1, TMValue());
+  }
+  if (pozycja >= 0 && pozycja < QTeksty->GetCount()) QTeksty->SetPosition(pozycja);
+  if (zapisane.size() != nowe.size()) return false;
+  std::stable_sort(zapisane.begin(), zapisane.end(), przed);
+  std::stable_sort(nowe.begin(), nowe.end(), przed);
+  for (std::size_t i = 0; i < nowe.size(); ++i)
+    if (zapisane[i].first != nowe[i].first || !TaSamaWartosc(zapisane[i].second, nowe[i].second)) return false;
+  return true;
 }
 
 void TDmTRVDokument::WstawKase(int dokId) {
@@ -530,13 +635,16 @@ void TDmTRVDokument::ZapiszWartosciMagazynowe(TDateTime zmiana) {
          "\r\nwhere DokId = " + dokId;
   Wykazy->Baza->ExecSQL(sql);
   TDmTRVPozycjeDok* pozycje = GetPozycje();
-  // A line whose stored price is the price already is not written again.
+  // A line whose stored price is the price already is not written again;
+  // one bound statement for every line.
   for (int i = 0; i < pozycje->GetLiczbaPozycji(); ++i) {
     pozycje->UstawPozycje(i);
-    const AnsiString cena = CenaDoSQL(pozycje->GetCenaMag());
-    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = " + cena + "\r\nwhere DokId = " + dokId +
-                          "\r\nand   Kolejnosc = " + IntToStr(pozycje->GetKolejnosc()) +
-                          "\r\nand   (CenaMag is null or CenaMag <> " + cena + ")");
+    const TMValue cena = TRVWartoscLiteralu(CenaDoSQL(pozycje->GetCenaMag()));
+    Wykazy->Baza->ExecSQL("update PozDok set CenaMag = :CenaMag\r\nwhere DokId = :DokId\r\n"
+                          "and   Kolejnosc = :Kolejnosc\r\nand   (CenaMag is null or CenaMag <> :CenaMag)",
+                          {{"CenaMag", cena},
+                           {"DokId", TMValue::OfInteger(GetId())},
+                           {"Kolejnosc", TMValue::OfInteger(pozycje->GetKolejnosc())}});
   }
   transakcja.Zatwierdz();
 }
@@ -616,6 +724,7 @@ void TDmTRVDokument::ZapiszPozycje(int dokId, bool poprzedniAktywny, int poprzed
 
 int TDmTRVDokument::Dodaj() {
   TPowrotPoBledzie powrot(this);
+  TDmTRVWDWykazy::TZakresPartii partie(Wykazy);
   int iloscSklepow;
   const bool centrala = Wykazy->CzyCentralaSieci(iloscSklepow, false);
   Waliduj();
@@ -692,9 +801,11 @@ TDmTRVDokument::TPowrotPoBledzie::~TPowrotPoBledzie() {
 
 void TDmTRVDokument::Popraw(int dokId) {
   TPowrotPoBledzie powrot(this);
+  TDmTRVWDWykazy::TZakresPartii partie(Wykazy);
   TTRVBazaDanych* baza = Wykazy->Baza;
   const AnsiString id = IntToStr(dokId);
   auto q = Zapytanie(baza);
+  const long long zapisanePrzed = baza->ZapisaneWiersze();
 
   bool poprzedniAktywny;
   int poprzedniMagId, poprzedniPoprzedniDokId, poprzedniTyp;
@@ -737,15 +848,22 @@ void TDmTRVDokument::Popraw(int dokId) {
     baza->EwentualnieZapiszWczesniejszaDateDokWTransakcji(poprzedniaData, GetData());
     kolejny = KolejnyWDniuDla(q.get());
   }
-  baza->ExecSQL(SQLPoprawy(dokId, kolejny));
+  // A row that holds what the update would write waits: the save stamps it
+  // only when it writes anything at all.
+  const bool wierszZapisany = (TrybZapisu == 0 || TrybZapisu == 1) && CzyWierszZapisany(dokId, kolejny);
+  if (!wierszZapisany) baza->ExecSQL(SQLPoprawy(dokId, kolejny));
   zaplaconoZapisane_ = pZaplacono_->GetAsExtended();
   if (kolejny >= 0) pKolejnyWDniu_->SetAsInteger(kolejny);
 
   if (TrybZapisu == 0) {
-    baza->ExecSQL("delete from DokKasa where DokId = " + id);
-    WstawKase(dokId);
-    baza->ExecSQL("delete from DokKontr where DokId = " + id);
-    WstawKontrahenta(dokId);
+    if (!CzyPowiazanieZapisane("DokKasa", "KasaId", dokId, GetKasaId())) {
+      baza->ExecSQL("delete from DokKasa where DokId = " + id);
+      WstawKase(dokId);
+    }
+    if (!CzyPowiazanieZapisane("DokKontr", "KontrId", dokId, GetKontrId())) {
+      baza->ExecSQL("delete from DokKontr where DokId = " + id);
+      WstawKontrahenta(dokId);
+    }
     if (GetPoprzedniDokId() != poprzedniPoprzedniDokId || zmieniony) {
       const bool oznaczPoprzedni = GetTypDok() != 73;
       if (oznaczPoprzedni)
@@ -758,7 +876,7 @@ void TDmTRVDokument::Popraw(int dokId) {
           baza->ExecSQL("update Dok set Zmiana = getdate() where DokId = " + IntToStr(GetPoprzedniDokId()));
       }
     }
-    if (QTeksty->GetActive()) {
+    if (QTeksty->GetActive() && !CzyTekstyZapisane(dokId)) {
       baza->ExecSQL("delete from TekstDok\r\n"
                     "where DokId = " + id + "\r\n"
                     "and   Znaczenie <> " + IntToStr(TekstNiezmiennyPrzyPoprawie) + "\r\n"
@@ -778,6 +896,12 @@ void TDmTRVDokument::Popraw(int dokId) {
                                                .Nowy = false});
 
   q.reset();
+  if (wierszZapisany) {
+    // Nothing of the save changed a row: nothing for the change log, nothing
+    // for the tills and shops to fetch.
+    if (baza->ZapisaneWiersze() == zapisanePrzed) return;
+    baza->ExecSQL("update Dok set Zmiana = getdate() where DokId = " + id);
+  }
   baza->RejestrujZmiane(404, GetOpisZmiany(), TabelaDokumentow, dokId, -1, "");
   if (CzyAktywny() && !poprzedniAktywny)
     baza->RejestrujZmiane(403, "", TabelaDokumentow, dokId, -1, "");

@@ -13,6 +13,7 @@
 #include "vcl/core/DateUtils.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TKMQuery;
@@ -272,6 +273,13 @@ private:
   // The Dok columns as the insert lists them, by lines; the values as SQL.
   AnsiString SQLWstawienia(int kolejnyWDniu);
   AnsiString SQLPoprawy(int dokId, int kolejnyWDniu);
+  // The columns an update writes, each with the SQL of its value.
+  std::vector<std::pair<AnsiString, AnsiString>> KolumnyPoprawy(int kolejnyWDniu);
+  // The stored rows hold what the update would write already: the Dok row
+  // (its Zmiana aside), the till's or the contractor's link row, the texts.
+  bool CzyWierszZapisany(int dokId, int kolejnyWDniu);
+  bool CzyPowiazanieZapisane(const char* tabela, const char* kolumna, int dokId, int id);
+  bool CzyTekstyZapisane(int dokId);
   void WstawKase(int dokId);
   void WstawKontrahenta(int dokId);
   void WstawZaleznosc(int dokId);

@@ -81,25 +81,44 @@ void TDmTRVPozycjeDok::ZwolnijUchwyty() {
   BrakPolNettoPodatek = !Wykazy->CzyPartieMagazynowe();
 }
 
+TMField** TDmTRVPozycjeDok::Uchwyt(const char* nazwa) {
+  // The accessors pass their literal: its address finds the handle first
+  // (and its text confirms it).
+  for (auto& u : uchwyty_)
+    if (u.literal == nazwa && u.nazwa == nazwa) return &u.pole;
+  for (auto& u : uchwyty_)
+    if (u.nazwa == nazwa) return &u.pole;
+  return nullptr;
+}
+
 TMField* TDmTRVPozycjeDok::Pole(const char* nazwa) {
-  for (const auto& [n, p] : uchwyty_)
-    if (n == nazwa) return p;
+  if (TMField** p = Uchwyt(nazwa)) return *p;
   TMField* p = QLinie->FieldByName(nazwa);
-  uchwyty_.emplace_back(nazwa, p);
+  uchwyty_.push_back({nazwa, nazwa, p});
   return p;
 }
 
 TMField* TDmTRVPozycjeDok::PoleOpcjonalne(const char* nazwa) {
-  for (const auto& [n, p] : uchwyty_)
-    if (n == nazwa) return p;
+  if (TMField** p = Uchwyt(nazwa)) return *p;
   TMField* p = QLinie->FindField(nazwa);
-  uchwyty_.emplace_back(nazwa, p);
+  uchwyty_.push_back({nazwa, nazwa, p});
   return p;
 }
 
 TMField* TDmTRVPozycjeDok::PoleDokumentu(const char* nazwa) {
-  if (Dokument) return Dokument->Query->FindField(nazwa);
-  return PoleOpcjonalne(nazwa);
+  if (!Dokument) return PoleOpcjonalne(nazwa);
+  // Kept while the document's fields stay as they were (their version).
+  TMFields* pola = Dokument->Query->GetFields();
+  if (pola != polaDokumentu_ || pola->GetVersion() != wersjaPolDokumentu_) {
+    uchwytyDokumentu_.clear();
+    polaDokumentu_ = pola;
+    wersjaPolDokumentu_ = pola->GetVersion();
+  }
+  for (const auto& u : uchwytyDokumentu_)
+    if (u.literal == nazwa && u.nazwa == nazwa) return u.pole;
+  TMField* p = Dokument->Query->FindField(nazwa);
+  uchwytyDokumentu_.push_back({nazwa, nazwa, p});
+  return p;
 }
 
 // ---------------------------------------------------------------- cursor
@@ -341,7 +360,7 @@ bool TDmTRVPozycjeDok::GetCenySpBrutto() {
 }
 
 int TDmTRVPozycjeDok::GetTypDok(bool wymagany, int domyslny) {
-  TMField* p = Dokument ? Dokument->Query->FindField("TypDok") : wymagany ? Pole("TypDok") : PoleOpcjonalne("TypDok");
+  TMField* p = Dokument ? PoleDokumentu("TypDok") : wymagany ? Pole("TypDok") : PoleOpcjonalne("TypDok");
   return p ? p->GetAsInteger() : domyslny;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class TDmTRVDokument;
@@ -18,6 +19,7 @@ class TFmTRVProgress;
 class TKMQuery;
 class TList;
 class TMField;
+class TMFields;
 class TMUpdate;
 class TDmTRVTowar;
 class TTRVWeryfikacjaPozycji;
@@ -291,7 +293,17 @@ private:
   // The batch data and settlements of a stored head-office document.
   void WczytajDaneDodatkowe(int dokId);
   void UtworzPolecenia();
-  std::vector<std::pair<std::string, TMField*>> uchwyty_;
+  struct TUchwyt {
+    const char* literal;
+    std::string nazwa;
+    TMField* pole;
+  };
+  std::vector<TUchwyt> uchwyty_;
+  // The document's fields by name, while its field list keeps its version.
+  std::vector<TUchwyt> uchwytyDokumentu_;
+  TMFields* polaDokumentu_ = nullptr;
+  unsigned long wersjaPolDokumentu_ = 0;
+  TMField** Uchwyt(const char* nazwa);
 };
 
 // Lot-handling mode 0..11 of a document type (6 by Opcja1).

@@ -10,6 +10,7 @@
 #include "stock/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 
+#include <cmath>
 #include <map>
 
 TList* TDmTRVPozycjeDok::GetRozPrtMag(bool utworz) {
@@ -77,12 +78,57 @@ void TDmTRVPozycjeDok::SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, in
     tryb = TrybPartiiDokumentu(static_cast<std::int16_t>(typDok), opcja1);
   const bool zerowe = tryb != 0 && (typDok == 2 || typDok == 3 || typDok == 9) && Dokument &&
                       Dokument->GetStanTekstu119() == 2;
-  TKMQuery q;
-  q.GetFields()->Add("Status", mftInteger);
-  q.GetFields()->Add("MagId", mftInteger);
-  q.GetFields()->Add("Stawka", mftInteger);
-  q.GetFields()->Add("CenaZak", mftExtended);
-  q.GetFields()->Add("KontrId", mftInteger);
+  // The lots of the splits, read together: those the stored document links
+  // at once, any other by a bound statement of its own.
+  struct TPartia {
+    bool jest = false;
+    TMValue status, magId, stawka, cenaZak;
+  };
+  std::map<std::pair<int, int>, TPartia> partie;
+  auto wiersz = [](TPartia& p, TMStatement& st, int od) {
+    p.jest = true;
+    st.Column(od, p.status);
+    st.Column(od + 1, p.magId);
+    st.Column(od + 2, p.stawka);
+    st.Column(od + 3, p.cenaZak);
+  };
+  if (tryb != 0 && Dokument && !Dokument->CzyNowy() && !Dokument->CzyKopiaZeSklepu())
+    Wykazy->Baza->Zapytaj("select P.TowId, P.PMId, P.Status, P.MagId, P.Stawka, P.CenaZak\r\n"
+                          "from RozPrtMag R, PrtMag P\r\n"
+                          "where R.DokId = :DokId\r\n"
+                          "and   R.Znaczenie in (0, 2)\r\n"
+                          "and   P.TowId = R.TowId and P.PMId = R.PMId",
+                          {{"DokId", TMValue::OfInteger(Dokument->GetId())}}, [&](TMStatement& st) {
+                            TMValue t, p;
+                            st.Column(0, t);
+                            st.Column(1, p);
+                            if (t.kind == TMValue::Integer && p.kind == TMValue::Integer)
+                              wiersz(partie[{static_cast<int>(t.i), static_cast<int>(p.i)}], st, 2);
+                          });
+  auto partia = [&](int towId, int pmId) -> const TPartia& {
+    auto it = partie.find({towId, pmId});
+    if (it != partie.end()) return it->second;
+    TPartia& p = partie[{towId, pmId}];
+    Wykazy->Baza->Zapytaj("select Status, MagId, Stawka, CenaZak\r\nfrom PrtMag\r\nwhere TowId = :TowId and PMId = :PMId",
+                          {{"TowId", TMValue::OfInteger(towId)}, {"PMId", TMValue::OfInteger(pmId)}},
+                          [&](TMStatement& st) {
+                            if (!p.jest) wiersz(p, st, 0);
+                          });
+    return p;
+  };
+  // As a field reads them.
+  auto calkowita = [](const TMValue& v) -> long long {
+    switch (v.kind) {
+      case TMValue::Integer: return v.i;
+      case TMValue::Float: return std::llround(v.d);
+      case TMValue::Text: return StrToIntDef(Trim(v.s), 0);
+      case TMValue::Null: break;
+    }
+    return 0;
+  };
+  auto liczba = [](const TMValue& v) -> Extended {
+    return v.kind == TMValue::Integer ? static_cast<Extended>(v.i) : v.kind == TMValue::Float ? v.d : 0;
+  };
   for (int i = 0; i < GetLiczbaPozycji(); ++i) {
     UstawPozycje(i);
     TList* rozpis = GetRozPrtMag(false);
@@ -98,17 +144,10 @@ void TDmTRVPozycjeDok::SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, in
         if (wpis->TowId != GetTowId()) {
           zostaje = false;
         } else {
-          q.Close();
-          Wykazy->Baza->PowiazQuery(&q);
-          q.GetSQL()->SetText("select Status, MagId, Stawka, CenaZak, KontrId\r\nfrom PrtMag\r\nwhere TowId = " +
-                              IntToStr(wpis->TowId) + " and PMId = " + IntToStr(wpis->PMId) + "\r\n");
-          q.Open();
-          if (q.GetEof() || q.FieldByName("Status")->GetAsInteger() == 0 ||
-              q.FieldByName("MagId")->GetAsInteger() != magId ||
-              q.FieldByName("Stawka")->GetAsInteger() != GetStawka())
+          const TPartia& p = partia(wpis->TowId, wpis->PMId);
+          if (!p.jest || calkowita(p.status) == 0 || calkowita(p.magId) != magId || calkowita(p.stawka) != GetStawka())
             zostaje = false;
-          else if ((tryb == 3 || tryb == 5) &&
-                   PorownajKwoty(q.FieldByName("CenaZak")->GetAsExtended(), GetCenaPoRab()) != 0)
+          else if ((tryb == 3 || tryb == 5) && PorownajKwoty(liczba(p.cenaZak), GetCenaPoRab()) != 0)
             zostaje = false;
         }
       }

@@ -370,27 +370,28 @@ void TDmTRVPozycjeDok::AktualizujCenyTowaru(TKMQuery* zapytanie, int magId, bool
   TTRVBazaDanych* baza = Wykazy->Baza;
   const int pozycja = GetPozycja();
   const int g = GetTowId();
-  const AnsiString tow = IntToStr(g), mag = IntToStr(magId);
+  const AnsiString mag = IntToStr(magId);
+  // The goods row and its stock are read by a bound statement, prepared
+  // once for every goods item of the document.
   zapytanie->Close();
-  baza->PowiazQuery(zapytanie);
-  AnsiString sql = "select T.CenaEw, I.StanMag, I.CenaMag\r\n";
-  if (baza->RodzajSerwera() >= 1 && baza->RodzajSerwera() <= 3)
-    sql += "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = " + mag + ")\r\n"
-           "where T.TowId = " + tow + "\r\n";
-  else
-    sql += "from Towar T, Istw I\r\nwhere T.TowId = " + tow + "\r\nand   T.TowId *= I.TowId\r\nand   I.MagId = " + mag +
-           "\r\n";
-  zapytanie->GetSQL()->SetText(sql);
-  zapytanie->Open();
   Extended cenaEw = 0, stan = 0, koszt = 0;
-  if (!zapytanie->GetIsEmpty()) {
-    cenaEw = std::max<Extended>(0, CenaZPola(zapytanie->GetField(0)));
-    if (!zapytanie->GetField(1)->GetIsNull()) {
-      stan = IloscZPola(zapytanie->GetField(1), true);
-      koszt = std::max<Extended>(0, CenaZPola(zapytanie->GetField(2)));
-    }
-  }
-  zapytanie->Close();
+  bool pierwszy = true;
+  baza->Zapytaj("select T.CenaEw, I.StanMag, I.CenaMag\r\n"
+                "from Towar T left outer join Istw I on (T.TowId = I.TowId and I.MagId = :MagId)\r\n"
+                "where T.TowId = :TowId\r\n",
+                {{"MagId", TMValue::OfInteger(magId)}, {"TowId", TMValue::OfInteger(g)}}, [&](TMStatement& st) {
+                  if (!pierwszy) return;
+                  pierwszy = false;
+                  TMValue w;
+                  st.Column(0, w);
+                  cenaEw = std::max<Extended>(0, CenaZWartosci(w));
+                  st.Column(1, w);
+                  if (!w.IsNull()) {
+                    stan = IloscZWartosci(w, true);
+                    st.Column(2, w);
+                    koszt = std::max<Extended>(0, CenaZWartosci(w));
+                  }
+                });
   const Extended poczatkowaCenaEw = cenaEw, poczatkowyKoszt = koszt;
 
   std::vector<int> tegoTowaru;
@@ -424,17 +425,22 @@ void TDmTRVPozycjeDok::AktualizujCenyTowaru(TKMQuery* zapytanie, int magId, bool
                           "MagId = " + mag + ", z " + TxfTools::ToString(poczatkowyKoszt, 0, 4) + " na " +
                               TxfTools::ToString(koszt, 0, 4) + " netto",
                           9, g, -1, "");
-    baza->ExecSQL("update ISTW set CenaMag = " + CenaDoSQL(koszt) + "\r\nwhere MagId = " + mag + " and TowId = " + tow);
+    baza->ExecSQL("update ISTW set CenaMag = :CenaMag\r\nwhere MagId = :MagId and TowId = :TowId",
+                  {{"CenaMag", TRVWartoscLiteralu(CenaDoSQL(koszt))},
+                   {"MagId", TMValue::OfInteger(magId)},
+                   {"TowId", TMValue::OfInteger(g)}});
   }
   if (zmianaCenyEw)
     baza->RejestrujZmiane(
         211, "z " + TxfTools::ToString(poczatkowaCenaEw, 0, 4) + " na " + TxfTools::ToString(cenaEw, 0, 4) + " netto", 9,
         g, -1, "");
   if (zmianaKosztu || zmianaCenyEw) {
-    baza->ExecSQL("update Towar set\r\n" + (zmianaCenyEw ? " CenaEw = " + CenaDoSQL(cenaEw) + ",\r\n" : AnsiString()) +
-                  " Zmiana = getdate()" + (zmianaCenyEw ? ", ZmianaTylkoCen = getdate()" : "") + "\r\nwhere TowId = " +
-                  tow);
+    baza->ExecSQL(zmianaCenyEw ? "update Towar set\r\n CenaEw = :CenaEw,\r\n Zmiana = getdate(), ZmianaTylkoCen = getdate()"
+                                 "\r\nwhere TowId = :TowId"
+                               : "update Towar set\r\n Zmiana = getdate()\r\nwhere TowId = :TowId",
+                  {{"CenaEw", TRVWartoscLiteralu(CenaDoSQL(cenaEw))}, {"TowId", TMValue::OfInteger(g)}});
     if (zmianaCenyEw && czyCentrala)
-      baza->ExecSQL("update SklepFlagi set ZmianaTylkoCen = getdate()\r\nwhere TowId = " + tow);
+      baza->ExecSQL("update SklepFlagi set ZmianaTylkoCen = getdate()\r\nwhere TowId = :TowId",
+                    {{"TowId", TMValue::OfInteger(g)}});
   }
 }

@@ -65,6 +65,8 @@ void KrokStawek(TDmTRVRozbicieDok* r, bool vd, std::uint8_t md, bool vr, std::ui
 void TDmTRVPozycjeDok::PrzeliczDokument(bool tylkoMagazynowe, TFmTRVProgress* postep, int odPozycji) {
   TDmTRVDokument* dok = Dokument;
   if (!dok) return;
+  // Every line's values ask whether lots are in use: once here.
+  TDmTRVWDWykazy::TZakresPartii partie(Wykazy);
   const int t = GetTypDok(true, 0);
   const bool op1 = dok->GetOpcja1() == 1, op2 = dok->GetOpcja2() != 0, op3 = dok->GetOpcja3() != 0,
              op4 = dok->GetOpcja4() != 0;

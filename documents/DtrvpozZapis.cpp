@@ -225,7 +225,15 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
       B.Add(Calkowita(QBiezLinie->FieldByName("Kolejnosc"), 0), r);
     }
     const bool sc = aktywny && m >= 0;
-    auto pole = [this](const char* nazwa) { return QBiezLinie->FieldByName(nazwa); };
+    // The fields of the stored lines, found once by their literal's address.
+    std::vector<std::pair<const char*, TMField*>> pola;
+    auto pole = [&](const char* nazwa) {
+      for (const auto& [n, f] : pola)
+        if (n == nazwa) return f;
+      TMField* f = QBiezLinie->FieldByName(nazwa);
+      pola.emplace_back(nazwa, f);
+      return f;
+    };
 
     // 12. The lines.
     if (n > 0) {

@@ -102,6 +102,22 @@ Extended LiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit) {
   return ZPola(pole->GetAsExtended(), g);
 }
 
+Extended LiczbaZWartosci(const TMValue& wartosc, int miejsca, int tryb, Extended limit) {
+  Granice g = ObliczGranice(miejsca, tryb, limit);
+  Extended x = 0;
+  switch (wartosc.kind) {
+    case TMValue::Null: return Przytnij(0, g);
+    case TMValue::Integer: x = static_cast<Extended>(wartosc.i); break;
+    case TMValue::Float: x = wartosc.d; break;
+    case TMValue::Text: {
+      const AnsiString t = Trim(wartosc.s);
+      x = t.empty() ? 0 : TxfTools::ParseDBField(t);
+      break;
+    }
+  }
+  return Przytnij(Zaokraglij(x, g.miejsca), g);
+}
+
 Extended PoprzedniaLiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit) {
   Granice g = ObliczGranice(miejsca, tryb, limit);
   if (pole->GetWasNull()) return Przytnij(0, g);
@@ -150,6 +166,9 @@ Extended IloscZTekstu(const AnsiString& tekst, int miejsca, bool ujemne) {
   return LiczbaZTekstu(tekst, Miejsca(miejsca, 3), ujemne ? 0 : 1, kLimitTekstu);
 }
 Extended IloscZPola(TMField* pole, bool ujemne) { return LiczbaZPola(pole, 3, ujemne ? 0 : 1, kLimitPola); }
+Extended IloscZWartosci(const TMValue& wartosc, bool ujemne) {
+  return LiczbaZWartosci(wartosc, 3, ujemne ? 0 : 1, kLimitPola);
+}
 AnsiString IloscNaTekst(int miejsca, bool wszystkieMiejsca, Extended ilosc) {
   return LiczbaNaTekst(Miejsca(miejsca, 3), wszystkieMiejsca, ilosc);
 }
@@ -170,6 +189,7 @@ AnsiString KwotaDoSQL(Extended kwota) { return LiczbaDoSQL(kwota); }
 // Prices.
 Extended CenaZTekstu(const AnsiString& tekst) { return LiczbaZTekstu(tekst, 2, 1, kLimitTekstu); }
 Extended CenaZPola(TMField* pole) { return LiczbaZPola(pole, 4, 1, kLimitPola); }
+Extended CenaZWartosci(const TMValue& wartosc) { return LiczbaZWartosci(wartosc, 4, 1, kLimitPola); }
 AnsiString CenaNaTekst(bool grupy, Extended cena) { return LiczbaNaTekstZSeparatorami(grupy, 2, cena); }
 AnsiString CenaBruttoNaTekst(StawkaVat stawka, bool grupy, Extended cenaNetto) {
   return LiczbaNaTekstZSeparatorami(grupy, 2, BruttoZNetto(stawka, cenaNetto));

@@ -5,6 +5,7 @@
 #include "framework/Utrvvat.h"
 
 class TMField;
+struct TMValue;
 
 // Core functions. Decimals are clamped into 0..4; the largest magnitude
 // allowed is the limit minus one unit of the last decimal (limits: 1e10 for
@@ -16,6 +17,9 @@ Extended LiczbaZTekstu(const AnsiString& tekst, int miejsca, int tryb, Extended 
 // NULL reads as 0; the value is rounded and clamped into the bounds silently.
 Extended LiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit);
 Extended PoprzedniaLiczbaZPola(TMField* pole, int miejsca, int tryb, Extended limit);
+// The same for a value read from a statement's row, as a field holding it
+// reads it.
+Extended LiczbaZWartosci(const TMValue& wartosc, int miejsca, int tryb, Extended limit);
 // A quantity's text: all d decimals when wszystkieMiejsca is set, else only
 // the significant ones, at most max(d, 3).
 AnsiString LiczbaNaTekst(int miejsca, bool wszystkieMiejsca, Extended wartosc);
@@ -39,6 +43,7 @@ void UstawSystemoweSeparatory(char32_t tysiecy, char32_t dziesietny);
 // Quantities: up to 3 decimals.
 Extended IloscZTekstu(const AnsiString& tekst, int miejsca, bool ujemne);
 Extended IloscZPola(TMField* pole, bool ujemne);
+Extended IloscZWartosci(const TMValue& wartosc, bool ujemne);
 AnsiString IloscNaTekst(int miejsca, bool wszystkieMiejsca, Extended ilosc);
 void UstawIlosc(TMField* pole, Extended ilosc);
 AnsiString IloscDoSQL(Extended ilosc);
@@ -56,6 +61,7 @@ AnsiString KwotaDoSQL(Extended kwota);
 // Prices: typed with 2 decimals, stored with 4, not negative.
 Extended CenaZTekstu(const AnsiString& tekst);
 Extended CenaZPola(TMField* pole);
+Extended CenaZWartosci(const TMValue& wartosc);
 AnsiString CenaNaTekst(bool grupy, Extended cena);
 // The gross price of a net price at the rate, as CenaNaTekst shows it.
 AnsiString CenaBruttoNaTekst(StawkaVat stawka, bool grupy, Extended cenaNetto);

@@ -86,6 +86,8 @@ TList* TDmTRVRozliczanieDokumentu::GetProfilePrtMag() {
 void TDmTRVRozliczanieDokumentu::Wyczysc() {
   ZmienionePozycje.Clear();
   ZmienioneDokumenty.Clear();
+  DaneDostawy = TTRVDaneDostawy();
+  Licznik = {};
 }
 
 void TDmTRVRozliczanieDokumentu::WczytajPozycje(int dokId) {
@@ -104,14 +106,15 @@ void TDmTRVRozliczanieDokumentu::WczytajRozPrtMag(int dokId) {
   IndeksRoz.Clear();
   QRoz->Close();
   Wykazy->Baza->PowiazQuery(QRoz);
-  const AnsiString warunek = "where TowId = RozPrtMag.TowId and PMId = RozPrtMag.PMId";
-  QRoz->GetSQL()->SetText("select TowId, PMId, Kolejnosc, IloscPrt,\r\n (select top 1 NrPartii from PrtMag " +
-                          warunek + ") as NrPartii,\r\n (select top 1 Tekst from SzczegPrtMag " + warunek +
-                          " and TypDanych = 0) as KopiaPartii,\r\n (select top 1 CenaZak from PrtMag " + warunek +
-                          ") as CenaZak,\r\n (select top 1 Stawka from PrtMag " + warunek +
-                          ") as Stawka,\r\n (select top 1 MagId from PrtMag " + warunek +
-                          ") as MagId\r\nfrom RozPrtMag\r\nwhere DokId = " + IntToStr(dokId) +
-                          " and Znaczenie = 0\r\norder by DokId, Kolejnosc, Znaczenie, PMId");
+  // A lot and its detail of a kind are single rows (their keys): joined
+  // once instead of looked up by a subquery for every column.
+  QRoz->GetSQL()->SetText("select R.TowId, R.PMId, R.Kolejnosc, R.IloscPrt,\r\n"
+                          " P.NrPartii, S.Tekst as KopiaPartii, P.CenaZak, P.Stawka, P.MagId\r\n"
+                          "from RozPrtMag R\r\n"
+                          " left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
+                          " left outer join SzczegPrtMag S on (S.TowId = R.TowId and S.PMId = R.PMId and S.TypDanych = 0)\r\n"
+                          "where R.DokId = " + IntToStr(dokId) +
+                          " and R.Znaczenie = 0\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId");
   QRoz->Open();
   for (int i = 0; i < QRoz->GetCount(); ++i) {
     QRoz->SetPosition(i);
@@ -144,6 +147,9 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   if (tryb == 5) PoprzednieDostawy(&poprzednie, dokId, magId, typDok);
   if (tryb == 10) PoprzednieWydania(&poprzednie, dokId, magId, typDok);
   Zamknij();
+  // Read again for this run: the document was saved since the last.
+  DaneDostawy = TTRVDaneDostawy();
+  Licznik = {};
   try {
     WczytajPozycje(dokId);
     TList* profile = GetProfilePrtMag();
@@ -160,11 +166,21 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
         DSRec->Open();
       }
       if (tryb == 8 && przebieg == 2) DSRozPrzec.clear();
+      TMField* const fKolejnosc = QPoz->FieldByName("Kolejnosc");
+      TMField* const fTowId = QPoz->FieldByName("TowId");
+      TMField* const fTypPoz = QPoz->FieldByName("TypPoz");
+      TMField* const fStawka = QPoz->FieldByName("Stawka");
+      TMField* const fCenaPoRab = QPoz->FieldByName("CenaPoRab");
+      TMField* const fCenaMag = QPoz->FieldByName("CenaMag");
+      TMField* const fTypTowaru = QPoz->FieldByName("TypTowaru");
+      TMField* const fIloscPlus = QPoz->FieldByName("IloscPlus");
+      TMField* const fIloscMinus = QPoz->FieldByName("IloscMinus");
+      TMField* const fKodKreskowy = QPoz->FieldByName("KodKreskowy");
       for (int i = 0; i < QPoz->GetCount(); ++i) {
         QPoz->SetPosition(i);
-        const int kolejnosc = QPoz->FieldByName("Kolejnosc")->GetAsInteger();
-        const int towId = QPoz->FieldByName("TowId")->GetIsNull() ? -1 : QPoz->FieldByName("TowId")->GetAsInteger();
-        const int typPoz = QPoz->FieldByName("TypPoz")->GetAsInteger();
+        const int kolejnosc = fKolejnosc->GetAsInteger();
+        const int towId = fTowId->GetIsNull() ? -1 : fTowId->GetAsInteger();
+        const int typPoz = fTypPoz->GetAsInteger();
         int para = -1;
         if (tryb == 9) {
           if (typPoz == 4) {
@@ -183,15 +199,14 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
         const Extended cenaEw = towar.CenaEw;
         const TTRVProfilPrtMag* pr = profile ? PodajProfilPrtMag(profile, profil) : nullptr;
         const bool sledzony = zPartiami && pr && pr->PartieWOkresieOtwartym;
-        const std::int16_t stawka = StawkaVatZPola(QPoz->FieldByName("Stawka"));
-        const Extended cena = CenaZPola(QPoz->FieldByName("CenaPoRab"));
-        const Extended cenaMag = CenaZPola(QPoz->FieldByName("CenaMag"));
+        const std::int16_t stawka = StawkaVatZPola(fStawka);
+        const Extended cena = CenaZPola(fCenaPoRab);
+        const Extended cenaMag = CenaZPola(fCenaMag);
         // The quantity placed on lots is the line's stock effect, by the same rule.
         Extended ilosc = 0;
         if (tryb != 0)
-          ilosc = TDmTRVPozycjeDok::ZmianaStanuPozycji(QPoz->FieldByName("TypPoz"), QPoz->FieldByName("TypTowaru"),
-                                                      QPoz->FieldByName("IloscPlus"), QPoz->FieldByName("IloscMinus"));
-        const AnsiString nrPartii = Trim(QPoz->FieldByName("KodKreskowy")->GetAsString());
+          ilosc = TDmTRVPozycjeDok::ZmianaStanuPozycji(fTypPoz, fTypTowaru, fIloscPlus, fIloscMinus);
+        const AnsiString nrPartii = Trim(fKodKreskowy->GetAsString());
         if (tryb == 8) {
           if (przebieg == 1 && ilosc >= 0) continue;
           if (przebieg == 2 && ilosc < 0) {

@@ -7,6 +7,7 @@
 // caller's transaction, or in one of its own when none is open.
 #include "framework/Dtrvwdbs.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Utrvprtm.h"
 
 #include <cstdint>
 #include <vector>
@@ -121,6 +122,15 @@ public:
   TVelSetOfIntegers ZmienioneDokumenty{100};
   TVelIntegerIndex IndeksRoz{100};
   int PoprzedniDokId = -1;
+  // The origin data of the lots the settled document's lines open, read at
+  // the first new lot of a settlement.
+  TTRVDaneDostawy DaneDostawy;
+  // The automatic lot-number counter as this settlement last read or wrote it.
+  struct {
+    bool Wczytany = false, Jest = false;
+    AnsiString Format;
+    int Wartosc = 0;
+  } Licznik;
 
   TKMQuery* QPoz = nullptr;
   TKMQuery* QRoz = nullptr;

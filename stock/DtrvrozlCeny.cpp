@@ -39,17 +39,22 @@ bool TDmTRVRozliczanieDokumentu::CenyPozycjiZPartii(int kolejnosc, std::uint8_t 
   Extended kwotaPoliczona = 0, nettoPoliczone = 0;
   bool jestKsiegowa = false;
   cenaKsiegowa = 0;
+  TMField* const rKolejnosc = QFifoRoz->FieldByName("Kolejnosc");
+  TMField* const rIloscPrt = QFifoRoz->FieldByName("IloscPrt");
+  TMField* const rCenaZak = QFifoRoz->FieldByName("CenaZak");
+  TMField* const rStawka = QFifoRoz->FieldByName("Stawka");
+  TMField* const rZnaczenie = QFifoRoz->FieldByName("Znaczenie");
   for (int i = od; i < QFifoRoz->GetCount(); ++i) {
     QFifoRoz->SetPosition(i);
-    if (QFifoRoz->FieldByName("Kolejnosc")->GetAsInteger() != kolejnosc) break;
-    const Extended x = IloscZPola(QFifoRoz->FieldByName("IloscPrt"), true);
+    if (rKolejnosc->GetAsInteger() != kolejnosc) break;
+    const Extended x = IloscZPola(rIloscPrt, true);
     if (x == 0) continue;
-    Extended p = QFifoRoz->FieldByName("CenaZak")->GetAsExtended();
+    Extended p = rCenaZak->GetAsExtended();
     if (!(p > 0)) p = 0;
     const Extended ax = std::fabs(x);
     const Extended n = p * ax;
-    const Extended t = VatZNetto(StawkaVatZPola(QFifoRoz->FieldByName("Stawka")), n);
-    const int znaczenie = QFifoRoz->FieldByName("Znaczenie")->GetAsInteger();
+    const Extended t = VatZNetto(StawkaVatZPola(rStawka), n);
+    const int znaczenie = rZnaczenie->GetAsInteger();
     if (znaczenie == 0) {
       przydzielono = R(przydzielono + x, 3);
       kwotaPrzydzielona = R(kwotaPrzydzielona + ax, 3);
@@ -115,12 +120,17 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
     TVelSetOfIntegers linie(100);
     ZmienionePozycje.ExtractSetOfY(d, &linie);
     bool otwarta = false;
-    auto pisz = [&](const AnsiString& sql) {
+    // The line's columns by bound values: one statement of each form for
+    // every line.
+    auto pisz = [&](const AnsiString& sql, int kolejnosc, std::initializer_list<TTRVBazaDanych::TParametr> wartosci) {
       if (!bylaTransakcja && !otwarta) {
         baza->StartTransakcji();
         otwarta = true;
       }
-      baza->ExecSQL(sql);
+      std::vector<TTRVBazaDanych::TParametr> p(wartosci);
+      p.push_back({"DokId", TMValue::OfInteger(d)});
+      p.push_back({"Kolejnosc", TMValue::OfInteger(kolejnosc)});
+      baza->ExecSQL(sql + "\r\nwhere DokId = :DokId and Kolejnosc = :Kolejnosc", p);
     };
     try {
       Otworz(baza, QFifoDok,
@@ -139,30 +149,40 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
                  (linie.GetCount() <= 255 ? "\r\nand   Kolejnosc in (\r\n" + ListaIdowNaTekst(&linie, 1, 16) + ")"
                                           : AnsiString()) +
                  "\r\norder by DokId, Kolejnosc");
-      const AnsiString warunek = "where TowId = RozPrtMag.TowId and PMId = RozPrtMag.PMId";
+      // The lot is one row (its key): joined once for both columns.
       Otworz(baza, QFifoRoz,
-             "select Znaczenie, Kolejnosc, IloscPrt,\r\n (select top 1 CenaZak from PrtMag " + warunek +
-                 ") as CenaZak,\r\n (select top 1 Stawka from PrtMag " + warunek +
-                 ") as Stawka\r\nfrom RozPrtMag\r\nwhere DokId = " + IntToStr(d) +
-                 (typDok == 16 ? " and Znaczenie in (0, 4)" : " and Znaczenie = 0") +
-                 "\r\norder by DokId, Kolejnosc, Znaczenie, PMId",
+             "select R.Znaczenie, R.Kolejnosc, R.IloscPrt, P.CenaZak, P.Stawka\r\n"
+             "from RozPrtMag R left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
+             "where R.DokId = " + IntToStr(d) +
+                 (typDok == 16 ? " and R.Znaczenie in (0, 4)" : " and R.Znaczenie = 0") +
+                 "\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId",
              tryb == 0);
+      TMField* const rKolejnosc = QFifoRoz->FieldByName("Kolejnosc");
+      TMField* const pKolejnosc = QFifoPoz->FieldByName("Kolejnosc");
+      TMField* const pTypPoz = QFifoPoz->FieldByName("TypPoz");
+      TMField* const pTypTowaru = QFifoPoz->FieldByName("TypTowaru");
+      TMField* const pIloscPlus = QFifoPoz->FieldByName("IloscPlus");
+      TMField* const pIloscMinus = QFifoPoz->FieldByName("IloscMinus");
+      TMField* const pCenaPrzedRab = QFifoPoz->FieldByName("CenaPrzedRab");
+      TMField* const pCenaPoRab = QFifoPoz->FieldByName("CenaPoRab");
+      TMField* const pStawka = QFifoPoz->FieldByName("Stawka");
+      TMField* const pCenaMag = QFifoPoz->FieldByName("CenaMag");
       TVelIntegerIndex indeks(100);
       for (int i = 0; i < QFifoRoz->GetCount(); ++i) {
         QFifoRoz->SetPosition(i);
         int p;
-        const int k = QFifoRoz->FieldByName("Kolejnosc")->GetAsInteger();
+        const int k = rKolejnosc->GetAsInteger();
         if (!indeks.Contains(k, p)) indeks.Add(k, i);
       }
       bool zapisano = false, ceny = false;
       for (int i = 0; i < QFifoPoz->GetCount(); ++i) {
         QFifoPoz->SetPosition(i);
-        const int kolejnosc = QFifoPoz->FieldByName("Kolejnosc")->GetAsInteger();
+        const int kolejnosc = pKolejnosc->GetAsInteger();
         if (!linie.Contains(kolejnosc)) continue;
-        const int typPoz = QFifoPoz->FieldByName("TypPoz")->GetAsInteger();
-        const int typTowaru = QFifoPoz->FieldByName("TypTowaru")->GetAsInteger();
-        const Extended plus = IloscZPola(QFifoPoz->FieldByName("IloscPlus"), true);
-        const Extended minus = IloscZPola(QFifoPoz->FieldByName("IloscMinus"), true);
+        const int typPoz = pTypPoz->GetAsInteger();
+        const int typTowaru = pTypTowaru->GetAsInteger();
+        const Extended plus = IloscZPola(pIloscPlus, true);
+        const Extended minus = IloscZPola(pIloscMinus, true);
         std::uint8_t rodzaj = 0;
         Extended ilosc = 0, drugaIlosc = 0;
         if (tryb != 0 && (typTowaru == 0 || typTowaru == 1)) {
@@ -180,15 +200,14 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
         }
         Extended odniesienie = 0;
         if (tryb == 2)
-          odniesienie = CenaZPola(QFifoPoz->FieldByName("CenaPrzedRab"));
+          odniesienie = CenaZPola(pCenaPrzedRab);
         else if (tryb != 0 && tryb != 10)
-          odniesienie = CenaZPola(QFifoPoz->FieldByName("CenaPoRab"));
-        const std::int16_t stawka = StawkaVatZPola(QFifoPoz->FieldByName("Stawka"));
+          odniesienie = CenaZPola(pCenaPoRab);
+        const std::int16_t stawka = StawkaVatZPola(pStawka);
         TMField* pNetto = QFifoPoz->FieldByName("Netto");
         TMField* pPodatek = QFifoPoz->FieldByName("Podatek");
-        const Extended cenaPrzedRab = CenaZPola(QFifoPoz->FieldByName("CenaPrzedRab"));
-        const Extended cenaMagLinii = CenaZPola(QFifoPoz->FieldByName("CenaMag"));
-        const AnsiString gdzie = "\r\nwhere DokId = " + IntToStr(d) + " and Kolejnosc = " + IntToStr(kolejnosc);
+        const Extended cenaPrzedRab = CenaZPola(pCenaPrzedRab);
+        const Extended cenaMagLinii = CenaZPola(pCenaMag);
         Extended ksiegowa = 0, cenaMag = 0, netto = 0, podatek = 0;
         if (CenyPozycjiZPartii(kolejnosc, rodzaj, odniesienie, ilosc, stawka, drugaIlosc, &indeks, ksiegowa, cenaMag,
                                netto, podatek)) {
@@ -198,24 +217,28 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
           if (zgodne) continue;
           AnsiString sql = "update PozDok set ";
           if (rodzaj == 3 && !Rowne(cenaPrzedRab, ksiegowa)) {
-            sql += "CenaPrzedRab = " + CenaDoSQL(ksiegowa) + ", ";
+            sql += "CenaPrzedRab = :CenaPrzedRab, ";
             ceny = true;
           }
-          pisz(sql + "CenaMag = " + CenaDoSQL(cenaMag) + ", Netto = " + KwotaDoSQL(netto) +
-               ", Podatek = " + KwotaDoSQL(podatek) + gdzie);
+          pisz(sql + "CenaMag = :CenaMag, Netto = :Netto, Podatek = :Podatek", kolejnosc,
+               {{"CenaPrzedRab", TRVWartoscLiteralu(CenaDoSQL(ksiegowa))},
+                {"CenaMag", TRVWartoscLiteralu(CenaDoSQL(cenaMag))},
+                {"Netto", TRVWartoscLiteralu(KwotaDoSQL(netto))},
+                {"Podatek", TRVWartoscLiteralu(KwotaDoSQL(podatek))}});
           zapisano = true;
         } else if (rodzaj == 3) {
           if (!pNetto->GetIsNull() || !pPodatek->GetIsNull() || !Rowne(cenaPrzedRab, cenaMagLinii)) {
             AnsiString sql = "update PozDok set ";
             if (!Rowne(cenaPrzedRab, cenaMagLinii)) {
-              sql += "CenaPrzedRab = " + CenaDoSQL(cenaMagLinii) + ", ";
+              sql += "CenaPrzedRab = :CenaPrzedRab, ";
               ceny = true;
             }
-            pisz(sql + "Netto = null, Podatek = null" + gdzie);
+            pisz(sql + "Netto = null, Podatek = null", kolejnosc,
+                 {{"CenaPrzedRab", TRVWartoscLiteralu(CenaDoSQL(cenaMagLinii))}});
             zapisano = true;
           }
         } else if (!pNetto->GetIsNull() || !pPodatek->GetIsNull()) {
-          pisz("update PozDok set Netto = null, Podatek = null" + gdzie);
+          pisz("update PozDok set Netto = null, Podatek = null", kolejnosc, {});
           zapisano = true;
         }
       }

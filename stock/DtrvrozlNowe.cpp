@@ -21,19 +21,22 @@ int TDmTRVRozliczanieDokumentu::DodajDoNowejPartii(int towId, int magId, AnsiStr
   // A lot this line opened before is taken back with its own number.
   if (nrPartii.empty() && ilosc > 0 &&
       PartiaDoPonownegoUzycia(Wykazy, towId, magId, cena, stawka, dokId, kolejnosc) < 0) {
-    AnsiString format;
-    int licznik = 0;
-    if (CzytajLicznikPartii(Wykazy, format, licznik, nullptr)) {
-      ++licznik;
-      nrPartii = NowyNumerPartii(Wykazy, format, licznik, 0, data);
-      ZapiszLicznikPartii(Wykazy, licznik);
+    // The counter is read once a settlement: nothing but this settlement
+    // writes it inside the save's transaction.
+    if (!Licznik.Wczytany) {
+      Licznik.Jest = CzytajLicznikPartii(Wykazy, Licznik.Format, Licznik.Wartosc, nullptr);
+      Licznik.Wczytany = true;
+    }
+    if (Licznik.Jest) {
+      ++Licznik.Wartosc;
+      nrPartii = NowyNumerPartii(Wykazy, Licznik.Format, Licznik.Wartosc, 0, data);
+      ZapiszLicznikPartii(Wykazy, Licznik.Wartosc);
     }
   }
   const TDateTime dataWazn = ilosc > 0 && okresWaznosci > 0 ? DateOf(data) + okresWaznosci : 0;
-  const int pmId = ZnajdzLubDodajPartie(Wykazy, towId, magId, cena, stawka, data, kolejnyWDniu, nrPartii, dataWazn,
-                                        true, dokId, kolejnosc, dzien);
-  DodajRozPrtMag(Wykazy, towId, pmId, 0, dokId, kolejnosc, ilosc, dzien);
-  PrzeliczPartie(Wykazy, towId, pmId, true, true, false);
+  if (DaneDostawy.DokId != dokId) DaneDostawy.Wczytaj(Wykazy, dokId);
+  const int pmId = ZnajdzLubDodajPartieZIloscia(Wykazy, towId, magId, cena, stawka, data, kolejnyWDniu, nrPartii,
+                                                dataWazn, dokId, kolejnosc, ilosc, dzien, DaneDostawy);
   transakcja.Zatwierdz();
   return pmId;
 }

@@ -55,6 +55,11 @@ void WczytajPolaPartii(TTRVPrtMag& p, TKMQuery* q) {
   p.Zmiana = q->FieldByName("Zmiana")->GetIsNull() ? 0 : q->FieldByName("Zmiana")->GetAsDateTime();
 }
 
+// Bound values: the value each literal of the statement's text would have
+// been given by the connection.
+TMValue W(const AnsiString& literal) { return TRVWartoscLiteralu(literal); }
+TMValue I(long long n) { return TMValue::OfInteger(n); }
+
 AnsiString KluczPartii(int towId, int pmId) {
   return "where TowId = " + L(towId) + "\r\n"
          "and   PMId = " + L(pmId) + "\r\n";
@@ -268,27 +273,68 @@ void TTRVPrtMag::Zapisz() {
 
 // ---------------------------------------------------------------- row operations
 
+namespace {
+
+// The lot that receipt line (dokId, kolejnosc) created on an earlier save
+// and that holds no quantity rows of the line; -1 when none.
+int PartiaLinii(TTRVBazaDanych* baza, int towId, int magId, Extended cenaZak, std::int16_t stawka, int dokId,
+                int kolejnosc) {
+  int wynik = -1;
+  bool pierwszy = true;
+  baza->Zapytaj("select PMId\r\n"
+                "from PrtMag\r\n"
+                "where TowId = :TowId\r\n"
+                "and   MagId = :MagId\r\n"
+                "and   Status in (0, 1)\r\n"
+                "and   CenaZak = :CenaZak\r\n"
+                "and   Stawka = :Stawka\r\n"
+                "and exists (select * from RozPrtMag\r\n"
+                "            where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+                "            and   Znaczenie = 1\r\n"
+                "            and   DokId = :DokId and Kolejnosc = :Kolejnosc)\r\n"
+                "and not exists (select * from RozPrtMag\r\n"
+                "                where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+                "                and   Znaczenie in (0, 2)\r\n"
+                "                and   DokId = :DokId and Kolejnosc = :Kolejnosc)\r\n",
+                {{"TowId", I(towId)},
+                 {"MagId", I(magId)},
+                 {"CenaZak", W(CenaDoSQL(cenaZak))},
+                 {"Stawka", I(stawka)},
+                 {"DokId", I(dokId)},
+                 {"Kolejnosc", I(kolejnosc)}},
+                [&](TMStatement& st) {
+                  if (!pierwszy) return;
+                  pierwszy = false;
+                  TMValue v;
+                  st.Column(0, v);
+                  if (v.kind == TMValue::Integer) wynik = static_cast<int>(v.i);
+                  else if (v.kind == TMValue::Float) wynik = static_cast<int>(v.d);
+                });
+  return wynik;
+}
+
+// A lot found again is current again, with the date and the expiry.
+void OdnowPartie(TTRVBazaDanych* baza, int towId, int pmId, TDateTime data, int kolejnyWDniu, TDateTime dataWazn) {
+  baza->ExecSQL("update PrtMag set\r\n"
+                " Status = 1,\r\n"
+                " Data = :Data,\r\n"
+                " KolejnyWDniu = :KolejnyWDniu,\r\n"
+                " DataWazn = :DataWazn,\r\n"
+                " Zmiana = getdate()\r\n"
+                "where TowId = :TowId\r\n"
+                "and   PMId = :PMId\r\n",
+                {{"Data", W(DataDoSQL(data))},
+                 {"KolejnyWDniu", I(kolejnyWDniu)},
+                 {"DataWazn", W(DataDoSQL(dataWazn))},
+                 {"TowId", I(towId)},
+                 {"PMId", I(pmId)}});
+}
+
+}  // namespace
+
 int PartiaDoPonownegoUzycia(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
                             int dokId, int kolejnosc) {
-  auto q = Zapytanie(wykazy,
-                     "select PMId\r\n"
-                     "from PrtMag\r\n"
-                     "where TowId = " + L(towId) + "\r\n"
-                     "and   MagId = " + L(magId) + "\r\n"
-                     "and   Status in (0, 1)\r\n"
-                     "and   CenaZak = " + CenaDoSQL(cenaZak) + "\r\n"
-                     "and   Stawka = " + L(stawka) + "\r\n"
-                     "and exists (select * from RozPrtMag\r\n"
-                     "            where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                     "            and   Znaczenie = 1\r\n"
-                     "            and   DokId = " + L(dokId) + " and Kolejnosc = " + L(kolejnosc) + ")\r\n"
-                     "and not exists (select * from RozPrtMag\r\n"
-                     "                where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                     "                and   Znaczenie in (0, 2)\r\n"
-                     "                and   DokId = " + L(dokId) + " and Kolejnosc = " + L(kolejnosc) + ")\r\n",
-                     true);
-  if (q->GetEof() || q->FieldByName("PMId")->GetIsNull()) return -1;
-  return q->FieldByName("PMId")->GetAsInteger();
+  return PartiaLinii(wykazy->Baza, towId, magId, cenaZak, stawka, dokId, kolejnosc);
 }
 
 int ZnajdzLubDodajPartie(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
@@ -296,26 +342,126 @@ int ZnajdzLubDodajPartie(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended 
                          bool szukaj, int dokId, int kolejnosc, TDateTime dzien) {
   TTRVBazaDanych* baza = wykazy->Baza;
   TTRVTransakcja transakcja(baza);
-  int wynik = szukaj ? PartiaDoPonownegoUzycia(wykazy, towId, magId, cenaZak, stawka, dokId, kolejnosc) : -1;
+  int wynik = szukaj ? PartiaLinii(baza, towId, magId, cenaZak, stawka, dokId, kolejnosc) : -1;
   if (wynik >= 0) {
-    baza->ExecSQL("update PrtMag set\r\n"
-                  " Status = 1,\r\n"
-                  " Data = " + DataDoSQL(data) + ",\r\n"
-                  " KolejnyWDniu = " + L(kolejnyWDniu) + ",\r\n"
-                  " DataWazn = " + DataDoSQL(dataWazn) + ",\r\n"
-                  " Zmiana = getdate()\r\n" +
-                  KluczPartii(towId, wynik));
+    OdnowPartie(baza, towId, wynik, data, kolejnyWDniu, dataWazn);
   } else {
     bool pierwsza = false;
     wynik = baza->GenerujPMIdWTransakcji(pierwsza, towId);
     baza->ExecSQL(AnsiString(WstawieniePartii) +
-                  "values (\r\n"
-                  " " + L(towId) + ", " + L(wynik) + ", " + L(magId) + ", 1,\r\n"
-                  " " + DataDoSQL(data) + ", " + L(kolejnyWDniu) + ", " + TekstLubNull(nrPartii) + ", " +
-                  DataDoSQL(dataWazn) + ",\r\n"
-                  " " + CenaDoSQL(cenaZak) + ", " + L(stawka) + ", 0.0, 0.0, getdate())");
+                      "values (\r\n"
+                      " :TowId, :PMId, :MagId, 1,\r\n"
+                      " :Data, :KolejnyWDniu, :NrPartii, :DataWazn,\r\n"
+                      " :CenaZak, :Stawka, 0.0, 0.0, getdate())",
+                  {{"TowId", I(towId)},
+                   {"PMId", I(wynik)},
+                   {"MagId", I(magId)},
+                   {"Data", W(DataDoSQL(data))},
+                   {"KolejnyWDniu", I(kolejnyWDniu)},
+                   {"NrPartii", W(TekstLubNull(nrPartii))},
+                   {"DataWazn", W(DataDoSQL(dataWazn))},
+                   {"CenaZak", W(CenaDoSQL(cenaZak))},
+                   {"Stawka", I(stawka)}});
     DodajRozPrtMag(wykazy, towId, wynik, RPM_Zrodlo, dokId, kolejnosc, 0, dzien);
   }
+  transakcja.Zatwierdz();
+  return wynik;
+}
+
+void TTRVDaneDostawy::Wczytaj(TDmTRVWDWykazy* wykazy, int dokId) {
+  DokId = dokId;
+  Jest = false;
+  Data = KolejnyWDniu = NrDok = KontrId = TMValue();
+  NrPozycji.clear();
+  TTRVBazaDanych* baza = wykazy->Baza;
+  baza->Zapytaj("select Data, KolejnyWDniu, NrDok,\r\n"
+                " (select top 1 KontrId from DokKontr where DokId = Dok.DokId) as KontrId\r\n"
+                "from Dok\r\n"
+                "where DokId = :DokId",
+                {{"DokId", I(dokId)}}, [&](TMStatement& st) {
+                  if (Jest) return;
+                  Jest = true;
+                  st.Column(0, Data);
+                  st.Column(1, KolejnyWDniu);
+                  st.Column(2, NrDok);
+                  st.Column(3, KontrId);
+                });
+  baza->Zapytaj("select Kolejnosc, NrPozycji from PozDok where DokId = :DokId", {{"DokId", I(dokId)}},
+                [&](TMStatement& st) {
+                  TMValue k, nr;
+                  st.Column(0, k);
+                  st.Column(1, nr);
+                  if (k.kind == TMValue::Integer) NrPozycji.emplace(static_cast<int>(k.i), nr);
+                });
+}
+
+int ZnajdzLubDodajPartieZIloscia(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
+                                 TDateTime data, int kolejnyWDniu, const AnsiString& nrPartii, TDateTime dataWazn,
+                                 int dokId, int kolejnosc, Extended iloscPrt, TDateTime dzien,
+                                 const TTRVDaneDostawy& dane) {
+  TTRVBazaDanych* baza = wykazy->Baza;
+  TTRVTransakcja transakcja(baza);
+  int wynik = PartiaLinii(baza, towId, magId, cenaZak, stawka, dokId, kolejnosc);
+  if (wynik >= 0) OdnowPartie(baza, towId, wynik, data, kolejnyWDniu, dataWazn);
+  bool wolna = false;
+  if (wynik < 0 && dane.Jest && dane.DokId == dokId) {
+    bool pierwsza = false;
+    wynik = baza->GenerujPMIdWTransakcji(pierwsza, towId);
+    // A lot id above every lot may still be named by allocation rows left
+    // by a lot removed elsewhere: they would count in the recomputation.
+    wolna = true;
+    baza->Zapytaj("select 1 from RozPrtMag where TowId = :TowId and PMId = :PMId",
+                  {{"TowId", I(towId)}, {"PMId", I(wynik)}}, [&](TMStatement&) { wolna = false; });
+    if (!wolna) wynik = -1;
+  }
+  if (!wolna) {
+    if (wynik < 0)
+      wynik = ZnajdzLubDodajPartie(wykazy, towId, magId, cenaZak, stawka, data, kolejnyWDniu, nrPartii, dataWazn,
+                                   false, dokId, kolejnosc, dzien);
+    DodajRozPrtMag(wykazy, towId, wynik, RPM_Ilosc, dokId, kolejnosc, iloscPrt, dzien);
+    PrzeliczPartie(wykazy, towId, wynik, true, true, false);
+    transakcja.Zatwierdz();
+    return wynik;
+  }
+  // The origin row, the quantity row, and the lot as PrzeliczPartie leaves
+  // it: the origin document is the line's, the delivered and the remaining
+  // quantity are the line's quantity row.
+  const TMValue ilosc = W(IloscDoSQL(iloscPrt));
+  baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt, Dzien)\r\n"
+                "values\r\n"
+                " (:TowId, :PMId, 1, :DokId, :Kolejnosc, null, :Dzien),\r\n"
+                " (:TowId, :PMId, 0, :DokId, :Kolejnosc, :IloscPrt, :Dzien)",
+                {{"TowId", I(towId)},
+                 {"PMId", I(wynik)},
+                 {"DokId", I(dokId)},
+                 {"Kolejnosc", I(kolejnosc)},
+                 {"IloscPrt", ilosc},
+                 {"Dzien", W(DataDoSQL(dzien))}});
+  const auto nr = dane.NrPozycji.find(kolejnosc);
+  baza->ExecSQL("insert into PrtMag (\r\n"
+                " TowId, PMId, MagId, Status,\r\n"
+                " Data, KolejnyWDniu, NrDostawy, KontrId, NrPozycji,\r\n"
+                " NrPartii, DataWazn,\r\n"
+                " CenaZak, Stawka, Pozostalo, Dostarczono, Zmiana)\r\n"
+                "values (\r\n"
+                " :TowId, :PMId, :MagId, 1,\r\n"
+                " :Data, :KolejnyWDniu, :NrDostawy, :KontrId, :NrPozycji,\r\n"
+                " :NrPartii, :DataWazn,\r\n"
+                " :CenaZak, :Stawka, :Pozostalo, :Dostarczono, getdate())",
+                {{"TowId", I(towId)},
+                 {"PMId", I(wynik)},
+                 {"MagId", I(magId)},
+                 {"Data", dane.Data},
+                 {"KolejnyWDniu", dane.KolejnyWDniu},
+                 {"NrDostawy", dane.NrDok},
+                 {"KontrId", dane.KontrId},
+                 {"NrPozycji", nr == dane.NrPozycji.end() ? TMValue() : nr->second},
+                 {"NrPartii", W(TekstLubNull(nrPartii))},
+                 {"DataWazn", W(DataDoSQL(dataWazn))},
+                 {"CenaZak", W(CenaDoSQL(cenaZak))},
+                 {"Stawka", I(stawka)},
+                 {"Pozostalo", ilosc},
+                 {"Dostarczono", ilosc}});
   transakcja.Zatwierdz();
   return wynik;
 }
@@ -344,19 +490,33 @@ void DodajRozPrtMag(TDmTRVWDWykazy* wykazy, int towId, int pmId, std::uint8_t zn
   TTRVTransakcja transakcja(wykazy->Baza);
   wykazy->Baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt, Dzien)\r\n"
                         "values (\r\n"
-                        " " + L(towId) + ", " + L(pmId) + ", " + L(znaczenie) + ", " + L(dokId) + ", " +
-                        L(kolejnosc) + ", " + ilosc + ", " + DataDoSQL(dzien) + ")");
+                        " :TowId, :PMId, :Znaczenie, :DokId, :Kolejnosc, :IloscPrt, :Dzien)",
+                        {{"TowId", I(towId)},
+                         {"PMId", I(pmId)},
+                         {"Znaczenie", I(znaczenie)},
+                         {"DokId", I(dokId)},
+                         {"Kolejnosc", I(kolejnosc)},
+                         {"IloscPrt", W(ilosc)},
+                         {"Dzien", W(DataDoSQL(dzien))}});
   transakcja.Zatwierdz();
 }
 
 void UsunRozPrtMag(TDmTRVWDWykazy* wykazy, int towId, int pmId, std::uint8_t znaczenie, int dokId, int kolejnosc) {
   const AnsiString kody = znaczenie == RPM_Ilosc || znaczenie == RPM_IloscPoza
                               ? AnsiString("and   Znaczenie in (0, 2)\r\n")
-                              : "and   Znaczenie = " + L(znaczenie) + "\r\n";
+                              : AnsiString("and   Znaczenie = :Znaczenie\r\n");
   TTRVTransakcja transakcja(wykazy->Baza);
-  wykazy->Baza->ExecSQL("delete from RozPrtMag\r\n" + KluczPartii(towId, pmId) + kody +
-                        "and   DokId = " + L(dokId) + "\r\n"
-                        "and   Kolejnosc = " + L(kolejnosc) + "\r\n");
+  wykazy->Baza->ExecSQL("delete from RozPrtMag\r\n"
+                        "where TowId = :TowId\r\n"
+                        "and   PMId = :PMId\r\n" +
+                            kody +
+                            "and   DokId = :DokId\r\n"
+                            "and   Kolejnosc = :Kolejnosc\r\n",
+                        {{"TowId", I(towId)},
+                         {"PMId", I(pmId)},
+                         {"Znaczenie", I(znaczenie)},
+                         {"DokId", I(dokId)},
+                         {"Kolejnosc", I(kolejnosc)}});
   transakcja.Zatwierdz();
 }
 
@@ -364,10 +524,18 @@ void UstawIloscRozPrtMag(TDmTRVWDWykazy* wykazy, int towId, int pmId, std::uint8
                          int kolejnosc, Extended iloscPrt) {
   const AnsiString ilosc = TxfTools::ToDBField(iloscPrt, 1, 10);
   TTRVTransakcja transakcja(wykazy->Baza);
-  wykazy->Baza->ExecSQL("update RozPrtMag set IloscPrt = " + ilosc + "\r\n" + KluczPartii(towId, pmId) +
-                        "and   Znaczenie = " + L(znaczenie) + "\r\n"
-                        "and   DokId = " + L(dokId) + "\r\n"
-                        "and   Kolejnosc = " + L(kolejnosc) + "\r\n");
+  wykazy->Baza->ExecSQL("update RozPrtMag set IloscPrt = :IloscPrt\r\n"
+                        "where TowId = :TowId\r\n"
+                        "and   PMId = :PMId\r\n"
+                        "and   Znaczenie = :Znaczenie\r\n"
+                        "and   DokId = :DokId\r\n"
+                        "and   Kolejnosc = :Kolejnosc\r\n",
+                        {{"IloscPrt", W(ilosc)},
+                         {"TowId", I(towId)},
+                         {"PMId", I(pmId)},
+                         {"Znaczenie", I(znaczenie)},
+                         {"DokId", I(dokId)},
+                         {"Kolejnosc", I(kolejnosc)}});
   transakcja.Zatwierdz();
 }
 
@@ -398,66 +566,72 @@ void UsunSzczegPrtMag(TDmTRVWDWykazy* wykazy, int towId, int pmId, std::int16_t 
 void PrzeliczPartie(TDmTRVWDWykazy* wykazy, int towId, int pmId, bool daneDostawy, bool dostarczono, bool status) {
   TTRVBazaDanych* baza = wykazy->Baza;
   TTRVTransakcja transakcja(baza);
-  const AnsiString partia = "where PrtMag.TowId = " + L(towId) + "\r\n"
-                            "and   PrtMag.PMId = " + L(pmId) + "\r\n";
+  // The lot is bound: its statements are prepared once for every lot.
+  const char* const partia =
+      "where PrtMag.TowId = :TowId\r\n"
+      "and   PrtMag.PMId = :PMId\r\n";
+  const char* const klucz =
+      "where TowId = :TowId\r\n"
+      "and   PMId = :PMId\r\n";
   const char* const maZrodlo =
       "and   exists (select top 1 DokId from RozPrtMag\r\n"
       "              where TowId = PrtMag.TowId\r\n"
       "              and   PMId = PrtMag.PMId\r\n"
       "              and   Znaczenie = 1)\r\n";
+  auto pisz = [&](const AnsiString& sql) { baza->ExecSQL(sql, {{"TowId", I(towId)}, {"PMId", I(pmId)}}); };
   if (daneDostawy)
-    baza->ExecSQL("update PrtMag set\r\n"
-                  " Data = Dok.Data,\r\n"
-                  " KolejnyWDniu = Dok.KolejnyWDniu,\r\n"
-                  " NrDostawy = Dok.NrDok,\r\n"
-                  " KontrId = (select top 1 KontrId from DokKontr\r\n"
-                  "            where DokId = Dok.DokId),\r\n"
-                  " NrPozycji = (select top 1 PD1.NrPozycji from PozDok PD1, RozPrtMag RPM1\r\n"
-                  "              where RPM1.TowId = PrtMag.TowId\r\n"
-                  "              and   RPM1.PMId = PrtMag.PMId\r\n"
-                  "              and   RPM1.Znaczenie = 1\r\n"
-                  "              and   RPM1.DokId = Dok.DokId\r\n"
-                  "              and   PD1.DokId = RPM1.DokId\r\n"
-                  "              and   PD1.Kolejnosc = RPM1.Kolejnosc)\r\n"
-                  "from Dok\r\n" +
-                  partia +
-                  "and   Dok.DokId = (select min(DokId) from RozPrtMag\r\n"
-                  "                   where TowId = PrtMag.TowId\r\n"
-                  "                   and   PMId = PrtMag.PMId\r\n"
-                  "                   and   Znaczenie = 1)\r\n" +
-                  maZrodlo);
+    pisz(AnsiString("update PrtMag set\r\n"
+                    " Data = Dok.Data,\r\n"
+                    " KolejnyWDniu = Dok.KolejnyWDniu,\r\n"
+                    " NrDostawy = Dok.NrDok,\r\n"
+                    " KontrId = (select top 1 KontrId from DokKontr\r\n"
+                    "            where DokId = Dok.DokId),\r\n"
+                    " NrPozycji = (select top 1 PD1.NrPozycji from PozDok PD1, RozPrtMag RPM1\r\n"
+                    "              where RPM1.TowId = PrtMag.TowId\r\n"
+                    "              and   RPM1.PMId = PrtMag.PMId\r\n"
+                    "              and   RPM1.Znaczenie = 1\r\n"
+                    "              and   RPM1.DokId = Dok.DokId\r\n"
+                    "              and   PD1.DokId = RPM1.DokId\r\n"
+                    "              and   PD1.Kolejnosc = RPM1.Kolejnosc)\r\n"
+                    "from Dok\r\n") +
+         partia +
+         "and   Dok.DokId = (select min(DokId) from RozPrtMag\r\n"
+         "                   where TowId = PrtMag.TowId\r\n"
+         "                   and   PMId = PrtMag.PMId\r\n"
+         "                   and   Znaczenie = 1)\r\n" +
+         maZrodlo);
   if (dostarczono)
-    baza->ExecSQL("update PrtMag set\r\n"
-                  " Dostarczono = coalesce((select sum(coalesce(RPM1.IloscPrt, 0.0)) from RozPrtMag RPM1\r\n"
-                  "                         where RPM1.TowId = PrtMag.TowId and RPM1.PMId = PrtMag.PMId\r\n"
-                  "                         and   RPM1.Znaczenie in (0, 2)\r\n"
-                  "                         and   exists (select * from RozPrtMag RPM2\r\n"
-                  "                                       where RPM2.TowId = RPM1.TowId and RPM2.PMId = RPM1.PMId\r\n"
-                  "                                       and   RPM2.Znaczenie = 1\r\n"
-                  "                                       and   RPM2.DokId = RPM1.DokId)), 0.0)\r\n" +
-                  KluczPartii(towId, pmId) + maZrodlo);
+    pisz(AnsiString("update PrtMag set\r\n"
+                    " Dostarczono = coalesce((select sum(coalesce(RPM1.IloscPrt, 0.0)) from RozPrtMag RPM1\r\n"
+                    "                         where RPM1.TowId = PrtMag.TowId and RPM1.PMId = PrtMag.PMId\r\n"
+                    "                         and   RPM1.Znaczenie in (0, 2)\r\n"
+                    "                         and   exists (select * from RozPrtMag RPM2\r\n"
+                    "                                       where RPM2.TowId = RPM1.TowId and RPM2.PMId = RPM1.PMId\r\n"
+                    "                                       and   RPM2.Znaczenie = 1\r\n"
+                    "                                       and   RPM2.DokId = RPM1.DokId)), 0.0)\r\n") +
+         klucz + maZrodlo);
   if (status) {
-    baza->ExecSQL("update PrtMag set\r\n"
-                  " Status = 0\r\n" +
-                  KluczPartii(towId, pmId) +
-                  "and   Status <> 0\r\n"
-                  "and   not exists (select * from RozPrtMag\r\n"
-                  "                  where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                  "                  and   Znaczenie in (0, 2))\r\n");
-    baza->ExecSQL("update PrtMag set\r\n"
-                  " Status = 1\r\n" +
-                  KluczPartii(towId, pmId) +
-                  "and   Status = 0\r\n"
-                  "and   exists (select * from RozPrtMag\r\n"
-                  "              where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                  "              and   Znaczenie in (0, 2))\r\n");
+    pisz(AnsiString("update PrtMag set\r\n"
+                    " Status = 0\r\n") +
+         klucz +
+         "and   Status <> 0\r\n"
+         "and   not exists (select * from RozPrtMag\r\n"
+         "                  where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+         "                  and   Znaczenie in (0, 2))\r\n");
+    pisz(AnsiString("update PrtMag set\r\n"
+                    " Status = 1\r\n") +
+         klucz +
+         "and   Status = 0\r\n"
+         "and   exists (select * from RozPrtMag\r\n"
+         "              where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+         "              and   Znaczenie in (0, 2))\r\n");
   }
-  baza->ExecSQL("update PrtMag set\r\n"
-                " Pozostalo = coalesce((select sum(coalesce(IloscPrt, 0.0)) from RozPrtMag\r\n"
-                "                       where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
-                "                       and   Znaczenie = 0), 0.0),\r\n"
-                " Zmiana = getdate()\r\n" +
-                KluczPartii(towId, pmId));
+  pisz(AnsiString("update PrtMag set\r\n"
+                  " Pozostalo = coalesce((select sum(coalesce(IloscPrt, 0.0)) from RozPrtMag\r\n"
+                  "                       where TowId = PrtMag.TowId and PMId = PrtMag.PMId\r\n"
+                  "                       and   Znaczenie = 0), 0.0),\r\n"
+                  " Zmiana = getdate()\r\n") +
+       klucz);
   transakcja.Zatwierdz();
 }
 

@@ -11,7 +11,10 @@
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
+#include "qx7data/Mconnect.h"
+
 #include <cstdint>
+#include <unordered_map>
 
 class TDmTRVWDWykazy;
 
@@ -113,6 +116,25 @@ int PartiaDoPonownegoUzycia(TDmTRVWDWykazy* wykazy, int towId, int magId, Extend
 int ZnajdzLubDodajPartie(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
                          TDateTime data, int kolejnyWDniu, const AnsiString& nrPartii, TDateTime dataWazn,
                          bool szukaj, int dokId, int kolejnosc, TDateTime dzien);
+// The origin data that the lots of one document's lines take, as stored:
+// the document's date, number within the day, number and contractor, and
+// its lines' position numbers by Kolejnosc. Read once for the document.
+struct TTRVDaneDostawy {
+  int DokId = -1;
+  bool Jest = false;  // the document's row exists
+  TMValue Data, KolejnyWDniu, NrDok, KontrId;
+  std::unordered_map<int, TMValue> NrPozycji;
+  void Wczytaj(TDmTRVWDWykazy* wykazy, int dokId);
+};
+// ZnajdzLubDodajPartie with szukaj, then the line's quantity row of code 0
+// (iloscPrt) in the lot and the lot recomputed (PrzeliczPartie with the
+// origin data and the delivered quantity). A new lot that no allocation row
+// names yet is inserted with what the recomputation gives: its origin data
+// from dane (the line's document) and the quantity delivered and remaining.
+int ZnajdzLubDodajPartieZIloscia(TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cenaZak, std::int16_t stawka,
+                                 TDateTime data, int kolejnyWDniu, const AnsiString& nrPartii, TDateTime dataWazn,
+                                 int dokId, int kolejnosc, Extended iloscPrt, TDateTime dzien,
+                                 const TTRVDaneDostawy& dane);
 // A new lot of the goods item copying NrPartii, DataWazn and CenaZak of lot
 // pmId; no allocation row, no detail. A missing source inserts nothing, the
 // new id is answered all the same.

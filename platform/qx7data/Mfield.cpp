@@ -21,17 +21,21 @@ const TMValue& NullValue() {
   throw EMDataError("Wartość '" + text + "' pola " + field + " nie jest " + what);
 }
 
-// A whole number outside the int range is a data error, never cut.
-int CheckedInt(long double v, const std::string& text, const std::string& field) {
+// A whole number outside the int range is a data error, never cut; the
+// value's text is made only for the error.
+template <typename Tekst>
+int CheckedInt(long double v, const Tekst& text, const std::string& field) {
   if (!(v >= static_cast<long double>(INT_MIN) && v <= static_cast<long double>(INT_MAX)))
-    throw EMDataError("Wartość " + text + " pola " + field + " przekracza zakres liczby całkowitej");
+    throw EMDataError("Wartość " + text() + " pola " + field + " przekracza zakres liczby całkowitej");
   return static_cast<int>(v);
 }
 
 int ToInt(const TMValue& v, const std::string& field) {
   switch (v.kind) {
-    case TMValue::Integer: return CheckedInt(static_cast<long double>(v.i), std::to_string(v.i), field);
-    case TMValue::Float: return CheckedInt(std::round(static_cast<long double>(v.d)), std::to_string(v.d), field);
+    case TMValue::Integer:
+      return CheckedInt(static_cast<long double>(v.i), [&] { return std::to_string(v.i); }, field);
+    case TMValue::Float:
+      return CheckedInt(std::round(static_cast<long double>(v.d)), [&] { return std::to_string(v.d); }, field);
     case TMValue::Text: {
       std::string t = Trim(v.s);
       if (t.empty()) return 0;
@@ -43,7 +47,7 @@ int ToInt(const TMValue& v, const std::string& field) {
       } catch (const EConvertError&) {
         BadValue(v.s, field, "liczbą");
       }
-      return CheckedInt(std::round(d), "'" + v.s + "'", field);
+      return CheckedInt(std::round(d), [&] { return "'" + v.s + "'"; }, field);
     }
     case TMValue::Null: break;
   }

@@ -340,7 +340,10 @@ pg_result* TTRVPolaczeniePostgreSQL::Run(const std::string& sql, const std::stri
   pg_result* r = PQexecParams(conn_, native.c_str(), n, n ? types.data() : nullptr, n ? values.data() : nullptr, nullptr,
                               nullptr, 0);
   ExecStatusType st = PQresultStatus(r);
-  if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) return r;
+  if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) {
+    PoliczZapisane(r);
+    return r;
+  }
   // A parameter whose type the statement does not show is text or a number.
   const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
   if (state && std::strcmp(state, "42P18") == 0 && !inTx_) {
@@ -350,9 +353,21 @@ pg_result* TTRVPolaczeniePostgreSQL::Run(const std::string& sql, const std::stri
       if (!typed[k]) typed[k] = OidText;
     r = PQexecParams(conn_, native.c_str(), n, typed.data(), values.data(), nullptr, nullptr, 0);
     st = PQresultStatus(r);
-    if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) return r;
+    if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) {
+      PoliczZapisane(r);
+      return r;
+    }
   }
   Raise(sql, r);
+}
+
+void TTRVPolaczeniePostgreSQL::PoliczZapisane(pg_result* r) {
+  const char* status = PQcmdStatus(r);
+  if (!status) return;
+  const std::string_view s(status);
+  if (s.rfind("INSERT", 0) != 0 && s.rfind("UPDATE", 0) != 0 && s.rfind("DELETE", 0) != 0) return;
+  const char* n = PQcmdTuples(r);
+  if (n && *n) zapisane_ += std::strtoll(n, nullptr, 10);
 }
 
 void TTRVPolaczeniePostgreSQL::NoteInsert(int64_t id) {

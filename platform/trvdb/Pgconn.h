@@ -9,6 +9,7 @@
 // local time zone of this machine, so getdate() is the local TDateTime.
 #include "trvdb/Trvpolacz.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -38,6 +39,7 @@ public:
   void RozpocznijTransakcje() override;
   void ZatwierdzTransakcje() override;
   void WycofajTransakcje() override;
+  int64_t ZapisaneWiersze() const override { return zapisane_.load(); }
 
   // Reads the names of the identity columns and the spelling of the schema's
   // names again (after the schema was built on this connection).
@@ -58,8 +60,12 @@ private:
   // The spelling of a result column's name.
   std::string Spelling(const std::string& lower, const std::string& sql) const;
 
+  // Counts the rows a successful write changed.
+  void PoliczZapisane(pg_result* r);
+
   std::string adres_;
   pg_conn* conn_ = nullptr;
+  std::atomic<int64_t> zapisane_{0};
   std::recursive_mutex gate_;
   bool inTx_ = false;
   bool doomed_ = false;

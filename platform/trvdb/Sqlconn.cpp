@@ -357,6 +357,34 @@ std::string LiftLiterals(const std::string& sql, std::vector<TMValue>& values, b
   return out;
 }
 
+}  // namespace
+
+TMValue TRVWartoscLiteralu(const AnsiString& literal) {
+  std::vector<TMSqlToken> t;
+  if (MTokenizeSql(literal, t)) {
+    using K = TMSqlTokenKind;
+    t.erase(std::remove_if(t.begin(), t.end(), [](const TMSqlToken& x) { return x.kind == K::Space; }), t.end());
+    auto text = [&](size_t i) { return MTokenText(literal, t[i]); };
+    TMValue v;
+    if (t.size() == 1 && t[0].kind == K::Word && MSameWord(text(0), "null")) return v;
+    if (t.size() == 1 && LiteralValue(t[0].kind, text(0), false, v)) return v;
+    if (t.size() == 2 && t[0].kind == K::Operator && text(0) == "-" && t[1].kind == K::Number &&
+        LiteralValue(t[1].kind, text(1), true, v))
+      return v;
+    double d = 0;
+    if (t.size() == 4 && t[0].kind == K::BraceOpen && t[1].kind == K::Word && t[2].kind == K::String &&
+        t[3].kind == K::BraceClose && TRVWartoscOdbc(text(1), text(2), d)) {
+      // As the translation writes it: a whole day an integer.
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.17g", d);
+      if (LiteralValue(K::Number, buf[0] == '-' ? buf + 1 : buf, buf[0] == '-', v)) return v;
+    }
+  }
+  throw ETRVBladBazy(ETRVBladBazy::BladSkladniSQL, "to nie jest stała: " + literal);
+}
+
+namespace {
+
 bool IsNumber(sqlite3_value* v) {
   int t = sqlite3_value_type(v);
   return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
@@ -907,6 +935,8 @@ void TTRVPolaczenieSQLite::NoteInsert() {
   std::lock_guard<std::mutex> lock(idsMutex_);
   lastIds_[std::this_thread::get_id()] = id;
 }
+
+int64_t TTRVPolaczenieSQLite::ZapisaneWiersze() const { return sqlite3_total_changes64(db_); }
 
 int64_t TTRVPolaczenieSQLite::LastInsertId() const {
   std::lock_guard<std::mutex> lock(idsMutex_);

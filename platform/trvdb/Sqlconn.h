@@ -58,6 +58,7 @@ public:
   // (a trigger's raise(rollback), a full disk): the caller's error stays.
   void WycofajTransakcje() override;
   const std::string& GetPlik() const { return plik_; }
+  int64_t ZapisaneWiersze() const override;
 
   static constexpr std::size_t StatementCacheSize = 128;
   // Prepares that found their statement kept, and all prepares.

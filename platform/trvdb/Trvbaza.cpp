@@ -260,6 +260,43 @@ void TTRVBazaDanych::ExecSQL(const AnsiString& sql) { GetPolaczenie()->Execute(s
 
 void TTRVBazaDanych::ExecSQLSkrypt(const AnsiString& sql) { GetPolaczenie()->ExecuteScript(sql); }
 
+namespace {
+
+void Wykonaj(TMConnection* c, const AnsiString& sql, const TTRVBazaDanych::TParametr* od,
+             const TTRVBazaDanych::TParametr* doKonca, const std::function<void(TMStatement&)>& kazdy) {
+  std::lock_guard<std::recursive_mutex> gate(c->Gate());
+  auto st = c->Prepare(sql, true);
+  for (int i = 0; i < st->ParamCount(); ++i) {
+    const std::string nazwa = st->ParamName(i);
+    const TTRVBazaDanych::TParametr* p = od;
+    while (p != doKonca && p->Nazwa != nazwa) ++p;
+    if (p == doKonca) throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), "brak wartości parametru " + nazwa);
+    st->Bind(i, p->Wartosc);
+  }
+  while (st->Step())
+    if (kazdy) kazdy(*st);
+}
+
+}  // namespace
+
+void TTRVBazaDanych::ExecSQL(const AnsiString& sql, std::initializer_list<TParametr> parametry) {
+  Wykonaj(GetPolaczenie(), sql, parametry.begin(), parametry.end(), nullptr);
+}
+
+void TTRVBazaDanych::ExecSQL(const AnsiString& sql, const std::vector<TParametr>& parametry) {
+  Wykonaj(GetPolaczenie(), sql, parametry.data(), parametry.data() + parametry.size(), nullptr);
+}
+
+void TTRVBazaDanych::Zapytaj(const AnsiString& sql, std::initializer_list<TParametr> parametry,
+                             const std::function<void(TMStatement&)>& kazdy) {
+  Wykonaj(GetPolaczenie(), sql, parametry.begin(), parametry.end(), kazdy);
+}
+
+long long TTRVBazaDanych::ZapisaneWiersze() const {
+  GetPolaczenie();
+  return polaczenie_->ZapisaneWiersze();
+}
+
 bool TTRVBazaDanych::GetCzyWTransakcji() const {
   return wTransakcji_.load() && wlasciciel_.load() == std::this_thread::get_id();
 }

@@ -15,8 +15,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <initializer_list>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -50,6 +52,12 @@ public:
   // Null for a name the set lacks (ignoring case).
   const Parametr* Znajdz(const std::string& nazwa) const;
 };
+
+// The value a literal of the dialect stands for, as the connection binds it
+// when it takes the literal out of a statement's text: an integer or a
+// decimal (with its sign), a quoted text, a date in braces or null. Raises
+// ETRVBladBazy (BladSkladniSQL) for anything else.
+TMValue TRVWartoscLiteralu(const AnsiString& literal);
 
 class TTRVBazaDanych : public TObject {
 public:
@@ -112,6 +120,22 @@ public:
   // Runs every statement of a script the code owns (no text from outside
   // in it), all or none.
   void ExecSQLSkrypt(const AnsiString& sql);
+  // A statement of the code's own with named parameters (":Nazwa"), each
+  // given its value here; kept prepared by its text, so a statement run for
+  // row after row is translated and prepared once. Runs exactly one
+  // statement; a parameter without a value raises (BladSQL).
+  struct TParametr {
+    std::string_view Nazwa;
+    TMValue Wartosc;
+  };
+  void ExecSQL(const AnsiString& sql, std::initializer_list<TParametr> parametry);
+  void ExecSQL(const AnsiString& sql, const std::vector<TParametr>& parametry);
+  // The same for a query: kazdy is called for each row.
+  void Zapytaj(const AnsiString& sql, std::initializer_list<TParametr> parametry,
+               const std::function<void(TMStatement&)>& kazdy);
+  // The rows written (inserted, updated or deleted) on the connection since
+  // it was opened, by every thread.
+  long long ZapisaneWiersze() const;
 
   // Opener-only transactions, owned by the thread that opened them: another
   // thread's statements wait until the transaction ends.

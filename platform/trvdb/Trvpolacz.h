@@ -19,6 +19,9 @@ public:
   virtual void RozpocznijTransakcje() = 0;
   virtual void ZatwierdzTransakcje() = 0;
   virtual void WycofajTransakcje() = 0;
+  // The rows written (inserted, updated or deleted) since the connection
+  // was opened.
+  virtual int64_t ZapisaneWiersze() const = 0;
 
   // Hears every statement run (blad empty) and every failure (with the
   // engine's message).

@@ -24,6 +24,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -263,6 +264,28 @@ TEST_F(Wykazy, LotsAreInUseWithUpgrade117AskedEveryTime) {
   EXPECT_FALSE(wykazy->CzyPartieMagazynowe());
   baza->ExecSQL("insert into Upgrade (Nr) values (117)");
   EXPECT_TRUE(wykazy->CzyPartieMagazynowe());
+}
+
+TEST_F(Wykazy, InsideAScopeLotsInUseAreAskedOnceByItsThreadOnly) {
+  bool wInnymWatku = true;
+  {
+    TDmTRVWDWykazy::TZakresPartii zakres(wykazy.get());
+    EXPECT_FALSE(wykazy->CzyPartieMagazynowe());
+    baza->ExecSQL("insert into Upgrade (Nr) values (117)");
+    {
+      TDmTRVWDWykazy::TZakresPartii zagniezdzony(wykazy.get());
+      EXPECT_FALSE(wykazy->CzyPartieMagazynowe());
+    }
+    EXPECT_FALSE(wykazy->CzyPartieMagazynowe());
+    // Another thread is not answered from this thread's scope.
+    std::thread([&] { wInnymWatku = wykazy->CzyPartieMagazynowe(); }).join();
+  }
+  EXPECT_TRUE(wInnymWatku);
+  EXPECT_TRUE(wykazy->CzyPartieMagazynowe());
+  {
+    TDmTRVWDWykazy::TZakresPartii zakres(wykazy.get());
+    EXPECT_TRUE(wykazy->CzyPartieMagazynowe());
+  }
 }
 
 TEST_F(Wykazy, SharedHelpersAreCreatedOnceAndKept) {

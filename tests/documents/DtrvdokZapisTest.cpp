@@ -9,6 +9,8 @@
 #include "tests/documents/DocTestDb.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -308,6 +310,46 @@ TEST_F(PoprawaDokumentu, ModeZeroRewritesTheSatellitesButNotUnreadTexts) {
   EXPECT_EQ(Gdzie("round(Zaplacono"), -1);
   EXPECT_EQ(Kody(), "404");
   EXPECT_EQ(Wartosc("select Opis from RejestrZmian"), "51(PLATN)/'PLAT/1'/20240510/20240510/20240510");
+}
+
+// A save that would write back what is stored writes nothing: no row, no
+// stamp for the exchange, no change-log entry. Anything it does write, the
+// document's own row or not, stamps the row and logs the save.
+TEST_F(PoprawaDokumentu, ASaveThatChangesNothingWritesNothingAndAnyChangeStampsTheRow) {
+  d->GetTekst(1);
+  d->Zapisz();  // the date rules fill what the stored row lacks
+  const struct {
+    const char* co;
+    std::function<void()> zmiana;
+    bool pisze;
+  } przypadki[] = {
+      {"nothing", [] {}, false},
+      {"a text", [&] { d->SetTekst(1, "inne uwagi"); }, true},
+      {"the contractor", [&] { d->SetKontrId(78); }, true},
+      {"the till", [&] { d->SetKasaId(5); }, true},
+      {"no till", [&] { d->SetKasaId(-1); }, true},
+      {"nothing again", [] {}, false},
+      {"the amount", [&] { d->SetRazem(95); }, true},
+  };
+  int minuta = 31;
+  for (const auto& p : przypadki) {
+    d->Wczytaj(20);
+    d->GetTekst(1);
+    p.zmiana();
+    SetClock([minuta] { return EncodeDateTime(2024, 3, 15, 10, minuta, 0, 0); });
+    ++minuta;
+    const long long przed = baza->ZapisaneWiersze();
+    const int wpisy = Ile("RejestrZmian", "Kod = 404");
+    const std::string zmiana = Wartosc("select Zmiana from Dok where DokId = 20");
+    d->Zapisz();
+    EXPECT_EQ(baza->ZapisaneWiersze() != przed, p.pisze) << p.co;
+    EXPECT_EQ(Ile("RejestrZmian", "Kod = 404") - wpisy, p.pisze ? 1 : 0) << p.co;
+    EXPECT_EQ(Wartosc("select Zmiana from Dok where DokId = 20") != zmiana, p.pisze) << p.co;
+  }
+  EXPECT_EQ(Wartosc("select Tekst from TekstDok where DokId = 20 and Znaczenie = 1"), "inne uwagi");
+  EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = 20"), "78");
+  EXPECT_EQ(Ile("DokKasa", "DokId = 20"), 0);
+  EXPECT_EQ(Wartosc("select Razem from Dok where DokId = 20"), "95");
 }
 
 TEST_F(PoprawaDokumentu, TextThirtyNineStaysThroughUpdates) {

@@ -427,6 +427,29 @@ TEST_F(PartiePozycji, ANewLotWithoutAPriceTakesTheLinesPriceByLotMode) {
   }
 }
 
+TEST_F(PartiePozycji, AReceiptWithLotsSavedAgainUnchangedWritesNoRow) {
+  Partie();
+  Nowy(2);
+  d->SetKontrId(77);
+  d->SetTekst(1, "dostawa poranna");
+  Linia(1, 2, 10, 0, 4.5);
+  Linia(7, 2, 5, 0, 3.9);
+  // As the document's window saves: the totals, then the save.
+  d->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
+  const int id = Zapisz();
+  Wczytaj(id);
+  d->GetTekst(1);
+  d->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
+  const std::string zmiana = Wartosc("select Zmiana from Dok where DokId = " + std::to_string(id));
+  const std::string wpisy = Wartosc("select count(*) from RejestrZmian");
+  SetClock([] { return EncodeDateTime(2024, 3, 15, 11, 0, 0, 0); });
+  const long long przed = baza->ZapisaneWiersze();
+  d->Zapisz();
+  EXPECT_EQ(baza->ZapisaneWiersze() - przed, 0);
+  EXPECT_EQ(Wartosc("select Zmiana from Dok where DokId = " + std::to_string(id)), zmiana);
+  EXPECT_EQ(Wartosc("select count(*) from RejestrZmian"), wpisy);
+}
+
 TEST_F(PartiePozycji, AReceiptGetsItsLotThroughTheDocumentsSave) {
   Partie();
   Nowy(2);

@@ -4,6 +4,7 @@
 // lot to take from, production cost and the marks of changed documents.
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvrozl.h"
+#include "stock/Utrvprtm.h"
 #include "tests/stock/PartieTestBase.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
@@ -139,6 +140,39 @@ TEST_F(Rozliczanie, ChangedQuantitiesCutOrGrowTheRowsSplitLinesStayWhileTheyAgre
   Rozlicz(11);
   EXPECT_EQ(Rozpis(11), (std::vector<std::string>{"4|3|0|1|10", "4|3|1|1|NULL"}));
   EXPECT_EQ(Wiersz("select CenaZak from PrtMag where TowId = 4 and PMId = 3"), "11");
+}
+
+// A new lot holds what recomputing it gives: the origin data of the stored
+// document (its date, number within the day, number, contractor and the
+// line's position), delivered and remaining the line's quantity; rows left
+// for the next lot id by a lot removed elsewhere count as the recomputation
+// counts them.
+TEST_F(Rozliczanie, ANewLotHoldsWhatItsRecomputationGives) {
+  const char* const kolumny =
+      "select Data, KolejnyWDniu, NrDostawy, KontrId, NrPozycji, Pozostalo, Dostarczono, Status, typeof(Data),"
+      " typeof(Pozostalo) from PrtMag where TowId = 2 and PMId = 1";
+  const struct {
+    bool pozostawione;
+    const char* wiersz;
+  } przypadki[] = {
+      {false, "45353|3|PZ 7/2024|77|4|10.5|10.5|1|real|real"},
+      {true, "45353|3|PZ 7/2024|77|4|12.5|10.5|1|real|real"},
+  };
+  for (const auto& p : przypadki) {
+    baza->ExecSQLSkrypt("delete from Dok; delete from DokKontr; delete from PozDok; delete from PrtMag;"
+                        " delete from RozPrtMag;");
+    Dokument(10, 2);
+    baza->ExecSQL("update Dok set NrDok = 'PZ 7/2024', KolejnyWDniu = 3, Data = Data + 1 where DokId = 10");
+    baza->ExecSQL("insert into DokKontr (DokId, KontrId) values (10, 77)");
+    Linia(10, 1, 2, 10.5, 0, 4.5);
+    baza->ExecSQL("update PozDok set NrPozycji = 4 where DokId = 10");
+    if (p.pozostawione)
+      baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) values (2, 1, 0, 5, 1, 2)");
+    Rozlicz(10);
+    EXPECT_EQ(Wiersz(kolumny), p.wiersz) << p.pozostawione;
+    PrzeliczPartie(wykazy.get(), 2, 1, true, true, false);
+    EXPECT_EQ(Wiersz(kolumny), p.wiersz) << p.pozostawione;
+  }
 }
 
 // Lines and documents that take no lots release what they hold.

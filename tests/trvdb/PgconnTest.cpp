@@ -136,6 +136,26 @@ TEST_F(Silniki, IdsContinueAboveTheHighestAndAutoIdAnswersTheLastInsert) {
   }
 }
 
+TEST_F(Silniki, BoundStatementsWriteAndCountTheSameRowsOnBoth) {
+  TRV_WYMAGA_POSTGRESQL();
+  for (TTRVBazaDanych* b : {baza.get(), Serwer().release()}) {
+    std::unique_ptr<TTRVBazaDanych> wlasna(b == baza.get() ? nullptr : b);
+    const long long przed = b->ZapisaneWiersze();
+    b->ExecSQL("insert into Magazyn (MagId, Nazwa) values (:MagId, :Nazwa)",
+               {{"MagId", TMValue::OfInteger(40)}, {"Nazwa", TRVWartoscLiteralu("'Gdańsk'")}});
+    b->ExecSQL("insert into Magazyn (MagId, Nazwa) values (:MagId, :Nazwa)",
+               {{"MagId", TMValue::OfInteger(41)}, {"Nazwa", TMValue::OfText("Sopot")}});
+    b->ExecSQL("update Magazyn set Nazwa = :Nazwa where MagId = :MagId",
+               {{"Nazwa", TMValue::OfText("Sopot Dolny")}, {"MagId", TMValue::OfInteger(41)}});
+    int ile = 0;
+    b->Zapytaj("select MagId from Magazyn where MagId >= :Od", {{"Od", TMValue::OfInteger(40)}},
+               [&](TMStatement&) { ++ile; });
+    EXPECT_EQ(ile, 2);
+    EXPECT_EQ(b->ZapisaneWiersze() - przed, 3);
+    EXPECT_EQ(Wartosc(*b, "select Nazwa from Magazyn where MagId = 40"), "Gdańsk");
+  }
+}
+
 TEST_F(Silniki, QueriesGiveTheProgramsNamesAndTypes) {
   TRV_WYMAGA_POSTGRESQL();
   auto pg = Serwer();

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -455,6 +457,51 @@ TEST(ExceptionBase, TextsComeFromSourceAndCatalogue) {
   std::unique_ptr<EMException> copy(sql.Clone());
   EXPECT_EQ(copy->VelMessage(), sql.VelMessage());
   EXPECT_EQ(EMException::TextsOf(&sql).code, "DB1");
+}
+
+TEST_F(Baza, ABoundLiteralStoresWhatTheLiteralInTheTextStores) {
+  // A column without a type keeps each value as it comes: the stored value
+  // and its kind show what the connection made of it.
+  baza->ExecSQL("create table W (Id INTEGER PRIMARY KEY, V)");
+  const char* const literaly[] = {"12",     "-7",          "2.5000",           "-0.0001",
+                                  "0.0",    "'Łódź ''Bałuty'''", "N'Żółć'",  "{d '2024-03-15'}",
+                                  "{ts '2024-03-15 10:30:00.250'}", "null", "NULL"};
+  int id = 0;
+  for (const char* literal : literaly) {
+    ++id;
+    baza->ExecSQL("insert into W (Id, V) values (" + std::to_string(id) + ", " + literal + ")");
+    baza->ExecSQL("insert into W (Id, V) values (:Id, :V)",
+                  {{"Id", TMValue::OfInteger(100 + id)}, {"V", TRVWartoscLiteralu(literal)}});
+    TKMQuery q;
+    baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select typeof(A.V) || ' ' || quote(A.V), typeof(B.V) || ' ' || quote(B.V) from W A, W B"
+                        " where A.Id = " + std::to_string(id) + " and B.Id = " + std::to_string(100 + id));
+    q.Open();
+    ASSERT_FALSE(q.GetEof()) << literal;
+    EXPECT_EQ(q.GetField(1)->GetAsString(), q.GetField(0)->GetAsString()) << literal;
+  }
+  for (const char* zle : {"getdate()", "12 + 1", "Kwota", "{d '2024-13-45'}", ""})
+    EXPECT_THROW(TRVWartoscLiteralu(zle), ETRVBladBazy) << zle;
+}
+
+TEST_F(Baza, ABoundStatementNeedsAValueForEveryParameterAndCountsItsRows) {
+  const long long przed = baza->ZapisaneWiersze();
+  baza->ExecSQL("insert into T (Nazwa, Kwota) values (:Nazwa, :Kwota)",
+                {{"Nazwa", TMValue::OfText("a")}, {"Kwota", TMValue::OfFloat(1.5)}});
+  baza->ExecSQL("insert into T (Nazwa, Kwota) values (:Nazwa, :Kwota)",
+                {{"Nazwa", TMValue::OfText("b")}, {"Kwota", TMValue::OfFloat(2.5)}});
+  EXPECT_THROW(baza->ExecSQL("update T set Kwota = :Kwota where Nazwa = :Nazwa", {{"Kwota", TMValue::OfFloat(3)}}),
+               ETRVBladBazy);
+  baza->ExecSQL("update T set Kwota = :Kwota where Kwota > :Od", {{"Kwota", TMValue()}, {"Od", TMValue::OfInteger(0)}});
+  EXPECT_EQ(baza->ZapisaneWiersze() - przed, 4);
+  std::vector<std::string> nazwy;
+  baza->Zapytaj("select Nazwa from T where Kwota is null and Nazwa >= :Od order by Nazwa",
+                {{"Od", TMValue::OfText("a")}}, [&](TMStatement& st) {
+                  TMValue v;
+                  st.Column(0, v);
+                  nazwy.push_back(v.s);
+                });
+  EXPECT_EQ(nazwy, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(Baza, LotIdsAreNewPerGoodsItemAndTakenInsideATransaction) {
