@@ -6,9 +6,10 @@
 // Baseline in the same run (`bare_ms`): a bare loop reading the same file
 // line by line, taking each line's code, quantity and price out of its
 // braces and finding the goods item by its code with one prepared sqlite3
-// statement. The pull runs on the progress window's timer, 20 lines a tick
-// every 100 ms; `ticks_ms` is the time those periods alone take,
-// `cpu_ratio` the program's processor time against the baseline's wall time.
+// statement. The pull runs on the progress window's timer, 20 lines a tick,
+// each tick following the last one as soon as the window has handled its
+// events; `cpu_ratio` is the program's processor time against the
+// baseline's wall time.
 #include "bench/BenchWspolne.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
@@ -69,10 +70,13 @@ struct Wzor {
       std::string sql = "begin;insert into Magazyn (MagId, Nazwa) values (5, 'Główny');"
                         "insert into JM (JMId, Nazwa) values (1, 'szt.');"
                         "insert into Asort (AsId, Nazwa) values (1, 'Spożywcze');";
+      // Each card saved at its own moment, a minute after the one before
+      // (all of them stamped with one moment would make every refresh of
+      // the goods buffer read them all again: it rereads the last second).
       for (int i = 1; i <= Linii; ++i)
         sql += "insert into Towar (TowId, Nazwa, Kod, Stawka, Aktywny, TypTowaru, JMId, AsId, CenaEw, Zmiana)"
                " values (" + std::to_string(i) + ", 'Sok jabłkowy ' || " + std::to_string(i) + ", '" + Kod(i) +
-               "', 2300, 1, 0, 1, 1, 2.1, 1);";
+               "', 2300, 1, 0, 1, 1, 2.1, 46000 + " + std::to_string(i) + " / 1440.0);";
       p->ExecuteNative(sql + "commit;");
     }
     edi = (dir / "dostawa.txt").string();
@@ -198,7 +202,6 @@ void BM_ImportEDI10000(benchmark::State& state) {
     }
     Porownanie(state, program, bazowy, Linii, procesor, "per_line_us");
     state.counters["cpu_ratio"] = benchmark::Counter(procesor / bazowy, benchmark::Counter::kAvgIterations);
-    state.counters["ticks_ms"] = benchmark::Counter((Linii + 19) / 20 * 100.0, benchmark::Counter::kAvgIterations);
   }
   Application->Script.Clear();
 }

@@ -6,9 +6,9 @@
 // sqlite3 statement and every message the program sent in its run (as the
 // peer recorded it) sent again over a bare local socket, each reply read
 // before the next message. The run is a tick procedure of the progress
-// window's timer, one row a tick every 100 ms; `ticks_ms` is the time those
-// periods alone take,
-// `cpu_ratio` the program's processor time against the baseline's wall time.
+// window's timer, one row a tick, the next tick following at once while the
+// server is idle; `cpu_ratio` is the program's processor time against the
+// baseline's wall time.
 #include "bench/BenchWspolne.h"
 #include "context/Dwykazy.h"
 #include "exchange/labels/Dtrvdret.h"
@@ -216,7 +216,6 @@ void BM_WydrukEtykiet(benchmark::State& state) {
     const double bazowy = Bazowy(w, w.Odebrane().substr(znacznik));
     Porownanie(state, program, bazowy, Etykiet, procesor, "per_label_us");
     state.counters["cpu_ratio"] = benchmark::Counter(procesor / bazowy, benchmark::Counter::kAvgIterations);
-    state.counters["ticks_ms"] = benchmark::Counter(Etykiet * 100.0, benchmark::Counter::kAvgIterations);
   }
   Application->Script.Clear();
 }

@@ -23,6 +23,7 @@
 #include "vcl/ui/Forms.h"
 
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -31,7 +32,11 @@
 namespace {
 using namespace trvbench;
 
-constexpr int Towarow = 10000;
+// TRV_BENCH_TOWAROW makes a smaller database, for a profiler's run.
+const int Towarow = [] {
+  const char* env = std::getenv("TRV_BENCH_TOWAROW");
+  return env && std::atoi(env) > 0 ? std::atoi(env) : 10000;
+}();
 constexpr int Magazynow = 2;
 
 // The database as it stands before the change, kept as a file that every

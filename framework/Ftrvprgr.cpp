@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -118,9 +119,20 @@ TFmTRVProgress::TFmTRVProgress(TComponent* owner, bool moznaPrzerwac, TTRVProced
   Timer = new TTimer(this);
   Timer->SetEnabled(false);
   Timer->SetInterval(150);
+  taktOdRazu_ = std::make_unique<QTimer>();
+  taktOdRazu_->setSingleShot(true);
+  taktOdRazu_->setInterval(0);
+  QObject::connect(taktOdRazu_.get(), &QTimer::timeout, taktOdRazu_.get(), [this] {
+    if (taktyZatrzymane_) return;
+    wTakcieOdRazu_ = true;
+    Application->Guard(this, [this] { TimerTimer(Timer); });
+    wTakcieOdRazu_ = false;
+  });
   Timer->OnTimer = [this](TObject* s) { TimerTimer(s); };
   Thread = new TMThread(this);
   Thread->OnProcedure = [this](TObject* s) { ThreadProcedure(s); };
+  // The step's end is seen at once, not at the next tick of the period.
+  Thread->OnEnded = [t = taktOdRazu_.get()] { QMetaObject::invokeMethod(t, "start", Qt::QueuedConnection); };
   Queue = new TMQueue(this);
   Queue->OnDeleteData = [this](TObject* s, void* d) { QueueDeleteData(s, d); };
 
@@ -234,8 +246,20 @@ void TFmTRVProgress::ZatrzymajWatek(int co) {
   }
 }
 
+void TFmTRVProgress::ZatrzymajTakty() {
+  taktyZatrzymane_ = true;
+  Timer->SetEnabled(false);
+  taktOdRazu_->stop();
+}
+
 void TFmTRVProgress::TimerTimer(TObject*) {
   Timer->SetEnabled(false);
+  // A tick that came at once changes the window only at the period's pace.
+  const auto teraz = std::chrono::steady_clock::now();
+  const bool odswiez =
+      !wTakcieOdRazu_ || teraz - ostatnieOdswiezenie_ >= std::chrono::milliseconds(Timer->GetInterval());
+  if (odswiez) ostatnieOdswiezenie_ = teraz;
+  nastepnyOdRazu_ = false;
   auto przerwij = [this] {
     ZatrzymajWatek(10);
     Zakonczono = true;
@@ -247,7 +271,7 @@ void TFmTRVProgress::TimerTimer(TObject*) {
     QWidget* modalny = QApplication::activeModalWidget();
     const bool pytanie = modalny && modalny != Widget();
     if (Ukryte && !pytanie && Now() > CzasUtworzenia + SekundyNaCzas(OpoznieniePostepu)) PokazOkno();
-    if (!Ukryte) {
+    if (!Ukryte && odswiez) {
       const int ile = Obrazki ? Obrazki->GetCount() : 0;
       ++NrKlatki;
       if (NrKlatki < 0 || NrKlatki >= ile) NrKlatki = 0;
@@ -256,7 +280,7 @@ void TFmTRVProgress::TimerTimer(TObject*) {
         Image->Repaint();
       }
     }
-    PobierzKomunikaty();
+    if (odswiez) PobierzKomunikaty();
     bool koniec;
     if (ProceduraCykliczna) {
       koniec = false;
@@ -267,6 +291,8 @@ void TFmTRVProgress::TimerTimer(TObject*) {
     if (koniec) Zakonczono = true;
     if (Zakonczono)
       SetModalResult(Przerwano ? mrCancel : mrOk);
+    else if (nastepnyOdRazu_ && ProceduraCykliczna)
+      taktOdRazu_->start();
     else
       Timer->SetEnabled(true);
   } catch (const EAbort&) {
@@ -397,7 +423,7 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
       PozycjaPostepu = TPoint(okno->GetLeft(), okno->GetTop());
       okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
     }
-    okno->Timer->SetEnabled(false);
+    okno->ZatrzymajTakty();
     if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
     okno->Thread->SetAlive(false);
     // A worker waiting for an answer gets it, so it can end.
@@ -431,7 +457,7 @@ bool UruchomCyklicznieZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, int 
   FmTRVStatusListyUrzadzenSerKas = nullptr;
   const bool wynik = okno->ShowModal() == mrOk;
   okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
-  okno->Timer->SetEnabled(false);
+  okno->ZatrzymajTakty();
   if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
   okno->Thread->SetAlive(false);
   while (okno->Thread->GetAlive()) Sleep(10);

@@ -4,13 +4,16 @@
 // lines, a percent bar, an animation and the stop button "Przerwij";
 // UruchomCyklicznieZPostepem runs a callback on the window's timer instead.
 // The step reports only through the window's message queue, which the timer
-// drains every 150 ms. A window whose step ends quickly is never seen: it
-// starts invisible and shows itself after the installation's delay.
+// drains every 150 ms; its end closes the window at once. A window whose
+// step ends quickly is never seen: it starts invisible and shows itself
+// after the installation's delay.
 #include "framework/Ftrvwddg.h"
 #include "vcl/core/DateUtils.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TCustomImageList;
 class TDmTRVWDWykazy;
@@ -24,6 +27,7 @@ class TMThread;
 class TPanel;
 class TProgressBar;
 class TTimer;
+class QTimer;
 
 class TFmTRVProgress;
 
@@ -59,6 +63,14 @@ public:
   void RozpocznijEtap(const AnsiString& tekst1, const AnsiString& tekst2 = "");
   // The stop request: the thread's in the thread mode, Przerwano in the timer mode.
   bool CzyPrzerwano() const;
+  // Timer mode, called by the callback in a tick after which its next step
+  // is ready without waiting for anything outside: the next tick comes as
+  // soon as the window has handled the events waiting (keys, the stop
+  // button, painting) instead of after the period. The animation and the
+  // lines still change at the period's pace. Asked anew in every tick.
+  void NastepnyTaktOdRazu() { nastepnyOdRazu_ = true; }
+  // No further tick of either kind (the run's window is done).
+  void ZatrzymajTakty();
 
   // Handlers.
   void TimerTimer(TObject* Sender);
@@ -106,6 +118,13 @@ public:
 
 private:
   void Wyslij(std::uint8_t rodzaj, const AnsiString& tekst);
+  // The tick that comes at once; set while it runs.
+  std::unique_ptr<QTimer> taktOdRazu_;
+  bool nastepnyOdRazu_ = false;
+  bool wTakcieOdRazu_ = false;
+  bool taktyZatrzymane_ = false;
+  // When the animation and the lines last changed.
+  std::chrono::steady_clock::time_point ostatnieOdswiezenie_{};
   // Asks the worker to end and waits for it, polling every co ms.
   void ZatrzymajWatek(int co);
   void ZrzutStatusu(TObject* okno, AnsiString& tekst);

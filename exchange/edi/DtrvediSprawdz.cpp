@@ -329,6 +329,9 @@ void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
     }
     ++PozycjaImportu;
   }
+  // Twenty lines are a short tick: the next follows as soon as the window has
+  // seen its events.
+  if (okno) okno->NastepnyTaktOdRazu();
 }
 
 bool TTRVImportLiniiEDI::SprawdzImport(std::uint8_t typCelu, TStringList* pobrane, TTRVLiniaEDIEvent onLinia,

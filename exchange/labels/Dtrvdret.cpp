@@ -601,6 +601,9 @@ void TDmTRVDrukarkaEtykiet::KrokWydruku(TFmTRVProgress* okno, bool& zakonczono) 
   if (StanWydruku == 2) {
     if (Buforowanie < 1 || IleNaStronie < Buforowanie) {
       StanWydruku = 0;
+      // A row went out and nothing is waited for: the next row's tick
+      // follows at once (a busy server is still waited for tick by tick).
+      okno->NastepnyTaktOdRazu();
       return;
     }
     if (!SerwerWolny(okno)) return;
@@ -609,6 +612,7 @@ void TDmTRVDrukarkaEtykiet::KrokWydruku(TFmTRVProgress* okno, bool& zakonczono) 
     DDEClient->Execute("drukuj");
     IleNaStronie = 0;
     StanWydruku = 0;
+    okno->NastepnyTaktOdRazu();
   }
 }
 

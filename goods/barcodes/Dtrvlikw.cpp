@@ -106,6 +106,8 @@ TDmTRVListaKodowWazonych::TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWy
   WczytajUstawieniaKodow();
 }
 
+TDmTRVListaKodowWazonych::~TDmTRVListaKodowWazonych() = default;
+
 bool TDmTRVListaKodowWazonych::CzyPoleSortowania(AnsiString& pole) {
   for (const char* nazwa : {"KWId", "Prefix", "Nazwa", "WartoscWKodzie", "PrecyzjaWKodzie"})
     if (TMField::IsTheSameName(pole, nazwa)) {
@@ -447,44 +449,57 @@ AnsiString TDmTRVListaKodowWazonych::PodajKodKrotkiWazonego(const AnsiString& ko
   return {};
 }
 
+TKMQuery* TDmTRVListaKodowWazonych::ZapytanieKodu(std::unique_ptr<TKMQuery>& q, const char* sql) {
+  if (!q) {
+    q = std::make_unique<TKMQuery>();
+    Wykazy->Baza->PowiazQuery(q.get());
+    q->GetSQL()->SetText(sql);
+  }
+  q->Close();
+  return q.get();
+}
+
 int TDmTRVListaKodowWazonych::ZnajdzTowarKodu(const AnsiString& kod, int& towId, bool& aktywny, AnsiString& opis,
                                               int* asId, std::uint8_t* typTowaru, bool* indeks,
                                               long double* iloscWKodzie) {
   int wynik = 0;
   if (iloscWKodzie) *iloscWKodzie = 1;
   opis = "Kod " + kod;
-  const AnsiString literal = TxTools::ToDBField(kod, -1);
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = " + literal);
-  q.Open();
-  if (!q.GetIsEmpty()) {
+  // The code is bound, not written into the text: the look-ups are
+  // prepared once however many codes are asked about.
+  TKMQuery* q = ZapytanieKodu(kodGlowny_,
+                              "select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = :Kod");
+  q->BindValue("Kod", TMValue::OfText(kod));
+  q->Open();
+  if (!q->GetIsEmpty()) {
     wynik = 1;
     opis += " jest kodem głównym";
   } else {
-    q.Close();
-    q.GetSQL()->SetText(
-        "select T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
-        "from Towar T, KodDod KD\r\n"
-        "where KD.Kod = " +
-        literal + "\r\nand   KD.TowId = T.TowId");
-    q.Open();
-    if (!q.GetIsEmpty()) {
+    q->Close();
+    q = ZapytanieKodu(kodDodatkowy_,
+                      "select T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
+                      "from Towar T, KodDod KD\r\n"
+                      "where KD.Kod = :Kod\r\nand   KD.TowId = T.TowId");
+    q->BindValue("Kod", TMValue::OfText(kod));
+    q->Open();
+    if (!q->GetIsEmpty()) {
       wynik = 2;
       opis += " jest kodem dodatkowym";
-      if (iloscWKodzie) *iloscWKodzie = std::max<long double>(IloscZPola(q.FieldByName("IleWKodzie"), true), 0.001L);
+      if (iloscWKodzie) *iloscWKodzie = std::max<long double>(IloscZPola(q->FieldByName("IleWKodzie"), true), 0.001L);
     }
   }
   if (wynik == 0) {
+    q->Close();
     opis += " nie jest wykorzystywany przez żaden towar";
     return 0;
   }
-  towId = q.FieldByName("TowId")->GetAsInteger();
-  if (asId) *asId = q.FieldByName("AsId")->GetAsInteger();
-  if (typTowaru) *typTowaru = static_cast<std::uint8_t>(q.FieldByName("TypTowaru")->GetAsInteger());
-  if (indeks) *indeks = !Trim(q.FieldByName("Indeks1")->GetAsString()).empty();
-  aktywny = q.FieldByName("Aktywny")->GetAsInteger() != 0;
+  towId = q->FieldByName("TowId")->GetAsInteger();
+  if (asId) *asId = q->FieldByName("AsId")->GetAsInteger();
+  if (typTowaru) *typTowaru = static_cast<std::uint8_t>(q->FieldByName("TypTowaru")->GetAsInteger());
+  if (indeks) *indeks = !Trim(q->FieldByName("Indeks1")->GetAsString()).empty();
+  aktywny = q->FieldByName("Aktywny")->GetAsInteger() != 0;
   if (!aktywny) opis += " usuniętego";
-  opis += " towaru [" + IntToStr(towId) + "]: " + Trim(q.FieldByName("Nazwa")->GetAsString());
+  opis += " towaru [" + IntToStr(towId) + "]: " + Trim(q->FieldByName("Nazwa")->GetAsString());
+  q->Close();
   return wynik;
 }

@@ -5,6 +5,8 @@
 #include "framework/Dtrvlist.h"
 #include "vcl/core/DateUtils.h"
 
+#include <memory>
+
 // The kind of a code: 0 anything else, 1 EAN-8, 2 EAN-13, 3 UPC-A (11
 // digits get "0" in front), 4 eight digits beginning with "0" or seven
 // digits (then "0" is put in front), 5 a weighed pattern code: 13 digits and
@@ -32,11 +34,13 @@ struct TTRVUstawieniaKodow {
   int MaxKrotki = 999;
 };
 
+class TKMQuery;
 class TVelSetOfIntegers;
 
 class TDmTRVListaKodowWazonych : public TDmTRVListaElementow {
 public:
   TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
+  ~TDmTRVListaKodowWazonych() override;
 
   bool CzyPoleSortowania(AnsiString& pole) override;
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
@@ -89,4 +93,8 @@ public:
 private:
   TTRVUstawieniaKodow ustawienia_;
   TDateTime czasUstawien_ = 0;
+  // The owner look-ups of ZnajdzTowarKodu (main code, extra code), bound
+  // on first use and kept, so that their statements are prepared once.
+  std::unique_ptr<TKMQuery> kodGlowny_, kodDodatkowy_;
+  TKMQuery* ZapytanieKodu(std::unique_ptr<TKMQuery>& q, const char* sql);
 };

@@ -15,6 +15,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
+#include "qx7data/Mconnect.h"
 #include "qx7tools/Txftools.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -22,6 +23,11 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,6 +55,25 @@ const char* const kNettoBezZmian = "netto bez zmian, zmieni się brutto";
 const char* const kZachowajBrutto = "przelicz netto, by zachować brutto bez zmian";
 
 int Ustawienie(TDmTRVWDWykazy* wykazy, int numer) { return wykazy->GetParam(numer, true)->GetAsInteger(); }
+
+// Runs one statement with its ":Name" values bound in the order they stand:
+// its text never changes, so the connection prepares it once for the run.
+void Polecenie(TTRVBazaDanych* baza, const std::string& sql, std::initializer_list<TMValue> wartosci) {
+  TMConnection* c = baza->GetPolaczenie();
+  std::lock_guard<std::recursive_mutex> brama(c->Gate());
+  auto st = c->Prepare(sql, true);
+  int i = 0;
+  for (const TMValue& w : wartosci) {
+    if (i >= st->ParamCount()) break;
+    st->Bind(i++, w);
+  }
+  while (st->Step()) {
+  }
+}
+
+TMValue Liczba(std::int64_t v) { return TMValue::OfInteger(v); }
+// A price as the statement's text would carry it (4 decimals), bound.
+TMValue Cena(Extended cena) { return TMValue::OfFloat(std::strtod(CenaDoSQL(cena).c_str(), nullptr)); }
 
 TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
   auto* ed = new TMEditor(owner);
@@ -118,13 +143,16 @@ struct TDokumentZmiany {
 
 class TZmianaStawek {
 public:
-  TZmianaStawek(TFmTRVGrupowaZmianaStawkiVAT* d, TFmTRVProgress* p) : d_(d), p_(p), baza_(d->Wykazy->Baza) {}
+  TZmianaStawek(TFmTRVGrupowaZmianaStawkiVAT* d, TFmTRVProgress* p) : d_(d), p_(p), baza_(d->Wykazy->Baza) {
+    baza_->PowiazQuery(&flagi_);
+  }
   void Wykonaj();
 
 private:
   void PrzygotujDokumenty();
   void ZmienTowar(TKMQuery* q, int towId);
-  void ZmienCenySklepow(int towId, StawkaVat stara);
+  void CzytajFlagiSklepow(TKMQuery* q);
+  void ZmienCenySklepow(TKMQuery* q, int towId, StawkaVat stara);
   void DodajPozycje(int towId, int typTowaru, StawkaVat stawka, Extended cenaEw, Extended cenaDet, int typPoz);
   void OznaczZmianyDlaSklepow(const TVelSetOfIntegers& partia);
   void DopiszPozycjeDokumentow(int& odPozycji);
@@ -139,6 +167,10 @@ private:
   bool cenyZakSklepow_ = false;
   bool cenySpSklepow_ = false;
   std::vector<TDokumentZmiany> dokumenty_;
+  // The shops' rows of the items of the batch ahead, by TowId and SklepId;
+  // flagiDo_ the highest item they were read for.
+  TKMQuery flagi_;
+  int flagiDo_ = -1;
 };
 
 void TZmianaStawek::Wykonaj() {
@@ -304,7 +336,7 @@ void TZmianaStawek::ZmienTowar(TKMQuery* q, int towId) {
                                znakZakupu + znakSprzedazy,
                            kTabelaTowarow, towId, -1, "");
 
-    if (cenyZakSklepow_ || cenySpSklepow_) ZmienCenySklepow(towId, stara);
+    if (cenyZakSklepow_ || cenySpSklepow_) ZmienCenySklepow(q, towId, stara);
 
     DodajPozycje(towId, typTowaru, stara, staraEw, staraDet, 4);
     DodajPozycje(towId, typTowaru, nowa, nowaEw, nowaDet, 1);
@@ -315,17 +347,37 @@ void TZmianaStawek::ZmienTowar(TKMQuery* q, int towId) {
   }
 }
 
-void TZmianaStawek::ZmienCenySklepow(int towId, StawkaVat stara) {
-  TKMQuery q;
-  baza_->PowiazQuery(&q);
-  q.GetSQL()->SetText("select SklepId, NarzCenaZak, NarzCenaDet, NarzCenaHurt, NarzCenaDod, NarzCenaNoc\r\n"
-                      "from SklepFlagi where TowId = " + IntToStr(towId) + "\r\n");
-  q.Open();
+void TZmianaStawek::CzytajFlagiSklepow(TKMQuery* q) {
+  // The items of the goods query from its current row on, as many as a
+  // batch changes; the query returns to its row.
+  const int biezacy = q->GetPosition();
+  TVelSetOfIntegers idy(kPartia);
+  for (int i = biezacy; i < q->GetCount() && idy.GetCount() < kPartia; ++i) {
+    q->SetPosition(i);
+    const int towId = q->FieldByName("TowId")->GetAsInteger();
+    if (d_->BezBlokady.Contains(towId)) {
+      idy.Add(towId);
+      flagiDo_ = towId;
+    }
+  }
+  q->SetPosition(biezacy);
+  flagi_.Close();
+  flagi_.GetSQL()->SetText("select TowId, SklepId, NarzCenaZak, NarzCenaDet, NarzCenaHurt, NarzCenaDod, NarzCenaNoc\r\n"
+                           "from SklepFlagi where TowId in (" + ListaIdowTowarow(&idy) + ")\r\norder by TowId, SklepId");
+  flagi_.Open();
+}
+
+void TZmianaStawek::ZmienCenySklepow(TKMQuery* q, int towId, StawkaVat stara) {
+  // The shops' rows are read for a batch of items at a time, in the
+  // goods query's order (by TowId).
+  if (!flagi_.GetActive() || towId > flagiDo_) CzytajFlagiSklepow(q);
+  TMField* towar = flagi_.FieldByName("TowId");
+  while (!flagi_.GetEof() && towar->GetAsInteger() < towId) flagi_.Next();
   std::vector<AnsiString> polecenia;
-  for (; !q.GetEof(); q.Next()) {
+  for (; !flagi_.GetEof() && towar->GetAsInteger() == towId; flagi_.Next()) {
     AnsiString zmiany;
     auto przelicz = [&](const char* kolumna, bool wlaczone) {
-      TMField* pole = q.FieldByName(kolumna);
+      TMField* pole = flagi_.FieldByName(kolumna);
       if (!wlaczone || pole->GetIsNull()) return;
       zmiany += AnsiString(" ") + kolumna + " = " +
                 CenaDoSQL(ZachowajBrutto(CenaZPola(pole), stara, d_->StawkaNowa)) + ",\r\n";
@@ -336,10 +388,9 @@ void TZmianaStawek::ZmienCenySklepow(int towId, StawkaVat stara) {
     if (zmiany.empty()) continue;
     polecenia.push_back("update SklepFlagi set\r\n" + zmiany +
                         " Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
-                        "where SklepId = " + IntToStr(q.FieldByName("SklepId")->GetAsInteger()) +
+                        "where SklepId = " + IntToStr(flagi_.FieldByName("SklepId")->GetAsInteger()) +
                         "\r\nand   TowId = " + IntToStr(towId) + "\r\n");
   }
-  q.Close();
   for (const AnsiString& sql : polecenia) baza_->ExecSQL(sql);
 }
 
@@ -363,6 +414,26 @@ void TZmianaStawek::OznaczZmianyDlaSklepow(const TVelSetOfIntegers& partia) {
                  ListaIdowTowarow(&partia) + ")\r\n");
 }
 
+// The insert of a document line from its goods item's stock row; ilosc:
+// the stock's quantity for goods that keep stock, else 0.0.
+std::string WstawPozycje(const char* ilosc) {
+  return std::string("insert into PozDok (DokId, Kolejnosc, NrPozycji,\r\n"
+                     " TowId, TypPoz, IloscPlus,\r\n"
+                     " IloscMinus, PoziomCen, Metoda,\r\n"
+                     " CenaDomyslna, CenaPrzedRab, RabatProc,\r\n"
+                     " CenaPoRab, Wartosc, CenaDet,\r\n"
+                     " CenaMag, Stawka, TypTowaru, IleWZgrzewce)\r\n"
+                     "select :DokId, :Kolejnosc, :NrPozycji,\r\n"
+                     " :TowId, :TypPoz, ") +
+         ilosc +
+         ",\r\n 0.0, 5, 1,\r\n"
+         " :CenaDomyslna, :CenaPrzedRab, 0.0,\r\n"
+         " :CenaPoRab, 0.0, :CenaDet,\r\n"
+         " CenaMag, :Stawka, :TypTowaru, 0.0\r\n"
+         "from Istw\r\n"
+         "where TowId = :IstwTowId and MagId = :MagId";
+}
+
 void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
   int ile = odPozycji;
   for (TDokumentZmiany& dz : dokumenty_) {
@@ -372,22 +443,15 @@ void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
       linie->UstawPozycje(i);
       const int typTowaru = linie->GetTypTowaru();
       const bool zeStanem = typTowaru == 0 || typTowaru == 1 || typTowaru == 3;
-      const AnsiString nr = IntToStr(i);
-      const AnsiString cena = CenaDoSQL(linie->GetCenaPoRab());
-      baza_->ExecSQL("insert into PozDok (DokId, Kolejnosc, NrPozycji,\r\n"
-                     " TowId, TypPoz, IloscPlus,\r\n"
-                     " IloscMinus, PoziomCen, Metoda,\r\n"
-                     " CenaDomyslna, CenaPrzedRab, RabatProc,\r\n"
-                     " CenaPoRab, Wartosc, CenaDet,\r\n"
-                     " CenaMag, Stawka, TypTowaru, IleWZgrzewce)\r\n"
-                     "select " + IntToStr(dz.DokId) + ", " + nr + ", " + nr + ",\r\n " +
-                     IntToStr(linie->GetTowId()) + ", " + IntToStr(linie->GetTypPoz()) + ", " +
-                     (zeStanem ? "StanMag" : "0.0") + ",\r\n 0.0, 5, 1,\r\n " + cena + ", " + cena + ", 0.0,\r\n " +
-                     cena + ", 0.0, " + CenaDoSQL(linie->GetCenaDet()) + ",\r\n CenaMag, " +
-                     IntToStr(linie->GetStawka()) + ", " + IntToStr(typTowaru) + ", 0.0\r\n"
-                     "from Istw\r\n"
-                     "where TowId = " + IntToStr(linie->GetTowId()) + " and MagId = " + IntToStr(dz.MagId) +
-                     "\r\n");
+      const TMValue cena = Cena(linie->GetCenaPoRab());
+      const std::initializer_list<TMValue> wartosci = {
+          Liczba(dz.DokId),          Liczba(i),           Liczba(i),
+          Liczba(linie->GetTowId()), Liczba(linie->GetTypPoz()), cena,
+          cena,                      cena,                Cena(linie->GetCenaDet()),
+          Liczba(linie->GetStawka()), Liczba(typTowaru),  Liczba(linie->GetTowId()),
+          Liczba(dz.MagId)};
+      static const std::string zeStanemSql = WstawPozycje("StanMag"), bezStanuSql = WstawPozycje("0.0");
+      Polecenie(baza_, zeStanem ? zeStanemSql : bezStanuSql, wartosci);
     }
   }
   odPozycji = ile;

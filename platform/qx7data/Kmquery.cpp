@@ -47,20 +47,48 @@ void TKMQuery::SetConnection(TMConnection* c) {
   connection_ = c;
 }
 
+void TKMQuery::BindValue(std::string_view name, const TMValue& value) {
+  for (auto& [n, v] : bound_)
+    if (SameText(n, name)) {
+      v = value;
+      return;
+    }
+  bound_.emplace_back(std::string(name), value);
+}
+
+const TMValue* TKMQuery::BoundValue(std::string_view name) const {
+  for (const auto& [n, v] : bound_)
+    if (SameText(n, name)) return &v;
+  return nullptr;
+}
+
 TMStatement& TKMQuery::Statement(const std::string& sql) {
-  if (stmt_ && stmtSql_ == sql) {
+  const bool bound = !bound_.empty();
+  if (stmt_ && stmtSql_ == sql && stmtBound_ == bound) {
     stmt_->Reset();
-    return *stmt_;
+  } else {
+    stmt_.reset();
+    stmt_ = connection_->Prepare(sql, bound);
+    stmtSql_ = sql;
+    stmtBound_ = bound;
   }
-  stmt_.reset();
-  stmt_ = connection_->Prepare(sql, false);
-  stmtSql_ = sql;
+  if (bound)
+    for (int i = 0; i < stmt_->ParamCount(); ++i) {
+      const std::string nazwa = stmt_->ParamName(i);
+      const TMValue* v = BoundValue(nazwa);
+      if (!v) {
+        stmt_.reset();
+        throw EMDataError("Zapytanie " + GetName() + " nie ma wartości parametru " + nazwa);
+      }
+      stmt_->Bind(i, *v);
+    }
   return *stmt_;
 }
 
 void TKMQuery::SyncParams() {
   if (!paramsDirty_) return;
-  params_.Rebuild(MFindMacros(sql_.GetText()));
+  text_ = sql_.GetText();
+  params_.Rebuild(MFindMacros(text_));
   paramsDirty_ = false;
 }
 
@@ -77,9 +105,16 @@ TMParam* TKMQuery::ParamByName(std::string_view name) {
 
 std::string TKMQuery::GetFinalSQL() {
   SyncParams();
-  return MReplaceMacros(sql_.GetText(), [this](const std::string& name, std::string& text) {
+  // Nothing to fill in (no macro, or only bound values): the text as it is.
+  bool wypelnic = false;
+  for (int i = 0; i < params_.GetCount() && !wypelnic; ++i) {
+    const TMParam* p = params_.GetParam(i);
+    wypelnic = p->GetAssigned() && !BoundValue(p->GetName());
+  }
+  if (!wypelnic) return text_;
+  return MReplaceMacros(text_, [this](const std::string& name, std::string& text) {
     TMParam* p = params_.FindParam(name);
-    if (!p || !p->GetAssigned()) return false;
+    if (!p || !p->GetAssigned() || BoundValue(name)) return false;
     text = p->GetAsString();
     return true;
   });

@@ -12,6 +12,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class TKMQuery;
@@ -66,6 +68,13 @@ public:
   // next open drops it again); an existing field of that name is answered.
   TMField* AddLinkedField(const std::string& name, TMFieldType type);
 
+  // A value bound to the text's ":name" in place of a macro's text: the
+  // text then stays the same from value to value, so its statement is
+  // prepared once and the value is never read as SQL. Kept until cleared;
+  // a bound name is no macro (its ":name" stays in the final text).
+  void BindValue(std::string_view name, const TMValue& value);
+  void ClearBoundValues() { bound_.clear(); }
+
   // The text that Open runs: the lines with every assigned macro replaced.
   std::string GetFinalSQL();
   // Runs the statement without reading rows.
@@ -76,13 +85,17 @@ protected:
 
 private:
   void SyncParams();
-  // The kept statement of sql, reset; prepared anew for another text.
+  // The kept statement of sql, reset, with the bound values; prepared anew
+  // for another text.
   TMStatement& Statement(const std::string& sql);
+  const TMValue* BoundValue(std::string_view name) const;
   // Matches the statement's columns to fields (declared ones by name, the
   // others get a field of their own) into target; columns without a
   // declared type into typeLater.
   void MapColumns(TMStatement& stmt, std::vector<int>& target, std::vector<int>& typeLater);
   TStringList sql_;
+  // The lines as one text, taken when they last changed.
+  std::string text_;
   TMParams params_;
   bool paramsDirty_ = true;
   TMConnection* connection_ = nullptr;
@@ -94,6 +107,8 @@ private:
   bool filling_ = false;
   std::unique_ptr<TMStatement> stmt_;
   std::string stmtSql_;
+  bool stmtBound_ = false;
+  std::vector<std::pair<std::string, TMValue>> bound_;
   // The last open's columns (name and declared type) and the fields they
   // went to: an open with the same columns while the fields stayed the same
   // takes them over instead of matching names again. The columns of a not

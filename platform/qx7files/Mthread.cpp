@@ -27,7 +27,8 @@ void TMThread::SetAlive(bool alive) {
   shouldEnd_ = false;
   alive_ = true;
   TNotifyEvent procedure = OnProcedure;
-  worker_ = std::thread([this, procedure] {
+  std::function<void()> ended = OnEnded;
+  worker_ = std::thread([this, procedure, ended] {
     try {
       if (procedure) procedure(this);
     } catch (...) {
@@ -35,6 +36,7 @@ void TMThread::SetAlive(bool alive) {
       error_ = std::current_exception();
     }
     alive_ = false;
+    if (ended) ended();
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +28,9 @@ public:
 
   // Runs on the worker thread with this thread object as Sender.
   TNotifyEvent OnProcedure;
+  // Runs on the worker thread once a run has ended (GetAlive already false),
+  // so that whoever waits for it may be told at once.
+  std::function<void()> OnEnded;
 
 private:
   void Join();

@@ -25,6 +25,7 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
 #include <map>
 #include <sstream>
 
@@ -685,6 +686,40 @@ TEST_F(WydrukEtykiet, AServerBusyIsWaitedFor) {
   Dodaj(7, 1);
   EXPECT_TRUE(d->DrukujKolejke(false));
   EXPECT_EQ(Wiersze(), 0);
+  EXPECT_EQ(d->IleWydrukowano, 1);
+}
+
+// With an idle server a row's tick is followed at once by the next row's;
+// the rows go out in their order, one "maluj" each, as before.
+TEST_F(WydrukEtykiet, RowsFollowEachOtherAtOnceInTheirOrder) {
+  Polacz();
+  d->Buforowanie = 0;
+  std::vector<std::string> oczekiwane{"format /srv/etykiety/Polka.dlx"};
+  for (int i = 1; i <= 12; ++i) {
+    baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, Aktywny, Stawka, JMId, CenaDet) values (" +
+                  std::to_string(100 + i) + ", 'Jogurt naturalny " + std::to_string(i) + "', '59000" +
+                  std::to_string(100 + i) + "', 1, 500, 1, 2.5)");
+    Dodaj(100 + i, i);
+    oczekiwane.push_back("maluj " + std::to_string(i));
+  }
+  const size_t start = peer->Odebrane().size();
+  const auto poczatek = std::chrono::steady_clock::now();
+  EXPECT_TRUE(d->DrukujKolejke(false));
+  const auto czas = std::chrono::steady_clock::now() - poczatek;
+  EXPECT_EQ(Polecenia(Od(start)), oczekiwane);
+  EXPECT_EQ(Wiersze(), 0);
+  EXPECT_EQ(d->IleWydrukowano, 78);
+  // Thirteen ticks at the period would take 1.3 s.
+  EXPECT_LT(czas, std::chrono::milliseconds(650));
+}
+
+// A busy server is still asked again only after the period.
+TEST_F(WydrukEtykiet, ABusyServerIsAskedAgainAfterThePeriod) {
+  Polacz(R"({"zajety": {"tekst": "Drukuję stronę", "razy": 3}})");
+  Dodaj(7, 1);
+  const auto poczatek = std::chrono::steady_clock::now();
+  EXPECT_TRUE(d->DrukujKolejke(false));
+  EXPECT_GE(std::chrono::steady_clock::now() - poczatek, std::chrono::milliseconds(250));
   EXPECT_EQ(d->IleWydrukowano, 1);
 }
 

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -279,6 +281,58 @@ TEST_F(ImportEDI, ThePullReadsAnItemTheBufferLacksFromTheDatabase) {
   EXPECT_TRUE(koniec);
   EXPECT_EQ(wciagniete, (std::vector<std::pair<int, int>>{{1, 2300}, {4, 800}}));
   EXPECT_EQ(imp->WciagnietoLinii, 2);
+}
+
+// The pull's ticks of twenty lines follow each other at once, with the
+// window's events in between and its second line counting the pulled lines;
+// every line reaches the callback once, in the file's order.
+TEST_F(ImportEDI, ThePullsTicksFollowEachOtherAtOnceWithTheLinesInOrder) {
+  Ustaw294(1);
+  for (int t = 1; t <= 5; ++t) Towar(t, "Woda mineralna " + std::to_string(t), "590000100001" + std::to_string(t), 2300);
+  constexpr int Linii = 400;
+  for (int i = 0; i < Linii; ++i)
+    Dodaj(linie, {{"Kody", "590000100001" + std::to_string(i % 5 + 1)}, {"Ilosc", std::to_string(i + 1)},
+                  {"Cena", "1.5"}});
+  int tury = 0;
+  std::vector<std::string> drugaLinia;
+  auto zwykly = Application->Script.ModalHook;
+  Application->Script.ModalHook = [&, zwykly](TCustomForm* f) {
+    if (auto* okno = dynamic_cast<TFmTRVProgress*>(f)) {
+      ++tury;
+      const std::string l = okno->Lbl2->GetCaption();
+      if (l.rfind("Wciągnięto linii ", 0) == 0 && (drugaLinia.empty() || drugaLinia.back() != l)) drugaLinia.push_back(l);
+    }
+    return zwykly(f);
+  };
+  std::vector<std::string> pobrane;
+  std::vector<int> turyLinii;
+  auto linia = [&](TTRVImportLiniiEDI*, TTRVTowarEDI* t, TTRVPozycjaEDI* p) {
+    pobrane.push_back(std::to_string(t->TowId) + ":" + std::to_string(static_cast<int>(p->Ilosc)));
+    turyLinii.push_back(tury);
+    Sleep(1);
+  };
+  AnsiString komunikat;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(imp->SprawdzImport(32, nullptr, linia, false, komunikat));
+  const auto czas = std::chrono::steady_clock::now() - start;
+  Application->Script.ModalHook = zwykly;
+  std::vector<std::string> oczekiwane;
+  for (int i = 0; i < Linii; ++i) oczekiwane.push_back(std::to_string(i % 5 + 1) + ":" + std::to_string(i + 1));
+  EXPECT_EQ(pobrane, oczekiwane);
+  EXPECT_EQ(komunikat, "/srv/edi/dostawa-0412.edi\r\nImport zakończony pomyślnie.\r\nLinii w pliku EDI: 400\r\n"
+                       "Wybrano linii: 400\r\nWciągnięto na dokument: 400\r\n");
+  // Twenty lines a tick, the window's turn between two ticks.
+  ASSERT_EQ(turyLinii.size(), static_cast<size_t>(Linii));
+  for (int i = 1; i < Linii; ++i) {
+    if (i % 20 == 0)
+      EXPECT_GT(turyLinii[i], turyLinii[i - 1]) << "line " << i;
+    else
+      EXPECT_EQ(turyLinii[i], turyLinii[i - 1]) << "line " << i;
+  }
+  // Twenty ticks at the period would take two seconds beside the lines' own time.
+  EXPECT_LT(czas, std::chrono::milliseconds(1500));
+  ASSERT_GE(drugaLinia.size(), 2u);
+  EXPECT_NE(drugaLinia.back(), drugaLinia.front());
 }
 
 TEST_F(ImportEDI, TheSameFileAgainAndAForeignTypeAsk) {

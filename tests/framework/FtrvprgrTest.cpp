@@ -120,6 +120,18 @@ TEST_F(PostepTest, AQuickStepRunsOnTheWorkerAndIsNeverSeen) {
   EXPECT_EQ(CzasZamknieciaPostepu, 0) << "no window was seen";
 }
 
+// The end of a step closes the window at once, not at the timer's next tick.
+TEST_F(PostepTest, TheEndOfAStepIsSeenAtOnce) {
+  UstawOpoznienie(0);
+  Prowadz([](TFmTRVProgress* okno, const Obserwacja& o) {
+    if (o.tury == 1) okno->Timer->SetInterval(5000);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(UruchomZPostepem(nullptr, false, nullptr, [](TFmTRVProgress*) { Sleep(300); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+  EXPECT_GT(obs.tury, 0) << "the window waited in its loop";
+}
+
 TEST_F(PostepTest, AQuickStepThatRaisesAnswersFalseAndItsErrorIsShownOnce) {
   Prowadz();
   EXPECT_FALSE(UruchomZPostepem(nullptr, false, nullptr, [](TFmTRVProgress*) { throw Exception("Brak towaru"); }));
@@ -342,6 +354,7 @@ TEST_F(PostepTest, TheAnimationShowsTheFramesInTurn) {
 TEST_F(PostepTest, PrzerwijAsksTheStepToStopAndTheCallAnswersFalse) {
   UstawOpoznienie(0);
   bool wylaczony = false;
+  std::atomic<bool> widziany{false};
   Prowadz([&](TFmTRVProgress* okno, const Obserwacja&) {
     if (okno->Ukryte) return;
     TMStatusButton* b = okno->StatBar->FindButton("Przerwij");
@@ -352,6 +365,7 @@ TEST_F(PostepTest, PrzerwijAsksTheStepToStopAndTheCallAnswersFalse) {
       EXPECT_TRUE(okno->Przerwano) << "Ctrl+P";
     } else {
       wylaczony = !b->GetEnabled();
+      widziany = true;
     }
   });
   std::atomic<int> obroty{0};
@@ -360,6 +374,9 @@ TEST_F(PostepTest, PrzerwijAsksTheStepToStopAndTheCallAnswersFalse) {
       ++obroty;
       Sleep(2);
     }
+    // The window closes as soon as the step ends: it ends once the person
+    // has seen the window after the press.
+    for (int i = 0; i < 1000 && !widziany; ++i) Sleep(2);
     Abort();
   }));
   EXPECT_TRUE(wylaczony) << "after the press the button is disabled";
@@ -535,6 +552,55 @@ TEST_F(PostepTest, TheCyclicCallbackRunsOnTheGuiTimerUntilItReportsTheEnd) {
   EXPECT_EQ(okresy, (std::vector<unsigned>{10, 30, 5000}));
   TRegistry r;
   EXPECT_TRUE(r.OpenKeyReadOnly("SOFTWARE\\QUILLON\\TRVWin\\Okna\\Progress")) << "the place is always written";
+}
+
+// A tick whose next step is ready asks for the next one at once: it follows
+// as soon as the window has handled the events waiting (here a posted call),
+// every tick in its order; a tick that does not ask waits the period. The
+// lines and the animation change at the period's pace, not at every tick.
+TEST_F(PostepTest, ATickWhoseNextStepIsReadyIsFollowedAtOnce) {
+  UstawOpoznienie(0);
+  std::vector<std::string> linie;
+  int klatki = 0, ostatniaKlatka = -2;
+  Prowadz([&](TFmTRVProgress* okno, const Obserwacja&) {
+    const std::string l = okno->Lbl2->GetCaption();
+    if (linie.empty() || linie.back() != l) linie.push_back(l);
+    if (okno->NrKlatki != ostatniaKlatka) ++klatki;
+    ostatniaKlatka = okno->NrKlatki;
+  });
+  using zegar = std::chrono::steady_clock;
+  constexpr int Taktow = 40;
+  std::vector<int> takty;
+  std::vector<bool> obsluzone;
+  std::vector<zegar::time_point> czasy;
+  // Gone before what its calls write to: a call still posted is dropped.
+  QObject kontekst;
+  const auto start = zegar::now();
+  EXPECT_TRUE(UruchomCyklicznieZPostepem(nullptr, true, 100, [&](TFmTRVProgress* okno, bool& koniec) {
+    // The call posted by the tick before has been handled.
+    if (!takty.empty()) EXPECT_TRUE(obsluzone.back()) << "before tick " << takty.size() + 1;
+    takty.push_back(static_cast<int>(takty.size()) + 1);
+    czasy.push_back(zegar::now());
+    obsluzone.push_back(false);
+    QTimer::singleShot(0, &kontekst, [&obsluzone, n = obsluzone.size() - 1] { obsluzone[n] = true; });
+    okno->UstawTekst2("Krok " + std::to_string(takty.size()));
+    Sleep(4);
+    koniec = static_cast<int>(takty.size()) == Taktow;
+    // The twentieth tick waits for something outside.
+    if (takty.size() != 20) okno->NastepnyTaktOdRazu();
+  }));
+  const auto czas = zegar::now() - start;
+  std::vector<int> wszystkie(Taktow);
+  for (int i = 0; i < Taktow; ++i) wszystkie[i] = i + 1;
+  EXPECT_EQ(takty, wszystkie);
+  EXPECT_LT(czas, std::chrono::milliseconds(Taktow * 100 / 2)) << "the ticks did not wait for the period";
+  ASSERT_EQ(czasy.size(), static_cast<size_t>(Taktow));
+  EXPECT_GE(czasy[20] - czasy[19], std::chrono::milliseconds(80)) << "a tick that does not ask waits the period";
+  // The second line showed the steps as they went, at the period's pace.
+  ASSERT_GE(linie.size(), 2u);
+  EXPECT_EQ(linie.front().rfind("Krok ", 0) == 0 || linie.front().empty(), true) << linie.front();
+  EXPECT_LT(linie.size(), static_cast<size_t>(Taktow / 2));
+  EXPECT_LT(klatki, Taktow / 2) << "the animation keeps the period's pace";
 }
 
 TEST_F(PostepTest, PrzerwijInTheTimerModeEndsTheCallAsCancelled) {

@@ -258,6 +258,29 @@ TEST_F(ZmianaStawkiVat, PricesKeepTheirGrossOrTheirNet) {
             "Czy ustawić teraz stawkę VAT na wartość 23 %\r\ndla 1 towaru zgodnie z wybranymi opcjami ?");
 }
 
+// The shops' imposed prices of goods in different batches: each shop row of
+// a changed item is converted once; the rows of an unmarked item and of an
+// item already at the new rate stay.
+TEST_F(ZmianaStawkiVat, ShopPricesOfEveryBatch) {
+  Towary(1, 150, 2200);
+  Towary(151, 151, 2300);
+  Towary(152, 152, 2200);
+  baza->ExecSQL("insert into SklepFlagi (SklepId, TowId, NarzCenaDet) values (7, 1, 10), (7, 100, 10), (8, 100, 10), "
+                "(7, 101, 10), (8, 150, 10), (7, 151, 10), (7, 152, 10)");
+  Bufor();
+  TVelSetOfIntegers zaznaczone(200);
+  Zakres(zaznaczone, 1, 151);
+  Wybor w;
+  w.zachowajBruttoSprzedazy = true;
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Tekst("select group_concat(SklepId || ':' || TowId || ':' || NarzCenaDet, ' ') from (select * from "
+                  "SklepFlagi order by TowId, SklepId)"),
+            "7:1:9.9187 7:100:9.9187 8:100:9.9187 7:101:9.9187 8:150:9.9187 7:151:10.0 7:152:10.0");
+  EXPECT_EQ(Liczba("select count(*) from SklepFlagi where ZmianaIstotna is not null"), 5);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 151);
+}
+
 // The checks of the choice keep the dialog open; with an initial rate the
 // goods of other rates are counted apart. The initial rates hold a rate met
 // among the goods that table Vat lacks, and start on 22 % when the item

@@ -5,6 +5,7 @@
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "tests/support/TestDb.h"
+#include "trvdb/Sqlconn.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/Forms.h"
 
@@ -192,6 +193,31 @@ TEST_F(KodyWlasne, OwnerOfACode) {
   EXPECT_EQ(l->ZnajdzTowarKodu("O'Neil", towId, aktywny, opis), 0);
   EXPECT_EQ(towId, 99);
   EXPECT_EQ(opis, "Kod O'Neil nie jest wykorzystywany przez żaden towar");
+}
+
+// Codes are bound, not written into the text: looking up many codes
+// prepares each of the two look-ups once, whatever the codes hold.
+TEST_F(KodyWlasne, LookingUpManyCodesPreparesTheLookUpsOnce) {
+  Towar(17, "5901234123457", 1, "Masło ekstra 200 g");
+  KodDodatkowy(17, "12345", "6");
+  auto* l = Lista({});
+  auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  int towId = -1;
+  bool aktywny = false;
+  AnsiString opis;
+  long double ilosc = 0;
+  // The first look-ups of each kind prepare their statements.
+  l->ZnajdzTowarKodu("5901234123457", towId, aktywny, opis);
+  l->ZnajdzTowarKodu("12345", towId, aktywny, opis);
+  const std::size_t przygotowane = polaczenie->GetPrepares() - polaczenie->GetCacheHits();
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(l->ZnajdzTowarKodu("59000000" + IntToStr(10000 + i), towId, aktywny, opis), 0);
+    EXPECT_EQ(l->ZnajdzTowarKodu("1' or '1' = '1" + IntToStr(i), towId, aktywny, opis), 0);
+  }
+  EXPECT_EQ(l->ZnajdzTowarKodu("12345", towId, aktywny, opis, nullptr, nullptr, nullptr, &ilosc), 2);
+  EXPECT_EQ(towId, 17);
+  EXPECT_NEAR(static_cast<double>(ilosc), 6.0, 1e-12);
+  EXPECT_EQ(polaczenie->GetPrepares() - polaczenie->GetCacheHits(), przygotowane);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "qx7data/Mdataerr.h"
 #include "qx7data/Mupdate.h"
 #include "tests/support/TestDb.h"
+#include "trvdb/Sqlconn.h"
 #include "trvdb/Trvexcep.h"
 
 #include <thread>
@@ -135,6 +136,43 @@ TEST_F(Query, AMacroLeftUnfilledRaises) {
     EXPECT_EQ(e.GetKod(), ETRVBladBazy::NiezastapionyParametr);
   }
   EXPECT_FALSE(q->GetActive());
+}
+
+// A bound value is no text of the statement: the same text runs for every
+// value with its statement kept, a quote in the value is only a character,
+// and a name without a value raises.
+TEST_F(Query, BoundValuesKeepTheTextAndItsStatement) {
+  auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  Sql("select TowId, Nazwa from Towar where Nazwa = :Nazwa and Aktywny = :Aktywny :DodatkoweWarunki");
+  q->ParamByName("DodatkoweWarunki")->SetAsString("and TowId > 0");
+  q->BindValue("Nazwa", TMValue::OfText("Cukier"));
+  q->BindValue("aktywny", TMValue::OfInteger(1));
+  EXPECT_EQ(q->GetFinalSQL(), "select TowId, Nazwa from Towar where Nazwa = :Nazwa and Aktywny = :Aktywny and TowId > 0\r\n");
+  q->Open();
+  ASSERT_EQ(q->GetCount(), 1);
+  EXPECT_EQ(q->FieldByName("Nazwa")->GetAsString(), "Cukier");
+  const std::size_t przygotowane = polaczenie->GetPrepares();
+  for (const char* nazwa : {"Mąka", "Sól' or '1' = '1", "Sól"}) {
+    SCOPED_TRACE(nazwa);
+    q->Close();
+    q->BindValue("Nazwa", TMValue::OfText(nazwa));
+    q->BindValue("Aktywny", TMValue::OfInteger(std::string(nazwa) == "Sól" ? 0 : 1));
+    q->Open();
+    EXPECT_EQ(q->GetCount(), std::string(nazwa).find('\'') == std::string::npos ? 1 : 0);
+  }
+  EXPECT_EQ(polaczenie->GetPrepares(), przygotowane) << "the kept statement runs again";
+
+  q->Close();
+  Sql("select Nazwa from Towar where Nazwa = :Nazwa and TowId = :TowId");
+  EXPECT_THROW(q->Open(), EMDataError);
+  EXPECT_FALSE(q->GetActive());
+  q->ClearBoundValues();
+  try {
+    q->Open();
+    FAIL();
+  } catch (const ETRVBladBazy& e) {
+    EXPECT_EQ(e.GetKod(), ETRVBladBazy::NiezastapionyParametr);
+  }
 }
 
 TEST_F(Query, FieldByNameRaisesAndFindFieldAnswersNull) {
