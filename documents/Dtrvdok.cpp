@@ -635,11 +635,27 @@ void TDmTRVDokument::ZapiszWartosciMagazynowe(TDateTime zmiana) {
          "\r\nwhere DokId = " + dokId;
   Wykazy->Baza->ExecSQL(sql);
   TDmTRVPozycjeDok* pozycje = GetPozycje();
-  // A line whose stored price is the price already is not written again;
-  // one bound statement for every line.
+  // A line whose stored price is the price already is not written again:
+  // the stored prices are read once, and only a line whose price differs
+  // (or is null) is updated, by one bound statement for every line.
+  std::unordered_map<long long, TMValue> zapisane;
+  Wykazy->Baza->Zapytaj("select Kolejnosc, CenaMag from PozDok where DokId = :DokId",
+                        {{"DokId", TMValue::OfInteger(GetId())}}, [&](TMStatement& st) {
+                          TMValue k, c;
+                          st.Column(0, k);
+                          st.Column(1, c);
+                          if (k.kind == TMValue::Integer) zapisane.emplace(k.i, c);
+                        });
   for (int i = 0; i < pozycje->GetLiczbaPozycji(); ++i) {
     pozycje->UstawPozycje(i);
     const TMValue cena = TRVWartoscLiteralu(CenaDoSQL(pozycje->GetCenaMag()));
+    const auto z = zapisane.find(pozycje->GetKolejnosc());
+    if (z == zapisane.end()) continue;  // no stored line: the update would find no row
+    const TMValue& c = z->second;
+    if (!c.IsNull() && c.kind != TMValue::Text && cena.kind != TMValue::Null &&
+        (c.kind == TMValue::Integer ? static_cast<long double>(c.i) : c.d) ==
+            (cena.kind == TMValue::Integer ? static_cast<long double>(cena.i) : cena.d))
+      continue;
     Wykazy->Baza->ExecSQL("update PozDok set CenaMag = :CenaMag\r\nwhere DokId = :DokId\r\n"
                           "and   Kolejnosc = :Kolejnosc\r\nand   (CenaMag is null or CenaMag <> :CenaMag)",
                           {{"CenaMag", cena},

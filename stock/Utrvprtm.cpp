@@ -401,18 +401,31 @@ int ZnajdzLubDodajPartieZIloscia(TDmTRVWDWykazy* wykazy, int towId, int magId, E
                                  const TTRVDaneDostawy& dane) {
   TTRVBazaDanych* baza = wykazy->Baza;
   TTRVTransakcja transakcja(baza);
-  int wynik = PartiaLinii(baza, towId, magId, cenaZak, stawka, dokId, kolejnosc);
+  // One question first: whether the line has origin rows at all (only then
+  // may an earlier lot of the line be found), and whether allocation rows
+  // left by a lot removed elsewhere name the next lot id (they would count
+  // in the recomputation).
+  long long zrodla = 1, pozostawione = 1;
+  baza->Zapytaj("select\r\n"
+                " (select count(*) from RozPrtMag\r\n"
+                "  where DokId = :DokId and Kolejnosc = :Kolejnosc and Znaczenie = 1) as Zrodla,\r\n"
+                " (select count(*) from RozPrtMag\r\n"
+                "  where TowId = :TowId\r\n"
+                "  and   PMId = (select case when coalesce(max(PMId), 0) > 0 then max(PMId) else 0 end + 1\r\n"
+                "                from PrtMag where TowId = :TowId)) as Pozostawione",
+                {{"DokId", I(dokId)}, {"Kolejnosc", I(kolejnosc)}, {"TowId", I(towId)}}, [&](TMStatement& st) {
+                  TMValue v;
+                  st.Column(0, v);
+                  zrodla = v.kind == TMValue::Integer ? v.i : 1;
+                  st.Column(1, v);
+                  pozostawione = v.kind == TMValue::Integer ? v.i : 1;
+                });
+  int wynik = zrodla > 0 ? PartiaLinii(baza, towId, magId, cenaZak, stawka, dokId, kolejnosc) : -1;
   if (wynik >= 0) OdnowPartie(baza, towId, wynik, data, kolejnyWDniu, dataWazn);
-  bool wolna = false;
-  if (wynik < 0 && dane.Jest && dane.DokId == dokId) {
+  const bool wolna = wynik < 0 && pozostawione == 0 && dane.Jest && dane.DokId == dokId;
+  if (wolna) {
     bool pierwsza = false;
     wynik = baza->GenerujPMIdWTransakcji(pierwsza, towId);
-    // A lot id above every lot may still be named by allocation rows left
-    // by a lot removed elsewhere: they would count in the recomputation.
-    wolna = true;
-    baza->Zapytaj("select 1 from RozPrtMag where TowId = :TowId and PMId = :PMId",
-                  {{"TowId", I(towId)}, {"PMId", I(wynik)}}, [&](TMStatement&) { wolna = false; });
-    if (!wolna) wynik = -1;
   }
   if (!wolna) {
     if (wynik < 0)
