@@ -551,7 +551,7 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
   raport("Sortowanie towarów (" + IntToStr(static_cast<int>(wynik.size())) + ")");
   const bool tekstowy = (sort >= 1 && sort <= 7) || (sort >= 9 && sort <= 16);
   const bool rosnaco = w.Rosnaco;
-  std::sort(wynik.begin(), wynik.end(), [tekstowy, rosnaco](const TWiersz& a, const TWiersz& b) {
+  auto przed = [tekstowy, rosnaco](const TWiersz& a, const TWiersz& b) {
     int c = 0;
     if (a.Brak != b.Brak)
       c = a.Brak ? -1 : 1;
@@ -559,7 +559,10 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
       c = tekstowy ? PorownajPL(a.Tekst, b.Tekst) : (a.Liczba < b.Liczba ? -1 : a.Liczba > b.Liczba ? 1 : 0);
     if (c != 0) return rosnaco ? c < 0 : c > 0;
     return a.TowId < b.TowId;
-  });
+  };
+  // Rows already in order (the buffer keeps its rows by TowId) are left as
+  // they are: no two rows compare equal, so the order is the sort's own.
+  if (!std::is_sorted(wynik.begin(), wynik.end(), przed)) std::sort(wynik.begin(), wynik.end(), przed);
 
   // The result's columns.
   static const std::pair<int, const char*> dodatkowe[] = {
