@@ -246,6 +246,11 @@ void TFmTRVProgress::ZatrzymajWatek(int co) {
   }
 }
 
+void TFmTRVProgress::RozpocznijTakty() {
+  taktyZatrzymane_ = false;
+  taktOdRazu_->start();
+}
+
 void TFmTRVProgress::ZatrzymajTakty() {
   taktyZatrzymane_ = true;
   Timer->SetEnabled(false);
@@ -453,7 +458,7 @@ bool UruchomCyklicznieZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, int 
   okno->OdswiezKontrolki();
   if (okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) okno->UkryjOkno();
 
-  okno->Timer->SetEnabled(true);
+  okno->RozpocznijTakty();
   FmTRVStatusListyUrzadzenSerKas = nullptr;
   const bool wynik = okno->ShowModal() == mrOk;
   okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);

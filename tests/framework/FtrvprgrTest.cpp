@@ -578,7 +578,9 @@ TEST_F(PostepTest, ATickWhoseNextStepIsReadyIsFollowedAtOnce) {
   const auto start = zegar::now();
   EXPECT_TRUE(UruchomCyklicznieZPostepem(nullptr, true, 100, [&](TFmTRVProgress* okno, bool& koniec) {
     // The call posted by the tick before has been handled.
-    if (!takty.empty()) EXPECT_TRUE(obsluzone.back()) << "before tick " << takty.size() + 1;
+    if (!takty.empty()) {
+      EXPECT_TRUE(obsluzone.back()) << "before tick " << takty.size() + 1;
+    }
     takty.push_back(static_cast<int>(takty.size()) + 1);
     czasy.push_back(zegar::now());
     obsluzone.push_back(false);
