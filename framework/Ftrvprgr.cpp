@@ -437,6 +437,8 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
       Sleep(100);
     }
   }
+  // A window never shown takes no tick either (the step's end asked for one).
+  okno->ZatrzymajTakty();
   if (okno->Thread->ShowExitError(false)) wynik = false;
   return wynik;
 }

@@ -121,7 +121,9 @@ public:
 
 private:
   void Wyslij(std::uint8_t rodzaj, const AnsiString& tekst);
-  // The tick that comes at once; set while it runs.
+  // The tick that comes at once (one shot, 0 ms): asked for by a tick
+  // (nastepnyOdRazu_), by the start of the timer mode or by the worker's
+  // end; wTakcieOdRazu_ while it runs; none after ZatrzymajTakty.
   std::unique_ptr<QTimer> taktOdRazu_;
   bool nastepnyOdRazu_ = false;
   bool wTakcieOdRazu_ = false;

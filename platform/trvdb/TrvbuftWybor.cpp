@@ -201,6 +201,8 @@ struct TKolumna {
   TZrodlo Zrodlo;
   TMField* Pole = nullptr;
   int Parametr = 0;
+  // The buffer's field index of Pole.
+  std::size_t IndeksPola = 0;
 };
 
 // Writes z into a row's value (NULL as it is) in the kind of the field.
@@ -624,6 +626,7 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
     } else if (!KolumnaWewnetrzna(n)) {
       c.Pole = dane_.FindField(n);
       if (!c.Pole) continue;
+      c.IndeksPola = static_cast<std::size_t>(c.Pole->GetIndex());
       const int numer = KodKolumny(n);
       if (jest("CenaEw") ? zakupowe : numer < 0 || k[numer]) kolumny.push_back(c);
     }
@@ -634,6 +637,9 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
     const TWiersz& r = wynik[i];
     if (r.TowId == w.SzukanyTowId) w.WierszPozycji = static_cast<int>(i);
     dane_.SetPosition(r.Rekord);
+    // The buffer row's values read straight, not field by field.
+    const std::span<const TMValue> wartosci = dane_.GetCurrentValues();
+    static const TMValue brak;
     std::span<TMValue> wiersz = query->AppendLinkedRow();
     for (const TKolumna& c : kolumny) {
       TMValue& v = wiersz[c.Indeks];
@@ -643,7 +649,7 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
         if (it != s.end()) v = TMValue::OfText(it->second);
       };
       switch (c.Zrodlo) {
-        case TZrodlo::Kolumna: Wpisz(v, c.Pole->GetValue(), c.Typ); break;
+        case TZrodlo::Kolumna: Wpisz(v, c.IndeksPola < wartosci.size() ? wartosci[c.IndeksPola] : brak, c.Typ); break;
         case TZrodlo::KtoryKod: v = TMValue::OfInteger(-1); break;
         case TZrodlo::NazwaJM: tekst(jednostki, fJMId); break;
         case TZrodlo::Kategoria: tekst(kategorie, fKatId); break;
