@@ -2,7 +2,7 @@
 // conditions, the buffer's selection by status 0 and a name fragment with
 // Polish letters, its sort by name in the collation PL and the rows handed
 // to the list; the same with no fragment (every active item, by id, as a
-// window opens). Baselines in the same run: the same selection asked of
+// window opens). Baselines in the same run: the same selections asked of
 // the database through a query, and a bare loop that finds the fragment in
 // lower-cased byte strings and sorts them bytewise.
 #include "context/Dwykazy.h"
@@ -14,6 +14,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -93,15 +94,16 @@ BENCHMARK(BM_OdswiezListeTowarow)->Unit(benchmark::kMillisecond);
 void BM_OdswiezListeTowarowWszystkie(benchmark::State& state) { Odswiez(state, "", "TowId"); }
 BENCHMARK(BM_OdswiezListeTowarowWszystkie)->Unit(benchmark::kMillisecond);
 
-// The same rows asked of the database: its LIKE and collation PL.
-void BM_ZapytanieSQL(benchmark::State& state) {
+// The same rows asked of the database through a query (its LIKE and
+// collation PL when filtered), twelve columns.
+void Zapytanie(benchmark::State& state, const std::string& warunki) {
   Database& db = Db();
   TKMQuery q;
   db.baza.PowiazQuery(&q);
   q.GetSQL()->SetText(
       "select TowId, AsId, JMId, Nazwa, Kod, Skrot, TypTowaru, Stawka, Aktywny, CenaDet, CenaHurt,\r\n"
       " (select Nazwa from JM where JM.JMId = Towar.JMId) as JM\r\n"
-      "from Towar\r\nwhere Aktywny = 1 and Nazwa like '%" + std::string(Fragment) + "%'\r\norder by Nazwa, TowId");
+      "from Towar\r\nwhere Aktywny = 1" + warunki);
   int wiersze = 0;
   for (auto _ : state) {
     q.Close();
@@ -110,7 +112,52 @@ void BM_ZapytanieSQL(benchmark::State& state) {
   }
   state.counters["rows"] = wiersze;
 }
+
+void BM_ZapytanieSQL(benchmark::State& state) {
+  Zapytanie(state, " and Nazwa like '%" + std::string(Fragment) + "%'\r\norder by Nazwa, TowId");
+}
 BENCHMARK(BM_ZapytanieSQL)->Unit(benchmark::kMillisecond);
+
+// Every active item by id: the baseline of the refresh of all rows.
+void BM_ZapytanieSQLWszystkie(benchmark::State& state) { Zapytanie(state, "\r\norder by TowId"); }
+BENCHMARK(BM_ZapytanieSQLWszystkie)->Unit(benchmark::kMillisecond);
+
+// The same statement prepared and stepped with bare sqlite3 calls, every
+// column of every row read (nothing kept): the database's own work.
+void BM_BareSQLWszystkie(benchmark::State& state) {
+  Database& db = Db();
+  sqlite3* baza = nullptr;
+  sqlite3_open_v2(db.file.c_str(), &baza, SQLITE_OPEN_READONLY, nullptr);
+  const char* const sql =
+      "select TowId, AsId, JMId, Nazwa, Kod, Skrot, TypTowaru, Stawka, Aktywny, CenaDet, CenaHurt,"
+      " (select Nazwa from JM where JM.JMId = Towar.JMId) as JM from Towar where Aktywny = 1 order by TowId";
+  int wiersze = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(baza, sql, -1, &st, nullptr);
+    long long suma = 0;
+    wiersze = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      ++wiersze;
+      for (int c = 0; c < 12; ++c) {
+        switch (sqlite3_column_type(st, c)) {
+          case SQLITE_INTEGER: suma += sqlite3_column_int64(st, c); break;
+          case SQLITE_FLOAT: suma += static_cast<long long>(sqlite3_column_double(st, c)); break;
+          case SQLITE_TEXT:
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            suma += sqlite3_column_bytes(st, c);
+            break;
+          default: break;
+        }
+      }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(suma);
+  }
+  sqlite3_close(baza);
+  state.counters["rows"] = wiersze;
+}
+BENCHMARK(BM_BareSQLWszystkie)->Unit(benchmark::kMillisecond);
 
 // Bare: lower-cased names searched bytewise and sorted bytewise.
 void BM_BareFiltrSort(benchmark::State& state) {

@@ -246,6 +246,11 @@ void TFmTRVProgress::ZatrzymajWatek(int co) {
   }
 }
 
+void TFmTRVProgress::RozpocznijTakty() {
+  taktyZatrzymane_ = false;
+  taktOdRazu_->start();
+}
+
 void TFmTRVProgress::ZatrzymajTakty() {
   taktyZatrzymane_ = true;
   Timer->SetEnabled(false);
@@ -432,6 +437,8 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
       Sleep(100);
     }
   }
+  // A window never shown takes no tick either (the step's end asked for one).
+  okno->ZatrzymajTakty();
   if (okno->Thread->ShowExitError(false)) wynik = false;
   return wynik;
 }
@@ -453,7 +460,7 @@ bool UruchomCyklicznieZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, int 
   okno->OdswiezKontrolki();
   if (okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) okno->UkryjOkno();
 
-  okno->Timer->SetEnabled(true);
+  okno->RozpocznijTakty();
   FmTRVStatusListyUrzadzenSerKas = nullptr;
   const bool wynik = okno->ShowModal() == mrOk;
   okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);

@@ -69,6 +69,9 @@ public:
   // button, painting) instead of after the period. The animation and the
   // lines still change at the period's pace. Asked anew in every tick.
   void NastepnyTaktOdRazu() { nastepnyOdRazu_ = true; }
+  // Timer mode: the first tick comes as soon as the window has handled the
+  // events waiting, the next ones as the ticks ask.
+  void RozpocznijTakty();
   // No further tick of either kind (the run's window is done).
   void ZatrzymajTakty();
 
@@ -118,7 +121,9 @@ public:
 
 private:
   void Wyslij(std::uint8_t rodzaj, const AnsiString& tekst);
-  // The tick that comes at once; set while it runs.
+  // The tick that comes at once (one shot, 0 ms): asked for by a tick
+  // (nastepnyOdRazu_), by the start of the timer mode or by the worker's
+  // end; wTakcieOdRazu_ while it runs; none after ZatrzymajTakty.
   std::unique_ptr<QTimer> taktOdRazu_;
   bool nastepnyOdRazu_ = false;
   bool wTakcieOdRazu_ = false;
@@ -138,9 +143,10 @@ private:
 // (no wait, never invisible), so "Przerwij" works however short the step.
 bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageList* obrazki,
                       TTRVProceduraPostepu procedura, bool odRazu = false);
-// Runs cykliczna every okres ms (kept within 10..5000) on the window's timer
-// in the GUI thread until it reports the end (true) or the window closes as
-// cancelled (false). An empty callback answers true at once.
+// Runs cykliczna on the window's timer in the GUI thread, first at once and
+// then every okres ms (kept within 10..5000) or at once as its ticks ask,
+// until it reports the end (true) or the window closes as cancelled (false).
+// An empty callback answers true at once.
 bool UruchomCyklicznieZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, int okres,
                                 TTRVProceduraCykliczna cykliczna, TCustomImageList* obrazki = nullptr);
 

@@ -357,9 +357,15 @@ void TDmTRVEDI::DekodujLinieEDI(TDmTRVListaKodowWazonych* kody) {
     const AnsiString przed = UpperCase(linia.substr(poprzedni, od - poprzedni));
     const AnsiString w = Trim(linia.substr(od + 1, koniec - od - 1));
     poprzedni = koniec + 1;
+    // The text before the brace ends with the key (przed is upper case,
+    // the keys are ASCII).
     auto klucz = [&](const char* k) {
       const std::size_t n = std::strlen(k);
-      return przed.size() >= n && przed.compare(przed.size() - n, n, UpperCase(k)) == 0;
+      if (przed.size() < n) return false;
+      const char* p = przed.data() + przed.size() - n;
+      for (std::size_t i = 0; i < n; ++i)
+        if (p[i] != (k[i] >= 'a' && k[i] <= 'z' ? static_cast<char>(k[i] - 'a' + 'A') : k[i])) return false;
+      return true;
     };
     // "Kod" with up to three characters after it, a code only when they are digits.
     const std::size_t pk = przed.rfind("KOD");

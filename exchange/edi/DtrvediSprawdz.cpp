@@ -22,13 +22,7 @@ namespace {
 
 TMField* Pole(TMCustomDataSet* ds, const char* nazwa) { return ds->FieldByName(nazwa); }
 
-bool Jest(TMCustomDataSet* ds, const char* nazwa) { return !ds->FieldByName(nazwa)->GetIsNull(); }
-
 bool Brutto(TMCustomDataSet* ds, const char* nazwa) { return ds->FieldByName(nazwa)->GetAsInteger() != 0; }
-
-Extended Kwota2(TMCustomDataSet* ds, const char* nazwa) {
-  return TxfTools::Round(ds->FieldByName(nazwa)->GetAsExtended(), 2);
-}
 
 Extended Netto(StawkaVat stawka, Extended kwota) { return stawka > 0 ? kwota / (1 + stawka / 10000.0L) : kwota; }
 
@@ -51,14 +45,95 @@ void Procent(TFmTRVProgress* okno, int procent) {
 }
 
 // A price field: given, the file's mark, the net amount at the rate.
-void CenaDodatkowa(TMCustomDataSet* ds, const char* pole, const char* znacznik, StawkaVat stawka, bool& podana,
-                   bool& brutto, Extended& cena) {
-  podana = Jest(ds, pole);
-  brutto = Brutto(ds, znacznik);
+void CenaDodatkowa(TMField* pole, TMField* znacznik, StawkaVat stawka, bool& podana, bool& brutto, Extended& cena) {
+  podana = !pole->GetIsNull();
+  brutto = znacznik->GetAsInteger() != 0;
   cena = 0;
   if (!podana) return;
-  cena = Kwota2(ds, pole);
+  cena = TxfTools::Round(pole->GetAsExtended(), 2);
   if (brutto) cena = Netto(stawka, cena);
+}
+
+// The fields of DSLinie that a line record reads, found once for many lines.
+struct TPolaLiniiEDI {
+  explicit TPolaLiniiEDI(TMCustomDataSet* ds)
+      : Stawka(Pole(ds, "Stawka")), Ilosc(Pole(ds, "Ilosc")), IleWZgrzewce(Pole(ds, "IleWZgrzewce")),
+        Cena(Pole(ds, "Cena")), CenaBrutto(Pole(ds, "CenaBrutto")), Wartosc(Pole(ds, "Wartosc")),
+        WartoscBrutto(Pole(ds, "WartoscBrutto")), CenaSp(Pole(ds, "CenaSp")), CenaSpBrutto(Pole(ds, "CenaSpBrutto")),
+        CenaHurt(Pole(ds, "CenaHurt")), CenaHurtBrutto(Pole(ds, "CenaHurtBrutto")), CenaDod(Pole(ds, "CenaDod")),
+        CenaDodBrutto(Pole(ds, "CenaDodBrutto")), CenaNoc(Pole(ds, "CenaNoc")), CenaNocBrutto(Pole(ds, "CenaNocBrutto")),
+        StanPocz(Pole(ds, "StanPocz")), NrWyd(Pole(ds, "NrWyd")), Dodatek(Pole(ds, "Dodatek")),
+        IdxLinii(Pole(ds, "IdxLinii")), Przelicznik(Pole(ds, "PrzelicznikZKartyTowaru")) {}
+  TMField *Stawka, *Ilosc, *IleWZgrzewce, *Cena, *CenaBrutto, *Wartosc, *WartoscBrutto, *CenaSp, *CenaSpBrutto,
+      *CenaHurt, *CenaHurtBrutto, *CenaDod, *CenaDodBrutto, *CenaNoc, *CenaNocBrutto, *StanPocz, *NrWyd, *Dodatek,
+      *IdxLinii, *Przelicznik;
+};
+
+Extended Kwota2(TMField* pole) { return TxfTools::Round(pole->GetAsExtended(), 2); }
+
+// The line record of the current record of the fields' data set.
+void ZbudujPozycje(const TPolaLiniiEDI& f, const TTRVTowarEDI& towar, TTRVPozycjaEDI& p) {
+  p = TTRVPozycjaEDI{};
+  p.Stawka = !f.Stawka->GetIsNull() ? StawkaVatZPola(f.Stawka) : towar.Stawka;
+
+  p.IloscPodana = !f.Ilosc->GetIsNull();
+  p.Ilosc = p.IloscPodana ? IloscZPola(f.Ilosc, true) : 0;
+  p.IleWZgrzewce = IloscZPola(f.IleWZgrzewce, false);
+  if (PorownajIlosci(3, p.IleWZgrzewce, 1) == 0) p.IleWZgrzewce = 0;
+
+  const bool jestCena = !f.Cena->GetIsNull();
+  const bool jestWartosc = !f.Wartosc->GetIsNull();
+  const Extended wartosc = jestWartosc ? Kwota2(f.Wartosc) : 0;
+  if (jestWartosc && p.IloscPodana && (wartosc != 0 || p.Ilosc == 0 || !jestCena)) {
+    p.CenaPodana = true;
+    p.WartoscPodana = true;
+    const bool wartoscBrutto = f.WartoscBrutto->GetAsInteger() != 0;
+    bool cenaBrutto;
+    if (jestCena) {
+      p.Cena = Kwota2(f.Cena);
+      cenaBrutto = f.CenaBrutto->GetAsInteger() != 0;
+    } else {
+      p.Cena = p.Ilosc == 0 ? 0 : TxfTools::Round(wartosc / p.Ilosc, 2);
+      cenaBrutto = wartoscBrutto;
+    }
+    if (cenaBrutto) p.Cena = Netto(p.Stawka, p.Cena);
+    p.Wartosc = wartoscBrutto ? Netto(p.Stawka, wartosc) : wartosc;
+    p.CenaBrutto = wartoscBrutto;
+  } else if (jestCena && p.IloscPodana) {
+    p.CenaPodana = true;
+    p.CenaBrutto = f.CenaBrutto->GetAsInteger() != 0;
+    p.Cena = Kwota2(f.Cena);
+    p.Wartosc = TxfTools::Round(p.Cena * p.Ilosc, 2);
+    if (p.CenaBrutto) {
+      p.Cena = Netto(p.Stawka, p.Cena);
+      p.Wartosc = Netto(p.Stawka, p.Wartosc);
+    }
+  } else if (jestCena) {
+    p.CenaPodana = true;
+    p.CenaBrutto = f.CenaBrutto->GetAsInteger() != 0;
+    p.Cena = Kwota2(f.Cena);
+    if (p.CenaBrutto) p.Cena = Netto(p.Stawka, p.Cena);
+  }
+
+  CenaDodatkowa(f.CenaSp, f.CenaSpBrutto, p.Stawka, p.CenaSpPodana, p.CenaSpBrutto, p.CenaSp);
+  CenaDodatkowa(f.CenaHurt, f.CenaHurtBrutto, p.Stawka, p.CenaHurtPodana, p.CenaHurtBrutto, p.CenaHurt);
+  CenaDodatkowa(f.CenaDod, f.CenaDodBrutto, p.Stawka, p.CenaDodPodana, p.CenaDodBrutto, p.CenaDod);
+  CenaDodatkowa(f.CenaNoc, f.CenaNocBrutto, p.Stawka, p.CenaNocPodana, p.CenaNocBrutto, p.CenaNoc);
+
+  p.StanPoczPodany = !f.StanPocz->GetIsNull();
+  p.StanPocz = p.StanPoczPodany ? IloscZPola(f.StanPocz, true) : 0;
+
+  p.NrWyd = !f.NrWyd->GetIsNull() ? std::max(0, f.NrWyd->GetAsInteger()) : 0;
+  p.Dodatek = !f.Dodatek->GetIsNull() ? Trim(f.Dodatek->GetAsString()) : AnsiString();
+  p.IdxLinii = !f.IdxLinii->GetIsNull() ? f.IdxLinii->GetAsInteger() : -1;
+
+  // Packs counted through the item's own extra code become units.
+  if (p.IleWZgrzewce > 0 && !f.Przelicznik->GetIsNull() && f.Przelicznik->GetAsInteger() == towar.TowId) {
+    p.Ilosc *= p.IleWZgrzewce;
+    p.StanPocz *= p.IleWZgrzewce;
+    p.Cena /= p.IleWZgrzewce;
+    p.CenaSp /= p.IleWZgrzewce;
+  }
 }
 
 // The EDI type of a TypDok text among the price-schedule types; 255 for others.
@@ -108,68 +183,7 @@ void UtworzPolaLiniiEDI(TMCustomDataSet* linie) {
 }
 
 void ZbudujPozycjeEDI(TMCustomDataSet* ds, const TTRVTowarEDI& towar, TTRVPozycjaEDI& p) {
-  p = TTRVPozycjaEDI{};
-  p.Stawka = Jest(ds, "Stawka") ? StawkaVatZPola(Pole(ds, "Stawka")) : towar.Stawka;
-
-  p.IloscPodana = Jest(ds, "Ilosc");
-  p.Ilosc = p.IloscPodana ? IloscZPola(Pole(ds, "Ilosc"), true) : 0;
-  p.IleWZgrzewce = IloscZPola(Pole(ds, "IleWZgrzewce"), false);
-  if (PorownajIlosci(3, p.IleWZgrzewce, 1) == 0) p.IleWZgrzewce = 0;
-
-  const bool jestCena = Jest(ds, "Cena");
-  const bool jestWartosc = Jest(ds, "Wartosc");
-  const Extended wartosc = jestWartosc ? Kwota2(ds, "Wartosc") : 0;
-  if (jestWartosc && p.IloscPodana && (wartosc != 0 || p.Ilosc == 0 || !jestCena)) {
-    p.CenaPodana = true;
-    p.WartoscPodana = true;
-    const bool wartoscBrutto = Brutto(ds, "WartoscBrutto");
-    bool cenaBrutto;
-    if (jestCena) {
-      p.Cena = Kwota2(ds, "Cena");
-      cenaBrutto = Brutto(ds, "CenaBrutto");
-    } else {
-      p.Cena = p.Ilosc == 0 ? 0 : TxfTools::Round(wartosc / p.Ilosc, 2);
-      cenaBrutto = wartoscBrutto;
-    }
-    if (cenaBrutto) p.Cena = Netto(p.Stawka, p.Cena);
-    p.Wartosc = wartoscBrutto ? Netto(p.Stawka, wartosc) : wartosc;
-    p.CenaBrutto = wartoscBrutto;
-  } else if (jestCena && p.IloscPodana) {
-    p.CenaPodana = true;
-    p.CenaBrutto = Brutto(ds, "CenaBrutto");
-    p.Cena = Kwota2(ds, "Cena");
-    p.Wartosc = TxfTools::Round(p.Cena * p.Ilosc, 2);
-    if (p.CenaBrutto) {
-      p.Cena = Netto(p.Stawka, p.Cena);
-      p.Wartosc = Netto(p.Stawka, p.Wartosc);
-    }
-  } else if (jestCena) {
-    p.CenaPodana = true;
-    p.CenaBrutto = Brutto(ds, "CenaBrutto");
-    p.Cena = Kwota2(ds, "Cena");
-    if (p.CenaBrutto) p.Cena = Netto(p.Stawka, p.Cena);
-  }
-
-  CenaDodatkowa(ds, "CenaSp", "CenaSpBrutto", p.Stawka, p.CenaSpPodana, p.CenaSpBrutto, p.CenaSp);
-  CenaDodatkowa(ds, "CenaHurt", "CenaHurtBrutto", p.Stawka, p.CenaHurtPodana, p.CenaHurtBrutto, p.CenaHurt);
-  CenaDodatkowa(ds, "CenaDod", "CenaDodBrutto", p.Stawka, p.CenaDodPodana, p.CenaDodBrutto, p.CenaDod);
-  CenaDodatkowa(ds, "CenaNoc", "CenaNocBrutto", p.Stawka, p.CenaNocPodana, p.CenaNocBrutto, p.CenaNoc);
-
-  p.StanPoczPodany = Jest(ds, "StanPocz");
-  p.StanPocz = p.StanPoczPodany ? IloscZPola(Pole(ds, "StanPocz"), true) : 0;
-
-  p.NrWyd = Jest(ds, "NrWyd") ? std::max(0, Pole(ds, "NrWyd")->GetAsInteger()) : 0;
-  p.Dodatek = Jest(ds, "Dodatek") ? Trim(Pole(ds, "Dodatek")->GetAsString()) : AnsiString();
-  p.IdxLinii = Jest(ds, "IdxLinii") ? Pole(ds, "IdxLinii")->GetAsInteger() : -1;
-
-  // Packs counted through the item's own extra code become units.
-  if (p.IleWZgrzewce > 0 && Jest(ds, "PrzelicznikZKartyTowaru") &&
-      Pole(ds, "PrzelicznikZKartyTowaru")->GetAsInteger() == towar.TowId) {
-    p.Ilosc *= p.IleWZgrzewce;
-    p.StanPocz *= p.IleWZgrzewce;
-    p.Cena /= p.IleWZgrzewce;
-    p.CenaSp /= p.IleWZgrzewce;
-  }
+  ZbudujPozycje(TPolaLiniiEDI(ds), towar, p);
 }
 
 TTRVImportLiniiEDI::TTRVImportLiniiEDI(TDmTRVWDWykazy* wykazy, TMCustomDataSet* linie)
@@ -217,16 +231,21 @@ void TTRVImportLiniiEDI::WyszukajTowaryLiniiEDI(TFmTRVProgress* okno) {
     kody = wlasna.get();
   }
   const int ile = DSLinie->GetCount();
+  TMField* poleTowId = DSLinie->FieldByName("TowId");
+  TMField* poleIndeks1 = DSLinie->FieldByName("Indeks1");
+  TMField* poleKody = DSLinie->FieldByName("Kody");
+  TMField* poleIleWZgrzewce = DSLinie->FieldByName("IleWZgrzewce");
+  TMField* polePrzelicznik = DSLinie->FieldByName("PrzelicznikZKartyTowaru");
   for (int i = 0; i < ile; ++i) {
     if (i % 10 == 0) {
       Procent(okno, i * 100 / ile);
       Stop(okno);
     }
     DSLinie->SetPosition(i);
-    if (!DSLinie->FieldByName("TowId")->GetIsNull()) continue;
+    if (!poleTowId->GetIsNull()) continue;
 
     int centralny = -1;
-    const AnsiString indeks1 = Trim(DSLinie->FieldByName("Indeks1")->GetAsString());
+    const AnsiString indeks1 = Trim(poleIndeks1->GetAsString());
     if (IndeksCentralny && !indeks1.empty()) {
       const AnsiString klucz = AnsiUpperCase(indeks1);
       auto it = std::lower_bound(indeksy.begin(), indeksy.end(), klucz,
@@ -237,7 +256,7 @@ void TTRVImportLiniiEDI::WyszukajTowaryLiniiEDI(TFmTRVProgress* okno) {
     int zKodu = -1;
     long double iloscWKodzie = 1;
     bool przyjety = false;
-    AnsiString wszystkie = DSLinie->FieldByName("Kody")->GetAsString();
+    AnsiString wszystkie = poleKody->GetAsString();
     size_t start = 0;
     while (start <= wszystkie.size() && !przyjety) {
       size_t sep = wszystkie.find(';', start);
@@ -260,10 +279,10 @@ void TTRVImportLiniiEDI::WyszukajTowaryLiniiEDI(TFmTRVProgress* okno) {
 
     const int towId = centralny >= 0 ? centralny : zKodu;
     if (towId < 0) continue;
-    DSLinie->FieldByName("TowId")->SetAsInteger(towId);
-    if (przyjety && PorownajIlosci(3, iloscWKodzie, 1) != 0 && DSLinie->FieldByName("IleWZgrzewce")->GetIsNull()) {
-      DSLinie->FieldByName("IleWZgrzewce")->SetAsExtended(iloscWKodzie);
-      DSLinie->FieldByName("PrzelicznikZKartyTowaru")->SetAsInteger(towId);
+    poleTowId->SetAsInteger(towId);
+    if (przyjety && PorownajIlosci(3, iloscWKodzie, 1) != 0 && poleIleWZgrzewce->GetIsNull()) {
+      poleIleWZgrzewce->SetAsExtended(iloscWKodzie);
+      polePrzelicznik->SetAsInteger(towId);
     }
   }
 }
@@ -284,6 +303,8 @@ void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
     Tekst(okno, 3, "");
   }
   const int wybrano = Wybrane.GetCount();
+  const TPolaLiniiEDI pola(DSLinie);
+  TMField* towIdPole = DSLinie->FieldByName("TowId");
   Tekst(okno, 2, "Wciągnięto linii " + IntToStr(WciagnietoLinii));
   Procent(okno, wybrano ? PozycjaImportu * 100 / wybrano : 100);
   Stop(okno);
@@ -296,7 +317,6 @@ void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
       return;
     }
     DSLinie->SetPosition(Wybrane.GetValues(PozycjaImportu));
-    TMField* towIdPole = DSLinie->FieldByName("TowId");
     if (!towIdPole->GetIsNull()) {
       TTRVTowarEDI towar;
       TTRVBuforTowarow* bufor = Bufor();
@@ -313,7 +333,7 @@ void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
       bufor->Odblokuj();
       if (towar.TowId != -1) {
         TTRVPozycjaEDI pozycja;
-        ZbudujPozycjeEDI(DSLinie, towar, pozycja);
+        ZbudujPozycje(pola, towar, pozycja);
         try {
           if (OnLiniaEDI) OnLiniaEDI(this, &towar, &pozycja);
           ++WciagnietoLinii;

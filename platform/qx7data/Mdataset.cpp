@@ -435,6 +435,12 @@ void TMCustomDataSet::ClearBookmarks() {
   Notify(mdaBookmarkChanged, -1);
 }
 
+std::span<const TMValue> TMCustomDataSet::GetCurrentValues() const {
+  if (position_ < 0 || position_ >= GetCount()) return {};
+  const TMRecord& r = records_[position_];
+  return {r.values.data(), r.values.size()};
+}
+
 const TMValue& TMCustomDataSet::CurrentValue(int field) const {
   if (position_ < 0 || position_ >= GetCount()) return NullValue();
   const TMRecord& r = records_[position_];

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <memory_resource>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
   // 0-based; -1 without records. A position outside the records is ignored.
   int GetPosition() const { return position_; }
   void SetPosition(int position);
+  // The current record's values in field order, for a reader of many rows
+  // (empty when the data set stands on no record).
+  std::span<const TMValue> GetCurrentValues() const;
   bool GetReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v) { readOnly_ = v; }
   // Every record is read at Open; nothing is left to fetch.

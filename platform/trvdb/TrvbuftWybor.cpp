@@ -201,6 +201,8 @@ struct TKolumna {
   TZrodlo Zrodlo;
   TMField* Pole = nullptr;
   int Parametr = 0;
+  // The buffer's field index of Pole.
+  std::size_t IndeksPola = 0;
 };
 
 // Writes z into a row's value (NULL as it is) in the kind of the field.
@@ -551,7 +553,7 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
   raport("Sortowanie towarów (" + IntToStr(static_cast<int>(wynik.size())) + ")");
   const bool tekstowy = (sort >= 1 && sort <= 7) || (sort >= 9 && sort <= 16);
   const bool rosnaco = w.Rosnaco;
-  std::sort(wynik.begin(), wynik.end(), [tekstowy, rosnaco](const TWiersz& a, const TWiersz& b) {
+  auto przed = [tekstowy, rosnaco](const TWiersz& a, const TWiersz& b) {
     int c = 0;
     if (a.Brak != b.Brak)
       c = a.Brak ? -1 : 1;
@@ -559,7 +561,10 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
       c = tekstowy ? PorownajPL(a.Tekst, b.Tekst) : (a.Liczba < b.Liczba ? -1 : a.Liczba > b.Liczba ? 1 : 0);
     if (c != 0) return rosnaco ? c < 0 : c > 0;
     return a.TowId < b.TowId;
-  });
+  };
+  // Rows already in order (the buffer keeps its rows by TowId) are left as
+  // they are: no two rows compare equal, so the order is the sort's own.
+  if (!std::is_sorted(wynik.begin(), wynik.end(), przed)) std::sort(wynik.begin(), wynik.end(), przed);
 
   // The result's columns.
   static const std::pair<int, const char*> dodatkowe[] = {
@@ -621,6 +626,7 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
     } else if (!KolumnaWewnetrzna(n)) {
       c.Pole = dane_.FindField(n);
       if (!c.Pole) continue;
+      c.IndeksPola = static_cast<std::size_t>(c.Pole->GetIndex());
       const int numer = KodKolumny(n);
       if (jest("CenaEw") ? zakupowe : numer < 0 || k[numer]) kolumny.push_back(c);
     }
@@ -631,6 +637,9 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
     const TWiersz& r = wynik[i];
     if (r.TowId == w.SzukanyTowId) w.WierszPozycji = static_cast<int>(i);
     dane_.SetPosition(r.Rekord);
+    // The buffer row's values read straight, not field by field.
+    const std::span<const TMValue> wartosci = dane_.GetCurrentValues();
+    static const TMValue brak;
     std::span<TMValue> wiersz = query->AppendLinkedRow();
     for (const TKolumna& c : kolumny) {
       TMValue& v = wiersz[c.Indeks];
@@ -640,7 +649,7 @@ void TTRVBuforTowarow::FillRows(TKMQuery* query, void* warunkiListy) {
         if (it != s.end()) v = TMValue::OfText(it->second);
       };
       switch (c.Zrodlo) {
-        case TZrodlo::Kolumna: Wpisz(v, c.Pole->GetValue(), c.Typ); break;
+        case TZrodlo::Kolumna: Wpisz(v, c.IndeksPola < wartosci.size() ? wartosci[c.IndeksPola] : brak, c.Typ); break;
         case TZrodlo::KtoryKod: v = TMValue::OfInteger(-1); break;
         case TZrodlo::NazwaJM: tekst(jednostki, fJMId); break;
         case TZrodlo::Kategoria: tekst(kategorie, fKatId); break;
