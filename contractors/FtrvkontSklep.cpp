@@ -631,7 +631,8 @@ void TFmTRVFormularzKontrahenta::SbUsunAdresClick(TObject*) {
   if (CbAdresy->GetItems()->GetCount() <= 0) return;
   TDmTRVKontrahent* k = GetKontrahent();
   const int nr = CbAdresy->GetItemIndex();
-  const bool domyslny = Liczba(k->GetOpis(62), -2) == nr;
+  const int nrDomyslnego = Liczba(k->GetOpis(62), -2);
+  const bool domyslny = nrDomyslnego == nr;
   AnsiString pytanie = "Czy na pewno usunąć adres: " + k->GetPoleAdresu(nr, 1) + "?";
   if (domyslny) pytanie += "\nAdres ten jest ustawiony jako domyślny.";
   if (Application->MessageBox(pytanie, "Usuwanie adresu", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
@@ -645,7 +646,11 @@ void TFmTRVFormularzKontrahenta::SbUsunAdresClick(TObject*) {
   for (int pole = 1; pole <= kPolAdresu; ++pole) k->UstawPoleAdresu(n - 1, pole, "");
   k->UstawOpis(61, IntToStr(n - 1));
   DaneDoKontrolki(CbAdresy);
-  if (domyslny) k->UstawOpis(62, "");
+  // The default keeps its address: one removed in front of it moves it down.
+  if (domyslny)
+    k->UstawOpis(62, "");
+  else if (nr < nrDomyslnego)
+    k->UstawOpis(62, IntToStr(nrDomyslnego - 1));
   DaneDoKontrolki(CbDomyslnyAdres);
 }
 

@@ -646,14 +646,15 @@ TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
   adresy({"Adres 1", "Adres 2", "Magazyn Łódź"}, "");
   usun(1);
   EXPECT_EQ(k->GetPoleAdresu(1, 1), "Magazyn Łódź");
-  // The default address removed clears text 62; one in front of it leaves it.
+  // The default address removed clears text 62; one in front of it moves it
+  // down with its address.
   adresy({"Adres 1", "Adres 2", "Adres 3"}, "1");
   usun(1);
   EXPECT_EQ(script.boxes.back().Text, "Czy na pewno usunąć adres: Adres 2?\nAdres ten jest ustawiony jako domyślny.");
   EXPECT_EQ(k->GetOpis(62), "");
   adresy({"Adres 1", "Adres 2", "Adres 3"}, "2");
   usun(0);
-  EXPECT_EQ(k->GetOpis(62), "2");
+  EXPECT_EQ(k->GetOpis(62), "1");
   // No: nothing changes.
   f->CbAdresy->SetItemIndex(0);
   script.AnswerBox(IDNO);
@@ -673,6 +674,38 @@ TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
   EXPECT_EQ(k->GetPoleAdresu(2, 1), "Adres 3");
   EXPECT_EQ(f->CbAdresy->GetItemIndex(), 2);
   EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdAdresy[0]);
+}
+
+// Text 62 is the default address's number in the list: an address removed in
+// front of it moves it down with its address, so the same address stays the
+// default and the one now at its old number does not become it.
+TEST_F(FormularzKontrahentaSklep, RemovingAnAddressInFrontOfTheDefaultKeepsThatAddressTheDefault) {
+  Otworz(30);
+  k->UstawOpis(61, "3");
+  k->UstawPoleAdresu(0, 1, "Biuro");
+  k->UstawPoleAdresu(1, 1, "Magazyn Łódź");
+  k->UstawPoleAdresu(2, 1, "Sklep Zgierz");
+  k->UstawOpis(62, "1");
+  f->DaneDoKontrolki(f->CbAdresy);
+  f->DaneDoKontrolki(f->CbDomyslnyAdres);
+  f->CbAdresy->SetItemIndex(0);
+  f->ZmianaKontrolki(f->CbAdresy);
+  script.AnswerBox(IDYES);
+  Click(f->SbUsunAdres);
+  EXPECT_EQ(k->GetOpis(61), "2");
+  EXPECT_EQ(k->GetOpis(62), "0");
+  EXPECT_EQ(f->CbDomyslnyAdres->GetText(), "Magazyn Łódź");
+  // The form's commit stores what the list shows.
+  f->ZatwierdzKontrolki();
+  EXPECT_EQ(k->GetOpis(62), "0");
+  // An address behind the default leaves its number.
+  f->CbAdresy->SetItemIndex(1);
+  f->ZmianaKontrolki(f->CbAdresy);
+  script.AnswerBox(IDYES);
+  Click(f->SbUsunAdres);
+  EXPECT_EQ(k->GetOpis(61), "1");
+  EXPECT_EQ(k->GetOpis(62), "0");
+  EXPECT_EQ(f->CbDomyslnyAdres->GetText(), "Magazyn Łódź");
 }
 
 TEST_F(FormularzKontrahentaSklep, WarehousePick) {
