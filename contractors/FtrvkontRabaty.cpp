@@ -759,10 +759,14 @@ void TFmTRVFormularzKontrahenta::PMIKopiujCennikClick(TObject*) {
         {
           TDataModulePtr<TDmTRVKontrahent> inny = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
           inny->Wczytaj(id);
+          // Both of the other price lists are read before either of this one
+          // is replaced, so a failed read changes nothing here.
+          TTRVRabatyProducentowKth* zrodloOdb = inny->GetRabatyProducentowOdbiorcy();
+          TTRVRabatyTowarowKth* zrodloTowary = inny->GetRabatyNaTowary();
           TTRVRabatyProducentowKth* odb = k->GetRabatyProducentowOdbiorcy();
           TTRVRabatyTowarowKth* towary = k->GetRabatyNaTowary();
-          if (odb) odb->KopiujZ(inny->GetRabatyProducentowOdbiorcy());
-          if (towary) towary->KopiujZ(inny->GetRabatyNaTowary());
+          if (odb && zrodloOdb) odb->KopiujZ(zrodloOdb);
+          if (towary && zrodloTowary) towary->KopiujZ(zrodloTowary);
         }
         if (ListaProducentow) {
           if (TTRVRabatyProducentowKth* odb = k->GetRabatyProducentowOdbiorcy())

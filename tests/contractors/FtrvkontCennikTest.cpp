@@ -579,6 +579,31 @@ TEST_F(CennikKontrahenta, CopyAndClearThePriceList) {
   EXPECT_EQ(odbiorcy, (std::vector<int>{51, 50}));
 }
 
+// The picked customer's price list is read whole before anything of this one
+// is replaced: a failure reading its goods leaves this customer's producer
+// discounts as they were, not copied without the goods that go with them.
+TEST_F(CennikKontrahenta, ACopyThatFailsToReadTheOtherPriceListChangesNothing) {
+  Otworz(50);
+  NaRabatach();
+  script.ChoosePopup("&kopiuj cennik innego odbiorcy");
+  script.OnModal([&](TCustomForm* okno) {
+    auto* w = dynamic_cast<TFmTRVWykazZwykly*>(okno);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Lista->Znajdz(51, -1));
+    w->GrDane->SetSelRow(w->Lista->GetIndeks());
+    baza->ExecSQL("alter table Odbiorca rename to OdbiorcaNieczytelna");
+    PressKey(w, VK_F2);
+  });
+  PressKey(f.get(), 'K', TShiftState{ssCtrl});
+  baza->ExecSQL("alter table OdbiorcaNieczytelna rename to Odbiorca");
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_NEAR(static_cast<double>(RabatProducenta(k->GetRabatyProducentowOdbiorcy(), 40)), 0.074, 1e-9);
+  EXPECT_EQ(RabatProducenta(k->GetRabatyProducentowOdbiorcy(), 42), -1);
+  EXPECT_NEAR(static_cast<double>(RabatTowaru(1)), 0.126, 1e-9);
+  EXPECT_NEAR(static_cast<double>(StalaCena(3)), 3.25, 1e-9);
+  EXPECT_EQ(RabatTowaru(2), -1);
+}
+
 // The price list's commands follow the tab, the focus and the rights.
 TEST_F(CennikKontrahenta, PriceListCommands) {
   Otworz(50);
