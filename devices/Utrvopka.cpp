@@ -121,17 +121,23 @@ void UtworzZleceniaSerKas(TDmTRVWDWykazy* wykazy, std::uint8_t typ, TVelSetOfInt
   }
   // All or nothing: a new order that cannot be written leaves the earlier ones waiting.
   TTRVTransakcja transakcja(baza);
-  for (const auto& [kasaId, zlecId] : doUniewaznienia) {
-    std::uint8_t rodzaj = 0;
-    UniewaznijZlecenie(baza, kasaId, zlecId, rodzaj);
+  try {
+    for (const auto& [kasaId, zlecId] : doUniewaznienia) {
+      std::uint8_t rodzaj = 0;
+      UniewaznijZlecenie(baza, kasaId, zlecId, rodzaj);
+    }
+    for (int i = 0; i < ile; ++i) {
+      TTRVZlecenieSerKas z(urzadzenia->GetValues(i), tekst, numer, typ);
+      z.Zapisz(baza, 1, parametry);
+      RejestrujZlecenie(baza, z, parametry);
+      if (zlecenia) zlecenia->Add(z.ZlecId);
+    }
+    transakcja.Zatwierdz();
+  } catch (...) {
+    // The orders went back with the transaction: none of them is named.
+    if (zlecenia) zlecenia->Clear();
+    throw;
   }
-  for (int i = 0; i < ile; ++i) {
-    TTRVZlecenieSerKas z(urzadzenia->GetValues(i), tekst, numer, typ);
-    z.Zapisz(baza, 1, parametry);
-    RejestrujZlecenie(baza, z, parametry);
-    if (zlecenia) zlecenia->Add(z.ZlecId);
-  }
-  transakcja.Zatwierdz();
 }
 
 namespace {

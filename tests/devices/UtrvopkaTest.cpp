@@ -133,6 +133,7 @@ TEST_F(OperacjeUrzadzen, AFailedWriteLeavesThePendingOrdersWaiting) {
   TStringList zlecenia;
   script.AnswerBox(IDYES);
   EXPECT_ANY_THROW(UtworzZleceniaSerKas(wykazy.get(), 2, &urzadzenia, "", 0, nullptr, &zlecenia));
+  EXPECT_EQ(zlecenia.GetCount(), 0) << "no identifier of an order that was rolled back";
   EXPECT_EQ(Oczekujace(4, 2), stare4);
   EXPECT_EQ(Oczekujace(5, 2), stare5);
   EXPECT_TRUE(Rejestr().empty());
