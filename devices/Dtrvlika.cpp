@@ -600,9 +600,12 @@ bool TDmTRVListaKas::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords*
       const bool aktywny = TrybWpisu == 2;
       int dzien, godzina, minuta;
       if (PodajZmianeTerminu(dzien, godzina, minuta)) {
+        // Moved as a whole: never left at both times.
+        TTRVTransakcja transakcja(Wykazy->Baza);
         DodajWpisHarmonogramu(Harmonogram, DzienTygodnia, Godzina, Minuta, zadanie, aktywny, &urzadzenia,
                               CfgKontekst);
         UsunWpisHarmonogramu(Harmonogram, dzien, godzina, minuta, zadanie, false);
+        transakcja.Zatwierdz();
       } else {
         ZmienWpisHarmonogramu(Harmonogram, DzienTygodnia, Godzina, Minuta, zadanie, aktywny, &urzadzenia,
                               CfgKontekst);

@@ -15,6 +15,8 @@
 #include "vcl/ui/Forms.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,8 @@ void UtworzZleceniaSerKas(TDmTRVWDWykazy* wykazy, std::uint8_t typ, TVelSetOfInt
   oczekujace.Typy = 0;
   oczekujace.DodajTyp(typ);
   bool uniewazniaj = false;
+  // The orders to cancel, by device; cancelled with the writing of the new ones.
+  std::vector<std::pair<int, AnsiString>> doUniewaznienia;
   for (int i = 0; i < ile; ++i) {
     oczekujace.KasaId = urzadzenia->GetValues(i);
     oczekujace.Odswiez();
@@ -112,16 +116,28 @@ void UtworzZleceniaSerKas(TDmTRVWDWykazy* wykazy, std::uint8_t typ, TVelSetOfInt
       if (odp != IDYES) Abort();
       uniewazniaj = true;
     }
-    oczekujace.Uniewaznij();
+    for (int j = 0; j < oczekujace.GetIlosc(); ++j)
+      doUniewaznienia.emplace_back(oczekujace.KasaId, oczekujace.GetZlecId(j));
   }
+  // All or nothing: a new order that cannot be written leaves the earlier ones waiting.
   TTRVTransakcja transakcja(baza);
-  for (int i = 0; i < ile; ++i) {
-    TTRVZlecenieSerKas z(urzadzenia->GetValues(i), tekst, numer, typ);
-    z.Zapisz(baza, 1, parametry);
-    RejestrujZlecenie(baza, z, parametry);
-    if (zlecenia) zlecenia->Add(z.ZlecId);
+  try {
+    for (const auto& [kasaId, zlecId] : doUniewaznienia) {
+      std::uint8_t rodzaj = 0;
+      UniewaznijZlecenie(baza, kasaId, zlecId, rodzaj);
+    }
+    for (int i = 0; i < ile; ++i) {
+      TTRVZlecenieSerKas z(urzadzenia->GetValues(i), tekst, numer, typ);
+      z.Zapisz(baza, 1, parametry);
+      RejestrujZlecenie(baza, z, parametry);
+      if (zlecenia) zlecenia->Add(z.ZlecId);
+    }
+    transakcja.Zatwierdz();
+  } catch (...) {
+    // The orders went back with the transaction: none of them is named.
+    if (zlecenia) zlecenia->Clear();
+    throw;
   }
-  transakcja.Zatwierdz();
 }
 
 namespace {

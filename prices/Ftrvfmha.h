@@ -90,6 +90,9 @@ public:
   void ZapiszUstawieniaTxt(AnsiString klucz) override;
   void WczytajUstawieniaTxt(AnsiString klucz) override;
   void OdswiezSiatke();
+  // Reads into the goods buffer the goods of the rows it lacks (the grid and
+  // the printout take their names and current prices from the buffer only).
+  void WczytajBrakujaceTowary();
 
   // ---- save rules (FtrvfmhaZapis.cpp)
   void PrzedZapisem() override;

@@ -361,6 +361,7 @@ void TFmTRVFormularzHarmWpisu::TekstLinii(std::uint8_t kod, int towId, AnsiStrin
 void TFmTRVFormularzHarmWpisu::PrzygotujWydruk() {
   // The pages are built on the progress service's worker thread, where the
   // controls must not be read: their texts are taken here.
+  WczytajBrakujaceTowary();
   auto dane = std::make_shared<TDaneWydruku>();
   {
     TDataModulePtr<TDmTRVKontrahent> firma = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);

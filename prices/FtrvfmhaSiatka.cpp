@@ -302,6 +302,14 @@ void TFmTRVFormularzHarmWpisu::EnterWKontrolce(TWinControl* kontrolka, bool& prz
   TFmTRVFormularzElementu::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
 }
 
+void TFmTRVFormularzHarmWpisu::WczytajBrakujaceTowary() {
+  TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
+  if (!bufor || !KolejnoscTowarow) return;
+  for (int i = 0; i < KolejnoscTowarow->GetIlosc(); ++i) {
+    TTRVBlokadaTowaru blokada(bufor, KolejnoscTowarow->GetTowId(i), true);
+  }
+}
+
 void TFmTRVFormularzHarmWpisu::DodajTowaryZListy() {
   if (!CzyEdycjaPlanu()) return;
   TDmTRVListaTowarow* lista = GetListaTowarow();
@@ -318,6 +326,7 @@ void TFmTRVFormularzHarmWpisu::DodajTowaryZListy() {
   lista->TowaryWykluczone = nullptr;
   if (!ok || wybrane.GetIsEmpty()) return;
   for (int i = 0; i < wybrane.GetCount(); ++i) KolejnoscTowarow->Dodaj(wybrane.GetValues(i), -1);
+  WczytajBrakujaceTowary();
   ZaznaczoneTowary->CopySet(&wybrane);
   DaneDoKontrolki(GrCeny);
   PoZmianieZaznaczenia();

@@ -140,6 +140,9 @@ void TFmTRVFormularzHarmWpisu::FormShow(TObject*) { UstawZakresZTresci(); }
 void TFmTRVFormularzHarmWpisu::OdswiezKontrolki() {
   Wykazy->OdswiezBuforTowarow(true);
   TFmTRVFormularzElementu::OdswiezKontrolki();
+  // The rows are known once the pair is set up by the refresh above.
+  WczytajBrakujaceTowary();
+  GrCeny->Invalidate();
 }
 
 bool TFmTRVFormularzHarmWpisu::CzyZastosujWidoczny(bool& zmieniony) {

@@ -536,6 +536,38 @@ TEST_F(Zatwierdzenie, PlanningAddsMovesOrRewritesTheScheduleEntry) {
   EXPECT_TRUE(script.boxes.empty());
 }
 
+// Moving an entry to another time is one piece of work: when the entry at
+// the old time cannot be removed, no second entry is left at the new time.
+TEST_F(Zatwierdzenie, AMoveThatFailsLeavesTheEntryAtItsOldTimeAlone) {
+  auto harmonogram = MakeDataModule<TDmTRVHarmonogramSerKas>(nullptr, wykazy.get());
+  auto jest = [&](int d, int g, int m) {
+    bool a = false, u = false;
+    TDateTime czas = 0, kiedy = 0;
+    return WczytajWpisHarmonogramu(harmonogram.get(), d, g, m, 3, a, czas, kiedy, u, nullptr, nullptr, false);
+  };
+  auto l = Lista(6, harmonogram.get());
+  l->UstawDzienHarmonogramu(2);
+  l->UstawGodzineHarmonogramu(8);
+  l->UstawMinuteHarmonogramu(5);
+  ASSERT_TRUE(Zatwierdz(l.get(), {1}));
+  baza->ExecSQLSkrypt("create trigger OdmowaUsuniecia before insert on RejestrZmian when new.Kod = 193 "
+                      "begin select raise(abort, 'rejestr zablokowany'); end");
+  l->TrybWpisu = 2;
+  l->PoprzedniDzien = 2;
+  l->PoprzedniaGodzina = 8;
+  l->PoprzedniaMinuta = 5;
+  l->UstawGodzineHarmonogramu(9);
+  l->UstawMinuteHarmonogramu(30);
+  EXPECT_ANY_THROW(Zatwierdz(l.get(), {1}));
+  EXPECT_TRUE(jest(2, 8, 5));
+  EXPECT_FALSE(jest(2, 9, 30)) << "the task would run at both times";
+  // The retry moves it.
+  baza->ExecSQL("drop trigger OdmowaUsuniecia");
+  EXPECT_TRUE(Zatwierdz(l.get(), {1}));
+  EXPECT_FALSE(jest(2, 8, 5));
+  EXPECT_TRUE(jest(2, 9, 30));
+}
+
 TEST_F(Zatwierdzenie, CancelOnASummaryKeepsTheWindowAndPlansNothing) {
   auto harmonogram = MakeDataModule<TDmTRVHarmonogramSerKas>(nullptr, wykazy.get());
   auto l = Lista(12, harmonogram.get());

@@ -506,6 +506,27 @@ TEST_F(OknoImportuParagonu, AnItemTheBufferLacksIsNamedFromTheDatabase) {
   EXPECT_EQ(nazwy, (std::vector<std::string>{"JOGURT NAT", "CHLEB ZYT"}));
 }
 
+// A goods item the database no longer has is named with nothing, not with
+// the name of another goods item the buffer holds.
+TEST_F(OknoImportuParagonu, AnItemNeitherTheBufferNorTheDatabaseHoldsHasNoName) {
+  Kasa(1, "T:000000125", {{1, 0, 1, 6.49}, {2, 0, 1, 2.99}});
+  baza->ExecSQL("update PozPar set TowId = 99 where ParId = 1 and Kolejnosc = 2");
+  std::vector<std::string> nazwy;
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
+    ASSERT_NE(o, nullptr);
+    Application->ProcessMessages();
+    for (int w : {0, 1}) {
+      AnsiString n;
+      o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
+      nazwy.push_back(n);
+    }
+    o->SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
+  EXPECT_EQ(nazwy, (std::vector<std::string>{"CHLEB ZYT", ""}));
+}
+
 TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialChoice) {
   Ustaw(141, 1);
   Ustaw(140, 0);

@@ -120,6 +120,34 @@ TEST_F(OperacjeUrzadzen, YesCancelsThePendingOrdersOfEveryDeviceAfterOneQuestion
   EXPECT_EQ(Rejestr(), (std::vector<std::string>{"544||6|4", "544||6|5"}));
 }
 
+// The cancellations and the new orders are one piece of work: when a new
+// order cannot be written, the earlier ones still wait for the till server.
+TEST_F(OperacjeUrzadzen, AFailedWriteLeavesThePendingOrdersWaiting) {
+  const std::string stare4 = Zlecenie(4, 2);
+  const std::string stare5 = Zlecenie(5, 2);
+  baza->ExecSQLSkrypt("create trigger OdmowaZlecenia before insert on KasPar when new.KasaId = 5 "
+                "begin select raise(abort, 'zapis zablokowany'); end");
+  TVelSetOfIntegers urzadzenia;
+  urzadzenia.Add(4);
+  urzadzenia.Add(5);
+  TStringList zlecenia;
+  script.AnswerBox(IDYES);
+  EXPECT_ANY_THROW(UtworzZleceniaSerKas(wykazy.get(), 2, &urzadzenia, "", 0, nullptr, &zlecenia));
+  EXPECT_EQ(zlecenia.GetCount(), 0) << "no identifier of an order that was rolled back";
+  EXPECT_EQ(Oczekujace(4, 2), stare4);
+  EXPECT_EQ(Oczekujace(5, 2), stare5);
+  EXPECT_TRUE(Rejestr().empty());
+  // The retry asks again and writes each order once.
+  baza->ExecSQL("drop trigger OdmowaZlecenia");
+  script.AnswerBox(IDYES);
+  UtworzZleceniaSerKas(wykazy.get(), 2, &urzadzenia, "", 0, nullptr, &zlecenia);
+  EXPECT_EQ(script.boxes.size(), 2u);
+  ASSERT_EQ(zlecenia.GetCount(), 2);
+  EXPECT_EQ(Oczekujace(4, 2), std::string(zlecenia.GetStrings(0)));
+  EXPECT_EQ(Oczekujace(5, 2), std::string(zlecenia.GetStrings(1)));
+  EXPECT_EQ(Rejestr(), (std::vector<std::string>{"544||6|4", "544||6|5"}));
+}
+
 TEST_F(OperacjeUrzadzen, CancelWritesNothing) {
   const std::string stare = Zlecenie(4, 7);
   TVelSetOfIntegers urzadzenia;

@@ -239,6 +239,32 @@ TEST_F(PoleceniaHarmonogramu, AnEntryWithoutGoodsPrintsHeadingDescriptionAndFoot
   EXPECT_TRUE(Zawiera(TekstSurowy(pdf), "1 / 1"));
 }
 
+// Goods the buffer lacks (written with an older change time than its last
+// refresh) are named and priced from the database, on the grid and on paper.
+TEST_F(PoleceniaHarmonogramu, GoodsTheBufferLacksShowAndPrintWithTheirNameAndPrices) {
+  Promocja();
+  wykazy->OdswiezBuforTowarow(false);
+  baza->ExecSQL(
+      "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
+      "Aktywny, Zmiana) values "
+      "(126, 'Ser żółty 150g', '5900820000126', '', 4.10, 5.99, 5.49, 5.69, 6.49, 500, 0, 1, 0.5)");
+  Cena(124, 126, 5.79, 5.29, 5.49, 6.29, 2);
+  auto w = Element(124);
+  auto f = Formularz(w.get());
+  ASSERT_EQ(f->KolejnoscTowarow->GetIlosc(), 3);
+  ASSERT_EQ(f->KolejnoscTowarow->GetTowId(2), 126);
+  AnsiString nazwa, aktualna;
+  f->TekstCeny(0, 126, nazwa, true);
+  f->TekstCeny(4, 126, aktualna, true);
+  EXPECT_EQ(nazwa, "Ser żółty 150g");
+  EXPECT_EQ(aktualna, "5,99");
+  CheckWindow(f.get(), "FormularzHarmWpisu_TowarSpozaBufora");
+  const std::string ser = Linia(Drukuj(f.get()), "Ser żółty");
+  ASSERT_FALSE(ser.empty());
+  for (const char* s : {"3", "5900820000126", "4,10", "5,99", "5,79", "6,29"})
+    EXPECT_TRUE(Zawiera(ser, s)) << s << " in " << ser;
+}
+
 TEST_F(PoleceniaHarmonogramu, WithoutTheRightToPurchasePricesTheirColumnsPrintEmpty) {
   Prawa({65});
   Promocja();
