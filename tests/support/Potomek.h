@@ -3,10 +3,13 @@
 // a filter naming the one test that plays the child, the given variables
 // added to the environment, its output written to a file. The parent waits
 // for it (at most three minutes, then kills it) and gets its wait status.
+// The child's temporary folders lie in one beside its log, removed when it
+// has ended: a killed child never removes its own.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -21,10 +24,25 @@ namespace trvtest {
 // Runs the test named by filtr ("Suite.Test") with zmienne ("NAME=value")
 // over this environment; answers the wait status, or -1 when the child did
 // not start or end.
-inline int UruchomPotomka(const std::string& filtr, const std::vector<std::string>& zmienne,
+inline int UruchomPotomka(const std::string& filtr, const std::vector<std::string>& zmienneDziecka,
                           const std::string& dziennik) {
   char exe[4096] = {};
   if (::readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0) return -1;
+  const std::filesystem::path folder =
+      std::filesystem::absolute(std::filesystem::path(dziennik)).parent_path() /
+      ("tmp-" + std::filesystem::path(dziennik).filename().string());
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  if (!std::filesystem::create_directories(folder, ec)) return -1;
+  struct Sprzatanie {
+    std::filesystem::path folder;
+    ~Sprzatanie() {
+      std::error_code e;
+      std::filesystem::remove_all(folder, e);
+    }
+  } sprzatanie{folder};
+  std::vector<std::string> zmienne(zmienneDziecka);
+  zmienne.push_back("TMPDIR=" + folder.string());
   std::vector<std::string> srodowisko;
   for (char** e = environ; *e; ++e) {
     const std::string zmienna(*e);
