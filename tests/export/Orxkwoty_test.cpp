@@ -943,6 +943,12 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
                                std::regex("Data wykonania: 2024-03-15 10:30(:00)? .+ wersja: [0-9.]+ Autor: .* "
                                           "Stanowisko: .+")))
       << wersja[0].Pole("Wersja");
+  // The author and the workstation as the database knows them.
+  const std::string koniec =
+      " Autor: " + wykazy->Baza->GetIdentyfikatorUzytkownika() + " Stanowisko: " + wykazy->Baza->GetNazwaStanowiska();
+  const std::string linia = wersja[0].Pole("Wersja");
+  EXPECT_TRUE(linia.size() > koniec.size() && linia.compare(linia.size() - koniec.size(), koniec.size(), koniec) == 0)
+      << linia;
 
   // The printout as paper: every text there, one page as a picture.
   const std::string tekst = PdfText(pdf);
