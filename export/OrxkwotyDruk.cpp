@@ -15,7 +15,6 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DataModule.h"
 
-#include <QString>
 
 #include <memory>
 
