@@ -460,12 +460,20 @@ void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
   Kontrahenci.Clear();
   std::vector<int> kontrahenciReplik;
   kontrahenciReplik.reserve(100);
+  // With the payer's account or address from the shop, a shop registered
+  // without payer data (no row of its own) would give an empty payer.
+  const bool platnikZeSklepu = KontoZeSklepu() || AdresZeSklepu();
   for (int j = 0; j < ilosc; ++j) {
     postep.Nastepny();
     int sklepId, sklepDokId, kontrId;
     WybraneRepliki.GetValues(j, sklepId, sklepDokId);
     KontrahentRepliki(sklepId, sklepDokId, kontrId);
-    if (kontrId < 0) PominReplike(dok.get(), sklepId, sklepDokId);
+    if (kontrId < 0) {
+      PominReplike(dok.get(), sklepId, sklepDokId);
+    } else if (platnikZeSklepu && DanePlatnikow.count(sklepId) == 0) {
+      PominReplike(dok.get(), sklepId, sklepDokId, true);
+      kontrId = -1;
+    }
     kontrahenciReplik.push_back(kontrId);
     if (kontrId >= 0) Kontrahenci.Add(kontrId);
   }
@@ -506,7 +514,7 @@ void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
   UporzadkujListy();
 }
 
-void TFCPeltBase::PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokId) {
+void TFCPeltBase::PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokId, bool bezPlatnika) {
   AnsiString nr = "(" + IntToStr(sklepId) + ", " + IntToStr(sklepDokId) + ")";
   try {
     dok->Wczytaj(sklepDokId, sklepId);
@@ -516,8 +524,10 @@ void TFCPeltBase::PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokI
   } catch (const std::exception&) {
   }
   dok->Zamknij();
-  const AnsiString tekst = "Kontrahent dokumentu " + nr +
-                           " nie ma odpowiednika w centrali.\r\nDokument nie zostanie wyeksportowany.";
+  const AnsiString tekst = (bezPlatnika ? "Sklep dokumentu " + nr + " (SklepId: " + IntToStr(sklepId) +
+                                              ") nie ma w centrali danych płatnika."
+                                        : "Kontrahent dokumentu " + nr + " nie ma odpowiednika w centrali.") +
+                           "\r\nDokument nie zostanie wyeksportowany.";
   auto pokaz = [&] { Application->MessageBox(tekst, "Uwaga", MB_OK | MB_ICONWARNING); };
   if (Application->InGuiThread())
     pokaz();

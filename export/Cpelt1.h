@@ -230,9 +230,10 @@ protected:
   void DodajRekord(TRekordPomocniczy* rekord);
   // Invoices by amount descending, corrections ascending.
   void UporzadkujListy();
-  // Tells the user that the replica has no head-office contractor and is
-  // left out of the run.
-  void PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokId);
+  // Tells the user that the replica is left out of the run: it has no
+  // head-office contractor, or (bezPlatnika) its shop, which the options make
+  // the payer, has no payer data in the head office.
+  void PominReplike(TDmCentrDokument* dok, int sklepId, int sklepDokId, bool bezPlatnika = false);
   // The controls that hold the options, for the shared option code.
   TKontrolkiOpcji KontrolkiOpcji();
   // Sizes the window to hold the option panel and the command bar.

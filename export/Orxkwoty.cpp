@@ -337,13 +337,22 @@ void TORXZmianaKwot::FormClose(TObject*, TCloseAction&) { ZapiszUstawieniaOkna(K
 void TORXZmianaKwot::StatBarButtonClick(TMStatusButtonBar*, TMStatusButton* AButton, bool&) {
   if (!AButton) return;
   if (AButton->HasName("OK")) {
+    if (!ZatwierdzEdycje()) return;
     ZbierzWynik();
     SetModalResult(mrOk);
   } else if (AButton->HasName("Anuluj")) {
     SetModalResult(mrCancel);
   } else if (AButton->HasName("Drukuj")) {
+    ZatwierdzEdycje();
     Drukuj();
   }
+}
+
+bool TORXZmianaKwot::ZatwierdzEdycje() {
+  if (!DokGrid->GetEditorMode()) return true;
+  KwotaPoprawiona = false;
+  DokGrid->HideEditorNoMove();
+  return !KwotaPoprawiona;
 }
 
 // ---------------------------------------------------------------- document grid
@@ -406,12 +415,16 @@ void TORXZmianaKwot::DokGridAcceptText(TMCustomGrid*, int, int ARow, const AnsiS
   ZKFakturaRec* r = Faktury->Wiersz(ARow);
   if (!r) return;
   Extended kwota = 0;
-  if (!CzytajKwote(Value, kwota)) return;
+  if (!CzytajKwote(Value, kwota)) {
+    KwotaPoprawiona = true;
+    return;
+  }
   // Capped by the remaining amount, both compared in whole grosze.
   const Extended reszta = r->Pozostalo;
   const Extended grosze = GroszeKwoty(kwota), groszeReszty = GroszeKwoty(reszta);
   if ((groszeReszty > 0 && grosze > groszeReszty) || (groszeReszty < 0 && grosze < groszeReszty)) {
     kwota = reszta;
+    KwotaPoprawiona = true;
     Application->MessageBox("Kwota „" + Value + "” przekracza kwotę pozostałą do wypłaty.\r\nDo wypłaty przyjęto " +
                                 KwotaNaTekst(true, reszta) + ".",
                             "Uwaga", MB_OK | MB_ICONWARNING);

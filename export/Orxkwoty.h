@@ -245,6 +245,11 @@ public:
   // or not, comma or point as the decimal mark), rounded to grosze; says why
   // it cannot and answers false, the amount unchanged.
   bool CzytajKwote(const AnsiString& tekst, Extended& kwota);
+  // Takes the amount still in the editor; false when the dialog refused or
+  // capped it (and said so).
+  bool ZatwierdzEdycje();
+  // Set when the amount taken from the editor was refused or capped.
+  bool KwotaPoprawiona = false;
   void DokGridKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void DokHeaderSectionClick(TMMaster* Sender, TMSection* Section, TMouseButton Button, TShiftState Shift);
   void SumaGridGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt);

@@ -15,8 +15,6 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DataModule.h"
 
-#include <QString>
-#include <QSysInfo>
 
 #include <memory>
 
@@ -89,9 +87,10 @@ void TORXZmianaKwot::PrzygotujWersje() {
   TMExeVersion wersja;
   AnsiString tekst = "Data wykonania: " + TdtTools::ToString(Now(), 6) + " " + wersja.GetFileDescription() +
                      " wersja: " + wersja.GetFileVersion();
-  if (Wykazy && Wykazy->Baza) tekst += " Autor: " + Wykazy->Baza->GetIdentyfikatorUzytkownika();
-  else tekst += " Autor: ";
-  tekst += " Stanowisko: " + QSysInfo::machineHostName().toStdString();
+  // The user and the workstation as the database knows them.
+  TTRVBazaDanych* baza = Wykazy ? Wykazy->Baza : nullptr;
+  tekst += " Autor: " + (baza ? baza->GetIdentyfikatorUzytkownika() : AnsiString());
+  tekst += " Stanowisko: " + (baza ? baza->GetNazwaStanowiska() : AnsiString());
 
   TMPrintRow* wiersz = BWersja->GetRows()->Add();
   wiersz->SetName("RWersja");

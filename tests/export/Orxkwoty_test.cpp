@@ -404,6 +404,48 @@ TEST_F(Kwoty, TheResultIsInWholeGroszeWithHalvesAwayFromZero) {
   ZwolnijKwoty(&wynik);
 }
 
+// An amount still in the editor when OK is pressed is the amount paid; one
+// the dialog refuses or caps keeps it open, so the user sees what is paid.
+TEST_F(Kwoty, AnAmountStillInTheEditorIsTakenByOK) {
+  Dostawca(1, "Dostawca", "1");
+  Dokument(41, 1, "D41", 1, 0, 1, -100.00, 0);
+  const struct {
+    const char* tekst;
+    bool komunikat;
+    double grosze;
+  } przypadki[] = {{"40", false, 4000}, {"abc", true, 10000}, {"150", true, 10000}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    TVelSetOfIntegers dok;
+    dok.Add(41);
+    TVelPointerIndex wynik;
+    script.OnModal([&](TCustomForm* f) {
+      TORXZmianaKwot* d = Dialog(f);
+      d->DokGrid->SetFocus();
+      d->DokGrid->SetSelRow(0);
+      PressKey(d->DokGrid, VK_HOME);
+      PressKey(d->DokGrid, VK_RETURN);
+      ASSERT_TRUE(d->DokGrid->GetEditorMode());
+      PressKey(d->DokGrid, 'A', TShiftState{ssCtrl});
+      TypeText(d->DokGrid, p.tekst);
+      const size_t okna = script.boxes.size();
+      if (p.komunikat) script.AnswerBox(IDOK);
+      Przycisk(d, VK_F2);
+      EXPECT_FALSE(d->DokGrid->GetEditorMode());
+      ASSERT_EQ(script.boxes.size(), okna + (p.komunikat ? 1 : 0));
+      if (p.komunikat) {
+        EXPECT_EQ(d->GetModalResult(), mrNone) << "the dialog stays open after the message";
+        Przycisk(d, VK_F2);
+      }
+    });
+    ASSERT_TRUE(ZmienKwotyDokumentow(wykazy.get(), &dok, &wynik, nullptr));
+    void* w = nullptr;
+    ASSERT_TRUE(wynik.Contains(41, w));
+    EXPECT_EQ(*static_cast<double*>(w), p.grosze);
+    ZwolnijKwoty(&wynik);
+  }
+}
+
 TEST_F(Kwoty, KeysKeepTheSelectionInTheAmountColumnAndOnlyItEdits) {
   Dostawca(1, "Dostawca", "1");
   Dokument(21, 1, "A", 1, 0, 1, -700.00, 0);
@@ -943,6 +985,12 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
                                std::regex("Data wykonania: 2024-03-15 10:30(:00)? .+ wersja: [0-9.]+ Autor: .* "
                                           "Stanowisko: .+")))
       << wersja[0].Pole("Wersja");
+  // The author and the workstation as the database knows them.
+  const std::string koniec =
+      " Autor: " + wykazy->Baza->GetIdentyfikatorUzytkownika() + " Stanowisko: " + wykazy->Baza->GetNazwaStanowiska();
+  const std::string linia = wersja[0].Pole("Wersja");
+  EXPECT_TRUE(linia.size() > koniec.size() && linia.compare(linia.size() - koniec.size(), koniec.size(), koniec) == 0)
+      << linia;
 
   // The printout as paper: every text there, one page as a picture.
   const std::string tekst = PdfText(pdf);
@@ -952,6 +1000,31 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
                         "Zobowiązania razem:", "Kompensaty razem:", "Do zapłaty razem:", "Strona 1 / 1"})
     EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
   ASSERT_TRUE(PdfPageToPng(pdf, 1, 100, (std::filesystem::current_path() / "lista_przelewow_kwoty").string()));
+}
+
+TEST_F(KwotyWydruk, AnAmountStillInTheEditorIsPrintedAsTyped) {
+  Dostawca(1, "Młyn Zbożowy „Kłos”", "7781002341", 1);
+  Dokument(11, 1, "FV/11", 5, 14, 1, -100.00, 0);
+  TVelSetOfIntegers dok;
+  dok.Add(11);
+  std::vector<Obraz> o;
+  Drukuj(
+      dok,
+      [&](TORXZmianaKwot* d) {
+        d->DokGrid->SetFocus();
+        PressKey(d->DokGrid, VK_HOME);
+        PressKey(d->DokGrid, VK_RETURN);
+        ASSERT_TRUE(d->DokGrid->GetEditorMode());
+        PressKey(d->DokGrid, 'A', TShiftState{ssCtrl});
+        TypeText(d->DokGrid, "40");
+      },
+      [&](TORXZmianaKwot*, TMPrintDocument* doc) { o = Obrazy(doc); });
+  const auto linie = Pasma(o, "BLiniaRap");
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0].Pole("WKwota"), "40.00");
+  const auto suma = Pasma(o, "BPodsumowanie");
+  ASSERT_EQ(suma.size(), 1u);
+  EXPECT_EQ(suma[0].Pole("suma"), "40.00");
 }
 
 TEST_F(KwotyWydruk, ALineMovedToTheNextPageCountsOnceAndRepeatsItsHeading) {

@@ -651,6 +651,53 @@ TEST_F(Wybor, ReplicasGoToTheHeadOfficeContractorAndOneWithoutIsReportedAndLeftO
   EXPECT_EQ(r->KontrId, 7);
 }
 
+// A shop whose own contractor row the head office lacks is no payer: with
+// the payer's account or address from the shop, its replicas are reported
+// and left out, not written with an empty payer.
+TEST_F(Wybor, AReplicaOfAShopWithoutPayerDataIsReportedAndLeftOutWhenThePayerComesFromTheShop) {
+  Sql("insert into Kontrahent (KontrId, Nazwa, Dostawca, Aktywny, Staly) values (13, 'Sklep 2', 0, 1, 1);"
+      "insert into Sklep (SklepId, NrSklepu) values (13, 2);"
+      "insert into SklepKontr (SklepId, SklepKontrId, KontrId, NaPrzelewie1, Konto) values"
+      " (13, 13, 13, 'Sklep 2', '61 1090 1014 0000 0712 1981 2874'), (13, 3, 7, null, null);"
+      "insert into SklepDok (SklepId, SklepDokId, SklepKontrId, Data, KolejnyWDniu, DataDod, TerminPlat, NrDok,"
+      " TypDok, FormaPlat, DoZaplaty, Zaplacono) values (13, 9, 3, 45414, 9, 45412, 14, 'S13/9', 31, 1, -40, 0);");
+  Replika(1, 3, "7", "S12/1", -100);
+  KwotaReplik(1, 10000);
+  f->WybraneRepliki.Add(13, 9);
+  auto* wewn = new TVelPointerIndex(10);
+  wewn->Add(9, new double(4000));
+  f->KwotyReplik->Add(13, wewn);
+  auto* frm = static_cast<TFrmMain*>(f);
+  f->Repliki = true;
+  const struct {
+    bool konto, adres;
+    bool pominieta;
+  } przypadki[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.konto) + std::to_string(p.adres));
+    frm->CBKontoSklepu->SetChecked(p.konto);
+    frm->CBAdresSklepu->SetChecked(p.adres);
+    script.boxes.clear();
+    // Shop 12 has no row of its own: it is not registered.
+    ASSERT_TRUE(f->WczytajDaneSklepow());
+    ASSERT_EQ(f->DanePlatnikow.count(12), 0u);
+    ASSERT_EQ(f->DanePlatnikow.count(13), 1u);
+    if (p.pominieta) script.AnswerBox(IDOK);
+    f->GromadzRepliki(nullptr);
+    ASSERT_EQ(script.boxes.size(), p.pominieta ? 1u : 0u);
+    if (p.pominieta) {
+      EXPECT_EQ(script.boxes[0].Text,
+                "Sklep dokumentu S12/1 (SklepId: 12) nie ma w centrali danych płatnika.\r\n"
+                "Dokument nie zostanie wyeksportowany.");
+      EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+      EXPECT_EQ(Elementy(f->Kontrahenci), (std::vector<int>{7}));
+      EXPECT_EQ(Rekordy((*f->ListyFaktur)[0]), (std::vector<Rekord>{{9, 4000, "S13/9"}}));
+    } else {
+      EXPECT_EQ(Rekordy((*f->ListyFaktur)[0]), (std::vector<Rekord>{{1, 10000, "S12/1"}, {9, 4000, "S13/9"}}));
+    }
+  }
+}
+
 TEST_F(Wybor, AReplicaRunReportsTheUnmappedReplicaFromTheWorkerAndExportsTheRest) {
   Replika(1, 3, "7", "S12/1", -100);
   Replika(2, 4, "null", "S12/2", -60);
