@@ -696,7 +696,7 @@ void TFCPeltBase::ZapiszKonfig() {
   auto zbior = std::make_unique<TMConfig>();
   ZapiszUstawienia(zbior.get());
   if (!Baza) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
-  Baza->ZapiszKonfiguracje(zbior.get(), NazwaKonfiguracji);
+  ZapiszOpcjeZNarzuconymi(Baza, zbior.get(), NazwaKonfiguracji, FiltrFormPlatnosci.GetPrefiksKlucza());
 }
 
 // ---------------------------------------------------------------- option handlers

@@ -4,6 +4,7 @@
 #include "controls/Cfgparam.h"
 #include "export/Orxkwoty.h"
 #include "framework/Kskladn.h"
+#include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <memory>
@@ -83,6 +84,25 @@ void WczytajOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k) {
     filtr.UstawStanWgKlucza(klucz, stan);
   }
   k.EdFormyPlatnosci->SetText(filtr.GetPodsumowanie());
+}
+
+void ZapiszOpcjeZNarzuconymi(TTRVBazaDanych* baza, TMConfig* zbior, const AnsiString& nazwa,
+                             const AnsiString& prefiksFormPlatnosci) {
+  auto zapisane = std::make_unique<TMConfig>();
+  baza->WczytajKonfiguracje(zapisane.get(), nazwa);
+  TMCfgParams* parametry = zapisane->GetParams();
+  for (int i = 0; i < parametry->GetCount(); ++i) {
+    TMCfgParam* z = parametry->GetParams(i);
+    if (z->Tag == 0) continue;
+    if (!prefiksFormPlatnosci.empty() && z->GetName().rfind(prefiksFormPlatnosci, 0) == 0) continue;
+    TMCfgParam* p = zbior->FindParam(z->GetName());
+    if (!p) {
+      p = zbior->GetParams()->Add();
+      p->SetName(z->GetName());
+    }
+    p->SetValue(z->GetValue());
+  }
+  baza->ZapiszKonfiguracje(zbior, nazwa);
 }
 
 void WypelnijFiltrFormPlatnosci(TLkSkladniki& filtr, TDmTRVWDWykazy* wykazy) {

@@ -12,6 +12,7 @@ class TEdit;
 class TLkSkladniki;
 class TMConfig;
 class TORXParam;
+class TTRVBazaDanych;
 class TGroupBox;
 
 #include <vector>
@@ -45,6 +46,14 @@ void ZapiszOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k);
 // payment forms take a stored state that names one of the list's states,
 // else their default; the summary shows the result.
 void WczytajOpcjeEksportu(TMConfig* zbior, const TKontrolkiOpcji& k);
+
+// Stores the options under nazwa, as the database layer does, but a key the
+// head office marked keeps its stored value: the form never applied it, so
+// the control's value is not the head office's. The payment forms' keys
+// (prefiksFormPlatnosci; empty for a form without them) are read whatever
+// the mark and are stored as shown.
+void ZapiszOpcjeZNarzuconymi(TTRVBazaDanych* baza, TMConfig* zbior, const AnsiString& nazwa,
+                             const AnsiString& prefiksFormPlatnosci);
 
 // The payment-form filter: title "Wybierz formy płatności", key prefix
 // "FormyPlatDunmo_", states "Pomiń" (the list's default) and "Uwzględnij",

@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvdok.h"
 #include "export/Cpelt1Lista.h"
+#include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Cpelt1Plik.h"
 #include "export/Dtrvlifk.h"
@@ -445,7 +446,7 @@ void TFPeltBase::ZapiszKonfiguracjeEksportu() {
   auto zbior = std::make_unique<TMConfig>();
   ZapiszUstawienia(zbior.get());
   if (!Baza) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
-  Baza->ZapiszKonfiguracje(zbior.get(), NazwaKonfiguracji);
+  ZapiszOpcjeZNarzuconymi(Baza, zbior.get(), NazwaKonfiguracji, "");
 }
 
 // ---------------------------------------------------------------- payer

@@ -303,7 +303,7 @@ void TFPeltBase::ZapiszKonfiguracjeEksportu() {
   auto zbior = std::make_unique<TMConfig>();
   ZapiszUstawienia(zbior.get());
   if (!Baza) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
-  Baza->ZapiszKonfiguracje(zbior.get(), NazwaKonfiguracji);
+  ZapiszOpcjeZNarzuconymi(Baza, zbior.get(), NazwaKonfiguracji, FiltrFormPlatnosci.GetPrefiksKlucza());
 }
 
 void TFPeltBase::WypelnijFormyPlatnosci() {

@@ -190,6 +190,26 @@ TEST_F(FrmMainTest, KeysTheHeadOfficeMarkedLeaveTheirControlsAlone) {
   EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 1);
   EXPECT_EQ(f->KodDocelowy, 1);
   EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(0), 1) << "payment forms are read whatever the mark";
+
+  // A save (Alt+F2, as every run's end does) keeps what the head office
+  // marked: its value, not the control's default, and its mark.
+  f->CBLaczZobowDostawcy->SetChecked(true);
+  f->FiltrFormPlatnosci.UstawStan(0, 0);
+  PressKey(f, VK_F2, TShiftState{ssAlt});
+  Application->ProcessMessages();
+  TTRVParametryKonfiguracji zbior = Wczytaj("BRASK");
+  const std::pair<const char*, const char*> zapisane[] = {{"ParArchiwumDir", "/arch"},
+                                                          {"ParRozliczWyslane", "0"},
+                                                          {"ParPolskieZnaki", "3"},
+                                                          {"ParLaczZobowDostawcy", "1"},
+                                                          {"FormyPlatDunmo_FPL_0", "0"}};
+  for (const auto& [nazwa, wartosc] : zapisane) {
+    const auto* p = zbior.Znajdz(nazwa);
+    ASSERT_NE(p, nullptr) << nazwa;
+    EXPECT_EQ(p->Wartosc, wartosc) << nazwa;
+  }
+  EXPECT_EQ(zbior.Znajdz("ParArchiwumDir")->Tag, 1);
+  EXPECT_EQ(zbior.Znajdz("ParLaczZobowDostawcy")->Tag, 0);
 }
 
 TEST_F(FrmMainTest, AltF2SavesTheKeysInTheirOrderAndTheyComeBack) {

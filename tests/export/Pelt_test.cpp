@@ -301,6 +301,10 @@ TEST_F(Pelt, LoadingStopsAtTheFirstBadKeyAndHonoursTheHeadOfficeMark) {
     EXPECT_FALSE(f->CBLaczZobowDostawcy->GetChecked()) << "applied before the stop";
     if (*p.narzucony) {
       EXPECT_TRUE(f->CBRozliczWyslane->GetChecked()) << "marked: the default stays";
+      // A save keeps the head office's value of the marked key, not the default.
+      f->ZapiszKonfiguracjeEksportu();
+      EXPECT_EQ(Wczytaj("Proba").Znajdz("ParRozliczWyslane")->Wartosc, "0");
+      EXPECT_EQ(Wczytaj("Proba").Znajdz("ParRozliczWyslane")->Tag, 1);
     } else {
       EXPECT_FALSE(f->CBRozliczWyslane->GetChecked());
       EXPECT_EQ(f->EdKatalogWymiany->GetText(), "/zapis");
