@@ -160,6 +160,7 @@ TEST_F(KartaTowaru, ACategoryOutsideTheAssortmentsAssignmentStaysWithTheItem) {
     EXPECT_EQ(t->GetKatId(), 4);
     EXPECT_EQ(pozycje(f), (std::vector<std::string>{"<nie wybrana>", "Napoje gazowane", "Obuwie", "Soki"}));
     EXPECT_EQ(f->CbKategoria->GetItemIndex(), 2);
+    CheckWindow(f, "FmTRVFormularzTowaru-kategoria");
     Zapisz(f, script);
   });
   EXPECT_EQ(Tekst("select KatId from Towar where TowId = 10"), "4");
