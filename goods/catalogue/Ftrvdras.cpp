@@ -846,11 +846,17 @@ void TFmTRVDrzewkoAsortymentow::DaneDoKontrolki(TControl* kontrolka) {
         if (sort) sortowana = s;
       }
       if (sortowana && sortowana->GetActive()) {
-        int aktywna = -1;
-        for (int k = 0; k < HdAsortymenty->GetActiveSectionCount(); ++k)
-          if (HdAsortymenty->GetActiveSections(k) == sortowana) aktywna = k;
-        if (aktywna >= 0 && aktywna < HdAsortymenty->GetFirstVisibleActiveSection())
-          HdAsortymenty->SetFirstVisibleActiveSection(aktywna);
+        // One section at a time, left or right, until the sorted one is
+        // fully visible or the header no longer moves.
+        const int indeks = sortowana->GetIndex();
+        for (;;) {
+          const int przed = HdAsortymenty->GetFirstVisibleSection();
+          const int pozycja = indeks < przed ? -1 : HdAsortymenty->GetSectionPositions(indeks);
+          if (pozycja >= 0 && pozycja + sortowana->GetRealSize() <= HdAsortymenty->GetWidth()) break;
+          HdAsortymenty->SetFirstVisibleActiveSection(HdAsortymenty->GetFirstVisibleActiveSection() +
+                                                      (pozycja >= 0 ? 1 : -1));
+          if (HdAsortymenty->GetFirstVisibleSection() == przed) break;
+        }
       }
     }
   }

@@ -105,11 +105,28 @@ void TDmTRVParametr::DodajWartosc(const AnsiString& tekst) {
   if (CzyZakres() || !QWartosci->GetActive()) return;
   TVelSetOfIntegers uzyte(100);
   GetWartosci(&uzyte);
+  const std::set<int>& gdzieIndziej = NumeryUzyteGdzieIndziej();
   int wolna = 0;
-  while (uzyte.Contains(wolna)) ++wolna;
+  while (uzyte.Contains(wolna) || gdzieIndziej.count(wolna)) ++wolna;
   QWartosci->Append();
   QWartosci->FieldByName("Wartosc")->SetAsInteger(wolna);
   QWartosci->FieldByName("Tekst")->SetAsString(PrzytnijTekst(tekst));
+}
+
+const std::set<int>& TDmTRVParametr::NumeryUzyteGdzieIndziej() {
+  if (!NumeryUzyte) {
+    std::set<int> numery;
+    if (!CzyNowy()) {
+      const AnsiString id = IntToStr(GetId());
+      auto q = OtworzZapytanie(Wykazy->Baza, "select Wartosc from TowWartosc where ParId = " + id +
+                                                 "\r\nunion select WartDom from KatParam where ParId = " + id +
+                                                 "\r\nunion select Wartosc from GrWartosc where ParId = " + id);
+      for (q->First(); !q->GetEof(); q->Next())
+        if (!q->GetField(0)->GetIsNull()) numery.insert(q->GetField(0)->GetAsInteger());
+    }
+    NumeryUzyte = std::move(numery);
+  }
+  return *NumeryUzyte;
 }
 
 void TDmTRVParametr::UsunWartosc(int i) {
@@ -209,10 +226,14 @@ void TDmTRVParametr::PrzygotujOdczyt(int id) {
   Query->GetSQL()->SetText("select * from Parametr where ParId = " + IntToStr(id));
 }
 
-void TDmTRVParametr::Wyczysc() { QWartosci->Close(); }
+void TDmTRVParametr::Wyczysc() {
+  QWartosci->Close();
+  NumeryUzyte.reset();
+}
 
 void TDmTRVParametr::Inicjuj(bool nowy, int id) {
   QWartosci->Close();
+  NumeryUzyte.reset();
   if (nowy) {
     UstawNazwe("");
     UstawZakres(false);

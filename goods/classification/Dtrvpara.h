@@ -5,6 +5,9 @@
 // with it; ZnajdzKategorieParametru and UsunParametr.
 #include "framework/Dtrvelem.h"
 
+#include <optional>
+#include <set>
+
 class TKMQuery;
 class TMField;
 class TTRVBazaDanych;
@@ -40,7 +43,9 @@ public:
   void UstawWartosc(int i, int wartosc);
   // 2872 when another row has the text (trimmed, any letter case).
   void UstawTekstWartosci(int i, const AnsiString& tekst);
-  // A list only: the smallest unused number 0, 1, ...
+  // A list only: the smallest number 0, 1, ... that no row of the list has
+  // and that no goods item, category default or saved filter of the stored
+  // parameter names (a removed value's number is not handed to a new text).
   void DodajWartosc(const AnsiString& tekst);
   void UsunWartosc(int i);
   void ZamienWartosci(int i, int j);
@@ -72,6 +77,9 @@ private:
   void WstawWartosci(int parId);
   void PoprawWartosciDomyslne(int parId);
   bool WRzedzie(int i);
+  // The numbers of the stored parameter named outside its list, read once per load.
+  const std::set<int>& NumeryUzyteGdzieIndziej();
+  std::optional<std::set<int>> NumeryUzyte;
   TMField* FParId = nullptr;
   TMField* FNazwa = nullptr;
   TMField* FTypPar = nullptr;

@@ -710,17 +710,19 @@ void TFmTRVFormularzWzorca::DodajTowar() {
     ListaTowarow->PozycjaKlucz2 = id;
     wz->DodajPozycje(id, -1);
   } else {
-    auto wybierz = [this, wz](int& id) {
+    // The target is checked against the source too: the same goods twice
+    // would leave a lone issue line once the second line is refused.
+    auto wybierz = [this, wz](int& id, int juzWybrany) {
       id = -1;
       if (!ListaTowarow->Wybierz(nullptr, &id) || id < 0) return false;
       ListaTowarow->PozycjaKlucz2 = id;
-      if (!wz->CzyJestTowar(id)) return true;
+      if (!wz->CzyJestTowar(id) && id != juzWybrany) return true;
       Application->MessageBox("Wybrany towar jest już na wzorcu.\nNie można wprowadzić drugi raz tego samego towaru.",
                               "Uwaga", MB_OK | MB_ICONWARNING);
       return false;
     };
     int zrodlo = -1, cel = -1;
-    if (!wybierz(zrodlo) || !wybierz(cel)) return;
+    if (!wybierz(zrodlo, -1) || !wybierz(cel, zrodlo)) return;
     wz->DodajPozycje(zrodlo, -1);
     wz->DodajPozycje(cel, -1);
   }

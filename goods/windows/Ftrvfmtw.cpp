@@ -104,6 +104,8 @@ TFmTRVFormularzTowaru::TFmTRVFormularzTowaru(TComponent* owner, TDmTRVTowar* tow
   }
 
   WypelnijJednostki();
+  KategoriaWczytana = towar->GetKatId();
+  AsortymentWczytany = towar->GetAsId();
   WypelnijKategorie();
   ListaKodowWazonych->Odswiez();
 
@@ -974,9 +976,11 @@ void TFmTRVFormularzTowaru::FiltrujKategorie(TDmTRVListaElementow* lista, bool) 
   }
   if (!wczytany) asortyment->Nowy();
   TTRVPrzydzialKategoriiDoAsortymentu* przydzial = asortyment->GetPrzydzialKategorii();
+  const int zachowana = asId == AsortymentWczytany ? KategoriaWczytana : -1;
   for (int i = lista->GetIlosc() - 1; i >= 0; --i) {
     lista->UstawIndeks(i);
-    if (!przydzial->Kategorie.Contains(lista->GetId())) lista->UsunWiersz();
+    const int katId = lista->GetId();
+    if (katId != zachowana && !przydzial->Kategorie.Contains(katId)) lista->UsunWiersz();
   }
 }
 

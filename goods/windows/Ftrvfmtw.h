@@ -105,6 +105,11 @@ public:
   void WypelnijJednostki();
   void WypelnijKategorie();
   void FiltrujKategorie(TDmTRVListaElementow* lista, bool pelne);
+  // The category and assortment the item had when the card opened: while the
+  // assortment is that one, the category stays in the list even when the
+  // assortment's assignment lacks it, so a save leaves it on the item.
+  int KategoriaWczytana = -1;
+  int AsortymentWczytany = -1;
 
   // Enter in the VAT rate, a price or a modifier: the control committed and
   // the prices that follow it recalculated; true when the control is one of

@@ -248,6 +248,27 @@ TEST_F(AkcjeGrupowe, SixHundredGoodsInThreeBatches) {
   EXPECT_EQ(baza->KontekstDump().find("update SklepFlagi"), std::string::npos);
 }
 
+// The database refuses the second batch: its error is shown, the warning says
+// only part of the goods moved, and the first batch stays.
+TEST_F(AkcjeGrupowe, ARefusedBatchKeepsTheOneBeforeIt) {
+  Towary(1, 300, 1);
+  baza->ExecSQLSkrypt("create trigger Odmowa before update of AsId on Towar when new.TowId = 280\r\n"
+                      "begin select raise(abort, 'Towar zablokowany'); end");
+  Otworz();
+  Zaznacz(1, 300);
+  script.ChoosePopup("Zmiana &asortymentu");
+  Wybierz(3);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  OK();
+  const std::string blad = Blad();
+  EXPECT_NE(blad.find("Towar zablokowany"), std::string::npos) << blad;
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.");
+  EXPECT_EQ(Liczba("select count(*) from Towar where AsId = 3"), 255);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
 // At a head office every batch stamps the shops' rows of its goods too; the
 // category move takes goods without a category.
 TEST_F(AkcjeGrupowe, ACategoryMoveAtAHeadOfficeStampsTheShops) {

@@ -83,6 +83,54 @@ TEST_F(Parametry, NewValuesTakeTheSmallestFreeNumber) {
   EXPECT_EQ(p->IleWartosci(), 0);
 }
 
+// Parameter 3 holds 4 "zielony", 1 "czerwony", 2 "niebieski". A value removed
+// while a goods item, a category default or a saved filter still names its
+// number must not hand that number to a new value: the goods item would take
+// the new text silently, and the check of disallowed values would not see it.
+TEST_F(Parametry, ANewValueNeverTakesANumberStillNamedElsewhere) {
+  baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar) values (8, 'Materiał', 0)");
+  baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (8, 0, 1, 'bawełna'),"
+                " (8, 1, 2, 'len'), (8, 2, 3, 'wełna')");
+  baza->ExecSQL("insert into GrupaTow (GrId, Nazwa) values (1, 'Lniane')");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, KatId) values (20, 'Obrus lniany', 4)");
+  const struct {
+    const char* gdzie;
+    const char* sql;
+  } przypadki[] = {
+      {"goods item", "insert into TowWartosc (TowId, ParId, Wartosc) values (20, 8, 1)"},
+      {"category default", "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (6, 8, 1, 1)"},
+      {"saved filter", "insert into GrWartosc (GrId, ParId, Wartosc) values (1, 8, 1)"},
+  };
+  for (const auto& c : przypadki) {
+    for (const char* t : {"TowWartosc", "KatParam", "GrWartosc"})
+      baza->ExecSQL(AnsiString("delete from ") + t + " where ParId = 8");
+    baza->ExecSQL(c.sql);
+    AnsiString tekst;
+    Parametr(8)->UsunWartosc(p->ZnajdzWartosc(tekst, 1));
+    p->DodajWartosc("jedwab");
+    AnsiString nowy;
+    EXPECT_EQ(p->ZnajdzWartosc(nowy, 1), -1) << c.gdzie;
+    EXPECT_EQ(p->GetWartosc(2), 3) << c.gdzie;
+    EXPECT_EQ(p->GetTekstWartosci(2), "jedwab") << c.gdzie;
+  }
+  // The goods item's value is now one the list no longer allows, and the check says so.
+  baza->ExecSQL("delete from GrWartosc where ParId = 8");
+  baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 8, 1, 0)");
+  baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc) values (20, 8, 1)");
+  AnsiString tekst;
+  Parametr(8)->UsunWartosc(p->ZnajdzWartosc(tekst, 1));
+  p->DodajWartosc("jedwab");
+  int towId = -1, wartosc = -1;
+  EXPECT_TRUE(p->ZnajdzWartoscNiedozwolona(towId, wartosc));
+  EXPECT_EQ(towId, 20);
+  EXPECT_EQ(wartosc, 1);
+  // A number nothing names any more is free again.
+  baza->ExecSQL("delete from TowWartosc where ParId = 8");
+  Parametr(8)->UsunWartosc(p->ZnajdzWartosc(tekst, 1));
+  p->DodajWartosc("jedwab");
+  EXPECT_EQ(p->GetWartosc(2), 1);
+}
+
 TEST_F(Parametry, RepeatedValueOrTextIsRefusedAndKeepsTheRow) {
   Parametr(3);
   ASSERT_EQ(p->IleWartosci(), 3);

@@ -140,21 +140,39 @@ TEST_F(KartaTowaru, StatusComboGreysTheKindsANewCardMayNotTake) {
   EXPECT_EQ(TFmTRVFormularzTowaru::TypNaStatus(1, 4), 6);
 }
 
-TEST_F(KartaTowaru, CategoryOutsideTheAssortmentsAssignmentIsDroppedOnOpening) {
+// The assignment limits the categories a user may choose; the category an item
+// already has stays with it (shown, and written back by a save that does not
+// change it), also when its assortment cannot be read. A unit that no longer
+// exists is dropped.
+TEST_F(KartaTowaru, ACategoryOutsideTheAssortmentsAssignmentStaysWithTheItem) {
   baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie'), (5, 'Napoje gazowane'), (6, 'Soki')");
   baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1051, 3, 'Kategorie_1', 'Y5;Y6')");
-  baza->ExecSQL("update Towar set KatId = 4, JMId = 9 where TowId = 10");
+  baza->ExecSQL("update Towar set KatId = 4, JMId = 2 where TowId = 10");
+  // Assortment 99 does not exist: its assignment cannot be read.
+  baza->ExecSQL("update Towar set KatId = 6, AsId = 99, JMId = 9 where TowId = 12");
   Ustaw({{61, "1"}});
+  auto pozycje = [](TFmTRVFormularzTowaru* f) {
+    std::vector<std::string> v;
+    for (int i = 0; i < f->CbKategoria->GetItems()->GetCount(); ++i) v.push_back(f->CbKategoria->GetItems()->GetStrings(i));
+    return v;
+  };
   Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
-    EXPECT_EQ(t->GetKatId(), -1);
-    EXPECT_EQ(t->GetJMId(), -1);
-    ASSERT_EQ(f->CbKategoria->GetItems()->GetCount(), 3);
-    EXPECT_EQ(f->CbKategoria->GetItems()->GetStrings(0), "<nie wybrana>");
-    EXPECT_EQ(f->CbKategoria->GetItems()->GetStrings(1), "Napoje gazowane");
-    EXPECT_EQ(f->CbKategoria->GetItems()->GetStrings(2), "Soki");
-    EXPECT_EQ(f->CbKategoria->GetItemIndex(), 0);
-    EXPECT_EQ(f->CbJM->GetItems()->GetStrings(0), "kg");
+    EXPECT_EQ(t->GetKatId(), 4);
+    EXPECT_EQ(pozycje(f), (std::vector<std::string>{"<nie wybrana>", "Napoje gazowane", "Obuwie", "Soki"}));
+    EXPECT_EQ(f->CbKategoria->GetItemIndex(), 2);
+    CheckWindow(f, "FmTRVFormularzTowaru-kategoria");
+    Zapisz(f, script);
   });
+  EXPECT_EQ(Tekst("select KatId from Towar where TowId = 10"), "4");
+  Edytuj(12, [&](TFmTRVFormularzTowaru* f) {
+    EXPECT_EQ(t->GetKatId(), 6);
+    EXPECT_EQ(t->GetJMId(), -1);
+    EXPECT_EQ(f->CbJM->GetItems()->GetStrings(0), "kg");
+    EXPECT_EQ(pozycje(f), (std::vector<std::string>{"<nie wybrana>", "Soki"}));
+    EXPECT_EQ(f->CbKategoria->GetItemIndex(), 1);
+    PressKey(f, VK_ESCAPE);
+  });
+  EXPECT_EQ(Tekst("select KatId from Towar where TowId = 12"), "6");
 }
 
 // ------------------------------------------------------------------ caption and icons

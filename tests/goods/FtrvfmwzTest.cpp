@@ -313,6 +313,31 @@ TEST_F(FormularzWzorca, AMovePatternAddsPairsAndTheIssueFillsTheReceipt) {
             "10:0.0:5.0 11:5.0:0.0");
 }
 
+// The same goods picked as the source and the target of one pair is refused
+// before anything is added: no lone issue line is left that would shift the
+// following pairs (their issues would read as receipts).
+TEST_F(FormularzWzorca, TheSameGoodsAsSourceAndTargetAddsNoHalfPair) {
+  UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
+  wz->UstawTypWzorca(1);
+  Edytuj([this](TFmTRVFormularzWzorca* f) {
+    Wybierz(10);
+    Wybierz(10);
+    script.AnswerBox(IDOK);
+    Dodaj(f);
+    EXPECT_EQ(TakeExceptions().size(), 0u);
+    EXPECT_EQ(wz->GetIloscPozycji(), 0);
+    ASSERT_FALSE(script.boxes.empty());
+    EXPECT_EQ(script.boxes.back().Text,
+              "Wybrany towar jest już na wzorcu.\nNie można wprowadzić drugi raz tego samego towaru.");
+    Wybierz(10);
+    Wybierz(11);
+    Dodaj(f);
+    ASSERT_EQ(wz->GetIloscPozycji(), 2);
+    EXPECT_EQ(wz->GetTowId(0), 10);
+    EXPECT_EQ(wz->GetTowId(1), 11);
+  });
+}
+
 TEST_F(FormularzWzorca, ACartonIssuingTwoIsQuestionedAndNoKeepsTheFormOpen) {
   wz->DodajPozycje(20, -1);
   wz->UstawIlosci(0, -2);

@@ -683,6 +683,31 @@ TEST_F(DrzewkoAsortymentow, AHeaderClickSortsAndADoubleClickPicks) {
   EXPECT_EQ(lista->GetId(), 4);
 }
 
+// The sorted section is brought into view both ways: to the right when it
+// lies beyond the header's width, back to the left when it starts before it.
+TEST_F(DrzewkoAsortymentow, TheHeaderScrollsToTheSortedSection) {
+  auto okno = Okno(0);
+  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+    TMHeader* h = d->HdAsortymenty;
+    TMSection* nazwa = h->GetSections()->Find("Nazwa");
+    TMSection* id = h->GetSections()->Find("AsId");
+    RozwinWszystko(d);
+    nazwa->SetSize(h->GetWidth() + 100);
+    ASSERT_EQ(h->GetFirstVisibleSection(), 0);
+    d->HdAsortymentySectionClick(id, mbLeft);
+    ASSERT_EQ(o->GetLista()->Sortowanie, "AsId");
+    const int pozycja = h->GetSectionPositions(id->GetIndex());
+    EXPECT_GE(pozycja, 0);
+    EXPECT_LE(pozycja + id->GetRealSize(), h->GetWidth());
+    EXPECT_GT(h->GetFirstVisibleSection(), 0);
+    CheckWindow(o, "FmTRVWykazAsortymentowZDrzewkiem_SortId");
+    d->HdAsortymentySectionClick(nazwa, mbLeft);
+    ASSERT_EQ(o->GetLista()->Sortowanie, "Nazwa");
+    EXPECT_EQ(h->GetFirstVisibleSection(), 0);
+  });
+}
+
 TEST_F(DrzewkoAsortymentow, DraggingWithTheMouseMovesWhereTheTreeAllows) {
   baza->ExecSQL("insert into Asort (AsId, Nazwa) values (6, 'Soki jabłkowe')");
   baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 6, 'TREE_PARENT', '2')");
