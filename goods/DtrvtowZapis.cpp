@@ -369,6 +369,9 @@ int TDmTRVTowar::Dodaj() {
           QDodKody->FieldByName("Kod")->ToStringSQL(-1) + ", " + QDodKody->FieldByName("PoziomCen")->ToIntegerSQL() +
           ", " + QDodKody->FieldByName("PrefPLU")->ToIntegerSQL() + ", " +
           QDodKody->FieldByName("IleWKodzie")->ToExtendedSQL(1, 10) + ")");
+      // The row is the stored one from now on: a next save without
+      // reloading changes or deletes it by this number.
+      QDodKody->FieldByName("Kolejnosc")->SetAsInteger(kolejnosc);
       const AnsiString kod = QDodKody->FieldByName("Kod")->GetAsString();
       Wykazy->Baza->RejestrujZmiane(215, kod, TabelaTowarow, towId, -1, "");
       if (tryb6)
@@ -667,6 +670,7 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
 
   TVelSetOfIntegers numery;
   std::map<AnsiString, int> zapisane;  // code in capitals -> tills holding it
+  std::map<AnsiString, int> numerKodu;  // code in capitals -> its stored number
   {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -678,6 +682,7 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
       numery.Add(q.FieldByName("Kolejnosc")->GetAsInteger());
       const AnsiString kod = AnsiUpperCase(Trim(q.FieldByName("Kod")->GetAsString()));
       zapisane[kod] = std::max(zapisane[kod], q.FieldByName("Wyslany")->GetAsInteger());
+      numerKodu.emplace(kod, q.FieldByName("Kolejnosc")->GetAsInteger());
     }
   }
   int nastepny = 1;
@@ -712,9 +717,15 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
       baza->ExecSQL(sql);
       baza->RejestrujZmiane(216, kod, TabelaTowarow, towId, -1, "");
     } else if (QDodKody->GetIsRecordInserted()) {
-      if (zapisany != zapisane.end()) continue;
+      // The row takes the number it is stored under, for a next save
+      // without reloading.
+      if (zapisany != zapisane.end()) {
+        QDodKody->FieldByName("Kolejnosc")->SetAsInteger(numerKodu[zapisany->first]);
+        continue;
+      }
       while (numery.Contains(nastepny)) ++nastepny;
       numery.Add(nastepny);
+      QDodKody->FieldByName("Kolejnosc")->SetAsInteger(nastepny);
       baza->ExecSQL("insert into KodDod (TowId, Kolejnosc, Skrot, Kod, PoziomCen, PrefPLU, IleWKodzie)\r\nvalues (" +
                     id + ", " + IntToStr(nastepny) + ", " + fSkrot->ToStringSQL(-1) + ", " + fKod->ToStringSQL(-1) +
                     ", " + fPoziom->ToIntegerSQL() + ", " + fPLU->ToIntegerSQL() + ", " + fIle->ToExtendedSQL(1, 10) +

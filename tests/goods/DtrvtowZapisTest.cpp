@@ -764,3 +764,32 @@ TEST_F(ZapisTowaru, ASecondSaveWithoutReloadingLogsNothingTwice) {
   EXPECT_EQ(Kolumna("select ZmianyCen || ZmianyInne from KasTow where TowId = 10"),
             std::vector<std::string>(2, "00"));
 }
+
+// A code written by a save is the stored row a next save of the same record
+// changes or deletes, without reloading the item.
+TEST_F(ZapisTowaru, CodesWrittenBySaveAreChangedAndDeletedByTheNextSave) {
+  for (const bool nowy : {true, false}) {
+    SCOPED_TRACE(nowy);
+    int id = 10;
+    if (nowy) {
+      NowyTowar("Sok wiśniowy 1 l", "5900004000011");
+    } else {
+      baza->ExecSQL("delete from KodDod");
+      baza->ExecSQL("insert into KodDod (TowId, Kolejnosc, Kod, Skrot, PoziomCen, PrefPLU, IleWKodzie) values"
+                    " (10, 1, '5900007000018', 'Sok kod 1', 1, 0, 1)");
+      Towar(10);
+      t->UsunKodDod(0, false);
+    }
+    t->DodajKodDod("5900005000010", "Sok kod 2");
+    t->DodajKodDod("5900006000019", "Sok kod 3");
+    id = t->Zapisz();
+    const std::string w = " from KodDod where TowId = " + std::to_string(id) + " order by Kolejnosc";
+    const std::vector<std::string> numery = Kolumna("select Kolejnosc" + w);
+    ASSERT_EQ(numery.size(), 2u);
+    t->SetPrefPLUKoduDod(1, 77, false);
+    t->UsunKodDod(0, false);
+    t->Zapisz();
+    EXPECT_EQ(Kolumna("select Kolejnosc || ':' || Kod || ':' || PrefPLU" + w),
+              std::vector<std::string>{numery[1] + ":5900006000019:77"});
+  }
+}
