@@ -767,6 +767,6 @@ void TDmTRVTowar::ZapiszStany(int towId) {
 void TDmTRVTowar::PoZapisaniu() {
   // What the save wrote is now what a next save compares with: no change
   // log, till flag or stock price entry is repeated.
-  for (TKMQuery* q : {Query, QStany, QDodKody, QWartosci})
+  for (TKMQuery* q : {Query, QStany, QDodKody, QWartosci, Dostawcy ? Dostawcy->Query : nullptr})
     if (q && q->GetActive()) q->CommitUpdates();
 }

@@ -793,3 +793,17 @@ TEST_F(ZapisTowaru, CodesWrittenBySaveAreChangedAndDeletedByTheNextSave) {
               std::vector<std::string>{numery[1] + ":5900006000019:77"});
   }
 }
+
+// After its save the item counts as unchanged: suppliers, codes and stock
+// edits are what was stored.
+TEST_F(ZapisTowaru, ASavedItemCountsAsUnchanged) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Dostawca, Aktywny) values (2, 'Tymbark', 1, 1)");
+  Towar(10)->GetDostawcy()->DodajWiersz(2);
+  t->DodajKodDod("5900005000010", "Sok kod 2");
+  t->OtworzStany();
+  t->QStany->First();
+  t->QStany->FieldByName("CenaMag")->SetAsExtended(7.25);
+  EXPECT_TRUE(t->CzyZmieniony());
+  t->Zapisz();
+  EXPECT_FALSE(t->CzyZmieniony());
+}
