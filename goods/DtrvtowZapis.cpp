@@ -400,6 +400,9 @@ int TDmTRVTowar::Dodaj() {
   if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId);
   if (Dostawcy) ZapiszDostawcow(towId);
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
+  // The stock rows outside the user's warehouses are read anew: the save
+  // wrote them.
+  StanyPozaFiltremWczytane = false;
 
   Wykazy->Baza->RejestrujZmiane(201, GetSkrot(), TabelaTowarow, towId, -1, "");
   if (!GetWysylacNaKasy()) Wykazy->Baza->RejestrujZmiane(219, "", TabelaTowarow, towId, -1, "");
@@ -645,6 +648,7 @@ void TDmTRVTowar::Popraw(int towId) {
     UsunieteKodyDod.clear();
   }
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
+  StanyPozaFiltremWczytane = false;
 }
 
 void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool& zmianyInne) {
