@@ -350,6 +350,13 @@ int TDmTRVTowar::Dodaj() {
   ZapiszUwagiDoDostaw(towId, true);
   ZapiszZdjecie(towId, true);
 
+  // A PLU taken from the id goes back when the insert fails after it: the id
+  // is not the item's, and a retry must number the item anew.
+  bool wstawiony = false;
+  const int pluPrzed = GetPrefPLU();
+  Nawias przywrocPLU{[&] {
+    if (!wstawiony && GetPrefPLU() != pluPrzed) SetPrefPLU(pluPrzed);
+  }};
   if (AutomatycznePLU && FPrefPLU->GetAsInteger() <= 0 && towId <= 999999) {
     SetPrefPLU(towId);
     Wykazy->Baza->ExecSQL("update Towar set PrefPLU = " + IntToStr(GetPrefPLU()) + "\r\nwhere TowId = " + id);
@@ -407,6 +414,7 @@ int TDmTRVTowar::Dodaj() {
   Wykazy->Baza->RejestrujZmiane(201, GetSkrot(), TabelaTowarow, towId, -1, "");
   if (!GetWysylacNaKasy()) Wykazy->Baza->RejestrujZmiane(219, "", TabelaTowarow, towId, -1, "");
   if (!GetAktywny()) Wykazy->Baza->RejestrujZmiane(202, "", TabelaTowarow, towId, -1, "");
+  wstawiony = true;
   return towId;
 }
 

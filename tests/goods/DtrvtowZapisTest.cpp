@@ -807,3 +807,20 @@ TEST_F(ZapisTowaru, ASavedItemCountsAsUnchanged) {
   t->Zapisz();
   EXPECT_FALSE(t->CzyZmieniony());
 }
+
+// The PLU a failed insert took from the id it never kept is given back: the
+// record stays as the user left it, and a retry numbers the item anew.
+TEST_F(ZapisTowaru, AFailedInsertGivesBackTheAutomaticPlu) {
+  Ustaw({{36, "1"}});
+  baza->ExecSQLSkrypt("create trigger KodDodOdmowa before insert on KodDod when new.Kod = '400009'"
+                      " begin select raise(abort, 'odmowa'); end");
+  NowyTowar("Woda mineralna 1,5 l", "5900004000011")->DodajKodDod("400009", "Woda zla");
+  EXPECT_THROW(t->Zapisz(), std::exception);
+  EXPECT_TRUE(t->CzyNowy());
+  EXPECT_EQ(t->GetPrefPLU(), 0);
+  baza->ExecSQL("drop trigger KodDodOdmowa");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, AsId, JMId) values (500, 'Inny', 'Y', 3, 1)");
+  const int id = t->Zapisz();
+  EXPECT_EQ(id, 501);
+  EXPECT_EQ(Liczba("select PrefPLU from Towar where TowId = 501"), 501);
+}
