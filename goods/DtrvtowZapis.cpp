@@ -364,6 +364,7 @@ int TDmTRVTowar::Dodaj() {
   ZapiszPowiazanie(towId);
   if (tryb6) GetNazwySkrocone()->ZarejestrujSkrot(GetSkrot(), towId, GetAktywny(), GetNazwa(), false);
 
+  KodyDodNiezapisane = QDodKody->GetActive() && !CzyKodyDod();
   if (CzyKodyDod() && QDodKody->GetActive()) {
     QDodKody->BeginScrollUpdate();
     Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
@@ -628,6 +629,7 @@ void TDmTRVTowar::Popraw(int towId) {
   baza->ExecSQL("delete from Powiazanie where TowId = " + id);
   ZapiszPowiazanie(towId);
   if (tryb6) GetNazwySkrocone()->ZarejestrujSkrot(GetSkrot(), towId, GetAktywny(), GetNazwa(), false);
+  KodyDodNiezapisane = false;
   if (QDodKody->GetActive()) ZapiszKodyDod(towId, naKasach, zmianyCen, zmianyInne);
   DodajStanyTowaruWMagazynach(Wykazy, towId, GetCenaEw(), 0, 0);
   if (QStany->GetActive() && QStany->GetUpdatesPending()) ZapiszStany(towId);
@@ -779,6 +781,8 @@ void TDmTRVTowar::ZapiszStany(int towId) {
 void TDmTRVTowar::PoZapisaniu() {
   // What the save wrote is now what a next save compares with: no change
   // log, till flag or stock price entry is repeated.
-  for (TKMQuery* q : {Query, QStany, QDodKody, QWartosci, Dostawcy ? Dostawcy->Query : nullptr})
+  // Codes an insert left unwritten stay new, for the save that writes them.
+  for (TKMQuery* q : {Query, QStany, KodyDodNiezapisane ? nullptr : QDodKody, QWartosci,
+                      Dostawcy ? Dostawcy->Query : nullptr})
     if (q && q->GetActive()) q->CommitUpdates();
 }

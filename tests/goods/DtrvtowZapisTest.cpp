@@ -824,3 +824,17 @@ TEST_F(ZapisTowaru, AFailedInsertGivesBackTheAutomaticPlu) {
   EXPECT_EQ(id, 501);
   EXPECT_EQ(Liczba("select PrefPLU from Towar where TowId = 501"), 501);
 }
+
+// Codes a service's insert left unwritten are still the user's: once the
+// item is goods again, its next save writes them.
+TEST_F(ZapisTowaru, CodesAServiceInsertLeftOutAreWrittenWhenItIsGoodsAgain) {
+  NowyTowar("Usługa dowozu", "5900004000011")->DodajKodDod("5900006000019", "Dowoz kod");
+  t->SetTypTowaru(2);
+  const int id = t->Zapisz();
+  EXPECT_EQ(Liczba("select count(*) from KodDod where TowId = " + std::to_string(id)), 0);
+  t->SetTypTowaru(0);
+  ASSERT_EQ(t->GetIloscKodowDod(), 1);
+  t->Zapisz();
+  EXPECT_EQ(Kolumna("select Kolejnosc || ':' || Kod from KodDod where TowId = " + std::to_string(id)),
+            std::vector<std::string>{"1:5900006000019"});
+}
