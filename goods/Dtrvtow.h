@@ -552,6 +552,8 @@ private:
   TTRVSkrotyTowaru* SkrotyTowaru = nullptr;
   // Kolejnosc of the extra codes the running update deleted.
   std::vector<int> UsunieteKodyDod;
+  // The extra codes the last insert did not write (an item of another type).
+  bool KodyDodNiezapisane = false;
   TMField* PoleCKU = nullptr;
   AnsiString CKUBiezace;
   AnsiString Notatki;

@@ -350,6 +350,13 @@ int TDmTRVTowar::Dodaj() {
   ZapiszUwagiDoDostaw(towId, true);
   ZapiszZdjecie(towId, true);
 
+  // A PLU taken from the id goes back when the insert fails after it: the id
+  // is not the item's, and a retry must number the item anew.
+  bool wstawiony = false;
+  const int pluPrzed = GetPrefPLU();
+  Nawias przywrocPLU{[&] {
+    if (!wstawiony && GetPrefPLU() != pluPrzed) SetPrefPLU(pluPrzed);
+  }};
   if (AutomatycznePLU && FPrefPLU->GetAsInteger() <= 0 && towId <= 999999) {
     SetPrefPLU(towId);
     Wykazy->Baza->ExecSQL("update Towar set PrefPLU = " + IntToStr(GetPrefPLU()) + "\r\nwhere TowId = " + id);
@@ -357,6 +364,7 @@ int TDmTRVTowar::Dodaj() {
   ZapiszPowiazanie(towId);
   if (tryb6) GetNazwySkrocone()->ZarejestrujSkrot(GetSkrot(), towId, GetAktywny(), GetNazwa(), false);
 
+  KodyDodNiezapisane = QDodKody->GetActive() && !CzyKodyDod();
   if (CzyKodyDod() && QDodKody->GetActive()) {
     QDodKody->BeginScrollUpdate();
     Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
@@ -369,6 +377,9 @@ int TDmTRVTowar::Dodaj() {
           QDodKody->FieldByName("Kod")->ToStringSQL(-1) + ", " + QDodKody->FieldByName("PoziomCen")->ToIntegerSQL() +
           ", " + QDodKody->FieldByName("PrefPLU")->ToIntegerSQL() + ", " +
           QDodKody->FieldByName("IleWKodzie")->ToExtendedSQL(1, 10) + ")");
+      // The row is the stored one from now on: a next save without
+      // reloading changes or deletes it by this number.
+      QDodKody->FieldByName("Kolejnosc")->SetAsInteger(kolejnosc);
       const AnsiString kod = QDodKody->FieldByName("Kod")->GetAsString();
       Wykazy->Baza->RejestrujZmiane(215, kod, TabelaTowarow, towId, -1, "");
       if (tryb6)
@@ -397,10 +408,14 @@ int TDmTRVTowar::Dodaj() {
   if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId);
   if (Dostawcy) ZapiszDostawcow(towId);
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
+  // The stock rows outside the user's warehouses are read anew: the save
+  // wrote them.
+  StanyPozaFiltremWczytane = false;
 
   Wykazy->Baza->RejestrujZmiane(201, GetSkrot(), TabelaTowarow, towId, -1, "");
   if (!GetWysylacNaKasy()) Wykazy->Baza->RejestrujZmiane(219, "", TabelaTowarow, towId, -1, "");
   if (!GetAktywny()) Wykazy->Baza->RejestrujZmiane(202, "", TabelaTowarow, towId, -1, "");
+  wstawiony = true;
   return towId;
 }
 
@@ -614,6 +629,7 @@ void TDmTRVTowar::Popraw(int towId) {
   baza->ExecSQL("delete from Powiazanie where TowId = " + id);
   ZapiszPowiazanie(towId);
   if (tryb6) GetNazwySkrocone()->ZarejestrujSkrot(GetSkrot(), towId, GetAktywny(), GetNazwa(), false);
+  KodyDodNiezapisane = false;
   if (QDodKody->GetActive()) ZapiszKodyDod(towId, naKasach, zmianyCen, zmianyInne);
   DodajStanyTowaruWMagazynach(Wykazy, towId, GetCenaEw(), 0, 0);
   if (QStany->GetActive() && QStany->GetUpdatesPending()) ZapiszStany(towId);
@@ -642,6 +658,7 @@ void TDmTRVTowar::Popraw(int towId) {
     UsunieteKodyDod.clear();
   }
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
+  StanyPozaFiltremWczytane = false;
 }
 
 void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool& zmianyInne) {
@@ -667,6 +684,7 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
 
   TVelSetOfIntegers numery;
   std::map<AnsiString, int> zapisane;  // code in capitals -> tills holding it
+  std::map<AnsiString, int> numerKodu;  // code in capitals -> its stored number
   {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -678,6 +696,7 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
       numery.Add(q.FieldByName("Kolejnosc")->GetAsInteger());
       const AnsiString kod = AnsiUpperCase(Trim(q.FieldByName("Kod")->GetAsString()));
       zapisane[kod] = std::max(zapisane[kod], q.FieldByName("Wyslany")->GetAsInteger());
+      numerKodu.emplace(kod, q.FieldByName("Kolejnosc")->GetAsInteger());
     }
   }
   int nastepny = 1;
@@ -712,9 +731,15 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
       baza->ExecSQL(sql);
       baza->RejestrujZmiane(216, kod, TabelaTowarow, towId, -1, "");
     } else if (QDodKody->GetIsRecordInserted()) {
-      if (zapisany != zapisane.end()) continue;
+      // The row takes the number it is stored under, for a next save
+      // without reloading.
+      if (zapisany != zapisane.end()) {
+        QDodKody->FieldByName("Kolejnosc")->SetAsInteger(numerKodu[zapisany->first]);
+        continue;
+      }
       while (numery.Contains(nastepny)) ++nastepny;
       numery.Add(nastepny);
+      QDodKody->FieldByName("Kolejnosc")->SetAsInteger(nastepny);
       baza->ExecSQL("insert into KodDod (TowId, Kolejnosc, Skrot, Kod, PoziomCen, PrefPLU, IleWKodzie)\r\nvalues (" +
                     id + ", " + IntToStr(nastepny) + ", " + fSkrot->ToStringSQL(-1) + ", " + fKod->ToStringSQL(-1) +
                     ", " + fPoziom->ToIntegerSQL() + ", " + fPLU->ToIntegerSQL() + ", " + fIle->ToExtendedSQL(1, 10) +
@@ -756,6 +781,8 @@ void TDmTRVTowar::ZapiszStany(int towId) {
 void TDmTRVTowar::PoZapisaniu() {
   // What the save wrote is now what a next save compares with: no change
   // log, till flag or stock price entry is repeated.
-  for (TKMQuery* q : {Query, QStany, QDodKody, QWartosci})
+  // Codes an insert left unwritten stay new, for the save that writes them.
+  for (TKMQuery* q : {Query, QStany, KodyDodNiezapisane ? nullptr : QDodKody, QWartosci,
+                      Dostawcy ? Dostawcy->Query : nullptr})
     if (q && q->GetActive()) q->CommitUpdates();
 }

@@ -189,6 +189,20 @@ TEST_F(SzczegolyTowaru, ReadsForComputationsPassTheUsersWarehouses) {
   EXPECT_LICZBA(t->GetStanMagazynuBezFiltra(5, false), 0);
 }
 
+// A new item's stock rows outside the user's warehouses are written by its
+// save; reading them afterwards gives what was written, not the empty rows
+// of the item before it had an id.
+TEST_F(SzczegolyTowaru, HiddenWarehouseRowsOfANewItemAreReadAfterItsSave) {
+  MagazynyUzytkownika({3, 7});
+  Towar(-1)->SetNazwa("Sok wiśniowy 1 l");
+  t->SetKod("5900004000011");
+  t->SetCenaEw(6.5);
+  EXPECT_LICZBA(t->GetCenaMagBezFiltra(5), 0);
+  t->Zapisz();
+  EXPECT_LICZBA(t->GetCenaMagBezFiltra(5), 6.5);
+  EXPECT_LICZBA(t->GetCenaMagBezFiltra(3), 6.5);
+}
+
 TEST_F(SzczegolyTowaru, MoreThan255WarehousesAreAllKept) {
   std::vector<int> magazyny;
   for (int m = 100; m < 400; ++m) {

@@ -764,3 +764,77 @@ TEST_F(ZapisTowaru, ASecondSaveWithoutReloadingLogsNothingTwice) {
   EXPECT_EQ(Kolumna("select ZmianyCen || ZmianyInne from KasTow where TowId = 10"),
             std::vector<std::string>(2, "00"));
 }
+
+// A code written by a save is the stored row a next save of the same record
+// changes or deletes, without reloading the item.
+TEST_F(ZapisTowaru, CodesWrittenBySaveAreChangedAndDeletedByTheNextSave) {
+  for (const bool nowy : {true, false}) {
+    SCOPED_TRACE(nowy);
+    int id = 10;
+    if (nowy) {
+      NowyTowar("Sok wiśniowy 1 l", "5900004000011");
+    } else {
+      baza->ExecSQL("delete from KodDod");
+      baza->ExecSQL("insert into KodDod (TowId, Kolejnosc, Kod, Skrot, PoziomCen, PrefPLU, IleWKodzie) values"
+                    " (10, 1, '5900007000018', 'Sok kod 1', 1, 0, 1)");
+      Towar(10);
+      t->UsunKodDod(0, false);
+    }
+    t->DodajKodDod("5900005000010", "Sok kod 2");
+    t->DodajKodDod("5900006000019", "Sok kod 3");
+    id = t->Zapisz();
+    const std::string w = " from KodDod where TowId = " + std::to_string(id) + " order by Kolejnosc";
+    const std::vector<std::string> numery = Kolumna("select Kolejnosc" + w);
+    ASSERT_EQ(numery.size(), 2u);
+    t->SetPrefPLUKoduDod(1, 77, false);
+    t->UsunKodDod(0, false);
+    t->Zapisz();
+    EXPECT_EQ(Kolumna("select Kolejnosc || ':' || Kod || ':' || PrefPLU" + w),
+              std::vector<std::string>{numery[1] + ":5900006000019:77"});
+  }
+}
+
+// After its save the item counts as unchanged: suppliers, codes and stock
+// edits are what was stored.
+TEST_F(ZapisTowaru, ASavedItemCountsAsUnchanged) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Dostawca, Aktywny) values (2, 'Tymbark', 1, 1)");
+  Towar(10)->GetDostawcy()->DodajWiersz(2);
+  t->DodajKodDod("5900005000010", "Sok kod 2");
+  t->OtworzStany();
+  t->QStany->First();
+  t->QStany->FieldByName("CenaMag")->SetAsExtended(7.25);
+  EXPECT_TRUE(t->CzyZmieniony());
+  t->Zapisz();
+  EXPECT_FALSE(t->CzyZmieniony());
+}
+
+// The PLU a failed insert took from the id it never kept is given back: the
+// record stays as the user left it, and a retry numbers the item anew.
+TEST_F(ZapisTowaru, AFailedInsertGivesBackTheAutomaticPlu) {
+  Ustaw({{36, "1"}});
+  baza->ExecSQLSkrypt("create trigger KodDodOdmowa before insert on KodDod when new.Kod = '400009'"
+                      " begin select raise(abort, 'odmowa'); end");
+  NowyTowar("Woda mineralna 1,5 l", "5900004000011")->DodajKodDod("400009", "Woda zla");
+  EXPECT_THROW(t->Zapisz(), std::exception);
+  EXPECT_TRUE(t->CzyNowy());
+  EXPECT_EQ(t->GetPrefPLU(), 0);
+  baza->ExecSQL("drop trigger KodDodOdmowa");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, AsId, JMId) values (500, 'Inny', 'Y', 3, 1)");
+  const int id = t->Zapisz();
+  EXPECT_EQ(id, 501);
+  EXPECT_EQ(Liczba("select PrefPLU from Towar where TowId = 501"), 501);
+}
+
+// Codes a service's insert left unwritten are still the user's: once the
+// item is goods again, its next save writes them.
+TEST_F(ZapisTowaru, CodesAServiceInsertLeftOutAreWrittenWhenItIsGoodsAgain) {
+  NowyTowar("Usługa dowozu", "5900004000011")->DodajKodDod("5900006000019", "Dowoz kod");
+  t->SetTypTowaru(2);
+  const int id = t->Zapisz();
+  EXPECT_EQ(Liczba("select count(*) from KodDod where TowId = " + std::to_string(id)), 0);
+  t->SetTypTowaru(0);
+  ASSERT_EQ(t->GetIloscKodowDod(), 1);
+  t->Zapisz();
+  EXPECT_EQ(Kolumna("select Kolejnosc || ':' || Kod from KodDod where TowId = " + std::to_string(id)),
+            std::vector<std::string>{"1:5900006000019"});
+}
