@@ -7,6 +7,8 @@
 #include "trvdb/Trvbaza.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 TDmTRVListaDokumentowRozliczen::TDmTRVListaDokumentowRozliczen(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVListaDokumentowBase(owner, wykazy, false) {
@@ -89,17 +91,36 @@ void TDmTRVListaDokumentowRozliczanych::ZapiszRozliczenia(int dokId, const TTRVF
     baza->ExecSQL("delete from Rozlicza where DokId = " + IntToStr(dokId));
   }
   // In order, several rows to a statement: portions of 32 and 8 rows, the
-  // rest one by one, so that a few statements serve every count.
-  const AnsiString id = IntToStr(dokId);
+  // rest one by one, so that three statements serve every count. The values
+  // are bound, each the value its literal gives.
+  struct TWstawienie {
+    AnsiString sql;
+    std::vector<std::string> nazwy;
+  };
+  auto wstawienie = [](int porcja) {
+    TWstawienie w;
+    w.sql = "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\nvalues ";
+    for (int k = 1; k <= porcja; ++k) {
+      const std::string nr = std::to_string(k);
+      for (const char* kolumna : {"K", "D", "R"}) w.nazwy.push_back(kolumna + nr);
+      w.sql += std::string(k > 1 ? ",\r\n       (" : "(") + ":DokId, :K" + nr + ", :D" + nr + ", :R" + nr + ")";
+    }
+    return w;
+  };
+  static const TWstawienie wstawienia[] = {wstawienie(32), wstawienie(8), wstawienie(1)};
+  std::vector<TTRVBazaDanych::TParametr> wartosci;
   for (int i = 0; i < n;) {
-    const int porcja = n - i >= 32 ? 32 : n - i >= 8 ? 8 : 1;
-    AnsiString sql = "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\nvalues ";
+    const TWstawienie& w = wstawienia[n - i >= 32 ? 0 : n - i >= 8 ? 1 : 2];
+    const int porcja = static_cast<int>(w.nazwy.size() / 3);
+    wartosci.clear();
+    wartosci.push_back({"DokId", TMValue::OfInteger(dokId)});
     for (int k = 0; k < porcja; ++k, ++i) {
       UstawIndeks(i);
-      sql += (k ? ",\r\n       (" : "(") + id + ", " + IntToStr(i + 1) + ", " + IntToStr(GetId()) + ", " +
-             KwotaDoSQL(GetRozliczenie()) + ")";
+      wartosci.push_back({w.nazwy[3 * k], TMValue::OfInteger(i + 1)});
+      wartosci.push_back({w.nazwy[3 * k + 1], TMValue::OfInteger(GetId())});
+      wartosci.push_back({w.nazwy[3 * k + 2], TRVWartoscLiteralu(KwotaDoSQL(GetRozliczenie()))});
     }
-    baza->ExecSQL(sql);
+    baza->ExecSQL(w.sql, wartosci);
   }
   if (dodaj) ZmienZaplacono(Wykazy, dokId, true, flagi.Aktywny);
 }

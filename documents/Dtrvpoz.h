@@ -204,8 +204,6 @@ public:
   // the check and empties both lists.
   void PrzygotujZmianyStanow(bool weryfikuj);
   void ZakonczZmianyStanow();
-  // The stock effect of the stored lines of dokId (negated with odwrotnie).
-  void DodajZmianyStanowZBazy(int dokId, bool odwrotnie);
   void DodajZmianeStanu(int towId, Extended zmiana);
   // Applies the list to warehouse magId; every goods id moved goes into towary.
   void ZapiszZmianyStanow(int magId, TVelSetOfIntegers* towary);

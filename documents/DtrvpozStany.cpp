@@ -172,27 +172,6 @@ void TDmTRVPozycjeDok::DodajZmianeStanu(int towId, Extended zmiana) {
   DSZmianyStanow.push_back({towId, R(zmiana, 3)});
 }
 
-void TDmTRVPozycjeDok::DodajZmianyStanowZBazy(int dokId, bool odwrotnie) {
-  // The rows are read as they are stored and taken through the same rule as
-  // the lines written, so that what is taken back is what was applied.
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select TowId, TypPoz, TypTowaru, IloscPlus, IloscMinus\r\n"
-                      "from PozDok\r\n"
-                      "where DokId = " + IntToStr(dokId) + "\r\n"
-                      "and   TypPoz in (1, 2, 3, 4, 7)\r\n"
-                      "and   (TypTowaru is null or TypTowaru in (0, 1))\r\n"
-                      "order by DokId, Kolejnosc");
-  q.Open();
-  for (; !q.GetEof(); q.Next()) {
-    if (q.GetField(0)->GetIsNull()) continue;
-    Extended zmiana = ZmianaStanuPozycji(q.GetField(1), q.GetField(2), q.GetField(3), q.GetField(4));
-    if (odwrotnie) zmiana = -zmiana;
-    if (zmiana != 0) DodajZmianeStanu(q.GetField(0)->GetAsInteger(), zmiana);
-  }
-}
-
 void TDmTRVPozycjeDok::ZapiszZmianyStanow(int magId, TVelSetOfIntegers* towary) {
   if (DSZmianyStanow.empty()) return;
   Wykazy->Baza->PowiazQuery(UpdStany);

@@ -191,10 +191,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     }
   }
 
-  // 10. What the stored version did to the stock is taken back.
   TVelSetOfIntegers T(100);
-  if (poprzedniAktywny && poprzedniMagId >= 0 && !flaga) DodajZmianyStanowZBazy(dokId, true);
-  if (!aktywny || (m != poprzedniMagId && !flaga)) ZapiszZmianyStanow(poprzedniMagId, &T);
 
   // 11. The stored lines with their batches.
   TVelIntegerIndex B(100);
@@ -220,6 +217,27 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     QBiezLinie->GetSQL()->SetText(sql);
     QBiezLinie->Open();
     const int liczbaB = QBiezLinie->GetCount();
+
+    // 10. What the stored version did to the stock is taken back: its rows
+    // (one a line, Partia being keyed by the line) through the rule of the
+    // lines written.
+    if (poprzedniAktywny && poprzedniMagId >= 0 && !flaga) {
+      TMField* fTowId = QBiezLinie->FieldByName("TowId");
+      TMField* fTypPoz = QBiezLinie->FieldByName("TypPoz");
+      TMField* fTypTowaru = QBiezLinie->FieldByName("TypTowaru");
+      TMField* fIloscPlus = QBiezLinie->FieldByName("IloscPlus");
+      TMField* fIloscMinus = QBiezLinie->FieldByName("IloscMinus");
+      for (int r = 0; r < liczbaB; ++r) {
+        QBiezLinie->SetPosition(r);
+        if (fTowId->GetIsNull() || fTypPoz->GetIsNull()) continue;
+        const int typPoz = fTypPoz->GetAsInteger();
+        if (!(typPoz >= 1 && typPoz <= 4) && typPoz != 7) continue;
+        const Extended zmiana = -ZmianaStanuPozycji(fTypPoz, fTypTowaru, fIloscPlus, fIloscMinus);
+        if (zmiana != 0) DodajZmianeStanu(fTowId->GetAsInteger(), zmiana);
+      }
+    }
+    if (!aktywny || (m != poprzedniMagId && !flaga)) ZapiszZmianyStanow(poprzedniMagId, &T);
+
     for (int r = 0; r < liczbaB; ++r) {
       QBiezLinie->SetPosition(r);
       B.Add(Calkowita(QBiezLinie->FieldByName("Kolejnosc"), 0), r);

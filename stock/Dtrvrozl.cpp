@@ -28,7 +28,9 @@ TDmTRVRozliczanieDokumentu::TDmTRVRozliczanieDokumentu(TComponent* owner, TDmTRV
                       std::pair{"TypPoz", mftInteger}, std::pair{"IloscPlus", mftExtended},
                       std::pair{"IloscMinus", mftExtended}, std::pair{"CenaPoRab", mftExtended},
                       std::pair{"CenaMag", mftExtended}, std::pair{"Stawka", mftInteger},
-                      std::pair{"TypTowaru", mftInteger}, std::pair{"KodKreskowy", mftString}})
+                      std::pair{"TypTowaru", mftInteger}, std::pair{"KodKreskowy", mftString},
+                      std::pair{"CenaPrzedRab", mftExtended}, std::pair{"Netto", mftExtended},
+                      std::pair{"Podatek", mftExtended}})
     QPoz->GetFields()->Add(n, t);
   QRoz = new TKMQuery(this);
   QRoz->SetName("QRoz");
@@ -91,18 +93,21 @@ void TDmTRVRozliczanieDokumentu::Wyczysc() {
 }
 
 void TDmTRVRozliczanieDokumentu::WczytajPozycje(int dokId) {
+  OdczytDokId = -1;
   QPoz->Close();
   Wykazy->Baza->PowiazQuery(QPoz);
   QPoz->GetSQL()->SetText(
       "select DokId, Kolejnosc, TowId, TypPoz, IloscPlus, IloscMinus, CenaPoRab, CenaMag, Stawka, TypTowaru,\r\n"
       " (select Tekst from TekstPoz where DokId = PozDok.DokId and Kolejnosc = PozDok.Kolejnosc and Znaczenie = 1)"
-      " as KodKreskowy\r\n"
+      " as KodKreskowy,\r\n"
+      " CenaPrzedRab, Netto, Podatek\r\n"
       "from PozDok\r\nwhere DokId = " +
       IntToStr(dokId) + "\r\norder by DokId, Kolejnosc");
   QPoz->Open();
 }
 
 void TDmTRVRozliczanieDokumentu::WczytajRozPrtMag(int dokId) {
+  OdczytDokId = -1;
   IndeksRoz.Clear();
   QRoz->Close();
   Wykazy->Baza->PowiazQuery(QRoz);
@@ -125,6 +130,7 @@ void TDmTRVRozliczanieDokumentu::WczytajRozPrtMag(int dokId) {
 }
 
 void TDmTRVRozliczanieDokumentu::Zamknij() {
+  OdczytDokId = -1;
   QPoz->Close();
   QRoz->Close();
   QRozMMW->Close();
@@ -150,6 +156,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   // Read again for this run: the document was saved since the last.
   DaneDostawy = TTRVDaneDostawy();
   Licznik = {};
+  const long long zapisanePrzed = Wykazy->Baza->ZapisaneWiersze();
   try {
     WczytajPozycje(dokId);
     TList* profile = GetProfilePrtMag();
@@ -309,7 +316,18 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
     Zamknij();
     throw;
   }
-  Zamknij();
+  // Nothing written: the lines and lot rows read are the stored ones; they
+  // stay for the re-pricing that follows.
+  if (Wykazy->Baza->ZapisaneWiersze() == zapisanePrzed) {
+    QRozMMW->Close();
+    QPras->Close();
+    DSRec->Close();
+    DSRozPrzec.clear();
+    OdczytDokId = dokId;
+    OdczytWiersze = zapisanePrzed;
+  } else {
+    Zamknij();
+  }
   return tryb != 0;
 }
 

@@ -35,9 +35,11 @@ public:
   // documents rewritten up to date; czas: the time of the call.
   void PrzecenPozycje(TDateTime czas);
   // The book price, CenaMag, Netto and Podatek of a line from its rows.
-  bool CenyPozycjiZPartii(int kolejnosc, std::uint8_t rodzaj, Extended cenaOdniesienia, Extended ilosc,
-                          std::int16_t stawka, Extended iloscPlus, TVelIntegerIndex* indeks, Extended& cenaKsiegowa,
-                          Extended& cenaMag, Extended& netto, Extended& podatek);
+  // roz: the document's lot rows by Kolejnosc (Znaczenie 0 where it has no
+  // such column).
+  bool CenyPozycjiZPartii(TKMQuery* roz, int kolejnosc, std::uint8_t rodzaj, Extended cenaOdniesienia,
+                          Extended ilosc, std::int16_t stawka, Extended iloscPlus, TVelIntegerIndex* indeks,
+                          Extended& cenaKsiegowa, Extended& cenaMag, Extended& netto, Extended& podatek);
   // Stamps Zmiana on the changed documents, at most 255 ids a statement.
   void OznaczZmianeDokumentow();
 
@@ -138,6 +140,11 @@ public:
   TKMQuery* QFifoDok = nullptr;
   TKMQuery* QFifoPoz = nullptr;
   TKMQuery* QFifoRoz = nullptr;
+  // The settled document whose lines (QPoz) and lot rows (QRoz) stay open
+  // after RozliczDokument because it wrote no row: while the connection has
+  // written OdczytWiersze rows still, they are the stored rows.
+  int OdczytDokId = -1;
+  long long OdczytWiersze = -1;
 
 private:
   void Zamknij();

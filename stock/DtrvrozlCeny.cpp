@@ -29,23 +29,24 @@ void Otworz(TTRVBazaDanych* baza, TKMQuery* q, const AnsiString& sql, bool pusty
 
 }  // namespace
 
-bool TDmTRVRozliczanieDokumentu::CenyPozycjiZPartii(int kolejnosc, std::uint8_t rodzaj, Extended cenaOdniesienia,
-                                                    Extended ilosc, std::int16_t stawka, Extended iloscPlus,
-                                                    TVelIntegerIndex* indeks, Extended& cenaKsiegowa,
-                                                    Extended& cenaMag, Extended& netto, Extended& podatek) {
+bool TDmTRVRozliczanieDokumentu::CenyPozycjiZPartii(TKMQuery* roz, int kolejnosc, std::uint8_t rodzaj,
+                                                    Extended cenaOdniesienia, Extended ilosc, std::int16_t stawka,
+                                                    Extended iloscPlus, TVelIntegerIndex* indeks,
+                                                    Extended& cenaKsiegowa, Extended& cenaMag, Extended& netto,
+                                                    Extended& podatek) {
   int od;
   if (!(rodzaj == 1 || rodzaj == 3 || rodzaj == 4 || rodzaj == 7) || !indeks->Contains(kolejnosc, od)) return false;
   Extended przydzielono = 0, kwotaPrzydzielona = 0, nettoZnak = 0, podatekZnak = 0, nettoAbs = 0;
   Extended kwotaPoliczona = 0, nettoPoliczone = 0;
   bool jestKsiegowa = false;
   cenaKsiegowa = 0;
-  TMField* const rKolejnosc = QFifoRoz->FieldByName("Kolejnosc");
-  TMField* const rIloscPrt = QFifoRoz->FieldByName("IloscPrt");
-  TMField* const rCenaZak = QFifoRoz->FieldByName("CenaZak");
-  TMField* const rStawka = QFifoRoz->FieldByName("Stawka");
-  TMField* const rZnaczenie = QFifoRoz->FieldByName("Znaczenie");
-  for (int i = od; i < QFifoRoz->GetCount(); ++i) {
-    QFifoRoz->SetPosition(i);
+  TMField* const rKolejnosc = roz->FieldByName("Kolejnosc");
+  TMField* const rIloscPrt = roz->FieldByName("IloscPrt");
+  TMField* const rCenaZak = roz->FieldByName("CenaZak");
+  TMField* const rStawka = roz->FieldByName("Stawka");
+  TMField* const rZnaczenie = roz->FindField("Znaczenie");
+  for (int i = od; i < roz->GetCount(); ++i) {
+    roz->SetPosition(i);
     if (rKolejnosc->GetAsInteger() != kolejnosc) break;
     const Extended x = IloscZPola(rIloscPrt, true);
     if (x == 0) continue;
@@ -54,7 +55,7 @@ bool TDmTRVRozliczanieDokumentu::CenyPozycjiZPartii(int kolejnosc, std::uint8_t 
     const Extended ax = std::fabs(x);
     const Extended n = p * ax;
     const Extended t = VatZNetto(StawkaVatZPola(rStawka), n);
-    const int znaczenie = rZnaczenie->GetAsInteger();
+    const int znaczenie = rZnaczenie ? rZnaczenie->GetAsInteger() : 0;
     if (znaczenie == 0) {
       przydzielono = R(przydzielono + x, 3);
       kwotaPrzydzielona = R(kwotaPrzydzielona + ax, 3);
@@ -105,6 +106,14 @@ bool TDmTRVRozliczanieDokumentu::CenyPozycjiZPartii(int kolejnosc, std::uint8_t 
 }
 
 void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
+  struct TZwolnijOdczyt {
+    TDmTRVRozliczanieDokumentu* r;
+    ~TZwolnijOdczyt() {
+      r->OdczytDokId = -1;
+      r->QPoz->Close();
+      r->QRoz->Close();
+    }
+  } zwolnij{this};
   TVelSetOfIntegers dokumenty(100);
   for (int i = 0; i < ZmienionePozycje.GetCount(); ++i) {
     int dokId, kolejnosc;
@@ -142,41 +151,52 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
         typDok = QFifoDok->FieldByName("TypDok")->GetAsInteger();
         tryb = TrybPartiiDokumentu(static_cast<std::int16_t>(typDok), QFifoDok->FieldByName("Opcja1")->GetAsInteger());
       }
-      Otworz(baza, QFifoPoz,
-             "select Kolejnosc, TypPoz, IloscPlus, IloscMinus, CenaPrzedRab, CenaPoRab, CenaMag, Stawka, TypTowaru,"
-             " Netto, Podatek\r\nfrom PozDok\r\nwhere DokId = " +
-                 IntToStr(d) +
-                 (linie.GetCount() <= 255 ? "\r\nand   Kolejnosc in (\r\n" + ListaIdowNaTekst(&linie, 1, 16) + ")"
-                                          : AnsiString()) +
-                 "\r\norder by DokId, Kolejnosc");
-      // The lot is one row (its key): joined once for both columns.
-      Otworz(baza, QFifoRoz,
-             "select R.Znaczenie, R.Kolejnosc, R.IloscPrt, P.CenaZak, P.Stawka\r\n"
-             "from RozPrtMag R left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
-             "where R.DokId = " + IntToStr(d) +
-                 (typDok == 16 ? " and R.Znaczenie in (0, 4)" : " and R.Znaczenie = 0") +
-                 "\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId",
-             tryb == 0);
-      TMField* const rKolejnosc = QFifoRoz->FieldByName("Kolejnosc");
-      TMField* const pKolejnosc = QFifoPoz->FieldByName("Kolejnosc");
-      TMField* const pTypPoz = QFifoPoz->FieldByName("TypPoz");
-      TMField* const pTypTowaru = QFifoPoz->FieldByName("TypTowaru");
-      TMField* const pIloscPlus = QFifoPoz->FieldByName("IloscPlus");
-      TMField* const pIloscMinus = QFifoPoz->FieldByName("IloscMinus");
-      TMField* const pCenaPrzedRab = QFifoPoz->FieldByName("CenaPrzedRab");
-      TMField* const pCenaPoRab = QFifoPoz->FieldByName("CenaPoRab");
-      TMField* const pStawka = QFifoPoz->FieldByName("Stawka");
-      TMField* const pCenaMag = QFifoPoz->FieldByName("CenaMag");
+      // The settlement just read this document's lines and lot rows and
+      // wrote nothing since: those rows are taken (a document of type 16
+      // prices from rows of another kind as well).
+      const bool odczytane = d == OdczytDokId && typDok != 16 && baza->GetCzyWTransakcji() &&
+                             baza->ZapisaneWiersze() == OdczytWiersze;
+      TKMQuery* poz = odczytane ? QPoz : QFifoPoz;
+      TKMQuery* roz = odczytane ? QRoz : QFifoRoz;
+      if (!odczytane) {
+        Otworz(baza, QFifoPoz,
+               "select Kolejnosc, TypPoz, IloscPlus, IloscMinus, CenaPrzedRab, CenaPoRab, CenaMag, Stawka, TypTowaru,"
+               " Netto, Podatek\r\nfrom PozDok\r\nwhere DokId = " +
+                   IntToStr(d) +
+                   (linie.GetCount() <= 255 ? "\r\nand   Kolejnosc in (\r\n" + ListaIdowNaTekst(&linie, 1, 16) + ")"
+                                            : AnsiString()) +
+                   "\r\norder by DokId, Kolejnosc");
+        // The lot is one row (its key): joined once for both columns.
+        Otworz(baza, QFifoRoz,
+               "select R.Znaczenie, R.Kolejnosc, R.IloscPrt, P.CenaZak, P.Stawka\r\n"
+               "from RozPrtMag R left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
+               "where R.DokId = " + IntToStr(d) +
+                   (typDok == 16 ? " and R.Znaczenie in (0, 4)" : " and R.Znaczenie = 0") +
+                   "\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId",
+               tryb == 0);
+      }
+      TMField* const rKolejnosc = roz->FieldByName("Kolejnosc");
+      TMField* const pKolejnosc = poz->FieldByName("Kolejnosc");
+      TMField* const pTypPoz = poz->FieldByName("TypPoz");
+      TMField* const pTypTowaru = poz->FieldByName("TypTowaru");
+      TMField* const pIloscPlus = poz->FieldByName("IloscPlus");
+      TMField* const pIloscMinus = poz->FieldByName("IloscMinus");
+      TMField* const pCenaPrzedRab = poz->FieldByName("CenaPrzedRab");
+      TMField* const pCenaPoRab = poz->FieldByName("CenaPoRab");
+      TMField* const pStawka = poz->FieldByName("Stawka");
+      TMField* const pCenaMag = poz->FieldByName("CenaMag");
+      TMField* const pNetto = poz->FieldByName("Netto");
+      TMField* const pPodatek = poz->FieldByName("Podatek");
       TVelIntegerIndex indeks(100);
-      for (int i = 0; i < QFifoRoz->GetCount(); ++i) {
-        QFifoRoz->SetPosition(i);
+      for (int i = 0; i < roz->GetCount(); ++i) {
+        roz->SetPosition(i);
         int p;
         const int k = rKolejnosc->GetAsInteger();
         if (!indeks.Contains(k, p)) indeks.Add(k, i);
       }
       bool zapisano = false, ceny = false;
-      for (int i = 0; i < QFifoPoz->GetCount(); ++i) {
-        QFifoPoz->SetPosition(i);
+      for (int i = 0; i < poz->GetCount(); ++i) {
+        poz->SetPosition(i);
         const int kolejnosc = pKolejnosc->GetAsInteger();
         if (!linie.Contains(kolejnosc)) continue;
         const int typPoz = pTypPoz->GetAsInteger();
@@ -204,12 +224,10 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
         else if (tryb != 0 && tryb != 10)
           odniesienie = CenaZPola(pCenaPoRab);
         const std::int16_t stawka = StawkaVatZPola(pStawka);
-        TMField* pNetto = QFifoPoz->FieldByName("Netto");
-        TMField* pPodatek = QFifoPoz->FieldByName("Podatek");
         const Extended cenaPrzedRab = CenaZPola(pCenaPrzedRab);
         const Extended cenaMagLinii = CenaZPola(pCenaMag);
         Extended ksiegowa = 0, cenaMag = 0, netto = 0, podatek = 0;
-        if (CenyPozycjiZPartii(kolejnosc, rodzaj, odniesienie, ilosc, stawka, drugaIlosc, &indeks, ksiegowa, cenaMag,
+        if (CenyPozycjiZPartii(roz, kolejnosc, rodzaj, odniesienie, ilosc, stawka, drugaIlosc, &indeks, ksiegowa, cenaMag,
                                netto, podatek)) {
           const bool zgodne = Rowne(cenaMagLinii, cenaMag) && !pNetto->GetIsNull() && !pPodatek->GetIsNull() &&
                               Rowne(pNetto->GetAsExtended(), netto) && Rowne(pPodatek->GetAsExtended(), podatek) &&

@@ -302,6 +302,9 @@ void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
     Tekst(okno, 2, "");
     Tekst(okno, 3, "");
   }
+  // The line callback adds document lines, each asking whether lots are in
+  // use: once a tick.
+  TDmTRVWDWykazy::TZakresPartii partie(Wykazy);
   const int wybrano = Wybrane.GetCount();
   const TPolaLiniiEDI pola(DSLinie);
   TMField* towIdPole = DSLinie->FieldByName("TowId");

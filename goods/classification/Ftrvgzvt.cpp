@@ -174,6 +174,8 @@ private:
 };
 
 void TZmianaStawek::Wykonaj() {
+  // Every line of the run's documents asks whether lots are in use: once.
+  TDmTRVWDWykazy::TZakresPartii partie(d_->Wykazy);
   int iloscSklepow = 0;
   centrala_ = d_->Wykazy->CzyCentralaSieci(iloscSklepow, false);
   cenyZakSklepow_ = centrala_ && d_->PrzeliczNettoZakupu;

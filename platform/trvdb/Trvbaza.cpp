@@ -268,7 +268,8 @@ void Wykonaj(TMConnection* c, const AnsiString& sql, const TTRVBazaDanych::TPara
   auto st = c->Prepare(sql, true);
   for (int i = 0; i < st->ParamCount(); ++i) {
     const std::string nazwa = st->ParamName(i);
-    const TTRVBazaDanych::TParametr* p = od;
+    // Values given in the statement's order are found at their own place.
+    const TTRVBazaDanych::TParametr* p = od + i < doKonca && od[i].Nazwa == nazwa ? od + i : od;
     while (p != doKonca && p->Nazwa != nazwa) ++p;
     if (p == doKonca) throw ETRVBladBazy(ETRVBladBazy::BladSQL, TRVPierwszaLinia(sql), "brak wartości parametru " + nazwa);
     st->Bind(i, p->Wartosc);

@@ -338,10 +338,14 @@ TEST_F(Rozliczenia, ANewPaymentWritesItsLinksInOrderAndPutsTheAmountsOn) {
   EXPECT_EQ(Wartosc("select Zmiana from Dok where DokId = 12"), "");
   const auto rozlicza = Zawierajace("Rozlicza");
   ASSERT_EQ(rozlicza.size(), 3u);
-  EXPECT_EQ(rozlicza[0], "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\n"
-                         "values (" + IntToStr(id) + ", 1, 10, 100.0)");
-  EXPECT_EQ(rozlicza[1], "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\n"
-                         "values (" + IntToStr(id) + ", 2, 11, 0.0)");
+  // Each row by its own insert, in order; the amounts stored as reals.
+  for (int i : {0, 1})
+    EXPECT_EQ(rozlicza[i].rfind("insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\r\nvalues (", 0),
+              0u)
+        << rozlicza[i];
+  EXPECT_EQ(Wartosc("select group_concat(Kolejnosc || ':' || RozliczanyDokId || ':' || typeof(Rozliczenie) || ':' ||"
+                    " Rozliczenie, ' ') from Rozlicza where DokId = " + IntToStr(id)),
+            "1:10:real:100.0 2:11:real:0.0");
   // One relative update puts every settled row on, in the database.
   const auto zmiany = Zawierajace("update Dok set\r\n");
   ASSERT_EQ(zmiany.size(), 1u);
