@@ -196,6 +196,8 @@ TEST_F(SklepUzytkownicy, ALinkOfAUserTheFilterHidesSurvivesThePick) {
       okno->ZmianaKontrolki(okno->CbFiltrAktywni);
       okno->AktywujKontrolke(okno->GrDane);
       okno->Zaznaczone->Add(-1, 24);
+      okno->PoZmianieZaznaczenia(true);
+      EXPECT_EQ(CheckWindow(okno, "WyborUzytkownikowSklepu"), WindowPngPath("WyborUzytkownikowSklepu"));
       PressKey(okno, VK_F2);
       EXPECT_EQ(okno->GetModalResult(), mrOk);
     });
