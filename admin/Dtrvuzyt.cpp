@@ -502,7 +502,8 @@ void TDmTRVUzytkownik::WybierzSklepy() {
   lista->Odswiez();
   TVelSetOfIntegers zaznaczone(100);
   GetSklepy(&zaznaczone);
-  if (lista->WybierzWiele(&zaznaczone, false)) UstawSklepy(&zaznaczone);
+  // A held shop the window's filter hid at OK stays held.
+  if (lista->WybierzWieleZachowujacUkryte(&zaznaczone, false)) UstawSklepy(&zaznaczone);
 }
 
 void TDmTRVUzytkownik::UsunSklep(int i) {

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,21 @@ AnsiString KluczRejestru(TDmTRVWDWykazy* wykazy, const AnsiString& nazwa) {
   if (nazwa.empty()) return klucz;
   if (nazwa.find('\\') != AnsiString::npos) return "";
   return klucz + "\\" + nazwa;
+}
+
+// One member row's value: "S" (shown) or "H" (hidden), either case, and the
+// shop id; false for a malformed one.
+bool Czlonek(AnsiString wartosc, bool& wyswietlany, int& id) {
+  wartosc = Trim(wartosc);
+  if (TxTools(wartosc).Length() < 2) return false;
+  if (wartosc[0] == 'S' || wartosc[0] == 's')
+    wyswietlany = true;
+  else if (wartosc[0] == 'H' || wartosc[0] == 'h')
+    wyswietlany = false;
+  else
+    return false;
+  id = StrToIntDef(Trim(wartosc.substr(1)), -1);
+  return id >= 0;
 }
 
 }  // namespace
@@ -122,16 +139,48 @@ bool TTRVGrupaSklepow::Umiesc(int p, int sklepId, bool wyswietlany) {
 void TTRVGrupaSklepow::Zapisz(const AnsiString& nazwa) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   TTRVTransakcja transakcja(baza);
+  std::vector<AnsiString> wiersze;
+  for (int i = 0; i < Sklepy->GetCount(); ++i) {
+    Sklepy->SetPosition(i);
+    wiersze.push_back((fWyswietlany_->GetAsInteger() != 0 ? "S" : "H") + std::to_string(fSklepId_->GetAsInteger()));
+  }
+  // A member the list does not hold (a deactivated shop) was never shown, so
+  // the stored group keeps it, at its place as far as the list allows.
+  {
+    std::set<int> naLiscie;
+    for (int i = 0; i < Sklepy->GetCount(); ++i) {
+      Sklepy->SetPosition(i);
+      naLiscie.insert(fSklepId_->GetAsInteger());
+    }
+    std::set<int> sklepy;
+    {
+      TKMQuery q;
+      q.SetForwardOnly(true);
+      baza->PowiazQuery(&q);
+      q.GetSQL()->SetText("select SklepId from Sklep");
+      q.Open();
+      for (; !q.GetEof(); q.Next()) sklepy.insert(q.GetField(0)->GetAsInteger());
+    }
+    AnsiString wartosc;
+    int ile = 0;
+    if (Wartosc(baza, "SCOUNT" + Trim(nazwa), wartosc))
+      ile = std::clamp(StrToIntDef(Trim(wartosc), 0), 0, kMaksWierszy);
+    for (int j = 0; j < ile; ++j) {
+      bool wyswietlany;
+      int id;
+      if (!Wartosc(baza, NazwaWiersza(j, nazwa), wartosc) || !Czlonek(wartosc, wyswietlany, id)) break;
+      if (naLiscie.count(id) || !sklepy.count(id)) continue;
+      naLiscie.insert(id);
+      const auto gdzie = wiersze.begin() + std::min<std::size_t>(j, wiersze.size());
+      wiersze.insert(gdzie, (wyswietlany ? "S" : "H") + std::to_string(id));
+    }
+  }
   UsunGrupeSklepow(Wykazy, nazwa);
   const AnsiString poczatek = AnsiString("insert into Konfig (ParGrupa, ParNazwa, ParWartosc)") + kNL +
                               "values ('GrupySklepow', ";
-  baza->ExecSQL(poczatek + Tekst("SCOUNT" + Trim(nazwa)) + ", " + Tekst(std::to_string(Sklepy->GetCount())) + ")");
-  for (int i = 0; i < Sklepy->GetCount(); ++i) {
-    Sklepy->SetPosition(i);
-    const AnsiString wartosc =
-        (fWyswietlany_->GetAsInteger() != 0 ? "S" : "H") + std::to_string(fSklepId_->GetAsInteger());
-    baza->ExecSQL(poczatek + Tekst(NazwaWiersza(i, nazwa)) + ", " + Tekst(wartosc) + ")");
-  }
+  baza->ExecSQL(poczatek + Tekst("SCOUNT" + Trim(nazwa)) + ", " + Tekst(std::to_string(wiersze.size())) + ")");
+  for (std::size_t i = 0; i < wiersze.size(); ++i)
+    baza->ExecSQL(poczatek + Tekst(NazwaWiersza(static_cast<int>(i), nazwa)) + ", " + Tekst(wiersze[i]) + ")");
   transakcja.Zatwierdz();
 }
 
@@ -167,17 +216,9 @@ bool WczytajGrupeSklepow(TTRVGrupaSklepow* grupa, const AnsiString& nazwa) {
   int j = 0;
   for (int p = 0; j < ile && p < grupa->GetIlosc(); ++j) {
     if (!Wartosc(baza, NazwaWiersza(j, nazwa), wartosc)) break;
-    wartosc = Trim(wartosc);
-    if (TxTools(wartosc).Length() < 2) break;
     bool wyswietlany;
-    if (wartosc[0] == 'S' || wartosc[0] == 's')
-      wyswietlany = true;
-    else if (wartosc[0] == 'H' || wartosc[0] == 'h')
-      wyswietlany = false;
-    else
-      break;
-    const int id = StrToIntDef(Trim(wartosc.substr(1)), -1);
-    if (id < 0) break;
+    int id;
+    if (!Czlonek(wartosc, wyswietlany, id)) break;
     if (grupa->Umiesc(p, id, wyswietlany)) ++p;
   }
   return j > 0;

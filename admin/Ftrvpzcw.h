@@ -22,7 +22,9 @@ public:
   int PodajWybrany(int n) const;
   // Every shop of the chain by shop number, all marked.
   void Odswiez();
-  // Stores the list as group nazwa (used as given), replacing one of that name.
+  // Stores the list as group nazwa (used as given), replacing one of that name;
+  // the stored group's members that are shops the list does not hold keep
+  // their rows.
   void Zapisz(const AnsiString& nazwa);
   // Applies a group of the old registry form; true when afterwards a shop is marked.
   bool WczytajZRejestru(const AnsiString& nazwa);

@@ -36,7 +36,9 @@ void ZainstalujUzytkownikowSklepow() {
   uslugi.Wybierz = [](TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* uzytkownicy) {
     auto lista = ListaWszystkich(wykazy);
     lista->UstawIndeks(lista->GetIlosc() > 0 ? 0 : -1);
-    return lista->WybierzWiele(uzytkownicy, true);
+    // The shop's save replaces its links with the choice: a user the
+    // window's filter hid at OK stays linked.
+    return lista->WybierzWieleZachowujacUkryte(uzytkownicy, true);
   };
   uslugi.Przydziel = [](TDmTRVWDWykazy* wykazy, int uzId, int sklepId) {
     PrzydzielUzytkownikaDoSklepu(uzId, sklepId, wykazy);

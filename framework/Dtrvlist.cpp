@@ -307,6 +307,26 @@ bool TDmTRVListaElementow::WybierzWiele(TVelSetOfIntegers* idy, bool pustyDozwol
   return wynik;
 }
 
+bool TDmTRVListaElementow::WybierzWieleZachowujacUkryte(TVelSetOfIntegers* idy, bool pustyDozwolony) {
+  TVelSetOfCoords klucze(200);
+  klucze.AddSetOfY(-1, idy);
+  bool wynik = false;
+  Wykaz(
+      5,
+      [&](TFmTRVWykazElementow* okno) {
+        okno->PustyWyborDozwolony = pustyDozwolony;
+        okno->ZachowajUkryteZaznaczenia = true;
+        okno->Zaznaczone->CopySet(&klucze);
+      },
+      [&](TFmTRVWykazElementow* okno, int modalny) {
+        if (modalny != mrOk || !okno->CzyZaznaczanie()) return;
+        klucze.CopySet(okno->Zaznaczone);
+        wynik = true;
+      });
+  if (wynik) klucze.ExtractSetOfY(-1, idy);
+  return wynik;
+}
+
 // ---------------------------------------------------------------- clipboard
 
 void TDmTRVListaElementow::KopiujDoSchowka(TVelSetOfIntegers* idy) {

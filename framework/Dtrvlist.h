@@ -112,6 +112,9 @@ public:
   bool WybierzZWyszukaniem(bool& wszystko, AnsiString napis, int* indeks, int* id);
   bool WybierzWiele(TVelSetOfIntegers* idy, bool pustyDozwolony);
   bool WybierzWieleKluczy(TVelSetOfCoords* klucze, bool pustyDozwolony);
+  // As WybierzWiele for a choice that replaces stored links: a mark the
+  // window's filter hides stays, since nobody could take it off.
+  bool WybierzWieleZachowujacUkryte(TVelSetOfIntegers* idy, bool pustyDozwolony);
 
   // ---- id sets through the clipboard
   void KopiujDoSchowka(TVelSetOfIntegers* idy);

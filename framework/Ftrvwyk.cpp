@@ -267,6 +267,7 @@ void TFmTRVWykazElementow::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
       }
       query->Next();
     }
+    if (bylyZaznaczone && ZachowajUkryteZaznaczenia) Zaznaczone->CopySet(&stare);
   } catch (...) {
     // A refresh that failed keeps the person's marks: an OK after it must
     // not hand back a choice emptied by the error.
@@ -656,9 +657,20 @@ void ZaKazdymWierszem(TKMQuery* query, const std::function<void()>& f) {
 
 }  // namespace
 
+void TFmTRVWykazElementow::OdznaczWidoczne() {
+  if (!ZachowajUkryteZaznaczenia) {
+    Zaznaczone->Clear();
+    return;
+  }
+  ZaKazdymWierszem(Lista->Query, [this] {
+    int k1, k2;
+    if (Lista->GetKlucz(k1, k2)) Zaznaczone->Remove(k1, k2);
+  });
+}
+
 void TFmTRVWykazElementow::ZaznaczWszystkie() {
   if (!CzyZaznaczanie() || CzyZaznaczanieJednego()) return;
-  Zaznaczone->Clear();
+  OdznaczWidoczne();
   try {
     ZaKazdymWierszem(Lista->Query, [this] {
       int k1, k2;
@@ -673,7 +685,7 @@ void TFmTRVWykazElementow::ZaznaczWszystkie() {
 
 void TFmTRVWykazElementow::OdznaczWszystkie() {
   if (!CzyZaznaczanie()) return;
-  Zaznaczone->Clear();
+  OdznaczWidoczne();
   PoZmianieZaznaczenia(false);
 }
 
@@ -681,8 +693,8 @@ void TFmTRVWykazElementow::OdwrocZaznaczenie() {
   if (!CzyZaznaczanie() || CzyZaznaczanieJednego()) return;
   TVelSetOfCoords stare(200);
   stare.CopySet(Zaznaczone);
-  Zaznaczone->Clear();
   try {
+    OdznaczWidoczne();
     ZaKazdymWierszem(Lista->Query, [this, &stare] {
       int k1, k2;
       if (Lista->GetKlucz(k1, k2) && !stare.Contains(k1, k2)) Zaznaczone->Add(k1, k2);
@@ -705,7 +717,7 @@ void TFmTRVWykazElementow::ZaznaczBiezacy(bool zaznacz) {
 
 void TFmTRVWykazElementow::ZaznaczTylkoBiezacy() {
   if (!CzyZaznaczanie()) return;
-  Zaznaczone->Clear();
+  OdznaczWidoczne();
   ZaznaczBiezacy(true);
   PoZmianieZaznaczenia(false);
 }

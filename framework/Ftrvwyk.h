@@ -156,6 +156,8 @@ public:
   virtual void OdwrocZaznaczenie();
   virtual void ZaznaczBiezacy(bool zaznacz);
   virtual void ZaznaczTylkoBiezacy();
+  // Takes the marks off the rows shown; all marks unless hidden ones stay.
+  void OdznaczWidoczne();
   // The list part of the window has the focus; gates the actions.
   virtual bool CzyAktywny() { return true; }
   virtual void PrzywrocFokus() {}
@@ -199,6 +201,9 @@ public:
   TVelSetOfCoords* Zaznaczone;
   // Mode 5 may end with OK while nothing is marked.
   bool PustyWyborDozwolony = false;
+  // Marks of rows a refresh or filter hides stay, and the marking commands
+  // touch only the rows shown: for a choice that replaces stored links.
+  bool ZachowajUkryteZaznaczenia = false;
   // While a print of the marked rows runs: the indexes of the rows printed.
   TVelSetOfIntegers* WierszeDoWydruku = nullptr;
   TCriticalSection* SekcjaZajetosci;

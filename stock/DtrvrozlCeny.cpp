@@ -7,6 +7,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Txftools.h"
 #include "stock/Dtrvrozl.h"
 #include "trvdb/Trvbaza.h"
@@ -275,15 +276,18 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
         }
       }
       if (otwarta) {
-        baza->KoniecTransakcji();
+        // A commit ends the transaction also when it fails.
         otwarta = false;
+        baza->KoniecTransakcji();
       }
     } catch (...) {
-      if (otwarta) baza->WycofTransakcji();
       QFifoDok->Close();
       QFifoPoz->Close();
       QFifoRoz->Close();
-      throw;
+      // A failing rollback is added to the error, not put in its place.
+      CleanUpAndRethrow([&] {
+        if (otwarta) baza->WycofTransakcji();
+      });
     }
     QFifoDok->Close();
     QFifoPoz->Close();

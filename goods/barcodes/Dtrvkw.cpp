@@ -5,6 +5,7 @@
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Ftrvfmkw.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
 
@@ -59,11 +60,14 @@ void UsunKodWazony(TTRVBazaDanych* baza, int id) {
     baza->ExecSQL("delete from KodWazony where KWId = " + IntToStr(id));
     ZarejestrujZmianeParametrow(baza);
     baza->RejestrujZmiane(152, "", kTabelaKodWazony, id, -1, "");
-    if (wlasna) baza->KoniecTransakcji();
   } catch (...) {
-    if (wlasna) baza->WycofTransakcji();
-    throw;
+    // A failing rollback is added to the error, not put in its place.
+    CleanUpAndRethrow([&] {
+      if (wlasna) baza->WycofTransakcji();
+    });
   }
+  // A commit that fails has ended the transaction itself.
+  if (wlasna) baza->KoniecTransakcji();
 }
 
 TDmTRVKodWazony::TDmTRVKodWazony(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {

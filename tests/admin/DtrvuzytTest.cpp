@@ -4,7 +4,10 @@
 // and the user's tills, warehouses and shops with the cashier numbers.
 #include "admin/Dtrvuzyt.h"
 #include "context/Dwykazy.h"
+#include "contractors/Ftrvwyko.h"
 #include "controls/Cfgparam.h"
+#include "controls/Velgrid.h"
+#include "controls/Velstbtn.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mexcept.h"
@@ -14,6 +17,7 @@
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvhaslo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -657,6 +661,62 @@ TEST_F(WyborSklepow, TheMarkedShopsReplaceTheHeldOnesAndACancelChangesNothing) {
   // The held shop keeps its place; the new one follows.
   EXPECT_EQ(u->GetNazweSklepu(0), "Sklep Żabka Kraków");
   EXPECT_EQ(u->GetNazweSklepu(1), "Sklep Bałtyk Gdańsk");
+}
+
+}  // namespace
+
+namespace {
+
+// A shop the pick window's filter hides keeps its link: the person could not
+// unmark it. The filter is switched through the window's own control.
+TEST_F(WyborSklepow, ALinkOfAShopTheFilterHidesSurvivesThePick) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Aktywny) values (23, 'Sklep Odra Wrocław', 0)");
+  baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (23, 3)");
+  baza->ExecSQL("insert into PowiazanieSklep (SklepId, Id, Typ, Aktywny) values (23, 1, 1, 1)");
+  const struct {
+    std::vector<int> filtry;  // items of "Aktywni / usunięci" chosen in turn
+    int dodaj;                // a row marked before OK, -1 none
+    bool odznacz;             // "unmark all" on the rows shown
+    std::vector<int> sklepy;
+  } przypadki[] = {
+      {{1, 0}, 22, false, {21, 22, 23}},  // there and back
+      {{1}, -1, false, {21, 23}},         // deleted only: the active shop hidden at OK
+      {{1}, -1, true, {21}},              // the deleted shop unmarked, the hidden one kept
+      {{2, 0}, -1, true, {23}},
+      {{}, 22, false, {21, 22, 23}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.filtry.size());
+    auto u = MakeDataModule<TDmTRVUzytkownik>(nullptr, wykazy.get());
+    u->Wczytaj(1);
+    ASSERT_EQ(u->GetIloscSklepow(), 2);
+    script.OnModal([&](TCustomForm* f) {
+      auto* okno = dynamic_cast<TFmTRVWykazKontrahentow*>(f);
+      ASSERT_NE(okno, nullptr);
+      for (int i : p.filtry) {
+        okno->CbFiltrAktywni->SetItemIndex(i);
+        okno->ZmianaKontrolki(okno->CbFiltrAktywni);
+        okno->AktywujKontrolke(okno->GrDane);
+      }
+      if (p.odznacz) okno->OdznaczWszystkie();
+      if (p.dodaj >= 0) {
+        okno->Zaznaczone->Add(-1, p.dodaj);
+        okno->PoZmianieZaznaczenia(true);
+      }
+      if (&p == &przypadki[0])
+        EXPECT_EQ(trvtest::CheckWindow(okno, "WyborSklepowUzytkownika"),
+                  trvtest::WindowPngPath("WyborSklepowUzytkownika"));
+      trvtest::PressKey(okno, VK_F2);
+      EXPECT_EQ(okno->GetModalResult(), mrOk);
+    });
+    u->WybierzSklepy();
+    TVelSetOfIntegers s(100);
+    u->GetSklepy(&s);
+    std::vector<int> sklepy;
+    for (int i = 0; i < s.GetCount(); ++i) sklepy.push_back(s.GetValues(i));
+    std::sort(sklepy.begin(), sklepy.end());
+    EXPECT_EQ(sklepy, p.sklepy);
+  }
 }
 
 }  // namespace

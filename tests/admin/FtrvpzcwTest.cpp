@@ -194,6 +194,31 @@ TEST_F(GrupySklepow, AShopOpenedAfterTheSaveStaysMarkedAndComesLast) {
   EXPECT_EQ(Lista(h), (std::vector<std::pair<int, int>>{{20, 1}, {10, 1}, {30, 0}, {5, 1}}));
 }
 
+// A deactivated shop is not in the list, so nobody could take it out of the
+// group: a save keeps its row at its place; a shop that is gone is dropped.
+TEST_F(GrupySklepow, ASaveKeepsTheMembersThatAreDeactivatedShops) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Aktywny) values (25, 'Sklep Oliwa', 'Oliwa', 0)");
+  baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (25, 4)");
+  Wstaw({{"SCOUNTG", "5"}, {"S00000G", "H20"}, {"S00001G", "S25"}, {"S00002G", "S10"}, {"S00003G", "S99"},
+         {"S00004G", "S30"}});
+  TTRVGrupaSklepow g(wykazy.get());
+  g.Odswiez();
+  ASSERT_TRUE(WczytajGrupeSklepow(&g, "G"));
+  ASSERT_EQ(Lista(g), (std::vector<std::pair<int, int>>{{20, 0}, {10, 1}, {30, 1}}));
+  g.Sklepy->SetPosition(1);
+  g.Sklepy->FieldByName("Wyswietlany")->SetAsInteger(0);
+  g.Zapisz("G");
+  const Wiersze oczekiwane = {{"S00000G", "H20"}, {"S00001G", "S25"}, {"S00002G", "H10"}, {"S00003G", "S30"},
+                              {"SCOUNTG", "4"}};
+  EXPECT_EQ(Grupy(), oczekiwane);
+  // Once active again the shop is in the group at its place.
+  baza->ExecSQL("update Kontrahent set Aktywny = 1 where KontrId = 25");
+  TTRVGrupaSklepow h(wykazy.get());
+  h.Odswiez();
+  ASSERT_TRUE(WczytajGrupeSklepow(&h, "G"));
+  EXPECT_EQ(Lista(h), (std::vector<std::pair<int, int>>{{20, 0}, {25, 1}, {10, 0}, {30, 1}}));
+}
+
 TEST_F(GrupySklepow, ListingMovesTheRegistryGroupsIntoTheDatabase) {
   Wstaw({{"SCOUNTZachod", "1"}, {"S00000Zachod", "H10"}});
   // Applied in its order with its marks, under its normalised name.

@@ -2,6 +2,7 @@
 // schema/: reading the links, the shop tab's users line, the dialog driven
 // through its keys and the user list window, and the links written only by a
 // save of a shop whose users were read.
+#include "admin/Ftrvwyuz.h"
 #include "admin/Utrvuzsk.h"
 #include "context/Utrvkcen.h"
 #include "contractors/Dtrvkont.h"
@@ -178,6 +179,36 @@ TEST_F(SklepUzytkownicy, WhileTheHeadOfficeManagesUsersOnlyF2Works) {
   });
   EdytujUzytkownikowSklepu(k.get());
   EXPECT_EQ(Wiersze(), "akowalska,bnowak");
+}
+
+// A user the pick window's filter hides keeps the link: the person could not
+// unmark him. The filter is switched through the window's own control.
+TEST_F(SklepUzytkownicy, ALinkOfAUserTheFilterHidesSurvivesThePick) {
+  baza->ExecSQL("update Uzytkownik set Aktywny = 0 where UzId = 22");
+  k->Wczytaj(101);
+  ASSERT_EQ(Wiersze(), "akowalska,bnowak");
+  script.OnModal([this](TCustomForm* f) {
+    auto* d = static_cast<TFmTRVSklepPowUz*>(f);
+    script.OnModal([](TCustomForm* w) {
+      auto* okno = dynamic_cast<TFmTRVWykazUzytkownikow*>(w);
+      ASSERT_NE(okno, nullptr);
+      okno->CbFiltrAktywni->SetItemIndex(0);
+      okno->ZmianaKontrolki(okno->CbFiltrAktywni);
+      okno->AktywujKontrolke(okno->GrDane);
+      okno->Zaznaczone->Add(-1, 24);
+      okno->PoZmianieZaznaczenia(true);
+      EXPECT_EQ(CheckWindow(okno, "WyborUzytkownikowSklepu"), WindowPngPath("WyborUzytkownikowSklepu"));
+      PressKey(okno, VK_F2);
+      EXPECT_EQ(okno->GetModalResult(), mrOk);
+    });
+    PressKey(d, VK_F2, TShiftState{ssShift});
+    EXPECT_EQ(d->GRSklepUz->GetRows(), 3);
+    PressKey(d, VK_F2);
+  });
+  EdytujUzytkownikowSklepu(k.get());
+  EXPECT_EQ(Wiersze(), "akowalska,bnowak,dzielinska");
+  k->Zapisz();
+  EXPECT_EQ(Powiazania(101), "21|1|1; 22|1|1; 23|0|1; 24|1|1");
 }
 
 // A save that never read the users leaves the links alone: a plain save and

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <string>
+
 namespace {
 
 TEST(KodWazony, PatternsFollowTheFormat) {
@@ -150,6 +153,30 @@ TEST_F(KodyWazone, InsertUpdateAndDeleteKeepPrefixesUniqueAndLogEveryChange) {
   EXPECT_EQ(Jedno("select count(*) from KodWazony"), "1");
   EXPECT_EQ(Jedno("select Tabela || '|' || Id from RejestrZmian where Kod = 152"), "8|" + IntToStr(id2));
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// A commit that fails hands up its own error, not the clean-up's after it.
+TEST_F(KodyWazone, ADeleteWhoseCommitFailsIsReportedAsItselfAndLeavesTheFormat) {
+  auto kw = Element();
+  kw->Nowy();
+  kw->SetNazwa("Sery");
+  const int id = kw->Zapisz();
+  baza->ExecSQL("PRAGMA foreign_keys = ON");
+  baza->ExecSQL("create temp table Rodzic (Id integer primary key)");
+  baza->ExecSQL("create temp table Dziecko (Id integer references Rodzic (Id) deferrable initially deferred)");
+  baza->ExecSQLSkrypt(
+      "create temp trigger PoUsunieciu after insert on main.RejestrZmian begin insert into Dziecko values (1); end");
+  std::string blad;
+  try {
+    UsunKodWazony(baza.get(), id);
+  } catch (const std::exception& e) {
+    blad = e.what();
+  }
+  EXPECT_NE(blad.find("FOREIGN KEY"), std::string::npos) << blad;
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Jedno("select count(*) from KodWazony"), "1");
+  baza->ExecSQL("drop trigger PoUsunieciu");
+  baza->ExecSQL("PRAGMA foreign_keys = OFF");
 }
 
 }  // namespace

@@ -106,4 +106,30 @@ TEST_F(Przecena, OnlyTheLinesAskedForAreRepriced) {
   EXPECT_EQ(Wiersz("select count(*) from PozDok where Netto = 7"), "150");
 }
 
+// A commit that fails hands up its own error: the clean-up after it must not
+// replace it. The connection's own deferred check makes the commit fail.
+TEST_F(Przecena, ACommitThatFailsIsReportedAsItselfAndLeavesNothing) {
+  Dokument(1, 10);
+  Linia(1, 1, 0, 5, 15);
+  Wiersz0(1, 1, 1, -3);
+  Wiersz0(1, 1, 2, -2);
+  baza->ExecSQL("PRAGMA foreign_keys = ON");
+  baza->ExecSQL("create temp table Rodzic (Id integer primary key)");
+  baza->ExecSQL("create temp table Dziecko (Id integer references Rodzic (Id) deferrable initially deferred)");
+  baza->ExecSQLSkrypt(
+      "create temp trigger PoPrzecenie after update on main.PozDok begin insert into Dziecko values (1); end");
+  modul->ZmienionePozycje.Add(1, 1);
+  std::string blad;
+  try {
+    modul->PrzecenPozycje(45400);
+  } catch (const std::exception& e) {
+    blad = e.what();
+  }
+  EXPECT_NE(blad.find("FOREIGN KEY"), std::string::npos) << blad;
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Linia(1, 1), "0|0|NULL|NULL");
+  baza->ExecSQL("drop trigger PoPrzecenie");
+  baza->ExecSQL("PRAGMA foreign_keys = OFF");
+}
+
 }  // namespace
