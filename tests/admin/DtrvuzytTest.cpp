@@ -703,9 +703,10 @@ TEST_F(WyborSklepow, ALinkOfAShopTheFilterHidesSurvivesThePick) {
         okno->Zaznaczone->Add(-1, p.dodaj);
         okno->PoZmianieZaznaczenia(true);
       }
-      if (&p == &przypadki[0])
+      if (&p == &przypadki[0]) {
         EXPECT_EQ(trvtest::CheckWindow(okno, "WyborSklepowUzytkownika"),
                   trvtest::WindowPngPath("WyborSklepowUzytkownika"));
+      }
       trvtest::PressKey(okno, VK_F2);
       EXPECT_EQ(okno->GetModalResult(), mrOk);
     });
