@@ -397,7 +397,10 @@ bool TFPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozw
   AnsiString nazwaArchiwum = nazwa;
   if (!katalogArchiwum.empty()) NazwaPlikuArchiwum(nazwaArchiwum);
   TPlikiEksportu pliki;
-  if (!OtworzPlikiEksportu(SaveDialog, EdKatalogWymiany->GetText(), nazwa, katalogArchiwum, nazwaArchiwum, pliki))
+  // A fixed file name gives the archive copy the same name at every run:
+  // the earlier copy stays until this run ends with a file.
+  if (!OtworzPlikiEksportu(SaveDialog, EdKatalogWymiany->GetText(), nazwa, katalogArchiwum, nazwaArchiwum, pliki,
+                           true))
     return false;
   // Without an archive the chosen name becomes the edition's file name.
   if (katalogArchiwum.empty()) EdPlikEksportu->SetText(NazwaZeSciezki(pliki.Sciezka));
