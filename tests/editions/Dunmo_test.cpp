@@ -705,6 +705,42 @@ TEST_F(Dunmo, AFailedFirstSettlementMovesTheEarlierFileAsideAndSaysSo) {
   EXPECT_TRUE(Platnosci().empty());
 }
 
+// The run's record cannot be written when the files are open: the error is
+// the one shown, the user is told where the earlier file went, and the
+// options are saved as after any run whose file was opened.
+TEST_F(Dunmo, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Pojedyncze(b);
+    b.ExecSQLSkrypt("create trigger BladPrzebiegu before insert on EksportPrzebieg"
+                    " begin select raise(abort, 'awaria zapisu'); end");
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->EdKatalogArchiwum->SetText("");
+  WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
+  Dostawca(-1);
+  Oznacz({11, 21});
+  Kwoty(2);
+  script.AnswerBox(IDOK);  // the file exists: replace it
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  const std::string plik = wymiana + "/Dunmo.pli";
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
+                                                "Eksport nie został zakończony, plik eksportu " + plik +
+                                                    " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
+                                                    "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
+                                                    "eksportu."}));
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].message.find("awaria zapisu"), std::string::npos) << bledy[0].message;
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"Dunmo.pli.poprzedni"}) << "no temporary file is left";
+  EXPECT_TRUE(Platnosci().empty());
+  EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParGrupa = 'DUNMO' and ParNazwa = 'ParLaczZobowDostawcy'"),
+            "0")
+      << "the options are saved";
+}
+
 TEST_F(Dunmo, TheUnpaidWindowsPrintMenuPrintsTheSettlementsByTemplate) {
   Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
   auto* f = Start<dunmo::TFrmMain>();
