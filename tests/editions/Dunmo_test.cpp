@@ -135,6 +135,33 @@ TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesE
   EXPECT_TRUE(TakeExceptions().empty());
 }
 
+// A file chosen in another folder than the export folder gets its list
+// beside it; the list of the export folder's own file stays as it was.
+TEST_F(Dunmo, TheSummaryListGoesBesideTheFileChosenInTheDialog) {
+  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->EdKatalogArchiwum->SetText("");
+  const std::string inny = (tmp.Path() / "Inny").string();
+  std::filesystem::create_directories(inny);
+  WriteFile(wymiana + "/lista.txt", "lista pliku z folderu eksportu\r\n");
+  WriteFile(inny + "/lista.txt", "stara lista\r\n");
+  Dostawca(-1);
+  Oznacz({11, 21});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  script.AcceptFile(inny + "/Dunmo.pli");
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_EQ(Pliki(inny), (std::vector<std::string>{"Dunmo.pli", "lista.txt"}));
+  const std::string lista = ReadFile(inny + "/lista.txt");
+  EXPECT_EQ(lista.find("Kontrahent: Hurtownia Nowak\r\n"), 0u) << lista;
+  EXPECT_NE(lista.find("Zap\xb3" "ata za: FR/7\t50.00\r\n"), std::string::npos) << lista;
+  EXPECT_EQ(ReadFile(wymiana + "/lista.txt"), "lista pliku z folderu eksportu\r\n");
+}
+
 // The list tells the transfers of the file beside it: a run that writes no
 // file leaves the earlier file's list as it was.
 TEST_F(Dunmo, ACancelledSaveDialogWritesNoListAndTheOptionsAreSaved) {
