@@ -572,7 +572,21 @@ void TFCPeltBase::Eksport() {
     }
   } zamykanie{this};
   // The record is written from here on: a failure removes the files.
-  Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu, SciezkaPlikuArchiwum);
+  try {
+    Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
+                        SciezkaPlikuArchiwum);
+  } catch (...) {
+    // Nothing is written yet: the files go, the user learns where an earlier
+    // file went, the options are saved, and the first error is shown.
+    CleanUpAndRethrow([this, &zamykanie] {
+      ZamknijPliki();
+      zamykanie.zakonczono = true;
+      Przebieg.Zakoncz(false);
+      if (PoprzedniOdsuniety)
+        Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
+      ZapiszKonfig();
+    });
+  }
   // 6. Gathering per contractor.
   const bool repliki = Repliki;
   // The run's windows are seen at once: "Przerwij" works from the start.

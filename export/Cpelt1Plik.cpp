@@ -311,7 +311,8 @@ std::unique_ptr<TMFile> OtworzOdPoczatku(const AnsiString& sciezka) {
 }  // namespace
 
 bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, const AnsiString& nazwa,
-                         const AnsiString& katalogArchiwum, const AnsiString& nazwaArchiwum, TPlikiEksportu& pliki) {
+                         const AnsiString& katalogArchiwum, const AnsiString& nazwaArchiwum, TPlikiEksportu& pliki,
+                         bool archiwumTymczasowe) {
   pliki.Eksport.reset();
   pliki.Archiwum.reset();
   pliki.Sciezka.clear();
@@ -361,7 +362,10 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
         sciezkaArchiwum = katalogWymiany + "/Arch_" + nazwaArchiwum;
       }
       otwierany = sciezkaArchiwum;
-      pliki.Archiwum = OtworzOdPoczatku(sciezkaArchiwum);
+      // Under its temporary name an earlier copy of the name stays until
+      // this run's copy replaces it.
+      pliki.Archiwum =
+          archiwumTymczasowe ? UtworzPlikTymczasowy(sciezkaArchiwum) : OtworzOdPoczatku(sciezkaArchiwum);
       pliki.SciezkaArchiwum = sciezkaArchiwum;
     }
     // The earlier file leaves the name last: nothing else can fail after it.
@@ -374,7 +378,10 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
       pliki.Eksport.reset();
       UsunPlikTymczasowy(pliki.Sciezka);
     }
-    pliki.Archiwum.reset();
+    if (pliki.Archiwum) {
+      pliki.Archiwum.reset();
+      if (archiwumTymczasowe) UsunPlikTymczasowy(pliki.SciezkaArchiwum);
+    }
     pliki.Sciezka.clear();
     pliki.SciezkaArchiwum.clear();
     Application->MessageBox(KomunikatBleduOtwarcia(otwierany, e), "UWAGA", MB_OK);

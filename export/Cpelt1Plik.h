@@ -150,8 +150,11 @@ struct TPlikiEksportu {
 // after the question "... już istnieje. Czy usunąć go?". Opens it under its temporary name and,
 // when katalogArchiwum is not empty, the archive copy nazwaArchiwum there
 // (in katalogWymiany with "Arch_" in front when that is the same folder, or
-// when the archive folder cannot be created, after telling the user).
+// when the archive folder cannot be created, after telling the user): in
+// place, or with archiwumTymczasowe under its temporary name, so that an
+// earlier copy of that name stays until the run's copy replaces it.
 // False when the dialog or the question is cancelled, or when a file cannot
 // be opened ("Błąd otwarcia pliku ...", nothing left open).
 bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, const AnsiString& nazwa,
-                         const AnsiString& katalogArchiwum, const AnsiString& nazwaArchiwum, TPlikiEksportu& pliki);
+                         const AnsiString& katalogArchiwum, const AnsiString& nazwaArchiwum, TPlikiEksportu& pliki,
+                         bool archiwumTymczasowe = false);

@@ -656,9 +656,6 @@ bool TFPeltBase::OtworzPlikEksportu() {
     SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
     if (!SaveDialog->Execute()) return false;
     AnsiString sciezka = SaveDialog->GetFileName();
-    if (FileExists(sciezka) &&
-        Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
-      return false;
     // The default extension: the filter's text between "*." and ")|".
     const AnsiString filtr = SaveDialog->GetFilter();
     AnsiString rozszerzenie;
@@ -674,6 +671,10 @@ bool TFPeltBase::OtworzPlikEksportu() {
       else if (kropka == nazwa.size() - 1)
         sciezka += rozszerzenie;
     }
+    // The question is about the file that will be written.
+    if (FileExists(sciezka) &&
+        Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
+      return false;
     SciezkaPlikuEksportu = sciezka;
     otwierany = sciezka;
     EdPlikEksportu->SetText(NazwaPliku(sciezka));

@@ -397,7 +397,10 @@ bool TFPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozw
   AnsiString nazwaArchiwum = nazwa;
   if (!katalogArchiwum.empty()) NazwaPlikuArchiwum(nazwaArchiwum);
   TPlikiEksportu pliki;
-  if (!OtworzPlikiEksportu(SaveDialog, EdKatalogWymiany->GetText(), nazwa, katalogArchiwum, nazwaArchiwum, pliki))
+  // A fixed file name gives the archive copy the same name at every run:
+  // the earlier copy stays until this run ends with a file.
+  if (!OtworzPlikiEksportu(SaveDialog, EdKatalogWymiany->GetText(), nazwa, katalogArchiwum, nazwaArchiwum, pliki,
+                           true))
     return false;
   // Without an archive the chosen name becomes the edition's file name.
   if (katalogArchiwum.empty()) EdPlikEksportu->SetText(NazwaZeSciezki(pliki.Sciezka));
@@ -507,36 +510,39 @@ void TFPeltBase::Eksport() {
     // leaves the transfers of the documents it settled under the file's
     // name and nothing else.
     Rozliczone.clear();
-    struct Zamykanie {
-      TFPeltBase* forma;
-      bool zakonczono = false;
-      ~Zamykanie() {
-        forma->ZamknijPliki();
-        if (zakonczono) return;
-        try {
-          forma->Przebieg.Zakoncz(false);
-        } catch (...) {
+    bool wyeksportowano = false;
+    try {
+      // The record is written from here on: a failure removes the files.
+      Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
+                          SciezkaPlikuArchiwum);
+      // 8. The export operation. Its outcome is whether it ran to its end: a
+      // "Przerwij" pressed after the last transfer stops nothing.
+      const bool laczac = CBLaczZobowDostawcy->GetChecked();
+      std::atomic<bool> doKonca{false};
+      wyeksportowano =
+          UruchomZPostepem(Wykazy, true, nullptr, [this, laczac, &doKonca](TFmTRVProgress* okno) {
+            if (laczac)
+              EksportujLaczac(okno);
+            else
+              EksportujPojedynczo(okno);
+            doKonca = true;
+          }, true) || doKonca;
+      // 9. The files; the export file gets its name only now.
+      ZamknijPliki();
+    } catch (...) {
+      // The first error is the one shown; the files end as after a stop,
+      // the user learns where an earlier file went, the options are saved.
+      CleanUpAndRethrow([this] {
+        ZamknijPliki();
+        if (Przebieg.Zakoncz(false)) {
+          if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
+          ZapiszListePrzelewow(false);
+        } else if (PoprzedniOdsuniety) {
+          Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
         }
-      }
-    } zamykanie{this};
-    // The record is written from here on: a failure removes the files.
-    Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
-                        SciezkaPlikuArchiwum);
-    // 8. The export operation. Its outcome is whether it ran to its end: a
-    // "Przerwij" pressed after the last transfer stops nothing.
-    const bool laczac = CBLaczZobowDostawcy->GetChecked();
-    std::atomic<bool> doKonca{false};
-    const bool wyeksportowano =
-        UruchomZPostepem(Wykazy, true, nullptr, [this, laczac, &doKonca](TFmTRVProgress* okno) {
-          if (laczac)
-            EksportujLaczac(okno);
-          else
-            EksportujPojedynczo(okno);
-          doKonca = true;
-        }, true) || doKonca;
-    // 9. The files; the export file gets its name only now.
-    ZamknijPliki();
-    zamykanie.zakonczono = true;
+        ZapiszKonfiguracjeEksportu();
+      });
+    }
     try {
       if (wyeksportowano && Przebieg.BezPrzelewow()) {
         // Every transfer declined: no empty file under the name.

@@ -193,7 +193,12 @@ void TFrmMain::SBKatalogArchiwumClick(TObject*) {
 
 // ---------------------------------------------------------------- summary list
 
-AnsiString TFrmMain::SciezkaListy() { return BezKoncowegoSeparatora(EdKatalogWymiany->GetText()) + "/lista.txt"; }
+AnsiString TFrmMain::SciezkaListy() {
+  // Beside the file it tells of, wherever the dialog put that.
+  const AnsiString katalog =
+      SciezkaPlikuEksportu.empty() ? EdKatalogWymiany->GetText() : KatalogZeSciezki(SciezkaPlikuEksportu);
+  return BezKoncowegoSeparatora(katalog) + "/lista.txt";
+}
 
 bool TFrmMain::OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozwinDate) {
   Wyslane.clear();

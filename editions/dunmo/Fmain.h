@@ -59,7 +59,8 @@ public:
   // One payment settling the contractor's documents of the set; dataPrzelewu
   // is the date of the last transfer written for them (0: none).
   bool RozliczDokumentyKontrahenta(int kontrId, TVelSetOfIntegers* dokumenty, TDateTime dataPrzelewu = 0);
-  // Where "lista.txt" goes: the export folder.
+  // Where "lista.txt" goes: beside the run's export file (the export
+  // folder before a file was chosen).
   AnsiString SciezkaListy();
 
   void FormShow(TObject* Sender);

@@ -135,6 +135,33 @@ TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesE
   EXPECT_TRUE(TakeExceptions().empty());
 }
 
+// A file chosen in another folder than the export folder gets its list
+// beside it; the list of the export folder's own file stays as it was.
+TEST_F(Dunmo, TheSummaryListGoesBesideTheFileChosenInTheDialog) {
+  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->EdKatalogArchiwum->SetText("");
+  const std::string inny = (tmp.Path() / "Inny").string();
+  std::filesystem::create_directories(inny);
+  WriteFile(wymiana + "/lista.txt", "lista pliku z folderu eksportu\r\n");
+  WriteFile(inny + "/lista.txt", "stara lista\r\n");
+  Dostawca(-1);
+  Oznacz({11, 21});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  script.AcceptFile(inny + "/Dunmo.pli");
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_EQ(Pliki(inny), (std::vector<std::string>{"Dunmo.pli", "lista.txt"}));
+  const std::string lista = ReadFile(inny + "/lista.txt");
+  EXPECT_EQ(lista.find("Kontrahent: Hurtownia Nowak\r\n"), 0u) << lista;
+  EXPECT_NE(lista.find("Zap\xb3" "ata za: FR/7\t50.00\r\n"), std::string::npos) << lista;
+  EXPECT_EQ(ReadFile(wymiana + "/lista.txt"), "lista pliku z folderu eksportu\r\n");
+}
+
 // The list tells the transfers of the file beside it: a run that writes no
 // file leaves the earlier file's list as it was.
 TEST_F(Dunmo, ACancelledSaveDialogWritesNoListAndTheOptionsAreSaved) {
@@ -703,6 +730,42 @@ TEST_F(Dunmo, AFailedFirstSettlementMovesTheEarlierFileAsideAndSaysSo) {
   EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"Dunmo.pli.poprzedni"});
   EXPECT_EQ(ReadFile(plik + ".poprzedni"), "poprzedni plik");
   EXPECT_TRUE(Platnosci().empty());
+}
+
+// The run's record cannot be written when the files are open: the error is
+// the one shown, the user is told where the earlier file went, and the
+// options are saved as after any run whose file was opened.
+TEST_F(Dunmo, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Pojedyncze(b);
+    b.ExecSQLSkrypt("create trigger BladPrzebiegu before insert on EksportPrzebieg"
+                    " begin select raise(abort, 'awaria zapisu'); end");
+  });
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->EdKatalogArchiwum->SetText("");
+  WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
+  Dostawca(-1);
+  Oznacz({11, 21});
+  Kwoty(2);
+  script.AnswerBox(IDOK);  // the file exists: replace it
+  script.AnswerBox(IDOK);
+  Eksport(f, "Dunmo.pli");
+  script.VerifyAllUsed();
+  const std::string plik = wymiana + "/Dunmo.pli";
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
+                                                "Eksport nie został zakończony, plik eksportu " + plik +
+                                                    " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
+                                                    "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
+                                                    "eksportu."}));
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE(bledy[0].message.find("awaria zapisu"), std::string::npos) << bledy[0].message;
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"Dunmo.pli.poprzedni"}) << "no temporary file is left";
+  EXPECT_TRUE(Platnosci().empty());
+  EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParGrupa = 'DUNMO' and ParNazwa = 'ParLaczZobowDostawcy'"),
+            "0")
+      << "the options are saved";
 }
 
 TEST_F(Dunmo, TheUnpaidWindowsPrintMenuPrintsTheSettlementsByTemplate) {

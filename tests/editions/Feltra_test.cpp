@@ -236,6 +236,48 @@ TEST_F(Feltra, AStopAnErrorOrAKillAfterTheFirstSettlementLeavesExactlyItsRecord)
   }
 }
 
+// A fixed file name gives the archive copy the same name at every run: a
+// run stopped before anything is settled leaves the earlier copy as it was,
+// and a run that ends well replaces it.
+TEST_F(Feltra, AStoppedRunLeavesTheEarlierArchiveCopyOfTheSameName) {
+  namespace fs = std::filesystem;
+  Przygotuj([this](TTRVBazaDanych& b) {
+    Dostawcy(b);
+    Dokument(b, 11, 101, "FA/1", 31, -1234.5);
+    // The first settlement fails: the run settles nothing.
+    b.ExecSQLSkrypt("create trigger Awaria before insert on Dok when new.TypDok = 51"
+                    " begin select raise(abort, 'awaria'); end");
+  });
+  auto* f = Start<feltra::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  f->EdPlikEksportu->SetText("BGZ.csv");
+  fs::create_directories(archiwum);
+  WriteFile(archiwum + "/BGZ.csv", "poprzednia kopia\r\n");
+  Dostawca(101);
+  Oznacz({11});
+  Kwoty(1);
+  Eksport(f, "BGZ.csv");
+  script.VerifyAllUsed();
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_TRUE(Platnosci().empty());
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{}) << "no file of the stopped run";
+  EXPECT_EQ(Pliki(archiwum), std::vector<std::string>{"BGZ.csv"});
+  EXPECT_EQ(ReadFile(archiwum + "/BGZ.csv"), "poprzednia kopia\r\n");
+
+  Przygotuj([](TTRVBazaDanych& b) { b.ExecSQLSkrypt("drop trigger Awaria"); });
+  script.Clear();
+  Dostawca(101);
+  Oznacz({11});
+  Kwoty(1);
+  script.AnswerBox(IDOK);
+  Eksport(f, "BGZ.csv");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  EXPECT_EQ(Pliki(archiwum), std::vector<std::string>{"BGZ.csv"});
+  EXPECT_EQ(ReadFile(archiwum + "/BGZ.csv"), ReadFile(wymiana + "/BGZ.csv"));
+  EXPECT_NE(ReadFile(archiwum + "/BGZ.csv").find(";FA/1;1234,50\r\n"), std::string::npos);
+}
+
 TEST_F(Feltra, CombinedAsksBeforeEachFurtherLineAndStopsOnNo) {
   Zegar(2024, 12, 5, 9, 30, 12);
   Przygotuj([this](TTRVBazaDanych& b) {

@@ -581,6 +581,39 @@ TEST_F(EksportBraska, AnErrorLeavesTheSettledTransfersUnderTheFilesNameAndSaysSo
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
 }
 
+// The run's record cannot be written once the files are open: the error is
+// the one shown, the user is told where the earlier file went, and the
+// options are saved.
+TEST_F(EksportBraska, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
+  Okno();
+  Dokumenty({{10, 77, "FA/1", 100, D14}});
+  Natywnie("create trigger BladPrzebiegu before insert on EksportPrzebieg"
+           " begin select raise(abort, 'awaria zapisu'); end;");
+  const std::string plik = wymiana + "/przelewy.pli";
+  WriteFile(plik, "poprzedni plik");
+  script.AnswerBox(IDOK);  // the file exists: replace it
+  script.AnswerBox(IDOK);
+  script.AcceptFile(plik);
+  std::string blad;
+  try {
+    f->Eksport();
+    ADD_FAILURE() << "the run ends with an error";
+  } catch (const std::exception& e) {
+    blad = e.what();
+  }
+  EXPECT_NE(blad.find("awaria zapisu"), std::string::npos) << blad;
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
+                                                "Eksport nie został zakończony, plik eksportu " + plik +
+                                                    " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
+                                                    "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
+                                                    "eksportu."}));
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli.poprzedni"}) << "no temporary file is left";
+  EXPECT_EQ(ReadFile(plik + ".poprzedni"), "poprzedni plik");
+  EXPECT_TRUE(PlikiArchiwum().empty());
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+  EXPECT_NE(Wczytaj("BRASK").Znajdz("ParNazwaPliku"), nullptr) << "the options are saved";
+}
+
 TEST_F(EksportBraska, AFileThatCannotTakeItsNameStillSavesTheOptions) {
   Okno();
   Dokumenty({{10, 77, "FA/1", 100, D14}});

@@ -389,6 +389,26 @@ TEST_F(Pelt, OneByOneRunWritesEachMarkedDocumentAndSettlesItUnderTheChosenName) 
   EXPECT_EQ(Wczytaj("Proba").Znajdz("ParLaczZobowDostawcy")->Wartosc, "0") << "the run saves the options";
 }
 
+// A name chosen without its extension: the question is about the file the
+// run will write, so an earlier bank file of that name is never replaced
+// unasked.
+TEST_F(Pelt, TheExistingFileQuestionNamesTheFileWithTheExtensionAdded) {
+  TFPeltProba* f = Start();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WriteFile(plik(), "poprzedni");
+  WybierzDostawce(77);
+  Oznacz({101, 102}, {101});
+  script.AnswerBox(IDCANCEL);
+  Eksport(f, wymiana + "/Proba");
+  script.VerifyAllUsed();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?"});
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt"});
+  EXPECT_EQ(ReadFile(plik()), "poprzedni");
+  EXPECT_TRUE(Platnosci().empty());
+  EXPECT_TRUE(Wczytaj("Proba").Znajdz("ParNazwaPliku")) << "the options are saved";
+}
+
 TEST_F(Pelt, OneByOneSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
   TFPeltProba* f = Start();
   // Changed after the choice: 102 overpaid, 101 paid to the last grosz.
