@@ -352,6 +352,12 @@ void TFmTRVFormularzTowaru::DaneDoKontrolki(TControl* kontrolka) {
     GrStany->SetReadOnly(!edycja);
     GrStany->SetMode(edycja ? mgmPreferEdit : mgmStatic);
     if (!edycja) GrStany->GetFont()->SetColor(clGrayText);
+    // The stock price by right 87, the limits by right 88.
+    TMCustomDataSet* stany = GrStany->GetDataSet();
+    if (stany) {
+      stany->FieldByName("CenaMag")->SetReadOnly(!Prawo(87));
+      for (const char* nazwa : {"StanMin", "StanMax"}) stany->FieldByName(nazwa)->SetReadOnly(!Prawo(88));
+    }
     GrStany->Invalidate();
   } else if (kontrolka == GrStanyRazem) {
     GrStanyRazem->Invalidate();
