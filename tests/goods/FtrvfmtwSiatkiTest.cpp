@@ -341,6 +341,7 @@ TEST_F(KartaSiatki, TheStockPriceNeedsRight87AndTheLimitsRight88) {
       EXPECT_EQ(wolno(f->GrStany, 4), p.limity);
       EXPECT_EQ(wolno(f->GrStany, 5), p.limity);
       EXPECT_FALSE(wolno(f->GrStany, 1));
+      if (!p.cena) CheckWindow(f, "FmTRVFormularzTowaru-stany-prawo88");
     });
   }
 }
