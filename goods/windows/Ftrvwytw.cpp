@@ -67,7 +67,7 @@ const TKolumna Kolumny[] = {
     {"HurtRabatEf", "Rab hurt rz.", maRightBottom, 70, 7, PrawoCenZakupu},
     {"NocNarzut", "Narz noc zał.", maRightBottom, 70, 8, PrawoCenZakupu},
     {"NocNarzutEf", "Narz noc rz.", maRightBottom, 70, 9, PrawoCenZakupu},
-    {"CenaEw", "Cena ewidencyjna", maRightBottom, 120, 10, PrawoCenZakupu},
+    {"CenaEw", "Cena ewidencyjna", maRightBottom, 130, 10, PrawoCenZakupu},
     {"CenaDet", "Cena detaliczna", maRightBottom, 120, 11, 0},
     {"CenaHurt", "Cena hurtowa", maRightBottom, 110, 12, 0},
     {"CenaDod", "Cena dodatkowa", maRightBottom, 120, 14, 0},

@@ -121,7 +121,8 @@ TEST_F(WykazTowarow, TheCaptionTellsTheContextTheCountAndTheWarehouses) {
   Magazyny(1);
   lista->TekstKontekstu = "";
   lista->TekstKontekstuPKWiU = "";
-  for (const char* s : {"CenaDet", "IloscZBlokada", "JM", "Stawka"}) Pokaz(s, true);
+  for (const char* s : {"CenaEw", "CenaDet", "CenaHurt", "CenaDod", "CenaNoc", "IloscZBlokada", "JM", "Stawka"})
+    Pokaz(s, true);
   okno->PoZmianieKolumn();
   okno->Odswiez(true);
   EXPECT_EQ(okno->GetCaption(), "Towary / znaleziono: 5 / mag: Główny");
