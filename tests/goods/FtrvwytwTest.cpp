@@ -129,6 +129,16 @@ TEST_F(WykazTowarow, TheCaptionTellsTheContextTheCountAndTheWarehouses) {
   // The command bar needs this width for all its commands.
   okno->SetWidth(1700);
   CheckWindow(okno.get(), "WykazTowarow");
+  // Every column's title fits its column, with both sets of margin titles.
+  for (int i = 0; i < okno->Header->GetSections()->GetCount(); ++i) okno->Header->GetSections()->GetSections(i)->SetActive(true);
+  okno->PoZmianieKolumn();
+  okno->SetWidth(4400);
+  for (int ustawienie : {1, 0}) {
+    wykazy->GetParam(4, true)->SetAsInteger(ustawienie);
+    lista->PoOdswiezeniu(false);
+    okno->Odswiez(true);
+    CheckWindow(okno.get(), ustawienie ? "WykazTowarowWszystkieKolumny-marze" : "WykazTowarowWszystkieKolumny");
+  }
 }
 
 TEST_F(WykazTowarow, VisibleColumnsDecideWhatTheBufferComputes) {
