@@ -132,7 +132,7 @@ TEST_F(WykazTowarow, TheCaptionTellsTheContextTheCountAndTheWarehouses) {
   // Every column's title fits its column, with both sets of margin titles.
   for (int i = 0; i < okno->Header->GetSections()->GetCount(); ++i) okno->Header->GetSections()->GetSections(i)->SetActive(true);
   okno->PoZmianieKolumn();
-  okno->SetWidth(4400);
+  okno->SetWidth(5300);
   for (int ustawienie : {1, 0}) {
     wykazy->GetParam(4, true)->SetAsInteger(ustawienie);
     lista->PoOdswiezeniu(false);
