@@ -249,6 +249,7 @@ void TFmTRVFormularzTowaru::DaneDoKontrolki(TControl* kontrolka) {
       CbEmpStatusZak->SetItemIndex(-1);
       CbEmpStatusZak->SetEnabled(false);
       LblEmpStatusTow->SetCaption("");
+      LblEmpStatusTow->SetVisible(false);
     } else {
       int stan = 0;
       TDateTime data = 0;
@@ -258,6 +259,7 @@ void TFmTRVFormularzTowaru::DaneDoKontrolki(TControl* kontrolka) {
       CbEmpStatusZak->SetEnabled(E() && !centralnyStatus);
       LblEmpStatusTow->SetCaption(AnsiString("Pochodzenie: ") + (centralnyStatus ? "centralny" : "lokalny") +
                                   ", zweryfikowany: " + (zweryfikowany ? "tak" : "nie") + ".");
+      LblEmpStatusTow->SetVisible(true);
     }
   } else if (kontrolka == MEdEmpMarza || kontrolka == MEdEmpMarzaMin || kontrolka == MEdEmpMarzaMax ||
              kontrolka == MEdEmpCenaSpNetto || kontrolka == MEdEmpCenaSpBrutto ||
