@@ -273,9 +273,9 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   PanFiltry->SetVisible(true);
   PanFiltry->SetHeight(53);
   LblFiltrTpTKlawisz = etykieta(PanFiltry, "LblFiltrTpTKlawisz", "F10", 4, 3);
-  LblFiltrTpT = etykieta(PanFiltry, "LblFiltrTpT", "Typy towarów:", 28, 3);
-  EdFiltrTpT = pole(PanFiltry, "EdFiltrTpT", 116, 3, 156);
-  SbFiltrTpT = przycisk(PanFiltry, "SbFiltrTpT", "...", "Wybór typów towaru", 273, 3);
+  LblFiltrTpT = etykieta(PanFiltry, "LblFiltrTpT", "Typy towarów:", 32, 3);
+  EdFiltrTpT = pole(PanFiltry, "EdFiltrTpT", 120, 3, 156);
+  SbFiltrTpT = przycisk(PanFiltry, "SbFiltrTpT", "...", "Wybór typów towaru", 277, 3);
   LblCentralneKlawisz = etykieta(PanFiltry, "LblCentralneKlawisz", "Alt+C", 302, 3);
   CbCentralne = wybor(PanFiltry, "CbCentralne", "Centralne", 338, 3, 84);
   LblStawkaKlawisz = etykieta(PanFiltry, "LblStawkaKlawisz", "Alt+V", 428, 3);
@@ -288,7 +288,7 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
 
   LblFiltrStatusyKlawisz = etykieta(PanFiltry, "LblFiltrStatusyKlawisz", "F6", 4, 28);
   LblFiltrStatusy = etykieta(PanFiltry, "LblFiltrStatusy", "Status towaru:", 28, 28);
-  CbFiltrStatusy = lista(PanFiltry, "CbFiltrStatusy", 116, 28, 178);
+  CbFiltrStatusy = lista(PanFiltry, "CbFiltrStatusy", 120, 28, 176);
   CbFiltrStatusy->SetDropDownCount(11);
   PanArtykul = new TPanel(this);
   PanArtykul->SetName("PanArtykul");

@@ -19,6 +19,7 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Graphics.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -138,6 +139,29 @@ TEST_F(WykazTowarow, TheCaptionTellsTheContextTheCountAndTheWarehouses) {
     lista->PoOdswiezeniu(false);
     okno->Odswiez(true);
     CheckWindow(okno.get(), ustawienie ? "WykazTowarowWszystkieKolumny-marze" : "WykazTowarowWszystkieKolumny");
+  }
+}
+
+// Each key label stands apart from its caption, and each caption from its
+// control, so that "F10" and "Typy towarów:" do not read as one word.
+TEST_F(WykazTowarow, KeyLabelsCaptionsAndFieldsOfTheFiltersStandApart) {
+  Otworz(0);
+  okno->SetWidth(1700);
+  Grab(okno.get());
+  const std::pair<TControl*, TControl*> pary[] = {
+      {okno->LblFiltrTpTKlawisz, okno->LblFiltrTpT},         {okno->LblFiltrTpT, okno->EdFiltrTpT},
+      {okno->LblCentralneKlawisz, okno->CbCentralne},        {okno->LblStawkaKlawisz, okno->LblStawka},
+      {okno->LblStawka, okno->CbStawka},                     {okno->LblUkrycNaKasachKlawisz, okno->LblUkrycNaKasach},
+      {okno->LblUkrycNaKasach, okno->CbUkrycNaKasach},       {okno->LblFiltrStatusyKlawisz, okno->LblFiltrStatusy},
+      {okno->LblFiltrStatusy, okno->CbFiltrStatusy},         {okno->LblFiltrArtykulKlawisz, okno->LblFiltrArtykul},
+      {okno->LblFiltrArtykul, okno->EdFiltrArtykul},         {okno->LblFiltrGrupaKlawisz, okno->LblFiltrGrupa},
+      {okno->LblFiltrGrupa, okno->EdFiltrGrupa},             {okno->LblFiltrProducentKlawisz, okno->LblFiltrProducent},
+      {okno->LblFiltrProducent, okno->EdFiltrProducent},     {okno->LblDostawcaKlawisz, okno->CbDostawca},
+      {okno->LblFiltrAsortymentKlawisz, okno->LblFiltrAsortyment}, {okno->LblFiltrAsortyment, okno->EdFiltrAsortyment},
+  };
+  for (const auto& [lewy, prawy] : pary) {
+    if (!lewy->GetVisible() || !prawy->GetVisible()) continue;
+    EXPECT_GE(prawy->GetLeft() - (lewy->GetLeft() + lewy->GetWidth()), 4) << lewy->GetName() << " " << prawy->GetName();
   }
 }
 
