@@ -66,7 +66,11 @@ TFmTRVWykazParametrow::TFmTRVWykazParametrow(TComponent* owner, std::uint8_t try
     l->SetCaption(napis);
     l->SetBounds(x, 8, 0, 17);
     l->SetAutoSize(true);
-    if (pogrubiona) l->GetFont()->SetStyle({fsBold});
+    if (pogrubiona) {
+      l->GetFont()->SetName("Arial");
+      l->GetFont()->SetHeight(-12);
+      l->GetFont()->SetStyle({fsBold});
+    }
     return l;
   };
   LblFiltrKategoria1 = etykieta("LblFiltrKategoria1", "F5", 6, true);

@@ -249,6 +249,7 @@ void TFmTRVFormularzTowaru::DaneDoKontrolki(TControl* kontrolka) {
       CbEmpStatusZak->SetItemIndex(-1);
       CbEmpStatusZak->SetEnabled(false);
       LblEmpStatusTow->SetCaption("");
+      LblEmpStatusTow->SetVisible(false);
     } else {
       int stan = 0;
       TDateTime data = 0;
@@ -258,6 +259,7 @@ void TFmTRVFormularzTowaru::DaneDoKontrolki(TControl* kontrolka) {
       CbEmpStatusZak->SetEnabled(E() && !centralnyStatus);
       LblEmpStatusTow->SetCaption(AnsiString("Pochodzenie: ") + (centralnyStatus ? "centralny" : "lokalny") +
                                   ", zweryfikowany: " + (zweryfikowany ? "tak" : "nie") + ".");
+      LblEmpStatusTow->SetVisible(true);
     }
   } else if (kontrolka == MEdEmpMarza || kontrolka == MEdEmpMarzaMin || kontrolka == MEdEmpMarzaMax ||
              kontrolka == MEdEmpCenaSpNetto || kontrolka == MEdEmpCenaSpBrutto ||
@@ -352,6 +354,12 @@ void TFmTRVFormularzTowaru::DaneDoKontrolki(TControl* kontrolka) {
     GrStany->SetReadOnly(!edycja);
     GrStany->SetMode(edycja ? mgmPreferEdit : mgmStatic);
     if (!edycja) GrStany->GetFont()->SetColor(clGrayText);
+    // The stock price by right 87, the limits by right 88.
+    TMCustomDataSet* stany = GrStany->GetDataSet();
+    if (stany) {
+      stany->FieldByName("CenaMag")->SetReadOnly(!Prawo(87));
+      for (const char* nazwa : {"StanMin", "StanMax"}) stany->FieldByName(nazwa)->SetReadOnly(!Prawo(88));
+    }
     GrStany->Invalidate();
   } else if (kontrolka == GrStanyRazem) {
     GrStanyRazem->Invalidate();

@@ -53,6 +53,7 @@ struct TKolumna {
   int Prawo;
 };
 
+// Each column wide enough for its title (the margin titles by setting 4 too).
 const TKolumna Kolumny[] = {
     {"TowId", "Id", maRightBottom, 50, -1, 0},
     {"Nazwa", "Nazwa", maLeftTop, 200, -1, 0},
@@ -61,13 +62,13 @@ const TKolumna Kolumny[] = {
     {"Indeks1", "SWW", maLeftTop, 100, 1, 0},
     {"Indeks2", "PKWiU", maLeftTop, 100, 2, 0},
     {"CKU", "CKU", maLeftTop, 100, 3, 0},
-    {"Marza", "Marża zał.", maRightBottom, 70, 4, PrawoCenZakupu},
-    {"MarzaEf", "Marża rz.", maRightBottom, 70, 5, PrawoCenZakupu},
-    {"HurtRabat", "Rab hurt zał.", maRightBottom, 70, 6, PrawoCenZakupu},
-    {"HurtRabatEf", "Rab hurt rz.", maRightBottom, 70, 7, PrawoCenZakupu},
-    {"NocNarzut", "Narz noc zał.", maRightBottom, 70, 8, PrawoCenZakupu},
-    {"NocNarzutEf", "Narz noc rz.", maRightBottom, 70, 9, PrawoCenZakupu},
-    {"CenaEw", "Cena ewidencyjna", maRightBottom, 120, 10, PrawoCenZakupu},
+    {"Marza", "Marża zał.", maRightBottom, 105, 4, PrawoCenZakupu},
+    {"MarzaEf", "Marża rz.", maRightBottom, 95, 5, PrawoCenZakupu},
+    {"HurtRabat", "Rab hurt zał.", maRightBottom, 105, 6, PrawoCenZakupu},
+    {"HurtRabatEf", "Rab hurt rz.", maRightBottom, 95, 7, PrawoCenZakupu},
+    {"NocNarzut", "Narz noc zał.", maRightBottom, 105, 8, PrawoCenZakupu},
+    {"NocNarzutEf", "Narz noc rz.", maRightBottom, 95, 9, PrawoCenZakupu},
+    {"CenaEw", "Cena ewidencyjna", maRightBottom, 130, 10, PrawoCenZakupu},
     {"CenaDet", "Cena detaliczna", maRightBottom, 120, 11, 0},
     {"CenaHurt", "Cena hurtowa", maRightBottom, 110, 12, 0},
     {"CenaDod", "Cena dodatkowa", maRightBottom, 120, 14, 0},
@@ -83,15 +84,15 @@ const TKolumna Kolumny[] = {
     {"Opis3", "Opis3", maLeftTop, 250, 25, 0},
     {"Opis4", "Opis4", maLeftTop, 250, 26, 0},
     {"NazwaProducenta", "Producent", maLeftTop, 200, 27, 0},
-    {"PoziomCen", "Wysyłać", maCenter, 50, -1, 0},
+    {"PoziomCen", "Wysyłać", maCenter, 55, -1, 0},
     {"ArtNazwa", "Artykuł", maLeftTop, 200, 28, 0},
     {"WartParam1", "Parametr 1", maLeftTop, 90, 32, 0},
     {"WartParam2", "Parametr 2", maLeftTop, 90, 33, 0},
     {"WartParam3", "Parametr 3", maLeftTop, 90, 34, 0},
     {"WartParam4", "Parametr 4", maLeftTop, 90, 35, 0},
     {"WartParam5", "Parametr 5", maLeftTop, 90, 36, 0},
-    {"MinRabatZReki", "Min. rabat z ręki", maRightBottom, 80, 29, 0},
-    {"MaxRabatZReki", "Max. rabat z ręki", maRightBottom, 80, 29, 0},
+    {"MinRabatZReki", "Min. rabat z ręki", maRightBottom, 100, 29, 0},
+    {"MaxRabatZReki", "Max. rabat z ręki", maRightBottom, 100, 29, 0},
     {"NrDrukarki", "Nr druk. kuchennej", maRightBottom, 120, 30, 0},
     {"UkrycNaKasie", "Ukryć na Ventro 7", maCenter, 120, 31, 0},
 };
@@ -272,9 +273,9 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   PanFiltry->SetVisible(true);
   PanFiltry->SetHeight(53);
   LblFiltrTpTKlawisz = etykieta(PanFiltry, "LblFiltrTpTKlawisz", "F10", 4, 3);
-  LblFiltrTpT = etykieta(PanFiltry, "LblFiltrTpT", "Typy towarów:", 28, 3);
-  EdFiltrTpT = pole(PanFiltry, "EdFiltrTpT", 116, 3, 156);
-  SbFiltrTpT = przycisk(PanFiltry, "SbFiltrTpT", "...", "Wybór typów towaru", 273, 3);
+  LblFiltrTpT = etykieta(PanFiltry, "LblFiltrTpT", "Typy towarów:", 32, 3);
+  EdFiltrTpT = pole(PanFiltry, "EdFiltrTpT", 120, 3, 156);
+  SbFiltrTpT = przycisk(PanFiltry, "SbFiltrTpT", "...", "Wybór typów towaru", 277, 3);
   LblCentralneKlawisz = etykieta(PanFiltry, "LblCentralneKlawisz", "Alt+C", 302, 3);
   CbCentralne = wybor(PanFiltry, "CbCentralne", "Centralne", 338, 3, 84);
   LblStawkaKlawisz = etykieta(PanFiltry, "LblStawkaKlawisz", "Alt+V", 428, 3);
@@ -287,7 +288,7 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
 
   LblFiltrStatusyKlawisz = etykieta(PanFiltry, "LblFiltrStatusyKlawisz", "F6", 4, 28);
   LblFiltrStatusy = etykieta(PanFiltry, "LblFiltrStatusy", "Status towaru:", 28, 28);
-  CbFiltrStatusy = lista(PanFiltry, "CbFiltrStatusy", 116, 28, 178);
+  CbFiltrStatusy = lista(PanFiltry, "CbFiltrStatusy", 120, 28, 176);
   CbFiltrStatusy->SetDropDownCount(11);
   PanArtykul = new TPanel(this);
   PanArtykul->SetName("PanArtykul");

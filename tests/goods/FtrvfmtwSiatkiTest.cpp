@@ -317,6 +317,35 @@ TEST_F(KartaSiatki, NarrowRightsTickedInTheUsersGridGiveNothingMore) {
   });
 }
 
+// Right 87 opens the stock price, right 88 the limits; neither opens the other.
+TEST_F(KartaSiatki, TheStockPriceNeedsRight87AndTheLimitsRight88) {
+  const auto wolno = [](TMCustomGrid* g, int c) {
+    TMEditStyle s = mesStatic;
+    bool w = false;
+    g->GetEditStyle(c, 0, s, w);
+    return w;
+  };
+  struct Przypadek {
+    std::vector<int> prawa;
+    bool cena, limity;
+  } przypadki[] = {{{11, 12, 13, 26, 87}, true, false},
+                   {{11, 12, 13, 26, 88}, false, true},
+                   {{11, 12, 13, 26, 87, 88}, true, true}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.prawa.back());
+    Prawa(p.prawa);
+    Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+      Zakladka(f, f->TsStany);
+      ASSERT_FALSE(f->GrStany->GetReadOnly());
+      EXPECT_EQ(wolno(f->GrStany, 3), p.cena);
+      EXPECT_EQ(wolno(f->GrStany, 4), p.limity);
+      EXPECT_EQ(wolno(f->GrStany, 5), p.limity);
+      EXPECT_FALSE(wolno(f->GrStany, 1));
+      if (!p.cena) CheckWindow(f, "FmTRVFormularzTowaru-stany-prawo88");
+    });
+  }
+}
+
 TEST_F(KartaSiatki, LimitsNeedRight26AndANegativeHighestStockIsRefused) {
   Prawa({11, 12, 13, 26, 87});
   Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
@@ -340,7 +369,7 @@ TEST_F(KartaSiatki, LimitsNeedRight26AndANegativeHighestStockIsRefused) {
 }
 
 TEST_F(KartaSiatki, TypedStockCellsRefuseANegativeLimitAndRefreshThePrices) {
-  Prawa({11, 12, 13, 26, 87});
+  Prawa({11, 12, 13, 26, 87, 88});
   Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
     Zakladka(f, f->TsStany);
     TMDataGrid* g = f->GrStany;

@@ -374,6 +374,7 @@ const Stan stany[] = {
        EXPECT_EQ(f->CbEmpStatusZak->GetText(), "ZABRONIONY");
        EXPECT_FALSE(f->CbEmpStatusZak->GetEnabled());
        EXPECT_EQ(f->LblEmpStatusTow->GetCaption(), "Pochodzenie: centralny, zweryfikowany: tak.");
+       EXPECT_TRUE(f->LblEmpStatusTow->GetVisible());
      }},
     {"BezZarzadzaniaTowaramiPrzezCentraleStatusPusty", 10, nullptr,
      [](TFmTRVFormularzTowaru* f, TDmTRVTowar*) {

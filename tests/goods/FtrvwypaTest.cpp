@@ -99,6 +99,11 @@ TEST_F(ParametryOkno, TheCategoryFilterThroughItsComboAndF5) {
     EXPECT_EQ(cb->GetItems()->Get(2), "Odzież");
     EXPECT_EQ(cb->GetItemIndex(), 0);
     EXPECT_TRUE(cb->GetEnabled());
+    // The key's label in bold Arial of 12 pixels.
+    EXPECT_EQ(o->LblFiltrKategoria1->GetCaption(), "F5");
+    EXPECT_EQ(o->LblFiltrKategoria1->GetFont()->GetName(), "Arial");
+    EXPECT_EQ(o->LblFiltrKategoria1->GetFont()->GetHeight(), -12);
+    EXPECT_TRUE(o->LblFiltrKategoria1->GetFont()->GetStyle().Contains(fsBold));
     ASSERT_TRUE(lista->Znajdz(2, -1));
     int obraz = 0, maska = 0;
     o->GetIkony(obraz, maska);

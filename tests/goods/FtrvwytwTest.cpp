@@ -19,6 +19,7 @@
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Graphics.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -121,13 +122,47 @@ TEST_F(WykazTowarow, TheCaptionTellsTheContextTheCountAndTheWarehouses) {
   Magazyny(1);
   lista->TekstKontekstu = "";
   lista->TekstKontekstuPKWiU = "";
-  for (const char* s : {"CenaDet", "IloscZBlokada", "JM", "Stawka"}) Pokaz(s, true);
+  for (const char* s : {"CenaEw", "CenaDet", "CenaHurt", "CenaDod", "CenaNoc", "IloscZBlokada", "JM", "Stawka"})
+    Pokaz(s, true);
   okno->PoZmianieKolumn();
   okno->Odswiez(true);
   EXPECT_EQ(okno->GetCaption(), "Towary / znaleziono: 5 / mag: Główny");
   // The command bar needs this width for all its commands.
   okno->SetWidth(1700);
   CheckWindow(okno.get(), "WykazTowarow");
+  // Every column's title fits its column, with both sets of margin titles.
+  for (int i = 0; i < okno->Header->GetSections()->GetCount(); ++i) okno->Header->GetSections()->GetSections(i)->SetActive(true);
+  okno->PoZmianieKolumn();
+  okno->SetWidth(5300);
+  for (int ustawienie : {1, 0}) {
+    wykazy->GetParam(4, true)->SetAsInteger(ustawienie);
+    lista->PoOdswiezeniu(false);
+    okno->Odswiez(true);
+    CheckWindow(okno.get(), ustawienie ? "WykazTowarowWszystkieKolumny-marze" : "WykazTowarowWszystkieKolumny");
+  }
+}
+
+// Each key label stands apart from its caption, and each caption from its
+// control, so that "F10" and "Typy towarów:" do not read as one word.
+TEST_F(WykazTowarow, KeyLabelsCaptionsAndFieldsOfTheFiltersStandApart) {
+  Otworz(0);
+  okno->SetWidth(1700);
+  Grab(okno.get());
+  const std::pair<TControl*, TControl*> pary[] = {
+      {okno->LblFiltrTpTKlawisz, okno->LblFiltrTpT},         {okno->LblFiltrTpT, okno->EdFiltrTpT},
+      {okno->LblCentralneKlawisz, okno->CbCentralne},        {okno->LblStawkaKlawisz, okno->LblStawka},
+      {okno->LblStawka, okno->CbStawka},                     {okno->LblUkrycNaKasachKlawisz, okno->LblUkrycNaKasach},
+      {okno->LblUkrycNaKasach, okno->CbUkrycNaKasach},       {okno->LblFiltrStatusyKlawisz, okno->LblFiltrStatusy},
+      {okno->LblFiltrStatusy, okno->CbFiltrStatusy},         {okno->LblFiltrArtykulKlawisz, okno->LblFiltrArtykul},
+      {okno->LblFiltrArtykul, okno->EdFiltrArtykul},         {okno->LblFiltrGrupaKlawisz, okno->LblFiltrGrupa},
+      {okno->LblFiltrGrupa, okno->EdFiltrGrupa},             {okno->LblFiltrProducentKlawisz, okno->LblFiltrProducent},
+      {okno->LblFiltrProducent, okno->EdFiltrProducent},     {okno->LblDostawcaKlawisz, okno->CbDostawca},
+      {okno->LblFiltrAsortymentKlawisz, okno->LblFiltrAsortyment}, {okno->LblFiltrAsortyment, okno->EdFiltrAsortyment},
+  };
+  for (const auto& [lewy, prawy] : pary) {
+    if (!lewy->GetVisible() || !prawy->GetVisible()) continue;
+    EXPECT_GE(prawy->GetLeft() - (lewy->GetLeft() + lewy->GetWidth()), 4) << lewy->GetName() << " " << prawy->GetName();
+  }
 }
 
 TEST_F(WykazTowarow, VisibleColumnsDecideWhatTheBufferComputes) {
