@@ -10,6 +10,8 @@
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 
+#include <unordered_set>
+
 namespace {
 
 Extended R3(Extended x) { return TxfTools::Round(x, 3); }
@@ -243,6 +245,7 @@ bool TTRVStanyRemanentu::UzgodnijRozPrtMag(std::uint8_t znaczenie, int dokId, TD
     for (TTRVStanRemPartia* p : t->Partie)
       for (TTRVStanRemPozycja* l : p->Pozycje) l->Stan = 2;
   TVelSetOfCoords dotkniete(200);
+  std::unordered_set<const TTRVStanRemPozycja*> dopasowane;
   bool zmiana = false;
   {
     TKMQuery q;
@@ -259,6 +262,17 @@ bool TTRVStanyRemanentu::UzgodnijRozPrtMag(std::uint8_t znaczenie, int dokId, TD
       TTRVStanRemPartia* p = t && t->WPartiach ? t->ZnajdzPartie(pmId) : nullptr;
       TTRVStanRemPozycja* l = p ? p->ZnajdzPozycje(kolejnosc) : nullptr;
       if (l && ilosc(l) != 0) {
+        if (!dopasowane.insert(l).second) {
+          // A further row of the line on the lot: the loading added them up,
+          // so the line's rows go and one row of the sum is written instead.
+          if (l->Stan != 2) {
+            UsunRozPrtMag(Wykazy, towId, pmId, znaczenie, dokId, kolejnosc);
+            l->Stan = 2;
+            dotkniete.Add(towId, pmId);
+            zmiana = true;
+          }
+          continue;
+        }
         l->Stan = PorownajIlosci(3, IloscZPola(q.GetField(3), true), ilosc(l)) == 0 ? 0 : 1;
         continue;
       }

@@ -80,6 +80,26 @@ TEST_F(StanyRemanentu, ReconcilingWritesOnlyWhatDiffers) {
   EXPECT_EQ(Wiersz("select count(*) from RozPrtMag where Znaczenie = 3"), "2");
 }
 
+// Two stored rows of one line on one lot add up on loading; reconciling
+// keeps that sum, it does not set each of them to it.
+TEST_F(StanyRemanentu, TwoRowsOfALineOnALotKeepTheirSumWhenReconciled) {
+  baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) values"
+                " (1, 2, 3, 7, 1, 1.5)");
+  TTRVStanyRemanentu stany(wykazy.get(), false);
+  stany.Wczytaj(7, true, true);
+  EXPECT_DOUBLE_EQ(static_cast<double>(stany.ZnajdzTowar(1)->ZnajdzPartie(2)->ZnajdzPozycje(1)->StanPocz), 3.5);
+  stany.UzgodnijRozPrtMag(3, 7, 45100);
+  EXPECT_EQ(Wiersz("select sum(IloscPrt) from RozPrtMag where TowId = 1 and PMId = 2 and Znaczenie = 3"), "3.5");
+  // Changed in memory: the line's rows on the lot hold the new share.
+  stany.ZnajdzTowar(1)->ZnajdzPartie(2)->ZnajdzPozycje(1)->StanPocz = 5;
+  baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) values"
+                " (1, 2, 3, 7, 1, 1)");
+  EXPECT_TRUE(stany.UzgodnijRozPrtMag(3, 7, 45100));
+  EXPECT_EQ(Wiersz("select sum(IloscPrt) from RozPrtMag where TowId = 1 and PMId = 2 and Znaczenie = 3"), "5");
+  // Nothing more to do.
+  EXPECT_FALSE(stany.UzgodnijRozPrtMag(3, 7, 45100));
+}
+
 TEST_F(StanyRemanentu, AStocktakingLineFollowsTheDifferences) {
   baza->ExecSQL("insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) values"
                 " (1, 3, 0, 7, 1, 1)");

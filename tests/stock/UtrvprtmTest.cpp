@@ -259,6 +259,15 @@ TEST_F(Partie, SavingALotWritesOnlyTheChangedDetails) {
   EXPECT_NE(wyslane.find("update SzczegPrtMag set Tekst = 'ABC'"), std::string::npos) << wyslane;
   EXPECT_EQ(Szczegoly(pmId), (std::vector<std::string>{"101|Seria A", "102|ABC", "104|nowy"}));
   EXPECT_EQ(Partia(pmId, "NrPartii, DataWazn, Pozostalo"), "NULL|" + D(2015, 6, 30) + "|8");
+  // The same object saved again without a reload writes no detail again.
+  baza->ExecSQL("select 'przed zapisem 1b'");
+  partia.Zapisz();
+  const std::string ponowne = PoZnaczniku("przed zapisem 1b'");
+  EXPECT_EQ(ponowne.find("SzczegPrtMag set"), std::string::npos) << ponowne;
+  EXPECT_EQ(ponowne.find("insert into SzczegPrtMag"), std::string::npos) << ponowne;
+  EXPECT_EQ(ponowne.find("delete from SzczegPrtMag"), std::string::npos) << ponowne;
+  EXPECT_EQ(Szczegoly(pmId), (std::vector<std::string>{"101|Seria A", "102|ABC", "104|nowy"}));
+  EXPECT_EQ(Partia(pmId, "NrPartii, DataWazn, Pozostalo"), "NULL|" + D(2015, 6, 30) + "|8");
 
   // Details never touched: only the lot row and its recomputation are sent.
   TTRVPrtMag druga(wykazy.get(), 1, pmId);
