@@ -594,28 +594,3 @@ TEST_F(StdCtrlsTest, DatePickerKeepsItsDateWithinTheRange) {
   EXPECT_EQ(d->GetDate(), EncodeDate(2027, 3, 1));
   EXPECT_EQ(w->date(), QDate(2027, 3, 1));
 }
-
-// The picker shows its date as the user's short date format writes it, as
-// the rest of the program's dates are shown ("/" is the date separator).
-TEST_F(StdCtrlsTest, DatePickerShowsTheUsersShortDateFormat) {
-  const TFormatSettings przed = CurrentFormatSettings();
-  struct Przypadek {
-    const char* format;
-    const char* tekst;
-  } const przypadki[] = {{"d.mm.yyyy", "5.03.2026"}, {"dd.mm.yyyy", "05.03.2026"}, {"yyyy-mm-dd", "2026-03-05"},
-                         {"m/d/yy", "3.5.26"}};
-  for (const Przypadek& p : przypadki) {
-    SCOPED_TRACE(p.format);
-    TFormatSettings s = przed;
-    s.ShortDateFormat = p.format;
-    SetFormatSettings(s);
-    auto* d = Make<TDateTimePicker>();
-    d->SetDate(EncodeDate(2026, 3, 5));
-    form->Show();
-    auto* w = dynamic_cast<QDateEdit*>(d->GetHandle());
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->text().toStdString(), p.tekst);
-    EXPECT_EQ(w->text().toStdString(), FormatDateTime(p.format, EncodeDate(2026, 3, 5))) << "as dates are written";
-  }
-  SetFormatSettings(przed);
-}

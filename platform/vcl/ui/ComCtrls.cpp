@@ -559,50 +559,10 @@ void TDateTimePicker::SetDate(TDateTime v) {
   if (OnChange) OnChange(this);
 }
 
-namespace {
-
-// The user's short date format ("d.mm.yyyy": d day, m month, y year, "/"
-// the date separator, quoted literals) as the widget's display format.
-QString FormatDatyQt(const std::string& format) {
-  const QString f = QString::fromStdString(format);
-  QString wynik;
-  auto literal = [&wynik](const QString& t) {
-    if (t.isEmpty()) return;
-    QString q = t;
-    q.replace(QLatin1Char('\''), QStringLiteral("''"));
-    wynik += QLatin1Char('\'') + q + QLatin1Char('\'');
-  };
-  for (qsizetype i = 0; i < f.size();) {
-    const QChar c = f[i].toLower();
-    qsizetype n = 1;
-    while (i + n < f.size() && f[i + n].toLower() == c) ++n;
-    if (c == QLatin1Char('d')) {
-      wynik += QString(std::min<qsizetype>(n, 4), QLatin1Char('d'));
-    } else if (c == QLatin1Char('m')) {
-      wynik += QString(std::min<qsizetype>(n, 4), QLatin1Char('M'));
-    } else if (c == QLatin1Char('y')) {
-      wynik += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
-    } else if (c == QLatin1Char('/')) {
-      literal(QString::fromUcs4(&DateSeparator, 1).repeated(n));
-    } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-      const qsizetype koniec = f.indexOf(f[i], i + 1);
-      literal(f.mid(i + 1, (koniec < 0 ? f.size() : koniec) - i - 1));
-      i = koniec < 0 ? f.size() : koniec + 1;
-      continue;
-    } else {
-      literal(f.mid(i, n));
-    }
-    i += n;
-  }
-  return wynik.isEmpty() ? QStringLiteral("dd.MM.yyyy") : wynik;
-}
-
-}  // namespace
-
 QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
   auto* w = new TVclWidget<QDateEdit>(this, parentWidget);
   w->setCalendarPopup(true);
-  w->setDisplayFormat(FormatDatyQt(ShortDateFormat));
+  w->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   QObject::connect(w, &QDateEdit::dateChanged, w, [this](const QDate& d) {
     if (pushing_) return;
     Application->Guard(this, [&] {
