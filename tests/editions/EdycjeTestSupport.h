@@ -13,8 +13,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mexcept.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/OknoNaBazie.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -48,31 +47,13 @@ inline const std::vector<TPolGrosza>& PolGrosza() {
   return t;
 }
 
-class EdycjaTest : public UiTest {
+class EdycjaTest : public OknoNaBazie<TForm> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    dbPath = CreateTestDatabase(tmp.Path());
-    setenv("TRV_DB", dbPath.c_str(), 1);
+    OknoNaBazie::SetUp();
     wymiana = (tmp.Path() / "Wymiana").string();
     archiwum = (tmp.Path() / "Archiwum").string();
     std::filesystem::create_directories(wymiana);
-  }
-  void TearDown() override {
-    delete okno;
-    okno = nullptr;
-    SetClock(nullptr);
-    unsetenv("TRV_DB");
-    UiTest::TearDown();
-  }
-
-  // SQL on the database before the window connects.
-  void Przygotuj(const std::function<void(TTRVBazaDanych&)>& krok) {
-    TTRVBazaDanych baza(4, "test");
-    ASSERT_TRUE(baza.Polacz(dbPath, 3, "", "", false));
-    krok(baza);
-    baza.Odlacz();
   }
   static void Firma(TTRVBazaDanych& b, const std::string& konto = "61 1090 1014 0000 0712 1981 2874") {
     for (auto [nazwa, wartosc] : {std::pair<std::string, std::string>{"Nazwa1", "Dunmo Sp. z o.o."},
@@ -106,19 +87,6 @@ protected:
     b.ExecSQL("insert into DokKontr (DokId, KontrId) values (" + i + ", " + std::to_string(kontrId) + ")");
   }
 
-  // Creates the window (T is a main window) and shows it: the first show connects.
-  template <class T>
-  T* Otworz() {
-    T* f = new T(nullptr);
-    okno = f;
-    EMException::SetDisplay([this](const std::exception* e) {
-      EMException::Texts t = EMException::TextsOf(e);
-      shown.push_back({t.title, t.code, t.message, t.description});
-    });
-    f->Show();
-    Application->ProcessMessages();
-    return f;
-  }
   template <class T>
   T* Start() {
     T* f = Otworz<T>();
@@ -186,26 +154,6 @@ protected:
   }
 
   // ---- the database after a run
-  std::string Wartosc(const std::string& sql) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
-  std::vector<std::string> Kolumna(const std::string& sql) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
-    return w;
-  }
   std::vector<std::string> Platnosci() { return Kolumna("select DokId from Dok where TypDok = 51 order by DokId"); }
   std::string Pole(const std::string& dokId, const std::string& pole) {
     return Wartosc("select " + pole + " from Dok where DokId = " + dokId);
@@ -217,22 +165,6 @@ protected:
   std::vector<std::string> Rozliczenia(const std::string& dokId) {
     return Kolumna("select RozliczanyDokId || ':' || printf('%.2f', Rozliczenie) from Rozlicza where DokId = " + dokId +
                    " order by RozliczanyDokId");
-  }
-  std::vector<std::string> Teksty() {
-    std::vector<std::string> t;
-    for (const TMessageBoxInfo& b : script.boxes) t.push_back(b.Text);
-    return t;
-  }
-  static std::vector<std::string> Pliki(const std::string& katalog) {
-    std::vector<std::string> p;
-    for (const auto& e : std::filesystem::directory_iterator(katalog)) p.push_back(e.path().filename().string());
-    std::sort(p.begin(), p.end());
-    return p;
-  }
-
-  static void Zegar(int r, int m, int d, int h, int mi, int s) {
-    TDateTime t = EncodeDateTime(r, m, d, h, mi, s, 0);
-    SetClock([t] { return t; });
   }
 
   // Every caption of the window's controls fits its control.
@@ -265,8 +197,7 @@ protected:
     }
   }
 
-  std::string dbPath, wymiana, archiwum;
-  TForm* okno = nullptr;
+  std::string wymiana, archiwum;
 };
 
 }  // namespace trvtest

@@ -245,18 +245,8 @@ protected:
   std::string Wzor(const std::string& nazwa) {
     return ReadFile((SourceDir() / "tests/export/data" / nazwa).string());
   }
-  std::vector<std::string> Teksty() {
-    std::vector<std::string> t;
-    for (const TMessageBoxInfo& b : script.boxes) t.push_back(b.Text);
-    return t;
-  }
   // The files of the export folder.
-  std::vector<std::string> PlikiWymiany() {
-    std::vector<std::string> p;
-    for (const auto& e : fs::directory_iterator(wymiana)) p.push_back(e.path().filename().string());
-    std::sort(p.begin(), p.end());
-    return p;
-  }
+  std::vector<std::string> PlikiWymiany() { return Pliki(wymiana); }
   std::vector<std::string> PlikiArchiwum() {
     std::vector<std::string> p;
     if (!fs::exists(archiwum)) return p;

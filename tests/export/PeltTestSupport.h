@@ -13,8 +13,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Mexcept.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/OknoNaBazie.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -49,64 +48,16 @@ inline const std::vector<TPolGrosza>& PolGrosza() {
   return t;
 }
 
-class PeltTest : public UiTest {
+class PeltTest : public OknoNaBazie<TCustomForm> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    dbPath = CreateTestDatabase(tmp.Path());
-    setenv("TRV_DB", dbPath.c_str(), 1);
+    OknoNaBazie::SetUp();
     wymiana = (tmp.Path() / "Wymiana").string();
     std::filesystem::create_directories(wymiana);
-  }
-  void TearDown() override {
-    delete okno;
-    okno = nullptr;
-    SetClock(nullptr);
-    unsetenv("TRV_DB");
-    UiTest::TearDown();
-  }
-
-  // Creates the window (T derives from TFPeltBase) and shows it: the first show connects.
-  template <class T>
-  T* Otworz() {
-    T* f = new T(nullptr);
-    okno = f;
-    EMException::SetDisplay([this](const std::exception* e) {
-      EMException::Texts t = EMException::TextsOf(e);
-      shown.push_back({t.title, t.code, t.message, t.description});
-    });
-    f->Show();
-    Application->ProcessMessages();
-    return f;
-  }
-
-  // SQL on the database before the window connects.
-  void Przygotuj(const std::function<void(TTRVBazaDanych&)>& krok) {
-    TTRVBazaDanych baza(4, "test");
-    ASSERT_TRUE(baza.Polacz(dbPath, 3, "", "", false));
-    krok(baza);
-    baza.Odlacz();
   }
   void Sql(const std::string& sql) {
     Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQLSkrypt(sql); });
   }
-  // A configuration set stored in the database; tag 1 marks a key as the head office's.
-  void Zapisz(const std::string& nazwa, const std::vector<std::pair<std::string, std::string>>& pary) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
-    TTRVParametryKonfiguracji zbior;
-    for (const auto& [k, v] : pary) zbior.DodajParametr(k, v, 0);
-    baza.ZapiszKonfiguracje(&zbior, nazwa);
-  }
-  TTRVParametryKonfiguracji Wczytaj(const std::string& nazwa) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
-    TTRVParametryKonfiguracji zbior;
-    baza.WczytajKonfiguracje(&zbior, nazwa);
-    return zbior;
-  }
-
   // A supplier; konto as typed.
   static void Dostawca(TTRVBazaDanych& b, int id, const std::string& nazwa, const std::string& ulica,
                        const std::string& kod, const std::string& miasto, const std::string& bank,
@@ -176,26 +127,6 @@ protected:
   }
 
   // ---- the database after a run
-  std::string Wartosc(const std::string& sql) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
-  std::vector<std::string> Kolumna(const std::string& sql) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
-    return w;
-  }
   // The payments (type 51) with the documents they settle, in the order of their ids.
   std::vector<std::string> Platnosci() {
     return Kolumna("select RozliczanyDokId from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"
@@ -247,17 +178,7 @@ protected:
                    " and T.DokId = D.DokId and R.RozliczanyDokId = " + std::to_string(rozliczany) +
                    " and T.Znaczenie = " + std::to_string(znaczenie));
   }
-  std::vector<std::string> Teksty() {
-    std::vector<std::string> t;
-    for (const TMessageBoxInfo& b : script.boxes) t.push_back(b.Text);
-    return t;
-  }
-  std::vector<std::string> PlikiWymiany() {
-    std::vector<std::string> p;
-    for (const auto& e : std::filesystem::directory_iterator(wymiana)) p.push_back(e.path().filename().string());
-    std::sort(p.begin(), p.end());
-    return p;
-  }
+  std::vector<std::string> PlikiWymiany() { return Pliki(wymiana); }
 
   // Every caption of the window's labels, check boxes and group boxes fits
   // its control; answers the captions that do not.
@@ -287,9 +208,7 @@ protected:
     return zle;
   }
 
-  std::string dbPath;
   std::string wymiana;
-  TCustomForm* okno = nullptr;
 };
 
 }  // namespace trvtest

@@ -280,17 +280,6 @@ protected:
   std::vector<std::string> Platnosci() { return Kolumna("select DokId from Dok where TypDok = 51 order by DokId"); }
 
   std::string Wzor(const std::string& nazwa) { return ReadFile((SourceDir() / "tests/export/data" / nazwa).string()); }
-  std::vector<std::string> Pliki(const std::string& katalog) {
-    std::vector<std::string> p;
-    for (const auto& e : fs::directory_iterator(katalog)) p.push_back(e.path().filename().string());
-    std::sort(p.begin(), p.end());
-    return p;
-  }
-  std::vector<std::string> Teksty() {
-    std::vector<std::string> t;
-    for (const TMessageBoxInfo& b : script.boxes) t.push_back(b.Text);
-    return t;
-  }
 
   std::string wymiana, archiwum;
 };
