@@ -21,6 +21,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/OknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/ui/Buttons.h"
@@ -69,11 +70,7 @@ protected:
     UiTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
     dbPath = CreateTestDatabase(tmp.Path());
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(dbPath, 3, "", "", false);

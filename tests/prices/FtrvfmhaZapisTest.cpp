@@ -14,6 +14,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/OknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
@@ -52,11 +53,7 @@ protected:
     unsetenv("TRV_DB");
     const TDateTime teraz = kDzis + EncodeTime(10, 20, 30, 0);
     SetClock([teraz] { return teraz; });
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
   }
   void Polacz(int rodzajProgramu = 4) {
     baza = std::make_unique<TTRVBazaDanych>(rodzajProgramu, "test");
