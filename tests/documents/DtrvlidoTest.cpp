@@ -13,6 +13,7 @@
 #include "framework/Ftrvprgr.h"
 #include "prices/Utrvkart.h"
 #include "qx7tools/Tdttools.h"
+#include "tests/documents/DocOknoTestSupport.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/DateUtils.h"
 
@@ -325,19 +326,10 @@ TEST_F(ListaDokumentowTest, TheCardTextsPartsAndWholes) {
 
 // ---------------------------------------------------------------- with the window
 
-class ListaDokumentowOknoTest : public UiTest {
+class ListaDokumentowOknoTest : public DocOknoTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    DocOknoTest::SetUp();
     Natywnie(
         "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (5, 'Hurtownia Społem sp. z o.o.', 1),"
         " (6, 'Mleczarnia Łowicz', 1);"
@@ -347,17 +339,6 @@ protected:
         " (5, 45366, 2, 'FZ 15/2024', 31, 1, 45366, 7, -615.5, 0, -500.41, -115.09, 0);"
         "insert into DokKontr values (4, 5), (5, 6);");
   }
-  void TearDown() override {
-    wykazy.reset();
-    baza.reset();
-    SetClock(nullptr);
-    UiTest::TearDown();
-  }
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
-  }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(ListaDokumentowOknoTest, ThePickOfOneSumsThePayablesWithTheSignChanged) {

@@ -15,6 +15,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/documents/DocOknoTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -87,22 +88,10 @@ public:
 
 TFmTRVWykazElementow* ListaTestowa::UtworzWykaz(std::uint8_t tryb) { return new OknoTestowe(this, tryb); }
 
-class PanelFiltrowTest : public UiTest {
+class PanelFiltrowTest : public DocOknoTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    // 45366 is 2024-03-15.
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    DocOknoTest::SetUp();
     Natywnie(
         "insert into Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca, Aktywny) values"
         " (5, 'Hurtownia Społem sp. z o.o.', 1, 0, 1), (6, 'Piekarnia Zbożowa Jan Kowalski', 1, 0, 1),"
@@ -128,13 +117,7 @@ protected:
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    SetClock(nullptr);
-    UiTest::TearDown();
-  }
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    DocOknoTest::TearDown();
   }
   // Browses the list; tura plays the person in the window.
   void Przegladaj(const std::function<void(OknoTestowe*)>& tura) {
@@ -210,8 +193,6 @@ protected:
     return p;
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<ListaTestowa> lista;
   int odswiezenia = 0;
 };

@@ -14,6 +14,7 @@
 #include "documents/Dtrvlido.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "tests/documents/DocOknoTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -32,21 +33,10 @@ using namespace trvtest;
 
 namespace {
 
-class OknoListyDokumentowTest : public UiTest {
+class OknoListyDokumentowTest : public DocOknoTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    DocOknoTest::SetUp();
     Natywnie(
         "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (5, 'Hurtownia Społem sp. z o.o.', 1);"
         "insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep Kraków');"
@@ -63,13 +53,7 @@ protected:
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    SetClock(nullptr);
-    UiTest::TearDown();
-  }
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    DocOknoTest::TearDown();
   }
   // Browses the list of the type; tura plays the person.
   void Przegladaj(short typ, const std::function<void(TFmTRVWykazDokumentow*)>& tura) {
@@ -93,8 +77,6 @@ protected:
     }
     return s;
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaDokumentow> lista;
 };
 

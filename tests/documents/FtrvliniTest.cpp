@@ -15,6 +15,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/documents/DocOknoTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -35,22 +36,10 @@ using namespace trvtest;
 
 namespace {
 
-class OknoDokumentowTest : public UiTest {
+class OknoDokumentowTest : public DocOknoTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    // 45366 is 2024-03-15.
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    DocOknoTest::SetUp();
     // Two suppliers; purchase invoices (31) due on 14, 15 and 16 March; a
     // goods receipt (2) of supplier 5.
     Natywnie(
@@ -67,13 +56,7 @@ protected:
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    SetClock(nullptr);
-    UiTest::TearDown();
-  }
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    DocOknoTest::TearDown();
   }
   // Every date, not only what is due by today.
   void WszystkieDaty() {
@@ -121,8 +104,6 @@ protected:
     return s;
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaFakturNierozliczonych> lista;
 };
 
