@@ -5,6 +5,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/admin/AdminTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -37,20 +38,7 @@ protected:
     k->SetWalId(walId);
     return k;
   }
-  std::vector<std::string> Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      std::string r;
-      for (int i = 0; i < q.GetFieldCount(); ++i)
-        r += (i ? "|" : "") + (q.GetField(i)->GetIsNull() ? std::string("NULL") : q.GetField(i)->GetAsString());
-      w.push_back(r);
-    }
-    return w;
-  }
+  std::vector<std::string> Wiersze(const std::string& sql) { return trvtest::ListaWierszy(*baza, sql); }
   std::string Stan() {
     return Wiersze("select count(*) from Kraj")[0] + "/" + Wiersze("select count(*) from KrajStawka")[0] + "/" +
            Wiersze("select count(*) from RejestrZmian")[0];

@@ -7,6 +7,7 @@
 #include "controls/Cfgparam.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
+#include "tests/admin/AdminTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -30,20 +31,7 @@ protected:
     wykazy.reset();
     DbTest::TearDown();
   }
-  std::vector<std::string> Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      std::string r;
-      for (int i = 0; i < q.GetFieldCount(); ++i)
-        r += (i ? "|" : "") + (q.GetField(i)->GetIsNull() ? std::string("NULL") : q.GetField(i)->GetAsString());
-      w.push_back(r);
-    }
-    return w;
-  }
+  std::vector<std::string> Wiersze(const std::string& sql) { return trvtest::ListaWierszy(*baza, sql); }
   // The configured euro rate; -1 without the parameter.
   long double Euro() {
     TMConfig config(nullptr);

@@ -8,6 +8,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
+#include "tests/admin/AdminTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
@@ -46,20 +47,7 @@ protected:
     w->Wczytaj(id);
     return w;
   }
-  std::vector<std::string> Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      std::string r;
-      for (int i = 0; i < q.GetFieldCount(); ++i)
-        r += (i ? "|" : "") + (q.GetField(i)->GetIsNull() ? std::string("NULL") : q.GetField(i)->GetAsString());
-      w.push_back(r);
-    }
-    return w;
-  }
+  std::vector<std::string> Wiersze(const std::string& sql) { return trvtest::ListaWierszy(*baza, sql); }
   // The code and extra text of the ETRVWDError the step raised.
   static std::pair<int, std::string> Blad(const std::function<void()>& krok) {
     try {
