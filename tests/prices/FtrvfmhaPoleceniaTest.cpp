@@ -23,6 +23,7 @@
 #include "qx7print/Mprinter.h"
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -57,14 +58,6 @@ std::string TekstSurowy(const std::string& pdf) {
   p.start("pdftotext", {"-raw", QString::fromStdString(pdf), "-"});
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
   return p.readAllStandardOutput().toStdString();
-}
-
-const TDateTime kDzis = EncodeDate(2026, 5, 12);
-
-std::string L(double d) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.10f", d);
-  return b;
 }
 
 class PoleceniaHarmonogramu : public UiTest {
@@ -132,21 +125,9 @@ protected:
     Cena(124, 121, 7.49, 6.99, 7.19, 7.99, 1);
   }
   TDataModulePtr<TDmTRVHarmWpis> Element(int id, int typNowego = 1) {
-    auto w = MakeDataModule<TDmTRVHarmWpis>(nullptr, wykazy.get());
-    if (id >= 0)
-      w->Wczytaj(id);
-    else
-      w->SetHarmTyp(typNowego);
-    return w;
+    return ElementHarmonogramu(wykazy.get(), id, typNowego);
   }
-  std::unique_ptr<TFmTRVFormularzHarmWpisu> Formularz(TDmTRVHarmWpis* w) {
-    std::unique_ptr<TFmTRVFormularzHarmWpisu> f(dynamic_cast<TFmTRVFormularzHarmWpisu*>(w->UtworzFormularz()));
-    EXPECT_NE(f, nullptr);
-    f->OdswiezKontrolki();
-    f->Show();
-    Wait(10);
-    return f;
-  }
+  std::unique_ptr<TFmTRVFormularzHarmWpisu> Formularz(TDmTRVHarmWpis* w) { return PokazFormularzHarmonogramu(w); }
   static void NaSiatke(TFmTRVFormularzHarmWpisu* f, int wiersz = 0) {
     f->GrCeny->SetFocus();
     f->GrCeny->SetSelRow(wiersz);
@@ -171,13 +152,7 @@ protected:
     EXPECT_TRUE(Polecenie(f, "Drukuj", false));
     return PdfText(pdf);
   }
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
+  std::string Wartosc(const std::string& sql) { return PierwszaWartosc(*baza, sql); }
   static TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
   static bool Zawiera(const std::string& tekst, const std::string& s) { return tekst.find(s) != std::string::npos; }
   // The line of the text that holds s ("" when none).

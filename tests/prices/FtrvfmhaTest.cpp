@@ -19,6 +19,7 @@
 #include "prices/Ftrvfmha.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -47,14 +48,6 @@ using namespace trvtest;
 namespace {
 
 // Tuesday 12 May 2026, 10:20:30.
-const TDateTime kDzis = EncodeDate(2026, 5, 12);
-
-std::string L(double d) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.10f", d);
-  return b;
-}
-
 // A key of the numeric keypad at the control, as the keyboard gives it.
 void Numeryczny(TControl* c, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   const QString tekst = qtKey == Qt::Key_Plus ? "+" : qtKey == Qt::Key_Minus ? "-" : "*";
@@ -117,22 +110,10 @@ protected:
                   L(dod) + ", " + L(noc) + ", 'K" + std::to_string(kolejnosc) + "')");
   }
   TDataModulePtr<TDmTRVHarmWpis> Element(int id, int typNowego = 1) {
-    auto w = MakeDataModule<TDmTRVHarmWpis>(nullptr, wykazy.get());
-    if (id >= 0)
-      w->Wczytaj(id);
-    else
-      w->SetHarmTyp(typNowego);
-    return w;
+    return ElementHarmonogramu(wykazy.get(), id, typNowego);
   }
   // The form as Edytuj makes it, filled and shown.
-  std::unique_ptr<TFmTRVFormularzHarmWpisu> Formularz(TDmTRVHarmWpis* w) {
-    std::unique_ptr<TFmTRVFormularzHarmWpisu> f(dynamic_cast<TFmTRVFormularzHarmWpisu*>(w->UtworzFormularz()));
-    EXPECT_NE(f, nullptr);
-    f->OdswiezKontrolki();
-    f->Show();
-    Wait(10);
-    return f;
-  }
+  std::unique_ptr<TFmTRVFormularzHarmWpisu> Formularz(TDmTRVHarmWpis* w) { return PokazFormularzHarmonogramu(w); }
   // The grid column of a section.
   static int Kolumna(TFmTRVFormularzHarmWpisu* f, const char* nazwa) {
     return f->HdCeny->GetActiveIndexOfSection(f->HdCeny->SectionByName(nazwa)->GetIndex());
@@ -155,13 +136,7 @@ protected:
     f->GrCeny->GetInplaceEditor()->SetText(tekst);
     f->GrCeny->HideEditorNoMove();
   }
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
+  std::string Wartosc(const std::string& sql) { return PierwszaWartosc(*baza, sql); }
   static TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
 
   std::unique_ptr<TTRVBazaDanych> baza;

@@ -12,6 +12,7 @@
 #include "prices/Ftrvpowp.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -35,14 +36,6 @@ using namespace trvtest;
 namespace {
 
 // Tuesday 12 May 2026; the clock stands at 10:20:30.
-const TDateTime kDzis = EncodeDate(2026, 5, 12);
-
-std::string L(double d) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.10f", d);
-  return b;
-}
-
 TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
 
 class ZapisHarmonogramu : public UiTest {
@@ -131,13 +124,7 @@ protected:
     }
     return true;
   }
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
+  std::string Wartosc(const std::string& sql) { return PierwszaWartosc(*baza, sql); }
   // The texts of the boxes shown after the save's own question.
   std::vector<std::string> Pytania() {
     std::vector<std::string> t;
