@@ -119,6 +119,27 @@ protected:
       PressKey(w, anuluj ? VK_ESCAPE : VK_F2);
     });
   }
+  // The unpaid window: the rows shown go to pokazane, "*" marks every row,
+  // then "Eksportuj zobowiązania" (F2).
+  void OznaczWszystkie(std::set<int>& pokazane) {
+    script.OnModal([&pokazane](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+      ASSERT_NE(w, nullptr);
+      pokazane = Wiersze(w);
+      w->GrDane->SetFocus();
+      PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
+      PressKey(w, VK_F2);
+    });
+  }
+  // The unpaid window shows no row; the person leaves it with Esc.
+  void NicDoZaplaty() {
+    script.OnModal([](TCustomForm* okno) {
+      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(Wiersze(w).empty());
+      PressKey(w, VK_ESCAPE);
+    });
+  }
   // "Eksport" (F2) with the file accepted in the save dialog.
   void Eksport(TCustomForm* f, const std::string& plik) {
     script.AcceptFile(plik);

@@ -421,14 +421,7 @@ TEST_F(Hollin, TheDemoRunOverAllSuppliersLeavesNothingToPayByTransferForTheSecon
   ASSERT_EQ(f->KontoFirmy.size(), 27u) << f->KontoFirmy;
   std::set<int> pokazane;
   WybierzDostawce(-1);
-  script.OnModal([&pokazane](TCustomForm* okno) {
-    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
-    ASSERT_NE(w, nullptr);
-    pokazane = Wiersze(w);
-    w->GrDane->SetFocus();
-    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
-    PressKey(w, VK_F2);
-  });
+  OznaczWszystkie(pokazane);
   script.AnswerBox(IDOK);
   Eksport(f, plik());
   script.VerifyAllUsed();

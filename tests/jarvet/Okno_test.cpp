@@ -436,14 +436,7 @@ TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   // All suppliers, every transfer document shown marked with "*".
   std::set<int> pokazane;
   WybierzDostawce(-1);
-  script.OnModal([&pokazane](TCustomForm* o) {
-    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
-    ASSERT_NE(w, nullptr);
-    pokazane = Wiersze(w);
-    w->GrDane->SetFocus();
-    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
-    PressKey(w, VK_F2);
-  });
+  OznaczWszystkie(pokazane);
   script.AnswerBox(IDOK);
   Eksport(f, plik());
   script.VerifyAllUsed();
@@ -481,12 +474,7 @@ TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   script.Clear();
   script.Install();
   WybierzDostawce(-1);
-  script.OnModal([](TCustomForm* o) {
-    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(Wiersze(w).empty());
-    PressKey(w, VK_ESCAPE);
-  });
+  NicDoZaplaty();
   PressKey(f, VK_F2);
   Application->ProcessMessages();
   script.VerifyAllUsed();

@@ -252,12 +252,7 @@ TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   script.Clear();
   script.Install();
   WybierzDostawce(-1);
-  script.OnModal([](TCustomForm* o) {
-    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(Wiersze(w).empty());
-    PressKey(w, VK_ESCAPE);
-  });
+  NicDoZaplaty();
   PressKey(f, VK_F2);
   Application->ProcessMessages();
   script.VerifyAllUsed();

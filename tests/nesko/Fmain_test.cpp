@@ -304,14 +304,7 @@ TEST_F(Nesko, ACombinedRunOverTheDemoDatabase) {
   f->EdKatalogWymiany->SetText(wymiana);
   std::set<int> pokazane;
   WybierzDostawce(-1);
-  script.OnModal([&pokazane](TCustomForm* okno) {
-    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
-    ASSERT_NE(w, nullptr);
-    pokazane = Wiersze(w);
-    w->GrDane->SetFocus();
-    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
-    PressKey(w, VK_F2);
-  });
+  OznaczWszystkie(pokazane);
   script.AnswerBox(IDOK);
   Eksport(f, plik());
   EXPECT_FALSE(pokazane.empty());
