@@ -41,17 +41,24 @@ protected:
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
-// With the list TLista (made by the test) and its window TOkno.
-template <class TLista, class TOkno>
-class WykazOknaTest : public BazaWykazowTest {
+// With the list TLista, made by the test's SetUp.
+template <class TLista>
+class ListaTest : public BazaWykazowTest {
 protected:
   void TearDown() override {
     lista.reset();
     BazaWykazowTest::TearDown();
   }
+  TDataModulePtr<TLista> lista;
+};
+
+// With the list TLista and its window TOkno.
+template <class TLista, class TOkno>
+class WykazOknaTest : public ListaTest<TLista> {
+protected:
   // A window of the list in the mode, set up and refreshed as the list does.
   std::unique_ptr<TOkno> Okno(std::uint8_t tryb = 0) {
-    std::unique_ptr<TOkno> okno(dynamic_cast<TOkno*>(lista->UtworzWykaz(tryb)));
+    std::unique_ptr<TOkno> okno(dynamic_cast<TOkno*>(this->lista->UtworzWykaz(tryb)));
     EXPECT_NE(okno, nullptr);
     okno->Inicjuj(true);
     return okno;
@@ -59,13 +66,12 @@ protected:
   // Shows the window modally with the person's turn; a window krok leaves
   // open is cancelled.
   void Pokaz(TOkno* okno, std::function<void(TOkno*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
+    this->script.OnModal([okno, krok](TCustomForm*) {
       krok(okno);
       if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
     });
     okno->ShowModal();
   }
-  TDataModulePtr<TLista> lista;
 };
 
 }  // namespace trvtest
