@@ -21,11 +21,10 @@ namespace trvtest {
 
 // The database and the lists' data module; a test's SetUp fills the database,
 // sets the rights and then calls UtworzWykazy.
-class BazaWykazowTest : public UiTest {
+class BazaOknaTest : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    PrzepuszczajPostep();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
   }
@@ -41,13 +40,22 @@ protected:
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
+// The same, and progress windows pass by themselves.
+class BazaWykazowTest : public BazaOknaTest {
+protected:
+  void SetUp() override {
+    BazaOknaTest::SetUp();
+    PrzepuszczajPostep();
+  }
+};
+
 // With the list TLista, made by the test's SetUp.
 template <class TLista>
 class ListaTest : public BazaWykazowTest {
 protected:
   void TearDown() override {
     lista.reset();
-    BazaWykazowTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   TDataModulePtr<TLista> lista;
 };
