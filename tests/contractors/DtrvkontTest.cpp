@@ -7,6 +7,7 @@
 #include "contractors/Utrvmod.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/contractors/KontrahentTestSupport.h"
 #include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
@@ -25,7 +26,7 @@ using trvtest::KodBledu;
 namespace {
 
 // Runs f and answers the code of the ETRVWDError it raised (0: none).
-class KontrahentTest : public trvtest::DbTest {
+class KontrahentTest : public trvtest::KontrahentBazaTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -52,22 +53,10 @@ protected:
         // Shop 8's own contractor 40 stands for the head office's 7.
         "insert into SklepKontr (SklepId, SklepKontrId, KontrId, Sklep, Nazwa, Konto, Staly)"
         "  values (8, 40, 7, 0, 'Mąka ze sklepu', '99 8888', 1);");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-    k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
-  }
-  void TearDown() override {
-    k.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    UtworzKontrahenta();
   }
 
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
-  }
   TMField* Pole(const char* nazwa) { return k->Query->FieldByName(nazwa); }
-
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVKontrahent> k;
 };
 
 // ------------------------------------------------------------------ new record

@@ -16,6 +16,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Grids.h"
@@ -32,17 +33,10 @@ using namespace trvtest;
 
 namespace {
 
-class ParametrySklepow : public UiTest {
+class ParametrySklepow : public WykazOknaTest<TDmTRVListaKthParam, TFmTRVWykazKthParam> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    WykazOknaTest::SetUp();
     baza->ExecSQL(
         "insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany, KPWDomyslnaId) values "
         "(1, 0, 'Region', 0, 11), (2, 1, 'Wielkość sklepu', 0, null), (3, 3, 'Format sklepu', 0, null),"
@@ -65,23 +59,10 @@ protected:
         "create trigger ZapisWartosci after update on KthParWartosc begin insert into Zapis values ('W' || "
         "new.KPWId); end");
     Prawa({1, 14});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaKthParam>(nullptr, wykazy.get(), 0, false);
     lista->Sortowanie = "Kolejnosc";
     lista->Rosnaco = true;
-  }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int p : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
   }
   std::vector<std::string> Kolumna(const std::string& sql) {
     TKMQuery q;
@@ -119,10 +100,6 @@ protected:
     }
     return 0;
   }
-
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaKthParam> lista;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 // ---------------------------------------------------------------- element
@@ -407,19 +384,6 @@ TEST_F(FormularzParametru, WithoutRightOneNothingCanBeChanged) {
 
 class WykazParametrow : public ParametrySklepow {
 protected:
-  std::unique_ptr<TFmTRVWykazKthParam> Okno(std::uint8_t tryb = 0) {
-    std::unique_ptr<TFmTRVWykazKthParam> okno(dynamic_cast<TFmTRVWykazKthParam*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  void Pokaz(TFmTRVWykazKthParam* okno, std::function<void(TFmTRVWykazKthParam*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
-  }
   static TMStatusButton* Przycisk(TFmTRVWykazKthParam* o, const char* nazwa) {
     o->UstawPrzyciski(o->StatBar);
     return o->StatBar->FindButton(nazwa);

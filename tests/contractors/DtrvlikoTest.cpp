@@ -10,6 +10,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
 
@@ -24,19 +25,12 @@ using namespace trvtest;
 
 namespace {
 
-class ListaKontrahentow : public UiTest {
+class ListaKontrahentow : public ListaTest<TDmTRVListaKontrahentow> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    ListaTest::SetUp();
     baza->ExecSQL(
         "insert into Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca, Producent, KodKarty, Miasto, Ulica, Staly, "
         "Aktywny) values "
@@ -48,14 +42,8 @@ protected:
         "(6, 'Inny', 0, 0, 0, '', 'Kraków', 'Alejowa', 1, 1),"
         "(7, 'Dawny', 0, 1, 0, '', 'Kraków', null, 1, 0)");
     baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (5, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
-  }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
   }
   std::vector<int> Idy() {
     lista->Odswiez();
@@ -77,9 +65,6 @@ protected:
     q.Open();
     return q.GetField(0)->GetAsInteger();
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaKontrahentow> lista;
 };
 
 TEST_F(ListaKontrahentow, KindsChooseTheirContractors) {

@@ -16,6 +16,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "vcl/ui/Windows.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
@@ -33,19 +34,12 @@ using namespace trvtest;
 
 namespace {
 
-class WykazKontrahentow : public UiTest {
+class WykazKontrahentow : public WykazOknaTest<TDmTRVListaKontrahentow, TFmTRVWykazKontrahentow> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    WykazOknaTest::SetUp();
     baza->ExecSQL(
         "insert into Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca, Producent, KodKarty, Miasto, Staly, Aktywny) "
         "values "
@@ -57,29 +51,8 @@ protected:
         "(6, 'Inny', 0, 0, 0, '', 'Kraków', 0, 1),"
         "(7, 'Dawny', 1, 0, 0, '', 'Kraków', 1, 0)");
     baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (5, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy.get());
-  }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int p : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
-  // A window of the list in the mode, set up and refreshed as the list does.
-  std::unique_ptr<TFmTRVWykazKontrahentow> Okno(std::uint8_t tryb) {
-    std::unique_ptr<TFmTRVWykazKontrahentow> okno(
-        dynamic_cast<TFmTRVWykazKontrahentow*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
   }
   // Shows the window modally with the person's turn, then saves its settings.
   int Pokaz(TFmTRVWykazKontrahentow* okno, std::function<void(TFmTRVWykazKontrahentow*)> krok) {
@@ -111,9 +84,6 @@ protected:
     q.Open();
     return q.GetField(0)->GetAsInteger();
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaKontrahentow> lista;
 };
 
 TEST_F(WykazKontrahentow, CaptionsByKindModeAndContext) {

@@ -7,6 +7,7 @@
 #include "contractors/Ftrvkont.h"
 #include "controls/Cfgparam.h"
 #include "qx7data/Kmquery.h"
+#include "tests/contractors/KontrahentTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-class KontrahentOpisy : public trvtest::DbTest {
+class KontrahentOpisy : public trvtest::KontrahentBazaTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -44,16 +45,7 @@ protected:
         "insert into SklepKontrOpis values (8, 40, 12, '20040501');"
         "insert into SklepKontrOpis values (9, 41, 12, '20030115');"
         "insert into SklepKontrOpis values (8, 40, 5, '42');");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-    k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
-  }
-  void TearDown() override {
-    k.reset();
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    UtworzKontrahenta();
   }
   void UstawKlucz(const std::string& klucz) {
     TRegistry r;
@@ -66,8 +58,6 @@ protected:
   }
   int IloscOpisow() { return k->QOpisy->GetCount(); }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVKontrahent> k;
 };
 
 // A list of registration numbers freed with the test.

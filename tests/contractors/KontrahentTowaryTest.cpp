@@ -7,6 +7,7 @@
 #include "contractors/Dtrvkont.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/contractors/KontrahentTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
@@ -40,7 +41,7 @@ std::string Tekst(const TVelSetOfIntegers& z) {
   return t;
 }
 
-class KontrahentTowaryTest : public trvtest::DbTest {
+class KontrahentTowaryTest : public trvtest::KontrahentBazaTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -59,16 +60,9 @@ protected:
         "insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart) values (7, 1, 2.4, 0), (7, 2, 3.0, 0),"
         " (8, 1, 2.45, 0);"
         "insert into SklepFlagi (SklepId, TowId, BlokDostawcow) values (50, 2, 0);");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
+    UtworzWykazy();
   }
 
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
-  }
   std::string Wiersze(const std::string& sql) { return trvtest::Wiersze(*baza, sql); }
   // Which rows carry a stamp.
   std::string Stemple() {
@@ -81,7 +75,6 @@ protected:
     wykazy->GetParam(220, true)->SetAsInteger(2);
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 // ------------------------------------------------------------------ suppliers

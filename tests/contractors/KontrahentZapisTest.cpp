@@ -12,6 +12,7 @@
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/KodBledu.h"
+#include "tests/contractors/KontrahentTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
@@ -28,7 +29,7 @@ using trvtest::KodBledu;
 
 namespace {
 
-class KontrahentZapisTest : public trvtest::DbTest {
+class KontrahentZapisTest : public trvtest::KontrahentBazaTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -58,18 +59,9 @@ protected:
         "insert into KthParWartosc (KPWId, KthParId, Tekst) values (21, 2, 'Duży');"
         "insert into KthParWartosc (KPWId, KthParId, Tekst) values (31, 3, 'Spożywcza');"
         "insert into KthWartosc values (7, 11);");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-    k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
-  }
-  void TearDown() override {
-    k.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    UtworzKontrahenta();
   }
 
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
-  }
   // The rows of a statement, columns joined by "|", rows by "; ".
   std::string Wiersze(const std::string& sql) { return trvtest::Wiersze(*baza, sql); }
   std::string Zmiany(int id) {
@@ -77,8 +69,6 @@ protected:
                    " order by RzId");
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVKontrahent> k;
 };
 
 // ------------------------------------------------------------------ insert

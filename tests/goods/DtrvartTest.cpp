@@ -6,6 +6,7 @@
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 #include "qx7tools/Velcont.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-class Artykul : public trvtest::DbTest {
+class Artykul : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -27,28 +28,18 @@ protected:
     baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, ArtId, Aktywny, Zmiana) values"
                   " (1, 'Koszula S', 'K1', 5, 1, getdate()), (2, 'Koszula M', 'K2', 5, 0, getdate()),"
                   " (3, 'Spodnie 32', 'S1', 6, 0, getdate())");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     for (int nr : {0, 1, 59}) wykazy->GetParam(nr, true)->SetAsInteger(0);
     a = MakeDataModule<TDmTRVArtykul>(nullptr, wykazy.get());
   }
   void TearDown() override {
     a.reset();
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
+    WykazyDbTest::TearDown();
   }
   std::string Licznik(int kontrId) {
     return Tekst("select Rezerwa2 from Kontrahent where KontrId = " + std::to_string(kontrId));
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVArtykul> a;
 };
 

@@ -7,6 +7,7 @@
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "qx7data/Kmquery.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -29,7 +30,7 @@ int KodBledu(const std::function<void()>& f, AnsiString* tekst = nullptr) {
   return 0;
 }
 
-class Asortyment : public trvtest::DbTest {
+class Asortyment : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -39,14 +40,13 @@ protected:
         " (3, 'Jabłkowe', 0, 0, 0, 0, 0, 0), (4, 'Pieczywo', 0, 0, 0, 0, 0, 0)");
     baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 2, 'TREE_PARENT', '1'),"
                   " (1052, 3, 'TREE_PARENT', '2')");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     for (int nr : {1, 2, 3, 4}) wykazy->GetParam(nr, true)->SetAsInteger(0);
     a = MakeDataModule<TDmTRVAsortyment>(nullptr, wykazy.get());
   }
   void TearDown() override {
     a.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    WykazyDbTest::TearDown();
   }
   int Liczba(const std::string& sql) {
     TKMQuery q;
@@ -56,17 +56,8 @@ protected:
     q.First();
     return q.GetIsEmpty() ? -1 : q.GetField(0)->GetAsInteger();
   }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
-  }
   int Stempel() { return Liczba("select count(*) from Konfig where ParGrupa = 'ZmianyKonfiguracji' and ParNazwa = 'Asortymenty'"); }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVAsortyment> a;
 };
 

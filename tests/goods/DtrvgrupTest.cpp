@@ -8,6 +8,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/KodBledu.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -36,7 +37,7 @@ std::vector<int> Wektor(const TVelSetOfIntegers& z) {
 // Kolor (list 1 czerwony, 2 zielony, 4 niebieski), Rozmiar (range 30..50),
 // Obcas (range 0..10); Obuwie holds Kolor (default 2) and Rozmiar (default
 // 40), Odzież holds Kolor (default 1) only.
-class Filtry : public trvtest::DbTest {
+class Filtry : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -47,21 +48,12 @@ protected:
     baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie'), (6, 'Odzież')");
     baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 3, 1, 2), (4, 5, 2, 40),"
                   " (6, 3, 1, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     g = MakeDataModule<TDmTRVGrupa>(nullptr, wykazy.get());
   }
   void TearDown() override {
     g.reset();
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
+    WykazyDbTest::TearDown();
   }
   void Warunek(int parId, std::initializer_list<int> wartosci) {
     TVelSetOfIntegers z;
@@ -81,7 +73,6 @@ protected:
     return opis;
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVGrupa> g;
 };
 

@@ -5,6 +5,7 @@
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Dtrvkw.h"
 #include "qx7data/Kmquery.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +48,11 @@ TEST(KodWazony, DodKontrolaIsTenTimesGPlusE) {
   EXPECT_EQ(KodujDodKontrola(-1, true), 1);
 }
 
-class KodyWazone : public trvtest::DbTest {
+class KodyWazone : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
+    UtworzWykazy();
   }
   void Nietypowy(const char* wartosc) {
     TTRVParametryKonfiguracji zbior;
@@ -70,7 +67,6 @@ protected:
     q.Open();
     return q.GetIsEmpty() ? AnsiString("<brak>") : q.GetFields()->GetField(0)->GetAsString();
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(KodyWazone, NewFormatHasItsDefaultsAndPrefixIsClamped) {

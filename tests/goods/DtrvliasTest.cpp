@@ -6,6 +6,7 @@
 #include "goods/catalogue/Dtrvasor.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,12 @@
 
 namespace {
 
-class Asortymenty : public trvtest::DbTest {
+class Asortymenty : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
   }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Asortymenty, RowsCarryTheirParentLink) {

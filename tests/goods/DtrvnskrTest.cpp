@@ -5,6 +5,7 @@
 #include "goods/classification/Dtrvnskr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,11 @@ private:
   std::vector<AnsiString> kody_;
 };
 
-class NazwySkrocone : public trvtest::DbTest {
+class NazwySkrocone : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
+    UtworzWykazy();
   }
   // Connects again in the database kind; modules made afterwards use it.
   void PolaczWTrybie(int tryb) {
@@ -50,7 +47,6 @@ protected:
     for (const auto& [klucz, wartosc] : wartosci) zbior.DodajParametr(klucz, wartosc, 0);
     baza->ZapiszKonfiguracje(&zbior, nazwa);
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(NazwySkrocone, WorkedExamplesNumberTheCandidatesUntilOneIsFree) {

@@ -13,6 +13,7 @@
 #include "goods/classification/Dtrvpara.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -26,7 +27,7 @@ using trvtest::KodBledu;
 
 namespace {
 
-class Parametry : public trvtest::DbTest {
+class Parametry : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -35,12 +36,11 @@ protected:
     baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (3, 4, 1, 'zielony'),"
                   " (3, 1, 2, 'czerwony'), (3, 2, 3, 'niebieski')");
     baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie'), (6, 'Odzież')");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
   }
   void TearDown() override {
     p.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    WykazyDbTest::TearDown();
   }
   TDmTRVParametr* Parametr(int parId) {
     p.reset();
@@ -48,21 +48,12 @@ protected:
     if (parId >= 0) p->Wczytaj(parId);
     return p.get();
   }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
-  }
   std::vector<int> Zbior(const TVelSetOfIntegers& z) {
     std::vector<int> v;
     for (int i = 0; i < z.GetCount(); ++i) v.push_back(z.GetValues(i));
     return v;
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVParametr> p;
 };
 

@@ -10,6 +10,7 @@
 #include "goods/Utrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-class SzczegolyTowaru : public trvtest::DbTest {
+class SzczegolyTowaru : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -37,30 +38,18 @@ protected:
                   " (7, 'Sklep Rynek')");
     baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax) values"
                   " (10, 3, 12.5, 2, 4.10, 1, 20), (10, 5, 4, -1.5, 4.35, 0, 0)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     Ustaw({{31, "3"}, {32, "1"}, {26, "23"}});
   }
   void TearDown() override {
     t.reset();
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
-    for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
+    WykazyDbTest::TearDown();
   }
   TDmTRVTowar* Towar(int towId) {
     t.reset();
     t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
     if (towId >= 0) t->Wczytaj(towId);
     return t.get();
-  }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
   }
   int Liczba(const std::string& sql) { return std::stoi(Tekst(sql)); }
   void MagazynyUzytkownika(const std::vector<int>& magazyny) {
@@ -71,7 +60,6 @@ protected:
     Ustaw({{51, "1"}});
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVTowar> t;
 };
 

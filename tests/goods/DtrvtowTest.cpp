@@ -7,6 +7,7 @@
 #include "goods/catalogue/Dtrvlias.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/KodBledu.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -28,7 +29,7 @@ public:
   Extended DociagnijCene(StawkaVat, Extended cena, Extended) override { return cena; }
 };
 
-class Towar : public trvtest::DbTest {
+class Towar : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -43,34 +44,21 @@ protected:
     baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (10, 10, 'O;20240105;L;T;L', 0),"
                   " (10, 11, '2;0;10;30;T;20;N', 0), (10, 2, '12;C;10;9;0;11', 0)");
     baza->ExecSQL("insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (10, 11, 6, 0)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     Ustaw({{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {31, "3"}, {32, "1"}, {26, "23"}, {46, "1"}, {47, "0"}});
     poprzednia = UstawFabrykeMarzownikow([](TDmTRVWDWykazy*, std::uint8_t) { return new BezKoncowek(); });
   }
   void TearDown() override {
     UstawFabrykeMarzownikow(poprzednia);
     t.reset();
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
-    for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
+    WykazyDbTest::TearDown();
   }
   TDmTRVTowar* Nowy() {
     t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
     return t.get();
   }
   TMField* Pole(const char* nazwa) { return t->Query->FieldByName(nazwa); }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
-  }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVTowar> t;
   TTRVFabrykaMarzownikow poprzednia;
 };

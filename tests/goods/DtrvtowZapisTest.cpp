@@ -10,6 +10,7 @@
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/classification/Dtrvnskr.h"
 #include "qx7data/Kmquery.h"
+#include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -50,7 +51,7 @@ public:
   Extended DociagnijCene(StawkaVat, Extended cena, Extended) override { return cena; }
 };
 
-class ZapisTowaru : public trvtest::DbTest {
+class ZapisTowaru : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
@@ -70,7 +71,7 @@ protected:
     baza->ExecSQL("update Towar set CKU = 'P000007' where TowId = 17");
     baza->ExecSQL("insert into KasTow (TowId, KasaId, FlagaExp, KodWyslany, ZmianyCen, ZmianyInne) values"
                   " (10, 1, 0, '5900001000014', 0, 0), (10, 2, 0, '5900001000014', 0, 0)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     Ustaw({{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {31, "3"}, {32, "1"}, {26, "23"}, {46, "1"}, {47, "0"}});
     poprzednia = UstawFabrykeMarzownikow([](TDmTRVWDWykazy*, std::uint8_t) { return new BezKoncowek(); });
     Application->Script.MessageBoxHook = [this](const TMessageBoxInfo& box) {
@@ -83,11 +84,7 @@ protected:
     UstawFabrykeMarzownikow(poprzednia);
     t.reset();
     wzor.reset();
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
-    for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
+    WykazyDbTest::TearDown();
   }
   void PolaczWTrybie(int tryb) {
     baza->Odlacz();
@@ -134,7 +131,6 @@ protected:
                   " values (" + std::to_string(prefix) + ", 'Wagowe', " + std::to_string(czescStala) + ", 0, 0, 3)");
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVTowar> t;
   TDataModulePtr<TDmTRVTowar> wzor;
   TTRVFabrykaMarzownikow poprzednia;

@@ -7,6 +7,7 @@
 #include "goods/classification/Ftrvedfl.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -28,24 +29,20 @@ std::vector<int> Wektor(const TVelSetOfIntegers& z) {
   return v;
 }
 
-class WarunekOkno : public UiTest {
+class WarunekOkno : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Kolor', 0, 0, 0),"
                   " (5, 'Długość w cm', 1, 0, 100)");
     baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (3, 2, 1, 'zielony'),"
                   " (3, 1, 2, 'czerwony'), (3, 4, 3, 'niebieski'), (3, 7, 4, 'żółty'), (3, 9, 5, 'brązowy')");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     p = MakeDataModule<TDmTRVParametr>(nullptr, wykazy.get());
   }
   void TearDown() override {
     p.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   // Runs the dialog with the person's turn; its answer.
   bool Edytuj(TVelSetOfIntegers& warunek, int parId, std::function<void(TFmTRVEdycjaFiltru*)> krok) {
@@ -62,9 +59,7 @@ protected:
     edycja->SetText(tekst);
     PressKey(edycja, VK_TAB);
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVParametr> p;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(WarunekOkno, TheLimitsOfARangePullEachOther) {

@@ -16,6 +16,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
@@ -32,13 +33,10 @@ using namespace trvtest;
 
 namespace {
 
-class FormularzAsortymentu : public UiTest {
+class FormularzAsortymentu : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaWykazowTest::SetUp();
     baza->ExecSQL(
         "insert into Asort (AsId, Nazwa, Marza, OpcjaMarzy, HurtRabat, OpcjaRabatu, NocNarzut, OpcjaNarzutu)"
         " values (1, 'Napoje', 0.25, 0, 0.1, 0, 0, 0), (2, 'Soki owocowe', 0.2, 1, 0, 0, 0.05, 0),"
@@ -47,14 +45,12 @@ protected:
                   " (1051, 2, 'Kategorie_0', 'Y4')");
     baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (4, 'Napoje gazowane'), (6, 'Soki 100%')");
     Prawa({7});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     Ustawienia(false, true);
   }
   void TearDown() override {
     a.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaWykazowTest::TearDown();
   }
   void Ustawienia(bool odCenyZak, bool kategorie) {
     for (int nr : {1, 2, 3}) wykazy->GetParam(nr, true)->SetAsInteger(0);
@@ -63,8 +59,6 @@ protected:
     a.reset();
     a = MakeDataModule<TDmTRVAsortyment>(nullptr, wykazy.get());
   }
-  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
-  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   bool Edytuj(int asId, std::function<void(TFmTRVFormularzAsortymentu*)> krok) {
     if (asId >= 0) a->Wczytaj(asId);
     NaOknie<TFmTRVFormularzAsortymentu>(script, krok);
@@ -84,9 +78,7 @@ protected:
     e->DoGetText(0, 0, t);
     return t;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVAsortyment> a;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(FormularzAsortymentu, ANewAssortmentAndItsTitleAfterTheSave) {

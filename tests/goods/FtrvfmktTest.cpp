@@ -17,6 +17,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
@@ -33,13 +34,10 @@ using namespace trvtest;
 
 namespace {
 
-class FormularzKategorii : public UiTest {
+class FormularzKategorii : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaWykazowTest::SetUp();
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Kolor', 0, 0, 0),"
                   " (5, 'Rozmiar buta', 1, 30, 50), (7, 'Fason', 0, 0, 0), (12, 'Długość wkładki', 1, 0, 99)");
     baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (3, 4, 1, 'zielony'),"
@@ -51,19 +49,15 @@ protected:
     baza->ExecSQL("insert into Towar (TowId, Nazwa, KatId) values (20, 'Półbuty męskie', 4), (21, 'Trampki', 4)");
     baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc) values (20, 7, 0), (20, 12, 30)");
     Prawa({7});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     Artykuly(true);
     k = MakeDataModule<TDmTRVKategoria>(nullptr, wykazy.get());
   }
   void TearDown() override {
     k.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaWykazowTest::TearDown();
   }
   void Artykuly(bool wlaczone) { wykazy->GetParam(59, true)->SetAsString(wlaczone ? "1" : "0"); }
-  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
-  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   bool Edytuj(int katId, std::function<void(TFmTRVFormularzKategorii*)> krok) {
     if (katId >= 0) k->Wczytaj(katId);
     NaOknie<TFmTRVFormularzKategorii>(script, krok);
@@ -77,9 +71,7 @@ protected:
     }
     return w;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVKategoria> k;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(FormularzKategorii, AddingMovingAndRemovingParameters) {

@@ -10,6 +10,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
@@ -25,12 +26,10 @@ using namespace trvtest;
 
 namespace {
 
-class FormularzParametru : public UiTest {
+class FormularzParametru : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Kolor', 0, 0, 0),"
                   " (5, 'Obwód w cm', 1, 0, 200)");
     baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (3, 0, 1, 'czarny'),"
@@ -40,17 +39,13 @@ protected:
     baza->ExecSQL("insert into Towar (TowId, Nazwa, KatId) values (20, 'Kozaki zimowe', 4)");
     baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc) values (20, 5, 150)");
     Prawa({7});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     p = MakeDataModule<TDmTRVParametr>(nullptr, wykazy.get());
   }
   void TearDown() override {
     p.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
-  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
-  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   // Edits the parameter in its form; the person's turn in krok.
   bool Edytuj(int parId, std::function<void(TFmTRVFormularzParametru*)> krok) {
     if (parId >= 0) p->Wczytaj(parId);
@@ -67,9 +62,7 @@ protected:
     f->GrWartosciGetText(f->GrWartosci, kol, wiersz, t);
     return t;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVParametr> p;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(FormularzParametru, TheEntryRowAddsValuesAndTheListBarMovesThem) {

@@ -13,6 +13,7 @@
 #include "goods/classification/Ftrvparf.h"
 #include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "tests/goods/KartaTowaruTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -34,13 +35,10 @@ using namespace trvtest;
 
 namespace {
 
-class KartaStanyBaza : public UiTest {
+class KartaStanyBaza : public KartaTowaruBaza {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    ZainstalujKarteTowaru();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    KartaTowaruBaza::SetUp();
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje'), (5, 'Soki')");
     baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 5, 'TREE_PARENT', '3')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3)");
@@ -64,20 +62,10 @@ protected:
         " (3, 2, 2, 'pomarańczowy'), (3, 6, 3, 'wieloowocowy')");
     baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 5, 1, 1000), (4, 3, 2, 6)");
     Prawa({11, 12, 13, 26, 67, 68, 77, 78, 94});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     Ustaw({{0, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {49, "0"}, {41, "1"}, {45, "1"}});
-    t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+    UtworzTowar();
   }
-  void TearDown() override {
-    t.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
-    for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
-  }
-  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   // Opens the card of the item (-1: a new one) and runs krok in it.
   void Edytuj(int towId, const std::function<void(TFmTRVFormularzTowaru*)>& krok) {
     if (towId >= 0)
@@ -93,11 +81,6 @@ public:
     for (int i = 0; i < c->GetItems()->GetCount(); ++i) w.push_back(c->GetItems()->GetStrings(i));
     return w;
   }
-
-protected:
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVTowar> t;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 // ------------------------------------------------------------------ the table of states

@@ -18,6 +18,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/Wiersze.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Registry.h"
@@ -44,41 +45,17 @@ namespace {
 
 TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
 
-class DrzewkoAsortymentow : public UiTest {
+class DrzewkoAsortymentow : public WykazOknaTest<TDmTRVListaAsortymentow, TFmTRVWykazAsortymentowZDrzewkiem> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    WykazOknaTest::SetUp();
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (1, 'Napoje'), (2, 'Soki owocowe'),"
                   " (3, 'Woda mineralna'), (4, 'Pieczywo'), (5, 'Nabiał')");
     baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 2, 'TREE_PARENT', '1'),"
                   " (1052, 3, 'TREE_PARENT', '1')");
     Prawa({7});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaAsortymentow>(nullptr, wykazy.get(), false);
-  }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int p : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
-  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
-  std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> Okno(std::uint8_t tryb) {
-    std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> okno(
-        dynamic_cast<TFmTRVWykazAsortymentowZDrzewkiem*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
   }
   // Runs krok while the window is shown modally; the modal result.
   int Pokaz(TFmTRVWykazAsortymentowZDrzewkiem* okno, std::function<void(TFmTRVWykazAsortymentowZDrzewkiem*)> krok) {
@@ -162,9 +139,6 @@ protected:
     if (czekaj) Wait(550);
     Przesun(d, Punkt(d, cel));
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaAsortymentow> lista;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(DrzewkoAsortymentow, TheListOpensThePlainWindowOnlyToPickSeveral) {

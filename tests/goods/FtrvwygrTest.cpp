@@ -10,6 +10,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 
@@ -23,44 +24,18 @@ using namespace trvtest;
 
 namespace {
 
-class FiltryOkno : public UiTest {
+class FiltryOkno : public WykazOknaTest<TDmTRVListaGrup, TFmTRVWykazGrup> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    WykazOknaTest::SetUp();
     baza->ExecSQL("insert into GrupaTow (GrId, Nazwa, Opis) values (1, 'Buty zimowe', 'kozaki i śniegowce'),"
                   " (2, 'Czerwone', ''), (3, 'Duże rozmiary', 'odzież XXL i większa')");
     baza->ExecSQL("insert into GrWartosc (GrId, ParId, Wartosc) values (1, 3, 1), (1, 5, 40), (2, 3, 1)");
     baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1011, 1, 'TowaryBezKategorii', '0')");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaGrup>(nullptr, wykazy.get(), false);
     lista->UstawSortowanie("Nazwa");
   }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
-  std::unique_ptr<TFmTRVWykazGrup> Okno(std::uint8_t tryb = 0) {
-    std::unique_ptr<TFmTRVWykazGrup> okno(dynamic_cast<TFmTRVWykazGrup*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  void Pokaz(TFmTRVWykazGrup* okno, std::function<void(TFmTRVWykazGrup*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaGrup> lista;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(FiltryOkno, CaptionsAndTheDeleteQuestion) {

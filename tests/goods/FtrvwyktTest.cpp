@@ -10,6 +10,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -25,52 +26,19 @@ using namespace trvtest;
 
 namespace {
 
-class KategorieOkno : public UiTest {
+class KategorieOkno : public WykazOknaTest<TDmTRVListaKategorii, TFmTRVWykazKategorii> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    WykazOknaTest::SetUp();
     baza->ExecSQL("insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie damskie'), (6, 'Odzież robocza'),"
                   " (9, '   ')");
     baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 3, 1, 1), (6, 3, 1, 1)");
     baza->ExecSQL("insert into Towar (TowId, Nazwa, KatId) values (20, 'Kozaki zimowe', 4)");
     Prawa({7});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaKategorii>(nullptr, wykazy.get(), false);
     lista->UstawSortowanie("Nazwa");
   }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int p : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
-  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
-  std::unique_ptr<TFmTRVWykazKategorii> Okno(std::uint8_t tryb = 0) {
-    std::unique_ptr<TFmTRVWykazKategorii> okno(dynamic_cast<TFmTRVWykazKategorii*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  void Pokaz(TFmTRVWykazKategorii* okno, std::function<void(TFmTRVWykazKategorii*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaKategorii> lista;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(KategorieOkno, CaptionsColumnsAndTheBlankName) {

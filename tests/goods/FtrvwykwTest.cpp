@@ -14,6 +14,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -30,34 +31,18 @@ using namespace trvtest;
 
 namespace {
 
-class KodyWazoneOkno : public UiTest {
+class KodyWazoneOkno : public WykazOknaTest<TDmTRVListaKodowWazonych, TFmTRVWykazKodowWazonych> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    WykazOknaTest::SetUp();
     baza->ExecSQL(
         "insert into KodWazony (KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie) values "
         "(1, 21, 'Wędliny i sery', 5, 0, 1, 3),"
         "(2, 27, 'Pieczywo na sztuki', 4, 1, 20, 2),"
         "(3, 20, 'Owoce z wagi sklepowej', 5, 0, 0, 3)");
     Prawa({1});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaKodowWazonych>(nullptr, wykazy.get(), false);
-  }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int p : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
   }
   void Nietypowy(const char* wartosc) {
     TTRVParametryKonfiguracji zbior;
@@ -70,20 +55,6 @@ protected:
     q.GetSQL()->SetText(sql);
     q.Open();
     return q.GetIsEmpty() ? AnsiString("<brak>") : q.GetFields()->GetField(0)->GetAsString();
-  }
-  std::unique_ptr<TFmTRVWykazKodowWazonych> Okno(std::uint8_t tryb = 0) {
-    std::unique_ptr<TFmTRVWykazKodowWazonych> okno(dynamic_cast<TFmTRVWykazKodowWazonych*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  // Shows the window modally with the person's turn.
-  void Pokaz(TFmTRVWykazKodowWazonych* okno, std::function<void(TFmTRVWykazKodowWazonych*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
   }
   // The next edit form's turn.
   void Formularz(std::function<void(TFmTRVFormularzKoduWazonego*)> krok) {
@@ -108,9 +79,6 @@ protected:
     }
     return w;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaKodowWazonych> lista;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(KodyWazoneOkno, TheWindowShowsTheFormatsAndItsCaptionByMode) {

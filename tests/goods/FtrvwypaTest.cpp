@@ -13,6 +13,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
@@ -28,13 +29,10 @@ using namespace trvtest;
 
 namespace {
 
-class ParametryOkno : public UiTest {
+class ParametryOkno : public WykazOknaTest<TDmTRVListaParametrow, TFmTRVWykazParametrow> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    WykazOknaTest::SetUp();
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (1, 'Kolor', 0, 0, 0),"
                   " (2, 'Rozmiar obuwia', 1, 30, 50), (3, 'Materiał', 0, 0, 0), (4, 'Długość rękawa', 1, 0, 99),"
                   " (5, 'Fason', 0, 0, 0)");
@@ -42,23 +40,9 @@ protected:
     baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 2, 1, 40), (4, 1, 2, 0),"
                   " (4, 3, 3, 0), (6, 4, 1, 60)");
     Prawa({7});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaParametrow>(nullptr, wykazy.get(), false);
   }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int p : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
-  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   std::string Wiersze() {
     std::string w;
     for (int i = 0; i < lista->GetIlosc(); ++i) {
@@ -67,22 +51,6 @@ protected:
     }
     return w;
   }
-  std::unique_ptr<TFmTRVWykazParametrow> Okno(std::uint8_t tryb = 0) {
-    std::unique_ptr<TFmTRVWykazParametrow> okno(dynamic_cast<TFmTRVWykazParametrow*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  void Pokaz(TFmTRVWykazParametrow* okno, std::function<void(TFmTRVWykazParametrow*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaParametrow> lista;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(ParametryOkno, TheCategoryFilterThroughItsComboAndF5) {

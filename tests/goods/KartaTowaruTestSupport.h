@@ -10,6 +10,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <functional>
@@ -19,13 +20,29 @@
 
 namespace trvtest {
 
-class KartaTowaruTest : public UiTest {
+// The card installed and the database; a test's SetUp adds its rows, the
+// rights and the settings, then makes the element with UtworzTowar.
+class KartaTowaruBaza : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaOknaTest::SetUp();
     ZainstalujKarteTowaru();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+  }
+  void TearDown() override {
+    t.reset();
+    BazaOknaTest::TearDown();
+  }
+  void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
+    for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
+  }
+  void UtworzTowar() { t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get()); }
+  TDataModulePtr<TDmTRVTowar> t;
+};
+
+class KartaTowaruTest : public KartaTowaruBaza {
+protected:
+  void SetUp() override {
+    KartaTowaruBaza::SetUp();
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3)");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (800), (500), (-1)");
@@ -48,20 +65,10 @@ protected:
         " (22, 'Koszula flanelowa XL', 'Koszula XL', '2000000000220', 3, 1, 0, 2300, 40, 99, 90, 0, 1, 4, '',"
         " '14.13', 45000.5)");
     Prawa({11, 12, 13, 26, 67, 68, 77, 78, 94});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     Ustaw({{0, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {49, "0"}});
-    t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+    UtworzTowar();
   }
-  void TearDown() override {
-    t.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
-    for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
-  }
-  void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   std::string Tekst(const std::string& sql) {
     TKMQuery q;
     baza->PowiazQuery(&q);
@@ -84,9 +91,6 @@ protected:
     PressKey(f, VK_F2);
     Application->ProcessMessages();
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVTowar> t;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 }  // namespace trvtest

@@ -1,0 +1,37 @@
+#pragma once
+// What the tests of the contractor element repeat: a database built from
+// schema/ that the test fills with native statements, the lists' data module
+// over it and the contractor element.
+#include "context/Dwykazy.h"
+#include "contractors/Dtrvkont.h"
+#include "tests/support/TestDb.h"
+#include "trvdb/Sqlconn.h"
+#include "trvdb/Trvbaza.h"
+#include "vcl/core/DataModule.h"
+
+#include <string>
+
+namespace trvtest {
+
+class KontrahentBazaTest : public DbTest {
+protected:
+  void TearDown() override {
+    k.reset();
+    wykazy.reset();
+    DbTest::TearDown();
+  }
+  // Runs the statements (several, ";"-separated) as they are.
+  void Natywnie(const std::string& sql) {
+    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+  }
+  void UtworzWykazy() { wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr); }
+  // The lists' data module and the contractor element over it.
+  void UtworzKontrahenta() {
+    UtworzWykazy();
+    k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  }
+  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVKontrahent> k;
+};
+
+}  // namespace trvtest
