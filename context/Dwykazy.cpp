@@ -55,6 +55,7 @@ bool OtworzKlucz(TRegistry& reg, const char* podklucz) {
 
 TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDanych* baza, TTRVBuforTowarow* bufor)
     : TDmTRVWDBase(owner), ListaSterownikow(sterowniki), Baza(baza) {
+  UstawWidokKontekstu([](TDmTRVWDWykazy* w) -> TTRVKontekstRamy* { return w; });
   UtworzGrupyUstawien();
   WspolnaListaAsortymentow = nullptr;
   SprawdzonyDomyslnyAsortyment = -1;
@@ -197,6 +198,12 @@ TDmTRVDrukarka* TDmTRVWDWykazy::GetDrukarka() {
     Drukarka = drukarka.release();
   }
   return Drukarka;
+}
+
+AnsiString TDmTRVWDWykazy::TekstUstawienia(int numer) { return GetParam(numer, true)->GetAsString(); }
+
+void TDmTRVWDWykazy::DrukujZPodgladem(TTRVBudowaWydruku buduj) {
+  GetDrukarka()->Drukuj(2, "", std::move(buduj), "", 1, nullptr, nullptr);
 }
 
 TDmTRVInwentaryzator* TDmTRVWDWykazy::GetInwentaryzator() {
@@ -434,18 +441,6 @@ bool TDmTRVWDWykazy::SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const
   }
   sciezka = pelna;
   return true;
-}
-
-TDateTime MinutyNaCzas(int minuty) {
-  if (minuty < 0) minuty = 0;
-  return (minuty / 60) / 24.0 + EncodeTime(0, minuty % 60, 0, 0);
-}
-
-TDateTime SekundyNaCzas(int sekundy) {
-  if (sekundy < 0) sekundy = 0;
-  const int godziny = sekundy / 3600;
-  const int minuty = (sekundy / 60) % 60;
-  return godziny / 24.0 + EncodeTime(0, minuty, sekundy % 60, 0);
 }
 
 AnsiString ObetnijTekst(const AnsiString& tekst, int n) {

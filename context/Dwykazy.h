@@ -5,6 +5,8 @@
 // numbered settings and the helpers shared once created; it answers the
 // installation's questions (chain role, warehouses, lots, goods pictures).
 #include "framework/Dtrvwdbs.h"
+#include "framework/Utrvczas.h"
+#include "framework/Utrvkram.h"
 #include "qx7data/Mtypes.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
@@ -50,8 +52,18 @@ struct TTRVStanStacjiPaliw {
   AnsiString CmdLine, FilePath, BackupPath, TablePath;
 };
 
-class TDmTRVWDWykazy : public TDmTRVWDBase {
+class TDmTRVWDWykazy : public TDmTRVWDBase, public TTRVKontekstRamy {
 public:
+  // What the framework needs of the context (framework/Utrvkram.h).
+  TTRVBazaDanych* BazaKontekstu() override { return Baza; }
+  TComponent* WlascicielObrazkow() override { return this; }
+  TImageList* ObrazkiFormularzy() override { return ImLFormularze; }
+  TImageList* ObrazkiWykazow() override { return ImLWykazy; }
+  TImageList*& ZnakiNaglowka() override { return ImLSort; }
+  TImageList*& KlatkiPostepu() override { return ImLProgress; }
+  AnsiString TekstUstawienia(int numer) override;
+  void DrukujZPodgladem(TTRVBudowaWydruku buduj) override;
+
   // sterowniki and baza are not owned; bufor, when given, is not owned
   // either, else the context creates its own. The main window passes no
   // owner, no driver list, its connected database object and no buffer.
@@ -512,9 +524,6 @@ void ZarejestrujZmianeAsortymentow(TTRVBazaDanych* baza);
 // asked to stop; nothing without a window.
 void RaportPostepuBufora(TObject* okno, int procent, const AnsiString& tekst);
 
-// A count of minutes (seconds) as a date-time span; a negative count counts as 0.
-TDateTime MinutyNaCzas(int minuty);
-TDateTime SekundyNaCzas(int sekundy);
 // The text trimmed and, when longer than n characters, cut to n and trimmed
 // again (a negative n counts as 0).
 AnsiString ObetnijTekst(const AnsiString& tekst, int n);

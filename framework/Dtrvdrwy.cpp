@@ -1,8 +1,7 @@
 #include "framework/Dtrvdrwy.h"
 
-#include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
-#include "exchange/print/Dtrvdruk.h"
+#include "framework/Utrvkram.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "qx7files/Mfile.h"
@@ -187,9 +186,8 @@ void TDmTRVWydrukTabeli::Wykonaj() {
   if (Cel == tcWydruk) {
     BudujTabele();
     WczytajSzablon();
-    Wykazy->GetDrukarka()->Drukuj(
-        2, "", [this](TMPrintDocument* d, TFmTRVProgress* p) { return BudujDokument(d, p); }, "", 1, nullptr,
-        nullptr);
+    KontekstRamy(Wykazy)->DrukujZPodgladem(
+        [this](TMPrintDocument* d, TFmTRVProgress* p) { return BudujDokument(d, p); });
     return;
   }
   if (!CzyPlikTekstowy()) return;
@@ -334,7 +332,7 @@ void TDmTRVWydrukTabeli::BudujStrone(TMPrintPage* strona) {
   strona->AddFooterBandImage(BStrona);
 }
 
-AnsiString TDmTRVWydrukTabeli::Param(int numer) { return Wykazy->GetParam(numer, true)->GetAsString(); }
+AnsiString TDmTRVWydrukTabeli::Param(int numer) { return KontekstRamy(Wykazy)->TekstUstawienia(numer); }
 
 void TDmTRVWydrukTabeli::UstawPole(TMPrintBand* band, const char* pole, const AnsiString& tekst) {
   if (TMPrintField* f = band->FindField(pole)) f->SetText(tekst);

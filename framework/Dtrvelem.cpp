@@ -1,7 +1,7 @@
 #include "framework/Dtrvelem.h"
 
 #include "qx7tools/Mcleanup.h"
-#include "context/Dwykazy.h"
+#include "framework/Utrvkram.h"
 #include "framework/Ftrvform.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -63,7 +63,7 @@ void TDmTRVElement::PrzygotujOdczytKopii() { throw ETRVWDError(WD2032_BrakReplik
 void TDmTRVElement::Przygotuj(bool pusty) {
   Wyczysc();
   Query->Close();
-  Wykazy->Baza->PowiazQuery(Query);
+  KontekstRamy(Wykazy)->BazaKontekstu()->PowiazQuery(Query);
   Query->SetOpenEmpty(pusty);
 }
 
@@ -115,7 +115,7 @@ int TDmTRVElement::Zapisz() {
   if (CzyKopiaZeSklepu()) throw ETRVWDError(WD2033_ModyfikacjaKopii);
   // Opens a transaction only when none is open; only the opener commits, and
   // rolls back when anything below fails, the commit included.
-  TTRVTransakcja transakcja(Wykazy->Baza);
+  TTRVTransakcja transakcja(KontekstRamy(Wykazy)->BazaKontekstu());
   const bool wlasna = transakcja.GetOtwierajacy();
   int id;
   if (CzyNowy()) {

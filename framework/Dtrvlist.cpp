@@ -1,6 +1,6 @@
 #include "framework/Dtrvlist.h"
 
-#include "context/Dwykazy.h"
+#include "framework/Utrvkram.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
@@ -68,7 +68,7 @@ bool TDmTRVListaElementow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfC
   return true;
 }
 
-void TDmTRVListaElementow::PowiazZBaza() { Wykazy->Baza->PowiazQuery(Query); }
+void TDmTRVListaElementow::PowiazZBaza() { KontekstRamy(Wykazy)->BazaKontekstu()->PowiazQuery(Query); }
 
 void TDmTRVListaElementow::PoOdswiezeniu(bool pelne) {
   if (OnPoOdswiezeniu) OnPoOdswiezeniu(this, pelne);

@@ -1,8 +1,8 @@
 #include "framework/Ftrvform.h"
 
-#include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvelem.h"
+#include "framework/Utrvkram.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexcept.h"
@@ -90,7 +90,7 @@ void TFmTRVFormularzElementu::RysujIkone() {
   c->GetBrush()->SetColor(GetColor());
   c->GetBrush()->SetStyle(bsSolid);
   c->FillRect(Rect(0, 0, 32, 32));
-  if (TImageList* ikony = Wykazy ? Wykazy->ImLFormularze : nullptr) {
+  if (TImageList* ikony = Wykazy ? KontekstRamy(Wykazy)->ObrazkiFormularzy() : nullptr) {
     for (int i : {ikona1, ikona2})
       if (i >= 0 && i < ikony->GetCount()) ikony->Draw(c, 0, 0, i);
   }
@@ -123,10 +123,10 @@ bool TFmTRVFormularzElementu::Zapisz(bool zastosuj) {
       return false;
     PrzedZapisem();
     const bool bylNowy = Element->CzyNowy();
-    const bool wlasnaTransakcja = !Wykazy->Baza->GetCzyWTransakcji();
+    const bool wlasnaTransakcja = !KontekstRamy(Wykazy)->BazaKontekstu()->GetCzyWTransakcji();
     try {
       // Only a transaction this save opened is committed or rolled back here.
-      TTRVTransakcja transakcja(Wykazy->Baza);
+      TTRVTransakcja transakcja(KontekstRamy(Wykazy)->BazaKontekstu());
       ZapiszElement(bylNowy);
       transakcja.Zatwierdz();
     } catch (...) {

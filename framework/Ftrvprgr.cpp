@@ -1,7 +1,8 @@
 #include "framework/Ftrvprgr.h"
 
-#include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvczas.h"
+#include "framework/Utrvkram.h"
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "qx7tools/Mexcept.h"
@@ -335,7 +336,8 @@ bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
   if (przycisk->HasName("StatusDump")) {
     if (Ukryte) return false;
     // The statements go only to the administrator (right 0).
-    if (Wykazy && Wykazy->Baza && !Wykazy->Baza->GetUprawnienia()->Contains(0)) return false;
+    TTRVBazaDanych* baza = Wykazy ? KontekstRamy(Wykazy)->BazaKontekstu() : nullptr;
+    if (baza && !baza->GetUprawnienia()->Contains(0)) return false;
     const TDateTime teraz = Now();
     if (Wykazy && OstatniZrzut != 0 && teraz <= OstatniZrzut + SekundyNaCzas(3)) {
       OstatniZrzut = 0;
@@ -352,7 +354,7 @@ bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
 }
 
 void TFmTRVProgress::ZrzutStatusu(TObject*, AnsiString& tekst) {
-  TTRVBazaDanych* baza = Wykazy ? Wykazy->Baza : nullptr;
+  TTRVBazaDanych* baza = Wykazy ? KontekstRamy(Wykazy)->BazaKontekstu() : nullptr;
   if (!baza) return;
   // Literals may hold personal data, account numbers or passwords: masked
   // on the screen and in the log alike.
@@ -378,12 +380,14 @@ void WyczyscLinie(TFmTRVProgress* okno) {
 // The caller's images, else the context's frames, drawn on first use.
 TCustomImageList* ObrazkiPostepu(TDmTRVWDWykazy* wykazy, TCustomImageList* obrazki) {
   if (obrazki || !wykazy) return obrazki;
-  if (!wykazy->ImLProgress) {
-    auto* klatki = new TImageList(wykazy);
-    RysujKlatkiPostepu(klatki);
-    wykazy->ImLProgress = klatki;
+  TTRVKontekstRamy* kontekst = KontekstRamy(wykazy);
+  TImageList*& klatki = kontekst->KlatkiPostepu();
+  if (!klatki) {
+    auto* nowe = new TImageList(kontekst->WlascicielObrazkow());
+    RysujKlatkiPostepu(nowe);
+    klatki = nowe;
   }
-  return wykazy->ImLProgress;
+  return klatki;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "framework/Ftrvwyk1.h"
 
-#include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvkram.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Fkolkonf.h"
 #include "framework/Utrvkolt.h"
@@ -404,22 +404,23 @@ void RysujZnakiNaglowka(TImageList* obrazki) {
 }  // namespace
 
 void TFmTRVWykazZwykly::UstawObrazki() {
-  TDmTRVWDWykazy* wykazy = GetWykazy();
-  if (!wykazy) return;
+  TTRVKontekstRamy* kontekst = KontekstRamy(GetWykazy());
+  if (!kontekst) return;
   // The context's header marks, drawn on first use.
-  if (!wykazy->ImLSort) {
-    wykazy->ImLSort = new TImageList(wykazy);
-    RysujZnakiNaglowka(wykazy->ImLSort);
+  TImageList*& znaki = kontekst->ZnakiNaglowka();
+  if (!znaki) {
+    znaki = new TImageList(kontekst->WlascicielObrazkow());
+    RysujZnakiNaglowka(znaki);
   }
-  Header->SetImages(wykazy->ImLSort);
-  GrDane->SetImages(wykazy->ImLWykazy);
+  Header->SetImages(znaki);
+  GrDane->SetImages(kontekst->ObrazkiWykazow());
 }
 
 const TZnakiPomijane* TFmTRVWykazZwykly::ZnakiPomijane() {
   if (!ZnakiPomijaneGotowe) {
     TablicaZnakowPomijanych.fill(false);
-    if (TDmTRVWDWykazy* wykazy = GetWykazy()) {
-      const AnsiString znaki = Trim(wykazy->GetParam(50, true)->GetAsString());
+    if (TTRVKontekstRamy* kontekst = KontekstRamy(GetWykazy())) {
+      const AnsiString znaki = Trim(kontekst->TekstUstawienia(50));
       size_t poz = 0;
       while (poz < znaki.size()) {
         const int kod = Kod1250(vcl::utf8::Next(znaki, poz));
