@@ -1,11 +1,13 @@
 #include "export/Start.h"
 
-#include "admin/Dtrvdwal.h"
 #include "admin/Dtrvkraj.h"
+#include "admin/Dtrvuzyt.h"
+#include "admin/Dtrvwal.h"
 #include "admin/Ftrvprow.h"
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
+#include "devices/Dtrvkasa.h"
 #include "devices/Fstaturz.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
@@ -26,7 +28,6 @@
 #include "stock/Dtrvlimg.h"
 #include "stock/Dtrvmag.h"
 #include "stock/Ftrvwprf.h"
-#include "stock/Utrvprof.h"
 
 #include "trvdb/Trvczyt.h"
 #include "vcl/ui/Forms.h"
@@ -74,6 +75,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();
+    ZainstalujAutoraListyDokumentow();
+    ZainstalujKaseListyDokumentow();
     {
       TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
       akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;

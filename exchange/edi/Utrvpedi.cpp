@@ -1,6 +1,6 @@
 #include "exchange/edi/Utrvpedi.h"
 
-#include "admin/Dtrvdkur.h"
+#include "documents/Dtrvdkur.h"
 #include "admin/Dtrvwal.h"
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
