@@ -12,7 +12,7 @@
 #include "framework/Utrvipcw.h"
 #include "documents/Utrvnrpm.h"
 #include "documents/Utrvprof.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 #include "trvdb/Trvbuft.h"
 #include "trvdb/Trvexcep.h"
 #include "documents/Dtrvrozb.h"

@@ -8,7 +8,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "documents/Utrvprof.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
 

@@ -28,6 +28,7 @@
 #include "stock/Dtrvlimg.h"
 #include "stock/Dtrvmag.h"
 #include "stock/Ftrvwprf.h"
+#include "stock/Utrvprtm.h"
 
 #include "trvdb/Trvczyt.h"
 #include "vcl/ui/Forms.h"
@@ -77,6 +78,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujKrajKontrahenta();
     ZainstalujAutoraListyDokumentow();
     ZainstalujKaseListyDokumentow();
+    ZainstalujPartieRozPrtMag();
     {
       TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
       akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;
