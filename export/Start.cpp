@@ -9,6 +9,7 @@
 #include "contractors/Ftrvkont.h"
 #include "devices/Dtrvkasa.h"
 #include "devices/Fstaturz.h"
+#include "devices/Dtrvlika.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
 #include "exchange/labels/Utrvetyk.h"
@@ -79,6 +80,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujAutoraListyDokumentow();
     ZainstalujKaseListyDokumentow();
     ZainstalujPartieRozPrtMag();
+    ZainstalujMagazynyWykazuDokumentow();
+    ZainstalujKasyWykazuDokumentow();
     {
       TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
       akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;

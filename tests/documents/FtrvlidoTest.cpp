@@ -14,6 +14,8 @@
 #include "documents/Dtrvlido.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "devices/Dtrvlika.h"
+#include "stock/Dtrvlimg.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -36,6 +38,9 @@ class OknoListyDokumentowTest : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
+    // As at the program's start.
+    ZainstalujMagazynyWykazuDokumentow();
+    ZainstalujKasyWykazuDokumentow();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     auto zwykly = Application->Script.ModalHook;

@@ -15,6 +15,8 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "devices/Dtrvlika.h"
+#include "stock/Dtrvlimg.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -39,6 +41,9 @@ class OknoDokumentowTest : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
+    // As at the program's start.
+    ZainstalujMagazynyWykazuDokumentow();
+    ZainstalujKasyWykazuDokumentow();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     auto zwykly = Application->Script.ModalHook;
