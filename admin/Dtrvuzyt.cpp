@@ -4,6 +4,7 @@
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvliko.h"
 #include "devices/Dtrvlika.h"
+#include "documents/Dtrvlidk.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "controls/Cfgparam.h"
@@ -658,4 +659,12 @@ void WszyscyUzytkownicy(TVelSetOfIntegers* uzytkownicy, TDmTRVWDWykazy* wykazy) 
   uzytkownicy->Clear();
   auto q = Zapytanie(wykazy->Baza, "select UzId from Uzytkownik order by UzId", true);
   for (q->First(); !q->GetEof(); q->Next()) uzytkownicy->Add(q->GetField(0)->GetAsInteger());
+}
+
+void ZainstalujAutoraListyDokumentow() {
+  UstawAutoraListyDokumentow([](TDmTRVWDWykazy* wykazy, int uzId) {
+    auto uzytkownik = MakeDataModule<TDmTRVUzytkownik>(nullptr, wykazy);
+    uzytkownik->Wczytaj(uzId);
+    return uzytkownik->GetIdentyfikator();
+  });
 }

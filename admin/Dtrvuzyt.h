@@ -161,3 +161,6 @@ void DodajPowiazanieSklepu(int uzId, int sklepId, TDmTRVWDWykazy* wykazy);
 void UzytkownicySklepu(TVelSetOfIntegers* uzytkownicy, int sklepId, TDmTRVWDWykazy* wykazy);
 void WszystkieSklepy(TVelSetOfIntegers* sklepy, TDmTRVWDWykazy* wykazy);
 void WszyscyUzytkownicy(TVelSetOfIntegers* uzytkownicy, TDmTRVWDWykazy* wykazy);
+
+// Makes the user's identifier the author column of document lists.
+void ZainstalujAutoraListyDokumentow();

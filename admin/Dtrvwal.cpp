@@ -2,6 +2,8 @@
 
 #include "admin/Ftrvfmwa.h"
 #include "context/Dwykazy.h"
+#include "devices/Dtrvpar.h"
+#include "documents/Dtrvdwal.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
@@ -436,3 +438,24 @@ void PrzywrocWalute(TTRVBazaDanych* baza, int walId) { UstawAktywnosc(baza, walI
 bool CzyPrawoEdycjiWalut(TDmTRVWDWykazy* wykazy) { return Prawo(wykazy, kPrawoWalut); }
 
 bool CzyPrawoEdycjiKursow(TDmTRVWDWykazy* wykazy) { return Prawo(wykazy, kPrawoKursow); }
+
+namespace {
+
+// A receipt's currency amounts as the receipt element sees them.
+class TKwotyWalutParagonu : public TTRVKwotyWalutParagonu {
+public:
+  explicit TKwotyWalutParagonu(TDmTRVWDWykazy* wykazy) : waluty_(MakeDataModule<TDmTRVParWaluty>(nullptr, wykazy)) {}
+  void Wczytaj(int parId) override { waluty_->Wczytaj(parId); }
+  void Zapisz(int parId) override { waluty_->Zapisz(parId); }
+
+private:
+  TDataModulePtr<TDmTRVParWaluty> waluty_;
+};
+
+}  // namespace
+
+void ZainstalujKwotyWalutParagonu() {
+  UstawKwotyWalutParagonu([](TDmTRVWDWykazy* wykazy) -> std::unique_ptr<TTRVKwotyWalutParagonu> {
+    return std::make_unique<TKwotyWalutParagonu>(wykazy);
+  });
+}

@@ -121,3 +121,7 @@ void PrzywrocWalute(TTRVBazaDanych* baza, int walId);
 // Right 1 (currencies) and right 42 (rates) of the logged-in user.
 bool CzyPrawoEdycjiWalut(TDmTRVWDWykazy* wykazy);
 bool CzyPrawoEdycjiKursow(TDmTRVWDWykazy* wykazy);
+
+// Makes TDmTRVParWaluty the currency amounts of a till receipt
+// (devices/Dtrvpar).
+void ZainstalujKwotyWalutParagonu();

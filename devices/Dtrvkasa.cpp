@@ -4,6 +4,7 @@
 #include "controls/Cfgparam.h"
 #include "devices/Ftrvfmka.h"
 #include "devices/Utrvparst.h"
+#include "documents/Dtrvlidk.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
@@ -429,4 +430,12 @@ bool SprawdzStanowiskoUrzadzenia(TDmTRVWDWykazy* wykazy, const AnsiString& stano
   if (wykazy->Baza->CzyNazwaStanowiskaJest(stanowisko)) return true;
   if (zglos) throw ETRVWDError(2899, stanowisko);
   return false;
+}
+
+void ZainstalujKaseListyDokumentow() {
+  UstawKaseListyDokumentow([](TDmTRVWDWykazy* wykazy, int kasaId) {
+    auto kasa = MakeDataModule<TDmTRVKasa>(nullptr, wykazy);
+    kasa->Wczytaj(kasaId);
+    return TTRVKasaDokumentu{kasa->GetNazwa(), kasa->GetNumer()};
+  });
 }

@@ -151,3 +151,6 @@ void RejestrujZmianePoziomuCen(TDmTRVWDWykazy* wykazy, int kasaId, int poziom);
 // The name is this workstation's; otherwise 2899 with the name when zglos,
 // else false.
 bool SprawdzStanowiskoUrzadzenia(TDmTRVWDWykazy* wykazy, const AnsiString& stanowisko, bool zglos);
+
+// Makes the device's name and number the till columns of document lists.
+void ZainstalujKaseListyDokumentow();

@@ -10,6 +10,7 @@
 #include "devices/Utrvurz.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlido.h"
+#include "documents/Ftrvlidk.h"
 #include "context/Utrvkody.h"
 #include "qx7tools/Tdttools.h"
 #include "devices/Utrvopka.h"
@@ -790,4 +791,35 @@ bool TDmTRVListaKas::ImportParagonu(int kasaId) {
     return wynik;
   }
   return false;
+}
+
+void ZainstalujKasyWykazuDokumentow() {
+  UstawKasyWykazuDokumentow(
+      {[](TDmTRVWDWykazy* wykazy, std::uint8_t rodzaj) -> TDmTRVListaElementow* {
+         return CreateDataModule<TDmTRVListaKas>(nullptr, nullptr, nullptr, nullptr,
+                                                 static_cast<std::uint8_t>(rodzaj == 3 ? 3 : 0), wykazy);
+       },
+       [](TDmTRVListaElementow* lista, std::uint8_t rodzaj) {
+         auto* kasy = static_cast<TDmTRVListaKas*>(lista);
+         kasy->FiltrAktywnych = 0;
+         kasy->ZmianaFiltruAktywnych = true;
+         kasy->Rodzaje = {rodzaj};
+       },
+       [](TDmTRVWDWykazy* wykazy, int kasaId) -> AnsiString {
+         auto kasa = MakeDataModule<TDmTRVKasa>(nullptr, wykazy);
+         try {
+           kasa->Wczytaj(kasaId);
+           return kasa->GetOpis();
+         } catch (...) {
+           // The device that cannot be read is described by the name "???".
+           AnsiString tekst = "???";
+           try {
+             kasa->Nowy();
+             kasa->UstawNazwe(tekst);
+             tekst = kasa->GetOpis();
+           } catch (...) {
+           }
+           return tekst;
+         }
+       }});
 }

@@ -133,3 +133,7 @@ AnsiString SlowoMinut(long double n);
 // The configuration number of the drivers' parameters of an operation:
 // 6 -> 103, 7 -> 106, 8 -> 104, 9 -> 107, 10 -> 105, 13 -> 108; 0 for others.
 int NrKonfiguracjiOperacjiUrzadzen(int operacja);
+
+// Makes these lists and the device's description the device filter of
+// document list windows.
+void ZainstalujKasyWykazuDokumentow();

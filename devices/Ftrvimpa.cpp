@@ -15,7 +15,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
-#include "prices/Utrvkart.h"
+#include "documents/Utrvkart.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7tools/Mcleanup.h"

@@ -1,12 +1,10 @@
 #include "documents/Dtrvlidk.h"
 
-#include "admin/Dtrvuzyt.h"
 #include "context/Dwykazy.h"
 #include "context/Utrvfpl.h"
 #include "context/Utrvkody.h"
 #include "contractors/Dtrvkont.h"
 #include "controls/Cfgparam.h"
-#include "devices/Dtrvkasa.h"
 #include "documents/Dtrvdok.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
@@ -64,7 +62,27 @@ T ZPamieci(std::map<int, T>& pamiec, int id, F wczytaj) {
   return it->second;
 }
 
+TTRVAutorDokumentu& AutorDokumentu() {
+  static TTRVAutorDokumentu autor;
+  return autor;
+}
+
+TTRVKasaDokumentuZId& KasaDokumentu() {
+  static TTRVKasaDokumentuZId kasa;
+  return kasa;
+}
+
 }  // namespace
+
+TTRVAutorDokumentu UstawAutoraListyDokumentow(TTRVAutorDokumentu autor) {
+  std::swap(AutorDokumentu(), autor);
+  return autor;
+}
+
+TTRVKasaDokumentuZId UstawKaseListyDokumentow(TTRVKasaDokumentuZId kasa) {
+  std::swap(KasaDokumentu(), kasa);
+  return kasa;
+}
 
 TDmTRVListaDokumentowBase::TDmTRVListaDokumentowBase(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
     : TDmTRVListaElementow(owner, wykazy, bezCache) {
@@ -257,9 +275,8 @@ void TDmTRVListaDokumentowBase::KopiujZElementu(TDmTRVElement* element) {
   const int uzId = dok->GetUzId();
   UstawLubNull(q->FieldByName("UzId"), uzId >= 0, uzId);
   const auto autor = ZPamieci(pamiec.Autorzy, uzId, [&](TPamiecKolumnDokumentu::Autor& a) {
-    auto uzytkownik = MakeDataModule<TDmTRVUzytkownik>(nullptr, Wykazy);
-    uzytkownik->Wczytaj(uzId);
-    a.identyfikator = uzytkownik->GetIdentyfikator();
+    if (!AutorDokumentu()) throw Exception("Brak odczytu autora dokumentu");
+    a.identyfikator = AutorDokumentu()(Wykazy, uzId);
   });
   UstawLubNull(q->FieldByName("Autor"), autor.jest, autor.identyfikator);
 
@@ -273,10 +290,10 @@ void TDmTRVListaDokumentowBase::KopiujZElementu(TDmTRVElement* element) {
   const int kasaId = dok->GetKasaId();
   UstawLubNull(q->FieldByName("KasaId"), kasaId >= 0, kasaId);
   const auto kasa = ZPamieci(pamiec.Kasy, kasaId, [&](TPamiecKolumnDokumentu::Kasa& w) {
-    auto k = MakeDataModule<TDmTRVKasa>(nullptr, Wykazy);
-    k->Wczytaj(kasaId);
-    w.nazwa = k->GetNazwa();
-    w.numer = k->GetNumer();
+    if (!KasaDokumentu()) throw Exception("Brak odczytu kasy dokumentu");
+    const TTRVKasaDokumentu k = KasaDokumentu()(Wykazy, kasaId);
+    w.nazwa = k.Nazwa;
+    w.numer = k.Numer;
   });
   UstawLubNull(q->FieldByName("NazwaKasy"), kasa.jest, kasa.nazwa);
   UstawLubNull(q->FieldByName("NumerKasy"), kasa.jest, kasa.numer);

@@ -19,6 +19,7 @@
 #include <memory>
 
 class TDmTRVDokument;
+class TDmTRVWDWykazy;
 class TMField;
 class TMSections;
 class TStrings;
@@ -32,6 +33,20 @@ using TTRVKolumnyDok = std::bitset<48>;
 using TTRVTekstyDok = std::bitset<128>;
 // Document types 1..999 (0 is unused).
 using TTRVTypyDok = std::bitset<1000>;
+
+// The author's identifier and the till's name and number of a row copied
+// from a saved document; admin and devices install the readers when the
+// program starts (ZainstalujAutoraListyDokumentow, ZainstalujKaseListyDokumentow).
+// A reader raises for an id it does not find; without one the columns stay NULL.
+using TTRVAutorDokumentu = std::function<AnsiString(TDmTRVWDWykazy* wykazy, int uzId)>;
+struct TTRVKasaDokumentu {
+  AnsiString Nazwa;
+  int Numer = 0;
+};
+using TTRVKasaDokumentuZId = std::function<TTRVKasaDokumentu(TDmTRVWDWykazy* wykazy, int kasaId)>;
+// Each sets its reader and answers the one set before.
+TTRVAutorDokumentu UstawAutoraListyDokumentow(TTRVAutorDokumentu autor);
+TTRVKasaDokumentuZId UstawKaseListyDokumentow(TTRVKasaDokumentuZId kasa);
 
 // The author's, till's and contractor's columns of rows copied from saved
 // documents, each read once per id: work that copies many rows into its

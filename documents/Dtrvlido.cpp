@@ -7,7 +7,7 @@
 #include "documents/Ftrvlido.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvipcw.h"
-#include "prices/Utrvkart.h"
+#include "documents/Utrvkart.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 

@@ -7,8 +7,8 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
-#include "stock/Utrvprof.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvprof.h"
+#include "documents/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
 

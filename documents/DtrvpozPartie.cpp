@@ -7,7 +7,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 
 #include <cmath>

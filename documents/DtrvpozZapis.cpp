@@ -14,7 +14,7 @@
 #include "qx7tools/Txftools.h"
 #include "stock/Dtrvrozl.h"
 #include "stock/Utrvprtm.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 

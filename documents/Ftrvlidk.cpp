@@ -8,13 +8,10 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "devices/Dtrvkasa.h"
-#include "devices/Dtrvlika.h"
 #include "documents/Dtrvlini.h"
 #include "framework/Utrvkolt.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
-#include "stock/Dtrvlimg.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
@@ -50,7 +47,27 @@ const struct {
 
 bool JestTekst(const AnsiString& s) { return !Trim(s).empty(); }
 
+TTRVMagazynyWykazuDokumentow& MagazynyWykazu() {
+  static TTRVMagazynyWykazuDokumentow magazyny;
+  return magazyny;
+}
+
+TTRVKasyWykazuDokumentow& KasyWykazu() {
+  static TTRVKasyWykazuDokumentow kasy;
+  return kasy;
+}
+
 }  // namespace
+
+TTRVMagazynyWykazuDokumentow UstawMagazynyWykazuDokumentow(TTRVMagazynyWykazuDokumentow magazyny) {
+  std::swap(MagazynyWykazu(), magazyny);
+  return magazyny;
+}
+
+TTRVKasyWykazuDokumentow UstawKasyWykazuDokumentow(TTRVKasyWykazuDokumentow kasy) {
+  std::swap(KasyWykazu(), kasy);
+  return kasy;
+}
 
 // The window's OpisSklepu as the list's event; the window is known by it.
 struct TOpisSklepuOkna {
@@ -118,7 +135,6 @@ TFmTRVWykazDokumentowBase::~TFmTRVWykazDokumentowBase() {
     if (auto* opis = lista->OnOpisSklepu.target<TOpisSklepuOkna>(); opis && opis->okno == this)
       lista->OnOpisSklepu = nullptr;
   FreeDataModule(ListaKas);
-  FreeDataModule(Kasa);
   FreeDataModule(ListaKontrahentow);
   FreeDataModule(Kontrahent);
   FreeDataModule(ListaSklepowOpis);
@@ -757,9 +773,8 @@ void TFmTRVWykazDokumentowBase::ZbudujFiltry() {
   }
   przyciski->EndUpdate();
 
-  ListaMagazynow = CreateDataModule<TDmTRVListaMagazynow>(nullptr, GetWykazy(), false);
+  if (MagazynyWykazu()) ListaMagazynow = MagazynyWykazu()(GetWykazy());
   Kontrahent = CreateDataModule<TDmTRVKontrahent>(nullptr, GetWykazy());
-  Kasa = CreateDataModule<TDmTRVKasa>(nullptr, GetWykazy());
 }
 
 void TFmTRVWykazDokumentowBase::Inicjuj(bool odswiez) {
@@ -875,7 +890,7 @@ void TFmTRVWykazDokumentowBase::UstawGlyph(TSpeedButton* przycisk, int nr) {
 void TFmTRVWykazDokumentowBase::WypelnijMagazyny() {
   if (MagazynyWypelnione || CzyRepliki()) return;
   MagazynyWypelnione = true;
-  ListaMagazynow->TylkoMagazynyUzytkownika = true;
+  if (!ListaMagazynow) return;
   ListaMagazynow->UstawSortowanie("Nazwa");
   ListaMagazynow->UstawRosnaco(true);
   ListaMagazynow->Odswiez();
@@ -921,7 +936,7 @@ void TFmTRVWykazDokumentowBase::DaneDoKontrolki(TControl* kontrolka) {
     CbFiltrMagazyn->SetTabStop(false);
     WypelnijMagazyny();
     int pozycja = 0;
-    if (lista->FiltrMagazynu >= 0 && ListaMagazynow->Znajdz(lista->FiltrMagazynu, -1))
+    if (lista->FiltrMagazynu >= 0 && ListaMagazynow && ListaMagazynow->Znajdz(lista->FiltrMagazynu, -1))
       pozycja = ListaMagazynow->GetIndeks() + 1;
     CbFiltrMagazyn->SetItemIndex(pozycja);
   } else if (kontrolka == EdFiltrSklepy && CzyRepliki()) {
@@ -970,21 +985,7 @@ void TFmTRVWykazDokumentowBase::DaneDoKontrolki(TControl* kontrolka) {
       SbKasujKase->SetEnabled(jest && id >= 0);
       EdFiltrKasa->SetTabStop(false);
       AnsiString tekst;
-      if (id >= 0) {
-        try {
-          if (Kasa->CzyNowy() || Kasa->GetId() != id) Kasa->Wczytaj(id);
-          tekst = Kasa->GetOpis();
-        } catch (...) {
-          // The device that cannot be read is described by the name "???".
-          tekst = "???";
-          try {
-            Kasa->Nowy();
-            Kasa->UstawNazwe(tekst);
-            tekst = Kasa->GetOpis();
-          } catch (...) {
-          }
-        }
-      }
+      if (id >= 0) tekst = KasyWykazu().Opis ? KasyWykazu().Opis(GetWykazy(), id) : AnsiString("???");
       EdFiltrKasa->SetText(tekst);
     }
   } else if (kontrolka == CbFiltrFormaPlat) {
@@ -1059,7 +1060,7 @@ void TFmTRVWykazDokumentowBase::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (kontrolka == CbFiltrMagazyn && !CzyRepliki() && lista->FiltrMagazynuDostepny) {
     const int k = CbFiltrMagazyn->GetItemIndex();
     int id = -1;
-    if (k >= 1 && k <= ListaMagazynow->GetIlosc()) {
+    if (ListaMagazynow && k >= 1 && k <= ListaMagazynow->GetIlosc()) {
       ListaMagazynow->UstawIndeks(k - 1);
       id = ListaMagazynow->GetId();
     }
@@ -1318,12 +1319,9 @@ void TFmTRVWykazDokumentowBase::SbFiltrKasaClick(TObject*) {
   std::uint8_t rodzaj = 1;
   if (!lista->CzyFiltrKasy() || !CzyFiltrStanowiska(rodzaj)) return;
   const AnsiString napis = rodzaj == 3 ? "Wszystkie drukarki" : "Wszystkie kasy";
-  if (!ListaKas)
-    ListaKas = CreateDataModule<TDmTRVListaKas>(nullptr, nullptr, nullptr, nullptr,
-                                                static_cast<std::uint8_t>(rodzaj == 3 ? 3 : 0), GetWykazy());
-  ListaKas->FiltrAktywnych = 0;
-  ListaKas->ZmianaFiltruAktywnych = true;
-  ListaKas->Rodzaje = {rodzaj};
+  if (!KasyWykazu().Utworz || !KasyWykazu().DoWyboru) return;
+  if (!ListaKas) ListaKas = KasyWykazu().Utworz(GetWykazy(), rodzaj);
+  KasyWykazu().DoWyboru(ListaKas, rodzaj);
   const int obecny = lista->GetFiltrKasy();
   if (obecny >= 0) ListaKas->PozycjaKlucz2 = obecny;
   WybierzDoFiltra(ListaKas, napis, obecny, lista->FiltrKasy, EdFiltrKasa);
@@ -1336,10 +1334,8 @@ void TFmTRVWykazDokumentowBase::SbKasujKaseClick(TObject*) {
   std::uint8_t rodzaj = 1;
   const int obecny = lista->GetFiltrKasy();
   if (!lista->CzyFiltrKasy() || !CzyFiltrStanowiska(rodzaj) || obecny < 0) return;
-  if (!ListaKas)
-    ListaKas = CreateDataModule<TDmTRVListaKas>(nullptr, nullptr, nullptr, nullptr,
-                                                static_cast<std::uint8_t>(rodzaj == 3 ? 3 : 0), GetWykazy());
-  ListaKas->PozycjaKlucz2 = obecny;
+  if (!ListaKas && KasyWykazu().Utworz) ListaKas = KasyWykazu().Utworz(GetWykazy(), rodzaj);
+  if (ListaKas) ListaKas->PozycjaKlucz2 = obecny;
   lista->FiltrKasy = -1;
   DaneDoKontrolki(EdFiltrKasa);
   Odswiez(true);

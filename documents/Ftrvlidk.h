@@ -11,15 +11,13 @@
 #include "framework/Ftrvwyk1.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
 class TBevel;
-class TDmTRVKasa;
 class TDmTRVKontrahent;
-class TDmTRVListaKas;
 class TDmTRVListaKontrahentow;
-class TDmTRVListaMagazynow;
 class TEdit;
 class TImageList;
 class TLabel;
@@ -28,6 +26,24 @@ class TMTextGrid;
 class TSpeedButton;
 class TTRVComboBox;
 class TTRVFormyPlatnosci;
+
+// The lists behind the warehouse and device filters of the window, which
+// stock and devices install when the program starts
+// (ZainstalujMagazynyWykazuDokumentow, ZainstalujKasyWykazuDokumentow).
+// A new list of the user's own warehouses.
+using TTRVMagazynyWykazuDokumentow = std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy)>;
+struct TTRVKasyWykazuDokumentow {
+  // A new list of the devices of the kind (3 fiscal printers, else tills).
+  std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy, std::uint8_t rodzaj)> Utworz;
+  // Prepares it for a pick: every device of the kind, the window may change
+  // the active filter.
+  std::function<void(TDmTRVListaElementow* lista, std::uint8_t rodzaj)> DoWyboru;
+  // The device's description; a device that cannot be read is named "???".
+  std::function<AnsiString(TDmTRVWDWykazy* wykazy, int kasaId)> Opis;
+};
+// Each sets its part and answers the one set before.
+TTRVMagazynyWykazuDokumentow UstawMagazynyWykazuDokumentow(TTRVMagazynyWykazuDokumentow magazyny);
+TTRVKasyWykazuDokumentow UstawKasyWykazuDokumentow(TTRVKasyWykazuDokumentow kasy);
 
 // A column of a window's designed header.
 struct TTRVKolumnaWykazu {
@@ -158,15 +174,15 @@ public:
   // Owned; the lists and elements behind the filters.
   TTRVFormyPlatnosci* FormyPlatnosci = nullptr;
   bool MagazynyWypelnione = false;
-  TDmTRVListaMagazynow* ListaMagazynow = nullptr;
+  // Null without the installed warehouse list.
+  TDmTRVListaElementow* ListaMagazynow = nullptr;
   TMField* PoleNrSklepu = nullptr;
   TMField* PoleNazwaSklepu = nullptr;
   TDmTRVListaKontrahentow* ListaSklepowOpis = nullptr;
   TDmTRVListaKontrahentow* ListaSklepowWybor = nullptr;
   TDmTRVKontrahent* Kontrahent = nullptr;
   TDmTRVListaKontrahentow* ListaKontrahentow = nullptr;
-  TDmTRVKasa* Kasa = nullptr;
-  TDmTRVListaKas* ListaKas = nullptr;
+  TDmTRVListaElementow* ListaKas = nullptr;
 
   // ---- the framework's operations
   void KontrolkaDoDanych(TWinControl* kontrolka) override;

@@ -1,12 +1,15 @@
 #include "export/Start.h"
 
-#include "admin/Dtrvdwal.h"
 #include "admin/Dtrvkraj.h"
+#include "admin/Dtrvuzyt.h"
+#include "admin/Dtrvwal.h"
 #include "admin/Ftrvprow.h"
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
+#include "devices/Dtrvkasa.h"
 #include "devices/Fstaturz.h"
+#include "devices/Dtrvlika.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
 #include "exchange/labels/Utrvetyk.h"
@@ -26,7 +29,7 @@
 #include "stock/Dtrvlimg.h"
 #include "stock/Dtrvmag.h"
 #include "stock/Ftrvwprf.h"
-#include "stock/Utrvprof.h"
+#include "stock/Utrvprtm.h"
 
 #include "trvdb/Trvczyt.h"
 #include "vcl/ui/Forms.h"
@@ -74,6 +77,11 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();
+    ZainstalujAutoraListyDokumentow();
+    ZainstalujKaseListyDokumentow();
+    ZainstalujPartieRozPrtMag();
+    ZainstalujMagazynyWykazuDokumentow();
+    ZainstalujKasyWykazuDokumentow();
     {
       TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
       akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;

@@ -1,6 +1,7 @@
 #include "stock/Dtrvlimg.h"
 
 #include "context/Dwykazy.h"
+#include "documents/Ftrvlidk.h"
 #include "framework/Kutil.h"
 #include "framework/Utrvwder.h"
 #include "goods/windows/Dtrvlitw.h"
@@ -125,3 +126,10 @@ void ZainstalujMagazynyListyTowarow() {
   UstawMagazynyListyTowarow(magazyny);
 }
 
+void ZainstalujMagazynyWykazuDokumentow() {
+  UstawMagazynyWykazuDokumentow([](TDmTRVWDWykazy* wykazy) -> TDmTRVListaElementow* {
+    auto* lista = CreateDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
+    lista->TylkoMagazynyUzytkownika = true;
+    return lista;
+  });
+}

@@ -43,3 +43,5 @@ bool ZnajdzMagazynWgNazwy(TDmTRVWDWykazy* wykazy, int& magId, AnsiString nazwa, 
 // list's (its choice of the warehouses summed into the stock column).
 void ZainstalujMagazynyListyTowarow();
 
+// Makes the user's own warehouses the warehouse filter of document list windows.
+void ZainstalujMagazynyWykazuDokumentow();

@@ -7,7 +7,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
-#include "stock/Utrvprof.h"
+#include "documents/Utrvprof.h"
 #include "stock/Utrvstrm.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"

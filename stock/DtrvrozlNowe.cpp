@@ -6,7 +6,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "stock/Dtrvrozl.h"
-#include "stock/Utrvnrpm.h"
+#include "documents/Utrvnrpm.h"
 #include "stock/Utrvprtm.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"

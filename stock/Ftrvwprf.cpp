@@ -4,10 +4,11 @@
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
 #include "controls/Veledit.h"
+#include "documents/Utrvprof.h"
 #include "framework/Ftrvprgr.h"
 #include "goods/classification/Utrvgrzm.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "qx7tools/Velcont.h"
-#include "stock/Utrvprof.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -138,4 +139,13 @@ bool GrupowaZmianaProfiluPrtMag(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zazna
         "Tyle towarów pominięto: " + IntToStr(d->Pominietych) + " bo już wcześniej miały wybrany ten profil.\r\n";
   Application->MessageBox(komunikat, kTytul, MB_OK | MB_ICONINFORMATION);
   return true;
+}
+
+void ZainstalujProfilePrtMagListyTowarow() {
+  UstawProfilePrtMagListyTowarow({UtworzListeProfiliPrtMag,
+                                  [](TList* lista, int nr) -> AnsiString {
+                                    const TTRVProfilPrtMag* p = PodajProfilPrtMag(lista, nr);
+                                    return p ? p->Nazwa : AnsiString();
+                                  },
+                                  ZwolnijListeProfiliPrtMag});
 }

@@ -47,3 +47,7 @@ void ZmienProfileTowarow(TFmTRVWyborProfiluPrtMag* dialog, TFmTRVProgress* poste
 
 // The whole group action; true when the dialog closed with OK.
 bool GrupowaZmianaProfiluPrtMag(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone);
+
+// Makes the lot profiles (documents/Utrvprof) the goods list's (its
+// lot-handling column).
+void ZainstalujProfilePrtMagListyTowarow();

@@ -78,54 +78,6 @@ const char* const WstawieniePartii =
 
 // ---------------------------------------------------------------- detail lists
 
-void UstawSzczegolPrtMag(TList* lista, std::int16_t typDanych, const AnsiString& tekst) {
-  if (!lista) return;
-  const AnsiString przyciety = Trim(tekst);
-  for (int i = 0; i < lista->GetCount(); ++i) {
-    auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(i));
-    if (s->TypDanych != typDanych) continue;
-    if (przyciety.empty()) {
-      lista->Delete(i);
-      delete s;
-    } else {
-      s->Tekst = przyciety;
-    }
-    return;
-  }
-  if (przyciety.empty()) return;
-  lista->Add(new TTRVSzczegPrtMag{typDanych, tekst});
-}
-
-AnsiString PodajSzczegolPrtMag(TList* lista, std::int16_t typDanych) {
-  if (!lista) return {};
-  for (int i = 0; i < lista->GetCount(); ++i) {
-    auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(i));
-    if (s->TypDanych == typDanych) return s->Tekst;
-  }
-  return {};
-}
-
-bool PodajSzczegolPrtMagWgIndeksu(TList* lista, int indeks, std::int16_t& typDanych, AnsiString& tekst) {
-  if (!lista || indeks < 0 || indeks >= lista->GetCount()) {
-    typDanych = 0;
-    tekst.clear();
-    return false;
-  }
-  auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(indeks));
-  typDanych = s->TypDanych;
-  tekst = s->Tekst;
-  return true;
-}
-
-void WyczyscSzczegolyPrtMag(TList* lista) {
-  if (!lista) return;
-  for (int i = lista->GetCount() - 1; i >= 0; --i) {
-    auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(i));
-    lista->Delete(i);
-    delete s;
-  }
-}
-
 // ---------------------------------------------------------------- the lot object
 
 TTRVPrtMag::TTRVPrtMag(TDmTRVWDWykazy* wykazy, int towId, int pmId) : Wykazy(wykazy) { Wyczysc(towId, pmId, -1); }
@@ -757,4 +709,15 @@ void PrzeniesCechyPartii(TDmTRVWDWykazy* wykazy, int towId, int pmId, int zrodlo
     for (int i = 0; i < 4; ++i) partia->SetSzczegol(static_cast<std::int16_t>(SPM_OrygData + i), noweOryg[i]);
   partia->Zapisz();
   transakcja.Zatwierdz();
+}
+
+void ZainstalujPartieRozPrtMag() {
+  UstawPartieRozPrtMag({[](TDmTRVWDWykazy* wykazy, int towId, int pmId) { return new TTRVPrtMag(wykazy, towId, pmId); },
+                        [](TTRVPrtMag* partia, int sklepId, int towId, int pmId) {
+                          if (sklepId < 0)
+                            partia->Wczytaj(towId, pmId);
+                          else
+                            partia->WczytajKopie(sklepId, towId, pmId);
+                        },
+                        [](TTRVPrtMag* partia) { delete partia; }});
 }

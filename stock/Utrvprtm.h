@@ -1,7 +1,7 @@
 #pragma once
 // Warehouse lots: the lot object TTRVPrtMag (a PrtMag row, or a shop's
-// SklepPrtMag replica, with its free-text details), the detail lists, the
-// row operations on lots, allocation rows (RozPrtMag) and details
+// SklepPrtMag replica, with its free-text details in the detail lists of
+// documents/Utrvrozp), the row operations on lots, allocation rows (RozPrtMag) and details
 // (SzczegPrtMag), the recomputation of a lot's derived columns from its
 // allocation rows and the transfer of a lot's attributes onto another lot.
 //
@@ -11,6 +11,7 @@
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
+#include "documents/Utrvrozp.h"
 #include "qx7data/Mconnect.h"
 
 #include <cstdint>
@@ -34,23 +35,6 @@ enum : std::int16_t {
   SPM_OrygNrPozycji = 1103,
   SPM_OrygDostarczono = 1104,
 };
-
-// One detail of a lot in memory.
-struct TTRVSzczegPrtMag {
-  std::int16_t TypDanych = 0;
-  AnsiString Tekst;
-};
-
-// Detail lists: TLists of TTRVSzczegPrtMag* that own their entries.
-// Sets the first entry of the kind to the trimmed text, or takes it out when
-// that is empty; without one appends (typ, tekst) unless tekst is blank.
-void UstawSzczegolPrtMag(TList* lista, std::int16_t typDanych, const AnsiString& tekst);
-// The text of the first entry of the kind; "" when none (or no list).
-AnsiString PodajSzczegolPrtMag(TList* lista, std::int16_t typDanych);
-// The entry at indeks; outside the list false with 0 and "".
-bool PodajSzczegolPrtMagWgIndeksu(TList* lista, int indeks, std::int16_t& typDanych, AnsiString& tekst);
-// Frees every entry, last first; the list stays, empty.
-void WyczyscSzczegolyPrtMag(TList* lista);
 
 // One warehouse lot in memory.
 class TTRVPrtMag : public TObject {
@@ -165,3 +149,6 @@ void PrzeliczPartie(TDmTRVWDWykazy* wykazy, int towId, int pmId, bool daneDostaw
 // missing lot does nothing.
 void PrzeniesCechyPartii(TDmTRVWDWykazy* wykazy, int towId, int pmId, int zrodloTowId, int zrodloPmId, bool nrPartii,
                          bool dataWazn, bool opisy, bool daneZrodlowe);
+
+// Makes TTRVPrtMag the lot an allocation entry of documents/Utrvrozp reads.
+void ZainstalujPartieRozPrtMag();

@@ -5,7 +5,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
-#include "stock/Utrvprof.h"
+#include "documents/Utrvprof.h"
 #include "stock/Utrvprtm.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"

@@ -1,6 +1,6 @@
 #include "exchange/edi/Utrvpedi.h"
 
-#include "admin/Dtrvdkur.h"
+#include "documents/Dtrvdkur.h"
 #include "admin/Dtrvwal.h"
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
@@ -13,7 +13,7 @@
 #include "goods/Dtrvtow.h"
 #include "stock/Dtrvmag.h"
 #include "stock/Utrvprtm.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 #include "prices/Dtrvharm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"

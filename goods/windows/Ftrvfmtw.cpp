@@ -23,7 +23,7 @@
 #include "goods/windows/Utrvtktw.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlijm.h"
-#include "stock/Utrvprof.h"
+#include "documents/Utrvprof.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"

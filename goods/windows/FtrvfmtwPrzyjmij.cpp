@@ -15,7 +15,7 @@
 #include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "stock/Dtrvlijm.h"
-#include "stock/Utrvprof.h"
+#include "documents/Utrvprof.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"

@@ -1,7 +1,7 @@
 // A document's currency amounts and exchange rates: read from the head
 // office's tables or a shop's replica, written back as loaded.
-#include "admin/Dtrvdkur.h"
-#include "admin/Dtrvdwal.h"
+#include "documents/Dtrvdkur.h"
+#include "documents/Dtrvdwal.h"
 #include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"

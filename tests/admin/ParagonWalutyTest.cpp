@@ -1,6 +1,7 @@
 // A till receipt keeps its amounts in foreign currencies through the
 // currencies' own set, once it is installed.
-#include "admin/Dtrvdwal.h"
+#include "admin/Dtrvwal.h"
+#include "documents/Dtrvdwal.h"
 #include "context/Dwykazy.h"
 #include "devices/Dtrvpar.h"
 #include "qx7data/Kmquery.h"

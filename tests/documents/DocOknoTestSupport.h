@@ -3,7 +3,9 @@
 // context object on it, progress windows that pass by themselves and the
 // clock at 15 March 2024, 10:30.
 #include "context/Dwykazy.h"
+#include "devices/Dtrvlika.h"
 #include "framework/Utrvwder.h"
+#include "stock/Dtrvlimg.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -21,6 +23,9 @@ class DocOknoTest : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
+    // As at the program's start.
+    ZainstalujMagazynyWykazuDokumentow();
+    ZainstalujKasyWykazuDokumentow();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     PrzepuszczajPostep();

@@ -1,7 +1,7 @@
 // The document element: the record with its satellites, the accessors'
 // rules, the text cache, the parts made on first use and the paid amount.
-#include "admin/Dtrvdkur.h"
-#include "admin/Dtrvdwal.h"
+#include "documents/Dtrvdkur.h"
+#include "documents/Dtrvdwal.h"
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlirz.h"

@@ -1,7 +1,9 @@
 // The document list base: its start state, the current row, display texts,
 // sortable columns, the shop filter, the id-set rule, the condition lines,
 // and a document copied into its row.
+#include "admin/Dtrvuzyt.h"
 #include "controls/Cfgparam.h"
+#include "devices/Dtrvkasa.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlidk.h"
 #include "framework/Utrvipcw.h"
@@ -76,6 +78,9 @@ class ListaDokumentow : public trvtest::DocTest {
 protected:
   void SetUp() override {
     DocTest::SetUp();
+    // As at the program's start.
+    ZainstalujAutoraListyDokumentow();
+    ZainstalujKaseListyDokumentow();
     SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
     UstawSystemoweSeparatory(U' ', U',');
     Natywnie(
@@ -96,6 +101,8 @@ protected:
   void TearDown() override {
     UstawSystemoweSeparatory(0, 0);
     SetClock(nullptr);
+    UstawAutoraListyDokumentow(nullptr);
+    UstawKaseListyDokumentow(nullptr);
     DocTest::TearDown();
   }
   TDataModulePtr<ListaTestowa> Lista(bool bezCache = false) {

@@ -11,7 +11,7 @@
 #include "tests/documents/DocTestDb.h"
 #include "documents/Ftrvlido.h"
 #include "framework/Ftrvprgr.h"
-#include "prices/Utrvkart.h"
+#include "documents/Utrvkart.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/documents/DocOknoTestSupport.h"
 #include "tests/support/UiTestSupport.h"

@@ -8,7 +8,7 @@
 #include "documents/Dtrvrozb.h"
 #include "framework/Ftrvprgr.h"
 #include "tests/support/UiTestSupport.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 #include "controls/Cfgparam.h"
 #include "qx7data/Kmquery.h"
 #include "tests/documents/DocTestDb.h"

@@ -5,7 +5,7 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
 #include "qx7data/Kmquery.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 #include "tests/documents/DocTestDb.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"

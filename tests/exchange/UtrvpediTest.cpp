@@ -8,6 +8,7 @@
 #include "prices/Dtrvharm.h"
 #include "qx7files/Mfile.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Utrvprtm.h"
 #include "tests/support/TestDb.h"
 #include "vcl/core/DateUtils.h"
 
@@ -192,6 +193,8 @@ class DokumentEDI : public PlikEDI {
 protected:
   void SetUp() override {
     PlikEDI::SetUp();
+    // As at the program's start.
+    ZainstalujPartieRozPrtMag();
     Sql("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny')");
   }
   std::string ZapiszDokument(int dokId) {

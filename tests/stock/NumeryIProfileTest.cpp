@@ -3,8 +3,9 @@
 #include "controls/Cfgparam.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "trvdb/Trvbuft.h"
-#include "stock/Utrvnrpm.h"
-#include "stock/Utrvprof.h"
+#include "documents/Utrvnrpm.h"
+#include "documents/Utrvprof.h"
+#include "stock/Ftrvwprf.h"
 #include "tests/stock/PartieTestBase.h"
 #include "trvdb/Trvbaza.h"
 

@@ -1,7 +1,7 @@
 // Warehouse lots, their allocation rows and details, the recomputation of a
 // lot and the transfer of its attributes, on a database built from schema/.
 #include "framework/Utrvwder.h"
-#include "stock/Utrvnrpm.h"
+#include "documents/Utrvnrpm.h"
 #include "stock/Utrvprtm.h"
 #include "tests/stock/PartieTestBase.h"
 #include "trvdb/Trvbaza.h"

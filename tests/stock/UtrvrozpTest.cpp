@@ -2,14 +2,21 @@
 // line's quantity.
 #include "framework/Utrvwder.h"
 #include "stock/Utrvprtm.h"
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 #include "tests/stock/PartieTestBase.h"
 
 namespace {
 
 using trvtest::PartieTest;
 
-using RozpisPozycji = PartieTest;
+class RozpisPozycji : public PartieTest {
+protected:
+  void SetUp() override {
+    PartieTest::SetUp();
+    // As at the program's start.
+    ZainstalujPartieRozPrtMag();
+  }
+};
 
 std::vector<double> Ilosci(TList* lista) {
   std::vector<double> w;

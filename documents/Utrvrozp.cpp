@@ -1,8 +1,70 @@
-#include "stock/Utrvrozp.h"
+#include "documents/Utrvrozp.h"
 
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Txftools.h"
-#include "stock/Utrvprtm.h"
+#include "vcl/core/SysUtils.h"
+
+namespace {
+
+TTRVPartieRozPrtMag& PartieRozPrtMag() {
+  static TTRVPartieRozPrtMag partie;
+  return partie;
+}
+
+}  // namespace
+
+TTRVPartieRozPrtMag UstawPartieRozPrtMag(TTRVPartieRozPrtMag partie) {
+  std::swap(PartieRozPrtMag(), partie);
+  return partie;
+}
+
+void UstawSzczegolPrtMag(TList* lista, std::int16_t typDanych, const AnsiString& tekst) {
+  if (!lista) return;
+  const AnsiString przyciety = Trim(tekst);
+  for (int i = 0; i < lista->GetCount(); ++i) {
+    auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(i));
+    if (s->TypDanych != typDanych) continue;
+    if (przyciety.empty()) {
+      lista->Delete(i);
+      delete s;
+    } else {
+      s->Tekst = przyciety;
+    }
+    return;
+  }
+  if (przyciety.empty()) return;
+  lista->Add(new TTRVSzczegPrtMag{typDanych, tekst});
+}
+
+AnsiString PodajSzczegolPrtMag(TList* lista, std::int16_t typDanych) {
+  if (!lista) return {};
+  for (int i = 0; i < lista->GetCount(); ++i) {
+    auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(i));
+    if (s->TypDanych == typDanych) return s->Tekst;
+  }
+  return {};
+}
+
+bool PodajSzczegolPrtMagWgIndeksu(TList* lista, int indeks, std::int16_t& typDanych, AnsiString& tekst) {
+  if (!lista || indeks < 0 || indeks >= lista->GetCount()) {
+    typDanych = 0;
+    tekst.clear();
+    return false;
+  }
+  auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(indeks));
+  typDanych = s->TypDanych;
+  tekst = s->Tekst;
+  return true;
+}
+
+void WyczyscSzczegolyPrtMag(TList* lista) {
+  if (!lista) return;
+  for (int i = lista->GetCount() - 1; i >= 0; --i) {
+    auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(i));
+    lista->Delete(i);
+    delete s;
+  }
+}
 
 TTRVDaneNowejPrtMag::~TTRVDaneNowejPrtMag() {
   WyczyscSzczegolyPrtMag(Szczegoly);
@@ -21,16 +83,15 @@ TTRVRozPrtMagJednejPoz::~TTRVRozPrtMagJednejPoz() { ZwolnijPartie(); }
 
 TTRVPrtMag* TTRVRozPrtMagJednejPoz::GetPartia() {
   if (partia_) return partia_;
-  partia_ = new TTRVPrtMag(Wykazy, TowId, PMId);
-  if (SklepId < 0)
-    partia_->Wczytaj(TowId, PMId);
-  else
-    partia_->WczytajKopie(SklepId, TowId, PMId);
+  const TTRVPartieRozPrtMag& partie = PartieRozPrtMag();
+  if (!partie.Utworz || !partie.Wczytaj || !partie.Zwolnij) throw Exception("Brak obsługi partii magazynowych");
+  partia_ = partie.Utworz(Wykazy, TowId, PMId);
+  partie.Wczytaj(partia_, SklepId, TowId, PMId);
   return partia_;
 }
 
 void TTRVRozPrtMagJednejPoz::ZwolnijPartie() {
-  delete partia_;
+  if (partia_) PartieRozPrtMag().Zwolnij(partia_);
   partia_ = nullptr;
 }
 

@@ -72,7 +72,3 @@ public:
   // Replaces the receipt's ParWaluta rows by these. The caller provides the transaction.
   void Zapisz(int parId);
 };
-
-// Makes TDmTRVParWaluty the currency amounts of a till receipt
-// (devices/Dtrvpar).
-void ZainstalujKwotyWalutParagonu();

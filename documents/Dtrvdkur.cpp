@@ -1,4 +1,4 @@
-#include "admin/Dtrvdkur.h"
+#include "documents/Dtrvdkur.h"
 
 #include "context/Dwykazy.h"
 #include "framework/Utrvipcw.h"

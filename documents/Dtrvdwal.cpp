@@ -1,7 +1,6 @@
-#include "admin/Dtrvdwal.h"
+#include "documents/Dtrvdwal.h"
 
 #include "context/Dwykazy.h"
-#include "devices/Dtrvpar.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -115,25 +114,4 @@ void TDmTRVParWaluty::WczytajZeSklepu(int sklepId, int sklepParId) {
 void TDmTRVParWaluty::Zapisz(int parId) {
   Wykazy->Baza->ExecSQL("delete from ParWaluta where ParId = " + IntToStr(parId));
   WstawWiersze("ParWaluta", "ParId", parId);
-}
-
-namespace {
-
-// A receipt's currency amounts as the receipt element sees them.
-class TKwotyWalutParagonu : public TTRVKwotyWalutParagonu {
-public:
-  explicit TKwotyWalutParagonu(TDmTRVWDWykazy* wykazy) : waluty_(MakeDataModule<TDmTRVParWaluty>(nullptr, wykazy)) {}
-  void Wczytaj(int parId) override { waluty_->Wczytaj(parId); }
-  void Zapisz(int parId) override { waluty_->Zapisz(parId); }
-
-private:
-  TDataModulePtr<TDmTRVParWaluty> waluty_;
-};
-
-}  // namespace
-
-void ZainstalujKwotyWalutParagonu() {
-  UstawKwotyWalutParagonu([](TDmTRVWDWykazy* wykazy) -> std::unique_ptr<TTRVKwotyWalutParagonu> {
-    return std::make_unique<TKwotyWalutParagonu>(wykazy);
-  });
 }

@@ -1,4 +1,4 @@
-#include "stock/Utrvnrpm.h"
+#include "documents/Utrvnrpm.h"
 
 #include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"

@@ -1,10 +1,9 @@
-#include "stock/Utrvprof.h"
+#include "documents/Utrvprof.h"
 
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
-#include "goods/windows/Dtrvlitw.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -99,15 +98,6 @@ bool WczytajProfilPrtMag(TTRVProfilPrtMag* profil, TMConfig* config, int nr) {
   flaga("WyborPartiiNaKorekcieDostawy", "ReczneRozliczanie", profil->WyborPartiiNaKorekcieDostawy);
   flaga("WyborPartiiNaDokRozchodowym", "ReczneRozliczanie", profil->WyborPartiiNaDokRozchodowym);
   return true;
-}
-
-void ZainstalujProfilePrtMagListyTowarow() {
-  UstawProfilePrtMagListyTowarow({UtworzListeProfiliPrtMag,
-                                  [](TList* lista, int nr) -> AnsiString {
-                                    const TTRVProfilPrtMag* p = PodajProfilPrtMag(lista, nr);
-                                    return p ? p->Nazwa : AnsiString();
-                                  },
-                                  ZwolnijListeProfiliPrtMag});
 }
 
 TTRVDanePartiiTowaru DanePartiiTowaru(TDmTRVWDWykazy* wykazy, int towId) {

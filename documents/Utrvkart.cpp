@@ -1,4 +1,4 @@
-#include "prices/Utrvkart.h"
+#include "documents/Utrvkart.h"
 
 #include "qx7tools/Tdttools.h"
 

@@ -2,12 +2,44 @@
 // The split of one document line over lots: a line's list of allocation
 // entries (a lot and the line's signed quantity on it, or the data of a lot
 // still to be created), the list operations and the fitting of the entries
-// to the line's quantity.
+// to the line's quantity; the detail lists of lots.
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
+#include <cstdint>
+#include <functional>
+
 class TDmTRVWDWykazy;
 class TTRVPrtMag;
+
+// One detail of a lot in memory.
+struct TTRVSzczegPrtMag {
+  std::int16_t TypDanych = 0;
+  AnsiString Tekst;
+};
+
+// Detail lists: TLists of TTRVSzczegPrtMag* that own their entries.
+// Sets the first entry of the kind to the trimmed text, or takes it out when
+// that is empty; without one appends (typ, tekst) unless tekst is blank.
+void UstawSzczegolPrtMag(TList* lista, std::int16_t typDanych, const AnsiString& tekst);
+// The text of the first entry of the kind; "" when none (or no list).
+AnsiString PodajSzczegolPrtMag(TList* lista, std::int16_t typDanych);
+// The entry at indeks; outside the list false with 0 and "".
+bool PodajSzczegolPrtMagWgIndeksu(TList* lista, int indeks, std::int16_t& typDanych, AnsiString& tekst);
+// Frees every entry, last first; the list stays, empty.
+void WyczyscSzczegolyPrtMag(TList* lista);
+
+// How an entry makes, reads and frees its lot; stock installs it when the
+// program starts (ZainstalujPartieRozPrtMag).
+struct TTRVPartieRozPrtMag {
+  // A new, unread lot object.
+  std::function<TTRVPrtMag*(TDmTRVWDWykazy* wykazy, int towId, int pmId)> Utworz;
+  // Reads the head office's lot (sklepId below 0) or a shop's replica.
+  std::function<void(TTRVPrtMag* partia, int sklepId, int towId, int pmId)> Wczytaj;
+  std::function<void(TTRVPrtMag* partia)> Zwolnij;
+};
+// Sets them; answers the ones set before.
+TTRVPartieRozPrtMag UstawPartieRozPrtMag(TTRVPartieRozPrtMag partie);
 
 // The data of a lot that a receipt line will create.
 struct TTRVDaneNowejPrtMag {

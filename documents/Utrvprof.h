@@ -60,6 +60,3 @@ struct TTRVDanePartiiTowaru {
 // From the goods buffer when it holds the item, else from Towar; a goods id
 // found in neither raises an Exception naming it.
 TTRVDanePartiiTowaru DanePartiiTowaru(TDmTRVWDWykazy* wykazy, int towId);
-
-// Makes these profiles the goods list's (its lot-handling column).
-void ZainstalujProfilePrtMagListyTowarow();
