@@ -507,6 +507,14 @@ void ZarejestrujZmianeParametrow(TTRVBazaDanych* baza);
 void ZarejestrujZmianeKategorii(TTRVBazaDanych* baza);
 void ZarejestrujZmianeAsortymentow(TTRVBazaDanych* baza);
 
+// The dialog behind the button of setting 344: true on OK, and data then the
+// chosen date (0 with the change off). The goods install it with
+// UstawDialogDatyZmianyStawekVAT; while none is installed the button does
+// nothing.
+using TDialogDatyZmianyStawekVAT = std::function<bool(TDmTRVWDWykazy* wykazy, TDateTime& data)>;
+// Installs the dialog (empty: none) and returns the one it replaces.
+TDialogDatyZmianyStawekVAT UstawDialogDatyZmianyStawekVAT(TDialogDatyZmianyStawekVAT dialog);
+
 // The progress of the goods buffer's read: the text on line 2 of the
 // progress window, the percent on its bar, and a silent abort when the user
 // asked to stop; nothing without a window.

@@ -12,7 +12,6 @@
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvwder.h"
-#include "goods/classification/Ftrvzvat.h"
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvlijm.h"
 #include "trvdb/Trvbaza.h"
@@ -22,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -678,11 +678,26 @@ TRV_USTAW(CfgInneParamsSposobLiczeniaRapKasowegoSetText) {
   Sender->SetAsInteger(tak ? 1 : 0);
 }
 
+namespace {
+
+TDialogDatyZmianyStawekVAT& DialogDatyZmianyStawekVAT() {
+  static TDialogDatyZmianyStawekVAT dialog;
+  return dialog;
+}
+
+}  // namespace
+
+TDialogDatyZmianyStawekVAT UstawDialogDatyZmianyStawekVAT(TDialogDatyZmianyStawekVAT dialog) {
+  std::swap(dialog, DialogDatyZmianyStawekVAT());
+  return dialog;
+}
+
 TRV_PRZYCISK(CfgInneParamsDataZmianyStawekVATBtnClick) {
   (void)Down;
   TDateTime data = Sender->GetAsDateTime();
   // No date (the mechanism off) is stored empty.
-  if (PodajDateZmianyStawekVAT(this, data)) Sender->SetValue(data < 0.1 ? AnsiString() : DataZwarta(data));
+  if (DialogDatyZmianyStawekVAT() && DialogDatyZmianyStawekVAT()(this, data))
+    Sender->SetValue(data < 0.1 ? AnsiString() : DataZwarta(data));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "devices/Dtrvkasa.h"
 
+#include "context/Dtrvnrdk.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "devices/Ftrvfmka.h"
@@ -429,4 +430,12 @@ bool SprawdzStanowiskoUrzadzenia(TDmTRVWDWykazy* wykazy, const AnsiString& stano
   if (wykazy->Baza->CzyNazwaStanowiskaJest(stanowisko)) return true;
   if (zglos) throw ETRVWDError(2899, stanowisko);
   return false;
+}
+
+void ZainstalujNumerKasy() {
+  UstawNumerKasy([](TDmTRVWDWykazy* wykazy, int kasaId) {
+    TDataModulePtr<TDmTRVKasa> kasa = MakeDataModule<TDmTRVKasa>(nullptr, wykazy);
+    kasa->Wczytaj(kasaId);
+    return kasa->GetNumer();
+  });
 }

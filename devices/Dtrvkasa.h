@@ -151,3 +151,6 @@ void RejestrujZmianePoziomuCen(TDmTRVWDWykazy* wykazy, int kasaId, int poziom);
 // The name is this workstation's; otherwise 2899 with the name when zglos,
 // else false.
 bool SprawdzStanowiskoUrzadzenia(TDmTRVWDWykazy* wykazy, const AnsiString& stanowisko, bool zglos);
+
+// Installs the till number of document numbering ("\k"): the device's Numer.
+void ZainstalujNumerKasy();

@@ -6,6 +6,7 @@
 #include "admin/Utrvuzsk.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
+#include "devices/Dtrvkasa.h"
 #include "devices/Fstaturz.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
@@ -13,6 +14,7 @@
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Ftrvwytd.h"
+#include "goods/classification/Ftrvzvat.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
@@ -74,6 +76,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();
+    // The till number of document numbering and the VAT change date dialog of the settings.
+    ZainstalujNumerKasy();
+    ZainstalujDateZmianyStawekVAT();
     {
       TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
       akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;
