@@ -16,6 +16,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 class TList;
 class TImageList;
@@ -138,6 +140,10 @@ public:
   TDmTRVDrukarka* GetDrukarka();
   TDmTRVInwentaryzator* GetInwentaryzator();
   TTRVUstawieniaTypowDokEDI* GetUstawieniaTypowDokEDI();
+  // A settings object that a higher folder creates and keeps here (the three
+  // above, each defined by its folder): zwolnij frees it with this object,
+  // wczytaj reads it again with the settings (WczytajUstawienia).
+  void ZachowajObiektUstawien(std::function<void()> zwolnij, std::function<void()> wczytaj);
 
   // CzasWczytania, first put back to now when it lies in the future (the
   // clock was set back).
@@ -239,6 +245,8 @@ public:
   TTRVDaneLogistyczne* DaneLogistyczne = nullptr;
   // Per-type EDI settings (GetUstawieniaTypowDokEDI).
   TTRVUstawieniaTypowDokEDI* UstawieniaTypowDokEDI = nullptr;
+  // What ZachowajObiektUstawien keeps, in the order of creation.
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> ObiektyUstawien;
   // The label set and the two-server label client: empty until a caller
   // fills them; owned.
   TTRVEtykiety* Etykiety = nullptr;

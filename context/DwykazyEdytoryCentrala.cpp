@@ -13,7 +13,6 @@
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Tdttools.h"
-#include "stock/Dtrvlijm.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
@@ -620,16 +619,6 @@ void TDmTRVWDWykazy::CfgCentralaParamsReplikacjaCentrMWOdDatySetDateTime(TMCfgPa
 }
 
 // ------------------------------------------------------------------ group Inne
-
-TRV_PRZYCISK(CfgInneParamsJMSumowanaBtnClick) {
-  (void)Down;
-  TDmTRVListaJednostek* lista = PrzygotujListeJednostek();
-  const int biezacy = Sender->GetAsInteger();
-  if (biezacy >= 0) lista->PozycjaKlucz2 = biezacy;
-  bool wszystkie = false;
-  int id = -1;
-  if (lista->WybierzZWyszukaniem(wszystkie, "Wszystkie", nullptr, &id)) Sender->SetAsInteger(wszystkie ? -1 : id);
-}
 
 TRV_USTAW(CfgInneParamsCenaFifoWCenieMagSetText) {
   (void)Text;
