@@ -1,13 +1,13 @@
 #include "context/Dtrvnrdk.h"
 
 #include "context/Dwykazy.h"
-#include "devices/Dtrvkasa.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -231,12 +231,24 @@ void TDmTRVNumeryDokumentow::DSNumeryFieldsTypNumeruGetText(TMField* Sender, Ans
   Text = typ >= 0 && typ <= 255 ? NazwaTypuNumeru(static_cast<std::uint8_t>(typ)) : AnsiString();
 }
 
+namespace {
+
+TNumerKasy& NumerKasy() {
+  static TNumerKasy numer;
+  return numer;
+}
+
+}  // namespace
+
+TNumerKasy UstawNumerKasy(TNumerKasy numer) {
+  std::swap(numer, NumerKasy());
+  return numer;
+}
+
 int TDmTRVNumeryDokumentow::OdczytajNumerKasy(int kasaId) {
-  if (kasaId < 0) return -1;
+  if (kasaId < 0 || !NumerKasy()) return -1;
   try {
-    TDataModulePtr<TDmTRVKasa> kasa = MakeDataModule<TDmTRVKasa>(nullptr, Wykazy);
-    kasa->Wczytaj(kasaId);
-    return kasa->GetNumer();
+    return NumerKasy()(Wykazy, kasaId);
   } catch (...) {
     return -1;
   }

@@ -8,6 +8,7 @@
 #include "vcl/core/DateUtils.h"
 
 #include <cstdint>
+#include <functional>
 
 class TDmTRVWDWykazy;
 class TMDataSet;
@@ -77,13 +78,20 @@ public:
 
 private:
   void DodajTypNumeru(std::uint8_t typ);
-  // The number of the device kasaId (TDmTRVKasa); -1 for none or one that
-  // cannot be loaded.
+  // The number of the device kasaId through UstawNumerKasy's reading; -1 for
+  // none or one that cannot be loaded.
   int OdczytajNumerKasy(int kasaId);
 
   bool sprawdzonoNumeracjeMagazynowa_ = false;
   bool numeracjaMagazynowa_ = false;
 };
+
+// The number of the device kasaId; -1 for none or one that cannot be
+// loaded. The devices install the reading with UstawNumerKasy; while none is
+// installed every device gives -1.
+using TNumerKasy = std::function<int(TDmTRVWDWykazy* wykazy, int kasaId)>;
+// Installs the reading (empty: none) and returns the one it replaces.
+TNumerKasy UstawNumerKasy(TNumerKasy numer);
 
 // The name and the default format of a numbering type 0..81; "" for others.
 AnsiString NazwaTypuNumeru(std::uint8_t typ);

@@ -16,11 +16,8 @@
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
 #include "controls/Cfgparam.h"
-#include "devices/Dtrvinw.h"
-#include "exchange/edi/Dtrvedi.h"
 #include "exchange/labels/Dtrvkodk.h"
 #include "exchange/labels/Utrvetyk.h"
-#include "exchange/print/Dtrvdruk.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Ftrvprgr.h"
@@ -40,6 +37,7 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -82,7 +80,6 @@ TDmTRVWDWykazy::~TDmTRVWDWykazy() {
   WspolnaListaAsortymentow = nullptr;
   ZamknijBlokadePlikow();
   delete KontrolaCentralna;
-  delete UstawieniaTypowDokEDI;
   FreeDataModule(Kontrahent);
   FreeDataModule(ListaKontrahentow);
   FreeDataModule(ListaMagazynow);
@@ -92,8 +89,7 @@ TDmTRVWDWykazy::~TDmTRVWDWykazy() {
   delete IdyZlecen;
   delete TekstyZlecen;
   FreeDataModule(NumeryDokumentow);
-  FreeDataModule(Drukarka);
-  FreeDataModule(Inwentaryzator);
+  for (auto it = ObiektyUstawien.rbegin(); it != ObiektyUstawien.rend(); ++it) it->first();
   delete BuforyStanowMag;
   if (!BuforTowarowObcy) delete BuforTowarow;
   delete DaneLogistyczne;
@@ -191,37 +187,10 @@ TTRVDaneLogistyczne* TDmTRVWDWykazy::GetDaneLogistyczne() {
   return DaneLogistyczne;
 }
 
-TDmTRVDrukarka* TDmTRVWDWykazy::GetDrukarka() {
-  if (!Drukarka) {
-    TDataModulePtr<TDmTRVDrukarka> drukarka = MakeDataModule<TDmTRVDrukarka>(nullptr, this);
-    drukarka->WczytajUstawienia();
-    Drukarka = drukarka.release();
-  }
-  return Drukarka;
-}
-
 AnsiString TDmTRVWDWykazy::TekstUstawienia(int numer) { return GetParam(numer, true)->GetAsString(); }
 
-void TDmTRVWDWykazy::DrukujZPodgladem(TTRVBudowaWydruku buduj) {
-  GetDrukarka()->Drukuj(2, "", std::move(buduj), "", 1, nullptr, nullptr);
-}
-
-TDmTRVInwentaryzator* TDmTRVWDWykazy::GetInwentaryzator() {
-  if (!Inwentaryzator) {
-    TDataModulePtr<TDmTRVInwentaryzator> inwentaryzator = MakeDataModule<TDmTRVInwentaryzator>(nullptr, this);
-    inwentaryzator->WczytajUstawienia(false);
-    Inwentaryzator = inwentaryzator.release();
-  }
-  return Inwentaryzator;
-}
-
-TTRVUstawieniaTypowDokEDI* TDmTRVWDWykazy::GetUstawieniaTypowDokEDI() {
-  if (!UstawieniaTypowDokEDI) {
-    auto ustawienia = std::make_unique<TTRVUstawieniaTypowDokEDI>();
-    ustawienia->Wczytaj(this);
-    UstawieniaTypowDokEDI = ustawienia.release();
-  }
-  return UstawieniaTypowDokEDI;
+void TDmTRVWDWykazy::ZachowajObiektUstawien(std::function<void()> zwolnij, std::function<void()> wczytaj) {
+  ObiektyUstawien.emplace_back(std::move(zwolnij), std::move(wczytaj));
 }
 
 TDateTime TDmTRVWDWykazy::GetCzasWczytania() {

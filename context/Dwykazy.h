@@ -18,6 +18,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 class TList;
 class TImageList;
@@ -150,6 +152,10 @@ public:
   TDmTRVDrukarka* GetDrukarka();
   TDmTRVInwentaryzator* GetInwentaryzator();
   TTRVUstawieniaTypowDokEDI* GetUstawieniaTypowDokEDI();
+  // A settings object that a higher folder creates and keeps here (the three
+  // above, each defined by its folder): zwolnij frees it with this object,
+  // wczytaj reads it again with the settings (WczytajUstawienia).
+  void ZachowajObiektUstawien(std::function<void()> zwolnij, std::function<void()> wczytaj);
 
   // CzasWczytania, first put back to now when it lies in the future (the
   // clock was set back).
@@ -251,6 +257,8 @@ public:
   TTRVDaneLogistyczne* DaneLogistyczne = nullptr;
   // Per-type EDI settings (GetUstawieniaTypowDokEDI).
   TTRVUstawieniaTypowDokEDI* UstawieniaTypowDokEDI = nullptr;
+  // What ZachowajObiektUstawien keeps, in the order of creation.
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> ObiektyUstawien;
   // The label set and the two-server label client: empty until a caller
   // fills them; owned.
   TTRVEtykiety* Etykiety = nullptr;
@@ -518,6 +526,14 @@ private:
 void ZarejestrujZmianeParametrow(TTRVBazaDanych* baza);
 void ZarejestrujZmianeKategorii(TTRVBazaDanych* baza);
 void ZarejestrujZmianeAsortymentow(TTRVBazaDanych* baza);
+
+// The dialog behind the button of setting 344: true on OK, and data then the
+// chosen date (0 with the change off). The goods install it with
+// UstawDialogDatyZmianyStawekVAT; while none is installed the button does
+// nothing.
+using TDialogDatyZmianyStawekVAT = std::function<bool(TDmTRVWDWykazy* wykazy, TDateTime& data)>;
+// Installs the dialog (empty: none) and returns the one it replaces.
+TDialogDatyZmianyStawekVAT UstawDialogDatyZmianyStawekVAT(TDialogDatyZmianyStawekVAT dialog);
 
 // The progress of the goods buffer's read: the text on line 2 of the
 // progress window, the percent on its bar, and a silent abort when the user

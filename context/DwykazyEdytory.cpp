@@ -635,6 +635,17 @@ TRV_PRZYCISK(CfgWykazyParamsDomyslnaJMBtnClick) {
   WybierzJeden(Sender, PrzygotujListeJednostek());
 }
 
+// The unit of group Inne: one unit or "Wszystkie".
+TRV_PRZYCISK(CfgInneParamsJMSumowanaBtnClick) {
+  (void)Down;
+  TDmTRVListaJednostek* lista = PrzygotujListeJednostek();
+  const int biezacy = Sender->GetAsInteger();
+  if (biezacy >= 0) lista->PozycjaKlucz2 = biezacy;
+  bool wszystkie = false;
+  int id = -1;
+  if (lista->WybierzZWyszukaniem(wszystkie, "Wszystkie", nullptr, &id)) Sender->SetAsInteger(wszystkie ? -1 : id);
+}
+
 TRV_TEKST(CfgWykazyParamsJMWazoneGetText) {
   const AnsiString idy = Sender->GetAsString();
   TDmTRVListaJednostek* lista = nullptr;

@@ -12,9 +12,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvwder.h"
-#include "goods/classification/Ftrvzvat.h"
 #include "qx7tools/Tdttools.h"
-#include "stock/Dtrvlijm.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
@@ -22,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -621,16 +620,6 @@ void TDmTRVWDWykazy::CfgCentralaParamsReplikacjaCentrMWOdDatySetDateTime(TMCfgPa
 
 // ------------------------------------------------------------------ group Inne
 
-TRV_PRZYCISK(CfgInneParamsJMSumowanaBtnClick) {
-  (void)Down;
-  TDmTRVListaJednostek* lista = PrzygotujListeJednostek();
-  const int biezacy = Sender->GetAsInteger();
-  if (biezacy >= 0) lista->PozycjaKlucz2 = biezacy;
-  bool wszystkie = false;
-  int id = -1;
-  if (lista->WybierzZWyszukaniem(wszystkie, "Wszystkie", nullptr, &id)) Sender->SetAsInteger(wszystkie ? -1 : id);
-}
-
 TRV_USTAW(CfgInneParamsCenaFifoWCenieMagSetText) {
   (void)Text;
   int pozycja = DropPos;
@@ -678,11 +667,26 @@ TRV_USTAW(CfgInneParamsSposobLiczeniaRapKasowegoSetText) {
   Sender->SetAsInteger(tak ? 1 : 0);
 }
 
+namespace {
+
+TDialogDatyZmianyStawekVAT& DialogDatyZmianyStawekVAT() {
+  static TDialogDatyZmianyStawekVAT dialog;
+  return dialog;
+}
+
+}  // namespace
+
+TDialogDatyZmianyStawekVAT UstawDialogDatyZmianyStawekVAT(TDialogDatyZmianyStawekVAT dialog) {
+  std::swap(dialog, DialogDatyZmianyStawekVAT());
+  return dialog;
+}
+
 TRV_PRZYCISK(CfgInneParamsDataZmianyStawekVATBtnClick) {
   (void)Down;
   TDateTime data = Sender->GetAsDateTime();
   // No date (the mechanism off) is stored empty.
-  if (PodajDateZmianyStawekVAT(this, data)) Sender->SetValue(data < 0.1 ? AnsiString() : DataZwarta(data));
+  if (DialogDatyZmianyStawekVAT() && DialogDatyZmianyStawekVAT()(this, data))
+    Sender->SetValue(data < 0.1 ? AnsiString() : DataZwarta(data));
 }
 
 namespace {

@@ -5,10 +5,7 @@
 
 #include "context/Utrvkcen.h"
 #include "context/Utrvrepl.h"
-#include "devices/Dtrvinw.h"
-#include "exchange/edi/Dtrvedi.h"
 #include "exchange/labels/Dtrvkodk.h"
-#include "exchange/print/Dtrvdruk.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -542,10 +539,8 @@ void TDmTRVWDWykazy::WczytajUstawienia() {
   UtworzParametryReplTow();
   UtworzParametryArtPola();
   // Helpers already made read their settings again; none is made here.
-  if (Inwentaryzator) Inwentaryzator->WczytajUstawienia(false);
-  if (Drukarka) Drukarka->WczytajUstawienia();
+  for (const auto& obiekt : ObiektyUstawien) obiekt.second();
   if (KodyKreskowe) KodyKreskowe->WczytajUstawieniaEtykiet();
-  if (UstawieniaTypowDokEDI) UstawieniaTypowDokEDI->Wczytaj(this);
   // "Sprzedaz" feeds two groups.
   const std::pair<TMConfig*, const char*> grupy[] = {
       {CfgWykazy, "Wykazy"},   {CfgZakupy, "Zakupy"},     {CfgSprzedaz, "Sprzedaz"}, {CfgDrukFisk, "Sprzedaz"},

@@ -156,3 +156,18 @@ AnsiString NazwyJednostekZListyIdow(TDmTRVListaJednostek* lista, const AnsiStrin
   }
   return nazwy;
 }
+
+TDmTRVInwentaryzator* TDmTRVWDWykazy::GetInwentaryzator() {
+  if (!Inwentaryzator) {
+    TDataModulePtr<TDmTRVInwentaryzator> inwentaryzator = MakeDataModule<TDmTRVInwentaryzator>(nullptr, this);
+    inwentaryzator->WczytajUstawienia(false);
+    Inwentaryzator = inwentaryzator.release();
+    ZachowajObiektUstawien(
+        [this] {
+          FreeDataModule(Inwentaryzator);
+          Inwentaryzator = nullptr;
+        },
+        [this] { Inwentaryzator->WczytajUstawienia(false); });
+  }
+  return Inwentaryzator;
+}

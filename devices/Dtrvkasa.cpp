@@ -1,5 +1,6 @@
 #include "devices/Dtrvkasa.h"
 
+#include "context/Dtrvnrdk.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "devices/Ftrvfmka.h"
@@ -437,5 +438,13 @@ void ZainstalujKaseListyDokumentow() {
     auto kasa = MakeDataModule<TDmTRVKasa>(nullptr, wykazy);
     kasa->Wczytaj(kasaId);
     return TTRVKasaDokumentu{kasa->GetNazwa(), kasa->GetNumer()};
+  });
+}
+
+void ZainstalujNumerKasy() {
+  UstawNumerKasy([](TDmTRVWDWykazy* wykazy, int kasaId) {
+    TDataModulePtr<TDmTRVKasa> kasa = MakeDataModule<TDmTRVKasa>(nullptr, wykazy);
+    kasa->Wczytaj(kasaId);
+    return kasa->GetNumer();
   });
 }

@@ -154,3 +154,5 @@ bool SprawdzStanowiskoUrzadzenia(TDmTRVWDWykazy* wykazy, const AnsiString& stano
 
 // Makes the device's name and number the till columns of document lists.
 void ZainstalujKaseListyDokumentow();
+// Installs the till number of document numbering ("\k"): the device's Numer.
+void ZainstalujNumerKasy();

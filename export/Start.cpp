@@ -16,6 +16,7 @@
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Ftrvwytd.h"
+#include "goods/classification/Ftrvzvat.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvmarz.h"
@@ -82,6 +83,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujPartieRozPrtMag();
     ZainstalujMagazynyWykazuDokumentow();
     ZainstalujKasyWykazuDokumentow();
+    // The till number of document numbering and the VAT change date dialog of the settings.
+    ZainstalujNumerKasy();
+    ZainstalujDateZmianyStawekVAT();
     {
       TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
       akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;

@@ -391,3 +391,18 @@ bool TDmTRVEDI::WczytajPartieEDI(const AnsiString& rekord) {
     DSPartie->FieldByName("Dostarczono")->SetAsExtended(dostarczono);
   return true;
 }
+
+TTRVUstawieniaTypowDokEDI* TDmTRVWDWykazy::GetUstawieniaTypowDokEDI() {
+  if (!UstawieniaTypowDokEDI) {
+    auto ustawienia = std::make_unique<TTRVUstawieniaTypowDokEDI>();
+    ustawienia->Wczytaj(this);
+    UstawieniaTypowDokEDI = ustawienia.release();
+    ZachowajObiektUstawien(
+        [this] {
+          delete UstawieniaTypowDokEDI;
+          UstawieniaTypowDokEDI = nullptr;
+        },
+        [this] { UstawieniaTypowDokEDI->Wczytaj(this); });
+  }
+  return UstawieniaTypowDokEDI;
+}

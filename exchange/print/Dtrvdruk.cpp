@@ -1,5 +1,6 @@
 #include "exchange/print/Dtrvdruk.h"
 
+#include "context/Dwykazy.h"
 #include "exchange/print/Ftrvustw.h"
 #include "exchange/print/Ftrvzakr.h"
 #include "framework/Ftrvprgr.h"
@@ -538,4 +539,23 @@ void TDmTRVDrukarka::EksportujPDFZPodgladu(TObject*) {
   }
   BudujStrony = zachowany;
   Dokument = dokument;
+}
+
+TDmTRVDrukarka* TDmTRVWDWykazy::GetDrukarka() {
+  if (!Drukarka) {
+    TDataModulePtr<TDmTRVDrukarka> drukarka = MakeDataModule<TDmTRVDrukarka>(nullptr, this);
+    drukarka->WczytajUstawienia();
+    Drukarka = drukarka.release();
+    ZachowajObiektUstawien(
+        [this] {
+          FreeDataModule(Drukarka);
+          Drukarka = nullptr;
+        },
+        [this] { Drukarka->WczytajUstawienia(); });
+  }
+  return Drukarka;
+}
+
+void TDmTRVWDWykazy::DrukujZPodgladem(TTRVBudowaWydruku buduj) {
+  GetDrukarka()->Drukuj(2, "", std::move(buduj), "", 1, nullptr, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "goods/classification/Ftrvzvat.h"
 
+#include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -110,3 +111,5 @@ bool PodajDateZmianyStawekVAT(TDmTRVWDWykazy* wykazy, TDateTime& data) {
   if (ok) data = okno->Wlaczony && okno->DataZmiany >= 0.1 ? okno->DataZmiany : 0;
   return ok;
 }
+
+void ZainstalujDateZmianyStawekVAT() { UstawDialogDatyZmianyStawekVAT(PodajDateZmianyStawekVAT); }

@@ -37,3 +37,5 @@ public:
 // The dialog opened on data; true on OK, and data then the chosen date while
 // the mechanism is on (0 when it is off); false on cancel, data unchanged.
 bool PodajDateZmianyStawekVAT(TDmTRVWDWykazy* wykazy, TDateTime& data);
+// Installs the dialog as the button of setting 344 in the settings editor.
+void ZainstalujDateZmianyStawekVAT();

@@ -2,6 +2,7 @@
 // and two connections numbering one type at once.
 #include "context/Dtrvnrdk.h"
 #include "context/Dwykazy.h"
+#include "devices/Dtrvkasa.h"
 #include "controls/Cfgparam.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
@@ -49,6 +50,7 @@ class Numeracja : public trvtest::DbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
+    ZainstalujNumerKasy();
     Natywnie("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'); insert into Magazyn values (2, 'Drugi');");
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
     auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());

@@ -36,6 +36,7 @@ class EdytoryCentrali : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
+    ZainstalujDateZmianyStawekVAT();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     auto zwykly = Application->Script.ModalHook;

@@ -3,6 +3,7 @@
 // checks, the date rules, KolejnyWDniu, the warehouse markers and the change
 // log.
 #include "controls/Cfgparam.h"
+#include "devices/Dtrvkasa.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlirz.h"
 #include "documents/Dtrvrozb.h"
@@ -18,6 +19,7 @@ class ZapisDokumentu : public trvtest::DocTest {
 protected:
   void SetUp() override {
     DocTest::SetUp();
+    ZainstalujNumerKasy();
     SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
     // A purchase invoice to pay, partly paid.
     Natywnie("insert into Dok (DokId, UzId, MagId, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, DoZaplaty, Zaplacono)"
