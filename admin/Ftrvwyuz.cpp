@@ -10,6 +10,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvwykb.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -28,33 +29,18 @@ const char* const kTytul = "Użytkownicy";
 const char* const kBrakSklepu = "<nie wybrano>";
 constexpr int kAdministrator = 0;
 
-struct TKolumna {
-  const char* nazwa;
-  const char* tytul;
-  int szerokosc;
-  TMAlignment wyrownanie;
-  bool widoczna;
-};
-
-const TKolumna Kolumny[] = {
+const TTRVKolumnaNaglowka Kolumny[] = {
     {"UzId", "Id", 50, maRightBottom, false},
     {"Identyfikator", "Identyfikator", 150, maLeftTop, true},
     {"Nazwisko", "Nazwisko", 250, maLeftTop, true},
     {"NrKasjera", "Nr kasjera", 80, maRightBottom, false},
 };
 
-struct TPrzyciskFiltru {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-};
-
-const TPrzyciskFiltru PrzyciskiFiltrow[] = {
-    {"FiltrKtorzy", "Którzy", VK_F5, {}},
-    {"FiltrAktywni", "Aktywni", VK_F6, {}},
-    {"TylkoPracujacyNaVentro7", "TylkoPracujacyNaVentro7", VK_F12, {}},
-    {"Sklepy", "Sklepy", VK_F7, {ssShift}},
+const TTRVPrzyciskWykazu PrzyciskiFiltrow[] = {
+    {"FiltrKtorzy", "Którzy", VK_F5, {}, true},
+    {"FiltrAktywni", "Aktywni", VK_F6, {}, true},
+    {"TylkoPracujacyNaVentro7", "TylkoPracujacyNaVentro7", VK_F12, {}, true},
+    {"Sklepy", "Sklepy", VK_F7, {ssShift}, true},
 };
 
 }  // namespace
@@ -62,69 +48,29 @@ const TPrzyciskFiltru PrzyciskiFiltrow[] = {
 TFmTRVWykazUzytkownikow::TFmTRVWykazUzytkownikow(TComponent* owner, std::uint8_t tryb,
                                                  TDmTRVListaUzytkownikow* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  for (const TPrzyciskFiltru& p : PrzyciskiFiltrow) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetVisible(false);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-    if (b->HasName("Sklepy"))
-      b->OnClick = [this](TMStatusButton* s, bool& obsluzony) {
-        StatBarButtonsSklepyClick(s);
-        obsluzony = true;
-      };
-  }
-  przyciski->EndUpdate();
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), PrzyciskiFiltrow);
+  StatBar->GetButtons()->Find("Sklepy")->OnClick = [this](TMStatusButton* s, bool& obsluzony) {
+    StatBarButtonsSklepyClick(s);
+    obsluzony = true;
+  };
 
-  TMSections* sekcje = Header->GetSections();
-  for (const TKolumna& k : Kolumny) {
-    TMSection* s = sekcje->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.widoczna);
-  }
+  DodajKolumnyWykazu(Header, Kolumny);
 
   PanFiltry->SetHeight(52);
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, bool pogrubiona) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanFiltry);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    if (pogrubiona) l->GetFont()->SetStyle({fsBold});
-    return l;
-  };
-  auto lista3 = [this](const char* nazwa, int x, int y, int szerokosc, std::initializer_list<const char*> pozycje) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(PanFiltry);
-    c->SetBounds(x, y, szerokosc, 21);
-    c->SetTabStop(false);
-    for (const char* p : pozycje) c->GetItems()->Add(p);
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
-  };
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
 
   // Row 1: the kind and the active/deleted filters.
-  LblFiltrKtorzy1 = etykieta("LblFiltrKtorzy1", "F5", 6, 3, true);
-  LblFiltrKtorzy2 = etykieta("LblFiltrKtorzy2", "Którzy:", 30, 3, false);
-  CbFiltrKtorzy = lista3("CbFiltrKtorzy", 110, 3, 230,
-                         {"użytkownicy programów Tarvik 7", "kasjerzy na kasach", "kasjerzy druk-fiska",
-                          "wszyscy kasjerzy", "wszyscy użytkownicy"});
-  LblFiltrAktywni1 = etykieta("LblFiltrAktywni1", "F6", 356, 3, true);
-  LblFiltrAktywni2 = etykieta("LblFiltrAktywni2", "Aktywni / usunięci:", 380, 3, false);
-  CbFiltrAktywni = lista3("CbFiltrAktywni", 505, 3, 110, {"aktywni", "usunięci", "wszyscy"});
+  LblFiltrKtorzy1 = filtry.Etykieta("LblFiltrKtorzy1", "F5", 6, 6, true);
+  LblFiltrKtorzy2 = filtry.Etykieta("LblFiltrKtorzy2", "Którzy:", 30, 6);
+  CbFiltrKtorzy = filtry.Lista("CbFiltrKtorzy", 110, 3, 230, 21,
+                               {"użytkownicy programów Tarvik 7", "kasjerzy na kasach", "kasjerzy druk-fiska",
+                                "wszyscy kasjerzy", "wszyscy użytkownicy"});
+  LblFiltrAktywni1 = filtry.Etykieta("LblFiltrAktywni1", "F6", 356, 6, true);
+  LblFiltrAktywni2 = filtry.Etykieta("LblFiltrAktywni2", "Aktywni / usunięci:", 380, 6);
+  CbFiltrAktywni = filtry.Lista("CbFiltrAktywni", 505, 3, 110, 21, {"aktywni", "usunięci", "wszyscy"});
 
   // Row 2: the work-at-tills switch and the shop.
-  LblTylkoPracujacyNaVentro7 = etykieta("LblTylkoPracujacyNaVentro7", "F12", 6, 27, true);
+  LblTylkoPracujacyNaVentro7 = filtry.Etykieta("LblTylkoPracujacyNaVentro7", "F12", 6, 30, true);
   CbTylkoPracujacyNaVentro7 = new TCheckBox(this);
   CbTylkoPracujacyNaVentro7->SetName("CbTylkoPracujacyNaVentro7");
   CbTylkoPracujacyNaVentro7->SetParent(PanFiltry);
@@ -137,21 +83,11 @@ TFmTRVWykazUzytkownikow::TFmTRVWykazUzytkownikow(TComponent* owner, std::uint8_t
   CbTylkoPracujacyNaVentro7->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
 
   const int xSklep = std::max(356, CbTylkoPracujacyNaVentro7->GetLeft() + CbTylkoPracujacyNaVentro7->GetWidth() + 16);
-  LblSklep1 = etykieta("LblSklep1", "Shift+F7", xSklep, 27, true);
-  LblSklep2 = etykieta("LblSklep2", "Sklep:", LblSklep1->GetLeft() + LblSklep1->GetWidth() + 6, 27, false);
-  EdSklep = new TEdit(this);
-  EdSklep->SetName("EdSklep");
-  EdSklep->SetParent(PanFiltry);
-  EdSklep->SetBounds(LblSklep2->GetLeft() + LblSklep2->GetWidth() + 6, 27, 200, 21);
-  EdSklep->SetReadOnly(true);
-  EdSklep->SetTabStop(false);
-  SbFiltrGrupa = new TSpeedButton(this);
-  SbFiltrGrupa->SetName("SbFiltrGrupa");
-  SbFiltrGrupa->SetParent(PanFiltry);
-  SbFiltrGrupa->SetBounds(EdSklep->GetLeft() + EdSklep->GetWidth() + 2, 27, 22, 21);
-  SbFiltrGrupa->SetCaption("...");
-  SbFiltrGrupa->SetHint("Wybierz sklep");
-  SbFiltrGrupa->SetShowHint(true);
+  LblSklep1 = filtry.Etykieta("LblSklep1", "Shift+F7", xSklep, 30, true);
+  LblSklep2 = filtry.Etykieta("LblSklep2", "Sklep:", LblSklep1->GetLeft() + LblSklep1->GetWidth() + 6, 30);
+  EdSklep = filtry.PoleOpisu("EdSklep", LblSklep2->GetLeft() + LblSklep2->GetWidth() + 6, 27, 200);
+  SbFiltrGrupa =
+      filtry.Przycisk("SbFiltrGrupa", "...", "Wybierz sklep", EdSklep->GetLeft() + EdSklep->GetWidth() + 2, 27, 22, 21);
   SbFiltrGrupa->OnClick = [this](TObject* s) { SbFiltrGrupaClick(s); };
 
   if (CentralaSieci()) {
@@ -378,15 +314,9 @@ bool TFmTRVWykazUzytkownikow::CzyMoznaPrzywrocic() {
 }
 
 bool TFmTRVWykazUzytkownikow::Usun() {
-  if (Application->MessageBox("Czy na pewno chcesz usunąć tego użytkownika ?", kTytul,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Usun();
+  return CzyPotwierdzono("Czy na pewno chcesz usunąć tego użytkownika ?", kTytul) && TFmTRVWykazZwykly::Usun();
 }
 
 bool TFmTRVWykazUzytkownikow::Przywroc() {
-  if (Application->MessageBox("Czy na pewno chcesz przywrócić tego użytkownika ?", kTytul,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Przywroc();
+  return CzyPotwierdzono("Czy na pewno chcesz przywrócić tego użytkownika ?", kTytul) && TFmTRVWykazZwykly::Przywroc();
 }

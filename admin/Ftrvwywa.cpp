@@ -7,6 +7,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvwykb.h"
 #include "qx7data/Kmquery.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -24,59 +25,26 @@ constexpr int kIkonaWaluty = 22;
 
 TFmTRVWykazWalut::TFmTRVWykazWalut(TComponent* owner, std::uint8_t tryb, TDmTRVListaWalut* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
-  TMStatusButton* b = StatBar->GetButtons()->Add();
-  b->SetName("FiltrAktywne");
-  b->SetText("FiltrAktywne");
-  b->SetVisible(false);
-  b->SetShortCut(ShortCut(VK_F6, {}));
+  const TTRVPrzyciskWykazu filtr[] = {{"FiltrAktywne", "FiltrAktywne", VK_F6, {}, true}};
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), filtr);
 
-  const struct {
-    const char* nazwa;
-    const char* tytul;
-    int szerokosc;
-    TMAlignment wyrownanie;
-    bool widoczna;
-  } kolumny[] = {{"WalId", "Id", 70, maRightBottom, false},
-                 {"Kod", "Kod", 100, maLeftTop, true},
-                 {"Nazwa", "Nazwa", 200, maLeftTop, true},
-                 {"Kurs", "Kurs dla sprzedaży", 130, maRightBottom, true},
-                 {"KursZak", "Kurs dla zakupów", 130, maRightBottom, true},
-                 {"Aktywny", "Aktywna", 90, maCenter, false},
-                 {"NrTabeli", "Nr tabeli sp.", 100, maLeftTop, false},
-                 {"NrTabeliZak", "Nr tabeli zak.", 100, maLeftTop, false}};
+  const TTRVKolumnaNaglowka kolumny[] = {{"WalId", "Id", 70, maRightBottom, false},
+                                         {"Kod", "Kod", 100, maLeftTop, true},
+                                         {"Nazwa", "Nazwa", 200, maLeftTop, true},
+                                         {"Kurs", "Kurs dla sprzedaży", 130, maRightBottom, true},
+                                         {"KursZak", "Kurs dla zakupów", 130, maRightBottom, true},
+                                         {"Aktywny", "Aktywna", 90, maCenter, false},
+                                         {"NrTabeli", "Nr tabeli sp.", 100, maLeftTop, false},
+                                         {"NrTabeliZak", "Nr tabeli zak.", 100, maLeftTop, false}};
   Header->SetFloatingTitles(true);
-  for (const auto& k : kolumny) {
-    TMSection* s = Header->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.widoczna);
-  }
+  DodajKolumnyWykazu(Header, kolumny);
 
   PanFiltry->SetHeight(30);
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, bool pogrubiona) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanFiltry);
-    l->SetCaption(napis);
-    l->SetBounds(x, 6, 0, 17);
-    l->SetAutoSize(true);
-    if (pogrubiona) l->GetFont()->SetStyle({fsBold});
-    return l;
-  };
-  LblFiltrAktywne1 = etykieta("LblFiltrAktywne1", "F6", 6, true);
-  LblFiltrAktywne2 = etykieta("LblFiltrAktywne2", "Aktywne / nieaktywne:", 30, false);
-  CbFiltrAktywne = new TTRVComboBox(this);
-  CbFiltrAktywne->SetName("CbFiltrAktywne");
-  CbFiltrAktywne->SetParent(PanFiltry);
-  CbFiltrAktywne->SetBounds(LblFiltrAktywne2->GetLeft() + LblFiltrAktywne2->GetWidth() + 8, 3, 120, 21);
-  CbFiltrAktywne->SetTabStop(false);
-  for (const char* p : {"aktywne", "usunięte", "wszystkie"}) CbFiltrAktywne->GetItems()->Add(p);
-  CbFiltrAktywne->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbFiltrAktywne->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
+  LblFiltrAktywne1 = filtry.Etykieta("LblFiltrAktywne1", "F6", 6, 6, true);
+  LblFiltrAktywne2 = filtry.Etykieta("LblFiltrAktywne2", "Aktywne / nieaktywne:", 30, 6);
+  CbFiltrAktywne = filtry.Lista("CbFiltrAktywne", LblFiltrAktywne2->GetLeft() + LblFiltrAktywne2->GetWidth() + 8, 3,
+                                120, 21, {"aktywne", "usunięte", "wszystkie"});
   SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
 }
 
@@ -139,14 +107,7 @@ void TFmTRVWykazWalut::GetIkony(int& obraz, int& maska) {
   maska = BiezacyAktywny() || Lista->GetIndeks() < 0 ? -1 : 0;
 }
 
-void TFmTRVWykazWalut::UstawTytul(bool pelny) {
-  if (!pelny) {
-    SetCaption(kTytul);
-    return;
-  }
-  const AnsiString tytul = Tryb == 0 ? "Waluty" : Tryb == 1 || Tryb == 2 ? "Wybierz walutę" : "Wybierz waluty";
-  SetCaption(tytul + " / znaleziono: " + std::to_string(Lista->GetIlosc()));
-}
+void TFmTRVWykazWalut::UstawTytul(bool pelny) { UstawTytulWykazu(pelny, kTytul, "Wybierz walutę", "Wybierz waluty"); }
 
 bool TFmTRVWykazWalut::CzyMoznaDodac() {
   return TFmTRVWykazZwykly::CzyMoznaDodac() && CzyPrawoEdycjiWalut(GetWykazy());
@@ -162,15 +123,9 @@ bool TFmTRVWykazWalut::CzyMoznaPrzywrocic() {
 }
 
 bool TFmTRVWykazWalut::Usun() {
-  if (Application->MessageBox("Czy na pewno usunąć tą walutę z listy aktywnych ?", kTytul,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Usun();
+  return CzyPotwierdzono("Czy na pewno usunąć tą walutę z listy aktywnych ?", kTytul) && TFmTRVWykazZwykly::Usun();
 }
 
 bool TFmTRVWykazWalut::Przywroc() {
-  if (Application->MessageBox("Czy na pewno przywrócić tą walutę ?", kTytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-      IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Przywroc();
+  return CzyPotwierdzono("Czy na pewno przywrócić tą walutę ?", kTytul) && TFmTRVWykazZwykly::Przywroc();
 }

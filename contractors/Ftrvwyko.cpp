@@ -9,6 +9,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvwykb.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mexcept.h"
@@ -28,15 +29,7 @@ namespace {
 const char* const kNazwaWykazu = "Kontrahenci";
 const char* const kTylkoStale = "TylkoStaleKontakty";
 
-struct TKolumna {
-  const char* nazwa;
-  const char* tytul;
-  int szerokosc;
-  TMAlignment wyrownanie;
-  bool widoczna;
-};
-
-const TKolumna Kolumny[] = {
+const TTRVKolumnaNaglowka Kolumny[] = {
     {"KontrId", "Id", 50, maRightBottom, false},
     {"Nazwa", "Nazwa", 250, maLeftTop, true},
     {"Skrot", "Skrót", 100, maLeftTop, true},
@@ -56,23 +49,16 @@ const TKolumna Kolumny[] = {
     {"Wiek", "Wiek", 50, maLeftTop, false},
 };
 
-struct TPrzyciskFiltru {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-};
-
-const TPrzyciskFiltru PrzyciskiFiltrow[] = {
-    {"TylkoStali", "Tylko stałe kontakty", VK_F5, {}},
-    {"FiltrAktywni", "Aktywni / usunięci", VK_F6, {}},
-    {"FiltrDostawcy", "Dostawcy", VK_F7, {ssShift}},
-    {"FiltrProducenci", "Producenci", VK_F8, {ssShift}},
-    {"FiltrOdbiorcy", "Odbiorcy", VK_F9, {ssShift}},
-    {"FiltrKarty", "Stali klienci", VK_F10, {ssShift}},
-    {"FiltrSklepy", "Sklepy", VK_F11, {ssShift}},
-    {"FiltrPozostali", "Pozostali", VK_F12, {ssShift}},
-    {"FiltrParametry", "Filtr \"Parametry\"", VK_F10, {}},
+const TTRVPrzyciskWykazu PrzyciskiFiltrow[] = {
+    {"TylkoStali", "Tylko stałe kontakty", VK_F5, {}, true},
+    {"FiltrAktywni", "Aktywni / usunięci", VK_F6, {}, true},
+    {"FiltrDostawcy", "Dostawcy", VK_F7, {ssShift}, true},
+    {"FiltrProducenci", "Producenci", VK_F8, {ssShift}, true},
+    {"FiltrOdbiorcy", "Odbiorcy", VK_F9, {ssShift}, true},
+    {"FiltrKarty", "Stali klienci", VK_F10, {ssShift}, true},
+    {"FiltrSklepy", "Sklepy", VK_F11, {ssShift}, true},
+    {"FiltrPozostali", "Pozostali", VK_F12, {ssShift}, true},
+    {"FiltrParametry", "Filtr \"Parametry\"", VK_F10, {}, true},
 };
 
 // The registry values of the six kind filters, in the list's order.
@@ -96,28 +82,9 @@ AnsiString NazwaTowaru(TDmTRVWDWykazy* wykazy, int towId) {
 TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t tryb,
                                                  TDmTRVListaKontrahentow* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb), ParametryKolumn(new TVelSetOfIntegers(100)) {
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  for (const TPrzyciskFiltru& p : PrzyciskiFiltrow) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetVisible(false);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-  }
-  przyciski->EndUpdate();
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), PrzyciskiFiltrow);
 
-  TMSections* sekcje = Header->GetSections();
-  for (const TKolumna& k : Kolumny) {
-    TMSection* s = sekcje->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.widoczna);
-  }
+  DodajKolumnyWykazu(Header, Kolumny);
   // One hidden column per shop parameter, in the parameters' order; the
   // window is not made when they cannot be read.
   try {
@@ -129,14 +96,8 @@ TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t
       const int id = q.GetField(0)->GetAsInteger();
       const AnsiString nazwa = "KPWTekst" + std::to_string(id);
       if (Header->FindSection(nazwa)) continue;
-      TMSection* s = sekcje->Add();
-      s->SetName(nazwa);
-      s->SetTitle(Trim(q.GetField(1)->GetAsString()));
-      s->SetSize(100);
-      s->SetAlignment(maLeftTop);
-      s->SetTitleAlignment(maCenter);
-      s->SetAllowClick(true);
-      s->SetActive(false);
+      const AnsiString tytul = Trim(q.GetField(1)->GetAsString());
+      DodajKolumneWykazu(Header, {nazwa.c_str(), tytul.c_str(), 100, maLeftTop, false});
       ParametryKolumn->Add(id);
     }
   } catch (...) {
@@ -145,38 +106,12 @@ TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t
   }
 
   PanFiltry->SetHeight(48);
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanFiltry);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 2, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
-  auto pole = [this](const char* nazwa, const char* napis, int x, int y, int szerokosc) {
-    auto* c = new TCheckBox(this);
-    c->SetName(nazwa);
-    c->SetParent(PanFiltry);
-    c->SetCaption(napis);
-    c->SetBounds(x, y, szerokosc, 20);
-    c->SetTabStop(false);
-    c->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
-  };
-  LblTylkoStali = etykieta("LblTylkoStali", "F5", 6, 3);
-  CbTylkoStali = pole("CbTylkoStali", "Tylko stałe kontakty", 30, 3, 160);
-  LblFiltrAktywniKlawisz = etykieta("LblFiltrAktywniKlawisz", "F6", 200, 3);
-  LblFiltrAktywni = etykieta("LblFiltrAktywni", "Aktywni / usunięci:", 224, 3);
-  CbFiltrAktywni = new TComboBox(this);
-  CbFiltrAktywni->SetName("CbFiltrAktywni");
-  CbFiltrAktywni->SetParent(PanFiltry);
-  CbFiltrAktywni->SetStyle(csDropDownList);
-  CbFiltrAktywni->SetBounds(340, 2, 100, 21);
-  CbFiltrAktywni->SetTabStop(false);
-  for (const char* s : {"aktywni", "usunięci", "wszyscy"}) CbFiltrAktywni->GetItems()->Add(s);
-  CbFiltrAktywni->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbFiltrAktywni->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
+  LblTylkoStali = filtry.Etykieta("LblTylkoStali", "F5", 6, 5);
+  CbTylkoStali = filtry.Pole("CbTylkoStali", "Tylko stałe kontakty", 30, 3, 160, 20, false);
+  LblFiltrAktywniKlawisz = filtry.Etykieta("LblFiltrAktywniKlawisz", "F6", 200, 5);
+  LblFiltrAktywni = filtry.Etykieta("LblFiltrAktywni", "Aktywni / usunięci:", 224, 5);
+  CbFiltrAktywni = filtry.ListaStala("CbFiltrAktywni", 340, 2, 100, {"aktywni", "usunięci", "wszyscy"});
 
   struct TRodzaj {
     TLabel** etykieta;
@@ -197,27 +132,16 @@ TFmTRVWykazKontrahentow::TFmTRVWykazKontrahentow(TComponent* owner, std::uint8_t
   // The row of kinds takes the widths of its texts; the window is at least as wide.
   int x = 6;
   for (const TRodzaj& r : rodzaje) {
-    *r.etykieta = etykieta(r.nazwaEtykiety, r.klawisz, x, 25);
-    *r.pole = pole(r.nazwa, r.napis, x + (*r.etykieta)->GetWidth() + 6, 25, 40);
+    *r.etykieta = filtry.Etykieta(r.nazwaEtykiety, r.klawisz, x, 27);
+    *r.pole = filtry.Pole(r.nazwa, r.napis, x + (*r.etykieta)->GetWidth() + 6, 25, 40, 20, false);
     (*r.pole)->SetWidth(CaptionsFitWidth(*r.pole) + 2);
     x = (*r.pole)->GetLeft() + (*r.pole)->GetWidth() + 12;
   }
 
-  LblFiltrParametryKlawisz = etykieta("LblFiltrParametryKlawisz", "F10", 460, 3);
-  LblFiltrParametry = etykieta("LblFiltrParametry", "Parametry:", 488, 3);
-  EdFiltrParametry = new TEdit(this);
-  EdFiltrParametry->SetName("EdFiltrParametry");
-  EdFiltrParametry->SetParent(PanFiltry);
-  EdFiltrParametry->SetBounds(556, 2, 150, 21);
-  EdFiltrParametry->SetReadOnly(true);
-  EdFiltrParametry->SetTabStop(false);
-  SbFiltrParametry = new TSpeedButton(this);
-  SbFiltrParametry->SetName("SbFiltrParametry");
-  SbFiltrParametry->SetParent(PanFiltry);
-  SbFiltrParametry->SetBounds(708, 2, 22, 21);
-  SbFiltrParametry->SetCaption("...");
-  SbFiltrParametry->SetHint("Wybór parametrów sklepów");
-  SbFiltrParametry->SetShowHint(true);
+  LblFiltrParametryKlawisz = filtry.Etykieta("LblFiltrParametryKlawisz", "F10", 460, 5);
+  LblFiltrParametry = filtry.Etykieta("LblFiltrParametry", "Parametry:", 488, 5);
+  EdFiltrParametry = filtry.PoleOpisu("EdFiltrParametry", 556, 2, 150);
+  SbFiltrParametry = filtry.Przycisk("SbFiltrParametry", "...", "Wybór parametrów sklepów", 708, 2, 22, 21);
   SbFiltrParametry->OnClick = [this](TObject* s) { SbFiltrParametryClick(s); };
   for (TControl* c : std::initializer_list<TControl*>{LblFiltrParametryKlawisz, LblFiltrParametry, EdFiltrParametry,
                                                       SbFiltrParametry})
@@ -561,17 +485,12 @@ bool TFmTRVWykazKontrahentow::CzyMoznaPrzywrocic() {
 }
 
 bool TFmTRVWykazKontrahentow::Usun() {
-  if (Application->MessageBox("Czy na pewno chcesz usunąć tego kontrahenta ?", kNazwaWykazu,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Usun();
+  return CzyPotwierdzono("Czy na pewno chcesz usunąć tego kontrahenta ?", kNazwaWykazu) && TFmTRVWykazZwykly::Usun();
 }
 
 bool TFmTRVWykazKontrahentow::Przywroc() {
-  if (Application->MessageBox("Czy na pewno chcesz przywrócić tego kontrahenta ?", kNazwaWykazu,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Przywroc();
+  return CzyPotwierdzono("Czy na pewno chcesz przywrócić tego kontrahenta ?", kNazwaWykazu) &&
+         TFmTRVWykazZwykly::Przywroc();
 }
 
 // ---------------------------------------------------------------- refresh and printing

@@ -7,6 +7,7 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvwykb.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -15,15 +16,7 @@
 
 namespace {
 
-struct TKolumna {
-  const char* nazwa;
-  const char* tytul;
-  int szerokosc;
-  TMAlignment wyrownanie;
-  bool widoczna;
-};
-
-const TKolumna Kolumny[] = {
+const TTRVKolumnaNaglowka Kolumny[] = {
     {"KthParId", "Id", 100, maRightBottom, false},
     {"Kolejnosc", "Kolejność", 100, maRightBottom, true},
     {"Nazwa", "Nazwa", 250, maLeftTop, true},
@@ -59,17 +52,7 @@ TFmTRVWykazKthParam::TFmTRVWykazKthParam(TComponent* owner, TDmTRVListaKthParam*
   }
   przyciski->EndUpdate();
 
-  TMSections* sekcje = Header->GetSections();
-  for (const TKolumna& k : Kolumny) {
-    TMSection* s = sekcje->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.widoczna);
-  }
+  DodajKolumnyWykazu(Header, Kolumny);
 }
 
 TDmTRVListaKthParam* TFmTRVWykazKthParam::GetLista() const { return static_cast<TDmTRVListaKthParam*>(Lista); }
@@ -78,12 +61,7 @@ bool TFmTRVWykazKthParam::Prawo(int prawo) { return GetWykazy()->Baza->GetUprawn
 
 void TFmTRVWykazKthParam::UstawTytul(bool zLiczba) {
   const AnsiString rodzaj = SlowoRodzaju(GetLista()->Wymagany);
-  if (!zLiczba) {
-    SetCaption("Parametry " + rodzaj);
-    return;
-  }
-  const char* przedrostek = Tryb == 0 ? "Parametry " : (Tryb == 1 || Tryb == 2) ? "Wybierz parametr " : "Wybierz parametry ";
-  SetCaption(przedrostek + rodzaj + " / znaleziono: " + std::to_string(Lista->GetIlosc()));
+  UstawTytulWykazu(zLiczba, "Parametry " + rodzaj, "Wybierz parametr " + rodzaj, "Wybierz parametry " + rodzaj);
 }
 
 bool TFmTRVWykazKthParam::CzyMoznaDodac() { return TFmTRVWykazZwykly::CzyMoznaDodac() && Prawo(1); }
@@ -91,10 +69,8 @@ bool TFmTRVWykazKthParam::CzyMoznaDodac() { return TFmTRVWykazZwykly::CzyMoznaDo
 bool TFmTRVWykazKthParam::CzyMoznaUsunac() { return TFmTRVWykazZwykly::CzyMoznaUsunac() && Prawo(1); }
 
 bool TFmTRVWykazKthParam::Usun() {
-  if (Application->MessageBox("Czy na pewno chcesz usunąć ten parametr sklepów ?", "Parametry sklepów",
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Usun();
+  return CzyPotwierdzono("Czy na pewno chcesz usunąć ten parametr sklepów ?", "Parametry sklepów") &&
+         TFmTRVWykazZwykly::Usun();
 }
 
 bool TFmTRVWykazKthParam::CzyKolumnaWyszukiwania(AnsiString pole) { return pole == "Nazwa"; }

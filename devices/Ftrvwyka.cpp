@@ -12,6 +12,7 @@
 #include "devices/Dtrvlika.h"
 #include "devices/Fnowurz.h"
 #include "devices/Utrvopka.h"
+#include "framework/Ftrvwykb.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
@@ -130,22 +131,11 @@ const PytanieRodzaju Pytania[6] = {
 TFmTRVWykazKas::TFmTRVWykazKas(TComponent* owner, std::uint8_t tryb, TDmTRVListaKas* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
   SetName("FmTRVWykazKas");
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-    bool widoczny;
-  } przyciski[] = {
-      {"ZachowajUstawienia", "Zachowaj jako domyślne", ShortCut(VK_F2, {ssAlt}), true},
-      {"FiltrAktywne", "FiltrAktywne", ShortCut(VK_F6, {}), false},
+  const TTRVPrzyciskWykazu przyciski[] = {
+      {"ZachowajUstawienia", "Zachowaj jako domyślne", VK_F2, {ssAlt}},
+      {"FiltrAktywne", "FiltrAktywne", VK_F6, {}, true},
   };
-  for (const auto& p : przyciski) {
-    TMStatusButton* b = StatBar->GetButtons()->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), przyciski);
   for (const FiltrRodzaju& f : Filtry) {
     TMStatusButton* b = StatBar->GetButtons()->Add();
     b->SetName(f.przycisk);
@@ -154,37 +144,17 @@ TFmTRVWykazKas::TFmTRVWykazKas(TComponent* owner, std::uint8_t tryb, TDmTRVLista
     b->SetVisible(false);
   }
 
-  const struct {
-    const char* nazwa;
-    const char* tytul;
-    int szerokosc;
-    TMAlignment wyrownanie;
-    bool widoczna;
-  } kolumny[] = {{"KasaId", "Id", 50, maRightBottom, false},          {"Nazwa", "Nazwa", 180, maLeftTop, true},
-                 {"Numer", "Numer", 70, maRightBottom, true},          {"Typ", "Typ", 110, maLeftTop, true},
-                 {"NazwaMagazynu", "Magazyn", 150, maLeftTop, true},   {"Stanowisko", "Stanowisko", 150, maLeftTop, true},
-                 {"Aktywny", "Aktywna / usunięta", 100, maCenter, false}, {"PoziomCen", "Poz. cen", 100, maCenter, false}};
-  for (const auto& k : kolumny) {
-    TMSection* s = Header->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.widoczna);
-  }
+  const TTRVKolumnaNaglowka kolumny[] = {{"KasaId", "Id", 50, maRightBottom, false},
+                                         {"Nazwa", "Nazwa", 180, maLeftTop, true},
+                                         {"Numer", "Numer", 70, maRightBottom, true},
+                                         {"Typ", "Typ", 110, maLeftTop, true},
+                                         {"NazwaMagazynu", "Magazyn", 150, maLeftTop, true},
+                                         {"Stanowisko", "Stanowisko", 150, maLeftTop, true},
+                                         {"Aktywny", "Aktywna / usunięta", 100, maCenter, false},
+                                         {"PoziomCen", "Poz. cen", 100, maCenter, false}};
+  DodajKolumnyWykazu(Header, kolumny);
 
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y, bool pogrubiona) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y, 0, 17);
-    l->SetAutoSize(true);
-    if (pogrubiona) l->GetFont()->SetStyle({fsBold});
-    return l;
-  };
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
 
   // Kind filters: shown rows from 8 pixels down, 18 apart.
   const std::set<int> rodzaje = GetLista()->RodzajeDlaOperacji();
@@ -193,15 +163,8 @@ TFmTRVWykazKas::TFmTRVWykazKas(TComponent* owner, std::uint8_t tryb, TDmTRVLista
     const FiltrRodzaju& f = Filtry[i];
     const bool widoczny = rodzaje.count(f.rodzaj) > 0;
     const int y = 8 + 18 * wiersze;
-    LblFiltr[i] = etykieta(PanFiltry, (std::string("LblFiltr") + f.przycisk).c_str(), f.klawisz, 8, y, true);
-    auto* cb = new TCheckBox(this);
-    cb->SetName(f.nazwa);
-    cb->SetParent(PanFiltry);
-    cb->SetCaption(f.napis);
-    cb->SetBounds(64, y, 150, 17);
-    cb->SetTabStop(false);
-    cb->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
-    cb->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    LblFiltr[i] = filtry.Etykieta((std::string("LblFiltr") + f.przycisk).c_str(), f.klawisz, 8, y, true);
+    TCheckBox* cb = filtry.Pole(f.nazwa, f.napis, 64, y, 150, 17, true);
     CbRodzaj[i] = cb;
     LblFiltr[i]->SetVisible(widoczny);
     cb->SetVisible(widoczny);
@@ -214,23 +177,17 @@ TFmTRVWykazKas::TFmTRVWykazKas(TComponent* owner, std::uint8_t tryb, TDmTRVLista
   CbElektroEtykiety = CbRodzaj[4];
   CbLiczniki = CbRodzaj[5];
 
-  LblFiltrAktywne1 = etykieta(PanFiltry, "LblFiltrAktywne1", "F6", 236, 8, true);
-  LblFiltrAktywne2 = etykieta(PanFiltry, "LblFiltrAktywne2", "Aktywne / nieaktywne:", 262, 8, false);
-  CbFiltrAktywne = new TTRVComboBox(this);
-  CbFiltrAktywne->SetName("CbFiltrAktywne");
-  CbFiltrAktywne->SetParent(PanFiltry);
-  CbFiltrAktywne->SetBounds(412, 4, 120, 21);
-  CbFiltrAktywne->SetTabStop(false);
-  for (const char* p : {"aktywne", "nieaktywne", "wszystkie"}) CbFiltrAktywne->GetItems()->Add(p);
-  CbFiltrAktywne->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbFiltrAktywne->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblFiltrAktywne1 = filtry.Etykieta("LblFiltrAktywne1", "F6", 236, 8, true);
+  LblFiltrAktywne2 = filtry.Etykieta("LblFiltrAktywne2", "Aktywne / nieaktywne:", 262, 8);
+  CbFiltrAktywne = filtry.Lista("CbFiltrAktywne", 412, 4, 120, 21, {"aktywne", "nieaktywne", "wszystkie"});
 
   PanKiedy = new TPanel(this);
   PanKiedy->SetName("PanKiedy");
   PanKiedy->SetParent(PanFiltry);
   PanKiedy->SetBevelOuter(bvNone);
   PanKiedy->SetBounds(232, 2, 480, 52);
-  LblDzien = etykieta(PanKiedy, "LblDzien", "Uwzględniać w dniach tygodnia:", 4, 6, false);
+  const TTRVKontrolkiFiltrow kiedy(this, PanKiedy);
+  LblDzien = kiedy.Etykieta("LblDzien", "Uwzględniać w dniach tygodnia:", 4, 6);
   CbDzienTyg = new TTRVComboBox(this);
   CbDzienTyg->SetName("CbDzienTyg");
   CbDzienTyg->SetParent(PanKiedy);
@@ -239,7 +196,7 @@ TFmTRVWykazKas::TFmTRVWykazKas(TComponent* owner, std::uint8_t tryb, TDmTRVLista
     CbDzienTyg->GetItems()->Add(d);
   CbDzienTyg->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
   CbDzienTyg->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblGodz = etykieta(PanKiedy, "LblGodz", "o godzinie (HH:MM):", 4, 30, false);
+  LblGodz = kiedy.Etykieta("LblGodz", "o godzinie (HH:MM):", 4, 30);
   auto edytor = [this](const char* nazwa, int x, bool godzina) {
     auto* e = new TMEditor(this);
     e->SetName(nazwa);
@@ -262,7 +219,7 @@ TFmTRVWykazKas::TFmTRVWykazKas(TComponent* owner, std::uint8_t tryb, TDmTRVLista
     return e;
   };
   MEdGodz = edytor("MEdGodz", 200, true);
-  LblDwukropek = etykieta(PanKiedy, "LblDwukropek", ":", 248, 30, true);
+  LblDwukropek = kiedy.Etykieta("LblDwukropek", ":", 248, 30, true);
   MEdMin = edytor("MEdMin", 256, false);
   MEdGodz->OnKeyPress = [this](TObject*, char32_t& klawisz) {
     if (klawisz != U':') return;

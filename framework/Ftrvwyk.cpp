@@ -5,6 +5,7 @@
 #include "framework/Dtrvelem.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwykb.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mcleanup.h"
 #include "qx7tools/Mexcept.h"
@@ -18,23 +19,10 @@
 
 namespace {
 
-struct TPrzyciskWykazu {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-};
-
-const TPrzyciskWykazu PrzyciskiWykazu[] = {
-    {"OK", "OK", VK_F2, {}},
-    {"Wszystko", "Wszystko", VK_F3, {}},
-    {"Anuluj", "Anuluj", VK_ESCAPE, {}},
-    {"Drukuj", "Drukuj", VK_F4, {}},
-    {"Ins", "Dodaj", VK_INSERT, {}},
-    {"Klonuj", "Klonuj", VK_INSERT, {ssCtrl}},
-    {"Del", "Usuń", VK_DELETE, {}},
-    {"Kontekst", "Kontekst", VK_F9, {}},
-    {"Szczegoly", "Szczegóły", VK_F7, {}},
+const TTRVPrzyciskWykazu PrzyciskiWykazu[] = {
+    {"OK", "OK", VK_F2, {}},           {"Wszystko", "Wszystko", VK_F3, {}}, {"Anuluj", "Anuluj", VK_ESCAPE, {}},
+    {"Drukuj", "Drukuj", VK_F4, {}},   {"Ins", "Dodaj", VK_INSERT, {}},     {"Klonuj", "Klonuj", VK_INSERT, {ssCtrl}},
+    {"Del", "Usuń", VK_DELETE, {}},    {"Kontekst", "Kontekst", VK_F9, {}}, {"Szczegoly", "Szczegóły", VK_F7, {}},
     {"Odswiez", "Odswież", VK_F8, {}},
 };
 
@@ -77,16 +65,9 @@ TFmTRVWykazElementow::TFmTRVWykazElementow(TComponent* owner, TDmTRVListaElement
   PanFiltry->SetHeight(41);
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
   if (TMStatusButton* b = przyciski->Find("Enter")) b->SetText("Enter");
   if (TMStatusButton* b = przyciski->Find("CtrlEnter")) b->SetText("CtrlEnter");
-  for (const TPrzyciskWykazu& p : PrzyciskiWykazu) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-  }
-  przyciski->EndUpdate();
+  DodajPrzyciskiWykazu(przyciski, PrzyciskiWykazu);
 
   auto pozycja = [this](TPopupMenu* menu, const char* nazwa, const char* napis, void (TFmTRVWykazElementow::*obsluga)(TObject*)) {
     TMenuItem* item = NewItem(napis, 0, false, true, [this, obsluga](TObject* s) { (this->*obsluga)(s); }, nazwa);
@@ -127,6 +108,20 @@ void TFmTRVWykazElementow::UstawNapisWszystko(AnsiString napis) {
   if (Trim(napis).empty()) return;
   NapisWszystko = napis;
   if (TMStatusButton* b = StatBar ? StatBar->FindButton("Wszystko") : nullptr) b->SetText(napis);
+}
+
+void TFmTRVWykazElementow::UstawTytulWykazu(bool pelny, const AnsiString& tytul, const AnsiString& wybierzJeden,
+                                            const AnsiString& wybierzWiele) {
+  if (!pelny) {
+    SetCaption(tytul);
+    return;
+  }
+  const AnsiString& napis = Tryb == 0 ? tytul : Tryb <= 2 ? wybierzJeden : wybierzWiele;
+  SetCaption(napis + " / znaleziono: " + IntToStr(Lista->GetIlosc()));
+}
+
+bool TFmTRVWykazElementow::CzyPotwierdzono(const AnsiString& pytanie, const AnsiString& tytul) {
+  return Application->MessageBox(pytanie, tytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 AnsiString TFmTRVWykazElementow::KluczUstawien() {

@@ -52,6 +52,12 @@ public:
   // waits in 50 ms sleeps instead of failing.
   bool Zajmij(bool czekaj, int wlasciciel);
   void Zwolnij(int wlasciciel);
+  // The usual caption: tytul while refreshing (pelny false); after it, by
+  // the mode, tytul, the pick-one or the pick-several title, and the count.
+  void UstawTytulWykazu(bool pelny, const AnsiString& tytul, const AnsiString& wybierzJeden,
+                        const AnsiString& wybierzWiele);
+  // The question before deleting or restoring a row, No the default: Yes goes on.
+  bool CzyPotwierdzono(const AnsiString& pytanie, const AnsiString& tytul);
 
   // ---- the window base
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;

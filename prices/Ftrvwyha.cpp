@@ -7,6 +7,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprot.h"
+#include "framework/Ftrvwykb.h"
 #include "goods/Dtrvtow.h"
 #include "prices/Dtrvliha.h"
 #include "qx7data/Kmquery.h"
@@ -29,79 +30,30 @@ constexpr int kPrawoHarmonogramu = 65;
 
 TFmTRVWykazHarmWpisow::TFmTRVWykazHarmWpisow(TComponent* owner, std::uint8_t tryb, TDmTRVListaHarmWpisow* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
-  const struct {
-    const char* nazwa;
-    unsigned short klawisz;
-    bool ctrl;
-  } przyciski[] = {{"FiltrStatus", VK_F6, false}, {"CenyZak", 'Z', true}, {"CenySp", 'S', true}};
-  for (const auto& p : przyciski) {
-    TMStatusButton* b = StatBar->GetButtons()->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.nazwa);
-    b->SetVisible(false);
-    b->SetShortCut(p.ctrl ? ShortCut(p.klawisz, {ssCtrl}) : ShortCut(p.klawisz, {}));
-  }
+  const TTRVPrzyciskWykazu przyciski[] = {{"FiltrStatus", "FiltrStatus", VK_F6, {}, true},
+                                          {"CenyZak", "CenyZak", 'Z', {ssCtrl}, true},
+                                          {"CenySp", "CenySp", 'S', {ssCtrl}, true}};
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), przyciski);
 
-  const struct {
-    const char* nazwa;
-    const char* tytul;
-    int szerokosc;
-    TMAlignment wyrownanie;
-    bool widoczna;
-  } kolumny[] = {{"HarmId", "Id", 50, maRightBottom, false},      {"HarmTyp", "Typ", 160, maLeftTop, true},
-                 {"Nazwa", "Nazwa", 220, maLeftTop, true},         {"Uwzgledniony", "Status", 120, maCenter, true},
-                 {"WaznyOd", "Ważny od", 140, maLeftTop, true},    {"WaznyDo", "Ważny do", 140, maLeftTop, true}};
+  const TTRVKolumnaNaglowka kolumny[] = {
+      {"HarmId", "Id", 50, maRightBottom, false},    {"HarmTyp", "Typ", 160, maLeftTop, true},
+      {"Nazwa", "Nazwa", 220, maLeftTop, true},      {"Uwzgledniony", "Status", 120, maCenter, true},
+      {"WaznyOd", "Ważny od", 140, maLeftTop, true}, {"WaznyDo", "Ważny do", 140, maLeftTop, true}};
   Header->SetFloatingTitles(true);
-  for (const auto& k : kolumny) {
-    TMSection* s = Header->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.widoczna);
-  }
+  DodajKolumnyWykazu(Header, kolumny);
 
   PanFiltry->SetHeight(30);
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, bool pogrubiona) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanFiltry);
-    l->SetCaption(napis);
-    l->SetBounds(x, 6, 0, 17);
-    l->SetAutoSize(true);
-    if (pogrubiona) l->GetFont()->SetStyle({fsBold});
-    return l;
-  };
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
   auto prawa = [](TControl* c) { return c->GetLeft() + c->GetWidth(); };
-  LblFiltrStatus1 = etykieta("LblFiltrStatus1", "F6", 6, true);
-  LblFiltrStatus2 = etykieta("LblFiltrStatus2", "Status wpisów:", 30, false);
-  CbFiltrStatus = new TTRVComboBox(this);
-  CbFiltrStatus->SetName("CbFiltrStatus");
-  CbFiltrStatus->SetParent(PanFiltry);
-  CbFiltrStatus->SetBounds(prawa(LblFiltrStatus2) + 8, 3, 236, 21);
-  CbFiltrStatus->SetTabStop(false);
-  for (const char* p :
-       {"planowane + trwające promocje", "planowane", "trwające promocje", "zakończone", "usunięte", "wszystkie"})
-    CbFiltrStatus->GetItems()->Add(p);
-  CbFiltrStatus->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbFiltrStatus->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-
-  auto radio = [this](const char* nazwa, const char* napis, int x) {
-    auto* r = new TRadioButton(this);
-    r->SetName(nazwa);
-    r->SetParent(PanFiltry);
-    r->SetCaption(napis);
-    r->SetBounds(x, 4, 170, 21);
-    r->SetTabStop(false);
-    r->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
-    return r;
-  };
-  LblCenyZak = etykieta("LblCenyZak", "Ctrl+Z", prawa(CbFiltrStatus) + 16, true);
-  RbCenyZak = radio("RbCenyZak", "Zmiany cen zakupu", prawa(LblCenyZak) + 6);
-  LblCenySp = etykieta("LblCenySp", "Ctrl+S", prawa(RbCenyZak) + 10, true);
-  RbCenySp = radio("RbCenySp", "Zmiany cen sprzedaży", prawa(LblCenySp) + 6);
+  LblFiltrStatus1 = filtry.Etykieta("LblFiltrStatus1", "F6", 6, 6, true);
+  LblFiltrStatus2 = filtry.Etykieta("LblFiltrStatus2", "Status wpisów:", 30, 6);
+  CbFiltrStatus = filtry.Lista(
+      "CbFiltrStatus", prawa(LblFiltrStatus2) + 8, 3, 236, 21,
+      {"planowane + trwające promocje", "planowane", "trwające promocje", "zakończone", "usunięte", "wszystkie"});
+  LblCenyZak = filtry.Etykieta("LblCenyZak", "Ctrl+Z", prawa(CbFiltrStatus) + 16, 6, true);
+  RbCenyZak = filtry.Radio("RbCenyZak", "Zmiany cen zakupu", prawa(LblCenyZak) + 6, 4, 170, 21);
+  LblCenySp = filtry.Etykieta("LblCenySp", "Ctrl+S", prawa(RbCenyZak) + 10, 6, true);
+  RbCenySp = filtry.Radio("RbCenySp", "Zmiany cen sprzedaży", prawa(LblCenySp) + 6, 4, 170, 21);
   SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
 }
 
@@ -175,17 +127,11 @@ bool TFmTRVWykazHarmWpisow::CzyMoznaPrzywrocic() {
 }
 
 bool TFmTRVWykazHarmWpisow::Usun() {
-  if (Application->MessageBox("Czy na pewno usunąć ten wpis z harmonogramu ?", kTytul,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Usun();
+  return CzyPotwierdzono("Czy na pewno usunąć ten wpis z harmonogramu ?", kTytul) && TFmTRVWykazZwykly::Usun();
 }
 
 bool TFmTRVWykazHarmWpisow::Przywroc() {
-  if (Application->MessageBox("Czy na pewno przywrócić ten wpis harmonogramu ?", kTytul,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Przywroc();
+  return CzyPotwierdzono("Czy na pewno przywrócić ten wpis harmonogramu ?", kTytul) && TFmTRVWykazZwykly::Przywroc();
 }
 
 void TFmTRVWykazHarmWpisow::UstawPrzyciski(TMStatusButtonBar* pasek) {

@@ -7,6 +7,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Fkolkonf.h"
 #include "framework/Ftrvwyk1.h"
+#include "framework/Ftrvwykb.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -45,28 +46,14 @@ TFmTRVWykazAsortymentowZDrzewkiem::TFmTRVWykazAsortymentowZDrzewkiem(TComponent*
   GetConstraints()->SetMinWidth(510);
   GetConstraints()->SetMinHeight(160);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-    TShiftState shift;
-    bool widoczny;
-  } dodatkowe[] = {{"NastepnyZnaleziony", "Następny", 'N', {ssCtrl}, true},
-                   {"PoprzedniZnaleziony", "Poprzedni", 'P', {ssCtrl}, true},
-                   {"PrzeniesTen", "Przenieś", 'X', {ssCtrl}, true},
-                   {"PrzeniesTu", "Przenieś tu", 'V', {ssCtrl}, true},
-                   {"WyswietlacGaleziePozostale", "WyswietlacGaleziePozostale", VK_F10, {}, false},
-                   {"Kolumny", "Ustawienia", VK_F8, {ssCtrl}, true}};
-  for (const auto& p : dodatkowe) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-    b->SetVisible(p.widoczny);
-  }
-  przyciski->EndUpdate();
+  const TTRVPrzyciskWykazu dodatkowe[] = {
+      {"NastepnyZnaleziony", "Następny", 'N', {ssCtrl}},
+      {"PoprzedniZnaleziony", "Poprzedni", 'P', {ssCtrl}},
+      {"PrzeniesTen", "Przenieś", 'X', {ssCtrl}},
+      {"PrzeniesTu", "Przenieś tu", 'V', {ssCtrl}},
+      {"WyswietlacGaleziePozostale", "WyswietlacGaleziePozostale", VK_F10, {}, true},
+      {"Kolumny", "Ustawienia", VK_F8, {ssCtrl}}};
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), dodatkowe);
 
   PanFiltry->SetHeight(25);
   PanFiltry->SetVisible(tryb == 0);
@@ -316,12 +303,7 @@ void TFmTRVWykazAsortymentowZDrzewkiem::GetNazweWykazu(AnsiString& nazwa) {
 }
 
 void TFmTRVWykazAsortymentowZDrzewkiem::UstawTytul(bool pelny) {
-  if (!pelny) {
-    SetCaption(kTytul);
-    return;
-  }
-  const AnsiString tytul = Tryb == 0 ? kTytul : Tryb == 1 || Tryb == 2 ? "Wybierz asortyment" : "Wybierz asortymenty";
-  SetCaption(tytul + " / znaleziono: " + std::to_string(Lista->GetIlosc()));
+  UstawTytulWykazu(pelny, kTytul, "Wybierz asortyment", "Wybierz asortymenty");
 }
 
 // ---------------------------------------------------------------- questions and actions

@@ -4,6 +4,7 @@
 #include "context/Utrvkcen.h"
 #include "context/Utrvrepl.h"
 #include "contractors/Ftrvfntw.h"
+#include "framework/Ftrvwykb.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
@@ -21,43 +22,28 @@ TFmTRVWykazArtykulow::TFmTRVWykazArtykulow(TComponent* owner, std::uint8_t tryb,
   SetName("FmTRVWykazArtykulow");
   SetWidth(800);
   PanFiltry->SetVisible(false);
-  struct Kolumna {
-    const char* nazwa;
-    const char* tytul;
-    int szerokosc;
-    TMAlignment wyrownanie;
-    bool widoczna;
-  };
   const TMAlignment P = maRightBottom, L = maLeftTop;
-  for (const Kolumna& k : {Kolumna{"ArtId", "ID", 90, P, false},
-                           Kolumna{"ArtNazwa", "Nazwa", 400, L, true},
-                           Kolumna{"Indeks1", "SWW", 100, L, false},
-                           Kolumna{"Indeks2", "PKWiU", 100, L, false},
-                           Kolumna{"Marza", "Marża zał.", 80, P, false},
-                           Kolumna{"MarzaEf", "Marża rz.", 80, P, false},
-                           Kolumna{"CenaEw", "Cena ewidencyjna", 125, P, false},
-                           Kolumna{"CenaDet", "Cena detaliczna", 125, P, false},
-                           Kolumna{"CenaHurt", "Cena hurtowa", 125, P, false},
-                           Kolumna{"CenaDod", "Cena dodatkowa", 125, P, false},
-                           Kolumna{"CenaNoc", "Cena nocna", 125, P, false},
-                           Kolumna{"Stawka", "Stawka VAT", 100, P, false},
-                           Kolumna{"JM", "JM", 80, L, false},
-                           Kolumna{"Asortyment", "Asortyment", 100, L, false},
-                           Kolumna{"Kategoria", "Kategoria", 100, L, false},
-                           Kolumna{"Opis1", "Opis1", 250, L, false},
-                           Kolumna{"Opis2", "Opis2", 250, L, false},
-                           Kolumna{"Opis3", "Opis3", 250, L, false},
-                           Kolumna{"Opis4", "Opis4", 250, L, false},
-                           Kolumna{"NazwaProducenta", "Producent", 200, L, false}}) {
-    TMSection* s = Header->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.widoczna);
-  }
+  const TTRVKolumnaNaglowka kolumny[] = {{"ArtId", "ID", 90, P, false},
+                                         {"ArtNazwa", "Nazwa", 400, L, true},
+                                         {"Indeks1", "SWW", 100, L, false},
+                                         {"Indeks2", "PKWiU", 100, L, false},
+                                         {"Marza", "Marża zał.", 80, P, false},
+                                         {"MarzaEf", "Marża rz.", 80, P, false},
+                                         {"CenaEw", "Cena ewidencyjna", 125, P, false},
+                                         {"CenaDet", "Cena detaliczna", 125, P, false},
+                                         {"CenaHurt", "Cena hurtowa", 125, P, false},
+                                         {"CenaDod", "Cena dodatkowa", 125, P, false},
+                                         {"CenaNoc", "Cena nocna", 125, P, false},
+                                         {"Stawka", "Stawka VAT", 100, P, false},
+                                         {"JM", "JM", 80, L, false},
+                                         {"Asortyment", "Asortyment", 100, L, false},
+                                         {"Kategoria", "Kategoria", 100, L, false},
+                                         {"Opis1", "Opis1", 250, L, false},
+                                         {"Opis2", "Opis2", 250, L, false},
+                                         {"Opis3", "Opis3", 250, L, false},
+                                         {"Opis4", "Opis4", 250, L, false},
+                                         {"NazwaProducenta", "Producent", 200, L, false}};
+  DodajKolumnyWykazu(Header, kolumny);
   UsunKolumnyNiewspolne();
 }
 

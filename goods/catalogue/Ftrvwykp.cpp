@@ -5,6 +5,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwykb.h"
 #include "goods/catalogue/Ftrvkomp.h"
 #include "goods/catalogue/Utrvkomp.h"
 #include "qx7data/Kmquery.h"
@@ -39,25 +40,12 @@ TFmTRVWykazKompletow::TFmTRVWykazKompletow(TComponent* owner, TDmTRVWDWykazy* wy
   GetConstraints()->SetMinHeight(200);
 
   DodajOkIAnuluj("Wybór", "Rezygnacja");
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-    TShiftState shift;
-  } dodatkowe[] = {{"Szczegoly", "Szczegóły", VK_F7, {}},
-                   {"Dodaj", "Dodaj", VK_INSERT, {}},
-                   {"Klonuj", "Klonuj", VK_INSERT, {ssCtrl}},
-                   {"Usun", "Usuń", VK_DELETE, {}},
-                   {"Odswiez", "Odśwież", VK_F8, {}}};
-  for (const auto& d : dodatkowe) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(d.nazwa);
-    b->SetText(d.tekst);
-    b->SetShortCut(ShortCut(d.klawisz, d.shift));
-  }
-  przyciski->EndUpdate();
+  const TTRVPrzyciskWykazu dodatkowe[] = {{"Szczegoly", "Szczegóły", VK_F7, {}},
+                                          {"Dodaj", "Dodaj", VK_INSERT, {}},
+                                          {"Klonuj", "Klonuj", VK_INSERT, {ssCtrl}},
+                                          {"Usun", "Usuń", VK_DELETE, {}},
+                                          {"Odswiez", "Odśwież", VK_F8, {}}};
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), dodatkowe);
 
   PanOpis = new TPanel(this);
   PanOpis->SetName("PanOpis");

@@ -6,6 +6,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvwykb.h"
 #include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "qx7data/Kmquery.h"
@@ -32,57 +33,23 @@ TFmTRVWykazParametrow::TFmTRVWykazParametrow(TComponent* owner, std::uint8_t try
   Kategorie->UstawSortowanie("Nazwa");
   Kategorie->UstawRosnaco(true);
 
-  TMStatusButton* b = StatBar->GetButtons()->Add();
-  b->SetName("FiltrKategoria");
-  b->SetText("FiltrKategoria");
-  b->SetVisible(false);
-  b->SetShortCut(ShortCut(VK_F5, {}));
+  const TTRVPrzyciskWykazu filtr[] = {{"FiltrKategoria", "FiltrKategoria", VK_F5, {}, true}};
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), filtr);
 
-  const struct {
-    const char* nazwa;
-    const char* tytul;
-    int szerokosc;
-    TMAlignment wyrownanie;
-    bool widoczna;
-  } kolumny[] = {{"ParId", "Id", 70, maRightBottom, false},
-                 {"Nazwa", "Nazwa", 300, maLeftTop, true},
-                 {"TypPar", "Typ", 130, maCenter, true}};
-  for (const auto& k : kolumny) {
-    TMSection* s = Header->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.widoczna);
-  }
+  const TTRVKolumnaNaglowka kolumny[] = {{"ParId", "Id", 70, maRightBottom, false},
+                                         {"Nazwa", "Nazwa", 300, maLeftTop, true},
+                                         {"TypPar", "Typ", 130, maCenter, true}};
+  DodajKolumnyWykazu(Header, kolumny);
 
   PanFiltry->SetHeight(33);
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, bool pogrubiona) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanFiltry);
-    l->SetCaption(napis);
-    l->SetBounds(x, 8, 0, 17);
-    l->SetAutoSize(true);
-    if (pogrubiona) {
-      l->GetFont()->SetName("Arial");
-      l->GetFont()->SetHeight(-12);
-      l->GetFont()->SetStyle({fsBold});
-    }
-    return l;
-  };
-  LblFiltrKategoria1 = etykieta("LblFiltrKategoria1", "F5", 6, true);
-  LblFiltrKategoria2 = etykieta("LblFiltrKategoria2", "Tylko parametry dla kategorii:", 30, false);
-  CbFiltrKategoria = new TTRVComboBox(this);
-  CbFiltrKategoria->SetName("CbFiltrKategoria");
-  CbFiltrKategoria->SetParent(PanFiltry);
-  CbFiltrKategoria->SetBounds(
-      std::max(208, LblFiltrKategoria2->GetLeft() + LblFiltrKategoria2->GetWidth() + 8), 4, 193, 22);
-  CbFiltrKategoria->SetTabStop(false);
-  CbFiltrKategoria->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbFiltrKategoria->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
+  LblFiltrKategoria1 = filtry.Etykieta("LblFiltrKategoria1", "F5", 6, 8, true);
+  LblFiltrKategoria1->GetFont()->SetName("Arial");
+  LblFiltrKategoria1->GetFont()->SetHeight(-12);
+  LblFiltrKategoria2 = filtry.Etykieta("LblFiltrKategoria2", "Tylko parametry dla kategorii:", 30, 8);
+  CbFiltrKategoria =
+      filtry.Lista("CbFiltrKategoria",
+                   std::max(208, LblFiltrKategoria2->GetLeft() + LblFiltrKategoria2->GetWidth() + 8), 4, 193, 22);
 }
 
 TFmTRVWykazParametrow::~TFmTRVWykazParametrow() { FreeDataModule(Kategorie); }
@@ -163,12 +130,7 @@ void TFmTRVWykazParametrow::GetIkony(int& obraz, int& maska) {
 }
 
 void TFmTRVWykazParametrow::UstawTytul(bool pelny) {
-  if (!pelny) {
-    SetCaption(kTytul);
-    return;
-  }
-  const AnsiString tytul = Tryb == 0 ? kTytul : Tryb == 1 || Tryb == 2 ? "Wybierz parametr" : "Wybierz parametry";
-  SetCaption(tytul + " / znaleziono: " + std::to_string(Lista->GetIlosc()));
+  UstawTytulWykazu(pelny, kTytul, "Wybierz parametr", "Wybierz parametry");
 }
 
 bool TFmTRVWykazParametrow::CzyMoznaDodac() {
@@ -180,10 +142,7 @@ bool TFmTRVWykazParametrow::CzyMoznaUsunac() {
 }
 
 bool TFmTRVWykazParametrow::Usun() {
-  if (Application->MessageBox("Czy na pewno chcesz usunąć ten parametr ?", kTytul,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Usun();
+  return CzyPotwierdzono("Czy na pewno chcesz usunąć ten parametr ?", kTytul) && TFmTRVWykazZwykly::Usun();
 }
 
 bool TFmTRVWykazParametrow::CzyKolumnaWyszukiwania(AnsiString pole) { return TMField::IsTheSameName(pole, "Nazwa"); }

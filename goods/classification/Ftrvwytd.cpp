@@ -11,6 +11,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwykb.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Dtrvlitw.h"
@@ -36,37 +37,33 @@ constexpr int PrawoCenZakupu = 13;
 constexpr int PrawoStanow = 26;
 
 struct TKolumna {
-  const char* Nazwa;
-  const char* Tytul;
-  TMAlignment Wyrownanie;
-  int Szerokosc;
-  bool Widoczna;
+  TTRVKolumnaNaglowka Naglowek;
   // The code it asks of the goods buffer; -1 none.
   int Kod;
   int Prawo;
 };
 
 const TKolumna Kolumny[] = {
-    {"TowId", "Id", maRightBottom, 50, false, -1, 0},
-    {"Nazwa", "Nazwa", maLeftTop, 250, true, -1, 0},
-    {"Skrot", "Nazwa na kasie", maLeftTop, 150, true, 0, 0},
-    {"Kod", "Kod", maLeftTop, 120, true, -1, 0},
-    {"Indeks1", "SWW", maLeftTop, 100, false, 1, 0},
-    {"Indeks2", "PKWiU", maLeftTop, 100, false, 2, 0},
-    {"CKU", "CKU", maLeftTop, 100, false, 3, 0},
-    {"Marza", "Marża zał.", maRightBottom, 70, false, 4, PrawoCenZakupu},
-    {"MarzaEf", "Marża rz.", maRightBottom, 70, false, 5, PrawoCenZakupu},
-    {"CenaEw", "Cena ewidencyjna", maRightBottom, 120, false, 10, PrawoCenZakupu},
-    {"CenaDet", "Cena detaliczna", maRightBottom, 120, false, 11, 0},
-    {"CenaHurt", "Cena hurtowa", maRightBottom, 110, false, 12, 0},
-    {"CenaDod", "Cena dodatkowa", maRightBottom, 120, false, 14, 0},
-    {"CenaNoc", "Cena nocna", maRightBottom, 110, false, 13, 0},
-    {"Stawka", "Stawka VAT", maRightBottom, 100, false, -1, 0},
-    {"Zmiana", "Ost. zmiana", maRightBottom, 100, false, 15, 0},
-    {"IloscZBlokada", "Ilość", maRightBottom, 90, false, 17, PrawoStanow},
-    {"JM", "JM", maLeftTop, 80, false, 18, 0},
-    {"Asortyment", "Asortyment", maLeftTop, 100, false, 22, 0},
-    {"Kategoria", "Kategoria", maLeftTop, 100, false, 21, 0},
+    {{"TowId", "Id", 50, maRightBottom, false}, -1, 0},
+    {{"Nazwa", "Nazwa", 250, maLeftTop, true}, -1, 0},
+    {{"Skrot", "Nazwa na kasie", 150, maLeftTop, true}, 0, 0},
+    {{"Kod", "Kod", 120, maLeftTop, true}, -1, 0},
+    {{"Indeks1", "SWW", 100, maLeftTop, false}, 1, 0},
+    {{"Indeks2", "PKWiU", 100, maLeftTop, false}, 2, 0},
+    {{"CKU", "CKU", 100, maLeftTop, false}, 3, 0},
+    {{"Marza", "Marża zał.", 70, maRightBottom, false}, 4, PrawoCenZakupu},
+    {{"MarzaEf", "Marża rz.", 70, maRightBottom, false}, 5, PrawoCenZakupu},
+    {{"CenaEw", "Cena ewidencyjna", 120, maRightBottom, false}, 10, PrawoCenZakupu},
+    {{"CenaDet", "Cena detaliczna", 120, maRightBottom, false}, 11, 0},
+    {{"CenaHurt", "Cena hurtowa", 110, maRightBottom, false}, 12, 0},
+    {{"CenaDod", "Cena dodatkowa", 120, maRightBottom, false}, 14, 0},
+    {{"CenaNoc", "Cena nocna", 110, maRightBottom, false}, 13, 0},
+    {{"Stawka", "Stawka VAT", 100, maRightBottom, false}, -1, 0},
+    {{"Zmiana", "Ost. zmiana", 100, maRightBottom, false}, 15, 0},
+    {{"IloscZBlokada", "Ilość", 90, maRightBottom, false}, 17, PrawoStanow},
+    {{"JM", "JM", 80, maLeftTop, false}, 18, 0},
+    {{"Asortyment", "Asortyment", 100, maLeftTop, false}, 22, 0},
+    {{"Kategoria", "Kategoria", 100, maLeftTop, false}, 21, 0},
 };
 
 const char* const Widoki[] = {"towary wybranego dostawcy", "towary, którym narzucamy tego dostawcę",
@@ -138,66 +135,18 @@ TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRV
   SetName("FmTRVWykazTowarowDostawcy");
   SetWidth(1000);
   SetHeight(450);
-  TMSections* sekcje = Header->GetSections();
-  for (const TKolumna& k : Kolumny) {
-    TMSection* s = sekcje->Add();
-    s->SetName(k.Nazwa);
-    s->SetTitle(k.Tytul);
-    s->SetSize(k.Szerokosc);
-    s->SetAlignment(k.Wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    s->SetActive(k.Widoczna);
-  }
+  for (const TKolumna& k : Kolumny) DodajKolumneWykazu(Header, k.Naglowek);
 
-  {
-    TMStatusButtons* przyciski = StatBar->GetButtons();
-    przyciski->BeginUpdate();
-    struct TPrzycisk {
-      const char* nazwa;
-      const char* tekst;
-      WORD klawisz;
-      bool ctrl;
-      bool widoczny;
-    };
-    for (const TPrzycisk& p : {TPrzycisk{"Rodzaj", "Rodzaj", VK_F5, false, false},
-                               TPrzycisk{"Sklep", "Sklep", VK_F6, false, false},
-                               TPrzycisk{"Kopiuj", "Kopiuj", 'C', true, true},
-                               TPrzycisk{"Wklej", "Wklej", 'V', true, true},
-                               TPrzycisk{"Powiel", "Powiel", 'P', true, false},
-                               TPrzycisk{"Magazyn", "Magazyn", 'M', true, false}}) {
-      TMStatusButton* b = przyciski->Add();
-      b->SetName(p.nazwa);
-      b->SetText(p.tekst);
-      b->SetShortCut(p.ctrl ? ShortCut(p.klawisz, {ssCtrl}) : ShortCut(p.klawisz, {}));
-      b->SetVisible(p.widoczny);
-    }
-    przyciski->EndUpdate();
-  }
+  const TTRVPrzyciskWykazu przyciski[] = {
+      {"Rodzaj", "Rodzaj", VK_F5, {}, true},     {"Sklep", "Sklep", VK_F6, {}, true},
+      {"Kopiuj", "Kopiuj", 'C', {ssCtrl}},       {"Wklej", "Wklej", 'V', {ssCtrl}},
+      {"Powiel", "Powiel", 'P', {ssCtrl}, true}, {"Magazyn", "Magazyn", 'M', {ssCtrl}, true}};
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), przyciski);
 
   PanFiltry->SetVisible(true);
   PanFiltry->SetHeight(81);
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, bool klawisz) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanFiltry);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    if (klawisz) l->GetFont()->SetStyle({fsBold});
-    return l;
-  };
-  auto lista_ = [this](const char* nazwa, int y) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(PanFiltry);
-    c->SetBounds(104, y, 330, 22);
-    c->SetTabStop(false);
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
-  };
-  LblDostawca = etykieta("LblDostawca", lista->GetDostawceFiltru() >= 0 ? "Dostawca:" : "Producent:", 30, 6, false);
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
+  LblDostawca = filtry.Etykieta("LblDostawca", lista->GetDostawceFiltru() >= 0 ? "Dostawca:" : "Producent:", 30, 9);
   StDostawca = new TPanel(this);
   StDostawca->SetName("StDostawca");
   StDostawca->SetParent(PanFiltry);
@@ -206,13 +155,13 @@ TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRV
   StDostawca->SetCaption("");
   StDostawca->SetBounds(104, 6, GetClientWidth() - 112, 21);
   StDostawca->SetAnchors({akLeft, akTop, akRight});
-  LblRodzajF = etykieta("LblRodzajF", "F5", 6, 31, true);
-  LblRodzaj = etykieta("LblRodzaj", "Pokaż:", 30, 31, false);
-  CbRodzaj = lista_("CbRodzaj", 31);
+  LblRodzajF = filtry.Etykieta("LblRodzajF", "F5", 6, 34, true);
+  LblRodzaj = filtry.Etykieta("LblRodzaj", "Pokaż:", 30, 34);
+  CbRodzaj = filtry.Lista("CbRodzaj", 104, 31, 330, 22);
   for (const char* w : Widoki) CbRodzaj->GetItems()->Add(w);
-  LblSklepF = etykieta("LblSklepF", "F6", 6, 56, true);
-  LblSklep = etykieta("LblSklep", "Sklep:", 30, 56, false);
-  CbSklep = lista_("CbSklep", 56);
+  LblSklepF = filtry.Etykieta("LblSklepF", "F6", 6, 59, true);
+  LblSklep = filtry.Etykieta("LblSklep", "Sklep:", 30, 59);
+  CbSklep = filtry.Lista("CbSklep", 104, 56, 330, 22);
 
   // The contractor whose goods these are.
   const int kontrId = lista->GetDostawceFiltru() >= 0 ? lista->GetDostawceFiltru() : lista->GetProducentFiltru();
@@ -443,7 +392,7 @@ bool TFmTRVWykazTowarowDostawcy::PoZmianieKolumn() {
   TTRVKolumnyListyTowarow kody;
   for (const TKolumna& k : Kolumny) {
     if (k.Kod < 0) continue;
-    TMSection* s = Header->FindSection(k.Nazwa);
+    TMSection* s = Header->FindSection(k.Naglowek.nazwa);
     if (!s || !s->GetActive()) continue;
     if (k.Prawo && !CzyPrawo(k.Prawo)) continue;
     kody.set(k.Kod);

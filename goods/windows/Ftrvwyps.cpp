@@ -8,6 +8,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvwykb.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
@@ -85,85 +86,43 @@ TFmTRVWykazTowPorownanieGrupSklepow::TFmTRVWykazTowPorownanieGrupSklepow(TCompon
   SetHeight(526);
   OnDestroy = [this](TObject* s) { FormDestroy(s); };
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    WORD klawisz;
-    TShiftState shift;
-  } ukryte[] = {{"FiltrParametrySklepow", VK_F11, {}},
-                {"GrupowanieSklepow", 'G', {ssAlt}},
-                {"FiltrPole", VK_F12, {}}};
-  for (const auto& u : ukryte) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(u.nazwa);
-    b->SetText(u.nazwa);
-    b->SetVisible(false);
-    b->SetShortCut(ShortCut(u.klawisz, u.shift));
-  }
-  przyciski->EndUpdate();
+  const TTRVPrzyciskWykazu ukryte[] = {{"FiltrParametrySklepow", "FiltrParametrySklepow", VK_F11, {}, true},
+                                       {"GrupowanieSklepow", "GrupowanieSklepow", 'G', {ssAlt}, true},
+                                       {"FiltrPole", "FiltrPole", VK_F12, {}, true}};
+  DodajPrzyciskiWykazu(StatBar->GetButtons(), ukryte);
 
   // Only the name and the code at first.
   if (TMSection* s = Header->FindSection("Skrot")) s->SetActive(false);
 
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y, bool klawisz) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    if (klawisz) l->GetFont()->SetStyle({fsBold});
-    return l;
-  };
-  auto rozwijana = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetBounds(x, y, w, 21);
-    c->SetTabStop(false);
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
-  };
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry), producent(this, PanProducent), asortyment(this, PanAsortyment);
   const TAnchors lewoGoraPrawo{akLeft, akTop, akRight}, goraPrawo{akTop, akRight};
   const int prawa = PanFiltry->GetClientWidth() - 4;
 
   // The shop filter right of the article, the grouping right of the
   // producer (both shortened for them by PanWszystkoResize).
   const int prawaProd = PanProducent->GetClientWidth() - 4;
-  LblGrupowanie1 = etykieta(PanProducent, "LblGrupowanie1", "Alt+G", 592, 2, true);
-  LblGrupowanie2 = etykieta(PanProducent, "LblGrupowanie2", "Grupować po:", 634, 2, false);
-  CbGrupowanie = rozwijana(PanProducent, "CbGrupowanie", 718, 2, prawaProd - 718);
+  LblGrupowanie1 = producent.Etykieta("LblGrupowanie1", "Alt+G", 592, 5, true);
+  LblGrupowanie2 = producent.Etykieta("LblGrupowanie2", "Grupować po:", 634, 5);
+  CbGrupowanie = producent.Lista("CbGrupowanie", 718, 2, prawaProd - 718);
   CbGrupowanie->SetAnchors(lewoGoraPrawo);
-  LblFiltrParametrySklepow1 = etykieta(PanFiltry, "LblFiltrParametrySklepow1", "F11", 592, 28, true);
-  LblFiltrParametrySklepow2 = etykieta(PanFiltry, "LblFiltrParametrySklepow2", "Sklepy:", 618, 28, false);
-  EdFiltrParametrySklepow = new TEdit(this);
-  EdFiltrParametrySklepow->SetName("EdFiltrParametrySklepow");
-  EdFiltrParametrySklepow->SetParent(PanFiltry);
-  EdFiltrParametrySklepow->SetBounds(664, 28, prawa - 22 - 664, 21);
-  EdFiltrParametrySklepow->SetReadOnly(true);
-  EdFiltrParametrySklepow->SetTabStop(false);
+  LblFiltrParametrySklepow1 = filtry.Etykieta("LblFiltrParametrySklepow1", "F11", 592, 31, true);
+  LblFiltrParametrySklepow2 = filtry.Etykieta("LblFiltrParametrySklepow2", "Sklepy:", 618, 31);
+  EdFiltrParametrySklepow = filtry.PoleOpisu("EdFiltrParametrySklepow", 664, 28, prawa - 22 - 664);
   EdFiltrParametrySklepow->SetColor(clBtnFace);
   EdFiltrParametrySklepow->SetAnchors(lewoGoraPrawo);
-  SbFiltrParametrySklepow = new TSpeedButton(this);
-  SbFiltrParametrySklepow->SetName("SbFiltrParametrySklepow");
-  SbFiltrParametrySklepow->SetParent(PanFiltry);
-  SbFiltrParametrySklepow->SetCaption("...");
-  SbFiltrParametrySklepow->SetBounds(prawa - 21, 28, 21, 21);
-  SbFiltrParametrySklepow->SetHint("Wybór parametrów sklepów");
-  SbFiltrParametrySklepow->SetShowHint(true);
+  SbFiltrParametrySklepow =
+      filtry.Przycisk("SbFiltrParametrySklepow", "...", "Wybór parametrów sklepów", prawa - 21, 28, 21, 21);
   SbFiltrParametrySklepow->SetAnchors(goraPrawo);
   SbFiltrParametrySklepow->OnClick = [this](TObject* s) { SbFiltrParametrySklepowClick(s); };
 
   // The data kind at the right end of the assortment row.
   const int prawaAs = PanAsortyment->GetClientWidth() - 4;
-  CbPole = rozwijana(PanAsortyment, "CbPole", prawaAs - 234, 2, 234);
+  CbPole = asortyment.Lista("CbPole", prawaAs - 234, 2, 234);
   CbPole->SetAnchors(goraPrawo);
-  LblPole2 = etykieta(PanAsortyment, "LblPole2", "Typ danych:", 0, 2, false);
+  LblPole2 = asortyment.Etykieta("LblPole2", "Typ danych:", 0, 5);
   LblPole2->SetLeft(CbPole->GetLeft() - 6 - LblPole2->GetWidth());
   LblPole2->SetAnchors(goraPrawo);
-  LblPole1 = etykieta(PanAsortyment, "LblPole1", "F12", 0, 2, true);
+  LblPole1 = asortyment.Etykieta("LblPole1", "F12", 0, 5, true);
   LblPole1->SetLeft(LblPole2->GetLeft() - 6 - LblPole1->GetWidth());
   LblPole1->SetAnchors(goraPrawo);
 

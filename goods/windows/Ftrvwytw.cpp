@@ -5,6 +5,7 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwykb.h"
 #include "framework/Utrvkolt.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
@@ -44,10 +45,7 @@ constexpr int PrawoCenZakupu = 13;
 constexpr int PrawoStanow = 26;
 
 struct TKolumna {
-  const char* Nazwa;
-  const char* Tytul;
-  TMAlignment Wyrownanie;
-  int Szerokosc;
+  TTRVKolumnaNaglowka Naglowek;
   // The code it asks of the buffer; -1 none.
   int Kod;
   int Prawo;
@@ -55,46 +53,46 @@ struct TKolumna {
 
 // Each column wide enough for its title (the margin titles by setting 4 too).
 const TKolumna Kolumny[] = {
-    {"TowId", "Id", maRightBottom, 50, -1, 0},
-    {"Nazwa", "Nazwa", maLeftTop, 200, -1, 0},
-    {"Skrot", "Nazwa na kasie", maLeftTop, 150, 0, 0},
-    {"Kod", "Kod", maLeftTop, 120, -1, 0},
-    {"Indeks1", "SWW", maLeftTop, 100, 1, 0},
-    {"Indeks2", "PKWiU", maLeftTop, 100, 2, 0},
-    {"CKU", "CKU", maLeftTop, 100, 3, 0},
-    {"Marza", "Marża zał.", maRightBottom, 105, 4, PrawoCenZakupu},
-    {"MarzaEf", "Marża rz.", maRightBottom, 95, 5, PrawoCenZakupu},
-    {"HurtRabat", "Rab hurt zał.", maRightBottom, 105, 6, PrawoCenZakupu},
-    {"HurtRabatEf", "Rab hurt rz.", maRightBottom, 95, 7, PrawoCenZakupu},
-    {"NocNarzut", "Narz noc zał.", maRightBottom, 105, 8, PrawoCenZakupu},
-    {"NocNarzutEf", "Narz noc rz.", maRightBottom, 95, 9, PrawoCenZakupu},
-    {"CenaEw", "Cena ewidencyjna", maRightBottom, 130, 10, PrawoCenZakupu},
-    {"CenaDet", "Cena detaliczna", maRightBottom, 120, 11, 0},
-    {"CenaHurt", "Cena hurtowa", maRightBottom, 110, 12, 0},
-    {"CenaDod", "Cena dodatkowa", maRightBottom, 120, 14, 0},
-    {"CenaNoc", "Cena nocna", maRightBottom, 110, 13, 0},
-    {"Stawka", "Stawka VAT", maRightBottom, 100, -1, 0},
-    {"Zmiana", "Ost. zmiana", maRightBottom, 100, 15, 0},
-    {"IloscZBlokada", "Ilość", maRightBottom, 90, 17, PrawoStanow},
-    {"JM", "JM", maLeftTop, 80, 18, 0},
-    {"Asortyment", "Asortyment", maLeftTop, 100, 22, 0},
-    {"Kategoria", "Kategoria", maLeftTop, 100, 21, 0},
-    {"Opis1", "Opis1", maLeftTop, 250, 23, 0},
-    {"Opis2", "Opis2", maLeftTop, 250, 24, 0},
-    {"Opis3", "Opis3", maLeftTop, 250, 25, 0},
-    {"Opis4", "Opis4", maLeftTop, 250, 26, 0},
-    {"NazwaProducenta", "Producent", maLeftTop, 200, 27, 0},
-    {"PoziomCen", "Wysyłać", maCenter, 55, -1, 0},
-    {"ArtNazwa", "Artykuł", maLeftTop, 200, 28, 0},
-    {"WartParam1", "Parametr 1", maLeftTop, 90, 32, 0},
-    {"WartParam2", "Parametr 2", maLeftTop, 90, 33, 0},
-    {"WartParam3", "Parametr 3", maLeftTop, 90, 34, 0},
-    {"WartParam4", "Parametr 4", maLeftTop, 90, 35, 0},
-    {"WartParam5", "Parametr 5", maLeftTop, 90, 36, 0},
-    {"MinRabatZReki", "Min. rabat z ręki", maRightBottom, 100, 29, 0},
-    {"MaxRabatZReki", "Max. rabat z ręki", maRightBottom, 100, 29, 0},
-    {"NrDrukarki", "Nr druk. kuchennej", maRightBottom, 120, 30, 0},
-    {"UkrycNaKasie", "Ukryć na Ventro 7", maCenter, 120, 31, 0},
+    {{"TowId", "Id", 50, maRightBottom, false}, -1, 0},
+    {{"Nazwa", "Nazwa", 200, maLeftTop, true}, -1, 0},
+    {{"Skrot", "Nazwa na kasie", 150, maLeftTop, true}, 0, 0},
+    {{"Kod", "Kod", 120, maLeftTop, true}, -1, 0},
+    {{"Indeks1", "SWW", 100, maLeftTop, false}, 1, 0},
+    {{"Indeks2", "PKWiU", 100, maLeftTop, false}, 2, 0},
+    {{"CKU", "CKU", 100, maLeftTop, false}, 3, 0},
+    {{"Marza", "Marża zał.", 105, maRightBottom, false}, 4, PrawoCenZakupu},
+    {{"MarzaEf", "Marża rz.", 95, maRightBottom, false}, 5, PrawoCenZakupu},
+    {{"HurtRabat", "Rab hurt zał.", 105, maRightBottom, false}, 6, PrawoCenZakupu},
+    {{"HurtRabatEf", "Rab hurt rz.", 95, maRightBottom, false}, 7, PrawoCenZakupu},
+    {{"NocNarzut", "Narz noc zał.", 105, maRightBottom, false}, 8, PrawoCenZakupu},
+    {{"NocNarzutEf", "Narz noc rz.", 95, maRightBottom, false}, 9, PrawoCenZakupu},
+    {{"CenaEw", "Cena ewidencyjna", 130, maRightBottom, false}, 10, PrawoCenZakupu},
+    {{"CenaDet", "Cena detaliczna", 120, maRightBottom, false}, 11, 0},
+    {{"CenaHurt", "Cena hurtowa", 110, maRightBottom, false}, 12, 0},
+    {{"CenaDod", "Cena dodatkowa", 120, maRightBottom, false}, 14, 0},
+    {{"CenaNoc", "Cena nocna", 110, maRightBottom, false}, 13, 0},
+    {{"Stawka", "Stawka VAT", 100, maRightBottom, false}, -1, 0},
+    {{"Zmiana", "Ost. zmiana", 100, maRightBottom, false}, 15, 0},
+    {{"IloscZBlokada", "Ilość", 90, maRightBottom, false}, 17, PrawoStanow},
+    {{"JM", "JM", 80, maLeftTop, false}, 18, 0},
+    {{"Asortyment", "Asortyment", 100, maLeftTop, false}, 22, 0},
+    {{"Kategoria", "Kategoria", 100, maLeftTop, false}, 21, 0},
+    {{"Opis1", "Opis1", 250, maLeftTop, false}, 23, 0},
+    {{"Opis2", "Opis2", 250, maLeftTop, false}, 24, 0},
+    {{"Opis3", "Opis3", 250, maLeftTop, false}, 25, 0},
+    {{"Opis4", "Opis4", 250, maLeftTop, false}, 26, 0},
+    {{"NazwaProducenta", "Producent", 200, maLeftTop, false}, 27, 0},
+    {{"PoziomCen", "Wysyłać", 55, maCenter, false}, -1, 0},
+    {{"ArtNazwa", "Artykuł", 200, maLeftTop, false}, 28, 0},
+    {{"WartParam1", "Parametr 1", 90, maLeftTop, false}, 32, 0},
+    {{"WartParam2", "Parametr 2", 90, maLeftTop, false}, 33, 0},
+    {{"WartParam3", "Parametr 3", 90, maLeftTop, false}, 34, 0},
+    {{"WartParam4", "Parametr 4", 90, maLeftTop, false}, 35, 0},
+    {{"WartParam5", "Parametr 5", 90, maLeftTop, false}, 36, 0},
+    {{"MinRabatZReki", "Min. rabat z ręki", 100, maRightBottom, false}, 29, 0},
+    {{"MaxRabatZReki", "Max. rabat z ręki", 100, maRightBottom, false}, 29, 0},
+    {{"NrDrukarki", "Nr druk. kuchennej", 120, maRightBottom, false}, 30, 0},
+    {{"UkrycNaKasie", "Ukryć na Ventro 7", 120, maCenter, false}, 31, 0},
 };
 
 const char* const SlowaStatusow[] = {"aktywne",        "stan_dodatni",    "stan_zerowy",    "stan_ujemny",
@@ -122,18 +120,8 @@ TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDm
   SetHeight(400);
   GetConstraints()->SetMinWidth(800);
   GetConstraints()->SetMinHeight(400);
-  TMSections* sekcje = Header->GetSections();
-  for (const TKolumna& k : Kolumny) {
-    TMSection* s = sekcje->Add();
-    s->SetName(k.Nazwa);
-    s->SetTitle(k.Tytul);
-    s->SetSize(k.Szerokosc);
-    s->SetAlignment(k.Wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(true);
-    const std::string n = k.Nazwa;
-    s->SetActive(n == "Nazwa" || n == "Skrot" || n == "Kod");
-  }
+  // Only the name, the short name and the code at first.
+  for (const TKolumna& k : Kolumny) DodajKolumneWykazu(Header, k.Naglowek);
   ZbudujFiltry();
   {
     TMStatusButtons* przyciski = StatBar->GetButtons();
@@ -202,59 +190,11 @@ TFmTRVWykazTowarow::~TFmTRVWykazTowarow() {
 // The filter panels above the grid, the tree's host and the splitter.
 void TFmTRVWykazTowarow::ZbudujFiltry() {
   const int szerokosc = GetClientWidth();
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
-  auto pole = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, w, 21);
-    e->SetReadOnly(true);
-    e->SetTabStop(false);
+  auto na = [this](TWinControl* rodzic) { return TTRVKontrolkiFiltrow(this, rodzic); };
+  auto pole = [&na](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
+    TEdit* e = na(rodzic).PoleOpisu(nazwa, x, y, w);
     e->SetColor(clBtnFace);
     return e;
-  };
-  auto przycisk = [this](TWinControl* rodzic, const char* nazwa, const char* napis, const char* podpowiedz, int x,
-                         int y) {
-    auto* b = new TSpeedButton(this);
-    b->SetName(nazwa);
-    b->SetParent(rodzic);
-    b->SetCaption(napis);
-    b->SetBounds(x, y, 21, 21);
-    if (*podpowiedz) {
-      b->SetHint(podpowiedz);
-      b->SetShowHint(true);
-    }
-    return b;
-  };
-  auto lista = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    auto* c = new TComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetStyle(csDropDownList);
-    c->SetBounds(x, y, w, 21);
-    c->SetTabStop(false);
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
-  };
-  auto wybor = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y, int w) {
-    auto* c = new TCheckBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetCaption(napis);
-    c->SetBounds(x, y + 1, w, 19);
-    c->SetTabStop(false);
-    c->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
   };
   auto panel = [this](const char* nazwa, int gora, int wysokosc) {
     auto* p = new TPanel(this);
@@ -272,23 +212,23 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
 
   PanFiltry->SetVisible(true);
   PanFiltry->SetHeight(53);
-  LblFiltrTpTKlawisz = etykieta(PanFiltry, "LblFiltrTpTKlawisz", "F10", 4, 3);
-  LblFiltrTpT = etykieta(PanFiltry, "LblFiltrTpT", "Typy towarów:", 32, 3);
+  LblFiltrTpTKlawisz = na(PanFiltry).Etykieta("LblFiltrTpTKlawisz", "F10", 4, 6);
+  LblFiltrTpT = na(PanFiltry).Etykieta("LblFiltrTpT", "Typy towarów:", 32, 6);
   EdFiltrTpT = pole(PanFiltry, "EdFiltrTpT", 120, 3, 156);
-  SbFiltrTpT = przycisk(PanFiltry, "SbFiltrTpT", "...", "Wybór typów towaru", 277, 3);
-  LblCentralneKlawisz = etykieta(PanFiltry, "LblCentralneKlawisz", "Alt+C", 302, 3);
-  CbCentralne = wybor(PanFiltry, "CbCentralne", "Centralne", 338, 3, 84);
-  LblStawkaKlawisz = etykieta(PanFiltry, "LblStawkaKlawisz", "Alt+V", 428, 3);
-  LblStawka = etykieta(PanFiltry, "LblStawka", "Stawka:", 464, 3);
-  CbStawka = lista(PanFiltry, "CbStawka", 514, 3, 86);
-  LblUkrycNaKasachKlawisz = etykieta(PanFiltry, "LblUkrycNaKasachKlawisz", "Alt+P", 608, 3);
-  LblUkrycNaKasach = etykieta(PanFiltry, "LblUkrycNaKasach", "w Ventro 7:", 644, 3);
-  CbUkrycNaKasach = lista(PanFiltry, "CbUkrycNaKasach", 714, 3, 94);
+  SbFiltrTpT = na(PanFiltry).Przycisk("SbFiltrTpT", "...", "Wybór typów towaru", 277, 3, 21, 21);
+  LblCentralneKlawisz = na(PanFiltry).Etykieta("LblCentralneKlawisz", "Alt+C", 302, 6);
+  CbCentralne = na(PanFiltry).Pole("CbCentralne", "Centralne", 338, 4, 84, 19, true);
+  LblStawkaKlawisz = na(PanFiltry).Etykieta("LblStawkaKlawisz", "Alt+V", 428, 6);
+  LblStawka = na(PanFiltry).Etykieta("LblStawka", "Stawka:", 464, 6);
+  CbStawka = na(PanFiltry).ListaStala("CbStawka", 514, 3, 86);
+  LblUkrycNaKasachKlawisz = na(PanFiltry).Etykieta("LblUkrycNaKasachKlawisz", "Alt+P", 608, 6);
+  LblUkrycNaKasach = na(PanFiltry).Etykieta("LblUkrycNaKasach", "w Ventro 7:", 644, 6);
+  CbUkrycNaKasach = na(PanFiltry).ListaStala("CbUkrycNaKasach", 714, 3, 94);
   for (const char* p : {"Wszystkie", "Ukryte", "Widoczne"}) CbUkrycNaKasach->GetItems()->Add(p);
 
-  LblFiltrStatusyKlawisz = etykieta(PanFiltry, "LblFiltrStatusyKlawisz", "F6", 4, 28);
-  LblFiltrStatusy = etykieta(PanFiltry, "LblFiltrStatusy", "Status towaru:", 28, 28);
-  CbFiltrStatusy = lista(PanFiltry, "CbFiltrStatusy", 120, 28, 176);
+  LblFiltrStatusyKlawisz = na(PanFiltry).Etykieta("LblFiltrStatusyKlawisz", "F6", 4, 31);
+  LblFiltrStatusy = na(PanFiltry).Etykieta("LblFiltrStatusy", "Status towaru:", 28, 31);
+  CbFiltrStatusy = na(PanFiltry).ListaStala("CbFiltrStatusy", 120, 28, 176);
   CbFiltrStatusy->SetDropDownCount(11);
   PanArtykul = new TPanel(this);
   PanArtykul->SetName("PanArtykul");
@@ -297,40 +237,41 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   PanArtykul->SetBevelOuter(bvNone);
   PanArtykul->SetBounds(300, 26, szerokosc - 300, 25);
   PanArtykul->SetAnchors(lewoGoraPrawo);
-  LblFiltrArtykulKlawisz = etykieta(PanArtykul, "LblFiltrArtykulKlawisz", "Ctrl+F6", 4, 2);
-  LblFiltrArtykul = etykieta(PanArtykul, "LblFiltrArtykul", "Artykuł:", 52, 2);
+  LblFiltrArtykulKlawisz = na(PanArtykul).Etykieta("LblFiltrArtykulKlawisz", "Ctrl+F6", 4, 5);
+  LblFiltrArtykul = na(PanArtykul).Etykieta("LblFiltrArtykul", "Artykuł:", 52, 5);
   EdFiltrArtykul = pole(PanArtykul, "EdFiltrArtykul", 100, 2, prawa - 300 - 100);
   EdFiltrArtykul->SetAnchors(lewoGoraPrawo);
-  SbFiltrArtykul = przycisk(PanArtykul, "SbFiltrArtykul", "...", "Wybierz artykuł", prawa - 300 + 1, 2);
-  SbFiltrBezArtykulu = przycisk(PanArtykul, "SbFiltrBezArtykulu", "X", "Nie filtruj po artykule", prawa - 300 + 23, 2);
+  SbFiltrArtykul = na(PanArtykul).Przycisk("SbFiltrArtykul", "...", "Wybierz artykuł", prawa - 300 + 1, 2, 21, 21);
+  SbFiltrBezArtykulu =
+      na(PanArtykul).Przycisk("SbFiltrBezArtykulu", "X", "Nie filtruj po artykule", prawa - 300 + 23, 2, 21, 21);
   SbFiltrArtykul->SetAnchors(goraPrawo);
   SbFiltrBezArtykulu->SetAnchors(goraPrawo);
 
   PanGrupa = panel("PanGrupa", 53, 26);
-  LblFiltrGrupaKlawisz = etykieta(PanGrupa, "LblFiltrGrupaKlawisz", "Ctrl+F5", 4, 2);
-  LblFiltrGrupa = etykieta(PanGrupa, "LblFiltrGrupa", "Filtry kategorie / parametry:", 52, 2);
+  LblFiltrGrupaKlawisz = na(PanGrupa).Etykieta("LblFiltrGrupaKlawisz", "Ctrl+F5", 4, 5);
+  LblFiltrGrupa = na(PanGrupa).Etykieta("LblFiltrGrupa", "Filtry kategorie / parametry:", 52, 5);
   EdFiltrGrupa = pole(PanGrupa, "EdFiltrGrupa", 214, 2, prawa - 214);
   EdFiltrGrupa->SetAnchors(lewoGoraPrawo);
-  SbFiltrGrupa =
-      przycisk(PanGrupa, "SbFiltrGrupa", "...", "Zmień ustawienia filtru po kategoriach i parametrach", prawa + 1, 2);
-  SbFiltrBezGrupy =
-      przycisk(PanGrupa, "SbFiltrBezGrupy", "X", "Bez filtrowania po kategoriach lub parametrach", prawa + 23, 2);
+  SbFiltrGrupa = na(PanGrupa).Przycisk("SbFiltrGrupa", "...", "Zmień ustawienia filtru po kategoriach i parametrach",
+                                       prawa + 1, 2, 21, 21);
+  SbFiltrBezGrupy = na(PanGrupa).Przycisk("SbFiltrBezGrupy", "X", "Bez filtrowania po kategoriach lub parametrach",
+                                          prawa + 23, 2, 21, 21);
   SbFiltrGrupa->SetAnchors(goraPrawo);
   SbFiltrBezGrupy->SetAnchors(goraPrawo);
 
   PanProducent = panel("PanProducent", 79, 26);
-  LblFiltrProducentKlawisz = etykieta(PanProducent, "LblFiltrProducentKlawisz", "Ctrl+F7", 4, 2);
-  LblFiltrProducent = etykieta(PanProducent, "LblFiltrProducent", "Tylko towary producenta:", 52, 2);
+  LblFiltrProducentKlawisz = na(PanProducent).Etykieta("LblFiltrProducentKlawisz", "Ctrl+F7", 4, 5);
+  LblFiltrProducent = na(PanProducent).Etykieta("LblFiltrProducent", "Tylko towary producenta:", 52, 5);
   EdFiltrProducent = pole(PanProducent, "EdFiltrProducent", 214, 2, prawa - 214);
   EdFiltrProducent->SetAnchors(lewoGoraPrawo);
-  SbFiltrProducent = przycisk(PanProducent, "SbFiltrProducent", "...", "", prawa + 1, 2);
-  SbFiltrBezProducenta = przycisk(PanProducent, "SbFiltrBezProducenta", "X", "", prawa + 23, 2);
+  SbFiltrProducent = na(PanProducent).Przycisk("SbFiltrProducent", "...", "", prawa + 1, 2, 21, 21);
+  SbFiltrBezProducenta = na(PanProducent).Przycisk("SbFiltrBezProducenta", "X", "", prawa + 23, 2, 21, 21);
   SbFiltrProducent->SetAnchors(goraPrawo);
   SbFiltrBezProducenta->SetAnchors(goraPrawo);
 
   PanDostawca = panel("PanDostawca", 105, 26);
-  LblDostawcaKlawisz = etykieta(PanDostawca, "LblDostawcaKlawisz", "Ctrl+F2", 4, 2);
-  CbDostawca = lista(PanDostawca, "CbDostawca", 52, 2, 220);
+  LblDostawcaKlawisz = na(PanDostawca).Etykieta("LblDostawcaKlawisz", "Ctrl+F2", 4, 5);
+  CbDostawca = na(PanDostawca).ListaStala("CbDostawca", 52, 2, 220);
   StDostawca = new TPanel(this);
   StDostawca->SetName("StDostawca");
   StDostawca->SetParent(PanDostawca);
@@ -341,12 +282,13 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   StDostawca->SetAnchors(lewoGoraPrawo);
 
   PanAsortyment = panel("PanAsortyment", 131, 26);
-  LblFiltrAsortymentKlawisz = etykieta(PanAsortyment, "LblFiltrAsortymentKlawisz", "F5", 4, 2);
-  LblFiltrAsortyment = etykieta(PanAsortyment, "LblFiltrAsortyment", "Asortyment:", 28, 2);
+  LblFiltrAsortymentKlawisz = na(PanAsortyment).Etykieta("LblFiltrAsortymentKlawisz", "F5", 4, 5);
+  LblFiltrAsortyment = na(PanAsortyment).Etykieta("LblFiltrAsortyment", "Asortyment:", 28, 5);
   EdFiltrAsortyment = pole(PanAsortyment, "EdFiltrAsortyment", 104, 2, 300);
-  SbFiltrAsortyment = przycisk(PanAsortyment, "SbFiltrAsortyment", "...", "Pokaż drzewko asortymentów", 406, 2);
-  LblBezPodasortymentowKlawisz = etykieta(PanAsortyment, "LblBezPodasortymentowKlawisz", "Shift+F5", 440, 2);
-  CbBezPodasortymentow = wybor(PanAsortyment, "CbBezPodasortymentow", "Bez podasortymentów", 492, 2, 150);
+  SbFiltrAsortyment =
+      na(PanAsortyment).Przycisk("SbFiltrAsortyment", "...", "Pokaż drzewko asortymentów", 406, 2, 21, 21);
+  LblBezPodasortymentowKlawisz = na(PanAsortyment).Etykieta("LblBezPodasortymentowKlawisz", "Shift+F5", 440, 5);
+  CbBezPodasortymentow = na(PanAsortyment).Pole("CbBezPodasortymentow", "Bez podasortymentów", 492, 3, 150, 19, true);
   (void)lewoGora;
 
   PanAsortymenty = new TPanel(this);
@@ -443,7 +385,7 @@ bool TFmTRVWykazTowarow::PoZmianieKolumn() {
   TTRVKolumnyListyTowarow kody;
   for (const TKolumna& k : Kolumny) {
     if (k.Kod < 0) continue;
-    TMSection* s = Header->FindSection(k.Nazwa);
+    TMSection* s = Header->FindSection(k.Naglowek.nazwa);
     if (!s || !s->GetActive()) continue;
     if (k.Prawo && !prawa->Contains(k.Prawo)) continue;
     kody.set(k.Kod);

@@ -13,6 +13,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Fkolkonf.h"
 #include "framework/Ftrvprot.h"
+#include "framework/Ftrvwykb.h"
 #include "goods/Utrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -43,23 +44,15 @@ constexpr int PrawoDodawania = 12;
 constexpr int PrawoPrasy = 78;
 constexpr int PrawoStanow = 26;
 
-struct TPrzyciskOkna {
-  const char* Nazwa;
-  const char* Tekst;
-  WORD Klawisz;
-  TShiftState Shift;
-  bool Ukryty;
-};
-
-const TPrzyciskOkna PrzyciskiOkna[] = {
+const TTRVPrzyciskWykazu PrzyciskiOkna[] = {
     {"EtykietaSys", "EtykietaSys", VK_F3, {ssCtrl}, true},
-    {"PrzeniesTen", "Przenieś", 'X', {ssCtrl}, false},
-    {"PrzeniesTu", "Przenieś tu", 'V', {ssCtrl}, false},
-    {"NastepnyZnaleziony", "Następny", 'N', {ssCtrl}, false},
-    {"PoprzedniZnaleziony", "Poprzedni", 'P', {ssCtrl}, false},
-    {"Magazyn", "Magazyn", 'M', {ssCtrl}, false},
-    {"Parametry", "Parametry", 'R', {ssCtrl}, false},
-    {"KontekstPKWiU", "PKWiU", VK_F9, {ssCtrl}, false},
+    {"PrzeniesTen", "Przenieś", 'X', {ssCtrl}},
+    {"PrzeniesTu", "Przenieś tu", 'V', {ssCtrl}},
+    {"NastepnyZnaleziony", "Następny", 'N', {ssCtrl}},
+    {"PoprzedniZnaleziony", "Poprzedni", 'P', {ssCtrl}},
+    {"Magazyn", "Magazyn", 'M', {ssCtrl}},
+    {"Parametry", "Parametry", 'R', {ssCtrl}},
+    {"KontekstPKWiU", "PKWiU", VK_F9, {ssCtrl}},
     {"FiltrAsortyment", "Asortyment", VK_F5, {}, true},
     {"FiltrCentralne", "FiltrCentralne", 'C', {ssAlt}, true},
     {"FiltrStawka", "Stawka", 'V', {ssAlt}, true},
@@ -70,7 +63,7 @@ const TPrzyciskOkna PrzyciskiOkna[] = {
     {"FiltrProducent", "FiltrProducent", VK_F7, {ssCtrl}, true},
     {"FiltrArtykul", "FiltrArtykul", VK_F6, {ssCtrl}, true},
     {"BezPodasortymentow", "BezPodasortymentow", VK_F5, {ssShift}, true},
-    {"ZmienWyslijNaKasy", "Wysyłaj na urządzenia", 'W', {ssCtrl}, false},
+    {"ZmienWyslijNaKasy", "Wysyłaj na urządzenia", 'W', {ssCtrl}},
     {"Kasuj", "Kasuj", 0, {}, true},
     {"FiltrUkrycNaKasie", "Ukryć na kasie", 'P', {ssAlt}, true},
 };
@@ -84,18 +77,7 @@ void Ustaw(TMStatusButton* b, bool widoczny, bool dostepny) {
 }  // namespace
 
 // The bar's own buttons of the goods window, after those of the list windows.
-void TFmTRVWykazTowarow::DodajPrzyciski() {
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  for (const TPrzyciskOkna& p : PrzyciskiOkna) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.Nazwa);
-    b->SetText(p.Tekst);
-    b->SetShortCut(p.Klawisz ? ShortCut(p.Klawisz, p.Shift) : 0);
-    if (p.Ukryty) b->SetVisible(false);
-  }
-  przyciski->EndUpdate();
-}
+void TFmTRVWykazTowarow::DodajPrzyciski() { DodajPrzyciskiWykazu(StatBar->GetButtons(), PrzyciskiOkna); }
 
 bool TFmTRVWykazTowarow::CzyPrawo(int prawo) { return GetWykazy()->Baza->GetUprawnienia()->Contains(prawo); }
 
@@ -560,10 +542,7 @@ bool TFmTRVWykazTowarow::Usun() {
 }
 
 bool TFmTRVWykazTowarow::Przywroc() {
-  if (Application->MessageBox("Czy na pewno chcesz przywrócić ten towar ?", "Towary",
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-    return false;
-  return TFmTRVWykazZwykly::Przywroc();
+  return CzyPotwierdzono("Czy na pewno chcesz przywrócić ten towar ?", "Towary") && TFmTRVWykazZwykly::Przywroc();
 }
 
 bool TFmTRVWykazTowarow::EdytujKontekst() {
