@@ -18,6 +18,7 @@
 #include "controls/Veledit.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -1137,10 +1138,6 @@ TMEditor* TFmTRVFormularzKontrahenta::NowyEdytor(TWinControl* rodzic, const char
   e->SetAlignment(maRightBottom);
   e->SetEditLimit(dlugosc);
   e->SetTabStop(true);
-  e->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString v, int i) {
-    MEditorAcceptText(g, c, r, v, i);
-  };
-  e->OnGetEditText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetEditText(g, c, r, t); };
-  e->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetText(g, c, r, t); };
+  PodlaczTekstyEdytora(this, e);
   return e;
 }

@@ -380,28 +380,19 @@ void TFmTRVPorownanieEDI::DaneDoKontrolki(TControl* kontrolka) {
 }
 
 bool TFmTRVPorownanieEDI::PrzyciskZamkniecia(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     SprawdzPozycje();
     UstawStan();
-    if (Wybrane->GetIsEmpty()) return true;
+    if (Wybrane->GetIsEmpty()) return false;
     bool inna = false;
     for (int k = 0; k < Wybrane->GetCount() && !inna; ++k) inna = InneStawki.Contains(Wybrane->GetValues(k));
     if (inna && Application->MessageBox("UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT niż towary z "
                                         "którymi są powiązane.\r\nCzy na pewno kontynuować import ?",
                                         "Import EDI", MB_YESNO | MB_ICONQUESTION) != IDYES)
-      return true;
+      return false;
     ZamykanieOK = true;
-    SetModalResult(mrOk);
     return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  });
 }
 
 void TFmTRVPorownanieEDI::FormCloseQuery(TObject*, bool& CanClose) {

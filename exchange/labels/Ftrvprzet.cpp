@@ -5,6 +5,7 @@
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvprot.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -16,15 +17,6 @@ namespace {
 const char* const kKlucz = "Okna\\PrzedWydrukiemEtykiety";
 constexpr int kWysokoscPanelu = 24;
 constexpr int kLewaPola = 96;
-
-TMStatusButton* Przycisk(TMStatusButtons* przyciski, const char* nazwa, const char* tekst, WORD klawisz) {
-  TMStatusButton* b = przyciski->Add();
-  b->SetName(nazwa);
-  b->SetText(tekst);
-  b->SetShortCut(ShortCut(klawisz, {}));
-  b->SetVisible(true);
-  return b;
-}
 
 TPanel* NowyPanel(TWinControl* okno, const char* nazwa, int gora, int wysokosc) {
   auto* p = new TPanel(okno);
@@ -77,8 +69,8 @@ TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRV
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  Przycisk(przyciski, "OK", "OK", VK_F2);
-  Przycisk(przyciski, "Anuluj", "Anuluj", VK_ESCAPE);
+  DodajPrzyciskPaska(przyciski, "OK", "OK", ShortCut(VK_F2, {}));
+  DodajPrzyciskPaska(przyciski, "Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {}));
   przyciski->EndUpdate();
 
   PanOdstep = NowyPanel(this, "PanOdstep", 0, 9);
@@ -103,11 +95,7 @@ TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRV
   MEdIleSztuk->SetEditLimit(4);
   MEdIleSztuk->SetTabStop(true);
   MEdIleSztuk->SetTabOrder(0);
-  MEdIleSztuk->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) {
-    MEditorAcceptText(s, c, r, v, i);
-  };
-  MEdIleSztuk->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
-  MEdIleSztuk->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+  PodlaczTekstyEdytora(this, MEdIleSztuk);
   MEdIleSztuk->OnButtonClick = [this](TMCustomGrid* s, int c, int r, bool& d) { MEdIleSztukButtonClick(s, c, r, d); };
 
   PanelIloscZPozycji = NowyPanel(this, "PanelIloscZPozycji", 9 + 2 * kWysokoscPanelu, kWysokoscPanelu);

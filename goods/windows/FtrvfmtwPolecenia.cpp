@@ -9,6 +9,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Utrvetyk.h"
+#include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -24,13 +25,6 @@
 #include <string>
 
 namespace {
-
-struct TPrzyciskKarty {
-  const char* nazwa;
-  const char* tekst;
-  TShortCut klawisz;
-  bool widoczny;
-};
 
 // The six context handlers of a goods item with their buttons and rights.
 struct TObslugaKontekstu {
@@ -55,7 +49,7 @@ constexpr int RozmiarObrazka = 13;
 // ------------------------------------------------------------------ the bar's buttons
 
 void TFmTRVFormularzTowaru::UtworzPrzyciskiPaska() {
-  const TPrzyciskKarty przyciski[] = {
+  const TTRVPrzyciskPaska przyciski[] = {
       {"EtykietaSys", "EtykietaSys", ShortCut(VK_F3, {ssCtrl}), false},
       {"EtykietySpec", "Etykieta", ShortCut(VK_F3, {}), true},
       {"UsunKod", "Usuń kod dod", ShortCut(VK_DELETE, {ssCtrl}), false},
@@ -92,13 +86,7 @@ void TFmTRVFormularzTowaru::UtworzPrzyciskiPaska() {
   lista->BeginUpdate();
   // "Zastosuj" of the edit form is not a command of this card.
   if (TMStatusButton* zastosuj = lista->Find("Zastosuj")) lista->Delete(zastosuj->GetIndex());
-  for (const TPrzyciskKarty& p : przyciski) {
-    TMStatusButton* b = lista->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(lista, przyciski);
   lista->Find("OK")->SetText("OK");
   lista->Find("Anuluj")->SetText("Anuluj");
   lista->Find("EtykietySpec")->SetShortCutText("Ctrl+F3, F3");

@@ -1,0 +1,63 @@
+#include "framework/Utrvform.h"
+
+TMStatusButton* DodajPrzyciskPaska(TMStatusButtons* przyciski, const char* nazwa, const char* tekst,
+                                   TShortCut klawisz, bool widoczny) {
+  TMStatusButton* b = przyciski->Add();
+  b->SetName(nazwa);
+  b->SetText(tekst);
+  b->SetShortCut(klawisz);
+  b->SetVisible(widoczny);
+  return b;
+}
+
+void DodajPrzyciskiPaska(TMStatusButtons* przyciski, std::span<const TTRVPrzyciskPaska> tabela) {
+  for (const TTRVPrzyciskPaska& p : tabela)
+    DodajPrzyciskPaska(przyciski, p.nazwa, p.tekst, p.klawisz, p.widoczny);
+}
+
+TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis, int x,
+                     int y) {
+  auto* l = new TLabel(wlasciciel);
+  l->SetName(nazwa);
+  l->SetParent(rodzic);
+  l->SetCaption(napis);
+  l->SetBounds(x, y, 0, 17);
+  l->SetAutoSize(true);
+  return l;
+}
+
+TLabel* NowaEtykietaPola(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis,
+                         int x, int yPola) {
+  return NowaEtykieta(wlasciciel, rodzic, nazwa, napis, x, yPola + 3);
+}
+
+TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis, int x,
+                     int y, int szerokosc) {
+  auto* l = new TLabel(wlasciciel);
+  l->SetName(nazwa);
+  l->SetParent(rodzic);
+  l->SetCaption(napis);
+  l->SetBounds(x, y, szerokosc, 17);
+  return l;
+}
+
+TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis,
+                            int x, int y) {
+  auto* c = new TCheckBox(wlasciciel);
+  c->SetName(nazwa);
+  c->SetParent(rodzic);
+  c->SetCaption(napis);
+  c->SetBounds(x, y, 100, 21);
+  c->SetWidth(CaptionsFitWidth(c) + 2);
+  return c;
+}
+
+TEdit* NowePole(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc,
+                int wysokosc, int dlugosc) {
+  auto* e = new TEdit(wlasciciel);
+  e->SetName(nazwa);
+  e->SetParent(rodzic);
+  e->SetBounds(x, y, szerokosc, wysokosc);
+  if (dlugosc > 0) e->SetMaxLength(dlugosc);
+  return e;
+}
