@@ -45,13 +45,11 @@ const int KolejnoscPrzed[] = {0,  1,  42, 2,  79, 3,  43, 4,  41, 5,  47, 55, 6,
 const int KolejnoscPo[] = {52, 18, 64, 25, 16, 33, 27, 34, 19, 28, 35, 20, 29, 36, 21, 46, 30, 37,
                            22, 31, 38, 23, 32, 39, 40, 51, 50, 49, 63, 80, 74, 62, 61, 71, 70, 69};
 
-const TTRVPrzyciskPaska Przyciski[] = {
+const TTRVPrzyciskPaska PrzyciskiPrzedZakladkami[] = {
     {"Wszystkie", "Wszystkie", ShortCut(VK_INSERT, {}), true},
     {"Zadne", "Żadne", ShortCut(VK_DELETE, {}), true},
-    {"PrevTab", "Poprz. zakładka", ShortCut(VK_F11, {ssShift}), false},
-    {"PrevTabInaczej", "Poprzednia zakładka", ShortCut(VK_TAB, {ssCtrl, ssShift}), false},
-    {"NextTab", "Zmiana zakładki", ShortCut(VK_F11, {}), false},
-    {"NextTabInaczej", "Następna zakładka", ShortCut(VK_TAB, {ssCtrl}), false},
+};
+const TTRVPrzyciskPaska Przyciski[] = {
     {"TabTarvik", "TabTarvik", ShortCut(VK_F5, {}), false},
     {"TabKasy", "TabKasy", ShortCut(VK_F6, {}), false},
     {"TabMagUz", "TabMagUz", ShortCut(VK_F7, {}), false},
@@ -109,6 +107,8 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
+  DodajPrzyciskiPaska(przyciski, PrzyciskiPrzedZakladkami);
+  DodajPrzyciskiZakladek(przyciski);
   DodajPrzyciskiPaska(przyciski, Przyciski);
   przyciski->EndUpdate();
 
@@ -181,10 +181,7 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   PgCtrl->SetImages(ImLTabs);
   PgCtrl->OnChange = [this](TObject* s) { PgCtrlChange(s); };
   auto strona = [this](const char* nazwa, const char* napis, int obraz) {
-    auto* t = new TTabSheet(this);
-    t->SetName(nazwa);
-    t->SetPageControl(PgCtrl);
-    t->SetCaption(napis);
+    TTabSheet* t = NowaZakladka(this, PgCtrl, nazwa, napis);
     t->SetImageIndex(obraz);
     return t;
   };

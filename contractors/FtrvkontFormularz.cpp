@@ -122,21 +122,14 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   PgCtrl->SetTabStop(false);
   PgCtrl->SetBounds(8, 140, 944, 414);
   PgCtrl->OnChange = [this](TObject* s) { PgCtrlChange(s); };
-  auto strona = [this](const char* nazwa, const char* napis) {
-    auto* t = new TTabSheet(this);
-    t->SetName(nazwa);
-    t->SetPageControl(PgCtrl);
-    t->SetCaption(napis);
-    return t;
-  };
-  TsAdresy = strona("TsAdresy", "Adresy");
-  TsOgolne = strona("TsOgolne", "Ogólne informacje");
-  TsDostawca = strona("TsDostawca", "Dostawca");
-  TsOdbiorca = strona("TsOdbiorca", "Odbiorca");
-  TsProducent = strona("TsProducent", "Producent");
-  TsSklep = strona("TsSklep", "Sklep");
-  TsRabaty = strona("TsRabaty", "Rabaty");
-  TsDaneLog = strona("TsDaneLog", "Dane logistyczne");
+  TsAdresy = NowaZakladka(this, PgCtrl, "TsAdresy", "Adresy");
+  TsOgolne = NowaZakladka(this, PgCtrl, "TsOgolne", "Ogólne informacje");
+  TsDostawca = NowaZakladka(this, PgCtrl, "TsDostawca", "Dostawca");
+  TsOdbiorca = NowaZakladka(this, PgCtrl, "TsOdbiorca", "Odbiorca");
+  TsProducent = NowaZakladka(this, PgCtrl, "TsProducent", "Producent");
+  TsSklep = NowaZakladka(this, PgCtrl, "TsSklep", "Sklep");
+  TsRabaty = NowaZakladka(this, PgCtrl, "TsRabaty", "Rabaty");
+  TsDaneLog = NowaZakladka(this, PgCtrl, "TsDaneLog", "Dane logistyczne");
   PgCtrl->SetActivePage(TsOgolne);
 
   // ---- general information

@@ -203,10 +203,6 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
   const TTRVPrzyciskPaska polecenia[] = {
-      {"PrevTab", "Poprz. zakładka", ShortCut(VK_F11, {ssShift}), false},
-      {"PrevTabInaczej", "Poprzednia zakładka", ShortCut(VK_TAB, {ssCtrl, ssShift}), false},
-      {"NextTab", "Zmiana zakładki", ShortCut(VK_F11, {}), false},
-      {"NextTabInaczej", "Następna zakładka", ShortCut(VK_TAB, {ssCtrl}), false},
       {"TabAdresy", "TabAdresy", ShortCut(VK_F4, {}), false},
       {"TabOgolne", "TabOgolne", ShortCut(VK_F5, {}), false},
       {"TabDostawca", "TabDostawca", ShortCut(VK_F6, {}), false},
@@ -227,6 +223,7 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
       {"CbEdit", "CbEdit", ShortCut(VK_INSERT, {}), false},
       {"CbDel", "CbDel", ShortCut(VK_DELETE, {}), false},
   };
+  DodajPrzyciskiZakladek(przyciski);
   DodajPrzyciskiPaska(przyciski, polecenia);
   przyciski->EndUpdate();
 

@@ -39,14 +39,12 @@ constexpr int UstawienieUlamkowychStawek = 52;
 constexpr int UstawienieTylkoSprawdzarki = 363;
 constexpr const char* SterownikVentro = "DF_VENTRO_7";
 
-const TTRVPrzyciskPaska Przyciski[] = {
+const TTRVPrzyciskPaska PrzyciskiPrzedZakladkami[] = {
     {"Ins", "Zazn. wszystkie", ShortCut(VK_INSERT, {}), true},
     {"Del", "Odzn. wszystkie", ShortCut(VK_DELETE, {}), true},
     {"SciagnijStawki", "Ściągnij stawki z urządzenia", ShortCut(VK_F7, {ssCtrl}), false},
-    {"PrevTab", "Poprz. zakładka", ShortCut(VK_F11, {ssShift}), false},
-    {"PrevTabInaczej", "Poprzednia zakładka", ShortCut(VK_TAB, {ssCtrl, ssShift}), false},
-    {"NextTab", "Zmiana zakładki", ShortCut(VK_F11, {}), false},
-    {"NextTabInaczej", "Następna zakładka", ShortCut(VK_TAB, {ssCtrl}), false},
+};
+const TTRVPrzyciskPaska Przyciski[] = {
     {"TabAsortymenty", "TabAsortymenty", ShortCut(VK_F5, {}), false},
     {"TabParametry", "TabParametry", ShortCut(VK_F6, {}), false},
     {"TabStawki", "TabStawki", ShortCut(VK_F7, {}), false},
@@ -86,6 +84,8 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   if (TMStatusButton* b = lista->Find("OK")) b->SetText("Zapisz");
   if (TMStatusButton* b = lista->Find("Zastosuj")) b->SetText("Zastosuj");
   if (TMStatusButton* b = lista->Find("Anuluj")) b->SetText("Wyjście");
+  DodajPrzyciskiPaska(lista, PrzyciskiPrzedZakladkami);
+  DodajPrzyciskiZakladek(lista);
   DodajPrzyciskiPaska(lista, Przyciski);
   for (int i = 1; i <= 7; ++i) {
     const std::string nazwa = "Akcja" + std::to_string(i);
@@ -130,17 +130,10 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   PgCtrl->SetParent(this);
   PgCtrl->SetBounds(8, 200, GetClientWidth() - 16, GetClientHeight() - 200 - StatBar->GetHeight() - 6);
   PgCtrl->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
-  auto strona = [this](const char* nazwa, const char* napis) {
-    auto* t = new TTabSheet(this);
-    t->SetName(nazwa);
-    t->SetPageControl(PgCtrl);
-    t->SetCaption(napis);
-    return t;
-  };
-  TsAsortymenty = strona("TsAsortymenty", "Asortymenty");
-  TsParametry = strona("TsParametry", "Parametry");
-  TsStawki = strona("TsStawki", "Kolejność stawek");
-  TsInne = strona("TsInne", "Inne ustawienia");
+  TsAsortymenty = NowaZakladka(this, PgCtrl, "TsAsortymenty", "Asortymenty");
+  TsParametry = NowaZakladka(this, PgCtrl, "TsParametry", "Parametry");
+  TsStawki = NowaZakladka(this, PgCtrl, "TsStawki", "Kolejność stawek");
+  TsInne = NowaZakladka(this, PgCtrl, "TsInne", "Inne ustawienia");
   PgCtrl->SetActivePage(TsAsortymenty);
   const TRect obszar = PgCtrl->GetDisplayRect();
   const int w = std::max(300, obszar.Width());
@@ -157,13 +150,7 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   PanAsortymenty->SetBounds(0, 0, w, h - 32);
   PanAsortymenty->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
   auto licznik = [this](const char* nazwa, int x, int y) {
-    auto* e = new TMEditor(this);
-    e->SetName(nazwa);
-    e->SetParent(TsAsortymenty);
-    e->SetBounds(x, y, 70, 23);
-    e->SetAlignment(maRightBottom);
-    e->SetReadOnly(true);
-    e->SetTabStop(false);
+    TMEditor* e = NowyLicznik(this, TsAsortymenty, nazwa, x, y, 70, 23);
     e->SetAnchors(TAnchors{akLeft, akBottom});
     return e;
   };

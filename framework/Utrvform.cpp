@@ -52,6 +52,36 @@ TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const c
   return c;
 }
 
+TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char* nazwa, const AnsiString& napis) {
+  auto* t = new TTabSheet(wlasciciel);
+  t->SetName(nazwa);
+  t->SetPageControl(strony);
+  t->SetCaption(napis);
+  return t;
+}
+
+TMEditor* NowyLicznik(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc,
+                      int wysokosc) {
+  auto* e = new TMEditor(wlasciciel);
+  e->SetName(nazwa);
+  e->SetParent(rodzic);
+  e->SetBounds(x, y, szerokosc, wysokosc);
+  e->SetAlignment(maRightBottom);
+  e->SetReadOnly(true);
+  e->SetTabStop(false);
+  return e;
+}
+
+void DodajPrzyciskiZakladek(TMStatusButtons* przyciski) {
+  const TTRVPrzyciskPaska zakladki[] = {
+      {"PrevTab", "Poprz. zakładka", ShortCut(VK_F11, {ssShift}), false},
+      {"PrevTabInaczej", "Poprzednia zakładka", ShortCut(VK_TAB, {ssCtrl, ssShift}), false},
+      {"NextTab", "Zmiana zakładki", ShortCut(VK_F11, {}), false},
+      {"NextTabInaczej", "Następna zakładka", ShortCut(VK_TAB, {ssCtrl}), false},
+  };
+  DodajPrzyciskiPaska(przyciski, zakladki);
+}
+
 TEdit* NowePole(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc,
                 int wysokosc, int dlugosc) {
   auto* e = new TEdit(wlasciciel);

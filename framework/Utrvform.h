@@ -6,6 +6,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -37,6 +38,15 @@ TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* na
 // A check box as wide as its caption needs.
 TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis,
                             int x, int y);
+// A page of the page control, in its order.
+TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char* nazwa, const AnsiString& napis);
+// A count shown right-aligned, read-only and out of the tab order.
+TMEditor* NowyLicznik(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc,
+                      int wysokosc);
+// The four hidden buttons that move between a form's tabs: "PrevTab"
+// (Shift+F11), "PrevTabInaczej" (Ctrl+Shift+Tab), "NextTab" (F11) and
+// "NextTabInaczej" (Ctrl+Tab).
+void DodajPrzyciskiZakladek(TMStatusButtons* przyciski);
 // An edit; dlugosc > 0 limits its text.
 TEdit* NowePole(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc,
                 int wysokosc = 23, int dlugosc = 0);

@@ -30,15 +30,6 @@ TPanel* NowyPanel(TWinControl* okno, const char* nazwa, int gora, int wysokosc) 
   return p;
 }
 
-TLabel* NowaEtykieta(TWinControl* panel, const char* nazwa, const char* tekst) {
-  auto* l = new TLabel(panel);
-  l->SetName(nazwa);
-  l->SetParent(panel);
-  l->SetBounds(12, 4, kLewaPola - 16, 17);
-  l->SetCaption(tekst);
-  return l;
-}
-
 // A grid's in-place editor stands for its grid.
 TWinControl* Kontrolka(TWinControl* k) {
   if (k && dynamic_cast<TMCustomGrid*>(k->GetParent())) return k->GetParent();
@@ -75,7 +66,7 @@ TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRV
 
   PanOdstep = NowyPanel(this, "PanOdstep", 0, 9);
   PanDrukarka = NowyPanel(this, "PanDrukarka", 9, kWysokoscPanelu);
-  LblDrukarka = NowaEtykieta(PanDrukarka, "LblDrukarka", "Drukarka:");
+  LblDrukarka = NowaEtykieta(PanDrukarka, PanDrukarka, "LblDrukarka", "Drukarka:", 12, 4);
   CbDrukarka = new TTRVComboBox(PanDrukarka);
   CbDrukarka->SetName("CbDrukarka");
   CbDrukarka->SetParent(PanDrukarka);
@@ -84,7 +75,7 @@ TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRV
   LblDrukarka->SetFocusControl(CbDrukarka);
 
   PanIleSztuk = NowyPanel(this, "PanIleSztuk", 9 + kWysokoscPanelu, kWysokoscPanelu);
-  LblIleSztuk = NowaEtykieta(PanIleSztuk, "LblIleSztuk", "Ile sztuk:");
+  LblIleSztuk = NowaEtykieta(PanIleSztuk, PanIleSztuk, "LblIleSztuk", "Ile sztuk:", 12, 4);
   MEdIleSztuk = new TMEditor(PanIleSztuk);
   MEdIleSztuk->SetName("MEdIleSztuk");
   MEdIleSztuk->SetParent(PanIleSztuk);
