@@ -55,13 +55,7 @@ TFmTRVFormularzKraju::TFmTRVFormularzKraju(TComponent* owner, TDmTRVKraj* kraj) 
   HdStawki->SetAlign(alNone);
   HdStawki->SetFloatingTitles(true);
   HdStawki->SetBounds(0, 26, 200, 22);
-  TMSection* s = HdStawki->GetSections()->Add();
-  s->SetName("Stawka");
-  s->SetTitle("Stawka podatku");
-  s->SetSize(180);
-  s->SetAlignment(maRightBottom);
-  s->SetTitleAlignment(maCenter);
-  s->SetAllowClick(false);
+  DodajSekcje(HdStawki, "Stawka", "Stawka podatku", 180, maRightBottom, false);
   GrStawki = new TMTextGrid(this);
   GrStawki->SetName("GrStawki");
   GrStawki->SetParent(PanDolny);

@@ -139,13 +139,7 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   };
   auto sekcja = [](TMHeader* naglowek, const char* nazwa, const char* tytul, int szerokosc, TMAlignment wyrownanie,
                    bool stala) {
-    TMSection* s = naglowek->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szerokosc);
-    s->SetAlignment(wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    TMSection* s = DodajSekcje(naglowek, nazwa, tytul, szerokosc, wyrownanie, false);
     if (stala) {
       s->SetMinSize(szerokosc);
       s->SetMaxSize(szerokosc);

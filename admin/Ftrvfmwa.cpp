@@ -111,13 +111,8 @@ TFmTRVFormularzWaluty::TFmTRVFormularzWaluty(TComponent* owner, TDmTRVWaluta* wa
       {"KursZak", "Kurs zak."},   {"KursZr", "Kurs sp. źr."},     {"Spread", "Spread sp."},
       {"Kurs", "Kurs sp."}};
   for (const auto& [nazwa, tytul] : sekcje) {
-    TMSection* s = HdCeny->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(std::string(nazwa) == "Data" ? 90 : 85);
-    s->SetAlignment(std::string(nazwa) == "Data" ? maLeftTop : maRightBottom);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    const bool data = std::string(nazwa) == "Data";
+    DodajSekcje(HdCeny, nazwa, tytul, data ? 90 : 85, data ? maLeftTop : maRightBottom, false);
   }
   auto nrTabeli = [this](const char* nazwa, const char* napis) {
     auto* p = new TPanel(this);

@@ -124,12 +124,7 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   HdGrupy->SetName("HdGrupy");
   HdGrupy->SetParent(PanGrupy);
   HdGrupy->SetAlign(alTop);
-  TMSection* s = HdGrupy->GetSections()->Add();
-  s->SetName("Nazwa");
-  s->SetTitle("Zapisane grupy sklepów");
-  s->SetTitleAlignment(maCenter);
-  s->SetAllowClick(false);
-  s->SetSize(270);
+  DodajSekcje(HdGrupy, "Nazwa", "Zapisane grupy sklepów", 270, maLeftTop, false);
 
   GrGrupy = new TMTextGrid(this);
   GrGrupy->SetName("GrGrupy");

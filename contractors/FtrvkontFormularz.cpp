@@ -269,11 +269,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   HdOsoby->SetName("HdOsoby");
   HdOsoby->SetParent(panOsoby);
   HdOsoby->SetAlign(alTop);
-  TMSection* s = HdOsoby->GetSections()->Add();
-  s->SetName("Nazwiska");
-  s->SetTitle("Osoby uprawnione do odbioru faktur:");
-  s->SetTitleAlignment(maCenter);
-  s->SetSize(600);
+  DodajSekcje(HdOsoby, "Nazwiska", "Osoby uprawnione do odbioru faktur:", 600, maLeftTop);
   GrOsoby = new TMTextGrid(this);
   GrOsoby->SetName("GrOsoby");
   GrOsoby->SetParent(panOsoby);

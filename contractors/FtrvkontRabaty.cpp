@@ -85,12 +85,7 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     return p;
   };
   auto sekcja = [](TMHeader* h, const char* nazwa, const char* tytul, TMAlignment wyrownanie, int rozmiar) {
-    TMSection* s = h->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetAlignment(wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetSize(rozmiar);
+    DodajSekcje(h, nazwa, tytul, rozmiar, wyrownanie);
   };
   auto siatka = [this](TWinControl* rodzic, const char* nazwaNaglowka, const char* nazwa, TMHeader*& naglowek) {
     auto* ramka = new TPanel(this);

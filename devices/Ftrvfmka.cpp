@@ -166,14 +166,7 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   };
 
   auto sekcja = [](TMHeader* naglowek, const char* nazwa, const char* tytul, int szerokosc, TMAlignment wyrownanie) {
-    TMSection* s = naglowek->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szerokosc);
-    s->SetAlignment(wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
-    return s;
+    return DodajSekcje(naglowek, nazwa, tytul, szerokosc, wyrownanie, false);
   };
 
   // Driver parameters.

@@ -52,6 +52,18 @@ TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const c
   return c;
 }
 
+TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,
+                       TMAlignment wyrownanie, bool klikalna) {
+  TMSection* s = naglowek->GetSections()->Add();
+  s->SetName(nazwa);
+  s->SetTitle(tytul);
+  s->SetSize(szerokosc);
+  s->SetAlignment(wyrownanie);
+  s->SetTitleAlignment(maCenter);
+  if (!klikalna) s->SetAllowClick(false);
+  return s;
+}
+
 TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char* nazwa, const AnsiString& napis) {
   auto* t = new TTabSheet(wlasciciel);
   t->SetName(nazwa);

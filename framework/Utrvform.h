@@ -3,7 +3,9 @@
 // command bar's extra buttons from a table, labels, edits and combo boxes
 // named and placed in one call, and the hooks that tie a field to the
 // window's change handler (ZmianaKontrolki) and an editor to its text events.
+#include "controls/Msection.h"
 #include "controls/Trvcbox.h"
+#include "controls/Umheader.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/ComCtrls.h"
@@ -38,6 +40,10 @@ TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* na
 // A check box as wide as its caption needs.
 TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis,
                             int x, int y);
+// A section added to the header: name, title (centred), width and alignment;
+// a section not klikalna does not answer a click on its title.
+TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,
+                       TMAlignment wyrownanie, bool klikalna = true);
 // A page of the page control, in its order.
 TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char* nazwa, const AnsiString& napis);
 // A count shown right-aligned, read-only and out of the tab order.

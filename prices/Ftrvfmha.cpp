@@ -259,11 +259,7 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   HdCeny->SetParent(PanCeny);
   HdCeny->SetFloatingTitles(true);
   for (const TKolumna& k : Kolumny) {
-    TMSection* s = HdCeny->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetTitleAlignment(maCenter);
+    TMSection* s = DodajSekcje(HdCeny, k.nazwa, k.tytul, k.szerokosc, maLeftTop);
     s->SetAlignment(std::string(k.nazwa) == "Nazwa" || std::string(k.nazwa) == "Kod" || std::string(k.nazwa) == "CKU"
                         ? maLeftTop
                         : maRightBottom);

@@ -157,12 +157,7 @@ TFmTRVPowtorzonePromocje::TFmTRVPowtorzonePromocje(TComponent* owner) : TFmTRVWD
     naglowek->SetAlign(alTop);
     naglowek->SetFloatingTitles(true);
     for (const TKolumna& k : Kolumny) {
-      TMSection* s = naglowek->GetSections()->Add();
-      s->SetName(k.nazwa);
-      s->SetTitle(k.tytul);
-      s->SetSize(k.szerokosc);
-      s->SetAlignment(k.wyrownanie);
-      s->SetTitleAlignment(maCenter);
+      TMSection* s = DodajSekcje(naglowek, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie);
       if (std::string(k.nazwa) == "Separator") {
         s->SetMinSize(20);
         s->SetMaxSize(20);

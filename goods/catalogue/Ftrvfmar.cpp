@@ -152,12 +152,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
     HdRozmiarySectionClick(s, k, b, sh);
   };
   for (const TKolumna& k : Kolumny) {
-    TMSection* s = HdRozmiary->GetSections()->Add();
-    s->SetName(k.Nazwa);
-    s->SetTitle(k.Tytul);
-    s->SetSize(k.Szerokosc);
-    s->SetAlignment(k.Wyrownanie);
-    s->SetTitleAlignment(maCenter);
+    TMSection* s = DodajSekcje(HdRozmiary, k.Nazwa, k.Tytul, k.Szerokosc, k.Wyrownanie);
     s->SetAllowClick(true);
     s->SetActive(CzyAktywnaDomyslnie(k.Nazwa));
   }

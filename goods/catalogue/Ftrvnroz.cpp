@@ -261,13 +261,7 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
     int szerokosc;
   } sekcje[] = {{"Rozmiar", "Rozmiar", 120}, {"Kod", "Kod główny", 160}, {"Postfix", "Końcówka nazwy", 200}};
   for (const auto& k : sekcje) {
-    TMSection* s = HdRozmiary->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(maLeftTop);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    DodajSekcje(HdRozmiary, k.nazwa, k.tytul, k.szerokosc, maLeftTop, false);
   }
 
   GrRozmiary = new TMTextGrid(this);

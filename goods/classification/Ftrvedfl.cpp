@@ -86,12 +86,7 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   HdWartosci->SetParent(PanWartosci);
   HdWartosci->SetAlign(alTop);
   HdWartosci->SetFloatingTitles(true);
-  TMSection* sekcja = HdWartosci->GetSections()->Add();
-  sekcja->SetName("Wartosci");
-  sekcja->SetTitle("Dostępne wartości");
-  sekcja->SetTitleAlignment(maCenter);
-  sekcja->SetAllowClick(false);
-  sekcja->SetSize(250);
+  DodajSekcje(HdWartosci, "Wartosci", "Dostępne wartości", 250, maLeftTop, false);
 
   GrWartosci = new TMTextGrid(this);
   GrWartosci->SetName("GrWartosci");

@@ -76,12 +76,7 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
   HdWartosci->SetAlign(alTop);
   for (const auto& [nazwa, tytul, szerokosc] :
        {std::tuple{kTekst, "Tekst", 160}, std::tuple{kWartosc, "Wartość", 60}}) {
-    TMSection* s = HdWartosci->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szerokosc);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    DodajSekcje(HdWartosci, nazwa, tytul, szerokosc, maLeftTop, false);
   }
   GrWartosci = new TMTextGrid(this);
   GrWartosci->SetName("GrWartosci");

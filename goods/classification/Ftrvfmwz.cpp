@@ -125,13 +125,7 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
         std::tuple{kJM, "JM", 40, maLeftTop}, std::tuple{kPrzychod, "Przychód", 72, maRightBottom},
         std::tuple{kRozchod, "Rozchód", 72, maRightBottom}, std::tuple{kWartoscEw, "W cenie zak.", 88, maRightBottom},
         std::tuple{kWartoscDet, "W cenie det.", 88, maRightBottom}, std::tuple{kCKU, "CKU", 80, maLeftTop}}) {
-    TMSection* s = HdPozycje->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szerokosc);
-    s->SetAlignment(wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    TMSection* s = DodajSekcje(HdPozycje, nazwa, tytul, szerokosc, wyrownanie, false);
     if (std::string(nazwa) == kCKU) s->SetActive(centrala);
   }
   GrPozycje = new TMTextGrid(this);
