@@ -9,6 +9,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvvat.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -21,34 +22,17 @@ TFmTRVFormularzKraju::TFmTRVFormularzKraju(TComponent* owner, TDmTRVKraj* kraj) 
   SetName("FmTRVFormularzKraju");
   SetClientWidth(420);
   SetClientHeight(380);
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
-  auto pole = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, w, 23);
-    if (dlugosc > 0) e->SetMaxLength(dlugosc);
-    return e;
-  };
-  LblNazwa = etykieta(this, "LblNazwa", "Nazwa:", 52, 10);
-  EdNazwa = pole(this, "EdNazwa", 110, 10, 300, 60);
-  LblKod = etykieta(this, "LblKod", "Kod:", 52, 40);
-  EdKod = pole(this, "EdKod", 110, 40, 100, 10);
-  LblWaluta = etykieta(this, "LblWaluta", "Waluta:", 52, 70);
+  LblNazwa = NowaEtykietaPola(this, this, "LblNazwa", "Nazwa:", 52, 10);
+  EdNazwa = NowePole(this, this, "EdNazwa", 110, 10, 300, 23, 60);
+  LblKod = NowaEtykietaPola(this, this, "LblKod", "Kod:", 52, 40);
+  EdKod = NowePole(this, this, "EdKod", 110, 40, 100, 23, 10);
+  LblWaluta = NowaEtykietaPola(this, this, "LblWaluta", "Waluta:", 52, 70);
   PanWaluta = new TPanel(this);
   PanWaluta->SetName("PanWaluta");
   PanWaluta->SetParent(this);
   PanWaluta->SetBevelOuter(bvNone);
   PanWaluta->SetBounds(110, 70, 300, 23);
-  EdWaluta = pole(PanWaluta, "EdWaluta", 0, 0, 274, 0);
+  EdWaluta = NowePole(this, PanWaluta, "EdWaluta", 0, 0, 274, 23, 0);
   EdWaluta->SetReadOnly(true);
   SbWaluta = new TSpeedButton(this);
   SbWaluta->SetName("SbWaluta");
@@ -64,20 +48,14 @@ TFmTRVFormularzKraju::TFmTRVFormularzKraju(TComponent* owner, TDmTRVKraj* kraj) 
   PanDolny->SetParent(this);
   PanDolny->SetBevelOuter(bvNone);
   PanDolny->SetBounds(8, 104, 404, GetClientHeight() - 104 - StatBar->GetHeight() - 6);
-  LblStawki = etykieta(PanDolny, "LblStawki", "Stawki VAT w tym kraju:", 0, 0);
+  LblStawki = NowaEtykietaPola(this, PanDolny, "LblStawki", "Stawki VAT w tym kraju:", 0, 0);
   HdStawki = new TMHeader(this);
   HdStawki->SetName("HdStawki");
   HdStawki->SetParent(PanDolny);
   HdStawki->SetAlign(alNone);
   HdStawki->SetFloatingTitles(true);
   HdStawki->SetBounds(0, 26, 200, 22);
-  TMSection* s = HdStawki->GetSections()->Add();
-  s->SetName("Stawka");
-  s->SetTitle("Stawka podatku");
-  s->SetSize(180);
-  s->SetAlignment(maRightBottom);
-  s->SetTitleAlignment(maCenter);
-  s->SetAllowClick(false);
+  DodajSekcje(HdStawki, "Stawka", "Stawka podatku", 180, maRightBottom, false);
   GrStawki = new TMTextGrid(this);
   GrStawki->SetName("GrStawki");
   GrStawki->SetParent(PanDolny);

@@ -10,6 +10,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "prices/Dtrvrkas.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -44,25 +45,15 @@ const int KolejnoscPrzed[] = {0,  1,  42, 2,  79, 3,  43, 4,  41, 5,  47, 55, 6,
 const int KolejnoscPo[] = {52, 18, 64, 25, 16, 33, 27, 34, 19, 28, 35, 20, 29, 36, 21, 46, 30, 37,
                            22, 31, 38, 23, 32, 39, 40, 51, 50, 49, 63, 80, 74, 62, 61, 71, 70, 69};
 
-struct TPrzycisk {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-  bool widoczny;
+const TTRVPrzyciskPaska PrzyciskiPrzedZakladkami[] = {
+    {"Wszystkie", "Wszystkie", ShortCut(VK_INSERT, {}), true},
+    {"Zadne", "Żadne", ShortCut(VK_DELETE, {}), true},
 };
-
-const TPrzycisk Przyciski[] = {
-    {"Wszystkie", "Wszystkie", VK_INSERT, {}, true},
-    {"Zadne", "Żadne", VK_DELETE, {}, true},
-    {"PrevTab", "Poprz. zakładka", VK_F11, {ssShift}, false},
-    {"PrevTabInaczej", "Poprzednia zakładka", VK_TAB, {ssCtrl, ssShift}, false},
-    {"NextTab", "Zmiana zakładki", VK_F11, {}, false},
-    {"NextTabInaczej", "Następna zakładka", VK_TAB, {ssCtrl}, false},
-    {"TabTarvik", "TabTarvik", VK_F5, {}, false},
-    {"TabKasy", "TabKasy", VK_F6, {}, false},
-    {"TabMagUz", "TabMagUz", VK_F7, {}, false},
-    {"ZmianaHasla", "Zmiana hasła", 'H', {ssCtrl}, false},
+const TTRVPrzyciskPaska Przyciski[] = {
+    {"TabTarvik", "TabTarvik", ShortCut(VK_F5, {}), false},
+    {"TabKasy", "TabKasy", ShortCut(VK_F6, {}), false},
+    {"TabMagUz", "TabMagUz", ShortCut(VK_F7, {}), false},
+    {"ZmianaHasla", "Zmiana hasła", ShortCut('H', {ssCtrl}), false},
 };
 
 TColor Szary(bool podswietlony) { return podswietlony ? kSrebrny : clGrayText; }
@@ -116,51 +107,15 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  for (const TPrzycisk& p : Przyciski) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(przyciski, PrzyciskiPrzedZakladkami);
+  DodajPrzyciskiZakladek(przyciski);
+  DodajPrzyciskiPaska(przyciski, Przyciski);
   przyciski->EndUpdate();
 
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
-  auto pole = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc, int dlugosc) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, szerokosc, 23);
-    if (dlugosc > 0) e->SetMaxLength(dlugosc);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
-  auto lista = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetBounds(x, y, szerokosc, 23);
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
-  };
   auto wybor = [this](const char* nazwa, const char* napis, int x, int y) {
-    auto* c = new TCheckBox(this);
-    c->SetName(nazwa);
-    c->SetParent(this);
-    c->SetCaption(napis);
-    c->SetBounds(x, y, 100, 21);
-    c->SetWidth(CaptionsFitWidth(c) + 2);
+    TCheckBox* c = NowyWyborNaTekst(this, this, nazwa, napis, x, y);
     c->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    ZmianaPrzyWyjsciu(this, c);
     return c;
   };
   // A header over a text grid, both filling the rectangle.
@@ -184,13 +139,7 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   };
   auto sekcja = [](TMHeader* naglowek, const char* nazwa, const char* tytul, int szerokosc, TMAlignment wyrownanie,
                    bool stala) {
-    TMSection* s = naglowek->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szerokosc);
-    s->SetAlignment(wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    TMSection* s = DodajSekcje(naglowek, nazwa, tytul, szerokosc, wyrownanie, false);
     if (stala) {
       s->SetMinSize(szerokosc);
       s->SetMaxSize(szerokosc);
@@ -199,11 +148,11 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   };
 
   // ---- the user
-  LblIdentyfikator = etykieta(this, "LblIdentyfikator", "Identyfikator:", 52, 10);
-  EdIdentyfikator = pole(this, "EdIdentyfikator", 150, 10, 170, 0);
-  LblNazwisko = etykieta(this, "LblNazwisko", "Nazwisko:", 52, 40);
-  EdNazwisko = pole(this, "EdNazwisko", 150, 40, 400, 0);
-  LblZmianaHasla = etykieta(this, "LblZmianaHasla", "Zmiana hasła:", 360, 10);
+  LblIdentyfikator = NowaEtykietaPola(this, this, "LblIdentyfikator", "Identyfikator:", 52, 10);
+  EdIdentyfikator = NowePoleOkna(this, this, "EdIdentyfikator", 150, 10, 170, 23, 0);
+  LblNazwisko = NowaEtykietaPola(this, this, "LblNazwisko", "Nazwisko:", 52, 40);
+  EdNazwisko = NowePoleOkna(this, this, "EdNazwisko", 150, 40, 400, 23, 0);
+  LblZmianaHasla = NowaEtykietaPola(this, this, "LblZmianaHasla", "Zmiana hasła:", 360, 10);
   SbZmianaHasla = new TSpeedButton(this);
   SbZmianaHasla->SetName("SbZmianaHasla");
   SbZmianaHasla->SetParent(this);
@@ -226,10 +175,7 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   PgCtrl->SetImages(ImLTabs);
   PgCtrl->OnChange = [this](TObject* s) { PgCtrlChange(s); };
   auto strona = [this](const char* nazwa, const char* napis, int obraz) {
-    auto* t = new TTabSheet(this);
-    t->SetName(nazwa);
-    t->SetPageControl(PgCtrl);
-    t->SetCaption(napis);
+    TTabSheet* t = NowaZakladka(this, PgCtrl, nazwa, napis);
     t->SetImageIndex(obraz);
     return t;
   };
@@ -242,20 +188,20 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   const int w = std::max(300, obszar.Width() - 16);
   const int h = std::max(200, obszar.Height());
 
-  LblRolaUzytkownika = etykieta(TsTarvik, "LblRolaUzytkownika", "Rola (szablon dostępnych opcji menu):", 8, 8);
-  CbRolaUzytkownika = lista(TsTarvik, "CbRolaUzytkownika", 300, 8, w + 8 - 300);
+  LblRolaUzytkownika = NowaEtykietaPola(this, TsTarvik, "LblRolaUzytkownika", "Rola (szablon dostępnych opcji menu):", 8, 8);
+  CbRolaUzytkownika = NowaListaOkna(this, TsTarvik, "CbRolaUzytkownika", 300, 8, w + 8 - 300);
   GrUprawnienia = siatka(TsTarvik, "HdUprawnienia", "GrUprawnienia", 8, 40, w, h - 48, HdUprawnienia);
   sekcja(HdUprawnienia, "Uprawnienia", "Uprawnienia", 50, maLeftTop, false);
   GrUprawnienia->SetShowHorizontalLine(false);
   GrUprawnienia->SetShowVerticalLine(false);
 
-  LblNrKasjera = etykieta(TsKasy, "LblNrKasjera", "Numer kasjera:", 8, 8);
-  EdNrKasjera = pole(TsKasy, "EdNrKasjera", 300, 8, 60, 3);
-  LblKodKasjera = etykieta(TsKasy, "LblKodKasjera", "Kod karty identyfikacyjnej:", 8, 38);
-  EdKodKasjera = pole(TsKasy, "EdKodKasjera", 300, 38, 200, 20);
-  LblRolaKasjera = etykieta(TsKasy, "LblRolaKasjera", "Rola kasjera (poziom uprawnień na kasie):", 8, 68);
-  CbRolaKasjera = lista(TsKasy, "CbRolaKasjera", 300, 68, 200);
-  LblKasy = etykieta(TsKasy, "LblKasy", "Przydział kasjera do kas fiskalnych:", 8, 100);
+  LblNrKasjera = NowaEtykietaPola(this, TsKasy, "LblNrKasjera", "Numer kasjera:", 8, 8);
+  EdNrKasjera = NowePoleOkna(this, TsKasy, "EdNrKasjera", 300, 8, 60, 23, 3);
+  LblKodKasjera = NowaEtykietaPola(this, TsKasy, "LblKodKasjera", "Kod karty identyfikacyjnej:", 8, 38);
+  EdKodKasjera = NowePoleOkna(this, TsKasy, "EdKodKasjera", 300, 38, 200, 23, 20);
+  LblRolaKasjera = NowaEtykietaPola(this, TsKasy, "LblRolaKasjera", "Rola kasjera (poziom uprawnień na kasie):", 8, 68);
+  CbRolaKasjera = NowaListaOkna(this, TsKasy, "CbRolaKasjera", 300, 68, 200);
+  LblKasy = NowaEtykietaPola(this, TsKasy, "LblKasy", "Przydział kasjera do kas fiskalnych:", 8, 100);
   PanKasy = new TPanel(this);
   PanKasy->SetName("PanKasy");
   PanKasy->SetParent(TsKasy);
@@ -268,12 +214,12 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   HdKasy->SetLastSectionAdjust(false);
   GrKasy->SetMode(mgmPreferEdit);
 
-  LblMagUz = etykieta(TsMagUz, "LblMagUz", "Przydział użytkownika do magazynów:", 8, 8);
+  LblMagUz = NowaEtykietaPola(this, TsMagUz, "LblMagUz", "Przydział użytkownika do magazynów:", 8, 8);
   GrMagUz = siatka(TsMagUz, "HdMagUz", "GrMagUz", 8, 32, w, h - 40, HdMagUz);
   sekcja(HdMagUz, "MUNazwa", "Nazwa magazynu", 50, maLeftTop, false);
   GrMagUz->SetMode(mgmStatic);
 
-  Label1 = etykieta(TSSklepy, "Label1", "Przydział użytkownika do sklepów:", 8, 8);
+  Label1 = NowaEtykietaPola(this, TSSklepy, "Label1", "Przydział użytkownika do sklepów:", 8, 8);
   GRSklepUz = siatka(TSSklepy, "MHeader1", "GRSklepUz", 8, 32, w, h - 40, MHeader1);
   sekcja(MHeader1, "SklepNazwa", "Nazwa Sklepu", 250, maLeftTop, false);
   GRSklepUz->SetMode(mgmStatic);

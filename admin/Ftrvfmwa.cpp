@@ -7,6 +7,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
@@ -50,39 +51,15 @@ TFmTRVFormularzWaluty::TFmTRVFormularzWaluty(TComponent* owner, TDmTRVWaluta* wa
   PanGorny->SetHeight(250);
   PanGorny->SetBevelOuter(bvNone);
   Image->SetParent(PanGorny);
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, bool pogrubiona = false) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanGorny);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    if (pogrubiona) l->GetFont()->SetStyle({fsBold});
-    return l;
-  };
-  auto pole = [this](const char* nazwa, int x, int y, int w, int dlugosc) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(PanGorny);
-    e->SetBounds(x, y, w, 23);
-    if (dlugosc > 0) e->SetMaxLength(dlugosc);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
   auto wybor = [this](const char* nazwa, const char* napis, int x, int y) {
-    auto* c = new TCheckBox(this);
-    c->SetName(nazwa);
-    c->SetParent(PanGorny);
-    c->SetCaption(napis);
-    c->SetBounds(x, y, 100, 21);
-    c->SetWidth(CaptionsFitWidth(c) + 2);
+    TCheckBox* c = NowyWyborNaTekst(this, PanGorny, nazwa, napis, x, y);
     c->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
     return c;
   };
-  LblNazwa = etykieta("LblNazwa", "Nazwa:", 52, 10);
-  EdNazwa = pole("EdNazwa", 110, 10, 300, 40);
-  LblKod = etykieta("LblKod", "Kod:", 430, 10);
-  EdKod = pole("EdKod", 470, 10, 100, 10);
+  LblNazwa = NowaEtykietaPola(this, PanGorny, "LblNazwa", "Nazwa:", 52, 10);
+  EdNazwa = NowePoleOkna(this, PanGorny, "EdNazwa", 110, 10, 300, 23, 40);
+  LblKod = NowaEtykietaPola(this, PanGorny, "LblKod", "Kod:", 430, 10);
+  EdKod = NowePoleOkna(this, PanGorny, "EdKod", 470, 10, 100, 23, 10);
   CbDomyslna = wybor("CbDomyslna", "Waluta domyślna (może być tylko jedna)", 52, 42);
   CbReszta = wybor("CbReszta", "Można wydawać resztę w tej walucie", 360, 42);
   CbDlaSprzedazy = wybor("CbDlaSprzedazy", "Używać waluty na dokumentach sprzedaży", 52, 66);
@@ -107,16 +84,17 @@ TFmTRVFormularzWaluty::TFmTRVFormularzWaluty(TComponent* owner, TDmTRVWaluta* wa
                   "DOKUMENTY ZAKUPU", "Zak", 340}};
   for (const TKolumna& k : kolumny) {
     const std::string s = k.sufiks;
-    *k.naglowek = etykieta(s.empty() ? "LblSprzedaz" : "LblZakup", k.tytul, k.x, 122, true);
-    etykieta(("LblKursPLN" + s).c_str(), "Kurs:", k.x, 148);
-    *k.pln = pole(("MEdPLN" + s).c_str(), k.x + 120, 148, 90, 0);
-    *k.lblPln = etykieta(("LblPLN" + s).c_str(), "PLN = 1.00", k.x + 216, 148);
-    *k.lbl1 = etykieta(("Lbl1PLN" + s).c_str(), "1.00 PLN = ", k.x + 30, 176);
-    *k.eur = pole(("MEdEUR" + s).c_str(), k.x + 120, 176, 90, 0);
-    *k.lblEur = etykieta(("LblEUR" + s).c_str(), "", k.x + 216, 176);
-    etykieta(("LblSpread" + s).c_str(), "Domyślny spread:", k.x, 204);
-    *k.spread = pole(("MEdSpread" + s).c_str(), k.x + 120, 204, 90, 0);
-    etykieta(("LblProcent" + s).c_str(), "%", k.x + 216, 204);
+    *k.naglowek = NowaEtykietaPola(this, PanGorny, s.empty() ? "LblSprzedaz" : "LblZakup", k.tytul, k.x, 122);
+    (*k.naglowek)->GetFont()->SetStyle({fsBold});
+    NowaEtykietaPola(this, PanGorny, ("LblKursPLN" + s).c_str(), "Kurs:", k.x, 148);
+    *k.pln = NowePoleOkna(this, PanGorny, ("MEdPLN" + s).c_str(), k.x + 120, 148, 90, 23, 0);
+    *k.lblPln = NowaEtykietaPola(this, PanGorny, ("LblPLN" + s).c_str(), "PLN = 1.00", k.x + 216, 148);
+    *k.lbl1 = NowaEtykietaPola(this, PanGorny, ("Lbl1PLN" + s).c_str(), "1.00 PLN = ", k.x + 30, 176);
+    *k.eur = NowePoleOkna(this, PanGorny, ("MEdEUR" + s).c_str(), k.x + 120, 176, 90, 23, 0);
+    *k.lblEur = NowaEtykietaPola(this, PanGorny, ("LblEUR" + s).c_str(), "", k.x + 216, 176);
+    NowaEtykietaPola(this, PanGorny, ("LblSpread" + s).c_str(), "Domyślny spread:", k.x, 204);
+    *k.spread = NowePoleOkna(this, PanGorny, ("MEdSpread" + s).c_str(), k.x + 120, 204, 90, 23, 0);
+    NowaEtykietaPola(this, PanGorny, ("LblProcent" + s).c_str(), "%", k.x + 216, 204);
   }
 
   PanDolny = new TPanel(this);
@@ -133,13 +111,8 @@ TFmTRVFormularzWaluty::TFmTRVFormularzWaluty(TComponent* owner, TDmTRVWaluta* wa
       {"KursZak", "Kurs zak."},   {"KursZr", "Kurs sp. źr."},     {"Spread", "Spread sp."},
       {"Kurs", "Kurs sp."}};
   for (const auto& [nazwa, tytul] : sekcje) {
-    TMSection* s = HdCeny->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(std::string(nazwa) == "Data" ? 90 : 85);
-    s->SetAlignment(std::string(nazwa) == "Data" ? maLeftTop : maRightBottom);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    const bool data = std::string(nazwa) == "Data";
+    DodajSekcje(HdCeny, nazwa, tytul, data ? 90 : 85, data ? maLeftTop : maRightBottom, false);
   }
   auto nrTabeli = [this](const char* nazwa, const char* napis) {
     auto* p = new TPanel(this);

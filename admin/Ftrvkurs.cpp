@@ -2,6 +2,7 @@
 
 #include "admin/Dtrvwal.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
@@ -55,25 +56,8 @@ TFmTRVKursWaluty::TFmTRVKursWaluty(TComponent* owner, TDmTRVWaluta* waluta, bool
     p->SetBounds(0, 0, 400, 188 - StatBar->GetHeight());
     return p;
   };
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(12, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
-  auto pole = [this](TWinControl* rodzic, const char* nazwa, int y, int w) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(170, y, w, 23);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
   PanData = panel("PanData");
-  LblData = etykieta(PanData, "LblData", "Data:", 40);
+  LblData = NowaEtykietaPola(this, PanData, "LblData", "Data:", 12, 40);
   DtpData = new TDateTimePicker(this);
   DtpData->SetName("DtpData");
   DtpData->SetParent(PanData);
@@ -85,14 +69,14 @@ TFmTRVKursWaluty::TFmTRVKursWaluty(TComponent* owner, TDmTRVWaluta* waluta, bool
   CbJestKurs->SetParent(PanKurs);
   CbJestKurs->SetBounds(12, 8, 380, 21);
   CbJestKurs->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblKursZr = etykieta(PanKurs, "LblKursZr", "Kurs źródłowy:", 36);
-  MEdKursZr = pole(PanKurs, "MEdKursZr", 36, 110);
-  LblSpread = etykieta(PanKurs, "LblSpread", "Spread:", 64);
-  MEdSpread = pole(PanKurs, "MEdSpread", 64, 110);
-  LblKurs = etykieta(PanKurs, "LblKurs", "Kurs efektywny:", 92);
-  MEdKurs = pole(PanKurs, "MEdKurs", 92, 110);
-  LblNrTabeli = etykieta(PanKurs, "LblNrTabeli", "Nr tabeli kursowej:", 120);
-  EdNrTabeli = pole(PanKurs, "EdNrTabeli", 120, 220);
+  LblKursZr = NowaEtykietaPola(this, PanKurs, "LblKursZr", "Kurs źródłowy:", 12, 36);
+  MEdKursZr = NowePoleOkna(this, PanKurs, "MEdKursZr", 170, 36, 110);
+  LblSpread = NowaEtykietaPola(this, PanKurs, "LblSpread", "Spread:", 12, 64);
+  MEdSpread = NowePoleOkna(this, PanKurs, "MEdSpread", 170, 64, 110);
+  LblKurs = NowaEtykietaPola(this, PanKurs, "LblKurs", "Kurs efektywny:", 12, 92);
+  MEdKurs = NowePoleOkna(this, PanKurs, "MEdKurs", 170, 92, 110);
+  LblNrTabeli = NowaEtykietaPola(this, PanKurs, "LblNrTabeli", "Nr tabeli kursowej:", 12, 120);
+  EdNrTabeli = NowePoleOkna(this, PanKurs, "EdNrTabeli", 170, 120, 220);
 
   // The day under the history's cursor, else today.
   TKMQuery* h = Waluta->QKursy;
@@ -233,23 +217,15 @@ void TFmTRVKursWaluty::KontrolkaDoDanych(TWinControl* kontrolka) {
 }
 
 bool TFmTRVKursWaluty::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    if (PanData->GetVisible()) {
-      PokazEtapKursu();
-    } else {
-      ZatwierdzKontrolki();
-      ZapiszKurs();
-      SetModalResult(mrOk);
-    }
+  // "OK" on the date step goes on to the rate step.
+  if (przycisk->HasName("OK") && dozwolony && PanData->GetVisible()) {
+    PokazEtapKursu();
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
+    ZapiszKurs();
     return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  });
 }
 
 void TFmTRVKursWaluty::ZapiszKurs() {

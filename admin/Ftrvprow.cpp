@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "prices/Ftrvfmha.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
@@ -23,18 +24,10 @@ const char* const kZnaki = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz
 constexpr int kSzer = 32;
 constexpr int kWys = 64;
 
-struct TPrzycisk {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-  bool widoczny;
-};
-
-const TPrzycisk kPrzyciski[] = {
-    {"OK", "OK", VK_F2, {}, true},
-    {"Anuluj", "Anuluj", VK_ESCAPE, {}, true},
-    {"Usun", "Usuń grupę", VK_DELETE, {}, true},
+const TTRVPrzyciskPaska kPrzyciski[] = {
+    {"OK", "OK", ShortCut(VK_F2, {}), true},
+    {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {}), true},
+    {"Usun", "Usuń grupę", ShortCut(VK_DELETE, {}), true},
 };
 
 // A shop front: an awning, a door and a window.
@@ -98,13 +91,7 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  for (const TPrzycisk& p : kPrzyciski) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(przyciski, kPrzyciski);
   if (TMStatusButton* b = przyciski->Find("PrevCtrl")) b->SetText("Poprz. pole");
   if (TMStatusButton* b = przyciski->Find("NextCtrl")) b->SetText("Nast. pole");
   if (TMStatusButton* b = przyciski->Find("Enter")) b->SetText("Zatw. pole");
@@ -137,12 +124,7 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   HdGrupy->SetName("HdGrupy");
   HdGrupy->SetParent(PanGrupy);
   HdGrupy->SetAlign(alTop);
-  TMSection* s = HdGrupy->GetSections()->Add();
-  s->SetName("Nazwa");
-  s->SetTitle("Zapisane grupy sklepów");
-  s->SetTitleAlignment(maCenter);
-  s->SetAllowClick(false);
-  s->SetSize(270);
+  DodajSekcje(HdGrupy, "Nazwa", "Zapisane grupy sklepów", 270, maLeftTop, false);
 
   GrGrupy = new TMTextGrid(this);
   GrGrupy->SetName("GrGrupy");
@@ -294,12 +276,8 @@ bool TFmTRVZapisGrupySklepow::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
     }
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void TFmTRVZapisGrupySklepow::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {

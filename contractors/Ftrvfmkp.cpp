@@ -6,6 +6,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -53,12 +54,7 @@ TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthPar
   HdWartosci->SetName("HdWartosci");
   HdWartosci->SetParent(PanWartosci);
   HdWartosci->SetAlign(alTop);
-  TMSection* s = HdWartosci->GetSections()->Add();
-  s->SetName("Tekst");
-  s->SetTitle("Wartości");
-  s->SetTitleAlignment(maCenter);
-  s->SetAllowClick(false);
-  s->SetSize(330);
+  DodajSekcje(HdWartosci, "Tekst", "Wartości", 330, maLeftTop, false);
 
   SBarLista = new TMStatusButtonBar(this);
   SBarLista->SetName("SBarLista");

@@ -131,12 +131,8 @@ bool TFmTRVGrupowaZmianaKthPar::PrzyciskStatusu(TMStatusButton* przycisk, bool d
     SetModalResult(mrOk);
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void ZmienWartoscParametruGrupowo(TFmTRVGrupowaZmianaKthPar* dialog, TFmTRVProgress* postep) {

@@ -18,6 +18,7 @@
 #include "controls/Veledit.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -121,21 +122,14 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   PgCtrl->SetTabStop(false);
   PgCtrl->SetBounds(8, 140, 944, 414);
   PgCtrl->OnChange = [this](TObject* s) { PgCtrlChange(s); };
-  auto strona = [this](const char* nazwa, const char* napis) {
-    auto* t = new TTabSheet(this);
-    t->SetName(nazwa);
-    t->SetPageControl(PgCtrl);
-    t->SetCaption(napis);
-    return t;
-  };
-  TsAdresy = strona("TsAdresy", "Adresy");
-  TsOgolne = strona("TsOgolne", "Ogólne informacje");
-  TsDostawca = strona("TsDostawca", "Dostawca");
-  TsOdbiorca = strona("TsOdbiorca", "Odbiorca");
-  TsProducent = strona("TsProducent", "Producent");
-  TsSklep = strona("TsSklep", "Sklep");
-  TsRabaty = strona("TsRabaty", "Rabaty");
-  TsDaneLog = strona("TsDaneLog", "Dane logistyczne");
+  TsAdresy = NowaZakladka(this, PgCtrl, "TsAdresy", "Adresy");
+  TsOgolne = NowaZakladka(this, PgCtrl, "TsOgolne", "Ogólne informacje");
+  TsDostawca = NowaZakladka(this, PgCtrl, "TsDostawca", "Dostawca");
+  TsOdbiorca = NowaZakladka(this, PgCtrl, "TsOdbiorca", "Odbiorca");
+  TsProducent = NowaZakladka(this, PgCtrl, "TsProducent", "Producent");
+  TsSklep = NowaZakladka(this, PgCtrl, "TsSklep", "Sklep");
+  TsRabaty = NowaZakladka(this, PgCtrl, "TsRabaty", "Rabaty");
+  TsDaneLog = NowaZakladka(this, PgCtrl, "TsDaneLog", "Dane logistyczne");
   PgCtrl->SetActivePage(TsOgolne);
 
   // ---- general information
@@ -275,11 +269,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   HdOsoby->SetName("HdOsoby");
   HdOsoby->SetParent(panOsoby);
   HdOsoby->SetAlign(alTop);
-  TMSection* s = HdOsoby->GetSections()->Add();
-  s->SetName("Nazwiska");
-  s->SetTitle("Osoby uprawnione do odbioru faktur:");
-  s->SetTitleAlignment(maCenter);
-  s->SetSize(600);
+  DodajSekcje(HdOsoby, "Nazwiska", "Osoby uprawnione do odbioru faktur:", 600, maLeftTop);
   GrOsoby = new TMTextGrid(this);
   GrOsoby->SetName("GrOsoby");
   GrOsoby->SetParent(panOsoby);
@@ -1137,10 +1127,6 @@ TMEditor* TFmTRVFormularzKontrahenta::NowyEdytor(TWinControl* rodzic, const char
   e->SetAlignment(maRightBottom);
   e->SetEditLimit(dlugosc);
   e->SetTabStop(true);
-  e->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString v, int i) {
-    MEditorAcceptText(g, c, r, v, i);
-  };
-  e->OnGetEditText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetEditText(g, c, r, t); };
-  e->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { MEditorGetText(g, c, r, t); };
+  PodlaczTekstyEdytora(this, e);
   return e;
 }

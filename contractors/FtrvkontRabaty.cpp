@@ -13,6 +13,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -84,12 +85,7 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     return p;
   };
   auto sekcja = [](TMHeader* h, const char* nazwa, const char* tytul, TMAlignment wyrownanie, int rozmiar) {
-    TMSection* s = h->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetAlignment(wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetSize(rozmiar);
+    DodajSekcje(h, nazwa, tytul, rozmiar, wyrownanie);
   };
   auto siatka = [this](TWinControl* rodzic, const char* nazwaNaglowka, const char* nazwa, TMHeader*& naglowek) {
     auto* ramka = new TPanel(this);
@@ -201,43 +197,29 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   // ---- the commands on the bar
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-    bool ukryty;
-  } polecenia[] = {
-      {"PrevTab", "Poprz. zakładka", ShortCut(VK_F11, {ssShift}), true},
-      {"PrevTabInaczej", "Poprzednia zakładka", ShortCut(VK_TAB, {ssCtrl, ssShift}), true},
-      {"NextTab", "Zmiana zakładki", ShortCut(VK_F11, {}), true},
-      {"NextTabInaczej", "Następna zakładka", ShortCut(VK_TAB, {ssCtrl}), true},
-      {"TabAdresy", "TabAdresy", ShortCut(VK_F4, {}), true},
-      {"TabOgolne", "TabOgolne", ShortCut(VK_F5, {}), true},
-      {"TabDostawca", "TabDostawca", ShortCut(VK_F6, {}), true},
-      {"TabOdbiorca", "TabOdbiorca", ShortCut(VK_F7, {}), true},
-      {"TabProducent", "TabProducent", ShortCut(VK_F8, {}), true},
-      {"TabSklep", "TabSklep", ShortCut(VK_F9, {}), true},
-      {"TabRabaty", "TabRabaty", ShortCut(VK_F10, {}), true},
-      {"TabDaneLog", "TabDaneLog", ShortCut(VK_F12, {}), true},
-      {"NumeryRej", "Nry rejestracyjne", ShortCut('N', {ssCtrl}), false},
-      {"TowaryDostawcy", "TowaryDostawcy", ShortCut(VK_F6, {ssCtrl}), true},
-      {"FormularzStalegoKlienta", "FormularzStalegoKlienta", ShortCut(VK_F7, {ssCtrl}), true},
-      {"TowaryProducenta", "TowaryProducenta", ShortCut(VK_F8, {ssCtrl}), true},
-      {"CenaRef", "Cena ref.", ShortCut('R', {ssCtrl}), false},
-      {"DodajTowary", "Dodaj towary", ShortCut(VK_INSERT, {}), false},
-      {"UsunTowar", "Usuń towar", ShortCut(VK_DELETE, {ssCtrl}), false},
-      {"Kasuj", "Kasuj", ShortCut(VK_DELETE, {}), true},
-      {"Cennik", "Cennik...", ShortCut('K', {ssCtrl}), false},
-      {"CbEdit", "CbEdit", ShortCut(VK_INSERT, {}), true},
-      {"CbDel", "CbDel", ShortCut(VK_DELETE, {}), true},
+  const TTRVPrzyciskPaska polecenia[] = {
+      {"TabAdresy", "TabAdresy", ShortCut(VK_F4, {}), false},
+      {"TabOgolne", "TabOgolne", ShortCut(VK_F5, {}), false},
+      {"TabDostawca", "TabDostawca", ShortCut(VK_F6, {}), false},
+      {"TabOdbiorca", "TabOdbiorca", ShortCut(VK_F7, {}), false},
+      {"TabProducent", "TabProducent", ShortCut(VK_F8, {}), false},
+      {"TabSklep", "TabSklep", ShortCut(VK_F9, {}), false},
+      {"TabRabaty", "TabRabaty", ShortCut(VK_F10, {}), false},
+      {"TabDaneLog", "TabDaneLog", ShortCut(VK_F12, {}), false},
+      {"NumeryRej", "Nry rejestracyjne", ShortCut('N', {ssCtrl}), true},
+      {"TowaryDostawcy", "TowaryDostawcy", ShortCut(VK_F6, {ssCtrl}), false},
+      {"FormularzStalegoKlienta", "FormularzStalegoKlienta", ShortCut(VK_F7, {ssCtrl}), false},
+      {"TowaryProducenta", "TowaryProducenta", ShortCut(VK_F8, {ssCtrl}), false},
+      {"CenaRef", "Cena ref.", ShortCut('R', {ssCtrl}), true},
+      {"DodajTowary", "Dodaj towary", ShortCut(VK_INSERT, {}), true},
+      {"UsunTowar", "Usuń towar", ShortCut(VK_DELETE, {ssCtrl}), true},
+      {"Kasuj", "Kasuj", ShortCut(VK_DELETE, {}), false},
+      {"Cennik", "Cennik...", ShortCut('K', {ssCtrl}), true},
+      {"CbEdit", "CbEdit", ShortCut(VK_INSERT, {}), false},
+      {"CbDel", "CbDel", ShortCut(VK_DELETE, {}), false},
   };
-  for (const auto& p : polecenia) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    if (p.ukryty) b->SetVisible(false);
-  }
+  DodajPrzyciskiZakladek(przyciski);
+  DodajPrzyciskiPaska(przyciski, polecenia);
   przyciski->EndUpdate();
 
   // ---- the producers: active ones, and the inactive ones carrying a discount

@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 
 #include <algorithm>
@@ -40,13 +41,7 @@ TFmTRVNumeryRejestracyjne::TFmTRVNumeryRejestracyjne(TComponent* owner) : TFmTRV
   HdNumery->SetName("HdNumery");
   HdNumery->SetParent(PanNumery);
   HdNumery->SetAlign(alTop);
-  TMSection* s = HdNumery->GetSections()->Add();
-  s->SetName("Numer");
-  s->SetTitle("Numery rejestracyjne");
-  s->SetAlignment(maRightBottom);
-  s->SetTitleAlignment(maCenter);
-  s->SetAllowClick(false);
-  s->SetSize(280);
+  DodajSekcje(HdNumery, "Numer", "Numery rejestracyjne", 280, maRightBottom, false);
 
   GrNumery = new TMTextGrid(this);
   GrNumery->SetName("GrNumery");

@@ -7,6 +7,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -62,12 +63,7 @@ TFmTRVSklepPowUz::TFmTRVSklepPowUz(TComponent* owner, TDmTRVKontrahent* kontrahe
   MHeader1->SetName("MHeader1");
   MHeader1->SetParent(PanUzytkownicy);
   MHeader1->SetAlign(alTop);
-  TMSection* s = MHeader1->GetSections()->Add();
-  s->SetName("SklepNazwa");
-  s->SetTitle("Nazwa Użytkownika");
-  s->SetTitleAlignment(maCenter);
-  s->SetAllowClick(false);
-  s->SetSize(340);
+  DodajSekcje(MHeader1, "SklepNazwa", "Nazwa Użytkownika", 340, maLeftTop, false);
 
   GRSklepUz = new TMTextGrid(this);
   GRSklepUz->SetName("GRSklepUz");

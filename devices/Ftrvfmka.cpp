@@ -11,6 +11,7 @@
 #include "devices/Dtrvkasa.h"
 #include "devices/Utrvopka.h"
 #include "devices/Utrvurz.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -38,26 +39,16 @@ constexpr int UstawienieUlamkowychStawek = 52;
 constexpr int UstawienieTylkoSprawdzarki = 363;
 constexpr const char* SterownikVentro = "DF_VENTRO_7";
 
-struct TPrzycisk {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-  bool widoczny;
+const TTRVPrzyciskPaska PrzyciskiPrzedZakladkami[] = {
+    {"Ins", "Zazn. wszystkie", ShortCut(VK_INSERT, {}), true},
+    {"Del", "Odzn. wszystkie", ShortCut(VK_DELETE, {}), true},
+    {"SciagnijStawki", "Ściągnij stawki z urządzenia", ShortCut(VK_F7, {ssCtrl}), false},
 };
-
-const TPrzycisk Przyciski[] = {
-    {"Ins", "Zazn. wszystkie", VK_INSERT, {}, true},
-    {"Del", "Odzn. wszystkie", VK_DELETE, {}, true},
-    {"SciagnijStawki", "Ściągnij stawki z urządzenia", VK_F7, {ssCtrl}, false},
-    {"PrevTab", "Poprz. zakładka", VK_F11, {ssShift}, false},
-    {"PrevTabInaczej", "Poprzednia zakładka", VK_TAB, {ssCtrl, ssShift}, false},
-    {"NextTab", "Zmiana zakładki", VK_F11, {}, false},
-    {"NextTabInaczej", "Następna zakładka", VK_TAB, {ssCtrl}, false},
-    {"TabAsortymenty", "TabAsortymenty", VK_F5, {}, false},
-    {"TabParametry", "TabParametry", VK_F6, {}, false},
-    {"TabStawki", "TabStawki", VK_F7, {}, false},
-    {"TestPolaczenia", "TestPolaczenia", '1', {ssCtrl}, false},
+const TTRVPrzyciskPaska Przyciski[] = {
+    {"TabAsortymenty", "TabAsortymenty", ShortCut(VK_F5, {}), false},
+    {"TabParametry", "TabParametry", ShortCut(VK_F6, {}), false},
+    {"TabStawki", "TabStawki", ShortCut(VK_F7, {}), false},
+    {"TestPolaczenia", "TestPolaczenia", ShortCut('1', {ssCtrl}), false},
 };
 
 // The drivers of a device kind's category.
@@ -93,62 +84,35 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   if (TMStatusButton* b = lista->Find("OK")) b->SetText("Zapisz");
   if (TMStatusButton* b = lista->Find("Zastosuj")) b->SetText("Zastosuj");
   if (TMStatusButton* b = lista->Find("Anuluj")) b->SetText("Wyjście");
-  auto dodaj = [lista](const char* nazwa, const char* tekst, TShortCut klawisz, bool widoczny) {
-    TMStatusButton* b = lista->Add();
-    b->SetName(nazwa);
-    b->SetText(tekst);
-    b->SetShortCut(klawisz);
-    b->SetVisible(widoczny);
-  };
-  for (const TPrzycisk& p : Przyciski) dodaj(p.nazwa, p.tekst, ShortCut(p.klawisz, p.shift), p.widoczny);
+  DodajPrzyciskiPaska(lista, PrzyciskiPrzedZakladkami);
+  DodajPrzyciskiZakladek(lista);
+  DodajPrzyciskiPaska(lista, Przyciski);
   for (int i = 1; i <= 7; ++i) {
     const std::string nazwa = "Akcja" + std::to_string(i);
-    dodaj(nazwa.c_str(), nazwa.c_str(), ShortCut(static_cast<WORD>('1' + i), {ssCtrl}), false);
+    DodajPrzyciskPaska(lista, nazwa.c_str(), nazwa.c_str(), ShortCut(static_cast<WORD>('1' + i), {ssCtrl}), false);
   }
   lista->EndUpdate();
 
   // ---- fields
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
   auto pole = [this](const char* nazwa, int x, int y, int w) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(this);
-    e->SetBounds(x, y, w, 23);
+    TEdit* e = NowePoleOkna(this, this, nazwa, x, y, w);
     e->OnChange = [this](TObject* s) { EdChange(s); };
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     return e;
-  };
-  auto lista2 = [this](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetBounds(x, y, w, 23);
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    return c;
   };
   constexpr int xPola = 240;
   const int wPola = GetClientWidth() - xPola - 8;
-  LblNazwa = etykieta(this, "LblNazwa", "Nazwa:", 48, 8);
+  LblNazwa = NowaEtykietaPola(this, this, "LblNazwa", "Nazwa:", 48, 8);
   EdNazwa = pole("EdNazwa", xPola, 8, wPola);
-  LblNumer = etykieta(this, "LblNumer", "Numer:", 48, 36);
+  LblNumer = NowaEtykietaPola(this, this, "LblNumer", "Numer:", 48, 36);
   EdNumer = pole("EdNumer", xPola, 36, 80);
-  LblMagazyn = etykieta(this, "LblMagazyn", "Magazyn dla dokumentów::", 48, 64);
-  CbMagazyn = lista2(this, "CbMagazyn", xPola, 64, wPola);
-  LblTyp = etykieta(this, "LblTyp", "Typ urządzenia (sterownik):", 48, 92);
-  CbTyp = lista2(this, "CbTyp", xPola, 92, wPola);
+  LblMagazyn = NowaEtykietaPola(this, this, "LblMagazyn", "Magazyn dla dokumentów::", 48, 64);
+  CbMagazyn = NowaListaOkna(this, this, "CbMagazyn", xPola, 64, wPola);
+  LblTyp = NowaEtykietaPola(this, this, "LblTyp", "Typ urządzenia (sterownik):", 48, 92);
+  CbTyp = NowaListaOkna(this, this, "CbTyp", xPola, 92, wPola);
   CbTyp->SetDropDownCount(16);
-  LblStanowisko = etykieta(this, "LblStanowisko", "Komunikacja ze stanowiska:", 48, 120);
+  LblStanowisko = NowaEtykietaPola(this, this, "LblStanowisko", "Komunikacja ze stanowiska:", 48, 120);
   EdStanowisko = pole("EdStanowisko", xPola, 120, 200);
-  LblDodOpis = etykieta(this, "LblDodOpis", "Dodatkowy opis sterownika:", 48, 148);
+  LblDodOpis = NowaEtykietaPola(this, this, "LblDodOpis", "Dodatkowy opis sterownika:", 48, 148);
   MemDodOpis = new TMemo(this);
   MemDodOpis->SetName("MemDodOpis");
   MemDodOpis->SetParent(this);
@@ -166,17 +130,10 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   PgCtrl->SetParent(this);
   PgCtrl->SetBounds(8, 200, GetClientWidth() - 16, GetClientHeight() - 200 - StatBar->GetHeight() - 6);
   PgCtrl->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
-  auto strona = [this](const char* nazwa, const char* napis) {
-    auto* t = new TTabSheet(this);
-    t->SetName(nazwa);
-    t->SetPageControl(PgCtrl);
-    t->SetCaption(napis);
-    return t;
-  };
-  TsAsortymenty = strona("TsAsortymenty", "Asortymenty");
-  TsParametry = strona("TsParametry", "Parametry");
-  TsStawki = strona("TsStawki", "Kolejność stawek");
-  TsInne = strona("TsInne", "Inne ustawienia");
+  TsAsortymenty = NowaZakladka(this, PgCtrl, "TsAsortymenty", "Asortymenty");
+  TsParametry = NowaZakladka(this, PgCtrl, "TsParametry", "Parametry");
+  TsStawki = NowaZakladka(this, PgCtrl, "TsStawki", "Kolejność stawek");
+  TsInne = NowaZakladka(this, PgCtrl, "TsInne", "Inne ustawienia");
   PgCtrl->SetActivePage(TsAsortymenty);
   const TRect obszar = PgCtrl->GetDisplayRect();
   const int w = std::max(300, obszar.Width());
@@ -193,21 +150,14 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   PanAsortymenty->SetBounds(0, 0, w, h - 32);
   PanAsortymenty->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
   auto licznik = [this](const char* nazwa, int x, int y) {
-    auto* e = new TMEditor(this);
-    e->SetName(nazwa);
-    e->SetParent(TsAsortymenty);
-    e->SetBounds(x, y, 70, 23);
-    e->SetAlignment(maRightBottom);
-    e->SetReadOnly(true);
-    e->SetTabStop(false);
+    TMEditor* e = NowyLicznik(this, TsAsortymenty, nazwa, x, y, 70, 23);
     e->SetAnchors(TAnchors{akLeft, akBottom});
     return e;
   };
-  LblRazemKodow = etykieta(TsAsortymenty, "LblRazemKodow", "Razem kodów przydzielonych (z usługami):", 8, h - 28);
+  LblRazemKodow = NowaEtykietaPola(this, TsAsortymenty, "LblRazemKodow", "Razem kodów przydzielonych (z usługami):", 8, h - 28);
   LblRazemKodow->SetAnchors(TAnchors{akLeft, akBottom});
   MEdRazemKodow = licznik("MEdRazemKodow", LblRazemKodow->GetLeft() + LblRazemKodow->GetWidth() + 6, h - 28);
-  LblRazemWazonych = etykieta(TsAsortymenty, "LblRazemWazonych", ", w tym kodów ważonych:",
-                              MEdRazemKodow->GetLeft() + MEdRazemKodow->GetWidth() + 4, h - 28);
+  LblRazemWazonych = NowaEtykietaPola(this, TsAsortymenty, "LblRazemWazonych", ", w tym kodów ważonych:", MEdRazemKodow->GetLeft() + MEdRazemKodow->GetWidth() + 4, h - 28);
   LblRazemWazonych->SetAnchors(TAnchors{akLeft, akBottom});
   MEdRazemWazonych = licznik("MEdRazemWazonych", LblRazemWazonych->GetLeft() + LblRazemWazonych->GetWidth() + 6, h - 28);
   MEdRazemKodow->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEdRazemKodowGetText(s, c, r, t); };
@@ -216,14 +166,7 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   };
 
   auto sekcja = [](TMHeader* naglowek, const char* nazwa, const char* tytul, int szerokosc, TMAlignment wyrownanie) {
-    TMSection* s = naglowek->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szerokosc);
-    s->SetAlignment(wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
-    return s;
+    return DodajSekcje(naglowek, nazwa, tytul, szerokosc, wyrownanie, false);
   };
 
   // Driver parameters.
@@ -241,7 +184,7 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   GrParametry->OnAfterEdit = [this](TObject* s) { ZmianaKontrolki(s); };
 
   // VAT-rate order.
-  LblSciagnijStawki = etykieta(TsStawki, "LblSciagnijStawki", "Ściągnij stawki z urządzenia:", 8, 8);
+  LblSciagnijStawki = NowaEtykietaPola(this, TsStawki, "LblSciagnijStawki", "Ściągnij stawki z urządzenia:", 8, 8);
   SbSciagnijStawki = new TSpeedButton(this);
   SbSciagnijStawki->SetName("SbSciagnijStawki");
   SbSciagnijStawki->SetParent(TsStawki);
@@ -250,12 +193,12 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   SbSciagnijStawki->SetBounds(290, 8, 80, 23);
   SbSciagnijStawki->OnClick = [this](TObject* s) { SbSciagnijStawkiClick(s); };
   LblDodawacSymbol =
-      etykieta(TsStawki, "LblDodawacSymbol", "Dodawać symbol stawki do nazwy towaru:", 8, 38);
-  CbDodawacSymbol = lista2(TsStawki, "CbDodawacSymbol", 290, 38, 80);
+      NowaEtykietaPola(this, TsStawki, "LblDodawacSymbol", "Dodawać symbol stawki do nazwy towaru:", 8, 38);
+  CbDodawacSymbol = NowaListaOkna(this, TsStawki, "CbDodawacSymbol", 290, 38, 80);
   CbDodawacSymbol->GetItems()->Add("nie");
   CbDodawacSymbol->GetItems()->Add("tak");
-  LblUwaga1 = etykieta(TsStawki, "LblUwaga1", "Uwaga: włączenie tej opcji wydłuża wysyłane na drukarkę", 8, 66);
-  LblUwaga2 = etykieta(TsStawki, "LblUwaga2", "nazwy skrócone towarów o 1 znak.", 8, 84);
+  LblUwaga1 = NowaEtykietaPola(this, TsStawki, "LblUwaga1", "Uwaga: włączenie tej opcji wydłuża wysyłane na drukarkę", 8, 66);
+  LblUwaga2 = NowaEtykietaPola(this, TsStawki, "LblUwaga2", "nazwy skrócone towarów o 1 znak.", 8, 84);
   HdStawki = new TMHeader(this);
   HdStawki->SetName("HdStawki");
   HdStawki->SetParent(TsStawki);

@@ -12,6 +12,7 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlido.h"
 #include "documents/Dtrvpoz.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
@@ -87,25 +88,14 @@ TFmTRVImportParagonu::TFmTRVImportParagonu(TComponent* owner, TDmTRVDokument* do
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-    bool widoczny;
-  } polecenia[] = {{"OK", "Wciągnij pozycje na dokument", ShortCut(VK_F2, {}), true},
+  const TTRVPrzyciskPaska polecenia[] = {{"OK", "Wciągnij pozycje na dokument", ShortCut(VK_F2, {}), true},
                    {"Anuluj", "Rezygnacja", ShortCut(VK_ESCAPE, {}), true},
                    {"FiltrTowary", "", ShortCut(VK_F10, {}), false},
                    {"FiltrSpOpak", "", ShortCut(VK_F11, {}), false},
                    {"Wszystkie", "Zazn. wsz.", ShortCut(VK_INSERT, {}), true},
                    {"Zadne", "Odzn. wsz.", ShortCut(VK_DELETE, {}), true},
                    {"Zbijac", "", ShortCut('Z', {ssCtrl}), false}};
-  for (const auto& p : polecenia) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(przyciski, polecenia);
   if (TMStatusButton* ok = przyciski->Find("OK")) ok->SetShortCutText("F2, Enter");
   przyciski->EndUpdate();
 
@@ -118,26 +108,18 @@ TFmTRVImportParagonu::TFmTRVImportParagonu(TComponent* owner, TDmTRVDokument* do
     p->SetCaption("");
     return p;
   };
-  auto etykieta = [this](const char* nazwa, TWinControl* rodzic, const char* napis, int x, int y, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y, w, 17);
-    return l;
-  };
   auto pole = [&](const char* nazwa, int y) {
-    TLabel* l = etykieta(nazwa, PanOpis, "", 130, y, 460);
+    TLabel* l = NowaEtykieta(this, PanOpis, nazwa, "", 130, y, 460);
     l->GetFont()->SetStyle({fsBold});
     return l;
   };
 
   PanOpis = panel("PanOpis", this, 0, 66);
-  LblUrzadzenie = etykieta("LblUrzadzenie", PanOpis, "Kasa/drukarka:", 8, 4, 118);
+  LblUrzadzenie = NowaEtykieta(this, PanOpis, "LblUrzadzenie", "Kasa/drukarka:", 8, 4, 118);
   StUrzadzenie = pole("StUrzadzenie", 4);
-  LblData = etykieta("LblData", PanOpis, "Data wystawienia:", 8, 24, 118);
+  LblData = NowaEtykieta(this, PanOpis, "LblData", "Data wystawienia:", 8, 24, 118);
   StData = pole("StData", 24);
-  LblCechy = etykieta("LblCechy", PanOpis, "Numer paragonu:", 8, 44, 118);
+  LblCechy = NowaEtykieta(this, PanOpis, "LblCechy", "Numer paragonu:", 8, 44, 118);
   StCechy = pole("StCechy", 44);
 
   PanPozycje = panel("PanPozycje", this, 66, 240);
@@ -205,18 +187,18 @@ TFmTRVImportParagonu::TFmTRVImportParagonu(TComponent* owner, TDmTRVDokument* do
   };
   CbFiltrTowary = pudelko("CbFiltrTowary", "Sprzedaż", 8, 2, 150);
   CbFiltrTowary->SetAllowGrayed(true);
-  LblFiltrTowary = etykieta("LblFiltrTowary", PanFiltry, "F10", 160, 3, 30);
-  LblLicznikTow = etykieta("LblLicznikTow", PanFiltry, "0/0", 195, 3, 60);
+  LblFiltrTowary = NowaEtykieta(this, PanFiltry, "LblFiltrTowary", "F10", 160, 3, 30);
+  LblLicznikTow = NowaEtykieta(this, PanFiltry, "LblLicznikTow", "0/0", 195, 3, 60);
   CbFiltrSpOpak = pudelko("CbFiltrSpOpak", "Wydanie opakowań", 8, 22, 150);
   CbFiltrSpOpak->SetAllowGrayed(true);
-  LblFiltrSpOpak = etykieta("LblFiltrSpOpak", PanFiltry, "F11", 160, 23, 30);
-  LblLicznikSpOpak = etykieta("LblLicznikSpOpak", PanFiltry, "0/0", 195, 23, 60);
-  LblFiltrZwOpak = etykieta("LblFiltrZwOpak", PanFiltry, "Zwroty opakowań", 26, 43, 130);
-  LblLicznikZwOpak = etykieta("LblLicznikZwOpak", PanFiltry, "0/0", 195, 43, 60);
+  LblFiltrSpOpak = NowaEtykieta(this, PanFiltry, "LblFiltrSpOpak", "F11", 160, 23, 30);
+  LblLicznikSpOpak = NowaEtykieta(this, PanFiltry, "LblLicznikSpOpak", "0/0", 195, 23, 60);
+  LblFiltrZwOpak = NowaEtykieta(this, PanFiltry, "LblFiltrZwOpak", "Zwroty opakowań", 26, 43, 130);
+  LblLicznikZwOpak = NowaEtykieta(this, PanFiltry, "LblLicznikZwOpak", "0/0", 195, 43, 60);
   CbZbijac = pudelko("CbZbijac", "Zbijać pozycje z tym samym towarem", 270, 2, 270);
-  LblZbijac = etykieta("LblZbijac", PanFiltry, "Ctrl+Z", 545, 3, 50);
-  LblRazem = etykieta("LblRazem", PanFiltry, "Razem wartość paragonu:", 270, 27, 200);
-  LblWybrane = etykieta("LblWybrane", PanFiltry, "Wartość pozycji wybranych:", 270, 51, 200);
+  LblZbijac = NowaEtykieta(this, PanFiltry, "LblZbijac", "Ctrl+Z", 545, 3, 50);
+  LblRazem = NowaEtykieta(this, PanFiltry, "LblRazem", "Razem wartość paragonu:", 270, 27, 200);
+  LblWybrane = NowaEtykieta(this, PanFiltry, "LblWybrane", "Wartość pozycji wybranych:", 270, 51, 200);
   auto kwota = [this](const char* nazwa, int y) {
     auto* e = new TMEditor(this);
     e->SetName(nazwa);

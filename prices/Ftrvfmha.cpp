@@ -10,6 +10,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprot.h"
+#include "framework/Utrvform.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "prices/Dtrvharm.h"
 #include "qx7data/Kmquery.h"
@@ -132,25 +133,11 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   Image2->SetParent(PanOgolne);
   Image2->SetBounds(8, 29, 32, 32);
 
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanOgolne);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
   auto lista = [this](const char* nazwa, int x, int y, int szerokosc, std::initializer_list<const char*> pozycje) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(PanOgolne);
-    c->SetBounds(x, y, szerokosc, 23);
+    TTRVComboBox* c = NowaListaOkna(this, PanOgolne, nazwa, x, y, szerokosc);
     c->SetStyle(csDropDownList);
     for (const char* p : pozycje) c->GetItems()->Add(p);
     c->SetTabStop(true);
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     return c;
   };
   auto wybor = [this](const char* nazwa, const char* napis, int x, int y, int szerokosc) {
@@ -181,11 +168,7 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
     e->SetAlignment(maRightBottom);
     e->SetEditLimit(2);
     e->SetTabStop(true);
-    e->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) {
-      MEditorAcceptText(s, c, r, v, i);
-    };
-    e->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
-    e->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+    PodlaczTekstyEdytora(this, e);
     e->OnButtonClick = [this, e](TMCustomGrid*, int, int, bool& d) { MEdCzasButtonClick(e, d); };
     if (godziny) e->OnKeyPress = [this, e](TObject*, char32_t& k) { MEdGodzKeyPress(e, k); };
     return e;
@@ -193,7 +176,7 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
 
   constexpr int kLewaEtykiet = 48;
   constexpr int kLewaPol = 200;
-  LblNazwa = etykieta("LblNazwa", "Nazwa:", kLewaEtykiet, 28);
+  LblNazwa = NowaEtykietaPola(this, PanOgolne, "LblNazwa", "Nazwa:", kLewaEtykiet, 28);
   EdNazwa = new TEdit(this);
   EdNazwa->SetName("EdNazwa");
   EdNazwa->SetParent(PanOgolne);
@@ -201,14 +184,14 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   EdNazwa->SetMaxLength(40);
   EdNazwa->SetTabStop(true);
   EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblTyp = etykieta("LblTyp", "Typ wpisu:", 520, 28);
+  LblTyp = NowaEtykietaPola(this, PanOgolne, "LblTyp", "Typ wpisu:", 520, 28);
   CbTyp = lista("CbTyp", 600, 28, 200, {"jednorazowa zmiana cen", "tymczasowe ceny (promocja)"});
 
   CbZakupu = wybor("CbZakupu", "&ZAKUPU", kLewaPol, 54, 81);
-  LblZakupu = etykieta("LblZakupu", "ZAKUPU", kLewaPol + 16, 54);
+  LblZakupu = NowaEtykietaPola(this, PanOgolne, "LblZakupu", "ZAKUPU", kLewaPol + 16, 54);
   LblZakupu->SetVisible(false);
   CbSprzedazy = wybor("CbSprzedazy", "&SPRZEDAŻY", kLewaPol + 100, 54, 105);
-  LblSprzedazy = etykieta("LblSprzedazy", "SPRZEDAŻY", kLewaPol + 116, 54);
+  LblSprzedazy = NowaEtykietaPola(this, PanOgolne, "LblSprzedazy", "SPRZEDAŻY", kLewaPol + 116, 54);
   LblSprzedazy->SetVisible(false);
 
   // The date rows: day, hour ":" minute, "do:", day, hour ":" minute.
@@ -218,29 +201,29 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
     const std::string s = sufiks;
     od = data(("DtpOdDaty" + s).c_str(), kLewaPol, y);
     odGodz = edytor(("MEdOdGodz" + s).c_str(), kLewaPol + 112, y, true);
-    odSep = etykieta(("LblOdSep" + s).c_str(), ":", kLewaPol + 157, y);
+    odSep = NowaEtykietaPola(this, PanOgolne, ("LblOdSep" + s).c_str(), ":", kLewaPol + 157, y);
     odMin = edytor(("MEdOdMin" + s).c_str(), kLewaPol + 164, y, false);
-    lblDo = etykieta(("LblDo" + s).c_str(), "do:", kLewaPol + 222, y);
+    lblDo = NowaEtykietaPola(this, PanOgolne, ("LblDo" + s).c_str(), "do:", kLewaPol + 222, y);
     doDaty = data(("DtpDoDaty" + s).c_str(), kLewaPol + 250, y);
     doGodz = edytor(("MEdDoGodz" + s).c_str(), kLewaPol + 362, y, true);
-    doSep = etykieta(("LblDoSep" + s).c_str(), ":", kLewaPol + 407, y);
+    doSep = NowaEtykietaPola(this, PanOgolne, ("LblDoSep" + s).c_str(), ":", kLewaPol + 407, y);
     doMin = edytor(("MEdDoMin" + s).c_str(), kLewaPol + 414, y, false);
   };
-  LblOd = etykieta("LblOd", "Okres promocji od:", kLewaEtykiet, 80);
+  LblOd = NowaEtykietaPola(this, PanOgolne, "LblOd", "Okres promocji od:", kLewaEtykiet, 80);
   wiersz(80, "", DtpOdDaty, MEdOdGodz, LblOdSep, MEdOdMin, LblDo, DtpDoDaty, MEdDoGodz, LblDoSep, MEdDoMin);
   CbOkresCenSp = wybor("CbOkresCenSp", "taki sam dla cen sp.:", kLewaEtykiet, 104, 150);
   wiersz(104, "Sp", DtpOdDatySp, MEdOdGodzSp, LblOdSepSp, MEdOdMinSp, LblDoSp, DtpDoDatySp, MEdDoGodzSp, LblDoSepSp,
          MEdDoMinSp);
 
-  LblZakladaBlokady = etykieta("LblZakladaBlokady", "Zakładać blokady cen:", kLewaEtykiet, 128);
+  LblZakladaBlokady = NowaEtykietaPola(this, PanOgolne, "LblZakladaBlokady", "Zakładać blokady cen:", kLewaEtykiet, 128);
   CbZakladaBlokady = lista("CbZakladaBlokady", kLewaPol, 128, 70, {"nie", "tak"});
-  LblNarzucany = etykieta("LblNarzucany", "Wpis dla:", kLewaPol + 112, 128);
+  LblNarzucany = NowaEtykietaPola(this, PanOgolne, "LblNarzucany", "Wpis dla:", kLewaPol + 112, 128);
   CbNarzucany = lista("CbNarzucany", kLewaPol + 180, 128, 170, {"centrali", "wybranych sklepów"});
   LblUwagaSklepy =
-      etykieta("LblUwagaSklepy", "Wybór sklepów ma znaczenie tylko dla cen sprzedaży:", kLewaEtykiet, 128);
+      NowaEtykietaPola(this, PanOgolne, "LblUwagaSklepy", "Wybór sklepów ma znaczenie tylko dla cen sprzedaży:", kLewaEtykiet, 128);
   LblUwagaSklepy->GetFont()->SetStyle({fsItalic});
   LblUwagaSklepy->SetVisible(false);
-  LblSklepy = etykieta("LblSklepy", "Wybrane sklepy:", kLewaEtykiet, 152);
+  LblSklepy = NowaEtykietaPola(this, PanOgolne, "LblSklepy", "Wybrane sklepy:", kLewaEtykiet, 152);
   EdSklepy = new TEdit(this);
   EdSklepy->SetName("EdSklepy");
   EdSklepy->SetParent(PanOgolne);
@@ -276,11 +259,7 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   HdCeny->SetParent(PanCeny);
   HdCeny->SetFloatingTitles(true);
   for (const TKolumna& k : Kolumny) {
-    TMSection* s = HdCeny->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetTitleAlignment(maCenter);
+    TMSection* s = DodajSekcje(HdCeny, k.nazwa, k.tytul, k.szerokosc, maLeftTop);
     s->SetAlignment(std::string(k.nazwa) == "Nazwa" || std::string(k.nazwa) == "Kod" || std::string(k.nazwa) == "CKU"
                         ? maLeftTop
                         : maRightBottom);

@@ -13,6 +13,7 @@
 #include "exchange/edi/Utrvtedi.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "framework/Fkolkonf.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "trvdb/Trvbuft.h"
 #include "goods/Dtrvtow.h"
@@ -35,13 +36,6 @@
 #include <vector>
 
 namespace {
-
-struct TPrzyciskPolecenia {
-  const char* nazwa;
-  const char* tekst;
-  TShortCut klawisz;
-  bool widoczny;
-};
 
 // The goods line fields and their grid codes.
 const std::array<std::pair<const char*, std::uint8_t>, 13> PolaLinii = {{
@@ -86,7 +80,7 @@ struct TFmTRVFormularzHarmWpisu::TDaneWydruku {
 };
 
 void TFmTRVFormularzHarmWpisu::UtworzPolecenia() {
-  const TPrzyciskPolecenia przyciski[] = {
+  const TTRVPrzyciskPaska przyciski[] = {
       {"Drukuj", "Drukuj", ShortCut(VK_F4, {}), true},
       {"UstalCenyZak", "Ustal c. zak.", ShortCut(VK_F5, {ssCtrl}), true},
       {"UstalCenySp", "Ustal c. sp.", ShortCut(VK_F5, {}), true},
@@ -101,13 +95,7 @@ void TFmTRVFormularzHarmWpisu::UtworzPolecenia() {
   };
   TMStatusButtons* lista = StatBar->GetButtons();
   lista->BeginUpdate();
-  for (const TPrzyciskPolecenia& p : przyciski) {
-    TMStatusButton* b = lista->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(lista, przyciski);
   lista->EndUpdate();
 
   auto pasmo = [this](const char* nazwa) {

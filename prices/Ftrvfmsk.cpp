@@ -7,6 +7,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "prices/Dtrvrloj.h"
 #include "qx7tools/Mexcept.h"
 #include "trvdb/Trvbaza.h"
@@ -58,34 +59,15 @@ TFmTRVFormularzStalegoKlienta::TFmTRVFormularzStalegoKlienta(TComponent* owner, 
   SetClientWidth(590);
   SetClientHeight(Wiersz(14) + StatBar->GetHeight() + 2);
 
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int wiersz) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetCaption(napis);
-    l->SetBounds(x, Wiersz(wiersz) + 3, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
   auto pole = [this](TLabel* etykieta, const char* nazwa, int x, int wiersz, int szerokosc, int dlugosc) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(this);
-    e->SetBounds(x, Wiersz(wiersz), szerokosc, 23);
-    e->SetMaxLength(dlugosc);
+    TEdit* e = NowePoleOkna(this, this, nazwa, x, Wiersz(wiersz), szerokosc, 23, dlugosc);
     e->SetTabStop(true);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     etykieta->SetFocusControl(e);
     return e;
   };
   auto lista = [this](TLabel* etykieta, const char* nazwa, int x, int wiersz, int szerokosc) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(this);
-    c->SetBounds(x, Wiersz(wiersz), szerokosc, 23);
+    TTRVComboBox* c = NowaListaOkna(this, this, nazwa, x, Wiersz(wiersz), szerokosc);
     c->SetTabStop(true);
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
     etykieta->SetFocusControl(c);
     return c;
   };
@@ -101,22 +83,22 @@ TFmTRVFormularzStalegoKlienta::TFmTRVFormularzStalegoKlienta(TComponent* owner, 
     return d;
   };
 
-  LblNazwa = etykieta("LblNazwa", "Nazwisko i imię / nazwa:", LewaEtykiet, 0);
+  LblNazwa = NowaEtykietaPola(this, this, "LblNazwa", "Nazwisko i imię / nazwa:", LewaEtykiet, Wiersz(0));
   EdNazwa = pole(LblNazwa, "EdNazwa", LewaPol, 0, 350, 120);
-  LblUlica = etykieta("LblUlica", "Ulica, nr domu:", LewaEtykiet, 1);
+  LblUlica = NowaEtykietaPola(this, this, "LblUlica", "Ulica, nr domu:", LewaEtykiet, Wiersz(1));
   EdUlica = pole(LblUlica, "EdUlica", LewaPol, 1, 350, 60);
-  LblKod = etykieta("LblKod", "Kod pocztowy:", LewaEtykiet, 2);
+  LblKod = NowaEtykietaPola(this, this, "LblKod", "Kod pocztowy:", LewaEtykiet, Wiersz(2));
   EdKod = pole(LblKod, "EdKod", LewaPol, 2, 80, 10);
-  LblMiasto = etykieta("LblMiasto", "Miejscowość:", 325, 2);
+  LblMiasto = NowaEtykietaPola(this, this, "LblMiasto", "Miejscowość:", 325, Wiersz(2));
   EdMiasto = pole(LblMiasto, "EdMiasto", 410, 2, 170, 40);
-  LblNIP = etykieta("LblNIP", "NIP:", LewaEtykiet, 3);
+  LblNIP = NowaEtykietaPola(this, this, "LblNIP", "NIP:", LewaEtykiet, Wiersz(3));
   EdNIP = pole(LblNIP, "EdNIP", LewaPol, 3, 170, 40);
-  LblEMail = etykieta("LblEMail", "EMail:", LewaEtykiet, 4);
+  LblEMail = NowaEtykietaPola(this, this, "LblEMail", "EMail:", LewaEtykiet, Wiersz(4));
   EdEMail = pole(LblEMail, "EdEMail", LewaPol, 4, 350, 60);
-  LblTelefon = etykieta("LblTelefon", "Telefon:", LewaEtykiet, 5);
+  LblTelefon = NowaEtykietaPola(this, this, "LblTelefon", "Telefon:", LewaEtykiet, Wiersz(5));
   EdTelefon = pole(LblTelefon, "EdTelefon", LewaPol, 5, 350, 60);
 
-  LblRabatOdbiorcy = etykieta("LblRabatOdbiorcy", "Aktualny rabat [%]:", LewaEtykiet, 6);
+  LblRabatOdbiorcy = NowaEtykietaPola(this, this, "LblRabatOdbiorcy", "Aktualny rabat [%]:", LewaEtykiet, Wiersz(6));
   MEdRabatOdbiorcy = new TMEditor(this);
   MEdRabatOdbiorcy->SetName("MEdRabatOdbiorcy");
   MEdRabatOdbiorcy->SetParent(this);
@@ -133,29 +115,29 @@ TFmTRVFormularzStalegoKlienta::TFmTRVFormularzStalegoKlienta(TComponent* owner, 
   MEdRabatOdbiorcy->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
   LblRabatOdbiorcy->SetFocusControl(MEdRabatOdbiorcy);
 
-  LblKodKarty = etykieta("LblKodKarty", "Nr karty stałego klienta:", LewaEtykiet, 7);
+  LblKodKarty = NowaEtykietaPola(this, this, "LblKodKarty", "Nr karty stałego klienta:", LewaEtykiet, Wiersz(7));
   EdKodKarty = pole(LblKodKarty, "EdKodKarty", LewaPol, 7, 170, 20);
-  LblKartaAktywna = etykieta("LblKartaAktywna", "Karta aktywna:", LewaEtykiet, 8);
+  LblKartaAktywna = NowaEtykietaPola(this, this, "LblKartaAktywna", "Karta aktywna:", LewaEtykiet, Wiersz(8));
   CbKartaAktywna = lista(LblKartaAktywna, "CbKartaAktywna", LewaPol, 8, 80);
   for (const char* s : {"NIE", "TAK"}) CbKartaAktywna->GetItems()->Add(s);
-  LblTermWaznKarty = etykieta("LblTermWaznKarty", "Ważna do", 325, 8);
+  LblTermWaznKarty = NowaEtykietaPola(this, this, "LblTermWaznKarty", "Ważna do", 325, Wiersz(8));
   DtTermWaznKarty = data(LblTermWaznKarty, "DtTermWaznKarty", 410, 8);
-  LblPoziomRabatu = etykieta("LblPoziomRabatu", "Poziom rabatu / typ karty:", LewaEtykiet, 9);
+  LblPoziomRabatu = NowaEtykietaPola(this, this, "LblPoziomRabatu", "Poziom rabatu / typ karty:", LewaEtykiet, Wiersz(9));
   CbPoziomRabatu = lista(LblPoziomRabatu, "CbPoziomRabatu", LewaPol, 9, 290);
-  LblWiek = etykieta("LblWiek", "Wiek:", LewaEtykiet, 10);
+  LblWiek = NowaEtykietaPola(this, this, "LblWiek", "Wiek:", LewaEtykiet, Wiersz(10));
   EdWiek = pole(LblWiek, "EdWiek", LewaPol, 10, 80, 20);
-  LblKartaMatka = etykieta("LblKartaMatka", "Karta - matka:", LewaEtykiet, 11);
+  LblKartaMatka = NowaEtykietaPola(this, this, "LblKartaMatka", "Karta - matka:", LewaEtykiet, Wiersz(11));
   EdKartaMatka = pole(LblKartaMatka, "EdKartaMatka", LewaPol, 11, 170, 20);
-  LblPierwTrans = etykieta("LblPierwTrans", "Data pierwszej transakcji:", LewaEtykiet, 12);
+  LblPierwTrans = NowaEtykietaPola(this, this, "LblPierwTrans", "Data pierwszej transakcji:", LewaEtykiet, Wiersz(12));
   DtPierwTrans = data(LblPierwTrans, "DtPierwTrans", LewaPol, 12);
-  LblPierwSklep = etykieta("LblPierwSklep", "w sklepie:", 350, 12);
+  LblPierwSklep = NowaEtykietaPola(this, this, "LblPierwSklep", "w sklepie:", 350, Wiersz(12));
   EdPierwSklep = pole(LblPierwSklep, "EdPierwSklep", 410, 12, 170, 20);
   // Shown only: no limit that could cut a shop's name.
   EdPierwSklep->SetMaxLength(0);
   EdPierwSklep->SetReadOnly(true);
   EdPierwSklep->SetTabStop(false);
 
-  LblFormularzZwykly = etykieta("LblFormularzZwykly", "Pokaż wszystkie dane kontrahenta:", LewaEtykiet, 13);
+  LblFormularzZwykly = NowaEtykietaPola(this, this, "LblFormularzZwykly", "Pokaż wszystkie dane kontrahenta:", LewaEtykiet, Wiersz(13));
   SbFormularzZwykly = new TSpeedButton(this);
   SbFormularzZwykly->SetName("SbFormularzZwykly");
   SbFormularzZwykly->SetParent(this);

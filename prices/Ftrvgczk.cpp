@@ -4,6 +4,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "prices/Dtrvharm.h"
 #include "qx7tools/Txftools.h"
@@ -103,11 +104,7 @@ TMEditor* TFmTRVHarmWpisGrupowyBase::NowyEdytor(TWinControl* rodzic, const char*
   e->SetAlignment(maRightBottom);
   e->SetEditLimit(12);
   e->SetTabStop(true);
-  e->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) {
-    MEditorAcceptText(s, c, r, v, i);
-  };
-  e->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
-  e->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+  PodlaczTekstyEdytora(this, e);
   return e;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
@@ -37,17 +38,9 @@ TFmTRVGrupoweNarzucanieMarzy::TFmTRVGrupoweNarzucanieMarzy(TComponent* owner, TD
   DodajOkIAnuluj("OK", "Anuluj");
 
   int y = 8;
-  auto etykieta = [this](const char* nazwa, const AnsiString& tekst, int x, int top, int szer) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetCaption(tekst);
-    l->SetBounds(x, top, szer, 17);
-    return l;
-  };
   auto naglowek = [&](const char* nazwa, const char* tekst) {
     y += 6;
-    TLabel* l = etykieta(nazwa, tekst, 8, y, 644);
+    TLabel* l = NowaEtykieta(this, this, nazwa, tekst, 8, y, 644);
     l->GetFont()->SetStyle({fsBold});
     y += 20;
     return l;
@@ -60,11 +53,7 @@ TFmTRVGrupoweNarzucanieMarzy::TFmTRVGrupoweNarzucanieMarzy(TComponent* owner, TD
     e->SetAlignment(maRightBottom);
     e->SetEditLimit(10);
     e->SetTabStop(true);
-    e->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) {
-      MEditorAcceptText(s, c, r, v, i);
-    };
-    e->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
-    e->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+    PodlaczTekstyEdytora(this, e);
     return e;
   };
   auto pole = [&](const char* nazwa) {
@@ -94,14 +83,13 @@ TFmTRVGrupoweNarzucanieMarzy::TFmTRVGrupoweNarzucanieMarzy(TComponent* owner, TD
   };
   auto wiersz = [&](const char* n1, const AnsiString& t1, TMEditor*& ed, const char* nEd, const char* n2,
                     const char* t2, TLabel*& l1, TLabel*& l2) {
-    l1 = etykieta(n1, t1, 24, y, 336);
+    l1 = NowaEtykieta(this, this, n1, t1, 24, y, 336);
     ed = edytor(nEd);
-    l2 = etykieta(n2, t2, 438, y, 214);
+    l2 = NowaEtykieta(this, this, n2, t2, 438, y, 214);
     y += 26;
   };
 
-  LblTytul = etykieta("LblTytul",
-                      "D L A    W S Z Y S T K I C H    Z A Z N A C Z O N Y C H    T O W A R Ó W . . .", 8, y, 644);
+  LblTytul = NowaEtykieta(this, this, "LblTytul", "D L A    W S Z Y S T K I C H    Z A Z N A C Z O N Y C H    T O W A R Ó W . . .", 8, y, 644);
   LblTytul->SetAlignment(taCenter);
   y += 20;
 
@@ -116,7 +104,7 @@ TFmTRVGrupoweNarzucanieMarzy::TFmTRVGrupoweNarzucanieMarzy(TComponent* owner, TD
   CbDociagnacCeneDet->SetCaption("Dociągnąć cenę detaliczną do najbliższej końcówki marżownika");
   wiersz("LblMarginesDet1", "Nie modyfikować ceny detalicznej o mniej niż", MEdMarginesDet, "MEdMarginesDet",
          "LblMarginesDet2", "% ceny sprzed zmiany.", LblMarginesDet1, LblMarginesDet2);
-  LblPrzeceny = etykieta("LblPrzeceny", "Tworzenie przecen w magazynach po zmianie ceny det.:", 24, y, 336);
+  LblPrzeceny = NowaEtykieta(this, this, "LblPrzeceny", "Tworzenie przecen w magazynach po zmianie ceny det.:", 24, y, 336);
   CbPrzeceny = lista("CbPrzeceny", {"nie tworzyć", "zamrożenie, gdy stan dodatni", "zamrożenie, zawsze",
                                     "przecena, gdy stan dodatni", "przecena, zerować stany ujemne",
                                     "przecena, zawsze"});
@@ -150,13 +138,13 @@ TFmTRVGrupoweNarzucanieMarzy::TFmTRVGrupoweNarzucanieMarzy(TComponent* owner, TD
          "LblMarginesNoc2", "% ceny sprzed zmiany.", LblMarginesNoc1, LblMarginesNoc2);
 
   LblCenyDod = naglowek("LblCenyDod", "CENY DODATKOWE");
-  LblZmianaCenyDod = etykieta("LblZmianaCenyDod", "Jako cenę dodatkową wpisać:", 24, y, 336);
+  LblZmianaCenyDod = NowaEtykieta(this, this, "LblZmianaCenyDod", "Jako cenę dodatkową wpisać:", 24, y, 336);
   CbZmianaCenyDod = lista("CbZmianaCenyDod", {"nie zmieniać ceny dodatkowej", "dotychczasową cenę detaliczną",
                                               "dotychczasową cenę hurtową", "dotychczasową cenę nocną",
                                               "nową cenę detaliczną", "nową cenę hurtową", "nową cenę nocną"});
 
   LblJakieZmiany = naglowek("LblJakieZmiany", "JAKIE DOZWOLONE ZMIANY CEN TOWARU");
-  LblJakieZmianyNowe = etykieta("LblJakieZmianyNowe", "Dla zaznaczonych towarów:", 24, y, 336);
+  LblJakieZmianyNowe = NowaEtykieta(this, this, "LblJakieZmianyNowe", "Dla zaznaczonych towarów:", 24, y, 336);
   CbJakieZmiany = lista("CbJakieZmiany", {"pozostawić dotychczasowe wartości", "wpisać 'cena zamknięta'",
                                           "wpisać 'cena otwarta'", "wpisać 'rabat tylko z karty'"});
   SetClientHeight(y + 4 + StatBar->GetHeight());
@@ -452,25 +440,16 @@ bool TFmTRVGrupoweNarzucanieMarzy::Podsumowanie(AnsiString& t) const {
 
 bool TFmTRVGrupoweNarzucanieMarzy::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                    bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     AnsiString tekst;
-    if (!Podsumowanie(tekst)) return true;
+    if (!Podsumowanie(tekst)) return false;
     if (Application->MessageBox(tekst + "\r\nCzy uruchomić teraz operację dla wybranych towarów ?", kTytul,
-                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-      // Raises when not passed: the dialog stays open.
-      Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
-      SetModalResult(mrOk);
-    }
+                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+      return false;
+    // Raises when not passed: the dialog stays open.
+    Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
     return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  });
 }
 
 AnsiString TekstRejestruNarzucania(const TFmTRVGrupoweNarzucanieMarzy* d) {

@@ -4,6 +4,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
@@ -121,33 +122,23 @@ TFmTRVPowtorzonePromocje::TFmTRVPowtorzonePromocje(TComponent* owner) : TFmTRVWD
     p->SetAlign(align);
     return p;
   };
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetBounds(x, y, 0, 17);
-    l->SetAutoSize(true);
-    return l;
-  };
 
   PanGora = panel(this, "PanGora", alTop, 0, 50);
-  LblInfo1 = etykieta(PanGora, "LblInfo1",
-                      "Wykryto towary znajdujące się na innych promocjach w tym samym czasie:", 8, 6);
-  LblNazwaOpis = etykieta(PanGora, "LblNazwaOpis", "Nazwa promocji:", 8, 28);
-  LblNazwaPromocji = etykieta(PanGora, "LblNazwaPromocji", "", 120, 28);
+  LblInfo1 = NowaEtykieta(this, PanGora, "LblInfo1", "Wykryto towary znajdujące się na innych promocjach w tym samym czasie:", 8, 6);
+  LblNazwaOpis = NowaEtykieta(this, PanGora, "LblNazwaOpis", "Nazwa promocji:", 8, 28);
+  LblNazwaPromocji = NowaEtykieta(this, PanGora, "LblNazwaPromocji", "", 120, 28);
   LblNazwaPromocji->GetFont()->SetStyle({fsBold});
   LblNazwaPromocji->GetFont()->SetColor(clBlue);
 
   auto czas = [&](int numer, int gora, TPanel*& pan, TLabel*& lblCzas, TLabel*& od, TLabel*& doCzasu) {
     const std::string n = std::to_string(numer);
     pan = panel(this, numer == 1 ? "PanCzasPormocji1" : "PanCzasPromocji2", alTop, gora, 22);
-    lblCzas = etykieta(pan, ("LblCzas" + n).c_str(), "Czas promocji:", 8, 2);
-    etykieta(pan, ("LblOd" + n).c_str(), "od", 140, 2);
-    od = etykieta(pan, ("LblCzasPromocjiOd" + n).c_str(), "", 162, 2);
+    lblCzas = NowaEtykieta(this, pan, ("LblCzas" + n).c_str(), "Czas promocji:", 8, 2);
+    NowaEtykieta(this, pan, ("LblOd" + n).c_str(), "od", 140, 2);
+    od = NowaEtykieta(this, pan, ("LblCzasPromocjiOd" + n).c_str(), "", 162, 2);
     od->GetFont()->SetStyle({fsBold});
-    etykieta(pan, ("LblDo" + n).c_str(), "do", 300, 2);
-    doCzasu = etykieta(pan, ("LblCzasPromocjiDo" + n).c_str(), "", 322, 2);
+    NowaEtykieta(this, pan, ("LblDo" + n).c_str(), "do", 300, 2);
+    doCzasu = NowaEtykieta(this, pan, ("LblCzasPromocjiDo" + n).c_str(), "", 322, 2);
     doCzasu->GetFont()->SetStyle({fsBold});
   };
   czas(1, 50, PanCzasPormocji1, LblCzas1, LblCzasPromocjiOd1, LblCzasPromocjiDo1);
@@ -166,12 +157,7 @@ TFmTRVPowtorzonePromocje::TFmTRVPowtorzonePromocje(TComponent* owner) : TFmTRVWD
     naglowek->SetAlign(alTop);
     naglowek->SetFloatingTitles(true);
     for (const TKolumna& k : Kolumny) {
-      TMSection* s = naglowek->GetSections()->Add();
-      s->SetName(k.nazwa);
-      s->SetTitle(k.tytul);
-      s->SetSize(k.szerokosc);
-      s->SetAlignment(k.wyrownanie);
-      s->SetTitleAlignment(maCenter);
+      TMSection* s = DodajSekcje(naglowek, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie);
       if (std::string(k.nazwa) == "Separator") {
         s->SetMinSize(20);
         s->SetMaxSize(20);

@@ -7,6 +7,7 @@
 #include "controls/Velstbtn.h"
 #include "exchange/edi/Dtrvedi.h"
 #include "exchange/edi/Utrvtedi.h"
+#include "framework/Utrvform.h"
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Tdttools.h"
@@ -34,17 +35,6 @@ const TSekcja kSekcje[] = {
     {"NIPWystawcy", "NIP", maLeftTop, 92},        {"TypDok", "Typ dok.", maLeftTop, 62},
     {"ImportTyp", "Importuj na", maLeftTop, 115}, {"NazwaWystawcy", "Wystawca", maLeftTop, 165},
 };
-
-TMStatusButton* Przycisk(TMStatusButtons* p, const char* nazwa, const char* tekst, TShortCut klawisz,
-                         const char* klawisze = nullptr) {
-  TMStatusButton* b = p->Add();
-  b->SetName(nazwa);
-  b->SetText(tekst);
-  b->SetShortCut(klawisz);
-  if (klawisze) b->SetShortCutText(klawisze);
-  b->SetVisible(true);
-  return b;
-}
 
 std::uint8_t TypImportu(TDmTRVEDI* edi, const AnsiString& typDok) {
   bool znaleziony = false;
@@ -75,13 +65,16 @@ TFmTRVListaEDI::TFmTRVListaEDI(TComponent* owner, bool wielokrotny, TDmTRVEDI* e
 
   TMStatusButtons* p = StatBar->GetButtons();
   p->BeginUpdate();
-  Przycisk(p, "OK", "Importuj wybrany plik", ShortCut(VK_F2, {}), "F2, Enter");
-  Przycisk(p, "WskazPlik", "Sam wskażę plik", ShortCut(VK_F3, {}));
-  Przycisk(p, "Usun", "Usuń plik", ShortCut(VK_DELETE, {ssCtrl}));
-  Przycisk(p, "Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {}));
-  Przycisk(p, "Ins", "Wszystkie", ShortCut(VK_INSERT, {}))->SetVisible(Wielokrotny);
-  Przycisk(p, "Del", "Żaden", ShortCut(VK_DELETE, {}))->SetVisible(Wielokrotny);
-  Przycisk(p, "FiltrTypDok", "", ShortCut(VK_F6, {}))->SetVisible(false);
+  DodajPrzyciskPaska(p, "OK", "Importuj wybrany plik", ShortCut(VK_F2, {}))->SetShortCutText("F2, Enter");
+  const TTRVPrzyciskPaska polecenia[] = {
+      {"WskazPlik", "Sam wskażę plik", ShortCut(VK_F3, {})},
+      {"Usun", "Usuń plik", ShortCut(VK_DELETE, {ssCtrl})},
+      {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})},
+      {"Ins", "Wszystkie", ShortCut(VK_INSERT, {}), Wielokrotny},
+      {"Del", "Żaden", ShortCut(VK_DELETE, {}), Wielokrotny},
+      {"FiltrTypDok", "", ShortCut(VK_F6, {}), false},
+  };
+  DodajPrzyciskiPaska(p, polecenia);
   p->EndUpdate();
 
   PanFiltry = new TPanel(this);

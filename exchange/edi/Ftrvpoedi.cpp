@@ -6,6 +6,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvvat.h"
 #include "qx7data/Mdataset.h"
 #include "trvdb/Trvbaza.h"
@@ -138,15 +139,6 @@ void RysujStan(TImageList* lista, int nr) {
   lista->AddMasked(&b, clFuchsia);
 }
 
-TLabel* Etykieta(TFmTRVPorownanieEDI* okno, TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y,
-                 int w) {
-  TLabel* l = new TLabel(okno);
-  l->SetName(nazwa);
-  l->SetParent(rodzic);
-  l->SetCaption(tekst);
-  l->SetBounds(x, y, w, 17);
-  return l;
-}
 
 TPanel* Licznik(TFmTRVPorownanieEDI* okno, TWinControl* rodzic, const char* nazwa, int x, int y, TColor kolor) {
   TPanel* p = new TPanel(okno);
@@ -192,18 +184,16 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
   PanPrzyciski->SetAlign(alBottom);
   PanPrzyciski->SetBevelOuter(bvNone);
 
-  LblNiepowiazanych = Etykieta(this, PanPrzyciski, "LblNiepowiazanych",
-                               "Pozycji niepowiązanych z żadnym towarem z bazy:", 8, 8, 336);
+  LblNiepowiazanych = NowaEtykieta(this, PanPrzyciski, "LblNiepowiazanych", "Pozycji niepowiązanych z żadnym towarem z bazy:", 8, 8, 336);
   PanNiepowiazanych = Licznik(this, PanPrzyciski, "PanNiepowiazanych", 348, 6, clMaroon);
   LblUsunietych =
-      Etykieta(this, PanPrzyciski, "LblUsunietych", "Pozycji powiązanych z towarami usuniętymi:", 8, 30, 336);
+      NowaEtykieta(this, PanPrzyciski, "LblUsunietych", "Pozycji powiązanych z towarami usuniętymi:", 8, 30, 336);
   PanUsunietych = Licznik(this, PanPrzyciski, "PanUsunietych", 348, 28, clMaroon);
-  LblInnychStawek = Etykieta(this, PanPrzyciski, "LblInnychStawek",
-                             "Pozycji powiązanych z towarami o innej stawce VAT:", 8, 52, 336);
+  LblInnychStawek = NowaEtykieta(this, PanPrzyciski, "LblInnychStawek", "Pozycji powiązanych z towarami o innej stawce VAT:", 8, 52, 336);
   PanInnychStawek = Licznik(this, PanPrzyciski, "PanInnychStawek", 348, 50, clMaroon);
-  LblWybranych = Etykieta(this, PanPrzyciski, "LblWybranych", "", 8, 74, 336);
+  LblWybranych = NowaEtykieta(this, PanPrzyciski, "LblWybranych", "", 8, 74, 336);
   PanWybranych = Licznik(this, PanPrzyciski, "PanWybranych", 348, 72, clNavy);
-  LblLegenda = Etykieta(this, PanPrzyciski, "LblLegenda", "Legenda:", 8, 106, 60);
+  LblLegenda = NowaEtykieta(this, PanPrzyciski, "LblLegenda", "Legenda:", 8, 106, 60);
   PanPlik = new TPanel(this);
   PanPlik->SetName("PanPlik");
   PanPlik->SetParent(PanPrzyciski);
@@ -380,28 +370,19 @@ void TFmTRVPorownanieEDI::DaneDoKontrolki(TControl* kontrolka) {
 }
 
 bool TFmTRVPorownanieEDI::PrzyciskZamkniecia(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
     SprawdzPozycje();
     UstawStan();
-    if (Wybrane->GetIsEmpty()) return true;
+    if (Wybrane->GetIsEmpty()) return false;
     bool inna = false;
     for (int k = 0; k < Wybrane->GetCount() && !inna; ++k) inna = InneStawki.Contains(Wybrane->GetValues(k));
     if (inna && Application->MessageBox("UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT niż towary z "
                                         "którymi są powiązane.\r\nCzy na pewno kontynuować import ?",
                                         "Import EDI", MB_YESNO | MB_ICONQUESTION) != IDYES)
-      return true;
+      return false;
     ZamykanieOK = true;
-    SetModalResult(mrOk);
     return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  });
 }
 
 void TFmTRVPorownanieEDI::FormCloseQuery(TObject*, bool& CanClose) {

@@ -1,6 +1,7 @@
 #include "exchange/edi/Ftrvszedi.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -35,14 +36,6 @@ TFmTRVWyszukiwarkaEDI::TFmTRVWyszukiwarkaEDI(TComponent* owner) : TFmTRVWDDlgBas
     przyciski->EndUpdate();
   }
 
-  auto etykieta = [this](const char* nazwa, const char* tekst, int x, int y, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetCaption(tekst);
-    l->SetBounds(x, y, w, 17);
-    return l;
-  };
   auto panel = [this](const char* nazwa, int y, int h) {
     auto* p = new TPanel(this);
     p->SetName(nazwa);
@@ -65,29 +58,28 @@ TFmTRVWyszukiwarkaEDI::TFmTRVWyszukiwarkaEDI(TComponent* owner) : TFmTRVWDDlgBas
     return r;
   };
 
-  LblJakSzukacS = etykieta("LblJakSzukacS", "F11", 8, 10, 30);
-  LblJakSzukac = etykieta("LblJakSzukac", "Szukać nazwy:", 40, 10, 200);
+  LblJakSzukacS = NowaEtykieta(this, this, "LblJakSzukacS", "F11", 8, 10, 30);
+  LblJakSzukac = NowaEtykieta(this, this, "LblJakSzukac", "Szukać nazwy:", 40, 10, 200);
   PanJakSzukac = panel("PanJakSzukac", 30, 46);
   RbPoczatek = opcja(PanJakSzukac, "RbPoczatek", "rozpoczynającej się od wpisanego tekstu", 3);
   RbFragment = opcja(PanJakSzukac, "RbFragment", "zawierającej wpisany tekst", 23);
-  LblGdzieSzukacS = etykieta("LblGdzieSzukacS", "F12", 8, 86, 30);
-  LblGdzieSzukac = etykieta("LblGdzieSzukac", "Szukać wśród:", 40, 86, 200);
+  LblGdzieSzukacS = NowaEtykieta(this, this, "LblGdzieSzukacS", "F12", 8, 86, 30);
+  LblGdzieSzukac = NowaEtykieta(this, this, "LblGdzieSzukac", "Szukać wśród:", 40, 86, 200);
   PanGdzieSzukac = panel("PanGdzieSzukac", 106, 66);
   RbEDI = opcja(PanGdzieSzukac, "RbEDI", "nazw odczytanych z pliku EDI", 3);
   RbBaza = opcja(PanGdzieSzukac, "RbBaza", "nazw odczytanych z bazy (gdy towar wybrany)", 23);
   RbOba = opcja(PanGdzieSzukac, "RbOba", "nazw z obu źródeł", 43);
   for (TLabel* l : {LblJakSzukacS, LblGdzieSzukacS}) l->GetFont()->SetStyle({fsBold});
 
-  Lblfragment = etykieta("Lblfragment", "Szukać tekstu:", 8, 185, 100);
+  Lblfragment = NowaEtykieta(this, this, "Lblfragment", "Szukać tekstu:", 8, 185, 100);
   EdFragment = new TEdit(this);
   EdFragment->SetName("EdFragment");
   EdFragment->SetParent(this);
   EdFragment->SetBounds(112, 182, 350, 21);
   EdFragment->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
   EdFragment->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblUwaga1 = etykieta("LblUwaga1", "Zaznaczona zostanie pierwsza pozycja z towarem o pasującej nazwie.", 8, 216, 454);
-  LblUwaga2 = etykieta("LblUwaga2",
-                       "Wyszukiwanie kolejnej pozycji o pasującej nazwie - po przyciśnięciu Ctrl+N.", 8, 234, 454);
+  LblUwaga1 = NowaEtykieta(this, this, "LblUwaga1", "Zaznaczona zostanie pierwsza pozycja z towarem o pasującej nazwie.", 8, 216, 454);
+  LblUwaga2 = NowaEtykieta(this, this, "LblUwaga2", "Wyszukiwanie kolejnej pozycji o pasującej nazwie - po przyciśnięciu Ctrl+N.", 8, 234, 454);
   for (TLabel* l : {LblUwaga1, LblUwaga2}) l->GetFont()->SetColor(clNavy);
   SetActiveControl(EdFragment);
 }
@@ -149,11 +141,6 @@ bool TFmTRVWyszukiwarkaEDI::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwo
     SetModalResult(mrOk);
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
   if (przycisk->HasName("JakSzukac")) {
     if (!dozwolony) return false;
     (RbPoczatek->GetChecked() ? RbFragment : RbPoczatek)->SetChecked(true);
@@ -166,7 +153,8 @@ bool TFmTRVWyszukiwarkaEDI::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwo
     DaneDoKontrolki(EdFragment);
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool PodajWzorzecSzukaniaEDI(AnsiString& tekst, bool& odPoczatku, bool& wPliku, bool& wBazie) {

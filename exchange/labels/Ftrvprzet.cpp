@@ -5,6 +5,7 @@
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvprot.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -17,15 +18,6 @@ const char* const kKlucz = "Okna\\PrzedWydrukiemEtykiety";
 constexpr int kWysokoscPanelu = 24;
 constexpr int kLewaPola = 96;
 
-TMStatusButton* Przycisk(TMStatusButtons* przyciski, const char* nazwa, const char* tekst, WORD klawisz) {
-  TMStatusButton* b = przyciski->Add();
-  b->SetName(nazwa);
-  b->SetText(tekst);
-  b->SetShortCut(ShortCut(klawisz, {}));
-  b->SetVisible(true);
-  return b;
-}
-
 TPanel* NowyPanel(TWinControl* okno, const char* nazwa, int gora, int wysokosc) {
   auto* p = new TPanel(okno);
   p->SetName(nazwa);
@@ -36,15 +28,6 @@ TPanel* NowyPanel(TWinControl* okno, const char* nazwa, int gora, int wysokosc) 
   p->SetHeight(wysokosc);
   p->SetAlign(alTop);
   return p;
-}
-
-TLabel* NowaEtykieta(TWinControl* panel, const char* nazwa, const char* tekst) {
-  auto* l = new TLabel(panel);
-  l->SetName(nazwa);
-  l->SetParent(panel);
-  l->SetBounds(12, 4, kLewaPola - 16, 17);
-  l->SetCaption(tekst);
-  return l;
 }
 
 // A grid's in-place editor stands for its grid.
@@ -77,13 +60,13 @@ TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRV
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  Przycisk(przyciski, "OK", "OK", VK_F2);
-  Przycisk(przyciski, "Anuluj", "Anuluj", VK_ESCAPE);
+  DodajPrzyciskPaska(przyciski, "OK", "OK", ShortCut(VK_F2, {}));
+  DodajPrzyciskPaska(przyciski, "Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {}));
   przyciski->EndUpdate();
 
   PanOdstep = NowyPanel(this, "PanOdstep", 0, 9);
   PanDrukarka = NowyPanel(this, "PanDrukarka", 9, kWysokoscPanelu);
-  LblDrukarka = NowaEtykieta(PanDrukarka, "LblDrukarka", "Drukarka:");
+  LblDrukarka = NowaEtykieta(PanDrukarka, PanDrukarka, "LblDrukarka", "Drukarka:", 12, 4);
   CbDrukarka = new TTRVComboBox(PanDrukarka);
   CbDrukarka->SetName("CbDrukarka");
   CbDrukarka->SetParent(PanDrukarka);
@@ -92,7 +75,7 @@ TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRV
   LblDrukarka->SetFocusControl(CbDrukarka);
 
   PanIleSztuk = NowyPanel(this, "PanIleSztuk", 9 + kWysokoscPanelu, kWysokoscPanelu);
-  LblIleSztuk = NowaEtykieta(PanIleSztuk, "LblIleSztuk", "Ile sztuk:");
+  LblIleSztuk = NowaEtykieta(PanIleSztuk, PanIleSztuk, "LblIleSztuk", "Ile sztuk:", 12, 4);
   MEdIleSztuk = new TMEditor(PanIleSztuk);
   MEdIleSztuk->SetName("MEdIleSztuk");
   MEdIleSztuk->SetParent(PanIleSztuk);
@@ -103,11 +86,7 @@ TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRV
   MEdIleSztuk->SetEditLimit(4);
   MEdIleSztuk->SetTabStop(true);
   MEdIleSztuk->SetTabOrder(0);
-  MEdIleSztuk->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) {
-    MEditorAcceptText(s, c, r, v, i);
-  };
-  MEdIleSztuk->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
-  MEdIleSztuk->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+  PodlaczTekstyEdytora(this, MEdIleSztuk);
   MEdIleSztuk->OnButtonClick = [this](TMCustomGrid* s, int c, int r, bool& d) { MEdIleSztukButtonClick(s, c, r, d); };
 
   PanelIloscZPozycji = NowyPanel(this, "PanelIloscZPozycji", 9 + 2 * kWysokoscPanelu, kWysokoscPanelu);

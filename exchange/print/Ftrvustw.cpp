@@ -3,6 +3,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
 #include "exchange/print/Dtrvdruk.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/Dialogs.h"
@@ -21,15 +22,6 @@ constexpr int kPierwszaDrukarkaPDF = 2;
 constexpr int kLewa = 16;
 constexpr int kKontrolka = 330;
 constexpr int kSzerokosc = 240;
-
-TMStatusButton* Przycisk(TMStatusButtons* przyciski, const char* nazwa, const char* tekst, WORD klawisz) {
-  TMStatusButton* b = przyciski->Add();
-  b->SetName(nazwa);
-  b->SetText(tekst);
-  b->SetShortCut(ShortCut(klawisz, {}));
-  b->SetVisible(true);
-  return b;
-}
 
 // A whole number that is not negative; false for anything else.
 bool Liczba(const AnsiString& tekst, int& wynik) {
@@ -59,30 +51,22 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  Przycisk(przyciski, "OK", "Zapisz", VK_F2);
-  Przycisk(przyciski, "Anuluj", "Wyjście bez zapisu", VK_ESCAPE);
+  DodajPrzyciskPaska(przyciski, "OK", "Zapisz", ShortCut(VK_F2, {}));
+  DodajPrzyciskPaska(przyciski, "Anuluj", "Wyjście bez zapisu", ShortCut(VK_ESCAPE, {}));
   przyciski->EndUpdate();
 
   int y = 8;
   int tab = 0;
-  auto etykieta = [this](const char* nazwa, const char* tekst, int x, int top, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetBounds(x, top, w, 17);
-    l->SetCaption(tekst);
-    return l;
-  };
   auto sekcja = [&](const char* nazwa, const char* tekst) {
     y += 6;
-    TLabel* l = etykieta(nazwa, tekst, kLewa - 8, y, kKontrolka - kLewa);
+    TLabel* l = NowaEtykieta(this, this, nazwa, tekst, kLewa - 8, y);
     l->GetFont()->SetStyle({fsBold});
     y += 22;
     return l;
   };
   auto lista = [&](const char* nazwa, const char* opis, std::initializer_list<const char*> pozycje,
                    int szerokosc = kSzerokosc) {
-    etykieta((std::string("Lbl") + nazwa).c_str(), opis, kLewa, y + 3, kKontrolka - kLewa - 8);
+    NowaEtykieta(this, this, (std::string("Lbl") + nazwa).c_str(), opis, kLewa, y + 3);
     auto* cb = new TTRVComboBox(this);
     cb->SetName(nazwa);
     cb->SetParent(this);
@@ -114,8 +98,8 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
 
   sekcja("LblOgolne", "OGÓLNE");
   CbPrintOutput = lista("CbPrintOutput", "Wydruk do:", {"na drukarce systemu Windows", "do portu (na drukarkę igłową)"});
-  etykieta("LblTbDiv", "Pr&zewijanie okna podglądu:", kLewa, y + 3, kKontrolka - kLewa - 8);
-  etykieta("LblSzybkie", "szybkie", kKontrolka, y + 3, 52);
+  NowaEtykieta(this, this, "LblTbDiv", "Pr&zewijanie okna podglądu:", kLewa, y + 3);
+  NowaEtykieta(this, this, "LblSzybkie", "szybkie", kKontrolka, y + 3);
   TbDiv = new TTrackBar(this);
   TbDiv->SetName("TbDiv");
   TbDiv->SetParent(this);
@@ -125,18 +109,18 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
   TbDiv->SetFrequency(1);
   TbDiv->SetTabOrder(tab++);
   TbDiv->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
-  etykieta("LblPlynne", "płynne", kKontrolka + kSzerokosc - 48, y + 3, 48);
+  NowaEtykieta(this, this, "LblPlynne", "płynne", kKontrolka + kSzerokosc - 48, y + 3);
   y += 30;
   CbPreviewPrefersText =
       lista("CbPreviewPrefersText", "Wyświetlanie w oknie podglądu:", {"graficzne (zalecane)", "tekstowe"});
-  etykieta("LblMinRange", "Nie pytać o zakres gdy liczba stron mniejsza niż:", kLewa, y + 3, kKontrolka - kLewa - 8);
+  NowaEtykieta(this, this, "LblMinRange", "Nie pytać o zakres gdy liczba stron mniejsza niż:", kLewa, y + 3);
   EdMinRange = pole("EdMinRange", kKontrolka, y, 70, 6);
   y += 27;
 
   sekcja("LblDrukarkaSystemowa", "DRUKARKA SYSTEMOWA");
   CbDriver = lista("CbDriver", "Sterownik:", {}, kSzerokosc - 66);
   SbMore = wiecej("SbMore", "Więcej", y - 27);
-  etykieta("LblMarginesy", "Martwe marginesy [% szerokości / wysokości strony]:", kLewa, y + 3, 400);
+  NowaEtykieta(this, this, "LblMarginesy", "Martwe marginesy [% szerokości / wysokości strony]:", kLewa, y + 3);
   y += 24;
   const char* opisy[] = {"Lewy:", "Górny:", "Prawy:", "Dolny:"};
   const char* nazwyEtykiet[] = {"LblMargL", "LblMargT", "LblMargR", "LblMargB"};
@@ -144,13 +128,13 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
   TEdit** pola[] = {&EdMargL, &EdMargT, &EdMargR, &EdMargB};
   for (int i = 0; i < 4; ++i) {
     const int x = kLewa + 16 + i * 130;
-    etykieta(nazwyEtykiet[i], opisy[i], x, y + 3, 50);
+    NowaEtykieta(this, this, nazwyEtykiet[i], opisy[i], x, y + 3);
     *pola[i] = pole(nazwyPol[i], x + 52, y, 40, 2);
   }
   y += 30;
   CbDriverPrefersText =
       lista("CbDriverPrefersText", "Format wydruku na drukarce:", {"graficzny (zalecany)", "tekstowy"});
-  etykieta("LblFactor", "Powiększenie znaków w trybie 'condensed' [w %]:", kLewa, y + 3, kKontrolka - kLewa - 8);
+  NowaEtykieta(this, this, "LblFactor", "Powiększenie znaków w trybie 'condensed' [w %]:", kLewa, y + 3);
   EdFactor = pole("EdFactor", kKontrolka, y, 40, 2);
   y += 27;
   CbAvoidRasterPrinting = lista("CbAvoidRasterPrinting", "Blokada wydruku bitmap:", {"nie", "tak"});
@@ -160,10 +144,10 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
 
   TLabel* pdf = sekcja("LblEksportPDF", "EKSPORT DO PLIKU PDF");
   pdf->SetWidth(180);
-  etykieta("LblPrzezDrukarke", "(przez drukarkę wirtualną)", kLewa + 176, y - 22, 200);
+  NowaEtykieta(this, this, "LblPrzezDrukarke", "(przez drukarkę wirtualną)", kLewa + 176, y - 22);
   CbPDFDriver = lista("CbPDFDriver", "Sterownik:", {}, kSzerokosc - 66);
   SbPDFMore = wiecej("SbPDFMore", "Więcej", y - 27);
-  etykieta("LblPDFFolder", "Katalog:", kLewa, y + 3, 100);
+  NowaEtykieta(this, this, "LblPDFFolder", "Katalog:", kLewa, y + 3);
   EdPDFFolder = pole("EdPDFFolder", kLewa + 100, y, kKontrolka + kSzerokosc - kLewa - 100 - 30, 250);
   SbPDFFolder = new TSpeedButton(this);
   SbPDFFolder->SetName("SbPDFFolder");
@@ -184,7 +168,7 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
   CbSpecial = lista("CbSpecial", "Sekwencje sterujące:", {"zgodne z IBM", "IBM, bez wytłuszczeń / italików", "brak"});
   CbFormFeed = lista("CbFormFeed", "Wysuwanie strony", {"nie", "tylko ostatniej", "wszystkich", "za wyjątkiem ostatniej"});
   CbSavePaper = lista("CbSavePaper", "Oszczędzanie papieru:", {"nie", "tylko ostatnia strona", "wszystkie strony"});
-  etykieta("LblTextHeight", "Liczba linii tekstu na stronie:", kLewa, y + 3, kKontrolka - kLewa - 8);
+  NowaEtykieta(this, this, "LblTextHeight", "Liczba linii tekstu na stronie:", kLewa, y + 3);
   EdTextHeight = pole("EdTextHeight", kKontrolka, y, 40, 2);
   y += 27;
   CbIndirect = lista("CbIndirect", "Metoda drukowania na port:", {"bezpośrednia", "pośrednio przez plik"});

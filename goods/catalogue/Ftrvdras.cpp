@@ -8,6 +8,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Ftrvwyk1.h"
+#include "framework/Utrvform.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/catalogue/Ftrvwyad.h"
@@ -81,12 +82,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
                 {"Uslug", "Usług", 60, maRightBottom, false},       {"KodowDod", "K. dodatkowych", 105, maRightBottom, false},
                 {"KodowWag", "K. ważonych", 85, maRightBottom, false}};
   for (const auto& k : sekcje) {
-    TMSection* s = HdAsortymenty->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
+    TMSection* s = DodajSekcje(HdAsortymenty, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie);
     s->SetAllowClick(k.klik);
   }
 

@@ -1,4 +1,5 @@
 #include "goods/catalogue/Ftrvfmar.h"
+#include "framework/Utrvform.h"
 #include "goods/catalogue/Ftrvnroz.h"
 
 #include "context/Dwykazy.h"
@@ -103,12 +104,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
   GetConstraints()->SetMinHeight(180);
   Replikowany = !artykul->CzyNowy() && CzyArtykulCentralny(Wykazy, artykul->GetId());
 
-  struct TPrzycisk {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-  };
-  const TPrzycisk przyciski[] = {
+  const TTRVPrzyciskPaska przyciski[] = {
       {"Dodaj", "Dodaj", ShortCut(VK_INSERT, {})},
       {"Usun", "Usuń", ShortCut(VK_DELETE, {})},
       {"Szczegoly", "Szczegoly", ShortCut(VK_F7, {})},
@@ -117,12 +113,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
   };
   TMStatusButtons* lista = StatBar->GetButtons();
   lista->BeginUpdate();
-  for (const TPrzycisk& p : przyciski) {
-    TMStatusButton* b = lista->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-  }
+  DodajPrzyciskiPaska(lista, przyciski);
   lista->EndUpdate();
 
   LblArtNazwa = new TLabel(this);
@@ -161,12 +152,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
     HdRozmiarySectionClick(s, k, b, sh);
   };
   for (const TKolumna& k : Kolumny) {
-    TMSection* s = HdRozmiary->GetSections()->Add();
-    s->SetName(k.Nazwa);
-    s->SetTitle(k.Tytul);
-    s->SetSize(k.Szerokosc);
-    s->SetAlignment(k.Wyrownanie);
-    s->SetTitleAlignment(maCenter);
+    TMSection* s = DodajSekcje(HdRozmiary, k.Nazwa, k.Tytul, k.Szerokosc, k.Wyrownanie);
     s->SetAllowClick(true);
     s->SetActive(CzyAktywnaDomyslnie(k.Nazwa));
   }

@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Velstbtn.h"
 #include "controls/Veledit.h"
+#include "framework/Utrvform.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Ftrvwyas.h"
 #include "goods/classification/Dtrvlikt.h"
@@ -35,22 +36,14 @@ TFmTRVFormularzAsortymentu::TFmTRVFormularzAsortymentu(TComponent* owner, TDmTRV
   kategorie->SetShortCut(ShortCut('K', {ssCtrl}));
   kategorie->SetVisible(false);
 
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetBounds(x, y, w, 17);
-    l->SetCaption(napis);
-    return l;
-  };
-  LblNazwa = etykieta("LblNazwa", "Nazwa:", 48, 12, 200);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 48, 12);
   EdNazwa = new TEdit(this);
   EdNazwa->SetName("EdNazwa");
   EdNazwa->SetParent(this);
   EdNazwa->SetBounds(48, 30, 414, 21);
   EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
 
-  LblRodzic = etykieta("LblRodzic", "W asortymencie:", 48, 60, 414);
+  LblRodzic = NowaEtykieta(this, this, "LblRodzic", "W asortymencie:", 48, 60);
   EdRodzic = new TEdit(this);
   EdRodzic->SetName("EdRodzic");
   EdRodzic->SetParent(this);
@@ -72,22 +65,18 @@ TFmTRVFormularzAsortymentu::TFmTRVFormularzAsortymentu(TComponent* owner, TDmTRV
     e->SetAlignment(maRightBottom);
     e->SetEditLimit(10);
     e->SetTabStop(true);
-    e->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) {
-      MEditorAcceptText(s, c, r, v, i);
-    };
-    e->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
-    e->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+    PodlaczTekstyEdytora(this, e);
     return e;
   };
   const bool wgMarzy = asortyment->WszystkieCenyOdCenyZak;
-  LblMarza = etykieta("LblMarza", "Domyślna marża:", 48, 122, 246);
+  LblMarza = NowaEtykieta(this, this, "LblMarza", "Domyślna marża:", 48, 122);
   MEdMarza = edytor("MEdMarza", 120);
-  LblHurtRabat = etykieta("LblHurtRabat", wgMarzy ? "Domyślna marża hurtowa:" : "Domyślny rabat hurtowy:", 48, 148, 246);
+  LblHurtRabat = NowaEtykieta(this, this, "LblHurtRabat", wgMarzy ? "Domyślna marża hurtowa:" : "Domyślny rabat hurtowy:", 48, 148);
   MEdHurtRabat = edytor("MEdHurtRabat", 146);
-  LblNocNarzut = etykieta("LblNocNarzut", wgMarzy ? "Domyślna marża nocna:" : "Domyślny narzut nocny:", 48, 174, 246);
+  LblNocNarzut = NowaEtykieta(this, this, "LblNocNarzut", wgMarzy ? "Domyślna marża nocna:" : "Domyślny narzut nocny:", 48, 174);
   MEdNocNarzut = edytor("MEdNocNarzut", 172);
 
-  LblPrzydzialKategorii = etykieta("LblPrzydzialKategorii", "Przydział kategorii do tego asortymentu:", 48, 204, 246);
+  LblPrzydzialKategorii = NowaEtykieta(this, this, "LblPrzydzialKategorii", "Przydział kategorii do tego asortymentu:", 48, 204);
   SbPrzydzialKategorii = new TSpeedButton(this);
   SbPrzydzialKategorii->SetName("SbPrzydzialKategorii");
   SbPrzydzialKategorii->SetParent(this);
@@ -96,9 +85,9 @@ TFmTRVFormularzAsortymentu::TFmTRVFormularzAsortymentu(TComponent* owner, TDmTRV
   SbPrzydzialKategorii->SetTag(1);
   SbPrzydzialKategorii->OnClick = [this](TObject* s) { SbPrzydzialKategoriiClick(s); };
 
-  LblUwaga1 = etykieta("LblUwaga1", "Operacje narzucania marży (rabatu, narzutu) na towary z asortymentu", 8, 236, 454);
-  LblUwaga2 = etykieta("LblUwaga2", "dawniej uruchamiane z tego okna, od wersji 7.2.111.150 są dostępne", 8, 252, 454);
-  LblUwaga3 = etykieta("LblUwaga3", "w menu głównym programu: Towary -> Grupowe operacje na towarach.", 8, 268, 454);
+  LblUwaga1 = NowaEtykieta(this, this, "LblUwaga1", "Operacje narzucania marży (rabatu, narzutu) na towary z asortymentu", 8, 236);
+  LblUwaga2 = NowaEtykieta(this, this, "LblUwaga2", "dawniej uruchamiane z tego okna, od wersji 7.2.111.150 są dostępne", 8, 252);
+  LblUwaga3 = NowaEtykieta(this, this, "LblUwaga3", "w menu głównym programu: Towary -> Grupowe operacje na towarach.", 8, 268);
 
   ZmianaKategorii = Wykazy->GetParam(UstawieniePrzydzialuKategorii, true)->GetAsInteger() != 0;
 }

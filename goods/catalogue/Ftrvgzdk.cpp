@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "controls/Veledit.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvform.h"
 #include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -29,23 +30,11 @@ constexpr int kPrawo = 11;
 AnsiString TekstNumeru(int nr) { return nr >= 1 && nr <= 8 ? IntToStr(nr) : AnsiString("nie wybrano"); }
 
 TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
-  auto* ed = new TMEditor(owner);
-  ed->SetName(nazwa);
-  ed->SetParent(rodzic);
-  ed->SetBounds(264, top, 80, 21);
-  ed->SetAlignment(maRightBottom);
-  ed->SetReadOnly(true);
-  ed->SetTabStop(false);
-  return ed;
+  return NowyLicznik(owner, rodzic, nazwa, 264, top, 80, 21);
 }
 
 TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, const char* tekst, int top) {
-  auto* l = new TLabel(owner);
-  l->SetName(nazwa);
-  l->SetParent(rodzic);
-  l->SetCaption(tekst);
-  l->SetBounds(8, top, 250, 17);
-  return l;
+  return NowaEtykieta(owner, rodzic, nazwa, tekst, 8, top, 250);
 }
 
 }  // namespace

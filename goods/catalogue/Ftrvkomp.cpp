@@ -105,12 +105,8 @@ bool TFmTRVKomplet::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodc
     Zapisz();
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void TFmTRVKomplet::Zapisz() {

@@ -9,6 +9,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
@@ -90,14 +91,6 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
   PanWszystko->SetBevelOuter(bvNone);
   PanWszystko->SetCaption("");
 
-  auto etykieta = [this](const char* nazwa, const char* tekst, int x, int y, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanWszystko);
-    l->SetCaption(tekst);
-    l->SetBounds(x, y, w, 17);
-    return l;
-  };
   auto panel = [this](const char* nazwa, int x, int y, int w) {
     auto* p = new TPanel(this);
     p->SetName(nazwa);
@@ -108,12 +101,12 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
     p->SetCaption("");
     return p;
   };
-  LblKategoria = etykieta("LblKategoria", "Kategoria:", 8, 12, 100);
+  LblKategoria = NowaEtykieta(this, PanWszystko, "LblKategoria", "Kategoria:", 8, 12, 100);
   PanKategoria = panel("PanKategoria", 112, 10, 516);
-  LblProducent = etykieta("LblProducent", "Producent:", 8, 38, 100);
+  LblProducent = NowaEtykieta(this, PanWszystko, "LblProducent", "Producent:", 8, 38, 100);
   PanProducent = panel("PanProducent", 112, 36, 516);
 
-  LblParametry = etykieta("LblParametry", "Parametry:", 8, 64, 100);
+  LblParametry = NowaEtykieta(this, PanWszystko, "LblParametry", "Parametry:", 8, 64, 100);
   PanParametry = panel("PanParametry", 112, 62, 516);
   PanParametry->SetHeight(140);
   PanParametry->SetBevelOuter(bvNone);
@@ -122,7 +115,7 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
   Parametry->SetAlign(alClient);
   Parametry->Show();
 
-  LblNazwa1 = etykieta("LblNazwa1", "Tworzenie nazwy:", 8, 212, 200);
+  LblNazwa1 = NowaEtykieta(this, PanWszystko, "LblNazwa1", "Tworzenie nazwy:", 8, 212, 200);
   EdArtNazwa = new TEdit(this);
   EdArtNazwa->SetName("EdArtNazwa");
   EdArtNazwa->SetParent(PanWszystko);
@@ -130,14 +123,14 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
   EdArtNazwa->SetReadOnly(true);
   EdArtNazwa->SetTabStop(false);
   EdArtNazwa->SetColor(clBtnFace);
-  LblNazwa2 = etykieta("LblNazwa2", "+", 264, 235, 12);
+  LblNazwa2 = NowaEtykieta(this, PanWszystko, "LblNazwa2", "+", 264, 235, 12);
   EdFragment = new TEdit(this);
   EdFragment->SetName("EdFragment");
   EdFragment->SetParent(PanWszystko);
   EdFragment->SetBounds(280, 232, 220, 23);
   EdFragment->SetMaxLength(120);
   EdFragment->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblNazwa3 = etykieta("LblNazwa3", "+", 506, 235, 12);
+  LblNazwa3 = NowaEtykieta(this, PanWszystko, "LblNazwa3", "+", 506, 235, 12);
   PanRozmiar = panel("PanRozmiar", 522, 233, 106);
   PanRozmiar->SetCaption("<rozmiar>");
   SetActiveControl(EdFragment);
@@ -268,13 +261,7 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
     int szerokosc;
   } sekcje[] = {{"Rozmiar", "Rozmiar", 120}, {"Kod", "Kod główny", 160}, {"Postfix", "Końcówka nazwy", 200}};
   for (const auto& k : sekcje) {
-    TMSection* s = HdRozmiary->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(maLeftTop);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    DodajSekcje(HdRozmiary, k.nazwa, k.tytul, k.szerokosc, maLeftTop, false);
   }
 
   GrRozmiary = new TMTextGrid(this);
@@ -351,11 +338,6 @@ bool TFmTRVNoweRozmiary2::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolo
     SetModalResult(mrOk);
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
   if (przycisk->HasName("Wszystkie") || przycisk->HasName("Zadne")) {
     if (!dozwolony) return false;
     const bool wszystkie = przycisk->HasName("Wszystkie");
@@ -366,7 +348,8 @@ bool TFmTRVNoweRozmiary2::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolo
     UstawStan();
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void TFmTRVNoweRozmiary2::GrRozmiaryGetText(int ACol, int ARow, AnsiString& Txt) {

@@ -305,12 +305,8 @@ bool TFmTRVZdjecie::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodc
     SetModalResult(mrOk);
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void TFmTRVZdjecie::FormResize(TObject*) {

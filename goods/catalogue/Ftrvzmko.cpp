@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvtow.h"
 #include "goods/classification/Dtrvnskr.h"
@@ -53,14 +54,6 @@ TFmTRVZmianaKodu::TFmTRVZmianaKodu(TComponent* owner) : TFmTRVWDDlgBase(owner) {
   przyciski->EndUpdate();
   DodajOkIAnuluj("OK", "Rezygnacja - wcale nie o ten towar chodziło", "F2, Enter");
 
-  auto etykieta = [this](const char* nazwa, const char* tekst, int x, int y, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetCaption(tekst);
-    l->SetBounds(x, y, w, 17);
-    return l;
-  };
   auto panel = [this](const char* nazwa, int y) {
     auto* p = new TPanel(this);
     p->SetName(nazwa);
@@ -72,7 +65,7 @@ TFmTRVZmianaKodu::TFmTRVZmianaKodu(TComponent* owner) : TFmTRVWDDlgBase(owner) {
     return p;
   };
   auto opis = [&](const char* nazwa, const char* tekst, int y) {
-    TLabel* l = etykieta(nazwa, tekst, 8, y, 473);
+    TLabel* l = NowaEtykieta(this, this, nazwa, tekst, 8, y, 473);
     l->GetFont()->SetColor(clNavy);
     return l;
   };
@@ -85,28 +78,28 @@ TFmTRVZmianaKodu::TFmTRVZmianaKodu(TComponent* owner) : TFmTRVWDDlgBase(owner) {
     return r;
   };
 
-  LblNowyKod = etykieta("LblNowyKod", "Tego kodu jeszcze nie ma w bazie danych:", 8, 10, 252);
+  LblNowyKod = NowaEtykieta(this, this, "LblNowyKod", "Tego kodu jeszcze nie ma w bazie danych:", 8, 10, 252);
   PanNowyKod = panel("PanNowyKod", 8);
   PanNowyKod->SetColor(clWindow);
-  LblTowar = etykieta("LblTowar", "Wybrany towar:", 8, 34, 252);
+  LblTowar = NowaEtykieta(this, this, "LblTowar", "Wybrany towar:", 8, 34, 252);
   PanTowar = panel("PanTowar", 32);
-  LblStatusTowaru = etykieta("LblStatusTowaru", "Status:", 8, 58, 252);
+  LblStatusTowaru = NowaEtykieta(this, this, "LblStatusTowaru", "Status:", 8, 58, 252);
   PanStatus = panel("PanStatus", 56);
-  LblStaryKod = etykieta("LblStaryKod", "Dotychczasowy kod główny:", 8, 82, 252);
+  LblStaryKod = NowaEtykieta(this, this, "LblStaryKod", "Dotychczasowy kod główny:", 8, 82, 252);
   PanStaryKod = panel("PanStaryKod", 80);
 
   LblOpis1 = opis("LblOpis1", "Czy zmodyfikować kod główny towaru ?", 112);
-  LblGlownyNadpisac = etykieta("LblGlownyNadpisac", "1", 20, 133, 12);
+  LblGlownyNadpisac = NowaEtykieta(this, this, "LblGlownyNadpisac", "1", 20, 133, 12);
   RbGlownyNadpisac = opcja("RbGlownyNadpisac", "Tak, a dotychczasowy kod główny usunąć z bazy *.", 132);
-  LblGlownyDoDodatkowych = etykieta("LblGlownyDoDodatkowych", "2", 20, 155, 12);
+  LblGlownyDoDodatkowych = NowaEtykieta(this, this, "LblGlownyDoDodatkowych", "2", 20, 155, 12);
   RbGlownyDoDodatkowych = opcja("RbGlownyDoDodatkowych",
                                 "Tak, a dotychczasowy kod główny dodać do listy kodów dodatkowych * **.", 154);
   LblOpis2 = opis("LblOpis2", "Czy raczej pozostawić kod główny bez zmian, a nowy kod dodać do listy kodów", 182);
   LblOpis3 = opis("LblOpis3", "dodatkowych tego towaru ?", 198);
-  LblNowyDoDodatkowych = etykieta("LblNowyDoDodatkowych", "3", 20, 219, 12);
+  LblNowyDoDodatkowych = NowaEtykieta(this, this, "LblNowyDoDodatkowych", "3", 20, 219, 12);
   RbNowyDoDodatkowych = opcja("RbNowyDoDodatkowych", "Nowy kod dodać do listy kodów dodatkowych **.", 218);
   LblOpis4 = opis("LblOpis4", "Oczywiście można też wcale nie modyfikować kodów tego towaru:", 246);
-  LblNieZmieniac = etykieta("LblNieZmieniac", "4", 20, 267, 12);
+  LblNieZmieniac = NowaEtykieta(this, this, "LblNieZmieniac", "4", 20, 267, 12);
   RbNieZmieniac =
       opcja("RbNieZmieniac", "Nie zmianiać towaru - nowy kod nie zostanie dodany do bazy danych.", 266);
   LblUwaga1 = opis("LblUwaga1",

@@ -103,12 +103,8 @@ void TFmTRVZapisFiltraTowarow::EnterWKontrolce(TWinControl* kontrolka, bool& prz
 bool TFmTRVZapisFiltraTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                bool dozwolony) {
   if (przycisk->HasName("OK")) return dozwolony && Zapisz();
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool TFmTRVZapisFiltraTowarow::Zapisz() {

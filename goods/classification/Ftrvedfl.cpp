@@ -2,6 +2,7 @@
 
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/classification/Dtrvpara.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -61,27 +62,10 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   PanZakres->SetBounds(0, 25, 290, 32);
   PanZakres->SetBevelOuter(bvNone);
   PanZakres->SetCaption("");
-  auto etykieta = [this](const char* nazwa, const char* napis, int x) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanZakres);
-    l->SetCaption(napis);
-    l->SetBounds(x, 4, 30, 17);
-    return l;
-  };
-  auto edycja = [this](const char* nazwa, int x) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(PanZakres);
-    e->SetBounds(x, 0, 97, 24);
-    e->SetMaxLength(9);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
-  LblOd = etykieta("LblOd", "Od:", 8);
-  EdOd = edycja("EdOd", 40);
-  LblDo = etykieta("LblDo", "do:", 152);
-  EdDo = edycja("EdDo", 184);
+  LblOd = NowaEtykieta(this, PanZakres, "LblOd", "Od:", 8, 4, 30);
+  EdOd = NowePoleOkna(this, PanZakres, "EdOd", 40, 0, 97, 24, 9);
+  LblDo = NowaEtykieta(this, PanZakres, "LblDo", "do:", 152, 4, 30);
+  EdDo = NowePoleOkna(this, PanZakres, "EdDo", 184, 0, 97, 24, 9);
 
   PanLista = new TPanel(this);
   PanLista->SetName("PanLista");
@@ -102,12 +86,7 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   HdWartosci->SetParent(PanWartosci);
   HdWartosci->SetAlign(alTop);
   HdWartosci->SetFloatingTitles(true);
-  TMSection* sekcja = HdWartosci->GetSections()->Add();
-  sekcja->SetName("Wartosci");
-  sekcja->SetTitle("Dostępne wartości");
-  sekcja->SetTitleAlignment(maCenter);
-  sekcja->SetAllowClick(false);
-  sekcja->SetSize(250);
+  DodajSekcje(HdWartosci, "Wartosci", "Dostępne wartości", 250, maLeftTop, false);
 
   GrWartosci = new TMTextGrid(this);
   GrWartosci->SetName("GrWartosci");

@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/catalogue/Ftrvzpfl.h"
 #include "goods/classification/Dtrvgrup.h"
 #include "goods/classification/Dtrvkatg.h"
@@ -53,22 +54,6 @@ TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr
   }
   przyciski->EndUpdate();
 
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetBounds(x, y, w, 17);
-    l->SetCaption(napis);
-    return l;
-  };
-  auto pole = [this](const char* nazwa, int y, int w) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(this);
-    e->SetBounds(kPole, y, w, 21);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
   auto przycisk = [this](const char* nazwa, const char* napis, const char* podpowiedz, int x, int y, int w) {
     auto* b = new TSpeedButton(this);
     b->SetName(nazwa);
@@ -82,13 +67,13 @@ TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr
   const int szerokoscPola = kSzerokosc - kPole - kLewa;
 
   int y = 10;
-  LblNazwa = etykieta("LblNazwa", "Nazwa:", kLewa + 40, y + 2, 80);
-  EdNazwa = pole("EdNazwa", y, szerokoscPola);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", kLewa + 40, y + 2);
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", kPole, y, szerokoscPola, 21);
   if (!TrybOkna) y += 28;
   LblNazwa->SetVisible(!TrybOkna);
   EdNazwa->SetVisible(!TrybOkna);
-  LblOpis = etykieta("LblOpis", "Opis:", kLewa + 40, y + 2, 80);
-  EdOpis = pole("EdOpis", y, szerokoscPola);
+  LblOpis = NowaEtykieta(this, this, "LblOpis", "Opis:", kLewa + 40, y + 2);
+  EdOpis = NowePoleOkna(this, this, "EdOpis", kPole, y, szerokoscPola, 21);
   y += 34;
 
   RbKat = new TRadioButton(this);
@@ -109,8 +94,8 @@ TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr
   }
   if (TrybOkna) y += 26;
 
-  LblKategorie = etykieta("LblKategorie", "Kategorie:", kLewa + 40, y + 2, 80);
-  EdKategorie = pole("EdKategorie", y, szerokoscPola - 26);
+  LblKategorie = NowaEtykieta(this, this, "LblKategorie", "Kategorie:", kLewa + 40, y + 2);
+  EdKategorie = NowePoleOkna(this, this, "EdKategorie", kPole, y, szerokoscPola - 26, 21);
   EdKategorie->SetReadOnly(true);
   SbKategorie = przycisk("SbKategorie", "...", "Wybierz kategorie", kSzerokosc - kLewa - 23, y, 23);
   SbKategorie->OnClick = [this](TObject* s) { SbKategorieClick(s); };
@@ -121,11 +106,11 @@ TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr
   }
   y += 32;
 
-  LblParametry = etykieta("LblParametry", "Parametry:", kLewa + 40, y, 80);
-  LblParWszystkie = etykieta("LblParWszystkie", "(wszystkie)", kLewa + 40, y + 16, 80);
-  LblParWspolne1 = etykieta("LblParWspolne1", "(wspólne", kLewa + 40, y + 16, 80);
-  LblParWspolne2 = etykieta("LblParWspolne2", "wybranych", kLewa + 40, y + 32, 80);
-  LblParWspolne3 = etykieta("LblParWspolne3", "kategorii)", kLewa + 40, y + 48, 80);
+  LblParametry = NowaEtykieta(this, this, "LblParametry", "Parametry:", kLewa + 40, y);
+  LblParWszystkie = NowaEtykieta(this, this, "LblParWszystkie", "(wszystkie)", kLewa + 40, y + 16);
+  LblParWspolne1 = NowaEtykieta(this, this, "LblParWspolne1", "(wspólne", kLewa + 40, y + 16);
+  LblParWspolne2 = NowaEtykieta(this, this, "LblParWspolne2", "wybranych", kLewa + 40, y + 32);
+  LblParWspolne3 = NowaEtykieta(this, this, "LblParWspolne3", "kategorii)", kLewa + 40, y + 48);
   LblParWszystkie->SetTop(LblParWspolne1->GetTop());
 
   PanWartosci = new TPanel(this);
@@ -140,10 +125,10 @@ TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr
   PanelParametrow->Show();
   y += 228;
 
-  LblZapis = etykieta("LblZapis", "Zapisz:", kPole, y + 3, 60);
+  LblZapis = NowaEtykieta(this, this, "LblZapis", "Zapisz:", kPole, y + 3);
   SbZapis = przycisk("SbZapis", "F5", "Zapisz ustawienia filtra do bazy", kPole + 62, y, 40);
   SbZapis->OnClick = [this](TObject* s) { SbZapisClick(s); };
-  LblOdczyt = etykieta("LblOdczyt", "Odczytaj:", kPole + 130, y + 3, 70);
+  LblOdczyt = NowaEtykieta(this, this, "LblOdczyt", "Odczytaj:", kPole + 130, y + 3);
   SbOdczyt = przycisk("SbOdczyt", "F6", "Odczytaj zapamiętane wcześniej ustawienia filtra", kPole + 202, y, 40);
   SbOdczyt->OnClick = [this](TObject* s) { SbOdczytClick(s); };
   for (TControl* c : std::initializer_list<TControl*>{LblZapis, SbZapis, LblOdczyt, SbOdczyt})

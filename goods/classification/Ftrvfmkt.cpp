@@ -4,6 +4,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/classification/Dtrvkatg.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvpara.h"
@@ -43,23 +44,15 @@ TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKate
   WszystkieParametry->UstawRosnaco(true);
   WszystkieParametry->OnPoOdswiezeniu = [this](TDmTRVListaElementow* l, bool pelne) { PominParametryKategorii(l, pelne); };
 
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetBounds(x, y, w, 17);
-    l->SetCaption(napis);
-    return l;
-  };
-  LblNazwa = etykieta("LblNazwa", "Nazwa:", 48, 10, 70);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 48, 10);
   EdNazwa = new TEdit(this);
   EdNazwa->SetName("EdNazwa");
   EdNazwa->SetParent(this);
   EdNazwa->SetBounds(120, 8, 300, 21);
   EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblParametry = etykieta("LblParametry", "Parametry:", 48, 40, 70);
-  LblParDom1 = etykieta("LblParDom1", "(wartości", 48, 56, 70);
-  LblParDom2 = etykieta("LblParDom2", "domyślne)", 48, 72, 70);
+  LblParametry = NowaEtykieta(this, this, "LblParametry", "Parametry:", 48, 40);
+  LblParDom1 = NowaEtykieta(this, this, "LblParDom1", "(wartości", 48, 56);
+  LblParDom2 = NowaEtykieta(this, this, "LblParDom2", "domyślne)", 48, 72);
 
   PanWartosci = new TPanel(this);
   PanWartosci->SetName("PanWartosci");
@@ -84,9 +77,8 @@ TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKate
   PanelParametrow->SetAlign(alClient);
   PanelParametrow->Show();
 
-  LblDlaArtykulu = etykieta("LblDlaArtykulu",
-                            "Używane przy automatycznym zakładaniu kart towarów (rozmiarów) dla artykułu:", 8, 236, 544);
-  LblParRozmiar = etykieta("LblParRozmiar", "Rozmiarem jest ten parametr:", 8, 262, 300);
+  LblDlaArtykulu = NowaEtykieta(this, this, "LblDlaArtykulu", "Używane przy automatycznym zakładaniu kart towarów (rozmiarów) dla artykułu:", 8, 236);
+  LblParRozmiar = NowaEtykieta(this, this, "LblParRozmiar", "Rozmiarem jest ten parametr:", 8, 262);
   CbParRozmiar = new TTRVComboBox(this);
   CbParRozmiar->SetName("CbParRozmiar");
   CbParRozmiar->SetParent(this);
@@ -95,7 +87,7 @@ TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKate
   CbParRozmiar->OnDropDown = [this](TObject* s) { CbParRozmiarDropDown(s); };
   CbParRozmiar->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   CbParRozmiar->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-  LblFormatKodu = etykieta("LblFormatKodu", "Format kodu przy zakładaniu rozmiarów artykułu:", 8, 290, 310);
+  LblFormatKodu = NowaEtykieta(this, this, "LblFormatKodu", "Format kodu przy zakładaniu rozmiarów artykułu:", 8, 290);
   EdFormatKodu = new TEdit(this);
   EdFormatKodu->SetName("EdFormatKodu");
   EdFormatKodu->SetParent(this);
@@ -105,7 +97,7 @@ TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKate
   EdFormatKodu->GetFont()->SetPitch(fpFixed);
   EdFormatKodu->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
 
-  LblOpisTytul = etykieta("LblOpisTytul", "Przykłady, czego można użyć w formacie kodu:", 8, 316, 544);
+  LblOpisTytul = NowaEtykieta(this, this, "LblOpisTytul", "Przykłady, czego można użyć w formacie kodu:", 8, 316);
   const char* const opisy[] = {
       "AAAA, BBB itd. - liczbowa wartość pierwszego, drugiego itd. parametru",
       "!!!!! - licznik artykułów dla jednego producenta",
@@ -114,13 +106,9 @@ TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKate
       "# - cyfra kontrolna EAN (dozwolona tylko jako ostatni znak formatu 13-to znakowego)",
       "220001 - stałe cyfry przepisywane w tym miejscu do kodu."};
   for (int i = 0; i < 6; ++i)
-    LblOpis[i] = etykieta(("LblOpis" + std::to_string(i)).c_str(), opisy[i], 16, 334 + 16 * i, 536);
-  LblOpisFinito1 = etykieta("LblOpisFinito1",
-                            "Uwaga dot. użycia liter i znaków @, $: jeśli liczba dłuższa niż ciąg znaków w formacie",
-                            8, 434, 544);
-  LblOpisFinito2 = etykieta(
-      "LblOpisFinito2", "to brane są ostatnie jej cyfry. Jeśli jest krótsza, to jest uzupełniana od lewej zerami.", 8,
-      450, 544);
+    LblOpis[i] = NowaEtykieta(this, this, ("LblOpis" + std::to_string(i)).c_str(), opisy[i], 16, 334 + 16 * i);
+  LblOpisFinito1 = NowaEtykieta(this, this, "LblOpisFinito1", "Uwaga dot. użycia liter i znaków @, $: jeśli liczba dłuższa niż ciąg znaków w formacie", 8, 434);
+  LblOpisFinito2 = NowaEtykieta(this, this, "LblOpisFinito2", "to brane są ostatnie jej cyfry. Jeśli jest krótsza, to jest uzupełniana od lewej zerami.", 8, 450);
   for (TLabel* l : {LblOpisTytul, LblOpis[0], LblOpis[1], LblOpis[2], LblOpis[3], LblOpis[4], LblOpis[5],
                     LblOpisFinito1, LblOpisFinito2})
     l->GetFont()->SetStyle({fsItalic});

@@ -5,6 +5,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvkatg.h"
 #include "goods/classification/Dtrvpara.h"
@@ -30,26 +31,9 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
   SetClientWidth(377);
   SetClientHeight(436 + StatBar->GetHeight());
 
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetBounds(x, y, 90, 17);
-    l->SetCaption(napis);
-    return l;
-  };
-  auto edycja = [this](const char* nazwa, int x, int y, int w, int dlugosc) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(this);
-    e->SetBounds(x, y, w, 21);
-    if (dlugosc > 0) e->SetMaxLength(dlugosc);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
-  LblNazwa = etykieta("LblNazwa", "Nazwa:", 48, 10);
-  EdNazwa = edycja("EdNazwa", 104, 8, 263, 0);
-  LblTyp = etykieta("LblTyp", "Typ:", 48, 34);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 48, 10);
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", 104, 8, 263, 21, 0);
+  LblTyp = NowaEtykieta(this, this, "LblTyp", "Typ:", 48, 34);
   CbTyp = new TTRVComboBox(this);
   CbTyp->SetName("CbTyp");
   CbTyp->SetParent(this);
@@ -64,7 +48,7 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
   BvLista->SetParent(this);
   BvLista->SetShape(bsTopLine);
   BvLista->SetBounds(8, 63, 361, 2);
-  LblLista = etykieta("LblLista", "Lista wartości:", 8, 76);
+  LblLista = NowaEtykieta(this, this, "LblLista", "Lista wartości:", 8, 76);
 
   PanWartosci = new TPanel(this);
   PanWartosci->SetName("PanWartosci");
@@ -92,12 +76,7 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
   HdWartosci->SetAlign(alTop);
   for (const auto& [nazwa, tytul, szerokosc] :
        {std::tuple{kTekst, "Tekst", 160}, std::tuple{kWartosc, "Wartość", 60}}) {
-    TMSection* s = HdWartosci->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szerokosc);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    DodajSekcje(HdWartosci, nazwa, tytul, szerokosc, maLeftTop, false);
   }
   GrWartosci = new TMTextGrid(this);
   GrWartosci->SetName("GrWartosci");
@@ -133,13 +112,13 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
   BvZakres->SetParent(this);
   BvZakres->SetShape(bsTopLine);
   BvZakres->SetBounds(8, 379, 361, 2);
-  LblZakres = etykieta("LblZakres", "Zakres liczb:", 8, 392);
-  LblWartoscMin = etykieta("LblWartoscMin", "od:", 104, 392);
+  LblZakres = NowaEtykieta(this, this, "LblZakres", "Zakres liczb:", 8, 392);
+  LblWartoscMin = NowaEtykieta(this, this, "LblWartoscMin", "od:", 104, 392);
   LblWartoscMin->SetWidth(22);
-  EdWartoscMin = edycja("EdWartoscMin", 128, 388, 97, 9);
-  LblWartoscMax = etykieta("LblWartoscMax", "do:", 232, 392);
+  EdWartoscMin = NowePoleOkna(this, this, "EdWartoscMin", 128, 388, 97, 21, 9);
+  LblWartoscMax = NowaEtykieta(this, this, "LblWartoscMax", "do:", 232, 392);
   LblWartoscMax->SetWidth(22);
-  EdWartoscMax = edycja("EdWartoscMax", 256, 388, 97, 9);
+  EdWartoscMax = NowePoleOkna(this, this, "EdWartoscMax", 256, 388, 97, 21, 9);
 }
 
 TDmTRVParametr* TFmTRVFormularzParametru::GetParametr() const { return static_cast<TDmTRVParametr*>(Element); }

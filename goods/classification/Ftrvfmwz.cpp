@@ -6,6 +6,7 @@
 #include "controls/Umheader.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
@@ -124,13 +125,7 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
         std::tuple{kJM, "JM", 40, maLeftTop}, std::tuple{kPrzychod, "Przychód", 72, maRightBottom},
         std::tuple{kRozchod, "Rozchód", 72, maRightBottom}, std::tuple{kWartoscEw, "W cenie zak.", 88, maRightBottom},
         std::tuple{kWartoscDet, "W cenie det.", 88, maRightBottom}, std::tuple{kCKU, "CKU", 80, maLeftTop}}) {
-    TMSection* s = HdPozycje->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szerokosc);
-    s->SetAlignment(wyrownanie);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
+    TMSection* s = DodajSekcje(HdPozycje, nazwa, tytul, szerokosc, wyrownanie, false);
     if (std::string(nazwa) == kCKU) s->SetActive(centrala);
   }
   GrPozycje = new TMTextGrid(this);
@@ -164,12 +159,8 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
   };
   HdPozycje->SetFocusControl(GrPozycje);
 
-  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, int w) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(this);
-    l->SetBounds(x, y, w, 17);
-    l->SetCaption(napis);
+  auto etykieta = [this](const char* nazwa, const char* napis, int x, int y) {
+    TLabel* l = NowaEtykieta(this, this, nazwa, napis, x, y);
     l->SetAnchors(TAnchors{akLeft, akBottom});
     return l;
   };
@@ -180,11 +171,7 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
     e->SetBounds(x, y, w, 21);
     e->SetAlignment(maRightBottom);
     e->SetAnchors(TAnchors{akLeft, akBottom});
-    e->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) {
-      MEditorAcceptText(s, c, r, v, i);
-    };
-    e->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
-    e->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+    PodlaczTekstyEdytora(this, e);
     return e;
   };
   auto tylkoDoOdczytu = [](TMEditor* e) {
@@ -192,18 +179,18 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
     e->SetTabStop(false);
     e->SetColor(clBtnFace);
   };
-  LblRazemZak = etykieta("LblRazemZak", "Razem w cenie zakupu (ewidencyjnej):", 8, 324, 250);
+  LblRazemZak = etykieta("LblRazemZak", "Razem w cenie zakupu (ewidencyjnej):", 8, 324);
   MEdRazemZak = edytor("MEdRazemZak", 262, 320, 110);
   tylkoDoOdczytu(MEdRazemZak);
-  LblNBZak = etykieta("LblNBZak", "netto", 378, 324, 50);
-  LblRazemDet = etykieta("LblRazemDet", "Razem w cenie detalicznej:", 8, 352, 250);
+  LblNBZak = etykieta("LblNBZak", "netto", 378, 324);
+  LblRazemDet = etykieta("LblRazemDet", "Razem w cenie detalicznej:", 8, 352);
   MEdRazemSp = edytor("MEdRazemSp", 262, 348, 110);
   tylkoDoOdczytu(MEdRazemSp);
-  LblNBSp = etykieta("LblNBSp", CenySprzedazyBrutto ? "brutto" : "netto", 378, 352, 50);
-  LblStrata = etykieta("LblStrata", "Strata:", 540, 324, 50);
+  LblNBSp = etykieta("LblNBSp", CenySprzedazyBrutto ? "brutto" : "netto", 378, 352);
+  LblStrata = etykieta("LblStrata", "Strata:", 540, 324);
   MEdStrata = edytor("MEdStrata", 596, 320, 70);
   MEdStrata->SetTabStop(true);
-  LblProc = etykieta("LblProc", "%", 672, 324, 20);
+  LblProc = etykieta("LblProc", "%", 672, 324);
 }
 
 TFmTRVFormularzWzorca::~TFmTRVFormularzWzorca() {

@@ -4,6 +4,7 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvform.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvpars.h"
 #include "goods/classification/Utrvgrzm.h"
@@ -30,24 +31,12 @@ constexpr int kPrawo = 11;
 constexpr int kOperacjaSerwisowa = 3;
 
 TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
-  auto* ed = new TMEditor(owner);
-  ed->SetName(nazwa);
-  ed->SetParent(rodzic);
-  ed->SetBounds(384, top, 88, 21);
-  ed->SetAlignment(maRightBottom);
-  ed->SetReadOnly(true);
-  ed->SetTabStop(false);
-  return ed;
+  return NowyLicznik(owner, rodzic, nazwa, 384, top, 88, 21);
 }
 
 TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, const AnsiString& tekst, int top,
                  int szerokosc) {
-  auto* l = new TLabel(owner);
-  l->SetName(nazwa);
-  l->SetParent(rodzic);
-  l->SetCaption(tekst);
-  l->SetBounds(8, top, szerokosc, 17);
-  return l;
+  return NowaEtykieta(owner, rodzic, nazwa, tekst, 8, top, szerokosc);
 }
 
 // The stamps of the goods of a batch.

@@ -10,6 +10,7 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
@@ -76,25 +77,9 @@ TMValue Liczba(std::int64_t v) { return TMValue::OfInteger(v); }
 TMValue Cena(Extended cena) { return TMValue::OfFloat(std::strtod(CenaDoSQL(cena).c_str(), nullptr)); }
 
 TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
-  auto* ed = new TMEditor(owner);
-  ed->SetName(nazwa);
-  ed->SetParent(rodzic);
-  ed->SetBounds(264, top, 80, 21);
-  ed->SetAlignment(maRightBottom);
-  ed->SetReadOnly(true);
-  ed->SetTabStop(false);
-  return ed;
+  return NowyLicznik(owner, rodzic, nazwa, 264, top, 80, 21);
 }
 
-TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, const char* tekst, int left, int top,
-                 int width) {
-  auto* l = new TLabel(owner);
-  l->SetName(nazwa);
-  l->SetParent(rodzic);
-  l->SetCaption(tekst);
-  l->SetBounds(left, top, width, 17);
-  return l;
-}
 
 TTRVComboBox* Lista(TComponent* owner, TWinControl* rodzic, const char* nazwa, int left, int top, int width) {
   auto* cb = new TTRVComboBox(owner);
@@ -517,9 +502,9 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
 
   DodajOkIAnuluj("Zmieniaj stawki", "Rezygnacja");
 
-  LblTowarow = Etykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 8, 12, 250);
+  LblTowarow = NowaEtykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 8, 12, 250);
   MEdTowarow = Licznik(this, this, "MEdTowarow", 8);
-  LblBezBlokady = Etykieta(this, this, "LblBezBlokady", "w tym bez blokady stawki:", 8, 38, 250);
+  LblBezBlokady = NowaEtykieta(this, this, "LblBezBlokady", "w tym bez blokady stawki:", 8, 38, 250);
   MEdBezBlokady = Licznik(this, this, "MEdBezBlokady", 34);
   Bevel1 = Linia(this, this, "Bevel1", 64);
 
@@ -541,7 +526,7 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
   CbStawkaPocz = Lista(this, this, "CbStawkaPocz", 264, 122, 120);
   Bevel2 = Linia(this, this, "Bevel2", 152);
 
-  LblStawka = Etykieta(this, this, "LblStawka", "Nowa stawka VAT:", 8, 164, 250);
+  LblStawka = NowaEtykieta(this, this, "LblStawka", "Nowa stawka VAT:", 8, 164, 250);
   CbStawka = Lista(this, this, "CbStawka", 264, 160, 120);
   LblStawka->SetFocusControl(CbStawka);
 
@@ -552,11 +537,11 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
                               "ceny ewidencyjnej, a drugi - czterech poziomów ceny sprzedaży."};
   TLabel** etykiety[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
   for (int i = 0; i < 5; ++i)
-    *etykiety[i] = Etykieta(this, this, ("Label" + std::to_string(i + 1)).c_str(), opis[i], 8, 192 + 17 * i, 504);
+    *etykiety[i] = NowaEtykieta(this, this, ("Label" + std::to_string(i + 1)).c_str(), opis[i], 8, 192 + 17 * i, 504);
 
-  LblCenyZakBrutto = Etykieta(this, this, "LblCenyZakBrutto", "Ceny zakupu:", 8, 286, 110);
+  LblCenyZakBrutto = NowaEtykieta(this, this, "LblCenyZakBrutto", "Ceny zakupu:", 8, 286, 110);
   CbCenyZakBrutto = Lista(this, this, "CbCenyZakBrutto", 120, 282, 392);
-  LblCenySpBrutto = Etykieta(this, this, "LblCenySpBrutto", "Ceny sprzedaży:", 8, 312, 110);
+  LblCenySpBrutto = NowaEtykieta(this, this, "LblCenySpBrutto", "Ceny sprzedaży:", 8, 312, 110);
   CbCenySpBrutto = Lista(this, this, "CbCenySpBrutto", 120, 308, 392);
   for (TTRVComboBox* cb : {CbCenyZakBrutto, CbCenySpBrutto}) {
     cb->GetItems()->Add(kNettoBezZmian);
@@ -566,11 +551,11 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
   LblCenySpBrutto->SetFocusControl(CbCenySpBrutto);
   Bevel3 = Linia(this, this, "Bevel3", 340);
 
-  Label6 = Etykieta(this, this, "Label6", "W każdym magazynie zostanie zapisany dokument Zmiany Stawek,", 8, 348, 504);
-  Label7 = Etykieta(this, this, "Label7", "bilansujący wartość magazynu w cenach zakupu i sprzedaży.", 8, 365, 504);
+  Label6 = NowaEtykieta(this, this, "Label6", "W każdym magazynie zostanie zapisany dokument Zmiany Stawek,", 8, 348, 504);
+  Label7 = NowaEtykieta(this, this, "Label7", "bilansujący wartość magazynu w cenach zakupu i sprzedaży.", 8, 365, 504);
   Bevel4 = Linia(this, this, "Bevel4", 390);
 
-  LblDataDok = Etykieta(this, this, "LblDataDok", "Data na dokumentach Zmiany Stawek VAT:", 8, 402, 300);
+  LblDataDok = NowaEtykieta(this, this, "LblDataDok", "Data na dokumentach Zmiany Stawek VAT:", 8, 402, 300);
   DtpDataDok = new TDateTimePicker(this);
   DtpDataDok->SetName("DtpDataDok");
   DtpDataDok->SetParent(this);

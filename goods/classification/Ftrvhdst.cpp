@@ -8,6 +8,7 @@
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "goods/Dtrvtow.h"
@@ -104,12 +105,7 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
   HdHistoria->SetFloatingTitles(true);
   int param = 0;
   for (const TKolumna& k : kKolumny) {
-    TMSection* s = HdHistoria->GetSections()->Add();
-    s->SetName(k.nazwa);
-    s->SetTitle(k.tytul);
-    s->SetSize(k.szerokosc);
-    s->SetAlignment(k.wyrownanie);
-    s->SetTitleAlignment(maCenter);
+    TMSection* s = DodajSekcje(HdHistoria, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie);
     s->Param = param++;
   }
   HdHistoria->OnSectionClick = [this](TMMaster*, TMSection* s, TMouseButton b, TShiftState) {

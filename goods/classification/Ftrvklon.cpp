@@ -1,6 +1,7 @@
 #include "goods/classification/Ftrvklon.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/Forms.h"
@@ -14,14 +15,6 @@ namespace {
 constexpr TColor kNiebieski = TColor(0xFF0000);
 constexpr TColor kBordowy = TColor(0x000080);
 
-TLabel* Etykieta(TFmTRVKlonowanieTowarow* okno, const char* nazwa, const char* tekst, int left, int top, int width) {
-  auto* l = new TLabel(okno);
-  l->SetName(nazwa);
-  l->SetParent(okno);
-  l->SetCaption(tekst);
-  l->SetBounds(left, top, width, 17);
-  return l;
-}
 
 }  // namespace
 
@@ -36,23 +29,23 @@ TFmTRVKlonowanieTowarow::TFmTRVKlonowanieTowarow(TComponent* owner, int procent,
 
   DodajOkIAnuluj("OK", "Anuluj");
 
-  LblInfo1 = Etykieta(this, "LblInfo1", "Wywołano grupową operację klonowania kartotek ", 8, 8, 414);
-  LblInfo2 = Etykieta(this, "LblInfo2", "do wzorców przesunięć z towaru na towar.", 8, 25, 414);
-  LblInfo3 = Etykieta(this, "LblInfo3", "Wybrano towarów.", 8, 50, 120);
-  LblTowarow = Etykieta(this, "LblTowarow", "", 132, 50, 100);
+  LblInfo1 = NowaEtykieta(this, this, "LblInfo1", "Wywołano grupową operację klonowania kartotek ", 8, 8, 414);
+  LblInfo2 = NowaEtykieta(this, this, "LblInfo2", "do wzorców przesunięć z towaru na towar.", 8, 25, 414);
+  LblInfo3 = NowaEtykieta(this, this, "LblInfo3", "Wybrano towarów.", 8, 50, 120);
+  LblTowarow = NowaEtykieta(this, this, "LblTowarow", "", 132, 50, 100);
   LblTowarow->GetFont()->SetColor(kNiebieski);
   LblOpisProcCeny =
-      Etykieta(this, "LblOpisProcCeny", "Proszę podać procent straty ceny det. klonowanego towaru:", 8, 78, 414);
-  LblStrata = Etykieta(this, "LblStrata", "Strata:", 8, 105, 60);
+      NowaEtykieta(this, this, "LblOpisProcCeny", "Proszę podać procent straty ceny det. klonowanego towaru:", 8, 78, 414);
+  LblStrata = NowaEtykieta(this, this, "LblStrata", "Strata:", 8, 105, 60);
   EdProcent = new TEdit(this);
   EdProcent->SetName("EdProcent");
   EdProcent->SetParent(this);
   EdProcent->SetBounds(72, 101, 64, 21);
   EdProcent->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   LblStrata->SetFocusControl(EdProcent);
-  LblProc = Etykieta(this, "LblProc", "%", 142, 105, 20);
-  LblUwaga = Etykieta(this, "LblUwaga", "UWAGA: Operacja zostanie wykonana tylko dla towarów,", 8, 136, 414);
-  Label2 = Etykieta(this, "Label2", "które jeszcze nigdy nie były klonowane.", 8, 153, 414);
+  LblProc = NowaEtykieta(this, this, "LblProc", "%", 142, 105, 20);
+  LblUwaga = NowaEtykieta(this, this, "LblUwaga", "UWAGA: Operacja zostanie wykonana tylko dla towarów,", 8, 136, 414);
+  Label2 = NowaEtykieta(this, this, "Label2", "które jeszcze nigdy nie były klonowane.", 8, 153, 414);
   for (TLabel* l : {LblUwaga, Label2}) l->GetFont()->SetColor(kBordowy);
   SetActiveControl(EdProcent);
 }

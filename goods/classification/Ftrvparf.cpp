@@ -2,6 +2,7 @@
 
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
+#include "framework/Utrvform.h"
 #include "goods/classification/Ftrvpars.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/Buttons.h"
@@ -127,11 +128,7 @@ TFmTRVParametrZakres::TFmTRVParametrZakres(TComponent* owner, const AnsiString& 
   MEdWartosc->SetBounds(64, 0, 177, 23);
   MEdWartosc->SetAlignment(maRightBottom);
   MEdWartosc->SetTabStop(true);
-  MEdWartosc->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString v, int i) {
-    MEditorAcceptText(s, c, r, v, i);
-  };
-  MEdWartosc->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetEditText(s, c, r, t); };
-  MEdWartosc->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { MEditorGetText(s, c, r, t); };
+  PodlaczTekstyEdytora(this, MEdWartosc);
   MEdWartosc->OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { MEdWartoscKeyDown(s, k, sh); };
   auto przycisk = [this](const char* nazwa, int top, const char* napis) {
     auto* b = new TSpeedButton(this);

@@ -11,6 +11,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Cfgparam.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
@@ -211,12 +212,7 @@ struct TBudowniczy {
     return l;
   }
   TEdit* Pole(TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    auto* e = new TEdit(f);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, w, 23);
-    e->OnExit = [f = f](TObject* s) { f->ZmianaKontrolki(s); };
-    return e;
+    return NowePoleOkna(f, rodzic, nazwa, x, y, w);
   }
   TMEditor* Liczba(TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
     auto* e = new TMEditor(f);
@@ -224,27 +220,14 @@ struct TBudowniczy {
     e->SetParent(rodzic);
     e->SetBounds(x, y, w, 23);
     e->SetAlignment(maRightBottom);
-    e->OnGetText = [f = f](TMCustomGrid* g, int c, int r, AnsiString& t) {
-      f->MEditorGetText(static_cast<TWinControl*>(static_cast<TMEditor*>(g)), c, r, t);
-    };
-    e->OnGetEditText = [f = f](TMCustomGrid* g, int c, int r, AnsiString& t) {
-      f->MEditorGetEditText(static_cast<TWinControl*>(static_cast<TMEditor*>(g)), c, r, t);
-    };
-    e->OnAcceptText = [f = f](TMCustomGrid* g, int c, int r, const AnsiString t, int idx) {
-      f->MEditorAcceptText(static_cast<TWinControl*>(static_cast<TMEditor*>(g)), c, r, t, idx);
-    };
+    PodlaczTekstyEdytora(f, e);
     return e;
   }
   TTRVComboBox* Lista(TWinControl* rodzic, const char* nazwa, int x, int y, int w,
                       std::initializer_list<const char*> pozycje = {}) {
-    auto* c = new TTRVComboBox(f);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetBounds(x, y, w, 23);
+    TTRVComboBox* c = NowaListaOkna(f, rodzic, nazwa, x, y, w);
     c->SetStyle(csDropDownList);
     for (const char* p : pozycje) c->GetItems()->Add(p);
-    c->OnCloseUp = [f = f](TObject* s) { f->ZmianaKontrolki(s); };
-    c->OnExit = [f = f](TObject* s) { f->ZmianaKontrolki(s); };
     return c;
   }
   TCheckBox* Pstryczek(TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y, int w,
@@ -286,16 +269,10 @@ struct TBudowniczy {
     m->SetParent(rodzic);
     m->SetBounds(x, y, w, h);
     m->SetScrollBars(ssVertical);
-    m->OnExit = [f = f](TObject* s) { f->ZmianaKontrolki(s); };
+    ZmianaPrzyWyjsciu(f, m);
     return m;
   }
-  TTabSheet* Strona(const char* nazwa, const char* napis) {
-    auto* t = new TTabSheet(f);
-    t->SetName(nazwa);
-    t->SetPageControl(f->PgCtrl);
-    t->SetCaption(napis);
-    return t;
-  }
+  TTabSheet* Strona(const char* nazwa, const char* napis) { return NowaZakladka(f, f->PgCtrl, nazwa, napis); }
   // A grid with its header in a panel.
   void Siatka(TPanel* panel, TMHeader*& naglowek, TMTextGrid*& siatka, const char* nazwaHd, const char* nazwaGr,
               std::initializer_list<std::pair<const char*, int>> kolumny) {

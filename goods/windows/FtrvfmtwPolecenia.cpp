@@ -9,6 +9,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Utrvetyk.h"
+#include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -24,13 +25,6 @@
 #include <string>
 
 namespace {
-
-struct TPrzyciskKarty {
-  const char* nazwa;
-  const char* tekst;
-  TShortCut klawisz;
-  bool widoczny;
-};
 
 // The six context handlers of a goods item with their buttons and rights.
 struct TObslugaKontekstu {
@@ -55,16 +49,14 @@ constexpr int RozmiarObrazka = 13;
 // ------------------------------------------------------------------ the bar's buttons
 
 void TFmTRVFormularzTowaru::UtworzPrzyciskiPaska() {
-  const TPrzyciskKarty przyciski[] = {
+  const TTRVPrzyciskPaska przyciskiPrzedZakladkami[] = {
       {"EtykietaSys", "EtykietaSys", ShortCut(VK_F3, {ssCtrl}), false},
       {"EtykietySpec", "Etykieta", ShortCut(VK_F3, {}), true},
       {"UsunKod", "Usuń kod dod", ShortCut(VK_DELETE, {ssCtrl}), false},
       {"AsortMarza", "AsortMarza", ShortCut(VK_F5, {ssCtrl}), false},
       {"HistoriaDostaw", "HistoriaDostaw", ShortCut(VK_F6, {ssCtrl}), false},
-      {"PrevTab", "Poprz. zakładka", ShortCut(VK_F11, {ssShift}), false},
-      {"PrevTabInaczej", "Poprzednia zakładka", ShortCut(VK_TAB, {ssCtrl, ssShift}), false},
-      {"NextTab", "Zmiana zakładki", ShortCut(VK_F11, {}), false},
-      {"NextTabInaczej", "Następna zakładka", ShortCut(VK_TAB, {ssCtrl}), false},
+  };
+  const TTRVPrzyciskPaska przyciski[] = {
       {"TabParametry", "TabParametry", ShortCut(VK_F4, {}), false},
       {"TabCeny", "TabCeny", ShortCut(VK_F5, {}), false},
       {"TabOpisDodatkowy", "TabOpisDodatkowy", ShortCut(VK_F6, {}), false},
@@ -92,13 +84,9 @@ void TFmTRVFormularzTowaru::UtworzPrzyciskiPaska() {
   lista->BeginUpdate();
   // "Zastosuj" of the edit form is not a command of this card.
   if (TMStatusButton* zastosuj = lista->Find("Zastosuj")) lista->Delete(zastosuj->GetIndex());
-  for (const TPrzyciskKarty& p : przyciski) {
-    TMStatusButton* b = lista->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(lista, przyciskiPrzedZakladkami);
+  DodajPrzyciskiZakladek(lista);
+  DodajPrzyciskiPaska(lista, przyciski);
   lista->Find("OK")->SetText("OK");
   lista->Find("Anuluj")->SetText("Anuluj");
   lista->Find("EtykietySpec")->SetShortCutText("Ctrl+F3, F3");
