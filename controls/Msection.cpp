@@ -2,6 +2,7 @@
 
 #include "controls/Mctlname.h"
 #include "controls/Mctrlerr.h"
+#include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "vcl/ui/Forms.h"
 
@@ -46,13 +47,7 @@ void TMSection::SetName(const AnsiString& N) {
   AnsiString t = Trim(N);
   if (t == name_) return;
   AnsiString v = ValidateName(t);
-  if (!v.empty() && GetCollection()) {
-    TCollection* c = GetCollection();
-    for (int i = 0; i < c->GetCount(); ++i) {
-      auto* other = static_cast<TMSection*>(c->GetItem(i));
-      if (other != this && IsTheSameName(other->name_, v)) RaiseCtrlsError(513, N);
-    }
-  }
+  MCheckNameFree(this, v, 513, N);
   if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
   name_ = v;
   Changed(false);
@@ -201,32 +196,15 @@ void TMSection::Assign(const TPersistent* Source) {
 TMSections::TMSections(TMMaster* Master)
     : TCollection([](TCollection* c) -> TCollectionItem* { return new TMSection(c); }), master_(Master) {}
 
-TMSection* TMSections::GetSections(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(515, IntToStr(Index));
-  return static_cast<TMSection*>(GetItem(Index));
-}
+TMSection* TMSections::GetSections(int Index) const { return MItemAt<TMSection>(*this, Index, 515); }
 
 void TMSections::SetSections(int Index, TMSection* Value) { GetSections(Index)->Assign(Value); }
 
-TMSection* TMSections::Find(const AnsiString& Name) const {
-  for (int i = 0; i < GetCount(); ++i) {
-    auto* s = static_cast<TMSection*>(GetItem(i));
-    if (TMSection::IsTheSameName(s->GetName(), Name)) return s;
-  }
-  return nullptr;
-}
+TMSection* TMSections::Find(const AnsiString& Name) const { return MFindNamed<TMSection>(*this, Name); }
 
-TMSection* TMSections::ByName(const AnsiString& Name) const {
-  TMSection* s = Find(Name);
-  if (!s) RaiseCtrlsError(516, Name);
-  return s;
-}
+TMSection* TMSections::ByName(const AnsiString& Name) const { return MNamedOrRaise<TMSection>(*this, Name, 516); }
 
-TMSection* TMSections::Add() {
-  auto* s = dynamic_cast<TMSection*>(TCollection::Add());
-  if (!s) RaiseCtrlsError(514, "");
-  return s;
-}
+TMSection* TMSections::Add() { return MAddItem<TMSection>(*this, 514); }
 
 TPersistent* TMSections::GetOwner() const { return master_; }
 

@@ -1,6 +1,7 @@
 #include "controls/Mtoolbar.h"
 
 #include "controls/Mctlname.h"
+#include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/VclWidget.h"
@@ -43,17 +44,6 @@ void Polyline(TCanvas* c, std::initializer_list<TPoint> pts, TColor color) {
   auto it = pts.begin();
   c->MoveTo(it->X, it->Y);
   for (++it; it != pts.end(); ++it) c->LineTo(it->X, it->Y);
-}
-
-void InUpdate(TCollection* c, const std::function<void()>& f) {
-  if (c) c->BeginUpdate();
-  try {
-    f();
-  } catch (...) {
-    if (c) c->EndUpdate();
-    throw;
-  }
-  if (c) c->EndUpdate();
 }
 
 bool HasModifier(TShiftState s) { return s.Contains(ssShift) || s.Contains(ssCtrl) || s.Contains(ssAlt); }
@@ -107,13 +97,7 @@ void TMToolIcon::SetName(const AnsiString& v) {
   AnsiString n = Trim(v);
   if (n == name_) return;
   n = ValidateName(n);
-  if (!n.empty() && GetCollection()) {
-    TCollection* c = GetCollection();
-    for (int i = 0; i < c->GetCount(); ++i) {
-      auto* other = static_cast<TMToolIcon*>(c->GetItem(i));
-      if (other != this && other->HasName(n)) RaiseCtrlsError(543, v);
-    }
-  }
+  MCheckNameFree(this, n, 543, v);
   if ((title_.empty() && name_.empty()) || IsTheSameName(name_, title_)) {
     name_ = n;
     title_ = n;
@@ -175,7 +159,7 @@ void TMToolIcon::Assign(const TPersistent* Source) {
     return;
   }
   const auto* src = static_cast<const TMToolIcon*>(Source);
-  InUpdate(GetCollection(), [&] {
+  MInUpdate(GetCollection(), [&] {
     group_ = src->group_;
     try {
       SetName(src->name_);
@@ -203,30 +187,15 @@ AnsiString TMToolIcon::GetNamePath() const {
 TMToolIcons::TMToolIcons(TMToolBar* Owner)
     : TCollection([](TCollection* c) { return new TMToolIcon(c); }), bar_(Owner) {}
 
-TMToolIcon* TMToolIcons::GetIcons(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(545, std::to_string(Index));
-  return static_cast<TMToolIcon*>(GetItem(Index));
-}
+TMToolIcon* TMToolIcons::GetIcons(int Index) const { return MItemAt<TMToolIcon>(*this, Index, 545); }
 
 void TMToolIcons::SetIcons(int Index, TMToolIcon* Value) { GetIcons(Index)->Assign(Value); }
 
-TMToolIcon* TMToolIcons::Find(const AnsiString& Name) const {
-  for (int i = 0; i < GetCount(); ++i)
-    if (auto* icon = static_cast<TMToolIcon*>(GetItem(i)); icon->HasName(Name)) return icon;
-  return nullptr;
-}
+TMToolIcon* TMToolIcons::Find(const AnsiString& Name) const { return MFindNamed<TMToolIcon>(*this, Name); }
 
-TMToolIcon* TMToolIcons::ByName(const AnsiString& Name) const {
-  TMToolIcon* icon = Find(Name);
-  if (!icon) RaiseCtrlsError(546, Name);
-  return icon;
-}
+TMToolIcon* TMToolIcons::ByName(const AnsiString& Name) const { return MNamedOrRaise<TMToolIcon>(*this, Name, 546); }
 
-TMToolIcon* TMToolIcons::Add() {
-  auto* icon = dynamic_cast<TMToolIcon*>(TCollection::Add());
-  if (!icon) RaiseCtrlsError(544);
-  return icon;
-}
+TMToolIcon* TMToolIcons::Add() { return MAddItem<TMToolIcon>(*this, 544); }
 
 TPersistent* TMToolIcons::GetOwner() const { return bar_; }
 
@@ -318,18 +287,11 @@ void TMToolButton::StoreIcon(TWriter* Writer) { Writer->WriteInteger(icon_ ? ico
 TMToolButtons::TMToolButtons(TMToolBar* Owner)
     : TCollection([](TCollection* c) { return new TMToolButton(c); }), bar_(Owner) {}
 
-TMToolButton* TMToolButtons::GetButtons(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(548, std::to_string(Index));
-  return static_cast<TMToolButton*>(GetItem(Index));
-}
+TMToolButton* TMToolButtons::GetButtons(int Index) const { return MItemAt<TMToolButton>(*this, Index, 548); }
 
 void TMToolButtons::SetButtons(int Index, TMToolButton* Value) { GetButtons(Index)->Assign(Value); }
 
-TMToolButton* TMToolButtons::Add() {
-  auto* b = dynamic_cast<TMToolButton*>(TCollection::Add());
-  if (!b) RaiseCtrlsError(547);
-  return b;
-}
+TMToolButton* TMToolButtons::Add() { return MAddItem<TMToolButton>(*this, 547); }
 
 TMToolButton* TMToolButtons::FindButton(const AnsiString& Name) const {
   for (int i = 0; i < GetCount(); ++i) {

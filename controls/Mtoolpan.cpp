@@ -1,6 +1,7 @@
 #include "controls/Mtoolpan.h"
 
 #include "controls/Mctlname.h"
+#include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txtools.h"
 #include "vcl/ui/FindWindow.h"
@@ -70,13 +71,7 @@ void TMToolPanelButton::SetName(const AnsiString& v) {
   AnsiString n = Trim(v);
   if (n == name_) return;
   n = ValidateName(n);
-  if (!n.empty() && GetCollection()) {
-    TCollection* c = GetCollection();
-    for (int i = 0; i < c->GetCount(); ++i) {
-      auto* other = static_cast<TMToolPanelButton*>(c->GetItem(i));
-      if (other != this && other->HasName(n)) RaiseCtrlsError(533, v);
-    }
-  }
+  MCheckNameFree(this, n, 533, v);
   const AnsiString old = name_;
   name_ = n;
   if ((title_.empty() && old.empty()) || IsTheSameName(title_, old)) {
@@ -131,9 +126,7 @@ void TMToolPanelButton::Assign(const TPersistent* Source) {
     return;
   }
   const auto* src = static_cast<const TMToolPanelButton*>(Source);
-  TCollection* c = GetCollection();
-  if (c) c->BeginUpdate();
-  try {
+  MInUpdate(GetCollection(), [&] {
     try {
       SetName(src->name_);
     } catch (const std::exception&) {
@@ -143,11 +136,7 @@ void TMToolPanelButton::Assign(const TPersistent* Source) {
     hint_ = src->hint_;
     SetEnabled(src->enabled_);
     SetPicture(src->picture_.get());
-  } catch (...) {
-    if (c) c->EndUpdate();
-    throw;
-  }
-  if (c) c->EndUpdate();
+  });
 }
 
 std::string TMToolPanelButton::GetDisplayName() const {
@@ -256,28 +245,19 @@ TMToolPanelButtons::TMToolPanelButtons(TMToolPanel* Owner)
     : TCollection([](TCollection* c) { return new TMToolPanelButton(c); }), panel_(Owner) {}
 
 TMToolPanelButton* TMToolPanelButtons::GetButtons(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(545, std::to_string(Index));
-  return static_cast<TMToolPanelButton*>(GetItem(Index));
+  return MItemAt<TMToolPanelButton>(*this, Index, 545);
 }
 
 void TMToolPanelButtons::SetButtons(int Index, TMToolPanelButton* Value) { GetButtons(Index)->Assign(Value); }
 
-TMToolPanelButton* TMToolPanelButtons::Add() {
-  auto* b = dynamic_cast<TMToolPanelButton*>(TCollection::Add());
-  if (!b) RaiseCtrlsError(547);
-  return b;
-}
+TMToolPanelButton* TMToolPanelButtons::Add() { return MAddItem<TMToolPanelButton>(*this, 547); }
 
 TMToolPanelButton* TMToolPanelButtons::Find(const AnsiString& Name) const {
-  for (int i = 0; i < GetCount(); ++i)
-    if (auto* b = static_cast<TMToolPanelButton*>(GetItem(i)); b->HasName(Name)) return b;
-  return nullptr;
+  return MFindNamed<TMToolPanelButton>(*this, Name);
 }
 
 TMToolPanelButton* TMToolPanelButtons::ByName(const AnsiString& Name) const {
-  TMToolPanelButton* b = Find(Name);
-  if (!b) RaiseCtrlsError(536, Name);
-  return b;
+  return MNamedOrRaise<TMToolPanelButton>(*this, Name, 536);
 }
 
 TPersistent* TMToolPanelButtons::GetOwner() const { return panel_; }
