@@ -45,10 +45,8 @@ bool TMCfgParam::IsTheSameName(const AnsiString& A, const AnsiString& B) { retur
 AnsiString TMCfgParam::ValidateName(const AnsiString& AName) { return MValidateName(AName, paramNameErrors); }
 
 void TMCfgParam::SetName(const AnsiString& Value) {
-  AnsiString t = Trim(Value);
-  if (t == name_) return;
-  AnsiString v = ValidateName(t);
-  MCheckNameFree(this, v, errNameUsed, Value);
+  AnsiString v;
+  if (!MNewName(this, Value, errNameUsed, v)) return;
   // A title that only repeated the name follows it.
   if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
   name_ = v;
@@ -307,18 +305,10 @@ void TMCfgParam::GetCheckState(bool& Checked, bool& Enabled) {
 // ---------------------------------------------------------------- copy and names
 
 void TMCfgParam::Assign(const TPersistent* Source) {
-  auto* src = IsNameOfObjectParentClass(Source, "TMCfgParam", true) ? dynamic_cast<const TMCfgParam*>(Source)
-                                                                     : nullptr;
-  if (!src) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
+  const auto* src = MSameKind<TMCfgParam>(Source, "TMCfgParam");
+  if (!src) return TCollectionItem::Assign(Source);
   MInUpdate(GetCollection(), [&] {
-    try {
-      SetName(src->name_);
-    } catch (const std::exception&) {
-      SetName("");
-    }
+    MTakeNameOrNone(*this, src->name_);
     value_ = src->value_;
     title_ = src->title_;
     alignment_ = src->alignment_;

@@ -5,6 +5,7 @@
 // inside the collection's update bracket. Item names follow Mctlname; an item
 // type offers HasName.
 #include "controls/Mctrlerr.h"
+#include "qx7tools/Mexcept.h"
 #include "vcl/core/Classes.h"
 
 #include <string>
@@ -49,6 +50,34 @@ void MCheckNameFree(const Item* self, const AnsiString& Name, int code, const An
   for (int i = 0; i < c->GetCount(); ++i)
     if (auto* other = dynamic_cast<const Item*>(c->GetItem(i)); other && other != self && other->HasName(Name))
       RaiseCtrlsError(code, text);
+}
+
+// The name Value gives self: trimmed, checked by Item::ValidateName and free
+// in self's collection (raises usedCode with Value when taken); false when it
+// is self's name already.
+template <class Item>
+bool MNewName(const Item* self, const AnsiString& Value, int usedCode, AnsiString& Name) {
+  Name = Trim(Value);
+  if (Name == self->GetName()) return false;
+  Name = Item::ValidateName(Name);
+  MCheckNameFree(self, Name, usedCode, Value);
+  return true;
+}
+
+// Source as an Item when its class is className or derives from it; else null.
+template <class Item>
+const Item* MSameKind(const TPersistent* Source, const char* className) {
+  return Source && IsNameOfObjectParentClass(Source, className, true) ? dynamic_cast<const Item*>(Source) : nullptr;
+}
+
+// Takes Name, or no name when Name is refused (malformed or taken).
+template <class Item>
+void MTakeNameOrNone(Item& item, const AnsiString& Name) {
+  try {
+    item.SetName(Name);
+  } catch (const std::exception&) {
+    item.SetName(AnsiString());
+  }
 }
 
 // Runs work between BeginUpdate and EndUpdate of c (when not null); the

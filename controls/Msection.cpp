@@ -44,10 +44,8 @@ bool TMSection::IsTheSameName(const AnsiString& A, const AnsiString& B) { return
 AnsiString TMSection::ValidateName(const AnsiString& Name) { return MValidateName(Name, kSectionNameErrors); }
 
 void TMSection::SetName(const AnsiString& N) {
-  AnsiString t = Trim(N);
-  if (t == name_) return;
-  AnsiString v = ValidateName(t);
-  MCheckNameFree(this, v, 513, N);
+  AnsiString v;
+  if (!MNewName(this, N, 513, v)) return;
   if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
   name_ = v;
   Changed(false);
@@ -165,17 +163,10 @@ AnsiString TMSection::GetNamePath() const {
 }
 
 void TMSection::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMSection", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  auto* s = static_cast<const TMSection*>(Source);
+  const auto* s = MSameKind<TMSection>(Source, "TMSection");
+  if (!s) return TCollectionItem::Assign(Source);
   UpdateBracket bracket(GetCollection());
-  try {
-    SetName(s->name_);
-  } catch (const std::exception&) {
-    SetName("");
-  }
+  MTakeNameOrNone(*this, s->name_);
   SetTitle(s->title_);
   SetAlignment(s->alignment_);
   SetTitleAlignment(s->titleAlignment_);

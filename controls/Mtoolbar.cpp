@@ -3,6 +3,7 @@
 #include "controls/Mctlname.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/VclWidget.h"
 #include "vcl/ui/WinTimers.h"
@@ -94,10 +95,8 @@ AnsiString TMToolIcon::ValidateName(const AnsiString& AName) { return MValidateN
 bool TMToolIcon::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 void TMToolIcon::SetName(const AnsiString& v) {
-  AnsiString n = Trim(v);
-  if (n == name_) return;
-  n = ValidateName(n);
-  MCheckNameFree(this, n, 543, v);
+  AnsiString n;
+  if (!MNewName(this, v, 543, n)) return;
   if ((title_.empty() && name_.empty()) || IsTheSameName(name_, title_)) {
     name_ = n;
     title_ = n;
@@ -154,18 +153,11 @@ void TMToolIcon::PictureChanged(TObject* Sender) {
 }
 
 void TMToolIcon::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMToolIcon", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  const auto* src = static_cast<const TMToolIcon*>(Source);
+  const auto* src = MSameKind<TMToolIcon>(Source, "TMToolIcon");
+  if (!src) return TCollectionItem::Assign(Source);
   MInUpdate(GetCollection(), [&] {
     group_ = src->group_;
-    try {
-      SetName(src->name_);
-    } catch (const std::exception&) {
-      SetName(AnsiString());
-    }
+    MTakeNameOrNone(*this, src->name_);
     SetTitle(src->title_);
     hint_ = src->hint_;
     SetImageIndex(src->imageIndex_);
@@ -241,11 +233,8 @@ void TMToolButton::SetVisible(bool v) {
 }
 
 void TMToolButton::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMToolButton", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  const auto* src = static_cast<const TMToolButton*>(Source);
+  const auto* src = MSameKind<TMToolButton>(Source, "TMToolButton");
+  if (!src) return TCollectionItem::Assign(Source);
   SetIcon(src->icon_);
   SetVisible(src->visible_);
 }
@@ -383,39 +372,29 @@ void TMToolBar::SetButtons(const TMToolButtons* v) {
 }
 
 void TMToolBar::SetSeparatorWidth(int v) {
-  v = std::clamp(v, 10, 1000);
-  if (v == separatorWidth_) return;
-  separatorWidth_ = v;
-  RebuildButtons(false);
+  if (SetChanged(separatorWidth_, std::clamp(v, 10, 1000))) RebuildButtons(false);
 }
 
 void TMToolBar::SetMinButtonWidth(int v) {
   v = std::clamp(v, 10, 1000);
-  if (v == minButtonWidth_) return;
-  minButtonWidth_ = v;
+  if (!SetChanged(minButtonWidth_, v)) return;
   if (maxButtonWidth_ < v) maxButtonWidth_ = v;
   RebuildButtons(false);
 }
 
 void TMToolBar::SetMaxButtonWidth(int v) {
   v = std::clamp(v, 10, 1000);
-  if (v == maxButtonWidth_) return;
-  maxButtonWidth_ = v;
+  if (!SetChanged(maxButtonWidth_, v)) return;
   if (v < minButtonWidth_) minButtonWidth_ = v;
   RebuildButtons(false);
 }
 
 void TMToolBar::SetRightAlignedButtons(int v) {
-  v = std::clamp(v, 0, buttons_->GetCount());
-  if (v == rightAligned_) return;
-  rightAligned_ = v;
-  RebuildButtons(false);
+  if (SetChanged(rightAligned_, std::clamp(v, 0, buttons_->GetCount()))) RebuildButtons(false);
 }
 
 void TMToolBar::SetShowCaptions(bool v) {
-  if (v == showCaptions_) return;
-  showCaptions_ = v;
-  RebuildButtons(false);
+  if (SetChanged(showCaptions_, v)) RebuildButtons(false);
 }
 
 void TMToolBar::SetSelBtn(int v) {

@@ -4,6 +4,7 @@
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txtools.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/FindWindow.h"
 #include "vcl/ui/Forms.h"
 
@@ -68,10 +69,8 @@ AnsiString TMToolPanelButton::ValidateName(const AnsiString& AName) {
 bool TMToolPanelButton::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 void TMToolPanelButton::SetName(const AnsiString& v) {
-  AnsiString n = Trim(v);
-  if (n == name_) return;
-  n = ValidateName(n);
-  MCheckNameFree(this, n, 533, v);
+  AnsiString n;
+  if (!MNewName(this, v, 533, n)) return;
   const AnsiString old = name_;
   name_ = n;
   if ((title_.empty() && old.empty()) || IsTheSameName(title_, old)) {
@@ -121,17 +120,10 @@ void TMToolPanelButton::PictureChanged(TObject* Sender) {
 }
 
 void TMToolPanelButton::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMToolPanelButton", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  const auto* src = static_cast<const TMToolPanelButton*>(Source);
+  const auto* src = MSameKind<TMToolPanelButton>(Source, "TMToolPanelButton");
+  if (!src) return TCollectionItem::Assign(Source);
   MInUpdate(GetCollection(), [&] {
-    try {
-      SetName(src->name_);
-    } catch (const std::exception&) {
-      SetName(AnsiString());
-    }
+    MTakeNameOrNone(*this, src->name_);
     SetTitle(src->title_);
     hint_ = src->hint_;
     SetEnabled(src->enabled_);
@@ -304,86 +296,23 @@ void TMToolPanel::GeometryChanged(bool bitmaps) {
   if (bitmaps) InvalidateButtonBitmaps();
 }
 
-void TMToolPanel::SetBtnWidth(int v) {
-  v = std::clamp(v, 10, 1000);
-  if (v == btnWidth_) return;
-  btnWidth_ = v;
-  GeometryChanged(true);
+template <class T>
+void TMToolPanel::SetGeometry(T& field, T Value, bool bitmaps) {
+  if (SetChanged(field, Value)) GeometryChanged(bitmaps);
 }
 
-void TMToolPanel::SetBtnHeight(int v) {
-  v = std::clamp(v, 10, 1000);
-  if (v == btnHeight_) return;
-  btnHeight_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconHorzCenter(bool v) {
-  if (v == iconHorzCenter_) return;
-  iconHorzCenter_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconLeft(int v) {
-  v = std::max(v, 0);
-  if (v == iconLeft_) return;
-  iconLeft_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconTop(int v) {
-  v = std::max(v, 0);
-  if (v == iconTop_) return;
-  iconTop_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconWidth(int v) {
-  v = std::max(v, 4);
-  if (v == iconWidth_) return;
-  iconWidth_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconHeight(int v) {
-  v = std::max(v, 4);
-  if (v == iconHeight_) return;
-  iconHeight_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetBtnHorzSpace(int v) {
-  v = std::max(v, 0);
-  if (v == btnHorzSpace_) return;
-  btnHorzSpace_ = v;
-  GeometryChanged(false);
-}
-
-void TMToolPanel::SetBtnVertSpace(int v) {
-  v = std::max(v, 0);
-  if (v == btnVertSpace_) return;
-  btnVertSpace_ = v;
-  GeometryChanged(false);
-}
-
-void TMToolPanel::SetLinesOfText(int v) {
-  v = std::clamp(v, 0, 10);
-  if (v == linesOfText_) return;
-  linesOfText_ = v;
-  GeometryChanged(false);
-}
-
-void TMToolPanel::SetShowAmps(bool v) {
-  if (v == showAmps_) return;
-  showAmps_ = v;
-  GeometryChanged(false);
-}
-
-void TMToolPanel::SetRoundedEdges(bool v) {
-  if (v == roundedEdges_) return;
-  roundedEdges_ = v;
-  GeometryChanged(false);
-}
+void TMToolPanel::SetBtnWidth(int v) { SetGeometry(btnWidth_, std::clamp(v, 10, 1000), true); }
+void TMToolPanel::SetBtnHeight(int v) { SetGeometry(btnHeight_, std::clamp(v, 10, 1000), true); }
+void TMToolPanel::SetIconHorzCenter(bool v) { SetGeometry(iconHorzCenter_, v, true); }
+void TMToolPanel::SetIconLeft(int v) { SetGeometry(iconLeft_, std::max(v, 0), true); }
+void TMToolPanel::SetIconTop(int v) { SetGeometry(iconTop_, std::max(v, 0), true); }
+void TMToolPanel::SetIconWidth(int v) { SetGeometry(iconWidth_, std::max(v, 4), true); }
+void TMToolPanel::SetIconHeight(int v) { SetGeometry(iconHeight_, std::max(v, 4), true); }
+void TMToolPanel::SetBtnHorzSpace(int v) { SetGeometry(btnHorzSpace_, std::max(v, 0), false); }
+void TMToolPanel::SetBtnVertSpace(int v) { SetGeometry(btnVertSpace_, std::max(v, 0), false); }
+void TMToolPanel::SetLinesOfText(int v) { SetGeometry(linesOfText_, std::clamp(v, 0, 10), false); }
+void TMToolPanel::SetShowAmps(bool v) { SetGeometry(showAmps_, v, false); }
+void TMToolPanel::SetRoundedEdges(bool v) { SetGeometry(roundedEdges_, v, false); }
 
 void TMToolPanel::SetButtons(const TMToolPanelButtons* v) {
   if (v) buttons_->Assign(v);
@@ -392,16 +321,13 @@ void TMToolPanel::SetButtons(const TMToolPanelButtons* v) {
 void TMToolPanel::SetBackgroundPicture(const TPicture* v) { backgroundPicture_->Assign(v); }
 
 void TMToolPanel::SetDimmTreshold(int v) {
-  v = std::clamp(v, 0, 100);
-  if (v == dimmTreshold_) return;
-  dimmTreshold_ = v;
+  if (!SetChanged(dimmTreshold_, std::clamp(v, 0, 100))) return;
   InvalidateButton(selBtn_);
   InvalidateButton(hot_);
 }
 
 void TMToolPanel::SetDimmColor(TColor v) {
-  if (v == dimmColor_) return;
-  dimmColor_ = v;
+  if (!SetChanged(dimmColor_, v)) return;
   InvalidateButton(selBtn_);
   InvalidateButton(hot_);
 }

@@ -67,11 +67,8 @@ TMStatusButtonBar* TMStatusButton::GetBar() const {
 }
 
 void TMStatusButton::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMStatusButton", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  const auto* src = static_cast<const TMStatusButton*>(Source);
+  const auto* src = MSameKind<TMStatusButton>(Source, "TMStatusButton");
+  if (!src) return TCollectionItem::Assign(Source);
   InUpdate(GetCollection(), [&] {
     try {
       SetName(src->name_);
@@ -104,10 +101,8 @@ bool TMStatusButton::IsTheSameName(const AnsiString& A, const AnsiString& B) { r
 AnsiString TMStatusButton::ValidateName(const AnsiString& AName) { return MValidateName(AName, ButtonNameErrors); }
 
 void TMStatusButton::SetName(const AnsiString& v) {
-  AnsiString t = Trim(v);
-  if (t == name_) return;
-  AnsiString n = ValidateName(t);
-  MCheckNameFree(this, n, 533, v);
+  AnsiString n;
+  if (!MNewName(this, v, 533, n)) return;
   if ((text_.empty() && name_.empty()) || IsTheSameName(text_, name_)) {
     // The caption follows the name it was made from.
     text_ = n;
