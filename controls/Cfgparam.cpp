@@ -3,6 +3,7 @@
 #include "controls/Mctlname.h"
 #include "controls/Mctrlerr.h"
 #include "controls/Mnamcoll.h"
+#include "controls/Mstyrule.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
@@ -612,17 +613,7 @@ void TMCfgGrid::GetEditStyle(int ACol, int ARow, TMEditStyle& EditStyle, bool& A
     AllowEdit = p->GetAllowEdit();
   }
   if (OnGetEditStyle) OnGetEditStyle(this, ACol, ARow, EditStyle, AllowEdit);
-  if (EditStyle == mesStatic) {
-    AllowEdit = false;
-  } else if (EditStyle == mesRightCheck || EditStyle == mesLeftCheck) {
-    if (GetMode() == mgmStatic) AllowEdit = false;
-  } else if (GetMode() == mgmStatic) {
-    EditStyle = mesStatic;
-    AllowEdit = false;
-  } else if (AnyReadOnly()) {
-    EditStyle = mesEdit;
-    AllowEdit = false;
-  }
+  MApplyEditStyleRules(EditStyle, AllowEdit, GetMode() == mgmStatic, AnyReadOnly());
 }
 
 void TMCfgGrid::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, bool& Grayed) {
@@ -633,12 +624,7 @@ void TMCfgGrid::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, 
   if (!p) return;
   if (ACol == valueColumn_) p->GetCheckState(Checked, Enabled);
   if (OnGetCheckState) OnGetCheckState(this, ACol, ARow, Checked, Enabled);
-  if (AnyReadOnly()) Enabled = false;
-  Grayed = !Enabled;
-  if (OnGetCheckStateEx) {
-    OnGetCheckStateEx(this, ACol, ARow, Checked, Enabled, Grayed);
-    if (AnyReadOnly()) Enabled = false;
-  }
+  MFinishCheckState(this, ACol, ARow, Checked, Enabled, Grayed, [this] { return AnyReadOnly(); });
 }
 
 void TMCfgGrid::DoGetAlignment(int ACol, int ARow, TMAlignment& Al) {
