@@ -2,6 +2,8 @@
 
 #include "controls/Mctlname.h"
 #include "controls/Mctrlerr.h"
+#include "controls/Mnamcoll.h"
+#include "controls/Mstyrule.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
@@ -44,16 +46,8 @@ bool TMCfgParam::IsTheSameName(const AnsiString& A, const AnsiString& B) { retur
 AnsiString TMCfgParam::ValidateName(const AnsiString& AName) { return MValidateName(AName, paramNameErrors); }
 
 void TMCfgParam::SetName(const AnsiString& Value) {
-  AnsiString t = Trim(Value);
-  if (t == name_) return;
-  AnsiString v = ValidateName(t);
-  if (!v.empty() && GetCollection()) {
-    TCollection* c = GetCollection();
-    for (int i = 0; i < c->GetCount(); ++i) {
-      auto* other = dynamic_cast<TMCfgParam*>(c->GetItem(i));
-      if (other && other != this && IsTheSameName(other->name_, v)) RaiseCtrlsError(errNameUsed, Value);
-    }
-  }
+  AnsiString v;
+  if (!MNewName(this, Value, errNameUsed, v)) return;
   // A title that only repeated the name follows it.
   if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
   name_ = v;
@@ -136,37 +130,37 @@ int TMCfgParam::GetVisibleIndex() const {
 
 // ---------------------------------------------------------------- conversions
 
+namespace {
+// The text of one typed value; a value that does not convert throws.
+AnsiString EncodedText(TMFieldType DataType, const AnsiString& AString, int AInteger, double AFloat,
+                       long double AExtended, TDateTime ADateTime) {
+  switch (DataType) {
+    case mftInteger: return IntToStr(AInteger);
+    case mftFloat: return TfTools(AFloat).ToString(0, 12);
+    case mftExtended: return TxfTools(AExtended).ToString(0, 12);
+    case mftDateTime: return TdtTools(ADateTime).ToString(cfgDateFormat);
+    default: return AString;
+  }
+}
+
+// Stores what read gives, or zero when the text does not convert.
+template <class T, class Read>
+void ReadOrZero(T& out, Read read) {
+  try {
+    out = read();
+  } catch (const std::exception&) {
+    out = 0;
+  }
+}
+}  // namespace
+
 void TMCfgParam::DefaultEncode(TMFieldType DataType, const AnsiString& AString, int AInteger, double AFloat,
                                long double AExtended, TDateTime ADateTime) {
   AnsiString text;
-  switch (DataType) {
-    case mftInteger:
-      text = IntToStr(AInteger);
-      break;
-    case mftFloat:
-      try {
-        text = TfTools(AFloat).ToString(0, 12);
-      } catch (const std::exception&) {
-        text.clear();
-      }
-      break;
-    case mftExtended:
-      try {
-        text = TxfTools(AExtended).ToString(0, 12);
-      } catch (const std::exception&) {
-        text.clear();
-      }
-      break;
-    case mftDateTime:
-      try {
-        text = TdtTools(ADateTime).ToString(cfgDateFormat);
-      } catch (const std::exception&) {
-        text.clear();
-      }
-      break;
-    default:
-      text = AString;
-      break;
+  try {
+    text = EncodedText(DataType, AString, AInteger, AFloat, AExtended, ADateTime);
+  } catch (const std::exception&) {
+    text.clear();
   }
   SetValue(text);
 }
@@ -178,25 +172,13 @@ void TMCfgParam::DefaultDecode(TMFieldType DataType, AnsiString& AString, int& A
       AInteger = StrToIntDef(value_, 0);
       break;
     case mftFloat:
-      try {
-        AFloat = TfTools().FromString(Trim(value_), 12, true).Value();
-      } catch (const std::exception&) {
-        AFloat = 0;
-      }
+      ReadOrZero(AFloat, [&] { return TfTools().FromString(Trim(value_), 12, true).Value(); });
       break;
     case mftExtended:
-      try {
-        AExtended = TxfTools().FromString(Trim(value_), 12, true).Value();
-      } catch (const std::exception&) {
-        AExtended = 0;
-      }
+      ReadOrZero(AExtended, [&] { return TxfTools().FromString(Trim(value_), 12, true).Value(); });
       break;
     case mftDateTime:
-      try {
-        ADateTime = TdtTools().FromString(value_, cfgDateFormat).Value();
-      } catch (const std::exception&) {
-        ADateTime = 0;
-      }
+      ReadOrZero(ADateTime, [&] { return TdtTools().FromString(value_, cfgDateFormat).Value(); });
       break;
     default:
       AString = value_;
@@ -204,97 +186,65 @@ void TMCfgParam::DefaultDecode(TMFieldType DataType, AnsiString& AString, int& A
   }
 }
 
-void TMCfgParam::Decode(TMFieldType DataType, TypedValues& v) {
-  // The handler is taken off while it runs: typed access to this parameter from
-  // inside it uses the built-in conversion instead of recursing.
-  TMCfgDecodeEvent handler = std::move(OnDecode);
-  OnDecode = nullptr;
+namespace {
+// Calls the handler taken off its slot while it runs: typed access to the
+// parameter from inside it uses the built-in conversion instead of recursing.
+template <class Handler, class Call>
+void CallUnguarded(Handler& slot, Call call) {
+  Handler handler = std::move(slot);
+  slot = nullptr;
   try {
+    call(handler);
+  } catch (...) {
+    slot = std::move(handler);
+    throw;
+  }
+  slot = std::move(handler);
+}
+}  // namespace
+
+void TMCfgParam::Decode(TMFieldType DataType, TypedValues& v) {
+  CallUnguarded(OnDecode, [&](const TMCfgDecodeEvent& handler) {
     if (handler)
       handler(this, DataType, v.s, v.i, v.f, v.x, v.dt);
     else
       DefaultDecode(DataType, v.s, v.i, v.f, v.x, v.dt);
-  } catch (...) {
-    OnDecode = std::move(handler);
-    throw;
-  }
-  OnDecode = std::move(handler);
+  });
 }
 
 void TMCfgParam::Encode(TMFieldType DataType, const TypedValues& v) {
-  TMCfgEncodeEvent handler = std::move(OnEncode);
-  OnEncode = nullptr;
-  try {
+  CallUnguarded(OnEncode, [&](const TMCfgEncodeEvent& handler) {
     if (handler)
       handler(this, DataType, v.s, v.i, v.f, v.x, v.dt);
     else
       DefaultEncode(DataType, v.s, v.i, v.f, v.x, v.dt);
-  } catch (...) {
-    OnEncode = std::move(handler);
-    throw;
-  }
-  OnEncode = std::move(handler);
+  });
 }
 
-AnsiString TMCfgParam::GetAsString() {
+template <class T>
+T TMCfgParam::GetTyped(TMFieldType DataType, T TypedValues::*field) {
   TypedValues v;
-  Decode(mftString, v);
-  return v.s;
+  Decode(DataType, v);
+  return v.*field;
 }
 
-void TMCfgParam::SetAsString(const AnsiString& Value) {
+template <class T>
+void TMCfgParam::SetTyped(TMFieldType DataType, T TypedValues::*field, const T& Value) {
   TypedValues v;
-  v.s = Value;
-  Encode(mftString, v);
+  v.*field = Value;
+  Encode(DataType, v);
 }
 
-int TMCfgParam::GetAsInteger() {
-  TypedValues v;
-  Decode(mftInteger, v);
-  return v.i;
-}
-
-void TMCfgParam::SetAsInteger(int Value) {
-  TypedValues v;
-  v.i = Value;
-  Encode(mftInteger, v);
-}
-
-double TMCfgParam::GetAsFloat() {
-  TypedValues v;
-  Decode(mftFloat, v);
-  return v.f;
-}
-
-void TMCfgParam::SetAsFloat(double Value) {
-  TypedValues v;
-  v.f = Value;
-  Encode(mftFloat, v);
-}
-
-long double TMCfgParam::GetAsExtended() {
-  TypedValues v;
-  Decode(mftExtended, v);
-  return v.x;
-}
-
-void TMCfgParam::SetAsExtended(long double Value) {
-  TypedValues v;
-  v.x = Value;
-  Encode(mftExtended, v);
-}
-
-TDateTime TMCfgParam::GetAsDateTime() {
-  TypedValues v;
-  Decode(mftDateTime, v);
-  return v.dt;
-}
-
-void TMCfgParam::SetAsDateTime(TDateTime Value) {
-  TypedValues v;
-  v.dt = Value;
-  Encode(mftDateTime, v);
-}
+AnsiString TMCfgParam::GetAsString() { return GetTyped(mftString, &TypedValues::s); }
+void TMCfgParam::SetAsString(const AnsiString& Value) { SetTyped(mftString, &TypedValues::s, Value); }
+int TMCfgParam::GetAsInteger() { return GetTyped(mftInteger, &TypedValues::i); }
+void TMCfgParam::SetAsInteger(int Value) { SetTyped(mftInteger, &TypedValues::i, Value); }
+double TMCfgParam::GetAsFloat() { return GetTyped(mftFloat, &TypedValues::f); }
+void TMCfgParam::SetAsFloat(double Value) { SetTyped(mftFloat, &TypedValues::f, Value); }
+long double TMCfgParam::GetAsExtended() { return GetTyped(mftExtended, &TypedValues::x); }
+void TMCfgParam::SetAsExtended(long double Value) { SetTyped(mftExtended, &TypedValues::x, Value); }
+TDateTime TMCfgParam::GetAsDateTime() { return GetTyped(mftDateTime, &TypedValues::dt); }
+void TMCfgParam::SetAsDateTime(TDateTime Value) { SetTyped(mftDateTime, &TypedValues::dt, Value); }
 
 // ---------------------------------------------------------------- editing hooks
 
@@ -356,20 +306,10 @@ void TMCfgParam::GetCheckState(bool& Checked, bool& Enabled) {
 // ---------------------------------------------------------------- copy and names
 
 void TMCfgParam::Assign(const TPersistent* Source) {
-  auto* src = IsNameOfObjectParentClass(Source, "TMCfgParam", true) ? dynamic_cast<const TMCfgParam*>(Source)
-                                                                     : nullptr;
-  if (!src) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  TCollection* c = GetCollection();
-  if (c) c->BeginUpdate();
-  try {
-    try {
-      SetName(src->name_);
-    } catch (const std::exception&) {
-      SetName("");
-    }
+  const auto* src = MSameKind<TMCfgParam>(Source, "TMCfgParam");
+  if (!src) return TCollectionItem::Assign(Source);
+  MInUpdate(GetCollection(), [&] {
+    MTakeNameOrNone(*this, src->name_);
     value_ = src->value_;
     title_ = src->title_;
     alignment_ = src->alignment_;
@@ -381,11 +321,7 @@ void TMCfgParam::Assign(const TPersistent* Source) {
     allowEdit_ = src->allowEdit_;
     dropDownRows_ = src->dropDownRows_;
     dropList_->Assign(src->dropList_.get());
-  } catch (...) {
-    if (c) c->EndUpdate();
-    throw;
-  }
-  if (c) c->EndUpdate();
+  });
 }
 
 std::string TMCfgParam::GetDisplayName() const {
@@ -412,32 +348,17 @@ TMCfgParams::~TMCfgParams() {
   while (GetCount() > 0) delete GetItem(GetCount() - 1);
 }
 
-TMCfgParam* TMCfgParams::GetParams(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(errIndex, IntToStr(Index));
-  return static_cast<TMCfgParam*>(GetItem(Index));
-}
+TMCfgParam* TMCfgParams::GetParams(int Index) const { return MItemAt<TMCfgParam>(*this, Index, errIndex); }
 
 void TMCfgParams::SetParams(int Index, const TMCfgParam* Value) { GetParams(Index)->Assign(Value); }
 
-TMCfgParam* TMCfgParams::Find(const AnsiString& Name) const {
-  for (int i = 0; i < GetCount(); ++i) {
-    auto* p = dynamic_cast<TMCfgParam*>(GetItem(i));
-    if (p && p->HasName(Name)) return p;
-  }
-  return nullptr;
-}
+TMCfgParam* TMCfgParams::Find(const AnsiString& Name) const { return MFindNamed<TMCfgParam>(*this, Name); }
 
 TMCfgParam* TMCfgParams::ByName(const AnsiString& Name) const {
-  TMCfgParam* p = Find(Name);
-  if (!p) RaiseCtrlsError(errNotFound, Name);
-  return p;
+  return MNamedOrRaise<TMCfgParam>(*this, Name, errNotFound);
 }
 
-TMCfgParam* TMCfgParams::Add() {
-  auto* p = dynamic_cast<TMCfgParam*>(TCollection::Add());
-  if (!p) RaiseCtrlsError(errNotAdded, "");
-  return p;
-}
+TMCfgParam* TMCfgParams::Add() { return MAddItem<TMCfgParam>(*this, errNotAdded); }
 
 int TMCfgParams::GetVisibleCount() const {
   int n = 0;
@@ -548,21 +469,17 @@ void TMCfgGrid::SetConfig(TMConfig* Value) {
   AdjustToConfig();
 }
 
-void TMCfgGrid::SetTitleColumn(int Value) {
+void TMCfgGrid::MoveColumn(int& column, int Value) {
   if (Value == titleColumn_ || Value == valueColumn_) return;
-  int old = titleColumn_;
-  titleColumn_ = Value;
+  int old = column;
+  column = Value;
   InvalidateColEx(old);
   InvalidateColEx(Value);
 }
 
-void TMCfgGrid::SetValueColumn(int Value) {
-  if (Value == titleColumn_ || Value == valueColumn_) return;
-  int old = valueColumn_;
-  valueColumn_ = Value;
-  InvalidateColEx(old);
-  InvalidateColEx(Value);
-}
+void TMCfgGrid::SetTitleColumn(int Value) { MoveColumn(titleColumn_, Value); }
+
+void TMCfgGrid::SetValueColumn(int Value) { MoveColumn(valueColumn_, Value); }
 
 void TMCfgGrid::SetHeaderAlignment(bool Value) {
   if (Value == headerAlignment_) return;
@@ -600,23 +517,23 @@ void TMCfgGrid::SetRows(int) {
 
 bool TMCfgGrid::AnyReadOnly() const { return GetReadOnly() || (config_ && config_->GetReadOnly()); }
 
-void TMCfgGrid::DoGetText(int ACol, int ARow, AnsiString& Txt) {
+bool TMCfgGrid::ParamText(int ACol, int ARow, bool ForEdit, AnsiString& Txt) {
   TMCfgParam* p = RowToParam(ARow);
-  if (!p) return;
+  if (!p) return false;
   if (ACol == titleColumn_)
     Txt = p->GetTitle();
   else if (ACol == valueColumn_)
-    Txt = p->GetDisplayText();
+    Txt = ForEdit ? p->GetEditText() : p->GetDisplayText();
+  return true;
+}
+
+void TMCfgGrid::DoGetText(int ACol, int ARow, AnsiString& Txt) {
+  if (!ParamText(ACol, ARow, false, Txt)) return;
   if (OnGetText) OnGetText(this, ACol, ARow, Txt);
 }
 
 void TMCfgGrid::DoGetEditText(int ACol, int ARow, AnsiString& Txt) {
-  TMCfgParam* p = RowToParam(ARow);
-  if (!p) return;
-  if (ACol == titleColumn_)
-    Txt = p->GetTitle();
-  else if (ACol == valueColumn_)
-    Txt = p->GetEditText();
+  if (!ParamText(ACol, ARow, true, Txt)) return;
   if (OnGetEditText)
     OnGetEditText(this, ACol, ARow, Txt);
   else if (OnGetText)
@@ -663,31 +580,26 @@ void TMCfgGrid::DoGetColors(int ACol, int ARow, TColor& BG, TColor& FG, bool Hig
   if (OnGetColors) OnGetColors(this, ACol, ARow, BG, FG, Highlighted);
 }
 
-void TMCfgGrid::DoAcceptEditText(int ACol, int ARow, const AnsiString& Value, int SelIdx) {
+template <class Event, class ParamMethod, class... Args>
+void TMCfgGrid::AcceptInput(int ACol, int ARow, const Event& Handler, ParamMethod ToParam, Args&&... args) {
   TMCfgParam* p = RowToParam(ARow);
   if (!p) return;
-  if (OnAcceptText)
-    OnAcceptText(this, ACol, ARow, Value, SelIdx);
+  if (Handler)
+    Handler(this, ACol, ARow, args...);
   else if (ACol == valueColumn_)
-    p->SetFromDropList(Value, SelIdx);
+    (p->*ToParam)(args...);
+}
+
+void TMCfgGrid::DoAcceptEditText(int ACol, int ARow, const AnsiString& Value, int SelIdx) {
+  AcceptInput(ACol, ARow, OnAcceptText, &TMCfgParam::SetFromDropList, Value, SelIdx);
 }
 
 void TMCfgGrid::DoEditButtonClick(int ACol, int ARow, bool& Down) {
-  TMCfgParam* p = RowToParam(ARow);
-  if (!p) return;
-  if (OnButtonClick)
-    OnButtonClick(this, ACol, ARow, Down);
-  else if (ACol == valueColumn_)
-    p->RiseBtnClickEvent(Down);
+  AcceptInput(ACol, ARow, OnButtonClick, &TMCfgParam::RiseBtnClickEvent, Down);
 }
 
 void TMCfgGrid::DoAcceptDateTime(int ACol, int ARow, TDateTime Value) {
-  TMCfgParam* p = RowToParam(ARow);
-  if (!p) return;
-  if (OnAcceptDateTime)
-    OnAcceptDateTime(this, ACol, ARow, Value);
-  else if (ACol == valueColumn_)
-    p->SetFromDateTimeEditor(Value);
+  AcceptInput(ACol, ARow, OnAcceptDateTime, &TMCfgParam::SetFromDateTimeEditor, Value);
 }
 
 void TMCfgGrid::GetEditStyle(int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit) {
@@ -701,17 +613,7 @@ void TMCfgGrid::GetEditStyle(int ACol, int ARow, TMEditStyle& EditStyle, bool& A
     AllowEdit = p->GetAllowEdit();
   }
   if (OnGetEditStyle) OnGetEditStyle(this, ACol, ARow, EditStyle, AllowEdit);
-  if (EditStyle == mesStatic) {
-    AllowEdit = false;
-  } else if (EditStyle == mesRightCheck || EditStyle == mesLeftCheck) {
-    if (GetMode() == mgmStatic) AllowEdit = false;
-  } else if (GetMode() == mgmStatic) {
-    EditStyle = mesStatic;
-    AllowEdit = false;
-  } else if (AnyReadOnly()) {
-    EditStyle = mesEdit;
-    AllowEdit = false;
-  }
+  MApplyEditStyleRules(EditStyle, AllowEdit, GetMode() == mgmStatic, AnyReadOnly());
 }
 
 void TMCfgGrid::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, bool& Grayed) {
@@ -722,12 +624,7 @@ void TMCfgGrid::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, 
   if (!p) return;
   if (ACol == valueColumn_) p->GetCheckState(Checked, Enabled);
   if (OnGetCheckState) OnGetCheckState(this, ACol, ARow, Checked, Enabled);
-  if (AnyReadOnly()) Enabled = false;
-  Grayed = !Enabled;
-  if (OnGetCheckStateEx) {
-    OnGetCheckStateEx(this, ACol, ARow, Checked, Enabled, Grayed);
-    if (AnyReadOnly()) Enabled = false;
-  }
+  MFinishCheckState(this, ACol, ARow, Checked, Enabled, Grayed, [this] { return AnyReadOnly(); });
 }
 
 void TMCfgGrid::DoGetAlignment(int ACol, int ARow, TMAlignment& Al) {

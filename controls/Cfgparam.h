@@ -152,6 +152,11 @@ private:
   // One conversion step under the re-entry guard.
   void Decode(TMFieldType DataType, TypedValues& v);
   void Encode(TMFieldType DataType, const TypedValues& v);
+  // One typed value through Decode or Encode.
+  template <class T>
+  T GetTyped(TMFieldType DataType, T TypedValues::*field);
+  template <class T>
+  void SetTyped(TMFieldType DataType, T TypedValues::*field, const T& Value);
 
   AnsiString name_;
   AnsiString value_;
@@ -287,6 +292,13 @@ protected:
 private:
   bool AnyReadOnly() const;
   int VisibleCount() const;
+  // Puts the title or the value (column) at Value unless either is there.
+  void MoveColumn(int& column, int Value);
+  // The title or the value text of a row's parameter; false when the row has none.
+  bool ParamText(int ACol, int ARow, bool ForEdit, AnsiString& Txt);
+  // A row's input goes to the grid's Handler when set, else to the value column's parameter.
+  template <class Event, class ParamMethod, class... Args>
+  void AcceptInput(int ACol, int ARow, const Event& Handler, ParamMethod ToParam, Args&&... args);
 
   int titleColumn_ = 0;
   int valueColumn_ = 1;

@@ -2,6 +2,7 @@
 
 #include "controls/Mctlname.h"
 #include "controls/Mctrlerr.h"
+#include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "vcl/ui/Forms.h"
 
@@ -43,16 +44,8 @@ bool TMSection::IsTheSameName(const AnsiString& A, const AnsiString& B) { return
 AnsiString TMSection::ValidateName(const AnsiString& Name) { return MValidateName(Name, kSectionNameErrors); }
 
 void TMSection::SetName(const AnsiString& N) {
-  AnsiString t = Trim(N);
-  if (t == name_) return;
-  AnsiString v = ValidateName(t);
-  if (!v.empty() && GetCollection()) {
-    TCollection* c = GetCollection();
-    for (int i = 0; i < c->GetCount(); ++i) {
-      auto* other = static_cast<TMSection*>(c->GetItem(i));
-      if (other != this && IsTheSameName(other->name_, v)) RaiseCtrlsError(513, N);
-    }
-  }
+  AnsiString v;
+  if (!MNewName(this, N, 513, v)) return;
   if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
   name_ = v;
   Changed(false);
@@ -170,17 +163,10 @@ AnsiString TMSection::GetNamePath() const {
 }
 
 void TMSection::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMSection", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  auto* s = static_cast<const TMSection*>(Source);
+  const auto* s = MSameKind<TMSection>(Source, "TMSection");
+  if (!s) return TCollectionItem::Assign(Source);
   UpdateBracket bracket(GetCollection());
-  try {
-    SetName(s->name_);
-  } catch (const std::exception&) {
-    SetName("");
-  }
+  MTakeNameOrNone(*this, s->name_);
   SetTitle(s->title_);
   SetAlignment(s->alignment_);
   SetTitleAlignment(s->titleAlignment_);
@@ -201,32 +187,15 @@ void TMSection::Assign(const TPersistent* Source) {
 TMSections::TMSections(TMMaster* Master)
     : TCollection([](TCollection* c) -> TCollectionItem* { return new TMSection(c); }), master_(Master) {}
 
-TMSection* TMSections::GetSections(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(515, IntToStr(Index));
-  return static_cast<TMSection*>(GetItem(Index));
-}
+TMSection* TMSections::GetSections(int Index) const { return MItemAt<TMSection>(*this, Index, 515); }
 
 void TMSections::SetSections(int Index, TMSection* Value) { GetSections(Index)->Assign(Value); }
 
-TMSection* TMSections::Find(const AnsiString& Name) const {
-  for (int i = 0; i < GetCount(); ++i) {
-    auto* s = static_cast<TMSection*>(GetItem(i));
-    if (TMSection::IsTheSameName(s->GetName(), Name)) return s;
-  }
-  return nullptr;
-}
+TMSection* TMSections::Find(const AnsiString& Name) const { return MFindNamed<TMSection>(*this, Name); }
 
-TMSection* TMSections::ByName(const AnsiString& Name) const {
-  TMSection* s = Find(Name);
-  if (!s) RaiseCtrlsError(516, Name);
-  return s;
-}
+TMSection* TMSections::ByName(const AnsiString& Name) const { return MNamedOrRaise<TMSection>(*this, Name, 516); }
 
-TMSection* TMSections::Add() {
-  auto* s = dynamic_cast<TMSection*>(TCollection::Add());
-  if (!s) RaiseCtrlsError(514, "");
-  return s;
-}
+TMSection* TMSections::Add() { return MAddItem<TMSection>(*this, 514); }
 
 TPersistent* TMSections::GetOwner() const { return master_; }
 
@@ -582,9 +551,100 @@ void TMMaster::DoSectionResize(int Index, int NewSize) {
   if (OnSectionResize) OnSectionResize(this, s);
 }
 
+// ============================================================= TMAxisMaster
+
+namespace {
+// An axis of masters: the slaves' link to its master, its notifications, and
+// whether a slave's width (else its height) is its size along the axis.
+template <class Self>
+struct TMAxis {
+  Self* (TMSlave::*link)() const;
+  void (TMSlave::*setLink)(Self*);
+  TMSlaveNotification attached, scrolled, changed;
+  bool alongWidth;
+};
+
+const TMAxis<TMCustomHeader> kHeaderAxis{&TMSlave::GetHeader, &TMSlave::SetHeader, msnHeaderAttached,
+                                         msnHeaderScrolled, msnHeaderChanged, true};
+const TMAxis<TMCustomLeader> kLeaderAxis{&TMSlave::GetLeader, &TMSlave::SetLeader, msnLeaderAttached,
+                                         msnLeaderScrolled, msnLeaderChanged, false};
+
+const TMAxis<TMCustomHeader>& AxisOf(const TMCustomHeader*) { return kHeaderAxis; }
+const TMAxis<TMCustomLeader>& AxisOf(const TMCustomLeader*) { return kLeaderAxis; }
+}  // namespace
+
+template <class Self>
+Self* TMAxisMaster<Self>::Chained() const {
+  return OwnSlave() ? (OwnSlave()->*AxisOf(self()).link)() : nullptr;
+}
+
+template <class Self>
+void TMAxisMaster<Self>::SetChained(Self* Value) {
+  if (Value == self() || !OwnSlave()) return;
+  if (Value) FreeAllSlaves();
+  (OwnSlave()->*AxisOf(self()).setLink)(Value);
+}
+
+template <class Self>
+void TMAxisMaster<Self>::SetFirstVisibleSection(int S) {
+  if (Self* g = Chained()) {
+    S = std::min(std::max(S, 0), g->GetMaxFirstVisibleSection());
+    g->SetFirstVisibleSection(S);
+  }
+  TMMaster::SetFirstVisibleSection(S);
+}
+
+template <class Self>
+void TMAxisMaster<Self>::LocalSlaveNotify(TMSlave*, TMSlaveNotification What, int Index) {
+  Self* g = Chained();
+  if (!g) return;
+  const TMAxis<Self>& axis = AxisOf(self());
+  if (What == axis.scrolled) {
+    SetFirstVisibleSection(g->GetFirstVisibleSection());
+  } else if (What == axis.attached) {
+    SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+  } else if (What == axis.changed) {
+    if (Index >= 0 && !ChainedMasterDiffers(g)) return;
+    AdjustToChainedMaster(g);
+  }
+}
+
+template <class Self>
+void TMAxisMaster<Self>::UpdateSlave(TMSlave* Slave, int Index) {
+  const TMAxis<Self>& axis = AxisOf(self());
+  if ((Slave->*axis.link)() == self() && Slave->OnNotify) Slave->OnNotify(Slave, axis.changed, Index);
+}
+
+template <class Self>
+void TMAxisMaster<Self>::ScrollSlave(TMSlave* Slave) {
+  const TMAxis<Self>& axis = AxisOf(self());
+  if ((Slave->*axis.link)() == self() && Slave->OnNotify) Slave->OnNotify(Slave, axis.scrolled, -1);
+}
+
+template <class Self>
+void TMAxisMaster<Self>::FreeSlave(TMSlave* Slave) {
+  (Slave->*AxisOf(self()).setLink)(nullptr);
+}
+
+template <class Self>
+void TMAxisMaster<Self>::GetSlaveSize(TMSlave* Slave, int& Size) const {
+  Size = 0;
+  const TMAxis<Self>& axis = AxisOf(self());
+  if ((Slave->*axis.link)() != self()) return;
+  int w = 0, h = 0;
+  Slave->GetSize(w, h);
+  Size = axis.alongWidth ? w : h;
+}
+
+template <class Self>
+void TMAxisMaster<Self>::DoSectionResize(int Index, int NewSize) {
+  TMMaster::DoSectionResize(Index, NewSize);
+  if (Self* g = Chained()) AdjustChainedMasterSection(g, Index);
+}
+
 // =========================================================== TMCustomHeader
 
-TMCustomHeader::TMCustomHeader(TComponent* Owner) : TMMaster(Owner) { autoHeight_ = true; }
+TMCustomHeader::TMCustomHeader(TComponent* Owner) : TMAxisMaster(Owner) { autoHeight_ = true; }
 
 void TMCustomHeader::SetAutoHeight(bool B) {
   if (B == autoHeight_) return;
@@ -592,125 +652,13 @@ void TMCustomHeader::SetAutoHeight(bool B) {
   SectionChanged(-1);
 }
 
-TMCustomHeader* TMCustomHeader::GetHeader() const { return OwnSlave() ? OwnSlave()->GetHeader() : nullptr; }
-
-void TMCustomHeader::SetHeader(TMCustomHeader* Value) {
-  if (Value == this || !OwnSlave()) return;
-  if (Value) FreeAllSlaves();
-  OwnSlave()->SetHeader(Value);
-}
-
-void TMCustomHeader::SetFirstVisibleSection(int S) {
-  if (TMCustomHeader* g = GetHeader()) {
-    S = std::min(std::max(S, 0), g->GetMaxFirstVisibleSection());
-    g->SetFirstVisibleSection(S);
-  }
-  TMMaster::SetFirstVisibleSection(S);
-}
-
-void TMCustomHeader::LocalSlaveNotify(TMSlave*, TMSlaveNotification What, int Index) {
-  TMCustomHeader* g = GetHeader();
-  if (!g) return;
-  switch (What) {
-    case msnHeaderScrolled:
-      SetFirstVisibleSection(g->GetFirstVisibleSection());
-      break;
-    case msnHeaderAttached:
-      SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
-      break;
-    case msnHeaderChanged:
-      if (Index >= 0 && !ChainedMasterDiffers(g)) break;
-      AdjustToChainedMaster(g);
-      break;
-    default:
-      break;
-  }
-}
-
-void TMCustomHeader::UpdateSlave(TMSlave* Slave, int Index) {
-  if (Slave->GetHeader() == this && Slave->OnNotify) Slave->OnNotify(Slave, msnHeaderChanged, Index);
-}
-
-void TMCustomHeader::ScrollSlave(TMSlave* Slave) {
-  if (Slave->GetHeader() == this && Slave->OnNotify) Slave->OnNotify(Slave, msnHeaderScrolled, -1);
-}
-
-void TMCustomHeader::FreeSlave(TMSlave* Slave) { Slave->SetHeader(nullptr); }
-
-void TMCustomHeader::GetSlaveSize(TMSlave* Slave, int& Size) const {
-  Size = 0;
-  if (Slave->GetHeader() != this) return;
-  int w = 0, h = 0;
-  Slave->GetSize(w, h);
-  Size = w;
-}
-
-void TMCustomHeader::DoSectionResize(int Index, int NewSize) {
-  TMMaster::DoSectionResize(Index, NewSize);
-  if (TMCustomHeader* g = GetHeader()) AdjustChainedMasterSection(g, Index);
-}
+template class TMAxisMaster<TMCustomHeader>;
 
 // =========================================================== TMCustomLeader
 
-TMCustomLeader::TMCustomLeader(TComponent* Owner) : TMMaster(Owner) {}
+TMCustomLeader::TMCustomLeader(TComponent* Owner) : TMAxisMaster(Owner) {}
 
-TMCustomLeader* TMCustomLeader::GetLeader() const { return OwnSlave() ? OwnSlave()->GetLeader() : nullptr; }
-
-void TMCustomLeader::SetLeader(TMCustomLeader* Value) {
-  if (Value == this || !OwnSlave()) return;
-  if (Value) FreeAllSlaves();
-  OwnSlave()->SetLeader(Value);
-}
-
-void TMCustomLeader::SetFirstVisibleSection(int S) {
-  if (TMCustomLeader* g = GetLeader()) {
-    S = std::min(std::max(S, 0), g->GetMaxFirstVisibleSection());
-    g->SetFirstVisibleSection(S);
-  }
-  TMMaster::SetFirstVisibleSection(S);
-}
-
-void TMCustomLeader::LocalSlaveNotify(TMSlave*, TMSlaveNotification What, int Index) {
-  TMCustomLeader* g = GetLeader();
-  if (!g) return;
-  switch (What) {
-    case msnLeaderScrolled:
-      SetFirstVisibleSection(g->GetFirstVisibleSection());
-      break;
-    case msnLeaderAttached:
-      SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
-      break;
-    case msnLeaderChanged:
-      if (Index >= 0 && !ChainedMasterDiffers(g)) break;
-      AdjustToChainedMaster(g);
-      break;
-    default:
-      break;
-  }
-}
-
-void TMCustomLeader::UpdateSlave(TMSlave* Slave, int Index) {
-  if (Slave->GetLeader() == this && Slave->OnNotify) Slave->OnNotify(Slave, msnLeaderChanged, Index);
-}
-
-void TMCustomLeader::ScrollSlave(TMSlave* Slave) {
-  if (Slave->GetLeader() == this && Slave->OnNotify) Slave->OnNotify(Slave, msnLeaderScrolled, -1);
-}
-
-void TMCustomLeader::FreeSlave(TMSlave* Slave) { Slave->SetLeader(nullptr); }
-
-void TMCustomLeader::GetSlaveSize(TMSlave* Slave, int& Size) const {
-  Size = 0;
-  if (Slave->GetLeader() != this) return;
-  int w = 0, h = 0;
-  Slave->GetSize(w, h);
-  Size = h;
-}
-
-void TMCustomLeader::DoSectionResize(int Index, int NewSize) {
-  TMMaster::DoSectionResize(Index, NewSize);
-  if (TMCustomLeader* g = GetLeader()) AdjustChainedMasterSection(g, Index);
-}
+template class TMAxisMaster<TMCustomLeader>;
 
 // ================================================================== TMSlave
 

@@ -238,19 +238,22 @@ private:
   bool destroying_ = false;
 };
 
-// A master along the horizontal axis: the columns of grids.
-class TMCustomHeader : public TMMaster {
+// What a header and a leader do alike along their axis; Self is the one of
+// them (its axis: the slaves' link to it, its notifications, the slave's size
+// along it, are described where both are built).
+template <class Self>
+class TMAxisMaster : public TMMaster {
 public:
-  explicit TMCustomHeader(TComponent* Owner);
+  explicit TMAxisMaster(TComponent* Owner) : TMMaster(Owner) {}
 
-  bool GetAutoHeight() const { return autoHeight_; }
-  void SetAutoHeight(bool B);
-  // The header this one is chained to, or null.
-  TMCustomHeader* GetHeader() const;
-  void SetHeader(TMCustomHeader* Value);
   void SetFirstVisibleSection(int S) override;
 
 protected:
+  // The master this one is chained to, or null.
+  Self* Chained() const;
+  // Chains this master to Value (null: to none); chaining drops its own slaves.
+  void SetChained(Self* Value);
+
   void LocalSlaveNotify(TMSlave* Slave, TMSlaveNotification What, int Index) override;
   void UpdateSlave(TMSlave* Slave, int Index) override;
   void ScrollSlave(TMSlave* Slave) override;
@@ -259,26 +262,36 @@ protected:
   void DoSectionResize(int Index, int NewSize) override;
 
 private:
+  const Self* self() const { return static_cast<const Self*>(this); }
+};
+
+// A master along the horizontal axis: the columns of grids.
+class TMCustomHeader : public TMAxisMaster<TMCustomHeader> {
+public:
+  explicit TMCustomHeader(TComponent* Owner);
+
+  bool GetAutoHeight() const { return autoHeight_; }
+  void SetAutoHeight(bool B);
+  // The header this one is chained to, or null.
+  TMCustomHeader* GetHeader() const { return Chained(); }
+  void SetHeader(TMCustomHeader* Value) { SetChained(Value); }
+
+private:
   bool autoHeight_ = true;
 };
 
 // A master along the vertical axis: row bands.
-class TMCustomLeader : public TMMaster {
+class TMCustomLeader : public TMAxisMaster<TMCustomLeader> {
 public:
   explicit TMCustomLeader(TComponent* Owner);
 
-  TMCustomLeader* GetLeader() const;
-  void SetLeader(TMCustomLeader* Value);
-  void SetFirstVisibleSection(int S) override;
-
-protected:
-  void LocalSlaveNotify(TMSlave* Slave, TMSlaveNotification What, int Index) override;
-  void UpdateSlave(TMSlave* Slave, int Index) override;
-  void ScrollSlave(TMSlave* Slave) override;
-  void FreeSlave(TMSlave* Slave) override;
-  void GetSlaveSize(TMSlave* Slave, int& Size) const override;
-  void DoSectionResize(int Index, int NewSize) override;
+  TMCustomLeader* GetLeader() const { return Chained(); }
+  void SetLeader(TMCustomLeader* Value) { SetChained(Value); }
 };
+
+// Both axes are built once, in the library.
+extern template class TMAxisMaster<TMCustomHeader>;
+extern template class TMAxisMaster<TMCustomLeader>;
 
 // The link of one control to a header and/or a leader. Created and owned by
 // the control it serves.

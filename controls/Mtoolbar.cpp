@@ -1,7 +1,9 @@
 #include "controls/Mtoolbar.h"
 
 #include "controls/Mctlname.h"
+#include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/VclWidget.h"
 #include "vcl/ui/WinTimers.h"
@@ -43,17 +45,6 @@ void Polyline(TCanvas* c, std::initializer_list<TPoint> pts, TColor color) {
   auto it = pts.begin();
   c->MoveTo(it->X, it->Y);
   for (++it; it != pts.end(); ++it) c->LineTo(it->X, it->Y);
-}
-
-void InUpdate(TCollection* c, const std::function<void()>& f) {
-  if (c) c->BeginUpdate();
-  try {
-    f();
-  } catch (...) {
-    if (c) c->EndUpdate();
-    throw;
-  }
-  if (c) c->EndUpdate();
 }
 
 bool HasModifier(TShiftState s) { return s.Contains(ssShift) || s.Contains(ssCtrl) || s.Contains(ssAlt); }
@@ -104,16 +95,8 @@ AnsiString TMToolIcon::ValidateName(const AnsiString& AName) { return MValidateN
 bool TMToolIcon::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 void TMToolIcon::SetName(const AnsiString& v) {
-  AnsiString n = Trim(v);
-  if (n == name_) return;
-  n = ValidateName(n);
-  if (!n.empty() && GetCollection()) {
-    TCollection* c = GetCollection();
-    for (int i = 0; i < c->GetCount(); ++i) {
-      auto* other = static_cast<TMToolIcon*>(c->GetItem(i));
-      if (other != this && other->HasName(n)) RaiseCtrlsError(543, v);
-    }
-  }
+  AnsiString n;
+  if (!MNewName(this, v, 543, n)) return;
   if ((title_.empty() && name_.empty()) || IsTheSameName(name_, title_)) {
     name_ = n;
     title_ = n;
@@ -170,18 +153,11 @@ void TMToolIcon::PictureChanged(TObject* Sender) {
 }
 
 void TMToolIcon::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMToolIcon", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  const auto* src = static_cast<const TMToolIcon*>(Source);
-  InUpdate(GetCollection(), [&] {
+  const auto* src = MSameKind<TMToolIcon>(Source, "TMToolIcon");
+  if (!src) return TCollectionItem::Assign(Source);
+  MInUpdate(GetCollection(), [&] {
     group_ = src->group_;
-    try {
-      SetName(src->name_);
-    } catch (const std::exception&) {
-      SetName(AnsiString());
-    }
+    MTakeNameOrNone(*this, src->name_);
     SetTitle(src->title_);
     hint_ = src->hint_;
     SetImageIndex(src->imageIndex_);
@@ -203,30 +179,15 @@ AnsiString TMToolIcon::GetNamePath() const {
 TMToolIcons::TMToolIcons(TMToolBar* Owner)
     : TCollection([](TCollection* c) { return new TMToolIcon(c); }), bar_(Owner) {}
 
-TMToolIcon* TMToolIcons::GetIcons(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(545, std::to_string(Index));
-  return static_cast<TMToolIcon*>(GetItem(Index));
-}
+TMToolIcon* TMToolIcons::GetIcons(int Index) const { return MItemAt<TMToolIcon>(*this, Index, 545); }
 
 void TMToolIcons::SetIcons(int Index, TMToolIcon* Value) { GetIcons(Index)->Assign(Value); }
 
-TMToolIcon* TMToolIcons::Find(const AnsiString& Name) const {
-  for (int i = 0; i < GetCount(); ++i)
-    if (auto* icon = static_cast<TMToolIcon*>(GetItem(i)); icon->HasName(Name)) return icon;
-  return nullptr;
-}
+TMToolIcon* TMToolIcons::Find(const AnsiString& Name) const { return MFindNamed<TMToolIcon>(*this, Name); }
 
-TMToolIcon* TMToolIcons::ByName(const AnsiString& Name) const {
-  TMToolIcon* icon = Find(Name);
-  if (!icon) RaiseCtrlsError(546, Name);
-  return icon;
-}
+TMToolIcon* TMToolIcons::ByName(const AnsiString& Name) const { return MNamedOrRaise<TMToolIcon>(*this, Name, 546); }
 
-TMToolIcon* TMToolIcons::Add() {
-  auto* icon = dynamic_cast<TMToolIcon*>(TCollection::Add());
-  if (!icon) RaiseCtrlsError(544);
-  return icon;
-}
+TMToolIcon* TMToolIcons::Add() { return MAddItem<TMToolIcon>(*this, 544); }
 
 TPersistent* TMToolIcons::GetOwner() const { return bar_; }
 
@@ -272,11 +233,8 @@ void TMToolButton::SetVisible(bool v) {
 }
 
 void TMToolButton::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMToolButton", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  const auto* src = static_cast<const TMToolButton*>(Source);
+  const auto* src = MSameKind<TMToolButton>(Source, "TMToolButton");
+  if (!src) return TCollectionItem::Assign(Source);
   SetIcon(src->icon_);
   SetVisible(src->visible_);
 }
@@ -318,18 +276,11 @@ void TMToolButton::StoreIcon(TWriter* Writer) { Writer->WriteInteger(icon_ ? ico
 TMToolButtons::TMToolButtons(TMToolBar* Owner)
     : TCollection([](TCollection* c) { return new TMToolButton(c); }), bar_(Owner) {}
 
-TMToolButton* TMToolButtons::GetButtons(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(548, std::to_string(Index));
-  return static_cast<TMToolButton*>(GetItem(Index));
-}
+TMToolButton* TMToolButtons::GetButtons(int Index) const { return MItemAt<TMToolButton>(*this, Index, 548); }
 
 void TMToolButtons::SetButtons(int Index, TMToolButton* Value) { GetButtons(Index)->Assign(Value); }
 
-TMToolButton* TMToolButtons::Add() {
-  auto* b = dynamic_cast<TMToolButton*>(TCollection::Add());
-  if (!b) RaiseCtrlsError(547);
-  return b;
-}
+TMToolButton* TMToolButtons::Add() { return MAddItem<TMToolButton>(*this, 547); }
 
 TMToolButton* TMToolButtons::FindButton(const AnsiString& Name) const {
   for (int i = 0; i < GetCount(); ++i) {
@@ -421,39 +372,29 @@ void TMToolBar::SetButtons(const TMToolButtons* v) {
 }
 
 void TMToolBar::SetSeparatorWidth(int v) {
-  v = std::clamp(v, 10, 1000);
-  if (v == separatorWidth_) return;
-  separatorWidth_ = v;
-  RebuildButtons(false);
+  if (SetChanged(separatorWidth_, std::clamp(v, 10, 1000))) RebuildButtons(false);
 }
 
 void TMToolBar::SetMinButtonWidth(int v) {
   v = std::clamp(v, 10, 1000);
-  if (v == minButtonWidth_) return;
-  minButtonWidth_ = v;
+  if (!SetChanged(minButtonWidth_, v)) return;
   if (maxButtonWidth_ < v) maxButtonWidth_ = v;
   RebuildButtons(false);
 }
 
 void TMToolBar::SetMaxButtonWidth(int v) {
   v = std::clamp(v, 10, 1000);
-  if (v == maxButtonWidth_) return;
-  maxButtonWidth_ = v;
+  if (!SetChanged(maxButtonWidth_, v)) return;
   if (v < minButtonWidth_) minButtonWidth_ = v;
   RebuildButtons(false);
 }
 
 void TMToolBar::SetRightAlignedButtons(int v) {
-  v = std::clamp(v, 0, buttons_->GetCount());
-  if (v == rightAligned_) return;
-  rightAligned_ = v;
-  RebuildButtons(false);
+  if (SetChanged(rightAligned_, std::clamp(v, 0, buttons_->GetCount()))) RebuildButtons(false);
 }
 
 void TMToolBar::SetShowCaptions(bool v) {
-  if (v == showCaptions_) return;
-  showCaptions_ = v;
-  RebuildButtons(false);
+  if (SetChanged(showCaptions_, v)) RebuildButtons(false);
 }
 
 void TMToolBar::SetSelBtn(int v) {

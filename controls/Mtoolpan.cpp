@@ -1,8 +1,10 @@
 #include "controls/Mtoolpan.h"
 
 #include "controls/Mctlname.h"
+#include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txtools.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/FindWindow.h"
 #include "vcl/ui/Forms.h"
 
@@ -67,16 +69,8 @@ AnsiString TMToolPanelButton::ValidateName(const AnsiString& AName) {
 bool TMToolPanelButton::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 void TMToolPanelButton::SetName(const AnsiString& v) {
-  AnsiString n = Trim(v);
-  if (n == name_) return;
-  n = ValidateName(n);
-  if (!n.empty() && GetCollection()) {
-    TCollection* c = GetCollection();
-    for (int i = 0; i < c->GetCount(); ++i) {
-      auto* other = static_cast<TMToolPanelButton*>(c->GetItem(i));
-      if (other != this && other->HasName(n)) RaiseCtrlsError(533, v);
-    }
-  }
+  AnsiString n;
+  if (!MNewName(this, v, 533, n)) return;
   const AnsiString old = name_;
   name_ = n;
   if ((title_.empty() && old.empty()) || IsTheSameName(title_, old)) {
@@ -126,28 +120,15 @@ void TMToolPanelButton::PictureChanged(TObject* Sender) {
 }
 
 void TMToolPanelButton::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMToolPanelButton", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  const auto* src = static_cast<const TMToolPanelButton*>(Source);
-  TCollection* c = GetCollection();
-  if (c) c->BeginUpdate();
-  try {
-    try {
-      SetName(src->name_);
-    } catch (const std::exception&) {
-      SetName(AnsiString());
-    }
+  const auto* src = MSameKind<TMToolPanelButton>(Source, "TMToolPanelButton");
+  if (!src) return TCollectionItem::Assign(Source);
+  MInUpdate(GetCollection(), [&] {
+    MTakeNameOrNone(*this, src->name_);
     SetTitle(src->title_);
     hint_ = src->hint_;
     SetEnabled(src->enabled_);
     SetPicture(src->picture_.get());
-  } catch (...) {
-    if (c) c->EndUpdate();
-    throw;
-  }
-  if (c) c->EndUpdate();
+  });
 }
 
 std::string TMToolPanelButton::GetDisplayName() const {
@@ -256,28 +237,19 @@ TMToolPanelButtons::TMToolPanelButtons(TMToolPanel* Owner)
     : TCollection([](TCollection* c) { return new TMToolPanelButton(c); }), panel_(Owner) {}
 
 TMToolPanelButton* TMToolPanelButtons::GetButtons(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(545, std::to_string(Index));
-  return static_cast<TMToolPanelButton*>(GetItem(Index));
+  return MItemAt<TMToolPanelButton>(*this, Index, 545);
 }
 
 void TMToolPanelButtons::SetButtons(int Index, TMToolPanelButton* Value) { GetButtons(Index)->Assign(Value); }
 
-TMToolPanelButton* TMToolPanelButtons::Add() {
-  auto* b = dynamic_cast<TMToolPanelButton*>(TCollection::Add());
-  if (!b) RaiseCtrlsError(547);
-  return b;
-}
+TMToolPanelButton* TMToolPanelButtons::Add() { return MAddItem<TMToolPanelButton>(*this, 547); }
 
 TMToolPanelButton* TMToolPanelButtons::Find(const AnsiString& Name) const {
-  for (int i = 0; i < GetCount(); ++i)
-    if (auto* b = static_cast<TMToolPanelButton*>(GetItem(i)); b->HasName(Name)) return b;
-  return nullptr;
+  return MFindNamed<TMToolPanelButton>(*this, Name);
 }
 
 TMToolPanelButton* TMToolPanelButtons::ByName(const AnsiString& Name) const {
-  TMToolPanelButton* b = Find(Name);
-  if (!b) RaiseCtrlsError(536, Name);
-  return b;
+  return MNamedOrRaise<TMToolPanelButton>(*this, Name, 536);
 }
 
 TPersistent* TMToolPanelButtons::GetOwner() const { return panel_; }
@@ -324,86 +296,23 @@ void TMToolPanel::GeometryChanged(bool bitmaps) {
   if (bitmaps) InvalidateButtonBitmaps();
 }
 
-void TMToolPanel::SetBtnWidth(int v) {
-  v = std::clamp(v, 10, 1000);
-  if (v == btnWidth_) return;
-  btnWidth_ = v;
-  GeometryChanged(true);
+template <class T>
+void TMToolPanel::SetGeometry(T& field, T Value, bool bitmaps) {
+  if (SetChanged(field, Value)) GeometryChanged(bitmaps);
 }
 
-void TMToolPanel::SetBtnHeight(int v) {
-  v = std::clamp(v, 10, 1000);
-  if (v == btnHeight_) return;
-  btnHeight_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconHorzCenter(bool v) {
-  if (v == iconHorzCenter_) return;
-  iconHorzCenter_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconLeft(int v) {
-  v = std::max(v, 0);
-  if (v == iconLeft_) return;
-  iconLeft_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconTop(int v) {
-  v = std::max(v, 0);
-  if (v == iconTop_) return;
-  iconTop_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconWidth(int v) {
-  v = std::max(v, 4);
-  if (v == iconWidth_) return;
-  iconWidth_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetIconHeight(int v) {
-  v = std::max(v, 4);
-  if (v == iconHeight_) return;
-  iconHeight_ = v;
-  GeometryChanged(true);
-}
-
-void TMToolPanel::SetBtnHorzSpace(int v) {
-  v = std::max(v, 0);
-  if (v == btnHorzSpace_) return;
-  btnHorzSpace_ = v;
-  GeometryChanged(false);
-}
-
-void TMToolPanel::SetBtnVertSpace(int v) {
-  v = std::max(v, 0);
-  if (v == btnVertSpace_) return;
-  btnVertSpace_ = v;
-  GeometryChanged(false);
-}
-
-void TMToolPanel::SetLinesOfText(int v) {
-  v = std::clamp(v, 0, 10);
-  if (v == linesOfText_) return;
-  linesOfText_ = v;
-  GeometryChanged(false);
-}
-
-void TMToolPanel::SetShowAmps(bool v) {
-  if (v == showAmps_) return;
-  showAmps_ = v;
-  GeometryChanged(false);
-}
-
-void TMToolPanel::SetRoundedEdges(bool v) {
-  if (v == roundedEdges_) return;
-  roundedEdges_ = v;
-  GeometryChanged(false);
-}
+void TMToolPanel::SetBtnWidth(int v) { SetGeometry(btnWidth_, std::clamp(v, 10, 1000), true); }
+void TMToolPanel::SetBtnHeight(int v) { SetGeometry(btnHeight_, std::clamp(v, 10, 1000), true); }
+void TMToolPanel::SetIconHorzCenter(bool v) { SetGeometry(iconHorzCenter_, v, true); }
+void TMToolPanel::SetIconLeft(int v) { SetGeometry(iconLeft_, std::max(v, 0), true); }
+void TMToolPanel::SetIconTop(int v) { SetGeometry(iconTop_, std::max(v, 0), true); }
+void TMToolPanel::SetIconWidth(int v) { SetGeometry(iconWidth_, std::max(v, 4), true); }
+void TMToolPanel::SetIconHeight(int v) { SetGeometry(iconHeight_, std::max(v, 4), true); }
+void TMToolPanel::SetBtnHorzSpace(int v) { SetGeometry(btnHorzSpace_, std::max(v, 0), false); }
+void TMToolPanel::SetBtnVertSpace(int v) { SetGeometry(btnVertSpace_, std::max(v, 0), false); }
+void TMToolPanel::SetLinesOfText(int v) { SetGeometry(linesOfText_, std::clamp(v, 0, 10), false); }
+void TMToolPanel::SetShowAmps(bool v) { SetGeometry(showAmps_, v, false); }
+void TMToolPanel::SetRoundedEdges(bool v) { SetGeometry(roundedEdges_, v, false); }
 
 void TMToolPanel::SetButtons(const TMToolPanelButtons* v) {
   if (v) buttons_->Assign(v);
@@ -412,16 +321,13 @@ void TMToolPanel::SetButtons(const TMToolPanelButtons* v) {
 void TMToolPanel::SetBackgroundPicture(const TPicture* v) { backgroundPicture_->Assign(v); }
 
 void TMToolPanel::SetDimmTreshold(int v) {
-  v = std::clamp(v, 0, 100);
-  if (v == dimmTreshold_) return;
-  dimmTreshold_ = v;
+  if (!SetChanged(dimmTreshold_, std::clamp(v, 0, 100))) return;
   InvalidateButton(selBtn_);
   InvalidateButton(hot_);
 }
 
 void TMToolPanel::SetDimmColor(TColor v) {
-  if (v == dimmColor_) return;
-  dimmColor_ = v;
+  if (!SetChanged(dimmColor_, v)) return;
   InvalidateButton(selBtn_);
   InvalidateButton(hot_);
 }

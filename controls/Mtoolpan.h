@@ -193,6 +193,9 @@ private:
   friend class TMToolPanelButton;
   void Unhot();
   void GeometryChanged(bool bitmaps);
+  // Stores a geometry setting; a change re-lays the buttons (and drops their cached pictures).
+  template <class T>
+  void SetGeometry(T& field, T Value, bool bitmaps);
   void MToolPanelBtnPressEmulation(TMessage& Message);
 
   int btnWidth_ = 64, btnHeight_ = 64;

@@ -1,5 +1,6 @@
 #include "controls/Ucstgrid.h"
 
+#include "controls/Mstyrule.h"
 #include "controls/Mwallpap.h"
 #include "controls/Uminedit.h"
 #include "qx7tools/Velcont.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-bool IsCheckStyle(TMEditStyle s) { return s == mesRightCheck || s == mesLeftCheck; }
 
 // Keys of the two modifiers the key tables tell apart.
 enum class Mods { None, Ctrl, Shift, CtrlShift };
@@ -1146,7 +1146,7 @@ void TMCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
     TMEditStyle es = mesStatic;
     bool allow = false;
     GetEditStyle(col, row, es, allow);
-    if (IsCheckStyle(es)) {
+    if (MIsCheckStyle(es)) {
       bool checked = false;
       bool enabled = false;
       bool grayed = false;
@@ -1471,24 +1471,14 @@ void TMCustomGrid::GetEditStyle(int ACol, int ARow, TMEditStyle& EditStyle, bool
   AllowEdit = false;
   if (ACol < 0 || ACol >= cols_ || ARow < 0 || ARow >= rows_) return;
   if (OnGetEditStyle) OnGetEditStyle(this, ACol, ARow, EditStyle, AllowEdit);
-  if (EditStyle == mesStatic) {
-    AllowEdit = false;
-  } else if (IsCheckStyle(EditStyle)) {
-    if (mode_ == mgmStatic) AllowEdit = false;
-  } else if (mode_ == mgmStatic) {
-    EditStyle = mesStatic;
-    AllowEdit = false;
-  } else if (readOnly_) {
-    EditStyle = mesEdit;
-    AllowEdit = false;
-  }
+  MApplyEditStyleRules(EditStyle, AllowEdit, mode_ == mgmStatic, readOnly_);
 }
 
 bool TMCustomGrid::CanEditAsText(int ACol, int ARow) {
   TMEditStyle es = mesStatic;
   bool allow = false;
   GetEditStyle(ACol, ARow, es, allow);
-  return es != mesStatic && !IsCheckStyle(es) && allow;
+  return es != mesStatic && !MIsCheckStyle(es) && allow;
 }
 
 void TMCustomGrid::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, bool& Grayed) {
@@ -1512,7 +1502,7 @@ bool TMCustomGrid::CanEditShow() {
     TMEditStyle es = mesStatic;
     bool allow = false;
     GetEditStyle(GetSelCol(), GetSelRow(), es, allow);
-    if (mode_ == mgmStatic || es == mesStatic || (IsCheckStyle(es) && !allow)) ok = false;
+    if (mode_ == mgmStatic || es == mesStatic || (MIsCheckStyle(es) && !allow)) ok = false;
   }
   if (!ok && GetEditorMode()) HideEditor();
   return ok;
@@ -1542,6 +1532,27 @@ int TMCustomGrid::GetEditLimit() {
   return limit;
 }
 
+namespace {
+// Hands an edit to the grid with guard set against re-entry, then OnAfterEdit;
+// when either raises, the grid first settles on its cell again.
+template <class Accept>
+void AcceptUnderGuard(TMCustomGrid* grid, bool& guard, Accept accept) {
+  guard = true;
+  try {
+    accept();
+    if (grid->OnAfterEdit) grid->OnAfterEdit(grid);
+  } catch (...) {
+    try {
+      grid->Navigate(mgnNone, false, mrcNone, false);
+    } catch (...) {
+    }
+    guard = false;
+    throw;
+  }
+  guard = false;
+}
+}  // namespace
+
 void TMCustomGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
   bool cancelled = cancel_;
   cancel_ = false;
@@ -1550,19 +1561,7 @@ void TMCustomGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
   AnsiString current;
   DoGetEditText(ACol, ARow, current);
   if (current == Value) return;
-  acceptGuard_ = true;
-  try {
-    DoAcceptEditText(ACol, ARow, Value, -1);
-    if (OnAfterEdit) OnAfterEdit(this);
-  } catch (...) {
-    try {
-      Navigate(mgnNone, false, mrcNone, false);
-    } catch (...) {
-    }
-    acceptGuard_ = false;
-    throw;
-  }
-  acceptGuard_ = false;
+  AcceptUnderGuard(this, acceptGuard_, [&] { DoAcceptEditText(ACol, ARow, Value, -1); });
 }
 
 void TMCustomGrid::DropSelect(int ItemIndex, const AnsiString& Text) {
@@ -1570,19 +1569,7 @@ void TMCustomGrid::DropSelect(int ItemIndex, const AnsiString& Text) {
   bool allow = false;
   GetEditStyle(GetSelCol(), GetSelRow(), es, allow);
   if (es != mesDrop || ItemIndex < 0 || acceptGuard_) return;
-  acceptGuard_ = true;
-  try {
-    DoAcceptEditText(GetSelCol(), GetSelRow(), Text, ItemIndex);
-    if (OnAfterEdit) OnAfterEdit(this);
-  } catch (...) {
-    try {
-      Navigate(mgnNone, false, mrcNone, false);
-    } catch (...) {
-    }
-    acceptGuard_ = false;
-    throw;
-  }
-  acceptGuard_ = false;
+  AcceptUnderGuard(this, acceptGuard_, [&] { DoAcceptEditText(GetSelCol(), GetSelRow(), Text, ItemIndex); });
 }
 
 void TMCustomGrid::DateTimeSelect(TDateTime Value) {

@@ -1,6 +1,7 @@
 #include "controls/Uminedit.h"
 
 #include "controls/Mctrlerr.h"
+#include "controls/Mstyrule.h"
 #include "controls/Ucstgrid.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Tdttools.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-bool IsCheckStyle(TMEditStyle s) { return s == mesRightCheck || s == mesLeftCheck; }
 bool IsPopupStyle(TMEditStyle s) { return s == mesDrop || s == mesCalendar; }
 // Styles with a button at the right edge.
 bool HasRightButton(TMEditStyle s) { return s >= mesButton && s <= mesRightCheck; }
@@ -205,7 +205,7 @@ void TMInplaceEdit::SetAttributes(TMEditStyle Style, bool AllowEdit, bool Checke
   editStyle_ = Style;
   allowEdit_ = AllowEdit;
   checked_ = Checked;
-  SetReadOnly(IsCheckStyle(Style) || !AllowEdit);
+  SetReadOnly(MIsCheckStyle(Style) || !AllowEdit);
   if (Style == mesDrop) {
     if (!popupList_) {
       popupList_ = new TMPopupListbox(this);
@@ -239,7 +239,7 @@ void TMInplaceEdit::UpdateContents() {
     int col = g->GetSelCol();
     int row = g->GetSelRow();
     g->GetEditStyle(col, row, style, allow);
-    if (IsCheckStyle(style)) {
+    if (MIsCheckStyle(style)) {
       bool enabled = false;
       bool grayed = false;
       g->GetCheckState(col, row, checked, enabled, grayed);
@@ -254,7 +254,7 @@ void TMInplaceEdit::UpdateContents() {
     SetAlignment(al == maRightBottom ? taRightJustify : al == maCenter ? taCenter : taLeftJustify);
   }
   TInplaceEdit::UpdateContents();
-  if (HandleAllocated() && IsCheckStyle(style)) Invalidate();
+  if (HandleAllocated() && MIsCheckStyle(style)) Invalidate();
 }
 
 // ---------------------------------------------------------------- geometry
@@ -637,7 +637,7 @@ void TMInplaceEdit::KeyDown(WORD& Key, TShiftState Shift) {
   }
   bool ctrl = Shift.Contains(ssCtrl);
   bool alt = Shift.Contains(ssAlt);
-  if (Key == VK_SPACE && IsCheckStyle(editStyle_)) {
+  if (Key == VK_SPACE && MIsCheckStyle(editStyle_)) {
     eatChar_ = U' ';
     ToggleCheck();
     Key = 0;
@@ -645,7 +645,7 @@ void TMInplaceEdit::KeyDown(WORD& Key, TShiftState Shift) {
   }
   if (Key == VK_RETURN && (alt || ctrl)) {
     eatChar_ = U'\r';
-    if (IsCheckStyle(editStyle_))
+    if (MIsCheckStyle(editStyle_))
       ToggleCheck();
     else if (editStyle_ == mesButton)
       ClickButton();
@@ -867,7 +867,7 @@ void TMInplaceEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
   StopTracking();
   TMCustomGrid* g = MGrid();
   if (Button == mbLeft && wasPressed && g) {
-    if (IsCheckStyle(editStyle_)) {
+    if (MIsCheckStyle(editStyle_)) {
       if (allowEdit_) {
         g->EditButtonClick(CurrentCol(), !checked_);
         UpdateContents();

@@ -1,11 +1,11 @@
 #include "controls/Veledit.h"
 
+#include "controls/Mstyrule.h"
 #include "qx7data/Mfield.h"
 #include "vcl/core/SysUtils.h"
 
 namespace {
 
-bool IsCheck(TMEditStyle s) { return s == mesRightCheck || s == mesLeftCheck; }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ bool TMCustomEditor::DrawBorder() {
   TMEditStyle es = mesStatic;
   bool allow = false;
   GetEditStyle(0, 0, es, allow);
-  return !IsCheck(es);
+  return !MIsCheckStyle(es);
 }
 
 void TMCustomEditor::DoGetCellStatus(int, int, bool& Highlighted, bool& Focused, bool& RowFrame) {
@@ -69,17 +69,7 @@ void TMCustomEditor::DoGetCellStatus(int, int, bool& Highlighted, bool& Focused,
 }
 
 void TMCustomEditor::ApplyStyleRules(TMEditStyle& EditStyle, bool& AllowEdit, bool ReadOnly) const {
-  if (EditStyle == mesStatic) {
-    AllowEdit = false;
-  } else if (IsCheck(EditStyle)) {
-    if (GetMode() == mgmStatic) AllowEdit = false;
-  } else if (GetMode() == mgmStatic) {
-    EditStyle = mesStatic;
-    AllowEdit = false;
-  } else if (ReadOnly) {
-    EditStyle = mesEdit;
-    AllowEdit = false;
-  }
+  MApplyEditStyleRules(EditStyle, AllowEdit, GetMode() == mgmStatic, ReadOnly);
 }
 
 // ================================================================ TMEditor
@@ -129,12 +119,7 @@ void TMEditor::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, b
   if (!IsCell(ACol, ARow)) return;
   Checked = StrToIntDef(Trim(text_), 0) != 0;
   if (OnGetCheckState) OnGetCheckState(this, ACol, ARow, Checked, Enabled);
-  if (GetReadOnly()) Enabled = false;
-  Grayed = !Enabled;
-  if (OnGetCheckStateEx) {
-    OnGetCheckStateEx(this, ACol, ARow, Checked, Enabled, Grayed);
-    if (GetReadOnly()) Enabled = false;
-  }
+  MFinishCheckState(this, ACol, ARow, Checked, Enabled, Grayed, [this] { return GetReadOnly(); });
 }
 
 void TMEditor::DoGetText(int ACol, int ARow, AnsiString& Txt) {
@@ -295,13 +280,8 @@ void TMDataEditor::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enable
     f->GetCheckState(Checked, Enabled);
     if (OnGetCheckState) OnGetCheckState(this, ACol, ARow, Checked, Enabled);
   }
-  auto locked = [this] { return GetReadOnly() || !GetDataSet() || GetDataSet()->GetReadOnly(); };
-  if (locked()) Enabled = false;
-  Grayed = !Enabled;
-  if (OnGetCheckStateEx) {
-    OnGetCheckStateEx(this, ACol, ARow, Checked, Enabled, Grayed);
-    if (locked()) Enabled = false;
-  }
+  MFinishCheckState(this, ACol, ARow, Checked, Enabled, Grayed,
+                    [this] { return GetReadOnly() || !GetDataSet() || GetDataSet()->GetReadOnly(); });
 }
 
 void TMDataEditor::DoGetText(int ACol, int ARow, AnsiString& Txt) {

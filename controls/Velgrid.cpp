@@ -1,6 +1,7 @@
 #include "controls/Velgrid.h"
 
 #include "controls/Msection.h"
+#include "controls/Mstyrule.h"
 #include "qx7data/Mfield.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@ bool InExtendedEdition(const TMCustomGrid* g) { return const_cast<TMCustomGrid*>
 
 bool EditingInNormalMode(const TMCustomGrid* g) { return g->GetMode() == mgmNormal && g->GetEditorMode(); }
 
-bool IsCheck(TMEditStyle s) { return s == mesRightCheck || s == mesLeftCheck; }
 
 }  // namespace
 
@@ -294,17 +294,7 @@ void TMDataGrid::GetEditStyle(int ACol, int ARow, TMEditStyle& EditStyle, bool& 
     if (TMField* f = CachedField(ds, ACol)) f->RetrieveEditStyle(EditStyle, AllowEdit);
     if (OnGetEditStyle) OnGetEditStyle(this, ACol, ARow, EditStyle, AllowEdit);
   });
-  if (EditStyle == mesStatic) {
-    AllowEdit = false;
-  } else if (IsCheck(EditStyle)) {
-    if (GetMode() == mgmStatic) AllowEdit = false;
-  } else if (GetMode() == mgmStatic) {
-    EditStyle = mesStatic;
-    AllowEdit = false;
-  } else if (GetReadOnly() || usable->GetReadOnly()) {
-    EditStyle = mesEdit;
-    AllowEdit = false;
-  }
+  MApplyEditStyleRules(EditStyle, AllowEdit, GetMode() == mgmStatic, GetReadOnly() || usable->GetReadOnly());
 }
 
 void TMDataGrid::GetCheckState(int ACol, int ARow, bool& Checked, bool& Enabled, bool& Grayed) {

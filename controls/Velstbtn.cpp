@@ -1,6 +1,7 @@
 #include "controls/Velstbtn.h"
 
 #include "controls/Mctlname.h"
+#include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Forms.h"
@@ -66,11 +67,8 @@ TMStatusButtonBar* TMStatusButton::GetBar() const {
 }
 
 void TMStatusButton::Assign(const TPersistent* Source) {
-  if (!Source || !IsNameOfObjectParentClass(Source, "TMStatusButton", true)) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  const auto* src = static_cast<const TMStatusButton*>(Source);
+  const auto* src = MSameKind<TMStatusButton>(Source, "TMStatusButton");
+  if (!src) return TCollectionItem::Assign(Source);
   InUpdate(GetCollection(), [&] {
     try {
       SetName(src->name_);
@@ -103,16 +101,8 @@ bool TMStatusButton::IsTheSameName(const AnsiString& A, const AnsiString& B) { r
 AnsiString TMStatusButton::ValidateName(const AnsiString& AName) { return MValidateName(AName, ButtonNameErrors); }
 
 void TMStatusButton::SetName(const AnsiString& v) {
-  AnsiString t = Trim(v);
-  if (t == name_) return;
-  AnsiString n = ValidateName(t);
-  if (!n.empty() && GetCollection()) {
-    TCollection* c = GetCollection();
-    for (int i = 0; i < c->GetCount(); ++i) {
-      auto* other = static_cast<TMStatusButton*>(c->GetItem(i));
-      if (other != this && IsTheSameName(other->name_, n)) RaiseCtrlsError(533, v);
-    }
-  }
+  AnsiString n;
+  if (!MNewName(this, v, 533, n)) return;
   if ((text_.empty() && name_.empty()) || IsTheSameName(text_, name_)) {
     // The caption follows the name it was made from.
     text_ = n;
@@ -196,32 +186,19 @@ TMStatusButtons::TMStatusButtons(TMStatusButtonBar* Owner)
 
 TMStatusButtons::~TMStatusButtons() = default;
 
-TMStatusButton* TMStatusButtons::GetButtons(int Index) const {
-  if (Index < 0 || Index >= GetCount()) RaiseCtrlsError(535, std::to_string(Index));
-  return static_cast<TMStatusButton*>(GetItem(Index));
-}
+TMStatusButton* TMStatusButtons::GetButtons(int Index) const { return MItemAt<TMStatusButton>(*this, Index, 535); }
 
 void TMStatusButtons::SetButtons(int Index, TMStatusButton* Value) { GetButtons(Index)->Assign(Value); }
 
 TMStatusButton* TMStatusButtons::Find(const AnsiString& Name) const {
-  for (int i = 0; i < GetCount(); ++i) {
-    auto* b = static_cast<TMStatusButton*>(GetItem(i));
-    if (b->HasName(Name)) return b;
-  }
-  return nullptr;
+  return MFindNamed<TMStatusButton>(*this, Name);
 }
 
 TMStatusButton* TMStatusButtons::ByName(const AnsiString& Name) const {
-  TMStatusButton* b = Find(Name);
-  if (!b) RaiseCtrlsError(536, Name);
-  return b;
+  return MNamedOrRaise<TMStatusButton>(*this, Name, 536);
 }
 
-TMStatusButton* TMStatusButtons::Add() {
-  auto* b = dynamic_cast<TMStatusButton*>(TCollection::Add());
-  if (!b) RaiseCtrlsError(534);
-  return b;
-}
+TMStatusButton* TMStatusButtons::Add() { return MAddItem<TMStatusButton>(*this, 534); }
 
 void TMStatusButtons::AddRows(std::initializer_list<TRow> rows) {
   BeginUpdate();

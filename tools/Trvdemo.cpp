@@ -401,13 +401,7 @@ private:
   }
 
   void Kontrahenci() {
-    for (const Dostawca& d : Dostawcy())
-      Sql("insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, NaPrzelewie2, Skrot, Ulica, Kod, Miasto, Telefon,"
-          " EMail, Bank, Konto, NIP, Staly, Dostawca, FormaPlatDost, TermPlatDost, Zmiana) values (" +
-          I(d.id) + ", " + Q(d.nazwa) + ", " + Q(d.nazwa) + ", " + Q(d.ulica + ", " + d.kod + " " + d.miasto) + ", " +
-          Q(d.skrot) + ", " + Q(d.ulica) + ", " + Q(d.kod) + ", " + Q(d.miasto) + ", " + Q(d.telefon) + ", " +
-          Q(d.email) + ", " + Q(d.bank) + ", " + Q(TRVNumerKonta(d.bank7, d.rachunek)) + ", " + Q(NIP(d.nip9)) +
-          ", 1, 1, 1, " + I(d.termin) + ", " + L(teraz_) + ")");
+    for (const Dostawca& d : Dostawcy()) DodajDostawce(d);
     for (const Sklep& s : Sklepy()) {
       Sql("insert into Kontrahent (KontrId, Nazwa, Skrot, Ulica, Kod, Miasto, Staly, Odbiorca, Zmiana) values (" +
           I(s.id) + ", " + Q(s.nazwa) + ", " + Q("Sklep nr " + I(s.nr)) + ", " + Q(s.ulica) + ", " + Q(s.kod) + ", " +
@@ -482,15 +476,20 @@ private:
     for (const Faktura& x : f) {
       ++dokId;
       ids.push_back(dokId);
-      Sql("insert into Dok (DokId, UzId, MagId, " + Kolumny() + ") values (" + I(dokId) + ", 1, 1, " +
-          Wartosci(x, dokId) + ")");
-      Sql("insert into DokKontr (DokId, KontrId) values (" + I(dokId) + ", " + I(x.kontrId) + ")");
-      const Kwoty k = Policz(x);
-      Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek) values (" + I(dokId) + ", " + I(x.stawka) + ", " +
-          L(k.netto) + ", " + L(k.podatek) + ")");
+      DodajFakture(x, dokId);
       if (x.korygowana >= 0)
         Sql("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(dokId) + ", " + I(ids[x.korygowana]) + ")");
     }
+  }
+
+  // The purchase document with its supplier and its VAT split.
+  void DodajFakture(const Faktura& x, int dokId) {
+    Sql("insert into Dok (DokId, UzId, MagId, " + Kolumny() + ") values (" + I(dokId) + ", 1, 1, " +
+        Wartosci(x, dokId) + ")");
+    Sql("insert into DokKontr (DokId, KontrId) values (" + I(dokId) + ", " + I(x.kontrId) + ")");
+    const Kwoty k = Policz(x);
+    Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek) values (" + I(dokId) + ", " + I(x.stawka) + ", " +
+        L(k.netto) + ", " + L(k.podatek) + ")");
   }
 
   void DokumentySklepow() {
@@ -641,12 +640,7 @@ private:
         f.dniTemu = zakres(1, 60);
         f.netto = zakres(5000, 2000000) / 100.0;
       }
-      Sql("insert into Dok (DokId, UzId, MagId, " + Kolumny() + ") values (" + I(dokId) + ", 1, 1, " +
-          Wartosci(f, dokId) + ")");
-      Sql("insert into DokKontr (DokId, KontrId) values (" + I(dokId) + ", " + I(f.kontrId) + ")");
-      const Kwoty kw = Policz(f);
-      Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek) values (" + I(dokId) + ", " + I(f.stawka) + ", " +
-          L(kw.netto) + ", " + L(kw.podatek) + ")");
+      DodajFakture(f, dokId);
       if (korekta) {
         Sql("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(dokId) + ", " + I(o.dokId) + ")");
       } else {

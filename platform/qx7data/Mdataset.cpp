@@ -1,6 +1,7 @@
 #include "qx7data/Mdataset.h"
 
 #include "qx7data/Mdataerr.h"
+#include "vcl/core/Finally.h"
 
 #include <algorithm>
 
@@ -9,15 +10,6 @@ const TMValue& NullValue() {
   static const TMValue v;
   return v;
 }
-
-// Ends a bracket on every way out of a scope.
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 }  // namespace
 
 TMDataInterface::TMDataInterface(TComponent* owner, TObject* control) : TComponent(owner), control_(control) {}

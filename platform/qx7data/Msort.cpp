@@ -1,16 +1,6 @@
 #include "qx7data/Msort.h"
 
-namespace {
-
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
-
-}  // namespace
+#include "vcl/core/Finally.h"
 
 void MSortInMemory(TMCustomDataSet* dataSet, std::function<void(TMCustomDataSet* Sender)> key,
                    std::function<void(TMCustomDataSet* Sender, unsigned char& Result)> compare) {

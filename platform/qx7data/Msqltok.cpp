@@ -7,6 +7,23 @@ bool IsWordChar(unsigned char c) { return IsWordStart(c) || (c >= '0' && c <= '9
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
+// Moves i past the closing quote of a quoted part whose text starts at i (a
+// doubled quote stands for itself); false when the text ends before it.
+bool SkipQuoted(std::string_view s, size_t& i, char quote) {
+  while (i < s.size()) {
+    if (s[i] == quote) {
+      if (i + 1 < s.size() && s[i + 1] == quote) {
+        i += 2;
+        continue;
+      }
+      ++i;
+      return true;
+    }
+    ++i;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool MSameWord(std::string_view a, std::string_view b) {
@@ -47,38 +64,11 @@ bool MTokenizeSql(std::string_view s, std::vector<TMSqlToken>& out, size_t* erro
       kind = TMSqlTokenKind::Comment;
     } else if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
       i += c == '\'' ? 1 : 2;
-      bool closed = false;
-      while (i < n) {
-        if (s[i] == '\'') {
-          if (i + 1 < n && s[i + 1] == '\'') {
-            i += 2;
-            continue;
-          }
-          ++i;
-          closed = true;
-          break;
-        }
-        ++i;
-      }
-      if (!closed) return fail(start);
+      if (!SkipQuoted(s, i, '\'')) return fail(start);
       kind = TMSqlTokenKind::String;
     } else if (c == '[' || c == '"') {
-      const char close = c == '[' ? ']' : '"';
       ++i;
-      bool closed = false;
-      while (i < n) {
-        if (s[i] == close) {
-          if (i + 1 < n && s[i + 1] == close) {
-            i += 2;
-            continue;
-          }
-          ++i;
-          closed = true;
-          break;
-        }
-        ++i;
-      }
-      if (!closed) return fail(start);
+      if (!SkipQuoted(s, i, c == '[' ? ']' : '"')) return fail(start);
       kind = TMSqlTokenKind::QuotedName;
     } else if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(s[i + 1]))) {
       while (i < n && IsDigit(s[i])) ++i;

@@ -1,5 +1,7 @@
 #include "qx7tools/Txftools.h"
 
+#include "vcl/core/Decimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,32 +17,7 @@ int ClampDec(int d) { return d < 0 ? 0 : (d > kMaxDecimals ? kMaxDecimals : d); 
 // decimals, as text with exactly n decimals ("-12.340" for n = 3); a
 // negative n rounds to tens, hundreds and so on ("120" for n = -1).
 std::string RoundDecimal(bool neg, const std::string& digits, int exp10, int n) {
-  int shift = exp10 + n;  // q = round(digits * 10^shift)
-  std::string q;
-  if (shift >= 0) {
-    q = digits + std::string(shift, '0');
-  } else {
-    size_t k = static_cast<size_t>(-shift);
-    bool up;
-    if (k > digits.size()) {
-      q = "0";
-      up = false;
-    } else {
-      q = digits.substr(0, digits.size() - k);
-      up = digits[digits.size() - k] >= '5';
-      if (q.empty()) q = "0";
-    }
-    if (up) {
-      int i = static_cast<int>(q.size()) - 1;
-      while (i >= 0 && q[i] == '9') q[i--] = '0';
-      if (i < 0)
-        q.insert(q.begin(), '1');
-      else
-        ++q[i];
-    }
-  }
-  size_t nz = q.find_first_not_of('0');
-  q = nz == std::string::npos ? "0" : q.substr(nz);
+  std::string q = RoundScaledDigits(digits, exp10 + n);
   bool zero = q == "0";
   if (n < 0) return (neg && !zero ? "-" : "") + (zero ? q : q + std::string(-n, '0'));
   if (q.size() < static_cast<size_t>(n) + 1) q.insert(0, n + 1 - q.size(), '0');
@@ -184,50 +161,21 @@ T RoundAs(long double value, int decimals) {
 
 }  // namespace
 
-// TxfTools -------------------------------------------------------------------
+// The steps of TxfTools and TfTools ------------------------------------------
 
-Extended TxfTools::Round(Extended value, int decimals) { return RoundAs<Extended>(value, decimals); }
-Extended TxfTools::Round(int decimals) {
-  value_ = Round(value_, decimals);
-  return value_;
+template <class T>
+T DecimalRound(long double value, int decimals) {
+  return RoundAs<T>(value, decimals);
 }
 
-std::string TxfTools::ToString(Extended value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
-std::string TxfTools::ToString(int minDec, int maxDec) const { return ToString(value_, minDec, maxDec); }
-std::string TxfTools::ToDBField(Extended value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
-std::string TxfTools::ToDBField(int minDec, int maxDec) const { return ToDBField(value_, minDec, maxDec); }
+std::string DecimalText(long double value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
 
-TxfTools& TxfTools::FromString(std::string_view text, int decimals, bool lenient) {
-  value_ = ParseNumber<Extended>(text, lenient, decimals);
-  return *this;
+template <class T>
+T DecimalParse(std::string_view text, bool lenient, int decimals) {
+  return ParseNumber<T>(text, lenient, decimals);
 }
 
-Extended TxfTools::ParseDBField(std::string_view text) { return ParseNumber<Extended>(text, false, -1); }
-
-TxfTools& TxfTools::FromDBField(std::string_view text) {
-  value_ = ParseDBField(text);
-  return *this;
-}
-
-// TfTools --------------------------------------------------------------------
-
-double TfTools::Round(double value, int decimals) { return RoundAs<double>(value, decimals); }
-double TfTools::Round(int decimals) {
-  value_ = Round(value_, decimals);
-  return value_;
-}
-
-std::string TfTools::ToString(double value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
-std::string TfTools::ToString(int minDec, int maxDec) const { return ToString(value_, minDec, maxDec); }
-std::string TfTools::ToDBField(double value, int minDec, int maxDec) { return FormatText(value, minDec, maxDec); }
-std::string TfTools::ToDBField(int minDec, int maxDec) const { return ToDBField(value_, minDec, maxDec); }
-
-TfTools& TfTools::FromString(std::string_view text, int decimals, bool lenient) {
-  value_ = ParseNumber<double>(text, lenient, decimals);
-  return *this;
-}
-
-TfTools& TfTools::FromDBField(std::string_view text) {
-  value_ = ParseNumber<double>(text, false, -1);
-  return *this;
-}
+template double DecimalRound<double>(long double, int);
+template Extended DecimalRound<Extended>(long double, int);
+template double DecimalParse<double>(std::string_view, bool, int);
+template Extended DecimalParse<Extended>(std::string_view, bool, int);

@@ -381,15 +381,19 @@ int64_t TTRVPolaczeniePostgreSQL::LastInsertId() const {
   return it == lastIds_.end() ? 0 : it->second;
 }
 
-std::unique_ptr<TMStatement> TTRVPolaczeniePostgreSQL::Prepare(const std::string& sql, bool withParams) {
-  std::string native;
-  std::vector<std::string> params;
+std::string TTRVPolaczeniePostgreSQL::Translate(const std::string& sql, bool withParams,
+                                                std::vector<std::string>* params) {
   try {
-    native = TRVTlumaczSQL(sql, withParams, &params, TRVDialekt::PostgreSQL);
+    return TRVTlumaczSQL(sql, withParams, params, TRVDialekt::PostgreSQL);
   } catch (const ETRVBladBazy& e) {
     Report(sql, e.VelMessage());
     throw;
   }
+}
+
+std::unique_ptr<TMStatement> TTRVPolaczeniePostgreSQL::Prepare(const std::string& sql, bool withParams) {
+  std::vector<std::string> params;
+  const std::string native = Translate(sql, withParams, &params);
   std::vector<std::string> parts = Statements(native);
   if (parts.empty()) RaiseText(sql, "puste polecenie");
   if (parts.size() > 1) RaiseText(sql, "więcej niż jedno polecenie");
@@ -400,25 +404,13 @@ std::unique_ptr<TMStatement> TTRVPolaczeniePostgreSQL::Prepare(const std::string
 }
 
 void TTRVPolaczeniePostgreSQL::Execute(const std::string& sql) {
-  std::string native;
-  try {
-    native = TRVTlumaczSQL(sql, false, nullptr, TRVDialekt::PostgreSQL);
-  } catch (const ETRVBladBazy& e) {
-    Report(sql, e.VelMessage());
-    throw;
-  }
+  const std::string native = Translate(sql, false, nullptr);
   if (Statements(native).size() > 1) RaiseText(sql, "więcej niż jedno polecenie");
   ExecuteScript(sql);
 }
 
 void TTRVPolaczeniePostgreSQL::ExecuteScript(const std::string& sql) {
-  std::string native;
-  try {
-    native = TRVTlumaczSQL(sql, false, nullptr, TRVDialekt::PostgreSQL);
-  } catch (const ETRVBladBazy& e) {
-    Report(sql, e.VelMessage());
-    throw;
-  }
+  const std::string native = Translate(sql, false, nullptr);
   std::lock_guard<std::recursive_mutex> gate(gate_);
   const std::vector<std::string> parts = Statements(native);
   // Several statements: all or none (in a transaction its own ends on failure).

@@ -54,6 +54,8 @@ private:
   [[noreturn]] void Raise(const std::string& sql, pg_result* res);
   [[noreturn]] void RaiseText(const std::string& sql, const std::string& message);
   void Report(const std::string& sql, const std::string& blad);
+  // The statement in the server's dialect; a refused text is noted and raised.
+  std::string Translate(const std::string& sql, bool withParams, std::vector<std::string>* params);
   void NoteInsert(int64_t id);
   // The insert's identity column ("" when the table has none).
   std::string IdentityOf(std::string_view native) const;

@@ -511,17 +511,24 @@ void FnDateDiff(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int64(ctx, r);
 }
 
-template <int Part>
-void FnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  TDateTime d;
-  if (!DateArg(argv[0], d)) {
+// The date of arg when it lies in the dates' range; otherwise the result is
+// set (null for no date, an error outside the range) and false returned.
+bool DateArgInRange(sqlite3_context* ctx, sqlite3_value* arg, TDateTime& d) {
+  if (!DateArg(arg, d)) {
     sqlite3_result_null(ctx);
-    return;
+    return false;
   }
   if (!WZakresieDat(d)) {
     sqlite3_result_error(ctx, "data poza zakresem", -1);
-    return;
+    return false;
   }
+  return true;
+}
+
+template <int Part>
+void FnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  TDateTime d;
+  if (!DateArgInRange(ctx, argv[0], d)) return;
   int y, m, dd;
   DecodeDate(MDateTimeToDB(d), y, m, dd);
   sqlite3_result_int(ctx, Part == 0 ? y : Part == 1 ? m : dd);
@@ -529,14 +536,7 @@ void FnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void FnDateOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
   TDateTime d;
-  if (!DateArg(argv[0], d)) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  if (!WZakresieDat(d)) {
-    sqlite3_result_error(ctx, "data poza zakresem", -1);
-    return;
-  }
+  if (!DateArgInRange(ctx, argv[0], d)) return;
   sqlite3_result_double(ctx, DateOf(MDateTimeToDB(d)));
 }
 

@@ -1,6 +1,7 @@
 #include "vcl/core/SysUtils.h"
 
 #include "vcl/core/Classes.h"
+#include "vcl/core/Decimal.h"
 #include "vcl/core/Utf8.h"
 
 #include <QLocale>
@@ -18,6 +19,23 @@ std::string Exception::ClassName() const { return ::ClassNameOf(typeid(*this)); 
 
 void Abort() { throw EAbort(); }
 
+namespace {
+// What tryRead reads from s; EConvertError "'s' is not a valid <what>" when it fails.
+template <class T>
+T ReadOrRaise(bool (*tryRead)(std::string_view, T&), std::string_view s, const char* what) {
+  T v = 0;
+  if (!tryRead(s, v)) throw EConvertError("'" + std::string(s) + "' is not a valid " + what);
+  return v;
+}
+
+// What tryRead reads from s, or def when it fails.
+template <class T>
+T ReadOrDefault(bool (*tryRead)(std::string_view, T&), std::string_view s, T def) {
+  T v = 0;
+  return tryRead(s, v) ? v : def;
+}
+}  // namespace
+
 std::string IntToStr(long long v) { return std::to_string(v); }
 
 bool TryStrToInt(std::string_view s, int& out) {
@@ -33,16 +51,9 @@ bool TryStrToInt(std::string_view s, int& out) {
   return true;
 }
 
-int StrToInt(std::string_view s) {
-  int v = 0;
-  if (!TryStrToInt(s, v)) throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
-  return v;
-}
+int StrToInt(std::string_view s) { return ReadOrRaise(TryStrToInt, s, "integer value"); }
 
-int StrToIntDef(std::string_view s, int def) {
-  int v = 0;
-  return TryStrToInt(s, v) ? v : def;
-}
+int StrToIntDef(std::string_view s, int def) { return ReadOrDefault(TryStrToInt, s, def); }
 
 static bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -212,29 +223,7 @@ std::string RoundedDigits(long double value, int n, bool& neg) {
   std::string digits;
   for (size_t i = 0; i < e; ++i)
     if (sci[i] != '.') digits += sci[i];
-  const int shift = std::stoi(sci.substr(e + 1)) - 14 + n;  // q = round(digits * 10^shift)
-  std::string q;
-  if (shift >= 0) {
-    q = digits + std::string(shift, '0');
-  } else {
-    const size_t k = static_cast<size_t>(-shift);
-    bool up = false;
-    if (k <= digits.size()) {
-      q = digits.substr(0, digits.size() - k);
-      up = digits[digits.size() - k] >= '5';
-    }
-    if (q.empty()) q = "0";
-    if (up) {
-      int i = static_cast<int>(q.size()) - 1;
-      while (i >= 0 && q[i] == '9') q[i--] = '0';
-      if (i < 0)
-        q.insert(q.begin(), '1');
-      else
-        ++q[i];
-    }
-  }
-  const size_t nz = q.find_first_not_of('0');
-  q = nz == std::string::npos ? "0" : q.substr(nz);
+  std::string q = RoundScaledDigits(digits, std::stoi(sci.substr(e + 1)) - 14 + n);
   neg = value < 0 && q != "0";
   if (q.size() < static_cast<size_t>(n) + 1) q.insert(0, n + 1 - q.size(), '0');
   if (n == 0) return q;
@@ -497,16 +486,9 @@ bool TryStrToFloat(std::string_view S, Extended& Value) {
   return true;
 }
 
-Extended StrToFloat(std::string_view S) {
-  Extended v = 0;
-  if (!TryStrToFloat(S, v)) throw EConvertError("'" + std::string(S) + "' is not a valid floating point value");
-  return v;
-}
+Extended StrToFloat(std::string_view S) { return ReadOrRaise(TryStrToFloat, S, "floating point value"); }
 
-Extended StrToFloatDef(std::string_view S, Extended Default) {
-  Extended v = 0;
-  return TryStrToFloat(S, v) ? v : Default;
-}
+Extended StrToFloatDef(std::string_view S, Extended Default) { return ReadOrDefault(TryStrToFloat, S, Default); }
 
 namespace {
 
@@ -665,8 +647,4 @@ bool TryStrToDate(std::string_view S, TDateTime& Value) {
   return TryEncodeDate(y, m, d, Value);
 }
 
-TDateTime StrToDate(std::string_view S) {
-  TDateTime v = 0;
-  if (!TryStrToDate(S, v)) throw EConvertError("'" + std::string(S) + "' is not a valid date");
-  return v;
-}
+TDateTime StrToDate(std::string_view S) { return ReadOrRaise(TryStrToDate, S, "date"); }

@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <QStyle>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The icons and types of a file dialog's entries, by their names only. Qt's
@@ -124,24 +127,23 @@ int ResultOf(TMsgDlgBtn b) {
 int Show(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn* defaultButton) {
   TMessageBoxInfo box;
   box.Text = msg;
-  switch (type) {
-    case mtWarning:
-      box.Caption = "Ostrzeżenie";
-      box.Icon = MB_ICONWARNING;
-      break;
-    case mtError:
-      box.Caption = "Błąd";
-      box.Icon = MB_ICONERROR;
-      break;
-    case mtInformation:
-      box.Caption = "Informacja";
-      box.Icon = MB_ICONINFORMATION;
-      break;
-    case mtConfirmation:
-      box.Caption = "Potwierdź";
-      box.Icon = MB_ICONQUESTION;
-      break;
-    default: box.Caption = Application->GetTitle(); break;
+  // The caption and icon of each kind; other kinds have the program's title.
+  static const struct {
+    TMsgDlgType type;
+    const char* caption;
+    UINT icon;
+  } kKinds[] = {
+      {mtWarning, "Ostrzeżenie", MB_ICONWARNING},
+      {mtError, "Błąd", MB_ICONERROR},
+      {mtInformation, "Informacja", MB_ICONINFORMATION},
+      {mtConfirmation, "Potwierdź", MB_ICONQUESTION},
+  };
+  const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const auto& k) { return k.type == type; });
+  if (kind != std::end(kKinds)) {
+    box.Caption = kind->caption;
+    box.Icon = kind->icon;
+  } else {
+    box.Caption = Application->GetTitle();
   }
   for (TMsgDlgBtn b : {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbClose})
     if (buttons.Contains(b)) box.Buttons.push_back(ResultOf(b));

@@ -1,6 +1,7 @@
 #include "vcl/ui/Graphics.h"
 
 #include "vcl/core/DbFiles.h"
+#include "vcl/core/Props.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -119,14 +120,10 @@ bool TFont::SameAs(const TFont& o) const {
 }
 
 void TFont::SetName(const std::string& v) {
-  if (v == name_) return;
-  name_ = v;
-  Changed();
+  if (SetChanged(name_, v)) Changed();
 }
 void TFont::SetHeight(int v) {
-  if (v == height_) return;
-  height_ = v;
-  Changed();
+  if (SetChanged(height_, v)) Changed();
 }
 int TFont::GetSize() const {
   int h = std::abs(height_);
@@ -134,24 +131,16 @@ int TFont::GetSize() const {
 }
 void TFont::SetSize(int points) { SetHeight(-((points * PixelsPerInch + 36) / 72)); }
 void TFont::SetStyle(TFontStyles v) {
-  if (v == style_) return;
-  style_ = v;
-  Changed();
+  if (SetChanged(style_, v)) Changed();
 }
 void TFont::SetColor(TColor v) {
-  if (v == color_) return;
-  color_ = v;
-  Changed();
+  if (SetChanged(color_, v)) Changed();
 }
 void TFont::SetCharset(int v) {
-  if (v == charset_) return;
-  charset_ = v;
-  Changed();
+  if (SetChanged(charset_, v)) Changed();
 }
 void TFont::SetPitch(TFontPitch v) {
-  if (v == pitch_) return;
-  pitch_ = v;
-  Changed();
+  if (SetChanged(pitch_, v)) Changed();
 }
 
 namespace {
@@ -234,25 +223,16 @@ void TPen::Assign(const TPersistent* source) {
   TGraphicsObject::Assign(source);
 }
 void TPen::SetColor(TColor v) {
-  if (v == color_) return;
-  color_ = v;
-  Changed();
+  if (SetChanged(color_, v)) Changed();
 }
 void TPen::SetWidth(int v) {
-  if (v < 1) v = 1;
-  if (v == width_) return;
-  width_ = v;
-  Changed();
+  if (SetChanged(width_, std::max(v, 1))) Changed();
 }
 void TPen::SetStyle(TPenStyle v) {
-  if (v == style_) return;
-  style_ = v;
-  Changed();
+  if (SetChanged(style_, v)) Changed();
 }
 void TPen::SetMode(TPenMode v) {
-  if (v == mode_) return;
-  mode_ = v;
-  Changed();
+  if (SetChanged(mode_, v)) Changed();
 }
 
 void TBrush::Assign(const TPersistent* source) {
@@ -273,9 +253,7 @@ void TBrush::SetColor(TColor v) {
   Changed();
 }
 void TBrush::SetStyle(TBrushStyle v) {
-  if (v == style_) return;
-  style_ = v;
-  Changed();
+  if (SetChanged(style_, v)) Changed();
 }
 void TBrush::SetBitmap(TBitmap* v) {
   bitmap_ = v;

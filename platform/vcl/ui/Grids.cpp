@@ -2,6 +2,7 @@
 
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
+#include "vcl/ui/Guarded.h"
 #include "vcl/ui/VclWidget.h"
 
 #include <QAbstractScrollArea>
@@ -18,13 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-void Guarded(TObject* sender, const std::function<void()>& f) {
-  if (Application)
-    Application->Guard(sender, f);
-  else
-    f();
-}
 
 TShiftState MouseShift(const QMouseEvent* me) {
   TShiftState s = ShiftStateOfModifiers(me->modifiers());
@@ -58,14 +52,14 @@ public:
         if (dbl) s << ssDouble;
         QPoint p = me->position().toPoint();
         bool taken = false;
-        Guarded(edit_, [&] { taken = edit_->PreviewMouseDown(s, p.x(), p.y(), dbl); });
+        RunGuarded(edit_, [&] { taken = edit_->PreviewMouseDown(s, p.x(), p.y(), dbl); });
         if (taken) {
           e->accept();
           return true;
         }
         break;
       }
-      case QEvent::FocusOut: Guarded(edit_, [&] { edit_->FocusLost(); }); break;
+      case QEvent::FocusOut: RunGuarded(edit_, [&] { edit_->FocusLost(); }); break;
       default: break;
     }
     return QObject::eventFilter(o, e);
@@ -90,7 +84,7 @@ protected:
     QRect r = e->rect();
     TCanvas* c = edit_->canvas_.get();
     c->BeginPaint(&p, TRect(0, 0, width(), height()));
-    Guarded(edit_, [&] {
+    RunGuarded(edit_, [&] {
       c->IntersectClipRect(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
       c->SetFont(edit_->GetFont());
       c->GetBrush()->SetStyle(bsSolid);
@@ -309,7 +303,7 @@ public:
       QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
       QObject::connect(bar, &QScrollBar::valueChanged, this, [this, vertical](int v) {
         if (auto* g = static_cast<TCustomGrid*>(LinkedControl()); g && !g->pushingScroll_)
-          Guarded(g, [&] { g->ScrollBarMoved(vertical, v); });
+          RunGuarded(g, [&] { g->ScrollBarMoved(vertical, v); });
       });
     }
   }
@@ -328,7 +322,7 @@ protected:
       case QEvent::Paint: g->TCustomControl::PaintWidget(viewport(), static_cast<QPaintEvent*>(e)); return true;
       case QEvent::Resize: {
         bool r = QAbstractScrollArea::viewportEvent(e);
-        Guarded(g, [&] { g->ViewportResized(); });
+        RunGuarded(g, [&] { g->ViewportResized(); });
         return r;
       }
       case QEvent::MouseButtonPress:

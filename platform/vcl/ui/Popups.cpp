@@ -1,6 +1,7 @@
 #include "vcl/ui/Popups.h"
 
 #include "vcl/ui/Forms.h"
+#include "vcl/ui/Guarded.h"
 #include "vcl/ui/VclWidget.h"
 
 #include "qx7tools/Tdttools.h"
@@ -15,13 +16,6 @@
 #include <cmath>
 
 namespace {
-
-void Guarded(TObject* sender, const std::function<void()>& f) {
-  if (Application)
-    Application->Guard(sender, f);
-  else
-    f();
-}
 
 // Hands the mouse events of a scroll area's viewport to the control.
 class ViewportMouse : public QObject {
@@ -75,7 +69,7 @@ void TPopupWindow::MakePopupWidget(QWidget* w) {
     if (!link || !link->LinkedControl() || !poppedUp_) return;
     QWidget* kw = keeper_ ? keeper_->Widget() : nullptr;
     if (now && (now == w || w->isAncestorOf(now) || (kw && (now == kw || kw->isAncestorOf(now))))) return;
-    Guarded(control_, [this] { FocusLeft(); });
+    RunGuarded(control_, [this] { FocusLeft(); });
   });
 }
 

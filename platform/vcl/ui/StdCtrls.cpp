@@ -3,6 +3,7 @@
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/VclWidget.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -564,7 +565,24 @@ bool TButton::DialogChar(WORD Key, TShiftState Shift) {
   return false;
 }
 
-TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
+void TCheckControl::SyncWidget() {
+  TButtonControl::SyncWidget();
+  auto* b = As<QAbstractButton>(widget_);
+  Pushing p(pushing_);
+  b->setText(Q(GetText()));
+  b->setLayoutDirection(alignment_ == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void TCheckControl::TextChanged() {
+  if (widget_) As<QAbstractButton>(widget_)->setText(Q(GetText()));
+}
+
+void TCheckControl::SetAlignment(TAlignment v) {
+  alignment_ = v;
+  if (widget_) SyncWidget();
+}
+
+TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TCheckControl(AOwner) {
   ControlStyle = {csSetCaption, csDoubleClicks};
   SetBounds(0, 0, 97, 17);
 }
@@ -583,21 +601,15 @@ QWidget* TCustomCheckBox::CreateWidget(QWidget* parentWidget) {
 }
 
 void TCustomCheckBox::SyncWidget() {
-  TButtonControl::SyncWidget();
+  TCheckControl::SyncWidget();
   auto* c = As<QCheckBox>(widget_);
   Pushing p(pushing_);
-  c->setText(Q(GetText()));
   c->setTristate(allowGrayed_);
   c->setCheckState(state_ == cbChecked ? Qt::Checked : state_ == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
-  c->setLayoutDirection(alignment_ == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TCustomCheckBox::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
   AddButtonBox(this, QStyle::SE_CheckBoxContents, 0, Boxes);
-}
-
-void TCustomCheckBox::TextChanged() {
-  if (widget_) As<QCheckBox>(widget_)->setText(Q(GetText()));
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState v) {
@@ -617,12 +629,7 @@ void TCustomCheckBox::SetAllowGrayed(bool v) {
   if (widget_) As<QCheckBox>(widget_)->setTristate(v);
 }
 
-void TCustomCheckBox::SetAlignment(TAlignment v) {
-  alignment_ = v;
-  if (widget_) SyncWidget();
-}
-
-TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
+TRadioButton::TRadioButton(TComponent* AOwner) : TCheckControl(AOwner) {
   ControlStyle = {csSetCaption, csDoubleClicks};
   SetBounds(0, 0, 113, 17);
   SetTabStop(false);
@@ -647,20 +654,13 @@ QWidget* TRadioButton::CreateWidget(QWidget* parentWidget) {
 }
 
 void TRadioButton::SyncWidget() {
-  TButtonControl::SyncWidget();
-  auto* r = As<QRadioButton>(widget_);
+  TCheckControl::SyncWidget();
   Pushing p(pushing_);
-  r->setText(Q(GetText()));
-  r->setChecked(checked_);
-  r->setLayoutDirection(alignment_ == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+  As<QRadioButton>(widget_)->setChecked(checked_);
 }
 
 void TRadioButton::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
   AddButtonBox(this, QStyle::SE_RadioButtonContents, 0, Boxes);
-}
-
-void TRadioButton::TextChanged() {
-  if (widget_) As<QRadioButton>(widget_)->setText(Q(GetText()));
 }
 
 void TRadioButton::SetChecked(bool v) {
@@ -678,11 +678,6 @@ void TRadioButton::SetChecked(bool v) {
         other->SetChecked(false);
   }
   Click();
-}
-
-void TRadioButton::SetAlignment(TAlignment v) {
-  alignment_ = v;
-  if (widget_) SyncWidget();
 }
 
 // ---------------------------------------------------------------- TCustomGroupBox

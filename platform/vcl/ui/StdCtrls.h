@@ -217,7 +217,27 @@ private:
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-class TCustomCheckBox : public TButtonControl {
+// A check box or a radio button: a box beside its caption.
+class TCheckControl : public TButtonControl {
+public:
+  using TButtonControl::TButtonControl;
+  // taRightJustify (default): the box left of the caption.
+  TAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TAlignment v);
+
+protected:
+  // The caption and the side of the box.
+  void SyncWidget() override;
+  void TextChanged() override;
+
+  // Set while the control itself changes its widget.
+  bool pushing_ = false;
+
+private:
+  TAlignment alignment_ = taRightJustify;
+};
+
+class TCustomCheckBox : public TCheckControl {
 public:
   explicit TCustomCheckBox(TComponent* AOwner);
   bool GetChecked() const { return state_ == cbChecked; }
@@ -227,21 +247,15 @@ public:
   void SetState(TCheckBoxState v);
   bool GetAllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool v);
-  // taRightJustify (default): the box left of the caption.
-  TAlignment GetAlignment() const { return alignment_; }
-  void SetAlignment(TAlignment v);
   void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
   void SyncWidget() override;
-  void TextChanged() override;
 
 private:
   TCheckBoxState state_ = cbUnchecked;
   bool allowGrayed_ = false;
-  TAlignment alignment_ = taRightJustify;
-  bool pushing_ = false;
 };
 
 class TCheckBox : public TCustomCheckBox {
@@ -250,24 +264,19 @@ public:
 };
 
 // Checking a radio button unchecks the others of its parent and fires OnClick.
-class TRadioButton : public TButtonControl {
+class TRadioButton : public TCheckControl {
 public:
   explicit TRadioButton(TComponent* AOwner);
   bool GetChecked() const { return checked_; }
   void SetChecked(bool v);
-  TAlignment GetAlignment() const { return alignment_; }
-  void SetAlignment(TAlignment v);
   void GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const override;
 
 protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
   void SyncWidget() override;
-  void TextChanged() override;
 
 private:
   bool checked_ = false;
-  TAlignment alignment_ = taRightJustify;
-  bool pushing_ = false;
 };
 
 class TCustomGroupBox : public TCustomControl {
