@@ -6,7 +6,7 @@
 
 #include "controls/Umheader.h"
 #include "qx7data/Mfield.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "vcl/ui/Forms.h"
 
 #include <QImage>
@@ -19,14 +19,12 @@ using namespace trvtest;
 
 namespace {
 
-class VelgridTextTest : public UiTest {
+class VelgridTextTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 400, 300);
-    grid = new TMTextGrid(form.get());
-    grid->SetParent(form.get());
+    UtworzFormularz(0, 0, 400, 300);
+    grid = Dodaj<TMTextGrid>();
     grid->SetScrollBars(ssNone);
     grid->SetBounds(0, 0, 300, 200);
     grid->SetCols(2);
@@ -45,13 +43,8 @@ protected:
     grid->SetFocus();
     Application->ProcessMessages();
   }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
-  }
   TMGridWindowLink* Link() { return dynamic_cast<TMGridWindowLink*>(static_cast<TControl*>(grid)); }
 
-  std::unique_ptr<TForm> form;
   TMTextGrid* grid = nullptr;
   std::map<std::pair<int, int>, std::string> cells;
 };
@@ -123,7 +116,7 @@ TEST_F(VelgridTextTest, TheEditorReadOnlyFollowsTheGrid) {
 
 // A data set of 4 records (Id, Nazwa, Znak as a check box) and a header
 // whose sections name Id, Nazwa, Znak and a column without a field.
-class VelgridDataTest : public UiTest {
+class VelgridDataTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -139,11 +132,8 @@ protected:
       ds.FieldByName("Znak")->SetAsInteger(i % 2);
     }
     ds.First();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 500, 300);
-    header = new TMHeader(form.get());
-    header->SetParent(form.get());
-    header->SetBounds(0, 0, 400, 20);
+    UtworzFormularz(0, 0, 500, 300);
+    header = Dodaj<TMHeader>(0, 0, 400, 20);
     for (const char* name : {"Id", "Nazwa", "Znak", "Brak"}) {
       TMSection* s = header->GetSections()->Add();
       s->SetName(name);
@@ -153,13 +143,8 @@ protected:
     form->Show();
     Application->ProcessMessages();
   }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
-  }
   TMDataGrid* NewGrid(int top) {
-    auto* g = new TMDataGrid(form.get());
-    g->SetParent(form.get());
+    auto* g = Dodaj<TMDataGrid>();
     g->SetScrollBars(ssNone);
     g->SetBounds(0, top, 400, 120);
     g->SetHeader(header);
@@ -177,7 +162,6 @@ protected:
   }
 
   TMDataSet ds;
-  std::unique_ptr<TForm> form;
   TMHeader* header = nullptr;
   TMDataGrid* grid = nullptr;
 };
