@@ -3,6 +3,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
@@ -111,13 +112,7 @@ protected:
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
   }
   // One integer of a query ("select count(*) ...").
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
   int Wierszy() { return Liczba("select count(*) from TestElem"); }
 
   // Runs f and answers the code of the ETRVWDError it raised (0: none).

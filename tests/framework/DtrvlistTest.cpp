@@ -6,8 +6,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/BazaUiTest.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Clipbrd.h"
@@ -173,20 +172,11 @@ std::vector<std::pair<int, int>> Pary(const TVelSetOfCoords& s) {
   return v;
 }
 
-class ListaTest : public trvtest::UiTest {
+// A slow refresh shows its progress window; the person only waits there.
+class ListaTest : public trvtest::BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    // A slow refresh shows its progress window; the person only waits there.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(trvtest::CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaUiTest::SetUp();
     Natywnie(
         "create table TestElem (ElemId integer primary key, Nazwa text collate PL not null, Ilosc integer);"
         "insert into TestElem values (4, 'Groch', 2);"
@@ -194,15 +184,13 @@ protected:
         "insert into TestElem values (17, 'Mąka', 1);");
     zyweElementy = 0;
     zwolnioneOkna = 0;
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTestLista>(nullptr, wykazy.get(), false, 0);
   }
   void TearDown() override {
     lista.reset();
     EXPECT_EQ(zyweElementy, 0) << "the list frees the elements of its rows";
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
 
   void Natywnie(const std::string& sql) {
@@ -217,8 +205,6 @@ protected:
     return std::unique_ptr<TFmTRVWykazElementow>(lista->UtworzWykaz(tryb));
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTestLista> lista;
 };
 

@@ -11,6 +11,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -228,13 +229,7 @@ protected:
     UiTest::TearDown();
   }
 
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
   int Wierszy() { return Liczba("select count(*) from TestElem"); }
   std::string Nazwa(int id) {
     TKMQuery q;

@@ -14,8 +14,7 @@
 #include "qx7data/Mupdate.h"
 #include "qx7print/Mprband.h"
 #include "qx7tools/Velcont.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/BazaUiTest.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -173,20 +172,11 @@ public:
 
 TFmTRVWykazElementow* TDmWykLista::UtworzWykaz(std::uint8_t tryb) { return new TFmWykTest(nullptr, this, tryb); }
 
-class WykazTest : public UiTest {
+// A slow refresh shows its progress window; the person only waits there.
+class WykazTest : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    // A slow refresh shows its progress window; the person only waits there.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaUiTest::SetUp();
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())
         ->ExecuteNative(
             "create table TestElem (ElemId integer primary key, Nazwa text collate PL not null, Ilosc integer);"
@@ -196,14 +186,12 @@ protected:
     zdarzenia.clear();
     oferta = Oferta();
     TDmWykElem::NastepneId = 57;
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmWykLista>(nullptr, wykazy.get());
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
 
   // The window of a mode after its first refresh: Cukier (9), Groch (4), Mąka (17).
@@ -221,16 +209,7 @@ protected:
     });
     return okno->ShowModal();
   }
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmWykLista> lista;
 };
 

@@ -3,7 +3,7 @@
 // single values for the lot tests.
 #include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/WykazyNaBazie.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,8 @@
 
 namespace trvtest {
 
-class PartieTest : public DbTest {
+class PartieTest : public WykazyNaBazieTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
   // Every row of the statement, its columns as texts ("NULL" for NULL) joined by "|".
   std::vector<std::string> Wiersze(const std::string& sql) {
     TKMQuery q;
@@ -52,7 +44,6 @@ protected:
     const size_t p = dump.rfind(znacznik);
     return p == std::string::npos ? std::string() : dump.substr(p + znacznik.size());
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 }  // namespace trvtest
