@@ -14,6 +14,13 @@ namespace trvtest {
 
 class PartieTest : public WykazyNaBazieTest {
 protected:
+  // Lots are on, and the only profile (0, "Partie") keeps them in the open period.
+  void PartieWszystkichTowarow() {
+    baza->ExecSQL("insert into Upgrade (Nr) values (117)");
+    baza->ExecSQL(
+        "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', 'Partie'),"
+        " ('ProfilePrtMag', 'A00_PartieWOkresieOtwartym', '1')");
+  }
   // Every row of the statement, its columns as texts ("NULL" for NULL) joined by "|".
   std::vector<std::string> Wiersze(const std::string& sql) {
     TKMQuery q;

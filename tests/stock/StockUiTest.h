@@ -46,6 +46,19 @@ protected:
     q.Open();
     return q.GetEof() ? "<brak>" : q.GetField(0)->GetIsNull() ? "<null>" : q.GetField(0)->GetAsString();
   }
+  // A group change that ran: its question (No the default), its summary
+  // titled tytul, no transaction left and the window's place stored.
+  void SprawdzZmianeGrupowa(const std::string& pytanie, const std::string& podsumowanie, const char* tytul,
+                            const std::string& okno) {
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[0].Text, pytanie);
+    EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+    EXPECT_EQ(script.boxes[1].Text, podsumowanie);
+    EXPECT_EQ(script.boxes[1].Caption, tytul);
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+    TRegistry r;
+    EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\" + okno));
+  }
   // The one exception shown since the last call: "code: message".
   std::string Blad() {
     auto w = TakeExceptions();
