@@ -3,6 +3,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
+#include "tests/framework/ElementyTestSupport.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
@@ -13,6 +14,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using trvtest::WykonajNaPolach;
 
 namespace {
 
@@ -73,13 +76,7 @@ protected:
   }
 
 private:
-  void Wykonaj(const std::string& sql) {
-    TMUpdate u;
-    u.GetSQL()->SetText(sql);
-    u.SetDataSet(Query);
-    Wykazy->Baza->PowiazQuery(&u);
-    u.ExecSQL();
-  }
+  void Wykonaj(const std::string& sql) { WykonajNaPolach(this, sql); }
 };
 
 class ElementTest : public trvtest::DbTest {

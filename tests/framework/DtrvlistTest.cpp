@@ -6,6 +6,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/framework/ElementyTestSupport.h"
 #include "tests/support/BazaUiTest.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
@@ -18,6 +19,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using trvtest::Elementy;
+using trvtest::kTrzyElementy;
+using trvtest::Pary;
 
 namespace {
 
@@ -156,32 +161,12 @@ Blad BladWD(const std::function<void()>& f) {
   return b;
 }
 
-std::vector<int> Elementy(const TVelSetOfIntegers& s) {
-  std::vector<int> v;
-  for (int i = 0; i < s.GetCount(); ++i) v.push_back(s.GetValues(i));
-  return v;
-}
-
-std::vector<std::pair<int, int>> Pary(const TVelSetOfCoords& s) {
-  std::vector<std::pair<int, int>> v;
-  for (int i = 0; i < s.GetCount(); ++i) {
-    int x, y;
-    s.GetValues(i, x, y);
-    v.emplace_back(x, y);
-  }
-  return v;
-}
-
 // A slow refresh shows its progress window; the person only waits there.
 class ListaTest : public trvtest::BazaUiTest {
 protected:
   void SetUp() override {
     BazaUiTest::SetUp();
-    Natywnie(
-        "create table TestElem (ElemId integer primary key, Nazwa text collate PL not null, Ilosc integer);"
-        "insert into TestElem values (4, 'Groch', 2);"
-        "insert into TestElem values (9, 'Cukier', 5);"
-        "insert into TestElem values (17, 'Mąka', 1);");
+    Natywnie(kTrzyElementy);
     zyweElementy = 0;
     zwolnioneOkna = 0;
     UtworzWykazy();

@@ -11,6 +11,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Velcont.h"
+#include "tests/framework/ElementyTestSupport.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
@@ -52,13 +53,7 @@ public:
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ElemId"; }
   TMField* Pole(const char* nazwa) { return Query->FieldByName(nazwa); }
-  void Wykonaj(const std::string& sql) {
-    TMUpdate u;
-    u.GetSQL()->SetText(sql);
-    u.SetDataSet(Query);
-    Wykazy->Baza->PowiazQuery(&u);
-    u.ExecSQL();
-  }
+  void Wykonaj(const std::string& sql) { WykonajNaPolach(this, sql); }
   bool MaFormularz = true;
 
 protected:

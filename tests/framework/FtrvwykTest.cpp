@@ -14,6 +14,7 @@
 #include "qx7data/Mupdate.h"
 #include "qx7print/Mprband.h"
 #include "qx7tools/Velcont.h"
+#include "tests/framework/ElementyTestSupport.h"
 #include "tests/support/BazaUiTest.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
@@ -72,13 +73,7 @@ protected:
   void Popraw(int) override { Wykonaj("update TestElem set Nazwa = :Nazwa, Ilosc = :Ilosc where ElemId = :ElemId"); }
 
 private:
-  void Wykonaj(const std::string& sql) {
-    TMUpdate u;
-    u.GetSQL()->SetText(sql);
-    u.SetDataSet(Query);
-    Wykazy->Baza->PowiazQuery(&u);
-    u.ExecSQL();
-  }
+  void Wykonaj(const std::string& sql) { WykonajNaPolach(this, sql); }
 };
 
 // Goods of table TestElem by name; Pusta selects nothing, Zepsuta fails.
@@ -177,12 +172,7 @@ class WykazTest : public BazaUiTest {
 protected:
   void SetUp() override {
     BazaUiTest::SetUp();
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())
-        ->ExecuteNative(
-            "create table TestElem (ElemId integer primary key, Nazwa text collate PL not null, Ilosc integer);"
-            "insert into TestElem values (4, 'Groch', 2);"
-            "insert into TestElem values (9, 'Cukier', 5);"
-            "insert into TestElem values (17, 'Mąka', 1);");
+    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(kTrzyElementy);
     zdarzenia.clear();
     oferta = Oferta();
     TDmWykElem::NastepneId = 57;
@@ -212,16 +202,6 @@ protected:
 
   TDataModulePtr<TDmWykLista> lista;
 };
-
-std::vector<std::pair<int, int>> Pary(const TVelSetOfCoords& s) {
-  std::vector<std::pair<int, int>> v;
-  for (int i = 0; i < s.GetCount(); ++i) {
-    int x, y;
-    s.GetValues(i, x, y);
-    v.emplace_back(x, y);
-  }
-  return v;
-}
 
 // ---------------------------------------------------------------- buttons by mode
 
