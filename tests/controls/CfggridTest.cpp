@@ -36,9 +36,7 @@ protected:
       s->SetName(name);
       s->SetSize(120);
     }
-    grid = Dodaj<TMCfgGrid>();
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 20, 300, 200);
+    grid = DodajBezPaskow<TMCfgGrid>(0, 20, 300, 200);
     grid->SetHeader(header);
     form->Show();
     Application->ProcessMessages();

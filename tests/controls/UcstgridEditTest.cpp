@@ -28,12 +28,7 @@ protected:
   void SetUp() override {
     UiTest::SetUp();
     UtworzFormularz(0, 0, 400, 300);
-    grid = Dodaj<TMCustomGrid>();
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 0, 300, 200);
-    grid->SetDefaultColWidth(90);
-    grid->SetCols(3);
-    grid->SetRows(5);
+    grid = DodajSiatke<TMCustomGrid>(0, 0, 300, 200, 3, 5, 90);
     for (int r = 0; r < 5; ++r) {
       cells[{0, r}] = "tekst " + std::to_string(r);
       cells[{1, r}] = "Beta";

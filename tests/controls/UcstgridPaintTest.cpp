@@ -119,12 +119,7 @@ protected:
     UiTest::SetUp();
     UtworzFormularz(0, 0, 420, 320);
     other = Dodaj<TEdit>(0, 0, 100, 21);
-    grid = Dodaj<RecordingGrid>();
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 30, 300, 200);
-    grid->SetDefaultColWidth(64);
-    grid->SetCols(3);
-    grid->SetRows(5);
+    grid = DodajSiatke<RecordingGrid>(0, 30, 300, 200, 3, 5, 64);
   }
   QImage Paint() {
     grid->Clear();

@@ -42,12 +42,7 @@ protected:
     UiTest::SetUp();
     UtworzFormularz(0, 0, 500, 400);
     before = Dodaj<TEdit>(0, 0, 100, 21);
-    grid = Dodaj<TMCustomGrid>();
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 30, 300, 200);
-    grid->SetDefaultColWidth(64);
-    grid->SetCols(5);
-    grid->SetRows(20);
+    grid = DodajSiatke<TMCustomGrid>(0, 30, 300, 200, 5, 20, 64);
     after = Dodaj<TEdit>(0, 250, 100, 21);
     grid->OnNavigation = [this](TMCustomGrid*, TMGridNavigation Nav, int& ACol, int& ARow, int&, int&, bool&,
                                 bool&) {

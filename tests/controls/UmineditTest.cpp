@@ -39,12 +39,7 @@ protected:
     clock = EncodeDateTime(2024, 3, 15, 10, 0, 0, 0);
     SetClock([this] { return clock; });
     UtworzFormularz(20, 20, 420, 320);
-    grid = Dodaj<TMCustomGrid>();
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 0, 400, 200);
-    grid->SetDefaultColWidth(120);
-    grid->SetCols(3);
-    grid->SetRows(5);
+    grid = DodajSiatke<TMCustomGrid>(0, 0, 400, 200, 3, 5, 120);
     grid->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) { t = cells[{c, r}]; };
     grid->OnGetEditStyle = [this](TMCustomGrid*, int c, int, TMEditStyle& s, bool& allow) {
       s = c == 1 ? style : mesEdit;

@@ -24,11 +24,7 @@ protected:
   void SetUp() override {
     UiTest::SetUp();
     UtworzFormularz(0, 0, 400, 300);
-    grid = Dodaj<TMTextGrid>();
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 0, 300, 200);
-    grid->SetCols(2);
-    grid->SetRows(3);
+    grid = DodajSiatke<TMTextGrid>(0, 0, 300, 200, 2, 3);
     for (int r = 0; r < 3; ++r) cells[{0, r}] = "wiersz " + std::to_string(r);
     grid->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) { t = cells[{c, r}]; };
     grid->OnGetEditStyle = [this](TMCustomGrid*, int c, int, TMEditStyle& s, bool& allow) {
@@ -144,9 +140,7 @@ protected:
     Application->ProcessMessages();
   }
   TMDataGrid* NewGrid(int top) {
-    auto* g = Dodaj<TMDataGrid>();
-    g->SetScrollBars(ssNone);
-    g->SetBounds(0, top, 400, 120);
+    auto* g = DodajBezPaskow<TMDataGrid>(0, top, 400, 120);
     g->SetHeader(header);
     return g;
   }

@@ -5,6 +5,7 @@
 
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/Graphics.h"
+#include "vcl/ui/StdCtrls.h"
 
 #include <QImage>
 
@@ -52,6 +53,23 @@ protected:
     T* c = Dodaj<T>();
     c->SetBounds(x, y, w, h);
     return c;
+  }
+  // A grid of class G at the bounds, without scroll bars.
+  template <class G>
+  G* DodajBezPaskow(int x, int y, int w, int h) {
+    G* g = Dodaj<G>();
+    g->SetScrollBars(ssNone);
+    g->SetBounds(x, y, w, h);
+    return g;
+  }
+  // The same of kolumny x wiersze cells; a width other than 0 is the columns' default.
+  template <class G>
+  G* DodajSiatke(int x, int y, int w, int h, int kolumny, int wiersze, int szerokosc = 0) {
+    G* g = DodajBezPaskow<G>(x, y, w, h);
+    if (szerokosc) g->SetDefaultColWidth(szerokosc);
+    g->SetCols(kolumny);
+    g->SetRows(wiersze);
+    return g;
   }
   // Shows the form and lets it paint.
   void Pokaz() {
