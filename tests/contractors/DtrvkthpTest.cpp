@@ -14,6 +14,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -92,14 +93,7 @@ protected:
     return w;
   }
   // The code of the ETRVWDError that f raises, 0 for none.
-  static int Kod(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const ETRVWDError& e) {
-      return e.GetKod();
-    }
-    return 0;
-  }
+  static int Kod(const std::function<void()>& f) { return KodBledu(f); }
 };
 
 // ---------------------------------------------------------------- element

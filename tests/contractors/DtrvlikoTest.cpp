@@ -8,6 +8,7 @@
 #include "framework/Ftrvwyk.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -58,13 +59,7 @@ protected:
     lista->PrzygotujSQL();
     return lista->Query->GetSQL()->GetText();
   }
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
 };
 
 TEST_F(ListaKontrahentow, KindsChooseTheirContractors) {

@@ -141,6 +141,19 @@ protected:
     Application->ProcessMessages();
     f->UstawStan();
   }
+  // The next adding dialog: the chosen goods get a fixed price, the second
+  // price level (wholesale), and F2.
+  void DodajPoCenieHurtowej() {
+    script.OnModal([](TCustomForm* okno) {
+      auto* d = dynamic_cast<TFmTRVDodajTowaryDoWybranych*>(okno);
+      ASSERT_NE(d, nullptr);
+      d->RbCena->SetChecked(true);
+      d->WybierzOpcje();
+      d->CbCena->SetItemIndex(1);
+      d->KontrolkaDoDanych(d->CbCena);
+      PressKey(d, VK_F2);
+    });
+  }
 
   TTRVUtworzRabatyKontrahenta poprzednieRabaty;
   TTRVUslugiCennika poprzednieUslugi;
@@ -427,15 +440,7 @@ TEST_F(CennikKontrahenta, AddingGoodsThroughIns) {
     for (int id : {2, 4}) w->Zaznaczone->Add(-1, id);
     w->SetModalResult(mrOk);
   });
-  script.OnModal([](TCustomForm* okno) {
-    auto* d = dynamic_cast<TFmTRVDodajTowaryDoWybranych*>(okno);
-    ASSERT_NE(d, nullptr);
-    d->RbCena->SetChecked(true);
-    d->WybierzOpcje();
-    d->CbCena->SetItemIndex(1);
-    d->KontrolkaDoDanych(d->CbCena);
-    PressKey(d, VK_F2);
-  });
+  DodajPoCenieHurtowej();
   baza->ExecSQL("update Towar set CenaHurt = 15.75, Zmiana = getdate() where TowId = 2");
   wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
   f->UstawStan();
@@ -486,15 +491,7 @@ TEST_F(CennikKontrahenta, AddedGoodsMissingFromTheBufferTakeTheirStoredPrice) {
     w->Zaznaczone->Add(-1, 6);
     w->SetModalResult(mrOk);
   });
-  script.OnModal([](TCustomForm* okno) {
-    auto* d = dynamic_cast<TFmTRVDodajTowaryDoWybranych*>(okno);
-    ASSERT_NE(d, nullptr);
-    d->RbCena->SetChecked(true);
-    d->WybierzOpcje();
-    d->CbCena->SetItemIndex(1);
-    d->KontrolkaDoDanych(d->CbCena);
-    PressKey(d, VK_F2);
-  });
+  DodajPoCenieHurtowej();
   f->UstawStan();
   PressKey(f->GrTowary, VK_INSERT);
   EXPECT_NEAR(static_cast<double>(StalaCena(6)), 6.45, 1e-9);

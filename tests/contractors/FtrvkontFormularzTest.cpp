@@ -22,6 +22,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
+#include "tests/contractors/KontrahentTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -62,15 +63,6 @@ protected:
     AnsiString t;
     e->DoGetText(0, 0, t);
     return t;
-  }
-  void UstawKluczFtp(const std::string& klucz) {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    if (klucz.empty())
-      r.DeleteValue("KluczHaslaFtp");
-    else
-      r.WriteString("KluczHaslaFtp", klucz);
   }
   // The fields of the stored FTP text; the fifth as stored.
   std::vector<std::string> PolaFtp() {
@@ -343,7 +335,7 @@ TEST_F(FormularzKontrahenta, FtpServerChangeKeepsTheOtherFields) {
 // With the installation's key text: the protected password field stays as
 // stored while the user stays, follows a new user, and no control shows it.
 TEST_F(FormularzKontrahenta, FtpFieldsKeepTheStoredPassword) {
-  UstawKluczFtp("klucz-instalacji-7");
+  UstawKluczHaslaFtp("klucz-instalacji-7");
   baza->ExecSQL("update KontrOpis set Tekst = '" + ZakodujDaneFTP("ftp.klos.pl", 2121, true, "klos", "Tajne#Haslo") +
                 "' where KontrId = 30 and Znaczenie = 1");
   Otworz(30);
@@ -374,18 +366,18 @@ TEST_F(FormularzKontrahenta, FtpFieldsKeepTheStoredPassword) {
     EXPECT_EQ(e->GetText().find("Tajne"), std::string::npos) << e->GetName();
   // Without the key text the field stays as stored, whatever changes.
   const AnsiString zapisany = PolaFtp()[4];
-  UstawKluczFtp("");
+  UstawKluczHaslaFtp("");
   Wpisz(f->EdSerwerFTP, "ftp3.klos.pl");
   Wpisz(f->EdUserID, "sklep8");
   EXPECT_EQ(PolaFtp(), (std::vector<std::string>{"ftp3.klos.pl", "21", "0", "sklep8", zapisany}));
-  UstawKluczFtp("");
+  UstawKluczHaslaFtp("");
 }
 
 // The password button: nothing on a read-only form, a message without the
 // key text, and after OK in the dialog only the protected field changed;
 // Enter on the button moves on after OK only.
 TEST_F(FormularzKontrahenta, FtpPasswordButton) {
-  UstawKluczFtp("klucz-instalacji-7");
+  UstawKluczHaslaFtp("klucz-instalacji-7");
   Prawa({15});
   Otworz(30);
   EXPECT_FALSE(f->BbPWD->GetEnabled());
@@ -396,14 +388,14 @@ TEST_F(FormularzKontrahenta, FtpPasswordButton) {
   Prawa({14});
   Otworz(30);
   EXPECT_TRUE(f->BbPWD->GetEnabled());
-  UstawKluczFtp("");
+  UstawKluczHaslaFtp("");
   script.AnswerBox(IDOK);
   Click(f->BbPWD);
   ASSERT_EQ(script.boxes.size(), 1u);
   EXPECT_EQ(script.boxes[0].Text, "Brak klucza haseł FTP w ustawieniach instalacji.");
   EXPECT_TRUE(script.modalForms.empty());
   EXPECT_EQ(k->GetOpis(1), przed);
-  UstawKluczFtp("klucz-instalacji-7");
+  UstawKluczHaslaFtp("klucz-instalacji-7");
   script.OnModal([](TCustomForm* d) {
     auto* okno = dynamic_cast<TFmTRVPWD*>(d);
     ASSERT_NE(okno, nullptr);
@@ -441,7 +433,7 @@ TEST_F(FormularzKontrahenta, FtpPasswordButton) {
   EXPECT_EQ(script.modalForms.size(), okien + 1);
   EXPECT_EQ(f->GetAktywnaKontrolka(), f->BbPWD);
   for (const auto& b : script.boxes) EXPECT_EQ(b.Text.find("Łódź-2026"), std::string::npos);
-  UstawKluczFtp("");
+  UstawKluczHaslaFtp("");
 }
 
 TEST_F(FormularzKontrahenta, EdiDriverNameAndAddresses) {

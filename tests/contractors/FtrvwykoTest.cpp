@@ -11,6 +11,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "tests/support/Liczba.h"
 #include "vcl/ui/Windows.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -77,13 +78,7 @@ protected:
     std::sort(idy.begin(), idy.end());
     return idy;
   }
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
 };
 
 TEST_F(WykazKontrahentow, CaptionsByKindModeAndContext) {

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using trvtest::UstawKluczHaslaFtp;
+
 namespace {
 
 class KontrahentOpisy : public trvtest::KontrahentBazaTest {
@@ -46,15 +48,6 @@ protected:
         "insert into SklepKontrOpis values (9, 41, 12, '20030115');"
         "insert into SklepKontrOpis values (8, 40, 5, '42');");
     UtworzKontrahenta();
-  }
-  void UstawKlucz(const std::string& klucz) {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
-    if (klucz.empty())
-      r.DeleteValue("KluczHaslaFtp");
-    else
-      r.WriteString("KluczHaslaFtp", klucz);
   }
   int IloscOpisow() { return k->QOpisy->GetCount(); }
 
@@ -251,7 +244,7 @@ TEST_F(KontrahentOpisy, FirstTransactionInAShopIsEditableOnlyForALocalContractor
 // ------------------------------------------------------------ FTP
 
 TEST_F(KontrahentOpisy, FtpTextRoundTripsWithoutThePasswordInClear) {
-  UstawKlucz("klucz-instalacji-7f3a");
+  UstawKluczHaslaFtp("klucz-instalacji-7f3a");
   const AnsiString tekst = ZakodujDaneFTP(" ftp.sklep;kraków.pl ", 21, true, " sklep 2 ", " tajne!Hasło ");
   EXPECT_EQ(tekst.find("tajne"), std::string::npos);
   EXPECT_EQ(tekst.substr(0, tekst.find(";1;")), "ftp.sklep\\3Bkraków.pl;21");
@@ -287,12 +280,12 @@ TEST_F(KontrahentOpisy, FtpTextRoundTripsWithoutThePasswordInClear) {
 }
 
 TEST_F(KontrahentOpisy, APasswordUnderAnotherKeyReadsEmptyAndSurvivesAnEdit) {
-  UstawKlucz("klucz-A");
+  UstawKluczHaslaFtp("klucz-A");
   const AnsiString stary = ZakodujDaneFTP("ftp.sklep.pl", 21, false, "sklep2", "tajne");
   const AnsiString pole5 = stary.substr(stary.rfind(';') + 1);
   ASSERT_FALSE(pole5.empty());
   for (const char* klucz : {"klucz-B", ""}) {
-    UstawKlucz(klucz);
+    UstawKluczHaslaFtp(klucz);
     AnsiString serwer, uzytkownik, haslo = "x";
     int port;
     bool pasywny;
@@ -312,7 +305,7 @@ TEST_F(KontrahentOpisy, APasswordUnderAnotherKeyReadsEmptyAndSurvivesAnEdit) {
   }
   // With the original key the password reads back, and a readable one is
   // re-encrypted under the new user.
-  UstawKlucz("klucz-A");
+  UstawKluczHaslaFtp("klucz-A");
   const AnsiString nowy = ZakodujDaneFTP("ftp.sklep.pl", 21, false, "sklep3", "", stary);
   EXPECT_EQ(nowy, "ftp.sklep.pl;21;0;sklep3;");
 }

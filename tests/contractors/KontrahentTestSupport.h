@@ -8,10 +8,24 @@
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DataModule.h"
+#include "vcl/core/Registry.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
 namespace trvtest {
+
+// The installation's key of the FTP passwords; empty removes it.
+inline void UstawKluczHaslaFtp(const std::string& klucz) {
+  TRegistry r;
+  r.SetRootKey(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true));
+  if (klucz.empty())
+    r.DeleteValue("KluczHaslaFtp");
+  else
+    r.WriteString("KluczHaslaFtp", klucz);
+}
 
 class KontrahentBazaTest : public DbTest {
 protected:

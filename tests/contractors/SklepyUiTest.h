@@ -5,8 +5,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 
@@ -18,23 +17,10 @@
 
 namespace trvtest {
 
-class SklepyUiTest : public UiTest {
+class SklepyUiTest : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [this, zwykly](TCustomForm* f) {
-      if (auto* p = dynamic_cast<TFmTRVProgress*>(f)) {
-        if (PrzyPostepie) PrzyPostepie(p);
-        return true;
-      }
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    dbPath = CreateTestDatabase(tmp.Path());
-    baza->Polacz(dbPath, 3, "", "", false);
+    BazaUiTest::SetUp();
     const char* miasta[] = {"Gdańsk", "Kraków", "Łódź", "Poznań", "Wrocław",
                             "Szczecin", "Lublin", "Białystok", "Toruń", "Żywiec"};
     baza->StartTransakcji();
@@ -63,19 +49,7 @@ protected:
                   "(21, 'akowalska', 'Kowalska Anna', 1), (22, 'bnowak', 'Nowak Bartosz', 1), "
                   "(23, 'cwisniewski', 'Wiśniewski Cezary', 1), (24, 'dzielinska', 'Zielińska Dorota', 1)");
     baza->KoniecTransakcji();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Prawa(const std::vector<int>& prawa) {
-    baza->ExecSQL("delete from Uprawnienie where UzId = " + std::to_string(baza->GetUzId()));
-    for (int p : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
+    UtworzWykazy();
   }
   // The rows of a statement, columns joined by "|", rows by "; ".
   std::string Wiersze(const std::string& sql) { return trvtest::Wiersze(*baza, sql, "; ", "<null>"); }
@@ -90,11 +64,6 @@ protected:
     for (q.First(); !q.GetEof(); q.Next()) wynik += (wynik.empty() ? "" : ",") + q.GetField(0)->GetAsString();
     return wynik;
   }
-
-  std::string dbPath;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  std::function<void(TFmTRVProgress*)> PrzyPostepie;
 };
 
 }  // namespace trvtest

@@ -5,7 +5,7 @@
 
 #include "controls/Uminedit.h"
 #include "controls/Umheader.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "vcl/ui/Forms.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ using namespace trvtest;
 
 namespace {
 
-class CfggridTest : public UiTest {
+class CfggridTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -29,20 +29,14 @@ protected:
     l.Add("PLN");
     l.Add("EUR");
     waluta->SetDropList(&l);
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 400, 300);
-    header = new TMHeader(form.get());
-    header->SetParent(form.get());
-    header->SetBounds(0, 0, 300, 20);
+    UtworzFormularz(0, 0, 400, 300);
+    header = Dodaj<TMHeader>(0, 0, 300, 20);
     for (const char* name : {"Parametr", "Wartosc"}) {
       TMSection* s = header->GetSections()->Add();
       s->SetName(name);
       s->SetSize(120);
     }
-    grid = new TMCfgGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 20, 300, 200);
+    grid = DodajBezPaskow<TMCfgGrid>(0, 20, 300, 200);
     grid->SetHeader(header);
     form->Show();
     Application->ProcessMessages();
@@ -50,7 +44,7 @@ protected:
   void TearDown() override {
     form.reset();
     cfg.reset();
-    UiTest::TearDown();
+    FormularzTest::TearDown();
   }
   TMCfgParam* Add(const char* name, const char* title, const char* value) {
     TMCfgParam* p = cfg->GetParams()->Add();
@@ -71,7 +65,6 @@ protected:
   TMInplaceEdit* Editor() { return dynamic_cast<TMInplaceEdit*>(grid->GetInplaceEditor()); }
 
   std::unique_ptr<TMConfig> cfg;
-  std::unique_ptr<TForm> form;
   TMHeader* header = nullptr;
   TMCfgGrid* grid = nullptr;
 };

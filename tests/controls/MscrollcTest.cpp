@@ -4,7 +4,7 @@
 // setters' clamps.
 #include "controls/Mscrollc.h"
 
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 
 #include <QScrollBar>
 #include <QAbstractScrollArea>
@@ -24,26 +24,18 @@ struct Report {
   Clock::time_point at;
 };
 
-class MscrollcTest : public UiTest {
+class MscrollcTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(20, 20, 420, 420);
-    control = new TMAutoScrollingControl(form.get());
-    control->SetParent(form.get());
-    control->SetBounds(0, 0, 200, 80);
+    UtworzFormularz(20, 20, 420, 420);
+    control = Dodaj<TMAutoScrollingControl>(0, 0, 200, 80);
     control->OnUpdatePosition = [this](TMAutoScrollingControl* s, int h, int v) {
       EXPECT_EQ(s, control);
       reports.push_back({h, v, Clock::now()});
     };
     control->OnTrackPosition = [this](TMAutoScrollingControl*, int h, int v) { tracks.push_back({h, v}); };
-    form->Show();
-    Wait(1);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    Pokaz();
   }
   void Content(int w, int h) {
     control->SetTotalWidth(w);
@@ -64,7 +56,6 @@ protected:
     return k == sbVertical ? a->verticalScrollBar() : a->horizontalScrollBar();
   }
 
-  std::unique_ptr<TForm> form;
   TMAutoScrollingControl* control = nullptr;
   std::vector<Report> reports;
   std::vector<std::pair<int, int>> tracks;

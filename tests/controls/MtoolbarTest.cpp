@@ -4,7 +4,7 @@
 // chooser.
 #include "controls/Mtoolbar.h"
 
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,13 +18,6 @@ using namespace trvtest;
 
 namespace {
 
-QRgb Rgb(TColor c) {
-  TColor v = ColorToRGB(c);
-  return qRgb(GetRValue(v), GetGValue(v), GetBValue(v));
-}
-
-std::string PngPath(const std::string& name) { return (std::filesystem::current_path() / name).string(); }
-
 std::unique_ptr<TPicture> Square(int size, TColor color) {
   TBitmap b(size, size);
   b.GetCanvas()->GetBrush()->SetColor(color);
@@ -36,22 +29,13 @@ std::unique_ptr<TPicture> Square(int size, TColor color) {
   return p;
 }
 
-class MtoolbarTest : public UiTest {
+class MtoolbarTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(30, 30, 420, 160);
-    form->GetFont()->SetName("DejaVu Sans");
-    form->GetFont()->SetHeight(-12);
-    bar = new TMToolBar(form.get());
-    bar->SetParent(form.get());
-    form->Show();
-    Wait(1);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    UtworzFormularz(30, 30, 420, 160, -12);
+    bar = Dodaj<TMToolBar>();
+    Pokaz();
   }
   TMToolIcon* AddIcon(const std::string& name, const std::string& title, TColor color = clNone) {
     TMToolIcon* icon = bar->GetIcons()->Add();
@@ -76,7 +60,6 @@ protected:
   int X(int i) const { return bar->GetButtons()->GetButtons(i)->GetLeft() - bar->GetScrollOffset(); }
   int W(int i) const { return bar->GetButtons()->GetButtons(i)->GetWidth(); }
 
-  std::unique_ptr<TForm> form;
   TMToolBar* bar = nullptr;
 };
 

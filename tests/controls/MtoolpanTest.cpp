@@ -4,7 +4,7 @@
 #include "controls/Mtoolpan.h"
 
 #include "qx7tools/Txtools.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 
 #include <QImage>
 
@@ -16,13 +16,6 @@
 using namespace trvtest;
 
 namespace {
-
-QRgb Rgb(TColor c) {
-  TColor v = ColorToRGB(c);
-  return qRgb(GetRValue(v), GetGValue(v), GetBValue(v));
-}
-
-std::string PngPath(const std::string& name) { return (std::filesystem::current_path() / name).string(); }
 
 // Records whether each paint showed the selected button pressed.
 class RecordingPanel : public TMToolPanel {
@@ -37,17 +30,12 @@ protected:
   }
 };
 
-class MtoolpanTest : public UiTest {
+class MtoolpanTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(20, 20, 420, 360);
-    form->GetFont()->SetName("DejaVu Sans");
-    form->GetFont()->SetHeight(-11);
-    panel = new RecordingPanel(form.get());
-    panel->SetParent(form.get());
-    panel->SetBounds(10, 10, 300, 200);
+    UtworzFormularz(20, 20, 420, 360, -11);
+    panel = Dodaj<RecordingPanel>(10, 10, 300, 200);
     panel->SetColor(RGB(40, 60, 110));
     panel->OnButtonAction = [this](TMToolPanel* s, TMToolPanelButton* b, int i, TShiftState sh) {
       EXPECT_EQ(s, panel);
@@ -55,12 +43,7 @@ protected:
       actions.push_back({i, sh.Contains(ssDouble)});
       pressedDuringAction.push_back(panel->pressedPaints.empty() ? false : panel->pressedPaints.back());
     };
-    form->Show();
-    Wait(1);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    Pokaz();
   }
   void AddButtons(int n) {
     const char* titles[] = {"Faktury", "Dokumenty magazynowe", "Kontrahenci", "Towary i usługi", "Płatności",
@@ -84,7 +67,6 @@ protected:
   }
   void Key(WORD k, TShiftState s = TShiftState()) { PressKey(form.get(), k, s); }
 
-  std::unique_ptr<TForm> form;
   RecordingPanel* panel = nullptr;
   std::vector<std::pair<int, bool>> actions;
   std::vector<bool> pressedDuringAction;

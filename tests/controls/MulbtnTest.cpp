@@ -4,7 +4,7 @@
 #include "controls/Mulbtn.h"
 
 #include "qx7tools/Txtools.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -27,37 +27,20 @@ struct Box {
   }
 };
 
-QRgb Rgb(TColor c) {
-  TColor v = ColorToRGB(c);
-  return qRgb(GetRValue(v), GetGValue(v), GetBValue(v));
-}
-
 int Distance(QRgb a, QRgb b) {
   return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-class MulbtnTest : public UiTest {
+class MulbtnTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(30, 30, 260, 140);
-    form->GetFont()->SetName("DejaVu Sans");
-    form->GetFont()->SetHeight(-12);
-    button = new TMulBtn(form.get());
-    button->SetParent(form.get());
-    button->SetBounds(10, 10, 90, 80);
+    UtworzFormularz(30, 30, 260, 140, -12);
+    button = Dodaj<TMulBtn>(10, 10, 90, 80);
     button->SetCaption("Zatwierdź wszystkie pozycje dokumentu");
-    other = new TMulBtn(form.get());
-    other->SetParent(form.get());
-    other->SetBounds(120, 10, 120, 40);
+    other = Dodaj<TMulBtn>(120, 10, 120, 40);
     other->SetCaption("Anuluj");
-    form->Show();
-    Wait(1);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    Pokaz();
   }
   QImage Shot() { return Grab(button); }
   // The text rectangle of a button that is not the default one.
@@ -74,7 +57,6 @@ protected:
         if (Distance(img.pixel(x, y), face) > 150) b.Add(x, y);
     return b;
   }
-  std::unique_ptr<TForm> form;
   TMulBtn* button = nullptr;
   TMulBtn* other = nullptr;
 };

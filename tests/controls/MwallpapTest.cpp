@@ -1,6 +1,6 @@
 #include "controls/Mwallpap.h"
 
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "vcl/ui/ExtCtrls.h"
 
 #include <memory>
@@ -18,20 +18,14 @@ constexpr TColor kMarker = clFuchsia;
 
 // Two panels side by side on a shown form, a wallpaper with a 10 x 10 picture,
 // and a canvas to paint on.
-class MwallpapTest : public UiTest {
+class MwallpapTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(40, 40, 200, 100);
-    left = new TPanel(form.get());
-    left->SetParent(form.get());
-    left->SetBounds(0, 0, 43, 50);
-    right = new TPanel(form.get());
-    right->SetParent(form.get());
-    right->SetBounds(43, 0, 60, 50);
-    form->Show();
-    Wait(1);
+    UtworzFormularz(40, 40, 200, 100);
+    left = Dodaj<TPanel>(0, 0, 43, 50);
+    right = Dodaj<TPanel>(43, 0, 60, 50);
+    Pokaz();
     wallpaper = std::make_unique<TMWallpaper>(nullptr);
     TBitmap picture(10, 10);
     for (int x = 0; x < 10; ++x)
@@ -41,7 +35,7 @@ protected:
   void TearDown() override {
     wallpaper.reset();
     form.reset();
-    UiTest::TearDown();
+    FormularzTest::TearDown();
   }
   // A 30 x 30 surface filled with the marker colour.
   std::unique_ptr<TBitmap> Surface() {
@@ -52,7 +46,6 @@ protected:
   }
   TColor Pixel(TBitmap* b, int x, int y) { return ColorToRGB(b->GetCanvas()->GetPixel(x, y)); }
 
-  std::unique_ptr<TForm> form;
   TPanel* left = nullptr;
   TPanel* right = nullptr;
   std::unique_ptr<TMWallpaper> wallpaper;

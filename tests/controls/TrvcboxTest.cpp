@@ -1,7 +1,7 @@
 // The owner-drawn combo box on a real window: selecting by text, keys,
 // the close-up after the closing, the widened list, grayed items and the
 // long text shown as a hint.
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 
 #include "controls/Trvcbox.h"
 #include "vcl/ui/Forms.h"
@@ -22,20 +22,17 @@ using namespace trvtest;
 
 namespace {
 
-class TrvcboxTest : public UiTest {
+class TrvcboxTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(20, 20, 420, 200);
-    box = new TTRVComboBox(form.get());
-    box->SetParent(form.get());
-    box->SetBounds(10, 10, 120, 21);
+    UtworzFormularz(20, 20, 420, 200);
+    box = Dodaj<TTRVComboBox>(10, 10, 120, 21);
   }
   void TearDown() override {
     form.reset();
     Application->SetHintHidePause(2500);
-    UiTest::TearDown();
+    FormularzTest::TearDown();
   }
   void Items(const std::vector<std::string>& items) {
     box->GetItems()->Clear();
@@ -64,7 +61,6 @@ protected:
     return c.TextWidth(s);
   }
 
-  std::unique_ptr<TForm> form;
   TTRVComboBox* box = nullptr;
 };
 
@@ -275,9 +271,7 @@ TEST_F(TrvcboxTest, ItemsAreGrayedThroughTheEventAndAFailingHandlerLeavesThemNor
 TEST_F(TrvcboxTest, TheClosedBoxPaintsItsSelectedItemThroughTheSameEvent) {
   Items({"zwykła", "wyszarzona"});
   box->OnIsItemGrayed = [](TTRVComboBox*, int index, bool& grayed) { grayed = index == 1; };
-  auto* other = new TEdit(form.get());
-  other->SetParent(form.get());
-  other->SetBounds(10, 60, 100, 21);
+  auto* other = Dodaj<TEdit>(10, 60, 100, 21);
   form->Show();
   other->SetFocus();
   auto darkest = [&] {

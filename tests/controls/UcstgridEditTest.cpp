@@ -4,7 +4,7 @@
 #include "controls/Ucstgrid.h"
 
 #include "controls/Uminedit.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "tests/vcl_ui/MouseSteps.h"
 #include "vcl/ui/Forms.h"
 
@@ -23,19 +23,12 @@ using Strings = std::vector<std::string>;
 
 // A grid of 3 columns and 5 rows whose cells live in a map; column 0 is
 // text, column 1 a drop-down list, column 2 the style the test sets.
-class UcstgridEditTest : public UiTest {
+class UcstgridEditTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 400, 300);
-    grid = new TMCustomGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 0, 300, 200);
-    grid->SetDefaultColWidth(90);
-    grid->SetCols(3);
-    grid->SetRows(5);
+    UtworzFormularz(0, 0, 400, 300);
+    grid = DodajSiatke<TMCustomGrid>(0, 0, 300, 200, 3, 5, 90);
     for (int r = 0; r < 5; ++r) {
       cells[{0, r}] = "tekst " + std::to_string(r);
       cells[{1, r}] = "Beta";
@@ -69,10 +62,6 @@ protected:
       navs.push_back(nav);
     };
   }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
-  }
   bool IsCheck() const { return style2 == mesRightCheck || style2 == mesLeftCheck; }
   void ShowAndFocus() {
     form->Show();
@@ -88,7 +77,6 @@ protected:
     return TPoint(rc.Right - grid->GetGridLineSize() - 4, (rc.Top + rc.Bottom) / 2);
   }
 
-  std::unique_ptr<TForm> form;
   TMCustomGrid* grid = nullptr;
   std::map<std::pair<int, int>, std::string> cells;
   std::map<std::pair<int, int>, bool> checks;

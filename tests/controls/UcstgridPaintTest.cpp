@@ -5,7 +5,7 @@
 // the parts the grid paints through its hooks and from where ink lands.
 #include "controls/Ucstgrid.h"
 
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/StdCtrls.h"
@@ -113,26 +113,13 @@ std::unique_ptr<TImageList> SolidImages(int w, int h, std::vector<TColor> colors
 }
 
 // A form with an edit and the grid: 3 columns of 64 pixels, 5 rows, on a 300 x 200 client.
-class UcstgridPaintTest : public UiTest {
+class UcstgridPaintTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 420, 320);
-    other = new TEdit(form.get());
-    other->SetParent(form.get());
-    other->SetBounds(0, 0, 100, 21);
-    grid = new RecordingGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 30, 300, 200);
-    grid->SetDefaultColWidth(64);
-    grid->SetCols(3);
-    grid->SetRows(5);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    UtworzFormularz(0, 0, 420, 320);
+    other = Dodaj<TEdit>(0, 0, 100, 21);
+    grid = DodajSiatke<RecordingGrid>(0, 30, 300, 200, 3, 5, 64);
   }
   QImage Paint() {
     grid->Clear();
@@ -151,7 +138,6 @@ protected:
     grid->OnExpandOrCollapseTreeBranch = [](TMCustomGrid*, int, int&, bool) {};
   }
 
-  std::unique_ptr<TForm> form;
   TEdit* other = nullptr;
   RecordingGrid* grid = nullptr;
 };

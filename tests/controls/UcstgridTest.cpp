@@ -5,7 +5,7 @@
 
 #include "controls/Umheader.h"
 #include "qx7tools/Velcont.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "tests/vcl_ui/MouseSteps.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/StdCtrls.h"
@@ -36,35 +36,20 @@ const char* NavName(TMGridNavigation n) {
 }
 
 // A form with an edit, the grid (5 columns of 64 pixels, 20 rows) and another edit, in that tab order.
-class UcstgridTest : public UiTest {
+class UcstgridTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 500, 400);
-    before = new TEdit(form.get());
-    before->SetParent(form.get());
-    before->SetBounds(0, 0, 100, 21);
-    grid = new TMCustomGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 30, 300, 200);
-    grid->SetDefaultColWidth(64);
-    grid->SetCols(5);
-    grid->SetRows(20);
-    after = new TEdit(form.get());
-    after->SetParent(form.get());
-    after->SetBounds(0, 250, 100, 21);
+    UtworzFormularz(0, 0, 500, 400);
+    before = Dodaj<TEdit>(0, 0, 100, 21);
+    grid = DodajSiatke<TMCustomGrid>(0, 30, 300, 200, 5, 20, 64);
+    after = Dodaj<TEdit>(0, 250, 100, 21);
     grid->OnNavigation = [this](TMCustomGrid*, TMGridNavigation Nav, int& ACol, int& ARow, int&, int&, bool&,
                                 bool&) {
       navs.push_back(std::string(NavName(Nav)) + " " + std::to_string(ACol) + "," + std::to_string(ARow));
     };
     grid->OnSelectCell = [this](TObject*) { ++selectEvents; };
     grid->OnKeyDown = [this](TObject*, WORD& Key, TShiftState) { keysSeen.push_back(Key); };
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
   }
   void ShowAndFocus() {
     form->Show();
@@ -108,7 +93,6 @@ protected:
     Release(p.X, p.Y, mods);
   }
 
-  std::unique_ptr<TForm> form;
   TEdit* before = nullptr;
   TMCustomGrid* grid = nullptr;
   TEdit* after = nullptr;
@@ -807,9 +791,7 @@ class UcstgridHeaderTest : public UcstgridTest {
 protected:
   void SetUp() override {
     UcstgridTest::SetUp();
-    header = new TMHeader(form.get());
-    header->SetParent(form.get());
-    header->SetBounds(0, 30, 300, 20);
+    header = Dodaj<TMHeader>(0, 30, 300, 20);
     header->SetLastSectionAdjust(false);
     for (int size : {50, 60, 70}) header->GetSections()->Add()->SetSize(size);
     grid->SetBounds(0, 50, 300, 150);

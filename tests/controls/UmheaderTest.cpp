@@ -1,7 +1,7 @@
 #include "controls/Umheader.h"
 
 #include "controls/Mwallpap.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/ImgList.h"
 
@@ -43,22 +43,19 @@ private:
 };
 
 // A form with a header of five sections of 60 pixels (the last one fills the rest).
-class UmheaderTest : public UiTest {
+class UmheaderTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(50, 50, 400, 200);
-    header = new TMHeader(form.get());
-    header->SetParent(form.get());
+    UtworzFormularz(50, 50, 400, 200);
+    header = Dodaj<TMHeader>();
     const char* titles[] = {"Symbol", "Nazwa", "Ilość", "Cena", "Wartość"};
     for (const char* t : titles) {
       TMSection* s = header->GetSections()->Add();
       s->SetTitle(t);
       s->SetSize(60);
     }
-    form->Show();
-    Wait(1);
+    Pokaz();
   }
   void TearDown() override {
     // The handlers capture the test's locals, which are gone by now.
@@ -70,7 +67,7 @@ protected:
     header->OnSectionEndDrag = nullptr;
     header->OnDrawSection = nullptr;
     form.reset();
-    UiTest::TearDown();
+    FormularzTest::TearDown();
   }
   TMHeaderControl* Inner() const { return header->GetHeaderControl(); }
   // The inner control's x of the middle of section n, counted from the left edge of its own area.
@@ -85,7 +82,6 @@ protected:
     return names;
   }
 
-  std::unique_ptr<TForm> form;
   TMHeader* header = nullptr;
 };
 
@@ -178,13 +174,9 @@ TEST_F(UmheaderTest, ClicksNeedPressAndReleaseOnOneTitle) {
 }
 
 TEST_F(UmheaderTest, PressesFocusTheFocusControlExceptTheMiddleButton) {
-  auto* grid = new TPanel(form.get());
-  grid->SetParent(form.get());
-  grid->SetBounds(0, 40, 200, 100);
+  auto* grid = Dodaj<TPanel>(0, 40, 200, 100);
   grid->SetTabStop(true);
-  auto* other = new TPanel(form.get());
-  other->SetParent(form.get());
-  other->SetBounds(200, 40, 200, 100);
+  auto* other = Dodaj<TPanel>(200, 40, 200, 100);
   other->SetTabStop(true);
   header->SetFocusControl(grid);
   header->SetFocusControl(header);  // the header itself is refused
@@ -360,8 +352,7 @@ TEST_F(UmheaderTest, NarrowTitlesCutTheTextFirstThenBothImages) {
 TEST_F(UmheaderTest, ChainedHeaderLinesUpWithItsMaster) {
   header->SetAlign(alNone);
   header->SetBounds(30, 0, 300, 20);
-  auto* second = new TMHeader(form.get());
-  second->SetParent(form.get());
+  auto* second = Dodaj<TMHeader>();
   second->SetAlign(alNone);
   second->SetBounds(0, 100, 120, 20);
   second->HandleNeeded();

@@ -7,7 +7,7 @@
 #include "controls/Ucstgrid.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "tests/vcl_ui/MouseSteps.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/ui/Forms.h"
@@ -32,21 +32,14 @@ using Strings = std::vector<std::string>;
 
 // A grid of 3 columns and 5 rows; column 0 is text, column 1 takes the
 // style the test sets, column 2 is text again.
-class UmineditTest : public UiTest {
+class UmineditTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
     clock = EncodeDateTime(2024, 3, 15, 10, 0, 0, 0);
     SetClock([this] { return clock; });
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(20, 20, 420, 320);
-    grid = new TMCustomGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 0, 400, 200);
-    grid->SetDefaultColWidth(120);
-    grid->SetCols(3);
-    grid->SetRows(5);
+    UtworzFormularz(20, 20, 420, 320);
+    grid = DodajSiatke<TMCustomGrid>(0, 0, 400, 200, 3, 5, 120);
     grid->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) { t = cells[{c, r}]; };
     grid->OnGetEditStyle = [this](TMCustomGrid*, int c, int, TMEditStyle& s, bool& allow) {
       s = c == 1 ? style : mesEdit;
@@ -80,7 +73,7 @@ protected:
   void TearDown() override {
     form.reset();
     SetClock(nullptr);
-    UiTest::TearDown();
+    FormularzTest::TearDown();
   }
   static std::string TdtToIso(TDateTime d) { return DateTimeToIso(d).substr(0, 10); }
   // Opens the editor on cell (1, row).
@@ -118,7 +111,6 @@ protected:
   }
 
   TDateTime clock = 0;
-  std::unique_ptr<TForm> form;
   TMCustomGrid* grid = nullptr;
   TMEditStyle style = mesDrop;
   std::map<std::pair<int, int>, std::string> cells;

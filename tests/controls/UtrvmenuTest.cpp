@@ -3,7 +3,7 @@
 // remembered path, executing, the drop-downs' measure, place and painting.
 #include "controls/Utrvmenu.h"
 
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -21,13 +21,6 @@ using namespace trvtest;
 
 namespace {
 
-QRgb Rgb(TColor c) {
-  TColor v = ColorToRGB(c);
-  return qRgb(GetRValue(v), GetGValue(v), GetBValue(v));
-}
-
-std::string PngPath(const std::string& name) { return (std::filesystem::current_path() / name).string(); }
-
 TMenuItem* Item(TMenuItem* parent, const std::string& caption) {
   auto* i = new TMenuItem(nullptr);
   i->SetCaption(caption);
@@ -35,14 +28,11 @@ TMenuItem* Item(TMenuItem* parent, const std::string& caption) {
   return i;
 }
 
-class UtrvmenuTest : public UiTest {
+class UtrvmenuTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(40, 40, 480, 300);
-    form->GetFont()->SetName("DejaVu Sans");
-    form->GetFont()->SetHeight(-12);
+    UtworzFormularz(40, 40, 480, 300, -12);
     menu = new TMainMenu(form.get());
     TMenuItem* root = menu->GetItems();
     plik = Item(root, "&Plik");
@@ -58,23 +48,13 @@ protected:
     oProgramie = Item(pomoc, "O &programie");
     podglad = Item(root, "Pod&gląd");
     strona = Item(podglad, "&Strona");
-    edit1 = new TEdit(form.get());
-    edit1->SetParent(form.get());
-    edit1->SetBounds(10, 200, 150, 21);
+    edit1 = Dodaj<TEdit>(10, 200, 150, 21);
     edit1->SetTabStop(true);
-    edit2 = new TEdit(form.get());
-    edit2->SetParent(form.get());
-    edit2->SetBounds(200, 200, 150, 21);
+    edit2 = Dodaj<TEdit>(200, 200, 150, 21);
     edit2->SetTabStop(true);
-    bar = new TTRVMenu(form.get());
-    bar->SetParent(form.get());
+    bar = Dodaj<TTRVMenu>();
     bar->SetMenuTemplate(menu);
-    form->Show();
-    Wait(1);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    Pokaz();
   }
   void FocusBar() {
     bar->SetFocus();
@@ -100,7 +80,6 @@ protected:
     ASSERT_EQ(Shown(), (std::vector<TMenuItem*>{plik, eksport}));
   }
 
-  std::unique_ptr<TForm> form;
   TMainMenu* menu = nullptr;
   TMenuItem *plik, *nowy, *sepSpaced, *otworz, *sepPlain, *eksport, *doPliku, *doSchowka, *zamknij;
   TMenuItem *pomoc, *oProgramie, *podglad, *strona;

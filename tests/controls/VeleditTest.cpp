@@ -4,7 +4,7 @@
 
 #include "controls/Uminedit.h"
 #include "qx7data/Mfield.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "vcl/ui/Forms.h"
 
 #include <memory>
@@ -14,22 +14,15 @@ using namespace trvtest;
 
 namespace {
 
-class VeleditTest : public UiTest {
+class VeleditTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 400, 300);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    UtworzFormularz(0, 0, 400, 300);
   }
   template <class E>
   E* Place(int top) {
-    auto* e = new E(form.get());
-    e->SetParent(form.get());
-    e->SetBounds(10, top, 200, 50);
+    auto* e = Dodaj<E>(10, top, 200, 50);
     return e;
   }
   void ShowAndFocus(TMCustomGrid* g) {
@@ -43,7 +36,6 @@ protected:
     return t;
   }
 
-  std::unique_ptr<TForm> form;
 };
 
 TEST_F(VeleditTest, AnEditorIsOneCellAndAnswersOnlyForIt) {

@@ -6,7 +6,7 @@
 
 #include "controls/Umheader.h"
 #include "qx7data/Mfield.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "vcl/ui/Forms.h"
 
 #include <QImage>
@@ -19,18 +19,12 @@ using namespace trvtest;
 
 namespace {
 
-class VelgridTextTest : public UiTest {
+class VelgridTextTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 400, 300);
-    grid = new TMTextGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetScrollBars(ssNone);
-    grid->SetBounds(0, 0, 300, 200);
-    grid->SetCols(2);
-    grid->SetRows(3);
+    UtworzFormularz(0, 0, 400, 300);
+    grid = DodajSiatke<TMTextGrid>(0, 0, 300, 200, 2, 3);
     for (int r = 0; r < 3; ++r) cells[{0, r}] = "wiersz " + std::to_string(r);
     grid->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) { t = cells[{c, r}]; };
     grid->OnGetEditStyle = [this](TMCustomGrid*, int c, int, TMEditStyle& s, bool& allow) {
@@ -45,13 +39,8 @@ protected:
     grid->SetFocus();
     Application->ProcessMessages();
   }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
-  }
   TMGridWindowLink* Link() { return dynamic_cast<TMGridWindowLink*>(static_cast<TControl*>(grid)); }
 
-  std::unique_ptr<TForm> form;
   TMTextGrid* grid = nullptr;
   std::map<std::pair<int, int>, std::string> cells;
 };
@@ -123,7 +112,7 @@ TEST_F(VelgridTextTest, TheEditorReadOnlyFollowsTheGrid) {
 
 // A data set of 4 records (Id, Nazwa, Znak as a check box) and a header
 // whose sections name Id, Nazwa, Znak and a column without a field.
-class VelgridDataTest : public UiTest {
+class VelgridDataTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -139,11 +128,8 @@ protected:
       ds.FieldByName("Znak")->SetAsInteger(i % 2);
     }
     ds.First();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 500, 300);
-    header = new TMHeader(form.get());
-    header->SetParent(form.get());
-    header->SetBounds(0, 0, 400, 20);
+    UtworzFormularz(0, 0, 500, 300);
+    header = Dodaj<TMHeader>(0, 0, 400, 20);
     for (const char* name : {"Id", "Nazwa", "Znak", "Brak"}) {
       TMSection* s = header->GetSections()->Add();
       s->SetName(name);
@@ -153,15 +139,8 @@ protected:
     form->Show();
     Application->ProcessMessages();
   }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
-  }
   TMDataGrid* NewGrid(int top) {
-    auto* g = new TMDataGrid(form.get());
-    g->SetParent(form.get());
-    g->SetScrollBars(ssNone);
-    g->SetBounds(0, top, 400, 120);
+    auto* g = DodajBezPaskow<TMDataGrid>(0, top, 400, 120);
     g->SetHeader(header);
     return g;
   }
@@ -177,7 +156,6 @@ protected:
   }
 
   TMDataSet ds;
-  std::unique_ptr<TForm> form;
   TMHeader* header = nullptr;
   TMDataGrid* grid = nullptr;
 };

@@ -1,6 +1,6 @@
 // The command bar: panels, keys through the window, mouse, help menu, press
 // emulation, names, update brackets and sorting, on real windows.
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 
 #include "controls/Velstbtn.h"
 #include "vcl/ui/Forms.h"
@@ -42,29 +42,22 @@ public:
   std::vector<std::chrono::steady_clock::time_point> paintTimes;
 };
 
-class VelstbtnTest : public UiTest {
+class VelstbtnTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
     form = std::make_unique<TForm>(nullptr);
     form->SetCaption("Okno");
     form->SetBounds(50, 50, 560, 140);
-    edit = new TEdit(form.get());
-    edit->SetParent(form.get());
-    edit->SetBounds(8, 8, 200, 21);
+    edit = Dodaj<TEdit>(8, 8, 200, 21);
     edit->SetTabStop(true);
     edit->OnKeyDown = [this](TObject*, WORD& key, TShiftState) { editKeys.push_back(key); };
-    bar = new CountingBar(form.get());
-    bar->SetParent(form.get());
+    bar = Dodaj<CountingBar>();
     bar->OnButtonClick = [this](TMStatusButtonBar* sender, TMStatusButton* b, bool& handled) {
       EXPECT_EQ(sender, bar);
       offered.push_back(b->GetName());
       handled = !declined.count(b->GetName());
     };
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
   }
 
   TMStatusButton* AddButton(const std::string& name, const std::string& text, TShortCut key) {
@@ -106,7 +99,6 @@ protected:
     return top == ToQColor(clBtnHighlight);
   }
 
-  std::unique_ptr<TForm> form;
   TEdit* edit = nullptr;
   CountingBar* bar = nullptr;
   std::vector<WORD> editKeys;

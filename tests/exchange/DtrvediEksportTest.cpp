@@ -24,6 +24,7 @@
 #include "qx7files/Mthread.h"
 #include "qx7tools/Codepage.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -51,18 +52,10 @@ using trvtest::SourceDir;
 
 int Kod(const ETRVWDError& e) { return e.GetKod(); }
 
-class ModulEDIWPracy : public trvtest::UiTest {
+class ModulEDIWPracy : public trvtest::BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    dbPath = trvtest::CreateTestDatabase(tmp.Path());
-    baza->Polacz(dbPath, 3, "", "", false);
+    BazaUiTest::SetUp();
     katalog = tmp.Path() / "EDI";
     TRegistry reg;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
@@ -75,8 +68,7 @@ protected:
     wpisSp.reset();
     wykazy.reset();
     for (TTRVSterownik* s : sterowniki) delete s;
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Sql(const std::string& s) { baza->ExecSQL(s); }
   static void Ustaw(const std::string& nazwa, int wartosc) {
@@ -166,9 +158,6 @@ protected:
   }
   std::string PlikExp() const { return (katalog / "EDI.exp").string(); }
 
-  std::string dbPath;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVEDI> edi;
   TDataModulePtr<TDmTRVHarmWpis> wpisZak, wpisSp;
   TVelListOfIntegers towary;

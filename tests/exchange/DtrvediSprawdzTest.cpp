@@ -14,8 +14,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7data/Mdataset.h"
 #include "qx7tools/Mexcept.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/BazaUiTest.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -107,21 +106,11 @@ TEST(PozycjaEDI, LineRecordsFollowTheRules) {
   }
 }
 
-class ImportEDI : public trvtest::UiTest {
+class ImportEDI : public trvtest::BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    dbPath = trvtest::CreateTestDatabase(tmp.Path());
-    baza->Polacz(dbPath, 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    BazaUiTest::SetUp();
+    UtworzWykazy();
     UtworzPolaLiniiEDI(&linie);
     linie.Open();
     imp = std::make_unique<TTRVImportLiniiEDI>(wykazy.get(), &linie);
@@ -132,9 +121,7 @@ protected:
   }
   void TearDown() override {
     imp.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Sql(const std::string& s) { baza->ExecSQL(s); }
   // A goods item; its codes come after.
@@ -149,13 +136,6 @@ protected:
         std::to_string(ile) + ")");
   }
   void Ustaw294(int v) { wykazy->GetParam(294, true)->SetAsInteger(v); }
-  void Prawa(const std::vector<int>& prawa) {
-    Sql("delete from Uprawnienie where UzId = " + std::to_string(baza->GetUzId()));
-    for (int p : prawa)
-      Sql("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-          std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
   int TowId(int i) {
     linie.SetPosition(i);
     return linie.FieldByName("TowId")->GetIsNull() ? -1 : linie.FieldByName("TowId")->GetAsInteger();
@@ -177,9 +157,6 @@ protected:
   }
 
   bool towary = false;
-  std::string dbPath;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TMDataSet linie;
   std::unique_ptr<TTRVImportLiniiEDI> imp;
 };

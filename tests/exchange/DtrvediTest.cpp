@@ -9,7 +9,7 @@
 #include "prices/Dtrvharm.h"
 #include "qx7data/Mdataset.h"
 #include "qx7files/Mfile.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/WykazyNaBazie.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Dialogs.h"
@@ -56,21 +56,12 @@ TEST(UstawieniaTypowDokEDI, SeventyTwoParametersWithTheirDefaults) {
   EXPECT_EQ(u.Ustawienia->FindParam("HZC_PROMOCJA_ImportEDIJako")->GetValue(), "HZC_PROMOCJA");
 }
 
-class UstawieniaEDI : public trvtest::DbTest {
+class UstawieniaEDI : public trvtest::WykazyNaBazieTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
   void Konfig(const std::string& nazwa, const std::string& wartosc) {
     baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('TypyDokEDI', '" + nazwa + "', '" +
                   wartosc + "')");
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(UstawieniaEDI, StoredValuesReplaceKnownNamesOnly) {
@@ -135,18 +126,17 @@ TEST(KodyEDI, PaymentFormsAndPriceLevels) {
   for (const auto& [poziom, nazwa] : poziomy) EXPECT_EQ(NazwaPoziomuCenEDI(poziom), nazwa) << poziom;
 }
 
-class ModulEDI : public trvtest::DbTest {
+class ModulEDI : public trvtest::WykazyNaBazieTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyNaBazieTest::SetUp();
     edi = MakeDataModule<TDmTRVEDI>(nullptr, wykazy.get());
   }
   void TearDown() override {
     edi.reset();
     wykazy.reset();
     for (TTRVSterownik* s : sterowniki) delete s;
-    DbTest::TearDown();
+    WykazyNaBazieTest::TearDown();
   }
   // An EDI driver with two parameters of configuration 401.
   TTRVSterownik* Sterownik(const std::string& nazwa, const std::string& kod, int typ = 4) {
@@ -176,7 +166,6 @@ protected:
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     ASSERT_TRUE(reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\EDI" + podklucz, true));
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVEDI> edi;
   std::vector<TTRVSterownik*> sterowniki;
   TList lista;
@@ -363,18 +352,7 @@ TEST_F(ModulEDI, LotRecords) {
   EXPECT_EQ(p->GetCount(), 1);
 }
 
-class TypyDokumentowEDI : public trvtest::DbTest {
-protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-};
+class TypyDokumentowEDI : public trvtest::WykazyNaBazieTest {};
 
 TEST_F(TypyDokumentowEDI, DocumentsAndScheduleEntries) {
   const struct {

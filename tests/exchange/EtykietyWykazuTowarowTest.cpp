@@ -7,6 +7,7 @@
 #include "exchange/labels/Utrvetyk.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -23,18 +24,15 @@ using namespace trvtest;
 
 namespace {
 
-class EtykietyWykazuTowarow : public UiTest {
+class EtykietyWykazuTowarow : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaUiTest::SetUp();
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
     baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, Skrot, JMId, TypTowaru, Aktywny, Stawka, CenaDet) values "
                   "(1, 'Kawa mielona 250 g', '5900001000011', 'KAWA MIEL.', 1, 0, 1, 2300, 14.99), "
                   "(2, 'Herbata czarna 100 szt.', '5900001000028', 'HERBATA', 1, 0, 1, 2300, 9.49)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
     ZainstalujEtykietyWykazuTowarow();
     zainstalowany = DrukujEtykieteZWykazuTowarow;
@@ -48,17 +46,13 @@ protected:
     wykazy->Etykiety = nullptr;
     etykiety.reset();
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Pokaz(std::function<void(TFmTRVWykazTowarow*)> krok) {
     NaOknie<TFmTRVWykazTowarow>(script, krok);
     lista->Przegladaj();
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;
   std::unique_ptr<TTRVEtykiety> etykiety;
   TTRVDrukEtykietyZWykazuTowarow zainstalowany;

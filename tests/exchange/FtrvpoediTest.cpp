@@ -28,6 +28,7 @@
 #include "stock/Ftrvfmjm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -52,18 +53,14 @@ using trvtest::PressKey;
 
 using Linia = std::map<std::string, std::string>;
 
-class IdentyfikacjaEDI : public trvtest::UiTest {
+class IdentyfikacjaEDI : public trvtest::BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(trvtest::CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     UtworzPolaLiniiEDI(&linie);
     linie.Open();
     imp = std::make_unique<TTRVImportLiniiEDI>(wykazy.get(), &linie);
@@ -84,9 +81,7 @@ protected:
     UstawFabrykeJednostek(nullptr);
     okno.reset();
     imp.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Sql(const std::string& s) { baza->ExecSQL(s); }
   std::string Tekst(const std::string& sql) {
@@ -167,8 +162,6 @@ protected:
     Application->ProcessMessages();
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TMDataSet linie;
   std::unique_ptr<TTRVImportLiniiEDI> imp;
   TVelSetOfIntegers wybrane{100};

@@ -9,7 +9,7 @@
 #include "qx7files/Mfile.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Utrvprtm.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/WykazyNaBazie.h"
 #include "vcl/core/DateUtils.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +35,10 @@ TEST(WartosciEDI, TextForms) {
   EXPECT_EQ(LiczbaEDI(3), "3");
 }
 
-class PlikEDI : public trvtest::DbTest {
+class PlikEDI : public trvtest::WykazyNaBazieTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyNaBazieTest::SetUp();
     edi = MakeDataModule<TDmTRVEDI>(nullptr, wykazy.get());
     Firma("00-950", "Warszawa", "Prosta 1");
     Sql("insert into JM (JMId, Nazwa) values (1, 'l'), (2, 'szt.')");
@@ -54,8 +53,7 @@ protected:
   }
   void TearDown() override {
     edi.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    WykazyNaBazieTest::TearDown();
   }
   void Sql(const std::string& s) { baza->ExecSQL(s); }
   void Firma(const std::string& kod, const std::string& miasto, const std::string& ulica) {
@@ -99,7 +97,6 @@ protected:
   static std::string Wzorzec(const char* nazwa) {
     return ReadFile((SourceDir() / "tests/exchange/data/edi" / nazwa).string());
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVEDI> edi;
   std::filesystem::path plik;
 };

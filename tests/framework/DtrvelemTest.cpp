@@ -3,6 +3,8 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
+#include "tests/framework/ElementyTestSupport.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
@@ -12,6 +14,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using trvtest::WykonajNaPolach;
 
 namespace {
 
@@ -72,13 +76,7 @@ protected:
   }
 
 private:
-  void Wykonaj(const std::string& sql) {
-    TMUpdate u;
-    u.GetSQL()->SetText(sql);
-    u.SetDataSet(Query);
-    Wykazy->Baza->PowiazQuery(&u);
-    u.ExecSQL();
-  }
+  void Wykonaj(const std::string& sql) { WykonajNaPolach(this, sql); }
 };
 
 class ElementTest : public trvtest::DbTest {
@@ -111,13 +109,7 @@ protected:
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
   }
   // One integer of a query ("select count(*) ...").
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
   int Wierszy() { return Liczba("select count(*) from TestElem"); }
 
   // Runs f and answers the code of the ETRVWDError it raised (0: none).

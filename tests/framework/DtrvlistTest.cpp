@@ -6,8 +6,8 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/framework/ElementyTestSupport.h"
+#include "tests/support/BazaUiTest.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Clipbrd.h"
@@ -19,6 +19,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using trvtest::Elementy;
+using trvtest::kTrzyElementy;
+using trvtest::Pary;
 
 namespace {
 
@@ -157,52 +161,21 @@ Blad BladWD(const std::function<void()>& f) {
   return b;
 }
 
-std::vector<int> Elementy(const TVelSetOfIntegers& s) {
-  std::vector<int> v;
-  for (int i = 0; i < s.GetCount(); ++i) v.push_back(s.GetValues(i));
-  return v;
-}
-
-std::vector<std::pair<int, int>> Pary(const TVelSetOfCoords& s) {
-  std::vector<std::pair<int, int>> v;
-  for (int i = 0; i < s.GetCount(); ++i) {
-    int x, y;
-    s.GetValues(i, x, y);
-    v.emplace_back(x, y);
-  }
-  return v;
-}
-
-class ListaTest : public trvtest::UiTest {
+// A slow refresh shows its progress window; the person only waits there.
+class ListaTest : public trvtest::BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    // A slow refresh shows its progress window; the person only waits there.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(trvtest::CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    Natywnie(
-        "create table TestElem (ElemId integer primary key, Nazwa text collate PL not null, Ilosc integer);"
-        "insert into TestElem values (4, 'Groch', 2);"
-        "insert into TestElem values (9, 'Cukier', 5);"
-        "insert into TestElem values (17, 'Mąka', 1);");
+    BazaUiTest::SetUp();
+    Natywnie(kTrzyElementy);
     zyweElementy = 0;
     zwolnioneOkna = 0;
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTestLista>(nullptr, wykazy.get(), false, 0);
   }
   void TearDown() override {
     lista.reset();
     EXPECT_EQ(zyweElementy, 0) << "the list frees the elements of its rows";
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
 
   void Natywnie(const std::string& sql) {
@@ -217,8 +190,6 @@ protected:
     return std::unique_ptr<TFmTRVWykazElementow>(lista->UtworzWykaz(tryb));
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTestLista> lista;
 };
 

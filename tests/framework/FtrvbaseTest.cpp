@@ -1,7 +1,7 @@
 // The older window and dialog bases on a small dialog driven through its
 // command bar and keys: the protocol they share with the newer bases, the
 // counted lock of the command buttons, embedded windows of both families.
-#include "tests/support/UiTestSupport.h"
+#include "tests/framework/DialogTestSupport.h"
 
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvdg.h"
@@ -21,38 +21,10 @@ using namespace trvtest;
 
 namespace {
 
-TEdit* Edycja(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int y) {
-  auto* e = new TEdit(wlasciciel);
-  e->SetName(nazwa);
-  e->SetParent(rodzic);
-  e->SetBounds(8, y, 150, 21);
-  e->SetTabStop(true);
-  return e;
-}
-
 // An older window embedded in the dialog: its own field, and the lock.
-class TFmStareOsadzone : public TFmTRVBase {
+class TFmStareOsadzone : public TOsadzonePole<TFmTRVBase> {
 public:
-  TFmStareOsadzone(TComponent* owner, std::string& wartosc) : TFmTRVBase(owner), wartosc_(wartosc) {
-    EdOsadzone = Edycja(this, this, "EdOsadzone", 4);
-    EdOsadzone->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  }
-  void DaneDoKontrolki(TControl* k) override {
-    if (k == EdOsadzone)
-      EdOsadzone->SetText(wartosc_);
-    else
-      TFmTRVBase::DaneDoKontrolki(k);
-  }
-  void KontrolkaDoDanych(TWinControl* k) override {
-    if (k == EdOsadzone)
-      wartosc_ = EdOsadzone->GetText();
-    else
-      TFmTRVBase::KontrolkaDoDanych(k);
-  }
-  TEdit* EdOsadzone;
-
-private:
-  std::string& wartosc_;
+  TFmStareOsadzone(TComponent* owner, std::string& wartosc) : TOsadzonePole(owner, wartosc, "EdOsadzone") {}
 };
 
 // A newer window: the older dialog does not hand it anything.
@@ -73,35 +45,14 @@ class TFmStaryDialog : public TFmTRVDlgBase {
 public:
   TFmStaryDialog(TComponent* owner, std::string& osadzone) : TFmTRVDlgBase(owner) {
     SetBounds(100, 80, 480, 360);
-    for (auto [nazwa, klawisz] : {std::pair{"OK", VK_F2}, {"Drukuj", VK_F4}}) {
-      TMStatusButton* b = StatBar->GetButtons()->Add();
-      b->SetName(nazwa);
-      b->SetText(nazwa);
-      b->SetShortCut(klawisz);
-    }
+    DodajPolecenia(StatBar, {{"OK", VK_F2}, {"Drukuj", VK_F4}});
     EdNazwa = Edycja(this, this, "EdNazwa", 8);
     EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     EdKod = Edycja(this, this, "EdKod", 36);
     EdKod->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    MUwagi = new TMemo(this);
-    MUwagi->SetName("MUwagi");
-    MUwagi->SetParent(this);
-    MUwagi->SetBounds(8, 64, 200, 50);
-    MUwagi->SetTabStop(true);
-    auto* panel = new TPanel(this);
-    panel->SetParent(this);
-    panel->SetBounds(220, 8, 240, 40);
-    Stare = new TFmStareOsadzone(this, osadzone);
-    Stare->SetParent(panel);
-    Stare->SetBounds(0, 0, 240, 40);
-    Stare->Show();
-    auto* panel2 = new TPanel(this);
-    panel2->SetParent(this);
-    panel2->SetBounds(220, 60, 240, 40);
-    Nowe = new TFmNoweOsadzone(this);
-    Nowe->SetParent(panel2);
-    Nowe->SetBounds(0, 0, 240, 40);
-    Nowe->Show();
+    MUwagi = Notatka(this, "MUwagi", 64, 50);
+    Stare = Osadz(this, new TFmStareOsadzone(this, osadzone), 220, 8);
+    Nowe = Osadz(this, new TFmNoweOsadzone(this), 220, 60);
   }
 
   void DaneDoKontrolki(TControl* k) override {
@@ -156,25 +107,13 @@ public:
   std::vector<std::string> stanLog;
 };
 
-class StareOknoTest : public UiTest {
+class StareOknoTest : public DialogTest<TFmStaryDialog> {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    okno = std::make_unique<TFmStaryDialog>(nullptr, osadzone);
-    okno->Show();
-    okno->OdswiezKontrolki();
-    okno->EdNazwa->SetFocus();
-    Application->ProcessMessages();
+    osadzone = "wewnątrz";
+    Otworz(&TFmStaryDialog::EdNazwa);
   }
-  void TearDown() override {
-    okno.reset();
-    UiTest::TearDown();
-  }
-  void Klawisz(WORD k, TShiftState s = TShiftState()) { PressKey(okno.get(), k, s); }
-  TWinControl* Aktywna() { return okno->GetActiveControl(); }
-
-  std::string osadzone = "wewnątrz";
-  std::unique_ptr<TFmStaryDialog> okno;
 };
 
 TEST_F(StareOknoTest, TheDialogHasItsBarInItsOwnFontAndSetsItsButtonsInTwoHooks) {
@@ -248,10 +187,10 @@ TEST_F(StareOknoTest, AnEmbeddedWindowLocksTheDialogItSitsIn) {
 
 TEST_F(StareOknoTest, TheTwoFamiliesDoNotDelegateToEachOther) {
   // The older dialog hands the controls of its older embedded window over...
-  EXPECT_EQ(okno->ZnajdzFormeOsadzona(okno->Stare->EdOsadzone), okno->Stare);
-  EXPECT_EQ(okno->Stare->EdOsadzone->GetText(), "wewnątrz");
-  okno->Stare->EdOsadzone->SetFocus();
-  okno->Stare->EdOsadzone->SetText("nowa");
+  EXPECT_EQ(okno->ZnajdzFormeOsadzona(okno->Stare->Pole), okno->Stare);
+  EXPECT_EQ(okno->Stare->Pole->GetText(), "wewnątrz");
+  okno->Stare->Pole->SetFocus();
+  okno->Stare->Pole->SetText("nowa");
   okno->EdNazwa->SetFocus();
   EXPECT_EQ(osadzone, "nowa");
   // ...but not those of a newer one.
@@ -265,7 +204,7 @@ TEST_F(StareOknoTest, TheTwoFamiliesDoNotDelegateToEachOther) {
   std::string w;
   auto* stare = new TFmStareOsadzone(&nowy, w);
   stare->SetParent(&nowy);
-  EXPECT_EQ(nowy.ZnajdzFormeOsadzona(stare->EdOsadzone), nullptr);
+  EXPECT_EQ(nowy.ZnajdzFormeOsadzona(stare->Pole), nullptr);
   EXPECT_EQ(stare->GetStatBar(), nullptr);
   stare->ZablokujPrzyciski();
   EXPECT_FALSE(stare->CzyPrzyciskiZablokowane());

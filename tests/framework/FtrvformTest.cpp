@@ -11,6 +11,9 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Velcont.h"
+#include "tests/framework/ElementyTestSupport.h"
+#include "tests/support/BazaUiTest.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -50,13 +53,7 @@ public:
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ElemId"; }
   TMField* Pole(const char* nazwa) { return Query->FieldByName(nazwa); }
-  void Wykonaj(const std::string& sql) {
-    TMUpdate u;
-    u.GetSQL()->SetText(sql);
-    u.SetDataSet(Query);
-    Wykazy->Baza->PowiazQuery(&u);
-    u.ExecSQL();
-  }
+  void Wykonaj(const std::string& sql) { WykonajNaPolach(this, sql); }
   bool MaFormularz = true;
 
 protected:
@@ -188,14 +185,10 @@ TFmTRVFormularzElementu* TDmFormElem::UtworzFormularz() {
   return MaFormularz ? new TFmTestFormularz(nullptr, this) : nullptr;
 }
 
-class FormularzTest : public UiTest {
+class FormularzTest : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaUiTest::SetUp();
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())
         ->ExecuteNative(
             "create table TestElem (ElemId integer primary key, Nazwa text collate PL not null,"
@@ -218,23 +211,15 @@ protected:
     TFmTestFormularz::wczytane.clear();
     TFmTestFormularz::kluczTxt.clear();
     TFmTestFormularz::zwolnione = 0;
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     e = MakeDataModule<TDmFormElem>(nullptr, wykazy.get());
   }
   void TearDown() override {
     e.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
 
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
   int Wierszy() { return Liczba("select count(*) from TestElem"); }
   std::string Nazwa(int id) {
     TKMQuery q;
@@ -256,8 +241,6 @@ protected:
     return w.size() == 1 ? w[0].message : "shown: " + std::to_string(w.size());
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmFormElem> e;
 };
 

@@ -2,7 +2,7 @@
 // command bar and keys: moves that leave committing to the fields' exit
 // handlers, a memo that keeps its keys, Enter, commits, embedded report
 // windows and the placement.
-#include "tests/support/UiTestSupport.h"
+#include "tests/framework/DialogTestSupport.h"
 
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvrpdg.h"
@@ -21,34 +21,10 @@ using namespace trvtest;
 
 namespace {
 
-TEdit* Edycja(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int y) {
-  auto* e = new TEdit(wlasciciel);
-  e->SetName(nazwa);
-  e->SetParent(rodzic);
-  e->SetBounds(8, y, 150, 21);
-  e->SetTabStop(true);
-  return e;
-}
-
 // An embedded report window with its own field and command.
-class TFmRapOsadzony : public TFmTRVRapBase {
+class TFmRapOsadzony : public TOsadzonePole<TFmTRVRapBase> {
 public:
-  TFmRapOsadzony(TComponent* owner, std::string& wartosc) : TFmTRVRapBase(owner), wartosc_(wartosc) {
-    EdOsadzony = Edycja(this, this, "EdOsadzony", 4);
-    EdOsadzony->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  }
-  void DaneDoKontrolki(TControl* k) override {
-    if (k == EdOsadzony)
-      EdOsadzony->SetText(wartosc_);
-    else
-      TFmTRVRapBase::DaneDoKontrolki(k);
-  }
-  void KontrolkaDoDanych(TWinControl* k) override {
-    if (k == EdOsadzony)
-      wartosc_ = EdOsadzony->GetText();
-    else
-      TFmTRVRapBase::KontrolkaDoDanych(k);
-  }
+  TFmRapOsadzony(TComponent* owner, std::string& wartosc) : TOsadzonePole(owner, wartosc, "EdOsadzony") {}
   void UstawPrzyciski(TMStatusButtonBar* pasek) override {
     pasek->FindButton("Wybierz")->SetEnabled(!wartosc_.empty());
     TFmTRVRapBase::UstawPrzyciski(pasek);
@@ -58,11 +34,7 @@ public:
     ++wybrane;
     return true;
   }
-  TEdit* EdOsadzony;
   int wybrane = 0;
-
-private:
-  std::string& wartosc_;
 };
 
 // A report dialog: a period (from: committed on exit; to: committed only
@@ -71,27 +43,12 @@ class TFmRapTestowy : public TFmTRVRapDlgBase {
 public:
   TFmRapTestowy(TComponent* owner, std::string& osadzony) : TFmTRVRapDlgBase(owner) {
     SetBounds(100, 80, 480, 300);
-    for (auto [nazwa, klawisz] : {std::pair{"Drukuj", VK_F2}, {"Wybierz", VK_F5}}) {
-      TMStatusButton* b = StatBar->GetButtons()->Add();
-      b->SetName(nazwa);
-      b->SetText(nazwa);
-      b->SetShortCut(klawisz);
-    }
+    DodajPolecenia(StatBar, {{"Drukuj", VK_F2}, {"Wybierz", VK_F5}});
     EdOd = Edycja(this, this, "EdOd", 8);
     EdOd->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     EdDo = Edycja(this, this, "EdDo", 36);
-    MOpis = new TMemo(this);
-    MOpis->SetName("MOpis");
-    MOpis->SetParent(this);
-    MOpis->SetBounds(8, 64, 200, 60);
-    MOpis->SetTabStop(true);
-    auto* panel = new TPanel(this);
-    panel->SetParent(this);
-    panel->SetBounds(220, 8, 240, 40);
-    Osadzony = new TFmRapOsadzony(this, osadzony);
-    Osadzony->SetParent(panel);
-    Osadzony->SetBounds(0, 0, 240, 40);
-    Osadzony->Show();
+    MOpis = Notatka(this, "MOpis", 64, 60);
+    Osadzony = Osadz(this, new TFmRapOsadzony(this, osadzony), 220, 8);
   }
 
   void DaneDoKontrolki(TControl* k) override {
@@ -140,25 +97,13 @@ public:
   std::vector<std::tuple<std::string, bool, bool>> enterLog;
 };
 
-class RaportTest : public UiTest {
+class RaportTest : public DialogTest<TFmRapTestowy> {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    okno = std::make_unique<TFmRapTestowy>(nullptr, osadzony);
-    okno->Show();
-    okno->OdswiezKontrolki();
-    okno->EdOd->SetFocus();
-    Application->ProcessMessages();
+    osadzone = "Sklep 1";
+    Otworz(&TFmRapTestowy::EdOd);
   }
-  void TearDown() override {
-    okno.reset();
-    UiTest::TearDown();
-  }
-  void Klawisz(WORD k, TShiftState s = TShiftState()) { PressKey(okno.get(), k, s); }
-  TWinControl* Aktywna() { return okno->GetActiveControl(); }
-
-  std::string osadzony = "Sklep 1";
-  std::unique_ptr<TFmRapTestowy> okno;
 };
 
 TEST_F(RaportTest, TheReportDialogHasItsFontAndItsHiddenMoves) {
@@ -177,7 +122,7 @@ TEST_F(RaportTest, TheReportDialogHasItsFontAndItsHiddenMoves) {
   }
   // The embedded window sets its command.
   EXPECT_TRUE(okno->StatBar->FindButton("Wybierz")->GetEnabled());
-  osadzony.clear();
+  osadzone.clear();
   okno->UstawStan();
   EXPECT_FALSE(okno->StatBar->FindButton("Wybierz")->GetEnabled());
 }
@@ -258,14 +203,14 @@ TEST_F(RaportTest, ARefusedValueStopsTheCommitAtItsControl) {
 }
 
 TEST_F(RaportTest, EmbeddedReportWindowsGetTheirControlsAndCommands) {
-  EXPECT_EQ(okno->ZnajdzFormeOsadzona(okno->Osadzony->EdOsadzony), okno->Osadzony);
-  EXPECT_EQ(okno->Osadzony->EdOsadzony->GetText(), "Sklep 1");
-  okno->Osadzony->EdOsadzony->SetFocus();
-  okno->Osadzony->EdOsadzony->SetText("Sklep 2");
+  EXPECT_EQ(okno->ZnajdzFormeOsadzona(okno->Osadzony->Pole), okno->Osadzony);
+  EXPECT_EQ(okno->Osadzony->Pole->GetText(), "Sklep 1");
+  okno->Osadzony->Pole->SetFocus();
+  okno->Osadzony->Pole->SetText("Sklep 2");
   Klawisz(VK_F5);
   EXPECT_EQ(okno->Osadzony->wybrane, 1);
   okno->EdOd->SetFocus();
-  EXPECT_EQ(osadzony, "Sklep 2");
+  EXPECT_EQ(osadzone, "Sklep 2");
 }
 
 TEST_F(RaportTest, AMaximisedReportWindowKeepsThePositionOfAnEarlierSave) {

@@ -16,8 +16,7 @@
 #include "qx7data/Kmquery.h"
 #include "vcl/ui/ImgList.h"
 #include "qx7tools/Velcont.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/BazaUiTest.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
@@ -111,32 +110,21 @@ public:
 TDateTime zegar = 46000.5;
 constexpr TDateTime ms = 1.0 / 86400000.0;
 
-class WykazZwyklyTest : public UiTest {
+class WykazZwyklyTest : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    BazaUiTest::SetUp();
     zegar = 46000.5;
     SetClock([] { return zegar; });
     TimeoutWyszukiwania = 10;
     zapytania = 0;
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmNazwy>(nullptr, wykazy.get());
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
+    BazaUiTest::TearDown();
     SetClock(nullptr);
-    UiTest::TearDown();
   }
   void Nazwy(const std::vector<std::string>& nazwy) {
     std::string sql = "create table Nazwy (Id integer primary key, Nazwa text collate PL, Kod text collate PL);";
@@ -167,8 +155,6 @@ protected:
     return okno->ShowModal();
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmNazwy> lista;
 };
 

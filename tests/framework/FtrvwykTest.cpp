@@ -14,8 +14,8 @@
 #include "qx7data/Mupdate.h"
 #include "qx7print/Mprband.h"
 #include "qx7tools/Velcont.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/framework/ElementyTestSupport.h"
+#include "tests/support/BazaUiTest.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -73,13 +73,7 @@ protected:
   void Popraw(int) override { Wykonaj("update TestElem set Nazwa = :Nazwa, Ilosc = :Ilosc where ElemId = :ElemId"); }
 
 private:
-  void Wykonaj(const std::string& sql) {
-    TMUpdate u;
-    u.GetSQL()->SetText(sql);
-    u.SetDataSet(Query);
-    Wykazy->Baza->PowiazQuery(&u);
-    u.ExecSQL();
-  }
+  void Wykonaj(const std::string& sql) { WykonajNaPolach(this, sql); }
 };
 
 // Goods of table TestElem by name; Pusta selects nothing, Zepsuta fails.
@@ -173,37 +167,21 @@ public:
 
 TFmTRVWykazElementow* TDmWykLista::UtworzWykaz(std::uint8_t tryb) { return new TFmWykTest(nullptr, this, tryb); }
 
-class WykazTest : public UiTest {
+// A slow refresh shows its progress window; the person only waits there.
+class WykazTest : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    // A slow refresh shows its progress window; the person only waits there.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())
-        ->ExecuteNative(
-            "create table TestElem (ElemId integer primary key, Nazwa text collate PL not null, Ilosc integer);"
-            "insert into TestElem values (4, 'Groch', 2);"
-            "insert into TestElem values (9, 'Cukier', 5);"
-            "insert into TestElem values (17, 'Mąka', 1);");
+    BazaUiTest::SetUp();
+    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(kTrzyElementy);
     zdarzenia.clear();
     oferta = Oferta();
     TDmWykElem::NastepneId = 57;
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmWykLista>(nullptr, wykazy.get());
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
 
   // The window of a mode after its first refresh: Cukier (9), Groch (4), Mąka (17).
@@ -221,28 +199,9 @@ protected:
     });
     return okno->ShowModal();
   }
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmWykLista> lista;
 };
-
-std::vector<std::pair<int, int>> Pary(const TVelSetOfCoords& s) {
-  std::vector<std::pair<int, int>> v;
-  for (int i = 0; i < s.GetCount(); ++i) {
-    int x, y;
-    s.GetValues(i, x, y);
-    v.emplace_back(x, y);
-  }
-  return v;
-}
 
 // ---------------------------------------------------------------- buttons by mode
 

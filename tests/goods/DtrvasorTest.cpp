@@ -8,6 +8,7 @@
 #include "goods/catalogue/Dtrvlias.h"
 #include "qx7data/Kmquery.h"
 #include "tests/goods/TowaryDbTestSupport.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -48,14 +49,7 @@ protected:
     a.reset();
     WykazyDbTest::TearDown();
   }
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? -1 : q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
   int Stempel() { return Liczba("select count(*) from Konfig where ParGrupa = 'ZmianyKonfiguracji' and ParNazwa = 'Asortymenty'"); }
 
   TDataModulePtr<TDmTRVAsortyment> a;

@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Liczba.h"
 #include "trvdb/Trvbaza.h"
 #include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -92,14 +93,7 @@ protected:
       n.push_back(w->GetDziecko(i)->Rodzaj == 3 ? "*" : w->GetDziecko(i)->Nazwa);
     return n;
   }
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
   int zapytania = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "goods/windows/Ftrvwytw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -41,10 +42,10 @@ std::vector<int> Wektor(const TVelSetOfIntegers* z) {
   return v;
 }
 
-class ListaTowarow : public UiTest {
+class ListaTowarow : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaUiTest::SetUp();
     auto zwykly = Application->Script.ModalHook;
     Application->Script.ModalHook = [this, zwykly](TCustomForm* f) {
       if (auto* p = dynamic_cast<TFmTRVProgress*>(f)) {
@@ -53,8 +54,6 @@ protected:
       }
       return zwykly(f);
     };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     // Assortments: Spożywcze (1) with Słodycze (2) below it; Prasa (3).
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (1, 'Spożywcze'), (2, 'Słodycze'), (3, 'Prasa')");
     baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 2, 'TREE_PARENT', '1')");
@@ -80,16 +79,14 @@ protected:
     baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc) values (2, 50, 2)");
     baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, BlokadaMag) values (1, 1, 25.5, 0), (4, 1, 3, 0)");
     Prawa({13, 26});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     for (int nr : {0, 1, 2, 3, 4, 59}) wykazy->GetParam(nr, true)->SetAsInteger(0);
     wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
     lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Ustawienie(int nr, int wartosc) {
@@ -119,8 +116,6 @@ protected:
                   opis + "', 1, " + std::to_string(towId) + ", " + std::to_string(static_cast<double>(czas)) + ")");
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;
   std::function<void(TFmTRVProgress*)> naPostepie;
 };

@@ -10,6 +10,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -35,14 +36,12 @@ public:
   Extended DociagnijCene(StawkaVat, Extended cena, Extended) override { return cena; }
 };
 
-class KartaTowaruCeny : public UiTest {
+class KartaTowaruCeny : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
     poprzednia = UstawFabrykeMarzownikow([](TDmTRVWDWykazy*, std::uint8_t) { return new BezKoncowek(); });
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (800), (500), (-1)");
@@ -52,7 +51,7 @@ protected:
         " (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 9.5, 11, 0, 1, '10.32',"
         " '0;0;0.05;0.1', 45000.5)");
     Prawa({11, 12, 13, 26, 67, 68, 77, 78, 94});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     // Margins as markups over the purchase price.
     Ustaw({{0, "0"}, {1, "1"}, {2, "0"}, {3, "0"}, {4, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {63, "0"}});
   }
@@ -61,7 +60,7 @@ protected:
     wykazy.reset();
     baza.reset();
     UstawFabrykeMarzownikow(poprzednia);
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
     for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
@@ -105,9 +104,7 @@ protected:
   }
 
   TTRVFabrykaMarzownikow poprzednia;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVTowar> t;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 // ------------------------------------------------------------------ TsCeny

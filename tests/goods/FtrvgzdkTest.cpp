@@ -127,16 +127,10 @@ TEST_F(DrukarkaKuchenna, BatchesOfAHundredAndTheReport) {
             250);
   EXPECT_EQ(Liczba("select count(*) from Towar where NrDrukarki = 5"), 260);
   EXPECT_EQ(Liczba("select NrDrukarki from Towar where TowId = 261"), 2);
-  ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy ustawić teraz numer drukarki kuchennej na wartość \"5\"\r\ndla 260 towarów ?");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
-  EXPECT_EQ(script.boxes[1].Text,
-            "Operacja zakończona.\r\nZmieniono numer drukarki na \"5\" dla tylu towarów: 250.\r\n"
-            "Tyle towarów pominięto: 10 bo już miały taki numer drukarki kuchennej.\r\n");
-  EXPECT_EQ(script.boxes[1].Caption, kTytul);
-  EXPECT_FALSE(baza->GetCzyWTransakcji());
-  TRegistry r;
-  EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupowaZmianaDrukarkiKuchennej"));
+  SprawdzZmianeGrupowa("Czy ustawić teraz numer drukarki kuchennej na wartość \"5\"\r\ndla 260 towarów ?",
+                       "Operacja zakończona.\r\nZmieniono numer drukarki na \"5\" dla tylu towarów: 250.\r\n"
+                       "Tyle towarów pominięto: 10 bo już miały taki numer drukarki kuchennej.\r\n",
+                       kTytul, "GrupowaZmianaDrukarkiKuchennej");
 }
 
 // "nie wybrano" writes NULL; goods without a number are skipped; one goods

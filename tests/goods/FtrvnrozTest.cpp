@@ -17,6 +17,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "context/Utrvrepl.h"
+#include "tests/support/BazaUiTest.h"
 #include "vcl/core/SysUtils.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -40,15 +41,12 @@ using namespace trvtest;
 
 namespace {
 
-class NoweRozmiary : public UiTest {
+class NoweRozmiary : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
+    BazaUiTest::SetUp();
     ZainstalujWartosciTowaruDlaPozycji();
     ZainstalujKarteTowaru();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Sklep Rynek')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (800)");
@@ -70,16 +68,14 @@ protected:
         " getdate()),"
         " (2, 'Sweter gruby', '30000', 'SWETER', 1, 1, 0, 3, 6, null, 1, 2300, 60, 149, 149, 149, 149, getdate())");
     Prawa({11, 12, 13, 26, 67, 68, 77, 78, 94});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     for (int nr : {0, 1, 22, 23, 24, 49, 59}) wykazy->GetParam(nr, true)->SetAsInteger(0);
     a = MakeDataModule<TDmTRVArtykul>(nullptr, wykazy.get());
   }
   void TearDown() override {
     a.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   std::string Jedno(const std::string& sql) {
@@ -126,8 +122,6 @@ protected:
     Application->ProcessMessages();
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVArtykul> a;
 };
 

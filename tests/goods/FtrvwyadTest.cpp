@@ -66,6 +66,38 @@ protected:
     });
     return okno->ShowModal();
   }
+  // The window of mode 0 shown, the tree expanded and its grid active; krok drives them.
+  void NaDrzewku(
+      const std::function<void(TFmTRVWykazAsortymentowZDrzewkiem*, TFmTRVDrzewkoAsortymentow*)>& krok) {
+    auto okno = Okno(0);
+    Pokaz(okno.get(), [krok](TFmTRVWykazAsortymentowZDrzewkiem* o) {
+      TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
+      RozwinWszystko(d);
+      o->AktywujKontrolke(d->GrAsortymenty);
+      krok(o, d);
+    });
+  }
+  // "Napoje" moved under "Pieczywo" with Yes, after someone else put "Pieczywo"
+  // under "Soki owocowe" meanwhile.
+  void PrzeniesNapojeWbrewZmianie(TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
+    Idz(d, "Napoje");
+    PressKey(o, 'X', {ssCtrl});
+    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 4, 'TREE_PARENT', '2')");
+    Idz(d, "Pieczywo");
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+  }
+  // The three questions of moving "Soki owocowe" under "Pieczywo" (and back to the top level).
+  void SprawdzPytaniaPrzeniesienia() {
+    ASSERT_EQ(script.boxes.size(), 3u);
+    EXPECT_EQ(script.boxes[0].Caption, "Przenoszenie asortymentu");
+    EXPECT_EQ(script.boxes[0].Text,
+              "Czy na pewno chcesz przenieść asortyment \"Soki owocowe\"\r\n"
+              "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n"
+              "do asortymentu \"Pieczywo\" ?\r\n");
+    EXPECT_NE(script.boxes[2].Text.find("tak, żeby się stał jednym z głównych asortymentów ?"), std::string::npos);
+  }
   static std::string Tekst(TFmTRVDrzewkoAsortymentow* d, int kol, int wiersz) {
     AnsiString t;
     d->GrAsortymentyGetText(kol, wiersz, t);
@@ -227,11 +259,7 @@ TEST_F(DrzewkoAsortymentow, TypeAheadFindsNamesAndDropsWhatContinuesNone) {
 }
 
 TEST_F(DrzewkoAsortymentow, MovingThroughTheCommandBar) {
-  auto okno = Okno(0);
-  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
-    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
-    RozwinWszystko(d);
-    o->AktywujKontrolke(d->GrAsortymenty);
+  NaDrzewku([this](TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
     Idz(d, "Soki owocowe");
     o->UstawStan();
     EXPECT_TRUE(o->StatBar->ButtonByName("PrzeniesTen")->GetEnabled());
@@ -283,14 +311,8 @@ TEST_F(DrzewkoAsortymentow, MovingThroughTheCommandBar) {
                     " and coalesce(Sciezka, '') <> ''"),
               "0");
   });
-  ASSERT_EQ(script.boxes.size(), 3u);
-  EXPECT_EQ(script.boxes[0].Caption, "Przenoszenie asortymentu");
+  ASSERT_NO_FATAL_FAILURE(SprawdzPytaniaPrzeniesienia());
   EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Czy na pewno chcesz przenieść asortyment \"Soki owocowe\"\r\n"
-            "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n"
-            "do asortymentu \"Pieczywo\" ?\r\n");
-  EXPECT_NE(script.boxes[2].Text.find("tak, żeby się stał jednym z głównych asortymentów ?"), std::string::npos);
 }
 
 // The move fails and the refresh after it fails too: the person sees why
@@ -322,11 +344,7 @@ TEST_F(DrzewkoAsortymentow, AFailedMoveWhoseRefreshFailsShowsTheMovesError) {
 
 TEST_F(DrzewkoAsortymentow, WithoutTheRightNothingMoves) {
   Prawa({});
-  auto okno = Okno(0);
-  Pokaz(okno.get(), [](TFmTRVWykazAsortymentowZDrzewkiem* o) {
-    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
-    RozwinWszystko(d);
-    o->AktywujKontrolke(d->GrAsortymenty);
+  NaDrzewku([](TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
     Idz(d, "Soki owocowe");
     o->UstawStan();
     EXPECT_FALSE(o->StatBar->ButtonByName("PrzeniesTen")->GetEnabled());
@@ -407,11 +425,7 @@ TEST_F(DrzewkoAsortymentow, MarkingManyByEnterOnAnInnerNode) {
 }
 
 TEST_F(DrzewkoAsortymentow, DeletingRefusesAnAssortmentWithSubAssortments) {
-  auto okno = Okno(0);
-  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
-    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
-    RozwinWszystko(d);
-    o->AktywujKontrolke(d->GrAsortymenty);
+  NaDrzewku([this](TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
     Idz(d, "Napoje");
     o->UstawStan();
     script.AnswerBox(IDOK);
@@ -450,11 +464,7 @@ TEST_F(DrzewkoAsortymentow, ExpandedNodesComeBackForTheSameConnection) {
 }
 
 TEST_F(DrzewkoAsortymentow, AddingGoesUnderTheCurrentNode) {
-  auto okno = Okno(0);
-  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
-    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
-    RozwinWszystko(d);
-    o->AktywujKontrolke(d->GrAsortymenty);
+  NaDrzewku([this](TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
     const struct {
       const char* biezacy;
       const char* nazwa;
@@ -586,19 +596,8 @@ TEST_F(DrzewkoAsortymentow, ACountingListKeepsItsLayoutUnderItsOwnName) {
 }
 
 TEST_F(DrzewkoAsortymentow, ARefusedMoveIsRolledBackAndTheTreeRefreshed) {
-  auto okno = Okno(0);
-  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
-    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
-    RozwinWszystko(d);
-    o->AktywujKontrolke(d->GrAsortymenty);
-    Idz(d, "Napoje");
-    PressKey(o, 'X', {ssCtrl});
-    // Meanwhile someone put "Pieczywo" under "Soki owocowe".
-    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 4, 'TREE_PARENT', '2')");
-    Idz(d, "Pieczywo");
-    o->UstawStan();
-    script.AnswerBox(IDYES);
-    PressKey(o, 'V', {ssCtrl});
+  NaDrzewku([this](TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
+    PrzeniesNapojeWbrewZmianie(o, d);
     EXPECT_EQ(Jedno("select count(*) from Zasob where Tabela = 1052 and Id = 1 and Typ = 'TREE_PARENT'"
                     " and coalesce(Sciezka, '') <> ''"),
               "0");
@@ -619,13 +618,7 @@ TEST_F(DrzewkoAsortymentow, ARefusedMoveKeepsItsErrorWhenTheHostsRefreshStops) {
     d->OnOdswiez = [](TFmTRVDrzewkoAsortymentow*) { Abort(); };
     RozwinWszystko(d);
     o->AktywujKontrolke(d->GrAsortymenty);
-    Idz(d, "Napoje");
-    PressKey(o, 'X', {ssCtrl});
-    baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 4, 'TREE_PARENT', '2')");
-    Idz(d, "Pieczywo");
-    o->UstawStan();
-    script.AnswerBox(IDYES);
-    PressKey(o, 'V', {ssCtrl});
+    PrzeniesNapojeWbrewZmianie(o, d);
     EXPECT_FALSE(baza->GetCzyWTransakcji());
     d->OnOdswiez = nullptr;
   });
@@ -749,21 +742,11 @@ TEST_F(DrzewkoAsortymentow, DraggingWithTheMouseMovesWhereTheTreeAllows) {
     EXPECT_EQ(Jedno(rodzic), "");
     EXPECT_EQ(d->Lista->Korzen->ZnajdzWezel(2)->Rodzic, d->Lista->Korzen);
   });
-  ASSERT_EQ(script.boxes.size(), 3u);
-  EXPECT_EQ(script.boxes[0].Caption, "Przenoszenie asortymentu");
-  EXPECT_EQ(script.boxes[0].Text,
-            "Czy na pewno chcesz przenieść asortyment \"Soki owocowe\"\r\n"
-            "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n"
-            "do asortymentu \"Pieczywo\" ?\r\n");
-  EXPECT_NE(script.boxes[2].Text.find("tak, żeby się stał jednym z głównych asortymentów ?"), std::string::npos);
+  SprawdzPytaniaPrzeniesienia();
 }
 
 TEST_F(DrzewkoAsortymentow, NoDragWithAModifierTheRightButtonAPendingMarkOrWithoutTheRight) {
-  auto okno = Okno(0);
-  Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
-    TFmTRVDrzewkoAsortymentow* d = o->Drzewko;
-    RozwinWszystko(d);
-    o->AktywujKontrolke(d->GrAsortymenty);
+  NaDrzewku([this](TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
     const TPoint soki = Punkt(d, "Soki owocowe");
     const struct {
       TShiftState shift;

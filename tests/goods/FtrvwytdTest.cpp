@@ -16,6 +16,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -37,14 +38,12 @@ using namespace trvtest;
 
 namespace {
 
-class TowaryDostawcy : public UiTest {
+class TowaryDostawcy : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaUiTest::SetUp();
     poprzednie = UstawMagazynyListyTowarow({});
     ZainstalujMagazynyListyTowarow();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, Skrot, TypTowaru, Aktywny, Stawka, CKU, BlokDostawcow, BlokZmian, "
@@ -78,13 +77,13 @@ protected:
     baza->ExecSQL("insert into SklepTowar (SklepId, SklepTowId, TowId, TypTowaru) values (50, 102, 2, 0)");
     baza->ExecSQL("insert into SklepDost (SklepId, SklepTowId, SklepKontrId) values (50, 102, 17)");
     Prawa({8, 11, 13, 26});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
   }
   void TearDown() override {
     wykazy.reset();
     baza.reset();
     UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Centrala() {
@@ -134,8 +133,6 @@ protected:
   }
 
   TTRVMagazynyListyTowarow poprzednie;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(TowaryDostawcy, AProducerListHasNoViewsAndKeepsTheHeadOfficeChangeLock) {

@@ -23,6 +23,7 @@
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -104,14 +105,7 @@ protected:
     combo->SetItemIndex(pozycja);
     o->ZmianaKontrolki(combo);
   }
-  int Liczba(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? -1 : q.GetField(0)->GetAsInteger();
-  }
+  int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
   static void KliknijPrzyciskTestu(TSpeedButton* b) { Click(b); }
   static TMStatusButton* Przycisk(TFmTRVWykazTowarow* o, const char* nazwa) {
     return o->StatBar->FindButton(nazwa);

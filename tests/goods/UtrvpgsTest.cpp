@@ -7,7 +7,7 @@
 #include "goods/Utrvpgs.h"
 #include "qx7data/Kmquery.h"
 #include "qx7files/Mqueue.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/WykazyNaBazie.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,10 @@ struct Zbior : TVelSetOfIntegers {
   }
 };
 
-class DanePorownania : public DbTest {
+class DanePorownania : public WykazyNaBazieTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyNaBazieTest::SetUp();
     kolejka.OnDeleteData = [](TObject*, void* d) { delete static_cast<TTRVPGSKwerenda*>(d); };
     query = std::make_unique<TKMQuery>(nullptr);
     baza->PowiazQuery(query.get());
@@ -39,7 +38,7 @@ protected:
     query.reset();
     wykazy.reset();
     UstawSystemoweSeparatory(0, 0);
-    DbTest::TearDown();
+    WykazyNaBazieTest::TearDown();
   }
   void Karta(int numer, bool wlaczona) { wykazy->GetParam(numer, true)->SetAsInteger(wlaczona ? 1 : 0); }
   // Every request of the queue taken out, run on the database and taken in.
@@ -64,7 +63,6 @@ protected:
     return t;
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TMQueue kolejka;
   std::unique_ptr<TKMQuery> query;
 };

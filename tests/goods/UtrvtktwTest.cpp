@@ -8,6 +8,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Utrvtktw.h"
 #include "stock/Dtrvjm.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -24,14 +25,12 @@ namespace {
 
 const char* const Brak = "<brak>";
 
-class TekstyKarty : public UiTest {
+class TekstyKarty : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaUiTest::SetUp();
     UstawSystemoweSeparatory(' ', ',');
     ZainstalujJednostkiTowarow();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Sklep Rynek');"
         "insert into Magazyn (MagId, Nazwa) values (2, 'Hurtownia Kraków');"
@@ -49,7 +48,7 @@ protected:
         "insert into Towar (TowId, Nazwa, JMId, TypTowaru, Stawka, CenaEw, CenaDet, Aktywny)"
         " values (21, 'Mielenie kawy', 1, 2, 2300, 0, 2, 1);"
         "insert into Istw (TowId, MagId, StanMag) values (21, 1, 4)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     for (int nr : {0, 1, 2, 3, 4}) Ustaw(nr, "0");
     Ustaw(63, "0");
   }
@@ -60,7 +59,7 @@ protected:
     baza.reset();
     UstawFabrykeJednostek(nullptr);
     UstawSystemoweSeparatory(0, 0);
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Ustaw(int nr, const char* wartosc) { wykazy->GetParam(nr, true)->SetAsString(wartosc); }
   void Prawa(std::vector<int> prawa) {
@@ -93,8 +92,6 @@ protected:
     return tekst;
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVTowar> t;
   std::unique_ptr<TTRVTekstyKartyTowaru> teksty;
 };

@@ -118,16 +118,10 @@ TEST_F(GrupowaZmiana, BatchesOfAHundredSkipGoodsThatHaveTheProfile) {
                    "ZmianaIstotna is not null"),
             220);
   EXPECT_EQ(Liczba("select ObslugaPartii from Towar where TowId = 251"), 0);
-  ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
-  EXPECT_EQ(script.boxes[1].Text,
-            "Operacja zakończona.\r\nZmieniono profil dla tylu towarów: 220.\r\n"
-            "Tyle towarów pominięto: 30 bo już wcześniej miały wybrany ten profil.\r\n");
-  EXPECT_EQ(script.boxes[1].Caption, kTytul);
-  EXPECT_FALSE(baza->GetCzyWTransakcji());
-  TRegistry r;
-  EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupowaZmianaProfilu"));
+  SprawdzZmianeGrupowa("Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?",
+                       "Operacja zakończona.\r\nZmieniono profil dla tylu towarów: 220.\r\n"
+                       "Tyle towarów pominięto: 30 bo już wcześniej miały wybrany ten profil.\r\n",
+                       kTytul, "GrupowaZmianaProfilu");
 }
 
 // 300 marked goods are read without an id list; all already with the

@@ -15,10 +15,7 @@ class Kopie : public PartieTest {
 protected:
   void SetUp() override {
     PartieTest::SetUp();
-    baza->ExecSQL("insert into Upgrade (Nr) values (117)");
-    baza->ExecSQL(
-        "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', 'Partie'),"
-        " ('ProfilePrtMag', 'A00_PartieWOkresieOtwartym', '1')");
+    PartieWszystkichTowarow();
     baza->ExecSQL("insert into Towar (TowId, Nazwa, ObslugaPartii) values (1, 'Jogurt', 0), (2, 'Jogurt luz', 0)");
     wykazy->OdswiezBuforTowarow(false);
     // Lots A (1) and B (2) of goods 1 in warehouse 1.

@@ -8,7 +8,7 @@
 #include "stock/Dtrvlimg.h"
 #include "stock/Dtrvmag.h"
 #include "qx7data/Kmquery.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/WykazyNaBazie.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,8 @@
 
 namespace {
 
-class Listy : public trvtest::DbTest {
+class Listy : public trvtest::WykazyNaBazieTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
   // The ids of the rows in the list's order.
   static std::vector<int> Idy(TDmTRVListaElementow* lista) {
     std::vector<int> idy;
@@ -36,7 +28,6 @@ protected:
     }
     return idy;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Listy, WarehousesByIdOrByNameBothWays) {

@@ -3,7 +3,7 @@
 // single values for the lot tests.
 #include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/WykazyNaBazie.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,14 @@
 
 namespace trvtest {
 
-class PartieTest : public DbTest {
+class PartieTest : public WykazyNaBazieTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
+  // Lots are on, and the only profile (0, "Partie") keeps them in the open period.
+  void PartieWszystkichTowarow() {
+    baza->ExecSQL("insert into Upgrade (Nr) values (117)");
+    baza->ExecSQL(
+        "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', 'Partie'),"
+        " ('ProfilePrtMag', 'A00_PartieWOkresieOtwartym', '1')");
   }
   // Every row of the statement, its columns as texts ("NULL" for NULL) joined by "|".
   std::vector<std::string> Wiersze(const std::string& sql) {
@@ -52,7 +51,6 @@ protected:
     const size_t p = dump.rfind(znacznik);
     return p == std::string::npos ? std::string() : dump.substr(p + znacznik.size());
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 }  // namespace trvtest

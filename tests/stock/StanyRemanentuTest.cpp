@@ -14,10 +14,7 @@ class StanyRemanentu : public PartieTest {
 protected:
   void SetUp() override {
     PartieTest::SetUp();
-    baza->ExecSQL("insert into Upgrade (Nr) values (117)");
-    baza->ExecSQL(
-        "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', 'Partie'),"
-        " ('ProfilePrtMag', 'A00_PartieWOkresieOtwartym', '1')");
+    PartieWszystkichTowarow();
     baza->ExecSQL("insert into Towar (TowId, Nazwa, ObslugaPartii) values (1, 'Jogurt', 0), (2, 'Usługa', 0)");
     wykazy->OdswiezBuforTowarow(false);
     // Three lots of goods 1, newest last by date.

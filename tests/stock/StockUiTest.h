@@ -6,8 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/BazaUiTest.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -20,37 +19,11 @@
 
 namespace trvtest {
 
-class StockUiTest : public UiTest {
+class StockUiTest : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
-    // Progress windows pass by themselves.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [this, zwykly](TCustomForm* f) {
-      if (auto* p = dynamic_cast<TFmTRVProgress*>(f)) {
-        if (PrzyPostepie) PrzyPostepie(p);
-        return true;
-      }
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    dbPath = CreateTestDatabase(tmp.Path());
-    baza->Polacz(dbPath, 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Prawa(const std::vector<int>& prawa) {
-    baza->ExecSQL("delete from Uprawnienie where UzId = " + std::to_string(baza->GetUzId()));
-    for (int p : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
+    BazaUiTest::SetUp();
+    UtworzWykazy();
   }
   int Liczba(const std::string& sql) {
     TKMQuery q;
@@ -72,6 +45,19 @@ protected:
     q.GetSQL()->SetText(sql);
     q.Open();
     return q.GetEof() ? "<brak>" : q.GetField(0)->GetIsNull() ? "<null>" : q.GetField(0)->GetAsString();
+  }
+  // A group change that ran: its question (No the default), its summary
+  // titled tytul, no transaction left and the window's place stored.
+  void SprawdzZmianeGrupowa(const std::string& pytanie, const std::string& podsumowanie, const char* tytul,
+                            const std::string& okno) {
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[0].Text, pytanie);
+    EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+    EXPECT_EQ(script.boxes[1].Text, podsumowanie);
+    EXPECT_EQ(script.boxes[1].Caption, tytul);
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+    TRegistry r;
+    EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\" + okno));
   }
   // The one exception shown since the last call: "code: message".
   std::string Blad() {
@@ -119,11 +105,6 @@ protected:
       przerwano = true;
     };
   }
-
-  std::string dbPath;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  std::function<void(TFmTRVProgress*)> PrzyPostepie;
 };
 
 }  // namespace trvtest

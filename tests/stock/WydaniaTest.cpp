@@ -19,10 +19,7 @@ class Wydania : public PartieTest {
 protected:
   void SetUp() override {
     PartieTest::SetUp();
-    baza->ExecSQL("insert into Upgrade (Nr) values (117)");
-    baza->ExecSQL(
-        "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', 'Partie'),"
-        " ('ProfilePrtMag', 'A00_PartieWOkresieOtwartym', '1')");
+    PartieWszystkichTowarow();
     baza->ExecSQL("insert into Towar (TowId, Nazwa, ObslugaPartii) values (1, 'Jogurt', 0)");
     wykazy->OdswiezBuforTowarow(false);
     modul = MakeDataModule<TDmTRVRozliczanieDokumentu>(nullptr, wykazy.get());

@@ -7,6 +7,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tools/Trvdemo.h"
@@ -23,21 +24,14 @@ using namespace trvtest;
 
 namespace {
 
-class DemoWykazTowarow : public UiTest {
+class DemoWykazTowarow : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    BazaUiTest::SetUp();
     poprzednie = UstawMagazynyListyTowarow({});
     ZainstalujMagazynyListyTowarow();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     TRVWypelnijDemo(baza.get());
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
   }
   void TearDown() override {
@@ -46,7 +40,7 @@ protected:
     wykazy.reset();
     baza.reset();
     UstawMagazynyListyTowarow(poprzednie);
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Otworz() {
     TVelSetOfIntegers m;
@@ -70,8 +64,6 @@ protected:
   }
 
   TTRVMagazynyListyTowarow poprzednie;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;
   std::unique_ptr<TFmTRVWykazTowarow> okno;
 };

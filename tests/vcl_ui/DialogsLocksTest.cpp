@@ -2,6 +2,7 @@
 // the process's, and closing any descriptor of a file drops every lock the
 // process holds on it (a database's locks among them).
 #include "tests/support/UiTestSupport.h"
+#include "tests/vcl_ui/PlikiDialogu.h"
 
 #include "vcl/core/DbFiles.h"
 #include "vcl/ui/Dialogs.h"
@@ -85,31 +86,9 @@ protected:
       EXPECT_EQ(::fcntl(fd, F_SETLK, &l), 0);
     }
   }
-  // Runs pokaz and, once its file dialog has listed the folder (every named
-  // entry's row with its type, and a moment more), closes the dialog.
-  void PokazIZamknij(const std::vector<std::string>& pliki, const std::function<void()>& pokaz) {
-    bool zamkniete = false;
-    QTimer zegar;
-    zegar.setInterval(20);
-    QElapsedTimer czas;
-    QObject::connect(&zegar, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!d || zamkniete || !d->isVisible()) return;
-      if (!czas.isValid()) czas.start();
-      auto* model = d->findChild<QFileSystemModel*>();
-      bool wszystkie = model != nullptr;
-      for (const std::string& p : pliki) {
-        const QModelIndex i = model ? model->index(QString::fromStdString(p)) : QModelIndex();
-        wszystkie = wszystkie && i.isValid() && !model->type(i).isEmpty();
-      }
-      if (!(wszystkie && czas.elapsed() > 300) && czas.elapsed() < 10000) return;
-      zamkniete = true;
-      zegar.stop();
-      d->reject();
-    });
-    zegar.start();
-    pokaz();
-    EXPECT_TRUE(zamkniete);
+  // Runs pokaz and, once its file dialog has listed the folder, closes the dialog.
+  static void PokazIZamknij(const std::vector<std::string>& pliki, const std::function<void()>& pokaz) {
+    PokazIZbadaj(pliki, pokaz, [](QFileDialog*) {});
   }
   std::vector<int> fds_;
 };

@@ -2,6 +2,7 @@
 // in Polish units, dates in the user's formats, the filters' names once with
 // the patterns they apply, and the size, kind and date columns whole.
 #include "tests/support/UiTestSupport.h"
+#include "tests/vcl_ui/PlikiDialogu.h"
 
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
@@ -56,34 +57,6 @@ protected:
     const utimbuf czas{std::mktime(&t), std::mktime(&t)};
     EXPECT_EQ(::utime(p.c_str(), &czas), 0);
     return p;
-  }
-  // Runs pokaz; once its dialog lists every file named, zbadaj looks at it
-  // and the dialog is closed.
-  void PokazIZbadaj(const std::vector<std::string>& pliki, const std::function<void()>& pokaz,
-                    const std::function<void(QFileDialog*)>& zbadaj) {
-    bool zbadane = false;
-    QTimer zegar;
-    zegar.setInterval(20);
-    QElapsedTimer czas;
-    QObject::connect(&zegar, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!d || zbadane || !d->isVisible()) return;
-      if (!czas.isValid()) czas.start();
-      auto* model = d->findChild<QFileSystemModel*>();
-      bool wszystkie = model != nullptr;
-      for (const std::string& p : pliki) {
-        const QModelIndex i = model ? model->index(QString::fromStdString(p)) : QModelIndex();
-        wszystkie = wszystkie && i.isValid() && !model->type(i).isEmpty();
-      }
-      if (!(wszystkie && czas.elapsed() > 300) && czas.elapsed() < 10000) return;
-      zbadane = true;
-      zegar.stop();
-      zbadaj(d);
-      d->reject();
-    });
-    zegar.start();
-    pokaz();
-    EXPECT_TRUE(zbadane);
   }
 };
 

@@ -1,6 +1,6 @@
 // Dragging between controls with the mouse, and the size limits of controls
 // and windows, on real windows of the offscreen platform.
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "tests/vcl_ui/MouseSteps.h"
 
 #include "vcl/ui/DragDrop.h"
@@ -20,7 +20,7 @@ using namespace trvtest;
 namespace {
 
 // A window with a panel to drag from, one that takes drops and one that refuses them.
-class DragDropTest : public UiTest {
+class DragDropTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -53,7 +53,7 @@ protected:
   void TearDown() override {
     CancelDrag();
     form.reset();
-    UiTest::TearDown();
+    FormularzTest::TearDown();
   }
   TPanel* Panel(const char* name, int left) {
     auto* p = new TPanel(form.get());
@@ -76,7 +76,6 @@ protected:
     const TPoint q = Na(p, x, y);
     ReleaseAt(zrodlo, q.X, q.Y);
   }
-  std::unique_ptr<TForm> form;
   TPanel* zrodlo = nullptr;
   TPanel* cel = nullptr;
   TPanel* odmowa = nullptr;
@@ -177,7 +176,7 @@ TEST_F(DragDropTest, TheRightButtonOrAControlFreedEndsTheDrag) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-class SizeConstraints : public UiTest {};
+class SizeConstraints : public FormularzTest {};
 
 TEST_F(SizeConstraints, BoundsAndTheWindowFrameStayWithinTheLimits) {
   auto form = std::make_unique<TForm>(nullptr);

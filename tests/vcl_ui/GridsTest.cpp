@@ -1,6 +1,6 @@
 // The grid base: geometry, keys and clicks, the hooks in their order,
 // scrolling by cells, painting only what shows, the in-place editor and masks.
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "tests/vcl_ui/MouseSteps.h"
 
 #include "vcl/ui/Forms.h"
@@ -92,14 +92,12 @@ protected:
   }
 };
 
-class GridsTest : public UiTest {
+class GridsTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 400, 300);
-    grid = new TLogGrid(form.get());
-    grid->SetParent(form.get());
+    UtworzFormularz(0, 0, 400, 300);
+    grid = Dodaj<TLogGrid>();
     grid->SetBorderStyle(bsNone);
     grid->SetScrollBars(ssNone);
     grid->SetBounds(0, 0, 200, 100);
@@ -107,13 +105,7 @@ protected:
     grid->SetDefaultRowHeight(20);
     grid->SetColCount(6);
     grid->SetRowCount(20);
-    other = new TEdit(form.get());
-    other->SetParent(form.get());
-    other->SetBounds(0, 200, 100, 21);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    other = Dodaj<TEdit>(0, 200, 100, 21);
   }
   void ShowAndFocus() {
     form->Show();
@@ -128,7 +120,6 @@ protected:
   }
   TInplaceEdit* Editor() const { return grid->GetInplaceEditor(); }
 
-  std::unique_ptr<TForm> form;
   TLogGrid* grid = nullptr;
   TEdit* other = nullptr;
 };

@@ -1,6 +1,6 @@
 // The header control: section geometry, divider tracking, clicks, drag to
 // reorder with its veto, owner drawing.
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "tests/vcl_ui/MouseSteps.h"
 
 #include "vcl/ui/Forms.h"
@@ -14,14 +14,12 @@ using namespace trvtest;
 
 namespace {
 
-class HeaderCtrlTest : public UiTest {
+class HeaderCtrlTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 400, 200);
-    header = new THeaderControl(form.get());
-    header->SetParent(form.get());
+    UtworzFormularz(0, 0, 400, 200);
+    header = Dodaj<THeaderControl>();
     for (auto [text, width] : {std::pair{"A", 50}, {"B", 80}, {"C", 60}}) {
       THeaderSection* s = header->GetSections()->Add();
       s->SetText(text);
@@ -35,10 +33,6 @@ protected:
     };
     form->Show();
   }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
-  }
   std::string Order() const {
     std::string s;
     for (int i = 0; i < header->GetSections()->GetCount(); ++i) s += header->GetSections()->GetItem(i)->GetText();
@@ -46,7 +40,6 @@ protected:
   }
   THeaderSection* Section(int i) const { return header->GetSections()->GetItem(i); }
 
-  std::unique_ptr<TForm> form;
   THeaderControl* header = nullptr;
   std::vector<std::string> log;
 };

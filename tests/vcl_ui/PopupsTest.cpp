@@ -2,7 +2,7 @@
 // forwarded from the control that keeps it, closing when the focus leaves,
 // limits, bold days of the month shown and its neighbours, today mark, week
 // numbers and hover selection.
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 #include "tests/vcl_ui/MouseSteps.h"
 
 #include "vcl/core/DateUtils.h"
@@ -21,19 +21,14 @@ using namespace trvtest;
 
 namespace {
 
-class PopupsTest : public UiTest {
+class PopupsTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
     SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 0, 0, 0); });
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(50, 50, 400, 300);
-    keeper = new TEdit(form.get());
-    keeper->SetParent(form.get());
-    keeper->SetBounds(10, 10, 150, 21);
-    other = new TEdit(form.get());
-    other->SetParent(form.get());
-    other->SetBounds(10, 200, 150, 21);
+    UtworzFormularz(50, 50, 400, 300);
+    keeper = Dodaj<TEdit>(10, 10, 150, 21);
+    other = Dodaj<TEdit>(10, 200, 150, 21);
     form->Show();
     keeper->SetFocus();
     Application->ProcessMessages();
@@ -41,14 +36,13 @@ protected:
   void TearDown() override {
     form.reset();
     SetClock(nullptr);
-    UiTest::TearDown();
+    FormularzTest::TearDown();
   }
   TPoint BelowKeeper() const { return keeper->ClientToScreen(TPoint(0, keeper->GetHeight())); }
   bool KeeperHasFocus() const {
     return form->GetActiveControl() == keeper && QApplication::focusWidget() == keeper->Widget();
   }
 
-  std::unique_ptr<TForm> form;
   TEdit* keeper = nullptr;
   TEdit* other = nullptr;
 };
@@ -129,8 +123,7 @@ std::optional<TPoint> PointOfDay(TCommonCalendar* cal, TDateTime day, TCalHitTes
 }
 
 TEST_F(PopupsTest, TheCalendarAsksTheBoldDaysOfTheMonthShownAndItsNeighbours) {
-  auto* cal = new TBoldCalendar(form.get());
-  cal->SetParent(form.get());
+  auto* cal = Dodaj<TBoldCalendar>();
   cal->SetLeft(170);
   EXPECT_EQ(cal->GetDate(), EncodeDate(2024, 3, 15)) << "today";
   EXPECT_EQ(cal->asked, (std::vector<std::string>{"2024-2", "2024-3", "2024-4"}));
@@ -162,8 +155,7 @@ TEST_F(PopupsTest, TheCalendarAsksTheBoldDaysOfTheMonthShownAndItsNeighbours) {
 }
 
 TEST_F(PopupsTest, TheCalendarKeepsItsLimitsAndPicksDaysByMouseAndKeys) {
-  auto* cal = new TMonthCalendar(form.get());
-  cal->SetParent(form.get());
+  auto* cal = Dodaj<TMonthCalendar>();
   cal->SetLeft(170);
   cal->SetMinDate(EncodeDate(2024, 3, 10));
   cal->SetMaxDate(EncodeDate(2024, 3, 25));
@@ -212,8 +204,7 @@ TEST_F(PopupsTest, TheCalendarKeepsItsLimitsAndPicksDaysByMouseAndKeys) {
 }
 
 TEST_F(PopupsTest, WeekNumbersWidenTheCalendarAndTodayIsMarked) {
-  auto* cal = new TMonthCalendar(form.get());
-  cal->SetParent(form.get());
+  auto* cal = Dodaj<TMonthCalendar>();
   cal->SetLeft(170);
   cal->SetAutoSize(true);
   int narrow = cal->GetWidth();

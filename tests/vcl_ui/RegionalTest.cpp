@@ -2,7 +2,7 @@
 // formats of the locale (Polish under C), printf-style numbers in the C
 // format, Qt's own dialogs in Polish, and the design fonts mapped to
 // installed fonts; and the check that every text of a window fits.
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/Dialogs.h"
@@ -88,17 +88,13 @@ TEST(DesignFonts, MapToInstalledFontsOfCloseMetrics) {
 
 // ---------------------------------------------------------------- the caption-fit check
 
-class CaptionFit : public UiTest {
+class CaptionFit : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
     form = std::make_unique<TForm>(nullptr);
     form->SetName("Okno");
     form->SetBounds(50, 50, 300, 240);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
   }
   template <class T>
   T* Make(const std::string& name, const std::string& text, int left, int top, int width, int height,
@@ -110,7 +106,6 @@ protected:
     c->SetCaption(text);
     return c;
   }
-  std::unique_ptr<TForm> form;
 };
 
 TEST_F(CaptionFit, FindsEveryTextThatIsTooWideOrCutByItsWindow) {
@@ -200,7 +195,7 @@ TEST_F(CaptionFit, AFormIsWidenedOnceWhereTheStandInFontIsWider) {
 
 // ---------------------------------------------------------------- Qt's own dialogs
 
-class QtDialogs : public UiTest {
+class QtDialogs : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();

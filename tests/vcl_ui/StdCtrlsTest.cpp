@@ -1,5 +1,5 @@
 // The standard controls, menus, dialogs, the clipboard and form images.
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/FormularzTest.h"
 
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/Buttons.h"
@@ -18,16 +18,11 @@ using namespace trvtest;
 
 namespace {
 
-class StdCtrlsTest : public UiTest {
+class StdCtrlsTest : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(50, 50, 400, 300);
-  }
-  void TearDown() override {
-    form.reset();
-    UiTest::TearDown();
+    UtworzFormularz(50, 50, 400, 300);
   }
   template <class T>
   T* Make(TWinControl* parent = nullptr) {
@@ -35,7 +30,6 @@ protected:
     c->SetParent(parent ? parent : form.get());
     return c;
   }
-  std::unique_ptr<TForm> form;
 };
 
 TEST_F(StdCtrlsTest, EditKeepsItsTextWithOrWithoutAWidget) {
