@@ -11,6 +11,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
@@ -30,19 +31,17 @@ const char* const kKlucz = "\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupowaCenaZakHZC
 
 using Kreator = TFmTRVHarmWpisGrupowaCenaZak;
 
-class CenaZakupuGrupowo : public UiTest {
+class CenaZakupuGrupowo : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
         "Aktywny, Zmiana) values "
         "(120, 'Mleko łaciate 3,2% 1l  ', '5900820000120', '', 12.34, 15.99, 14.99, 15.49, 16.99, 500, 0, 1, 1), "
         "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
         "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 0, 1, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     for (int n = 0; n <= 4; ++n) wykazy->GetParam(n, true)->SetAsInteger(0);
     wykazy->OdswiezBuforTowarow(false);
@@ -51,9 +50,7 @@ protected:
   }
   void TearDown() override {
     wpis.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   // Runs the wizard; krok acts in it while it is shown, and whatever is left
   // open is closed with Esc as a person would.
@@ -98,8 +95,6 @@ protected:
     return static_cast<double>(c);
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVHarmWpis> wpis;
   TVelSetOfIntegers towary{10};
 };

@@ -13,6 +13,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
@@ -33,19 +34,17 @@ const char* const kKlucz = "\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupowaMarzaHZC\\
 
 using Kreator = TFmTRVHarmWpisGrupowaMarza;
 
-class CenySprzedazyGrupowo : public UiTest {
+class CenySprzedazyGrupowo : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
         "Aktywny, Zmiana) values "
         "(130, 'Kawa mielona Złota 250g', '5900820000130', '', 8.00, 10.00, 9.00, 5.00, 11.00, 2300, 0, 1, 1), "
         "(131, 'Herbata ekspresowa 100 szt.', '5900820000131', '', 4.80, 10.00, 9.00, 5.00, 11.00, 800, 0, 1, 1), "
         "(132, 'Gazeta codzienna', '5900820000132', '', 2.00, 3.50, 3.20, 3.30, 3.90, -1, 0, 1, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     for (int n = 0; n <= 4; ++n) Ustaw(n, 0);
     wykazy->OdswiezBuforTowarow(false);
@@ -53,9 +52,7 @@ protected:
   void TearDown() override {
     wpis.reset();
     wpisZakupu.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Ustaw(int numer, int wartosc) { wykazy->GetParam(numer, true)->SetAsInteger(wartosc); }
   // The new sales entry of the run (it takes setting 4 when made).
@@ -126,8 +123,6 @@ protected:
     baza->ZapiszKonfiguracje(&zbior, nazwa);
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVHarmWpis> wpis;
   TDataModulePtr<TDmTRVHarmWpis> wpisZakupu;
   TVelSetOfIntegers towary{10};
