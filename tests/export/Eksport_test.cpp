@@ -16,6 +16,8 @@
 #include "tests/export/ExportTestSupport.h"
 #include "tests/support/PgKlaster.h"
 #include "tests/support/Potomek.h"
+#include "tests/support/WykazOknaTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 
 #include <algorithm>
@@ -219,13 +221,7 @@ protected:
   void Natywnie(const std::string& sql) {
     static_cast<TTRVPolaczenie*>(f->Baza->GetPolaczenie())->ExecuteNative(sql);
   }
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    f->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
+  std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*f->Baza, sql); }
   int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
     return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
   }
@@ -792,19 +788,7 @@ TEST(PlikEksportu, NoFilePlantedUnderAGuessableNameIsFollowedOrOverwritten) {
   EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
 }
 
-class PrzebiegWToku : public UiTest {
-protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-  }
-  void TearDown() override {
-    baza.reset();
-    UiTest::TearDown();
-  }
-  std::unique_ptr<TTRVBazaDanych> baza;
-};
+class PrzebiegWToku : public BazaOknaTest {};
 
 TEST_F(PrzebiegWToku, ARunStillWritingInAnotherProgramIsLeftAloneAndOneThatSettledNothingIsCleared) {
   const std::string plik = (tmp.Path() / "przelewy.pli").string();

@@ -850,13 +850,7 @@ TEST_F(Pelt, TheWindowLooksFinished) {
   TFPeltProba* f = Start();
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
-  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  SprawdzWyglad(f, f->Panel1);
   for (TLabel* l : {f->Label1, f->Label2, f->Label3})
     EXPECT_LT(l->GetLeft() + l->GetWidth(), f->EdKatalogWymiany->GetLeft()) << l->GetCaption();
   obraz.save(QString::fromStdString((fs::current_path() / "pelt_base.png").string()));

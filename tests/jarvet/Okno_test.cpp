@@ -119,22 +119,6 @@ protected:
       return true;
     };
   }
-  // The unpaid window: the rows shown, the marks, then sql (a change made
-  // after the choice) and "Eksportuj zobowiązania".
-  void OznaczIZmien(std::set<int> widoczne, std::vector<int> ids, std::string sql) {
-    script.OnModal([this, widoczne, ids, sql](TCustomForm* o) {
-      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
-      ASSERT_NE(w, nullptr);
-      EXPECT_EQ(Wiersze(w), widoczne);
-      for (int id : ids) {
-        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
-        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-      }
-      Sql(sql);
-      PressKey(w, VK_F2);
-    });
-  }
   static std::string Wzor(const std::string& nazwa) {
     return ReadFile((SourceDir() / "tests/jarvet/data" / nazwa).string());
   }
@@ -412,12 +396,6 @@ TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFil
 
 namespace {
 
-std::vector<std::string> Linie(const std::string& plik) {
-  std::vector<std::string> linie;
-  for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(plik.substr(p, k - p));
-  return linie;
-}
-
 // Field nr (1 to 12) of a MiniBank line: the fields before the title hold no comma.
 std::string Pole(const std::string& linia, int nr) {
   size_t p = 0;
@@ -428,17 +406,10 @@ std::string Pole(const std::string& linia, int nr) {
 }  // namespace
 
 TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
-  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
-  auto* f = Otworz<jarvet::TFrmMain>();
-  EXPECT_TRUE(TakeExceptions().empty());
+  auto* f = OtworzDemo<jarvet::TFrmMain>();
   EXPECT_TRUE(script.boxes.empty()) << "the demo firm's account has 26 digits";
-  f->EdKatalogWymiany->SetText(wymiana);
   // All suppliers, every transfer document shown marked with "*".
-  std::set<int> pokazane;
-  WybierzDostawce(-1);
-  OznaczWszystkie(pokazane);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
+  const std::set<int> pokazane = EksportWszystkich(f, plik());
   script.VerifyAllUsed();
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
@@ -471,15 +442,7 @@ TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
             "6");
 
   // The same run again finds nothing left to pay.
-  script.Clear();
-  script.Install();
-  WybierzDostawce(-1);
-  NicDoZaplaty();
-  PressKey(f, VK_F2);
-  Application->ProcessMessages();
-  script.VerifyAllUsed();
-  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
-  EXPECT_EQ(ReadFile(plik()), plikTekst);
+  PonownieNicDoZaplaty(f, plik(), plikTekst);
 }
 
 TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInTheFile) {
@@ -538,13 +501,7 @@ TEST_F(Jarvet, TheWindowLooksFinished) {
   auto* f = Start();
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
-  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  SprawdzWyglad(f, f->Panel1);
   EXPECT_TRUE(obraz.save(QString::fromStdString((fs::current_path() / "jarvet_okno.png").string())));
 }
 

@@ -48,26 +48,7 @@ protected:
     Dokument(b, 302, 80, "KFC/1", 32, 80, 7);
   }
   lutmar::TFrmMain* Start(bool zKontem = true) {
-    Przygotuj([&](TTRVBazaDanych& b) { Dane(b, zKontem); });
-    auto* f = Otworz<lutmar::TFrmMain>();
-    f->EdKatalogWymiany->SetText(wymiana);
-    return f;
-  }
-  // The unpaid window: the rows shown, the marks, then sql (a change made
-  // after the choice) and "Eksportuj zobowiązania".
-  void OznaczIZmien(std::set<int> widoczne, std::vector<int> ids, std::string sql) {
-    script.OnModal([this, widoczne, ids, sql](TCustomForm* o) {
-      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
-      ASSERT_NE(w, nullptr);
-      EXPECT_EQ(Wiersze(w), widoczne);
-      for (int id : ids) {
-        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
-        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-      }
-      Sql(sql);
-      PressKey(w, VK_F2);
-    });
+    return OtworzNaDanych<lutmar::TFrmMain>([&](TTRVBazaDanych& b) { Dane(b, zKontem); });
   }
   std::string plik() const { return wymiana + "/HomeCash.pli"; }
   static std::string Wzor(const std::string& nazwa) {
@@ -210,10 +191,7 @@ TEST_F(Lutmar, TheCommandBarReachesTheBase) {
 }
 
 TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
-  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
-  auto* f = Otworz<lutmar::TFrmMain>();
-  EXPECT_TRUE(TakeExceptions().empty());
-  f->EdKatalogWymiany->SetText(wymiana);
+  auto* f = OtworzDemo<lutmar::TFrmMain>();
   WybierzDostawce(-1);
   script.OnModal([](TCustomForm* o) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
@@ -231,9 +209,7 @@ TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
 
   // One line per supplier; the names' typographic quotes never end a field.
   const std::string plikTekst = ReadFile(plik());
-  std::vector<std::string> linie;
-  for (size_t p = 0, k; (k = plikTekst.find("\r\n", p)) != std::string::npos; p = k + 2)
-    linie.push_back(plikTekst.substr(p, k - p));
+  const std::vector<std::string> linie = Linie(plikTekst);
   ASSERT_EQ(linie.size(), 3u);
   const std::vector<std::string> kwoty{"515867", "850039", "199260"};
   for (size_t i = 0; i < linie.size(); ++i) {
@@ -249,15 +225,7 @@ TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
             "6");
 
   // The same run again finds nothing left to pay.
-  script.Clear();
-  script.Install();
-  WybierzDostawce(-1);
-  NicDoZaplaty();
-  PressKey(f, VK_F2);
-  Application->ProcessMessages();
-  script.VerifyAllUsed();
-  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
-  EXPECT_EQ(ReadFile(plik()), plikTekst);
+  PonownieNicDoZaplaty(f, plik(), plikTekst);
 }
 
 TEST_F(Lutmar, TheWindowLooksFinished) {

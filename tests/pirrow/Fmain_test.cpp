@@ -49,35 +49,12 @@ protected:
     Dostawca(b, 81, "Zła Suma", "", "", "", "", "62109010140000071219812874");
   }
   pirrow::TFrmMain* Start(const std::string& kontoFirmy = "95 1020 1026 0000 0502 0123 4567") {
-    Przygotuj([&](TTRVBazaDanych& b) { Dane(b, kontoFirmy); });
-    auto* f = Otworz<pirrow::TFrmMain>();
-    f->EdKatalogWymiany->SetText(wymiana);
-    return f;
-  }
-  // A document dated 1 March 2024 (DataDod 28 February, 14 days: payment
-  // date 13 March) with the open amount kwota.
-  void Dok(int id, int kontrId, const std::string& nr, double kwota, int typ = 31) {
-    Przygotuj([&](TTRVBazaDanych& b) { Dokument(b, id, kontrId, nr, typ, -kwota, 14); });
+    return OtworzNaDanych<pirrow::TFrmMain>([&](TTRVBazaDanych& b) { Dane(b, kontoFirmy); });
   }
   std::string plik() const { return wymiana + "/Przelewy.txt"; }
   // The operation on the chosen documents as the run driver calls it;
   // answers the bytes written, "stop" after the silent abort.
-  std::string Uruchom(pirrow::TFrmMain* f, std::vector<int> ids, bool laczac) {
-    f->WybraneDokumenty.Clear();
-    for (int id : ids) f->WybraneDokumenty.Add(id);
-    script.AcceptFile(plik());
-    EXPECT_TRUE(f->OtworzPlikEksportu());
-    f->Opcje = f->OpcjeZKontrolek();
-    f->Rozliczone.clear();
-    std::string wynik;
-    try {
-      laczac ? f->EksportujLaczac(nullptr) : f->EksportujPojedynczo(nullptr);
-    } catch (const EAbort&) {
-      wynik = "stop:";
-    }
-    f->ZamknijPlikEksportu();
-    return wynik + ReadFile(NazwaTymczasowa(plik()));
-  }
+  std::string Uruchom(pirrow::TFrmMain* f, std::vector<int> ids, bool laczac) { return Wykonaj(f, plik(), ids, laczac); }
   // The settled rows of the payments: "RozliczanyDokId:Rozliczenie".
   std::vector<std::string> Rozliczenia() {
     return Kolumna("select R.RozliczanyDokId || ':' || R.Rozliczenie from Dok D, Rozlicza R"
@@ -106,13 +83,7 @@ TEST_F(Pirrow, TheWindowAfterItsFirstShowWritesLatinIIWhateverWasStored) {
   EXPECT_EQ(f->PlatnikNumerBanku, Firma);
   EXPECT_EQ(f->PlatnikKonto, "");
 
-  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  SprawdzWyglad(f, f->Panel1);
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
   EXPECT_TRUE(obraz.save("pirrow_okno.png"));
@@ -345,23 +316,15 @@ namespace {
 // The demo database as scripts/demo gives it: a combined run over every
 // supplier's documents, one payment per supplier.
 TEST_F(Pirrow, ACombinedRunOverTheDemoDatabase) {
-  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
-  auto* f = Otworz<pirrow::TFrmMain>();
-  EXPECT_TRUE(TakeExceptions().empty());
+  auto* f = OtworzDemo<pirrow::TFrmMain>();
   EXPECT_EQ(f->PlatnikNumerBanku.size(), 26u);
-  f->EdKatalogWymiany->SetText(wymiana);
-  std::set<int> pokazane;
-  WybierzDostawce(-1);
-  OznaczWszystkie(pokazane);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
+  const std::set<int> pokazane = EksportWszystkich(f, plik());
   script.VerifyAllUsed();
   EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
   EXPECT_TRUE(TakeExceptions().empty());
   const std::string tresc = ReadFile(plik());
   EXPECT_EQ(tresc.substr(0, Naglowek.size()), Naglowek);
-  std::vector<std::string> linie;
-  for (size_t p = 0, k; (k = tresc.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(tresc.substr(p, k - p));
+  const std::vector<std::string> linie = Linie(tresc);
   ASSERT_GE(linie.size(), 2u);
   // One payment per supplier line, settling every shown document.
   EXPECT_EQ(IlePlatnosci(), static_cast<int>(linie.size()) - 1);
@@ -371,17 +334,7 @@ TEST_F(Pirrow, ACombinedRunOverTheDemoDatabase) {
 // Half a grosz: the line and the settlement hold the same whole grosz.
 TEST_F(Pirrow, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   pirrow::TFrmMain* f = Start();
-  std::vector<int> ids;
-  for (const TPolGrosza& p : PolGrosza()) {
-    Dok(p.id, 77, "FG/" + std::to_string(p.id), p.kwota);
-    ids.push_back(p.id);
-  }
-  const std::string plik = Uruchom(f, ids, false);
-  for (const TPolGrosza& p : PolGrosza()) {
-    SCOPED_TRACE(p.kwota);
-    EXPECT_NE(plik.find(p.zlote), std::string::npos) << plik;
-    EXPECT_EQ(Rozliczenie(p.id), p.rozliczenie);
-  }
+  SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return p.zlote; });
 }
 
 // ---------------------------------------------------------------- a run killed in its own process
