@@ -25,13 +25,7 @@ protected:
     UstawKwotyWalutParagonu(nullptr);
     WykazyDbTest::TearDown();
   }
-  std::string Wiersz(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
+  std::string Wiersz(const std::string& sql) { return trvtest::PierwszaWartosc(*baza, sql); }
 };
 
 TEST_F(ParagonWaluty, AStoredReceiptsAmountsGoWithItsCopy) {

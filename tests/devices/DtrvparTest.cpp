@@ -36,13 +36,7 @@ protected:
     p->Wczytaj(parId);
     return p;
   }
-  std::string Wiersz(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
+  std::string Wiersz(const std::string& sql) { return trvtest::PierwszaWartosc(*baza, sql); }
 };
 
 TEST_F(Paragony, TheTypesAndTheCountsTheyReport) {

@@ -118,13 +118,6 @@ protected:
                     std::to_string(x) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
-  }
   // Opens the form of a stored device (id) or of a new one of that kind.
   bool Edytuj(int id, int rodzaj, std::function<void(TFmTRVFormularzKasy*)> krok) {
     element.reset();

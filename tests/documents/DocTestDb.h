@@ -9,6 +9,7 @@
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,20 @@ protected:
   }
 
   std::vector<std::string> Polecenia;
+};
+
+// The same on 15 March 2024 at 10:30 (45366), the day the documents' dates
+// and terms are read against.
+class DocTestNaDzien : public DocTest {
+protected:
+  void SetUp() override {
+    DocTest::SetUp();
+    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+  }
+  void TearDown() override {
+    SetClock(nullptr);
+    DocTest::TearDown();
+  }
 };
 
 }  // namespace trvtest

@@ -115,13 +115,7 @@ protected:
       f->MEdRabatOdbiorcy->DoGetEditText(0, 0, t);
     return t;
   }
-  std::string Wiersz(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
+  std::string Wiersz(const std::string& sql) { return trvtest::PierwszaWartosc(*baza, sql); }
   const TMessageBoxInfo& OstatniKomunikat() { return script.boxes.back(); }
 
 };

@@ -7,6 +7,7 @@
 #include "prices/Ftrvfmha.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -46,15 +47,6 @@ inline std::unique_ptr<TFmTRVFormularzHarmWpisu> PokazFormularzHarmonogramu(TDmT
   f->Show();
   Wait(10);
   return f;
-}
-
-// The first column of the first row as text; "" when there is no row.
-inline std::string PierwszaWartosc(TTRVBazaDanych& baza, const std::string& sql) {
-  TKMQuery q;
-  baza.PowiazQuery(&q);
-  q.GetSQL()->SetText(sql);
-  q.Open();
-  return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
 }
 
 }  // namespace trvtest
