@@ -220,19 +220,26 @@ const char* const Skrypty[] = {
     R"J({"typ": 5, "nazwa": "Posnet Thermal", "kod": "DF_POSNET", "kontekst": 18})J",
 };
 
+// One driver peer per script of Skrypty, the scripts' files in a new folder;
+// the list holds the drivers.
+void UruchomSterowniki(TempDir*& katalog, std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>*& sterowniki,
+                       TList*& lista) {
+  katalog = new TempDir();
+  sterowniki = new std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>;
+  lista = new TList;
+  int i = 0;
+  for (const char* skrypt : Skrypty) {
+    const std::string plik = katalog->File("s" + std::to_string(i++) + ".json");
+    WriteFile(plik, skrypt);
+    sterowniki->push_back(TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", plik}));
+    lista->Add(sterowniki->back().get());
+  }
+}
+
 class OperacjeListy : public DbTest {
 protected:
   static void SetUpTestSuite() {
-    katalog = new TempDir();
-    sterowniki = new std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>;
-    lista = new TList;
-    int i = 0;
-    for (const char* skrypt : Skrypty) {
-      const std::string plik = katalog->File("s" + std::to_string(i++) + ".json");
-      WriteFile(plik, skrypt);
-      sterowniki->push_back(TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", plik}));
-      lista->Add(sterowniki->back().get());
-    }
+    UruchomSterowniki(katalog, sterowniki, lista);
     sterowniki->back()->FlagaDrukarki = 1;
   }
   static void TearDownTestSuite() {
@@ -349,16 +356,7 @@ public:
 class Zatwierdzenie : public UiTest {
 protected:
   static void SetUpTestSuite() {
-    katalog = new TempDir();
-    sterowniki = new std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>;
-    lista = new TList;
-    int i = 0;
-    for (const char* skrypt : Skrypty) {
-      const std::string plik = katalog->File("s" + std::to_string(i++) + ".json");
-      WriteFile(plik, skrypt);
-      sterowniki->push_back(TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", plik}));
-      lista->Add(sterowniki->back().get());
-    }
+    UruchomSterowniki(katalog, sterowniki, lista);
   }
   static void TearDownTestSuite() {
     delete lista;

@@ -350,6 +350,24 @@ protected:
     o->Pokaz();
   }
   static std::string Tekst(TMEditor* e) { return e->GetText(); }
+  // The names the import window shows in its first two rows; the import of
+  // receipt 1 onto a document of type 33 is then cancelled.
+  std::vector<std::string> NazwyDwochPozycji() {
+    std::vector<std::string> nazwy;
+    script.OnModal([&](TCustomForm* f) {
+      auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
+      ASSERT_NE(o, nullptr);
+      Application->ProcessMessages();
+      for (int w : {0, 1}) {
+        AnsiString n;
+        o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
+        nazwy.push_back(n);
+      }
+      o->SetModalResult(mrCancel);
+    });
+    EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
+    return nazwy;
+  }
 };
 
 TEST_F(OknoImportuParagonu, GroupsCountersTotalsAndTheLook) {
@@ -485,20 +503,7 @@ TEST_F(OknoImportuParagonu, AnItemTheBufferLacksIsNamedFromTheDatabase) {
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Skrot, TypTowaru, Stawka, CenaDet, Aktywny) values "
                 "(6, 'Jogurt naturalny 400 g', 'JOGURT NAT', 0, 500, 3.29, 1)");
   Kasa(1, "T:000000124", {{6, 0, 1, 3.29}, {1, 0, 1, 6.49}});
-  std::vector<std::string> nazwy;
-  script.OnModal([&](TCustomForm* f) {
-    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-    ASSERT_NE(o, nullptr);
-    Application->ProcessMessages();
-    for (int w : {0, 1}) {
-      AnsiString n;
-      o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
-      nazwy.push_back(n);
-    }
-    o->SetModalResult(mrCancel);
-  });
-  EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
-  EXPECT_EQ(nazwy, (std::vector<std::string>{"JOGURT NAT", "CHLEB ZYT"}));
+  EXPECT_EQ(NazwyDwochPozycji(), (std::vector<std::string>{"JOGURT NAT", "CHLEB ZYT"}));
 }
 
 // A goods item the database no longer has is named with nothing, not with
@@ -506,20 +511,7 @@ TEST_F(OknoImportuParagonu, AnItemTheBufferLacksIsNamedFromTheDatabase) {
 TEST_F(OknoImportuParagonu, AnItemNeitherTheBufferNorTheDatabaseHoldsHasNoName) {
   Kasa(1, "T:000000125", {{1, 0, 1, 6.49}, {2, 0, 1, 2.99}});
   baza->ExecSQL("update PozPar set TowId = 99 where ParId = 1 and Kolejnosc = 2");
-  std::vector<std::string> nazwy;
-  script.OnModal([&](TCustomForm* f) {
-    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-    ASSERT_NE(o, nullptr);
-    Application->ProcessMessages();
-    for (int w : {0, 1}) {
-      AnsiString n;
-      o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
-      nazwy.push_back(n);
-    }
-    o->SetModalResult(mrCancel);
-  });
-  EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
-  EXPECT_EQ(nazwy, (std::vector<std::string>{"CHLEB ZYT", ""}));
+  EXPECT_EQ(NazwyDwochPozycji(), (std::vector<std::string>{"CHLEB ZYT", ""}));
 }
 
 TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialChoice) {

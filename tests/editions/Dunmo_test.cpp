@@ -8,6 +8,7 @@
 #include "export/FmainLaczenie.h"
 #include "qx7print/Mprinter.h"
 #include "tests/export/PrzebiegOknaTestSupport.h"
+#include "tests/export/DzieckoTestSupport.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/Potomek.h"
 #include "export/Przebieg.h"
@@ -837,21 +838,13 @@ protected:
 
 // The child's side of the test below; skipped when run on its own.
 TEST_F(DunmoZabity, RunInAChildProcess) {
-  const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
-  if (!punkt) GTEST_SKIP() << "started by the kill test";
-  dbPath = std::getenv("TRV_DZIECKO_BAZA");
-  setenv("TRV_DB", dbPath.c_str(), 1);
-  wymiana = std::getenv("TRV_DZIECKO_WYMIANA");
-  archiwum = std::getenv("TRV_DZIECKO_ARCHIWUM");
-  const TPunktPrzebiegu gdzie = std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis;
-  const int ktory = std::atoi(std::getenv("TRV_DZIECKO_NUMER"));
-  PunktPrzebiegu = [gdzie, ktory](TPunktPrzebiegu p, int i) {
-    if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
-  };
-  Uruchom(std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1");
-  for (const std::string& t : Teksty()) std::printf("%s\n", t.c_str());
-  std::fflush(stdout);
-  std::_Exit(3);
+  const auto z = ZlecenieRodzica();
+  if (!z) GTEST_SKIP() << "started by the kill test";
+  dbPath = z->baza;
+  wymiana = z->wymiana;
+  archiwum = z->archiwum;
+  Uruchom(z->laczac);
+  ZakonczDziecko(Teksty());
 }
 
 TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
@@ -873,12 +866,8 @@ TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart)
                      std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
         Nowy();
         const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
-        const int stan = UruchomPotomka(
-            "DunmoZabity.RunInAChildProcess",
-            {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
-             "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
-             "TRV_DZIECKO_BAZA=" + dbPath, "TRV_DZIECKO_WYMIANA=" + wymiana, "TRV_DZIECKO_ARCHIWUM=" + archiwum},
-            dziennik);
+        const int stan =
+            UruchomDziecko("DunmoZabity.RunInAChildProcess", {punkt, n, laczac, dbPath, wymiana, archiwum}, dziennik);
         ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
         // The next start asks about the run when a settlement committed;

@@ -60,6 +60,14 @@ protected:
   void Sql(const std::string& sql) {
     Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQLSkrypt(sql); });
   }
+  // The firm's settings in the group "Firma", in order, and warehouse 1.
+  static void UstawieniaFirmy(TTRVBazaDanych& b,
+                              const std::vector<std::pair<std::string, std::string>>& ustawienia) {
+    for (const auto& [nazwa, wartosc] : ustawienia)
+      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" + wartosc +
+                "')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+  }
   // A supplier; konto as typed.
   static void Dostawca(TTRVBazaDanych& b, int id, const std::string& nazwa, const std::string& ulica,
                        const std::string& kod, const std::string& miasto, const std::string& bank,
@@ -69,6 +77,13 @@ protected:
               " Dostawca, Aktywny, Staly) values (" +
               std::to_string(id) + ", '" + nazwa + "', '" + naPrzelewie1 + "', '" + naPrzelewie2 + "', '" + ulica +
               "', '" + kod + "', '" + miasto + "', '" + bank + "', '" + konto + "', 1, 1, 1)");
+  }
+  // Suppliers 77 (with the names for the transfer), 79 and 80.
+  static void TrzejDostawcy(TTRVBazaDanych& b) {
+    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
+             "Hurtownia Żak", "Spółka z o.o.");
+    Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "", "PL93116022020000000012345678");
+    Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");
   }
   // A purchase document of warehouse magId dated 1 March 2024 (45352),
   // received 28 February (45350); obligations are negative DoZaplaty.
@@ -244,6 +259,14 @@ protected:
     return Wartosc("select T.Tekst from Dok D, Rozlicza R, TekstDok T where D.DokId = R.DokId and D.TypDok = 51"
                    " and T.DokId = D.DokId and R.RozliczanyDokId = " + std::to_string(rozliczany) +
                    " and T.Znaczenie = " + std::to_string(znaczenie));
+  }
+  // The fields of the payment settling rozliczany, each with its value.
+  void PolaPlatnosci(int rozliczany, const std::vector<std::pair<std::string, std::string>>& pola) {
+    for (const auto& [pole, wartosc] : pola) EXPECT_EQ(PolePlatnosci(rozliczany, pole), wartosc) << pole;
+  }
+  // Its texts by their meaning.
+  void TekstyPlatnosci(int rozliczany, const std::vector<std::pair<int, std::string>>& teksty) {
+    for (const auto& [znaczenie, tekst] : teksty) EXPECT_EQ(TekstPlatnosci(rozliczany, znaczenie), tekst) << znaczenie;
   }
   std::vector<std::string> PlikiWymiany() { return Pliki(wymiana); }
   // The lines of a file, each without its CR LF.

@@ -42,14 +42,9 @@ protected:
   // name and an account typed with dashes, supplier 79 with a short address,
   // no transfer names and an account of another length.
   static void Dane(TTRVBazaDanych& b, bool konto = true) {
-    for (auto [nazwa, wartosc] : {std::pair{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Miasto", "Łódź"}})
-      b.ExecSQL(std::string("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '") + nazwa +
-                "', '" + wartosc + "')");
-    if (konto)
-      b.ExecSQL(
-          "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Konto', "
-          "' 61 1090 1014 0000 0712 1981 2874 ')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    std::vector<std::pair<std::string, std::string>> firma{{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Miasto", "Łódź"}};
+    if (konto) firma.push_back({"Konto", " 61 1090 1014 0000 0712 1981 2874 "});
+    UstawieniaFirmy(b, firma);
     b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (2, 'Drugi')");
     Dostawca(b, 77, "Hurtownia Żak", "ul. Długa Kolejowa 123/45", "00-950", "Warszawa",
              "Powszechna Kasa Oszczędności Bank Polski Spółka Akcyjna", "95-1020-1026-0000-0502-0123-4567",
@@ -104,19 +99,15 @@ protected:
   void SprawdzPlatnosc(int rozliczany, const std::string& nr, const std::string& kwota, const std::string& magId,
                        const std::string& tekst1, const std::string& tekst4) {
     SCOPED_TRACE(nr);
-    EXPECT_EQ(PolePlatnosci(rozliczany, "TypDok"), "51");
-    EXPECT_EQ(PolePlatnosci(rozliczany, "FormaPlat"), "4");
-    EXPECT_EQ(PolePlatnosci(rozliczany, "Opcja2"), "1");
+    PolaPlatnosci(rozliczany, {{"TypDok", "51"}, {"FormaPlat", "4"}, {"Opcja2", "1"}});
     EXPECT_EQ(PolePlatnosci(rozliczany, "Opcja1"), "1") << "paid out";
     EXPECT_EQ(PolePlatnosci(rozliczany, "Zaplacono"), kwota);
     EXPECT_EQ(PolePlatnosci(rozliczany, "MagId"), magId);
     EXPECT_EQ(Wartosc("select R.Rozliczenie from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"
                       " and R.RozliczanyDokId = " + std::to_string(rozliczany)),
               kwota);
-    EXPECT_EQ(TekstPlatnosci(rozliczany, 17), "Rozliczono w systemie Goniec, dokument nr.: " + nr);
-    EXPECT_EQ(TekstPlatnosci(rozliczany, 18), nr);
-    EXPECT_EQ(TekstPlatnosci(rozliczany, 1), tekst1);
-    EXPECT_EQ(TekstPlatnosci(rozliczany, 4), tekst4);
+    TekstyPlatnosci(rozliczany, {{17, "Rozliczono w systemie Goniec, dokument nr.: " + nr}, {18, nr}, {1, tekst1},
+                                 {4, tekst4}});
     EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = " + std::to_string(rozliczany)), kwota);
   }
 };

@@ -71,18 +71,12 @@ protected:
   // The firm (account 218 through the group "Firma"), warehouse 1, the
   // suppliers 77, 79 and 80 and their documents dated 1 March 2024.
   void Dane(TTRVBazaDanych& b, const std::string& kontoFirmy = "61 1090 1014 0000 0712 1981 2874") {
-    for (auto [nazwa, wartosc] : {std::pair<std::string, std::string>{"Nazwa1", "Hurt-Pol Sp. z o.o."},
-                                  {"Ulica", "Główna 1"},
-                                  {"Kod", "00-001"},
-                                  {"Miasto", "Łódź"},
-                                  {"Konto", kontoFirmy}})
-      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" +
-                wartosc + "')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
-    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
-             "Hurtownia Żak", "Spółka z o.o.");
-    Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "", "PL93116022020000000012345678");
-    Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");
+    UstawieniaFirmy(b, {{"Nazwa1", "Hurt-Pol Sp. z o.o."},
+                        {"Ulica", "Główna 1"},
+                        {"Kod", "00-001"},
+                        {"Miasto", "Łódź"},
+                        {"Konto", kontoFirmy}});
+    TrzejDostawcy(b);
     Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
     Dokument(b, 102, 77, "FZ/102", 31, -200, 21);
     Dokument(b, 103, 77, "KFZ/7", 32, 100, 14);
@@ -218,18 +212,11 @@ TEST_F(Jarvet, SingleRunWritesTheFileAndTheArchiveAndSettlesEachDocument) {
   EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"})) << "no temporary file stays";
 
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "105"}));
-  EXPECT_EQ(PolePlatnosci(101, "TypDok"), "51");
-  EXPECT_EQ(PolePlatnosci(101, "FormaPlat"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "Opcja2"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "-300");
-  EXPECT_EQ(PolePlatnosci(101, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "MagId"), "1");
+  PolaPlatnosci(101, {{"TypDok", "51"}, {"FormaPlat", "1"}, {"Opcja2", "1"}, {"Zaplacono", "-300"}, {"Opcja1", "1"},
+                      {"MagId", "1"}});
   EXPECT_EQ(PolePlatnosci(101, "Data"), "45364") << "settled at its payment date, 28 February + 14 days";
-  EXPECT_EQ(TekstPlatnosci(101, 17), "Rozliczono w MultiCash, dokument nr.: FZ/101");
-  EXPECT_EQ(TekstPlatnosci(101, 18), "FZ/101");
-  EXPECT_EQ(TekstPlatnosci(101, 1), "Hurtownia Żak");
-  EXPECT_EQ(TekstPlatnosci(101, 2), "Spółka z o.o.");
-  EXPECT_EQ(TekstPlatnosci(101, 4), "Polna 1, 00-950 Warszawa");
+  TekstyPlatnosci(101, {{17, "Rozliczono w MultiCash, dokument nr.: FZ/101"}, {18, "FZ/101"}, {1, "Hurtownia Żak"},
+                        {2, "Spółka z o.o."}, {4, "Polna 1, 00-950 Warszawa"}});
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 101"), "-300");
   // 0.00 is written and settled with 0, which pays out.
   EXPECT_EQ(PolePlatnosci(105, "Zaplacono"), "0");
@@ -517,11 +504,7 @@ TEST_F(Jarvet, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
 class JarvetZabity : public ZabityPelt<Jarvet, jarvet::TFrmMain> {
 protected:
   void DaneZabicia(TTRVBazaDanych& b) override {
-    for (auto [nazwa, wartosc] : {std::pair<std::string, std::string>{"Nazwa1", "Hurt-Pol Sp. z o.o."},
-                                  {"Konto", "61 1090 1014 0000 0712 1981 2874"}})
-      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" +
-                wartosc + "')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    UstawieniaFirmy(b, {{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Konto", "61 1090 1014 0000 0712 1981 2874"}});
     Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
              "Hurtownia Żak", "Spółka z o.o.");
     Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");

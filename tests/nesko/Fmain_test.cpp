@@ -50,7 +50,9 @@ protected:
   std::string plik() const { return wymiana + "/Nesko.txt"; }
   // The operation on the chosen documents, as the run driver calls it;
   // answers the bytes written.
-  std::string Uruchom(nesko::TFrmMain* f, std::vector<int> ids, bool laczac) { return Wykonaj(f, plik(), ids, laczac); }
+  std::string Uruchom(nesko::TFrmMain* f, std::vector<int> ids, bool laczac) {
+    return Wykonaj(f, plik(), ids, laczac);
+  }
 };
 
 TEST_F(Nesko, TheWindowAfterItsFirstShow) {
@@ -113,17 +115,11 @@ TEST_F(Nesko, ASingleRunDrivenThroughTheWindows) {
   EXPECT_EQ(ReadFile(plik()), Naglowek + "1|" + Firma + "|" + Zak + "100,00|1|FV/1|13-03-2024|\r\n" + "1|" + Firma +
                                   "|" + Bulka + "250,25|1|FB/1|13-03-2024|\r\n");
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"10", "12"}));
-  EXPECT_EQ(PolePlatnosci(10, "TypDok"), "51");
-  EXPECT_EQ(PolePlatnosci(10, "Zaplacono"), "-100");
-  EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "4");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "MagId"), "1");
+  PolaPlatnosci(10, {{"TypDok", "51"}, {"Zaplacono", "-100"}, {"FormaPlat", "4"}, {"Opcja1", "1"}, {"Opcja2", "1"},
+                     {"MagId", "1"}});
   EXPECT_EQ(PolePlatnosci(10, "Data"), "45364") << "settled at the transfer's date";
-  EXPECT_EQ(TekstPlatnosci(10, 17), "Rozliczono w Nesko, dokument nr.: FV/1");
-  EXPECT_EQ(TekstPlatnosci(10, 18), "FV/1");
-  EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
-  EXPECT_EQ(TekstPlatnosci(10, 2), "Spółka z o.o.");
+  TekstyPlatnosci(10, {{17, "Rozliczono w Nesko, dokument nr.: FV/1"}, {18, "FV/1"}, {1, "Hurtownia Żak"},
+                       {2, "Spółka z o.o."}});
   EXPECT_EQ(PolePlatnosci(12, "Zaplacono"), "-250.25");
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 11"), "0");
 }

@@ -38,9 +38,7 @@ protected:
   // The firm's account, warehouse 1 and the suppliers: 77 and 78 with right
   // accounts, 79 without one, 80 with 20 digits, 81 with wrong check digits.
   void Dane(TTRVBazaDanych& b, const std::string& kontoFirmy) {
-    b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Konto', '" + kontoFirmy + "')");
-    b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Nazwa1', 'Pirrow-Test S.A.')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    UstawieniaFirmy(b, {{"Konto", kontoFirmy}, {"Nazwa1", "Pirrow-Test S.A."}});
     Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "90-950", "Łódź", "PKO BP", "PL 61 1090 1014 0000 0712 1981 2874",
              "Hurtownia Żak", "Spółka z o.o.");
     Dostawca(b, 78, "Piekarnia Bułka", "Leśna 2", "30-001", "Kraków", "", "93116022020000000012345678");
@@ -54,7 +52,9 @@ protected:
   std::string plik() const { return wymiana + "/Przelewy.txt"; }
   // The operation on the chosen documents as the run driver calls it;
   // answers the bytes written, "stop" after the silent abort.
-  std::string Uruchom(pirrow::TFrmMain* f, std::vector<int> ids, bool laczac) { return Wykonaj(f, plik(), ids, laczac); }
+  std::string Uruchom(pirrow::TFrmMain* f, std::vector<int> ids, bool laczac) {
+    return Wykonaj(f, plik(), ids, laczac);
+  }
   // The settled rows of the payments: "RozliczanyDokId:Rozliczenie".
   std::vector<std::string> Rozliczenia() {
     return Kolumna("select R.RozliczanyDokId || ':' || R.Rozliczenie from Dok D, Rozlicza R"
@@ -171,13 +171,10 @@ TEST_F(Pirrow, SingleOrdersInLatinIISettledOneByOneToday) {
             Naglowek + "24/03/13|100.00|" + Firma + "|" + Zak + "|Faktura \xAB" "r\xA2" "d\x88" "owa/12| \r\n" +
                 "24/03/15|50.50|" + Firma + "|93116022020000000012345678|FB/1| \r\n");
   EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "12:-50.5"}));
-  EXPECT_EQ(PolePlatnosci(10, "Data"), std::to_string(static_cast<int>(Dzis)));
-  EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
-  EXPECT_EQ(TekstPlatnosci(10, 17), "Rozliczono w DefCom2000, dokument nr.: Faktura źródłowa|12");
-  EXPECT_EQ(TekstPlatnosci(10, 18), "Faktura źródłowa|12");
-  EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
+  PolaPlatnosci(10, {{"Data", std::to_string(static_cast<int>(Dzis))}, {"FormaPlat", "1"}, {"Opcja1", "1"},
+                     {"Opcja2", "1"}});
+  TekstyPlatnosci(10, {{17, "Rozliczono w DefCom2000, dokument nr.: Faktura źródłowa|12"}, {18, "Faktura źródłowa|12"},
+                       {1, "Hurtownia Żak"}});
   EXPECT_EQ(f->Rozliczone, (std::vector<AnsiString>{"Faktura źródłowa|12", "FB/1"}));
 }
 
@@ -279,17 +276,11 @@ TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentTo
   EXPECT_EQ(ReadFile(plik()), Naglowek + "24/03/13|130.00|" + Firma + "|" + Zak + "|FV/1, FV/2, K/1| \r\n");
   EXPECT_EQ(IlePlatnosci(), 1);
   EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "11:-50.0", "12:20.0"}));
-  EXPECT_EQ(PolePlatnosci(10, "Zaplacono"), "-130");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "MagId"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Data"), std::to_string(static_cast<int>(Dzis)));
+  PolaPlatnosci(10, {{"Zaplacono", "-130"}, {"Opcja1", "1"}, {"Opcja2", "1"}, {"FormaPlat", "1"}, {"MagId", "1"},
+                     {"Data", std::to_string(static_cast<int>(Dzis))}});
   EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = (select DokId from Dok where TypDok = 51)"), "77");
-  EXPECT_EQ(TekstPlatnosci(10, 17), "Rozliczono w w DefCom2000, dokument nr.: FV/1, FV/2, K/1");
-  EXPECT_EQ(TekstPlatnosci(10, 18), "FV/1, FV/2, K/1");
-  EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
-  EXPECT_EQ(TekstPlatnosci(10, 2), "Spółka z o.o.");
+  TekstyPlatnosci(10, {{17, "Rozliczono w w DefCom2000, dokument nr.: FV/1, FV/2, K/1"}, {18, "FV/1, FV/2, K/1"},
+                       {1, "Hurtownia Żak"}, {2, "Spółka z o.o."}});
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 13"), "0");
 }
 

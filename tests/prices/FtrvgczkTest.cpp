@@ -9,6 +9,7 @@
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvgczk.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -55,19 +56,10 @@ protected:
   // Runs the wizard; krok acts in it while it is shown, and whatever is left
   // open is closed with Esc as a person would.
   bool Uruchom(std::function<void(Kreator*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* k = dynamic_cast<Kreator*>(f);
-      ASSERT_NE(k, nullptr);
-      krok(k);
-      for (int i = 0; i < 3 && k->GetModalResult() == mrNone; ++i) PressKey(k, VK_ESCAPE);
-    });
+    NaKreatorze<Kreator>(script, krok);
     return UstalCenyZakGrupowo(wpis.get(), &towary);
   }
-  static std::string Tekst(TMEditor* e) {
-    AnsiString t;
-    e->DoGetText(0, 0, t);
-    return t;
-  }
+  static std::string Tekst(TMEditor* e) { return TekstEdytora(e); }
   // Types into the focused editor without accepting the text.
   static void Pisz(Kreator* k, const std::string& tekst) {
     for (int i = 0; i < 10; ++i) PressKey(k, VK_BACK);
@@ -79,16 +71,9 @@ protected:
   static std::string Anuluj(Kreator* k) { return k->StatBar->FindButton("Anuluj")->GetText(); }
   static bool Widoczna(Kreator* k, TTabSheet* s) { return k->CzyStronaWidoczna(s) && k->PgCtrl->GetActivePage() == s; }
   static void Zapisz(std::initializer_list<std::pair<const char*, const char*>> wartosci) {
-    TRegistry r;
-    ASSERT_TRUE(r.OpenKey(kKlucz, true));
-    for (auto& [n, v] : wartosci) r.WriteString(n, v);
+    ZapiszUstawieniaOkna(kKlucz, wartosci);
   }
-  static std::string Odczytaj(const char* nazwa) {
-    TRegistry r;
-    if (!r.OpenKeyReadOnly(kKlucz)) return "<brak klucza>";
-    std::string t;
-    return r.TryReadString(nazwa, t) ? t : "<brak>";
-  }
+  static std::string Odczytaj(const char* nazwa) { return UstawienieOkna(kKlucz, nazwa); }
   double Cena(int towId) {
     Extended c = -1;
     EXPECT_TRUE(wpis->PodajCene(towId, 1, c));

@@ -11,6 +11,7 @@
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvgmar.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -61,19 +62,10 @@ protected:
     wpis->SetHarmTyp(1);
   }
   bool Uruchom(std::function<void(Kreator*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* k = dynamic_cast<Kreator*>(f);
-      ASSERT_NE(k, nullptr);
-      krok(k);
-      for (int i = 0; i < 3 && k->GetModalResult() == mrNone; ++i) PressKey(k, VK_ESCAPE);
-    });
+    NaKreatorze<Kreator>(script, krok);
     return UstalCenySpGrupowo(wpis.get(), &towary, wpisZakupu.get());
   }
-  static std::string Tekst(TMEditor* e) {
-    AnsiString t;
-    e->DoGetText(0, 0, t);
-    return t;
-  }
+  static std::string Tekst(TMEditor* e) { return TekstEdytora(e); }
   // Focuses the editor and types a text without accepting it.
   static void Pisz(Kreator* k, TMEditor* e, const std::string& tekst) {
     k->AktywujKontrolke(e);
@@ -104,16 +96,9 @@ protected:
     EXPECT_NEAR(c[3], dod, 1e-9) << "dodatkowa";
   }
   static void ZapiszUstawienia(std::initializer_list<std::pair<const char*, const char*>> wartosci) {
-    TRegistry r;
-    ASSERT_TRUE(r.OpenKey(kKlucz, true));
-    for (auto& [n, v] : wartosci) r.WriteString(n, v);
+    ZapiszUstawieniaOkna(kKlucz, wartosci);
   }
-  static std::string Odczytaj(const char* nazwa) {
-    TRegistry r;
-    if (!r.OpenKeyReadOnly(kKlucz)) return "<brak klucza>";
-    std::string t;
-    return r.TryReadString(nazwa, t) ? t : "<brak>";
-  }
+  static std::string Odczytaj(const char* nazwa) { return UstawienieOkna(kKlucz, nazwa); }
   // Rules of one level of the margin calculator: one range from 0.
   void Koncowki(const char* nazwa, const char* koncowki) {
     TTRVParametryKonfiguracji zbior;

@@ -10,6 +10,7 @@
 #include "framework/Ftrvhsrw.h"
 #include "prices/Ftrvgnmr.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -60,11 +61,7 @@ protected:
     auto d = std::make_unique<TFmTRVGrupoweNarzucanieMarzy>(nullptr, wykazy.get(), &towary);
     return d->Pokaz();
   }
-  static std::string Tekst(TMEditor* e) {
-    AnsiString t;
-    e->DoGetText(0, 0, t);
-    return t;
-  }
+  static std::string Tekst(TMEditor* e) { return TekstEdytora(e); }
   static bool OkWlaczony(TFmTRVGrupoweNarzucanieMarzy* d) { return d->StatBar->FindButton("OK")->GetEnabled(); }
   static void Wpisz(TFmTRVGrupoweNarzucanieMarzy* d, TMEditor* e, const std::string& tekst) {
     d->AktywujKontrolke(e);
