@@ -6,6 +6,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 
@@ -13,11 +14,10 @@
 
 namespace {
 
-class Waluty : public trvtest::DbTest {
+class Waluty : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     Natywnie(
         "insert into SklepWaluta values (3, 1, 20);"
         "insert into DokWaluta values (5, 21, 10.5, 4.3215, 45.38);"
@@ -30,21 +30,6 @@ protected:
         "insert into DokKurs values (5, 0, 22, 9, null, 'drugi');"
         "insert into SklepDokKurs values (3, 40, 1, 1, 4.5, null, null);");
   }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
-  }
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Waluty, AmountsAreReadByCurrencyAndWrittenUnderAnotherDocument) {

@@ -7,6 +7,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/admin/AdminTestSupport.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,14 @@
 
 namespace {
 
-class Kraj : public trvtest::DbTest {
+class Kraj : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     baza->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs, Znaczenie, Aktywny) values "
                   "(3, 'PLN', 'Złoty', 1, 1, 1), (4, 'EUR', 'Euro', 4.3, 0, 1)");
     baza->ExecSQL("insert into Kraj (KrajId, WalId, Kod, Nazwa) values (1, 4, 'DE', 'Niemcy')");
     baza->ExecSQL("insert into KrajStawka (KrajId, Stawka) values (1, 1900), (1, 700), (1, -1)");
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
   }
   TDataModulePtr<TDmTRVKraj> Nowy(const std::string& kod, const std::string& nazwa, int walId) {
     auto k = MakeDataModule<TDmTRVKraj>(nullptr, wykazy.get());
@@ -51,7 +47,6 @@ protected:
     }
     return 0;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Kraj, TheChecksComeInTheirOrderAndWriteNothing) {

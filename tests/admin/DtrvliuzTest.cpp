@@ -6,6 +6,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,10 @@ const std::string kVentro =
 const std::string kSklep21 =
     "exists (SELECT Id FROM PowiazanieSklep PS WHERE PS.Id=U.UzId And PS.Typ=1 AND PS.Aktywny=1 AND PS.SklepId=21)";
 
-class ListaUzytkownikow : public trvtest::DbTest {
+class ListaUzytkownikow : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     lista = MakeDataModule<TDmTRVListaUzytkownikow>(nullptr, false, wykazy.get());
     baza->ExecSQL("update Uzytkownik set NrKasjera = 1 where UzId = 1");
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Aktywny) values (21, 'Sklep Żabka Kraków', 1)");
@@ -48,8 +48,7 @@ protected:
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    WykazyDbTest::TearDown();
   }
   void Wstaw(int id, const std::string& login, const std::string& nazwisko, int aktywny, int nr,
              std::initializer_list<int> prawa) {
@@ -74,7 +73,6 @@ protected:
     }
     return idy;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaUzytkownikow> lista;
 };
 

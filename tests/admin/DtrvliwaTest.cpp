@@ -9,6 +9,7 @@
 #include "qx7data/Mfield.h"
 #include "tests/admin/AdminTestSupport.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +20,15 @@
 
 namespace {
 
-class ListaWalut : public trvtest::DbTest {
+class ListaWalut : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     lista = MakeDataModule<TDmTRVListaWalut>(nullptr, false, wykazy.get());
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    WykazyDbTest::TearDown();
   }
   std::vector<std::string> Wiersze(const std::string& sql) { return trvtest::ListaWierszy(*baza, sql); }
   // The configured euro rate; -1 without the parameter.
@@ -45,7 +44,6 @@ protected:
     baza->ZapiszKonfiguracje(&zbior, "KursyWalut");
   }
   std::vector<std::string> Waluty() { return Wiersze("select Kod, Nazwa, Kurs, KursZak, Aktywny from Waluta order by WalId"); }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaWalut> lista;
 };
 

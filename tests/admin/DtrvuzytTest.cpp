@@ -15,6 +15,7 @@
 #include "framework/Ftrvwyk.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvhaslo.h"
 
 #include <algorithm>
@@ -30,16 +31,8 @@ TTRVUprawnienia Prawa(std::initializer_list<int> nr) {
   return p;
 }
 
-class Uzytkownik : public trvtest::DbTest {
+class Uzytkownik : public trvtest::WykazyDbTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
   TDataModulePtr<TDmTRVUzytkownik> Nowy() { return MakeDataModule<TDmTRVUzytkownik>(nullptr, wykazy.get()); }
   TDataModulePtr<TDmTRVUzytkownik> Wczytany(int id) {
     auto u = Nowy();
@@ -99,7 +92,6 @@ protected:
     return Jedna("select count(*) from Uzytkownik") + "/" + Jedna("select count(*) from Uprawnienie") + "/" +
            Jedna("select count(*) from RejestrZmian") + "/" + Jedna("select group_concat(Identyfikator) from Uzytkownik");
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Uzytkownik, ANewUserSavedUntouchedHasRight60CashierNumber1AndItsInitialPassword) {

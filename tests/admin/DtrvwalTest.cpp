@@ -10,6 +10,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/admin/AdminTestSupport.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/SysUtils.h"
@@ -22,19 +23,14 @@
 
 namespace {
 
-class Waluta : public trvtest::DbTest {
+class Waluta : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     baza->ExecSQL(
         "insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Spread, SpreadZak, Znaczenie, Aktywny) values "
         "(1, 'PLN', 'Złoty polski', 1, 1, 0, 0, 1, 1), (2, 'USD', 'Dolar amerykański', 3.95, 3.9, 0.01, 0.02, 2, 1), "
         "(3, 'CHF', 'Frank szwajcarski', 4.5, 4.45, 0, 0, 0, 0)");
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
   }
   TDataModulePtr<TDmTRVWaluta> Nowa(const std::string& kod, const std::string& nazwa) {
     auto w = MakeDataModule<TDmTRVWaluta>(nullptr, wykazy.get());
@@ -62,7 +58,6 @@ protected:
     for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Waluta, TheChecksBeforeASave) {

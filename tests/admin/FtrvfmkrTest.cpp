@@ -15,6 +15,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -31,15 +32,12 @@ using namespace trvtest;
 
 namespace {
 
-class Kraje : public UiTest {
+class Kraje : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaWykazowTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Znaczenie, Aktywny) values "
                   "(3, 'PLN', 'Złoty polski', 1, 1, 1, 1), (4, 'EUR', 'Euro', 4.3215, 4.2874, 2, 1), "
                   "(5, 'CZK', 'Korona czeska', 0.1765, 0.17, 2, 1)");
@@ -50,12 +48,7 @@ protected:
                   "(2, 4, 'DE', 'Niemcy'), (3, 99, 'XX', 'Kraj bez waluty')");
     baza->ExecSQL("insert into KrajStawka (KrajId, Stawka) values (1, 2300), (1, 800), (1, 500), (1, -1), "
                   "(2, 2200), (2, 700)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    UtworzWykazy();
   }
   bool Edytuj(TDmTRVKraj* k, std::function<void(TFmTRVFormularzKraju*)> krok) {
     script.OnModal([krok](TCustomForm* f) {
@@ -86,8 +79,6 @@ protected:
     f->GrStawkiAcceptText(f->GrStawki, 0, r, tekst, -1);
     Wait(10);
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Kraje, TheListAndItsWindow) {

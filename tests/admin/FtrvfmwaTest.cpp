@@ -12,6 +12,7 @@
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -29,14 +30,12 @@ using namespace trvtest;
 
 namespace {
 
-class FormularzWaluty : public UiTest {
+class FormularzWaluty : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaOknaTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Spread, SpreadZak, Znaczenie, Aktywny) values "
                   "(1, 'PLN', 'Złoty polski', 1, 1, 0, 0, 1, 1), "
                   "(2, 'USD', 'Dolar amerykański', 3.95, 3.9, 0.01, 0, 2, 1)");
@@ -47,12 +46,7 @@ protected:
         "(2, 45000, 3.9, 0.01, 3.939, '001/A/NBP/2023', 3.85, 0, 3.85, '001/C/NBP/2023'),"
         "(2, 45004, 3.92, 0.02, 3.9984, '003/A/NBP/2023', 3.88, 0, 3.88, '003/C/NBP/2023'),"
         "(2, 45010, 3.96, 0.01, 3.9996, '007/A/NBP/2023', null, null, null, null)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    UtworzWykazy();
   }
   TDataModulePtr<TDmTRVWaluta> Waluta(int id) {
     auto w = MakeDataModule<TDmTRVWaluta>(nullptr, wykazy.get());
@@ -97,8 +91,6 @@ protected:
     }
     return r;
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(FormularzWaluty, TheHomeCurrencysRatesAreFixed) {

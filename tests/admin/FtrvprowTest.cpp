@@ -12,6 +12,7 @@
 #include "qx7data/Mfield.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -34,15 +35,13 @@ namespace {
 
 using Okno = TFmTRVZapisGrupySklepow;
 
-class ZapisGrupy : public UiTest {
+class ZapisGrupy : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaOknaTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Aktywny) values "
                   "(30, 'Sklep Północ Gdańsk', 'Północ', 1), (10, 'Sklep Śródmieście', 'Śródmieście', 1), "
                   "(20, 'Sklep Żoliborz', 'Żoliborz', 1)");
@@ -52,9 +51,7 @@ protected:
   }
   void TearDown() override {
     grupa.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   // Stores a group whose member rows are given as "S30", "H10", ...
   void Zapisana(const std::string& nazwa, const std::vector<std::string>& wiersze) {
@@ -101,8 +98,6 @@ protected:
     for (int i = 0; i < d->GrGrupy->GetRows(); ++i) n.push_back(d->Grupy->GetStrings(i));
     return n;
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::unique_ptr<TTRVGrupaSklepow> grupa;
 };
 

@@ -8,6 +8,7 @@
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 
@@ -21,20 +22,15 @@ namespace {
 
 using Wiersze = std::vector<std::pair<std::string, std::string>>;
 
-class GrupySklepow : public trvtest::DbTest {
+class GrupySklepow : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     // Shop numbers 1, 2, 3 in another order than their ids.
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Aktywny) values "
                   "(30, ' Sklep Północ Gdańsk ', ' Północ ', 1), (10, 'Sklep Śródmieście', 'Śródmieście', 1), "
                   "(20, 'Sklep Żoliborz', 'Żoliborz', 1), (40, 'Hurtownia Łódź', 'Hurtownia', 1)");
     baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (10, 2), (20, 3), (30, 1)");
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
   }
   Wiersze Grupy() {
     TKMQuery q;
@@ -74,7 +70,6 @@ protected:
     TRegistry r;
     return r.KeyExists(KluczRejestru(grupa));
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST(NormalizujNazweGrupy, PolishLettersBecomeLatinOthersGoAndTheNameIsCut) {

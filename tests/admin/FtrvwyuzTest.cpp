@@ -18,6 +18,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -34,15 +35,12 @@ using namespace trvtest;
 
 namespace {
 
-class WykazUzytkownikow : public UiTest {
+class WykazUzytkownikow : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaWykazowTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("update Uzytkownik set NrKasjera = 1 where UzId = 1");
     baza->ExecSQL(
         "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values "
@@ -53,14 +51,12 @@ protected:
                   "(22, 'Sklep Bałtyk Gdańsk', 1), (23, 'Hurtownia Ogólna', 1)");
     baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (21, 1), (22, 2)");
     baza->ExecSQL("insert into PowiazanieSklep (SklepId, Id, Typ, Aktywny) values (21, 5, 1, 1), (22, 6, 1, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaUzytkownikow>(nullptr, false, wykazy.get());
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void CentralaSieci() {
     wykazy->CentralaSieci = true;
@@ -96,8 +92,6 @@ protected:
     for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaUzytkownikow> lista;
 };
 

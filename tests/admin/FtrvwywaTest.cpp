@@ -11,6 +11,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -24,42 +25,20 @@ using namespace trvtest;
 
 namespace {
 
-class WykazWalut : public UiTest {
+class WykazWalut : public WykazOknaTest<TDmTRVListaWalut, TFmTRVWykazWalut> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    WykazOknaTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Znaczenie, Aktywny) values "
                   "(1, 'PLN', 'Złoty polski', 1, 1, 1, 1), (2, 'EUR', 'Euro', 4.3215, 4.2874, 2, 1), "
                   "(3, 'USD', 'Dolar amerykański', 3.9876, 3.9412, 2, 1), (4, 'CHF', 'Frank szwajcarski', 4.5, 4.45, 0, 0)");
     TTRVParametryKonfiguracji zbior;
     zbior.DodajParametr("EURO", "4.3215", 0);
     baza->ZapiszKonfiguracje(&zbior, "KursyWalut");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaWalut>(nullptr, false, wykazy.get());
-  }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  std::unique_ptr<TFmTRVWykazWalut> Okno(std::uint8_t tryb) {
-    std::unique_ptr<TFmTRVWykazWalut> okno(dynamic_cast<TFmTRVWykazWalut*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  void Pokaz(TFmTRVWykazWalut* okno, std::function<void(TFmTRVWykazWalut*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
   }
   int Aktywny(int id) {
     TKMQuery q;
@@ -68,9 +47,6 @@ protected:
     q.Open();
     return q.GetField(0)->GetAsInteger();
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaWalut> lista;
 };
 
 TEST_F(WykazWalut, TheFilterAndTheQuestionsOfDeleteAndRestore) {

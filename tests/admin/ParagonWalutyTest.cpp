@@ -6,6 +6,7 @@
 #include "devices/Dtrvpar.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -14,26 +15,17 @@
 
 namespace {
 
-class ParagonWaluty : public trvtest::DbTest {
+class ParagonWaluty : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     ZainstalujKwotyWalutParagonu();
   }
   void TearDown() override {
     UstawKwotyWalutParagonu(nullptr);
-    wykazy.reset();
-    DbTest::TearDown();
+    WykazyDbTest::TearDown();
   }
-  std::string Wiersz(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  std::string Wiersz(const std::string& sql) { return trvtest::PierwszaWartosc(*baza, sql); }
 };
 
 TEST_F(ParagonWaluty, AStoredReceiptsAmountsGoWithItsCopy) {

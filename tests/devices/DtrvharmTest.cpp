@@ -8,6 +8,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 
 #include <QProcess>
@@ -33,13 +34,7 @@ protected:
     DbTest::TearDown();
   }
   void Sql(const std::string& sql) { static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql); }
-  std::string Jeden(const std::string& sql) {
-    TKMQuery q(nullptr);
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? std::string("<brak>") : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jeden(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   // Every row of the schedule, "name=value" joined by ";".
   std::string Wiersze() {
     return Jeden("select group_concat(ParNazwa || '=' || ParWartosc, ';') from (select * from Konfig"

@@ -7,6 +7,7 @@
 #include "qx7print/Mprband.h"
 #include "stock/Dtrvlijm.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "vcl/core/Registry.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,12 @@
 
 namespace {
 
-class Inwentaryzator : public trvtest::DbTest {
+class Inwentaryzator : public trvtest::WykazyDbTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
   static void Klucz(TRegistry& reg) {
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     ASSERT_TRUE(reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Inwentaryzator", true));
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Inwentaryzator, WithoutTheKeyTheDefaultsStay) {

@@ -7,6 +7,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "vcl/core/SysUtils.h"
 
@@ -35,13 +36,7 @@ protected:
   void Sql(const std::string& sql) {
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
   }
-  std::string Jeden(const std::string& sql) {
-    TKMQuery q(nullptr);
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? std::string("<brak>") : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jeden(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   int Ile(const std::string& sql) { return std::stoi(Jeden("select count(*) from " + sql)); }
   std::string Log(int kod) { return Jeden("select Opis from RejestrZmian where Kod = " + std::to_string(kod)); }
   TDataModulePtr<TDmTRVKasa> Nowa() { return MakeDataModule<TDmTRVKasa>(nullptr, wykazy.get()); }

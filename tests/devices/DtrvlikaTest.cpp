@@ -17,6 +17,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,10 @@ std::vector<int> Posortowane(std::vector<int> v) {
   return v;
 }
 
-class ListaKas : public DbTest {
+class ListaKas : public WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     baza->ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep przy Rynku 12');"
         "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny) values "
@@ -58,10 +58,6 @@ protected:
         "(7, 1, 9, 'Terminal płatniczy', 7, '', 1), (8, 1, 4, 'Kasa bez magazynu', 1, '', 1);"
         "update Kasa set MagId = 99 where KasaId = 8;"
         "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (1, 'PoziomCen', ' 2 '), (2, 'PoziomCen', 'x');");
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
   }
   TDataModulePtr<TDmTRVListaKas> Lista(std::uint8_t operacja) {
     return MakeDataModule<TDmTRVListaKas>(nullptr, wykazy.get(), operacja, nullptr, nullptr, nullptr);
@@ -73,7 +69,6 @@ protected:
     q.Open();
     return q.GetFields()->GetField(0)->GetAsInteger();
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(ListaKas, TheFirstRefreshTurnsTillsWithAScaleCodeIntoScalesOnce) {
@@ -225,19 +220,26 @@ const char* const Skrypty[] = {
     R"J({"typ": 5, "nazwa": "Posnet Thermal", "kod": "DF_POSNET", "kontekst": 18})J",
 };
 
+// One driver peer per script of Skrypty, the scripts' files in a new folder;
+// the list holds the drivers.
+void UruchomSterowniki(TempDir*& katalog, std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>*& sterowniki,
+                       TList*& lista) {
+  katalog = new TempDir();
+  sterowniki = new std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>;
+  lista = new TList;
+  int i = 0;
+  for (const char* skrypt : Skrypty) {
+    const std::string plik = katalog->File("s" + std::to_string(i++) + ".json");
+    WriteFile(plik, skrypt);
+    sterowniki->push_back(TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", plik}));
+    lista->Add(sterowniki->back().get());
+  }
+}
+
 class OperacjeListy : public DbTest {
 protected:
   static void SetUpTestSuite() {
-    katalog = new TempDir();
-    sterowniki = new std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>;
-    lista = new TList;
-    int i = 0;
-    for (const char* skrypt : Skrypty) {
-      const std::string plik = katalog->File("s" + std::to_string(i++) + ".json");
-      WriteFile(plik, skrypt);
-      sterowniki->push_back(TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", plik}));
-      lista->Add(sterowniki->back().get());
-    }
+    UruchomSterowniki(katalog, sterowniki, lista);
     sterowniki->back()->FlagaDrukarki = 1;
   }
   static void TearDownTestSuite() {
@@ -354,16 +356,7 @@ public:
 class Zatwierdzenie : public UiTest {
 protected:
   static void SetUpTestSuite() {
-    katalog = new TempDir();
-    sterowniki = new std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>;
-    lista = new TList;
-    int i = 0;
-    for (const char* skrypt : Skrypty) {
-      const std::string plik = katalog->File("s" + std::to_string(i++) + ".json");
-      WriteFile(plik, skrypt);
-      sterowniki->push_back(TTRVSterownikZewnetrzny::Uruchom(TRV_PEERS_DIR, "trv_sterownik", {"--skrypt", plik}));
-      lista->Add(sterowniki->back().get());
-    }
+    UruchomSterowniki(katalog, sterowniki, lista);
   }
   static void TearDownTestSuite() {
     delete lista;

@@ -5,6 +5,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,8 @@ std::string Chwila(int r, int m, int d, int g, int n) {
   return std::to_string(static_cast<double>(EncodeDateTime(r, m, d, g, n, 0, 0)));
 }
 
-class Paragony : public trvtest::DbTest {
+class Paragony : public trvtest::WykazyDbTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
   // A stored receipt of the type with the count and the lines at the given positions.
   void Paragon(int parId, int typ, int iloscPoz, std::initializer_list<int> pozycje) {
     baza->ExecSQL("insert into Paragon (ParId, KasaId, DataCzas, TypPar, CechyPar, Aktywny, IloscPoz, Brutto) values (" +
@@ -43,14 +36,7 @@ protected:
     p->Wczytaj(parId);
     return p;
   }
-  std::string Wiersz(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  std::string Wiersz(const std::string& sql) { return trvtest::PierwszaWartosc(*baza, sql); }
 };
 
 TEST_F(Paragony, TheTypesAndTheCountsTheyReport) {

@@ -23,6 +23,7 @@
 #include "qx7data/Mdataset.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -41,17 +42,10 @@ using namespace trvtest;
 
 namespace {
 
-class FormularzKasy : public UiTest {
+class FormularzKasy : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaWykazowTest::SetUp();
     baza->SetBlokadaMigracjiWag(true);
     nasze = baza->GetNazwaStanowiska();
     baza->ExecSQLSkrypt(
@@ -115,9 +109,7 @@ protected:
   }
   void TearDown() override {
     element.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Prawa(std::vector<int> prawa) {
     baza->ExecSQL("delete from Uprawnienie");
@@ -125,13 +117,6 @@ protected:
       baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
                     std::to_string(x) + ")");
     baza->OdswiezDaneUzytkownika();
-  }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
   }
   // Opens the form of a stored device (id) or of a new one of that kind.
   bool Edytuj(int id, int rodzaj, std::function<void(TFmTRVFormularzKasy*)> krok) {
@@ -196,8 +181,6 @@ protected:
   std::vector<std::string> wywolaniaOkna;
   std::vector<std::string> zdarzenia;
   int zamkniecia = 0;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVKasa> element;
 };
 

@@ -15,6 +15,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/StdCtrls.h"
@@ -31,14 +32,12 @@ namespace {
 
 std::string Dzien(int r, int m, int d) { return std::to_string(static_cast<double>(EncodeDate(r, m, d))); }
 
-class ImportParagonu : public UiTest {
+class ImportParagonu : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaOknaTest::SetUp();
     // As at the program's start.
     ZainstalujWartosciTowaruDlaPozycji();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQLSkrypt(
         "insert into Towar (TowId, Nazwa, Skrot, TypTowaru, Stawka, CenaDet, Aktywny) values "
         "(1, 'Chleb żytni razowy 500 g', 'CHLEB ZYT', 0, 500, 6.49, 1),"
@@ -47,7 +46,7 @@ protected:
         "(4, 'Piwo jasne pełne 0,5 l', 'PIWO JASNE', 0, 2300, 3.69, 1),"
         "(5, 'Usługa pakowania prezentu', 'PAKOWANIE', 2, 2300, 5.00, 1);"
         "insert into Kasa (KasaId, Numer, Nazwa, Rodzaj) values (7, 3, 'Kasa główna przy wejściu', 1);");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->OdswiezBuforTowarow(false);
     Ustaw(141, 2);
     Ustaw(126, 0);
@@ -56,10 +55,8 @@ protected:
   }
   void TearDown() override {
     cel.reset();
-    wykazy.reset();
-    baza.reset();
     UstawCzytnikWartosciTowaru({});
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Ustaw(int numer, int wartosc) { wykazy->GetParam(numer, true)->SetAsInteger(wartosc); }
   // A printer receipt (type 21) of the day with lines "towId:ilosc:cenaNetto".
@@ -127,8 +124,6 @@ protected:
     }
     return s;
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVDokument> cel;
 };
 
@@ -355,6 +350,24 @@ protected:
     o->Pokaz();
   }
   static std::string Tekst(TMEditor* e) { return e->GetText(); }
+  // The names the import window shows in its first two rows; the import of
+  // receipt 1 onto a document of type 33 is then cancelled.
+  std::vector<std::string> NazwyDwochPozycji() {
+    std::vector<std::string> nazwy;
+    script.OnModal([&](TCustomForm* f) {
+      auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
+      ASSERT_NE(o, nullptr);
+      Application->ProcessMessages();
+      for (int w : {0, 1}) {
+        AnsiString n;
+        o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
+        nazwy.push_back(n);
+      }
+      o->SetModalResult(mrCancel);
+    });
+    EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
+    return nazwy;
+  }
 };
 
 TEST_F(OknoImportuParagonu, GroupsCountersTotalsAndTheLook) {
@@ -490,20 +503,7 @@ TEST_F(OknoImportuParagonu, AnItemTheBufferLacksIsNamedFromTheDatabase) {
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Skrot, TypTowaru, Stawka, CenaDet, Aktywny) values "
                 "(6, 'Jogurt naturalny 400 g', 'JOGURT NAT', 0, 500, 3.29, 1)");
   Kasa(1, "T:000000124", {{6, 0, 1, 3.29}, {1, 0, 1, 6.49}});
-  std::vector<std::string> nazwy;
-  script.OnModal([&](TCustomForm* f) {
-    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-    ASSERT_NE(o, nullptr);
-    Application->ProcessMessages();
-    for (int w : {0, 1}) {
-      AnsiString n;
-      o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
-      nazwy.push_back(n);
-    }
-    o->SetModalResult(mrCancel);
-  });
-  EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
-  EXPECT_EQ(nazwy, (std::vector<std::string>{"JOGURT NAT", "CHLEB ZYT"}));
+  EXPECT_EQ(NazwyDwochPozycji(), (std::vector<std::string>{"JOGURT NAT", "CHLEB ZYT"}));
 }
 
 // A goods item the database no longer has is named with nothing, not with
@@ -511,20 +511,7 @@ TEST_F(OknoImportuParagonu, AnItemTheBufferLacksIsNamedFromTheDatabase) {
 TEST_F(OknoImportuParagonu, AnItemNeitherTheBufferNorTheDatabaseHoldsHasNoName) {
   Kasa(1, "T:000000125", {{1, 0, 1, 6.49}, {2, 0, 1, 2.99}});
   baza->ExecSQL("update PozPar set TowId = 99 where ParId = 1 and Kolejnosc = 2");
-  std::vector<std::string> nazwy;
-  script.OnModal([&](TCustomForm* f) {
-    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-    ASSERT_NE(o, nullptr);
-    Application->ProcessMessages();
-    for (int w : {0, 1}) {
-      AnsiString n;
-      o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
-      nazwy.push_back(n);
-    }
-    o->SetModalResult(mrCancel);
-  });
-  EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
-  EXPECT_EQ(nazwy, (std::vector<std::string>{"CHLEB ZYT", ""}));
+  EXPECT_EQ(NazwyDwochPozycji(), (std::vector<std::string>{"CHLEB ZYT", ""}));
 }
 
 TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialChoice) {

@@ -18,6 +18,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -35,17 +36,10 @@ using namespace trvtest;
 
 namespace {
 
-class WykazKas : public UiTest {
+class WykazKas : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaWykazowTest::SetUp();
     baza->SetBlokadaMigracjiWag(true);
     baza->ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep przy Rynku 12');"
@@ -80,9 +74,7 @@ protected:
   void TearDown() override {
     lista.reset();
     harmonogram.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   std::unique_ptr<TFmTRVWykazKas> Okno(int operacja, std::uint8_t tryb, bool planowanie = false, bool odswiez = true) {
     if (planowanie && !harmonogram) harmonogram = MakeDataModule<TDmTRVHarmonogramSerKas>(nullptr, wykazy.get());
@@ -106,8 +98,6 @@ protected:
   TTRVSterownik kasa{1};
   TTRVSterownik licznik{10};
   TList sterowniki;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVHarmonogramSerKas> harmonogram;
   TDataModulePtr<TDmTRVListaKas> lista;
 };

@@ -8,6 +8,7 @@
 #include "framework/Utrvwder.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -19,26 +20,22 @@ using namespace trvtest;
 
 namespace {
 
-class DrukarkaFiskalna : public UiTest {
+class DrukarkaFiskalna : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny');"
         "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ) values (6, 1, 1, 'Posnet Thermal HD', 3, '');"
         "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (6, 'KolejnoscStawek12', '700'),"
         "(6, 'KolejnoscStawek29', '0'), (6, 'KolejnoscStawek2', '2300');");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     kasa = MakeDataModule<TDmTRVKasa>(nullptr, wykazy.get());
     kasa->Wczytaj(6);
   }
   void TearDown() override {
     kasa.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   std::unique_ptr<TTRVSterownikZewnetrzny> Drukarka(int sloty, const std::string& stawki) {
     const std::string plik = tmp.File("drukarka.json");
@@ -56,8 +53,6 @@ protected:
       if (kasa->CzyPozycjaKolejnosciStawek(i)) w += std::to_string(i) + ":" + std::to_string(kasa->GetStawkeKolejnosci(i)) + " ";
     return w;
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVKasa> kasa;
 };
 

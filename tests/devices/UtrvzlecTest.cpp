@@ -8,6 +8,7 @@
 #include "qx7data/Mdataset.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "vcl/core/SysUtils.h"
 
@@ -36,13 +37,7 @@ protected:
     DbTest::TearDown();
   }
   void Sql(const std::string& sql) { static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql); }
-  std::string Jeden(const std::string& sql) {
-    TKMQuery q(nullptr);
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? std::string("<brak>") : q.GetFields()->GetField(0)->GetAsString();
-  }
+  std::string Jeden(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   std::string Naglowek(const std::string& id) {
     return Jeden("select ParWartosc from KasPar where KasaId = 4 and ParNazwa = '_Z" + id + "'");
   }

@@ -7,11 +7,10 @@
 
 namespace {
 
-class Centrala : public trvtest::DocTest {
+class Centrala : public trvtest::DocTestNaDzien {
 protected:
   void SetUp() override {
-    DocTest::SetUp();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+    DocTestNaDzien::SetUp();
     Natywnie(
         "insert into SklepDok (SklepId, SklepDokId, DokId, SklepKontrId, Data, DataDod, NrDok, TypDok, FormaPlat,"
         "  TerminPlat, DoZaplaty, Zaplacono) values (3, 40, 500, 8, 45300.75, null, 'S/1', 0, -1, -5, 120.004, 20.5);"
@@ -23,8 +22,7 @@ protected:
   }
   void TearDown() override {
     d.reset();
-    SetClock(nullptr);
-    DocTest::TearDown();
+    DocTestNaDzien::TearDown();
   }
   void PusteId() {
     EXPECT_TRUE(d->CzyPusty());

@@ -9,6 +9,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
@@ -19,34 +20,27 @@
 
 namespace trvtest {
 
-class DocOknoTest : public UiTest {
+class DocOknoTest : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaWykazowTest::SetUp();
     // As at the program's start.
     ZainstalujMagazynyWykazuDokumentow();
     ZainstalujKasyWykazuDokumentow();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    PrzepuszczajPostep();
     // 45366 is 2024-03-15.
     SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
   }
   void TearDown() override {
-    wykazy.reset();
-    baza.reset();
     SetClock(nullptr);
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Natywnie(const std::string& sql) {
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 }  // namespace trvtest

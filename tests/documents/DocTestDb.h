@@ -6,8 +6,10 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/DateUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +19,10 @@
 
 namespace trvtest {
 
-class DocTest : public DbTest {
+class DocTest : public WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
     auto dalej = polaczenie->OnOperacja;
     polaczenie->OnOperacja = [this, dalej](const std::string& sql, const std::string& blad) {
@@ -29,22 +30,7 @@ protected:
       if (dalej) dalej(sql, blad);
     };
   }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
 
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
-  }
-  // The first column of the first row as text ("" for NULL or no row).
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
   // Runs f and answers the code of the ETRVWDError it raised (0: none).
   static int KodBledu(const std::function<void()>& f) {
     try {
@@ -55,8 +41,21 @@ protected:
     return 0;
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::vector<std::string> Polecenia;
+};
+
+// The same on 15 March 2024 at 10:30 (45366), the day the documents' dates
+// and terms are read against.
+class DocTestNaDzien : public DocTest {
+protected:
+  void SetUp() override {
+    DocTest::SetUp();
+    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+  }
+  void TearDown() override {
+    SetClock(nullptr);
+    DocTest::TearDown();
+  }
 };
 
 }  // namespace trvtest

@@ -11,11 +11,10 @@
 
 namespace {
 
-class Dokument : public trvtest::DocTest {
+class Dokument : public trvtest::DocTestNaDzien {
 protected:
   void SetUp() override {
-    DocTest::SetUp();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+    DocTestNaDzien::SetUp();
     Natywnie(
         "insert into Dok (DokId, UzId, MagId, Data, DataDod, DataPom, NrDok, TypDok, Aktywny, Opcja1, FormaPlat,"
         "  TerminPlat, PoziomCen, RabatProc, Razem, DoZaplaty, Zaplacono, Kwota10, Kwota12)"
@@ -32,8 +31,7 @@ protected:
   }
   void TearDown() override {
     d.reset();
-    SetClock(nullptr);
-    DocTest::TearDown();
+    DocTestNaDzien::TearDown();
   }
   void Ustaw(int numer, const std::string& wartosc) { wykazy->GetParam(numer, true)->SetValue(wartosc); }
   TMField* Pole(const char* nazwa) { return d->Query->FieldByName(nazwa); }

@@ -15,12 +15,11 @@
 
 namespace {
 
-class ZapisDokumentu : public trvtest::DocTest {
+class ZapisDokumentu : public trvtest::DocTestNaDzien {
 protected:
   void SetUp() override {
-    DocTest::SetUp();
+    DocTestNaDzien::SetUp();
     ZainstalujNumerKasy();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
     // A purchase invoice to pay, partly paid.
     Natywnie("insert into Dok (DokId, UzId, MagId, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, DoZaplaty, Zaplacono)"
              "  values (10, 1, 1, 45300, 1, 'FZ/1', 31, 1, 300, 50);");
@@ -28,8 +27,7 @@ protected:
   }
   void TearDown() override {
     d.reset();
-    SetClock(nullptr);
-    DocTest::TearDown();
+    DocTestNaDzien::TearDown();
   }
   void Ustaw(int numer, const std::string& wartosc) { wykazy->GetParam(numer, true)->SetValue(wartosc); }
   int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {

@@ -146,16 +146,8 @@ std::string Linie(std::initializer_list<const char*> linie) {
   return s;
 }
 
-class ListaSqlTest : public trvtest::DocTest {
+class ListaSqlTest : public trvtest::DocTestNaDzien {
 protected:
-  void SetUp() override {
-    DocTest::SetUp();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-  }
-  void TearDown() override {
-    SetClock(nullptr);
-    DocTest::TearDown();
-  }
   TDataModulePtr<ListaSql> Lista() {
     auto l = MakeDataModule<ListaSql>(wykazy.get());
     l->Kolumny.reset();

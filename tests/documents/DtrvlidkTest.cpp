@@ -74,14 +74,13 @@ public:
   std::map<int, AnsiString> NazwyTekstow;
 };
 
-class ListaDokumentow : public trvtest::DocTest {
+class ListaDokumentow : public trvtest::DocTestNaDzien {
 protected:
   void SetUp() override {
-    DocTest::SetUp();
+    DocTestNaDzien::SetUp();
     // As at the program's start.
     ZainstalujAutoraListyDokumentow();
     ZainstalujKaseListyDokumentow();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
     UstawSystemoweSeparatory(U' ', U',');
     Natywnie(
         "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj) values (4, 2, 3, 'Kasa przy wejściu', 1);"
@@ -100,10 +99,9 @@ protected:
   }
   void TearDown() override {
     UstawSystemoweSeparatory(0, 0);
-    SetClock(nullptr);
     UstawAutoraListyDokumentow(nullptr);
     UstawKaseListyDokumentow(nullptr);
-    DocTest::TearDown();
+    DocTestNaDzien::TearDown();
   }
   TDataModulePtr<ListaTestowa> Lista(bool bezCache = false) {
     return MakeDataModule<ListaTestowa>(wykazy.get(), bezCache);

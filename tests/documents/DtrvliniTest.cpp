@@ -32,17 +32,8 @@ public:
   void UstawTytul(bool) override {}
 };
 
-class Nierozliczone : public trvtest::DocTest {
+class Nierozliczone : public trvtest::DocTestNaDzien {
 protected:
-  void SetUp() override {
-    DocTest::SetUp();
-    // 45366 is 2024-03-15.
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-  }
-  void TearDown() override {
-    SetClock(nullptr);
-    DocTest::TearDown();
-  }
   TDataModulePtr<Lista> Platnosci() {
     auto l = MakeDataModule<Lista>(wykazy.get());
     l->Naleznosci = false;

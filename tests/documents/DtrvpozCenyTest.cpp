@@ -18,11 +18,10 @@
 
 namespace {
 
-class CenyPozycji : public trvtest::DocTest {
+class CenyPozycji : public trvtest::DocTestNaDzien {
 protected:
   void SetUp() override {
-    DocTest::SetUp();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+    DocTestNaDzien::SetUp();
     Natywnie("insert into Towar (TowId, Nazwa, TypTowaru, CenaEw, CenaDet) values (1, 'Mleko 2%', 0, 1, 3.49),"
              " (2, 'Chleb razowy', 0, 3.2, 5.99), (3, 'Transport', 2, 0, 50), (7, 'Cukier biały', 0, 3.5, 4.79);"
              "insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Sklep przy Długiej'), (5, 'Hurtownia'),"
@@ -32,8 +31,7 @@ protected:
   }
   void TearDown() override {
     d.reset();
-    SetClock(nullptr);
-    DocTest::TearDown();
+    DocTestNaDzien::TearDown();
   }
   void Nowy(int typDok, int magId = 5) {
     d->Nowy();

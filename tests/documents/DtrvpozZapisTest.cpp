@@ -15,11 +15,10 @@
 
 namespace {
 
-class ZapisPozycji : public trvtest::DocTest {
+class ZapisPozycji : public trvtest::DocTestNaDzien {
 protected:
   void SetUp() override {
-    DocTest::SetUp();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+    DocTestNaDzien::SetUp();
     Natywnie("insert into Towar (TowId, Nazwa, TypTowaru, CenaEw) values (1, 'Mleko 2%', 0, 2.1),"
              " (2, 'Chleb razowy', 0, 3.2), (3, 'Transport', 2, 0), (7, 'Cukier biały', 0, 3.5);"
              "insert into Istw (TowId, MagId, StanMag, CenaMag) values (1, 5, 100, 2.1), (2, 5, 50, 3.2),"
@@ -47,8 +46,7 @@ protected:
   }
   void TearDown() override {
     d.reset();
-    SetClock(nullptr);
-    DocTest::TearDown();
+    DocTestNaDzien::TearDown();
   }
   void Nowy(int typDok, int magId = 5) {
     d->Nowy();

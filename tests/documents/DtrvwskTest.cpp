@@ -6,11 +6,10 @@
 
 namespace {
 
-class Wskaznikowy : public trvtest::DocTest {
+class Wskaznikowy : public trvtest::DocTestNaDzien {
 protected:
   void SetUp() override {
-    DocTest::SetUp();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+    DocTestNaDzien::SetUp();
     wykazy->CentralaSieci = true;
     // Shop 3 with head-office warehouse 2; shop 4 without one.
     Natywnie(
@@ -30,8 +29,7 @@ protected:
   }
   void TearDown() override {
     d.reset();
-    SetClock(nullptr);
-    DocTest::TearDown();
+    DocTestNaDzien::TearDown();
   }
   int Ile(const std::string& sql) { return std::stoi(Wartosc("select count(*) from " + sql)); }
   // The code of the inner ETRVWDError of a 2039 (0: none).

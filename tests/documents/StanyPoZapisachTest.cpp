@@ -46,11 +46,10 @@ void PrintTo(const TPrzypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 double Liczba(const char* t) { return std::string(t) == "NULL" ? 0 : std::stod(t); }
 
-class StanyPoZapisach : public trvtest::DocTest, public ::testing::WithParamInterface<TPrzypadek> {
+class StanyPoZapisach : public trvtest::DocTestNaDzien, public ::testing::WithParamInterface<TPrzypadek> {
 protected:
   void SetUp() override {
-    DocTest::SetUp();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+    DocTestNaDzien::SetUp();
     Natywnie("insert into Magazyn (MagId, Nazwa) values (5, 'Główny');"
              "insert into Towar (TowId, Nazwa, TypTowaru, CenaEw, ObslugaPartii) values"
              " (1, 'Mleko 2%', 0, 2.1, 0), (2, 'Skrzynka plastikowa', 1, 8, 0), (3, 'Transport', 2, 0, 0);"
@@ -68,8 +67,7 @@ protected:
   }
   void TearDown() override {
     d.reset();
-    SetClock(nullptr);
-    DocTest::TearDown();
+    DocTestNaDzien::TearDown();
   }
 
   // The goods whose lines are settled on lots.

@@ -22,16 +22,8 @@ public:
   std::vector<bool> FiltrTerminu;
 };
 
-class ZakresDat : public trvtest::DocTest {
+class ZakresDat : public trvtest::DocTestNaDzien {
 protected:
-  void SetUp() override {
-    DocTest::SetUp();
-    SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
-  }
-  void TearDown() override {
-    SetClock(nullptr);
-    DocTest::TearDown();
-  }
   static std::pair<AnsiString, AnsiString> Opis(TTRVZakresDat z, bool platnosci) {
     std::pair<AnsiString, AnsiString> o;
     z.GetOpisZakresu(o.first, o.second, platnosci);

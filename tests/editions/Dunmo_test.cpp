@@ -7,6 +7,8 @@
 #include "exchange/print/Dtrvdruk.h"
 #include "export/FmainLaczenie.h"
 #include "qx7print/Mprinter.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
+#include "tests/export/DzieckoTestSupport.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/Potomek.h"
 #include "export/Przebieg.h"
@@ -53,11 +55,24 @@ protected:
     Dokument(b, 11, 101, Tytul35, 31, -123.45);
     Dokument(b, 21, 102, "FR/7", 31, -50);
   }
-
-  void Eksport(pelt1::TFPeltBase* f, const std::string& plik) {
-    script.AcceptFile(wymiana + "/" + plik);
-    PressKey(f, VK_F2);
-    Application->ProcessMessages();
+  // A run of 11 and 21 over an earlier file the person agrees to replace,
+  // failing before it settles anything: the questions and the message that
+  // the earlier file went aside.
+  void NieudanyPrzebiegPoPoprzednim(dunmo::TFrmMain* f) {
+    WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
+    Dostawca(-1);
+    Oznacz({11, 21});
+    Kwoty(2);
+    script.AnswerBox(IDOK);  // the file exists: replace it
+    script.AnswerBox(IDOK);
+    Eksport(f, "Dunmo.pli");
+    script.VerifyAllUsed();
+    const std::string plik = wymiana + "/Dunmo.pli";
+    EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
+                                                  "Eksport nie został zakończony, plik eksportu " + plik +
+                                                      " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
+                                                      "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
+                                                      "eksportu."}));
   }
 };
 
@@ -406,12 +421,7 @@ TEST_F(Dunmo, TheMainWindowLooksFinished) {
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
   NapisyMieszczaSie(f);
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  NadPaskiemPolecen(f->Panel1);
   obraz.save(QString::fromStdString((std::filesystem::current_path() / "dunmo_okno.png").string()));
 }
 
@@ -711,20 +721,8 @@ TEST_F(Dunmo, AFailedFirstSettlementMovesTheEarlierFileAsideAndSaysSo) {
   });
   auto* f = Start<dunmo::TFrmMain>();
   f->CBLaczZobowDostawcy->SetChecked(false);
-  WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
-  Dostawca(-1);
-  Oznacz({11, 21});
-  Kwoty(2);
-  script.AnswerBox(IDOK);  // the file exists: replace it
-  script.AnswerBox(IDOK);
-  Eksport(f, "Dunmo.pli");
-  script.VerifyAllUsed();
+  NieudanyPrzebiegPoPoprzednim(f);
   const std::string plik = wymiana + "/Dunmo.pli";
-  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
-                                                "Eksport nie został zakończony, plik eksportu " + plik +
-                                                    " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
-                                                    "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
-                                                    "eksportu."}));
   EXPECT_EQ(TakeExceptions().size(), 1u);
   // No file, no list.
   EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"Dunmo.pli.poprzedni"});
@@ -744,20 +742,7 @@ TEST_F(Dunmo, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
   auto* f = Start<dunmo::TFrmMain>();
   f->CBLaczZobowDostawcy->SetChecked(false);
   f->EdKatalogArchiwum->SetText("");
-  WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
-  Dostawca(-1);
-  Oznacz({11, 21});
-  Kwoty(2);
-  script.AnswerBox(IDOK);  // the file exists: replace it
-  script.AnswerBox(IDOK);
-  Eksport(f, "Dunmo.pli");
-  script.VerifyAllUsed();
-  const std::string plik = wymiana + "/Dunmo.pli";
-  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
-                                                "Eksport nie został zakończony, plik eksportu " + plik +
-                                                    " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
-                                                    "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
-                                                    "eksportu."}));
+  NieudanyPrzebiegPoPoprzednim(f);
   const auto bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_NE(bledy[0].message.find("awaria zapisu"), std::string::npos) << bledy[0].message;
@@ -777,16 +762,7 @@ TEST_F(Dunmo, TheUnpaidWindowsPrintMenuPrintsTheSettlementsByTemplate) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
     ASSERT_NE(w, nullptr);
     // Nothing marked: "Drukuj" offers the print menu.
-    script.ChoosePopup("Wydruk wg &szablonu");
-    script.AnswerBox(IDNO);  // the whole list
-    script.OnModal([&](TCustomForm* p) {
-      auto* podglad = dynamic_cast<TMPrintPreview*>(p);
-      ASSERT_NE(podglad, nullptr);
-      o = Obrazy(f->Wykazy->GetDrukarka()->Drukarka->GetDocument());
-      Click(podglad->BtnZamknij);
-    });
-    PressKey(w, VK_F4);
-    PressKey(w, VK_ESCAPE);
+    DrukujWgSzablonu(script, w, IDNO, f->Wykazy, o);  // the whole list
   });
   PressKey(f, VK_F2);
   Application->ProcessMessages();
@@ -809,26 +785,7 @@ TEST_F(Dunmo, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
     for (const TPolGrosza& p : PolGrosza()) Dokument(b, p.id, 101, "FG/" + std::to_string(p.id), 31, p.doZaplaty);
   });
   auto* f = Start<dunmo::TFrmMain>();
-  TakeExceptions();
-  script.boxes.clear();
-  f->CBLaczZobowDostawcy->SetChecked(false);
-  Dostawca(101);
-  std::set<int> ids;
-  for (const TPolGrosza& p : PolGrosza()) ids.insert(p.id);
-  Oznacz(ids);
-  Kwoty(static_cast<int>(ids.size()));
-  script.AnswerBox(IDOK);
-  Eksport(f, "Dunmo.pli");
-  script.VerifyAllUsed();
-  EXPECT_TRUE(TakeExceptions().empty());
-  const std::string plik = ReadFile(wymiana + "/Dunmo.pli");
-  for (const TPolGrosza& p : PolGrosza()) {
-    SCOPED_TRACE(p.doZaplaty);
-    EXPECT_NE(plik.find("," + std::string(p.grosze) + ","), std::string::npos) << plik;
-    EXPECT_EQ(Wartosc("select printf('%.4f', Rozliczenie) from Rozlicza where RozliczanyDokId = " +
-                      std::to_string(p.id)),
-              p.rozliczenie);
-  }
+  SprawdzPolGrosza(f, "Dunmo.pli", [](const TPolGrosza& p) { return "," + std::string(p.grosze) + ","; });
 }
 
 }  // namespace
@@ -881,21 +838,13 @@ protected:
 
 // The child's side of the test below; skipped when run on its own.
 TEST_F(DunmoZabity, RunInAChildProcess) {
-  const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
-  if (!punkt) GTEST_SKIP() << "started by the kill test";
-  dbPath = std::getenv("TRV_DZIECKO_BAZA");
-  setenv("TRV_DB", dbPath.c_str(), 1);
-  wymiana = std::getenv("TRV_DZIECKO_WYMIANA");
-  archiwum = std::getenv("TRV_DZIECKO_ARCHIWUM");
-  const TPunktPrzebiegu gdzie = std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis;
-  const int ktory = std::atoi(std::getenv("TRV_DZIECKO_NUMER"));
-  PunktPrzebiegu = [gdzie, ktory](TPunktPrzebiegu p, int i) {
-    if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
-  };
-  Uruchom(std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1");
-  for (const std::string& t : Teksty()) std::printf("%s\n", t.c_str());
-  std::fflush(stdout);
-  std::_Exit(3);
+  const auto z = ZlecenieRodzica();
+  if (!z) GTEST_SKIP() << "started by the kill test";
+  dbPath = z->baza;
+  wymiana = z->wymiana;
+  archiwum = z->archiwum;
+  Uruchom(z->laczac);
+  ZakonczDziecko(Teksty());
 }
 
 TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
@@ -917,12 +866,8 @@ TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart)
                      std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
         Nowy();
         const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
-        const int stan = UruchomPotomka(
-            "DunmoZabity.RunInAChildProcess",
-            {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
-             "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
-             "TRV_DZIECKO_BAZA=" + dbPath, "TRV_DZIECKO_WYMIANA=" + wymiana, "TRV_DZIECKO_ARCHIWUM=" + archiwum},
-            dziennik);
+        const int stan =
+            UruchomDziecko("DunmoZabity.RunInAChildProcess", {punkt, n, laczac, dbPath, wymiana, archiwum}, dziennik);
         ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
         // The next start asks about the run when a settlement committed;

@@ -13,6 +13,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mexcept.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/support/OknoNaBazie.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
@@ -100,37 +101,15 @@ protected:
 
   // ---- the modal windows of a run
   // The supplier's row (F2), or "Wszyscy kontrahenci" (F3) for kontrId < 0.
-  void Dostawca(int kontrId) {
-    script.OnModal([kontrId](TCustomForm* o) {
-      auto* w = dynamic_cast<TFmTRVWykazKontrahentow*>(o);
-      ASSERT_NE(w, nullptr);
-      if (kontrId < 0) {
-        PressKey(w, VK_F3);
-        return;
-      }
-      ASSERT_TRUE(w->Lista->Znajdz(kontrId, -1));
-      PressKey(w, VK_F2);
-    });
-  }
-  static std::set<int> Wiersze(TFmTRVWykazFakturNierozliczonychFK* w) {
-    std::set<int> k;
-    for (int i = 0; i < w->Lista->GetIlosc(); ++i) {
-      w->Lista->UstawIndeks(i);
-      k.insert(w->Lista->GetId());
-    }
-    return k;
-  }
+  void Dostawca(int kontrId) { NaWykazDostawcow(script, kontrId); }
+  static std::set<int> Wiersze(TFmTRVWykazFakturNierozliczonychFK* w) { return IdyWierszy(w); }
   // The unpaid window: the rows shown, every row marked, "Eksportuj zobowiązania".
   void Oznacz(std::set<int> widoczne) {
     script.OnModal([widoczne](TCustomForm* o) {
       auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(Wiersze(w), widoczne);
-      for (int id : widoczne) {
-        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
-        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-      }
+      ZaznaczIdy(w, {widoczne.begin(), widoczne.end()});
       PressKey(w, VK_F2);
     });
   }
@@ -151,6 +130,39 @@ protected:
       EXPECT_EQ(d->DokGrid->GetRows(), wierszy);
       PressKey(d, VK_F2);
     });
+  }
+
+  // "Eksport" (F2) with the file plik of wymiana accepted in the save dialog.
+  void Eksport(pelt1::TFPeltBase* f, const std::string& plik) {
+    script.AcceptFile(wymiana + "/" + plik);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }
+  // PolGrosza's documents of supplier 101 exported one by one through the
+  // windows to plik of wymiana: each amount stands in the file as tekst
+  // writes it and is settled as the same whole grosz.
+  void SprawdzPolGrosza(pelt1::TFPeltBase* f, const std::string& plik,
+                        const std::function<std::string(const TPolGrosza&)>& tekst) {
+    TakeExceptions();
+    script.boxes.clear();
+    f->CBLaczZobowDostawcy->SetChecked(false);
+    Dostawca(101);
+    std::set<int> ids;
+    for (const TPolGrosza& p : PolGrosza()) ids.insert(p.id);
+    Oznacz(ids);
+    Kwoty(static_cast<int>(ids.size()));
+    script.AnswerBox(IDOK);
+    Eksport(f, plik);
+    script.VerifyAllUsed();
+    EXPECT_TRUE(TakeExceptions().empty());
+    const std::string bajty = ReadFile(wymiana + "/" + plik);
+    for (const TPolGrosza& p : PolGrosza()) {
+      SCOPED_TRACE(p.doZaplaty);
+      EXPECT_NE(bajty.find(tekst(p)), std::string::npos) << bajty;
+      EXPECT_EQ(Wartosc("select printf('%.4f', Rozliczenie) from Rozlicza where RozliczanyDokId = " +
+                        std::to_string(p.id)),
+                p.rozliczenie);
+    }
   }
 
   // ---- the database after a run

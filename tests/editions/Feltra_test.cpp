@@ -86,11 +86,6 @@ protected:
     Dostawca(b, 101, "Hurtownia \"Nowak\"", "", "NOWAK;SKLEP", "Polna 1", "00-950", "Warszawa",
              "95 1020 1026 0000 0502 0123 4567");
   }
-  void Eksport(pelt1::TFPeltBase* f, const std::string& plik) {
-    script.AcceptFile(wymiana + "/" + plik);
-    PressKey(f, VK_F2);
-    Application->ProcessMessages();
-  }
 };
 
 TEST_F(Feltra, OneByOneNamesTheFileByTheClockAndAsksNothingAboutTheFirmAccount) {
@@ -391,12 +386,7 @@ TEST_F(Feltra, TheMainWindowLooksFinished) {
   ASSERT_FALSE(obraz.isNull());
   NapisyMieszczaSie(f);
   EXPECT_GT(f->Panel2->GetTop(), f->PanKompensaty->GetTop());
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  NadPaskiemPolecen(f->Panel1);
   obraz.save(QString::fromStdString((std::filesystem::current_path() / "feltra_okno.png").string()));
 }
 
@@ -408,26 +398,8 @@ TEST_F(Feltra, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
     for (const TPolGrosza& p : PolGrosza()) Dokument(b, p.id, 101, "FG/" + std::to_string(p.id), 31, p.doZaplaty);
   });
   auto* f = Start<feltra::TFrmMain>();
-  TakeExceptions();
-  script.boxes.clear();
-  f->CBLaczZobowDostawcy->SetChecked(false);
-  Dostawca(101);
-  std::set<int> ids;
-  for (const TPolGrosza& p : PolGrosza()) ids.insert(p.id);
-  Oznacz(ids);
-  Kwoty(static_cast<int>(ids.size()));
-  script.AnswerBox(IDOK);
-  Eksport(f, "BGZ_241205_093012.csv");
-  script.VerifyAllUsed();
-  EXPECT_TRUE(TakeExceptions().empty());
-  const std::string plik = ReadFile(wymiana + "/BGZ_241205_093012.csv");
-  for (const TPolGrosza& p : PolGrosza()) {
-    SCOPED_TRACE(p.doZaplaty);
-    EXPECT_NE(plik.find(";" + std::string(p.zlote) + "\r\n"), std::string::npos) << plik;
-    EXPECT_EQ(Wartosc("select printf('%.4f', Rozliczenie) from Rozlicza where RozliczanyDokId = " +
-                      std::to_string(p.id)),
-              p.rozliczenie);
-  }
+  SprawdzPolGrosza(f, "BGZ_241205_093012.csv",
+                   [](const TPolGrosza& p) { return ";" + std::string(p.zlote) + "\r\n"; });
 }
 
 }  // namespace

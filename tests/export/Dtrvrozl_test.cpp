@@ -15,6 +15,7 @@
 #include "tests/support/PdfTools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DataModule.h"
@@ -31,13 +32,11 @@ using namespace trvtest;
 
 namespace {
 
-class Rozliczenia : public UiTest {
+class Rozliczenia : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaOknaTest::SetUp();
     SetClock([] { return EncodeDateTime(2024, 5, 20, 10, 0, 0, 0); });
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     Sql("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Nazwa1', 'Hurtownia Spożywcza'),"
         " ('Firma', 'Nazwa2', '„Pod Dębem” Sp. z o.o.'), ('Firma', 'Ulica', 'ul. Żółkiewskiego 12'),"
         " ('Firma', 'Kod', '31-539'), ('Firma', 'Miasto', 'Kraków'), ('Firma', 'Telefon', '12 655 40 11'),"
@@ -46,7 +45,7 @@ protected:
     Sql("insert into Kontrahent (KontrId, Nazwa, Dostawca) values (5, 'Młyn Zbożowy „Kłos” Sp. z o.o.', 1),"
         " (6, 'Zakłady Mięsne Żabiński', 1)");
     Sql("insert into Magazyn (MagId, Nazwa) values (2, 'Magazyn główny — Kraków')");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     // The progress window, when it shows at all, just lets time pass.
     auto zwykly = Application->Script.ModalHook;
@@ -59,10 +58,8 @@ protected:
     };
   }
   void TearDown() override {
-    wykazy.reset();
-    baza.reset();
     SetClock(nullptr);
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Sql(const std::string& s) { static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(s); }
 
@@ -102,8 +99,6 @@ protected:
     return o;
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   int strony = 0;
 };
 

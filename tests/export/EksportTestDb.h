@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 
@@ -14,22 +15,9 @@
 
 namespace trvtest {
 
-class EksportTest : public DbTest {
+class EksportTest : public WykazyDbTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
-  }
   void Ustaw(int numer, const std::string& wartosc) { wykazy->GetParam(numer, true)->SetValue(wartosc); }
-
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 }  // namespace trvtest

@@ -13,9 +13,12 @@
 #include "qx7files/Mfile.h"
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
+#include "tests/export/DzieckoTestSupport.h"
 #include "tests/export/ExportTestSupport.h"
 #include "tests/support/PgKlaster.h"
 #include "tests/support/Potomek.h"
+#include "tests/support/WykazOknaTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 
 #include <algorithm>
@@ -210,6 +213,16 @@ protected:
     });
   }
 
+  // The next case of a table: no box, row or window is left and the
+  // options are gone.
+  void NastepnyPrzypadek() {
+    script.boxes.clear();
+    Natywnie("delete from Dok; delete from DokKontr; delete from Kontrahent; delete from Magazyn;");
+    delete okno;
+    okno = nullptr;
+    Zapisz("BRASK", {});
+  }
+
   // The export run of the button, from the file on.
   void Eksportuj() {
     script.AcceptFile(wymiana + "/przelewy.pli");
@@ -219,13 +232,7 @@ protected:
   void Natywnie(const std::string& sql) {
     static_cast<TTRVPolaczenie*>(f->Baza->GetPolaczenie())->ExecuteNative(sql);
   }
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    f->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
+  std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*f->Baza, sql); }
   int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
     return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
   }
@@ -447,11 +454,7 @@ TEST_F(EksportBraska, YesToStopAtTheFirmsAccountEndsTheRunAndRemovesTheEmptiedFi
     EXPECT_EQ(f->PlikEksportu, nullptr);
     EXPECT_TRUE(TakeExceptions().empty());
     EXPECT_NE(Wczytaj("BRASK").Znajdz("ParNazwaPliku"), nullptr) << "the options are saved";
-    script.boxes.clear();
-    Natywnie("delete from Dok; delete from DokKontr; delete from Kontrahent; delete from Magazyn;");
-    delete okno;
-    okno = nullptr;
-    Zapisz("BRASK", {});
+    NastepnyPrzypadek();
   }
 }
 
@@ -475,11 +478,7 @@ TEST_F(EksportBraska, NoToTheOnlyTransferLeavesNoFileAndSaysSo) {
     EXPECT_TRUE(PlikiArchiwum().empty());
     EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
     EXPECT_EQ(Ile("EksportPrzebieg"), 0);
-    script.boxes.clear();
-    Natywnie("delete from Dok; delete from DokKontr; delete from Kontrahent; delete from Magazyn;");
-    delete okno;
-    okno = nullptr;
-    Zapisz("BRASK", {});
+    NastepnyPrzypadek();
   }
 }
 
@@ -792,19 +791,7 @@ TEST(PlikEksportu, NoFilePlantedUnderAGuessableNameIsFollowedOrOverwritten) {
   EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
 }
 
-class PrzebiegWToku : public UiTest {
-protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-  }
-  void TearDown() override {
-    baza.reset();
-    UiTest::TearDown();
-  }
-  std::unique_ptr<TTRVBazaDanych> baza;
-};
+class PrzebiegWToku : public BazaOknaTest {};
 
 TEST_F(PrzebiegWToku, ARunStillWritingInAnotherProgramIsLeftAloneAndOneThatSettledNothingIsCleared) {
   const std::string plik = (tmp.Path() / "przelewy.pli").string();
@@ -1160,26 +1147,18 @@ TEST_F(PunktyBraska, AKillAtEveryWriteAndCommitIsFinishedAtTheNextStart) {
 // over the database and folders the parent prepared, ended by SIGKILL at the
 // point the parent names. Skipped when run on its own.
 TEST_F(PunktyBraska, RunInAChildProcess) {
-  const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
-  if (!punkt) GTEST_SKIP() << "started by the kill test";
-  dbPath = std::getenv("TRV_DZIECKO_BAZA");
-  setenv("TRV_DB", dbPath.c_str(), 1);
-  wymiana = std::getenv("TRV_DZIECKO_WYMIANA");
-  archiwum = std::getenv("TRV_DZIECKO_ARCHIWUM");
-  const TPunktPrzebiegu gdzie = std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis;
-  const int ktory = std::atoi(std::getenv("TRV_DZIECKO_NUMER"));
+  const auto z = ZlecenieRodzica();
+  if (!z) GTEST_SKIP() << "started by the kill test";
+  dbPath = z->baza;
+  wymiana = z->wymiana;
+  archiwum = z->archiwum;
   OknoBezDanych();
   f->dokumenty = PiecDokumentow();
-  f->CBLaczZobowDostawcy->SetChecked(std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1");
-  PunktPrzebiegu = [gdzie, ktory](TPunktPrzebiegu p, int i) {
-    if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
-  };
+  f->CBLaczZobowDostawcy->SetChecked(z->laczac);
   script.AnswerBox(IDOK);
   Eksportuj();
   // Not killed: the parent sees the exit code and what was shown.
-  for (const std::string& t : Teksty()) std::printf("%s\n", t.c_str());
-  std::fflush(stdout);
-  std::_Exit(3);
+  ZakonczDziecko(Teksty());
 }
 
 TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
@@ -1195,12 +1174,8 @@ TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
         delete okno;
         okno = nullptr;
         const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
-        const int stan = UruchomPotomka(
-            "PunktyBraska.RunInAChildProcess",
-            {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
-             "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
-             "TRV_DZIECKO_BAZA=" + dbPath, "TRV_DZIECKO_WYMIANA=" + wymiana, "TRV_DZIECKO_ARCHIWUM=" + archiwum},
-            dziennik);
+        const int stan =
+            UruchomDziecko("PunktyBraska.RunInAChildProcess", {punkt, n, laczac, dbPath, wymiana, archiwum}, dziennik);
         ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
         // The next start: settled before the kill are the transfers before

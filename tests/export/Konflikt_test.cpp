@@ -9,6 +9,7 @@
 #include "tests/support/PgKlaster.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvpolacz.h"
@@ -26,13 +27,7 @@ struct Program {
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
   }
   ~Program() { wykazy.reset(); }
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
+  std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*baza, sql); }
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };

@@ -18,6 +18,7 @@
 #include "tests/support/PdfTools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DataModule.h"
@@ -41,21 +42,19 @@ using namespace trvtest;
 
 namespace {
 
-class Kwoty : public UiTest {
+class Kwoty : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaOknaTest::SetUp();
     SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
     CzasZamknieciaPostepu = 0;
     PozycjaPostepu = TPoint(-1, -1);
     OpoznieniePostepu = -1;
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     Sql("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Ulica', 'ul. Żółkiewskiego 12'),"
         " ('Firma', 'Kod', '31-539'), ('Firma', 'Miasto', 'Kraków'),"
         " ('Firma', 'Konto', '12124045100000111122223333')");
     Sql("insert into FormaPlatnosci (FormaPlat, Tekst) values (5, 'kompensata')");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
     polaczenie->OnOperacja = [this](const std::string& sql, const std::string& blad) {
@@ -75,11 +74,9 @@ protected:
   }
   void TearDown() override {
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->OnOperacja = nullptr;
-    wykazy.reset();
-    baza.reset();
     UstawSystemoweSeparatory(0, 0);
     SetClock(nullptr);
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
 
   void Sql(const std::string& s) { static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(s); }
@@ -150,8 +147,6 @@ protected:
   }
   static void Przycisk(TORXZmianaKwot* d, WORD klawisz) { PressKey(d, klawisz); }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::vector<std::string> polecenia;
   std::function<void()> wstrzymaj;
   std::function<void(TFmTRVProgress*)> naPostep;

@@ -13,7 +13,9 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Mexcept.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/support/OknoNaBazie.h"
+#include "tools/Trvdemo.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -58,6 +60,14 @@ protected:
   void Sql(const std::string& sql) {
     Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQLSkrypt(sql); });
   }
+  // The firm's settings in the group "Firma", in order, and warehouse 1.
+  static void UstawieniaFirmy(TTRVBazaDanych& b,
+                              const std::vector<std::pair<std::string, std::string>>& ustawienia) {
+    for (const auto& [nazwa, wartosc] : ustawienia)
+      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" + wartosc +
+                "')");
+    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+  }
   // A supplier; konto as typed.
   static void Dostawca(TTRVBazaDanych& b, int id, const std::string& nazwa, const std::string& ulica,
                        const std::string& kod, const std::string& miasto, const std::string& bank,
@@ -67,6 +77,13 @@ protected:
               " Dostawca, Aktywny, Staly) values (" +
               std::to_string(id) + ", '" + nazwa + "', '" + naPrzelewie1 + "', '" + naPrzelewie2 + "', '" + ulica +
               "', '" + kod + "', '" + miasto + "', '" + bank + "', '" + konto + "', 1, 1, 1)");
+  }
+  // Suppliers 77 (with the names for the transfer), 79 and 80.
+  static void TrzejDostawcy(TTRVBazaDanych& b) {
+    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
+             "Hurtownia Żak", "Spółka z o.o.");
+    Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "", "PL93116022020000000012345678");
+    Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");
   }
   // A purchase document of warehouse magId dated 1 March 2024 (45352),
   // received 28 February (45350); obligations are negative DoZaplaty.
@@ -80,29 +97,33 @@ protected:
               std::to_string(doZaplaty) + ", " + std::to_string(zaplacono) + ")");
     b.ExecSQL("insert into DokKontr (DokId, KontrId) values (" + i + ", " + std::to_string(kontrId) + ")");
   }
+  // A document of warehouse 1 dated 1 March 2024 (DataDod 28 February, 14
+  // days: payment date 13 March) with the open amount kwota.
+  void Dok(int id, int kontrId, const std::string& nr, double kwota, int typ = 31) {
+    Przygotuj([&](TTRVBazaDanych& b) { Dokument(b, id, kontrId, nr, typ, -kwota, 14); });
+  }
+  // The edition's window on the database dane fills, exporting to wymiana.
+  template <class T>
+  T* OtworzNaDanych(const std::function<void(TTRVBazaDanych&)>& dane) {
+    Przygotuj(dane);
+    T* f = Otworz<T>();
+    f->EdKatalogWymiany->SetText(wymiana);
+    return f;
+  }
+  // The window on the demo database, started without an error.
+  template <class T>
+  T* OtworzDemo() {
+    Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
+    T* f = Otworz<T>();
+    EXPECT_TRUE(TakeExceptions().empty());
+    f->EdKatalogWymiany->SetText(wymiana);
+    return f;
+  }
 
   // ---- the person's steps of a run
   // The supplier's row (F2), or "Wszyscy kontrahenci" (F3) for kontrId < 0.
-  void WybierzDostawce(int kontrId) {
-    script.OnModal([kontrId](TCustomForm* okno) {
-      auto* w = dynamic_cast<TFmTRVWykazKontrahentow*>(okno);
-      ASSERT_NE(w, nullptr);
-      if (kontrId < 0) {
-        PressKey(w, VK_F3);
-        return;
-      }
-      ASSERT_TRUE(w->Lista->Znajdz(kontrId, -1));
-      PressKey(w, VK_F2);
-    });
-  }
-  static std::set<int> Wiersze(TFmTRVWykazFakturNierozliczonychFK* w) {
-    std::set<int> k;
-    for (int i = 0; i < w->Lista->GetIlosc(); ++i) {
-      w->Lista->UstawIndeks(i);
-      k.insert(w->Lista->GetId());
-    }
-    return k;
-  }
+  void WybierzDostawce(int kontrId) { NaWykazDostawcow(script, kontrId); }
+  static std::set<int> Wiersze(TFmTRVWykazFakturNierozliczonychFK* w) { return IdyWierszy(w); }
   // The unpaid window: checks the rows shown, clicks the marks of the ids
   // given, then "Eksportuj zobowiązania" (F2), or Esc with anuluj.
   void Oznacz(std::set<int> widoczne, std::vector<int> ids, bool anuluj = false) {
@@ -111,12 +132,20 @@ protected:
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(Wiersze(w), widoczne);
       EXPECT_TRUE(static_cast<bool>(w->Lista->OnWydrukWgSzablonu)) << "the settlements printout is the list's";
-      for (int id : ids) {
-        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
-        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-      }
+      ZaznaczIdy(w, ids);
       PressKey(w, anuluj ? VK_ESCAPE : VK_F2);
+    });
+  }
+  // The unpaid window: the rows shown, the marks, then sql (a change made
+  // after the choice) and "Eksportuj zobowiązania".
+  void OznaczIZmien(std::set<int> widoczne, std::vector<int> ids, std::string sql) {
+    script.OnModal([this, widoczne, ids, sql](TCustomForm* o) {
+      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(Wiersze(w), widoczne);
+      ZaznaczIdy(w, ids);
+      Sql(sql);
+      PressKey(w, VK_F2);
     });
   }
   // The unpaid window: the rows shown go to pokazane, "*" marks every row,
@@ -130,6 +159,16 @@ protected:
       PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
       PressKey(w, VK_F2);
     });
+  }
+  // A run over all suppliers with every row shown marked and the end
+  // message accepted; answers the rows shown.
+  std::set<int> EksportWszystkich(TCustomForm* f, const std::string& plik) {
+    std::set<int> pokazane;
+    WybierzDostawce(-1);
+    OznaczWszystkie(pokazane);
+    script.AnswerBox(IDOK);
+    Eksport(f, plik);
+    return pokazane;
   }
   // The unpaid window shows no row; the person leaves it with Esc.
   void NicDoZaplaty() {
@@ -146,6 +185,19 @@ protected:
     PressKey(f, VK_F2);
     Application->ProcessMessages();
   }
+  // The same run again finds nothing left to pay: no file is asked for and
+  // the file keeps tresc.
+  void PonownieNicDoZaplaty(TCustomForm* f, const std::string& plik, const std::string& tresc) {
+    script.Clear();
+    script.Install();
+    WybierzDostawce(-1);
+    NicDoZaplaty();
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+    script.VerifyAllUsed();
+    EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
+    EXPECT_EQ(ReadFile(plik), tresc);
+  }
 
   // ---- the database after a run
   // The payments (type 51) with the documents they settle, in the order of their ids.
@@ -153,18 +205,27 @@ protected:
     return Kolumna("select RozliczanyDokId from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"
                    " order by D.DokId");
   }
-  // The one-by-one operation on the chosen documents as the run driver
-  // calls it; answers the bytes written under the temporary name.
-  std::string Pojedynczo(pelt::TFPeltBase* f, const std::string& plik, const std::vector<int>& ids) {
+  // The one-by-one or combined operation on the chosen documents as the run
+  // driver calls it; answers the bytes written under the temporary name,
+  // after "stop:" when the run aborted silently.
+  std::string Wykonaj(pelt::TFPeltBase* f, const std::string& plik, const std::vector<int>& ids, bool laczac) {
     f->WybraneDokumenty.Clear();
     for (int id : ids) f->WybraneDokumenty.Add(id);
     script.AcceptFile(plik);
     EXPECT_TRUE(f->OtworzPlikEksportu());
     f->Opcje = f->OpcjeZKontrolek();
     f->Rozliczone.clear();
-    f->EksportujPojedynczo(nullptr);
+    std::string wynik;
+    try {
+      laczac ? f->EksportujLaczac(nullptr) : f->EksportujPojedynczo(nullptr);
+    } catch (const EAbort&) {
+      wynik = "stop:";
+    }
     f->ZamknijPlikEksportu();
-    return ReadFile(NazwaTymczasowa(plik));
+    return wynik + ReadFile(NazwaTymczasowa(plik));
+  }
+  std::string Pojedynczo(pelt::TFPeltBase* f, const std::string& plik, const std::vector<int>& ids) {
+    return Wykonaj(f, plik, ids, false);
   }
   // PolGrosza's documents of supplier kontrId exported one by one: each
   // amount stands in the file as tekst writes it and is settled as the same
@@ -199,7 +260,28 @@ protected:
                    " and T.DokId = D.DokId and R.RozliczanyDokId = " + std::to_string(rozliczany) +
                    " and T.Znaczenie = " + std::to_string(znaczenie));
   }
+  // The fields of the payment settling rozliczany, each with its value.
+  void PolaPlatnosci(int rozliczany, const std::vector<std::pair<std::string, std::string>>& pola) {
+    for (const auto& [pole, wartosc] : pola) EXPECT_EQ(PolePlatnosci(rozliczany, pole), wartosc) << pole;
+  }
+  // Its texts by their meaning.
+  void TekstyPlatnosci(int rozliczany, const std::vector<std::pair<int, std::string>>& teksty) {
+    for (const auto& [znaczenie, tekst] : teksty) EXPECT_EQ(TekstPlatnosci(rozliczany, znaczenie), tekst) << znaczenie;
+  }
   std::vector<std::string> PlikiWymiany() { return Pliki(wymiana); }
+  // The lines of a file, each without its CR LF.
+  static std::vector<std::string> Linie(const std::string& tresc) {
+    std::vector<std::string> linie;
+    for (size_t p = 0, k; (k = tresc.find("\r\n", p)) != std::string::npos; p = k + 2)
+      linie.push_back(tresc.substr(p, k - p));
+    return linie;
+  }
+
+  // Every caption fits and the panel's rows lie above the command bar.
+  static void SprawdzWyglad(TWinControl* f, TWinControl* panel) {
+    EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
+    NadPaskiemPolecen(panel);
+  }
 
   // Every caption of the window's labels, check boxes and group boxes fits
   // its control; answers the captions that do not.

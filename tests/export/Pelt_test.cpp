@@ -189,12 +189,8 @@ protected:
   // invoices FZ/101 (300.00) and FZ/102 (200.00), the correction KFZ/7
   // (-100.00), an invoice paid by cash FG/1 and one of 79.
   void Dane(TTRVBazaDanych& b) {
-    for (auto [nazwa, wartosc] :
-         {std::pair{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Nazwa2", "Dział płatności"}, {"Ulica", "Główna 1"},
-          {"Kod", "00-001"}, {"Miasto", "Łódź"}, {"Konto", "61 1090 1014 0000 0712 1981 2874"}})
-      b.ExecSQL(std::string("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '") + nazwa +
-                "', '" + wartosc + "')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    UstawieniaFirmy(b, {{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Nazwa2", "Dział płatności"}, {"Ulica", "Główna 1"},
+                        {"Kod", "00-001"}, {"Miasto", "Łódź"}, {"Konto", "61 1090 1014 0000 0712 1981 2874"}});
     Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
              "Hurtownia Żak", "Spółka z o.o.");
     Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "", "93116022020000000012345678");
@@ -375,16 +371,10 @@ TEST_F(Pelt, OneByOneRunWritesEachMarkedDocumentAndSettlesItUnderTheChosenName) 
             "Hurtownia Żak;FZ/101;20240313;300.00\r\n"
             "Dostawca Bis;FB/1;20240306;50.00\r\n");
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "201"}));
-  EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "-300");
-  EXPECT_EQ(PolePlatnosci(101, "FormaPlat"), "4");
-  EXPECT_EQ(PolePlatnosci(101, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "Opcja2"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "MagId"), "1");
+  PolaPlatnosci(101, {{"Zaplacono", "-300"}, {"FormaPlat", "4"}, {"Opcja1", "1"}, {"Opcja2", "1"}, {"MagId", "1"}});
   EXPECT_EQ(PolePlatnosci(101, "Data"), "45364") << "settled at its payment date";
-  EXPECT_EQ(TekstPlatnosci(101, 17), "Rozliczono w Próbie, dokument nr.: FZ/101");
-  EXPECT_EQ(TekstPlatnosci(101, 18), "FZ/101");
-  EXPECT_EQ(TekstPlatnosci(101, 1), "Hurtownia Żak");
-  EXPECT_EQ(TekstPlatnosci(101, 2), "Spółka z o.o.");
+  TekstyPlatnosci(101, {{17, "Rozliczono w Próbie, dokument nr.: FZ/101"}, {18, "FZ/101"}, {1, "Hurtownia Żak"},
+                        {2, "Spółka z o.o."}});
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 101"), "-300");
   EXPECT_EQ(Wczytaj("Proba").Znajdz("ParLaczZobowDostawcy")->Wartosc, "0") << "the run saves the options";
 }
@@ -850,13 +840,7 @@ TEST_F(Pelt, TheWindowLooksFinished) {
   TFPeltProba* f = Start();
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
-  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  SprawdzWyglad(f, f->Panel1);
   for (TLabel* l : {f->Label1, f->Label2, f->Label3})
     EXPECT_LT(l->GetLeft() + l->GetWidth(), f->EdKatalogWymiany->GetLeft()) << l->GetCaption();
   obraz.save(QString::fromStdString((fs::current_path() / "pelt_base.png").string()));

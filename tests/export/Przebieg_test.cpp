@@ -18,6 +18,8 @@
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tools/Trvdemo.h"
 #include "trvdb/Sqlconn.h"
 #include "vcl/core/Utf8.h"
@@ -144,27 +146,9 @@ protected:
     Application->ProcessMessages();
   }
 
-  void Zrodlo(bool repliki) {
-    script.OnModal([repliki](TCustomForm* okno) {
-      auto* z = dynamic_cast<TFmTRVZrodloDokumentow*>(okno);
-      ASSERT_NE(z, nullptr);
-      Click(repliki ? static_cast<TControl*>(z->RbRepliki) : z->RbWlasne);
-      PressKey(z, VK_F2);
-    });
-  }
+  void Zrodlo(bool repliki) { NaPytanieOZrodlo(script, repliki); }
   // The supplier's row (F2), or "Wszyscy kontrahenci" (F3) for kontrId < 0.
-  void Dostawca(int kontrId) {
-    script.OnModal([kontrId](TCustomForm* okno) {
-      auto* w = dynamic_cast<TFmTRVWykazKontrahentow*>(okno);
-      ASSERT_NE(w, nullptr);
-      if (kontrId < 0) {
-        PressKey(w, VK_F3);
-        return;
-      }
-      ASSERT_TRUE(w->Lista->Znajdz(kontrId, -1));
-      PressKey(w, VK_F2);
-    });
-  }
+  void Dostawca(int kontrId) { NaWykazDostawcow(script, kontrId); }
   static TFmTRVWykazFakturNierozliczonychFK* Nierozliczone(TCustomForm* okno) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
     EXPECT_NE(w, nullptr);
@@ -182,11 +166,7 @@ protected:
   }
   // Clicks the check boxes of the rows with the keys.
   static void Zaznacz(TFmTRVWykazFakturNierozliczonychFK* w, const std::vector<std::pair<int, int>>& klucze) {
-    for (auto [k1, id] : klucze) {
-      ASSERT_TRUE(w->Lista->Znajdz(id, k1)) << id;
-      const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-      ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-    }
+    ZaznaczKlucze(w, klucze);
   }
   // The unpaid window: the rows shown, the marks, then "Eksportuj zobowiązania".
   void Oznacz(std::set<std::pair<int, int>> widoczne, std::vector<std::pair<int, int>> klucze) {
@@ -246,13 +226,7 @@ protected:
   }
 
   // ---- the database after the run
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    okno->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
+  std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*okno->Baza, sql); }
   std::vector<std::string> Kolumna(const std::string& sql) {
     TKMQuery q;
     okno->Baza->PowiazQuery(&q);

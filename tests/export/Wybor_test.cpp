@@ -17,6 +17,7 @@
 #include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
 #include "qx7print/Mprinter.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/PdfTools.h"
 #include "tests/export/ExportTestSupport.h"
@@ -157,14 +158,7 @@ protected:
   }
 
   // The person's turn at the source question.
-  void Zrodlo(bool repliki) {
-    script.OnModal([repliki](TCustomForm* okno) {
-      auto* z = dynamic_cast<TFmTRVZrodloDokumentow*>(okno);
-      ASSERT_NE(z, nullptr);
-      Click(repliki ? static_cast<TControl*>(z->RbRepliki) : z->RbWlasne);
-      PressKey(z, VK_F2);
-    });
-  }
+  void Zrodlo(bool repliki) { NaPytanieOZrodlo(script, repliki); }
   // The person's turn at the supplier pick: all (F3), or the row of kontrId.
   void Dostawca(int kontrId) {
     script.OnModal([kontrId](TCustomForm* okno) {
@@ -172,21 +166,12 @@ protected:
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(w->Tryb, 2);
       EXPECT_EQ(w->StatBar->FindButton("Wszystko")->GetText(), "Wszyscy kontrahenci");
-      if (kontrId < 0) {
-        PressKey(w, VK_F3);
-        return;
-      }
-      ASSERT_TRUE(w->Lista->Znajdz(kontrId, -1));
-      PressKey(w, VK_F2);
+      WybierzWWykazieDostawcow(w, kontrId);
     });
   }
   // Marks the rows of the keys in the unpaid window by clicking their check boxes.
   static void Zaznacz(TFmTRVWykazFakturNierozliczonychFK* w, std::initializer_list<std::pair<int, int>> klucze) {
-    for (auto [k1, id] : klucze) {
-      ASSERT_TRUE(w->Lista->Znajdz(id, k1)) << id;
-      const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-      ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-    }
+    ZaznaczKlucze(w, klucze);
   }
   static TFmTRVWykazFakturNierozliczonychFK* OknoFK(TCustomForm* okno) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
@@ -885,16 +870,7 @@ TEST_F(Wybor, ThePrintMenusItemByTemplatePrintsTheSettlementsOfTheMarkedRows) {
     EXPECT_EQ(w->Centrala, 0);
     ASSERT_EQ(w->Lista->GetIlosc(), 3);
     Zaznacz(w, {{12, 1}, {12, 3}});
-    script.ChoosePopup("Wydruk wg &szablonu");
-    script.AnswerBox(IDYES);
-    script.OnModal([&](TCustomForm* p) {
-      auto* podglad = dynamic_cast<TMPrintPreview*>(p);
-      ASSERT_NE(podglad, nullptr);
-      o = Obrazy(f->Wykazy->GetDrukarka()->Drukarka->GetDocument());
-      Click(podglad->BtnZamknij);
-    });
-    PressKey(w, VK_F4);
-    PressKey(w, VK_ESCAPE);
+    DrukujWgSzablonu(script, w, IDYES, f->Wykazy, o);
   });
   PressKey(f, VK_F2);
   Application->ProcessMessages();

@@ -6,6 +6,7 @@
 // settled, byte for byte as the uninterrupted run wrote them.
 #include "export/Cpelt1Plik.h"
 #include "export/Przebieg.h"
+#include "tests/export/DzieckoTestSupport.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tests/support/Potomek.h"
 
@@ -71,21 +72,12 @@ protected:
 
   // The child's side, from its test: the run killed where the parent said.
   void Dziecko() {
-    const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
-    if (!punkt) GTEST_SKIP() << "started by the kill test";
-    this->dbPath = std::getenv("TRV_DZIECKO_BAZA");
-    setenv("TRV_DB", this->dbPath.c_str(), 1);
-    this->wymiana = std::getenv("TRV_DZIECKO_WYMIANA");
-    const TPunktPrzebiegu gdzie =
-        std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis;
-    const int ktory = std::atoi(std::getenv("TRV_DZIECKO_NUMER"));
-    PunktPrzebiegu = [gdzie, ktory](TPunktPrzebiegu p, int i) {
-      if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
-    };
-    Uruchom(std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1");
-    for (const std::string& t : this->Teksty()) std::printf("%s\n", t.c_str());
-    std::fflush(stdout);
-    std::_Exit(3);
+    const auto z = ZlecenieRodzica();
+    if (!z) GTEST_SKIP() << "started by the kill test";
+    this->dbPath = z->baza;
+    this->wymiana = z->wymiana;
+    Uruchom(z->laczac);
+    ZakonczDziecko(this->Teksty());
   }
 
   // The parent's side: dziecko names the test that calls Dziecko().
@@ -108,12 +100,7 @@ protected:
           Nowy();
           const std::string drugiTu = drugi.empty() ? std::string() : this->wymiana + "/" + NazwaDrugiego();
           const std::string dziennik = (this->tmp.Path() / "dziecko.txt").string();
-          const int stan = UruchomPotomka(
-              dziecko,
-              {"TRV_DZIECKO_PUNKT=" + std::string(punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
-               "TRV_DZIECKO_NUMER=" + std::to_string(n), "TRV_DZIECKO_LACZAC=" + std::string(laczac ? "1" : "0"),
-               "TRV_DZIECKO_BAZA=" + this->dbPath, "TRV_DZIECKO_WYMIANA=" + this->wymiana},
-              dziennik);
+          const int stan = UruchomDziecko(dziecko, {punkt, n, laczac, this->dbPath, this->wymiana, ""}, dziennik);
           ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
           // The killed run's record names its temporary file, beside the

@@ -8,6 +8,7 @@
 #include "contractors/Dtrvkont.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "qx7print/Mprinter.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "export/Cpelt1Plik.h"
 #include "vcl/core/Utf8.h"
@@ -41,14 +42,9 @@ protected:
   // name and an account typed with dashes, supplier 79 with a short address,
   // no transfer names and an account of another length.
   static void Dane(TTRVBazaDanych& b, bool konto = true) {
-    for (auto [nazwa, wartosc] : {std::pair{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Miasto", "Łódź"}})
-      b.ExecSQL(std::string("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '") + nazwa +
-                "', '" + wartosc + "')");
-    if (konto)
-      b.ExecSQL(
-          "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Konto', "
-          "' 61 1090 1014 0000 0712 1981 2874 ')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    std::vector<std::pair<std::string, std::string>> firma{{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Miasto", "Łódź"}};
+    if (konto) firma.push_back({"Konto", " 61 1090 1014 0000 0712 1981 2874 "});
+    UstawieniaFirmy(b, firma);
     b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (2, 'Drugi')");
     Dostawca(b, 77, "Hurtownia Żak", "ul. Długa Kolejowa 123/45", "00-950", "Warszawa",
              "Powszechna Kasa Oszczędności Bank Polski Spółka Akcyjna", "95-1020-1026-0000-0502-0123-4567",
@@ -56,10 +52,7 @@ protected:
     Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "ING", "PL 1234 5678");
   }
   TFrmMain* Start(bool konto = true) {
-    Przygotuj([konto](TTRVBazaDanych& b) { Dane(b, konto); });
-    auto* f = Otworz<TFrmMain>();
-    f->EdKatalogWymiany->SetText(wymiana);
-    return f;
+    return OtworzNaDanych<TFrmMain>([konto](TTRVBazaDanych& b) { Dane(b, konto); });
   }
   std::string plik() const { return wymiana + "/Przelewy.dbf"; }
 
@@ -106,19 +99,15 @@ protected:
   void SprawdzPlatnosc(int rozliczany, const std::string& nr, const std::string& kwota, const std::string& magId,
                        const std::string& tekst1, const std::string& tekst4) {
     SCOPED_TRACE(nr);
-    EXPECT_EQ(PolePlatnosci(rozliczany, "TypDok"), "51");
-    EXPECT_EQ(PolePlatnosci(rozliczany, "FormaPlat"), "4");
-    EXPECT_EQ(PolePlatnosci(rozliczany, "Opcja2"), "1");
+    PolaPlatnosci(rozliczany, {{"TypDok", "51"}, {"FormaPlat", "4"}, {"Opcja2", "1"}});
     EXPECT_EQ(PolePlatnosci(rozliczany, "Opcja1"), "1") << "paid out";
     EXPECT_EQ(PolePlatnosci(rozliczany, "Zaplacono"), kwota);
     EXPECT_EQ(PolePlatnosci(rozliczany, "MagId"), magId);
     EXPECT_EQ(Wartosc("select R.Rozliczenie from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"
                       " and R.RozliczanyDokId = " + std::to_string(rozliczany)),
               kwota);
-    EXPECT_EQ(TekstPlatnosci(rozliczany, 17), "Rozliczono w systemie Goniec, dokument nr.: " + nr);
-    EXPECT_EQ(TekstPlatnosci(rozliczany, 18), nr);
-    EXPECT_EQ(TekstPlatnosci(rozliczany, 1), tekst1);
-    EXPECT_EQ(TekstPlatnosci(rozliczany, 4), tekst4);
+    TekstyPlatnosci(rozliczany, {{17, "Rozliczono w systemie Goniec, dokument nr.: " + nr}, {18, nr}, {1, tekst1},
+                                 {4, tekst4}});
     EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = " + std::to_string(rozliczany)), kwota);
   }
 };
@@ -366,19 +355,8 @@ TEST_F(Hollin, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRows) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Centrala, 0) << "the list window keeps its ordinary printout";
-    ASSERT_TRUE(w->Lista->Znajdz(201, -1));
-    const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-    ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-    script.ChoosePopup("Wydruk wg &szablonu");
-    script.AnswerBox(IDYES);
-    script.OnModal([&](TCustomForm* p) {
-      auto* podglad = dynamic_cast<TMPrintPreview*>(p);
-      ASSERT_NE(podglad, nullptr);
-      o = Obrazy(f->Wykazy->GetDrukarka()->Drukarka->GetDocument());
-      Click(podglad->BtnZamknij);
-    });
-    PressKey(w, VK_F4);
-    PressKey(w, VK_ESCAPE);
+    ZaznaczIdy(w, {201});
+    DrukujWgSzablonu(script, w, IDYES, f->Wykazy, o);
   });
   PressKey(f, VK_F2);
   Application->ProcessMessages();
@@ -413,17 +391,10 @@ TEST_F(Hollin, ASingleExportSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
 }
 
 TEST_F(Hollin, TheDemoRunOverAllSuppliersLeavesNothingToPayByTransferForTheSecondRun) {
-  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
-  auto* f = Otworz<TFrmMain>();
-  f->EdKatalogWymiany->SetText(wymiana);
-  EXPECT_TRUE(TakeExceptions().empty());
+  auto* f = OtworzDemo<TFrmMain>();
   EXPECT_TRUE(script.boxes.empty()) << "the demo firm has its account";
   ASSERT_EQ(f->KontoFirmy.size(), 27u) << f->KontoFirmy;
-  std::set<int> pokazane;
-  WybierzDostawce(-1);
-  OznaczWszystkie(pokazane);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
+  const std::set<int> pokazane = EksportWszystkich(f, plik());
   script.VerifyAllUsed();
   ASSERT_EQ(pokazane.size(), 6u) << "the demo's unpaid transfer documents";
   EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
@@ -472,13 +443,11 @@ public:
 };
 
 TEST_F(Hollin, AFailedRunLeavesATableOfTheSettledTransfersAndSaysSo) {
-  Przygotuj([](TTRVBazaDanych& b) {
+  auto* f = OtworzNaDanych<THollinZBledem>([](TTRVBazaDanych& b) {
     Dane(b);
     Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
     Dokument(b, 201, 79, "FB/1", 31, -50.5, 7);
   });
-  auto* f = Otworz<THollinZBledem>();
-  f->EdKatalogWymiany->SetText(wymiana);
   f->CBLaczZobowDostawcy->SetChecked(false);
   WriteFile(plik(), "poprzednia tabela");
   WybierzDostawce(-1);
@@ -504,12 +473,10 @@ TEST_F(Hollin, AFailedRunLeavesATableOfTheSettledTransfersAndSaysSo) {
 // A run that settles nothing leaves no table, and the earlier table of the
 // name is moved aside, not left as if it were this run's.
 TEST_F(Hollin, AFailedFirstSettlementMovesTheEarlierTableAsideAndSaysSo) {
-  Przygotuj([](TTRVBazaDanych& b) {
+  auto* f = OtworzNaDanych<THollinZBledem>([](TTRVBazaDanych& b) {
     Dane(b);
     Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
   });
-  auto* f = Otworz<THollinZBledem>();
-  f->EdKatalogWymiany->SetText(wymiana);
   f->CBLaczZobowDostawcy->SetChecked(false);
   f->rozliczen = 1;
   WriteFile(plik(), "poprzednia tabela");
@@ -544,13 +511,7 @@ TEST_F(Hollin, TheWindowLooksFinished) {
   TFrmMain* f = Start();
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
-  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  SprawdzWyglad(f, f->Panel1);
   obraz.save(QString::fromStdString((fs::current_path() / "hollin.png").string()));
 }
 

@@ -71,18 +71,12 @@ protected:
   // The firm (account 218 through the group "Firma"), warehouse 1, the
   // suppliers 77, 79 and 80 and their documents dated 1 March 2024.
   void Dane(TTRVBazaDanych& b, const std::string& kontoFirmy = "61 1090 1014 0000 0712 1981 2874") {
-    for (auto [nazwa, wartosc] : {std::pair<std::string, std::string>{"Nazwa1", "Hurt-Pol Sp. z o.o."},
-                                  {"Ulica", "Główna 1"},
-                                  {"Kod", "00-001"},
-                                  {"Miasto", "Łódź"},
-                                  {"Konto", kontoFirmy}})
-      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" +
-                wartosc + "')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
-    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
-             "Hurtownia Żak", "Spółka z o.o.");
-    Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "", "PL93116022020000000012345678");
-    Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");
+    UstawieniaFirmy(b, {{"Nazwa1", "Hurt-Pol Sp. z o.o."},
+                        {"Ulica", "Główna 1"},
+                        {"Kod", "00-001"},
+                        {"Miasto", "Łódź"},
+                        {"Konto", kontoFirmy}});
+    TrzejDostawcy(b);
     Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
     Dokument(b, 102, 77, "FZ/102", 31, -200, 21);
     Dokument(b, 103, 77, "KFZ/7", 32, 100, 14);
@@ -118,22 +112,6 @@ protected:
       Sleep(1);
       return true;
     };
-  }
-  // The unpaid window: the rows shown, the marks, then sql (a change made
-  // after the choice) and "Eksportuj zobowiązania".
-  void OznaczIZmien(std::set<int> widoczne, std::vector<int> ids, std::string sql) {
-    script.OnModal([this, widoczne, ids, sql](TCustomForm* o) {
-      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
-      ASSERT_NE(w, nullptr);
-      EXPECT_EQ(Wiersze(w), widoczne);
-      for (int id : ids) {
-        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
-        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-      }
-      Sql(sql);
-      PressKey(w, VK_F2);
-    });
   }
   static std::string Wzor(const std::string& nazwa) {
     return ReadFile((SourceDir() / "tests/jarvet/data" / nazwa).string());
@@ -234,18 +212,11 @@ TEST_F(Jarvet, SingleRunWritesTheFileAndTheArchiveAndSettlesEachDocument) {
   EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"})) << "no temporary file stays";
 
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "105"}));
-  EXPECT_EQ(PolePlatnosci(101, "TypDok"), "51");
-  EXPECT_EQ(PolePlatnosci(101, "FormaPlat"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "Opcja2"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "-300");
-  EXPECT_EQ(PolePlatnosci(101, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "MagId"), "1");
+  PolaPlatnosci(101, {{"TypDok", "51"}, {"FormaPlat", "1"}, {"Opcja2", "1"}, {"Zaplacono", "-300"}, {"Opcja1", "1"},
+                      {"MagId", "1"}});
   EXPECT_EQ(PolePlatnosci(101, "Data"), "45364") << "settled at its payment date, 28 February + 14 days";
-  EXPECT_EQ(TekstPlatnosci(101, 17), "Rozliczono w MultiCash, dokument nr.: FZ/101");
-  EXPECT_EQ(TekstPlatnosci(101, 18), "FZ/101");
-  EXPECT_EQ(TekstPlatnosci(101, 1), "Hurtownia Żak");
-  EXPECT_EQ(TekstPlatnosci(101, 2), "Spółka z o.o.");
-  EXPECT_EQ(TekstPlatnosci(101, 4), "Polna 1, 00-950 Warszawa");
+  TekstyPlatnosci(101, {{17, "Rozliczono w MultiCash, dokument nr.: FZ/101"}, {18, "FZ/101"}, {1, "Hurtownia Żak"},
+                        {2, "Spółka z o.o."}, {4, "Polna 1, 00-950 Warszawa"}});
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 101"), "-300");
   // 0.00 is written and settled with 0, which pays out.
   EXPECT_EQ(PolePlatnosci(105, "Zaplacono"), "0");
@@ -412,12 +383,6 @@ TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFil
 
 namespace {
 
-std::vector<std::string> Linie(const std::string& plik) {
-  std::vector<std::string> linie;
-  for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(plik.substr(p, k - p));
-  return linie;
-}
-
 // Field nr (1 to 12) of a MiniBank line: the fields before the title hold no comma.
 std::string Pole(const std::string& linia, int nr) {
   size_t p = 0;
@@ -428,17 +393,10 @@ std::string Pole(const std::string& linia, int nr) {
 }  // namespace
 
 TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
-  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
-  auto* f = Otworz<jarvet::TFrmMain>();
-  EXPECT_TRUE(TakeExceptions().empty());
+  auto* f = OtworzDemo<jarvet::TFrmMain>();
   EXPECT_TRUE(script.boxes.empty()) << "the demo firm's account has 26 digits";
-  f->EdKatalogWymiany->SetText(wymiana);
   // All suppliers, every transfer document shown marked with "*".
-  std::set<int> pokazane;
-  WybierzDostawce(-1);
-  OznaczWszystkie(pokazane);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
+  const std::set<int> pokazane = EksportWszystkich(f, plik());
   script.VerifyAllUsed();
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
@@ -471,15 +429,7 @@ TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
             "6");
 
   // The same run again finds nothing left to pay.
-  script.Clear();
-  script.Install();
-  WybierzDostawce(-1);
-  NicDoZaplaty();
-  PressKey(f, VK_F2);
-  Application->ProcessMessages();
-  script.VerifyAllUsed();
-  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
-  EXPECT_EQ(ReadFile(plik()), plikTekst);
+  PonownieNicDoZaplaty(f, plik(), plikTekst);
 }
 
 TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInTheFile) {
@@ -538,13 +488,7 @@ TEST_F(Jarvet, TheWindowLooksFinished) {
   auto* f = Start();
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
-  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  SprawdzWyglad(f, f->Panel1);
   EXPECT_TRUE(obraz.save(QString::fromStdString((fs::current_path() / "jarvet_okno.png").string())));
 }
 
@@ -560,11 +504,7 @@ TEST_F(Jarvet, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
 class JarvetZabity : public ZabityPelt<Jarvet, jarvet::TFrmMain> {
 protected:
   void DaneZabicia(TTRVBazaDanych& b) override {
-    for (auto [nazwa, wartosc] : {std::pair<std::string, std::string>{"Nazwa1", "Hurt-Pol Sp. z o.o."},
-                                  {"Konto", "61 1090 1014 0000 0712 1981 2874"}})
-      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" +
-                wartosc + "')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    UstawieniaFirmy(b, {{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Konto", "61 1090 1014 0000 0712 1981 2874"}});
     Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
              "Hurtownia Żak", "Spółka z o.o.");
     Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");

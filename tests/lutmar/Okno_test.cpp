@@ -29,14 +29,8 @@ protected:
     std::vector<std::pair<std::string, std::string>> firma{
         {"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Ulica", "Główna 1"}, {"Kod", "00-001"}, {"Miasto", "Łódź"}};
     if (zKontem) firma.push_back({"Konto", " 61 1090 1014 0000 0712 1981 2874 "});
-    for (const auto& [nazwa, wartosc] : firma)
-      b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', '" + nazwa + "', '" +
-                wartosc + "')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
-    Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "00-950", "Warszawa", "PKO BP", "95 1020 1026 0000 0502 0123 4567",
-             "Hurtownia Żak", "Spółka z o.o.");
-    Dostawca(b, 79, "Dostawca Bis", "Leśna 2", "30-001", "Kraków", "", "PL93116022020000000012345678");
-    Dostawca(b, 80, "Młyn Kłos", "Zbożowa 3", "62-800", "Kalisz", "", "89 1140 2004 0000 3502 1234 5678");
+    UstawieniaFirmy(b, firma);
+    TrzejDostawcy(b);
     Dokument(b, 101, 77, "FZ/101", 31, -123.45, 14);
     Dokument(b, 102, 77, "FZ/102", 31, -200, 21);
     Dokument(b, 103, 77, "KFZ/7", 32, 100, 14);
@@ -48,26 +42,7 @@ protected:
     Dokument(b, 302, 80, "KFC/1", 32, 80, 7);
   }
   lutmar::TFrmMain* Start(bool zKontem = true) {
-    Przygotuj([&](TTRVBazaDanych& b) { Dane(b, zKontem); });
-    auto* f = Otworz<lutmar::TFrmMain>();
-    f->EdKatalogWymiany->SetText(wymiana);
-    return f;
-  }
-  // The unpaid window: the rows shown, the marks, then sql (a change made
-  // after the choice) and "Eksportuj zobowiązania".
-  void OznaczIZmien(std::set<int> widoczne, std::vector<int> ids, std::string sql) {
-    script.OnModal([this, widoczne, ids, sql](TCustomForm* o) {
-      auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
-      ASSERT_NE(w, nullptr);
-      EXPECT_EQ(Wiersze(w), widoczne);
-      for (int id : ids) {
-        ASSERT_TRUE(w->Lista->Znajdz(id, -1)) << id;
-        const TRect r = w->GrDane->CellRect(0, w->Lista->GetIndeks());
-        ClickAt(w->GrDane, r.Left + 8, (r.Top + r.Bottom) / 2);
-      }
-      Sql(sql);
-      PressKey(w, VK_F2);
-    });
+    return OtworzNaDanych<lutmar::TFrmMain>([&](TTRVBazaDanych& b) { Dane(b, zKontem); });
   }
   std::string plik() const { return wymiana + "/HomeCash.pli"; }
   static std::string Wzor(const std::string& nazwa) {
@@ -126,17 +101,10 @@ TEST_F(Lutmar, SingleRunWritesEachDocumentAndSettlesIt) {
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"HomeCash.pli"}) << "no temporary file stays";
 
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "105", "106"}));
-  EXPECT_EQ(PolePlatnosci(101, "TypDok"), "51");
-  EXPECT_EQ(PolePlatnosci(101, "FormaPlat"), "4");
-  EXPECT_EQ(PolePlatnosci(101, "Opcja2"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "Zaplacono"), "-123.45");
-  EXPECT_EQ(PolePlatnosci(101, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(101, "Data"), "45364");
-  EXPECT_EQ(TekstPlatnosci(101, 17), "Rozliczono w HomeCash, dokument nr.: FZ/101");
-  EXPECT_EQ(TekstPlatnosci(101, 18), "FZ/101");
-  EXPECT_EQ(TekstPlatnosci(101, 1), "Hurtownia Żak");
-  EXPECT_EQ(TekstPlatnosci(101, 2), "Spółka z o.o.");
-  EXPECT_EQ(TekstPlatnosci(101, 4), "Polna 1, 00-950 Warszawa");
+  PolaPlatnosci(101, {{"TypDok", "51"}, {"FormaPlat", "4"}, {"Opcja2", "1"}, {"Zaplacono", "-123.45"}, {"Opcja1", "1"},
+                      {"Data", "45364"}});
+  TekstyPlatnosci(101, {{17, "Rozliczono w HomeCash, dokument nr.: FZ/101"}, {18, "FZ/101"}, {1, "Hurtownia Żak"},
+                        {2, "Spółka z o.o."}, {4, "Polna 1, 00-950 Warszawa"}});
   EXPECT_EQ(PolePlatnosci(105, "Zaplacono"), "0");
   EXPECT_EQ(PolePlatnosci(105, "Opcja1"), "1");
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 106"), "-10");
@@ -210,10 +178,7 @@ TEST_F(Lutmar, TheCommandBarReachesTheBase) {
 }
 
 TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
-  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
-  auto* f = Otworz<lutmar::TFrmMain>();
-  EXPECT_TRUE(TakeExceptions().empty());
-  f->EdKatalogWymiany->SetText(wymiana);
+  auto* f = OtworzDemo<lutmar::TFrmMain>();
   WybierzDostawce(-1);
   script.OnModal([](TCustomForm* o) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
@@ -231,9 +196,7 @@ TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
 
   // One line per supplier; the names' typographic quotes never end a field.
   const std::string plikTekst = ReadFile(plik());
-  std::vector<std::string> linie;
-  for (size_t p = 0, k; (k = plikTekst.find("\r\n", p)) != std::string::npos; p = k + 2)
-    linie.push_back(plikTekst.substr(p, k - p));
+  const std::vector<std::string> linie = Linie(plikTekst);
   ASSERT_EQ(linie.size(), 3u);
   const std::vector<std::string> kwoty{"515867", "850039", "199260"};
   for (size_t i = 0; i < linie.size(); ++i) {
@@ -249,15 +212,7 @@ TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
             "6");
 
   // The same run again finds nothing left to pay.
-  script.Clear();
-  script.Install();
-  WybierzDostawce(-1);
-  NicDoZaplaty();
-  PressKey(f, VK_F2);
-  Application->ProcessMessages();
-  script.VerifyAllUsed();
-  EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
-  EXPECT_EQ(ReadFile(plik()), plikTekst);
+  PonownieNicDoZaplaty(f, plik(), plikTekst);
 }
 
 TEST_F(Lutmar, TheWindowLooksFinished) {

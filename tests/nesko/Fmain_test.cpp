@@ -45,29 +45,13 @@ protected:
     Dostawca(b, 78, "Piekarnia Bułka", "Leśna 2", "30-001", "Kraków", "", "93116022020000000012345678");
   }
   nesko::TFrmMain* Start(bool kontoFirmy = true) {
-    Przygotuj([&](TTRVBazaDanych& b) { Dane(b, kontoFirmy); });
-    auto* f = Otworz<nesko::TFrmMain>();
-    f->EdKatalogWymiany->SetText(wymiana);
-    return f;
-  }
-  // A document dated 1 March 2024 (DataDod 28 February, 14 days) with the
-  // open amount kwota: an obligation's DoZaplaty is negative.
-  void Dok(int id, int kontrId, const std::string& nr, double kwota, int typ = 31) {
-    Przygotuj([&](TTRVBazaDanych& b) { Dokument(b, id, kontrId, nr, typ, -kwota, 14); });
+    return OtworzNaDanych<nesko::TFrmMain>([&](TTRVBazaDanych& b) { Dane(b, kontoFirmy); });
   }
   std::string plik() const { return wymiana + "/Nesko.txt"; }
   // The operation on the chosen documents, as the run driver calls it;
   // answers the bytes written.
   std::string Uruchom(nesko::TFrmMain* f, std::vector<int> ids, bool laczac) {
-    f->WybraneDokumenty.Clear();
-    for (int id : ids) f->WybraneDokumenty.Add(id);
-    script.AcceptFile(plik());
-    EXPECT_TRUE(f->OtworzPlikEksportu());
-    f->Opcje = f->OpcjeZKontrolek();
-    f->Rozliczone.clear();
-    laczac ? f->EksportujLaczac(nullptr) : f->EksportujPojedynczo(nullptr);
-    f->ZamknijPlikEksportu();
-    return ReadFile(NazwaTymczasowa(plik()));
+    return Wykonaj(f, plik(), ids, laczac);
   }
 };
 
@@ -96,16 +80,10 @@ TEST_F(Nesko, TheWindowAfterItsFirstShow) {
   // The account part of "Konto" of the group "Firma".
   EXPECT_EQ(f->KontoFirmy, Firma);
 
-  // Every caption fits; the rows lie above the command bar.
-  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
   // The caption ends before its list begins.
   EXPECT_LT(f->Label6->GetLeft() + f->Label6->GetWidth(), f->CBTypPrzelewu->GetLeft());
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  // Every caption fits; the rows lie above the command bar.
+  SprawdzWyglad(f, f->Panel1);
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
   EXPECT_TRUE(obraz.save("nesko_okno.png"));
@@ -137,17 +115,11 @@ TEST_F(Nesko, ASingleRunDrivenThroughTheWindows) {
   EXPECT_EQ(ReadFile(plik()), Naglowek + "1|" + Firma + "|" + Zak + "100,00|1|FV/1|13-03-2024|\r\n" + "1|" + Firma +
                                   "|" + Bulka + "250,25|1|FB/1|13-03-2024|\r\n");
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"10", "12"}));
-  EXPECT_EQ(PolePlatnosci(10, "TypDok"), "51");
-  EXPECT_EQ(PolePlatnosci(10, "Zaplacono"), "-100");
-  EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "4");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "MagId"), "1");
+  PolaPlatnosci(10, {{"TypDok", "51"}, {"Zaplacono", "-100"}, {"FormaPlat", "4"}, {"Opcja1", "1"}, {"Opcja2", "1"},
+                     {"MagId", "1"}});
   EXPECT_EQ(PolePlatnosci(10, "Data"), "45364") << "settled at the transfer's date";
-  EXPECT_EQ(TekstPlatnosci(10, 17), "Rozliczono w Nesko, dokument nr.: FV/1");
-  EXPECT_EQ(TekstPlatnosci(10, 18), "FV/1");
-  EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
-  EXPECT_EQ(TekstPlatnosci(10, 2), "Spółka z o.o.");
+  TekstyPlatnosci(10, {{17, "Rozliczono w Nesko, dokument nr.: FV/1"}, {18, "FV/1"}, {1, "Hurtownia Żak"},
+                       {2, "Spółka z o.o."}});
   EXPECT_EQ(PolePlatnosci(12, "Zaplacono"), "-250.25");
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 11"), "0");
 }
@@ -297,16 +269,9 @@ namespace {
 // The demo database as scripts/demo gives it: a combined run over every
 // supplier's documents.
 TEST_F(Nesko, ACombinedRunOverTheDemoDatabase) {
-  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
-  auto* f = Otworz<nesko::TFrmMain>();
-  EXPECT_TRUE(TakeExceptions().empty());
+  auto* f = OtworzDemo<nesko::TFrmMain>();
   EXPECT_EQ(f->KontoFirmy.size(), 26u);
-  f->EdKatalogWymiany->SetText(wymiana);
-  std::set<int> pokazane;
-  WybierzDostawce(-1);
-  OznaczWszystkie(pokazane);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
+  const std::set<int> pokazane = EksportWszystkich(f, plik());
   EXPECT_FALSE(pokazane.empty());
   ASSERT_FALSE(Teksty().empty());
   EXPECT_EQ(Teksty().back(), "Eksport zobowiązań zakończono");
@@ -314,8 +279,7 @@ TEST_F(Nesko, ACombinedRunOverTheDemoDatabase) {
   const std::string tresc = ReadFile(plik());
   EXPECT_EQ(tresc.substr(0, 9), Naglowek);
   // One line of ten fields per supplier, every document settled.
-  std::vector<std::string> linie;
-  for (size_t p = 0, k; (k = tresc.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(tresc.substr(p, k - p));
+  const std::vector<std::string> linie = Linie(tresc);
   ASSERT_GE(linie.size(), 2u);
   for (size_t i = 1; i < linie.size(); ++i) EXPECT_EQ(std::count(linie[i].begin(), linie[i].end(), '|'), 11) << linie[i];
   EXPECT_EQ(Platnosci().size(), pokazane.size());
@@ -324,20 +288,12 @@ TEST_F(Nesko, ACombinedRunOverTheDemoDatabase) {
 // Half a grosz: the line and the settlement hold the same whole grosz.
 TEST_F(Nesko, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   nesko::TFrmMain* f = Start();
-  std::vector<int> ids;
-  for (const TPolGrosza& p : PolGrosza()) {
-    Dok(p.id, 77, "FG/" + std::to_string(p.id), p.kwota);
-    ids.push_back(p.id);
-  }
-  const std::string plik = Uruchom(f, ids, false);
-  for (const TPolGrosza& p : PolGrosza()) {
-    SCOPED_TRACE(p.kwota);
+  SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) {
     // Nesko writes a comma as the decimal mark.
     std::string zlote = p.zlote;
     zlote[zlote.find('.')] = ',';
-    EXPECT_NE(plik.find("|" + zlote + "|"), std::string::npos) << plik;
-    EXPECT_EQ(Rozliczenie(p.id), p.rozliczenie);
-  }
+    return "|" + zlote + "|";
+  });
 }
 
 // ---------------------------------------------------------------- a run killed in its own process

@@ -38,9 +38,7 @@ protected:
   // The firm's account, warehouse 1 and the suppliers: 77 and 78 with right
   // accounts, 79 without one, 80 with 20 digits, 81 with wrong check digits.
   void Dane(TTRVBazaDanych& b, const std::string& kontoFirmy) {
-    b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Konto', '" + kontoFirmy + "')");
-    b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Nazwa1', 'Pirrow-Test S.A.')");
-    b.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
+    UstawieniaFirmy(b, {{"Konto", kontoFirmy}, {"Nazwa1", "Pirrow-Test S.A."}});
     Dostawca(b, 77, "Hurtownia Żak", "Polna 1", "90-950", "Łódź", "PKO BP", "PL 61 1090 1014 0000 0712 1981 2874",
              "Hurtownia Żak", "Spółka z o.o.");
     Dostawca(b, 78, "Piekarnia Bułka", "Leśna 2", "30-001", "Kraków", "", "93116022020000000012345678");
@@ -49,34 +47,13 @@ protected:
     Dostawca(b, 81, "Zła Suma", "", "", "", "", "62109010140000071219812874");
   }
   pirrow::TFrmMain* Start(const std::string& kontoFirmy = "95 1020 1026 0000 0502 0123 4567") {
-    Przygotuj([&](TTRVBazaDanych& b) { Dane(b, kontoFirmy); });
-    auto* f = Otworz<pirrow::TFrmMain>();
-    f->EdKatalogWymiany->SetText(wymiana);
-    return f;
-  }
-  // A document dated 1 March 2024 (DataDod 28 February, 14 days: payment
-  // date 13 March) with the open amount kwota.
-  void Dok(int id, int kontrId, const std::string& nr, double kwota, int typ = 31) {
-    Przygotuj([&](TTRVBazaDanych& b) { Dokument(b, id, kontrId, nr, typ, -kwota, 14); });
+    return OtworzNaDanych<pirrow::TFrmMain>([&](TTRVBazaDanych& b) { Dane(b, kontoFirmy); });
   }
   std::string plik() const { return wymiana + "/Przelewy.txt"; }
   // The operation on the chosen documents as the run driver calls it;
   // answers the bytes written, "stop" after the silent abort.
   std::string Uruchom(pirrow::TFrmMain* f, std::vector<int> ids, bool laczac) {
-    f->WybraneDokumenty.Clear();
-    for (int id : ids) f->WybraneDokumenty.Add(id);
-    script.AcceptFile(plik());
-    EXPECT_TRUE(f->OtworzPlikEksportu());
-    f->Opcje = f->OpcjeZKontrolek();
-    f->Rozliczone.clear();
-    std::string wynik;
-    try {
-      laczac ? f->EksportujLaczac(nullptr) : f->EksportujPojedynczo(nullptr);
-    } catch (const EAbort&) {
-      wynik = "stop:";
-    }
-    f->ZamknijPlikEksportu();
-    return wynik + ReadFile(NazwaTymczasowa(plik()));
+    return Wykonaj(f, plik(), ids, laczac);
   }
   // The settled rows of the payments: "RozliczanyDokId:Rozliczenie".
   std::vector<std::string> Rozliczenia() {
@@ -106,13 +83,7 @@ TEST_F(Pirrow, TheWindowAfterItsFirstShowWritesLatinIIWhateverWasStored) {
   EXPECT_EQ(f->PlatnikNumerBanku, Firma);
   EXPECT_EQ(f->PlatnikKonto, "");
 
-  EXPECT_EQ(Przyciete(f), std::vector<std::string>{});
-  for (int i = 0; i < f->Panel1->GetControlCount(); ++i) {
-    TControl* c = f->Panel1->GetControls(i);
-    if (c->GetVisible()) {
-      EXPECT_LE(c->GetTop() + c->GetHeight(), f->Panel1->GetClientHeight()) << c->GetName();
-    }
-  }
+  SprawdzWyglad(f, f->Panel1);
   QImage obraz = Grab(f);
   ASSERT_FALSE(obraz.isNull());
   EXPECT_TRUE(obraz.save("pirrow_okno.png"));
@@ -200,13 +171,10 @@ TEST_F(Pirrow, SingleOrdersInLatinIISettledOneByOneToday) {
             Naglowek + "24/03/13|100.00|" + Firma + "|" + Zak + "|Faktura \xAB" "r\xA2" "d\x88" "owa/12| \r\n" +
                 "24/03/15|50.50|" + Firma + "|93116022020000000012345678|FB/1| \r\n");
   EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "12:-50.5"}));
-  EXPECT_EQ(PolePlatnosci(10, "Data"), std::to_string(static_cast<int>(Dzis)));
-  EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
-  EXPECT_EQ(TekstPlatnosci(10, 17), "Rozliczono w DefCom2000, dokument nr.: Faktura źródłowa|12");
-  EXPECT_EQ(TekstPlatnosci(10, 18), "Faktura źródłowa|12");
-  EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
+  PolaPlatnosci(10, {{"Data", std::to_string(static_cast<int>(Dzis))}, {"FormaPlat", "1"}, {"Opcja1", "1"},
+                     {"Opcja2", "1"}});
+  TekstyPlatnosci(10, {{17, "Rozliczono w DefCom2000, dokument nr.: Faktura źródłowa|12"}, {18, "Faktura źródłowa|12"},
+                       {1, "Hurtownia Żak"}});
   EXPECT_EQ(f->Rozliczone, (std::vector<AnsiString>{"Faktura źródłowa|12", "FB/1"}));
 }
 
@@ -308,17 +276,11 @@ TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentTo
   EXPECT_EQ(ReadFile(plik()), Naglowek + "24/03/13|130.00|" + Firma + "|" + Zak + "|FV/1, FV/2, K/1| \r\n");
   EXPECT_EQ(IlePlatnosci(), 1);
   EXPECT_EQ(Rozliczenia(), (std::vector<std::string>{"10:-100.0", "11:-50.0", "12:20.0"}));
-  EXPECT_EQ(PolePlatnosci(10, "Zaplacono"), "-130");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja1"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Opcja2"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "FormaPlat"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "MagId"), "1");
-  EXPECT_EQ(PolePlatnosci(10, "Data"), std::to_string(static_cast<int>(Dzis)));
+  PolaPlatnosci(10, {{"Zaplacono", "-130"}, {"Opcja1", "1"}, {"Opcja2", "1"}, {"FormaPlat", "1"}, {"MagId", "1"},
+                     {"Data", std::to_string(static_cast<int>(Dzis))}});
   EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = (select DokId from Dok where TypDok = 51)"), "77");
-  EXPECT_EQ(TekstPlatnosci(10, 17), "Rozliczono w w DefCom2000, dokument nr.: FV/1, FV/2, K/1");
-  EXPECT_EQ(TekstPlatnosci(10, 18), "FV/1, FV/2, K/1");
-  EXPECT_EQ(TekstPlatnosci(10, 1), "Hurtownia Żak");
-  EXPECT_EQ(TekstPlatnosci(10, 2), "Spółka z o.o.");
+  TekstyPlatnosci(10, {{17, "Rozliczono w w DefCom2000, dokument nr.: FV/1, FV/2, K/1"}, {18, "FV/1, FV/2, K/1"},
+                       {1, "Hurtownia Żak"}, {2, "Spółka z o.o."}});
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 13"), "0");
 }
 
@@ -345,23 +307,15 @@ namespace {
 // The demo database as scripts/demo gives it: a combined run over every
 // supplier's documents, one payment per supplier.
 TEST_F(Pirrow, ACombinedRunOverTheDemoDatabase) {
-  Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
-  auto* f = Otworz<pirrow::TFrmMain>();
-  EXPECT_TRUE(TakeExceptions().empty());
+  auto* f = OtworzDemo<pirrow::TFrmMain>();
   EXPECT_EQ(f->PlatnikNumerBanku.size(), 26u);
-  f->EdKatalogWymiany->SetText(wymiana);
-  std::set<int> pokazane;
-  WybierzDostawce(-1);
-  OznaczWszystkie(pokazane);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
+  const std::set<int> pokazane = EksportWszystkich(f, plik());
   script.VerifyAllUsed();
   EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
   EXPECT_TRUE(TakeExceptions().empty());
   const std::string tresc = ReadFile(plik());
   EXPECT_EQ(tresc.substr(0, Naglowek.size()), Naglowek);
-  std::vector<std::string> linie;
-  for (size_t p = 0, k; (k = tresc.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(tresc.substr(p, k - p));
+  const std::vector<std::string> linie = Linie(tresc);
   ASSERT_GE(linie.size(), 2u);
   // One payment per supplier line, settling every shown document.
   EXPECT_EQ(IlePlatnosci(), static_cast<int>(linie.size()) - 1);
@@ -371,17 +325,7 @@ TEST_F(Pirrow, ACombinedRunOverTheDemoDatabase) {
 // Half a grosz: the line and the settlement hold the same whole grosz.
 TEST_F(Pirrow, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   pirrow::TFrmMain* f = Start();
-  std::vector<int> ids;
-  for (const TPolGrosza& p : PolGrosza()) {
-    Dok(p.id, 77, "FG/" + std::to_string(p.id), p.kwota);
-    ids.push_back(p.id);
-  }
-  const std::string plik = Uruchom(f, ids, false);
-  for (const TPolGrosza& p : PolGrosza()) {
-    SCOPED_TRACE(p.kwota);
-    EXPECT_NE(plik.find(p.zlote), std::string::npos) << plik;
-    EXPECT_EQ(Rozliczenie(p.id), p.rozliczenie);
-  }
+  SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return p.zlote; });
 }
 
 // ---------------------------------------------------------------- a run killed in its own process

@@ -7,6 +7,7 @@
 #include "prices/Dtrvmarz.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,11 @@ struct Zakres {
   const char* koncowki;
 };
 
-class Marzownik : public trvtest::DbTest {
+class Marzownik : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     UstawBrutto(false);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
   }
   void UstawBrutto(bool brutto) { wykazy->GetParam(0, true)->SetAsInteger(brutto ? 1 : 0); }
   // Stores the rules of a level: its ranges and, when given, PilnowacMinCeny.
@@ -51,7 +47,6 @@ protected:
     return {UtworzMarzownik(wykazy.get(), static_cast<std::uint8_t>(poziom)),
             [](TDmTRVMarzownik* m) { FreeDataModule(m); }};
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Marzownik, BringsPricesToTheEndingsOfTheirRange) {

@@ -7,6 +7,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -17,17 +18,15 @@
 
 namespace {
 
-class RabatyLojalnosciowe : public trvtest::DbTest {
+class RabatyLojalnosciowe : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     rabaty = MakeDataModule<TDmTRVRabatyLojalnosciowe>(nullptr, wykazy.get());
   }
   void TearDown() override {
     rabaty.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    WykazyDbTest::TearDown();
   }
   void Zapisz(std::initializer_list<std::pair<const char*, const char*>> wartosci) {
     TTRVParametryKonfiguracji zbior;
@@ -51,7 +50,6 @@ protected:
                    ds->FieldByName("DataStartZmiany")->GetAsDateTime()});
     return r;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVRabatyLojalnosciowe> rabaty;
 };
 

@@ -28,6 +28,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/ui/ComCtrls.h"
@@ -60,25 +61,22 @@ std::string TekstSurowy(const std::string& pdf) {
   return p.readAllStandardOutput().toStdString();
 }
 
-class PoleceniaHarmonogramu : public UiTest {
+class PoleceniaHarmonogramu : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaWykazowTest::SetUp();
     UstawSystemoweSeparatory(U' ', U',');
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     const TDateTime t = kDzis + EncodeTime(10, 20, 30, 0);
     SetClock([t] { return t; });
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
         "Aktywny, Zmiana) values "
         "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', '', 2.15, 3.49, 3.29, 3.39, 3.99, 500, 0, 1, 1), "
         "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
         "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 1, 1, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     for (int n = 0; n <= 4; ++n) wykazy->GetParam(n, true)->SetAsInteger(0);
     const std::pair<int, const char*> firma[] = {
@@ -93,9 +91,7 @@ protected:
   void TearDown() override {
     SetClock(nullptr);
     UstawSystemoweSeparatory(0, 0);
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) {
     baza->ExecSQL("delete from Uprawnienie where UzId = 1");
@@ -164,8 +160,6 @@ protected:
     return {};
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::string pdf;
 };
 

@@ -23,6 +23,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/ui/Buttons.h"
@@ -58,16 +59,13 @@ void Numeryczny(TControl* c, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModif
   QApplication::sendEvent(w, &puszczony);
 }
 
-class FormularzHarmonogramu : public UiTest {
+class FormularzHarmonogramu : public BazaWykazowTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaWykazowTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     UstawZegar(10, 20, 30);
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
         "Aktywny, Zmiana) values "
@@ -76,16 +74,14 @@ protected:
         "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 1, 1, 1), "
         "(123, 'Ekspres do kawy Ciśnieniowy', '5900820000123', '', 1150.00, 1599.00, 1499.00, 1549.00, 1699.00, "
         "2300, 0, 1, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     // Net sales prices, margins and discounts "w 100", wholesale and night prices from the retail price.
     for (int n = 0; n <= 4; ++n) Ustaw(n, 0);
   }
   void TearDown() override {
     SetClock(nullptr);
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   static void UstawZegar(int h, int m, int s, TDateTime dzien = kDzis) {
     const TDateTime t = dzien + EncodeTime(h, m, s, 0);
@@ -139,8 +135,6 @@ protected:
   std::string Wartosc(const std::string& sql) { return PierwszaWartosc(*baza, sql); }
   static TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 // ---------------------------------------------------------------- the pair

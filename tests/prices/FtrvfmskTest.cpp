@@ -14,6 +14,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -34,14 +35,12 @@ namespace {
 
 std::string Dzien(int r, int m, int d) { return std::to_string(static_cast<double>(EncodeDate(r, m, d))); }
 
-class StalyKlient : public UiTest {
+class StalyKlient : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    BazaOknaTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL(
         "insert into Kontrahent (KontrId, Nazwa, Ulica, Kod, Miasto, NIP, EMail, Telefon, Odbiorca, RabatOdb, "
         "KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu, Aktywny) values "
@@ -61,7 +60,7 @@ protected:
     typy.DodajParametr("TypKarty1", "Srebrna", 0);
     typy.DodajParametr("TypKarty2", "Złota", 0);
     baza->ZapiszKonfiguracje(&typy, "RabatyLojalnosciowe");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     Ustaw(322, 1);
     ZainstalujFormularzStalegoKlienta();
@@ -69,9 +68,7 @@ protected:
   void TearDown() override {
     UstawFormularzStalegoKlienta(nullptr);
     UstawDzisiejszaDate(0);
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Ustaw(int numer, int wartosc) { wykazy->GetParam(numer, true)->SetAsInteger(wartosc); }
   void Prawa(const std::vector<int>& prawa) {
@@ -118,17 +115,9 @@ protected:
       f->MEdRabatOdbiorcy->DoGetEditText(0, 0, t);
     return t;
   }
-  std::string Wiersz(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
-  }
+  std::string Wiersz(const std::string& sql) { return trvtest::PierwszaWartosc(*baza, sql); }
   const TMessageBoxInfo& OstatniKomunikat() { return script.boxes.back(); }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(StalyKlient, AStoredCustomerWithTheCardTypesAndTheFirstTransactionInAShop) {

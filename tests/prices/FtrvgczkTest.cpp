@@ -9,8 +9,10 @@
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvgczk.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
@@ -30,19 +32,17 @@ const char* const kKlucz = "\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupowaCenaZakHZC
 
 using Kreator = TFmTRVHarmWpisGrupowaCenaZak;
 
-class CenaZakupuGrupowo : public UiTest {
+class CenaZakupuGrupowo : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
         "Aktywny, Zmiana) values "
         "(120, 'Mleko łaciate 3,2% 1l  ', '5900820000120', '', 12.34, 15.99, 14.99, 15.49, 16.99, 500, 0, 1, 1), "
         "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
         "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 0, 1, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     for (int n = 0; n <= 4; ++n) wykazy->GetParam(n, true)->SetAsInteger(0);
     wykazy->OdswiezBuforTowarow(false);
@@ -51,26 +51,15 @@ protected:
   }
   void TearDown() override {
     wpis.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   // Runs the wizard; krok acts in it while it is shown, and whatever is left
   // open is closed with Esc as a person would.
   bool Uruchom(std::function<void(Kreator*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* k = dynamic_cast<Kreator*>(f);
-      ASSERT_NE(k, nullptr);
-      krok(k);
-      for (int i = 0; i < 3 && k->GetModalResult() == mrNone; ++i) PressKey(k, VK_ESCAPE);
-    });
+    NaKreatorze<Kreator>(script, krok);
     return UstalCenyZakGrupowo(wpis.get(), &towary);
   }
-  static std::string Tekst(TMEditor* e) {
-    AnsiString t;
-    e->DoGetText(0, 0, t);
-    return t;
-  }
+  static std::string Tekst(TMEditor* e) { return TekstEdytora(e); }
   // Types into the focused editor without accepting the text.
   static void Pisz(Kreator* k, const std::string& tekst) {
     for (int i = 0; i < 10; ++i) PressKey(k, VK_BACK);
@@ -82,24 +71,15 @@ protected:
   static std::string Anuluj(Kreator* k) { return k->StatBar->FindButton("Anuluj")->GetText(); }
   static bool Widoczna(Kreator* k, TTabSheet* s) { return k->CzyStronaWidoczna(s) && k->PgCtrl->GetActivePage() == s; }
   static void Zapisz(std::initializer_list<std::pair<const char*, const char*>> wartosci) {
-    TRegistry r;
-    ASSERT_TRUE(r.OpenKey(kKlucz, true));
-    for (auto& [n, v] : wartosci) r.WriteString(n, v);
+    ZapiszUstawieniaOkna(kKlucz, wartosci);
   }
-  static std::string Odczytaj(const char* nazwa) {
-    TRegistry r;
-    if (!r.OpenKeyReadOnly(kKlucz)) return "<brak klucza>";
-    std::string t;
-    return r.TryReadString(nazwa, t) ? t : "<brak>";
-  }
+  static std::string Odczytaj(const char* nazwa) { return UstawienieOkna(kKlucz, nazwa); }
   double Cena(int towId) {
     Extended c = -1;
     EXPECT_TRUE(wpis->PodajCene(towId, 1, c));
     return static_cast<double>(c);
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVHarmWpis> wpis;
   TVelSetOfIntegers towary{10};
 };

@@ -11,8 +11,10 @@
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvgmar.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
@@ -33,19 +35,17 @@ const char* const kKlucz = "\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupowaMarzaHZC\\
 
 using Kreator = TFmTRVHarmWpisGrupowaMarza;
 
-class CenySprzedazyGrupowo : public UiTest {
+class CenySprzedazyGrupowo : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
         "Aktywny, Zmiana) values "
         "(130, 'Kawa mielona Złota 250g', '5900820000130', '', 8.00, 10.00, 9.00, 5.00, 11.00, 2300, 0, 1, 1), "
         "(131, 'Herbata ekspresowa 100 szt.', '5900820000131', '', 4.80, 10.00, 9.00, 5.00, 11.00, 800, 0, 1, 1), "
         "(132, 'Gazeta codzienna', '5900820000132', '', 2.00, 3.50, 3.20, 3.30, 3.90, -1, 0, 1, 1)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     for (int n = 0; n <= 4; ++n) Ustaw(n, 0);
     wykazy->OdswiezBuforTowarow(false);
@@ -53,9 +53,7 @@ protected:
   void TearDown() override {
     wpis.reset();
     wpisZakupu.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Ustaw(int numer, int wartosc) { wykazy->GetParam(numer, true)->SetAsInteger(wartosc); }
   // The new sales entry of the run (it takes setting 4 when made).
@@ -64,19 +62,10 @@ protected:
     wpis->SetHarmTyp(1);
   }
   bool Uruchom(std::function<void(Kreator*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* k = dynamic_cast<Kreator*>(f);
-      ASSERT_NE(k, nullptr);
-      krok(k);
-      for (int i = 0; i < 3 && k->GetModalResult() == mrNone; ++i) PressKey(k, VK_ESCAPE);
-    });
+    NaKreatorze<Kreator>(script, krok);
     return UstalCenySpGrupowo(wpis.get(), &towary, wpisZakupu.get());
   }
-  static std::string Tekst(TMEditor* e) {
-    AnsiString t;
-    e->DoGetText(0, 0, t);
-    return t;
-  }
+  static std::string Tekst(TMEditor* e) { return TekstEdytora(e); }
   // Focuses the editor and types a text without accepting it.
   static void Pisz(Kreator* k, TMEditor* e, const std::string& tekst) {
     k->AktywujKontrolke(e);
@@ -107,16 +96,9 @@ protected:
     EXPECT_NEAR(c[3], dod, 1e-9) << "dodatkowa";
   }
   static void ZapiszUstawienia(std::initializer_list<std::pair<const char*, const char*>> wartosci) {
-    TRegistry r;
-    ASSERT_TRUE(r.OpenKey(kKlucz, true));
-    for (auto& [n, v] : wartosci) r.WriteString(n, v);
+    ZapiszUstawieniaOkna(kKlucz, wartosci);
   }
-  static std::string Odczytaj(const char* nazwa) {
-    TRegistry r;
-    if (!r.OpenKeyReadOnly(kKlucz)) return "<brak klucza>";
-    std::string t;
-    return r.TryReadString(nazwa, t) ? t : "<brak>";
-  }
+  static std::string Odczytaj(const char* nazwa) { return UstawienieOkna(kKlucz, nazwa); }
   // Rules of one level of the margin calculator: one range from 0.
   void Koncowki(const char* nazwa, const char* koncowki) {
     TTRVParametryKonfiguracji zbior;
@@ -126,8 +108,6 @@ protected:
     baza->ZapiszKonfiguracje(&zbior, nazwa);
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVHarmWpis> wpis;
   TDataModulePtr<TDmTRVHarmWpis> wpisZakupu;
   TVelSetOfIntegers towary{10};

@@ -10,8 +10,10 @@
 #include "framework/Ftrvhsrw.h"
 #include "prices/Ftrvgnmr.h"
 #include "qx7tools/Velcont.h"
+#include "tests/prices/HarmTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
@@ -29,13 +31,11 @@ namespace {
 
 const char* const kTytul = "Grupowe narzucanie warunków sprzedaży";
 
-class NarzucanieMarzy : public UiTest {
+class NarzucanieMarzy : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    BazaOknaTest::SetUp();
+    UtworzWykazy();
     for (int nr : {1, 2, 3, 4}) wykazy->GetParam(nr, true)->SetAsInteger(0);
     for (int i = 1; i <= 37; ++i) towary.Add(100 + i);
     ZainstalujPytanieOHaslo();
@@ -43,9 +43,7 @@ protected:
   }
   void TearDown() override {
     UstawPytanieOHaslo(nullptr);
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   // The options' key of this database.
   std::string Klucz() {
@@ -63,11 +61,7 @@ protected:
     auto d = std::make_unique<TFmTRVGrupoweNarzucanieMarzy>(nullptr, wykazy.get(), &towary);
     return d->Pokaz();
   }
-  static std::string Tekst(TMEditor* e) {
-    AnsiString t;
-    e->DoGetText(0, 0, t);
-    return t;
-  }
+  static std::string Tekst(TMEditor* e) { return TekstEdytora(e); }
   static bool OkWlaczony(TFmTRVGrupoweNarzucanieMarzy* d) { return d->StatBar->FindButton("OK")->GetEnabled(); }
   static void Wpisz(TFmTRVGrupoweNarzucanieMarzy* d, TMEditor* e, const std::string& tekst) {
     d->AktywujKontrolke(e);
@@ -86,8 +80,6 @@ protected:
     PressKey(d, VK_F2);
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TVelSetOfIntegers towary{100};
 };
 

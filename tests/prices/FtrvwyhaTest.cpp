@@ -12,6 +12,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -26,15 +27,12 @@ using namespace trvtest;
 
 namespace {
 
-class WykazHarmonogramu : public UiTest {
+class WykazHarmonogramu : public WykazOknaTest<TDmTRVListaHarmWpisow, TFmTRVWykazHarmWpisow> {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
+    WykazOknaTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
     baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, CenaEw, CenaDet, Stawka, Zmiana) values "
                   "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', 2.15, 3.49, 500, 1)");
     baza->ExecSQL(
@@ -47,27 +45,8 @@ protected:
         "(6, 2, 'Nowe ceny zakupu nabiału', '', 0, 0, null, 46130, 46130)");
     baza->ExecSQL("insert into HarmCeny (HarmId, TowId, CenaDet, Inne) values (1, 120, 3.19, 'K0'), "
                   "(2, 120, 3.69, 'K0'), (3, 120, 3.29, 'K0'), (5, 120, 1.99, 'K0')");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaHarmWpisow>(nullptr, false, wykazy.get());
-  }
-  void TearDown() override {
-    lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  std::unique_ptr<TFmTRVWykazHarmWpisow> Okno(std::uint8_t tryb) {
-    std::unique_ptr<TFmTRVWykazHarmWpisow> okno(dynamic_cast<TFmTRVWykazHarmWpisow*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  void Pokaz(TFmTRVWykazHarmWpisow* okno, std::function<void(TFmTRVWykazHarmWpisow*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
   }
   std::string Aktywny(int id) {
     TKMQuery q;
@@ -76,9 +55,6 @@ protected:
     q.Open();
     return q.GetField(0)->GetAsString();
   }
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDataModulePtr<TDmTRVListaHarmWpisow> lista;
 };
 
 TEST_F(WykazHarmonogramu, CaptionsForAGoodsItemAndForAPick) {

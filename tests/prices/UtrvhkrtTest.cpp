@@ -6,6 +6,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,8 @@
 
 namespace {
 
-class HistoriaKarty : public trvtest::DbTest {
+class HistoriaKarty : public trvtest::WykazyDbTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
   // The contractor's history lines by number.
   std::map<int, std::string> Linie(int kontrId) {
     TKMQuery q;
@@ -37,7 +30,6 @@ protected:
     return linie;
   }
   TDateTime Data(int r, int m, int d, int h = 0, int n = 0) { return EncodeDate(r, m, d) + EncodeTime(h, n, 0, 0); }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(HistoriaKarty, EachRealChangeWritesThePreviousCardData) {

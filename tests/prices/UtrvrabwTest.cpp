@@ -8,6 +8,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +30,11 @@ std::ostream& operator<<(std::ostream& os, const Stan& s) {
             << (s.cena ? std::to_string(*s.cena) : "null") << "}";
 }
 
-class Warunki : public trvtest::DbTest {
+class Warunki : public trvtest::WykazyDbTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    WykazyDbTest::SetUp();
     Ustaw(true, true, true);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
   }
   void Ustaw(bool producenci, bool rabaty, bool ceny) {
     wykazy->GetParam(135, true)->SetAsInteger(producenci);
@@ -60,7 +56,6 @@ protected:
     }
     return wynik;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Warunki, DiscountsAndFixedPricesExcludeEachOther) {

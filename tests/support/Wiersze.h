@@ -34,4 +34,22 @@ inline std::string Jedno(TTRVBazaDanych& baza, const std::string& sql) {
   return q.GetIsEmpty() ? "<brak>" : q.GetFields()->GetField(0)->GetAsString();
 }
 
+// The first column of the first row as text; "" when there is no row.
+inline std::string PierwszaWartosc(TTRVBazaDanych& baza, const std::string& sql) {
+  TKMQuery q;
+  baza.PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  return q.GetIsEmpty() ? "" : q.GetField(0)->GetAsString();
+}
+
+// The first column of the first row as text; "" for NULL or no row.
+inline std::string Wartosc(TTRVBazaDanych& baza, const std::string& sql) {
+  TKMQuery q;
+  baza.PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
+}
+
 }  // namespace trvtest

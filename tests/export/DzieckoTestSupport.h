@@ -1,0 +1,65 @@
+#pragma once
+// A run in a child process killed at a point the parent orders: the order
+// passed through the environment, the child's side that takes it, and the
+// end of a child the kill missed.
+#include "export/Przebieg.h"
+#include "tests/support/Potomek.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace trvtest {
+
+// What the parent orders a child run: the point and the number at which it
+// is killed, the kind of run and the database and folders it runs over.
+struct TZlecenieDziecka {
+  TPunktPrzebiegu punkt;
+  int numer;
+  bool laczac;
+  std::string baza, wymiana, archiwum;
+};
+
+// Starts the test dziecko in a process of its own with the order; answers
+// its exit status, its output in dziennik.
+inline int UruchomDziecko(const std::string& dziecko, const TZlecenieDziecka& z, const std::string& dziennik) {
+  std::vector<std::string> zmienne{
+      "TRV_DZIECKO_PUNKT=" + std::string(z.punkt == TPunktPrzebiegu::Rozliczenie ? "1" : "0"),
+      "TRV_DZIECKO_NUMER=" + std::to_string(z.numer), "TRV_DZIECKO_LACZAC=" + std::string(z.laczac ? "1" : "0"),
+      "TRV_DZIECKO_BAZA=" + z.baza, "TRV_DZIECKO_WYMIANA=" + z.wymiana};
+  if (!z.archiwum.empty()) zmienne.push_back("TRV_DZIECKO_ARCHIWUM=" + z.archiwum);
+  return UruchomPotomka(dziecko, zmienne, dziennik);
+}
+
+// The child's side: the parent's order (none when the test runs on its
+// own); TRV_DB names the ordered database and the run is killed at the
+// ordered point from now on.
+inline std::optional<TZlecenieDziecka> ZlecenieRodzica() {
+  const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
+  if (!punkt) return std::nullopt;
+  const char* archiwum = std::getenv("TRV_DZIECKO_ARCHIWUM");
+  TZlecenieDziecka z{std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis,
+                     std::atoi(std::getenv("TRV_DZIECKO_NUMER")),
+                     std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1",
+                     std::getenv("TRV_DZIECKO_BAZA"),
+                     std::getenv("TRV_DZIECKO_WYMIANA"),
+                     archiwum ? archiwum : ""};
+  setenv("TRV_DB", z.baza.c_str(), 1);
+  PunktPrzebiegu = [gdzie = z.punkt, ktory = z.numer](TPunktPrzebiegu p, int i) {
+    if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
+  };
+  return z;
+}
+
+// A child the kill missed: the parent sees what was shown and exit code 3.
+[[noreturn]] inline void ZakonczDziecko(const std::vector<std::string>& teksty) {
+  for (const std::string& t : teksty) std::printf("%s\n", t.c_str());
+  std::fflush(stdout);
+  std::_Exit(3);
+}
+
+}  // namespace trvtest
