@@ -88,35 +88,18 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::FormShow(TObject*) {
   // The sequence runs once, at the first show.
   if (Baza) return;
-  std::unique_ptr<TMConfig> zbior;
-  try {
-    Baza = new TTRVBazaDanych(4, ExeVersion->GetFileVersion());
-    Baza->Polacz(TTRVBazaDanych::WczytajDomyslnePolaczenie(), 3, "", "", true);
-    if (!Baza->GetPolaczenieAktywne()) Abort();
-    Wykazy = new TDmTRVWDWykazy(nullptr, nullptr, Baza, nullptr);
-    Wykazy->WczytajUstawienia();
-    Zapytanie = new TKMQuery(nullptr);
-    Wykazy->Baza->PowiazQuery(Zapytanie);
-    WypelnijFormyPlatnosci();
-    UstawDomyslne();
-    zbior = std::make_unique<TMConfig>();
-    ZapiszUstawienia(zbior.get());
-    Baza->WczytajKonfiguracje(zbior.get(), NazwaKonfiguracji);
-    if (zbior->GetParams()->GetCount() > 0) {
-      WczytajUstawienia(zbior.get());
-      const AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
-      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
-    }
-    DodajDanePlatnikaFirmy();
-    // A run that was killed: its file is finished now or the record stays.
-    DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
-  } catch (const EAbort&) {
-  } catch (const std::exception& e) {
-    EMException::ShowExceptionNow(&e);
-  } catch (...) {
-    EMException::ShowExceptionNow(nullptr);
-  }
-  if (!Baza || !Baza->GetPolaczenieAktywne()) Close();
+  PolaczPrzyPierwszymPokazaniu(
+      this, ".pli",
+      [this] {
+        Zapytanie = new TKMQuery(nullptr);
+        Wykazy->Baza->PowiazQuery(Zapytanie);
+        WypelnijFormyPlatnosci();
+      },
+      [this] {
+        DodajDanePlatnikaFirmy();
+        // A run that was killed: its file is finished now or the record stays.
+        DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
+      });
 }
 
 // ---------------------------------------------------------------- defaults and settings
@@ -196,10 +179,7 @@ void TFrmMain::NazwaPlikuArchiwum(AnsiString& nazwa) {
 }
 
 void TFrmMain::SBKatalogArchiwumClick(TObject*) {
-  auto okno = std::make_unique<TFrmDirBox>(nullptr);
-  okno->EdtDir->SetText(EdKatalogArchiwum->GetText());
-  okno->SetCaption("Wskaż folder archiwum");
-  if (okno->ShowModal() == mrOk) EdKatalogArchiwum->SetText(okno->DirListBox->GetDirectory());
+  WybierzKatalog(EdKatalogArchiwum, "Wskaż folder archiwum");
 }
 
 // ---------------------------------------------------------------- questions

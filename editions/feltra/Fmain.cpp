@@ -61,8 +61,8 @@ AnsiString ZbudujRekordBGZ(const TOdbiorcaBGZ& odbiorca, const AnsiString& konto
 }
 
 TFrmMain::TFrmMain(TComponent* AOwner) : dunmo::TFrmMain(AOwner, "FELTRA") {
-  Panel2 = NowyWiersz("Panel2", 24);
-  CBPowiadomLaczZob = NowyCheckBox(Panel2, "CBPowiadomLaczZob", "Powiadamiaj o łączeniu zobowiązań", 8, 3, 560);
+  Panel2 = Budowa.Wiersz("Panel2", 24);
+  CBPowiadomLaczZob = Budowa.CheckBox(Panel2, "CBPowiadomLaczZob", "Powiadamiaj o łączeniu zobowiązań", 8, 3, 560);
   DopasujWysokosc();
 }
 
