@@ -109,34 +109,18 @@ void TFrmMain::UstawDomyslne() {
   std::error_code blad;
   AnsiString katalog = std::filesystem::current_path(blad).string();
   if (!katalog.empty() && katalog.back() == '/') katalog.pop_back();
-  EdKatalogWymiany->SetText(katalog);
-  EdPlikEksportu->SetText("Dunmo.pli");
-  SaveDialog->SetFilter("Pliki Brask (Brask*.pli)|*.pli|Wszystkie pliki (*.*)|*");
-  CBRozliczWyslane->SetChecked(true);
-  CBLaczZobowDostawcy->SetChecked(true);
-  CBKontoSklepu->SetChecked(false);
-  CBAdresSklepu->SetChecked(false);
-  CBKontoUznawane->SetChecked(false);
-  KodZrodlowy = 0;
-  KodDocelowy = 1;
-  CBPolskieZnaki->SetItemIndex(1);
-  CBDataZDokumentu->SetChecked(true);
-  DateTimePicker->SetEnabled(false);
-  CBDataZPrzelewu->SetChecked(true);
-  DateTimePicker1->SetEnabled(false);
+  UstawDomyslneEksportu(katalog, "Dunmo.pli", "Pliki Brask (Brask*.pli)|*.pli|Wszystkie pliki (*.*)|*", 1);
+  for (TCheckBox* c : {CBKontoSklepu, CBAdresSklepu, CBKontoUznawane}) c->SetChecked(false);
+  DatyZDokumentuIPrzelewu();
   CBWPoluTrescCzescBNumeruDok->SetChecked(false);
 }
 
 void TFrmMain::ZapiszUstawienia(TMConfig* zbior) {
-  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
-    TMCfgParam* p = zbior->GetParams()->Add();
-    p->SetName(nazwa);
-    p->SetValue(wartosc);
-  };
-  dodaj("ParArchiwumDir", EdKatalogArchiwum->GetText());
-  dodaj("ParKontoSklepu", CBKontoSklepu->GetChecked() ? "1" : "0");
-  dodaj("ParAdresSklepu", CBAdresSklepu->GetChecked() ? "1" : "0");
-  dodaj("ParKontoUznawane", CBKontoUznawane->GetChecked() ? "1" : "0");
+  auto stan = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "1" : "0"); };
+  DodajOpcje(zbior, {{"ParArchiwumDir", EdKatalogArchiwum->GetText()},
+                     {"ParKontoSklepu", stan(CBKontoSklepu)},
+                     {"ParAdresSklepu", stan(CBAdresSklepu)},
+                     {"ParKontoUznawane", stan(CBKontoUznawane)}});
   TFCPeltBase::ZapiszUstawienia(zbior);
 }
 

@@ -294,6 +294,11 @@ void TFPeltBase::MStatusButtonBarButtonClick(TMStatusButtonBar*, TMStatusButton*
   ObsluzPasekEksportu(this, Button, Handled, [this] { ZapiszKonfiguracjeEksportu(); }, [this] { Eksport(); });
 }
 
+void TFPeltBase::TylkoPrzelew() {
+  CBPrzelew->SetChecked(true);
+  for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
+}
+
 TOpcjeEksportu TFPeltBase::OpcjeZKontrolek() const {
   TOpcjeEksportu o;
   o.Laczac = CBLaczZobowDostawcy->GetChecked();

@@ -163,6 +163,9 @@ public:
   // start (an edition writing elsewhere keeps no record).
   TPrzebiegEksportu Przebieg;
 
+  // Of the payment kinds only the transfer ticked.
+  void TylkoPrzelew();
+
   // ---- virtual operations
   virtual void ZapiszUstawienia(TMConfig* zbior);
   // A key applies only with Tag 0; any error ends the loading quietly.

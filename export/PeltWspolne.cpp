@@ -196,6 +196,25 @@ void TKontrolkiEksportu::WybierzPlikEksportu(const std::function<AnsiString(cons
   EdKatalogWymiany->SetText(katalogPliku(sciezka));
 }
 
+void TKontrolkiEksportu::UstawDomyslneEksportu(const AnsiString& katalog, const char* plik, const char* filtr,
+                                               unsigned char kod) {
+  EdKatalogWymiany->SetText(katalog);
+  EdPlikEksportu->SetText(plik);
+  SaveDialog->SetFilter(filtr);
+  CBRozliczWyslane->SetChecked(true);
+  CBLaczZobowDostawcy->SetChecked(true);
+  KodZrodlowy = 0;
+  KodDocelowy = kod;
+  CBPolskieZnaki->SetItemIndex(kod);
+}
+
+void TKontrolkiEksportu::DatyZDokumentuIPrzelewu() {
+  CBDataZDokumentu->SetChecked(true);
+  DateTimePicker->SetEnabled(false);
+  CBDataZPrzelewu->SetChecked(true);
+  DateTimePicker1->SetEnabled(false);
+}
+
 void TKontrolkiEksportu::ZwolnijPolaczenie() {
   delete Wykazy;
   Wykazy = nullptr;
@@ -291,6 +310,14 @@ void UtworzWykazy(TDmTRVWDWykazy*& wykazy, TTRVBazaDanych* baza) {
 void DodajRozszerzenie(TEdit* plik, const AnsiString& rozszerzenie) {
   const AnsiString nazwa = NazwaPlikuZeSciezki(plik->GetText());
   plik->SetText(nazwa.find('.') == std::string::npos ? nazwa + rozszerzenie : nazwa);
+}
+
+void DodajOpcje(TMConfig* zbior, std::initializer_list<std::pair<const char*, AnsiString>> opcje) {
+  for (const auto& [nazwa, wartosc] : opcje) {
+    TMCfgParam* p = zbior->GetParams()->Add();
+    p->SetName(nazwa);
+    p->SetValue(wartosc);
+  }
 }
 
 void ZapiszKonfiguracjeOpcji(TTRVBazaDanych* baza, const std::function<void(TMConfig*)>& zapisz,

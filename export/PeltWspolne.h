@@ -118,6 +118,12 @@ struct TKontrolkiEksportu {
   // are off while the date comes from the document or the transfer).
   void ZmienDateZDokumentu() { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
   void ZmienDateZPrzelewu() { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
+  // The defaults every edition starts from: the export folder, the file
+  // name with the dialog's filter, joining and settling ticked, the file's
+  // code page kod (shown in CBPolskieZnaki).
+  void UstawDomyslneEksportu(const AnsiString& katalog, const char* plik, const char* filtr, unsigned char kod);
+  // Both dates from the document and the transfer, the pickers off.
+  void DatyZDokumentuIPrzelewu();
   // The lists and the connection, at the form's end.
   void ZwolnijPolaczenie();
 };
@@ -188,6 +194,8 @@ void PolaczPrzyPierwszymPokazaniu(F* f, const AnsiString& rozszerzenie, const st
   if (!f->Baza || !f->Baza->GetPolaczenieAktywne()) f->Close();
 }
 
+// Appends the keys with their values to the set.
+void DodajOpcje(TMConfig* zbior, std::initializer_list<std::pair<const char*, AnsiString>> opcje);
 // The options written by zapisz, saved under the configuration name with
 // the imposed keys of the payment-form filter (prefiks).
 void ZapiszKonfiguracjeOpcji(TTRVBazaDanych* baza, const std::function<void(TMConfig*)>& zapisz,

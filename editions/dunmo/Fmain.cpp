@@ -102,19 +102,10 @@ void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do Systemu MultiCash");
   std::error_code blad;
   AnsiString katalog = std::filesystem::current_path(blad).string();
-  EdKatalogWymiany->SetText(BezKoncowegoSeparatora(katalog));
   EdKatalogArchiwum->SetText(BezKoncowegoSeparatora(BezKoncowegoSeparatora(katalog) + "/Arch"));
-  EdPlikEksportu->SetText("Dunmo.pli");
-  SaveDialog->SetFilter("Pliki Dunmo (Dunmo*.pli)|*.pli|Wszystkie pliki (*.*)|*");
-  CBRozliczWyslane->SetChecked(true);
-  CBLaczZobowDostawcy->SetChecked(true);
-  KodZrodlowy = 0;
-  KodDocelowy = 1;
-  CBPolskieZnaki->SetItemIndex(1);
-  CBDataZDokumentu->SetChecked(true);
-  DateTimePicker->SetEnabled(false);
-  CBDataZPrzelewu->SetChecked(true);
-  DateTimePicker1->SetEnabled(false);
+  UstawDomyslneEksportu(BezKoncowegoSeparatora(katalog), "Dunmo.pli",
+                        "Pliki Dunmo (Dunmo*.pli)|*.pli|Wszystkie pliki (*.*)|*", 1);
+  DatyZDokumentuIPrzelewu();
   CBWPoluTrescCzescBNumeruDok->SetChecked(false);
 }
 

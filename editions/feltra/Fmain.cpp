@@ -79,13 +79,8 @@ void TFrmMain::UstawDomyslne() {
 }
 
 void TFrmMain::ZapiszUstawienia(TMConfig* zbior) {
-  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
-    TMCfgParam* p = zbior->GetParams()->Add();
-    p->SetName(nazwa);
-    p->SetValue(wartosc);
-  };
-  dodaj("ParArchiwumDir", EdKatalogArchiwum->GetText());
-  dodaj("ParPowiadomLaczZob", CBPowiadomLaczZob->GetChecked() ? "1" : "0");
+  DodajOpcje(zbior, {{"ParArchiwumDir", EdKatalogArchiwum->GetText()},
+                     {"ParPowiadomLaczZob", CBPowiadomLaczZob->GetChecked() ? "1" : "0"}});
   pelt1::TFPeltBase::ZapiszUstawienia(zbior);
 }
 
