@@ -103,6 +103,28 @@ inline void Porownanie(benchmark::State& state, double program, double bazowy, i
   state.counters[naJednostke] = benchmark::Counter(program * 1e6 / jednostek, benchmark::Counter::kAvgIterations);
 }
 
+// Steps through the statement's rows reading the first kolumn columns of
+// each as a program would (numbers summed into suma, texts touched and
+// their lengths summed); the rows read.
+inline int CzytajWiersze(sqlite3_stmt* st, int kolumn, long long& suma) {
+  int wiersze = 0;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    ++wiersze;
+    for (int c = 0; c < kolumn; ++c) {
+      switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER: suma += sqlite3_column_int64(st, c); break;
+        case SQLITE_FLOAT: suma += static_cast<long long>(sqlite3_column_double(st, c)); break;
+        case SQLITE_TEXT:
+          benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+          suma += sqlite3_column_bytes(st, c);
+          break;
+        default: break;
+      }
+    }
+  }
+  return wiersze;
+}
+
 // A fresh folder of a run with its own settings, so nothing of the run
 // reaches the real ones; the database comes from no environment.
 inline std::filesystem::path FolderBiegu(const std::string& przedrostek) {
@@ -114,6 +136,34 @@ inline std::filesystem::path FolderBiegu(const std::string& przedrostek) {
   unsetenv("TRV_USER");
   unsetenv("TRV_DB");
   return dir;
+}
+
+// The folder of a run (FolderBiegu), removed with all it holds at the end.
+struct TFolderRoboczy {
+  std::filesystem::path dir;
+  explicit TFolderRoboczy(const std::string& przedrostek) : dir(FolderBiegu(przedrostek)) {}
+  ~TFolderRoboczy() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  TFolderRoboczy(const TFolderRoboczy&) = delete;
+  TFolderRoboczy& operator=(const TFolderRoboczy&) = delete;
+};
+
+// A fresh copy of the file wzor beside it as nazwa (no journal of an
+// earlier copy left).
+inline std::string KopiaPliku(const std::string& wzor, const std::filesystem::path& dir, const char* nazwa) {
+  const std::string kopia = (dir / nazwa).string();
+  for (const char* koniec : {"", "-wal", "-shm"}) std::filesystem::remove(kopia + koniec);
+  std::filesystem::copy_file(wzor, kopia);
+  return kopia;
+}
+
+// A positive number from the environment variable, else domyslna.
+inline int LiczbaZeSrodowiska(const char* zmienna, int domyslna) {
+  const char* env = std::getenv(zmienna);
+  const int n = env ? std::atoi(env) : 0;
+  return n > 0 ? n : domyslna;
 }
 
 }  // namespace trvbench

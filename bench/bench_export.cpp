@@ -68,22 +68,23 @@ struct Dokument {
   double kwota;  // to pay in the currency unit; a correction below 0
 };
 
-struct Database {
-  std::filesystem::path dir;
+// The database of a run in a folder of its own (removed at the end), its
+// context object, the firm as payer and the amounts to pay.
+struct BazaBiegu : TFolderRoboczy {
   std::string file;
   TTRVBazaDanych baza{4, "bench"};
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  std::vector<Dokument> dokumenty;
-  std::map<int, Extended> kwoty;  // DokId -> grosze
   TDanePlatnikow platnicy;
+  std::map<int, Extended> kwoty;  // DokId -> grosze
 
-  Database() {
-    dir = FolderBiegu("trvbench-");
-    file = (dir / "bench.db").string();
-    TRVUtworzBaze(file, TRV_SCHEMA_DIR);
-    baza.Polacz(file, 3, "admin", "", false);
-    Wypelnij();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+  explicit BazaBiegu(const char* przedrostek) : TFolderRoboczy(przedrostek) {}
+  ~BazaBiegu() {
+    wykazy.reset();
+    baza.Odlacz();
+  }
+
+  // The firm's settings as the payer of the transfers.
+  void DodajFirme() {
     TOpcjePlatnikow opcje;
     opcje.KodZrodlowy = 0;
     opcje.KodDocelowy = 1;
@@ -93,15 +94,56 @@ struct Database {
       return DodajDanePlatnika(platnicy, opcje, sklepId, n1, n2, ulica, kod, miasto, konto, komunikaty);
     });
   }
-  ~Database() {
-    wykazy.reset();
-    baza.Odlacz();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
 
   void Natywnie(const std::string& sql) {
     static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie())->ExecuteNative(sql);
+  }
+
+  // Removes the payment documents and what they settled, for the next run.
+  void UsunPlatnosci() {
+    const std::string platnosci = " where DokId in (select DokId from Dok where TypDok = 51);";
+    Natywnie("begin;delete from Rozlicza" + platnosci + "delete from TekstDok" + platnosci + "delete from DokKontr" +
+             platnosci + "delete from Dok where TypDok = 51;update Dok set Zaplacono = 0;commit;");
+  }
+
+  // The number a count query gives.
+  int Policz(const char* sql) {
+    TKMQuery q;
+    baza.PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    return q.GetField(0)->GetAsInteger();
+  }
+
+  // The payment documents made by the last run.
+  int Platnosci() { return Policz("select count(*) from Dok where TypDok = 51"); }
+
+  // Settlements on the transfer's date, of the amounts in kwoty.
+  TOpcjeRozliczenia OpcjeRozliczenia() {
+    TOpcjeRozliczenia o;
+    o.DataPrzelewu = DataPrzelewu;
+    o.DataRozliczenia = DataPrzelewu;
+    o.KwotaDoZaplaty = [this](int sklepId, int dokId, Extended& kwota) {
+      if (sklepId >= 0) return false;
+      const auto it = kwoty.find(dokId);
+      if (it == kwoty.end()) return false;
+      kwota = it->second;
+      return true;
+    };
+    return o;
+  }
+};
+
+struct Database : BazaBiegu {
+  std::vector<Dokument> dokumenty;
+
+  Database() : BazaBiegu("trvbench-") {
+    file = (dir / "bench.db").string();
+    TRVUtworzBaze(file, TRV_SCHEMA_DIR);
+    baza.Polacz(file, 3, "admin", "", false);
+    Wypelnij();
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
+    DodajFirme();
   }
 
   // The firm, one warehouse, the suppliers with valid accounts and their
@@ -144,35 +186,6 @@ struct Database {
     Natywnie(sql + "commit;");
   }
 
-  // Removes the payment documents and what they settled, for the next run.
-  void UsunPlatnosci() {
-    const std::string platnosci = " where DokId in (select DokId from Dok where TypDok = 51);";
-    Natywnie("begin;delete from Rozlicza" + platnosci + "delete from TekstDok" + platnosci + "delete from DokKontr" +
-             platnosci + "delete from Dok where TypDok = 51;update Dok set Zaplacono = 0;commit;");
-  }
-
-  // The payment documents made by the last run.
-  int Platnosci() {
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText("select count(*) from Dok where TypDok = 51");
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
-
-  TOpcjeRozliczenia OpcjeRozliczenia() {
-    TOpcjeRozliczenia o;
-    o.DataPrzelewu = DataPrzelewu;
-    o.DataRozliczenia = DataPrzelewu;
-    o.KwotaDoZaplaty = [this](int sklepId, int dokId, Extended& kwota) {
-      if (sklepId >= 0) return false;
-      const auto it = kwoty.find(dokId);
-      if (it == kwoty.end()) return false;
-      kwota = it->second;
-      return true;
-    };
-    return o;
-  }
 };
 
 Database& Db() {
@@ -376,12 +389,7 @@ int DokumentowDemo() {
   return n;
 }
 
-struct DemoDatabase {
-  std::filesystem::path dir;
-  std::string file;
-  TTRVBazaDanych baza{4, "bench"};
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  TDanePlatnikow platnicy;
+struct DemoDatabase : BazaBiegu {
   // Every unpaid document: its contractor, number, amount in grosze (an
   // invoice above 0) and due date, in the order of the contractors.
   struct Dok {
@@ -391,24 +399,15 @@ struct DemoDatabase {
     TDateTime platneDo;
   };
   std::vector<Dok> dokumenty;
-  std::map<int, Extended> kwoty;
 
-  DemoDatabase() {
-    dir = FolderBiegu("trvbench-demo-");
+  DemoDatabase() : BazaBiegu("trvbench-demo-") {
     file = (dir / "demo.db").string();
     TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo());
     // The demo database knows the user who made it.
     baza.Polacz(file, 3, "", "", false);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     wykazy->WczytajUstawienia();
-    TOpcjePlatnikow opcje;
-    opcje.KodZrodlowy = 0;
-    opcje.KodDocelowy = 1;
-    DodajDanePlatnikaFirmy(wykazy.get(), [&](int sklepId, const AnsiString& n1, const AnsiString& n2,
-                                             const AnsiString& ulica, const AnsiString& kod,
-                                             const AnsiString& miasto, const AnsiString& konto, bool komunikaty) {
-      return DodajDanePlatnika(platnicy, opcje, sklepId, n1, n2, ulica, kod, miasto, konto, komunikaty);
-    });
+    DodajFirme();
     TKMQuery q;
     baza.PowiazQuery(&q);
     q.GetSQL()->SetText(
@@ -421,48 +420,15 @@ struct DemoDatabase {
       dokumenty.push_back(d);
     }
   }
-  ~DemoDatabase() {
-    wykazy.reset();
-    baza.Odlacz();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie())->ExecuteNative(sql);
-  }
-  void UsunPlatnosci() {
-    const std::string platnosci = " where DokId in (select DokId from Dok where TypDok = 51);";
-    Natywnie("begin;delete from Rozlicza" + platnosci + "delete from TekstDok" + platnosci + "delete from DokKontr" +
-             platnosci + "delete from Dok where TypDok = 51;update Dok set Zaplacono = 0;commit;");
-  }
-  int Platnosci() {
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText("select count(*) from Dok where TypDok = 51");
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
   // Documents not fully paid.
   int Nierozliczone() {
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText("select count(*) from Dok where TypDok in (31, 32) and round(DoZaplaty - Zaplacono, 2) <> 0");
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
+    return Policz("select count(*) from Dok where TypDok in (31, 32) and round(DoZaplaty - Zaplacono, 2) <> 0");
   }
+  // Dated from the transfer and the document.
   TOpcjeRozliczenia OpcjeRozliczenia() {
-    TOpcjeRozliczenia o;
+    TOpcjeRozliczenia o = BazaBiegu::OpcjeRozliczenia();
     o.DataZPrzelewu = true;
     o.DataZDokumentu = true;
-    o.DataPrzelewu = DataPrzelewu;
-    o.DataRozliczenia = DataPrzelewu;
-    o.KwotaDoZaplaty = [this](int sklepId, int dokId, Extended& kwota) {
-      if (sklepId >= 0) return false;
-      const auto it = kwoty.find(dokId);
-      if (it == kwoty.end()) return false;
-      kwota = it->second;
-      return true;
-    };
     return o;
   }
 };

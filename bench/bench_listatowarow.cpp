@@ -5,6 +5,7 @@
 // window opens). Baselines in the same run: the same selections asked of
 // the database through a query, and a bare loop that finds the fragment in
 // lower-cased byte strings and sorts them bytewise.
+#include "bench/BenchWspolne.h"
 #include "context/Dwykazy.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
@@ -136,21 +137,7 @@ void BM_BareSQLWszystkie(benchmark::State& state) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(baza, sql, -1, &st, nullptr);
     long long suma = 0;
-    wiersze = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      ++wiersze;
-      for (int c = 0; c < 12; ++c) {
-        switch (sqlite3_column_type(st, c)) {
-          case SQLITE_INTEGER: suma += sqlite3_column_int64(st, c); break;
-          case SQLITE_FLOAT: suma += static_cast<long long>(sqlite3_column_double(st, c)); break;
-          case SQLITE_TEXT:
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            suma += sqlite3_column_bytes(st, c);
-            break;
-          default: break;
-        }
-      }
-    }
+    wiersze = trvbench::CzytajWiersze(st, 12, suma);
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(suma);
   }

@@ -27,22 +27,13 @@ namespace {
 using namespace trvbench;
 
 // TRV_BENCH_DOKUMENTOW makes a smaller database, for a profiler's run.
-int Dokumentow() {
-  const char* env = std::getenv("TRV_BENCH_DOKUMENTOW");
-  return env && std::atoi(env) > 0 ? std::atoi(env) : 10000;
-}
+int Dokumentow() { return LiczbaZeSrodowiska("TRV_BENCH_DOKUMENTOW", 10000); }
 
-struct Demo {
-  std::filesystem::path dir;
+struct Demo : TFolderRoboczy {
   std::string plik;
-  Demo() {
-    dir = FolderBiegu("trvbench-lifk-");
+  Demo() : TFolderRoboczy("trvbench-lifk-") {
     plik = (dir / "demo.db").string();
     TRVUtworzBazeDemo(plik, TRV_SCHEMA_DIR, Dokumentow());
-  }
-  ~Demo() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

@@ -1,6 +1,7 @@
 // The database layer's hot paths: TKMQuery::Open of 100,000 rows of ten
 // columns against a bare sqlite3 step loop over the same statement, and the
 // translation of 10,000 statements.
+#include "bench/BenchWspolne.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Dialekt.h"
 #include "trvdb/Trvbaza.h"
@@ -87,22 +88,8 @@ void BM_BareSqliteStep(benchmark::State& state) {
   for (auto _ : state) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, Select, -1, &st, nullptr);
-    int64_t sum = 0;
-    rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      ++rows;
-      for (int c = 0; c < 10; ++c) {
-        switch (sqlite3_column_type(st, c)) {
-          case SQLITE_INTEGER: sum += sqlite3_column_int64(st, c); break;
-          case SQLITE_FLOAT: sum += static_cast<int64_t>(sqlite3_column_double(st, c)); break;
-          case SQLITE_TEXT:
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            sum += sqlite3_column_bytes(st, c);
-            break;
-          default: break;
-        }
-      }
-    }
+    long long sum = 0;
+    rows = trvbench::CzytajWiersze(st, 10, sum);
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(sum);
   }

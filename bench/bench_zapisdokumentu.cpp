@@ -28,20 +28,14 @@ using namespace trvbench;
 constexpr int MagId = 5;
 
 // The document's lines; TRV_BENCH_LINII makes a smaller one, for a profiler's run.
-const int Linii = [] {
-  const char* env = std::getenv("TRV_BENCH_LINII");
-  const int n = env ? std::atoi(env) : 0;
-  return n > 0 ? n : 1000;
-}();
+const int Linii = LiczbaZeSrodowiska("TRV_BENCH_LINII", 1000);
 
 // The database before the save: 1,000 goods with lots (profile 0 settles
 // them), their stock rows in warehouse 5, kept as a file every run copies.
-struct Wzor {
-  std::filesystem::path dir;
+struct Wzor : TFolderRoboczy {
   std::string plik;
 
-  Wzor() {
-    dir = FolderBiegu("trvbench-dok-");
+  Wzor() : TFolderRoboczy("trvbench-dok-") {
     plik = (dir / "wzor.db").string();
     TTRVBazaDanych::UstawZalogowanego("admin");
     TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
@@ -59,16 +53,7 @@ struct Wzor {
         " select i, 'Mleko UHT 3,2% ' || i, '590' || i, 1, 0, 2300, 2.1, 0 from n;"
         "insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 5, 0, 2.1 from Towar;");
   }
-  ~Wzor() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::string Kopia(const char* nazwa) const {
-    const std::string kopia = (dir / nazwa).string();
-    for (const char* koniec : {"", "-wal", "-shm"}) std::filesystem::remove(kopia + koniec);
-    std::filesystem::copy_file(plik, kopia);
-    return kopia;
-  }
+  std::string Kopia(const char* nazwa) const { return KopiaPliku(plik, dir, nazwa); }
 };
 
 Wzor& Baza() {

@@ -33,21 +33,16 @@ namespace {
 using namespace trvbench;
 
 // TRV_BENCH_TOWAROW makes a smaller database, for a profiler's run.
-const int Towarow = [] {
-  const char* env = std::getenv("TRV_BENCH_TOWAROW");
-  return env && std::atoi(env) > 0 ? std::atoi(env) : 10000;
-}();
+const int Towarow = LiczbaZeSrodowiska("TRV_BENCH_TOWAROW", 10000);
 constexpr int Magazynow = 2;
 
 // The database as it stands before the change, kept as a file that every
 // run copies: 10,000 goods at 22 % with four sales prices, each in stock in
 // both warehouses and on the tills.
-struct Wzor {
-  std::filesystem::path dir;
+struct Wzor : TFolderRoboczy {
   std::string plik;
 
-  Wzor() {
-    dir = FolderBiegu("trvbench-vat-");
+  Wzor() : TFolderRoboczy("trvbench-vat-") {
     plik = (dir / "wzor.db").string();
     TTRVBazaDanych::UstawZalogowanego("admin");
     TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
@@ -69,17 +64,8 @@ struct Wzor {
     r.SetRootKey(HKEY_LOCAL_MACHINE);
     if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true)) r.WriteInteger("ProgressDelay", 0);
   }
-  ~Wzor() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
   // A fresh copy of the database before the change.
-  std::string Kopia() const {
-    const std::string kopia = (dir / "zmiana.db").string();
-    for (const char* koniec : {"", "-wal", "-shm"}) std::filesystem::remove(kopia + koniec);
-    std::filesystem::copy_file(plik, kopia);
-    return kopia;
-  }
+  std::string Kopia() const { return KopiaPliku(plik, dir, "zmiana.db"); }
 };
 
 Wzor& Baza() {

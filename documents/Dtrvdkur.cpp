@@ -1,6 +1,7 @@
 #include "documents/Dtrvdkur.h"
 
 #include "context/Dwykazy.h"
+#include "documents/Dtrvwier.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
@@ -10,9 +11,7 @@
 
 TDmTRVDokKursy::TDmTRVDokKursy(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVWDBase(owner), Wykazy(wykazy), Znaczenia(new TVelIntegerIndex(100)) {
-  QKursy = new TKMQuery(this);
-  QKursy->SetName("QKursy");
-  QKursy->SetCachedUpdates(true);
+  QKursy = NoweZapytanieWierszy(this, "QKursy");
   znaczenie_ = QKursy->GetFields()->Add("Znaczenie", mftInteger);
   walId_ = QKursy->GetFields()->Add("WalId", mftInteger);
   kurs_ = QKursy->GetFields()->Add("Kurs", mftExtended);
@@ -58,20 +57,13 @@ TDateTime TDmTRVDokKursy::PodajDate(int znaczenie) {
 AnsiString TDmTRVDokKursy::PodajNrTabeli(int znaczenie) { return Na(znaczenie) ? Trim(nrTabeli_->GetAsString()) : ""; }
 
 void TDmTRVDokKursy::OtworzPusta() {
-  QKursy->Close();
-  Wykazy->Baza->PowiazQuery(QKursy);
-  QKursy->SetOpenEmpty(true);
-  QKursy->Open();
+  OtworzPusteWiersze(QKursy, Wykazy->Baza);
   Indeksuj();
 }
 
 void TDmTRVDokKursy::Otworz(const AnsiString& sql) {
-  QKursy->Close();
   Znaczenia->Clear();
-  Wykazy->Baza->PowiazQuery(QKursy);
-  QKursy->SetOpenEmpty(false);
-  QKursy->GetSQL()->SetText(sql);
-  QKursy->Open();
+  OtworzWiersze(QKursy, Wykazy->Baza, sql);
   Indeksuj();
 }
 

@@ -1,6 +1,7 @@
 #include "documents/Dtrvdwal.h"
 
 #include "context/Dwykazy.h"
+#include "documents/Dtrvwier.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -9,9 +10,7 @@
 
 TDmTRVKwotyWalut::TDmTRVKwotyWalut(TComponent* owner, TDmTRVWDWykazy* wykazy, const char* kolumnaKwoty)
     : TDmTRVWDBase(owner), Wykazy(wykazy), kolumnaKwoty_(kolumnaKwoty) {
-  QWaluty = new TKMQuery(this);
-  QWaluty->SetName("QWaluty");
-  QWaluty->SetCachedUpdates(true);
+  QWaluty = NoweZapytanieWierszy(this, "QWaluty");
   walId_ = QWaluty->GetFields()->Add("WalId", mftInteger);
   walKwota_ = QWaluty->GetFields()->Add("WalKwota", mftExtended);
   kurs_ = QWaluty->GetFields()->Add("Kurs", mftExtended);
@@ -43,20 +42,9 @@ Extended TDmTRVKwotyWalut::GetKwota(int i) {
   return KwotaZPola(kwota_);
 }
 
-void TDmTRVKwotyWalut::OtworzPusta() {
-  QWaluty->Close();
-  Wykazy->Baza->PowiazQuery(QWaluty);
-  QWaluty->SetOpenEmpty(true);
-  QWaluty->Open();
-}
+void TDmTRVKwotyWalut::OtworzPusta() { OtworzPusteWiersze(QWaluty, Wykazy->Baza); }
 
-void TDmTRVKwotyWalut::Otworz(const AnsiString& sql) {
-  QWaluty->Close();
-  Wykazy->Baza->PowiazQuery(QWaluty);
-  QWaluty->SetOpenEmpty(false);
-  QWaluty->GetSQL()->SetText(sql);
-  QWaluty->Open();
-}
+void TDmTRVKwotyWalut::Otworz(const AnsiString& sql) { OtworzWiersze(QWaluty, Wykazy->Baza, sql); }
 
 void TDmTRVKwotyWalut::WstawWiersze(const char* tabela, const char* kolumnaId, int id) {
   const int n = GetIlosc();

@@ -1,6 +1,7 @@
 #include "documents/Dtrvrozb.h"
 
 #include "context/Dwykazy.h"
+#include "documents/Dtrvwier.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -12,9 +13,7 @@
 
 TDmTRVRozbicieDok::TDmTRVRozbicieDok(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVWDBase(owner), Wykazy(wykazy) {
-  QSumy = new TKMQuery(this);
-  QSumy->SetName("QSumy");
-  QSumy->SetCachedUpdates(true);
+  QSumy = NoweZapytanieWierszy(this, "QSumy");
   stawka_ = QSumy->GetFields()->Add("Stawka", mftInteger);
   netto_ = QSumy->GetFields()->Add("Netto", mftExtended);
   podatek_ = QSumy->GetFields()->Add("Podatek", mftExtended);
@@ -41,20 +40,9 @@ void TDmTRVRozbicieDok::SetPodatek(int i, Extended x) { UstawKwote(Na(i, podatek
 void TDmTRVRozbicieDok::SetNettoDet(int i, Extended x) { UstawKwote(Na(i, nettoDet_), TxfTools::Round(x, 2)); }
 void TDmTRVRozbicieDok::SetPodatekDet(int i, Extended x) { UstawKwote(Na(i, podatekDet_), TxfTools::Round(x, 2)); }
 
-void TDmTRVRozbicieDok::Wyczysc() {
-  QSumy->Close();
-  Wykazy->Baza->PowiazQuery(QSumy);
-  QSumy->SetOpenEmpty(true);
-  QSumy->Open();
-}
+void TDmTRVRozbicieDok::Wyczysc() { OtworzPusteWiersze(QSumy, Wykazy->Baza); }
 
-void TDmTRVRozbicieDok::Otworz(const AnsiString& sql) {
-  QSumy->Close();
-  Wykazy->Baza->PowiazQuery(QSumy);
-  QSumy->SetOpenEmpty(false);
-  QSumy->GetSQL()->SetText(sql);
-  QSumy->Open();
-}
+void TDmTRVRozbicieDok::Otworz(const AnsiString& sql) { OtworzWiersze(QSumy, Wykazy->Baza, sql); }
 
 void TDmTRVRozbicieDok::Wczytaj(int dokId) {
   Otworz("select * from RozbicieDok\r\n"

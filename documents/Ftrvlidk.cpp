@@ -400,22 +400,19 @@ void TFmTRVWykazDokumentowBase::WczytajUstawieniaDod(AnsiString klucz) {
     GetSekcjaOkresu(sekcja);
     Okres.WczytajZakres(sekcja, platnosci);
   }
-  if (!CzyFiltrDatyDod()) {
-    OkresDod.UstawDomyslne(false);
-  } else if (ustalone) {
-    OkresDod = lista->ZakresDatyDod;
-  } else {
-    GetSekcjaOkresuDod(sekcja);
-    OkresDod.WczytajZakres(sekcja, false);
-  }
-  if (!CzyFiltrDatyPom()) {
-    OkresPom.UstawDomyslne(false);
-  } else if (ustalone) {
-    OkresPom = lista->ZakresDatyPom;
-  } else {
-    GetSekcjaOkresuPom(sekcja);
-    OkresPom.WczytajZakres(sekcja, false);
-  }
+  // A further date's period: none without its filter, else as the main one.
+  auto okresDaty = [&](TTRVZakresDat& okres, bool filtr, const TTRVZakresDat& zListy, auto sekcjaOkresu) {
+    if (!filtr) {
+      okres.UstawDomyslne(false);
+    } else if (ustalone) {
+      okres = zListy;
+    } else {
+      sekcjaOkresu(sekcja);
+      okres.WczytajZakres(sekcja, false);
+    }
+  };
+  okresDaty(OkresDod, CzyFiltrDatyDod(), lista->ZakresDatyDod, [this](AnsiString& s) { GetSekcjaOkresuDod(s); });
+  okresDaty(OkresPom, CzyFiltrDatyPom(), lista->ZakresDatyPom, [this](AnsiString& s) { GetSekcjaOkresuPom(s); });
   Okres.Zastosuj(lista, platnosci);
   OkresDod.Zastosuj(lista, false);
   OkresPom.Zastosuj(lista, false);
@@ -1242,14 +1239,10 @@ bool TFmTRVWykazDokumentowBase::PrzyciskStatusu(TMStatusButton* przycisk, bool d
     OtworzCombo(CbFiltrOpcja);
     return true;
   }
-  if (przycisk->HasName("FiltrOkresDod")) {
+  for (auto [nazwa, wybor] : {std::pair{"FiltrOkresDod", SbOkresDod}, {"FiltrOkresPom", SbOkresPom}}) {
+    if (!przycisk->HasName(nazwa)) continue;
     if (!siatka) return false;
-    KliknijPrzycisk(SbOkresDod);
-    return true;
-  }
-  if (przycisk->HasName("FiltrOkresPom")) {
-    if (!siatka) return false;
-    KliknijPrzycisk(SbOkresPom);
+    KliknijPrzycisk(wybor);
     return true;
   }
   return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
@@ -1361,18 +1354,21 @@ void TFmTRVWykazDokumentowBase::SbOkresDodClick(TObject*) {
   AktywujKontrolke(GrDane);
   SbOkresDod->SetTag(0);
   if (!GetListaDokumentow()->CzyFiltrDatyDod() || !CzyFiltrDatyDod()) return;
-  AnsiString sekcja;
-  GetSekcjaOkresuDod(sekcja);
-  ZmienOkres(OkresDod, sekcja, false, EdOkresDod);
+  ZmienOkresDaty(OkresDod, [this](AnsiString& s) { GetSekcjaOkresuDod(s); }, EdOkresDod);
 }
 
 void TFmTRVWykazDokumentowBase::SbOkresPomClick(TObject*) {
   AktywujKontrolke(GrDane);
   SbOkresPom->SetTag(0);
   if (!GetListaDokumentow()->CzyFiltrDatyPom() || !CzyFiltrDatyPom()) return;
+  ZmienOkresDaty(OkresPom, [this](AnsiString& s) { GetSekcjaOkresuPom(s); }, EdOkresPom);
+}
+
+void TFmTRVWykazDokumentowBase::ZmienOkresDaty(TTRVZakresDat& okres, const std::function<void(AnsiString&)>& sekcjaOkresu,
+                                               TEdit* pole) {
   AnsiString sekcja;
-  GetSekcjaOkresuPom(sekcja);
-  ZmienOkres(OkresPom, sekcja, false, EdOkresPom);
+  sekcjaOkresu(sekcja);
+  ZmienOkres(okres, sekcja, false, pole);
 }
 
 void TFmTRVWykazDokumentowBase::SbFiltrSklepyClick(TObject*) {

@@ -237,6 +237,8 @@ private:
   // Edits one of the three date ranges kept under sekcja: an accepted range
   // goes into the list, pole shows it and the list refreshes.
   void ZmienOkres(TTRVZakresDat& okres, const AnsiString& sekcja, bool platnosci, TEdit* pole);
+  // The same for a further date, its section named by sekcjaOkresu.
+  void ZmienOkresDaty(TTRVZakresDat& okres, const std::function<void(AnsiString&)>& sekcjaOkresu, TEdit* pole);
   // An unchanged combo gives the focus back to the grid.
   void DoSiatki();
   // Drops a combo list down with the focus on it.

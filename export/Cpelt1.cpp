@@ -11,8 +11,8 @@
 #include "export/Dtrvlifk.h"
 #include "export/Dtrvrozl.h"
 #include "export/Ftrvdsrc.h"
-#include "export/Fdirbox.h"
 #include "export/Orxkwoty.h"
+#include "export/PeltWspolne.h"
 #include "framework/Frcbskl.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
@@ -25,16 +25,9 @@
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/VclWidget.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <system_error>
-
-namespace {
-
-const char* const kPolskieZnaki[] = {"Windows", "Latin II", "Mazovia", "ASCII"};
-
-}  // namespace
 
 // ---------------------------------------------------------------- exception dialog
 
@@ -82,175 +75,37 @@ AnsiString TFCPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) {
 // ---------------------------------------------------------------- construction
 
 TFCPeltBase::TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) : TForm(AOwner) {
-  SetName("FCPeltBase");
-  SetCaption("Eksport zobowiązań płatniczych z Orvanty");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize});
-  SetPosition(poScreenCenter);
-  SetKeyPreview(true);
-  SetClientWidth(600);
-  SetClientHeight(460);
-
-  MStatusButtonBar = new TMStatusButtonBar(this);
-  MStatusButtonBar->SetName("MStatusButtonBar");
-  MStatusButtonBar->SetParent(this);
-  MStatusButtonBar->SetAlign(alBottom);
-  struct Przycisk {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-  } const przyciski[] = {
-      {"Eksport", "Eksport", ShortCut(VK_F2, {})},
-      {"Konfig", "Zap. konfig.", ShortCut(VK_F2, TShiftState{ssAlt})},
-      {"Wyjscie", "Wyjście", ShortCut(VK_ESCAPE, {})},
-  };
-  for (const Przycisk& p : przyciski) {
-    TMStatusButton* b = MStatusButtonBar->GetButtons()->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-  }
-  MStatusButtonBar->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
+  UstawOknoEksportu(this, "FCPeltBase", "Eksport zobowiązań płatniczych z Orvanty", 460);
+  MStatusButtonBar = NowyPasekEksportu(this, [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
     MStatusButtonBarButtonClick(s, b, h);
-  };
+  });
+  Panel1 = NowyPanelOpcji(this);
 
-  Panel1 = new TPanel(this);
-  Panel1->SetName("Panel1");
-  Panel1->SetParent(this);
-  Panel1->SetAlign(alClient);
-  Panel1->SetBevelOuter(bvNone);
-  Panel1->SetCaption("");
-  Panel1->SetBorderWidth(4);
-
-  int wiersz = 0;
-  auto nowyWiersz = [&](const char* nazwa, int wysokosc) {
-    auto* p = new TPanel(this);
-    p->SetName(nazwa);
-    p->SetParent(Panel1);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption("");
-    p->SetBounds(0, wiersz, 592, wysokosc);
-    p->SetAlign(alTop);
-    wiersz += wysokosc;
-    return p;
-  };
-  auto nowyCheckBox = [&](TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y, int w) {
-    auto* c = new TCheckBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetCaption(tekst);
-    c->SetBounds(x, y, w, 19);
-    return c;
-  };
-  auto nowaEtykieta = [&](TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(tekst);
-    l->SetLeft(x);
-    l->SetTop(y);
-    return l;
-  };
-  auto nowyPrzycisk = [&](TWinControl* rodzic, const char* nazwa, int x, int y) {
-    auto* b = new TSpeedButton(this);
-    b->SetName(nazwa);
-    b->SetParent(rodzic);
-    b->SetCaption("...");
-    b->SetBounds(x, y, 25, 23);
-    return b;
-  };
-  auto nowaEdycja = [&](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetText("");
-    e->SetBounds(x, y, w, 23);
-    return e;
-  };
-  auto nowaGrupa = [&](const char* nazwa, const char* tekst, int wysokosc) {
-    auto* g = new TGroupBox(this);
-    g->SetName(nazwa);
-    g->SetParent(Panel1);
-    g->SetCaption(tekst);
-    g->SetBounds(0, wiersz, 592, wysokosc);
-    g->SetAlign(alTop);
-    wiersz += wysokosc;
-    return g;
-  };
-
-  PanLaczZobow = nowyWiersz("PanLaczZobow", 24);
-  CBLaczZobowDostawcy =
-      nowyCheckBox(PanLaczZobow, "CBLaczZobowDostawcy", "Łącz zobowiązania wobec dostawcy", 8, 3, 560);
-  PanRozlicz = nowyWiersz("PanRozlicz", 24);
-  CBRozliczWyslane =
-      nowyCheckBox(PanRozlicz, "CBRozliczWyslane", "Automatycznie rozliczaj wysłane dokumenty", 8, 3, 560);
-  PanKompensaty = nowyWiersz("PanKompensaty", 24);
-  CBKompensaty = nowyCheckBox(PanKompensaty, "CBKompensaty",
-                              "Pokaż dokumenty do kompensaty kiedy wszyscy kontrahenci", 8, 3, 560);
+  TBudowaOpcji b(this, Panel1);
+  BudujWierszeRozliczen(b);
+  PanKompensaty = b.Wiersz("PanKompensaty", 24);
+  CBKompensaty = b.CheckBox(PanKompensaty, "CBKompensaty",
+                            "Pokaż dokumenty do kompensaty kiedy wszyscy kontrahenci", 8, 3, 560);
   CBKompensaty->SetChecked(true);
+  BudujPanelPliku(b);
 
-  PanPlikuEksp = nowyWiersz("PanPlikuEksp", 92);
-  Label1 = nowaEtykieta(PanPlikuEksp, "Label1", "Katalog eksportu:", 8, 10);
-  EdKatalogWymiany = nowaEdycja(PanPlikuEksp, "EdKatalogWymiany", 172, 6, 384);
-  SBKatalogWymiany = nowyPrzycisk(PanPlikuEksp, "SBKatalogWymiany", 560, 6);
-  Label2 = nowaEtykieta(PanPlikuEksp, "Label2", "Plik eksportu:", 8, 38);
-  EdPlikEksportu = nowaEdycja(PanPlikuEksp, "EdPlikEksportu", 172, 34, 384);
-  SBPlikEksportu = nowyPrzycisk(PanPlikuEksp, "SBPlikEksportu", 560, 34);
-  Label3 = nowaEtykieta(PanPlikuEksp, "Label3", "Standard polskich znaków:", 8, 66);
-  CBPolskieZnaki = new TComboBox(this);
-  CBPolskieZnaki->SetName("CBPolskieZnaki");
-  CBPolskieZnaki->SetParent(PanPlikuEksp);
-  CBPolskieZnaki->SetStyle(csDropDownList);
-  CBPolskieZnaki->SetBounds(172, 62, 160, 23);
-  for (const char* z : kPolskieZnaki) CBPolskieZnaki->GetItems()->Add(z);
-
-  GBFormyPlatnosci = nowaGrupa("GBFormyPlatnosci", "Formy płatności ", 52);
-  EdFormyPlatnosci = nowaEdycja(GBFormyPlatnosci, "EdFormyPlatnosci", 10, 20, 542);
+  GBFormyPlatnosci = b.Grupa("GBFormyPlatnosci", "Formy płatności ", 52);
+  EdFormyPlatnosci = b.Edycja(GBFormyPlatnosci, "EdFormyPlatnosci", 10, 20, 542);
   EdFormyPlatnosci->SetReadOnly(true);
   EdFormyPlatnosci->SetTabStop(false);
-  SbFormyPlatnosci = nowyPrzycisk(GBFormyPlatnosci, "SbFormyPlatnosci", 556, 20);
+  SbFormyPlatnosci = b.Przycisk(GBFormyPlatnosci, "SbFormyPlatnosci", 556, 20);
 
-  GBDataPlatnosci = nowaGrupa("GBDataPlatnosci", "Data płatności na przelewie", 52);
-  CBDataZDokumentu =
-      nowyCheckBox(GBDataPlatnosci, "CBDataZDokumentu", "zgodnie z datą płatności dokumentu", 10, 22, 290);
-  Label4 = nowaEtykieta(GBDataPlatnosci, "Label4", "lub", 310, 24);
-  DateTimePicker = new TDateTimePicker(this);
-  DateTimePicker->SetName("DateTimePicker");
-  DateTimePicker->SetParent(GBDataPlatnosci);
-  DateTimePicker->SetBounds(350, 20, 130, 23);
+  BudujDatePlatnosci(b, false);
+  BudujDateRozliczenia(b, true);
 
-  GBDataRozliczeniaDok = nowaGrupa("GBDataRozliczeniaDok", "Data rozliczenia dokumentów", 52);
-  DateTimePicker1 = new TDateTimePicker(this);
-  DateTimePicker1->SetName("DateTimePicker1");
-  DateTimePicker1->SetParent(GBDataRozliczeniaDok);
-  DateTimePicker1->SetBounds(10, 20, 130, 23);
-  Label5 = nowaEtykieta(GBDataRozliczeniaDok, "Label5", "lub", 152, 24);
-  CBDataZPrzelewu =
-      nowyCheckBox(GBDataRozliczeniaDok, "CBDataZPrzelewu", "zgodnie z datą na przelewie", 190, 22, 300);
-
-  CBPoleTresc = nowaGrupa("CBPoleTresc", "Dla przelewów łączonych", 50);
+  CBPoleTresc = b.Grupa("CBPoleTresc", "Dla przelewów łączonych", 50);
   CBWPoluTrescCzescBNumeruDok =
-      nowyCheckBox(CBPoleTresc, "CBWPoluTrescCzescBNumeruDok",
-                   "W polu treść wpisz sekcję \\B numeru dok. (tylko dok. centralne)", 10, 22, 560);
+      b.CheckBox(CBPoleTresc, "CBWPoluTrescCzescBNumeruDok",
+                 "W polu treść wpisz sekcję \\B numeru dok. (tylko dok. centralne)", 10, 22, 560);
 
-  ExeVersion = new TMExeVersion(this);
-  ExeVersion->SetName("ExeVersion");
-  SaveDialog = new TSaveDialog(this);
-  SaveDialog->SetName("SaveDialog");
-
-  SBKatalogWymiany->OnClick = [this](TObject* s) { SBKatalogWymianyClick(s); };
-  SBPlikEksportu->OnClick = [this](TObject* s) { SBPlikEksportuClick(s); };
-  CBPolskieZnaki->OnChange = [this](TObject* s) { CBPolskieZnakiChange(s); };
-  EdKatalogWymiany->OnChange = [this](TObject* s) { EdKatalogWymianyChange(s); };
-  CBDataZDokumentu->OnClick = [this](TObject* s) { CBDataZDokumentuClick(s); };
-  CBDataZPrzelewu->OnClick = [this](TObject* s) { CBDataZPrzelewuClick(s); };
+  DokonczBudowe(this, nazwaKonfiguracji);
+  PodlaczZdarzeniaOpcji(this);
   SbFormyPlatnosci->OnClick = [this](TObject* s) { SbFormyPlatnosciClick(s); };
-
-  NazwaKonfiguracji = nazwaKonfiguracji;
-  KodZrodlowy = 0;
-  KodDocelowy = 1;
-  DateTimePicker->SetDate(Date());
-  DateTimePicker1->SetDate(Date());
   KwotyDokumentow = new TVelPointerIndex(100);
   KwotyReplik = new TVelPointerIndex(100);
   DopasujWysokosc();
@@ -258,13 +113,7 @@ TFCPeltBase::TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji
 
 TFCPeltBase::~TFCPeltBase() {
   ZamknijPliki();
-  delete Wykazy;
-  Wykazy = nullptr;
-  if (Baza) {
-    Baza->Odlacz();
-    delete Baza;
-    Baza = nullptr;
-  }
+  ZwolnijPolaczenie();
   delete Zapytanie;
   Zapytanie = nullptr;
   ZwolnijListy();
@@ -275,24 +124,12 @@ TFCPeltBase::~TFCPeltBase() {
   WyczyscParametryWydruku();
 }
 
-void TFCPeltBase::DopasujWysokosc() {
-  int wysokosc = 2 * Panel1->GetBorderWidth();
-  for (int i = 0; i < Panel1->GetControlCount(); ++i) {
-    TControl* c = Panel1->GetControls(i);
-    if (c->GetVisible() && c->GetAlign() == alTop) wysokosc += c->GetHeight();
-  }
-  SetClientHeight(wysokosc + MStatusButtonBar->GetHeight());
-}
+void TFCPeltBase::DopasujWysokosc() { DopasujWysokoscOkna(this); }
 
 // ---------------------------------------------------------------- lists of a run
 
 void TFCPeltBase::ZwolnijListy() {
-  for (auto** listy : {&ListyFaktur, &ListyKorekt}) {
-    if (!*listy) continue;
-    for (TListaDokumentow* l : **listy) delete l;
-    delete *listy;
-    *listy = nullptr;
-  }
+  ZwolnijListyDokumentow(ListyFaktur, ListyKorekt);
   Faktury = Korekty = nullptr;
 }
 
@@ -301,10 +138,7 @@ void TFCPeltBase::WyczyscKwoty() {
   ZwolnijKwotyReplik(KwotyReplik);
 }
 
-void TFCPeltBase::WyczyscParametryWydruku() {
-  for (TORXParam* p : ParametryWydruku) delete p;
-  ParametryWydruku.clear();
-}
+void TFCPeltBase::WyczyscParametryWydruku() { ZwolnijParametry(ParametryWydruku); }
 
 void TFCPeltBase::ZamknijPliki() {
   delete PlikEksportu;
@@ -316,14 +150,7 @@ void TFCPeltBase::ZamknijPliki() {
 // ---------------------------------------------------------------- command bar
 
 void TFCPeltBase::MStatusButtonBarButtonClick(TMStatusButtonBar*, TMStatusButton* Button, bool& Handled) {
-  Handled = true;
-  if (!Button) return;
-  if (TMStatusButton::IsTheSameName(Button->GetName(), "Wyjscie"))
-    Close();
-  else if (TMStatusButton::IsTheSameName(Button->GetName(), "Konfig"))
-    ZapiszKonfig();
-  else if (TMStatusButton::IsTheSameName(Button->GetName(), "Eksport"))
-    Eksport();
+  ObsluzPasekEksportu(this, Button, Handled, [this] { ZapiszKonfig(); }, [this] { Eksport(); });
 }
 
 // ---------------------------------------------------------------- the export run
@@ -334,29 +161,12 @@ bool TFCPeltBase::WybierzDokumenty() {
   // 2. The shops as payers, when their accounts or addresses are used.
   if (Repliki && (KontoZeSklepu() || AdresZeSklepu()) && !WczytajDaneSklepow()) return false;
   // 3. One supplier or all.
-  bool wszyscy = false;
-  int kontrId = -1;
-  {
-    auto kontrahenci = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, Wykazy);
-    kontrahenci->UstawRodzaj(1);
-    const bool wybrano = kontrahenci->WybierzZWyszukaniem(wszyscy, "Wszyscy kontrahenci", nullptr, &kontrId);
-    if (!wybrano || (!wszyscy && kontrId < 0)) Abort();
-  }
+  const int kontrahent = WybierzDostawce(Wykazy);
   // 4. The unpaid documents of the supplier (or of all).
   auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, Wykazy, Repliki ? 0 : 1);
   lista->Repliki = Repliki;
-  lista->Naleznosci = false;
-  lista->FiltrAktywne = 0;
-  lista->DataOd = lista->DataDo = 0;
-  lista->ZakresDaty.JakiZakres = 0;
-  lista->ZakresyUstalone = true;
-  lista->FiltrMagazynu = -1;
-  lista->FiltrKontrahenta = wszyscy ? -1 : kontrId;
-  lista->RodzajePlatnosci.reset();
-  lista->WgFiltraFormPlatnosci = true;
-  lista->FiltrFormPlatnosci->Kopiuj(FiltrFormPlatnosci);
-  lista->Kompensaty = CBKompensaty->GetChecked();
-  lista->LaczZobowiazania = CBLaczZobowDostawcy->GetChecked();
+  UstawListeZobowiazan(lista.get(), kontrahent, CBLaczZobowDostawcy->GetChecked());
+  UstawFormyPlatnosciListy(lista.get(), FiltrFormPlatnosci, CBKompensaty->GetChecked());
   lista->OnWydrukWgSzablonu = [this](TDmTRVListaElementow* l, TVelSetOfIntegers* wiersze) {
     WydrukRozliczen(l, wiersze);
   };
@@ -368,13 +178,7 @@ bool TFCPeltBase::WybierzDokumenty() {
   // 6.
   lista.reset();
   // 7.
-  if (!wybrano) return false;
-  if (WybraneDokumenty.GetIsEmpty() && WybraneRepliki.GetIsEmpty()) {
-    Application->MessageBox("Nie wybrano żadnego dokumentu do rozliczenia", "Eksport zobowiązań",
-                            MB_OK | MB_ICONINFORMATION);
-    return false;
-  }
-  return true;
+  return WybranoDokumenty(wybrano, WybraneDokumenty.GetIsEmpty() && WybraneRepliki.GetIsEmpty());
 }
 
 void TFCPeltBase::WydrukRozliczen(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze) {
@@ -614,46 +418,21 @@ void TFCPeltBase::Eksport() {
   // 7. The export operation. Its outcome is whether it ran to its end: a
   // "Przerwij" pressed after the last transfer stops nothing.
   const bool laczac = CBLaczZobowDostawcy->GetChecked();
-  std::atomic<bool> doKonca{false};
-  const bool wyeksportowano =
-      UruchomZPostepem(Wykazy, true, nullptr, [this, repliki, laczac, &doKonca](TFmTRVProgress* okno) {
-        if (laczac && repliki)
-          EksportujReplikiLaczac(okno);
-        else if (laczac)
-          EksportujLaczac(okno);
-        else if (repliki)
-          EksportujRepliki(okno);
-        else
-          EksportujPojedynczo(okno);
-        doKonca = true;
-      }, true) || doKonca;
+  const bool wyeksportowano = UruchomDoKonca(Wykazy, [this, repliki, laczac](TFmTRVProgress* okno) {
+    if (laczac && repliki)
+      EksportujReplikiLaczac(okno);
+    else if (laczac)
+      EksportujLaczac(okno);
+    else if (repliki)
+      EksportujRepliki(okno);
+    else
+      EksportujPojedynczo(okno);
+  });
   // 8. Whatever is still open is closed; the file gets its name only now.
   ZamknijPliki();
   zamykanie.zakonczono = true;
-  try {
-    if (wyeksportowano && Przebieg.BezPrzelewow()) {
-      // Every transfer declined: no empty file under the name.
-      Przebieg.Zakoncz(false);
-      Application->MessageBox(KomunikatBezPrzelewow(SciezkaPlikuEksportu, PoprzedniOdsuniety), "Uwaga",
-                              MB_OK | MB_ICONINFORMATION);
-    } else if (wyeksportowano) {
-      Przebieg.Zakoncz(true);
-      if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
-      Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
-    } else if (!Przebieg.Zakoncz(false)) {
-      if (PoprzedniOdsuniety)
-        Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
-    } else {
-      if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
-      Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, SciezkaPlikuArchiwum,
-                                                           Przebieg.Czesc(), Rozliczone),
-                              "Uwaga", MB_OK | MB_ICONWARNING);
-    }
-  } catch (...) {
-    // The options are saved however the run ends; a failing save is added
-    // to what ended it.
-    CleanUpAndRethrow([this] { ZapiszKonfig(); });
-  }
+  ZakonczPrzebiegEksportu(Przebieg, wyeksportowano, SciezkaPlikuEksportu, SciezkaPlikuArchiwum, PoprzedniOdsuniety,
+                          Rozliczone, {}, [this] { ZapiszKonfig(); });
   // 9. The options of the run.
   ZapiszKonfig();
 }
@@ -664,13 +443,7 @@ void TFCPeltBase::ZbierzParametryWydruku() {
   ParametryWydruku.push_back(ParametrFormPlatnosci(GBFormyPlatnosci->GetCaption(), FiltrFormPlatnosci));
   ParametryWydruku.push_back(
       new TORXParam("Rozliczanie:", Repliki ? "replik dokumentów ze sklepów" : "własnych dokumentów centrali"));
-  auto takNie = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "Tak" : "Nie"); };
-  for (TCheckBox* c : {CBLaczZobowDostawcy, CBRozliczWyslane, CBKompensaty})
-    ParametryWydruku.push_back(new TORXParam(c->GetCaption(), takNie(c)));
-  ParametryWydruku.push_back(new TORXParam(GBDataPlatnosci->GetCaption() + " " + CBDataZDokumentu->GetCaption(),
-                                           takNie(CBDataZDokumentu)));
-  ParametryWydruku.push_back(new TORXParam(
-      GBDataRozliczeniaDok->GetCaption() + " " + CBDataZPrzelewu->GetCaption(), takNie(CBDataZPrzelewu)));
+  DodajParametryOpcji(ParametryWydruku, *this, CBKompensaty);
 }
 
 // ---------------------------------------------------------------- settings
@@ -680,22 +453,7 @@ void TFCPeltBase::WypelnijFormyPlatnosci() {
   EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
 }
 
-TKontrolkiOpcji TFCPeltBase::KontrolkiOpcji() {
-  TKontrolkiOpcji k;
-  k.EdPlikEksportu = EdPlikEksportu;
-  k.EdKatalogWymiany = EdKatalogWymiany;
-  k.CBLaczZobowDostawcy = CBLaczZobowDostawcy;
-  k.CBRozliczWyslane = CBRozliczWyslane;
-  k.CBKompensaty = CBKompensaty;
-  k.CBPolskieZnaki = CBPolskieZnaki;
-  k.CBDataZDokumentu = CBDataZDokumentu;
-  k.CBDataZPrzelewu = CBDataZPrzelewu;
-  k.CBWPoluTrescCzescBNumeruDok = CBWPoluTrescCzescBNumeruDok;
-  k.FiltrFormPlatnosci = &FiltrFormPlatnosci;
-  k.EdFormyPlatnosci = EdFormyPlatnosci;
-  k.KodDocelowy = &KodDocelowy;
-  return k;
-}
+TKontrolkiOpcji TFCPeltBase::KontrolkiOpcji() { return KontrolkiOpcjiFormy(this); }
 
 void TFCPeltBase::ZapiszUstawienia(TMConfig* zbior) {
   // Brask keeps its file name with an extension.
@@ -707,27 +465,16 @@ void TFCPeltBase::ZapiszUstawienia(TMConfig* zbior) {
 void TFCPeltBase::WczytajUstawienia(TMConfig* zbior) { WczytajOpcjeEksportu(zbior, KontrolkiOpcji()); }
 
 void TFCPeltBase::ZapiszKonfig() {
-  auto zbior = std::make_unique<TMConfig>();
-  ZapiszUstawienia(zbior.get());
-  if (!Baza) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
-  ZapiszOpcjeZNarzuconymi(Baza, zbior.get(), NazwaKonfiguracji, FiltrFormPlatnosci.GetPrefiksKlucza());
+  ZapiszKonfiguracjeOpcji(Baza, [this](TMConfig* zbior) { ZapiszUstawienia(zbior); }, NazwaKonfiguracji,
+                          FiltrFormPlatnosci.GetPrefiksKlucza());
 }
 
 // ---------------------------------------------------------------- option handlers
 
-void TFCPeltBase::SBKatalogWymianyClick(TObject*) {
-  auto okno = std::make_unique<TFrmDirBox>(nullptr);
-  okno->EdtDir->SetText(EdKatalogWymiany->GetText());
-  if (okno->ShowModal() == mrOk) EdKatalogWymiany->SetText(okno->DirListBox->GetDirectory());
-}
+void TFCPeltBase::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
 
 void TFCPeltBase::SBPlikEksportuClick(TObject*) {
-  SaveDialog->SetFileName(EdPlikEksportu->GetText());
-  SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
-  if (!SaveDialog->Execute()) return;
-  const AnsiString sciezka = SaveDialog->GetFileName();
-  EdPlikEksportu->SetText(NazwaPlikuZeSciezki(sciezka));
-  EdKatalogWymiany->SetText(BezKoncowegoSeparatora(KatalogZeSciezki(sciezka)));
+  WybierzPlikEksportu([](const AnsiString& s) { return BezKoncowegoSeparatora(KatalogZeSciezki(s)); });
 }
 
 void TFCPeltBase::CBPolskieZnakiChange(TObject*) {
@@ -738,14 +485,11 @@ void TFCPeltBase::CBPolskieZnakiChange(TObject*) {
   DodajDanePlatnikaFirmy();
 }
 
-void TFCPeltBase::EdKatalogWymianyChange(TObject*) {
-  const AnsiString tekst = EdKatalogWymiany->GetText();
-  if (!tekst.empty() && tekst.back() == '/') EdKatalogWymiany->SetText(tekst.substr(0, tekst.size() - 1));
-}
+void TFCPeltBase::EdKatalogWymianyChange(TObject*) { UsunKoncowySeparator(EdKatalogWymiany); }
 
-void TFCPeltBase::CBDataZDokumentuClick(TObject*) { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
+void TFCPeltBase::CBDataZDokumentuClick(TObject*) { ZmienDateZDokumentu(); }
 
-void TFCPeltBase::CBDataZPrzelewuClick(TObject*) { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
+void TFCPeltBase::CBDataZPrzelewuClick(TObject*) { ZmienDateZPrzelewu(); }
 
 void TFCPeltBase::SbFormyPlatnosciClick(TObject*) {
   PokazWyborSkladnikow(FiltrFormPlatnosci);
@@ -767,12 +511,7 @@ bool TFCPeltBase::OtworzPlikEksportu(const AnsiString& katalogArchiwum) {
                            nazwaArchiwum, pliki))
     return false;
   EdPlikEksportu->SetText(NazwaPlikuZeSciezki(pliki.Sciezka));
-  ZamknijPliki();
-  SciezkaPlikuEksportu = pliki.Sciezka;
-  SciezkaPlikuArchiwum = pliki.SciezkaArchiwum;
-  PoprzedniOdsuniety = pliki.Odsuniety;
-  PlikEksportu = pliki.Eksport.release();
-  PlikArchiwum = pliki.Archiwum.release();
+  PrzejmijPliki(this, pliki);
   return true;
 }
 
@@ -810,13 +549,10 @@ bool TFCPeltBase::ZastapZnacznik(const AnsiString& znacznik, short liczba, AnsiS
 bool TFCPeltBase::DodajDanePlatnika(int sklepId, const AnsiString& nazwa1, const AnsiString& nazwa2,
                                     const AnsiString& ulica, const AnsiString& kod, const AnsiString& miasto,
                                     const AnsiString& konto, bool komunikaty) {
-  TOpcjePlatnikow opcje;
-  opcje.KodZrodlowy = KodZrodlowy;
-  opcje.KodDocelowy = KodDocelowy;
-  opcje.Rozbij = [this](const AnsiString& k, AnsiString& numerBanku, AnsiString& rachunek) {
-    RozbijKonto(k, numerBanku, rachunek);
-  };
-  UstawKomunikatyAplikacji(opcje);
+  const TOpcjePlatnikow opcje = OpcjePlatnikow(
+      *this, [this](const AnsiString& k, AnsiString& numerBanku, AnsiString& rachunek) {
+        RozbijKonto(k, numerBanku, rachunek);
+      });
   return ::DodajDanePlatnika(DanePlatnikow, opcje, sklepId, nazwa1, nazwa2, ulica, kod, miasto, konto, komunikaty);
 }
 

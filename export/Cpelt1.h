@@ -10,6 +10,7 @@
 #include "export/Cpelt1Platnik.h"
 #include "export/Przebieg.h"
 #include "export/Orxkwoty.h"
+#include "export/PeltWspolne.h"
 #include "framework/Kskladn.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
@@ -47,44 +48,18 @@ private:
   bool used_ = false;
 };
 
-class TFCPeltBase : public TForm {
+class TFCPeltBase : public TForm, public TKontrolkiEksportu {
 public:
   TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
   ~TFCPeltBase() override;
 
-  // ---- controls
-  TPanel* Panel1 = nullptr;
-  TPanel* PanLaczZobow = nullptr;
-  TCheckBox* CBLaczZobowDostawcy = nullptr;
-  TPanel* PanRozlicz = nullptr;
-  TCheckBox* CBRozliczWyslane = nullptr;
+  // ---- controls beside the shared ones
   TPanel* PanKompensaty = nullptr;
   TCheckBox* CBKompensaty = nullptr;
-  TPanel* PanPlikuEksp = nullptr;
-  TLabel* Label1 = nullptr;
-  TEdit* EdKatalogWymiany = nullptr;
-  TSpeedButton* SBKatalogWymiany = nullptr;
-  TLabel* Label2 = nullptr;
-  TEdit* EdPlikEksportu = nullptr;
-  TSpeedButton* SBPlikEksportu = nullptr;
-  TLabel* Label3 = nullptr;
-  TComboBox* CBPolskieZnaki = nullptr;
   TGroupBox* GBFormyPlatnosci = nullptr;
   TEdit* EdFormyPlatnosci = nullptr;
   TSpeedButton* SbFormyPlatnosci = nullptr;
-  TGroupBox* GBDataPlatnosci = nullptr;
-  TCheckBox* CBDataZDokumentu = nullptr;
-  TLabel* Label4 = nullptr;
-  TDateTimePicker* DateTimePicker = nullptr;
-  TGroupBox* GBDataRozliczeniaDok = nullptr;
-  TDateTimePicker* DateTimePicker1 = nullptr;
-  TLabel* Label5 = nullptr;
-  TCheckBox* CBDataZPrzelewu = nullptr;
   TGroupBox* CBPoleTresc = nullptr;
-  TCheckBox* CBWPoluTrescCzescBNumeruDok = nullptr;
-  TMStatusButtonBar* MStatusButtonBar = nullptr;
-  TMExeVersion* ExeVersion = nullptr;
-  TSaveDialog* SaveDialog = nullptr;
 
   // ---- fields of the form and of the current run
   // Shared query bound to the connection (the edition's first show makes it); owned.
@@ -93,11 +68,6 @@ public:
   std::vector<TORXParam*> ParametryWydruku;
   // Source of the current run: false own central documents, true shop replicas.
   bool Repliki = false;
-  AnsiString NazwaKonfiguracji;
-  // Code pages: of the database texts (always 0, Windows) and of the export
-  // file (the index of CBPolskieZnaki).
-  unsigned char KodZrodlowy = 0;
-  unsigned char KodDocelowy = 1;
   AnsiString LiniaOdbiorcy1, LiniaOdbiorcy2, LiniaOdbiorcy3, LiniaOdbiorcy4;
   // Contractors of the run; index i is index i of ListyFaktur and ListyKorekt.
   TVelSetOfIntegers Kontrahenci{100};
@@ -129,9 +99,6 @@ public:
   TLkSkladniki FiltrFormPlatnosci;
   // Payers by SklepId, -1 the own firm.
   TDanePlatnikow DanePlatnikow;
-  // Database and context objects (the edition's first show makes them); owned.
-  TTRVBazaDanych* Baza = nullptr;
-  TDmTRVWDWykazy* Wykazy = nullptr;
 
   // ---- virtual operations
   // Appends the option keys to the set.

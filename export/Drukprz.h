@@ -2,6 +2,8 @@
 // What the two transfer-list printouts (of the amounts dialog and of the
 // unpaid-documents window) fill alike on the bands of "Dunmo.q7p": the firm,
 // the contractor's heading, a document's due date and amount, the sums.
+#include "qx7print/Mprband.h"
+#include "qx7print/Mprinter.h"
 #include "vcl/core/Classes.h"
 
 class TDmTRVDokument;
@@ -43,6 +45,36 @@ void UstawPoleListy(TMPrintBand* band, const char* pole, const AnsiString& tekst
 // The totals band: "Zobowiazania", "Kompensaty", "suma" (each skipped when
 // missing).
 void WypelnijPodsumowanieListy(TMPrintBand* band, Extended zobowiazania, Extended kompensaty);
+
+// The printer "Drukarka" of a transfer list on the form f and its bands
+// BFirma, BNaglowek, BLiniaRap, BStopka (completed once the page count is
+// known) and BPodsumowanie, each placed by f's handler of its name.
+template <class F>
+void UtworzDrukListyPrzelewow(F* f) {
+  f->Drukarka = new TMPrinter(f);
+  f->Drukarka->SetName("Drukarka");
+  f->Drukarka->SetPreviewTitle("Lista przelewów");
+  f->Drukarka->SetJobTitle("Lista przelewów");
+  f->Drukarka->OnBuildDoc = [f](TObject* s, TMPrintDocument* d) { f->DrukarkaBuildDoc(s, d); };
+  auto pasmo = [f](const char* nazwa) {
+    auto* b = new TMPrintBand(f);
+    b->SetName(nazwa);
+    return b;
+  };
+  f->BFirma = pasmo("BFirma");
+  f->BNaglowek = pasmo("BNaglowek");
+  f->BLiniaRap = pasmo("BLiniaRap");
+  f->BStopka = pasmo("BStopka");
+  f->BPodsumowanie = pasmo("BPodsumowanie");
+  f->BFirma->OnPlacement = [f](TMPrintBand* b, const TMPrintPlacement& p) { f->BFirmaPlacement(b, p); };
+  f->BNaglowek->OnPlacement = [f](TMPrintBand* b, const TMPrintPlacement& p) { f->BNaglowekPlacement(b, p); };
+  f->BLiniaRap->OnPlacement = [f](TMPrintBand* b, const TMPrintPlacement& p) { f->BLiniaRapPlacement(b, p); };
+  f->BStopka->OnPlacement = [f](TMPrintBand* b, const TMPrintPlacement& p) { f->BStopkaPlacement(b, p.Page); };
+  f->BStopka->OnModification = [f](TMPrintBand* b, TMPrintPage* s) { f->BStopkaPlacement(b, s); };
+  f->BPodsumowanie->OnPlacement = [f](TMPrintBand* b, const TMPrintPlacement& p) {
+    f->BPodsumowaniePlacement(b, p);
+  };
+}
 
 // Line y of the current contractor with amount kwota: counted in the sums
 // only the first time it is placed (a line moved to the next page is placed

@@ -88,35 +88,18 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::FormShow(TObject*) {
   // The sequence runs once, at the first show.
   if (Baza) return;
-  std::unique_ptr<TMConfig> zbior;
-  try {
-    Baza = new TTRVBazaDanych(4, ExeVersion->GetFileVersion());
-    Baza->Polacz(TTRVBazaDanych::WczytajDomyslnePolaczenie(), 3, "", "", true);
-    if (!Baza->GetPolaczenieAktywne()) Abort();
-    Wykazy = new TDmTRVWDWykazy(nullptr, nullptr, Baza, nullptr);
-    Wykazy->WczytajUstawienia();
-    Zapytanie = new TKMQuery(nullptr);
-    Wykazy->Baza->PowiazQuery(Zapytanie);
-    WypelnijFormyPlatnosci();
-    UstawDomyslne();
-    zbior = std::make_unique<TMConfig>();
-    ZapiszUstawienia(zbior.get());
-    Baza->WczytajKonfiguracje(zbior.get(), NazwaKonfiguracji);
-    if (zbior->GetParams()->GetCount() > 0) {
-      WczytajUstawienia(zbior.get());
-      const AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
-      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
-    }
-    DodajDanePlatnikaFirmy();
-    // A run that was killed: its file is finished now or the record stays.
-    DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
-  } catch (const EAbort&) {
-  } catch (const std::exception& e) {
-    EMException::ShowExceptionNow(&e);
-  } catch (...) {
-    EMException::ShowExceptionNow(nullptr);
-  }
-  if (!Baza || !Baza->GetPolaczenieAktywne()) Close();
+  PolaczPrzyPierwszymPokazaniu(
+      this, ".pli",
+      [this] {
+        Zapytanie = new TKMQuery(nullptr);
+        Wykazy->Baza->PowiazQuery(Zapytanie);
+        WypelnijFormyPlatnosci();
+      },
+      [this] {
+        DodajDanePlatnikaFirmy();
+        // A run that was killed: its file is finished now or the record stays.
+        DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
+      });
 }
 
 // ---------------------------------------------------------------- defaults and settings
@@ -126,34 +109,18 @@ void TFrmMain::UstawDomyslne() {
   std::error_code blad;
   AnsiString katalog = std::filesystem::current_path(blad).string();
   if (!katalog.empty() && katalog.back() == '/') katalog.pop_back();
-  EdKatalogWymiany->SetText(katalog);
-  EdPlikEksportu->SetText("Dunmo.pli");
-  SaveDialog->SetFilter("Pliki Brask (Brask*.pli)|*.pli|Wszystkie pliki (*.*)|*");
-  CBRozliczWyslane->SetChecked(true);
-  CBLaczZobowDostawcy->SetChecked(true);
-  CBKontoSklepu->SetChecked(false);
-  CBAdresSklepu->SetChecked(false);
-  CBKontoUznawane->SetChecked(false);
-  KodZrodlowy = 0;
-  KodDocelowy = 1;
-  CBPolskieZnaki->SetItemIndex(1);
-  CBDataZDokumentu->SetChecked(true);
-  DateTimePicker->SetEnabled(false);
-  CBDataZPrzelewu->SetChecked(true);
-  DateTimePicker1->SetEnabled(false);
+  UstawDomyslneEksportu(katalog, "Dunmo.pli", "Pliki Brask (Brask*.pli)|*.pli|Wszystkie pliki (*.*)|*", 1);
+  for (TCheckBox* c : {CBKontoSklepu, CBAdresSklepu, CBKontoUznawane}) c->SetChecked(false);
+  DatyZDokumentuIPrzelewu();
   CBWPoluTrescCzescBNumeruDok->SetChecked(false);
 }
 
 void TFrmMain::ZapiszUstawienia(TMConfig* zbior) {
-  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
-    TMCfgParam* p = zbior->GetParams()->Add();
-    p->SetName(nazwa);
-    p->SetValue(wartosc);
-  };
-  dodaj("ParArchiwumDir", EdKatalogArchiwum->GetText());
-  dodaj("ParKontoSklepu", CBKontoSklepu->GetChecked() ? "1" : "0");
-  dodaj("ParAdresSklepu", CBAdresSklepu->GetChecked() ? "1" : "0");
-  dodaj("ParKontoUznawane", CBKontoUznawane->GetChecked() ? "1" : "0");
+  auto stan = [](TCheckBox* c) { return AnsiString(c->GetChecked() ? "1" : "0"); };
+  DodajOpcje(zbior, {{"ParArchiwumDir", EdKatalogArchiwum->GetText()},
+                     {"ParKontoSklepu", stan(CBKontoSklepu)},
+                     {"ParAdresSklepu", stan(CBAdresSklepu)},
+                     {"ParKontoUznawane", stan(CBKontoUznawane)}});
   TFCPeltBase::ZapiszUstawienia(zbior);
 }
 
@@ -196,10 +163,7 @@ void TFrmMain::NazwaPlikuArchiwum(AnsiString& nazwa) {
 }
 
 void TFrmMain::SBKatalogArchiwumClick(TObject*) {
-  auto okno = std::make_unique<TFrmDirBox>(nullptr);
-  okno->EdtDir->SetText(EdKatalogArchiwum->GetText());
-  okno->SetCaption("Wskaż folder archiwum");
-  if (okno->ShowModal() == mrOk) EdKatalogArchiwum->SetText(okno->DirListBox->GetDirectory());
+  WybierzKatalog(EdKatalogArchiwum, "Wskaż folder archiwum");
 }
 
 // ---------------------------------------------------------------- questions

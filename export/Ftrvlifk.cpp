@@ -23,29 +23,7 @@ TFmTRVWykazFakturNierozliczonychFK::TFmTRVWykazFakturNierozliczonychFK(TComponen
       IdyDokumentow(new TVelSetOfIntegers(100)),
       KontrahenciWydruku(new TVelSetOfIntegers(100)) {
   SetName("FmTRVWykazFakturNierozliczonychFK");
-  Drukarka = new TMPrinter(this);
-  Drukarka->SetName("Drukarka");
-  Drukarka->SetPreviewTitle("Lista przelewów");
-  Drukarka->SetJobTitle("Lista przelewów");
-  Drukarka->OnBuildDoc = [this](TObject* s, TMPrintDocument* d) { DrukarkaBuildDoc(s, d); };
-  auto pasmo = [this](const char* nazwa) {
-    auto* b = new TMPrintBand(this);
-    b->SetName(nazwa);
-    return b;
-  };
-  BFirma = pasmo("BFirma");
-  BNaglowek = pasmo("BNaglowek");
-  BLiniaRap = pasmo("BLiniaRap");
-  BStopka = pasmo("BStopka");
-  BPodsumowanie = pasmo("BPodsumowanie");
-  BFirma->OnPlacement = [this](TMPrintBand* b, const TMPrintPlacement& p) { BFirmaPlacement(b, p); };
-  BNaglowek->OnPlacement = [this](TMPrintBand* b, const TMPrintPlacement& p) { BNaglowekPlacement(b, p); };
-  BLiniaRap->OnPlacement = [this](TMPrintBand* b, const TMPrintPlacement& p) { BLiniaRapPlacement(b, p); };
-  BStopka->OnPlacement = [this](TMPrintBand* b, const TMPrintPlacement& p) { BStopkaPlacement(b, p.Page); };
-  BStopka->OnModification = [this](TMPrintBand* b, TMPrintPage* s) { BStopkaPlacement(b, s); };
-  BPodsumowanie->OnPlacement = [this](TMPrintBand* b, const TMPrintPlacement& p) {
-    BPodsumowaniePlacement(b, p);
-  };
+  UtworzDrukListyPrzelewow(this);
 }
 
 TFmTRVWykazFakturNierozliczonychFK::~TFmTRVWykazFakturNierozliczonychFK() {

@@ -34,8 +34,6 @@ namespace pelt {
 
 namespace {
 
-const char* const kPolskieZnaki[] = {"Windows", "Latin II", "Mazovia", "ASCII"};
-
 // A title's length and cut: characters of the program's text, or bytes of
 // a text already converted to an 8-bit code page.
 size_t Dlugosc(const AnsiString& t, bool bajty) { return bajty ? t.size() : u8::Length(t); }
@@ -121,191 +119,43 @@ void TPostepPelt::Krok(int i) {
 // ---------------------------------------------------------------- construction
 
 TFPeltBase::TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) : TForm(AOwner) {
-  SetName("FPeltBase");
-  SetCaption("Eksport zobowiązań płatniczych");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize});
-  SetPosition(poScreenCenter);
-  SetKeyPreview(true);
-  SetClientWidth(600);
-  SetClientHeight(457);
-
-  MStatusButtonBar = new TMStatusButtonBar(this);
-  MStatusButtonBar->SetName("MStatusButtonBar");
-  MStatusButtonBar->SetParent(this);
-  MStatusButtonBar->SetAlign(alBottom);
-  struct Przycisk {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-  } const przyciski[] = {
-      {"Eksport", "Eksport", ShortCut(VK_F2, {})},
-      {"Konfig", "Zap. konfig.", ShortCut(VK_F2, TShiftState{ssAlt})},
-      {"Wyjscie", "Wyjście", ShortCut(VK_ESCAPE, {})},
-  };
-  for (const Przycisk& p : przyciski) {
-    TMStatusButton* b = MStatusButtonBar->GetButtons()->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-  }
-  MStatusButtonBar->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
+  UstawOknoEksportu(this, "FPeltBase", "Eksport zobowiązań płatniczych", 457);
+  MStatusButtonBar = NowyPasekEksportu(this, [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
     MStatusButtonBarButtonClick(s, b, h);
-  };
+  });
+  Panel1 = NowyPanelOpcji(this);
 
-  Panel1 = new TPanel(this);
-  Panel1->SetName("Panel1");
-  Panel1->SetParent(this);
-  Panel1->SetAlign(alClient);
-  Panel1->SetBevelOuter(bvNone);
-  Panel1->SetCaption("");
-  Panel1->SetBorderWidth(4);
+  TBudowaOpcji b(this, Panel1);
+  BudujWierszeRozliczen(b);
+  BudujPanelPliku(b);
 
-  int wiersz = 0;
-  auto nowyWiersz = [&](const char* nazwa, int wysokosc) {
-    auto* p = new TPanel(this);
-    p->SetName(nazwa);
-    p->SetParent(Panel1);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption("");
-    p->SetBounds(0, wiersz, 592, wysokosc);
-    p->SetAlign(alTop);
-    wiersz += wysokosc;
-    return p;
-  };
-  auto nowaGrupa = [&](const char* nazwa, const char* tekst, int wysokosc) {
-    auto* g = new TGroupBox(this);
-    g->SetName(nazwa);
-    g->SetParent(Panel1);
-    g->SetCaption(tekst);
-    g->SetBounds(0, wiersz, 592, wysokosc);
-    g->SetAlign(alTop);
-    wiersz += wysokosc;
-    return g;
-  };
-  auto nowyCheckBox = [&](TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y, int w) {
-    auto* c = new TCheckBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetCaption(tekst);
-    c->SetBounds(x, y, w, 19);
-    return c;
-  };
-  auto nowaEtykieta = [&](TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(tekst);
-    l->SetLeft(x);
-    l->SetTop(y);
-    return l;
-  };
-  auto nowyPrzycisk = [&](TWinControl* rodzic, const char* nazwa, int x, int y) {
-    auto* b = new TSpeedButton(this);
-    b->SetName(nazwa);
-    b->SetParent(rodzic);
-    b->SetCaption("...");
-    b->SetBounds(x, y, 25, 23);
-    return b;
-  };
-  auto nowaEdycja = [&](TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetText("");
-    e->SetBounds(x, y, w, 23);
-    return e;
-  };
-  auto nowyCombo = [&](TWinControl* rodzic, const char* nazwa, int x, int y, int w,
-                       std::initializer_list<const char*> pozycje) {
-    auto* c = new TComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(rodzic);
-    c->SetStyle(csDropDownList);
-    c->SetBounds(x, y, w, 23);
-    for (const char* p : pozycje) c->GetItems()->Add(p);
-    return c;
-  };
+  GroupBox1 = b.Grupa("GroupBox1", " Formy płatności ", 72);
+  CBPrzelew = b.CheckBox(GroupBox1, "CBPrzelew", "przelew", 10, 22, 130);
+  CBGotowka = b.CheckBox(GroupBox1, "CBGotowka", "gotówka", 150, 22, 130);
+  CBKarta = b.CheckBox(GroupBox1, "CBKarta", "Karta płatnicza", 290, 22, 160);
+  CBCzek = b.CheckBox(GroupBox1, "CBCzek", "czek potwierdzony", 10, 46, 180);
+  CBInna = b.CheckBox(GroupBox1, "CBInna", "inna", 290, 46, 130);
 
-  PanLaczZobow = nowyWiersz("PanLaczZobow", 24);
-  CBLaczZobowDostawcy =
-      nowyCheckBox(PanLaczZobow, "CBLaczZobowDostawcy", "Łącz zobowiązania wobec dostawcy", 8, 3, 560);
-  PanRozlicz = nowyWiersz("PanRozlicz", 24);
-  CBRozliczWyslane =
-      nowyCheckBox(PanRozlicz, "CBRozliczWyslane", "Automatycznie rozliczaj wysłane dokumenty", 8, 3, 560);
-
-  PanPlikuEksp = nowyWiersz("PanPlikuEksp", 92);
-  Label1 = nowaEtykieta(PanPlikuEksp, "Label1", "Katalog eksportu:", 8, 10);
-  EdKatalogWymiany = nowaEdycja(PanPlikuEksp, "EdKatalogWymiany", 172, 6, 384);
-  SBKatalogWymiany = nowyPrzycisk(PanPlikuEksp, "SBKatalogWymiany", 560, 6);
-  Label2 = nowaEtykieta(PanPlikuEksp, "Label2", "Plik eksportu:", 8, 38);
-  EdPlikEksportu = nowaEdycja(PanPlikuEksp, "EdPlikEksportu", 172, 34, 384);
-  SBPlikEksportu = nowyPrzycisk(PanPlikuEksp, "SBPlikEksportu", 560, 34);
-  Label3 = nowaEtykieta(PanPlikuEksp, "Label3", "Standard polskich znaków:", 8, 66);
-  CBPolskieZnaki = new TComboBox(this);
-  CBPolskieZnaki->SetName("CBPolskieZnaki");
-  CBPolskieZnaki->SetParent(PanPlikuEksp);
-  CBPolskieZnaki->SetStyle(csDropDownList);
-  CBPolskieZnaki->SetBounds(172, 62, 160, 23);
-  for (const char* z : kPolskieZnaki) CBPolskieZnaki->GetItems()->Add(z);
-
-  GroupBox1 = nowaGrupa("GroupBox1", " Formy płatności ", 72);
-  CBPrzelew = nowyCheckBox(GroupBox1, "CBPrzelew", "przelew", 10, 22, 130);
-  CBGotowka = nowyCheckBox(GroupBox1, "CBGotowka", "gotówka", 150, 22, 130);
-  CBKarta = nowyCheckBox(GroupBox1, "CBKarta", "Karta płatnicza", 290, 22, 160);
-  CBCzek = nowyCheckBox(GroupBox1, "CBCzek", "czek potwierdzony", 10, 46, 180);
-  CBInna = nowyCheckBox(GroupBox1, "CBInna", "inna", 290, 46, 130);
-
-  GBDataPlatnosci = nowaGrupa("GBDataPlatnosci", "Data płatności na przelewie", 52);
-  DateTimePicker = new TDateTimePicker(this);
-  DateTimePicker->SetName("DateTimePicker");
-  DateTimePicker->SetParent(GBDataPlatnosci);
-  DateTimePicker->SetBounds(10, 20, 130, 23);
-  Label4 = nowaEtykieta(GBDataPlatnosci, "Label4", "lub", 152, 24);
-  CBDataZDokumentu =
-      nowyCheckBox(GBDataPlatnosci, "CBDataZDokumentu", "zgodnie z datą płatności dokumentu", 190, 22, 300);
-
-  GBDataRozliczeniaDok = nowaGrupa("GBDataRozliczeniaDok", "Data rozliczenia dokumentów", 52);
-  DateTimePicker1 = new TDateTimePicker(this);
-  DateTimePicker1->SetName("DateTimePicker1");
-  DateTimePicker1->SetParent(GBDataRozliczeniaDok);
-  DateTimePicker1->SetBounds(10, 20, 130, 23);
-  Label5 = nowaEtykieta(GBDataRozliczeniaDok, "Label5", "lub", 152, 24);
-  CBDataZPrzelewu =
-      nowyCheckBox(GBDataRozliczeniaDok, "CBDataZPrzelewu", "zgodnie z datą na przelewie", 190, 22, 300);
+  BudujDatePlatnosci(b, true);
+  BudujDateRozliczenia(b, true);
 
   // Stored and loaded with the options only; no export reads them.
-  GBPoleTresc = nowaGrupa("GBPoleTresc", "Dla przelewów łączonych", 106);
-  CBWPoluTrescCzescBNumeruDok = nowyCheckBox(GBPoleTresc, "CBWPoluTrescCzescBNumeruDok",
-                                             "W polu opis wpisz sekcję '\\B' numeru dokumentu", 10, 20, 560);
-  Label6 = nowaEtykieta(GBPoleTresc, "Label6", "Gdy długość opisu jest za duża", 10, 48);
+  GBPoleTresc = b.Grupa("GBPoleTresc", "Dla przelewów łączonych", 106);
+  CBWPoluTrescCzescBNumeruDok = b.CheckBox(GBPoleTresc, "CBWPoluTrescCzescBNumeruDok",
+                                           "W polu opis wpisz sekcję '\\B' numeru dokumentu", 10, 20, 560);
+  Label6 = b.Etykieta(GBPoleTresc, "Label6", "Gdy długość opisu jest za duża", 10, 48);
   CBGdyTrescZaDluga =
-      nowyCombo(GBPoleTresc, "CBGdyTrescZaDluga", 330, 44, 250, {"Dziel przelew na kilka", "Obcinaj opis"});
-  Label7 = nowaEtykieta(GBPoleTresc, "Label7", "Gdy korekta powoduje przekroczenie dł. opisu", 10, 76);
+      b.Lista(GBPoleTresc, "CBGdyTrescZaDluga", 330, 44, 250, {"Dziel przelew na kilka", "Obcinaj opis"});
+  Label7 = b.Etykieta(GBPoleTresc, "Label7", "Gdy korekta powoduje przekroczenie dł. opisu", 10, 76);
   CBGdyTrescKorektZaDluga =
-      nowyCombo(GBPoleTresc, "CBGdyTrescKorektZaDluga", 330, 72, 250, {"Obcinaj opis", "Pomiń korektę"});
+      b.Lista(GBPoleTresc, "CBGdyTrescKorektZaDluga", 330, 72, 250, {"Obcinaj opis", "Pomiń korektę"});
   CBGdyTrescZaDluga->SetItemIndex(0);
   CBGdyTrescKorektZaDluga->SetItemIndex(0);
   GBPoleTresc->SetEnabled(false);
   GBPoleTresc->SetVisible(false);
 
-  ExeVersion = new TMExeVersion(this);
-  ExeVersion->SetName("ExeVersion");
-  SaveDialog = new TSaveDialog(this);
-  SaveDialog->SetName("SaveDialog");
-
-  SBKatalogWymiany->OnClick = [this](TObject* s) { SBKatalogWymianyClick(s); };
-  SBPlikEksportu->OnClick = [this](TObject* s) { SBPlikEksportuClick(s); };
-  CBPolskieZnaki->OnChange = [this](TObject* s) { CBPolskieZnakiChange(s); };
-  EdKatalogWymiany->OnChange = [this](TObject* s) { EdKatalogWymianyChange(s); };
-  CBDataZDokumentu->OnClick = [this](TObject* s) { CBDataZDokumentuClick(s); };
-  CBDataZPrzelewu->OnClick = [this](TObject* s) { CBDataZPrzelewuClick(s); };
-
-  NazwaKonfiguracji = nazwaKonfiguracji;
-  KodZrodlowy = 0;
-  KodDocelowy = 1;
-  DateTimePicker->SetDate(Date());
-  DateTimePicker1->SetDate(Date());
+  DokonczBudowe(this, nazwaKonfiguracji);
+  PodlaczZdarzeniaOpcji(this);
   DopasujWysokosc();
 
   ExDlg = new TMExceptionDialog(this);
@@ -318,55 +168,20 @@ void TFPeltBase::FormShow(TObject*) {
   // The sequence runs once, at the first show.
   if (Baza) return;
   SetHeight(WysokoscPoStarcie);
-  std::unique_ptr<TMConfig> zbior;
-  try {
-    Baza = new TTRVBazaDanych(4, ExeVersion->GetFileVersion());
-    Baza->Polacz(TTRVBazaDanych::WczytajDomyslnePolaczenie(), 3, "", "", true);
-    if (!Baza->GetPolaczenieAktywne()) Abort();
-    Wykazy = new TDmTRVWDWykazy(nullptr, nullptr, Baza, nullptr);
-    Wykazy->WczytajUstawienia();
-    UstawDomyslne();
-    // The current values are the template the stored ones load over.
-    zbior = std::make_unique<TMConfig>();
-    ZapiszUstawienia(zbior.get());
-    Baza->WczytajKonfiguracje(zbior.get(), NazwaKonfiguracji);
-    if (zbior->GetParams()->GetCount() > 0) {
-      WczytajUstawienia(zbior.get());
-      const AnsiString plik = NazwaPliku(EdPlikEksportu->GetText());
-      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + RozszerzeniePoStarcie : plik);
-    }
+  PolaczPrzyPierwszymPokazaniu(this, RozszerzeniePoStarcie, {}, [this] {
     WczytajDaneFirmy();
     // A run that was killed: its file is finished now or the record stays.
     DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji, PlikiPrzebiegu().Domknij);
-  } catch (const EAbort&) {
-  } catch (const std::exception& e) {
-    EMException::ShowExceptionNow(&e);
-  } catch (...) {
-    EMException::ShowExceptionNow(nullptr);
-  }
-  if (!Baza || !Baza->GetPolaczenieAktywne()) Close();
+  });
 }
 
 TFPeltBase::~TFPeltBase() {
   delete PlikEksportu;
   PlikEksportu = nullptr;
-  delete Wykazy;
-  Wykazy = nullptr;
-  if (Baza) {
-    Baza->Odlacz();
-    delete Baza;
-    Baza = nullptr;
-  }
+  ZwolnijPolaczenie();
 }
 
-void TFPeltBase::DopasujWysokosc() {
-  int wysokosc = 2 * Panel1->GetBorderWidth();
-  for (int i = 0; i < Panel1->GetControlCount(); ++i) {
-    TControl* c = Panel1->GetControls(i);
-    if (c->GetVisible() && c->GetAlign() == alTop) wysokosc += c->GetHeight();
-  }
-  SetClientHeight(wysokosc + MStatusButtonBar->GetHeight());
-}
+void TFPeltBase::DopasujWysokosc() { DopasujWysokoscOkna(this); }
 
 // ---------------------------------------------------------------- options
 
@@ -443,10 +258,7 @@ void TFPeltBase::WczytajUstawienia(TMConfig* zbior) {
 }
 
 void TFPeltBase::ZapiszKonfiguracjeEksportu() {
-  auto zbior = std::make_unique<TMConfig>();
-  ZapiszUstawienia(zbior.get());
-  if (!Baza) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
-  ZapiszOpcjeZNarzuconymi(Baza, zbior.get(), NazwaKonfiguracji, "");
+  ZapiszKonfiguracjeOpcji(Baza, [this](TMConfig* zbior) { ZapiszUstawienia(zbior); }, NazwaKonfiguracji, "");
 }
 
 // ---------------------------------------------------------------- payer
@@ -458,13 +270,10 @@ void TFPeltBase::RozbijKonto(const AnsiString& konto, AnsiString& numerBanku, An
 void TFPeltBase::WczytajDaneFirmy() {
   if (!Wykazy) return;
   TDanePlatnikow dane;
-  TOpcjePlatnikow opcje;
-  opcje.KodZrodlowy = KodZrodlowy;
-  opcje.KodDocelowy = KodDocelowy;
-  opcje.Rozbij = [this](const AnsiString& k, AnsiString& numerBanku, AnsiString& rachunek) {
-    RozbijKonto(k, numerBanku, rachunek);
-  };
-  UstawKomunikatyAplikacji(opcje);
+  const TOpcjePlatnikow opcje =
+      OpcjePlatnikow(*this, [this](const AnsiString& k, AnsiString& numerBanku, AnsiString& rachunek) {
+        RozbijKonto(k, numerBanku, rachunek);
+      });
   ::DodajDanePlatnikaFirmy(Wykazy, [&](int sklepId, const AnsiString& nazwa1, const AnsiString& nazwa2,
                                        const AnsiString& ulica, const AnsiString& kod, const AnsiString& miasto,
                                        const AnsiString& konto, bool komunikaty) {
@@ -482,14 +291,12 @@ void TFPeltBase::WczytajDaneFirmy() {
 // ---------------------------------------------------------------- command bar and run
 
 void TFPeltBase::MStatusButtonBarButtonClick(TMStatusButtonBar*, TMStatusButton* Button, bool& Handled) {
-  Handled = true;
-  if (!Button) return;
-  if (TMStatusButton::IsTheSameName(Button->GetName(), "Wyjscie"))
-    Close();
-  else if (TMStatusButton::IsTheSameName(Button->GetName(), "Konfig"))
-    ZapiszKonfiguracjeEksportu();
-  else if (TMStatusButton::IsTheSameName(Button->GetName(), "Eksport"))
-    Eksport();
+  ObsluzPasekEksportu(this, Button, Handled, [this] { ZapiszKonfiguracjeEksportu(); }, [this] { Eksport(); });
+}
+
+void TFPeltBase::TylkoPrzelew() {
+  CBPrzelew->SetChecked(true);
+  for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
 }
 
 TOpcjeEksportu TFPeltBase::OpcjeZKontrolek() const {
@@ -531,14 +338,12 @@ void TFPeltBase::Eksport() {
       // 3. The export operation on the worker thread.
       // The outcome is whether the operation ran to its end: a "Przerwij"
       // pressed after its last step stops nothing.
-      std::atomic<bool> doKonca{false};
-      udany = UruchomZPostepem(Wykazy, true, nullptr, [this, laczac, &doKonca](TFmTRVProgress* okno) {
+      udany = UruchomDoKonca(Wykazy, [this, laczac](TFmTRVProgress* okno) {
         if (laczac)
           EksportujLaczac(okno);
         else
           EksportujPojedynczo(okno);
-        doKonca = true;
-      }, true) || doKonca;
+      });
     } catch (...) {
       CleanUpAndRethrow([&] {
         ZamknijPlikEksportu();
@@ -586,26 +391,13 @@ void TFPeltBase::Eksport() {
 
 bool TFPeltBase::WybierzDokumenty() {
   // 1. One supplier or all.
-  bool wszyscy = false;
-  int kontrId = -1;
-  {
-    auto kontrahenci = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, Wykazy);
-    kontrahenci->UstawRodzaj(1);
-    const bool wybrano = kontrahenci->WybierzZWyszukaniem(wszyscy, "Wszyscy kontrahenci", nullptr, &kontrId);
-    if (!wybrano || (!wszyscy && kontrId < 0)) Abort();
-  }
+  const int kontrahent = WybierzDostawce(Wykazy);
   // 2. The unpaid documents of the supplier (or of all) in the checked
   // payment kinds; the list window keeps its ordinary printout (flag 0) and
   // prints the settlements through DrukujRozliczeniaWykazu.
   auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, Wykazy, 0);
   lista->Repliki = false;
-  lista->Naleznosci = false;
-  lista->FiltrAktywne = 0;
-  lista->DataOd = lista->DataDo = 0;
-  lista->ZakresDaty.JakiZakres = 0;
-  lista->ZakresyUstalone = true;
-  lista->FiltrMagazynu = -1;
-  lista->FiltrKontrahenta = wszyscy ? -1 : kontrId;
+  UstawListeZobowiazan(lista.get(), kontrahent, CBLaczZobowDostawcy->GetChecked());
   lista->WgFiltraFormPlatnosci = false;
   lista->RodzajePlatnosci.reset();
   const std::pair<TCheckBox*, int> rodzaje[] = {
@@ -613,20 +405,13 @@ bool TFPeltBase::WybierzDokumenty() {
   for (const auto& [pole, kod] : rodzaje)
     if (pole->GetChecked()) lista->RodzajePlatnosci.set(static_cast<size_t>(kod));
   lista->Kompensaty = false;
-  lista->LaczZobowiazania = CBLaczZobowDostawcy->GetChecked();
   lista->OnWydrukWgSzablonu = [this](TDmTRVListaElementow* l, TVelSetOfIntegers* w) { DrukujRozliczeniaWykazu(l, w); };
   // 3. The marked documents.
   WybraneDokumenty.Clear();
   const bool wybrano = lista->WybierzWiele(&WybraneDokumenty, false);
   lista.reset();
   // 4.
-  if (!wybrano) return false;
-  if (WybraneDokumenty.GetIsEmpty()) {
-    Application->MessageBox("Nie wybrano żadnego dokumentu do rozliczenia", "Eksport zobowiązań",
-                            MB_OK | MB_ICONINFORMATION);
-    return false;
-  }
-  return true;
+  return WybranoDokumenty(wybrano, WybraneDokumenty.GetIsEmpty());
 }
 
 void TFPeltBase::DrukujRozliczeniaWykazu(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze) {
@@ -725,29 +510,15 @@ void TFPeltBase::CBPolskieZnakiChange(TObject*) {
   WczytajDaneFirmy();
 }
 
-void TFPeltBase::CBDataZDokumentuClick(TObject*) { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
+void TFPeltBase::CBDataZDokumentuClick(TObject*) { ZmienDateZDokumentu(); }
 
-void TFPeltBase::CBDataZPrzelewuClick(TObject*) { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
+void TFPeltBase::CBDataZPrzelewuClick(TObject*) { ZmienDateZPrzelewu(); }
 
-void TFPeltBase::SBKatalogWymianyClick(TObject*) {
-  auto okno = std::make_unique<TFrmDirBox>(nullptr);
-  okno->EdtDir->SetText(EdKatalogWymiany->GetText());
-  if (okno->ShowModal() == mrOk) EdKatalogWymiany->SetText(okno->DirListBox->GetDirectory());
-}
+void TFPeltBase::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
 
-void TFPeltBase::SBPlikEksportuClick(TObject*) {
-  SaveDialog->SetFileName(EdPlikEksportu->GetText());
-  SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
-  if (!SaveDialog->Execute()) return;
-  const AnsiString sciezka = SaveDialog->GetFileName();
-  EdPlikEksportu->SetText(NazwaPliku(sciezka));
-  EdKatalogWymiany->SetText(KatalogPliku(sciezka));
-}
+void TFPeltBase::SBPlikEksportuClick(TObject*) { WybierzPlikEksportu(KatalogPliku); }
 
-void TFPeltBase::EdKatalogWymianyChange(TObject*) {
-  const AnsiString tekst = EdKatalogWymiany->GetText();
-  if (tekst.size() > 1 && tekst.back() == '/') EdKatalogWymiany->SetText(tekst.substr(0, tekst.size() - 1));
-}
+void TFPeltBase::EdKatalogWymianyChange(TObject*) { UsunKoncowySeparator(EdKatalogWymiany, 1); }
 
 // ---------------------------------------------------------------- export walks
 

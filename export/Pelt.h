@@ -113,55 +113,25 @@ private:
   int procent_ = 0;
 };
 
-class TFPeltBase : public TForm {
+class TFPeltBase : public TForm, public TKontrolkiEksportu {
 public:
   TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
   ~TFPeltBase() override;
 
-  // ---- controls
-  TPanel* Panel1 = nullptr;
-  TPanel* PanLaczZobow = nullptr;
-  TCheckBox* CBLaczZobowDostawcy = nullptr;
-  TPanel* PanRozlicz = nullptr;
-  TCheckBox* CBRozliczWyslane = nullptr;
-  TPanel* PanPlikuEksp = nullptr;
-  TLabel* Label1 = nullptr;
-  TEdit* EdKatalogWymiany = nullptr;
-  TSpeedButton* SBKatalogWymiany = nullptr;
-  TLabel* Label2 = nullptr;
-  TEdit* EdPlikEksportu = nullptr;
-  TSpeedButton* SBPlikEksportu = nullptr;
-  TLabel* Label3 = nullptr;
-  TComboBox* CBPolskieZnaki = nullptr;
+  // ---- controls beside the shared ones
   TGroupBox* GroupBox1 = nullptr;
   TCheckBox* CBPrzelew = nullptr;
   TCheckBox* CBGotowka = nullptr;
   TCheckBox* CBKarta = nullptr;
   TCheckBox* CBCzek = nullptr;
   TCheckBox* CBInna = nullptr;
-  TGroupBox* GBDataPlatnosci = nullptr;
-  TDateTimePicker* DateTimePicker = nullptr;
-  TLabel* Label4 = nullptr;
-  TCheckBox* CBDataZDokumentu = nullptr;
-  TGroupBox* GBDataRozliczeniaDok = nullptr;
-  TDateTimePicker* DateTimePicker1 = nullptr;
-  TLabel* Label5 = nullptr;
-  TCheckBox* CBDataZPrzelewu = nullptr;
   TGroupBox* GBPoleTresc = nullptr;
-  TCheckBox* CBWPoluTrescCzescBNumeruDok = nullptr;
   TLabel* Label6 = nullptr;
   TComboBox* CBGdyTrescZaDluga = nullptr;
   TLabel* Label7 = nullptr;
   TComboBox* CBGdyTrescKorektZaDluga = nullptr;
-  TMStatusButtonBar* MStatusButtonBar = nullptr;
-  TMExeVersion* ExeVersion = nullptr;
-  TSaveDialog* SaveDialog = nullptr;
 
   // ---- fields
-  AnsiString NazwaKonfiguracji;
-  // Code pages of the database texts (always 0) and of the export file.
-  std::uint8_t KodZrodlowy = 0;
-  std::uint8_t KodDocelowy = 1;
   // The payer's lines and account (WczytajDaneFirmy), converted.
   AnsiString PlatnikNazwa1, PlatnikNazwa2, PlatnikUlica, PlatnikKodMiasto;
   AnsiString PlatnikNumerBanku, PlatnikKonto;
@@ -192,9 +162,9 @@ public:
   // transfers under the file's name, a killed one is finished at the next
   // start (an edition writing elsewhere keeps no record).
   TPrzebiegEksportu Przebieg;
-  // Database and context objects (the edition's start-up makes them); owned.
-  TTRVBazaDanych* Baza = nullptr;
-  TDmTRVWDWykazy* Wykazy = nullptr;
+
+  // Of the payment kinds only the transfer ticked.
+  void TylkoPrzelew();
 
   // ---- virtual operations
   virtual void ZapiszUstawienia(TMConfig* zbior);

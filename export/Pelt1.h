@@ -11,6 +11,7 @@
 #include "export/Cpelt1Platnik.h"
 #include "export/Przebieg.h"
 #include "export/Orxkwoty.h"
+#include "export/PeltWspolne.h"
 #include "framework/Kskladn.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
@@ -36,52 +37,22 @@ class TTRVBazaDanych;
 
 namespace pelt1 {
 
-class TFPeltBase : public TForm {
+class TFPeltBase : public TForm, public TKontrolkiEksportu {
 public:
   TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
   ~TFPeltBase() override;
 
   // ---- controls
-  TPanel* Panel1 = nullptr;
-  TPanel* PanLaczZobow = nullptr;
-  TCheckBox* CBLaczZobowDostawcy = nullptr;
-  TPanel* PanRozlicz = nullptr;
-  TCheckBox* CBRozliczWyslane = nullptr;
-  TPanel* PanPlikuEksp = nullptr;
-  TLabel* Label1 = nullptr;
-  TEdit* EdKatalogWymiany = nullptr;
-  TSpeedButton* SBKatalogWymiany = nullptr;
-  TLabel* Label2 = nullptr;
-  TEdit* EdPlikEksportu = nullptr;
-  TSpeedButton* SBPlikEksportu = nullptr;
-  TLabel* Label3 = nullptr;
-  TComboBox* CBPolskieZnaki = nullptr;
   TGroupBox* GroupBox1 = nullptr;
   TEdit* EdFormyPlatnosci = nullptr;
   TSpeedButton* SbFormyPlatnosci = nullptr;
-  TGroupBox* GBDataPlatnosci = nullptr;
-  TCheckBox* CBDataZDokumentu = nullptr;
-  TLabel* Label4 = nullptr;
-  TDateTimePicker* DateTimePicker = nullptr;
-  TGroupBox* GBDataRozliczeniaDok = nullptr;
-  TCheckBox* CBDataZPrzelewu = nullptr;
-  TLabel* Label5 = nullptr;
-  TDateTimePicker* DateTimePicker1 = nullptr;
   TGroupBox* GBPoleTresc = nullptr;
-  TCheckBox* CBWPoluTrescCzescBNumeruDok = nullptr;
   TPanel* PanKompensaty = nullptr;
   TCheckBox* CBKompensaty = nullptr;
-  TMStatusButtonBar* MStatusButtonBar = nullptr;
-  TMExeVersion* ExeVersion = nullptr;
-  TSaveDialog* SaveDialog = nullptr;
 
   // ---- fields
   // The run parameters for printouts; owns the pairs.
   std::vector<TORXParam*> ParametryWydruku;
-  AnsiString NazwaKonfiguracji;
-  // Code pages of the database texts (always 0) and of the export file.
-  unsigned char KodZrodlowy = 0;
-  unsigned char KodDocelowy = 1;
   // The own firm as payer: lines cleaned and in the export's code page,
   // sort code and account as RozbijKonto gives them.
   TDaneSklepu Platnik;
@@ -113,9 +84,6 @@ public:
   // The run's record: what of the files belongs to settled documents.
   TPrzebiegEksportu Przebieg;
   TLkSkladniki FiltrFormPlatnosci;
-  // Made by the edition's first show; owned.
-  TTRVBazaDanych* Baza = nullptr;
-  TDmTRVWDWykazy* Wykazy = nullptr;
 
   // ---- virtual operations
   virtual void ZapiszUstawienia(TMConfig* zbior);
@@ -181,18 +149,12 @@ public:
   void CBDataZPrzelewuClick(TObject* Sender);
 
 protected:
-  // A row of the option panel (alTop) below the ones there are.
-  TPanel* NowyWiersz(const char* nazwa, int wysokosc);
-  TCheckBox* NowyCheckBox(TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y, int w);
-  TLabel* NowaEtykieta(TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y);
-  TSpeedButton* NowyPrzycisk(TWinControl* rodzic, const char* nazwa, int x, int y);
-  TEdit* NowaEdycja(TWinControl* rodzic, const char* nazwa, int x, int y, int w);
+  // The option panel's rows (alTop) and their controls; an edition adds
+  // its own below the base's.
+  TBudowaOpcji Budowa{this};
   // Sizes the window to hold the visible rows and the command bar.
   void DopasujWysokosc();
   static AnsiString BezKoncowegoSeparatora(const AnsiString& katalog);
-
-private:
-  int wiersz_ = 0;
 };
 
 // An amount in grosze as złoty with two decimals and a dot, whatever the

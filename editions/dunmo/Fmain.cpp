@@ -62,11 +62,11 @@ TFrmMain::TFrmMain(TComponent* AOwner, const AnsiString& nazwaKonfiguracji)
   PanPlikuEksp->SetHeight(PanPlikuEksp->GetHeight() + 28);
   Label3->SetTop(Label3->GetTop() + 28);
   CBPolskieZnaki->SetTop(CBPolskieZnaki->GetTop() + 28);
-  Label6 = NowaEtykieta(PanPlikuEksp, "Label6", "Katalog archiwum:", Label2->GetLeft(), Label2->GetTop() + 28);
-  EdKatalogArchiwum = NowaEdycja(PanPlikuEksp, "EdKatalogArchiwum", EdPlikEksportu->GetLeft(),
-                                 EdPlikEksportu->GetTop() + 28, EdPlikEksportu->GetWidth());
+  Label6 = Budowa.Etykieta(PanPlikuEksp, "Label6", "Katalog archiwum:", Label2->GetLeft(), Label2->GetTop() + 28);
+  EdKatalogArchiwum = Budowa.Edycja(PanPlikuEksp, "EdKatalogArchiwum", EdPlikEksportu->GetLeft(),
+                                    EdPlikEksportu->GetTop() + 28, EdPlikEksportu->GetWidth());
   SBKatalogArchiwum =
-      NowyPrzycisk(PanPlikuEksp, "SBKatalogArchiwum", SBPlikEksportu->GetLeft(), SBPlikEksportu->GetTop() + 28);
+      Budowa.Przycisk(PanPlikuEksp, "SBKatalogArchiwum", SBPlikEksportu->GetLeft(), SBPlikEksportu->GetTop() + 28);
   EdKatalogArchiwum->OnChange = [this](TObject* s) { EdKatalogArchiwumChange(s); };
   SBKatalogArchiwum->OnClick = [this](TObject* s) { SBKatalogArchiwumClick(s); };
   DopasujWysokosc();
@@ -86,36 +86,14 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::FormShow(TObject*) {
   // The sequence runs once, at the first show.
   if (Baza) return;
-  std::unique_ptr<TMConfig> zbior;
-  try {
-    Baza = new TTRVBazaDanych(4, ExeVersion->GetFileVersion());
-    Baza->Polacz(TTRVBazaDanych::WczytajDomyslnePolaczenie(), 3, "", "", true);
-    if (!Baza->GetPolaczenieAktywne()) Abort();
-    Wykazy = new TDmTRVWDWykazy(nullptr, nullptr, Baza, nullptr);
-    Wykazy->WczytajUstawienia();
-    WypelnijFormyPlatnosci();
-    UstawDomyslne();
-    zbior = std::make_unique<TMConfig>();
-    ZapiszUstawienia(zbior.get());
-    Baza->WczytajKonfiguracje(zbior.get(), NazwaKonfiguracji);
-    if (zbior->GetParams()->GetCount() > 0) {
-      WczytajUstawienia(zbior.get());
-      const AnsiString plik = NazwaPlikuZeSciezki(EdPlikEksportu->GetText());
-      EdPlikEksportu->SetText(plik.find('.') == std::string::npos ? plik + ".pli" : plik);
-    }
+  PolaczPrzyPierwszymPokazaniu(this, ".pli", [this] { WypelnijFormyPlatnosci(); }, [this] {
     WczytajDaneFirmy();
     GBPoleTresc->SetEnabled(true);
     GBPoleTresc->SetVisible(true);
     DopasujWysokosc();
     // A run that was killed: its file is finished now or the record stays.
     DokonczPrzerwanePrzebiegi(Baza, NazwaKonfiguracji);
-  } catch (const EAbort&) {
-  } catch (const std::exception& e) {
-    EMException::ShowExceptionNow(&e);
-  } catch (...) {
-    EMException::ShowExceptionNow(nullptr);
-  }
-  if (!Baza || !Baza->GetPolaczenieAktywne()) Close();
+  });
 }
 
 // ---------------------------------------------------------------- defaults and options
@@ -124,19 +102,10 @@ void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do Systemu MultiCash");
   std::error_code blad;
   AnsiString katalog = std::filesystem::current_path(blad).string();
-  EdKatalogWymiany->SetText(BezKoncowegoSeparatora(katalog));
   EdKatalogArchiwum->SetText(BezKoncowegoSeparatora(BezKoncowegoSeparatora(katalog) + "/Arch"));
-  EdPlikEksportu->SetText("Dunmo.pli");
-  SaveDialog->SetFilter("Pliki Dunmo (Dunmo*.pli)|*.pli|Wszystkie pliki (*.*)|*");
-  CBRozliczWyslane->SetChecked(true);
-  CBLaczZobowDostawcy->SetChecked(true);
-  KodZrodlowy = 0;
-  KodDocelowy = 1;
-  CBPolskieZnaki->SetItemIndex(1);
-  CBDataZDokumentu->SetChecked(true);
-  DateTimePicker->SetEnabled(false);
-  CBDataZPrzelewu->SetChecked(true);
-  DateTimePicker1->SetEnabled(false);
+  UstawDomyslneEksportu(BezKoncowegoSeparatora(katalog), "Dunmo.pli",
+                        "Pliki Dunmo (Dunmo*.pli)|*.pli|Wszystkie pliki (*.*)|*", 1);
+  DatyZDokumentuIPrzelewu();
   CBWPoluTrescCzescBNumeruDok->SetChecked(false);
 }
 
@@ -179,16 +148,10 @@ void TFrmMain::NazwaPlikuArchiwum(AnsiString& nazwa) {
   nazwa.pop_back();
 }
 
-void TFrmMain::EdKatalogArchiwumChange(TObject*) {
-  const AnsiString tekst = EdKatalogArchiwum->GetText();
-  if (!tekst.empty() && tekst.back() == '/') EdKatalogArchiwum->SetText(tekst.substr(0, tekst.size() - 1));
-}
+void TFrmMain::EdKatalogArchiwumChange(TObject*) { UsunKoncowySeparator(EdKatalogArchiwum); }
 
 void TFrmMain::SBKatalogArchiwumClick(TObject*) {
-  auto okno = std::make_unique<TFrmDirBox>(nullptr);
-  okno->EdtDir->SetText(EdKatalogArchiwum->GetText());
-  okno->SetCaption("Wskaż folder archiwum");
-  if (okno->ShowModal() == mrOk) EdKatalogArchiwum->SetText(okno->DirListBox->GetDirectory());
+  WybierzKatalog(EdKatalogArchiwum, "Wskaż folder archiwum");
 }
 
 // ---------------------------------------------------------------- summary list

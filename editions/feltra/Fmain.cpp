@@ -61,8 +61,8 @@ AnsiString ZbudujRekordBGZ(const TOdbiorcaBGZ& odbiorca, const AnsiString& konto
 }
 
 TFrmMain::TFrmMain(TComponent* AOwner) : dunmo::TFrmMain(AOwner, "FELTRA") {
-  Panel2 = NowyWiersz("Panel2", 24);
-  CBPowiadomLaczZob = NowyCheckBox(Panel2, "CBPowiadomLaczZob", "Powiadamiaj o łączeniu zobowiązań", 8, 3, 560);
+  Panel2 = Budowa.Wiersz("Panel2", 24);
+  CBPowiadomLaczZob = Budowa.CheckBox(Panel2, "CBPowiadomLaczZob", "Powiadamiaj o łączeniu zobowiązań", 8, 3, 560);
   DopasujWysokosc();
 }
 
@@ -79,13 +79,8 @@ void TFrmMain::UstawDomyslne() {
 }
 
 void TFrmMain::ZapiszUstawienia(TMConfig* zbior) {
-  auto dodaj = [zbior](const AnsiString& nazwa, const AnsiString& wartosc) {
-    TMCfgParam* p = zbior->GetParams()->Add();
-    p->SetName(nazwa);
-    p->SetValue(wartosc);
-  };
-  dodaj("ParArchiwumDir", EdKatalogArchiwum->GetText());
-  dodaj("ParPowiadomLaczZob", CBPowiadomLaczZob->GetChecked() ? "1" : "0");
+  DodajOpcje(zbior, {{"ParArchiwumDir", EdKatalogArchiwum->GetText()},
+                     {"ParPowiadomLaczZob", CBPowiadomLaczZob->GetChecked() ? "1" : "0"}});
   pelt1::TFPeltBase::ZapiszUstawienia(zbior);
 }
 

@@ -69,20 +69,11 @@ void TFrmMain::UstawDomyslne() {
   std::error_code blad;
   AnsiString katalog = u8::Left(std::filesystem::current_path(blad).string(), 200);
   if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
-  EdKatalogWymiany->SetText(katalog);
-  EdPlikEksportu->SetText("Przelewy.dbf");
-  SaveDialog->SetFilter("Pliki Hollin (Przelewy*.dbf)|*.dbf|Wszystkie pliki dbf (*.dbf)|*.dbf|Wszystkie pliki (*.*)|*");
-  CBRozliczWyslane->SetChecked(true);
-  CBLaczZobowDostawcy->SetChecked(true);
-  KodZrodlowy = 0;
-  KodDocelowy = 0;
-  CBPolskieZnaki->SetItemIndex(0);
-  CBPrzelew->SetChecked(true);
-  for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
-  CBDataZDokumentu->SetChecked(true);
-  DateTimePicker->SetEnabled(false);
-  CBDataZPrzelewu->SetChecked(true);
-  DateTimePicker1->SetEnabled(false);
+  UstawDomyslneEksportu(
+      katalog, "Przelewy.dbf",
+      "Pliki Hollin (Przelewy*.dbf)|*.dbf|Wszystkie pliki dbf (*.dbf)|*.dbf|Wszystkie pliki (*.*)|*", 0);
+  TylkoPrzelew();
+  DatyZDokumentuIPrzelewu();
 }
 
 void TFrmMain::WczytajDaneFirmy() {

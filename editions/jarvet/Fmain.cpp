@@ -52,23 +52,9 @@ void TFrmMain::UstawDomyslne() {
   std::error_code blad;
   AnsiString katalog = std::filesystem::current_path(blad).string();
   if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
-  EdKatalogWymiany->SetText(katalog);
-  EdPlikEksportu->SetText("Przelewy.unl");
-  SaveDialog->SetFilter("Pliki MiniBanku (Przelewy*.unl)|*.unl|Wszystkie pliki (*.*)|*");
-  CBRozliczWyslane->SetChecked(true);
-  CBLaczZobowDostawcy->SetChecked(true);
-  KodZrodlowy = 0;
-  KodDocelowy = 1;
-  CBPolskieZnaki->SetItemIndex(1);
-  CBPrzelew->SetChecked(true);
-  CBGotowka->SetChecked(false);
-  CBCzek->SetChecked(false);
-  CBKarta->SetChecked(false);
-  CBInna->SetChecked(false);
-  CBDataZDokumentu->SetChecked(true);
-  DateTimePicker->SetEnabled(false);
-  CBDataZPrzelewu->SetChecked(true);
-  DateTimePicker1->SetEnabled(false);
+  UstawDomyslneEksportu(katalog, "Przelewy.unl", "Pliki MiniBanku (Przelewy*.unl)|*.unl|Wszystkie pliki (*.*)|*", 1);
+  TylkoPrzelew();
+  DatyZDokumentuIPrzelewu();
 }
 
 // ---------------------------------------------------------------- files

@@ -61,16 +61,9 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do Systemu Nesko");
   std::error_code blad;
-  EdKatalogWymiany->SetText(vcl::utf8::Left(std::filesystem::current_path(blad).string(), 200));
-  EdPlikEksportu->SetText("Nesko.txt");
-  SaveDialog->SetFilter("Pliki Nesko (Nesko*.txt)|Nesko*.txt|Wszystkie pliki (*.*)|*");
-  CBRozliczWyslane->SetChecked(true);
-  CBLaczZobowDostawcy->SetChecked(true);
-  KodZrodlowy = 0;
-  KodDocelowy = 0;
-  CBPolskieZnaki->SetItemIndex(0);
-  CBPrzelew->SetChecked(true);
-  for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
+  UstawDomyslneEksportu(vcl::utf8::Left(std::filesystem::current_path(blad).string(), 200), "Nesko.txt",
+                        "Pliki Nesko (Nesko*.txt)|Nesko*.txt|Wszystkie pliki (*.*)|*", 0);
+  TylkoPrzelew();
   CBDataZDokumentu->SetChecked(true);
   CBDataZDokumentuClick(CBDataZDokumentu);
   CBDataZPrzelewu->SetChecked(true);

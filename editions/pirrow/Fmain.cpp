@@ -43,17 +43,10 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do systemu DefCom 2000");
   std::error_code blad;
-  EdKatalogWymiany->SetText(vcl::utf8::Left(std::filesystem::current_path(blad).string(), 200));
-  EdPlikEksportu->SetText("Przelewy.txt");
-  SaveDialog->SetFilter(
-      "Pliki DefCom (Przelewy*.txt)|Przelewy*.txt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*");
-  CBRozliczWyslane->SetChecked(true);
-  CBLaczZobowDostawcy->SetChecked(true);
-  KodZrodlowy = 0;
-  KodDocelowy = 1;
-  CBPolskieZnaki->SetItemIndex(1);
-  CBPrzelew->SetChecked(true);
-  for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
+  UstawDomyslneEksportu(
+      vcl::utf8::Left(std::filesystem::current_path(blad).string(), 200), "Przelewy.txt",
+      "Pliki DefCom (Przelewy*.txt)|Przelewy*.txt|Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*", 1);
+  TylkoPrzelew();
   CBDataZDokumentu->SetChecked(true);
   CBDataZDokumentuClick(CBDataZDokumentu);
 }
