@@ -165,26 +165,18 @@ void TFmTRVWykazUzytkownikow::DaneDoKontrolki(TControl* kontrolka) {
 void TFmTRVWykazUzytkownikow::KontrolkaDoDanych(TWinControl* kontrolka) {
   TDmTRVListaUzytkownikow* l = GetLista();
   // An unchanged value sends the focus back to the grid, a changed one refreshes.
-  const auto zmien = [this](auto& pole, auto wartosc) {
-    if (pole == wartosc) {
-      AktywujKontrolke(GrDane);
-    } else {
-      pole = wartosc;
-      Odswiez(true);
-    }
-  };
   if (kontrolka == CbFiltrKtorzy) {
     if (l->FiltrKtorzyDostepny) {
       const int i = CbFiltrKtorzy->GetItemIndex();
-      zmien(l->FiltrKtorzy, static_cast<std::uint8_t>(i >= 0 && i <= 5 ? i : 4));
+      ZmienFiltr(l->FiltrKtorzy, static_cast<std::uint8_t>(i >= 0 && i <= 5 ? i : 4));
     }
   } else if (kontrolka == CbFiltrAktywni) {
     if (l->FiltrAktywnychDostepny) {
       const int i = CbFiltrAktywni->GetItemIndex();
-      zmien(l->FiltrAktywnych, static_cast<std::uint8_t>(i == 0 ? 0 : i == 1 ? 1 : 2));
+      ZmienFiltr(l->FiltrAktywnych, static_cast<std::uint8_t>(i == 0 ? 0 : i == 1 ? 1 : 2));
     }
   } else if (kontrolka == CbTylkoPracujacyNaVentro7) {
-    zmien(l->TylkoPracujacyNaVentro7, CbTylkoPracujacyNaVentro7->GetChecked());
+    ZmienFiltr(l->TylkoPracujacyNaVentro7, CbTylkoPracujacyNaVentro7->GetChecked());
   }
   TFmTRVWykazZwykly::KontrolkaDoDanych(kontrolka);
 }
@@ -240,14 +232,8 @@ void TFmTRVWykazUzytkownikow::StatBarButtonsSklepyClick(TObject* Sender) { SbFil
 // ---------------------------------------------------------------- commands
 
 void TFmTRVWykazUzytkownikow::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  if (TMStatusButton* b = pasek->FindButton("FiltrKtorzy")) {
-    b->SetVisible(false);
-    b->SetEnabled(GetLista()->FiltrKtorzyDostepny);
-  }
-  if (TMStatusButton* b = pasek->FindButton("FiltrAktywni")) {
-    b->SetVisible(false);
-    b->SetEnabled(GetLista()->FiltrAktywnychDostepny);
-  }
+  UstawPrzycisk(pasek->FindButton("FiltrKtorzy"), false, GetLista()->FiltrKtorzyDostepny);
+  UstawPrzycisk(pasek->FindButton("FiltrAktywni"), false, GetLista()->FiltrAktywnychDostepny);
   TFmTRVWykazZwykly::UstawPrzyciski(pasek);
 }
 
@@ -256,15 +242,11 @@ bool TFmTRVWykazUzytkownikow::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
   TDmTRVListaUzytkownikow* l = GetLista();
   if (przycisk->HasName("FiltrKtorzy")) {
     if (GetAktywnaKontrolka() != GrDane || !l->FiltrKtorzyDostepny) return false;
-    AktywujKontrolke(CbFiltrKtorzy);
-    CbFiltrKtorzy->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbFiltrKtorzy);
   }
   if (przycisk->HasName("FiltrAktywni")) {
     if (GetAktywnaKontrolka() != GrDane || !l->FiltrAktywnychDostepny) return false;
-    AktywujKontrolke(CbFiltrAktywni);
-    CbFiltrAktywni->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbFiltrAktywni);
   }
   if (przycisk->HasName("TylkoPracujacyNaVentro7")) {
     if (GetAktywnaKontrolka() != GrDane) return false;

@@ -74,30 +74,20 @@ void TFmTRVWykazWalut::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (kontrolka == CbFiltrAktywne && l->FiltrDozwolony) {
     const int i = CbFiltrAktywne->GetItemIndex();
     const std::uint8_t f = i == 0 ? 0 : i == 1 ? 1 : 2;
-    if (f == l->FiltrAktywnych) {
-      AktywujKontrolke(GrDane);
-    } else {
-      l->FiltrAktywnych = f;
-      Odswiez(true);
-    }
+    ZmienFiltr(l->FiltrAktywnych, f);
   }
   TFmTRVWykazZwykly::KontrolkaDoDanych(kontrolka);
 }
 
 void TFmTRVWykazWalut::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  if (TMStatusButton* b = pasek->FindButton("FiltrAktywne")) {
-    b->SetVisible(false);
-    b->SetEnabled(GetLista()->FiltrDozwolony);
-  }
+  UstawPrzycisk(pasek->FindButton("FiltrAktywne"), false, GetLista()->FiltrDozwolony);
   TFmTRVWykazZwykly::UstawPrzyciski(pasek);
 }
 
 bool TFmTRVWykazWalut::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
   if (przycisk->HasName("FiltrAktywne")) {
     if (!dozwolony || GetAktywnaKontrolka() != GrDane || !GetLista()->FiltrDozwolony) return false;
-    AktywujKontrolke(CbFiltrAktywne);
-    CbFiltrAktywne->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbFiltrAktywne);
   }
   return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }

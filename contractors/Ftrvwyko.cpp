@@ -314,9 +314,7 @@ bool TFmTRVWykazKontrahentow::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
   }
   if (przycisk->HasName("FiltrAktywni")) {
     if (GetAktywnaKontrolka() != GrDane || !GetLista()->FiltrAktywniDostepny) return false;
-    AktywujKontrolke(CbFiltrAktywni);
-    CbFiltrAktywni->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbFiltrAktywni);
   }
   if (przycisk->HasName("FiltrParametry")) {
     if (!dozwolony || !FiltrKthParam || !SbFiltrParametry->GetVisible() || !SbFiltrParametry->GetEnabled())

@@ -521,9 +521,7 @@ bool TFmTRVWykazKas::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
   if (przycisk->HasName("FiltrAktywne")) {
     if (!dozwolony || CzyHarmonogram() || !CzyFokusWDanych() || !l->ZmianaFiltruAktywnych) return false;
     ZamknijEdytoryTerminu();
-    AktywujKontrolke(CbFiltrAktywne);
-    CbFiltrAktywne->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbFiltrAktywne);
   }
   for (int i = 0; i < 6; ++i) {
     if (!przycisk->HasName(Filtry[i].przycisk)) continue;
@@ -601,12 +599,7 @@ void TFmTRVWykazKas::KontrolkaDoDanych(TWinControl* kontrolka) {
       l->FiltrAktywnych = nowy;
     } else {
       ZamknijEdytoryTerminu();
-      if (nowy == l->FiltrAktywnych) {
-        AktywujKontrolke(GrDane);
-      } else {
-        l->FiltrAktywnych = nowy;
-        Odswiez(true);
-      }
+      ZmienFiltr(l->FiltrAktywnych, nowy);
     }
   }
   if (const int i = IndeksFiltru(kontrolka); i >= 0 && l->RodzajeDlaOperacji().count(Filtry[i].rodzaj))

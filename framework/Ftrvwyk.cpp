@@ -40,12 +40,6 @@ private:
 
 using TElementPtr = TDataModulePtr<TDmTRVElement>;
 
-void Ustaw(TMStatusButton* b, bool widoczny, bool dostepny) {
-  if (!b) return;
-  b->SetVisible(widoczny);
-  b->SetEnabled(dostepny);
-}
-
 void UstawTekst(TMStatusButton* b, const AnsiString& tekst) {
   if (b) b->SetText(tekst);
 }
@@ -303,44 +297,44 @@ void TFmTRVWykazElementow::UstawPrzyciski(TMStatusButtonBar* pasek) {
     ok->SetText("OK");
     switch (Tryb) {
       case 0:
-        Ustaw(ok, false, true);
+        UstawPrzycisk(ok, false, true);
         break;
       case 1:
       case 3:
-        Ustaw(ok, true, CzyMoznaOK());
+        UstawPrzycisk(ok, true, CzyMoznaOK());
         break;
       case 2:
       case 4:
-        Ustaw(ok, true, CzyMoznaOK() || CzyOKZnaczyWszystko());
+        UstawPrzycisk(ok, true, CzyMoznaOK() || CzyOKZnaczyWszystko());
         break;
       default: {
         const int ile = Zaznaczone->GetCount();
         const bool dostepny =
             CzyZaznaczanie() && (ile == 0 ? PustyWyborDozwolony : ile == 1 || !CzyZaznaczanieJednego());
-        Ustaw(ok, true, dostepny);
+        UstawPrzycisk(ok, true, dostepny);
       }
     }
   }
   const bool wszystko = CzyWszystko() && (Tryb == 2 || Tryb == 4);
-  Ustaw(pasek->FindButton("Wszystko"), wszystko, wszystko);
-  Ustaw(pasek->FindButton("Drukuj"), CzyDrukowanie(), CzyMoznaDrukowac());
+  UstawPrzycisk(pasek->FindButton("Wszystko"), wszystko, wszystko);
+  UstawPrzycisk(pasek->FindButton("Drukuj"), CzyDrukowanie(), CzyMoznaDrukowac());
   if (TMStatusButton* b = pasek->FindButton("Anuluj")) {
-    Ustaw(b, true, true);
+    UstawPrzycisk(b, true, true);
     b->SetText(Tryb == 0 ? "Powrót" : piec ? "Anuluj" : "Bez wyboru");
   }
   if (TMStatusButton* b = pasek->FindButton("Szczegoly")) {
-    Ustaw(b, true, CzyMoznaSzczegoly());
+    UstawPrzycisk(b, true, CzyMoznaSzczegoly());
     AnsiString napis;
     GetNapisSzczegoly(false, napis);
     b->SetText(napis);
   }
   if (TMStatusButton* b = pasek->FindButton("Odswiez")) {
-    Ustaw(b, false, true);
+    UstawPrzycisk(b, false, true);
     b->SetText("Odśwież");
   }
   if (TMStatusButton* b = pasek->FindButton("Kontekst")) {
     const bool k = CzyKontekst();
-    Ustaw(b, k, k);
+    UstawPrzycisk(b, k, k);
     b->SetText("Kontekst");
   }
   TMStatusButton* ins = pasek->FindButton("Ins");
@@ -348,36 +342,36 @@ void TFmTRVWykazElementow::UstawPrzyciski(TMStatusButtonBar* pasek) {
   if (piec) {
     const bool dostepny = CzyAktywny() && CzyZaznaczanie();
     const bool widoczny = !CzyZaznaczanieJednego();
-    Ustaw(ins, widoczny, dostepny);
+    UstawPrzycisk(ins, widoczny, dostepny);
     UstawTekst(ins, "Zaznacz wszystko");
-    Ustaw(del, widoczny, dostepny);
+    UstawPrzycisk(del, widoczny, dostepny);
     UstawTekst(del, "Odznacz wszystko");
   } else {
     UstawTekst(ins, "Dodaj");
     if (CzyDodawanie())
-      Ustaw(ins, true, CzyMoznaDodac());
+      UstawPrzycisk(ins, true, CzyMoznaDodac());
     else
-      Ustaw(ins, false, false);
+      UstawPrzycisk(ins, false, false);
     if (CzyUsuwanie() && CzyMoznaUsunac()) {
       UstawTekst(del, "Usuń");
-      Ustaw(del, true, true);
+      UstawPrzycisk(del, true, true);
     } else if (CzyPrzywracanie() && CzyMoznaPrzywrocic()) {
       UstawTekst(del, "Przywróć");
-      Ustaw(del, true, true);
+      UstawPrzycisk(del, true, true);
     } else if (CzyUsuwanie()) {
       UstawTekst(del, "Usuń");
-      Ustaw(del, true, false);
+      UstawPrzycisk(del, true, false);
     } else {
       const bool przywracanie = CzyPrzywracanie();
       UstawTekst(del, przywracanie ? "Przywróć" : "Usuń");
-      Ustaw(del, przywracanie, false);
+      UstawPrzycisk(del, przywracanie, false);
     }
   }
   if (TMStatusButton* b = pasek->FindButton("Klonuj")) {
     if (!piec && CzyKlonowanie())
-      Ustaw(b, true, CzyMoznaKlonowac());
+      UstawPrzycisk(b, true, CzyMoznaKlonowac());
     else
-      Ustaw(b, false, false);
+      UstawPrzycisk(b, false, false);
   }
   TFmTRVWDDlgBase::UstawPrzyciski(pasek);
   UstawSkrotyPrzyciskow();

@@ -17,6 +17,7 @@
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/ImgList.h"
+#include "vcl/ui/StdCtrls.h"
 #include "vcl/ui/Windows.h"
 
 #include <QImage>
@@ -322,6 +323,19 @@ TFmTRVWykazZwykly::TFmTRVWykazZwykly(TComponent* owner, TDmTRVListaElementow* li
   KontrolkaFokusu = GrDane;
   SetActiveControl(GrDane);
   SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+}
+
+void TFmTRVWykazZwykly::PoZmianieFiltru(bool zmieniony) {
+  if (zmieniony)
+    Odswiez(true);
+  else
+    AktywujKontrolke(GrDane);
+}
+
+bool TFmTRVWykazZwykly::RozwinListe(TCustomComboBox* lista) {
+  AktywujKontrolke(lista);
+  lista->SetDroppedDown(true);
+  return true;
 }
 
 TFmTRVWykazZwykly::~TFmTRVWykazZwykly() {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+class TCustomComboBox;
 class TMCustomDataSet;
 class TMDataGrid;
 class TMHeader;
@@ -137,6 +138,18 @@ public:
     (void)staraLewaKol;
   }
   virtual void OdswiezWiersz(int wiersz);
+
+  // A filter the user set on the panel: an unchanged value gives the focus
+  // back to the grid; a new one is stored and the list refreshed.
+  template <class T, class W>
+  void ZmienFiltr(T& filtr, const W& wartosc) {
+    const bool zmieniony = !(filtr == wartosc);
+    if (zmieniony) filtr = wartosc;
+    PoZmianieFiltru(zmieniony);
+  }
+  void PoZmianieFiltru(bool zmieniony);
+  // A filter's shortcut: its list takes the focus and drops down; true.
+  bool RozwinListe(TCustomComboBox* lista);
 
   // ---- overrides
   void UstawStan() override;

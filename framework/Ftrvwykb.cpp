@@ -36,6 +36,12 @@ void DodajPrzyciskiWykazu(TMStatusButtons* przyciski, std::span<const TTRVPrzyci
   przyciski->EndUpdate();
 }
 
+void UstawPrzycisk(TMStatusButton* przycisk, bool widoczny, bool dostepny) {
+  if (!przycisk) return;
+  przycisk->SetVisible(widoczny);
+  przycisk->SetEnabled(dostepny);
+}
+
 TLabel* TTRVKontrolkiFiltrow::Etykieta(const char* nazwa, const char* napis, int x, int y, bool pogrubiona) const {
   auto* l = new TLabel(okno_);
   l->SetName(nazwa);

@@ -16,6 +16,7 @@ class TFmTRVWDBase;
 class TLabel;
 class TMHeader;
 class TMSection;
+class TMStatusButton;
 class TMStatusButtons;
 class TRadioButton;
 class TSpeedButton;
@@ -48,6 +49,9 @@ struct TTRVPrzyciskWykazu {
 
 // Appends the buttons to the command bar.
 void DodajPrzyciskiWykazu(TMStatusButtons* przyciski, std::span<const TTRVPrzyciskWykazu> tabela);
+
+// Shows or hides a command button and enables it; nothing without a button.
+void UstawPrzycisk(TMStatusButton* przycisk, bool widoczny, bool dostepny);
 
 // Makes the controls of a filter panel: each owned by the window, placed on
 // rodzic, out of the tab order, and reporting

@@ -146,9 +146,7 @@ void TFmTRVWykazHarmWpisow::UstawPrzyciski(TMStatusButtonBar* pasek) {
 bool TFmTRVWykazHarmWpisow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
   if (przycisk->HasName("FiltrStatus")) {
     if (!dozwolony || GetAktywnaKontrolka() != GrDane) return false;
-    AktywujKontrolke(CbFiltrStatus);
-    CbFiltrStatus->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbFiltrStatus);
   }
   const bool zakup = przycisk->HasName("CenyZak");
   if (zakup || przycisk->HasName("CenySp")) {

@@ -96,30 +96,20 @@ void TFmTRVWykazParametrow::KontrolkaDoDanych(TWinControl* kontrolka) {
       Kategorie->UstawIndeks(i - 1);
       katId = Kategorie->GetId();
     }
-    if (katId == l->FiltrKatId) {
-      AktywujKontrolke(GrDane);
-    } else {
-      l->FiltrKatId = katId;
-      Odswiez(true);
-    }
+    ZmienFiltr(l->FiltrKatId, katId);
   }
   TFmTRVWykazZwykly::KontrolkaDoDanych(kontrolka);
 }
 
 void TFmTRVWykazParametrow::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  if (TMStatusButton* b = pasek->FindButton("FiltrKategoria")) {
-    b->SetVisible(false);
-    b->SetEnabled(GetLista()->FiltrKategoriiDozwolony);
-  }
+  UstawPrzycisk(pasek->FindButton("FiltrKategoria"), false, GetLista()->FiltrKategoriiDozwolony);
   TFmTRVWykazZwykly::UstawPrzyciski(pasek);
 }
 
 bool TFmTRVWykazParametrow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
   if (przycisk->HasName("FiltrKategoria")) {
     if (!dozwolony || GetAktywnaKontrolka() != GrDane || !GetLista()->FiltrKategoriiDozwolony) return false;
-    AktywujKontrolke(CbFiltrKategoria);
-    CbFiltrKategoria->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbFiltrKategoria);
   }
   return TFmTRVWykazZwykly::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }

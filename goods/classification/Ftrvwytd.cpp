@@ -296,14 +296,8 @@ bool TFmTRVWykazTowarowDostawcy::CzyDodawanieDozwolone() { return CzyDodawanie()
 void TFmTRVWykazTowarowDostawcy::UstawPrzyciski(TMStatusButtonBar* pasek) {
   const std::uint8_t widok = GetWidok();
   const bool siatka = CzySiatkaAktywna(false);
-  if (TMStatusButton* b = pasek->FindButton("Rodzaj")) {
-    b->SetVisible(false);
-    b->SetEnabled(Sklepy && !CzyProducent());
-  }
-  if (TMStatusButton* b = pasek->FindButton("Sklep")) {
-    b->SetVisible(false);
-    b->SetEnabled(Sklepy && (widok == 2 || widok == 3));
-  }
+  UstawPrzycisk(pasek->FindButton("Rodzaj"), false, Sklepy && !CzyProducent());
+  UstawPrzycisk(pasek->FindButton("Sklep"), false, Sklepy && (widok == 2 || widok == 3));
   if (TMStatusButton* b = pasek->FindButton("Kopiuj")) b->SetEnabled(siatka);
   if (TMStatusButton* b = pasek->FindButton("Wklej")) {
     b->SetVisible(widok != 3);
@@ -327,15 +321,11 @@ bool TFmTRVWykazTowarowDostawcy::PrzyciskStatusu(TMStatusButton* przycisk, bool 
   const std::uint8_t widok = GetWidok();
   if (przycisk->HasName("Rodzaj")) {
     if (!dozwolony || !Sklepy || CzyProducent() || !CzySiatkaAktywna(false)) return false;
-    AktywujKontrolke(CbRodzaj);
-    CbRodzaj->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbRodzaj);
   }
   if (przycisk->HasName("Sklep")) {
     if (!dozwolony || !Sklepy || (widok != 2 && widok != 3) || !CzySiatkaAktywna(false)) return false;
-    AktywujKontrolke(CbSklep);
-    CbSklep->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbSklep);
   }
   if (przycisk->HasName("Kopiuj")) {
     if (!dozwolony || !przycisk->GetEnabled()) return false;

@@ -344,15 +344,11 @@ bool TFmTRVWykazTowPorownanieGrupSklepow::PrzyciskStatusu(TMStatusButton* przyci
   }
   if (przycisk->HasName("GrupowanieSklepow")) {
     if (!CzyAktywny()) return false;
-    AktywujKontrolke(CbGrupowanie);
-    CbGrupowanie->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbGrupowanie);
   }
   if (przycisk->HasName("FiltrPole")) {
     if (!dozwolony) return false;
-    AktywujKontrolke(CbPole);
-    CbPole->SetDroppedDown(true);
-    return true;
+    return RozwinListe(CbPole);
   }
   return TFmTRVWykazTowarow::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }

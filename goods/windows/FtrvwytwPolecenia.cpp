@@ -68,12 +68,6 @@ const TTRVPrzyciskWykazu PrzyciskiOkna[] = {
     {"FiltrUkrycNaKasie", "Ukryć na kasie", 'P', {ssAlt}, true},
 };
 
-void Ustaw(TMStatusButton* b, bool widoczny, bool dostepny) {
-  if (!b) return;
-  b->SetVisible(widoczny);
-  b->SetEnabled(dostepny);
-}
-
 }  // namespace
 
 // The bar's own buttons of the goods window, after those of the list windows.
@@ -103,37 +97,37 @@ bool TFmTRVWykazTowarow::CzyPrawoEdycjiTowarow() { return CzyPrawo(PrawoEdycji);
 void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
   TDmTRVListaTowarow* l = GetListaTowarow();
   auto przycisk = [pasek](const char* nazwa) { return pasek->FindButton(nazwa); };
-  auto ukryty = [&](const char* nazwa, bool dostepny) { Ustaw(przycisk(nazwa), false, dostepny); };
+  auto ukryty = [&](const char* nazwa, bool dostepny) { UstawPrzycisk(przycisk(nazwa), false, dostepny); };
   if (TMStatusButton* b = przycisk("KontekstPKWiU")) {
-    Ustaw(b, true, true);
+    UstawPrzycisk(b, true, true);
     b->SetText("PKWiU");
   }
   ukryty("FiltrAsortyment", DrzewkoZLewej || l->ZmianaAsortymentuDozwolona);
   const bool drzewkoAktywne = CzyDrzewkoAktywne();
   {
     const bool szukanie = drzewkoAktywne && Drzewko->CzyWyszukiwanie();
-    Ustaw(przycisk("NastepnyZnaleziony"), szukanie, szukanie && Drzewko->ZnajdzNastepny(true, true));
-    Ustaw(przycisk("PoprzedniZnaleziony"), szukanie, szukanie && Drzewko->ZnajdzNastepny(true, false));
+    UstawPrzycisk(przycisk("NastepnyZnaleziony"), szukanie, szukanie && Drzewko->ZnajdzNastepny(true, true));
+    UstawPrzycisk(przycisk("PoprzedniZnaleziony"), szukanie, szukanie && Drzewko->ZnajdzNastepny(true, false));
   }
   ukryty("FiltrCentralne", l->CzyFiltrCentralnychDostepny());
   ukryty("FiltrStatusy", l->ZmianaStatusuDozwolona);
   ukryty("FiltrDostawca", WariantFiltruDostawcy != 0);
   if (TMStatusButton* b = przycisk("ZmienWyslijNaKasy")) {
     if (l->RodzajWykazu != 0) {
-      Ustaw(b, false, false);
+      UstawPrzycisk(b, false, false);
     } else if (Lista->GetIndeks() < 0) {
       b->SetText("Wysyłaj na kasy");
-      Ustaw(b, true, false);
+      UstawPrzycisk(b, true, false);
     } else {
       b->SetText(l->CzyWysylanyNaUrzadzenia() ? "Nie wysyłaj na kasy" : "Wysyłaj na kasy");
-      Ustaw(b, true, CzyAktywny() && CzyPrawo(PrawoEdycji));
+      UstawPrzycisk(b, true, CzyAktywny() && CzyPrawo(PrawoEdycji));
     }
   }
   ukryty("FiltrUkrycNaKasie", l->FiltrUkrycNaKasieDostepny);
   {
     const bool magazyn = CzyPrawo(PrawoStanow);
-    Ustaw(przycisk("Magazyn"), magazyn, magazyn && CzyAktywny());
-    Ustaw(przycisk("Parametry"), true, CzyAktywny());
+    UstawPrzycisk(przycisk("Magazyn"), magazyn, magazyn && CzyAktywny());
+    UstawPrzycisk(przycisk("Parametry"), true, CzyAktywny());
   }
   ukryty("FiltrGrupa", l->CzyFiltrGrupyDostepny());
   ukryty("FiltrProducent", l->CzyFiltrProducentaDostepny());
@@ -180,14 +174,14 @@ void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
   }
   if (CzyTrybEtykiet()) {
     const bool wiersz = Lista->GetIndeks() >= 0;
-    Ustaw(przycisk("EtykietaSys"), false, wiersz);
+    UstawPrzycisk(przycisk("EtykietaSys"), false, wiersz);
     if (TMStatusButton* b = przycisk("Wszystko")) {
       b->SetText("Etykieta");
       b->SetShortCutText("Ctrl+F3, F3");
-      Ustaw(b, true, wiersz);
+      UstawPrzycisk(b, true, wiersz);
     }
   } else {
-    Ustaw(przycisk("EtykietaSys"), false, false);
+    UstawPrzycisk(przycisk("EtykietaSys"), false, false);
   }
   if (CzyWykonanieDlaZaznaczonych())
     if (TMStatusButton* ok = przycisk("OK")) {
@@ -199,27 +193,27 @@ void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
     Drzewko->UstawAsortymentZWiersza(true);
     TTRVAsTreeNode* wezel = Drzewko->WezelBiezacy();
     const bool wolno = CzyPrawo(PrawoAsortymentow) && !CzyCentralaZarzadzaTowarami();
-    Ustaw(przycisk("Klonuj"), false, false);
+    UstawPrzycisk(przycisk("Klonuj"), false, false);
     if (TMStatusButton* b = przycisk("Ins")) {
       b->SetText("Dodaj asortyment");
-      Ustaw(b, true, wolno && wezel && wezel->Rodzaj != 3);
+      UstawPrzycisk(b, true, wolno && wezel && wezel->Rodzaj != 3);
     }
     if (TMStatusButton* b = przycisk("Del")) {
       b->SetText("Usuń asortyment");
-      Ustaw(b, true, wolno && wezel && (wezel->Rodzaj == 1 || wezel->Rodzaj == 2));
+      UstawPrzycisk(b, true, wolno && wezel && (wezel->Rodzaj == 1 || wezel->Rodzaj == 2));
     }
     if (TMStatusButton* b = przycisk("Szczegoly")) {
       b->SetText("Pokaż asortyment");
-      Ustaw(b, true, wezel && wezel->Rodzaj != 3);
+      UstawPrzycisk(b, true, wezel && wezel->Rodzaj != 3);
     }
   }
   if (TMStatusButton* b = przycisk("PrzeniesTen")) {
     const bool dostepny = drzewkoAktywne && Drzewko->OznaczDoPrzeniesienia(true);
-    Ustaw(b, Drzewko && (dostepny || !Drzewko->AnulujPrzeniesienie(true)), dostepny);
+    UstawPrzycisk(b, Drzewko && (dostepny || !Drzewko->AnulujPrzeniesienie(true)), dostepny);
   }
   if (TMStatusButton* b = przycisk("PrzeniesTu")) {
     const bool dostepny = drzewkoAktywne && Drzewko->PrzeniesTu(true);
-    Ustaw(b, Drzewko && (dostepny || Drzewko->AnulujPrzeniesienie(true)), dostepny);
+    UstawPrzycisk(b, Drzewko && (dostepny || Drzewko->AnulujPrzeniesienie(true)), dostepny);
   }
   if (Drzewko && Drzewko->AnulujPrzeniesienie(true))
     if (TMStatusButton* b = przycisk("Anuluj")) b->SetText("Nie przenoś");
@@ -238,12 +232,6 @@ bool TFmTRVWykazTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolon
   TWinControl* aktywna = GetAktywnaKontrolka();
   const bool drzewkoAktywne = CzyDrzewkoAktywne();
   auto nazwa = [przycisk](const char* n) { return przycisk->HasName(n); };
-  // A combo gets the focus and drops down.
-  auto rozwin = [this](TComboBox* combo) {
-    AktywujKontrolke(combo);
-    combo->SetDroppedDown(true);
-    return true;
-  };
   // Toggles a check box and stores it.
   auto przelacz = [this](TCheckBox* pole) {
     pole->SetChecked(!pole->GetChecked());
@@ -289,11 +277,10 @@ bool TFmTRVWykazTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolon
     Drzewko->ZnajdzNastepny(false, nazwa("NastepnyZnaleziony"));
     return true;
   }
-  if (nazwa("FiltrStawka")) return CzyAktywny() && rozwin(CbStawka);
-  if (nazwa("FiltrStatusy")) return CzyAktywny() && l->ZmianaStatusuDozwolona && rozwin(CbFiltrStatusy);
-  if (nazwa("FiltrUkrycNaKasie"))
-    return CzyAktywny() && l->FiltrUkrycNaKasieDostepny && rozwin(CbUkrycNaKasach);
-  if (nazwa("FiltrDostawca")) return CzyAktywny() && WariantFiltruDostawcy != 0 && rozwin(CbDostawca);
+  if (nazwa("FiltrStawka")) return CzyAktywny() && RozwinListe(CbStawka);
+  if (nazwa("FiltrStatusy")) return CzyAktywny() && l->ZmianaStatusuDozwolona && RozwinListe(CbFiltrStatusy);
+  if (nazwa("FiltrUkrycNaKasie")) return CzyAktywny() && l->FiltrUkrycNaKasieDostepny && RozwinListe(CbUkrycNaKasach);
+  if (nazwa("FiltrDostawca")) return CzyAktywny() && WariantFiltruDostawcy != 0 && RozwinListe(CbDostawca);
   if (nazwa("FiltrTpT")) {
     if (!dozwolony) return false;
     KliknijPrzycisk(SbFiltrTpT);

@@ -16,6 +16,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -105,14 +106,7 @@ protected:
     TMStatusButton* b = f->StatBar->FindButton(przycisk);
     return b && b->GetVisible();
   }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? "<brak>" : q.GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::JednoBezNull(*baza, sql); }
 
   // An EAN-13 of the shop's own range for number n.
   static std::string Ean(int n) {

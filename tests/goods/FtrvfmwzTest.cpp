@@ -16,6 +16,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -95,14 +96,7 @@ protected:
     UiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? "<brak>" : q.GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::JednoBezNull(*baza, sql); }
   // Edits the pattern in its form; the person's turn in krok.
   bool Edytuj(std::function<void(TFmTRVFormularzWzorca*)> krok) {
     NaOknie<TFmTRVFormularzWzorca>(script, krok);

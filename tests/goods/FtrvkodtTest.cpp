@@ -24,6 +24,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvczyt.h"
 #include "vcl/core/Registry.h"
@@ -98,13 +99,7 @@ protected:
     for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
-  }
+  std::string Tekst(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
 
   // Runs WybierzTowarWgKodu; krok drives the dialog, which is cancelled when
   // the turn leaves it open.

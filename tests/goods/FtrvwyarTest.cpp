@@ -11,9 +11,11 @@
 #include "goods/catalogue/Dtrvliar.h"
 #include "goods/catalogue/Ftrvwyar.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/BazaUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/ui/Forms.h"
@@ -29,13 +31,10 @@ using namespace trvtest;
 
 namespace {
 
-class WykazArtykulow : public UiTest {
+class WykazArtykulow : public BazaUiTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    PrzepuszczajPostep();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    BazaUiTest::SetUp();
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'kg', 3), (2, 'szt.', 0), (3, 'op.', 5)");
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Producent) values (7, 'Szwalnia Łódź', 1)");
     baza->ExecSQL("insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula flanelowa'), (2, 'Sok jabłkowy'),"
@@ -49,7 +48,7 @@ protected:
         " (4, 'Sok pomarańczowy 1 l', 'S2', 3, 1, null, 0, 500, 3.20, 5.20, null, null, null, getdate()),"
         " (5, 'Bluza z kapturem XL', 'B1', 4, 2, 7, 1, 2300, 1200.00, 1999.00, 0.4, 1, null, getdate())");
     Prawa({11, 12, 13});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     wykazy->WczytajUstawienia();
     for (int nr : {0, 1, 59}) wykazy->GetParam(nr, true)->SetAsInteger(0);
     lista = MakeDataModule<TDmTRVListaArtykulow>(nullptr, wykazy.get(), false);
@@ -57,9 +56,7 @@ protected:
   void TearDown() override {
     okno.reset();
     lista.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   void Otworz(std::uint8_t tryb = 0) {
@@ -89,19 +86,10 @@ protected:
     return false;
   }
   std::string Tekst(const char* pole) { return lista->Query->FieldByName(pole)->GetDisplayText(); }
-  std::string Jedno(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
-  }
+  std::string Jedno(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaArtykulow> lista;
   std::unique_ptr<TFmTRVWykazArtykulow> okno;
-  std::unique_ptr<TTRVBazaDanych> baza;
 };
 
 TEST_F(WykazArtykulow, SortKeysFollowRightThirteenAndGrossPrices) {

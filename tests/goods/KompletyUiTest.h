@@ -5,6 +5,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvwder.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/KodBledu.h"
 
 #include <functional>
 #include <string>
@@ -37,14 +38,7 @@ protected:
   static std::string Napis(TFmTRVWDDlgBase* okno, const char* nazwa) {
     return okno->StatBar->FindButton(nazwa)->GetText();
   }
-  static int Kod(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const ETRVWDError& e) {
-      return e.GetKod();
-    }
-    return 0;
-  }
+  static int Kod(const std::function<void()>& f) { return KodBledu(f); }
   std::string Opisy() {
     std::string wynik;
     for (int id = 1; id <= 4; ++id)

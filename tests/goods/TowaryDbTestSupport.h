@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DataModule.h"
 
@@ -26,14 +27,7 @@ protected:
     for (const auto& [nr, wartosc] : ustawienia) wykazy->GetParam(nr, true)->SetAsString(wartosc);
   }
   // The first column of the first row; "<brak>" when there is no row.
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
-  }
+  std::string Tekst(const std::string& sql) { return trvtest::Jedno(*baza, sql); }
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
