@@ -27,7 +27,7 @@ struct TTRVOpisSlownika {
   // May the user add and delete here; null: everyone may.
   bool (*prawoEdycji)(TDmTRVWDWykazy* wykazy);
   // The sort columns the type-ahead search works on.
-  std::vector<std::string> kolumnyWyszukiwania;
+  std::vector<std::string> kolumnyWyszukiwania = {};
 };
 
 class TFmTRVWykazSlownika : public TFmTRVWykazZwykly {
