@@ -14,6 +14,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Mexcept.h"
 #include "tests/support/OknoNaBazie.h"
+#include "tests/support/PartieZapisu.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 

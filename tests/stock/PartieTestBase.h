@@ -3,6 +3,7 @@
 // single values for the lot tests.
 #include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/PartieZapisu.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,8 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "stock/Dtrvmag.h"
+#include "tests/support/PartieZapisu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -24,6 +26,7 @@ class StockUiTest : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
+    ZainstalujUstawieniaMagazynu();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     // Progress windows pass by themselves.
