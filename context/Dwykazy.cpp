@@ -16,18 +16,13 @@
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
 #include "controls/Cfgparam.h"
-#include "exchange/labels/Dtrvkodk.h"
-#include "exchange/labels/Utrvetyk.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
-#include "goods/catalogue/Dtrvlias.h"
+#include "framework/Dtrvlist.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
-#include "stock/Dtrvlijm.h"
-#include "stock/Dtrvlimg.h"
-#include "stock/Dtrvmag.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -51,6 +46,9 @@ bool OtworzKlucz(TRegistry& reg, const char* podklucz) {
 
 }  // namespace
 
+TDmTRVListaElementow* WspolnaListaAsortymentow = nullptr;
+int SprawdzonyDomyslnyAsortyment = -1;
+
 TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDanych* baza, TTRVBuforTowarow* bufor)
     : TDmTRVWDBase(owner), ListaSterownikow(sterowniki), Baza(baza) {
   UstawWidokKontekstu([](TDmTRVWDWykazy* w) -> TTRVKontekstRamy* { return w; });
@@ -71,10 +69,8 @@ TDmTRVWDWykazy::TDmTRVWDWykazy(TComponent* owner, TList* sterowniki, TTRVBazaDan
 }
 
 TDmTRVWDWykazy::~TDmTRVWDWykazy() {
-  delete Etykiety;
-  Etykiety = nullptr;
-  FreeDataModule(KodyKreskowe);
-  KodyKreskowe = nullptr;
+  Etykiety.Zwolnij();
+  KodyKreskowe.Zwolnij();
   delete ZapytanieZmianyStawekVat;
   FreeDataModule(WspolnaListaAsortymentow);
   WspolnaListaAsortymentow = nullptr;
@@ -250,9 +246,12 @@ bool TDmTRVWDWykazy::GetMagazynyUzytkownika(TVelSetOfIntegers* zbior) {
   // Every warehouse there is.
   TVelSetOfIntegers istniejace(100);
   {
-    TDataModulePtr<TDmTRVListaMagazynow> lista = MakeDataModule<TDmTRVListaMagazynow>(nullptr, this, false);
-    lista->Odswiez();
-    lista->GetIdy(&istniejace);
+    TKMQuery q;
+    Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText("select MagId from Magazyn");
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next()) istniejace.Add(q.FieldByName("MagId")->GetAsInteger());
   }
   if (zbior) zbior->CopySet(&istniejace);
   if (GetParam(51, true)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0) return false;
@@ -311,13 +310,23 @@ bool TDmTRVWDWykazy::DaneZmianyStawekVat(int towId, int magId, TDateTime dataDok
   return wziety;
 }
 
+namespace {
+
+TDataBilansuOtwarciaUstawien& DataBilansuOtwarciaUstawien() {
+  static TDataBilansuOtwarciaUstawien data;
+  return data;
+}
+
+}  // namespace
+
+TDataBilansuOtwarciaUstawien UstawDateBilansuOtwarcia(TDataBilansuOtwarciaUstawien data) {
+  return std::exchange(DataBilansuOtwarciaUstawien(), std::move(data));
+}
+
 TDateTime TDmTRVWDWykazy::GetDataBilansuOtwarcia() {
   if (!DataBilansuOtwarciaUstalona) {
-    // The latest active opening balance (type 14) of any warehouse.
-    TDateTime data = 0;
-    int kolejnyOd = -1, kolejnyDo = -1;
-    DataBilansuOtwarcia(this, data, kolejnyOd, nullptr, kolejnyDo);
-    ZapamietanaDataBilansuOtwarcia = data;
+    if (!DataBilansuOtwarciaUstawien()) throw Exception("Nie można ustalić daty bilansu otwarcia");
+    ZapamietanaDataBilansuOtwarcia = DataBilansuOtwarciaUstawien()(this);
     DataBilansuOtwarciaUstalona = true;
   }
   return ZapamietanaDataBilansuOtwarcia;

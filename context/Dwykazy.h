@@ -4,6 +4,7 @@
 // the stock buffers, the head-office control settings, the image lists, the
 // numbered settings and the helpers shared once created; it answers the
 // installation's questions (chain role, warehouses, lots, goods pictures).
+#include "context/Utrvwlsn.h"
 #include "framework/Dtrvwdbs.h"
 #include "framework/Utrvczas.h"
 #include "framework/Utrvkram.h"
@@ -28,9 +29,7 @@ class TMCfgParam;
 class TMConfig;
 class TDmTRVDrukarka;
 class TDmTRVInwentaryzator;
-class TDmTRVListaAsortymentow;
-class TDmTRVListaJednostek;
-class TDmTRVListaMagazynow;
+class TDmTRVListaElementow;
 class TDmTRVKontrahent;
 class TDmTRVListaKontrahentow;
 class TTRVFormyPlatnosci;
@@ -234,10 +233,11 @@ public:
   // Inventory-collector and print settings (GetInwentaryzator, GetDrukarka).
   TDmTRVInwentaryzator* Inwentaryzator = nullptr;
   TDmTRVDrukarka* Drukarka = nullptr;
-  // Pick lists of the settings editors, made on first use by them; owned.
-  TDmTRVListaJednostek* ListaJednostek = nullptr;
-  TDmTRVListaAsortymentow* ListaAsortymentow = nullptr;
-  TDmTRVListaMagazynow* ListaMagazynow = nullptr;
+  // Pick lists of the settings editors (units, assortments, warehouses),
+  // made on first use by them through UstawListeUstawien; owned.
+  TDmTRVListaElementow* ListaJednostek = nullptr;
+  TDmTRVListaElementow* ListaAsortymentow = nullptr;
+  TDmTRVListaElementow* ListaMagazynow = nullptr;
   // The contractor element and list of the firm settings' editors, and the
   // payment forms of the settlement editor; made on first use by them, owned.
   TDmTRVKontrahent* Kontrahent = nullptr;
@@ -260,9 +260,9 @@ public:
   // What ZachowajObiektUstawien keeps, in the order of creation.
   std::vector<std::pair<std::function<void()>, std::function<void()>>> ObiektyUstawien;
   // The label set and the two-server label client: empty until a caller
-  // fills them; owned.
-  TTRVEtykiety* Etykiety = nullptr;
-  TDmTRVKodyKreskowe* KodyKreskowe = nullptr;
+  // fills them; owned, the client read again with the settings.
+  TObiektWlasny<TTRVEtykiety> Etykiety;
+  TObiektWlasny<TDmTRVKodyKreskowe> KodyKreskowe;
   // The chain role: installation input.
   // The chain role of the installation; WczytajUstawienia takes it from the
   // machine key Instalacja (CentralaSieci, IloscSklepowWSieci) when set there.
@@ -507,9 +507,9 @@ private:
   void UstawWygladUstawien();
   // The pick lists of the editors, made and refreshed on first use and kept;
   // a refresh that fails frees the list and raises.
-  TDmTRVListaMagazynow* PrzygotujListeMagazynow();
-  TDmTRVListaAsortymentow* PrzygotujListeAsortymentow();
-  TDmTRVListaJednostek* PrzygotujListeJednostek();
+  TDmTRVListaElementow* PrzygotujListeMagazynow();
+  TDmTRVListaElementow* PrzygotujListeAsortymentow();
+  TDmTRVListaElementow* PrzygotujListeJednostek();
   // The same for the groups Firma, Ksiegowosc, Centrala and Inne.
   void UstawWygladUstawienCentrali();
   // The head office, asked without raising.
@@ -534,6 +534,34 @@ void ZarejestrujZmianeAsortymentow(TTRVBazaDanych* baza);
 using TDialogDatyZmianyStawekVAT = std::function<bool(TDmTRVWDWykazy* wykazy, TDateTime& data)>;
 // Installs the dialog (empty: none) and returns the one it replaces.
 TDialogDatyZmianyStawekVAT UstawDialogDatyZmianyStawekVAT(TDialogDatyZmianyStawekVAT dialog);
+
+// The pick lists of the settings editors, each made by the folder that
+// defines it: the stock installs the warehouses and units
+// (ZainstalujUstawieniaMagazynu), the goods the assortments
+// (ZainstalujListeUstawienAsortymentow), when the program starts. A list
+// that none makes cannot be prepared: its editor raises.
+enum class TListaUstawien { Magazyny, Asortymenty, Jednostki };
+using TTworzenieListyUstawien = std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy)>;
+// Installs how the list is made (empty: none) and returns the one it replaces.
+TTworzenieListyUstawien UstawListeUstawien(TListaUstawien lista, TTworzenieListyUstawien tworzenie);
+// The day of the latest opening balance over all warehouses (0 for none)
+// behind GetDataBilansuOtwarcia, as the stock reckons it; installed with the
+// lists (ZainstalujUstawieniaMagazynu). Without one GetDataBilansuOtwarcia
+// raises.
+using TDataBilansuOtwarciaUstawien = std::function<TDateTime(TDmTRVWDWykazy* wykazy)>;
+TDataBilansuOtwarciaUstawien UstawDateBilansuOtwarcia(TDataBilansuOtwarciaUstawien data);
+
+// The assortment tree the goods share between their look-ups and the
+// default assortment they last verified (goods/catalogue/Dtrvlias): a new
+// context forgets the verified default, and the tree is freed with the
+// context.
+extern TDmTRVListaElementow* WspolnaListaAsortymentow;
+extern int SprawdzonyDomyslnyAsortyment;
+
+// The names of the units whose ids idy holds (joined by ";"), joined by ";"
+// in id order; "?" for an id the list of units lacks. An empty text gives
+// "". The list is left on the row of the last id found.
+AnsiString NazwyJednostekZListyIdow(TDmTRVListaElementow* lista, const AnsiString& idy);
 
 // The progress of the goods buffer's read: the text on line 2 of the
 // progress window, the percent on its bar, and a silent abort when the user

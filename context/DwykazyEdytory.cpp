@@ -6,16 +6,12 @@
 
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
-#include "devices/Dtrvinw.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
-#include "goods/catalogue/Dtrvlias.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
-#include "stock/Dtrvlijm.h"
-#include "stock/Dtrvlimg.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
 
@@ -72,19 +68,6 @@ const TObsluga ZdalneCeny{&W::CfgParamsReadOnlyDropGetText,
 const TObsluga SiecNaKarcie{nullptr, nullptr, &W::CfgDrukFiskParamsDrukFiskSiecNaKarcieBtnClick};
 const TObsluga ZakresOd1{&W::CfgZSKZakresOd1GetText, &W::CfgZSKZakresOd1SetText, &W::CfgZSKZakresOd1BtnClick};
 const TObsluga TylkoSprawdzarki{&W::CfgParamsReadOnlyDropGetText, &W::CfgUrzadzeniaParamsZSKTylkoSprawdzarkiSetText};
-
-// The designed display of one setting: its title, edit style, whether the
-// text may be typed, EditLimit (-1 keeps the catalogue's), drop list
-// (entries joined by "|") and handlers.
-struct TWyglad {
-  const char* Nazwa;
-  const char* Tytul;
-  TMEditStyle Styl;
-  bool AllowEdit;
-  int EditLimit;
-  const char* Lista;
-  const TObsluga* Obsluga;
-};
 
 const char* const NT = "nie|tak";
 const char* const Receptury =
@@ -378,31 +361,31 @@ const TWyglad Wyglad[] = {
     E("ZSKMinutDoUbiciaZlecenia", "Po jakim czasie [min] wycofywać niepodjęte zlecenia S.K.", mesUpDown, &GoraDol, 3),
 };
 
-// The entries of a "|"-joined list.
-void UstawListe(TMCfgParam* p, const char* lista) {
-  TStringList pozycje;
-  const AnsiString t = lista;
-  size_t poczatek = 0;
-  while (true) {
-    const size_t kreska = t.find('|', poczatek);
-    pozycje.Add(t.substr(poczatek, kreska - poczatek));
-    if (kreska == AnsiString::npos) break;
-    poczatek = kreska + 1;
-  }
-  p->SetDropList(&pozycje);
-}
-
 // Renormalises: the decoded integer written back through the encode.
 void Renormalizuj(TMCfgParam* p) { p->SetAsInteger(p->GetAsInteger()); }
 
 int Krok(bool Down) { return Down ? -1 : 1; }
 
-// A list made ready: made on the context and refreshed on first use; a
-// failed refresh frees it and raises.
-template <class TLista>
-TLista* PrzygotujListe(TDmTRVWDWykazy* wykazy, TLista*& lista) {
+// The typed whole number (one that cannot be read keeps the value; an empty
+// text gives pusty), renormalised by the decode.
+void UstawWpisanaLiczbe(TMCfgParam* p, const AnsiString& tekst, int pusty) {
+  const AnsiString t = Trim(tekst);
+  p->SetAsInteger(t.empty() ? pusty : StrToIntDef(t, p->GetAsInteger()));
+  Renormalizuj(p);
+}
+
+TTworzenieListyUstawien& TworzenieListy(TListaUstawien rodzaj) {
+  static TTworzenieListyUstawien tworzenie[3];
+  return tworzenie[static_cast<int>(rodzaj)];
+}
+
+// A list made ready: made by its folder's hook and refreshed on first use;
+// a failed refresh frees it and raises.
+TDmTRVListaElementow* PrzygotujListe(TDmTRVWDWykazy* wykazy, TListaUstawien rodzaj, TDmTRVListaElementow*& lista) {
   if (lista) return lista;
-  TLista* nowa = CreateDataModule<TLista>(nullptr, wykazy, false);
+  const TTworzenieListyUstawien& tworzenie = TworzenieListy(rodzaj);
+  if (!tworzenie) throw Exception("Lista wyboru jest niedostępna");
+  TDmTRVListaElementow* nowa = tworzenie(wykazy);
   try {
     nowa->Odswiez();
   } catch (...) {
@@ -415,10 +398,9 @@ TLista* PrzygotujListe(TDmTRVWDWykazy* wykazy, TLista*& lista) {
 
 // The description of the row with that id; "" below 0, "?" for an id the
 // list does not have or a list that cannot be made ready.
-template <class TLista>
-AnsiString OpisId(int id, const std::function<TLista*()>& przygotuj) {
+AnsiString OpisId(int id, const std::function<TDmTRVListaElementow*()>& przygotuj) {
   if (id < 0) return "";
-  TLista* lista = nullptr;
+  TDmTRVListaElementow* lista = nullptr;
   try {
     lista = przygotuj();
   } catch (const std::exception&) {
@@ -433,35 +415,37 @@ AnsiString OpisId(int id, const std::function<TLista*()>& przygotuj) {
 }  // namespace
 
 void TDmTRVWDWykazy::UstawWygladUstawien() {
-  TMConfig* const grupy[] = {CfgWykazy, CfgZakupy, CfgSprzedaz, CfgDrukFisk, CfgUrzadzenia};
-  for (const TWyglad& w : Wyglad) {
-    TMCfgParam* p = nullptr;
-    for (TMConfig* g : grupy)
-      if ((p = g->FindParam(w.Nazwa))) break;
-    if (!p) continue;
-    p->SetTitle(w.Tytul);
-    p->SetEditStyle(w.Styl);
-    p->SetAllowEdit(w.AllowEdit);
-    if (w.EditLimit >= 0) p->SetEditLimit(w.EditLimit);
-    if (w.Lista) UstawListe(p, w.Lista);
-    const TObsluga& o = *w.Obsluga;
-    if (o.Tekst) p->OnGetText = std::bind_front(o.Tekst, this);
-    if (o.Ustaw) p->OnSetText = std::bind_front(o.Ustaw, this);
-    if (o.Przycisk) p->OnBtnClick = std::bind_front(o.Przycisk, this);
-    if (o.Lista) p->OnPrepareDropList = std::bind_front(o.Lista, this);
-    if (o.Kalendarz) p->OnPrepareCalendar = std::bind_front(o.Kalendarz, this);
-    if (o.Data) p->OnSetDateTime = std::bind_front(o.Data, this);
-    if (o.Dekoder) p->OnDecode = std::bind_front(o.Dekoder, this);
+  UstawWyglad(this, {CfgWykazy, CfgZakupy, CfgSprzedaz, CfgDrukFisk, CfgUrzadzenia}, Wyglad);
+}
+
+TTworzenieListyUstawien UstawListeUstawien(TListaUstawien lista, TTworzenieListyUstawien tworzenie) {
+  return std::exchange(TworzenieListy(lista), std::move(tworzenie));
+}
+
+TDmTRVListaElementow* TDmTRVWDWykazy::PrzygotujListeMagazynow() {
+  return PrzygotujListe(this, TListaUstawien::Magazyny, ListaMagazynow);
+}
+
+TDmTRVListaElementow* TDmTRVWDWykazy::PrzygotujListeAsortymentow() {
+  return PrzygotujListe(this, TListaUstawien::Asortymenty, ListaAsortymentow);
+}
+
+TDmTRVListaElementow* TDmTRVWDWykazy::PrzygotujListeJednostek() {
+  return PrzygotujListe(this, TListaUstawien::Jednostki, ListaJednostek);
+}
+
+AnsiString NazwyJednostekZListyIdow(TDmTRVListaElementow* lista, const AnsiString& idy) {
+  TVelSetOfIntegers zbior;
+  ParsujListeIdow(&zbior, idy);
+  AnsiString nazwy;
+  for (int i = 0; i < zbior.GetCount(); ++i) {
+    if (i > 0) nazwy += ";";
+    AnsiString nazwa = "?";
+    if (lista->Znajdz(zbior.GetValues(i), -1)) lista->GetOpis(nazwa);
+    nazwy += nazwa;
   }
+  return nazwy;
 }
-
-TDmTRVListaMagazynow* TDmTRVWDWykazy::PrzygotujListeMagazynow() { return PrzygotujListe(this, ListaMagazynow); }
-
-TDmTRVListaAsortymentow* TDmTRVWDWykazy::PrzygotujListeAsortymentow() {
-  return PrzygotujListe(this, ListaAsortymentow);
-}
-
-TDmTRVListaJednostek* TDmTRVWDWykazy::PrzygotujListeJednostek() { return PrzygotujListe(this, ListaJednostek); }
 
 #define TRV_TEKST(nazwa) void TDmTRVWDWykazy::nazwa(TMCfgParam* Sender, AnsiString& Text, bool DisplayText)
 #define TRV_USTAW(nazwa) void TDmTRVWDWykazy::nazwa(TMCfgParam* Sender, const AnsiString& Text, int DropPos)
@@ -495,8 +479,7 @@ TRV_PRZYCISK(CfgParamsUpDownBtnClick) {
 
 TRV_USTAW(CfgParamsUpDownSetText) {
   (void)DropPos;
-  Sender->SetAsInteger(StrToIntDef(Trim(Text), Sender->GetAsInteger()));
-  Renormalizuj(Sender);
+  UstawWpisanaLiczbe(Sender, Text, Sender->GetAsInteger());
 }
 
 TRV_TEKST(CfgParamsIntGetText) {
@@ -506,9 +489,7 @@ TRV_TEKST(CfgParamsIntGetText) {
 
 TRV_USTAW(CfgParamsIntSetText) {
   (void)DropPos;
-  const AnsiString t = Trim(Text);
-  Sender->SetAsInteger(t.empty() ? 0 : StrToIntDef(t, Sender->GetAsInteger()));
-  Renormalizuj(Sender);
+  UstawWpisanaLiczbe(Sender, Text, 0);
 }
 
 TRV_TEKST(CfgParamsIleDniGetText) {
@@ -519,10 +500,7 @@ TRV_TEKST(CfgParamsIleDniGetText) {
 
 TRV_PRZYCISK(CfgZSKZakresOd1BtnClick) { Sender->SetAsInteger(Sender->GetAsInteger() + Krok(Down)); }
 
-TRV_TEKST(CfgZSKZakresOd1GetText) {
-  (void)DisplayText;
-  Text = IntToStr(Sender->GetAsInteger());
-}
+TRV_TEKST(CfgZSKZakresOd1GetText) { CfgParamsIntGetText(Sender, Text, DisplayText); }
 
 TRV_USTAW(CfgZSKZakresOd1SetText) {
   (void)DropPos;
@@ -590,22 +568,22 @@ TRV_PRZYCISK(CfgParamsMarginesZmianBtnClick) {
 
 TRV_TEKST(CfgWykazyParamsDomyslnyMagazynGetText) {
   (void)DisplayText;
-  Text = OpisId<TDmTRVListaMagazynow>(Sender->GetAsInteger(), [this] { return PrzygotujListeMagazynow(); });
+  Text = OpisId(Sender->GetAsInteger(), [this] { return PrzygotujListeMagazynow(); });
 }
 
 TRV_TEKST(CfgWykazyParamsDomyslnyAsortymentGetText) {
   (void)DisplayText;
-  Text = OpisId<TDmTRVListaAsortymentow>(Sender->GetAsInteger(), [this] { return PrzygotujListeAsortymentow(); });
+  Text = OpisId(Sender->GetAsInteger(), [this] { return PrzygotujListeAsortymentow(); });
 }
 
 TRV_TEKST(CfgWykazyParamsDomyslnaJMGetText) {
   (void)DisplayText;
-  Text = OpisId<TDmTRVListaJednostek>(Sender->GetAsInteger(), [this] { return PrzygotujListeJednostek(); });
+  Text = OpisId(Sender->GetAsInteger(), [this] { return PrzygotujListeJednostek(); });
 }
 
 TRV_PRZYCISK(CfgWykazyParamsDomyslnyMagazynBtnClick) {
   (void)Down;
-  TDmTRVListaMagazynow* lista = PrzygotujListeMagazynow();
+  TDmTRVListaElementow* lista = PrzygotujListeMagazynow();
   const int biezacy = Sender->GetAsInteger();
   if (biezacy >= 0) lista->PozycjaKlucz2 = biezacy;
   bool brak = false;
@@ -615,8 +593,7 @@ TRV_PRZYCISK(CfgWykazyParamsDomyslnyMagazynBtnClick) {
 
 namespace {
 
-template <class TLista>
-void WybierzJeden(TMCfgParam* Sender, TLista* lista) {
+void WybierzJeden(TMCfgParam* Sender, TDmTRVListaElementow* lista) {
   const int biezacy = Sender->GetAsInteger();
   if (biezacy >= 0) lista->PozycjaKlucz2 = biezacy;
   int id = -1;
@@ -638,7 +615,7 @@ TRV_PRZYCISK(CfgWykazyParamsDomyslnaJMBtnClick) {
 // The unit of group Inne: one unit or "Wszystkie".
 TRV_PRZYCISK(CfgInneParamsJMSumowanaBtnClick) {
   (void)Down;
-  TDmTRVListaJednostek* lista = PrzygotujListeJednostek();
+  TDmTRVListaElementow* lista = PrzygotujListeJednostek();
   const int biezacy = Sender->GetAsInteger();
   if (biezacy >= 0) lista->PozycjaKlucz2 = biezacy;
   bool wszystkie = false;
@@ -648,7 +625,7 @@ TRV_PRZYCISK(CfgInneParamsJMSumowanaBtnClick) {
 
 TRV_TEKST(CfgWykazyParamsJMWazoneGetText) {
   const AnsiString idy = Sender->GetAsString();
-  TDmTRVListaJednostek* lista = nullptr;
+  TDmTRVListaElementow* lista = nullptr;
   try {
     lista = PrzygotujListeJednostek();
   } catch (const std::exception&) {
@@ -667,7 +644,7 @@ TRV_TEKST(CfgWykazyParamsJMWazoneGetText) {
 
 TRV_PRZYCISK(CfgWykazyParamsJMWazoneBtnClick) {
   (void)Down;
-  TDmTRVListaJednostek* lista = PrzygotujListeJednostek();
+  TDmTRVListaElementow* lista = PrzygotujListeJednostek();
   TVelSetOfIntegers idy;
   ParsujListeIdow(&idy, Sender->GetAsString());
   if (lista->WybierzWiele(&idy, true)) Sender->SetAsString(FormatujListeIdow(&idy));
@@ -712,34 +689,19 @@ TRV_PRZYCISK(CfgWykazyParamsOffsetPLUBtnClick) {
   Renormalizuj(Sender);
 }
 
-TRV_TEKST(CfgWykazyParamsOffsetPLUGetText) {
-  (void)DisplayText;
-  Text = IntToStr(Sender->GetAsInteger());
-}
+TRV_TEKST(CfgWykazyParamsOffsetPLUGetText) { CfgParamsIntGetText(Sender, Text, DisplayText); }
 
 TRV_USTAW(CfgWykazyParamsOffsetPLUSetText) {
   (void)DropPos;
-  const AnsiString t = Trim(Text);
-  Sender->SetAsInteger(t.empty() ? 1 : StrToIntDef(t, Sender->GetAsInteger()));
-  Renormalizuj(Sender);
+  UstawWpisanaLiczbe(Sender, Text, 1);
 }
 
 TRV_USTAW(CfgWykazyParamsArtykulySetText) { CfgParamsReadOnlyDropSetText(Sender, Text, DropPos); }
 
-TRV_PRZYCISK(CfgWykazyParamsOkresObslugiHZCBtnClick) {
-  Sender->SetAsInteger(Sender->GetAsInteger() + Krok(Down));
-}
-
-TRV_TEKST(CfgWykazyParamsOkresObslugiHZCGetText) {
-  (void)DisplayText;
-  Text = IntToStr(Sender->GetAsInteger());
-}
-
-TRV_USTAW(CfgWykazyParamsOkresObslugiHZCSetText) {
-  (void)DropPos;
-  const AnsiString t = Trim(Text);
-  if (!t.empty()) Sender->SetAsInteger(StrToIntDef(t, Sender->GetAsInteger()));
-}
+// Edited as the ranges from 1 (its own decode bounds it).
+TRV_PRZYCISK(CfgWykazyParamsOkresObslugiHZCBtnClick) { CfgZSKZakresOd1BtnClick(Sender, Down); }
+TRV_TEKST(CfgWykazyParamsOkresObslugiHZCGetText) { CfgZSKZakresOd1GetText(Sender, Text, DisplayText); }
+TRV_USTAW(CfgWykazyParamsOkresObslugiHZCSetText) { CfgZSKZakresOd1SetText(Sender, Text, DropPos); }
 
 // ------------------------------------------------------------------ groups Zakupy and Sprzedaz
 
@@ -775,7 +737,7 @@ void TDmTRVWDWykazy::CfgSprzedazParamsZbijanieSpDetOdDatyPrepareCalendar(TMCfgPa
 
 TRV_PRZYCISK(CfgSprzedazParamsZbijanieSpDetDoMagazynuBtnClick) {
   (void)Down;
-  TDmTRVListaMagazynow* lista = PrzygotujListeMagazynow();
+  TDmTRVListaElementow* lista = PrzygotujListeMagazynow();
   const int biezacy = Sender->GetAsInteger();
   // A warehouse that is set is cleared first; the next press picks one.
   if (biezacy >= 0 && lista->Znajdz(biezacy, -1)) {

@@ -83,23 +83,14 @@ const TObsluga OkresRaportow{&W::CfgInneParamsOkresZamknietyNieDoRuszeniaGetText
                              &W::CfgInneParamsOkresZamknietyNieDoRuszeniaPrepareCalendar,
                              &W::CfgInneParamsOkresZamknietyNieDoRuszeniaSetDateTime};
 
-struct TWyglad {
-  const char* Nazwa;
-  const char* Tytul;
-  TMEditStyle Styl;
-  bool AllowEdit;
-  const char* Lista;
-  const TObsluga* Obsluga;
-};
-
 const char* const NT = "nie|tak";
 
 constexpr TWyglad D(const char* nazwa, const char* tytul, const char* lista, const TObsluga* obsluga = &Rozwijana) {
-  return {nazwa, tytul, mesDrop, false, lista, obsluga};
+  return {nazwa, tytul, mesDrop, false, -1, lista, obsluga};
 }
 constexpr TWyglad E(const char* nazwa, const char* tytul, TMEditStyle styl, const TObsluga* obsluga,
                     bool allowEdit = true) {
-  return {nazwa, tytul, styl, allowEdit, nullptr, obsluga};
+  return {nazwa, tytul, styl, allowEdit, -1, nullptr, obsluga};
 }
 
 const TWyglad Wyglad[] = {
@@ -287,10 +278,10 @@ const TWyglad Wyglad[] = {
     D("MetodaImportuZKolektora", "Metoda importu z kolektora", "kod kreskowy i ilość|EDI"),
     D("DrukowacParametryRaportow", "Drukować parametry raportów", "tak, na początku|tak, na końcu|nie"),
     E("MaxRozmiarZdjeciaReklamacji", "Max rozmiar zdjęcia na reklamacji", mesUpDown, &Zdjecie),
-    {"SposobLiczeniaRapKasowego", "Sposób liczenia raportu kasowego", mesDrop, true,
+    {"SposobLiczeniaRapKasowego", "Sposób liczenia raportu kasowego", mesDrop, true, -1,
      "wg. dokumentów utargu|wg. rozliczeń zmian kasjera|wg. rozliczeń zmian kasjera - walutowy", &RaportKasowy},
-    {"PoziomCenSzybkiRapObr", "Poziom cen szybkiego raportu obrotów", mesDrop, true, "Sprzedaży|Zakupu z dokumentów",
-     &Rozwijana},
+    {"PoziomCenSzybkiRapObr", "Poziom cen szybkiego raportu obrotów", mesDrop, true, -1,
+     "Sprzedaży|Zakupu z dokumentów", &Rozwijana},
     E("IleDniRaportySzybkie", "Ile dni wstecz liczą raporty szybkie w karcie towaru", mesUpDown, &GoraDol),
     D("SzybkieRapWyliczWartPocz", "Szybkie raporty wyliczają wartość początkową", NT),
     D("SzybkieRapRemZamykaOkres", "Remanent zamyka okres szybkich raportów", NT),
@@ -324,19 +315,6 @@ const TWyglad Wyglad[] = {
     D("EDIMarzeAsortNowyTowar", "EDI, marże asortymentu dla nowego towaru", NT),
 };
 
-void UstawListe(TMCfgParam* p, const char* lista) {
-  TStringList pozycje;
-  const AnsiString t = lista;
-  size_t poczatek = 0;
-  while (true) {
-    const size_t kreska = t.find('|', poczatek);
-    pozycje.Add(t.substr(poczatek, kreska - poczatek));
-    if (kreska == AnsiString::npos) break;
-    poczatek = kreska + 1;
-  }
-  p->SetDropList(&pozycje);
-}
-
 // The position a drop-list setter takes: DropPos when it names an entry,
 // else the current value.
 int NowaPozycja(TMCfgParam* p, int DropPos) {
@@ -345,6 +323,26 @@ int NowaPozycja(TMCfgParam* p, int DropPos) {
 
 bool ZapytajNie(const AnsiString& tekst, const AnsiString& tytul) {
   return Application->MessageBox(tekst, tytul, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+// Asks once per run of the program: true when the change was confirmed
+// before or is now, which potwierdzona then remembers.
+bool PotwierdzRaz(bool& potwierdzona, const AnsiString& pytanie, const AnsiString& tytul) {
+  if (!potwierdzona) potwierdzona = ZapytajNie(pytanie, tytul);
+  return potwierdzona;
+}
+
+// The end of a question about a change after which the save marks all
+// contractors or all central goods (komu) to be sent to the shops.
+AnsiString KoniecPytaniaOWysylce(const AnsiString& komu) {
+  return "\r\n"
+         "Za chwilę, przy zapisie zmodyfikowanych parametrów, program automatycznie ustawi\r\n"
+         "wszystkim " +
+         komu +
+         " flagę 'do wysłania na sklepy'.\r\n"
+         "Najbliższa replikacja do sklepów może być długotrwała.\r\n"
+         "\r\n"
+         "Czy na pewno chcesz zmienić wartość parametru ?\r\n";
 }
 
 void Ostrzez(const AnsiString& tekst, const AnsiString& tytul) {
@@ -362,25 +360,7 @@ const char* const KonfliktCentrali =
 }  // namespace
 
 void TDmTRVWDWykazy::UstawWygladUstawienCentrali() {
-  TMConfig* const grupy[] = {CfgFirma, CfgKsiegowosc, CfgCentrala, CfgInne};
-  for (const TWyglad& w : Wyglad) {
-    TMCfgParam* p = nullptr;
-    for (TMConfig* g : grupy)
-      if ((p = g->FindParam(w.Nazwa))) break;
-    if (!p) continue;
-    p->SetTitle(w.Tytul);
-    p->SetEditStyle(w.Styl);
-    p->SetAllowEdit(w.AllowEdit);
-    if (w.Lista) UstawListe(p, w.Lista);
-    const TObsluga& o = *w.Obsluga;
-    if (o.Tekst) p->OnGetText = std::bind_front(o.Tekst, this);
-    if (o.Ustaw) p->OnSetText = std::bind_front(o.Ustaw, this);
-    if (o.Przycisk) p->OnBtnClick = std::bind_front(o.Przycisk, this);
-    if (o.Lista) p->OnPrepareDropList = std::bind_front(o.Lista, this);
-    if (o.Kalendarz) p->OnPrepareCalendar = std::bind_front(o.Kalendarz, this);
-    if (o.Data) p->OnSetDateTime = std::bind_front(o.Data, this);
-    if (o.Dekoder) p->OnDecode = std::bind_front(o.Dekoder, this);
-  }
+  UstawWyglad(this, {CfgFirma, CfgKsiegowosc, CfgCentrala, CfgInne}, Wyglad);
 }
 
 bool TDmTRVWDWykazy::CzyCentrala() {
@@ -460,19 +440,13 @@ TRV_USTAW(CfgCentralaParamsNarzucacCeneZKartyTowaruSetText) {
   (void)Text;
   const int biezaca = Sender->GetAsInteger();
   const int nowa = NowaPozycja(Sender, DropPos);
-  if (CzyCentrala() && (biezaca == 0) != (nowa == 0) && !AktualizacjaTowarowPotwierdzona) {
-    if (!ZapytajNie("Po zmianie tego parametru konieczna będzie aktualizacja wszystkich towarów centralnych\r\n"
-                    "na wszystkich sklepach, aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n"
-                    "\r\n"
-                    "Za chwilę, przy zapisie zmodyfikowanych parametrów, program automatycznie ustawi\r\n"
-                    "wszystkim towarom centralnym flagę 'do wysłania na sklepy'.\r\n"
-                    "Najbliższa replikacja do sklepów może być długotrwała.\r\n"
-                    "\r\n"
-                    "Czy na pewno chcesz zmienić wartość parametru ?\r\n",
+  if (CzyCentrala() && (biezaca == 0) != (nowa == 0) &&
+      !PotwierdzRaz(AktualizacjaTowarowPotwierdzona,
+                    "Po zmianie tego parametru konieczna będzie aktualizacja wszystkich towarów centralnych\r\n"
+                    "na wszystkich sklepach, aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n" +
+                        KoniecPytaniaOWysylce("towarom centralnym"),
                     "Zmiana zasad blokowania cen"))
-      return;
-    AktualizacjaTowarowPotwierdzona = true;
-  }
+    return;
   Sender->SetAsInteger(nowa);
 }
 
@@ -480,8 +454,8 @@ TRV_USTAW(CfgCentralaParamsCenyZakDlaSklepowFranszyzowychSetText) {
   (void)Text;
   const int nowa = NowaPozycja(Sender, DropPos);
   if (CzyCentrala() && nowa != Sender->GetAsInteger() && !AktualizacjaTowarowPotwierdzona &&
-      !AktualizacjaTowarowFranszyzyPotwierdzona) {
-    if (!ZapytajNie("Po zmianie tego parametru konieczna będzie aktualizacja wszystkich towarów centralnych\r\n"
+      !PotwierdzRaz(AktualizacjaTowarowFranszyzyPotwierdzona,
+                    "Po zmianie tego parametru konieczna będzie aktualizacja wszystkich towarów centralnych\r\n"
                     "na sklepach franszyzowych, aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n"
                     "\r\n"
                     "Za chwilę, przy zapisie zmodyfikowanych parametrów, program automatycznie ustawi\r\n"
@@ -490,9 +464,7 @@ TRV_USTAW(CfgCentralaParamsCenyZakDlaSklepowFranszyzowychSetText) {
                     "\r\n"
                     "Czy na pewno chcesz zmienić wartość parametru ?\r\n",
                     "Zmiana zasad blokowania cen"))
-      return;
-    AktualizacjaTowarowFranszyzyPotwierdzona = true;
-  }
+    return;
   Sender->SetAsInteger(nowa);
 }
 
@@ -518,20 +490,13 @@ TRV_USTAW(CfgCentralaParamsBlokadaReplikacjiKthSetText) {
       Sender->SetAsInteger(DropPos);
     return;
   }
-  if (!AktualizacjaKontrahentowPotwierdzona) {
-    if (!ZapytajNie("Po zmianie zasad blokady replikacji kontrahentów konieczna jest\r\n"
+  if (!PotwierdzRaz(AktualizacjaKontrahentowPotwierdzona,
+                    "Po zmianie zasad blokady replikacji kontrahentów konieczna jest\r\n"
                     "aktualizacja danych wszystkich kontrahentów na sklepach,\r\n"
-                    "aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n"
-                    "\r\n"
-                    "Za chwilę, przy zapisie zmodyfikowanych parametrów, program automatycznie ustawi\r\n"
-                    "wszystkim kontrahentom flagę 'do wysłania na sklepy'.\r\n"
-                    "Najbliższa replikacja do sklepów może być długotrwała.\r\n"
-                    "\r\n"
-                    "Czy na pewno chcesz zmienić wartość parametru ?\r\n",
+                    "aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n" +
+                        KoniecPytaniaOWysylce("kontrahentom"),
                     "Zmiana zasad replikacji kontrahentów"))
-      return;
-    AktualizacjaKontrahentowPotwierdzona = true;
-  }
+    return;
   Sender->SetAsInteger(DropPos);
 }
 
@@ -775,42 +740,30 @@ void TDmTRVWDWykazy::CfgInneParamsOkresZamknietyNieDoRuszeniaSetDateTime(TMCfgPa
 TRV_USTAW(CfgReplKthParamsSetText) {
   (void)Text;
   if (!CzyCentrala() || DropPos < 0 || DropPos >= Sender->GetDropList()->GetCount()) return;
-  if (!AktualizacjaKontrahentowPotwierdzona && Sender->GetAsInteger() == 0 && DropPos != 0) {
-    if (!ZapytajNie("Zamierzasz zwiększyć zakres danych kontrahenta nadpisywanych w bazach sklepów\r\n"
+  if (Sender->GetAsInteger() == 0 && DropPos != 0 &&
+      !PotwierdzRaz(AktualizacjaKontrahentowPotwierdzona,
+                    "Zamierzasz zwiększyć zakres danych kontrahenta nadpisywanych w bazach sklepów\r\n"
                     "na podstawie zapisów z bazy danych centrali.\r\n"
                     "Po zmianie parametru konieczna jest aktualizacja danych wszystkich kontrahentów na sklepach,\r\n"
-                    "aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n"
-                    "\r\n"
-                    "Za chwilę, przy zapisie zmodyfikowanych parametrów, program automatycznie ustawi\r\n"
-                    "wszystkim kontrahentom flagę 'do wysłania na sklepy'.\r\n"
-                    "Najbliższa replikacja do sklepów może być długotrwała.\r\n"
-                    "\r\n"
-                    "Czy na pewno chcesz zmienić wartość parametru ?\r\n",
+                    "aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n" +
+                        KoniecPytaniaOWysylce("kontrahentom"),
                     "Zmiana zasad replikacji kontrahentów"))
-      return;
-    AktualizacjaKontrahentowPotwierdzona = true;
-  }
+    return;
   Sender->SetAsInteger(DropPos);
 }
 
 TRV_USTAW(CfgReplTowParamsSetText) {
   (void)Text;
   if (!CzyCentrala() || DropPos < 0 || DropPos >= Sender->GetDropList()->GetCount()) return;
-  if (!AktualizacjaTowarowPotwierdzona && Sender->GetAsInteger() < DropPos) {
-    if (!ZapytajNie("Zamierzasz zwiększyć zakres danych towaru centralnego nadpisywanych w bazach sklepów\r\n"
+  if (Sender->GetAsInteger() < DropPos &&
+      !PotwierdzRaz(AktualizacjaTowarowPotwierdzona,
+                    "Zamierzasz zwiększyć zakres danych towaru centralnego nadpisywanych w bazach sklepów\r\n"
                     "na podstawie zapisów z bazy danych centrali.\r\n"
                     "Po zmianie parametru konieczna jest aktualizacja danych wszystkich towarów centralnych na "
                     "sklepach,\r\n"
-                    "aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n"
-                    "\r\n"
-                    "Za chwilę, przy zapisie zmodyfikowanych parametrów, program automatycznie ustawi\r\n"
-                    "wszystkim towarom centralnym flagę 'do wysłania na sklepy'.\r\n"
-                    "Najbliższa replikacja do sklepów może być długotrwała.\r\n"
-                    "\r\n"
-                    "Czy na pewno chcesz zmienić wartość parametru ?\r\n",
+                    "aby zagwarantować zgodność odpowiednich danych sklepu i centrali.\r\n" +
+                        KoniecPytaniaOWysylce("towarom centralnym"),
                     "Zmiana zasad replikacji towarów centralnych"))
-      return;
-    AktualizacjaTowarowPotwierdzona = true;
-  }
+    return;
   Sender->SetAsInteger(DropPos);
 }

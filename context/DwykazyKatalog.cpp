@@ -5,7 +5,6 @@
 
 #include "context/Utrvkcen.h"
 #include "context/Utrvrepl.h"
-#include "exchange/labels/Dtrvkodk.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -540,7 +539,7 @@ void TDmTRVWDWykazy::WczytajUstawienia() {
   UtworzParametryArtPola();
   // Helpers already made read their settings again; none is made here.
   for (const auto& obiekt : ObiektyUstawien) obiekt.second();
-  if (KodyKreskowe) KodyKreskowe->WczytajUstawieniaEtykiet();
+  KodyKreskowe.WczytajUstawienia();
   // "Sprzedaz" feeds two groups.
   const std::pair<TMConfig*, const char*> grupy[] = {
       {CfgWykazy, "Wykazy"},   {CfgZakupy, "Zakupy"},     {CfgSprzedaz, "Sprzedaz"}, {CfgDrukFisk, "Sprzedaz"},

@@ -9,7 +9,6 @@
 #include "qx7files/Mfile.h"
 #include "qx7print/Mprband.h"
 #include "qx7tools/Velcont.h"
-#include "stock/Dtrvlijm.h"
 #include "vcl/core/Registry.h"
 
 namespace {
@@ -144,17 +143,6 @@ void TDmTRVInwentaryzator::DSStanyDokCacheCurrentValue(TMCustomDataSet*) {
 int TDmTRVInwentaryzator::DSStanyDokCompareCurrentValue(TMCustomDataSet*) {
   const int id = DSStanyDokTowId->GetAsInteger();
   return id < kluczTowId_ ? 0 : (id == kluczTowId_ ? 1 : 2);
-}
-
-AnsiString NazwyJednostekZListyIdow(TDmTRVListaJednostek* lista, const AnsiString& idy) {
-  TVelSetOfIntegers zbior;
-  ParsujListeIdow(&zbior, idy);
-  AnsiString nazwy;
-  for (int i = 0; i < zbior.GetCount(); ++i) {
-    if (i > 0) nazwy += ";";
-    nazwy += lista->Znajdz(zbior.GetValues(i), -1) ? lista->GetNazwa() : AnsiString("?");
-  }
-  return nazwy;
 }
 
 TDmTRVInwentaryzator* TDmTRVWDWykazy::GetInwentaryzator() {

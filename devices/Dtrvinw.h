@@ -4,14 +4,12 @@
 // found by display name, the driver's parameters (configuration 301, values
 // under the subkey of the driver's code name) and the data sets, files,
 // queries and print band declared for a collector's import.
-// NazwyJednostekZListyIdow: the names of units picked by id.
 #include "devices/Utrvster.h"
 #include "framework/Dtrvwdbs.h"
 
 #include <cstdint>
 
 class TDmTRVWDWykazy;
-class TDmTRVListaJednostek;
 class TKMQuery;
 class TMConfig;
 class TMCustomDataSet;
@@ -88,7 +86,3 @@ private:
   int kluczTowId_ = 0;
 };
 
-// The names of the units whose ids idy holds (joined by ";"), joined by ";"
-// in id order; "?" for an id the list lacks. An empty text gives "". The
-// list is left on the row of the last id found.
-AnsiString NazwyJednostekZListyIdow(TDmTRVListaJednostek* lista, const AnsiString& idy);

@@ -5,6 +5,7 @@
 #include "context/Dwykazy.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
+#include "documents/DtrvpozZapis.h"
 #include "documents/Utrvwerp.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
@@ -12,11 +13,11 @@
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
-#include "stock/Dtrvrozl.h"
-#include "stock/Utrvprtm.h"
 #include "documents/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
+
+#include <utility>
 
 namespace {
 
@@ -47,7 +48,24 @@ struct TNaKoniec {
 template <typename F>
 TNaKoniec(F) -> TNaKoniec<F>;
 
+TTRVPartieZapisuPozycji& PartieZapisu() {
+  static TTRVPartieZapisuPozycji partie;
+  return partie;
+}
+
+// The installed lot services; raises when one is missing.
+const TTRVPartieZapisuPozycji& WymaganePartieZapisu() {
+  const TTRVPartieZapisuPozycji& p = PartieZapisu();
+  if (!p.NowaPartia || !p.UstawRozPrtMag || !p.UsunRozPrtMag || !p.Przelicz || !p.Rozlicz)
+    throw Exception("Brak obsługi partii magazynowych");
+  return p;
+}
+
 }  // namespace
+
+TTRVPartieZapisuPozycji UstawPartieZapisuPozycji(TTRVPartieZapisuPozycji partie) {
+  return std::exchange(PartieZapisu(), std::move(partie));
+}
 
 void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMagId) {
   if (!Dokument) return;
@@ -160,7 +178,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
         }
       }
       if (!zostaje) {
-        UsunRozPrtMag(Wykazy, t, p, static_cast<std::uint8_t>(zr), dokId, k);
+        WymaganePartieZapisu().UsunRozPrtMag(Wykazy, t, p, static_cast<std::uint8_t>(zr), dokId, k);
         Rprz.Add(t, p);
       }
     }
@@ -409,6 +427,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 19. L4 and L5: the splits stored, the lots touched recomputed.
   if (partie) {
+    const TTRVPartieZapisuPozycji& uslugi = WymaganePartieZapisu();
     for (int i = 0; i < n; ++i) {
       UstawPozycje(i);
       TList* rozpis = GetRozPrtMag(false);
@@ -427,21 +446,11 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
               default: cena = GetCenaPoRab(); break;
             }
           }
-          const int p = ZnajdzLubDodajPartie(Wykazy, wpis->TowId, m, cena, GetStawka(), Dokument->GetData(),
-                                             Dokument->GetKolejnyWDniu(), nowa.NrPartii, nowa.DataWazn, true, dokId, k,
-                                             0);
-          DodajRozPrtMag(Wykazy, wpis->TowId, p, z, dokId, k, wpis->IloscPrt, 0);
-          if (nowa.Szczegoly)
-            for (int s = 0; s < nowa.Szczegoly->GetCount(); ++s) {
-              auto* szczeg = static_cast<TTRVSzczegPrtMag*>(nowa.Szczegoly->Get(s));
-              DodajSzczegPrtMag(Wykazy, wpis->TowId, p, szczeg->TypDanych, szczeg->Tekst);
-            }
+          const int p = uslugi.NowaPartia(Wykazy, wpis->TowId, m, cena, GetStawka(), Dokument->GetData(),
+                                          Dokument->GetKolejnyWDniu(), nowa, dokId, k, z, wpis->IloscPrt);
           Rprz.Add(wpis->TowId, p);
         } else if (!U.Contains(k, j)) {
-          if (Z.Contains(k, j))
-            UstawIloscRozPrtMag(Wykazy, wpis->TowId, wpis->PMId, z, dokId, k, wpis->IloscPrt);
-          else
-            DodajRozPrtMag(Wykazy, wpis->TowId, wpis->PMId, z, dokId, k, wpis->IloscPrt, 0);
+          uslugi.UstawRozPrtMag(Wykazy, wpis->TowId, wpis->PMId, z, dokId, k, wpis->IloscPrt, Z.Contains(k, j));
           Rprz.Add(wpis->TowId, wpis->PMId);
         }
       }
@@ -449,7 +458,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     for (int i = 0; i < Rprz.GetCount(); ++i) {
       int t, p;
       Rprz.GetValues(i, t, p);
-      PrzeliczPartie(Wykazy, t, p, true, true, true);
+      uslugi.Przelicz(Wykazy, t, p);
     }
   }
 
@@ -463,11 +472,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 21. The settlement against warehouse lots, except in the re-pricing's own save.
   if (Dokument->TrybZapisu != 1) {
-    auto rozliczanie = MakeDataModule<TDmTRVRozliczanieDokumentu>(nullptr, Wykazy);
-    rozliczanie->Wyczysc();
-    rozliczanie->RozliczDokument(dokId, m, typDok, opcja1, Dokument->GetKontrId(), aktywny, Dokument->GetData(),
-                                 Dokument->GetKolejnyWDniu());
-    rozliczanie->PrzecenPozycje(Now());
-    rozliczanie->OznaczZmianeDokumentow();
+    WymaganePartieZapisu().Rozlicz(Wykazy, dokId, m, typDok, opcja1, Dokument->GetKontrId(), aktywny,
+                                   Dokument->GetData(), Dokument->GetKolejnyWDniu());
   }
 }

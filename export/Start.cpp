@@ -16,6 +16,7 @@
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Ftrvwytd.h"
+#include "goods/catalogue/Dtrvlias.h"
 #include "goods/classification/Ftrvzvat.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
@@ -29,6 +30,7 @@
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvlimg.h"
 #include "stock/Dtrvmag.h"
+#include "stock/Dtrvrozl.h"
 #include "stock/Ftrvwprf.h"
 #include "stock/Utrvprtm.h"
 
@@ -86,6 +88,11 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // The till number of document numbering and the VAT change date dialog of the settings.
     ZainstalujNumerKasy();
     ZainstalujDateZmianyStawekVAT();
+    // The pick lists of the settings editors and the opening balance date.
+    ZainstalujUstawieniaMagazynu();
+    ZainstalujListeUstawienAsortymentow();
+    // The lot work of a document line's save.
+    ZainstalujPartieZapisuPozycji();
     {
       TTRVAkcjeGrupoweTowarow akcje = UstawAkcjeGrupoweTowarow({});
       akcje.NarzucanieWarunkowSprzedazy = GrupoweNarzucanieWarunkowSprzedazy;

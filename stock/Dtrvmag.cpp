@@ -6,6 +6,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Dtrvlijm.h"
 #include "stock/Dtrvlimg.h"
 #include "stock/Ftrvfmmg.h"
 #include "trvdb/Trvbaza.h"
@@ -220,4 +221,20 @@ void ZainstalujMagazynKontrahenta() {
     return CreateDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
   };
   UstawMagazynKontrahenta(std::move(magazyn));
+}
+
+void ZainstalujUstawieniaMagazynu() {
+  UstawListeUstawien(TListaUstawien::Magazyny, [](TDmTRVWDWykazy* wykazy) -> TDmTRVListaElementow* {
+    return CreateDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
+  });
+  UstawListeUstawien(TListaUstawien::Jednostki, [](TDmTRVWDWykazy* wykazy) -> TDmTRVListaElementow* {
+    return CreateDataModule<TDmTRVListaJednostek>(nullptr, wykazy, false);
+  });
+  UstawDateBilansuOtwarcia([](TDmTRVWDWykazy* wykazy) {
+    // The latest active opening balance (type 14) of any warehouse.
+    TDateTime data = 0;
+    int kolejnyOd = -1, kolejnyDo = -1;
+    DataBilansuOtwarcia(wykazy, data, kolejnyOd, nullptr, kolejnyDo);
+    return data;
+  });
 }

@@ -65,3 +65,7 @@ AnsiString OpisZmianyMagazynu(AnsiString nazwa, int numer);
 // The shop's warehouse of the contractor form: this element, its name and
 // the warehouse list.
 void ZainstalujMagazynKontrahenta();
+// The warehouse and unit lists of the context's settings editors and the
+// day of the latest opening balance it asks (UstawListeUstawien,
+// UstawDateBilansuOtwarcia).
+void ZainstalujUstawieniaMagazynu();

@@ -1,5 +1,8 @@
 #include "stock/Dtrvrozl.h"
 
+#include "documents/DtrvpozZapis.h"
+#include "documents/Utrvrozp.h"
+
 #include "context/Dwykazy.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Utrvipcw.h"
@@ -341,3 +344,40 @@ void TDmTRVRozliczanieDokumentu::OznaczZmianeDokumentow() {
   }
 }
 
+
+void ZainstalujPartieZapisuPozycji() {
+  TTRVPartieZapisuPozycji partie;
+  partie.NowaPartia = [](TDmTRVWDWykazy* wykazy, int towId, int magId, Extended cena, std::int16_t stawka,
+                         TDateTime data, int kolejnyWDniu, const TTRVDaneNowejPrtMag& nowa, int dokId, int kolejnosc,
+                         std::uint8_t znaczenie, Extended iloscPrt) {
+    const int p = ZnajdzLubDodajPartie(wykazy, towId, magId, cena, stawka, data, kolejnyWDniu, nowa.NrPartii,
+                                       nowa.DataWazn, true, dokId, kolejnosc, 0);
+    DodajRozPrtMag(wykazy, towId, p, znaczenie, dokId, kolejnosc, iloscPrt, 0);
+    if (nowa.Szczegoly)
+      for (int s = 0; s < nowa.Szczegoly->GetCount(); ++s) {
+        auto* szczeg = static_cast<TTRVSzczegPrtMag*>(nowa.Szczegoly->Get(s));
+        DodajSzczegPrtMag(wykazy, towId, p, szczeg->TypDanych, szczeg->Tekst);
+      }
+    return p;
+  };
+  partie.UstawRozPrtMag = [](TDmTRVWDWykazy* wykazy, int towId, int pmId, std::uint8_t znaczenie, int dokId,
+                             int kolejnosc, Extended iloscPrt, bool zapisany) {
+    if (zapisany)
+      UstawIloscRozPrtMag(wykazy, towId, pmId, znaczenie, dokId, kolejnosc, iloscPrt);
+    else
+      DodajRozPrtMag(wykazy, towId, pmId, znaczenie, dokId, kolejnosc, iloscPrt, 0);
+  };
+  partie.UsunRozPrtMag = UsunRozPrtMag;
+  partie.Przelicz = [](TDmTRVWDWykazy* wykazy, int towId, int pmId) {
+    PrzeliczPartie(wykazy, towId, pmId, true, true, true);
+  };
+  partie.Rozlicz = [](TDmTRVWDWykazy* wykazy, int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId,
+                      bool aktywny, TDateTime data, int kolejnyWDniu) {
+    auto rozliczanie = MakeDataModule<TDmTRVRozliczanieDokumentu>(nullptr, wykazy);
+    rozliczanie->Wyczysc();
+    rozliczanie->RozliczDokument(dokId, magId, typDok, opcja1, kontrId, aktywny, data, kolejnyWDniu);
+    rozliczanie->PrzecenPozycje(Now());
+    rozliczanie->OznaczZmianeDokumentow();
+  };
+  UstawPartieZapisuPozycji(std::move(partie));
+}

@@ -17,6 +17,10 @@ class TKMQuery;
 class TMDataSet;
 class TTRVStanyRemanentu;
 
+// The lot services of a document line's save (UstawPartieZapisuPozycji):
+// the allocation rows, the lots recomputed and the document's settlement.
+void ZainstalujPartieZapisuPozycji();
+
 class TDmTRVRozliczanieDokumentu : public TDmTRVWDBase {
 public:
   TDmTRVRozliczanieDokumentu(TComponent* owner, TDmTRVWDWykazy* wykazy);

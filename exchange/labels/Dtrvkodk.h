@@ -33,6 +33,8 @@ public:
   // Settings from HKEY_LOCAL_MACHINE\SOFTWARE\QUILLON\TRVWin\WydrukEtykiet;
   // a value of another type than expected, or missing, changes nothing.
   void WczytajUstawieniaEtykiet();
+  // What the context calls with its settings (TObiektWlasny).
+  void WczytajUstawienia() { WczytajUstawieniaEtykiet(); }
   // Keeps 0 and 1, anything else becomes 2.
   void UstawRodzajSpec(std::uint8_t rodzaj);
   // Closes the conversation with one server: the question about labels

@@ -18,9 +18,6 @@
 
 namespace utf8 = vcl::utf8;
 
-TDmTRVListaAsortymentow* WspolnaListaAsortymentow = nullptr;
-int SprawdzonyDomyslnyAsortyment = -1;
-
 namespace {
 
 const char* const NazwaKorzenia = "<wszystkie asortymenty>";
@@ -558,7 +555,7 @@ namespace {
 TTRVAsTreeNode* WezelWspolnejListy(TDmTRVWDWykazy* wykazy, int asId) {
   if (!WspolnaListaAsortymentow)
     WspolnaListaAsortymentow = CreateDataModule<TDmTRVListaAsortymentow>(nullptr, wykazy, true);
-  TDmTRVListaAsortymentow* lista = WspolnaListaAsortymentow;
+  auto* lista = static_cast<TDmTRVListaAsortymentow*>(WspolnaListaAsortymentow);
   if (lista->CzyOdswiezac() || !lista->Korzen) {
     lista->WezlyWskazane.Clear();
     lista->WezlyWskazane.Add(asId, nullptr);
@@ -615,4 +612,10 @@ void UstalDomyslnyAsortyment(TDmTRVWDWykazy* wykazy) {
     ustawienie->SetAsInteger(wynik);
   }
   SprawdzonyDomyslnyAsortyment = wynik;
+}
+
+void ZainstalujListeUstawienAsortymentow() {
+  UstawListeUstawien(TListaUstawien::Asortymenty, [](TDmTRVWDWykazy* wykazy) -> TDmTRVListaElementow* {
+    return CreateDataModule<TDmTRVListaAsortymentow>(nullptr, wykazy, false);
+  });
 }

@@ -153,8 +153,10 @@ void UstalDomyslnyAsortyment(TDmTRVWDWykazy* wykazy);
 int SzukajWTablicy(const int* tablica, int klucz, int od, int doo);
 
 // The assortment list that the assortment-path helpers share between calls
-// (made on first use), and the value of the default-assortment setting last
-// confirmed (-1 none). The context object forgets both when it is created
-// and frees the list when it is destroyed.
-extern TDmTRVListaAsortymentow* WspolnaListaAsortymentow;
-extern int SprawdzonyDomyslnyAsortyment;
+// (made on first use) and the value of the default-assortment setting last
+// confirmed (-1 none) are kept with the context (context/Dwykazy.h:
+// WspolnaListaAsortymentow, SprawdzonyDomyslnyAsortyment), which forgets
+// both when it is created and frees the list when it is destroyed.
+
+// The assortment list of the settings editors (UstawListeUstawien).
+void ZainstalujListeUstawienAsortymentow();

@@ -14,6 +14,7 @@
 #include "framework/Utrvwder.h"
 #include "goods/classification/Ftrvzvat.h"
 #include "qx7tools/Tdttools.h"
+#include "tests/context/UstawieniaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -32,26 +33,11 @@ using namespace trvtest;
 
 namespace {
 
-class EdytoryCentrali : public UiTest {
+class EdytoryCentrali : public UstawieniaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    ZainstalujDateZmianyStawekVAT();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    wykazy.reset();
-    baza.reset();
-    SetClock(nullptr);
-    UiTest::TearDown();
+    UstawieniaTest::SetUp();
+    UtworzWykazy();
   }
   void Centrala() {
     wykazy->CentralaSieci = true;
@@ -62,26 +48,7 @@ protected:
     wykazy->IloscSklepowWSieci = 5;
     wykazy->CfgFirma->ParamByName("NrSklepu")->SetValue(std::to_string(nr));
   }
-  TMCfgParam* P(int numer) { return wykazy->GetParam(numer, true); }
-  static std::string Pokaz(TMCfgParam* p) { return p->GetDisplayText(); }
-  static std::string Edycja(TMCfgParam* p) { return p->GetEditText(); }
-  static void Wpisz(TMCfgParam* p, const std::string& t) { p->SetFromDropList(t, -1); }
-  static void Wybierz(TMCfgParam* p, int pozycja) {
-    TStringList lista;
-    int wiersze = 0;
-    p->GetDropList(&lista, wiersze);
-    p->SetFromDropList(pozycja < lista.GetCount() ? lista.GetStrings(pozycja) : "", pozycja);
-  }
-  static void Strzalka(TMCfgParam* p, bool dol) { p->RiseBtnClickEvent(dol); }
-  static void Przycisk(TMCfgParam* p) {
-    bool dol = false;
-    p->RiseBtnClickEvent(dol);
-  }
   const TMessageBoxInfo& Ostatnie() { return script.boxes.back(); }
-
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  std::unique_ptr<TForm> form;
 };
 
 // ------------------------------------------------------------------ firm and accounting

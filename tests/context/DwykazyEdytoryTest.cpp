@@ -14,6 +14,7 @@
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvlijm.h"
 #include "stock/Dtrvlimg.h"
+#include "tests/context/UstawieniaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -57,45 +58,14 @@ public:
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override { return new OknoListy(nullptr, this, tryb); }
 };
 
-class Edytory : public UiTest {
+class Edytory : public UstawieniaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    UstawieniaTest::SetUp();
     Sql("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep Kraków'), "
         "(5, 'Hurtownia Łódź')");
     Sql("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3), (3, 'l', 3)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
-  }
-  void Sql(const std::string& sql) { baza->ExecSQL(sql); }
-  TMCfgParam* P(int numer) { return wykazy->GetParam(numer, true); }
-
-  // ---- the events as the grid raises them
-  static std::string Pokaz(TMCfgParam* p) { return p->GetDisplayText(); }
-  static std::string Edycja(TMCfgParam* p) { return p->GetEditText(); }
-  static void Wpisz(TMCfgParam* p, const std::string& t) { p->SetFromDropList(t, -1); }
-  static void Wybierz(TMCfgParam* p, int pozycja) {
-    TStringList lista;
-    int wiersze = 0;
-    p->GetDropList(&lista, wiersze);
-    p->SetFromDropList(lista.GetStrings(pozycja), pozycja);
-  }
-  static void Strzalka(TMCfgParam* p, bool dol) { p->RiseBtnClickEvent(dol); }
-  static void Przycisk(TMCfgParam* p) {
-    bool dol = false;
-    p->RiseBtnClickEvent(dol);
+    UtworzWykazy();
   }
 
   // ---- a grid over a group on a form
@@ -138,9 +108,6 @@ protected:
   }
   TMInplaceEdit* Edytor() { return dynamic_cast<TMInplaceEdit*>(grid->GetInplaceEditor()); }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-  std::unique_ptr<TForm> form;
   TMHeader* header = nullptr;
   TMCfgGrid* grid = nullptr;
 };
@@ -510,7 +477,7 @@ TEST_F(Edytory, IdsShowTheirListRowsOrAQuestionMark) {
   w->SetValue("2;9");
   EXPECT_EQ(Pokaz(w), "kg;?");
   // The lists are made once and kept.
-  TDmTRVListaMagazynow* magazyny = wykazy->ListaMagazynow;
+  TDmTRVListaElementow* magazyny = wykazy->ListaMagazynow;
   ASSERT_NE(magazyny, nullptr);
   Sql("insert into Magazyn (MagId, Nazwa) values (77, 'Nowy')");
   m->SetValue("77");

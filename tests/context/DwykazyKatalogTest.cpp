@@ -8,6 +8,7 @@
 #include "controls/Mctrlerr.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/context/KontekstTestSupport.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -22,21 +23,8 @@
 
 namespace {
 
-class Katalog : public trvtest::DbTest {
+class Katalog : public trvtest::KontekstTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    SetClock(nullptr);
-    DbTest::TearDown();
-  }
-  void Konfig(const std::string& grupa, const std::string& nazwa, const std::string& wartosc, int narzucony = 0) {
-    baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Narzucony) values ('" + grupa + "', '" + nazwa +
-                  "', '" + wartosc + "', " + std::to_string(narzucony) + ")");
-  }
   // The stored value, or "-" when there is no row.
   std::string Zapisana(const std::string& grupa, const std::string& nazwa) {
     std::string wynik = "-";
@@ -52,7 +40,6 @@ protected:
     SetClock([t] { return t; });
   }
   TMCfgParam* P(int numer) { return wykazy->GetParam(numer, true); }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 // ------------------------------------------------------------------ numbers and groups

@@ -13,6 +13,7 @@
 #include "stock/Dtrvlijm.h"
 #include "stock/Dtrvlimg.h"
 #include "framework/Utrvwder.h"
+#include "tests/context/KontekstTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -102,27 +103,14 @@ TEST(ZnakiSpecjalne, EveryByteComesBackAndStrayBackslashesStay) {
 
 // ------------------------------------------------------------------ the context object
 
-class Wykazy : public trvtest::DbTest {
+class Wykazy : public trvtest::KontekstTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Konfig(const std::string& grupa, const std::string& nazwa, const std::string& wartosc) {
-    baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('" + grupa + "', '" + nazwa + "', '" +
-                  wartosc + "')");
-  }
   // Writes machine values under the product key.
   static TRegistry* Klucz(TRegistry& reg, const std::string& podklucz) {
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     EXPECT_TRUE(reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\" + podklucz, true));
     return &reg;
   }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(Wykazy, ConstructionOwnsItsBuffersAndControlSettings) {

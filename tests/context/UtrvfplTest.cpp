@@ -1,6 +1,7 @@
 // Payment forms: the built-in ones and those of table FormaPlatnosci.
 #include "context/Dwykazy.h"
 #include "context/Utrvfpl.h"
+#include "tests/context/KontekstTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -11,17 +12,15 @@
 
 namespace {
 
-class FormyPlatnosci : public trvtest::DbTest {
+class FormyPlatnosci : public trvtest::KontekstTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    KontekstTest::SetUp();
     formy = std::make_unique<TTRVFormyPlatnosci>(wykazy.get());
   }
   void TearDown() override {
     formy.reset();
-    wykazy.reset();
-    DbTest::TearDown();
+    KontekstTest::TearDown();
   }
   void Wstaw(int kod, const char* tekst) {
     baza->ExecSQL("insert into FormaPlatnosci (FormaPlat, Tekst) values (" + IntToStr(kod) + ", '" + tekst + "')");
@@ -32,7 +31,6 @@ protected:
     return wynik;
   }
 
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::unique_ptr<TTRVFormyPlatnosci> formy;
 };
 

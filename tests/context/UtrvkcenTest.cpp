@@ -1,6 +1,7 @@
 // Head-office control settings read from table Konfig, and the two record codecs.
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
+#include "tests/context/KontekstTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -92,22 +93,13 @@ TEST(KCCenySp, RoundTripAndDefaults) {
   EXPECT_FALSE(f1);
 }
 
-class KontrolaCentralna : public trvtest::DbTest {
+class KontrolaCentralna : public trvtest::KontekstTest {
 protected:
   void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    KontekstTest::SetUp();
     kc = wykazy->KontrolaCentralna;
   }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Ustaw(const std::string& nazwa, const std::string& wartosc) {
-    baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('KontrolaCentralna', '" + nazwa +
-                  "', '" + wartosc + "')");
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  void Ustaw(const std::string& nazwa, const std::string& wartosc) { Konfig("KontrolaCentralna", nazwa, wartosc); }
   TTRVKontrolaCentralna* kc = nullptr;
 };
 

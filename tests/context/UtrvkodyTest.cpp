@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include <set>
 
 namespace {
@@ -73,31 +76,24 @@ TEST(ZakodujNumerIFlage, OnlyFlagOneAddsTenThousand) {
 }
 
 TEST(KodyOpcji, TextsOfTheOptionTablesAndTheirOtherRow) {
-  EXPECT_EQ(NazwaRodzajuFakturyZakupu(0), "faktura VAT");
-  EXPECT_EQ(NazwaRodzajuFakturyZakupu(2), "faktura VAT MP (mały podatnik)");
-  EXPECT_EQ(NazwaRodzajuFakturyZakupu(4), "wewnątrzwspólnotowe nabycie 0%");
-  EXPECT_EQ(NazwaRodzajuFakturyZakupu(6), "faktura VAT");
-  EXPECT_EQ(NazwaRodzajuFakturySprzedazy(2), "wewnątrzwspólnotowa dostawa towarów");
-  EXPECT_EQ(NazwaRodzajuFakturySprzedazy(-1), "faktura VAT");
-  EXPECT_EQ(NazwaRodzajuFakturyDoParagonu(2), "zwrot VAT dla podróżnych");
-  EXPECT_EQ(NazwaRodzajuFakturyDoParagonu(3), "faktura VAT");
-  EXPECT_EQ(NazwaRodzajuPrzyjeciaZwrotu(0), "dokument przychodowy - zwroty towarów");
-  EXPECT_EQ(NazwaRodzajuPrzyjeciaZwrotu(3), "dokument przychodowy - oczywiste pomyłki w ewidencji");
-  EXPECT_EQ(NazwaStanuReklamacji(5), "pozytywnie rozpatrzona - wymiania");
-  EXPECT_EQ(NazwaStanuReklamacji(0), "przyjęta");
-  EXPECT_EQ(NazwaStanuReklamacji(7), "przyjęta");
-  EXPECT_EQ(NazwaStanuZamowienia(0), "oczekuje");
-  EXPECT_EQ(NazwaStanuZamowienia(4), "częściowo zrealizowane");
-  EXPECT_EQ(NazwaStanuZamowienia(-1), "zrealizowane");
-  EXPECT_EQ(NazwaStanuZamowienia(5), "zrealizowane");
-  EXPECT_EQ(NazwaStanuZmiany(0), "otwarta");
-  EXPECT_EQ(NazwaStanuZmiany(1), "zamknięta");
-  EXPECT_EQ(NazwaStanuZmiany(2), "rozliczona");
-  EXPECT_EQ(NazwaStanuZmiany(7), "zamknięta");
-  EXPECT_EQ(NazwaPoziomuCen(1), "ceny detaliczne");
-  EXPECT_EQ(NazwaPoziomuCen(7), "ceny zakupu FIFO");
-  EXPECT_EQ(NazwaPoziomuCenKrotka(5), "ewidencyjny");
-  EXPECT_EQ(NazwaPoziomuCenKrotka(8), "detaliczny");
+  // Each table with codes in it, past its end and below it.
+  const auto sprawdz = [](AnsiString (*nazwa)(int), std::initializer_list<std::pair<int, const char*>> przypadki) {
+    for (const auto& [kod, tekst] : przypadki) EXPECT_EQ(nazwa(kod), tekst) << kod;
+  };
+  sprawdz(NazwaRodzajuFakturyZakupu, {{0, "faktura VAT"},
+                                      {2, "faktura VAT MP (mały podatnik)"},
+                                      {4, "wewnątrzwspólnotowe nabycie 0%"},
+                                      {6, "faktura VAT"}});
+  sprawdz(NazwaRodzajuFakturySprzedazy, {{2, "wewnątrzwspólnotowa dostawa towarów"}, {-1, "faktura VAT"}});
+  sprawdz(NazwaRodzajuFakturyDoParagonu, {{2, "zwrot VAT dla podróżnych"}, {3, "faktura VAT"}});
+  sprawdz(NazwaRodzajuPrzyjeciaZwrotu,
+          {{0, "dokument przychodowy - zwroty towarów"}, {3, "dokument przychodowy - oczywiste pomyłki w ewidencji"}});
+  sprawdz(NazwaStanuReklamacji, {{5, "pozytywnie rozpatrzona - wymiania"}, {0, "przyjęta"}, {7, "przyjęta"}});
+  sprawdz(NazwaStanuZamowienia,
+          {{0, "oczekuje"}, {4, "częściowo zrealizowane"}, {-1, "zrealizowane"}, {5, "zrealizowane"}});
+  sprawdz(NazwaStanuZmiany, {{0, "otwarta"}, {1, "zamknięta"}, {2, "rozliczona"}, {7, "zamknięta"}});
+  sprawdz(NazwaPoziomuCen, {{1, "ceny detaliczne"}, {7, "ceny zakupu FIFO"}});
+  sprawdz(NazwaPoziomuCenKrotka, {{5, "ewidencyjny"}, {8, "detaliczny"}});
 }
 
 TEST(KodyOpcji, ForeignPurchaseAndSaleKinds) {

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "context/Utrvrepl.h"
 #include "controls/Cfgparam.h"
+#include "tests/context/KontekstTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -12,22 +13,7 @@
 
 namespace {
 
-class Replikacja : public trvtest::DbTest {
-protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
-  void Konfig(const std::string& grupa, const std::string& nazwa, const std::string& wartosc) {
-    baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('" + grupa + "', '" + nazwa + "', '" +
-                  wartosc + "')");
-  }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
-};
+class Replikacja : public trvtest::KontekstTest {};
 
 TEST_F(Replikacja, StoredSettingsFillTheTwoSets) {
   wykazy->UtworzParametryReplTow();

@@ -7,6 +7,7 @@
 #include "framework/Utrvwder.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/PartieZapisu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"

@@ -5,6 +5,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/PartieZapisu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"

@@ -3,6 +3,7 @@
 // the test's folder, and the exceptions the window shows are recorded.
 #include "export/Fmain.h"
 #include "tests/support/OknoNaBazie.h"
+#include "tests/support/PartieZapisu.h"
 
 namespace trvtest {
 

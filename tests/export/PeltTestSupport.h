@@ -16,6 +16,7 @@
 #include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/support/OknoNaBazie.h"
 #include "tools/Trvdemo.h"
+#include "tests/support/PartieZapisu.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 

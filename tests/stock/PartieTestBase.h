@@ -4,6 +4,8 @@
 #include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/WykazyNaBazie.h"
+#include "tests/support/PartieZapisu.h"
+#include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,9 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/PartieZapisu.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -23,6 +25,7 @@ class StockUiTest : public BazaUiTest {
 protected:
   void SetUp() override {
     BazaUiTest::SetUp();
+    ZainstalujUstawieniaMagazynu();
     UtworzWykazy();
   }
   int Liczba(const std::string& sql) {
