@@ -8,30 +8,26 @@
 #include "qx7data/Mfield.h"
 #include "trvdb/Trvbaza.h"
 
+namespace {
+
+const TTRVOpisListy kOpis{
+    "Kraj",
+    "KrajId",
+    {{"KrajId", mftInteger}, {"Nazwa", mftString}, {"Kod", mftString}, {"KodWaluty", mftString}, {"WalId", mftInteger}},
+    {"KrajId", "Nazwa", "Kod", "KodWaluty"},
+    "Nazwa",
+    UsunKraj,
+    nullptr,
+    UtworzElementListy<TDmTRVKraj>,
+    UtworzWykazListy<TFmTRVWykazKrajow, TDmTRVListaKrajow>};
+
+}  // namespace
+
 TDmTRVListaKrajow::TDmTRVListaKrajow(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  Query->GetFields()->Add("KrajId", mftInteger);
-  Query->GetFields()->Add("Nazwa", mftString);
-  Query->GetFields()->Add("Kod", mftString);
-  Query->GetFields()->Add("KodWaluty", mftString);
-  Query->GetFields()->Add("WalId", mftInteger);
-}
-
-bool TDmTRVListaKrajow::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : {"KrajId", "Nazwa", "Kod", "KodWaluty"})
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
-TFmTRVWykazElementow* TDmTRVListaKrajow::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazKrajow(nullptr, tryb, this);
-}
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {}
 
 void TDmTRVListaKrajow::PrzygotujSQL() {
-  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
+  const AnsiString kierunek = Kierunek();
   AnsiString porzadek = "order by KrajId asc";
   if (TMField::IsTheSameName(Sortowanie, "KrajId"))
     porzadek = "order by KrajId" + kierunek;
@@ -47,10 +43,6 @@ void TDmTRVListaKrajow::PrzygotujSQL() {
       porzadek);
 }
 
-void TDmTRVListaKrajow::GetOpis(AnsiString& opis) {
-  opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Nazwa")->GetAsString());
-}
-
 void TDmTRVListaKrajow::KopiujZElementu(TDmTRVElement* element) {
   auto* k = static_cast<TDmTRVKraj*>(element);
   Query->FieldByName("Nazwa")->SetAsString(k->GetNazwa());
@@ -60,7 +52,3 @@ void TDmTRVListaKrajow::KopiujZElementu(TDmTRVElement* element) {
   waluta->Wczytaj(k->GetWalId());
   Query->FieldByName("KodWaluty")->SetAsString(waluta->GetKod());
 }
-
-TDmTRVElement* TDmTRVListaKrajow::UtworzElement(TDmTRVElement*) { return CreateDataModule<TDmTRVKraj>(nullptr, Wykazy); }
-
-void TDmTRVListaKrajow::UsunElement(int id) { UsunKraj(Wykazy->Baza, id); }

@@ -22,17 +22,26 @@ AnsiString Istnieje(int prawo) {
   return "exists (select UzId from Uprawnienie where UzId = U.UzId and Rodzaj = " + std::to_string(prawo) + ")";
 }
 
+const TTRVOpisListy kOpis{"Uzytkownik",
+                          "UzId",
+                          {{"UzId", mftInteger},
+                           {"Identyfikator", mftString},
+                           {"Nazwisko", mftString},
+                           {"Aktywny", mftInteger},
+                           {"NrKasjera", mftInteger},
+                           {"Kasjer", mftInteger}},
+                          {"UzId", "Identyfikator", "Nazwisko", "NrKasjera"},
+                          "Identyfikator",
+                          UsunUzytkownika,
+                          PrzywrocUzytkownika,
+                          UtworzElementListy<TDmTRVUzytkownik>,
+                          UtworzWykazListy<TFmTRVWykazUzytkownikow, TDmTRVListaUzytkownikow>};
+
 }  // namespace
 
 TDmTRVListaUzytkownikow::TDmTRVListaUzytkownikow(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  Query->GetFields()->Add("UzId", mftInteger);
-  Query->GetFields()->Add("Identyfikator", mftString);
-  Query->GetFields()->Add("Nazwisko", mftString);
-  Query->GetFields()->Add("Aktywny", mftInteger);
-  TMField* nr = Query->GetFields()->Add("NrKasjera", mftInteger);
-  nr->OnGetText = [this](TMField* s, AnsiString& t, bool d) { QueryFieldsNrKasjeraGetText(s, t, d); };
-  Query->GetFields()->Add("Kasjer", mftInteger);
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {
+  UstawTekstPola("NrKasjera", &TDmTRVListaUzytkownikow::QueryFieldsNrKasjeraGetText);
 }
 
 void TDmTRVListaUzytkownikow::UstawFiltrSklepu(int sklepId) {
@@ -41,19 +50,6 @@ void TDmTRVListaUzytkownikow::UstawFiltrSklepu(int sklepId) {
 }
 
 void TDmTRVListaUzytkownikow::WylaczFiltrSklepu() { FiltrSklepu = false; }
-
-bool TDmTRVListaUzytkownikow::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : {"UzId", "Identyfikator", "Nazwisko", "NrKasjera"})
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
-TFmTRVWykazElementow* TDmTRVListaUzytkownikow::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazUzytkownikow(nullptr, tryb, this);
-}
 
 void TDmTRVListaUzytkownikow::PrzygotujSQL() {
   AnsiString s = AnsiString("select U.UzId, U.Identyfikator, U.Nazwisko, U.Aktywny, U.NrKasjera, P.Rodzaj as Kasjer") +
@@ -102,7 +98,7 @@ void TDmTRVListaUzytkownikow::PrzygotujSQL() {
     warunek("exists (SELECT Id FROM PowiazanieSklep PS WHERE PS.Id=U.UzId And PS.Typ=" +
             std::to_string(kPowiazanieSklepu) + " AND PS.Aktywny=1 AND PS.SklepId=" + std::to_string(FiltrSklepId) +
             ")");
-  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
+  const AnsiString kierunek = Kierunek();
   if (TMField::IsTheSameName(Sortowanie, "UzId"))
     s += "order by U.UzId" + kierunek + kNL;
   else if (TMField::IsTheSameName(Sortowanie, "Identyfikator"))
@@ -116,24 +112,12 @@ void TDmTRVListaUzytkownikow::PrzygotujSQL() {
   Query->GetSQL()->SetText(s);
 }
 
-void TDmTRVListaUzytkownikow::GetOpis(AnsiString& opis) {
-  opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Identyfikator")->GetAsString());
-}
-
 void TDmTRVListaUzytkownikow::KopiujZElementu(TDmTRVElement* element) {
   auto* u = static_cast<TDmTRVUzytkownik*>(element);
   Query->FieldByName("Identyfikator")->SetAsString(u->GetIdentyfikator());
   Query->FieldByName("Nazwisko")->SetAsString(u->GetNazwisko());
   Query->FieldByName("Aktywny")->SetAsInteger(u->GetAktywny() ? 1 : 0);
 }
-
-TDmTRVElement* TDmTRVListaUzytkownikow::UtworzElement(TDmTRVElement*) {
-  return CreateDataModule<TDmTRVUzytkownik>(nullptr, Wykazy);
-}
-
-void TDmTRVListaUzytkownikow::UsunElement(int id) { UsunUzytkownika(Wykazy->Baza, id); }
-
-void TDmTRVListaUzytkownikow::PrzywrocElement(int id) { PrzywrocUzytkownika(Wykazy->Baza, id); }
 
 void TDmTRVListaUzytkownikow::QueryFieldsNrKasjeraGetText(TMField* Sender, AnsiString& Text, bool) {
   TMField* kasjer = Query->FindField("Kasjer");

@@ -2,14 +2,15 @@
 // TDmTRVListaUzytkownikow: the list of users (table Uzytkownik) by active
 // flag, by kind (back-office users, cashiers, users without a shop), by a
 // shop and by recent work at tills, sorted by id, login, name or cashier
-// number. Deleting a row deactivates the user, restoring reactivates it.
-#include "framework/Dtrvlist.h"
+// number. Deleting a row deactivates the user, restoring reactivates it. A
+// row is described by its trimmed login.
+#include "framework/Dtrvlitb.h"
 
 #include <cstdint>
 
 class TMField;
 
-class TDmTRVListaUzytkownikow : public TDmTRVListaElementow {
+class TDmTRVListaUzytkownikow : public TDmTRVListaTabeli {
 public:
   // Create with CreateDataModule/MakeDataModule.
   TDmTRVListaUzytkownikow(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy);
@@ -19,19 +20,10 @@ public:
   void UstawFiltrSklepu(int sklepId);
   void WylaczFiltrSklepu();
 
-  // "UzId", "Identyfikator", "Nazwisko" and "NrKasjera", written back in that form.
-  bool CzyPoleSortowania(AnsiString& pole) override;
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
+  // Sorted by "UzId", "Identyfikator", "Nazwisko" or "NrKasjera".
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Uzytkownik"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "UzId"; }
-  // The current row's login, trimmed.
-  void GetOpis(AnsiString& opis) override;
   // Login, name and active flag; the cashier columns stay.
   void KopiujZElementu(TDmTRVElement* element) override;
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override;
 
   // Empty for a user who is no cashier.
   void QueryFieldsNrKasjeraGetText(TMField* Sender, AnsiString& Text, bool DisplayText);

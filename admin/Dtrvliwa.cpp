@@ -23,36 +23,29 @@ const char* const kKonfiguracja = "KursyWalut";
 const char* const kParametrEuro = "EURO";
 constexpr Extended kDomyslnyKurs = 4.0L;
 
-const char* const PolaSortowania[] = {"WalId", "Kod", "Nazwa", "Kurs", "KursZak", "Aktywny", "NrTabeli", "NrTabeliZak"};
+const TTRVOpisListy kOpis{"Waluta",
+                          "WalId",
+                          {{"WalId", mftInteger},
+                           {"Kod", mftString},
+                           {"Nazwa", mftString},
+                           {"Kurs", mftExtended},
+                           {"KursZak", mftExtended},
+                           {"Znaczenie", mftInteger},
+                           {"Aktywny", mftInteger},
+                           {"NrTabeli", mftString},
+                           {"NrTabeliZak", mftString}},
+                          {"WalId", "Kod", "Nazwa", "Kurs", "KursZak", "Aktywny", "NrTabeli", "NrTabeliZak"},
+                          "Nazwa",
+                          UsunWalute,
+                          PrzywrocWalute,
+                          UtworzElementListy<TDmTRVWaluta>,
+                          UtworzWykazListy<TFmTRVWykazWalut, TDmTRVListaWalut>};
 
 }  // namespace
 
 TDmTRVListaWalut::TDmTRVListaWalut(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  Query->GetFields()->Add("WalId", mftInteger);
-  Query->GetFields()->Add("Kod", mftString);
-  Query->GetFields()->Add("Nazwa", mftString);
-  for (const char* nazwa : {"Kurs", "KursZak"})
-    Query->GetFields()->Add(nazwa, mftExtended)->OnGetText = [this](TMField* s, AnsiString& t, bool d) {
-      QueryFieldsKursGetText(s, t, d);
-    };
-  Query->GetFields()->Add("Znaczenie", mftInteger);
-  Query->GetFields()->Add("Aktywny", mftInteger);
-  Query->GetFields()->Add("NrTabeli", mftString);
-  Query->GetFields()->Add("NrTabeliZak", mftString);
-}
-
-bool TDmTRVListaWalut::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : PolaSortowania)
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
-TFmTRVWykazElementow* TDmTRVListaWalut::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazWalut(nullptr, tryb, this);
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {
+  for (const char* nazwa : {"Kurs", "KursZak"}) UstawTekstPola(nazwa, &TDmTRVListaWalut::QueryFieldsKursGetText);
 }
 
 void TDmTRVListaWalut::PrzygotujSQL() {
@@ -80,19 +73,13 @@ void TDmTRVListaWalut::PrzygotujSQL() {
     s += AnsiString("where Aktywny <> 0") + kNL;
   else if (FiltrAktywnych == 1)
     s += AnsiString("where Aktywny = 0") + kNL;
-  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
-  AnsiString pole;
-  for (const char* nazwa : PolaSortowania)
-    if (std::string(nazwa) != "WalId" && TMField::IsTheSameName(Sortowanie, nazwa)) pole = nazwa;
-  if (pole.empty())
+  const AnsiString kierunek = Kierunek();
+  const AnsiString pole = KolumnaSortowania();
+  if (pole.empty() || pole == "WalId")
     s += "order by WalId" + kierunek;
   else
     s += "order by " + pole + kierunek + ", WalId asc";
   Query->GetSQL()->SetText(s);
-}
-
-void TDmTRVListaWalut::GetOpis(AnsiString& opis) {
-  opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Nazwa")->GetAsString());
 }
 
 void TDmTRVListaWalut::KopiujZElementu(TDmTRVElement* element) {
@@ -103,14 +90,6 @@ void TDmTRVListaWalut::KopiujZElementu(TDmTRVElement* element) {
   UstawKurs(Query->FieldByName("KursZak"), w->GetKursZak());
   Query->FieldByName("Aktywny")->SetAsInteger(w->CzyAktywny() ? 1 : 0);
 }
-
-TDmTRVElement* TDmTRVListaWalut::UtworzElement(TDmTRVElement*) {
-  return CreateDataModule<TDmTRVWaluta>(nullptr, Wykazy);
-}
-
-void TDmTRVListaWalut::UsunElement(int id) { UsunWalute(Wykazy->Baza, id); }
-
-void TDmTRVListaWalut::PrzywrocElement(int id) { PrzywrocWalute(Wykazy->Baza, id); }
 
 void TDmTRVListaWalut::QueryFieldsKursGetText(TMField* Sender, AnsiString& Text, bool) {
   Text = Sender->GetIsNull() ? AnsiString() : KursNaTekst(false, KursZPola(Sender));

@@ -3,30 +3,21 @@
 // with the table numbers of the latest history day of each side. Every
 // refresh makes sure the euro currency exists and that the configured euro
 // rate ("EURO" of "KursyWalut") follows its selling rate. Deleting a row
-// deactivates the currency, restoring reactivates it.
-#include "framework/Dtrvlist.h"
+// deactivates the currency, restoring reactivates it. A row is described by
+// its trimmed name; every column sorts it, written back in its own form.
+#include "framework/Dtrvlitb.h"
 
 #include <cstdint>
 
 class TMField;
 
-class TDmTRVListaWalut : public TDmTRVListaElementow {
+class TDmTRVListaWalut : public TDmTRVListaTabeli {
 public:
   // Create with CreateDataModule/MakeDataModule.
   TDmTRVListaWalut(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy);
 
-  // The columns of the list, written back in their own form.
-  bool CzyPoleSortowania(AnsiString& pole) override;
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Waluta"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "WalId"; }
-  // The current row's name, trimmed.
-  void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override;
 
   // The rate at 4 decimals; empty for NULL.
   void QueryFieldsKursGetText(TMField* Sender, AnsiString& Text, bool DisplayText);

@@ -6,6 +6,7 @@
 #include "context/Utrvkcen.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Ftrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
@@ -203,10 +204,7 @@ bool CzyJestKolumnaKraju(TTRVBazaDanych* baza) {
   baza->ZablokujLog();
   bool jest = true;
   try {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select KrajId from Sklep where 1 = 0");
-    q.Open();
+    auto q = OtworzZapytaniePrzewijane(baza, "select KrajId from Sklep where 1 = 0");
   } catch (const std::exception&) {
     jest = false;
   }
@@ -455,11 +453,9 @@ void TDmTRVKontrahent::Inicjuj(bool nowy, int id) {
     SetSklep(false);
     FRezerwa2->SetAsString("");
   } else {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select distinct Nazwisko from Osoba where KontrId = " + IntToStr(id));
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) Osoby->Add(Trim(q.GetField(0)->GetAsString()));
+    auto q =
+        OtworzZapytaniePrzewijane(Wykazy->Baza, "select distinct Nazwisko from Osoba where KontrId = " + IntToStr(id));
+    for (q->First(); !q->GetEof(); q->Next()) Osoby->Add(Trim(q->GetField(0)->GetAsString()));
     OsobyWczytane->SetText(Osoby->GetText());
   }
   ZmienionoArtCnt = false;

@@ -2,6 +2,7 @@
 // significant change and its kind text, the shop's role.
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
+#include "framework/Dtrvelem.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txtools.h"
@@ -34,11 +35,9 @@ AnsiString Wielkie(const AnsiString& tekst) { return AnsiUpperCase(Trim(tekst));
 int PorownajNIP(const AnsiString& a, const AnsiString& b) { return AnsiCompareText(Cyfry(a), Cyfry(b)); }
 
 bool CzySaRegulyLojalnosciowe(TDmTRVWDWykazy* wykazy) {
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("SELECT TOP 1 ParNazwa FROM Konfig WHERE ParGrupa LIKE 'KRB_RulesConfiguration%'");
-  q.Open();
-  return !q.GetIsEmpty();
+  auto q = OtworzZapytaniePrzewijane(wykazy->Baza,
+                                     "SELECT TOP 1 ParNazwa FROM Konfig WHERE ParGrupa LIKE 'KRB_RulesConfiguration%'");
+  return !q->GetIsEmpty();
 }
 
 void TDmTRVKontrahent::QNIPyCacheCurrentValue(TMCustomDataSet*) { WzorzecNIP = PoleNIPy->GetAsString(); }
@@ -205,11 +204,8 @@ AnsiString TDmTRVKontrahent::GetOpisRodzaju() {
 }
 
 bool TDmTRVKontrahent::CzyZmienionoRole() {
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Rola from Sklep where SklepId = " + IntToStr(GetSklepId()));
-  q.Open();
-  if (q.GetIsEmpty()) return false;
-  q.First();
-  return GetRola() != q.GetField(0)->GetAsInteger();
+  auto q = OtworzZapytaniePrzewijane(Wykazy->Baza, "select Rola from Sklep where SklepId = " + IntToStr(GetSklepId()));
+  if (q->GetIsEmpty()) return false;
+  q->First();
+  return GetRola() != q->GetField(0)->GetAsInteger();
 }

@@ -2,6 +2,7 @@
 // connection text and the date of a customer's first transaction.
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
+#include "framework/Dtrvelem.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdestools.h"
 #include "qx7tools/Tdttools.h"
@@ -329,40 +330,34 @@ TDateTime TDmTRVKontrahent::GetDataPierwszejTransakcji(bool& edytowalna, bool& w
     // A new contractor has no stored data to look up.
   } else if (centrala) {
     edytowalna = widoczna = true;
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText(
-        "select SKO.Tekst, S.SklepId, S.NrSklepu, K.Nazwa\r\n"
-        "from SklepKontrOpis SKO, SklepKontr SK, Sklep S, Kontrahent K\r\n"
-        "where SKO.Znaczenie = " +
-        IntToStr(ZnaczenieDatyPierwszej) +
-        "\r\n"
-        "and   SKO.SklepId = SK.SklepId and SKO.SklepKontrId = SK.SklepKontrId\r\n"
-        "and   SK.KontrId = " +
-        IntToStr(GetId()) +
-        "\r\n"
-        "and   SK.SklepId = S.SklepId and S.SklepId = K.KontrId\r\n"
-        "order by SK.KontrId\r\n");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) {
-      const TDateTime d = TekstOpisuNaDate(Trim(q.GetField(0)->GetAsString()));
+    auto q = OtworzZapytanie(Wykazy->Baza,
+                             "select SKO.Tekst, S.SklepId, S.NrSklepu, K.Nazwa\r\n"
+                             "from SklepKontrOpis SKO, SklepKontr SK, Sklep S, Kontrahent K\r\n"
+                             "where SKO.Znaczenie = " +
+                                 IntToStr(ZnaczenieDatyPierwszej) +
+                                 "\r\n"
+                                 "and   SKO.SklepId = SK.SklepId and SKO.SklepKontrId = SK.SklepKontrId\r\n"
+                                 "and   SK.KontrId = " +
+                                 IntToStr(GetId()) +
+                                 "\r\n"
+                                 "and   SK.SklepId = S.SklepId and S.SklepId = K.KontrId\r\n"
+                                 "order by SK.KontrId\r\n");
+    for (q->First(); !q->GetEof(); q->Next()) {
+      const TDateTime d = TekstOpisuNaDate(Trim(q->GetField(0)->GetAsString()));
       if (d < 0.1) continue;
       if (data < 0.1 || d < data) {
         data = d;
         edytowalna = false;
         widoczna = true;
-        sklepId = q.GetField(1)->GetAsInteger();
-        nrSklepu = q.GetField(2)->GetAsInteger();
-        nazwaSklepu = Trim(q.GetField(3)->GetAsString());
+        sklepId = q->GetField(1)->GetAsInteger();
+        nrSklepu = q->GetField(2)->GetAsInteger();
+        nazwaSklepu = Trim(q->GetField(3)->GetAsString());
       }
     }
   } else if (sklep) {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select CentrKontrId from Kontrahent where KontrId = " + IntToStr(GetId()));
-    q.Open();
-    const bool lokalny = q.GetIsEmpty() || q.GetField(0)->GetIsNull();
+    auto q = OtworzZapytaniePrzewijane(Wykazy->Baza,
+                                       "select CentrKontrId from Kontrahent where KontrId = " + IntToStr(GetId()));
+    const bool lokalny = q->GetIsEmpty() || q->GetField(0)->GetIsNull();
     edytowalna = lokalny;
     widoczna = lokalny || data >= 0.1;
   }

@@ -4,6 +4,7 @@
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
 #include "contractors/Dtrvkont.h"
+#include "framework/Dtrvelem.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -15,25 +16,18 @@ constexpr int TabelaKontrahentow = 4;
 // Runs the statement and puts every non-NULL first column into the set.
 int Pobierz(TDmTRVWDWykazy* wykazy, const AnsiString& sql, TVelSetOfIntegers& towIds) {
   towIds.Clear();
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText(sql);
-  q.Open();
-  for (q.First(); !q.GetEof(); q.Next())
-    if (!q.GetField(0)->GetIsNull()) towIds.Add(q.GetField(0)->GetAsInteger());
+  auto q = OtworzZapytanie(wykazy->Baza, sql);
+  for (q->First(); !q->GetEof(); q->Next())
+    if (!q->GetField(0)->GetIsNull()) towIds.Add(q->GetField(0)->GetAsInteger());
   return towIds.GetCount();
 }
 
 // The contractor's flag column (Dostawca, Producent): -1 without a row.
 int FlagaKontrahenta(TDmTRVWDWykazy* wykazy, const char* kolumna, int kontrId) {
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText(AnsiString("select ") + kolumna + " from Kontrahent where KontrId = " + IntToStr(kontrId));
-  q.Open();
-  if (q.GetEof()) return -1;
-  return q.GetField(0)->GetAsInteger() != 0 ? 1 : 0;
+  auto q = OtworzZapytanie(wykazy->Baza,
+                           AnsiString("select ") + kolumna + " from Kontrahent where KontrId = " + IntToStr(kontrId));
+  if (q->GetEof()) return -1;
+  return q->GetField(0)->GetAsInteger() != 0 ? 1 : 0;
 }
 
 void StempelTowaru(TDmTRVWDWykazy* wykazy, int towId) {
@@ -66,6 +60,25 @@ bool CzySklep(TDmTRVWDWykazy* wykazy) {
   return wykazy->CzySklepSieci(nr, ile, false);
 }
 
+// Gives the goods of towIds producer kontrId (ustaw) or takes it from them,
+// each goods item only where that changes something; true when any did.
+bool ZmienProducentaTowarow(TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds, bool ustaw) {
+  const bool centrala = CzyCentrala(wykazy);
+  TVelSetOfIntegers obecne;
+  PobierzTowaryProducenta(wykazy, kontrId, obecne);
+  const AnsiString producent = ustaw ? IntToStr(kontrId) : AnsiString("null");
+  bool zmiana = false;
+  for (int i = 0; i < towIds.GetCount(); ++i) {
+    const int towId = towIds.GetValues(i);
+    if (obecne.Contains(towId) == ustaw) continue;
+    wykazy->Baza->ExecSQL("update Towar set Producent = " + producent +
+                          ", Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " + IntToStr(towId));
+    if (centrala) StempelFlagWszystkichSklepow(wykazy, towId);
+    zmiana = true;
+  }
+  return zmiana;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------- readers
@@ -77,24 +90,20 @@ int PobierzTowaryDostawcy(TDmTRVWDWykazy* wykazy, int kontrId, TVelSetOfIntegers
 int PobierzTowaryDostepneDlaDostawcy(TDmTRVWDWykazy* wykazy, int kontrId, TVelSetOfIntegers& towIds) {
   towIds.Clear();
   const bool sklep = CzySklep(wykazy);
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText(
-      "select TowId, CKU, BlokDostawcow,\r\n"
-      " (select KontrId from Dostawca where TowId = Towar.TowId and KontrId = " +
-      IntToStr(kontrId) +
-      ") as JestTowaremDostawcy\r\n"
-      "from Towar\r\n"
-      "order by TowId");
-  q.Open();
-  for (q.First(); !q.GetEof(); q.Next()) {
+  auto q = OtworzZapytanie(wykazy->Baza,
+                           "select TowId, CKU, BlokDostawcow,\r\n"
+                           " (select KontrId from Dostawca where TowId = Towar.TowId and KontrId = " +
+                               IntToStr(kontrId) +
+                               ") as JestTowaremDostawcy\r\n"
+                               "from Towar\r\n"
+                               "order by TowId");
+  for (q->First(); !q->GetEof(); q->Next()) {
     // At a chain's shop the head office chooses the suppliers of its
     // blocked goods.
-    if (sklep && !Trim(q.FieldByName("CKU")->GetAsString()).empty() &&
-        q.FieldByName("BlokDostawcow")->GetAsInteger() != 0 && q.FieldByName("JestTowaremDostawcy")->GetIsNull())
+    if (sklep && !Trim(q->FieldByName("CKU")->GetAsString()).empty() &&
+        q->FieldByName("BlokDostawcow")->GetAsInteger() != 0 && q->FieldByName("JestTowaremDostawcy")->GetIsNull())
       continue;
-    towIds.Add(q.FieldByName("TowId")->GetAsInteger());
+    towIds.Add(q->FieldByName("TowId")->GetAsInteger());
   }
   return towIds.GetCount();
 }
@@ -275,18 +284,7 @@ void OznaczJakoProducenta(TDmTRVWDWykazy* wykazy, int kontrId) {
 
 void UstawProducentaTowarow(TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds) {
   TTRVTransakcja transakcja(wykazy->Baza);
-  const bool centrala = CzyCentrala(wykazy);
-  TVelSetOfIntegers obecne;
-  PobierzTowaryProducenta(wykazy, kontrId, obecne);
-  bool zmiana = false;
-  for (int i = 0; i < towIds.GetCount(); ++i) {
-    const int towId = towIds.GetValues(i);
-    if (obecne.Contains(towId)) continue;
-    wykazy->Baza->ExecSQL("update Towar set Producent = " + IntToStr(kontrId) +
-                          ", Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " + IntToStr(towId));
-    if (centrala) StempelFlagWszystkichSklepow(wykazy, towId);
-    zmiana = true;
-  }
+  bool zmiana = ZmienProducentaTowarow(wykazy, kontrId, towIds, true);
   bool byl = false;
   if (!towIds.GetIsEmpty()) {
     const int flaga = FlagaKontrahenta(wykazy, "Producent", kontrId);
@@ -299,18 +297,6 @@ void UstawProducentaTowarow(TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOf
 
 void UsunProducentaTowarow(TDmTRVWDWykazy* wykazy, int kontrId, const TVelSetOfIntegers& towIds) {
   TTRVTransakcja transakcja(wykazy->Baza);
-  const bool centrala = CzyCentrala(wykazy);
-  TVelSetOfIntegers obecne;
-  PobierzTowaryProducenta(wykazy, kontrId, obecne);
-  bool zmiana = false;
-  for (int i = 0; i < towIds.GetCount(); ++i) {
-    const int towId = towIds.GetValues(i);
-    if (!obecne.Contains(towId)) continue;
-    wykazy->Baza->ExecSQL("update Towar set Producent = null, Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " +
-                          IntToStr(towId));
-    if (centrala) StempelFlagWszystkichSklepow(wykazy, towId);
-    zmiana = true;
-  }
-  if (zmiana) StempelKontrahenta(wykazy, kontrId);
+  if (ZmienProducentaTowarow(wykazy, kontrId, towIds, false)) StempelKontrahenta(wykazy, kontrId);
   transakcja.Zatwierdz();
 }

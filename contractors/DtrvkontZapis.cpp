@@ -5,6 +5,7 @@
 #include "contractors/Dtrvkont.h"
 #include "contractors/Ftrvkont.h"
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -81,19 +82,16 @@ int ZnajdzKarteKlienta(TDmTRVWDWykazy* wykazy, const AnsiString& kod, AnsiString
   if (pomijanyKontrId >= 0) sql += "and   Kontrid <> " + IntToStr(pomijanyKontrId) + CRLF;
   if (tylkoAktywni) sql += "and   Aktywny <> 0\r\n";
   sql += "order by Aktywny, KontrId";
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText(sql);
-  q.Open();
-  if (!q.GetIsEmpty()) {
-    q.First();
-    wynik = q.FieldByName("KontrId")->GetAsInteger();
-    nazwa = Trim(q.FieldByName("Nazwa")->GetAsString());
-    aktywny = q.FieldByName("Aktywny")->GetAsInteger() != 0;
-    kartaAktywna = q.FieldByName("KartaAktywna")->GetAsInteger() != 0;
-    termin = q.FieldByName("TermWaznKarty")->GetAsDateTime();
-    poziomRabatu = std::clamp(q.FieldByName("PoziomRabatu")->GetAsInteger(), 0, 9);
-    nrAnalityki = Trim(q.FieldByName("NrAnalityki")->GetAsString());
+  auto q = OtworzZapytaniePrzewijane(wykazy->Baza, sql);
+  if (!q->GetIsEmpty()) {
+    q->First();
+    wynik = q->FieldByName("KontrId")->GetAsInteger();
+    nazwa = Trim(q->FieldByName("Nazwa")->GetAsString());
+    aktywny = q->FieldByName("Aktywny")->GetAsInteger() != 0;
+    kartaAktywna = q->FieldByName("KartaAktywna")->GetAsInteger() != 0;
+    termin = q->FieldByName("TermWaznKarty")->GetAsDateTime();
+    poziomRabatu = std::clamp(q->FieldByName("PoziomRabatu")->GetAsInteger(), 0, 9);
+    nrAnalityki = Trim(q->FieldByName("NrAnalityki")->GetAsString());
   }
   return wynik;
 }
@@ -123,15 +121,12 @@ bool ZnajdzSklepONumerze(TDmTRVWDWykazy* wykazy, int nrSklepu, int pomijanySklep
   if (pomijanySklepId >= 0) sql += "and   S.SklepId <> " + IntToStr(pomijanySklepId) + CRLF;
   if (tylkoAktywne) sql += "and K.Aktywny <> 0 \r\n";
   sql += "order by S.SklepId";
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText(sql);
-  q.Open();
-  if (!q.GetIsEmpty()) {
-    q.First();
-    sklepId = q.FieldByName("SklepId")->GetAsInteger();
-    nazwa = Trim(q.FieldByName("Nazwa")->GetAsString());
-    nrObcySklepu = Trim(q.FieldByName("NrObcySklepu")->GetAsString());
+  auto q = OtworzZapytaniePrzewijane(wykazy->Baza, sql);
+  if (!q->GetIsEmpty()) {
+    q->First();
+    sklepId = q->FieldByName("SklepId")->GetAsInteger();
+    nazwa = Trim(q->FieldByName("Nazwa")->GetAsString());
+    nrObcySklepu = Trim(q->FieldByName("NrObcySklepu")->GetAsString());
   }
   return sklepId >= 0;
 }
@@ -148,14 +143,10 @@ void ZapiszLiczbeOpisu(TDmTRVWDWykazy* wykazy, int kontrId, Extended& roznica, E
   bool jest = false;
   Extended stara = 0;
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select Tekst from KontrOpis where KontrId = " + kontr + " and Znaczenie = " + zn);
-    q.Open();
-    if (!q.GetEof()) {
+    auto q = OtworzZapytanie(baza, "select Tekst from KontrOpis where KontrId = " + kontr + " and Znaczenie = " + zn);
+    if (!q->GetEof()) {
       jest = true;
-      stara = LiczbaZTekstu(q.GetField(0)->GetAsString());
+      stara = LiczbaZTekstu(q->GetField(0)->GetAsString());
     }
   }
   // Kept with a point whatever the locale; the reading takes a comma too.
@@ -179,15 +170,11 @@ void ZapiszLiczbeOpisu(TDmTRVWDWykazy* wykazy, int kontrId, Extended& roznica, E
 }
 
 Extended OdczytajPunktyPocz(TDmTRVWDWykazy* wykazy, int kontrId) {
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select Rezerwa1 from Kontrahent where KontrId = " + IntToStr(kontrId));
-  q.Open();
-  if (q.GetEof()) return 0;
+  auto q = OtworzZapytanie(wykazy->Baza, "select Rezerwa1 from Kontrahent where KontrId = " + IntToStr(kontrId));
+  if (q->GetEof()) return 0;
   unsigned char a, b, c, d;
   Extended punkty = 0;
-  ParsujRezerwa1(a, b, c, d, punkty, Trim(q.GetField(0)->GetAsString()));
+  ParsujRezerwa1(a, b, c, d, punkty, Trim(q->GetField(0)->GetAsString()));
   return punkty;
 }
 
@@ -202,12 +189,8 @@ void TDmTRVKontrahent::WczytajWartosciParametrow() {
   if (!WartosciParametrow) WartosciParametrow = new TVelSetOfIntegers(100);
   WartosciParametrow->Clear();
   if (CzyNowy() || CzyKopiaZeSklepu()) return;
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select KPWId from KthWartosc where KontrId = " + IntToStr(GetId()) + CRLF);
-  q.Open();
-  for (q.First(); !q.GetEof(); q.Next()) WartosciParametrow->Add(q.GetField(0)->GetAsInteger());
+  auto q = OtworzZapytanie(Wykazy->Baza, "select KPWId from KthWartosc where KontrId = " + IntToStr(GetId()) + CRLF);
+  for (q->First(); !q->GetEof(); q->Next()) WartosciParametrow->Add(q->GetField(0)->GetAsInteger());
 }
 
 void TDmTRVKontrahent::ZapiszWartosciParametrow(int kontrId, bool nowy) {
@@ -216,17 +199,14 @@ void TDmTRVKontrahent::ZapiszWartosciParametrow(int kontrId, bool nowy) {
   if (CzySklep()) grupy = "0";
   std::map<int, int> parametrWartosci;
   if (!grupy.empty()) {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText(
-        "select KPWId, KthParId from KthParWartosc\r\n"
-        "where exists (select KthParId from KthParam\r\n"
-        "              where KthParId = KthParWartosc.KthParId\r\n"
-        "              and   Wymagany in (" +
-        grupy + "))\r\n");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) parametrWartosci.emplace(q.GetField(0)->GetAsInteger(), q.GetField(1)->GetAsInteger());
+    auto q = OtworzZapytanie(Wykazy->Baza,
+                             "select KPWId, KthParId from KthParWartosc\r\n"
+                             "where exists (select KthParId from KthParam\r\n"
+                             "              where KthParId = KthParWartosc.KthParId\r\n"
+                             "              and   Wymagany in (" +
+                                 grupy + "))\r\n");
+    for (q->First(); !q->GetEof(); q->Next())
+      parametrWartosci.emplace(q->GetField(0)->GetAsInteger(), q->GetField(1)->GetAsInteger());
   }
   const AnsiString kontr = IntToStr(kontrId);
   if (!nowy) Wykazy->Baza->ExecSQL("delete from KthWartosc where KontrId = " + kontr + CRLF);
@@ -268,14 +248,12 @@ void TDmTRVKontrahent::WypelnijDanymiFirmy(int kontrId) {
   if (kontrId >= 0) {
     AnsiString konto;
     {
-      TKMQuery q;
-      Wykazy->Baza->PowiazQuery(&q);
-      q.GetSQL()->SetText("select Tekst from KontrOpis\r\nwhere KontrId = " + IntToStr(kontrId) +
-                          "\r\nand   Znaczenie = " + IntToStr(ZnaczenieKontaFirmy));
-      q.Open();
-      if (!q.GetIsEmpty()) {
-        q.First();
-        konto = Trim(q.GetField(0)->GetAsString());
+      auto q = OtworzZapytaniePrzewijane(Wykazy->Baza,
+                                         "select Tekst from KontrOpis\r\nwhere KontrId = " + IntToStr(kontrId) +
+                                             "\r\nand   Znaczenie = " + IntToStr(ZnaczenieKontaFirmy));
+      if (!q->GetIsEmpty()) {
+        q->First();
+        konto = Trim(q->GetField(0)->GetAsString());
       }
     }
     if (!konto.empty()) {
@@ -479,15 +457,11 @@ void TDmTRVKontrahent::Popraw(int id) {
   const AnsiString kontr = IntToStr(id);
   // The article counter in the database may have moved since the load.
   if (!ZmienionoArtCnt) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select Rezerwa2 from Kontrahent where KontrId = " + kontr);
-    q.Open();
-    if (!q.GetEof()) {
+    auto q = OtworzZapytanie(baza, "select Rezerwa2 from Kontrahent where KontrId = " + kontr);
+    if (!q->GetEof()) {
       bool blokadaZapisana, blokada;
       int artCntZapisany, artCnt;
-      ParsujRezerwa2(blokadaZapisana, artCntZapisany, Trim(q.GetField(0)->GetAsString()));
+      ParsujRezerwa2(blokadaZapisana, artCntZapisany, Trim(q->GetField(0)->GetAsString()));
       ParsujRezerwa2(blokada, artCnt, Trim(FRezerwa2->GetAsString()));
       if (artCnt != artCntZapisany) FRezerwa2->SetAsString(FormatujRezerwa2(blokada, artCntZapisany));
     }
@@ -518,11 +492,8 @@ void TDmTRVKontrahent::Popraw(int id) {
 
   bool jestSklep;
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select SklepId from Sklep where SklepId = " + kontr);
-    q.Open();
-    jestSklep = !q.GetIsEmpty();
+    auto q = OtworzZapytaniePrzewijane(baza, "select SklepId from Sklep where SklepId = " + kontr);
+    jestSklep = !q->GetIsEmpty();
   }
   if (CzySklep() && !jestSklep) {
     baza->ExecSQL(WstawienieSklepu(id, FNrSklepu, FNrSeryjny, FMagId, FRola, FKrajId));

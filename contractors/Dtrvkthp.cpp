@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "contractors/Ftrvfmkp.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
@@ -166,11 +167,9 @@ int TDmTRVKthParam::Dodaj() {
   TTRVBazaDanych* baza = Wykazy->Baza;
   std::set<int> zajete;
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Kolejnosc from KthParam where Wymagany = " + IntToStr(GetWymagany()) + "\r\n");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) zajete.insert(q.GetField(0)->GetAsInteger());
+    auto q = OtworzZapytaniePrzewijane(
+        baza, "select Kolejnosc from KthParam where Wymagany = " + IntToStr(GetWymagany()) + "\r\n");
+    for (q->First(); !q->GetEof(); q->Next()) zajete.insert(q->GetField(0)->GetAsInteger());
   }
   int pozycja = 0;
   while (zajete.count(pozycja)) ++pozycja;
@@ -203,13 +202,11 @@ void TDmTRVKthParam::Popraw(int id) {
   };
   std::vector<TZapisana> zapisane;
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select KPWId, Kolejnosc, Tekst from KthParWartosc where KthParId = " + IntToStr(id) +
-                        "\r\n");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next())
-      zapisane.push_back({q.GetField(0)->GetAsInteger(), q.GetField(1)->GetAsInteger(), q.GetField(2)->GetAsString()});
+    auto q = OtworzZapytaniePrzewijane(
+        baza, "select KPWId, Kolejnosc, Tekst from KthParWartosc where KthParId = " + IntToStr(id) + "\r\n");
+    for (q->First(); !q->GetEof(); q->Next())
+      zapisane.push_back(
+          {q->GetField(0)->GetAsInteger(), q->GetField(1)->GetAsInteger(), q->GetField(2)->GetAsString()});
   }
 
   std::set<int> zostaly;

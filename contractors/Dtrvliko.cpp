@@ -18,10 +18,18 @@ namespace {
 
 const char* const kNL = "\r\n";
 
-// Columns a sort may name, in the form the list writes back.
-const char* const kPolaSortowania[] = {"KontrId",    "Nazwa",     "Skrot",       "Staly",    "Dostawca", "Odbiorca",
-                                       "NIP",        "NrSklepu",  "NazwaKraju",  "NrSeryjny", "KodKarty", "NrAnalityki",
-                                       "KodKontr",   "Adres",     "Rezerwa2",    "Wiek",     "EMail",    "Telefon"};
+// The query's fields are declared by the constructor with their texts.
+const TTRVOpisListy kOpis{
+    "Kontrahent",
+    "KontrId",
+    {},
+    {"KontrId", "Nazwa", "Skrot", "Staly", "Dostawca", "Odbiorca", "NIP", "NrSklepu", "NazwaKraju", "NrSeryjny",
+     "KodKarty", "NrAnalityki", "KodKontr", "Adres", "Rezerwa2", "Wiek", "EMail", "Telefon"},
+    "Nazwa",
+    DezaktywujKontrahenta,
+    AktywujKontrahenta,
+    nullptr,
+    UtworzWykazListy<TFmTRVWykazKontrahentow, TDmTRVListaKontrahentow>};
 
 // A decimal integer of 0 or more, -1 for anything else.
 int LiczbaNieujemna(const AnsiString& tekst) {
@@ -71,41 +79,29 @@ void DezaktywujKontrahenta(TTRVBazaDanych* baza, int kontrId) { ZmienAktywnosc(b
 void AktywujKontrahenta(TTRVBazaDanych* baza, int kontrId) { ZmienAktywnosc(baza, kontrId, true); }
 
 TDmTRVListaKontrahentow::TDmTRVListaKontrahentow(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {
   FiltrParametrow = new TVelIntegerIndex(100);
   KolumnyParametrow = new TVelSetOfIntegers(100);
-  using Obsluga = void (TDmTRVListaKontrahentow::*)(TMField*, AnsiString&, bool);
-  struct Pole {
-    const char* nazwa;
-    TMFieldType typ;
-    Obsluga obsluga;
-  };
-  const Pole pola[] = {{"KontrId", mftInteger, nullptr},
-                       {"Nazwa", mftString, nullptr},
-                       {"Skrot", mftString, nullptr},
-                       {"Staly", mftInteger, &TDmTRVListaKontrahentow::QueryFieldsStalyGetText},
-                       {"Dostawca", mftInteger, &TDmTRVListaKontrahentow::QueryFieldsKontrahentGetText},
-                       {"Odbiorca", mftInteger, &TDmTRVListaKontrahentow::QueryFieldsKontrahentGetText},
-                       {"Aktywny", mftInteger, nullptr},
-                       {"NIP", mftString, nullptr},
-                       {"KodKarty", mftString, nullptr},
-                       {"Kod", mftString, nullptr},
-                       {"Ulica", mftString, nullptr},
-                       {"Miasto", mftString, nullptr},
-                       {"SklepId", mftInteger, nullptr},
-                       {"NrSklepu", mftInteger, nullptr},
-                       {"NrSeryjny", mftString, nullptr},
-                       {"NrAnalityki", mftString, nullptr},
-                       {"KodKontr", mftString, nullptr},
-                       {"Adres", mftString, &TDmTRVListaKontrahentow::QueryFieldsAdresGetText},
-                       {"Rezerwa2", mftString, &TDmTRVListaKontrahentow::QueryFieldsRezerwa2GetText}};
-  for (const Pole& p : pola) {
-    TMField* pole = Query->GetFields()->Add(p.nazwa, p.typ);
-    if (p.obsluga) {
-      Obsluga obsluga = p.obsluga;
-      pole->OnGetText = [this, obsluga](TMField* f, AnsiString& t, bool w) { (this->*obsluga)(f, t, w); };
-    }
-  }
+  using L = TDmTRVListaKontrahentow;
+  DodajPola<L>({{"KontrId", mftInteger, nullptr},
+                {"Nazwa", mftString, nullptr},
+                {"Skrot", mftString, nullptr},
+                {"Staly", mftInteger, &L::QueryFieldsStalyGetText},
+                {"Dostawca", mftInteger, &L::QueryFieldsKontrahentGetText},
+                {"Odbiorca", mftInteger, &L::QueryFieldsKontrahentGetText},
+                {"Aktywny", mftInteger, nullptr},
+                {"NIP", mftString, nullptr},
+                {"KodKarty", mftString, nullptr},
+                {"Kod", mftString, nullptr},
+                {"Ulica", mftString, nullptr},
+                {"Miasto", mftString, nullptr},
+                {"SklepId", mftInteger, nullptr},
+                {"NrSklepu", mftInteger, nullptr},
+                {"NrSeryjny", mftString, nullptr},
+                {"NrAnalityki", mftString, nullptr},
+                {"KodKontr", mftString, nullptr},
+                {"Adres", mftString, &L::QueryFieldsAdresGetText},
+                {"Rezerwa2", mftString, &L::QueryFieldsRezerwa2GetText}});
 }
 
 TDmTRVListaKontrahentow::~TDmTRVListaKontrahentow() {
@@ -134,21 +130,13 @@ bool TDmTRVListaKontrahentow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSet
 }
 
 bool TDmTRVListaKontrahentow::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : kPolaSortowania)
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
+  if (TDmTRVListaTabeli::CzyPoleSortowania(pole)) return true;
   const AnsiString t = Trim(pole);
   if (t.compare(0, 8, "KPWTekst") != 0) return false;
   const int n = LiczbaNieujemna(Trim(t.substr(8)));
   if (n < 0 || !KolumnyParametrow->Contains(n)) return false;
   pole = "KPWTekst" + std::to_string(n);
   return true;
-}
-
-TFmTRVWykazElementow* TDmTRVListaKontrahentow::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazKontrahentow(nullptr, tryb, this);
 }
 
 void TDmTRVListaKontrahentow::PrzygotujSQL() {
@@ -254,7 +242,7 @@ void TDmTRVListaKontrahentow::PrzygotujSQL() {
          " (select KontrId from Dostawca where TowId = " + std::to_string(FiltrTowId) + ")" + kNL;
 
   // Only names the list knows reach the statement.
-  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
+  const AnsiString kierunek = Kierunek();
   AnsiString porzadek;
   if (TMField::IsTheSameName(Sortowanie, "Adres"))
     porzadek = "Miasto" + kierunek + ", Ulica";
@@ -262,8 +250,7 @@ void TDmTRVListaKontrahentow::PrzygotujSQL() {
     const int n = LiczbaNieujemna(Sortowanie.substr(8));
     if (n >= 0 && KolumnyParametrow->Contains(n)) porzadek = "KPWKolejnosc" + std::to_string(n);
   } else
-    for (const char* nazwa : kPolaSortowania)
-      if (TMField::IsTheSameName(Sortowanie, nazwa)) porzadek = nazwa;
+    porzadek = KolumnaSortowania();
   if (porzadek.empty())
     s += "order by KontrId asc";
   else {
@@ -273,10 +260,6 @@ void TDmTRVListaKontrahentow::PrzygotujSQL() {
 
   Query->SetOpenEmpty(pusta);
   Query->GetSQL()->SetText(s);
-}
-
-void TDmTRVListaKontrahentow::GetOpis(AnsiString& opis) {
-  opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Nazwa")->GetAsString());
 }
 
 void TDmTRVListaKontrahentow::KopiujZElementu(TDmTRVElement* element) {
@@ -334,10 +317,6 @@ TDmTRVElement* TDmTRVListaKontrahentow::UtworzElement(TDmTRVElement*) {
   }
   return k;
 }
-
-void TDmTRVListaKontrahentow::UsunElement(int kontrId) { DezaktywujKontrahenta(Wykazy->Baza, kontrId); }
-
-void TDmTRVListaKontrahentow::PrzywrocElement(int kontrId) { AktywujKontrahenta(Wykazy->Baza, kontrId); }
 
 void TDmTRVListaKontrahentow::QueryFieldsKontrahentGetText(TMField* Sender, AnsiString& Text, bool) {
   if (Sender->GetIsNull()) return;

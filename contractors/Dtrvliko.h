@@ -2,8 +2,9 @@
 // TDmTRVListaKontrahentow: the list of contractors (Kontrahent with the Sklep
 // row of a shop) by kind, activity, texts, a set of ids, the suppliers of a
 // goods item and parameter values, sorted by a known column. Deleting a row
-// deactivates the contractor, restoring reactivates it.
-#include "framework/Dtrvlist.h"
+// deactivates the contractor, restoring reactivates it; a row is described
+// by its trimmed name.
+#include "framework/Dtrvlitb.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +16,7 @@ class TDmTRVKontrahent;
 class TDmTRVKthParam;
 class TTRVBazaDanych;
 
-class TDmTRVListaKontrahentow : public TDmTRVListaElementow {
+class TDmTRVListaKontrahentow : public TDmTRVListaTabeli {
 public:
   // Create with CreateDataModule/MakeDataModule.
   TDmTRVListaKontrahentow(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy);
@@ -32,19 +33,12 @@ public:
   // A known column (written back in its own form), or "KPWTekst" and the id
   // of a parameter in KolumnyParametrow.
   bool CzyPoleSortowania(AnsiString& pole) override;
-  // The list window in the mode, over this list.
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Kontrahent"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
-  void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
   // Rows outside a set of more than 255 ids are dropped from the result.
   void PoOdswiezeniu(bool pelne) override;
   // A new contractor preset from Rodzaj; wzor is not used.
   TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int kontrId) override;
-  void PrzywrocElement(int kontrId) override;
 
   // Display texts of the columns.
   void QueryFieldsKontrahentGetText(TMField* Sender, AnsiString& Text, bool DisplayText);

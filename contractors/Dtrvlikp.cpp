@@ -6,31 +6,29 @@
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
 
+namespace {
+
+const TTRVOpisListy kOpis{"KthParam",
+                          "KthParId",
+                          {{"KthParId", mftInteger}, {"Nazwa", mftString}, {"Kolejnosc", mftInteger}},
+                          {"KthParId", "Nazwa", "Kolejnosc"},
+                          nullptr,
+                          UsunKthParam};
+
+}  // namespace
+
 TDmTRVListaKthParam::TDmTRVListaKthParam(TComponent* owner, TDmTRVWDWykazy* wykazy, std::uint8_t wymagany,
                                          bool bezCache)
-    : TDmTRVListaElementow(owner, wykazy, bezCache), Wymagany(wymagany) {
-  Query->GetFields()->Add("KthParId", mftInteger);
-  Query->GetFields()->Add("Nazwa", mftString);
-  Query->GetFields()->Add("Kolejnosc", mftInteger);
-}
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis), Wymagany(wymagany) {}
 
 AnsiString TDmTRVListaKthParam::GetNazwa() { return Trim(Query->FieldByName("Nazwa")->GetAsString()); }
-
-bool TDmTRVListaKthParam::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : {"KthParId", "Nazwa", "Kolejnosc"})
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
 
 TFmTRVWykazElementow* TDmTRVListaKthParam::UtworzWykaz(std::uint8_t tryb) {
   return new TFmTRVWykazKthParam(nullptr, this, tryb);
 }
 
 void TDmTRVListaKthParam::PrzygotujSQL() {
-  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
+  const AnsiString kierunek = Kierunek();
   AnsiString porzadek = "order by KthParId" + kierunek;
   if (TMField::IsTheSameName(Sortowanie, "Nazwa"))
     porzadek = "order by Nazwa" + kierunek + ", KthParId" + kierunek;
@@ -50,8 +48,6 @@ TDmTRVElement* TDmTRVListaKthParam::UtworzElement(TDmTRVElement* wzor) {
   e->SetWymagany(Wymagany);
   return e;
 }
-
-void TDmTRVListaKthParam::UsunElement(int id) { UsunKthParam(Wykazy->Baza, id); }
 
 void PrzesunKthParam(TDmTRVListaElementow* lista, int pozycja, bool wDol) {
   if (lista->Sortowanie != "Kolejnosc" || !lista->Rosnaco) return;

@@ -1,29 +1,25 @@
 #pragma once
 // TDmTRVListaKthParam: the contractor parameters of one kind (kind 0: the
 // shop parameters), and PrzesunKthParam, which moves one of them up or down
-// in the stored order.
-#include "framework/Dtrvlist.h"
+// in the stored order. Deleting a row is UsunKthParam.
+#include "framework/Dtrvlitb.h"
 
 #include <cstdint>
 #include <vector>
 
-class TDmTRVListaKthParam : public TDmTRVListaElementow {
+class TDmTRVListaKthParam : public TDmTRVListaTabeli {
 public:
+  // Sorted by "KthParId", "Nazwa" or "Kolejnosc".
   TDmTRVListaKthParam(TComponent* owner, TDmTRVWDWykazy* wykazy, std::uint8_t wymagany, bool bezCache);
 
   // The current row's name, trimmed.
   AnsiString GetNazwa();
 
-  bool CzyPoleSortowania(AnsiString& pole) override;
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "KthParam"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KthParId"; }
   void GetOpis(AnsiString& opis) override { opis = GetNazwa(); }
   void KopiujZElementu(TDmTRVElement* element) override;
   TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override { (void)id; }
 
   const std::uint8_t Wymagany;
 };

@@ -52,35 +52,26 @@ public:
   unsigned char Opcja;
 };
 
+// A modifier that turns a base price into the price it gives: forward
+// (the margin and the night surcharge) or backward (the wholesale discount).
+template <bool Wstecz>
+class TTRVModyfikatorCeny : public TTRVModyfikatorBase {
+public:
+  explicit TTRVModyfikatorCeny(unsigned char opcja) : TTRVModyfikatorBase(opcja) {}
+  // The value that turns cenaBazowa into cena.
+  bool UstalZCen(Extended* wynik, Extended cenaBazowa, Extended cena) {
+    return Wstecz ? TTRVModyfikatorBase::UstalZCen(wynik, cena, cenaBazowa)
+                  : TTRVModyfikatorBase::UstalZCen(wynik, cenaBazowa, cena);
+  }
+  Extended ObliczCene(Extended cenaBazowa) const { return Wstecz ? CenaWstecz(cenaBazowa) : CenaWprzod(cenaBazowa); }
+};
+
 // A goods item's margin: purchase price to sale price.
-class TTRVMarza : public TTRVModyfikatorBase {
-public:
-  explicit TTRVMarza(unsigned char opcja) : TTRVModyfikatorBase(opcja) {}
-  bool UstalZCen(Extended* wynik, Extended cenaZakupu, Extended cenaSprzedazy) {
-    return TTRVModyfikatorBase::UstalZCen(wynik, cenaZakupu, cenaSprzedazy);
-  }
-  Extended ObliczCene(Extended cenaZakupu) const { return CenaWprzod(cenaZakupu); }
-};
-
+using TTRVMarza = TTRVModyfikatorCeny<false>;
 // The wholesale discount: retail price to wholesale price.
-class TTRVRabatHurtowy : public TTRVModyfikatorBase {
-public:
-  explicit TTRVRabatHurtowy(unsigned char opcja) : TTRVModyfikatorBase(opcja) {}
-  bool UstalZCen(Extended* wynik, Extended cenaDetaliczna, Extended cenaHurtowa) {
-    return TTRVModyfikatorBase::UstalZCen(wynik, cenaHurtowa, cenaDetaliczna);
-  }
-  Extended ObliczCene(Extended cenaDetaliczna) const { return CenaWstecz(cenaDetaliczna); }
-};
-
+using TTRVRabatHurtowy = TTRVModyfikatorCeny<true>;
 // The night surcharge: retail price to night price.
-class TTRVNarzutNocny : public TTRVModyfikatorBase {
-public:
-  explicit TTRVNarzutNocny(unsigned char opcja) : TTRVModyfikatorBase(opcja) {}
-  bool UstalZCen(Extended* wynik, Extended cenaDetaliczna, Extended cenaNocna) {
-    return TTRVModyfikatorBase::UstalZCen(wynik, cenaDetaliczna, cenaNocna);
-  }
-  Extended ObliczCene(Extended cenaDetaliczna) const { return CenaWprzod(cenaDetaliczna); }
-};
+using TTRVNarzutNocny = TTRVModyfikatorCeny<false>;
 
 // A customer's or a supplier's discount: 0 .. 0.9999.
 class TTRVRabatKontrahenta : public TTRVModyfikatorBase {

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "devices/Utrvopka.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
@@ -27,14 +28,6 @@ AnsiString Dwie(int v) { return TxTools::PadLeft(IntToStr(v), U'0', 2, 2); }
 AnsiString Stempel(TDateTime t) { return TdtTools::ToString(t, 13).substr(0, 14); }
 
 TTRVBazaDanych* Baza(TDmTRVHarmonogramSerKas* w) { return w->Wykazy->Baza; }
-
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>(nullptr);
-  baza->PowiazQuery(q.get());
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
 
 const char* TekstTypu(int typ) {
   static const char* const teksty[] = {"imp. onl.", "akt. onl.", "imp. sprz.", "eksp.", "zm. poziomu cen", "imp. licz."};
@@ -135,17 +128,17 @@ bool WczytajWpisHarmonogramu(TDmTRVHarmonogramSerKas* wlasciciel, int dzien, int
   TTRVBazaDanych* baza = Baza(wlasciciel);
   const AnsiString klucz = KluczWpisuHarmonogramu(dzien, godzina, minuta, typ);
   {
-    auto q = Zapytanie(baza, "select ParWartosc from Konfig" + AnsiString(CRLF) + Grupa + CRLF +
-                                 "and   ParNazwa = " + Q(NazwaWierszaHarmonogramu("N", klucz, "")));
+    auto q = OtworzZapytaniePrzewijane(baza, "select ParWartosc from Konfig" + AnsiString(CRLF) + Grupa + CRLF +
+                                                 "and   ParNazwa = " + Q(NazwaWierszaHarmonogramu("N", klucz, "")));
     if (q->GetIsEmpty()) return false;
     RozbierzTekstWpisuHarmonogramu(q->GetField(0)->GetAsString(), aktywny, czasZmiany, kiedyUwzgl);
   }
   uwzgledniony = TdtTools::DateCompare(kiedyUwzgl + 1, baza->PobierzCzasSerwera()) >= 0;
   if (urzadzenia) {
     urzadzenia->Clear();
-    auto q = Zapytanie(baza, "select ParWartosc from Konfig" + AnsiString(CRLF) + Grupa + CRLF +
-                                 "and   ParNazwa like " + Q(NazwaWierszaHarmonogramu("U", klucz, "") + "%") + CRLF +
-                                 "order by ParGrupa, ParNazwa");
+    auto q = OtworzZapytaniePrzewijane(
+        baza, "select ParWartosc from Konfig" + AnsiString(CRLF) + Grupa + CRLF + "and   ParNazwa like " +
+                  Q(NazwaWierszaHarmonogramu("U", klucz, "") + "%") + CRLF + "order by ParGrupa, ParNazwa");
     for (; !q->GetEof(); q->Next()) {
       const int id = StrToIntDef(Trim(q->GetField(0)->GetAsString()), -1);
       if (id >= 0) urzadzenia->Add(id);
@@ -154,8 +147,9 @@ bool WczytajWpisHarmonogramu(TDmTRVHarmonogramSerKas* wlasciciel, int dzien, int
   if (parametry) {
     if (pelne) parametry->GetParams()->Clear();
     const AnsiString prefiks = NazwaWierszaHarmonogramu("P", klucz, "");
-    auto q = Zapytanie(baza, "select ParNazwa, ParWartosc from Konfig" + AnsiString(CRLF) + Grupa + CRLF +
-                                 "and   ParNazwa like " + Q(prefiks + "%") + CRLF + "order by ParGrupa, ParNazwa");
+    auto q = OtworzZapytaniePrzewijane(baza, "select ParNazwa, ParWartosc from Konfig" + AnsiString(CRLF) + Grupa +
+                                                 CRLF + "and   ParNazwa like " + Q(prefiks + "%") + CRLF +
+                                                 "order by ParGrupa, ParNazwa");
     for (; !q->GetEof(); q->Next()) {
       const AnsiString nazwa = q->GetField(0)->GetAsString();
       if (TxTools::NCompare(nazwa, prefiks, static_cast<int>(prefiks.size()), true) != 0) continue;

@@ -16,6 +16,7 @@
 #include "devices/Utrvopka.h"
 #include "devices/Utrvparst.h"
 #include "devices/Utrvster.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -36,16 +37,30 @@ namespace {
 
 const char* const CRLF = "\r\n";
 
+// A row is described by the till's own GetOpis.
+const TTRVOpisListy kOpisListyKas{
+    "Kasa",
+    "KasaId",
+    {{"KasaId", mftInteger},
+     {"MagId", mftInteger},
+     {"NazwaMagazynu", mftString},
+     {"Numer", mftInteger},
+     {"Nazwa", mftString},
+     {"Typ", mftString},
+     {"NazwaTypu", mftString},
+     {"Stanowisko", mftString},
+     {"Aktywny", mftInteger},
+     {"Rodzaj", mftInteger},
+     {"PoziomCen", mftString}},
+    {"KasaId", "NazwaMagazynu", "Numer", "Nazwa", "Typ", "Stanowisko", "Aktywny", "PoziomCen", "Rodzaj"},
+    nullptr,
+    DezaktywujKase,
+    AktywujKase,
+    UtworzElementListy<TDmTRVKasa>,
+    UtworzWykazListy<TFmTRVWykazKas, TDmTRVListaKas>};
+
 const char* const KodyWag[] = {"WG_Medesa", "WG_Bizerba", "WG_Dibal", "WG_MedesaUSB", "WG_Szafir",
                                "WG_DSP500", "WG_DSP800", "WG_CAS_LP", "WG_Elzab", "WG_BizES"};
-
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>(nullptr);
-  baza->PowiazQuery(q.get());
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
-}
 
 // The standard parameters of the operations: name, title, default, bounds,
 // the validator's kind and the list offered.
@@ -191,16 +206,16 @@ AnsiString KluczKontekstuUrzadzen(TDmTRVWDWykazy* wykazy) {
 // ---------------------------------------------------------------- construction
 
 TDmTRVListaKas::TDmTRVListaKas(TComponent* owner, TDmTRVWDWykazy* wykazy, int operacja, bool bezCache)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  UtworzPola();
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpisListyKas) {
+  UstawTekstyPol();
   UstawOperacje(static_cast<std::uint8_t>(operacja), nullptr);
 }
 
 TDmTRVListaKas::TDmTRVListaKas(TComponent* owner, TDmTRVWDWykazy* wykazy, std::uint8_t operacja,
                                TDmTRVHarmonogramSerKas* harmonogram, TDmTRVDokument* dokument,
                                TVelSetOfIntegers* zaznaczone)
-    : TDmTRVListaElementow(owner, wykazy, false), Dokument(dokument), Zaznaczone(zaznaczone) {
-  UtworzPola();
+    : TDmTRVListaTabeli(owner, wykazy, false, kOpisListyKas), Dokument(dokument), Zaznaczone(zaznaczone) {
+  UstawTekstyPol();
   UstawOperacje(operacja, harmonogram);
 }
 
@@ -210,29 +225,12 @@ TDmTRVListaKas::TDmTRVListaKas(TComponent* owner, TVelSetOfIntegers* zaznaczone,
 
 TDmTRVListaKas::~TDmTRVListaKas() { delete CfgKontekst; }
 
-void TDmTRVListaKas::UtworzPola() {
-  TKMQuery* q = Query;
-  q->GetFields()->Add("KasaId", mftInteger);
-  q->GetFields()->Add("MagId", mftInteger);
-  q->GetFields()->Add("NazwaMagazynu", mftString);
-  q->GetFields()->Add("Numer", mftInteger);
-  q->GetFields()->Add("Nazwa", mftString);
-  q->GetFields()->Add("Typ", mftString);
-  q->GetFields()->Add("NazwaTypu", mftString);
-  q->GetFields()->Add("Stanowisko", mftString);
-  q->GetFields()->Add("Aktywny", mftInteger);
-  q->GetFields()->Add("Rodzaj", mftInteger);
-  q->GetFields()->Add("PoziomCen", mftString);
-  q->FieldByName("Aktywny")->OnGetText = [this](TMField* f, AnsiString& t, bool d) {
-    QueryFieldsAktywnyGetText(f, t, d);
-  };
-  q->FieldByName("Typ")->OnGetText = [this](TMField* f, AnsiString& t, bool d) { QueryFieldsTypGetText(f, t, d); };
-  q->FieldByName("Rodzaj")->OnGetText = [this](TMField* f, AnsiString& t, bool d) {
-    QueryFieldsRodzajGetText(f, t, d);
-  };
-  q->FieldByName("PoziomCen")->OnGetText = [this](TMField* f, AnsiString& t, bool d) {
-    QueryFieldsPoziomCenGetText(f, t, d);
-  };
+void TDmTRVListaKas::UstawTekstyPol() {
+  using L = TDmTRVListaKas;
+  UstawTekstPola("Aktywny", &L::QueryFieldsAktywnyGetText);
+  UstawTekstPola("Typ", &L::QueryFieldsTypGetText);
+  UstawTekstPola("Rodzaj", &L::QueryFieldsRodzajGetText);
+  UstawTekstPola("PoziomCen", &L::QueryFieldsPoziomCenGetText);
 }
 
 void TDmTRVListaKas::UstawOperacje(std::uint8_t operacja, TDmTRVHarmonogramSerKas* harmonogram) {
@@ -365,26 +363,16 @@ void TDmTRVListaKas::ZapiszKontekst(TVelSetOfIntegers* zaznaczone) {
 
 // ---------------------------------------------------------------- the list framework
 
-bool TDmTRVListaKas::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa :
-       {"KasaId", "NazwaMagazynu", "Numer", "Nazwa", "Typ", "Stanowisko", "Aktywny", "PoziomCen", "Rodzaj"})
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
-TFmTRVWykazElementow* TDmTRVListaKas::UtworzWykaz(std::uint8_t tryb) { return new TFmTRVWykazKas(nullptr, tryb, this); }
-
 void TDmTRVListaKas::MigracjaWag() {
   TTRVBazaDanych* baza = Wykazy->Baza;
   if (baza->GetBlokadaMigracjiWag()) return;
-  if (Zapytanie(baza, "select count(*) as IleWag from Kasa where Rodzaj = 2")->GetFields()->GetField(0)->GetAsInteger() >
-      0)
+  if (OtworzZapytaniePrzewijane(baza, "select count(*) as IleWag from Kasa where Rodzaj = 2")
+          ->GetFields()
+          ->GetField(0)
+          ->GetAsInteger() > 0)
     return;
   TTRVTransakcja transakcja(baza);
-  auto q = Zapytanie(baza, "select KasaId, Typ from Kasa where Rodzaj = 1");
+  auto q = OtworzZapytaniePrzewijane(baza, "select KasaId, Typ from Kasa where Rodzaj = 1");
   for (q->First(); !q->GetEof(); q->Next())
     if (CzyKodWagi(q->GetFields()->GetField(1)->GetAsString()))
       baza->ExecSQL("update Kasa set Rodzaj = 2" + AnsiString(CRLF) + "where KasaId = " +
@@ -407,7 +395,7 @@ void TDmTRVListaKas::PrzygotujSQL() {
   if (FiltrAktywnych == 1) s += AnsiString("and   K.Aktywny = 0") + CRLF;
   if (TylkoTegoStanowiska)
     s += "and   K.Stanowisko = " + TxTools::ToDBField(Wykazy->Baza->GetNazwaStanowiska(), -1) + CRLF;
-  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
+  const AnsiString kierunek = Kierunek();
   const AnsiString dalej = ", K.Numer asc, K.KasaId asc";
   auto jest = [this](const char* nazwa) { return TMField::IsTheSameName(Sortowanie, nazwa); };
   if (jest("KasaId"))
@@ -524,12 +512,6 @@ void TDmTRVListaKas::KopiujZElementu(TDmTRVElement* element) {
   Query->FieldByName("Stanowisko")->SetAsString(kasa->GetStanowisko());
   Query->FieldByName("Aktywny")->SetAsInteger(kasa->GetAktywny() ? 1 : 0);
 }
-
-TDmTRVElement* TDmTRVListaKas::UtworzElement(TDmTRVElement*) { return CreateDataModule<TDmTRVKasa>(nullptr, Wykazy); }
-
-void TDmTRVListaKas::UsunElement(int id) { DezaktywujKase(Wykazy->Baza, id); }
-
-void TDmTRVListaKas::PrzywrocElement(int id) { AktywujKase(Wykazy->Baza, id); }
 
 // ---------------------------------------------------------------- column texts
 

@@ -9,7 +9,7 @@
 // export, 7 automatic export, 8 sales import, 9 periodic sales import, 10
 // receipt import, 11 special operations, 12 price-level change, 13
 // customer-counter import.
-#include "framework/Dtrvlist.h"
+#include "framework/Dtrvlitb.h"
 #include "vcl/core/DateUtils.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ class TMField;
 class TTRVSterownik;
 class TVelSetOfIntegers;
 
-class TDmTRVListaKas : public TDmTRVListaElementow {
+class TDmTRVListaKas : public TDmTRVListaTabeli {
 public:
   // Create with CreateDataModule/MakeDataModule.
   TDmTRVListaKas(TComponent* owner, TDmTRVWDWykazy* wykazy, int operacja = 0, bool bezCache = false);
@@ -56,26 +56,18 @@ public:
   // ...); 0 without a row.
   int GetRodzaj();
 
-  // ---- the list framework
+  // ---- the list framework: sorted by KasaId, NazwaMagazynu, Numer, Nazwa,
+  // Typ, Stanowisko, Aktywny, PoziomCen or Rodzaj; deleting a row deactivates
+  // the device, restoring reactivates it.
   bool ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) override;
-  // KasaId, NazwaMagazynu, Numer, Nazwa, Typ, Stanowisko, Aktywny, PoziomCen
-  // and Rodzaj, written back in the field's own form.
-  bool CzyPoleSortowania(AnsiString& pole) override;
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   // Turns till rows with a scale driver's code into scales once (on a
   // database without scales, unless the database blocks it), then selects.
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Kasa"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KasaId"; }
   // "[" number "] " name of the current row.
   void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
   // The driver names, and only the rows the operation can use.
   void PoOdswiezeniu(bool pelne) override;
-  // A TDmTRVKasa; wzor is not used.
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override;
 
   // ---- column texts
   void QueryFieldsAktywnyGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
@@ -110,7 +102,8 @@ public:
   TDateTime DataParagonu = 0;
 
 private:
-  void UtworzPola();
+  // The column texts.
+  void UstawTekstyPol();
   // The standard parameters and the drivers' parameters of the operation.
   void UtworzKontekst();
   void WczytajKontekst();

@@ -1,6 +1,7 @@
 #include "devices/Dtrvpar.h"
 
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
@@ -296,11 +297,8 @@ int ZnajdzParagonKasy(TDmTRVWDWykazy* wykazy, int kasaId, int nrT, int nrP, int 
   for (const auto& [znacznik, nr] : numery)
     if (nr >= 0) sql += "and   CechyPar like '%" + AnsiString(znacznik) + Numer(nr) + "%'" + CRLF;
   sql += "order by DataCzas";
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText(sql);
-  q.Open();
-  if (q.GetIsEmpty()) return -1;
-  q.First();
-  return q.GetField(0)->GetAsInteger();
+  auto q = OtworzZapytaniePrzewijane(wykazy->Baza, sql);
+  if (q->GetIsEmpty()) return -1;
+  q->First();
+  return q->GetField(0)->GetAsInteger();
 }

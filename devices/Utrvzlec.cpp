@@ -1,6 +1,7 @@
 #include "devices/Utrvzlec.h"
 
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
@@ -32,14 +33,6 @@ AnsiString Oczysc(const AnsiString& tekst, const AnsiString& znaki, size_t dlugo
   AnsiString t = Trim(TxTools::DelAnyOtherChar(tekst, znaki));
   if (vcl::utf8::Length(t) > dlugosc) t = vcl::utf8::Left(t, dlugosc);
   return Trim(t);
-}
-
-std::unique_ptr<TKMQuery> Zapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
-  auto q = std::make_unique<TKMQuery>(nullptr);
-  baza->PowiazQuery(q.get());
-  q->GetSQL()->SetText(sql);
-  q->Open();
-  return q;
 }
 
 }  // namespace
@@ -127,8 +120,8 @@ void TTRVZlecenieSerKas::DodajKomunikat(int rodzaj, const AnsiString& tekst) {
 
 bool TTRVZlecenieSerKas::Wczytaj(TTRVBazaDanych* baza, const AnsiString& zlecId, int* w, bool zKomunikatami) {
   const AnsiString id = Trim(zlecId);
-  auto q = Zapytanie(baza, "select ParWartosc from KasPar" + AnsiString(CRLF) + "where KasaId = " + IntToStr(KasaId) +
-                               CRLF + "and ParNazwa = " + Q("_Z" + id));
+  auto q = OtworzZapytaniePrzewijane(baza, "select ParWartosc from KasPar" + AnsiString(CRLF) + "where KasaId = " +
+                                               IntToStr(KasaId) + CRLF + "and ParNazwa = " + Q("_Z" + id));
   if (q->GetIsEmpty()) return false;
   const AnsiString naglowek = q->GetField(0)->GetAsString();
   Wyczysc(0, 0, "");
@@ -136,8 +129,8 @@ bool TTRVZlecenieSerKas::Wczytaj(TTRVBazaDanych* baza, const AnsiString& zlecId,
                         Licznik);
   ZlecId = id;
   if (w) {
-    auto qw = Zapytanie(baza, "select ParWartosc from KasPar" + AnsiString(CRLF) + "where KasaId = " +
-                                  IntToStr(KasaId) + CRLF + "and ParNazwa = " + Q("_W" + id));
+    auto qw = OtworzZapytaniePrzewijane(baza, "select ParWartosc from KasPar" + AnsiString(CRLF) + "where KasaId = " +
+                                                  IntToStr(KasaId) + CRLF + "and ParNazwa = " + Q("_W" + id));
     *w = qw->GetIsEmpty() ? 0 : std::max(StrToIntDef(Trim(qw->GetField(0)->GetAsString()), 0), 0);
   }
   if (zKomunikatami)
@@ -152,9 +145,9 @@ void TTRVZlecenieSerKas::WczytajKomunikaty(TTRVBazaDanych* baza) {
   const std::uint8_t s = GetStatus();
   if (s == 0 || s == 1 || s == 2 || s == 7) return;
   const AnsiString p = Podkreslenie(baza);
-  auto q = Zapytanie(baza, "select ParWartosc from KasPar" + AnsiString(CRLF) + "where KasaId = " + IntToStr(KasaId) +
-                               CRLF + "and ParNazwa like " + Q(p + "K" + ZlecId + p + "%") + CRLF +
-                               "order by KasaId, ParNazwa");
+  auto q = OtworzZapytaniePrzewijane(baza, "select ParWartosc from KasPar" + AnsiString(CRLF) +
+                                               "where KasaId = " + IntToStr(KasaId) + CRLF + "and ParNazwa like " +
+                                               Q(p + "K" + ZlecId + p + "%") + CRLF + "order by KasaId, ParNazwa");
   for (; !q->GetEof(); q->Next()) {
     const AnsiString v = Trim(q->GetField(0)->GetAsString());
     if (v.empty()) {
@@ -179,9 +172,9 @@ void TTRVZlecenieSerKas::Zapisz(TTRVBazaDanych* baza, std::uint8_t status, TMCon
   const AnsiString p = Podkreslenie(baza);
   int licznik = 0;
   {
-    auto q = Zapytanie(baza, "select ParNazwa from KasPar" + AnsiString(CRLF) + "where KasaId = " +
-                                 IntToStr(KasaId) + CRLF + "and   ParNazwa like " + Q(p + "Z" + stempel + "%") +
-                                 CRLF + "order by KasaId, ParNazwa");
+    auto q = OtworzZapytaniePrzewijane(baza, "select ParNazwa from KasPar" + AnsiString(CRLF) +
+                                                 "where KasaId = " + IntToStr(KasaId) + CRLF + "and   ParNazwa like " +
+                                                 Q(p + "Z" + stempel + "%") + CRLF + "order by KasaId, ParNazwa");
     for (; !q->GetEof(); q->Next()) {
       const AnsiString reszta = Trim(q->GetField(0)->GetAsString()).substr(2);
       if (CzyIdZlecenia(reszta)) licznik = std::max(licznik, std::stoi(reszta.substr(17)) + 1);
@@ -217,7 +210,7 @@ bool UniewaznijZlecenie(TTRVBazaDanych* baza, int kasaId, const AnsiString& zlec
   const AnsiString nazwa = "_Z" + Trim(zlecId);
   const AnsiString warunek = AnsiString(CRLF) + "where KasaId = " + IntToStr(kasaId) + CRLF +
                              "and   ParNazwa = " + Q(nazwa);
-  auto q = Zapytanie(baza, "select ParWartosc from KasPar" + warunek);
+  auto q = OtworzZapytaniePrzewijane(baza, "select ParWartosc from KasPar" + warunek);
   if (q->GetIsEmpty()) return false;
   const AnsiString odczytany = q->GetField(0)->GetAsString();
   TTRVZlecenieSerKas z(kasaId, "", 0, 0);
@@ -228,7 +221,7 @@ bool UniewaznijZlecenie(TTRVBazaDanych* baza, int kasaId, const AnsiString& zlec
                                             z.NieUsuwac, z.TekstDodatkowy, licznik);
   // Only while the header still holds what was read.
   baza->ExecSQL("update KasPar set ParWartosc = " + Q(nowy) + warunek + CRLF + "and   ParWartosc = " + Q(odczytany));
-  auto po = Zapytanie(baza, "select ParWartosc from KasPar" + warunek);
+  auto po = OtworzZapytaniePrzewijane(baza, "select ParWartosc from KasPar" + warunek);
   const bool zmieniony = !po->GetIsEmpty() && po->GetField(0)->GetAsString() == nowy;
   transakcja.Zatwierdz();
   if (zmieniony) typ = z.Typ;
@@ -282,10 +275,10 @@ void TTRVListaZlecenSerKas::Odswiez() {
   std::uint16_t pobrane = 0;
   Wyczysc();
   const AnsiString p = Podkreslenie(Baza);
-  auto q = Zapytanie(Baza, "/* Wyszukiwanie zlecen dla danej kasy */" + AnsiString(CRLF) +
-                               "select ParNazwa, ParWartosc from KasPar" + CRLF + "where KasaId = " +
-                               IntToStr(KasaId) + CRLF + "and   ParNazwa like " + Q(p + "Z%") + CRLF +
-                               "order by ParNazwa");
+  auto q = OtworzZapytaniePrzewijane(Baza, "/* Wyszukiwanie zlecen dla danej kasy */" + AnsiString(CRLF) +
+                                               "select ParNazwa, ParWartosc from KasPar" + CRLF +
+                                               "where KasaId = " + IntToStr(KasaId) + CRLF + "and   ParNazwa like " +
+                                               Q(p + "Z%") + CRLF + "order by ParNazwa");
   for (; !q->GetEof(); q->Next()) {
     const AnsiString nazwa = Trim(q->GetField(0)->GetAsString());
     if (nazwa.size() < 2 || nazwa[0] != '_' || (nazwa[1] != 'Z' && nazwa[1] != 'z')) continue;

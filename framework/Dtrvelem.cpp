@@ -132,11 +132,23 @@ int TDmTRVElement::Zapisz() {
   return id;
 }
 
-std::unique_ptr<TKMQuery> OtworzZapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
+namespace {
+
+std::unique_ptr<TKMQuery> Otworz(TTRVBazaDanych* baza, const AnsiString& sql, bool tylkoWPrzod) {
   auto q = std::make_unique<TKMQuery>();
   baza->PowiazQuery(q.get());
-  q->SetForwardOnly(true);
+  if (tylkoWPrzod) q->SetForwardOnly(true);
   q->GetSQL()->SetText(sql);
   q->Open();
   return q;
+}
+
+}  // namespace
+
+std::unique_ptr<TKMQuery> OtworzZapytanie(TTRVBazaDanych* baza, const AnsiString& sql) {
+  return Otworz(baza, sql, true);
+}
+
+std::unique_ptr<TKMQuery> OtworzZapytaniePrzewijane(TTRVBazaDanych* baza, const AnsiString& sql) {
+  return Otworz(baza, sql, false);
 }

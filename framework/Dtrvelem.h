@@ -78,3 +78,5 @@ private:
 
 // A forward-only query of sql on the database, opened.
 std::unique_ptr<TKMQuery> OtworzZapytanie(TTRVBazaDanych* baza, const AnsiString& sql);
+// The same as a query that may also move back.
+std::unique_ptr<TKMQuery> OtworzZapytaniePrzewijane(TTRVBazaDanych* baza, const AnsiString& sql);

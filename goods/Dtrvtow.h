@@ -107,10 +107,13 @@ TTRVKonstruktorKartyTowaru UstawKonstruktorKartyTowaru(TTRVKonstruktorKartyTowar
 
 // ------------------------------------------------------------ old prices
 
-// The regular sale prices set aside (Notatki row 2): "Id;C|S;CenaDet;
-// CenaHurt;CenaDod;CenaNoc". Set while Id >= 0.
-class TTRVTowStareCeny {
+// Regular prices set aside in a row of the goods notes (Notatki): the text
+// "Id;C|S;" and the derived record's prices at 4 decimals in its order.
+// Set while Id >= 0.
+class TTRVTowOdlozoneCeny {
 public:
+  virtual ~TTRVTowOdlozoneCeny() = default;
+
   bool CzyUstawione() const { return Id >= 0; }
   void Wyczysc();
   bool NaTekst(AnsiString& tekst) const;
@@ -122,25 +125,43 @@ public:
 
   int Id = -1;
   bool Centralne = false;
+
+protected:
+  explicit TTRVTowOdlozoneCeny(int kolejnosc) : kolejnosc_(kolejnosc) {}
+  TTRVTowOdlozoneCeny(const TTRVTowOdlozoneCeny&) = default;
+  TTRVTowOdlozoneCeny& operator=(const TTRVTowOdlozoneCeny&) = default;
+  // The record's prices in their order in the text.
+  virtual std::vector<Extended*> Ceny() = 0;
+
+private:
+  // The notes row.
+  int kolejnosc_;
+};
+
+// The regular sale prices set aside (Notatki row 2): "Id;C|S;CenaDet;
+// CenaHurt;CenaDod;CenaNoc".
+class TTRVTowStareCeny : public TTRVTowOdlozoneCeny {
+public:
+  TTRVTowStareCeny() : TTRVTowOdlozoneCeny(2) {}
+
   Extended CenaDet = 0;
   Extended CenaHurt = 0;
   Extended CenaDod = 0;
   Extended CenaNoc = 0;
+
+protected:
+  std::vector<Extended*> Ceny() override { return {&CenaDet, &CenaHurt, &CenaDod, &CenaNoc}; }
 };
 
 // The regular purchase price set aside (Notatki row 4): "Id;C|S;CenaEw".
-class TTRVTowStaraCenaZak {
+class TTRVTowStaraCenaZak : public TTRVTowOdlozoneCeny {
 public:
-  bool CzyUstawione() const { return Id >= 0; }
-  void Wyczysc();
-  bool NaTekst(AnsiString& tekst) const;
-  bool ZTekstu(const AnsiString& tekst);
-  bool Wczytaj(TDmTRVWDWykazy* wykazy, int towId);
-  void Zapisz(TDmTRVWDWykazy* wykazy, int towId, bool stempluj);
+  TTRVTowStaraCenaZak() : TTRVTowOdlozoneCeny(4) {}
 
-  int Id = -1;
-  bool Centralne = false;
   Extended CenaEw = 0;
+
+protected:
+  std::vector<Extended*> Ceny() override { return {&CenaEw}; }
 };
 using TTRVStareCeny = TTRVTowStareCeny;
 using TTRVStaraCenaZak = TTRVTowStaraCenaZak;

@@ -5,6 +5,7 @@
 #include "context/Utrvkcen.h"
 #include "contractors/Utrvmod.h"
 #include "documents/Dtrvpoz.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
@@ -439,14 +440,12 @@ Extended CenaZPolaTekstu(TStringList& pola, int i) {
 AnsiString Cena4(Extended x) { return TxfTools::ToDBField(x, 0, 4); }
 
 AnsiString TekstNotatki(TDmTRVWDWykazy* wykazy, int towId, int kolejnosc) {
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText(AnsiString("select Tekst from Notatki") + CRLF + "where TowId = " + IntToStr(towId) + CRLF +
-                      "and   Kolejnosc = " + IntToStr(kolejnosc) + CRLF);
-  q.Open();
-  if (q.GetIsEmpty()) return AnsiString();
-  q.First();
-  return Trim(q.GetField(0)->GetAsString());
+  auto q = OtworzZapytaniePrzewijane(wykazy->Baza, AnsiString("select Tekst from Notatki") + CRLF +
+                                                       "where TowId = " + IntToStr(towId) + CRLF +
+                                                       "and   Kolejnosc = " + IntToStr(kolejnosc) + CRLF);
+  if (q->GetIsEmpty()) return AnsiString();
+  q->First();
+  return Trim(q->GetField(0)->GetAsString());
 }
 
 void ZapiszNotatke(TDmTRVWDWykazy* wykazy, int towId, int kolejnosc, bool jest, const AnsiString& tekst,
@@ -482,66 +481,41 @@ void ZapiszNotatke(TDmTRVWDWykazy* wykazy, int towId, int kolejnosc, bool jest, 
 
 }  // namespace
 
-void TTRVTowStareCeny::Wyczysc() { *this = TTRVTowStareCeny(); }
+void TTRVTowOdlozoneCeny::Wyczysc() {
+  Id = -1;
+  Centralne = false;
+  for (Extended* cena : Ceny()) *cena = 0;
+}
 
-bool TTRVTowStareCeny::NaTekst(AnsiString& tekst) const {
+bool TTRVTowOdlozoneCeny::NaTekst(AnsiString& tekst) const {
   tekst.clear();
   if (Id < 0) return false;
-  tekst = IntToStr(Id) + ";" + (Centralne ? "C" : "S") + ";" + Cena4(CenaDet) + ";" + Cena4(CenaHurt) + ";" +
-          Cena4(CenaDod) + ";" + Cena4(CenaNoc);
+  tekst = IntToStr(Id) + ";" + (Centralne ? "C" : "S");
+  // Ceny only hands out the members' addresses; they are read here.
+  for (const Extended* cena : const_cast<TTRVTowOdlozoneCeny*>(this)->Ceny()) tekst += ";" + Cena4(*cena);
   return true;
 }
 
-bool TTRVTowStareCeny::ZTekstu(const AnsiString& tekst) {
+bool TTRVTowOdlozoneCeny::ZTekstu(const AnsiString& tekst) {
   Wyczysc();
   TStringList pola;
   if (!NaglowekStarychCen(tekst, pola, Id, Centralne)) return false;
-  CenaDet = CenaZPolaTekstu(pola, 2);
-  CenaHurt = CenaZPolaTekstu(pola, 3);
-  CenaDod = CenaZPolaTekstu(pola, 4);
-  CenaNoc = CenaZPolaTekstu(pola, 5);
+  int pole = 2;
+  for (Extended* cena : Ceny()) *cena = CenaZPolaTekstu(pola, pole++);
   return true;
 }
 
-bool TTRVTowStareCeny::Wczytaj(TDmTRVWDWykazy* wykazy, int towId) {
+bool TTRVTowOdlozoneCeny::Wczytaj(TDmTRVWDWykazy* wykazy, int towId) {
   Wyczysc();
-  const AnsiString tekst = TekstNotatki(wykazy, towId, 2);
+  const AnsiString tekst = TekstNotatki(wykazy, towId, kolejnosc_);
   return !tekst.empty() && ZTekstu(tekst);
 }
 
-void TTRVTowStareCeny::Zapisz(TDmTRVWDWykazy* wykazy, int towId, bool stempluj) {
+void TTRVTowOdlozoneCeny::Zapisz(TDmTRVWDWykazy* wykazy, int towId, bool stempluj) {
   AnsiString tekst;
   const bool jest = NaTekst(tekst);
-  ZapiszNotatke(wykazy, towId, 2, jest, tekst, stempluj, false);
-}
-
-void TTRVTowStaraCenaZak::Wyczysc() { *this = TTRVTowStaraCenaZak(); }
-
-bool TTRVTowStaraCenaZak::NaTekst(AnsiString& tekst) const {
-  tekst.clear();
-  if (Id < 0) return false;
-  tekst = IntToStr(Id) + ";" + (Centralne ? "C" : "S") + ";" + Cena4(CenaEw);
-  return true;
-}
-
-bool TTRVTowStaraCenaZak::ZTekstu(const AnsiString& tekst) {
-  Wyczysc();
-  TStringList pola;
-  if (!NaglowekStarychCen(tekst, pola, Id, Centralne)) return false;
-  CenaEw = CenaZPolaTekstu(pola, 2);
-  return true;
-}
-
-bool TTRVTowStaraCenaZak::Wczytaj(TDmTRVWDWykazy* wykazy, int towId) {
-  Wyczysc();
-  const AnsiString tekst = TekstNotatki(wykazy, towId, 4);
-  return !tekst.empty() && ZTekstu(tekst);
-}
-
-void TTRVTowStaraCenaZak::Zapisz(TDmTRVWDWykazy* wykazy, int towId, bool stempluj) {
-  AnsiString tekst;
-  const bool jest = NaTekst(tekst);
-  ZapiszNotatke(wykazy, towId, 4, jest, tekst, stempluj, true);
+  // The purchase row's statement has always been written over three lines.
+  ZapiszNotatke(wykazy, towId, kolejnosc_, jest, tekst, stempluj, kolejnosc_ == 4);
 }
 
 TTRVTowStareCeny* TDmTRVTowar::GetStareCeny() {

@@ -4,6 +4,7 @@
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
 #include "contractors/Dtrvliko.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
@@ -253,15 +254,13 @@ const TDmTRVTowar::TStanPozaFiltrem* TDmTRVTowar::StanPozaFiltrem(int magId) {
     StanyPozaFiltrem.clear();
     const int towId = BiezacyTowId();
     if (towId >= 0) {
-      TKMQuery q;
-      Wykazy->Baza->PowiazQuery(&q);
-      q.GetSQL()->SetText("select MagId, StanMag, BlokadaMag, CenaMag from Istw\r\nwhere TowId = " + IntToStr(towId));
-      q.Open();
-      for (; !q.GetEof(); q.Next()) {
-        if (q.FieldByName("MagId")->GetIsNull()) continue;
-        StanyPozaFiltrem.push_back({q.FieldByName("MagId")->GetAsInteger(), IloscZPola(q.FieldByName("StanMag"), true),
-                                    IloscZPola(q.FieldByName("BlokadaMag"), false),
-                                    CenaZPola(q.FieldByName("CenaMag"))});
+      auto q = OtworzZapytaniePrzewijane(
+          Wykazy->Baza, "select MagId, StanMag, BlokadaMag, CenaMag from Istw\r\nwhere TowId = " + IntToStr(towId));
+      for (; !q->GetEof(); q->Next()) {
+        if (q->FieldByName("MagId")->GetIsNull()) continue;
+        StanyPozaFiltrem.push_back(
+            {q->FieldByName("MagId")->GetAsInteger(), IloscZPola(q->FieldByName("StanMag"), true),
+             IloscZPola(q->FieldByName("BlokadaMag"), false), CenaZPola(q->FieldByName("CenaMag"))});
       }
     }
     StanyPozaFiltremWczytane = true;

@@ -4,6 +4,7 @@
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
@@ -284,12 +285,8 @@ void TDmTRVTowar::PrzygotujDoZapisu() {
   if (const int kod = SprawdzPrzedZapisem(opis)) throw ETRVWDError(kod, opis);
   TVelSetOfIntegers parametry;
   if (GetKatId() >= 0) {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select ParId from KatParam where KatId = " + IntToStr(GetKatId()));
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) parametry.Add(q.GetField(0)->GetAsInteger());
+    auto q = OtworzZapytanie(Wykazy->Baza, "select ParId from KatParam where KatId = " + IntToStr(GetKatId()));
+    for (q->First(); !q->GetEof(); q->Next()) parametry.Add(q->GetField(0)->GetAsInteger());
   }
   UsunParametrySpozaZbioru(&parametry);
 }
@@ -445,12 +442,8 @@ void TDmTRVTowar::ZapiszDostawcow(int towId) {
   for (const int kontrId : DostawcyPokazani) pokazani.Add(kontrId);
   TVelSetOfIntegers zapisani;
   {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select KontrId from Dostawca where TowId = " + id);
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) zapisani.Add(q.GetField(0)->GetAsInteger());
+    auto q = OtworzZapytanie(Wykazy->Baza, "select KontrId from Dostawca where TowId = " + id);
+    for (q->First(); !q->GetEof(); q->Next()) zapisani.Add(q->GetField(0)->GetAsInteger());
   }
   TVelSetOfIntegers towar;
   towar.Add(towId);
@@ -686,17 +679,16 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
   std::map<AnsiString, int> zapisane;  // code in capitals -> tills holding it
   std::map<AnsiString, int> numerKodu;  // code in capitals -> its stored number
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Kolejnosc, Kod,\r\n (select count(*) from KasTow\r\n  where KodWyslany = KodDod.Kod\r\n"
-                        "  and   FlagaExp <> -1) as Wyslany\r\nfrom KodDod\r\nwhere TowId = " +
-                        id + "\r\n");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) {
-      numery.Add(q.FieldByName("Kolejnosc")->GetAsInteger());
-      const AnsiString kod = AnsiUpperCase(Trim(q.FieldByName("Kod")->GetAsString()));
-      zapisane[kod] = std::max(zapisane[kod], q.FieldByName("Wyslany")->GetAsInteger());
-      numerKodu.emplace(kod, q.FieldByName("Kolejnosc")->GetAsInteger());
+    auto q = OtworzZapytaniePrzewijane(
+        baza,
+        "select Kolejnosc, Kod,\r\n (select count(*) from KasTow\r\n  where KodWyslany = KodDod.Kod\r\n"
+        "  and   FlagaExp <> -1) as Wyslany\r\nfrom KodDod\r\nwhere TowId = " +
+            id + "\r\n");
+    for (q->First(); !q->GetEof(); q->Next()) {
+      numery.Add(q->FieldByName("Kolejnosc")->GetAsInteger());
+      const AnsiString kod = AnsiUpperCase(Trim(q->FieldByName("Kod")->GetAsString()));
+      zapisane[kod] = std::max(zapisane[kod], q->FieldByName("Wyslany")->GetAsInteger());
+      numerKodu.emplace(kod, q->FieldByName("Kolejnosc")->GetAsInteger());
     }
   }
   int nastepny = 1;

@@ -4,6 +4,7 @@
 #include "contractors/Dtrvkont.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
+#include "framework/Dtrvelem.h"
 #include "goods/Dtrvtow.h"
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvlimg.h"
@@ -72,23 +73,20 @@ void StempelSklepow(TDmTRVWDWykazy* wykazy, const AnsiString& id) {
 void UsunTowar(TDmTRVWDWykazy* wykazy, int towId) {
   TTRVTransakcja transakcja(wykazy->Baza);
   const AnsiString id = IntToStr(towId);
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select TypTowaru, CKU from Towar where TowId = " + id);
-  q.Open();
-  if (q.GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu, BrakTowaru(towId));
-  q.First();
+  auto q = OtworzZapytaniePrzewijane(wykazy->Baza, "select TypTowaru, CKU from Towar where TowId = " + id);
+  if (q->GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu, BrakTowaru(towId));
+  q->First();
   int nrSklepu = 0, iloscSklepow = 0;
-  if (!Trim(q.FieldByName("CKU")->GetAsString()).empty() && wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false))
+  if (!Trim(q->FieldByName("CKU")->GetAsString()).empty() && wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false))
     throw ETRVWDError(2868);
-  int typ = q.FieldByName("TypTowaru")->GetAsInteger();
+  int typ = q->FieldByName("TypTowaru")->GetAsInteger();
   if (typ < 0 || typ > 3) typ = 0;
   if (typ != 2 && typ != 3) {
-    q.Close();
-    q.GetSQL()->SetText("select StanMag, BlokadaMag from Istw\r\nwhere TowId = " + id + "\r\norder by TowId, MagId");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next())
-      if (IloscZPola(q.FieldByName("StanMag"), true) != 0 || IloscZPola(q.FieldByName("BlokadaMag"), true) != 0)
+    q->Close();
+    q->GetSQL()->SetText("select StanMag, BlokadaMag from Istw\r\nwhere TowId = " + id + "\r\norder by TowId, MagId");
+    q->Open();
+    for (q->First(); !q->GetEof(); q->Next())
+      if (IloscZPola(q->FieldByName("StanMag"), true) != 0 || IloscZPola(q->FieldByName("BlokadaMag"), true) != 0)
         throw ETRVWDError(2867);
   }
   wykazy->Baza->ExecSQL("update Towar set Aktywny = 0, Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " +
@@ -103,15 +101,12 @@ void SprawdzStanySklepowTowaru(TDmTRVWDWykazy* wykazy, int towId) {
   if (s == 3) return;
   int sklepId = -1;
   {
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select ST.SklepId, SI.StanMag\r\nfrom SklepTowar ST, SklepIstw SI\r\nwhere ST.TowId = " +
-                        IntToStr(towId) + "\r\nand   ST.SklepId = SI.SklepId and ST.SklepTowId = SI.SklepTowId\r\n");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) {
-      if (q.FieldByName("StanMag")->GetAsExtended() == 0) continue;
-      const int id = q.FieldByName("SklepId")->GetAsInteger();
+    auto q = OtworzZapytanie(
+        wykazy->Baza, "select ST.SklepId, SI.StanMag\r\nfrom SklepTowar ST, SklepIstw SI\r\nwhere ST.TowId = " +
+                          IntToStr(towId) + "\r\nand   ST.SklepId = SI.SklepId and ST.SklepTowId = SI.SklepTowId\r\n");
+    for (q->First(); !q->GetEof(); q->Next()) {
+      if (q->FieldByName("StanMag")->GetAsExtended() == 0) continue;
+      const int id = q->FieldByName("SklepId")->GetAsInteger();
       if (sklepId < 0 || id < sklepId) sklepId = id;
     }
   }
@@ -141,14 +136,10 @@ void SprawdzStanySklepowTowaru(TDmTRVWDWykazy* wykazy, int towId) {
 }
 
 bool PotwierdzPrzywrocenieTowaru(TDmTRVWDWykazy* wykazy, int towId) {
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select Stawka from Towar where TowId = " + IntToStr(towId));
-  q.Open();
-  if (q.GetIsEmpty()) return true;
-  q.First();
-  const StawkaVat stawka = StawkaVatZPola(q.FieldByName("Stawka"));
+  auto q = OtworzZapytanie(wykazy->Baza, "select Stawka from Towar where TowId = " + IntToStr(towId));
+  if (q->GetIsEmpty()) return true;
+  q->First();
+  const StawkaVat stawka = StawkaVatZPola(q->FieldByName("Stawka"));
   TTRVStawkiVat stawki;
   stawki.Wyczysc();
   stawki.Wczytaj(wykazy->Baza);
@@ -166,12 +157,8 @@ void PrzywrocTowar(TDmTRVWDWykazy* wykazy, int towId) {
   TTRVTransakcja transakcja(wykazy->Baza);
   const AnsiString id = IntToStr(towId);
   {
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select TowId from Towar where TowId = " + id);
-    q.Open();
-    if (q.GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu, BrakTowaru(towId));
+    auto q = OtworzZapytanie(wykazy->Baza, "select TowId from Towar where TowId = " + id);
+    if (q->GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu, BrakTowaru(towId));
   }
   wykazy->Baza->ExecSQL("update Towar set Aktywny = 1, Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " +
                         id);

@@ -13,7 +13,23 @@
 namespace {
 
 const char* const kNL = "\r\n";
-const char* const PolaSortowania[] = {"HarmId", "HarmTyp", "Nazwa", "Uwzgledniony", "Aktywny", "WaznyOd", "WaznyDo"};
+const TTRVOpisListy kOpis{"HarmWpis",
+                          "HarmId",
+                          {{"HarmId", mftInteger},
+                           {"HarmTyp", mftInteger},
+                           {"Nazwa", mftString},
+                           {"Aktywny", mftInteger},
+                           {"Uwzgledniony", mftInteger},
+                           {"Opcje", mftString},
+                           {"CentrHarmId", mftInteger},
+                           {"WaznyOd", mftDateTime},
+                           {"WaznyDo", mftDateTime}},
+                          {"HarmId", "HarmTyp", "Nazwa", "Uwzgledniony", "Aktywny", "WaznyOd", "WaznyDo"},
+                          "Nazwa",
+                          DezaktywujWpis,
+                          AktywujWpis,
+                          nullptr,
+                          UtworzWykazListy<TFmTRVWykazHarmWpisow, TDmTRVListaHarmWpisow>};
 
 AnsiString Liczba(int n) { return std::to_string(n); }
 
@@ -25,36 +41,11 @@ bool CzySklepemSieci(TDmTRVWDWykazy* wykazy) {
 }
 
 TDmTRVListaHarmWpisow::TDmTRVListaHarmWpisow(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  TMFields* pola = Query->GetFields();
-  pola->Add("HarmId", mftInteger);
-  pola->Add("HarmTyp", mftInteger)->OnGetText = [this](TMField* s, AnsiString& t, bool d) {
-    QueryFieldsHarmTypGetText(s, t, d);
-  };
-  pola->Add("Nazwa", mftString);
-  pola->Add("Aktywny", mftInteger);
-  pola->Add("Uwzgledniony", mftInteger)->OnGetText = [this](TMField* s, AnsiString& t, bool d) {
-    QueryFieldsUwzglednionyGetText(s, t, d);
-  };
-  pola->Add("Opcje", mftString);
-  pola->Add("CentrHarmId", mftInteger);
-  for (const char* nazwa : {"WaznyOd", "WaznyDo"})
-    pola->Add(nazwa, mftDateTime)->OnGetText = [this](TMField* s, AnsiString& t, bool d) {
-      QueryFieldsDataCzasGetText(s, t, d);
-    };
-}
-
-bool TDmTRVListaHarmWpisow::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : PolaSortowania)
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
-TFmTRVWykazElementow* TDmTRVListaHarmWpisow::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazHarmWpisow(nullptr, tryb, this);
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {
+  using L = TDmTRVListaHarmWpisow;
+  UstawTekstPola("HarmTyp", &L::QueryFieldsHarmTypGetText);
+  UstawTekstPola("Uwzgledniony", &L::QueryFieldsUwzglednionyGetText);
+  for (const char* nazwa : {"WaznyOd", "WaznyDo"}) UstawTekstPola(nazwa, &L::QueryFieldsDataCzasGetText);
 }
 
 void TDmTRVListaHarmWpisow::PrzygotujSQL() {
@@ -74,17 +65,12 @@ void TDmTRVListaHarmWpisow::PrzygotujSQL() {
   }
   if (FiltrTowId >= 0)
     s += "and   HarmId in (select HarmId from HarmCeny where TowId = " + Liczba(FiltrTowId) + ")" + kNL;
-  AnsiString pole = "HarmId";
-  for (const char* nazwa : PolaSortowania)
-    if (TMField::IsTheSameName(Sortowanie, nazwa)) pole = nazwa;
-  s += "order by " + pole + (Rosnaco ? " asc" : " desc");
+  AnsiString pole = KolumnaSortowania();
+  if (pole.empty()) pole = "HarmId";
+  s += "order by " + pole + Kierunek();
   if (pole != "HarmId") s += ", HarmId asc";
   s += kNL;
   Query->GetSQL()->SetText(s);
-}
-
-void TDmTRVListaHarmWpisow::GetOpis(AnsiString& opis) {
-  opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Nazwa")->GetAsString());
 }
 
 void TDmTRVListaHarmWpisow::KopiujZElementu(TDmTRVElement* element) {
@@ -112,10 +98,6 @@ TDmTRVElement* TDmTRVListaHarmWpisow::UtworzElement(TDmTRVElement* wzor) {
   if (!CenySp) wpis->SetHarmTyp(2);
   return wpis;
 }
-
-void TDmTRVListaHarmWpisow::UsunElement(int id) { DezaktywujWpis(Wykazy->Baza, id); }
-
-void TDmTRVListaHarmWpisow::PrzywrocElement(int id) { AktywujWpis(Wykazy->Baza, id); }
 
 void TDmTRVListaHarmWpisow::QueryFieldsHarmTypGetText(TMField* Sender, AnsiString& Text, bool) {
   Text = Sender->GetIsNull() ? AnsiString() : NazwaTypuWpisu(Sender->GetAsInteger());

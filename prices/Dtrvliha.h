@@ -1,30 +1,24 @@
 #pragma once
 // TDmTRVListaHarmWpisow: the list of price-schedule entries (HarmWpis):
 // sales or purchase entries, by status, optionally only the entries that
-// hold one goods item. Deleting and restoring go through Aktywny.
-#include "framework/Dtrvlist.h"
+// hold one goods item. Deleting and restoring go through Aktywny. A row is
+// described by its trimmed name.
+#include "framework/Dtrvlitb.h"
 
 #include <cstdint>
 
 class TMField;
 
-class TDmTRVListaHarmWpisow : public TDmTRVListaElementow {
+class TDmTRVListaHarmWpisow : public TDmTRVListaTabeli {
 public:
   // Create with CreateDataModule/MakeDataModule.
   TDmTRVListaHarmWpisow(TComponent* owner, bool bezCache, TDmTRVWDWykazy* wykazy);
 
-  bool CzyPoleSortowania(AnsiString& pole) override;
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "HarmWpis"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "HarmId"; }
-  void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
   // A copy of a schedule entry wzor; else a new entry (type 2 on the
   // purchase list).
   TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override;
 
   // The type and status names; "[C] " before the status of a head-office
   // entry at a chain shop; date and time.

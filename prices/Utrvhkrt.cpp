@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
+#include "framework/Dtrvelem.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Tdttools.h"
@@ -27,13 +28,9 @@ void DodajHistorieKarty(TDmTRVWDWykazy* Wykazy, int kontrId, const AnsiString& s
   const std::string kontr = std::to_string(kontrId);
   int numer = 10000;
   {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select max(Znaczenie) from KontrOpis where KontrId = " + kontr +
-                        " and Znaczenie >= 10000 and Znaczenie <= 19999");
-    q.Open();
-    if (!q.GetEof() && !q.GetField(0)->GetIsNull()) numer = q.GetField(0)->GetAsInteger() + 1;
+    auto q = OtworzZapytanie(Wykazy->Baza, "select max(Znaczenie) from KontrOpis where KontrId = " + kontr +
+                                               " and Znaczenie >= 10000 and Znaczenie <= 19999");
+    if (!q->GetEof() && !q->GetField(0)->GetIsNull()) numer = q->GetField(0)->GetAsInteger() + 1;
   }
   if (numer > 19999) {
     Wykazy->Baza->ExecSQL("delete from KontrOpis where KontrId = " + kontr +

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
@@ -133,17 +134,14 @@ void TTRVRabatyNaWybraneTowary::Wczytaj() {
            " where TowId = Odbiorca.TowId and CKU <> '' and BlokCenSp <> 0)\r\n";
   sql += "order by KontrId, TowId";
   try {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    TMField* rabat = RabatyAktywne ? q.FieldByName("RabatTow") : nullptr;
-    TMField* cena = CenyAktywne ? q.FieldByName("StalaCena") : nullptr;
-    for (; !q.GetEof(); q.Next()) {
+    auto q = OtworzZapytaniePrzewijane(Wykazy->Baza, sql);
+    TMField* rabat = RabatyAktywne ? q->FieldByName("RabatTow") : nullptr;
+    TMField* cena = CenyAktywne ? q->FieldByName("StalaCena") : nullptr;
+    for (; !q->GetEof(); q->Next()) {
       Wiersz w;
       if (rabat && !rabat->GetIsNull()) w.RabatTow = rabat->GetAsExtended();
       if (cena && !cena->GetIsNull()) w.StalaCena = cena->GetAsExtended();
-      const int towId = q.FieldByName("TowId")->GetAsInteger();
+      const int towId = q->FieldByName("TowId")->GetAsInteger();
       wiersze_[towId] = w;
       wczytane_.insert(towId);
     }
@@ -162,12 +160,9 @@ void TTRVRabatyNaWybraneTowary::Zapisz() {
   const std::string kontr = std::to_string(KontrId);
   std::set<int> zapisane;
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select TowId, Zamowil from Odbiorca\r\nwhere KontrId = " + kontr +
-                        " order by KontrId, TowId");
-    q.Open();
-    for (; !q.GetEof(); q.Next()) zapisane.insert(q.GetField(0)->GetAsInteger());
+    auto q = OtworzZapytaniePrzewijane(
+        baza, "select TowId, Zamowil from Odbiorca\r\nwhere KontrId = " + kontr + " order by KontrId, TowId");
+    for (; !q->GetEof(); q->Next()) zapisane.insert(q->GetField(0)->GetAsInteger());
   }
   const auto gdzie = [&](int towId) {
     return "where KontrId = " + kontr + "\r\nand   TowId = " + std::to_string(towId);
@@ -255,13 +250,11 @@ void TTRVRabatyNaTowaryProducenta::Wczytaj() {
   if (!Aktywne || KontrId < 0) return;
   const bool odbiorca = Rodzaj == 0;
   try {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(std::string("select ProdId, RabatProd from ") + (odbiorca ? "OdbProd" : "DostProd") +
-                        "\r\nwhere " + (odbiorca ? "OdbId" : "DostId") + " = " + std::to_string(KontrId) +
-                        " order by " + (odbiorca ? "OdbId" : "DostId") + ", ProdId");
-    q.Open();
-    for (; !q.GetEof(); q.Next()) wiersze_[q.GetField(0)->GetAsInteger()] = q.GetField(1)->GetAsExtended();
+    auto q = OtworzZapytaniePrzewijane(
+        Wykazy->Baza, std::string("select ProdId, RabatProd from ") + (odbiorca ? "OdbProd" : "DostProd") +
+                          "\r\nwhere " + (odbiorca ? "OdbId" : "DostId") + " = " + std::to_string(KontrId) +
+                          " order by " + (odbiorca ? "OdbId" : "DostId") + ", ProdId");
+    for (; !q->GetEof(); q->Next()) wiersze_[q->GetField(0)->GetAsInteger()] = q->GetField(1)->GetAsExtended();
   } catch (...) {
     Wyczysc();
     throw;

@@ -1,6 +1,7 @@
 #include "stock/Dtrvjm.h"
 
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
@@ -128,11 +129,8 @@ void TDmTRVJednostka::Popraw(int id) {
 
 void UsunJednostke(TTRVBazaDanych* baza, int jmId) {
   TTRVTransakcja transakcja(baza);
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select min(JMId) as MinJMId from Towar where JMId = " + IntToStr(jmId));
-  q.Open();
-  if (!q.GetEof() && !q.GetField(0)->GetIsNull()) throw ETRVWDError(2810);
+  auto q = OtworzZapytaniePrzewijane(baza, "select min(JMId) as MinJMId from Towar where JMId = " + IntToStr(jmId));
+  if (!q->GetEof() && !q->GetField(0)->GetIsNull()) throw ETRVWDError(2810);
   baza->ExecSQL("delete from JM where JMId = " + IntToStr(jmId));
   baza->RejestrujZmiane(142, "", kTabelaZmian, jmId, -1, "");
   transakcja.Zatwierdz();

@@ -2,6 +2,7 @@
 // their source lots, shifts on lots that take over the shifted lot, and
 // press settlements on the lots of the settled deliveries.
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -37,6 +38,23 @@ void WierszeLinii(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole, int k
   }
 }
 
+// A former row (tow, pm) of line kolejnosc that held q keeps r of it (r up
+// to ilosc, which loses r), or is dropped for r of 0 or less; its lot is
+// counted again either way.
+void ZachowajWierszLinii(TDmTRVWDWykazy* wykazy, int tow, int pm, Extended q, Extended r, int dokId, int kolejnosc,
+                         Extended& ilosc) {
+  if (r > 0) {
+    if (R3(q - r) != 0) {
+      UstawIloscRozPrtMag(wykazy, tow, pm, 0, dokId, kolejnosc, r);
+      PrzeliczPartie(wykazy, tow, pm, true, true, false);
+    }
+    ilosc = R3(ilosc - r);
+  } else {
+    UsunRozPrtMag(wykazy, tow, pm, 0, dokId, kolejnosc);
+    PrzeliczPartie(wykazy, tow, pm, true, true, true);
+  }
+}
+
 void Indeksuj(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole) {
   indeks.Clear();
   for (int i = 0; i < q->GetCount(); ++i) {
@@ -52,12 +70,8 @@ void Indeksuj(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole) {
 void TDmTRVRozliczanieDokumentu::WczytajRozPrtMagPoprzedniego(int dokId) {
   PoprzedniDokId = -1;
   {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select PoprzedniDokId from Zaleznosc where DokId = " + IntToStr(dokId));
-    q.Open();
-    if (!q.GetEof() && !q.GetField(0)->GetIsNull()) PoprzedniDokId = q.GetField(0)->GetAsInteger();
+    auto q = OtworzZapytanie(Wykazy->Baza, "select PoprzedniDokId from Zaleznosc where DokId = " + IntToStr(dokId));
+    if (!q->GetEof() && !q->GetField(0)->GetIsNull()) PoprzedniDokId = q->GetField(0)->GetAsInteger();
   }
   IndeksRozPoprzedniego.Clear();
   QRozMMW->Close();
@@ -117,17 +131,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrzyjecieMM(int towId, std::int16_t staw
         uzyte.insert(i);
         return false;
       });
-    r = std::min(r, ilosc);
-    if (r > 0) {
-      if (R3(w.q - r) != 0) {
-        UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
-        PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
-      }
-      ilosc = R3(ilosc - r);
-    } else {
-      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
-    }
+    ZachowajWierszLinii(Wykazy, w.tow, w.pm, w.q, std::min(r, ilosc), dokId, kolejnosc, ilosc);
   }
   if (sledzona && zrodlo) {
     std::vector<std::pair<int, Extended>> nowe;
@@ -214,23 +218,21 @@ int TDmTRVRozliczanieDokumentu::DodajDoKopiiPartii(int towId, std::int16_t stawk
   int kopia = -1;
   bool zPoczatkiem = false;
   {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText(
-        "select PM.PMId, SPM.Tekst,\r\n"
-        " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 1) as DostawaId\r\n"
-        "from PrtMag PM, SzczegPrtMag SPM\r\n"
-        "where PM.TowId = " +
-        IntToStr(towId) + " and PM.MagId = " + IntToStr(magId) + " and PM.Stawka = " + IntToStr(stawka) +
-        "\r\nand   SPM.TowId = PM.TowId and SPM.PMId = PM.PMId and SPM.TypDanych = 0\r\n"
-        "order by PM.TowId desc, PM.MagId desc, PM.Data desc");
-    q.Open();
-    for (; !q.GetEof(); q.Next()) {
-      const int pm = q.GetField(0)->GetAsInteger();
-      if (pm == zrodloPMId || ZrodloZ(q.GetField(1)->GetAsString(), pm) != zrodloPMId) continue;
+    auto q = OtworzZapytanie(Wykazy->Baza,
+                             "select PM.PMId, SPM.Tekst,\r\n"
+                             " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and "
+                             "Znaczenie = 1) as DostawaId\r\n"
+                             "from PrtMag PM, SzczegPrtMag SPM\r\n"
+                             "where PM.TowId = " +
+                                 IntToStr(towId) + " and PM.MagId = " + IntToStr(magId) +
+                                 " and PM.Stawka = " + IntToStr(stawka) +
+                                 "\r\nand   SPM.TowId = PM.TowId and SPM.PMId = PM.PMId and SPM.TypDanych = 0\r\n"
+                                 "order by PM.TowId desc, PM.MagId desc, PM.Data desc");
+    for (; !q->GetEof(); q->Next()) {
+      const int pm = q->GetField(0)->GetAsInteger();
+      if (pm == zrodloPMId || ZrodloZ(q->GetField(1)->GetAsString(), pm) != zrodloPMId) continue;
       kopia = pm;
-      zPoczatkiem = !q.GetField(2)->GetIsNull();
+      zPoczatkiem = !q->GetField(2)->GetIsNull();
       break;
     }
   }
@@ -310,17 +312,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrzesuniecie(int towId, std::int16_t sta
         break;
       }
     }
-    r = std::min(r, ilosc);
-    if (r > 0) {
-      if (R3(w.q - r) != 0) {
-        UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
-        PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
-      }
-      ilosc = R3(ilosc - r);
-    } else {
-      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
-    }
+    ZachowajWierszLinii(Wykazy, w.tow, w.pm, w.q, std::min(r, ilosc), dokId, kolejnosc, ilosc);
   }
   if (sledzona)
     for (const TRozPrzec& z : DSRozPrzec) {
@@ -343,21 +335,19 @@ int TDmTRVRozliczanieDokumentu::PartiaPrzesuniecia(int zrodloTowId, int zrodloPM
   int pm = -1;
   bool zPoczatkiem = false;
   {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText(
-        "select PM.PMId,\r\n"
-        " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 1) as DostawaId\r\n"
-        "from PrtMag PM\r\nwhere PM.TowId = " +
-        IntToStr(towId) + " and PM.Status <> 0 and PM.MagId = " + IntToStr(magId) + " and PM.Stawka = " +
-        IntToStr(stawka) + " and PM.CenaZak = " + TxfTools::ToDBField(cena, 1, 10) +
-        " and PM.NrPartii = " + TxTools::ToDBField(nrPartii, -1) +
-        "\r\norder by PM.TowId desc, PM.MagId desc, PM.Data desc");
-    q.Open();
-    if (!q.GetEof()) {
-      pm = q.GetField(0)->GetAsInteger();
-      zPoczatkiem = !q.GetField(1)->GetIsNull();
+    auto q = OtworzZapytanie(Wykazy->Baza,
+                             "select PM.PMId,\r\n"
+                             " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and "
+                             "Znaczenie = 1) as DostawaId\r\n"
+                             "from PrtMag PM\r\nwhere PM.TowId = " +
+                                 IntToStr(towId) + " and PM.Status <> 0 and PM.MagId = " + IntToStr(magId) +
+                                 " and PM.Stawka = " + IntToStr(stawka) +
+                                 " and PM.CenaZak = " + TxfTools::ToDBField(cena, 1, 10) +
+                                 " and PM.NrPartii = " + TxTools::ToDBField(nrPartii, -1) +
+                                 "\r\norder by PM.TowId desc, PM.MagId desc, PM.Data desc");
+    if (!q->GetEof()) {
+      pm = q->GetField(0)->GetAsInteger();
+      zPoczatkiem = !q->GetField(1)->GetIsNull();
     }
   }
   if (pm < 0) {

@@ -3,6 +3,7 @@
 // and an expiry date from the goods' shelf life; and the value of a line's
 // lot rows.
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "stock/Dtrvrozl.h"
@@ -44,19 +45,15 @@ int TDmTRVRozliczanieDokumentu::DodajDoNowejPartii(int towId, int magId, AnsiStr
 bool TDmTRVRozliczanieDokumentu::SumaRozPrtMagPozycji(int dokId, int kolejnosc, Extended& sumaIlosci,
                                                       Extended& sumaWartosci) {
   sumaIlosci = sumaWartosci = 0;
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText(
-      "select sum(RPM.IloscPrt) as SumaIlosci, sum(PM.CenaZak * RPM.IloscPrt) as SumaWartosci\r\n"
-      "from RozPrtMag RPM, PrtMag PM\r\n"
-      "where RPM.DokId = " +
-      IntToStr(dokId) + " and RPM.Kolejnosc = " + IntToStr(kolejnosc) +
-      " and RPM.Znaczenie = 0\r\nand   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId");
-  q.Open();
-  if (!q.GetEof() && !q.GetField(0)->GetIsNull() && !q.GetField(1)->GetIsNull()) {
-    sumaIlosci = TxfTools::Round(q.GetField(0)->GetAsExtended(), 3);
-    sumaWartosci = TxfTools::Round(q.GetField(1)->GetAsExtended(), 4);
+  auto q = OtworzZapytanie(Wykazy->Baza,
+                           "select sum(RPM.IloscPrt) as SumaIlosci, sum(PM.CenaZak * RPM.IloscPrt) as SumaWartosci\r\n"
+                           "from RozPrtMag RPM, PrtMag PM\r\n"
+                           "where RPM.DokId = " +
+                               IntToStr(dokId) + " and RPM.Kolejnosc = " + IntToStr(kolejnosc) +
+                               " and RPM.Znaczenie = 0\r\nand   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId");
+  if (!q->GetEof() && !q->GetField(0)->GetIsNull() && !q->GetField(1)->GetIsNull()) {
+    sumaIlosci = TxfTools::Round(q->GetField(0)->GetAsExtended(), 3);
+    sumaWartosci = TxfTools::Round(q->GetField(1)->GetAsExtended(), 4);
   }
   return (sumaIlosci > 0 && sumaWartosci > 0) || (sumaIlosci < 0 && sumaWartosci < 0);
 }

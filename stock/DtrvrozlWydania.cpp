@@ -2,6 +2,7 @@
 // exist: returns to the deliveries and from the issues they follow, issues
 // first in first out, and the latest lot that takes whatever is left.
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
@@ -20,15 +21,11 @@ Extended R3(Extended x) { return TxfTools::Round(x, 3); }
 
 // Adds the rows' non-NULL first column to the list; true when a row came.
 bool DodajIdy(TTRVBazaDanych* baza, const AnsiString& sql, TVelListOfIntegers* lista) {
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText(sql);
-  q.Open();
+  auto q = OtworzZapytanie(baza, sql);
   bool byly = false;
-  for (; !q.GetEof(); q.Next()) {
+  for (; !q->GetEof(); q->Next()) {
     byly = true;
-    if (!q.GetField(0)->GetIsNull()) lista->Add(q.GetField(0)->GetAsInteger());
+    if (!q->GetField(0)->GetIsNull()) lista->Add(q->GetField(0)->GetAsInteger());
   }
   return byly;
 }
@@ -66,12 +63,9 @@ int TDmTRVRozliczanieDokumentu::PoprzednieWydania(TVelListOfIntegers* lista, int
   const AnsiString mag = IntToStr(magId), dok = IntToStr(dokId);
   if (typDok == 8) {
     // Text 29 names the receipt; it is matched literally, never as a pattern.
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Tekst from TekstDok where DokId = " + dok + " and Znaczenie = 29");
-    q.Open();
-    if (q.GetEof() || q.GetField(0)->GetIsNull()) return 0;
-    const AnsiString tekst = q.GetField(0)->GetAsString();
+    auto q = OtworzZapytaniePrzewijane(baza, "select Tekst from TekstDok where DokId = " + dok + " and Znaczenie = 29");
+    if (q->GetEof() || q->GetField(0)->GetIsNull()) return 0;
+    const AnsiString tekst = q->GetField(0)->GetAsString();
     const AnsiString wzorzec = TxTools::ToDBField(TxTools::ToLikePattern(tekst), -1);
     const AnsiString reszta = "\r\nand   D.MagId = " + mag +
                               " and D.Aktywny <> 0 and D.TypDok = 21\r\norder by D.Data desc, D.KolejnyWDniu desc";
@@ -111,31 +105,29 @@ void TDmTRVRozliczanieDokumentu::ZwrocDoDostaw(TVelListOfIntegers* lista, int to
   // row per lot, and a lot this line took from here is not taken again.
   TVelSetOfIntegers uzyte(10);
   for (int i = 0; i < lista->GetCount() && ilosc != 0; ++i) {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(
+    auto q = OtworzZapytaniePrzewijane(
+        Wykazy->Baza,
         "select PM.PMId,\r\n"
         " (select sum(IloscPrt) from RozPrtMag RPM1, Dok D1 where RPM1.TowId = PM.TowId and RPM1.PMId = PM.PMId"
         " and RPM1.Znaczenie = 0 and RPM1.DokId = D1.DokId and D1.TypDok in (2, 3, 4, 26, 27) and D1.Aktywny <> 0)"
         " as PozostaloZDostawIKorekt\r\n"
         "from RozPrtMag RPM, PrtMag PM\r\n"
         "where RPM.DokId = " +
-        IntToStr(lista->GetValues(i)) + " and RPM.Znaczenie = 0 and RPM.TowId = " + IntToStr(towId) +
-        " and RPM.IloscPrt > 0.0\r\n"
-        "and   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId and PM.MagId = " +
-        IntToStr(magId) + " and PM.Status <> 0 and PM.Stawka = " + IntToStr(stawka) +
-        " and PM.CenaZak = " + TxfTools::ToDBField(cena, 1, 10) +
-        "\r\nand   not exists (select * from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 0"
-        " and DokId = " +
-        IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
-        ")\r\ngroup by PM.TowId, PM.PMId\r\norder by min(RPM.Kolejnosc), PM.PMId");
-    q.Open();
-    for (; !q.GetEof() && ilosc != 0; q.Next()) {
-      const int pmId = q.GetField(0)->GetAsInteger();
+            IntToStr(lista->GetValues(i)) + " and RPM.Znaczenie = 0 and RPM.TowId = " + IntToStr(towId) +
+            " and RPM.IloscPrt > 0.0\r\n"
+            "and   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId and PM.MagId = " +
+            IntToStr(magId) + " and PM.Status <> 0 and PM.Stawka = " + IntToStr(stawka) +
+            " and PM.CenaZak = " + TxfTools::ToDBField(cena, 1, 10) +
+            "\r\nand   not exists (select * from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 0"
+            " and DokId = " +
+            IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
+            ")\r\ngroup by PM.TowId, PM.PMId\r\norder by min(RPM.Kolejnosc), PM.PMId");
+    for (; !q->GetEof() && ilosc != 0; q->Next()) {
+      const int pmId = q->GetField(0)->GetAsInteger();
       if (uzyte.Contains(pmId)) continue;
       Extended czesc = ilosc;
       if (ilosc < 0) {
-        const Extended zostalo = IloscZPola(q.GetField(1), true);
+        const Extended zostalo = IloscZPola(q->GetField(1), true);
         if (zostalo <= 0) continue;
         czesc = std::max(czesc, -zostalo);
       }
@@ -159,16 +151,12 @@ void TDmTRVRozliczanieDokumentu::ZwrocDoWydan(TVelListOfIntegers* lista, int tow
   // took one lot on several lines gives that lot back through one row.
   std::map<int, Extended> ruch, wydano;
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select PMId, IloscPrt from RozPrtMag\r\nwhere DokId = " + IntToStr(dokId) +
-                        " and Kolejnosc = " + IntToStr(kolejnosc) + " and Znaczenie = 0 and TowId = " +
-                        IntToStr(towId));
-    q.Open();
-    for (; !q.GetEof(); q.Next()) {
-      Extended& r = ruch[q.GetField(0)->GetAsInteger()];
-      r = R3(r + IloscZPola(q.GetField(1), true));
+    auto q = OtworzZapytanie(baza, "select PMId, IloscPrt from RozPrtMag\r\nwhere DokId = " + IntToStr(dokId) +
+                                       " and Kolejnosc = " + IntToStr(kolejnosc) +
+                                       " and Znaczenie = 0 and TowId = " + IntToStr(towId));
+    for (; !q->GetEof(); q->Next()) {
+      Extended& r = ruch[q->GetField(0)->GetAsInteger()];
+      r = R3(r + IloscZPola(q->GetField(1), true));
     }
   }
   TVelSetOfIntegers wydania(10);
@@ -176,22 +164,20 @@ void TDmTRVRozliczanieDokumentu::ZwrocDoWydan(TVelListOfIntegers* lista, int tow
     // An issue named twice by the look-up counts once.
     if (wydania.Contains(lista->GetValues(i))) continue;
     wydania.Add(lista->GetValues(i));
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(
+    auto q = OtworzZapytaniePrzewijane(
+        baza,
         "select PM.PMId, sum(RPM.IloscPrt) as Wydano\r\n"
         "from RozPrtMag RPM, PrtMag PM\r\n"
         "where RPM.DokId = " +
-        IntToStr(lista->GetValues(i)) + " and RPM.Znaczenie = 0 and RPM.TowId = " + IntToStr(towId) +
-        " and RPM.IloscPrt <> 0.0\r\n"
-        "and   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId and PM.MagId = " +
-        IntToStr(magId) +
-        " and PM.Status <> 0\r\ngroup by PM.TowId, PM.PMId\r\norder by min(RPM.Kolejnosc), PM.PMId");
-    q.Open();
-    for (; !q.GetEof() && ilosc > 0; q.Next()) {
-      const int pmId = q.GetField(0)->GetAsInteger();
+            IntToStr(lista->GetValues(i)) + " and RPM.Znaczenie = 0 and RPM.TowId = " + IntToStr(towId) +
+            " and RPM.IloscPrt <> 0.0\r\n"
+            "and   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId and PM.MagId = " +
+            IntToStr(magId) +
+            " and PM.Status <> 0\r\ngroup by PM.TowId, PM.PMId\r\norder by min(RPM.Kolejnosc), PM.PMId");
+    for (; !q->GetEof() && ilosc > 0; q->Next()) {
+      const int pmId = q->GetField(0)->GetAsInteger();
       Extended& w = wydano[pmId];
-      w = R3(w + IloscZPola(q.GetField(1), true));
+      w = R3(w + IloscZPola(q->GetField(1), true));
       const auto jest = ruch.find(pmId);
       const Extended obecnie = jest == ruch.end() ? 0 : jest->second;
       const Extended miejsce = R3(-w - obecnie);
@@ -227,6 +213,18 @@ AnsiString WarunkiPartii(std::int16_t stawka, Extended cena, std::uint8_t tryb, 
   return w;
 }
 
+// Column RuchTowaru: what line kolejnosc of document dokId moved of a lot.
+AnsiString RuchLinii(int dokId, int kolejnosc) {
+  return " (select top 1 IloscPrt from RozPrtMag where TowId = PrtMag.TowId and PMId = PrtMag.PMId and Znaczenie = 0"
+         " and DokId = " +
+         IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) + ") as RuchTowaru";
+}
+
+// The lots of goods towId in warehouse magId, before the lot conditions.
+AnsiString PartieTowaru(int towId, int magId) {
+  return "from PrtMag\r\nwhere TowId = " + IntToStr(towId) + " and MagId = " + IntToStr(magId);
+}
+
 }  // namespace
 
 void TDmTRVRozliczanieDokumentu::WydajFifo(int towId, int magId, int dokId, int kolejnosc, std::int16_t stawka,
@@ -235,21 +233,14 @@ void TDmTRVRozliczanieDokumentu::WydajFifo(int towId, int magId, int dokId, int 
   nrPartii = Trim(nrPartii);
   for (int przebieg = nrPartii.empty() ? 1 : 0; przebieg < 2 && ilosc < 0; ++przebieg) {
     TTRVTransakcja transakcja(Wykazy->Baza);
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(
-        "select PMId, Pozostalo,\r\n"
-        " (select top 1 IloscPrt from RozPrtMag where TowId = PrtMag.TowId and PMId = PrtMag.PMId and Znaczenie = 0"
-        " and DokId = " +
-        IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
-        ") as RuchTowaru, 0.0 as PoprzPozycje\r\n"
-        "from PrtMag\r\nwhere TowId = " +
-        IntToStr(towId) + " and MagId = " + IntToStr(magId) +
-        WarunkiPartii(stawka, cena, tryb, kontrId, tryb == 3 || tryb == 5, data, kolejnyWDniu, przebieg, nrPartii) +
-        "\r\nand   Pozostalo > 0.0\r\norder by TowId, MagId, Data, KolejnyWDniu, PMId");
-    q.Open();
-    for (; !q.GetEof() && ilosc < 0; q.Next()) {
-      const Extended pozostalo = IloscZPola(q.FieldByName("Pozostalo"), true);
+    auto q = OtworzZapytaniePrzewijane(
+        Wykazy->Baza,
+        "select PMId, Pozostalo,\r\n" + RuchLinii(dokId, kolejnosc) + ", 0.0 as PoprzPozycje\r\n" +
+            PartieTowaru(towId, magId) +
+            WarunkiPartii(stawka, cena, tryb, kontrId, tryb == 3 || tryb == 5, data, kolejnyWDniu, przebieg, nrPartii) +
+            "\r\nand   Pozostalo > 0.0\r\norder by TowId, MagId, Data, KolejnyWDniu, PMId");
+    for (; !q->GetEof() && ilosc < 0; q->Next()) {
+      const Extended pozostalo = IloscZPola(q->FieldByName("Pozostalo"), true);
       if (pozostalo <= 0) continue;
       const Extended potrzeba = -ilosc;
       Extended daje;
@@ -260,7 +251,7 @@ void TDmTRVRozliczanieDokumentu::WydajFifo(int towId, int magId, int dokId, int 
         daje = pozostalo;
         ilosc = R3(-(potrzeba - pozostalo));
       }
-      ZmienRuch(Wykazy, q.FieldByName("RuchTowaru"), towId, q.FieldByName("PMId")->GetAsInteger(), dokId, kolejnosc,
+      ZmienRuch(Wykazy, q->FieldByName("RuchTowaru"), towId, q->FieldByName("PMId")->GetAsInteger(), dokId, kolejnosc,
                 -daje, dzien);
     }
     transakcja.Zatwierdz();
@@ -275,21 +266,13 @@ void TDmTRVRozliczanieDokumentu::RozliczNaOstatniejPartii(int towId, int magId, 
   const bool zDostawca = tryb == 3 || tryb == 5 || (tryb == 10 && ilosc > 0);
   for (int przebieg = nrPartii.empty() ? 1 : 0; przebieg < 2 && ilosc != 0; ++przebieg) {
     TTRVTransakcja transakcja(Wykazy->Baza);
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(
-        "select top 1 PMId,\r\n"
-        " (select top 1 IloscPrt from RozPrtMag where TowId = PrtMag.TowId and PMId = PrtMag.PMId and Znaczenie = 0"
-        " and DokId = " +
-        IntToStr(dokId) + " and Kolejnosc = " + IntToStr(kolejnosc) +
-        ") as RuchTowaru\r\n"
-        "from PrtMag\r\nwhere TowId = " +
-        IntToStr(towId) + " and MagId = " + IntToStr(magId) +
-        WarunkiPartii(stawka, cena, tryb, kontrId, zDostawca, data, kolejnyWDniu, przebieg, nrPartii) +
-        "\r\norder by TowId desc, MagId desc, Data desc, KolejnyWDniu desc, PMId desc");
-    q.Open();
-    if (!q.GetEof()) {
-      ZmienRuch(Wykazy, q.FieldByName("RuchTowaru"), towId, q.FieldByName("PMId")->GetAsInteger(), dokId, kolejnosc,
+    auto q = OtworzZapytaniePrzewijane(
+        Wykazy->Baza,
+        "select top 1 PMId,\r\n" + RuchLinii(dokId, kolejnosc) + "\r\n" + PartieTowaru(towId, magId) +
+            WarunkiPartii(stawka, cena, tryb, kontrId, zDostawca, data, kolejnyWDniu, przebieg, nrPartii) +
+            "\r\norder by TowId desc, MagId desc, Data desc, KolejnyWDniu desc, PMId desc");
+    if (!q->GetEof()) {
+      ZmienRuch(Wykazy, q->FieldByName("RuchTowaru"), towId, q->FieldByName("PMId")->GetAsInteger(), dokId, kolejnosc,
                 ilosc, dzien);
       ilosc = 0;
     }

@@ -1,6 +1,7 @@
 #include "stock/Utrvstrm.h"
 
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
@@ -159,40 +160,37 @@ void TTRVStanyRemanentu::Wczytaj(int dokId, bool stanPocz, bool stanKonc) {
 
 void TTRVStanyRemanentu::WczytajZnaczenie(int dokId, std::uint8_t znaczenie) {
   WyczyscIlosci(znaczenie == 3, znaczenie == 4, nullptr, false);
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText(
+  auto q = OtworzZapytanie(
+      Wykazy->Baza,
       "select RPM.TowId, RPM.PMId, RPM.Kolejnosc, RPM.IloscPrt, PM.Data, PM.KolejnyWDniu, PM.Stawka, PM.CenaZak,\r\n"
       " (select top 1 TypTowaru from PozDok where DokId = RPM.DokId and Kolejnosc = RPM.Kolejnosc) as TypTowaru,\r\n"
       " (select top 1 Stawka from PozDok where DokId = RPM.DokId and Kolejnosc = RPM.Kolejnosc) as StawkaWPoz\r\n"
       "from RozPrtMag RPM, PrtMag PM\r\n"
       "where RPM.DokId = " +
-      IntToStr(dokId) + " and RPM.Znaczenie = " + IntToStr(znaczenie) +
-      "\r\nand   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId\r\n"
-      "order by RPM.DokId, RPM.Kolejnosc, RPM.Znaczenie, RPM.PMId");
-  q.Open();
-  for (; !q.GetEof(); q.Next()) {
-    const int towId = q.FieldByName("TowId")->GetAsInteger();
-    const int pmId = q.FieldByName("PMId")->GetAsInteger();
+          IntToStr(dokId) + " and RPM.Znaczenie = " + IntToStr(znaczenie) +
+          "\r\nand   PM.TowId = RPM.TowId and PM.PMId = RPM.PMId\r\n"
+          "order by RPM.DokId, RPM.Kolejnosc, RPM.Znaczenie, RPM.PMId");
+  for (; !q->GetEof(); q->Next()) {
+    const int towId = q->FieldByName("TowId")->GetAsInteger();
+    const int pmId = q->FieldByName("PMId")->GetAsInteger();
     if (towId < 0 || pmId < 0) continue;
-    const int typTowaru = q.FieldByName("TypTowaru")->GetIsNull() ? -1 : q.FieldByName("TypTowaru")->GetAsInteger();
+    const int typTowaru = q->FieldByName("TypTowaru")->GetIsNull() ? -1 : q->FieldByName("TypTowaru")->GetAsInteger();
     if (typTowaru != 0 && typTowaru != 1) continue;
-    Extended ilosc = IloscZPola(q.FieldByName("IloscPrt"), true);
+    Extended ilosc = IloscZPola(q->FieldByName("IloscPrt"), true);
     if (znaczenie == 4 && ilosc < 0) ilosc = 0;
     if (ilosc == 0) continue;
-    const StawkaVat stawka = StawkaVatZPola(q.FieldByName("Stawka"));
-    if (stawka != StawkaVatZPola(q.FieldByName("StawkaWPoz"))) continue;
+    const StawkaVat stawka = StawkaVatZPola(q->FieldByName("Stawka"));
+    if (stawka != StawkaVatZPola(q->FieldByName("StawkaWPoz"))) continue;
     bool dodany;
     TTRVStanRemTowar* t = ZnajdzLubDodajTowar(towId, dodany);
     if (!t->WPartiach) continue;
     TTRVStanRemPartia* p = t->ZnajdzPartie(pmId);
     if (!p)
-      p = t->DodajPartie(q.FieldByName("KolejnyWDniu")->GetAsInteger(), pmId,
-                         q.FieldByName("Data")->GetIsNull() ? 0 : q.FieldByName("Data")->GetAsDateTime(), stawka,
-                         CenaZPola(q.FieldByName("CenaZak")));
-    TTRVStanRemPozycja* l = p->ZnajdzPozycje(q.FieldByName("Kolejnosc")->GetAsInteger());
-    if (!l) l = p->DodajPozycje(q.FieldByName("Kolejnosc")->GetAsInteger());
+      p = t->DodajPartie(q->FieldByName("KolejnyWDniu")->GetAsInteger(), pmId,
+                         q->FieldByName("Data")->GetIsNull() ? 0 : q->FieldByName("Data")->GetAsDateTime(), stawka,
+                         CenaZPola(q->FieldByName("CenaZak")));
+    TTRVStanRemPozycja* l = p->ZnajdzPozycje(q->FieldByName("Kolejnosc")->GetAsInteger());
+    if (!l) l = p->DodajPozycje(q->FieldByName("Kolejnosc")->GetAsInteger());
     if (znaczenie == 3)
       l->StanPocz = R3(l->StanPocz + ilosc);
     else
@@ -248,16 +246,13 @@ bool TTRVStanyRemanentu::UzgodnijRozPrtMag(std::uint8_t znaczenie, int dokId, TD
   std::unordered_set<const TTRVStanRemPozycja*> dopasowane;
   bool zmiana = false;
   {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Kolejnosc, TowId, PMId, IloscPrt from RozPrtMag\r\nwhere DokId = " +
-                        IntToStr(dokId) + " and Znaczenie = " + IntToStr(znaczenie) +
-                        "\r\norder by DokId, Kolejnosc, Znaczenie, PMId");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) {
-      const int kolejnosc = q.GetField(0)->GetAsInteger();
-      const int towId = q.GetField(1)->GetAsInteger();
-      const int pmId = q.GetField(2)->GetAsInteger();
+    auto q = OtworzZapytaniePrzewijane(
+        Wykazy->Baza, "select Kolejnosc, TowId, PMId, IloscPrt from RozPrtMag\r\nwhere DokId = " + IntToStr(dokId) +
+                          " and Znaczenie = " + IntToStr(znaczenie) + "\r\norder by DokId, Kolejnosc, Znaczenie, PMId");
+    for (q->First(); !q->GetEof(); q->Next()) {
+      const int kolejnosc = q->GetField(0)->GetAsInteger();
+      const int towId = q->GetField(1)->GetAsInteger();
+      const int pmId = q->GetField(2)->GetAsInteger();
       TTRVStanRemTowar* t = ZnajdzTowar(towId);
       TTRVStanRemPartia* p = t && t->WPartiach ? t->ZnajdzPartie(pmId) : nullptr;
       TTRVStanRemPozycja* l = p ? p->ZnajdzPozycje(kolejnosc) : nullptr;
@@ -273,7 +268,7 @@ bool TTRVStanyRemanentu::UzgodnijRozPrtMag(std::uint8_t znaczenie, int dokId, TD
           }
           continue;
         }
-        l->Stan = PorownajIlosci(3, IloscZPola(q.GetField(3), true), ilosc(l)) == 0 ? 0 : 1;
+        l->Stan = PorownajIlosci(3, IloscZPola(q->GetField(3), true), ilosc(l)) == 0 ? 0 : 1;
         continue;
       }
       UsunRozPrtMag(Wykazy, towId, pmId, znaczenie, dokId, kolejnosc);

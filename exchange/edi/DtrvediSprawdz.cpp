@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "exchange/edi/Ftrvpoedi.h"
 #include "exchange/edi/Utrvtedi.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvipcw.h"
 #include "goods/barcodes/Dtrvlikw.h"
@@ -206,13 +207,11 @@ void TTRVImportLiniiEDI::WyszukajTowaryLiniiEDI(TFmTRVProgress* okno) {
   // The central indexes, searched by their trimmed upper-case text.
   std::vector<std::pair<AnsiString, int>> indeksy;
   if (IndeksCentralny) {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select TowId, Aktywny, Indeks1, Nazwa from Towar where Indeks1 <> '' order by TowId");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next())
-      indeksy.emplace_back(AnsiUpperCase(Trim(q.FieldByName("Indeks1")->GetAsString())),
-                           q.FieldByName("TowId")->GetAsInteger());
+    auto q = OtworzZapytaniePrzewijane(
+        Wykazy->Baza, "select TowId, Aktywny, Indeks1, Nazwa from Towar where Indeks1 <> '' order by TowId");
+    for (q->First(); !q->GetEof(); q->Next())
+      indeksy.emplace_back(AnsiUpperCase(Trim(q->FieldByName("Indeks1")->GetAsString())),
+                           q->FieldByName("TowId")->GetAsInteger());
   }
   Tekst(okno, 3, "- sortowanie");
   Stop(okno);

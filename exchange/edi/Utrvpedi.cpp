@@ -10,6 +10,7 @@
 #include "controls/Cfgparam.h"
 #include "exchange/edi/Dtrvedi.h"
 #include "exchange/edi/Utrvtedi.h"
+#include "framework/Dtrvelem.h"
 #include "goods/Dtrvtow.h"
 #include "stock/Dtrvmag.h"
 #include "stock/Utrvprtm.h"
@@ -88,19 +89,17 @@ std::vector<AnsiString> KodyTowaru(TDmTRVEDI* edi, int towId, const DaneTowaru& 
   std::vector<AnsiString> kody;
   if (!d.Kod.empty()) kody.push_back(d.Kod);
   if (d.IloscKodowDod <= 0) return kody;
-  TKMQuery q;
-  edi->Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Kod from KodDod where TowId = " + IntToStr(towId) + " order by TowId, Kolejnosc");
-  q.Open();
-  for (; !q.GetEof(); q.Next()) {
-    const AnsiString kod = Trim(q.FieldByName("Kod")->GetAsString());
+  auto q = OtworzZapytaniePrzewijane(
+      edi->Wykazy->Baza, "select Kod from KodDod where TowId = " + IntToStr(towId) + " order by TowId, Kolejnosc");
+  for (; !q->GetEof(); q->Next()) {
+    const AnsiString kod = Trim(q->FieldByName("Kod")->GetAsString());
     if (kod.empty()) continue;
     if (!d.KodDlaZamowien.empty() && UpperCase(kod) == UpperCase(d.KodDlaZamowien))
       kody.insert(kody.begin(), kod);
     else
       kody.push_back(kod);
   }
-  q.Close();
+  q->Close();
   return kody;
 }
 

@@ -477,10 +477,7 @@ void TDmTRVDrukarka::CzekajNaPlikPDF(std::filesystem::file_time_type od) {
   const AnsiString opis = SciezkaPDF;
   const int limit = std::max(1, SekundyCzekaniaNaPDF);
   const bool zakonczono = UruchomZPostepem(Wykazy, true, nullptr, [sciezka, opis, od, limit](TFmTRVProgress* postep) {
-    postep->UstawTekst1("Eksport do PDF");
-    postep->UstawTekst2(opis);
-    postep->UstawTekst3("");
-    postep->UstawProcent(-1);
+    postep->RozpocznijEtap("Eksport do PDF", opis);
     const auto start = std::chrono::steady_clock::now();
     int64_t rozmiar = -1;
     int zostalo = -1;

@@ -68,15 +68,27 @@ int RozpoznajRodzajKodu(AnsiString& kod, bool obetnij) {
   }
 }
 
+namespace {
+
+const TTRVOpisListy kOpisListy{"Format kodu ważonego",
+                               "KWId",
+                               {{"KWId", mftInteger},
+                                {"Prefix", mftInteger},
+                                {"Nazwa", mftString},
+                                {"CzescStala", mftInteger},
+                                {"WartoscWKodzie", mftInteger},
+                                {"DodKontrola", mftInteger},
+                                {"PrecyzjaWKodzie", mftInteger}},
+                               {"KWId", "Prefix", "Nazwa", "WartoscWKodzie", "PrecyzjaWKodzie"},
+                               nullptr,
+                               UsunKodWazony,
+                               nullptr,
+                               UtworzElementListy<TDmTRVKodWazony>};
+
+}  // namespace
+
 TDmTRVListaKodowWazonych::TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  Query->GetFields()->Add("KWId", mftInteger);
-  Query->GetFields()->Add("Prefix", mftInteger);
-  Query->GetFields()->Add("Nazwa", mftString);
-  Query->GetFields()->Add("CzescStala", mftInteger);
-  Query->GetFields()->Add("WartoscWKodzie", mftInteger);
-  Query->GetFields()->Add("DodKontrola", mftInteger);
-  Query->GetFields()->Add("PrecyzjaWKodzie", mftInteger);
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpisListy) {
   // What the window's columns show; a NULL value shows nothing.
   Query->FieldByName("Prefix")->OnGetText = [this](TMField* f, AnsiString& t, bool) {
     t = f->GetIsNull() ? AnsiString() : GetWzorzecKodu();
@@ -108,28 +120,17 @@ TDmTRVListaKodowWazonych::TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWy
 
 TDmTRVListaKodowWazonych::~TDmTRVListaKodowWazonych() = default;
 
-bool TDmTRVListaKodowWazonych::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : {"KWId", "Prefix", "Nazwa", "WartoscWKodzie", "PrecyzjaWKodzie"})
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
 TFmTRVWykazElementow* TDmTRVListaKodowWazonych::UtworzWykaz(std::uint8_t tryb) {
   return new TFmTRVWykazKodowWazonych(nullptr, this, tryb);
 }
 
 void TDmTRVListaKodowWazonych::PrzygotujSQL() {
-  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
+  const AnsiString pole = KolumnaSortowania();
   AnsiString porzadek = "order by KWId asc";
-  if (TMField::IsTheSameName(Sortowanie, "KWId")) {
-    porzadek = "order by KWId" + kierunek;
-  } else {
-    for (const char* nazwa : {"Prefix", "Nazwa", "WartoscWKodzie", "PrecyzjaWKodzie"})
-      if (TMField::IsTheSameName(Sortowanie, nazwa)) porzadek = AnsiString("order by ") + nazwa + kierunek + ", KWId asc";
-  }
+  if (pole == "KWId")
+    porzadek = "order by KWId" + Kierunek();
+  else if (!pole.empty())
+    porzadek = "order by " + pole + Kierunek() + ", KWId asc";
   Query->GetSQL()->SetText(
       "select KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, Dodkontrola, PrecyzjaWKodzie\r\n"
       "from KodWazony\r\n"
@@ -146,13 +147,6 @@ void TDmTRVListaKodowWazonych::KopiujZElementu(TDmTRVElement* element) {
   Query->FieldByName("WartoscWKodzie")->SetAsInteger(kw->GetWartoscWKodzie() ? 1 : 0);
   Query->FieldByName("PrecyzjaWKodzie")->SetAsInteger(kw->GetPrecyzjaWKodzie());
 }
-
-TDmTRVElement* TDmTRVListaKodowWazonych::UtworzElement(TDmTRVElement* wzor) {
-  (void)wzor;
-  return CreateDataModule<TDmTRVKodWazony>(nullptr, Wykazy);
-}
-
-void TDmTRVListaKodowWazonych::UsunElement(int id) { UsunKodWazony(Wykazy->Baza, id); }
 
 AnsiString TDmTRVListaKodowWazonych::GetWzorzecKodu() {
   const int czescStala = Query->FieldByName("CzescStala")->GetAsInteger();

@@ -2,7 +2,7 @@
 // TDmTRVListaKodowWazonych: the weighed-barcode formats (table KodWazony)
 // and the barcode services that walk them: recognition of scanned and typed
 // codes and the check-digit test, under the barcode settings it caches.
-#include "framework/Dtrvlist.h"
+#include "framework/Dtrvlitb.h"
 #include "vcl/core/DateUtils.h"
 
 #include <memory>
@@ -37,22 +37,18 @@ struct TTRVUstawieniaKodow {
 class TKMQuery;
 class TVelSetOfIntegers;
 
-class TDmTRVListaKodowWazonych : public TDmTRVListaElementow {
+// Sorted by "KWId", "Prefix", "Nazwa", "WartoscWKodzie" or
+// "PrecyzjaWKodzie"; deleting a row is UsunKodWazony.
+class TDmTRVListaKodowWazonych : public TDmTRVListaTabeli {
 public:
   TDmTRVListaKodowWazonych(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
   ~TDmTRVListaKodowWazonych() override;
 
-  bool CzyPoleSortowania(AnsiString& pole) override;
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Format kodu ważonego"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KWId"; }
   // The current row's pattern.
   void GetOpis(AnsiString& opis) override { opis = GetWzorzecKodu(); }
   void KopiujZElementu(TDmTRVElement* element) override;
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override { (void)id; }
 
   // The pattern of the current row.
   AnsiString GetWzorzecKodu();

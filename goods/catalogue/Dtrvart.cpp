@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "goods/catalogue/Ftrvfmar.h"
 #include "goods/windows/Dtrvlitw.h"
@@ -26,14 +27,10 @@ void Wykonaj(TTRVBazaDanych* baza, const AnsiString& sql) {
 
 // The trimmed Sciezka of the article's Zasob row of this type; false: none.
 bool CzytajZasob(TTRVBazaDanych* baza, int artId, const char* typ, AnsiString& sciezka) {
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select Sciezka from Zasob where Tabela = " + IntToStr(TabelaArtykulow) +
-                      " and Id = " + IntToStr(artId) + " and Typ = " + TxTools::ToDBField(typ, -1));
-  q.Open();
-  if (q.GetEof()) return false;
-  sciezka = Trim(q.GetField(0)->GetAsString());
+  auto q = OtworzZapytanie(baza, "select Sciezka from Zasob where Tabela = " + IntToStr(TabelaArtykulow) +
+                                     " and Id = " + IntToStr(artId) + " and Typ = " + TxTools::ToDBField(typ, -1));
+  if (q->GetEof()) return false;
+  sciezka = Trim(q->GetField(0)->GetAsString());
   return true;
 }
 
@@ -188,12 +185,8 @@ int ZnajdzArtykulWgNazwy(TDmTRVWDWykazy* wykazy, const AnsiString& nazwa, int po
 
 int DodajArtykul(TDmTRVWDWykazy* wykazy, int& nastepneId, const AnsiString& nazwa) {
   if (nastepneId < 0) {
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select max(ArtId) as MaxArtId from Artykul");
-    q.Open();
-    nastepneId = q.GetEof() || q.GetField(0)->GetIsNull() ? 1 : q.GetField(0)->GetAsInteger() + 1;
+    auto q = OtworzZapytanie(wykazy->Baza, "select max(ArtId) as MaxArtId from Artykul");
+    nastepneId = q->GetEof() || q->GetField(0)->GetIsNull() ? 1 : q->GetField(0)->GetAsInteger() + 1;
   }
   const int id = nastepneId++;
   Wykonaj(wykazy->Baza, "insert into Artykul (ArtId, ArtNazwa) values (" + IntToStr(id) + ", " +
@@ -210,12 +203,8 @@ void PoprawArtykul(TDmTRVWDWykazy* wykazy, int artId, const AnsiString& nazwa) {
 void UsunArtykul(TTRVBazaDanych* baza, int artId) {
   TTRVTransakcja transakcja(baza);
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select TowId from Towar where ArtId = " + IntToStr(artId));
-    q.Open();
-    if (!q.GetEof()) throw ETRVWDError(2930);
+    auto q = OtworzZapytanie(baza, "select TowId from Towar where ArtId = " + IntToStr(artId));
+    if (!q->GetEof()) throw ETRVWDError(2930);
   }
   Wykonaj(baza, "delete from Artykul where ArtId = " + IntToStr(artId));
   transakcja.Zatwierdz();

@@ -1,5 +1,6 @@
 #include "goods/catalogue/Dtrvasor.h"
 
+#include "framework/Dtrvelem.h"
 #include "goods/catalogue/Ftrvfmas.h"
 
 #include "context/Dwykazy.h"
@@ -40,15 +41,11 @@ void Wykonaj(TTRVBazaDanych* baza, const AnsiString& sql) {
 
 // The parent id stored in the link of asId; -1 without a row or a number.
 int RodzicZBazy(TTRVBazaDanych* baza, int asId) {
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select Sciezka from Zasob\r\nwhere Tabela = " + IntToStr(TabelaRodzica) +
-                      " and Id = " + IntToStr(asId) + " and Typ = " + TypRodzica + "\r\n");
-  q.Open();
-  if (q.GetIsEmpty()) return -1;
-  q.First();
-  return IdZTekstu(q.GetField(0)->GetAsString());
+  auto q = OtworzZapytanie(baza, "select Sciezka from Zasob\r\nwhere Tabela = " + IntToStr(TabelaRodzica) +
+                                     " and Id = " + IntToStr(asId) + " and Typ = " + TypRodzica + "\r\n");
+  if (q->GetIsEmpty()) return -1;
+  q->First();
+  return IdZTekstu(q->GetField(0)->GetAsString());
 }
 
 }  // namespace
@@ -67,14 +64,12 @@ void TTRVPrzydzialKategoriiDoAsortymentu::Wyczysc() {
 void TTRVPrzydzialKategoriiDoAsortymentu::Wczytaj(int asId) {
   Wyczysc();
   if (!Aktywny || asId < 0) return;
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Sciezka from Zasob\r\nwhere Tabela = " + IntToStr(TabelaKategorii) +
-                      " and Id = " + IntToStr(asId) + "\r\n");
-  q.Open();
-  for (q.First(); !q.GetEof(); q.Next()) {
+  auto q = OtworzZapytaniePrzewijane(Wykazy->Baza,
+                                     "select Sciezka from Zasob\r\nwhere Tabela = " + IntToStr(TabelaKategorii) +
+                                         " and Id = " + IntToStr(asId) + "\r\n");
+  for (q->First(); !q->GetEof(); q->Next()) {
     TStringList tokeny;
-    TxTools::ParseLineFields(Trim(q.GetField(0)->GetAsString()), &tokeny, U';');
+    TxTools::ParseLineFields(Trim(q->GetField(0)->GetAsString()), &tokeny, U';');
     for (int i = 0; i < tokeny.GetCount(); ++i) {
       const AnsiString t = Trim(tokeny.GetStrings(i));
       if (utf8::Length(t) < 2 || (t[0] != 'Y' && t[0] != 'y')) continue;
@@ -210,15 +205,11 @@ void TDmTRVAsortyment::WczytajRodzica() {
   rodzicNazwa_.clear();
   const int id = FRodzicAsId->GetIsNull() ? -1 : IdZTekstu(FRodzicAsId->GetAsString());
   if (id < 0) return;
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select Nazwa from Asort where AsId = " + IntToStr(id));
-  q.Open();
-  if (q.GetIsEmpty()) return;
-  q.First();
+  auto q = OtworzZapytanie(Wykazy->Baza, "select Nazwa from Asort where AsId = " + IntToStr(id));
+  if (q->GetIsEmpty()) return;
+  q->First();
   rodzicId_ = id;
-  rodzicNazwa_ = Trim(q.GetField(0)->GetAsString());
+  rodzicNazwa_ = Trim(q->GetField(0)->GetAsString());
 }
 
 int TDmTRVAsortyment::GetRodzic() {
@@ -345,19 +336,16 @@ void TDmTRVAsortyment::Popraw(int asId) {
     SprawdzRodzica(asId);
     const AnsiString klucz = "where Tabela = " + IntToStr(TabelaRodzica) + " and Id = " + IntToStr(asId) +
                              " and Typ = " + TypRodzica;
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Sciezka from Zasob\r\n" + klucz);
-    q.Open();
+    auto q = OtworzZapytaniePrzewijane(baza, "select Sciezka from Zasob\r\n" + klucz);
     const int rodzic = GetRodzic();
     const AnsiString tekstRodzica = rodzic >= 0 ? IntToStr(rodzic) : AnsiString();
-    if (q.GetIsEmpty()) {
+    if (q->GetIsEmpty()) {
       if (rodzic >= 0)
         Wykonaj(baza, "insert into Zasob (Tabela, Id, Typ, Sciezka)\r\nvalues (" + IntToStr(TabelaRodzica) + ", " +
                           IntToStr(asId) + ", " + TypRodzica + ", " + TxTools::ToDBField(tekstRodzica, -1) + ")");
     } else {
-      q.First();
-      const AnsiString zapisany = Trim(q.GetField(0)->GetAsString());
+      q->First();
+      const AnsiString zapisany = Trim(q->GetField(0)->GetAsString());
       if (AnsiCompareText(zapisany, tekstRodzica) != 0)
         Wykonaj(baza, "update Zasob set Sciezka = " + TxTools::ToDBField(tekstRodzica, -1) + "\r\n" + klucz);
     }
@@ -387,21 +375,16 @@ void UsunAsortyment(TTRVBazaDanych* baza, int asId) {
   TTRVTransakcja transakcja(baza);
   const AnsiString id = IntToStr(asId);
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select min(AsId) from Towar where AsId = " + id);
-    q.Open();
-    q.First();
-    if (!q.GetIsEmpty() && !q.GetField(0)->GetIsNull()) throw ETRVWDError(2809);
+    auto q = OtworzZapytaniePrzewijane(baza, "select min(AsId) from Towar where AsId = " + id);
+    q->First();
+    if (!q->GetIsEmpty() && !q->GetField(0)->GetIsNull()) throw ETRVWDError(2809);
   }
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Id, Sciezka from Zasob\r\nwhere Tabela = " + IntToStr(TabelaRodzica) +
-                        "\r\norder by Tabela, Id, Typ");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next())
-      if (q.GetField(0)->GetAsInteger() != asId && IdZTekstu(q.GetField(1)->GetAsString()) == asId)
+    auto q =
+        OtworzZapytaniePrzewijane(baza, "select Id, Sciezka from Zasob\r\nwhere Tabela = " + IntToStr(TabelaRodzica) +
+                                            "\r\norder by Tabela, Id, Typ");
+    for (q->First(); !q->GetEof(); q->Next())
+      if (q->GetField(0)->GetAsInteger() != asId && IdZTekstu(q->GetField(1)->GetAsString()) == asId)
         throw ETRVWDError(2932);
   }
   Wykonaj(baza, "delete from Przydzial where AsId = " + id);

@@ -37,38 +37,29 @@ const TSortowanie Sortowania[] = {
     {"Asortyment", 1, 0, false},    {"Kategoria", 3, 0, false},
 };
 
+// The articles sort by the buffer's codes and describe themselves.
+const TTRVOpisListy kOpis{"Artykul", "ArtId", {},
+                          {},        nullptr, UsunArtykul,
+                          nullptr,   nullptr, UtworzWykazListy<TFmTRVWykazArtykulow, TDmTRVListaArtykulow>};
+
 }  // namespace
 
 TDmTRVListaArtykulow::TDmTRVListaArtykulow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {
   using L = TDmTRVListaArtykulow;
-  struct TPole {
-    const char* nazwa;
-    TMFieldType typ;
-    void (L::*tekst)(TMField*, AnsiString&, bool);
-  };
-  const TPole pola[] = {
-      {"ArtId", mftInteger, nullptr},
-      {"ArtNazwa", mftString, nullptr},
-      {"Stawka", mftInteger, &L::QueryFieldsStawkaGetText},
-      {"CenaEw", mftExtended, &L::QueryFieldsCenaEwGetText},
-      {"CenaDet", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
-      {"CenaHurt", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
-      {"CenaNoc", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
-      {"CenaDod", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
-      {"Marza", mftExtended, &L::QueryFieldsMarzaGetText},
-      {"OpcjaMarzy", mftInteger, nullptr},
-      {"MarzaEf", mftInteger, &L::QueryFieldsMarzaEfGetText},
-      {"JM", mftString, &L::QueryFieldsJMGetText},
-      {"Precyzja", mftInteger, nullptr},
-  };
-  for (const TPole& p : pola) {
-    TMField* f = Query->GetFields()->Add(p.nazwa, p.typ);
-    if (p.tekst)
-      f->OnGetText = [this, h = p.tekst](TMField* pole, AnsiString& tekst, bool wyswietlany) {
-        (this->*h)(pole, tekst, wyswietlany);
-      };
-  }
+  DodajPola<L>({{"ArtId", mftInteger, nullptr},
+                {"ArtNazwa", mftString, nullptr},
+                {"Stawka", mftInteger, &L::QueryFieldsStawkaGetText},
+                {"CenaEw", mftExtended, &L::QueryFieldsCenaEwGetText},
+                {"CenaDet", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+                {"CenaHurt", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+                {"CenaNoc", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+                {"CenaDod", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+                {"Marza", mftExtended, &L::QueryFieldsMarzaGetText},
+                {"OpcjaMarzy", mftInteger, nullptr},
+                {"MarzaEf", mftInteger, &L::QueryFieldsMarzaEfGetText},
+                {"JM", mftString, &L::QueryFieldsJMGetText},
+                {"Precyzja", mftInteger, nullptr}});
   WczytajUstawienia();
 }
 
@@ -109,10 +100,6 @@ int TDmTRVListaArtykulow::UstalKodSortowania(AnsiString& pole) {
     return s.KodBrutto && CenySprzedazyBrutto ? s.KodBrutto : s.Kod;
   }
   return -1;
-}
-
-TFmTRVWykazElementow* TDmTRVListaArtykulow::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazArtykulow(nullptr, tryb, this);
 }
 
 void TDmTRVListaArtykulow::PowiazZBaza() {
@@ -168,8 +155,6 @@ TDmTRVElement* TDmTRVListaArtykulow::UtworzElement(TDmTRVElement* wzor) {
   if (auto* w = dynamic_cast<TDmTRVArtykul*>(wzor)) a->UstawNazwe(w->GetNazwa());
   return a;
 }
-
-void TDmTRVListaArtykulow::UsunElement(int id) { UsunArtykul(Wykazy->Baza, id); }
 
 // ---------------------------------------------------------------- texts
 

@@ -3,13 +3,14 @@
 // article, the buffer's conditions record asking for that result), with the
 // name filter and the article the next refresh goes back to; the values the
 // sizes share (prices, margins, VAT, unit, descriptions, producer).
-#include "framework/Dtrvlist.h"
+// Deleting a row is UsunArtykul; articles cannot be restored.
+#include "framework/Dtrvlitb.h"
 #include "trvdb/Trvbuft.h"
 
 class TFmTRVProgress;
 class TMField;
 
-class TDmTRVListaArtykulow : public TDmTRVListaElementow {
+class TDmTRVListaArtykulow : public TDmTRVListaTabeli {
 public:
   // Create with CreateDataModule/MakeDataModule.
   TDmTRVListaArtykulow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
@@ -21,11 +22,8 @@ public:
   // own); -1 for no sort column.
   int UstalKodSortowania(AnsiString& pole);
   bool CzyPoleSortowania(AnsiString& pole) override { return UstalKodSortowania(pole) >= 0; }
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PowiazZBaza() override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Artykul"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ArtId"; }
   // The trimmed ArtNazwa.
   void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
@@ -33,8 +31,6 @@ public:
   void PoOdswiezeniu(bool pelne) override;
   // A new article; a model's name is copied.
   TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override { (void)id; }
 
   // Field texts.
   void QueryFieldsCenaEwGetText(TMField* Sender, AnsiString& Text, bool DisplayText);

@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
@@ -49,12 +50,9 @@ AnsiString NormalizujNazweKompletu(const AnsiString& nazwa) {
 bool CzyMoznaZmieniacKomplety(TDmTRVWDWykazy* wykazy) { return wykazy->Baza->GetUprawnienia()->Contains(kPrawo); }
 
 bool CzyKompletIstnieje(TDmTRVWDWykazy* wykazy, const AnsiString& nazwa) {
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select Id from Zasob\r\n" + WarunekWiersza(1, NormalizujNazweKompletu(nazwa)));
-  q.Open();
-  return !q.GetEof();
+  auto q =
+      OtworzZapytanie(wykazy->Baza, "select Id from Zasob\r\n" + WarunekWiersza(1, NormalizujNazweKompletu(nazwa)));
+  return !q->GetEof();
 }
 
 void SprawdzWolnaNazweKompletu(TDmTRVWDWykazy* wykazy, const AnsiString& nazwa) {
@@ -65,12 +63,9 @@ int ZnajdzTowaryKompletu(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* ids, const A
   ids->Clear();
   const AnsiString kolumna = KolumnaKompletu(wykazy);
   if (kolumna.empty()) return 0;
-  TKMQuery q;
-  wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select TowId from Towar\r\nwhere " + kolumna + " = " + Literal(NormalizujNazweKompletu(nazwa)));
-  q.Open();
-  for (; !q.GetEof(); q.Next()) ids->Add(q.GetField(0)->GetAsInteger());
+  auto q = OtworzZapytanie(
+      wykazy->Baza, "select TowId from Towar\r\nwhere " + kolumna + " = " + Literal(NormalizujNazweKompletu(nazwa)));
+  for (; !q->GetEof(); q->Next()) ids->Add(q->GetField(0)->GetAsInteger());
   return ids->GetCount();
 }
 
@@ -97,12 +92,8 @@ void UsunKomplet(TDmTRVWDWykazy* wykazy, const AnsiString& nazwa, int* ileTowaro
   }
   for (int k = 1;; ++k) {
     {
-      TKMQuery q;
-      baza->PowiazQuery(&q);
-      q.SetForwardOnly(true);
-      q.GetSQL()->SetText("select Id from Zasob\r\n" + WarunekWiersza(k, n));
-      q.Open();
-      if (q.GetEof()) break;
+      auto q = OtworzZapytanie(baza, "select Id from Zasob\r\n" + WarunekWiersza(k, n));
+      if (q->GetEof()) break;
     }
     Wykonaj(baza, "delete from Zasob\r\n" + WarunekWiersza(k, n));
   }
@@ -133,16 +124,12 @@ bool TTRVKomplet::Wczytaj(const AnsiString& nazwa, bool bezWyjatku) {
   if (bezWyjatku && Nazwa.empty()) return false;
   bool jest = false;
   for (int i = 1;; ++i) {
-    TKMQuery q;
-    Wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select Typ, Sciezka from Zasob\r\n" + WarunekWiersza(i, Nazwa));
-    q.Open();
-    if (q.GetEof()) break;
-    const AnsiString sciezka = q.GetField(1)->GetAsString();
+    auto q = OtworzZapytanie(Wykazy->Baza, "select Typ, Sciezka from Zasob\r\n" + WarunekWiersza(i, Nazwa));
+    if (q->GetEof()) break;
+    const AnsiString sciezka = q->GetField(1)->GetAsString();
     if (i == 1) {
       jest = true;
-      NazwaOryginalna = Trim(q.GetField(0)->GetAsString());
+      NazwaOryginalna = Trim(q->GetField(0)->GetAsString());
       Tekst->SetText(sciezka);
     } else {
       Tekst->SetText(Tekst->GetText() + sciezka);

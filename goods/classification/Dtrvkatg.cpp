@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/barcodes/Utrvean.h"
@@ -307,14 +308,11 @@ void TDmTRVKategoria::Inicjuj(bool nowy, int id) {
     UstawNazwe("");
     return;
   }
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Typ, Sciezka from Zasob where Tabela = " + IntToStr(TabelaKategorii) +
-                      " and Id = " + IntToStr(id));
-  q.Open();
-  for (q.First(); !q.GetEof(); q.Next()) {
-    const AnsiString typ = Trim(q.GetField(0)->GetAsString());
-    const AnsiString sciezka = Trim(q.GetField(1)->GetAsString());
+  auto q = OtworzZapytaniePrzewijane(Wykazy->Baza, "select Typ, Sciezka from Zasob where Tabela = " +
+                                                       IntToStr(TabelaKategorii) + " and Id = " + IntToStr(id));
+  for (q->First(); !q->GetEof(); q->Next()) {
+    const AnsiString typ = Trim(q->GetField(0)->GetAsString());
+    const AnsiString sciezka = Trim(q->GetField(1)->GetAsString());
     if (TxTools::Compare(typ, "Format", true) == 0) {
       FormatKodu = sciezka;
     } else if (TxTools::Compare(typ, "ParRozmiar", true) == 0) {
@@ -395,15 +393,12 @@ void TDmTRVKategoria::Popraw(int katId) {
 bool ZnajdzTowarKategorii(TTRVBazaDanych* baza, int katId, int& towId, AnsiString& nazwa) {
   towId = -1;
   nazwa = "";
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select TowId, Nazwa from Towar\r\nwhere KatId = " + IntToStr(katId) + "\r\norder by KatId");
-  q.Open();
-  q.First();
-  if (q.GetEof()) return false;
-  towId = q.GetField(0)->GetAsInteger();
-  nazwa = Trim(q.GetField(1)->GetAsString());
+  auto q = OtworzZapytanie(baza,
+                           "select TowId, Nazwa from Towar\r\nwhere KatId = " + IntToStr(katId) + "\r\norder by KatId");
+  q->First();
+  if (q->GetEof()) return false;
+  towId = q->GetField(0)->GetAsInteger();
+  nazwa = Trim(q->GetField(1)->GetAsString());
   return true;
 }
 
@@ -426,11 +421,8 @@ void PrzebudujWartosciParametrow(TDmTRVWDWykazy* wykazy) {
   TTRVBazaDanych* baza = wykazy->Baza;
   std::vector<int> parametry;
   {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select ParId, TypPar, WartMin, WartMax from Parametr order by ParId");
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) parametry.push_back(q.GetField(0)->GetAsInteger());
+    auto q = OtworzZapytaniePrzewijane(baza, "select ParId, TypPar, WartMin, WartMax from Parametr order by ParId");
+    for (q->First(); !q->GetEof(); q->Next()) parametry.push_back(q->GetField(0)->GetAsInteger());
   }
   for (int parId : parametry) {
     const AnsiString p = IntToStr(parId);
@@ -453,12 +445,9 @@ int ZawezDoWspolnychParametrow(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* parIdy
   const int przed = parIdy->GetCount();
   for (int i = 0; i < katIdy->GetCount() && parIdy->GetCount() > 0; ++i) {
     TVelSetOfIntegers kategorii(100);
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(&q);
-    q.SetForwardOnly(true);
-    q.GetSQL()->SetText("select ParId from KatParam where KatId = " + IntToStr(katIdy->GetValues(i)));
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) kategorii.Add(q.GetField(0)->GetAsInteger());
+    auto q =
+        OtworzZapytanie(wykazy->Baza, "select ParId from KatParam where KatId = " + IntToStr(katIdy->GetValues(i)));
+    for (q->First(); !q->GetEof(); q->Next()) kategorii.Add(q->GetField(0)->GetAsInteger());
     for (int j = parIdy->GetCount() - 1; j >= 0; --j)
       if (!kategorii.Contains(parIdy->GetValues(j))) parIdy->Remove(parIdy->GetValues(j));
   }

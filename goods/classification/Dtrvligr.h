@@ -1,25 +1,17 @@
 #pragma once
-// TDmTRVListaGrup: the saved goods filters, for browsing and picking.
-#include "framework/Dtrvlist.h"
+// TDmTRVListaGrup: the saved goods filters, for browsing and picking;
+// deleting a row is UsunFiltr.
+#include "framework/Dtrvlitb.h"
 
-class TDmTRVListaGrup : public TDmTRVListaElementow {
+class TDmTRVListaGrup : public TDmTRVListaTabeli {
 public:
-  // Create with CreateDataModule/MakeDataModule.
+  // Create with CreateDataModule/MakeDataModule; sorted by "GrId", "Nazwa"
+  // or "Opis".
   TDmTRVListaGrup(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
 
-  // "GrId", "Nazwa" and "Opis".
-  bool CzyPoleSortowania(AnsiString& pole) override;
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Grupa"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "GrId"; }
-  void GetOpis(AnsiString& opis) override { opis = GetNazwa(); }
   void KopiujZElementu(TDmTRVElement* element) override;
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  // UsunFiltr.
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override { (void)id; }
 
-  // The current row's trimmed name.
-  AnsiString GetNazwa();
+  // The current row's trimmed name (its description).
+  AnsiString GetNazwa() { return TekstWiersza("Nazwa"); }
 };

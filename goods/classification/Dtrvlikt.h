@@ -1,26 +1,19 @@
 #pragma once
-// TDmTRVListaKategorii: the goods categories, for browsing and picking.
-#include "framework/Dtrvlist.h"
+// TDmTRVListaKategorii: the goods categories, for browsing and picking;
+// deleting a row is UsunKategorie.
+#include "framework/Dtrvlitb.h"
 
-class TDmTRVListaKategorii : public TDmTRVListaElementow {
+class TDmTRVListaKategorii : public TDmTRVListaTabeli {
 public:
-  // Create with CreateDataModule/MakeDataModule.
+  // Create with CreateDataModule/MakeDataModule; sorted by "KatId" or
+  // "Nazwa".
   TDmTRVListaKategorii(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
 
-  // "KatId" and "Nazwa".
-  bool CzyPoleSortowania(AnsiString& pole) override;
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Kategoria"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KatId"; }
   // The trimmed name, "<bez nazwy>" for a blank one.
   void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  // UsunKategorie.
-  void UsunElement(int id) override;
-  void PrzywrocElement(int id) override { (void)id; }
 
   // The current row's trimmed name.
-  AnsiString GetNazwa();
+  AnsiString GetNazwa() { return TekstWiersza("Nazwa"); }
 };

@@ -6,34 +6,32 @@
 #include "goods/classification/Ftrvwypa.h"
 #include "qx7data/Kmquery.h"
 
+namespace {
+
+const TTRVOpisListy kOpis{"Parametr",
+                          "ParId",
+                          {{"ParId", mftInteger},
+                           {"Nazwa", mftString},
+                           {"TypPar", mftInteger},
+                           {"WartMin", mftInteger},
+                           {"WartMax", mftInteger},
+                           {"WartDom", mftInteger}},
+                          {"ParId", "Nazwa", "TypPar"},
+                          "Nazwa",
+                          UsunParametr,
+                          nullptr,
+                          UtworzElementListy<TDmTRVParametr>,
+                          UtworzWykazListy<TFmTRVWykazParametrow, TDmTRVListaParametrow>};
+
+}  // namespace
+
 TDmTRVListaParametrow::TDmTRVListaParametrow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  Query->GetFields()->Add("ParId", mftInteger);
-  Query->GetFields()->Add("Nazwa", mftString);
-  TMField* typ = Query->GetFields()->Add("TypPar", mftInteger);
-  typ->OnGetText = [this](TMField* pole, AnsiString& tekst, bool doWyswietlenia) {
-    QueryFieldsTypParGetText(pole, tekst, doWyswietlenia);
-  };
-  Query->GetFields()->Add("WartMin", mftInteger);
-  Query->GetFields()->Add("WartMax", mftInteger);
-  Query->GetFields()->Add("WartDom", mftInteger);
-}
-
-bool TDmTRVListaParametrow::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : {"ParId", "Nazwa", "TypPar"})
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
-TFmTRVWykazElementow* TDmTRVListaParametrow::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazParametrow(nullptr, tryb, this);
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {
+  UstawTekstPola("TypPar", &TDmTRVListaParametrow::QueryFieldsTypParGetText);
 }
 
 void TDmTRVListaParametrow::PrzygotujSQL() {
-  const AnsiString kierunek = Rosnaco ? " asc" : " desc";
+  const AnsiString kierunek = Kierunek();
   AnsiString sql;
   if (FiltrKatId < 0)
     sql = "select P.ParId, P.Nazwa, P.TypPar, P.WartMin, P.WartMax\r\nfrom Parametr P\r\n";
@@ -68,16 +66,6 @@ void TDmTRVListaParametrow::KopiujZElementu(TDmTRVElement* element) {
     wartDom->SetAsInteger(p->GetWartosc(0));
   else
     wartDom->SetNull();
-}
-
-TDmTRVElement* TDmTRVListaParametrow::UtworzElement(TDmTRVElement*) {
-  return CreateDataModule<TDmTRVParametr>(nullptr, Wykazy);
-}
-
-void TDmTRVListaParametrow::UsunElement(int id) { UsunParametr(Wykazy->Baza, id); }
-
-AnsiString TDmTRVListaParametrow::GetNazwa() {
-  return GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Nazwa")->GetAsString());
 }
 
 bool TDmTRVListaParametrow::CzyZakres() { return GetIndeks() >= 0 && Query->FieldByName("TypPar")->GetAsInteger() != 0; }

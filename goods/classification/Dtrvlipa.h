@@ -1,33 +1,23 @@
 #pragma once
 // TDmTRVListaParametrow: the goods-description parameters, all of them or
 // the parameters of one category with its default values in the category's
-// own order.
-#include "framework/Dtrvlist.h"
+// own order. Deleting a row is UsunParametr; deleted parameters cannot be
+// restored.
+#include "framework/Dtrvlitb.h"
 
-class TDmTRVListaParametrow : public TDmTRVListaElementow {
+class TDmTRVListaParametrow : public TDmTRVListaTabeli {
 public:
-  // Create with CreateDataModule/MakeDataModule.
+  // Create with CreateDataModule/MakeDataModule; sorted by "ParId", "Nazwa"
+  // or "TypPar".
   TDmTRVListaParametrow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
 
-  // "ParId", "Nazwa" and "TypPar".
-  bool CzyPoleSortowania(AnsiString& pole) override;
-  // The parameters window.
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Parametr"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ParId"; }
-  void GetOpis(AnsiString& opis) override { opis = GetNazwa(); }
   // The row's columns, and WartDom: the lower bound of a range, the first
   // list value, NULL for a list without values.
   void KopiujZElementu(TDmTRVElement* element) override;
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  // UsunParametr.
-  void UsunElement(int id) override;
-  // Deleted parameters cannot be restored.
-  void PrzywrocElement(int id) override { (void)id; }
 
-  // The current row.
-  AnsiString GetNazwa();
+  // The current row (the name is its description).
+  AnsiString GetNazwa() { return TekstWiersza("Nazwa"); }
   bool CzyZakres();
   int GetWartMin();
   int GetWartMax();

@@ -5,6 +5,7 @@
 #include "contractors/Dtrvkont.h"
 #include "contractors/Utrvmod.h"
 #include "context/Dwykazy.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
@@ -101,64 +102,58 @@ TTRVProfilePrtMagListy UstawProfilePrtMagListyTowarow(TTRVProfilePrtMagListy pro
 
 // ---------------------------------------------------------------- construction
 
+namespace {
+
+// The goods list sorts by the buffer's codes, describes its rows, makes its
+// elements and windows and deletes through the goods record itself.
+const TTRVOpisListy kOpisListy{"Towar", "TowId"};
+
+}  // namespace
+
 TDmTRVListaTowarow::TDmTRVListaTowarow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  struct TPole {
-    const char* nazwa;
-    TMFieldType typ;
-    void (TDmTRVListaTowarow::*tekst)(TMField*, AnsiString&, bool);
-  };
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpisListy) {
   using L = TDmTRVListaTowarow;
-  const TPole pola[] = {
-      {"TowId", mftInteger, nullptr},
-      {"AsId", mftInteger, nullptr},
-      {"JMId", mftInteger, nullptr},
-      {"KatId", mftInteger, nullptr},
-      {"Nazwa", mftString, nullptr},
-      {"Kod", mftString, nullptr},
-      {"KtoryKod", mftInteger, nullptr},
-      {"TypTowaru", mftInteger, nullptr},
-      {"SledzPartii", mftInteger, nullptr},
-      {"ObslugaPartii", mftInteger, &L::QueryFieldsObslugaPartiiGetText},
-      {"Stawka", mftInteger, &L::QueryFieldsStawkaGetText},
-      {"Aktywny", mftInteger, nullptr},
-      {"CenaEw", mftExtended, &L::QueryFieldsCenaEwGetText},
-      {"CenaDet", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
-      {"CenaHurt", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
-      {"CenaNoc", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
-      {"CenaDod", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
-      {"Marza", mftExtended, &L::QueryFieldsMarzaGetText},
-      {"OpcjaMarzy", mftInteger, nullptr},
-      {"MarzaEf", mftExtended, &L::QueryFieldsMarzaEfGetText},
-      {"HurtRabat", mftExtended, &L::QueryFieldsHurtRabatGetText},
-      {"OpcjaRabatu", mftInteger, nullptr},
-      {"HurtRabatEf", mftExtended, &L::QueryFieldsHurtRabatEfGetText},
-      {"NocNarzut", mftExtended, &L::QueryFieldsNocNarzutGetText},
-      {"OpcjaNarzutu", mftInteger, nullptr},
-      {"NocNarzutEf", mftExtended, &L::QueryFieldsNocNarzutEfGetText},
-      {"Zmiana", mftDateTime, &L::QueryFieldsZmianaGetText},
-      {"Ilosc", mftExtended, &L::QueryFieldsIloscGetText},
-      {"IloscZBlokada", mftExtended, &L::QueryFieldsIloscGetText},
-      {"JM", mftString, &L::QueryFieldsJMGetText},
-      {"Precyzja", mftInteger, nullptr},
-      {"PoziomCen", mftInteger, &L::QueryFieldsPoziomCenGetText},
-      {"StareCeny", mftString, nullptr},
-      {"WartParam1", mftInteger, &L::QueryFieldsWartParamGetText},
-      {"WartParam2", mftInteger, &L::QueryFieldsWartParamGetText},
-      {"WartParam3", mftInteger, &L::QueryFieldsWartParamGetText},
-      {"WartParam4", mftInteger, &L::QueryFieldsWartParamGetText},
-      {"WartParam5", mftInteger, &L::QueryFieldsWartParamGetText},
-      {"MinRabatZReki", mftExtended, &L::QueryFieldsRabatZRekiGetText},
-      {"MaxRabatZReki", mftExtended, &L::QueryFieldsRabatZRekiGetText},
-      {"UkrycNaKasie", mftInteger, &L::QueryFieldsUkrycNaKasieGetText},
-  };
-  for (const TPole& p : pola) {
-    TMField* f = Query->GetFields()->Add(p.nazwa, p.typ);
-    if (p.tekst)
-      f->OnGetText = [this, h = p.tekst](TMField* pole, AnsiString& tekst, bool wyswietlany) {
-        (this->*h)(pole, tekst, wyswietlany);
-      };
-  }
+  DodajPola<L>({{"TowId", mftInteger, nullptr},
+                {"AsId", mftInteger, nullptr},
+                {"JMId", mftInteger, nullptr},
+                {"KatId", mftInteger, nullptr},
+                {"Nazwa", mftString, nullptr},
+                {"Kod", mftString, nullptr},
+                {"KtoryKod", mftInteger, nullptr},
+                {"TypTowaru", mftInteger, nullptr},
+                {"SledzPartii", mftInteger, nullptr},
+                {"ObslugaPartii", mftInteger, &L::QueryFieldsObslugaPartiiGetText},
+                {"Stawka", mftInteger, &L::QueryFieldsStawkaGetText},
+                {"Aktywny", mftInteger, nullptr},
+                {"CenaEw", mftExtended, &L::QueryFieldsCenaEwGetText},
+                {"CenaDet", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+                {"CenaHurt", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+                {"CenaNoc", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+                {"CenaDod", mftExtended, &L::QueryFieldsCenaSprzedazyGetText},
+                {"Marza", mftExtended, &L::QueryFieldsMarzaGetText},
+                {"OpcjaMarzy", mftInteger, nullptr},
+                {"MarzaEf", mftExtended, &L::QueryFieldsMarzaEfGetText},
+                {"HurtRabat", mftExtended, &L::QueryFieldsHurtRabatGetText},
+                {"OpcjaRabatu", mftInteger, nullptr},
+                {"HurtRabatEf", mftExtended, &L::QueryFieldsHurtRabatEfGetText},
+                {"NocNarzut", mftExtended, &L::QueryFieldsNocNarzutGetText},
+                {"OpcjaNarzutu", mftInteger, nullptr},
+                {"NocNarzutEf", mftExtended, &L::QueryFieldsNocNarzutEfGetText},
+                {"Zmiana", mftDateTime, &L::QueryFieldsZmianaGetText},
+                {"Ilosc", mftExtended, &L::QueryFieldsIloscGetText},
+                {"IloscZBlokada", mftExtended, &L::QueryFieldsIloscGetText},
+                {"JM", mftString, &L::QueryFieldsJMGetText},
+                {"Precyzja", mftInteger, nullptr},
+                {"PoziomCen", mftInteger, &L::QueryFieldsPoziomCenGetText},
+                {"StareCeny", mftString, nullptr},
+                {"WartParam1", mftInteger, &L::QueryFieldsWartParamGetText},
+                {"WartParam2", mftInteger, &L::QueryFieldsWartParamGetText},
+                {"WartParam3", mftInteger, &L::QueryFieldsWartParamGetText},
+                {"WartParam4", mftInteger, &L::QueryFieldsWartParamGetText},
+                {"WartParam5", mftInteger, &L::QueryFieldsWartParamGetText},
+                {"MinRabatZReki", mftExtended, &L::QueryFieldsRabatZRekiGetText},
+                {"MaxRabatZReki", mftExtended, &L::QueryFieldsRabatZRekiGetText},
+                {"UkrycNaKasie", mftInteger, &L::QueryFieldsUkrycNaKasieGetText}});
   WczytajUstawienia();
   FiltrGrupy = CreateDataModule<TDmTRVGrupa>(nullptr, wykazy);
   UtworzMenuAkcji();
@@ -506,17 +501,13 @@ void TDmTRVListaTowarow::PrzywrocElement(int id) {
 
 void TDmTRVListaTowarow::WczytajZmianyCen(std::uint8_t rodzaj) {
   const int akcja = rodzaj == 2 ? 223 : rodzaj == 3 ? 224 : 213;
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select Id, Czas, Opis from RejestrZmian\r\nwhere Kod = " + IntToStr(akcja) +
-                      "\r\norder by RzId desc");
-  q.Open();
+  auto q = OtworzZapytanie(Wykazy->Baza, "select Id, Czas, Opis from RejestrZmian\r\nwhere Kod = " + IntToStr(akcja) +
+                                             "\r\norder by RzId desc");
   const TDateTime dzis = Date();
-  TMField* id = q.GetField(0);
-  TMField* czas = q.GetField(1);
-  TMField* opis = q.GetField(2);
-  for (q.First(); !q.GetEof(); q.Next()) {
+  TMField* id = q->GetField(0);
+  TMField* czas = q->GetField(1);
+  TMField* opis = q->GetField(2);
+  for (q->First(); !q->GetEof(); q->Next()) {
     if (czas->GetIsNull() || czas->GetAsDateTime() < dzis) break;
     if (id->GetIsNull()) continue;
     Warunki.DodWartosci.DodajLubNadpisz(id->GetAsInteger(), false, LiczbaZOpisu(opis->GetAsString()));
@@ -524,14 +515,11 @@ void TDmTRVListaTowarow::WczytajZmianyCen(std::uint8_t rodzaj) {
 }
 
 void TDmTRVListaTowarow::WczytajPromocje(bool sprzedazy) {
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select TowId from Notatki\r\nwhere Kolejnosc = " + IntToStr(sprzedazy ? 2 : 4) +
-                      "\r\norder by TowId, Kolejnosc");
-  q.Open();
-  for (q.First(); !q.GetEof(); q.Next())
-    Warunki.DodWartosci.DodajLubNadpisz(q.GetField(0)->GetAsInteger(), false, 0);
+  auto q =
+      OtworzZapytanie(Wykazy->Baza, "select TowId from Notatki\r\nwhere Kolejnosc = " + IntToStr(sprzedazy ? 2 : 4) +
+                                        "\r\norder by TowId, Kolejnosc");
+  for (q->First(); !q->GetEof(); q->Next())
+    Warunki.DodWartosci.DodajLubNadpisz(q->GetField(0)->GetAsInteger(), false, 0);
 }
 
 // ---------------------------------------------------------------- rows

@@ -6,7 +6,7 @@
 // does not keep (a supplier's goods, today's price changes, promotions,
 // goods failing the parameter conditions) read from the database here. The
 // row fields get their texts here; sort columns map to the buffer's codes.
-#include "framework/Dtrvlist.h"
+#include "framework/Dtrvlitb.h"
 #include "framework/Utrvvat.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbuft.h"
@@ -52,7 +52,7 @@ struct TTRVAkcjeGrupoweTowarow {
 // Answers the ones before.
 TTRVAkcjeGrupoweTowarow UstawAkcjeGrupoweTowarow(TTRVAkcjeGrupoweTowarow akcje);
 
-class TDmTRVListaTowarow : public TDmTRVListaElementow {
+class TDmTRVListaTowarow : public TDmTRVListaTabeli {
 public:
   // Create with CreateDataModule/MakeDataModule.
   TDmTRVListaTowarow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
@@ -156,8 +156,6 @@ public:
   // Links the query to the goods buffer.
   void PowiazZBaza() override;
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Towar"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "TowId"; }
   void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
   void PoOdswiezeniu(bool pelne) override;

@@ -115,10 +115,7 @@ void ZmienPartiami(TDmTRVListaTowarow* lista, TFmTRVProgress* postep, TRodzajZmi
   const char* tytul = rodzaj == TRodzajZmiany::Asortyment  ? kTytulAsortymentu
                       : rodzaj == TRodzajZmiany::Kategoria ? kTytulKategorii
                                                            : "Zmiana parametru: ukryć na Ventro 7";
-  postep->UstawTekst1(tytul);
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap(tytul);
   const TVelSetOfIntegers& zaznaczone = lista->ZaznaczoneTowary;
   const int ile = zaznaczone.GetCount();
   if (ile == 0) return;
@@ -403,10 +400,7 @@ void ZmienUkrycNaKasie(TDmTRVListaTowarow* lista, TFmTRVProgress* postep) {
 }
 
 void KlonujKartoteki(TDmTRVListaTowarow* lista, TFmTRVProgress* postep) {
-  postep->UstawTekst1("Operacja klonowania kartotek");
-  postep->UstawTekst2("");
-  postep->UstawTekst3("");
-  postep->UstawProcent(-1);
+  postep->RozpocznijEtap("Operacja klonowania kartotek");
   const TVelSetOfIntegers& zaznaczone = lista->ZaznaczoneTowary;
   const int ile = zaznaczone.GetCount();
   if (ile == 0) return;
