@@ -254,30 +254,23 @@ void TCustomForm::BeforeDestruction() {
   Application->Guard(this, [this] { DoDestroy(); });
 }
 
-void TCustomForm::DoCreate() {
-  if (OnCreate) OnCreate(this);
+namespace {
+// Calls the form's handler of an event when it has one.
+void Fire(const TNotifyEvent& Event, TObject* Sender) {
+  if (Event) Event(Sender);
 }
-void TCustomForm::DoDestroy() {
-  if (OnDestroy) OnDestroy(this);
-}
-void TCustomForm::DoShow() {
-  if (OnShow) OnShow(this);
-}
-void TCustomForm::DoHide() {
-  if (OnHide) OnHide(this);
-}
+}  // namespace
+
+void TCustomForm::DoCreate() { Fire(OnCreate, this); }
+void TCustomForm::DoDestroy() { Fire(OnDestroy, this); }
+void TCustomForm::DoShow() { Fire(OnShow, this); }
+void TCustomForm::DoHide() { Fire(OnHide, this); }
 void TCustomForm::DoClose(TCloseAction& Action) {
   if (OnClose) OnClose(this, Action);
 }
-void TCustomForm::Activate() {
-  if (OnActivate) OnActivate(this);
-}
-void TCustomForm::Deactivate() {
-  if (OnDeactivate) OnDeactivate(this);
-}
-void TCustomForm::Paint() {
-  if (OnPaint) OnPaint(this);
-}
+void TCustomForm::Activate() { Fire(OnActivate, this); }
+void TCustomForm::Deactivate() { Fire(OnDeactivate, this); }
+void TCustomForm::Paint() { Fire(OnPaint, this); }
 void TCustomForm::FocusChanged(TWinControl* Control) { (void)Control; }
 
 QWidget* TCustomForm::CreateWidget(QWidget* parentWidget) {
@@ -627,6 +620,17 @@ TModalResult TCustomForm::ShowModal() {
     modal_ = false;
     --Application->modalLevel_;
   };
+  // After a turn of the loop: true when it ends (the program ends, or a
+  // result is set and closing keeps it).
+  auto ended = [this] {
+    if (Application->GetTerminated()) {
+      modalResult_ = mrCancel;
+      return true;
+    }
+    if (modalResult_ == mrNone) return false;
+    CloseModal();
+    return modalResult_ != mrNone;
+  };
   try {
     SetVisible(true);
     auto hook = Application->Script.ModalHook;
@@ -637,14 +641,7 @@ TModalResult TCustomForm::ShowModal() {
           modalResult_ = mrCancel;
           break;
         }
-        if (Application->GetTerminated()) {
-          modalResult_ = mrCancel;
-          break;
-        }
-        if (modalResult_ != mrNone) {
-          CloseModal();
-          if (modalResult_ != mrNone) break;
-        }
+        if (ended()) break;
       }
     } else {
       for (;;) {
@@ -654,14 +651,7 @@ TModalResult TCustomForm::ShowModal() {
           loop.exec(QEventLoop::DialogExec);
           quitModal_ = nullptr;
         }
-        if (Application->GetTerminated()) {
-          modalResult_ = mrCancel;
-          break;
-        }
-        if (modalResult_ != mrNone) {
-          CloseModal();
-          if (modalResult_ != mrNone) break;
-        }
+        if (ended()) break;
       }
     }
   } catch (...) {
