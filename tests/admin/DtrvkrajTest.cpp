@@ -6,6 +6,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "tests/admin/AdminTestSupport.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -39,14 +40,7 @@ protected:
     return Wiersze("select count(*) from Kraj")[0] + "/" + Wiersze("select count(*) from KrajStawka")[0] + "/" +
            Wiersze("select count(*) from RejestrZmian")[0];
   }
-  static int Kod(const std::function<void()>& krok) {
-    try {
-      krok();
-    } catch (const ETRVWDError& e) {
-      return e.GetKod();
-    }
-    return 0;
-  }
+  static int Kod(const std::function<void()>& krok) { return trvtest::KodBledu(krok); }
 };
 
 TEST_F(Kraj, TheChecksComeInTheirOrderAndWriteNothing) {

@@ -13,6 +13,7 @@
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "framework/Ftrvwyk.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -80,14 +81,7 @@ protected:
     return k;
   }
   // The code of the ETRVWDError the step raised, 0 when it raised none.
-  static int Kod(const std::function<void()>& krok) {
-    try {
-      krok();
-    } catch (const ETRVWDError& e) {
-      return e.GetKod();
-    }
-    return 0;
-  }
+  static int Kod(const std::function<void()>& krok) { return trvtest::KodBledu(krok); }
   std::string Stan() {
     return Jedna("select count(*) from Uzytkownik") + "/" + Jedna("select count(*) from Uprawnienie") + "/" +
            Jedna("select count(*) from RejestrZmian") + "/" + Jedna("select group_concat(Identyfikator) from Uzytkownik");

@@ -16,10 +16,26 @@
 #include "vcl/core/DateUtils.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace trvtest {
+
+// The list window TOkno the next modal show opens: its grid focused, the
+// person's turn tura, and a window tura leaves open cancelled.
+template <class TOkno>
+void NaOknieListy(UiScript& script, std::function<void(TOkno*)> tura) {
+  script.OnModal([tura](TCustomForm* f) {
+    auto* o = dynamic_cast<TOkno*>(f);
+    ASSERT_NE(o, nullptr);
+    o->GrDane->SetFocus();
+    Application->ProcessMessages();
+    tura(o);
+    Application->ProcessMessages();
+    if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
+  });
+}
 
 class DocOknoTest : public BazaWykazowTest {
 protected:

@@ -3,8 +3,11 @@
 // native SQL for setting rows up, a reader of single values and a recorder
 // of the statements the connection runs.
 #include "context/Dwykazy.h"
+#include "documents/Dtrvdok.h"
+#include "documents/Dtrvpoz.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/PartieZapisu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,14 +37,7 @@ protected:
   }
 
   // Runs f and answers the code of the ETRVWDError it raised (0: none).
-  static int KodBledu(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const ETRVWDError& err) {
-      return err.GetKod();
-    }
-    return 0;
-  }
+  static int KodBledu(const std::function<void()>& f) { return trvtest::KodBledu(f); }
 
   std::vector<std::string> Polecenia;
 };
@@ -57,6 +54,32 @@ protected:
     SetClock(nullptr);
     DocTest::TearDown();
   }
+};
+
+// The same with a document module d, made by the test's SetUp, and its
+// lines added as a person adds them.
+class DokumentNaDzien : public DocTestNaDzien {
+protected:
+  void TearDown() override {
+    d.reset();
+    DocTestNaDzien::TearDown();
+  }
+  // A new document of the type in the warehouse.
+  void Nowy(int typDok, int magId = 5) {
+    d->Nowy();
+    d->SetTypDok(static_cast<std::int16_t>(typDok));
+    d->SetMagId(magId);
+  }
+  // A line made current: goods, kind, quantities and price.
+  void Linia(int towId, int typPoz, double plus, double minus = 0, double cena = 2.5, int typTowaru = 0) {
+    TDmTRVPozycjeDok* p = d->GetPozycje();
+    p->DodajPozycje(towId);
+    p->SetTypPoz(static_cast<std::int8_t>(typPoz));
+    p->UstawIloscICene(cena, plus, 0, minus);
+    p->SetStawka(2300);
+    p->SetTypTowaru(static_cast<std::uint8_t>(typTowaru));
+  }
+  TDataModulePtr<TDmTRVDokument> d;
 };
 
 }  // namespace trvtest

@@ -18,33 +18,16 @@
 
 namespace {
 
-class CenyPozycji : public trvtest::DocTestNaDzien {
+class CenyPozycji : public trvtest::DokumentNaDzien {
 protected:
   void SetUp() override {
-    DocTestNaDzien::SetUp();
+    DokumentNaDzien::SetUp();
     Natywnie("insert into Towar (TowId, Nazwa, TypTowaru, CenaEw, CenaDet) values (1, 'Mleko 2%', 0, 1, 3.49),"
              " (2, 'Chleb razowy', 0, 3.2, 5.99), (3, 'Transport', 2, 0, 50), (7, 'Cukier biały', 0, 3.5, 4.79);"
              "insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Sklep przy Długiej'), (5, 'Hurtownia'),"
              " (7, 'Sklep na Rynku');");
     wykazy->OdswiezBuforTowarow(false);
     d = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
-  }
-  void TearDown() override {
-    d.reset();
-    DocTestNaDzien::TearDown();
-  }
-  void Nowy(int typDok, int magId = 5) {
-    d->Nowy();
-    d->SetTypDok(static_cast<std::int16_t>(typDok));
-    d->SetMagId(magId);
-  }
-  void Linia(int towId, int typPoz, double plus, double minus, double cena, int typTowaru = 0) {
-    TDmTRVPozycjeDok* p = d->GetPozycje();
-    p->DodajPozycje(towId);
-    p->SetTypPoz(static_cast<std::int8_t>(typPoz));
-    p->UstawIloscICene(cena, plus, 0, minus);
-    p->SetStawka(2300);
-    p->SetTypTowaru(static_cast<std::uint8_t>(typTowaru));
   }
   void Istw(int towId, const std::string& stan, const std::string& koszt, int magId = 5) {
     Natywnie("insert into Istw (TowId, MagId, StanMag, CenaMag) values (" + std::to_string(towId) + ", " +
@@ -78,7 +61,6 @@ protected:
     EXPECT_EQ(p->GetPozycja(), 0);
   }
 
-  TDataModulePtr<TDmTRVDokument> d;
 };
 
 TEST_F(CenyPozycji, TheAverageCostAndLastPurchasePriceFollowTheLines) {

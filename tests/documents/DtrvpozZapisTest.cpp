@@ -15,10 +15,10 @@
 
 namespace {
 
-class ZapisPozycji : public trvtest::DocTestNaDzien {
+class ZapisPozycji : public trvtest::DokumentNaDzien {
 protected:
   void SetUp() override {
-    DocTestNaDzien::SetUp();
+    DokumentNaDzien::SetUp();
     Natywnie("insert into Towar (TowId, Nazwa, TypTowaru, CenaEw) values (1, 'Mleko 2%', 0, 2.1),"
              " (2, 'Chleb razowy', 0, 3.2), (3, 'Transport', 2, 0), (7, 'Cukier biały', 0, 3.5);"
              "insert into Istw (TowId, MagId, StanMag, CenaMag) values (1, 5, 100, 2.1), (2, 5, 50, 3.2),"
@@ -43,24 +43,6 @@ protected:
                   " begin insert into Licznik (Co) values ('" + z.co + "'); end;";
     Natywnie(liczniki);
     d = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
-  }
-  void TearDown() override {
-    d.reset();
-    DocTestNaDzien::TearDown();
-  }
-  void Nowy(int typDok, int magId = 5) {
-    d->Nowy();
-    d->SetTypDok(static_cast<std::int16_t>(typDok));
-    d->SetMagId(magId);
-  }
-  // A line made current: goods, kind, quantities and price.
-  void Linia(int towId, int typPoz, double plus, double minus = 0, double cena = 2.5, int typTowaru = 0) {
-    TDmTRVPozycjeDok* p = d->GetPozycje();
-    p->DodajPozycje(towId);
-    p->SetTypPoz(static_cast<std::int8_t>(typPoz));
-    p->UstawIloscICene(cena, plus, 0, minus);
-    p->SetStawka(2300);
-    p->SetTypTowaru(static_cast<std::uint8_t>(typTowaru));
   }
   // A stored document and its line rows, natively.
   void Dokument(int dokId, int typDok, int magId = 5, int aktywny = 1) {
@@ -95,7 +77,6 @@ protected:
     d->Wczytaj(dokId);
   }
 
-  TDataModulePtr<TDmTRVDokument> d;
 };
 
 TEST_F(ZapisPozycji, LinesFollowTheDocumentThroughOrderWarehouseAndActivity) {

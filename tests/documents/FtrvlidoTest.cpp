@@ -58,15 +58,7 @@ protected:
   // Browses the list of the type; tura plays the person.
   void Przegladaj(short typ, const std::function<void(TFmTRVWykazDokumentow*)>& tura) {
     lista->TypDok = typ;
-    script.OnModal([tura](TCustomForm* f) {
-      auto* o = dynamic_cast<TFmTRVWykazDokumentow*>(f);
-      ASSERT_NE(o, nullptr);
-      o->GrDane->SetFocus();
-      Application->ProcessMessages();
-      tura(o);
-      Application->ProcessMessages();
-      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
-    });
+    NaOknieListy<TFmTRVWykazDokumentow>(script, tura);
     lista->Przegladaj();
   }
   static std::string Kolumny(TMHeader* h) {

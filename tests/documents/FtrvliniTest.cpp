@@ -71,15 +71,7 @@ protected:
     return okno;
   }
   int Pokaz(TFmTRVWykazElementow* okno, const std::function<void(TFmTRVWykazFakturNierozliczonych*)>& tura) {
-    script.OnModal([tura](TCustomForm* f) {
-      auto* o = dynamic_cast<TFmTRVWykazFakturNierozliczonych*>(f);
-      ASSERT_NE(o, nullptr);
-      o->GrDane->SetFocus();
-      Application->ProcessMessages();
-      tura(o);
-      Application->ProcessMessages();
-      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
-    });
+    NaOknieListy<TFmTRVWykazFakturNierozliczonych>(script, tura);
     return okno->ShowModal();
   }
   // Marks the row of that number (mode 5).

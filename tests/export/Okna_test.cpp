@@ -15,6 +15,7 @@
 #include "framework/Frcbskl.h"
 #include "framework/Ftrvprgr.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tools/Trvdemo.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -62,14 +63,7 @@ protected:
     return f;
   }
   static std::string Komorka(TMTextGrid* g, const std::string& kolumna, int wiersz) {
-    TMCustomHeader* h = g->GetHeader();
-    for (int c = 0; c < h->GetActiveSectionCount(); ++c)
-      if (h->GetActiveSections(c)->GetName() == kolumna) {
-        AnsiString t;
-        g->DoGetText(c, wiersz, t);
-        return t;
-      }
-    return "<brak kolumny " + kolumna + ">";
+    return KomorkaSiatki(g, kolumna, wiersz, "<brak kolumny " + kolumna + ">");
   }
   // One export run over all suppliers and all their documents; each window
   // is checked when sprawdzaj is set. Answers the amounts shown for the

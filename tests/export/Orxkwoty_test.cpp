@@ -19,6 +19,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DataModule.h"
@@ -105,14 +106,7 @@ protected:
     return d;
   }
   static std::string Komorka(TMTextGrid* g, const std::string& kolumna, int wiersz) {
-    TMCustomHeader* h = g->GetHeader();
-    for (int c = 0; c < h->GetActiveSectionCount(); ++c)
-      if (h->GetActiveSections(c)->GetName() == kolumna) {
-        AnsiString t;
-        g->DoGetText(c, wiersz, t);
-        return t;
-      }
-    return "<brak kolumny " + kolumna + ">";
+    return KomorkaSiatki(g, kolumna, wiersz, "<brak kolumny " + kolumna + ">");
   }
   static std::string Tekst(TORXZmianaKwot* d, const std::string& kolumna, int wiersz) {
     return Komorka(d->DokGrid, kolumna, wiersz);
@@ -125,18 +119,9 @@ protected:
     ADD_FAILURE() << "no row " << nr;
     return -1;
   }
-  // Types an amount into "Wypłacić" of a row as a person does: any key
-  // takes the selection to the column, Enter opens the editor, Enter again
-  // commits it.
+  // An amount typed into "Wypłacić" of a row; the editor is closed after it.
   static void Wpisz(TORXZmianaKwot* d, int wiersz, const std::string& tekst) {
-    d->DokGrid->SetFocus();
-    d->DokGrid->SetSelRow(wiersz);
-    PressKey(d->DokGrid, VK_HOME);
-    PressKey(d->DokGrid, VK_RETURN);
-    ASSERT_TRUE(d->DokGrid->GetEditorMode());
-    PressKey(d->DokGrid, 'A', TShiftState{ssCtrl});
-    TypeText(d->DokGrid, tekst);
-    PressKey(d->DokGrid, VK_RETURN);
+    ASSERT_NO_FATAL_FAILURE(WpiszKwote(d, wiersz, tekst));
     EXPECT_FALSE(d->DokGrid->GetEditorMode());
   }
   static void KliknijNaglowek(TORXZmianaKwot* d, const std::string& nazwa) {

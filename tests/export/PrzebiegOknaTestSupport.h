@@ -8,6 +8,7 @@
 #include "exchange/print/Dtrvdruk.h"
 #include "export/Ftrvdsrc.h"
 #include "export/Ftrvlifk.h"
+#include "export/Orxkwoty.h"
 #include "qx7print/Mprinter.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/UiTestSupport.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,33 @@ inline void NadPaskiemPolecen(TWinControl* panel) {
       EXPECT_LE(c->GetTop() + c->GetHeight(), panel->GetClientHeight()) << c->GetName();
     }
   }
+}
+
+// The text of a grid's cell in the column named kolumna; brak without
+// such a column.
+inline std::string KomorkaSiatki(TMTextGrid* g, const std::string& kolumna, int wiersz, const std::string& brak) {
+  TMCustomHeader* h = g->GetHeader();
+  for (int c = 0; c < h->GetActiveSectionCount(); ++c)
+    if (h->GetActiveSections(c)->GetName() == kolumna) {
+      AnsiString t;
+      g->DoGetText(c, wiersz, t);
+      return t;
+    }
+  return brak;
+}
+
+// Types an amount into "Wypłacić" of a row of the amounts dialog as a
+// person does: any key takes the selection to the column, Enter opens the
+// editor, Enter again commits it.
+inline void WpiszKwote(TORXZmianaKwot* d, int wiersz, const std::string& tekst) {
+  d->DokGrid->SetFocus();
+  d->DokGrid->SetSelRow(wiersz);
+  PressKey(d->DokGrid, VK_HOME);
+  PressKey(d->DokGrid, VK_RETURN);
+  ASSERT_TRUE(d->DokGrid->GetEditorMode());
+  PressKey(d->DokGrid, 'A', TShiftState{ssCtrl});
+  TypeText(d->DokGrid, tekst);
+  PressKey(d->DokGrid, VK_RETURN);
 }
 
 // "Drukuj" (F4) in the unpaid window: "Wydruk wg szablonu" from the menu,

@@ -190,27 +190,13 @@ protected:
       for (const auto& [nr, kwota] : wpisy) {
         const int r = Wiersz(d, nr);
         ASSERT_GE(r, 0) << nr;
-        d->DokGrid->SetFocus();
-        d->DokGrid->SetSelRow(r);
-        PressKey(d->DokGrid, VK_HOME);
-        PressKey(d->DokGrid, VK_RETURN);
-        ASSERT_TRUE(d->DokGrid->GetEditorMode());
-        PressKey(d->DokGrid, 'A', TShiftState{ssCtrl});
-        TypeText(d->DokGrid, kwota);
-        PressKey(d->DokGrid, VK_RETURN);
+        ASSERT_NO_FATAL_FAILURE(WpiszKwote(d, r, kwota));
       }
       PressKey(d, VK_F2);
     });
   }
   static std::string Komorka(TMTextGrid* g, const std::string& kolumna, int wiersz) {
-    TMCustomHeader* h = g->GetHeader();
-    for (int c = 0; c < h->GetActiveSectionCount(); ++c)
-      if (h->GetActiveSections(c)->GetName() == kolumna) {
-        AnsiString t;
-        g->DoGetText(c, wiersz, t);
-        return t;
-      }
-    return "";
+    return KomorkaSiatki(g, kolumna, wiersz, "");
   }
   static int Wiersz(TORXZmianaKwot* d, const std::string& nr) {
     for (int r = 0; r < d->DokGrid->GetRows(); ++r)
