@@ -75,11 +75,7 @@ AnsiString TFCPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) {
 // ---------------------------------------------------------------- construction
 
 TFCPeltBase::TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) : TForm(AOwner) {
-  UstawOknoEksportu(this, "FCPeltBase", "Eksport zobowiązań płatniczych z Orvanty", 460);
-  MStatusButtonBar = NowyPasekEksportu(this, [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
-    MStatusButtonBarButtonClick(s, b, h);
-  });
-  Panel1 = NowyPanelOpcji(this);
+  UtworzOknoEksportu(this, "FCPeltBase", "Eksport zobowiązań płatniczych z Orvanty", 460);
 
   TBudowaOpcji b(this, Panel1);
   BudujWierszeRozliczen(b);
@@ -128,23 +124,9 @@ void TFCPeltBase::DopasujWysokosc() { DopasujWysokoscOkna(this); }
 
 // ---------------------------------------------------------------- lists of a run
 
-void TFCPeltBase::ZwolnijListy() {
-  ZwolnijListyDokumentow(ListyFaktur, ListyKorekt);
-  Faktury = Korekty = nullptr;
-}
-
 void TFCPeltBase::WyczyscKwoty() {
   ZwolnijKwoty(KwotyDokumentow);
   ZwolnijKwotyReplik(KwotyReplik);
-}
-
-void TFCPeltBase::WyczyscParametryWydruku() { ZwolnijParametry(ParametryWydruku); }
-
-void TFCPeltBase::ZamknijPliki() {
-  delete PlikEksportu;
-  PlikEksportu = nullptr;
-  delete PlikArchiwum;
-  PlikArchiwum = nullptr;
 }
 
 // ---------------------------------------------------------------- command bar

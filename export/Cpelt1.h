@@ -48,7 +48,17 @@ private:
   bool used_ = false;
 };
 
-class TFCPeltBase : public TForm, public TKontrolkiEksportu {
+// The exception dialog of a program's main window f (ExDlg, in use) and its
+// start-up at the first show (f's FormShow).
+template <class F>
+void UstawStartOkna(F* f) {
+  f->ExDlg = new TMExceptionDialog(f);
+  f->ExDlg->SetName("ExDlg");
+  f->ExDlg->SetUsed(true);
+  f->OnShow = [f](TObject* s) { f->FormShow(s); };
+}
+
+class TFCPeltBase : public TForm, public TKontrolkiEksportu, public TDaneEksportu {
 public:
   TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
   ~TFCPeltBase() override;
@@ -64,39 +74,12 @@ public:
   // ---- fields of the form and of the current run
   // Shared query bound to the connection (the edition's first show makes it); owned.
   TKMQuery* Zapytanie = nullptr;
-  // The run parameters for printouts; owns the pairs.
-  std::vector<TORXParam*> ParametryWydruku;
   // Source of the current run: false own central documents, true shop replicas.
   bool Repliki = false;
   AnsiString LiniaOdbiorcy1, LiniaOdbiorcy2, LiniaOdbiorcy3, LiniaOdbiorcy4;
-  // Contractors of the run; index i is index i of ListyFaktur and ListyKorekt.
-  TVelSetOfIntegers Kontrahenci{100};
-  TVelSetOfIntegers WybraneDokumenty{100};
   TVelSetOfCoords WybraneRepliki{200};
-  // DokId -> new double (grosze); owns the values.
-  TVelPointerIndex* KwotyDokumentow = nullptr;
   // SklepId -> new TVelPointerIndex (SklepDokId -> new double); owns both.
   TVelPointerIndex* KwotyReplik = nullptr;
-  // Per contractor of Kontrahenci; null before the first gathering; own the lists.
-  std::vector<TListaDokumentow*>* ListyFaktur = nullptr;
-  std::vector<TListaDokumentow*>* ListyKorekt = nullptr;
-  // The lists of the contractor being processed; not owned.
-  TListaDokumentow* Faktury = nullptr;
-  TListaDokumentow* Korekty = nullptr;
-  // Open only during a run; owned. PlikEksportu is written under a
-  // temporary name beside SciezkaPlikuEksportu and gets that name when the
-  // run ends (Przebieg), cut to the settled transfers unless it ended well.
-  TMFile* PlikEksportu = nullptr;
-  TMFile* PlikArchiwum = nullptr;
-  AnsiString SciezkaPlikuEksportu;
-  AnsiString SciezkaPlikuArchiwum;
-  // The run moved an earlier file of the name aside (NazwaPoprzedniego).
-  bool PoprzedniOdsuniety = false;
-  // Numbers of the documents the export step has settled so far.
-  std::vector<AnsiString> Rozliczone;
-  // The run's record: what of the files belongs to settled documents.
-  TPrzebiegEksportu Przebieg;
-  TLkSkladniki FiltrFormPlatnosci;
   // Payers by SklepId, -1 the own firm.
   TDanePlatnikow DanePlatnikow;
 
@@ -167,11 +150,6 @@ public:
   void ZapiszKonfig();
   // Rebuilds the payment-form filter from the database's payment forms.
   void WypelnijFormyPlatnosci();
-  void WyczyscParametryWydruku();
-  // Closes and frees the export file and its archive copy.
-  void ZamknijPliki();
-  // Frees the gathered lists with their records.
-  void ZwolnijListy();
   // Empties both amount indexes and frees what they hold.
   void WyczyscKwoty();
   // Expands the date and time tokens in a name.

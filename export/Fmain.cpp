@@ -73,10 +73,7 @@ TFrmMain::TFrmMain(TComponent* AOwner) : TFCPeltBase(AOwner, "BRASK") {
   SBKatalogArchiwum->OnClick = [this](TObject* s) { SBKatalogArchiwumClick(s); };
   DopasujWysokosc();
 
-  ExDlg = new TMExceptionDialog(this);
-  ExDlg->SetName("ExDlg");
-  ExDlg->SetUsed(true);
-  OnShow = [this](TObject* s) { FormShow(s); };
+  UstawStartOkna(this);
 }
 
 TFrmMain::~TFrmMain() {

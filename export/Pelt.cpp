@@ -119,11 +119,7 @@ void TPostepPelt::Krok(int i) {
 // ---------------------------------------------------------------- construction
 
 TFPeltBase::TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) : TForm(AOwner) {
-  UstawOknoEksportu(this, "FPeltBase", "Eksport zobowiązań płatniczych", 457);
-  MStatusButtonBar = NowyPasekEksportu(this, [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
-    MStatusButtonBarButtonClick(s, b, h);
-  });
-  Panel1 = NowyPanelOpcji(this);
+  UtworzOknoEksportu(this, "FPeltBase", "Eksport zobowiązań płatniczych", 457);
 
   TBudowaOpcji b(this, Panel1);
   BudujWierszeRozliczen(b);
@@ -158,10 +154,7 @@ TFPeltBase::TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) 
   PodlaczZdarzeniaOpcji(this);
   DopasujWysokosc();
 
-  ExDlg = new TMExceptionDialog(this);
-  ExDlg->SetName("ExDlg");
-  ExDlg->SetUsed(true);
-  OnShow = [this](TObject* s) { FormShow(s); };
+  UstawStartOkna(this);
 }
 
 void TFPeltBase::FormShow(TObject*) {

@@ -29,11 +29,7 @@ namespace pelt1 {
 // ---------------------------------------------------------------- construction
 
 TFPeltBase::TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) : TForm(AOwner) {
-  UstawOknoEksportu(this, "FPeltBase", "Eksport zobowiązań płatniczych", 460);
-  MStatusButtonBar = NowyPasekEksportu(this, [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
-    MStatusButtonBarButtonClick(s, b, h);
-  });
-  Panel1 = NowyPanelOpcji(this);
+  UtworzOknoEksportu(this, "FPeltBase", "Eksport zobowiązań płatniczych", 460);
 
   Budowa.UstawPanel(Panel1);
   BudujWierszeRozliczen(Budowa);
@@ -82,20 +78,6 @@ void TFPeltBase::DopasujWysokosc() { DopasujWysokoscOkna(this); }
 AnsiString TFPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) {
   if (!katalog.empty() && katalog.back() == '/') return katalog.substr(0, katalog.size() - 1);
   return katalog;
-}
-
-void TFPeltBase::ZwolnijListy() {
-  ZwolnijListyDokumentow(ListyFaktur, ListyKorekt);
-  Faktury = Korekty = nullptr;
-}
-
-void TFPeltBase::WyczyscParametryWydruku() { ZwolnijParametry(ParametryWydruku); }
-
-void TFPeltBase::ZamknijPliki() {
-  delete PlikEksportu;
-  PlikEksportu = nullptr;
-  delete PlikArchiwum;
-  PlikArchiwum = nullptr;
 }
 
 // ---------------------------------------------------------------- options

@@ -37,7 +37,7 @@ class TTRVBazaDanych;
 
 namespace pelt1 {
 
-class TFPeltBase : public TForm, public TKontrolkiEksportu {
+class TFPeltBase : public TForm, public TKontrolkiEksportu, public TDaneEksportu {
 public:
   TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
   ~TFPeltBase() override;
@@ -51,39 +51,11 @@ public:
   TCheckBox* CBKompensaty = nullptr;
 
   // ---- fields
-  // The run parameters for printouts; owns the pairs.
-  std::vector<TORXParam*> ParametryWydruku;
   // The own firm as payer: lines cleaned and in the export's code page,
   // sort code and account as RozbijKonto gives them.
   TDaneSklepu Platnik;
   // The payee's lines of the transfer being written; the fifth is Feltra's.
   AnsiString LiniaOdbiorcy1, LiniaOdbiorcy2, LiniaOdbiorcy3, LiniaOdbiorcy4, LiniaOdbiorcy5;
-  // DokId -> new double (grosze); owns the values.
-  TVelPointerIndex* KwotyDokumentow = nullptr;
-  // Contractors of the run; index i is index i of ListyFaktur and ListyKorekt.
-  TVelSetOfIntegers Kontrahenci{100};
-  // The chosen documents; the combined export reuses it as the settled set.
-  TVelSetOfIntegers WybraneDokumenty{100};
-  // Per contractor of Kontrahenci; null before the first gathering; own the lists.
-  std::vector<TListaDokumentow*>* ListyFaktur = nullptr;
-  std::vector<TListaDokumentow*>* ListyKorekt = nullptr;
-  // The lists of the contractor being processed; not owned.
-  TListaDokumentow* Faktury = nullptr;
-  TListaDokumentow* Korekty = nullptr;
-  // Open only during a run; owned. PlikEksportu is written under a
-  // temporary name beside SciezkaPlikuEksportu and gets that name when the
-  // run ends (Przebieg), cut to the settled transfers unless it ended well.
-  TMFile* PlikEksportu = nullptr;
-  TMFile* PlikArchiwum = nullptr;
-  AnsiString SciezkaPlikuEksportu;
-  AnsiString SciezkaPlikuArchiwum;
-  // The run moved an earlier file of the name aside (NazwaPoprzedniego).
-  bool PoprzedniOdsuniety = false;
-  // Numbers of the documents the export operation has settled so far.
-  std::vector<AnsiString> Rozliczone;
-  // The run's record: what of the files belongs to settled documents.
-  TPrzebiegEksportu Przebieg;
-  TLkSkladniki FiltrFormPlatnosci;
 
   // ---- virtual operations
   virtual void ZapiszUstawienia(TMConfig* zbior);
@@ -128,9 +100,6 @@ public:
   AnsiString FormatNumeracji(unsigned char typNumeru, int magId);
   // The date and time tokens of a name (YYYY or YY, MM, DD, hh, mm, ss).
   void RozwinZnacznikiDaty(AnsiString& nazwa);
-  void WyczyscParametryWydruku();
-  void ZamknijPliki();
-  void ZwolnijListy();
   // The print hook of the unpaid list: the settlements printout of the list.
   void DrukujRozliczeniaWykazu(TDmTRVListaElementow* lista, TVelSetOfIntegers* wiersze);
   // ";" becomes ",".

@@ -7,7 +7,7 @@
 #include "export/Dtrvlifk.h"
 #include "export/Fdirbox.h"
 #include "export/Orxkwoty.h"
-#include "export/Przebieg.h"
+#include "qx7files/Mfile.h"
 #include "qx7tools/Mcleanup.h"
 #include "trvdb/Trvexcep.h"
 
@@ -223,6 +223,22 @@ void TKontrolkiEksportu::ZwolnijPolaczenie() {
     delete Baza;
     Baza = nullptr;
   }
+}
+
+// ---------------------------------------------------------------- the run's data
+
+void TDaneEksportu::WyczyscParametryWydruku() { ZwolnijParametry(ParametryWydruku); }
+
+void TDaneEksportu::ZamknijPliki() {
+  delete PlikEksportu;
+  PlikEksportu = nullptr;
+  delete PlikArchiwum;
+  PlikArchiwum = nullptr;
+}
+
+void TDaneEksportu::ZwolnijListy() {
+  ZwolnijListyDokumentow(ListyFaktur, ListyKorekt);
+  Faktury = Korekty = nullptr;
 }
 
 // ---------------------------------------------------------------- window and command bar

@@ -8,9 +8,12 @@
 #include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Cpelt1Plik.h"
+#include "export/Przebieg.h"
+#include "framework/Kskladn.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Mexever.h"
+#include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/SysUtils.h"
@@ -29,8 +32,8 @@
 class TDmTRVListaFakturNierozliczonychFK;
 class TDmTRVWDWykazy;
 class TListaDokumentow;
+class TMFile;
 class TORXParam;
-class TPrzebiegEksportu;
 
 // Makes the controls of an option panel: rows and groups stacked at its top
 // (alTop, full width) one below the other, and the controls inside them,
@@ -128,6 +131,45 @@ struct TKontrolkiEksportu {
   void ZwolnijPolaczenie();
 };
 
+// The documents, amounts, lists and files of a run of the bases that gather
+// the chosen documents per contractor (TFCPeltBase, pelt1::TFPeltBase).
+struct TDaneEksportu {
+  // The run parameters for printouts; owns the pairs.
+  std::vector<TORXParam*> ParametryWydruku;
+  // Contractors of the run; index i is index i of ListyFaktur and ListyKorekt.
+  TVelSetOfIntegers Kontrahenci{100};
+  // The chosen documents.
+  TVelSetOfIntegers WybraneDokumenty{100};
+  // DokId -> new double (grosze); owns the values.
+  TVelPointerIndex* KwotyDokumentow = nullptr;
+  // Per contractor of Kontrahenci; null before the first gathering; own the lists.
+  std::vector<TListaDokumentow*>* ListyFaktur = nullptr;
+  std::vector<TListaDokumentow*>* ListyKorekt = nullptr;
+  // The lists of the contractor being processed; not owned.
+  TListaDokumentow* Faktury = nullptr;
+  TListaDokumentow* Korekty = nullptr;
+  // Open only during a run; owned. PlikEksportu is written under a
+  // temporary name beside SciezkaPlikuEksportu and gets that name when the
+  // run ends (Przebieg), cut to the settled transfers unless it ended well.
+  TMFile* PlikEksportu = nullptr;
+  TMFile* PlikArchiwum = nullptr;
+  AnsiString SciezkaPlikuEksportu;
+  AnsiString SciezkaPlikuArchiwum;
+  // The run moved an earlier file of the name aside (NazwaPoprzedniego).
+  bool PoprzedniOdsuniety = false;
+  // Numbers of the documents the export operation has settled so far.
+  std::vector<AnsiString> Rozliczone;
+  // The run's record: what of the files belongs to settled documents.
+  TPrzebiegEksportu Przebieg;
+  TLkSkladniki FiltrFormPlatnosci;
+
+  void WyczyscParametryWydruku();
+  // Closes and frees the export file and its archive copy.
+  void ZamknijPliki();
+  // Frees the gathered lists with their records.
+  void ZwolnijListy();
+};
+
 // The form's frame shared by the export bases (fixed size, centred).
 void UstawOknoEksportu(TForm* forma, const char* nazwa, const char* tytul, int wysokosc);
 // The command bar "Eksport" (F2), "Zap. konfig." (Alt+F2), "Wyjście" (Esc).
@@ -137,6 +179,15 @@ TPanel* NowyPanelOpcji(TForm* forma);
 // A press on the command bar: closes, saves the options or runs the export.
 void ObsluzPasekEksportu(TForm* forma, TMStatusButton* przycisk, bool& obsluzono,
                          const std::function<void()>& zapiszOpcje, const std::function<void()>& eksport);
+// The frame of the form f, its command bar on f's MStatusButtonBarButtonClick
+// and the client panel Panel1.
+template <class F>
+void UtworzOknoEksportu(F* f, const char* nazwa, const char* tytul, int wysokosc) {
+  UstawOknoEksportu(f, nazwa, tytul, wysokosc);
+  f->MStatusButtonBar = NowyPasekEksportu(
+      f, [f](TMStatusButtonBar* s, TMStatusButton* b, bool& h) { f->MStatusButtonBarButtonClick(s, b, h); });
+  f->Panel1 = NowyPanelOpcji(f);
+}
 // The handlers of the option panel's controls, on the form's own methods.
 template <class F>
 void PodlaczZdarzeniaOpcji(F* f) {

@@ -71,10 +71,7 @@ TFrmMain::TFrmMain(TComponent* AOwner, const AnsiString& nazwaKonfiguracji)
   SBKatalogArchiwum->OnClick = [this](TObject* s) { SBKatalogArchiwumClick(s); };
   DopasujWysokosc();
 
-  ExDlg = new TMExceptionDialog(this);
-  ExDlg->SetName("ExDlg");
-  ExDlg->SetUsed(true);
-  OnShow = [this](TObject* s) { FormShow(s); };
+  UstawStartOkna(this);
 }
 
 TFrmMain::~TFrmMain() {
