@@ -25,7 +25,8 @@ struct TTRVPrzyciskPaska {
 // Adds a button to the bar (the caller holds the bar's update).
 TMStatusButton* DodajPrzyciskPaska(TMStatusButtons* przyciski, const char* nazwa, const char* tekst,
                                    TShortCut klawisz, bool widoczny = true);
-// Adds the table's buttons in its order (the caller holds the bar's update).
+// Adds the table's buttons in its order (the caller holds the bar's update);
+// for a named table, where TMStatusButtons::AddRows takes a braced list.
 void DodajPrzyciskiPaska(TMStatusButtons* przyciski, std::span<const TTRVPrzyciskPaska> tabela);
 
 // A label sized to its text, its top at y.

@@ -360,11 +360,6 @@ bool TFmTRVListaEDI::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
     }
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
   if (przycisk->HasName("FiltrTypDok")) {
     if (!dozwolony) return false;
     if (GetAktywnaKontrolka() == GrLista && CbFiltrTypDok->GetEnabled()) {
@@ -373,7 +368,8 @@ bool TFmTRVListaEDI::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
     }
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool WybierzListeEDI(TDmTRVEDI* edi, bool wielokrotny, std::uint8_t typEDI, int tryb) {

@@ -82,8 +82,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
                 {"Uslug", "Usług", 60, maRightBottom, false},       {"KodowDod", "K. dodatkowych", 105, maRightBottom, false},
                 {"KodowWag", "K. ważonych", 85, maRightBottom, false}};
   for (const auto& k : sekcje) {
-    TMSection* s = DodajSekcje(HdAsortymenty, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie);
-    s->SetAllowClick(k.klik);
+    DodajSekcje(HdAsortymenty, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie, k.klik);
   }
 
   GrZnajdz = new TMTextGrid(this);

@@ -229,17 +229,9 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-  } zaznaczanie[] = {{"Wszystkie", "Zazn. wszystkie", VK_INSERT}, {"Zadne", "Odzn. wszystkie", VK_DELETE}};
-  for (const auto& z : zaznaczanie) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(z.nazwa);
-    b->SetText(z.tekst);
-    b->SetShortCut(ShortCut(z.klawisz, {}));
-  }
+  const TTRVPrzyciskPaska zaznaczanie[] = {{"Wszystkie", "Zazn. wszystkie", ShortCut(VK_INSERT, {})},
+                                           {"Zadne", "Odzn. wszystkie", ShortCut(VK_DELETE, {})}};
+  DodajPrzyciskiPaska(przyciski, zaznaczanie);
   przyciski->EndUpdate();
   DodajOkIAnuluj("Załóż zaznaczone rozmiary", "Rezygnacja", "F2");
 

@@ -4,6 +4,7 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Utrvzgas.h"
 #include "goods/windows/Dtrvlitw.h"
@@ -61,23 +62,13 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   }
   if (TMStatusButton* b = przyciski->Find("Enter")) b->SetText("Zatw. pole");
   if (TMStatusButton* b = przyciski->Find("CtrlEnter")) b->SetText("Zatw. pole");
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-    TShiftState shift;
-  } polecenia[] = {{"OK", "Zapisz", VK_F2, {}},
-                   {"Anuluj", "Anuluj", VK_ESCAPE, {}},
-                   {"Dodaj", "Dodaj", VK_INSERT, {}},
-                   {"Usun", "Usuń", VK_DELETE, {}},
-                   {"MoveUp", "Przsuń w górę", VK_UP, {ssShift}},
-                   {"MoveDown", "Przesuń w dół", VK_DOWN, {ssShift}}};
-  for (const auto& p : polecenia) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-  }
+  const TTRVPrzyciskPaska polecenia[] = {{"OK", "Zapisz", ShortCut(VK_F2, {})},
+                                         {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})},
+                                         {"Dodaj", "Dodaj", ShortCut(VK_INSERT, {})},
+                                         {"Usun", "Usuń", ShortCut(VK_DELETE, {})},
+                                         {"MoveUp", "Przsuń w górę", ShortCut(VK_UP, {ssShift})},
+                                         {"MoveDown", "Przesuń w dół", ShortCut(VK_DOWN, {ssShift})}};
+  DodajPrzyciskiPaska(przyciski, polecenia);
   przyciski->EndUpdate();
 
   PanTop = new TPanel(this);

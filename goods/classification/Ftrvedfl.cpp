@@ -28,22 +28,11 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-    bool widoczny;
-  } polecenia[] = {{"OK", "OK", VK_F2, true},
-                   {"Anuluj", "Anuluj", VK_ESCAPE, true},
-                   {"Wszystko", "Wszystko", VK_INSERT, false},
-                   {"Zadne", "Żadne", VK_DELETE, false}};
-  for (const auto& p : polecenia) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, {}));
-    b->SetVisible(p.widoczny);
-  }
+  const TTRVPrzyciskPaska polecenia[] = {{"OK", "OK", ShortCut(VK_F2, {})},
+                                         {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})},
+                                         {"Wszystko", "Wszystko", ShortCut(VK_INSERT, {}), false},
+                                         {"Zadne", "Żadne", ShortCut(VK_DELETE, {}), false}};
+  DodajPrzyciskiPaska(przyciski, polecenia);
   przyciski->EndUpdate();
 
   PanParametr = new TPanel(this);
