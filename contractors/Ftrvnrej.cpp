@@ -30,12 +30,7 @@ TFmTRVNumeryRejestracyjne::TFmTRVNumeryRejestracyjne(TComponent* owner) : TFmTRV
 
   DodajOkIAnuluj("Zatwierdzenie listy", "Rezygnacja");
 
-  PanNumery = new TPanel(this);
-  PanNumery->SetName("PanNumery");
-  PanNumery->SetParent(this);
-  PanNumery->SetCaption("");
-  PanNumery->SetBevelOuter(bvLowered);
-  PanNumery->SetAlign(alClient);
+  PanNumery = NowyPanel(this, this, "PanNumery", alClient, bvLowered);
 
   HdNumery = new TMHeader(this);
   HdNumery->SetName("HdNumery");

@@ -64,6 +64,16 @@ TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& 
   return s;
 }
 
+TPanel* NowyPanel(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie, TBevelCut ramka) {
+  auto* p = new TPanel(wlasciciel);
+  p->SetName(nazwa);
+  p->SetParent(rodzic);
+  p->SetAlign(wyrownanie);
+  p->SetBevelOuter(ramka);
+  p->SetCaption("");
+  return p;
+}
+
 TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char* nazwa, const AnsiString& napis) {
   auto* t = new TTabSheet(wlasciciel);
   t->SetName(nazwa);

@@ -9,6 +9,7 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -45,6 +46,8 @@ TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const c
 // a section not klikalna does not answer a click on its title.
 TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,
                        TMAlignment wyrownanie, bool klikalna = true);
+// A panel without a caption, aligned in its parent, with the outer bevel given.
+TPanel* NowyPanel(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie, TBevelCut ramka);
 // A page of the page control, in its order.
 TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char* nazwa, const AnsiString& napis);
 // A count shown right-aligned, read-only and out of the tab order.

@@ -55,12 +55,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
   Wiersze = new TList();
   Sciezka = new TVelListOfIntegers(100);
 
-  PanAsortymenty = new TPanel(this);
-  PanAsortymenty->SetName("PanAsortymenty");
-  PanAsortymenty->SetParent(this);
-  PanAsortymenty->SetAlign(alClient);
-  PanAsortymenty->SetCaption("");
-  PanAsortymenty->SetBevelOuter(bvLowered);
+  PanAsortymenty = NowyPanel(this, this, "PanAsortymenty", alClient, bvLowered);
 
   HdAsortymenty = new TMHeader(this);
   HdAsortymenty->SetName("HdAsortymenty");

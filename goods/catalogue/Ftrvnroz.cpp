@@ -84,12 +84,7 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
 
   DodajOkIAnuluj("Dalej", "Rezygnacja", "F2");
 
-  PanWszystko = new TPanel(this);
-  PanWszystko->SetName("PanWszystko");
-  PanWszystko->SetParent(this);
-  PanWszystko->SetAlign(alClient);
-  PanWszystko->SetBevelOuter(bvNone);
-  PanWszystko->SetCaption("");
+  PanWszystko = NowyPanel(this, this, "PanWszystko", alClient, bvNone);
 
   auto panel = [this](const char* nazwa, int x, int y, int w) {
     auto* p = new TPanel(this);
@@ -235,12 +230,7 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
   przyciski->EndUpdate();
   DodajOkIAnuluj("Załóż zaznaczone rozmiary", "Rezygnacja", "F2");
 
-  PanRozmiary = new TPanel(this);
-  PanRozmiary->SetName("PanRozmiary");
-  PanRozmiary->SetParent(this);
-  PanRozmiary->SetAlign(alClient);
-  PanRozmiary->SetBevelOuter(bvLowered);
-  PanRozmiary->SetCaption("");
+  PanRozmiary = NowyPanel(this, this, "PanRozmiary", alClient, bvLowered);
 
   HdRozmiary = new TMHeader(this);
   HdRozmiary->SetName("HdRozmiary");

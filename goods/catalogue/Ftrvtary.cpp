@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
@@ -44,12 +45,7 @@ TFmTRVTary::TFmTRVTary(TComponent* owner) : TFmTRVWDDlgBase(owner) {
 
   DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
 
-  PanTary = new TPanel(this);
-  PanTary->SetName("PanTary");
-  PanTary->SetParent(this);
-  PanTary->SetAlign(alClient);
-  PanTary->SetBevelOuter(bvLowered);
-  PanTary->SetCaption("");
+  PanTary = NowyPanel(this, this, "PanTary", alClient, bvLowered);
 
   HdTary = new TMHeader(this);
   HdTary->SetName("HdTary");

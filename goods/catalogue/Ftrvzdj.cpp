@@ -6,6 +6,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwyk1.h"
+#include "framework/Utrvform.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
@@ -78,12 +79,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
 
   DodajOkIAnuluj("Używaj tego zdjęcia", "Bez zmian", "F2, Enter");
 
-  PanWszystko = new TPanel(this);
-  PanWszystko->SetName("PanWszystko");
-  PanWszystko->SetParent(this);
-  PanWszystko->SetAlign(alClient);
-  PanWszystko->SetBevelOuter(bvNone);
-  PanWszystko->SetCaption("");
+  PanWszystko = NowyPanel(this, this, "PanWszystko", alClient, bvNone);
 
   LblZdjecie = new TLabel(this);
   LblZdjecie->SetName("LblZdjecie");

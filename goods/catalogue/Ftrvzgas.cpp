@@ -95,12 +95,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   LblWartosc->SetCaption(FormatFloat("0.00", 0));
   LblWartosc->SetBounds(124, 6, 160, 22);
 
-  PanGridy = new TPanel(this);
-  PanGridy->SetName("PanGridy");
-  PanGridy->SetParent(this);
-  PanGridy->SetAlign(alClient);
-  PanGridy->SetBevelOuter(bvNone);
-  PanGridy->SetCaption("");
+  PanGridy = NowyPanel(this, this, "PanGridy", alClient, bvNone);
 
   PanSkladniki = new TPanel(this);
   PanSkladniki->SetName("PanSkladniki");
@@ -172,12 +167,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   Splitter->SetResizeControl(PanSkladniki);
   Splitter->OnCanResize = [this](TObject* s, int& n, bool& a) { SplitterCanResize(s, n, a); };
 
-  PanTowary = new TPanel(this);
-  PanTowary->SetName("PanTowary");
-  PanTowary->SetParent(PanGridy);
-  PanTowary->SetAlign(alClient);
-  PanTowary->SetBevelOuter(bvLowered);
-  PanTowary->SetCaption("");
+  PanTowary = NowyPanel(this, PanGridy, "PanTowary", alClient, bvLowered);
 
   HTowary = new TMHeader(this);
   HTowary->SetName("HTowary");

@@ -91,12 +91,7 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
   PanTowar->GetFont()->SetColor(clNavy);
   PanTowar->GetFont()->SetStyle({fsBold});
 
-  PanHistoria = new TPanel(this);
-  PanHistoria->SetName("PanHistoria");
-  PanHistoria->SetParent(this);
-  PanHistoria->SetAlign(alClient);
-  PanHistoria->SetBevelOuter(bvLowered);
-  PanHistoria->SetCaption("");
+  PanHistoria = NowyPanel(this, this, "PanHistoria", alClient, bvLowered);
 
   HdHistoria = new TMHeader(this);
   HdHistoria->SetName("HdHistoria");
