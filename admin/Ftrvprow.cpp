@@ -120,10 +120,7 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   PanGrupy->SetBounds(48, 8, 274, 206);
   PanGrupy->SetTabOrder(0);
 
-  HdGrupy = new TMHeader(this);
-  HdGrupy->SetName("HdGrupy");
-  HdGrupy->SetParent(PanGrupy);
-  HdGrupy->SetAlign(alTop);
+  HdGrupy = NowyNaglowek(this, PanGrupy, "HdGrupy", alTop);
   DodajSekcje(HdGrupy, "Nazwa", "Zapisane grupy sklepów", 270, maLeftTop, false);
 
   GrGrupy = new TMTextGrid(this);

@@ -265,10 +265,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   panOsoby->SetCaption("");
   panOsoby->SetBevelOuter(bvLowered);
   panOsoby->SetBounds(8, 196, 638, 176);
-  HdOsoby = new TMHeader(this);
-  HdOsoby->SetName("HdOsoby");
-  HdOsoby->SetParent(panOsoby);
-  HdOsoby->SetAlign(alTop);
+  HdOsoby = NowyNaglowek(this, panOsoby, "HdOsoby", alTop);
   DodajSekcje(HdOsoby, "Nazwiska", "Osoby uprawnione do odbioru faktur:", 600, maLeftTop);
   GrOsoby = new TMTextGrid(this);
   GrOsoby->SetName("GrOsoby");

@@ -93,10 +93,7 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     ramka->SetCaption("");
     ramka->SetBevelOuter(bvLowered);
     ramka->SetAlign(alClient);
-    naglowek = new TMHeader(this);
-    naglowek->SetName(nazwaNaglowka);
-    naglowek->SetParent(ramka);
-    naglowek->SetAlign(alTop);
+    naglowek = NowyNaglowek(this, ramka, nazwaNaglowka, alTop);
     auto* g = new TMDataGrid(this);
     g->SetName(nazwa);
     g->SetParent(ramka);

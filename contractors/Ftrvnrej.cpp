@@ -32,10 +32,7 @@ TFmTRVNumeryRejestracyjne::TFmTRVNumeryRejestracyjne(TComponent* owner) : TFmTRV
 
   PanNumery = NowyPanel(this, this, "PanNumery", alClient, bvLowered);
 
-  HdNumery = new TMHeader(this);
-  HdNumery->SetName("HdNumery");
-  HdNumery->SetParent(PanNumery);
-  HdNumery->SetAlign(alTop);
+  HdNumery = NowyNaglowek(this, PanNumery, "HdNumery", alTop);
   DodajSekcje(HdNumery, "Numer", "Numery rejestracyjne", 280, maRightBottom, false);
 
   GrNumery = new TMTextGrid(this);

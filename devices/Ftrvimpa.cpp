@@ -125,10 +125,7 @@ TFmTRVImportParagonu::TFmTRVImportParagonu(TComponent* owner, TDmTRVDokument* do
   PanPozycje = panel("PanPozycje", this, 66, 240);
   PanPozycje->SetBevelOuter(bvLowered);
   PanPozycje->SetBounds(4, 66, 592, 240);
-  HdPozycje = new TMHeader(this);
-  HdPozycje->SetName("HdPozycje");
-  HdPozycje->SetParent(PanPozycje);
-  HdPozycje->SetAlign(alTop);
+  HdPozycje = NowyNaglowek(this, PanPozycje, "HdPozycje", alTop);
   const struct {
     const char* nazwa;
     const char* tytul;

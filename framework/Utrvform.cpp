@@ -52,6 +52,14 @@ TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const c
   return c;
 }
 
+TMHeader* NowyNaglowek(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie) {
+  auto* h = new TMHeader(wlasciciel);
+  h->SetName(nazwa);
+  h->SetParent(rodzic);
+  h->SetAlign(wyrownanie);
+  return h;
+}
+
 TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,
                        TMAlignment wyrownanie, bool klikalna) {
   TMSection* s = naglowek->GetSections()->Add();

@@ -42,6 +42,8 @@ TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* na
 // A check box as wide as its caption needs.
 TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis,
                             int x, int y);
+// A column header aligned in its parent.
+TMHeader* NowyNaglowek(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie);
 // A section added to the header: name, title (centred), width and alignment;
 // a section not klikalna does not answer a click on its title.
 TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,

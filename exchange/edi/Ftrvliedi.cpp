@@ -108,10 +108,7 @@ TFmTRVListaEDI::TFmTRVListaEDI(TComponent* owner, bool wielokrotny, TDmTRVEDI* e
   PanLista->SetParent(this);
   PanLista->SetAlign(alClient);
   PanLista->SetBevelOuter(bvNone);
-  HdLista = new TMHeader(this);
-  HdLista->SetName("HdLista");
-  HdLista->SetParent(PanLista);
-  HdLista->SetAlign(alTop);
+  HdLista = NowyNaglowek(this, PanLista, "HdLista", alTop);
   for (const TSekcja& d : kSekcje) {
     TMSection* s = HdLista->GetSections()->Add();
     s->SetName(d.nazwa);

@@ -218,10 +218,7 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
   PanLinie->SetBevelOuter(bvNone);
   PanLinie->SetTabOrder(0);
 
-  HdLinie = new TMHeader(this);
-  HdLinie->SetName("HdLinie");
-  HdLinie->SetParent(PanLinie);
-  HdLinie->SetAlign(alTop);
+  HdLinie = NowyNaglowek(this, PanLinie, "HdLinie", alTop);
   HdLinie->SetFloatingTitles(true);
   HdLinie->SetImages(ImLHD);
   for (const TSekcja& d : kSekcje) {

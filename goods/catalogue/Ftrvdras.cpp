@@ -57,10 +57,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
 
   PanAsortymenty = NowyPanel(this, this, "PanAsortymenty", alClient, bvLowered);
 
-  HdAsortymenty = new TMHeader(this);
-  HdAsortymenty->SetName("HdAsortymenty");
-  HdAsortymenty->SetParent(PanAsortymenty);
-  HdAsortymenty->SetAlign(alTop);
+  HdAsortymenty = NowyNaglowek(this, PanAsortymenty, "HdAsortymenty", alTop);
   HdAsortymenty->SetFloatingTitles(true);
   HdAsortymenty->SetLastSectionAdjust(false);
   HdAsortymenty->OnSectionClick = [this](TMMaster*, TMSection* s, TMouseButton b, TShiftState) {

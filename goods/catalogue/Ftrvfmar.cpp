@@ -141,10 +141,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
   panel->SetBevelOuter(bvNone);
   panel->SetBounds(8, 60, 964, 292);
   panel->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
-  HdRozmiary = new TMHeader(this);
-  HdRozmiary->SetName("HdRozmiary");
-  HdRozmiary->SetParent(panel);
-  HdRozmiary->SetAlign(alTop);
+  HdRozmiary = NowyNaglowek(this, panel, "HdRozmiary", alTop);
   HdRozmiary->SetFloatingTitles(true);
   HdRozmiary->SetLastSectionAdjust(false);
   HdRozmiary->SetImages(Wykazy->ImLSort);

@@ -232,10 +232,7 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
 
   PanRozmiary = NowyPanel(this, this, "PanRozmiary", alClient, bvLowered);
 
-  HdRozmiary = new TMHeader(this);
-  HdRozmiary->SetName("HdRozmiary");
-  HdRozmiary->SetParent(PanRozmiary);
-  HdRozmiary->SetAlign(alTop);
+  HdRozmiary = NowyNaglowek(this, PanRozmiary, "HdRozmiary", alTop);
   HdRozmiary->SetFloatingTitles(true);
   const struct {
     const char* nazwa;

@@ -47,10 +47,7 @@ TFmTRVTary::TFmTRVTary(TComponent* owner) : TFmTRVWDDlgBase(owner) {
 
   PanTary = NowyPanel(this, this, "PanTary", alClient, bvLowered);
 
-  HdTary = new TMHeader(this);
-  HdTary->SetName("HdTary");
-  HdTary->SetParent(PanTary);
-  HdTary->SetAlign(alTop);
+  HdTary = NowyNaglowek(this, PanTary, "HdTary", alTop);
   HdTary->SetFlat(true);
   HdTary->SetFloatingTitles(true);
   TMSection* sekcja = HdTary->GetSections()->Add();

@@ -110,10 +110,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
   PanLista->SetCaption("");
   PanLista->SetVisible(Wybor);
 
-  HdLista = new TMHeader(this);
-  HdLista->SetName("HdLista");
-  HdLista->SetParent(PanLista);
-  HdLista->SetAlign(alTop);
+  HdLista = NowyNaglowek(this, PanLista, "HdLista", alTop);
   HdLista->SetLastSectionAdjust(true);
   TMSection* sekcja = HdLista->GetSections()->Add();
   sekcja->SetName("NazwaPliku");

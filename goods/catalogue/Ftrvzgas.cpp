@@ -115,10 +115,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
     s->SetSize(rozmiar);
     return s;
   };
-  HSkladniki = new TMHeader(this);
-  HSkladniki->SetName("HSkladniki");
-  HSkladniki->SetParent(PanSkladniki);
-  HSkladniki->SetAlign(alTop);
+  HSkladniki = NowyNaglowek(this, PanSkladniki, "HSkladniki", alTop);
   HSkladniki->SetFloatingTitles(true);
   TMSection* lp = sekcja(HSkladniki, "Lp", "Lp", maCenter, maCenter, 50);
   lp->SetMinSize(10);
@@ -169,10 +166,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
 
   PanTowary = NowyPanel(this, PanGridy, "PanTowary", alClient, bvLowered);
 
-  HTowary = new TMHeader(this);
-  HTowary->SetName("HTowary");
-  HTowary->SetParent(PanTowary);
-  HTowary->SetAlign(alTop);
+  HTowary = NowyNaglowek(this, PanTowary, "HTowary", alTop);
   HTowary->SetFloatingTitles(true);
   sekcja(HTowary, "TowId", "Id", maCenter, maCenter, 60);
   sekcja(HTowary, "Towary", "Nazwa towaru", maCenter, maLeftTop, 190);

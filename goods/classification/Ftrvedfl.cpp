@@ -70,10 +70,7 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   PanWartosci->SetBevelInner(bvLowered);
   PanWartosci->SetCaption("");
 
-  HdWartosci = new TMHeader(this);
-  HdWartosci->SetName("HdWartosci");
-  HdWartosci->SetParent(PanWartosci);
-  HdWartosci->SetAlign(alTop);
+  HdWartosci = NowyNaglowek(this, PanWartosci, "HdWartosci", alTop);
   HdWartosci->SetFloatingTitles(true);
   DodajSekcje(HdWartosci, "Wartosci", "Dostępne wartości", 250, maLeftTop, false);
 

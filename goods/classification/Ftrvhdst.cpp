@@ -93,10 +93,7 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
 
   PanHistoria = NowyPanel(this, this, "PanHistoria", alClient, bvLowered);
 
-  HdHistoria = new TMHeader(this);
-  HdHistoria->SetName("HdHistoria");
-  HdHistoria->SetParent(PanHistoria);
-  HdHistoria->SetAlign(alTop);
+  HdHistoria = NowyNaglowek(this, PanHistoria, "HdHistoria", alTop);
   HdHistoria->SetFloatingTitles(true);
   int param = 0;
   for (const TKolumna& k : kKolumny) {

@@ -276,10 +276,7 @@ struct TBudowniczy {
   // A grid with its header in a panel.
   void Siatka(TPanel* panel, TMHeader*& naglowek, TMTextGrid*& siatka, const char* nazwaHd, const char* nazwaGr,
               std::initializer_list<std::pair<const char*, int>> kolumny) {
-    naglowek = new TMHeader(f);
-    naglowek->SetName(nazwaHd);
-    naglowek->SetParent(panel);
-    naglowek->SetAlign(alTop);
+    naglowek = NowyNaglowek(f, panel, nazwaHd, alTop);
     for (const auto& [tytul, szerokosc] : kolumny) {
       TMSection* s = naglowek->GetSections()->Add();
       s->SetTitle(tytul);
@@ -690,10 +687,7 @@ void TFmTRVFormularzTowaru::UtworzSiatki() {
   PanStany = b.Panel(TsStany, "PanStany");
   PanStany->SetAlign(alClient);
   // The stock grid follows the item's stock rows; the totals row shares its header.
-  HdStany = new TMHeader(this);
-  HdStany->SetName("HdStany");
-  HdStany->SetParent(PanStany);
-  HdStany->SetAlign(alTop);
+  HdStany = NowyNaglowek(this, PanStany, "HdStany", alTop);
   HdStany->SetFloatingTitles(true);
   HdStany->SetLastSectionAdjust(false);
   GrStany = new TMDataGrid(this);
