@@ -123,10 +123,7 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   HdGrupy = NowyNaglowek(this, PanGrupy, "HdGrupy", alTop);
   DodajSekcje(HdGrupy, "Nazwa", "Zapisane grupy sklepów", 270, maLeftTop, false);
 
-  GrGrupy = new TMTextGrid(this);
-  GrGrupy->SetName("GrGrupy");
-  GrGrupy->SetParent(PanGrupy);
-  GrGrupy->SetAlign(alClient);
+  GrGrupy = NowaSiatka<TMTextGrid>(this, PanGrupy, "GrGrupy", alClient);
   GrGrupy->SetHeader(HdGrupy);
   GrGrupy->SetMode(mgmStatic);
   GrGrupy->SetStyle(mgsRowSelect);

@@ -72,10 +72,7 @@ TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthPar
     SBarListaButtonClick(bar, b, h);
   };
 
-  GrWartosci = new TMTextGrid(this);
-  GrWartosci->SetName("GrWartosci");
-  GrWartosci->SetParent(PanWartosci);
-  GrWartosci->SetAlign(alClient);
+  GrWartosci = NowaSiatka<TMTextGrid>(this, PanWartosci, "GrWartosci", alClient);
   GrWartosci->SetHeader(HdWartosci);
   GrWartosci->SetMode(mgmPreferEdit);
   GrWartosci->SetStyle(mgsRowSelect);

@@ -267,10 +267,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   panOsoby->SetBounds(8, 196, 638, 176);
   HdOsoby = NowyNaglowek(this, panOsoby, "HdOsoby", alTop);
   DodajSekcje(HdOsoby, "Nazwiska", "Osoby uprawnione do odbioru faktur:", 600, maLeftTop);
-  GrOsoby = new TMTextGrid(this);
-  GrOsoby->SetName("GrOsoby");
-  GrOsoby->SetParent(panOsoby);
-  GrOsoby->SetAlign(alClient);
+  GrOsoby = NowaSiatka<TMTextGrid>(this, panOsoby, "GrOsoby", alClient);
   GrOsoby->SetHeader(HdOsoby);
   GrOsoby->SetStyle(mgsRowSelect);
   GrOsoby->SetTabStop(true);

@@ -94,10 +94,7 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     ramka->SetBevelOuter(bvLowered);
     ramka->SetAlign(alClient);
     naglowek = NowyNaglowek(this, ramka, nazwaNaglowka, alTop);
-    auto* g = new TMDataGrid(this);
-    g->SetName(nazwa);
-    g->SetParent(ramka);
-    g->SetAlign(alClient);
+    auto* g = NowaSiatka<TMDataGrid>(this, ramka, nazwa, alClient);
     g->SetHeader(naglowek);
     g->SetTabStop(true);
     g->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };

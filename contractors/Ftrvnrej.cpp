@@ -35,10 +35,7 @@ TFmTRVNumeryRejestracyjne::TFmTRVNumeryRejestracyjne(TComponent* owner) : TFmTRV
   HdNumery = NowyNaglowek(this, PanNumery, "HdNumery", alTop);
   DodajSekcje(HdNumery, "Numer", "Numery rejestracyjne", 280, maRightBottom, false);
 
-  GrNumery = new TMTextGrid(this);
-  GrNumery->SetName("GrNumery");
-  GrNumery->SetParent(PanNumery);
-  GrNumery->SetAlign(alClient);
+  GrNumery = NowaSiatka<TMTextGrid>(this, PanNumery, "GrNumery", alClient);
   GrNumery->SetHeader(HdNumery);
   GrNumery->SetStyle(mgsRowSelect);
   GrNumery->SetTabStop(true);

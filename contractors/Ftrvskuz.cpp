@@ -62,10 +62,7 @@ TFmTRVSklepPowUz::TFmTRVSklepPowUz(TComponent* owner, TDmTRVKontrahent* kontrahe
   MHeader1 = NowyNaglowek(this, PanUzytkownicy, "MHeader1", alTop);
   DodajSekcje(MHeader1, "SklepNazwa", "Nazwa Użytkownika", 340, maLeftTop, false);
 
-  GRSklepUz = new TMTextGrid(this);
-  GRSklepUz->SetName("GRSklepUz");
-  GRSklepUz->SetParent(PanUzytkownicy);
-  GRSklepUz->SetAlign(alClient);
+  GRSklepUz = NowaSiatka<TMTextGrid>(this, PanUzytkownicy, "GRSklepUz", alClient);
   GRSklepUz->SetHeader(MHeader1);
   GRSklepUz->SetMode(mgmStatic);
   GRSklepUz->SetStyle(mgsRowSelect);

@@ -145,10 +145,7 @@ TFmTRVImportParagonu::TFmTRVImportParagonu(TComponent* owner, TDmTRVDokument* do
     sekcja->SetSize(s.szerokosc);
     if (std::string(s.nazwa) == "LP") sekcja->SetMinSize(50);
   }
-  GrPozycje = new TMTextGrid(this);
-  GrPozycje->SetName("GrPozycje");
-  GrPozycje->SetParent(PanPozycje);
-  GrPozycje->SetAlign(alClient);
+  GrPozycje = NowaSiatka<TMTextGrid>(this, PanPozycje, "GrPozycje", alClient);
   GrPozycje->SetTabStop(true);
   GrPozycje->SetStyle(mgsRowSelect);
   GrPozycje->SetThumbTracking(true);

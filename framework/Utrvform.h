@@ -44,6 +44,15 @@ TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const c
                             int x, int y);
 // A column header aligned in its parent.
 TMHeader* NowyNaglowek(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie);
+// A grid of the given kind aligned in its parent.
+template <class Siatka>
+Siatka* NowaSiatka(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie) {
+  auto* g = new Siatka(wlasciciel);
+  g->SetName(nazwa);
+  g->SetParent(rodzic);
+  g->SetAlign(wyrownanie);
+  return g;
+}
 // A section added to the header: name, title (centred), width and alignment;
 // a section not klikalna does not answer a click on its title.
 TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,

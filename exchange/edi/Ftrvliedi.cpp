@@ -117,10 +117,7 @@ TFmTRVListaEDI::TFmTRVListaEDI(TComponent* owner, bool wielokrotny, TDmTRVEDI* e
     s->SetAlignment(d.wyrownanie);
     s->SetSize(d.szerokosc);
   }
-  GrLista = new TMTextGrid(this);
-  GrLista->SetName("GrLista");
-  GrLista->SetParent(PanLista);
-  GrLista->SetAlign(alClient);
+  GrLista = NowaSiatka<TMTextGrid>(this, PanLista, "GrLista", alClient);
   GrLista->SetHeader(HdLista);
   GrLista->SetMode(mgmStatic);
   GrLista->SetStyle(mgsRowSelect);

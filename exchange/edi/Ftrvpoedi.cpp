@@ -236,10 +236,7 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
     HdLinieSectionClick(m, s, b, sh);
   };
 
-  GrLinie = new TMTextGrid(this);
-  GrLinie->SetName("GrLinie");
-  GrLinie->SetParent(PanLinie);
-  GrLinie->SetAlign(alClient);
+  GrLinie = NowaSiatka<TMTextGrid>(this, PanLinie, "GrLinie", alClient);
   GrLinie->SetHeader(HdLinie);
   GrLinie->SetMode(mgmStatic);
   GrLinie->SetStyle(mgsRowSelect);

@@ -77,10 +77,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
     DodajSekcje(HdAsortymenty, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie, k.klik);
   }
 
-  GrZnajdz = new TMTextGrid(this);
-  GrZnajdz->SetName("GrZnajdz");
-  GrZnajdz->SetParent(PanAsortymenty);
-  GrZnajdz->SetAlign(alTop);
+  GrZnajdz = NowaSiatka<TMTextGrid>(this, PanAsortymenty, "GrZnajdz", alTop);
   GrZnajdz->SetHeader(HdAsortymenty);
   GrZnajdz->SetMode(mgmStatic);
   GrZnajdz->SetStyle(mgsRowSelect);
@@ -97,10 +94,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
     tlo = r == 0 && s && s->HasName("Nazwa") ? clWindow : clBtnFace;
   };
 
-  GrRazemKodow = new TMTextGrid(this);
-  GrRazemKodow->SetName("GrRazemKodow");
-  GrRazemKodow->SetParent(PanAsortymenty);
-  GrRazemKodow->SetAlign(alBottom);
+  GrRazemKodow = NowaSiatka<TMTextGrid>(this, PanAsortymenty, "GrRazemKodow", alBottom);
   GrRazemKodow->SetHeader(HdAsortymenty);
   GrRazemKodow->SetMode(mgmStatic);
   GrRazemKodow->SetRows(1);
@@ -118,10 +112,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
     tekst = GrRazemKodow->GetFont()->GetColor();
   };
 
-  GrAsortymenty = new TMTextGrid(this);
-  GrAsortymenty->SetName("GrAsortymenty");
-  GrAsortymenty->SetParent(PanAsortymenty);
-  GrAsortymenty->SetAlign(alClient);
+  GrAsortymenty = NowaSiatka<TMTextGrid>(this, PanAsortymenty, "GrAsortymenty", alClient);
   GrAsortymenty->SetHeader(HdAsortymenty);
   GrAsortymenty->SetMode(mgmStatic);
   GrAsortymenty->SetStyle(mgsRowSelect);

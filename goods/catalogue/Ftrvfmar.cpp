@@ -153,10 +153,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
     s->SetAllowClick(true);
     s->SetActive(CzyAktywnaDomyslnie(k.Nazwa));
   }
-  GrRozmiary = new TMDataGrid(this);
-  GrRozmiary->SetName("GrRozmiary");
-  GrRozmiary->SetParent(panel);
-  GrRozmiary->SetAlign(alClient);
+  GrRozmiary = NowaSiatka<TMDataGrid>(this, panel, "GrRozmiary", alClient);
   GrRozmiary->SetHeader(HdRozmiary);
   GrRozmiary->SetTabStop(true);
   GrRozmiary->SetStyle(mgsRowSelect);

@@ -243,10 +243,7 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
     DodajSekcje(HdRozmiary, k.nazwa, k.tytul, k.szerokosc, maLeftTop, false);
   }
 
-  GrRozmiary = new TMTextGrid(this);
-  GrRozmiary->SetName("GrRozmiary");
-  GrRozmiary->SetParent(PanRozmiary);
-  GrRozmiary->SetAlign(alClient);
+  GrRozmiary = NowaSiatka<TMTextGrid>(this, PanRozmiary, "GrRozmiary", alClient);
   GrRozmiary->SetHeader(HdRozmiary);
   GrRozmiary->SetRows(0);
   GrRozmiary->SetTabStop(true);

@@ -63,10 +63,7 @@ TFmTRVTary::TFmTRVTary(TComponent* owner) : TFmTRVWDDlgBase(owner) {
   DSTaryTara->OnGetText = [this](TMField* f, AnsiString& t, bool d) { DSTaryFieldsTaraGetText(f, t, d); };
   DSTary->Open();
 
-  GrTary = new TMDataGrid(this);
-  GrTary->SetName("GrTary");
-  GrTary->SetParent(PanTary);
-  GrTary->SetAlign(alClient);
+  GrTary = NowaSiatka<TMDataGrid>(this, PanTary, "GrTary", alClient);
   GrTary->SetTabStop(true);
   GrTary->SetHeader(HdTary);
   GrTary->SetStyle(mgsRowSelect);

@@ -118,10 +118,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
   sekcja->SetAllowClick(false);
   sekcja->SetSize(150);
 
-  GrZnajdz = new TMTextGrid(this);
-  GrZnajdz->SetName("GrZnajdz");
-  GrZnajdz->SetParent(PanLista);
-  GrZnajdz->SetAlign(alTop);
+  GrZnajdz = NowaSiatka<TMTextGrid>(this, PanLista, "GrZnajdz", alTop);
   GrZnajdz->SetHeader(HdLista);
   GrZnajdz->SetMode(mgmStatic);
   GrZnajdz->SetRows(1);
@@ -136,10 +133,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
     tlo = c == 0 && r == 0 ? clWindow : clBtnFace;
   };
 
-  GrLista = new TMTextGrid(this);
-  GrLista->SetName("GrLista");
-  GrLista->SetParent(PanLista);
-  GrLista->SetAlign(alClient);
+  GrLista = NowaSiatka<TMTextGrid>(this, PanLista, "GrLista", alClient);
   GrLista->SetHeader(HdLista);
   GrLista->SetMode(mgmStatic);
   GrLista->SetStyle(mgsRowSelect);

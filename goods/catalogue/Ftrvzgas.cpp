@@ -125,10 +125,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   sekcja(HSkladniki, "Cena", "Cena br.", maRightBottom, maRightBottom, 50);
   sekcja(HSkladniki, "Obowiazkowy", "Obowiazkowy", maLeftTop, maLeftTop, 50)->SetActive(false);
 
-  GSkladniki = new TMTextGrid(this);
-  GSkladniki->SetName("GSkladniki");
-  GSkladniki->SetParent(PanSkladniki);
-  GSkladniki->SetAlign(alClient);
+  GSkladniki = NowaSiatka<TMTextGrid>(this, PanSkladniki, "GSkladniki", alClient);
   GSkladniki->SetHeader(HSkladniki);
   GSkladniki->SetStyle(mgsRowSelect);
   GSkladniki->SetTabStop(true);
@@ -175,10 +172,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   domyslny->SetMaxSize(65);
   HTowary->OnSectionResize = [this](TMMaster* m, TMSection* s) { HTowarySectionResize(m, s); };
 
-  GTowary = new TMTextGrid(this);
-  GTowary->SetName("GTowary");
-  GTowary->SetParent(PanTowary);
-  GTowary->SetAlign(alClient);
+  GTowary = NowaSiatka<TMTextGrid>(this, PanTowary, "GTowary", alClient);
   GTowary->SetHeader(HTowary);
   GTowary->SetMode(mgmStatic);
   GTowary->SetStyle(mgsRowSelect);

@@ -74,10 +74,7 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   HdWartosci->SetFloatingTitles(true);
   DodajSekcje(HdWartosci, "Wartosci", "Dostępne wartości", 250, maLeftTop, false);
 
-  GrWartosci = new TMTextGrid(this);
-  GrWartosci->SetName("GrWartosci");
-  GrWartosci->SetParent(PanWartosci);
-  GrWartosci->SetAlign(alClient);
+  GrWartosci = NowaSiatka<TMTextGrid>(this, PanWartosci, "GrWartosci", alClient);
   GrWartosci->SetTabStop(true);
   GrWartosci->SetStyle(mgsRowSelect);
   GrWartosci->SetThumbTracking(true);

@@ -75,10 +75,7 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
        {std::tuple{kTekst, "Tekst", 160}, std::tuple{kWartosc, "Wartość", 60}}) {
     DodajSekcje(HdWartosci, nazwa, tytul, szerokosc, maLeftTop, false);
   }
-  GrWartosci = new TMTextGrid(this);
-  GrWartosci->SetName("GrWartosci");
-  GrWartosci->SetParent(PanWartosci);
-  GrWartosci->SetAlign(alClient);
+  GrWartosci = NowaSiatka<TMTextGrid>(this, PanWartosci, "GrWartosci", alClient);
   GrWartosci->SetTabStop(true);
   GrWartosci->SetStyle(mgsRowSelect);
   GrWartosci->SetMode(mgmPreferEdit);

@@ -125,10 +125,7 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
     TMSection* s = DodajSekcje(HdPozycje, nazwa, tytul, szerokosc, wyrownanie, false);
     if (std::string(nazwa) == kCKU) s->SetActive(centrala);
   }
-  GrPozycje = new TMTextGrid(this);
-  GrPozycje->SetName("GrPozycje");
-  GrPozycje->SetParent(PanPozycje);
-  GrPozycje->SetAlign(alClient);
+  GrPozycje = NowaSiatka<TMTextGrid>(this, PanPozycje, "GrPozycje", alClient);
   GrPozycje->SetTabStop(true);
   GrPozycje->SetStyle(mgsRowSelect);
   GrPozycje->SetHeader(HdPozycje);

@@ -104,10 +104,7 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
     HdHistoriaSectionClick(s, b);
   };
 
-  GrHistoria = new TMDataGrid(this);
-  GrHistoria->SetName("GrHistoria");
-  GrHistoria->SetParent(PanHistoria);
-  GrHistoria->SetAlign(alClient);
+  GrHistoria = NowaSiatka<TMDataGrid>(this, PanHistoria, "GrHistoria", alClient);
   GrHistoria->SetTabStop(true);
   GrHistoria->SetHeader(HdHistoria);
   GrHistoria->SetStyle(mgsRowSelect);

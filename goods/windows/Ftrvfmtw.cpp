@@ -284,10 +284,7 @@ struct TBudowniczy {
       s->SetAllowClick(false);
       s->SetSize(szerokosc);
     }
-    siatka = new TMTextGrid(f);
-    siatka->SetName(nazwaGr);
-    siatka->SetParent(panel);
-    siatka->SetAlign(alClient);
+    siatka = NowaSiatka<TMTextGrid>(f, panel, nazwaGr, alClient);
     siatka->SetHeader(naglowek);
     siatka->SetStyle(mgsRowSelect);
     siatka->SetRows(0);
@@ -690,17 +687,11 @@ void TFmTRVFormularzTowaru::UtworzSiatki() {
   HdStany = NowyNaglowek(this, PanStany, "HdStany", alTop);
   HdStany->SetFloatingTitles(true);
   HdStany->SetLastSectionAdjust(false);
-  GrStany = new TMDataGrid(this);
-  GrStany->SetName("GrStany");
-  GrStany->SetParent(PanStany);
-  GrStany->SetAlign(alClient);
+  GrStany = NowaSiatka<TMDataGrid>(this, PanStany, "GrStany", alClient);
   GrStany->SetHeader(HdStany);
   GrStany->SetStyle(mgsCellSelect);
   GrStany->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  GrStanyRazem = new TMTextGrid(this);
-  GrStanyRazem->SetName("GrStanyRazem");
-  GrStanyRazem->SetParent(PanStany);
-  GrStanyRazem->SetAlign(alBottom);
+  GrStanyRazem = NowaSiatka<TMTextGrid>(this, PanStany, "GrStanyRazem", alBottom);
   GrStanyRazem->SetHeight(22);
   GrStanyRazem->SetHeader(HdStany);
   GrStanyRazem->SetStyle(mgsRowSelect);
