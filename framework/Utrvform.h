@@ -1,7 +1,8 @@
 #pragma once
 // What the windows built in code share when they make their controls: the
-// command bar's extra buttons from a table, labels, edits and combo boxes
-// named and placed in one call, and the hooks that tie a field to the
+// command bar's extra buttons from a table, labels, edits, combo boxes, check
+// boxes, panels, tab pages, column headers with their sections, grids and
+// counts named and placed in one call, and the hooks that tie a field to the
 // window's change handler (ZmianaKontrolki) and an editor to its text events.
 #include "controls/Msection.h"
 #include "controls/Trvcbox.h"
