@@ -49,10 +49,7 @@ TFmTRVFormularzKraju::TFmTRVFormularzKraju(TComponent* owner, TDmTRVKraj* kraj) 
   PanDolny->SetBevelOuter(bvNone);
   PanDolny->SetBounds(8, 104, 404, GetClientHeight() - 104 - StatBar->GetHeight() - 6);
   LblStawki = NowaEtykietaPola(this, PanDolny, "LblStawki", "Stawki VAT w tym kraju:", 0, 0);
-  HdStawki = new TMHeader(this);
-  HdStawki->SetName("HdStawki");
-  HdStawki->SetParent(PanDolny);
-  HdStawki->SetAlign(alNone);
+  HdStawki = NowyNaglowek(this, PanDolny, "HdStawki", alNone);
   HdStawki->SetFloatingTitles(true);
   HdStawki->SetBounds(0, 26, 200, 22);
   DodajSekcje(HdStawki, "Stawka", "Stawka podatku", 180, maRightBottom, false);

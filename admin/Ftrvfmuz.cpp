@@ -121,10 +121,7 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   // A header over a text grid, both filling the rectangle.
   auto siatka = [this](TWinControl* rodzic, const char* nazwaNaglowka, const char* nazwaSiatki, int x, int y, int w,
                        int h, TMHeader*& naglowek) {
-    naglowek = new TMHeader(this);
-    naglowek->SetName(nazwaNaglowka);
-    naglowek->SetParent(rodzic);
-    naglowek->SetAlign(alNone);
+    naglowek = NowyNaglowek(this, rodzic, nazwaNaglowka, alNone);
     naglowek->SetFloatingTitles(true);
     naglowek->SetBounds(x, y, w, 22);
     auto* g = new TMTextGrid(this);

@@ -135,10 +135,7 @@ TFmTRVFormularzWaluty::TFmTRVFormularzWaluty(TComponent* owner, TDmTRVWaluta* wa
   };
   MEdNrTabeli = nrTabeli("MEdNrTabeli", "Nr tabeli kursowej dla kursu sprzedażowego:");
   MEdNrTabeliZak = nrTabeli("MEdNrTabeliZak", "Nr tabeli kursowej dla kursu zakupowego:");
-  GrKursy = new TMDataGrid(this);
-  GrKursy->SetName("GrKursy");
-  GrKursy->SetParent(PanDolny);
-  GrKursy->SetAlign(alClient);
+  GrKursy = NowaSiatka<TMDataGrid>(this, PanDolny, "GrKursy", alClient);
   GrKursy->SetTabStop(true);
   GrKursy->SetHeader(HdCeny);
   GrKursy->SetStyle(mgsRowSelect);

@@ -120,16 +120,10 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   PanGrupy->SetBounds(48, 8, 274, 206);
   PanGrupy->SetTabOrder(0);
 
-  HdGrupy = new TMHeader(this);
-  HdGrupy->SetName("HdGrupy");
-  HdGrupy->SetParent(PanGrupy);
-  HdGrupy->SetAlign(alTop);
+  HdGrupy = NowyNaglowek(this, PanGrupy, "HdGrupy", alTop);
   DodajSekcje(HdGrupy, "Nazwa", "Zapisane grupy sklepów", 270, maLeftTop, false);
 
-  GrGrupy = new TMTextGrid(this);
-  GrGrupy->SetName("GrGrupy");
-  GrGrupy->SetParent(PanGrupy);
-  GrGrupy->SetAlign(alClient);
+  GrGrupy = NowaSiatka<TMTextGrid>(this, PanGrupy, "GrGrupy", alClient);
   GrGrupy->SetHeader(HdGrupy);
   GrGrupy->SetMode(mgmStatic);
   GrGrupy->SetStyle(mgsRowSelect);

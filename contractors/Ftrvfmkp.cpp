@@ -50,10 +50,7 @@ TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthPar
   PanWartosci->SetBounds(10, 42, 340, 290);
   PanWartosci->SetTabOrder(1);
 
-  HdWartosci = new TMHeader(this);
-  HdWartosci->SetName("HdWartosci");
-  HdWartosci->SetParent(PanWartosci);
-  HdWartosci->SetAlign(alTop);
+  HdWartosci = NowyNaglowek(this, PanWartosci, "HdWartosci", alTop);
   DodajSekcje(HdWartosci, "Tekst", "Wartości", 330, maLeftTop, false);
 
   SBarLista = new TMStatusButtonBar(this);
@@ -75,10 +72,7 @@ TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthPar
     SBarListaButtonClick(bar, b, h);
   };
 
-  GrWartosci = new TMTextGrid(this);
-  GrWartosci->SetName("GrWartosci");
-  GrWartosci->SetParent(PanWartosci);
-  GrWartosci->SetAlign(alClient);
+  GrWartosci = NowaSiatka<TMTextGrid>(this, PanWartosci, "GrWartosci", alClient);
   GrWartosci->SetHeader(HdWartosci);
   GrWartosci->SetMode(mgmPreferEdit);
   GrWartosci->SetStyle(mgsRowSelect);

@@ -43,18 +43,7 @@ void TFmTRVFiltrNazwyTowaru::EnterWKontrolce(TWinControl* kontrolka, bool& przej
 
 bool TFmTRVFiltrNazwyTowaru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                              bool dozwolony) {
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    SetModalResult(mrOk);
-    return true;
-  }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool PodajTekstKontekstu(AnsiString& tekst, AnsiString nazwaWykazu, std::uint8_t poPKWiU) {

@@ -265,15 +265,9 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   panOsoby->SetCaption("");
   panOsoby->SetBevelOuter(bvLowered);
   panOsoby->SetBounds(8, 196, 638, 176);
-  HdOsoby = new TMHeader(this);
-  HdOsoby->SetName("HdOsoby");
-  HdOsoby->SetParent(panOsoby);
-  HdOsoby->SetAlign(alTop);
+  HdOsoby = NowyNaglowek(this, panOsoby, "HdOsoby", alTop);
   DodajSekcje(HdOsoby, "Nazwiska", "Osoby uprawnione do odbioru faktur:", 600, maLeftTop);
-  GrOsoby = new TMTextGrid(this);
-  GrOsoby->SetName("GrOsoby");
-  GrOsoby->SetParent(panOsoby);
-  GrOsoby->SetAlign(alClient);
+  GrOsoby = NowaSiatka<TMTextGrid>(this, panOsoby, "GrOsoby", alClient);
   GrOsoby->SetHeader(HdOsoby);
   GrOsoby->SetStyle(mgsRowSelect);
   GrOsoby->SetTabStop(true);

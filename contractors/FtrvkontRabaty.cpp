@@ -93,14 +93,8 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     ramka->SetCaption("");
     ramka->SetBevelOuter(bvLowered);
     ramka->SetAlign(alClient);
-    naglowek = new TMHeader(this);
-    naglowek->SetName(nazwaNaglowka);
-    naglowek->SetParent(ramka);
-    naglowek->SetAlign(alTop);
-    auto* g = new TMDataGrid(this);
-    g->SetName(nazwa);
-    g->SetParent(ramka);
-    g->SetAlign(alClient);
+    naglowek = NowyNaglowek(this, ramka, nazwaNaglowka, alTop);
+    auto* g = NowaSiatka<TMDataGrid>(this, ramka, nazwa, alClient);
     g->SetHeader(naglowek);
     g->SetTabStop(true);
     g->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };

@@ -30,23 +30,12 @@ TFmTRVNumeryRejestracyjne::TFmTRVNumeryRejestracyjne(TComponent* owner) : TFmTRV
 
   DodajOkIAnuluj("Zatwierdzenie listy", "Rezygnacja");
 
-  PanNumery = new TPanel(this);
-  PanNumery->SetName("PanNumery");
-  PanNumery->SetParent(this);
-  PanNumery->SetCaption("");
-  PanNumery->SetBevelOuter(bvLowered);
-  PanNumery->SetAlign(alClient);
+  PanNumery = NowyPanel(this, this, "PanNumery", alClient, bvLowered);
 
-  HdNumery = new TMHeader(this);
-  HdNumery->SetName("HdNumery");
-  HdNumery->SetParent(PanNumery);
-  HdNumery->SetAlign(alTop);
+  HdNumery = NowyNaglowek(this, PanNumery, "HdNumery", alTop);
   DodajSekcje(HdNumery, "Numer", "Numery rejestracyjne", 280, maRightBottom, false);
 
-  GrNumery = new TMTextGrid(this);
-  GrNumery->SetName("GrNumery");
-  GrNumery->SetParent(PanNumery);
-  GrNumery->SetAlign(alClient);
+  GrNumery = NowaSiatka<TMTextGrid>(this, PanNumery, "GrNumery", alClient);
   GrNumery->SetHeader(HdNumery);
   GrNumery->SetStyle(mgsRowSelect);
   GrNumery->SetTabStop(true);

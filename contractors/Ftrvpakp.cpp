@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Trvcbox.h"
+#include "framework/Utrvform.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -13,12 +14,7 @@ TFmTRVParametryKth::TFmTRVParametryKth(TComponent* owner, TPanel* panel, TDmTRVW
   SetName("FmTRVParametryKth");
   SetBorderStyle(bsNone);
   Parametry = MakeDataModule<TDmTRVListaKthParam>(nullptr, wykazy, rodzaj, false);
-  SBox = new TPanel(this);
-  SBox->SetName("SBox");
-  SBox->SetParent(this);
-  SBox->SetBevelOuter(bvNone);
-  SBox->SetCaption("");
-  SBox->SetAlign(alClient);
+  SBox = NowyPanel(this, this, "SBox", alClient, bvNone);
   SetParent(panel);
   SetAlign(alClient);
   GetFont()->Assign(panel->GetFont());

@@ -59,16 +59,10 @@ TFmTRVSklepPowUz::TFmTRVSklepPowUz(TComponent* owner, TDmTRVKontrahent* kontrahe
   PanUzytkownicy->SetBevelOuter(bvLowered);
   PanUzytkownicy->SetBounds(8, 44, 364, 250);
 
-  MHeader1 = new TMHeader(this);
-  MHeader1->SetName("MHeader1");
-  MHeader1->SetParent(PanUzytkownicy);
-  MHeader1->SetAlign(alTop);
+  MHeader1 = NowyNaglowek(this, PanUzytkownicy, "MHeader1", alTop);
   DodajSekcje(MHeader1, "SklepNazwa", "Nazwa Użytkownika", 340, maLeftTop, false);
 
-  GRSklepUz = new TMTextGrid(this);
-  GRSklepUz->SetName("GRSklepUz");
-  GRSklepUz->SetParent(PanUzytkownicy);
-  GRSklepUz->SetAlign(alClient);
+  GRSklepUz = NowaSiatka<TMTextGrid>(this, PanUzytkownicy, "GRSklepUz", alClient);
   GRSklepUz->SetHeader(MHeader1);
   GRSklepUz->SetMode(mgmStatic);
   GRSklepUz->SetStyle(mgsRowSelect);

@@ -170,10 +170,7 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   };
 
   // Driver parameters.
-  HdParametry = new TMHeader(this);
-  HdParametry->SetName("HdParametry");
-  HdParametry->SetParent(TsParametry);
-  HdParametry->SetAlign(alTop);
+  HdParametry = NowyNaglowek(this, TsParametry, "HdParametry", alTop);
   sekcja(HdParametry, "ParNazwa", "Parametr", 300, maLeftTop);
   sekcja(HdParametry, "ParWartosc", "Wartość", 50, maLeftTop);
   GrParametry = new TMCfgGrid(this);
@@ -199,10 +196,7 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   CbDodawacSymbol->GetItems()->Add("tak");
   LblUwaga1 = NowaEtykietaPola(this, TsStawki, "LblUwaga1", "Uwaga: włączenie tej opcji wydłuża wysyłane na drukarkę", 8, 66);
   LblUwaga2 = NowaEtykietaPola(this, TsStawki, "LblUwaga2", "nazwy skrócone towarów o 1 znak.", 8, 84);
-  HdStawki = new TMHeader(this);
-  HdStawki->SetName("HdStawki");
-  HdStawki->SetParent(TsStawki);
-  HdStawki->SetAlign(alNone);
+  HdStawki = NowyNaglowek(this, TsStawki, "HdStawki", alNone);
   HdStawki->SetBounds(8, 112, 200, 22);
   sekcja(HdStawki, "Pozycja", "Pozycja", 80, maLeftTop);
   sekcja(HdStawki, "Wartosc", "Wartość", 50, maRightBottom);

@@ -125,10 +125,7 @@ TFmTRVImportParagonu::TFmTRVImportParagonu(TComponent* owner, TDmTRVDokument* do
   PanPozycje = panel("PanPozycje", this, 66, 240);
   PanPozycje->SetBevelOuter(bvLowered);
   PanPozycje->SetBounds(4, 66, 592, 240);
-  HdPozycje = new TMHeader(this);
-  HdPozycje->SetName("HdPozycje");
-  HdPozycje->SetParent(PanPozycje);
-  HdPozycje->SetAlign(alTop);
+  HdPozycje = NowyNaglowek(this, PanPozycje, "HdPozycje", alTop);
   const struct {
     const char* nazwa;
     const char* tytul;
@@ -148,10 +145,7 @@ TFmTRVImportParagonu::TFmTRVImportParagonu(TComponent* owner, TDmTRVDokument* do
     sekcja->SetSize(s.szerokosc);
     if (std::string(s.nazwa) == "LP") sekcja->SetMinSize(50);
   }
-  GrPozycje = new TMTextGrid(this);
-  GrPozycje->SetName("GrPozycje");
-  GrPozycje->SetParent(PanPozycje);
-  GrPozycje->SetAlign(alClient);
+  GrPozycje = NowaSiatka<TMTextGrid>(this, PanPozycje, "GrPozycje", alClient);
   GrPozycje->SetTabStop(true);
   GrPozycje->SetStyle(mgsRowSelect);
   GrPozycje->SetThumbTracking(true);

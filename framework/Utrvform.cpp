@@ -52,6 +52,14 @@ TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const c
   return c;
 }
 
+TMHeader* NowyNaglowek(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie) {
+  auto* h = new TMHeader(wlasciciel);
+  h->SetName(nazwa);
+  h->SetParent(rodzic);
+  h->SetAlign(wyrownanie);
+  return h;
+}
+
 TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,
                        TMAlignment wyrownanie, bool klikalna) {
   TMSection* s = naglowek->GetSections()->Add();
@@ -62,6 +70,16 @@ TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& 
   s->SetTitleAlignment(maCenter);
   if (!klikalna) s->SetAllowClick(false);
   return s;
+}
+
+TPanel* NowyPanel(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie, TBevelCut ramka) {
+  auto* p = new TPanel(wlasciciel);
+  p->SetName(nazwa);
+  p->SetParent(rodzic);
+  p->SetAlign(wyrownanie);
+  p->SetBevelOuter(ramka);
+  p->SetCaption("");
+  return p;
 }
 
 TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char* nazwa, const AnsiString& napis) {

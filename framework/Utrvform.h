@@ -1,7 +1,8 @@
 #pragma once
 // What the windows built in code share when they make their controls: the
-// command bar's extra buttons from a table, labels, edits and combo boxes
-// named and placed in one call, and the hooks that tie a field to the
+// command bar's extra buttons from a table, labels, edits, combo boxes, check
+// boxes, panels, tab pages, column headers with their sections, grids and
+// counts named and placed in one call, and the hooks that tie a field to the
 // window's change handler (ZmianaKontrolki) and an editor to its text events.
 #include "controls/Msection.h"
 #include "controls/Trvcbox.h"
@@ -9,6 +10,7 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -25,7 +27,8 @@ struct TTRVPrzyciskPaska {
 // Adds a button to the bar (the caller holds the bar's update).
 TMStatusButton* DodajPrzyciskPaska(TMStatusButtons* przyciski, const char* nazwa, const char* tekst,
                                    TShortCut klawisz, bool widoczny = true);
-// Adds the table's buttons in its order (the caller holds the bar's update).
+// Adds the table's buttons in its order (the caller holds the bar's update);
+// for a named table, where TMStatusButtons::AddRows takes a braced list.
 void DodajPrzyciskiPaska(TMStatusButtons* przyciski, std::span<const TTRVPrzyciskPaska> tabela);
 
 // A label sized to its text, its top at y.
@@ -40,10 +43,23 @@ TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* na
 // A check box as wide as its caption needs.
 TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis,
                             int x, int y);
+// A column header aligned in its parent.
+TMHeader* NowyNaglowek(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie);
+// A grid of the given kind aligned in its parent.
+template <class Siatka>
+Siatka* NowaSiatka(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie) {
+  auto* g = new Siatka(wlasciciel);
+  g->SetName(nazwa);
+  g->SetParent(rodzic);
+  g->SetAlign(wyrownanie);
+  return g;
+}
 // A section added to the header: name, title (centred), width and alignment;
 // a section not klikalna does not answer a click on its title.
 TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,
                        TMAlignment wyrownanie, bool klikalna = true);
+// A panel without a caption, aligned in its parent, with the outer bevel given.
+TPanel* NowyPanel(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie, TBevelCut ramka);
 // A page of the page control, in its order.
 TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char* nazwa, const AnsiString& napis);
 // A count shown right-aligned, read-only and out of the tab order.

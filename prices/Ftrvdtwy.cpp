@@ -179,19 +179,6 @@ void TFmTRVDodajTowaryDoWybranych::DaneDoKontrolki(TControl* kontrolka) {
 
 bool TFmTRVDodajTowaryDoWybranych::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                    bool dozwolony) {
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    const bool rabat = RbRabat->GetChecked();
-    if ((rabat && Rabat.GetWartosc() > 0) || (!rabat && RbCena->GetChecked() && PoziomCen >= 1 && PoziomCen <= 4))
-      SetModalResult(mrOk);
-    return true;
-  }
   if (przycisk->HasName("Rabat") || przycisk->HasName("Cena")) {
     if (!dozwolony) return false;
     const bool rabat = przycisk->HasName("Rabat");
@@ -200,7 +187,10 @@ bool TFmTRVDodajTowaryDoWybranych::PrzyciskStatusu(TMStatusButton* przycisk, boo
     WybierzOpcje();
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
+    const bool rabat = RbRabat->GetChecked();
+    return (rabat && Rabat.GetWartosc() > 0) || (!rabat && RbCena->GetChecked() && PoziomCen >= 1 && PoziomCen <= 4);
+  });
 }
 
 bool WybierzRabatLubStalaCene(std::uint8_t& rodzaj, Extended& wartosc, int ileTowarow, bool rabatDozwolony,

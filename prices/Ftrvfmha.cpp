@@ -248,12 +248,7 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   SbSklepy->OnClick = [this](TObject* s) { SbSklepyClick(s); };
 
   // ---- the price grid
-  PanCeny = new TPanel(this);
-  PanCeny->SetName("PanCeny");
-  PanCeny->SetParent(this);
-  PanCeny->SetBevelOuter(bvNone);
-  PanCeny->SetAlign(alClient);
-  PanCeny->SetCaption("");
+  PanCeny = NowyPanel(this, this, "PanCeny", alClient, bvNone);
   HdCeny = new TMHeader(this);
   HdCeny->SetName("HdCeny");
   HdCeny->SetParent(PanCeny);

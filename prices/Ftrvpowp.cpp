@@ -164,10 +164,7 @@ TFmTRVPowtorzonePromocje::TFmTRVPowtorzonePromocje(TComponent* owner) : TFmTRVWD
       }
     }
     naglowek->OnSectionResize = [this, zakup](TMMaster*, TMSection* s) { SectionResize(zakup, s); };
-    siatka = new TMTextGrid(this);
-    siatka->SetName(zakup ? "GrPromZak" : "GrPromSp");
-    siatka->SetParent(pan);
-    siatka->SetAlign(alClient);
+    siatka = NowaSiatka<TMTextGrid>(this, pan, zakup ? "GrPromZak" : "GrPromSp", alClient);
     siatka->SetTabStop(true);
     siatka->SetHeader(naglowek);
     siatka->SetStyle(mgsRowSelect);

@@ -108,10 +108,7 @@ TFmTRVListaEDI::TFmTRVListaEDI(TComponent* owner, bool wielokrotny, TDmTRVEDI* e
   PanLista->SetParent(this);
   PanLista->SetAlign(alClient);
   PanLista->SetBevelOuter(bvNone);
-  HdLista = new TMHeader(this);
-  HdLista->SetName("HdLista");
-  HdLista->SetParent(PanLista);
-  HdLista->SetAlign(alTop);
+  HdLista = NowyNaglowek(this, PanLista, "HdLista", alTop);
   for (const TSekcja& d : kSekcje) {
     TMSection* s = HdLista->GetSections()->Add();
     s->SetName(d.nazwa);
@@ -120,10 +117,7 @@ TFmTRVListaEDI::TFmTRVListaEDI(TComponent* owner, bool wielokrotny, TDmTRVEDI* e
     s->SetAlignment(d.wyrownanie);
     s->SetSize(d.szerokosc);
   }
-  GrLista = new TMTextGrid(this);
-  GrLista->SetName("GrLista");
-  GrLista->SetParent(PanLista);
-  GrLista->SetAlign(alClient);
+  GrLista = NowaSiatka<TMTextGrid>(this, PanLista, "GrLista", alClient);
   GrLista->SetHeader(HdLista);
   GrLista->SetMode(mgmStatic);
   GrLista->SetStyle(mgsRowSelect);
@@ -360,11 +354,6 @@ bool TFmTRVListaEDI::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
     }
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
   if (przycisk->HasName("FiltrTypDok")) {
     if (!dozwolony) return false;
     if (GetAktywnaKontrolka() == GrLista && CbFiltrTypDok->GetEnabled()) {
@@ -373,7 +362,8 @@ bool TFmTRVListaEDI::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
     }
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // "Anuluj" and the rest as in any dialog ("OK" is answered above).
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool WybierzListeEDI(TDmTRVEDI* edi, bool wielokrotny, std::uint8_t typEDI, int tryb) {

@@ -218,10 +218,7 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
   PanLinie->SetBevelOuter(bvNone);
   PanLinie->SetTabOrder(0);
 
-  HdLinie = new TMHeader(this);
-  HdLinie->SetName("HdLinie");
-  HdLinie->SetParent(PanLinie);
-  HdLinie->SetAlign(alTop);
+  HdLinie = NowyNaglowek(this, PanLinie, "HdLinie", alTop);
   HdLinie->SetFloatingTitles(true);
   HdLinie->SetImages(ImLHD);
   for (const TSekcja& d : kSekcje) {
@@ -239,10 +236,7 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
     HdLinieSectionClick(m, s, b, sh);
   };
 
-  GrLinie = new TMTextGrid(this);
-  GrLinie->SetName("GrLinie");
-  GrLinie->SetParent(PanLinie);
-  GrLinie->SetAlign(alClient);
+  GrLinie = NowaSiatka<TMTextGrid>(this, PanLinie, "GrLinie", alClient);
   GrLinie->SetHeader(HdLinie);
   GrLinie->SetMode(mgmStatic);
   GrLinie->SetStyle(mgsRowSelect);

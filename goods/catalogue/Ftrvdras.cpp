@@ -55,17 +55,9 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
   Wiersze = new TList();
   Sciezka = new TVelListOfIntegers(100);
 
-  PanAsortymenty = new TPanel(this);
-  PanAsortymenty->SetName("PanAsortymenty");
-  PanAsortymenty->SetParent(this);
-  PanAsortymenty->SetAlign(alClient);
-  PanAsortymenty->SetCaption("");
-  PanAsortymenty->SetBevelOuter(bvLowered);
+  PanAsortymenty = NowyPanel(this, this, "PanAsortymenty", alClient, bvLowered);
 
-  HdAsortymenty = new TMHeader(this);
-  HdAsortymenty->SetName("HdAsortymenty");
-  HdAsortymenty->SetParent(PanAsortymenty);
-  HdAsortymenty->SetAlign(alTop);
+  HdAsortymenty = NowyNaglowek(this, PanAsortymenty, "HdAsortymenty", alTop);
   HdAsortymenty->SetFloatingTitles(true);
   HdAsortymenty->SetLastSectionAdjust(false);
   HdAsortymenty->OnSectionClick = [this](TMMaster*, TMSection* s, TMouseButton b, TShiftState) {
@@ -82,14 +74,10 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
                 {"Uslug", "Usług", 60, maRightBottom, false},       {"KodowDod", "K. dodatkowych", 105, maRightBottom, false},
                 {"KodowWag", "K. ważonych", 85, maRightBottom, false}};
   for (const auto& k : sekcje) {
-    TMSection* s = DodajSekcje(HdAsortymenty, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie);
-    s->SetAllowClick(k.klik);
+    DodajSekcje(HdAsortymenty, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie, k.klik);
   }
 
-  GrZnajdz = new TMTextGrid(this);
-  GrZnajdz->SetName("GrZnajdz");
-  GrZnajdz->SetParent(PanAsortymenty);
-  GrZnajdz->SetAlign(alTop);
+  GrZnajdz = NowaSiatka<TMTextGrid>(this, PanAsortymenty, "GrZnajdz", alTop);
   GrZnajdz->SetHeader(HdAsortymenty);
   GrZnajdz->SetMode(mgmStatic);
   GrZnajdz->SetStyle(mgsRowSelect);
@@ -106,10 +94,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
     tlo = r == 0 && s && s->HasName("Nazwa") ? clWindow : clBtnFace;
   };
 
-  GrRazemKodow = new TMTextGrid(this);
-  GrRazemKodow->SetName("GrRazemKodow");
-  GrRazemKodow->SetParent(PanAsortymenty);
-  GrRazemKodow->SetAlign(alBottom);
+  GrRazemKodow = NowaSiatka<TMTextGrid>(this, PanAsortymenty, "GrRazemKodow", alBottom);
   GrRazemKodow->SetHeader(HdAsortymenty);
   GrRazemKodow->SetMode(mgmStatic);
   GrRazemKodow->SetRows(1);
@@ -127,10 +112,7 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
     tekst = GrRazemKodow->GetFont()->GetColor();
   };
 
-  GrAsortymenty = new TMTextGrid(this);
-  GrAsortymenty->SetName("GrAsortymenty");
-  GrAsortymenty->SetParent(PanAsortymenty);
-  GrAsortymenty->SetAlign(alClient);
+  GrAsortymenty = NowaSiatka<TMTextGrid>(this, PanAsortymenty, "GrAsortymenty", alClient);
   GrAsortymenty->SetHeader(HdAsortymenty);
   GrAsortymenty->SetMode(mgmStatic);
   GrAsortymenty->SetStyle(mgsRowSelect);

@@ -141,10 +141,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
   panel->SetBevelOuter(bvNone);
   panel->SetBounds(8, 60, 964, 292);
   panel->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
-  HdRozmiary = new TMHeader(this);
-  HdRozmiary->SetName("HdRozmiary");
-  HdRozmiary->SetParent(panel);
-  HdRozmiary->SetAlign(alTop);
+  HdRozmiary = NowyNaglowek(this, panel, "HdRozmiary", alTop);
   HdRozmiary->SetFloatingTitles(true);
   HdRozmiary->SetLastSectionAdjust(false);
   HdRozmiary->SetImages(Wykazy->ImLSort);
@@ -156,10 +153,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
     s->SetAllowClick(true);
     s->SetActive(CzyAktywnaDomyslnie(k.Nazwa));
   }
-  GrRozmiary = new TMDataGrid(this);
-  GrRozmiary->SetName("GrRozmiary");
-  GrRozmiary->SetParent(panel);
-  GrRozmiary->SetAlign(alClient);
+  GrRozmiary = NowaSiatka<TMDataGrid>(this, panel, "GrRozmiary", alClient);
   GrRozmiary->SetHeader(HdRozmiary);
   GrRozmiary->SetTabStop(true);
   GrRozmiary->SetStyle(mgsRowSelect);

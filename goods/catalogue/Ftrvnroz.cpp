@@ -84,12 +84,7 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
 
   DodajOkIAnuluj("Dalej", "Rezygnacja", "F2");
 
-  PanWszystko = new TPanel(this);
-  PanWszystko->SetName("PanWszystko");
-  PanWszystko->SetParent(this);
-  PanWszystko->SetAlign(alClient);
-  PanWszystko->SetBevelOuter(bvNone);
-  PanWszystko->SetCaption("");
+  PanWszystko = NowyPanel(this, this, "PanWszystko", alClient, bvNone);
 
   auto panel = [this](const char* nazwa, int x, int y, int w) {
     auto* p = new TPanel(this);
@@ -229,31 +224,15 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-  } zaznaczanie[] = {{"Wszystkie", "Zazn. wszystkie", VK_INSERT}, {"Zadne", "Odzn. wszystkie", VK_DELETE}};
-  for (const auto& z : zaznaczanie) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(z.nazwa);
-    b->SetText(z.tekst);
-    b->SetShortCut(ShortCut(z.klawisz, {}));
-  }
+  const TTRVPrzyciskPaska zaznaczanie[] = {{"Wszystkie", "Zazn. wszystkie", ShortCut(VK_INSERT, {})},
+                                           {"Zadne", "Odzn. wszystkie", ShortCut(VK_DELETE, {})}};
+  DodajPrzyciskiPaska(przyciski, zaznaczanie);
   przyciski->EndUpdate();
   DodajOkIAnuluj("Załóż zaznaczone rozmiary", "Rezygnacja", "F2");
 
-  PanRozmiary = new TPanel(this);
-  PanRozmiary->SetName("PanRozmiary");
-  PanRozmiary->SetParent(this);
-  PanRozmiary->SetAlign(alClient);
-  PanRozmiary->SetBevelOuter(bvLowered);
-  PanRozmiary->SetCaption("");
+  PanRozmiary = NowyPanel(this, this, "PanRozmiary", alClient, bvLowered);
 
-  HdRozmiary = new TMHeader(this);
-  HdRozmiary->SetName("HdRozmiary");
-  HdRozmiary->SetParent(PanRozmiary);
-  HdRozmiary->SetAlign(alTop);
+  HdRozmiary = NowyNaglowek(this, PanRozmiary, "HdRozmiary", alTop);
   HdRozmiary->SetFloatingTitles(true);
   const struct {
     const char* nazwa;
@@ -264,10 +243,7 @@ TFmTRVNoweRozmiary2::TFmTRVNoweRozmiary2(TComponent* owner, TVelSetOfIntegers* w
     DodajSekcje(HdRozmiary, k.nazwa, k.tytul, k.szerokosc, maLeftTop, false);
   }
 
-  GrRozmiary = new TMTextGrid(this);
-  GrRozmiary->SetName("GrRozmiary");
-  GrRozmiary->SetParent(PanRozmiary);
-  GrRozmiary->SetAlign(alClient);
+  GrRozmiary = NowaSiatka<TMTextGrid>(this, PanRozmiary, "GrRozmiary", alClient);
   GrRozmiary->SetHeader(HdRozmiary);
   GrRozmiary->SetRows(0);
   GrRozmiary->SetTabStop(true);

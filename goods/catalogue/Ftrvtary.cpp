@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
@@ -44,17 +45,9 @@ TFmTRVTary::TFmTRVTary(TComponent* owner) : TFmTRVWDDlgBase(owner) {
 
   DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
 
-  PanTary = new TPanel(this);
-  PanTary->SetName("PanTary");
-  PanTary->SetParent(this);
-  PanTary->SetAlign(alClient);
-  PanTary->SetBevelOuter(bvLowered);
-  PanTary->SetCaption("");
+  PanTary = NowyPanel(this, this, "PanTary", alClient, bvLowered);
 
-  HdTary = new TMHeader(this);
-  HdTary->SetName("HdTary");
-  HdTary->SetParent(PanTary);
-  HdTary->SetAlign(alTop);
+  HdTary = NowyNaglowek(this, PanTary, "HdTary", alTop);
   HdTary->SetFlat(true);
   HdTary->SetFloatingTitles(true);
   TMSection* sekcja = HdTary->GetSections()->Add();
@@ -70,10 +63,7 @@ TFmTRVTary::TFmTRVTary(TComponent* owner) : TFmTRVWDDlgBase(owner) {
   DSTaryTara->OnGetText = [this](TMField* f, AnsiString& t, bool d) { DSTaryFieldsTaraGetText(f, t, d); };
   DSTary->Open();
 
-  GrTary = new TMDataGrid(this);
-  GrTary->SetName("GrTary");
-  GrTary->SetParent(PanTary);
-  GrTary->SetAlign(alClient);
+  GrTary = NowaSiatka<TMDataGrid>(this, PanTary, "GrTary", alClient);
   GrTary->SetTabStop(true);
   GrTary->SetHeader(HdTary);
   GrTary->SetStyle(mgsRowSelect);

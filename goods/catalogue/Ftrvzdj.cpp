@@ -6,6 +6,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwyk1.h"
+#include "framework/Utrvform.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
@@ -78,12 +79,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
 
   DodajOkIAnuluj("Używaj tego zdjęcia", "Bez zmian", "F2, Enter");
 
-  PanWszystko = new TPanel(this);
-  PanWszystko->SetName("PanWszystko");
-  PanWszystko->SetParent(this);
-  PanWszystko->SetAlign(alClient);
-  PanWszystko->SetBevelOuter(bvNone);
-  PanWszystko->SetCaption("");
+  PanWszystko = NowyPanel(this, this, "PanWszystko", alClient, bvNone);
 
   LblZdjecie = new TLabel(this);
   LblZdjecie->SetName("LblZdjecie");
@@ -114,10 +110,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
   PanLista->SetCaption("");
   PanLista->SetVisible(Wybor);
 
-  HdLista = new TMHeader(this);
-  HdLista->SetName("HdLista");
-  HdLista->SetParent(PanLista);
-  HdLista->SetAlign(alTop);
+  HdLista = NowyNaglowek(this, PanLista, "HdLista", alTop);
   HdLista->SetLastSectionAdjust(true);
   TMSection* sekcja = HdLista->GetSections()->Add();
   sekcja->SetName("NazwaPliku");
@@ -125,10 +118,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
   sekcja->SetAllowClick(false);
   sekcja->SetSize(150);
 
-  GrZnajdz = new TMTextGrid(this);
-  GrZnajdz->SetName("GrZnajdz");
-  GrZnajdz->SetParent(PanLista);
-  GrZnajdz->SetAlign(alTop);
+  GrZnajdz = NowaSiatka<TMTextGrid>(this, PanLista, "GrZnajdz", alTop);
   GrZnajdz->SetHeader(HdLista);
   GrZnajdz->SetMode(mgmStatic);
   GrZnajdz->SetRows(1);
@@ -143,10 +133,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
     tlo = c == 0 && r == 0 ? clWindow : clBtnFace;
   };
 
-  GrLista = new TMTextGrid(this);
-  GrLista->SetName("GrLista");
-  GrLista->SetParent(PanLista);
-  GrLista->SetAlign(alClient);
+  GrLista = NowaSiatka<TMTextGrid>(this, PanLista, "GrLista", alClient);
   GrLista->SetHeader(HdLista);
   GrLista->SetMode(mgmStatic);
   GrLista->SetStyle(mgsRowSelect);

@@ -4,6 +4,7 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Utrvzgas.h"
 #include "goods/windows/Dtrvlitw.h"
@@ -61,23 +62,13 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   }
   if (TMStatusButton* b = przyciski->Find("Enter")) b->SetText("Zatw. pole");
   if (TMStatusButton* b = przyciski->Find("CtrlEnter")) b->SetText("Zatw. pole");
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-    TShiftState shift;
-  } polecenia[] = {{"OK", "Zapisz", VK_F2, {}},
-                   {"Anuluj", "Anuluj", VK_ESCAPE, {}},
-                   {"Dodaj", "Dodaj", VK_INSERT, {}},
-                   {"Usun", "Usuń", VK_DELETE, {}},
-                   {"MoveUp", "Przsuń w górę", VK_UP, {ssShift}},
-                   {"MoveDown", "Przesuń w dół", VK_DOWN, {ssShift}}};
-  for (const auto& p : polecenia) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-  }
+  const TTRVPrzyciskPaska polecenia[] = {{"OK", "Zapisz", ShortCut(VK_F2, {})},
+                                         {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})},
+                                         {"Dodaj", "Dodaj", ShortCut(VK_INSERT, {})},
+                                         {"Usun", "Usuń", ShortCut(VK_DELETE, {})},
+                                         {"MoveUp", "Przsuń w górę", ShortCut(VK_UP, {ssShift})},
+                                         {"MoveDown", "Przesuń w dół", ShortCut(VK_DOWN, {ssShift})}};
+  DodajPrzyciskiPaska(przyciski, polecenia);
   przyciski->EndUpdate();
 
   PanTop = new TPanel(this);
@@ -104,12 +95,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   LblWartosc->SetCaption(FormatFloat("0.00", 0));
   LblWartosc->SetBounds(124, 6, 160, 22);
 
-  PanGridy = new TPanel(this);
-  PanGridy->SetName("PanGridy");
-  PanGridy->SetParent(this);
-  PanGridy->SetAlign(alClient);
-  PanGridy->SetBevelOuter(bvNone);
-  PanGridy->SetCaption("");
+  PanGridy = NowyPanel(this, this, "PanGridy", alClient, bvNone);
 
   PanSkladniki = new TPanel(this);
   PanSkladniki->SetName("PanSkladniki");
@@ -129,10 +115,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
     s->SetSize(rozmiar);
     return s;
   };
-  HSkladniki = new TMHeader(this);
-  HSkladniki->SetName("HSkladniki");
-  HSkladniki->SetParent(PanSkladniki);
-  HSkladniki->SetAlign(alTop);
+  HSkladniki = NowyNaglowek(this, PanSkladniki, "HSkladniki", alTop);
   HSkladniki->SetFloatingTitles(true);
   TMSection* lp = sekcja(HSkladniki, "Lp", "Lp", maCenter, maCenter, 50);
   lp->SetMinSize(10);
@@ -142,10 +125,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   sekcja(HSkladniki, "Cena", "Cena br.", maRightBottom, maRightBottom, 50);
   sekcja(HSkladniki, "Obowiazkowy", "Obowiazkowy", maLeftTop, maLeftTop, 50)->SetActive(false);
 
-  GSkladniki = new TMTextGrid(this);
-  GSkladniki->SetName("GSkladniki");
-  GSkladniki->SetParent(PanSkladniki);
-  GSkladniki->SetAlign(alClient);
+  GSkladniki = NowaSiatka<TMTextGrid>(this, PanSkladniki, "GSkladniki", alClient);
   GSkladniki->SetHeader(HSkladniki);
   GSkladniki->SetStyle(mgsRowSelect);
   GSkladniki->SetTabStop(true);
@@ -181,17 +161,9 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   Splitter->SetResizeControl(PanSkladniki);
   Splitter->OnCanResize = [this](TObject* s, int& n, bool& a) { SplitterCanResize(s, n, a); };
 
-  PanTowary = new TPanel(this);
-  PanTowary->SetName("PanTowary");
-  PanTowary->SetParent(PanGridy);
-  PanTowary->SetAlign(alClient);
-  PanTowary->SetBevelOuter(bvLowered);
-  PanTowary->SetCaption("");
+  PanTowary = NowyPanel(this, PanGridy, "PanTowary", alClient, bvLowered);
 
-  HTowary = new TMHeader(this);
-  HTowary->SetName("HTowary");
-  HTowary->SetParent(PanTowary);
-  HTowary->SetAlign(alTop);
+  HTowary = NowyNaglowek(this, PanTowary, "HTowary", alTop);
   HTowary->SetFloatingTitles(true);
   sekcja(HTowary, "TowId", "Id", maCenter, maCenter, 60);
   sekcja(HTowary, "Towary", "Nazwa towaru", maCenter, maLeftTop, 190);
@@ -200,10 +172,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   domyslny->SetMaxSize(65);
   HTowary->OnSectionResize = [this](TMMaster* m, TMSection* s) { HTowarySectionResize(m, s); };
 
-  GTowary = new TMTextGrid(this);
-  GTowary->SetName("GTowary");
-  GTowary->SetParent(PanTowary);
-  GTowary->SetAlign(alClient);
+  GTowary = NowaSiatka<TMTextGrid>(this, PanTowary, "GTowary", alClient);
   GTowary->SetHeader(HTowary);
   GTowary->SetMode(mgmStatic);
   GTowary->SetStyle(mgsRowSelect);

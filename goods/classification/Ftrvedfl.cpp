@@ -28,22 +28,11 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-    bool widoczny;
-  } polecenia[] = {{"OK", "OK", VK_F2, true},
-                   {"Anuluj", "Anuluj", VK_ESCAPE, true},
-                   {"Wszystko", "Wszystko", VK_INSERT, false},
-                   {"Zadne", "Żadne", VK_DELETE, false}};
-  for (const auto& p : polecenia) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, {}));
-    b->SetVisible(p.widoczny);
-  }
+  const TTRVPrzyciskPaska polecenia[] = {{"OK", "OK", ShortCut(VK_F2, {})},
+                                         {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})},
+                                         {"Wszystko", "Wszystko", ShortCut(VK_INSERT, {}), false},
+                                         {"Zadne", "Żadne", ShortCut(VK_DELETE, {}), false}};
+  DodajPrzyciskiPaska(przyciski, polecenia);
   przyciski->EndUpdate();
 
   PanParametr = new TPanel(this);
@@ -81,17 +70,11 @@ TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parame
   PanWartosci->SetBevelInner(bvLowered);
   PanWartosci->SetCaption("");
 
-  HdWartosci = new TMHeader(this);
-  HdWartosci->SetName("HdWartosci");
-  HdWartosci->SetParent(PanWartosci);
-  HdWartosci->SetAlign(alTop);
+  HdWartosci = NowyNaglowek(this, PanWartosci, "HdWartosci", alTop);
   HdWartosci->SetFloatingTitles(true);
   DodajSekcje(HdWartosci, "Wartosci", "Dostępne wartości", 250, maLeftTop, false);
 
-  GrWartosci = new TMTextGrid(this);
-  GrWartosci->SetName("GrWartosci");
-  GrWartosci->SetParent(PanWartosci);
-  GrWartosci->SetAlign(alClient);
+  GrWartosci = NowaSiatka<TMTextGrid>(this, PanWartosci, "GrWartosci", alClient);
   GrWartosci->SetTabStop(true);
   GrWartosci->SetStyle(mgsRowSelect);
   GrWartosci->SetThumbTracking(true);

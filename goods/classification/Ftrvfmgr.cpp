@@ -37,21 +37,10 @@ TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-    bool widoczny;
-  } dodatkowe[] = {{"Zapis", "Zapis", ShortCut(VK_F5, {}), false},
+  const TTRVPrzyciskPaska dodatkowe[] = {{"Zapis", "Zapis", ShortCut(VK_F5, {}), false},
                    {"Odczyt", "Odczyt", ShortCut(VK_F6, {}), false},
                    {"WyczyscParametry", "Wyczyść parametry", ShortCut(VK_F8, {}), true}};
-  for (const auto& p : dodatkowe) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(przyciski, dodatkowe);
   przyciski->EndUpdate();
 
   auto przycisk = [this](const char* nazwa, const char* napis, const char* podpowiedz, int x, int y, int w) {

@@ -70,18 +70,12 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
                                     {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},
                                     {"WDol", "WDol", ShortCut(VK_DOWN, {ssShift}), "", false}});
 
-  HdWartosci = new TMHeader(this);
-  HdWartosci->SetName("HdWartosci");
-  HdWartosci->SetParent(PanWartosci);
-  HdWartosci->SetAlign(alTop);
+  HdWartosci = NowyNaglowek(this, PanWartosci, "HdWartosci", alTop);
   for (const auto& [nazwa, tytul, szerokosc] :
        {std::tuple{kTekst, "Tekst", 160}, std::tuple{kWartosc, "Wartość", 60}}) {
     DodajSekcje(HdWartosci, nazwa, tytul, szerokosc, maLeftTop, false);
   }
-  GrWartosci = new TMTextGrid(this);
-  GrWartosci->SetName("GrWartosci");
-  GrWartosci->SetParent(PanWartosci);
-  GrWartosci->SetAlign(alClient);
+  GrWartosci = NowaSiatka<TMTextGrid>(this, PanWartosci, "GrWartosci", alClient);
   GrWartosci->SetTabStop(true);
   GrWartosci->SetStyle(mgsRowSelect);
   GrWartosci->SetMode(mgmPreferEdit);

@@ -116,10 +116,7 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
                                       {"WDol", "WDol", ShortCut(VK_DOWN, {ssShift}), "", false},
                                       {"KartaTowaru", "Karta towaru", ShortCut(VK_F7, {}), "", true}});
 
-  HdPozycje = new TMHeader(this);
-  HdPozycje->SetName("HdPozycje");
-  HdPozycje->SetParent(PanPozycje);
-  HdPozycje->SetAlign(alTop);
+  HdPozycje = NowyNaglowek(this, PanPozycje, "HdPozycje", alTop);
   for (const auto& [nazwa, tytul, szerokosc, wyrownanie] :
        {std::tuple{kLP, "LP", 32, maRightBottom}, std::tuple{kTowar, "Towar", 220, maLeftTop},
         std::tuple{kJM, "JM", 40, maLeftTop}, std::tuple{kPrzychod, "Przychód", 72, maRightBottom},
@@ -128,10 +125,7 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
     TMSection* s = DodajSekcje(HdPozycje, nazwa, tytul, szerokosc, wyrownanie, false);
     if (std::string(nazwa) == kCKU) s->SetActive(centrala);
   }
-  GrPozycje = new TMTextGrid(this);
-  GrPozycje->SetName("GrPozycje");
-  GrPozycje->SetParent(PanPozycje);
-  GrPozycje->SetAlign(alClient);
+  GrPozycje = NowaSiatka<TMTextGrid>(this, PanPozycje, "GrPozycje", alClient);
   GrPozycje->SetTabStop(true);
   GrPozycje->SetStyle(mgsRowSelect);
   GrPozycje->SetHeader(HdPozycje);

@@ -91,17 +91,9 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
   PanTowar->GetFont()->SetColor(clNavy);
   PanTowar->GetFont()->SetStyle({fsBold});
 
-  PanHistoria = new TPanel(this);
-  PanHistoria->SetName("PanHistoria");
-  PanHistoria->SetParent(this);
-  PanHistoria->SetAlign(alClient);
-  PanHistoria->SetBevelOuter(bvLowered);
-  PanHistoria->SetCaption("");
+  PanHistoria = NowyPanel(this, this, "PanHistoria", alClient, bvLowered);
 
-  HdHistoria = new TMHeader(this);
-  HdHistoria->SetName("HdHistoria");
-  HdHistoria->SetParent(PanHistoria);
-  HdHistoria->SetAlign(alTop);
+  HdHistoria = NowyNaglowek(this, PanHistoria, "HdHistoria", alTop);
   HdHistoria->SetFloatingTitles(true);
   int param = 0;
   for (const TKolumna& k : kKolumny) {
@@ -112,10 +104,7 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
     HdHistoriaSectionClick(s, b);
   };
 
-  GrHistoria = new TMDataGrid(this);
-  GrHistoria->SetName("GrHistoria");
-  GrHistoria->SetParent(PanHistoria);
-  GrHistoria->SetAlign(alClient);
+  GrHistoria = NowaSiatka<TMDataGrid>(this, PanHistoria, "GrHistoria", alClient);
   GrHistoria->SetTabStop(true);
   GrHistoria->SetHeader(HdHistoria);
   GrHistoria->SetStyle(mgsRowSelect);

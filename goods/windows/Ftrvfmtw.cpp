@@ -276,10 +276,7 @@ struct TBudowniczy {
   // A grid with its header in a panel.
   void Siatka(TPanel* panel, TMHeader*& naglowek, TMTextGrid*& siatka, const char* nazwaHd, const char* nazwaGr,
               std::initializer_list<std::pair<const char*, int>> kolumny) {
-    naglowek = new TMHeader(f);
-    naglowek->SetName(nazwaHd);
-    naglowek->SetParent(panel);
-    naglowek->SetAlign(alTop);
+    naglowek = NowyNaglowek(f, panel, nazwaHd, alTop);
     for (const auto& [tytul, szerokosc] : kolumny) {
       TMSection* s = naglowek->GetSections()->Add();
       s->SetTitle(tytul);
@@ -287,10 +284,7 @@ struct TBudowniczy {
       s->SetAllowClick(false);
       s->SetSize(szerokosc);
     }
-    siatka = new TMTextGrid(f);
-    siatka->SetName(nazwaGr);
-    siatka->SetParent(panel);
-    siatka->SetAlign(alClient);
+    siatka = NowaSiatka<TMTextGrid>(f, panel, nazwaGr, alClient);
     siatka->SetHeader(naglowek);
     siatka->SetStyle(mgsRowSelect);
     siatka->SetRows(0);
@@ -690,23 +684,14 @@ void TFmTRVFormularzTowaru::UtworzSiatki() {
   PanStany = b.Panel(TsStany, "PanStany");
   PanStany->SetAlign(alClient);
   // The stock grid follows the item's stock rows; the totals row shares its header.
-  HdStany = new TMHeader(this);
-  HdStany->SetName("HdStany");
-  HdStany->SetParent(PanStany);
-  HdStany->SetAlign(alTop);
+  HdStany = NowyNaglowek(this, PanStany, "HdStany", alTop);
   HdStany->SetFloatingTitles(true);
   HdStany->SetLastSectionAdjust(false);
-  GrStany = new TMDataGrid(this);
-  GrStany->SetName("GrStany");
-  GrStany->SetParent(PanStany);
-  GrStany->SetAlign(alClient);
+  GrStany = NowaSiatka<TMDataGrid>(this, PanStany, "GrStany", alClient);
   GrStany->SetHeader(HdStany);
   GrStany->SetStyle(mgsCellSelect);
   GrStany->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  GrStanyRazem = new TMTextGrid(this);
-  GrStanyRazem->SetName("GrStanyRazem");
-  GrStanyRazem->SetParent(PanStany);
-  GrStanyRazem->SetAlign(alBottom);
+  GrStanyRazem = NowaSiatka<TMTextGrid>(this, PanStany, "GrStanyRazem", alBottom);
   GrStanyRazem->SetHeight(22);
   GrStanyRazem->SetHeader(HdStany);
   GrStanyRazem->SetStyle(mgsRowSelect);

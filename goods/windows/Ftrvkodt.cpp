@@ -6,6 +6,7 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "devices/Dtrvwaga.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvtow.h"
@@ -115,12 +116,7 @@ TFmTRVKodTowaru::TFmTRVKodTowaru(TComponent* owner, TDmTRVListaTowarow* listaTow
   LblRazy->SetCaption("x");
   LblRazy->SetBounds(96, 12, 10, 17);
 
-  PanKod = new TPanel(this);
-  PanKod->SetName("PanKod");
-  PanKod->SetParent(PanWszystko);
-  PanKod->SetAlign(alClient);
-  PanKod->SetBevelOuter(bvNone);
-  PanKod->SetCaption("");
+  PanKod = NowyPanel(this, PanWszystko, "PanKod", alClient, bvNone);
   LblKod = new TLabel(this);
   LblKod->SetName("LblKod");
   LblKod->SetParent(PanKod);
