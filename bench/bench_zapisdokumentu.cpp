@@ -12,6 +12,7 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
 #include "qx7data/Kmquery.h"
+#include "stock/Dtrvrozl.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvschema.h"
@@ -176,6 +177,8 @@ const char* NazwaZapisu(Zapis z) {
 void Zapisywanie(benchmark::State& state, Zapis rodzaj) {
   Aplikacja("bench_zapisdokumentu");
   SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
+  // The lot work of a line's save, as the program installs it at its start.
+  ZainstalujPartieZapisuPozycji();
   Wzor& wzor = Baza();
   for (auto _ : state) {
     double program = 0, procesor = 0, nowy = 0;

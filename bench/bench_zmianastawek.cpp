@@ -15,6 +15,7 @@
 #include "goods/classification/Ftrvgzvt.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Dtrvrozl.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "trvdb/Trvschema.h"
@@ -157,6 +158,8 @@ private:
 
 void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
   Aplikacja("bench_zmianastawek");
+  // The lot work of the lines' saves, as the program installs it at its start.
+  ZainstalujPartieZapisuPozycji();
   Wzor& wzor = Baza();
   Osoba();
   TVelSetOfIntegers zaznaczone(Towarow);
