@@ -8,6 +8,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/Wiersze.h"
+#include "tests/support/WykazyNaBazie.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DataModule.h"
@@ -20,23 +21,15 @@
 
 namespace trvtest {
 
-// A fresh database and the lists' data module on it, for tests without windows.
-class WykazyDbTest : public DbTest {
+// A fresh database and the lists' data module on it, for tests without
+// windows, with native SQL and single values.
+class WykazyDbTest : public WykazyNaBazieTest {
 protected:
-  void SetUp() override {
-    DbTest::SetUp();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    DbTest::TearDown();
-  }
   // Runs SQL on the connection itself, past the database object.
   void Natywnie(const std::string& sql) {
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
   }
   std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*baza, sql); }
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 // The database and the lists' data module; a test's SetUp fills the database,
