@@ -10,6 +10,7 @@
 #include "context/Dwykazy.h"
 #include "export/Dtrvlifk.h"
 #include "export/Ftrvlifk.h"
+#include "export/PeltWspolne.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -90,13 +91,8 @@ void BM_OtwarcieNierozliczonych10000(benchmark::State& state) {
         if (blad.empty() && s.rfind("/* Lista dokument", 0) == 0) sql = s;
       };
       auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, wykazy.get(), 1);
-      lista->Naleznosci = false;
-      lista->FiltrAktywne = 0;
-      lista->DataOd = lista->DataDo = 0;
-      lista->ZakresDaty.JakiZakres = 0;
-      lista->ZakresyUstalone = true;
-      lista->FiltrMagazynu = -1;
-      lista->FiltrKontrahenta = -1;
+      // As a run sets it up: every supplier, not joined.
+      UstawListeZobowiazan(lista.get(), -1, false);
       lista->RodzajePlatnosci.reset();
       lista->RodzajePlatnosci.set(1);
       const auto start = std::chrono::steady_clock::now();
