@@ -7,6 +7,7 @@
 #include "export/Dtrvlifk.h"
 #include "export/Fdirbox.h"
 #include "export/Orxkwoty.h"
+#include "framework/Utrvform.h"
 #include "qx7files/Mfile.h"
 #include "qx7tools/Mcleanup.h"
 #include "trvdb/Trvexcep.h"
@@ -259,21 +260,12 @@ TMStatusButtonBar* NowyPasekEksportu(TForm* forma, TMStatusBarButtonClickEvent o
   pasek->SetName("MStatusButtonBar");
   pasek->SetParent(forma);
   pasek->SetAlign(alBottom);
-  struct Przycisk {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-  } const przyciski[] = {
+  const TTRVPrzyciskPaska przyciski[] = {
       {"Eksport", "Eksport", ShortCut(VK_F2, {})},
       {"Konfig", "Zap. konfig.", ShortCut(VK_F2, TShiftState{ssAlt})},
       {"Wyjscie", "Wyjście", ShortCut(VK_ESCAPE, {})},
   };
-  for (const Przycisk& p : przyciski) {
-    TMStatusButton* b = pasek->GetButtons()->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-  }
+  DodajPrzyciskiPaska(pasek->GetButtons(), przyciski);
   pasek->OnButtonClick = std::move(obsluga);
   return pasek;
 }

@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwdbs.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -26,13 +27,8 @@ void DodajKolumnyWykazu(TMHeader* naglowek, std::span<const TTRVKolumnaNaglowka>
 
 void DodajPrzyciskiWykazu(TMStatusButtons* przyciski, std::span<const TTRVPrzyciskWykazu> tabela) {
   przyciski->BeginUpdate();
-  for (const TTRVPrzyciskWykazu& p : tabela) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    if (p.ukryty) b->SetVisible(false);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-  }
+  for (const TTRVPrzyciskWykazu& p : tabela)
+    DodajPrzyciskPaska(przyciski, p.nazwa, p.tekst, ShortCut(p.klawisz, p.shift), !p.ukryty);
   przyciski->EndUpdate();
 }
 

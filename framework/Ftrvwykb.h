@@ -47,7 +47,7 @@ struct TTRVPrzyciskWykazu {
   bool ukryty = false;
 };
 
-// Appends the buttons to the command bar.
+// Appends the buttons to the command bar, each through DodajPrzyciskPaska.
 void DodajPrzyciskiWykazu(TMStatusButtons* przyciski, std::span<const TTRVPrzyciskWykazu> tabela);
 
 // Shows or hides a command button and enables it; nothing without a button.
