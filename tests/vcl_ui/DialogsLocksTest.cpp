@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,20 +37,23 @@ int ZamkiProcesuNaPliku(const std::string& plik) {
   if (::stat(plik.c_str(), &st) != 0) return -1;
   const std::string pid = std::to_string(::getpid());
   const std::string wezel = ":" + std::to_string(st.st_ino);
+  // /proc/locks is read in pieces while other processes lock and unlock, so
+  // a line can come twice; one process's locks on a file never overlap, so
+  // its distinct ranges are its locks.
   std::ifstream f("/proc/locks");
   std::string linia;
-  int n = 0;
+  std::set<std::string> zakresy;
   while (std::getline(f, linia)) {
     std::istringstream s(linia);
-    std::string nr, rodzaj, tryb, dostep, p, urzadzenie;
+    std::string nr, rodzaj, tryb, dostep, p, urzadzenie, od, doKonca;
     s >> nr >> rodzaj;
     if (rodzaj == "->") s >> rodzaj;
-    s >> tryb >> dostep >> p >> urzadzenie;
+    s >> tryb >> dostep >> p >> urzadzenie >> od >> doKonca;
     if (rodzaj == "POSIX" && p == pid && urzadzenie.size() > wezel.size() &&
         urzadzenie.compare(urzadzenie.size() - wezel.size(), wezel.size(), wezel) == 0)
-      ++n;
+      zakresy.insert(od + " " + doKonca);
   }
-  return n;
+  return static_cast<int>(zakresy.size());
 }
 
 class DialogsLocks : public UiTest {
