@@ -2,6 +2,7 @@
 // What the benchmarks share: an application on the offscreen platform, the
 // clocks of a run, a bare SQLite connection for the baselines and the
 // counters that compare a run with its baseline.
+#include "vcl/core/Registry.h"
 #include "vcl/ui/Forms.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,13 @@ inline TApplication* Aplikacja(const char* nazwa) {
     return a;
   }();
   return app;
+}
+
+// The progress windows of the run's settings show themselves at once.
+inline void PostepOdRazu() {
+  TRegistry r;
+  r.SetRootKey(HKEY_LOCAL_MACHINE);
+  if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true)) r.WriteInteger("ProgressDelay", 0);
 }
 
 inline double Sekundy(std::chrono::steady_clock::time_point od) {
@@ -82,11 +90,25 @@ public:
     if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     sqlite3_reset(s);
   }
+  // Binds the values to the write's parameters in their order, then Krok.
+  template <class... W>
+  void Zapisz(sqlite3_stmt* s, const W&... wartosci) {
+    int i = 0;
+    (Wiaz(s, ++i, wartosci), ...);
+    Krok(s);
+  }
   void Wykonaj(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
   sqlite3_int64 OstatnieId() const { return sqlite3_last_insert_rowid(db_); }
   sqlite3* Uchwyt() const { return db_; }
 
 private:
+  static void Wiaz(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int(s, i, v); }
+  static void Wiaz(sqlite3_stmt* s, int i, sqlite3_int64 v) { sqlite3_bind_int64(s, i, v); }
+  static void Wiaz(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
+  static void Wiaz(sqlite3_stmt* s, int i, const std::string& v) {
+    sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT);
+  }
+
   sqlite3* db_ = nullptr;
   std::vector<sqlite3_stmt*> polecenia_;
 };

@@ -10,7 +10,7 @@
 // each tick following the last one as soon as the window has handled its
 // events; `cpu_ratio` is the program's processor time against the
 // baseline's wall time.
-#include "bench/BenchWspolne.h"
+#include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
@@ -61,15 +61,11 @@ struct Wzor {
   Wzor() {
     dir = FolderBiegu("trvbench-edi-");
     plik = (dir / "trv.db").string();
-    TTRVBazaDanych::UstawZalogowanego("admin");
-    TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
-    {
-      TTRVBazaDanych baza(4, "bench");
-      baza.Polacz(plik, 3, "", "", false);
-      auto* p = static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
-      std::string sql = "begin;insert into Magazyn (MagId, Nazwa) values (5, 'Główny');"
-                        "insert into JM (JMId, Nazwa) values (1, 'szt.');"
-                        "insert into Asort (AsId, Nazwa) values (1, 'Spożywcze');";
+    UtworzWzor(plik, [](TTRVBazaDanych& baza) {
+      std::string sql =
+          "begin;insert into Magazyn (MagId, Nazwa) values (5, 'Główny');"
+          "insert into JM (JMId, Nazwa) values (1, 'szt.');"
+          "insert into Asort (AsId, Nazwa) values (1, 'Spożywcze');";
       // Each card saved at its own moment, a minute after the one before
       // (all of them stamped with one moment would make every refresh of
       // the goods buffer read them all again: it rereads the last second).
@@ -77,8 +73,8 @@ struct Wzor {
         sql += "insert into Towar (TowId, Nazwa, Kod, Stawka, Aktywny, TypTowaru, JMId, AsId, CenaEw, Zmiana)"
                " values (" + std::to_string(i) + ", 'Sok jabłkowy ' || " + std::to_string(i) + ", '" + Kod(i) +
                "', 2300, 1, 0, 1, 1, 2.1, 46000 + " + std::to_string(i) + " / 1440.0);";
-      p->ExecuteNative(sql + "commit;");
-    }
+      Natywnie(baza, sql + "commit;");
+    });
     edi = (dir / "dostawa.txt").string();
     std::ofstream f(edi, std::ios::binary);
     f << "TypDok:PZ\r\nNrDok:FV 1024/2026\r\nIloscLinii:" << Linii << "\r\n";
@@ -89,7 +85,7 @@ struct Wzor {
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     if (reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\EDI", true)) reg.WriteString("Katalog", (dir / "EDI").string());
     reg.CloseKey();
-    if (reg.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true)) reg.WriteInteger("ProgressDelay", 0);
+    PostepOdRazu();
   }
   ~Wzor() {
     std::error_code ec;

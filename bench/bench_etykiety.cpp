@@ -9,7 +9,7 @@
 // window's timer, one row a tick, the next tick following at once while the
 // server is idle; `cpu_ratio` is the program's processor time against the
 // baseline's wall time.
-#include "bench/BenchWspolne.h"
+#include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Utrvetyk.h"
@@ -71,23 +71,17 @@ struct Wzor {
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     plik = (dir / "trv.db").string();
-    TTRVBazaDanych::UstawZalogowanego("admin");
-    TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
-    {
-      TTRVBazaDanych baza(4, "bench");
-      baza.Polacz(plik, 3, "", "", false);
-      static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie())
-          ->ExecuteNative("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0);"
-                          "with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
-                          std::to_string(Etykiet) +
-                          ") insert into Towar (TowId, Nazwa, Skrot, Kod, Aktywny, Stawka, JMId, CenaEw, CenaDet,"
-                          " CenaHurt, CenaNoc, CenaDod, Opis1) select i, 'Masło ekstra 82% 200 g nr ' || i,"
-                          " 'MASŁO ' || i, '590' || (1000000000 + i), 1, 2300, 1, 4.87, 6.4959 + i % 10,"
-                          " 5.6829, 7.3089, 6.9024, 'Produkt polski' from n;");
-    }
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true)) r.WriteInteger("ProgressDelay", 0);
+    UtworzWzor(plik, [](TTRVBazaDanych& baza) {
+      Natywnie(baza,
+               "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0);"
+               "with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
+               std::to_string(Etykiet) +
+               ") insert into Towar (TowId, Nazwa, Skrot, Kod, Aktywny, Stawka, JMId, CenaEw, CenaDet,"
+               " CenaHurt, CenaNoc, CenaDod, Opis1) select i, 'Masło ekstra 82% 200 g nr ' || i,"
+               " 'MASŁO ' || i, '590' || (1000000000 + i), 1, 2300, 1, 4.87, 6.4959 + i % 10,"
+               " 5.6829, 7.3089, 6.9024, 'Produkt polski' from n;");
+    });
+    PostepOdRazu();
     peer = std::make_unique<QProcess>();
     peer->setProgram(TRV_ETYKIETY_PROGRAM);
     peer->setArguments({"--usluga", "TRV_ETYKIETY", "--gotowy"});

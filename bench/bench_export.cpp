@@ -216,6 +216,89 @@ TOpcjePrzelewu OpcjePrzelewu() {
   return o;
 }
 
+// The gathered documents per supplier (invoices by falling amount,
+// corrections by rising) and the main window's events over them: each
+// group's transfers written to the files and its documents settled with
+// opcje, one payment document per group.
+class Laczenie {
+public:
+  Laczenie(BazaBiegu& db, Pliki& pliki, TOpcjeRozliczenia opcjeRozliczenia)
+      : opcje(std::move(opcjeRozliczenia)), db_(db), pliki_(pliki),
+        kontrahent_(MakeDataModule<TDmTRVKontrahent>(nullptr, db.wykazy.get())) {
+    z_.Pytaj = [](const AnsiString&) { return true; };
+    z_.Ostrzez = [](const AnsiString&) {};
+    z_.WczytajKontrahenta = [this](TRekordPomocniczy* rekord) {
+      pierwszy_ = rekord;
+      kontrahent_->Wczytaj(rekord->KontrId);
+      return kontrahent_->GetNazwa();
+    };
+    z_.SprawdzKontoKontrahenta = [this] {
+      RozbijKonto(kontrahent_->GetKonto(), nrBanku_, konto_);
+      return SprawdzKontoKontrahenta(kontrahent_->GetNazwa(), nrBanku_, konto_,
+                                     [](const AnsiString&) { return true; });
+    };
+    z_.ZapiszPrzelew = [this](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
+      AnsiString t = tytul;
+      TLinieOdbiorcy linie;
+      ZapiszPrzelew(&pliki_.eksport, &pliki_.archiwum, db_.platnicy, opcjePrzelewu_, rekord->DataPlatnosci,
+                    rekord->SklepId, t, DaneOdbiorcy(kontrahent_.get()), konto_, nrBanku_, kwota, linie);
+      ++przelewow_;
+    };
+    z_.DodajRozliczony = [this](TRekordPomocniczy* rekord) { wybrane_.Add(rekord->DokId); };
+    z_.Rozlicz = [this] {
+      RozliczDokumentyKontrahenta(db_.wykazy.get(), opcje, pierwszy_->KontrId, &wybrane_, &repliki_, -1, -1);
+      wybrane_.Clear();
+    };
+  }
+  Laczenie(const Laczenie&) = delete;
+  Laczenie& operator=(const Laczenie&) = delete;
+
+  // A gathered document; its amount in grosze.
+  void Dodaj(int kontrId, int dokId, const std::string& nrDok, Extended grosze, TDateTime platneDo) {
+    auto& [f, k] = listy_[kontrId];
+    if (!f) {
+      f = std::make_unique<TListaDokumentow>();
+      k = std::make_unique<TListaDokumentow>();
+    }
+    auto* r = new TRekordPomocniczy;
+    r->Kwota = grosze;
+    r->Tytul = nrDok;
+    r->DataPlatnosci = platneDo;
+    r->KontrId = kontrId;
+    r->DokId = dokId;
+    (r->Kwota > 0 ? f : k)->Add(r);
+  }
+  // After the last Dodaj.
+  void Posortuj() {
+    for (auto& [id, l] : listy_) {
+      l.first->Sort(PorownajKwotyMalejaco);
+      l.second->Sort(PorownajKwotyRosnaco);
+    }
+  }
+  // ObsluzGrupe over every supplier's lists; the transfers written.
+  int Obsluz() {
+    przelewow_ = 0;
+    for (auto& [id, l] : listy_) ObsluzGrupe(l.first.get(), l.second.get(), z_);
+    return przelewow_;
+  }
+  size_t Dostawcow() const { return listy_.size(); }
+
+  TOpcjeRozliczenia opcje;
+
+private:
+  BazaBiegu& db_;
+  Pliki& pliki_;
+  TDataModulePtr<TDmTRVKontrahent> kontrahent_;
+  const TOpcjePrzelewu opcjePrzelewu_ = OpcjePrzelewu();
+  AnsiString nrBanku_, konto_;
+  TVelSetOfIntegers wybrane_;
+  TVelSetOfCoords repliki_;
+  TRekordPomocniczy* pierwszy_ = nullptr;
+  int przelewow_ = 0;
+  TZdarzeniaLaczenia z_;
+  std::map<int, std::pair<std::unique_ptr<TListaDokumentow>, std::unique_ptr<TListaDokumentow>>> listy_;
+};
+
 void NaDokument(benchmark::State& state, int dokumentow) {
   state.counters["per_doc"] = benchmark::Counter(
       dokumentow, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -253,67 +336,17 @@ BENCHMARK(BM_ZapiszPrzelew)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_LaczenieZRozliczeniem(benchmark::State& state) {
   Database& db = Db();
   Pliki pliki(db.dir);
-  // The gathered lists: invoices by falling amount, corrections by rising.
-  std::map<int, std::pair<std::unique_ptr<TListaDokumentow>, std::unique_ptr<TListaDokumentow>>> listy;
-  for (const Dokument& d : db.dokumenty) {
-    auto& [f, k] = listy[d.kontrId];
-    if (!f) {
-      f = std::make_unique<TListaDokumentow>();
-      k = std::make_unique<TListaDokumentow>();
-    }
-    auto* r = new TRekordPomocniczy;
-    r->Kwota = static_cast<Extended>(d.kwota) * 100;
-    r->Tytul = d.nrDok;
-    r->DataPlatnosci = DataPrzelewu;
-    r->KontrId = d.kontrId;
-    r->DokId = d.dokId;
-    (r->Kwota > 0 ? f : k)->Add(r);
-  }
-  for (auto& [id, l] : listy) {
-    l.first->Sort(PorownajKwotyMalejaco);
-    l.second->Sort(PorownajKwotyRosnaco);
-  }
-
-  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, db.wykazy.get());
-  AnsiString nrBanku, konto;
-  TVelSetOfIntegers wybrane;
-  TVelSetOfCoords repliki;
-  TRekordPomocniczy* pierwszy = nullptr;
-  const TOpcjePrzelewu opcje = OpcjePrzelewu();
+  Laczenie laczenie(db, pliki, db.OpcjeRozliczenia());
+  for (const Dokument& d : db.dokumenty)
+    laczenie.Dodaj(d.kontrId, d.dokId, d.nrDok, static_cast<Extended>(d.kwota) * 100, DataPrzelewu);
+  laczenie.Posortuj();
   int przelewow = 0;
-  TZdarzeniaLaczenia z;
-  z.Pytaj = [](const AnsiString&) { return true; };
-  z.Ostrzez = [](const AnsiString&) {};
-  z.WczytajKontrahenta = [&](TRekordPomocniczy* rekord) {
-    pierwszy = rekord;
-    kontrahent->Wczytaj(rekord->KontrId);
-    return kontrahent->GetNazwa();
-  };
-  z.SprawdzKontoKontrahenta = [&] {
-    RozbijKonto(kontrahent->GetKonto(), nrBanku, konto);
-    return SprawdzKontoKontrahenta(kontrahent->GetNazwa(), nrBanku, konto, [](const AnsiString&) { return true; });
-  };
-  z.ZapiszPrzelew = [&](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
-    AnsiString t = tytul;
-    TLinieOdbiorcy linie;
-    ZapiszPrzelew(&pliki.eksport, &pliki.archiwum, db.platnicy, opcje, rekord->DataPlatnosci, rekord->SklepId, t,
-                  DaneOdbiorcy(kontrahent.get()), konto, nrBanku, kwota, linie);
-    ++przelewow;
-  };
-  z.DodajRozliczony = [&](TRekordPomocniczy* rekord) { wybrane.Add(rekord->DokId); };
-  z.Rozlicz = [&] {
-    RozliczDokumentyKontrahenta(db.wykazy.get(), db.OpcjeRozliczenia(), pierwszy->KontrId, &wybrane, &repliki, -1,
-                                -1);
-    wybrane.Clear();
-  };
-
   for (auto _ : state) {
     state.PauseTiming();
     db.UsunPlatnosci();
     pliki.Obetnij();
-    przelewow = 0;
     state.ResumeTiming();
-    for (auto& [id, l] : listy) ObsluzGrupe(l.first.get(), l.second.get(), z);
+    przelewow = laczenie.Obsluz();
   }
   NaDokument(state, static_cast<int>(db.dokumenty.size()));
   state.counters["documents"] = static_cast<double>(db.dokumenty.size());
@@ -470,40 +503,20 @@ public:
     }
     baza_.Krok(numDok_);
     baza_.Krok(numMag_);
-    sqlite3_bind_double(dok_, 1, data);
-    sqlite3_bind_int(dok_, 2, suma > 0 ? 0 : 1);
-    sqlite3_bind_double(dok_, 3, suma);
-    sqlite3_bind_double(dok_, 4, data);
-    baza_.Krok(dok_);
+    baza_.Zapisz(dok_, data, suma > 0 ? 0 : 1, suma, data);
     const sqlite3_int64 id = baza_.OstatnieId();
-    sqlite3_bind_int64(kontr_, 1, id);
-    sqlite3_bind_int(kontr_, 2, kontrId);
-    baza_.Krok(kontr_);
+    baza_.Zapisz(kontr_, id, kontrId);
     const std::string teksty[] = {"Nazwa dostawcy", "Sp. z o.o.", "ul. Polna 1", "00-950 Warszawa",
                                   "Rozliczono w MultiCash, dokument nr.: " + numery, numery};
     const int znaczenia[] = {1, 2, 4, 6, 17, 18};
-    for (int i = 0; i < 6; ++i) {
-      sqlite3_bind_int64(tekst_, 1, id);
-      sqlite3_bind_int(tekst_, 2, znaczenia[i]);
-      sqlite3_bind_text(tekst_, 3, teksty[i].c_str(), -1, SQLITE_TRANSIENT);
-      baza_.Krok(tekst_);
-    }
+    for (int i = 0; i < 6; ++i) baza_.Zapisz(tekst_, id, znaczenia[i], teksty[i]);
     int kolejnosc = 0;
     for (const auto* d : dokumenty) {
       const double kwota = static_cast<double>(-d->grosze / 100);
-      sqlite3_bind_int64(rozlicza_, 1, id);
-      sqlite3_bind_int(rozlicza_, 2, d->dokId);
-      sqlite3_bind_int(rozlicza_, 3, ++kolejnosc);
-      sqlite3_bind_double(rozlicza_, 4, kwota);
-      baza_.Krok(rozlicza_);
-      sqlite3_bind_double(zaplacono_, 1, kwota);
-      sqlite3_bind_double(zaplacono_, 2, data);
-      sqlite3_bind_int(zaplacono_, 3, d->dokId);
-      baza_.Krok(zaplacono_);
+      baza_.Zapisz(rozlicza_, id, d->dokId, ++kolejnosc, kwota);
+      baza_.Zapisz(zaplacono_, kwota, data, d->dokId);
     }
-    sqlite3_bind_int64(rejestr_, 1, id);
-    sqlite3_bind_double(rejestr_, 2, data);
-    baza_.Krok(rejestr_);
+    baza_.Zapisz(rejestr_, id, data);
     baza_.Wykonaj("commit");
   }
 
@@ -518,55 +531,9 @@ private:
 void BM_Demo10000Laczenie(benchmark::State& state) {
   DemoDatabase& db = Demo();
   Pliki pliki(db.dir);
-  std::map<int, std::pair<std::unique_ptr<TListaDokumentow>, std::unique_ptr<TListaDokumentow>>> listy;
-  for (const auto& d : db.dokumenty) {
-    auto& [f, k] = listy[d.kontrId];
-    if (!f) {
-      f = std::make_unique<TListaDokumentow>();
-      k = std::make_unique<TListaDokumentow>();
-    }
-    auto* r = new TRekordPomocniczy;
-    r->Kwota = d.grosze;
-    r->Tytul = d.nrDok;
-    r->DataPlatnosci = d.platneDo;
-    r->KontrId = d.kontrId;
-    r->DokId = d.dokId;
-    (r->Kwota > 0 ? f : k)->Add(r);
-  }
-  for (auto& [id, l] : listy) {
-    l.first->Sort(PorownajKwotyMalejaco);
-    l.second->Sort(PorownajKwotyRosnaco);
-  }
-  auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, db.wykazy.get());
-  AnsiString nrBanku, konto;
-  TVelSetOfIntegers wybrane;
-  TVelSetOfCoords repliki;
-  TRekordPomocniczy* pierwszy = nullptr;
-  const TOpcjePrzelewu opcje = OpcjePrzelewu();
-  TOpcjeRozliczenia opcjeRozliczenia = db.OpcjeRozliczenia();
-  TZdarzeniaLaczenia z;
-  z.Pytaj = [](const AnsiString&) { return true; };
-  z.Ostrzez = [](const AnsiString&) {};
-  z.WczytajKontrahenta = [&](TRekordPomocniczy* rekord) {
-    pierwszy = rekord;
-    kontrahent->Wczytaj(rekord->KontrId);
-    return kontrahent->GetNazwa();
-  };
-  z.SprawdzKontoKontrahenta = [&] {
-    RozbijKonto(kontrahent->GetKonto(), nrBanku, konto);
-    return SprawdzKontoKontrahenta(kontrahent->GetNazwa(), nrBanku, konto, [](const AnsiString&) { return true; });
-  };
-  z.ZapiszPrzelew = [&](const AnsiString& tytul, Extended kwota, TRekordPomocniczy* rekord) {
-    AnsiString t = tytul;
-    TLinieOdbiorcy linie;
-    ZapiszPrzelew(&pliki.eksport, &pliki.archiwum, db.platnicy, opcje, rekord->DataPlatnosci, rekord->SklepId, t,
-                  DaneOdbiorcy(kontrahent.get()), konto, nrBanku, kwota, linie);
-  };
-  z.DodajRozliczony = [&](TRekordPomocniczy* rekord) { wybrane.Add(rekord->DokId); };
-  z.Rozlicz = [&] {
-    RozliczDokumentyKontrahenta(db.wykazy.get(), opcjeRozliczenia, pierwszy->KontrId, &wybrane, &repliki, -1, -1);
-    wybrane.Clear();
-  };
+  Laczenie laczenie(db, pliki, db.OpcjeRozliczenia());
+  for (const auto& d : db.dokumenty) laczenie.Dodaj(d.kontrId, d.dokId, d.nrDok, d.grosze, d.platneDo);
+  laczenie.Posortuj();
   std::map<int, std::vector<const DemoDatabase::Dok*>> poKontrahentach;
   for (const auto& d : db.dokumenty) poKontrahentach[d.kontrId].push_back(&d);
 
@@ -576,8 +543,8 @@ void BM_Demo10000Laczenie(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     const double procesor = CzasProcesora();
     // What the main window gives every run.
-    opcjeRozliczenia.Pamiec = std::make_shared<TPamiecRozliczenia>();
-    for (auto& [id, l] : listy) ObsluzGrupe(l.first.get(), l.second.get(), z);
+    laczenie.opcje.Pamiec = std::make_shared<TPamiecRozliczenia>();
+    laczenie.Obsluz();
     const double program = Sekundy(start);
     const double programProcesor = CzasProcesora() - procesor;
     if (db.Nierozliczone() != 0) state.SkipWithError("documents left unsettled");
@@ -589,7 +556,7 @@ void BM_Demo10000Laczenie(benchmark::State& state) {
     }
     Porownanie(state, program, Sekundy(start), DokumentowDemo(), programProcesor, "per_doc_us");
   }
-  state.counters["payments"] = static_cast<double>(listy.size());
+  state.counters["payments"] = static_cast<double>(laczenie.Dostawcow());
 }
 BENCHMARK(BM_Demo10000Laczenie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

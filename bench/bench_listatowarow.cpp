@@ -5,21 +5,18 @@
 // window opens). Baselines in the same run: the same selections asked of
 // the database through a query, and a bare loop that finds the fragment in
 // lower-cased byte strings and sorts them bytewise.
-#include "bench/BenchWspolne.h"
+#include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
-#include "trvdb/Trvschema.h"
 #include "vcl/core/Utf8.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,19 +25,11 @@ namespace {
 constexpr int Ile = 100000;
 const char* const Fragment = "ło";
 
-struct Database {
-  std::filesystem::path dir;
-  std::string file;
-  TTRVBazaDanych baza{4, "bench"};
+struct Database : trvbench::TBazaBiegu {
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::vector<std::pair<std::string, int>> nazwy;
 
   Database() {
-    dir = std::filesystem::temp_directory_path() / ("trvbench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    file = (dir / "bench.db").string();
-    TRVUtworzBaze(file, TRV_SCHEMA_DIR);
-    baza.Polacz(file, 3, "admin", "", false);
     // Names of three syllables (Polish letters among them) and a number;
     // every tenth item inactive; prices, rates, units and assortments.
     baza.ExecSQL(
@@ -61,12 +50,6 @@ struct Database {
     q.GetSQL()->SetText("select Nazwa, TowId from Towar where Aktywny = 1");
     q.Open();
     for (q.First(); !q.GetEof(); q.Next()) nazwy.emplace_back(q.GetField(0)->GetAsString(), q.GetField(1)->GetAsInteger());
-  }
-  ~Database() {
-    wykazy.reset();
-    baza.Odlacz();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

@@ -1,34 +1,24 @@
 // The plain list window's type-ahead search: SzukajWKolumnie over 100,000
 // names that the database sorted (collation PL), one typed prefix per
 // iteration, the prefixes cycling through names spread over the list.
+#include "bench/BenchBaza.h"
 #include "framework/Ftrvwyk1.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
-#include "trvdb/Trvschema.h"
 #include "vcl/core/Utf8.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Database {
-  std::filesystem::path dir;
-  std::string file;
-  TTRVBazaDanych baza{4, "bench"};
+struct Database : trvbench::TBazaBiegu {
   TKMQuery query;
 
   Database() {
-    dir = std::filesystem::temp_directory_path() / ("trvbench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    file = (dir / "bench.db").string();
-    TRVUtworzBaze(file, TRV_SCHEMA_DIR);
-    baza.Polacz(file, 3, "admin", "", false);
     baza.ExecSQL("create table Nazwy (Id INTEGER PRIMARY KEY, Nazwa TEXT COLLATE PL)");
     // Names of two to four syllables, Polish letters among them.
     baza.ExecSQL(
@@ -42,12 +32,7 @@ struct Database {
     query.GetSQL()->SetText("select Id, Nazwa from Nazwy order by Nazwa");
     query.Open();
   }
-  ~Database() {
-    query.Close();
-    baza.Odlacz();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  ~Database() { query.Close(); }
 };
 
 Database& Db() {

@@ -3,16 +3,14 @@
 // index, the same lookup asked of the database (other kinds), and numbering
 // a taken stem with the index. The baseline sorts and searches the same
 // names as plain byte strings.
+#include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "goods/classification/Dtrvnskr.h"
 #include "trvdb/Trvbaza.h"
-#include "trvdb/Trvschema.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,32 +18,25 @@ namespace {
 
 constexpr int Ile = 100000;
 
-struct Database {
-  std::filesystem::path dir;
-  std::string file;
+// The run's database at kind 3 (baza) and a second connection to it at kind 6.
+struct Database : trvbench::TBazaBiegu {
   TTRVBazaDanych baza6{4, "bench"};
-  TTRVBazaDanych baza3{4, "bench"};
   TDataModulePtr<TDmTRVWDWykazy> wykazy6, wykazy3;
   std::vector<std::string> skroty;
 
   Database() {
-    dir = std::filesystem::temp_directory_path() / ("trvbench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    file = (dir / "bench.db").string();
-    TRVUtworzBaze(file, TRV_SCHEMA_DIR);
-    baza3.Polacz(file, 3, "admin", "", false);
     // Short names of two or three syllables and a number, Polish letters among them.
-    baza3.ExecSQL(
+    baza.ExecSQL(
         "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000),\r\n"
         "s(k, t) as (values (0,'KA'),(1,'ŁO'),(2,'MI'),(3,'ŚNY'),(4,'ŻA'),(5,'BO'),(6,'RÓ'),(7,'TE'),\r\n"
         "  (8,'ĄD'),(9,'CE'),(10,'ĆWI'),(11,'PA'),(12,'GO'),(13,'ZU'),(14,'WE'),(15,'NI'))\r\n"
         "insert into Towar (TowId, Nazwa, Skrot)\r\n"
         "select i, 'Towar ' || i, (select t from s where k = i % 16) || (select t from s where k = (i / 16) % 16) ||\r\n"
         "  (select t from s where k = (i / 256) % 16) || ' ' || (i / 4096) from n");
-    baza3.ExecSQL("insert into KodDod (TowId, Kod, Skrot) select TowId, TowId, 'D' || TowId from Towar where TowId % 10 = 0");
+    baza.ExecSQL("insert into KodDod (TowId, Kod, Skrot) select TowId, TowId, 'D' || TowId from Towar where TowId % 10 = 0");
     baza6.Polacz(file, 6, "admin", "", false);
     wykazy6 = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza6, nullptr);
-    wykazy3 = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza3, nullptr);
+    wykazy3 = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     for (int i = 1; i <= Ile; i += Ile / 1000) {
       static const char* s[] = {"KA", "ŁO", "MI", "ŚNY", "ŻA", "BO", "RÓ", "TE",
                                 "ĄD", "CE", "ĆWI", "PA", "GO", "ZU", "WE", "NI"};
@@ -56,9 +47,6 @@ struct Database {
     wykazy6.reset();
     wykazy3.reset();
     baza6.Odlacz();
-    baza3.Odlacz();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

@@ -1,18 +1,14 @@
 // The database layer's hot paths: TKMQuery::Open of 100,000 rows of ten
 // columns against a bare sqlite3 step loop over the same statement, and the
 // translation of 10,000 statements.
-#include "bench/BenchWspolne.h"
+#include "bench/BenchBaza.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Dialekt.h"
-#include "trvdb/Trvbaza.h"
-#include "trvdb/Trvschema.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <random>
+#include <cstdint>
 
 namespace {
 
@@ -20,17 +16,8 @@ constexpr int Rows = 100000;
 const char* const Select = "select Id, Kod, MagId, Cena, Ilosc, Wartosc, Nazwa, Opis, Data, Aktywny from Pozycja";
 
 // One database for the whole run, removed at exit.
-struct Database {
-  std::filesystem::path dir;
-  std::string file;
-  TTRVBazaDanych baza{4, "bench"};
-
+struct Database : trvbench::TBazaBiegu {
   Database() {
-    dir = std::filesystem::temp_directory_path() / ("trvbench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    file = (dir / "bench.db").string();
-    TRVUtworzBaze(file, TRV_SCHEMA_DIR);
-    baza.Polacz(file, 3, "admin", "", false);
     baza.ExecSQL(
         "create table Pozycja (Id INTEGER PRIMARY KEY, Kod INTEGER, MagId INTEGER, Cena REAL, Ilosc REAL,"
         " Wartosc REAL, Nazwa TEXT COLLATE PL, Opis TEXT COLLATE PL, Data REAL, Aktywny INTEGER)");
@@ -41,11 +28,6 @@ struct Database {
         "  'Towar ' || i, 'Opis pozycji numer ' || i || ' z magazynu w Łodzi', 45000 + i / 100.0, i % 2\r\n"
         "from n");
   }
-  ~Database() {
-    baza.Odlacz();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
 };
 
 Database& Db() {
@@ -53,13 +35,19 @@ Database& Db() {
   return db;
 }
 
-void BM_TKMQueryOpen(benchmark::State& state) {
+// TKMQuery::Open of the rows once per iteration; with zamykanie the Close
+// is timed too, else the count is checked and the rows freed outside it.
+void Otwieraj(benchmark::State& state, bool zamykanie) {
   TKMQuery q;
   Db().baza.PowiazQuery(&q);
   q.GetSQL()->SetText(Select);
   for (auto _ : state) {
     q.Open();
     benchmark::DoNotOptimize(q.GetCount());
+    if (zamykanie) {
+      q.Close();
+      continue;
+    }
     state.PauseTiming();
     if (q.GetCount() != Rows) state.SkipWithError("wrong row count");
     q.Close();
@@ -68,18 +56,10 @@ void BM_TKMQueryOpen(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Rows);
 }
 
+void BM_TKMQueryOpen(benchmark::State& state) { Otwieraj(state, false); }
+
 // Open and Close: reading the rows and freeing them again.
-void BM_TKMQueryOpenClose(benchmark::State& state) {
-  TKMQuery q;
-  Db().baza.PowiazQuery(&q);
-  q.GetSQL()->SetText(Select);
-  for (auto _ : state) {
-    q.Open();
-    benchmark::DoNotOptimize(q.GetCount());
-    q.Close();
-  }
-  state.SetItemsProcessed(state.iterations() * Rows);
-}
+void BM_TKMQueryOpenClose(benchmark::State& state) { Otwieraj(state, true); }
 
 void BM_BareSqliteStep(benchmark::State& state) {
   sqlite3* db = nullptr;

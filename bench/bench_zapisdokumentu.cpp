@@ -7,7 +7,7 @@
 // rows a new delivery with lots needs (the document's row, per line its
 // PozDok row, its lot, the lot's origin and quantity rows and the stock update), one
 // transaction.
-#include "bench/BenchWspolne.h"
+#include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
@@ -38,21 +38,18 @@ struct Wzor : TFolderRoboczy {
 
   Wzor() : TFolderRoboczy("trvbench-dok-") {
     plik = (dir / "wzor.db").string();
-    TTRVBazaDanych::UstawZalogowanego("admin");
-    TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
-    TTRVBazaDanych baza(4, "bench");
-    baza.Polacz(plik, 3, "", "", false);
-    auto* p = static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
-    p->ExecuteNative(
-        "insert into Magazyn (MagId, Nazwa) values (5, 'Główny');"
-        "insert into Upgrade (Nr) values (117);"
-        "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', 'Partie'),"
-        " ('ProfilePrtMag', 'A00_PartieWOkresieOtwartym', '1'), ('ProfilePrtMag', 'A01_Nazwa', 'Bez partii');"
-        "with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
-        std::to_string(Linii) +
-        ") insert into Towar (TowId, Nazwa, Kod, Aktywny, TypTowaru, Stawka, CenaEw, ObslugaPartii)"
-        " select i, 'Mleko UHT 3,2% ' || i, '590' || i, 1, 0, 2300, 2.1, 0 from n;"
-        "insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 5, 0, 2.1 from Towar;");
+    UtworzWzor(plik, [](TTRVBazaDanych& baza) {
+      Natywnie(baza,
+               "insert into Magazyn (MagId, Nazwa) values (5, 'Główny');"
+               "insert into Upgrade (Nr) values (117);"
+               "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', 'A00_Nazwa', 'Partie'),"
+               " ('ProfilePrtMag', 'A00_PartieWOkresieOtwartym', '1'), ('ProfilePrtMag', 'A01_Nazwa', 'Bez partii');"
+               "with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
+               std::to_string(Linii) +
+               ") insert into Towar (TowId, Nazwa, Kod, Aktywny, TypTowaru, Stawka, CenaEw, ObslugaPartii)"
+               " select i, 'Mleko UHT 3,2% ' || i, '590' || i, 1, 0, 2300, 2.1, 0 from n;"
+               "insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 5, 0, 2.1 from Towar;");
+    });
   }
   std::string Kopia(const char* nazwa) const { return KopiaPliku(plik, dir, nazwa); }
 };
@@ -95,19 +92,10 @@ double Bazowy(const std::string& plik) {
   b.Krok(dok);
   const sqlite3_int64 dokId = b.OstatnieId();
   for (int i = 1; i <= Linii; ++i) {
-    sqlite3_bind_int64(poz, 1, dokId);
-    sqlite3_bind_int(poz, 2, i);
-    sqlite3_bind_int(poz, 3, i);
-    sqlite3_bind_int(poz, 4, i);
-    b.Krok(poz);
-    sqlite3_bind_int(prt, 1, i);
-    b.Krok(prt);
-    sqlite3_bind_int(roz, 1, i);
-    sqlite3_bind_int64(roz, 2, dokId);
-    sqlite3_bind_int(roz, 3, i);
-    b.Krok(roz);
-    sqlite3_bind_int(istw, 1, i);
-    b.Krok(istw);
+    b.Zapisz(poz, dokId, i, i, i);
+    b.Zapisz(prt, i);
+    b.Zapisz(roz, i, dokId, i);
+    b.Zapisz(istw, i);
   }
   b.Wykonaj("commit");
   return Sekundy(start);

@@ -7,7 +7,7 @@
 // (per item its goods row and change-log row, per warehouse its two document
 // lines from the stock row, per batch the till marks), one transaction per
 // batch of 100.
-#include "bench/BenchWspolne.h"
+#include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
@@ -45,25 +45,21 @@ struct Wzor : TFolderRoboczy {
 
   Wzor() : TFolderRoboczy("trvbench-vat-") {
     plik = (dir / "wzor.db").string();
-    TTRVBazaDanych::UstawZalogowanego("admin");
-    TRVUtworzBaze(plik, TRV_SCHEMA_DIR);
-    TTRVBazaDanych baza(4, "bench");
-    baza.Polacz(plik, 3, "", "", false);
-    baza.ExecSQL("insert into Vat (Stawka) values (2300), (2200), (800), (500), (0), (-1)");
-    baza.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep Rynek')");
-    baza.ExecSQL("insert into Kasa (KasaId, MagId, Numer, Nazwa) values (1, 2, 1, 'Kasa 1')");
-    baza.ExecSQL(
-        "with recursive n(i) as (select 1 union all select i + 1 from n where i < " + std::to_string(Towarow) +
-        ")\r\ninsert into Towar (TowId, Nazwa, Kod, Aktywny, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod,"
-        " CenaNoc)\r\nselect i, 'Kawa ziarnista ' || i, '590' || i, 1, 0, 2200, 10 + (i % 500) / 10.0,"
-        " 15 + (i % 500) / 8.0, 14 + (i % 500) / 8.0, 16 + (i % 500) / 8.0, 17 + (i % 500) / 8.0 from n");
-    baza.ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, MagId, 1 + TowId % 40,"
-                 " CenaEw from Towar, Magazyn");
-    baza.ExecSQL("insert into KasTow (KasaId, TowId, ZmianyCen, ZmianyInne) select 1, TowId, 0, 0 from Towar");
-    // The progress window shows itself at once.
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", true)) r.WriteInteger("ProgressDelay", 0);
+    UtworzWzor(plik, [](TTRVBazaDanych& baza) {
+      baza.ExecSQL("insert into Vat (Stawka) values (2300), (2200), (800), (500), (0), (-1)");
+      baza.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep Rynek')");
+      baza.ExecSQL("insert into Kasa (KasaId, MagId, Numer, Nazwa) values (1, 2, 1, 'Kasa 1')");
+      baza.ExecSQL(
+          "with recursive n(i) as (select 1 union all select i + 1 from n where i < " + std::to_string(Towarow) +
+          ")\r\ninsert into Towar (TowId, Nazwa, Kod, Aktywny, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod,"
+          " CenaNoc)\r\nselect i, 'Kawa ziarnista ' || i, '590' || i, 1, 0, 2200, 10 + (i % 500) / 10.0,"
+          " 15 + (i % 500) / 8.0, 14 + (i % 500) / 8.0, 16 + (i % 500) / 8.0, 17 + (i % 500) / 8.0 from n");
+      baza.ExecSQL(
+          "insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, MagId, 1 + TowId % 40,"
+          " CenaEw from Towar, Magazyn");
+      baza.ExecSQL("insert into KasTow (KasaId, TowId, ZmianyCen, ZmianyInne) select 1, TowId, 0, 0 from Towar");
+    });
+    PostepOdRazu();
   }
   // A fresh copy of the database before the change.
   std::string Kopia() const { return KopiaPliku(plik, dir, "zmiana.db"); }
@@ -126,27 +122,15 @@ public:
       const int doK = std::min(Towarow, od + 99);
       baza_.Wykonaj("begin");
       for (int towId = od; towId <= doK; ++towId) {
-        sqlite3_bind_double(towar_, 1, teraz);
-        sqlite3_bind_int(towar_, 2, towId);
-        baza_.Krok(towar_);
-        sqlite3_bind_int(rejestr_, 1, towId);
-        sqlite3_bind_double(rejestr_, 2, teraz);
-        baza_.Krok(rejestr_);
+        baza_.Zapisz(towar_, teraz, towId);
+        baza_.Zapisz(rejestr_, towId, teraz);
         for (int mag = 1; mag <= Magazynow; ++mag)
           for (const auto& [typPoz, stawka] : {std::pair{4, 2200}, std::pair{1, 2300}}) {
-            sqlite3_bind_int(pozycja_, 1, 1000 + mag);
-            sqlite3_bind_int(pozycja_, 2, kolejnosc[mag]);
-            sqlite3_bind_int(pozycja_, 3, kolejnosc[mag]++);
-            sqlite3_bind_int(pozycja_, 4, typPoz);
-            sqlite3_bind_int(pozycja_, 5, stawka);
-            sqlite3_bind_int(pozycja_, 6, towId);
-            sqlite3_bind_int(pozycja_, 7, mag);
-            baza_.Krok(pozycja_);
+            const int k = kolejnosc[mag]++;
+            baza_.Zapisz(pozycja_, 1000 + mag, k, k, typPoz, stawka, towId, mag);
           }
       }
-      sqlite3_bind_int(kasy_, 1, od);
-      sqlite3_bind_int(kasy_, 2, doK);
-      baza_.Krok(kasy_);
+      baza_.Zapisz(kasy_, od, doK);
       baza_.Wykonaj("commit");
     }
   }
