@@ -147,6 +147,26 @@ inline int CzytajWiersze(sqlite3_stmt* st, int kolumn, long long& suma) {
   return wiersze;
 }
 
+// The bare baseline of a read: every iteration prepares sql on a read-only
+// connection of its own to plik (flagi added to its open) and steps
+// through its rows (CzytajWiersze); the rows of the last iteration.
+inline int CzytajGolo(benchmark::State& state, const std::string& plik, const char* sql, int kolumn,
+                      int flagi = 0) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(plik.c_str(), &db, SQLITE_OPEN_READONLY | flagi, nullptr);
+  int wiersze = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    long long suma = 0;
+    wiersze = CzytajWiersze(st, kolumn, suma);
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(suma);
+  }
+  sqlite3_close(db);
+  return wiersze;
+}
+
 // A fresh folder of a run with its own settings, so nothing of the run
 // reaches the real ones; the database comes from no environment.
 inline std::filesystem::path FolderBiegu(const std::string& przedrostek) {

@@ -46,6 +46,8 @@ constexpr int FakturNaDostawce = 25;
 // Every fourth supplier also has one correction.
 constexpr int CoKtoryZKorekta = 4;
 const TDateTime DataPrzelewu = 45366;  // 2024-03-15
+// The invoices settled one by one.
+constexpr int Faktur = 100;
 
 // A valid NRB of the given 24 digits: the check digits make the account with
 // "PL" (2521) at its end give 1 modulo 97.
@@ -184,6 +186,14 @@ struct Database : BazaBiegu {
       kwoty[k.dokId] = static_cast<Extended>(k.kwota) * 100;
     }
     Natywnie(sql + "commit;");
+  }
+
+  // The first n invoices.
+  std::vector<const Dokument*> Faktury(size_t n) const {
+    std::vector<const Dokument*> f;
+    for (const Dokument& d : dokumenty)
+      if (d.kwota > 0 && f.size() < n) f.push_back(&d);
+    return f;
   }
 
 };
@@ -358,10 +368,7 @@ BENCHMARK(BM_LaczenieZRozliczeniem)->Unit(benchmark::kMillisecond);
 // One payment document per invoice for 100 invoices (RozliczDokument).
 void BM_RozliczDokument(benchmark::State& state) {
   Database& db = Db();
-  constexpr int Faktur = 100;
-  std::vector<const Dokument*> faktury;
-  for (const Dokument& d : db.dokumenty)
-    if (d.kwota > 0 && faktury.size() < Faktur) faktury.push_back(&d);
+  const std::vector<const Dokument*> faktury = db.Faktury(Faktur);
   for (auto _ : state) {
     state.PauseTiming();
     db.UsunPlatnosci();
@@ -379,10 +386,7 @@ BENCHMARK(BM_RozliczDokument)->Unit(benchmark::kMillisecond);
 // settlement's transaction (TPrzebiegEksportu::Rozlicz).
 void BM_RozliczZPrzebiegiem(benchmark::State& state) {
   Database& db = Db();
-  constexpr int Faktur = 100;
-  std::vector<const Dokument*> faktury;
-  for (const Dokument& d : db.dokumenty)
-    if (d.kwota > 0 && faktury.size() < Faktur) faktury.push_back(&d);
+  const std::vector<const Dokument*> faktury = db.Faktury(Faktur);
   const std::string sciezka = (db.dir / "przebieg.pli").string();
   for (auto _ : state) {
     state.PauseTiming();

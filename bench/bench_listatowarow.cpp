@@ -109,23 +109,10 @@ BENCHMARK(BM_ZapytanieSQLWszystkie)->Unit(benchmark::kMillisecond);
 // The same statement prepared and stepped with bare sqlite3 calls, every
 // column of every row read (nothing kept): the database's own work.
 void BM_BareSQLWszystkie(benchmark::State& state) {
-  Database& db = Db();
-  sqlite3* baza = nullptr;
-  sqlite3_open_v2(db.file.c_str(), &baza, SQLITE_OPEN_READONLY, nullptr);
   const char* const sql =
       "select TowId, AsId, JMId, Nazwa, Kod, Skrot, TypTowaru, Stawka, Aktywny, CenaDet, CenaHurt,"
       " (select Nazwa from JM where JM.JMId = Towar.JMId) as JM from Towar where Aktywny = 1 order by TowId";
-  int wiersze = 0;
-  for (auto _ : state) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(baza, sql, -1, &st, nullptr);
-    long long suma = 0;
-    wiersze = trvbench::CzytajWiersze(st, 12, suma);
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(suma);
-  }
-  sqlite3_close(baza);
-  state.counters["rows"] = wiersze;
+  state.counters["rows"] = trvbench::CzytajGolo(state, Db().file, sql, 12);
 }
 BENCHMARK(BM_BareSQLWszystkie)->Unit(benchmark::kMillisecond);
 

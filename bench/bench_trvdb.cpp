@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdint>
 
 namespace {
 
@@ -62,18 +61,7 @@ void BM_TKMQueryOpen(benchmark::State& state) { Otwieraj(state, false); }
 void BM_TKMQueryOpenClose(benchmark::State& state) { Otwieraj(state, true); }
 
 void BM_BareSqliteStep(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(Db().file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
-  int64_t rows = 0;
-  for (auto _ : state) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, Select, -1, &st, nullptr);
-    long long sum = 0;
-    rows = trvbench::CzytajWiersze(st, 10, sum);
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(sum);
-  }
-  sqlite3_close(db);
+  const int rows = trvbench::CzytajGolo(state, Db().file, Select, 10, SQLITE_OPEN_FULLMUTEX);
   if (rows != Rows) state.SkipWithError("wrong row count");
   state.SetItemsProcessed(state.iterations() * Rows);
 }
