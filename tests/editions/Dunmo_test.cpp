@@ -860,51 +860,37 @@ TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart)
       linie.push_back(calosc.substr(p, k + 2 - p));
     ASSERT_EQ(linie.size(), 2u);
 
-    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
-      for (int n = 1; n <= 2; ++n) {
-        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
-                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
-        Nowy();
-        const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
-        const int stan =
-            UruchomDziecko("DunmoZabity.RunInAChildProcess", {punkt, n, laczac, dbPath, wymiana, archiwum}, dziennik);
-        ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+    KazdyPunktPrzebiegu(laczac, 2, [&](TPunktPrzebiegu punkt, int n) {
+      Nowy();
+      const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+      const int stan =
+          UruchomDziecko("DunmoZabity.RunInAChildProcess", {punkt, n, laczac, dbPath, wymiana, archiwum}, dziennik);
+      ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
-        // The next start asks about the run when a settlement committed;
-        // Yes finishes the file and its archive copy.
-        const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
-        script.Clear();
-        if (k > 0) script.AnswerBox(IDYES);
-        Otworz<dunmo::TFrmMain>();
-        script.VerifyAllUsed();
-        if (k > 0) {
-          ASSERT_EQ(Teksty().size(), 1u);
-          EXPECT_NE(Teksty()[0].find("nie został zakończony.\r\nPlik: " + wymiana + "/Dunmo.pli\r\n"),
-                    std::string::npos)
-              << Teksty()[0];
-        } else {
-          EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
-          EXPECT_EQ(Platnosci().size(), 0u);
-        }
-        std::string oczekiwany;
-        for (size_t i = 0; i < k; ++i) oczekiwany += linie[i];
-        const auto wymianaPo = Zawartosc(wymiana);
-        const auto archiwumPo = Zawartosc(archiwum);
-        for (const auto& [nazwa, tresc] : wymianaPo)
-          EXPECT_EQ(nazwa.find(".tmp"), std::string::npos) << nazwa << ": the start leaves no temporary file";
-        if (k == 0) {
-          EXPECT_EQ(wymianaPo.count("Dunmo.pli"), 0u);
-          EXPECT_TRUE(archiwumPo.empty());
-        } else {
-          EXPECT_EQ(wymianaPo.count("Dunmo.pli") ? wymianaPo.at("Dunmo.pli") : "", oczekiwany);
-          ASSERT_EQ(archiwumPo.size(), 1u);
-          EXPECT_EQ(archiwumPo.begin()->second, oczekiwany) << archiwumPo.begin()->first;
-        }
-        EXPECT_EQ(Platnosci().size(), k);
-        for (size_t i = 0; i < 2; ++i)
-          EXPECT_EQ(Pole(std::to_string(dokumenty[i]), "round(Zaplacono, 2)") != "0", i < k) << dokumenty[i];
-        EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
+      // The next start asks about the run when a settlement committed;
+      // Yes finishes the file and its archive copy.
+      const size_t k = RozliczonePrzedZabiciem(punkt, n);
+      SprawdzStartPoZabiciu(script, k, wymiana + "/Dunmo.pli", [this] { Otworz<dunmo::TFrmMain>(); });
+      if (k == 0) EXPECT_EQ(Platnosci().size(), 0u);
+      std::string oczekiwany;
+      for (size_t i = 0; i < k; ++i) oczekiwany += linie[i];
+      const auto wymianaPo = Zawartosc(wymiana);
+      const auto archiwumPo = Zawartosc(archiwum);
+      for (const auto& [nazwa, tresc] : wymianaPo)
+        EXPECT_EQ(nazwa.find(".tmp"), std::string::npos) << nazwa << ": the start leaves no temporary file";
+      if (k == 0) {
+        EXPECT_EQ(wymianaPo.count("Dunmo.pli"), 0u);
+        EXPECT_TRUE(archiwumPo.empty());
+      } else {
+        EXPECT_EQ(wymianaPo.count("Dunmo.pli") ? wymianaPo.at("Dunmo.pli") : "", oczekiwany);
+        ASSERT_EQ(archiwumPo.size(), 1u);
+        EXPECT_EQ(archiwumPo.begin()->second, oczekiwany) << archiwumPo.begin()->first;
       }
+      EXPECT_EQ(Platnosci().size(), k);
+      for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(Pole(std::to_string(dokumenty[i]), "round(Zaplacono, 2)") != "0", i < k) << dokumenty[i];
+      EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
+    });
   }
 }
 

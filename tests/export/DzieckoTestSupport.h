@@ -4,10 +4,14 @@
 // end of a child the kill missed.
 #include "export/Przebieg.h"
 #include "tests/support/Potomek.h"
+#include "tests/support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -60,6 +64,42 @@ inline std::optional<TZlecenieDziecka> ZlecenieRodzica() {
   for (const std::string& t : teksty) std::printf("%s\n", t.c_str());
   std::fflush(stdout);
   std::_Exit(3);
+}
+
+// Every point a test stops a run at, traced: the write and the commit of
+// each of its przelewow transfers (numbered from 1).
+inline void KazdyPunktPrzebiegu(bool laczac, size_t przelewow,
+                                const std::function<void(TPunktPrzebiegu punkt, int n)>& przypadek) {
+  for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
+    for (int n = 1; n <= static_cast<int>(przelewow); ++n) {
+      SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
+                   std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
+      przypadek(punkt, n);
+    }
+}
+
+// The transfers a kill at punkt of transfer n leaves settled: those before
+// the n-th, and the n-th too when its settlement committed.
+inline size_t RozliczonePrzedZabiciem(TPunktPrzebiegu punkt, int n) {
+  return static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
+}
+
+// The next start (otworz) after a kill that left k transfers of the run of
+// plik settled: with any settled it asks about the run once and is answered
+// Yes, which finishes the file; with none it asks nothing.
+inline void SprawdzStartPoZabiciu(UiScript& script, size_t k, const std::string& plik,
+                                  const std::function<void()>& otworz) {
+  script.Clear();
+  if (k > 0) script.AnswerBox(IDYES);
+  otworz();
+  script.VerifyAllUsed();
+  if (k > 0) {
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_NE(script.boxes[0].Text.find("nie został zakończony.\r\nPlik: " + plik + "\r\n"), std::string::npos)
+        << script.boxes[0].Text;
+  } else {
+    EXPECT_TRUE(script.boxes.empty()) << "nothing settled, nothing to ask";
+  }
 }
 
 }  // namespace trvtest

@@ -1004,6 +1004,37 @@ protected:
     return k;
   }
 
+  // Every point a case stops the run at, traced: one by one and combined,
+  // the write and the commit of every transfer n (from 1).
+  void KazdyPunkt(const std::function<void(bool laczac, TPunktPrzebiegu punkt, int n,
+                                           const std::vector<std::string>& wzorzec)>& przypadek) {
+    for (bool laczac : {false, true}) {
+      const auto wzorzec = Wzorzec(laczac);
+      KazdyPunktPrzebiegu(laczac, Grupy(laczac).size(),
+                          [&](TPunktPrzebiegu punkt, int n) { przypadek(laczac, punkt, n, wzorzec); });
+    }
+  }
+
+  // The program started again on its files (the window before closed), the
+  // start's questions answered in order, every answer used.
+  void Start(std::initializer_list<int> odpowiedzi = {}) {
+    delete okno;
+    okno = nullptr;
+    script.Clear();
+    for (int o : odpowiedzi) script.AnswerBox(o);
+    f = Otworz<TFrmMainRun>();
+    script.VerifyAllUsed();
+  }
+
+  // The next start after a kill at punkt of transfer n (SprawdzStartPoZabiciu);
+  // with nothing settled it clears the run. Answers how many are settled.
+  size_t StartPoZabiciu(TPunktPrzebiegu punkt, int n) {
+    const size_t k = RozliczonePrzedZabiciem(punkt, n);
+    SprawdzStartPoZabiciu(script, k, wymiana + "/przelewy.pli", [this] { f = Otworz<TFrmMainRun>(); });
+    if (k == 0) EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the start clears the run and its files";
+    return k;
+  }
+
   // "Przerwij" as the progress window's button takes it.
   static void Przerwij() {
     for (int i = 0; i < Screen->GetFormCount(); ++i)
@@ -1029,6 +1060,17 @@ protected:
         for (const auto& e : fs::directory_iterator(k)) z[e.path().string()] = ReadFile(e.path().string());
     return z;
   }
+  // The files as a kill at punkt of transfer n leaves them (flushed, as the
+  // run flushes them before every commit).
+  std::map<std::string, std::string> ZrzutW(bool laczac, TPunktPrzebiegu punkt, int n) {
+    std::map<std::string, std::string> zrzut;
+    Uruchom(laczac, [&] {
+      PunktPrzebiegu = [&, punkt, n](TPunktPrzebiegu p, int i) {
+        if (p == punkt && i == n) zrzut = Zrzut();
+      };
+    });
+    return zrzut;
+  }
   // Puts the files back as the kill left them, the program closed.
   void Odtworz(const std::map<std::string, std::string>& z) {
     delete okno;
@@ -1047,33 +1089,27 @@ protected:
 };
 
 TEST_F(PunktyBraska, PrzerwijAtEveryTransferAndAfterTheLastLeavesExactlyTheSettledTransfers) {
-  for (bool laczac : {false, true}) {
-    const auto wzorzec = Wzorzec(laczac);
+  KazdyPunkt([&](bool laczac, TPunktPrzebiegu punkt, int n, const std::vector<std::string>& wzorzec) {
     const auto grupy = Grupy(laczac);
-    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
-      for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
-        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
-                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
-        Uruchom(laczac, [&] {
-          PunktPrzebiegu = [punkt, n](TPunktPrzebiegu p, int i) {
-            if (p == punkt && i == n) Przerwij();
-          };
-        });
-        // A transfer written is settled before the next stop is taken; a
-        // press after the last transfer stops nothing.
-        const size_t k = SprawdzZgodnosc(laczac, wzorzec);
-        EXPECT_EQ(k, static_cast<size_t>(n));
-        if (k == grupy.size()) {
-          EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
-        } else {
-          ASSERT_EQ(Teksty().size(), 1u);
-          size_t dokumentow = 0;
-          for (size_t i = 0; i < k; ++i) dokumentow += grupy[i].size();
-          EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(k, dokumentow));
-        }
-        EXPECT_TRUE(TakeExceptions().empty());
-      }
-  }
+    Uruchom(laczac, [&] {
+      PunktPrzebiegu = [punkt, n](TPunktPrzebiegu p, int i) {
+        if (p == punkt && i == n) Przerwij();
+      };
+    });
+    // A transfer written is settled before the next stop is taken; a
+    // press after the last transfer stops nothing.
+    const size_t k = SprawdzZgodnosc(laczac, wzorzec);
+    EXPECT_EQ(k, static_cast<size_t>(n));
+    if (k == grupy.size()) {
+      EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+    } else {
+      ASSERT_EQ(Teksty().size(), 1u);
+      size_t dokumentow = 0;
+      for (size_t i = 0; i < k; ++i) dokumentow += grupy[i].size();
+      EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(k, dokumentow));
+    }
+    EXPECT_TRUE(TakeExceptions().empty());
+  });
 }
 
 TEST_F(PunktyBraska, ADatabaseErrorAtEverySettlementLeavesExactlyTheSettledTransfers) {
@@ -1105,42 +1141,13 @@ TEST_F(PunktyBraska, ADatabaseErrorAtEverySettlementLeavesExactlyTheSettledTrans
 }
 
 TEST_F(PunktyBraska, AKillAtEveryWriteAndCommitIsFinishedAtTheNextStart) {
-  for (bool laczac : {false, true}) {
-    const auto wzorzec = Wzorzec(laczac);
-    const auto grupy = Grupy(laczac);
-    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
-      for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
-        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
-                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
-        // The files as a kill at that point leaves them (flushed, as the run
-        // flushes them before every commit).
-        std::map<std::string, std::string> zrzut;
-        Uruchom(laczac, [&] {
-          PunktPrzebiegu = [&, punkt, n](TPunktPrzebiegu p, int i) {
-            if (p == punkt && i == n) zrzut = Zrzut();
-          };
-        });
-        ASSERT_FALSE(zrzut.empty());
-        Odtworz(zrzut);
-        // Settled before the kill: the transfers before the n-th, and the
-        // n-th too when its settlement committed.
-        const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
-        script.Clear();
-        if (k > 0) script.AnswerBox(IDYES);
-        f = Otworz<TFrmMainRun>();
-        script.VerifyAllUsed();
-        if (k > 0) {
-          ASSERT_EQ(Teksty().size(), 1u);
-          EXPECT_NE(Teksty()[0].find("nie został zakończony.\r\nPlik: " + wymiana + "/przelewy.pli\r\n"),
-                    std::string::npos)
-              << Teksty()[0];
-        } else {
-          EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
-          EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the start clears the run and its files";
-        }
-        EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
-      }
-  }
+  KazdyPunkt([&](bool laczac, TPunktPrzebiegu punkt, int n, const std::vector<std::string>& wzorzec) {
+    const auto zrzut = ZrzutW(laczac, punkt, n);
+    ASSERT_FALSE(zrzut.empty());
+    Odtworz(zrzut);
+    const size_t k = StartPoZabiciu(punkt, n);
+    EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
+  });
 }
 
 // The other side of the test below, in a process of its own: the export run
@@ -1162,63 +1169,41 @@ TEST_F(PunktyBraska, RunInAChildProcess) {
 }
 
 TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart) {
-  for (bool laczac : {false, true}) {
-    const auto wzorzec = Wzorzec(laczac);
-    const auto grupy = Grupy(laczac);
-    for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
-      for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
-        SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
-                     std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
-        // The database and folders; the program closed while the child runs.
-        Nowy();
-        delete okno;
-        okno = nullptr;
-        const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
-        const int stan =
-            UruchomDziecko("PunktyBraska.RunInAChildProcess", {punkt, n, laczac, dbPath, wymiana, archiwum}, dziennik);
-        ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+  KazdyPunkt([&](bool laczac, TPunktPrzebiegu punkt, int n, const std::vector<std::string>& wzorzec) {
+    // The database and folders; the program closed while the child runs.
+    Nowy();
+    delete okno;
+    okno = nullptr;
+    const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+    const int stan =
+        UruchomDziecko("PunktyBraska.RunInAChildProcess", {punkt, n, laczac, dbPath, wymiana, archiwum}, dziennik);
+    ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
-        // The next start: settled before the kill are the transfers before
-        // the n-th, and the n-th too when its settlement committed.
-        const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
-        script.Clear();
-        if (k > 0) script.AnswerBox(IDYES);
-        f = Otworz<TFrmMainRun>();
-        script.VerifyAllUsed();
-        if (k > 0) {
-          ASSERT_EQ(Teksty().size(), 1u);
-          EXPECT_NE(Teksty()[0].find("nie został zakończony.\r\nPlik: " + wymiana + "/przelewy.pli\r\n"),
-                    std::string::npos)
-              << Teksty()[0];
-        } else {
-          EXPECT_TRUE(Teksty().empty()) << "nothing settled, nothing to ask";
-          EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
-          EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the start clears the run and its files";
-        }
-        EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
-        // A second run over what the unpaid list still offers pays none of
-        // them again.
-        std::vector<Dokument> nieoplacone;
-        for (const Dokument& d : PiecDokumentow())
-          if (Pole(std::to_string(d.dokId), "Zaplacono") == "0") nieoplacone.push_back(d);
-        if (nieoplacone.empty()) continue;
-        delete okno;
-        okno = nullptr;
-        script.Clear();
-        f = OknoBezDanych();
-        f->dokumenty = nieoplacone;
-        f->CBLaczZobowDostawcy->SetChecked(laczac);
-        fs::remove(wymiana + "/przelewy.pli");
-        for (const auto& kopia : PlikiArchiwum()) fs::remove(kopia);
-        script.AnswerBox(IDOK);
-        Eksportuj();
-        for (int id : {10, 11, 30, 31, 40})
-          EXPECT_EQ(Ile("Rozlicza R, Dok D", "D.DokId = R.DokId and D.TypDok = 51 and R.RozliczanyDokId = " +
-                                                  std::to_string(id)),
-                    1)
-              << id << " settled once";
-      }
-  }
+    const size_t k = StartPoZabiciu(punkt, n);
+    if (k == 0) EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+    EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
+    // A second run over what the unpaid list still offers pays none of
+    // them again.
+    std::vector<Dokument> nieoplacone;
+    for (const Dokument& d : PiecDokumentow())
+      if (Pole(std::to_string(d.dokId), "Zaplacono") == "0") nieoplacone.push_back(d);
+    if (nieoplacone.empty()) return;
+    delete okno;
+    okno = nullptr;
+    script.Clear();
+    f = OknoBezDanych();
+    f->dokumenty = nieoplacone;
+    f->CBLaczZobowDostawcy->SetChecked(laczac);
+    fs::remove(wymiana + "/przelewy.pli");
+    for (const auto& kopia : PlikiArchiwum()) fs::remove(kopia);
+    script.AnswerBox(IDOK);
+    Eksportuj();
+    for (int id : {10, 11, 30, 31, 40})
+      EXPECT_EQ(Ile("Rozlicza R, Dok D",
+                    "D.DokId = R.DokId and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(id)),
+                1)
+          << id << " settled once";
+  });
 }
 
 // Killed after two settlements, and then its temporary file was deleted:
@@ -1226,13 +1211,7 @@ TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
 // their sum and the file they were meant for; No keeps the record, Yes
 // writes them out for a manual transfer and clears it.
 TEST_F(PunktyBraska, ALostTemporaryFileIsToldWithTheSettledDocumentsAndTheirSumAndListedForAManualTransfer) {
-  std::map<std::string, std::string> zrzut;
-  Uruchom(false, [&] {
-    PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
-      if (p == TPunktPrzebiegu::Zapis && i == 3) zrzut = Zrzut();
-    };
-  });
-  Odtworz(zrzut);
+  Odtworz(ZrzutW(false, TPunktPrzebiegu::Zapis, 3));
   // The temporary file goes; the record still names it.
   const auto pliki = PlikiWymiany();
   ASSERT_EQ(pliki.size(), 1u);
@@ -1245,23 +1224,14 @@ TEST_F(PunktyBraska, ALostTemporaryFileIsToldWithTheSettledDocumentsAndTheirSumA
       ".\r\nDokumenty: FA/1, FA/2.\r\nTrzeba je zapłacić przelewem wysłanym ręcznie.\r\n"
       "Tak: zapisz ich listę do ręcznego przelewu w pliku " + lista +
       " i usuń zapis eksportu.\r\nNie: zostaw zapis eksportu; pytanie wróci przy następnym uruchomieniu.";
-  script.Clear();
-  script.AnswerBox(IDNO);
-  f = Otworz<TFrmMainRun>();
-  script.VerifyAllUsed();
+  Start({IDNO});
   ASSERT_EQ(Teksty().size(), 1u);
   EXPECT_EQ(Teksty()[0].rfind("Eksport zobowiązań rozpoczęty ", 0), 0u) << Teksty()[0];
   EXPECT_EQ(Teksty()[0].substr(Teksty()[0].find(" nie został")), pytanie);
   EXPECT_EQ(Ile("EksportPrzebieg"), 1) << "No keeps the record";
   EXPECT_FALSE(fs::exists(lista));
-  delete okno;
-  okno = nullptr;
 
-  script.Clear();
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  f = Otworz<TFrmMainRun>();
-  script.VerifyAllUsed();
+  Start({IDYES, IDOK});
   ASSERT_EQ(Teksty().size(), 2u);
   EXPECT_EQ(Teksty()[1], "Listę dokumentów do ręcznego przelewu zapisano w pliku " + lista + ".");
   const std::string zawartosc = ReadFile(lista);
@@ -1274,31 +1244,19 @@ TEST_F(PunktyBraska, ALostTemporaryFileIsToldWithTheSettledDocumentsAndTheirSumA
   EXPECT_EQ(Ile("EksportPrzebieg"), 0);
   EXPECT_EQ(Ile("EksportPrzebiegDok"), 0);
   EXPECT_EQ(Rozliczone(), (std::set<int>{10, 11})) << "the settlements stay";
-  delete okno;
-  okno = nullptr;
-  script.Clear();
-  f = Otworz<TFrmMainRun>();
+  Start();
   EXPECT_TRUE(Teksty().empty()) << "asked no more";
 }
 
 TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesTheFileAndItsCopy) {
   const auto wzorzec = Wzorzec(false);
-  std::map<std::string, std::string> zrzut;
   // Killed while the third transfer is written, two documents settled.
-  Uruchom(false, [&] {
-    PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
-      if (p == TPunktPrzebiegu::Zapis && i == 3) zrzut = Zrzut();
-    };
-  });
-  Odtworz(zrzut);
+  Odtworz(ZrzutW(false, TPunktPrzebiegu::Zapis, 3));
   const std::string pytanie = "\r\nPlik: " + wymiana +
                               "/przelewy.pli\r\nPrzelewy rozliczonych dokumentów: 2, rozliczone dokumenty: 2.\r\n"
                               "Czy dokończyć plik teraz?";
   for (int start = 0; start < 2; ++start) {
-    script.Clear();
-    script.AnswerBox(IDNO);
-    f = Otworz<TFrmMainRun>();
-    script.VerifyAllUsed();
+    Start({IDNO});
     ASSERT_EQ(Teksty().size(), 1u);
     EXPECT_EQ(Teksty()[0].rfind("Eksport zobowiązań rozpoczęty ", 0), 0u) << Teksty()[0];
     EXPECT_EQ(Teksty()[0].substr(Teksty()[0].find("\r\nPlik")), pytanie);
@@ -1308,19 +1266,11 @@ TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesT
     EXPECT_EQ(tymczasowa.parent_path(), fs::path(wymiana));
     EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{tymczasowa.filename().string()}) << "nothing touched";
     EXPECT_EQ(Ile("EksportPrzebieg"), 1) << "the record stays";
-    delete okno;
-    okno = nullptr;
   }
-  script.Clear();
-  script.AnswerBox(IDYES);
-  f = Otworz<TFrmMainRun>();
-  script.VerifyAllUsed();
+  Start({IDYES});
   EXPECT_EQ(SprawdzZgodnosc(false, wzorzec), 2u) << "the file and its archive copy as a finished run leaves them";
   // Asked no more.
-  delete okno;
-  okno = nullptr;
-  script.Clear();
-  f = Otworz<TFrmMainRun>();
+  Start();
   EXPECT_TRUE(Teksty().empty());
 }
 

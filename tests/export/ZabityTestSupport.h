@@ -93,54 +93,43 @@ protected:
       const std::string calyDrugi = drugi.empty() ? std::string() : ReadFile(drugi);
       ASSERT_EQ(Przytnij(calosc, grupy.size()), calosc) << "the cut of every transfer is the whole file";
 
-      for (TPunktPrzebiegu punkt : {TPunktPrzebiegu::Zapis, TPunktPrzebiegu::Rozliczenie})
-        for (int n = 1; n <= static_cast<int>(grupy.size()); ++n) {
-          SCOPED_TRACE(std::string(laczac ? "combined" : "one by one") + ", point " +
-                       std::to_string(static_cast<int>(punkt)) + ", number " + std::to_string(n));
-          Nowy();
-          const std::string drugiTu = drugi.empty() ? std::string() : this->wymiana + "/" + NazwaDrugiego();
-          const std::string dziennik = (this->tmp.Path() / "dziecko.txt").string();
-          const int stan = UruchomDziecko(dziecko, {punkt, n, laczac, this->dbPath, this->wymiana, ""}, dziennik);
-          ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+      KazdyPunktPrzebiegu(laczac, grupy.size(), [&](TPunktPrzebiegu punkt, int n) {
+        Nowy();
+        const std::string drugiTu = drugi.empty() ? std::string() : this->wymiana + "/" + NazwaDrugiego();
+        const std::string dziennik = (this->tmp.Path() / "dziecko.txt").string();
+        const int stan = UruchomDziecko(dziecko, {punkt, n, laczac, this->dbPath, this->wymiana, ""}, dziennik);
+        ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
-          // The killed run's record names its temporary file, beside the
-          // export file under a name of its own.
-          const std::string tymczasowa = this->Wartosc("select PlikTymczasowy from EksportPrzebieg");
-          EXPECT_EQ(std::filesystem::path(tymczasowa).parent_path(), std::filesystem::path(this->wymiana));
-          EXPECT_NE(tymczasowa, Plik() + ".tmp");
-          EXPECT_TRUE(std::filesystem::exists(tymczasowa)) << tymczasowa;
-          // The next start asks when a settlement committed; Yes finishes the files.
-          const size_t k = static_cast<size_t>(punkt == TPunktPrzebiegu::Rozliczenie ? n : n - 1);
-          this->script.Clear();
-          if (k > 0) this->script.AnswerBox(IDYES);
-          this->template Otworz<Okno>();
-          this->script.VerifyAllUsed();
-          if (k > 0) {
-            ASSERT_EQ(this->Teksty().size(), 1u);
-            EXPECT_NE(this->Teksty()[0].find("nie został zakończony.\r\nPlik: " + Plik() + "\r\n"),
-                      std::string::npos)
-                << this->Teksty()[0];
-            EXPECT_EQ(ReadFile(Plik()), Przytnij(calosc, k));
-            if (!drugiTu.empty()) {
-              EXPECT_EQ(ReadFile(drugiTu), PrzytnijDrugi(calyDrugi, k));
-            }
-          } else {
-            EXPECT_TRUE(this->Teksty().empty()) << "nothing settled, nothing to ask";
-            EXPECT_FALSE(std::filesystem::exists(Plik())) << "no final file without a settled document";
+        // The killed run's record names its temporary file, beside the
+        // export file under a name of its own.
+        const std::string tymczasowa = this->Wartosc("select PlikTymczasowy from EksportPrzebieg");
+        EXPECT_EQ(std::filesystem::path(tymczasowa).parent_path(), std::filesystem::path(this->wymiana));
+        EXPECT_NE(tymczasowa, Plik() + ".tmp");
+        EXPECT_TRUE(std::filesystem::exists(tymczasowa)) << tymczasowa;
+        // The next start asks when a settlement committed; Yes finishes the files.
+        const size_t k = RozliczonePrzedZabiciem(punkt, n);
+        SprawdzStartPoZabiciu(this->script, k, Plik(), [this] { this->template Otworz<Okno>(); });
+        if (k > 0) {
+          EXPECT_EQ(ReadFile(Plik()), Przytnij(calosc, k));
+          if (!drugiTu.empty()) {
+            EXPECT_EQ(ReadFile(drugiTu), PrzytnijDrugi(calyDrugi, k));
           }
-          // Either way no temporary file stays behind.
-          EXPECT_FALSE(std::filesystem::exists(tymczasowa)) << tymczasowa;
-          for (const auto& e : std::filesystem::directory_iterator(this->wymiana))
-            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
-          // The settled documents are exactly those of the first k transfers.
-          for (size_t g = 0; g < grupy.size(); ++g)
-            for (int id : grupy[g])
-              EXPECT_EQ(this->Wartosc("select count(*) from Rozlicza R, Dok D where D.DokId = R.DokId"
-                                      " and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(id)),
-                        g < k ? "1" : "0")
-                  << id;
-          EXPECT_EQ(this->Wartosc("select count(*) from EksportPrzebieg"), "0");
+        } else {
+          EXPECT_FALSE(std::filesystem::exists(Plik())) << "no final file without a settled document";
         }
+        // Either way no temporary file stays behind.
+        EXPECT_FALSE(std::filesystem::exists(tymczasowa)) << tymczasowa;
+        for (const auto& e : std::filesystem::directory_iterator(this->wymiana))
+          EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+        // The settled documents are exactly those of the first k transfers.
+        for (size_t g = 0; g < grupy.size(); ++g)
+          for (int id : grupy[g])
+            EXPECT_EQ(this->Wartosc("select count(*) from Rozlicza R, Dok D where D.DokId = R.DokId"
+                                    " and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(id)),
+                      g < k ? "1" : "0")
+                << id;
+        EXPECT_EQ(this->Wartosc("select count(*) from EksportPrzebieg"), "0");
+      });
     }
   }
 
