@@ -9,6 +9,7 @@
 #include "qx7print/Mprinter.h"
 #include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/export/DzieckoTestSupport.h"
+#include "tests/export/FolderPrzebieguTestSupport.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/Potomek.h"
 #include "export/Przebieg.h"
@@ -807,12 +808,7 @@ protected:
     delete okno;
     okno = nullptr;
     script.Clear();
-    const std::filesystem::path katalog = tmp.Path() / ("p" + std::to_string(++numer));
-    std::filesystem::create_directories(katalog / "Wymiana");
-    dbPath = CreateTestDatabase(katalog);
-    setenv("TRV_DB", dbPath.c_str(), 1);
-    wymiana = (katalog / "Wymiana").string();
-    archiwum = (katalog / "Archiwum").string();
+    archiwum = NowyFolderPrzebiegu(tmp.Path(), ++numer, dbPath, wymiana);
     Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
   }
   // The run through its windows; the closing message answered OK.

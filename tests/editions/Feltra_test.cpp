@@ -5,6 +5,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mthread.h"
 #include "tests/editions/EdycjeTestSupport.h"
+#include "tests/export/FolderPrzebieguTestSupport.h"
 
 #include <QImage>
 
@@ -140,13 +141,7 @@ TEST_F(Feltra, AStopAnErrorOrAKillAfterTheFirstSettlementLeavesExactlyItsRecord)
     delete okno;
     okno = nullptr;
     script.Clear();
-    const fs::path katalog = tmp.Path() / ("p" + std::to_string(++numer));
-    fs::create_directories(katalog);
-    dbPath = CreateTestDatabase(katalog);
-    setenv("TRV_DB", dbPath.c_str(), 1);
-    wymiana = (katalog / "Wymiana").string();
-    archiwum = (katalog / "Archiwum").string();
-    fs::create_directories(wymiana);
+    archiwum = NowyFolderPrzebiegu(tmp.Path(), ++numer, dbPath, wymiana);
     Zegar(2024, 12, 5, 9, 30, 12);
     Przygotuj([&](TTRVBazaDanych& b) {
       Dostawcy(b);
@@ -162,12 +157,7 @@ TEST_F(Feltra, AStopAnErrorOrAKillAfterTheFirstSettlementLeavesExactlyItsRecord)
     std::map<std::string, std::string> zrzut;
     PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
       if (p != TPunktPrzebiegu::Rozliczenie || i != 1) return;
-      if (sposob == Przerwij)
-        for (int k = 0; k < Screen->GetFormCount(); ++k)
-          if (auto* o = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(k))) {
-            o->Przerwano = true;
-            o->Thread->SetAlive(false);
-          }
+      if (sposob == Przerwij) NacisnijPrzerwij();
       if (sposob == Zabicie)
         for (const std::string& sciezka : {dbPath, dbPath + "-wal"})
           if (fs::exists(sciezka)) zrzut[sciezka] = ReadFile(sciezka);

@@ -14,7 +14,9 @@
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/DzieckoTestSupport.h"
+#include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/export/FolderPrzebieguTestSupport.h"
 #include "tests/support/PgKlaster.h"
 #include "tests/support/Potomek.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -507,12 +509,7 @@ TEST_P(Przerwanie, TheFileKeepsExactlyTheSettledTransfersAndTheUserHearsWhereThe
     // answers it with Yes.
     auto zwykly = Application->Script.MessageBoxHook;
     Application->Script.MessageBoxHook = [zwykly](const TMessageBoxInfo& b) {
-      if (b.Text == KontoZle)
-        for (int i = 0; i < Screen->GetFormCount(); ++i)
-          if (auto* p = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) {
-            p->Przerwano = true;
-            p->Thread->SetAlive(false);
-          }
+      if (b.Text == KontoZle) NacisnijPrzerwij();
       return zwykly(b);
     };
     script.AnswerBox(IDYES);
@@ -927,13 +924,7 @@ protected:
     delete okno;
     okno = nullptr;
     script.Clear();
-    const fs::path katalog = tmp.Path() / ("p" + std::to_string(++numer));
-    fs::create_directories(katalog);
-    dbPath = CreateTestDatabase(katalog);
-    setenv("TRV_DB", dbPath.c_str(), 1);
-    wymiana = (katalog / "Wymiana").string();
-    archiwum = (katalog / "Archiwum").string();
-    fs::create_directories(wymiana);
+    archiwum = NowyFolderPrzebiegu(tmp.Path(), ++numer, dbPath, wymiana);
     Okno();
     Dokumenty(PiecDokumentow());
   }
@@ -1035,15 +1026,6 @@ protected:
     return k;
   }
 
-  // "Przerwij" as the progress window's button takes it.
-  static void Przerwij() {
-    for (int i = 0; i < Screen->GetFormCount(); ++i)
-      if (auto* p = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) {
-        p->Przerwano = true;
-        p->Thread->SetAlive(false);
-      }
-  }
-
   std::string Komunikat(size_t przelewow, size_t dokumentow) {
     return "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + wymiana +
            "/przelewy.pli (przelewów: " + std::to_string(przelewow) + ", dokumentów: " + std::to_string(dokumentow) +
@@ -1093,7 +1075,7 @@ TEST_F(PunktyBraska, PrzerwijAtEveryTransferAndAfterTheLastLeavesExactlyTheSettl
     const auto grupy = Grupy(laczac);
     Uruchom(laczac, [&] {
       PunktPrzebiegu = [punkt, n](TPunktPrzebiegu p, int i) {
-        if (p == punkt && i == n) Przerwij();
+        if (p == punkt && i == n) NacisnijPrzerwij();
       };
     });
     // A transfer written is settled before the next stop is taken; a

@@ -1,7 +1,7 @@
 #pragma once
 // The person's turns in the windows of an export run, shared by the tests of
 // the export and of every edition: the source question, the suppliers' list,
-// the marks of the unpaid window and its printout.
+// the marks of the unpaid window and its printout, "Przerwij" on the progress.
 #include "context/Dwykazy.h"
 #include "contractors/Ftrvwyko.h"
 #include "controls/Velgrid.h"
@@ -9,6 +9,8 @@
 #include "export/Ftrvdsrc.h"
 #include "export/Ftrvlifk.h"
 #include "export/Orxkwoty.h"
+#include "framework/Ftrvprgr.h"
+#include "qx7files/Mthread.h"
 #include "qx7print/Mprinter.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/UiTestSupport.h"
@@ -21,6 +23,15 @@
 #include <vector>
 
 namespace trvtest {
+
+// "Przerwij" pressed on every progress window shown, as its button takes it.
+inline void NacisnijPrzerwij() {
+  for (int i = 0; i < Screen->GetFormCount(); ++i)
+    if (auto* p = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) {
+      p->Przerwano = true;
+      p->Thread->SetAlive(false);
+    }
+}
 
 // The source question: replicas or own documents, then OK.
 inline void NaPytanieOZrodlo(UiScript& script, bool repliki) {

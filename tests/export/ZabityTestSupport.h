@@ -7,6 +7,7 @@
 #include "export/Cpelt1Plik.h"
 #include "export/Przebieg.h"
 #include "tests/export/DzieckoTestSupport.h"
+#include "tests/export/FolderPrzebieguTestSupport.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tests/support/Potomek.h"
 
@@ -51,11 +52,7 @@ protected:
     delete this->okno;
     this->okno = nullptr;
     this->script.Clear();
-    const std::filesystem::path katalog = this->tmp.Path() / ("p" + std::to_string(++numer_));
-    std::filesystem::create_directories(katalog / "Wymiana");
-    this->dbPath = CreateTestDatabase(katalog);
-    setenv("TRV_DB", this->dbPath.c_str(), 1);
-    this->wymiana = (katalog / "Wymiana").string();
+    NowyFolderPrzebiegu(this->tmp.Path(), ++numer_, this->dbPath, this->wymiana);
     this->Przygotuj([&](TTRVBazaDanych& b) { DaneZabicia(b); });
   }
   // The run through its windows, settling what it writes.
