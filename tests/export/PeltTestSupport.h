@@ -171,6 +171,16 @@ protected:
     Eksport(f, plik);
     return pokazane;
   }
+  // After a demo run over all suppliers: the demo's unpaid transfer
+  // documents (1 to 5 and 9) each settled in full, and the same run again
+  // finds nothing left to pay, the file keeping tresc.
+  void DemoRozliczoneWCalosci(TCustomForm* f, const std::string& plik, const std::string& tresc) {
+    EXPECT_EQ(Platnosci().size(), 6u);
+    EXPECT_EQ(Wartosc("select count(*) from Dok where DokId in (1, 2, 3, 4, 5, 9)"
+                      " and round(Zaplacono, 2) = round(DoZaplaty, 2)"),
+              "6");
+    PonownieNicDoZaplaty(f, plik, tresc);
+  }
   // The unpaid window shows no row; the person leaves it with Esc.
   void NicDoZaplaty() {
     script.OnModal([](TCustomForm* okno) {
@@ -188,6 +198,19 @@ protected:
   }
   // The same run again finds nothing left to pay: no file is asked for and
   // the file keeps tresc.
+  // A combined run in which the supplier dostawca sums below zero: its
+  // warning (caption "UWAGA") that the invoices are not sent, then the end
+  // of the run, both answered OK.
+  void EksportZUjemnaSuma(TCustomForm* f, const std::string& plik, const std::string& dostawca) {
+    script.AnswerBox(IDOK);
+    script.AnswerBox(IDOK);
+    Eksport(f, plik);
+    script.VerifyAllUsed();
+    ASSERT_EQ(Teksty(), (std::vector<std::string>{"Suma płatności wybranych faktur dostawcy:\n" + dostawca +
+                                                      "\njest ujemna. Faktury nie zostaną wysłane.",
+                                                  "Eksport zobowiązań zakończono"}));
+    EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  }
   void PonownieNicDoZaplaty(TCustomForm* f, const std::string& plik, const std::string& tresc) {
     script.Clear();
     script.Install();

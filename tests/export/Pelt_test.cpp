@@ -513,15 +513,7 @@ TEST_F(Pelt, CombinedRunRefusesASupplierWhoseCorrectionsOutweighItsInvoices) {
   f->Zasady = {false, 35, 140, false};
   WybierzDostawce(-1);
   Oznacz({101, 102, 103, 201, 202}, {101, 102, 103, 201, 202});
-  script.AnswerBox(IDOK);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), (std::vector<std::string>{
-                          "Suma płatności wybranych faktur dostawcy:\nDostawca Bis\njest ujemna. Faktury nie zostaną "
-                          "wysłane.",
-                          "Eksport zobowiązań zakończono"}));
-  EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  EksportZUjemnaSuma(f, plik(), "Dostawca Bis");
   EXPECT_EQ(ReadFile(plik()), "Hurtownia Żak;FZ/101, FZ/102, KFZ/7;20240313;400.00\r\n")
       << "dated by the supplier's last document";
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "102", "103"}));
@@ -545,14 +537,7 @@ TEST_F(Pelt, CombinedTotalsOneGroszEitherSideOfZero) {
   });
   WybierzDostawce(-1);
   Oznacz({101, 102, 103, 201, 202, 301, 302, 401, 402}, {201, 202, 301, 302, 401, 402});
-  script.AnswerBox(IDOK);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), (std::vector<std::string>{
-                          "Suma płatności wybranych faktur dostawcy:\nDostawca Bis\njest ujemna. Faktury nie zostaną "
-                          "wysłane.",
-                          "Eksport zobowiązań zakończono"}));
+  EksportZUjemnaSuma(f, plik(), "Dostawca Bis");
   EXPECT_EQ(ReadFile(plik()), "Trzeci Dostawca;FC/1, KFC/1;20240306;0.00\r\n"
                               "Czwarty Dostawca;FD/1, KFD/1;20240306;0.01\r\n");
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"301", "302", "401", "402"}));

@@ -295,14 +295,7 @@ TEST_F(Hollin, ACombinedRunJoinsASuppliersNumbersWhileShortAndRefusesANegativeTo
   });
   WybierzDostawce(-1);
   Oznacz({111, 112, 113, 114, 201, 202}, {111, 112, 113, 114, 201, 202});
-  script.AnswerBox(IDOK);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), (std::vector<std::string>{"Suma płatności wybranych faktur dostawcy:\nDostawca Bis\njest ujemna. "
-                                                "Faktury nie zostaną wysłane.",
-                                                Zakonczono}));
-  EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  EksportZUjemnaSuma(f, plik(), "Dostawca Bis");
   // 49 characters: the third number still joins, the fourth not; dated by
   // the last document (28 February + 30 days).
   const std::string tytul = "FV/2024/0000001, FV/2024/0000002, FV/2024/0000003";

@@ -229,15 +229,7 @@ TEST_F(Jarvet, CombinedRunSumsEachSupplierAndRefusesANegativeTotal) {
   WybierzDostawce(-1);
   const std::vector<int> wszystkie{101, 102, 103, 105, 201, 202, 203, 204, 205, 301, 302};
   Oznacz({wszystkie.begin(), wszystkie.end()}, {101, 102, 103, 201, 202, 203, 204, 205, 301, 302});
-  script.AnswerBox(IDOK);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), (std::vector<std::string>{
-                          "Suma płatności wybranych faktur dostawcy:\nMłyn Kłos\njest ujemna. Faktury nie zostaną "
-                          "wysłane.",
-                          Zakonczono}));
-  EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  EksportZUjemnaSuma(f, plik(), "Młyn Kłos");
   EXPECT_TRUE(TakeExceptions().empty());
   // 300.00 + 200.00 - 100.00 under three numbers; five numbers of 40
   // characters stop growing at 140 (the fourth cut, the fifth left out).
@@ -422,14 +414,7 @@ TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   }
   EXPECT_EQ(ReadFile(archiwum()), Naglowek + plikTekst);
 
-  // Each marked document settled in full.
-  EXPECT_EQ(Platnosci().size(), 6u);
-  EXPECT_EQ(Wartosc("select count(*) from Dok where DokId in (1, 2, 3, 4, 5, 9)"
-                    " and round(Zaplacono, 2) = round(DoZaplaty, 2)"),
-            "6");
-
-  // The same run again finds nothing left to pay.
-  PonownieNicDoZaplaty(f, plik(), plikTekst);
+  DemoRozliczoneWCalosci(f, plik(), plikTekst);
 }
 
 TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInTheFile) {

@@ -115,15 +115,7 @@ TEST_F(Lutmar, CombinedRunSplitsTheJoinedTitleAndSettlesEveryDocumentOfTheGroup)
   WybierzDostawce(-1);
   Oznacz({101, 102, 103, 105, 106, 201, 202, 203, 204, 205, 301, 302},
          {101, 102, 103, 201, 202, 203, 204, 205, 301, 302});
-  script.AnswerBox(IDOK);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), (std::vector<std::string>{
-                          "Suma płatności wybranych faktur dostawcy:\nMłyn Kłos\njest ujemna. Faktury nie zostaną "
-                          "wysłane.",
-                          Zakonczono}));
-  EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  EksportZUjemnaSuma(f, plik(), "Młyn Kłos");
   // 12345 + 20000 - 10000 grosze dated by KFZ/7; five numbers split after 35
   // and cut at 71, dated by the last.
   EXPECT_EQ(ReadFile(plik()), Wzor("laczone.pli"));
@@ -179,17 +171,7 @@ TEST_F(Lutmar, TheCommandBarReachesTheBase) {
 
 TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   auto* f = OtworzDemo<lutmar::TFrmMain>();
-  WybierzDostawce(-1);
-  script.OnModal([](TCustomForm* o) {
-    auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Wiersze(w), (std::set<int>{1, 2, 3, 4, 5, 9}));
-    w->GrDane->SetFocus();
-    PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
-    PressKey(w, VK_F2);
-  });
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
+  EXPECT_EQ(EksportWszystkich(f, plik()), (std::set<int>{1, 2, 3, 4, 5, 9}));
   script.VerifyAllUsed();
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
@@ -206,13 +188,7 @@ TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
     EXPECT_EQ(linie[i].substr(13, kwoty[i].size() + 1), kwoty[i] + ",");
     EXPECT_NE(linie[i].find(",\"\",\"\",\"51\""), std::string::npos);
   }
-  EXPECT_EQ(Platnosci().size(), 6u);
-  EXPECT_EQ(Wartosc("select count(*) from Dok where DokId in (1, 2, 3, 4, 5, 9)"
-                    " and round(Zaplacono, 2) = round(DoZaplaty, 2)"),
-            "6");
-
-  // The same run again finds nothing left to pay.
-  PonownieNicDoZaplaty(f, plik(), plikTekst);
+  DemoRozliczoneWCalosci(f, plik(), plikTekst);
 }
 
 TEST_F(Lutmar, TheWindowLooksFinished) {

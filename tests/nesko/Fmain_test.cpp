@@ -28,8 +28,6 @@ const std::string Firma = "95102010260000050201234567";
 // Suppliers 77 and 78 as their fields stand in a Windows-1250 line.
 const std::string Zak = "61109010140000071219812874|Hurtownia \xAF" "ak|\xA3\xF3" "d\x9F|Polna 1|90-950|";
 const std::string Bulka = "93116022020000000012345678|Piekarnia Bu\xB3ka|Krak\xF3w|Le\x9Cna 2|30-001|";
-const char* const Ujemna =
-    "Suma płatności wybranych faktur dostawcy:\nPiekarnia Bułka\njest ujemna. Faktury nie zostaną wysłane.";
 
 class Nesko : public PeltTest {
 protected:
@@ -162,12 +160,7 @@ TEST_F(Nesko, ACombinedRunInLatinIIWithElixirCompensatesPerSupplier) {
   f->CBTypPrzelewu->SetItemIndex(1);
   WybierzDostawce(-1);
   Oznacz({10, 11, 12, 13}, {10, 11, 12, 13});
-  script.AnswerBox(IDOK);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  EXPECT_EQ(Teksty(), (std::vector<std::string>{Ujemna, "Eksport zobowiązań zakończono"}));
-  EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+  EksportZUjemnaSuma(f, plik(), "Piekarnia Bułka");
   // One line of 100.00 − 30.50, the whole line in Latin II, "Elixir" as 2.
   EXPECT_EQ(ReadFile(plik()), Naglowek + "1|" + Firma +
                                   "|61109010140000071219812874|Hurtownia \xBD" "ak|\x9D\xA2" "d\xAB|Polna 1|90-950|"

@@ -263,14 +263,7 @@ TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentTo
   f->DateTimePicker1->SetDate(EncodeDate(2024, 1, 2));
   WybierzDostawce(-1);
   Oznacz({10, 11, 12, 13, 14}, {10, 11, 12, 13, 14});
-  script.AnswerBox(IDOK);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  EXPECT_EQ(Teksty(), (std::vector<std::string>{
-                          "Suma płatności wybranych faktur dostawcy:\nPiekarnia Bułka\njest ujemna. Faktury nie "
-                          "zostaną wysłane.",
-                          "Eksport zobowiązań zakończono"}));
+  EksportZUjemnaSuma(f, plik(), "Piekarnia Bułka");
   EXPECT_TRUE(TakeExceptions().empty());
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt"});
   EXPECT_EQ(ReadFile(plik()), Naglowek + "24/03/13|130.00|" + Firma + "|" + Zak + "|FV/1, FV/2, K/1| \r\n");
