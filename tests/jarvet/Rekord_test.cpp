@@ -28,6 +28,17 @@ struct Rozmowa {
     };
     return k;
   }
+  // What a case expects said: the one text, captioned "UWAGA", or nothing
+  // when tekst is empty.
+  void Sprawdz(const std::string& tekst) const {
+    if (tekst.empty()) {
+      EXPECT_TRUE(teksty.empty());
+      return;
+    }
+    ASSERT_EQ(teksty.size(), 1u);
+    EXPECT_EQ(teksty[0].first, tekst);
+    EXPECT_EQ(teksty[0].second, "UWAGA");
+  }
 };
 
 std::vector<std::string> Pola(const TRekordMiniBank& r, int od) {
@@ -67,13 +78,7 @@ TEST(MiniBankKonto, PayerAccountsAreSplitOrWarnedAbout) {
     r.Ustaw(7, "stare");
     RozbijKontoWlasne(p.konto, r, rozmowa.Komunikaty());
     EXPECT_EQ(Pola(r, 3), p.pola);
-    if (p.komunikat.empty()) {
-      EXPECT_TRUE(rozmowa.teksty.empty());
-    } else {
-      ASSERT_EQ(rozmowa.teksty.size(), 1u);
-      EXPECT_EQ(rozmowa.teksty[0].first, p.komunikat);
-      EXPECT_EQ(rozmowa.teksty[0].second, "UWAGA");
-    }
+    rozmowa.Sprawdz(p.komunikat);
   }
 }
 
@@ -107,13 +112,7 @@ TEST(MiniBankKonto, PayeeAccountsAreSplitOrAskedAbout) {
     r.Ustaw(12, "stare");
     EXPECT_EQ(RozbijKontoKontrahenta("Hurtownia Łąka", p.konto, r, rozmowa.Komunikaty()), p.wynik);
     EXPECT_EQ(Pola(r, 8), p.pola);
-    if (p.pytanie.empty()) {
-      EXPECT_TRUE(rozmowa.teksty.empty());
-    } else {
-      ASSERT_EQ(rozmowa.teksty.size(), 1u);
-      EXPECT_EQ(rozmowa.teksty[0].first, p.pytanie);
-      EXPECT_EQ(rozmowa.teksty[0].second, "UWAGA");
-    }
+    rozmowa.Sprawdz(p.pytanie);
   }
 }
 
