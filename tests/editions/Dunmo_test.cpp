@@ -56,14 +56,35 @@ protected:
     Dokument(b, 11, 101, Tytul35, 31, -123.45);
     Dokument(b, 21, 102, "FR/7", 31, -50);
   }
+  // The window over Pojedyncze and the statements sql, one transfer per
+  // document.
+  dunmo::TFrmMain* StartPojedynczo(const std::string& sql = "") {
+    Przygotuj([&](TTRVBazaDanych& b) {
+      Pojedyncze(b);
+      if (!sql.empty()) b.ExecSQLSkrypt(sql);
+    });
+    auto* f = Start<dunmo::TFrmMain>();
+    f->CBLaczZobowDostawcy->SetChecked(false);
+    return f;
+  }
+  // A trigger that fails the settlement of document dokId in the database.
+  static std::string BladRozliczenia(int dokId) {
+    return "create trigger BladRozliczenia before insert on Rozlicza when new.RozliczanyDokId = " +
+           std::to_string(dokId) + " begin select raise(abort, 'awaria zapisu'); end";
+  }
+  // Both invoices to pay in full: every supplier, 11 and 21 marked and their
+  // amounts as proposed.
+  void ObieFaktury() {
+    Dostawca(-1);
+    Oznacz({11, 21});
+    Kwoty(2);
+  }
   // A run of 11 and 21 over an earlier file the person agrees to replace,
   // failing before it settles anything: the questions and the message that
   // the earlier file went aside.
   void NieudanyPrzebiegPoPoprzednim(dunmo::TFrmMain* f) {
     WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
-    Dostawca(-1);
-    Oznacz({11, 21});
-    Kwoty(2);
+    ObieFaktury();
     script.AnswerBox(IDOK);  // the file exists: replace it
     script.AnswerBox(IDOK);
     Eksport(f, "Dunmo.pli");
@@ -87,9 +108,7 @@ TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesE
   EXPECT_EQ(f->EdPlikEksportu->GetText(), "Dunmo.pli");
   f->CBLaczZobowDostawcy->SetChecked(false);
 
-  Dostawca(-1);
-  Oznacz({11, 21});
-  Kwoty(2);
+  ObieFaktury();
   script.AnswerBox(IDOK);
   Eksport(f, "Dunmo.pli");
   script.VerifyAllUsed();
@@ -154,17 +173,13 @@ TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesE
 // A file chosen in another folder than the export folder gets its list
 // beside it; the list of the export folder's own file stays as it was.
 TEST_F(Dunmo, TheSummaryListGoesBesideTheFileChosenInTheDialog) {
-  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
-  auto* f = Start<dunmo::TFrmMain>();
-  f->CBLaczZobowDostawcy->SetChecked(false);
+  auto* f = StartPojedynczo();
   f->EdKatalogArchiwum->SetText("");
   const std::string inny = (tmp.Path() / "Inny").string();
   std::filesystem::create_directories(inny);
   WriteFile(wymiana + "/lista.txt", "lista pliku z folderu eksportu\r\n");
   WriteFile(inny + "/lista.txt", "stara lista\r\n");
-  Dostawca(-1);
-  Oznacz({11, 21});
-  Kwoty(2);
+  ObieFaktury();
   script.AnswerBox(IDOK);
   script.AcceptFile(inny + "/Dunmo.pli");
   PressKey(f, VK_F2);
@@ -456,20 +471,18 @@ Przebieg Polacz(const std::vector<std::pair<std::string, double>>& faktury,
                 const std::vector<std::pair<std::string, double>>& korekty, std::vector<bool> odpowiedzi) {
   TListaDokumentow f, k;
   int id = 1;
-  for (const auto& [t, kw] : faktury) {
-    auto* r = new TRekordPomocniczy;
-    r->Tytul = r->NrDok = t;
-    r->Kwota = kw * 100;
-    r->DokId = id++;
-    f.Add(r);
-  }
-  for (const auto& [t, kw] : korekty) {
-    auto* r = new TRekordPomocniczy;
-    r->Tytul = r->NrDok = t;
-    r->Kwota = kw * 100;
-    r->DokId = id++;
-    k.Add(r);
-  }
+  // Titled by their numbers, the ids counted on from the invoices.
+  auto dodaj = [&id](TListaDokumentow& lista, const std::vector<std::pair<std::string, double>>& dokumenty) {
+    for (const auto& [t, kw] : dokumenty) {
+      auto* r = new TRekordPomocniczy;
+      r->Tytul = r->NrDok = t;
+      r->Kwota = kw * 100;
+      r->DokId = id++;
+      lista.Add(r);
+    }
+  };
+  dodaj(f, faktury);
+  dodaj(k, korekty);
   f.Sort(PorownajKwotyMalejaco);
   k.Sort(PorownajKwotyRosnaco);
   Przebieg p;
@@ -682,17 +695,9 @@ TEST_F(Dunmo, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
 }
 
 TEST_F(Dunmo, AFailedRunLeavesTheSettledTransfersUnderTheFilesNameAndNamesTheDocuments) {
-  Przygotuj([this](TTRVBazaDanych& b) {
-    Pojedyncze(b);
-    // The second settlement fails in the database.
-    b.ExecSQLSkrypt("create trigger BladRozliczenia before insert on Rozlicza when new.RozliczanyDokId = 21"
-              " begin select raise(abort, 'awaria zapisu'); end");
-  });
-  auto* f = Start<dunmo::TFrmMain>();
-  f->CBLaczZobowDostawcy->SetChecked(false);
-  Dostawca(-1);
-  Oznacz({11, 21});
-  Kwoty(2);
+  // The second settlement fails in the database.
+  auto* f = StartPojedynczo(BladRozliczenia(21));
+  ObieFaktury();
   script.AnswerBox(IDOK);
   Eksport(f, "Dunmo.pli");
   script.VerifyAllUsed();
@@ -715,13 +720,7 @@ namespace {
 // A run that settles nothing leaves no file; the earlier file the user
 // agreed to replace is moved aside, not left under the name as this run's.
 TEST_F(Dunmo, AFailedFirstSettlementMovesTheEarlierFileAsideAndSaysSo) {
-  Przygotuj([this](TTRVBazaDanych& b) {
-    Pojedyncze(b);
-    b.ExecSQLSkrypt("create trigger BladRozliczenia before insert on Rozlicza when new.RozliczanyDokId = 11"
-              " begin select raise(abort, 'awaria zapisu'); end");
-  });
-  auto* f = Start<dunmo::TFrmMain>();
-  f->CBLaczZobowDostawcy->SetChecked(false);
+  auto* f = StartPojedynczo(BladRozliczenia(11));
   NieudanyPrzebiegPoPoprzednim(f);
   const std::string plik = wymiana + "/Dunmo.pli";
   EXPECT_EQ(TakeExceptions().size(), 1u);
@@ -735,13 +734,8 @@ TEST_F(Dunmo, AFailedFirstSettlementMovesTheEarlierFileAsideAndSaysSo) {
 // the one shown, the user is told where the earlier file went, and the
 // options are saved as after any run whose file was opened.
 TEST_F(Dunmo, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
-  Przygotuj([this](TTRVBazaDanych& b) {
-    Pojedyncze(b);
-    b.ExecSQLSkrypt("create trigger BladPrzebiegu before insert on EksportPrzebieg"
-                    " begin select raise(abort, 'awaria zapisu'); end");
-  });
-  auto* f = Start<dunmo::TFrmMain>();
-  f->CBLaczZobowDostawcy->SetChecked(false);
+  auto* f = StartPojedynczo(
+      "create trigger BladPrzebiegu before insert on EksportPrzebieg begin select raise(abort, 'awaria zapisu'); end");
   f->EdKatalogArchiwum->SetText("");
   NieudanyPrzebiegPoPoprzednim(f);
   const auto bledy = TakeExceptions();
@@ -815,9 +809,7 @@ protected:
   void Uruchom(bool laczac) {
     auto* f = Start<dunmo::TFrmMain>();
     f->CBLaczZobowDostawcy->SetChecked(laczac);
-    Dostawca(-1);
-    Oznacz({11, 21});
-    Kwoty(2);
+    ObieFaktury();
     script.AnswerBox(IDOK);
     Eksport(f, "Dunmo.pli");
   }
