@@ -21,6 +21,16 @@
 
 namespace {
 
+// The shop's warehouse 2, supplier 77 and its unpaid invoice 10 of 100.50.
+const char* const FakturaZaka =
+    "insert into Magazyn (MagId, Nazwa) values (2, 'Sklep');"
+    "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Ulica, Kod, Miasto, Bank, Konto)"
+    "  values (77, 'Hurtownia Żak', 'Hurtownia Żak', 'Polna 1', '00-950', 'Warszawa',"
+    "  'PKO BP', '61 1090 1014 0000 0712 1981 2874');"
+    "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
+    "  DoZaplaty, Zaplacono) values (10, 1, 2, 45300, 45298, 14, 1, 'FV/1', 31, 1, -100.5, 0);"
+    "insert into DokKontr (DokId, KontrId) values (10, 77);";
+
 struct Program {
   explicit Program(const std::string& adres) : baza(std::make_unique<TTRVBazaDanych>(4, "test")) {
     baza->Polacz(adres, 3, "", "", false);
@@ -42,15 +52,7 @@ protected:
     TTRVBazaDanych b(4, "test");
     b.Polacz(adres, 3, "", "", false);
     static_cast<TTRVPolaczenie*>(b.GetPolaczenie())
-        ->ExecuteNative(
-            "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
-            "insert into Magazyn (MagId, Nazwa) values (2, 'Sklep');"
-            "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Ulica, Kod, Miasto, Bank, Konto)"
-            "  values (77, 'Hurtownia Żak', 'Hurtownia Żak', 'Polna 1', '00-950', 'Warszawa',"
-            "  'PKO BP', '61 1090 1014 0000 0712 1981 2874');"
-            "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
-            "  DoZaplaty, Zaplacono) values (10, 1, 2, 45300, 45298, 14, 1, 'FV/1', 31, 1, -100.5, 0);"
-            "insert into DokKontr (DokId, KontrId) values (10, 77);");
+        ->ExecuteNative(std::string("insert into Magazyn (MagId, Nazwa) values (1, 'Główny');") + FakturaZaka);
   }
   static TOpcjeRozliczenia Opcje() {
     TOpcjeRozliczenia o;
@@ -117,14 +119,7 @@ TEST(KonfliktRozliczeniaPliku, ASettlementAfterAnotherProgramsCommitPaysNothingA
   {
     TTRVBazaDanych b(4, "test");
     b.Polacz(plik, 3, "", "", false);
-    b.ExecSQLSkrypt(
-        "insert into Magazyn (MagId, Nazwa) values (2, 'Sklep');"
-        "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Ulica, Kod, Miasto, Bank, Konto)"
-        "  values (77, 'Hurtownia Żak', 'Hurtownia Żak', 'Polna 1', '00-950', 'Warszawa',"
-        "  'PKO BP', '61 1090 1014 0000 0712 1981 2874');"
-        "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, KolejnyWDniu, NrDok, TypDok, Aktywny,"
-        "  DoZaplaty, Zaplacono) values (10, 1, 2, 45300, 45298, 14, 1, 'FV/1', 31, 1, -100.5, 0);"
-        "insert into DokKontr (DokId, KontrId) values (10, 77);");
+    b.ExecSQLSkrypt(FakturaZaka);
   }
   Program a(plik), b(plik);
   TOpcjeRozliczenia opcje;

@@ -55,6 +55,16 @@ protected:
     return OtworzNaDanych<TFrmMain>([konto](TTRVBazaDanych& b) { Dane(b, konto); });
   }
   std::string plik() const { return wymiana + "/Przelewy.dbf"; }
+  // A run over 101 and 201 of every supplier: 79's doubtful account sent
+  // anyway (Yes), the closing message answered OK.
+  void EksportZKontemBis(TCustomForm* f) {
+    WybierzDostawce(-1);
+    Oznacz({101, 201}, {101, 201});
+    script.AnswerBox(IDYES);
+    script.AnswerBox(IDOK);
+    Eksport(f, plik());
+    script.VerifyAllUsed();
+  }
 
   // The records as the reference has them (Windows-1250 bytes).
   static std::string Rekord77(const std::string& tytul1, const std::string& kwota, const std::string& data,
@@ -260,12 +270,7 @@ TEST_F(Hollin, ASingleRunWritesTheTableAndSettlesEachDocument) {
     Dokument(b, 201, 79, "FB/1", 31, -50.5, 7, 1, 2);
   });
   f->CBLaczZobowDostawcy->SetChecked(false);
-  WybierzDostawce(-1);
-  Oznacz({101, 201}, {101, 201});
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  EksportZKontemBis(f);
   ASSERT_EQ(Teksty(), (std::vector<std::string>{KontoBis, Zakonczono}));
   EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
   EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
@@ -443,12 +448,7 @@ TEST_F(Hollin, AFailedRunLeavesATableOfTheSettledTransfersAndSaysSo) {
   });
   f->CBLaczZobowDostawcy->SetChecked(false);
   WriteFile(plik(), "poprzednia tabela");
-  WybierzDostawce(-1);
-  Oznacz({101, 201}, {101, 201});
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  EksportZKontemBis(f);
   ASSERT_EQ(Teksty(), (std::vector<std::string>{KontoBis, "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów "
                                                "zapisano w pliku " + plik() + " (przelewów: 1, dokumentów: 1)."
                                                "\r\nRozliczono dokumenty: FZ/101"}));
