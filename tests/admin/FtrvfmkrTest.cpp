@@ -51,13 +51,7 @@ protected:
     UtworzWykazy();
   }
   bool Edytuj(TDmTRVKraj* k, std::function<void(TFmTRVFormularzKraju*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzKraju*>(f);
-      ASSERT_NE(fm, nullptr);
-      Wait(10);
-      krok(fm);
-      if (f->GetModalResult() == 0) f->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzKraju>(script, krok);
     return k->Edytuj();
   }
   TDataModulePtr<TDmTRVKraj> Kraj(int id) {

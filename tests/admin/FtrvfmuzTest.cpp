@@ -109,13 +109,7 @@ protected:
   }
   // Opens the user's form (Edytuj) for the person's turn; true when it was saved.
   bool Edytuj(TDmTRVUzytkownik* u, std::function<void(TForm*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TForm*>(f);
-      ASSERT_NE(fm, nullptr);
-      Wait(10);
-      krok(fm);
-      if (f->GetModalResult() == 0) f->SetModalResult(mrCancel);
-    });
+    NaOknie<TForm>(script, krok);
     return u->Edytuj();
   }
   // The person's turn at the password dialog.

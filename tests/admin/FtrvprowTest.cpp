@@ -7,9 +7,9 @@
 #include "context/Dwykazy.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -65,14 +65,10 @@ protected:
     }
   }
   std::vector<std::string> Wiersze(const std::string& nazwa) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select ParWartosc from Konfig where ParGrupa = 'GrupySklepow' and ParNazwa like 'S_____" +
-                        nazwa + "' order by ParNazwa");
-    q.Open();
-    std::vector<std::string> w;
-    for (; !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
-    return w;
+    return Kolumna(*baza,
+                   "select ParWartosc from Konfig where ParGrupa = 'GrupySklepow' and ParNazwa like 'S_____" + nazwa +
+                       "' order by ParNazwa",
+                   "");
   }
   std::vector<std::pair<int, int>> Lista() {
     std::vector<std::pair<int, int>> l;

@@ -12,9 +12,9 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
-#include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/KodBledu.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -65,15 +65,7 @@ protected:
     lista->Sortowanie = "Kolejnosc";
     lista->Rosnaco = true;
   }
-  std::vector<std::string> Kolumna(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
-    return w;
-  }
+  std::vector<std::string> Kolumna(const std::string& sql) { return trvtest::Kolumna(*baza, sql, ""); }
   std::vector<std::string> Zapisy() {
     auto z = Kolumna("select Opis from Zapis order by rowid");
     baza->ExecSQL("delete from Zapis");

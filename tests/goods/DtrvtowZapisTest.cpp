@@ -11,6 +11,7 @@
 #include "goods/classification/Dtrvnskr.h"
 #include "qx7data/Kmquery.h"
 #include "tests/goods/TowaryDbTestSupport.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -112,15 +113,7 @@ protected:
     return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString();
   }
   int Liczba(const std::string& sql) { return std::stoi(Tekst(sql)); }
-  std::vector<std::string> Kolumna(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString());
-    return w;
-  }
+  std::vector<std::string> Kolumna(const std::string& sql) { return trvtest::Kolumna(*baza, sql); }
   // The goods change log: "code:text" in order.
   std::vector<std::string> Rejestr(int towId) {
     return Kolumna("select Kod || ':' || coalesce(Opis, '') from RejestrZmian where Tabela = 9 and Id = " +

@@ -98,13 +98,7 @@ protected:
   }
   // Edits through the contractor's Edytuj, the step driving the form.
   bool Edytuj(TDmTRVKontrahent* k, std::function<void(TFmTRVFormularzStalegoKlienta*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzStalegoKlienta*>(f);
-      ASSERT_NE(fm, nullptr);
-      Wait(10);
-      krok(fm);
-      if (f->GetModalResult() == 0) f->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzStalegoKlienta>(script, krok);
     return k->Edytuj();
   }
   static std::string TekstRabatu(TFmTRVFormularzStalegoKlienta* f, bool doWyswietlenia) {
