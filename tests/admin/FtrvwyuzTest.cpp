@@ -15,6 +15,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -249,8 +250,7 @@ TEST_F(WykazUzytkownikow, DeleteAndRestoreAskFirst) {
     script.AnswerBox(IDNO);
     PressKey(o, VK_DELETE);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć tego użytkownika ?");
-    EXPECT_EQ(script.boxes[0].Caption, "Użytkownicy");
+    EXPECT_THAT(script.boxes[0], Komunikat("Użytkownicy", "Czy na pewno chcesz usunąć tego użytkownika ?"));
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 3, 5, 6}));
     ASSERT_TRUE(lista->Znajdz(3, -1));
     script.AnswerBox(IDYES);

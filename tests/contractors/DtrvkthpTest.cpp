@@ -14,6 +14,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/KodBledu.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -434,8 +435,8 @@ TEST_F(WykazParametrow, DeletingAsksFirst) {
     script.AnswerBox(IDNO);
     PressKey(o, VK_DELETE);
     ASSERT_FALSE(script.boxes.empty());
-    EXPECT_EQ(script.boxes.back().Text, "Czy na pewno chcesz usunąć ten parametr sklepów ?");
-    EXPECT_EQ(script.boxes.back().Caption, "Parametry sklepów");
+    EXPECT_THAT(script.boxes.back(),
+                Komunikat("Parametry sklepów", "Czy na pewno chcesz usunąć ten parametr sklepów ?"));
   });
   EXPECT_EQ(Kolumna("select count(*) from KthParam"), (std::vector<std::string>{"4"}));
 }
@@ -447,8 +448,7 @@ TEST_F(WykazParametrow, TheGroupSettingOpensTheShopsForAParameterWithValues) {
     script.AnswerBox(IDOK);
     PressKey(o, VK_F5);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Wybrany parametr ma pustą listę wartości.");
-    EXPECT_EQ(script.boxes[0].Caption, "Grupowe ustawianie wartości");
+    EXPECT_THAT(script.boxes[0], Komunikat("Grupowe ustawianie wartości", "Wybrany parametr ma pustą listę wartości."));
     EXPECT_TRUE(script.modalForms.empty() || script.modalForms.size() == 1u);
 
     lista->UstawIndeks(1);  // Wielkość sklepu

@@ -11,6 +11,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "vcl/ui/Windows.h"
 #include "qx7data/Kmquery.h"
@@ -296,9 +297,7 @@ TEST_F(WykazKontrahentow, DeleteAndRestoreAskFirstAndNeedRight14) {
   });
   ASSERT_EQ(script.boxes.size(), 3u);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(script.boxes[i].Text, "Czy na pewno chcesz usunąć tego kontrahenta ?");
-    EXPECT_EQ(script.boxes[i].Caption, "Kontrahenci");
-    EXPECT_EQ(script.boxes[i].DefaultButton, IDNO);
+    EXPECT_THAT(script.boxes[i], Komunikat("Kontrahenci", "Czy na pewno chcesz usunąć tego kontrahenta ?", IDNO));
     EXPECT_EQ(script.boxes[i].Icon, static_cast<UINT>(MB_ICONQUESTION));
   }
   EXPECT_EQ(script.boxes[2].Text, "Czy na pewno chcesz przywrócić tego kontrahenta ?");

@@ -13,6 +13,7 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
@@ -470,8 +471,7 @@ TEST_F(Zatwierdzenie, SummariesTellWhatThePeriodicOperationWillDo) {
     script.AnswerBox(IDOK);
     EXPECT_TRUE(Zatwierdz(l.get(), p.urzadzenia));
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Caption, p.tytul);
-    EXPECT_EQ(script.boxes[0].Text, p.tekst);
+    EXPECT_THAT(script.boxes[0], Komunikat(p.tytul, p.tekst));
     EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONINFORMATION));
   }
   // Only mode 5 asks.
@@ -581,9 +581,8 @@ TEST_F(Zatwierdzenie, ASalesImportOfAnotherDayAsksFirst) {
   script.AnswerBox(IDNO);
   EXPECT_FALSE(Zatwierdz(l.get(), {1}));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Data importu inna niż dzisiejsza !\r\nCzy na pewno kontynuować ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Import danych o sprzedaży");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Import danych o sprzedaży",
+                                         "Data importu inna niż dzisiejsza !\r\nCzy na pewno kontynuować ?", IDNO));
   script.AnswerBox(IDYES);
   EXPECT_TRUE(Zatwierdz(l.get(), {1}));
 }
@@ -663,8 +662,7 @@ TEST_F(Zatwierdzenie, AReceiptThatCannotBePulledIsRefusedWithItsReason) {
     script.AnswerBox(IDOK);
     EXPECT_FALSE(Zatwierdz(l.get(), {6}));
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, p.tekst);
-    EXPECT_EQ(script.boxes[0].Caption, p.tytul);
+    EXPECT_THAT(script.boxes[0], Komunikat(p.tytul, p.tekst));
     EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
   }
   EXPECT_TRUE(paragony.GetIsEmpty());
@@ -710,8 +708,7 @@ TEST_F(Zatwierdzenie, TillReceiptImportGoesThroughTheDriverAndTheTillServer) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(Zatwierdz(zDokumentem.get(), {2}));
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Nie udało się zaimportować paragonu z kasy.");
-  EXPECT_EQ(script.boxes[1].Caption, "Import paragonu z kasy");
+  EXPECT_THAT(script.boxes[1], Komunikat("Import paragonu z kasy", "Nie udało się zaimportować paragonu z kasy."));
   EXPECT_EQ(wywolania.back(), std::make_pair(1, true));
 }
 
@@ -724,9 +721,10 @@ TEST_F(Zatwierdzenie, ATillReceiptAlreadyStoredIsNotImportedAgain) {
   script.AnswerBox(IDOK);
   EXPECT_TRUE(Zatwierdz(l.get(), {1}));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Paragon jest już w bazie danych\r\ndlatego nie będzie ponownie importowany z kasy fiskalnej.");
-  EXPECT_EQ(script.boxes[0].Caption, "Znaleziono paragon");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat("Znaleziono paragon",
+                "Paragon jest już w bazie danych\r\ndlatego nie będzie ponownie importowany z kasy fiskalnej."));
 }
 
 TEST_F(Zatwierdzenie, SavedContextKeepsTheMarkedIdsAndAsksAboutAnotherTransmission) {
@@ -755,9 +753,10 @@ TEST_F(Zatwierdzenie, SavedContextKeepsTheMarkedIdsAndAsksAboutAnotherTransmissi
   script.AnswerBox(IDNO);
   EXPECT_THROW(l->ZapiszKontekst(&idy), EAbort);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Wybrano inny typ transmisji niż\r\n\"aktualizacja - otwarta zmiana fiskalna\".\r\n"
-                                  "Czy na pewno zachować takie ustawienia jako domyślne ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Uwaga: domyślny eksport");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Uwaga: domyślny eksport",
+                        "Wybrano inny typ transmisji niż\r\n\"aktualizacja - otwarta zmiana fiskalna\".\r\n"
+                        "Czy na pewno zachować takie ustawienia jako domyślne ?"));
   ASSERT_TRUE(rej.OpenKeyReadOnly(KluczKontekstuUrzadzen(wykazy.get())));
   EXPECT_EQ(rej.ReadString("RodzajTransmisji"), "0");
   EXPECT_TRUE(rej.ValueExists("EksportId2"));

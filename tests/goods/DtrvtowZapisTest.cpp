@@ -11,6 +11,7 @@
 #include "goods/classification/Dtrvnskr.h"
 #include "qx7data/Kmquery.h"
 #include "tests/goods/TowaryDbTestSupport.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 #define EXPECT_LICZBA(a, b) EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), 1e-9)
+
+using trvtest::Komunikat;
 
 namespace {
 
@@ -643,9 +646,10 @@ TEST_F(ZapisTowaru, ShopStockDecidesBySetting252) {
   Ustaw({{252, "0"}});
   EXPECT_THROW(SprawdzStanySklepowTowaru(wykazy.get(), 10), EAbort);
   ASSERT_EQ(pytania.size(), 1u);
-  EXPECT_EQ(pytania[0].Caption, "Niezerowy stan towaru w sklepach");
-  EXPECT_EQ(pytania[0].Text,
-            "Towar ma niezerowy stan w którymś z magazynów sklepu\r\nnr 13 Sklep Zamość.\r\nNie można usunąć.");
+  EXPECT_THAT(
+      pytania[0],
+      Komunikat("Niezerowy stan towaru w sklepach",
+                "Towar ma niezerowy stan w którymś z magazynów sklepu\r\nnr 13 Sklep Zamość.\r\nNie można usunąć."));
   Ustaw({{252, "1"}});
   odpowiedz = IDNO;
   EXPECT_THROW(SprawdzStanySklepowTowaru(wykazy.get(), 10), EAbort);

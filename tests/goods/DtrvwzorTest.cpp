@@ -10,6 +10,7 @@
 #include "goods/classification/Dtrvwzor.h"
 #include "stock/Dtrvjm.h"
 #include "tests/support/KodBledu.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -201,8 +202,7 @@ TEST_F(Wzorce, TheFifoModeRefusesManyIssuesWithManyReceipts) {
       w->UstawIlosci(3, c.x);
     if (c.odmowa) {
       ASSERT_EQ(script.boxes.size(), 1u);
-      EXPECT_EQ(script.boxes[0].Text, Regula);
-      EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+      EXPECT_THAT(script.boxes[0], Komunikat("UWAGA", Regula));
       EXPECT_EQ(script.boxes[0].Icon, c.ikona);
       EXPECT_EQ(w->GetIlosc(3), 0);
     } else {

@@ -11,6 +11,7 @@
 #include "goods/barcodes/Ftrvwykw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -228,9 +229,8 @@ TEST_F(KodyWazoneOkno, DeletingAsksFirstAndNoKeepsTheRow) {
     PressKey(o, VK_DELETE);
   });
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten format kodu ważonego ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Formaty kodów ważonych");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Formaty kodów ważonych", "Czy na pewno chcesz usunąć ten format kodu ważonego ?", IDNO));
   EXPECT_EQ(Jedno("select count(*) from KodWazony"), "2");
   EXPECT_EQ(Jedno("select Kod from RejestrZmian"), "152");
 }

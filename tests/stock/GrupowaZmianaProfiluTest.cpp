@@ -9,6 +9,7 @@
 #include "qx7tools/Velcont.h"
 #include "stock/Ftrvwprf.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -84,8 +85,7 @@ TEST_F(GrupowaZmiana, NothingMarkedOnlyWarns) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(GrupowaZmianaProfiluPrtMag(wykazy.get(), &zaznaczone));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie zaznaczono ani jednego towaru.");
-  EXPECT_EQ(script.boxes[0].Caption, kTytul);
+  EXPECT_THAT(script.boxes[0], Komunikat(kTytul, "Nie zaznaczono ani jednego towaru."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
 }
 

@@ -9,6 +9,7 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvbuft.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
@@ -254,9 +255,7 @@ TEST_F(Magazyny, DeleteAsksAndRefusesWarehousesInUse) {
     EXPECT_EQ(o->GetCaption(), "Magazyny / znaleziono: 2");
   });
   ASSERT_EQ(script.boxes.size(), 4u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten magazyn ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Magazyny");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Magazyny", "Czy na pewno chcesz usunąć ten magazyn ?", IDNO));
   EXPECT_EQ(Liczba("select count(*) from Istw where MagId = 3"), 0);
   EXPECT_EQ(Liczba("select count(*) from NumMag"), 0);
   EXPECT_EQ(Liczba("select count(*) from Zasob where Id = 3"), 0);

@@ -8,6 +8,7 @@
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvmag.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/PartieZapisu.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
@@ -56,8 +57,7 @@ protected:
     ASSERT_EQ(script.boxes.size(), 2u);
     EXPECT_EQ(script.boxes[0].Text, pytanie);
     EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
-    EXPECT_EQ(script.boxes[1].Text, podsumowanie);
-    EXPECT_EQ(script.boxes[1].Caption, tytul);
+    EXPECT_THAT(script.boxes[1], Komunikat(tytul, podsumowanie));
     EXPECT_FALSE(baza->GetCzyWTransakcji());
     TRegistry r;
     EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\" + okno));
