@@ -16,6 +16,7 @@
 #include "tests/support/KodBledu.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
+#include "tests/support/TekstyKolumny.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -281,15 +282,7 @@ protected:
       TypeText(f->GrWartosci, tekst);
     PressKey(f->GrWartosci, VK_RETURN);
   }
-  static std::vector<std::string> Wiersze(TFmTRVFormularzKthParam* f) {
-    std::vector<std::string> w;
-    for (int r = 0; r < f->GrWartosci->GetRows(); ++r) {
-      AnsiString t;
-      f->GrWartosciGetText(f->GrWartosci, 0, r, t);
-      w.push_back(t);
-    }
-    return w;
-  }
+  static std::vector<std::string> Wiersze(TFmTRVFormularzKthParam* f) { return TekstyKolumny(f->GrWartosci); }
   static std::pair<bool, bool> Przesuwanie(TFmTRVFormularzKthParam* f) {
     return {f->SBarLista->FindButton("WGore")->GetEnabled(), f->SBarLista->FindButton("WDol")->GetEnabled()};
   }

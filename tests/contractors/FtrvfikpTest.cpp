@@ -9,6 +9,7 @@
 #include "controls/Velstbtn.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
@@ -306,11 +307,7 @@ TEST_F(FiltrKthParam, TheContractorListFiltersItsShops) {
     PressKey(okno.get(), VK_F10);
     EXPECT_EQ(okno->EdFiltrParametry->GetText(), "Północ, Wschód");
     EXPECT_EQ(okno->EdFiltrParametry->GetFont()->GetColor(), clRed);
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
+    std::vector<int> idy = IdyListy(lista.get());
     std::sort(idy.begin(), idy.end());
     EXPECT_EQ(idy, (std::vector<int>{101, 103, 104}));
     EXPECT_EQ(CheckWindow(okno.get(), "WykazKontrahentowFiltrSklepow"), WindowPngPath("WykazKontrahentowFiltrSklepow"));

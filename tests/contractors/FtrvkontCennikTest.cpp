@@ -24,6 +24,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/TekstyKolumny.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
@@ -672,15 +673,7 @@ protected:
     PressKey(d->GrNumery, VK_RETURN);
     Wait(20);
   }
-  static std::vector<std::string> Numery(TFmTRVNumeryRejestracyjne* d) {
-    std::vector<std::string> w;
-    for (int r = 0; r < d->GrNumery->GetRows(); ++r) {
-      AnsiString t;
-      d->GrNumeryGetText(d->GrNumery, 0, r, t);
-      w.push_back(t);
-    }
-    return w;
-  }
+  static std::vector<std::string> Numery(TFmTRVNumeryRejestracyjne* d) { return TekstyKolumny(d->GrNumery); }
 };
 
 TEST_F(NumeryRejestracyjne, EditedThroughTheGridAndStoredOnOk) {

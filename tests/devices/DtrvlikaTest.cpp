@@ -13,6 +13,7 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "qx7data/Kmquery.h"
@@ -31,15 +32,6 @@
 using namespace trvtest;
 
 namespace {
-
-std::vector<int> Idy(TDmTRVListaKas* lista) {
-  std::vector<int> idy;
-  for (int i = 0; i < lista->GetIlosc(); ++i) {
-    lista->UstawIndeks(i);
-    idy.push_back(lista->GetId());
-  }
-  return idy;
-}
 
 std::vector<int> Posortowane(std::vector<int> v) {
   std::sort(v.begin(), v.end());
@@ -76,7 +68,7 @@ TEST_F(ListaKas, TheFirstRefreshTurnsTillsWithAScaleCodeIntoScalesOnce) {
   auto lista = Lista(0);
   lista->UstawSortowanie("Numer");
   lista->Odswiez();
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{2, 1}));
+  EXPECT_EQ(IdyListy(lista.get()), (std::vector<int>{2, 1}));
   EXPECT_EQ(Rodzaj(3), 2);
   EXPECT_EQ(Rodzaj(5), 2);
   EXPECT_EQ(Rodzaj(1), 1);
@@ -84,7 +76,7 @@ TEST_F(ListaKas, TheFirstRefreshTurnsTillsWithAScaleCodeIntoScalesOnce) {
   baza->ExecSQL("update Kasa set Rodzaj = 1, Typ = 'WG_Bizerba' where KasaId = 5");
   lista->Odswiez();
   EXPECT_EQ(Rodzaj(5), 1);
-  EXPECT_EQ(Posortowane(Idy(lista.get())), (std::vector<int>{1, 2, 5}));
+  EXPECT_EQ(Posortowane(IdyListy(lista.get())), (std::vector<int>{1, 2, 5}));
 }
 
 TEST_F(ListaKas, TheDatabaseFlagKeepsTillsWithAScaleCode) {
@@ -92,7 +84,7 @@ TEST_F(ListaKas, TheDatabaseFlagKeepsTillsWithAScaleCode) {
   auto lista = Lista(0);
   lista->Odswiez();
   EXPECT_EQ(Rodzaj(3), 1);
-  EXPECT_EQ(Posortowane(Idy(lista.get())), (std::vector<int>{1, 2, 3, 5}));
+  EXPECT_EQ(Posortowane(IdyListy(lista.get())), (std::vector<int>{1, 2, 3, 5}));
 }
 
 TEST_F(ListaKas, ColumnTextsOfTheDriverTheActiveFlagTheKindAndThePriceLevel) {
@@ -102,7 +94,7 @@ TEST_F(ListaKas, ColumnTextsOfTheDriverTheActiveFlagTheKindAndThePriceLevel) {
   lista->UstawSortowanie("KasaId");
   lista->Odswiez();
   // Kind 7 and a device of a missing warehouse never show.
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(IdyListy(lista.get()), (std::vector<int>{1, 2, 3, 4, 5}));
   struct {
     int id;
     const char* typ;
@@ -170,7 +162,7 @@ TEST_F(ListaKas, KindsOutsideTheOperationOpenAnEmptyListWithoutAStatement) {
   // The document windows' constructor narrows a fiscal-printer list.
   auto drukarki = MakeDataModule<TDmTRVListaKas>(nullptr, nullptr, nullptr, nullptr, std::uint8_t{3}, wykazy.get());
   drukarki->Odswiez();
-  EXPECT_EQ(Idy(drukarki.get()), (std::vector<int>{6}));
+  EXPECT_EQ(IdyListy(drukarki.get()), (std::vector<int>{6}));
 }
 
 TEST_F(ListaKas, ScheduleTimeIsClampedAndTheEditedEntrysChangeReported) {
@@ -319,7 +311,7 @@ TEST_F(OperacjeListy, EachOperationKeepsTheRowsItsDriversCanServe) {
     auto l = MakeDataModule<TDmTRVListaKas>(nullptr, w.get(), static_cast<std::uint8_t>(p.operacja), nullptr,
                                             p.zDokumentem ? dokument.get() : nullptr, nullptr);
     l->Odswiez();
-    EXPECT_EQ(Posortowane(Idy(l.get())), p.idy);
+    EXPECT_EQ(Posortowane(IdyListy(l.get())), p.idy);
   }
 }
 

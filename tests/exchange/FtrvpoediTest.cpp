@@ -26,10 +26,10 @@
 #include "prices/Dtrvmarz.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Ftrvfmjm.h"
-#include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -86,13 +86,7 @@ protected:
     BazaUiTest::TearDown();
   }
   void Sql(const std::string& s) { baza->ExecSQL(s); }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString();
-  }
+  std::string Tekst(const std::string& sql) { return trvtest::Tekst(*baza, sql); }
   void Towar(int id, const std::string& nazwa, const std::string& kod, int stawka, bool aktywny = true) {
     Sql("insert into Towar (TowId, Nazwa, Skrot, Kod, Stawka, Aktywny, TypTowaru, JMId, AsId, Zmiana) values (" +
         std::to_string(id) + ", '" + nazwa + "', 'Towar " + std::to_string(id) + "', '" + kod + "', " + std::to_string(stawka) + ", " +

@@ -328,17 +328,14 @@ TEST_F(AkcjeGrupowe, AStopAfterTheFirstBatchKeepsIt) {
   Towary(1, 600, 1);
   Otworz();
   Zaznacz(1, 600);
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
   PrzyLinii = [&](TFmTRVProgress* p) {
     if (przerwano || p->Ukryte || p->Lbl2->GetCaption() != "Zmiana potrzebna dla 600 z zaznaczonych 600") return;
     // The worker is past its pause and waits at the first update.
     QThread::msleep(1500);
     EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
-    druga.WycofTransakcji();
+    druga->WycofTransakcji();
     przerwano = true;
   };
   Przenies("Zmiana &asortymentu", 2);

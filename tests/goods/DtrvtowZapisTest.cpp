@@ -9,7 +9,6 @@
 #include "goods/Utrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/classification/Dtrvnskr.h"
-#include "qx7data/Kmquery.h"
 #include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
@@ -107,14 +106,7 @@ protected:
     t->SetKod(kod);
     return t.get();
   }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString();
-  }
+  std::string Tekst(const std::string& sql) { return trvtest::Tekst(*baza, sql); }
   int Liczba(const std::string& sql) { return std::stoi(Tekst(sql)); }
   std::vector<std::string> Kolumna(const std::string& sql) { return trvtest::Kolumna(*baza, sql); }
   // The goods change log: "code:text" in order.

@@ -24,6 +24,7 @@
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
+#include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/UiTestSupport.h"
@@ -441,10 +442,7 @@ TEST_F(KartaPolecenia, ThePackagePickNeverOffersTheItemItself) {
     std::vector<int> oferowane;
     script.OnModal([&](TCustomForm* o) {
       Application->ProcessMessages();
-      for (int i = 0; i < f->ListaTowarow->GetIlosc(); ++i) {
-        f->ListaTowarow->UstawIndeks(i);
-        oferowane.push_back(f->ListaTowarow->GetId());
-      }
+      oferowane = IdyListy(f->ListaTowarow);
       ASSERT_TRUE(f->ListaTowarow->Znajdz(13, -1));
       o->SetModalResult(mrOk);
     });

@@ -284,12 +284,9 @@ TEST_F(DrukarkaKuchenna, AStopKeepsTheCommittedBatches) {
   Towary(1, 250, 0);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 250);
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
-  PrzerwijPrzyEtapie("Aktualizacja numerów...", druga, przerwano);
+  PrzerwijPrzyEtapie("Aktualizacja numerów...", *druga, przerwano);
   Dialog(4);
   EXPECT_TRUE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0));
   EXPECT_TRUE(przerwano);

@@ -323,12 +323,9 @@ TEST_F(WartoscParametru, AStopKeepsTheFirstBatch) {
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 250);
   Parametr(kKolor);
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
-  PrzerwijPrzyEtapie("Modyfikacja wartości parametru...", druga, przerwano);
+  PrzerwijPrzyEtapie("Modyfikacja wartości parametru...", *druga, przerwano);
   Dialog([](TFmTRVGrupowaZmianaWartosciParametru* d) { Pozycja(d, 0); });
   EXPECT_TRUE(GrupowaZmianaWartosciParametru(wykazy.get(), &zaznaczone, parametr.get()));
   EXPECT_TRUE(przerwano);

@@ -597,14 +597,11 @@ TEST_F(ZmianaStawkiVat, AStopBeforeAnyBatchDeletesTheEmptyDocuments) {
   Magazyny(2);
   baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
   Bufor();
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
-  PrzerwijPrzyEtapie("Przygotowanie dokumentów zmiany stawki VAT...", druga, przerwano);
+  PrzerwijPrzyEtapie("Przygotowanie dokumentów zmiany stawki VAT...", *druga, przerwano);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 20);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
   Dialog(Wybor{}, 1);
   EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
   EXPECT_TRUE(przerwano);

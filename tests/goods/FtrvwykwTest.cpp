@@ -9,12 +9,12 @@
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/barcodes/Ftrvfmkw.h"
 #include "goods/barcodes/Ftrvwykw.h"
-#include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ComCtrls.h"
@@ -50,13 +50,7 @@ protected:
     zbior.DodajParametr("NietypowyKodWaga", wartosc, 0);
     baza->ZapiszKonfiguracje(&zbior, "ParametryZewn");
   }
-  AnsiString Jedno(const AnsiString& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? AnsiString("<brak>") : q.GetFields()->GetField(0)->GetAsString();
-  }
+  AnsiString Jedno(const AnsiString& sql) { return trvtest::Jedno(*baza, sql); }
   // The next edit form's turn.
   void Formularz(std::function<void(TFmTRVFormularzKoduWazonego*)> krok) {
     script.OnModal([krok](TCustomForm* f) {

@@ -161,12 +161,9 @@ TEST_F(GrupowaZmiana, AStopKeepsTheCommittedBatches) {
   PostepOdRazu();
   TVelSetOfIntegers zaznaczone(300);
   Towary(250, 0, 0, zaznaczone);
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
-  PrzerwijPrzyEtapie("Aktualizacja profili...", druga, przerwano);
+  PrzerwijPrzyEtapie("Aktualizacja profili...", *druga, przerwano);
   Dialog(1, IDYES, "Serwis 1");
   EXPECT_TRUE(GrupowaZmianaProfiluPrtMag(wykazy.get(), &zaznaczone));
   EXPECT_TRUE(przerwano);

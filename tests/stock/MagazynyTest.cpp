@@ -9,6 +9,7 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "trvdb/Trvbuft.h"
 #include "qx7tools/Velcont.h"
@@ -59,14 +60,7 @@ protected:
       krok(formularz);
     });
   }
-  std::vector<int> Idy() {
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
-    return idy;
-  }
+  std::vector<int> Idy() { return IdyListy(lista.get()); }
   // Edits warehouse id (or a new one for -1) through the element's form.
   void Zapisz(int id, const std::string& nazwa, int cenySp = -1) {
     auto m = MakeDataModule<TDmTRVMagazyn>(nullptr, wykazy.get());

@@ -1,5 +1,5 @@
 #pragma once
-// What a statement answers, one text a row, for tests that compare lists.
+// What a statement answers as text, for tests that compare lists and values.
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
 
@@ -35,6 +35,15 @@ inline std::vector<std::string> Kolumna(TTRVBazaDanych& baza, const std::string&
   std::vector<std::string> w;
   for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetIsNull() ? pusty : q.GetField(0)->GetAsString());
   return w;
+}
+
+// The first column of the first row; "<brak>" when there is no row, pusty for NULL.
+inline std::string Tekst(TTRVBazaDanych& baza, const std::string& sql, const std::string& pusty = "NULL") {
+  TKMQuery q;
+  baza.PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? pusty : q.GetField(0)->GetAsString();
 }
 
 }  // namespace trvtest
