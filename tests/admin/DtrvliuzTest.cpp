@@ -5,6 +5,7 @@
 #include "context/Dwykazy.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
+#include "tests/support/IdyListy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/WykazOknaTestSupport.h"
 
@@ -66,12 +67,7 @@ protected:
   // The ids of the rows in the list's order.
   std::vector<int> Idy() {
     lista->Odswiez();
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
-    return idy;
+    return trvtest::IdyListy(lista.get());
   }
   TDataModulePtr<TDmTRVListaUzytkownikow> lista;
 };

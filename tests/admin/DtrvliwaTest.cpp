@@ -7,7 +7,7 @@
 #include "controls/Cfgparam.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
-#include "tests/admin/AdminTestSupport.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"

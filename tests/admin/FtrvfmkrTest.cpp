@@ -12,6 +12,7 @@
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -51,13 +52,7 @@ protected:
     UtworzWykazy();
   }
   bool Edytuj(TDmTRVKraj* k, std::function<void(TFmTRVFormularzKraju*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzKraju*>(f);
-      ASSERT_NE(fm, nullptr);
-      Wait(10);
-      krok(fm);
-      if (f->GetModalResult() == 0) f->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzKraju>(script, krok);
     return k->Edytuj();
   }
   TDataModulePtr<TDmTRVKraj> Kraj(int id) {
@@ -132,8 +127,7 @@ TEST_F(Kraje, TheFormTakesRatesThroughItsNewRow) {
     // A rate already listed is refused with a message.
     script.AnswerBox(IDOK);
     Wpisz(f, 2, "22");
-    EXPECT_EQ(script.boxes.back().Text, "Lista zawiera już tą stawkę");
-    EXPECT_EQ(script.boxes.back().Caption, "Stawki VAT kraju");
+    EXPECT_THAT(script.boxes.back(), Komunikat("Stawki VAT kraju", "Lista zawiera już tą stawkę"));
     // "zw" adds the exempt rate, and the cursor goes to the new "<nowa>".
     Wpisz(f, 2, "zw");
     EXPECT_EQ(Stawki(f), (std::vector<std::string>{"22 %", "7 %", "ZW", "<nowa>"}));

@@ -19,6 +19,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -109,13 +110,7 @@ protected:
   }
   // Opens the user's form (Edytuj) for the person's turn; true when it was saved.
   bool Edytuj(TDmTRVUzytkownik* u, std::function<void(TForm*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TForm*>(f);
-      ASSERT_NE(fm, nullptr);
-      Wait(10);
-      krok(fm);
-      if (f->GetModalResult() == 0) f->SetModalResult(mrCancel);
-    });
+    NaOknie<TForm>(script, krok);
     return u->Edytuj();
   }
   // The person's turn at the password dialog.
@@ -426,12 +421,12 @@ TEST_F(FormularzUzytkownika, ACashierNumberInUseIsNamedBeforeTheSave) {
     });
     ASSERT_GE(script.boxes.size(), 2u);
     const TMessageBoxInfo& b = script.boxes.back();
-    EXPECT_EQ(b.Caption, "Używany numer kasjera");
-    EXPECT_EQ(b.Text, "Uwaga !\r\nNumer kasjera " + std::to_string(p.nr) +
-                          " jest już używany przez innego kasjera:\r\n" + p.kto +
-                          "\r\nMoże to powodować błędne transmisje listy kasjerów na kasy, np. pominięcie "
-                          "któregoś kasjera.\r\nCzy pomimo to zapisać dane użytkownika ?");
-    EXPECT_EQ(b.DefaultButton, IDNO);
+    EXPECT_THAT(b, Komunikat("Używany numer kasjera",
+                             "Uwaga !\r\nNumer kasjera " + std::to_string(p.nr) +
+                                 " jest już używany przez innego kasjera:\r\n" + p.kto +
+                                 "\r\nMoże to powodować błędne transmisje listy kasjerów na kasy, np. pominięcie "
+                                 "któregoś kasjera.\r\nCzy pomimo to zapisać dane użytkownika ?",
+                             IDNO));
     EXPECT_EQ(zapisano, p.odpowiedz == IDYES);
     EXPECT_EQ(Jedna("select Nazwisko from Uzytkownik where UzId = 2"),
               p.odpowiedz == IDYES ? "Katarzyna Wójcik-Nowak" : "Katarzyna Wójcik");
@@ -458,10 +453,11 @@ TEST_F(FormularzUzytkownika, TheEmergencyPasswordChangeAsksForTheOwnPassword) {
     script.AnswerBox(IDNO);
     PressKey(f, 'H', TShiftState{ssCtrl});
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Caption, "Awaryjna zmiana hasła");
-    EXPECT_EQ(script.boxes[0].Text,
-              "Uwaga: Zmiana hasła została przewidziana jako awaryjna operacja,\r\nna wypadek gdyby któryś z "
-              "użytkowników zapomniał swojego dotychczasowgo hasła.\r\nCzy kontynuować ?");
+    EXPECT_THAT(
+        script.boxes[0],
+        Komunikat("Awaryjna zmiana hasła",
+                  "Uwaga: Zmiana hasła została przewidziana jako awaryjna operacja,\r\nna wypadek gdyby któryś z "
+                  "użytkowników zapomniał swojego dotychczasowgo hasła.\r\nCzy kontynuować ?"));
     // A wrong own password: the error shows and the password stays.
     script.AnswerBox(IDYES);
     Haslo("Nowe hasło 1");

@@ -54,13 +54,7 @@ protected:
     return w;
   }
   bool Edytuj(TDmTRVWaluta* w, std::function<void(TFmTRVFormularzWaluty*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzWaluty*>(f);
-      ASSERT_NE(fm, nullptr);
-      Wait(10);
-      krok(fm);
-      if (f->GetModalResult() == 0) f->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzWaluty>(script, krok);
     return w->Edytuj();
   }
   // The person's turn at the rate dialog: the day, then the rate step.

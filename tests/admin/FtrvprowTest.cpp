@@ -7,9 +7,10 @@
 #include "context/Dwykazy.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
+#include "tests/support/Komunikat.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -65,14 +66,10 @@ protected:
     }
   }
   std::vector<std::string> Wiersze(const std::string& nazwa) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select ParWartosc from Konfig where ParGrupa = 'GrupySklepow' and ParNazwa like 'S_____" +
-                        nazwa + "' order by ParNazwa");
-    q.Open();
-    std::vector<std::string> w;
-    for (; !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
-    return w;
+    return Kolumna(*baza,
+                   "select ParWartosc from Konfig where ParGrupa = 'GrupySklepow' and ParNazwa like 'S_____" + nazwa +
+                       "' order by ParNazwa",
+                   "");
   }
   std::vector<std::pair<int, int>> Lista() {
     std::vector<std::pair<int, int>> l;
@@ -139,8 +136,8 @@ TEST_F(ZapisGrupy, SavingUnderAStoredNameAsksAndOnlyYesReplacesTheGroup) {
   EXPECT_EQ(nazwa, "Polnoc");
   ASSERT_EQ(script.boxes.size(), 2u);
   for (const auto& b : script.boxes) {
-    EXPECT_EQ(b.Text, "Grupa o nazwie 'Polnoc' już istnieje.\r\nCzy nadpisać istniejącą grupę o tej nazwie ?");
-    EXPECT_EQ(b.Caption, "Zapis grupy sklepów");
+    EXPECT_THAT(b, Komunikat("Zapis grupy sklepów",
+                             "Grupa o nazwie 'Polnoc' już istnieje.\r\nCzy nadpisać istniejącą grupę o tej nazwie ?"));
     EXPECT_EQ(b.Icon, static_cast<UINT>(MB_ICONQUESTION));
   }
   EXPECT_EQ(Wiersze("Polnoc"), (std::vector<std::string>{"S30", "S10", "H20", "3"}));
@@ -213,8 +210,7 @@ TEST_F(ZapisGrupy, DelAsksAndOnlyYesRemovesTheGroupFromTheDatabaseAndTheList) {
       PressKey(d, VK_ESCAPE);
     }));
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Czy na pewno usunąć grupę 'Alfa' ?");
-    EXPECT_EQ(script.boxes[0].Caption, "Usuwanie grupy sklepów");
+    EXPECT_THAT(script.boxes[0], Komunikat("Usuwanie grupy sklepów", "Czy na pewno usunąć grupę 'Alfa' ?"));
     EXPECT_EQ(Wiersze("Alfa").size(), odpowiedz == IDYES ? 0u : 2u);
     EXPECT_EQ(Wiersze("Beta").size(), 2u);
   }
@@ -267,8 +263,9 @@ TEST_F(ZapisGrupy, AGroupGoneMeanwhileIsNotFoundAndTheListIsRefreshed) {
     PressKey(d, VK_ESCAPE);
   }));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie znaleziono grupy o nazwie 'Alfa'.\r\nNależy wybrać jedną z istniejących grup");
-  EXPECT_EQ(script.boxes[0].Caption, "Odczyt grupy sklepów");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Odczyt grupy sklepów",
+                        "Nie znaleziono grupy o nazwie 'Alfa'.\r\nNależy wybrać jedną z istniejących grup"));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
   EXPECT_EQ(nazwa, "Alfa");
   EXPECT_EQ(Lista(), (std::vector<std::pair<int, int>>{{30, 1}, {10, 1}, {20, 1}}));

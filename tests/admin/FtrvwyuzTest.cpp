@@ -15,6 +15,9 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/IdyListy.h"
+#include "tests/support/Komunikat.h"
+#include "tests/support/PokazWykazu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -35,10 +38,10 @@ using namespace trvtest;
 
 namespace {
 
-class WykazUzytkownikow : public BazaWykazowTest {
+class WykazUzytkownikow : public WykazOknaTest<TDmTRVListaUzytkownikow, TFmTRVWykazUzytkownikow> {
 protected:
   void SetUp() override {
-    BazaWykazowTest::SetUp();
+    WykazOknaTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     baza->ExecSQL("update Uzytkownik set NrKasjera = 1 where UzId = 1");
@@ -54,35 +57,15 @@ protected:
     UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaUzytkownikow>(nullptr, false, wykazy.get());
   }
-  void TearDown() override {
-    lista.reset();
-    BazaOknaTest::TearDown();
-  }
   void CentralaSieci() {
     wykazy->CentralaSieci = true;
     wykazy->IloscSklepowWSieci = 2;
   }
-  std::unique_ptr<TFmTRVWykazUzytkownikow> Okno(std::uint8_t tryb) {
-    std::unique_ptr<TFmTRVWykazUzytkownikow> okno(dynamic_cast<TFmTRVWykazUzytkownikow*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
   int Pokaz(TFmTRVWykazUzytkownikow* okno, std::function<void(TFmTRVWykazUzytkownikow*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    const int wynik = okno->ShowModal();
-    okno->ZapiszUstawieniaWykazu();
-    return wynik;
+    return PokazIZapiszUstawienia(script, okno, krok);
   }
   std::vector<int> Idy() {
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
+    std::vector<int> idy = IdyListy(lista.get());
     // The window sorts by login.
     std::sort(idy.begin(), idy.end());
     return idy;
@@ -92,7 +75,6 @@ protected:
     for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  TDataModulePtr<TDmTRVListaUzytkownikow> lista;
 };
 
 TEST_F(WykazUzytkownikow, ItsLookAtAChainsHeadOffice) {
@@ -249,8 +231,7 @@ TEST_F(WykazUzytkownikow, DeleteAndRestoreAskFirst) {
     script.AnswerBox(IDNO);
     PressKey(o, VK_DELETE);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć tego użytkownika ?");
-    EXPECT_EQ(script.boxes[0].Caption, "Użytkownicy");
+    EXPECT_THAT(script.boxes[0], Komunikat("Użytkownicy", "Czy na pewno chcesz usunąć tego użytkownika ?"));
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 3, 5, 6}));
     ASSERT_TRUE(lista->Znajdz(3, -1));
     script.AnswerBox(IDYES);

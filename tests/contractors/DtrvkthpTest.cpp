@@ -12,9 +12,11 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
-#include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/KodBledu.h"
+#include "tests/support/Komunikat.h"
+#include "tests/support/ListaWierszy.h"
+#include "tests/support/TekstyKolumny.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -65,15 +67,7 @@ protected:
     lista->Sortowanie = "Kolejnosc";
     lista->Rosnaco = true;
   }
-  std::vector<std::string> Kolumna(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
-    return w;
-  }
+  std::vector<std::string> Kolumna(const std::string& sql) { return trvtest::Kolumna(*baza, sql, ""); }
   std::vector<std::string> Zapisy() {
     auto z = Kolumna("select Opis from Zapis order by rowid");
     baza->ExecSQL("delete from Zapis");
@@ -288,15 +282,7 @@ protected:
       TypeText(f->GrWartosci, tekst);
     PressKey(f->GrWartosci, VK_RETURN);
   }
-  static std::vector<std::string> Wiersze(TFmTRVFormularzKthParam* f) {
-    std::vector<std::string> w;
-    for (int r = 0; r < f->GrWartosci->GetRows(); ++r) {
-      AnsiString t;
-      f->GrWartosciGetText(f->GrWartosci, 0, r, t);
-      w.push_back(t);
-    }
-    return w;
-  }
+  static std::vector<std::string> Wiersze(TFmTRVFormularzKthParam* f) { return TekstyKolumny(f->GrWartosci); }
   static std::pair<bool, bool> Przesuwanie(TFmTRVFormularzKthParam* f) {
     return {f->SBarLista->FindButton("WGore")->GetEnabled(), f->SBarLista->FindButton("WDol")->GetEnabled()};
   }
@@ -442,8 +428,8 @@ TEST_F(WykazParametrow, DeletingAsksFirst) {
     script.AnswerBox(IDNO);
     PressKey(o, VK_DELETE);
     ASSERT_FALSE(script.boxes.empty());
-    EXPECT_EQ(script.boxes.back().Text, "Czy na pewno chcesz usunąć ten parametr sklepów ?");
-    EXPECT_EQ(script.boxes.back().Caption, "Parametry sklepów");
+    EXPECT_THAT(script.boxes.back(),
+                Komunikat("Parametry sklepów", "Czy na pewno chcesz usunąć ten parametr sklepów ?"));
   });
   EXPECT_EQ(Kolumna("select count(*) from KthParam"), (std::vector<std::string>{"4"}));
 }
@@ -455,8 +441,7 @@ TEST_F(WykazParametrow, TheGroupSettingOpensTheShopsForAParameterWithValues) {
     script.AnswerBox(IDOK);
     PressKey(o, VK_F5);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Wybrany parametr ma pustą listę wartości.");
-    EXPECT_EQ(script.boxes[0].Caption, "Grupowe ustawianie wartości");
+    EXPECT_THAT(script.boxes[0], Komunikat("Grupowe ustawianie wartości", "Wybrany parametr ma pustą listę wartości."));
     EXPECT_TRUE(script.modalForms.empty() || script.modalForms.size() == 1u);
 
     lista->UstawIndeks(1);  // Wielkość sklepu

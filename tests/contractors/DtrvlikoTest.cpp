@@ -8,6 +8,7 @@
 #include "framework/Ftrvwyk.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/IdyListy.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -48,12 +49,7 @@ protected:
   }
   std::vector<int> Idy() {
     lista->Odswiez();
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
-    return idy;
+    return IdyListy(lista.get());
   }
   std::string Sql() {
     lista->PrzygotujSQL();

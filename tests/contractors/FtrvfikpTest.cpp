@@ -9,6 +9,8 @@
 #include "controls/Velstbtn.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "tests/support/IdyListy.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -159,8 +161,8 @@ TEST_F(FiltrKthParam, NoValueOfAParameterIsRefusedWithTheWarning) {
       auto* d = static_cast<TFmTRVFiltrKthParam*>(f);
       EXPECT_EQ(d->GetModalResult(), mrNone);
       ASSERT_EQ(script.boxes.size(), 1u);
-      EXPECT_EQ(script.boxes[0].Text, "Nie wybrano ani jednej wartości parametru Wielkość sklepu.\t\n");
-      EXPECT_EQ(script.boxes[0].Caption, "Wybór wartości parametrów");
+      EXPECT_THAT(script.boxes[0], Komunikat("Wybór wartości parametrów",
+                                             "Nie wybrano ani jednej wartości parametru Wielkość sklepu.\t\n"));
       EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
       EXPECT_EQ(d->GrTree->GetRows(), 12);
       EXPECT_EQ(d->GrTree->GetSelRow(), 6);
@@ -305,11 +307,7 @@ TEST_F(FiltrKthParam, TheContractorListFiltersItsShops) {
     PressKey(okno.get(), VK_F10);
     EXPECT_EQ(okno->EdFiltrParametry->GetText(), "Północ, Wschód");
     EXPECT_EQ(okno->EdFiltrParametry->GetFont()->GetColor(), clRed);
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
+    std::vector<int> idy = IdyListy(lista.get());
     std::sort(idy.begin(), idy.end());
     EXPECT_EQ(idy, (std::vector<int>{101, 103, 104}));
     EXPECT_EQ(CheckWindow(okno.get(), "WykazKontrahentowFiltrSklepow"), WindowPngPath("WykazKontrahentowFiltrSklepow"));

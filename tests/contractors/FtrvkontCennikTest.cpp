@@ -23,6 +23,8 @@
 #include "prices/Utrvrabw.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
+#include "tests/support/Komunikat.h"
+#include "tests/support/TekstyKolumny.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
@@ -322,8 +324,7 @@ TEST_F(CennikKontrahenta, PriceListShowsAndEditsDiscountsAndFixedPrices) {
     const size_t pytan = script.boxes.size();
     Wpisz(f->GrTowary, rabat, czekolada, t);
     ASSERT_EQ(script.boxes.size(), pytan + 1) << t;
-    EXPECT_EQ(script.boxes.back().Text, "Czy usunąć towar z listy wybranych towarów ?");
-    EXPECT_EQ(script.boxes.back().Caption, "Wybrane towary");
+    EXPECT_THAT(script.boxes.back(), Komunikat("Wybrane towary", "Czy usunąć towar z listy wybranych towarów ?"));
     EXPECT_NEAR(static_cast<double>(RabatTowaru(1)), 0.126, 1e-9) << t;
   }
   // The down button at 1 % asks too; Yes removes it.
@@ -551,8 +552,8 @@ TEST_F(CennikKontrahenta, CopyAndClearThePriceList) {
   script.ChoosePopup("&wyczyść cennik indywidualny");
   script.AnswerBox(IDYES);
   PressKey(f.get(), 'K', TShiftState{ssCtrl});
-  EXPECT_EQ(script.boxes.back().Text, "Czy na pewno wyczyścić cały indywidualny cennik odbiorcy ?");
-  EXPECT_EQ(script.boxes.back().Caption, "Czyszczenie cennika");
+  EXPECT_THAT(script.boxes.back(),
+              Komunikat("Czyszczenie cennika", "Czy na pewno wyczyścić cały indywidualny cennik odbiorcy ?"));
   TVelSetOfIntegers ids;
   k->GetRabatyNaTowary()->PodajTowary(&ids);
   EXPECT_EQ(ids.GetCount(), 0);
@@ -672,15 +673,7 @@ protected:
     PressKey(d->GrNumery, VK_RETURN);
     Wait(20);
   }
-  static std::vector<std::string> Numery(TFmTRVNumeryRejestracyjne* d) {
-    std::vector<std::string> w;
-    for (int r = 0; r < d->GrNumery->GetRows(); ++r) {
-      AnsiString t;
-      d->GrNumeryGetText(d->GrNumery, 0, r, t);
-      w.push_back(t);
-    }
-    return w;
-  }
+  static std::vector<std::string> Numery(TFmTRVNumeryRejestracyjne* d) { return TekstyKolumny(d->GrNumery); }
 };
 
 TEST_F(NumeryRejestracyjne, EditedThroughTheGridAndStoredOnOk) {

@@ -23,6 +23,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
 #include "tests/contractors/KontrahentTestSupport.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -518,8 +519,7 @@ TEST_F(FormularzKontrahenta, RegularCustomerFormButton) {
   script.AnswerBox(IDOK);
   Click(f->SbFormularzStalegoKlienta);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie wpisano nr karty stałego klienta");
-  EXPECT_EQ(script.boxes[0].Caption, "Dane stałego klienta");
+  EXPECT_THAT(script.boxes[0], Komunikat("Dane stałego klienta", "Nie wpisano nr karty stałego klienta"));
   EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKodKarty);
   EXPECT_EQ(f->GetModalResult(), mrNone);
   Zaznacz(f->CbStalyKlient, false);
@@ -548,11 +548,12 @@ TEST_F(FormularzKontrahenta, CardCodeChangeAsksAboutADuplicate) {
   script.AnswerBox(IDNO);
   Wpisz(f->EdKodKarty, "456");
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Caption, "Nieunikalny kod karty");
-  EXPECT_EQ(script.boxes[1].Text,
-            "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[32] Anna Nowak.\r\nCzy na pewno "
-            "zapisać ?");
-  EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+  EXPECT_THAT(
+      script.boxes[1],
+      Komunikat("Nieunikalny kod karty",
+                "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[32] Anna Nowak.\r\nCzy na pewno "
+                "zapisać ?",
+                IDNO));
   EXPECT_EQ(f->EdKodKarty->GetText(), "123");
   EXPECT_EQ(Wiersze("select KodKarty from Kontrahent where KontrId = 31"), "123");
   EXPECT_EQ(Opis(31, 8), "");

@@ -19,6 +19,7 @@
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvmag.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvprawa.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -163,8 +164,7 @@ TEST_F(FormularzKontrahentaSklep, LogisticsTab) {
   script.AnswerBox(IDOK);
   Wpisz(f->EdEMailKontaktowy, " ");
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Niepoprawny adres e-mail");
-  EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+  EXPECT_THAT(script.boxes[0], Komunikat("Uwaga", "Niepoprawny adres e-mail"));
   EXPECT_EQ(k->GetOpis(73), "biuro@maka.pl");
   Wpisz(f->EdEMailKontaktowy, "");
   EXPECT_EQ(k->GetOpis(73), "");
@@ -344,8 +344,7 @@ TEST_F(FormularzKontrahentaSklep, RightsForANewContractor) {
   script.AnswerBox(IDOK);
   EXPECT_THROW(f->PrzedZapisem(), EAbort);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Brak uprawnień do zapisu nowego: stałego klienta");
-  EXPECT_EQ(script.boxes[0].Caption, "Brak uprawnień!");
+  EXPECT_THAT(script.boxes[0], Komunikat("Brak uprawnień!", "Brak uprawnień do zapisu nowego: stałego klienta"));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONERROR));
   // Right 85 covers a contractor of no kind.
   script.Clear();
@@ -441,10 +440,11 @@ TEST_F(FormularzKontrahentaSklep, RepeatedTaxIdAsked) {
   script.AnswerBox(IDNO);
   PressKey(f.get(), VK_F2);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text,
-            "Jest już 3 kontrahentów o takim samym NIP, np: [40] Młyn Zbożowy Kutno.\r\nCzy na pewno zapisać ?");
-  EXPECT_EQ(script.boxes[1].Caption, "Nieunikalny numer NIP");
-  EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+  EXPECT_THAT(
+      script.boxes[1],
+      Komunikat("Nieunikalny numer NIP",
+                "Jest już 3 kontrahentów o takim samym NIP, np: [40] Młyn Zbożowy Kutno.\r\nCzy na pewno zapisać ?",
+                IDNO));
   EXPECT_EQ(Wiersze("select Nazwa from Kontrahent where KontrId = 30"), "Hurtownia Mąki Łódź");
   EXPECT_EQ(f->GetModalResult(), mrNone);
   // Setting 42 at 0: neither question, also for a new contractor without a NIP.
@@ -500,9 +500,10 @@ TEST_F(FormularzKontrahentaSklep, RegularCustomerWithoutCardCode) {
   script.AnswerBox(IDOK);
   EXPECT_THROW(f->PrzedZapisem(), EAbort);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano numeru karty.\r\nNie można zapisać.");
-  EXPECT_EQ(script.boxes[0].Caption, "Brak nr karty");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat("Brak nr karty",
+                "Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano numeru karty.\r\nNie można zapisać."));
   EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKodKarty);
   // A card code another customer holds is asked about under setting 43.
   Ustawienie(43, 1);
@@ -511,10 +512,10 @@ TEST_F(FormularzKontrahentaSklep, RegularCustomerWithoutCardCode) {
   script.AnswerBox(IDNO);
   EXPECT_THROW(f->PrzedZapisem(), EAbort);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[31] Jan Kowalski.\r\n"
-            "Czy na pewno zapisać ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Nieunikalny kod karty");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Nieunikalny kod karty",
+                        "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[31] Jan Kowalski.\r\n"
+                        "Czy na pewno zapisać ?"));
   // Not a regular customer any more: the code goes after two questions for a contractor of no kind.
   Zaznacz(f->CbDostawca, false);
   Zaznacz(f->CbStalyKlient, false);
@@ -561,9 +562,10 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
       script.AnswerBox(IDOK);
       EXPECT_THROW(f->PrzedZapisem(), EAbort);
       ASSERT_EQ(script.boxes.size(), 1u);
-      EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
-      EXPECT_EQ(script.boxes[0].Text,
-                "Niepoprawne dane w polu: Początkowa ilość punktów.\nNależy poprawić tą wartość przed zapisem.");
+      EXPECT_THAT(
+          script.boxes[0],
+          Komunikat("UWAGA",
+                    "Niepoprawne dane w polu: Początkowa ilość punktów.\nNależy poprawić tą wartość przed zapisem."));
       EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdPunktyPocz);
     }
   }
@@ -664,8 +666,8 @@ TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
   k->UstawOpis(61, "100");
   script.AnswerBox(IDOK);
   Click(f->SbDodajAdres);
-  EXPECT_EQ(script.boxes.back().Text, "Nie można utworzyć więcej niż: 100 adresów dodatkowych.");
-  EXPECT_EQ(script.boxes.back().Caption, "Przekroczona ilość");
+  EXPECT_THAT(script.boxes.back(),
+              Komunikat("Przekroczona ilość", "Nie można utworzyć więcej niż: 100 adresów dodatkowych."));
   EXPECT_EQ(k->GetOpis(61), "100");
   k->UstawOpis(61, "2");
   f->DaneDoKontrolki(f->CbAdresy);

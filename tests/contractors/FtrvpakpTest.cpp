@@ -8,6 +8,7 @@
 #include "framework/Ftrvwdbs.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -174,8 +175,9 @@ TEST_F(ParametryKth, IncompleteParametersAskBeforeTheSave) {
   script.AnswerBox(IDNO);
   if (CzyZapisacNiekompletneParametry(parametry, k->CzySklep())) k->Zapisz();
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie dla wszystkich parametrów sklepu jest wybrana jakaś wartość.\r\nCzy kontynuować ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Niekompletne parametry sklepu");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Niekompletne parametry sklepu",
+                        "Nie dla wszystkich parametrów sklepu jest wybrana jakaś wartość.\r\nCzy kontynuować ?"));
   EXPECT_EQ(Wartosci(106), "");
   script.AnswerBox(IDYES);
   if (CzyZapisacNiekompletneParametry(parametry, k->CzySklep())) k->Zapisz();

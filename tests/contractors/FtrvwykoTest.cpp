@@ -11,7 +11,10 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "tests/support/IdyListy.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
+#include "tests/support/PokazWykazu.h"
 #include "vcl/ui/Windows.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -57,24 +60,14 @@ protected:
   }
   // Shows the window modally with the person's turn, then saves its settings.
   int Pokaz(TFmTRVWykazKontrahentow* okno, std::function<void(TFmTRVWykazKontrahentow*)> krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    const int wynik = okno->ShowModal();
-    okno->ZapiszUstawieniaWykazu();
-    return wynik;
+    return PokazIZapiszUstawienia(script, okno, krok);
   }
   static TMStatusButton* Przycisk(TFmTRVWykazKontrahentow* okno, const char* nazwa) {
     return okno->StatBar->FindButton(nazwa);
   }
   // The ids of the list's rows, in id order (the window sorts by name).
   std::vector<int> Idy() {
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
+    std::vector<int> idy = IdyListy(lista.get());
     std::sort(idy.begin(), idy.end());
     return idy;
   }
@@ -296,9 +289,7 @@ TEST_F(WykazKontrahentow, DeleteAndRestoreAskFirstAndNeedRight14) {
   });
   ASSERT_EQ(script.boxes.size(), 3u);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(script.boxes[i].Text, "Czy na pewno chcesz usunąć tego kontrahenta ?");
-    EXPECT_EQ(script.boxes[i].Caption, "Kontrahenci");
-    EXPECT_EQ(script.boxes[i].DefaultButton, IDNO);
+    EXPECT_THAT(script.boxes[i], Komunikat("Kontrahenci", "Czy na pewno chcesz usunąć tego kontrahenta ?", IDNO));
     EXPECT_EQ(script.boxes[i].Icon, static_cast<UINT>(MB_ICONQUESTION));
   }
   EXPECT_EQ(script.boxes[2].Text, "Czy na pewno chcesz przywrócić tego kontrahenta ?");
@@ -493,12 +484,7 @@ TEST_F(WykazKontrahentow, AStoredSortByAShownParameterColumnComesBack) {
   auto okno = Okno(0);
   EXPECT_EQ(lista->Sortowanie, "KPWTekst3");
   EXPECT_FALSE(lista->Rosnaco);
-  std::vector<int> kolejnosc;
-  for (int i = 0; i < lista->GetIlosc(); ++i) {
-    lista->UstawIndeks(i);
-    kolejnosc.push_back(lista->GetId());
-  }
-  EXPECT_EQ(kolejnosc, (std::vector<int>{2, 5, 1, 3, 4, 6}));
+  EXPECT_EQ(IdyListy(lista.get()), (std::vector<int>{2, 5, 1, 3, 4, 6}));
   ASSERT_EQ(lista->KolumnyParametrow->GetCount(), 1);
 
   // A sort stored for a column that is hidden gives way to the first column.

@@ -13,6 +13,8 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/IdyListy.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
@@ -30,15 +32,6 @@
 using namespace trvtest;
 
 namespace {
-
-std::vector<int> Idy(TDmTRVListaKas* lista) {
-  std::vector<int> idy;
-  for (int i = 0; i < lista->GetIlosc(); ++i) {
-    lista->UstawIndeks(i);
-    idy.push_back(lista->GetId());
-  }
-  return idy;
-}
 
 std::vector<int> Posortowane(std::vector<int> v) {
   std::sort(v.begin(), v.end());
@@ -75,7 +68,7 @@ TEST_F(ListaKas, TheFirstRefreshTurnsTillsWithAScaleCodeIntoScalesOnce) {
   auto lista = Lista(0);
   lista->UstawSortowanie("Numer");
   lista->Odswiez();
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{2, 1}));
+  EXPECT_EQ(IdyListy(lista.get()), (std::vector<int>{2, 1}));
   EXPECT_EQ(Rodzaj(3), 2);
   EXPECT_EQ(Rodzaj(5), 2);
   EXPECT_EQ(Rodzaj(1), 1);
@@ -83,7 +76,7 @@ TEST_F(ListaKas, TheFirstRefreshTurnsTillsWithAScaleCodeIntoScalesOnce) {
   baza->ExecSQL("update Kasa set Rodzaj = 1, Typ = 'WG_Bizerba' where KasaId = 5");
   lista->Odswiez();
   EXPECT_EQ(Rodzaj(5), 1);
-  EXPECT_EQ(Posortowane(Idy(lista.get())), (std::vector<int>{1, 2, 5}));
+  EXPECT_EQ(Posortowane(IdyListy(lista.get())), (std::vector<int>{1, 2, 5}));
 }
 
 TEST_F(ListaKas, TheDatabaseFlagKeepsTillsWithAScaleCode) {
@@ -91,7 +84,7 @@ TEST_F(ListaKas, TheDatabaseFlagKeepsTillsWithAScaleCode) {
   auto lista = Lista(0);
   lista->Odswiez();
   EXPECT_EQ(Rodzaj(3), 1);
-  EXPECT_EQ(Posortowane(Idy(lista.get())), (std::vector<int>{1, 2, 3, 5}));
+  EXPECT_EQ(Posortowane(IdyListy(lista.get())), (std::vector<int>{1, 2, 3, 5}));
 }
 
 TEST_F(ListaKas, ColumnTextsOfTheDriverTheActiveFlagTheKindAndThePriceLevel) {
@@ -101,7 +94,7 @@ TEST_F(ListaKas, ColumnTextsOfTheDriverTheActiveFlagTheKindAndThePriceLevel) {
   lista->UstawSortowanie("KasaId");
   lista->Odswiez();
   // Kind 7 and a device of a missing warehouse never show.
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(IdyListy(lista.get()), (std::vector<int>{1, 2, 3, 4, 5}));
   struct {
     int id;
     const char* typ;
@@ -169,7 +162,7 @@ TEST_F(ListaKas, KindsOutsideTheOperationOpenAnEmptyListWithoutAStatement) {
   // The document windows' constructor narrows a fiscal-printer list.
   auto drukarki = MakeDataModule<TDmTRVListaKas>(nullptr, nullptr, nullptr, nullptr, std::uint8_t{3}, wykazy.get());
   drukarki->Odswiez();
-  EXPECT_EQ(Idy(drukarki.get()), (std::vector<int>{6}));
+  EXPECT_EQ(IdyListy(drukarki.get()), (std::vector<int>{6}));
 }
 
 TEST_F(ListaKas, ScheduleTimeIsClampedAndTheEditedEntrysChangeReported) {
@@ -318,7 +311,7 @@ TEST_F(OperacjeListy, EachOperationKeepsTheRowsItsDriversCanServe) {
     auto l = MakeDataModule<TDmTRVListaKas>(nullptr, w.get(), static_cast<std::uint8_t>(p.operacja), nullptr,
                                             p.zDokumentem ? dokument.get() : nullptr, nullptr);
     l->Odswiez();
-    EXPECT_EQ(Posortowane(Idy(l.get())), p.idy);
+    EXPECT_EQ(Posortowane(IdyListy(l.get())), p.idy);
   }
 }
 
@@ -470,8 +463,7 @@ TEST_F(Zatwierdzenie, SummariesTellWhatThePeriodicOperationWillDo) {
     script.AnswerBox(IDOK);
     EXPECT_TRUE(Zatwierdz(l.get(), p.urzadzenia));
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Caption, p.tytul);
-    EXPECT_EQ(script.boxes[0].Text, p.tekst);
+    EXPECT_THAT(script.boxes[0], Komunikat(p.tytul, p.tekst));
     EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONINFORMATION));
   }
   // Only mode 5 asks.
@@ -581,9 +573,8 @@ TEST_F(Zatwierdzenie, ASalesImportOfAnotherDayAsksFirst) {
   script.AnswerBox(IDNO);
   EXPECT_FALSE(Zatwierdz(l.get(), {1}));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Data importu inna niż dzisiejsza !\r\nCzy na pewno kontynuować ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Import danych o sprzedaży");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Import danych o sprzedaży",
+                                         "Data importu inna niż dzisiejsza !\r\nCzy na pewno kontynuować ?", IDNO));
   script.AnswerBox(IDYES);
   EXPECT_TRUE(Zatwierdz(l.get(), {1}));
 }
@@ -663,8 +654,7 @@ TEST_F(Zatwierdzenie, AReceiptThatCannotBePulledIsRefusedWithItsReason) {
     script.AnswerBox(IDOK);
     EXPECT_FALSE(Zatwierdz(l.get(), {6}));
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, p.tekst);
-    EXPECT_EQ(script.boxes[0].Caption, p.tytul);
+    EXPECT_THAT(script.boxes[0], Komunikat(p.tytul, p.tekst));
     EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
   }
   EXPECT_TRUE(paragony.GetIsEmpty());
@@ -710,8 +700,7 @@ TEST_F(Zatwierdzenie, TillReceiptImportGoesThroughTheDriverAndTheTillServer) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(Zatwierdz(zDokumentem.get(), {2}));
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Nie udało się zaimportować paragonu z kasy.");
-  EXPECT_EQ(script.boxes[1].Caption, "Import paragonu z kasy");
+  EXPECT_THAT(script.boxes[1], Komunikat("Import paragonu z kasy", "Nie udało się zaimportować paragonu z kasy."));
   EXPECT_EQ(wywolania.back(), std::make_pair(1, true));
 }
 
@@ -724,9 +713,10 @@ TEST_F(Zatwierdzenie, ATillReceiptAlreadyStoredIsNotImportedAgain) {
   script.AnswerBox(IDOK);
   EXPECT_TRUE(Zatwierdz(l.get(), {1}));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Paragon jest już w bazie danych\r\ndlatego nie będzie ponownie importowany z kasy fiskalnej.");
-  EXPECT_EQ(script.boxes[0].Caption, "Znaleziono paragon");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat("Znaleziono paragon",
+                "Paragon jest już w bazie danych\r\ndlatego nie będzie ponownie importowany z kasy fiskalnej."));
 }
 
 TEST_F(Zatwierdzenie, SavedContextKeepsTheMarkedIdsAndAsksAboutAnotherTransmission) {
@@ -755,9 +745,10 @@ TEST_F(Zatwierdzenie, SavedContextKeepsTheMarkedIdsAndAsksAboutAnotherTransmissi
   script.AnswerBox(IDNO);
   EXPECT_THROW(l->ZapiszKontekst(&idy), EAbort);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Wybrano inny typ transmisji niż\r\n\"aktualizacja - otwarta zmiana fiskalna\".\r\n"
-                                  "Czy na pewno zachować takie ustawienia jako domyślne ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Uwaga: domyślny eksport");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Uwaga: domyślny eksport",
+                        "Wybrano inny typ transmisji niż\r\n\"aktualizacja - otwarta zmiana fiskalna\".\r\n"
+                        "Czy na pewno zachować takie ustawienia jako domyślne ?"));
   ASSERT_TRUE(rej.OpenKeyReadOnly(KluczKontekstuUrzadzen(wykazy.get())));
   EXPECT_EQ(rej.ReadString("RodzajTransmisji"), "0");
   EXPECT_TRUE(rej.ValueExists("EksportId2"));

@@ -21,6 +21,7 @@
 #include "goods/catalogue/Ftrvdras.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -365,8 +366,8 @@ TEST_F(FormularzKasy, TheSaveNeedsAWarehouseAndAsksAboutAMissingDriver) {
     script.AnswerBox(IDNO);
     PressKey(fm, VK_F2);
     ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Text, "Nie wybrano sterownika (typu) urządzenia\r\nCzy na pewno zapisać ?");
-    EXPECT_EQ(script.boxes[1].Caption, "Uwaga");
+    EXPECT_THAT(script.boxes[1],
+                Komunikat("Uwaga", "Nie wybrano sterownika (typu) urządzenia\r\nCzy na pewno zapisać ?"));
     EXPECT_EQ(fm->GetModalResult(), mrNone);
     script.boxes.clear();
     script.AnswerBox(IDYES);
@@ -391,8 +392,7 @@ TEST_F(FormularzKasy, LeavingWithChangesAndAnsweringNoKeepsTheForm) {
   });
   script.OnModal([&](TCustomForm* f) {
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Czy na pewno wyjść bez zapisu ?");
-    EXPECT_EQ(script.boxes[0].Caption, "W oknie dokonywano zmian");
+    EXPECT_THAT(script.boxes[0], Komunikat("W oknie dokonywano zmian", "Czy na pewno wyjść bez zapisu ?"));
     otwarty = f->GetVisible();
     script.AnswerBox(IDYES);
     f->SetModalResult(mrCancel);
@@ -456,8 +456,8 @@ TEST_F(FormularzKasy, TransmissionsAskToSaveFirst) {
     script.AnswerBox(IDOK);
     PressKey(fm, VK_F7, {ssCtrl});
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Przed uruchomieniem transmisji należy zapisać dokonane zmiany" + dalej);
-    EXPECT_EQ(script.boxes[0].Caption, "Najpierw zapisz");
+    EXPECT_THAT(script.boxes[0],
+                Komunikat("Najpierw zapisz", "Przed uruchomieniem transmisji należy zapisać dokonane zmiany" + dalej));
     EXPECT_EQ(zamkniecia, 0);
   });
   script.boxes.clear();
@@ -563,8 +563,8 @@ TEST_F(FormularzKasy, TheConnectionTestChecksTheDriverAndTheWorkstation) {
     script.AnswerBox(IDOK);
     fm->SbTestPolaczeniaClick(fm->SbTestPolaczenia);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Nie wybrano sterownika lub brak obsługi testu połączenia");
-    EXPECT_EQ(script.boxes[0].Caption, "Operacja niemożliwa");
+    EXPECT_THAT(script.boxes[0],
+                Komunikat("Operacja niemożliwa", "Nie wybrano sterownika lub brak obsługi testu połączenia"));
   });
   wykazy->GetParam(363, true)->SetAsInteger(1);
   Edytuj(3, 0, [&](TFmTRVFormularzKasy* fm) {

@@ -13,6 +13,7 @@
 #include "goods/Dtrvtow.h"
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -224,8 +225,8 @@ TEST_F(ImportParagonu, NothingChosenWithoutAWindowShowsTheMessage) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(ImportujParagonNaDokument(Cel(33), &wybrane, -1));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie ma ani jednej pozycji paragonu, którą możnaby wciągnąć na dokument !");
-  EXPECT_EQ(script.boxes[0].Caption, "Wciąganie paragonu na dokument");
+  EXPECT_THAT(script.boxes[0], Komunikat("Wciąganie paragonu na dokument",
+                                         "Nie ma ani jednej pozycji paragonu, którą możnaby wciągnąć na dokument !"));
   EXPECT_EQ(Linie(), "");
 }
 
@@ -240,10 +241,11 @@ TEST_F(ImportParagonu, ReImportOntoAnInvoiceAsksAndNoDropsTheReceipt) {
   script.AnswerBox(IDNO);
   ASSERT_TRUE(ImportujParagonNaDokument(Cel(36), &wybrane, -1));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Paragon PAR/0001 został już wciągnięty na fakturę\r\nnr 'FV/12/2026' z dnia " +
-                DateToStr(EncodeDate(2026, 3, 16)) + ".\r\nCzy na pewno wciągnąć ten paragon na fakturę ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Już była faktura do paragonu");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat("Już była faktura do paragonu",
+                "Paragon PAR/0001 został już wciągnięty na fakturę\r\nnr 'FV/12/2026' z dnia " +
+                    DateToStr(EncodeDate(2026, 3, 16)) + ".\r\nCzy na pewno wciągnąć ten paragon na fakturę ?"));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
   EXPECT_EQ(wybrane.GetCount(), 1);
   EXPECT_EQ(Linie(), "2 x 1.000 @ 8.0000");
@@ -284,9 +286,9 @@ TEST_F(ImportParagonu, AReceiptAlreadyOnTheDocumentIsRefused) {
   script.AnswerBox(IDOK);
   ASSERT_TRUE(ImportujParagonNaDokument(d, &wybrane, -1));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Paragon PAR/0001 został już wciągnięty na ten dokument.\r\n"
-                                  "Nie można wciągnąć go drugi raz.");
-  EXPECT_EQ(script.boxes[0].Caption, "Wciąganie paragonu na dokument");
+  EXPECT_THAT(script.boxes[0], Komunikat("Wciąganie paragonu na dokument",
+                                         "Paragon PAR/0001 został już wciągnięty na ten dokument.\r\n"
+                                         "Nie można wciągnąć go drugi raz."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
   EXPECT_EQ(wybrane.GetCount(), 1);
   EXPECT_EQ(Linie(), "4 x 4.000 @ 3.0000");
@@ -460,10 +462,11 @@ TEST_F(OknoImportuParagonu, AFailingRowWritesNothingAndTheRetryPullsEachRowOnce)
     o->StatBar->FindButton("OK")->DoClick();
     EXPECT_EQ(o->GetModalResult(), 0);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Caption, "Wciąganie paragonu na dokument");
-    EXPECT_EQ(script.boxes[0].Text, "Pozycji LP 3 nie można wciągnąć na dokument.\r\nNumer paragonu: PAR/0001\r\n"
-                                    "Przyczyna: pozycja paragonu nie wskazuje towaru.\r\n"
-                                    "Na dokument nie wciągnięto żadnej pozycji.");
+    EXPECT_THAT(script.boxes[0],
+                Komunikat("Wciąganie paragonu na dokument",
+                          "Pozycji LP 3 nie można wciągnąć na dokument.\r\nNumer paragonu: PAR/0001\r\n"
+                          "Przyczyna: pozycja paragonu nie wskazuje towaru.\r\n"
+                          "Na dokument nie wciągnięto żadnej pozycji."));
     EXPECT_EQ(Linie(), "");
     EXPECT_EQ(d->GetTekst(29), "");
     EXPECT_EQ(Wiersze(o), "4:4.000+ 5:1.000+ -1:1.000+");

@@ -11,6 +11,7 @@
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvkodt.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbuft.h"
@@ -26,6 +27,7 @@
 
 namespace {
 
+using trvtest::Komunikat;
 using trvtest::Wait;
 
 class KodTowaruZWaga : public trvtest::UiTest {
@@ -167,8 +169,8 @@ TEST_F(KodTowaruZWaga, NoCodeFromTheScaleTakesTheDefaultAndItsUnitMayNotBeWeighe
       },
       towId, ilosc, podana));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Caption, "Towar nie może być ważony");
-  EXPECT_EQ(script.boxes[0].Text, "Jednostka miary wybranego towaru wyklucza jego ważenie");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Towar nie może być ważony", "Jednostka miary wybranego towaru wyklucza jego ważenie"));
 }
 
 TEST_F(KodTowaruZWaga, WithoutADriverListThereIsNoScale) {

@@ -16,6 +16,7 @@
 #include "devices/Utrvster.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -201,8 +202,8 @@ TEST_F(WykazKas, DeleteAndRestoreAskByTheKindOfDevice) {
     EXPECT_FALSE(o->Przywroc());
   });
   ASSERT_EQ(script.boxes.size(), 3u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno usunąć ten licznik klientów z listy aktywnych ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Usuwanie licznika klientów");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Usuwanie licznika klientów", "Czy na pewno usunąć ten licznik klientów z listy aktywnych ?"));
   EXPECT_EQ(script.boxes[1].Text, "Czy na pewno przywrócić ten licznik klientów");
   EXPECT_EQ(script.boxes[2].Text, "Czy na pewno przywrócić tą kasę ?");
   EXPECT_EQ(script.boxes[2].DefaultButton, IDNO);

@@ -10,6 +10,7 @@
 #include "framework/Dtrvlist.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -92,11 +93,10 @@ TEST_F(OperacjeUrzadzen, NoKeepsPendingOrdersAndWritesEveryNewOne) {
   script.AnswerBox(IDNO);
   UtworzZleceniaSerKas(wykazy.get(), 1, &urzadzenia, "", 0, &parametry, &zlecenia);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Są już oczekujące zlecenia eksportu dla wybranych urządzeń.\r\n"
-            "Czy unieważnić teraz te wcześniejsze zlecenia ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Co z wcześniejszymi zleceniami ?");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDYES);
+  EXPECT_THAT(script.boxes[0], Komunikat("Co z wcześniejszymi zleceniami ?",
+                                         "Są już oczekujące zlecenia eksportu dla wybranych urządzeń.\r\n"
+                                         "Czy unieważnić teraz te wcześniejsze zlecenia ?",
+                                         IDYES));
   ASSERT_EQ(zlecenia.GetCount(), 2);
   EXPECT_EQ(Oczekujace(4, 1), std::string(zlecenia.GetStrings(0)));
   EXPECT_EQ(Oczekujace(5, 1), stare + "," + std::string(zlecenia.GetStrings(1)));

@@ -17,6 +17,7 @@
 #include "stock/Dtrvjm.h"
 #include "tests/exchange/EtykietyPeer.h"
 #include "tests/support/DrukarkiSystemu.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/DateUtils.h"
@@ -31,6 +32,7 @@
 
 namespace {
 
+using trvtest::Komunikat;
 using trvtest::PeerEtykiet;
 
 class DrukarkaEtykiet : public trvtest::UiTest {
@@ -327,8 +329,7 @@ TEST_F(DrukarkaEtykiet, TheErrorCheckAsksWhetherToGoOn) {
   script.AnswerBox(IDNO);
   EXPECT_THROW(d->SprawdzBladIOstrzezenie(true), EAbort);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Brak taśmy\r\nCzy kontynuować ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Wydruk etykiety");
+  EXPECT_THAT(script.boxes[0], Komunikat("Wydruk etykiety", "Brak taśmy\r\nCzy kontynuować ?"));
   EXPECT_EQ(script.boxes[1].Text, "Mało etykiet\r\nCzy kontynuować ?");
   EXPECT_NE(peer->Odebrane().find("REQ blad\nPOKE blad 0\nREQ ostrzezenie\nPOKE ostrzezenie 0\n"), std::string::npos);
   // Cleared: a second check shows nothing.
@@ -631,8 +632,7 @@ TEST_F(WydrukEtykiet, AServerErrorAnsweredNoEndsTheRunWithTheRowQueued) {
   script.AnswerBox(IDNO);
   EXPECT_TRUE(d->DrukujKolejke(false));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Brak etykiet w podajniku\r\nCzy kontynuować ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Wydruk etykiety");
+  EXPECT_THAT(script.boxes[0], Komunikat("Wydruk etykiety", "Brak etykiet w podajniku\r\nCzy kontynuować ?"));
   ASSERT_EQ(Wiersze(), 1);
   EXPECT_EQ(PierwszyTowar(), 8);
   EXPECT_EQ(IleWPierwszym(), 3);

@@ -25,6 +25,7 @@
 #include "qx7tools/Codepage.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -47,6 +48,7 @@
 
 namespace {
 
+using trvtest::Komunikat;
 using trvtest::ReadFile;
 using trvtest::SourceDir;
 
@@ -674,8 +676,7 @@ TEST_F(ListaEDI, AnEmptyListWithoutPointingShowsAMessage) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(WybierzListeEDI(edi.get(), false, 32, 0));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Brak plików do importu");
-  EXPECT_EQ(script.boxes[0].Caption, "Import dokumentu z EDI");
+  EXPECT_THAT(script.boxes[0], Komunikat("Import dokumentu z EDI", "Brak plików do importu"));
   // With pointing allowed the open dialog comes at once.
   Lista({"WskazPlik:*.edi"});
   script.AcceptFile("/srv/edi/reczny.edi");

@@ -1,6 +1,7 @@
 // Handled EDI import files moved into "Usuniete": the free names, the
 // questions and warnings, and the folders a path must lie inside.
 #include "exchange/edi/DtrvediImport.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/Registry.h"
@@ -40,8 +41,8 @@ protected:
 TEST_F(PlikiEDI, TwoFilesOfOneNameGetTheNameAndTheNumberedExtension) {
   script.AnswerBox(IDYES);
   EXPECT_EQ(Przenies({" " + Plik("EDI/Faktura Łódź.txt", "pierwszy") + " ", ""}), 1);
-  EXPECT_EQ(script.boxes.back().Text, "Czy usunąć plik EDI '" + edi + "/Faktura Łódź.txt' ?");
-  EXPECT_EQ(script.boxes.back().Caption, "Usuwanie pliku EDI");
+  EXPECT_THAT(script.boxes.back(),
+              Komunikat("Usuwanie pliku EDI", "Czy usunąć plik EDI '" + edi + "/Faktura Łódź.txt' ?"));
   script.AnswerBox(IDYES);
   EXPECT_EQ(Przenies({Plik("EDI/Faktura Łódź.txt", "drugi")}), 1);
   EXPECT_EQ(ReadFile(edi + "/Usuniete/Faktura Łódź.txt"), "pierwszy");

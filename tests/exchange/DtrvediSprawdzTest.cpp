@@ -15,6 +15,7 @@
 #include "qx7data/Mdataset.h"
 #include "qx7tools/Mexcept.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -35,6 +36,7 @@
 namespace {
 
 using trvtest::CheckWindow;
+using trvtest::Komunikat;
 
 // A line of the file: the DSLinie fields given, the others NULL.
 using Linia = std::map<std::string, std::string>;
@@ -331,10 +333,11 @@ TEST_F(ImportEDI, TheSameFileAgainAndAForeignTypeAsk) {
   script.AnswerBox(IDNO);
   EXPECT_FALSE(imp->SprawdzImport(32, &pobrane, linia, true, komunikat));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Na ten dokument wciągano już dane z pliku\r\n\"/srv/edi/dostawa-0412.edi\".\r\nCzy na pewno ponownie "
-            "wciągnąć pozycje z tego pliku EDI ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Ponowny wybór tego samego pliku");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat("Ponowny wybór tego samego pliku",
+                "Na ten dokument wciągano już dane z pliku\r\n\"/srv/edi/dostawa-0412.edi\".\r\nCzy na pewno ponownie "
+                "wciągnąć pozycje z tego pliku EDI ?"));
   EXPECT_EQ(komunikat, "");
   EXPECT_EQ(wciagniete, 3);
 
@@ -408,8 +411,8 @@ TEST_F(ImportEDI, SummariesOfAFullAPartAndAStoppedPull) {
   script.AnswerBox(IDNO);
   EXPECT_TRUE(imp->SprawdzImport(32, nullptr, odmowa, true, komunikat));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Odrzucono linię towarową.\r\nCzy kontynuować import ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Import dokumentu EDI");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Import dokumentu EDI", "Odrzucono linię towarową.\r\nCzy kontynuować import ?"));
   EXPECT_EQ(komunikat,
             "/srv/edi/dostawa-0412.edi\r\nImport został przerwany !\r\nLinii w pliku EDI: 3\r\nWybrano linii: "
             "2\r\nWciągnięto na dokument: 1\r\n");
@@ -484,10 +487,11 @@ TEST_F(OknoEDI, TheWindowIsSkippedOnlyWhenEveryLineFits) {
   script.AnswerBox(IDYES);
   EXPECT_TRUE(IdentyfikujTowaryEDI(wykazy.get(), imp.get(), &linie, &wybrane, imp->Plik));
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT niż towary z którymi są powiązane.\r\nCzy na "
-            "pewno kontynuować import ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Import EDI");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat("Import EDI",
+                "UWAGA: Niektóre z wybranych pozycji mają inną stawkę VAT niż towary z którymi są powiązane.\r\nCzy na "
+                "pewno kontynuować import ?"));
 }
 
 TEST_F(OknoEDI, AnEmptyFileAndACancelledWindow) {

@@ -4,6 +4,7 @@
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Dtrvkodk.h"
 #include "exchange/labels/Utrvetyk.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mddecli.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using trvtest::Komunikat;
 using trvtest::PeerEtykiet;
 
 class KodyKreskowe : public trvtest::UiTest {
@@ -179,13 +181,12 @@ TEST_F(ZamykanieSerwera, LabelsLeftInTheBufferAskFirst) {
     EXPECT_FALSE(kody->DDEClientSpec->GetConnected()) << p.odpowiedz;
     EXPECT_EQ(peer->Odebrane(), kPoczatek + p.polecenia) << p.odpowiedz;
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Caption, "Zamykanie serwera etykiet");
-    EXPECT_EQ(script.boxes[0].Text,
-              "W buforze serwera wydruku etykiet na drukarkach specjalizowanych\r\n"
-              "są jeszcze niewydrukowane etykiety !\r\n"
-              "Czy wydrukować niepełną stronę z resztą etykiet przed zamknięciem ?\r\n"
-              "Wybranie 'Anuluj' spowoduje, że serwer wydruku nie zostanie zamknięty\r\n"
-              " a niewydrukowane etykiety pozostaną w buforze.");
+    EXPECT_THAT(script.boxes[0], Komunikat("Zamykanie serwera etykiet",
+                                           "W buforze serwera wydruku etykiet na drukarkach specjalizowanych\r\n"
+                                           "są jeszcze niewydrukowane etykiety !\r\n"
+                                           "Czy wydrukować niepełną stronę z resztą etykiet przed zamknięciem ?\r\n"
+                                           "Wybranie 'Anuluj' spowoduje, że serwer wydruku nie zostanie zamknięty\r\n"
+                                           " a niewydrukowane etykiety pozostaną w buforze."));
     peer->Zakonczony(p.odpowiedz == IDCANCEL ? 10 : 3000);
     std::filesystem::remove(peer->Zapis());
   }

@@ -26,9 +26,10 @@
 #include "prices/Dtrvmarz.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Ftrvfmjm.h"
-#include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/Komunikat.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -49,6 +50,7 @@ namespace {
 
 using trvtest::CheckWindow;
 using trvtest::Click;
+using trvtest::Komunikat;
 using trvtest::PressKey;
 
 using Linia = std::map<std::string, std::string>;
@@ -84,13 +86,7 @@ protected:
     BazaUiTest::TearDown();
   }
   void Sql(const std::string& s) { baza->ExecSQL(s); }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString();
-  }
+  std::string Tekst(const std::string& sql) { return trvtest::Tekst(*baza, sql); }
   void Towar(int id, const std::string& nazwa, const std::string& kod, int stawka, bool aktywny = true) {
     Sql("insert into Towar (TowId, Nazwa, Skrot, Kod, Stawka, Aktywny, TypTowaru, JMId, AsId, Zmiana) values (" +
         std::to_string(id) + ", '" + nazwa + "', 'Towar " + std::to_string(id) + "', '" + kod + "', " + std::to_string(stawka) + ", " +
@@ -286,8 +282,7 @@ TEST_F(IdentyfikacjaEDI, AMissingAssortmentIsAskedOnceAndTheCardsChoiceServesThe
   Karta([](TFmTRVFormularzTowaru*, TDmTRVTowar* t) { EXPECT_EQ(t->GetAsId(), -1); });
   EXPECT_EQ(okno->ZalozTowarDlaPozycji(0), -1);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, komunikat);
-  EXPECT_EQ(script.boxes[0].Caption, "Nieznana nazwa asortymentu");
+  EXPECT_THAT(script.boxes[0], Komunikat("Nieznana nazwa asortymentu", komunikat));
   EXPECT_TRUE(okno->NieznanyAsortyment.empty());
 
   // Saved with an existing assortment of another name: the next line takes it silently.
@@ -345,11 +340,12 @@ TEST_F(IdentyfikacjaEDI, AMissingUnitIsAskedOnceAndTheCardsChoiceServesTheNext) 
   });
   ASSERT_GE(okno->ZalozTowarDlaPozycji(0), 0);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Caption, "Nieznana nazwa jednostki miary");
-  EXPECT_EQ(script.boxes[0].Text,
-            "Nie znaleziono jednostki miary o nazwie \"opak.\".\r\nW karcie towaru wybierz jedną z istniejących "
-            "jednostek albo załóż nową.\r\nKolejne towary z pliku EDI o nazwie jednostki miary "
-            "\"opak.\"\r\nzostaną automatycznie przypisane do wybranej / założonej jednostki miary.");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat("Nieznana nazwa jednostki miary",
+                "Nie znaleziono jednostki miary o nazwie \"opak.\".\r\nW karcie towaru wybierz jedną z istniejących "
+                "jednostek albo załóż nową.\r\nKolejne towary z pliku EDI o nazwie jednostki miary "
+                "\"opak.\"\r\nzostaną automatycznie przypisane do wybranej / założonej jednostki miary."));
   script.boxes.clear();
   Karta([](TFmTRVFormularzTowaru*, TDmTRVTowar* t) { EXPECT_EQ(t->GetJMId(), 2); });
   EXPECT_EQ(okno->ZalozTowarDlaPozycji(1), -1);
@@ -598,8 +594,8 @@ TEST_F(IdentyfikacjaEDI, F6RestoresOrFindsTheItemRestored) {
   script.AnswerBox(IDNO);
   Przycisk("Przywroc");
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno przywrócić towar [4] 'Herbata Lipton 100 torebek' ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Przywracanie towaru");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Przywracanie towaru", "Czy na pewno przywrócić towar [4] 'Herbata Lipton 100 torebek' ?"));
   EXPECT_FALSE(wybrane.Contains(1));
   script.AnswerBox(IDYES);
   Przycisk("Przywroc");
@@ -692,8 +688,8 @@ TEST_F(IdentyfikacjaEDI, F7CreatesOrOpensTheCardAndF8Unlinks) {
   script.AnswerBox(IDYES);
   PressKey(okno->GrLinie, VK_F8);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno usunąć powiązanie z towarem dla tej pozycji ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Usuwanie powiązania");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Usuwanie powiązania", "Czy na pewno usunąć powiązanie z towarem dla tej pozycji ?"));
   EXPECT_EQ(TowId(0), -1);
   EXPECT_FALSE(wybrane.Contains(0));
 }
@@ -785,8 +781,8 @@ TEST_F(IdentyfikacjaEDI, ShiftF7AsksToStopWhenACardIsClosedUnsaved) {
   Przycisk("NoweWszystkie");
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[0].Text, "Czy zakładać karty towarów dla pozycji niepowiązanych ?");
-  EXPECT_EQ(script.boxes[1].Text, "Czy przerwać operację zakładania kart towarów ?");
-  EXPECT_EQ(script.boxes[1].Caption, "Zakladanie nowych kart towarów");
+  EXPECT_THAT(script.boxes[1],
+              Komunikat("Zakladanie nowych kart towarów", "Czy przerwać operację zakładania kart towarów ?"));
   EXPECT_GE(TowId(0), 0);
   EXPECT_EQ(TowId(1), -1);
   EXPECT_EQ(TowId(2), -1);
@@ -924,8 +920,8 @@ TEST_F(IdentyfikacjaEDI, SearchByStateWrapsAndNameSearchLooksIntoTheGoods) {
   script.AnswerBox(IDOK);
   Przycisk("Szukaj");
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie znaleziono ani jednej pozycji powiązanej z towarem usuniętym");
-  EXPECT_EQ(script.boxes[0].Caption, "Brak pasujących pozycji");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Brak pasujących pozycji", "Nie znaleziono ani jednej pozycji powiązanej z towarem usuniętym"));
   EXPECT_FALSE(okno->StatBar->FindButton("Nastepny")->GetEnabled());
 
   // The goods' name holds "mineralna", the file's does not.

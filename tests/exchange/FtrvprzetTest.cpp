@@ -8,6 +8,7 @@
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Ftrvprzet.h"
 #include "exchange/labels/Utrvetyk.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
@@ -231,8 +232,7 @@ TEST_F(PrzedWydrukiemEtykiet, APrinterBeyondTheSetIsNoChoiceAndOkWarns) {
     script.AnswerBox(IDOK);
     PressKey(o, VK_F2);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Nie wybrano drukarki etykiet");
-    EXPECT_EQ(script.boxes[0].Caption, "Niekompletne dane");
+    EXPECT_THAT(script.boxes[0], Komunikat("Niekompletne dane", "Nie wybrano drukarki etykiet"));
     EXPECT_EQ(o->GetModalResult(), mrNone);
     o->CbDrukarka->SetItemIndex(0);
     PressKey(o, VK_RETURN);
@@ -267,8 +267,8 @@ TEST_F(PrzedWydrukiemEtykiet, WithoutQuestionsNoDialogIsShown) {
     EXPECT_EQ(ZapytajOWydrukEtykiet(etykiety.get(), indeks, ilosc, false, false, p.seria, pozycje, true), p.wynik);
     ASSERT_EQ(script.boxes.size(), p.odpowiedz ? 1u : 0u);
     if (p.odpowiedz) {
-      EXPECT_EQ(script.boxes[0].Text, "Czy wydrukować po jednej etykiecie dla każdej pozycji dokumentu ?");
-      EXPECT_EQ(script.boxes[0].Caption, "Wydruk serii etykiet");
+      EXPECT_THAT(script.boxes[0], Komunikat("Wydruk serii etykiet",
+                                             "Czy wydrukować po jednej etykiecie dla każdej pozycji dokumentu ?"));
     }
   }
   EXPECT_TRUE(script.modalForms.empty());

@@ -13,6 +13,7 @@
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
 #include "tests/exchange/EtykietyPeer.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using trvtest::Komunikat;
 using trvtest::PeerEtykiet;
 
 class ZestawEtykiet : public trvtest::UiTest {
@@ -186,8 +188,8 @@ TEST_F(ZestawEtykiet, ASeriesAsksItsQuestionAndPrintsItsLinesInOneRun) {
   script.AnswerBox(IDNO);
   EXPECT_FALSE(etykiety->RozpocznijWydruk(indeks, ilosc, pz.get(), zPozycji));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy wydrukować po jednej etykiecie dla każdej pozycji dokumentu ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Wydruk serii etykiet");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Wydruk serii etykiet", "Czy wydrukować po jednej etykiecie dla każdej pozycji dokumentu ?"));
   EXPECT_TRUE(etykiety->Dokumenty.empty());
 
   script.AnswerBox(IDYES);

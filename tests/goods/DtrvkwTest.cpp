@@ -4,9 +4,9 @@
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Dtrvkw.h"
-#include "qx7data/Kmquery.h"
 #include "tests/goods/TowaryDbTestSupport.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 
 #include <gtest/gtest.h>
 
@@ -60,13 +60,7 @@ protected:
     baza->ZapiszKonfiguracje(&zbior, "ParametryZewn");
   }
   TDataModulePtr<TDmTRVKodWazony> Element() { return MakeDataModule<TDmTRVKodWazony>(nullptr, wykazy.get()); }
-  AnsiString Jedno(const AnsiString& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? AnsiString("<brak>") : q.GetFields()->GetField(0)->GetAsString();
-  }
+  AnsiString Jedno(const AnsiString& sql) { return trvtest::Jedno(*baza, sql); }
 };
 
 TEST_F(KodyWazone, NewFormatHasItsDefaultsAndPrefixIsClamped) {

@@ -6,6 +6,7 @@
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/Forms.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using trvtest::Komunikat;
 
 namespace {
 
@@ -160,9 +163,10 @@ TEST_F(ListaKodowWazonych, WrongCheckDigitByMode) {
   EXPECT_TRUE(pytania.empty());
   EXPECT_FALSE(l->SprawdzSumeKontrolna(kod, 3));
   ASSERT_EQ(pytania.size(), 1u);
-  EXPECT_EQ(pytania[0].Text, "Wprowadzony kod EAN 13 ma źle wyliczoną sumę kontrolną.\r\nCzy poprawić cyfrę kontrolną ?");
-  EXPECT_EQ(pytania[0].Caption, "Błąd sumy kontrolnej kodu EAN 13");
-  EXPECT_EQ(pytania[0].DefaultButton, IDNO);
+  EXPECT_THAT(
+      pytania[0],
+      Komunikat("Błąd sumy kontrolnej kodu EAN 13",
+                "Wprowadzony kod EAN 13 ma źle wyliczoną sumę kontrolną.\r\nCzy poprawić cyfrę kontrolną ?", IDNO));
   EXPECT_EQ(kod, zly);
   odpowiedz = IDYES;
   EXPECT_TRUE(l->SprawdzSumeKontrolna(kod, 3));

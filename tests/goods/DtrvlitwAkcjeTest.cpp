@@ -14,6 +14,7 @@
 #include "goods/classification/Ftrvklon.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/ui/Menus.h"
@@ -143,8 +144,7 @@ TEST_F(AkcjeGrupowe, NothingMarkedTellsSoAndTheWindowStays) {
   script.AnswerBox(IDOK);
   OK();
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nic nie zaznaczono");
-  EXPECT_EQ(script.boxes[0].Caption, "Operacje grupowe");
+  EXPECT_THAT(script.boxes[0], Komunikat("Operacje grupowe", "Nic nie zaznaczono"));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONINFORMATION));
   EXPECT_TRUE(script.popups.empty());
   EXPECT_EQ(okno->GetModalResult(), mrNone);
@@ -213,10 +213,12 @@ TEST_F(AkcjeGrupowe, MovingGoodsAlreadyInTheAssortmentWritesNothing) {
   Zaznacz(1, 5);
   Przenies("Zmiana &asortymentu", 2);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Zaznaczono towarów: 5.\r\nCzy wszystkie te towary przenieść teraz do asortymentu\r\n[id = 2] Pieczywo ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Przenoszenie towarów do asortymentu");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat(
+          "Przenoszenie towarów do asortymentu",
+          "Zaznaczono towarów: 5.\r\nCzy wszystkie te towary przenieść teraz do asortymentu\r\n[id = 2] Pieczywo ?",
+          IDNO));
   EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
   EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONINFORMATION));
   EXPECT_TRUE(Aktualizacje().empty());
@@ -282,9 +284,11 @@ TEST_F(AkcjeGrupowe, ACategoryMoveAtAHeadOfficeStampsTheShops) {
   Zaznacz(1, 7);
   Przenies("Zmiana &kategorii", 2);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Zaznaczono towarów: 7.\r\nCzy wszystkie te towary przenieść teraz do kategorii\r\n[id = 2] Wędliny ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Przenoszenie towarów do kategorii");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat(
+          "Przenoszenie towarów do kategorii",
+          "Zaznaczono towarów: 7.\r\nCzy wszystkie te towary przenieść teraz do kategorii\r\n[id = 2] Wędliny ?"));
   EXPECT_EQ(Liczba("select count(*) from Towar where KatId = 2"), 8);
   EXPECT_EQ(Liczba("select count(*) from Towar where Zmiana is not null"), 6);
   EXPECT_EQ(Liczba("select count(*) from SklepFlagi where ZmianaIstotna is not null"), 2);
@@ -324,17 +328,14 @@ TEST_F(AkcjeGrupowe, AStopAfterTheFirstBatchKeepsIt) {
   Towary(1, 600, 1);
   Otworz();
   Zaznacz(1, 600);
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
   PrzyLinii = [&](TFmTRVProgress* p) {
     if (przerwano || p->Ukryte || p->Lbl2->GetCaption() != "Zmiana potrzebna dla 600 z zaznaczonych 600") return;
     // The worker is past its pause and waits at the first update.
     QThread::msleep(1500);
     EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
-    druga.WycofTransakcji();
+    druga->WycofTransakcji();
     przerwano = true;
   };
   Przenies("Zmiana &asortymentu", 2);
@@ -369,12 +370,12 @@ TEST_F(AkcjeGrupowe, HidingOnTillsWritesOnlyTheGoodsThatChange) {
     EXPECT_EQ(Liczba("select count(*) from Towar where Zmiana is not null"), p.zmienione);
     EXPECT_EQ(Liczba("select count(*) from Towar where UkrycNaKasie = 1"), p.ukryte);
     ASSERT_FALSE(script.boxes.empty());
-    EXPECT_EQ(script.boxes[0].Text,
-              "Zaznaczono towarów: 6.\r\nCzy zmienić ustawienie parametru \"ukryć na Ventro 7\":\r\n\r\n"
-              " TAK - ukrywać wybrane towary na kasach\r\n"
-              " NIE - wyłączyć ukrywanie wybranych towarów na kasach\r\n"
-              " ANULUJ - anulowanie operacji\r\n");
-    EXPECT_EQ(script.boxes[0].Caption, "Zmiana parametru: ukryć na kasach");
+    EXPECT_THAT(script.boxes[0],
+                Komunikat("Zmiana parametru: ukryć na kasach",
+                          "Zaznaczono towarów: 6.\r\nCzy zmienić ustawienie parametru \"ukryć na Ventro 7\":\r\n\r\n"
+                          " TAK - ukrywać wybrane towary na kasach\r\n"
+                          " NIE - wyłączyć ukrywanie wybranych towarów na kasach\r\n"
+                          " ANULUJ - anulowanie operacji\r\n"));
     EXPECT_EQ(script.boxes.size(), p.odpowiedz == IDCANCEL ? 1u : 2u);
     if (p.odpowiedz != IDCANCEL) {
       EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
@@ -549,8 +550,7 @@ TEST_F(Klonowanie, ClonesOnlyGoodsNeverClonedIntoAMovePattern) {
   baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (2, 23, '9', 0), (3, 23, '9', 0)");
   Klonuj(1, 3, "10");
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Operacja zakończona pomyślnie");
-  EXPECT_EQ(script.boxes[0].Caption, "Klonowanie kartotek");
+  EXPECT_THAT(script.boxes[0], Komunikat("Klonowanie kartotek", "Operacja zakończona pomyślnie"));
   EXPECT_EQ(Liczba("select count(*) from Towar"), 4);
   const int klon = Liczba("select TowId from Towar where Nazwa = 'Kawa ziarnista-W'");
   ASSERT_GT(klon, 3);
@@ -668,8 +668,7 @@ TEST_F(Klonowanie, TheWorkersWeighedCodeQuestionIsAnsweredOnTheGuiThread) {
   script.AnswerBox(IDYES);
   Klonuj(1, 1, "0");
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy założyć nowy kod ważony ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Początek kodu ważonego");
+  EXPECT_THAT(script.boxes[0], Komunikat("Początek kodu ważonego", "Czy założyć nowy kod ważony ?"));
   EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
   ASSERT_EQ(pytania.size(), 2u);
   EXPECT_EQ(pytania[0].first, gui);
@@ -704,8 +703,7 @@ TEST_F(Klonowanie, AnErrorKeepsTheItemsClonedBefore) {
   Klonuj(1, 3, "0");
   EXPECT_NE(Blad().find("Odmowa zapisu"), std::string::npos);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Operacja została przerwana");
-  EXPECT_EQ(script.boxes[0].Caption, "Klonowanie kartotek");
+  EXPECT_THAT(script.boxes[0], Komunikat("Klonowanie kartotek", "Operacja została przerwana"));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
   EXPECT_EQ(Liczba("select count(*) from Towar"), 4);
   EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);

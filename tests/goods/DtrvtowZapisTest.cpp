@@ -9,8 +9,9 @@
 #include "goods/Utrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/classification/Dtrvnskr.h"
-#include "qx7data/Kmquery.h"
 #include "tests/goods/TowaryDbTestSupport.h"
+#include "tests/support/Komunikat.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -23,6 +24,8 @@
 #include <vector>
 
 #define EXPECT_LICZBA(a, b) EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), 1e-9)
+
+using trvtest::Komunikat;
 
 namespace {
 
@@ -103,24 +106,9 @@ protected:
     t->SetKod(kod);
     return t.get();
   }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString();
-  }
+  std::string Tekst(const std::string& sql) { return trvtest::Tekst(*baza, sql); }
   int Liczba(const std::string& sql) { return std::stoi(Tekst(sql)); }
-  std::vector<std::string> Kolumna(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString());
-    return w;
-  }
+  std::vector<std::string> Kolumna(const std::string& sql) { return trvtest::Kolumna(*baza, sql); }
   // The goods change log: "code:text" in order.
   std::vector<std::string> Rejestr(int towId) {
     return Kolumna("select Kod || ':' || coalesce(Opis, '') from RejestrZmian where Tabela = 9 and Id = " +
@@ -650,9 +638,10 @@ TEST_F(ZapisTowaru, ShopStockDecidesBySetting252) {
   Ustaw({{252, "0"}});
   EXPECT_THROW(SprawdzStanySklepowTowaru(wykazy.get(), 10), EAbort);
   ASSERT_EQ(pytania.size(), 1u);
-  EXPECT_EQ(pytania[0].Caption, "Niezerowy stan towaru w sklepach");
-  EXPECT_EQ(pytania[0].Text,
-            "Towar ma niezerowy stan w którymś z magazynów sklepu\r\nnr 13 Sklep Zamość.\r\nNie można usunąć.");
+  EXPECT_THAT(
+      pytania[0],
+      Komunikat("Niezerowy stan towaru w sklepach",
+                "Towar ma niezerowy stan w którymś z magazynów sklepu\r\nnr 13 Sklep Zamość.\r\nNie można usunąć."));
   Ustaw({{252, "1"}});
   odpowiedz = IDNO;
   EXPECT_THROW(SprawdzStanySklepowTowaru(wykazy.get(), 10), EAbort);

@@ -8,9 +8,10 @@
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvwzor.h"
-#include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
 #include "tests/support/KodBledu.h"
+#include "tests/support/Komunikat.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -67,19 +68,7 @@ protected:
     for (int i = 0; i < w->GetIloscPozycji(); ++i) v.push_back(w->GetTowId(i));
     return v;
   }
-  std::vector<std::string> Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> v;
-    for (q.First(); !q.GetEof(); q.Next()) {
-      std::string r;
-      for (int i = 0; i < q.GetFieldCount(); ++i) r += (i ? "|" : "") + q.GetField(i)->GetAsString();
-      v.push_back(r);
-    }
-    return v;
-  }
+  std::vector<std::string> Wiersze(const std::string& sql) { return ListaWierszy(*baza, sql, ""); }
   void Fifo(bool wlaczony) { wykazy->GetParam(323, true)->SetValue(wlaczony ? "1" : "0"); }
 
   std::string dbPath;
@@ -213,8 +202,7 @@ TEST_F(Wzorce, TheFifoModeRefusesManyIssuesWithManyReceipts) {
       w->UstawIlosci(3, c.x);
     if (c.odmowa) {
       ASSERT_EQ(script.boxes.size(), 1u);
-      EXPECT_EQ(script.boxes[0].Text, Regula);
-      EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+      EXPECT_THAT(script.boxes[0], Komunikat("UWAGA", Regula));
       EXPECT_EQ(script.boxes[0].Icon, c.ikona);
       EXPECT_EQ(w->GetIlosc(3), 0);
     } else {

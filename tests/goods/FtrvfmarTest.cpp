@@ -16,6 +16,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -302,9 +303,11 @@ TEST_F(FormularzArtykulu, DetachingAsksAndThePickListOffersTheGoodsAgain) {
     f->DodajZListyClick(nullptr);
   });
   ASSERT_GE(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Czy na pewno usunąć ten towar z listy rozmiarów artykułu ?\r\nUwaga: towar pozostanie w liście towarów !");
-  EXPECT_EQ(script.boxes[0].Caption, "Usuwanie rozmiaru z listy");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat(
+          "Usuwanie rozmiaru z listy",
+          "Czy na pewno usunąć ten towar z listy rozmiarów artykułu ?\r\nUwaga: towar pozostanie w liście towarów !"));
   EXPECT_EQ(Jedno("select count(*) from Towar where TowId = 1"), "1");
 }
 

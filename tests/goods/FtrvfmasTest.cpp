@@ -13,6 +13,7 @@
 #include "goods/catalogue/Ftrvwyas.h"
 #include "goods/classification/Ftrvwykt.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -174,10 +175,12 @@ TEST_F(FormularzAsortymentu, WithoutTheRightTheCategoriesAreOnlyShown) {
       script.AnswerBox(IDOK);
       f->SbPrzydzialKategorii->Click();
       ASSERT_EQ(script.boxes.size(), 1u);
-      EXPECT_EQ(script.boxes[0].Caption, "Brak uprawnień");
-      EXPECT_EQ(script.boxes[0].Text,
-                "Nie modyfikowano przydziału kategorii do asortymentu.\r\nLista kategorii była wyświetlona tylko do "
-                "wglądu.");
+      EXPECT_THAT(
+          script.boxes[0],
+          Komunikat(
+              "Brak uprawnień",
+              "Nie modyfikowano przydziału kategorii do asortymentu.\r\nLista kategorii była wyświetlona tylko do "
+              "wglądu."));
       TVelSetOfIntegers k;
       a->GetPrzydzialKategorii()->PobierzKategorie(&k);
       EXPECT_EQ(k.GetCount(), 1);
@@ -217,8 +220,7 @@ TEST_F(FormularzAsortymentu, ThePlainWindowPicksSeveralAndAsksBeforeDeleting) {
   });
   okno0->ShowModal();
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten asortyment ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Asortymenty");
+  EXPECT_THAT(script.boxes[0], Komunikat("Asortymenty", "Czy na pewno chcesz usunąć ten asortyment ?"));
   EXPECT_EQ(Jedno("select count(*) from Asort"), "3");
   Prawa({});
   EXPECT_FALSE(w->CzyMoznaDodac());

@@ -13,6 +13,7 @@
 #include "goods/classification/Ftrvparf.h"
 #include "goods/classification/Ftrvpars.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -224,8 +225,8 @@ TEST_F(FormularzGrupy, ClearingTheConditionsAsksFirst) {
     script.AnswerBox(IDNO);
     PressKey(f, VK_F8);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Czy na pewno wyczyścić warunki wyszukiwania po parametrach ?");
-    EXPECT_EQ(script.boxes[0].Caption, "Czyszczenie filtra");
+    EXPECT_THAT(script.boxes[0],
+                Komunikat("Czyszczenie filtra", "Czy na pewno wyczyścić warunki wyszukiwania po parametrach ?"));
     EXPECT_EQ(ParametryWarunkow(), (std::vector<int>{7}));
     script.AnswerBox(IDYES);
     PressKey(f, VK_F8);

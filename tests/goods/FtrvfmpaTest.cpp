@@ -7,6 +7,7 @@
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvfmpa.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -172,11 +173,12 @@ TEST_F(FormularzParametru, ARangeChangeAsksAboutTheCategoryDefaultFirst) {
     EXPECT_EQ(f->GetModalResult(), mrNone);
   });
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text,
-            "Kategoria \"Obuwie\" ma dla tego parametru ustawioną wartość domyślną 120, czyli spoza dopuszczalnego "
-            "zakresu.\r\nCzy na pewno zapisać nowe ustawienia parametru ?\r\n");
-  EXPECT_EQ(script.boxes[1].Caption, "Zmiana parametru opisu towaru");
-  EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+  EXPECT_THAT(
+      script.boxes[1],
+      Komunikat("Zmiana parametru opisu towaru",
+                "Kategoria \"Obuwie\" ma dla tego parametru ustawioną wartość domyślną 120, czyli spoza dopuszczalnego "
+                "zakresu.\r\nCzy na pewno zapisać nowe ustawienia parametru ?\r\n",
+                IDNO));
   EXPECT_EQ(Jedno("select WartMax from Parametr where ParId = 5"), "200");
 
   // Yes to both: the default is repaired, the goods value stays.

@@ -24,6 +24,8 @@
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
+#include "tests/support/IdyListy.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/Buttons.h"
@@ -203,8 +205,7 @@ TEST_F(KartaPolecenia, ASupplierTheHeadOfficeGaveIsKeptAndAnotherGoes) {
     PressKey(f->GrDostawcy, VK_DELETE, {ssCtrl});
     Application->ProcessMessages();
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Nie można usunąć dostawcy nadanego z centrali.");
-    EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
+    EXPECT_THAT(script.boxes[0], Komunikat("UWAGA", "Nie można usunąć dostawcy nadanego z centrali."));
     EXPECT_EQ(dostawcy->GetIlosc(), 2);
     f->GrDostawcy->SetSelRow(1 - narzucony);
     f->UstawStan();
@@ -441,10 +442,7 @@ TEST_F(KartaPolecenia, ThePackagePickNeverOffersTheItemItself) {
     std::vector<int> oferowane;
     script.OnModal([&](TCustomForm* o) {
       Application->ProcessMessages();
-      for (int i = 0; i < f->ListaTowarow->GetIlosc(); ++i) {
-        f->ListaTowarow->UstawIndeks(i);
-        oferowane.push_back(f->ListaTowarow->GetId());
-      }
+      oferowane = IdyListy(f->ListaTowarow);
       ASSERT_TRUE(f->ListaTowarow->Znajdz(13, -1));
       o->SetModalResult(mrOk);
     });
@@ -806,9 +804,9 @@ TEST_F(KartaZestawu, ANewSetIsSavedBeforeItsPatternAndTheCardStaysOpen) {
     EXPECT_EQ(f->GetCaption(), "Towar [" + std::to_string(t->GetId()) + "]");
   });
   ASSERT_GE(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text,
-            "Przed edycją wzorca należy zapisać towar.\r\nWykonać zapis towaru i wejść do edycji wzorca?");
-  EXPECT_EQ(script.boxes[0].Caption, "Uwaga");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Uwaga",
+                        "Przed edycją wzorca należy zapisać towar.\r\nWykonać zapis towaru i wejść do edycji wzorca?"));
   EXPECT_EQ(Tekst("select Nazwa from Towar where TowId = " + std::to_string(t->GetId())), "Zestaw śniadaniowy");
 }
 
@@ -854,9 +852,10 @@ TEST_F(KartaKartonu, OnlyASavedCartonAsksForItsContents) {
   const size_t okna = script.modalForms.size();
   Edytuj(40, [](TFmTRVFormularzTowaru*) {});
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Caption, "Zawartość kartonu");
-  EXPECT_EQ(script.boxes[0].Text,
-            "Nie zdefiniowano jeszcze zawartości kartonu.\r\nCzy chcesz teraz zdefiniować zawartość kartonu ?");
+  EXPECT_THAT(
+      script.boxes[0],
+      Komunikat("Zawartość kartonu",
+                "Nie zdefiniowano jeszcze zawartości kartonu.\r\nCzy chcesz teraz zdefiniować zawartość kartonu ?"));
   EXPECT_EQ(script.modalForms.size(), okna + 1) << "only the card";
   EXPECT_EQ(Liczba("select count(*) from Wzorzec"), 0);
 }
@@ -874,8 +873,8 @@ TEST_F(KartaKartonu, ANewCartonSavedInTheCardIsAskedAboutAsNew) {
     Application->ProcessMessages();
   }));
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Czy chcesz teraz zdefiniować zawartość nowego kartonu ?");
-  EXPECT_EQ(script.boxes[1].Caption, "Zawartość kartonu");
+  EXPECT_THAT(script.boxes[1],
+              Komunikat("Zawartość kartonu", "Czy chcesz teraz zdefiniować zawartość nowego kartonu ?"));
 }
 
 TEST_F(KartaKartonu, YesOpensANewPatternHoldingTheCartonWithQuantityMinusOne) {
@@ -918,6 +917,6 @@ TEST_F(KartaKartonu, ACartonWithTwoPatternsIsWarnedAfterTheEdit) {
   });
   EXPECT_GE(wzId, 1);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Caption, "Zawartość kartonu");
-  EXPECT_EQ(script.boxes[0].Text, "Uwaga: dla kartonu zdefiniowano więcej niż jeden wzorzec zawartości.");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Zawartość kartonu", "Uwaga: dla kartonu zdefiniowano więcej niż jeden wzorzec zawartości."));
 }

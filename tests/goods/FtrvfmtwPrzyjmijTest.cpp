@@ -10,6 +10,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -83,8 +84,7 @@ TEST_F(PrzyjmowanieKarty, NewCardTakesOnlyTheKindTheRightsAllow) {
       Wybierz(f->CbTypTowaru, p.wybor);
       if (p.komunikat) {
         ASSERT_EQ(script.boxes.size(), 1u);
-        EXPECT_EQ(script.boxes[0].Text, p.komunikat);
-        EXPECT_EQ(script.boxes[0].Caption, "Brak uprawnień");
+        EXPECT_THAT(script.boxes[0], Komunikat("Brak uprawnień", p.komunikat));
       } else {
         EXPECT_TRUE(script.boxes.empty());
       }
@@ -116,12 +116,13 @@ TEST_F(PrzyjmowanieKarty, ChangingTheTypeOfASavedItemAcrossGoodsAndServicesAsks)
       Wybierz(f->CbTypTowaru, p.wybor);
       if (p.odpowiedz) {
         ASSERT_EQ(script.boxes.size(), 1u);
-        EXPECT_EQ(script.boxes[0].Caption, "Uwaga - zmiana typu towaru");
-        EXPECT_EQ(script.boxes[0].Text,
-                  "Jeśli towar występuje już na dokumentach taka zmiana typu towaru może spowodować rozbieżności "
-                  "w raportach.\nZaleca się utworzenie nowego towaru z danym typem.\n\n"
-                  "Kontynuować zmianę typu towaru?");
-        EXPECT_EQ(script.boxes[0].DefaultButton, IDYES);
+        EXPECT_THAT(
+            script.boxes[0],
+            Komunikat("Uwaga - zmiana typu towaru",
+                      "Jeśli towar występuje już na dokumentach taka zmiana typu towaru może spowodować rozbieżności "
+                      "w raportach.\nZaleca się utworzenie nowego towaru z danym typem.\n\n"
+                      "Kontynuować zmianę typu towaru?",
+                      IDYES));
       } else {
         EXPECT_TRUE(script.boxes.empty()) << p.towId;
       }
@@ -413,8 +414,7 @@ TEST_F(PrzyjmowanieKarty, OwnCodeThatCannotBeUsedIsNotStoredAndTheMessageSaysWhy
       script.AnswerBox(IDOK);
       Wpisz(f, f->EdKodGlowny, "");
       ASSERT_EQ(script.boxes.size(), 1u);
-      EXPECT_EQ(script.boxes[0].Caption, "Generowanie kodu własnego");
-      EXPECT_EQ(script.boxes[0].Text, p.tekst);
+      EXPECT_THAT(script.boxes[0], Komunikat("Generowanie kodu własnego", p.tekst));
       EXPECT_EQ(t->GetKod(), "");
       EXPECT_EQ(f->EdKodGlowny->GetText(), "");
     });

@@ -13,6 +13,7 @@
 #include "stock/Dtrvjm.h"
 #include "stock/Ftrvfmjm.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
+#include "tests/support/IdyListy.h"
 #include "trvdb/Trvczyt.h"
 #include "trvdb/Trvprawa.h"
 #include "vcl/ui/ComCtrls.h"
@@ -429,10 +430,7 @@ TEST_F(KartaSiatki, SuppliersGridAndThePickOfANewSupplier) {
     script.OnModal([&](TCustomForm* okno) {
       auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
       ASSERT_NE(w, nullptr);
-      for (int i = 0; i < w->Lista->GetIlosc(); ++i) {
-        w->Lista->UstawIndeks(i);
-        oferowani.push_back(w->Lista->GetId());
-      }
+      oferowani = IdyListy(w->Lista);
       w->Lista->UstawIndeks(0);
       okno->SetModalResult(mrOk);
     });

@@ -15,6 +15,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -76,8 +77,7 @@ TEST_F(KartaTowaru, SavingAKindTheUserMayNotCreateIsRefused) {
     t->SetRodzajTowaru(1);
     Zapisz(f, script, {IDOK});
     ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Text, "Brak uprawnień na zakładanie kartotek \"prasa\"");
-    EXPECT_EQ(script.boxes[1].Caption, "Brak uprawnień");
+    EXPECT_THAT(script.boxes[1], Komunikat("Brak uprawnień", "Brak uprawnień na zakładanie kartotek \"prasa\""));
     EXPECT_EQ(f->GetModalResult(), mrNone);
     // A central item's type is locked in a shop: the combo cannot take the focus.
     EXPECT_FALSE(f->CbTypTowaru->GetEnabled());
@@ -420,8 +420,9 @@ TEST_F(KartaTowaru, PackageWithAnotherRateThanExemptAsksUnlessSentWithTheRateLoc
     t->SetStawka(2300);
     Zapisz(f, script, {IDNO});
     ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Text, "Dla opakowania zwrotnego wybrano inną stawkę niż ZW.\r\nCzy mimo to zapisać ?");
-    EXPECT_EQ(script.boxes[1].Caption, "Opakowania powinny mieć stawkę ZW");
+    EXPECT_THAT(script.boxes[1],
+                Komunikat("Opakowania powinny mieć stawkę ZW",
+                          "Dla opakowania zwrotnego wybrano inną stawkę niż ZW.\r\nCzy mimo to zapisać ?"));
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->CbStawka);
     EXPECT_TRUE(f->CenyZamienione);
   }));
@@ -457,8 +458,9 @@ TEST_F(KartaTowaru, ExemptRateWithoutPkwiuAsks) {
   Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
     Zapisz(f, script, {IDNO});
     ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Text, "Nie wypełniono pola 'PKWiU' a towar ma stawkę ZW.\r\nCzy mimo to zapisać ?");
-    EXPECT_EQ(script.boxes[1].Caption, "Brak PKWiU przy stawce ZW");
+    EXPECT_THAT(script.boxes[1],
+                Komunikat("Brak PKWiU przy stawce ZW",
+                          "Nie wypełniono pola 'PKWiU' a towar ma stawkę ZW.\r\nCzy mimo to zapisać ?"));
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdIndeks2);
   });
 }
@@ -481,8 +483,8 @@ TEST_F(KartaTowaru, RequiredPurchasePriceAndCentralCode) {
   Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
     Zapisz(f, script, {IDOK});
     ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Text, "W centrali jest włączona blokada zapisu towarów bez CKU.");
-    EXPECT_EQ(script.boxes[1].Caption, "Nie wpisano CKU");
+    EXPECT_THAT(script.boxes[1],
+                Komunikat("Nie wpisano CKU", "W centrali jest włączona blokada zapisu towarów bez CKU."));
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdCKU);
   });
 }
@@ -503,11 +505,12 @@ TEST_F(KartaTowaru, DescriptionThatNamesNoGoodsSetAsks) {
       Zapisz(f, script, p.pyta ? std::vector<int>{IDNO} : std::vector<int>{});
       if (p.pyta) {
         ASSERT_EQ(script.boxes.size(), 2u);
-        EXPECT_EQ(script.boxes[1].Caption, "Zła nazwa kompletu");
-        EXPECT_EQ(script.boxes[1].Text,
-                  "W polu Opis 2 jest tekst nie odpowiadający nazwie żadnego z zapisanych w bazie kompletów.\r\n"
-                  "Czy mimo to zapisać towar ?");
-        EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+        EXPECT_THAT(
+            script.boxes[1],
+            Komunikat("Zła nazwa kompletu",
+                      "W polu Opis 2 jest tekst nie odpowiadający nazwie żadnego z zapisanych w bazie kompletów.\r\n"
+                      "Czy mimo to zapisać towar ?",
+                      IDNO));
         EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdOpis2);
       } else {
         EXPECT_EQ(script.boxes.size(), 1u) << p.opis2;

@@ -16,6 +16,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -115,6 +116,30 @@ protected:
     AnsiString t;
     f->GrPozycjeGetText(f->GrPozycje, f->IndeksKolumny(kolumna), wiersz, t);
     return t;
+  }
+  // The line grid focused on the row, the line bar's state set for it.
+  static TMTextGrid* NaWierszu(TFmTRVFormularzWzorca* f, int wiersz) {
+    TMTextGrid* g = f->GrPozycje;
+    f->AktywujKontrolke(g);
+    g->SetSelRow(wiersz);
+    f->UstawStan();
+    return g;
+  }
+  // Shift+Down: the selected line (a move pattern's pair) one place down.
+  static void PrzesunWDol(TMTextGrid* g) {
+    PressKey(g, VK_DOWN, {ssShift});
+    Application->ProcessMessages();
+  }
+  // A move pattern the head office does not lock, still empty.
+  void NowyWzorzecPrzesuniecia() {
+    UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
+    wz->UstawTypWzorca(1);
+  }
+  // Move pattern 9 "Mąka na drożdże": 4 of item 10 out, 4 of item 11 in, a loss of 5.
+  void WzorzecMakiNaDrozdze() {
+    baza->ExecSQL("insert into Wzorzec (WzId, TypWzorca, Nazwa, Param1) values (9, 1, 'Mąka na drożdże', 5)");
+    baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (9, 1, 10, 0, 4),"
+                  " (9, 2, 11, 4, 0)");
   }
   static TColor KolorTekstu(TFmTRVFormularzWzorca* f, int wiersz, bool podswietlony) {
     TColor tlo = clWindow, tekst = clWindowText;
@@ -236,8 +261,7 @@ TEST_F(FormularzWzorca, AnEmptyReceiptOnALineWithoutQuantityJumpsToTheIssue) {
 }
 
 TEST_F(FormularzWzorca, AMovePatternAddsPairsAndTheIssueFillsTheReceipt) {
-  UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
-  wz->UstawTypWzorca(1);
+  NowyWzorzecPrzesuniecia();
   Edytuj([this](TFmTRVFormularzWzorca* f) {
     EXPECT_EQ(f->GetCaption(), "Nowy wzorzec przesunięcia");
     EXPECT_TRUE(f->MEdStrata->GetVisible());
@@ -279,9 +303,9 @@ TEST_F(FormularzWzorca, AMovePatternAddsPairsAndTheIssueFillsTheReceipt) {
     Dodaj(f);
     EXPECT_EQ(wz->GetIloscPozycji(), 2);
     ASSERT_FALSE(script.boxes.empty());
-    EXPECT_EQ(script.boxes.back().Text,
-              "Wybrany towar jest już na wzorcu.\nNie można wprowadzić drugi raz tego samego towaru.");
-    EXPECT_EQ(script.boxes.back().Caption, "Uwaga");
+    EXPECT_THAT(
+        script.boxes.back(),
+        Komunikat("Uwaga", "Wybrany towar jest już na wzorcu.\nNie można wprowadzić drugi raz tego samego towaru."));
 
     f->AktywujKontrolke(f->MEdStrata);
     TypeText(f->MEdStrata, "sporo");
@@ -311,8 +335,7 @@ TEST_F(FormularzWzorca, AMovePatternAddsPairsAndTheIssueFillsTheReceipt) {
 // before anything is added: no lone issue line is left that would shift the
 // following pairs (their issues would read as receipts).
 TEST_F(FormularzWzorca, TheSameGoodsAsSourceAndTargetAddsNoHalfPair) {
-  UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
-  wz->UstawTypWzorca(1);
+  NowyWzorzecPrzesuniecia();
   Edytuj([this](TFmTRVFormularzWzorca* f) {
     Wybierz(10);
     Wybierz(10);
@@ -345,12 +368,12 @@ TEST_F(FormularzWzorca, ACartonIssuingTwoIsQuestionedAndNoKeepsTheFormOpen) {
     EXPECT_EQ(wz->GetIloscPozycji(), 2);
   });
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Caption, "Uwaga");
-  EXPECT_EQ(script.boxes[1].Text,
-            "W definicji zawartości kartonu karton powinien być w pierwszej pozycji, z rozchodem 1,\r\n"
-            "a jego zawartość - w kolejnych pozycjach jako przychód.\r\n\r\n"
-            "Karton w pierwszej pozycji wzorca nie ma rozchodu 1 !\r\n"
-            "Czy na pewno zapisać taki wzorzec receptury ?");
+  EXPECT_THAT(script.boxes[1],
+              Komunikat("Uwaga",
+                        "W definicji zawartości kartonu karton powinien być w pierwszej pozycji, z rozchodem 1,\r\n"
+                        "a jego zawartość - w kolejnych pozycjach jako przychód.\r\n\r\n"
+                        "Karton w pierwszej pozycji wzorca nie ma rozchodu 1 !\r\n"
+                        "Czy na pewno zapisać taki wzorzec receptury ?"));
   EXPECT_EQ(Jedno("select count(*) from Wzorzec"), "2");
 }
 
@@ -432,12 +455,12 @@ TEST_F(FormularzWzorca, CopyTranslatesTheSizesAndCountsTheMissingOnes) {
     EXPECT_FALSE(f->StatBar->FindButton("Kopiuj")->GetEnabled());
   });
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Caption, "Kopiowanie wzorca zawartości");
-  EXPECT_EQ(script.boxes[0].Text,
-            "Wybrany wzorzec zawartości kartonu zawiera takie rozmiary,\r\n"
-            "których (jeszcze) nie założono w wybranym artykule dla nowego kartonu.\r\n"
-            "Nie znaleziono odpowiednich rozmiarów dla 1 pozycji oryginalnego wzorca zawartości.\r\n"
-            "Te pozycje zostały pominięte.");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Kopiowanie wzorca zawartości",
+                        "Wybrany wzorzec zawartości kartonu zawiera takie rozmiary,\r\n"
+                        "których (jeszcze) nie założono w wybranym artykule dla nowego kartonu.\r\n"
+                        "Nie znaleziono odpowiednich rozmiarów dla 1 pozycji oryginalnego wzorca zawartości.\r\n"
+                        "Te pozycje zostały pominięte."));
 }
 
 // A source whose content lines share a size value (carton 35), use two size
@@ -472,11 +495,10 @@ TEST_F(FormularzWzorca, ASourceThatBreaksTheSizeRulesAddsNothing) {
   });
   ASSERT_EQ(script.boxes.size(), 3u);
   for (const auto& b : script.boxes) {
-    EXPECT_EQ(b.Caption, "Nie można skopiować");
-    EXPECT_EQ(b.Text,
-              "Wzorzec zawartości wybranego kartonu nie spełnia warunków kopiowania.\r\n"
-              "Wszystkie składniki powinny mieć ten sam parametr 'rozmiar' (wybierany w kategorii),\r\n"
-              "a każdy składnik powinien mieć inną wartość tego parametru.\r\n");
+    EXPECT_THAT(b, Komunikat("Nie można skopiować",
+                             "Wzorzec zawartości wybranego kartonu nie spełnia warunków kopiowania.\r\n"
+                             "Wszystkie składniki powinny mieć ten sam parametr 'rozmiar' (wybierany w kategorii),\r\n"
+                             "a każdy składnik powinien mieć inną wartość tego parametru.\r\n"));
   }
 }
 
@@ -531,17 +553,13 @@ TEST_F(FormularzWzorca, TheLineBarDeletesAndMovesLines) {
   wz->DodajPozycje(12, -1);
   wz->UstawIlosci(2, 3);
   Edytuj([this](TFmTRVFormularzWzorca* f) {
-    TMTextGrid* g = f->GrPozycje;
-    f->AktywujKontrolke(g);
-    g->SetSelRow(0);
-    f->UstawStan();
+    TMTextGrid* g = NaWierszu(f, 0);
     EXPECT_TRUE(Wlaczony(f, "Usun"));
     EXPECT_TRUE(Wlaczony(f, "Przesun"));
     EXPECT_FALSE(Wlaczony(f, "WGore"));
     EXPECT_TRUE(Wlaczony(f, "WDol"));
     EXPECT_TRUE(Wlaczony(f, "KartaTowaru"));
-    PressKey(g, VK_DOWN, {ssShift});
-    Application->ProcessMessages();
+    PrzesunWDol(g);
     EXPECT_EQ(wz->GetTowId(0), 11);
     EXPECT_EQ(wz->GetTowId(1), 10);
     EXPECT_EQ(g->GetSelRow(), 1);
@@ -560,9 +578,7 @@ TEST_F(FormularzWzorca, TheLineBarDeletesAndMovesLines) {
 }
 
 TEST_F(FormularzWzorca, WithoutRight24ThePatternIsReadOnly) {
-  baza->ExecSQL("insert into Wzorzec (WzId, TypWzorca, Nazwa, Param1) values (9, 1, 'Mąka na drożdże', 5)");
-  baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (9, 1, 10, 0, 4),"
-                " (9, 2, 11, 4, 0)");
+  WzorzecMakiNaDrozdze();
   UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
   Prawa({});
   wz->Wczytaj(9);
@@ -574,9 +590,7 @@ TEST_F(FormularzWzorca, WithoutRight24ThePatternIsReadOnly) {
     EXPECT_EQ(f->MEdStrata->GetText(), "5.0");
     EXPECT_EQ(f->GrPozycje->GetRows(), 2);
     EXPECT_EQ(Komorka(f, "Rozchod", 0), "4.000");
-    f->AktywujKontrolke(f->GrPozycje);
-    f->GrPozycje->SetSelRow(0);
-    f->UstawStan();
+    NaWierszu(f, 0);
     for (const char* b : {"Usun", "Przesun", "WGore", "WDol", "KartaTowaru"})
       EXPECT_FALSE(f->SBarPozycje->ButtonByName(b)->GetEnabled()) << b;
     TMEditStyle styl = mesEdit;
@@ -588,9 +602,7 @@ TEST_F(FormularzWzorca, WithoutRight24ThePatternIsReadOnly) {
 }
 
 TEST_F(FormularzWzorca, MovePatternsLockedByTheHeadOfficeAreReadOnlyRecipesAreNot) {
-  baza->ExecSQL("insert into Wzorzec (WzId, TypWzorca, Nazwa, Param1) values (9, 1, 'Mąka na drożdże', 5)");
-  baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (9, 1, 10, 0, 4),"
-                " (9, 2, 11, 4, 0)");
+  WzorzecMakiNaDrozdze();
   UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return true; });
   wykazy->IloscSklepowWSieci = 3;
   wykazy->GetParam(220, true)->SetAsInteger(2);
@@ -634,28 +646,22 @@ TEST_F(FormularzWzorca, TheCartonRulesAskBeforeTheSave) {
       EXPECT_EQ(f->GetModalResult(), mrNone);
     });
     ASSERT_EQ(script.boxes.size(), 2u) << p.pytanie;
-    EXPECT_EQ(script.boxes[1].Text, p.pytanie);
-    EXPECT_EQ(script.boxes[1].Caption, "Uwaga");
+    EXPECT_THAT(script.boxes[1], Komunikat("Uwaga", p.pytanie));
   }
   EXPECT_EQ(Jedno("select count(*) from Wzorzec"), "2");
 }
 
 TEST_F(FormularzWzorca, PairsOfAMovePatternMoveTogetherAndTheCardOpensOnF7) {
   ZainstalujKarteTowaru();
-  UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
-  wz->UstawTypWzorca(1);
+  NowyWzorzecPrzesuniecia();
   for (int towId : {10, 11, 12, 31}) wz->DodajPozycje(towId, -1);
   wz->UstawIloscMinus(0, 2);
   wz->UstawIloscMinus(2, 3);
   Edytuj([this](TFmTRVFormularzWzorca* f) {
-    TMTextGrid* g = f->GrPozycje;
-    f->AktywujKontrolke(g);
-    g->SetSelRow(1);
-    f->UstawStan();
+    TMTextGrid* g = NaWierszu(f, 1);
     EXPECT_FALSE(Wlaczony(f, "WGore"));
     EXPECT_TRUE(Wlaczony(f, "WDol"));
-    PressKey(g, VK_DOWN, {ssShift});
-    Application->ProcessMessages();
+    PrzesunWDol(g);
     EXPECT_EQ(wz->GetTowId(0), 12);
     EXPECT_EQ(wz->GetTowId(1), 31);
     EXPECT_EQ(wz->GetTowId(2), 10);
@@ -666,9 +672,10 @@ TEST_F(FormularzWzorca, PairsOfAMovePatternMoveTogetherAndTheCardOpensOnF7) {
     script.AnswerBox(IDOK);
     f->SBarPozycje->ButtonByName("Przesun")->DoClick();
     ASSERT_FALSE(script.boxes.empty());
-    EXPECT_EQ(script.boxes.back().Caption, "Wzorzec dokumentu");
-    EXPECT_EQ(script.boxes.back().Text,
-              "Użyj klawiatury: SHIFT + strzałka w górę lub w dół\r\naby zmienić kolejność pozycji wzorca");
+    EXPECT_THAT(
+        script.boxes.back(),
+        Komunikat("Wzorzec dokumentu",
+                  "Użyj klawiatury: SHIFT + strzałka w górę lub w dół\r\naby zmienić kolejność pozycji wzorca"));
 
     // Row up from a receipt line lands on the issue of the line above.
     PressKey(g, VK_UP);

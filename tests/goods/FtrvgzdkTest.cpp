@@ -11,6 +11,7 @@
 #include "goods/catalogue/Ftrvgzdk.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -88,8 +89,7 @@ TEST_F(DrukarkaKuchenna, NothingMarkedWarnsAndNoRightShowsNothing) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie zaznaczono ani jednego towaru.");
-  EXPECT_EQ(script.boxes[0].Caption, kTytul);
+  EXPECT_THAT(script.boxes[0], Komunikat(kTytul, "Nie zaznaczono ani jednego towaru."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
 
   Towary(1, 3, 1);
@@ -218,11 +218,11 @@ TEST_F(DrukarkaKuchenna, HeadOfficeLocksInAChainShop) {
     EXPECT_EQ(Liczba("select count(*) from Towar where NrDrukarki = 6"), p.bezBlokady);
     if (p.bezBlokady < 10) {
       ASSERT_EQ(script.boxes.size(), 3u);
-      EXPECT_EQ(script.boxes[0].Caption, "Towary z centralną blokadą numeru drukarki kuchennej");
-      EXPECT_EQ(script.boxes[0].Text,
-                "Zaznaczono towary, dla których centrala sieci narzuca numer drukarki kuchennej.\r\n"
-                "Dla takich towarów zmiana w sklepie jest zablokowana.\r\n"
-                "Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n");
+      EXPECT_THAT(script.boxes[0],
+                  Komunikat("Towary z centralną blokadą numeru drukarki kuchennej",
+                            "Zaznaczono towary, dla których centrala sieci narzuca numer drukarki kuchennej.\r\n"
+                            "Dla takich towarów zmiana w sklepie jest zablokowana.\r\n"
+                            "Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n"));
       EXPECT_EQ(script.boxes[1].Text, "Czy ustawić teraz numer drukarki kuchennej na wartość \"6\"\r\ndla " +
                                           std::to_string(p.bezBlokady) + " towarów ?");
     } else {
@@ -271,8 +271,8 @@ TEST_F(DrukarkaKuchenna, AllMarkedGoodsLocked) {
   script.AnswerBox(IDOK);
   EXPECT_THROW(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0), EAbort);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Wszystkie zaznaczone towary mają zablokowaną zmianę numeru drukarki.");
-  EXPECT_EQ(script.boxes[1].Caption, kTytul);
+  EXPECT_THAT(script.boxes[1],
+              Komunikat(kTytul, "Wszystkie zaznaczone towary mają zablokowaną zmianę numeru drukarki."));
   EXPECT_EQ(Liczba("select count(*) from Towar where NrDrukarki <> 2 or Zmiana is not null"), 0);
 }
 
@@ -284,12 +284,9 @@ TEST_F(DrukarkaKuchenna, AStopKeepsTheCommittedBatches) {
   Towary(1, 250, 0);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 250);
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
-  PrzerwijPrzyEtapie("Aktualizacja numerów...", druga, przerwano);
+  PrzerwijPrzyEtapie("Aktualizacja numerów...", *druga, przerwano);
   Dialog(4);
   EXPECT_TRUE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0));
   EXPECT_TRUE(przerwano);

@@ -12,6 +12,7 @@
 #include "controls/Velstbtn.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvbuft.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
@@ -117,8 +118,7 @@ TEST_F(WartoscParametru, NothingMarkedWarnsAndNoRightWritesNothing) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(GrupowaZmianaWartosciParametru(wykazy.get(), &pusty, Parametr(kKolor)));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie zaznaczono ani jednego towaru.");
-  EXPECT_EQ(script.boxes[0].Caption, kTytul);
+  EXPECT_THAT(script.boxes[0], Komunikat(kTytul, "Nie zaznaczono ani jednego towaru."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
 
   // Without right 11 the entry answers false before any window or write.
@@ -166,11 +166,8 @@ TEST_F(WartoscParametru, ThreeMarkedOneEligibleRangeStartsAtItsLowerBound) {
   // Not a head office: the shops' stamps stay.
   EXPECT_EQ(Liczba("select count(*) from SklepFlagi where ZmianaIstotna is not null"), 0);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy ustawić taką wartość parametru dla 1 towaru ?");
-  EXPECT_EQ(script.boxes[0].Caption, kTytul);
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
-  EXPECT_EQ(script.boxes[1].Text, Raport(true, 1, 0));
-  EXPECT_EQ(script.boxes[1].Caption, kTytul);
+  EXPECT_THAT(script.boxes[0], Komunikat(kTytul, "Czy ustawić taką wartość parametru dla 1 towaru ?", IDNO));
+  EXPECT_THAT(script.boxes[1], Komunikat(kTytul, Raport(true, 1, 0)));
   EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONINFORMATION));
   EXPECT_FALSE(baza->GetCzyWTransakcji());
   TRegistry rej;
@@ -312,8 +309,8 @@ TEST_F(WartoscParametru, NoEligibleGoodsWarnsAndAborts) {
   script.AnswerBox(IDOK);
   EXPECT_THROW(GrupowaZmianaWartosciParametru(wykazy.get(), &zaznaczone, Parametr(kRozmiar)), EAbort);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Żaden z zaznaczonych towarów nie ma w swej kategorii parametru wskazanego.");
-  EXPECT_EQ(script.boxes[0].Caption, kTytul);
+  EXPECT_THAT(script.boxes[0],
+              Komunikat(kTytul, "Żaden z zaznaczonych towarów nie ma w swej kategorii parametru wskazanego."));
   EXPECT_EQ(Ile("1 = 1"), 0);
 }
 
@@ -326,12 +323,9 @@ TEST_F(WartoscParametru, AStopKeepsTheFirstBatch) {
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 250);
   Parametr(kKolor);
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
-  PrzerwijPrzyEtapie("Modyfikacja wartości parametru...", druga, przerwano);
+  PrzerwijPrzyEtapie("Modyfikacja wartości parametru...", *druga, przerwano);
   Dialog([](TFmTRVGrupowaZmianaWartosciParametru* d) { Pozycja(d, 0); });
   EXPECT_TRUE(GrupowaZmianaWartosciParametru(wykazy.get(), &zaznaczone, parametr.get()));
   EXPECT_TRUE(przerwano);

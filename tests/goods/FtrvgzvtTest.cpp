@@ -13,6 +13,7 @@
 #include "goods/classification/Ftrvzvat.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvbuft.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
@@ -129,8 +130,7 @@ TEST_F(ZmianaStawkiVat, NothingMarkedWarnsAndWithoutRight11NothingHappens) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 0));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie zaznaczono ani jednego towaru.");
-  EXPECT_EQ(script.boxes[0].Caption, kTytul);
+  EXPECT_THAT(script.boxes[0], Komunikat(kTytul, "Nie zaznaczono ani jednego towaru."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
 
   Towary(1, 3, 2200);
@@ -321,8 +321,7 @@ TEST_F(ZmianaStawkiVat, TheInitialRateAndTheChecksOfTheChoice) {
       PressKey(d, VK_F2);
       EXPECT_EQ(d->GetModalResult(), mrNone);
       ASSERT_EQ(script.boxes.size(), 1u);
-      EXPECT_EQ(script.boxes[0].Text, p.ostrzezenie);
-      EXPECT_EQ(script.boxes[0].Caption, kTytul);
+      EXPECT_THAT(script.boxes[0], Komunikat(kTytul, p.ostrzezenie));
       EXPECT_EQ(d->GetActiveControl(), p.fokus);
     }
     script.boxes.clear();
@@ -458,19 +457,18 @@ TEST_F(ZmianaStawkiVat, LocksOfTheHeadOfficeAndOfDevices) {
   EXPECT_EQ(Tekst("select group_concat(TowId) from (select TowId from Towar where Stawka = 2300 order by TowId)"),
             "1,5,7");
   ASSERT_EQ(script.boxes.size(), 4u);
-  EXPECT_EQ(script.boxes[0].Caption, "Towary z centralną blokadą stawki VAT");
-  EXPECT_EQ(script.boxes[0].Text,
-            "Zaznaczono towary, dla których centrala sieci narzuca stawki VAT.\r\n"
-            "Dla takich towarów zmiana stawki w sklepie jest zablokowana.\r\n"
-            "Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n");
-  EXPECT_EQ(script.boxes[1].Caption, "Towary wysłane na urządzenia ze starą stawką VAT");
-  EXPECT_EQ(script.boxes[1].Text,
-            "Zaznaczono towary wysłane na urządzenia i w konfiguracji programu\r\n"
-            "jest włączona blokada stawki dla towarów wysłanych na urządzenia.\r\n"
-            "Dla takich towarów grupowa zmiana stawki jest zablokowana.\r\n"
-            "Aby zmienić stawkę dla takich towarów, należy usunąć towary z urządzeń\r\n"
-            "wykonując odpowiednią transmisję, albo tymczasowo zmienić wartość\r\n"
-            "parametru konfiguracji blokującego zmianę stawki dla takich towarów.\r\n");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Towary z centralną blokadą stawki VAT",
+                        "Zaznaczono towary, dla których centrala sieci narzuca stawki VAT.\r\n"
+                        "Dla takich towarów zmiana stawki w sklepie jest zablokowana.\r\n"
+                        "Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n"));
+  EXPECT_THAT(script.boxes[1], Komunikat("Towary wysłane na urządzenia ze starą stawką VAT",
+                                         "Zaznaczono towary wysłane na urządzenia i w konfiguracji programu\r\n"
+                                         "jest włączona blokada stawki dla towarów wysłanych na urządzenia.\r\n"
+                                         "Dla takich towarów grupowa zmiana stawki jest zablokowana.\r\n"
+                                         "Aby zmienić stawkę dla takich towarów, należy usunąć towary z urządzeń\r\n"
+                                         "wykonując odpowiednią transmisję, albo tymczasowo zmienić wartość\r\n"
+                                         "parametru konfiguracji blokującego zmianę stawki dla takich towarów.\r\n"));
 
   // Every marked item locked: a silent abort, nothing written.
   script.boxes.clear();
@@ -599,14 +597,11 @@ TEST_F(ZmianaStawkiVat, AStopBeforeAnyBatchDeletesTheEmptyDocuments) {
   Magazyny(2);
   baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
   Bufor();
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
-  PrzerwijPrzyEtapie("Przygotowanie dokumentów zmiany stawki VAT...", druga, przerwano);
+  PrzerwijPrzyEtapie("Przygotowanie dokumentów zmiany stawki VAT...", *druga, przerwano);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 20);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
   Dialog(Wybor{}, 1);
   EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
   EXPECT_TRUE(przerwano);

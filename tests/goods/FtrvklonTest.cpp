@@ -1,6 +1,7 @@
 // The cloning options dialog through its edit and buttons.
 #include "controls/Velstbtn.h"
 #include "goods/classification/Ftrvklon.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -59,8 +60,7 @@ TEST_F(OpcjeKlonowania, LettersKeepTheDialogOpen) {
   EXPECT_TRUE(PodajOpcjeKlonowania(procent, 1250));
   EXPECT_EQ(procent, 8);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Błędna wartość straty.");
-  EXPECT_EQ(script.boxes[0].Caption, "Błędna wartość");
+  EXPECT_THAT(script.boxes[0], Komunikat("Błędna wartość", "Błędna wartość straty."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
 }
 

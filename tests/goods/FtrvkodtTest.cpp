@@ -21,6 +21,7 @@
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -65,8 +66,7 @@ protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
     ZainstalujKarteTowaru();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje'), (4, 'Wędliny')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3)");
@@ -82,7 +82,7 @@ protected:
     baza->ExecSQL("insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
                   " values (21, 'Wędliny', 5, 1, 0, 3)");
     Prawa({11, 12, 13, 26});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     Ustaw({{59, "0"}, {300, "0"}});
     lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
     kody = MakeDataModule<TDmTRVListaKodowWazonych>(nullptr, wykazy.get(), false);
@@ -91,8 +91,6 @@ protected:
   void TearDown() override {
     kody.reset();
     lista.reset();
-    wykazy.reset();
-    baza.reset();
     WykazTowarowUiTest::TearDown();
   }
   void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
@@ -148,8 +146,6 @@ protected:
     return w;
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;
   TDataModulePtr<TDmTRVListaKodowWazonych> kody;
 };
@@ -260,8 +256,8 @@ TEST_F(KodTowaru, AFullWeighedCodeAfterAQuantityIsRefusedAndAloneGivesItsValue) 
     Enter(o);
     EXPECT_EQ(o->GetModalResult(), mrNone);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Caption, "Pełny kod ważony");
-    EXPECT_EQ(script.boxes[0].Text, "Ilość towaru wynika z kodu i nie może być dodatkowo wprowadzona.");
+    EXPECT_THAT(script.boxes[0],
+                Komunikat("Pełny kod ważony", "Ilość towaru wynika z kodu i nie może być dodatkowo wprowadzona."));
     EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
     EXPECT_FALSE(o->IloscPodana);
     EXPECT_EQ(o->Ilosc, 0);
@@ -357,8 +353,8 @@ TEST_F(KodTowaru, UnknownCodesAssortmentsAndExtraCodes) {
   });
   EXPECT_FALSE(w.ok);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Caption, "Zły kod towaru");
-  EXPECT_EQ(script.boxes[1].Text, "Kod 5900001000015 nie jest wykorzystywany przez żaden towar");
+  EXPECT_THAT(script.boxes[1],
+              Komunikat("Zły kod towaru", "Kod 5900001000015 nie jest wykorzystywany przez żaden towar"));
 
   // Only beverages may be chosen.
   script.Clear();
@@ -511,13 +507,13 @@ TEST_F(KodTowaru, DeletedGoodsByModeAndRight11) {
     o->StatBar->FindButton("Lista")->DoClick();
   });
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Caption, "Wybrano towar usunięty");
-  EXPECT_EQ(script.boxes[0].Text,
-            "Towar 'Kiełbasa krakowska sucha' jest usunięty.\r\n\r\n"
-            "Można wybrać towar usunięty.\r\nAle może chcesz teraz przywrócić ten towar ?\r\n\r\n"
-            " [Tak] - wybrany towar zostanie przywrócony do 'aktywnych'\r\n"
-            " [Nie] - wybrany towar nadal będzie 'usunięty'\r\n"
-            " [Anuluj] - rezygnacja z wyboru");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Wybrano towar usunięty",
+                        "Towar 'Kiełbasa krakowska sucha' jest usunięty.\r\n\r\n"
+                        "Można wybrać towar usunięty.\r\nAle może chcesz teraz przywrócić ten towar ?\r\n\r\n"
+                        " [Tak] - wybrany towar zostanie przywrócony do 'aktywnych'\r\n"
+                        " [Nie] - wybrany towar nadal będzie 'usunięty'\r\n"
+                        " [Anuluj] - rezygnacja z wyboru"));
   EXPECT_EQ(script.boxes[0].Buttons, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
   EXPECT_EQ(script.boxes[0].DefaultButton, IDCANCEL);
 }

@@ -5,6 +5,7 @@
 #include "goods/catalogue/Ftrvkomp.h"
 #include "goods/catalogue/Utrvkomp.h"
 #include "tests/goods/KompletyUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -119,11 +120,9 @@ TEST_F(FormularzKompletu, RenamingWithYesRepointsTheGoods) {
   ZmienNazwe(IDYES);
   EXPECT_TRUE(EdytujKomplet(wykazy.get(), false, "Zestaw kawowy"));
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, kPytanie);
-  EXPECT_EQ(script.boxes[0].Caption, "Modyfikacja kompletu");
+  EXPECT_THAT(script.boxes[0], Komunikat("Modyfikacja kompletu", kPytanie));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONQUESTION));
-  EXPECT_EQ(script.boxes[1].Text, "Poprawiono odpowiednie pole Opis dla towarów: 2");
-  EXPECT_EQ(script.boxes[1].Caption, "Zmieniono komplet");
+  EXPECT_THAT(script.boxes[1], Komunikat("Zmieniono komplet", "Poprawiono odpowiednie pole Opis dla towarów: 2"));
   EXPECT_EQ(Opisy(), "Kawa i dodatki|Kawa i dodatki|Grill ogrodowy|<null>");
   // The two rows' lines fit one row now.
   EXPECT_EQ(Tekst("select Sciezka from Zasob where Tabela = 1001 and Id = 1 and Typ = 'Kawa i dodatki'"),

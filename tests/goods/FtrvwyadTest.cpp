@@ -14,6 +14,7 @@
 #include "goods/catalogue/Ftrvwyad.h"
 #include "goods/catalogue/Ftrvwyas.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -91,11 +92,10 @@ protected:
   // The three questions of moving "Soki owocowe" under "Pieczywo" (and back to the top level).
   void SprawdzPytaniaPrzeniesienia() {
     ASSERT_EQ(script.boxes.size(), 3u);
-    EXPECT_EQ(script.boxes[0].Caption, "Przenoszenie asortymentu");
-    EXPECT_EQ(script.boxes[0].Text,
-              "Czy na pewno chcesz przenieść asortyment \"Soki owocowe\"\r\n"
-              "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n"
-              "do asortymentu \"Pieczywo\" ?\r\n");
+    EXPECT_THAT(script.boxes[0], Komunikat("Przenoszenie asortymentu",
+                                           "Czy na pewno chcesz przenieść asortyment \"Soki owocowe\"\r\n"
+                                           "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n"
+                                           "do asortymentu \"Pieczywo\" ?\r\n"));
     EXPECT_NE(script.boxes[2].Text.find("tak, żeby się stał jednym z głównych asortymentów ?"), std::string::npos);
   }
   static std::string Tekst(TFmTRVDrzewkoAsortymentow* d, int kol, int wiersz) {
@@ -437,8 +437,8 @@ TEST_F(DrzewkoAsortymentow, DeletingRefusesAnAssortmentWithSubAssortments) {
     EXPECT_EQ(Jedno("select count(*) from Asort where AsId = 5"), "0");
   });
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie można usuwać asortymentów zawierających inne asortymenty");
-  EXPECT_EQ(script.boxes[0].Caption, "Usuwanie asortymentu");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Usuwanie asortymentu", "Nie można usuwać asortymentów zawierających inne asortymenty"));
   EXPECT_EQ(script.boxes[1].Text, "Czy na pewno usunąć asortyment \"Nabiał\" ?");
 }
 

@@ -12,6 +12,7 @@
 #include "goods/catalogue/Ftrvwyar.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -245,9 +246,7 @@ TEST_F(WykazArtykulow, DeletingAReplicatedArticleAsksFirstThenRefuses) {
     PressKey(o, VK_DELETE);
   });
   ASSERT_EQ(script.boxes.size(), 3u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten artykuł ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Artykuły");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Artykuły", "Czy na pewno chcesz usunąć ten artykuł ?", IDNO));
   EXPECT_EQ(script.boxes[2].Text, "To jest artykuł replikowany z centrali. Nie można usunąć.");
   EXPECT_EQ(Jedno("select count(*) from Artykul where ArtId = 9"), "1");
 }

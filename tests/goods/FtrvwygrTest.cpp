@@ -7,6 +7,7 @@
 #include "goods/classification/Dtrvligr.h"
 #include "goods/classification/Ftrvwygr.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -56,9 +57,8 @@ TEST_F(FiltryOkno, CaptionsAndTheDeleteQuestion) {
     PressKey(o, VK_DELETE);
   });
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten filtr / grupę ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Filtry / grupy towarowe");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Filtry / grupy towarowe", "Czy na pewno chcesz usunąć ten filtr / grupę ?", IDNO));
   EXPECT_EQ(Jedno("select (select count(*) from GrupaTow where GrId = 1) || '/' || (select count(*) from GrWartosc"
                   " where GrId = 1) || '/' || (select count(*) from GrWartosc)"),
             "0/0/1");

@@ -10,6 +10,7 @@
 #include "goods/catalogue/Utrvkomp.h"
 #include "qx7data/Kmquery.h"
 #include "tests/goods/KompletyUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Menus.h"
@@ -177,11 +178,9 @@ TEST_F(WykazKompletow, DeletingWithYesEmptiesTheGoodsSetColumn) {
     PressKey(o, VK_ESCAPE);
   }));
   ASSERT_EQ(script.boxes.size(), 3u);
-  EXPECT_EQ(script.boxes[1].Text, kPytanie);
-  EXPECT_EQ(script.boxes[1].Caption, "Usuwanie kompletu");
+  EXPECT_THAT(script.boxes[1], Komunikat("Usuwanie kompletu", kPytanie));
   EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONQUESTION));
-  EXPECT_EQ(script.boxes[2].Text, "Wyczyszczono odpowiednie pole Opis dla towarów: 2");
-  EXPECT_EQ(script.boxes[2].Caption, "Usunięto komplet");
+  EXPECT_THAT(script.boxes[2], Komunikat("Usunięto komplet", "Wyczyszczono odpowiednie pole Opis dla towarów: 2"));
   EXPECT_EQ(Opisy(), "Zestaw kawowy|zestaw KAWOWY||");
   EXPECT_EQ(Liczba("select count(*) from Zasob where Tabela = 1001 and Typ = 'Grill ogrodowy'"), 0);
 }

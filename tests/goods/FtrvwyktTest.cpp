@@ -7,6 +7,7 @@
 #include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Ftrvwykt.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -88,9 +89,7 @@ TEST_F(KategorieOkno, DeletingAsksAndACategoryWithGoodsStays) {
     PressKey(o, VK_DELETE);
   });
   ASSERT_GE(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć tą kategorię ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Kategorie");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Kategorie", "Czy na pewno chcesz usunąć tą kategorię ?", IDNO));
   const auto bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_NE(bledy[0].description.find("Jeden z tych towarów: [20] Kozaki zimowe"), std::string::npos)

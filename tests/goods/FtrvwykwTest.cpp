@@ -9,11 +9,12 @@
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/barcodes/Ftrvfmkw.h"
 #include "goods/barcodes/Ftrvwykw.h"
-#include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ComCtrls.h"
@@ -49,13 +50,7 @@ protected:
     zbior.DodajParametr("NietypowyKodWaga", wartosc, 0);
     baza->ZapiszKonfiguracje(&zbior, "ParametryZewn");
   }
-  AnsiString Jedno(const AnsiString& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? AnsiString("<brak>") : q.GetFields()->GetField(0)->GetAsString();
-  }
+  AnsiString Jedno(const AnsiString& sql) { return trvtest::Jedno(*baza, sql); }
   // The next edit form's turn.
   void Formularz(std::function<void(TFmTRVFormularzKoduWazonego*)> krok) {
     script.OnModal([krok](TCustomForm* f) {
@@ -228,9 +223,8 @@ TEST_F(KodyWazoneOkno, DeletingAsksFirstAndNoKeepsTheRow) {
     PressKey(o, VK_DELETE);
   });
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten format kodu ważonego ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Formaty kodów ważonych");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Formaty kodów ważonych", "Czy na pewno chcesz usunąć ten format kodu ważonego ?", IDNO));
   EXPECT_EQ(Jedno("select count(*) from KodWazony"), "2");
   EXPECT_EQ(Jedno("select Kod from RejestrZmian"), "152");
 }

@@ -10,6 +10,7 @@
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Ftrvwypa.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -142,9 +143,7 @@ TEST_F(ParametryOkno, DeletingAParameterInUseShowsItsCategory) {
     PressKey(o, VK_DELETE);
   });
   ASSERT_EQ(script.boxes.size(), 3u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten parametr ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Parametry");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Parametry", "Czy na pewno chcesz usunąć ten parametr ?", IDNO));
   const auto bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_NE(bledy[0].description.find("Kategoria: [4] Obuwie"), std::string::npos) << bledy[0].description;

@@ -45,8 +45,7 @@ class PorownanieSklepow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    OtworzBaze();
     baza->StartTransakcji();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL(
@@ -85,7 +84,7 @@ protected:
     baza->ExecSQL("insert into SklepIstw (SklepId, SklepTowId, StanMag) values (101, 1, 24), (102, 1, -2), "
                   "(105, 7, 120.5)");
     baza->KoniecTransakcji();
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
     lista->RodzajWykazu = 2;
     lista->Sortowanie = "Nazwa";
@@ -93,8 +92,6 @@ protected:
   void TearDown() override {
     okno.reset();
     lista.reset();
-    wykazy.reset();
-    baza.reset();
     WykazTowarowUiTest::TearDown();
   }
   void DodajSklep(int id, int nr, const std::string& nazwa, const std::string& skrot, int region) {
@@ -150,8 +147,6 @@ protected:
     wykazy->BuforTowarow->ZmienStanyDlaMagazynow(&m);
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;
   std::unique_ptr<Okno> okno;
 };

@@ -17,6 +17,7 @@
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -170,9 +171,8 @@ TEST_F(TowaryDostawcy, AProducerListHasNoViewsAndKeepsTheHeadOfficeChangeLock) {
     EXPECT_EQ(Wiersze("select Producent from Towar where TowId = 5"), "9");
     PressKey(o, VK_DELETE);
     ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Text, "Czy na pewno usunąć towar z listy towarów producenta ?");
-    EXPECT_EQ(script.boxes[1].Caption, "Towary producenta");
-    EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+    EXPECT_THAT(script.boxes[1],
+                Komunikat("Towary producenta", "Czy na pewno usunąć towar z listy towarów producenta ?", IDNO));
     EXPECT_EQ(Wiersze("select Producent from Towar where TowId = 5"), "NULL");
     EXPECT_EQ(Idy(o), "4");
     // The next pick opens on the removed item.
@@ -221,8 +221,8 @@ TEST_F(TowaryDostawcy, OutsideAHeadOfficeASupplierListShowsOnlyItsGoods) {
     ASSERT_TRUE(o->Lista->Znajdz(3, -1));
     script.AnswerBox(IDYES);
     PressKey(o, VK_DELETE);
-    EXPECT_EQ(script.boxes.back().Text, "Czy na pewno usunąć towar z listy towarów dostawcy ?");
-    EXPECT_EQ(script.boxes.back().Caption, "Towary dostawcy");
+    EXPECT_THAT(script.boxes.back(),
+                Komunikat("Towary dostawcy", "Czy na pewno usunąć towar z listy towarów dostawcy ?"));
     EXPECT_EQ(Wiersze("select TowId from Dostawca where KontrId = 7 order by TowId"), "1,2");
     EXPECT_EQ(Idy(o), "1,2");
   });
@@ -345,12 +345,12 @@ TEST_F(TowaryDostawcy, RemovingTheOnlyImposedSupplierAsksAboutTheLock) {
     script.AnswerBox(IDCANCEL);
     PressKey(o, VK_DELETE);
     ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Caption, "Jedyny dostawca");
-    EXPECT_EQ(script.boxes[1].Text,
-              "Towar ma w tym sklepie tylko tego jednego dostawcę.\r\n"
-              "Pozostawienie blokady dostawców uniemożliwi w tym sklepie przyjmowanie tego towaru.\r\n"
-              "Czy usunąć również blokadę dostawców ?");
-    EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+    EXPECT_THAT(script.boxes[1],
+                Komunikat("Jedyny dostawca",
+                          "Towar ma w tym sklepie tylko tego jednego dostawcę.\r\n"
+                          "Pozostawienie blokady dostawców uniemożliwi w tym sklepie przyjmowanie tego towaru.\r\n"
+                          "Czy usunąć również blokadę dostawców ?",
+                          IDNO));
     EXPECT_EQ(script.boxes[1].Buttons.size(), 3u);
     EXPECT_EQ(Idy(o), "1,3");
     EXPECT_EQ(Wiersze("select KontrId from SklepNarzDost where SklepId = 50 and TowId = 3"), "7");
@@ -382,10 +382,9 @@ TEST_F(TowaryDostawcy, CopyingAndPastingTheList) {
     PressKey(o, 'C', {ssCtrl});
     EXPECT_EQ(Clipboard()->GetAsText(), "TRV7_Lista\r\nTowar\r\n1\r\n2\r\n3\r\n");
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Caption, "Skopiowano listę");
-    EXPECT_EQ(script.boxes[0].Text,
-              "Identyfikatory towarów skopiowano do schowka Windows\r\n"
-              "Przejdź do wykazu docelowego i użyj polecenia 'Ctrl+V Wklej'.");
+    EXPECT_THAT(script.boxes[0], Komunikat("Skopiowano listę",
+                                           "Identyfikatory towarów skopiowano do schowka Windows\r\n"
+                                           "Przejdź do wykazu docelowego i użyj polecenia 'Ctrl+V Wklej'."));
     EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONINFORMATION));
 
     // The same list back: nothing to do.
@@ -393,11 +392,10 @@ TEST_F(TowaryDostawcy, CopyingAndPastingTheList) {
     script.AnswerBox(IDOK);
     PressKey(o, 'V', {ssCtrl});
     ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Caption, "Kopiowanie listy");
-    EXPECT_EQ(script.boxes[1].Text,
-              "Nowych towarów, których nie ma na liście: 0,\r\n"
-              "dotychczasowych towarów, których nie ma wśród nowych: 0.\r\n"
-              "Brak zmian.");
+    EXPECT_THAT(script.boxes[1], Komunikat("Kopiowanie listy",
+                                           "Nowych towarów, których nie ma na liście: 0,\r\n"
+                                           "dotychczasowych towarów, których nie ma wśród nowych: 0.\r\n"
+                                           "Brak zmian."));
 
     // A list with 4 and 5 and without 2 and 3: cleared first.
     // Copied elsewhere; back in the window.

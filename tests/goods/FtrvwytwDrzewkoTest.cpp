@@ -53,8 +53,7 @@ protected:
     WykazTowarowUiTest::SetUp();
     teraz = EncodeDate(2026, 3, 16) + EncodeTime(10, 0, 0, 0);
     SetClock([this] { return teraz; });
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (1, 'Napoje'), (2, 'Soki owocowe'), (3, 'Woda mineralna'),"
@@ -73,7 +72,7 @@ protected:
         "(6, 'Koszula Oxford 39', '5900001000066', 'KOSZ. 39', 1, 6, 1, 0, 1, 2300, 119.00, getdate()),\r\n"
         "(7, 'Koszula Oxford 41', '5900001000073', 'KOSZ. 41', 1, 6, 1, 0, 1, 2300, 119.00, getdate()),\r\n"
         "(8, 'Buty trekkingowe 42', '5900001000080', 'BUTY 42', 1, 6, 2, 0, 1, 2300, 349.00, getdate())");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
     lista->OnPoOdswiezeniu = [this](TDmTRVListaElementow*, bool pelne) {
       if (pelne) ++odswiezenia;
@@ -81,8 +80,6 @@ protected:
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
     SetClock(nullptr);
     WykazTowarowUiTest::TearDown();
   }
@@ -115,8 +112,6 @@ protected:
 
   TDateTime teraz;
   int odswiezenia = 0;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;
 };
 

@@ -23,6 +23,7 @@
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -50,8 +51,7 @@ class PoleceniaWykazuTowarow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (800), (500), (-1)");
@@ -70,7 +70,7 @@ protected:
         "(4, 'Chleb żytni 500 g', '2000004000004', 'CHLEB ŻYT.', 1, 4, 0, 1, 800, 6.20, getdate()),\r\n"
         "(5, 'Masło ekstra 200 g', '5900001000059', 'MASŁO', 1, 5, 0, 1, 500, 7.99, getdate())");
     Prawa({7, 11, 12, 26});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
     lista->OnPoOdswiezeniu = [this](TDmTRVListaElementow*, bool pelne) {
       if (pelne) ++odswiezenia;
@@ -78,8 +78,6 @@ protected:
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
     WykazTowarowUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
@@ -116,8 +114,6 @@ protected:
   }
 
   int odswiezenia = 0;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;
 };
 
@@ -324,9 +320,7 @@ TEST_F(PoleceniaWykazuTowarow, DelClearsAFocusedProducerAndElsewhereDeletesTheGo
     ASSERT_TRUE(lista->Znajdz(4, -1));
     PressKey(o->GrDane, VK_DELETE);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten towar ?");
-    EXPECT_EQ(script.boxes[0].Caption, "Towary");
-    EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+    EXPECT_THAT(script.boxes[0], Komunikat("Towary", "Czy na pewno chcesz usunąć ten towar ?", IDNO));
   });
   EXPECT_EQ(Liczba("select Aktywny from Towar where TowId = 4"), 0);
 }
@@ -351,8 +345,7 @@ TEST_F(PoleceniaWykazuTowarow, TheSendToDevicesQuestionOfAnItemSent) {
     PressKey(o->GrDane, 'W', {ssCtrl});
   });
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno wyłączyć opcję 'wysyłaj na urządzenia' ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Towar wysyłany");
+  EXPECT_THAT(script.boxes[0], Komunikat("Towar wysyłany", "Czy na pewno wyłączyć opcję 'wysyłaj na urządzenia' ?"));
   EXPECT_EQ(Liczba("select PoziomCen from Towar where TowId = 2"), 0) << "No changes nothing";
 }
 
@@ -385,8 +378,8 @@ TEST_F(PoleceniaWykazuTowarow, TheTreesDelIgnoresTheRootAndRefusesAParentAndItHa
     script.AnswerBox(IDOK);
     PressKey(d->GrAsortymenty, VK_DELETE);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].Text, "Nie można usuwać asortymentów zawierających inne asortymenty");
-    EXPECT_EQ(script.boxes[0].Caption, "Usuwanie asortymentu");
+    EXPECT_THAT(script.boxes[0],
+                Komunikat("Usuwanie asortymentu", "Nie można usuwać asortymentów zawierających inne asortymenty"));
     PressKey(d->GrAsortymenty, VK_INSERT, {ssCtrl});
     EXPECT_EQ(script.modalForms.size(), 1u) << "no cloning from the tree";
     o->SetWidth(1700);
@@ -597,8 +590,7 @@ TEST_F(PoleceniaWykazuTowarow, AHeadOfficeKeepsACentralItemAShopStillStocks) {
     EXPECT_EQ(Przycisk(o, "Del")->GetText(), "Przywróć");
     PressKey(o->GrDane, VK_DELETE);
     ASSERT_EQ(script.boxes.size(), 3u);
-    EXPECT_EQ(script.boxes[2].Text, "Czy na pewno chcesz przywrócić ten towar ?");
-    EXPECT_EQ(script.boxes[2].Caption, "Towary");
+    EXPECT_THAT(script.boxes[2], Komunikat("Towary", "Czy na pewno chcesz przywrócić ten towar ?"));
   });
   EXPECT_EQ(Liczba("select Aktywny from Towar where TowId = 5"), 0);
 }

@@ -35,8 +35,7 @@ class WykazTowarow : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Sklep Rynek')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3)");
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (50, 'Kolor', 0, 0, 0)");
@@ -50,14 +49,12 @@ protected:
         "(5, 'Usługa krojenia', 'U5', 'KROJENIE', 1, 2, 1, 2300, null, 1.00, getdate())");
     baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst) values (2, 2, '3;S;8.49;0;0;0')");
     Prawa({13, 26});
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
   }
   void TearDown() override {
     okno.reset();
     lista.reset();
-    wykazy.reset();
-    baza.reset();
     WykazTowarowUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
@@ -73,8 +70,6 @@ protected:
   }
   void Pokaz(const char* sekcja, bool widoczna) { okno->Header->FindSection(sekcja)->SetActive(widoczna); }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVListaTowarow> lista;
   std::unique_ptr<TFmTRVWykazTowarow> okno;
 };

@@ -8,6 +8,7 @@
 #include "framework/Ftrvwyk1.h"
 #include "goods/catalogue/Ftrvzdj.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/TekstyKolumny.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -54,15 +55,7 @@ protected:
     EXPECT_NE(d, nullptr);
     return d;
   }
-  static std::vector<std::string> Wiersze(TFmTRVZdjecie* d) {
-    std::vector<std::string> w;
-    for (int r = 0; r < d->GrLista->GetRows(); ++r) {
-      AnsiString t;
-      d->GrListaGetText(d->GrLista, 0, r, t);
-      w.push_back(t);
-    }
-    return w;
-  }
+  static std::vector<std::string> Wiersze(TFmTRVZdjecie* d) { return TekstyKolumny(d->GrLista); }
   static std::string Znajdz(TFmTRVZdjecie* d) {
     AnsiString t;
     d->GrZnajdzGetText(d->GrZnajdz, 0, 0, t);

@@ -13,6 +13,7 @@
 #include "goods/windows/Ftrvwytw.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -42,8 +43,7 @@ class EdytorZestawuGastro : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
+    OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, Aktywny, Stawka, CenaDet, Zmiana) values "
@@ -60,14 +60,12 @@ protected:
     baza->ExecSQL(
         "insert into TowarSkladnika (SkWzId, TowId, Kolejnosc, Domyslny) values (101, 11, 0, 1),"
         " (101, 12, 1, null), (102, 21, 0, null), (102, 22, 1, 1), (103, 31, 0, null)");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+    UtworzWykazy();
     lista = std::make_unique<TTRVListaSkladnikowWzorcaGastro>(wykazy.get());
     lista->UstawTowarWzorca(1);
   }
   void TearDown() override {
     lista.reset();
-    wykazy.reset();
-    baza.reset();
     WykazTowarowUiTest::TearDown();
   }
   // Runs the editor with the person's turn; its answer. The turn leaves the
@@ -110,8 +108,6 @@ protected:
     });
   }
 
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::unique_ptr<TTRVListaSkladnikowWzorcaGastro> lista;
 };
 
@@ -194,8 +190,7 @@ TEST_F(EdytorZestawuGastro, OkWithoutChangesEndsAtOnceAndWithChangesAsks) {
                    }),
             mrOk);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Caption, "Składniki wzorca");
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno zapisać ?");
+  EXPECT_THAT(script.boxes[0], Komunikat("Składniki wzorca", "Czy na pewno zapisać ?"));
   EXPECT_DOUBLE_EQ(lista->GetSkladnik(0)->GetCena(), 9.2);
 }
 
@@ -213,9 +208,7 @@ TEST_F(EdytorZestawuGastro, CancelWithChangesAsksWithNoAsTheDefault) {
                    }),
             mrCancel);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno wyjść bez zapisu ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Składniki wzorca");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Składniki wzorca", "Czy na pewno wyjść bez zapisu ?", IDNO));
 }
 
 TEST_F(EdytorZestawuGastro, TypedQuantitiesAndPricesAboveZeroAreTaken) {
@@ -309,8 +302,8 @@ TEST_F(EdytorZestawuGastro, AComponentWithoutGoodsStopsTheSave) {
                    }),
             mrOk);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Caption, "Nie można zapisać składników");
-  EXPECT_EQ(script.boxes[0].Text, "Składnik numer 2 nie ma przydzielonego żadnego towaru.");
+  EXPECT_THAT(script.boxes[0],
+              Komunikat("Nie można zapisać składników", "Składnik numer 2 nie ma przydzielonego żadnego towaru."));
   EXPECT_EQ(script.boxes[1].Text, "Czy na pewno zapisać ?");
   ASSERT_EQ(lista->GetSkladnik(1)->GetIloscTowarow(), 2);
   EXPECT_EQ(lista->GetSkladnik(1)->GetTowId(1), 22);

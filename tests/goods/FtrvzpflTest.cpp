@@ -8,6 +8,7 @@
 #include "goods/classification/Dtrvligr.h"
 #include "controls/Velstbtn.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -66,8 +67,7 @@ TEST_F(ZapisFiltra, ANameDifferingInCaseAndBlanksReplacesThatRowAfterTheQuestion
   });
   EXPECT_TRUE(ZapiszFiltrPodNazwa(wykazy.get(), filtr.get()));
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[0].Text, kPytanie);
-  EXPECT_EQ(script.boxes[0].Caption, "Zapis ustawień filtra");
+  EXPECT_THAT(script.boxes[0], Komunikat("Zapis ustawień filtra", kPytanie));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONQUESTION));
   EXPECT_EQ(Liczba("select count(*) from GrupaTow"), 3);
   EXPECT_EQ(Tekst("select Nazwa || ' / ' || Opis from GrupaTow where GrId = 1"), "PROMOCJE / nabiał z Mlekovity");

@@ -6,7 +6,7 @@
 #include "context/Dwykazy.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
-#include "qx7data/Kmquery.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -69,13 +69,7 @@ protected:
     Ustaw({{0, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {49, "0"}});
     UtworzTowar();
   }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString();
-  }
+  std::string Tekst(const std::string& sql) { return trvtest::Tekst(*baza, sql); }
   double Liczba(const std::string& sql) { return std::stod(Tekst(sql)); }
   // Opens the card of the item (towId -1: the element as it is) through the
   // element's Edytuj; krok drives it and may close it.

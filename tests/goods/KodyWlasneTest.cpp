@@ -4,12 +4,15 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Dtrvlikw.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/Forms.h"
 
 #include <gtest/gtest.h>
+
+using trvtest::Komunikat;
 
 namespace {
 
@@ -101,8 +104,7 @@ TEST_F(KodyWlasne, OwnWeighedCodesAreNumberedWithinTheSubGroup) {
   EXPECT_FALSE(l->UzupelnijKodWazony(kod, 0));
   EXPECT_EQ(kod, "2715");
   ASSERT_EQ(pytania.size(), 1u);
-  EXPECT_EQ(pytania[0].Text, "Czy założyć nowy kod ważony ?");
-  EXPECT_EQ(pytania[0].Caption, "Początek kodu ważonego");
+  EXPECT_THAT(pytania[0], Komunikat("Początek kodu ważonego", "Czy założyć nowy kod ważony ?"));
 
   for (int n = 1; n <= 99; ++n)
     Towar(100 + n, "2715" + AnsiString(n < 10 ? "0" : "") + IntToStr(n) + "???????");
@@ -112,8 +114,8 @@ TEST_F(KodyWlasne, OwnWeighedCodesAreNumberedWithinTheSubGroup) {
   EXPECT_FALSE(l->UzupelnijKodWazony(kod, 0));
   EXPECT_EQ(kod, "2715");
   ASSERT_EQ(pytania.size(), 1u);
-  EXPECT_EQ(pytania[0].Text, "Koniec zakresu numeracji ważonych kodów własnych\r\ndla przedrostka 27.");
-  EXPECT_EQ(pytania[0].Caption, "Początek kodu ważonego");
+  EXPECT_THAT(pytania[0], Komunikat("Początek kodu ważonego",
+                                    "Koniec zakresu numeracji ważonych kodów własnych\r\ndla przedrostka 27."));
 }
 
 TEST_F(KodyWlasne, FreeOwnCodeByKindAndReuse) {

@@ -5,7 +5,7 @@
 // commit, nothing kept of a save that failed.
 #include "context/Dwykazy.h"
 #include "goods/catalogue/Utrvzgas.h"
-#include "qx7data/Kmquery.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -48,15 +48,7 @@ protected:
     DbTest::TearDown();
   }
   // A column of the rows a query gives, as text ("null" for NULL).
-  std::vector<std::string> Kolumna(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (; !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetIsNull() ? "null" : q.GetField(0)->GetAsString());
-    return w;
-  }
+  std::vector<std::string> Kolumna(const std::string& sql) { return trvtest::Kolumna(*baza, sql, "null"); }
   static std::vector<std::string> Nazwy(TTRVListaSkladnikowWzorcaGastro& l) {
     std::vector<std::string> w;
     for (int i = 0; i < l.GetIloscSkladnikow(); ++i) w.push_back(l.GetSkladnik(i)->GetNazwa());

@@ -8,6 +8,7 @@
 #include "goods/Utrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -74,14 +75,7 @@ protected:
                        static_cast<double>(q.GetField(6)->GetAsExtended())});
     return wynik;
   }
-  std::string Wartosc(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    q.First();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
-  }
+  std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*baza, sql); }
 
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };

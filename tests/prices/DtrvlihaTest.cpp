@@ -7,6 +7,7 @@
 #include "prices/Dtrvliha.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
+#include "tests/support/IdyListy.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -44,12 +45,7 @@ protected:
   }
   std::vector<int> Idy() {
     lista->Odswiez();
-    std::vector<int> w;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      w.push_back(lista->GetId());
-    }
-    return w;
+    return trvtest::IdyListy(lista.get());
   }
   std::string Tekst(int id, const char* pole) {
     EXPECT_TRUE(lista->Znajdz(id, -1));

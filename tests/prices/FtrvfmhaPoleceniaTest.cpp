@@ -24,6 +24,7 @@
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -535,9 +536,7 @@ TEST_F(PoleceniaHarmonogramu, EscClosesAReadOnlyPairAtOnceAndAfterSaveOnlyWithOk
   script.AnswerBox(IDNO);
   ASSERT_TRUE(Polecenie(f.get(), "Anuluj"));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno wyjść bez zapisu ?");
-  EXPECT_EQ(script.boxes[0].Caption, f->GetCaption());
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat(f->GetCaption(), "Czy na pewno wyjść bez zapisu ?", IDNO));
   EXPECT_EQ(f->GetModalResult(), mrNone);
 
   f->EdNazwa->SetText("Promocja majowa na nabiał");

@@ -20,6 +20,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -359,9 +360,9 @@ TEST_F(FormularzHarmonogramu, PickedDaysGiveTheirTimes) {
     EXPECT_EQ(p.od ? f->GetWpisZakupu()->GetWaznyOd() : f->GetWpisZakupu()->GetWaznyDo(), p.wynik) << p.opis;
     ASSERT_EQ(script.boxes.size(), p.komunikat ? 1u : 0u) << p.opis;
     if (p.komunikat) {
-      EXPECT_EQ(script.boxes[0].Text,
-                "Nie można ustawić daty początkowej w przeszłości.\nData zostanie ustawiona na aktualną.");
-      EXPECT_EQ(script.boxes[0].Caption, "Błędna data");
+      EXPECT_THAT(script.boxes[0],
+                  Komunikat("Błędna data",
+                            "Nie można ustawić daty początkowej w przeszłości.\nData zostanie ustawiona na aktualną."));
     }
   }
 }

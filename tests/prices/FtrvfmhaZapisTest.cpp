@@ -13,6 +13,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -149,9 +150,8 @@ TEST_F(ZapisHarmonogramu, AnEmptyNameIsAskedAboutAndNoFocusesTheName) {
   f->GrCeny->SetFocus();
   EXPECT_FALSE(Zapisz(f.get(), {IDNO}));
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Nie wpisano nazwy dla wpisu harmonogramu.\r\nCzy na pewno zapisać ?");
-  EXPECT_EQ(script.boxes[1].Caption, "Brak nazwy");
-  EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[1],
+              Komunikat("Brak nazwy", "Nie wpisano nazwy dla wpisu harmonogramu.\r\nCzy na pewno zapisać ?", IDNO));
   EXPECT_EQ(f->GetActiveControl(), f->EdNazwa);
   EXPECT_EQ(Wartosc("select Nazwa from HarmWpis where HarmId = 124"), "Promocja majowa");
   EXPECT_TRUE(Zapisz(f.get(), {IDYES}));
@@ -176,12 +176,13 @@ TEST_F(ZapisHarmonogramu, APastStartMovesToTheNextMinuteAndAnEndBeforeItStopsThe
     if (!p.zapisany) odpowiedzi.push_back(IDOK);
     EXPECT_EQ(Zapisz(f.get(), odpowiedzi), p.zapisany);
     ASSERT_GE(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Caption, "Uwaga na czas zmiany");
-    EXPECT_EQ(script.boxes[1].Text,
-              "Ustawiona taki termin zmian cen, że wpis harmonogramu powinien już zostać uwzglęniony.\n"
-              "Ponieważ wprowadzanie takich wpisów jest zabronione, daty zostały przestawione na aktualne.\n\n"
-              "Czy kontynuować zapis?");
-    EXPECT_EQ(script.boxes[1].DefaultButton, IDNO);
+    EXPECT_THAT(
+        script.boxes[1],
+        Komunikat("Uwaga na czas zmiany",
+                  "Ustawiona taki termin zmian cen, że wpis harmonogramu powinien już zostać uwzglęniony.\n"
+                  "Ponieważ wprowadzanie takich wpisów jest zabronione, daty zostały przestawione na aktualne.\n\n"
+                  "Czy kontynuować zapis?",
+                  IDNO));
     EXPECT_EQ(f->GetWpisZakupu()->GetWaznyOd(), Moment(0, 10, 21));
     EXPECT_EQ(f->GetWpisSprzedazy()->GetWaznyOd(), Moment(0, 10, 21));
     if (p.zapisany) {
@@ -189,8 +190,9 @@ TEST_F(ZapisHarmonogramu, APastStartMovesToTheNextMinuteAndAnEndBeforeItStopsThe
       EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "1");
     } else {
       ASSERT_EQ(script.boxes.size(), 3u);
-      EXPECT_EQ(script.boxes[2].Text, "Koniec okresu promocji nie może być wcześniejszy od rozpoczącia promocji");
-      EXPECT_EQ(script.boxes[2].Caption, "Nieprawidłowa data / czas");
+      EXPECT_THAT(script.boxes[2],
+                  Komunikat("Nieprawidłowa data / czas",
+                            "Koniec okresu promocji nie może być wcześniejszy od rozpoczącia promocji"));
       EXPECT_EQ(f->GetActiveControl(), f->DtpDoDaty);
       EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "0");
     }
@@ -222,8 +224,9 @@ TEST_F(ZapisHarmonogramu, ANewPairWithoutGoodsIsRefusedASavedOneIsSaved) {
   auto f = NowaPromocja(true, true, Moment(1, 8, 0), Moment(5, 8, 0));
   EXPECT_FALSE(Zapisz(f.get(), {IDOK}));
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Nie wprowadzono ani jednej zmiany cen.\r\nNie można zapisać nowego wpisu HZC");
-  EXPECT_EQ(script.boxes[1].Caption, "Brak zmian cen");
+  EXPECT_THAT(
+      script.boxes[1],
+      Komunikat("Brak zmian cen", "Nie wprowadzono ani jednej zmiany cen.\r\nNie można zapisać nowego wpisu HZC"));
   EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONWARNING));
   EXPECT_EQ(f->GetActiveControl(), f->GrCeny);
   EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "0");

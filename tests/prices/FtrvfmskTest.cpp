@@ -12,6 +12,7 @@
 #include "prices/Dtrvrkas.h"
 #include "prices/Ftrvfmsk.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -98,13 +99,7 @@ protected:
   }
   // Edits through the contractor's Edytuj, the step driving the form.
   bool Edytuj(TDmTRVKontrahent* k, std::function<void(TFmTRVFormularzStalegoKlienta*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzStalegoKlienta*>(f);
-      ASSERT_NE(fm, nullptr);
-      Wait(10);
-      krok(fm);
-      if (f->GetModalResult() == 0) f->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzStalegoKlienta>(script, krok);
     return k->Edytuj();
   }
   static std::string TekstRabatu(TFmTRVFormularzStalegoKlienta* f, bool doWyswietlenia) {
@@ -245,9 +240,10 @@ TEST_F(StalyKlient, CtrlF7WithoutACardCodeAsksBeforeTheSwitch) {
     Wait(10);
     script.AnswerBox(IDNO);
     PressKey(f, VK_F7, {ssCtrl});
-    EXPECT_EQ(OstatniKomunikat().Text,
-              "Nie wpisano kodu karty stałego klienta.\r\nCzy na pewno zmienić okno z danymi kontrahenta ?");
-    EXPECT_EQ(OstatniKomunikat().Caption, "Niekompletne dane");
+    EXPECT_THAT(
+        OstatniKomunikat(),
+        Komunikat("Niekompletne dane",
+                  "Nie wpisano kodu karty stałego klienta.\r\nCzy na pewno zmienić okno z danymi kontrahenta ?"));
     EXPECT_EQ(f->GetModalResult(), mrNone);
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKodKarty);
     script.AnswerBox(IDYES);
@@ -296,9 +292,11 @@ TEST_F(StalyKlient, NoSaveWithoutACardCode) {
     script.AnswerBox(IDYES);
     script.AnswerBox(IDOK);
     PressKey(f, VK_F2);
-    EXPECT_EQ(OstatniKomunikat().Text,
-              "Nie wpisano kodu karty stałego klienta.\r\nNie można zapisać danych stałego klienta bez kodu karty.");
-    EXPECT_EQ(OstatniKomunikat().Caption, "Niekompletne dane");
+    EXPECT_THAT(
+        OstatniKomunikat(),
+        Komunikat(
+            "Niekompletne dane",
+            "Nie wpisano kodu karty stałego klienta.\r\nNie można zapisać danych stałego klienta bez kodu karty."));
     EXPECT_EQ(f->GetModalResult(), mrNone);
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKodKarty);
     EXPECT_TRUE(f->TimerCzytnika->GetEnabled());
@@ -328,10 +326,11 @@ TEST_F(StalyKlient, ACardCodeAnotherCustomerHolds) {
     script.AnswerBox(IDYES);
     script.AnswerBox(IDNO);
     PressKey(f, VK_F2);
-    EXPECT_EQ(OstatniKomunikat().Text,
-              "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[26] Zofia Wiśniewska.\r\n"
-              "Czy na pewno zapisać ?");
-    EXPECT_EQ(OstatniKomunikat().Caption, "Nieunikalny kod karty");
+    EXPECT_THAT(
+        OstatniKomunikat(),
+        Komunikat("Nieunikalny kod karty",
+                  "Jest już kontrahent o takim samym kodzie karty stałego klienta:\r\n[26] Zofia Wiśniewska.\r\n"
+                  "Czy na pewno zapisać ?"));
     EXPECT_EQ(f->GetModalResult(), mrNone);
   });
   EXPECT_FALSE(zapisano);
@@ -367,8 +366,7 @@ TEST_F(StalyKlient, OthersWithTheSameNIP) {
       script.AnswerBox(IDYES);
       script.AnswerBox(IDNO);
       PressKey(f, VK_F2);
-      EXPECT_EQ(OstatniKomunikat().Text, p.pytanie);
-      EXPECT_EQ(OstatniKomunikat().Caption, "Nieunikalny numer NIP");
+      EXPECT_THAT(OstatniKomunikat(), Komunikat("Nieunikalny numer NIP", p.pytanie));
       EXPECT_EQ(f->GetModalResult(), mrNone);
     }));
   }
@@ -494,8 +492,7 @@ TEST_F(NowaKarta, AnUnknownCardIsRegisteredAndCheckedAgain) {
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].code, "WD2898");
   ASSERT_GE(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy założyć nową kartę stałego klienta ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Nieznany numer karty");
+  EXPECT_THAT(script.boxes[0], Komunikat("Nieznany numer karty", "Czy założyć nową kartę stałego klienta ?"));
   EXPECT_EQ(kod, "777");
   EXPECT_EQ(reguly->NazwaKlienta, "Halina Kaczmarek");
   EXPECT_EQ(reguly->RodzajKarty, 1);

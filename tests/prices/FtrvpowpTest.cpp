@@ -7,6 +7,7 @@
 #include "controls/Velstbtn.h"
 #include "prices/Ftrvpowp.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
@@ -133,8 +134,7 @@ TEST_F(PowtorzonePromocje, OnlyPurchaseConflictsShowOnlyThePurchaseGridWithItsTi
   });
   EXPECT_EQ(wynik, 2);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno przerwać zapis harmonogramu?");
-  EXPECT_EQ(script.boxes[0].Caption, "Pytanie");
+  EXPECT_THAT(script.boxes[0], Komunikat("Pytanie", "Czy na pewno przerwać zapis harmonogramu?"));
 }
 
 TEST_F(PowtorzonePromocje, TimeLinesOfBothKinds) {

@@ -9,6 +9,7 @@
 #include "prices/Dtrvliha.h"
 #include "prices/Ftrvwyha.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -110,8 +111,8 @@ TEST_F(WykazHarmonogramu, DeleteAndRestoreAskAndNeedTheRight) {
     EXPECT_FALSE(o->CzyMoznaPrzywrocic());
     script.AnswerBox(IDNO);
     PressKey(o, VK_DELETE);
-    EXPECT_EQ(script.boxes.back().Text, "Czy na pewno usunąć ten wpis z harmonogramu ?");
-    EXPECT_EQ(script.boxes.back().Caption, "Harmonogram Zmian Cen");
+    EXPECT_THAT(script.boxes.back(),
+                Komunikat("Harmonogram Zmian Cen", "Czy na pewno usunąć ten wpis z harmonogramu ?"));
     EXPECT_EQ(Aktywny(2), "1");
     script.AnswerBox(IDYES);
     PressKey(o, VK_DELETE);

@@ -9,6 +9,7 @@
 #include "qx7tools/Velcont.h"
 #include "stock/Ftrvwprf.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -84,8 +85,7 @@ TEST_F(GrupowaZmiana, NothingMarkedOnlyWarns) {
   script.AnswerBox(IDOK);
   EXPECT_FALSE(GrupowaZmianaProfiluPrtMag(wykazy.get(), &zaznaczone));
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_EQ(script.boxes[0].Text, "Nie zaznaczono ani jednego towaru.");
-  EXPECT_EQ(script.boxes[0].Caption, kTytul);
+  EXPECT_THAT(script.boxes[0], Komunikat(kTytul, "Nie zaznaczono ani jednego towaru."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
 }
 
@@ -161,12 +161,9 @@ TEST_F(GrupowaZmiana, AStopKeepsTheCommittedBatches) {
   PostepOdRazu();
   TVelSetOfIntegers zaznaczone(300);
   Towary(250, 0, 0, zaznaczone);
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+  auto druga = DrugaZBlokada();
   bool przerwano = false;
-  PrzerwijPrzyEtapie("Aktualizacja profili...", druga, przerwano);
+  PrzerwijPrzyEtapie("Aktualizacja profili...", *druga, przerwano);
   Dialog(1, IDYES, "Serwis 1");
   EXPECT_TRUE(GrupowaZmianaProfiluPrtMag(wykazy.get(), &zaznaczone));
   EXPECT_TRUE(przerwano);

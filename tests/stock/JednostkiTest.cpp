@@ -12,6 +12,7 @@
 #include "stock/Ftrvfmjm.h"
 #include "stock/Ftrvwyjm.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/Komunikat.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -153,9 +154,7 @@ TEST_F(Jednostki, DeleteAsksAndRefusesUnitsInUse) {
   EXPECT_EQ(Liczba("select count(*) from JM where JMId = 2"), 0);
   EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 142 and Tabela = 10 and Id = 2"), "");
   ASSERT_EQ(script.boxes.size(), 3u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć tą jednostkę miary ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Jednostki miary");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Jednostki miary", "Czy na pewno chcesz usunąć tą jednostkę miary ?", IDNO));
 }
 
 // The form: the name and the precision picked as a step, stored together.

@@ -8,6 +8,7 @@
 #include "stock/Dtrvlimg.h"
 #include "stock/Dtrvmag.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/IdyListy.h"
 #include "tests/support/WykazyNaBazie.h"
 
 #include <gtest/gtest.h>
@@ -17,33 +18,22 @@
 
 namespace {
 
-class Listy : public trvtest::WykazyNaBazieTest {
-protected:
-  // The ids of the rows in the list's order.
-  static std::vector<int> Idy(TDmTRVListaElementow* lista) {
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
-    return idy;
-  }
-};
+class Listy : public trvtest::WykazyNaBazieTest {};
 
 TEST_F(Listy, WarehousesByIdOrByNameBothWays) {
   baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (3, ' Sklep '), (1, 'Hurtownia'), (2, 'apteka')");
   auto lista = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy.get(), false);
   EXPECT_EQ(lista->GetIlosc(), 0);
   lista->Odswiez();
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(trvtest::IdyListy(lista.get()), (std::vector<int>{1, 2, 3}));
   lista->UstawSortowanie("nazwa");
   EXPECT_EQ(lista->Sortowanie, "Nazwa");
   lista->Odswiez();
   // Names compare without regard to case; the blank before "Sklep" counts.
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(trvtest::IdyListy(lista.get()), (std::vector<int>{3, 2, 1}));
   lista->UstawRosnaco(false);
   lista->Odswiez();
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(trvtest::IdyListy(lista.get()), (std::vector<int>{1, 2, 3}));
 
   ASSERT_TRUE(lista->Znajdz(3, -1));
   AnsiString opis;
@@ -65,14 +55,14 @@ TEST_F(Listy, UnitsByPrecisionThenNameThenId) {
   auto lista = MakeDataModule<TDmTRVListaJednostek>(nullptr, wykazy.get(), false);
   lista->UstawSortowanie("Precyzja");
   lista->Odswiez();
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{4, 1, 2, 3}));
+  EXPECT_EQ(trvtest::IdyListy(lista.get()), (std::vector<int>{4, 1, 2, 3}));
   lista->UstawRosnaco(false);
   lista->Odswiez();
   // Only the precision turns; equal ones stay by name.
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{2, 3, 4, 1}));
+  EXPECT_EQ(trvtest::IdyListy(lista.get()), (std::vector<int>{2, 3, 4, 1}));
   lista->UstawSortowanie("JMId");
   lista->Odswiez();
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(trvtest::IdyListy(lista.get()), (std::vector<int>{4, 3, 2, 1}));
 
   ASSERT_TRUE(lista->Znajdz(2, -1));
   EXPECT_EQ(lista->GetNazwa(), "kg");
@@ -113,12 +103,12 @@ TEST_F(Listy, OnlyTheUsersWarehousesWhenTheUserIsLimited) {
     SCOPED_TRACE(p.ustawienie);
     wykazy->GetParam(51, true)->SetValue(p.ustawienie);
     lista->Odswiez();
-    EXPECT_EQ(Idy(lista.get()), p.idy);
+    EXPECT_EQ(trvtest::IdyListy(lista.get()), p.idy);
   }
   // Without the flag every warehouse.
   lista->TylkoMagazynyUzytkownika = false;
   lista->Odswiez();
-  EXPECT_EQ(Idy(lista.get()), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(trvtest::IdyListy(lista.get()), (std::vector<int>{2, 1, 3}));
 }
 
 }  // namespace

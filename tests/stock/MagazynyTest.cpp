@@ -9,6 +9,8 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "tests/support/IdyListy.h"
+#include "tests/support/Komunikat.h"
 #include "trvdb/Trvbuft.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
@@ -58,14 +60,7 @@ protected:
       krok(formularz);
     });
   }
-  std::vector<int> Idy() {
-    std::vector<int> idy;
-    for (int i = 0; i < lista->GetIlosc(); ++i) {
-      lista->UstawIndeks(i);
-      idy.push_back(lista->GetId());
-    }
-    return idy;
-  }
+  std::vector<int> Idy() { return IdyListy(lista.get()); }
   // Edits warehouse id (or a new one for -1) through the element's form.
   void Zapisz(int id, const std::string& nazwa, int cenySp = -1) {
     auto m = MakeDataModule<TDmTRVMagazyn>(nullptr, wykazy.get());
@@ -254,9 +249,7 @@ TEST_F(Magazyny, DeleteAsksAndRefusesWarehousesInUse) {
     EXPECT_EQ(o->GetCaption(), "Magazyny / znaleziono: 2");
   });
   ASSERT_EQ(script.boxes.size(), 4u);
-  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno chcesz usunąć ten magazyn ?");
-  EXPECT_EQ(script.boxes[0].Caption, "Magazyny");
-  EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
+  EXPECT_THAT(script.boxes[0], Komunikat("Magazyny", "Czy na pewno chcesz usunąć ten magazyn ?", IDNO));
   EXPECT_EQ(Liczba("select count(*) from Istw where MagId = 3"), 0);
   EXPECT_EQ(Liczba("select count(*) from NumMag"), 0);
   EXPECT_EQ(Liczba("select count(*) from Zasob where Id = 3"), 0);

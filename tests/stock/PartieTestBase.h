@@ -2,7 +2,7 @@
 // A database built from schema/ with a context object, and small readers of
 // single values for the lot tests.
 #include "context/Dwykazy.h"
-#include "qx7data/Kmquery.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/WykazyNaBazie.h"
 #include "tests/support/PartieZapisu.h"
 #include "tests/support/TestDb.h"
@@ -24,23 +24,7 @@ protected:
         " ('ProfilePrtMag', 'A00_PartieWOkresieOtwartym', '1')");
   }
   // Every row of the statement, its columns as texts ("NULL" for NULL) joined by "|".
-  std::vector<std::string> Wiersze(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> wynik;
-    for (; !q.GetEof(); q.Next()) {
-      std::string w;
-      for (int i = 0; i < q.GetFieldCount(); ++i) {
-        if (i) w += "|";
-        TMField* f = q.GetField(i);
-        w += f->GetIsNull() ? std::string("NULL") : f->GetAsString();
-      }
-      wynik.push_back(w);
-    }
-    return wynik;
-  }
+  std::vector<std::string> Wiersze(const std::string& sql) { return ListaWierszy(*baza, sql); }
   // The first row's columns (one row expected).
   std::string Wiersz(const std::string& sql) {
     auto w = Wiersze(sql);

@@ -8,6 +8,8 @@
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvmag.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/Komunikat.h"
+#include "tests/support/ListaWierszy.h"
 #include "tests/support/PartieZapisu.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
@@ -42,13 +44,7 @@ protected:
     q.Open();
     return q.GetEof() ? -999 : static_cast<double>(q.GetField(0)->GetAsExtended());
   }
-  std::string Tekst(const std::string& sql) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetEof() ? "<brak>" : q.GetField(0)->GetIsNull() ? "<null>" : q.GetField(0)->GetAsString();
-  }
+  std::string Tekst(const std::string& sql) { return trvtest::Tekst(*baza, sql, "<null>"); }
   // A group change that ran: its question (No the default), its summary
   // titled tytul, no transaction left and the window's place stored.
   void SprawdzZmianeGrupowa(const std::string& pytanie, const std::string& podsumowanie, const char* tytul,
@@ -56,8 +52,7 @@ protected:
     ASSERT_EQ(script.boxes.size(), 2u);
     EXPECT_EQ(script.boxes[0].Text, pytanie);
     EXPECT_EQ(script.boxes[0].DefaultButton, IDNO);
-    EXPECT_EQ(script.boxes[1].Text, podsumowanie);
-    EXPECT_EQ(script.boxes[1].Caption, tytul);
+    EXPECT_THAT(script.boxes[1], Komunikat(tytul, podsumowanie));
     EXPECT_FALSE(baza->GetCzyWTransakcji());
     TRegistry r;
     EXPECT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\" + okno));
@@ -95,6 +90,15 @@ protected:
       TypeText(h, haslo);
       PressKey(h, VK_RETURN);
     });
+  }
+  // Another connection holding a write lock in an open transaction (an
+  // update of item 1), so the worker waits at its first write.
+  std::unique_ptr<TTRVBazaDanych> DrugaZBlokada() {
+    auto druga = std::make_unique<TTRVBazaDanych>(4, "test");
+    druga->Polacz(dbPath, 3, "", "", false);
+    druga->StartTransakcji();
+    druga->ExecSQL("update Towar set Nazwa = Nazwa where TowId = 1");
+    return druga;
   }
   // Once the progress window shows etap the person presses "Przerwij" and
   // druga lets go of the lock it holds; przerwano tells it happened.
