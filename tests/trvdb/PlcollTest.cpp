@@ -24,20 +24,31 @@ TEST(Plcoll, LetterWeights) {
 }
 
 TEST(Plcoll, PolishOrderWithoutCaseAndTrailingBlanks) {
-  EXPECT_EQ(PorownajPL("ala", "ALA"), 0);
-  EXPECT_EQ(PorownajPL("abc  ", "abc"), 0);
-  EXPECT_LT(PorownajPL("abc", "abcd"), 0);
-  EXPECT_LT(PorownajPL("Lodz", "Łódź"), 0);
-  EXPECT_LT(PorownajPL("Lublin", "Łódź"), 0);  // Ł is a letter of its own, after every L
-  EXPECT_LT(PorownajPL("Łódź", "Madryt"), 0);
-  EXPECT_LT(PorownajPL("Źrebię", "Żaba"), 0);
-  EXPECT_LT(PorownajPL("zzz", "źle"), 0);
-  EXPECT_LT(PorownajPL("Azot", "Ąb"), 0);
-  EXPECT_LT(PorownajPL("ąz", "b"), 0);
-  EXPECT_LT(PorownajPL("1abc", "abc"), 0);
-  EXPECT_LT(PorownajPL(" x", "a"), 0);
-  EXPECT_EQ(PorownajPL("ŻÓŁW", "żółw"), 0);
-  EXPECT_GT(PorownajPL("Ürgen", "Zet"), 0);
+  // The sign of the comparison: -1 before, 0 equal, 1 after.
+  const struct {
+    const char* a;
+    const char* b;
+    int znak;
+  } przypadki[] = {
+      {"ala", "ALA", 0},
+      {"abc  ", "abc", 0},
+      {"abc", "abcd", -1},
+      {"Lodz", "Łódź", -1},
+      {"Lublin", "Łódź", -1},  // Ł is a letter of its own, after every L
+      {"Łódź", "Madryt", -1},
+      {"Źrebię", "Żaba", -1},
+      {"zzz", "źle", -1},
+      {"Azot", "Ąb", -1},
+      {"ąz", "b", -1},
+      {"1abc", "abc", -1},
+      {" x", "a", -1},
+      {"ŻÓŁW", "żółw", 0},
+      {"Ürgen", "Zet", 1},
+  };
+  for (const auto& c : przypadki) {
+    const int w = PorownajPL(c.a, c.b);
+    EXPECT_EQ((w > 0) - (w < 0), c.znak) << c.a << " ~ " << c.b;
+  }
 }
 
 TEST(Plcoll, LikeWithServerRules) {
