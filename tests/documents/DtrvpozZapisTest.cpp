@@ -504,9 +504,7 @@ TEST_F(PartiePozycji, ARolledBackSaveGivesItsLotNumbersBack) {
   Partie();
   NumeryPartii();
   DostawaZNowaPartia();
-  Natywnie("create trigger Blad before insert on RejestrZmian begin select raise(abort, 'awaria'); end;");
-  EXPECT_ANY_THROW(Zapisz());
-  Natywnie("drop trigger Blad;");
+  ZapisNieudanyNa("RejestrZmian", [this] { Zapisz(); });
   const int pierwsza = Zapisz();
   EXPECT_EQ(Wartosc("select Licznik from NumDok where TypNumeru = 1001"), "42");
   DostawaZNowaPartia();
