@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,31 +25,17 @@ TEST(Plcoll, LetterWeights) {
 }
 
 TEST(Plcoll, PolishOrderWithoutCaseAndTrailingBlanks) {
-  // The sign of the comparison: -1 before, 0 equal, 1 after.
-  const struct {
-    const char* a;
-    const char* b;
-    int znak;
-  } przypadki[] = {
-      {"ala", "ALA", 0},
-      {"abc  ", "abc", 0},
-      {"abc", "abcd", -1},
-      {"Lodz", "Łódź", -1},
-      {"Lublin", "Łódź", -1},  // Ł is a letter of its own, after every L
-      {"Łódź", "Madryt", -1},
-      {"Źrebię", "Żaba", -1},
-      {"zzz", "źle", -1},
-      {"Azot", "Ąb", -1},
-      {"ąz", "b", -1},
-      {"1abc", "abc", -1},
-      {" x", "a", -1},
-      {"ŻÓŁW", "żółw", 0},
-      {"Ürgen", "Zet", 1},
+  using Para = std::pair<const char*, const char*>;
+  const Para rowne[] = {{"ala", "ALA"}, {"abc  ", "abc"}, {"ŻÓŁW", "żółw"}};
+  for (const auto& [a, b] : rowne) EXPECT_EQ(PorownajPL(a, b), 0) << a << " = " << b;
+  // The first of each pair sorts before the second.
+  const Para poKolei[] = {
+      {"abc", "abcd"}, {"Lodz", "Łódź"},
+      {"Lublin", "Łódź"},  // Ł is a letter of its own, after every L
+      {"Łódź", "Madryt"}, {"Źrebię", "Żaba"}, {"zzz", "źle"}, {"Azot", "Ąb"}, {"ąz", "b"}, {"1abc", "abc"}, {" x", "a"},
   };
-  for (const auto& c : przypadki) {
-    const int w = PorownajPL(c.a, c.b);
-    EXPECT_EQ((w > 0) - (w < 0), c.znak) << c.a << " ~ " << c.b;
-  }
+  for (const auto& [a, b] : poKolei) EXPECT_LT(PorownajPL(a, b), 0) << a << " < " << b;
+  EXPECT_GT(PorownajPL("Ürgen", "Zet"), 0);
 }
 
 TEST(Plcoll, LikeWithServerRules) {
