@@ -8,6 +8,7 @@
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/FormularzTest.h"
+#include "tests/vcl_ui/CalendarPoints.h"
 #include "tests/vcl_ui/MouseSteps.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/ui/Forms.h"
@@ -308,16 +309,6 @@ TEST_F(UmineditTest, ADoubleClickStepsToTheNextValueOfTheListAndFromTheLastToThe
 }
 
 // ---------------------------------------------------------------- the calendar
-
-// A client point of the calendar that shows the day as the given kind.
-std::optional<TPoint> PointOfDay(TCommonCalendar* cal, TDateTime day, TCalHitTest kind) {
-  for (int y = 0; y < cal->GetHeight(); y += 2)
-    for (int x = 0; x < cal->GetWidth(); x += 2) {
-      TDateTime d = 0;
-      if (cal->HitTest(x, y, d) == kind && d == day) return TPoint(x, y);
-    }
-  return std::nullopt;
-}
 
 TEST_F(UmineditTest, TheCalendarTakesThePresetsAndKeepsTheDateInsideTheLimits) {
   style = mesCalendar;

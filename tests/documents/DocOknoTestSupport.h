@@ -9,6 +9,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/PartieZapisu.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TuraOkna.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -26,15 +27,7 @@ namespace trvtest {
 // person's turn tura, and a window tura leaves open cancelled.
 template <class TOkno>
 void NaOknieListy(UiScript& script, std::function<void(TOkno*)> tura) {
-  script.OnModal([tura](TCustomForm* f) {
-    auto* o = dynamic_cast<TOkno*>(f);
-    ASSERT_NE(o, nullptr);
-    o->GrDane->SetFocus();
-    Application->ProcessMessages();
-    tura(o);
-    Application->ProcessMessages();
-    if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
-  });
+  TuraNaOknie<TOkno>(script, &TOkno::GrDane, tura, true);
 }
 
 class DocOknoTest : public BazaWykazowTest {

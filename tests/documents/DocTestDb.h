@@ -39,6 +39,14 @@ protected:
   // Runs f and answers the code of the ETRVWDError it raised (0: none).
   static int KodBledu(const std::function<void()>& f) { return trvtest::KodBledu(f); }
 
+  // Runs the save zapis while every insert into tabela fails: the save must
+  // throw; the failure is taken away after it.
+  void ZapisNieudanyNa(const std::string& tabela, const std::function<void()>& zapis) {
+    Natywnie("create trigger Blad before insert on " + tabela + " begin select raise(abort, 'awaria'); end;");
+    EXPECT_ANY_THROW(zapis()) << tabela;
+    Natywnie("drop trigger Blad;");
+  }
+
   std::vector<std::string> Polecenia;
 };
 

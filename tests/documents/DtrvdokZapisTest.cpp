@@ -535,9 +535,7 @@ TEST_F(ZapisDokumentu, ARetriedUpdateStillWritesThePaidAmountsChange) {
   d->Wczytaj(10);
   d->SetZaplacono(d->GetZaplacono() + 25);
   d->SetTekst(1, "Zapłata częściowa");
-  Natywnie("create trigger Blad before insert on TekstDok begin select raise(abort, 'awaria'); end;");
-  EXPECT_ANY_THROW(d->Zapisz());
-  Natywnie("drop trigger Blad;");
+  ZapisNieudanyNa("TekstDok", [this] { d->Zapisz(); });
   ASSERT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "50");
   d->Zapisz();
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "75");
@@ -553,9 +551,7 @@ TEST_F(ZapisDokumentu, ARetriedUpdateStillWritesTheChangedBreakdown) {
   ASSERT_EQ(d->GetRozbicie()->GetIlosc(), 1);
   d->GetRozbicie()->SetNetto(0, 210);
   d->GetRozbicie()->SetPodatek(0, 48.3);
-  Natywnie("create trigger Blad before insert on RejestrZmian begin select raise(abort, 'awaria'); end;");
-  EXPECT_ANY_THROW(d->Zapisz());
-  Natywnie("drop trigger Blad;");
+  ZapisNieudanyNa("RejestrZmian", [this] { d->Zapisz(); });
   ASSERT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 10"), "200");
   d->Zapisz();
   EXPECT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 10"), "210");

@@ -161,6 +161,16 @@ protected:
     l->PrzygotujSQL();
     return l->Query->GetSQL()->GetText();
   }
+  // The filters both list kinds are checked with: contractor 77, goods 300, till 4, warehouse 2,
+  // option 2 and the date from 1 March 2024.
+  static void FiltrujWszystko(ListaSql* l) {
+    l->FiltrKontrahenta = 77;
+    l->FiltrTowaru = 300;
+    l->FiltrKasy = 4;
+    l->FiltrMagazynu = 2;
+    l->FiltrOpcji = 1;
+    l->DataOd = EncodeDate(2024, 3, 1);
+  }
   static std::string Porzadek(ListaSql* l) { return l->Query->ParamByName("KolejnoscSortowania")->GetAsString(); }
   void MagazynyUzytkownika(std::initializer_list<int> magazyny) {
     wykazy->GetParam(51, true)->SetValue("1");
@@ -372,13 +382,8 @@ TEST_F(ListaSqlTest, EveryFilterOfTheHeadOfficeList) {
   MagazynyUzytkownika({5, 2});
   auto l = Lista();
   l->FiltrAktywne = 1;
-  l->FiltrKontrahenta = 77;
-  l->FiltrTowaru = 300;
-  l->FiltrKasy = 4;
-  l->FiltrMagazynu = 2;
-  l->FiltrOpcji = 1;
+  FiltrujWszystko(l.get());
   l->FiltrFormyPlatnosci = 3;
-  l->DataOd = EncodeDate(2024, 3, 1);
   l->DataDo = EncodeDate(2024, 3, 31);
   l->DataDodOd = EncodeDate(2024, 4, 1);
   l->DataDodDo = EncodeDate(2024, 4, 2);
@@ -443,12 +448,7 @@ TEST_F(ListaSqlTest, TheReplicaList) {
   l->Teksty.set();
   l->DokumentyPowiazane = 1;
   l->KolumnyKwot = 1;
-  l->FiltrKontrahenta = 77;
-  l->FiltrTowaru = 300;
-  l->FiltrKasy = 4;
-  l->FiltrMagazynu = 2;
-  l->FiltrOpcji = 1;
-  l->DataOd = EncodeDate(2024, 3, 1);
+  FiltrujWszystko(l.get());
   l->GetFiltrSklepow()->Add(12);
   l->GetFiltrSklepow()->Add(15);
   const std::string zTop = Linie({

@@ -169,11 +169,11 @@ TEST_F(ZapisPozycji, ARemovedLineTakesItsRowsWithIt) {
   p->UsunPozycje();
   Zapisz();
   EXPECT_EQ(Ile("PozDok", "DokId = 30"), 1);
-  EXPECT_EQ(Ile("PozDok", "DokId = 30 and Kolejnosc = 1"), 1);
-  EXPECT_EQ(Ile("RegulaPozDok", "DokId = 30 and Kolejnosc = 2"), 0);
-  EXPECT_EQ(Ile("RegulaPozDok", "DokId = 30 and Kolejnosc = 1"), 1);
-  EXPECT_EQ(Ile("TekstPoz", "DokId = 30 and Kolejnosc = 2"), 0);
-  EXPECT_EQ(Ile("TekstPoz", "DokId = 30 and Kolejnosc = 1"), 1);
+  // Line 2's rows go, line 1's stay.
+  for (const char* tabela : {"PozDok", "RegulaPozDok", "TekstPoz"}) {
+    EXPECT_EQ(Ile(tabela, "DokId = 30 and Kolejnosc = 1"), 1) << tabela;
+    EXPECT_EQ(Ile(tabela, "DokId = 30 and Kolejnosc = 2"), 0) << tabela;
+  }
   EXPECT_EQ(Ile("Partia", "DokId = 30"), 1);
   EXPECT_EQ(IlePolecen("delete from TekstPoz"), 2);
   EXPECT_EQ(Stan(7, 5), "20");
@@ -283,6 +283,32 @@ protected:
              "update Towar set ObslugaPartii = 1, Zmiana = 45366.4;");
     wykazy->OdswiezBuforTowarow(false);
   }
+  // Stored receipt 30 in warehouse 5: 10 of goods 1 at 4.50, and goods 1's lot 1 at that price.
+  void DostawaZPartia() {
+    Dokument(30, 2);
+    Wiersz(30, 1, 1, 2, 10, 4.5);
+    Lot(1, 1, 4.5);
+  }
+  // The lines' current line asks for a new lot of 10 of goods 1.
+  void NowaPartia(TDmTRVPozycjeDok* p) {
+    p->WczytajRozPrtMag();
+    TList* rozpis = p->GetRozPrtMag(true);
+    const int j = DodajRozPrtMagJednejPoz(rozpis, wykazy.get(), 1, -2);
+    static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(j))->IloscPrt = 10;
+  }
+  // A new receipt of 10 of goods 1 at 4.50 whose line asks for a new lot.
+  void DostawaZNowaPartia() {
+    Nowy(2);
+    Linia(1, 2, 10, 0, 4.5);
+    NowaPartia(d->GetPozycje());
+  }
+  // Automatic lot numbers: "L" and four digits, the counter at 41.
+  void NumeryPartii() { Natywnie("insert into NumDok (TypNumeru, Licznik, Format) values (1001, 41, 'L\\4N');"); }
+  // A column of the lot the document's origin allocation names.
+  std::string PartiaDokumentu(int dokId, const std::string& kolumna) {
+    return Wartosc("select " + kolumna + " from PrtMag where PMId = (select PMId from RozPrtMag where Znaczenie = 0"
+                   " and DokId = " + std::to_string(dokId) + ")");
+  }
   void Lot(int towId, int pmId, double cena) {
     Natywnie("insert into PrtMag (TowId, PMId, MagId, Status, CenaZak, Stawka, Pozostalo) values (" +
              std::to_string(towId) + ", " + std::to_string(pmId) + ", 5, 1, " + std::to_string(cena) + ", 2300, 0);");
@@ -318,9 +344,7 @@ protected:
 };
 
 TEST_F(PartiePozycji, WithoutLotsEveryStoredAllocationGoes) {
-  Dokument(30, 2);
-  Wiersz(30, 1, 1, 2, 10, 4.5);
-  Lot(1, 1, 4.5);
+  DostawaZPartia();
   Rozpis(1, 1, 0, 30, 1, "10");
   Rozpis(1, 1, 1, 30, 1, "NULL");
   Rozpis(1, 1, 5, 30, 1, "3");
@@ -353,9 +377,7 @@ TEST_F(PartiePozycji, ALineOfOtherGoodsLosesAllItsAllocations) {
 
 TEST_F(PartiePozycji, AnEqualQuantityAtThreeDecimalsWritesNothing) {
   Partie();
-  Dokument(30, 2);
-  Wiersz(30, 1, 1, 2, 10, 4.5);
-  Lot(1, 1, 4.5);
+  DostawaZPartia();
   Rozpis(1, 1, 0, 30, 1, "10.0004");
   Wczytaj(30);
   ZapiszPozycje(30);
@@ -367,9 +389,7 @@ TEST_F(PartiePozycji, AnEqualQuantityAtThreeDecimalsWritesNothing) {
 
 TEST_F(PartiePozycji, AReceiptWhoseText119BecomesZeroMovesItsAllocationsToKind2) {
   Partie();
-  Dokument(30, 2);
-  Wiersz(30, 1, 1, 2, 10, 4.5);
-  Lot(1, 1, 4.5);
+  DostawaZPartia();
   Rozpis(1, 1, 0, 30, 1, "10");
   Rozpis(1, 1, 1, 30, 1, "NULL");
   Wczytaj(30);
@@ -392,16 +412,10 @@ TEST_F(PartiePozycji, ANewLotWithoutAPriceTakesTheLinesPriceByLotMode) {
     Linia(1, 2, 10, 0, 4.5);
     TDmTRVPozycjeDok* p = d->GetPozycje();
     p->SetCenaMag(3.2);
-    p->WczytajRozPrtMag();
-    TList* rozpis = p->GetRozPrtMag(true);
-    const int j = DodajRozPrtMagJednejPoz(rozpis, wykazy.get(), 1, -2);
-    static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(j))->IloscPrt = 10;
+    NowaPartia(p);
     d->TrybZapisu = 1;
     const int id = Zapisz();
-    EXPECT_EQ(Wartosc("select CenaZak from PrtMag where PMId = (select PMId from RozPrtMag where Znaczenie = 0 and DokId = " +
-                      std::to_string(id) + ")"),
-              c.cenaZak)
-        << c.typDok;
+    EXPECT_EQ(PartiaDokumentu(id, "CenaZak"), c.cenaZak) << c.typDok;
     EXPECT_EQ(Ile("RozPrtMag", "DokId = " + std::to_string(id) + " and Znaczenie = 0 and IloscPrt = 10"), 1);
   }
 }
@@ -473,9 +487,7 @@ TEST_F(PartiePozycji, AReceiptGetsItsLotThroughTheDocumentsSave) {
 // saved unchanged, the document keeps them.
 TEST_F(PartiePozycji, LinesReadAgainKeepTheirLotLinks) {
   Partie();
-  Dokument(30, 2);
-  Wiersz(30, 1, 1, 2, 10, 4.5);
-  Lot(1, 1, 4.5);
+  DostawaZPartia();
   Rozpis(1, 1, 0, 30, 1, "10");
   Wczytaj(30);
   TDmTRVPozycjeDok* p = d->GetPozycje();
@@ -490,44 +502,23 @@ TEST_F(PartiePozycji, LinesReadAgainKeepTheirLotLinks) {
 // the next number, not the same one.
 TEST_F(PartiePozycji, ARolledBackSaveGivesItsLotNumbersBack) {
   Partie();
-  Natywnie("insert into NumDok (TypNumeru, Licznik, Format) values (1001, 41, 'L\\4N');");
-  auto dostawa = [&] {
-    Nowy(2);
-    Linia(1, 2, 10, 0, 4.5);
-    TDmTRVPozycjeDok* p = d->GetPozycje();
-    p->WczytajRozPrtMag();
-    TList* rozpis = p->GetRozPrtMag(true);
-    const int j = DodajRozPrtMagJednejPoz(rozpis, wykazy.get(), 1, -2);
-    static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(j))->IloscPrt = 10;
-  };
-  dostawa();
-  Natywnie("create trigger Blad before insert on RejestrZmian begin select raise(abort, 'awaria'); end;");
-  EXPECT_ANY_THROW(Zapisz());
-  Natywnie("drop trigger Blad;");
+  NumeryPartii();
+  DostawaZNowaPartia();
+  ZapisNieudanyNa("RejestrZmian", [this] { Zapisz(); });
   const int pierwsza = Zapisz();
   EXPECT_EQ(Wartosc("select Licznik from NumDok where TypNumeru = 1001"), "42");
-  dostawa();
+  DostawaZNowaPartia();
   const int druga = Zapisz();
-  auto numer = [&](int dokId) {
-    return Wartosc("select NrPartii from PrtMag where PMId = (select PMId from RozPrtMag where Znaczenie = 0 and DokId = " +
-                   std::to_string(dokId) + ")");
-  };
-  EXPECT_EQ(numer(pierwsza), "L0042");
-  EXPECT_EQ(numer(druga), "L0043");
+  EXPECT_EQ(PartiaDokumentu(pierwsza, "NrPartii"), "L0042");
+  EXPECT_EQ(PartiaDokumentu(druga, "NrPartii"), "L0043");
 }
 
 // A new lot asked for by a line, saved twice from memory: the second save
 // makes no second lot and moves nothing.
 TEST_F(PartiePozycji, ANewLotSavedAgainFromMemoryStaysOne) {
   Partie();
-  Natywnie("insert into NumDok (TypNumeru, Licznik, Format) values (1001, 41, 'L\\4N');");
-  Nowy(2);
-  Linia(1, 2, 10, 0, 4.5);
-  TDmTRVPozycjeDok* p = d->GetPozycje();
-  p->WczytajRozPrtMag();
-  TList* rozpis = p->GetRozPrtMag(true);
-  const int j = DodajRozPrtMagJednejPoz(rozpis, wykazy.get(), 1, -2);
-  static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(j))->IloscPrt = 10;
+  NumeryPartii();
+  DostawaZNowaPartia();
   const int id = Zapisz();
   auto obraz = [&] {
     return Wartosc("select count(*) from PrtMag") + "|" + Wartosc("select sum(Pozostalo) from PrtMag") + "|" +

@@ -126,6 +126,17 @@ protected:
     d->Wczytaj(dokId);
     d->GetPozycje();
   }
+  // The first line gets one unit more on its side (plus, or minus when it has no plus).
+  TDmTRVPozycjeDok* JednostkaWiecejWPierwszejLinii() {
+    TDmTRVPozycjeDok* p = d->GetPozycje();
+    p->UstawPozycje(0);
+    const Extended plus = p->GetIloscPlus(), minus = p->GetIloscMinus();
+    if (plus > 0)
+      p->UstawIloscICene(2.5, plus + 1, 0, minus);
+    else
+      p->UstawIloscICene(2.5, plus, 0, minus + 1);
+    return p;
+  }
   // As the document's window does: the totals, then the save.
   int Zapisz() {
     d->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
@@ -225,13 +236,7 @@ TEST_P(StanyPoZapisach, StockAndLotsHoldThroughEverySave) {
 
   // One line changed by one unit on its side.
   Wczytaj(id);
-  TDmTRVPozycjeDok* p = d->GetPozycje();
-  p->UstawPozycje(0);
-  const Extended plus = p->GetIloscPlus(), minus = p->GetIloscMinus();
-  if (plus > 0)
-    p->UstawIloscICene(2.5, plus + 1, 0, minus);
-  else
-    p->UstawIloscICene(2.5, plus, 0, minus + 1);
+  TDmTRVPozycjeDok* p = JednostkaWiecejWPierwszejLinii();
   Zapisz();
   Sprawdz("linia zmieniona");
 
@@ -266,12 +271,9 @@ TEST_P(StanyPoZapisach, StockAndLotsHoldThroughEverySave) {
 // the same element saved again moves stock and lots once.
 TEST_P(StanyPoZapisach, ASaveRolledBackAndRetriedMovesStockOnce) {
   const TPrzypadek& c = GetParam();
-  const std::string blad = "create trigger Blad before insert on RejestrZmian begin select raise(abort, 'awaria'); end;";
   int id = 900;
   if (c.pisarz == Pisarz::Nasz) {
-    Natywnie(blad);
-    EXPECT_ANY_THROW(NaszDokument(c.typDok, c.linie));
-    Natywnie("drop trigger Blad;");
+    ZapisNieudanyNa("RejestrZmian", [&] { NaszDokument(c.typDok, c.linie); });
     ASSERT_EQ(Wartosc("select count(*) from PozDok"), "0") << c.nazwa;
     id = Zapisz();
     Sprawdz("nowy po błędzie");
@@ -280,17 +282,9 @@ TEST_P(StanyPoZapisach, ASaveRolledBackAndRetriedMovesStockOnce) {
   }
 
   Wczytaj(id);
-  TDmTRVPozycjeDok* p = d->GetPozycje();
-  p->UstawPozycje(0);
-  const Extended plus = p->GetIloscPlus(), minus = p->GetIloscMinus();
-  if (plus > 0)
-    p->UstawIloscICene(2.5, plus + 1, 0, minus);
-  else
-    p->UstawIloscICene(2.5, plus, 0, minus + 1);
+  JednostkaWiecejWPierwszejLinii();
   const std::string przed = Obraz(false);
-  Natywnie(blad);
-  EXPECT_ANY_THROW(Zapisz());
-  Natywnie("drop trigger Blad;");
+  ZapisNieudanyNa("RejestrZmian", [this] { Zapisz(); });
   EXPECT_EQ(Obraz(false), przed) << c.nazwa << ", wycofany";
   Zapisz();
   Sprawdz("zmieniony po błędzie");

@@ -388,6 +388,14 @@ TEST_F(DtrvdrwyTest, CancelledOrImpossibleOutputsEndSilently) {
 
 // ---------------------------------------------------------------- office suite
 
+// Writes at plik a program that writes down its arguments, after przedrostek,
+// to the file "argumenty" of tmp, whole or not at all.
+void ProgramArgumentow(TempDir& tmp, const std::string& plik, const std::string& przedrostek) {
+  WriteFile(plik, "#!/bin/sh\nprintf '%s\\n' " + przedrostek + "\"$#\" \"$@\" > \"" + tmp.File("argumenty") +
+                      ".tmp\"\n/bin/mv \"" + tmp.File("argumenty") + ".tmp\" \"" + tmp.File("argumenty") + "\"\n");
+  fs::permissions(plik, fs::perms::owner_all);
+}
+
 class ArkuszTest : public DtrvdrwyTest {
 protected:
   void SetUp() override {
@@ -398,11 +406,8 @@ protected:
     }
     fs::create_directories(tmp.Path() / "temp");
     setenv("TMPDIR", (tmp.Path() / "temp").c_str(), 1);
-    // A program that writes down its arguments.
     program = tmp.File("arkusz");
-    WriteFile(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + tmp.File("argumenty") + ".tmp\"\n/bin/mv \"" +
-                           tmp.File("argumenty") + ".tmp\" \"" + tmp.File("argumenty") + "\"\n");
-    fs::permissions(program, fs::perms::owner_all);
+    ProgramArgumentow(tmp, program, "");
   }
   void TearDown() override {
     for (const auto& [v, s] : stare) {
@@ -423,6 +428,30 @@ protected:
     std::string s;
     if (reg.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\OpenOffice")) reg.TryReadString("Sciezka", s);
     return s;
+  }
+  // The table to the spreadsheet, every row of it.
+  void Eksportuj(Tabela& t) {
+    DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, static_cast<int>(t.wiersze.size()), t.Definiuj(),
+                 t.Pozycjonuj(), t.Wartosc());
+  }
+  // The text of the error a one-row export raises; no error, or a silent
+  // abort, fails the test.
+  std::string BladEksportu() {
+    Tabela t(1);
+    try {
+      Eksportuj(t);
+      ADD_FAILURE() << "no error";
+    } catch (const EAbort&) {
+      ADD_FAILURE() << "a silent abort";
+    } catch (const Exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+  // A new run: the last program's arguments and the person's answers go.
+  void NowaProba() {
+    fs::remove(tmp.File("argumenty"));
+    script.Clear();
   }
   std::vector<std::string> Argumenty() {
     QElapsedTimer zegar;
@@ -475,7 +504,7 @@ TEST_F(ArkuszTest, WithoutAKnownProgramThePersonChoosesOneAndItIsKeptForThemAlon
   script.AcceptFile(program);
   script.AnswerBox(IDYES);
   Tabela t(2);
-  DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 2, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+  Eksportuj(t);
   ASSERT_EQ(script.boxes.size(), 3u);
   EXPECT_EQ(script.boxes[0].Text, "Nie znaleziono arkusza kalkulacyjnego OpenOffice!");
   EXPECT_EQ(script.boxes[0].Caption, "Nie można wyeksportować");
@@ -490,9 +519,8 @@ TEST_F(ArkuszTest, WithoutAKnownProgramThePersonChoosesOneAndItIsKeptForThemAlon
   EXPECT_EQ(Zapisana(HKEY_LOCAL_MACHINE), "");
 
   // Next time the choice is used without asking.
-  fs::remove(tmp.File("argumenty"));
-  script.Clear();
-  DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 2, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+  NowaProba();
+  Eksportuj(t);
   EXPECT_EQ(Argumenty().size(), 2u);
   EXPECT_TRUE(script.boxes.empty());
 
@@ -501,8 +529,7 @@ TEST_F(ArkuszTest, WithoutAKnownProgramThePersonChoosesOneAndItIsKeptForThemAlon
   script.Clear();
   script.AnswerBox(IDOK);
   script.CancelDialog();
-  EXPECT_THROW(DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 2, t.Definiuj(), t.Pozycjonuj(), t.Wartosc()),
-               EAbort);
+  EXPECT_THROW(Eksportuj(t), EAbort);
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path() / "temp"), fs::directory_iterator()), 2);
 }
 
@@ -511,10 +538,7 @@ TEST_F(ArkuszTest, WithoutAKnownProgramThePersonChoosesOneAndItIsKeptForThemAlon
 void DesktopHandler(TempDir& tmp) {
   const fs::path bin = tmp.Path() / "bin";
   fs::create_directories(bin);
-  const std::string plik = (bin / "xdg-open").string();
-  WriteFile(plik, "#!/bin/sh\nprintf '%s\\n' xdg-open \"$#\" \"$@\" > \"" + tmp.File("argumenty") +
-                      ".tmp\"\n/bin/mv \"" + tmp.File("argumenty") + ".tmp\" \"" + tmp.File("argumenty") + "\"\n");
-  fs::permissions(plik, fs::perms::owner_all);
+  ProgramArgumentow(tmp, (bin / "xdg-open").string(), "xdg-open ");
   setenv("PATH", bin.c_str(), 1);
 }
 
@@ -545,13 +569,12 @@ TEST_F(ArkuszTest, TheConfiguredProgramComesFirstThenTheQuestionOffersTheDesktop
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    fs::remove(tmp.File("argumenty"));
-    script.Clear();
+    NowaProba();
     Zapisz(HKEY_CURRENT_USER, p.zapisany);
     for (int o : p.odpowiedzi) script.AnswerBox(o);
     if (p.wskazuje) script.AcceptFile(program);
     Tabela t(3);
-    DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 3, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+    Eksportuj(t);
     std::vector<std::string> pytania;
     for (const TMessageBoxInfo& b : script.boxes) pytania.push_back(b.Text);
     EXPECT_EQ(pytania, p.pytania);
@@ -567,18 +590,16 @@ TEST_F(ArkuszTest, TheConfiguredProgramComesFirstThenTheQuestionOffersTheDesktop
     script.VerifyAllUsed();
   }
   // The handler, once taken, is the person's program from then on.
-  fs::remove(tmp.File("argumenty"));
-  script.Clear();
+  NowaProba();
   Zapisz(HKEY_CURRENT_USER, "");
   script.AnswerBox(IDOK);
   script.AnswerBox(IDYES);
   Tabela t(1);
-  DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+  Eksportuj(t);
   EXPECT_EQ(Zapisana(HKEY_CURRENT_USER), (tmp.Path() / "bin" / "xdg-open").string());
   EXPECT_EQ(Argumenty().at(0), "xdg-open");
-  fs::remove(tmp.File("argumenty"));
-  script.Clear();
-  DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+  NowaProba();
+  Eksportuj(t);
   EXPECT_TRUE(script.boxes.empty());
   EXPECT_EQ(Argumenty().at(0), "xdg-open");
 }
@@ -586,7 +607,7 @@ TEST_F(ArkuszTest, TheConfiguredProgramComesFirstThenTheQuestionOffersTheDesktop
 TEST_F(ArkuszTest, TheInstallationsProgramServesWhenThePersonHasNone) {
   Zapisz(HKEY_LOCAL_MACHINE, program);
   Tabela t(1);
-  DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
+  Eksportuj(t);
   EXPECT_EQ(Argumenty().size(), 2u);
 }
 
@@ -595,19 +616,11 @@ TEST_F(ArkuszTest, ATemporaryFolderThatCannotTakeTheFileIsReportedInPolish) {
   const std::string brak = "/sys";
   setenv("TMPDIR", brak.c_str(), 1);
   Zapisz(HKEY_CURRENT_USER, program);
-  Tabela t(1);
-  try {
-    DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
-    FAIL() << "no error";
-  } catch (const EAbort&) {
-    FAIL() << "a silent abort";
-  } catch (const Exception& e) {
-    const std::string tekst = e.what();
-    EXPECT_EQ(tekst.rfind("Nie można utworzyć pliku " + brak + "/WykazTRV_", 0), 0u) << tekst;
-    const std::string przyczyna = ": brak prawa zapisu (tylko do odczytu).";
-    ASSERT_GT(tekst.size(), przyczyna.size());
-    EXPECT_EQ(tekst.substr(tekst.size() - przyczyna.size()), przyczyna) << tekst;
-  }
+  const std::string tekst = BladEksportu();
+  EXPECT_EQ(tekst.rfind("Nie można utworzyć pliku " + brak + "/WykazTRV_", 0), 0u) << tekst;
+  const std::string przyczyna = ": brak prawa zapisu (tylko do odczytu).";
+  ASSERT_GT(tekst.size(), przyczyna.size());
+  EXPECT_EQ(tekst.substr(tekst.size() - przyczyna.size()), przyczyna) << tekst;
 }
 
 TEST_F(ArkuszTest, AFailedExportOpensNothingAndLeavesNoFileInTheTemporaryFolder) {
@@ -630,15 +643,8 @@ TEST_F(ArkuszTest, AProgramThatCannotStartIsReported) {
   WriteFile(zepsuty, "#!/nie/ma/takiego/interpretera\n");
   fs::permissions(zepsuty, fs::perms::owner_all);
   Zapisz(HKEY_CURRENT_USER, zepsuty);
-  Tabela t(1);
-  try {
-    DrukujTabele(wykazy.get(), "Wykaz", "", tcArkuszOO, 1, t.Definiuj(), t.Pozycjonuj(), t.Wartosc());
-    FAIL() << "no error";
-  } catch (const EAbort&) {
-    FAIL() << "a silent abort";
-  } catch (const Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("Nie można uruchomić programu " + zepsuty), std::string::npos) << e.what();
-  }
+  const std::string tekst = BladEksportu();
+  EXPECT_NE(tekst.find("Nie można uruchomić programu " + zepsuty), std::string::npos) << tekst;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwyk1.h"
+#include "tests/support/TuraOkna.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -53,14 +54,7 @@ protected:
   }
   // One turn at the dialog, its grid focused.
   void Tura(std::function<void(TFmTRVKonfiguracjaKolumn*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKonfiguracjaKolumn*>(f);
-      ASSERT_NE(d, nullptr);
-      d->GrKolumny->SetFocus();
-      Application->ProcessMessages();
-      krok(d);
-      Application->ProcessMessages();
-    });
+    TuraNaOknie<TFmTRVKonfiguracjaKolumn>(script, &TFmTRVKonfiguracjaKolumn::GrKolumny, krok);
   }
   static TMStatusButton* Przycisk(TFmTRVKonfiguracjaKolumn* d, const char* n) { return d->StatBar->ButtonByName(n); }
   static void Kliknij(TFmTRVKonfiguracjaKolumn* d, const char* n) { Przycisk(d, n)->DoClick(); }

@@ -6,12 +6,10 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "tests/support/KlawiszNumeryczny.h"
+#include "tests/support/TuraOkna.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
-
-#include <QApplication>
-#include <QWidget>
-#include <QKeyEvent>
 
 #include <functional>
 #include <string>
@@ -52,17 +50,6 @@ std::vector<int> Zaznaczenia(TFmTrvRapFiltrTypowDok* d) {
 
 void Klawisz(TFmTrvRapFiltrTypowDok* d, WORD k, TShiftState s = TShiftState()) { PressKey(d, k, s); }
 
-// A key of the numeric keypad at the focused control.
-void Numeryczny(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QWidget* w = QApplication::focusWidget();
-  ASSERT_NE(w, nullptr);
-  const QString tekst = qtKey == Qt::Key_Plus ? "+" : qtKey == Qt::Key_Minus ? "-" : "*";
-  QKeyEvent wcisniety(QEvent::KeyPress, qtKey, mods | Qt::KeypadModifier, tekst);
-  QApplication::sendEvent(w, &wcisniety);
-  QKeyEvent puszczony(QEvent::KeyRelease, qtKey, mods | Qt::KeypadModifier, tekst);
-  QApplication::sendEvent(w, &puszczony);
-}
-
 class FrcbsklTest : public UiTest {
 protected:
   void SetUp() override {
@@ -71,14 +58,7 @@ protected:
   }
   // One turn at the dialog; the step gets the dialog with its grid focused.
   void Tura(std::function<void(TFmTrvRapFiltrTypowDok*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTrvRapFiltrTypowDok*>(f);
-      ASSERT_NE(d, nullptr);
-      d->GrDok->SetFocus();
-      Application->ProcessMessages();
-      krok(d);
-      Application->ProcessMessages();
-    });
+    TuraNaOknie<TFmTrvRapFiltrTypowDok>(script, &TFmTrvRapFiltrTypowDok::GrDok, krok);
   }
   TLkSkladniki lista;
 };

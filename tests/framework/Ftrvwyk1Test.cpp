@@ -17,6 +17,8 @@
 #include "vcl/ui/ImgList.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/KlawiszNumeryczny.h"
+#include "tests/support/TuraOkna.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
@@ -26,9 +28,6 @@
 #include "framework/Dtrvdrwy.h"
 #include "framework/Utrvkolt.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -143,15 +142,7 @@ protected:
   }
   // Shows the window with one turn of the person, the grid focused.
   int Pokaz(TFmNazwy* okno, const std::function<void(TFmNazwy*)>& tura) {
-    script.OnModal([tura](TCustomForm* f) {
-      auto* o = dynamic_cast<TFmNazwy*>(f);
-      ASSERT_NE(o, nullptr);
-      o->GrDane->SetFocus();
-      Application->ProcessMessages();
-      tura(o);
-      Application->ProcessMessages();
-      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
-    });
+    TuraNaOknie<TFmNazwy>(script, &TFmNazwy::GrDane, tura, true);
     return okno->ShowModal();
   }
 
@@ -563,17 +554,6 @@ TEST_F(WykazZwyklyTest, SettingsEditTheColumnsWithTheDesignAsDefaults) {
   EXPECT_EQ(okno->Header->GetSections()->GetSections(0)->GetName(), "Kod");
   EXPECT_TRUE(okno->Header->GetSections()->Find("Kod")->GetActive());
   EXPECT_EQ(okno->StatBar->ButtonByName("Kolumny")->GetText(), "Ustawienia");
-}
-
-// A key of the numeric keypad at the focused control.
-void Numeryczny(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QWidget* w = QApplication::focusWidget();
-  ASSERT_NE(w, nullptr);
-  const QString tekst = qtKey == Qt::Key_Plus ? "+" : qtKey == Qt::Key_Minus ? "-" : "*";
-  QKeyEvent wcisniety(QEvent::KeyPress, qtKey, mods | Qt::KeypadModifier, tekst);
-  QApplication::sendEvent(w, &wcisniety);
-  QKeyEvent puszczony(QEvent::KeyRelease, qtKey, mods | Qt::KeypadModifier, tekst);
-  QApplication::sendEvent(w, &puszczony);
 }
 
 std::string Zaznaczone(TFmNazwy* o) {

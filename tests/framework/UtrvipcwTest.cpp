@@ -2,6 +2,7 @@
 
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,7 @@
 
 namespace {
 
-int KodBledu(const std::function<void()>& f, bool* inner = nullptr) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    if (inner) *inner = e.Inner() != nullptr;
-    return e.GetKod();
-  }
-  return 0;
-}
+using trvtest::KodBledu;
 
 // Grouped texts in these tests use a blank and a comma, as a Polish system does.
 class UtrvipcwTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvexcep.h"
 
@@ -13,17 +14,7 @@
 
 namespace {
 
-// The code of the ETRVWDError that f raises (0 when none); inner tells
-// whether it carries an inner exception.
-int KodBledu(const std::function<void()>& f, bool* inner = nullptr) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    if (inner) *inner = e.Inner() != nullptr;
-    return e.GetKod();
-  }
-  return 0;
-}
+using trvtest::KodBledu;
 
 struct TekstStawki {
   const char* tekst;

@@ -22,4 +22,15 @@ inline int KodBledu(const std::function<void()>& f, AnsiString* opis = nullptr) 
   return 0;
 }
 
+// The same; wewnetrzny tells whether the error carries an inner exception.
+inline int KodBledu(const std::function<void()>& f, bool* wewnetrzny) {
+  try {
+    f();
+  } catch (const ETRVWDError& e) {
+    *wewnetrzny = e.Inner() != nullptr;
+    return e.GetKod();
+  }
+  return 0;
+}
+
 }  // namespace trvtest

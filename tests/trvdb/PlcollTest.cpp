@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,19 +25,16 @@ TEST(Plcoll, LetterWeights) {
 }
 
 TEST(Plcoll, PolishOrderWithoutCaseAndTrailingBlanks) {
-  EXPECT_EQ(PorownajPL("ala", "ALA"), 0);
-  EXPECT_EQ(PorownajPL("abc  ", "abc"), 0);
-  EXPECT_LT(PorownajPL("abc", "abcd"), 0);
-  EXPECT_LT(PorownajPL("Lodz", "Łódź"), 0);
-  EXPECT_LT(PorownajPL("Lublin", "Łódź"), 0);  // Ł is a letter of its own, after every L
-  EXPECT_LT(PorownajPL("Łódź", "Madryt"), 0);
-  EXPECT_LT(PorownajPL("Źrebię", "Żaba"), 0);
-  EXPECT_LT(PorownajPL("zzz", "źle"), 0);
-  EXPECT_LT(PorownajPL("Azot", "Ąb"), 0);
-  EXPECT_LT(PorownajPL("ąz", "b"), 0);
-  EXPECT_LT(PorownajPL("1abc", "abc"), 0);
-  EXPECT_LT(PorownajPL(" x", "a"), 0);
-  EXPECT_EQ(PorownajPL("ŻÓŁW", "żółw"), 0);
+  using Para = std::pair<const char*, const char*>;
+  const Para rowne[] = {{"ala", "ALA"}, {"abc  ", "abc"}, {"ŻÓŁW", "żółw"}};
+  for (const auto& [a, b] : rowne) EXPECT_EQ(PorownajPL(a, b), 0) << a << " = " << b;
+  // The first of each pair sorts before the second.
+  const Para poKolei[] = {
+      {"abc", "abcd"}, {"Lodz", "Łódź"},
+      {"Lublin", "Łódź"},  // Ł is a letter of its own, after every L
+      {"Łódź", "Madryt"}, {"Źrebię", "Żaba"}, {"zzz", "źle"}, {"Azot", "Ąb"}, {"ąz", "b"}, {"1abc", "abc"}, {" x", "a"},
+  };
+  for (const auto& [a, b] : poKolei) EXPECT_LT(PorownajPL(a, b), 0) << a << " < " << b;
   EXPECT_GT(PorownajPL("Ürgen", "Zet"), 0);
 }
 

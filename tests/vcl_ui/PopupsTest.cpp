@@ -3,6 +3,7 @@
 // limits, bold days of the month shown and its neighbours, today mark, week
 // numbers and hover selection.
 #include "tests/support/FormularzTest.h"
+#include "tests/vcl_ui/CalendarPoints.h"
 #include "tests/vcl_ui/MouseSteps.h"
 
 #include "vcl/core/DateUtils.h"
@@ -111,16 +112,6 @@ protected:
     Info = 1u | (1u << (Month - 1));
   }
 };
-
-// A client point that shows the day.
-std::optional<TPoint> PointOfDay(TCommonCalendar* cal, TDateTime day, TCalHitTest kind) {
-  for (int y = 0; y < cal->GetHeight(); y += 2)
-    for (int x = 0; x < cal->GetWidth(); x += 2) {
-      TDateTime d = 0;
-      if (cal->HitTest(x, y, d) == kind && d == day) return TPoint(x, y);
-    }
-  return std::nullopt;
-}
 
 TEST_F(PopupsTest, TheCalendarAsksTheBoldDaysOfTheMonthShownAndItsNeighbours) {
   auto* cal = Dodaj<TBoldCalendar>();

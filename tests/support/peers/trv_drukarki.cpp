@@ -10,6 +10,8 @@
 // the job's title, a tab and the bytes of its document, of which the first
 // four ("%PDF") tell what was printed. With --gotowy it writes "gotowy" to its
 // standard output once it listens. It ends after 60 s without a request.
+#include "tests/support/peers/SerwerPeera.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -279,20 +281,10 @@ int main(int argc, char** argv) {
   }
   if (gniazdo.isEmpty()) return 2;
   QLocalServer serwer;
-  QLocalServer::removeServer(gniazdo);
-  if (!serwer.listen(gniazdo)) {
-    std::fprintf(stderr, "trv_drukarki: cannot listen at %s\n", qPrintable(gniazdo));
-    return 2;
-  }
-  if (zglosGotowosc) {
-    std::fputs("gotowy\n", stdout);
-    std::fflush(stdout);
-  }
+  if (!trvpeer::Nasluchuj(serwer, gniazdo, "trv_drukarki")) return 2;
+  if (zglosGotowosc) trvpeer::ZglosGotowosc();
   QTimer bezczynnosc;
-  bezczynnosc.setSingleShot(true);
-  bezczynnosc.setInterval(60000);
-  QObject::connect(&bezczynnosc, &QTimer::timeout, &app, [] { QCoreApplication::exit(1); });
-  bezczynnosc.start();
+  trvpeer::OdliczajBezczynnosc(bezczynnosc, 60000);
   QObject::connect(&serwer, &QLocalServer::newConnection, &app, [&] {
     while (QLocalSocket* s = serwer.nextPendingConnection()) {
       auto p = std::make_shared<Polaczenie>();

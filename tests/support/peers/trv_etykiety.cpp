@@ -14,6 +14,7 @@
 // and "zeruj" empty it, "zamknij" ends the program once its client has left. The server
 // also ends after 30 s without a connection.
 #include "qx7files/Mddecli.h"
+#include "tests/support/peers/SerwerPeera.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -170,22 +171,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   QLocalServer serwer;
-  QLocalServer::removeServer(QString::fromStdString(sciezka));
-  if (!serwer.listen(QString::fromStdString(sciezka))) {
-    std::fprintf(stderr, "trv_etykiety: cannot listen at %s\n", sciezka.c_str());
-    return 2;
-  }
+  if (!trvpeer::Nasluchuj(serwer, QString::fromStdString(sciezka), "trv_etykiety")) return 2;
   // The socket file appears at bind, before the server listens; only now
   // does a connection succeed.
-  if (zglosGotowosc) {
-    std::fputs("gotowy\n", stdout);
-    std::fflush(stdout);
-  }
+  if (zglosGotowosc) trvpeer::ZglosGotowosc();
   QTimer bezczynnosc;
-  bezczynnosc.setSingleShot(true);
-  bezczynnosc.setInterval(30000);
-  QObject::connect(&bezczynnosc, &QTimer::timeout, &app, [] { QCoreApplication::exit(1); });
-  bezczynnosc.start();
+  trvpeer::OdliczajBezczynnosc(bezczynnosc, 30000);
   int polaczen = 0;
   QObject::connect(&serwer, &QLocalServer::newConnection, &app, [&] {
     while (QLocalSocket* s = serwer.nextPendingConnection()) {
