@@ -17,6 +17,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace utf8 = vcl::utf8;
 
@@ -32,9 +33,7 @@ TTRVKonstruktorKartyTowaru& KonstruktorKarty() {
 }  // namespace
 
 TTRVKonstruktorKartyTowaru UstawKonstruktorKartyTowaru(TTRVKonstruktorKartyTowaru konstruktor) {
-  TTRVKonstruktorKartyTowaru poprzedni = std::move(KonstruktorKarty());
-  KonstruktorKarty() = std::move(konstruktor);
-  return poprzedni;
+  return std::exchange(KonstruktorKarty(), std::move(konstruktor));
 }
 
 // ------------------------------------------------------------ construction

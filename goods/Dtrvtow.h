@@ -528,7 +528,12 @@ private:
   Extended Modyfikator(int rodzaj, TMField* wartosc, TMField* opcja, bool forma);
   void UstawModyfikator(int rodzaj, TMField* wartosc, TMField* opcja, bool forma, Extended x);
   Extended Efektywny(int rodzaj, bool forma, Extended cenaWe, Extended cenaWy, std::uint8_t& ok);
-  void Rezerwa2(Extended& ubytki, Extended& rabat, Extended& minRabat, Extended& maxRabat);
+  // The values packed in Rezerwa2, each in its kind's range.
+  struct TRezerwa2 {
+    Extended Ubytki, Rabat, MinRabat, MaxRabat;
+  };
+  TRezerwa2 Rezerwa2();
+  void UstawRezerwa2(const TRezerwa2& r);
   TTRVMarzownikTowaru* Marzownik(std::uint8_t poziom);
   void ZwolnijSzczegoly();
   void ZamknijSzczegoly(bool przeczytane);

@@ -15,6 +15,7 @@
 #include "trvdb/Trvbaza.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -54,9 +55,7 @@ AnsiString Liczba10(Extended x) { return TxfTools::ToDBField(x, 0, 10); }
 }  // namespace
 
 TTRVFabrykaMarzownikow UstawFabrykeMarzownikow(TTRVFabrykaMarzownikow fabryka) {
-  TTRVFabrykaMarzownikow poprzednia = std::move(Fabryka());
-  Fabryka() = std::move(fabryka);
-  return poprzednia;
+  return std::exchange(Fabryka(), std::move(fabryka));
 }
 
 Extended OdczytajMarzeZPol(TMField* wartosc, TMField* opcja, bool forma) { return ZPol(wartosc, opcja, forma); }
@@ -288,39 +287,6 @@ void TDmTRVTowar::SetKodDlaZamowien(const AnsiString& kod) {
   ZapiszRezerwa1(FRezerwa1, s, kod, ile);
 }
 
-void TDmTRVTowar::Rezerwa2(Extended& ubytki, Extended& rabat, Extended& minRabat, Extended& maxRabat) {
-  OdczytajRezerwa2(FRezerwa2, false, ubytki, rabat, minRabat, maxRabat);
-  TTRVRabatIlosciowy u;
-  u.SetWartosc(ubytki);
-  ubytki = u.GetWartosc();
-  for (Extended* x : {&rabat, &minRabat, &maxRabat}) {
-    TTRVRabatKontrahenta r;
-    r.SetWartosc(*x);
-    *x = r.GetWartosc();
-  }
-}
-
-Extended TDmTRVTowar::GetUbytki() {
-  Extended u, r, mn, mx;
-  Rezerwa2(u, r, mn, mx);
-  return u;
-}
-Extended TDmTRVTowar::GetRabatNaKasach() {
-  Extended u, r, mn, mx;
-  Rezerwa2(u, r, mn, mx);
-  return r;
-}
-Extended TDmTRVTowar::GetMinRabatZReki() {
-  Extended u, r, mn, mx;
-  Rezerwa2(u, r, mn, mx);
-  return mn;
-}
-Extended TDmTRVTowar::GetMaxRabatZReki() {
-  Extended u, r, mn, mx;
-  Rezerwa2(u, r, mn, mx);
-  return mx;
-}
-
 namespace {
 
 Extended JakoUbytki(Extended x) {
@@ -337,30 +303,47 @@ Extended JakoRabat(Extended x) {
 
 }  // namespace
 
+TDmTRVTowar::TRezerwa2 TDmTRVTowar::Rezerwa2() {
+  TRezerwa2 r;
+  OdczytajRezerwa2(FRezerwa2, false, r.Ubytki, r.Rabat, r.MinRabat, r.MaxRabat);
+  return {JakoUbytki(r.Ubytki), JakoRabat(r.Rabat), JakoRabat(r.MinRabat), JakoRabat(r.MaxRabat)};
+}
+
+void TDmTRVTowar::UstawRezerwa2(const TRezerwa2& r) {
+  ZapiszRezerwa2(FRezerwa2, r.Ubytki, r.Rabat, r.MinRabat, r.MaxRabat);
+}
+
+Extended TDmTRVTowar::GetUbytki() { return Rezerwa2().Ubytki; }
+Extended TDmTRVTowar::GetRabatNaKasach() { return Rezerwa2().Rabat; }
+Extended TDmTRVTowar::GetMinRabatZReki() { return Rezerwa2().MinRabat; }
+Extended TDmTRVTowar::GetMaxRabatZReki() { return Rezerwa2().MaxRabat; }
+
 void TDmTRVTowar::SetUbytki(Extended x) {
-  Extended u, r, mn, mx;
-  Rezerwa2(u, r, mn, mx);
-  ZapiszRezerwa2(FRezerwa2, JakoUbytki(x), r, mn, mx);
+  TRezerwa2 r = Rezerwa2();
+  r.Ubytki = JakoUbytki(x);
+  UstawRezerwa2(r);
 }
 
 void TDmTRVTowar::SetRabatNaKasach(Extended x) {
-  Extended u, r, mn, mx;
-  Rezerwa2(u, r, mn, mx);
-  ZapiszRezerwa2(FRezerwa2, u, JakoRabat(x), mn, mx);
+  TRezerwa2 r = Rezerwa2();
+  r.Rabat = JakoRabat(x);
+  UstawRezerwa2(r);
 }
 
+// The lowest and the highest manual discount keep their order: the other one
+// follows the value set.
 void TDmTRVTowar::SetMinRabatZReki(Extended x) {
-  Extended u, r, mn, mx;
-  Rezerwa2(u, r, mn, mx);
-  const Extended k = JakoRabat(x);
-  ZapiszRezerwa2(FRezerwa2, u, r, k, k <= mx ? mx : k);
+  TRezerwa2 r = Rezerwa2();
+  r.MinRabat = JakoRabat(x);
+  if (r.MinRabat > r.MaxRabat) r.MaxRabat = r.MinRabat;
+  UstawRezerwa2(r);
 }
 
 void TDmTRVTowar::SetMaxRabatZReki(Extended x) {
-  Extended u, r, mn, mx;
-  Rezerwa2(u, r, mn, mx);
-  const Extended k = JakoRabat(x);
-  ZapiszRezerwa2(FRezerwa2, u, r, k < mn ? k : mn, k);
+  TRezerwa2 r = Rezerwa2();
+  r.MaxRabat = JakoRabat(x);
+  if (r.MaxRabat < r.MinRabat) r.MinRabat = r.MaxRabat;
+  UstawRezerwa2(r);
 }
 
 // ------------------------------------------------------------ head-office texts

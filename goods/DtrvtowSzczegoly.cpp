@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace utf8 = vcl::utf8;
 
@@ -68,9 +69,7 @@ std::vector<int> IdyDostawcow(TDmTRVListaElementow* lista) {
 }  // namespace
 
 TTRVFabrykaJednostek UstawFabrykeJednostek(TTRVFabrykaJednostek fabryka) {
-  TTRVFabrykaJednostek poprzednia = std::move(FabrykaJednostek());
-  FabrykaJednostek() = std::move(fabryka);
-  return poprzednia;
+  return std::exchange(FabrykaJednostek(), std::move(fabryka));
 }
 
 AnsiString ZapytanieOStany(int towId, const TVelSetOfIntegers* magazyny, int rodzajSerwera) {

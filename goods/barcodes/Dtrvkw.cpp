@@ -98,23 +98,19 @@ void TDmTRVKodWazony::SetCzescStala(int czescStala) { pole("CzescStala")->SetAsI
 bool TDmTRVKodWazony::GetWartoscWKodzie() { return pole("WartoscWKodzie")->GetAsInteger() != 0; }
 void TDmTRVKodWazony::SetWartoscWKodzie(bool wartosc) { pole("WartoscWKodzie")->SetAsInteger(wartosc ? 1 : 0); }
 
-int TDmTRVKodWazony::GetCyfryGrupy() {
-  int g = 0;
-  bool e = false;
-  RozbierzDodKontrola(pole("DodKontrola")->GetAsInteger(), GetCzescStala(), g, e);
-  return g;
+TDmTRVKodWazony::TDodKontrola TDmTRVKodWazony::DodKontrola() {
+  TDodKontrola d;
+  RozbierzDodKontrola(pole("DodKontrola")->GetAsInteger(), GetCzescStala(), d.CyfryGrupy, d.Dodatkowa);
+  return d;
 }
+
+int TDmTRVKodWazony::GetCyfryGrupy() { return DodKontrola().CyfryGrupy; }
 
 void TDmTRVKodWazony::SetCyfryGrupy(int cyfry) {
   pole("DodKontrola")->SetAsInteger(KodujDodKontrola(cyfry, GetDodatkowaKontrola()));
 }
 
-bool TDmTRVKodWazony::GetDodatkowaKontrola() {
-  int g = 0;
-  bool e = false;
-  RozbierzDodKontrola(pole("DodKontrola")->GetAsInteger(), GetCzescStala(), g, e);
-  return e;
-}
+bool TDmTRVKodWazony::GetDodatkowaKontrola() { return DodKontrola().Dodatkowa; }
 
 void TDmTRVKodWazony::SetDodatkowaKontrola(bool kontrola) {
   pole("DodKontrola")->SetAsInteger(KodujDodKontrola(GetCyfryGrupy(), kontrola));

@@ -59,6 +59,12 @@ protected:
   void Popraw(int id) override;
 
 private:
+  // The group digits and the extra check packed in DodKontrola.
+  struct TDodKontrola {
+    int CyfryGrupy = 0;
+    bool Dodatkowa = false;
+  };
+  TDodKontrola DodKontrola();
   void SprawdzPrefix(int idPominiete);
   int ZakresPrefix(int prefix) const;
   TMField* pole(const char* nazwa);

@@ -461,21 +461,23 @@ int TDmTRVListaKodowWazonych::ZnajdzTowarKodu(const AnsiString& kod, int& towId,
   opis = "Kod " + kod;
   // The code is bound, not written into the text: the look-ups are
   // prepared once however many codes are asked about.
-  TKMQuery* q = ZapytanieKodu(kodGlowny_,
-                              "select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = :Kod");
-  q->BindValue("Kod", TMValue::OfText(kod));
-  q->Open();
+  auto otworz = [&](std::unique_ptr<TKMQuery>& zapytanie, const char* sql) {
+    TKMQuery* z = ZapytanieKodu(zapytanie, sql);
+    z->BindValue("Kod", TMValue::OfText(kod));
+    z->Open();
+    return z;
+  };
+  TKMQuery* q =
+      otworz(kodGlowny_, "select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = :Kod");
   if (!q->GetIsEmpty()) {
     wynik = 1;
     opis += " jest kodem głównym";
   } else {
     q->Close();
-    q = ZapytanieKodu(kodDodatkowy_,
-                      "select T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
-                      "from Towar T, KodDod KD\r\n"
-                      "where KD.Kod = :Kod\r\nand   KD.TowId = T.TowId");
-    q->BindValue("Kod", TMValue::OfText(kod));
-    q->Open();
+    q = otworz(kodDodatkowy_,
+               "select T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
+               "from Towar T, KodDod KD\r\n"
+               "where KD.Kod = :Kod\r\nand   KD.TowId = T.TowId");
     if (!q->GetIsEmpty()) {
       wynik = 2;
       opis += " jest kodem dodatkowym";

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
+#include "framework/Utrvform.h"
 #include "goods/barcodes/Dtrvkw.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -26,20 +27,10 @@ TFmTRVFormularzKoduWazonego::TFmTRVFormularzKoduWazonego(TComponent* owner, TDmT
   SetClientHeight(330);
 
   Etykieta("Nazwa:", 12);
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(kKontrolkaX, 10, kKontrolkaW, 21);
-  EdNazwa->SetMaxLength(40);
-  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", kKontrolkaX, 10, kKontrolkaW, 21, 40);
 
   Etykieta("Przedrostek (21..29):", 40);
-  EdPrefix = new TEdit(this);
-  EdPrefix->SetName("EdPrefix");
-  EdPrefix->SetParent(this);
-  EdPrefix->SetBounds(kKontrolkaX, 38, 40, 21);
-  EdPrefix->SetMaxLength(2);
-  EdPrefix->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  EdPrefix = NowePoleOkna(this, this, "EdPrefix", kKontrolkaX, 38, 40, 21, 2);
 
   Etykieta("Długość części stałej:", 82);
   TbCzescStala = new TTrackBar(this);
@@ -98,13 +89,8 @@ TLabel* TFmTRVFormularzKoduWazonego::Etykieta(const char* tekst, int y) {
 TTRVComboBox* TFmTRVFormularzKoduWazonego::Combo(const char* nazwa, const char* etykieta, int y,
                                                  std::initializer_list<const char*> pozycje) {
   Etykieta(etykieta, y + 2);
-  auto* c = new TTRVComboBox(this);
-  c->SetName(nazwa);
-  c->SetParent(this);
-  c->SetBounds(kKontrolkaX, y, kKontrolkaW, 21);
+  TTRVComboBox* c = NowaListaOkna(this, this, nazwa, kKontrolkaX, y, kKontrolkaW, 21);
   for (const char* p : pozycje) c->GetItems()->Add(p);
-  c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
+#include "goods/Utrvprtw.h"
 #include "trvdb/Trvbaza.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
@@ -15,9 +16,6 @@
 #include "vcl/core/SysUtils.h"
 
 namespace {
-
-// Right 13: purchase prices and margins.
-constexpr int PrawoCenZakupu = 13;
 
 struct TSortowanie {
   const char* Nazwa;

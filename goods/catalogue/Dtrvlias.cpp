@@ -33,6 +33,24 @@ int IdRodzica(TMField* pole) {
 
 TTRVAsTreeNode* Dziecko(const TList* dzieci, int i) { return static_cast<TTRVAsTreeNode*>(dzieci->Get(i)); }
 
+// A node of the kind with the counts given appended to rodzic's children.
+TTRVAsTreeNode* DodajWezel(TTRVAsTreeNode* rodzic, bool rozwiniety, std::uint8_t rodzaj, int asId,
+                           const AnsiString& nazwa, int ileGlownych, int ileDodatkowych, int ileOpakowan, int ileUslug,
+                           int ileWazonych) {
+  auto* wezel = new TTRVAsTreeNode(rozwiniety);
+  wezel->AsId = asId;
+  wezel->Nazwa = nazwa;
+  wezel->IleGlownych = ileGlownych;
+  wezel->IleDodatkowych = ileDodatkowych;
+  wezel->IleOpakowan = ileOpakowan;
+  wezel->IleUslug = ileUslug;
+  wezel->IleWazonych = ileWazonych;
+  wezel->Rodzaj = rodzaj;
+  wezel->Rodzic = rodzic;
+  rodzic->Dzieci->Add(wezel);
+  return wezel;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ tree node
@@ -63,31 +81,13 @@ TTRVAsTreeNode* TTRVAsTreeNode::DodajDziecko(int asId, const AnsiString& nazwa, 
     if (Rodzaj == 2) {
       Rodzaj = 1;
       if (zBezPodasortymentow) {
-        auto* wlasne = new TTRVAsTreeNode(false);
-        wlasne->AsId = AsId;
-        wlasne->Nazwa = NazwaBezPodasortymentow;
-        wlasne->IleGlownych = IleGlownych;
-        wlasne->IleDodatkowych = IleDodatkowych;
-        wlasne->IleOpakowan = IleOpakowan;
-        wlasne->IleUslug = IleUslug;
-        wlasne->IleWazonych = IleWazonych;
-        wlasne->Rodzaj = 3;
-        wlasne->Rodzic = this;
-        Dzieci->Add(wlasne);
+        DodajWezel(this, false, 3, AsId, NazwaBezPodasortymentow, IleGlownych, IleDodatkowych, IleOpakowan, IleUslug,
+                   IleWazonych);
       }
     }
   }
-  auto* wezel = new TTRVAsTreeNode(rozwiniety);
-  wezel->AsId = asId;
-  wezel->Nazwa = nazwa;
-  wezel->IleGlownych = ileGlownych;
-  wezel->IleDodatkowych = ileDodatkowych;
-  wezel->IleOpakowan = ileOpakowan;
-  wezel->IleUslug = ileUslug;
-  wezel->IleWazonych = ileWazonych;
-  wezel->Rodzaj = 2;
-  wezel->Rodzic = this;
-  Dzieci->Add(wezel);
+  TTRVAsTreeNode* wezel =
+      DodajWezel(this, rozwiniety, 2, asId, nazwa, ileGlownych, ileDodatkowych, ileOpakowan, ileUslug, ileWazonych);
   if (ileGlownych || ileDodatkowych || ileOpakowan || ileUslug || ileWazonych)
     DodajIlosci(ileGlownych, ileDodatkowych, ileOpakowan, ileUslug, ileWazonych);
   if (rozwinPrzodkow) wezel->RozwinPrzodkow();

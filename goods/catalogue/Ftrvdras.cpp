@@ -415,6 +415,25 @@ bool TFmTRVDrzewkoAsortymentow::ZnajdzNastepny(bool tylkoSprawdz, bool naprzod) 
   return true;
 }
 
+void TFmTRVDrzewkoAsortymentow::OdswiezWzdluzSciezki(const std::function<void()>& odswiez,
+                                                     const std::function<void()>& zakoncz) {
+  try {
+    Lista->WezlyWskazane.Clear();
+    for (int i = 0; i < Sciezka->GetCount(); ++i) {
+      const int asId = Sciezka->GetValues(i);
+      if (asId < 0) break;
+      Lista->WezlyWskazane.Add(asId, nullptr);
+    }
+    odswiez();
+    PrzytnijWyszukiwanie();
+  } catch (...) {
+    KasujWyszukiwanie(true);
+    zakoncz();
+    throw;
+  }
+  zakoncz();
+}
+
 void TFmTRVDrzewkoAsortymentow::PrzytnijWyszukiwanie() {
   Zdarzenie([this] {
     const int n = DlugoscZgodnosci();
@@ -524,8 +543,7 @@ void TFmTRVDrzewkoAsortymentow::PokazMenuWiersza(int wiersz, int x, int y) {
 
 bool TFmTRVDrzewkoAsortymentow::CzyPrzenoszenie() { return WykazZDrzewkiem || OnOdswiez; }
 
-void TFmTRVDrzewkoAsortymentow::PrzerwijPrzeciaganie() {
-  if (GrAsortymenty->Dragging()) GrAsortymenty->EndDrag(false);
+void TFmTRVDrzewkoAsortymentow::ZerujPrzeciaganie() {
   PrzeciaganyAsId = -1;
   PoczatekPrzeciagania = 0;
   LicznikTaktow = 0;
@@ -533,6 +551,11 @@ void TFmTRVDrzewkoAsortymentow::PrzerwijPrzeciaganie() {
   KierunekPrzewijania = 0;
   WskazanyAsId = -1;
   TmDrag->SetEnabled(false);
+}
+
+void TFmTRVDrzewkoAsortymentow::PrzerwijPrzeciaganie() {
+  if (GrAsortymenty->Dragging()) GrAsortymenty->EndDrag(false);
+  ZerujPrzeciaganie();
 }
 
 bool TFmTRVDrzewkoAsortymentow::PrzerwijPrzenoszenie() {
@@ -700,15 +723,7 @@ void TFmTRVDrzewkoAsortymentow::GrAsortymentyDragDrop(int X, int Y) {
   Przenies(PrzeciaganyAsId, cel->Rodzaj == 0 ? -1 : cel->AsId);
 }
 
-void TFmTRVDrzewkoAsortymentow::GrAsortymentyEndDrag() {
-  PrzeciaganyAsId = -1;
-  PoczatekPrzeciagania = 0;
-  LicznikTaktow = 0;
-  OkresPrzewijania = 4;
-  KierunekPrzewijania = 0;
-  WskazanyAsId = -1;
-  TmDrag->SetEnabled(false);
-}
+void TFmTRVDrzewkoAsortymentow::GrAsortymentyEndDrag() { ZerujPrzeciaganie(); }
 
 void TFmTRVDrzewkoAsortymentow::TmDragTimer() {
   if (PrzeciaganyAsId < 0) {

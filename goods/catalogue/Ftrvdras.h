@@ -44,6 +44,10 @@ public:
   void ZakonczOdswiezanie();
   bool CzyWTrakcieOdswiezania() const { return LicznikOdswiezania > 0; }
   void OdbudujDrzewko();
+  // The host's list refresh: odswiez runs with the nodes of the current path
+  // marked in the list, the search is trimmed after it and cleared when it
+  // throws; zakoncz runs either way.
+  void OdswiezWzdluzSciezki(const std::function<void()>& odswiez, const std::function<void()>& zakoncz);
 
   // ---- current node
   TTRVAsTreeNode* WezelBiezacy();
@@ -147,6 +151,8 @@ public:
   bool WyszukiwanieDozwolone = false;
 
 private:
+  // No assortment dragged: the drag's state cleared and its timer stopped.
+  void ZerujPrzeciaganie();
   // Runs a host event inside the goods window's busy guard.
   void Zdarzenie(const std::function<void()>& f);
   void ZmianaAsortymentu(bool zNawigacji);

@@ -1,6 +1,8 @@
 #include "goods/catalogue/Ftrvfmar.h"
 #include "framework/Utrvform.h"
+#include "goods/Utrvprtw.h"
 #include "goods/catalogue/Ftrvnroz.h"
+#include "goods/windows/Utrvkltw.h"
 
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
@@ -38,59 +40,39 @@
 
 namespace {
 
-// Rights: 11 editing articles, 12 adding them, 13 purchase prices, 26 stock.
-constexpr int PrawoEdycji = 11;
-constexpr int PrawoDodawania = 12;
-constexpr int PrawoCenZakupu = 13;
-constexpr int PrawoStanow = 26;
 // At most this many sizes in one article.
 constexpr int MaxRozmiarow = 100;
 
-struct TKolumna {
-  const char* Nazwa;
-  const char* Tytul;
-  int Szerokosc;
-  TMAlignment Wyrownanie;
-  // The computed column of the goods list, -1 none; the right it needs.
-  int Kod;
-  int Prawo;
+// Shown at first: the name, the short name, the code and the quantity.
+const TTRVKolumnaTowarow Kolumny[] = {
+    {{"TowId", "Id", 50, maRightBottom, false}, -1, 0},
+    {{"Nazwa", "Nazwa", 200, maLeftTop, true}, -1, 0},
+    {{"Skrot", "Nazwa na kasie", 150, maLeftTop, true}, 0, 0},
+    {{"Kod", "Kod", 120, maLeftTop, true}, -1, 0},
+    {{"Indeks1", "SWW", 100, maLeftTop, false}, 1, 0},
+    {{"Indeks2", "PKWiU", 100, maLeftTop, false}, 2, 0},
+    {{"CKU", "CKU", 100, maLeftTop, false}, 3, 0},
+    {{"Marza", "Marża zał.", 80, maRightBottom, false}, 4, PrawoCenZakupu},
+    {{"MarzaEf", "Marża rz.", 80, maRightBottom, false}, 5, PrawoCenZakupu},
+    {{"CenaEw", "Cena ewidencyjna", 125, maRightBottom, false}, 10, PrawoCenZakupu},
+    {{"CenaDet", "Cena detaliczna", 125, maRightBottom, false}, 11, 0},
+    {{"CenaHurt", "Cena hurtowa", 125, maRightBottom, false}, 12, 0},
+    {{"CenaDod", "Cena dodatkowa", 125, maRightBottom, false}, 14, 0},
+    {{"CenaNoc", "Cena nocna", 125, maRightBottom, false}, 13, 0},
+    {{"Stawka", "Stawka VAT", 100, maRightBottom, false}, -1, 0},
+    {{"Zmiana", "Ost. zmiana", 100, maRightBottom, false}, 15, 0},
+    {{"IloscZBlokada", "Ilość", 90, maRightBottom, true}, 17, PrawoStanow},
+    {{"JM", "JM", 80, maLeftTop, false}, 18, 0},
+    {{"Asortyment", "Asortyment", 100, maLeftTop, false}, 22, 0},
+    {{"Kategoria", "Kategoria", 100, maLeftTop, false}, 21, 0},
+    {{"Opis1", "Opis1", 250, maLeftTop, false}, 23, 0},
+    {{"Opis2", "Opis2", 250, maLeftTop, false}, 24, 0},
+    {{"Opis3", "Opis3", 250, maLeftTop, false}, 25, 0},
+    {{"Opis4", "Opis4", 250, maLeftTop, false}, 26, 0},
+    {{"NazwaProducenta", "Producent", 200, maLeftTop, false}, 27, 0},
+    {{"PoziomCen", "Wysyłać", 60, maCenter, false}, -1, 0},
+    {{"ArtNazwa", "Artykuł", 200, maLeftTop, false}, 28, 0},
 };
-
-const TKolumna Kolumny[] = {
-    {"TowId", "Id", 50, maRightBottom, -1, 0},
-    {"Nazwa", "Nazwa", 200, maLeftTop, -1, 0},
-    {"Skrot", "Nazwa na kasie", 150, maLeftTop, 0, 0},
-    {"Kod", "Kod", 120, maLeftTop, -1, 0},
-    {"Indeks1", "SWW", 100, maLeftTop, 1, 0},
-    {"Indeks2", "PKWiU", 100, maLeftTop, 2, 0},
-    {"CKU", "CKU", 100, maLeftTop, 3, 0},
-    {"Marza", "Marża zał.", 80, maRightBottom, 4, PrawoCenZakupu},
-    {"MarzaEf", "Marża rz.", 80, maRightBottom, 5, PrawoCenZakupu},
-    {"CenaEw", "Cena ewidencyjna", 125, maRightBottom, 10, PrawoCenZakupu},
-    {"CenaDet", "Cena detaliczna", 125, maRightBottom, 11, 0},
-    {"CenaHurt", "Cena hurtowa", 125, maRightBottom, 12, 0},
-    {"CenaDod", "Cena dodatkowa", 125, maRightBottom, 14, 0},
-    {"CenaNoc", "Cena nocna", 125, maRightBottom, 13, 0},
-    {"Stawka", "Stawka VAT", 100, maRightBottom, -1, 0},
-    {"Zmiana", "Ost. zmiana", 100, maRightBottom, 15, 0},
-    {"IloscZBlokada", "Ilość", 90, maRightBottom, 17, PrawoStanow},
-    {"JM", "JM", 80, maLeftTop, 18, 0},
-    {"Asortyment", "Asortyment", 100, maLeftTop, 22, 0},
-    {"Kategoria", "Kategoria", 100, maLeftTop, 21, 0},
-    {"Opis1", "Opis1", 250, maLeftTop, 23, 0},
-    {"Opis2", "Opis2", 250, maLeftTop, 24, 0},
-    {"Opis3", "Opis3", 250, maLeftTop, 25, 0},
-    {"Opis4", "Opis4", 250, maLeftTop, 26, 0},
-    {"NazwaProducenta", "Producent", 200, maLeftTop, 27, 0},
-    {"PoziomCen", "Wysyłać", 60, maCenter, -1, 0},
-    {"ArtNazwa", "Artykuł", 200, maLeftTop, 28, 0},
-};
-
-bool CzyAktywnaDomyslnie(const char* nazwa) {
-  for (const char* n : {"Nazwa", "Skrot", "Kod", "IloscZBlokada"})
-    if (TMField::IsTheSameName(nazwa, n)) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -148,11 +130,7 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
   HdRozmiary->OnSectionClick = [this](TMMaster* s, TMSection* k, TMouseButton b, TShiftState sh) {
     HdRozmiarySectionClick(s, k, b, sh);
   };
-  for (const TKolumna& k : Kolumny) {
-    TMSection* s = DodajSekcje(HdRozmiary, k.Nazwa, k.Tytul, k.Szerokosc, k.Wyrownanie);
-    s->SetAllowClick(true);
-    s->SetActive(CzyAktywnaDomyslnie(k.Nazwa));
-  }
+  for (const TTRVKolumnaTowarow& k : Kolumny) DodajKolumneWykazu(HdRozmiary, k.Naglowek);
   GrRozmiary = NowaSiatka<TMDataGrid>(this, panel, "GrRozmiary", alClient);
   GrRozmiary->SetHeader(HdRozmiary);
   GrRozmiary->SetTabStop(true);
@@ -412,15 +390,7 @@ void TFmTRVFormularzArtykulu::OdlaczRozmiar() {
 }
 
 bool TFmTRVFormularzArtykulu::UstalKolumnyRozmiarow() {
-  const TVelSetOfIntegers* prawa = Wykazy->Baza->GetUprawnienia();
-  TTRVKolumnyListyTowarow kody;
-  for (const TKolumna& k : Kolumny) {
-    if (k.Kod < 0) continue;
-    TMSection* s = HdRozmiary->FindSection(k.Nazwa);
-    if (!s || !s->GetActive()) continue;
-    if (k.Prawo && !prawa->Contains(k.Prawo)) continue;
-    kody.set(k.Kod);
-  }
+  TTRVKolumnyListyTowarow kody = KodyWidocznychKolumn(HdRozmiary, Kolumny, Wykazy->Baza->GetUprawnienia());
   int ilosc = 0;
   if (Wykazy->CzyCentralaSieci(ilosc, false)) kody.set(3);
   TDmTRVListaTowarow* l = Rozmiary();

@@ -7,6 +7,7 @@
 #include "controls/Veledit.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvform.h"
+#include "goods/Utrvprtw.h"
 #include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -25,7 +26,6 @@ constexpr int kAtrybutNrDrukarki = 15;
 constexpr int kNajwiecejIdow = 255;
 // Rows of the analysis between two looks at the stop request.
 constexpr int kCoIleWierszy = 250;
-constexpr int kPrawo = 11;
 
 AnsiString TekstNumeru(int nr) { return nr >= 1 && nr <= 8 ? IntToStr(nr) : AnsiString("nie wybrano"); }
 
@@ -163,7 +163,7 @@ void ZmianaNumerow(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress*
 }
 
 bool GrupowaZmianaDrukarkiKuchennej(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int /*towarBiezacy*/) {
-  if (!wykazy->Baza->GetUprawnienia()->Contains(kPrawo)) return false;
+  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji)) return false;
   if (!zaznaczone || zaznaczone->GetCount() == 0) {
     Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
     return false;

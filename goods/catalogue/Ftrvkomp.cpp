@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/catalogue/Utrvkomp.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -24,27 +25,13 @@ TFmTRVKomplet::TFmTRVKomplet(TComponent* owner, TTRVKomplet* komplet) : TFmTRVWD
 
   DodajOkIAnuluj("Zapisz zmiany", "Wyjście bez zapisu");
 
-  LblNazwa = new TLabel(this);
-  LblNazwa->SetName("LblNazwa");
-  LblNazwa->SetParent(this);
-  LblNazwa->SetCaption("Nazwa:");
-  LblNazwa->SetBounds(8, 12, 48, 17);
-
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(60, 8, 372, 23);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 8, 12, 48);
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", 60, 8, 372);
   EdNazwa->SetAnchors({akLeft, akTop, akRight});
-  EdNazwa->SetTabStop(true);
   EdNazwa->OnChange = [this](TObject* s) { EdNazwaChange(s); };
-  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   LblNazwa->SetFocusControl(EdNazwa);
 
-  LblTekst = new TLabel(this);
-  LblTekst->SetName("LblTekst");
-  LblTekst->SetParent(this);
-  LblTekst->SetCaption("Tekst podpowiedzi dla sprzedawcy:");
-  LblTekst->SetBounds(8, 40, 240, 17);
+  LblTekst = NowaEtykieta(this, this, "LblTekst", "Tekst podpowiedzi dla sprzedawcy:", 8, 40, 240);
 
   MemTekst = new TMemo(this);
   MemTekst->SetName("MemTekst");
@@ -53,8 +40,7 @@ TFmTRVKomplet::TFmTRVKomplet(TComponent* owner, TTRVKomplet* komplet) : TFmTRVWD
   MemTekst->SetAnchors({akLeft, akTop, akRight, akBottom});
   MemTekst->SetScrollBars(ssBoth);
   MemTekst->SetWordWrap(false);
-  MemTekst->SetTabStop(true);
-  MemTekst->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  ZmianaPrzyWyjsciu(this, MemTekst);
   LblTekst->SetFocusControl(MemTekst);
 
   SetActiveControl(EdNazwa);

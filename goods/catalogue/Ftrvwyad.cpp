@@ -8,6 +8,7 @@
 #include "framework/Fkolkonf.h"
 #include "framework/Ftrvwyk1.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -57,13 +58,8 @@ TFmTRVWykazAsortymentowZDrzewkiem::TFmTRVWykazAsortymentowZDrzewkiem(TComponent*
 
   PanFiltry->SetHeight(25);
   PanFiltry->SetVisible(tryb == 0);
-  LblWyswietlacGaleziePozostale = new TLabel(this);
-  LblWyswietlacGaleziePozostale->SetName("LblWyswietlacGaleziePozostale");
-  LblWyswietlacGaleziePozostale->SetParent(PanFiltry);
-  LblWyswietlacGaleziePozostale->SetCaption("F10");
+  LblWyswietlacGaleziePozostale = NowaEtykieta(this, PanFiltry, "LblWyswietlacGaleziePozostale", "F10", 6, 5);
   LblWyswietlacGaleziePozostale->GetFont()->SetStyle({fsBold});
-  LblWyswietlacGaleziePozostale->SetBounds(6, 5, 0, 17);
-  LblWyswietlacGaleziePozostale->SetAutoSize(true);
   CbWyswietlacGaleziePozostale = new TCheckBox(this);
   CbWyswietlacGaleziePozostale->SetName("CbWyswietlacGaleziePozostale");
   CbWyswietlacGaleziePozostale->SetParent(PanFiltry);
@@ -72,14 +68,9 @@ TFmTRVWykazAsortymentowZDrzewkiem::TFmTRVWykazAsortymentowZDrzewkiem(TComponent*
   CbWyswietlacGaleziePozostale->SetBounds(30, 3, 290, 19);
   CbWyswietlacGaleziePozostale->SetTabStop(false);
   CbWyswietlacGaleziePozostale->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbWyswietlacGaleziePozostale->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  ZmianaPrzyWyjsciu(this, CbWyswietlacGaleziePozostale);
 
-  PanDrzewko = new TPanel(this);
-  PanDrzewko->SetName("PanDrzewko");
-  PanDrzewko->SetParent(this);
-  PanDrzewko->SetAlign(alClient);
-  PanDrzewko->SetCaption("");
-  PanDrzewko->SetBevelOuter(bvNone);
+  PanDrzewko = NowyPanel(this, this, "PanDrzewko", alClient, bvNone);
 
   Drzewko = new TFmTRVDrzewkoAsortymentow(nullptr, nullptr, this, PanDrzewko, lista);
   Drzewko->WyszukiwanieDozwolone = true;
@@ -372,21 +363,7 @@ void TFmTRVWykazAsortymentowZDrzewkiem::Odswiez(bool pozycjonuj) {
     AktywujKontrolke(Drzewko->GrAsortymenty);
     l->WezlyWskazane.Clear();
   };
-  try {
-    l->WezlyWskazane.Clear();
-    for (int i = 0; i < Drzewko->Sciezka->GetCount(); ++i) {
-      const int asId = Drzewko->Sciezka->GetValues(i);
-      if (asId < 0) break;
-      l->WezlyWskazane.Add(asId, nullptr);
-    }
-    TFmTRVWykazElementow::Odswiez(pozycjonuj);
-    Drzewko->PrzytnijWyszukiwanie();
-  } catch (...) {
-    Drzewko->KasujWyszukiwanie(true);
-    koniec();
-    throw;
-  }
-  koniec();
+  Drzewko->OdswiezWzdluzSciezki([this, pozycjonuj] { TFmTRVWykazElementow::Odswiez(pozycjonuj); }, koniec);
 }
 
 void TFmTRVWykazAsortymentowZDrzewkiem::PoZmianieZaznaczenia(bool odswiezSiatke) {

@@ -5,6 +5,7 @@
 #include "context/Utrvrepl.h"
 #include "contractors/Ftrvfntw.h"
 #include "framework/Ftrvwykb.h"
+#include "goods/Utrvprtw.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
@@ -16,6 +17,8 @@
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/ExtCtrls.h"
+
+#include <utility>
 
 TFmTRVWykazArtykulow::TFmTRVWykazArtykulow(TComponent* owner, std::uint8_t tryb, TDmTRVListaArtykulow* lista)
     : TFmTRVWykazZwykly(owner, lista, tryb) {
@@ -88,11 +91,6 @@ bool TFmTRVWykazArtykulow::CzyKolumnaWyszukiwania(AnsiString pole) {
 
 namespace {
 
-// Right 11: editing and deleting articles; 12: adding; 13: purchase prices.
-constexpr int PrawoEdycji = 11;
-constexpr int PrawoDodawania = 12;
-constexpr int PrawoCenZakupu = 13;
-
 // Sections and their computed columns of the goods buffer.
 struct TKolumnaWyliczana {
   const char* Nazwa;
@@ -118,30 +116,19 @@ void TFmTRVWykazArtykulow::UsunKolumne(const AnsiString& nazwa) {
 
 void TFmTRVWykazArtykulow::UsunKolumnyNiewspolne() {
   const TTRVPolaArtykulu pola = PolaWspolneArtykulu(GetWykazy());
-  auto usun = [&](int pole, std::initializer_list<const char*> kolumny) {
-    if (pola.Zawiera(pole)) return;
-    for (const char* k : kolumny) UsunKolumne(k);
-  };
-  usun(6, {"Indeks1"});
-  usun(7, {"Indeks2"});
+  // The margins need the purchase and the retail price shared, the rate either.
   if (!pola.Zawiera(0) || !pola.Zawiera(1)) {
     UsunKolumne("Marza");
     UsunKolumne("MarzaEf");
   }
   if (!pola.Zawiera(0) && !pola.Zawiera(1)) UsunKolumne("Stawka");
-  usun(0, {"CenaEw"});
-  usun(1, {"CenaDet"});
-  usun(2, {"CenaHurt"});
-  usun(3, {"CenaDod"});
-  usun(4, {"CenaNoc"});
-  usun(8, {"JM"});
-  usun(9, {"Asortyment"});
-  usun(10, {"Kategoria"});
-  usun(16, {"Opis1"});
-  usun(17, {"Opis2"});
-  usun(18, {"Opis3"});
-  usun(19, {"Opis4"});
-  usun(23, {"NazwaProducenta"});
+  // The column of each other field.
+  const std::pair<int, const char*> kolumnyPol[] = {
+      {6, "Indeks1"}, {7, "Indeks2"}, {0, "CenaEw"},      {1, "CenaDet"},    {2, "CenaHurt"}, {3, "CenaDod"},
+      {4, "CenaNoc"}, {8, "JM"},      {9, "Asortyment"},  {10, "Kategoria"}, {16, "Opis1"},   {17, "Opis2"},
+      {18, "Opis3"},  {19, "Opis4"},  {23, "NazwaProducenta"}};
+  for (const auto& [pole, kolumna] : kolumnyPol)
+    if (!pola.Zawiera(pole)) UsunKolumne(kolumna);
 }
 
 bool TFmTRVWykazArtykulow::PoZmianieKolumn() {

@@ -71,19 +71,10 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   DodajPrzyciskiPaska(przyciski, polecenia);
   przyciski->EndUpdate();
 
-  PanTop = new TPanel(this);
-  PanTop->SetName("PanTop");
-  PanTop->SetParent(this);
-  PanTop->SetAlign(alTop);
+  PanTop = NowyPanel(this, this, "PanTop", alTop, bvNone);
   PanTop->SetHeight(32);
-  PanTop->SetBevelOuter(bvNone);
-  PanTop->SetCaption("");
 
-  LblWartoscOpis = new TLabel(this);
-  LblWartoscOpis->SetName("LblWartoscOpis");
-  LblWartoscOpis->SetParent(PanTop);
-  LblWartoscOpis->SetCaption("Wartość zestawu:");
-  LblWartoscOpis->SetBounds(10, 9, 110, 17);
+  LblWartoscOpis = NowaEtykieta(this, PanTop, "LblWartoscOpis", "Wartość zestawu:", 10, 9, 110);
 
   LblWartosc = new TLabel(this);
   LblWartosc->SetName("LblWartosc");

@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "goods/classification/Dtrvgrup.h"
 #include "goods/classification/Dtrvligr.h"
 #include "qx7data/Kmquery.h"
@@ -38,18 +39,9 @@ TFmTRVZapisFiltraTowarow::TFmTRVZapisFiltraTowarow(TComponent* owner, TDmTRVWDWy
 
   DodajOkIAnuluj("Zapis filtra", "Rezygnacja");
 
-  LblNazwa = new TLabel(this);
-  LblNazwa->SetName("LblNazwa");
-  LblNazwa->SetParent(this);
-  LblNazwa->SetCaption("Nazwa:");
-  LblNazwa->SetBounds(8, 16, 44, 17);
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(56, 12, 222, 23);
-  EdNazwa->SetTabStop(true);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 8, 16, 44);
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", 56, 12, 222);
   EdNazwa->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
-  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   LblNazwa->SetFocusControl(EdNazwa);
   SbWybor = new TSpeedButton(this);
   SbWybor->SetName("SbWybor");

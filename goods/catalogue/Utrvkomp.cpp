@@ -4,6 +4,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
+#include "goods/Utrvprtw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Txtools.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kTabela = 1001;
 constexpr int kUstawienieKompletow = 49;
-constexpr int kPrawo = 11;
 constexpr size_t kDlugoscNazwy = 40;
 constexpr size_t kDlugoscWiersza = 255;
 
@@ -47,7 +47,7 @@ AnsiString NormalizujNazweKompletu(const AnsiString& nazwa) {
   return Trim(utf8::Left(Trim(nazwa), kDlugoscNazwy));
 }
 
-bool CzyMoznaZmieniacKomplety(TDmTRVWDWykazy* wykazy) { return wykazy->Baza->GetUprawnienia()->Contains(kPrawo); }
+bool CzyMoznaZmieniacKomplety(TDmTRVWDWykazy* wykazy) { return wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji); }
 
 bool CzyKompletIstnieje(TDmTRVWDWykazy* wykazy, const AnsiString& nazwa) {
   auto q =

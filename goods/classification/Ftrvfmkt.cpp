@@ -5,6 +5,8 @@
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvpsdl.h"
+#include "goods/Utrvprtw.h"
 #include "goods/classification/Dtrvkatg.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvpara.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr int PrawoKlasyfikacji = 7;
 constexpr int UstawienieArtykuly = 59;
 
 }  // namespace
@@ -60,13 +61,7 @@ TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKate
   PanWartosci->SetBounds(120, 36, 432, 190);
   PanWartosci->SetBevelOuter(bvLowered);
   PanWartosci->SetCaption("");
-  SBarLista = new TMStatusButtonBar(this);
-  SBarLista->SetName("SBarLista");
-  SBarLista->SetParent(PanWartosci);
-  SBarLista->SetAlign(alBottom);
-  SBarLista->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
-    SBarListaButtonClick(s, b, h);
-  };
+  SBarLista = NowyPasekPanelu(this, PanWartosci, "SBarLista", &TFmTRVFormularzKategorii::SBarListaButtonClick);
   SBarLista->GetButtons()->AddRows({{"Dodaj", "Dodaj", ShortCut(VK_INSERT, {ssCtrl}), "", true},
                                     {"Usun", "Usuń", ShortCut(VK_DELETE, {ssCtrl}), "", true},
                                     {"Przesun", "Zmiana kolejności", 0, "Shift+Strzałki", true},

@@ -6,7 +6,9 @@
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvpsdl.h"
 #include "goods/Dtrvtow.h"
+#include "goods/Utrvprtw.h"
 #include "goods/classification/Dtrvkatg.h"
 #include "goods/classification/Dtrvpara.h"
 #include "qx7tools/Velcont.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr int PrawoKlasyfikacji = 7;
 const char* const kTekst = "Tekst";
 const char* const kWartosc = "Wartosc";
 
@@ -58,13 +59,7 @@ TFmTRVFormularzParametru::TFmTRVFormularzParametru(TComponent* owner, TDmTRVPara
   PanWartosci->SetBevelInner(bvLowered);
   PanWartosci->SetCaption("");
 
-  SBarLista = new TMStatusButtonBar(this);
-  SBarLista->SetName("SBarLista");
-  SBarLista->SetParent(PanWartosci);
-  SBarLista->SetAlign(alBottom);
-  SBarLista->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
-    SBarListaButtonClick(s, b, h);
-  };
+  SBarLista = NowyPasekPanelu(this, PanWartosci, "SBarLista", &TFmTRVFormularzParametru::SBarListaButtonClick);
   SBarLista->GetButtons()->AddRows({{"Usun", "Usuń", ShortCut(VK_DELETE, {ssCtrl}), "", true},
                                     {"Przesun", "Przesuń", 0, "Shift+Strzałki", true},
                                     {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},

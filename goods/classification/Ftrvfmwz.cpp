@@ -7,8 +7,10 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvpsdl.h"
 #include "framework/Utrvipcw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/Utrvprtw.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvliar.h"
 #include "goods/classification/Dtrvkatg.h"
@@ -32,7 +34,6 @@
 
 namespace {
 
-constexpr int PrawoWzorcow = 24;
 const char* const kLP = "LP";
 const char* const kTowar = "Towar";
 const char* const kJM = "JM";
@@ -103,13 +104,7 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
   PanPozycje->SetCaption("");
   PanPozycje->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
 
-  SBarPozycje = new TMStatusButtonBar(this);
-  SBarPozycje->SetName("SBarPozycje");
-  SBarPozycje->SetParent(PanPozycje);
-  SBarPozycje->SetAlign(alBottom);
-  SBarPozycje->OnButtonClick = [this](TMStatusButtonBar* s, TMStatusButton* b, bool& h) {
-    SBarPozycjeButtonClick(s, b, h);
-  };
+  SBarPozycje = NowyPasekPanelu(this, PanPozycje, "SBarPozycje", &TFmTRVFormularzWzorca::SBarPozycjeButtonClick);
   SBarPozycje->GetButtons()->AddRows({{"Usun", "Usuń pozycję", ShortCut(VK_DELETE, {ssCtrl}), "", true},
                                       {"Przesun", "Zmiana kolejności pozycji", 0, "Shift+Strzałki", true},
                                       {"WGore", "WGore", ShortCut(VK_UP, {ssShift}), "", false},

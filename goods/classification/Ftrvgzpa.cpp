@@ -5,6 +5,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvform.h"
+#include "goods/Utrvprtw.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvpars.h"
 #include "goods/classification/Utrvgrzm.h"
@@ -26,7 +27,6 @@ const char* const kKlucz = "Okna\\GrupowaZmianaParametru";
 constexpr int kPartia = 100;
 // A read of more goods takes them all.
 constexpr int kNajwiecejIdow = 255;
-constexpr int kPrawo = 11;
 // The operation kind of the service password check.
 constexpr int kOperacjaSerwisowa = 3;
 
@@ -97,19 +97,7 @@ void TFmTRVGrupowaZmianaWartosciParametru::ZbudujEdytor() {
   } else {
     TStringList teksty;
     TVelListOfIntegers wartosci;
-    bool jest = false;
-    int najmniejsza = 0;
-    for (int i = 0; i < Parametr->IleWartosci(); ++i) {
-      const int v = Parametr->GetWartosc(i);
-      bool powtorzona = false;
-      for (int k = 0; k < wartosci.GetCount() && !powtorzona; ++k) powtorzona = wartosci.GetValues(k) == v;
-      if (powtorzona) continue;
-      najmniejsza = wartosci.GetCount() == 0 ? v : std::min(najmniejsza, v);
-      if (v == NowaWartosc) jest = true;
-      teksty.Add(Parametr->GetTekstWartosci(i));
-      wartosci.Add(v);
-    }
-    if (wartosci.GetCount() > 0 && !jest) NowaWartosc = najmniejsza;
+    OferowaneWartosci(Parametr, teksty, wartosci, NowaWartosc);
     Parametry->DodajParametrLista(parId, nazwa, &teksty, &wartosci);
   }
   Parametry->PokazParametr(0);
@@ -226,7 +214,7 @@ void ZmianaWartosci(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress
 }
 
 bool GrupowaZmianaWartosciParametru(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, TDmTRVParametr* parametr) {
-  if (!wykazy->Baza->GetUprawnienia()->Contains(kPrawo)) return false;
+  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji)) return false;
   if (!zaznaczone || zaznaczone->GetCount() == 0) {
     Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
     return false;

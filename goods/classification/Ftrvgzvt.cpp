@@ -14,6 +14,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
+#include "goods/Utrvprtw.h"
 #include "goods/classification/Utrvgrzm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mconnect.h"
@@ -41,7 +42,6 @@ constexpr int kAtrybutStawki = 0;
 constexpr int kPartia = 100;
 // A read of more goods takes every row of its kind.
 constexpr int kNajwiecejIdow = 255;
-constexpr int kPrawo = 11;
 constexpr int kTypDokumentu = 100;
 // The change log's code and table of the VAT change.
 constexpr int kZmianaStawki = 102;
@@ -79,7 +79,6 @@ TMValue Cena(Extended cena) { return TMValue::OfFloat(std::strtod(CenaDoSQL(cena
 TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
   return NowyLicznik(owner, rodzic, nazwa, 264, top, 80, 21);
 }
-
 
 TTRVComboBox* Lista(TComponent* owner, TWinControl* rodzic, const char* nazwa, int left, int top, int width) {
   auto* cb = new TTRVComboBox(owner);
@@ -722,7 +721,7 @@ void ZmianaStawek(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) 
 }
 
 bool GrupowaZmianaStawkiVAT(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int towarBiezacy) {
-  if (!wykazy->Baza->GetUprawnienia()->Contains(kPrawo)) return false;
+  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji)) return false;
   if (!zaznaczone || zaznaczone->GetCount() == 0) {
     Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
     return false;

@@ -8,6 +8,7 @@
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
@@ -37,20 +38,14 @@ constexpr int kUstawienieDni = 40;
 constexpr int kUstawienieBrutto = 0;
 constexpr int kCoIleWierszy = 50;
 
-struct TKolumna {
-  const char* nazwa;
-  const char* tytul;
-  int szerokosc;
-  TMAlignment wyrownanie;
-};
-const TKolumna kKolumny[] = {{"Data", "Data", 80, maRightBottom},
-                             {"NrDok", "Nr dokumentu", 90, maLeftTop},
-                             {"Faktura", "Faktura", 90, maLeftTop},
-                             {"IloscPlus", "Ilość", 65, maRightBottom},
-                             {"Pozostalo", "Pozostało", 65, maRightBottom},
-                             {"CenaPoRab", "Cena netto", 70, maRightBottom},
-                             {"CenaDet", "Cena sp.", 70, maRightBottom},
-                             {"Kontrahent", "Dostawca", 190, maLeftTop}};
+const TTRVKolumnaNaglowka kKolumny[] = {{"Data", "Data", 80, maRightBottom, true},
+                                        {"NrDok", "Nr dokumentu", 90, maLeftTop, true},
+                                        {"Faktura", "Faktura", 90, maLeftTop, true},
+                                        {"IloscPlus", "Ilość", 65, maRightBottom, true},
+                                        {"Pozostalo", "Pozostało", 65, maRightBottom, true},
+                                        {"CenaPoRab", "Cena netto", 70, maRightBottom, true},
+                                        {"CenaDet", "Cena sp.", 70, maRightBottom, true},
+                                        {"Kontrahent", "Dostawca", 190, maLeftTop, true}};
 
 // PZ, MP, DOST_PAL, ROZB_DOST, WYMIANA, PW, RW, OBR_OPAK, ZW_DOST, DOST_PRASY, ROZL_PRASY.
 const char* const kTypyDokumentow = "2, 3, 91, 26, 27, 9, 10, 1, 4, 81, 82";
@@ -96,10 +91,7 @@ TFmTRVHistoriaDostaw::TFmTRVHistoriaDostaw(TComponent* owner, TDmTRVTowar* towar
   HdHistoria = NowyNaglowek(this, PanHistoria, "HdHistoria", alTop);
   HdHistoria->SetFloatingTitles(true);
   int param = 0;
-  for (const TKolumna& k : kKolumny) {
-    TMSection* s = DodajSekcje(HdHistoria, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie);
-    s->Param = param++;
-  }
+  for (const TTRVKolumnaNaglowka& k : kKolumny) DodajKolumneWykazu(HdHistoria, k)->Param = param++;
   HdHistoria->OnSectionClick = [this](TMMaster*, TMSection* s, TMouseButton b, TShiftState) {
     HdHistoriaSectionClick(s, b);
   };

@@ -81,13 +81,7 @@ int TFmTRVParametr::SzerokoscOpisu() { return LblOpis->GetWidth() + 8; }
 TFmTRVParametrLista::TFmTRVParametrLista(TComponent* owner, const AnsiString& nazwa, int parId,
                                          TFmTRVParametry* panel)
     : TFmTRVParametr(owner, nazwa, parId, panel) {
-  CbWartosc = new TTRVComboBox(this);
-  CbWartosc->SetName("CbWartosc");
-  CbWartosc->SetParent(this);
-  CbWartosc->SetBounds(64, 0, 169, 22);
-  CbWartosc->SetTabStop(true);
-  CbWartosc->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbWartosc->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  CbWartosc = NowaListaOkna(this, this, "CbWartosc", 64, 0, 169, 22);
 }
 
 TWinControl* TFmTRVParametrLista::GetKontrolke() { return CbWartosc; }

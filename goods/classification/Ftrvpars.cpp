@@ -162,9 +162,14 @@ void DodajParametrTowaru(TFmTRVParametry* panel, TDmTRVListaParametrow* parametr
     panel->DodajParametrZakres(parId, nazwa, wMin, wMax);
     return;
   }
-  auto* p = static_cast<TDmTRVParametr*>(parametry->ElementBiezacy());
   TStringList teksty;
   TVelListOfIntegers wartosci;
+  OferowaneWartosci(static_cast<TDmTRVParametr*>(parametry->ElementBiezacy()), teksty, wartosci, w);
+  towar->SetWartoscParametru(parId, w);
+  panel->DodajParametrLista(parId, nazwa, &teksty, &wartosci);
+}
+
+void OferowaneWartosci(TDmTRVParametr* p, TStringList& teksty, TVelListOfIntegers& wartosci, int& wartosc) {
   bool jest = false;
   int najmniejsza = 0;
   for (int i = 0; i < p->IleWartosci(); ++i) {
@@ -173,11 +178,9 @@ void DodajParametrTowaru(TFmTRVParametry* panel, TDmTRVListaParametrow* parametr
     for (int k = 0; k < wartosci.GetCount() && !powtorzona; ++k) powtorzona = wartosci.GetValues(k) == v;
     if (powtorzona) continue;
     najmniejsza = wartosci.GetCount() == 0 ? v : std::min(najmniejsza, v);
-    if (v == w) jest = true;
+    if (v == wartosc) jest = true;
     teksty.Add(p->GetTekstWartosci(i));
     wartosci.Add(v);
   }
-  if (wartosci.GetCount() > 0 && !jest) w = najmniejsza;
-  towar->SetWartoscParametru(parId, w);
-  panel->DodajParametrLista(parId, nazwa, &teksty, &wartosci);
+  if (wartosci.GetCount() > 0 && !jest) wartosc = najmniejsza;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TDmTRVListaParametrow;
+class TDmTRVParametr;
 class TDmTRVTowar;
 class TFmTRVParametr;
 class TScrollBox;
@@ -61,3 +62,6 @@ bool CzyParametryListy(TFmTRVParametry* panel, TDmTRVListaParametrow* parametry)
 // not offer becomes the smallest number kept; a number repeated in the list is
 // offered once, with its first text.
 void DodajParametrTowaru(TFmTRVParametry* panel, TDmTRVListaParametrow* parametry, TDmTRVTowar* towar);
+// What list-kind parameter p offers: each number once, with its first text;
+// a wartosc it does not offer becomes the smallest number.
+void OferowaneWartosci(TDmTRVParametr* p, TStringList& teksty, TVelListOfIntegers& wartosci, int& wartosc);

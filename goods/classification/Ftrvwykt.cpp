@@ -1,18 +1,19 @@
 #include "goods/classification/Ftrvwykt.h"
 
 #include "context/Dwykazy.h"
+#include "goods/Utrvprtw.h"
 #include "goods/classification/Dtrvlikt.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 
 namespace {
 
-constexpr int PrawoKlasyfikacji = 7;
-
 const TTRVKolumnaNaglowka Kolumny[] = {{"KatId", "KatId", 100, maRightBottom, false},
                                        {"Nazwa", "Nazwa", 300, maLeftTop, true}};
 
-bool PrawoEdycji(TDmTRVWDWykazy* wykazy) { return wykazy->Baza->GetUprawnienia()->Contains(PrawoKlasyfikacji); }
+bool CzyZmianaKategorii(TDmTRVWDWykazy* wykazy) {
+  return wykazy->Baza->GetUprawnienia()->Contains(PrawoKlasyfikacji);
+}
 
 }  // namespace
 
@@ -24,7 +25,7 @@ TFmTRVWykazKategorii::TFmTRVWykazKategorii(TComponent* owner, std::uint8_t tryb,
                            .wybierzJeden = "Wybierz kategorię",
                            .wybierzWiele = "Wybierz kategorię",
                            .pytanieUsun = "Czy na pewno chcesz usunąć tą kategorię ?",
-                           .prawoEdycji = PrawoEdycji,
+                           .prawoEdycji = CzyZmianaKategorii,
                            .kolumnyWyszukiwania = {"Nazwa"}},
                           Kolumny) {
   SetName("FmTRVWykazKategorii");

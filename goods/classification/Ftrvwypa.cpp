@@ -7,6 +7,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwykb.h"
+#include "goods/Utrvprtw.h"
 #include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "qx7data/Kmquery.h"
@@ -22,7 +23,6 @@
 namespace {
 
 const char* const kTytul = "Parametry";
-constexpr int PrawoKlasyfikacji = 7;
 
 }  // namespace
 

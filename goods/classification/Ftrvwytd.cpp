@@ -14,7 +14,9 @@
 #include "framework/Ftrvwykb.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
+#include "goods/Utrvprtw.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Utrvkltw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "trvdb/Trvbaza.h"
@@ -31,19 +33,7 @@ namespace {
 
 #define CRLF "\r\n"
 
-constexpr int PrawoNarzucaniaDostawcow = 8;
-constexpr int PrawoTowarowDostawcy = 11;
-constexpr int PrawoCenZakupu = 13;
-constexpr int PrawoStanow = 26;
-
-struct TKolumna {
-  TTRVKolumnaNaglowka Naglowek;
-  // The code it asks of the goods buffer; -1 none.
-  int Kod;
-  int Prawo;
-};
-
-const TKolumna Kolumny[] = {
+const TTRVKolumnaTowarow Kolumny[] = {
     {{"TowId", "Id", 50, maRightBottom, false}, -1, 0},
     {{"Nazwa", "Nazwa", 250, maLeftTop, true}, -1, 0},
     {{"Skrot", "Nazwa na kasie", 150, maLeftTop, true}, 0, 0},
@@ -135,7 +125,7 @@ TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRV
   SetName("FmTRVWykazTowarowDostawcy");
   SetWidth(1000);
   SetHeight(450);
-  for (const TKolumna& k : Kolumny) DodajKolumneWykazu(Header, k.Naglowek);
+  for (const TTRVKolumnaTowarow& k : Kolumny) DodajKolumneWykazu(Header, k.Naglowek);
 
   const TTRVPrzyciskWykazu przyciski[] = {
       {"Rodzaj", "Rodzaj", VK_F5, {}, true},     {"Sklep", "Sklep", VK_F6, {}, true},
@@ -195,7 +185,7 @@ bool TFmTRVWykazTowarowDostawcy::CzyPrawo(int numer) {
 }
 
 bool TFmTRVWykazTowarowDostawcy::CzyPrawoZmian() {
-  return CzyPrawo(GetWidok() == 2 ? PrawoNarzucaniaDostawcow : PrawoTowarowDostawcy);
+  return CzyPrawo(GetWidok() == 2 ? PrawoNarzucaniaDostawcow : PrawoEdycji);
 }
 
 int TFmTRVWykazTowarowDostawcy::IndeksSklepu(int sklepId) const {
@@ -379,14 +369,7 @@ void TFmTRVWykazTowarowDostawcy::UstawTytul(bool pelny) {
 
 bool TFmTRVWykazTowarowDostawcy::PoZmianieKolumn() {
   TDmTRVListaTowarow* l = GetListaTowarow();
-  TTRVKolumnyListyTowarow kody;
-  for (const TKolumna& k : Kolumny) {
-    if (k.Kod < 0) continue;
-    TMSection* s = Header->FindSection(k.Naglowek.nazwa);
-    if (!s || !s->GetActive()) continue;
-    if (k.Prawo && !CzyPrawo(k.Prawo)) continue;
-    kody.set(k.Kod);
-  }
+  const TTRVKolumnyListyTowarow kody = KodyWidocznychKolumn(Header, Kolumny, GetWykazy()->Baza->GetUprawnienia());
   if (kody == l->KolumnyDoWyliczenia) return false;
   l->KolumnyDoWyliczenia = kody;
   return true;

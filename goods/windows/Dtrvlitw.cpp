@@ -1,5 +1,6 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvwyps.h"
+#include "goods/Utrvprtw.h"
 #include "goods/windows/Ftrvwytw.h"
 
 #include "contractors/Dtrvkont.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -33,10 +35,6 @@ TTRVProfilePrtMagListy& ProfileListy() {
   static TTRVProfilePrtMagListy profile;
   return profile;
 }
-
-// Rights: purchase prices and margins; stock quantities.
-constexpr int PrawoCenZakupu = 13;
-constexpr int PrawoStanow = 26;
 
 // Columns of the purchase-price group (codes 4..10) and of the stock (16, 17).
 constexpr int KodyZakupu[] = {4, 5, 6, 7, 8, 9, 10};
@@ -95,9 +93,7 @@ const TSortowanie Sortowania[] = {
 }  // namespace
 
 TTRVProfilePrtMagListy UstawProfilePrtMagListyTowarow(TTRVProfilePrtMagListy profile) {
-  TTRVProfilePrtMagListy poprzednie = ProfileListy();
-  ProfileListy() = std::move(profile);
-  return poprzednie;
+  return std::exchange(ProfileListy(), std::move(profile));
 }
 
 // ---------------------------------------------------------------- construction
@@ -263,7 +259,6 @@ TFmTRVWykazElementow* TDmTRVListaTowarow::UtworzWykaz(std::uint8_t tryb) {
   if (RodzajWykazu == 2) return new TFmTRVWykazTowPorownanieGrupSklepow(nullptr, tryb, this);
   return new TFmTRVWykazTowarow(nullptr, tryb, this);
 }
-
 
 void TDmTRVListaTowarow::PowiazZBaza() {
   Query->SetConnection(nullptr);

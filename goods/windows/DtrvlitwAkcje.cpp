@@ -11,6 +11,7 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
+#include "goods/Utrvprtw.h"
 #include "goods/barcodes/Dtrvkw.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -41,11 +42,6 @@ TTRVAkcjeGrupoweTowarow& AkcjeGrupowe() {
   return akcje;
 }
 
-// Rights: edit goods cards and group changes; create goods cards; edit
-// document patterns (cloning needs all three).
-constexpr int kPrawoEdycji = 11;
-constexpr int kPrawoTworzenia = 12;
-constexpr int kPrawoWzorcow = 24;
 // Ids per statement and transaction; a query carries at most that many.
 constexpr int kPartia = 255;
 // The Notatki row linking a cloned card and its clone to their pattern.
@@ -238,7 +234,7 @@ void TDmTRVListaTowarow::ZwolnijListyAkcji() {
   ParametryAkcji = nullptr;
 }
 
-bool TDmTRVListaTowarow::CzyPrawoEdycji() { return CzyPrawo(kPrawoEdycji); }
+bool TDmTRVListaTowarow::CzyPrawoEdycji() { return CzyPrawo(PrawoEdycji); }
 
 void TDmTRVListaTowarow::OdswiezOknoAkcji() {
   if (OknoAkcji) OknoAkcji->Odswiez(true);
@@ -285,7 +281,7 @@ bool TDmTRVListaTowarow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoo
   PMIAkcjaGrupowaZmianaProfiluPrtMag->SetVisible(partie);
   PMIAkcjaGrupowaZmianaProfiluPrtMag->SetEnabled(prawo && partie);
   PMIAkcjaGrupowaKlonowanie->SetVisible(true);
-  PMIAkcjaGrupowaKlonowanie->SetEnabled(prawo && CzyPrawo(kPrawoWzorcow) && CzyPrawo(kPrawoTworzenia) &&
+  PMIAkcjaGrupowaKlonowanie->SetEnabled(prawo && CzyPrawo(PrawoWzorcow) && CzyPrawo(PrawoDodawania) &&
                                         CzyWzorcePrzesuniecDozwolone(Wykazy));
   if (TMStatusButtonBar* pasek = okno->StatBar)
     if (TMStatusButton* ok = pasek->ButtonByName("OK")) ok->DoPopupMenu(PopMenAkcjeGrupowe);
@@ -368,7 +364,7 @@ void TDmTRVListaTowarow::PMIAkcjaGrupowaUkrycNaKasieClick(TObject*) {
 }
 
 void TDmTRVListaTowarow::PMIAkcjaGrupowaKlonowanieClick(TObject*) {
-  if (!CzyPrawoEdycji() || !CzyPrawo(kPrawoWzorcow)) return;
+  if (!CzyPrawoEdycji() || !CzyPrawo(PrawoWzorcow)) return;
   ProcentStraty = 0;
   if (!PodajOpcjeKlonowania(ProcentStraty, ZaznaczoneTowary.GetCount())) return;
   WykonajAkcjeGrupowa(kTytulKlonowania, "Operacja została przerwana",

@@ -658,6 +658,13 @@ bool TFmTRVFormularzTowaru::EnterWKontrolceCeny(TWinControl* kontrolka) {
   const auto sprzedaz = {MEdCenaDet,  MEdCenaDet2,       MEdCenaHurt,           MEdCenaHurt2,
                          MEdCenaNoc,  MEdCenaNoc2,       MEdMarzaEfektywna,     MEdHurtRabatEfektywny,
                          MEdNocNarzutEfektywny, MEdMinCenaSprzed, MEdMinCenaSprzed2};
+  // The sale prices shown again: the head office's set or the card's own.
+  auto odswiezSprzedaz = [this, &sprzedaz](bool emp) {
+    if (emp)
+      OdswiezCenyEmp();
+    else
+      for (TControl* c : sprzedaz) DaneDoKontrolki(c);
+  };
 
   if (kontrolka == CbStawka) {
     if (!CzyPoleEdytowalne(0) || !CzyMoznaZmieniacStawke() || (WyslanyNaKasy && BlokadaStawki)) return false;
@@ -665,10 +672,7 @@ bool TFmTRVFormularzTowaru::EnterWKontrolceCeny(TWinControl* kontrolka) {
     if (i >= 0 && i < StawkiVat->GetIlosc()) {
       t->SetStawka(StawkiVat->GetStawka(i));
       if (!blokCenSp) t->PrzeliczCeny(1);
-      if (CentralaZarzadzaTowarami)
-        OdswiezCenyEmp();
-      else
-        for (TControl* c : sprzedaz) DaneDoKontrolki(c);
+      odswiezSprzedaz(CentralaZarzadzaTowarami);
       if (!CentralaZarzadzaTowarami) Odswiez({MEdCenaDod, MEdCenaDod2});
     }
     DaneDoKontrolki(CbStawka);
@@ -681,10 +685,7 @@ bool TFmTRVFormularzTowaru::EnterWKontrolceCeny(TWinControl* kontrolka) {
     zatwierdz();
     if (!blokCenSp && CzyMoznaZmieniacCeneDet() && !promocyjneNaEkranie && !CzyBlokadaCentrali(4))
       t->PrzeliczCeny(2);
-    if (CentralaZarzadzaTowarami)
-      OdswiezCenyEmp();
-    else
-      for (TControl* c : sprzedaz) DaneDoKontrolki(c);
+    odswiezSprzedaz(CentralaZarzadzaTowarami);
     return true;
   }
   if (kontrolka == MEdMarza || kontrolka == MEdEmpMarza) {
@@ -695,10 +696,7 @@ bool TFmTRVFormularzTowaru::EnterWKontrolceCeny(TWinControl* kontrolka) {
     if (emp && CzyBlokadaCentrali(4)) return false;
     zatwierdz();
     t->PrzeliczCeny(3);
-    if (emp)
-      OdswiezCenyEmp();
-    else
-      for (TControl* c : sprzedaz) DaneDoKontrolki(c);
+    odswiezSprzedaz(emp);
     return true;
   }
   if (kontrolka == MEdHurtRabat || kontrolka == MEdNocNarzut) {

@@ -9,6 +9,7 @@
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/Utrvprtw.h"
 #include "goods/Utrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/catalogue/Ftrvtary.h"
@@ -31,7 +32,6 @@ const char* const kKlucz = "Okna\\KodTowaru";
 // PomijacOknoKodTowaru: the goods list opens at once, without the dialog.
 constexpr int kPomijacOkno = 300;
 constexpr int kArtykuly = 59;
-constexpr int kPrawoZmianyTowarow = 11;
 
 bool Ustawienie(TDmTRVWDWykazy* wykazy, int numer) {
   TMCfgParam* p = wykazy->GetParam(numer, false);
@@ -79,21 +79,11 @@ TFmTRVKodTowaru::TFmTRVKodTowaru(TComponent* owner, TDmTRVListaTowarow* listaTow
                                   {"Zamknij", "Zamknij paragon", ShortCut(VK_ADD, {}), "szary +", true},
                                   {"Artykuly", "Artykuly", ShortCut(VK_F8, {}), "", false}});
 
-  PanWszystko = new TPanel(this);
-  PanWszystko->SetName("PanWszystko");
-  PanWszystko->SetParent(this);
-  PanWszystko->SetAlign(alTop);
+  PanWszystko = NowyPanel(this, this, "PanWszystko", alTop, bvNone);
   PanWszystko->SetHeight(40);
-  PanWszystko->SetBevelOuter(bvNone);
-  PanWszystko->SetCaption("");
 
-  PanIlosc = new TPanel(this);
-  PanIlosc->SetName("PanIlosc");
-  PanIlosc->SetParent(PanWszystko);
-  PanIlosc->SetAlign(alLeft);
+  PanIlosc = NowyPanel(this, PanWszystko, "PanIlosc", alLeft, bvNone);
   PanIlosc->SetWidth(113);
-  PanIlosc->SetBevelOuter(bvNone);
-  PanIlosc->SetCaption("");
   PanIlosc->SetVisible(false);
   MEdIlosc = new TMEditor(this);
   MEdIlosc->SetName("MEdIlosc");
@@ -110,39 +100,18 @@ TFmTRVKodTowaru::TFmTRVKodTowaru(TComponent* owner, TDmTRVListaTowarow* listaTow
   MEdIlosc->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString t, int idx) {
     MEditorAcceptText(static_cast<TMEditor*>(g), c, r, t, idx);
   };
-  LblRazy = new TLabel(this);
-  LblRazy->SetName("LblRazy");
-  LblRazy->SetParent(PanIlosc);
-  LblRazy->SetCaption("x");
-  LblRazy->SetBounds(96, 12, 10, 17);
+  LblRazy = NowaEtykieta(this, PanIlosc, "LblRazy", "x", 96, 12, 10);
 
   PanKod = NowyPanel(this, PanWszystko, "PanKod", alClient, bvNone);
-  LblKod = new TLabel(this);
-  LblKod->SetName("LblKod");
-  LblKod->SetParent(PanKod);
-  LblKod->SetCaption("Kod towaru:");
-  LblKod->SetBounds(8, 12, 76, 17);
-  EdKod = new TEdit(this);
-  EdKod->SetName("EdKod");
-  EdKod->SetParent(PanKod);
-  EdKod->SetBounds(88, 9, GetClientWidth() - 96, 23);
+  LblKod = NowaEtykieta(this, PanKod, "LblKod", "Kod towaru:", 8, 12, 76);
+  EdKod = NowePole(this, PanKod, "EdKod", 88, 9, GetClientWidth() - 96);
   EdKod->SetAnchors({akLeft, akTop, akRight});
-  EdKod->SetTabStop(true);
   EdKod->OnChange = [this](TObject* s) { EdKodChange(s); };
   LblKod->SetFocusControl(EdKod);
 
-  PanArtykuly = new TPanel(this);
-  PanArtykuly->SetName("PanArtykuly");
-  PanArtykuly->SetParent(this);
-  PanArtykuly->SetAlign(alTop);
+  PanArtykuly = NowyPanel(this, this, "PanArtykuly", alTop, bvNone);
   PanArtykuly->SetHeight(17);
-  PanArtykuly->SetBevelOuter(bvNone);
-  PanArtykuly->SetCaption("");
-  LblArtykuly = new TLabel(this);
-  LblArtykuly->SetName("LblArtykuly");
-  LblArtykuly->SetParent(PanArtykuly);
-  LblArtykuly->SetCaption("F8");
-  LblArtykuly->SetBounds(8, 0, 20, 17);
+  LblArtykuly = NowaEtykieta(this, PanArtykuly, "LblArtykuly", "F8", 8, 0, 20);
   CbArtykuly = new TCheckBox(this);
   CbArtykuly->SetName("CbArtykuly");
   CbArtykuly->SetParent(PanArtykuly);
@@ -566,7 +535,7 @@ bool TFmTRVKodTowaru::Zwaz() {
 
 bool TFmTRVKodTowaru::PotwierdzWyborUsunietego(int towId, const AnsiString& opis, bool zKodu) {
   const AnsiString tytul = zKodu ? "Kod towaru usuniętego" : "Wybrano towar usunięty";
-  const bool prawo = Prawo(Wykazy, kPrawoZmianyTowarow);
+  const bool prawo = Prawo(Wykazy, PrawoEdycji);
   auto przywroc = [&] {
     if (!PotwierdzPrzywrocenieTowaru(Wykazy, towId)) return false;
     PrzywrocTowar(Wykazy, towId);

@@ -13,12 +13,14 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvvat.h"
+#include "goods/Utrvprtw.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/catalogue/Dtrvliar.h"
 #include "goods/catalogue/Ftrvdras.h"
 #include "goods/catalogue/Ftrvwyad.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Utrvkltw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "trvdb/Trvbaza.h"
@@ -41,18 +43,8 @@
 
 namespace {
 
-constexpr int PrawoCenZakupu = 13;
-constexpr int PrawoStanow = 26;
-
-struct TKolumna {
-  TTRVKolumnaNaglowka Naglowek;
-  // The code it asks of the buffer; -1 none.
-  int Kod;
-  int Prawo;
-};
-
 // Each column wide enough for its title (the margin titles by setting 4 too).
-const TKolumna Kolumny[] = {
+const TTRVKolumnaTowarow Kolumny[] = {
     {{"TowId", "Id", 50, maRightBottom, false}, -1, 0},
     {{"Nazwa", "Nazwa", 200, maLeftTop, true}, -1, 0},
     {{"Skrot", "Nazwa na kasie", 150, maLeftTop, true}, 0, 0},
@@ -121,7 +113,7 @@ TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDm
   GetConstraints()->SetMinWidth(800);
   GetConstraints()->SetMinHeight(400);
   // Only the name, the short name and the code at first.
-  for (const TKolumna& k : Kolumny) DodajKolumneWykazu(Header, k.Naglowek);
+  for (const TTRVKolumnaTowarow& k : Kolumny) DodajKolumneWykazu(Header, k.Naglowek);
   ZbudujFiltry();
   {
     TMStatusButtons* przyciski = StatBar->GetButtons();
@@ -381,15 +373,7 @@ void TFmTRVWykazTowarow::UstawTytul(bool pelny) {
 
 bool TFmTRVWykazTowarow::PoZmianieKolumn() {
   TDmTRVListaTowarow* l = GetListaTowarow();
-  const TVelSetOfIntegers* prawa = GetWykazy()->Baza->GetUprawnienia();
-  TTRVKolumnyListyTowarow kody;
-  for (const TKolumna& k : Kolumny) {
-    if (k.Kod < 0) continue;
-    TMSection* s = Header->FindSection(k.Naglowek.nazwa);
-    if (!s || !s->GetActive()) continue;
-    if (k.Prawo && !prawa->Contains(k.Prawo)) continue;
-    kody.set(k.Kod);
-  }
+  TTRVKolumnyListyTowarow kody = KodyWidocznychKolumn(Header, Kolumny, GetWykazy()->Baza->GetUprawnienia());
   int ilosc = 0;
   if (GetWykazy()->CzyCentralaSieci(ilosc, false)) kody.set(3);
   if (kody == l->KolumnyDoWyliczenia) return false;
@@ -492,23 +476,8 @@ void TFmTRVWykazTowarow::WczytajUstawieniaDod(AnsiString klucz) {
     rejestr.SetRootKey(HKEY_CURRENT_USER);
     if (rejestr.OpenKeyReadOnly(KluczWykazuTowarow(this))) CzytajUstawienia(rejestr);
   }
-  if (!l->WyborArtykuluPrzyOtwarciu) return;
   // The article the window opens on.
-  bool bezArtykulu = false;
-  int artId = -1;
-  bool wybrany = false;
-  {
-    TZajety zajety(this);
-    wybrany = GetListeArtykulow()->WybierzZWyszukaniem(bezArtykulu, "Bez artykułu", nullptr, &artId);
-  }
-  if (!wybrany) Abort();
-  if (bezArtykulu || artId < 0) {
-    l->ArtykulFiltru = -1;
-  } else {
-    l->ArtykulFiltru = artId;
-    GetListeArtykulow()->PozycjaKlucz1 = -1;
-    GetListeArtykulow()->PozycjaKlucz2 = artId;
-  }
+  if (l->WyborArtykuluPrzyOtwarciu && !WybierzArtykulFiltru()) Abort();
 }
 
 void TFmTRVWykazTowarow::CzytajUstawienia(TRegistry& rejestr) {
@@ -777,19 +746,5 @@ void TFmTRVWykazTowarow::Odswiez(bool pozycjonuj) {
     ListaDrzewka->WezlyWskazane.Clear();
     UstawStan();
   };
-  try {
-    ListaDrzewka->WezlyWskazane.Clear();
-    for (int i = 0; i < Drzewko->Sciezka->GetCount(); ++i) {
-      const int asId = Drzewko->Sciezka->GetValues(i);
-      if (asId < 0) break;
-      ListaDrzewka->WezlyWskazane.Add(asId, nullptr);
-    }
-    TFmTRVWykazZwykly::Odswiez(pozycjonuj);
-    Drzewko->PrzytnijWyszukiwanie();
-  } catch (...) {
-    Drzewko->KasujWyszukiwanie(true);
-    koniec();
-    throw;
-  }
-  koniec();
+  Drzewko->OdswiezWzdluzSciezki([this, pozycjonuj] { TFmTRVWykazZwykly::Odswiez(pozycjonuj); }, koniec);
 }

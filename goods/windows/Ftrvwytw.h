@@ -130,6 +130,9 @@ public:
   void KoloryKomorki(int kol, int wiersz, TColor& tlo, TColor& tekst, bool podswietlony) override;
 
 private:
+  // The article filter picked from the article list (busy meanwhile); false
+  // when the pick is cancelled.
+  bool WybierzArtykulFiltru();
   // The busy guard of the window for one action, released on every way out.
   class TZajety {
   public:

@@ -326,8 +326,7 @@ void TFmTRVWykazTowarow::SbFiltrBezGrupyClick(TObject*) {
   Odswiez(true);
 }
 
-void TFmTRVWykazTowarow::SbFiltrArtykulClick(TObject*) {
-  SbFiltrArtykul->SetTag(0);
+bool TFmTRVWykazTowarow::WybierzArtykulFiltru() {
   TDmTRVListaTowarow* l = GetListaTowarow();
   bool bezArtykulu = false, wybrany = false;
   int artId = -1;
@@ -335,7 +334,7 @@ void TFmTRVWykazTowarow::SbFiltrArtykulClick(TObject*) {
     TZajety zajety(this);
     wybrany = GetListeArtykulow()->WybierzZWyszukaniem(bezArtykulu, "Bez artykułu", nullptr, &artId);
   }
-  if (!wybrany) return;
+  if (!wybrany) return false;
   if (bezArtykulu || artId < 0) {
     l->ArtykulFiltru = -1;
   } else {
@@ -343,6 +342,12 @@ void TFmTRVWykazTowarow::SbFiltrArtykulClick(TObject*) {
     GetListeArtykulow()->PozycjaKlucz1 = -1;
     GetListeArtykulow()->PozycjaKlucz2 = artId;
   }
+  return true;
+}
+
+void TFmTRVWykazTowarow::SbFiltrArtykulClick(TObject*) {
+  SbFiltrArtykul->SetTag(0);
+  if (!WybierzArtykulFiltru()) return;
   DaneDoKontrolki(EdFiltrArtykul);
   Odswiez(true);
 }
@@ -360,6 +365,16 @@ void TFmTRVWykazTowarow::SbFiltrBezArtykuluClick(TObject*) {
   Odswiez(true);
 }
 
+// A pick from the list with search into filtr (the choice of none, or no id:
+// -1); false when cancelled.
+static bool WybierzDoFiltru(TDmTRVListaElementow* lista, const char* bezWyboru, int& filtr) {
+  bool zadne = false;
+  int id = -1;
+  if (!lista->WybierzZWyszukaniem(zadne, bezWyboru, nullptr, &id)) return false;
+  filtr = zadne || id < 0 ? -1 : id;
+  return true;
+}
+
 void TFmTRVWykazTowarow::SbFiltrAsortymentClick(TObject*) {
   if (Drzewko) return;
   TDmTRVListaTowarow* l = GetListaTowarow();
@@ -370,12 +385,7 @@ void TFmTRVWykazTowarow::SbFiltrAsortymentClick(TObject*) {
       ListaWyboruAsortymentu = CreateDataModule<TDmTRVListaAsortymentow>(nullptr, GetWykazy(), false);
     ListaWyboruAsortymentu->PozycjaKlucz1 = -1;
     ListaWyboruAsortymentu->PozycjaKlucz2 = l->AsortymentFiltru;
-    bool wszystkie = false;
-    int asId = -1;
-    if (ListaWyboruAsortymentu->WybierzZWyszukaniem(wszystkie, "", nullptr, &asId)) {
-      l->AsortymentFiltru = wszystkie || asId < 0 ? -1 : asId;
-      zmiana = true;
-    }
+    zmiana = WybierzDoFiltru(ListaWyboruAsortymentu, "", l->AsortymentFiltru);
   }
   if (zmiana) {
     DaneDoKontrolki(EdFiltrAsortyment);
@@ -411,12 +421,7 @@ void TFmTRVWykazTowarow::SbFiltrProducentClick(TObject*) {
       ListaProducentow->PozycjaKlucz1 = -1;
       ListaProducentow->PozycjaKlucz2 = id;
     }
-    bool bezWyboru = false;
-    int nowy = -1;
-    if (ListaProducentow->WybierzZWyszukaniem(bezWyboru, "Bez wyboru", nullptr, &nowy)) {
-      l->ProducentFiltru = bezWyboru || nowy < 0 ? -1 : nowy;
-      zmiana = true;
-    }
+    zmiana = WybierzDoFiltru(ListaProducentow, "Bez wyboru", l->ProducentFiltru);
   }
   if (zmiana) {
     DaneDoKontrolki(EdFiltrProducent);

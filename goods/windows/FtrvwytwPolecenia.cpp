@@ -14,6 +14,7 @@
 #include "framework/Fkolkonf.h"
 #include "framework/Ftrvprot.h"
 #include "framework/Ftrvwykb.h"
+#include "goods/Utrvprtw.h"
 #include "goods/Utrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -37,12 +38,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int PrawoAsortymentow = 7;
-constexpr int PrawoEdycji = 11;
-constexpr int PrawoDodawania = 12;
-constexpr int PrawoPrasy = 78;
-constexpr int PrawoStanow = 26;
 
 const TTRVPrzyciskWykazu PrzyciskiOkna[] = {
     {"EtykietaSys", "EtykietaSys", VK_F3, {ssCtrl}, true},
@@ -192,7 +187,7 @@ void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
   if (drzewkoAktywne && !Drzewko->CzyWTrakcieOdswiezania()) {
     Drzewko->UstawAsortymentZWiersza(true);
     TTRVAsTreeNode* wezel = Drzewko->WezelBiezacy();
-    const bool wolno = CzyPrawo(PrawoAsortymentow) && !CzyCentralaZarzadzaTowarami();
+    const bool wolno = CzyPrawo(PrawoKlasyfikacji) && !CzyCentralaZarzadzaTowarami();
     UstawPrzycisk(przycisk("Klonuj"), false, false);
     if (TMStatusButton* b = przycisk("Ins")) {
       b->SetText("Dodaj asortyment");
@@ -404,7 +399,7 @@ bool TFmTRVWykazTowarow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolon
   if (drzewkoAktywne && !Drzewko->CzyWTrakcieOdswiezania()) {
     if (nazwa("Klonuj")) return false;
     if (nazwa("Ins") || nazwa("Del")) {
-      if (!dozwolony || !CzyPrawo(PrawoAsortymentow) || CzyCentralaZarzadzaTowarami()) return false;
+      if (!dozwolony || !CzyPrawo(PrawoKlasyfikacji) || CzyCentralaZarzadzaTowarami()) return false;
       Drzewko->UstawAsortymentZWiersza(true);
       TTRVAsTreeNode* wezel = Drzewko->WezelBiezacy();
       if (!wezel || wezel->Rodzaj == 3) return true;

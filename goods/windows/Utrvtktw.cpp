@@ -5,14 +5,12 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "goods/Dtrvtow.h"
+#include "goods/Utrvprtw.h"
 #include "qx7tools/Txftools.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
 
 namespace {
-
-constexpr int PrawoCenZakupu = 13;
-constexpr int PrawoStanow = 26;
 
 // A modifier's text: exactly 2 decimals to show, 0 to 2 to edit.
 AnsiString TekstModyfikatora(const TTRVModyfikatorBase& m, bool doWyswietlenia) {
