@@ -7,6 +7,7 @@
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
+#include "vcl/core/Props.h"
 
 #include <algorithm>
 
@@ -55,14 +56,11 @@ void TMCfgParam::SetName(const AnsiString& Value) {
 }
 
 void TMCfgParam::SetValue(const AnsiString& Value) {
-  if (Value == value_) return;
-  value_ = Value;
-  Changed(false);
+  if (SetChanged(value_, Value)) Changed(false);
 }
 
 void TMCfgParam::SetTitle(const AnsiString& Value) {
-  if (Value == title_) return;
-  title_ = Value;
+  if (!SetChanged(title_, Value)) return;
   if (name_.empty()) {
     try {
       SetName(MNameFromCaption(Value));
@@ -74,15 +72,11 @@ void TMCfgParam::SetTitle(const AnsiString& Value) {
 }
 
 void TMCfgParam::SetAlignment(TMAlignment Value) {
-  if (Value == alignment_) return;
-  alignment_ = Value;
-  Changed(false);
+  if (SetChanged(alignment_, Value)) Changed(false);
 }
 
 void TMCfgParam::SetVisible(bool Value) {
-  if (Value == visible_) return;
-  visible_ = Value;
-  Changed(true);
+  if (SetChanged(visible_, Value)) Changed(true);
 }
 
 void TMCfgParam::SetEditLimit(int Value) {
@@ -482,9 +476,7 @@ void TMCfgGrid::SetTitleColumn(int Value) { MoveColumn(titleColumn_, Value); }
 void TMCfgGrid::SetValueColumn(int Value) { MoveColumn(valueColumn_, Value); }
 
 void TMCfgGrid::SetHeaderAlignment(bool Value) {
-  if (Value == headerAlignment_) return;
-  headerAlignment_ = Value;
-  InvalidateColEx(valueColumn_);
+  if (SetChanged(headerAlignment_, Value)) InvalidateColEx(valueColumn_);
 }
 
 int TMCfgGrid::VisibleCount() const { return config_ ? config_->GetParams()->GetVisibleCount() : 0; }

@@ -315,6 +315,10 @@ public:
 
 private:
   friend class TMMaster;
+  // Leaves the master in current (telling detached) and joins next (telling attached).
+  template <class Master>
+  void SwitchMaster(Master*& current, Master* next, TMSlaveNotification detached, TMSlaveNotification attached);
+
   TWinControl* control_;
   bool inGetSize_ = false;
   TMCustomHeader* header_ = nullptr;

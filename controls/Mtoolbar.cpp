@@ -108,22 +108,17 @@ void TMToolIcon::SetName(const AnsiString& v) {
 }
 
 void TMToolIcon::SetTitle(const AnsiString& v) {
-  if (v == title_) return;
-  title_ = v;
-  Changed(true);
+  if (SetChanged(title_, v)) Changed(true);
 }
 
 void TMToolIcon::SetImageIndex(int v) {
-  if (v == imageIndex_) return;
-  imageIndex_ = v;
+  if (!SetChanged(imageIndex_, v)) return;
   ClearDisabledBmp();
   Changed(false);
 }
 
 void TMToolIcon::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  Changed(false);
+  if (SetChanged(enabled_, v)) Changed(false);
 }
 
 void TMToolIcon::SetPicture(const TPicture* v) {
@@ -227,9 +222,7 @@ void TMToolButton::SetIcon(TMToolIcon* v) {
 }
 
 void TMToolButton::SetVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  Changed(true);
+  if (SetChanged(visible_, v)) Changed(true);
 }
 
 void TMToolButton::Assign(const TPersistent* Source) {

@@ -80,8 +80,7 @@ void TMToolPanelButton::SetName(const AnsiString& v) {
 }
 
 void TMToolPanelButton::SetTitle(const AnsiString& v) {
-  if (v == title_) return;
-  title_ = v;
+  if (!SetChanged(title_, v)) return;
   Changed(false);
   if (name_.empty()) {
     try {
@@ -93,8 +92,7 @@ void TMToolPanelButton::SetTitle(const AnsiString& v) {
 }
 
 void TMToolPanelButton::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
+  if (!SetChanged(enabled_, v)) return;
   ClearIconBmp();
   Changed(false);
 }

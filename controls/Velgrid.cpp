@@ -12,26 +12,16 @@ TMTextGrid::TMTextGrid(TComponent* Owner) : TMCustomGrid(Owner) {}
 
 // ================================================================ TMDataGrid
 
-TMDataGrid::TMDataGrid(TComponent* Owner) : TMCustomGrid(Owner) {
-  dataLink_ = new TMDataInterface(this, this);
-  dataLink_->OnNotify = [this](TMDataInterface* Sender, TMDataInterfaceAction Action, int Param) {
-    DataInterfaceNotify(Sender, Action, Param);
-  };
+TMDataGrid::TMDataGrid(TComponent* Owner)
+    : TMCustomGrid(Owner),
+      dataLink_(this, [this](TMDataInterface* Sender, TMDataInterfaceAction Action, int Param) {
+        DataInterfaceNotify(Sender, Action, Param);
+      }) {
   SetMode(mgmStatic);
   SetStyle(mgsRowSelect);
 }
 
-TMDataGrid::~TMDataGrid() {
-  TMDataInterface* link = dataLink_;
-  dataLink_ = nullptr;
-  delete link;
-}
-
-TMCustomDataSet* TMDataGrid::GetDataSet() const { return dataLink_ ? dataLink_->GetDataSet() : nullptr; }
-
-void TMDataGrid::SetDataSet(TMCustomDataSet* Value) {
-  if (dataLink_) dataLink_->SetDataSet(Value);
-}
+TMDataGrid::~TMDataGrid() = default;
 
 TMCustomDataSet* TMDataGrid::UsableDataSet() const {
   TMCustomDataSet* ds = GetDataSet();

@@ -5,6 +5,7 @@
 // each cell's defaults taken from its field; it follows the data set's
 // current record and keeps its row marks in the data set. Both are the grids
 // the windows find through TMGridWindowLink.
+#include "controls/Mdatalnk.h"
 #include "controls/Mgridrow.h"
 #include "controls/Ucstgrid.h"
 #include "qx7data/Mdataset.h"
@@ -27,8 +28,8 @@ public:
   explicit TMDataGrid(TComponent* Owner);
   ~TMDataGrid() override;
 
-  TMCustomDataSet* GetDataSet() const;
-  void SetDataSet(TMCustomDataSet* Value);
+  TMCustomDataSet* GetDataSet() const { return dataLink_.GetDataSet(); }
+  void SetDataSet(TMCustomDataSet* Value) { dataLink_.SetDataSet(Value); }
   // The field of a column: the data set's field named like the column's
   // active section, then OnGetFieldByColumn; null when none.
   TMField* DoGetFieldByColumn(TMCustomDataSet* DataSet, int ACol);
@@ -86,7 +87,7 @@ private:
 
   std::vector<TMField*> columnFields_;
   TMCustomDataSet* paintDataSet_ = nullptr;
-  TMDataInterface* dataLink_ = nullptr;
+  TMControlDataLink dataLink_;
   // The grid itself moves the data set: its move notifications are not followed.
   bool movingDataSet_ = false;
 };

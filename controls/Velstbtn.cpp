@@ -3,6 +3,7 @@
 #include "controls/Mctlname.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Forms.h"
 
@@ -114,8 +115,7 @@ void TMStatusButton::SetName(const AnsiString& v) {
 }
 
 void TMStatusButton::SetText(const AnsiString& v) {
-  if (v == text_) return;
-  text_ = v;
+  if (!SetChanged(text_, v)) return;
   if (name_.empty()) {
     try {
       SetName(MNameFromCaption(v));
@@ -134,23 +134,17 @@ void TMStatusButton::SetShortCutText(const AnsiString& v) {
 }
 
 void TMStatusButton::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  Changed(false);
+  if (SetChanged(enabled_, v)) Changed(false);
 }
 
 bool TMStatusButton::GetVisible() const { return visible_ && GetIndex() < MStatusButtonMaxPanels; }
 
 void TMStatusButton::SetVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  Changed(true);
+  if (SetChanged(visible_, v)) Changed(true);
 }
 
 void TMStatusButton::SetShortCut(TShortCut v) {
-  if (v == shortCut_) return;
-  shortCut_ = v;
-  Changed(true);
+  if (SetChanged(shortCut_, v)) Changed(true);
 }
 
 AnsiString TMStatusButton::ShortCutResult() const {
