@@ -24,7 +24,7 @@ constexpr int cfgDateFormat = 13;
 // ---------------------------------------------------------------- TMCfgParam
 
 TMCfgParam::TMCfgParam(TCollection* Collection)
-    : TCollectionItem(nullptr), dropList_(std::make_unique<TStringList>()) {
+    : TMNamedItem(nullptr), dropList_(std::make_unique<TStringList>()) {
   // Joins the collection only once fully built, so its notices see a whole parameter.
   SetCollection(Collection);
   Changed(true);
@@ -41,8 +41,6 @@ TMConfig* TMCfgParam::GetConfig() const {
   auto* params = dynamic_cast<TMCfgParams*>(GetCollection());
   return params ? params->GetConfig() : nullptr;
 }
-
-bool TMCfgParam::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 AnsiString TMCfgParam::ValidateName(const AnsiString& AName) { return MValidateName(AName, paramNameErrors); }
 
@@ -316,10 +314,6 @@ void TMCfgParam::Assign(const TPersistent* Source) {
     dropDownRows_ = src->dropDownRows_;
     dropList_->Assign(src->dropList_.get());
   });
-}
-
-std::string TMCfgParam::GetDisplayName() const {
-  return name_.empty() ? TCollectionItem::GetDisplayName() : name_;
 }
 
 std::string TMCfgParam::GetNamePath() const {

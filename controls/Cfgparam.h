@@ -3,6 +3,7 @@
 // TMCfgParams and the set TMConfig. Each parameter keeps its value as text and
 // offers typed access through built-in conversions or the owner's handlers.
 #include "controls/Mctltype.h"
+#include "controls/Mnameitm.h"
 #include "controls/Ucstgrid.h"
 #include "qx7data/Mcfgset.h"
 #include "qx7tools/Velcont.h"
@@ -49,7 +50,7 @@ using TMCfgDecodeEvent =
                        double& AFloat, long double& AExtended, TDateTime& ADateTime)>;
 using TMCfgDeleteDataEvent = std::function<void(TMConfig* Sender, void* Data)>;
 
-class TMCfgParam : public TCollectionItem {
+class TMCfgParam : public TMNamedItem {
 public:
   explicit TMCfgParam(TCollection* Collection);
   ~TMCfgParam() override;
@@ -58,13 +59,9 @@ public:
   TCollection* GetCfgParams() const { return GetCollection(); }
   TMConfig* GetConfig() const;
 
-  // Both trimmed; false when either is empty; else equal ignoring letter case.
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
-  bool HasName(const AnsiString& AName) const { return IsTheSameName(name_, AName); }
   // The trimmed name; raises 521 or 522 with the name as text.
   static AnsiString ValidateName(const AnsiString& AName);
 
-  const AnsiString& GetName() const { return name_; }
   void SetName(const AnsiString& Value);
   const AnsiString& GetValue() const { return value_; }
   void SetValue(const AnsiString& Value);
@@ -122,7 +119,6 @@ public:
   void GetCheckState(bool& Checked, bool& Enabled);
 
   void Assign(const TPersistent* Source) override;
-  std::string GetDisplayName() const override;
   std::string GetNamePath() const;
 
   // Free for the owner: Data goes to the set's OnDeleteData when the parameter
@@ -158,7 +154,6 @@ private:
   template <class T>
   void SetTyped(TMFieldType DataType, T TypedValues::*field, const T& Value);
 
-  AnsiString name_;
   AnsiString value_;
   AnsiString title_;
   bool visible_ = true;

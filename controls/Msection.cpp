@@ -35,12 +35,10 @@ private:
 
 // ================================================================ TMSection
 
-TMSection::TMSection(TCollection* Collection) : TCollectionItem(nullptr) {
+TMSection::TMSection(TCollection* Collection) : TMNamedItem(nullptr) {
   // Joins the collection only once its fields are set: joining reports a change.
   SetCollection(Collection);
 }
-
-bool TMSection::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 AnsiString TMSection::ValidateName(const AnsiString& Name) { return MValidateName(Name, kSectionNameErrors); }
 
@@ -132,10 +130,6 @@ int TMSection::GetRealSize() const {
 TMMaster* TMSection::GetMaster() const {
   auto* c = dynamic_cast<TMSections*>(GetCollection());
   return c ? c->GetMaster() : nullptr;
-}
-
-std::string TMSection::GetDisplayName() const {
-  return name_.empty() ? TCollectionItem::GetDisplayName() : name_;
 }
 
 AnsiString TMSection::GetNamePath() const {

@@ -3,6 +3,7 @@
 // a row leader) keeps an ordered collection of sections and a list of slave
 // links through which other controls follow its columns and its scrolling.
 #include "controls/Mctltype.h"
+#include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Graphics.h"
@@ -44,22 +45,17 @@ using TMDrawSectionEvent =
     std::function<void(TMMaster* Sender, TMSection* Section, TCanvas* Canvas, const TRect& Rect, bool Pressed)>;
 
 // One named column of a header (or row band of a leader).
-class TMSection : public TCollectionItem {
+class TMSection : public TMNamedItem {
 public:
   explicit TMSection(TCollection* Collection);
 
   void Assign(const TPersistent* Source) override;
-  std::string GetDisplayName() const override;
   AnsiString GetNamePath() const;
 
-  // Both trimmed; false when either is empty; else equal ignoring letter case.
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
   // The trimmed name; raises 511 (a character outside the allowed set) or 512
   // (a leading digit) with the name as text.
   static AnsiString ValidateName(const AnsiString& Name);
-  bool HasName(const AnsiString& N) const { return IsTheSameName(name_, N); }
 
-  const AnsiString& GetName() const { return name_; }
   void SetName(const AnsiString& N);
   const AnsiString& GetTitle() const { return title_; }
   void SetTitle(const AnsiString& T);
@@ -92,7 +88,6 @@ public:
   TMMaster* GetMaster() const;
 
 private:
-  AnsiString name_;
   AnsiString title_;
   TMAlignment alignment_ = maLeftTop;
   TMAlignment titleAlignment_ = maLeftTop;

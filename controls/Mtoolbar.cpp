@@ -54,7 +54,7 @@ bool HasModifier(TShiftState s) { return s.Contains(ssShift) || s.Contains(ssCtr
 // ---------------------------------------------------------------- TMToolIcon
 
 TMToolIcon::TMToolIcon(TCollection* Collection)
-    : TCollectionItem(nullptr), picture_(std::make_unique<TPicture>()), hotPicture_(std::make_unique<TPicture>()) {
+    : TMNamedItem(nullptr), picture_(std::make_unique<TPicture>()), hotPicture_(std::make_unique<TPicture>()) {
   picture_->OnChange = [this](TObject* s) { PictureChanged(s); };
   hotPicture_->OnChange = [this](TObject* s) { PictureChanged(s); };
   SetCollection(Collection);
@@ -91,8 +91,6 @@ TMToolBar* TMToolIcon::GetToolBar() const {
 }
 
 AnsiString TMToolIcon::ValidateName(const AnsiString& AName) { return MValidateName(AName, IconNameErrors); }
-
-bool TMToolIcon::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 void TMToolIcon::SetName(const AnsiString& v) {
   AnsiString n;
@@ -161,8 +159,6 @@ void TMToolIcon::Assign(const TPersistent* Source) {
     SetHotPicture(src->hotPicture_.get());
   });
 }
-
-std::string TMToolIcon::GetDisplayName() const { return name_.empty() ? TCollectionItem::GetDisplayName() : name_; }
 
 AnsiString TMToolIcon::GetNamePath() const {
   if (name_.empty() || !GetIcons()) return GetDisplayName();

@@ -7,6 +7,7 @@
 // insertion marker the owner can ask for. TMToolIconProperty picks a
 // button's icon by name for a list of selected buttons.
 #include "controls/Mctrlerr.h"
+#include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/Filer.h"
 #include "vcl/ui/Controls.h"
@@ -21,18 +22,16 @@ class TMToolBar;
 class TMToolIcons;
 class TMToolButtons;
 
-class TMToolIcon : public TCollectionItem {
+class TMToolIcon : public TMNamedItem {
 public:
   explicit TMToolIcon(TCollection* Collection);
   ~TMToolIcon() override;
 
   void Assign(const TPersistent* Source) override;
-  std::string GetDisplayName() const override;
   AnsiString GetNamePath() const;
 
   const AnsiString& GetGroup() const { return group_; }
   void SetGroup(const AnsiString& v) { group_ = Trim(v); }
-  const AnsiString& GetName() const { return name_; }
   void SetName(const AnsiString& v);
   const AnsiString& GetTitle() const { return title_; }
   void SetTitle(const AnsiString& v);
@@ -54,8 +53,6 @@ public:
   void PictureChanged(TObject* Sender);
 
   static AnsiString ValidateName(const AnsiString& AName);
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
-  bool HasName(const AnsiString& AName) const { return IsTheSameName(name_, AName); }
   TMToolIcons* GetIcons() const;
   TMToolBar* GetToolBar() const;
 
@@ -63,7 +60,6 @@ public:
 
 private:
   AnsiString group_;
-  AnsiString name_;
   AnsiString title_;
   AnsiString hint_;
   int imageIndex_ = -1;

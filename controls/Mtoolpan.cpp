@@ -37,7 +37,7 @@ bool Intersects(const TRect& a, const TRect& b) {
 // ---------------------------------------------------------------- TMToolPanelButton
 
 TMToolPanelButton::TMToolPanelButton(TCollection* Collection)
-    : TCollectionItem(nullptr), picture_(std::make_unique<TPicture>()) {
+    : TMNamedItem(nullptr), picture_(std::make_unique<TPicture>()) {
   picture_->OnChange = [this](TObject* s) { PictureChanged(s); };
   SetCollection(Collection);
   Changed(true);
@@ -65,8 +65,6 @@ TMToolPanel* TMToolPanelButton::GetToolPanel() const {
 AnsiString TMToolPanelButton::ValidateName(const AnsiString& AName) {
   return MValidateName(AName, PanelButtonNameErrors);
 }
-
-bool TMToolPanelButton::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 void TMToolPanelButton::SetName(const AnsiString& v) {
   AnsiString n;
@@ -127,10 +125,6 @@ void TMToolPanelButton::Assign(const TPersistent* Source) {
     SetEnabled(src->enabled_);
     SetPicture(src->picture_.get());
   });
-}
-
-std::string TMToolPanelButton::GetDisplayName() const {
-  return name_.empty() ? TCollectionItem::GetDisplayName() : name_;
 }
 
 AnsiString TMToolPanelButton::GetNamePath() const {

@@ -8,6 +8,7 @@
 // drawn with a shadow, hint, enabled state and a picture cached in the
 // panel's picture size.
 #include "controls/Mctrlerr.h"
+#include "controls/Mnameitm.h"
 #include "controls/Mscrollc.h"
 #include "vcl/core/Classes.h"
 
@@ -20,16 +21,14 @@ class TMToolPanelButtons;
 // Private message of the panel: the end of a press emulation (LParam: the button's index).
 constexpr UINT WM_TOOLPANELBTNPRESSEMULATION = WM_USER + 417;
 
-class TMToolPanelButton : public TCollectionItem {
+class TMToolPanelButton : public TMNamedItem {
 public:
   explicit TMToolPanelButton(TCollection* Collection);
   ~TMToolPanelButton() override;
 
   void Assign(const TPersistent* Source) override;
-  std::string GetDisplayName() const override;
   AnsiString GetNamePath() const;
 
-  const AnsiString& GetName() const { return name_; }
   void SetName(const AnsiString& v);
   const AnsiString& GetTitle() const { return title_; }
   void SetTitle(const AnsiString& v);
@@ -47,14 +46,11 @@ public:
   void WriteTextDirect(TCanvas* ACanvas, int x, int y);
 
   static AnsiString ValidateName(const AnsiString& AName);
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
-  bool HasName(const AnsiString& AName) const { return IsTheSameName(name_, AName); }
   TMToolPanelButtons* GetButtons() const;
   TMToolPanel* GetToolPanel() const;
 
 private:
   bool busy_ = false;
-  AnsiString name_;
   AnsiString title_;
   AnsiString hint_;
   bool enabled_ = true;

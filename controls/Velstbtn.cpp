@@ -55,7 +55,7 @@ void InUpdate(TCollection* c, F f) {
 
 // ---------------------------------------------------------------- TMStatusButton
 
-TMStatusButton::TMStatusButton(TCollection* Collection) : TCollectionItem(nullptr) {
+TMStatusButton::TMStatusButton(TCollection* Collection) : TMNamedItem(nullptr) {
   // Joins the collection only now, so the bar never sees a half-built button.
   SetCollection(Collection);
 }
@@ -85,19 +85,12 @@ void TMStatusButton::Assign(const TPersistent* Source) {
   });
 }
 
-std::string TMStatusButton::GetDisplayName() const {
-  if (name_.empty()) return TCollectionItem::GetDisplayName();
-  return name_;
-}
-
 AnsiString TMStatusButton::GetNamePath() const {
   auto* bs = dynamic_cast<TMStatusButtons*>(GetCollection());
   if (!bs) return ClassName();
   if (!name_.empty()) return bs->GetNamePath() + "." + name_;
   return bs->GetNamePath() + "[" + std::to_string(GetIndex()) + "]";
 }
-
-bool TMStatusButton::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 AnsiString TMStatusButton::ValidateName(const AnsiString& AName) { return MValidateName(AName, ButtonNameErrors); }
 
