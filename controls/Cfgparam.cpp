@@ -327,9 +327,6 @@ std::string TMCfgParam::GetNamePath() const {
 
 // ---------------------------------------------------------------- TMCfgParams
 
-TMCfgParams::TMCfgParams(TMConfig* Owner)
-    : TCollection([](TCollection* c) -> TCollectionItem* { return new TMCfgParam(c); }), config_(Owner) {}
-
 TMCfgParams::~TMCfgParams() {
   // The parameters go while the collection still knows its set (OnDeleteData).
   BeginUpdate();
@@ -357,15 +354,13 @@ int TMCfgParams::GetVisibleCount() const {
   return n;
 }
 
-TPersistent* TMCfgParams::GetOwner() const { return config_; }
-
 void TMCfgParams::Update(TCollectionItem* Item) {
-  if (!config_) return;
+  if (!owner_) return;
   if (!Item) {
-    config_->ParamChanged(nullptr);
+    owner_->ParamChanged(nullptr);
     return;
   }
-  if (auto* p = dynamic_cast<TMCfgParam*>(Item)) config_->ParamChanged(p);
+  if (auto* p = dynamic_cast<TMCfgParam*>(Item)) owner_->ParamChanged(p);
 }
 
 // ---------------------------------------------------------------- TMConfig

@@ -9,6 +9,7 @@
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/core/OwnedItems.h"
 
 #include <functional>
 #include <memory>
@@ -166,12 +167,12 @@ private:
   int dropDownRows_ = 7;
 };
 
-class TMCfgParams : public TCollection {
+class TMCfgParams : public TOwnedItems<TMCfgParam, TMConfig> {
 public:
-  explicit TMCfgParams(TMConfig* Owner);
+  using TOwnedItems::TOwnedItems;
   ~TMCfgParams() override;
 
-  TMConfig* GetConfig() const { return config_; }
+  TMConfig* GetConfig() const { return owner_; }
   // Raise 525 with the index for an index outside 0..Count-1.
   TMCfgParam* GetParams(int Index) const;
   void SetParams(int Index, const TMCfgParam* Value);
@@ -183,13 +184,9 @@ public:
   TMCfgParam* Add();
   int GetVisibleCount() const;
 
-  TPersistent* GetOwner() const override;
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMConfig* config_;
 };
 
 // The database layer loads and saves a set through TTRVZbiorParametrow.

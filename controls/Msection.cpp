@@ -161,9 +161,6 @@ void TMSection::Assign(const TPersistent* Source) {
 
 // =============================================================== TMSections
 
-TMSections::TMSections(TMMaster* Master)
-    : TCollection([](TCollection* c) -> TCollectionItem* { return new TMSection(c); }), master_(Master) {}
-
 TMSection* TMSections::GetSections(int Index) const { return MItemAt<TMSection>(*this, Index, 515); }
 
 void TMSections::SetSections(int Index, TMSection* Value) { GetSections(Index)->Assign(Value); }
@@ -174,15 +171,13 @@ TMSection* TMSections::ByName(const AnsiString& Name) const { return MNamedOrRai
 
 TMSection* TMSections::Add() { return MAddItem<TMSection>(*this, 514); }
 
-TPersistent* TMSections::GetOwner() const { return master_; }
-
 AnsiString TMSections::GetNamePath() const {
-  if (master_ && !master_->GetName().empty()) return master_->GetName() + ".Sections";
+  if (owner_ && !owner_->GetName().empty()) return owner_->GetName() + ".Sections";
   return "Sections";
 }
 
 void TMSections::Update(TCollectionItem* Item) {
-  if (master_) master_->SectionChanged(Item ? Item->GetIndex() : -1);
+  if (owner_) owner_->SectionChanged(Item ? Item->GetIndex() : -1);
 }
 
 // ================================================================= TMMaster

@@ -5,6 +5,7 @@
 #include "controls/Mctltype.h"
 #include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/OwnedItems.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/HeaderCtrl.h"
@@ -102,9 +103,9 @@ private:
 };
 
 // The sections of one master, which hears of every change.
-class TMSections : public TCollection {
+class TMSections : public TOwnedItems<TMSection, TMMaster> {
 public:
-  explicit TMSections(TMMaster* Master);
+  using TOwnedItems::TOwnedItems;
 
   TMSection* GetSections(int Index) const;  // 515 out of range
   void SetSections(int Index, TMSection* Value);
@@ -112,15 +113,11 @@ public:
   TMSection* Find(const AnsiString& Name) const;
   TMSection* ByName(const AnsiString& Name) const;  // 516 when missing
   TMSection* Add();
-  TPersistent* GetOwner() const override;
-  TMMaster* GetMaster() const { return master_; }
+  TMMaster* GetMaster() const { return owner_; }
   AnsiString GetNamePath() const;
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMMaster* master_;
 };
 
 // The abstract master: sections, slaves, scrolling.

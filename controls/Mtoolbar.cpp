@@ -167,9 +167,6 @@ AnsiString TMToolIcon::GetNamePath() const {
 
 // ---------------------------------------------------------------- TMToolIcons
 
-TMToolIcons::TMToolIcons(TMToolBar* Owner)
-    : TCollection([](TCollection* c) { return new TMToolIcon(c); }), bar_(Owner) {}
-
 TMToolIcon* TMToolIcons::GetIcons(int Index) const { return MItemAt<TMToolIcon>(*this, Index, 545); }
 
 void TMToolIcons::SetIcons(int Index, TMToolIcon* Value) { GetIcons(Index)->Assign(Value); }
@@ -180,17 +177,15 @@ TMToolIcon* TMToolIcons::ByName(const AnsiString& Name) const { return MNamedOrR
 
 TMToolIcon* TMToolIcons::Add() { return MAddItem<TMToolIcon>(*this, 544); }
 
-TPersistent* TMToolIcons::GetOwner() const { return bar_; }
-
 void TMToolIcons::Update(TCollectionItem* Item) {
-  if (!bar_ || bar_->destroying_) return;
+  if (!owner_ || owner_->destroying_) return;
   if (!Item) {
-    bar_->RebuildButtons(false);
+    owner_->RebuildButtons(false);
     return;
   }
-  TMToolButtons* bs = bar_->GetButtons();
+  TMToolButtons* bs = owner_->GetButtons();
   for (int i = 0; i < bs->GetCount(); ++i)
-    if (bs->GetButtons(i)->GetIcon() == Item) bar_->InvalidateButton(i);
+    if (bs->GetButtons(i)->GetIcon() == Item) owner_->InvalidateButton(i);
 }
 
 // ---------------------------------------------------------------- TMToolButton
@@ -262,9 +257,6 @@ void TMToolButton::StoreIcon(TWriter* Writer) { Writer->WriteInteger(icon_ ? ico
 
 // ---------------------------------------------------------------- TMToolButtons
 
-TMToolButtons::TMToolButtons(TMToolBar* Owner)
-    : TCollection([](TCollection* c) { return new TMToolButton(c); }), bar_(Owner) {}
-
 TMToolButton* TMToolButtons::GetButtons(int Index) const { return MItemAt<TMToolButton>(*this, Index, 548); }
 
 void TMToolButtons::SetButtons(int Index, TMToolButton* Value) { GetButtons(Index)->Assign(Value); }
@@ -284,14 +276,12 @@ TMToolIcon* TMToolButtons::FindIcon(const AnsiString& Name) const {
   return b ? b->GetIcon() : nullptr;
 }
 
-TPersistent* TMToolButtons::GetOwner() const { return bar_; }
-
 void TMToolButtons::Update(TCollectionItem* Item) {
-  if (!bar_ || bar_->destroying_) return;
+  if (!owner_ || owner_->destroying_) return;
   if (!Item)
-    bar_->RebuildButtons(false);
+    owner_->RebuildButtons(false);
   else
-    bar_->InvalidateButton(Item->GetIndex());
+    owner_->InvalidateButton(Item->GetIndex());
 }
 
 // ---------------------------------------------------------------- TMToolBar

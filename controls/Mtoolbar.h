@@ -10,6 +10,7 @@
 #include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/Filer.h"
+#include "vcl/core/OwnedItems.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/ImgList.h"
 
@@ -69,24 +70,20 @@ private:
   std::unique_ptr<TPicture> hotPicture_;
 };
 
-class TMToolIcons : public TCollection {
+class TMToolIcons : public TOwnedItems<TMToolIcon, TMToolBar> {
 public:
-  explicit TMToolIcons(TMToolBar* Owner);
+  using TOwnedItems::TOwnedItems;
   TMToolIcon* GetIcons(int Index) const;
   void SetIcons(int Index, TMToolIcon* Value);
   TMToolIcon* operator[](int Index) const { return GetIcons(Index); }
   TMToolIcon* Find(const AnsiString& Name) const;
   TMToolIcon* ByName(const AnsiString& Name) const;
   TMToolIcon* Add();
-  TPersistent* GetOwner() const override;
-  TMToolBar* GetToolBar() const { return bar_; }
+  TMToolBar* GetToolBar() const { return owner_; }
   AnsiString GetNamePath() const { return "Icons"; }
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMToolBar* bar_;
 };
 
 class TMToolButton : public TCollectionItem {
@@ -120,24 +117,20 @@ private:
   bool visible_ = true;
 };
 
-class TMToolButtons : public TCollection {
+class TMToolButtons : public TOwnedItems<TMToolButton, TMToolBar> {
 public:
-  explicit TMToolButtons(TMToolBar* Owner);
+  using TOwnedItems::TOwnedItems;
   TMToolButton* GetButtons(int Index) const;
   void SetButtons(int Index, TMToolButton* Value);
   TMToolButton* operator[](int Index) const { return GetButtons(Index); }
   TMToolButton* Add();
   TMToolButton* FindButton(const AnsiString& Name) const;
   TMToolIcon* FindIcon(const AnsiString& Name) const;
-  TPersistent* GetOwner() const override;
-  TMToolBar* GetToolBar() const { return bar_; }
+  TMToolBar* GetToolBar() const { return owner_; }
   AnsiString GetNamePath() const { return "Buttons"; }
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMToolBar* bar_;
 };
 
 using TMToolBarButtonEvent = std::function<void(TMToolBar* Sender, TMToolButton* ATB)>;

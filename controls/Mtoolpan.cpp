@@ -225,9 +225,6 @@ void TMToolPanelButton::WriteTextDirect(TCanvas* c, int x, int y) {
 
 // ---------------------------------------------------------------- TMToolPanelButtons
 
-TMToolPanelButtons::TMToolPanelButtons(TMToolPanel* Owner)
-    : TCollection([](TCollection* c) { return new TMToolPanelButton(c); }), panel_(Owner) {}
-
 TMToolPanelButton* TMToolPanelButtons::GetButtons(int Index) const {
   return MItemAt<TMToolPanelButton>(*this, Index, 545);
 }
@@ -244,15 +241,13 @@ TMToolPanelButton* TMToolPanelButtons::ByName(const AnsiString& Name) const {
   return MNamedOrRaise<TMToolPanelButton>(*this, Name, 536);
 }
 
-TPersistent* TMToolPanelButtons::GetOwner() const { return panel_; }
-
 void TMToolPanelButtons::Update(TCollectionItem* Item) {
-  if (!panel_ || panel_->destroying_) return;
+  if (!owner_ || owner_->destroying_) return;
   if (Item)
-    panel_->InvalidateButton(Item->GetIndex());
+    owner_->InvalidateButton(Item->GetIndex());
   else
-    panel_->ButtonsHaveChanged();
-  panel_->DoCorrectSelBtn();
+    owner_->ButtonsHaveChanged();
+  owner_->DoCorrectSelBtn();
 }
 
 // ---------------------------------------------------------------- TMToolPanel

@@ -11,6 +11,7 @@
 #include "controls/Mnameitm.h"
 #include "controls/Mscrollc.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/OwnedItems.h"
 
 #include <functional>
 #include <memory>
@@ -58,24 +59,20 @@ private:
   std::unique_ptr<TBitmap> iconBmp_;
 };
 
-class TMToolPanelButtons : public TCollection {
+class TMToolPanelButtons : public TOwnedItems<TMToolPanelButton, TMToolPanel> {
 public:
-  explicit TMToolPanelButtons(TMToolPanel* Owner);
+  using TOwnedItems::TOwnedItems;
   TMToolPanelButton* GetButtons(int Index) const;
   void SetButtons(int Index, TMToolPanelButton* Value);
   TMToolPanelButton* operator[](int Index) const { return GetButtons(Index); }
   TMToolPanelButton* Add();
   TMToolPanelButton* ByName(const AnsiString& Name) const;
   TMToolPanelButton* Find(const AnsiString& Name) const;
-  TPersistent* GetOwner() const override;
-  TMToolPanel* GetToolPanel() const { return panel_; }
+  TMToolPanel* GetToolPanel() const { return owner_; }
   AnsiString GetNamePath() const { return "Buttons"; }
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMToolPanel* panel_;
 };
 
 using TMToolPanelClickEvent =

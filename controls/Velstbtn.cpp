@@ -168,9 +168,6 @@ void TMStatusButton::HelpMenuClick(TObject* Sender) {
 
 // ---------------------------------------------------------------- TMStatusButtons
 
-TMStatusButtons::TMStatusButtons(TMStatusButtonBar* Owner)
-    : TCollection([](TCollection* c) { return new TMStatusButton(c); }), bar_(Owner) {}
-
 TMStatusButtons::~TMStatusButtons() = default;
 
 TMStatusButton* TMStatusButtons::GetButtons(int Index) const { return MItemAt<TMStatusButton>(*this, Index, 535); }
@@ -221,15 +218,15 @@ void TMStatusButtons::EndUpdate() {
   if (GetUpdateCount() > 0) return;
   snapshot_.clear();
   snapshotTaken_ = false;
-  if (bar_) bar_->ForceUpdateButtons();
+  if (owner_) owner_->ForceUpdateButtons();
 }
 
 void TMStatusButtons::Update(TCollectionItem* Item) {
-  if (!bar_ || bar_->IsDestroying()) return;
+  if (!owner_ || owner_->IsDestroying()) return;
   if (Item) {
-    bar_->UpdateButton(Item->GetIndex(), false);
+    owner_->UpdateButton(Item->GetIndex(), false);
     // An enabled state decides whether the button's key is one of the window's.
-    bar_->RebuildActions();
+    owner_->RebuildActions();
     return;
   }
   if (snapshotTaken_ && static_cast<int>(snapshot_.size()) == GetCount()) {
@@ -242,13 +239,11 @@ void TMStatusButtons::Update(TCollectionItem* Item) {
     }
     if (same) return;
   }
-  bar_->UpdateButtons(true, true);
+  owner_->UpdateButtons(true, true);
 }
 
-TPersistent* TMStatusButtons::GetOwner() const { return bar_; }
-
 AnsiString TMStatusButtons::GetNamePath() const {
-  if (bar_ && !bar_->GetName().empty()) return bar_->GetName() + ".Buttons";
+  if (owner_ && !owner_->GetName().empty()) return owner_->GetName() + ".Buttons";
   return "Buttons";
 }
 

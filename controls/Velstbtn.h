@@ -7,6 +7,7 @@
 #include "controls/Mctrlerr.h"
 #include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/OwnedItems.h"
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Menus.h"
@@ -105,9 +106,9 @@ struct TMStatusButtonSnapshot {
   TShortCut ShortCut = 0;
 };
 
-class TMStatusButtons : public TCollection {
+class TMStatusButtons : public TOwnedItems<TMStatusButton, TMStatusButtonBar> {
 public:
-  explicit TMStatusButtons(TMStatusButtonBar* Owner);
+  using TOwnedItems::TOwnedItems;
   ~TMStatusButtons() override;
 
   // 535 for an index outside the collection.
@@ -135,12 +136,10 @@ public:
   void BeginUpdate();
   void EndUpdate();
   void Update(TCollectionItem* Item) override;
-  TPersistent* GetOwner() const override;
-  TMStatusButtonBar* GetBar() const { return bar_; }
+  TMStatusButtonBar* GetBar() const { return owner_; }
   AnsiString GetNamePath() const;
 
 private:
-  TMStatusButtonBar* bar_;
   std::vector<TMStatusButtonSnapshot> snapshot_;
   bool snapshotTaken_ = false;
 };

@@ -367,14 +367,9 @@ void TStatusPanel::Assign(const TPersistent* source) {
   TCollectionItem::Assign(source);
 }
 
-TStatusPanels::TStatusPanels(TStatusBar* bar)
-    : TCollection([](TCollection* c) { return new TStatusPanel(c); }), bar_(bar) {}
-
-TPersistent* TStatusPanels::GetOwner() const { return bar_; }
-
 void TStatusPanels::Update(TCollectionItem* item) {
   (void)item;
-  if (bar_) bar_->Invalidate();
+  if (owner_) owner_->Invalidate();
 }
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner), panels_(std::make_unique<TStatusPanels>(this)) {

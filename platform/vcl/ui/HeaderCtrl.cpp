@@ -101,14 +101,9 @@ void THeaderSection::Assign(const TPersistent* source) {
 
 // ---------------------------------------------------------------- THeaderSections
 
-THeaderSections::THeaderSections(THeaderControl* header)
-    : TCollection([](TCollection* c) { return new THeaderSection(c); }), header_(header) {}
-
-TPersistent* THeaderSections::GetOwner() const { return header_; }
-
 void THeaderSections::Update(TCollectionItem* item) {
   (void)item;
-  if (header_) header_->SectionsChanged();
+  if (owner_) owner_->SectionsChanged();
 }
 
 // ---------------------------------------------------------------- THeaderControl
