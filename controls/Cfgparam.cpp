@@ -7,6 +7,7 @@
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
+#include "vcl/core/Props.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ constexpr int cfgDateFormat = 13;
 // ---------------------------------------------------------------- TMCfgParam
 
 TMCfgParam::TMCfgParam(TCollection* Collection)
-    : TCollectionItem(nullptr), dropList_(std::make_unique<TStringList>()) {
+    : TMNamedItem(nullptr), dropList_(std::make_unique<TStringList>()) {
   // Joins the collection only once fully built, so its notices see a whole parameter.
   SetCollection(Collection);
   Changed(true);
@@ -41,8 +42,6 @@ TMConfig* TMCfgParam::GetConfig() const {
   return params ? params->GetConfig() : nullptr;
 }
 
-bool TMCfgParam::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
-
 AnsiString TMCfgParam::ValidateName(const AnsiString& AName) { return MValidateName(AName, paramNameErrors); }
 
 void TMCfgParam::SetName(const AnsiString& Value) {
@@ -55,14 +54,11 @@ void TMCfgParam::SetName(const AnsiString& Value) {
 }
 
 void TMCfgParam::SetValue(const AnsiString& Value) {
-  if (Value == value_) return;
-  value_ = Value;
-  Changed(false);
+  if (SetChanged(value_, Value)) Changed(false);
 }
 
 void TMCfgParam::SetTitle(const AnsiString& Value) {
-  if (Value == title_) return;
-  title_ = Value;
+  if (!SetChanged(title_, Value)) return;
   if (name_.empty()) {
     try {
       SetName(MNameFromCaption(Value));
@@ -74,15 +70,11 @@ void TMCfgParam::SetTitle(const AnsiString& Value) {
 }
 
 void TMCfgParam::SetAlignment(TMAlignment Value) {
-  if (Value == alignment_) return;
-  alignment_ = Value;
-  Changed(false);
+  if (SetChanged(alignment_, Value)) Changed(false);
 }
 
 void TMCfgParam::SetVisible(bool Value) {
-  if (Value == visible_) return;
-  visible_ = Value;
-  Changed(true);
+  if (SetChanged(visible_, Value)) Changed(true);
 }
 
 void TMCfgParam::SetEditLimit(int Value) {
@@ -324,10 +316,6 @@ void TMCfgParam::Assign(const TPersistent* Source) {
   });
 }
 
-std::string TMCfgParam::GetDisplayName() const {
-  return name_.empty() ? TCollectionItem::GetDisplayName() : name_;
-}
-
 std::string TMCfgParam::GetNamePath() const {
   auto* params = dynamic_cast<TMCfgParams*>(GetCollection());
   std::string path;
@@ -338,9 +326,6 @@ std::string TMCfgParam::GetNamePath() const {
 }
 
 // ---------------------------------------------------------------- TMCfgParams
-
-TMCfgParams::TMCfgParams(TMConfig* Owner)
-    : TCollection([](TCollection* c) -> TCollectionItem* { return new TMCfgParam(c); }), config_(Owner) {}
 
 TMCfgParams::~TMCfgParams() {
   // The parameters go while the collection still knows its set (OnDeleteData).
@@ -369,15 +354,13 @@ int TMCfgParams::GetVisibleCount() const {
   return n;
 }
 
-TPersistent* TMCfgParams::GetOwner() const { return config_; }
-
 void TMCfgParams::Update(TCollectionItem* Item) {
-  if (!config_) return;
+  if (!owner_) return;
   if (!Item) {
-    config_->ParamChanged(nullptr);
+    owner_->ParamChanged(nullptr);
     return;
   }
-  if (auto* p = dynamic_cast<TMCfgParam*>(Item)) config_->ParamChanged(p);
+  if (auto* p = dynamic_cast<TMCfgParam*>(Item)) owner_->ParamChanged(p);
 }
 
 // ---------------------------------------------------------------- TMConfig
@@ -482,9 +465,7 @@ void TMCfgGrid::SetTitleColumn(int Value) { MoveColumn(titleColumn_, Value); }
 void TMCfgGrid::SetValueColumn(int Value) { MoveColumn(valueColumn_, Value); }
 
 void TMCfgGrid::SetHeaderAlignment(bool Value) {
-  if (Value == headerAlignment_) return;
-  headerAlignment_ = Value;
-  InvalidateColEx(valueColumn_);
+  if (SetChanged(headerAlignment_, Value)) InvalidateColEx(valueColumn_);
 }
 
 int TMCfgGrid::VisibleCount() const { return config_ ? config_->GetParams()->GetVisibleCount() : 0; }

@@ -3,11 +3,13 @@
 // TMCfgParams and the set TMConfig. Each parameter keeps its value as text and
 // offers typed access through built-in conversions or the owner's handlers.
 #include "controls/Mctltype.h"
+#include "controls/Mnameitm.h"
 #include "controls/Ucstgrid.h"
 #include "qx7data/Mcfgset.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/core/OwnedItems.h"
 
 #include <functional>
 #include <memory>
@@ -49,7 +51,7 @@ using TMCfgDecodeEvent =
                        double& AFloat, long double& AExtended, TDateTime& ADateTime)>;
 using TMCfgDeleteDataEvent = std::function<void(TMConfig* Sender, void* Data)>;
 
-class TMCfgParam : public TCollectionItem {
+class TMCfgParam : public TMNamedItem {
 public:
   explicit TMCfgParam(TCollection* Collection);
   ~TMCfgParam() override;
@@ -58,13 +60,9 @@ public:
   TCollection* GetCfgParams() const { return GetCollection(); }
   TMConfig* GetConfig() const;
 
-  // Both trimmed; false when either is empty; else equal ignoring letter case.
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
-  bool HasName(const AnsiString& AName) const { return IsTheSameName(name_, AName); }
   // The trimmed name; raises 521 or 522 with the name as text.
   static AnsiString ValidateName(const AnsiString& AName);
 
-  const AnsiString& GetName() const { return name_; }
   void SetName(const AnsiString& Value);
   const AnsiString& GetValue() const { return value_; }
   void SetValue(const AnsiString& Value);
@@ -122,7 +120,6 @@ public:
   void GetCheckState(bool& Checked, bool& Enabled);
 
   void Assign(const TPersistent* Source) override;
-  std::string GetDisplayName() const override;
   std::string GetNamePath() const;
 
   // Free for the owner: Data goes to the set's OnDeleteData when the parameter
@@ -158,7 +155,6 @@ private:
   template <class T>
   void SetTyped(TMFieldType DataType, T TypedValues::*field, const T& Value);
 
-  AnsiString name_;
   AnsiString value_;
   AnsiString title_;
   bool visible_ = true;
@@ -171,12 +167,12 @@ private:
   int dropDownRows_ = 7;
 };
 
-class TMCfgParams : public TCollection {
+class TMCfgParams : public TOwnedItems<TMCfgParam, TMConfig> {
 public:
-  explicit TMCfgParams(TMConfig* Owner);
+  using TOwnedItems::TOwnedItems;
   ~TMCfgParams() override;
 
-  TMConfig* GetConfig() const { return config_; }
+  TMConfig* GetConfig() const { return owner_; }
   // Raise 525 with the index for an index outside 0..Count-1.
   TMCfgParam* GetParams(int Index) const;
   void SetParams(int Index, const TMCfgParam* Value);
@@ -188,13 +184,9 @@ public:
   TMCfgParam* Add();
   int GetVisibleCount() const;
 
-  TPersistent* GetOwner() const override;
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMConfig* config_;
 };
 
 // The database layer loads and saves a set through TTRVZbiorParametrow.

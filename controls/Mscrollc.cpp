@@ -1,6 +1,7 @@
 #include "controls/Mscrollc.h"
 
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/VclWidget.h"
 
@@ -213,23 +214,20 @@ void TMControlScrollBar::SetVisible(bool v) {
 }
 
 void TMControlScrollBar::SetStyle(TScrollBarStyle v) {
-  if (v == style_) return;
-  style_ = v;
+  if (!SetChanged(style_, v)) return;
   propertiesChanged_ = true;
   control_->UpdateScrollBars();
 }
 
 void TMControlScrollBar::SetColor(TColor v) {
-  if (v == color_) return;
-  color_ = v;
+  if (!SetChanged(color_, v)) return;
   parentColor_ = false;
   propertiesChanged_ = true;
   control_->UpdateScrollBars();
 }
 
 void TMControlScrollBar::SetParentColor(bool v) {
-  if (v == parentColor_) return;
-  parentColor_ = v;
+  if (!SetChanged(parentColor_, v)) return;
   if (v) {
     color_ = clBtnHighlight;
     propertiesChanged_ = true;

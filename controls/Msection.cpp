@@ -4,6 +4,7 @@
 #include "controls/Mctrlerr.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 
 #include <algorithm>
@@ -34,12 +35,10 @@ private:
 
 // ================================================================ TMSection
 
-TMSection::TMSection(TCollection* Collection) : TCollectionItem(nullptr) {
+TMSection::TMSection(TCollection* Collection) : TMNamedItem(nullptr) {
   // Joins the collection only once its fields are set: joining reports a change.
   SetCollection(Collection);
 }
-
-bool TMSection::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 AnsiString TMSection::ValidateName(const AnsiString& Name) { return MValidateName(Name, kSectionNameErrors); }
 
@@ -52,8 +51,7 @@ void TMSection::SetName(const AnsiString& N) {
 }
 
 void TMSection::SetTitle(const AnsiString& T) {
-  if (T == title_) return;
-  title_ = T;
+  if (!SetChanged(title_, T)) return;
   if (name_.empty()) {
     try {
       SetName(MNameFromCaption(T));
@@ -65,54 +63,40 @@ void TMSection::SetTitle(const AnsiString& T) {
 }
 
 void TMSection::SetAlignment(TMAlignment A) {
-  if (A == alignment_) return;
-  alignment_ = A;
+  if (!SetChanged(alignment_, A)) return;
   if (TMMaster* m = GetMaster(); m && !m->GetFloatingTitles()) titleAlignment_ = A;
   Changed(false);
 }
 
 void TMSection::SetTitleAlignment(TMAlignment A) {
-  if (A == titleAlignment_) return;
-  titleAlignment_ = A;
+  if (!SetChanged(titleAlignment_, A)) return;
   if (TMMaster* m = GetMaster(); m && !m->GetFloatingTitles()) alignment_ = A;
   Changed(false);
 }
 
 void TMSection::SetFirstImageIndex(int I) {
-  if (I == firstImageIndex_) return;
-  firstImageIndex_ = I;
-  Changed(false);
+  if (SetChanged(firstImageIndex_, I)) Changed(false);
 }
 
 void TMSection::SetSecondImageIndex(int I) {
-  if (I == secondImageIndex_) return;
-  secondImageIndex_ = I;
-  Changed(false);
+  if (SetChanged(secondImageIndex_, I)) Changed(false);
 }
 
 void TMSection::SetAllowClick(bool B) {
-  if (B == allowClick_) return;
-  allowClick_ = B;
-  Changed(false);
+  if (SetChanged(allowClick_, B)) Changed(false);
 }
 
 void TMSection::SetOwnerDraw(bool B) {
-  if (B == ownerDraw_) return;
-  ownerDraw_ = B;
-  Changed(false);
+  if (SetChanged(ownerDraw_, B)) Changed(false);
 }
 
 void TMSection::SetSize(int S) {
-  S = std::min(std::max(S, minSize_), maxSize_);
-  if (S == size_) return;
-  size_ = S;
-  Changed(true);
+  if (SetChanged(size_, std::min(std::max(S, minSize_), maxSize_))) Changed(true);
 }
 
 void TMSection::SetMinSize(int M) {
   M = std::min(std::max(M, 0), maxSize_);
-  if (M == minSize_) return;
-  minSize_ = M;
+  if (!SetChanged(minSize_, M)) return;
   if (size_ < M) {
     size_ = M;
     Changed(true);
@@ -123,8 +107,7 @@ void TMSection::SetMinSize(int M) {
 
 void TMSection::SetMaxSize(int M) {
   M = std::max(std::min(M, kMaxSectionSize), minSize_);
-  if (M == maxSize_) return;
-  maxSize_ = M;
+  if (!SetChanged(maxSize_, M)) return;
   if (size_ > M) {
     size_ = M;
     Changed(true);
@@ -134,9 +117,7 @@ void TMSection::SetMaxSize(int M) {
 }
 
 void TMSection::SetActive(bool B) {
-  if (B == active_) return;
-  active_ = B;
-  Changed(true);
+  if (SetChanged(active_, B)) Changed(true);
 }
 
 int TMSection::GetRealSize() const {
@@ -149,10 +130,6 @@ int TMSection::GetRealSize() const {
 TMMaster* TMSection::GetMaster() const {
   auto* c = dynamic_cast<TMSections*>(GetCollection());
   return c ? c->GetMaster() : nullptr;
-}
-
-std::string TMSection::GetDisplayName() const {
-  return name_.empty() ? TCollectionItem::GetDisplayName() : name_;
 }
 
 AnsiString TMSection::GetNamePath() const {
@@ -184,9 +161,6 @@ void TMSection::Assign(const TPersistent* Source) {
 
 // =============================================================== TMSections
 
-TMSections::TMSections(TMMaster* Master)
-    : TCollection([](TCollection* c) -> TCollectionItem* { return new TMSection(c); }), master_(Master) {}
-
 TMSection* TMSections::GetSections(int Index) const { return MItemAt<TMSection>(*this, Index, 515); }
 
 void TMSections::SetSections(int Index, TMSection* Value) { GetSections(Index)->Assign(Value); }
@@ -197,15 +171,13 @@ TMSection* TMSections::ByName(const AnsiString& Name) const { return MNamedOrRai
 
 TMSection* TMSections::Add() { return MAddItem<TMSection>(*this, 514); }
 
-TPersistent* TMSections::GetOwner() const { return master_; }
-
 AnsiString TMSections::GetNamePath() const {
-  if (master_ && !master_->GetName().empty()) return master_->GetName() + ".Sections";
+  if (owner_ && !owner_->GetName().empty()) return owner_->GetName() + ".Sections";
   return "Sections";
 }
 
 void TMSections::Update(TCollectionItem* Item) {
-  if (master_) master_->SectionChanged(Item ? Item->GetIndex() : -1);
+  if (owner_) owner_->SectionChanged(Item ? Item->GetIndex() : -1);
 }
 
 // ================================================================= TMMaster
@@ -430,8 +402,7 @@ void TMMaster::SetFirstVisibleSection(int S) {
 // -------------------------------------------------------------- properties
 
 void TMMaster::SetFloatingTitles(bool B) {
-  if (B == floatingTitles_) return;
-  floatingTitles_ = B;
+  if (!SetChanged(floatingTitles_, B)) return;
   if (B) return;
   UpdateBracket bracket(sections_);
   for (int i = 0; i < sections_->GetCount(); ++i) {
@@ -441,33 +412,23 @@ void TMMaster::SetFloatingTitles(bool B) {
 }
 
 void TMMaster::SetLastSectionAdjust(bool B) {
-  if (B == lastSectionAdjust_) return;
-  lastSectionAdjust_ = B;
-  SectionChanged(-1);
+  if (SetChanged(lastSectionAdjust_, B)) SectionChanged(-1);
 }
 
 void TMMaster::SetDragReorder(bool B) {
-  if (B == dragReorder_) return;
-  dragReorder_ = B;
-  SectionChanged(-1);
+  if (SetChanged(dragReorder_, B)) SectionChanged(-1);
 }
 
 void TMMaster::SetFullDrag(bool B) {
-  if (B == fullDrag_) return;
-  fullDrag_ = B;
-  SectionChanged(-1);
+  if (SetChanged(fullDrag_, B)) SectionChanged(-1);
 }
 
 void TMMaster::SetFlat(bool B) {
-  if (B == flat_) return;
-  flat_ = B;
-  SectionChanged(-1);
+  if (SetChanged(flat_, B)) SectionChanged(-1);
 }
 
 void TMMaster::SetImages(TCustomImageList* Value) {
-  if (Value == images_) return;
-  images_ = Value;
-  SectionChanged(-1);
+  if (SetChanged(images_, Value)) SectionChanged(-1);
 }
 
 void TMMaster::SetFocusControl(TWinControl* C) {
@@ -647,9 +608,7 @@ void TMAxisMaster<Self>::DoSectionResize(int Index, int NewSize) {
 TMCustomHeader::TMCustomHeader(TComponent* Owner) : TMAxisMaster(Owner) { autoHeight_ = true; }
 
 void TMCustomHeader::SetAutoHeight(bool B) {
-  if (B == autoHeight_) return;
-  autoHeight_ = B;
-  SectionChanged(-1);
+  if (SetChanged(autoHeight_, B)) SectionChanged(-1);
 }
 
 template class TMAxisMaster<TMCustomHeader>;
@@ -672,40 +631,34 @@ TMSlave::~TMSlave() {
   control_ = nullptr;
 }
 
+template <class Master>
+void TMSlave::SwitchMaster(Master*& current, Master* next, TMSlaveNotification detached,
+                           TMSlaveNotification attached) {
+  if (Master* old = current) {
+    if (OnNotify) OnNotify(this, detached, -1);
+    while (static_cast<TMMaster*>(old)->slaves_.Remove(this) >= 0) {
+    }
+    current = nullptr;
+    old->SizeChanged();
+  }
+  current = next;
+  if (next) {
+    static_cast<TMMaster*>(next)->slaves_.Add(this);
+    if (OnNotify) OnNotify(this, attached, -1);
+    next->SizeChanged();
+  }
+}
+
 void TMSlave::SetHeader(TMCustomHeader* H) {
   if (H == header_) return;
   if (H && H->GetHeader()) return;  // a chained header takes no slaves
-  if (TMCustomHeader* old = header_) {
-    if (OnNotify) OnNotify(this, msnHeaderDetached, -1);
-    while (static_cast<TMMaster*>(old)->slaves_.Remove(this) >= 0) {
-    }
-    header_ = nullptr;
-    old->SizeChanged();
-  }
-  header_ = H;
-  if (H) {
-    static_cast<TMMaster*>(H)->slaves_.Add(this);
-    if (OnNotify) OnNotify(this, msnHeaderAttached, -1);
-    H->SizeChanged();
-  }
+  SwitchMaster(header_, H, msnHeaderDetached, msnHeaderAttached);
 }
 
 void TMSlave::SetLeader(TMCustomLeader* L) {
   if (L == leader_) return;
   if (L && L->GetLeader()) return;  // a chained leader takes no slaves
-  if (TMCustomLeader* old = leader_) {
-    if (OnNotify) OnNotify(this, msnLeaderDetached, -1);
-    while (static_cast<TMMaster*>(old)->slaves_.Remove(this) >= 0) {
-    }
-    leader_ = nullptr;
-    old->SizeChanged();
-  }
-  leader_ = L;
-  if (L) {
-    static_cast<TMMaster*>(L)->slaves_.Add(this);
-    if (OnNotify) OnNotify(this, msnLeaderAttached, -1);
-    L->SizeChanged();
-  }
+  SwitchMaster(leader_, L, msnLeaderDetached, msnLeaderAttached);
 }
 
 void TMSlave::GetSize(int& Width, int& Height) {

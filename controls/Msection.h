@@ -3,7 +3,9 @@
 // a row leader) keeps an ordered collection of sections and a list of slave
 // links through which other controls follow its columns and its scrolling.
 #include "controls/Mctltype.h"
+#include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/OwnedItems.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/HeaderCtrl.h"
@@ -44,22 +46,17 @@ using TMDrawSectionEvent =
     std::function<void(TMMaster* Sender, TMSection* Section, TCanvas* Canvas, const TRect& Rect, bool Pressed)>;
 
 // One named column of a header (or row band of a leader).
-class TMSection : public TCollectionItem {
+class TMSection : public TMNamedItem {
 public:
   explicit TMSection(TCollection* Collection);
 
   void Assign(const TPersistent* Source) override;
-  std::string GetDisplayName() const override;
   AnsiString GetNamePath() const;
 
-  // Both trimmed; false when either is empty; else equal ignoring letter case.
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
   // The trimmed name; raises 511 (a character outside the allowed set) or 512
   // (a leading digit) with the name as text.
   static AnsiString ValidateName(const AnsiString& Name);
-  bool HasName(const AnsiString& N) const { return IsTheSameName(name_, N); }
 
-  const AnsiString& GetName() const { return name_; }
   void SetName(const AnsiString& N);
   const AnsiString& GetTitle() const { return title_; }
   void SetTitle(const AnsiString& T);
@@ -92,7 +89,6 @@ public:
   TMMaster* GetMaster() const;
 
 private:
-  AnsiString name_;
   AnsiString title_;
   TMAlignment alignment_ = maLeftTop;
   TMAlignment titleAlignment_ = maLeftTop;
@@ -107,9 +103,9 @@ private:
 };
 
 // The sections of one master, which hears of every change.
-class TMSections : public TCollection {
+class TMSections : public TOwnedItems<TMSection, TMMaster> {
 public:
-  explicit TMSections(TMMaster* Master);
+  using TOwnedItems::TOwnedItems;
 
   TMSection* GetSections(int Index) const;  // 515 out of range
   void SetSections(int Index, TMSection* Value);
@@ -117,15 +113,11 @@ public:
   TMSection* Find(const AnsiString& Name) const;
   TMSection* ByName(const AnsiString& Name) const;  // 516 when missing
   TMSection* Add();
-  TPersistent* GetOwner() const override;
-  TMMaster* GetMaster() const { return master_; }
+  TMMaster* GetMaster() const { return owner_; }
   AnsiString GetNamePath() const;
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMMaster* master_;
 };
 
 // The abstract master: sections, slaves, scrolling.
@@ -315,6 +307,10 @@ public:
 
 private:
   friend class TMMaster;
+  // Leaves the master in current (telling detached) and joins next (telling attached).
+  template <class Master>
+  void SwitchMaster(Master*& current, Master* next, TMSlaveNotification detached, TMSlaveNotification attached);
+
   TWinControl* control_;
   bool inGetSize_ = false;
   TMCustomHeader* header_ = nullptr;

@@ -54,7 +54,7 @@ bool HasModifier(TShiftState s) { return s.Contains(ssShift) || s.Contains(ssCtr
 // ---------------------------------------------------------------- TMToolIcon
 
 TMToolIcon::TMToolIcon(TCollection* Collection)
-    : TCollectionItem(nullptr), picture_(std::make_unique<TPicture>()), hotPicture_(std::make_unique<TPicture>()) {
+    : TMNamedItem(nullptr), picture_(std::make_unique<TPicture>()), hotPicture_(std::make_unique<TPicture>()) {
   picture_->OnChange = [this](TObject* s) { PictureChanged(s); };
   hotPicture_->OnChange = [this](TObject* s) { PictureChanged(s); };
   SetCollection(Collection);
@@ -92,8 +92,6 @@ TMToolBar* TMToolIcon::GetToolBar() const {
 
 AnsiString TMToolIcon::ValidateName(const AnsiString& AName) { return MValidateName(AName, IconNameErrors); }
 
-bool TMToolIcon::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
-
 void TMToolIcon::SetName(const AnsiString& v) {
   AnsiString n;
   if (!MNewName(this, v, 543, n)) return;
@@ -108,22 +106,17 @@ void TMToolIcon::SetName(const AnsiString& v) {
 }
 
 void TMToolIcon::SetTitle(const AnsiString& v) {
-  if (v == title_) return;
-  title_ = v;
-  Changed(true);
+  if (SetChanged(title_, v)) Changed(true);
 }
 
 void TMToolIcon::SetImageIndex(int v) {
-  if (v == imageIndex_) return;
-  imageIndex_ = v;
+  if (!SetChanged(imageIndex_, v)) return;
   ClearDisabledBmp();
   Changed(false);
 }
 
 void TMToolIcon::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  Changed(false);
+  if (SetChanged(enabled_, v)) Changed(false);
 }
 
 void TMToolIcon::SetPicture(const TPicture* v) {
@@ -167,17 +160,12 @@ void TMToolIcon::Assign(const TPersistent* Source) {
   });
 }
 
-std::string TMToolIcon::GetDisplayName() const { return name_.empty() ? TCollectionItem::GetDisplayName() : name_; }
-
 AnsiString TMToolIcon::GetNamePath() const {
   if (name_.empty() || !GetIcons()) return GetDisplayName();
   return GetIcons()->GetNamePath() + "." + name_;
 }
 
 // ---------------------------------------------------------------- TMToolIcons
-
-TMToolIcons::TMToolIcons(TMToolBar* Owner)
-    : TCollection([](TCollection* c) { return new TMToolIcon(c); }), bar_(Owner) {}
 
 TMToolIcon* TMToolIcons::GetIcons(int Index) const { return MItemAt<TMToolIcon>(*this, Index, 545); }
 
@@ -189,17 +177,15 @@ TMToolIcon* TMToolIcons::ByName(const AnsiString& Name) const { return MNamedOrR
 
 TMToolIcon* TMToolIcons::Add() { return MAddItem<TMToolIcon>(*this, 544); }
 
-TPersistent* TMToolIcons::GetOwner() const { return bar_; }
-
 void TMToolIcons::Update(TCollectionItem* Item) {
-  if (!bar_ || bar_->destroying_) return;
+  if (!owner_ || owner_->destroying_) return;
   if (!Item) {
-    bar_->RebuildButtons(false);
+    owner_->RebuildButtons(false);
     return;
   }
-  TMToolButtons* bs = bar_->GetButtons();
+  TMToolButtons* bs = owner_->GetButtons();
   for (int i = 0; i < bs->GetCount(); ++i)
-    if (bs->GetButtons(i)->GetIcon() == Item) bar_->InvalidateButton(i);
+    if (bs->GetButtons(i)->GetIcon() == Item) owner_->InvalidateButton(i);
 }
 
 // ---------------------------------------------------------------- TMToolButton
@@ -227,9 +213,7 @@ void TMToolButton::SetIcon(TMToolIcon* v) {
 }
 
 void TMToolButton::SetVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  Changed(true);
+  if (SetChanged(visible_, v)) Changed(true);
 }
 
 void TMToolButton::Assign(const TPersistent* Source) {
@@ -273,9 +257,6 @@ void TMToolButton::StoreIcon(TWriter* Writer) { Writer->WriteInteger(icon_ ? ico
 
 // ---------------------------------------------------------------- TMToolButtons
 
-TMToolButtons::TMToolButtons(TMToolBar* Owner)
-    : TCollection([](TCollection* c) { return new TMToolButton(c); }), bar_(Owner) {}
-
 TMToolButton* TMToolButtons::GetButtons(int Index) const { return MItemAt<TMToolButton>(*this, Index, 548); }
 
 void TMToolButtons::SetButtons(int Index, TMToolButton* Value) { GetButtons(Index)->Assign(Value); }
@@ -295,14 +276,12 @@ TMToolIcon* TMToolButtons::FindIcon(const AnsiString& Name) const {
   return b ? b->GetIcon() : nullptr;
 }
 
-TPersistent* TMToolButtons::GetOwner() const { return bar_; }
-
 void TMToolButtons::Update(TCollectionItem* Item) {
-  if (!bar_ || bar_->destroying_) return;
+  if (!owner_ || owner_->destroying_) return;
   if (!Item)
-    bar_->RebuildButtons(false);
+    owner_->RebuildButtons(false);
   else
-    bar_->InvalidateButton(Item->GetIndex());
+    owner_->InvalidateButton(Item->GetIndex());
 }
 
 // ---------------------------------------------------------------- TMToolBar

@@ -7,8 +7,10 @@
 // insertion marker the owner can ask for. TMToolIconProperty picks a
 // button's icon by name for a list of selected buttons.
 #include "controls/Mctrlerr.h"
+#include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/Filer.h"
+#include "vcl/core/OwnedItems.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/ImgList.h"
 
@@ -21,18 +23,16 @@ class TMToolBar;
 class TMToolIcons;
 class TMToolButtons;
 
-class TMToolIcon : public TCollectionItem {
+class TMToolIcon : public TMNamedItem {
 public:
   explicit TMToolIcon(TCollection* Collection);
   ~TMToolIcon() override;
 
   void Assign(const TPersistent* Source) override;
-  std::string GetDisplayName() const override;
   AnsiString GetNamePath() const;
 
   const AnsiString& GetGroup() const { return group_; }
   void SetGroup(const AnsiString& v) { group_ = Trim(v); }
-  const AnsiString& GetName() const { return name_; }
   void SetName(const AnsiString& v);
   const AnsiString& GetTitle() const { return title_; }
   void SetTitle(const AnsiString& v);
@@ -54,8 +54,6 @@ public:
   void PictureChanged(TObject* Sender);
 
   static AnsiString ValidateName(const AnsiString& AName);
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
-  bool HasName(const AnsiString& AName) const { return IsTheSameName(name_, AName); }
   TMToolIcons* GetIcons() const;
   TMToolBar* GetToolBar() const;
 
@@ -63,7 +61,6 @@ public:
 
 private:
   AnsiString group_;
-  AnsiString name_;
   AnsiString title_;
   AnsiString hint_;
   int imageIndex_ = -1;
@@ -73,24 +70,20 @@ private:
   std::unique_ptr<TPicture> hotPicture_;
 };
 
-class TMToolIcons : public TCollection {
+class TMToolIcons : public TOwnedItems<TMToolIcon, TMToolBar> {
 public:
-  explicit TMToolIcons(TMToolBar* Owner);
+  using TOwnedItems::TOwnedItems;
   TMToolIcon* GetIcons(int Index) const;
   void SetIcons(int Index, TMToolIcon* Value);
   TMToolIcon* operator[](int Index) const { return GetIcons(Index); }
   TMToolIcon* Find(const AnsiString& Name) const;
   TMToolIcon* ByName(const AnsiString& Name) const;
   TMToolIcon* Add();
-  TPersistent* GetOwner() const override;
-  TMToolBar* GetToolBar() const { return bar_; }
+  TMToolBar* GetToolBar() const { return owner_; }
   AnsiString GetNamePath() const { return "Icons"; }
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMToolBar* bar_;
 };
 
 class TMToolButton : public TCollectionItem {
@@ -124,24 +117,20 @@ private:
   bool visible_ = true;
 };
 
-class TMToolButtons : public TCollection {
+class TMToolButtons : public TOwnedItems<TMToolButton, TMToolBar> {
 public:
-  explicit TMToolButtons(TMToolBar* Owner);
+  using TOwnedItems::TOwnedItems;
   TMToolButton* GetButtons(int Index) const;
   void SetButtons(int Index, TMToolButton* Value);
   TMToolButton* operator[](int Index) const { return GetButtons(Index); }
   TMToolButton* Add();
   TMToolButton* FindButton(const AnsiString& Name) const;
   TMToolIcon* FindIcon(const AnsiString& Name) const;
-  TPersistent* GetOwner() const override;
-  TMToolBar* GetToolBar() const { return bar_; }
+  TMToolBar* GetToolBar() const { return owner_; }
   AnsiString GetNamePath() const { return "Buttons"; }
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMToolBar* bar_;
 };
 
 using TMToolBarButtonEvent = std::function<void(TMToolBar* Sender, TMToolButton* ATB)>;

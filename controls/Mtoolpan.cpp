@@ -37,7 +37,7 @@ bool Intersects(const TRect& a, const TRect& b) {
 // ---------------------------------------------------------------- TMToolPanelButton
 
 TMToolPanelButton::TMToolPanelButton(TCollection* Collection)
-    : TCollectionItem(nullptr), picture_(std::make_unique<TPicture>()) {
+    : TMNamedItem(nullptr), picture_(std::make_unique<TPicture>()) {
   picture_->OnChange = [this](TObject* s) { PictureChanged(s); };
   SetCollection(Collection);
   Changed(true);
@@ -66,8 +66,6 @@ AnsiString TMToolPanelButton::ValidateName(const AnsiString& AName) {
   return MValidateName(AName, PanelButtonNameErrors);
 }
 
-bool TMToolPanelButton::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
-
 void TMToolPanelButton::SetName(const AnsiString& v) {
   AnsiString n;
   if (!MNewName(this, v, 533, n)) return;
@@ -80,8 +78,7 @@ void TMToolPanelButton::SetName(const AnsiString& v) {
 }
 
 void TMToolPanelButton::SetTitle(const AnsiString& v) {
-  if (v == title_) return;
-  title_ = v;
+  if (!SetChanged(title_, v)) return;
   Changed(false);
   if (name_.empty()) {
     try {
@@ -93,8 +90,7 @@ void TMToolPanelButton::SetTitle(const AnsiString& v) {
 }
 
 void TMToolPanelButton::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
+  if (!SetChanged(enabled_, v)) return;
   ClearIconBmp();
   Changed(false);
 }
@@ -129,10 +125,6 @@ void TMToolPanelButton::Assign(const TPersistent* Source) {
     SetEnabled(src->enabled_);
     SetPicture(src->picture_.get());
   });
-}
-
-std::string TMToolPanelButton::GetDisplayName() const {
-  return name_.empty() ? TCollectionItem::GetDisplayName() : name_;
 }
 
 AnsiString TMToolPanelButton::GetNamePath() const {
@@ -233,9 +225,6 @@ void TMToolPanelButton::WriteTextDirect(TCanvas* c, int x, int y) {
 
 // ---------------------------------------------------------------- TMToolPanelButtons
 
-TMToolPanelButtons::TMToolPanelButtons(TMToolPanel* Owner)
-    : TCollection([](TCollection* c) { return new TMToolPanelButton(c); }), panel_(Owner) {}
-
 TMToolPanelButton* TMToolPanelButtons::GetButtons(int Index) const {
   return MItemAt<TMToolPanelButton>(*this, Index, 545);
 }
@@ -252,15 +241,13 @@ TMToolPanelButton* TMToolPanelButtons::ByName(const AnsiString& Name) const {
   return MNamedOrRaise<TMToolPanelButton>(*this, Name, 536);
 }
 
-TPersistent* TMToolPanelButtons::GetOwner() const { return panel_; }
-
 void TMToolPanelButtons::Update(TCollectionItem* Item) {
-  if (!panel_ || panel_->destroying_) return;
+  if (!owner_ || owner_->destroying_) return;
   if (Item)
-    panel_->InvalidateButton(Item->GetIndex());
+    owner_->InvalidateButton(Item->GetIndex());
   else
-    panel_->ButtonsHaveChanged();
-  panel_->DoCorrectSelBtn();
+    owner_->ButtonsHaveChanged();
+  owner_->DoCorrectSelBtn();
 }
 
 // ---------------------------------------------------------------- TMToolPanel

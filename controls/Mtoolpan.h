@@ -8,8 +8,10 @@
 // drawn with a shadow, hint, enabled state and a picture cached in the
 // panel's picture size.
 #include "controls/Mctrlerr.h"
+#include "controls/Mnameitm.h"
 #include "controls/Mscrollc.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/OwnedItems.h"
 
 #include <functional>
 #include <memory>
@@ -20,16 +22,14 @@ class TMToolPanelButtons;
 // Private message of the panel: the end of a press emulation (LParam: the button's index).
 constexpr UINT WM_TOOLPANELBTNPRESSEMULATION = WM_USER + 417;
 
-class TMToolPanelButton : public TCollectionItem {
+class TMToolPanelButton : public TMNamedItem {
 public:
   explicit TMToolPanelButton(TCollection* Collection);
   ~TMToolPanelButton() override;
 
   void Assign(const TPersistent* Source) override;
-  std::string GetDisplayName() const override;
   AnsiString GetNamePath() const;
 
-  const AnsiString& GetName() const { return name_; }
   void SetName(const AnsiString& v);
   const AnsiString& GetTitle() const { return title_; }
   void SetTitle(const AnsiString& v);
@@ -47,14 +47,11 @@ public:
   void WriteTextDirect(TCanvas* ACanvas, int x, int y);
 
   static AnsiString ValidateName(const AnsiString& AName);
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
-  bool HasName(const AnsiString& AName) const { return IsTheSameName(name_, AName); }
   TMToolPanelButtons* GetButtons() const;
   TMToolPanel* GetToolPanel() const;
 
 private:
   bool busy_ = false;
-  AnsiString name_;
   AnsiString title_;
   AnsiString hint_;
   bool enabled_ = true;
@@ -62,24 +59,20 @@ private:
   std::unique_ptr<TBitmap> iconBmp_;
 };
 
-class TMToolPanelButtons : public TCollection {
+class TMToolPanelButtons : public TOwnedItems<TMToolPanelButton, TMToolPanel> {
 public:
-  explicit TMToolPanelButtons(TMToolPanel* Owner);
+  using TOwnedItems::TOwnedItems;
   TMToolPanelButton* GetButtons(int Index) const;
   void SetButtons(int Index, TMToolPanelButton* Value);
   TMToolPanelButton* operator[](int Index) const { return GetButtons(Index); }
   TMToolPanelButton* Add();
   TMToolPanelButton* ByName(const AnsiString& Name) const;
   TMToolPanelButton* Find(const AnsiString& Name) const;
-  TPersistent* GetOwner() const override;
-  TMToolPanel* GetToolPanel() const { return panel_; }
+  TMToolPanel* GetToolPanel() const { return owner_; }
   AnsiString GetNamePath() const { return "Buttons"; }
 
 protected:
   void Update(TCollectionItem* Item) override;
-
-private:
-  TMToolPanel* panel_;
 };
 
 using TMToolPanelClickEvent =

@@ -2,6 +2,7 @@
 
 #include "qx7tools/Txtools.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 
 #include <QPaintEvent>
@@ -17,39 +18,27 @@ TMulBtn::TMulBtn(TComponent* AOwner) : TButton(AOwner), canvas_(std::make_unique
 TMulBtn::~TMulBtn() = default;
 
 void TMulBtn::SetStyle(TButtonStyle v) {
-  if (v == style_) return;
-  style_ = v;
-  Invalidate();
+  if (SetChanged(style_, v)) Invalidate();
 }
 
 void TMulBtn::SetButtonStyle(bool ADefault) {
-  if (ADefault == activeDefault_) return;
-  activeDefault_ = ADefault;
-  Refresh();
+  if (SetChanged(activeDefault_, ADefault)) Refresh();
 }
 
 void TMulBtn::SetHighlightColor(TColor v) {
-  if (v == highlightColor_) return;
-  highlightColor_ = v;
-  Invalidate();
+  if (SetChanged(highlightColor_, v)) Invalidate();
 }
 
 void TMulBtn::SetFaceColor(TColor v) {
-  if (v == faceColor_) return;
-  faceColor_ = v;
-  Invalidate();
+  if (SetChanged(faceColor_, v)) Invalidate();
 }
 
 void TMulBtn::SetShadowColor(TColor v) {
-  if (v == shadowColor_) return;
-  shadowColor_ = v;
-  Invalidate();
+  if (SetChanged(shadowColor_, v)) Invalidate();
 }
 
 void TMulBtn::SetDkShadowColor(TColor v) {
-  if (v == dkShadowColor_) return;
-  dkShadowColor_ = v;
-  Invalidate();
+  if (SetChanged(dkShadowColor_, v)) Invalidate();
 }
 
 void TMulBtn::FontChanged() {

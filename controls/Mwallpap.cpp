@@ -1,6 +1,7 @@
 #include "controls/Mwallpap.h"
 
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Props.h"
 
 #include <algorithm>
 
@@ -41,41 +42,27 @@ TMWallpaper::~TMWallpaper() {
 void TMWallpaper::SetPicture(const TPicture* Value) { picture_->Assign(Value); }
 
 void TMWallpaper::SetFormPosition(bool Value) {
-  if (Value == formPosition_) return;
-  formPosition_ = Value;
-  Changed();
+  if (SetChanged(formPosition_, Value)) Changed();
 }
 
 void TMWallpaper::SetTile(bool Value) {
-  if (Value == tile_) return;
-  tile_ = Value;
-  Changed();
+  if (SetChanged(tile_, Value)) Changed();
 }
 
 void TMWallpaper::SetMethod(TMWallpaperMethod Value) {
-  if (Value == method_) return;
-  method_ = Value;
-  Changed();
+  if (SetChanged(method_, Value)) Changed();
 }
 
 void TMWallpaper::SetTransparent(bool Value) {
-  if (Value == transparent_) return;
-  transparent_ = Value;
-  Changed();
+  if (SetChanged(transparent_, Value)) Changed();
 }
 
 void TMWallpaper::SetIntensity(int Value) {
-  Value = std::clamp(Value, -100, 100);
-  if (Value == intensity_) return;
-  intensity_ = Value;
-  Changed();
+  if (SetChanged(intensity_, std::clamp(Value, -100, 100))) Changed();
 }
 
 void TMWallpaper::SetTreshold(int Value) {
-  Value = std::clamp(Value, 0, 100);
-  if (Value == treshold_) return;
-  treshold_ = Value;
-  Changed();
+  if (SetChanged(treshold_, std::clamp(Value, 0, 100))) Changed();
 }
 
 void TMWallpaper::SetBmpBufferSize(int Value) {

@@ -4,6 +4,7 @@
 #include "controls/Mwallpap.h"
 #include "controls/Uminedit.h"
 #include "qx7tools/Velcont.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
 
@@ -65,8 +66,7 @@ TMCustomGrid::~TMCustomGrid() {
 // ================================================================ settings
 
 void TMCustomGrid::SetMode(TMGridMode Value) {
-  if (Value == mode_) return;
-  mode_ = Value;
+  if (!SetChanged(mode_, Value)) return;
   TGridOptions o = GetOptions();
   if (Value == mgmStatic)
     o >> goEditing;
@@ -76,16 +76,14 @@ void TMCustomGrid::SetMode(TMGridMode Value) {
 }
 
 void TMCustomGrid::SetStyle(TMGridStyle Value) {
-  if (Value == style_) return;
-  style_ = Value;
+  if (!SetChanged(style_, Value)) return;
   if (TVelSetOfIntegers* s = InternalMultiSelectedRows()) s->Clear();
   SetMRAnchor(GetSelRow());
   InvalidateRowEx(GetSelRow());
 }
 
 void TMCustomGrid::SetReadOnly(bool Value) {
-  if (Value == readOnly_) return;
-  readOnly_ = Value;
+  if (!SetChanged(readOnly_, Value)) return;
   CancelEditor();
   Navigate(mgnNone, false, mrcNone, false);
 }
@@ -101,27 +99,20 @@ void TMCustomGrid::SetThumbTracking(bool Value) {
 }
 
 void TMCustomGrid::SetHideSelection(bool Value) {
-  if (Value == hideSelection_) return;
-  hideSelection_ = Value;
-  Invalidate();
+  if (SetChanged(hideSelection_, Value)) Invalidate();
 }
 
 void TMCustomGrid::SetShowEmptySelection(bool Value) {
-  if (Value == showEmptySelection_) return;
-  showEmptySelection_ = Value;
+  if (!SetChanged(showEmptySelection_, Value)) return;
   if ((rows_ == 0 || cols_ == 0) && MIsActiveControl()) Invalidate();
 }
 
 void TMCustomGrid::SetImages(TCustomImageList* Value) {
-  if (Value == images_) return;
-  images_ = Value;
-  InvalidateColEx(0);
+  if (SetChanged(images_, Value)) InvalidateColEx(0);
 }
 
 void TMCustomGrid::SetStateImages(TCustomImageList* Value) {
-  if (Value == stateImages_) return;
-  stateImages_ = Value;
-  InvalidateColEx(0);
+  if (SetChanged(stateImages_, Value)) InvalidateColEx(0);
 }
 
 void TMCustomGrid::SetCheckboxWidth(int Value) {
@@ -132,16 +123,13 @@ void TMCustomGrid::SetCheckboxWidth(int Value) {
 // ================================================================ lines and row height
 
 void TMCustomGrid::SetGridLineSize(int Value) {
-  Value = std::clamp(Value, 0, 3);
-  if (Value == gridLineSize_) return;
-  gridLineSize_ = Value;
+  if (!SetChanged(gridLineSize_, std::clamp(Value, 0, 3))) return;
   if (showHorizontalLine_) AutoAdjustRowHeight();
   if (showHorizontalLine_ || showVerticalLine_) Invalidate();
 }
 
 void TMCustomGrid::SetShowHorizontalLine(bool Value) {
-  if (Value == showHorizontalLine_) return;
-  showHorizontalLine_ = Value;
+  if (!SetChanged(showHorizontalLine_, Value)) return;
   if (gridLineSize_ > 0) {
     AutoAdjustRowHeight();
     Invalidate();
@@ -149,14 +137,12 @@ void TMCustomGrid::SetShowHorizontalLine(bool Value) {
 }
 
 void TMCustomGrid::SetShowVerticalLine(bool Value) {
-  if (Value == showVerticalLine_) return;
-  showVerticalLine_ = Value;
+  if (!SetChanged(showVerticalLine_, Value)) return;
   if (gridLineSize_ > 0) Invalidate();
 }
 
 void TMCustomGrid::SetGridLineColor(TColor Value) {
-  if (Value == gridLineColor_) return;
-  gridLineColor_ = Value;
+  if (!SetChanged(gridLineColor_, Value)) return;
   if ((showHorizontalLine_ || showVerticalLine_) && gridLineSize_ > 0) Invalidate();
 }
 
@@ -166,10 +152,7 @@ void TMCustomGrid::SetAutoRowHeight(bool Value) {
 }
 
 void TMCustomGrid::SetLinesPerRow(int Value) {
-  Value = std::clamp(Value, 1, 10);
-  if (Value == linesPerRow_) return;
-  linesPerRow_ = Value;
-  AutoAdjustRowHeight();
+  if (SetChanged(linesPerRow_, std::clamp(Value, 1, 10))) AutoAdjustRowHeight();
 }
 
 void TMCustomGrid::SetRowHeight(int Value) {

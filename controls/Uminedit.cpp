@@ -206,27 +206,23 @@ void TMInplaceEdit::SetAttributes(TMEditStyle Style, bool AllowEdit, bool Checke
   allowEdit_ = AllowEdit;
   checked_ = Checked;
   SetReadOnly(MIsCheckStyle(Style) || !AllowEdit);
-  if (Style == mesDrop) {
-    if (!popupList_) {
-      popupList_ = new TMPopupListbox(this);
-      popupList_->OnPopupClosed = [this](TObject*) {
+  // The style's popup, made on first use; its closing ends the drop-down.
+  auto popupOf = [this]<class Popup>(Popup*& popup) -> TWinControl* {
+    if (!popup) {
+      popup = new Popup(this);
+      popup->OnPopupClosed = [this](TObject*) {
         droppedDown_ = false;
         Invalidate();
       };
     }
-    activePopup_ = popupList_;
-  } else if (Style == mesCalendar) {
-    if (!popupCalendar_) {
-      popupCalendar_ = new TMPopupCalendar(this);
-      popupCalendar_->OnPopupClosed = [this](TObject*) {
-        droppedDown_ = false;
-        Invalidate();
-      };
-    }
-    activePopup_ = popupCalendar_;
-  } else {
+    return popup;
+  };
+  if (Style == mesDrop)
+    activePopup_ = popupOf(popupList_);
+  else if (Style == mesCalendar)
+    activePopup_ = popupOf(popupCalendar_);
+  else
     activePopup_ = nullptr;
-  }
   BoundsChanged();
   Invalidate();
 }

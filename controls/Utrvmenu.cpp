@@ -2,6 +2,7 @@
 
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txtools.h"
+#include "vcl/core/Props.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
@@ -210,49 +211,37 @@ void TTRVMenu::Notification(TComponent* AComponent, TOperation Operation) {
   }
 }
 
-void TTRVMenu::SetMargins(int v) {
-  v = std::clamp(v, 0, 1000);
-  if (v == margins_) return;
-  margins_ = v;
+void TTRVMenu::Relayout() {
   AdjustSize();
   Invalidate();
+}
+
+void TTRVMenu::SetMargins(int v) {
+  if (SetChanged(margins_, std::clamp(v, 0, 1000))) Relayout();
 }
 
 void TTRVMenu::SetIconWidth(int v) {
-  v = std::clamp(v, 1, 100);
-  if (v == iconWidth_) return;
-  iconWidth_ = v;
-  AdjustSize();
-  Invalidate();
+  if (SetChanged(iconWidth_, std::clamp(v, 1, 100))) Relayout();
 }
 
 void TTRVMenu::SetIconHeight(int v) {
-  v = std::clamp(v, 1, 100);
-  if (v == iconHeight_) return;
-  iconHeight_ = v;
-  AdjustSize();
-  Invalidate();
+  if (SetChanged(iconHeight_, std::clamp(v, 1, 100))) Relayout();
 }
 
 void TTRVMenu::SetRoundedEdges(bool v) {
-  if (v == roundedEdges_) return;
-  roundedEdges_ = v;
-  AdjustSize();
-  Invalidate();
+  if (SetChanged(roundedEdges_, v)) Relayout();
 }
 
 void TTRVMenu::FontChanged() {
   TCustomControl::FontChanged();
-  AdjustSize();
-  Invalidate();
+  Relayout();
 }
 
 void TTRVMenu::MenuTemplateChange(TObject* Sender, TMenuItem* Source, bool Rebuild) {
   (void)Sender;
   (void)Source;
   (void)Rebuild;
-  AdjustSize();
-  Invalidate();
+  Relayout();
 }
 
 bool TTRVMenu::CanAutoSize(int& NewWidth, int& NewHeight) {

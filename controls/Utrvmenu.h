@@ -100,6 +100,8 @@ protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
 
 private:
+  // Sizes the bar again and repaints it.
+  void Relayout();
   friend class TTRVSubMenu;
   void MenuTemplateChange(TObject* Sender, TMenuItem* Source, bool Rebuild);
   void SubMenuGone(TTRVSubMenu* sub);

@@ -2,6 +2,7 @@
 
 #include "controls/Mstyrule.h"
 #include "qx7data/Mfield.h"
+#include "vcl/core/Props.h"
 #include "vcl/core/SysUtils.h"
 
 namespace {
@@ -79,20 +80,15 @@ TMEditor::TMEditor(TComponent* Owner) : TMCustomEditor(Owner), dropList_(std::ma
 TMEditor::~TMEditor() = default;
 
 void TMEditor::SetText(const AnsiString& Value) {
-  if (Value == text_) return;
-  text_ = Value;
-  ResetView();
+  if (SetChanged(text_, Value)) ResetView();
 }
 
 void TMEditor::SetAlignment(TMAlignment Value) {
-  if (Value == alignment_) return;
-  alignment_ = Value;
-  ResetView();
+  if (SetChanged(alignment_, Value)) ResetView();
 }
 
 void TMEditor::SetEditStyle(TMEditStyle Value) {
-  if (Value == editStyle_) return;
-  editStyle_ = Value;
+  if (!SetChanged(editStyle_, Value)) return;
   SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
   Invalidate();
   ResetView();
@@ -198,24 +194,13 @@ void TMEditor::DoAcceptEditText(int ACol, int ARow, const AnsiString& Value, int
 
 // ================================================================ TMDataEditor
 
-TMDataEditor::TMDataEditor(TComponent* Owner) : TMCustomEditor(Owner) {
-  dataLink_ = new TMDataInterface(this, this);
-  dataLink_->OnNotify = [this](TMDataInterface* Sender, TMDataInterfaceAction Action, int Param) {
-    DataInterfaceNotify(Sender, Action, Param);
-  };
-}
+TMDataEditor::TMDataEditor(TComponent* Owner)
+    : TMCustomEditor(Owner),
+      dataLink_(this, [this](TMDataInterface* Sender, TMDataInterfaceAction Action, int Param) {
+        DataInterfaceNotify(Sender, Action, Param);
+      }) {}
 
-TMDataEditor::~TMDataEditor() {
-  TMDataInterface* link = dataLink_;
-  dataLink_ = nullptr;
-  delete link;
-}
-
-TMCustomDataSet* TMDataEditor::GetDataSet() const { return dataLink_ ? dataLink_->GetDataSet() : nullptr; }
-
-void TMDataEditor::SetDataSet(TMCustomDataSet* Value) {
-  if (dataLink_) dataLink_->SetDataSet(Value);
-}
+TMDataEditor::~TMDataEditor() = default;
 
 void TMDataEditor::SetFieldName(const AnsiString& Value) {
   AnsiString name = Trim(Value);

@@ -2,6 +2,7 @@
 // Single-field editors: grids of one cell whose in-place editor stays open
 // while the field has the focus. TMEditor keeps its value as its own text;
 // TMDataEditor shows and edits one field of a data set.
+#include "controls/Mdatalnk.h"
 #include "controls/Mgridwin.h"
 #include "controls/Ucstgrid.h"
 #include "qx7data/Mdataset.h"
@@ -98,8 +99,8 @@ public:
   explicit TMDataEditor(TComponent* Owner);
   ~TMDataEditor() override;
 
-  TMCustomDataSet* GetDataSet() const;
-  void SetDataSet(TMCustomDataSet* Value);
+  TMCustomDataSet* GetDataSet() const { return dataLink_.GetDataSet(); }
+  void SetDataSet(TMCustomDataSet* Value) { dataLink_.SetDataSet(Value); }
   const AnsiString& GetFieldName() const { return fieldName_; }
   // Trimmed and validated; the old name stays when validation raises.
   void SetFieldName(const AnsiString& Value);
@@ -132,5 +133,5 @@ private:
   TMField* CellField(int ACol, int ARow) const;
 
   AnsiString fieldName_;
-  TMDataInterface* dataLink_ = nullptr;
+  TMControlDataLink dataLink_;
 };

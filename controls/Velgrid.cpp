@@ -6,63 +6,22 @@
 
 #include <algorithm>
 
-namespace {
-
-// The window link's questions; they do not change the grid, the grid's own
-// questions are not const.
-bool OnFirstRow(const TMCustomGrid* g) {
-  return g->GetRows() > 0 && const_cast<TMCustomGrid*>(g)->GetSelRow() <= 0;
-}
-
-bool OnLastRow(const TMCustomGrid* g) {
-  return g->GetRows() > 0 && const_cast<TMCustomGrid*>(g)->GetSelRow() >= g->GetRows() - 1;
-}
-
-bool InExtendedEdition(const TMCustomGrid* g) { return const_cast<TMCustomGrid*>(g)->GetExtendedEdition(); }
-
-bool EditingInNormalMode(const TMCustomGrid* g) { return g->GetMode() == mgmNormal && g->GetEditorMode(); }
-
-
-}  // namespace
-
 // ================================================================ TMTextGrid
 
 TMTextGrid::TMTextGrid(TComponent* Owner) : TMCustomGrid(Owner) {}
 
-bool TMTextGrid::GridHasNoRows() const { return GetRows() <= 0; }
-bool TMTextGrid::GridOnFirstRow() const { return OnFirstRow(this); }
-bool TMTextGrid::GridOnLastRow() const { return OnLastRow(this); }
-bool TMTextGrid::GridInExtendedEdition() const { return InExtendedEdition(this); }
-bool TMTextGrid::GridEditingInNormalMode() const { return EditingInNormalMode(this); }
-
 // ================================================================ TMDataGrid
 
-TMDataGrid::TMDataGrid(TComponent* Owner) : TMCustomGrid(Owner) {
-  dataLink_ = new TMDataInterface(this, this);
-  dataLink_->OnNotify = [this](TMDataInterface* Sender, TMDataInterfaceAction Action, int Param) {
-    DataInterfaceNotify(Sender, Action, Param);
-  };
+TMDataGrid::TMDataGrid(TComponent* Owner)
+    : TMCustomGrid(Owner),
+      dataLink_(this, [this](TMDataInterface* Sender, TMDataInterfaceAction Action, int Param) {
+        DataInterfaceNotify(Sender, Action, Param);
+      }) {
   SetMode(mgmStatic);
   SetStyle(mgsRowSelect);
 }
 
-TMDataGrid::~TMDataGrid() {
-  TMDataInterface* link = dataLink_;
-  dataLink_ = nullptr;
-  delete link;
-}
-
-bool TMDataGrid::GridHasNoRows() const { return GetRows() <= 0; }
-bool TMDataGrid::GridOnFirstRow() const { return OnFirstRow(this); }
-bool TMDataGrid::GridOnLastRow() const { return OnLastRow(this); }
-bool TMDataGrid::GridInExtendedEdition() const { return InExtendedEdition(this); }
-bool TMDataGrid::GridEditingInNormalMode() const { return EditingInNormalMode(this); }
-
-TMCustomDataSet* TMDataGrid::GetDataSet() const { return dataLink_ ? dataLink_->GetDataSet() : nullptr; }
-
-void TMDataGrid::SetDataSet(TMCustomDataSet* Value) {
-  if (dataLink_) dataLink_->SetDataSet(Value);
-}
+TMDataGrid::~TMDataGrid() = default;
 
 TMCustomDataSet* TMDataGrid::UsableDataSet() const {
   TMCustomDataSet* ds = GetDataSet();

@@ -5,39 +5,31 @@
 // each cell's defaults taken from its field; it follows the data set's
 // current record and keeps its row marks in the data set. Both are the grids
 // the windows find through TMGridWindowLink.
-#include "controls/Mgridwin.h"
+#include "controls/Mdatalnk.h"
+#include "controls/Mgridrow.h"
 #include "controls/Ucstgrid.h"
 #include "qx7data/Mdataset.h"
 
 #include <vector>
 
-class TMTextGrid : public TMCustomGrid, public TMGridWindowLink {
+class TMTextGrid : public TMCustomGrid, public TMRowGridLink<TMTextGrid> {
 public:
   explicit TMTextGrid(TComponent* Owner);
 
-  // ---- TMGridWindowLink
-  bool GridHasNoRows() const override;
-  bool GridOnFirstRow() const override;
-  bool GridOnLastRow() const override;
-  bool GridInExtendedEdition() const override;
-  bool GridEditingInNormalMode() const override;
   void HideEditorNoMove() override { TMCustomGrid::HideEditorNoMove(); }
-  bool IsSingleFieldEditor() const override { return false; }
-  bool GetEditorReadOnly() const override { return GetReadOnly(); }
-  void SetEditorText(const AnsiString&) override {}
 };
 
 class TMDataGrid;
 using TMDataGridGetFieldByColumnEvent =
     std::function<void(TMDataGrid* Sender, TMField** AFieldPtr, TMCustomDataSet* ADataSet, int ACol)>;
 
-class TMDataGrid : public TMCustomGrid, public TMGridWindowLink {
+class TMDataGrid : public TMCustomGrid, public TMRowGridLink<TMDataGrid> {
 public:
   explicit TMDataGrid(TComponent* Owner);
   ~TMDataGrid() override;
 
-  TMCustomDataSet* GetDataSet() const;
-  void SetDataSet(TMCustomDataSet* Value);
+  TMCustomDataSet* GetDataSet() const { return dataLink_.GetDataSet(); }
+  void SetDataSet(TMCustomDataSet* Value) { dataLink_.SetDataSet(Value); }
   // The field of a column: the data set's field named like the column's
   // active section, then OnGetFieldByColumn; null when none.
   TMField* DoGetFieldByColumn(TMCustomDataSet* DataSet, int ACol);
@@ -60,16 +52,7 @@ public:
 
   TMDataGridGetFieldByColumnEvent OnGetFieldByColumn;
 
-  // ---- TMGridWindowLink
-  bool GridHasNoRows() const override;
-  bool GridOnFirstRow() const override;
-  bool GridOnLastRow() const override;
-  bool GridInExtendedEdition() const override;
-  bool GridEditingInNormalMode() const override;
   void HideEditorNoMove() override { TMCustomGrid::HideEditorNoMove(); }
-  bool IsSingleFieldEditor() const override { return false; }
-  bool GetEditorReadOnly() const override { return GetReadOnly(); }
-  void SetEditorText(const AnsiString&) override {}
 
 protected:
   TVelSetOfIntegers* InternalMultiSelectedRows() override;
@@ -104,7 +87,7 @@ private:
 
   std::vector<TMField*> columnFields_;
   TMCustomDataSet* paintDataSet_ = nullptr;
-  TMDataInterface* dataLink_ = nullptr;
+  TMControlDataLink dataLink_;
   // The grid itself moves the data set: its move notifications are not followed.
   bool movingDataSet_ = false;
 };

@@ -3,6 +3,7 @@
 #include "controls/Mctlname.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Forms.h"
 
@@ -54,7 +55,7 @@ void InUpdate(TCollection* c, F f) {
 
 // ---------------------------------------------------------------- TMStatusButton
 
-TMStatusButton::TMStatusButton(TCollection* Collection) : TCollectionItem(nullptr) {
+TMStatusButton::TMStatusButton(TCollection* Collection) : TMNamedItem(nullptr) {
   // Joins the collection only now, so the bar never sees a half-built button.
   SetCollection(Collection);
 }
@@ -84,19 +85,12 @@ void TMStatusButton::Assign(const TPersistent* Source) {
   });
 }
 
-std::string TMStatusButton::GetDisplayName() const {
-  if (name_.empty()) return TCollectionItem::GetDisplayName();
-  return name_;
-}
-
 AnsiString TMStatusButton::GetNamePath() const {
   auto* bs = dynamic_cast<TMStatusButtons*>(GetCollection());
   if (!bs) return ClassName();
   if (!name_.empty()) return bs->GetNamePath() + "." + name_;
   return bs->GetNamePath() + "[" + std::to_string(GetIndex()) + "]";
 }
-
-bool TMStatusButton::IsTheSameName(const AnsiString& A, const AnsiString& B) { return MIsTheSameName(A, B); }
 
 AnsiString TMStatusButton::ValidateName(const AnsiString& AName) { return MValidateName(AName, ButtonNameErrors); }
 
@@ -114,8 +108,7 @@ void TMStatusButton::SetName(const AnsiString& v) {
 }
 
 void TMStatusButton::SetText(const AnsiString& v) {
-  if (v == text_) return;
-  text_ = v;
+  if (!SetChanged(text_, v)) return;
   if (name_.empty()) {
     try {
       SetName(MNameFromCaption(v));
@@ -134,23 +127,17 @@ void TMStatusButton::SetShortCutText(const AnsiString& v) {
 }
 
 void TMStatusButton::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  Changed(false);
+  if (SetChanged(enabled_, v)) Changed(false);
 }
 
 bool TMStatusButton::GetVisible() const { return visible_ && GetIndex() < MStatusButtonMaxPanels; }
 
 void TMStatusButton::SetVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  Changed(true);
+  if (SetChanged(visible_, v)) Changed(true);
 }
 
 void TMStatusButton::SetShortCut(TShortCut v) {
-  if (v == shortCut_) return;
-  shortCut_ = v;
-  Changed(true);
+  if (SetChanged(shortCut_, v)) Changed(true);
 }
 
 AnsiString TMStatusButton::ShortCutResult() const {
@@ -180,9 +167,6 @@ void TMStatusButton::HelpMenuClick(TObject* Sender) {
 }
 
 // ---------------------------------------------------------------- TMStatusButtons
-
-TMStatusButtons::TMStatusButtons(TMStatusButtonBar* Owner)
-    : TCollection([](TCollection* c) { return new TMStatusButton(c); }), bar_(Owner) {}
 
 TMStatusButtons::~TMStatusButtons() = default;
 
@@ -234,15 +218,15 @@ void TMStatusButtons::EndUpdate() {
   if (GetUpdateCount() > 0) return;
   snapshot_.clear();
   snapshotTaken_ = false;
-  if (bar_) bar_->ForceUpdateButtons();
+  if (owner_) owner_->ForceUpdateButtons();
 }
 
 void TMStatusButtons::Update(TCollectionItem* Item) {
-  if (!bar_ || bar_->IsDestroying()) return;
+  if (!owner_ || owner_->IsDestroying()) return;
   if (Item) {
-    bar_->UpdateButton(Item->GetIndex(), false);
+    owner_->UpdateButton(Item->GetIndex(), false);
     // An enabled state decides whether the button's key is one of the window's.
-    bar_->RebuildActions();
+    owner_->RebuildActions();
     return;
   }
   if (snapshotTaken_ && static_cast<int>(snapshot_.size()) == GetCount()) {
@@ -255,13 +239,11 @@ void TMStatusButtons::Update(TCollectionItem* Item) {
     }
     if (same) return;
   }
-  bar_->UpdateButtons(true, true);
+  owner_->UpdateButtons(true, true);
 }
 
-TPersistent* TMStatusButtons::GetOwner() const { return bar_; }
-
 AnsiString TMStatusButtons::GetNamePath() const {
-  if (bar_ && !bar_->GetName().empty()) return bar_->GetName() + ".Buttons";
+  if (owner_ && !owner_->GetName().empty()) return owner_->GetName() + ".Buttons";
   return "Buttons";
 }
 

@@ -5,7 +5,9 @@
 // the focused control) or by the program, with a help menu of the visible
 // commands and a short press shown on screen when a command fires.
 #include "controls/Mctrlerr.h"
+#include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/OwnedItems.h"
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Menus.h"
@@ -32,7 +34,7 @@ using TMCompareButtonsEvent = std::function<void(TMStatusButtonBar* Sender, TMSt
 // Buttons from this collection index on never get a panel.
 constexpr int MStatusButtonMaxPanels = 127;
 
-class TMStatusButton : public TCollectionItem {
+class TMStatusButton : public TMNamedItem {
 public:
   explicit TMStatusButton(TCollection* Collection);
   ~TMStatusButton() override;
@@ -40,21 +42,15 @@ public:
   // Copies another button (not its Description nor OnClick) inside an update
   // bracket of this button's collection; a name that cannot be taken becomes empty.
   void Assign(const TPersistent* Source) override;
-  // The name, or the item's default when it has none.
-  std::string GetDisplayName() const override;
   AnsiString GetNamePath() const;
 
   TCollection* GetButtons() const { return GetCollection(); }
   // The bar the button belongs to, or null.
   TMStatusButtonBar* GetBar() const;
 
-  // Both trimmed; false when either is empty; else equal ignoring letter case.
-  static bool IsTheSameName(const AnsiString& A, const AnsiString& B);
-  bool HasName(const AnsiString& AName) const { return IsTheSameName(name_, AName); }
   // The trimmed name; 531 or 532 for a name that breaks the rules.
   static AnsiString ValidateName(const AnsiString& AName);
 
-  const AnsiString& GetName() const { return name_; }
   // 533 when another button of the bar has the name.
   void SetName(const AnsiString& v);
   const AnsiString& GetText() const { return text_; }
@@ -91,7 +87,6 @@ public:
 
 private:
   friend class TMStatusButtonBar;
-  AnsiString name_;
   AnsiString text_;
   AnsiString description_;
   AnsiString shortCutText_;
@@ -111,9 +106,9 @@ struct TMStatusButtonSnapshot {
   TShortCut ShortCut = 0;
 };
 
-class TMStatusButtons : public TCollection {
+class TMStatusButtons : public TOwnedItems<TMStatusButton, TMStatusButtonBar> {
 public:
-  explicit TMStatusButtons(TMStatusButtonBar* Owner);
+  using TOwnedItems::TOwnedItems;
   ~TMStatusButtons() override;
 
   // 535 for an index outside the collection.
@@ -141,12 +136,10 @@ public:
   void BeginUpdate();
   void EndUpdate();
   void Update(TCollectionItem* Item) override;
-  TPersistent* GetOwner() const override;
-  TMStatusButtonBar* GetBar() const { return bar_; }
+  TMStatusButtonBar* GetBar() const { return owner_; }
   AnsiString GetNamePath() const;
 
 private:
-  TMStatusButtonBar* bar_;
   std::vector<TMStatusButtonSnapshot> snapshot_;
   bool snapshotTaken_ = false;
 };

@@ -54,17 +54,21 @@ int ToInt(const TMValue& v, const std::string& field) {
   return 0;
 }
 
-Extended ToExt(const TMValue& v, const std::string& field) {
+// A number (Extended, or TDateTime for a date) from a stored value: a stored
+// number as it is, a text through parse; the empty text is 0, a text parse
+// refuses a data error (the value is no `what`).
+template <class T, class Parse>
+T ToNumber(const TMValue& v, const std::string& field, const char* what, Parse parse) {
   switch (v.kind) {
-    case TMValue::Integer: return static_cast<Extended>(v.i);
+    case TMValue::Integer: return static_cast<T>(v.i);
     case TMValue::Float: return v.d;
     case TMValue::Text: {
       std::string t = Trim(v.s);
       if (t.empty()) return 0;
       try {
-        return TxfTools::ParseDBField(t);
+        return parse(t);
       } catch (const EConvertError&) {
-        BadValue(v.s, field, "liczbą");
+        BadValue(v.s, field, what);
       }
     }
     case TMValue::Null: break;
@@ -72,22 +76,13 @@ Extended ToExt(const TMValue& v, const std::string& field) {
   return 0;
 }
 
+Extended ToExt(const TMValue& v, const std::string& field) {
+  return ToNumber<Extended>(v, field, "liczbą", [](const std::string& t) { return TxfTools::ParseDBField(t); });
+}
+
 TDateTime ToDT(const TMValue& v, const std::string& field) {
-  switch (v.kind) {
-    case TMValue::Integer: return static_cast<double>(v.i);
-    case TMValue::Float: return v.d;
-    case TMValue::Text: {
-      std::string t = Trim(v.s);
-      if (t.empty()) return 0;
-      try {
-        return TdtTools().FromString(t, 10).Value();
-      } catch (const EConvertError&) {
-        BadValue(v.s, field, "datą");
-      }
-    }
-    case TMValue::Null: break;
-  }
-  return 0;
+  return ToNumber<TDateTime>(v, field, "datą",
+                             [](const std::string& t) { return TdtTools().FromString(t, 10).Value(); });
 }
 
 std::string NumberText(double d) { return TxfTools::ToString(d, 0, 10); }

@@ -106,8 +106,7 @@ void TMPrintStyle::Assign(const TPersistent* source) {
 void TMPrintColumn::Assign(const TPersistent* source) {
   auto* s = dynamic_cast<const TMPrintColumn*>(source);
   if (!s) return TCollectionItem::Assign(source);
-  name_ = s->name_;
-  active_ = s->active_;
+  AssignLine(*s);
   width_ = s->width_;
   textWidth_ = s->textWidth_;
   defaultWidth_ = s->defaultWidth_;
@@ -116,8 +115,7 @@ void TMPrintColumn::Assign(const TPersistent* source) {
 void TMPrintRow::Assign(const TPersistent* source) {
   auto* s = dynamic_cast<const TMPrintRow*>(source);
   if (!s) return TCollectionItem::Assign(source);
-  name_ = s->name_;
-  active_ = s->active_;
+  AssignLine(*s);
   height_ = s->height_;
   textHeight_ = s->textHeight_;
 }

@@ -50,16 +50,33 @@ public:
   bool TextCondensed = false;
 };
 
-class TMPrintColumn : public TCollectionItem {
+// A column or a row of a band: its name and whether it prints.
+class TMPrintBandLine : public TCollectionItem {
 public:
-  explicit TMPrintColumn(TCollection* collection) : TCollectionItem(collection) {}
+  using TCollectionItem::TCollectionItem;
   std::string GetDisplayName() const override { return name_; }
-  void Assign(const TPersistent* source) override;
 
   const std::string& GetName() const { return name_; }
   void SetName(const std::string& v) { name_ = v; }
   bool GetActive() const { return active_; }
   void SetActive(bool v) { active_ = v; }
+
+protected:
+  void AssignLine(const TMPrintBandLine& source) {
+    name_ = source.name_;
+    active_ = source.active_;
+  }
+
+private:
+  std::string name_;
+  bool active_ = true;
+};
+
+class TMPrintColumn : public TMPrintBandLine {
+public:
+  explicit TMPrintColumn(TCollection* collection) : TMPrintBandLine(collection) {}
+  void Assign(const TPersistent* source) override;
+
   int GetWidth() const { return width_; }
   void SetWidth(int v) { width_ = v < 0 ? 0 : v; }
   int GetTextWidth() const { return textWidth_; }
@@ -68,31 +85,22 @@ public:
 
 private:
   friend class TMPrintBand;
-  std::string name_;
-  bool active_ = true;
   int width_ = 0;
   int textWidth_ = 0;
   int defaultWidth_ = 0;
 };
 
-class TMPrintRow : public TCollectionItem {
+class TMPrintRow : public TMPrintBandLine {
 public:
-  explicit TMPrintRow(TCollection* collection) : TCollectionItem(collection) {}
-  std::string GetDisplayName() const override { return name_; }
+  explicit TMPrintRow(TCollection* collection) : TMPrintBandLine(collection) {}
   void Assign(const TPersistent* source) override;
 
-  const std::string& GetName() const { return name_; }
-  void SetName(const std::string& v) { name_ = v; }
-  bool GetActive() const { return active_; }
-  void SetActive(bool v) { active_ = v; }
   int GetHeight() const { return height_; }
   void SetHeight(int v) { height_ = v < 0 ? 0 : v; }
   int GetTextHeight() const { return textHeight_; }
   void SetTextHeight(int v) { textHeight_ = v < 0 ? 0 : v; }
 
 private:
-  std::string name_;
-  bool active_ = true;
   int height_ = 0;
   int textHeight_ = 1;
 };

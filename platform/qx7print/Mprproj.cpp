@@ -1,6 +1,7 @@
 #include "qx7print/Mprproj.h"
 
 #include "vcl/core/DbFiles.h"
+#include "vcl/core/Props.h"
 #include "vcl/core/Utf8.h"
 
 #include <cctype>
@@ -123,14 +124,28 @@ private:
   int line_;
 };
 
+// A column or a row: its name, then its size, its text size and "inactive".
+template <class Line>
+void ReadBandLine(LineParser& lp, const std::vector<Token>& t, Line& line, const std::string& name,
+                  const char* sizeKey, void (Line::*setSize)(int), const char* textKey,
+                  void (Line::*setTextSize)(int)) {
+  line.SetName(name);
+  for (size_t i = 2; i < t.size(); ++i) {
+    const Token& a = t[i];
+    if (a.key == sizeKey) (line.*setSize)(lp.Int(a, 0, 100000));
+    else if (a.key == textKey) (line.*setTextSize)(lp.Int(a, 0, 1000));
+    else if (a.key == "inactive") line.SetActive(false);
+    else lp.Fail("nieznany atrybut " + a.key);
+  }
+}
+
 }  // namespace
 
 TMPrintProject::TMPrintProject(TComponent* owner) : TComponent(owner) {}
 TMPrintProject::~TMPrintProject() = default;
 
 void TMPrintProject::SetPath(const std::string& path) {
-  if (path == path_) return;
-  path_ = path;
+  if (!SetChanged(path_, path)) return;
   loaded_ = false;
   bands_.clear();
 }
@@ -216,25 +231,11 @@ std::map<std::string, std::unique_ptr<TMPrintBand>> TMPrintProject::Parse(const 
     } else if (word == "column") {
       once(band->FindColumn(name));
       TMPrintColumn* c = band->GetColumns()->Add();
-      c->SetName(name);
-      for (size_t i = 2; i < t.size(); ++i) {
-        const Token& a = t[i];
-        if (a.key == "width") c->SetWidth(lp.Int(a, 0, 100000));
-        else if (a.key == "textwidth") c->SetTextWidth(lp.Int(a, 0, 1000));
-        else if (a.key == "inactive") c->SetActive(false);
-        else lp.Fail("nieznany atrybut " + a.key);
-      }
+      ReadBandLine(lp, t, *c, name, "width", &TMPrintColumn::SetWidth, "textwidth", &TMPrintColumn::SetTextWidth);
     } else if (word == "row") {
       once(band->FindRow(name));
       TMPrintRow* r = band->GetRows()->Add();
-      r->SetName(name);
-      for (size_t i = 2; i < t.size(); ++i) {
-        const Token& a = t[i];
-        if (a.key == "height") r->SetHeight(lp.Int(a, 0, 100000));
-        else if (a.key == "textheight") r->SetTextHeight(lp.Int(a, 0, 1000));
-        else if (a.key == "inactive") r->SetActive(false);
-        else lp.Fail("nieznany atrybut " + a.key);
-      }
+      ReadBandLine(lp, t, *r, name, "height", &TMPrintRow::SetHeight, "textheight", &TMPrintRow::SetTextHeight);
     } else if (word == "field") {
       once(band->FindField(name));
       TMPrintField* f = band->GetFields()->Add();

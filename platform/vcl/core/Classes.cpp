@@ -1,6 +1,7 @@
 #include "vcl/core/Classes.h"
 
 #include "vcl/core/DbFiles.h"
+#include "vcl/core/Props.h"
 #include "vcl/core/Utf8.h"
 
 #include <cxxabi.h>
@@ -611,8 +612,7 @@ void TStringList::SetSorted(bool sorted) {
 }
 
 void TStringList::SetCaseSensitive(bool b) {
-  if (b == caseSensitive_) return;
-  caseSensitive_ = b;
+  if (!SetChanged(caseSensitive_, b)) return;
   if (sorted_) Sort();
 }
 

@@ -1,5 +1,6 @@
 #include "vcl/ui/ComCtrls.h"
 
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/VclWidget.h"
@@ -68,8 +69,7 @@ int TTabSheet::GetTabIndex() const {
 }
 
 void TTabSheet::SetTabVisible(bool v) {
-  if (v == tabVisible_) return;
-  tabVisible_ = v;
+  if (!SetChanged(tabVisible_, v)) return;
   if (!pageControl_) return;
   if (!v && pageControl_->activePage_ == this)
     pageControl_->ChangeActivePage(pageControl_->FindNextPage(this, true, true));
@@ -336,9 +336,7 @@ void TPageControl::TabClicked(int index) {
 // ---------------------------------------------------------------- TStatusBar
 
 void TStatusPanel::SetText(const std::string& v) {
-  if (v == text_) return;
-  text_ = v;
-  Changed(false);
+  if (SetChanged(text_, v)) Changed(false);
 }
 void TStatusPanel::SetWidth(int v) {
   width_ = std::max(0, v);
@@ -369,14 +367,9 @@ void TStatusPanel::Assign(const TPersistent* source) {
   TCollectionItem::Assign(source);
 }
 
-TStatusPanels::TStatusPanels(TStatusBar* bar)
-    : TCollection([](TCollection* c) { return new TStatusPanel(c); }), bar_(bar) {}
-
-TPersistent* TStatusPanels::GetOwner() const { return bar_; }
-
 void TStatusPanels::Update(TCollectionItem* item) {
   (void)item;
-  if (bar_) bar_->Invalidate();
+  if (owner_) owner_->Invalidate();
 }
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner), panels_(std::make_unique<TStatusPanels>(this)) {
@@ -550,8 +543,7 @@ void TDateTimePicker::SetMaxDate(TDateTime v) {
 
 void TDateTimePicker::SetDate(TDateTime v) {
   v = Ogranicz(static_cast<double>(static_cast<long long>(v)));
-  if (v == date_) return;
-  date_ = v;
+  if (!SetChanged(date_, v)) return;
   if (widget_) {
     Pushing p(pushing_);
     static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
@@ -664,9 +656,7 @@ void TTrackBar::SetMax(int v) {
 }
 
 void TTrackBar::SetPosition(int v) {
-  v = std::clamp(v, min_, max_);
-  if (v == position_) return;
-  position_ = v;
+  if (!SetChanged(position_, std::clamp(v, min_, max_))) return;
   if (widget_) {
     Pushing p(pushing_);
     static_cast<QSlider*>(widget_)->setValue(position_);

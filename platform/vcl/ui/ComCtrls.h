@@ -2,6 +2,7 @@
 // The common controls: page control with tab sheets, status bar, progress bar,
 // date picker, track bar.
 #include "vcl/core/DateUtils.h"
+#include "vcl/core/OwnedItems.h"
 #include "vcl/ui/Controls.h"
 
 #include <functional>
@@ -138,19 +139,15 @@ private:
   TStatusPanelStyle style_ = psText;
 };
 
-class TStatusPanels : public TCollection {
+class TStatusPanels : public TOwnedItems<TStatusPanel, TStatusBar> {
 public:
-  explicit TStatusPanels(TStatusBar* bar);
+  using TOwnedItems::TOwnedItems;
   TStatusPanel* Add() { return static_cast<TStatusPanel*>(TCollection::Add()); }
   TStatusPanel* GetItem(int index) const { return static_cast<TStatusPanel*>(TCollection::GetItem(index)); }
   TStatusPanel* operator[](int index) const { return GetItem(index); }
-  TPersistent* GetOwner() const override;
 
 protected:
   void Update(TCollectionItem* item) override;
-
-private:
-  TStatusBar* bar_;
 };
 
 using TDrawPanelEvent = std::function<void(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect)>;

@@ -1,5 +1,6 @@
 #include "vcl/ui/Controls.h"
 
+#include "vcl/core/Props.h"
 #include "vcl/ui/DragDrop.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/GuiThread.h"
@@ -381,8 +382,7 @@ void TControl::SetAnchors(TAnchors v) {
 }
 
 void TControl::SetVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
+  if (!SetChanged(visible_, v)) return;
   VisibleChanged();
   if (!v && parent_) {
     if (TCustomForm* f = GetParentForm(this)) f->DefocusControl(this, false);
@@ -399,20 +399,15 @@ bool TControl::Showing() const {
 }
 
 void TControl::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  EnabledChanged();
+  if (SetChanged(enabled_, v)) EnabledChanged();
 }
 
 void TControl::SetText(const std::string& v) {
-  if (v == text_) return;
-  text_ = v;
-  TextChanged();
+  if (SetChanged(text_, v)) TextChanged();
 }
 
 void TControl::SetParentFont(bool v) {
-  if (v == parentFont_) return;
-  parentFont_ = v;
+  if (!SetChanged(parentFont_, v)) return;
   if (v) ParentFontChanged();
 }
 
@@ -436,8 +431,7 @@ void TControl::SetColor(TColor v) {
 }
 
 void TControl::SetParentColor(bool v) {
-  if (v == parentColor_) return;
-  parentColor_ = v;
+  if (!SetChanged(parentColor_, v)) return;
   if (v) ParentColorChanged();
 }
 
@@ -475,14 +469,12 @@ void TControl::Notification(TComponent* c, TOperation op) {
 }
 
 void TControl::SetMouseCapture(bool v) {
-  if (v == mouseCapture_) return;
-  mouseCapture_ = v;
+  if (!SetChanged(mouseCapture_, v)) return;
   // Qt keeps the mouse with the pressed widget until release; nothing more is needed.
 }
 
 void TControl::SetAutoSize(bool v) {
-  if (v == autoSize_) return;
-  autoSize_ = v;
+  if (!SetChanged(autoSize_, v)) return;
   if (v) AdjustSize();
 }
 
@@ -927,9 +919,7 @@ void TWinControl::SetTabOrder(int v) {
 }
 
 void TWinControl::SetTabStop(bool v) {
-  if (v == tabStop_) return;
-  tabStop_ = v;
-  TabStopChanged();
+  if (SetChanged(tabStop_, v)) TabStopChanged();
 }
 
 void TWinControl::SetBorderWidth(int v) {

@@ -1,5 +1,6 @@
 #include "vcl/ui/ExtCtrls.h"
 
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 
 #include <QTimer>
@@ -21,15 +22,11 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique
 TTimer::~TTimer() { timer_->stop(); }
 
 void TTimer::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  UpdateTimer();
+  if (SetChanged(enabled_, v)) UpdateTimer();
 }
 
 void TTimer::SetInterval(unsigned v) {
-  if (v == interval_) return;
-  interval_ = v;
-  UpdateTimer();
+  if (SetChanged(interval_, v)) UpdateTimer();
 }
 
 void TTimer::UpdateTimer() {
@@ -135,9 +132,7 @@ TShape::TShape(TComponent* AOwner)
 TShape::~TShape() = default;
 
 void TShape::SetShape(TShapeType v) {
-  if (shape_ == v) return;
-  shape_ = v;
-  Invalidate();
+  if (SetChanged(shape_, v)) Invalidate();
 }
 
 void TShape::Paint() {

@@ -1,5 +1,6 @@
 #include "vcl/ui/Forms.h"
 
+#include "vcl/core/Props.h"
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/DragDrop.h"
 #include "vcl/ui/GuiThread.h"
@@ -716,8 +717,7 @@ void TCustomForm::Release() {
 }
 
 void TCustomForm::SetActive(bool v) {
-  if (v == active_) return;
-  active_ = v;
+  if (!SetChanged(active_, v)) return;
   Application->Guard(this, [&] {
     if (v)
       Activate();

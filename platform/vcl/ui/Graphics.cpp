@@ -652,9 +652,7 @@ int TGraphic::GetHeight() const { return image_->height(); }
 bool TGraphic::GetEmpty() const { return image_->isNull() || image_->width() == 0 || image_->height() == 0; }
 
 void TGraphic::SetTransparent(bool v) {
-  if (v == transparent_) return;
-  transparent_ = v;
-  Changed();
+  if (SetChanged(transparent_, v)) Changed();
 }
 
 void TGraphic::Changed() {

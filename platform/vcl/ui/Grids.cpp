@@ -1,5 +1,6 @@
 #include "vcl/ui/Grids.h"
 
+#include "vcl/core/Props.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/Guarded.h"
@@ -436,13 +437,17 @@ void TCustomGrid::SetRowCount(int v) {
   SizeChanged(colCount_, oldRows);
 }
 
+void TCustomGrid::CellSizesChanged() {
+  UpdateScrollRange();
+  InvalidateGrid();
+  UpdateEdit();
+}
+
 void TCustomGrid::SetDefaultColWidth(int v) {
   v = std::max(0, v);
   defaultColWidth_ = v;
   colWidths_.assign(colCount_, v);
-  UpdateScrollRange();
-  InvalidateGrid();
-  UpdateEdit();
+  CellSizesChanged();
 }
 
 int TCustomGrid::GetColWidths(int ACol) const {
@@ -452,30 +457,15 @@ int TCustomGrid::GetColWidths(int ACol) const {
 
 void TCustomGrid::SetColWidths(int ACol, int v) {
   if (ACol < 0 || ACol >= colCount_) return;
-  v = std::max(0, v);
-  if (colWidths_[ACol] == v) return;
-  colWidths_[ACol] = v;
-  UpdateScrollRange();
-  InvalidateGrid();
-  UpdateEdit();
+  if (SetChanged(colWidths_[ACol], std::max(0, v))) CellSizesChanged();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int v) {
-  v = std::max(1, v);
-  if (v == defaultRowHeight_) return;
-  defaultRowHeight_ = v;
-  UpdateScrollRange();
-  InvalidateGrid();
-  UpdateEdit();
+  if (SetChanged(defaultRowHeight_, std::max(1, v))) CellSizesChanged();
 }
 
 void TCustomGrid::SetGridLineWidth(int v) {
-  v = std::max(0, v);
-  if (v == gridLineWidth_) return;
-  gridLineWidth_ = v;
-  UpdateScrollRange();
-  InvalidateGrid();
-  UpdateEdit();
+  if (SetChanged(gridLineWidth_, std::max(0, v))) CellSizesChanged();
 }
 
 void TCustomGrid::SetOptions(TGridOptions v) {
@@ -494,14 +484,12 @@ void TCustomGrid::SetOptions(TGridOptions v) {
 }
 
 void TCustomGrid::SetScrollBars(TScrollStyle v) {
-  if (v == scrollBars_) return;
-  scrollBars_ = v;
+  if (!SetChanged(scrollBars_, v)) return;
   if (widget_) SyncWidget();
 }
 
 void TCustomGrid::SetBorderStyle(TBorderStyle v) {
-  if (v == borderStyle_) return;
-  borderStyle_ = v;
+  if (!SetChanged(borderStyle_, v)) return;
   if (widget_) SyncWidget();
 }
 

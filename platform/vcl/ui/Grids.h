@@ -257,6 +257,8 @@ private:
   void ClampInView(const TGridCoord& Coord);
   void SelectionMoved(const TGridRect& OldSel);
   void UpdateScrollRange();
+  // The scroll range, the paint and an open in-place editor follow new cell sizes.
+  void CellSizesChanged();
   void ScrollBarMoved(bool vertical, int value);
   void ViewportResized();
   void Restrict(TGridCoord& c, int maxX, int maxY) const;

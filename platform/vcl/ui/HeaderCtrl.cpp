@@ -1,5 +1,6 @@
 #include "vcl/ui/HeaderCtrl.h"
 
+#include "vcl/core/Props.h"
 #include "vcl/ui/ImgList.h"
 
 #include <QImage>
@@ -25,18 +26,13 @@ THeaderControl* THeaderSection::GetHeaderControl() const {
 }
 
 void THeaderSection::SetText(const std::string& v) {
-  if (v == text_) return;
-  text_ = v;
-  Changed(false);
+  if (SetChanged(text_, v)) Changed(false);
 }
 
 int THeaderSection::GetWidth() const { return width_; }
 
 void THeaderSection::SetWidth(int v) {
-  v = std::clamp(v, minWidth_, maxWidth_);
-  if (v == width_) return;
-  width_ = v;
-  Changed(true);
+  if (SetChanged(width_, std::clamp(v, minWidth_, maxWidth_))) Changed(true);
 }
 
 void THeaderSection::SetMinWidth(int v) {
@@ -56,33 +52,23 @@ void THeaderSection::SetMaxWidth(int v) {
 }
 
 void THeaderSection::SetStyle(THeaderSectionStyle v) {
-  if (v == style_) return;
-  style_ = v;
-  Changed(false);
+  if (SetChanged(style_, v)) Changed(false);
 }
 
 void THeaderSection::SetAlignment(TAlignment v) {
-  if (v == alignment_) return;
-  alignment_ = v;
-  Changed(false);
+  if (SetChanged(alignment_, v)) Changed(false);
 }
 
 void THeaderSection::SetAllowClick(bool v) {
-  if (v == allowClick_) return;
-  allowClick_ = v;
-  Changed(false);
+  if (SetChanged(allowClick_, v)) Changed(false);
 }
 
 void THeaderSection::SetAutoSize(bool v) {
-  if (v == autoSize_) return;
-  autoSize_ = v;
-  Changed(true);
+  if (SetChanged(autoSize_, v)) Changed(true);
 }
 
 void THeaderSection::SetImageIndex(int v) {
-  if (v == imageIndex_) return;
-  imageIndex_ = v;
-  Changed(false);
+  if (SetChanged(imageIndex_, v)) Changed(false);
 }
 
 int THeaderSection::GetLeft() const {
@@ -115,14 +101,9 @@ void THeaderSection::Assign(const TPersistent* source) {
 
 // ---------------------------------------------------------------- THeaderSections
 
-THeaderSections::THeaderSections(THeaderControl* header)
-    : TCollection([](TCollection* c) { return new THeaderSection(c); }), header_(header) {}
-
-TPersistent* THeaderSections::GetOwner() const { return header_; }
-
 void THeaderSections::Update(TCollectionItem* item) {
   (void)item;
-  if (header_) header_->SectionsChanged();
+  if (owner_) owner_->SectionsChanged();
 }
 
 // ---------------------------------------------------------------- THeaderControl
@@ -146,9 +127,7 @@ QWidget* THeaderControl::CreateWidget(QWidget* parentWidget) {
 }
 
 void THeaderControl::SetStyle(THeaderStyle v) {
-  if (v == style_) return;
-  style_ = v;
-  Invalidate();
+  if (SetChanged(style_, v)) Invalidate();
 }
 
 void THeaderControl::SetImages(TCustomImageList* v) {

@@ -2,6 +2,7 @@
 // The header control: a row of sections with titles, drawn by the control or
 // by the owner, resized by dragging their dividers and, when allowed,
 // reordered by dragging their titles.
+#include "vcl/core/OwnedItems.h"
 #include "vcl/ui/Controls.h"
 
 #include <functional>
@@ -60,20 +61,16 @@ private:
   int imageIndex_ = -1;
 };
 
-class THeaderSections : public TCollection {
+class THeaderSections : public TOwnedItems<THeaderSection, THeaderControl> {
 public:
-  explicit THeaderSections(THeaderControl* header);
+  using TOwnedItems::TOwnedItems;
   THeaderSection* Add() { return static_cast<THeaderSection*>(TCollection::Add()); }
   THeaderSection* Insert(int index) { return static_cast<THeaderSection*>(TCollection::Insert(index)); }
   THeaderSection* GetItem(int index) const { return static_cast<THeaderSection*>(TCollection::GetItem(index)); }
-  THeaderControl* GetHeaderControl() const { return header_; }
-  TPersistent* GetOwner() const override;
+  THeaderControl* GetHeaderControl() const { return owner_; }
 
 protected:
   void Update(TCollectionItem* item) override;
-
-private:
-  THeaderControl* header_;
 };
 
 using TSectionNotifyEvent = std::function<void(THeaderControl* HeaderControl, THeaderSection* Section)>;

@@ -1,5 +1,6 @@
 #include "vcl/ui/Menus.h"
 
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
 
@@ -122,27 +123,19 @@ void TMenuItem::SetChecked(bool v) {
 int TMenuItem::GetMenuIndex() const { return parent_ ? parent_->IndexOf(this) : -1; }
 
 void TMenuItem::SetCaption(const std::string& v) {
-  if (v == caption_) return;
-  caption_ = v;
-  MenuChanged(false);
+  if (SetChanged(caption_, v)) MenuChanged(false);
 }
 
 void TMenuItem::SetEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  MenuChanged(false);
+  if (SetChanged(enabled_, v)) MenuChanged(false);
 }
 
 void TMenuItem::SetVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  MenuChanged(true);
+  if (SetChanged(visible_, v)) MenuChanged(true);
 }
 
 void TMenuItem::SetImageIndex(int v) {
-  if (v == imageIndex_) return;
-  imageIndex_ = v;
-  MenuChanged(false);
+  if (SetChanged(imageIndex_, v)) MenuChanged(false);
 }
 
 void TMenuItem::SetSubMenuImages(TCustomImageList* v) {

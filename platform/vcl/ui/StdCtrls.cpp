@@ -1,5 +1,6 @@
 #include "vcl/ui/StdCtrls.h"
 
+#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/VclWidget.h"
 
@@ -613,8 +614,7 @@ void TCustomCheckBox::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState v) {
-  if (v == state_) return;
-  state_ = v;
+  if (!SetChanged(state_, v)) return;
   if (widget_ && !pushing_) {
     Pushing p(pushing_);
     As<QCheckBox>(widget_)->setCheckState(v == cbChecked ? Qt::Checked
@@ -664,8 +664,7 @@ void TRadioButton::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {
 }
 
 void TRadioButton::SetChecked(bool v) {
-  if (v == checked_) return;
-  checked_ = v;
+  if (!SetChanged(checked_, v)) return;
   SetTabStop(v);
   if (widget_) {
     Pushing p(pushing_);
