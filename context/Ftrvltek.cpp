@@ -4,6 +4,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/Forms.h"
 
 #include <QCoreApplication>
@@ -25,18 +26,11 @@ TFmTRVKonfiguracjaListyTekstow::TFmTRVKonfiguracjaListyTekstow(TComponent* owner
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  const struct {
-    const char* nazwa;
-    const char* tekst;
-    WORD klawisz;
-  } opisy[] = {{"OK", "Zapisz", VK_F2}, {"Dodaj", "Dodaj", VK_INSERT}, {"Usun", "Usuń", VK_DELETE},
-               {"Anuluj", "Anuluj", VK_ESCAPE}};
-  for (const auto& o : opisy) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(o.nazwa);
-    b->SetText(o.tekst);
-    b->SetShortCut(ShortCut(o.klawisz, {}));
-  }
+  const TTRVPrzyciskPaska opisy[] = {{"OK", "Zapisz", ShortCut(VK_F2, {})},
+                                     {"Dodaj", "Dodaj", ShortCut(VK_INSERT, {})},
+                                     {"Usun", "Usuń", ShortCut(VK_DELETE, {})},
+                                     {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})}};
+  DodajPrzyciskiPaska(przyciski, opisy);
   przyciski->EndUpdate();
 
   Header = new TMHeader(this);

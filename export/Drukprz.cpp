@@ -5,6 +5,7 @@
 #include "documents/Dtrvdok.h"
 #include "export/Orxkwoty.h"
 #include "framework/Utrvipcw.h"
+#include "vcl/core/DataModule.h"
 #include "qx7print/Mprband.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Trvbaza.h"
@@ -83,3 +84,20 @@ void WypelnijPodsumowanieListy(TMPrintBand* band, Extended zobowiazania, Extende
   UstawPoleListy(band, "suma", KwotaListy(zobowiazania + kompensaty));
 }
 
+
+TElementyListyPrzelewow::TElementyListyPrzelewow(TDmTRVDokument*& dokument, TDmTRVKontrahent*& kontrahent,
+                                                 TDmTRVWDWykazy* wykazy)
+    : dokument_(dokument), kontrahent_(kontrahent) {
+  auto d = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
+  d->Nowy();
+  dokument_ = d.release();
+  kontrahent_ = k.release();
+}
+
+TElementyListyPrzelewow::~TElementyListyPrzelewow() {
+  TDataModulePtr<TDmTRVDokument> d(dokument_);
+  TDataModulePtr<TDmTRVKontrahent> k(kontrahent_);
+  dokument_ = nullptr;
+  kontrahent_ = nullptr;
+}

@@ -18,18 +18,13 @@ TFmTRVWykazFakturNierozliczonychFK::TFmTRVWykazFakturNierozliczonychFK(TComponen
     : TFmTRVWykazFakturNierozliczonych(owner, lista, tryb),
       Wykazy(wykazy),
       Centrala(centrala),
-      SzablonWydruku(SciezkaSzablonuListyPrzelewow()),
-      KontrahenciDokumentow(new TVelListOfIntegers(100)),
-      IdyDokumentow(new TVelSetOfIntegers(100)),
-      KontrahenciWydruku(new TVelSetOfIntegers(100)) {
+      IdyDokumentow(new TVelSetOfIntegers(100)) {
   SetName("FmTRVWykazFakturNierozliczonychFK");
   UtworzDrukListyPrzelewow(this);
 }
 
 TFmTRVWykazFakturNierozliczonychFK::~TFmTRVWykazFakturNierozliczonychFK() {
-  delete KontrahenciDokumentow;
   delete IdyDokumentow;
-  delete KontrahenciWydruku;
 }
 
 void TFmTRVWykazFakturNierozliczonychFK::UstawPrzyciski(TMStatusButtonBar* pasek) {
@@ -69,18 +64,7 @@ void TFmTRVWykazFakturNierozliczonychFK::DrukarkaBuildDoc(TObject*, TMPrintDocum
     Zaznaczone->GetValues(i, x, y);
     IdyDokumentow->Add(y);
   }
-  auto dokumentWydruku = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
-  auto kontrahentWydruku = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
-  struct Zwolnij {
-    TFmTRVWykazFakturNierozliczonychFK* w;
-    ~Zwolnij() {
-      w->DokumentWydruku = nullptr;
-      w->KontrahentWydruku = nullptr;
-    }
-  } zwolnij{this};
-  DokumentWydruku = dokumentWydruku.get();
-  KontrahentWydruku = kontrahentWydruku.get();
-  DokumentWydruku->Nowy();
+  TElementyListyPrzelewow elementy(DokumentWydruku, KontrahentWydruku, Wykazy);
   KontrahenciDokumentow->Clear();
   for (int i = 0; i < IdyDokumentow->GetCount(); ++i) {
     DokumentWydruku->Wczytaj(IdyDokumentow->GetValues(i));
@@ -88,22 +72,12 @@ void TFmTRVWykazFakturNierozliczonychFK::DrukarkaBuildDoc(TObject*, TMPrintDocum
     KontrahenciWydruku->Add(DokumentWydruku->GetKontrId());
   }
 
-  BNaglowek->RestoreDefaultColumnWidths();
-  BStopka->RestoreDefaultColumnWidths();
-  for (TMPrintBand* b : {BNaglowek, BStopka, BLiniaRap, BPodsumowanie}) b->AdjustColumnsToNewWidth(dokument->GetWidth());
+  DopasujPasmaListy(dokument);
 
   auto strona = [this](TMPrintPage* s) { s->AddFooterBandImage(BStopka); };
   dokument->AddRecordsInOneColumnEx(BFirma, 1, strona, "");
   dokument->AddRecordsInOneColumnEx(BNaglowek, 1, strona, "Pierwsza Połowa");
-  for (int k = 0; k < KontrahenciWydruku->GetCount(); ++k) {
-    const int kontrId = KontrahenciWydruku->GetValues(k);
-    IloscKontrahenta = 0;
-    for (int j = 0; j < KontrahenciDokumentow->GetCount(); ++j)
-      if (KontrahenciDokumentow->GetValues(j) == kontrId) ++IloscKontrahenta;
-    SumaKontrahenta = 0;
-    NastepnaPozycja = 0;
-    dokument->AddRecordsInOneColumnEx(BLiniaRap, IloscKontrahenta, strona, std::to_string(kontrId));
-  }
+  DodajLinieKontrahentow(dokument, strona);
   dokument->AddRecordsInOneColumnEx(BPodsumowanie, 1, strona, "");
   dokument->CountAndModifyRecords(BStopka);
 }
@@ -119,19 +93,9 @@ void TFmTRVWykazFakturNierozliczonychFK::BNaglowekPlacement(TMPrintBand* b, cons
 void TFmTRVWykazFakturNierozliczonychFK::BLiniaRapPlacement(TMPrintBand* b, const TMPrintPlacement& p) {
   const int kontrId = std::stoi(p.Key);
   const int i = p.Record;
-  PokazNaglowekKontrahentaListy(b, p.PageRecord == 0);
-  if (p.PageRecord == 0) {
-    KontrahentWydruku->Wczytaj(kontrId);
-    UstawPoleListy(b, "Opis", OpisKontrahentaListy(KontrahentWydruku));
-  }
-  b->RowByName("VSLinia")->SetActive(true);
+  ZacznijLinieListy(b, p, kontrId, [this] { return OpisKontrahentaListy(KontrahentWydruku); });
 
-  int j = -1;
-  for (int k = 0, n = 0; k < KontrahenciDokumentow->GetCount(); ++k)
-    if (KontrahenciDokumentow->GetValues(k) == kontrId && n++ == i) {
-      j = k;
-      break;
-    }
+  const int j = DokumentKontrahenta(kontrId, i);
   AnsiString nrDok, termin;
   Extended kwota = 0;
   if (j >= 0) {
@@ -139,23 +103,7 @@ void TFmTRVWykazFakturNierozliczonychFK::BLiniaRapPlacement(TMPrintBand* b, cons
     nrDok = DokumentWydruku->GetNrDok();
     kwota = KwotaDoZaplatyListy(DokumentWydruku);
     termin = TerminPlatnosciListy(DokumentWydruku);
-    DodajLinieDoSum<Extended>(i, kwota, NastepnaPozycja, SumaZobowiazan, SumaKompensat, SumaKontrahenta);
+    DodajLinieDoSumListy(i, kwota);
   }
-  UstawPoleListy(b, "Lp", std::to_string(i + 1));
-  UstawPoleListy(b, "Data", termin);
-  UstawPoleListy(b, "NrDok", nrDok);
-  UstawPoleListy(b, "WKwota", KwotaListy(kwota));
-  const bool ostatnia = i + 1 == IloscKontrahenta;
-  PokazSumeKontrahentaListy(b, ostatnia);
-  if (ostatnia) UstawPoleListy(b, "SKwota", KwotaListy(SumaKontrahenta));
-}
-
-void TFmTRVWykazFakturNierozliczonychFK::BStopkaPlacement(TMPrintBand* b, TMPrintPage* strona) {
-  if (!strona) return;
-  b->FieldByName("NrStrony")->SetText("Strona " + std::to_string(strona->GetPageIndex() + 1) + " / " +
-                                      std::to_string(strona->GetDocument()->GetPageCount()));
-}
-
-void TFmTRVWykazFakturNierozliczonychFK::BPodsumowaniePlacement(TMPrintBand* b, const TMPrintPlacement&) {
-  WypelnijPodsumowanieListy(b, SumaZobowiazan, SumaKompensat);
+  WypelnijLinieListy(b, i, termin, nrDok, kwota);
 }

@@ -6,6 +6,7 @@
 // "Drukuj" with head-office documents marked prints the transfer list of the
 // marked documents per contractor; otherwise it opens the print menu.
 #include "documents/Ftrvlini.h"
+#include "export/Drukprz.h"
 
 class TDmTRVDokument;
 class TDmTRVKontrahent;
@@ -19,7 +20,8 @@ class TVelListOfIntegers;
 class TVelSetOfIntegers;
 struct TMPrintPlacement;
 
-class TFmTRVWykazFakturNierozliczonychFK : public TFmTRVWykazFakturNierozliczonych {
+class TFmTRVWykazFakturNierozliczonychFK : public TFmTRVWykazFakturNierozliczonych,
+                                           public TDrukListyPrzelewow<Extended> {
 public:
   TFmTRVWykazFakturNierozliczonychFK(TComponent* owner, TDmTRVListaFakturNierozliczonychFK* lista, std::uint8_t tryb,
                                      TDmTRVWDWykazy* wykazy, int centrala);
@@ -37,32 +39,12 @@ public:
   void BFirmaPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   void BNaglowekPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   void BLiniaRapPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
-  void BStopkaPlacement(TMPrintBand* Sender, TMPrintPage* strona);
-  void BPodsumowaniePlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
 
   TDmTRVWDWykazy* Wykazy = nullptr;
   // Not 0 for the head office's own documents.
   int Centrala = 0;
 
-  // ---- transfer-list printout
-  TMPrinter* Drukarka = nullptr;
-  TMPrintBand* BFirma = nullptr;
-  TMPrintBand* BNaglowek = nullptr;
-  TMPrintBand* BLiniaRap = nullptr;
-  TMPrintBand* BStopka = nullptr;
-  TMPrintBand* BPodsumowanie = nullptr;
-  // The template file ("Dunmo.q7p" beside the program).
-  AnsiString SzablonWydruku;
-  // During a build: the contractor of every marked document (in the order
-  // of IdyDokumentow), the marked DokIds and the distinct contractors.
-  TVelListOfIntegers* KontrahenciDokumentow = nullptr;
+  // The marked DokIds during a build of the transfer list, in the order of
+  // KontrahenciDokumentow.
   TVelSetOfIntegers* IdyDokumentow = nullptr;
-  TVelSetOfIntegers* KontrahenciWydruku = nullptr;
-  TDmTRVDokument* DokumentWydruku = nullptr;
-  TDmTRVKontrahent* KontrahentWydruku = nullptr;
-  int IloscKontrahenta = 0;
-  int NastepnaPozycja = 0;
-  Extended SumaKontrahenta = 0;
-  Extended SumaZobowiazan = 0;
-  Extended SumaKompensat = 0;
 };

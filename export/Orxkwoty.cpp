@@ -7,6 +7,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "export/Cpelt1Lista.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Tdttools.h"
@@ -57,16 +58,10 @@ int KluczKolumny(const AnsiString& nazwa) {
   return KluczDomyslny;
 }
 
-struct TPrzycisk {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-};
-
-const TPrzycisk Przyciski[] = {
-    {"OK", "OK", VK_F2},
-    {"Drukuj", "Drukuj", VK_F4},
-    {"Anuluj", "Anuluj", VK_ESCAPE},
+const TTRVPrzyciskPaska Przyciski[] = {
+    {"OK", "OK", ShortCut(VK_F2, {})},
+    {"Drukuj", "Drukuj", ShortCut(VK_F4, {})},
+    {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})},
 };
 
 // The sort marks, 20 x 14: 0 a triangle pointing up (ascending), 1 down.
@@ -188,12 +183,7 @@ TORXZmianaKwot::TORXZmianaKwot(TComponent* AOwner) : TFmTRVWDDlgBase(AOwner) {
   };
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  for (const TPrzycisk& p : Przyciski) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, {}));
-  }
+  DodajPrzyciskiPaska(przyciski, Przyciski);
   przyciski->EndUpdate();
 
   DokHeader = new TMHeader(this);
@@ -282,8 +272,6 @@ TORXZmianaKwot::TORXZmianaKwot(TComponent* AOwner) : TFmTRVWDDlgBase(AOwner) {
 TORXZmianaKwot::~TORXZmianaKwot() {
   delete Faktury;
   Faktury = nullptr;
-  delete KontrahenciDokumentow;
-  delete KontrahenciWydruku;
 }
 
 void TORXZmianaKwot::WczytajUstawieniaOkna(AnsiString klucz) { TFmTRVWDBase::WczytajUstawieniaOkna(klucz, nullptr); }

@@ -9,6 +9,7 @@
 #include "framework/Dbbufbas.h"
 #include "controls/Mctltype.h"
 #include "framework/Ftrvwddg.h"
+#include "export/Drukprz.h"
 #include "vcl/core/DateUtils.h"
 
 #include <exception>
@@ -138,7 +139,7 @@ TDaneOpisSklepu OpisSklepuJakoPlatnika(TDmTRVWDWykazy* wykazy, TKMQuery* query, 
 // The kind text of a contractor: 0 "tymczasowy", 1 "stały", 2 "umowa", else "".
 AnsiString CharakterKontrahenta(int staly);
 
-class TORXZmianaKwot : public TFmTRVWDDlgBase {
+class TORXZmianaKwot : public TFmTRVWDDlgBase, public TDrukListyPrzelewow<double> {
 public:
   explicit TORXZmianaKwot(TComponent* AOwner);
   ~TORXZmianaKwot() override;
@@ -173,31 +174,11 @@ public:
   AnsiString KolumnaSortowania;
   int KierunekSortowania = 1;
 
-  // ---- transfer-list printout ("Drukuj")
-  TMPrinter* Drukarka = nullptr;
-  TMPrintBand* BFirma = nullptr;
-  TMPrintBand* BNaglowek = nullptr;
-  TMPrintBand* BLiniaRap = nullptr;
-  TMPrintBand* BStopka = nullptr;
-  TMPrintBand* BPodsumowanie = nullptr;
+  // ---- transfer-list printout ("Drukuj"), beside the bands of every list
   TMPrintBand* BWersja = nullptr;
   TMPrintBand* BParams = nullptr;
   // The template holds the band "Parametry".
   bool JestPasmoParametrow = false;
-  // The template file ("Dunmo.q7p" beside the program).
-  AnsiString SzablonWydruku;
-  // Work elements, only while the document is built.
-  TDmTRVDokument* DokumentWydruku = nullptr;
-  TDmTRVKontrahent* KontrahentWydruku = nullptr;
-  // The contractor of every chosen document in the set's order, and the
-  // distinct contractors.
-  TVelListOfIntegers* KontrahenciDokumentow = nullptr;
-  TVelSetOfIntegers* KontrahenciWydruku = nullptr;
-  double SumaZobowiazan = 0;
-  double SumaKompensat = 0;
-  double SumaKontrahenta = 0;
-  int IloscKontrahenta = 0;
-  int NastepnaPozycja = 0;
 
   // Reads the bands of the template, builds the version line and shows the
   // modal preview; the dialog stays open. A band without a fallback missing
@@ -214,8 +195,6 @@ public:
   void BFirmaPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   void BNaglowekPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   void BLiniaRapPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
-  void BStopkaPlacement(TMPrintBand* Sender, TMPrintPage* strona);
-  void BPodsumowaniePlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   void BParamsPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   // The printer and the bands of the printout.
   void UtworzWydruk();

@@ -19,9 +19,6 @@
 #include <memory>
 
 void TORXZmianaKwot::UtworzWydruk() {
-  SzablonWydruku = SciezkaSzablonuListyPrzelewow();
-  KontrahenciDokumentow = new TVelListOfIntegers(100);
-  KontrahenciWydruku = new TVelSetOfIntegers(100);
   UtworzDrukListyPrzelewow(this);
   auto pasmo = [this](const char* nazwa) {
     auto* b = new TMPrintBand(this);
@@ -110,18 +107,7 @@ void TORXZmianaKwot::WczytajDokumentWydruku(int j) {
 
 void TORXZmianaKwot::DrukarkaBuildDoc(TObject*, TMPrintDocument* dokument) {
   SumaZobowiazan = SumaKompensat = 0;
-  auto dokumentWydruku = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
-  auto kontrahentWydruku = MakeDataModule<TDmTRVKontrahent>(nullptr, Wykazy);
-  struct Zwolnij {
-    TORXZmianaKwot* d;
-    ~Zwolnij() {
-      d->DokumentWydruku = nullptr;
-      d->KontrahentWydruku = nullptr;
-    }
-  } zwolnij{this};
-  DokumentWydruku = dokumentWydruku.get();
-  KontrahentWydruku = kontrahentWydruku.get();
-  DokumentWydruku->Nowy();
+  TElementyListyPrzelewow elementy(DokumentWydruku, KontrahentWydruku, Wykazy);
   KontrahenciWydruku->Clear();
   KontrahenciDokumentow->Clear();
 
@@ -132,22 +118,12 @@ void TORXZmianaKwot::DrukarkaBuildDoc(TObject*, TMPrintDocument* dokument) {
     KontrahenciWydruku->Add(DokumentWydruku->GetKontrId());
   }
 
-  BNaglowek->RestoreDefaultColumnWidths();
-  BStopka->RestoreDefaultColumnWidths();
-  for (TMPrintBand* b : {BNaglowek, BStopka, BLiniaRap, BPodsumowanie}) b->AdjustColumnsToNewWidth(dokument->GetWidth());
+  DopasujPasmaListy(dokument);
 
   auto strona = [this](TMPrintPage* s) { NowaStrona(s); };
   if (JestPasmoParametrow && Parametry && !Parametry->empty())
     dokument->AddRecordsInOneColumnEx(BParams, static_cast<int>(Parametry->size()), strona, "");
-  for (int k = 0; k < KontrahenciWydruku->GetCount(); ++k) {
-    const int kontrId = KontrahenciWydruku->GetValues(k);
-    IloscKontrahenta = 0;
-    for (int j = 0; j < KontrahenciDokumentow->GetCount(); ++j)
-      if (KontrahenciDokumentow->GetValues(j) == kontrId) ++IloscKontrahenta;
-    SumaKontrahenta = 0;
-    NastepnaPozycja = 0;
-    dokument->AddRecordsInOneColumnEx(BLiniaRap, IloscKontrahenta, strona, std::to_string(kontrId));
-  }
+  DodajLinieKontrahentow(dokument, strona);
   dokument->AddRecordsInOneColumnEx(BPodsumowanie, 1, strona, "");
   dokument->CountAndModifyRecords(BStopka);
 }
@@ -185,9 +161,7 @@ void TORXZmianaKwot::BParamsPlacement(TMPrintBand* b, const TMPrintPlacement& p)
 void TORXZmianaKwot::BLiniaRapPlacement(TMPrintBand* b, const TMPrintPlacement& p) {
   const int kontrId = std::stoi(p.Key);
   const int y = p.Record;
-  PokazNaglowekKontrahentaListy(b, p.PageRecord == 0);
-  if (p.PageRecord == 0) {
-    KontrahentWydruku->Wczytaj(kontrId);
+  ZacznijLinieListy(b, p, kontrId, [this] {
     AnsiString opis = OpisKontrahentaListy(KontrahentWydruku);
     if (!(ZReplik && KontoUznawaneZReplik)) {
       if (!KontrahentWydruku->GetNIP().empty()) opis += ", NIP: " + KontrahentWydruku->GetNIP();
@@ -195,17 +169,11 @@ void TORXZmianaKwot::BLiniaRapPlacement(TMPrintBand* b, const TMPrintPlacement& 
       const AnsiString adres = KontrahentWydruku->GetAdres();
       if (!adres.empty()) opis += ", Adres: " + adres;
     }
-    UstawPoleListy(b, "Opis", opis);
-  }
-  b->RowByName("VSLinia")->SetActive(true);
+    return opis;
+  });
 
   // The (y+1)-th chosen document of the contractor.
-  int j = -1;
-  for (int i = 0, n = 0; i < KontrahenciDokumentow->GetCount(); ++i)
-    if (KontrahenciDokumentow->GetValues(i) == kontrId && n++ == y) {
-      j = i;
-      break;
-    }
+  const int j = DokumentKontrahenta(kontrId, y);
   AnsiString nrDok, termin, konto, nip, adres, kontrahent, sklep, adresSklepu, kontoSklepu;
   Extended kwota = 0;
   if (j >= 0) {
@@ -233,13 +201,9 @@ void TORXZmianaKwot::BLiniaRapPlacement(TMPrintBand* b, const TMPrintPlacement& 
       break;
     }
     termin = TerminPlatnosciListy(DokumentWydruku);
-    DodajLinieDoSum<double>(y, static_cast<double>(kwota), NastepnaPozycja, SumaZobowiazan, SumaKompensat,
-                            SumaKontrahenta);
+    DodajLinieDoSumListy(y, static_cast<double>(kwota));
   }
-  UstawPoleListy(b, "Lp", std::to_string(y + 1));
-  UstawPoleListy(b, "Data", termin);
-  UstawPoleListy(b, "NrDok", nrDok);
-  UstawPoleListy(b, "WKwota", KwotaListy(kwota));
+  WypelnijLinieListy(b, y, termin, nrDok, kwota);
   UstawPoleListy(b, "Konto", konto);
   UstawPoleListy(b, "NIP", nip);
   UstawPoleListy(b, "Adres", adres);
@@ -247,17 +211,4 @@ void TORXZmianaKwot::BLiniaRapPlacement(TMPrintBand* b, const TMPrintPlacement& 
   UstawPoleListy(b, "Sklep", sklep);
   UstawPoleListy(b, "AdresSklepu", adresSklepu);
   UstawPoleListy(b, "KontoSklepu", kontoSklepu);
-  const bool ostatnia = y + 1 == IloscKontrahenta;
-  PokazSumeKontrahentaListy(b, ostatnia);
-  if (ostatnia) UstawPoleListy(b, "SKwota", KwotaListy(SumaKontrahenta));
-}
-
-void TORXZmianaKwot::BStopkaPlacement(TMPrintBand* b, TMPrintPage* strona) {
-  if (!strona) return;
-  b->FieldByName("NrStrony")->SetText("Strona " + std::to_string(strona->GetPageIndex() + 1) + " / " +
-                                      std::to_string(strona->GetDocument()->GetPageCount()));
-}
-
-void TORXZmianaKwot::BPodsumowaniePlacement(TMPrintBand* b, const TMPrintPlacement&) {
-  WypelnijPodsumowanieListy(b, SumaZobowiazan, SumaKompensat);
 }

@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "framework/Ftrvwyk1.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -14,23 +15,14 @@
 
 namespace {
 
-struct TPrzycisk {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-  const char* skrot;
-  bool widoczny;
-};
-
-const TPrzycisk Przyciski[] = {
-    {"OK", "OK", VK_F2, {}, nullptr, true},
-    {"Anuluj", "Anuluj", VK_ESCAPE, {}, nullptr, true},
-    {"Blizej", "Bliżej", VK_UP, {ssShift}, "Shift+Góra", true},
-    {"Dalej", "Dalej", VK_DOWN, {ssShift}, "Shift+Dół", true},
-    {"Domyslne", "Domyślne", VK_F5, {}, nullptr, true},
-    {"Wszystkie", "Wszystkie", VK_INSERT, {}, nullptr, false},
-    {"Zadna", "Żadna", VK_DELETE, {}, nullptr, false},
+const TTRVPrzyciskPaska Przyciski[] = {
+    {"OK", "OK", ShortCut(VK_F2, {})},
+    {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})},
+    {"Blizej", "Bliżej", ShortCut(VK_UP, {ssShift})},
+    {"Dalej", "Dalej", ShortCut(VK_DOWN, {ssShift})},
+    {"Domyslne", "Domyślne", ShortCut(VK_F5, {})},
+    {"Wszystkie", "Wszystkie", ShortCut(VK_INSERT, {}), false},
+    {"Zadna", "Żadna", ShortCut(VK_DELETE, {}), false},
 };
 
 TLabel* Etykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y) {
@@ -55,14 +47,10 @@ TFmTRVKonfiguracjaKolumn::TFmTRVKonfiguracjaKolumn(TComponent* AOwner) : TFmTRVW
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  for (const TPrzycisk& p : Przyciski) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-    if (p.skrot) b->SetShortCutText(p.skrot);
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(przyciski, Przyciski);
+  // The moves show their keys in Polish.
+  przyciski->Find("Blizej")->SetShortCutText("Shift+Góra");
+  przyciski->Find("Dalej")->SetShortCutText("Shift+Dół");
   if (TMStatusButton* b = przyciski->Find("PrevCtrl")) b->SetText("Poprz. pole");
   if (TMStatusButton* b = przyciski->Find("NextCtrl")) b->SetText("Nast. pole");
   if (TMStatusButton* b = przyciski->Find("Enter")) b->SetText("Zatw. pole");

@@ -2,6 +2,7 @@
 
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 
 #include <algorithm>
@@ -11,18 +12,12 @@
 
 namespace {
 
-struct TPrzycisk {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-};
-
-const TPrzycisk Przyciski[] = {
-    {"OK", "OK", VK_F2},
-    {"Anuluj", "Anuluj", VK_ESCAPE},
-    {"Wszystkie", "Wszystkie", VK_INSERT},
-    {"Zadne", "Żadne", VK_DELETE},
-    {"Domyslne", "Domyślne", VK_F5},
+const TTRVPrzyciskPaska Przyciski[] = {
+    {"OK", "OK", ShortCut(VK_F2, {})},
+    {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {})},
+    {"Wszystkie", "Wszystkie", ShortCut(VK_INSERT, {})},
+    {"Zadne", "Żadne", ShortCut(VK_DELETE, {})},
+    {"Domyslne", "Domyślne", ShortCut(VK_F5, {})},
 };
 
 }  // namespace
@@ -40,12 +35,7 @@ TFmTrvRapFiltrTypowDok::TFmTrvRapFiltrTypowDok(TComponent* AOwner) : TFmTRVRapDl
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
   if (TMStatusButton* enter = przyciski->Find("Enter")) enter->SetVisible(true);
-  for (const TPrzycisk& p : Przyciski) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(ShortCut(p.klawisz, {}));
-  }
+  DodajPrzyciskiPaska(przyciski, Przyciski);
   przyciski->EndUpdate();
 
   PanDok = new TPanel(this);

@@ -2,6 +2,7 @@
 
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvelem.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvkram.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mcleanup.h"
@@ -13,17 +14,6 @@
 
 #include <QImage>
 
-namespace {
-
-struct TPrzyciskFormularza {
-  const char* nazwa;
-  const char* tekst;
-  TShortCut klawisz;
-  bool widoczny;
-};
-
-}  // namespace
-
 TFmTRVFormularzElementu::TFmTRVFormularzElementu(TComponent* owner, TDmTRVElement* element)
     : TFmTRVWDDlgBase(owner), Element(element), Wykazy(element->Wykazy), BylNowy(element->CzyNowy()) {
   SetBorderStyle(bsSingle);
@@ -33,20 +23,14 @@ TFmTRVFormularzElementu::TFmTRVFormularzElementu(TComponent* owner, TDmTRVElemen
   Image->SetParent(this);
   Image->SetBounds(8, 8, 32, 32);
 
-  const TPrzyciskFormularza przyciski[] = {
+  const TTRVPrzyciskPaska przyciski[] = {
       {"OK", "Zapis i wyjście", ShortCut(VK_F2, {}), true},
       {"Zastosuj", "Tylko zapis", ShortCut(VK_F2, {ssShift}), false},
       {"Anuluj", "Wyjście bez zapisu", ShortCut(VK_ESCAPE, {}), true},
   };
   TMStatusButtons* lista = StatBar->GetButtons();
   lista->BeginUpdate();
-  for (const TPrzyciskFormularza& p : przyciski) {
-    TMStatusButton* b = lista->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-    b->SetVisible(p.widoczny);
-  }
+  DodajPrzyciskiPaska(lista, przyciski);
   lista->EndUpdate();
   OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
 }

@@ -1,5 +1,6 @@
 #include "framework/Ftrvprot.h"
 
+#include "framework/Utrvform.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/ComCtrls.h"
 
@@ -9,18 +10,11 @@ namespace {
 
 const char* const KluczProgramu = "SOFTWARE\\QUILLON\\TRVWin";
 
-struct TPrzyciskUkryty {
-  const char* nazwa;
-  const char* tekst;
-  WORD klawisz;
-  TShiftState shift;
-};
-
-const TPrzyciskUkryty PrzyciskiUkryte[] = {
-    {"PrevCtrl", "Poprz. pole", VK_UP, {}},
-    {"NextCtrl", "Nast. pole", VK_DOWN, {}},
-    {"Enter", "Zatw. pole", VK_RETURN, {}},
-    {"CtrlEnter", "Zatw. pole", VK_RETURN, {ssCtrl}},
+const TTRVPrzyciskPaska PrzyciskiUkryte[] = {
+    {"PrevCtrl", "Poprz. pole", ShortCut(VK_UP, {}), false},
+    {"NextCtrl", "Nast. pole", ShortCut(VK_DOWN, {}), false},
+    {"Enter", "Zatw. pole", ShortCut(VK_RETURN, {}), false},
+    {"CtrlEnter", "Zatw. pole", ShortCut(VK_RETURN, {ssCtrl}), false},
 };
 
 int Clamp(int v, int lo, int hi) {
@@ -189,13 +183,7 @@ void TRVPrzygotujPasek(TMStatusButtonBar* pasek, TMStatusBarButtonClickEvent kli
   pasek->OnButtonClick = std::move(klik);
   TMStatusButtons* przyciski = pasek->GetButtons();
   przyciski->BeginUpdate();
-  for (const TPrzyciskUkryty& p : PrzyciskiUkryte) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetVisible(false);
-    b->SetShortCut(ShortCut(p.klawisz, p.shift));
-  }
+  DodajPrzyciskiPaska(przyciski, PrzyciskiUkryte);
   przyciski->EndUpdate();
 }
 
@@ -203,7 +191,7 @@ void TRVUstawStanPaska(TMStatusButtonBar* pasek, const std::function<void()>& us
   TMStatusButtons* przyciski = pasek->GetButtons();
   przyciski->BeginUpdate();
   try {
-    for (const TPrzyciskUkryty& p : PrzyciskiUkryte) {
+    for (const TTRVPrzyciskPaska& p : PrzyciskiUkryte) {
       if (TMStatusButton* b = przyciski->Find(p.nazwa)) {
         b->SetEnabled(true);
         b->SetVisible(false);
