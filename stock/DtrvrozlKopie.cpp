@@ -38,21 +38,26 @@ void WierszeLinii(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole, int k
   }
 }
 
-// A former row (tow, pm) of line kolejnosc that held q keeps r of it (r up
-// to ilosc, which loses r), or is dropped for r of 0 or less; its lot is
-// counted again either way.
-void ZachowajWierszLinii(TDmTRVWDWykazy* wykazy, int tow, int pm, Extended q, Extended r, int dokId, int kolejnosc,
-                         Extended& ilosc) {
-  if (r > 0) {
-    if (R3(q - r) != 0) {
-      UstawIloscRozPrtMag(wykazy, tow, pm, 0, dokId, kolejnosc, r);
-      PrzeliczPartie(wykazy, tow, pm, true, true, false);
-    }
-    ilosc = R3(ilosc - r);
-  } else {
+// A former row (tow, pm) of line kolejnosc that held q keeps r of it (ilosc
+// loses r), or is dropped for r of 0; its lot is counted again either way.
+void UstawWierszLinii(TDmTRVWDWykazy* wykazy, int tow, int pm, Extended q, Extended r, int dokId, int kolejnosc,
+                      Extended& ilosc) {
+  if (r == 0) {
     UsunRozPrtMag(wykazy, tow, pm, 0, dokId, kolejnosc);
     PrzeliczPartie(wykazy, tow, pm, true, true, true);
+    return;
   }
+  if (R3(q - r) != 0) {
+    UstawIloscRozPrtMag(wykazy, tow, pm, 0, dokId, kolejnosc, r);
+    PrzeliczPartie(wykazy, tow, pm, true, true, false);
+  }
+  ilosc = R3(ilosc - r);
+}
+
+// As UstawWierszLinii for a share r up to ilosc; r of 0 or less drops the row.
+void ZachowajWierszLinii(TDmTRVWDWykazy* wykazy, int tow, int pm, Extended q, Extended r, int dokId, int kolejnosc,
+                         Extended& ilosc) {
+  UstawWierszLinii(wykazy, tow, pm, q, r > 0 ? r : 0, dokId, kolejnosc, ilosc);
 }
 
 void Indeksuj(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole) {
@@ -189,16 +194,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczZmianeVat(int towId, std::int16_t stawka
         uzyte.insert(p.poz);
         break;
       }
-    if (r == 0) {
-      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
-      continue;
-    }
-    if (R3(w.q - r) != 0) {
-      UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
-    }
-    ilosc = R3(ilosc - r);
+    UstawWierszLinii(Wykazy, w.tow, w.pm, w.q, r, dokId, kolejnosc, ilosc);
   }
   if (sledzona)
     for (const TWiersz& p : pary) {
@@ -392,16 +388,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrase(int towId, std::int16_t stawka, TD
         uzyte.insert(i);
         return false;
       });
-    if (r == 0) {
-      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
-      continue;
-    }
-    if (R3(w.q - r) != 0) {
-      UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
-    }
-    ilosc = R3(ilosc - r);
+    UstawWierszLinii(Wykazy, w.tow, w.pm, w.q, r, dokId, kolejnosc, ilosc);
   }
   if (sledzona && prasy) {
     std::vector<std::pair<int, Extended>> nowe;
