@@ -5,6 +5,7 @@
 #include "context/Dwykazy.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
+#include "documents/DtrvpozPolecenia.h"
 #include "documents/DtrvpozZapis.h"
 #include "documents/Utrvwerp.h"
 #include "framework/Utrvipcw.h"
@@ -25,19 +26,6 @@ Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
 
 Extended Liczba(TMField* p) { return p->GetIsNull() ? 0 : p->GetAsExtended(); }
 int Calkowita(TMField* p, int brak) { return p->GetIsNull() ? brak : p->GetAsInteger(); }
-
-struct TPartia {
-  explicit TPartia(std::initializer_list<TMUpdate*> u) : polecenia(u) {
-    for (TMUpdate* p : polecenia) p->BeginUpdate();
-  }
-  ~TPartia() {
-    for (TMUpdate* p : polecenia) {
-      p->Fetch();
-      p->EndUpdate();
-    }
-  }
-  std::vector<TMUpdate*> polecenia;
-};
 
 // Runs f when leaving the scope, also on an exception.
 template <typename F>
@@ -277,7 +265,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
       baza->PowiazQuery(UpdLinie);
       InsLinie->ParamByName("DokId")->SetAsInteger(dokId);
       UpdLinie->ParamByName("DokId")->SetAsInteger(dokId);
-      TPartia partia{InsLinie, UpdLinie};
+      TPartiaPolecen partia{InsLinie, UpdLinie};
       for (int i = 0; i < n; ++i) {
         UstawPozycje(i);
         if (GetTowId() == -1) continue;
@@ -319,7 +307,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     if (n > 0) {
       baza->PowiazQuery(InsPartia);
       baza->PowiazQuery(UpdPartia);
-      TPartia partia{InsPartia, UpdPartia};
+      TPartiaPolecen partia{InsPartia, UpdPartia};
       for (int i = 0; i < n; ++i) {
         UstawPozycje(i);
         const int t = GetTowId();
@@ -372,7 +360,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     if (n > 0) {
       baza->PowiazQuery(InsRozliczenie);
       InsRozliczenie->ParamByName("RozDokId")->SetAsInteger(dokId);
-      TPartia partia{InsRozliczenie};
+      TPartiaPolecen partia{InsRozliczenie};
       for (int i = 0; i < n; ++i) {
         UstawPozycje(i);
         if (!CzyMaDodatkoweDane() || GetTowId() == -1) continue;
@@ -400,7 +388,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
       baza->PowiazQuery(DelRegulaPozDok);
       baza->PowiazQuery(DelLinie);
       {
-        TPartia partia{DelPartia};
+        TPartiaPolecen partia{DelPartia};
         DelPartia->ParamByName("DokId")->SetAsInteger(dokId);
         for (int r = 0; r < liczbaB; ++r) {
           QBiezLinie->SetPosition(r);
@@ -413,7 +401,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
         }
       }
       for (TMUpdate* u : {DelRegulaPozDok, DelLinie}) {
-        TPartia partia{u};
+        TPartiaPolecen partia{u};
         u->ParamByName("DokId")->SetAsInteger(dokId);
         for (int r = 0; r < liczbaB; ++r) {
           if (L.Contains(r)) continue;
