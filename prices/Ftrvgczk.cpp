@@ -192,7 +192,43 @@ void TFmTRVHarmWpisGrupowyBase::EnterWKontrolce(TWinControl* kontrolka, bool& pr
   TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
 }
 
+void TFmTRVHarmWpisGrupowyBase::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) {
+  if (TTRVModyfikatorBase* m = Modyfikator(kontrolka)) {
+    tekst = doWyswietlenia ? m->GetTekstDwaMiejsca() : m->GetTekst();
+    return;
+  }
+  if (Extended* c = Cena(kontrolka)) {
+    tekst = CenaNaTekst(doWyswietlenia, *c);
+    return;
+  }
+  TFmTRVWDDlgBase::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
+}
+
+void TFmTRVHarmWpisGrupowyBase::KontrolkaDoDanych(TWinControl* kontrolka) {
+  TTRVModyfikatorBase* m = Modyfikator(kontrolka);
+  Extended* c = Cena(kontrolka);
+  if (m || c) {
+    AnsiString biezacy;
+    GetTekstKontrolki(biezacy, kontrolka, false);
+    const AnsiString tekst = static_cast<TMEditor*>(kontrolka)->GetText();
+    if (tekst != biezacy) {
+      if (m)
+        m->SetTekst(tekst);
+      else
+        *c = CenaZTekstu(tekst);
+    }
+  }
+  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+}
+
 void TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(TControl* kontrolka) {
+  if (Modyfikator(kontrolka) || Cena(kontrolka)) {
+    auto* e = static_cast<TMEditor*>(kontrolka);
+    AnsiString tekst;
+    GetTekstKontrolki(tekst, e, false);
+    e->SetText(tekst);
+    e->ResetView();
+  }
   if (kontrolka == EdTowary) {
     AnsiString tekst;
     if (Towary->GetCount() == 1) {
@@ -356,6 +392,10 @@ TTRVModyfikatorBase* TFmTRVHarmWpisGrupowaCenaZak::Modyfikator(TControl* kontrol
   return nullptr;
 }
 
+Extended* TFmTRVHarmWpisGrupowaCenaZak::Cena(TControl* kontrolka) {
+  return kontrolka == MEdCenaZak ? &CenaZak : nullptr;
+}
+
 void TFmTRVHarmWpisGrupowaCenaZak::WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) {
   TFmTRVHarmWpisGrupowyBase::WczytajZRejestru(rejestr, klucz);
   OdznaczOpcje();
@@ -396,45 +436,6 @@ void TFmTRVHarmWpisGrupowaCenaZak::ZapiszDoRejestru(TRegistry* rejestr, AnsiStri
     ZapiszTekst(rejestr, "CenaZak", LiczbaDoRejestru(2, CenaZak));
   }
   rejestr->CloseKey();
-}
-
-void TFmTRVHarmWpisGrupowaCenaZak::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka,
-                                                     bool doWyswietlenia) {
-  if (TTRVModyfikatorBase* m = Modyfikator(kontrolka)) {
-    tekst = doWyswietlenia ? m->GetTekstDwaMiejsca() : m->GetTekst();
-    return;
-  }
-  if (kontrolka == MEdCenaZak) {
-    tekst = CenaNaTekst(doWyswietlenia, CenaZak);
-    return;
-  }
-  TFmTRVHarmWpisGrupowyBase::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
-}
-
-void TFmTRVHarmWpisGrupowaCenaZak::KontrolkaDoDanych(TWinControl* kontrolka) {
-  if (TTRVModyfikatorBase* m = Modyfikator(kontrolka)) {
-    AnsiString biezacy;
-    GetTekstKontrolki(biezacy, kontrolka, false);
-    const AnsiString tekst = static_cast<TMEditor*>(kontrolka)->GetText();
-    if (tekst != biezacy) m->SetTekst(tekst);
-  } else if (kontrolka == MEdCenaZak) {
-    AnsiString biezacy;
-    GetTekstKontrolki(biezacy, kontrolka, false);
-    const AnsiString tekst = MEdCenaZak->GetText();
-    if (tekst != biezacy) CenaZak = CenaZTekstu(tekst);
-  }
-  TFmTRVHarmWpisGrupowyBase::KontrolkaDoDanych(kontrolka);
-}
-
-void TFmTRVHarmWpisGrupowaCenaZak::DaneDoKontrolki(TControl* kontrolka) {
-  if (kontrolka == MEdRabat || kontrolka == MEdNarzut || kontrolka == MEdCenaZak) {
-    auto* e = static_cast<TMEditor*>(kontrolka);
-    AnsiString tekst;
-    GetTekstKontrolki(tekst, e, false);
-    e->SetText(tekst);
-    e->ResetView();
-  }
-  TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(kontrolka);
 }
 
 void TFmTRVHarmWpisGrupowaCenaZak::UstalCeny() {

@@ -45,6 +45,10 @@ public:
 
   bool PrzejdzDoKontrolki(TWinControl* kontrolka, bool naprzod) override;
   void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
+  // The value pages' editors show and take the fraction or the price
+  // behind them (Modyfikator, Cena).
+  void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
@@ -80,6 +84,10 @@ protected:
   void OdznaczOpcje();
   // Writes the prices of every goods item on the shown value page.
   virtual void UstalCeny() = 0;
+  // The fraction and the price an editor of a value page edits; null for
+  // any other control.
+  virtual TTRVModyfikatorBase* Modyfikator(TControl* kontrolka) = 0;
+  virtual Extended* Cena(TControl* kontrolka) = 0;
   // Fits the form's height to the pages and the bar.
   void UstalWysokosc(int wysokoscStron);
 
@@ -110,9 +118,6 @@ public:
 
   void WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) override;
   void ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) override;
-  void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
-  void KontrolkaDoDanych(TWinControl* kontrolka) override;
-  void DaneDoKontrolki(TControl* kontrolka) override;
 
   TTRVRabatHurtowy Rabat{0};
   TTRVNarzutNocny Narzut{0};
@@ -136,8 +141,8 @@ public:
 protected:
   void UstalCeny() override;
 
-private:
-  TTRVModyfikatorBase* Modyfikator(TControl* kontrolka);
+  TTRVModyfikatorBase* Modyfikator(TControl* kontrolka) override;
+  Extended* Cena(TControl* kontrolka) override;
 };
 
 // The wizard over the purchase entry for the goods of towary; false at once

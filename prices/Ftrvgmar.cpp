@@ -213,46 +213,6 @@ void TFmTRVHarmWpisGrupowaMarza::ZapiszDoRejestru(TRegistry* rejestr, AnsiString
   rejestr->CloseKey();
 }
 
-void TFmTRVHarmWpisGrupowaMarza::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) {
-  if (TTRVModyfikatorBase* m = Modyfikator(kontrolka)) {
-    tekst = doWyswietlenia ? m->GetTekstDwaMiejsca() : m->GetTekst();
-    return;
-  }
-  if (Extended* c = Cena(kontrolka)) {
-    tekst = CenaNaTekst(doWyswietlenia, *c);
-    return;
-  }
-  TFmTRVHarmWpisGrupowyBase::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
-}
-
-void TFmTRVHarmWpisGrupowaMarza::KontrolkaDoDanych(TWinControl* kontrolka) {
-  TTRVModyfikatorBase* m = Modyfikator(kontrolka);
-  Extended* c = Cena(kontrolka);
-  if (m || c) {
-    AnsiString biezacy;
-    GetTekstKontrolki(biezacy, kontrolka, false);
-    const AnsiString tekst = static_cast<TMEditor*>(kontrolka)->GetText();
-    if (tekst != biezacy) {
-      if (m)
-        m->SetTekst(tekst);
-      else
-        *c = CenaZTekstu(tekst);
-    }
-  }
-  TFmTRVHarmWpisGrupowyBase::KontrolkaDoDanych(kontrolka);
-}
-
-void TFmTRVHarmWpisGrupowaMarza::DaneDoKontrolki(TControl* kontrolka) {
-  if (Modyfikator(kontrolka) || Cena(kontrolka)) {
-    auto* e = static_cast<TMEditor*>(kontrolka);
-    AnsiString tekst;
-    GetTekstKontrolki(tekst, e, false);
-    e->SetText(tekst);
-    e->ResetView();
-  }
-  TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(kontrolka);
-}
-
 // ---------------------------------------------------------------- the prices
 
 TFmTRVHarmWpisGrupowaMarza::TCenyTowaru TFmTRVHarmWpisGrupowaMarza::CenyTowaru(int towId) {

@@ -19,9 +19,6 @@ public:
 
   void WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) override;
   void ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) override;
-  void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
-  void KontrolkaDoDanych(TWinControl* kontrolka) override;
-  void DaneDoKontrolki(TControl* kontrolka) override;
 
   // The per-goods computations of the four pages; the calculators of the
   // retail, wholesale and night levels.
@@ -79,8 +76,8 @@ private:
   // Setting 4 as the sales entry holds it.
   bool WgMarzHurtINoc() const;
   // The modifier an editor edits, switched to its form in force; null for others.
-  TTRVModyfikatorBase* Modyfikator(TControl* kontrolka);
-  Extended* Cena(TControl* kontrolka);
+  TTRVModyfikatorBase* Modyfikator(TControl* kontrolka) override;
+  Extended* Cena(TControl* kontrolka) override;
   // The current prices of a goods item (the purchase price planned by the
   // purchase entry when it has the goods) with its VAT rate.
   struct TCenyTowaru {
