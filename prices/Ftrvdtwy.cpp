@@ -21,10 +21,9 @@ TFmTRVDodajTowaryDoWybranych::TFmTRVDodajTowaryDoWybranych(TComponent* owner) : 
   SetClientWidth(360);
   SetClientHeight(118);
 
-  StatBar->GetButtons()->AddRows({{"OK", "OK", ShortCut(VK_F2, {}), "F2, Enter", true},
-                                  {"Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {}), "", true},
-                                  {"Rabat", "Rabat", ShortCut('R', {ssCtrl}), "", false},
-                                  {"Cena", "Cena", ShortCut('S', {ssCtrl}), "", false}});
+  DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
+  StatBar->GetButtons()->AddRows(
+      {{"Rabat", "Rabat", ShortCut('R', {ssCtrl}), "", false}, {"Cena", "Cena", ShortCut('S', {ssCtrl}), "", false}});
 
   // An option button of the row at y, out of the tab order.
   auto opcja = [this](const char* nazwa, const char* napis, int y) {
@@ -37,10 +36,10 @@ TFmTRVDodajTowaryDoWybranych::TFmTRVDodajTowaryDoWybranych(TComponent* owner) : 
     return r;
   };
   LblOpis = NowaEtykieta(this, this, "LblOpis", "", 8, 8, 340);
-  LblRabatSkrot = NowaEtykieta(this, this, "LblRabatSkrot", "Ctrl+R", 8, 36, 44);
+  LblRabatSkrot = NowaEtykieta(this, this, "LblRabatSkrot", "Ctrl+R", 8, 36);
   RbRabat = opcja("RbRabat", "dodatkowy rabat:", 34);
   MEdRabat = NowePole(this, this, "MEdRabat", 230, 34, 120, 21);
-  LblCenaSkrot = NowaEtykieta(this, this, "LblCenaSkrot", "Ctrl+S", 8, 66, 44);
+  LblCenaSkrot = NowaEtykieta(this, this, "LblCenaSkrot", "Ctrl+S", 8, 66);
   RbCena = opcja("RbCena", "stałą cenę, domyślnie:", 64);
   CbCena = new TComboBox(this);
   CbCena->SetName("CbCena");
