@@ -17,6 +17,7 @@
 #include "documents/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/core/Finally.h"
 
 #include <utility>
 
@@ -26,15 +27,6 @@ Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
 
 Extended Liczba(TMField* p) { return p->GetIsNull() ? 0 : p->GetAsExtended(); }
 int Calkowita(TMField* p, int brak) { return p->GetIsNull() ? brak : p->GetAsInteger(); }
-
-// Runs f when leaving the scope, also on an exception.
-template <typename F>
-struct TNaKoniec {
-  F f;
-  ~TNaKoniec() { f(); }
-};
-template <typename F>
-TNaKoniec(F) -> TNaKoniec<F>;
 
 TTRVPartieZapisuPozycji& PartieZapisu() {
   static TTRVPartieZapisuPozycji partie;
@@ -72,7 +64,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   TTRVTekstyPoz S;
   bool zawieszone = false;
-  TNaKoniec sprzatanie{[&] {
+  Finally sprzatanie{[&] {
     if (zawieszone) ZawiesTypyPozycji(false);
     ZakonczZmianyStanow();
     WyczyscTekstyPoz(&S);
@@ -130,7 +122,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 6. L3: stored allocations that no longer match go.
   {
-    TNaKoniec zamknij{[this] { QRozPrtMag->Close(); }};
+    Finally zamknij{[this] { QRozPrtMag->Close(); }};
     QRozPrtMag->Close();
     baza->PowiazQuery(QRozPrtMag);
     QRozPrtMag->ParamByName("DokId")->SetAsInteger(dokId);
@@ -203,7 +195,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
   TVelIntegerIndex B(100);
   TVelSetOfIntegers L(100), P(100);
   {
-    TNaKoniec zamknij{[this] { QBiezLinie->Close(); }};
+    Finally zamknij{[this] { QBiezLinie->Close(); }};
     QBiezLinie->Close();
     baza->PowiazQuery(QBiezLinie);
     AnsiString sql =

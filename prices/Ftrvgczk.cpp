@@ -338,11 +338,32 @@ bool TFmTRVHarmWpisGrupowyBase::CzytajCene(TRegistry* r, const char* nazwa, Exte
   return true;
 }
 
-// ---------------------------------------------------------------- the purchase-price wizard
-
 namespace {
 const char* const kPodklucz = "\\OstatnieUstawienia";
 }  // namespace
+
+void TFmTRVHarmWpisGrupowyBase::WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) {
+  TFmTRVWDDlgBase::WczytajZRejestru(rejestr, klucz);
+  OdznaczOpcje();
+  AnsiString opcja;
+  if (rejestr->OpenKeyReadOnly(klucz + kPodklucz)) {
+    opcja = CzytajTekst(rejestr, "Opcja");
+    CzytajUstawienia(rejestr);
+    rejestr->CloseKey();
+  }
+  WybierzOpcje(ZapamietanaOpcja(PierwszaLitera(opcja)));
+}
+
+void TFmTRVHarmWpisGrupowyBase::ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) {
+  TFmTRVWDDlgBase::ZapiszDoRejestru(rejestr, klucz);
+  TTabSheet* strona = StronaWartosci();
+  if (GetModalResult() != mrOk || !strona) return;
+  if (!rejestr->OpenKey(klucz + kPodklucz, true)) return;
+  ZapiszUstawienia(rejestr, strona);
+  rejestr->CloseKey();
+}
+
+// ---------------------------------------------------------------- the purchase-price wizard
 
 TFmTRVHarmWpisGrupowaCenaZak::TFmTRVHarmWpisGrupowaCenaZak(TComponent* owner, TDmTRVHarmWpis* wpis,
                                                            TVelSetOfIntegers* towary)
@@ -396,32 +417,24 @@ Extended* TFmTRVHarmWpisGrupowaCenaZak::Cena(TControl* kontrolka) {
   return kontrolka == MEdCenaZak ? &CenaZak : nullptr;
 }
 
-void TFmTRVHarmWpisGrupowaCenaZak::WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) {
-  TFmTRVHarmWpisGrupowyBase::WczytajZRejestru(rejestr, klucz);
-  OdznaczOpcje();
-  AnsiString opcja;
-  if (rejestr->OpenKeyReadOnly(klucz + kPodklucz)) {
-    opcja = CzytajTekst(rejestr, "Opcja");
-    const AnsiString ktoreCeny = CzytajTekst(rejestr, "KtoreCeny");
-    CzytajModyfikator(rejestr, "Rabat", FormaZTekstu(CzytajTekst(rejestr, "RachunekRabatu"), RachunekRabatu),
-                      RachunekRabatu, Rabat);
-    CzytajModyfikator(rejestr, "Narzut", FormaZTekstu(CzytajTekst(rejestr, "RachunekNarzutu"), RachunekNarzutu),
-                      RachunekNarzutu, Narzut);
-    if (PierwszaLitera(ktoreCeny) != 'B') CzytajCene(rejestr, "CenaZak", CenaZak);
-    rejestr->CloseKey();
-  }
-  switch (PierwszaLitera(opcja)) {
-    case 'N': WybierzOpcje(RbNarzut); break;
-    case 'R': WybierzOpcje(RbRabat); break;
-    default: WybierzOpcje(RbCeny); break;
+void TFmTRVHarmWpisGrupowaCenaZak::CzytajUstawienia(TRegistry* rejestr) {
+  const AnsiString ktoreCeny = CzytajTekst(rejestr, "KtoreCeny");
+  CzytajModyfikator(rejestr, "Rabat", FormaZTekstu(CzytajTekst(rejestr, "RachunekRabatu"), RachunekRabatu),
+                    RachunekRabatu, Rabat);
+  CzytajModyfikator(rejestr, "Narzut", FormaZTekstu(CzytajTekst(rejestr, "RachunekNarzutu"), RachunekNarzutu),
+                    RachunekNarzutu, Narzut);
+  if (PierwszaLitera(ktoreCeny) != 'B') CzytajCene(rejestr, "CenaZak", CenaZak);
+}
+
+TRadioButton* TFmTRVHarmWpisGrupowaCenaZak::ZapamietanaOpcja(char litera) {
+  switch (litera) {
+    case 'N': return RbNarzut;
+    case 'R': return RbRabat;
+    default: return RbCeny;
   }
 }
 
-void TFmTRVHarmWpisGrupowaCenaZak::ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) {
-  TFmTRVHarmWpisGrupowyBase::ZapiszDoRejestru(rejestr, klucz);
-  TTabSheet* strona = StronaWartosci();
-  if (GetModalResult() != mrOk || !strona) return;
-  if (!rejestr->OpenKey(klucz + kPodklucz, true)) return;
+void TFmTRVHarmWpisGrupowaCenaZak::ZapiszUstawienia(TRegistry* rejestr, TTabSheet* strona) {
   ZapiszTekst(rejestr, "Opcja", strona == TsRabat ? "Rabat" : strona == TsNarzut ? "Narzut" : "Ceny");
   ZapiszTekst(rejestr, "KtoreCeny", "Netto");
   ZapiszTekst(rejestr, "RachunekRabatu", FormaNaTekst(RachunekRabatu));
@@ -435,7 +448,6 @@ void TFmTRVHarmWpisGrupowaCenaZak::ZapiszDoRejestru(TRegistry* rejestr, AnsiStri
   } else {
     ZapiszTekst(rejestr, "CenaZak", LiczbaDoRejestru(2, CenaZak));
   }
-  rejestr->CloseKey();
 }
 
 void TFmTRVHarmWpisGrupowaCenaZak::UstalCeny() {

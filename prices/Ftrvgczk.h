@@ -51,6 +51,11 @@ public:
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  // The last settings in the subkey "OstatnieUstawienia": "Opcja", the
+  // option to show, then what the derived wizard keeps (CzytajUstawienia,
+  // ZapiszUstawienia); written only on "Zapisz" from a value page.
+  void WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) override;
+  void ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
   TDmTRVHarmWpis* Wpis;
@@ -88,6 +93,11 @@ protected:
   // any other control.
   virtual TTRVModyfikatorBase* Modyfikator(TControl* kontrolka) = 0;
   virtual Extended* Cena(TControl* kontrolka) = 0;
+  // The wizard's own settings read from and written to the open subkey; the
+  // option button of a stored option's first letter.
+  virtual void CzytajUstawienia(TRegistry* rejestr) = 0;
+  virtual void ZapiszUstawienia(TRegistry* rejestr, TTabSheet* strona) = 0;
+  virtual TRadioButton* ZapamietanaOpcja(char litera) = 0;
   // Fits the form's height to the pages and the bar.
   void UstalWysokosc(int wysokoscStron);
 
@@ -116,9 +126,6 @@ class TFmTRVHarmWpisGrupowaCenaZak : public TFmTRVHarmWpisGrupowyBase {
 public:
   TFmTRVHarmWpisGrupowaCenaZak(TComponent* owner, TDmTRVHarmWpis* wpis, TVelSetOfIntegers* towary);
 
-  void WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) override;
-  void ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) override;
-
   TTRVRabatHurtowy Rabat{0};
   TTRVNarzutNocny Narzut{0};
   // The forms in force (catalogue settings 2 and 3): true "od 100".
@@ -143,6 +150,9 @@ protected:
 
   TTRVModyfikatorBase* Modyfikator(TControl* kontrolka) override;
   Extended* Cena(TControl* kontrolka) override;
+  void CzytajUstawienia(TRegistry* rejestr) override;
+  void ZapiszUstawienia(TRegistry* rejestr, TTabSheet* strona) override;
+  TRadioButton* ZapamietanaOpcja(char litera) override;
 };
 
 // The wizard over the purchase entry for the goods of towary; false at once
