@@ -10,6 +10,7 @@
 #include "documents/Utrvwerp.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Tdttools.h"
@@ -28,10 +29,7 @@ Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
 Extended Liczba(TMField* p) { return p->GetIsNull() ? 0 : p->GetAsExtended(); }
 int Calkowita(TMField* p, int brak) { return p->GetIsNull() ? brak : p->GetAsInteger(); }
 
-TTRVPartieZapisuPozycji& PartieZapisu() {
-  static TTRVPartieZapisuPozycji partie;
-  return partie;
-}
+TTRVZaczep<TTRVPartieZapisuPozycji> PartieZapisu;
 
 // The installed lot services; raises when one is missing.
 const TTRVPartieZapisuPozycji& WymaganePartieZapisu() {
@@ -44,7 +42,7 @@ const TTRVPartieZapisuPozycji& WymaganePartieZapisu() {
 }  // namespace
 
 TTRVPartieZapisuPozycji UstawPartieZapisuPozycji(TTRVPartieZapisuPozycji partie) {
-  return std::exchange(PartieZapisu(), std::move(partie));
+  return PartieZapisu.Ustaw(std::move(partie));
 }
 
 void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMagId) {
