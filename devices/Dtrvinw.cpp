@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "devices/Utrvparst.h"
+#include "documents/Dtrvwier.h"
 #include "framework/Kutil.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
@@ -20,12 +21,6 @@ TMFile* Plik(TComponent* owner, const char* nazwa) {
   return p;
 }
 
-TKMQuery* Zapytanie(TComponent* owner, const char* nazwa) {
-  auto* q = new TKMQuery(owner);
-  q->SetName(nazwa);
-  q->SetCachedUpdates(true);
-  return q;
-}
 }  // namespace
 
 TDmTRVInwentaryzator::TDmTRVInwentaryzator(TComponent* owner, TDmTRVWDWykazy* wykazy)
@@ -38,8 +33,8 @@ TDmTRVInwentaryzator::TDmTRVInwentaryzator(TComponent* owner, TDmTRVWDWykazy* wy
       PlikArch(Plik(this, "PlikArch")),
       PlikRozb(Plik(this, "PlikRozb")),
       PlikExp(Plik(this, "PlikExp")),
-      QDodKody(Zapytanie(this, "QDodKody")),
-      QIlosci(Zapytanie(this, "QIlosci")),
+      QDodKody(NoweZapytanieWierszy(this, "QDodKody")),
+      QIlosci(NoweZapytanieWierszy(this, "QIlosci")),
       DSImport(new TMDataSet(this)),
       DSStanyDok(new TMDataSet(this)),
       BLinia(new TMPrintBand(this)) {

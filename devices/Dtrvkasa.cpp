@@ -61,6 +61,17 @@ int NrKonfiguracjiUrzadzenia(int rodzaj) {
   return rodzaj == 3 ? 501 : 101;
 }
 
+int IkonaRodzajuUrzadzenia(int rodzaj) {
+  switch (rodzaj) {
+    case 2: return 14;
+    case 3: return 15;
+    case 4:
+    case 6: return 21;
+    case 5: return 25;
+    default: return 13;
+  }
+}
+
 TDmTRVKasa::TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVElement(owner, wykazy), CfgKasPar(new TMConfig(this)), CfgWlasne(new TMConfig(this)) {
   CfgKasPar->SetName("CfgKasPar");

@@ -42,6 +42,8 @@ int KategoriaSterownikaUrzadzenia(int rodzaj);
 // The configuration number of the driver's parameters: 501 for a fiscal
 // printer, 101 for the other kinds, 0 outside 1..6.
 int NrKonfiguracjiUrzadzenia(int rodzaj);
+// The picture of a device of the kind in its form and in the device list.
+int IkonaRodzajuUrzadzenia(int rodzaj);
 
 class TDmTRVKasa : public TDmTRVElement {
 public:

@@ -5,6 +5,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Trvbaza.h"
@@ -23,10 +24,7 @@ const char* const Kolumny[21] = {"KasaId", "DataCzas", "TypPar", "Zmiana",  "Kas
                                  "Aktywny", "IloscPoz", "Brutto", "OpakZwr", "OpakWyd", "Rabat",   "Gotowka",
                                  "Bony",   "Czek",     "Karta",  "InneFPlat", "Przelew", "DodFPlat", "Waluty"};
 
-TTRVTworcaKwotWalut& TworcaKwotWalut() {
-  static TTRVTworcaKwotWalut tworca;
-  return tworca;
-}
+TTRVZaczep<TTRVTworcaKwotWalut> TworcaKwotWalut;
 
 // Types that carry only the count of their lines.
 bool BezPozycji(int typ) { return typ == 1 || (typ >= 4 && typ <= 7); }
@@ -40,8 +38,7 @@ AnsiString Numer(int n) {
 }  // namespace
 
 TTRVTworcaKwotWalut UstawKwotyWalutParagonu(TTRVTworcaKwotWalut tworca) {
-  std::swap(TworcaKwotWalut(), tworca);
-  return tworca;
+  return TworcaKwotWalut.Ustaw(std::move(tworca));
 }
 
 // ---------------------------------------------------------------- lines

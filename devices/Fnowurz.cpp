@@ -14,17 +14,8 @@ TFmTRVNoweUrzadzenie::TFmTRVNoweUrzadzenie(TComponent* owner) : TFmTRVWDDlgBase(
   SetClientWidth(260);
   SetClientHeight(150);
 
-  struct Przycisk {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-  } const przyciski[] = {{"OK", "Dalej", VK_F2}, {"Anuluj", "Rezygnacja", VK_ESCAPE}};
-  for (const Przycisk& p : przyciski) {
-    TMStatusButton* b = StatBar->GetButtons()->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-  }
+  StatBar->GetButtons()->AddRows(
+      {{"OK", "Dalej", VK_F2, "", true}, {"Anuluj", "Rezygnacja", VK_ESCAPE, "", true}});
 
   auto radio = [this](const char* nazwa, const char* napis, int y) {
     auto* r = new TRadioButton(this);

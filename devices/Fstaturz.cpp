@@ -21,20 +21,8 @@ TFmTRVStatusListyUrzadzenSerKas::TFmTRVStatusListyUrzadzenSerKas(TComponent* own
   SetClientWidth(520);
   SetClientHeight(320);
 
-  struct Przycisk {
-    const char* nazwa;
-    const char* tekst;
-    TShortCut klawisz;
-  } const przyciski[] = {
-      {"Wyjscie", "Wyjście", VK_ESCAPE},
-      {"Odswiez", "Odśwież", VK_F8},
-  };
-  for (const Przycisk& p : przyciski) {
-    TMStatusButton* b = StatBar->GetButtons()->Add();
-    b->SetName(p.nazwa);
-    b->SetText(p.tekst);
-    b->SetShortCut(p.klawisz);
-  }
+  StatBar->GetButtons()->AddRows(
+      {{"Wyjscie", "Wyjście", VK_ESCAPE, "", true}, {"Odswiez", "Odśwież", VK_F8, "", true}});
 
   MemStatus = new TMemo(this);
   MemStatus->SetName("MemStatus");

@@ -356,14 +356,7 @@ void TFmTRVFormularzKasy::PrzedZapisem() {
 }
 
 void TFmTRVFormularzKasy::GetIkony(int& ikona1, int& ikona2) {
-  switch (GetKasa()->GetRodzaj()) {
-    case 2: ikona1 = 14; break;
-    case 3: ikona1 = 15; break;
-    case 4:
-    case 6: ikona1 = 21; break;
-    case 5: ikona1 = 25; break;
-    default: ikona1 = 13;
-  }
+  ikona1 = IkonaRodzajuUrzadzenia(GetKasa()->GetRodzaj());
   ikona2 = GetKasa()->GetAktywny() ? -1 : 0;
 }
 
@@ -686,22 +679,20 @@ int TFmTRVFormularzKasy::SumaKodow(bool wazone) {
   return suma;
 }
 
-void TFmTRVFormularzKasy::MEdRazemKodowGetText(TMCustomGrid*, int, int, AnsiString& Txt) {
-  Txt.clear();
+AnsiString TFmTRVFormularzKasy::TekstSumyKodow(bool wazone) {
   try {
-    Txt = std::to_string(SumaKodow(false));
+    return std::to_string(SumaKodow(wazone));
   } catch (...) {
-    Txt.clear();
+    return AnsiString();
   }
 }
 
+void TFmTRVFormularzKasy::MEdRazemKodowGetText(TMCustomGrid*, int, int, AnsiString& Txt) {
+  Txt = TekstSumyKodow(false);
+}
+
 void TFmTRVFormularzKasy::MEdRazemWazonychGetText(TMCustomGrid*, int, int, AnsiString& Txt) {
-  Txt.clear();
-  try {
-    Txt = std::to_string(SumaKodow(true));
-  } catch (...) {
-    Txt.clear();
-  }
+  Txt = TekstSumyKodow(true);
 }
 
 // ---------------------------------------------------------------- VAT-rate grid

@@ -141,6 +141,8 @@ private:
   void PoZmianiePrzydzialow();
   void UstawPrzydzialy(const std::vector<int>& idy);
   int SumaKodow(bool wazone);
+  // The count as text; empty when it cannot be counted.
+  AnsiString TekstSumyKodow(bool wazone);
   void OdswiezLiczniki();
   // Commits every control (with right 1) and tells the user to save first
   // when the device has unsaved changes; false then.

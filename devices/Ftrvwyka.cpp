@@ -41,6 +41,11 @@ struct OpisOperacji {
   const char* harmonogram;
 };
 
+// A group operation's pick: its one title in every mode, no count.
+OpisOperacji Operacja(const char* tytul, const char* krotki, const char* harmonogram) {
+  return {"Urzadzenia_operacja", tytul, tytul, tytul, false, krotki, harmonogram};
+}
+
 OpisOperacji Opis(int op, bool dokument) {
   switch (op) {
     case 0: return {"Urzadzenia_kasy", "Kasy", "Wybierz kasę", "Wybierz kasy", true, "Kasy", ""};
@@ -54,37 +59,28 @@ OpisOperacji Opis(int op, bool dokument) {
               "Wybierz urządzenia fiskalne", true, "Kasy i drukarki fiskalne", ""};
     case 5:
       return {"Urzadzenia_zdalne", "Urządzenia", "Wybierz urządzenie", "Wybierz urządzenia", true, "Urządzenia", ""};
-    case 6: {
-      const char* t = "Wybierz urządzenia i ustaw parametry eksportu";
-      return {"Urzadzenia_operacja", t, t, t, false, "Urządzenia", "EKSPORT DANYCH"};
-    }
-    case 7: {
-      const char* t = "Na zaznaczonych urządzeniach będą automatycznie aktualizowane towary";
-      return {"Urzadzenia_operacja", t, t, t, false, "Urządzenia", "ZMIANA USTAWIEŃ AUTOMATYCZNEJ AKTUALIZACJI"};
-    }
-    case 8: {
-      const char* t = "Wybierz kasy i ustaw parametry importu danych o sprzedaży";
-      return {"Urzadzenia_operacja", t, t, t, false, "Kasy", "IMPORT DANYCH O SPRZEDAŻY"};
-    }
-    case 9: {
-      const char* t = "Z zaznaczonych kas okresowo importowane będą dane o sprzedaży";
-      return {"Urzadzenia_operacja", t, t, t, false, "Kasy", "ZMIANA USTAWIEŃ IMPORTÓW OKRESOWYCH"};
-    }
-    case 10: {
-      const char* t = dokument ? "Wybierz kasę lub drukarkę, ustaw datę i cechy paragonu"
-                               : "Wybierz kasę, ustaw datę i cechy paragonu";
-      return {"Urzadzenia_operacja", t, t, t, false, dokument ? "Kasy i drukarki fiskalne" : "Kasy", ""};
-    }
+    case 6: return Operacja("Wybierz urządzenia i ustaw parametry eksportu", "Urządzenia", "EKSPORT DANYCH");
+    case 7:
+      return Operacja("Na zaznaczonych urządzeniach będą automatycznie aktualizowane towary", "Urządzenia",
+                      "ZMIANA USTAWIEŃ AUTOMATYCZNEJ AKTUALIZACJI");
+    case 8:
+      return Operacja("Wybierz kasy i ustaw parametry importu danych o sprzedaży", "Kasy",
+                      "IMPORT DANYCH O SPRZEDAŻY");
+    case 9:
+      return Operacja("Z zaznaczonych kas okresowo importowane będą dane o sprzedaży", "Kasy",
+                      "ZMIANA USTAWIEŃ IMPORTÓW OKRESOWYCH");
+    case 10:
+      if (dokument)
+        return Operacja("Wybierz kasę lub drukarkę, ustaw datę i cechy paragonu", "Kasy i drukarki fiskalne", "");
+      return Operacja("Wybierz kasę, ustaw datę i cechy paragonu", "Kasy", "");
     case 11:
       return {"Urzadzenia_serkas", "Urządzenia", "Wybierz urządzenie", "Wybierz urządzenia", true, "Urządzenia", ""};
-    case 12: {
-      const char* t = "Dla zaznaczonych urządzeń zostanie zmieniony aktualny poziom cen";
-      return {"Urzadzenia_operacja", t, t, t, false, "Urządzenia", "ZMIANA POZIOMU CEN"};
-    }
-    case 13: {
-      const char* t = "Z zaznaczonych liczników importowane będą bieżące stany";
-      return {"Urzadzenia_operacja", t, t, t, false, "Liczniki klientów", "ZMIANA USTAWIEŃ IMPORTU LICZNIKÓW"};
-    }
+    case 12:
+      return Operacja("Dla zaznaczonych urządzeń zostanie zmieniony aktualny poziom cen", "Urządzenia",
+                      "ZMIANA POZIOMU CEN");
+    case 13:
+      return Operacja("Z zaznaczonych liczników importowane będą bieżące stany", "Liczniki klientów",
+                      "ZMIANA USTAWIEŃ IMPORTU LICZNIKÓW");
     default:
       return {"Urzadzenia", "Urządzenia", "Wybierz urządzenie", "Wybierz urządzenia", true, "Urządzenia", ""};
   }
@@ -338,14 +334,7 @@ void TFmTRVWykazKas::GetIkony(int& obraz, int& maska) {
   obraz = 13;
   maska = -1;
   if (Lista->GetIndeks() < 0) return;
-  switch (GetLista()->GetRodzaj()) {
-    case 2: obraz = 14; break;
-    case 3: obraz = 15; break;
-    case 4:
-    case 6: obraz = 21; break;
-    case 5: obraz = 25; break;
-    default: obraz = 13; break;
-  }
+  obraz = IkonaRodzajuUrzadzenia(GetLista()->GetRodzaj());
   maska = Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0 ? -1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/Velstbtn.h"
 #include "devices/Dtrvwaga.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txftools.h"
@@ -26,11 +27,7 @@ TFmTRVZwaz::TFmTRVZwaz(TComponent* owner, TDmTRVWagaPrzyKasie* waga) : TFmTRVWDD
   anuluj->SetShortCutText("Esc");
   przyciski->EndUpdate();
 
-  LblMasa = new TLabel(this);
-  LblMasa->SetName("LblMasa");
-  LblMasa->SetParent(this);
-  LblMasa->SetBounds(10, 16, 100, 17);
-  LblMasa->SetCaption("Wynik ważenia:");
+  LblMasa = NowaEtykieta(this, this, "LblMasa", "Wynik ważenia:", 10, 16);
   PanMasa = new TPanel(this);
   PanMasa->SetName("PanMasa");
   PanMasa->SetParent(this);

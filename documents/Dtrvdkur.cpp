@@ -68,17 +68,12 @@ void TDmTRVDokKursy::Otworz(const AnsiString& sql) {
 }
 
 void TDmTRVDokKursy::Wczytaj(int dokId) {
-  Otworz("select * from DokKurs\r\n"
-         "where DokId = " + IntToStr(dokId) + "\r\n"
-         "order by DokId, Znaczenie");
+  Otworz(SQLWierszy("DokKurs", "DokId", dokId, "DokId, Znaczenie"));
 }
 
 void TDmTRVDokKursy::WczytajZeSklepu(int sklepId, int sklepDokId) {
-  Otworz("select SDK.*, (select WalId from SklepWaluta SW where SW.SklepId = SDK.SklepId and SW.SklepWalId = "
-         "SDK.SklepWalId) as WalId from SklepDokKurs SDK\r\n"
-         "where SDK.SklepId = " + IntToStr(sklepId) + "\r\n"
-         "and   SDK.SklepDokId = " + IntToStr(sklepDokId) + "\r\n"
-         "order by SDK.SklepId, SDK.SklepDokId, SDK.Znaczenie");
+  Otworz(SQLWierszySklepuZWaluta("SklepDokKurs", "SDK", sklepId, sklepDokId,
+                                 "SDK.SklepId, SDK.SklepDokId, SDK.Znaczenie"));
 }
 
 void TDmTRVDokKursy::Zapisz(int dokId, bool nowy) {

@@ -62,17 +62,12 @@ TDmTRVDokWaluty::TDmTRVDokWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVKwotyWalut(owner, wykazy, "DokKwota") {}
 
 void TDmTRVDokWaluty::Wczytaj(int dokId) {
-  Otworz("select * from DokWaluta\r\n"
-         "where DokId = " + IntToStr(dokId) + "\r\n"
-         "order by WalId asc");
+  Otworz(SQLWierszy("DokWaluta", "DokId", dokId, "WalId asc"));
 }
 
 void TDmTRVDokWaluty::WczytajZeSklepu(int sklepId, int sklepDokId) {
-  Otworz("select SDW.*, (select WalId from SklepWaluta SW where SW.SklepId = SDW.SklepId and SW.SklepWalId = "
-         "SDW.SklepWalId) as WalId from SklepDokWaluta SDW\r\n"
-         "where SDW.SklepId = " + IntToStr(sklepId) + "\r\n"
-         "and   SDW.SklepDokId = " + IntToStr(sklepDokId) + "\r\n"
-         "order by SDW.SklepId asc, SDW.SklepWalId asc");
+  Otworz(SQLWierszySklepuZWaluta("SklepDokWaluta", "SDW", sklepId, sklepDokId,
+                                 "SDW.SklepId asc, SDW.SklepWalId asc"));
 }
 
 void TDmTRVDokWaluty::Zapisz(int dokId, bool nowy) {
@@ -86,17 +81,12 @@ TDmTRVParWaluty::TDmTRVParWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVKwotyWalut(owner, wykazy, "ParKwota") {}
 
 void TDmTRVParWaluty::Wczytaj(int parId) {
-  Otworz("select * from ParWaluta\r\n"
-         "where ParId = " + IntToStr(parId) + "\r\n"
-         "order by WalId asc");
+  Otworz(SQLWierszy("ParWaluta", "ParId", parId, "WalId asc"));
 }
 
 void TDmTRVParWaluty::WczytajZeSklepu(int sklepId, int sklepParId) {
   // The replica names its currencies by the shop's own ids (no WalId column).
-  Otworz("select * from SklepParWaluta\r\n"
-         "where SklepId = " + IntToStr(sklepId) + "\r\n"
-         "and   SklepParId = " + IntToStr(sklepParId) + "\r\n"
-         "order by SklepId asc, SklepWalId asc");
+  Otworz(SQLWierszySklepu("SklepParWaluta", "SklepParId", sklepId, sklepParId, "SklepId asc, SklepWalId asc"));
 }
 
 void TDmTRVParWaluty::Zapisz(int parId) {

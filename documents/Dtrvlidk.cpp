@@ -7,6 +7,7 @@
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
@@ -62,26 +63,17 @@ T ZPamieci(std::map<int, T>& pamiec, int id, F wczytaj) {
   return it->second;
 }
 
-TTRVAutorDokumentu& AutorDokumentu() {
-  static TTRVAutorDokumentu autor;
-  return autor;
-}
-
-TTRVKasaDokumentuZId& KasaDokumentu() {
-  static TTRVKasaDokumentuZId kasa;
-  return kasa;
-}
+TTRVZaczep<TTRVAutorDokumentu> AutorDokumentu;
+TTRVZaczep<TTRVKasaDokumentuZId> KasaDokumentu;
 
 }  // namespace
 
 TTRVAutorDokumentu UstawAutoraListyDokumentow(TTRVAutorDokumentu autor) {
-  std::swap(AutorDokumentu(), autor);
-  return autor;
+  return AutorDokumentu.Ustaw(std::move(autor));
 }
 
 TTRVKasaDokumentuZId UstawKaseListyDokumentow(TTRVKasaDokumentuZId kasa) {
-  std::swap(KasaDokumentu(), kasa);
-  return kasa;
+  return KasaDokumentu.Ustaw(std::move(kasa));
 }
 
 TDmTRVListaDokumentowBase::TDmTRVListaDokumentowBase(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)

@@ -8,6 +8,7 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvipcw.h"
 #include "documents/Utrvkart.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 
@@ -204,10 +205,7 @@ const TPowiazanieTypu PowiazaniaTypow[] = {
 
 namespace {
 
-TTRVImportParagonow& ImportParagonow() {
-  static TTRVImportParagonow import;
-  return import;
-}
+TTRVZaczep<TTRVImportParagonow> ImportParagonow;
 
 const TTRVImportParagonow& ZainstalowanyImportParagonow() {
   const TTRVImportParagonow& import = ImportParagonow();
@@ -218,8 +216,7 @@ const TTRVImportParagonow& ZainstalowanyImportParagonow() {
 }  // namespace
 
 TTRVImportParagonow UstawImportParagonow(TTRVImportParagonow import) {
-  std::swap(ImportParagonow(), import);
-  return import;
+  return ImportParagonow.Ustaw(std::move(import));
 }
 
 const std::array<const char*, 16>& TDmTRVListaDokumentow::NazwySum() {

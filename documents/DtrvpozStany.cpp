@@ -6,6 +6,7 @@
 #include "contractors/Dtrvkont.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
+#include "documents/DtrvpozPolecenia.h"
 #include "documents/Utrvwerp.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
@@ -18,20 +19,6 @@
 namespace {
 
 Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
-
-// Ends a batch of prepared statements also when one of them failed.
-struct TPartia {
-  explicit TPartia(std::initializer_list<TMUpdate*> u) : polecenia(u) {
-    for (TMUpdate* p : polecenia) p->BeginUpdate();
-  }
-  ~TPartia() {
-    for (TMUpdate* p : polecenia) {
-      p->Fetch();
-      p->EndUpdate();
-    }
-  }
-  std::vector<TMUpdate*> polecenia;
-};
 
 }  // namespace
 
@@ -177,7 +164,7 @@ void TDmTRVPozycjeDok::ZapiszZmianyStanow(int magId, TVelSetOfIntegers* towary) 
   Wykazy->Baza->PowiazQuery(UpdStany);
   UpdStany->ParamByName("MagId")->SetAsInteger(magId);
   {
-    TPartia partia{UpdStany};
+    TPartiaPolecen partia{UpdStany};
     for (const TZmianaStanu& z : DSZmianyStanow) {
       if (z.ZmianaStanu == 0) continue;
       UpdStany->ParamByName("TowId")->SetAsInteger(z.TowId);
@@ -195,7 +182,7 @@ namespace {
 void OznaczZmiane(TTRVBazaDanych* baza, TMUpdate* u, const char* pole, TVelSetOfIntegers* zbior) {
   if (zbior->GetIsEmpty()) return;
   baza->PowiazQuery(u);
-  TPartia partia{u};
+  TPartiaPolecen partia{u};
   for (int i = 0; i < zbior->GetCount(); ++i) {
     u->ParamByName(pole)->SetAsInteger(zbior->GetValues(i));
     u->ExecSQL();
@@ -261,7 +248,7 @@ void TDmTRVPozycjeDok::ZapiszZmianyPozostalo(TVelSetOfIntegers* dokumenty) {
   if (DSZmianaPozostalo.empty()) return;
   Wykazy->Baza->PowiazQuery(UpdZmianaPozostalo);
   {
-    TPartia partia{UpdZmianaPozostalo};
+    TPartiaPolecen partia{UpdZmianaPozostalo};
     for (const TZmianaPozostalo& z : DSZmianaPozostalo) {
       if (z.Zmiana == 0) continue;
       UpdZmianaPozostalo->ParamByName("DokId")->SetAsInteger(z.DokId);

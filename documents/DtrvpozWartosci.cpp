@@ -5,6 +5,7 @@
 #include "contractors/Utrvmod.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 
@@ -199,16 +200,12 @@ void TDmTRVPozycjeDok::UstawPrzychodICeny(Extended cenaPrzedRab, Extended iloscP
 
 namespace {
 
-TTRVCzytnikWartosciTowaru& CzytnikWartosciTowaru() {
-  static TTRVCzytnikWartosciTowaru czytnik;
-  return czytnik;
-}
+TTRVZaczep<TTRVCzytnikWartosciTowaru> CzytnikWartosciTowaru;
 
 }  // namespace
 
 TTRVCzytnikWartosciTowaru UstawCzytnikWartosciTowaru(TTRVCzytnikWartosciTowaru czytnik) {
-  std::swap(CzytnikWartosciTowaru(), czytnik);
-  return czytnik;
+  return CzytnikWartosciTowaru.Ustaw(std::move(czytnik));
 }
 
 void TDmTRVPozycjeDok::UstawZTowaru(TDmTRVTowar* towar, int magId, bool cenyZwykle) {

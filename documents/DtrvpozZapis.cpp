@@ -5,10 +5,12 @@
 #include "context/Dwykazy.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
+#include "documents/DtrvpozPolecenia.h"
 #include "documents/DtrvpozZapis.h"
 #include "documents/Utrvwerp.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Tdttools.h"
@@ -16,6 +18,7 @@
 #include "documents/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/core/Finally.h"
 
 #include <utility>
 
@@ -26,32 +29,7 @@ Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
 Extended Liczba(TMField* p) { return p->GetIsNull() ? 0 : p->GetAsExtended(); }
 int Calkowita(TMField* p, int brak) { return p->GetIsNull() ? brak : p->GetAsInteger(); }
 
-struct TPartia {
-  explicit TPartia(std::initializer_list<TMUpdate*> u) : polecenia(u) {
-    for (TMUpdate* p : polecenia) p->BeginUpdate();
-  }
-  ~TPartia() {
-    for (TMUpdate* p : polecenia) {
-      p->Fetch();
-      p->EndUpdate();
-    }
-  }
-  std::vector<TMUpdate*> polecenia;
-};
-
-// Runs f when leaving the scope, also on an exception.
-template <typename F>
-struct TNaKoniec {
-  F f;
-  ~TNaKoniec() { f(); }
-};
-template <typename F>
-TNaKoniec(F) -> TNaKoniec<F>;
-
-TTRVPartieZapisuPozycji& PartieZapisu() {
-  static TTRVPartieZapisuPozycji partie;
-  return partie;
-}
+TTRVZaczep<TTRVPartieZapisuPozycji> PartieZapisu;
 
 // The installed lot services; raises when one is missing.
 const TTRVPartieZapisuPozycji& WymaganePartieZapisu() {
@@ -64,7 +42,7 @@ const TTRVPartieZapisuPozycji& WymaganePartieZapisu() {
 }  // namespace
 
 TTRVPartieZapisuPozycji UstawPartieZapisuPozycji(TTRVPartieZapisuPozycji partie) {
-  return std::exchange(PartieZapisu(), std::move(partie));
+  return PartieZapisu.Ustaw(std::move(partie));
 }
 
 void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMagId) {
@@ -84,7 +62,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   TTRVTekstyPoz S;
   bool zawieszone = false;
-  TNaKoniec sprzatanie{[&] {
+  Finally sprzatanie{[&] {
     if (zawieszone) ZawiesTypyPozycji(false);
     ZakonczZmianyStanow();
     WyczyscTekstyPoz(&S);
@@ -142,7 +120,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 6. L3: stored allocations that no longer match go.
   {
-    TNaKoniec zamknij{[this] { QRozPrtMag->Close(); }};
+    Finally zamknij{[this] { QRozPrtMag->Close(); }};
     QRozPrtMag->Close();
     baza->PowiazQuery(QRozPrtMag);
     QRozPrtMag->ParamByName("DokId")->SetAsInteger(dokId);
@@ -215,7 +193,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
   TVelIntegerIndex B(100);
   TVelSetOfIntegers L(100), P(100);
   {
-    TNaKoniec zamknij{[this] { QBiezLinie->Close(); }};
+    Finally zamknij{[this] { QBiezLinie->Close(); }};
     QBiezLinie->Close();
     baza->PowiazQuery(QBiezLinie);
     AnsiString sql =
@@ -277,7 +255,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
       baza->PowiazQuery(UpdLinie);
       InsLinie->ParamByName("DokId")->SetAsInteger(dokId);
       UpdLinie->ParamByName("DokId")->SetAsInteger(dokId);
-      TPartia partia{InsLinie, UpdLinie};
+      TPartiaPolecen partia{InsLinie, UpdLinie};
       for (int i = 0; i < n; ++i) {
         UstawPozycje(i);
         if (GetTowId() == -1) continue;
@@ -319,7 +297,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     if (n > 0) {
       baza->PowiazQuery(InsPartia);
       baza->PowiazQuery(UpdPartia);
-      TPartia partia{InsPartia, UpdPartia};
+      TPartiaPolecen partia{InsPartia, UpdPartia};
       for (int i = 0; i < n; ++i) {
         UstawPozycje(i);
         const int t = GetTowId();
@@ -372,7 +350,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     if (n > 0) {
       baza->PowiazQuery(InsRozliczenie);
       InsRozliczenie->ParamByName("RozDokId")->SetAsInteger(dokId);
-      TPartia partia{InsRozliczenie};
+      TPartiaPolecen partia{InsRozliczenie};
       for (int i = 0; i < n; ++i) {
         UstawPozycje(i);
         if (!CzyMaDodatkoweDane() || GetTowId() == -1) continue;
@@ -400,7 +378,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
       baza->PowiazQuery(DelRegulaPozDok);
       baza->PowiazQuery(DelLinie);
       {
-        TPartia partia{DelPartia};
+        TPartiaPolecen partia{DelPartia};
         DelPartia->ParamByName("DokId")->SetAsInteger(dokId);
         for (int r = 0; r < liczbaB; ++r) {
           QBiezLinie->SetPosition(r);
@@ -413,7 +391,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
         }
       }
       for (TMUpdate* u : {DelRegulaPozDok, DelLinie}) {
-        TPartia partia{u};
+        TPartiaPolecen partia{u};
         u->ParamByName("DokId")->SetAsInteger(dokId);
         for (int r = 0; r < liczbaB; ++r) {
           if (L.Contains(r)) continue;

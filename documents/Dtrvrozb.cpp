@@ -45,9 +45,7 @@ void TDmTRVRozbicieDok::Wyczysc() { OtworzPusteWiersze(QSumy, Wykazy->Baza); }
 void TDmTRVRozbicieDok::Otworz(const AnsiString& sql) { OtworzWiersze(QSumy, Wykazy->Baza, sql); }
 
 void TDmTRVRozbicieDok::Wczytaj(int dokId) {
-  Otworz("select * from RozbicieDok\r\n"
-         "where DokId = " + IntToStr(dokId) + "\r\n"
-         "order by Stawka desc");
+  Otworz(SQLWierszy("RozbicieDok", "DokId", dokId, "Stawka desc"));
   zapisaneDokId_ = dokId;
   zapisane_ = ZapisaneWiersze();
 }
@@ -68,10 +66,7 @@ std::string TDmTRVRozbicieDok::ZapisaneWiersze() {
 }
 
 void TDmTRVRozbicieDok::WczytajKopie(int sklepId, int sklepDokId) {
-  Otworz("select * from SklepRozbicieDok\r\n"
-         "where SklepId = " + IntToStr(sklepId) + "\r\n"
-         "and   SklepDokId = " + IntToStr(sklepDokId) + "\r\n"
-         "order by Stawka desc");
+  Otworz(SQLWierszySklepu("SklepRozbicieDok", "SklepDokId", sklepId, sklepDokId, "Stawka desc"));
 }
 
 void TDmTRVRozbicieDok::Zapisz(int dokId, bool nowy) {

@@ -10,6 +10,7 @@
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvlini.h"
 #include "framework/Utrvkolt.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/Buttons.h"
@@ -47,26 +48,17 @@ const struct {
 
 bool JestTekst(const AnsiString& s) { return !Trim(s).empty(); }
 
-TTRVMagazynyWykazuDokumentow& MagazynyWykazu() {
-  static TTRVMagazynyWykazuDokumentow magazyny;
-  return magazyny;
-}
-
-TTRVKasyWykazuDokumentow& KasyWykazu() {
-  static TTRVKasyWykazuDokumentow kasy;
-  return kasy;
-}
+TTRVZaczep<TTRVMagazynyWykazuDokumentow> MagazynyWykazu;
+TTRVZaczep<TTRVKasyWykazuDokumentow> KasyWykazu;
 
 }  // namespace
 
 TTRVMagazynyWykazuDokumentow UstawMagazynyWykazuDokumentow(TTRVMagazynyWykazuDokumentow magazyny) {
-  std::swap(MagazynyWykazu(), magazyny);
-  return magazyny;
+  return MagazynyWykazu.Ustaw(std::move(magazyny));
 }
 
 TTRVKasyWykazuDokumentow UstawKasyWykazuDokumentow(TTRVKasyWykazuDokumentow kasy) {
-  std::swap(KasyWykazu(), kasy);
-  return kasy;
+  return KasyWykazu.Ustaw(std::move(kasy));
 }
 
 // The window's OpisSklepu as the list's event; the window is known by it.

@@ -3,12 +3,14 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprot.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -57,16 +59,6 @@ TMEditor* NowaLiczba(TWinControl* okno, const char* nazwa, int gora) {
   return e;
 }
 
-TMStatusButton* NowyKlawisz(TMStatusButtons* przyciski, const char* nazwa, const char* tekst, TShortCut klawisz,
-                            bool widoczny) {
-  TMStatusButton* b = przyciski->Add();
-  b->SetName(nazwa);
-  b->SetText(tekst);
-  b->SetShortCut(klawisz);
-  b->SetVisible(widoczny);
-  return b;
-}
-
 // A grid's in-place editor stands for its grid.
 TWinControl* Kontrolka(TWinControl* k) {
   if (k && dynamic_cast<TMCustomGrid*>(k->GetParent())) return k->GetParent();
@@ -86,17 +78,14 @@ TFmTRVZakresDat::TFmTRVZakresDat(TComponent* owner, TTRVZakresDat* zakres, AnsiS
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
-  NowyKlawisz(przyciski, "OK", "OK", ShortCut(VK_F2, {}), true);
-  NowyKlawisz(przyciski, "Anuluj", "Anuluj", ShortCut(VK_ESCAPE, {}), true);
-  NowyKlawisz(przyciski, "Zapisz", "Zapisz jako domyślny", ShortCut(VK_F2, {ssAlt}), true);
-  NowyKlawisz(przyciski, "Wszystkie", "Wszystkie", ShortCut('W', {ssCtrl}), false);
-  NowyKlawisz(przyciski, "Dzisiaj", "Dzisiaj", ShortCut('D', {ssCtrl}), false);
-  NowyKlawisz(przyciski, "OstatnieDni", "OstatnieDni", ShortCut('O', {ssCtrl}), false);
-  NowyKlawisz(przyciski, "OdDaty", "OdDaty", ShortCut('A', {ssCtrl}), false);
-  NowyKlawisz(przyciski, "Zakres", "Zakres", ShortCut('Z', {ssCtrl}), false);
-  NowyKlawisz(przyciski, "PlatneDoTerminu", "PlatneDoTerminu", ShortCut('P', {ssCtrl}), false);
-  NowyKlawisz(przyciski, "PlatneDoDnia", "PlatneDoDnia", ShortCut('T', {ssCtrl}), false);
-  NowyKlawisz(przyciski, "Przyszlosc", "Przyszlosc", ShortCut('F', {ssCtrl}), false);
+  DodajOkIAnuluj("OK", "Anuluj");
+  DodajPrzyciskPaska(przyciski, "Zapisz", "Zapisz jako domyślny", ShortCut(VK_F2, {ssAlt}));
+  // The hidden Ctrl+letter keys of the kinds and of the future dates.
+  const std::pair<const char*, char> ukryte[] = {{"Wszystkie", 'W'},    {"Dzisiaj", 'D'},         {"OstatnieDni", 'O'},
+                                                 {"OdDaty", 'A'},       {"Zakres", 'Z'},          {"PlatneDoTerminu", 'P'},
+                                                 {"PlatneDoDnia", 'T'}, {"Przyszlosc", 'F'}};
+  for (const auto& [nazwa, litera] : ukryte)
+    DodajPrzyciskPaska(przyciski, nazwa, nazwa, ShortCut(litera, {ssCtrl}), false);
   przyciski->EndUpdate();
 
   LblWybor = NowaEtykieta(this, "LblWybor", "Pokazać dokumenty:", LewaKlawisza, 8, 200, false);
@@ -354,17 +343,6 @@ void TFmTRVZakresDat::UstawPrzyciski(TMStatusButtonBar* pasek) {
 }
 
 bool TFmTRVZakresDat::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony) return false;
-    ZatwierdzKontrolki();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
   if (przycisk->HasName("Zapisz")) {
     if (!dozwolony) return false;
     ZatwierdzKontrolki();
@@ -387,7 +365,7 @@ bool TFmTRVZakresDat::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPo
     DaneDoKontrolki(CbPrzyszlosc);
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void TFmTRVZakresDat::MEdIleDniButtonClick(TMCustomGrid*, int, int, bool& Down) {

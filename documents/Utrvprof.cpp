@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvtlst.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
@@ -55,14 +56,7 @@ void ZwolnijListeProfiliPrtMag(TList* lista) {
   delete lista;
 }
 
-void WyczyscListeProfiliPrtMag(TList* lista) {
-  if (!lista) return;
-  for (int i = lista->GetCount() - 1; i >= 0; --i) {
-    auto* p = static_cast<TTRVProfilPrtMag*>(lista->Get(i));
-    lista->Delete(i);
-    delete p;
-  }
-}
+void WyczyscListeProfiliPrtMag(TList* lista) { UsunElementyListy<TTRVProfilPrtMag>(lista); }
 
 void UstawDomyslnyProfilPrtMag(TTRVProfilPrtMag* profil) {
   const AnsiString nazwa = profil->Nazwa;

@@ -1,21 +1,19 @@
 #include "documents/Utrvrozp.h"
 
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvtlst.h"
+#include "framework/Utrvzacz.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/core/SysUtils.h"
 
 namespace {
 
-TTRVPartieRozPrtMag& PartieRozPrtMag() {
-  static TTRVPartieRozPrtMag partie;
-  return partie;
-}
+TTRVZaczep<TTRVPartieRozPrtMag> PartieRozPrtMag;
 
 }  // namespace
 
 TTRVPartieRozPrtMag UstawPartieRozPrtMag(TTRVPartieRozPrtMag partie) {
-  std::swap(PartieRozPrtMag(), partie);
-  return partie;
+  return PartieRozPrtMag.Ustaw(std::move(partie));
 }
 
 void UstawSzczegolPrtMag(TList* lista, std::int16_t typDanych, const AnsiString& tekst) {
@@ -57,14 +55,7 @@ bool PodajSzczegolPrtMagWgIndeksu(TList* lista, int indeks, std::int16_t& typDan
   return true;
 }
 
-void WyczyscSzczegolyPrtMag(TList* lista) {
-  if (!lista) return;
-  for (int i = lista->GetCount() - 1; i >= 0; --i) {
-    auto* s = static_cast<TTRVSzczegPrtMag*>(lista->Get(i));
-    lista->Delete(i);
-    delete s;
-  }
-}
+void WyczyscSzczegolyPrtMag(TList* lista) { UsunElementyListy<TTRVSzczegPrtMag>(lista); }
 
 TTRVDaneNowejPrtMag::~TTRVDaneNowejPrtMag() {
   WyczyscSzczegolyPrtMag(Szczegoly);

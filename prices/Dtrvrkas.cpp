@@ -135,17 +135,21 @@ void TDmTRVRabatyKasowe::WyczyscDaneKarty() {
   NazwaKlienta.clear();
 }
 
+bool TDmTRVRabatyKasowe::ZnajdzKlientaKarty(const AnsiString& kod, int& poziom, TDateTime& termin) {
+  AnsiString nazwa, nrAnalityki;
+  bool kartaAktywna, aktywny;
+  KontrIdKarty = ZnajdzKontrahentaPoKodzieKarty(Wykazy, kod, nazwa, true, -1, nrAnalityki, poziom, termin,
+                                                kartaAktywna, aktywny);
+  NazwaKlienta = nazwa;
+  return kartaAktywna;
+}
+
 // The ending of the prefix formats: kind, holder, block and validity.
 TWynikKarty TDmTRVRabatyKasowe::ZakonczFormat(const AnsiString& kod) {
   RodzajKarty = std::clamp(kod[11] - '0', 0, 9);
-  AnsiString nazwa, nrAnalityki;
   int poziom;
   TDateTime termin;
-  bool kartaAktywna, aktywny;
-  KontrIdKarty = ZnajdzKontrahentaPoKodzieKarty(Wykazy, NumerKarty, nazwa, true, -1, nrAnalityki, poziom, termin,
-                                                kartaAktywna, aktywny);
-  NazwaKlienta = nazwa;
-  if (!kartaAktywna) return wkZablokowana;
+  if (!ZnajdzKlientaKarty(NumerKarty, poziom, termin)) return wkZablokowana;
   if (TermWaznKarty >= 0.1 && DzisiejszaData() > TermWaznKarty) return wkPrzeterminowana;
   return wkPoprawna;
 }
@@ -185,13 +189,9 @@ TWynikKarty TDmTRVRabatyKasowe::RozpoznajKarte(AnsiString& kod, bool wymagana) {
     return ZakonczFormat(kod);
   }
   if (dowolne) {
-    AnsiString nazwa, nrAnalityki;
     int poziom;
     TDateTime termin;
-    bool kartaAktywna, aktywny;
-    KontrIdKarty = ZnajdzKontrahentaPoKodzieKarty(Wykazy, kod, nazwa, true, -1, nrAnalityki, poziom, termin,
-                                                  kartaAktywna, aktywny);
-    NazwaKlienta = nazwa;
+    const bool kartaAktywna = ZnajdzKlientaKarty(kod, poziom, termin);
     if (KontrIdKarty < 0) return wkNieznana;
     if (!kartaAktywna) return wkZablokowana;
     TermWaznKarty = termin;

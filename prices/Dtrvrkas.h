@@ -74,4 +74,7 @@ public:
 
 private:
   TWynikKarty ZakonczFormat(const AnsiString& kod);
+  // The card's holder by the card's code (KontrIdKarty, NazwaKlienta) with
+  // its level and validity; false when the card is blocked.
+  bool ZnajdzKlientaKarty(const AnsiString& kod, int& poziom, TDateTime& termin);
 };

@@ -5,6 +5,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/core/DataModule.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/ui/StdCtrls.h"
@@ -20,59 +21,26 @@ TFmTRVDodajTowaryDoWybranych::TFmTRVDodajTowaryDoWybranych(TComponent* owner) : 
   SetClientWidth(360);
   SetClientHeight(118);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("OK");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  ok->SetShortCutText("F2, Enter");
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Anuluj");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  TMStatusButton* rabat = przyciski->Add();
-  rabat->SetName("Rabat");
-  rabat->SetText("Rabat");
-  rabat->SetShortCut(ShortCut('R', {ssCtrl}));
-  rabat->SetVisible(false);
-  TMStatusButton* cena = przyciski->Add();
-  cena->SetName("Cena");
-  cena->SetText("Cena");
-  cena->SetShortCut(ShortCut('S', {ssCtrl}));
-  cena->SetVisible(false);
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
+  StatBar->GetButtons()->AddRows(
+      {{"Rabat", "Rabat", ShortCut('R', {ssCtrl}), "", false}, {"Cena", "Cena", ShortCut('S', {ssCtrl}), "", false}});
 
-  LblOpis = new TLabel(this);
-  LblOpis->SetName("LblOpis");
-  LblOpis->SetParent(this);
-  LblOpis->SetBounds(8, 8, 340, 17);
-  LblRabatSkrot = new TLabel(this);
-  LblRabatSkrot->SetName("LblRabatSkrot");
-  LblRabatSkrot->SetParent(this);
-  LblRabatSkrot->SetBounds(8, 36, 44, 17);
-  LblRabatSkrot->SetCaption("Ctrl+R");
-  RbRabat = new TRadioButton(this);
-  RbRabat->SetName("RbRabat");
-  RbRabat->SetParent(this);
-  RbRabat->SetBounds(56, 34, 170, 21);
-  RbRabat->SetCaption("dodatkowy rabat:");
-  RbRabat->SetTabStop(false);
-  MEdRabat = new TEdit(this);
-  MEdRabat->SetName("MEdRabat");
-  MEdRabat->SetParent(this);
-  MEdRabat->SetBounds(230, 34, 120, 21);
-  LblCenaSkrot = new TLabel(this);
-  LblCenaSkrot->SetName("LblCenaSkrot");
-  LblCenaSkrot->SetParent(this);
-  LblCenaSkrot->SetBounds(8, 66, 44, 17);
-  LblCenaSkrot->SetCaption("Ctrl+S");
-  RbCena = new TRadioButton(this);
-  RbCena->SetName("RbCena");
-  RbCena->SetParent(this);
-  RbCena->SetBounds(56, 64, 170, 21);
-  RbCena->SetCaption("stałą cenę, domyślnie:");
-  RbCena->SetTabStop(false);
+  // An option button of the row at y, out of the tab order.
+  auto opcja = [this](const char* nazwa, const char* napis, int y) {
+    auto* r = new TRadioButton(this);
+    r->SetName(nazwa);
+    r->SetParent(this);
+    r->SetBounds(56, y, 170, 21);
+    r->SetCaption(napis);
+    r->SetTabStop(false);
+    return r;
+  };
+  LblOpis = NowaEtykieta(this, this, "LblOpis", "", 8, 8, 340);
+  LblRabatSkrot = NowaEtykieta(this, this, "LblRabatSkrot", "Ctrl+R", 8, 36);
+  RbRabat = opcja("RbRabat", "dodatkowy rabat:", 34);
+  MEdRabat = NowePole(this, this, "MEdRabat", 230, 34, 120, 21);
+  LblCenaSkrot = NowaEtykieta(this, this, "LblCenaSkrot", "Ctrl+S", 8, 66);
+  RbCena = opcja("RbCena", "stałą cenę, domyślnie:", 64);
   CbCena = new TComboBox(this);
   CbCena->SetName("CbCena");
   CbCena->SetParent(this);

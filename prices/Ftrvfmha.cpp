@@ -10,6 +10,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprot.h"
+#include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "prices/Dtrvharm.h"
@@ -42,21 +43,20 @@ const TColor kZolty = static_cast<TColor>(0xBFFFFF);     // RGB 255, 255, 191
 
 bool Promocja(int typ) { return typ == 1 || typ == 3; }
 
-struct TKolumna {
-  const char* nazwa;
-  const char* tytul;
-  int szerokosc;
-  bool widoczna;
-};
-
-const TKolumna Kolumny[] = {
-    {"Nazwa", "Nazwa", 200, true},          {"Kod", "Kod", 100, true},
-    {"CKU", "CKU", 100, false},             {"AktZak", "Akt c. zak.", 75, true},
-    {"AktDet", "Akt. c. det.", 80, true},   {"CenaZak", "C. zakupu", 85, true},
-    {"MarzaDet", "Marża det.", 80, false},  {"RabatHurt", "Rabat hurt.", 80, false},
-    {"NarzutNoc", "Narzut noc.", 80, false}, {"CenaDet", "C. detaliczna", 85, true},
-    {"CenaHurt", "C. hurtowa", 85, true},   {"CenaDod", "C. dodatkowa", 85, true},
-    {"CenaNoc", "C. nocna", 85, true},
+const TTRVKolumnaNaglowka Kolumny[] = {
+    {"Nazwa", "Nazwa", 200, maLeftTop, true},
+    {"Kod", "Kod", 100, maLeftTop, true},
+    {"CKU", "CKU", 100, maLeftTop, false},
+    {"AktZak", "Akt c. zak.", 75, maRightBottom, true},
+    {"AktDet", "Akt. c. det.", 80, maRightBottom, true},
+    {"CenaZak", "C. zakupu", 85, maRightBottom, true},
+    {"MarzaDet", "Marża det.", 80, maRightBottom, false},
+    {"RabatHurt", "Rabat hurt.", 80, maRightBottom, false},
+    {"NarzutNoc", "Narzut noc.", 80, maRightBottom, false},
+    {"CenaDet", "C. detaliczna", 85, maRightBottom, true},
+    {"CenaHurt", "C. hurtowa", 85, maRightBottom, true},
+    {"CenaDod", "C. dodatkowa", 85, maRightBottom, true},
+    {"CenaNoc", "C. nocna", 85, maRightBottom, true},
 };
 
 // The price grid; a marking key's character is dropped instead of opening the editor.
@@ -253,13 +253,7 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   HdCeny->SetName("HdCeny");
   HdCeny->SetParent(PanCeny);
   HdCeny->SetFloatingTitles(true);
-  for (const TKolumna& k : Kolumny) {
-    TMSection* s = DodajSekcje(HdCeny, k.nazwa, k.tytul, k.szerokosc, maLeftTop);
-    s->SetAlignment(std::string(k.nazwa) == "Nazwa" || std::string(k.nazwa) == "Kod" || std::string(k.nazwa) == "CKU"
-                        ? maLeftTop
-                        : maRightBottom);
-    s->SetActive(k.widoczna);
-  }
+  DodajKolumnyWykazu(HdCeny, Kolumny);
   if (WszystkieCenySpLiczoneOdCenyZak) {
     HdCeny->SectionByName("RabatHurt")->SetTitle("Marża hurt.");
     HdCeny->SectionByName("NarzutNoc")->SetTitle("Marża noc.");

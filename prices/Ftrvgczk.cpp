@@ -192,7 +192,43 @@ void TFmTRVHarmWpisGrupowyBase::EnterWKontrolce(TWinControl* kontrolka, bool& pr
   TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
 }
 
+void TFmTRVHarmWpisGrupowyBase::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) {
+  if (TTRVModyfikatorBase* m = Modyfikator(kontrolka)) {
+    tekst = doWyswietlenia ? m->GetTekstDwaMiejsca() : m->GetTekst();
+    return;
+  }
+  if (Extended* c = Cena(kontrolka)) {
+    tekst = CenaNaTekst(doWyswietlenia, *c);
+    return;
+  }
+  TFmTRVWDDlgBase::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
+}
+
+void TFmTRVHarmWpisGrupowyBase::KontrolkaDoDanych(TWinControl* kontrolka) {
+  TTRVModyfikatorBase* m = Modyfikator(kontrolka);
+  Extended* c = Cena(kontrolka);
+  if (m || c) {
+    AnsiString biezacy;
+    GetTekstKontrolki(biezacy, kontrolka, false);
+    const AnsiString tekst = static_cast<TMEditor*>(kontrolka)->GetText();
+    if (tekst != biezacy) {
+      if (m)
+        m->SetTekst(tekst);
+      else
+        *c = CenaZTekstu(tekst);
+    }
+  }
+  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+}
+
 void TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(TControl* kontrolka) {
+  if (Modyfikator(kontrolka) || Cena(kontrolka)) {
+    auto* e = static_cast<TMEditor*>(kontrolka);
+    AnsiString tekst;
+    GetTekstKontrolki(tekst, e, false);
+    e->SetText(tekst);
+    e->ResetView();
+  }
   if (kontrolka == EdTowary) {
     AnsiString tekst;
     if (Towary->GetCount() == 1) {
@@ -302,11 +338,32 @@ bool TFmTRVHarmWpisGrupowyBase::CzytajCene(TRegistry* r, const char* nazwa, Exte
   return true;
 }
 
-// ---------------------------------------------------------------- the purchase-price wizard
-
 namespace {
 const char* const kPodklucz = "\\OstatnieUstawienia";
 }  // namespace
+
+void TFmTRVHarmWpisGrupowyBase::WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) {
+  TFmTRVWDDlgBase::WczytajZRejestru(rejestr, klucz);
+  OdznaczOpcje();
+  AnsiString opcja;
+  if (rejestr->OpenKeyReadOnly(klucz + kPodklucz)) {
+    opcja = CzytajTekst(rejestr, "Opcja");
+    CzytajUstawienia(rejestr);
+    rejestr->CloseKey();
+  }
+  WybierzOpcje(ZapamietanaOpcja(PierwszaLitera(opcja)));
+}
+
+void TFmTRVHarmWpisGrupowyBase::ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) {
+  TFmTRVWDDlgBase::ZapiszDoRejestru(rejestr, klucz);
+  TTabSheet* strona = StronaWartosci();
+  if (GetModalResult() != mrOk || !strona) return;
+  if (!rejestr->OpenKey(klucz + kPodklucz, true)) return;
+  ZapiszUstawienia(rejestr, strona);
+  rejestr->CloseKey();
+}
+
+// ---------------------------------------------------------------- the purchase-price wizard
 
 TFmTRVHarmWpisGrupowaCenaZak::TFmTRVHarmWpisGrupowaCenaZak(TComponent* owner, TDmTRVHarmWpis* wpis,
                                                            TVelSetOfIntegers* towary)
@@ -356,32 +413,28 @@ TTRVModyfikatorBase* TFmTRVHarmWpisGrupowaCenaZak::Modyfikator(TControl* kontrol
   return nullptr;
 }
 
-void TFmTRVHarmWpisGrupowaCenaZak::WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) {
-  TFmTRVHarmWpisGrupowyBase::WczytajZRejestru(rejestr, klucz);
-  OdznaczOpcje();
-  AnsiString opcja;
-  if (rejestr->OpenKeyReadOnly(klucz + kPodklucz)) {
-    opcja = CzytajTekst(rejestr, "Opcja");
-    const AnsiString ktoreCeny = CzytajTekst(rejestr, "KtoreCeny");
-    CzytajModyfikator(rejestr, "Rabat", FormaZTekstu(CzytajTekst(rejestr, "RachunekRabatu"), RachunekRabatu),
-                      RachunekRabatu, Rabat);
-    CzytajModyfikator(rejestr, "Narzut", FormaZTekstu(CzytajTekst(rejestr, "RachunekNarzutu"), RachunekNarzutu),
-                      RachunekNarzutu, Narzut);
-    if (PierwszaLitera(ktoreCeny) != 'B') CzytajCene(rejestr, "CenaZak", CenaZak);
-    rejestr->CloseKey();
-  }
-  switch (PierwszaLitera(opcja)) {
-    case 'N': WybierzOpcje(RbNarzut); break;
-    case 'R': WybierzOpcje(RbRabat); break;
-    default: WybierzOpcje(RbCeny); break;
+Extended* TFmTRVHarmWpisGrupowaCenaZak::Cena(TControl* kontrolka) {
+  return kontrolka == MEdCenaZak ? &CenaZak : nullptr;
+}
+
+void TFmTRVHarmWpisGrupowaCenaZak::CzytajUstawienia(TRegistry* rejestr) {
+  const AnsiString ktoreCeny = CzytajTekst(rejestr, "KtoreCeny");
+  CzytajModyfikator(rejestr, "Rabat", FormaZTekstu(CzytajTekst(rejestr, "RachunekRabatu"), RachunekRabatu),
+                    RachunekRabatu, Rabat);
+  CzytajModyfikator(rejestr, "Narzut", FormaZTekstu(CzytajTekst(rejestr, "RachunekNarzutu"), RachunekNarzutu),
+                    RachunekNarzutu, Narzut);
+  if (PierwszaLitera(ktoreCeny) != 'B') CzytajCene(rejestr, "CenaZak", CenaZak);
+}
+
+TRadioButton* TFmTRVHarmWpisGrupowaCenaZak::ZapamietanaOpcja(char litera) {
+  switch (litera) {
+    case 'N': return RbNarzut;
+    case 'R': return RbRabat;
+    default: return RbCeny;
   }
 }
 
-void TFmTRVHarmWpisGrupowaCenaZak::ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) {
-  TFmTRVHarmWpisGrupowyBase::ZapiszDoRejestru(rejestr, klucz);
-  TTabSheet* strona = StronaWartosci();
-  if (GetModalResult() != mrOk || !strona) return;
-  if (!rejestr->OpenKey(klucz + kPodklucz, true)) return;
+void TFmTRVHarmWpisGrupowaCenaZak::ZapiszUstawienia(TRegistry* rejestr, TTabSheet* strona) {
   ZapiszTekst(rejestr, "Opcja", strona == TsRabat ? "Rabat" : strona == TsNarzut ? "Narzut" : "Ceny");
   ZapiszTekst(rejestr, "KtoreCeny", "Netto");
   ZapiszTekst(rejestr, "RachunekRabatu", FormaNaTekst(RachunekRabatu));
@@ -395,46 +448,6 @@ void TFmTRVHarmWpisGrupowaCenaZak::ZapiszDoRejestru(TRegistry* rejestr, AnsiStri
   } else {
     ZapiszTekst(rejestr, "CenaZak", LiczbaDoRejestru(2, CenaZak));
   }
-  rejestr->CloseKey();
-}
-
-void TFmTRVHarmWpisGrupowaCenaZak::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka,
-                                                     bool doWyswietlenia) {
-  if (TTRVModyfikatorBase* m = Modyfikator(kontrolka)) {
-    tekst = doWyswietlenia ? m->GetTekstDwaMiejsca() : m->GetTekst();
-    return;
-  }
-  if (kontrolka == MEdCenaZak) {
-    tekst = CenaNaTekst(doWyswietlenia, CenaZak);
-    return;
-  }
-  TFmTRVHarmWpisGrupowyBase::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
-}
-
-void TFmTRVHarmWpisGrupowaCenaZak::KontrolkaDoDanych(TWinControl* kontrolka) {
-  if (TTRVModyfikatorBase* m = Modyfikator(kontrolka)) {
-    AnsiString biezacy;
-    GetTekstKontrolki(biezacy, kontrolka, false);
-    const AnsiString tekst = static_cast<TMEditor*>(kontrolka)->GetText();
-    if (tekst != biezacy) m->SetTekst(tekst);
-  } else if (kontrolka == MEdCenaZak) {
-    AnsiString biezacy;
-    GetTekstKontrolki(biezacy, kontrolka, false);
-    const AnsiString tekst = MEdCenaZak->GetText();
-    if (tekst != biezacy) CenaZak = CenaZTekstu(tekst);
-  }
-  TFmTRVHarmWpisGrupowyBase::KontrolkaDoDanych(kontrolka);
-}
-
-void TFmTRVHarmWpisGrupowaCenaZak::DaneDoKontrolki(TControl* kontrolka) {
-  if (kontrolka == MEdRabat || kontrolka == MEdNarzut || kontrolka == MEdCenaZak) {
-    auto* e = static_cast<TMEditor*>(kontrolka);
-    AnsiString tekst;
-    GetTekstKontrolki(tekst, e, false);
-    e->SetText(tekst);
-    e->ResetView();
-  }
-  TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(kontrolka);
 }
 
 void TFmTRVHarmWpisGrupowaCenaZak::UstalCeny() {

@@ -45,8 +45,17 @@ public:
 
   bool PrzejdzDoKontrolki(TWinControl* kontrolka, bool naprzod) override;
   void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
+  // The value pages' editors show and take the fraction or the price
+  // behind them (Modyfikator, Cena).
+  void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
+  void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
+  // The last settings in the subkey "OstatnieUstawienia": "Opcja", the
+  // option to show, then what the derived wizard keeps (CzytajUstawienia,
+  // ZapiszUstawienia); written only on "Zapisz" from a value page.
+  void WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) override;
+  void ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
   TDmTRVHarmWpis* Wpis;
@@ -80,6 +89,15 @@ protected:
   void OdznaczOpcje();
   // Writes the prices of every goods item on the shown value page.
   virtual void UstalCeny() = 0;
+  // The fraction and the price an editor of a value page edits; null for
+  // any other control.
+  virtual TTRVModyfikatorBase* Modyfikator(TControl* kontrolka) = 0;
+  virtual Extended* Cena(TControl* kontrolka) = 0;
+  // The wizard's own settings read from and written to the open subkey; the
+  // option button of a stored option's first letter.
+  virtual void CzytajUstawienia(TRegistry* rejestr) = 0;
+  virtual void ZapiszUstawienia(TRegistry* rejestr, TTabSheet* strona) = 0;
+  virtual TRadioButton* ZapamietanaOpcja(char litera) = 0;
   // Fits the form's height to the pages and the bar.
   void UstalWysokosc(int wysokoscStron);
 
@@ -108,12 +126,6 @@ class TFmTRVHarmWpisGrupowaCenaZak : public TFmTRVHarmWpisGrupowyBase {
 public:
   TFmTRVHarmWpisGrupowaCenaZak(TComponent* owner, TDmTRVHarmWpis* wpis, TVelSetOfIntegers* towary);
 
-  void WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) override;
-  void ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) override;
-  void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
-  void KontrolkaDoDanych(TWinControl* kontrolka) override;
-  void DaneDoKontrolki(TControl* kontrolka) override;
-
   TTRVRabatHurtowy Rabat{0};
   TTRVNarzutNocny Narzut{0};
   // The forms in force (catalogue settings 2 and 3): true "od 100".
@@ -136,8 +148,11 @@ public:
 protected:
   void UstalCeny() override;
 
-private:
-  TTRVModyfikatorBase* Modyfikator(TControl* kontrolka);
+  TTRVModyfikatorBase* Modyfikator(TControl* kontrolka) override;
+  Extended* Cena(TControl* kontrolka) override;
+  void CzytajUstawienia(TRegistry* rejestr) override;
+  void ZapiszUstawienia(TRegistry* rejestr, TTabSheet* strona) override;
+  TRadioButton* ZapamietanaOpcja(char litera) override;
 };
 
 // The wizard over the purchase entry for the goods of towary; false at once

@@ -16,12 +16,6 @@
 
 #include <memory>
 
-namespace {
-
-const char* const kPodklucz = "\\OstatnieUstawienia";
-
-}  // namespace
-
 TFmTRVHarmWpisGrupowaMarza::TFmTRVHarmWpisGrupowaMarza(TComponent* owner, TDmTRVHarmWpis* wpis,
                                                        TVelSetOfIntegers* towary, TDmTRVHarmWpis* wpisZakupu)
     : TFmTRVHarmWpisGrupowyBase(owner, wpis, towary), WpisZakupu(wpisZakupu) {
@@ -131,53 +125,45 @@ Extended* TFmTRVHarmWpisGrupowaMarza::Cena(TControl* k) {
   return nullptr;
 }
 
-void TFmTRVHarmWpisGrupowaMarza::WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) {
-  TFmTRVHarmWpisGrupowyBase::WczytajZRejestru(rejestr, klucz);
-  OdznaczOpcje();
-  AnsiString opcja;
-  if (rejestr->OpenKeyReadOnly(klucz + kPodklucz)) {
-    opcja = CzytajTekst(rejestr, "Opcja");
-    bool brutto = CenyBrutto;
-    switch (PierwszaLitera(CzytajTekst(rejestr, "KtoreCeny"))) {
-      case 'B': brutto = true; break;
-      case 'N': brutto = false; break;
-      default: break;
-    }
-    auto forma = [&](const char* nazwa, bool wMocy) { return FormaZTekstu(CzytajTekst(rejestr, nazwa), wMocy); };
-    const bool marzy = forma("RachunekMarzy", RachunekMarzy);
-    const bool rabatuHurtowego = forma("RachunekRabatuHurtowego", RachunekRabatuHurtowego);
-    const bool narzutuNocnego = forma("RachunekNarzutuNocnego", RachunekNarzutuNocnego);
-    const bool rabatu = forma("RachunekRabatu", RachunekRabatu);
-    const bool narzutu = forma("RachunekNarzutu", RachunekNarzutu);
-    CzytajModyfikator(rejestr, "Marza", marzy, RachunekMarzy, Marza);
-    CzytajModyfikator(rejestr, "MarzaHurtowa", marzy, RachunekMarzy, MarzaHurtowa);
-    CzytajModyfikator(rejestr, "MarzaNocna", marzy, RachunekMarzy, MarzaNocna);
-    CzytajModyfikator(rejestr, "RabatHurtowy", rabatuHurtowego, RachunekRabatuHurtowego, RabatHurtowy);
-    CzytajModyfikator(rejestr, "NarzutNocny", narzutuNocnego, RachunekNarzutuNocnego, NarzutNocny);
-    CzytajModyfikator(rejestr, "Rabat", rabatu, RachunekRabatu, Rabat);
-    CzytajModyfikator(rejestr, "Narzut", narzutu, RachunekNarzutu, Narzut);
-    // Prices kept for the other kind of prices mean something else.
-    if (brutto == CenyBrutto) {
-      CzytajCene(rejestr, "CenaDet", CenaDet);
-      CzytajCene(rejestr, "CenaHurt", CenaHurt);
-      CzytajCene(rejestr, "CenaDod", CenaDod);
-      CzytajCene(rejestr, "CenaNoc", CenaNoc);
-    }
-    rejestr->CloseKey();
+void TFmTRVHarmWpisGrupowaMarza::CzytajUstawienia(TRegistry* rejestr) {
+  bool brutto = CenyBrutto;
+  switch (PierwszaLitera(CzytajTekst(rejestr, "KtoreCeny"))) {
+    case 'B': brutto = true; break;
+    case 'N': brutto = false; break;
+    default: break;
   }
-  switch (PierwszaLitera(opcja)) {
-    case 'C': WybierzOpcje(RbCeny); break;
-    case 'N': WybierzOpcje(RbNarzut); break;
-    case 'R': WybierzOpcje(RbRabat); break;
-    default: WybierzOpcje(RbMarza); break;
+  auto forma = [&](const char* nazwa, bool wMocy) { return FormaZTekstu(CzytajTekst(rejestr, nazwa), wMocy); };
+  const bool marzy = forma("RachunekMarzy", RachunekMarzy);
+  const bool rabatuHurtowego = forma("RachunekRabatuHurtowego", RachunekRabatuHurtowego);
+  const bool narzutuNocnego = forma("RachunekNarzutuNocnego", RachunekNarzutuNocnego);
+  const bool rabatu = forma("RachunekRabatu", RachunekRabatu);
+  const bool narzutu = forma("RachunekNarzutu", RachunekNarzutu);
+  CzytajModyfikator(rejestr, "Marza", marzy, RachunekMarzy, Marza);
+  CzytajModyfikator(rejestr, "MarzaHurtowa", marzy, RachunekMarzy, MarzaHurtowa);
+  CzytajModyfikator(rejestr, "MarzaNocna", marzy, RachunekMarzy, MarzaNocna);
+  CzytajModyfikator(rejestr, "RabatHurtowy", rabatuHurtowego, RachunekRabatuHurtowego, RabatHurtowy);
+  CzytajModyfikator(rejestr, "NarzutNocny", narzutuNocnego, RachunekNarzutuNocnego, NarzutNocny);
+  CzytajModyfikator(rejestr, "Rabat", rabatu, RachunekRabatu, Rabat);
+  CzytajModyfikator(rejestr, "Narzut", narzutu, RachunekNarzutu, Narzut);
+  // Prices kept for the other kind of prices mean something else.
+  if (brutto == CenyBrutto) {
+    CzytajCene(rejestr, "CenaDet", CenaDet);
+    CzytajCene(rejestr, "CenaHurt", CenaHurt);
+    CzytajCene(rejestr, "CenaDod", CenaDod);
+    CzytajCene(rejestr, "CenaNoc", CenaNoc);
   }
 }
 
-void TFmTRVHarmWpisGrupowaMarza::ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) {
-  TFmTRVHarmWpisGrupowyBase::ZapiszDoRejestru(rejestr, klucz);
-  TTabSheet* strona = StronaWartosci();
-  if (GetModalResult() != mrOk || !strona) return;
-  if (!rejestr->OpenKey(klucz + kPodklucz, true)) return;
+TRadioButton* TFmTRVHarmWpisGrupowaMarza::ZapamietanaOpcja(char litera) {
+  switch (litera) {
+    case 'C': return RbCeny;
+    case 'N': return RbNarzut;
+    case 'R': return RbRabat;
+    default: return RbMarza;
+  }
+}
+
+void TFmTRVHarmWpisGrupowaMarza::ZapiszUstawienia(TRegistry* rejestr, TTabSheet* strona) {
   ZapiszTekst(rejestr, "Opcja",
               strona == TsMarza   ? "Marza"
               : strona == TsRabat ? "Rabat"
@@ -210,47 +196,6 @@ void TFmTRVHarmWpisGrupowaMarza::ZapiszDoRejestru(TRegistry* rejestr, AnsiString
     cena("CenaDod", CenaDod);
     cena("CenaNoc", CenaNoc);
   }
-  rejestr->CloseKey();
-}
-
-void TFmTRVHarmWpisGrupowaMarza::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) {
-  if (TTRVModyfikatorBase* m = Modyfikator(kontrolka)) {
-    tekst = doWyswietlenia ? m->GetTekstDwaMiejsca() : m->GetTekst();
-    return;
-  }
-  if (Extended* c = Cena(kontrolka)) {
-    tekst = CenaNaTekst(doWyswietlenia, *c);
-    return;
-  }
-  TFmTRVHarmWpisGrupowyBase::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
-}
-
-void TFmTRVHarmWpisGrupowaMarza::KontrolkaDoDanych(TWinControl* kontrolka) {
-  TTRVModyfikatorBase* m = Modyfikator(kontrolka);
-  Extended* c = Cena(kontrolka);
-  if (m || c) {
-    AnsiString biezacy;
-    GetTekstKontrolki(biezacy, kontrolka, false);
-    const AnsiString tekst = static_cast<TMEditor*>(kontrolka)->GetText();
-    if (tekst != biezacy) {
-      if (m)
-        m->SetTekst(tekst);
-      else
-        *c = CenaZTekstu(tekst);
-    }
-  }
-  TFmTRVHarmWpisGrupowyBase::KontrolkaDoDanych(kontrolka);
-}
-
-void TFmTRVHarmWpisGrupowaMarza::DaneDoKontrolki(TControl* kontrolka) {
-  if (Modyfikator(kontrolka) || Cena(kontrolka)) {
-    auto* e = static_cast<TMEditor*>(kontrolka);
-    AnsiString tekst;
-    GetTekstKontrolki(tekst, e, false);
-    e->SetText(tekst);
-    e->ResetView();
-  }
-  TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(kontrolka);
 }
 
 // ---------------------------------------------------------------- the prices

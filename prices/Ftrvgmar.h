@@ -17,12 +17,6 @@ public:
   TFmTRVHarmWpisGrupowaMarza(TComponent* owner, TDmTRVHarmWpis* wpis, TVelSetOfIntegers* towary,
                              TDmTRVHarmWpis* wpisZakupu);
 
-  void WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) override;
-  void ZapiszDoRejestru(TRegistry* rejestr, AnsiString klucz) override;
-  void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
-  void KontrolkaDoDanych(TWinControl* kontrolka) override;
-  void DaneDoKontrolki(TControl* kontrolka) override;
-
   // The per-goods computations of the four pages; the calculators of the
   // retail, wholesale and night levels.
   void UstalCenyWgMarzy(int towId, TDmTRVMarzownik* det, TDmTRVMarzownik* hurt, TDmTRVMarzownik* noc);
@@ -79,8 +73,11 @@ private:
   // Setting 4 as the sales entry holds it.
   bool WgMarzHurtINoc() const;
   // The modifier an editor edits, switched to its form in force; null for others.
-  TTRVModyfikatorBase* Modyfikator(TControl* kontrolka);
-  Extended* Cena(TControl* kontrolka);
+  TTRVModyfikatorBase* Modyfikator(TControl* kontrolka) override;
+  Extended* Cena(TControl* kontrolka) override;
+  void CzytajUstawienia(TRegistry* rejestr) override;
+  void ZapiszUstawienia(TRegistry* rejestr, TTabSheet* strona) override;
+  TRadioButton* ZapamietanaOpcja(char litera) override;
   // The current prices of a goods item (the purchase price planned by the
   // purchase entry when it has the goods) with its VAT rate.
   struct TCenyTowaru {

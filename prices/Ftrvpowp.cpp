@@ -4,6 +4,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
@@ -26,23 +27,16 @@ const TColor kCzerwony = static_cast<TColor>(0x2222FF);       // RGB 255, 34, 34
 
 const char* const kKluczOkna = "Okna\\PowtorzonePromocje";
 
-struct TKolumna {
-  const char* nazwa;
-  const char* tytul;
-  int szerokosc;
-  TMAlignment wyrownanie;
-};
-
-const TKolumna Kolumny[] = {
-    {"Lp", "Nr poz.", 50, maRightBottom},
-    {"Towar", "Towar", 200, maLeftTop},
-    {"Kod", "Kod", 100, maLeftTop},
-    {"TypCeny", "Typ ceny", 80, maLeftTop},
-    {"Cena", "Z bieżącego HZC", 110, maRightBottom},
-    {"Separator", " ", 20, maLeftTop},
-    {"InnaCena", "Zaplanowana na innym HZC", 170, maRightBottom},
-    {"HarmNazwa", "[HarmId]  Nazwa HZC", 200, maLeftTop},
-    {"CzasPromocji", "Czas promocji", 230, maLeftTop},
+const TTRVKolumnaNaglowka Kolumny[] = {
+    {"Lp", "Nr poz.", 50, maRightBottom, true},
+    {"Towar", "Towar", 200, maLeftTop, true},
+    {"Kod", "Kod", 100, maLeftTop, true},
+    {"TypCeny", "Typ ceny", 80, maLeftTop, true},
+    {"Cena", "Z bieżącego HZC", 110, maRightBottom, true},
+    {"Separator", " ", 20, maLeftTop, true},
+    {"InnaCena", "Zaplanowana na innym HZC", 170, maRightBottom, true},
+    {"HarmNazwa", "[HarmId]  Nazwa HZC", 200, maLeftTop, true},
+    {"CzasPromocji", "Czas promocji", 230, maLeftTop, true},
 };
 
 // The sections whose widths the layout keeps, after the panel height.
@@ -156,13 +150,10 @@ TFmTRVPowtorzonePromocje::TFmTRVPowtorzonePromocje(TComponent* owner) : TFmTRVWD
     naglowek->SetTop(21);
     naglowek->SetAlign(alTop);
     naglowek->SetFloatingTitles(true);
-    for (const TKolumna& k : Kolumny) {
-      TMSection* s = DodajSekcje(naglowek, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie);
-      if (std::string(k.nazwa) == "Separator") {
-        s->SetMinSize(20);
-        s->SetMaxSize(20);
-      }
-    }
+    DodajKolumnyWykazu(naglowek, Kolumny);
+    TMSection* separator = naglowek->SectionByName("Separator");
+    separator->SetMinSize(20);
+    separator->SetMaxSize(20);
     naglowek->OnSectionResize = [this, zakup](TMMaster*, TMSection* s) { SectionResize(zakup, s); };
     siatka = NowaSiatka<TMTextGrid>(this, pan, zakup ? "GrPromZak" : "GrPromSp", alClient);
     siatka->SetTabStop(true);

@@ -6,43 +6,35 @@
 #include "stock/Dtrvjm.h"
 #include "stock/Ftrvwyjm.h"
 
+namespace {
+
+const TTRVOpisListy kOpis{"Jednostka miary",
+                          "JMId",
+                          {{"JMId", mftInteger}, {"Nazwa", mftString}, {"Precyzja", mftInteger}},
+                          {"JMId", "Nazwa", "Precyzja"},
+                          "Nazwa",
+                          UsunJednostke,
+                          nullptr,
+                          UtworzElementListy<TDmTRVJednostka>,
+                          UtworzWykazListy<TFmTRVWykazJednostek, TDmTRVListaJednostek>};
+
+}  // namespace
+
 TDmTRVListaJednostek::TDmTRVListaJednostek(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  Query->GetFields()->Add("JMId", mftInteger);
-  Query->GetFields()->Add("Nazwa", mftString);
-  TMField* precyzja = Query->GetFields()->Add("Precyzja", mftInteger);
-  precyzja->OnGetText = [this](TMField* pole, AnsiString& tekst, bool doWyswietlenia) {
-    QueryFieldsPrecyzjaGetText(pole, tekst, doWyswietlenia);
-  };
-}
-
-bool TDmTRVListaJednostek::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : {"JMId", "Nazwa", "Precyzja"})
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
-TFmTRVWykazElementow* TDmTRVListaJednostek::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazJednostek(nullptr, tryb, this);
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {
+  UstawTekstPola("Precyzja", &TDmTRVListaJednostek::QueryFieldsPrecyzjaGetText);
 }
 
 void TDmTRVListaJednostek::PrzygotujSQL() {
-  const AnsiString kierunek = Rosnaco ? "asc" : "desc";
+  const AnsiString pole = KolumnaSortowania();
   AnsiString porzadek = "order by JMId asc";
-  if (TMField::IsTheSameName(Sortowanie, "JMId"))
-    porzadek = "order by JMId " + kierunek;
-  else if (TMField::IsTheSameName(Sortowanie, "Nazwa"))
-    porzadek = "order by Nazwa " + kierunek + ", JMId asc";
-  else if (TMField::IsTheSameName(Sortowanie, "Precyzja"))
-    porzadek = "order by Precyzja " + kierunek + ", Nazwa asc, JMId asc";
+  if (pole == "JMId")
+    porzadek = "order by JMId" + Kierunek();
+  else if (pole == "Nazwa")
+    porzadek = "order by Nazwa" + Kierunek() + ", JMId asc";
+  else if (pole == "Precyzja")
+    porzadek = "order by Precyzja" + Kierunek() + ", Nazwa asc, JMId asc";
   Query->GetSQL()->SetText("select JMId, Nazwa, Precyzja from JM\r\n" + porzadek);
-}
-
-AnsiString TDmTRVListaJednostek::GetNazwa() {
-  return GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Nazwa")->GetAsString());
 }
 
 void TDmTRVListaJednostek::QueryFieldsPrecyzjaGetText(TMField* pole, AnsiString& tekst, bool) {
@@ -69,9 +61,3 @@ void TDmTRVListaJednostek::KopiujZElementu(TDmTRVElement* element) {
   else
     Query->FieldByName("Precyzja")->SetAsInteger(precyzja->GetAsInteger());
 }
-
-TDmTRVElement* TDmTRVListaJednostek::UtworzElement(TDmTRVElement*) {
-  return CreateDataModule<TDmTRVJednostka>(nullptr, Wykazy);
-}
-
-void TDmTRVListaJednostek::UsunElement(int id) { UsunJednostke(Wykazy->Baza, id); }

@@ -19,26 +19,20 @@ constexpr int kNajwiecejIdow = 255;
 // PowiazanieUz.RodzajPow of a user's warehouse.
 constexpr int kPowiazanieMagazynu = 2000;
 
+const TTRVOpisListy kOpis{"Magazyn",
+                          "MagId",
+                          {{"MagId", mftInteger}, {"Nazwa", mftString}},
+                          {"MagId", "Nazwa"},
+                          "Nazwa",
+                          UsunMagazyn,
+                          nullptr,
+                          UtworzElementListy<TDmTRVMagazyn>,
+                          UtworzWykazListy<TFmTRVWykazMagazynow, TDmTRVListaMagazynow>};
+
 }  // namespace
 
 TDmTRVListaMagazynow::TDmTRVListaMagazynow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
-    : TDmTRVListaElementow(owner, wykazy, bezCache) {
-  Query->GetFields()->Add("MagId", mftInteger);
-  Query->GetFields()->Add("Nazwa", mftString);
-}
-
-bool TDmTRVListaMagazynow::CzyPoleSortowania(AnsiString& pole) {
-  for (const char* nazwa : {"MagId", "Nazwa"})
-    if (TMField::IsTheSameName(pole, nazwa)) {
-      pole = nazwa;
-      return true;
-    }
-  return false;
-}
-
-TFmTRVWykazElementow* TDmTRVListaMagazynow::UtworzWykaz(std::uint8_t tryb) {
-  return new TFmTRVWykazMagazynow(nullptr, tryb, this);
-}
+    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {}
 
 void TDmTRVListaMagazynow::PrzygotujSQL() {
   AnsiString sql = "select MagId, Nazwa from Magazyn";
@@ -59,29 +53,19 @@ void TDmTRVListaMagazynow::PrzygotujSQL() {
   }
   if (!TekstWNazwie.empty())
     sql += lacznik + "Nazwa like " + TxTools::ToDBField("%" + TxTools::ToLikePattern(TekstWNazwie) + "%", -1);
-  const AnsiString kierunek = Rosnaco ? "asc" : "desc";
+  const AnsiString pole = KolumnaSortowania();
   AnsiString porzadek = "order by MagId asc";
-  if (TMField::IsTheSameName(Sortowanie, "MagId"))
-    porzadek = "order by MagId " + kierunek;
-  else if (TMField::IsTheSameName(Sortowanie, "Nazwa"))
-    porzadek = "order by Nazwa " + kierunek + ", MagId asc";
+  if (pole == "MagId")
+    porzadek = "order by MagId" + Kierunek();
+  else if (pole == "Nazwa")
+    porzadek = "order by Nazwa" + Kierunek() + ", MagId asc";
   Query->GetSQL()->SetText(sql + "\r\n" + porzadek);
-}
-
-void TDmTRVListaMagazynow::GetOpis(AnsiString& opis) {
-  opis = GetIndeks() < 0 ? AnsiString() : Trim(Query->FieldByName("Nazwa")->GetAsString());
 }
 
 void TDmTRVListaMagazynow::KopiujZElementu(TDmTRVElement* element) {
   auto* magazyn = dynamic_cast<TDmTRVMagazyn*>(element);
   if (magazyn) Query->FieldByName("Nazwa")->SetAsString(magazyn->GetNazwa());
 }
-
-TDmTRVElement* TDmTRVListaMagazynow::UtworzElement(TDmTRVElement*) {
-  return CreateDataModule<TDmTRVMagazyn>(nullptr, Wykazy);
-}
-
-void TDmTRVListaMagazynow::UsunElement(int id) { UsunMagazyn(Wykazy->Baza, id); }
 
 bool ZnajdzMagazynWgNazwy(TDmTRVWDWykazy* wykazy, int& magId, AnsiString nazwa, bool wybierz) {
   nazwa = Trim(nazwa);

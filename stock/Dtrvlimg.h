@@ -2,30 +2,20 @@
 // TDmTRVListaMagazynow: the list of warehouses (table Magazyn), in the order
 // of its sort field, optionally only the logged-in user's warehouses and
 // only names holding a fragment; ZnajdzMagazynWgNazwy finds one by name.
-#include "framework/Dtrvlist.h"
+#include "framework/Dtrvlitb.h"
 
-class TDmTRVListaMagazynow : public TDmTRVListaElementow {
+class TDmTRVListaMagazynow : public TDmTRVListaTabeli {
 public:
-  // Create with CreateDataModule/MakeDataModule.
+  // Create with CreateDataModule/MakeDataModule; sorted by "MagId" or
+  // "Nazwa". A row describes itself by its trimmed name; deleting it is
+  // UsunMagazyn: warehouses are deleted, never deactivated.
   TDmTRVListaMagazynow(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache);
 
-  // "MagId" and "Nazwa", written back in the field's own form.
-  bool CzyPoleSortowania(AnsiString& pole) override;
-  TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   // The restriction to the user's warehouses, the name fragment matched
   // literally, and the order: "Nazwa" sorts equal names by MagId; any other
   // field gives MagId order.
   void PrzygotujSQL() override;
-  void GetNazweListy(AnsiString& nazwa) override { nazwa = "Magazyn"; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "MagId"; }
-  // The current row's name, trimmed.
-  void GetOpis(AnsiString& opis) override;
   void KopiujZElementu(TDmTRVElement* element) override;
-  TDmTRVElement* UtworzElement(TDmTRVElement* wzor) override;
-  // UsunMagazyn.
-  void UsunElement(int id) override;
-  // Warehouses are deleted, never deactivated.
-  void PrzywrocElement(int id) override { (void)id; }
 
   // Only the warehouses assigned to the logged-in user (when the
   // assignment is in use and the user has any).

@@ -38,21 +38,46 @@ void WierszeLinii(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole, int k
   }
 }
 
-// A former row (tow, pm) of line kolejnosc that held q keeps r of it (r up
-// to ilosc, which loses r), or is dropped for r of 0 or less; its lot is
-// counted again either way.
-void ZachowajWierszLinii(TDmTRVWDWykazy* wykazy, int tow, int pm, Extended q, Extended r, int dokId, int kolejnosc,
-                         Extended& ilosc) {
-  if (r > 0) {
-    if (R3(q - r) != 0) {
-      UstawIloscRozPrtMag(wykazy, tow, pm, 0, dokId, kolejnosc, r);
-      PrzeliczPartie(wykazy, tow, pm, true, true, false);
-    }
-    ilosc = R3(ilosc - r);
-  } else {
+// A row of a line in the lot rows of a document: goods, lot, quantity, copy
+// mark and its position in the query.
+struct TWierszLinii {
+  int tow, pm;
+  Extended q;
+  AnsiString znacznik;
+  int poz;
+};
+
+// The rows of line kolejnosc in the query of the document's lot rows.
+std::vector<TWierszLinii> WierszeRozLinii(TKMQuery* q, TVelIntegerIndex& indeks, int kolejnosc) {
+  std::vector<TWierszLinii> wiersze;
+  WierszeLinii(q, indeks, "Kolejnosc", kolejnosc, [&](int i) {
+    wiersze.push_back({q->FieldByName("TowId")->GetAsInteger(), q->FieldByName("PMId")->GetAsInteger(),
+                       IloscZPola(q->FieldByName("IloscPrt"), true), q->FieldByName("KopiaPartii")->GetAsString(), i});
+    return true;
+  });
+  return wiersze;
+}
+
+// A former row (tow, pm) of line kolejnosc that held q keeps r of it (ilosc
+// loses r), or is dropped for r of 0; its lot is counted again either way.
+void UstawWierszLinii(TDmTRVWDWykazy* wykazy, int tow, int pm, Extended q, Extended r, int dokId, int kolejnosc,
+                      Extended& ilosc) {
+  if (r == 0) {
     UsunRozPrtMag(wykazy, tow, pm, 0, dokId, kolejnosc);
     PrzeliczPartie(wykazy, tow, pm, true, true, true);
+    return;
   }
+  if (R3(q - r) != 0) {
+    UstawIloscRozPrtMag(wykazy, tow, pm, 0, dokId, kolejnosc, r);
+    PrzeliczPartie(wykazy, tow, pm, true, true, false);
+  }
+  ilosc = R3(ilosc - r);
+}
+
+// As UstawWierszLinii for a share r up to ilosc; r of 0 or less drops the row.
+void ZachowajWierszLinii(TDmTRVWDWykazy* wykazy, int tow, int pm, Extended q, Extended r, int dokId, int kolejnosc,
+                         Extended& ilosc) {
+  UstawWierszLinii(wykazy, tow, pm, q, r > 0 ? r : 0, dokId, kolejnosc, ilosc);
 }
 
 void Indeksuj(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole) {
@@ -106,19 +131,8 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrzyjecieMM(int towId, std::int16_t staw
   TTRVTransakcja transakcja(Wykazy->Baza);
   std::set<int> uzyte;
   bool byly = false;
-  struct TWiersz {
-    int tow, pm;
-    Extended q;
-    AnsiString znacznik;
-  };
-  std::vector<TWiersz> wiersze;
-  WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", kolejnosc, [&](int) {
-    wiersze.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
-                       IloscZPola(QRoz->FieldByName("IloscPrt"), true), QRoz->FieldByName("KopiaPartii")->GetAsString()});
-    return true;
-  });
   const bool zrodlo = PoprzedniDokId >= 0 && QRozMMW->GetActive();
-  for (const TWiersz& w : wiersze) {
+  for (const TWierszLinii& w : WierszeRozLinii(QRoz, IndeksRoz, kolejnosc)) {
     byly = true;
     const int src = ZrodloZ(w.znacznik, w.pm);
     Extended r = 0;
@@ -157,51 +171,26 @@ bool TDmTRVRozliczanieDokumentu::RozliczZmianeVat(int towId, std::int16_t stawka
                                                   TDateTime data, int magId, bool sledzona, Extended& ilosc,
                                                   int para, int kolejnosc, int dokId) {
   TTRVTransakcja transakcja(Wykazy->Baza);
-  struct TWiersz {
-    int tow, pm;
-    Extended q;
-    AnsiString znacznik;
-    int poz;
-  };
-  std::vector<TWiersz> wlasne, pary;
-  WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", kolejnosc, [&](int i) {
-    wlasne.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
-                      IloscZPola(QRoz->FieldByName("IloscPrt"), true), QRoz->FieldByName("KopiaPartii")->GetAsString(),
-                      i});
-    return true;
-  });
-  if (para >= 0)
-    WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", para, [&](int i) {
-      pary.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
-                      IloscZPola(QRoz->FieldByName("IloscPrt"), true), AnsiString(), i});
-      return true;
-    });
+  const std::vector<TWierszLinii> wlasne = WierszeRozLinii(QRoz, IndeksRoz, kolejnosc);
+  const std::vector<TWierszLinii> pary =
+      para >= 0 ? WierszeRozLinii(QRoz, IndeksRoz, para) : std::vector<TWierszLinii>();
   std::set<int> uzyte;
   bool byly = false;
-  for (const TWiersz& w : wlasne) {
+  for (const TWierszLinii& w : wlasne) {
     byly = true;
     // A row of the line's former goods has no source: it is given back.
     const int src = w.tow == towId ? ZrodloZ(w.znacznik, w.pm) : -1;
     Extended r = 0;
-    for (const TWiersz& p : pary)
+    for (const TWierszLinii& p : pary)
       if (src >= 0 && !uzyte.count(p.poz) && p.tow == towId && p.pm == src) {
         r = -p.q;
         uzyte.insert(p.poz);
         break;
       }
-    if (r == 0) {
-      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
-      continue;
-    }
-    if (R3(w.q - r) != 0) {
-      UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
-    }
-    ilosc = R3(ilosc - r);
+    UstawWierszLinii(Wykazy, w.tow, w.pm, w.q, r, dokId, kolejnosc, ilosc);
   }
   if (sledzona)
-    for (const TWiersz& p : pary) {
+    for (const TWierszLinii& p : pary) {
       if (uzyte.count(p.poz) || p.tow != towId || p.q == 0) continue;
       DodajDoKopiiPartii(towId, stawka, dzien, -p.q, kolejnosc, dokId, -1, kolejnyWDniu, data, magId, p.pm);
       ilosc = R3(ilosc + p.q);
@@ -367,20 +356,11 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrase(int towId, std::int16_t stawka, TD
                                               Extended& ilosc, int kolejnosc, int dokId) {
   (void)stawka;
   TTRVTransakcja transakcja(Wykazy->Baza);
-  struct TWiersz {
-    int tow, pm;
-    Extended q;
-  };
-  std::vector<TWiersz> wiersze;
-  WierszeLinii(QRoz, IndeksRoz, "Kolejnosc", kolejnosc, [&](int) {
-    wiersze.push_back({QRoz->FieldByName("TowId")->GetAsInteger(), QRoz->FieldByName("PMId")->GetAsInteger(),
-                       IloscZPola(QRoz->FieldByName("IloscPrt"), true)});
-    return true;
-  });
+  const std::vector<TWierszLinii> wiersze = WierszeRozLinii(QRoz, IndeksRoz, kolejnosc);
   std::set<int> uzyte;
   bool byly = false;
   const bool prasy = QPras->GetActive();
-  for (const TWiersz& w : wiersze) {
+  for (const TWierszLinii& w : wiersze) {
     byly = true;
     Extended r = 0;
     if (prasy)
@@ -392,16 +372,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrase(int towId, std::int16_t stawka, TD
         uzyte.insert(i);
         return false;
       });
-    if (r == 0) {
-      UsunRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, true);
-      continue;
-    }
-    if (R3(w.q - r) != 0) {
-      UstawIloscRozPrtMag(Wykazy, w.tow, w.pm, 0, dokId, kolejnosc, r);
-      PrzeliczPartie(Wykazy, w.tow, w.pm, true, true, false);
-    }
-    ilosc = R3(ilosc - r);
+    UstawWierszLinii(Wykazy, w.tow, w.pm, w.q, r, dokId, kolejnosc, ilosc);
   }
   if (sledzona && prasy) {
     std::vector<std::pair<int, Extended>> nowe;

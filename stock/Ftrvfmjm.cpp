@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
 #include "controls/Trvcbox.h"
+#include "framework/Utrvform.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvjm.h"
@@ -34,32 +35,13 @@ TFmTRVFormularzJednostki::TFmTRVFormularzJednostki(TComponent* owner, TDmTRVJedn
   SetClientWidth(308);
   SetClientHeight(81);
 
-  LblNazwa = new TLabel(this);
-  LblNazwa->SetName("LblNazwa");
-  LblNazwa->SetParent(this);
-  LblNazwa->SetCaption("Nazwa:");
-  LblNazwa->SetBounds(52, 11, 60, 17);
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(118, 8, 182, 21);
-  EdNazwa->SetTabStop(true);
-  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 52, 11, 60);
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", 118, 8, 182, 21);
   LblNazwa->SetFocusControl(EdNazwa);
 
-  LblPrecyzja = new TLabel(this);
-  LblPrecyzja->SetName("LblPrecyzja");
-  LblPrecyzja->SetParent(this);
-  LblPrecyzja->SetCaption("Precyzja:");
-  LblPrecyzja->SetBounds(52, 37, 60, 17);
-  CbPrecyzja = new TTRVComboBox(this);
-  CbPrecyzja->SetName("CbPrecyzja");
-  CbPrecyzja->SetParent(this);
-  CbPrecyzja->SetBounds(118, 34, 182, 21);
-  CbPrecyzja->SetTabStop(true);
+  LblPrecyzja = NowaEtykieta(this, this, "LblPrecyzja", "Precyzja:", 52, 37, 60);
+  CbPrecyzja = NowaListaOkna(this, this, "CbPrecyzja", 118, 34, 182, 21);
   for (const auto& p : Precyzje) CbPrecyzja->GetItems()->Add(p.tekst);
-  CbPrecyzja->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbPrecyzja->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
   LblPrecyzja->SetFocusControl(CbPrecyzja);
   SetActiveControl(EdNazwa);
 }

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
+#include "framework/Utrvform.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvmag.h"
 #include "trvdb/Trvbaza.h"
@@ -16,32 +17,13 @@ TFmTRVFormularzMagazynu::TFmTRVFormularzMagazynu(TComponent* owner, TDmTRVMagazy
   SetClientHeight(CenySpWidoczne ? 84 : 70);
   const int y = CenySpWidoczne ? 8 : 14;
 
-  LblNazwa = new TLabel(this);
-  LblNazwa->SetName("LblNazwa");
-  LblNazwa->SetParent(this);
-  LblNazwa->SetCaption("Nazwa:");
-  LblNazwa->SetBounds(52, y + 3, 60, 17);
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(230, y, 210, 21);
-  EdNazwa->SetTabStop(true);
-  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 52, y + 3, 60);
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", 230, y, 210, 21);
   LblNazwa->SetFocusControl(EdNazwa);
 
-  LblCenySp = new TLabel(this);
-  LblCenySp->SetName("LblCenySp");
-  LblCenySp->SetParent(this);
-  LblCenySp->SetCaption("Zmiany cen sp. na dostawach:");
-  LblCenySp->SetBounds(52, y + 29, 175, 17);
-  CbCenySp = new TTRVComboBox(this);
-  CbCenySp->SetName("CbCenySp");
-  CbCenySp->SetParent(this);
-  CbCenySp->SetBounds(230, y + 26, 140, 21);
-  CbCenySp->SetTabStop(true);
+  LblCenySp = NowaEtykieta(this, this, "LblCenySp", "Zmiany cen sp. na dostawach:", 52, y + 29, 175);
+  CbCenySp = NowaListaOkna(this, this, "CbCenySp", 230, y + 26, 140, 21);
   for (const char* s : {"<wszystkie>", "detaliczny", "hurtowy", "nocny"}) CbCenySp->GetItems()->Add(s);
-  CbCenySp->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbCenySp->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
   LblCenySp->SetVisible(CenySpWidoczne);
   CbCenySp->SetVisible(CenySpWidoczne);
   SetActiveControl(EdNazwa);

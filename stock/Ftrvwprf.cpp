@@ -6,6 +6,7 @@
 #include "controls/Veledit.h"
 #include "documents/Utrvprof.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvform.h"
 #include "goods/classification/Utrvgrzm.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7tools/Velcont.h"
@@ -33,32 +34,12 @@ TFmTRVWyborProfiluPrtMag::TFmTRVWyborProfiluPrtMag(TComponent* owner, TDmTRVWDWy
 
   DodajOkIAnuluj("Wykonaj", "Rezygnacja");
 
-  LblTowarow = new TLabel(this);
-  LblTowarow->SetName("LblTowarow");
-  LblTowarow->SetParent(this);
-  LblTowarow->SetCaption("Zaznaczono towarów:");
-  LblTowarow->SetBounds(8, 12, 180, 17);
-  MEdTowarow = new TMEditor(this);
-  MEdTowarow->SetName("MEdTowarow");
-  MEdTowarow->SetParent(this);
-  MEdTowarow->SetBounds(192, 8, 80, 21);
-  MEdTowarow->SetAlignment(maRightBottom);
-  MEdTowarow->SetReadOnly(true);
-  MEdTowarow->SetTabStop(false);
+  LblTowarow = NowaEtykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 8, 12, 180);
+  MEdTowarow = NowyLicznik(this, this, "MEdTowarow", 192, 8, 80, 21);
 
-  LblProfil = new TLabel(this);
-  LblProfil->SetName("LblProfil");
-  LblProfil->SetParent(this);
-  LblProfil->SetCaption("Przypisz towary do profilu:");
-  LblProfil->SetBounds(8, 38, 180, 17);
-  CbProfil = new TTRVComboBox(this);
-  CbProfil->SetName("CbProfil");
-  CbProfil->SetParent(this);
-  CbProfil->SetBounds(192, 34, 200, 21);
-  CbProfil->SetTabStop(true);
+  LblProfil = NowaEtykieta(this, this, "LblProfil", "Przypisz towary do profilu:", 8, 38, 180);
+  CbProfil = NowaListaOkna(this, this, "CbProfil", 192, 34, 200, 21);
   CbProfil->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbProfil->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbProfil->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
   LblProfil->SetFocusControl(CbProfil);
   SetActiveControl(CbProfil);
 }

@@ -39,8 +39,16 @@ std::unique_ptr<TKMQuery> Zapytanie(TDmTRVWDWykazy* wykazy, const AnsiString& sq
   return q;
 }
 
-// The fields that PrtMag and SklepPrtMag share, from the query's row.
-void WczytajPolaPartii(TTRVPrtMag& p, TKMQuery* q) {
+// The lot row the query has read (none: 2048): its key, warehouse and
+// supplier under the table's column names, and the fields PrtMag and
+// SklepPrtMag share.
+void WczytajWierszPartii(TTRVPrtMag& p, TKMQuery* q, const char* poleTowaru, const char* poleMagazynu,
+                         const char* poleKontrahenta) {
+  if (q->GetEof()) throw ETRVWDError(2048, "");
+  p.TowId = q->FieldByName(poleTowaru)->GetAsInteger();
+  p.PMId = q->FieldByName("PMId")->GetAsInteger();
+  p.MagId = IntZPola(q->FieldByName(poleMagazynu));
+  p.KontrId = IntZPola(q->FieldByName(poleKontrahenta));
   p.Status = static_cast<std::uint8_t>(q->FieldByName("Status")->GetAsInteger());
   p.Data = DataZPola(q->FieldByName("Data"));
   p.KolejnyWDniu = IntZPola(q->FieldByName("KolejnyWDniu"));
@@ -53,6 +61,7 @@ void WczytajPolaPartii(TTRVPrtMag& p, TKMQuery* q) {
   p.Dostarczono = IloscZPola(q->FieldByName("Dostarczono"), false);
   p.Pozostalo = IloscZPola(q->FieldByName("Pozostalo"), true);
   p.Zmiana = q->FieldByName("Zmiana")->GetIsNull() ? 0 : q->FieldByName("Zmiana")->GetAsDateTime();
+  p.Wczytana = true;
 }
 
 // Bound values: the value each literal of the statement's text would have
@@ -112,13 +121,7 @@ void TTRVPrtMag::Wyczysc(int towId, int pmId, int sklepId) {
 void TTRVPrtMag::Wczytaj(int towId, int pmId) {
   Wyczysc(towId, pmId, -1);
   auto q = Zapytanie(Wykazy, "select * from PrtMag\r\n" + KluczPartii(towId, pmId), true);
-  if (q->GetEof()) throw ETRVWDError(2048, "");
-  TowId = q->FieldByName("TowId")->GetAsInteger();
-  PMId = q->FieldByName("PMId")->GetAsInteger();
-  MagId = IntZPola(q->FieldByName("MagId"));
-  KontrId = IntZPola(q->FieldByName("KontrId"));
-  WczytajPolaPartii(*this, q.get());
-  Wczytana = true;
+  WczytajWierszPartii(*this, q.get(), "TowId", "MagId", "KontrId");
 }
 
 void TTRVPrtMag::WczytajKopie(int sklepId, int sklepTowId, int pmId) {
@@ -129,13 +132,7 @@ void TTRVPrtMag::WczytajKopie(int sklepId, int sklepTowId, int pmId) {
                      "and   SklepTowId = " + L(sklepTowId) + "\r\n"
                      "and   PMId = " + L(pmId) + "\r\n",
                      true);
-  if (q->GetEof()) throw ETRVWDError(2048, "");
-  TowId = q->FieldByName("SklepTowId")->GetAsInteger();
-  PMId = q->FieldByName("PMId")->GetAsInteger();
-  MagId = IntZPola(q->FieldByName("SklepMagId"));
-  KontrId = IntZPola(q->FieldByName("SklepKontrId"));
-  WczytajPolaPartii(*this, q.get());
-  Wczytana = true;
+  WczytajWierszPartii(*this, q.get(), "SklepTowId", "SklepMagId", "SklepKontrId");
 }
 
 void TTRVPrtMag::WczytajSzczegoly() {
