@@ -124,9 +124,7 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
     naglowek = NowyNaglowek(this, rodzic, nazwaNaglowka, alNone);
     naglowek->SetFloatingTitles(true);
     naglowek->SetBounds(x, y, w, 22);
-    auto* g = new TMTextGrid(this);
-    g->SetName(nazwaSiatki);
-    g->SetParent(rodzic);
+    auto* g = NowaSiatka<TMTextGrid>(this, rodzic, nazwaSiatki, alNone);
     g->SetBounds(x, y + 22, w, h - 22);
     g->SetTabStop(true);
     g->SetHeader(naglowek);
@@ -199,11 +197,8 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   LblRolaKasjera = NowaEtykietaPola(this, TsKasy, "LblRolaKasjera", "Rola kasjera (poziom uprawnień na kasie):", 8, 68);
   CbRolaKasjera = NowaListaOkna(this, TsKasy, "CbRolaKasjera", 300, 68, 200);
   LblKasy = NowaEtykietaPola(this, TsKasy, "LblKasy", "Przydział kasjera do kas fiskalnych:", 8, 100);
-  PanKasy = new TPanel(this);
-  PanKasy->SetName("PanKasy");
-  PanKasy->SetParent(TsKasy);
+  PanKasy = NowyPanel(this, TsKasy, "PanKasy", alNone, bvNone);
   PanKasy->SetBounds(8, 124, w, h - 132);
-  PanKasy->SetBevelOuter(bvNone);
   GrKasy = siatka(PanKasy, "HdKasy", "GrKasy", 0, 0, w, h - 132, HdKasy);
   sekcja(HdKasy, "NrKasy", "Nr kasy", 100, maRightBottom, true);
   sekcja(HdKasy, "NazwaKasy", "Nazwa kasy", 220, maLeftTop, true);

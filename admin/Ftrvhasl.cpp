@@ -1,5 +1,6 @@
 #include "admin/Ftrvhasl.h"
 
+#include "framework/Utrvform.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <memory>
@@ -7,7 +8,6 @@
 namespace {
 
 const char* const kKlucz = "Okna\\PierwszeHaslo";
-constexpr int kMaksDlugosc = 16;
 
 }  // namespace
 
@@ -24,29 +24,10 @@ TFmTRVPierwszeHaslo::TFmTRVPierwszeHaslo(TComponent* owner) : TFmTRVPodwojneHasl
 
   DodajKlucz();
 
-  LblHaslo1 = new TLabel(this);
-  LblHaslo1->SetName("LblHaslo1");
-  LblHaslo1->SetParent(this);
-  LblHaslo1->SetBounds(48, 10, 118, 17);
-  LblHaslo1->SetCaption("Początkowe hasło:");
-  LblHaslo2 = new TLabel(this);
-  LblHaslo2->SetName("LblHaslo2");
-  LblHaslo2->SetParent(this);
-  LblHaslo2->SetBounds(48, 36, 118, 17);
-  LblHaslo2->SetCaption("Powtórz hasło:");
-
-  for (TEdit** ed : {&EdHaslo1, &EdHaslo2}) {
-    *ed = new TEdit(this);
-    (*ed)->SetParent(this);
-    (*ed)->SetMaxLength(kMaksDlugosc);
-    (*ed)->SetPasswordChar(U'*');
-    (*ed)->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
-    (*ed)->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  }
-  EdHaslo1->SetName("EdHaslo1");
-  EdHaslo1->SetBounds(170, 6, 127, 21);
-  EdHaslo2->SetName("EdHaslo2");
-  EdHaslo2->SetBounds(170, 32, 127, 21);
+  LblHaslo1 = NowaEtykieta(this, this, "LblHaslo1", "Początkowe hasło:", 48, 10);
+  LblHaslo2 = NowaEtykieta(this, this, "LblHaslo2", "Powtórz hasło:", 48, 36);
+  EdHaslo1 = NoweHaslo("EdHaslo1", 170, 6, 127);
+  EdHaslo2 = NoweHaslo("EdHaslo2", 170, 32, 127);
   EdHaslo1->SetTabOrder(0);
   EdHaslo2->SetTabOrder(1);
 }

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -37,22 +36,10 @@ TFmTRVKursWaluty::TFmTRVKursWaluty(TComponent* owner, TDmTRVWaluta* waluta, bool
   SetCaption(sprzedaz ? "Kurs waluty dla dokumentów sprzedaży" : "Kurs waluty dla dokumentów zakupu");
   SetClientWidth(400);
   SetClientHeight(188);
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  for (const auto& [nazwa, tekst, klawisz] : {std::tuple<const char*, const char*, WORD>{"OK", "OK", VK_F2},
-                                              std::tuple<const char*, const char*, WORD>{"Anuluj", "Anuluj", VK_ESCAPE}}) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(nazwa);
-    b->SetText(tekst);
-    b->SetShortCut(ShortCut(klawisz, {}));
-  }
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Anuluj");
 
   auto panel = [this](const char* nazwa) {
-    auto* p = new TPanel(this);
-    p->SetName(nazwa);
-    p->SetParent(this);
-    p->SetBevelOuter(bvNone);
+    TPanel* p = NowyPanel(this, this, nazwa, alNone, bvNone);
     p->SetBounds(0, 0, 400, 188 - StatBar->GetHeight());
     return p;
   };

@@ -113,10 +113,7 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   Img->SetBounds(8, 8, kSzer, kWys);
   Img->SetTransparent(true);
 
-  PanGrupy = new TPanel(this);
-  PanGrupy->SetName("PanGrupy");
-  PanGrupy->SetParent(this);
-  PanGrupy->SetBevelOuter(bvNone);
+  PanGrupy = NowyPanel(this, this, "PanGrupy", alNone, bvNone);
   PanGrupy->SetBounds(48, 8, 274, 206);
   PanGrupy->SetTabOrder(0);
 
@@ -140,16 +137,9 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   };
   GrGrupy->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { GrGrupyGetText(g, c, r, t); };
 
-  LblNazwa = new TLabel(this);
-  LblNazwa->SetName("LblNazwa");
-  LblNazwa->SetParent(this);
-  LblNazwa->SetCaption("Nazwa:");
-  LblNazwa->SetBounds(48, 225, 50, 17);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 48, 225, 50);
 
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(100, 222, 222, 21);
+  EdNazwa = NowePole(this, this, "EdNazwa", 100, 222, 222, 21);
   EdNazwa->SetTabOrder(1);
   EdNazwa->OnChange = [this](TObject* sender) { EdNazwaChange(sender); };
   EdNazwa->OnExit = [this](TObject* sender) { ZmianaKontrolki(sender); };

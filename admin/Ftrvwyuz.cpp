@@ -11,6 +11,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvform.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -71,13 +72,9 @@ TFmTRVWykazUzytkownikow::TFmTRVWykazUzytkownikow(TComponent* owner, std::uint8_t
 
   // Row 2: the work-at-tills switch and the shop.
   LblTylkoPracujacyNaVentro7 = filtry.Etykieta("LblTylkoPracujacyNaVentro7", "F12", 6, 30, true);
-  CbTylkoPracujacyNaVentro7 = new TCheckBox(this);
-  CbTylkoPracujacyNaVentro7->SetName("CbTylkoPracujacyNaVentro7");
-  CbTylkoPracujacyNaVentro7->SetParent(PanFiltry);
-  CbTylkoPracujacyNaVentro7->SetCaption("Tylko pracujący na Ventro7 / Selmo");
+  CbTylkoPracujacyNaVentro7 =
+      NowyWyborNaTekst(this, PanFiltry, "CbTylkoPracujacyNaVentro7", "Tylko pracujący na Ventro7 / Selmo", 30, 27);
   CbTylkoPracujacyNaVentro7->SetAlignment(taLeftJustify);
-  CbTylkoPracujacyNaVentro7->SetBounds(30, 27, 100, 21);
-  CbTylkoPracujacyNaVentro7->SetWidth(CaptionsFitWidth(CbTylkoPracujacyNaVentro7) + 2);
   CbTylkoPracujacyNaVentro7->SetTabStop(false);
   CbTylkoPracujacyNaVentro7->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
   CbTylkoPracujacyNaVentro7->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };

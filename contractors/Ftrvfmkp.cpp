@@ -28,24 +28,13 @@ TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthPar
   SetClientWidth(360);
   SetClientHeight(340 + StatBar->GetHeight());
 
-  LblNazwa = new TLabel(this);
-  LblNazwa->SetName("LblNazwa");
-  LblNazwa->SetParent(this);
-  LblNazwa->SetCaption("Nazwa:");
-  LblNazwa->SetBounds(10, 13, 50, 17);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 10, 13, 50);
 
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(64, 10, 286, 21);
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", 64, 10, 286, 21);
   EdNazwa->SetTabOrder(0);
-  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   LblNazwa->SetFocusControl(EdNazwa);
 
-  PanWartosci = new TPanel(this);
-  PanWartosci->SetName("PanWartosci");
-  PanWartosci->SetParent(this);
-  PanWartosci->SetBevelOuter(bvLowered);
+  PanWartosci = NowyPanel(this, this, "PanWartosci", alNone, bvLowered);
   PanWartosci->SetBevelInner(bvLowered);
   PanWartosci->SetBounds(10, 42, 340, 290);
   PanWartosci->SetTabOrder(1);

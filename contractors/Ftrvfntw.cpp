@@ -1,5 +1,6 @@
 #include "contractors/Ftrvfntw.h"
 
+#include "framework/Utrvform.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -15,14 +16,9 @@ TFmTRVFiltrNazwyTowaru::TFmTRVFiltrNazwyTowaru(TComponent* owner) : TFmTRVWDDlgB
 
   DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
 
-  LblFragment = new TLabel(this);
-  LblFragment->SetName("LblFragment");
-  LblFragment->SetParent(this);
-  LblFragment->SetBounds(8, 14, 100, 17);
-  EdFragment = new TEdit(this);
-  EdFragment->SetName("EdFragment");
-  EdFragment->SetParent(this);
-  EdFragment->SetBounds(110, 10, 210, 21);
+  // The label's text comes with UstawNapisy.
+  LblFragment = NowaEtykieta(this, this, "LblFragment", "", 8, 14);
+  EdFragment = NowePole(this, this, "EdFragment", 110, 10, 210, 21);
   UstawNapisy();
 }
 

@@ -78,13 +78,8 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
     return cb;
   };
   auto pole = [&](const char* nazwa, int x, int top, int w, int dlugosc) {
-    auto* ed = new TEdit(this);
-    ed->SetName(nazwa);
-    ed->SetParent(this);
-    ed->SetBounds(x, top, w, 23);
-    ed->SetMaxLength(dlugosc);
+    TEdit* ed = NowePoleOkna(this, this, nazwa, x, top, w, 23, dlugosc);
     ed->SetTabOrder(tab++);
-    ed->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     return ed;
   };
   auto wiecej = [&](const char* nazwa, const char* tekst, int top) {
