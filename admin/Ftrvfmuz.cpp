@@ -11,6 +11,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstrn.h"
 #include "prices/Dtrvrkas.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -329,12 +330,6 @@ void TFmTRVFormularzUzytkownika::GetIkony(int& ikona1, int& ikona2) {
   ikona2 = GetUzytkownik()->GetAktywny() ? -1 : 0;
 }
 
-TTabSheet* TFmTRVFormularzUzytkownika::StronaKontrolki(TControl* kontrolka) {
-  for (TControl* c = kontrolka; c; c = c->GetParent())
-    if (auto* t = dynamic_cast<TTabSheet*>(c)) return t;
-  return nullptr;
-}
-
 void TFmTRVFormularzUzytkownika::OdswiezKontrolki() {
   const std::pair<TTRVComboBox*, int> role[] = {{CbRolaKasjera, 154}, {CbRolaUzytkownika, 55}};
   for (const auto& [combo, pierwszy] : role) {
@@ -362,11 +357,7 @@ void TFmTRVFormularzUzytkownika::Dispatch(TMessage& Message) {
 void TFmTRVFormularzUzytkownika::WMAktywujZakladke(TMessage&) {
   TTabSheet* strona = PgCtrl->GetActivePage();
   if (!strona || StronaKontrolki(GetAktywnaKontrolka()) == strona) return;
-  for (TWinControl* k : strona->TabOrderList())
-    if (k->GetVisible() && k->GetEnabled() && k->GetTabStop()) {
-      AktywujKontrolke(k);
-      return;
-    }
+  if (TWinControl* k = PierwszaKontrolkaStrony(strona)) AktywujKontrolke(k);
 }
 
 // ---------------------------------------------------------------- data and controls

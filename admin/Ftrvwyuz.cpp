@@ -48,7 +48,8 @@ const TTRVPrzyciskWykazu PrzyciskiFiltrow[] = {
 
 TFmTRVWykazUzytkownikow::TFmTRVWykazUzytkownikow(TComponent* owner, std::uint8_t tryb,
                                                  TDmTRVListaUzytkownikow* lista)
-    : TFmTRVWykazZwykly(owner, lista, tryb) {
+    : TFmTRVWykazAktywnych(owner, lista, tryb, "Czy na pewno chcesz usunąć tego użytkownika ?",
+                           "Czy na pewno chcesz przywrócić tego użytkownika ?", kTytul) {
   DodajPrzyciskiWykazu(StatBar->GetButtons(), PrzyciskiFiltrow);
   StatBar->GetButtons()->Find("Sklepy")->OnClick = [this](TMStatusButton* s, bool& obsluzony) {
     StatBarButtonsSklepyClick(s);
@@ -120,11 +121,6 @@ bool TFmTRVWykazUzytkownikow::PrawoAdministratora() {
   if (w->KontrolaCentralna && w->KontrolaCentralna->ZarzUzytK) return false;
   const TVelSetOfIntegers* prawa = w->Baza->GetUprawnienia();
   return prawa && prawa->Contains(kAdministrator);
-}
-
-bool TFmTRVWykazUzytkownikow::BiezacyAktywny() {
-  if (Lista->GetIndeks() < 0) return false;
-  return Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0;
 }
 
 // ---------------------------------------------------------------- filters
@@ -279,23 +275,4 @@ bool TFmTRVWykazUzytkownikow::CzyKolumnaWyszukiwania(AnsiString pole) {
 
 // ---------------------------------------------------------------- element actions
 
-bool TFmTRVWykazUzytkownikow::CzyMoznaDodac() {
-  return TFmTRVWykazZwykly::CzyMoznaDodac() && PrawoAdministratora();
-}
-
-bool TFmTRVWykazUzytkownikow::CzyMoznaUsunac() {
-  return TFmTRVWykazZwykly::CzyMoznaUsunac() && BiezacyAktywny() && PrawoAdministratora();
-}
-
-bool TFmTRVWykazUzytkownikow::CzyMoznaPrzywrocic() {
-  return TFmTRVWykazZwykly::CzyMoznaPrzywrocic() && Lista->GetIndeks() >= 0 && !BiezacyAktywny() &&
-         PrawoAdministratora();
-}
-
-bool TFmTRVWykazUzytkownikow::Usun() {
-  return CzyPotwierdzono("Czy na pewno chcesz usunąć tego użytkownika ?", kTytul) && TFmTRVWykazZwykly::Usun();
-}
-
-bool TFmTRVWykazUzytkownikow::Przywroc() {
-  return CzyPotwierdzono("Czy na pewno chcesz przywrócić tego użytkownika ?", kTytul) && TFmTRVWykazZwykly::Przywroc();
-}
+bool TFmTRVWykazUzytkownikow::CzyPrawoEdycji() { return PrawoAdministratora(); }

@@ -20,6 +20,16 @@ constexpr int kDlugoscWartosci = 40;
 constexpr TColor kZielony = TColor(0x008000);
 constexpr TColor kLimonka = TColor(0x00FF00);
 
+// The text of the values grid's row: a value, nowy on the new-value row below
+// them; other rows leave tekst as it is.
+void TekstWiersza(TDmTRVKthParam* parametr, int wiersz, const char* nowy, AnsiString& tekst) {
+  const int n = parametr->GetIloscWartosci();
+  if (wiersz >= 0 && wiersz < n)
+    tekst = parametr->GetTekstWartosci(wiersz);
+  else if (wiersz == n)
+    tekst = nowy;
+}
+
 }  // namespace
 
 TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthParam* element)
@@ -146,19 +156,11 @@ void TFmTRVFormularzKthParam::DaneDoKontrolki(TControl* kontrolka) {
 }
 
 void TFmTRVFormularzKthParam::GrWartosciGetText(TMCustomGrid*, int, int ARow, AnsiString& Txt) {
-  const int n = GetKthParam()->GetIloscWartosci();
-  if (ARow >= 0 && ARow < n)
-    Txt = GetKthParam()->GetTekstWartosci(ARow);
-  else if (ARow == n)
-    Txt = "<nowy tekst>";
+  TekstWiersza(GetKthParam(), ARow, "<nowy tekst>", Txt);
 }
 
 void TFmTRVFormularzKthParam::GrWartosciGetEditText(TMCustomGrid*, int, int ARow, AnsiString& Txt) {
-  const int n = GetKthParam()->GetIloscWartosci();
-  if (ARow >= 0 && ARow < n)
-    Txt = GetKthParam()->GetTekstWartosci(ARow);
-  else if (ARow == n)
-    Txt = "";
+  TekstWiersza(GetKthParam(), ARow, "", Txt);
 }
 
 void TFmTRVFormularzKthParam::GrWartosciGetEditStyle(TMCustomGrid*, int, int ARow, TMEditStyle& EditStyle,

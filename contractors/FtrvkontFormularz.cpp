@@ -19,6 +19,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstrn.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -57,17 +58,6 @@ bool LiczbaZPola(const AnsiString& tekst, Extended& x) {
   }
   return !t.empty() && TryStrToFloat(t, x);
 }
-
-namespace {
-
-// The tab sheet that holds the control; null outside the pages.
-TTabSheet* StronaKontrolki(TControl* c) {
-  for (; c; c = c->GetParent())
-    if (auto* t = dynamic_cast<TTabSheet*>(c)) return t;
-  return nullptr;
-}
-
-}  // namespace
 
 TTRVNazwyTypowKart UstawNazwyTypowKart(TTRVNazwyTypowKart nazwy) {
   return std::exchange(NazwyTypowKart(), std::move(nazwy));
@@ -458,11 +448,7 @@ void TFmTRVFormularzKontrahenta::WMPokazZakladke(TMessage& Message) {
   Message.Result = 0;
   TTabSheet* strona = PgCtrl->GetActivePage();
   if (!strona || StronaKontrolki(GetAktywnaKontrolka()) == strona) return;
-  for (TWinControl* k : strona->TabOrderList())
-    if (k->GetVisible() && k->GetEnabled() && k->GetTabStop()) {
-      AktywujKontrolke(k);
-      return;
-    }
+  if (TWinControl* k = PierwszaKontrolkaStrony(strona)) AktywujKontrolke(k);
 }
 
 // ---------------------------------------------------------------- the shop tab
