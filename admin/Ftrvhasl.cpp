@@ -1,5 +1,6 @@
 #include "admin/Ftrvhasl.h"
 
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -12,11 +13,7 @@ const char* const kKlucz = "Okna\\PierwszeHaslo";
 }  // namespace
 
 TFmTRVPierwszeHaslo::TFmTRVPierwszeHaslo(TComponent* owner) : TFmTRVPodwojneHaslo(owner) {
-  SetName("FmTRVPierwszeHaslo");
-  SetCaption("Podaj hasło dla nowego użytkownika");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(305);
+  UstawDialogStaly(this, "FmTRVPierwszeHaslo", "Podaj hasło dla nowego użytkownika", 305);
   SetClientHeight(81);
 
   // The base's bar holds the hidden "PrevCtrl", "NextCtrl", "Enter" and "CtrlEnter".

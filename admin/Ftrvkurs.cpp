@@ -2,6 +2,7 @@
 
 #include "admin/Dtrvwal.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
@@ -30,11 +31,8 @@ bool Rowne4(Extended a, Extended b) { return TxfTools::Round(a, 4) == TxfTools::
 
 TFmTRVKursWaluty::TFmTRVKursWaluty(TComponent* owner, TDmTRVWaluta* waluta, bool sprzedaz)
     : TFmTRVWDDlgBase(owner), Waluta(waluta), Sprzedaz(sprzedaz) {
-  SetName("FmTRVKursWaluty");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetCaption(sprzedaz ? "Kurs waluty dla dokumentów sprzedaży" : "Kurs waluty dla dokumentów zakupu");
-  SetClientWidth(400);
+  UstawDialogStaly(this, "FmTRVKursWaluty",
+                   sprzedaz ? "Kurs waluty dla dokumentów sprzedaży" : "Kurs waluty dla dokumentów zakupu", 400);
   SetClientHeight(188);
   DodajOkIAnuluj("OK", "Anuluj");
 

@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "prices/Ftrvfmha.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -82,11 +83,8 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
     : TFmTRVWDDlgBase(owner), Zapis(zapis), Grupa(grupa), Grupy(new TStringList()) {
   Grupy->SetSorted(true);
   Grupy->SetDuplicates(TDuplicates::dupIgnore);
-  SetName("FmTRVZapisGrupySklepow");
-  SetCaption(zapis ? "Wpisz nazwę grupy sklepów" : "Wybierz grupę sklepów");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(330);
+  UstawDialogStaly(this, "FmTRVZapisGrupySklepow", zapis ? "Wpisz nazwę grupy sklepów" : "Wybierz grupę sklepów",
+                   330);
   SetClientHeight(250 + StatBar->GetHeight());
 
   TMStatusButtons* przyciski = StatBar->GetButtons();

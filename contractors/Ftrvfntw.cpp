@@ -1,5 +1,6 @@
 #include "contractors/Ftrvfntw.h"
 
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/StdCtrls.h"
@@ -7,11 +8,7 @@
 #include <memory>
 
 TFmTRVFiltrNazwyTowaru::TFmTRVFiltrNazwyTowaru(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVFiltrNazwyTowaru");
-  SetCaption("Wyszukiwanie kontekstowe po nazwie");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(330);
+  UstawDialogStaly(this, "FmTRVFiltrNazwyTowaru", "Wyszukiwanie kontekstowe po nazwie", 330);
   SetClientHeight(80);
 
   DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");

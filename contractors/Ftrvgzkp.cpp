@@ -6,6 +6,7 @@
 #include "contractors/Dtrvliko.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7tools/Mcleanup.h"
@@ -26,11 +27,7 @@ constexpr int kPartia = 3;
 TFmTRVGrupowaZmianaKthPar::TFmTRVGrupowaZmianaKthPar(TComponent* owner, TDmTRVKthParam* parametr,
                                                      TVelSetOfIntegers* kontrahenci)
     : TFmTRVWDDlgBase(owner), Parametr(parametr), Kontrahenci(kontrahenci) {
-  SetName("FmTRVGrupowaZmianaKthPar");
-  SetCaption("Grupowa zmiana wartości parametru");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(400);
+  UstawDialogStaly(this, "FmTRVGrupowaZmianaKthPar", "Grupowa zmiana wartości parametru", 400);
   SetClientHeight(112);
 
   DodajOkIAnuluj("Wykonaj", "Rezygnacja");

@@ -1,6 +1,7 @@
 #include "contractors/Ftrvpwd.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
@@ -9,11 +10,7 @@
 #include <memory>
 
 TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVPodwojneHaslo(owner) {
-  SetName("FmTRVPWD");
-  SetCaption("Podaj hasło konta FTP");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(320);
+  UstawDialogStaly(this, "FmTRVPWD", "Podaj hasło konta FTP", 320);
   SetClientHeight(74 + StatBar->GetHeight());
 
   DodajOkIAnuluj("OK", "Pozostaw dotychczasowe");

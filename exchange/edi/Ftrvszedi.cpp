@@ -1,6 +1,7 @@
 #include "exchange/edi/Ftrvszedi.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -14,11 +15,7 @@ const char* const kKlucz = "Okna\\WyszukiwarkaEDI";
 }  // namespace
 
 TFmTRVWyszukiwarkaEDI::TFmTRVWyszukiwarkaEDI(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVWyszukiwarkaEDI");
-  SetCaption("Szukaj towarów o nazwie");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(470);
+  UstawDialogStaly(this, "FmTRVWyszukiwarkaEDI", "Szukaj towarów o nazwie", 470);
   SetClientHeight(270);
 
   DodajOkIAnuluj("Szukaj pierwszej pozycji", "Rezygnacja", "F2, Enter");

@@ -1,5 +1,6 @@
 #include "exchange/edi/Ftrvwyedi.h"
 
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "controls/Velstbtn.h"
 #include "devices/Utrvster.h"
@@ -15,11 +16,7 @@ const char* const kKlucz = "Okna\\WyborEDI";
 }  // namespace
 
 TFmTRVWyborEDI::TFmTRVWyborEDI(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVWyborEDI");
-  SetCaption("Wybierz format EDI");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(320);
+  UstawDialogStaly(this, "FmTRVWyborEDI", "Wybierz format EDI", 320);
 
   DodajOkIAnuluj("Dalej", "Anuluj", "F2, Enter");
   StatBar->FindButton("Anuluj")->SetShortCutText("Esc");

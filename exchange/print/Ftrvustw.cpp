@@ -3,6 +3,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
 #include "exchange/print/Dtrvdruk.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -43,11 +44,7 @@ AnsiString BezKoncowychSeparatorow(AnsiString folder) {
 }  // namespace
 
 TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVUstawieniaWydrukow");
-  SetCaption("Ustawienia wydruków");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(kKontrolka + kSzerokosc + 16);
+  UstawDialogStaly(this, "FmTRVUstawieniaWydrukow", "Ustawienia wydruków", kKontrolka + kSzerokosc + 16);
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();

@@ -1,5 +1,6 @@
 #include "exchange/print/Ftrvzakr.h"
 
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/StdCtrls.h"
@@ -27,11 +28,7 @@ bool Liczba(const AnsiString& tekst, int& wynik) {
 
 TFmTRVPageRange::TFmTRVPageRange(TComponent* owner, int odStrony, int doStrony, int liczbaStron)
     : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVPageRange");
-  SetCaption("Podaj zakres stron");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(300);
+  UstawDialogStaly(this, "FmTRVPageRange", "Podaj zakres stron", 300);
   SetClientHeight(44);
 
   DodajOkIAnuluj("OK", "Anuluj");
