@@ -6,6 +6,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/Dtrvedi.h"
+#include "exchange/edi/Utrvkedi.h"
 #include "exchange/edi/Utrvtedi.h"
 #include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
@@ -23,14 +24,7 @@ namespace {
 
 const char* const kKlucz = "Okna\\ListaEDI";
 
-struct TSekcja {
-  const char* nazwa;
-  const char* tytul;
-  TMAlignment wyrownanie;
-  int szerokosc;
-};
-
-const TSekcja kSekcje[] = {
+const TTRVKolumnaEDI kSekcje[] = {
     {"NazwaZb", "Plik", maLeftTop, 125},          {"NrDok", "Nr dokumentu", maLeftTop, 95},
     {"Data", "Data", maRightBottom, 75},          {"NrSklepu", "Nr sklepu", maRightBottom, 62},
     {"NIPWystawcy", "NIP", maLeftTop, 92},        {"TypDok", "Typ dok.", maLeftTop, 62},
@@ -94,14 +88,7 @@ TFmTRVListaEDI::TFmTRVListaEDI(TComponent* owner, bool wielokrotny, TDmTRVEDI* e
 
   PanLista = NowyPanel(this, this, "PanLista", alClient, bvNone);
   HdLista = NowyNaglowek(this, PanLista, "HdLista", alTop);
-  for (const TSekcja& d : kSekcje) {
-    TMSection* s = HdLista->GetSections()->Add();
-    s->SetName(d.nazwa);
-    s->SetTitle(d.tytul);
-    s->SetTitleAlignment(maCenter);
-    s->SetAlignment(d.wyrownanie);
-    s->SetSize(d.szerokosc);
-  }
+  DodajKolumnyEDI(HdLista, kSekcje);
   GrLista = NowaSiatka<TMTextGrid>(this, PanLista, "GrLista", alClient);
   GrLista->SetHeader(HdLista);
   GrLista->SetMode(mgmStatic);

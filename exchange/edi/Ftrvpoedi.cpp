@@ -6,6 +6,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
+#include "exchange/edi/Utrvkedi.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvvat.h"
 #include "qx7data/Mdataset.h"
@@ -24,17 +25,7 @@ namespace {
 
 const char* const kKlucz = "Okna\\PorownanieEDI";
 
-struct TSekcja {
-  const char* nazwa;
-  const char* tytul;
-  TMAlignment wyrownanie;
-  int szerokosc;
-  int minimum;
-  bool klik;
-  bool widoczna;
-};
-
-const TSekcja kSekcje[] = {
+const TTRVKolumnaEDI kSekcje[] = {
     {"LP", "LP", maRightBottom, 60, 20, false, true},
     {"Nazwa", "Nazwa", maLeftTop, 200, 3, false, true},
     {"Kody", "Kod(-y)", maLeftTop, 112, 3, false, true},
@@ -212,17 +203,7 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
   HdLinie = NowyNaglowek(this, PanLinie, "HdLinie", alTop);
   HdLinie->SetFloatingTitles(true);
   HdLinie->SetImages(ImLHD);
-  for (const TSekcja& d : kSekcje) {
-    TMSection* s = HdLinie->GetSections()->Add();
-    s->SetName(d.nazwa);
-    s->SetTitle(d.tytul);
-    s->SetTitleAlignment(maCenter);
-    s->SetAlignment(d.wyrownanie);
-    s->SetSize(d.szerokosc);
-    s->SetMinSize(d.minimum);
-    s->SetAllowClick(d.klik);
-    s->SetActive(d.widoczna);
-  }
+  DodajKolumnyEDI(HdLinie, kSekcje);
   HdLinie->OnSectionClick = [this](TMMaster* m, TMSection* s, TMouseButton b, TShiftState sh) {
     HdLinieSectionClick(m, s, b, sh);
   };
