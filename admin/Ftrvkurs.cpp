@@ -16,6 +16,7 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -172,27 +173,21 @@ void TFmTRVKursWaluty::KontrolkaDoDanych(TWinControl* kontrolka) {
       JestKurs = CbJestKurs->GetChecked();
       for (TControl* c : std::initializer_list<TControl*>{MEdKursZr, MEdSpread, MEdKurs, EdNrTabeli}) DaneDoKontrolki(c);
     } else if (JestKurs) {
+      // A value that differs in 4 decimal places is taken; the rate or the source rate follows it.
+      auto zmiana = [this](Extended x, Extended& wartosc, const std::function<void()>& przelicz, TControl* wynik) {
+        if (Rowne4(x, wartosc)) return;
+        wartosc = x;
+        przelicz();
+        DaneDoKontrolki(wynik);
+      };
+      auto kursZeSpreadem = [this] { Kurs = KursZeSpreadem(KursZr, Spread); };
       if (kontrolka == MEdKursZr) {
-        const Extended x = KursZTekstu(Trim(MEdKursZr->GetText()));
-        if (!Rowne4(x, KursZr)) {
-          KursZr = x;
-          Kurs = KursZeSpreadem(KursZr, Spread);
-          DaneDoKontrolki(MEdKurs);
-        }
+        zmiana(KursZTekstu(Trim(MEdKursZr->GetText())), KursZr, kursZeSpreadem, MEdKurs);
       } else if (kontrolka == MEdSpread) {
-        const Extended x = SpreadZTekstu(Trim(MEdSpread->GetText()));
-        if (!Rowne4(x, Spread)) {
-          Spread = x;
-          Kurs = KursZeSpreadem(KursZr, Spread);
-          DaneDoKontrolki(MEdKurs);
-        }
+        zmiana(SpreadZTekstu(Trim(MEdSpread->GetText())), Spread, kursZeSpreadem, MEdKurs);
       } else if (kontrolka == MEdKurs) {
-        const Extended x = KursZTekstu(Trim(MEdKurs->GetText()));
-        if (!Rowne4(x, Kurs)) {
-          Kurs = x;
-          KursZr = KursBezSpreadu(Kurs, Spread);
-          DaneDoKontrolki(MEdKursZr);
-        }
+        zmiana(KursZTekstu(Trim(MEdKurs->GetText())), Kurs, [this] { KursZr = KursBezSpreadu(Kurs, Spread); },
+               MEdKursZr);
       } else if (kontrolka == EdNrTabeli) {
         NrTabeli = Trim(TxTools::DelCharsFrom(Trim(EdNrTabeli->GetText()), 60, 0x7fffffff));
       }
