@@ -27,10 +27,7 @@ TFmTRVFormularzKraju::TFmTRVFormularzKraju(TComponent* owner, TDmTRVKraj* kraj) 
   LblKod = NowaEtykietaPola(this, this, "LblKod", "Kod:", 52, 40);
   EdKod = NowePole(this, this, "EdKod", 110, 40, 100, 23, 10);
   LblWaluta = NowaEtykietaPola(this, this, "LblWaluta", "Waluta:", 52, 70);
-  PanWaluta = new TPanel(this);
-  PanWaluta->SetName("PanWaluta");
-  PanWaluta->SetParent(this);
-  PanWaluta->SetBevelOuter(bvNone);
+  PanWaluta = NowyPanel(this, this, "PanWaluta", alNone, bvNone);
   PanWaluta->SetBounds(110, 70, 300, 23);
   EdWaluta = NowePole(this, PanWaluta, "EdWaluta", 0, 0, 274, 23, 0);
   EdWaluta->SetReadOnly(true);
@@ -43,19 +40,14 @@ TFmTRVFormularzKraju::TFmTRVFormularzKraju(TComponent* owner, TDmTRVKraj* kraj) 
   SbWaluta->SetShowHint(true);
   SbWaluta->OnClick = [this](TObject* s) { SbWalutaClick(s); };
 
-  PanDolny = new TPanel(this);
-  PanDolny->SetName("PanDolny");
-  PanDolny->SetParent(this);
-  PanDolny->SetBevelOuter(bvNone);
+  PanDolny = NowyPanel(this, this, "PanDolny", alNone, bvNone);
   PanDolny->SetBounds(8, 104, 404, GetClientHeight() - 104 - StatBar->GetHeight() - 6);
   LblStawki = NowaEtykietaPola(this, PanDolny, "LblStawki", "Stawki VAT w tym kraju:", 0, 0);
   HdStawki = NowyNaglowek(this, PanDolny, "HdStawki", alNone);
   HdStawki->SetFloatingTitles(true);
   HdStawki->SetBounds(0, 26, 200, 22);
   DodajSekcje(HdStawki, "Stawka", "Stawka podatku", 180, maRightBottom, false);
-  GrStawki = new TMTextGrid(this);
-  GrStawki->SetName("GrStawki");
-  GrStawki->SetParent(PanDolny);
+  GrStawki = NowaSiatka<TMTextGrid>(this, PanDolny, "GrStawki", alNone);
   GrStawki->SetBounds(0, 48, 200, PanDolny->GetHeight() - 48);
   GrStawki->SetTabStop(true);
   GrStawki->SetHeader(HdStawki);

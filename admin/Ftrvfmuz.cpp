@@ -11,6 +11,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstrn.h"
 #include "prices/Dtrvrkas.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -124,9 +125,7 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
     naglowek = NowyNaglowek(this, rodzic, nazwaNaglowka, alNone);
     naglowek->SetFloatingTitles(true);
     naglowek->SetBounds(x, y, w, 22);
-    auto* g = new TMTextGrid(this);
-    g->SetName(nazwaSiatki);
-    g->SetParent(rodzic);
+    auto* g = NowaSiatka<TMTextGrid>(this, rodzic, nazwaSiatki, alNone);
     g->SetBounds(x, y + 22, w, h - 22);
     g->SetTabStop(true);
     g->SetHeader(naglowek);
@@ -199,11 +198,8 @@ TFmTRVFormularzUzytkownika::TFmTRVFormularzUzytkownika(TComponent* owner, TDmTRV
   LblRolaKasjera = NowaEtykietaPola(this, TsKasy, "LblRolaKasjera", "Rola kasjera (poziom uprawnień na kasie):", 8, 68);
   CbRolaKasjera = NowaListaOkna(this, TsKasy, "CbRolaKasjera", 300, 68, 200);
   LblKasy = NowaEtykietaPola(this, TsKasy, "LblKasy", "Przydział kasjera do kas fiskalnych:", 8, 100);
-  PanKasy = new TPanel(this);
-  PanKasy->SetName("PanKasy");
-  PanKasy->SetParent(TsKasy);
+  PanKasy = NowyPanel(this, TsKasy, "PanKasy", alNone, bvNone);
   PanKasy->SetBounds(8, 124, w, h - 132);
-  PanKasy->SetBevelOuter(bvNone);
   GrKasy = siatka(PanKasy, "HdKasy", "GrKasy", 0, 0, w, h - 132, HdKasy);
   sekcja(HdKasy, "NrKasy", "Nr kasy", 100, maRightBottom, true);
   sekcja(HdKasy, "NazwaKasy", "Nazwa kasy", 220, maLeftTop, true);
@@ -334,12 +330,6 @@ void TFmTRVFormularzUzytkownika::GetIkony(int& ikona1, int& ikona2) {
   ikona2 = GetUzytkownik()->GetAktywny() ? -1 : 0;
 }
 
-TTabSheet* TFmTRVFormularzUzytkownika::StronaKontrolki(TControl* kontrolka) {
-  for (TControl* c = kontrolka; c; c = c->GetParent())
-    if (auto* t = dynamic_cast<TTabSheet*>(c)) return t;
-  return nullptr;
-}
-
 void TFmTRVFormularzUzytkownika::OdswiezKontrolki() {
   const std::pair<TTRVComboBox*, int> role[] = {{CbRolaKasjera, 154}, {CbRolaUzytkownika, 55}};
   for (const auto& [combo, pierwszy] : role) {
@@ -367,11 +357,7 @@ void TFmTRVFormularzUzytkownika::Dispatch(TMessage& Message) {
 void TFmTRVFormularzUzytkownika::WMAktywujZakladke(TMessage&) {
   TTabSheet* strona = PgCtrl->GetActivePage();
   if (!strona || StronaKontrolki(GetAktywnaKontrolka()) == strona) return;
-  for (TWinControl* k : strona->TabOrderList())
-    if (k->GetVisible() && k->GetEnabled() && k->GetTabStop()) {
-      AktywujKontrolke(k);
-      return;
-    }
+  if (TWinControl* k = PierwszaKontrolkaStrony(strona)) AktywujKontrolke(k);
 }
 
 // ---------------------------------------------------------------- data and controls

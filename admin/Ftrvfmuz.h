@@ -148,8 +148,6 @@ private:
   int PrawoWiersza(int wiersz);
   // A row's check box may be changed right now.
   bool UprawnienieDostepne(int wiersz);
-  // The page that holds the control, or null.
-  TTabSheet* StronaKontrolki(TControl* kontrolka);
   // The check box of row wiersz of one of the three check-box grids set to stan, as a click does.
   void KliknijWiersz(TMTextGrid* siatka, int wiersz, bool stan);
   // The keypad keys of the four grids.

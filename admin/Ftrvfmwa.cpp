@@ -44,12 +44,8 @@ TFmTRVFormularzWaluty::TFmTRVFormularzWaluty(TComponent* owner, TDmTRVWaluta* wa
   }
   przyciski->EndUpdate();
 
-  PanGorny = new TPanel(this);
-  PanGorny->SetName("PanGorny");
-  PanGorny->SetParent(this);
-  PanGorny->SetAlign(alTop);
+  PanGorny = NowyPanel(this, this, "PanGorny", alTop, bvNone);
   PanGorny->SetHeight(250);
-  PanGorny->SetBevelOuter(bvNone);
   Image->SetParent(PanGorny);
   auto wybor = [this](const char* nazwa, const char* napis, int x, int y) {
     TCheckBox* c = NowyWyborNaTekst(this, PanGorny, nazwa, napis, x, y);
@@ -97,14 +93,8 @@ TFmTRVFormularzWaluty::TFmTRVFormularzWaluty(TComponent* owner, TDmTRVWaluta* wa
     NowaEtykietaPola(this, PanGorny, ("LblProcent" + s).c_str(), "%", k.x + 216, 204);
   }
 
-  PanDolny = new TPanel(this);
-  PanDolny->SetName("PanDolny");
-  PanDolny->SetParent(this);
-  PanDolny->SetAlign(alClient);
-  PanDolny->SetBevelOuter(bvNone);
-  HdCeny = new TMHeader(this);
-  HdCeny->SetName("HdCeny");
-  HdCeny->SetParent(PanDolny);
+  PanDolny = NowyPanel(this, this, "PanDolny", alClient, bvNone);
+  HdCeny = NowyNaglowek(this, PanDolny, "HdCeny", alTop);
   HdCeny->SetFloatingTitles(true);
   const std::pair<const char*, const char*> sekcje[] = {
       {"Data", "Data"},           {"KursZakZr", "Kurs zak. źr."}, {"SpreadZak", "Spread zak."},

@@ -1,5 +1,7 @@
 #include "admin/Ftrvhasl.h"
 
+#include "framework/Utrvdlst.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <memory>
@@ -7,16 +9,11 @@
 namespace {
 
 const char* const kKlucz = "Okna\\PierwszeHaslo";
-constexpr int kMaksDlugosc = 16;
 
 }  // namespace
 
 TFmTRVPierwszeHaslo::TFmTRVPierwszeHaslo(TComponent* owner) : TFmTRVPodwojneHaslo(owner) {
-  SetName("FmTRVPierwszeHaslo");
-  SetCaption("Podaj hasło dla nowego użytkownika");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(305);
+  UstawDialogStaly(this, "FmTRVPierwszeHaslo", "Podaj hasło dla nowego użytkownika", 305);
   SetClientHeight(81);
 
   // The base's bar holds the hidden "PrevCtrl", "NextCtrl", "Enter" and "CtrlEnter".
@@ -24,29 +21,10 @@ TFmTRVPierwszeHaslo::TFmTRVPierwszeHaslo(TComponent* owner) : TFmTRVPodwojneHasl
 
   DodajKlucz();
 
-  LblHaslo1 = new TLabel(this);
-  LblHaslo1->SetName("LblHaslo1");
-  LblHaslo1->SetParent(this);
-  LblHaslo1->SetBounds(48, 10, 118, 17);
-  LblHaslo1->SetCaption("Początkowe hasło:");
-  LblHaslo2 = new TLabel(this);
-  LblHaslo2->SetName("LblHaslo2");
-  LblHaslo2->SetParent(this);
-  LblHaslo2->SetBounds(48, 36, 118, 17);
-  LblHaslo2->SetCaption("Powtórz hasło:");
-
-  for (TEdit** ed : {&EdHaslo1, &EdHaslo2}) {
-    *ed = new TEdit(this);
-    (*ed)->SetParent(this);
-    (*ed)->SetMaxLength(kMaksDlugosc);
-    (*ed)->SetPasswordChar(U'*');
-    (*ed)->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
-    (*ed)->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  }
-  EdHaslo1->SetName("EdHaslo1");
-  EdHaslo1->SetBounds(170, 6, 127, 21);
-  EdHaslo2->SetName("EdHaslo2");
-  EdHaslo2->SetBounds(170, 32, 127, 21);
+  LblHaslo1 = NowaEtykieta(this, this, "LblHaslo1", "Początkowe hasło:", 48, 10);
+  LblHaslo2 = NowaEtykieta(this, this, "LblHaslo2", "Powtórz hasło:", 48, 36);
+  EdHaslo1 = NoweHaslo("EdHaslo1", 170, 6, 127);
+  EdHaslo2 = NoweHaslo("EdHaslo2", 170, 32, 127);
   EdHaslo1->SetTabOrder(0);
   EdHaslo2->SetTabOrder(1);
 }

@@ -2,6 +2,7 @@
 
 #include "admin/Dtrvwal.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
@@ -15,9 +16,9 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -31,28 +32,13 @@ bool Rowne4(Extended a, Extended b) { return TxfTools::Round(a, 4) == TxfTools::
 
 TFmTRVKursWaluty::TFmTRVKursWaluty(TComponent* owner, TDmTRVWaluta* waluta, bool sprzedaz)
     : TFmTRVWDDlgBase(owner), Waluta(waluta), Sprzedaz(sprzedaz) {
-  SetName("FmTRVKursWaluty");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetCaption(sprzedaz ? "Kurs waluty dla dokumentów sprzedaży" : "Kurs waluty dla dokumentów zakupu");
-  SetClientWidth(400);
+  UstawDialogStaly(this, "FmTRVKursWaluty",
+                   sprzedaz ? "Kurs waluty dla dokumentów sprzedaży" : "Kurs waluty dla dokumentów zakupu", 400);
   SetClientHeight(188);
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  for (const auto& [nazwa, tekst, klawisz] : {std::tuple<const char*, const char*, WORD>{"OK", "OK", VK_F2},
-                                              std::tuple<const char*, const char*, WORD>{"Anuluj", "Anuluj", VK_ESCAPE}}) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(nazwa);
-    b->SetText(tekst);
-    b->SetShortCut(ShortCut(klawisz, {}));
-  }
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Anuluj");
 
   auto panel = [this](const char* nazwa) {
-    auto* p = new TPanel(this);
-    p->SetName(nazwa);
-    p->SetParent(this);
-    p->SetBevelOuter(bvNone);
+    TPanel* p = NowyPanel(this, this, nazwa, alNone, bvNone);
     p->SetBounds(0, 0, 400, 188 - StatBar->GetHeight());
     return p;
   };
@@ -187,27 +173,21 @@ void TFmTRVKursWaluty::KontrolkaDoDanych(TWinControl* kontrolka) {
       JestKurs = CbJestKurs->GetChecked();
       for (TControl* c : std::initializer_list<TControl*>{MEdKursZr, MEdSpread, MEdKurs, EdNrTabeli}) DaneDoKontrolki(c);
     } else if (JestKurs) {
+      // A value that differs in 4 decimal places is taken; the rate or the source rate follows it.
+      auto zmiana = [this](Extended x, Extended& wartosc, const std::function<void()>& przelicz, TControl* wynik) {
+        if (Rowne4(x, wartosc)) return;
+        wartosc = x;
+        przelicz();
+        DaneDoKontrolki(wynik);
+      };
+      auto kursZeSpreadem = [this] { Kurs = KursZeSpreadem(KursZr, Spread); };
       if (kontrolka == MEdKursZr) {
-        const Extended x = KursZTekstu(Trim(MEdKursZr->GetText()));
-        if (!Rowne4(x, KursZr)) {
-          KursZr = x;
-          Kurs = KursZeSpreadem(KursZr, Spread);
-          DaneDoKontrolki(MEdKurs);
-        }
+        zmiana(KursZTekstu(Trim(MEdKursZr->GetText())), KursZr, kursZeSpreadem, MEdKurs);
       } else if (kontrolka == MEdSpread) {
-        const Extended x = SpreadZTekstu(Trim(MEdSpread->GetText()));
-        if (!Rowne4(x, Spread)) {
-          Spread = x;
-          Kurs = KursZeSpreadem(KursZr, Spread);
-          DaneDoKontrolki(MEdKurs);
-        }
+        zmiana(SpreadZTekstu(Trim(MEdSpread->GetText())), Spread, kursZeSpreadem, MEdKurs);
       } else if (kontrolka == MEdKurs) {
-        const Extended x = KursZTekstu(Trim(MEdKurs->GetText()));
-        if (!Rowne4(x, Kurs)) {
-          Kurs = x;
-          KursZr = KursBezSpreadu(Kurs, Spread);
-          DaneDoKontrolki(MEdKursZr);
-        }
+        zmiana(KursZTekstu(Trim(MEdKurs->GetText())), Kurs, [this] { KursZr = KursBezSpreadu(Kurs, Spread); },
+               MEdKursZr);
       } else if (kontrolka == EdNrTabeli) {
         NrTabeli = Trim(TxTools::DelCharsFrom(Trim(EdNrTabeli->GetText()), 60, 0x7fffffff));
       }

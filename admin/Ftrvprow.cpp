@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "prices/Ftrvfmha.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -82,11 +83,8 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
     : TFmTRVWDDlgBase(owner), Zapis(zapis), Grupa(grupa), Grupy(new TStringList()) {
   Grupy->SetSorted(true);
   Grupy->SetDuplicates(TDuplicates::dupIgnore);
-  SetName("FmTRVZapisGrupySklepow");
-  SetCaption(zapis ? "Wpisz nazwę grupy sklepów" : "Wybierz grupę sklepów");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(330);
+  UstawDialogStaly(this, "FmTRVZapisGrupySklepow", zapis ? "Wpisz nazwę grupy sklepów" : "Wybierz grupę sklepów",
+                   330);
   SetClientHeight(250 + StatBar->GetHeight());
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
@@ -113,10 +111,7 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   Img->SetBounds(8, 8, kSzer, kWys);
   Img->SetTransparent(true);
 
-  PanGrupy = new TPanel(this);
-  PanGrupy->SetName("PanGrupy");
-  PanGrupy->SetParent(this);
-  PanGrupy->SetBevelOuter(bvNone);
+  PanGrupy = NowyPanel(this, this, "PanGrupy", alNone, bvNone);
   PanGrupy->SetBounds(48, 8, 274, 206);
   PanGrupy->SetTabOrder(0);
 
@@ -140,16 +135,9 @@ TFmTRVZapisGrupySklepow::TFmTRVZapisGrupySklepow(TComponent* owner, bool zapis, 
   };
   GrGrupy->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { GrGrupyGetText(g, c, r, t); };
 
-  LblNazwa = new TLabel(this);
-  LblNazwa->SetName("LblNazwa");
-  LblNazwa->SetParent(this);
-  LblNazwa->SetCaption("Nazwa:");
-  LblNazwa->SetBounds(48, 225, 50, 17);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 48, 225, 50);
 
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(100, 222, 222, 21);
+  EdNazwa = NowePole(this, this, "EdNazwa", 100, 222, 222, 21);
   EdNazwa->SetTabOrder(1);
   EdNazwa->OnChange = [this](TObject* sender) { EdNazwaChange(sender); };
   EdNazwa->OnExit = [this](TObject* sender) { ZmianaKontrolki(sender); };

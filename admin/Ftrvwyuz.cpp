@@ -11,6 +11,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvform.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -47,7 +48,8 @@ const TTRVPrzyciskWykazu PrzyciskiFiltrow[] = {
 
 TFmTRVWykazUzytkownikow::TFmTRVWykazUzytkownikow(TComponent* owner, std::uint8_t tryb,
                                                  TDmTRVListaUzytkownikow* lista)
-    : TFmTRVWykazZwykly(owner, lista, tryb) {
+    : TFmTRVWykazAktywnych(owner, lista, tryb, "Czy na pewno chcesz usunąć tego użytkownika ?",
+                           "Czy na pewno chcesz przywrócić tego użytkownika ?", kTytul) {
   DodajPrzyciskiWykazu(StatBar->GetButtons(), PrzyciskiFiltrow);
   StatBar->GetButtons()->Find("Sklepy")->OnClick = [this](TMStatusButton* s, bool& obsluzony) {
     StatBarButtonsSklepyClick(s);
@@ -71,13 +73,9 @@ TFmTRVWykazUzytkownikow::TFmTRVWykazUzytkownikow(TComponent* owner, std::uint8_t
 
   // Row 2: the work-at-tills switch and the shop.
   LblTylkoPracujacyNaVentro7 = filtry.Etykieta("LblTylkoPracujacyNaVentro7", "F12", 6, 30, true);
-  CbTylkoPracujacyNaVentro7 = new TCheckBox(this);
-  CbTylkoPracujacyNaVentro7->SetName("CbTylkoPracujacyNaVentro7");
-  CbTylkoPracujacyNaVentro7->SetParent(PanFiltry);
-  CbTylkoPracujacyNaVentro7->SetCaption("Tylko pracujący na Ventro7 / Selmo");
+  CbTylkoPracujacyNaVentro7 =
+      NowyWyborNaTekst(this, PanFiltry, "CbTylkoPracujacyNaVentro7", "Tylko pracujący na Ventro7 / Selmo", 30, 27);
   CbTylkoPracujacyNaVentro7->SetAlignment(taLeftJustify);
-  CbTylkoPracujacyNaVentro7->SetBounds(30, 27, 100, 21);
-  CbTylkoPracujacyNaVentro7->SetWidth(CaptionsFitWidth(CbTylkoPracujacyNaVentro7) + 2);
   CbTylkoPracujacyNaVentro7->SetTabStop(false);
   CbTylkoPracujacyNaVentro7->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };
   CbTylkoPracujacyNaVentro7->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
@@ -123,11 +121,6 @@ bool TFmTRVWykazUzytkownikow::PrawoAdministratora() {
   if (w->KontrolaCentralna && w->KontrolaCentralna->ZarzUzytK) return false;
   const TVelSetOfIntegers* prawa = w->Baza->GetUprawnienia();
   return prawa && prawa->Contains(kAdministrator);
-}
-
-bool TFmTRVWykazUzytkownikow::BiezacyAktywny() {
-  if (Lista->GetIndeks() < 0) return false;
-  return Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0;
 }
 
 // ---------------------------------------------------------------- filters
@@ -282,23 +275,4 @@ bool TFmTRVWykazUzytkownikow::CzyKolumnaWyszukiwania(AnsiString pole) {
 
 // ---------------------------------------------------------------- element actions
 
-bool TFmTRVWykazUzytkownikow::CzyMoznaDodac() {
-  return TFmTRVWykazZwykly::CzyMoznaDodac() && PrawoAdministratora();
-}
-
-bool TFmTRVWykazUzytkownikow::CzyMoznaUsunac() {
-  return TFmTRVWykazZwykly::CzyMoznaUsunac() && BiezacyAktywny() && PrawoAdministratora();
-}
-
-bool TFmTRVWykazUzytkownikow::CzyMoznaPrzywrocic() {
-  return TFmTRVWykazZwykly::CzyMoznaPrzywrocic() && Lista->GetIndeks() >= 0 && !BiezacyAktywny() &&
-         PrawoAdministratora();
-}
-
-bool TFmTRVWykazUzytkownikow::Usun() {
-  return CzyPotwierdzono("Czy na pewno chcesz usunąć tego użytkownika ?", kTytul) && TFmTRVWykazZwykly::Usun();
-}
-
-bool TFmTRVWykazUzytkownikow::Przywroc() {
-  return CzyPotwierdzono("Czy na pewno chcesz przywrócić tego użytkownika ?", kTytul) && TFmTRVWykazZwykly::Przywroc();
-}
+bool TFmTRVWykazUzytkownikow::CzyPrawoEdycji() { return PrawoAdministratora(); }

@@ -5,7 +5,7 @@
 // (F12) and, at a chain's head office, the shop filter (Shift+F7). Adding,
 // deleting and restoring need the administrator right; delete and restore
 // ask first.
-#include "framework/Ftrvwyk1.h"
+#include "framework/Ftrvwyak.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ class TLabel;
 class TSpeedButton;
 class TTRVComboBox;
 
-class TFmTRVWykazUzytkownikow : public TFmTRVWykazZwykly {
+class TFmTRVWykazUzytkownikow : public TFmTRVWykazAktywnych {
 public:
   TFmTRVWykazUzytkownikow(TComponent* owner, std::uint8_t tryb, TDmTRVListaUzytkownikow* lista);
   ~TFmTRVWykazUzytkownikow() override;
@@ -36,14 +36,6 @@ public:
   void GetNazweWykazu(AnsiString& nazwa) override { nazwa = "Uzytkownicy"; }
   void GetIkony(int& obraz, int& maska) override;
   void UstawTytul(bool pelny) override;
-  bool CzyDodawanie() override { return true; }
-  bool CzyMoznaDodac() override;
-  bool CzyUsuwanie() override { return true; }
-  bool CzyMoznaUsunac() override;
-  bool Usun() override;
-  bool CzyPrzywracanie() override { return true; }
-  bool CzyMoznaPrzywrocic() override;
-  bool Przywroc() override;
   bool CzyKolumnaWyszukiwania(AnsiString pole) override;
   // The window keeps at least the width of its filters.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
@@ -68,6 +60,8 @@ private:
   // The logged-in user administers users here.
   bool PrawoAdministratora();
   bool CentralaSieci();
-  // The current row's Aktywny; false without a row.
-  bool BiezacyAktywny();
+
+protected:
+  // The administrator right.
+  bool CzyPrawoEdycji() override;
 };

@@ -24,7 +24,8 @@ constexpr int kIkonaWaluty = 22;
 }  // namespace
 
 TFmTRVWykazWalut::TFmTRVWykazWalut(TComponent* owner, std::uint8_t tryb, TDmTRVListaWalut* lista)
-    : TFmTRVWykazZwykly(owner, lista, tryb) {
+    : TFmTRVWykazAktywnych(owner, lista, tryb, "Czy na pewno usunąć tą walutę z listy aktywnych ?",
+                           "Czy na pewno przywrócić tą walutę ?", kTytul) {
   const TTRVPrzyciskWykazu filtr[] = {{"FiltrAktywne", "FiltrAktywne", VK_F6, {}, true}};
   DodajPrzyciskiWykazu(StatBar->GetButtons(), filtr);
 
@@ -53,10 +54,6 @@ void TFmTRVWykazWalut::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 TDmTRVListaWalut* TFmTRVWykazWalut::GetLista() { return static_cast<TDmTRVListaWalut*>(Lista); }
-
-bool TFmTRVWykazWalut::BiezacyAktywny() {
-  return Lista->GetIndeks() >= 0 && Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0;
-}
 
 void TFmTRVWykazWalut::DaneDoKontrolki(TControl* kontrolka) {
   if (kontrolka == CbFiltrAktywne) {
@@ -99,23 +96,4 @@ void TFmTRVWykazWalut::GetIkony(int& obraz, int& maska) {
 
 void TFmTRVWykazWalut::UstawTytul(bool pelny) { UstawTytulWykazu(pelny, kTytul, "Wybierz walutę", "Wybierz waluty"); }
 
-bool TFmTRVWykazWalut::CzyMoznaDodac() {
-  return TFmTRVWykazZwykly::CzyMoznaDodac() && CzyPrawoEdycjiWalut(GetWykazy());
-}
-
-bool TFmTRVWykazWalut::CzyMoznaUsunac() {
-  return TFmTRVWykazZwykly::CzyMoznaUsunac() && BiezacyAktywny() && CzyPrawoEdycjiWalut(GetWykazy());
-}
-
-bool TFmTRVWykazWalut::CzyMoznaPrzywrocic() {
-  return TFmTRVWykazZwykly::CzyMoznaPrzywrocic() && Lista->GetIndeks() >= 0 && !BiezacyAktywny() &&
-         CzyPrawoEdycjiWalut(GetWykazy());
-}
-
-bool TFmTRVWykazWalut::Usun() {
-  return CzyPotwierdzono("Czy na pewno usunąć tą walutę z listy aktywnych ?", kTytul) && TFmTRVWykazZwykly::Usun();
-}
-
-bool TFmTRVWykazWalut::Przywroc() {
-  return CzyPotwierdzono("Czy na pewno przywrócić tą walutę ?", kTytul) && TFmTRVWykazZwykly::Przywroc();
-}
+bool TFmTRVWykazWalut::CzyPrawoEdycji() { return CzyPrawoEdycjiWalut(GetWykazy()); }

@@ -2,7 +2,7 @@
 // TFmTRVWykazWalut: the window over the currency list with the
 // active/deleted filter (F6); adding, deleting and restoring need right 1,
 // deleting and restoring ask first.
-#include "framework/Ftrvwyk1.h"
+#include "framework/Ftrvwyak.h"
 
 #include <cstdint>
 
@@ -10,7 +10,7 @@ class TDmTRVListaWalut;
 class TLabel;
 class TTRVComboBox;
 
-class TFmTRVWykazWalut : public TFmTRVWykazZwykly {
+class TFmTRVWykazWalut : public TFmTRVWykazAktywnych {
 public:
   TFmTRVWykazWalut(TComponent* owner, std::uint8_t tryb, TDmTRVListaWalut* lista);
 
@@ -23,14 +23,6 @@ public:
   void GetNazweWykazu(AnsiString& nazwa) override { nazwa = "Waluty"; }
   void GetIkony(int& obraz, int& maska) override;
   void UstawTytul(bool pelny) override;
-  bool CzyDodawanie() override { return true; }
-  bool CzyMoznaDodac() override;
-  bool CzyUsuwanie() override { return true; }
-  bool CzyMoznaUsunac() override;
-  bool Usun() override;
-  bool CzyPrzywracanie() override { return true; }
-  bool CzyMoznaPrzywrocic() override;
-  bool Przywroc() override;
   // Wide enough for the shown columns.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
@@ -38,6 +30,7 @@ public:
   TLabel* LblFiltrAktywne2 = nullptr;
   TTRVComboBox* CbFiltrAktywne = nullptr;
 
-private:
-  bool BiezacyAktywny();
+protected:
+  // Right 1.
+  bool CzyPrawoEdycji() override;
 };

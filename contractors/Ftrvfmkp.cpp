@@ -20,6 +20,16 @@ constexpr int kDlugoscWartosci = 40;
 constexpr TColor kZielony = TColor(0x008000);
 constexpr TColor kLimonka = TColor(0x00FF00);
 
+// The text of the values grid's row: a value, nowy on the new-value row below
+// them; other rows leave tekst as it is.
+void TekstWiersza(TDmTRVKthParam* parametr, int wiersz, const char* nowy, AnsiString& tekst) {
+  const int n = parametr->GetIloscWartosci();
+  if (wiersz >= 0 && wiersz < n)
+    tekst = parametr->GetTekstWartosci(wiersz);
+  else if (wiersz == n)
+    tekst = nowy;
+}
+
 }  // namespace
 
 TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthParam* element)
@@ -28,24 +38,13 @@ TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthPar
   SetClientWidth(360);
   SetClientHeight(340 + StatBar->GetHeight());
 
-  LblNazwa = new TLabel(this);
-  LblNazwa->SetName("LblNazwa");
-  LblNazwa->SetParent(this);
-  LblNazwa->SetCaption("Nazwa:");
-  LblNazwa->SetBounds(10, 13, 50, 17);
+  LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 10, 13, 50);
 
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(64, 10, 286, 21);
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", 64, 10, 286, 21);
   EdNazwa->SetTabOrder(0);
-  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   LblNazwa->SetFocusControl(EdNazwa);
 
-  PanWartosci = new TPanel(this);
-  PanWartosci->SetName("PanWartosci");
-  PanWartosci->SetParent(this);
-  PanWartosci->SetBevelOuter(bvLowered);
+  PanWartosci = NowyPanel(this, this, "PanWartosci", alNone, bvLowered);
   PanWartosci->SetBevelInner(bvLowered);
   PanWartosci->SetBounds(10, 42, 340, 290);
   PanWartosci->SetTabOrder(1);
@@ -157,19 +156,11 @@ void TFmTRVFormularzKthParam::DaneDoKontrolki(TControl* kontrolka) {
 }
 
 void TFmTRVFormularzKthParam::GrWartosciGetText(TMCustomGrid*, int, int ARow, AnsiString& Txt) {
-  const int n = GetKthParam()->GetIloscWartosci();
-  if (ARow >= 0 && ARow < n)
-    Txt = GetKthParam()->GetTekstWartosci(ARow);
-  else if (ARow == n)
-    Txt = "<nowy tekst>";
+  TekstWiersza(GetKthParam(), ARow, "<nowy tekst>", Txt);
 }
 
 void TFmTRVFormularzKthParam::GrWartosciGetEditText(TMCustomGrid*, int, int ARow, AnsiString& Txt) {
-  const int n = GetKthParam()->GetIloscWartosci();
-  if (ARow >= 0 && ARow < n)
-    Txt = GetKthParam()->GetTekstWartosci(ARow);
-  else if (ARow == n)
-    Txt = "";
+  TekstWiersza(GetKthParam(), ARow, "", Txt);
 }
 
 void TFmTRVFormularzKthParam::GrWartosciGetEditStyle(TMCustomGrid*, int, int ARow, TMEditStyle& EditStyle,

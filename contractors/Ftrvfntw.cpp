@@ -1,28 +1,21 @@
 #include "contractors/Ftrvfntw.h"
 
+#include "framework/Utrvdlst.h"
+#include "framework/Utrvform.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <memory>
 
 TFmTRVFiltrNazwyTowaru::TFmTRVFiltrNazwyTowaru(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVFiltrNazwyTowaru");
-  SetCaption("Wyszukiwanie kontekstowe po nazwie");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(330);
+  UstawDialogStaly(this, "FmTRVFiltrNazwyTowaru", "Wyszukiwanie kontekstowe po nazwie", 330);
   SetClientHeight(80);
 
   DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
 
-  LblFragment = new TLabel(this);
-  LblFragment->SetName("LblFragment");
-  LblFragment->SetParent(this);
-  LblFragment->SetBounds(8, 14, 100, 17);
-  EdFragment = new TEdit(this);
-  EdFragment->SetName("EdFragment");
-  EdFragment->SetParent(this);
-  EdFragment->SetBounds(110, 10, 210, 21);
+  // The label's text comes with UstawNapisy.
+  LblFragment = NowaEtykieta(this, this, "LblFragment", "", 8, 14);
+  EdFragment = NowePole(this, this, "EdFragment", 110, 10, 210, 21);
   UstawNapisy();
 }
 

@@ -6,6 +6,8 @@
 #include "contractors/Dtrvliko.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
+#include "framework/Utrvform.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7tools/Mcleanup.h"
 #include "qx7tools/Velcont.h"
@@ -25,45 +27,23 @@ constexpr int kPartia = 3;
 TFmTRVGrupowaZmianaKthPar::TFmTRVGrupowaZmianaKthPar(TComponent* owner, TDmTRVKthParam* parametr,
                                                      TVelSetOfIntegers* kontrahenci)
     : TFmTRVWDDlgBase(owner), Parametr(parametr), Kontrahenci(kontrahenci) {
-  SetName("FmTRVGrupowaZmianaKthPar");
-  SetCaption("Grupowa zmiana wartości parametru");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(400);
+  UstawDialogStaly(this, "FmTRVGrupowaZmianaKthPar", "Grupowa zmiana wartości parametru", 400);
   SetClientHeight(112);
 
   DodajOkIAnuluj("Wykonaj", "Rezygnacja");
 
-  LblPar = new TLabel(this);
-  LblPar->SetName("LblPar");
-  LblPar->SetParent(this);
-  LblPar->SetCaption("Parametr:");
-  LblPar->SetBounds(8, 12, 70, 17);
-  EdPar = new TEdit(this);
-  EdPar->SetName("EdPar");
-  EdPar->SetParent(this);
-  EdPar->SetBounds(80, 8, 312, 21);
+  LblPar = NowaEtykieta(this, this, "LblPar", "Parametr:", 8, 12, 70);
+  EdPar = NowePole(this, this, "EdPar", 80, 8, 312, 21);
   EdPar->SetReadOnly(true);
   EdPar->SetTabStop(false);
   EdPar->SetColor(clInfoBk);
   EdPar->GetFont()->SetColor(clInfoText);
-  LblOpis1 = new TLabel(this);
-  LblOpis1->SetName("LblOpis1");
-  LblOpis1->SetParent(this);
-  LblOpis1->SetBounds(8, 38, 384, 17);
-  LblOpis2 = new TLabel(this);
-  LblOpis2->SetName("LblOpis2");
-  LblOpis2->SetParent(this);
-  LblOpis2->SetCaption("...wartość:");
-  LblOpis2->SetBounds(8, 62, 70, 17);
-  CbWart = new TTRVComboBox(this);
-  CbWart->SetName("CbWart");
-  CbWart->SetParent(this);
-  CbWart->SetBounds(80, 58, 312, 21);
+  // Wypelnij writes the description.
+  LblOpis1 = NowaEtykieta(this, this, "LblOpis1", "", 8, 38, 384);
+  LblOpis2 = NowaEtykieta(this, this, "LblOpis2", "...wartość:", 8, 62, 70);
+  CbWart = NowaListaOkna(this, this, "CbWart", 80, 58, 312, 21);
   CbWart->SetStyle(csDropDownList);
   CbWart->SetTabStop(true);
-  CbWart->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  CbWart->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
   LblOpis2->SetFocusControl(CbWart);
   SetActiveControl(CbWart);
 }

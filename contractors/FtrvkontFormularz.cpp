@@ -19,6 +19,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstrn.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -57,17 +58,6 @@ bool LiczbaZPola(const AnsiString& tekst, Extended& x) {
   }
   return !t.empty() && TryStrToFloat(t, x);
 }
-
-namespace {
-
-// The tab sheet that holds the control; null outside the pages.
-TTabSheet* StronaKontrolki(TControl* c) {
-  for (; c; c = c->GetParent())
-    if (auto* t = dynamic_cast<TTabSheet*>(c)) return t;
-  return nullptr;
-}
-
-}  // namespace
 
 TTRVNazwyTypowKart UstawNazwyTypowKart(TTRVNazwyTypowKart nazwy) {
   return std::exchange(NazwyTypowKart(), std::move(nazwy));
@@ -259,11 +249,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   SbFormularzStalegoKlienta =
       przycisk(TsOdbiorca, "SbFormularzStalegoKlienta", "Ctrl+F7", 220, 166);
   SbFormularzStalegoKlienta->OnClick = [this](TObject* s) { SbFormularzStalegoKlientaClick(s); };
-  auto* panOsoby = new TPanel(this);
-  panOsoby->SetName("PanOsoby");
-  panOsoby->SetParent(TsOdbiorca);
-  panOsoby->SetCaption("");
-  panOsoby->SetBevelOuter(bvLowered);
+  TPanel* panOsoby = NowyPanel(this, TsOdbiorca, "PanOsoby", alNone, bvLowered);
   panOsoby->SetBounds(8, 196, 638, 176);
   HdOsoby = NowyNaglowek(this, panOsoby, "HdOsoby", alTop);
   DodajSekcje(HdOsoby, "Nazwiska", "Osoby uprawnione do odbioru faktur:", 600, maLeftTop);
@@ -290,11 +276,7 @@ TFmTRVFormularzKontrahenta::TFmTRVFormularzKontrahenta(TComponent* owner, TDmTRV
   NowaEtykieta(TsProducent, "LblTowaryProducenta", "Towary producenta:", 8, 8);
   SbTowaryProducenta = przycisk(TsProducent, "SbTowaryProducenta", "Ctrl+F8", 150, 8);
   NowaEtykieta(TsSklep, "LblSklepParam", "Parametry:", 8, 8);
-  PanSklepParam = new TPanel(this);
-  PanSklepParam->SetName("PanSklepParam");
-  PanSklepParam->SetParent(TsSklep);
-  PanSklepParam->SetCaption("");
-  PanSklepParam->SetBevelOuter(bvLowered);
+  PanSklepParam = NowyPanel(this, TsSklep, "PanSklepParam", alNone, bvLowered);
   PanSklepParam->SetBounds(8, 28, 420, 300);
   LbUzytkownicy = NowaEtykieta(TsSklep, "LbUzytkownicy", "Użytkownicy:", 440, 8);
   EdUzytkownicy = NowePole(TsSklep, "EdUzytkownicy", 440, 28, 180, 60);
@@ -466,11 +448,7 @@ void TFmTRVFormularzKontrahenta::WMPokazZakladke(TMessage& Message) {
   Message.Result = 0;
   TTabSheet* strona = PgCtrl->GetActivePage();
   if (!strona || StronaKontrolki(GetAktywnaKontrolka()) == strona) return;
-  for (TWinControl* k : strona->TabOrderList())
-    if (k->GetVisible() && k->GetEnabled() && k->GetTabStop()) {
-      AktywujKontrolke(k);
-      return;
-    }
+  if (TWinControl* k = PierwszaKontrolkaStrony(strona)) AktywujKontrolke(k);
 }
 
 // ---------------------------------------------------------------- the shop tab
@@ -1080,23 +1058,11 @@ void TFmTRVFormularzKontrahenta::EnterWKontrolce(TWinControl* kontrolka, bool& p
 
 TLabel* TFmTRVFormularzKontrahenta::NowaEtykieta(TWinControl* rodzic, const char* nazwa, const char* napis, int x,
                                                  int y) {
-  auto* l = new TLabel(this);
-  l->SetName(nazwa);
-  l->SetParent(rodzic);
-  l->SetCaption(napis);
-  l->SetBounds(x, y + 3, 10, 17);
-  l->SetAutoSize(true);
-  return l;
+  return NowaEtykietaPola(this, rodzic, nazwa, napis, x, y);
 }
 
 TEdit* TFmTRVFormularzKontrahenta::NowePole(TWinControl* rodzic, const char* nazwa, int x, int y, int w, int dlugosc) {
-  auto* e = new TEdit(this);
-  e->SetName(nazwa);
-  e->SetParent(rodzic);
-  e->SetBounds(x, y, w, 21);
-  e->SetMaxLength(dlugosc);
-  e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-  return e;
+  return NowePoleOkna(this, rodzic, nazwa, x, y, w, 21, dlugosc);
 }
 
 TTRVComboBox* TFmTRVFormularzKontrahenta::NowaLista(TWinControl* rodzic, const char* nazwa, int x, int y, int w,

@@ -18,6 +18,7 @@
 #include <QImage>
 #include "vcl/ui/StdCtrls.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -60,27 +61,26 @@ bool TFmTRVFormularzKontrahenta::PrzyciskZakladki(TMStatusButton* przycisk, bool
       }
       return true;
     }
-  if (przycisk->HasName("TowaryDostawcy")) {
-    if (dozwolony && strona == TsDostawca && k->GetDostawca() && !Element->CzyNowy()) {
-      KliknijPrzycisk(SbTowaryDostawcy);
-      wynik = true;
+  // The commands that press a tab's speed button: on that tab, while the command applies.
+  const struct {
+    const char* nazwa;
+    TTabSheet* zakladka;
+    TSpeedButton* przyciskZakladki;
+    std::function<bool()> dotyczy;
+  } przyciskiZakladek[] = {
+      {"TowaryDostawcy", TsDostawca, SbTowaryDostawcy, [&] { return k->GetDostawca() && !Element->CzyNowy(); }},
+      {"FormularzStalegoKlienta", TsOdbiorca, SbFormularzStalegoKlienta,
+       [&] { return k->CzyFormularzStalegoKlienta() && CbStalyKlient->GetChecked(); }},
+      {"TowaryProducenta", TsProducent, SbTowaryProducenta, [&] { return k->GetProducent() && !Element->CzyNowy(); }},
+  };
+  for (const auto& p : przyciskiZakladek)
+    if (przycisk->HasName(p.nazwa)) {
+      if (dozwolony && strona == p.zakladka && p.dotyczy()) {
+        KliknijPrzycisk(p.przyciskZakladki);
+        wynik = true;
+      }
+      return true;
     }
-    return true;
-  }
-  if (przycisk->HasName("FormularzStalegoKlienta")) {
-    if (dozwolony && strona == TsOdbiorca && k->CzyFormularzStalegoKlienta() && CbStalyKlient->GetChecked()) {
-      KliknijPrzycisk(SbFormularzStalegoKlienta);
-      wynik = true;
-    }
-    return true;
-  }
-  if (przycisk->HasName("TowaryProducenta")) {
-    if (dozwolony && strona == TsProducent && k->GetProducent() && !Element->CzyNowy()) {
-      KliknijPrzycisk(SbTowaryProducenta);
-      wynik = true;
-    }
-    return true;
-  }
   if (przycisk->HasName("Kasuj")) {
     if (!dozwolony) return true;
     if (aktywna == EdMagazyn && k->CzyJestMagId() && k->GetMagId() >= 0 && CzyEdycja()) {

@@ -68,22 +68,6 @@ TTRVUslugiCennika UstawUslugiCennika(TTRVUslugiCennika uslugi) {
 
 void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   TowaryWybrane = std::make_unique<TVelSetOfIntegers>();
-  auto etykieta = [this](TWinControl* rodzic, const char* nazwa, const char* napis) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(rodzic);
-    l->SetCaption(napis);
-    l->SetAutoSize(true);
-    return l;
-  };
-  auto panel = [this](TWinControl* rodzic, const char* nazwa) {
-    auto* p = new TPanel(this);
-    p->SetName(nazwa);
-    p->SetParent(rodzic);
-    p->SetCaption("");
-    p->SetBevelOuter(bvNone);
-    return p;
-  };
   auto sekcja = [](TMHeader* h, const char* nazwa, const char* tytul, TMAlignment wyrownanie, int rozmiar) {
     DodajSekcje(h, nazwa, tytul, rozmiar, wyrownanie);
   };
@@ -117,9 +101,10 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   };
 
   // ---- supplier's producer discounts, right of the supplier tab
-  auto* panDostProd = panel(TsDostawca, "PanDostProd");
+  TPanel* panDostProd = NowyPanel(this, TsDostawca, "PanDostProd", alNone, bvNone);
   panDostProd->SetBounds(430, 8, 300, 364);
-  LblDostProdRabOpis = etykieta(panDostProd, "LblDostProdRabOpis", "Dod. rabat na wszystkie towary producenta");
+  LblDostProdRabOpis =
+      ::NowaEtykieta(this, panDostProd, "LblDostProdRabOpis", "Dod. rabat na wszystkie towary producenta", 0, 0);
   LblDostProdRabOpis->SetAlign(alTop);
   LblDostProdRabOpis->SetWordWrap(true);
   GrDostProd = siatka(panDostProd, "HdDostProd", "GrDostProd", HdDostProd);
@@ -128,10 +113,9 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   siatkaProducentow(GrDostProd);
 
   // ---- discounts tab: producers left, the goods price list right
-  PanRabProd = panel(TsRabaty, "PanRabProd");
-  PanRabProd->SetAlign(alLeft);
+  PanRabProd = NowyPanel(this, TsRabaty, "PanRabProd", alLeft, bvNone);
   PanRabProd->SetWidth(265);
-  LblProdOpis = etykieta(PanRabProd, "LblProdOpis", "Dod. rabat na wszystkie towary producenta");
+  LblProdOpis = ::NowaEtykieta(this, PanRabProd, "LblProdOpis", "Dod. rabat na wszystkie towary producenta", 0, 0);
   LblProdOpis->SetAlign(alTop);
   GrProducenci = siatka(PanRabProd, "HdProducenci", "GrProducenci", HdProducenci);
   sekcja(HdProducenci, "RabatProd", "Rabat", maRightBottom, 60);
@@ -145,15 +129,11 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   SplitRabaty->SetWidth(4);
   SplitRabaty->SetMinSize(kMinPanelu);
   SplitRabaty->SetResizeControl(PanRabProd);
-  auto* panTowary = panel(TsRabaty, "PanTowary");
-  panTowary->SetAlign(alClient);
-  auto* panFiltr = panel(panTowary, "PanTowFiltr");
-  panFiltr->SetAlign(alTop);
+  TPanel* panTowary = NowyPanel(this, TsRabaty, "PanTowary", alClient, bvNone);
+  TPanel* panFiltr = NowyPanel(this, panTowary, "PanTowFiltr", alTop, bvNone);
   panFiltr->SetHeight(50);
-  LblTowOpis = etykieta(panFiltr, "LblTowOpis", "Dod. rabat / stała cena dla wybranych towarów");
-  LblTowOpis->SetBounds(4, 2, 300, 17);
-  LblTowProd = etykieta(panFiltr, "LblTowProd", "Towary producenta:");
-  LblTowProd->SetBounds(4, 27, 120, 17);
+  LblTowOpis = ::NowaEtykieta(this, panFiltr, "LblTowOpis", "Dod. rabat / stała cena dla wybranych towarów", 4, 2, 300);
+  LblTowProd = ::NowaEtykieta(this, panFiltr, "LblTowProd", "Towary producenta:", 4, 27, 120);
   CbTowProd = new TTRVComboBox(this);
   CbTowProd->SetName("CbTowProd");
   CbTowProd->SetParent(panFiltr);

@@ -1,6 +1,8 @@
 #include "contractors/Ftrvpwd.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/StdCtrls.h"
@@ -8,35 +10,25 @@
 #include <memory>
 
 TFmTRVPWD::TFmTRVPWD(TComponent* owner) : TFmTRVPodwojneHaslo(owner) {
-  SetName("FmTRVPWD");
-  SetCaption("Podaj hasło konta FTP");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(320);
+  UstawDialogStaly(this, "FmTRVPWD", "Podaj hasło konta FTP", 320);
   SetClientHeight(74 + StatBar->GetHeight());
 
   DodajOkIAnuluj("OK", "Pozostaw dotychczasowe");
 
   DodajKlucz();
 
-  auto haslo = [this](const char* nazwaEtykiety, const char* napis, const char* nazwa, int y, TLabel*& etykieta) {
-    etykieta = new TLabel(this);
-    etykieta->SetName(nazwaEtykiety);
-    etykieta->SetParent(this);
-    etykieta->SetCaption(napis);
-    etykieta->SetBounds(48, y + 3, 118, 17);
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(this);
-    e->SetBounds(170, y, 134, 21);
-    e->SetMaxLength(16);
-    e->SetPasswordChar(U'*');
-    e->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
-  };
-  EdHaslo1 = haslo("LblHaslo1", "Początkowe hasło:", "EdHaslo1", 14, LblHaslo1);
-  EdHaslo2 = haslo("LblHaslo2", "Powtórz hasło:", "EdHaslo2", 42, LblHaslo2);
+  LblHaslo1 = NowaEtykieta(this, this, "LblHaslo1", "Początkowe hasło:", 48, 17, 118);
+  EdHaslo1 = NoweHaslo("EdHaslo1", 170, 14, 134);
+  LblHaslo2 = NowaEtykieta(this, this, "LblHaslo2", "Powtórz hasło:", 48, 45, 118);
+  EdHaslo2 = NoweHaslo("EdHaslo2", 170, 42, 134);
+}
+
+TEdit* TFmTRVPodwojneHaslo::NoweHaslo(const char* nazwa, int x, int y, int szerokosc) {
+  TEdit* e = NowePole(this, this, nazwa, x, y, szerokosc, 21, 16);
+  e->SetPasswordChar(U'*');
+  e->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
+  e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  return e;
 }
 
 void TFmTRVPodwojneHaslo::DodajKlucz() {

@@ -34,6 +34,9 @@ protected:
   // Makes Image at the top left and draws the key; the derived constructor
   // makes the labels and the edits.
   void DodajKlucz();
+  // One of the two masked entries at (x, y), 21 px high, at most 16
+  // characters; a change and the exit go to ZmianaKontrolki.
+  TEdit* NoweHaslo(const char* nazwa, int x, int y, int szerokosc);
   bool HaslaZgodne() const;
 };
 

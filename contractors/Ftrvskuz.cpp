@@ -46,17 +46,9 @@ TFmTRVSklepPowUz::TFmTRVSklepPowUz(TComponent* owner, TDmTRVKontrahent* kontrahe
   usun->SetShortCut(ShortCut(VK_DELETE, {}));
   przyciski->EndUpdate();
 
-  LblPrzydzial = new TLabel(this);
-  LblPrzydzial->SetName("LblPrzydzial");
-  LblPrzydzial->SetParent(this);
-  LblPrzydzial->SetCaption("Przydział użytkowników do sklepu:");
-  LblPrzydzial->SetBounds(48, 14, 320, 17);
+  LblPrzydzial = NowaEtykieta(this, this, "LblPrzydzial", "Przydział użytkowników do sklepu:", 48, 14, 320);
 
-  PanUzytkownicy = new TPanel(this);
-  PanUzytkownicy->SetName("PanUzytkownicy");
-  PanUzytkownicy->SetParent(this);
-  PanUzytkownicy->SetCaption("");
-  PanUzytkownicy->SetBevelOuter(bvLowered);
+  PanUzytkownicy = NowyPanel(this, this, "PanUzytkownicy", alNone, bvLowered);
   PanUzytkownicy->SetBounds(8, 44, 364, 250);
 
   MHeader1 = NowyNaglowek(this, PanUzytkownicy, "MHeader1", alTop);

@@ -125,6 +125,9 @@ public:
   // The chosen driver, EdiLista.imp and Edi.imp in the EDI folder (an old
   // choice list deleted).
   void UstawPlikiImportu();
+  // Takes the chosen driver and its parameters and returns the EDI folder,
+  // made when missing (a beep and a silent abort when it cannot be).
+  AnsiString UstawSterownikIKatalog();
   // Progress step: the driver writes the choice list.
   void UtworzListeWyboruEDI(TFmTRVProgress* okno);
   // Reads PlikListy into DSLista (sorted by name), the open dialog's

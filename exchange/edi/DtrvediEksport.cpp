@@ -2,7 +2,6 @@
 #include "context/Dwykazy.h"
 #include "devices/Utrvster.h"
 #include "exchange/edi/Dtrvedi.h"
-#include "exchange/edi/DtrvediImport.h"
 #include "exchange/edi/Ftrvwyedi.h"
 #include "exchange/edi/Utrvpedi.h"
 #include "framework/Ftrvprgr.h"
@@ -12,10 +11,7 @@
 #include "vcl/ui/Dialogs.h"
 #include "vcl/ui/Forms.h"
 
-#include <QApplication>
-
 #include <filesystem>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -51,16 +47,7 @@ void TDmTRVEDI::EksportujWpisHarmonogramu(TDmTRVHarmWpis* wpisZak, TDmTRVHarmWpi
   Wykazy->ZablokujPlikiLokalne(true, "Eksport EDI wpisu HZC");
   ZwolnijBlokade blokada{Wykazy};
   WybierzFormatEDI(this);
-  Sterownik = GetSterownik(NumerKonwertera());
-  ParametrySterownika = Sterownik->Parametry;
-
-  const fs::path katalog(KatalogEDI());
-  std::error_code ec;
-  fs::create_directories(katalog, ec);
-  if (!fs::is_directory(katalog, ec)) {
-    QApplication::beep();
-    Abort();
-  }
+  const fs::path katalog(UstawSterownikIKatalog());
   PlikExp->SetPath((katalog / "EDI.exp").string());
 
   Dokument = nullptr;

@@ -542,16 +542,22 @@ bool TDmTRVEDI::WybierzPlikEDI(std::uint8_t typEDI) {
   return true;
 }
 
-void TDmTRVEDI::UstawPlikiImportu() {
+AnsiString TDmTRVEDI::UstawSterownikIKatalog() {
   Sterownik = GetSterownik(NumerKonwertera());
   ParametrySterownika = Sterownik->Parametry;
-  const fs::path katalog(KatalogEDI());
+  const AnsiString katalog = KatalogEDI();
   std::error_code ec;
-  fs::create_directories(katalog, ec);
-  if (!fs::is_directory(katalog, ec)) {
+  fs::create_directories(fs::path(katalog), ec);
+  if (!fs::is_directory(fs::path(katalog), ec)) {
     QApplication::beep();
     Abort();
   }
+  return katalog;
+}
+
+void TDmTRVEDI::UstawPlikiImportu() {
+  const fs::path katalog(UstawSterownikIKatalog());
+  std::error_code ec;
   PlikListy->SetPath((katalog / "EdiLista.imp").string());
   PlikImp->SetPath((katalog / "Edi.imp").string());
   fs::remove(katalog / "EdiLista.imp", ec);

@@ -45,6 +45,15 @@ void Procent(TFmTRVProgress* okno, int procent) {
   if (okno) okno->UstawProcent(procent);
 }
 
+// A step's title, then the changes of goods read into the buffer.
+void OdswiezBufor(TFmTRVProgress* okno, TDmTRVWDWykazy* wykazy, const AnsiString& tytul) {
+  Tekst(okno, 1, tytul);
+  Tekst(okno, 2, "Odczyt zmian towarów do bufora");
+  Tekst(okno, 3, "");
+  Stop(okno);
+  wykazy->OdswiezBuforTowarow(false);
+}
+
 // A price field: given, the file's mark, the net amount at the rate.
 void CenaDodatkowa(TMField* pole, TMField* znacznik, StawkaVat stawka, bool& podana, bool& brutto, Extended& cena) {
   podana = !pole->GetIsNull();
@@ -195,11 +204,7 @@ TTRVImportLiniiEDI::~TTRVImportLiniiEDI() = default;
 TTRVBuforTowarow* TTRVImportLiniiEDI::Bufor() const { return Wykazy->BuforTowarow; }
 
 void TTRVImportLiniiEDI::WyszukajTowaryLiniiEDI(TFmTRVProgress* okno) {
-  Tekst(okno, 1, "Wyszukiwanie towarów dla linii importu");
-  Tekst(okno, 2, "Odczyt zmian towarów do bufora");
-  Tekst(okno, 3, "");
-  Stop(okno);
-  Wykazy->OdswiezBuforTowarow(false);
+  OdswiezBufor(okno, Wykazy, "Wyszukiwanie towarów dla linii importu");
 
   Tekst(okno, 2, "Odczyt indeksów centralnych");
   Tekst(okno, 3, "- odczyt z bazy");
@@ -287,11 +292,7 @@ void TTRVImportLiniiEDI::WyszukajTowaryLiniiEDI(TFmTRVProgress* okno) {
 }
 
 void TTRVImportLiniiEDI::PrzygotujImportLiniiEDI(TFmTRVProgress* okno) {
-  Tekst(okno, 1, "Przygotowanie przed importem linii na dokument");
-  Tekst(okno, 2, "Odczyt zmian towarów do bufora");
-  Tekst(okno, 3, "");
-  Stop(okno);
-  Wykazy->OdswiezBuforTowarow(false);
+  OdswiezBufor(okno, Wykazy, "Przygotowanie przed importem linii na dokument");
 }
 
 void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {

@@ -6,7 +6,9 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/Dtrvedi.h"
+#include "exchange/edi/Utrvkedi.h"
 #include "exchange/edi/Utrvtedi.h"
+#include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
@@ -22,14 +24,7 @@ namespace {
 
 const char* const kKlucz = "Okna\\ListaEDI";
 
-struct TSekcja {
-  const char* nazwa;
-  const char* tytul;
-  TMAlignment wyrownanie;
-  int szerokosc;
-};
-
-const TSekcja kSekcje[] = {
+const TTRVKolumnaEDI kSekcje[] = {
     {"NazwaZb", "Plik", maLeftTop, 125},          {"NrDok", "Nr dokumentu", maLeftTop, 95},
     {"Data", "Data", maRightBottom, 75},          {"NrSklepu", "Nr sklepu", maRightBottom, 62},
     {"NIPWystawcy", "NIP", maLeftTop, 92},        {"TypDok", "Typ dok.", maLeftTop, 62},
@@ -77,23 +72,11 @@ TFmTRVListaEDI::TFmTRVListaEDI(TComponent* owner, bool wielokrotny, TDmTRVEDI* e
   DodajPrzyciskiPaska(p, polecenia);
   p->EndUpdate();
 
-  PanFiltry = new TPanel(this);
-  PanFiltry->SetName("PanFiltry");
-  PanFiltry->SetParent(this);
-  PanFiltry->SetAlign(alTop);
+  PanFiltry = NowyPanel(this, this, "PanFiltry", alTop, bvNone);
   PanFiltry->SetHeight(33);
-  PanFiltry->SetBevelOuter(bvNone);
-  LblFiltrTypDok1 = new TLabel(this);
-  LblFiltrTypDok1->SetName("LblFiltrTypDok1");
-  LblFiltrTypDok1->SetParent(PanFiltry);
-  LblFiltrTypDok1->SetBounds(8, 9, 22, 17);
-  LblFiltrTypDok1->SetCaption("F6");
-  LblFiltrTypDok1->GetFont()->SetStyle({fsBold});
-  LblFiltrTypDok2 = new TLabel(this);
-  LblFiltrTypDok2->SetName("LblFiltrTypDok2");
-  LblFiltrTypDok2->SetParent(PanFiltry);
-  LblFiltrTypDok2->SetBounds(34, 9, 200, 17);
-  LblFiltrTypDok2->SetCaption("Importowane na dokument typu:");
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
+  LblFiltrTypDok1 = filtry.Etykieta("LblFiltrTypDok1", "F6", 8, 9, true);
+  LblFiltrTypDok2 = filtry.Etykieta("LblFiltrTypDok2", "Importowane na dokument typu:", 34, 9);
   CbFiltrTypDok = new TComboBox(this);
   CbFiltrTypDok->SetName("CbFiltrTypDok");
   CbFiltrTypDok->SetParent(PanFiltry);
@@ -103,20 +86,9 @@ TFmTRVListaEDI::TFmTRVListaEDI(TComponent* owner, bool wielokrotny, TDmTRVEDI* e
   CbFiltrTypDok->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
   LblFiltrTypDok2->SetFocusControl(CbFiltrTypDok);
 
-  PanLista = new TPanel(this);
-  PanLista->SetName("PanLista");
-  PanLista->SetParent(this);
-  PanLista->SetAlign(alClient);
-  PanLista->SetBevelOuter(bvNone);
+  PanLista = NowyPanel(this, this, "PanLista", alClient, bvNone);
   HdLista = NowyNaglowek(this, PanLista, "HdLista", alTop);
-  for (const TSekcja& d : kSekcje) {
-    TMSection* s = HdLista->GetSections()->Add();
-    s->SetName(d.nazwa);
-    s->SetTitle(d.tytul);
-    s->SetTitleAlignment(maCenter);
-    s->SetAlignment(d.wyrownanie);
-    s->SetSize(d.szerokosc);
-  }
+  DodajKolumnyEDI(HdLista, kSekcje);
   GrLista = NowaSiatka<TMTextGrid>(this, PanLista, "GrLista", alClient);
   GrLista->SetHeader(HdLista);
   GrLista->SetMode(mgmStatic);

@@ -6,6 +6,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
+#include "exchange/edi/Utrvkedi.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvvat.h"
 #include "qx7data/Mdataset.h"
@@ -24,17 +25,7 @@ namespace {
 
 const char* const kKlucz = "Okna\\PorownanieEDI";
 
-struct TSekcja {
-  const char* nazwa;
-  const char* tytul;
-  TMAlignment wyrownanie;
-  int szerokosc;
-  int minimum;
-  bool klik;
-  bool widoczna;
-};
-
-const TSekcja kSekcje[] = {
+const TTRVKolumnaEDI kSekcje[] = {
     {"LP", "LP", maRightBottom, 60, 20, false, true},
     {"Nazwa", "Nazwa", maLeftTop, 200, 3, false, true},
     {"Kody", "Kod(-y)", maLeftTop, 112, 3, false, true},
@@ -194,44 +185,25 @@ TFmTRVPorownanieEDI::TFmTRVPorownanieEDI(TComponent* owner, TDmTRVWDWykazy* wyka
   LblWybranych = NowaEtykieta(this, PanPrzyciski, "LblWybranych", "", 8, 74, 336);
   PanWybranych = Licznik(this, PanPrzyciski, "PanWybranych", 348, 72, clNavy);
   LblLegenda = NowaEtykieta(this, PanPrzyciski, "LblLegenda", "Legenda:", 8, 106, 60);
-  PanPlik = new TPanel(this);
-  PanPlik->SetName("PanPlik");
-  PanPlik->SetParent(PanPrzyciski);
-  PanPlik->SetBounds(72, 104, 326, 19);
-  PanPlik->SetBevelOuter(bvNone);
-  PanPlik->SetCaption("dane z kolejnej pozycji pliku EDI");
-  PanPlik->SetColor(Rgb(255, 255, 223));
-  PanPlik->GetFont()->SetColor(clBlack);
-  PanBaza = new TPanel(this);
-  PanBaza->SetName("PanBaza");
-  PanBaza->SetParent(PanPrzyciski);
-  PanBaza->SetBounds(72, 125, 326, 19);
-  PanBaza->SetBevelOuter(bvNone);
-  PanBaza->SetCaption("dane z bazy dla pasującego towaru");
-  PanBaza->SetColor(clWhite);
-  PanBaza->GetFont()->SetColor(Rgb(0, 0, 159));
+  // The legend of the colours of the grid's file and base lines.
+  auto legenda = [this](const char* nazwa, int y, const char* napis, TColor tlo, TColor tekst) {
+    TPanel* p = NowyPanel(this, PanPrzyciski, nazwa, alNone, bvNone);
+    p->SetBounds(72, y, 326, 19);
+    p->SetCaption(napis);
+    p->SetColor(tlo);
+    p->GetFont()->SetColor(tekst);
+    return p;
+  };
+  PanPlik = legenda("PanPlik", 104, "dane z kolejnej pozycji pliku EDI", Rgb(255, 255, 223), clBlack);
+  PanBaza = legenda("PanBaza", 125, "dane z bazy dla pasującego towaru", clWhite, Rgb(0, 0, 159));
 
-  PanLinie = new TPanel(this);
-  PanLinie->SetName("PanLinie");
-  PanLinie->SetParent(this);
-  PanLinie->SetAlign(alClient);
-  PanLinie->SetBevelOuter(bvNone);
+  PanLinie = NowyPanel(this, this, "PanLinie", alClient, bvNone);
   PanLinie->SetTabOrder(0);
 
   HdLinie = NowyNaglowek(this, PanLinie, "HdLinie", alTop);
   HdLinie->SetFloatingTitles(true);
   HdLinie->SetImages(ImLHD);
-  for (const TSekcja& d : kSekcje) {
-    TMSection* s = HdLinie->GetSections()->Add();
-    s->SetName(d.nazwa);
-    s->SetTitle(d.tytul);
-    s->SetTitleAlignment(maCenter);
-    s->SetAlignment(d.wyrownanie);
-    s->SetSize(d.szerokosc);
-    s->SetMinSize(d.minimum);
-    s->SetAllowClick(d.klik);
-    s->SetActive(d.widoczna);
-  }
+  DodajKolumnyEDI(HdLinie, kSekcje);
   HdLinie->OnSectionClick = [this](TMMaster* m, TMSection* s, TMouseButton b, TShiftState sh) {
     HdLinieSectionClick(m, s, b, sh);
   };

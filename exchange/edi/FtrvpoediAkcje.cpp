@@ -26,6 +26,7 @@
 #include "trvdb/Trvbuft.h"
 #include "vcl/ui/Forms.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -51,6 +52,16 @@ AnsiString Wielkimi(const AnsiString& s) { return AnsiUpperCase(Trim(s)); }
 void PokazWyjatek(const std::exception& e) {
   if (dynamic_cast<const EAbort*>(&e)) return;
   EMException::ShowExceptionNow(&e);
+}
+
+// Runs the query of ids and names and hands each row's id and trimmed name on.
+void CzytajSlownik(TTRVBazaDanych* baza, const char* sql,
+                   const std::function<void(int, const AnsiString&)>& zapamietaj) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  for (q.First(); !q.GetEof(); q.Next()) zapamietaj(q.GetField(0)->GetAsInteger(), Trim(q.GetField(1)->GetAsString()));
 }
 
 }  // namespace
@@ -385,22 +396,14 @@ void TFmTRVPorownanieEDI::PrzygotujZakladanie() {
 }
 
 void TFmTRVPorownanieEDI::WczytajAsortymenty() {
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select AsId, Nazwa from Asort order by AsId");
-  q.Open();
-  for (q.First(); !q.GetEof(); q.Next())
-    ZapamietajAsortyment(q.GetField(0)->GetAsInteger(), Trim(q.GetField(1)->GetAsString()));
+  CzytajSlownik(Wykazy->Baza, "select AsId, Nazwa from Asort order by AsId",
+                [this](int id, const AnsiString& nazwa) { ZapamietajAsortyment(id, nazwa); });
   NieznanyAsortyment.clear();
 }
 
 void TFmTRVPorownanieEDI::WczytajJednostki() {
-  TKMQuery q;
-  Wykazy->Baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select JMId, Nazwa from JM order by JMId");
-  q.Open();
-  for (q.First(); !q.GetEof(); q.Next())
-    ZapamietajJednostke(q.GetField(0)->GetAsInteger(), Trim(q.GetField(1)->GetAsString()));
+  CzytajSlownik(Wykazy->Baza, "select JMId, Nazwa from JM order by JMId",
+                [this](int id, const AnsiString& nazwa) { ZapamietajJednostke(id, nazwa); });
   NieznanaJednostka.clear();
 }
 

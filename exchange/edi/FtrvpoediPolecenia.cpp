@@ -6,6 +6,7 @@
 #include "context/Dwykazy.h"
 #include "exchange/edi/Ftrvpoedi.h"
 #include "exchange/edi/Ftrvszedi.h"
+#include "framework/Utrvform.h"
 #include "qx7data/Mdataset.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/ui/Buttons.h"
@@ -63,12 +64,7 @@ void TFmTRVPorownanieEDI::ZbudujPrzyciski() {
     b->SetBounds(410, y, 64, 19);
     b->OnClick = zdarzenia[i];
     *przyciski[i] = b;
-    auto* l = new TLabel(this);
-    l->SetName(kAkcje[i].etykieta);
-    l->SetParent(PanPrzyciski);
-    l->SetCaption(kAkcje[i].tekst);
-    l->SetBounds(480, y + 2, 392, 17);
-    *etykiety[i] = l;
+    *etykiety[i] = NowaEtykieta(this, PanPrzyciski, kAkcje[i].etykieta, kAkcje[i].tekst, 480, y + 2, 392);
   }
 
   PopMenSzukaj = new TPopupMenu(this);

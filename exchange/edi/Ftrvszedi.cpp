@@ -1,6 +1,7 @@
 #include "exchange/edi/Ftrvszedi.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -14,11 +15,7 @@ const char* const kKlucz = "Okna\\WyszukiwarkaEDI";
 }  // namespace
 
 TFmTRVWyszukiwarkaEDI::TFmTRVWyszukiwarkaEDI(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVWyszukiwarkaEDI");
-  SetCaption("Szukaj towarów o nazwie");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(470);
+  UstawDialogStaly(this, "FmTRVWyszukiwarkaEDI", "Szukaj towarów o nazwie", 470);
   SetClientHeight(270);
 
   DodajOkIAnuluj("Szukaj pierwszej pozycji", "Rezygnacja", "F2, Enter");
@@ -37,12 +34,8 @@ TFmTRVWyszukiwarkaEDI::TFmTRVWyszukiwarkaEDI(TComponent* owner) : TFmTRVWDDlgBas
   }
 
   auto panel = [this](const char* nazwa, int y, int h) {
-    auto* p = new TPanel(this);
-    p->SetName(nazwa);
-    p->SetParent(this);
+    TPanel* p = NowyPanel(this, this, nazwa, alNone, bvLowered);
     p->SetBounds(8, y, 454, h);
-    p->SetBevelOuter(bvLowered);
-    p->SetCaption("");
     return p;
   };
   auto opcja = [this](TPanel* rodzic, const char* nazwa, const char* tekst, int y) {
@@ -72,12 +65,8 @@ TFmTRVWyszukiwarkaEDI::TFmTRVWyszukiwarkaEDI(TComponent* owner) : TFmTRVWDDlgBas
   for (TLabel* l : {LblJakSzukacS, LblGdzieSzukacS}) l->GetFont()->SetStyle({fsBold});
 
   Lblfragment = NowaEtykieta(this, this, "Lblfragment", "Szukać tekstu:", 8, 185, 100);
-  EdFragment = new TEdit(this);
-  EdFragment->SetName("EdFragment");
-  EdFragment->SetParent(this);
-  EdFragment->SetBounds(112, 182, 350, 21);
+  EdFragment = NowePoleOkna(this, this, "EdFragment", 112, 182, 350, 21);
   EdFragment->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
-  EdFragment->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   LblUwaga1 = NowaEtykieta(this, this, "LblUwaga1", "Zaznaczona zostanie pierwsza pozycja z towarem o pasującej nazwie.", 8, 216, 454);
   LblUwaga2 = NowaEtykieta(this, this, "LblUwaga2", "Wyszukiwanie kolejnej pozycji o pasującej nazwie - po przyciśnięciu Ctrl+N.", 8, 234, 454);
   for (TLabel* l : {LblUwaga1, LblUwaga2}) l->GetFont()->SetColor(clNavy);

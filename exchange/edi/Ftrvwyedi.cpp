@@ -1,5 +1,7 @@
 #include "exchange/edi/Ftrvwyedi.h"
 
+#include "framework/Utrvdlst.h"
+#include "framework/Utrvform.h"
 #include "controls/Velstbtn.h"
 #include "devices/Utrvster.h"
 #include "exchange/edi/Dtrvedi.h"
@@ -11,37 +13,15 @@ namespace {
 
 const char* const kKlucz = "Okna\\WyborEDI";
 
-TMStatusButton* Przycisk(TMStatusButtons* przyciski, const char* nazwa, const char* tekst, WORD klawisz,
-                         const char* klawisze) {
-  TMStatusButton* b = przyciski->Add();
-  b->SetName(nazwa);
-  b->SetText(tekst);
-  b->SetShortCut(ShortCut(klawisz, {}));
-  b->SetShortCutText(klawisze);
-  b->SetVisible(true);
-  return b;
-}
-
 }  // namespace
 
 TFmTRVWyborEDI::TFmTRVWyborEDI(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVWyborEDI");
-  SetCaption("Wybierz format EDI");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(320);
+  UstawDialogStaly(this, "FmTRVWyborEDI", "Wybierz format EDI", 320);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  Przycisk(przyciski, "OK", "Dalej", VK_F2, "F2, Enter");
-  Przycisk(przyciski, "Anuluj", "Anuluj", VK_ESCAPE, "Esc");
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("Dalej", "Anuluj", "F2, Enter");
+  StatBar->FindButton("Anuluj")->SetShortCutText("Esc");
 
-  LblTyp = new TLabel(this);
-  LblTyp->SetName("LblTyp");
-  LblTyp->SetParent(this);
-  LblTyp->SetBounds(10, 14, 70, 17);
-  LblTyp->SetCaption("Sterownik:");
+  LblTyp = NowaEtykieta(this, this, "LblTyp", "Sterownik:", 10, 14);
   CbTyp = new TComboBox(this);
   CbTyp->SetName("CbTyp");
   CbTyp->SetParent(this);

@@ -5,6 +5,7 @@
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvprot.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -52,11 +53,7 @@ bool Liczba(const AnsiString& tekst, int& wynik) {
 
 TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRVEtykiety* zestaw)
     : TFmTRVWDDlgBase(owner), Zestaw(zestaw) {
-  SetName("FmTRVPrzedWydrukiemEtykiet");
-  SetCaption("Wydruk etykiet");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(320);
+  UstawDialogStaly(this, "FmTRVPrzedWydrukiemEtykiet", "Wydruk etykiet", 320);
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();

@@ -10,6 +10,27 @@
 
 #include <algorithm>
 
+namespace {
+
+// The label of towId's lot: its descriptions, quantity and expiry, the
+// document and the count; the prices are the caller's.
+TTRVDaneEtykiety EtykietaPartii(int towId, int ilosc, TDmTRVDokument* dokument, TDateTime terminWazn,
+                                Extended iloscTowaru, const AnsiString& opisPartii1, const AnsiString& opisPartii2,
+                                const AnsiString& opisPartii3) {
+  TTRVDaneEtykiety e;
+  e.OpisPartii1 = opisPartii1;
+  e.OpisPartii2 = opisPartii2;
+  e.OpisPartii3 = opisPartii3;
+  e.IloscTowaru = iloscTowaru;
+  e.TermWazn = terminWazn;
+  e.Dokument = dokument;
+  e.IleEtykiet = ilosc;
+  e.TowId = towId;
+  return e;
+}
+
+}  // namespace
+
 TTRVEtykiety::TTRVEtykiety(TDmTRVWDWykazy* wykazy)
     : Wykazy(wykazy),
       EtykietaNaZadanie1(new TTRVAkcjaEtykiet),
@@ -165,21 +186,12 @@ void TTRVEtykiety::DrukujEtykieteZWykazu(TTRVAkcjaEtykiet* akcja, bool sumuj, in
   if (!WybierzDrukarke(akcja, indeks, ilosc)) return;
   TDmTRVDrukarkaEtykiet* drukarka = GetDrukarkaEtykiet(indeks);
   TDmTRVDokument* dok = dokument ? dokument : BiezacyDokument;
-  TTRVDaneEtykiety e;
+  TTRVDaneEtykiety e =
+      EtykietaPartii(towId, ilosc, dok, terminWazn, iloscTowaru, opisPartii1, opisPartii2, opisPartii3);
   e.JestCenaEw = jestCenaEw;
   e.CenaEw = cenaEw;
   e.JestCenaDet = jestCenaDet;
   e.CenaDet = cenaDet;
-  e.PoziomCen = 1;
-  e.IleWKodzie = 1;
-  e.OpisPartii1 = opisPartii1;
-  e.OpisPartii2 = opisPartii2;
-  e.OpisPartii3 = opisPartii3;
-  e.IloscTowaru = iloscTowaru;
-  e.TermWazn = terminWazn;
-  e.Dokument = dok;
-  e.IleEtykiet = ilosc;
-  e.TowId = towId;
   drukarka->DodajDoKolejki(sumuj, nullptr, e);
   DodajDokument(dok);
   Zakoncz(drukarka, dokument, nrFaktury);
@@ -238,7 +250,8 @@ void TTRVEtykiety::DodajEtykiete(int indeks, int ilosc, int towId, TDmTRVDokumen
                                  bool jestCenaDod, Extended cenaNoc, bool jestCenaNoc) {
   TDmTRVDrukarkaEtykiet* drukarka = GetDrukarkaEtykiet(indeks);
   if (!drukarka) return;
-  TTRVDaneEtykiety e;
+  TTRVDaneEtykiety e = EtykietaPartii(towId, ilosc, dokument ? dokument : BiezacyDokument, terminWazn, iloscTowaru,
+                                      opisPartii1, opisPartii2, opisPartii3);
   e.JestCenaEw = jestCenaEw;
   e.CenaEw = cenaEw;
   e.JestCenaDet = jestCenaDet;
@@ -249,16 +262,6 @@ void TTRVEtykiety::DodajEtykiete(int indeks, int ilosc, int towId, TDmTRVDokumen
   e.CenaDod = cenaDod;
   e.JestCenaNoc = jestCenaNoc;
   e.CenaNoc = cenaNoc;
-  e.PoziomCen = 1;
-  e.IleWKodzie = 1;
-  e.OpisPartii1 = opisPartii1;
-  e.OpisPartii2 = opisPartii2;
-  e.OpisPartii3 = opisPartii3;
-  e.IloscTowaru = iloscTowaru;
-  e.TermWazn = terminWazn;
-  e.Dokument = dokument ? dokument : BiezacyDokument;
-  e.IleEtykiet = ilosc;
-  e.TowId = towId;
   drukarka->DodajDoKolejki(false, nullptr, e);
 }
 

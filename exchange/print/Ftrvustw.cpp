@@ -3,6 +3,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
 #include "exchange/print/Dtrvdruk.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -43,11 +44,7 @@ AnsiString BezKoncowychSeparatorow(AnsiString folder) {
 }  // namespace
 
 TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVUstawieniaWydrukow");
-  SetCaption("Ustawienia wydruków");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(kKontrolka + kSzerokosc + 16);
+  UstawDialogStaly(this, "FmTRVUstawieniaWydrukow", "Ustawienia wydruków", kKontrolka + kSzerokosc + 16);
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
@@ -78,13 +75,8 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
     return cb;
   };
   auto pole = [&](const char* nazwa, int x, int top, int w, int dlugosc) {
-    auto* ed = new TEdit(this);
-    ed->SetName(nazwa);
-    ed->SetParent(this);
-    ed->SetBounds(x, top, w, 23);
-    ed->SetMaxLength(dlugosc);
+    TEdit* ed = NowePoleOkna(this, this, nazwa, x, top, w, 23, dlugosc);
     ed->SetTabOrder(tab++);
-    ed->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     return ed;
   };
   auto wiecej = [&](const char* nazwa, const char* tekst, int top) {

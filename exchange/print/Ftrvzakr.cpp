@@ -1,5 +1,7 @@
 #include "exchange/print/Ftrvzakr.h"
 
+#include "framework/Utrvdlst.h"
+#include "framework/Utrvform.h"
 #include "controls/Velstbtn.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -9,15 +11,6 @@
 namespace {
 
 const char* const kKlucz = "Okna\\ZakresStron";
-
-TMStatusButton* Przycisk(TMStatusButtons* przyciski, const char* nazwa, const char* tekst, WORD klawisz) {
-  TMStatusButton* b = przyciski->Add();
-  b->SetName(nazwa);
-  b->SetText(tekst);
-  b->SetShortCut(ShortCut(klawisz, {}));
-  b->SetVisible(true);
-  return b;
-}
 
 // A whole number typed in the field; false for anything else.
 bool Liczba(const AnsiString& tekst, int& wynik) {
@@ -35,42 +28,17 @@ bool Liczba(const AnsiString& tekst, int& wynik) {
 
 TFmTRVPageRange::TFmTRVPageRange(TComponent* owner, int odStrony, int doStrony, int liczbaStron)
     : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVPageRange");
-  SetCaption("Podaj zakres stron");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(300);
+  UstawDialogStaly(this, "FmTRVPageRange", "Podaj zakres stron", 300);
   SetClientHeight(44);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  Przycisk(przyciski, "OK", "OK", VK_F2);
-  Przycisk(przyciski, "Anuluj", "Anuluj", VK_ESCAPE);
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Anuluj");
 
-  LblOdStrony = new TLabel(this);
-  LblOdStrony->SetName("LblOdStrony");
-  LblOdStrony->SetParent(this);
-  LblOdStrony->SetBounds(10, 12, 120, 17);
-  LblOdStrony->SetCaption("Wydruk &od strony");
-  EdOdStrony = new TEdit(this);
-  EdOdStrony->SetName("EdOdStrony");
-  EdOdStrony->SetParent(this);
-  EdOdStrony->SetBounds(136, 9, 56, 23);
-  EdOdStrony->SetMaxLength(6);
+  LblOdStrony = NowaEtykieta(this, this, "LblOdStrony", "Wydruk &od strony", 10, 12);
+  EdOdStrony = NowePoleOkna(this, this, "EdOdStrony", 136, 9, 56, 23, 6);
   LblOdStrony->SetFocusControl(EdOdStrony);
-  LblDoStrony = new TLabel(this);
-  LblDoStrony->SetName("LblDoStrony");
-  LblDoStrony->SetParent(this);
-  LblDoStrony->SetBounds(204, 12, 24, 17);
-  LblDoStrony->SetCaption("&do");
-  EdDoStrony = new TEdit(this);
-  EdDoStrony->SetName("EdDoStrony");
-  EdDoStrony->SetParent(this);
-  EdDoStrony->SetBounds(232, 9, 56, 23);
-  EdDoStrony->SetMaxLength(6);
+  LblDoStrony = NowaEtykieta(this, this, "LblDoStrony", "&do", 204, 12);
+  EdDoStrony = NowePoleOkna(this, this, "EdDoStrony", 232, 9, 56, 23, 6);
   LblDoStrony->SetFocusControl(EdDoStrony);
-  for (TEdit* ed : {EdOdStrony, EdDoStrony}) ed->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   SetClientHeight(44 + StatBar->GetHeight());
   EdOdStrony->SetTabOrder(0);
   EdDoStrony->SetTabOrder(1);
