@@ -96,6 +96,31 @@ protected:
   }
   std::string plik() const { return wymiana + "/Przelewy.unl"; }
   std::string archiwum() const { return wymiana + "/minibank.arc"; }
+  // A run over the earlier file and archive, which the person agrees to
+  // replace, that stops or fails with only FZ/101 settled: the question,
+  // then what the run says of it and no end message.
+  void EksportTylkoPierwszego(TCustomForm* f) {
+    script.AnswerBox(IDOK);  // replace the earlier file
+    script.AnswerBox(IDOK);  // the run's message
+    Eksport(f, plik());
+    script.VerifyAllUsed();
+    EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                            "Plik " + plik() + " już istnieje. Czy usunąć go?",
+                            "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " +
+                                plik() + " (przelewów: 1, dokumentów: 1).\r\nKopia archiwalna: " + archiwum() +
+                                ".\r\nRozliczono dokumenty: FZ/101"}))
+        << "no end message";
+  }
+  // After such a run: the file and the archive hold FZ/101's line alone, the
+  // one settled.
+  void TylkoPierwszaLinia() {
+    const std::string zapisany = ReadFile(plik());
+    EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
+    EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
+    EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
+    EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
+    EXPECT_EQ(Platnosci().size(), 1u);
+  }
   // The next case of a table on a fresh database and folder.
   void Nastepny(const std::string& baza) {
     delete okno;
@@ -341,12 +366,6 @@ TEST_F(Jarvet, TheFirmsAccountIsAskedAboutAndYesStopsTheRun) {
   }
 }
 
-// What the run says after it stopped or failed with FZ/101 settled.
-std::string PierwszyRozliczony(const std::string& plik, const std::string& archiwum) {
-  return "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + plik +
-         " (przelewów: 1, dokumentów: 1).\r\nKopia archiwalna: " + archiwum + ".\r\nRozliczono dokumenty: FZ/101";
-}
-
 TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFile) {
   auto* f = Start<TFrmMainPelnyDysk>();
   WriteFile(plik(), "poprzedni");
@@ -354,23 +373,12 @@ TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFil
   f->CBLaczZobowDostawcy->SetChecked(false);
   WybierzDostawce(-1);
   Oznacz({101, 102, 105, 201, 202, 203, 204, 205, 301}, {101, 102});
-  script.AnswerBox(IDOK);  // replace the earlier file
-  script.AnswerBox(IDOK);  // the run's message
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?",
-                                                PierwszyRozliczony(plik(), archiwum())}))
-      << "no end message";
+  EksportTylkoPierwszego(f);
   const std::vector<ShownException> bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].message, "Nie można zapisać przelewu do pliku Przelewy.unl.\nBrak miejsca na dysku");
   // The first line was written and settled before the second failed.
-  const std::string zapisany = ReadFile(plik());
-  EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
-  EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
-  EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
-  EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
-  EXPECT_EQ(Platnosci().size(), 1u);
+  TylkoPierwszaLinia();
 }
 
 namespace {
@@ -428,22 +436,11 @@ TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInT
     Oznacz(laczac ? std::set<int>{101, 102, 103, 105, 201, 202, 203, 204, 205, 301, 302}
                   : std::set<int>{101, 102, 105, 201, 202, 203, 204, 205, 301},
            {101, 201});
-    script.AnswerBox(IDOK);  // replace the earlier file
-    script.AnswerBox(IDOK);  // the run's message
-    Eksport(f, plik());
-    script.VerifyAllUsed();
-    EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?",
-                                                  PierwszyRozliczony(plik(), archiwum())}))
-        << "no end message";
+    EksportTylkoPierwszego(f);
     EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
     EXPECT_EQ(f->zapisy, 1) << "the stop is taken before the next line";
     // The written line's document was settled before the stop was taken.
-    const std::string zapisany = ReadFile(plik());
-    EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
-    EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
-    EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
-    EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
-    EXPECT_EQ(Platnosci().size(), 1u);
+    TylkoPierwszaLinia();
     Nastepny(laczac ? "c.db" : "d.db");
   }
 }
