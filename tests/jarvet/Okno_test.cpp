@@ -268,15 +268,10 @@ TEST_F(Jarvet, CombinedRunSumsEachSupplierAndRefusesANegativeTotal) {
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 302"), "0");
 }
 
-// Invoices and a correction that cancel out to the grosz: 0.01 + 0.53 - 0.54
-// is a little below 0 as a floating sum, 0 in whole grosze.
+// Invoices and a correction that cancel out to the grosz.
 TEST_F(Jarvet, ACombinedTotalThatCancelsOutToTheGroszIsWrittenAsZeroAndSettled) {
   auto* f = Start();
-  Przygotuj([](TTRVBazaDanych& b) {
-    Dokument(b, 121, 77, "FZ/121", 31, -0.01, 7);
-    Dokument(b, 122, 77, "FZ/122", 31, -0.53, 7);
-    Dokument(b, 123, 77, "KFZ/123", 32, 0.54, 7);
-  });
+  Przygotuj([](TTRVBazaDanych& b) { ZeroWGroszach(b, 77, "FZ"); });
   WybierzDostawce(77);
   Oznacz({101, 102, 103, 121, 122, 123}, {121, 122, 123});
   script.AnswerBox(IDOK);
@@ -286,9 +281,7 @@ TEST_F(Jarvet, ACombinedTotalThatCancelsOutToTheGroszIsWrittenAsZeroAndSettled) 
   const std::string t = ReadFile(plik());
   EXPECT_NE(t.find(",|FZ/121, FZ/122, KFZ/123|,0.00,|PLN|,"), std::string::npos) << t;
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 1) << t;
-  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"121", "122", "123"}));
-  EXPECT_EQ(Rozliczenie(121), "-0.0100");
-  EXPECT_EQ(Rozliczenie(123), "0.5400");
+  ZeroWGroszachRozliczone();
 }
 
 TEST_F(Jarvet, PayeeAccountQuestionWritesOnOkAndAbortsOnCancel) {
