@@ -206,6 +206,15 @@ protected:
   }
   // The same run again finds nothing left to pay: no file is asked for and
   // the file keeps tresc.
+  // A run that ends well: its end message, answered OK, is all it shows,
+  // and it raises no error.
+  void EksportZakonczony(TCustomForm* f, const std::string& plik) {
+    script.AnswerBox(IDOK);
+    Eksport(f, plik);
+    script.VerifyAllUsed();
+    ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+    EXPECT_TRUE(TakeExceptions().empty());
+  }
   // A combined run in which the supplier dostawca sums below zero: its
   // warning (caption "UWAGA") that the invoices are not sent, then the end
   // of the run, both answered OK.

@@ -226,11 +226,7 @@ TEST_F(Jarvet, SingleRunWritesTheFileAndTheArchiveAndSettlesEachDocument) {
   // After the choice what is left of FB/5 is taken by Kwota12: open amount 0.00.
   OznaczIZmien({101, 102, 105, 201, 202, 203, 204, 205, 301}, {101, 105},
                "update Dok set Kwota12 = -50 where DokId = 105");
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
-  EXPECT_TRUE(TakeExceptions().empty());
+  EksportZakonczony(f, plik());
 
   EXPECT_EQ(ReadFile(plik()), Wzor("pojedynczo.unl"));
   EXPECT_EQ(ReadFile(archiwum()), Naglowek + Wzor("pojedynczo.unl"));
