@@ -98,6 +98,14 @@ protected:
               std::to_string(doZaplaty) + ", " + std::to_string(zaplacono) + ")");
     b.ExecSQL("insert into DokKontr (DokId, KontrId) values (" + i + ", " + std::to_string(kontrId) + ")");
   }
+  // Invoices 121 and 122 and correction 123 of kontrId, numbered nr/121,
+  // nr/122 and Knr/123, that cancel out to the grosz: 0.01 + 0.53 - 0.54 is
+  // a little below 0 as a floating sum, 0 in whole grosze.
+  static void ZeroWGroszach(TTRVBazaDanych& b, int kontrId, const std::string& nr) {
+    Dokument(b, 121, kontrId, nr + "/121", 31, -0.01, 7);
+    Dokument(b, 122, kontrId, nr + "/122", 31, -0.53, 7);
+    Dokument(b, 123, kontrId, "K" + nr + "/123", 32, 0.54, 7);
+  }
   // A document of warehouse 1 dated 1 March 2024 (DataDod 28 February, 14
   // days: payment date 13 March) with the open amount kwota.
   void Dok(int id, int kontrId, const std::string& nr, double kwota, int typ = 31) {
@@ -198,6 +206,15 @@ protected:
   }
   // The same run again finds nothing left to pay: no file is asked for and
   // the file keeps tresc.
+  // A run that ends well: its end message, answered OK, is all it shows,
+  // and it raises no error.
+  void EksportZakonczony(TCustomForm* f, const std::string& plik) {
+    script.AnswerBox(IDOK);
+    Eksport(f, plik);
+    script.VerifyAllUsed();
+    ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+    EXPECT_TRUE(TakeExceptions().empty());
+  }
   // A combined run in which the supplier dostawca sums below zero: its
   // warning (caption "UWAGA") that the invoices are not sent, then the end
   // of the run, both answered OK.
@@ -274,6 +291,12 @@ protected:
   std::string Rozliczenie(int rozliczany) {
     return Wartosc("select printf('%.4f', R.Rozliczenie) from Dok D, Rozlicza R where D.DokId = R.DokId"
                    " and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(rozliczany));
+  }
+  // The documents of ZeroWGroszach each settled at its own amount.
+  void ZeroWGroszachRozliczone() {
+    EXPECT_EQ(Platnosci(), (std::vector<std::string>{"121", "122", "123"}));
+    EXPECT_EQ(Rozliczenie(121), "-0.0100");
+    EXPECT_EQ(Rozliczenie(123), "0.5400");
   }
   std::string PolePlatnosci(int rozliczany, const std::string& pole) {
     return Wartosc("select D." + pole + " from Dok D, Rozlicza R where D.DokId = R.DokId and D.TypDok = 51"

@@ -361,11 +361,7 @@ TEST_F(Pelt, OneByOneRunWritesEachMarkedDocumentAndSettlesItUnderTheChosenName) 
   f->CBLaczZobowDostawcy->SetChecked(false);
   WybierzDostawce(-1);
   Oznacz({101, 102, 201}, {101, 201});
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
-  EXPECT_TRUE(TakeExceptions().empty());
+  EksportZakonczony(f, plik());
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt"}) << "no temporary file stays";
   EXPECT_EQ(ReadFile(plik()),
             "Hurtownia Żak;FZ/101;20240313;300.00\r\n"

@@ -319,15 +319,10 @@ TEST_F(Hollin, ACombinedRunJoinsASuppliersNumbersWhileShortAndRefusesANegativeTo
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 202"), "0");
 }
 
-// Invoices and a correction that cancel out to the grosz: 0.01 + 0.53 - 0.54
-// is a little below 0 as a floating sum, 0 in whole grosze.
+// Invoices and a correction that cancel out to the grosz.
 TEST_F(Hollin, ACombinedTotalThatCancelsOutToTheGroszIsWrittenAsZeroAndSettled) {
   TFrmMain* f = Start();
-  Przygotuj([](TTRVBazaDanych& b) {
-    Dokument(b, 121, 79, "FB/121", 31, -0.01, 7);
-    Dokument(b, 122, 79, "FB/122", 31, -0.53, 7);
-    Dokument(b, 123, 79, "KFB/123", 32, 0.54, 7);
-  });
+  Przygotuj([](TTRVBazaDanych& b) { ZeroWGroszach(b, 79, "FB"); });
   WybierzDostawce(79);
   Oznacz({121, 122, 123}, {121, 122, 123});
   script.AnswerBox(IDYES);
@@ -336,9 +331,7 @@ TEST_F(Hollin, ACombinedTotalThatCancelsOutToTheGroszIsWrittenAsZeroAndSettled) 
   script.VerifyAllUsed();
   ASSERT_EQ(Teksty(), (std::vector<std::string>{KontoBis, Zakonczono}));
   EXPECT_EQ(ReadFile(plik()), Tabela({Rekord79("FB/121, FB/122, KFB/123", "0.00", "20240306")}));
-  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"121", "122", "123"}));
-  EXPECT_EQ(Rozliczenie(121), "-0.0100");
-  EXPECT_EQ(Rozliczenie(123), "0.5400");
+  ZeroWGroszachRozliczone();
 }
 
 TEST_F(Hollin, TheUnpaidWindowPrintsTheSettlementsOfTheMarkedRows) {

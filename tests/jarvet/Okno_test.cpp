@@ -96,6 +96,31 @@ protected:
   }
   std::string plik() const { return wymiana + "/Przelewy.unl"; }
   std::string archiwum() const { return wymiana + "/minibank.arc"; }
+  // A run over the earlier file and archive, which the person agrees to
+  // replace, that stops or fails with only FZ/101 settled: the question,
+  // then what the run says of it and no end message.
+  void EksportTylkoPierwszego(TCustomForm* f) {
+    script.AnswerBox(IDOK);  // replace the earlier file
+    script.AnswerBox(IDOK);  // the run's message
+    Eksport(f, plik());
+    script.VerifyAllUsed();
+    EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                            "Plik " + plik() + " już istnieje. Czy usunąć go?",
+                            "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " +
+                                plik() + " (przelewów: 1, dokumentów: 1).\r\nKopia archiwalna: " + archiwum() +
+                                ".\r\nRozliczono dokumenty: FZ/101"}))
+        << "no end message";
+  }
+  // After such a run: the file and the archive hold FZ/101's line alone, the
+  // one settled.
+  void TylkoPierwszaLinia() {
+    const std::string zapisany = ReadFile(plik());
+    EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
+    EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
+    EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
+    EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
+    EXPECT_EQ(Platnosci().size(), 1u);
+  }
   // The next case of a table on a fresh database and folder.
   void Nastepny(const std::string& baza) {
     delete okno;
@@ -201,11 +226,7 @@ TEST_F(Jarvet, SingleRunWritesTheFileAndTheArchiveAndSettlesEachDocument) {
   // After the choice what is left of FB/5 is taken by Kwota12: open amount 0.00.
   OznaczIZmien({101, 102, 105, 201, 202, 203, 204, 205, 301}, {101, 105},
                "update Dok set Kwota12 = -50 where DokId = 105");
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
-  EXPECT_TRUE(TakeExceptions().empty());
+  EksportZakonczony(f, plik());
 
   EXPECT_EQ(ReadFile(plik()), Wzor("pojedynczo.unl"));
   EXPECT_EQ(ReadFile(archiwum()), Naglowek + Wzor("pojedynczo.unl"));
@@ -243,15 +264,10 @@ TEST_F(Jarvet, CombinedRunSumsEachSupplierAndRefusesANegativeTotal) {
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 302"), "0");
 }
 
-// Invoices and a correction that cancel out to the grosz: 0.01 + 0.53 - 0.54
-// is a little below 0 as a floating sum, 0 in whole grosze.
+// Invoices and a correction that cancel out to the grosz.
 TEST_F(Jarvet, ACombinedTotalThatCancelsOutToTheGroszIsWrittenAsZeroAndSettled) {
   auto* f = Start();
-  Przygotuj([](TTRVBazaDanych& b) {
-    Dokument(b, 121, 77, "FZ/121", 31, -0.01, 7);
-    Dokument(b, 122, 77, "FZ/122", 31, -0.53, 7);
-    Dokument(b, 123, 77, "KFZ/123", 32, 0.54, 7);
-  });
+  Przygotuj([](TTRVBazaDanych& b) { ZeroWGroszach(b, 77, "FZ"); });
   WybierzDostawce(77);
   Oznacz({101, 102, 103, 121, 122, 123}, {121, 122, 123});
   script.AnswerBox(IDOK);
@@ -261,9 +277,7 @@ TEST_F(Jarvet, ACombinedTotalThatCancelsOutToTheGroszIsWrittenAsZeroAndSettled) 
   const std::string t = ReadFile(plik());
   EXPECT_NE(t.find(",|FZ/121, FZ/122, KFZ/123|,0.00,|PLN|,"), std::string::npos) << t;
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 1) << t;
-  EXPECT_EQ(Platnosci(), (std::vector<std::string>{"121", "122", "123"}));
-  EXPECT_EQ(Rozliczenie(121), "-0.0100");
-  EXPECT_EQ(Rozliczenie(123), "0.5400");
+  ZeroWGroszachRozliczone();
 }
 
 TEST_F(Jarvet, PayeeAccountQuestionWritesOnOkAndAbortsOnCancel) {
@@ -341,12 +355,6 @@ TEST_F(Jarvet, TheFirmsAccountIsAskedAboutAndYesStopsTheRun) {
   }
 }
 
-// What the run says after it stopped or failed with FZ/101 settled.
-std::string PierwszyRozliczony(const std::string& plik, const std::string& archiwum) {
-  return "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + plik +
-         " (przelewów: 1, dokumentów: 1).\r\nKopia archiwalna: " + archiwum + ".\r\nRozliczono dokumenty: FZ/101";
-}
-
 TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFile) {
   auto* f = Start<TFrmMainPelnyDysk>();
   WriteFile(plik(), "poprzedni");
@@ -354,23 +362,12 @@ TEST_F(Jarvet, ALineThatCannotBeWrittenEndsTheRunWithTheSettledTransfersInTheFil
   f->CBLaczZobowDostawcy->SetChecked(false);
   WybierzDostawce(-1);
   Oznacz({101, 102, 105, 201, 202, 203, 204, 205, 301}, {101, 102});
-  script.AnswerBox(IDOK);  // replace the earlier file
-  script.AnswerBox(IDOK);  // the run's message
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?",
-                                                PierwszyRozliczony(plik(), archiwum())}))
-      << "no end message";
+  EksportTylkoPierwszego(f);
   const std::vector<ShownException> bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].message, "Nie można zapisać przelewu do pliku Przelewy.unl.\nBrak miejsca na dysku");
   // The first line was written and settled before the second failed.
-  const std::string zapisany = ReadFile(plik());
-  EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
-  EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
-  EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
-  EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
-  EXPECT_EQ(Platnosci().size(), 1u);
+  TylkoPierwszaLinia();
 }
 
 namespace {
@@ -428,22 +425,11 @@ TEST_F(Jarvet, AStopAfterTheFirstLineWritesNothingMoreAndLeavesItsSettledLineInT
     Oznacz(laczac ? std::set<int>{101, 102, 103, 105, 201, 202, 203, 204, 205, 301, 302}
                   : std::set<int>{101, 102, 105, 201, 202, 203, 204, 205, 301},
            {101, 201});
-    script.AnswerBox(IDOK);  // replace the earlier file
-    script.AnswerBox(IDOK);  // the run's message
-    Eksport(f, plik());
-    script.VerifyAllUsed();
-    EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik() + " już istnieje. Czy usunąć go?",
-                                                  PierwszyRozliczony(plik(), archiwum())}))
-        << "no end message";
+    EksportTylkoPierwszego(f);
     EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
     EXPECT_EQ(f->zapisy, 1) << "the stop is taken before the next line";
     // The written line's document was settled before the stop was taken.
-    const std::string zapisany = ReadFile(plik());
-    EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
-    EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
-    EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
-    EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
-    EXPECT_EQ(Platnosci().size(), 1u);
+    TylkoPierwszaLinia();
     Nastepny(laczac ? "c.db" : "d.db");
   }
 }

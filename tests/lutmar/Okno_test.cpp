@@ -90,11 +90,7 @@ TEST_F(Lutmar, SingleRunWritesEachDocumentAndSettlesIt) {
   // After the choice what is left of FB/5 is taken by Kwota12: open amount 0.
   OznaczIZmien({101, 102, 105, 106, 201, 202, 203, 204, 205, 301}, {101, 105, 106},
                "update Dok set Kwota12 = -50 where DokId = 105");
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
-  EXPECT_TRUE(TakeExceptions().empty());
+  EksportZakonczony(f, plik());
   // 123.45 is 12345; 0 is written; a number of 50 characters is its first
   // 35, "|" and its last 15.
   EXPECT_EQ(ReadFile(plik()), Wzor("pojedynczo.pli"));

@@ -104,11 +104,7 @@ TEST_F(Nesko, ASingleRunDrivenThroughTheWindows) {
   WybierzDostawce(-1);
   // Without combining, only what is still to pay is offered.
   Oznacz({10, 12}, {10, 12});
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
-  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
-  EXPECT_TRUE(TakeExceptions().empty());
+  EksportZakonczony(f, plik());
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Nesko.txt"});
   EXPECT_EQ(ReadFile(plik()), Naglowek + "1|" + Firma + "|" + Zak + "100,00|1|FV/1|13-03-2024|\r\n" + "1|" + Firma +
                                   "|" + Bulka + "250,25|1|FB/1|13-03-2024|\r\n");
