@@ -11,6 +11,7 @@
 #include "tests/contractors/SklepyUiTest.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaOknieDoEsc.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -40,11 +41,7 @@ protected:
   }
   // Shows the filter under an opener at (500, 100, 22 x 21) with the person's turn.
   bool Pokaz(std::function<void(TFmTRVFiltrKthParam*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = static_cast<TFmTRVFiltrKthParam*>(f);
-      krok(d);
-      if (d->GetModalResult() == mrNone) PressKey(d, VK_ESCAPE);
-    });
+    NaOknieDoEsc<TFmTRVFiltrKthParam>(script, krok);
     return filtr->Pokaz(300, 121, 222, Bounds(500, 100, 22, 21));
   }
   // A space on a row ticks or unticks its check box.

@@ -7,6 +7,7 @@
 #include "goods/classification/Ftrvtypt.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/NaOknieDoEsc.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,7 @@ protected:
   }
   // Shows the drop-down under an opener at (500, 100, 22 x 21) with the person's turn.
   bool Wybierz(std::function<void(TFmTRVFiltrTypyTowarow*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVFiltrTypyTowarow*>(f);
-      ASSERT_NE(d, nullptr);
-      krok(d);
-      if (d->GetModalResult() == mrNone) PressKey(d, VK_ESCAPE);
-    });
+    NaOknieDoEsc<TFmTRVFiltrTypyTowarow>(script, krok);
     const TRect przycisk = Bounds(500, 100, 22, 21);
     return WybierzTypyTowarow(lista.get(), zwiniete, gorny, &przycisk, 244, 121, 278, biezacy);
   }

@@ -52,15 +52,9 @@ protected:
   void Polacz(int rodzajProgramu = 4) {
     baza = std::make_unique<TTRVBazaDanych>(rodzajProgramu, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    baza->ExecSQL(
-        "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
-        "Aktywny, Zmiana) values "
-        "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', '', 2.15, 3.49, 3.29, 3.39, 3.99, 500, 0, 1, 1), "
-        "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
-        "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 1, 1, 1)");
+    TowaryHarmonogramu(*baza);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-    wykazy->WczytajUstawienia();
-    for (int n = 0; n <= 4; ++n) wykazy->GetParam(n, true)->SetAsInteger(0);
+    UstawieniaCenZwykle(wykazy.get());
   }
   void TearDown() override {
     SetClock(nullptr);
@@ -70,31 +64,14 @@ protected:
   }
   void Wpis(int id, int typ, const std::string& nazwa, TDateTime od, TDateTime doDaty, int polId = -1,
             const std::string& opcje = "") {
-    if (polId >= 0)
-      baza->ExecSQL("insert or ignore into Polityka (PolId, Zastosowanie, Aktywny) values (" + std::to_string(polId) +
-                    ", 0, 1)");
-    baza->ExecSQL("insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, PolId, WaznyOd, "
-                  "WaznyDo) values (" +
-                  std::to_string(id) + ", " + std::to_string(typ) + ", '" + nazwa + "', '" + opcje + "', 1, 0, " +
-                  (polId >= 0 ? std::to_string(polId) : "null") + ", " + L(od) + ", " + L(doDaty) + ")");
+    WpisHarmonogramu(*baza, id, typ, nazwa, 0, od, doDaty, polId, opcje);
   }
   void Cena(int harmId, int towId, double det, double hurt = 0, double dod = 0, double noc = 0) {
-    baza->ExecSQL("insert into HarmCeny (HarmId, TowId, CenaDet, CenaHurt, CenaDod, CenaNoc) values (" +
-                  std::to_string(harmId) + ", " + std::to_string(towId) + ", " + L(det) + ", " + L(hurt) + ", " +
-                  L(dod) + ", " + L(noc) + ")");
+    CenaHarmonogramu(*baza, harmId, towId, det, hurt, dod, noc);
   }
   std::unique_ptr<TFmTRVFormularzHarmWpisu> Formularz(int id, int typNowego = 1) {
-    element = MakeDataModule<TDmTRVHarmWpis>(nullptr, wykazy.get());
-    if (id >= 0)
-      element->Wczytaj(id);
-    else
-      element->SetHarmTyp(typNowego);
-    std::unique_ptr<TFmTRVFormularzHarmWpisu> f(dynamic_cast<TFmTRVFormularzHarmWpisu*>(element->UtworzFormularz()));
-    EXPECT_NE(f, nullptr);
-    f->OdswiezKontrolki();
-    f->Show();
-    Wait(10);
-    return f;
+    element = ElementHarmonogramu(wykazy.get(), id, typNowego);
+    return PokazFormularzHarmonogramu(element.get());
   }
   // A new promotion pair named, with the scopes and the period given.
   std::unique_ptr<TFmTRVFormularzHarmWpisu> NowaPromocja(bool zakup, bool sprzedaz, TDateTime od, TDateTime doDaty) {
