@@ -9,6 +9,7 @@
 #include "controls/Velstbtn.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "tests/support/DrzewkoPodPrzyciskiem.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaOknieDoEsc.h"
@@ -43,12 +44,6 @@ protected:
   bool Pokaz(std::function<void(TFmTRVFiltrKthParam*)> krok) {
     NaOknieDoEsc<TFmTRVFiltrKthParam>(script, krok);
     return filtr->Pokaz(300, 121, 222, Bounds(500, 100, 22, 21));
-  }
-  // A space on a row ticks or unticks its check box.
-  static void Przelacz(TFmTRVFiltrKthParam* d, int wiersz) {
-    d->GrTree->SetFocus();
-    d->GrTree->SetSelRow(wiersz);
-    PressKey(d->GrTree, VK_SPACE);
   }
   std::string Indeks() {
     TVelIntegerIndex indeks(100);
@@ -194,20 +189,12 @@ TEST_F(FiltrKthParam, PressingAndReleasingOverTheOpenerApplies) {
   EXPECT_TRUE(Pokaz([](TFmTRVFiltrKthParam* d) {
     Przelacz(d, 0);
     Przelacz(d, 2);
-    const TPoint p = d->ScreenToClient(TPoint(510, 110));
-    EXPECT_TRUE(d->CzyNadPrzyciskiem(p.X, p.Y));
-    EXPECT_FALSE(d->CzyNadPrzyciskiem(p.X + 20, p.Y));
-    MouseAt(d, MouseAction::Move, p.X, p.Y);
-    MouseAt(d, MouseAction::Press, p.X, p.Y);
-    EXPECT_EQ(d->GetModalResult(), mrNone);
-    MouseAt(d, MouseAction::Release, p.X, p.Y);
+    KliknijNaOtwierajacym(d);
   }));
   EXPECT_EQ(Indeks(), "12>1");
   // A press elsewhere and a release over it do nothing.
   Pokaz([](TFmTRVFiltrKthParam* d) {
-    const TPoint p = d->ScreenToClient(TPoint(510, 110));
-    MouseAt(d, MouseAction::Press, p.X + 40, p.Y);
-    MouseAt(d, MouseAction::Release, p.X, p.Y);
+    WcisnijObokPuscNaOtwierajacym(d);
     EXPECT_EQ(d->GetModalResult(), mrNone);
   });
   EXPECT_FALSE(filtr->ObszarPrzycisku.has_value());

@@ -93,17 +93,13 @@ protected:
     for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  void Wpis(int id, int typ, const std::string& nazwa, int status, TDateTime od, TDateTime doDaty, int polId) {
-    WpisHarmonogramu(*baza, id, typ, nazwa, status, od, doDaty, polId);
-  }
   void Cena(int harmId, int towId, double det, double hurt, double dod, double noc, int kolejnosc) {
     CenaHarmonogramu(*baza, harmId, towId, det, hurt, dod, noc, kolejnosc);
   }
   // The spring promotion: sales entry 124 and purchase entry 125, starting
   // in two days; status 1 makes it a running one.
   void Promocja(int status = 0) {
-    Wpis(124, 1, "Promocja wiosenna na nabiał", status, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-    Wpis(125, 3, "Promocja wiosenna na nabiał", status, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+    ParaHarmonogramu(*baza, "Promocja wiosenna na nabiał", status);
     Cena(125, 120, 2.05, 0, 0, 0, 0);
     Cena(124, 120, 3.19, 2.99, 3.09, 3.59, 0);
     Cena(124, 121, 7.49, 6.99, 7.19, 7.99, 1);
@@ -137,7 +133,6 @@ protected:
     return PdfText(pdf);
   }
   std::string Wartosc(const std::string& sql) { return PierwszaWartosc(*baza, sql); }
-  static TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
   static bool Zawiera(const std::string& tekst, const std::string& s) { return tekst.find(s) != std::string::npos; }
   // The line of the text that holds s ("" when none).
   static std::string Linia(const std::string& tekst, const std::string& s) {

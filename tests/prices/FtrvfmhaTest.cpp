@@ -121,7 +121,6 @@ protected:
     f->GrCeny->HideEditorNoMove();
   }
   std::string Wartosc(const std::string& sql) { return PierwszaWartosc(*baza, sql); }
-  static TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
 
 };
 
@@ -160,8 +159,7 @@ TEST_F(FormularzHarmonogramu, ASavedPurchaseEntryWithoutAPairKeepsItsRole) {
 }
 
 TEST_F(FormularzHarmonogramu, ASavedPairWithMarkedGoodsShowsBothIdsAndTheMarks) {
-  Wpis(124, 1, "Promocja wiosenna na nabiał", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja wiosenna na nabiał", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja wiosenna na nabiał");
   Cena(124, 120, 3.19, 2.99, 3.09, 3.59, 0);
   Cena(124, 121, 7.49, 6.99, 7.19, 7.99, 1);
   Cena(125, 122, 2.20, 0, 0, 0, 2);
@@ -201,8 +199,7 @@ TEST_F(FormularzHarmonogramu, SavingANewPairWritesOnlyTheEntryThatGotGoods) {
 }
 
 TEST_F(FormularzHarmonogramu, TheRowOrderTakesThePurchaseNumbersAndPutsTakenNumbersLast) {
-  Wpis(124, 1, "Tydzień śniadaniowy", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Tydzień śniadaniowy", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Tydzień śniadaniowy");
   Cena(125, 120, 2.05, 0, 0, 0, 1);
   Cena(125, 121, 4.99, 0, 0, 0, 0);
   Cena(124, 120, 3.19, 2.99, 3.09, 3.59, 5);
@@ -467,8 +464,7 @@ TEST_F(FormularzHarmonogramu, TheScopeFollowsTheContents) {
     EXPECT_EQ(f->PanOgolne->GetHeight(), 153);
     EXPECT_TRUE(f->CbZakupu->GetEnabled());
   }
-  Wpis(124, 1, "Promocja dostawcy", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja dostawcy", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja dostawcy");
   Cena(125, 121, 4.99, 0, 0, 0, 0);
   auto w = Element(124);
   auto f = Formularz(w.get());
@@ -607,8 +603,7 @@ class SiatkaCen : public FormularzHarmonogramu {
 protected:
   void SetUp() override {
     FormularzHarmonogramu::SetUp();
-    Wpis(124, 1, "Promocja majowa", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-    Wpis(125, 3, "Promocja majowa", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+    ParaHarmonogramu(*baza, "Promocja majowa");
     Cena(125, 120, 2.05, 0, 0, 0, 0);
     Cena(124, 121, 7.49, 6.99, 7.19, 7.99, 1);
     Cena(124, 123, 1549.00, 1449.00, 1499.00, 1649.00, 2);

@@ -37,8 +37,6 @@ using namespace trvtest;
 namespace {
 
 // Tuesday 12 May 2026; the clock stands at 10:20:30.
-TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
-
 class ZapisHarmonogramu : public UiTest {
 protected:
   void SetUp() override {
@@ -117,8 +115,7 @@ protected:
 
 TEST_F(ZapisHarmonogramu, AnEmptyNameIsAskedAboutAndNoFocusesTheName) {
   Polacz();
-  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja majowa");
   Cena(124, 120, 3.19, 2.99, 3.09, 3.59);
   Cena(125, 120, 2.05);
   auto f = Formularz(124);
@@ -178,8 +175,7 @@ TEST_F(ZapisHarmonogramu, APastStartMovesToTheNextMinuteAndAnEndBeforeItStopsThe
 
 TEST_F(ZapisHarmonogramu, SalesOnlyDropsTheEarlierPurchasePricesAfterOneQuestion) {
   Polacz();
-  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja majowa");
   for (int towId : {120, 121}) {
     Cena(124, towId, 3.19, 2.99, 3.09, 3.59);
     Cena(125, towId, 2.05);
@@ -210,8 +206,7 @@ TEST_F(ZapisHarmonogramu, ANewPairWithoutGoodsIsRefusedASavedOneIsSaved) {
 
   // A saved promotion emptied of goods is saved (its overlap check has no goods to look for).
   f.reset();
-  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja majowa");
   script.boxes.clear();
   f = Formularz(124);
   Zakres(f.get(), true, true);

@@ -27,6 +27,9 @@ namespace trvtest {
 // 12 May 2026, the tests' today.
 inline const TDateTime kDzis = EncodeDate(2026, 5, 12);
 
+// The moment d days after the tests' today, at h:m.
+inline TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
+
 // A number as an SQL literal, exactly enough for a date and time.
 inline std::string L(double d) {
   char b[40];
@@ -74,6 +77,14 @@ inline void WpisHarmonogramu(TTRVBazaDanych& baza, int id, int typ, const std::s
                std::to_string(id) + ", " + std::to_string(typ) + ", '" + nazwa + "', '" + opcje + "', 1, " +
                std::to_string(status) + ", " + (polId >= 0 ? std::to_string(polId) : "null") + ", " +
                (centrHarmId >= 0 ? std::to_string(centrHarmId) : "null") + ", " + L(od) + ", " + L(doDaty) + ")");
+}
+
+// A pair of policy 7 named nazwa, sales entry 124 and purchase entry 125, in
+// force from the day after tomorrow to the end of the week after; status is
+// their Uwzgledniony.
+inline void ParaHarmonogramu(TTRVBazaDanych& baza, const std::string& nazwa, int status = 0) {
+  WpisHarmonogramu(baza, 124, 1, nazwa, status, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  WpisHarmonogramu(baza, 125, 3, nazwa, status, Moment(2, 0, 0), Moment(9, 23, 59), 7);
 }
 
 // An item's prices in an entry; a line number kolejnosc >= 0 is kept as "K<kolejnosc>" in Inne.
