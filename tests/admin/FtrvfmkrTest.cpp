@@ -11,8 +11,8 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
-#include "qx7data/Kmquery.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -106,11 +106,7 @@ TEST_F(Kraje, TheListAndItsWindow) {
     f->SetModalResult(mrCancel);
   });
   okno->ShowModal();
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select count(*) from Kraj");
-  q.Open();
-  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 3);
+  EXPECT_EQ(Liczba(*baza, "select count(*) from Kraj"), 3);
   script.VerifyAllUsed();
 }
 
@@ -156,12 +152,9 @@ TEST_F(Kraje, TheFormTakesRatesThroughItsNewRow) {
     PressKey(f, VK_F2);
   });
   EXPECT_TRUE(zapisano);
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select (select WalId from Kraj where KrajId = 2) || '/' || group_concat(Stawka) from "
-                      "(select Stawka from KrajStawka where KrajId = 2 order by Stawka)");
-  q.Open();
-  EXPECT_EQ(q.GetField(0)->GetAsString(), "5/2200,2300");
+  EXPECT_EQ(Jedno("select (select WalId from Kraj where KrajId = 2) || '/' || group_concat(Stawka) from "
+                  "(select Stawka from KrajStawka where KrajId = 2 order by Stawka)"),
+            "5/2200,2300");
   script.VerifyAllUsed();
 }
 

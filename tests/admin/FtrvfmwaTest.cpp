@@ -10,6 +10,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -139,11 +140,7 @@ TEST_F(FormularzWaluty, RatesShownBothWaysAndTheRightsOfCurrencyAndRates) {
     PressKey(f, VK_F2);
   });
   EXPECT_TRUE(zapisano);
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Kod || '/' || KursZak from Waluta where WalId = 2");
-  q.Open();
-  EXPECT_EQ(q.GetField(0)->GetAsString(), "USD/3.95");
+  EXPECT_EQ(Jedno("select Kod || '/' || KursZak from Waluta where WalId = 2"), "USD/3.95");
   script.VerifyAllUsed();
 }
 
@@ -215,16 +212,10 @@ TEST_F(FormularzWaluty, StoredAndEmptiedDays) {
     PressKey(f, VK_F2);
   });
   EXPECT_TRUE(zapisano);
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select group_concat(cast(Data as integer) || ':' || ifnull(Kurs, '-') || ':' || "
-                      "ifnull(length(NrTabeli), 0), ' ') from (select * from KursWaluty order by Data)");
-  q.Open();
-  EXPECT_EQ(q.GetField(0)->GetAsString(), "45000:-:0 45002:3.95:14 45004:3.9984:14 45012:4.08:60");
-  q.Close();
-  q.GetSQL()->SetText("select Kurs || '/' || Spread from Waluta where WalId = 2");
-  q.Open();
-  EXPECT_EQ(q.GetField(0)->GetAsString(), "4.08/0.02");
+  EXPECT_EQ(Jedno("select group_concat(cast(Data as integer) || ':' || ifnull(Kurs, '-') || ':' || "
+                  "ifnull(length(NrTabeli), 0), ' ') from (select * from KursWaluty order by Data)"),
+            "45000:-:0 45002:3.95:14 45004:3.9984:14 45012:4.08:60");
+  EXPECT_EQ(Jedno("select Kurs || '/' || Spread from Waluta where WalId = 2"), "4.08/0.02");
   script.VerifyAllUsed();
 }
 
@@ -260,11 +251,7 @@ TEST_F(FormularzWaluty, AnEmptyOrARepeatedNameIsQuestionedBeforeTheSave) {
     }
     script.boxes.clear();
   }
-  TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select count(*) from Waluta where Kod = 'USN'");
-  q.Open();
-  EXPECT_EQ(q.GetField(0)->GetAsInteger(), 1);
+  EXPECT_EQ(Liczba(*baza, "select count(*) from Waluta where Kod = 'USN'"), 1);
   script.VerifyAllUsed();
 }
 

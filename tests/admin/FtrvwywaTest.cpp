@@ -7,7 +7,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
-#include "qx7data/Kmquery.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -40,13 +40,7 @@ protected:
     UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaWalut>(nullptr, false, wykazy.get());
   }
-  int Aktywny(int id) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Aktywny from Waluta where WalId = " + std::to_string(id));
-    q.Open();
-    return q.GetField(0)->GetAsInteger();
-  }
+  int Aktywny(int id) { return Liczba(*baza, "select Aktywny from Waluta where WalId = " + std::to_string(id)); }
 };
 
 TEST_F(WykazWalut, TheFilterAndTheQuestionsOfDeleteAndRestore) {

@@ -9,8 +9,10 @@
 #include "controls/Velstbtn.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "tests/support/DrzewkoPodPrzyciskiem.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaOknieDoEsc.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -40,18 +42,8 @@ protected:
   }
   // Shows the filter under an opener at (500, 100, 22 x 21) with the person's turn.
   bool Pokaz(std::function<void(TFmTRVFiltrKthParam*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = static_cast<TFmTRVFiltrKthParam*>(f);
-      krok(d);
-      if (d->GetModalResult() == mrNone) PressKey(d, VK_ESCAPE);
-    });
+    NaOknieDoEsc<TFmTRVFiltrKthParam>(script, krok);
     return filtr->Pokaz(300, 121, 222, Bounds(500, 100, 22, 21));
-  }
-  // A space on a row ticks or unticks its check box.
-  static void Przelacz(TFmTRVFiltrKthParam* d, int wiersz) {
-    d->GrTree->SetFocus();
-    d->GrTree->SetSelRow(wiersz);
-    PressKey(d->GrTree, VK_SPACE);
   }
   std::string Indeks() {
     TVelIntegerIndex indeks(100);
@@ -197,20 +189,12 @@ TEST_F(FiltrKthParam, PressingAndReleasingOverTheOpenerApplies) {
   EXPECT_TRUE(Pokaz([](TFmTRVFiltrKthParam* d) {
     Przelacz(d, 0);
     Przelacz(d, 2);
-    const TPoint p = d->ScreenToClient(TPoint(510, 110));
-    EXPECT_TRUE(d->CzyNadPrzyciskiem(p.X, p.Y));
-    EXPECT_FALSE(d->CzyNadPrzyciskiem(p.X + 20, p.Y));
-    MouseAt(d, MouseAction::Move, p.X, p.Y);
-    MouseAt(d, MouseAction::Press, p.X, p.Y);
-    EXPECT_EQ(d->GetModalResult(), mrNone);
-    MouseAt(d, MouseAction::Release, p.X, p.Y);
+    KliknijNaOtwierajacym(d);
   }));
   EXPECT_EQ(Indeks(), "12>1");
   // A press elsewhere and a release over it do nothing.
   Pokaz([](TFmTRVFiltrKthParam* d) {
-    const TPoint p = d->ScreenToClient(TPoint(510, 110));
-    MouseAt(d, MouseAction::Press, p.X + 40, p.Y);
-    MouseAt(d, MouseAction::Release, p.X, p.Y);
+    WcisnijObokPuscNaOtwierajacym(d);
     EXPECT_EQ(d->GetModalResult(), mrNone);
   });
   EXPECT_FALSE(filtr->ObszarPrzycisku.has_value());

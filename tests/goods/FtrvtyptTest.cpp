@@ -7,6 +7,8 @@
 #include "goods/classification/Ftrvtypt.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/DrzewkoPodPrzyciskiem.h"
+#include "tests/support/NaOknieDoEsc.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +35,9 @@ protected:
   }
   // Shows the drop-down under an opener at (500, 100, 22 x 21) with the person's turn.
   bool Wybierz(std::function<void(TFmTRVFiltrTypyTowarow*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVFiltrTypyTowarow*>(f);
-      ASSERT_NE(d, nullptr);
-      krok(d);
-      if (d->GetModalResult() == mrNone) PressKey(d, VK_ESCAPE);
-    });
+    NaOknieDoEsc<TFmTRVFiltrTypyTowarow>(script, krok);
     const TRect przycisk = Bounds(500, 100, 22, 21);
     return WybierzTypyTowarow(lista.get(), zwiniete, gorny, &przycisk, 244, 121, 278, biezacy);
-  }
-  // A space on a row ticks or unticks its check box.
-  static void Przelacz(TFmTRVFiltrTypyTowarow* d, int wiersz) {
-    d->GrTree->SetFocus();
-    d->GrTree->SetSelRow(wiersz);
-    PressKey(d->GrTree, VK_SPACE);
   }
   static std::string Tekst(TFmTRVFiltrTypyTowarow* d, int wiersz) {
     AnsiString t;
@@ -178,20 +169,12 @@ TEST_F(FiltrTypow, ASecondClickOnTheOpenerApplies) {
     ASSERT_NE(d->Widget(), nullptr);
     EXPECT_EQ(d->Widget()->windowType(), Qt::Popup);
     Przelacz(d, 7);
-    const TPoint p = d->ScreenToClient(TPoint(510, 110));
-    EXPECT_TRUE(d->CzyNadPrzyciskiem(p.X, p.Y));
-    EXPECT_FALSE(d->CzyNadPrzyciskiem(p.X + 20, p.Y));
-    MouseAt(d, MouseAction::Move, p.X, p.Y);
-    MouseAt(d, MouseAction::Press, p.X, p.Y);
-    EXPECT_EQ(d->GetModalResult(), mrNone);
-    MouseAt(d, MouseAction::Release, p.X, p.Y);
+    KliknijNaOtwierajacym(d);
   }));
   EXPECT_FALSE(lista->TypyTowarow[2]);
   // A press elsewhere and a release over it do nothing.
   EXPECT_FALSE(Wybierz([](TFmTRVFiltrTypyTowarow* d) {
-    const TPoint p = d->ScreenToClient(TPoint(510, 110));
-    MouseAt(d, MouseAction::Press, p.X + 40, p.Y);
-    MouseAt(d, MouseAction::Release, p.X, p.Y);
+    WcisnijObokPuscNaOtwierajacym(d);
     EXPECT_EQ(d->GetModalResult(), mrNone);
     EXPECT_TRUE(d->GetVisible());
   }));

@@ -89,6 +89,16 @@ protected:
     script.AnswerBox(IDYES);
     PressKey(o, 'V', {ssCtrl});
   }
+  // Ctrl+X on the node co, Ctrl+V on the node dokad with the answer to the question.
+  void Przenies(TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d, const std::string& co,
+                const std::string& dokad, int odpowiedz) {
+    Idz(d, co);
+    PressKey(o, 'X', {ssCtrl});
+    Idz(d, dokad);
+    o->UstawStan();
+    script.AnswerBox(odpowiedz);
+    PressKey(o, 'V', {ssCtrl});
+  }
   // The three questions of moving "Soki owocowe" under "Pieczywo" (and back to the top level).
   void SprawdzPytaniaPrzeniesienia() {
     ASSERT_EQ(script.boxes.size(), 3u);
@@ -283,12 +293,7 @@ TEST_F(DrzewkoAsortymentow, MovingThroughTheCommandBar) {
     EXPECT_EQ(Jedno("select Sciezka from Zasob where Tabela = 1052 and Id = 2 and Typ = 'TREE_PARENT'"), "1");
     EXPECT_EQ(d->DoPrzeniesieniaAsId, -1);
     // Yes moves it under the new parent; it stays the current node.
-    Idz(d, "Soki owocowe");
-    PressKey(o, 'X', {ssCtrl});
-    Idz(d, "Pieczywo");
-    o->UstawStan();
-    script.AnswerBox(IDYES);
-    PressKey(o, 'V', {ssCtrl});
+    Przenies(o, d, "Soki owocowe", "Pieczywo", IDYES);
     EXPECT_EQ(Jedno("select Sciezka from Zasob where Tabela = 1052 and Id = 2 and Typ = 'TREE_PARENT'"), "4");
     EXPECT_EQ(d->WezelBiezacy()->Nazwa, "Soki owocowe");
     EXPECT_EQ(d->WezelBiezacy()->Rodzic->Nazwa, "Pieczywo");
@@ -301,12 +306,7 @@ TEST_F(DrzewkoAsortymentow, MovingThroughTheCommandBar) {
     PressKey(o, VK_ESCAPE);
     EXPECT_EQ(d->DoPrzeniesieniaAsId, -1);
     EXPECT_EQ(o->GetModalResult(), 0);
-    Idz(d, "Soki owocowe");
-    PressKey(o, 'X', {ssCtrl});
-    Idz(d, "<wszystkie asortymenty>");
-    o->UstawStan();
-    script.AnswerBox(IDYES);
-    PressKey(o, 'V', {ssCtrl});
+    Przenies(o, d, "Soki owocowe", "<wszystkie asortymenty>", IDYES);
     EXPECT_EQ(Jedno("select count(*) from Zasob where Tabela = 1052 and Id = 2 and Typ = 'TREE_PARENT'"
                     " and coalesce(Sciezka, '') <> ''"),
               "0");
@@ -327,12 +327,7 @@ TEST_F(DrzewkoAsortymentow, AFailedMoveWhoseRefreshFailsShowsTheMovesError) {
     d->OnOdswiez = [](TFmTRVDrzewkoAsortymentow*) { throw Exception("odświeżenie nieudane"); };
     RozwinWszystko(d);
     o->AktywujKontrolke(d->GrAsortymenty);
-    Idz(d, "Soki owocowe");
-    PressKey(o, 'X', {ssCtrl});
-    Idz(d, "Pieczywo");
-    o->UstawStan();
-    script.AnswerBox(IDYES);
-    PressKey(o, 'V', {ssCtrl});
+    Przenies(o, d, "Soki owocowe", "Pieczywo", IDYES);
     EXPECT_FALSE(baza->GetCzyWTransakcji());
   });
   const auto bledy = TakeExceptions();

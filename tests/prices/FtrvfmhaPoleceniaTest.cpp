@@ -71,15 +71,9 @@ protected:
     unsetenv("TRV_DB");
     const TDateTime t = kDzis + EncodeTime(10, 20, 30, 0);
     SetClock([t] { return t; });
-    baza->ExecSQL(
-        "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
-        "Aktywny, Zmiana) values "
-        "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', '', 2.15, 3.49, 3.29, 3.39, 3.99, 500, 0, 1, 1), "
-        "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
-        "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 1, 1, 1)");
+    TowaryHarmonogramu(*baza);
     UtworzWykazy();
-    wykazy->WczytajUstawienia();
-    for (int n = 0; n <= 4; ++n) wykazy->GetParam(n, true)->SetAsInteger(0);
+    UstawieniaCenZwykle(wykazy.get());
     const std::pair<int, const char*> firma[] = {
         {209, "Delikatesy Wrzos"}, {210, "Sp. z o.o."}, {211, "ul. Floriańska 12"}, {212, "31-019"},
         {213, "Kraków"},           {215, "12 421 55 00"}, {217, "PKO BP"},
@@ -99,24 +93,13 @@ protected:
     for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
     baza->OdswiezDaneUzytkownika();
   }
-  void Wpis(int id, int typ, const std::string& nazwa, int status, TDateTime od, TDateTime doDaty, int polId) {
-    baza->ExecSQL("insert or ignore into Polityka (PolId, Zastosowanie, Aktywny) values (" + std::to_string(polId) +
-                  ", 0, 1)");
-    baza->ExecSQL("insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, PolId, WaznyOd, "
-                  "WaznyDo) values (" +
-                  std::to_string(id) + ", " + std::to_string(typ) + ", '" + nazwa + "', '', 1, " +
-                  std::to_string(status) + ", " + std::to_string(polId) + ", " + L(od) + ", " + L(doDaty) + ")");
-  }
   void Cena(int harmId, int towId, double det, double hurt, double dod, double noc, int kolejnosc) {
-    baza->ExecSQL("insert into HarmCeny (HarmId, TowId, CenaDet, CenaHurt, CenaDod, CenaNoc, Inne) values (" +
-                  std::to_string(harmId) + ", " + std::to_string(towId) + ", " + L(det) + ", " + L(hurt) + ", " +
-                  L(dod) + ", " + L(noc) + ", 'K" + std::to_string(kolejnosc) + "')");
+    CenaHarmonogramu(*baza, harmId, towId, det, hurt, dod, noc, kolejnosc);
   }
   // The spring promotion: sales entry 124 and purchase entry 125, starting
   // in two days; status 1 makes it a running one.
   void Promocja(int status = 0) {
-    Wpis(124, 1, "Promocja wiosenna na nabiał", status, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-    Wpis(125, 3, "Promocja wiosenna na nabiał", status, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+    ParaHarmonogramu(*baza, "Promocja wiosenna na nabiał", status);
     Cena(125, 120, 2.05, 0, 0, 0, 0);
     Cena(124, 120, 3.19, 2.99, 3.09, 3.59, 0);
     Cena(124, 121, 7.49, 6.99, 7.19, 7.99, 1);
@@ -150,7 +133,6 @@ protected:
     return PdfText(pdf);
   }
   std::string Wartosc(const std::string& sql) { return PierwszaWartosc(*baza, sql); }
-  static TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
   static bool Zawiera(const std::string& tekst, const std::string& s) { return tekst.find(s) != std::string::npos; }
   // The line of the text that holds s ("" when none).
   static std::string Linia(const std::string& tekst, const std::string& s) {

@@ -67,18 +67,14 @@ protected:
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
     UstawZegar(10, 20, 30);
+    TowaryHarmonogramu(*baza);
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
         "Aktywny, Zmiana) values "
-        "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', '', 2.15, 3.49, 3.29, 3.39, 3.99, 500, 0, 1, 1), "
-        "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
-        "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 1, 1, 1), "
         "(123, 'Ekspres do kawy Ciśnieniowy', '5900820000123', '', 1150.00, 1599.00, 1499.00, 1549.00, 1699.00, "
         "2300, 0, 1, 1)");
     UtworzWykazy();
-    wykazy->WczytajUstawienia();
-    // Net sales prices, margins and discounts "w 100", wholesale and night prices from the retail price.
-    for (int n = 0; n <= 4; ++n) Ustaw(n, 0);
+    UstawieniaCenZwykle(wykazy.get());
   }
   void TearDown() override {
     SetClock(nullptr);
@@ -92,19 +88,10 @@ protected:
   // A saved entry; polId pairs it with another.
   void Wpis(int id, int typ, const std::string& nazwa, int status, TDateTime od, TDateTime doDaty, int polId = -1,
             const std::string& opcje = "", int centrHarmId = -1) {
-    if (polId >= 0)
-      baza->ExecSQL("insert or ignore into Polityka (PolId, Zastosowanie, Aktywny) values (" + std::to_string(polId) +
-                    ", 0, 1)");
-    baza->ExecSQL("insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, PolId, CentrHarmId, "
-                  "WaznyOd, WaznyDo) values (" +
-                  std::to_string(id) + ", " + std::to_string(typ) + ", '" + nazwa + "', '" + opcje + "', 1, " +
-                  std::to_string(status) + ", " + (polId >= 0 ? std::to_string(polId) : "null") + ", " +
-                  (centrHarmId >= 0 ? std::to_string(centrHarmId) : "null") + ", " + L(od) + ", " + L(doDaty) + ")");
+    WpisHarmonogramu(*baza, id, typ, nazwa, status, od, doDaty, polId, opcje, centrHarmId);
   }
   void Cena(int harmId, int towId, double det, double hurt, double dod, double noc, int kolejnosc) {
-    baza->ExecSQL("insert into HarmCeny (HarmId, TowId, CenaDet, CenaHurt, CenaDod, CenaNoc, Inne) values (" +
-                  std::to_string(harmId) + ", " + std::to_string(towId) + ", " + L(det) + ", " + L(hurt) + ", " +
-                  L(dod) + ", " + L(noc) + ", 'K" + std::to_string(kolejnosc) + "')");
+    CenaHarmonogramu(*baza, harmId, towId, det, hurt, dod, noc, kolejnosc);
   }
   TDataModulePtr<TDmTRVHarmWpis> Element(int id, int typNowego = 1) {
     return ElementHarmonogramu(wykazy.get(), id, typNowego);
@@ -134,7 +121,6 @@ protected:
     f->GrCeny->HideEditorNoMove();
   }
   std::string Wartosc(const std::string& sql) { return PierwszaWartosc(*baza, sql); }
-  static TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
 
 };
 
@@ -173,8 +159,7 @@ TEST_F(FormularzHarmonogramu, ASavedPurchaseEntryWithoutAPairKeepsItsRole) {
 }
 
 TEST_F(FormularzHarmonogramu, ASavedPairWithMarkedGoodsShowsBothIdsAndTheMarks) {
-  Wpis(124, 1, "Promocja wiosenna na nabiał", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja wiosenna na nabiał", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja wiosenna na nabiał");
   Cena(124, 120, 3.19, 2.99, 3.09, 3.59, 0);
   Cena(124, 121, 7.49, 6.99, 7.19, 7.99, 1);
   Cena(125, 122, 2.20, 0, 0, 0, 2);
@@ -214,8 +199,7 @@ TEST_F(FormularzHarmonogramu, SavingANewPairWritesOnlyTheEntryThatGotGoods) {
 }
 
 TEST_F(FormularzHarmonogramu, TheRowOrderTakesThePurchaseNumbersAndPutsTakenNumbersLast) {
-  Wpis(124, 1, "Tydzień śniadaniowy", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Tydzień śniadaniowy", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Tydzień śniadaniowy");
   Cena(125, 120, 2.05, 0, 0, 0, 1);
   Cena(125, 121, 4.99, 0, 0, 0, 0);
   Cena(124, 120, 3.19, 2.99, 3.09, 3.59, 5);
@@ -480,8 +464,7 @@ TEST_F(FormularzHarmonogramu, TheScopeFollowsTheContents) {
     EXPECT_EQ(f->PanOgolne->GetHeight(), 153);
     EXPECT_TRUE(f->CbZakupu->GetEnabled());
   }
-  Wpis(124, 1, "Promocja dostawcy", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja dostawcy", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja dostawcy");
   Cena(125, 121, 4.99, 0, 0, 0, 0);
   auto w = Element(124);
   auto f = Formularz(w.get());
@@ -620,8 +603,7 @@ class SiatkaCen : public FormularzHarmonogramu {
 protected:
   void SetUp() override {
     FormularzHarmonogramu::SetUp();
-    Wpis(124, 1, "Promocja majowa", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
-    Wpis(125, 3, "Promocja majowa", 0, Moment(2, 0, 0), Moment(9, 23, 59), 7);
+    ParaHarmonogramu(*baza, "Promocja majowa");
     Cena(125, 120, 2.05, 0, 0, 0, 0);
     Cena(124, 121, 7.49, 6.99, 7.19, 7.99, 1);
     Cena(124, 123, 1549.00, 1449.00, 1499.00, 1649.00, 2);

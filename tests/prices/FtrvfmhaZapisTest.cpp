@@ -37,8 +37,6 @@ using namespace trvtest;
 namespace {
 
 // Tuesday 12 May 2026; the clock stands at 10:20:30.
-TDateTime Moment(int d, int h, int m) { return kDzis + d + EncodeTime(h, m, 0, 0); }
-
 class ZapisHarmonogramu : public UiTest {
 protected:
   void SetUp() override {
@@ -52,15 +50,9 @@ protected:
   void Polacz(int rodzajProgramu = 4) {
     baza = std::make_unique<TTRVBazaDanych>(rodzajProgramu, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    baza->ExecSQL(
-        "insert into Towar (TowId, Nazwa, Kod, CKU, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc, Stawka, TypTowaru, "
-        "Aktywny, Zmiana) values "
-        "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', '', 2.15, 3.49, 3.29, 3.39, 3.99, 500, 0, 1, 1), "
-        "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
-        "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 1, 1, 1)");
+    TowaryHarmonogramu(*baza);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-    wykazy->WczytajUstawienia();
-    for (int n = 0; n <= 4; ++n) wykazy->GetParam(n, true)->SetAsInteger(0);
+    UstawieniaCenZwykle(wykazy.get());
   }
   void TearDown() override {
     SetClock(nullptr);
@@ -70,31 +62,14 @@ protected:
   }
   void Wpis(int id, int typ, const std::string& nazwa, TDateTime od, TDateTime doDaty, int polId = -1,
             const std::string& opcje = "") {
-    if (polId >= 0)
-      baza->ExecSQL("insert or ignore into Polityka (PolId, Zastosowanie, Aktywny) values (" + std::to_string(polId) +
-                    ", 0, 1)");
-    baza->ExecSQL("insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, PolId, WaznyOd, "
-                  "WaznyDo) values (" +
-                  std::to_string(id) + ", " + std::to_string(typ) + ", '" + nazwa + "', '" + opcje + "', 1, 0, " +
-                  (polId >= 0 ? std::to_string(polId) : "null") + ", " + L(od) + ", " + L(doDaty) + ")");
+    WpisHarmonogramu(*baza, id, typ, nazwa, 0, od, doDaty, polId, opcje);
   }
   void Cena(int harmId, int towId, double det, double hurt = 0, double dod = 0, double noc = 0) {
-    baza->ExecSQL("insert into HarmCeny (HarmId, TowId, CenaDet, CenaHurt, CenaDod, CenaNoc) values (" +
-                  std::to_string(harmId) + ", " + std::to_string(towId) + ", " + L(det) + ", " + L(hurt) + ", " +
-                  L(dod) + ", " + L(noc) + ")");
+    CenaHarmonogramu(*baza, harmId, towId, det, hurt, dod, noc);
   }
   std::unique_ptr<TFmTRVFormularzHarmWpisu> Formularz(int id, int typNowego = 1) {
-    element = MakeDataModule<TDmTRVHarmWpis>(nullptr, wykazy.get());
-    if (id >= 0)
-      element->Wczytaj(id);
-    else
-      element->SetHarmTyp(typNowego);
-    std::unique_ptr<TFmTRVFormularzHarmWpisu> f(dynamic_cast<TFmTRVFormularzHarmWpisu*>(element->UtworzFormularz()));
-    EXPECT_NE(f, nullptr);
-    f->OdswiezKontrolki();
-    f->Show();
-    Wait(10);
-    return f;
+    element = ElementHarmonogramu(wykazy.get(), id, typNowego);
+    return PokazFormularzHarmonogramu(element.get());
   }
   // A new promotion pair named, with the scopes and the period given.
   std::unique_ptr<TFmTRVFormularzHarmWpisu> NowaPromocja(bool zakup, bool sprzedaz, TDateTime od, TDateTime doDaty) {
@@ -140,8 +115,7 @@ protected:
 
 TEST_F(ZapisHarmonogramu, AnEmptyNameIsAskedAboutAndNoFocusesTheName) {
   Polacz();
-  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja majowa");
   Cena(124, 120, 3.19, 2.99, 3.09, 3.59);
   Cena(125, 120, 2.05);
   auto f = Formularz(124);
@@ -201,8 +175,7 @@ TEST_F(ZapisHarmonogramu, APastStartMovesToTheNextMinuteAndAnEndBeforeItStopsThe
 
 TEST_F(ZapisHarmonogramu, SalesOnlyDropsTheEarlierPurchasePricesAfterOneQuestion) {
   Polacz();
-  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja majowa");
   for (int towId : {120, 121}) {
     Cena(124, towId, 3.19, 2.99, 3.09, 3.59);
     Cena(125, towId, 2.05);
@@ -233,8 +206,7 @@ TEST_F(ZapisHarmonogramu, ANewPairWithoutGoodsIsRefusedASavedOneIsSaved) {
 
   // A saved promotion emptied of goods is saved (its overlap check has no goods to look for).
   f.reset();
-  Wpis(124, 1, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
-  Wpis(125, 3, "Promocja majowa", Moment(2, 0, 0), Moment(9, 23, 59), 7);
+  ParaHarmonogramu(*baza, "Promocja majowa");
   script.boxes.clear();
   f = Formularz(124);
   Zakres(f.get(), true, true);

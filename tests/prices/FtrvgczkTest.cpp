@@ -43,8 +43,7 @@ protected:
         "(121, 'Masło extra 200g', '5900820000121', '', 5.10, 7.99, 7.49, 7.69, 8.49, 500, 0, 1, 1), "
         "(122, 'Chleb żytni 500g', '5900820000122', '', 2.40, 4.20, 3.90, 4.00, 4.60, 500, 0, 1, 1)");
     UtworzWykazy();
-    wykazy->WczytajUstawienia();
-    for (int n = 0; n <= 4; ++n) wykazy->GetParam(n, true)->SetAsInteger(0);
+    UstawieniaCenZwykle(wykazy.get());
     wykazy->OdswiezBuforTowarow(false);
     wpis = MakeDataModule<TDmTRVHarmWpis>(nullptr, wykazy.get());
     wpis->SetHarmTyp(3);

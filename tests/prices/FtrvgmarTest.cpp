@@ -46,8 +46,7 @@ protected:
         "(131, 'Herbata ekspresowa 100 szt.', '5900820000131', '', 4.80, 10.00, 9.00, 5.00, 11.00, 800, 0, 1, 1), "
         "(132, 'Gazeta codzienna', '5900820000132', '', 2.00, 3.50, 3.20, 3.30, 3.90, -1, 0, 1, 1)");
     UtworzWykazy();
-    wykazy->WczytajUstawienia();
-    for (int n = 0; n <= 4; ++n) Ustaw(n, 0);
+    UstawieniaCenZwykle(wykazy.get());
     wykazy->OdswiezBuforTowarow(false);
   }
   void TearDown() override {

@@ -11,6 +11,7 @@
 #include "prices/Ftrvgnmr.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/NaOknieDoEsc.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -52,12 +53,7 @@ protected:
   }
   // Opens the dialog; krok acts in it while it is shown.
   bool Otworz(std::function<void(TFmTRVGrupoweNarzucanieMarzy*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupoweNarzucanieMarzy*>(f);
-      ASSERT_NE(d, nullptr);
-      krok(d);
-      if (d->GetModalResult() == mrNone) PressKey(d, VK_ESCAPE);
-    });
+    NaOknieDoEsc<TFmTRVGrupoweNarzucanieMarzy>(script, krok);
     auto d = std::make_unique<TFmTRVGrupoweNarzucanieMarzy>(nullptr, wykazy.get(), &towary);
     return d->Pokaz();
   }

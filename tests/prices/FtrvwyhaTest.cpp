@@ -8,7 +8,6 @@
 #include "framework/Ftrvprgr.h"
 #include "prices/Dtrvliha.h"
 #include "prices/Ftrvwyha.h"
-#include "qx7data/Kmquery.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -49,13 +48,7 @@ protected:
     UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaHarmWpisow>(nullptr, false, wykazy.get());
   }
-  std::string Aktywny(int id) {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Aktywny from HarmWpis where HarmId = " + std::to_string(id));
-    q.Open();
-    return q.GetField(0)->GetAsString();
-  }
+  std::string Aktywny(int id) { return Jedno("select Aktywny from HarmWpis where HarmId = " + std::to_string(id)); }
 };
 
 TEST_F(WykazHarmonogramu, CaptionsForAGoodsItemAndForAPick) {
