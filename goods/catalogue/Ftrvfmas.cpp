@@ -117,21 +117,15 @@ void TFmTRVFormularzAsortymentu::Modyfikator(TWinControl* kontrolka, Extended& w
   opcja = marza;
   if (kontrolka == MEdMarza) {
     wartosc = a->GetMarza();
-  } else if (kontrolka == MEdHurtRabat) {
-    if (a->WszystkieCenyOdCenyZak) {
-      wartosc = a->GetHurtRabatWgMarzy();
-    } else {
-      wartosc = a->GetHurtRabat();
-      opcja = a->GetFormaRabatuHurtowego() ? 1 : 0;
-      rodzaj = 1;
-    }
   } else {
+    // The wholesale discount or the night surcharge.
+    const bool hurt = kontrolka == MEdHurtRabat;
     if (a->WszystkieCenyOdCenyZak) {
-      wartosc = a->GetNocNarzutWgMarzy();
+      wartosc = hurt ? a->GetHurtRabatWgMarzy() : a->GetNocNarzutWgMarzy();
     } else {
-      wartosc = a->GetNocNarzut();
-      opcja = a->GetFormaNarzutuNocnego() ? 1 : 0;
-      rodzaj = 2;
+      wartosc = hurt ? a->GetHurtRabat() : a->GetNocNarzut();
+      opcja = (hurt ? a->GetFormaRabatuHurtowego() : a->GetFormaNarzutuNocnego()) ? 1 : 0;
+      rodzaj = hurt ? 1 : 2;
     }
   }
 }

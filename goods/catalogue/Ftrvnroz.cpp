@@ -10,6 +10,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvpnlt.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
@@ -87,14 +88,7 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
   PanWszystko = NowyPanel(this, this, "PanWszystko", alClient, bvNone);
 
   auto panel = [this](const char* nazwa, int x, int y, int w) {
-    auto* p = new TPanel(this);
-    p->SetName(nazwa);
-    p->SetParent(PanWszystko);
-    p->SetBounds(x, y, w, 21);
-    p->SetBevelOuter(bvLowered);
-    p->SetAlignment(taLeftJustify);
-    p->SetCaption("");
-    return p;
+    return NowyPanelTekstu(this, PanWszystko, nazwa, x, y, w);
   };
   LblKategoria = NowaEtykieta(this, PanWszystko, "LblKategoria", "Kategoria:", 8, 12, 100);
   PanKategoria = panel("PanKategoria", 112, 10, 516);

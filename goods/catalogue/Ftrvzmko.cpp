@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvpnlt.h"
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvtow.h"
 #include "goods/classification/Dtrvnskr.h"
@@ -54,16 +55,7 @@ TFmTRVZmianaKodu::TFmTRVZmianaKodu(TComponent* owner) : TFmTRVWDDlgBase(owner) {
   przyciski->EndUpdate();
   DodajOkIAnuluj("OK", "Rezygnacja - wcale nie o ten towar chodziło", "F2, Enter");
 
-  auto panel = [this](const char* nazwa, int y) {
-    auto* p = new TPanel(this);
-    p->SetName(nazwa);
-    p->SetParent(this);
-    p->SetBounds(264, y, 217, 21);
-    p->SetBevelOuter(bvLowered);
-    p->SetAlignment(taLeftJustify);
-    p->SetCaption("");
-    return p;
-  };
+  auto panel = [this](const char* nazwa, int y) { return NowyPanelTekstu(this, this, nazwa, 264, y, 217); };
   auto opis = [&](const char* nazwa, const char* tekst, int y) {
     TLabel* l = NowaEtykieta(this, this, nazwa, tekst, 8, y, 473);
     l->GetFont()->SetColor(clNavy);

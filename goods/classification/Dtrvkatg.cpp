@@ -9,6 +9,7 @@
 #include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvfmkt.h"
+#include "goods/classification/Utrvodwl.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
@@ -390,24 +391,21 @@ void TDmTRVKategoria::Popraw(int katId) {
   ZarejestrujZmianeKategorii(Wykazy->Baza);
 }
 
+namespace {
+
+AnsiString TowaryKategorii(int katId) {
+  return "select TowId, Nazwa from Towar\r\nwhere KatId = " + IntToStr(katId) + "\r\norder by KatId";
+}
+
+}  // namespace
+
 bool ZnajdzTowarKategorii(TTRVBazaDanych* baza, int katId, int& towId, AnsiString& nazwa) {
-  towId = -1;
-  nazwa = "";
-  auto q = OtworzZapytanie(baza,
-                           "select TowId, Nazwa from Towar\r\nwhere KatId = " + IntToStr(katId) + "\r\norder by KatId");
-  q->First();
-  if (q->GetEof()) return false;
-  towId = q->GetField(0)->GetAsInteger();
-  nazwa = Trim(q->GetField(1)->GetAsString());
-  return true;
+  return PierwszeOdwolanie(baza, TowaryKategorii(katId), towId, nazwa);
 }
 
 void UsunKategorie(TTRVBazaDanych* baza, int katId) {
   TTRVTransakcja transakcja(baza);
-  int towId = -1;
-  AnsiString nazwa;
-  if (ZnajdzTowarKategorii(baza, katId, towId, nazwa))
-    throw ETRVWDError(2879, "[" + IntToStr(towId) + "] " + nazwa);
+  OdmowGdyOdwolanie(baza, 2879, TowaryKategorii(katId));
   const AnsiString id = IntToStr(katId);
   baza->ExecSQL("delete from KatParam where KatId = " + id);
   baza->ExecSQL("delete from Kategoria where KatId = " + id);

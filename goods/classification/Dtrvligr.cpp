@@ -20,13 +20,7 @@ const TTRVOpisListy kOpis{"Grupa",
 }  // namespace
 
 TDmTRVListaGrup::TDmTRVListaGrup(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
-    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {}
-
-void TDmTRVListaGrup::PrzygotujSQL() {
-  const AnsiString pole = KolumnaSortowania();
-  const AnsiString porzadek = pole.empty() ? AnsiString("order by GrId asc") : "order by " + pole + Kierunek();
-  Query->GetSQL()->SetText("select GrId, Nazwa, Opis from GrupaTow\r\n" + porzadek);
-}
+    : TDmTRVListaSlownika(owner, wykazy, bezCache, kOpis, "select GrId, Nazwa, Opis from GrupaTow") {}
 
 void TDmTRVListaGrup::KopiujZElementu(TDmTRVElement* element) {
   auto* g = dynamic_cast<TDmTRVGrupa*>(element);

@@ -20,13 +20,7 @@ const TTRVOpisListy kOpis{"Kategoria",
 }  // namespace
 
 TDmTRVListaKategorii::TDmTRVListaKategorii(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache)
-    : TDmTRVListaTabeli(owner, wykazy, bezCache, kOpis) {}
-
-void TDmTRVListaKategorii::PrzygotujSQL() {
-  const AnsiString pole = KolumnaSortowania();
-  const AnsiString porzadek = pole.empty() ? AnsiString("order by KatId asc") : "order by " + pole + Kierunek();
-  Query->GetSQL()->SetText("select KatId, Nazwa from Kategoria\r\n" + porzadek);
-}
+    : TDmTRVListaSlownika(owner, wykazy, bezCache, kOpis, "select KatId, Nazwa from Kategoria") {}
 
 void TDmTRVListaKategorii::GetOpis(AnsiString& opis) {
   opis = GetNazwa();

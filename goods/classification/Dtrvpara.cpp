@@ -1,6 +1,7 @@
 #include "goods/classification/Dtrvpara.h"
 
 #include "goods/classification/Ftrvfmpa.h"
+#include "goods/classification/Utrvodwl.h"
 
 #include "context/Dwykazy.h"
 #include "framework/Utrvwder.h"
@@ -321,25 +322,22 @@ void TDmTRVParametr::Popraw(int id) {
 
 // ------------------------------------------------------------ free functions
 
+namespace {
+
+AnsiString KategorieParametru(int parId) {
+  return "select KP.KatId, K.Nazwa from KatParam KP, Kategoria K\r\nwhere KP.KatId = K.KatId\r\nand   KP.ParId = " +
+         IntToStr(parId);
+}
+
+}  // namespace
+
 bool ZnajdzKategorieParametru(TTRVBazaDanych* baza, int parId, int& katId, AnsiString& nazwa) {
-  katId = -1;
-  nazwa = "";
-  auto q = OtworzZapytanie(baza, "select KP.KatId, K.Nazwa from KatParam KP, Kategoria K\r\nwhere KP.KatId = K.KatId\r\n"
-                           "and   KP.ParId = " +
-                               IntToStr(parId));
-  q->First();
-  if (q->GetEof()) return false;
-  katId = q->GetField(0)->GetAsInteger();
-  nazwa = Trim(q->GetField(1)->GetAsString());
-  return true;
+  return PierwszeOdwolanie(baza, KategorieParametru(parId), katId, nazwa);
 }
 
 void UsunParametr(TTRVBazaDanych* baza, int parId) {
   TTRVTransakcja transakcja(baza);
-  int katId = -1;
-  AnsiString nazwa;
-  if (ZnajdzKategorieParametru(baza, parId, katId, nazwa))
-    throw ETRVWDError(2876, "[" + IntToStr(katId) + "] " + nazwa);
+  OdmowGdyOdwolanie(baza, 2876, KategorieParametru(parId));
   const AnsiString id = IntToStr(parId);
   for (const char* tabela : {"TowWartosc", "GrWartosc", "ParWartosc", "Parametr"})
     baza->ExecSQL(AnsiString("delete from ") + tabela + " where ParId = " + id);

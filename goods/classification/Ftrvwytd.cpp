@@ -12,6 +12,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvpnlt.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvprtw.h"
@@ -137,13 +138,7 @@ TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRV
   PanFiltry->SetHeight(81);
   const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
   LblDostawca = filtry.Etykieta("LblDostawca", lista->GetDostawceFiltru() >= 0 ? "Dostawca:" : "Producent:", 30, 9);
-  StDostawca = new TPanel(this);
-  StDostawca->SetName("StDostawca");
-  StDostawca->SetParent(PanFiltry);
-  StDostawca->SetBevelOuter(bvLowered);
-  StDostawca->SetAlignment(taLeftJustify);
-  StDostawca->SetCaption("");
-  StDostawca->SetBounds(104, 6, GetClientWidth() - 112, 21);
+  StDostawca = NowyPanelTekstu(this, PanFiltry, "StDostawca", 104, 6, GetClientWidth() - 112);
   StDostawca->SetAnchors({akLeft, akTop, akRight});
   LblRodzajF = filtry.Etykieta("LblRodzajF", "F5", 6, 34, true);
   LblRodzaj = filtry.Etykieta("LblRodzaj", "Pokaż:", 30, 34);

@@ -12,6 +12,7 @@
 #include "documents/Ftrvlidk.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvpnlt.h"
 #include "framework/Utrvvat.h"
 #include "goods/Utrvprtw.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -264,13 +265,7 @@ void TFmTRVWykazTowarow::ZbudujFiltry() {
   PanDostawca = panel("PanDostawca", 105, 26);
   LblDostawcaKlawisz = na(PanDostawca).Etykieta("LblDostawcaKlawisz", "Ctrl+F2", 4, 5);
   CbDostawca = na(PanDostawca).ListaStala("CbDostawca", 52, 2, 220);
-  StDostawca = new TPanel(this);
-  StDostawca->SetName("StDostawca");
-  StDostawca->SetParent(PanDostawca);
-  StDostawca->SetBevelOuter(bvLowered);
-  StDostawca->SetAlignment(taLeftJustify);
-  StDostawca->SetCaption("");
-  StDostawca->SetBounds(276, 2, prawa + 44 - 276, 21);
+  StDostawca = NowyPanelTekstu(this, PanDostawca, "StDostawca", 276, 2, prawa + 44 - 276);
   StDostawca->SetAnchors(lewoGoraPrawo);
 
   PanAsortyment = panel("PanAsortyment", 131, 26);
