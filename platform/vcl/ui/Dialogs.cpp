@@ -177,6 +177,14 @@ QStringList QtFilters(const std::string& filter) {
   return out;
 }
 
+// From another thread: runs the dialog on the GUI thread and waits for its answer.
+template <class Run>
+bool AcceptedOnGuiThread(Run run) {
+  bool accepted = false;
+  Application->Synchronize([&] { accepted = run(); });
+  return accepted;
+}
+
 }  // namespace
 
 std::string OpisRozmiaruPliku(long long bajty) {
@@ -223,11 +231,7 @@ TOpenDialog::TOpenDialog(TComponent* AOwner) : TCommonDialog(AOwner), files_(std
 TOpenDialog::~TOpenDialog() = default;
 
 bool TOpenDialog::Execute() {
-  if (!Application->InGuiThread()) {
-    bool accepted = false;
-    Application->Synchronize([&] { accepted = Execute(); });
-    return accepted;
-  }
+  if (!Application->InGuiThread()) return AcceptedOnGuiThread([this] { return Execute(); });
   TDialogRequest req;
   req.Kind = Kind();
   req.Title = title_;
@@ -284,11 +288,8 @@ bool TOpenDialog::Execute() {
 }
 
 bool SelectDirectory(const std::string& Caption, const std::string& Root, std::string& Directory) {
-  if (!Application->InGuiThread()) {
-    bool accepted = false;
-    Application->Synchronize([&] { accepted = SelectDirectory(Caption, Root, Directory); });
-    return accepted;
-  }
+  if (!Application->InGuiThread())
+    return AcceptedOnGuiThread([&] { return SelectDirectory(Caption, Root, Directory); });
   TDialogRequest req;
   req.Kind = TDialogKind::Folder;
   req.Title = Caption;
@@ -319,11 +320,7 @@ bool SelectDirectory(const std::string& Caption, const std::string& Root, std::s
 }
 
 bool TPrinterSetupDialog::Execute() {
-  if (!Application->InGuiThread()) {
-    bool accepted = false;
-    Application->Synchronize([&] { accepted = Execute(); });
-    return accepted;
-  }
+  if (!Application->InGuiThread()) return AcceptedOnGuiThread([this] { return Execute(); });
   TDialogRequest req;
   req.Kind = TDialogKind::PrinterSetup;
   if (OnShow) OnShow(this);
