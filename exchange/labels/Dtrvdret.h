@@ -5,6 +5,7 @@
 // with its label server (TMDDEClient): connecting, starting the server
 // program from the programs' folder, writing variables, the error and
 // warning check and the closing conversation.
+#include "exchange/labels/Utrvport.h"
 #include "framework/Dtrvwdbs.h"
 #include "vcl/core/DateUtils.h"
 
@@ -61,7 +62,7 @@ struct TTRVDaneEtykiety {
   int TowId = -1;
 };
 
-class TDmTRVDrukarkaEtykiet : public TDmTRVWDBase {
+class TDmTRVDrukarkaEtykiet : public TDmTRVWDBase, public TTRVPortEtykiet {
 public:
   // etykiety: the owning label set (its printer list loses this printer when
   // it is freed), or null; wykazy: the context object.
@@ -130,13 +131,7 @@ public:
   // 0 installed printer (Driver), 1 parallel port, 2 serial port.
   std::uint8_t RodzajDrukarki = 0;
   AnsiString Driver;
-  AnsiString PortLPT;
-  AnsiString PortCOM;
-  // Codes of TMSerialPort; StopBits 0, 1, 2 mean 1, 1.5, 2.
-  std::uint8_t BaudRate = 6;
-  std::uint8_t Parity = 0;
-  std::uint8_t StopBits = 0;
-  std::uint8_t ByteSize = 8;
+  // PortLPT, PortCOM and the serial codes come from TTRVPortEtykiet.
 
   // Working fields.
   TTRVEtykiety* Etykiety = nullptr;

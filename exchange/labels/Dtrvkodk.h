@@ -4,6 +4,7 @@
 // printer; it reads their settings from the machine key "WydrukEtykiet" and
 // closes both conversations when it is freed. The conversation itself is
 // TMDDEClient's (platform/qx7files/README.md).
+#include "exchange/labels/Utrvport.h"
 #include "framework/Dtrvwdbs.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ AnsiString OdczytajZmiennaSerweraCicho(TMDDEClient* klient, const AnsiString& zm
 AnsiString TekstSerwera(const AnsiString& tekst);
 constexpr int MaksTekstuSerwera = 1000;
 
-class TDmTRVKodyKreskowe : public TDmTRVWDBase {
+class TDmTRVKodyKreskowe : public TDmTRVWDBase, public TTRVPortEtykiet {
 public:
   TDmTRVKodyKreskowe(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKodyKreskowe() override;
@@ -53,13 +54,7 @@ public:
   std::uint8_t RodzajSpec = 2;
   AnsiString Printer;
   AnsiString Drukarka;
-  AnsiString PortLPT;
-  AnsiString PortCOM;
-  // Codes of TMSerialPort.
-  std::uint8_t BaudRate = 6;
-  std::uint8_t Parity = 0;
-  std::uint8_t StopBits = 0;
-  std::uint8_t ByteSize = 8;
+  // PortLPT, PortCOM and the serial codes come from TTRVPortEtykiet.
   AnsiString FormatSys;
   AnsiString FormatSpec;
   // A closing conversation runs.
