@@ -15,23 +15,15 @@
 
 namespace {
 
-class ZapisDokumentu : public trvtest::DocTestNaDzien {
+class ZapisDokumentu : public trvtest::DokumentNaDzien {
 protected:
   void SetUp() override {
-    DocTestNaDzien::SetUp();
+    DokumentNaDzien::SetUp();
     ZainstalujNumerKasy();
     // A purchase invoice to pay, partly paid.
     Natywnie("insert into Dok (DokId, UzId, MagId, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, DoZaplaty, Zaplacono)"
              "  values (10, 1, 1, 45300, 1, 'FZ/1', 31, 1, 300, 50);");
     d = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
-  }
-  void TearDown() override {
-    d.reset();
-    DocTestNaDzien::TearDown();
-  }
-  void Ustaw(int numer, const std::string& wartosc) { wykazy->GetParam(numer, true)->SetValue(wartosc); }
-  int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
-    return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
   }
   // Where the first statement holding the fragment ran (-1: none).
   int Gdzie(const std::string& fragment) {
@@ -60,8 +52,6 @@ protected:
     rozliczane->DodajWiersz(10);
     rozliczane->SetRozliczenie(100);
   }
-
-  TDataModulePtr<TDmTRVDokument> d;
 };
 
 TEST_F(ZapisDokumentu, TheExportsPaymentIsSavedInOrder) {

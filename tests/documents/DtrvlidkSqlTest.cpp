@@ -451,6 +451,15 @@ TEST_F(ListaSqlTest, TheReplicaList) {
   FiltrujWszystko(l.get());
   l->GetFiltrSklepow()->Add(12);
   l->GetFiltrSklepow()->Add(15);
+  // What the head office and the other shops settled of the copy, added to the shop's own payments.
+  const std::string doplaty = Linie({
+      " + coalesce((select sum(CPR.Rozliczenie) from Dok DCPR, Rozlicza CPR, Dok CPRD",
+      "                 where DCPR.DokId = SD.DokId and CPR.DokId = CPRD.DokId and CPRD.Aktywny <> 0 and DCPR.TypDok "
+      "= 65 and DCPR.DokId = CPR.RozliczanyDokId), 0.0)",
+      " + coalesce((select sum(SDRS.Zaplacono) from SklepDok SDRS, Dok DRS",
+      "                 where SDRS.DokId = SD.DokId and SDRS.SklepId <> SD.SklepId and SDRS.Aktywny <> 0 and "
+      "SDRS.TypDok = 15 and SDRS.DokId = DRS.DokId and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)",
+  });
   const std::string zTop = Linie({
       "/* Lista replik dokumentów */",
       "select :DodatkowePola",
@@ -462,20 +471,10 @@ TEST_F(ListaSqlTest, TheReplicaList) {
       " SD.DataDod, SD.DataPom, SD.Param4, SD.TerminPlat,",
       " SD.DoZaplaty,",
       " SD.Zaplacono",
-      " + coalesce((select sum(CPR.Rozliczenie) from Dok DCPR, Rozlicza CPR, Dok CPRD",
-      "                 where DCPR.DokId = SD.DokId and CPR.DokId = CPRD.DokId and CPRD.Aktywny <> 0 and DCPR.TypDok "
-      "= 65 and DCPR.DokId = CPR.RozliczanyDokId), 0.0)",
-      " + coalesce((select sum(SDRS.Zaplacono) from SklepDok SDRS, Dok DRS",
-      "                 where SDRS.DokId = SD.DokId and SDRS.SklepId <> SD.SklepId and SDRS.Aktywny <> 0 and "
-      "SDRS.TypDok = 15 and SDRS.DokId = DRS.DokId and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)",
+  }) + doplaty + Linie({
       " - coalesce(PR.Rozliczenie, 0.0) as Zaplacono,",
       " SD.DoZaplaty - (SD.Zaplacono",
-      " + coalesce((select sum(CPR.Rozliczenie) from Dok DCPR, Rozlicza CPR, Dok CPRD",
-      "                 where DCPR.DokId = SD.DokId and CPR.DokId = CPRD.DokId and CPRD.Aktywny <> 0 and DCPR.TypDok "
-      "= 65 and DCPR.DokId = CPR.RozliczanyDokId), 0.0)",
-      " + coalesce((select sum(SDRS.Zaplacono) from SklepDok SDRS, Dok DRS",
-      "                 where SDRS.DokId = SD.DokId and SDRS.SklepId <> SD.SklepId and SDRS.Aktywny <> 0 and "
-      "SDRS.TypDok = 15 and SDRS.DokId = DRS.DokId and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)",
+  }) + doplaty + Linie({
       " - coalesce(PR.Rozliczenie, 0.0)) as Pozostalo, SD.Kwota1 + SD.Kwota2 as PrzychBrutto, SD.Kwota3 + SD.Kwota4 "
       "as RozchBrutto, SD.Netto - SFO.Netto as Netto, SD.Netto + SD.Podatek - (SFO.Netto + SFO.Podatek) as Brutto, "
       "SD.NettoDet - SFO.NettoDet as NettoDet, SD.NettoDet + SD.PodatekDet - (SFO.NettoDet + SFO.PodatekDet) as "
