@@ -66,12 +66,8 @@ TEST_F(ZapisDokumentu, TheExportsPaymentIsSavedInOrder) {
   EXPECT_EQ(d->GetKolejnyWDniu(), 1);
 
   const std::string dok = "from Dok where DokId = " + IntToStr(id);
-  EXPECT_EQ(Wartosc("select NrDok " + dok), "PLAT/240315/1");
-  EXPECT_EQ(Wartosc("select TypDok " + dok), "51");
-  EXPECT_EQ(Wartosc("select FormaPlat " + dok), "1");
-  EXPECT_EQ(Wartosc("select UzId " + dok), "1");
-  EXPECT_EQ(Wartosc("select KolejnyWDniu " + dok), "1");
-  EXPECT_EQ(Wartosc("select Razem " + dok), "100");
+  EXPECT_EQ(trvtest::Wiersze(*baza, "select NrDok, TypDok, FormaPlat, UzId, KolejnyWDniu, Razem " + dok),
+            "PLAT/240315/1|51|1|1|1|100");
   EXPECT_EQ(Wartosc("select count(*) " + dok + " and Data = 45366 and DataDod = 45366 and DataPom = 45366"), "1");
   EXPECT_EQ(Wartosc("select count(*) " + dok + " and Zmiana is not null"), "1");
   EXPECT_EQ(Wartosc("select Licznik from NumDok where TypNumeru = 28"), "1");
