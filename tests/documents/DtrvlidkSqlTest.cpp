@@ -7,6 +7,7 @@
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/documents/ListaNaSerwerze.h"
 
 #include <functional>
 #include <map>
@@ -15,9 +16,9 @@
 namespace {
 
 // A list kind whose every answer a test sets; by default it offers nothing.
-class ListaSql : public TDmTRVListaDokumentowBase {
+class ListaSql : public trvtest::NaSerwerze<TDmTRVListaDokumentowBase> {
 public:
-  explicit ListaSql(TDmTRVWDWykazy* wykazy) : TDmTRVListaDokumentowBase(nullptr, wykazy, false) {}
+  explicit ListaSql(TDmTRVWDWykazy* wykazy) : NaSerwerze(wykazy, false) {}
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t) override { return nullptr; }
   bool CzyWszystkieTypy() override { return WszystkieTypy; }
   void GetTypyDok(TTRVTypyDok& typy) override { typy = Typy; }
@@ -106,7 +107,6 @@ public:
   TTRVTypyDok Typy;
   std::uint8_t ZakresTypow = 0;
   bool Repliki = false;
-  int Rodzaj = 1;
   int DokIdRozliczajacego = -1;
   bool OdwrocKwoty = false;
   AnsiString NazwaDoZaplaty, NazwaZaplacono, Kwoty[6], NazwaMag, NazwaOpcji2, NazwaRazem, NazwaDat, NazwaDni;
@@ -134,9 +134,6 @@ public:
     DokumentyPowiazane = 2;
     NrFaktury = true;
   }
-
-protected:
-  int RodzajSerwera() override { return Rodzaj; }
 };
 
 // Statement lines joined as the query holds them.

@@ -8,20 +8,14 @@
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/Windows.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/documents/ListaNaSerwerze.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <string>
 
 namespace {
 
-class Lista : public TDmTRVListaFakturNierozliczonych {
-public:
-  explicit Lista(TDmTRVWDWykazy* wykazy) : TDmTRVListaFakturNierozliczonych(nullptr, wykazy) {}
-  int Rodzaj = 1;
-
-protected:
-  int RodzajSerwera() override { return Rodzaj; }
-};
+using Lista = trvtest::NaSerwerze<TDmTRVListaFakturNierozliczonych>;
 
 // The plainest list window, for the OK check.
 class Okno : public TFmTRVWykazElementow {
