@@ -25,6 +25,14 @@ inline TEdit* Edycja(TComponent* wlasciciel, TWinControl* rodzic, const char* na
   return e;
 }
 
+// The same on the window, which commits it when it is left.
+template <class TOkno>
+TEdit* EdycjaZatwierdzana(TOkno* okno, const char* nazwa, int y) {
+  TEdit* e = Edycja(okno, okno, nazwa, y);
+  e->OnExit = [okno](TObject* s) { okno->ZmianaKontrolki(s); };
+  return e;
+}
+
 // A named memo at (8, y), 200 wide, that takes the tab.
 inline TMemo* Notatka(TWinControl* rodzic, const char* nazwa, int y, int wysokosc) {
   auto* m = new TMemo(rodzic);
@@ -63,8 +71,7 @@ template <class TBaza>
 class TOsadzonePole : public TBaza {
 public:
   TOsadzonePole(TComponent* owner, std::string& wartosc, const char* nazwa) : TBaza(owner), wartosc_(wartosc) {
-    Pole = Edycja(this, this, nazwa, 4);
-    Pole->OnExit = [this](TObject* s) { this->ZmianaKontrolki(s); };
+    Pole = EdycjaZatwierdzana(this, nazwa, 4);
   }
   void DaneDoKontrolki(TControl* k) override {
     if (k == Pole)
