@@ -61,16 +61,7 @@ TEST_F(EdytoryCentrali, TheShopNumberFollowsTheChainRole) {
   EXPECT_EQ(Pokaz(nr), "CENTRALA SIECI");
   EXPECT_EQ(Edycja(nr), "0");
   wykazy->CentralaSieci = false;
-  struct {
-    const char* zapisany;
-    int czytany;
-    const char* pokazany;
-  } const przypadki[] = {{"7", 5, "5"}, {"-2", 0, "BRAK OBSŁUGI SIECI"}, {"x", 0, "BRAK OBSŁUGI SIECI"}, {"3", 3, "3"}};
-  for (const auto& c : przypadki) {
-    nr->SetValue(c.zapisany);
-    EXPECT_EQ(nr->GetAsInteger(), c.czytany) << c.zapisany;
-    EXPECT_EQ(Pokaz(nr), c.pokazany) << c.zapisany;
-  }
+  SprawdzOdczyty(nr, {{"7", 5, "5"}, {"-2", 0, "BRAK OBSŁUGI SIECI"}, {"x", 0, "BRAK OBSŁUGI SIECI"}, {"3", 3, "3"}});
   nr->SetValue("5");
   Strzalka(nr, false);
   EXPECT_EQ(nr->GetValue(), "5");

@@ -568,16 +568,7 @@ TEST_F(Edytory, BarcodeLengthsBoundEachOther) {
   EXPECT_EQ(max->GetValue(), "8");
   Strzalka(min, true);
   EXPECT_EQ(min->GetValue(), "7");
-  struct {
-    const char* zapisana;
-    int czytana;
-    const char* pokazana;
-  } const dlugosci[] = {{"25", 20, "20 znaków"}, {"3", 3, "3 znaki"}, {"1", 1, "1 znak"}, {"0", 1, "1 znak"}};
-  for (const auto& d : dlugosci) {
-    max->SetValue(d.zapisana);
-    EXPECT_EQ(max->GetAsInteger(), d.czytana) << d.zapisana;
-    EXPECT_EQ(Pokaz(max), d.pokazana) << d.zapisana;
-  }
+  SprawdzOdczyty(max, {{"25", 20, "20 znaków"}, {"3", 3, "3 znaki"}, {"1", 1, "1 znak"}, {"0", 1, "1 znak"}});
   max->SetValue("13");
   EXPECT_EQ(Edycja(max), "13");
 }

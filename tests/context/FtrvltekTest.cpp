@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,14 @@ protected:
   void Opis(int kontrId, int znaczenie, const std::string& tekst) {
     baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (" + std::to_string(kontrId) + ", " +
                   std::to_string(znaczenie) + ", '" + tekst + "')");
+  }
+  // The person's turn at the next modal window, which must be the list editor.
+  void NaEdytorze(const std::function<void(TFmTRVKonfiguracjaListyTekstow*)>& tura) {
+    script.OnModal([tura](TCustomForm* f) {
+      TFmTRVKonfiguracjaListyTekstow* o = Okno(f);
+      ASSERT_NE(o, nullptr);
+      tura(o);
+    });
   }
   static TFmTRVKonfiguracjaListyTekstow* Okno(TCustomForm* f) {
     auto* okno = dynamic_cast<TFmTRVKonfiguracjaListyTekstow*>(f);
@@ -132,9 +141,7 @@ TEST_F(ListyTekstow, ANameTypedIntoTheAddRowIsAppendedAndSavedSortedAfterOk) {
   dane->RodzajeWysylki->Add("Paczkomat");
   dane->RodzajeWysylki->Add("Kurier");
   dane->Kurierzy->Add("InPost");
-  script.OnModal([&](TCustomForm* f) {
-    TFmTRVKonfiguracjaListyTekstow* o = Okno(f);
-    ASSERT_NE(o, nullptr);
+  NaEdytorze([&](TFmTRVKonfiguracjaListyTekstow* o) {
     EXPECT_EQ(o->GetCaption(), "Rodzaje wysyłki - konfiguracja");
     EXPECT_EQ(o->TytulKolumny, "Rodzaj wysyłki");
     ASSERT_EQ(o->GrTeksty->GetRows(), 3);
@@ -174,9 +181,7 @@ TEST_F(ListyTekstow, ACourierInUseIsKeptWithAWarning) {
   dane->Kurierzy->Add("DPD Polska");
   dane->Kurierzy->Add("GLS");
   for (int id = 1; id <= 15; ++id) Opis(id, 64, "DPD Polska");
-  script.OnModal([&](TCustomForm* f) {
-    TFmTRVKonfiguracjaListyTekstow* o = Okno(f);
-    ASSERT_NE(o, nullptr);
+  NaEdytorze([&](TFmTRVKonfiguracjaListyTekstow* o) {
     o->GrTeksty->SetSelRow(0);
     o->GrTeksty->HideEditorNoMove();
     script.AnswerBox(IDYES);
@@ -210,9 +215,7 @@ TEST_F(ListyTekstow, ACourierInUseIsKeptWithAWarning) {
 TEST_F(ListyTekstow, WithoutEditingThereIsNoAddRowAndOnlyCancelLeaves) {
   TStringList lista;
   lista.Add("UPS");
-  script.OnModal([&](TCustomForm* f) {
-    TFmTRVKonfiguracjaListyTekstow* o = Okno(f);
-    ASSERT_NE(o, nullptr);
+  NaEdytorze([&](TFmTRVKonfiguracjaListyTekstow* o) {
     EXPECT_EQ(o->GrTeksty->GetRows(), 1);
     EXPECT_FALSE(o->StatBar->FindButton("OK")->GetEnabled());
     PressKey(o, VK_F2);
@@ -240,9 +243,7 @@ TEST_F(ListyTekstow, OkWithoutAChangeClosesAsCancelledAndWritesNothing) {
 TEST_F(ListyTekstow, DeleteWorksInsideAnOpenEditorAndThePlacementIsKept) {
   TStringList lista;
   lista.Add("GLS");
-  script.OnModal([&](TCustomForm* f) {
-    TFmTRVKonfiguracjaListyTekstow* o = Okno(f);
-    ASSERT_NE(o, nullptr);
+  NaEdytorze([&](TFmTRVKonfiguracjaListyTekstow* o) {
     o->SetBounds(30, 40, 420, 340);
     PressKey(o, VK_INSERT);
     ASSERT_TRUE(o->GrTeksty->GetEditorMode());

@@ -15,6 +15,7 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,20 @@ protected:
     p->SetFromDropList(pozycja < lista.GetCount() ? lista.GetStrings(pozycja) : "", pozycja);
   }
   static void Strzalka(TMCfgParam* p, bool dol) { p->RiseBtnClickEvent(dol); }
+  // A stored value, the number the parameter reads it as and the text it shows.
+  struct Odczyt {
+    const char* zapisany;
+    int czytany;
+    const char* pokazany;
+  };
+  // Each stored value of odczyty read back and shown by the parameter.
+  static void SprawdzOdczyty(TMCfgParam* p, std::initializer_list<Odczyt> odczyty) {
+    for (const Odczyt& o : odczyty) {
+      p->SetValue(o.zapisany);
+      EXPECT_EQ(p->GetAsInteger(), o.czytany) << o.zapisany;
+      EXPECT_EQ(Pokaz(p), o.pokazany) << o.zapisany;
+    }
+  }
   static void Przycisk(TMCfgParam* p) {
     bool dol = false;
     p->RiseBtnClickEvent(dol);

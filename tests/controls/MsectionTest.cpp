@@ -1,6 +1,7 @@
 #include "controls/Msection.h"
 
 #include "controls/Mctrlerr.h"
+#include "tests/support/FormularzTest.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/ExtCtrls.h"
 
@@ -483,9 +484,7 @@ class MsectionUiTest : public trvtest::UiTest {};
 TEST_F(MsectionUiTest, ShowingSlavesNarrowTheExtent) {
   TForm form(nullptr);
   form.SetBounds(10, 10, 400, 200);
-  auto* grid = new TPanel(&form);
-  grid->SetParent(&form);
-  grid->SetBounds(0, 30, 200, 100);
+  auto* grid = trvtest::NaFormie<TPanel>(form, 0, 30, 200, 100);
   form.Show();
   trvtest::Wait(1);
 

@@ -6,13 +6,13 @@
 #include "controls/Umheader.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/FormularzTest.h"
+#include "tests/support/KlawiszNumeryczny.h"
 #include "tests/vcl_ui/MouseSteps.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <map>
@@ -51,6 +51,21 @@ protected:
     grid->OnSelectCell = [this](TObject*) { ++selectEvents; };
     grid->OnKeyDown = [this](TObject*, WORD& Key, TShiftState) { keysSeen.push_back(Key); };
   }
+  // Column col holds check boxes of the given style, the other columns the style
+  // rest; a click sets the row's entry of checks, enabled holds for them all.
+  void CheckBoxes(int col, TMEditStyle style, TMEditStyle rest) {
+    grid->OnGetEditStyle = [col, style, rest](TMCustomGrid*, int c, int, TMEditStyle& s, bool& allow) {
+      s = c == col ? style : rest;
+      allow = true;
+    };
+    grid->OnGetCheckState = [this](TMCustomGrid*, int, int r, bool& checked, bool& en) {
+      checked = checks[r];
+      en = enabled;
+    };
+    grid->OnButtonClick = [this](TMCustomGrid*, int, int r, bool& down) { checks[r] = down; };
+  }
+  std::map<int, bool> checks;
+  bool enabled = true;
   void ShowAndFocus() {
     form->Show();
     grid->SetFocus();
@@ -60,16 +75,6 @@ protected:
     keysSeen.clear();
   }
   void Key(WORD key, TShiftState shift = TShiftState()) { PressKey(grid, key, shift); }
-  // Plus or minus of the numeric keypad.
-  void KeypadKey(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QString text = qtKey == Qt::Key_Plus ? "+" : "-";
-    QKeyEvent press(QEvent::KeyPress, qtKey, mods | Qt::KeypadModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, mods | Qt::KeypadModifier, text);
-    QApplication::sendEvent(w, &release);
-  }
   std::vector<int> Selected() {
     std::vector<int> rows;
     for (int i = 0; i < grid->GetMultiSelectedRowCount(); ++i) rows.push_back(grid->GetMultiSelectedRows(i));
@@ -584,18 +589,8 @@ TEST_F(UcstgridTest, NormalModeClosesTheEditorOnAMovePreferEditKeepsIt) {
 }
 
 TEST_F(UcstgridTest, SpaceTogglesAnEnabledCheckBoxEvenInStaticMode) {
-  std::map<int, bool> checks;
-  bool enabled = true;
   grid->SetMode(mgmStatic);
-  grid->OnGetEditStyle = [](TMCustomGrid*, int c, int, TMEditStyle& s, bool& allow) {
-    s = c == 2 ? mesRightCheck : mesDrop;
-    allow = true;
-  };
-  grid->OnGetCheckState = [&](TMCustomGrid*, int, int r, bool& checked, bool& en) {
-    checked = checks[r];
-    en = enabled;
-  };
-  grid->OnButtonClick = [&](TMCustomGrid*, int, int r, bool& down) { checks[r] = down; };
+  CheckBoxes(2, mesRightCheck, mesDrop);
   ShowAndFocus();
   grid->SetSelCol(2);
   grid->SetSelRow(3);
@@ -684,18 +679,9 @@ TEST_F(UcstgridTest, MouseSelectsRowsWithTheModifiersInMultiSelection) {
 }
 
 TEST_F(UcstgridTest, ACheckBoxOfAnotherRowMovesOnPressAndTogglesOnRelease) {
-  std::map<int, bool> checks;
   grid->SetMode(mgmStatic);
   grid->SetStyle(mgsRowSelect);
-  grid->OnGetEditStyle = [](TMCustomGrid*, int c, int, TMEditStyle& s, bool& allow) {
-    s = c == 0 ? mesLeftCheck : mesStatic;
-    allow = true;
-  };
-  grid->OnGetCheckState = [&](TMCustomGrid*, int, int r, bool& checked, bool& en) {
-    checked = checks[r];
-    en = true;
-  };
-  grid->OnButtonClick = [&](TMCustomGrid*, int, int r, bool& down) { checks[r] = down; };
+  CheckBoxes(0, mesLeftCheck, mesStatic);
   ShowAndFocus();
   TRect cell = grid->CellRect(0, 6);
   int x = cell.Left + 3;  // inside the left check box
@@ -746,14 +732,14 @@ TEST_F(UcstgridTest, TreeKeysExpandCollapseAndWalkWithoutChangingTheColumn) {
   Key(VK_RIGHT);  // goes to the first child
   EXPECT_EQ(Cell(), (std::pair{2, 1}));
   Key(VK_RIGHT, {ssShift});
-  KeypadKey(Qt::Key_Minus);  // row 1 has no children: nothing
+  Numeryczny(Qt::Key_Minus);  // row 1 has no children: nothing
   grid->SetSelRow(4);
   Key(VK_RIGHT);  // not a tree row: the key is used up all the same
   EXPECT_EQ(Cell(), (std::pair{2, 4}));
-  KeypadKey(Qt::Key_Plus, Qt::ShiftModifier);
+  Numeryczny(Qt::Key_Plus, Qt::ShiftModifier);
   grid->SetSelRow(0);
-  KeypadKey(Qt::Key_Minus);
-  KeypadKey(Qt::Key_Minus);  // collapsed already
+  Numeryczny(Qt::Key_Minus);
+  Numeryczny(Qt::Key_Minus);  // collapsed already
   EXPECT_EQ(calls, (Strings{"0 -", "0 +", "-1 +", "-1 +", "0 -"}));
   EXPECT_EQ(navs, Strings{});
   // The tree part of column 0 is no clickable text.

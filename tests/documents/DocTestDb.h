@@ -3,6 +3,7 @@
 // native SQL for setting rows up, a reader of single values and a recorder
 // of the statements the connection runs.
 #include "context/Dwykazy.h"
+#include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Utrvwder.h"
@@ -36,6 +37,12 @@ protected:
     };
   }
 
+  // Numbered setting numer set to the value.
+  void Ustaw(int numer, const std::string& wartosc) { wykazy->GetParam(numer, true)->SetValue(wartosc); }
+  // The rows of the table that meet the condition.
+  int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
+    return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
+  }
   // Runs f and answers the code of the ETRVWDError it raised (0: none).
   static int KodBledu(const std::function<void()>& f) { return trvtest::KodBledu(f); }
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-class Dokument : public trvtest::DocTestNaDzien {
+class Dokument : public trvtest::DokumentNaDzien {
 protected:
   void SetUp() override {
-    DocTestNaDzien::SetUp();
+    DokumentNaDzien::SetUp();
     Natywnie(
         "insert into Dok (DokId, UzId, MagId, Data, DataDod, DataPom, NrDok, TypDok, Aktywny, Opcja1, FormaPlat,"
         "  TerminPlat, PoziomCen, RabatProc, Razem, DoZaplaty, Zaplacono, Kwota10, Kwota12)"
@@ -29,14 +29,7 @@ protected:
         "insert into TekstDok values (10, 1000, 'poza');");
     d = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
   }
-  void TearDown() override {
-    d.reset();
-    DocTestNaDzien::TearDown();
-  }
-  void Ustaw(int numer, const std::string& wartosc) { wykazy->GetParam(numer, true)->SetValue(wartosc); }
   TMField* Pole(const char* nazwa) { return d->Query->FieldByName(nazwa); }
-
-  TDataModulePtr<TDmTRVDokument> d;
 };
 
 TEST_F(Dokument, ANewDocumentHasTheDefaultsAndNoType) {

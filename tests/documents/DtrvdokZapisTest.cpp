@@ -15,23 +15,15 @@
 
 namespace {
 
-class ZapisDokumentu : public trvtest::DocTestNaDzien {
+class ZapisDokumentu : public trvtest::DokumentNaDzien {
 protected:
   void SetUp() override {
-    DocTestNaDzien::SetUp();
+    DokumentNaDzien::SetUp();
     ZainstalujNumerKasy();
     // A purchase invoice to pay, partly paid.
     Natywnie("insert into Dok (DokId, UzId, MagId, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, DoZaplaty, Zaplacono)"
              "  values (10, 1, 1, 45300, 1, 'FZ/1', 31, 1, 300, 50);");
     d = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
-  }
-  void TearDown() override {
-    d.reset();
-    DocTestNaDzien::TearDown();
-  }
-  void Ustaw(int numer, const std::string& wartosc) { wykazy->GetParam(numer, true)->SetValue(wartosc); }
-  int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
-    return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
   }
   // Where the first statement holding the fragment ran (-1: none).
   int Gdzie(const std::string& fragment) {
@@ -60,8 +52,6 @@ protected:
     rozliczane->DodajWiersz(10);
     rozliczane->SetRozliczenie(100);
   }
-
-  TDataModulePtr<TDmTRVDokument> d;
 };
 
 TEST_F(ZapisDokumentu, TheExportsPaymentIsSavedInOrder) {
@@ -76,12 +66,8 @@ TEST_F(ZapisDokumentu, TheExportsPaymentIsSavedInOrder) {
   EXPECT_EQ(d->GetKolejnyWDniu(), 1);
 
   const std::string dok = "from Dok where DokId = " + IntToStr(id);
-  EXPECT_EQ(Wartosc("select NrDok " + dok), "PLAT/240315/1");
-  EXPECT_EQ(Wartosc("select TypDok " + dok), "51");
-  EXPECT_EQ(Wartosc("select FormaPlat " + dok), "1");
-  EXPECT_EQ(Wartosc("select UzId " + dok), "1");
-  EXPECT_EQ(Wartosc("select KolejnyWDniu " + dok), "1");
-  EXPECT_EQ(Wartosc("select Razem " + dok), "100");
+  EXPECT_EQ(trvtest::Wiersze(*baza, "select NrDok, TypDok, FormaPlat, UzId, KolejnyWDniu, Razem " + dok),
+            "PLAT/240315/1|51|1|1|1|100");
   EXPECT_EQ(Wartosc("select count(*) " + dok + " and Data = 45366 and DataDod = 45366 and DataPom = 45366"), "1");
   EXPECT_EQ(Wartosc("select count(*) " + dok + " and Zmiana is not null"), "1");
   EXPECT_EQ(Wartosc("select Licznik from NumDok where TypNumeru = 28"), "1");

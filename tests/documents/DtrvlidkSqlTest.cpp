@@ -7,6 +7,7 @@
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/documents/ListaNaSerwerze.h"
 
 #include <functional>
 #include <map>
@@ -15,9 +16,9 @@
 namespace {
 
 // A list kind whose every answer a test sets; by default it offers nothing.
-class ListaSql : public TDmTRVListaDokumentowBase {
+class ListaSql : public trvtest::NaSerwerze<TDmTRVListaDokumentowBase> {
 public:
-  explicit ListaSql(TDmTRVWDWykazy* wykazy) : TDmTRVListaDokumentowBase(nullptr, wykazy, false) {}
+  explicit ListaSql(TDmTRVWDWykazy* wykazy) : NaSerwerze(wykazy, false) {}
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t) override { return nullptr; }
   bool CzyWszystkieTypy() override { return WszystkieTypy; }
   void GetTypyDok(TTRVTypyDok& typy) override { typy = Typy; }
@@ -106,7 +107,6 @@ public:
   TTRVTypyDok Typy;
   std::uint8_t ZakresTypow = 0;
   bool Repliki = false;
-  int Rodzaj = 1;
   int DokIdRozliczajacego = -1;
   bool OdwrocKwoty = false;
   AnsiString NazwaDoZaplaty, NazwaZaplacono, Kwoty[6], NazwaMag, NazwaOpcji2, NazwaRazem, NazwaDat, NazwaDni;
@@ -134,9 +134,6 @@ public:
     DokumentyPowiazane = 2;
     NrFaktury = true;
   }
-
-protected:
-  int RodzajSerwera() override { return Rodzaj; }
 };
 
 // Statement lines joined as the query holds them.
@@ -451,6 +448,15 @@ TEST_F(ListaSqlTest, TheReplicaList) {
   FiltrujWszystko(l.get());
   l->GetFiltrSklepow()->Add(12);
   l->GetFiltrSklepow()->Add(15);
+  // What the head office and the other shops settled of the copy, added to the shop's own payments.
+  const std::string doplaty = Linie({
+      " + coalesce((select sum(CPR.Rozliczenie) from Dok DCPR, Rozlicza CPR, Dok CPRD",
+      "                 where DCPR.DokId = SD.DokId and CPR.DokId = CPRD.DokId and CPRD.Aktywny <> 0 and DCPR.TypDok "
+      "= 65 and DCPR.DokId = CPR.RozliczanyDokId), 0.0)",
+      " + coalesce((select sum(SDRS.Zaplacono) from SklepDok SDRS, Dok DRS",
+      "                 where SDRS.DokId = SD.DokId and SDRS.SklepId <> SD.SklepId and SDRS.Aktywny <> 0 and "
+      "SDRS.TypDok = 15 and SDRS.DokId = DRS.DokId and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)",
+  });
   const std::string zTop = Linie({
       "/* Lista replik dokumentów */",
       "select :DodatkowePola",
@@ -462,20 +468,10 @@ TEST_F(ListaSqlTest, TheReplicaList) {
       " SD.DataDod, SD.DataPom, SD.Param4, SD.TerminPlat,",
       " SD.DoZaplaty,",
       " SD.Zaplacono",
-      " + coalesce((select sum(CPR.Rozliczenie) from Dok DCPR, Rozlicza CPR, Dok CPRD",
-      "                 where DCPR.DokId = SD.DokId and CPR.DokId = CPRD.DokId and CPRD.Aktywny <> 0 and DCPR.TypDok "
-      "= 65 and DCPR.DokId = CPR.RozliczanyDokId), 0.0)",
-      " + coalesce((select sum(SDRS.Zaplacono) from SklepDok SDRS, Dok DRS",
-      "                 where SDRS.DokId = SD.DokId and SDRS.SklepId <> SD.SklepId and SDRS.Aktywny <> 0 and "
-      "SDRS.TypDok = 15 and SDRS.DokId = DRS.DokId and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)",
+  }) + doplaty + Linie({
       " - coalesce(PR.Rozliczenie, 0.0) as Zaplacono,",
       " SD.DoZaplaty - (SD.Zaplacono",
-      " + coalesce((select sum(CPR.Rozliczenie) from Dok DCPR, Rozlicza CPR, Dok CPRD",
-      "                 where DCPR.DokId = SD.DokId and CPR.DokId = CPRD.DokId and CPRD.Aktywny <> 0 and DCPR.TypDok "
-      "= 65 and DCPR.DokId = CPR.RozliczanyDokId), 0.0)",
-      " + coalesce((select sum(SDRS.Zaplacono) from SklepDok SDRS, Dok DRS",
-      "                 where SDRS.DokId = SD.DokId and SDRS.SklepId <> SD.SklepId and SDRS.Aktywny <> 0 and "
-      "SDRS.TypDok = 15 and SDRS.DokId = DRS.DokId and DRS.TypDok = 15 and DRS.Opcja4 <> 0), 0.0)",
+  }) + doplaty + Linie({
       " - coalesce(PR.Rozliczenie, 0.0)) as Pozostalo, SD.Kwota1 + SD.Kwota2 as PrzychBrutto, SD.Kwota3 + SD.Kwota4 "
       "as RozchBrutto, SD.Netto - SFO.Netto as Netto, SD.Netto + SD.Podatek - (SFO.Netto + SFO.Podatek) as Brutto, "
       "SD.NettoDet - SFO.NettoDet as NettoDet, SD.NettoDet + SD.PodatekDet - (SFO.NettoDet + SFO.PodatekDet) as "

@@ -14,6 +14,7 @@
 #include "documents/Utrvkart.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/documents/DocOknoTestSupport.h"
+#include "tests/documents/ListaNaSerwerze.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/DateUtils.h"
 
@@ -30,14 +31,7 @@ using namespace trvtest;
 namespace {
 
 // The list under a chosen server kind.
-class ListaSerwera : public TDmTRVListaDokumentow {
-public:
-  explicit ListaSerwera(TDmTRVWDWykazy* wykazy) : TDmTRVListaDokumentow(nullptr, wykazy) {}
-  int Serwer = 1;
-
-protected:
-  int RodzajSerwera() override { return Serwer; }
-};
+using ListaSerwera = NaSerwerze<TDmTRVListaDokumentow>;
 
 // A list whose sums fail on demand.
 class ListaAwaryjna : public TDmTRVListaDokumentow {
@@ -72,7 +66,7 @@ protected:
   TDataModulePtr<ListaSerwera> Lista(short typ, std::set<int> kolumny = {}, int serwer = 1) {
     auto l = MakeDataModule<ListaSerwera>(wykazy.get());
     l->TypDok = typ;
-    l->Serwer = serwer;
+    l->Rodzaj = serwer;
     l->Kolumny.reset();
     for (int k : kolumny) l->Kolumny.set(k);
     return l;

@@ -8,20 +8,14 @@
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/Windows.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/documents/ListaNaSerwerze.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <string>
 
 namespace {
 
-class Lista : public TDmTRVListaFakturNierozliczonych {
-public:
-  explicit Lista(TDmTRVWDWykazy* wykazy) : TDmTRVListaFakturNierozliczonych(nullptr, wykazy) {}
-  int Rodzaj = 1;
-
-protected:
-  int RodzajSerwera() override { return Rodzaj; }
-};
+using Lista = trvtest::NaSerwerze<TDmTRVListaFakturNierozliczonych>;
 
 // The plainest list window, for the OK check.
 class Okno : public TFmTRVWykazElementow {
@@ -39,6 +33,11 @@ protected:
     l->Naleznosci = false;
     return l;
   }
+  // The list refreshed: its numbers.
+  static std::string Odswiezone(Lista* l) {
+    l->Odswiez();
+    return Numery(l);
+  }
   // The numbers of the listed rows, in the list's order.
   static std::string Numery(Lista* l) {
     std::string s;
@@ -55,8 +54,7 @@ TEST_F(Nierozliczone, APartlyPaidPurchaseInvoiceShowsItsRemainder) {
       "insert into Dok (DokId, Data, DataDod, NrDok, TypDok, DoZaplaty, Zaplacono) values"
       " (1, 45366, 45366, 'FZ 1', 31, -100, -40), (2, 45366, 45366, 'FZ 2', 31, -100, -100);");
   auto l = Platnosci();
-  l->Odswiez();
-  ASSERT_EQ(Numery(l.get()), "FZ 1");
+  ASSERT_EQ(Odswiezone(l.get()), "FZ 1");
   EXPECT_DOUBLE_EQ(static_cast<double>(l->GetDoZaplaty()), -100.0);
   EXPECT_DOUBLE_EQ(static_cast<double>(l->GetZaplacono()), -40.0);
   EXPECT_DOUBLE_EQ(static_cast<double>(l->GetPozostalo()), -60.0);
@@ -100,8 +98,7 @@ TEST_F(Nierozliczone, DocumentsThePaymentAlreadySettlesAreLeftOut) {
   d->GetRozliczane()->SetRozliczenie(-100);
   auto l = Platnosci();
   l->Dokument = d.get();
-  l->Odswiez();
-  EXPECT_EQ(Numery(l.get()), "FZ 2");
+  EXPECT_EQ(Odswiezone(l.get()), "FZ 2");
   // A new payment has no settlements of its own in the statement.
   EXPECT_EQ(l->GetDokIdRozliczajacego(), -1);
 }
@@ -131,8 +128,7 @@ TEST_F(Nierozliczone, PaidInPartsWithFloatingPointNoiseIsNotListed) {
       "insert into Dok (DokId, Data, DataDod, NrDok, TypDok, DoZaplaty, Zaplacono) values"
       " (1, 45366, 45366, 'FZ 1', 31, 0.3, 0.1 + 0.2), (2, 45366, 45366, 'FZ 2', 31, 0.3, 0.2999);");
   auto l = Platnosci();
-  l->Odswiez();
-  EXPECT_EQ(Numery(l.get()), "FZ 2");
+  EXPECT_EQ(Odswiezone(l.get()), "FZ 2");
 }
 
 TEST_F(Nierozliczone, DaysToTheDueDate) {
@@ -145,8 +141,7 @@ TEST_F(Nierozliczone, DaysToTheDueDate) {
   auto l = Platnosci();
   l->Sortowanie = "DataPlat";
   l->Rosnaco = false;
-  l->Odswiez();
-  ASSERT_EQ(Numery(l.get()), "wczoraj|dziś|jutro");
+  ASSERT_EQ(Odswiezone(l.get()), "wczoraj|dziś|jutro");
   for (int i = 0; i < 3; ++i) {
     l->UstawIndeks(i);
     EXPECT_EQ(l->DniDoTerminu(), i - 1);
@@ -154,8 +149,7 @@ TEST_F(Nierozliczone, DaysToTheDueDate) {
   EXPECT_EQ(l->DataOdniesienia, 45366);
   // Ascending shows the latest due date first.
   l->Rosnaco = true;
-  l->Odswiez();
-  EXPECT_EQ(Numery(l.get()), "jutro|dziś|wczoraj");
+  EXPECT_EQ(Odswiezone(l.get()), "jutro|dziś|wczoraj");
 }
 
 TEST_F(Nierozliczone, TheDueDateFilterRunsForEveryServerKind) {
@@ -168,16 +162,13 @@ TEST_F(Nierozliczone, TheDueDateFilterRunsForEveryServerKind) {
     auto l = Platnosci();
     l->Rodzaj = rodzaj;
     l->DataDo = 45366;
-    l->Odswiez();
-    EXPECT_EQ(Numery(l.get()), "A");
+    EXPECT_EQ(Odswiezone(l.get()), "A");
     l->DataDo = 0;
     l->DataOd = 45367;
-    l->Odswiez();
-    EXPECT_EQ(Numery(l.get()), "B|C");
+    EXPECT_EQ(Odswiezone(l.get()), "B|C");
     // Off: the range limits the document date.
     l->FiltrTerminu = false;
-    l->Odswiez();
-    EXPECT_EQ(Numery(l.get()), "");
+    EXPECT_EQ(Odswiezone(l.get()), "");
   }
 }
 
@@ -191,11 +182,9 @@ TEST_F(Nierozliczone, AReplicaReappearsWhenItsPointersPaymentIsDeactivated) {
       "  DoZaplaty, Zaplacono) values (12, 1, 8, 45366, 1, 45366, 'S12/1', 31, 1, -100, -40);");
   auto l = Platnosci();
   l->Repliki = true;
-  l->Odswiez();
-  EXPECT_EQ(Numery(l.get()), "");
+  EXPECT_EQ(Odswiezone(l.get()), "");
   Natywnie("update Dok set Aktywny = 0 where DokId = 7;");
-  l->Odswiez();
-  ASSERT_EQ(Numery(l.get()), "S12/1");
+  ASSERT_EQ(Odswiezone(l.get()), "S12/1");
   EXPECT_DOUBLE_EQ(static_cast<double>(l->GetPozostalo()), -60.0);
 }
 
@@ -208,14 +197,12 @@ TEST_F(Nierozliczone, AGoodsReceiptIsPaidOnlyThroughAnActiveSettlement) {
   l->DokumentyMagazynowe = 2;
   l->FiltrKontrahenta = 5;
   Natywnie("insert into Kontrahent (KontrId, Nazwa) values (5, 'Dostawca'); insert into DokKontr values (2, 5);");
-  l->Odswiez();
-  ASSERT_EQ(Numery(l.get()), "PZ 1");
+  ASSERT_EQ(Odswiezone(l.get()), "PZ 1");
   EXPECT_DOUBLE_EQ(static_cast<double>(l->GetDoZaplaty()), -250.0);
   EXPECT_DOUBLE_EQ(static_cast<double>(l->GetZaplacono()), 0.0);
   // Any row of an active settling document, even of 0, pays it.
   Natywnie("update Dok set Aktywny = 1 where DokId = 7;");
-  l->Odswiez();
-  EXPECT_EQ(Numery(l.get()), "");
+  EXPECT_EQ(Odswiezone(l.get()), "");
 }
 
 TEST_F(Nierozliczone, OkDropsTheMarksOfDocumentsThatCannotBeSettled) {

@@ -49,10 +49,6 @@ protected:
                   q.GetField(2)->GetAsString() + "/" + q.GetField(3)->GetAsString());
     return w;
   }
-  void Ustaw(int numer, const std::string& wartosc) { wykazy->GetParam(numer, true)->SetValue(wartosc); }
-  int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
-    return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
-  }
   void Aktualizuj(bool cenaEw, bool tylkoPrzychody, bool centrala = false) {
     TKMQuery q;
     TDmTRVPozycjeDok* p = d->GetPozycje();

@@ -63,9 +63,6 @@ protected:
     return Wartosc("select StanMag from Istw where TowId = " + std::to_string(towId) +
                    " and MagId = " + std::to_string(magId));
   }
-  int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
-    return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
-  }
   // Rows written since the last save started, by statement kind.
   int IlePolecen(const std::string& co) { return Ile("Licznik", "Co = '" + co + "'"); }
   int Zapisz() {

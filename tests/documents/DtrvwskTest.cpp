@@ -55,13 +55,8 @@ TEST_F(Wskaznikowy, AnUntiedReplicaGetsAPointerAndASecondCallRefreshesIt) {
   EXPECT_EQ(d->GetId(), dokId);
   EXPECT_FALSE(baza->GetCzyWTransakcji());
   const std::string dok = " from Dok where DokId = " + IntToStr(dokId);
-  EXPECT_EQ(Wartosc("select TypDok" + dok), "65");
-  EXPECT_EQ(Wartosc("select MagId" + dok), "2");
-  EXPECT_EQ(Wartosc("select NrDok" + dok), "S/1/24");
-  EXPECT_EQ(Wartosc("select Data" + dok), "45300");
-  EXPECT_EQ(Wartosc("select DataDod" + dok), "45301");
-  EXPECT_EQ(Wartosc("select DataPom" + dok), "45302");
-  EXPECT_EQ(Wartosc("select Aktywny" + dok), "1");
+  EXPECT_EQ(trvtest::Wiersze(*baza, "select TypDok, MagId, NrDok, Data, DataDod, DataPom, Aktywny" + dok),
+            "65|2|S/1/24|45300|45301|45302|1");
   EXPECT_EQ(Wartosc("select KontrId from DokKontr where DokId = " + IntToStr(dokId)), "77");
   EXPECT_DOUBLE_EQ(std::stod(Wartosc("select DoZaplaty" + dok)), 120);
   EXPECT_DOUBLE_EQ(std::stod(Wartosc("select Zaplacono" + dok)), 20);

@@ -29,6 +29,22 @@ protected:
     z.GetOpisZakresu(o.first, o.second, platnosci);
     return o;
   }
+  // A range's fields but its payment date.
+  struct Pola {
+    int jaki, ileDni;
+    bool przyszlosc;
+    TDateTime poczatkowa, poczatek, koniec;
+    int termin;
+  };
+  static void SprawdzPola(const TTRVZakresDat& z, const Pola& p) {
+    EXPECT_EQ(z.JakiZakres, p.jaki);
+    EXPECT_EQ(z.IleOstatnichDni, p.ileDni);
+    EXPECT_EQ(z.PrzyszloscTez, p.przyszlosc);
+    EXPECT_EQ(z.DataPoczatkowa, p.poczatkowa);
+    EXPECT_EQ(z.PoczatekZakresu, p.poczatek);
+    EXPECT_EQ(z.KoniecZakresu, p.koniec);
+    EXPECT_EQ(z.TerminPlatnosci, p.termin);
+  }
   static void Zapisz(const std::function<void(TRegistry&)>& f) {
     TRegistry r;
     ASSERT_TRUE(r.OpenKey(Klucz, true));
@@ -215,13 +231,13 @@ TEST_F(ZakresDat, ASavedRangeReadsBackWithItsValuesTyped) {
 
   TTRVZakresDat w(0);
   w.WczytajZakres("Zwykle", false);
-  EXPECT_EQ(w.JakiZakres, 4);
-  EXPECT_EQ(w.IleOstatnichDni, 30);
-  EXPECT_FALSE(w.PrzyszloscTez);
-  EXPECT_EQ(w.DataPoczatkowa, D(2024, 1, 10));
-  EXPECT_EQ(w.PoczatekZakresu, D(2023, 12, 1));
-  EXPECT_EQ(w.KoniecZakresu, D(2023, 12, 31));
-  EXPECT_EQ(w.TerminPlatnosci, -14);
+  SprawdzPola(w, {.jaki = 4,
+                  .ileDni = 30,
+                  .przyszlosc = false,
+                  .poczatkowa = D(2024, 1, 10),
+                  .poczatek = D(2023, 12, 1),
+                  .koniec = D(2023, 12, 31),
+                  .termin = -14});
   EXPECT_EQ(w.DataPlatnosci, D(2024, 5, 1));
 
   // Saving again replaces a value stored with another type.
@@ -252,13 +268,13 @@ TEST_F(ZakresDat, ReadingKeepsTheDefaultOfEveryValueItCannotUse) {
   });
   TTRVZakresDat z(0);
   z.WczytajZakres("Zwykle", false);
-  EXPECT_EQ(z.JakiZakres, 1);
-  EXPECT_EQ(z.IleOstatnichDni, 7);
-  EXPECT_TRUE(z.PrzyszloscTez);
-  EXPECT_EQ(z.DataPoczatkowa, D(2024, 2, 3));
-  EXPECT_EQ(z.PoczatekZakresu, D(2024, 3, 15));
-  EXPECT_EQ(z.KoniecZakresu, D(2024, 3, 15));
-  EXPECT_EQ(z.TerminPlatnosci, 999);
+  SprawdzPola(z, {.jaki = 1,
+                  .ileDni = 7,
+                  .przyszlosc = true,
+                  .poczatkowa = D(2024, 2, 3),
+                  .poczatek = D(2024, 3, 15),
+                  .koniec = D(2024, 3, 15),
+                  .termin = 999});
 
   const struct {
     const char* kod;

@@ -25,6 +25,25 @@ inline TEdit* Edycja(TComponent* wlasciciel, TWinControl* rodzic, const char* na
   return e;
 }
 
+// A named edit of the window on rodzic at (x, y), w x 21, that takes the tab
+// and that the window commits when it is left.
+template <class TOkno>
+TEdit* EdycjaZatwierdzana(TOkno* okno, TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
+  auto* e = new TEdit(okno);
+  e->SetName(nazwa);
+  e->SetParent(rodzic);
+  e->SetBounds(x, y, w, 21);
+  e->SetTabStop(true);
+  e->OnExit = [okno](TObject* s) { okno->ZmianaKontrolki(s); };
+  return e;
+}
+
+// The same on the window itself at (8, y), 150 wide.
+template <class TOkno>
+TEdit* EdycjaZatwierdzana(TOkno* okno, const char* nazwa, int y) {
+  return EdycjaZatwierdzana(okno, okno, nazwa, 8, y, 150);
+}
+
 // A named memo at (8, y), 200 wide, that takes the tab.
 inline TMemo* Notatka(TWinControl* rodzic, const char* nazwa, int y, int wysokosc) {
   auto* m = new TMemo(rodzic);
@@ -63,8 +82,7 @@ template <class TBaza>
 class TOsadzonePole : public TBaza {
 public:
   TOsadzonePole(TComponent* owner, std::string& wartosc, const char* nazwa) : TBaza(owner), wartosc_(wartosc) {
-    Pole = Edycja(this, this, nazwa, 4);
-    Pole->OnExit = [this](TObject* s) { this->ZmianaKontrolki(s); };
+    Pole = EdycjaZatwierdzana(this, nazwa, 4);
   }
   void DaneDoKontrolki(TControl* k) override {
     if (k == Pole)

@@ -46,10 +46,8 @@ public:
   TFmStaryDialog(TComponent* owner, std::string& osadzone) : TFmTRVDlgBase(owner) {
     SetBounds(100, 80, 480, 360);
     DodajPolecenia(StatBar, {{"OK", VK_F2}, {"Drukuj", VK_F4}});
-    EdNazwa = Edycja(this, this, "EdNazwa", 8);
-    EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    EdKod = Edycja(this, this, "EdKod", 36);
-    EdKod->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    EdNazwa = EdycjaZatwierdzana(this, "EdNazwa", 8);
+    EdKod = EdycjaZatwierdzana(this, "EdKod", 36);
     MUwagi = Notatka(this, "MUwagi", 64, 50);
     Stare = Osadz(this, new TFmStareOsadzone(this, osadzone), 220, 8);
     Nowe = Osadz(this, new TFmNoweOsadzone(this), 220, 60);

@@ -11,6 +11,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
 #include "qx7tools/Velcont.h"
+#include "tests/framework/DialogTestSupport.h"
 #include "tests/framework/ElementyTestSupport.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/Liczba.h"
@@ -170,15 +171,7 @@ public:
   TEdit* EdIlosc;
 
 private:
-  TEdit* Edycja(const char* nazwa, int y) {
-    auto* ed = new TEdit(this);
-    ed->SetName(nazwa);
-    ed->SetParent(this);
-    ed->SetBounds(60, y, 200, 21);
-    ed->SetTabStop(true);
-    ed->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return ed;
-  }
+  TEdit* Edycja(const char* nazwa, int y) { return EdycjaZatwierdzana(this, this, nazwa, 60, y, 200); }
 };
 
 TFmTRVFormularzElementu* TDmFormElem::UtworzFormularz() {

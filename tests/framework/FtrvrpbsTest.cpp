@@ -44,8 +44,7 @@ public:
   TFmRapTestowy(TComponent* owner, std::string& osadzony) : TFmTRVRapDlgBase(owner) {
     SetBounds(100, 80, 480, 300);
     DodajPolecenia(StatBar, {{"Drukuj", VK_F2}, {"Wybierz", VK_F5}});
-    EdOd = Edycja(this, this, "EdOd", 8);
-    EdOd->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    EdOd = EdycjaZatwierdzana(this, "EdOd", 8);
     EdDo = Edycja(this, this, "EdDo", 36);
     MOpis = Notatka(this, "MOpis", 64, 60);
     Osadzony = Osadz(this, new TFmRapOsadzony(this, osadzony), 220, 8);

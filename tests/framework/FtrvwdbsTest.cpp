@@ -2,6 +2,7 @@
 // driven through its command bar and keys: values between controls and
 // data, refused values, moves between fields, embedded windows, and the
 // window placement in the registry.
+#include "tests/framework/DialogTestSupport.h"
 #include "tests/support/UiTestSupport.h"
 
 #include "controls/Mgridwin.h"
@@ -102,12 +103,7 @@ struct Dane {
 class TFmOsadzone : public TFmTRVWDBase {
 public:
   TFmOsadzone(TComponent* owner, std::string& wartosc) : TFmTRVWDBase(owner), wartosc_(wartosc) {
-    EdOsadzone = new TEdit(this);
-    EdOsadzone->SetName("EdOsadzone");
-    EdOsadzone->SetParent(this);
-    EdOsadzone->SetBounds(4, 4, 120, 21);
-    EdOsadzone->SetTabStop(true);
-    EdOsadzone->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+    EdOsadzone = EdycjaZatwierdzana(this, this, "EdOsadzone", 4, 4, 120);
   }
   void DaneDoKontrolki(TControl* k) override {
     if (k == EdOsadzone)
@@ -294,13 +290,7 @@ private:
     b->SetShortCut(klawisz);
   }
   TEdit* Edycja(TWinControl* rodzic, const char* nazwa, int x, int y) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(rodzic);
-    e->SetBounds(x, y, 150, 21);
-    e->SetTabStop(true);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    return e;
+    return EdycjaZatwierdzana(this, rodzic, nazwa, x, y, 150);
   }
   TTabSheet* Strona(const char* nazwa, const char* napis) {
     auto* s = new TTabSheet(this);

@@ -24,6 +24,22 @@ inline QRgb Rgb(TColor c) {
 // Where a test leaves a picture for a person to look at: the working folder.
 inline std::string PngPath(const std::string& name) { return (std::filesystem::current_path() / name).string(); }
 
+// A control of class T owned by the form and put on it.
+template <class T>
+T* NaFormie(TForm& form) {
+  T* c = new T(&form);
+  c->SetParent(&form);
+  return c;
+}
+
+// The same at the bounds.
+template <class T>
+T* NaFormie(TForm& form, int x, int y, int w, int h) {
+  T* c = NaFormie<T>(form);
+  c->SetBounds(x, y, w, h);
+  return c;
+}
+
 // The fixture keeps its form; the test frees it before the person's checks.
 class FormularzTest : public UiTest {
 protected:
@@ -43,16 +59,12 @@ protected:
   // A control of class T owned by the form and put on it.
   template <class T>
   T* Dodaj() {
-    T* c = new T(form.get());
-    c->SetParent(form.get());
-    return c;
+    return NaFormie<T>(*form);
   }
   // The same at the bounds.
   template <class T>
   T* Dodaj(int x, int y, int w, int h) {
-    T* c = Dodaj<T>();
-    c->SetBounds(x, y, w, h);
-    return c;
+    return NaFormie<T>(*form, x, y, w, h);
   }
   // A grid of class G at the bounds, without scroll bars.
   template <class G>

@@ -7,6 +7,7 @@
 #include "qx7tools/Mexcept.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -63,43 +64,32 @@ protected:
     krok(baza);
     baza.Odlacz();
   }
-  // Stores a configuration set in the test database.
-  void Zapisz(const std::string& nazwa, const std::vector<std::pair<std::string, std::string>>& pary) {
+  // f on a connection of its own to the test database; f's answer.
+  template <class F>
+  auto NaWlasnymPolaczeniu(F f) {
     TTRVBazaDanych baza(4, "test");
     baza.Polacz(dbPath, 3, "", "", false);
+    return f(baza);
+  }
+  // Stores a configuration set in the test database.
+  void Zapisz(const std::string& nazwa, const std::vector<std::pair<std::string, std::string>>& pary) {
     TTRVParametryKonfiguracji zbior;
     for (const auto& [k, v] : pary) zbior.DodajParametr(k, v, 0);
-    baza.ZapiszKonfiguracje(&zbior, nazwa);
+    NaWlasnymPolaczeniu([&](TTRVBazaDanych& baza) { baza.ZapiszKonfiguracje(&zbior, nazwa); });
   }
   // The set stored under the name, in its order.
   TTRVParametryKonfiguracji Wczytaj(const std::string& nazwa) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
     TTRVParametryKonfiguracji zbior;
-    baza.WczytajKonfiguracje(&zbior, nazwa);
+    NaWlasnymPolaczeniu([&](TTRVBazaDanych& baza) { baza.WczytajKonfiguracje(&zbior, nazwa); });
     return zbior;
   }
 
   // ---- the database after a run, on a connection of its own
   std::string Wartosc(const std::string& sql) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
+    return NaWlasnymPolaczeniu([&](TTRVBazaDanych& baza) { return trvtest::Wartosc(baza, sql); });
   }
   std::vector<std::string> Kolumna(const std::string& sql) {
-    TTRVBazaDanych baza(4, "test");
-    baza.Polacz(dbPath, 3, "", "", false);
-    TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
-    return w;
+    return NaWlasnymPolaczeniu([&](TTRVBazaDanych& baza) { return trvtest::Kolumna(baza, sql); });
   }
 
   // The texts of the message boxes shown, in their order.

@@ -12,9 +12,8 @@
 #include "tests/support/PgKlaster.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
+#include "tests/tools/ProgramTest.h"
 #include "trvdb/Trvexcep.h"
-
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cmath>
@@ -25,19 +24,10 @@
 
 namespace {
 
-class Trvadmin : public trvtest::TrvTest {
+class Trvadmin : public trvtest::ProgramTest {
 protected:
-  // A database trvadmin made is opened by the user who made it.
-  void SetUp() override {
-    TrvTest::SetUp();
-    TTRVBazaDanych::UstawZalogowanego("");
-  }
-  int Run(const std::string& args) {
-    const std::string cmd = std::string(TRVADMIN) + " " + args + " > " + tmp.File("out.txt") + " 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
-  std::string Output() { return trvtest::ReadFile(tmp.File("out.txt")); }
+  // trvadmin with the arguments.
+  int Run(const std::string& args) { return Uruchom(std::string(TRVADMIN) + " " + args); }
 };
 
 TEST_F(Trvadmin, CreateBuildsADatabaseWithItsAdministrator) {

@@ -4,10 +4,10 @@
 // own connection.
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/tools/ProgramTest.h"
 #include "trvdb/Trvbaza.h"
 
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <memory>
@@ -18,19 +18,8 @@ namespace {
 
 using Wiersze = std::vector<std::string>;
 
-class Trvpl : public trvtest::TrvTest {
+class Trvpl : public trvtest::ProgramTest {
 protected:
-  // A database trvadmin made is opened by the user who made it.
-  void SetUp() override {
-    TrvTest::SetUp();
-    TTRVBazaDanych::UstawZalogowanego("");
-  }
-  int Run(const std::string& cmd) {
-    int rc = std::system((cmd + " > " + tmp.File("out.txt") + " 2>&1").c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
-  std::string Output() { return trvtest::ReadFile(tmp.File("out.txt")); }
-
   // A plain connection with or without the extension.
   struct Polaczenie {
     sqlite3* db = nullptr;
@@ -77,7 +66,7 @@ protected:
 
 TEST_F(Trvpl, APlainConnectionReadsInPolishOrderAndMatchesTheProgramsLike) {
   const std::string db = tmp.File("trv.db");
-  ASSERT_EQ(Run(std::string(TRVADMIN) + " create " + db), 0) << Output();
+  ASSERT_EQ(Uruchom(std::string(TRVADMIN) + " create " + db), 0) << Output();
   {
     auto bez = Otworz(db, false);
     std::string blad;
@@ -128,12 +117,12 @@ TEST_F(Trvpl, APlainConnectionReadsInPolishOrderAndMatchesTheProgramsLike) {
 TEST_F(Trvpl, TheShellListsTheDemoSuppliersInTheProgramsOrder) {
   ASSERT_STRNE(SQLITE3_SHELL, "") << "brak programu sqlite3 (scripts/deps go instaluje)";
   const std::string db = tmp.File("demo.db");
-  ASSERT_EQ(Run(std::string(TRVADMIN) + " demo " + db), 0) << Output();
+  ASSERT_EQ(Uruchom(std::string(TRVADMIN) + " demo " + db), 0) << Output();
   const std::string zapytanie = "select Nazwa from Kontrahent order by Nazwa";
-  EXPECT_NE(Run(std::string(SQLITE3_SHELL) + " " + db + " '" + zapytanie + "'"), 0);
+  EXPECT_NE(Uruchom(std::string(SQLITE3_SHELL) + " " + db + " '" + zapytanie + "'"), 0);
   EXPECT_NE(Output().find("no such collation sequence: PL"), std::string::npos) << Output();
 
-  ASSERT_EQ(Run(std::string(SQLITE3_SHELL) + " -cmd '.load " + TRVPL + "' " + db + " '" + zapytanie + "'"), 0)
+  ASSERT_EQ(Uruchom(std::string(SQLITE3_SHELL) + " -cmd '.load " + TRVPL + "' " + db + " '" + zapytanie + "'"), 0)
       << Output();
   TTRVBazaDanych baza(4, "");
   ASSERT_TRUE(baza.Polacz(db, 3, "", "", false));

@@ -41,20 +41,10 @@ public:
     PanButtons->SetBevelOuter(bvNone);
     PanButtons->SetHeight(37);
     PanButtons->SetAlign(alBottom);
-    BtnOK = new TButton(this);
-    BtnOK->SetParent(PanButtons);
-    BtnOK->SetCaption("OK");
+    BtnOK = Button("OK", mrOk, 170);
     BtnOK->SetDefault(true);
-    BtnOK->SetModalResult(mrOk);
-    BtnOK->SetBounds(PanButtons->GetWidth() - 170, 10, 80, 27);
-    BtnOK->SetAnchors({akRight, akTop});
-    BtnAnuluj = new TButton(this);
-    BtnAnuluj->SetParent(PanButtons);
-    BtnAnuluj->SetCaption("Anuluj");
+    BtnAnuluj = Button("Anuluj", mrCancel, 80);
     BtnAnuluj->SetCancel(true);
-    BtnAnuluj->SetModalResult(mrCancel);
-    BtnAnuluj->SetBounds(PanButtons->GetWidth() - 80, 10, 80, 27);
-    BtnAnuluj->SetAnchors({akRight, akTop});
 
     int y = 12;
     EdSkrot = Field(TsOgolne, "&Skrót:", y, 140);
@@ -86,6 +76,16 @@ public:
     SetActiveControl(EdSkrot);
   }
 
+  // A button of the bottom panel, kept at fromRight pixels from its right edge.
+  TButton* Button(const char* caption, int result, int fromRight) {
+    auto* b = new TButton(this);
+    b->SetParent(PanButtons);
+    b->SetCaption(caption);
+    b->SetModalResult(result);
+    b->SetBounds(PanButtons->GetWidth() - fromRight, 10, 80, 27);
+    b->SetAnchors({akRight, akTop});
+    return b;
+  }
   TLabel* Label(TWinControl* parent, const char* caption, int y) {
     auto* l = new TLabel(this);
     l->SetParent(parent);

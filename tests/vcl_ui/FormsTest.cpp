@@ -1,4 +1,5 @@
 // Application, forms, modal windows, messages, timers, keys and layout.
+#include "tests/support/FormularzTest.h"
 #include "tests/support/UiTestSupport.h"
 
 #include "vcl/ui/ActnList.h"
@@ -176,12 +177,10 @@ public:
 
 TEST_F(FormsTest, APostedMessageArrivesAfterTheHandlerThatPostedItInOrder) {
   TForm form(nullptr);
-  auto* rec = new TRecorder(&form);
-  rec->SetParent(&form);
+  auto* rec = NaFormie<TRecorder>(form);
   std::vector<std::string> log;
   rec->log = &log;
-  auto* b = new TButton(&form);
-  b->SetParent(&form);
+  auto* b = NaFormie<TButton>(form);
   b->OnClick = [&](TObject*) {
     PostMessage(rec, WM_USER + 417, 1, 0);
     PostMessage(rec, WM_USER + 401, 2, 0);
@@ -217,15 +216,12 @@ TEST_F(FormsTest, MessagesPostedWhileProcessingAreDrainedToo) {
 
 TEST_F(FormsTest, AnExceptionInAClickHandlerIsShownOnceAndTheProgramGoesOn) {
   TForm form(nullptr);
-  auto* fails = new TButton(&form);
-  fails->SetParent(&form);
+  auto* fails = NaFormie<TButton>(form);
   fails->OnClick = [](TObject*) { throw Exception("Nie można zapisać"); };
-  auto* aborts = new TButton(&form);
-  aborts->SetParent(&form);
+  auto* aborts = NaFormie<TButton>(form);
   aborts->OnClick = [](TObject*) { Abort(); };
   int worked = 0;
-  auto* works = new TButton(&form);
-  works->SetParent(&form);
+  auto* works = NaFormie<TButton>(form);
   works->OnClick = [&](TObject*) { ++worked; };
   form.Show();
 
@@ -300,8 +296,7 @@ TEST_F(FormsTest, TimerFiresWhileEnabled) {
 
 TEST_F(FormsTest, AKeyHandledByAnActionIsConsumedAndADeclinedOneReachesTheEdit) {
   TForm form(nullptr);
-  auto* edit = new TEdit(&form);
-  edit->SetParent(&form);
+  auto* edit = NaFormie<TEdit>(form);
   std::vector<WORD> editKeys;
   edit->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { editKeys.push_back(key); };
   auto* list = new TActionList(&form);
@@ -348,8 +343,7 @@ TEST_F(FormsTest, AKeyHandledByAnActionIsConsumedAndADeclinedOneReachesTheEdit) 
 
 TEST_F(FormsTest, KeyPreviewLetsTheFormSeeKeysFirst) {
   TForm form(nullptr);
-  auto* edit = new TEdit(&form);
-  edit->SetParent(&form);
+  auto* edit = NaFormie<TEdit>(form);
   std::vector<std::string> seen;
   form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
     seen.push_back("form");
@@ -373,9 +367,7 @@ TEST_F(FormsTest, KeyPreviewLetsTheFormSeeKeysFirst) {
 
 TEST_F(FormsTest, FocusMovesInTabOrderWithEnterAndExitEvents) {
   TForm form(nullptr);
-  auto* panel = new TPanel(&form);
-  panel->SetParent(&form);
-  panel->SetBounds(0, 0, 200, 100);
+  auto* panel = NaFormie<TPanel>(form, 0, 0, 200, 100);
   auto* a = new TEdit(&form);
   a->SetName("a");
   a->SetParent(&form);
@@ -465,13 +457,9 @@ TEST_F(FormsTest, AlignLaysOutChildrenAsTheVclDoes) {
 TEST_F(FormsTest, AnchorsKeepDistancesToTheRightAndBottom) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 300, 200);
-  auto* b = new TButton(&form);
-  b->SetParent(&form);
-  b->SetBounds(200, 160, 75, 25);
+  auto* b = NaFormie<TButton>(form, 200, 160, 75, 25);
   b->SetAnchors({akRight, akBottom});
-  auto* e = new TEdit(&form);
-  e->SetParent(&form);
-  e->SetBounds(10, 10, 280, 21);
+  auto* e = NaFormie<TEdit>(form, 10, 10, 280, 21);
   e->SetAnchors({akLeft, akTop, akRight});
   form.SetBounds(0, 0, 400, 260);
   EXPECT_EQ(b->GetBoundsRect(), Bounds(300, 220, 75, 25));
@@ -674,9 +662,7 @@ public:
 
 TEST_F(FormsTest, MouseEventsComeInTheVclsOrder) {
   TForm form(nullptr);
-  auto* m = new TMouseLog(&form);
-  m->SetParent(&form);
-  m->SetBounds(10, 10, 50, 40);
+  auto* m = NaFormie<TMouseLog>(form, 10, 10, 50, 40);
   EXPECT_EQ(m->log, std::vector<std::string>{"resize"});
   form.Show();
   m->log.clear();
@@ -736,10 +722,8 @@ namespace {
 
 TEST_F(FormsTest, ARefusedValueInOnExitKeepsTheFocusInTheControl) {
   TForm form(nullptr);
-  auto* a = new TEdit(&form);
-  a->SetParent(&form);
-  auto* b = new TEdit(&form);
-  b->SetParent(&form);
+  auto* a = NaFormie<TEdit>(form);
+  auto* b = NaFormie<TEdit>(form);
   b->SetTop(30);
   int enteredB = 0;
   b->OnEnter = [&](TObject*) { ++enteredB; };
@@ -820,6 +804,12 @@ struct OknoZKlawiszami {
   }
 };
 
+// The window under a dialog: its Esc shortcut never ran and it is still shown.
+void ZostaloOtwarte(const OknoZKlawiszami& okno) {
+  EXPECT_EQ(okno.wyjscia, 0);
+  EXPECT_TRUE(okno.form.GetVisible());
+}
+
 void WyslijKlawisz(QWidget* okno, int klawisz) {
   QWidget* w = QApplication::focusWidget() && okno->isAncestorOf(QApplication::focusWidget())
                    ? QApplication::focusWidget()
@@ -849,6 +839,18 @@ bool GdyOtwarte(const std::function<void(D*)>& krok, const std::function<void()>
   return zrobione;
 }
 
+// Esc at Qt's dialog; a dialog Esc left open is closed as rejected.
+void ZamknijEsc(QDialog* d) {
+  WyslijKlawisz(d, Qt::Key_Escape);
+  if (d->isVisible()) d->done(QDialog::Rejected);
+}
+
+// Esc at the modal window of class D that pokaz opens.
+template <class D>
+bool EscWOknie(const std::function<void()>& pokaz) {
+  return GdyOtwarte<D>([](D* d) { ZamknijEsc(d); }, pokaz);
+}
+
 }  // namespace
 
 // F2 and Esc in a message box are the box's keys: the window under it starts
@@ -863,8 +865,7 @@ TEST_F(FormsTest, KeysInAMessageBoxDoNotReachTheShortcutsOfItsOwner) {
         poziom = Application->ModalLevel();
         EXPECT_EQ(box->parentWidget(), okno.form.Widget());
         WyslijKlawisz(box, Qt::Key_F2);
-        WyslijKlawisz(box, Qt::Key_Escape);
-        if (box->isVisible()) box->done(0);
+        ZamknijEsc(box);
       },
       [&] {
         odpowiedz = Application->MessageBox("Nieprawidłowe konto kontrahenta:\r\nCzy wysyłać?", "Uwaga",
@@ -873,18 +874,11 @@ TEST_F(FormsTest, KeysInAMessageBoxDoNotReachTheShortcutsOfItsOwner) {
   EXPECT_EQ(odpowiedz, IDNO);
   EXPECT_EQ(poziom, 1) << "the box counts as a modal loop";
   EXPECT_EQ(okno.starty, 0);
-  EXPECT_EQ(okno.wyjscia, 0);
-  EXPECT_TRUE(okno.form.GetVisible());
+  ZostaloOtwarte(okno);
 
   // A box with OK alone: Esc closes it.
-  EXPECT_TRUE(GdyOtwarte<QMessageBox>(
-      [&](QMessageBox* box) {
-        WyslijKlawisz(box, Qt::Key_Escape);
-        if (box->isVisible()) box->done(0);
-      },
-                                      [&] { ShowMessage("Eksport zobowiązań zakończono"); }));
-  EXPECT_EQ(okno.wyjscia, 0);
-  EXPECT_TRUE(okno.form.GetVisible());
+  EXPECT_TRUE(EscWOknie<QMessageBox>([&] { ShowMessage("Eksport zobowiązań zakończono"); }));
+  ZostaloOtwarte(okno);
 }
 
 // Esc in a save dialog cancels the dialog alone.
@@ -894,15 +888,9 @@ TEST_F(FormsTest, EscInASaveDialogCancelsItAndLeavesItsOwnerOpen) {
   TSaveDialog zapis(nullptr);
   zapis.SetFileName("/tmp/przelewy.pli");
   bool zapisano = true;
-  EXPECT_TRUE(GdyOtwarte<QDialog>(
-      [&](QDialog* d) {
-        WyslijKlawisz(d, Qt::Key_Escape);
-        if (d->isVisible()) d->reject();
-      },
-                                  [&] { zapisano = zapis.Execute(); }));
+  EXPECT_TRUE(EscWOknie<QDialog>([&] { zapisano = zapis.Execute(); }));
   EXPECT_FALSE(zapisano);
-  EXPECT_EQ(okno.wyjscia, 0);
-  EXPECT_TRUE(okno.form.GetVisible());
+  ZostaloOtwarte(okno);
 }
 
 // A box asked while a window that stays on top and has not shown itself yet

@@ -1,4 +1,5 @@
 // The canvas, colours, fonts, bitmaps, pictures, image lists and standard drawings.
+#include "tests/support/FormularzTest.h"
 #include "tests/support/UiTestSupport.h"
 
 #include "vcl/ui/Graphics.h"
@@ -407,9 +408,7 @@ class ScrollAreaTest : public UiTest {};
 TEST_F(ScrollAreaTest, AScrollAreaControlPaintsAndHearsThroughItsViewport) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 200, 150);
-  auto* s = new TScrolled(&form);
-  s->SetParent(&form);
-  s->SetBounds(10, 10, 120, 80);
+  auto* s = NaFormie<TScrolled>(form, 10, 10, 120, 80);
   form.Show();
   s->SetFocus();
   QWidget* vp = s->ClientWidget();
@@ -436,9 +435,7 @@ TEST_F(GraphicsTest, ShapeFillsWithItsBrushAndRepaintsOnChange) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 200, 150);
   form.SetColor(clWhite);
-  auto* s = new TShape(&form);
-  s->SetParent(&form);
-  s->SetBounds(10, 10, 60, 40);
+  auto* s = NaFormie<TShape>(form, 10, 10, 60, 40);
   s->GetBrush()->SetColor(TColor(0x0000FF));
   form.Show();
   QImage img = Grab(&form);

@@ -6,6 +6,7 @@
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/HeaderCtrl.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,14 @@ protected:
     return s;
   }
   THeaderSection* Section(int i) const { return header->GetSections()->GetItem(i); }
+  // The left button pressed at the first x, dragged through the middle ones
+  // and released at the last, all at height 5.
+  void Drag(std::initializer_list<int> xs) {
+    const int* x = xs.begin();
+    PressAt(header, *x, 5);
+    while (++x != xs.end() - 1) DragTo(header, *x, 5);
+    ReleaseAt(header, *x, 5);
+  }
 
   THeaderControl* header = nullptr;
   std::vector<std::string> log;
@@ -84,10 +93,7 @@ TEST_F(HeaderCtrlTest, DraggingADividerTracksWithinTheLimitsAndResizesOnRelease)
   bool clicked = false;
   header->OnSectionClick = [&](THeaderControl*, THeaderSection*) { clicked = true; };
 
-  PressAt(header, 131, 5);
-  DragTo(header, 150, 5);
-  DragTo(header, 400, 5);
-  ReleaseAt(header, 400, 5);
+  Drag({131, 150, 400, 400});
   EXPECT_EQ(track, (std::vector<std::string>{"B80/0", "B100/1", "B100/2"}));
   EXPECT_EQ(resized, (std::vector<std::string>{"B100"}));
   EXPECT_EQ(Section(2)->GetLeft(), 150);
@@ -136,19 +142,14 @@ TEST_F(HeaderCtrlTest, DraggingATitleReordersUnlessTheHandlerVetoesIt) {
   header->OnSectionClick = [&](THeaderControl*, THeaderSection*) { clicked = true; };
 
   // Vetoed: everything stays where it was.
-  PressAt(header, 20, 5);
-  DragTo(header, 100, 5);
-  DragTo(header, 160, 5);
-  ReleaseAt(header, 160, 5);
+  Drag({20, 100, 160, 160});
   EXPECT_EQ(asked, (std::vector<std::string>{"A>C"}));
   EXPECT_EQ(Order(), "ABC");
   EXPECT_EQ(Section(2)->GetLeft(), 130);
   EXPECT_EQ(ended, 0);
 
   allow = true;
-  PressAt(header, 20, 5);
-  DragTo(header, 160, 5);
-  ReleaseAt(header, 160, 5);
+  Drag({20, 160, 160});
   EXPECT_EQ(Order(), "BCA");
   EXPECT_EQ(Section(2)->GetLeft(), 140);
   EXPECT_EQ(ended, 1);
@@ -156,9 +157,7 @@ TEST_F(HeaderCtrlTest, DraggingATitleReordersUnlessTheHandlerVetoesIt) {
 
   // Without DragReorder a moved press is neither a drag nor (off its section) a click.
   header->SetDragReorder(false);
-  PressAt(header, 20, 5);
-  DragTo(header, 160, 5);
-  ReleaseAt(header, 160, 5);
+  Drag({20, 160, 160});
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(Order(), "BCA");
 }
