@@ -173,10 +173,7 @@ TFmTRVFormularzKasy::TFmTRVFormularzKasy(TComponent* owner, TDmTRVKasa* kasa) : 
   HdParametry = NowyNaglowek(this, TsParametry, "HdParametry", alTop);
   sekcja(HdParametry, "ParNazwa", "Parametr", 300, maLeftTop);
   sekcja(HdParametry, "ParWartosc", "Wartość", 50, maLeftTop);
-  GrParametry = new TMCfgGrid(this);
-  GrParametry->SetName("GrParametry");
-  GrParametry->SetParent(TsParametry);
-  GrParametry->SetAlign(alClient);
+  GrParametry = NowaSiatka<TMCfgGrid>(this, TsParametry, "GrParametry", alClient);
   GrParametry->SetHeader(HdParametry);
   GrParametry->OnAfterEdit = [this](TObject* s) { ZmianaKontrolki(s); };
 

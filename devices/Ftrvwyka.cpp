@@ -13,6 +13,7 @@
 #include "devices/Fnowurz.h"
 #include "devices/Utrvopka.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvform.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
@@ -269,10 +270,7 @@ TFmTRVWykazKas::TFmTRVWykazKas(TComponent* owner, std::uint8_t tryb, TDmTRVLista
   }
   HdParametry->GetSections()->GetSections(0)->SetMinSize(120);
   HdParametry->GetSections()->GetSections(0)->SetMaxSize(520);
-  GrParametry = new TMCfgGrid(this);
-  GrParametry->SetName("GrParametry");
-  GrParametry->SetParent(PanParametry);
-  GrParametry->SetAlign(alClient);
+  GrParametry = NowaSiatka<TMCfgGrid>(this, PanParametry, "GrParametry", alClient);
   GrParametry->SetHeader(HdParametry);
   GrParametry->SetConfig(GetLista()->CfgKontekst);
   Splitter = new TSplitter(this);

@@ -226,26 +226,24 @@ void TDmTRVPozycjeDok::UsunPozycje() {
   if (GetLiczbaPozycji() > 0) QLinie->Delete();
 }
 
-void TDmTRVPozycjeDok::OtworzPuste() {
+void TDmTRVPozycjeDok::ZamknijLinie(int nastepnaKolejnosc) {
   ZwolnijUchwyty();
   QLinie->Close();
   Wykazy->Baza->PowiazQuery(QLinie);
-  NastepnaKolejnosc = 1;
+  NastepnaKolejnosc = nastepnaKolejnosc;
   // The rows go with their lot splits: the links are read again when asked.
   RozPrtMagWczytane = false;
   QLinie->GetSQL()->Clear();
   QLinie->SetOpenEmpty(true);
+}
+
+void TDmTRVPozycjeDok::OtworzPuste() {
+  ZamknijLinie(1);
   QLinie->Open();
 }
 
 void TDmTRVPozycjeDok::Wczytaj() {
-  ZwolnijUchwyty();
-  QLinie->Close();
-  Wykazy->Baza->PowiazQuery(QLinie);
-  NastepnaKolejnosc = 0;
-  RozPrtMagWczytane = false;
-  QLinie->GetSQL()->Clear();
-  QLinie->SetOpenEmpty(true);
+  ZamknijLinie(0);
   int dokId = -1;
   if (Dokument) {
     if (Dokument->CzyKopiaZeSklepu()) {

@@ -288,6 +288,9 @@ private:
   // The document's column, or the lines' own; null when neither has it.
   TMField* PoleDokumentu(const char* nazwa);
   void ZwolnijUchwyty();
+  // The lines' query closed and bound again, to open empty and without a
+  // statement; the lot links to be read again.
+  void ZamknijLinie(int nastepnaKolejnosc);
   // The batch data and settlements of a stored head-office document.
   void WczytajDaneDodatkowe(int dokId);
   void UtworzPolecenia();

@@ -9,6 +9,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvlini.h"
+#include "framework/Utrvform.h"
 #include "framework/Utrvkolt.h"
 #include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
@@ -153,10 +154,7 @@ void TFmTRVWykazDokumentowBase::Zbuduj(const std::vector<TTRVKolumnaWykazu>& pro
   }
   sekcje->EndUpdate();
 
-  GrSumy = new TMTextGrid(this);
-  GrSumy->SetName("GrSumy");
-  GrSumy->SetParent(PanDane);
-  GrSumy->SetAlign(alBottom);
+  GrSumy = NowaSiatka<TMTextGrid>(this, PanDane, "GrSumy", alBottom);
   GrSumy->SetHeader(Header);
   GrSumy->SetMode(mgmStatic);
   GrSumy->SetStyle(mgsRowSelect);

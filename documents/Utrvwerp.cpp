@@ -172,14 +172,7 @@ void TTRVWeryfikacjaPozycji::DodajStany() {
   TKMQuery q;
   Wykazy->Baza->PowiazQuery(&q);
   q.SetForwardOnly(true);
-  q.GetSQL()->SetText("select TowId, MagId, StanMag from Istw order by TowId, MagId");
-  q.Open();
-  for (; !q.GetEof(); q.Next()) {
-    const int towId = q.GetField(0)->GetAsInteger(), magId = q.GetField(1)->GetAsInteger();
-    if (magId != PoprzedniMagId && magId != AktualnyMagId) continue;
-    const int i = magId == PoprzedniMagId ? PoprzednieTowary.IndexOf(towId) : -1;
-    const int k = magId == AktualnyMagId ? AktualneTowary.IndexOf(towId) : -1;
-    const Extended stan = Stan(q.GetField(2));
+  DlaStanowMagazynow(q, [this](int i, int k, Extended stan) {
     if (i >= 0 && k >= 0) {
       const Extended v = R4(stan + PoprzednieStany[i] + AktualneStany[k]);
       PoprzednieStany[i] = AktualneStany[k] = v;
@@ -188,6 +181,18 @@ void TTRVWeryfikacjaPozycji::DodajStany() {
     } else if (k >= 0) {
       AktualneStany[k] = R4(stan + AktualneStany[k]);
     }
+  });
+}
+
+void TTRVWeryfikacjaPozycji::DlaStanowMagazynow(TKMQuery& q,
+                                                const std::function<void(int i, int k, Extended stan)>& f) {
+  q.GetSQL()->SetText("select TowId, MagId, StanMag from Istw order by TowId, MagId");
+  q.Open();
+  for (; !q.GetEof(); q.Next()) {
+    const int towId = q.GetField(0)->GetAsInteger(), magId = q.GetField(1)->GetAsInteger();
+    if (magId != PoprzedniMagId && magId != AktualnyMagId) continue;
+    f(magId == PoprzedniMagId ? PoprzednieTowary.IndexOf(towId) : -1,
+      magId == AktualnyMagId ? AktualneTowary.IndexOf(towId) : -1, Stan(q.GetField(2)));
   }
 }
 
@@ -280,15 +285,8 @@ void TTRVWeryfikacjaPozycji::PorownajPoZapisie(int dokId) {
   q.Close();
 
   if (PoprzednieTowary.GetIsEmpty() && AktualneTowary.GetIsEmpty()) return;
-  q.GetSQL()->SetText("select TowId, MagId, StanMag from Istw order by TowId, MagId");
-  q.Open();
-  for (; !q.GetEof(); q.Next()) {
-    const int towId = q.GetField(0)->GetAsInteger(), magId = q.GetField(1)->GetAsInteger();
-    if (magId != PoprzedniMagId && magId != AktualnyMagId) continue;
-    const int i2 = magId == PoprzedniMagId ? PoprzednieTowary.IndexOf(towId) : -1;
-    const int k = magId == AktualnyMagId ? AktualneTowary.IndexOf(towId) : -1;
-    const Extended stan = Stan(q.GetField(2));
-    if (i2 >= 0 && R4(stan - PoprzednieStany[i2]) != 0) Niezgodnosc("niezgodność stanu dla poprzedniego magazynu");
+  DlaStanowMagazynow(q, [this](int i, int k, Extended stan) {
+    if (i >= 0 && R4(stan - PoprzednieStany[i]) != 0) Niezgodnosc("niezgodność stanu dla poprzedniego magazynu");
     if (k >= 0 && R4(stan - AktualneStany[k]) != 0) Niezgodnosc("niezgodność stanu dla aktualnego magazynu");
-  }
+  });
 }

@@ -6,10 +6,12 @@
 #include "qx7tools/Velcont.h"
 #include "vcl/core/SysUtils.h"
 
+#include <functional>
 #include <vector>
 
 class TDmTRVPozycjeDok;
 class TDmTRVWDWykazy;
+class TKMQuery;
 class TMField;
 
 struct TTRVWerPozRozliczenie {
@@ -84,6 +86,10 @@ public:
 private:
   // Both expected stocks from the current Istw.
   void DodajStany();
+  // Each stock row of the former or the current warehouse, read by q: the
+  // goods' index in PoprzednieTowary and in AktualneTowary (-1 when not
+  // there) and its stock.
+  void DlaStanowMagazynow(TKMQuery& q, const std::function<void(int i, int k, Extended stan)>& f);
 };
 
 // round(x - the field's value, 4) is 0.

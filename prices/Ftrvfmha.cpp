@@ -230,21 +230,20 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
   EdSklepy->SetReadOnly(true);
   EdSklepy->SetTabStop(true);
   EdSklepy->SetBounds(kLewaPol, 152, 560, 23);
-  SbGrupaSklepow = new TSpeedButton(this);
-  SbGrupaSklepow->SetName("SbGrupaSklepow");
-  SbGrupaSklepow->SetParent(PanOgolne);
-  SbGrupaSklepow->SetCaption("Ctrl+G");
-  SbGrupaSklepow->SetHint("Wybór grupy sklepów");
-  SbGrupaSklepow->SetShowHint(true);
-  SbGrupaSklepow->SetBounds(kLewaPol + 564, 152, 60, 23);
+  // A button of the shops' row with its hint.
+  auto przycisk = [this](const char* nazwa, const char* napis, const char* podpowiedz, int x, int szerokosc) {
+    auto* b = new TSpeedButton(this);
+    b->SetName(nazwa);
+    b->SetParent(PanOgolne);
+    b->SetCaption(napis);
+    b->SetHint(podpowiedz);
+    b->SetShowHint(true);
+    b->SetBounds(x, 152, szerokosc, 23);
+    return b;
+  };
+  SbGrupaSklepow = przycisk("SbGrupaSklepow", "Ctrl+G", "Wybór grupy sklepów", kLewaPol + 564, 60);
   SbGrupaSklepow->OnClick = [this](TObject* s) { SbGrupaSklepowClick(s); };
-  SbSklepy = new TSpeedButton(this);
-  SbSklepy->SetName("SbSklepy");
-  SbSklepy->SetParent(PanOgolne);
-  SbSklepy->SetCaption("...");
-  SbSklepy->SetHint("Zaznaczanie sklepów, do których wpis jest replikowany");
-  SbSklepy->SetShowHint(true);
-  SbSklepy->SetBounds(kLewaPol + 628, 152, 30, 23);
+  SbSklepy = przycisk("SbSklepy", "...", "Zaznaczanie sklepów, do których wpis jest replikowany", kLewaPol + 628, 30);
   SbSklepy->OnClick = [this](TObject* s) { SbSklepyClick(s); };
 
   // ---- the price grid

@@ -342,6 +342,15 @@ namespace {
 const char* const kPodklucz = "\\OstatnieUstawienia";
 }  // namespace
 
+bool TFmTRVHarmWpisGrupowyBase::Pokaz(const char* klucz) {
+  PokazStrone(TsWybor);
+  WczytajUstawieniaOkna(klucz, nullptr);
+  OdswiezKontrolki();
+  const TModalResult wynik = ShowModal();
+  ZapiszUstawieniaOkna(klucz, nullptr);
+  return wynik == mrOk;
+}
+
 void TFmTRVHarmWpisGrupowyBase::WczytajZRejestru(TRegistry* rejestr, AnsiString klucz) {
   TFmTRVWDDlgBase::WczytajZRejestru(rejestr, klucz);
   OdznaczOpcje();
@@ -473,13 +482,7 @@ void TFmTRVHarmWpisGrupowaCenaZak::UstalCeny() {
 
 bool UstalCenyZakGrupowo(TDmTRVHarmWpis* wpisZakupu, TVelSetOfIntegers* towary) {
   if (!towary || towary->GetCount() == 0) return false;
-  const char* const klucz = "Okna\\GrupowaCenaZakHZC";
   std::unique_ptr<TFmTRVHarmWpisGrupowaCenaZak> okno(
       new TFmTRVHarmWpisGrupowaCenaZak(nullptr, wpisZakupu, towary));
-  okno->PokazStrone(okno->TsWybor);
-  okno->WczytajUstawieniaOkna(klucz, nullptr);
-  okno->OdswiezKontrolki();
-  const TModalResult wynik = okno->ShowModal();
-  okno->ZapiszUstawieniaOkna(klucz, nullptr);
-  return wynik == mrOk;
+  return okno->Pokaz("Okna\\GrupowaCenaZakHZC");
 }

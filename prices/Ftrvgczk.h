@@ -35,6 +35,9 @@ public:
   TFmTRVHarmWpisGrupowyBase(TComponent* owner, TDmTRVHarmWpis* wpis, TVelSetOfIntegers* towary);
 
   TDmTRVWDWykazy* GetWykazy();
+  // Shown modal from the choice page with the window's settings under
+  // klucz; true when it closed with "Zapisz".
+  bool Pokaz(const char* klucz);
   // Makes the page's tab the only visible one and the page the active page.
   void PokazStrone(TTabSheet* strona);
   bool CzyStronaWidoczna(TTabSheet* strona);

@@ -306,13 +306,7 @@ bool UstalCenySpGrupowo(TDmTRVHarmWpis* wpisSprzedazy, TVelSetOfIntegers* towary
   if (!towary || towary->GetCount() == 0) return false;
   // A purchase entry not saved yet plans nothing.
   if (wpisZakupu && wpisZakupu->CzyNowy()) wpisZakupu = nullptr;
-  const char* const klucz = "Okna\\GrupowaMarzaHZC";
   std::unique_ptr<TFmTRVHarmWpisGrupowaMarza> okno(
       new TFmTRVHarmWpisGrupowaMarza(nullptr, wpisSprzedazy, towary, wpisZakupu));
-  okno->PokazStrone(okno->TsWybor);
-  okno->WczytajUstawieniaOkna(klucz, nullptr);
-  okno->OdswiezKontrolki();
-  const TModalResult wynik = okno->ShowModal();
-  okno->ZapiszUstawieniaOkna(klucz, nullptr);
-  return wynik == mrOk;
+  return okno->Pokaz("Okna\\GrupowaMarzaHZC");
 }

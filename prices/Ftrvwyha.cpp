@@ -183,29 +183,27 @@ void TFmTRVWykazHarmWpisow::DaneDoKontrolki(TControl* kontrolka) {
 
 void TFmTRVWykazHarmWpisow::KontrolkaDoDanych(TWinControl* kontrolka) {
   TDmTRVListaHarmWpisow* l = GetLista();
+  // A filter set to nowy: the list refreshed when it changes, else the
+  // control shown again and the grid focused.
+  auto ustaw = [this](auto& filtr, auto nowy, TControl* pokaz) {
+    if (nowy == filtr) {
+      DaneDoKontrolki(pokaz);
+      AktywujKontrolke(GrDane);
+    } else {
+      filtr = nowy;
+      Odswiez(true);
+    }
+  };
   if (kontrolka == RbCenyZak || kontrolka == RbCenySp) {
     bool cenySp = l->CenySp;
     if (RbCenyZak->GetChecked())
       cenySp = false;
     else if (RbCenySp->GetChecked())
       cenySp = true;
-    if (cenySp == l->CenySp) {
-      DaneDoKontrolki(RbCenySp);
-      AktywujKontrolke(GrDane);
-    } else {
-      l->CenySp = cenySp;
-      Odswiez(true);
-    }
+    ustaw(l->CenySp, cenySp, RbCenySp);
   } else if (kontrolka == CbFiltrStatus) {
     const int i = CbFiltrStatus->GetItemIndex();
-    const std::uint8_t filtr = i >= 0 && i <= 5 ? static_cast<std::uint8_t>(i) : l->FiltrStatus;
-    if (filtr == l->FiltrStatus) {
-      DaneDoKontrolki(CbFiltrStatus);
-      AktywujKontrolke(GrDane);
-    } else {
-      l->FiltrStatus = filtr;
-      Odswiez(true);
-    }
+    ustaw(l->FiltrStatus, i >= 0 && i <= 5 ? static_cast<std::uint8_t>(i) : l->FiltrStatus, CbFiltrStatus);
   }
   TFmTRVWykazZwykly::KontrolkaDoDanych(kontrolka);
 }
