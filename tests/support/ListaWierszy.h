@@ -1,7 +1,8 @@
 #pragma once
-// What a statement answers as text, for tests that compare lists and values.
+// What a statement answers as text, for tests that compare lists and values (Kolumna: Wiersze.h).
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
+#include "Wiersze.h"
 
 #include <string>
 #include <vector>
@@ -12,9 +13,7 @@ namespace trvtest {
 inline std::vector<std::string> ListaWierszy(TTRVBazaDanych& baza, const std::string& sql,
                                              const std::string& pusty = "NULL") {
   TKMQuery q;
-  baza.PowiazQuery(&q);
-  q.GetSQL()->SetText(sql);
-  q.Open();
+  Otworz(q, baza, sql);
   std::vector<std::string> w;
   for (q.First(); !q.GetEof(); q.Next()) {
     std::string r;
@@ -25,24 +24,10 @@ inline std::vector<std::string> ListaWierszy(TTRVBazaDanych& baza, const std::st
   return w;
 }
 
-// The first column of each row; a NULL reads as pusty.
-inline std::vector<std::string> Kolumna(TTRVBazaDanych& baza, const std::string& sql,
-                                        const std::string& pusty = "NULL") {
-  TKMQuery q;
-  baza.PowiazQuery(&q);
-  q.GetSQL()->SetText(sql);
-  q.Open();
-  std::vector<std::string> w;
-  for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetIsNull() ? pusty : q.GetField(0)->GetAsString());
-  return w;
-}
-
 // The first column of the first row; "<brak>" when there is no row, pusty for NULL.
 inline std::string Tekst(TTRVBazaDanych& baza, const std::string& sql, const std::string& pusty = "NULL") {
   TKMQuery q;
-  baza.PowiazQuery(&q);
-  q.GetSQL()->SetText(sql);
-  q.Open();
+  Otworz(q, baza, sql);
   return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetIsNull() ? pusty : q.GetField(0)->GetAsString();
 }
 

@@ -89,7 +89,7 @@ protected:
     return NaWlasnymPolaczeniu([&](TTRVBazaDanych& baza) { return trvtest::Wartosc(baza, sql); });
   }
   std::vector<std::string> Kolumna(const std::string& sql) {
-    return NaWlasnymPolaczeniu([&](TTRVBazaDanych& baza) { return trvtest::Kolumna(baza, sql); });
+    return NaWlasnymPolaczeniu([&](TTRVBazaDanych& baza) { return trvtest::Kolumna(baza, sql, ""); });
   }
 
   // The texts of the message boxes shown, in their order.

@@ -52,12 +52,13 @@ inline std::string Wartosc(TTRVBazaDanych& baza, const std::string& sql) {
   return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
 }
 
-// The first column of every row, as text.
-inline std::vector<std::string> Kolumna(TTRVBazaDanych& baza, const std::string& sql) {
+// The first column of every row, as text; a NULL reads as pusty.
+inline std::vector<std::string> Kolumna(TTRVBazaDanych& baza, const std::string& sql,
+                                        const std::string& pusty = "NULL") {
   TKMQuery q;
   Otworz(q, baza, sql);
   std::vector<std::string> w;
-  for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
+  for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetIsNull() ? pusty : q.GetField(0)->GetAsString());
   return w;
 }
 
