@@ -4,6 +4,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/Forms.h"
 
@@ -33,9 +34,7 @@ TFmTRVKonfiguracjaListyTekstow::TFmTRVKonfiguracjaListyTekstow(TComponent* owner
   DodajPrzyciskiPaska(przyciski, opisy);
   przyciski->EndUpdate();
 
-  Header = new TMHeader(this);
-  Header->SetName("Header");
-  Header->SetParent(this);
+  Header = NowaKontrolka<TMHeader>(this, this, "Header");
   Header->SetAlign(alTop);
   TMSection* s = Header->GetSections()->Add();
   s->SetName("Tekst");
@@ -45,9 +44,7 @@ TFmTRVKonfiguracjaListyTekstow::TFmTRVKonfiguracjaListyTekstow(TComponent* owner
   s->SetAllowClick(false);
   s->SetSize(340);
 
-  GrTeksty = new TMTextGrid(this);
-  GrTeksty->SetName("GrTeksty");
-  GrTeksty->SetParent(this);
+  GrTeksty = NowaKontrolka<TMTextGrid>(this, this, "GrTeksty");
   GrTeksty->SetAlign(alClient);
   GrTeksty->SetHeader(Header);
   GrTeksty->SetStyle(mgsRowSelect);

@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvlini.h"
 #include "exchange/print/Dtrvdruk.h"
+#include "framework/Dtrvdrwy.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -68,9 +69,7 @@ TDmTRVRozliczenia::TDmTRVRozliczenia(TComponent* owner, TDmTRVWDWykazy* wykazy,
   BStrona->OnModification = [this](TMPrintBand* b, TMPrintPage* s) { BStronaModification(b, s); };
 }
 
-AnsiString TDmTRVRozliczenia::SciezkaSzablonu() {
-  return TTRVBazaDanych::WczytajSciezkeDoBinariow() + "Raporty/RZobNal.q7p";
-}
+AnsiString TDmTRVRozliczenia::SciezkaSzablonu() { return TDmTRVWydrukTabeli::SciezkaSzablonu(); }
 
 void TDmTRVRozliczenia::WczytajSzablon() {
   TMPrintProject projekt(nullptr);
@@ -87,25 +86,8 @@ bool TDmTRVRozliczenia::TekstDokumentu() const { return Dokument && Dokument->Ge
 
 int TDmTRVRozliczenia::BudujWydruk(TMPrintDocument* dokument, TFmTRVProgress*) {
   Dokument = dokument;
-  if (!dokument->GetTextMode()) {
-    for (TMPrintBand* b : {BFirma, BTytul, BRozliczenia, BStrona}) {
-      b->RestoreDefaultColumnWidths();
-      b->AdjustColumnsToNewWidth(dokument->GetWidth());
-    }
-  }
   BRozliczenia->BindFieldsByName(Lista->Query);
-  dokument->AddRecordsInOneColumnEx(BRozliczenia, std::max(1, LiczbaWierszy()),
-                                    [this](TMPrintPage* s) { PrzygotujStrone(s); });
-  return dokument->CountAndModifyRecords(BStrona);
-}
-
-void TDmTRVRozliczenia::PrzygotujStrone(TMPrintPage* strona) {
-  if (strona->GetPageIndex() == 0) {
-    strona->AddHeaderBandImage(BFirma);
-    strona->AddHeaderBandImage(BTytul);
-  }
-  BStrona->FieldByName("NrStrony")->SetText("STRONA " + std::to_string(strona->GetPageIndex() + 1));
-  strona->AddFooterBandImage(BStrona);
+  return DrukujStronyWgSzablonuTabeli(dokument, BFirma, BTytul, BRozliczenia, BStrona, LiczbaWierszy());
 }
 
 void TDmTRVRozliczenia::BStronaModification(TMPrintBand* b, TMPrintPage* strona) {

@@ -32,8 +32,6 @@ public:
   // The page builder: one record per printed row (at least one), then the
   // page count in every footer. Answers the records added.
   int BudujWydruk(TMPrintDocument* dokument, TFmTRVProgress* postep);
-  // A new page: the firm and the title on the first, the footer on every one.
-  void PrzygotujStrone(TMPrintPage* strona);
 
   void BFirmaPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   void BTytulPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);

@@ -1,5 +1,6 @@
 #include "export/Fdirbox.h"
 
+#include "framework/Ftrvnowa.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/Dialogs.h"
 #include "vcl/ui/VclWidget.h"
@@ -166,16 +167,12 @@ TFrmDirBox::TFrmDirBox(TComponent* AOwner) : TForm(AOwner) {
   SetClientWidth(420);
   SetClientHeight(392);
 
-  Label1 = new TLabel(this);
-  Label1->SetName("Label1");
-  Label1->SetParent(this);
+  Label1 = NowaKontrolka<TLabel>(this, this, "Label1");
   Label1->SetCaption("Dysk:");
   Label1->SetLeft(8);
   Label1->SetTop(11);
 
-  DriveComboBox = new TComboBox(this);
-  DriveComboBox->SetName("DriveComboBox");
-  DriveComboBox->SetParent(this);
+  DriveComboBox = NowaKontrolka<TComboBox>(this, this, "DriveComboBox");
   DriveComboBox->SetStyle(csDropDownList);
   DriveComboBox->SetBounds(56, 6, 356, 23);
   DriveComboBox->GetItems()->Add("/");
@@ -183,46 +180,32 @@ TFrmDirBox::TFrmDirBox(TComponent* AOwner) : TForm(AOwner) {
   if (dom != "/") DriveComboBox->GetItems()->Add(dom);
   DriveComboBox->SetItemIndex(0);
 
-  DirListBox = new TDirectoryListBox(this);
-  DirListBox->SetName("DirListBox");
-  DirListBox->SetParent(this);
+  DirListBox = NowaKontrolka<TDirectoryListBox>(this, this, "DirListBox");
   DirListBox->SetBounds(8, 36, 404, 252);
 
-  EdtDir = new TEdit(this);
-  EdtDir->SetName("EdtDir");
-  EdtDir->SetParent(this);
+  EdtDir = NowaKontrolka<TEdit>(this, this, "EdtDir");
   EdtDir->SetBounds(8, 296, 404, 23);
   EdtDir->SetText("EdtDir");
 
-  EdPodFolder = new TEdit(this);
-  EdPodFolder->SetName("EdPodFolder");
-  EdPodFolder->SetParent(this);
+  EdPodFolder = NowaKontrolka<TEdit>(this, this, "EdPodFolder");
   EdPodFolder->SetBounds(8, 327, 250, 23);
   EdPodFolder->SetText("");
 
-  BtnPodFolder = new TButton(this);
-  BtnPodFolder->SetName("BtnPodFolder");
-  BtnPodFolder->SetParent(this);
+  BtnPodFolder = NowaKontrolka<TButton>(this, this, "BtnPodFolder");
   BtnPodFolder->SetCaption("Utwórz podfolder");
   BtnPodFolder->SetBounds(264, 326, 148, 25);
   BtnPodFolder->SetEnabled(false);
 
-  BtnUsun = new TButton(this);
-  BtnUsun->SetName("BtnUsun");
-  BtnUsun->SetParent(this);
+  BtnUsun = NowaKontrolka<TButton>(this, this, "BtnUsun");
   BtnUsun->SetCaption("Usuń (pusty) folder");
   BtnUsun->SetBounds(8, 360, 160, 25);
 
-  BtnOK = new TButton(this);
-  BtnOK->SetName("BtnOK");
-  BtnOK->SetParent(this);
+  BtnOK = NowaKontrolka<TButton>(this, this, "BtnOK");
   BtnOK->SetCaption("OK");
   BtnOK->SetDefault(true);
   BtnOK->SetBounds(252, 360, 76, 25);
 
-  BtnCancel = new TButton(this);
-  BtnCancel->SetName("BtnCancel");
-  BtnCancel->SetParent(this);
+  BtnCancel = NowaKontrolka<TButton>(this, this, "BtnCancel");
   BtnCancel->SetCaption("Anuluj");
   BtnCancel->SetCancel(true);
   BtnCancel->SetBounds(336, 360, 76, 25);

@@ -21,18 +21,7 @@ TFmTRVZrodloDokumentow::TFmTRVZrodloDokumentow(TComponent* AOwner) : TFmTRVDlgBa
   SetClientWidth(330);
   SetClientHeight(140);
 
-  TMStatusButtons* przyciski = StatBar->GetButtons();
-  przyciski->BeginUpdate();
-  TMStatusButton* ok = przyciski->Add();
-  ok->SetName("OK");
-  ok->SetText("OK");
-  ok->SetShortCut(ShortCut(VK_F2, {}));
-  ok->SetShortCutText("F2, Enter");
-  TMStatusButton* anuluj = przyciski->Add();
-  anuluj->SetName("Anuluj");
-  anuluj->SetText("Anuluj");
-  anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
-  przyciski->EndUpdate();
+  DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
 
   LblPyt1 = new TLabel(this);
   LblPyt1->SetName("LblPyt1");
@@ -100,18 +89,9 @@ void TFmTRVZrodloDokumentow::UstawPrzyciski(TMStatusButtonBar* pasek) {
 }
 
 bool TFmTRVZrodloDokumentow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
-  if (przycisk->HasName("OK")) {
-    if (!dozwolony || RbWlasne->GetChecked() == RbRepliki->GetChecked()) return false;
-    ZatwierdzKontrolki();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
-  return TFmTRVDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  // OK waits for one source chosen.
+  if (przycisk->HasName("OK") && RbWlasne->GetChecked() == RbRepliki->GetChecked()) return false;
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 bool WybierzZrodloDokumentow(bool& repliki) {

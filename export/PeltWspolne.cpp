@@ -7,6 +7,7 @@
 #include "export/Dtrvlifk.h"
 #include "export/Fdirbox.h"
 #include "export/Orxkwoty.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
 #include "qx7files/Mfile.h"
 #include "qx7tools/Mcleanup.h"
@@ -24,9 +25,7 @@ constexpr int kSzerokoscWiersza = 592;
 // ---------------------------------------------------------------- option panel
 
 TPanel* TBudowaOpcji::Wiersz(const char* nazwa, int wysokosc) {
-  auto* p = new TPanel(wlasciciel_);
-  p->SetName(nazwa);
-  p->SetParent(panel_);
+  auto* p = NowaKontrolka<TPanel>(wlasciciel_, panel_, nazwa);
   p->SetBevelOuter(bvNone);
   p->SetCaption("");
   p->SetBounds(0, wiersz_, kSzerokoscWiersza, wysokosc);
@@ -36,9 +35,7 @@ TPanel* TBudowaOpcji::Wiersz(const char* nazwa, int wysokosc) {
 }
 
 TGroupBox* TBudowaOpcji::Grupa(const char* nazwa, const char* tekst, int wysokosc) {
-  auto* g = new TGroupBox(wlasciciel_);
-  g->SetName(nazwa);
-  g->SetParent(panel_);
+  auto* g = NowaKontrolka<TGroupBox>(wlasciciel_, panel_, nazwa);
   g->SetCaption(tekst);
   g->SetBounds(0, wiersz_, kSzerokoscWiersza, wysokosc);
   g->SetAlign(alTop);
@@ -47,18 +44,14 @@ TGroupBox* TBudowaOpcji::Grupa(const char* nazwa, const char* tekst, int wysokos
 }
 
 TCheckBox* TBudowaOpcji::CheckBox(TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y, int w) {
-  auto* c = new TCheckBox(wlasciciel_);
-  c->SetName(nazwa);
-  c->SetParent(rodzic);
+  auto* c = NowaKontrolka<TCheckBox>(wlasciciel_, rodzic, nazwa);
   c->SetCaption(tekst);
   c->SetBounds(x, y, w, 19);
   return c;
 }
 
 TLabel* TBudowaOpcji::Etykieta(TWinControl* rodzic, const char* nazwa, const char* tekst, int x, int y) {
-  auto* l = new TLabel(wlasciciel_);
-  l->SetName(nazwa);
-  l->SetParent(rodzic);
+  auto* l = NowaKontrolka<TLabel>(wlasciciel_, rodzic, nazwa);
   l->SetCaption(tekst);
   l->SetLeft(x);
   l->SetTop(y);
@@ -66,18 +59,14 @@ TLabel* TBudowaOpcji::Etykieta(TWinControl* rodzic, const char* nazwa, const cha
 }
 
 TSpeedButton* TBudowaOpcji::Przycisk(TWinControl* rodzic, const char* nazwa, int x, int y) {
-  auto* b = new TSpeedButton(wlasciciel_);
-  b->SetName(nazwa);
-  b->SetParent(rodzic);
+  auto* b = NowaKontrolka<TSpeedButton>(wlasciciel_, rodzic, nazwa);
   b->SetCaption("...");
   b->SetBounds(x, y, 25, 23);
   return b;
 }
 
 TEdit* TBudowaOpcji::Edycja(TWinControl* rodzic, const char* nazwa, int x, int y, int w) {
-  auto* e = new TEdit(wlasciciel_);
-  e->SetName(nazwa);
-  e->SetParent(rodzic);
+  auto* e = NowaKontrolka<TEdit>(wlasciciel_, rodzic, nazwa);
   e->SetText("");
   e->SetBounds(x, y, w, 23);
   return e;
@@ -85,9 +74,7 @@ TEdit* TBudowaOpcji::Edycja(TWinControl* rodzic, const char* nazwa, int x, int y
 
 TComboBox* TBudowaOpcji::Lista(TWinControl* rodzic, const char* nazwa, int x, int y, int w,
                                std::initializer_list<const char*> pozycje) {
-  auto* c = new TComboBox(wlasciciel_);
-  c->SetName(nazwa);
-  c->SetParent(rodzic);
+  auto* c = NowaKontrolka<TComboBox>(wlasciciel_, rodzic, nazwa);
   c->SetStyle(csDropDownList);
   c->SetBounds(x, y, w, 23);
   for (const char* p : pozycje) c->GetItems()->Add(p);
@@ -95,9 +82,7 @@ TComboBox* TBudowaOpcji::Lista(TWinControl* rodzic, const char* nazwa, int x, in
 }
 
 TDateTimePicker* TBudowaOpcji::Data(TWinControl* rodzic, const char* nazwa, int x, int y) {
-  auto* d = new TDateTimePicker(wlasciciel_);
-  d->SetName(nazwa);
-  d->SetParent(rodzic);
+  auto* d = NowaKontrolka<TDateTimePicker>(wlasciciel_, rodzic, nazwa);
   d->SetBounds(x, y, 130, 23);
   return d;
 }

@@ -311,25 +311,27 @@ void TDmTRVWydrukTabeli::WczytajSzablon() {
   projekt.ReadBand(BStrona, "Strona", true);
 }
 
-int TDmTRVWydrukTabeli::BudujDokument(TMPrintDocument* dokument, TFmTRVProgress*) {
+int DrukujStronyWgSzablonuTabeli(TMPrintDocument* dokument, TMPrintBand* firma, TMPrintBand* tytul,
+                                 TMPrintBand* linie, TMPrintBand* strona, int ilosc) {
   if (!dokument->GetTextMode()) {
-    for (TMPrintBand* b : {BFirma, BTytul, BTabela, BStrona}) {
+    for (TMPrintBand* b : {firma, tytul, linie, strona}) {
       b->RestoreDefaultColumnWidths();
       b->AdjustColumnsToNewWidth(dokument->GetWidth());
     }
   }
-  dokument->AddRecordsInOneColumnEx(BTabela, std::max(1, LiczbaWierszy),
-                                    [this](TMPrintPage* strona) { BudujStrone(strona); });
-  return dokument->CountAndModifyRecords(BStrona);
+  dokument->AddRecordsInOneColumnEx(linie, std::max(1, ilosc), [=](TMPrintPage* s) {
+    if (s->GetPageIndex() == 0) {
+      s->AddHeaderBandImage(firma);
+      s->AddHeaderBandImage(tytul);
+    }
+    strona->FieldByName("NrStrony")->SetText("STRONA " + std::to_string(s->GetPageIndex() + 1));
+    s->AddFooterBandImage(strona);
+  });
+  return dokument->CountAndModifyRecords(strona);
 }
 
-void TDmTRVWydrukTabeli::BudujStrone(TMPrintPage* strona) {
-  if (strona->GetPageIndex() == 0) {
-    strona->AddHeaderBandImage(BFirma);
-    strona->AddHeaderBandImage(BTytul);
-  }
-  BStrona->FieldByName("NrStrony")->SetText("STRONA " + std::to_string(strona->GetPageIndex() + 1));
-  strona->AddFooterBandImage(BStrona);
+int TDmTRVWydrukTabeli::BudujDokument(TMPrintDocument* dokument, TFmTRVProgress*) {
+  return DrukujStronyWgSzablonuTabeli(dokument, BFirma, BTytul, BTabela, BStrona, LiczbaWierszy);
 }
 
 AnsiString TDmTRVWydrukTabeli::Param(int numer) { return KontekstRamy(Wykazy)->TekstUstawienia(numer); }

@@ -46,6 +46,14 @@ void DrukujTabele(TDmTRVWDWykazy* wykazy, const AnsiString& tytul1, const AnsiSt
                   TTRVPozycjonujWierszTabeli pozycjonujWiersz, TTRVWartoscKolumnyTabeli wartoscKolumny,
                   TTRVPowiazKolumneTabeli powiazKolumne = nullptr);
 
+// The pages of a printout by the table template "Raporty/RZobNal.q7p": on a
+// graphic page the four bands' columns fitted to its width; ilosc records
+// (at least one) of linie; "Firma" and "Tytul" heading the first page and
+// "Strona" with "STRONA n" closing every one. Answers what the footer's
+// count answers.
+int DrukujStronyWgSzablonuTabeli(TMPrintDocument* dokument, TMPrintBand* firma, TMPrintBand* tytul,
+                                 TMPrintBand* linie, TMPrintBand* strona, int ilosc);
+
 class TDmTRVWydrukTabeli : public TDmTRVWDBase {
 public:
   TDmTRVWydrukTabeli(TComponent* owner, TDmTRVWDWykazy* wykazy, const AnsiString& tytul1, const AnsiString& tytul2,
@@ -64,7 +72,6 @@ public:
   // Reads the firm, title and page bands of the template.
   void WczytajSzablon();
   int BudujDokument(TMPrintDocument* dokument, TFmTRVProgress* postep);
-  void BudujStrone(TMPrintPage* strona);
   void BFirmaPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   void BTytulPlacement(TMPrintBand* Sender, const TMPrintPlacement& p);
   void BStronaModification(TMPrintBand* Sender, TMPrintPage* strona);

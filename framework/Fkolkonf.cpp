@@ -5,8 +5,9 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "framework/Utrvform.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Ftrvwyk1.h"
+#include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -57,20 +58,14 @@ TFmTRVKonfiguracjaKolumn::TFmTRVKonfiguracjaKolumn(TComponent* AOwner) : TFmTRVW
   if (TMStatusButton* b = przyciski->Find("CtrlEnter")) b->SetText("Zatw. pole");
   przyciski->EndUpdate();
 
-  Image = new TImage(this);
-  Image->SetName("Image");
-  Image->SetParent(this);
+  Image = NowaKontrolka<TImage>(this, this, "Image");
   Image->SetBounds(8, 8, 32, 32);
 
-  PanKolumny = new TPanel(this);
-  PanKolumny->SetName("PanKolumny");
-  PanKolumny->SetParent(this);
+  PanKolumny = NowaKontrolka<TPanel>(this, this, "PanKolumny");
   PanKolumny->SetBevelOuter(bvNone);
   PanKolumny->SetBounds(48, 8, 404, 200);
 
-  HdKolumny = new TMHeader(this);
-  HdKolumny->SetName("HdKolumny");
-  HdKolumny->SetParent(PanKolumny);
+  HdKolumny = NowaKontrolka<TMHeader>(this, PanKolumny, "HdKolumny");
   HdKolumny->SetAlign(alTop);
   TMSection* s = HdKolumny->GetSections()->Add();
   s->SetName("Kolumny");
@@ -79,9 +74,7 @@ TFmTRVKonfiguracjaKolumn::TFmTRVKonfiguracjaKolumn(TComponent* AOwner) : TFmTRVW
   s->SetAllowClick(false);
   s->SetSize(50);
 
-  GrKolumny = new TMTextGrid(this);
-  GrKolumny->SetName("GrKolumny");
-  GrKolumny->SetParent(PanKolumny);
+  GrKolumny = NowaKontrolka<TMTextGrid>(this, PanKolumny, "GrKolumny");
   GrKolumny->SetAlign(alClient);
   GrKolumny->SetHeader(HdKolumny);
   GrKolumny->SetMode(mgmStatic);
@@ -100,9 +93,7 @@ TFmTRVKonfiguracjaKolumn::TFmTRVKonfiguracjaKolumn(TComponent* AOwner) : TFmTRVW
   GrKolumny->OnSelectCell = [this](TObject* sender) { GrKolumnySelectCell(sender); };
   GrKolumny->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { GrKolumnyGetText(g, c, r, t); };
 
-  HdKopia = new TMHeader(this);
-  HdKopia->SetName("HdKopia");
-  HdKopia->SetParent(this);
+  HdKopia = NowaKontrolka<TMHeader>(this, this, "HdKopia");
   HdKopia->SetAutoHeight(false);
   HdKopia->SetFloatingTitles(true);
   HdKopia->SetBounds(0, 0, 400, 0);
@@ -113,18 +104,14 @@ TFmTRVKonfiguracjaKolumn::TFmTRVKonfiguracjaKolumn(TComponent* AOwner) : TFmTRVW
   LblTimeout2 = Etykieta(this, this, "LblTimeout2", "(ustawienie dotyczy wszystkich wykazów)", 48, 236);
   LblTimeout2->GetFont()->SetName("Arial");
   LblTimeout2->GetFont()->SetHeight(-11);
-  EdTimeout = new TEdit(this);
-  EdTimeout->SetName("EdTimeout");
-  EdTimeout->SetParent(this);
+  EdTimeout = NowaKontrolka<TEdit>(this, this, "EdTimeout");
   EdTimeout->SetBounds(416, 214, 36, 21);
   EdTimeout->SetMaxLength(2);
   EdTimeout->OnChange = [this](TObject* sender) { EdTimeoutChange(sender); };
   EdTimeout->OnExit = [this](TObject* sender) { ZmianaKontrolki(sender); };
 
   LblDrzewkoAsPoLewej = Etykieta(this, this, "LblDrzewkoAsPoLewej", "Wybór asortymentu na wykazie towarów:", 48, 258);
-  CbDrzewkoAsPoLewej = new TTRVComboBox(this);
-  CbDrzewkoAsPoLewej->SetName("CbDrzewkoAsPoLewej");
-  CbDrzewkoAsPoLewej->SetParent(this);
+  CbDrzewkoAsPoLewej = NowaKontrolka<TTRVComboBox>(this, this, "CbDrzewkoAsPoLewej");
   CbDrzewkoAsPoLewej->SetBounds(280, 254, 172, 21);
   CbDrzewkoAsPoLewej->GetItems()->Add("w osobnym oknie");
   CbDrzewkoAsPoLewej->GetItems()->Add("drzewko w oknie towarów");

@@ -2,6 +2,7 @@
 
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 
@@ -38,15 +39,11 @@ TFmTrvRapFiltrTypowDok::TFmTrvRapFiltrTypowDok(TComponent* AOwner) : TFmTRVRapDl
   DodajPrzyciskiPaska(przyciski, Przyciski);
   przyciski->EndUpdate();
 
-  PanDok = new TPanel(this);
-  PanDok->SetName("PanDok");
-  PanDok->SetParent(this);
+  PanDok = NowaKontrolka<TPanel>(this, this, "PanDok");
   PanDok->SetBevelOuter(bvLowered);
   PanDok->SetAlign(alClient);
 
-  HdDok = new TMHeader(this);
-  HdDok->SetName("HdDok");
-  HdDok->SetParent(PanDok);
+  HdDok = NowaKontrolka<TMHeader>(this, PanDok, "HdDok");
   HdDok->SetAlign(alTop);
   HdDok->SetFloatingTitles(true);
   TMSection* sekcja = HdDok->GetSections()->Add();
@@ -55,9 +52,7 @@ TFmTrvRapFiltrTypowDok::TFmTrvRapFiltrTypowDok(TComponent* AOwner) : TFmTRVRapDl
   sekcja->SetAllowClick(false);
   sekcja->SetSize(50);
 
-  GrDok = new TMTextGrid(this);
-  GrDok->SetName("GrDok");
-  GrDok->SetParent(PanDok);
+  GrDok = NowaKontrolka<TMTextGrid>(this, PanDok, "GrDok");
   GrDok->SetAlign(alClient);
   GrDok->SetTabStop(true);
   GrDok->SetHeader(HdDok);

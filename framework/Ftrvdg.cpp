@@ -2,24 +2,15 @@
 
 #include "framework/Ftrvprot.h"
 
-TFmTRVDlgBase::TFmTRVDlgBase(TComponent* AOwner) : TFmTRVBase(AOwner) {
-  StatBar = TRVNowyPasek(this);
+TFmTRVDlgBase::TFmTRVDlgBase(TComponent* AOwner) : TTRVDialogZPaskiem(AOwner) {
   // This family's bar keeps a font of its own.
   StatBar->SetParentFont(false);
   StatBar->GetFont()->SetCharset(DEFAULT_CHARSET);
   StatBar->GetFont()->SetName("Arial");
   StatBar->GetFont()->SetHeight(-13);
-  TRVPrzygotujPasek(StatBar, [this](TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled) {
-    StatBarButtonClick(Sender, AButton, Handled);
-  });
 }
 
 TFmTRVDlgBase::~TFmTRVDlgBase() = default;
-
-void TFmTRVDlgBase::Notification(TComponent* AComponent, TOperation Operation) {
-  TFmTRVBase::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == StatBar) StatBar = nullptr;
-}
 
 void TFmTRVDlgBase::ZablokujPrzyciski() { ++LicznikBlokad; }
 

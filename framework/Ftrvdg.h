@@ -5,14 +5,13 @@
 // whose other buttons go to PrzyciskStatusu; while the buttons are locked
 // (ZablokujPrzyciski, counted) the bar's clicks and keys are ignored.
 #include "framework/Ftrvbase.h"
+#include "framework/Ftrvdlgp.h"
 
-class TFmTRVDlgBase : public TFmTRVBase {
+class TFmTRVDlgBase : public TTRVDialogZPaskiem<TFmTRVBase, TFmTRVDlgBase> {
 public:
   explicit TFmTRVDlgBase(TComponent* AOwner);
   ~TFmTRVDlgBase() override;
 
-  // The command bar; its OnButtonClick is StatBarButtonClick, its help key F1.
-  TMStatusButtonBar* StatBar = nullptr;
   // The lock count of the command buttons; calls are paired by the caller.
   int LicznikBlokad = 0;
 
@@ -29,6 +28,6 @@ public:
   // The bar's click handler, for clicks and for the buttons' keys; nothing
   // while the buttons are locked.
   void StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);
-
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 };
+
+extern template class TTRVDialogZPaskiem<TFmTRVBase, TFmTRVDlgBase>;

@@ -1,6 +1,7 @@
 #include "framework/Ftrvhsrw.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvnowa.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -20,18 +21,12 @@ TFmTRVHasloSerwisowe::TFmTRVHasloSerwisowe(TComponent* owner) : TFmTRVWDDlgBase(
 
   DodajOkIAnuluj("OK", "Anuluj", "F2, Enter");
 
-  LblUzytkownik = new TLabel(this);
-  LblUzytkownik->SetName("LblUzytkownik");
-  LblUzytkownik->SetParent(this);
+  LblUzytkownik = NowaKontrolka<TLabel>(this, this, "LblUzytkownik");
   LblUzytkownik->SetBounds(8, 10, 314, 17);
-  LblHaslo = new TLabel(this);
-  LblHaslo->SetName("LblHaslo");
-  LblHaslo->SetParent(this);
+  LblHaslo = NowaKontrolka<TLabel>(this, this, "LblHaslo");
   LblHaslo->SetBounds(8, 36, 120, 17);
   LblHaslo->SetCaption("Hasło użytkownika:");
-  EdHaslo = new TEdit(this);
-  EdHaslo->SetName("EdHaslo");
-  EdHaslo->SetParent(this);
+  EdHaslo = NowaKontrolka<TEdit>(this, this, "EdHaslo");
   EdHaslo->SetBounds(135, 32, 187, 21);
   EdHaslo->SetMaxLength(16);
   EdHaslo->SetPasswordChar(U'*');

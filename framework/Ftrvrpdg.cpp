@@ -2,24 +2,9 @@
 
 #include "framework/Ftrvprot.h"
 
-TFmTRVRapDlgBase::TFmTRVRapDlgBase(TComponent* AOwner) : TFmTRVRapBase(AOwner) {
-  StatBar = TRVNowyPasek(this);
-  TRVPrzygotujPasek(StatBar, [this](TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled) {
-    StatBarButtonClick(Sender, AButton, Handled);
-  });
-}
+TFmTRVRapDlgBase::TFmTRVRapDlgBase(TComponent* AOwner) : TTRVDialogZPaskiem(AOwner) {}
 
 TFmTRVRapDlgBase::~TFmTRVRapDlgBase() = default;
-
-void TFmTRVRapDlgBase::Notification(TComponent* AComponent, TOperation Operation) {
-  TFmTRVRapBase::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == StatBar) StatBar = nullptr;
-}
-
-void TFmTRVRapDlgBase::UstawStan() {
-  if (!StatBar) return;
-  TRVUstawStanPaska(StatBar, [this] { UstawPrzyciski(StatBar); });
-}
 
 // The reduced protocol of the report dialogs: the moves commit nothing
 // themselves, a grid is left from its edge rows without asking, and a memo

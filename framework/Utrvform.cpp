@@ -1,5 +1,7 @@
 #include "framework/Utrvform.h"
 
+#include "framework/Ftrvnowa.h"
+
 TMStatusButton* DodajPrzyciskPaska(TMStatusButtons* przyciski, const char* nazwa, const char* tekst,
                                    TShortCut klawisz, bool widoczny) {
   TMStatusButton* b = przyciski->Add();
@@ -17,11 +19,7 @@ void DodajPrzyciskiPaska(TMStatusButtons* przyciski, std::span<const TTRVPrzycis
 
 TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis, int x,
                      int y) {
-  auto* l = new TLabel(wlasciciel);
-  l->SetName(nazwa);
-  l->SetParent(rodzic);
-  l->SetCaption(napis);
-  l->SetBounds(x, y, 0, 17);
+  TLabel* l = NowaEtykieta(wlasciciel, rodzic, nazwa, napis, x, y, 0);
   l->SetAutoSize(true);
   return l;
 }
@@ -33,9 +31,7 @@ TLabel* NowaEtykietaPola(TComponent* wlasciciel, TWinControl* rodzic, const char
 
 TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis, int x,
                      int y, int szerokosc) {
-  auto* l = new TLabel(wlasciciel);
-  l->SetName(nazwa);
-  l->SetParent(rodzic);
+  auto* l = NowaKontrolka<TLabel>(wlasciciel, rodzic, nazwa);
   l->SetCaption(napis);
   l->SetBounds(x, y, szerokosc, 17);
   return l;
@@ -43,9 +39,7 @@ TLabel* NowaEtykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* na
 
 TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, const AnsiString& napis,
                             int x, int y) {
-  auto* c = new TCheckBox(wlasciciel);
-  c->SetName(nazwa);
-  c->SetParent(rodzic);
+  auto* c = NowaKontrolka<TCheckBox>(wlasciciel, rodzic, nazwa);
   c->SetCaption(napis);
   c->SetBounds(x, y, 100, 21);
   c->SetWidth(CaptionsFitWidth(c) + 2);
@@ -53,11 +47,7 @@ TCheckBox* NowyWyborNaTekst(TComponent* wlasciciel, TWinControl* rodzic, const c
 }
 
 TMHeader* NowyNaglowek(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie) {
-  auto* h = new TMHeader(wlasciciel);
-  h->SetName(nazwa);
-  h->SetParent(rodzic);
-  h->SetAlign(wyrownanie);
-  return h;
+  return NowaSiatka<TMHeader>(wlasciciel, rodzic, nazwa, wyrownanie);
 }
 
 TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& tytul, int szerokosc,
@@ -73,9 +63,7 @@ TMSection* DodajSekcje(TMHeader* naglowek, const char* nazwa, const AnsiString& 
 }
 
 TPanel* NowyPanel(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, TAlign wyrownanie, TBevelCut ramka) {
-  auto* p = new TPanel(wlasciciel);
-  p->SetName(nazwa);
-  p->SetParent(rodzic);
+  auto* p = NowaKontrolka<TPanel>(wlasciciel, rodzic, nazwa);
   p->SetAlign(wyrownanie);
   p->SetBevelOuter(ramka);
   p->SetCaption("");
@@ -92,9 +80,7 @@ TTabSheet* NowaZakladka(TComponent* wlasciciel, TPageControl* strony, const char
 
 TMEditor* NowyLicznik(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc,
                       int wysokosc) {
-  auto* e = new TMEditor(wlasciciel);
-  e->SetName(nazwa);
-  e->SetParent(rodzic);
+  auto* e = NowaKontrolka<TMEditor>(wlasciciel, rodzic, nazwa);
   e->SetBounds(x, y, szerokosc, wysokosc);
   e->SetAlignment(maRightBottom);
   e->SetReadOnly(true);
@@ -114,9 +100,7 @@ void DodajPrzyciskiZakladek(TMStatusButtons* przyciski) {
 
 TEdit* NowePole(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int szerokosc,
                 int wysokosc, int dlugosc) {
-  auto* e = new TEdit(wlasciciel);
-  e->SetName(nazwa);
-  e->SetParent(rodzic);
+  auto* e = NowaKontrolka<TEdit>(wlasciciel, rodzic, nazwa);
   e->SetBounds(x, y, szerokosc, wysokosc);
   if (dlugosc > 0) e->SetMaxLength(dlugosc);
   return e;
