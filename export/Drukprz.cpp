@@ -43,6 +43,8 @@ void WypelnijNaglowekListyPrzelewow(TMPrintBand* band) {
   band->RowByName("VData")->SetActive(false);
 }
 
+void WczytajKontrahentaListy(TDmTRVKontrahent* kontrahent, int kontrId) { kontrahent->Wczytaj(kontrId); }
+
 AnsiString OpisKontrahentaListy(TDmTRVKontrahent* kontrahent) {
   return "Kontrahent: " + kontrahent->GetNazwa() + " (" + CharakterKontrahenta(kontrahent->GetStaly()) + ")";
 }

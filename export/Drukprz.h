@@ -31,6 +31,9 @@ void WypelnijNaglowekListyPrzelewow(TMPrintBand* band);
 // "Kontrahent: %s (%s)" of the name and the kind text.
 AnsiString OpisKontrahentaListy(TDmTRVKontrahent* kontrahent);
 
+// Contractor kontrId read into kontrahent, for the heading of its lines.
+void WczytajKontrahentaListy(TDmTRVKontrahent* kontrahent, int kontrId);
+
 // The rows of a contractor's heading with its column titles, and of its sum.
 void PokazNaglowekKontrahentaListy(TMPrintBand* band, bool widoczny);
 void PokazSumeKontrahentaListy(TMPrintBand* band, bool widoczna);
@@ -188,7 +191,7 @@ protected:
                          const std::function<AnsiString()>& opis) {
     PokazNaglowekKontrahentaListy(b, p.PageRecord == 0);
     if (p.PageRecord == 0) {
-      KontrahentWydruku->Wczytaj(kontrId);
+      WczytajKontrahentaListy(KontrahentWydruku, kontrId);
       UstawPoleListy(b, "Opis", opis());
     }
     b->RowByName("VSLinia")->SetActive(true);

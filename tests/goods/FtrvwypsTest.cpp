@@ -148,6 +148,9 @@ protected:
   }
 
   TDataModulePtr<TDmTRVListaTowarow> lista;
+  // Requests the queues freed through a test's handler; a member (before okno), as
+  // the window that calls the handler may go only in TearDown, after the test's body.
+  int zwolnione = 0;
   std::unique_ptr<Okno> okno;
 };
 
@@ -463,9 +466,8 @@ TEST_F(PorownanieSklepow, TheWorkerFillsTheCellsAndARefreshStartsAfresh) {
   EXPECT_GT(okno->QReq->CountAll(), 0);
   EXPECT_EQ(Komorka(0, 3), "?");
   // A refresh drops what waits and what was answered, and empties the buffer.
-  int zwolnione = 0;
   for (TMQueue* q : {okno->QReq, okno->QRsp})
-    q->OnDeleteData = [&zwolnione](TObject*, void* d) {
+    q->OnDeleteData = [this](TObject*, void* d) {
       ++zwolnione;
       delete static_cast<TTRVPGSKwerenda*>(d);
     };
@@ -499,9 +501,8 @@ TEST_F(PorownanieSklepow, ClosingDuringALongQueryWaitsForItAndLeavesNothing) {
     cisza = okno->QReq->CountAll() == 0 && okno->QRsp->CountAll() == 0 ? cisza + 1 : 0;
     Wait(100);
   }
-  int zwolnione = 0;
   for (TMQueue* q : {okno->QReq, okno->QRsp})
-    q->OnDeleteData = [&zwolnione](TObject*, void* d) {
+    q->OnDeleteData = [this](TObject*, void* d) {
       ++zwolnione;
       delete static_cast<TTRVPGSKwerenda*>(d);
     };
