@@ -7,6 +7,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvpsdl.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -52,24 +53,9 @@ TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthPar
   HdWartosci = NowyNaglowek(this, PanWartosci, "HdWartosci", alTop);
   DodajSekcje(HdWartosci, "Tekst", "Wartości", 330, maLeftTop, false);
 
-  SBarLista = new TMStatusButtonBar(this);
-  SBarLista->SetName("SBarLista");
-  SBarLista->SetParent(PanWartosci);
-  SBarLista->SetAlign(alBottom);
-  TMStatusButtons* przyciski = SBarLista->GetButtons();
-  przyciski->BeginUpdate();
-  for (const auto& [nazwa, klawiszTekst, klawisz] :
-       {std::tuple{"WGore", "Shift+w górę", VK_UP}, std::tuple{"WDol", "Shift+w dół", VK_DOWN}}) {
-    TMStatusButton* b = przyciski->Add();
-    b->SetName(nazwa);
-    b->SetText("przesuń");
-    b->SetShortCutText(klawiszTekst);
-    b->SetShortCut(ShortCut(static_cast<WORD>(klawisz), TShiftState{ssShift}));
-  }
-  przyciski->EndUpdate();
-  SBarLista->OnButtonClick = [this](TMStatusButtonBar* bar, TMStatusButton* b, bool& h) {
-    SBarListaButtonClick(bar, b, h);
-  };
+  SBarLista = NowyPasekPanelu(this, PanWartosci, "SBarLista", &TFmTRVFormularzKthParam::SBarListaButtonClick);
+  SBarLista->GetButtons()->AddRows({{"WGore", "przesuń", ShortCut(VK_UP, {ssShift}), "Shift+w górę", true},
+                                    {"WDol", "przesuń", ShortCut(VK_DOWN, {ssShift}), "Shift+w dół", true}});
 
   GrWartosci = NowaSiatka<TMTextGrid>(this, PanWartosci, "GrWartosci", alClient);
   GrWartosci->SetHeader(HdWartosci);

@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "controls/Veledit.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "goods/Utrvprtw.h"
 #include "goods/classification/Utrvgrzm.h"
@@ -42,11 +43,7 @@ TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, cons
 TFmTRVGrupowaZmianaDrukarkiKuchennej::TFmTRVGrupowaZmianaDrukarkiKuchennej(TComponent* owner, TDmTRVWDWykazy* wykazy,
                                                                            TVelSetOfIntegers* zaznaczone)
     : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Zaznaczone(zaznaczone) {
-  SetName("FmTRVGrupowaZmianaDrukarkiKuchennej");
-  SetCaption("Grupowa zmiana numeru drukarki kuchennej");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(360);
+  UstawDialogStaly(this, "FmTRVGrupowaZmianaDrukarkiKuchennej", "Grupowa zmiana numeru drukarki kuchennej", 360);
   SetClientHeight(124);
 
   DodajOkIAnuluj("Wykonaj", "Rezygnacja");

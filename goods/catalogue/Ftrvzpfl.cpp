@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "goods/classification/Dtrvgrup.h"
 #include "goods/classification/Dtrvligr.h"
@@ -32,10 +33,7 @@ int IdFiltru(TDmTRVListaGrup* lista, const AnsiString& nazwa) {
 
 TFmTRVZapisFiltraTowarow::TFmTRVZapisFiltraTowarow(TComponent* owner, TDmTRVWDWykazy* wykazy, TDmTRVGrupa* filtr)
     : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Filtr(filtr) {
-  SetName("FmTRVZapisFiltraTowarow");
-  SetCaption("Zapis ustawień filtra");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
+  UstawDialogStaly(this, "FmTRVZapisFiltraTowarow", "Zapis ustawień filtra", 315);
 
   DodajOkIAnuluj("Zapis filtra", "Rezygnacja");
 
@@ -52,7 +50,6 @@ TFmTRVZapisFiltraTowarow::TFmTRVZapisFiltraTowarow(TComponent* owner, TDmTRVWDWy
   SbWybor->SetShowHint(true);
   SbWybor->OnClick = [this](TObject* s) { SbWyborClick(s); };
 
-  SetClientWidth(315);
   SetClientHeight(67);
   SetActiveControl(EdNazwa);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "goods/classification/Dtrvpara.h"
 #include "vcl/core/SysUtils.h"
@@ -20,11 +21,7 @@ bool Liczba(const AnsiString& tekst, int& w) { return TryStrToInt(Trim(tekst), w
 
 TFmTRVEdycjaFiltru::TFmTRVEdycjaFiltru(TComponent* owner, TDmTRVParametr* parametr)
     : TFmTRVWDDlgBase(owner), Parametr(parametr) {
-  SetName("FmTRVEdycjaFiltru");
-  SetCaption("Wybierz wartości filtru");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(290);
+  UstawDialogStaly(this, "FmTRVEdycjaFiltru", "Wybierz wartości filtru", 290);
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();

@@ -4,6 +4,7 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "goods/Utrvprtw.h"
 #include "goods/classification/Dtrvpara.h"
@@ -52,11 +53,7 @@ TFmTRVGrupowaZmianaWartosciParametru::TFmTRVGrupowaZmianaWartosciParametru(TComp
                                                                            TVelSetOfIntegers* zaznaczone,
                                                                            TDmTRVParametr* parametr)
     : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Zaznaczone(zaznaczone), Parametr(parametr) {
-  SetName("FmTRVGrupowaZmianaWartosciParametru");
-  SetCaption(kTytul);
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(480);
+  UstawDialogStaly(this, "FmTRVGrupowaZmianaWartosciParametru", kTytul, 480);
   SetClientHeight(148);
 
   DodajOkIAnuluj("Ustaw wartość parametru", "Rezygnacja");

@@ -10,6 +10,7 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
@@ -492,11 +493,7 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
       TowarBiezacy(towarBiezacy),
       StawkiNowe(std::make_unique<TTRVStawkiVat>()),
       StawkiPoczatkowe(std::make_unique<TTRVStawkiVat>()) {
-  SetName("FmTRVGrupowaZmianaStawkiVAT");
-  SetCaption(kTytul);
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(520);
+  UstawDialogStaly(this, "FmTRVGrupowaZmianaStawkiVAT", kTytul, 520);
   SetClientHeight(466);
 
   DodajOkIAnuluj("Zmieniaj stawki", "Rezygnacja");

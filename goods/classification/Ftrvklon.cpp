@@ -1,6 +1,7 @@
 #include "goods/classification/Ftrvklon.h"
 
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/core/SysUtils.h"
@@ -20,11 +21,7 @@ constexpr TColor kBordowy = TColor(0x000080);
 
 TFmTRVKlonowanieTowarow::TFmTRVKlonowanieTowarow(TComponent* owner, int procent, int ileTowarow)
     : TFmTRVWDDlgBase(owner), IleTowarow(ileTowarow), Procent(procent) {
-  SetName("FmTRVKlonowanieTowarow");
-  SetCaption("Klonowanie towarów");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(430);
+  UstawDialogStaly(this, "FmTRVKlonowanieTowarow", "Klonowanie towarów", 430);
   SetClientHeight(214);
 
   DodajOkIAnuluj("OK", "Anuluj");

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "goods/classification/Dtrvlipa.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/ui/StdCtrls.h"
@@ -12,11 +13,8 @@
 
 TFmTRVParametryWWykazieTowarow::TFmTRVParametryWWykazieTowarow(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TFmTRVWDDlgBase(owner), Wykazy(wykazy) {
-  SetName("FmTRVParametryWWykazieTowarow");
-  SetCaption("Wartości parametrów wyświetlane w kolumnach listy towarów");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(440);
+  UstawDialogStaly(this, "FmTRVParametryWWykazieTowarow", "Wartości parametrów wyświetlane w kolumnach listy towarów",
+                   440);
   SetClientHeight(190);
   DodajOkIAnuluj("Zapis nowych ustawień", "Wyjście bez zapisu");
   for (int i = 0; i < 5; ++i) {

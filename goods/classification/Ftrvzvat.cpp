@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlst.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -9,11 +10,7 @@
 
 TFmTRVDataZmianyStawekVAT::TFmTRVDataZmianyStawekVAT(TComponent* owner, TDmTRVWDWykazy* wykazy, TDateTime data)
     : TFmTRVWDDlgBase(owner), Wykazy(wykazy) {
-  SetName("FmTRVDataZmianyStawekVAT");
-  SetCaption("Data grupowej zmiany stawek VAT");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
-  SetClientWidth(520);
+  UstawDialogStaly(this, "FmTRVDataZmianyStawekVAT", "Data grupowej zmiany stawek VAT", 520);
   SetClientHeight(196);
   if (data < 0.1) {
     Wlaczony = false;

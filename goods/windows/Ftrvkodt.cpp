@@ -6,6 +6,7 @@
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "devices/Dtrvwaga.h"
+#include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "goods/Dtrvtow.h"
@@ -60,15 +61,11 @@ TFmTRVKodTowaru::TFmTRVKodTowaru(TComponent* owner, TDmTRVListaTowarow* listaTow
       ListaTowarow(listaTowarow),
       ListaKodowWazonych(listaKodowWazonych),
       RabatyKasowe(rabatyKasowe) {
-  SetName("FmTRVKodTowaru");
-  SetCaption("Wpisz kod towaru");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons({biSystemMenu});
+  UstawDialogStaly(this, "FmTRVKodTowaru", "Wpisz kod towaru", 410);
   SetKeyPreview(true);
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
-  SetClientWidth(410);
 
   StatBar->GetButtons()->AddRows({{"Kod", "Znajdź", ShortCut(VK_F2, {}), "F2, Enter", true},
                                   {"Lista", "Z listy", ShortCut(VK_F3, {}), "", true},
