@@ -133,6 +133,12 @@ protected:
     PressKey(f, VK_F2);
     Application->ProcessMessages();
   }
+  // "Eksport" with the closing message acknowledged; every scripted turn is used.
+  void EksportDoKonca(pelt1::TFPeltBase* f, const std::string& plik) {
+    script.AnswerBox(IDOK);
+    Eksport(f, plik);
+    script.VerifyAllUsed();
+  }
   // PolGrosza's documents of supplier 101 exported one by one through the
   // windows to plik of wymiana: each amount stands in the file as tekst
   // writes it and is settled as the same whole grosz.
@@ -146,9 +152,7 @@ protected:
     for (const TPolGrosza& p : PolGrosza()) ids.insert(p.id);
     Oznacz(ids);
     Kwoty(static_cast<int>(ids.size()));
-    script.AnswerBox(IDOK);
-    Eksport(f, plik);
-    script.VerifyAllUsed();
+    EksportDoKonca(f, plik);
     EXPECT_TRUE(TakeExceptions().empty());
     const std::string bajty = ReadFile(wymiana + "/" + plik);
     for (const TPolGrosza& p : PolGrosza()) {
