@@ -612,13 +612,7 @@ TEST_F(Dunmo, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
             " -10, 0 from n;"
             "insert into DokKontr (DokId, KontrId) select DokId, 101 + DokId % 2 from Dok where DokId > 5000;");
   });
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", false)) r.DeleteValue("ProgressDelay");
-  }
-  OpoznieniePostepu = -1;
-  CzasZamknieciaPostepu = 0;
+  PostepJakPoUruchomieniu();
   auto* f = Start<dunmo::TFrmMain>();
   f->CBLaczZobowDostawcy->SetChecked(false);
   // Once the amounts are set, each statement of the worker takes a moment more.
