@@ -86,9 +86,7 @@ protected:
     WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
     ObieFaktury();
     script.AnswerBox(IDOK);  // the file exists: replace it
-    script.AnswerBox(IDOK);
-    Eksport(f, "Dunmo.pli");
-    script.VerifyAllUsed();
+    EksportDoKonca(f, "Dunmo.pli");
     const std::string plik = wymiana + "/Dunmo.pli";
     EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
                                                   "Eksport nie został zakończony, plik eksportu " + plik +
@@ -109,9 +107,7 @@ TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesE
   f->CBLaczZobowDostawcy->SetChecked(false);
 
   ObieFaktury();
-  script.AnswerBox(IDOK);
-  Eksport(f, "Dunmo.pli");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "Dunmo.pli");
   EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
 
@@ -256,9 +252,7 @@ TEST_F(Dunmo, CombinedCompensatesAndSettlesOnePaymentPerContractor) {
   Dostawca(101);
   Oznacz({11, 12, 13, 14});
   Kwoty(4);
-  script.AnswerBox(IDOK);
-  Eksport(f, "Dunmo.pli");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "Dunmo.pli");
   EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   // One transfer of 50.00 carrying the invoice of 40 (due 28 February + 20 days).
   EXPECT_EQ(ReadFile(wymiana + "/Dunmo.pli"),
@@ -300,9 +294,7 @@ TEST_F(Dunmo, TheSummaryListTellsTheTransfersWrittenWithTheirCorrectionsAndNotTh
   Oznacz({11, 12, 13, 14, 21});
   Kwoty(5);
   script.AnswerBox(IDNO);  // Czy wysyłać? for 102
-  script.AnswerBox(IDOK);
-  Eksport(f, "Dunmo.pli");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "Dunmo.pli");
   EXPECT_EQ(Teksty().back(), Zakonczono);
   const std::string plik = ReadFile(wymiana + "/Dunmo.pli");
   EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), 1);
@@ -586,9 +578,7 @@ TEST_F(Dunmo, QuotedFieldsAreCleanedAccountsWithPrefixOrDashesSplitAndWrongCheck
   Oznacz({31, 41});
   Kwoty(2);
   script.AnswerBox(IDNO);  // Czy wysyłać? for 104
-  script.AnswerBox(IDOK);
-  Eksport(f, "Dunmo.pli");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "Dunmo.pli");
   EXPECT_EQ(Teksty(), (std::vector<std::string>{
                           "Nieprawidłowe konto kontrahenta:\r\nZły Numer\r\n95102010260000050201234568\r\nCzy wysyłać?",
                           Zakonczono}));
@@ -622,13 +612,7 @@ TEST_F(Dunmo, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
             " -10, 0 from n;"
             "insert into DokKontr (DokId, KontrId) select DokId, 101 + DokId % 2 from Dok where DokId > 5000;");
   });
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", false)) r.DeleteValue("ProgressDelay");
-  }
-  OpoznieniePostepu = -1;
-  CzasZamknieciaPostepu = 0;
+  PostepJakPoUruchomieniu();
   auto* f = Start<dunmo::TFrmMain>();
   f->CBLaczZobowDostawcy->SetChecked(false);
   // Once the amounts are set, each statement of the worker takes a moment more.
@@ -698,9 +682,7 @@ TEST_F(Dunmo, AFailedRunLeavesTheSettledTransfersUnderTheFilesNameAndNamesTheDoc
   // The second settlement fails in the database.
   auto* f = StartPojedynczo(BladRozliczenia(21));
   ObieFaktury();
-  script.AnswerBox(IDOK);
-  Eksport(f, "Dunmo.pli");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "Dunmo.pli");
   ASSERT_EQ(Teksty().size(), 1u);
   EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")),
             "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " + wymiana +

@@ -13,6 +13,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mexcept.h"
+#include "tests/export/PlatnosciTestSupport.h"
 #include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/support/OknoNaBazie.h"
 #include "trvdb/Trvbaza.h"
@@ -48,7 +49,7 @@ inline const std::vector<TPolGrosza>& PolGrosza() {
   return t;
 }
 
-class EdycjaTest : public OknoNaBazie<TForm> {
+class EdycjaTest : public CzytaPlatnosci<OknoNaBazie<TForm>> {
 protected:
   void SetUp() override {
     OknoNaBazie::SetUp();
@@ -76,16 +77,10 @@ protected:
               std::to_string(id) + ", '" + nazwa + "', '" + naPrzelewie1 + "', '" + skrot + "', '" + ulica + "', '" +
               kod + "', '" + miasto + "', '" + konto + "', 1, 1, 1)");
   }
-  // A purchase document paid by transfer, dated 1 March 2024 (45352),
-  // received 28 February (45350), in warehouse 2; obligations are negative.
+  // A purchase document of warehouse 2.
   static void Dokument(TTRVBazaDanych& b, int id, int kontrId, const std::string& nr, int typ, double doZaplaty,
                        int termin = 14) {
-    const std::string i = std::to_string(id);
-    b.ExecSQL("insert into Dok (DokId, UzId, MagId, Data, DataDod, KolejnyWDniu, TerminPlat, NrDok, TypDok,"
-              " FormaPlat, Aktywny, DoZaplaty, Zaplacono) values (" +
-              i + ", 1, 2, 45352, 45350, " + i + ", " + std::to_string(termin) + ", '" + nr + "', " +
-              std::to_string(typ) + ", 1, 1, " + std::to_string(doZaplaty) + ", 0)");
-    b.ExecSQL("insert into DokKontr (DokId, KontrId) values (" + i + ", " + std::to_string(kontrId) + ")");
+    DokumentZakupu(b, 2, id, kontrId, nr, typ, doZaplaty, termin);
   }
 
   template <class T>
@@ -138,6 +133,12 @@ protected:
     PressKey(f, VK_F2);
     Application->ProcessMessages();
   }
+  // "Eksport" with the closing message acknowledged; every scripted turn is used.
+  void EksportDoKonca(pelt1::TFPeltBase* f, const std::string& plik) {
+    script.AnswerBox(IDOK);
+    Eksport(f, plik);
+    script.VerifyAllUsed();
+  }
   // PolGrosza's documents of supplier 101 exported one by one through the
   // windows to plik of wymiana: each amount stands in the file as tekst
   // writes it and is settled as the same whole grosz.
@@ -151,9 +152,7 @@ protected:
     for (const TPolGrosza& p : PolGrosza()) ids.insert(p.id);
     Oznacz(ids);
     Kwoty(static_cast<int>(ids.size()));
-    script.AnswerBox(IDOK);
-    Eksport(f, plik);
-    script.VerifyAllUsed();
+    EksportDoKonca(f, plik);
     EXPECT_TRUE(TakeExceptions().empty());
     const std::string bajty = ReadFile(wymiana + "/" + plik);
     for (const TPolGrosza& p : PolGrosza()) {
@@ -163,20 +162,6 @@ protected:
                         std::to_string(p.id)),
                 p.rozliczenie);
     }
-  }
-
-  // ---- the database after a run
-  std::vector<std::string> Platnosci() { return Kolumna("select DokId from Dok where TypDok = 51 order by DokId"); }
-  std::string Pole(const std::string& dokId, const std::string& pole) {
-    return Wartosc("select " + pole + " from Dok where DokId = " + dokId);
-  }
-  std::string Tekst(const std::string& dokId, int znaczenie) {
-    return Wartosc("select Tekst from TekstDok where DokId = " + dokId + " and Znaczenie = " +
-                   std::to_string(znaczenie));
-  }
-  std::vector<std::string> Rozliczenia(const std::string& dokId) {
-    return Kolumna("select RozliczanyDokId || ':' || printf('%.2f', Rozliczenie) from Rozlicza where DokId = " + dokId +
-                   " order by RozliczanyDokId");
   }
 
   // Every caption of the window's controls fits its control.

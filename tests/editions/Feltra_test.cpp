@@ -107,9 +107,7 @@ TEST_F(Feltra, OneByOneNamesTheFileByTheClockAndAsksNothingAboutTheFirmAccount) 
   Dostawca(101);
   Oznacz({11, 12});
   Kwoty(2);
-  script.AnswerBox(IDOK);
-  Eksport(f, "BGZ_241205_093012.csv");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "BGZ_241205_093012.csv");
   EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   ASSERT_EQ(script.dialogs.size(), 1u);
   EXPECT_EQ(script.dialogs[0].FileName, wymiana + "/BGZ_241205_093012.csv") << "expanded before the dialog";
@@ -254,9 +252,7 @@ TEST_F(Feltra, AStoppedRunLeavesTheEarlierArchiveCopyOfTheSameName) {
   Dostawca(101);
   Oznacz({11});
   Kwoty(1);
-  script.AnswerBox(IDOK);
-  Eksport(f, "BGZ.csv");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "BGZ.csv");
   EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_EQ(Pliki(archiwum), std::vector<std::string>{"BGZ.csv"});
   EXPECT_EQ(ReadFile(archiwum + "/BGZ.csv"), ReadFile(wymiana + "/BGZ.csv"));
@@ -282,9 +278,7 @@ TEST_F(Feltra, CombinedAsksBeforeEachFurtherLineAndStopsOnNo) {
   Oznacz(wszystkie);
   Kwoty(20);
   script.AnswerBox(IDNO);  // Zapisać 2 linię rozliczenia?
-  script.AnswerBox(IDOK);
-  Eksport(f, "BGZ_241205_093012.csv");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "BGZ_241205_093012.csv");
   ASSERT_EQ(Teksty().size(), 2u);
   EXPECT_EQ(Teksty()[0],
             "Opis kontrahenta: \r\n  Hurtownia \"Nowak\"\r\nprzekracza maksymalną ilość znaków\n\nZapisać 2 linię "
@@ -320,9 +314,7 @@ TEST_F(Feltra, CombinedAsksBeforeACompensationGroupAndNoWritesNothingForTheContr
   Oznacz({11, 12, 13});
   Kwoty(3);
   script.AnswerBox(IDNO);  // Zpisać 1 linie rozliczenia?
-  script.AnswerBox(IDOK);
-  Eksport(f, "wynik.csv");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "wynik.csv");
   ASSERT_EQ(Teksty().size(), 2u);
   EXPECT_EQ(Teksty()[0],
             "Opis kontrahenta: \r\n  Hurtownia \"Nowak\"\r\nprzekracza maksymalną ilość znaków\n\n Zpisać 1 linie "
@@ -338,9 +330,7 @@ TEST_F(Feltra, CombinedAsksBeforeACompensationGroupAndNoWritesNothingForTheContr
   Dostawca(101);
   Oznacz({11, 12, 13});
   Kwoty(3);
-  script.AnswerBox(IDOK);
-  Eksport(f, "wynik.csv");
-  script.VerifyAllUsed();
+  EksportDoKonca(f, "wynik.csv");
   EXPECT_EQ(ReadFile(wymiana + "/wynik.csv"),
             "NOWAK,SKLEP;95102010260000050201234567;Hurtownia 'Nowak';Polna 1;00-950 Warszawa;;KO/1,FA/1,FA/2;10,00\r\n");
   ASSERT_EQ(Platnosci().size(), 1u);

@@ -100,6 +100,13 @@ protected:
           ")");
   }
 
+  // Supplier 1 with its invoice "A" of 700.00 (document 21), what the tests
+  // of a single chosen document choose.
+  void FakturaA() {
+    Dostawca(1, "Dostawca", "1");
+    Dokument(21, 1, "A", 1, 0, 1, -700.00, 0);
+  }
+
   static TORXZmianaKwot* Dialog(TCustomForm* f) {
     auto* d = dynamic_cast<TORXZmianaKwot*>(f);
     EXPECT_NE(d, nullptr);
@@ -427,8 +434,7 @@ TEST_F(Kwoty, AnAmountStillInTheEditorIsTakenByOK) {
 }
 
 TEST_F(Kwoty, KeysKeepTheSelectionInTheAmountColumnAndOnlyItEdits) {
-  Dostawca(1, "Dostawca", "1");
-  Dokument(21, 1, "A", 1, 0, 1, -700.00, 0);
+  FakturaA();
   Dokument(22, 1, "B", 2, 0, 1, -70.00, 0);
   TVelSetOfIntegers dok;
   dok.Add(21);
@@ -643,8 +649,7 @@ TEST_F(Kwoty, NothingToShowCancelAndAnEmptyResultGiveFalse) {
   EXPECT_FALSE(ZmienKwotyReplik(wykazy.get(), &pustePary, &wynik, nullptr, false, false, false));
   EXPECT_TRUE(script.modalForms.empty());
 
-  Dostawca(1, "Dostawca", "1");
-  Dokument(21, 1, "A", 1, 0, 1, -700.00, 0);
+  FakturaA();
   TVelSetOfIntegers dok;
   dok.Add(21);
   script.OnModal([&](TCustomForm* f) { Przycisk(Dialog(f), VK_ESCAPE); });
@@ -665,8 +670,7 @@ TEST_F(Kwoty, NothingToShowCancelAndAnEmptyResultGiveFalse) {
 }
 
 TEST_F(Kwoty, AnErrorEndsThePreparationButTheRowsSoFarAreShown) {
-  Dostawca(1, "Dostawca", "1");
-  Dokument(21, 1, "A", 1, 0, 1, -700.00, 0);
+  FakturaA();
   Dokument(23, 1, "C", 1, 0, 1, -300.00, 0);
   TVelSetOfIntegers dok;
   for (int id : {21, 22, 23}) dok.Add(id);
@@ -685,8 +689,7 @@ TEST_F(Kwoty, AnErrorEndsThePreparationButTheRowsSoFarAreShown) {
 }
 
 TEST_F(Kwoty, StoppingThePreparationGivesFalseAndShowsNoDialog) {
-  Dostawca(1, "Dostawca", "1");
-  Dokument(21, 1, "A", 1, 0, 1, -700.00, 0);
+  FakturaA();
   TVelSetOfIntegers dok;
   dok.Add(21);
   TVelPointerIndex wynik;
@@ -720,8 +723,7 @@ TEST_F(Kwoty, StoppingThePreparationGivesFalseAndShowsNoDialog) {
 // ---------------------------------------------------------------- window
 
 TEST_F(Kwoty, ThePlacementIsKeptPerUser) {
-  Dostawca(1, "Dostawca", "1");
-  Dokument(21, 1, "A", 1, 0, 1, -700.00, 0);
+  FakturaA();
   TVelSetOfIntegers dok;
   dok.Add(21);
   TVelPointerIndex wynik;

@@ -729,13 +729,7 @@ TEST_F(Pelt, PrzerwijFromTheFirstMomentStopsTheGatheringOf2000DocumentsWithinASe
             " -10, 0 from n;"
             "insert into DokKontr (DokId, KontrId) select DokId, 77 from Dok where DokId > 5000;");
   });
-  {
-    TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", false)) r.DeleteValue("ProgressDelay");
-  }
-  OpoznieniePostepu = -1;
-  CzasZamknieciaPostepu = 0;
+  PostepJakPoUruchomieniu();
   f->CBLaczZobowDostawcy->SetChecked(true);
   int tury = 0;
   bool ukrytaNaPoczatku = true, przerwano = false;

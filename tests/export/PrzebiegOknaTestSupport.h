@@ -14,6 +14,7 @@
 #include "qx7print/Mprinter.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/UiTestSupport.h"
+#include "vcl/core/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ inline void NacisnijPrzerwij() {
       p->Przerwano = true;
       p->Thread->SetAlive(false);
     }
+}
+
+// The progress window as on a fresh start of the program: the delay of an
+// installation without "ProgressDelay", read again, and no window closed before.
+inline void PostepJakPoUruchomieniu() {
+  TRegistry r;
+  r.SetRootKey(HKEY_LOCAL_MACHINE);
+  if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", false)) r.DeleteValue("ProgressDelay");
+  OpoznieniePostepu = -1;
+  CzasZamknieciaPostepu = 0;
 }
 
 // The source question: replicas or own documents, then OK.

@@ -16,8 +16,8 @@
 #include "framework/Frcbskl.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvipcw.h"
-#include "qx7data/Kmquery.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/export/PlatnosciTestSupport.h"
 #include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "tools/Trvdemo.h"
@@ -41,24 +41,16 @@ namespace {
 
 const char* const Zakonczono = "Eksport zobowiązań zakończono";
 
-class Przebieg : public BraskTest {
+class Przebieg : public CzytaPlatnosci<BraskTest> {
 protected:
   void SetUp() override {
-    BraskTest::SetUp();
+    CzytaPlatnosci::SetUp();
     // The archive copy's name carries the time of the run.
     Zegar(2024, 3, 20, 10, 0, 0);
     wymiana = (tmp.Path() / "Wymiana").string();
     archiwum = (tmp.Path() / "Archiwum").string();
     fs::create_directories(wymiana);
     fs::create_directories(archiwum);
-  }
-
-  // SQL on the database before the window connects.
-  void Przygotuj(const std::function<void(TTRVBazaDanych&)>& krok) {
-    TTRVBazaDanych baza(4, "test");
-    ASSERT_TRUE(baza.Polacz(dbPath, 3, "", "", false));
-    krok(baza);
-    baza.Odlacz();
   }
 
   // The firm with its account, one warehouse and the supplier 77 as the
@@ -82,16 +74,10 @@ protected:
         " values (79, 'Dostawca Bis', 'Leśna 2', '30-001', 'Kraków', '93116022020000000012345678', 1, 1, 1)");
   }
 
-  // A head-office purchase document paid by transfer, dated 1 March 2024 and
-  // received 28 February; obligations are negative.
+  // A purchase document of the head office's warehouse 1.
   static void Dokument(TTRVBazaDanych& b, int id, int kontrId, const std::string& nr, int typ, double doZaplaty,
                        int termin) {
-    const std::string i = std::to_string(id);
-    b.ExecSQL("insert into Dok (DokId, UzId, MagId, Data, DataDod, KolejnyWDniu, TerminPlat, NrDok, TypDok,"
-              " FormaPlat, Aktywny, DoZaplaty, Zaplacono) values (" +
-              i + ", 1, 1, 45352, 45350, " + i + ", " + std::to_string(termin) + ", '" + nr + "', " +
-              std::to_string(typ) + ", 1, 1, " + std::to_string(doZaplaty) + ", 0)");
-    b.ExecSQL("insert into DokKontr (DokId, KontrId) values (" + i + ", " + std::to_string(kontrId) + ")");
+    DokumentZakupu(b, 1, id, kontrId, nr, typ, doZaplaty, termin);
   }
 
   // Supplier 77: invoices of 300.00 (due 13 March) and 200.00 (due 20 March)
@@ -154,6 +140,14 @@ protected:
     EXPECT_NE(w, nullptr);
     return w;
   }
+  // The unpaid window's turn: krok on the window shown.
+  void NaNierozliczone(const std::function<void(TFmTRVWykazFakturNierozliczonychFK*)>& krok) {
+    script.OnModal([krok](TCustomForm* okno) {
+      TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
+      ASSERT_NE(w, nullptr);
+      krok(w);
+    });
+  }
   // The keys (k1, id) of the window's rows.
   static std::set<std::pair<int, int>> Wiersze(TFmTRVWykazFakturNierozliczonychFK* w) {
     std::set<std::pair<int, int>> k;
@@ -170,15 +164,20 @@ protected:
   }
   // The unpaid window: the rows shown, the marks, then "Eksportuj zobowiązania".
   void Oznacz(std::set<std::pair<int, int>> widoczne, std::vector<std::pair<int, int>> klucze) {
-    script.OnModal([widoczne, klucze](TCustomForm* okno) {
-      TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
-      ASSERT_NE(w, nullptr);
+    NaNierozliczone([widoczne, klucze](TFmTRVWykazFakturNierozliczonychFK* w) {
       EXPECT_EQ(Wiersze(w), widoczne);
       Zaznacz(w, klucze);
       EXPECT_EQ(w->StatBar->FindButton("OK")->GetText(), "Eksportuj zobowiązania");
       PressKey(w, VK_F2);
       EXPECT_EQ(w->GetModalResult(), mrOk);
     });
+  }
+  // A run for the supplier whose unpaid window shows exactly the documents
+  // klucze, every one of them marked; the amounts dialog then has their rows.
+  void OznaczWszystkie(int kontrId, const std::vector<std::pair<int, int>>& klucze, bool repliki = false) {
+    Zrodlo(repliki);
+    Dostawca(kontrId);
+    Oznacz({klucze.begin(), klucze.end()}, klucze);
   }
   // The amounts dialog: optional amounts typed into "Wypłacić" of the rows
   // with the numbers, then OK.
@@ -211,33 +210,28 @@ protected:
     Application->ProcessMessages();
   }
 
-  // ---- the database after the run
-  std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*okno->Baza, sql); }
-  std::vector<std::string> Kolumna(const std::string& sql) {
-    TKMQuery q;
-    okno->Baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
-    std::vector<std::string> w;
-    for (q.First(); !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
-    return w;
+  // "Eksport" with the closing message acknowledged; every scripted turn is used.
+  void EksportDoKonca(TFrmMain* f) {
+    script.AnswerBox(IDOK);
+    Eksport(f);
+    script.VerifyAllUsed();
   }
+  // A fresh script for the next run in the same window.
+  void NowyPrzebieg() {
+    script.Clear();
+    script.Install();
+  }
+  // "Eksport" (F2) of a run the person leaves before the file is asked for.
+  void EksportBezPliku(TFrmMain* f) {
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+    script.VerifyAllUsed();
+  }
+
+  // ---- the database after the run
   int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {
     return std::stoi(Wartosc("select count(*) from " + tabela + " where " + warunek));
   }
-  std::string Pole(const std::string& dokId, const std::string& pole) {
-    return Wartosc("select " + pole + " from Dok where DokId = " + dokId);
-  }
-  std::string Tekst(const std::string& dokId, int znaczenie) {
-    return Wartosc("select Tekst from TekstDok where DokId = " + dokId + " and Znaczenie = " +
-                   std::to_string(znaczenie));
-  }
-  // The settlement rows of payment dokId: settled document and amount.
-  std::vector<std::string> Rozliczenia(const std::string& dokId) {
-    return Kolumna("select RozliczanyDokId || ':' || printf('%.2f', Rozliczenie) from Rozlicza where DokId = " + dokId +
-                   " order by RozliczanyDokId");
-  }
-  std::vector<std::string> Platnosci() { return Kolumna("select DokId from Dok where TypDok = 51 order by DokId"); }
 
   std::string Wzor(const std::string& nazwa) { return ReadFile((SourceDir() / "tests/export/data" / nazwa).string()); }
 
@@ -254,13 +248,9 @@ TEST_F(Przebieg, OneSupplierCombinedWithCompensationAndSettledAutomatically) {
   FormyPlatnosci(f, {"przelew"});
   EXPECT_EQ(f->FiltrFormPlatnosci.GetStan(1), 1);
 
-  Zrodlo(false);
-  Dostawca(77);
-  Oznacz({{-1, 101}, {-1, 102}, {-1, 103}}, {{-1, 101}, {-1, 102}, {-1, 103}});
+  OznaczWszystkie(77, {{-1, 101}, {-1, 102}, {-1, 103}});
   Kwoty(3);
-  script.AnswerBox(IDOK);
-  Eksport(f);
-  script.VerifyAllUsed();
+  EksportDoKonca(f);
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
 
@@ -300,14 +290,10 @@ TEST_F(Przebieg, OneTransferPerDocumentWithASmallerAmountLeavesTheRestUnpaid) {
   Click(f->CBLaczZobowDostawcy);
   ASSERT_FALSE(f->CBLaczZobowDostawcy->GetChecked());
 
-  Zrodlo(false);
-  Dostawca(77);
   // One by one the correction is not offered.
-  Oznacz({{-1, 101}, {-1, 102}}, {{-1, 101}, {-1, 102}});
+  OznaczWszystkie(77, {{-1, 101}, {-1, 102}});
   Kwoty(2, {{"FZ/101", "120"}});
-  script.AnswerBox(IDOK);
-  Eksport(f);
-  script.VerifyAllUsed();
+  EksportDoKonca(f);
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
 
@@ -333,13 +319,10 @@ TEST_F(Przebieg, OneTransferPerDocumentWithASmallerAmountLeavesTheRestUnpaid) {
   EXPECT_EQ(Pole("103", "Zaplacono"), "0");
 
   // The next run offers the rest of FZ/101 (180.00) and not FZ/102.
-  script.Clear();
-  script.Install();
+  NowyPrzebieg();
   Zrodlo(false);
   Dostawca(77);
-  script.OnModal([](TCustomForm* okno) {
-    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
-    ASSERT_NE(w, nullptr);
+  NaNierozliczone([](TFmTRVWykazFakturNierozliczonychFK* w) {
     EXPECT_EQ(Wiersze(w), (std::set<std::pair<int, int>>{{-1, 101}}));
     Zaznacz(w, {{-1, 101}});
     PressKey(w, VK_F2);
@@ -352,9 +335,7 @@ TEST_F(Przebieg, OneTransferPerDocumentWithASmallerAmountLeavesTheRestUnpaid) {
     EXPECT_EQ(Komorka(d->DokGrid, "Wyplacic", 0), "180,00");
     PressKey(d, VK_ESCAPE);
   });
-  PressKey(f, VK_F2);
-  Application->ProcessMessages();
-  script.VerifyAllUsed();
+  EksportBezPliku(f);
 }
 
 // ---------------------------------------------------------------- shop replicas
@@ -377,14 +358,10 @@ TEST_F(Przebieg, ShopReplicasAreSettledThroughTheirPointerDocuments) {
   f->Wykazy->CentralaSieci = true;
   FormyPlatnosci(f, {"przelew"});
 
-  Zrodlo(true);
-  Dostawca(77);
-  Oznacz({{3, 40}, {4, 50}}, {{3, 40}, {4, 50}});
+  OznaczWszystkie(77, {{3, 40}, {4, 50}}, true);
   Kwoty(2);
-  script.AnswerBox(IDOK);
   fs::remove(wymiana + "/przelewy.pli");
-  Eksport(f);
-  script.VerifyAllUsed();
+  EksportDoKonca(f);
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
 
@@ -408,19 +385,14 @@ TEST_F(Przebieg, ShopReplicasAreSettledThroughTheirPointerDocuments) {
   EXPECT_EQ(Pole(w50, "Zaplacono"), "-30");
 
   // Paid through their pointers, the replicas are no longer offered.
-  script.Clear();
-  script.Install();
+  NowyPrzebieg();
   Zrodlo(true);
   Dostawca(77);
-  script.OnModal([](TCustomForm* okno) {
-    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
-    ASSERT_NE(w, nullptr);
+  NaNierozliczone([](TFmTRVWykazFakturNierozliczonychFK* w) {
     EXPECT_EQ(w->Lista->GetIlosc(), 0);
     PressKey(w, VK_ESCAPE);
   });
-  PressKey(f, VK_F2);
-  Application->ProcessMessages();
-  script.VerifyAllUsed();
+  EksportBezPliku(f);
 }
 
 // ---------------------------------------------------------------- the demo database
@@ -436,9 +408,7 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   FormyPlatnosci(f, {"*"}, false);
   // All suppliers, every document shown marked with "*".
   std::set<std::pair<int, int>> pokazane;
-  auto wszystkie = [&pokazane](TCustomForm* okno) {
-    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
-    ASSERT_NE(w, nullptr);
+  auto wszystkie = [&pokazane](TFmTRVWykazFakturNierozliczonychFK* w) {
     pokazane = Wiersze(w);
     w->GrDane->SetFocus();
     PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
@@ -447,11 +417,9 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   };
   Zrodlo(false);
   Dostawca(-1);
-  script.OnModal(wszystkie);
+  NaNierozliczone(wszystkie);
   script.OnModal([](TCustomForm* okno) { PressKey(okno, VK_F2); });
-  script.AnswerBox(IDOK);
-  Eksport(f);
-  script.VerifyAllUsed();
+  EksportDoKonca(f);
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
   // The demo's unpaid head-office documents; 6 and 10 were paid already.
@@ -477,13 +445,10 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   EXPECT_EQ(Ile("Dok", "DokId in (1, 2, 3, 4, 5, 7, 8, 9) and round(Zaplacono, 2) = round(DoZaplaty, 2)"), 8);
 
   // The same run again finds nothing left to pay.
-  script.Clear();
-  script.Install();
+  NowyPrzebieg();
   Zrodlo(false);
   Dostawca(-1);
-  script.OnModal([](TCustomForm* okno) {
-    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
-    ASSERT_NE(w, nullptr);
+  NaNierozliczone([](TFmTRVWykazFakturNierozliczonychFK* w) {
     EXPECT_TRUE(Wiersze(w).empty());
     w->GrDane->SetFocus();
     PressKey(w->GrDane, VK_MULTIPLY, TShiftState(), "*");
@@ -493,9 +458,7 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
     EXPECT_EQ(w->GetModalResult(), 0);
     PressKey(w, VK_ESCAPE);
   });
-  PressKey(f, VK_F2);
-  Application->ProcessMessages();
-  script.VerifyAllUsed();
+  EksportBezPliku(f);
   EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
   EXPECT_EQ(Platnosci().size(), 4u);
   EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), plik);
@@ -512,9 +475,7 @@ TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDocumentsDueDate) {
   std::map<std::string, std::string> platneDo;
   Zrodlo(false);
   Dostawca(-1);
-  script.OnModal([&platneDo](TCustomForm* okno) {
-    TFmTRVWykazFakturNierozliczonychFK* w = Nierozliczone(okno);
-    ASSERT_NE(w, nullptr);
+  NaNierozliczone([&platneDo](TFmTRVWykazFakturNierozliczonychFK* w) {
     auto* lista = dynamic_cast<TDmTRVListaFakturNierozliczonychFK*>(w->Lista);
     ASSERT_NE(lista, nullptr);
     int kolumna = -1;
@@ -540,9 +501,7 @@ TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDocumentsDueDate) {
     PressKey(w, VK_F2);
   });
   script.OnModal([](TCustomForm* okno) { PressKey(okno, VK_F2); });
-  script.AnswerBox(IDOK);
-  Eksport(f);
-  script.VerifyAllUsed();
+  EksportDoKonca(f);
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
   // The six unpaid invoices and the correction that raises one (a correction
@@ -608,9 +567,7 @@ TEST_F(Przebieg, ATypedAmountIsWhatTheFileAndTheSettlementPay) {
     SetFormatSettings(p.formaty);
     script.Clear();
     script.Install();
-    Zrodlo(false);
-    Dostawca(77);
-    Oznacz({{-1, 301}}, {{-1, 301}});
+    OznaczWszystkie(77, {{-1, 301}});
     const std::string tekst = p.tekst;
     const bool zly = n == 0;
     script.OnModal([this, tekst, zly](TCustomForm* okno) {
@@ -635,10 +592,8 @@ TEST_F(Przebieg, ATypedAmountIsWhatTheFileAndTheSettlementPay) {
       PressKey(d, VK_F2);
     });
     if (zly) script.AnswerBox(IDOK);  // "12x"
-    script.AnswerBox(IDOK);
     fs::remove(wymiana + "/przelewy.pli");
-    Eksport(f);
-    script.VerifyAllUsed();
+    EksportDoKonca(f);
     EXPECT_TRUE(TakeExceptions().empty());
     EXPECT_EQ(KwotyPliku(ReadFile(wymiana + "/przelewy.pli")), std::vector<std::string>{"123456"});
     const std::vector<std::string> platnosci = Platnosci();
@@ -671,13 +626,9 @@ TEST_F(Przebieg, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
 
   // One by one: supplier 77.
   Click(f->CBLaczZobowDostawcy);
-  Zrodlo(false);
-  Dostawca(77);
-  Oznacz({{-1, 401}, {-1, 402}, {-1, 403}, {-1, 404}}, {{-1, 401}, {-1, 402}, {-1, 403}, {-1, 404}});
+  OznaczWszystkie(77, {{-1, 401}, {-1, 402}, {-1, 403}, {-1, 404}});
   Kwoty(4);
-  script.AnswerBox(IDOK);
-  Eksport(f);
-  script.VerifyAllUsed();
+  EksportDoKonca(f);
   std::vector<std::string> pliku = KwotyPliku(ReadFile(wymiana + "/przelewy.pli"));
   std::sort(pliku.begin(), pliku.end());
   std::vector<std::string> oczekiwane;
@@ -693,16 +644,11 @@ TEST_F(Przebieg, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
 
   // Combined: supplier 79, 100.005 + 0.015 = 10001 + 2 grosze.
   Click(f->CBLaczZobowDostawcy);
-  script.Clear();
-  script.Install();
-  Zrodlo(false);
-  Dostawca(79);
-  Oznacz({{-1, 501}, {-1, 502}}, {{-1, 501}, {-1, 502}});
+  NowyPrzebieg();
+  OznaczWszystkie(79, {{-1, 501}, {-1, 502}});
   Kwoty(2);
-  script.AnswerBox(IDOK);
   fs::remove(wymiana + "/przelewy.pli");
-  Eksport(f);
-  script.VerifyAllUsed();
+  EksportDoKonca(f);
   EXPECT_EQ(KwotyPliku(ReadFile(wymiana + "/przelewy.pli")), std::vector<std::string>{"10003"});
   const std::vector<std::string> p = Platnosci();
   ASSERT_FALSE(p.empty());
@@ -723,14 +669,10 @@ TEST_F(Przebieg, ThePayeeAccountQuestionShowsTheWholeName) {
   TFrmMain* f = Start();
   FormyPlatnosci(f, {"przelew"});
   Click(f->CBLaczZobowDostawcy);
-  Zrodlo(false);
-  Dostawca(81);
-  Oznacz({{-1, 601}}, {{-1, 601}});
+  OznaczWszystkie(81, {{-1, 601}});
   Kwoty(1);
   script.AnswerBox(IDNO);
-  script.AnswerBox(IDOK);
-  Eksport(f);
-  script.VerifyAllUsed();
+  EksportDoKonca(f);
   ASSERT_EQ(Teksty().size(), 2u);
   EXPECT_EQ(Teksty()[0], "Nieprawidłowe konto kontrahenta:\r\n" + nazwa + "\r\n11602202\r\nCzy wysyłać?");
 }

@@ -500,14 +500,8 @@ TEST_F(Wybor, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
     f->EdPlikEksportu->SetText("przelewy.pli");
     f->EdKatalogArchiwum->SetText("");
     f->operacje.clear();
-    {
-      TRegistry r;
-      r.SetRootKey(HKEY_LOCAL_MACHINE);
-      if (r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Instalacja", false)) r.DeleteValue("ProgressDelay");
-    }
     SetClock(nullptr);
-    OpoznieniePostepu = -1;
-    CzasZamknieciaPostepu = 0;
+    PostepJakPoUruchomieniu();
     // Every statement of the worker takes a moment more: some seconds in all.
     const std::thread::id gui = std::this_thread::get_id();
     auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie());
