@@ -841,7 +841,9 @@ TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart)
       // Yes finishes the file and its archive copy.
       const size_t k = RozliczonePrzedZabiciem(punkt, n);
       SprawdzStartPoZabiciu(script, k, wymiana + "/Dunmo.pli", [this] { Otworz<dunmo::TFrmMain>(); });
-      if (k == 0) EXPECT_EQ(Platnosci().size(), 0u);
+      if (k == 0) {
+        EXPECT_EQ(Platnosci().size(), 0u);
+      }
       std::string oczekiwany;
       for (size_t i = 0; i < k; ++i) oczekiwany += linie[i];
       const auto wymianaPo = Zawartosc(wymiana);

@@ -1022,7 +1022,9 @@ protected:
   size_t StartPoZabiciu(TPunktPrzebiegu punkt, int n) {
     const size_t k = RozliczonePrzedZabiciem(punkt, n);
     SprawdzStartPoZabiciu(script, k, wymiana + "/przelewy.pli", [this] { f = Otworz<TFrmMainRun>(); });
-    if (k == 0) EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the start clears the run and its files";
+    if (k == 0) {
+      EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the start clears the run and its files";
+    }
     return k;
   }
 
@@ -1162,7 +1164,9 @@ TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
     ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
 
     const size_t k = StartPoZabiciu(punkt, n);
-    if (k == 0) EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+    if (k == 0) {
+      EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+    }
     EXPECT_EQ(SprawdzZgodnosc(laczac, wzorzec), k);
     // A second run over what the unpaid list still offers pays none of
     // them again.
