@@ -19,6 +19,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/KlawiszNumeryczny.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -31,7 +32,6 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -47,17 +47,6 @@ using namespace trvtest;
 namespace {
 
 using TForm = TFmTRVFormularzUzytkownika;
-
-// A key of the numeric keypad at the focused widget.
-void Numeryczny(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QWidget* w = QApplication::focusWidget();
-  ASSERT_NE(w, nullptr);
-  const QString tekst = qtKey == Qt::Key_Plus ? "+" : qtKey == Qt::Key_Minus ? "-" : "*";
-  QKeyEvent wcisniety(QEvent::KeyPress, qtKey, mods | Qt::KeypadModifier, tekst);
-  QApplication::sendEvent(w, &wcisniety);
-  QKeyEvent puszczony(QEvent::KeyRelease, qtKey, mods | Qt::KeypadModifier, tekst);
-  QApplication::sendEvent(w, &puszczony);
-}
 
 TTRVUprawnienia Prawa(std::initializer_list<int> nr) {
   TTRVUprawnienia p;

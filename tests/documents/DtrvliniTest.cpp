@@ -9,12 +9,14 @@
 #include "vcl/ui/Windows.h"
 #include "tests/documents/DocTestDb.h"
 #include "tests/documents/ListaNaSerwerze.h"
+#include "tests/documents/NumeryListy.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <string>
 
 namespace {
 
+using trvtest::Numery;
 using Lista = trvtest::NaSerwerze<TDmTRVListaFakturNierozliczonych>;
 
 // The plainest list window, for the OK check.
@@ -37,15 +39,6 @@ protected:
   static std::string Odswiezone(Lista* l) {
     l->Odswiez();
     return Numery(l);
-  }
-  // The numbers of the listed rows, in the list's order.
-  static std::string Numery(Lista* l) {
-    std::string s;
-    for (int i = 0; i < l->GetIlosc(); ++i) {
-      l->UstawIndeks(i);
-      s += (i ? "|" : "") + std::string(l->GetNrDok());
-    }
-    return s;
   }
 };
 

@@ -5,19 +5,15 @@
 
 #include "framework/Kskladn.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/documents/ListaNaSerwerze.h"
+#include "tests/documents/NumeryListy.h"
 
 #include <string>
 
 namespace {
 
-class Lista : public TDmTRVListaFakturNierozliczonychFK {
-public:
-  Lista(TDmTRVWDWykazy* wykazy, int centrala) : TDmTRVListaFakturNierozliczonychFK(nullptr, wykazy, centrala) {}
-  int Rodzaj = 1;
-
-protected:
-  int RodzajSerwera() override { return Rodzaj; }
-};
+using trvtest::Numery;
+using Lista = trvtest::NaSerwerze<TDmTRVListaFakturNierozliczonychFK>;
 
 class ListaFK : public trvtest::DocTest {
 protected:
@@ -53,14 +49,6 @@ protected:
     for (const std::string& sql : Polecenia)
       if (sql.find(fragment) != std::string::npos) return true;
     return false;
-  }
-  static std::string Numery(Lista* l) {
-    std::string s;
-    for (int i = 0; i < l->GetIlosc(); ++i) {
-      l->UstawIndeks(i);
-      s += (i ? "|" : "") + std::string(l->GetNrDok());
-    }
-    return s;
   }
   // The payment forms of the database as the export's filter holds them.
   static void Formy(TLkSkladniki& filtr, std::initializer_list<int> stany) {

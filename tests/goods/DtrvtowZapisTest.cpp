@@ -108,7 +108,7 @@ protected:
   }
   std::string Tekst(const std::string& sql) { return trvtest::Tekst(*baza, sql); }
   int Liczba(const std::string& sql) { return std::stoi(Tekst(sql)); }
-  std::vector<std::string> Kolumna(const std::string& sql) { return trvtest::Kolumna(*baza, sql); }
+  std::vector<std::string> Kolumna(const std::string& sql) { return trvtest::Kolumna(*baza, sql, "NULL"); }
   // The goods change log: "code:text" in order.
   std::vector<std::string> Rejestr(int towId) {
     return Kolumna("select Kod || ':' || coalesce(Opis, '') from RejestrZmian where Tabela = 9 and Id = " +

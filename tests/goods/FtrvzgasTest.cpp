@@ -13,6 +13,7 @@
 #include "goods/windows/Ftrvwytw.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/KlawiszNumeryczny.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -24,7 +25,6 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -378,10 +378,7 @@ TEST_F(EdytorZestawuGastro, CheckingTheDefaultClearsItOnTheOtherRow) {
     PressKey(o, VK_SPACE);
     EXPECT_FALSE(s->CzyDomyslny(0));
     EXPECT_TRUE(s->CzyDomyslny(1));
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, "+");
-    QApplication::sendEvent(w, &plus);
+    Numeryczny(Qt::Key_Plus);
     EXPECT_FALSE(s->CzyDomyslny(1));
     script.AnswerBox(IDYES);
     PressKey(o, VK_ESCAPE);

@@ -20,6 +20,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/KlawiszNumeryczny.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -35,7 +36,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <cstdio>
@@ -50,18 +50,20 @@ using namespace trvtest;
 namespace {
 
 // Tuesday 12 May 2026, 10:20:30.
-// A key of the numeric keypad at the control, as the keyboard gives it.
-void Numeryczny(TControl* c, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  const QString tekst = qtKey == Qt::Key_Plus ? "+" : qtKey == Qt::Key_Minus ? "-" : "*";
-  QWidget* w = c->GetHandle();
-  QKeyEvent wcisniety(QEvent::KeyPress, qtKey, mods | Qt::KeypadModifier, tekst);
-  QApplication::sendEvent(w, &wcisniety);
-  QKeyEvent puszczony(QEvent::KeyRelease, qtKey, mods | Qt::KeypadModifier, tekst);
-  QApplication::sendEvent(w, &puszczony);
-}
 
 class FormularzHarmonogramu : public BazaWykazowTest {
 protected:
+  // The next list window: its rows counted into widoczne, then all marked
+  // and picked.
+  void WybierzWszystkie(int& widoczne) {
+    script.OnModal([&widoczne](TCustomForm* okno) {
+      auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(okno);
+      ASSERT_NE(wykaz, nullptr);
+      widoczne = wykaz->Lista->GetIlosc();
+      PressKey(okno, VK_INSERT);  // mark all
+      PressKey(okno, VK_F2);
+    });
+  }
   void SetUp() override {
     BazaWykazowTest::SetUp();
     unsetenv("TRV_USER");
@@ -168,7 +170,7 @@ TEST_F(FormularzHarmonogramu, ASavedPairWithMarkedGoodsShowsBothIdsAndTheMarks) 
   ASSERT_EQ(f->GrCeny->GetRows(), 4);
   f->GrCeny->SetFocus();
   f->GrCeny->SetSelRow(0);
-  for (int i = 0; i < 3; ++i) Numeryczny(f->GrCeny, Qt::Key_Plus);
+  for (int i = 0; i < 3; ++i) Numeryczny(f->GrCeny->GetHandle(), Qt::Key_Plus);
   EXPECT_EQ(f->ZaznaczoneTowary->GetCount(), 3);
   EXPECT_EQ(f->GetCaption(), "Wpis harmonogramu [125 / 124], zaznaczono towarów: 3");
   EXPECT_FALSE(f->GrCeny->GetEditorMode());
@@ -540,13 +542,7 @@ TEST_F(FormularzHarmonogramu, AtTheHeadOfficeTheShopsAreMarkedInTheShopListOrBro
   EXPECT_TRUE(f->CbZakladaBlokady->GetVisible());
   EXPECT_TRUE(f->CbZakladaBlokady->GetEnabled());
   int widoczne = -1;
-  script.OnModal([&widoczne](TCustomForm* okno) {
-    auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(okno);
-    ASSERT_NE(wykaz, nullptr);
-    widoczne = wykaz->Lista->GetIlosc();
-    PressKey(okno, VK_INSERT);  // mark all
-    PressKey(okno, VK_F2);
-  });
+  WybierzWszystkie(widoczne);
   bool dalej = false;
   f->EnterWKontrolce(f->EdSklepy, dalej, false);
   EXPECT_TRUE(dalej);
@@ -754,20 +750,20 @@ TEST_F(SiatkaCen, MarkingAndMovingKeys) {
   EXPECT_EQ(f->KolejnoscTowarow->GetTowId(2), 122);
   // Numeric-pad + on the add row marks nothing and stays.
   f->GrCeny->SetSelRow(4);
-  Numeryczny(f->GrCeny, Qt::Key_Plus);
+  Numeryczny(f->GrCeny->GetHandle(), Qt::Key_Plus);
   EXPECT_EQ(f->ZaznaczoneTowary->GetCount(), 0);
   EXPECT_EQ(f->GrCeny->GetSelRow(), 4);
   // On a price cell of a goods row it marks and moves down, no editor opens.
   f->GrCeny->SetSelRow(0);
   f->GrCeny->SetSelCol(Kolumna(f.get(), "CenaDet"));
-  Numeryczny(f->GrCeny, Qt::Key_Plus);
+  Numeryczny(f->GrCeny->GetHandle(), Qt::Key_Plus);
   EXPECT_TRUE(f->ZaznaczoneTowary->Contains(120));
   EXPECT_EQ(f->GrCeny->GetSelRow(), 1);
   EXPECT_FALSE(f->GrCeny->GetEditorMode());
-  Numeryczny(f->GrCeny, Qt::Key_Asterisk);
+  Numeryczny(f->GrCeny->GetHandle(), Qt::Key_Asterisk);
   EXPECT_EQ(f->ZaznaczoneTowary->GetCount(), 3);
   EXPECT_FALSE(f->ZaznaczoneTowary->Contains(120));
-  Numeryczny(f->GrCeny, Qt::Key_Minus, Qt::ShiftModifier);
+  Numeryczny(f->GrCeny->GetHandle(), Qt::Key_Minus, Qt::ShiftModifier);
   EXPECT_EQ(f->ZaznaczoneTowary->GetCount(), 0);
   EXPECT_FALSE(f->GrCeny->GetEditorMode());
 }
@@ -790,13 +786,7 @@ TEST_F(SiatkaCen, EnterOnTheAddRowAddsTheGoodsPickedFromTheGoodsListAndMarksThem
                 "(130, 'Jogurt naturalny 400g', '5900820000130', 1.60, 2.79, 500, 0, 1, 1)");
   auto f = Otworz();
   int widoczne = -1;
-  script.OnModal([&widoczne](TCustomForm* okno) {
-    auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(okno);
-    ASSERT_NE(wykaz, nullptr);
-    widoczne = wykaz->Lista->GetIlosc();
-    PressKey(okno, VK_INSERT);  // mark all
-    PressKey(okno, VK_F2);
-  });
+  WybierzWszystkie(widoczne);
   f->GrCeny->SetFocus();
   f->GrCeny->SetSelRow(4);
   f->GrCeny->SetSelCol(0);

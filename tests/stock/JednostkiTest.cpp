@@ -12,6 +12,7 @@
 #include "stock/Ftrvfmjm.h"
 #include "stock/Ftrvwyjm.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/OknoWykazu.h"
 #include "tests/support/Komunikat.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -39,19 +40,8 @@ protected:
     EXPECT_TRUE(lista->Znajdz(jmId, -1));
     return lista->Query->FieldByName("Precyzja")->GetDisplayText();
   }
-  std::unique_ptr<TFmTRVWykazJednostek> Okno(std::uint8_t tryb) {
-    std::unique_ptr<TFmTRVWykazJednostek> okno(dynamic_cast<TFmTRVWykazJednostek*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  void Pokaz(TFmTRVWykazJednostek* okno, const std::function<void(TFmTRVWykazJednostek*)>& krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
-  }
+  std::unique_ptr<TFmTRVWykazJednostek> Okno(std::uint8_t tryb) { return OtworzWykaz<TFmTRVWykazJednostek>(lista.get(), tryb); }
+  void Pokaz(TFmTRVWykazJednostek* okno, const std::function<void(TFmTRVWykazJednostek*)>& krok) { PokazWykaz(script, okno, krok); }
   void Formularz(const std::function<void(TFmTRVFormularzJednostki*)>& krok) {
     script.OnModal([krok](TCustomForm* f) {
       auto* formularz = dynamic_cast<TFmTRVFormularzJednostki*>(f);

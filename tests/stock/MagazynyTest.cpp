@@ -11,6 +11,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/OknoWykazu.h"
 #include "trvdb/Trvbuft.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
@@ -39,19 +40,8 @@ protected:
     lista.reset();
     StockUiTest::TearDown();
   }
-  std::unique_ptr<TFmTRVWykazMagazynow> Okno(std::uint8_t tryb) {
-    std::unique_ptr<TFmTRVWykazMagazynow> okno(dynamic_cast<TFmTRVWykazMagazynow*>(lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
-  void Pokaz(TFmTRVWykazMagazynow* okno, const std::function<void(TFmTRVWykazMagazynow*)>& krok) {
-    script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
-  }
+  std::unique_ptr<TFmTRVWykazMagazynow> Okno(std::uint8_t tryb) { return OtworzWykaz<TFmTRVWykazMagazynow>(lista.get(), tryb); }
+  void Pokaz(TFmTRVWykazMagazynow* okno, const std::function<void(TFmTRVWykazMagazynow*)>& krok) { PokazWykaz(script, okno, krok); }
   // The person's turn at the next warehouse form.
   void Formularz(const std::function<void(TFmTRVFormularzMagazynu*)>& krok) {
     script.OnModal([krok](TCustomForm* f) {

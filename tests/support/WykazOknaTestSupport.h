@@ -5,6 +5,7 @@
 // window opened and shown modally with the person's turn.
 #include "context/Dwykazy.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/OknoWykazu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/Wiersze.h"
@@ -78,21 +79,10 @@ template <class TLista, class TOkno>
 class WykazOknaTest : public ListaTest<TLista> {
 protected:
   // A window of the list in the mode, set up and refreshed as the list does.
-  std::unique_ptr<TOkno> Okno(std::uint8_t tryb = 0) {
-    std::unique_ptr<TOkno> okno(dynamic_cast<TOkno*>(this->lista->UtworzWykaz(tryb)));
-    EXPECT_NE(okno, nullptr);
-    okno->Inicjuj(true);
-    return okno;
-  }
+  std::unique_ptr<TOkno> Okno(std::uint8_t tryb = 0) { return OtworzWykaz<TOkno>(this->lista.get(), tryb); }
   // Shows the window modally with the person's turn; a window krok leaves
   // open is cancelled.
-  void Pokaz(TOkno* okno, std::function<void(TOkno*)> krok) {
-    this->script.OnModal([okno, krok](TCustomForm*) {
-      krok(okno);
-      if (okno->GetModalResult() == 0) okno->SetModalResult(mrCancel);
-    });
-    okno->ShowModal();
-  }
+  void Pokaz(TOkno* okno, std::function<void(TOkno*)> krok) { PokazWykaz(this->script, okno, krok); }
 };
 
 }  // namespace trvtest
