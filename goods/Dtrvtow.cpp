@@ -6,6 +6,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "contractors/Dtrvliko.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvasor.h"
@@ -25,15 +26,12 @@ namespace {
 
 constexpr int DlugoscOpisu = 60;
 
-TTRVKonstruktorKartyTowaru& KonstruktorKarty() {
-  static TTRVKonstruktorKartyTowaru konstruktor;
-  return konstruktor;
-}
+TTRVZaczep<TTRVKonstruktorKartyTowaru> KonstruktorKarty;
 
 }  // namespace
 
 TTRVKonstruktorKartyTowaru UstawKonstruktorKartyTowaru(TTRVKonstruktorKartyTowaru konstruktor) {
-  return std::exchange(KonstruktorKarty(), std::move(konstruktor));
+  return KonstruktorKarty.Ustaw(std::move(konstruktor));
 }
 
 // ------------------------------------------------------------ construction

@@ -7,6 +7,7 @@
 #include "documents/Dtrvpoz.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "qx7data/Kmquery.h"
@@ -23,10 +24,7 @@ namespace {
 // share the base's bounds, so one calculator of the wanted form serves all.
 enum { Marza = 0, RabatHurtowy = 1, NarzutNocny = 2 };
 
-TTRVFabrykaMarzownikow& Fabryka() {
-  static TTRVFabrykaMarzownikow fabryka;
-  return fabryka;
-}
+TTRVZaczep<TTRVFabrykaMarzownikow> Fabryka;
 
 Extended ZPol(TMField* wartosc, TMField* opcja, bool forma) {
   TTRVModyfikatorBase m(0);
@@ -55,7 +53,7 @@ AnsiString Liczba10(Extended x) { return TxfTools::ToDBField(x, 0, 10); }
 }  // namespace
 
 TTRVFabrykaMarzownikow UstawFabrykeMarzownikow(TTRVFabrykaMarzownikow fabryka) {
-  return std::exchange(Fabryka(), std::move(fabryka));
+  return Fabryka.Ustaw(std::move(fabryka));
 }
 
 Extended OdczytajMarzeZPol(TMField* wartosc, TMField* opcja, bool forma) { return ZPol(wartosc, opcja, forma); }

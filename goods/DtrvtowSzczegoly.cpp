@@ -7,6 +7,7 @@
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "qx7data/Kmquery.h"
@@ -36,10 +37,7 @@ constexpr int NotatkaDlugosc = 255;
 constexpr int NotatkiMaks = 510;
 constexpr int AtrybutyMaks = 2550;
 
-TTRVFabrykaJednostek& FabrykaJednostek() {
-  static TTRVFabrykaJednostek fabryka;
-  return fabryka;
-}
+TTRVZaczep<TTRVFabrykaJednostek> FabrykaJednostek;
 
 // "M.MagId in (...)" per 255 ids, joined by "or" (in parentheses when more
 // than one); "" without ids.
@@ -69,7 +67,7 @@ std::vector<int> IdyDostawcow(TDmTRVListaElementow* lista) {
 }  // namespace
 
 TTRVFabrykaJednostek UstawFabrykeJednostek(TTRVFabrykaJednostek fabryka) {
-  return std::exchange(FabrykaJednostek(), std::move(fabryka));
+  return FabrykaJednostek.Ustaw(std::move(fabryka));
 }
 
 AnsiString ZapytanieOStany(int towId, const TVelSetOfIntegers* magazyny, int rodzajSerwera) {

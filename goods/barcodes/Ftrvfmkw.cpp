@@ -21,7 +21,7 @@ constexpr int kKontrolkaW = 210;
 }  // namespace
 
 TFmTRVFormularzKoduWazonego::TFmTRVFormularzKoduWazonego(TComponent* owner, TDmTRVKodWazony* element)
-    : TFmTRVFormularzElementu(owner, element) {
+    : TFmTRVFormularzNazwany(owner, element, "KodWazony", 10) {
   SetName("FmTRVFormularzKoduWazonego");
   SetClientWidth(kKontrolkaX + kKontrolkaW + 12);
   SetClientHeight(330);

@@ -2,7 +2,7 @@
 // TFmTRVFormularzKoduWazonego: the edit form of one weighed-barcode format.
 // Every change of a control goes to the element at once and the pattern
 // below shows what codes of the format look like; right 1 allows changes.
-#include "framework/Ftrvform.h"
+#include "framework/Ftrvfmnz.h"
 
 class TDmTRVKodWazony;
 class TEdit;
@@ -11,18 +11,13 @@ class TMEditor;
 class TTRVComboBox;
 class TTrackBar;
 
-class TFmTRVFormularzKoduWazonego : public TFmTRVFormularzElementu {
+class TFmTRVFormularzKoduWazonego : public TFmTRVFormularzNazwany {
 public:
   TFmTRVFormularzKoduWazonego(TComponent* owner, TDmTRVKodWazony* element);
 
   TDmTRVKodWazony* KodWazony() const;
 
   bool CzyEdycja() override;
-  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "KodWazony"; }
-  void GetIkony(int& ikona1, int& ikona2) override {
-    ikona1 = 10;
-    ikona2 = -1;
-  }
   void UstawTytul() override;
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;

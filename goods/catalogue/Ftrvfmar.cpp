@@ -77,7 +77,7 @@ const TTRVKolumnaTowarow Kolumny[] = {
 }  // namespace
 
 TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtykul* artykul)
-    : TFmTRVFormularzElementu(owner, artykul), FObecne(std::make_unique<TVelSetOfIntegers>(MaxRozmiarow)) {
+    : TFmTRVFormularzNazwany(owner, artykul, "Artykul", 26), FObecne(std::make_unique<TVelSetOfIntegers>(MaxRozmiarow)) {
   SetName("FmTRVFormularzArtykulu");
   SetBorderStyle(bsSizeable);
   SetClientWidth(980);

@@ -3,7 +3,7 @@
 // "OK" and "Zastosuj") and the grid of its sizes, the goods items of the
 // article, which are added (picked from the goods list; the first one is
 // the model of the shared fields), detached and opened at once.
-#include "framework/Ftrvform.h"
+#include "framework/Ftrvfmnz.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ class TPopupMenu;
 class TFmTRVProgress;
 class TVelSetOfIntegers;
 
-class TFmTRVFormularzArtykulu : public TFmTRVFormularzElementu {
+class TFmTRVFormularzArtykulu : public TFmTRVFormularzNazwany {
 public:
   TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtykul* artykul);
   ~TFmTRVFormularzArtykulu() override;
@@ -35,11 +35,6 @@ public:
   // Another article of the same name: asked under "Konflikt nazwy artykułu".
   void PrzedZapisem() override;
   bool CzyEdycja() override;
-  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "Artykul"; }
-  void GetIkony(int& ikona1, int& ikona2) override {
-    ikona1 = 26;
-    ikona2 = -1;
-  }
   void UstawTytul() override;
   bool CzyZastosujWidoczny(bool& zmieniony) override;
   void KontrolkaDoDanych(TWinControl* kontrolka) override;

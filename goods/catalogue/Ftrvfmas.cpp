@@ -25,7 +25,7 @@ constexpr TColor JasnozoltyRodzic = static_cast<TColor>(0xB7FFFF);  // red 255, 
 }  // namespace
 
 TFmTRVFormularzAsortymentu::TFmTRVFormularzAsortymentu(TComponent* owner, TDmTRVAsortyment* asortyment)
-    : TFmTRVFormularzElementu(owner, asortyment) {
+    : TFmTRVFormularzNazwany(owner, asortyment, "Asortyment", 4) {
   SetName("FmTRVFormularzAsortymentu");
   SetClientWidth(470);
   SetClientHeight(290 + StatBar->GetHeight());

@@ -3,7 +3,7 @@
 // its parent, the three default price modifiers and the goods categories
 // assigned to it; changes need right 7 and goods not managed by the head
 // office.
-#include "framework/Ftrvform.h"
+#include "framework/Ftrvfmnz.h"
 
 class TBevel;
 class TDmTRVAsortyment;
@@ -12,7 +12,7 @@ class TLabel;
 class TMEditor;
 class TSpeedButton;
 
-class TFmTRVFormularzAsortymentu : public TFmTRVFormularzElementu {
+class TFmTRVFormularzAsortymentu : public TFmTRVFormularzNazwany {
 public:
   TFmTRVFormularzAsortymentu(TComponent* owner, TDmTRVAsortyment* asortyment);
 
@@ -24,11 +24,6 @@ public:
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
   // Right 7 and goods not managed by the head office.
   bool CzyEdycja() override;
-  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "Asortyment"; }
-  void GetIkony(int& ikona1, int& ikona2) override {
-    ikona1 = 4;
-    ikona2 = -1;
-  }
   void UstawTytul() override;
   void SbPrzydzialKategoriiClick(TObject* Sender);
 

@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvform.h"
 #include "goods/catalogue/Ftrvkomp.h"
 #include "goods/catalogue/Utrvkomp.h"
 #include "qx7data/Kmquery.h"
@@ -47,51 +48,24 @@ TFmTRVWykazKompletow::TFmTRVWykazKompletow(TComponent* owner, TDmTRVWDWykazy* wy
                                           {"Odswiez", "Odśwież", VK_F8, {}}};
   DodajPrzyciskiWykazu(StatBar->GetButtons(), dodatkowe);
 
-  PanOpis = new TPanel(this);
-  PanOpis->SetName("PanOpis");
-  PanOpis->SetParent(this);
-  PanOpis->SetAlign(alTop);
+  PanOpis = NowyPanel(this, this, "PanOpis", alTop, bvNone);
   PanOpis->SetHeight(30);
-  PanOpis->SetBevelOuter(bvNone);
   PanOpis->SetBorderWidth(6);
   PanOpis->SetAlignment(taLeftJustify);
   PanOpis->GetFont()->SetName("Arial");
   PanOpis->GetFont()->SetSize(12);
   PanOpis->GetFont()->SetStyle({fsBold, fsItalic});
   PanOpis->GetFont()->SetColor(clPurple);
-  PanOpis->SetCaption("");
 
-  PanDane = new TPanel(this);
-  PanDane->SetName("PanDane");
-  PanDane->SetParent(this);
-  PanDane->SetAlign(alClient);
-  PanDane->SetBevelOuter(bvLowered);
-  PanDane->SetCaption("");
+  PanDane = NowyPanel(this, this, "PanDane", alClient, bvLowered);
 
-  HdDane = new TMHeader(this);
-  HdDane->SetName("HdDane");
-  HdDane->SetParent(PanDane);
-  HdDane->SetAlign(alTop);
+  HdDane = NowyNaglowek(this, PanDane, "HdDane", alTop);
   HdDane->SetFloatingTitles(true);
-  const struct {
-    const char* nazwa;
-    const char* tytul;
-    int szerokosc;
-  } sekcje[] = {{"Nazwa", "Nazwa", 200}, {"Poczatek", "Tekst podpowiedzi", 50}};
-  for (const auto& s : sekcje) {
-    TMSection* sekcja = HdDane->GetSections()->Add();
-    sekcja->SetName(s.nazwa);
-    sekcja->SetTitle(s.tytul);
-    sekcja->SetSize(s.szerokosc);
-    sekcja->SetTitleAlignment(maCenter);
-    sekcja->SetAllowClick(false);
-  }
+  DodajSekcje(HdDane, "Nazwa", "Nazwa", 200, maLeftTop, false);
+  DodajSekcje(HdDane, "Poczatek", "Tekst podpowiedzi", 50, maLeftTop, false);
   HdDane->SectionByName("Nazwa")->SetMinSize(20);
 
-  GrDane = new TMDataGrid(this);
-  GrDane->SetName("GrDane");
-  GrDane->SetParent(PanDane);
-  GrDane->SetAlign(alClient);
+  GrDane = NowaSiatka<TMDataGrid>(this, PanDane, "GrDane", alClient);
   GrDane->SetHeader(HdDane);
   GrDane->SetTabStop(true);
   GrDane->SetMode(mgmStatic);
