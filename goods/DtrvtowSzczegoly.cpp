@@ -15,6 +15,7 @@
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
@@ -26,18 +27,12 @@ namespace utf8 = vcl::utf8;
 
 namespace {
 
-// Runs koniec also when an exception passes.
-struct Nawias {
-  std::function<void()> koniec;
-  ~Nawias() { koniec(); }
-};
+TTRVZaczep<TTRVFabrykaJednostek> FabrykaJednostek;
 
 constexpr int MaksIdowNaListe = 255;
 constexpr int NotatkaDlugosc = 255;
 constexpr int NotatkiMaks = 510;
 constexpr int AtrybutyMaks = 2550;
-
-TTRVZaczep<TTRVFabrykaJednostek> FabrykaJednostek;
 
 // "M.MagId in (...)" per 255 ids, joined by "or" (in parentheses when more
 // than one); "" without ids.
@@ -178,7 +173,7 @@ Extended TDmTRVTowar::GetStanMagazynu(int magId, bool zBlokada) {
   OtworzStany();
   Extended wynik = 0;
   QStany->BeginScrollUpdate();
-  Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+  Finally koniec{[this] { QStany->EndScrollUpdate(); }};
   TMField* mag = QStany->FieldByName("MagId");
   TMField* stan = QStany->FieldByName("StanMag");
   TMField* blokada = QStany->FieldByName("BlokadaMag");
@@ -195,7 +190,7 @@ Extended TDmTRVTowar::GetStanRazem() {
   OtworzStany();
   Extended suma = 0;
   QStany->BeginScrollUpdate();
-  Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+  Finally koniec{[this] { QStany->EndScrollUpdate(); }};
   TMField* stan = QStany->FieldByName("StanMag");
   for (QStany->First(); !QStany->GetEof(); QStany->Next()) suma += IloscZPola(stan, true);
   return suma;
@@ -205,7 +200,7 @@ Extended TDmTRVTowar::GetBlokadaRazem() {
   OtworzStany();
   Extended suma = 0;
   QStany->BeginScrollUpdate();
-  Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+  Finally koniec{[this] { QStany->EndScrollUpdate(); }};
   TMField* blokada = QStany->FieldByName("BlokadaMag");
   for (QStany->First(); !QStany->GetEof(); QStany->Next()) suma += IloscZPola(blokada, true);
   return suma;
@@ -216,7 +211,7 @@ Extended TDmTRVTowar::GetCenaMagMax() {
   Extended maks = 0;
   {
     QStany->BeginScrollUpdate();
-    Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+    Finally koniec{[this] { QStany->EndScrollUpdate(); }};
     TMField* cena = QStany->FieldByName("CenaMag");
     for (QStany->First(); !QStany->GetEof(); QStany->Next()) maks = std::max(maks, CenaZPola(cena));
   }
@@ -226,7 +221,7 @@ Extended TDmTRVTowar::GetCenaMagMax() {
 Extended TDmTRVTowar::GetCenaMag(int magId) {
   OtworzStany();
   QStany->BeginScrollUpdate();
-  Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+  Finally koniec{[this] { QStany->EndScrollUpdate(); }};
   TMField* mag = QStany->FieldByName("MagId");
   TMField* cena = QStany->FieldByName("CenaMag");
   for (QStany->First(); !QStany->GetEof(); QStany->Next())
@@ -273,7 +268,7 @@ Extended TDmTRVTowar::GetStanMagazynuBezFiltra(int magId, bool zBlokada) {
   bool wStanach = false;
   {
     QStany->BeginScrollUpdate();
-    Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+    Finally koniec{[this] { QStany->EndScrollUpdate(); }};
     wStanach = NaMagazyn(QStany, magId);
   }
   if (wStanach) return GetStanMagazynu(magId, zBlokada);
@@ -286,7 +281,7 @@ Extended TDmTRVTowar::GetCenaMagBezFiltra(int magId) {
   OtworzStany();
   {
     QStany->BeginScrollUpdate();
-    Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+    Finally koniec{[this] { QStany->EndScrollUpdate(); }};
     if (NaMagazyn(QStany, magId)) return CenaZPola(QStany->FieldByName("CenaMag"));
   }
   const TStanPozaFiltrem* s = StanPozaFiltrem(magId);
@@ -306,7 +301,7 @@ void TDmTRVTowar::QCKUCompareCurrentValue(TMCustomDataSet* Sender, unsigned char
 
 void TDmTRVTowar::PodajWolneCKU(AnsiString& cku) {
   auto q = std::make_unique<TKMQuery>();
-  Nawias sprzatanie{[this] { PoleCKU = nullptr; }};
+  Finally sprzatanie{[this] { PoleCKU = nullptr; }};
   Wykazy->Baza->PowiazQuery(q.get());
   q->SetCachedUpdates(true);
   q->OnCacheCurrentValue = [this](TMCustomDataSet* s) { QCKUCacheCurrentValue(s); };
@@ -380,7 +375,7 @@ void TDmTRVTowar::GetKodDod(int i, AnsiString& kod) {
   if (i < 0 || !CzyKodyDod()) return;
   OtworzKodyDod();
   QDodKody->BeginScrollUpdate();
-  Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
   if (NaKodDod(i)) kod = Trim(QDodKody->FieldByName("Kod")->GetAsString());
 }
 
@@ -389,7 +384,7 @@ void TDmTRVTowar::GetSkrotKoduDod(int i, AnsiString& skrot) {
   if (i < 0 || !CzyKodyDod()) return;
   OtworzKodyDod();
   QDodKody->BeginScrollUpdate();
-  Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
   if (NaKodDod(i)) skrot = Trim(QDodKody->FieldByName("Skrot")->GetAsString());
 }
 
@@ -397,7 +392,7 @@ int TDmTRVTowar::GetPrefPLUKoduDod(int i) {
   if (i < 0 || !CzyKodyDod()) return 0;
   OtworzKodyDod();
   QDodKody->BeginScrollUpdate();
-  Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
   return NaKodDod(i) ? std::clamp(QDodKody->FieldByName("PrefPLU")->GetAsInteger(), 0, 999999) : 0;
 }
 
@@ -405,7 +400,7 @@ std::uint8_t TDmTRVTowar::GetPoziomCenKoduDod(int i) {
   if (i < 0 || !CzyKodyDod()) return 1;
   OtworzKodyDod();
   QDodKody->BeginScrollUpdate();
-  Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
   if (!NaKodDod(i)) return 1;
   const int p = QDodKody->FieldByName("PoziomCen")->GetAsInteger();
   return p >= 2 && p <= 4 ? static_cast<std::uint8_t>(p) : 1;
@@ -415,7 +410,7 @@ Extended TDmTRVTowar::GetIleWKodzieDod(int i) {
   if (i < 0 || !CzyKodyDod()) return 1;
   OtworzKodyDod();
   QDodKody->BeginScrollUpdate();
-  Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
   if (!NaKodDod(i)) return 1;
   const Extended ile = IloscZPola(QDodKody->FieldByName("IleWKodzie"), false);
   return ile > 0 ? ile : 1;
@@ -425,7 +420,7 @@ void TDmTRVTowar::ZmienKodDod(int i, bool sprawdzCentralny, const std::function<
   if (i < 0 || !CzyKodyDod()) return;
   OtworzKodyDod();
   QDodKody->BeginUpdate();
-  Nawias koniec{[this] { QDodKody->EndUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndUpdate(); }};
   if (!NaKodDod(i)) return;
   if (sprawdzCentralny && BiezacyTowId() >= 0 && Wykazy->KontrolaCentralna && Wykazy->KontrolaCentralna->ZarzTowK)
     SprawdzKodDodNieCentralny();
@@ -454,7 +449,7 @@ bool TDmTRVTowar::CzyKodDodZapisany(int i) {
   if (i < 0 || !CzyKodyDod()) return false;
   OtworzKodyDod();
   QDodKody->BeginScrollUpdate();
-  Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
   return NaKodDod(i) && !QDodKody->GetIsRecordInserted();
 }
 
@@ -462,7 +457,7 @@ bool TDmTRVTowar::CzyKodDodWyslany(int i) {
   if (i < 0 || !CzyKodyDod()) return false;
   OtworzKodyDod();
   QDodKody->BeginScrollUpdate();
-  Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
   return NaKodDod(i) && !QDodKody->GetIsRecordInserted() && QDodKody->FieldByName("Wyslany")->GetAsInteger() > 0;
 }
 

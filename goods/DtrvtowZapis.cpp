@@ -17,6 +17,7 @@
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
@@ -26,12 +27,6 @@
 namespace {
 
 constexpr int TabelaTowarow = 9;
-
-// Runs koniec also when an exception passes.
-struct Nawias {
-  std::function<void()> koniec;
-  ~Nawias() { koniec(); }
-};
 
 // What the short-name module reads of the record.
 class SkrotyRekordu : public TTRVSkrotyTowaru {
@@ -132,13 +127,13 @@ int TDmTRVTowar::DodajKodDod(const AnsiString& kod, const AnsiString& skrot) {
   const AnsiString szukany = AnsiUpperCase(k);
   {
     QDodKody->BeginScrollUpdate();
-    Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+    Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
     TMField* pole = QDodKody->FieldByName("Kod");
     for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next())
       if (AnsiUpperCase(Trim(pole->GetAsString())) == szukany) return QDodKody->GetPosition();
   }
   QDodKody->BeginUpdate();
-  Nawias koniec{[this] { QDodKody->EndUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndUpdate(); }};
   const AnsiString nowySkrot = SkrotPelny(skrot, QDodKody->GetCount());
   QDodKody->Append();
   QDodKody->FieldByName("Kod")->SetAsString(k);
@@ -351,7 +346,7 @@ int TDmTRVTowar::Dodaj() {
   // is not the item's, and a retry must number the item anew.
   bool wstawiony = false;
   const int pluPrzed = GetPrefPLU();
-  Nawias przywrocPLU{[&] {
+  Finally przywrocPLU{[&] {
     if (!wstawiony && GetPrefPLU() != pluPrzed) SetPrefPLU(pluPrzed);
   }};
   if (AutomatycznePLU && FPrefPLU->GetAsInteger() <= 0 && towId <= 999999) {
@@ -364,7 +359,7 @@ int TDmTRVTowar::Dodaj() {
   KodyDodNiezapisane = QDodKody->GetActive() && !CzyKodyDod();
   if (CzyKodyDod() && QDodKody->GetActive()) {
     QDodKody->BeginScrollUpdate();
-    Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+    Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
     int kolejnosc = 0;
     for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next()) {
       ++kolejnosc;
@@ -388,7 +383,7 @@ int TDmTRVTowar::Dodaj() {
   DodajStanyTowaruWMagazynach(Wykazy, towId, GetCenaEw(), 0, 0);
   if (QStany->GetActive()) {
     QStany->BeginScrollUpdate();
-    Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+    Finally koniec{[this] { QStany->EndScrollUpdate(); }};
     TMField* cena = QStany->FieldByName("CenaMag");
     TMField* stanMin = QStany->FieldByName("StanMin");
     TMField* stanMax = QStany->FieldByName("StanMax");
@@ -426,7 +421,7 @@ void TDmTRVTowar::ZapiszPowiazanie(int towId) {
 void TDmTRVTowar::ZapiszWartosciParametrow(int towId) {
   const AnsiString id = IntToStr(towId);
   QWartosci->BeginScrollUpdate();
-  Nawias koniec{[this] { QWartosci->EndScrollUpdate(); }};
+  Finally koniec{[this] { QWartosci->EndScrollUpdate(); }};
   for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
     Wykazy->Baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (" + id + ", " +
                           QWartosci->FieldByName("ParId")->ToIntegerSQL() + ", " +
@@ -451,7 +446,7 @@ void TDmTRVTowar::ZapiszDostawcow(int towId) {
   std::vector<int> idy;
   {
     lista->BeginScrollUpdate();
-    Nawias koniec{[lista] { lista->EndScrollUpdate(); }};
+    Finally koniec{[lista] { lista->EndScrollUpdate(); }};
     for (lista->First(); !lista->GetEof(); lista->Next())
       if (Dostawcy->GetId() >= 0) idy.push_back(Dostawcy->GetId());
   }
@@ -641,7 +636,7 @@ void TDmTRVTowar::Popraw(int towId) {
   // The codes deleted by this save leave the cache.
   if (!UsunieteKodyDod.empty()) {
     auto handler = QDodKody->OnUpdateRecord;
-    Nawias przywroc{[this, handler] { QDodKody->OnUpdateRecord = handler; }};
+    Finally przywroc{[this, handler] { QDodKody->OnUpdateRecord = handler; }};
     QDodKody->OnUpdateRecord = [this](TMCustomDataSet* d, int rodzaj, int& akcja) {
       const int kolejnosc = d->FieldByName("Kolejnosc")->GetPreviousInteger();
       if (rodzaj == 2 && std::find(UsunieteKodyDod.begin(), UsunieteKodyDod.end(), kolejnosc) != UsunieteKodyDod.end())
@@ -663,7 +658,7 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
   // when it is retried.
   {
     auto handler = QDodKody->OnUpdateRecord;
-    Nawias przywroc{[this, handler] { QDodKody->OnUpdateRecord = handler; }};
+    Finally przywroc{[this, handler] { QDodKody->OnUpdateRecord = handler; }};
     QDodKody->OnUpdateRecord = [this](TMCustomDataSet* d, int rodzaj, int& akcja) {
       QDodKodyUpdateRecord(d, rodzaj, akcja);
       if (rodzaj == 2 && akcja == 0) {
@@ -693,7 +688,7 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
   }
   int nastepny = 1;
   QDodKody->BeginScrollUpdate();
-  Nawias koniec{[this] { QDodKody->EndScrollUpdate(); }};
+  Finally koniec{[this] { QDodKody->EndScrollUpdate(); }};
   TMField* fKod = QDodKody->FieldByName("Kod");
   TMField* fSkrot = QDodKody->FieldByName("Skrot");
   TMField* fPoziom = QDodKody->FieldByName("PoziomCen");
@@ -745,7 +740,7 @@ void TDmTRVTowar::ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool&
 void TDmTRVTowar::ZapiszStany(int towId) {
   const AnsiString id = IntToStr(towId);
   QStany->BeginScrollUpdate();
-  Nawias koniec{[this] { QStany->EndScrollUpdate(); }};
+  Finally koniec{[this] { QStany->EndScrollUpdate(); }};
   TMField* mag = QStany->FieldByName("MagId");
   TMField* cena = QStany->FieldByName("CenaMag");
   TMField* stanMin = QStany->FieldByName("StanMin");

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
 #include "goods/barcodes/Dtrvkw.h"
 #include "qx7tools/Velcont.h"
@@ -33,9 +34,7 @@ TFmTRVFormularzKoduWazonego::TFmTRVFormularzKoduWazonego(TComponent* owner, TDmT
   EdPrefix = NowePoleOkna(this, this, "EdPrefix", kKontrolkaX, 38, 40, 21, 2);
 
   Etykieta("Długość części stałej:", 82);
-  TbCzescStala = new TTrackBar(this);
-  TbCzescStala->SetName("TbCzescStala");
-  TbCzescStala->SetParent(this);
+  TbCzescStala = NowaKontrolka<TTrackBar>(this, this, "TbCzescStala");
   TbCzescStala->SetBounds(kKontrolkaX, 66, kKontrolkaW, 46);
   TbCzescStala->SetMin(1);
   TbCzescStala->SetMax(8);
@@ -60,9 +59,7 @@ TFmTRVFormularzKoduWazonego::TFmTRVFormularzKoduWazonego(TComponent* owner, TDmT
   CbPrecyzja = Combo("CbPrecyzja", "Precyzja części zmiennej:", 210, {"1", "0.1", "0.01", "0.001"});
 
   Etykieta("Format:", 242);
-  MEdFormat = new TMEditor(this);
-  MEdFormat->SetName("MEdFormat");
-  MEdFormat->SetParent(this);
+  MEdFormat = NowaKontrolka<TMEditor>(this, this, "MEdFormat");
   MEdFormat->SetBounds(kKontrolkaX, 240, 150, 21);
   MEdFormat->SetAllowEdit(false);
   MEdFormat->SetEnabled(false);
@@ -71,11 +68,8 @@ TFmTRVFormularzKoduWazonego::TFmTRVFormularzKoduWazonego(TComponent* owner, TDmT
   MEdFormat->GetFont()->SetName("Courier New");
   MEdFormat->GetFont()->SetPitch(fpFixed);
 
-  LblPrzypis = new TLabel(this);
-  LblPrzypis->SetName("LblPrzypis");
-  LblPrzypis->SetParent(this);
-  LblPrzypis->SetBounds(kEtykietaX, 276, kKontrolkaX + kKontrolkaW - kEtykietaX, 17);
-  LblPrzypis->SetCaption("*) cyfry kontrolne wchodzą w skład części zmiennej kodu");
+  LblPrzypis =
+      NowaEtykieta(this, this, "LblPrzypis", "*) cyfry kontrolne wchodzą w skład części zmiennej kodu", kEtykietaX, 276);
 }
 
 TLabel* TFmTRVFormularzKoduWazonego::Etykieta(const char* tekst, int y) {

@@ -11,6 +11,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Utf8.h"
 
 #include <set>
@@ -140,14 +141,8 @@ TFmTRVFormularzElementu* TDmTRVAsortyment::UtworzFormularz() { return new TFmTRV
 
 bool TDmTRVAsortyment::Edytuj() {
   WEdycji = true;
-  try {
-    const bool wynik = TDmTRVElement::Edytuj();
-    WEdycji = false;
-    return wynik;
-  } catch (...) {
-    WEdycji = false;
-    throw;
-  }
+  Finally koniec{[this] { WEdycji = false; }};
+  return TDmTRVElement::Edytuj();
 }
 
 AnsiString TDmTRVAsortyment::GetNazwa() { return FNazwa->GetAsString(); }

@@ -9,6 +9,7 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Ftrvwyk1.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvwnag.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/catalogue/Ftrvwyad.h"
@@ -16,6 +17,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Mcleanup.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -77,15 +79,8 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
     DodajSekcje(HdAsortymenty, k.nazwa, k.tytul, k.szerokosc, k.wyrownanie, k.klik);
   }
 
-  GrZnajdz = NowaSiatka<TMTextGrid>(this, PanAsortymenty, "GrZnajdz", alTop);
-  GrZnajdz->SetHeader(HdAsortymenty);
-  GrZnajdz->SetMode(mgmStatic);
+  GrZnajdz = NowyWierszNaglowka(this, PanAsortymenty, "GrZnajdz", alTop, HdAsortymenty);
   GrZnajdz->SetStyle(mgsRowSelect);
-  GrZnajdz->SetRows(1);
-  GrZnajdz->SetEnabled(false);
-  GrZnajdz->SetTabStop(false);
-  GrZnajdz->SetScrollBars(ssNone);
-  GrZnajdz->SetHeight(GrZnajdz->GetRowHeight() + 4);
   GrZnajdz->SetVisible(false);
   GrZnajdz->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) { GrZnajdzGetText(c, r, t); };
   GrZnajdz->OnGetColors = [this](TMCustomGrid*, int c, int r, TColor& tlo, TColor& tekst, bool) {
@@ -94,16 +89,9 @@ TFmTRVDrzewkoAsortymentow::TFmTRVDrzewkoAsortymentow(TComponent* owner, TFmTRVWy
     tlo = r == 0 && s && s->HasName("Nazwa") ? clWindow : clBtnFace;
   };
 
-  GrRazemKodow = NowaSiatka<TMTextGrid>(this, PanAsortymenty, "GrRazemKodow", alBottom);
-  GrRazemKodow->SetHeader(HdAsortymenty);
-  GrRazemKodow->SetMode(mgmStatic);
-  GrRazemKodow->SetRows(1);
+  GrRazemKodow = NowyWierszNaglowka(this, PanAsortymenty, "GrRazemKodow", alBottom, HdAsortymenty);
   GrRazemKodow->SetReadOnly(true);
-  GrRazemKodow->SetEnabled(false);
   GrRazemKodow->SetColor(clBtnFace);
-  GrRazemKodow->SetTabStop(false);
-  GrRazemKodow->SetScrollBars(ssNone);
-  GrRazemKodow->SetHeight(GrRazemKodow->GetRowHeight() + 4);
   GrRazemKodow->SetVisible(false);
   GrRazemKodow->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) { GrRazemKodowGetText(c, r, t); };
   GrRazemKodow->OnGetColors = [this](TMCustomGrid*, int, int, TColor& tlo, TColor& tekst, bool podswietlony) {
@@ -214,13 +202,8 @@ void TFmTRVDrzewkoAsortymentow::Zdarzenie(const std::function<void()>& f) {
     return;
   }
   WykazTowarow->Zajmij(true, 0);
-  try {
-    f();
-  } catch (...) {
-    WykazTowarow->Zwolnij(0);
-    throw;
-  }
-  WykazTowarow->Zwolnij(0);
+  Finally zwolnij{[this] { WykazTowarow->Zwolnij(0); }};
+  f();
 }
 
 void TFmTRVDrzewkoAsortymentow::ZmianaAsortymentu(bool zNawigacji) {
@@ -300,13 +283,8 @@ void TFmTRVDrzewkoAsortymentow::OdbudujDrzewko() {
   if (GrAsortymenty->GetImages() != Lista->Wykazy->ImLWykazy) DaneDoKontrolki(GrAsortymenty);
   if (WykazZDrzewkiem) {
     WTrakcieOdbudowy = true;
-    try {
-      WykazZDrzewkiem->PoZmianieZaznaczenia(true);
-    } catch (...) {
-      WTrakcieOdbudowy = false;
-      throw;
-    }
-    WTrakcieOdbudowy = false;
+    Finally koniec{[this] { WTrakcieOdbudowy = false; }};
+    WykazZDrzewkiem->PoZmianieZaznaczenia(true);
   }
 }
 
@@ -1011,45 +989,39 @@ void TFmTRVDrzewkoAsortymentow::GrAsortymentyPaintTreeStructure(TCanvas* CDest, 
   const TColor kolorPiora = pioro->GetColor();
   const TPenStyle stylPiora = pioro->GetStyle();
   const TColor kolorPedzla = pedzel->GetColor();
-  auto przywroc = [&] {
+  Finally przywroc{[&] {
     pioro->SetColor(kolorPiora);
     pioro->SetStyle(stylPiora);
     pedzel->SetColor(kolorPedzla);
-  };
-  try {
-    // The branch area on the row's own background.
-    TColor tlo = GrAsortymenty->GetColor(), tekst = clBlack;
-    GrAsortymentyGetColors(ARow, tlo, tekst, AHighlighted);
-    pedzel->SetColor(tlo);
-    CDest->FillRect(RDest);
-    pioro->SetStyle(psSolid);
-    const int x = RDest.Left + 8;
-    const int srodek = (RDest.Top + RDest.Bottom) / 2;
-    pioro->SetColor(Rgb(255, 143, 143));
-    if (ABranchUp || ABranchDown) {
-      CDest->MoveTo(x, ABranchUp ? RDest.Top : srodek);
-      CDest->LineTo(x, ABranchDown ? RDest.Bottom : srodek);
-    }
-    if (ABranchRight) {
-      CDest->MoveTo(RDest.Left + 14, srodek);
-      CDest->LineTo(RDest.Left + (AHasChildren ? 13 : 8), srodek);
-    }
-    if (AHasChildren) {
-      if (AIsExpanded) {
-        pioro->SetColor(Rgb(143, 143, 47));
-        pedzel->SetColor(Rgb(143, 143, 47));
-        CDest->Polygon({{x - 4, srodek + 4}, {x + 4, srodek + 4}, {x + 4, srodek - 4}});
-      } else {
-        pioro->SetColor(Rgb(127, 127, 35));
-        pedzel->SetColor(Rgb(239, 239, 159));
-        CDest->Polygon({{x - 2, srodek + 6}, {x + 4, srodek}, {x - 2, srodek - 6}});
-      }
-    }
-  } catch (...) {
-    przywroc();
-    throw;
+  }};
+  // The branch area on the row's own background.
+  TColor tlo = GrAsortymenty->GetColor(), tekst = clBlack;
+  GrAsortymentyGetColors(ARow, tlo, tekst, AHighlighted);
+  pedzel->SetColor(tlo);
+  CDest->FillRect(RDest);
+  pioro->SetStyle(psSolid);
+  const int x = RDest.Left + 8;
+  const int srodek = (RDest.Top + RDest.Bottom) / 2;
+  pioro->SetColor(Rgb(255, 143, 143));
+  if (ABranchUp || ABranchDown) {
+    CDest->MoveTo(x, ABranchUp ? RDest.Top : srodek);
+    CDest->LineTo(x, ABranchDown ? RDest.Bottom : srodek);
   }
-  przywroc();
+  if (ABranchRight) {
+    CDest->MoveTo(RDest.Left + 14, srodek);
+    CDest->LineTo(RDest.Left + (AHasChildren ? 13 : 8), srodek);
+  }
+  if (AHasChildren) {
+    if (AIsExpanded) {
+      pioro->SetColor(Rgb(143, 143, 47));
+      pedzel->SetColor(Rgb(143, 143, 47));
+      CDest->Polygon({{x - 4, srodek + 4}, {x + 4, srodek + 4}, {x + 4, srodek - 4}});
+    } else {
+      pioro->SetColor(Rgb(127, 127, 35));
+      pedzel->SetColor(Rgb(239, 239, 159));
+      CDest->Polygon({{x - 2, srodek + 6}, {x + 4, srodek}, {x - 2, srodek - 6}});
+    }
+  }
 }
 
 void TFmTRVDrzewkoAsortymentow::GrZnajdzGetText(int ACol, int ARow, AnsiString& Txt) {

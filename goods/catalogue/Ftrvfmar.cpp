@@ -1,4 +1,5 @@
 #include "goods/catalogue/Ftrvfmar.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
 #include "goods/Utrvprtw.h"
 #include "goods/catalogue/Ftrvnroz.h"
@@ -27,6 +28,7 @@
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Forms.h"
@@ -98,23 +100,12 @@ TFmTRVFormularzArtykulu::TFmTRVFormularzArtykulu(TComponent* owner, TDmTRVArtyku
   DodajPrzyciskiPaska(lista, przyciski);
   lista->EndUpdate();
 
-  LblArtNazwa = new TLabel(this);
-  LblArtNazwa->SetName("LblArtNazwa");
-  LblArtNazwa->SetParent(this);
-  LblArtNazwa->SetBounds(48, 12, 200, 17);
-  LblArtNazwa->SetCaption("Nazwa:");
-  ImageKopia = new TImage(this);
-  ImageKopia->SetName("ImageKopia");
-  ImageKopia->SetParent(this);
+  LblArtNazwa = NowaEtykieta(this, this, "LblArtNazwa", "Nazwa:", 48, 12);
+  ImageKopia = NowaKontrolka<TImage>(this, this, "ImageKopia");
   ImageKopia->SetBounds(8, 8, 32, 32);
   ImageKopia->SetVisible(false);
-  EdArtNazwa = new TEdit(this);
-  EdArtNazwa->SetName("EdArtNazwa");
-  EdArtNazwa->SetParent(this);
-  EdArtNazwa->SetBounds(48, 30, 924, 21);
-  EdArtNazwa->SetMaxLength(120);
+  EdArtNazwa = NowePoleOkna(this, this, "EdArtNazwa", 48, 30, 924, 21, 120);
   EdArtNazwa->SetAnchors(TAnchors{akLeft, akTop, akRight});
-  EdArtNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   LblArtNazwa->SetFocusControl(EdArtNazwa);
 
   auto* panel = new TPanel(this);
@@ -313,16 +304,13 @@ bool TFmTRVFormularzArtykulu::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
     if (!dozwolony) return false;
     bool zmienione = false;
     TMSections* sekcje = HdRozmiary->GetSections();
-    sekcje->BeginUpdate();
-    try {
+    {
+      sekcje->BeginUpdate();
+      Finally koniec{[sekcje] { sekcje->EndUpdate(); }};
       TDataModulePtr<TDmTRVArtykul> wzor = MakeDataModule<TDmTRVArtykul>(nullptr, Wykazy);
       std::unique_ptr<TFmTRVFormularzArtykulu> projekt(new TFmTRVFormularzArtykulu(nullptr, wzor.get()));
       zmienione = KonfigurujKolumnyWykazu(sekcje, projekt->HdRozmiary->GetSections(), "", nullptr, nullptr);
-    } catch (...) {
-      sekcje->EndUpdate();
-      throw;
     }
-    sekcje->EndUpdate();
     if (zmienione) OdswiezRozmiary();
     return true;
   }
@@ -438,26 +426,21 @@ void TFmTRVFormularzArtykulu::OdswiezRozmiaryKrok(TFmTRVProgress* postep) {
   Wykazy->BuforTowarow->WczytajZmiany(RaportPostepuBufora, postep);
   TDmTRVListaTowarow* l = Rozmiary();
   l->UstawPostep(postep);
-  try {
-    if (postep) {
-      postep->UstawTekst1("Trwa odświeżanie listy");
-      postep->UstawTekst2(GetCaption());
-    }
-    int k1 = l->PozycjaKlucz1, k2 = l->PozycjaKlucz2;
-    if (k2 < 0 && l->Query->GetActive() && l->GetIlosc() > 0) {
-      k1 = -1;
-      k2 = l->GetId();
-    }
-    const int staryIndeks = l->Query->GetActive() ? l->GetIndeks() : 0;
-    l->PozycjaKlucz1 = l->PozycjaKlucz2 = -1;
-    GetArtykul()->WczytajTowary(nullptr);
-    if (l->GetIlosc() > 0 && !(k2 >= 0 && k1 < 0 && l->Znajdz(k2, k1)))
-      l->UstawIndeks(std::min(std::max(staryIndeks, 0), l->GetIlosc() - 1));
-  } catch (...) {
-    l->UstawPostep(nullptr);
-    throw;
+  Finally koniec{[l] { l->UstawPostep(nullptr); }};
+  if (postep) {
+    postep->UstawTekst1("Trwa odświeżanie listy");
+    postep->UstawTekst2(GetCaption());
   }
-  l->UstawPostep(nullptr);
+  int k1 = l->PozycjaKlucz1, k2 = l->PozycjaKlucz2;
+  if (k2 < 0 && l->Query->GetActive() && l->GetIlosc() > 0) {
+    k1 = -1;
+    k2 = l->GetId();
+  }
+  const int staryIndeks = l->Query->GetActive() ? l->GetIndeks() : 0;
+  l->PozycjaKlucz1 = l->PozycjaKlucz2 = -1;
+  GetArtykul()->WczytajTowary(nullptr);
+  if (l->GetIlosc() > 0 && !(k2 >= 0 && k1 < 0 && l->Znajdz(k2, k1)))
+    l->UstawIndeks(std::min(std::max(staryIndeks, 0), l->GetIlosc() - 1));
 }
 
 // ---------------------------------------------------------------- adding

@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Velstbtn.h"
 #include "controls/Veledit.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Ftrvwyas.h"
@@ -30,37 +31,23 @@ TFmTRVFormularzAsortymentu::TFmTRVFormularzAsortymentu(TComponent* owner, TDmTRV
   SetClientWidth(470);
   SetClientHeight(290 + StatBar->GetHeight());
 
-  TMStatusButton* kategorie = StatBar->GetButtons()->Add();
-  kategorie->SetName("PrzydzialKategorii");
-  kategorie->SetText("PrzydzialKategorii");
-  kategorie->SetShortCut(ShortCut('K', {ssCtrl}));
-  kategorie->SetVisible(false);
+  DodajPrzyciskPaska(StatBar->GetButtons(), "PrzydzialKategorii", "PrzydzialKategorii", ShortCut('K', {ssCtrl}),
+                     false);
 
   LblNazwa = NowaEtykieta(this, this, "LblNazwa", "Nazwa:", 48, 12);
-  EdNazwa = new TEdit(this);
-  EdNazwa->SetName("EdNazwa");
-  EdNazwa->SetParent(this);
-  EdNazwa->SetBounds(48, 30, 414, 21);
-  EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  EdNazwa = NowePoleOkna(this, this, "EdNazwa", 48, 30, 414, 21);
 
   LblRodzic = NowaEtykieta(this, this, "LblRodzic", "W asortymencie:", 48, 60);
-  EdRodzic = new TEdit(this);
-  EdRodzic->SetName("EdRodzic");
-  EdRodzic->SetParent(this);
-  EdRodzic->SetBounds(48, 78, 414, 21);
+  EdRodzic = NowePole(this, this, "EdRodzic", 48, 78, 414, 21);
   EdRodzic->SetReadOnly(true);
   EdRodzic->SetTabStop(false);
   EdRodzic->SetColor(JasnozoltyRodzic);
-  BvRodzic = new TBevel(this);
-  BvRodzic->SetName("BvRodzic");
-  BvRodzic->SetParent(this);
+  BvRodzic = NowaKontrolka<TBevel>(this, this, "BvRodzic");
   BvRodzic->SetShape(bsTopLine);
   BvRodzic->SetBounds(8, 108, 454, 2);
 
   auto edytor = [this](const char* nazwa, int y) {
-    auto* e = new TMEditor(this);
-    e->SetName(nazwa);
-    e->SetParent(this);
+    auto* e = NowaKontrolka<TMEditor>(this, this, nazwa);
     e->SetBounds(300, y, 100, 21);
     e->SetAlignment(maRightBottom);
     e->SetEditLimit(10);
@@ -77,9 +64,7 @@ TFmTRVFormularzAsortymentu::TFmTRVFormularzAsortymentu(TComponent* owner, TDmTRV
   MEdNocNarzut = edytor("MEdNocNarzut", 172);
 
   LblPrzydzialKategorii = NowaEtykieta(this, this, "LblPrzydzialKategorii", "Przydział kategorii do tego asortymentu:", 48, 204);
-  SbPrzydzialKategorii = new TSpeedButton(this);
-  SbPrzydzialKategorii->SetName("SbPrzydzialKategorii");
-  SbPrzydzialKategorii->SetParent(this);
+  SbPrzydzialKategorii = NowaKontrolka<TSpeedButton>(this, this, "SbPrzydzialKategorii");
   SbPrzydzialKategorii->SetBounds(300, 200, 100, 23);
   SbPrzydzialKategorii->SetCaption("Ctrl+K");
   SbPrzydzialKategorii->SetTag(1);

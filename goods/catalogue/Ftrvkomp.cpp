@@ -2,6 +2,8 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvnowa.h"
+#include "framework/Utrvdlrs.h"
 #include "framework/Utrvform.h"
 #include "goods/catalogue/Utrvkomp.h"
 #include "vcl/ui/StdCtrls.h"
@@ -15,13 +17,7 @@ const char* const kKlucz = "Formularze\\Komplet";
 }  // namespace
 
 TFmTRVKomplet::TFmTRVKomplet(TComponent* owner, TTRVKomplet* komplet) : TFmTRVWDDlgBase(owner), Komplet(komplet) {
-  SetName("FmTRVKomplet");
-  SetCaption("Szczegóły kompletu");
-  SetBorderIcons({biSystemMenu, biMaximize});
-  SetClientWidth(440);
-  SetClientHeight(290);
-  GetConstraints()->SetMinWidth(300);
-  GetConstraints()->SetMinHeight(180);
+  UstawDialogRozciagany(this, "FmTRVKomplet", "Szczegóły kompletu", 440, 290, 300, 180);
 
   DodajOkIAnuluj("Zapisz zmiany", "Wyjście bez zapisu");
 
@@ -33,9 +29,7 @@ TFmTRVKomplet::TFmTRVKomplet(TComponent* owner, TTRVKomplet* komplet) : TFmTRVWD
 
   LblTekst = NowaEtykieta(this, this, "LblTekst", "Tekst podpowiedzi dla sprzedawcy:", 8, 40, 240);
 
-  MemTekst = new TMemo(this);
-  MemTekst->SetName("MemTekst");
-  MemTekst->SetParent(this);
+  MemTekst = NowaKontrolka<TMemo>(this, this, "MemTekst");
   MemTekst->SetBounds(8, 60, 424, 190);
   MemTekst->SetAnchors({akLeft, akTop, akRight, akBottom});
   MemTekst->SetScrollBars(ssBoth);

@@ -105,20 +105,12 @@ TFmTRVNoweRozmiary::TFmTRVNoweRozmiary(TComponent* owner, TDmTRVArtykul* artykul
   Parametry->Show();
 
   LblNazwa1 = NowaEtykieta(this, PanWszystko, "LblNazwa1", "Tworzenie nazwy:", 8, 212, 200);
-  EdArtNazwa = new TEdit(this);
-  EdArtNazwa->SetName("EdArtNazwa");
-  EdArtNazwa->SetParent(PanWszystko);
-  EdArtNazwa->SetBounds(8, 232, 250, 23);
+  EdArtNazwa = NowePole(this, PanWszystko, "EdArtNazwa", 8, 232, 250, 23);
   EdArtNazwa->SetReadOnly(true);
   EdArtNazwa->SetTabStop(false);
   EdArtNazwa->SetColor(clBtnFace);
   LblNazwa2 = NowaEtykieta(this, PanWszystko, "LblNazwa2", "+", 264, 235, 12);
-  EdFragment = new TEdit(this);
-  EdFragment->SetName("EdFragment");
-  EdFragment->SetParent(PanWszystko);
-  EdFragment->SetBounds(280, 232, 220, 23);
-  EdFragment->SetMaxLength(120);
-  EdFragment->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  EdFragment = NowePoleOkna(this, PanWszystko, "EdFragment", 280, 232, 220, 23, 120);
   LblNazwa3 = NowaEtykieta(this, PanWszystko, "LblNazwa3", "+", 506, 235, 12);
   PanRozmiar = panel("PanRozmiar", 522, 233, 106);
   PanRozmiar->SetCaption("<rozmiar>");

@@ -6,6 +6,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Fkolkonf.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Ftrvwyk1.h"
 #include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
@@ -17,6 +18,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -60,9 +62,7 @@ TFmTRVWykazAsortymentowZDrzewkiem::TFmTRVWykazAsortymentowZDrzewkiem(TComponent*
   PanFiltry->SetVisible(tryb == 0);
   LblWyswietlacGaleziePozostale = NowaEtykieta(this, PanFiltry, "LblWyswietlacGaleziePozostale", "F10", 6, 5);
   LblWyswietlacGaleziePozostale->GetFont()->SetStyle({fsBold});
-  CbWyswietlacGaleziePozostale = new TCheckBox(this);
-  CbWyswietlacGaleziePozostale->SetName("CbWyswietlacGaleziePozostale");
-  CbWyswietlacGaleziePozostale->SetParent(PanFiltry);
+  CbWyswietlacGaleziePozostale = NowaKontrolka<TCheckBox>(this, PanFiltry, "CbWyswietlacGaleziePozostale");
   CbWyswietlacGaleziePozostale->SetCaption("Wyświetlać gałęzie '<bez podasortymentów>'");
   CbWyswietlacGaleziePozostale->SetAlignment(taLeftJustify);
   CbWyswietlacGaleziePozostale->SetBounds(30, 3, 290, 19);
@@ -149,8 +149,9 @@ bool TFmTRVWykazAsortymentowZDrzewkiem::PrzyciskStatusu(TMStatusButton* przycisk
     Drzewko->PrzerwijPrzenoszenie();
     TMSections* sekcje = Drzewko->HdAsortymenty->GetSections();
     bool ok = false;
-    sekcje->BeginUpdate();
-    try {
+    {
+      sekcje->BeginUpdate();
+      Finally koniec{[sekcje] { sekcje->EndUpdate(); }};
       std::unique_ptr<TFmTRVWykazAsortymentowZDrzewkiem> wzor(
           new TFmTRVWykazAsortymentowZDrzewkiem(nullptr, Tryb, GetLista()));
       TStringList ukryte;
@@ -159,11 +160,7 @@ bool TFmTRVWykazAsortymentowZDrzewkiem::PrzyciskStatusu(TMStatusButton* przycisk
       ok = KonfigurujKolumnyWykazu(sekcje, wzor->Drzewko->HdAsortymenty->GetSections(), "Nazwa", &ukryte, nullptr);
       wzor.reset();
       Drzewko->UstawKolumneNazwa();
-    } catch (...) {
-      sekcje->EndUpdate();
-      throw;
     }
-    sekcje->EndUpdate();
     if (ok) Odswiez(PoZmianieKolumn());
     return true;
   }

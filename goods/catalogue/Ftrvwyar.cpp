@@ -8,6 +8,7 @@
 #include "goods/Utrvprtw.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/ui/Forms.h"
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
@@ -57,13 +58,8 @@ void TFmTRVWykazArtykulow::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
   GetWykazy()->BuforTowarow->WczytajZmiany(RaportPostepuBufora, postep);
   TDmTRVListaArtykulow* l = GetLista();
   l->UstawPostep(postep);
-  try {
-    TFmTRVWykazZwykly::OdswiezZPozycjonowaniem(postep);
-  } catch (...) {
-    l->UstawPostep(nullptr);
-    throw;
-  }
-  l->UstawPostep(nullptr);
+  Finally koniec{[l] { l->UstawPostep(nullptr); }};
+  TFmTRVWykazZwykly::OdswiezZPozycjonowaniem(postep);
 }
 
 void TFmTRVWykazArtykulow::UstawTytul(bool pelny) {

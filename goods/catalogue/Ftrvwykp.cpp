@@ -6,6 +6,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvdlrs.h"
 #include "framework/Utrvform.h"
 #include "goods/catalogue/Ftrvkomp.h"
 #include "goods/catalogue/Utrvkomp.h"
@@ -32,13 +33,8 @@ void Ustaw(TMStatusButton* b, bool widoczny, bool dostepny) {
 
 TFmTRVWykazKompletow::TFmTRVWykazKompletow(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Komplety(new TTRVKomplety(wykazy)) {
-  SetName("FmTRVWykazKompletow");
-  SetCaption("Wykaz kompletów dla towarów (podpowiedzi dla sprzedawcy) ");
-  SetBorderIcons({biSystemMenu, biMaximize});
-  SetClientWidth(700);
-  SetClientHeight(340);
-  GetConstraints()->SetMinWidth(500);
-  GetConstraints()->SetMinHeight(200);
+  UstawDialogRozciagany(this, "FmTRVWykazKompletow", "Wykaz kompletów dla towarów (podpowiedzi dla sprzedawcy) ", 700,
+                        340, 500, 200);
 
   DodajOkIAnuluj("Wybór", "Rezygnacja");
   const TTRVPrzyciskWykazu dodatkowe[] = {{"Szczegoly", "Szczegóły", VK_F7, {}},
@@ -181,30 +177,22 @@ bool TFmTRVWykazKompletow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwol
     SetModalResult(mrOk);
     return true;
   }
-  if (przycisk->HasName("Anuluj")) {
-    if (!dozwolony) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
   const bool prawo = CzyMoznaZmieniacKomplety(Wykazy);
-  if (przycisk->HasName("Szczegoly")) {
-    if (!dozwolony || !CzyBiezacy()) return false;
-    PoAkcji(SzczegolyKompletu());
-    return true;
-  }
-  if (przycisk->HasName("Dodaj")) {
-    if (!dozwolony || !prawo) return false;
-    PoAkcji(DodajKomplet());
-    return true;
-  }
-  if (przycisk->HasName("Klonuj")) {
-    if (!dozwolony || !prawo || !CzyBiezacy()) return false;
-    PoAkcji(KlonujKomplet());
-    return true;
-  }
-  if (przycisk->HasName("Usun")) {
-    if (!dozwolony || !prawo || !CzyBiezacy()) return false;
-    PoAkcji(UsunBiezacyKomplet());
+  const bool biezacy = CzyBiezacy();
+  // The commands on the sets: the button, whether it may run now, the action
+  // (true when the list is to be refreshed).
+  const struct {
+    const char* nazwa;
+    bool mozna;
+    bool (TFmTRVWykazKompletow::*akcja)();
+  } akcje[] = {{"Szczegoly", biezacy, &TFmTRVWykazKompletow::SzczegolyKompletu},
+               {"Dodaj", prawo, &TFmTRVWykazKompletow::DodajKomplet},
+               {"Klonuj", prawo && biezacy, &TFmTRVWykazKompletow::KlonujKomplet},
+               {"Usun", prawo && biezacy, &TFmTRVWykazKompletow::UsunBiezacyKomplet}};
+  for (const auto& a : akcje) {
+    if (!przycisk->HasName(a.nazwa)) continue;
+    if (!dozwolony || !a.mozna) return false;
+    PoAkcji((this->*a.akcja)());
     return true;
   }
   if (przycisk->HasName("Odswiez")) {
@@ -212,7 +200,7 @@ bool TFmTRVWykazKompletow::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwol
     Odswiez();
     return true;
   }
-  return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
 void TFmTRVWykazKompletow::PoAkcji(bool odswiez) {
@@ -238,26 +226,15 @@ void TFmTRVWykazKompletow::AkcjaWiersza(int wiersz, bool ctrl) {
 
 // ---------------------------------------------------------------- grid and menu
 
-void TFmTRVWykazKompletow::GrDaneNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow,
-                                            int& ALeftCol, int& ATopRow, bool& EdMode, bool& Handled) {
-  (void)Sender;
-  (void)ACol;
-  (void)ARow;
-  (void)ALeftCol;
-  (void)ATopRow;
-  (void)EdMode;
+void TFmTRVWykazKompletow::GrDaneNavigation(TMCustomGrid*, TMGridNavigation Nav, int&, int&, int&, int&, bool&,
+                                            bool& Handled) {
   if (Nav == mgnReturn) Handled = true;
 }
 
-void TFmTRVWykazKompletow::GrDaneSelectCell(TObject* Sender) {
-  (void)Sender;
-  UstawStan();
-}
+void TFmTRVWykazKompletow::GrDaneSelectCell(TObject*) { UstawStan(); }
 
-void TFmTRVWykazKompletow::GrDaneCellClick(TMCustomGrid* Sender, int ACol, int ARow, int X, int Y,
-                                           TMouseButton Button, TShiftState Shift) {
-  (void)Sender;
-  (void)ACol;
+void TFmTRVWykazKompletow::GrDaneCellClick(TMCustomGrid*, int, int ARow, int X, int Y, TMouseButton Button,
+                                           TShiftState Shift) {
   if (Button == mbLeft && Shift.Contains(ssDouble))
     AkcjaWiersza(ARow, Shift.Contains(ssCtrl));
   else if (Button == mbRight)

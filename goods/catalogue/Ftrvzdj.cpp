@@ -6,8 +6,12 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwyk1.h"
+#include "framework/Ftrvnowa.h"
+#include "framework/Utrvdlrs.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvwnag.h"
 #include "trvdb/Trvbuft.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -69,30 +73,18 @@ AnsiString NazwaPlikuBezSciezki(const AnsiString& tekst) {
 
 TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wykazy)
     : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Wybor(wybor) {
-  SetName("FmTRVZdjecie");
-  SetCaption("Zdjęcie towaru");
-  SetBorderIcons({biSystemMenu, biMaximize});
-  SetClientWidth(600);
-  SetClientHeight(400);
-  GetConstraints()->SetMinWidth(345);
-  GetConstraints()->SetMinHeight(239);
+  UstawDialogRozciagany(this, "FmTRVZdjecie", "Zdjęcie towaru", 600, 400, 345, 239);
 
   DodajOkIAnuluj("Używaj tego zdjęcia", "Bez zmian", "F2, Enter");
 
   PanWszystko = NowyPanel(this, this, "PanWszystko", alClient, bvNone);
 
-  LblZdjecie = new TLabel(this);
-  LblZdjecie->SetName("LblZdjecie");
-  LblZdjecie->SetParent(PanWszystko);
-  LblZdjecie->SetBounds(8, 6, 300, 17);
+  LblZdjecie = NowaEtykieta(this, PanWszystko, "LblZdjecie", "", 8, 6, 300);
   LblZdjecie->GetFont()->SetName("Arial");
   LblZdjecie->GetFont()->SetColor(clNavy);
   LblZdjecie->GetFont()->SetStyle({fsBold});
-  LblZdjecie->SetCaption("");
 
-  Image = new TImage(this);
-  Image->SetName("Image");
-  Image->SetParent(PanWszystko);
+  Image = NowaKontrolka<TImage>(this, PanWszystko, "Image");
   Image->SetBounds(8, 28, 200, 200);
 
   LblBlad = new TLabel(this);
@@ -103,11 +95,7 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
   LblBlad->SetBounds(16, 36, 120, 17);
   LblBlad->SetVisible(false);
 
-  PanLista = new TPanel(this);
-  PanLista->SetName("PanLista");
-  PanLista->SetParent(PanWszystko);
-  PanLista->SetBevelOuter(bvLowered);
-  PanLista->SetCaption("");
+  PanLista = NowyPanel(this, PanWszystko, "PanLista", alNone, bvLowered);
   PanLista->SetVisible(Wybor);
 
   HdLista = NowyNaglowek(this, PanLista, "HdLista", alTop);
@@ -118,15 +106,8 @@ TFmTRVZdjecie::TFmTRVZdjecie(TComponent* owner, bool wybor, TDmTRVWDWykazy* wyka
   sekcja->SetAllowClick(false);
   sekcja->SetSize(150);
 
-  GrZnajdz = NowaSiatka<TMTextGrid>(this, PanLista, "GrZnajdz", alTop);
-  GrZnajdz->SetHeader(HdLista);
-  GrZnajdz->SetMode(mgmStatic);
-  GrZnajdz->SetRows(1);
+  GrZnajdz = NowyWierszNaglowka(this, PanLista, "GrZnajdz", alTop, HdLista);
   GrZnajdz->SetReadOnly(true);
-  GrZnajdz->SetEnabled(false);
-  GrZnajdz->SetTabStop(false);
-  GrZnajdz->SetScrollBars(ssNone);
-  GrZnajdz->SetHeight(GrZnajdz->GetRowHeight() + 4);
   GrZnajdz->OnGetText = [this](TMCustomGrid* g, int c, int r, AnsiString& t) { GrZnajdzGetText(g, c, r, t); };
   GrZnajdz->OnGetColors = [](TMCustomGrid*, int c, int r, TColor& tlo, TColor& tekst, bool) {
     tekst = clRed;
@@ -346,16 +327,11 @@ void TFmTRVZdjecie::GrListaKeyPress(TObject*, char32_t& Key) {
     else
       Szukany += utf8::FromU32(std::u32string(1, Key));
     WTrakcieSzukania = true;
-    try {
-      const int i = Szukaj(Szukany, GrLista->GetSelRow() - 1);
-      OstatniKlawisz = Now();
-      GrLista->SetSelRow(i + 1);
-      UstawBiezacy(GrLista->GetSelRow());
-    } catch (...) {
-      WTrakcieSzukania = false;
-      throw;
-    }
-    WTrakcieSzukania = false;
+    Finally koniec{[this] { WTrakcieSzukania = false; }};
+    const int i = Szukaj(Szukany, GrLista->GetSelRow() - 1);
+    OstatniKlawisz = Now();
+    GrLista->SetSelRow(i + 1);
+    UstawBiezacy(GrLista->GetSelRow());
   }
   Key = 0;
   DaneDoKontrolki(GrZnajdz);

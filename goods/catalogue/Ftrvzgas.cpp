@@ -4,6 +4,7 @@
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Utrvzgas.h"
@@ -76,9 +77,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
 
   LblWartoscOpis = NowaEtykieta(this, PanTop, "LblWartoscOpis", "Wartość zestawu:", 10, 9, 110);
 
-  LblWartosc = new TLabel(this);
-  LblWartosc->SetName("LblWartosc");
-  LblWartosc->SetParent(PanTop);
+  LblWartosc = NowaKontrolka<TLabel>(this, PanTop, "LblWartosc");
   LblWartosc->GetFont()->SetName("Arial");
   LblWartosc->GetFont()->SetHeight(-16);
   LblWartosc->GetFont()->SetStyle({fsBold});
@@ -88,9 +87,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
 
   PanGridy = NowyPanel(this, this, "PanGridy", alClient, bvNone);
 
-  PanSkladniki = new TPanel(this);
-  PanSkladniki->SetName("PanSkladniki");
-  PanSkladniki->SetParent(PanGridy);
+  PanSkladniki = NowaKontrolka<TPanel>(this, PanGridy, "PanSkladniki");
   PanSkladniki->SetBounds(0, 0, 380, 380);
   PanSkladniki->SetAlign(alLeft);
   PanSkladniki->SetBevelOuter(bvLowered);
@@ -142,9 +139,7 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
     GSkladnikiGetColors(s, c, r, tlo, pismo, p);
   };
 
-  Splitter = new TSplitter(this);
-  Splitter->SetName("Splitter");
-  Splitter->SetParent(PanGridy);
+  Splitter = NowaKontrolka<TSplitter>(this, PanGridy, "Splitter");
   Splitter->SetAlign(alLeft);
   Splitter->SetBounds(380, 0, 4, 380);
   Splitter->SetCursor(crHSplit);

@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvpnlt.h"
 #include "goods/Dtrvtow.h"
@@ -62,9 +63,7 @@ TFmTRVZmianaKodu::TFmTRVZmianaKodu(TComponent* owner) : TFmTRVWDDlgBase(owner) {
     return l;
   };
   auto opcja = [this](const char* nazwa, const char* tekst, int y) {
-    auto* r = new TRadioButton(this);
-    r->SetName(nazwa);
-    r->SetParent(this);
+    auto* r = NowaKontrolka<TRadioButton>(this, this, nazwa);
     r->SetCaption(tekst);
     r->SetBounds(36, y, 445, 19);
     return r;

@@ -2,6 +2,7 @@
 
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvnowa.h"
 #include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "goods/classification/Dtrvgrup.h"
@@ -41,9 +42,7 @@ TFmTRVZapisFiltraTowarow::TFmTRVZapisFiltraTowarow(TComponent* owner, TDmTRVWDWy
   EdNazwa = NowePoleOkna(this, this, "EdNazwa", 56, 12, 222);
   EdNazwa->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
   LblNazwa->SetFocusControl(EdNazwa);
-  SbWybor = new TSpeedButton(this);
-  SbWybor->SetName("SbWybor");
-  SbWybor->SetParent(this);
+  SbWybor = NowaKontrolka<TSpeedButton>(this, this, "SbWybor");
   SbWybor->SetCaption("...");
   SbWybor->SetBounds(282, 12, 25, 23);
   SbWybor->SetHint("Wybierz jedną z nazw już użytych");
