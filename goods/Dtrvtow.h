@@ -564,6 +564,8 @@ private:
   void ZapiszPowiazanie(int towId);
   AnsiString TekstyZmianyStawki(AnsiString& tekst2);
   AnsiString CzytajNotatke(const AnsiString& warunek, bool zlacz, bool przytnij);
+  // Puts what czytaj reads into tekst once per load; a new item reads nothing.
+  void CzytajNotatkeRaz(AnsiString& tekst, bool& wczytana, const std::function<AnsiString()>& czytaj);
   void UsunNotatki(int towId, const AnsiString& warunek);
   void WstawNotatke(int towId, int kolejnosc, const AnsiString& tekst);
 

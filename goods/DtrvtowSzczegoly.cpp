@@ -632,16 +632,21 @@ AnsiString TDmTRVTowar::CzytajNotatke(const AnsiString& warunek, bool zlacz, boo
   return przytnij ? Trim(tekst) : tekst;
 }
 
-void TDmTRVTowar::GetNotatki(AnsiString& tekst) {
-  if (CzyNowy()) {
-    NotatkiWczytane = true;
-  } else if (!NotatkiWczytane) {
-    Notatki = "";
-    Notatki = CzytajNotatke("select Tekst from Notatki\r\nwhere TowId = " + IntToStr(BiezacyTowId()) +
-                                "\r\nand   Kolejnosc in (0,22)\r\norder by Kolejnosc asc",
-                            true, true);
-    NotatkiWczytane = true;
+void TDmTRVTowar::CzytajNotatkeRaz(AnsiString& tekst, bool& wczytana, const std::function<AnsiString()>& czytaj) {
+  if (!CzyNowy() && !wczytana) {
+    // Empty should the read fail.
+    tekst = "";
+    tekst = czytaj();
   }
+  wczytana = true;
+}
+
+void TDmTRVTowar::GetNotatki(AnsiString& tekst) {
+  CzytajNotatkeRaz(Notatki, NotatkiWczytane, [this] {
+    return CzytajNotatke("select Tekst from Notatki\r\nwhere TowId = " + IntToStr(BiezacyTowId()) +
+                             "\r\nand   Kolejnosc in (0,22)\r\norder by Kolejnosc asc",
+                         true, true);
+  });
   tekst = Notatki;
 }
 
@@ -651,15 +656,11 @@ void TDmTRVTowar::SetNotatki(const AnsiString& tekst) {
 }
 
 void TDmTRVTowar::GetUwagiDoDostaw(AnsiString& tekst) {
-  if (CzyNowy()) {
-    UwagiWczytane = true;
-  } else if (!UwagiWczytane) {
-    UwagiDoDostaw = "";
-    UwagiDoDostaw = CzytajNotatke(
+  CzytajNotatkeRaz(UwagiDoDostaw, UwagiWczytane, [this] {
+    return CzytajNotatke(
         "select Tekst from Notatki\r\nwhere TowId = " + IntToStr(BiezacyTowId()) + "\r\nand   Kolejnosc = 1\r\n", false,
         true);
-    UwagiWczytane = true;
-  }
+  });
   tekst = UwagiDoDostaw;
 }
 
@@ -669,15 +670,11 @@ void TDmTRVTowar::SetUwagiDoDostaw(const AnsiString& tekst) {
 }
 
 void TDmTRVTowar::GetZdjecie(AnsiString& tekst) {
-  if (CzyNowy()) {
-    ZdjecieWczytane = true;
-  } else if (!ZdjecieWczytane) {
-    Zdjecie = "";
-    Zdjecie = CzytajNotatke(
+  CzytajNotatkeRaz(Zdjecie, ZdjecieWczytane, [this] {
+    return CzytajNotatke(
         "select Tekst from Notatki\r\nwhere TowId = " + IntToStr(BiezacyTowId()) + "\r\nand   Kolejnosc = 3\r\n", false,
         true);
-    ZdjecieWczytane = true;
-  }
+  });
   tekst = Zdjecie;
 }
 
@@ -687,15 +684,11 @@ void TDmTRVTowar::SetZdjecie(const AnsiString& tekst) {
 }
 
 void TDmTRVTowar::GetAtrybuty(AnsiString& tekst) {
-  if (CzyNowy()) {
-    AtrybutyWczytane = true;
-  } else if (!AtrybutyWczytane) {
-    Atrybuty = "";
-    Atrybuty = CzytajNotatke("select Tekst, Kolejnosc from Notatki\r\nwhere TowId = " + IntToStr(BiezacyTowId()) +
-                                 "\r\nand   Kolejnosc >= 12\r\nand   Kolejnosc <= 21\r\norder by Kolejnosc",
-                             true, false);
-    AtrybutyWczytane = true;
-  }
+  CzytajNotatkeRaz(Atrybuty, AtrybutyWczytane, [this] {
+    return CzytajNotatke("select Tekst, Kolejnosc from Notatki\r\nwhere TowId = " + IntToStr(BiezacyTowId()) +
+                             "\r\nand   Kolejnosc >= 12\r\nand   Kolejnosc <= 21\r\norder by Kolejnosc",
+                         true, false);
+  });
   tekst = Atrybuty;
 }
 

@@ -12,6 +12,14 @@
 
 namespace {
 
+// Stores v in pole; true when it differed.
+template <class T>
+bool Zmien(T& pole, const T& v) {
+  if (pole == v) return false;
+  pole = v;
+  return true;
+}
+
 // Below this many components the goods are read with an IN list.
 constexpr int kNajwiecejWLiscieIn = 255;
 
@@ -102,39 +110,27 @@ bool TTRVSkladnik::UstawDomyslny(int i, bool domyslny) {
 }
 
 void TTRVSkladnik::SetId(int v) {
-  if (FSkWzId == v) return;
-  FSkWzId = v;
-  FZmieniony = true;
+  if (Zmien(FSkWzId, v)) FZmieniony = true;
 }
 
 void TTRVSkladnik::SetNazwa(const AnsiString& v) {
-  if (FNazwa == v) return;
-  FNazwa = v;
-  FZmieniony = true;
+  if (Zmien(FNazwa, v)) FZmieniony = true;
 }
 
 void TTRVSkladnik::SetTowIdWzorca(int v) {
-  if (FTowIdWzorca == v) return;
-  FTowIdWzorca = v;
-  FZmieniony = true;
+  if (Zmien(FTowIdWzorca, v)) FZmieniony = true;
 }
 
 void TTRVSkladnik::SetCena(double v) {
-  if (FCena == v) return;
-  FCena = v;
-  FZmieniony = true;
+  if (Zmien(FCena, v)) FZmieniony = true;
 }
 
 void TTRVSkladnik::SetIlosc(double v) {
-  if (FIlosc == v) return;
-  FIlosc = v;
-  FZmieniony = true;
+  if (Zmien(FIlosc, v)) FZmieniony = true;
 }
 
 void TTRVSkladnik::SetObowiazkowy(bool v) {
-  if (FObowiazkowy == v) return;
-  FObowiazkowy = v;
-  FZmieniony = true;
+  if (Zmien(FObowiazkowy, v)) FZmieniony = true;
 }
 
 // ---------------------------------------------------------------- the list
