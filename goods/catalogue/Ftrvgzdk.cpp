@@ -45,11 +45,7 @@ TFmTRVGrupowaZmianaDrukarkiKuchennej::TFmTRVGrupowaZmianaDrukarkiKuchennej(TComp
   DodajOkIAnuluj("Wykonaj", "Rezygnacja");
 
   DodajLiczniki(250, 264, 80, "LblBezBlokady", "w tym bez blokady numeru drukarki:");
-  Bevel2 = new TBevel(this);
-  Bevel2->SetName("Bevel2");
-  Bevel2->SetParent(this);
-  Bevel2->SetShape(bsTopLine);
-  Bevel2->SetBounds(8, 64, 344, 4);
+  DodajLinie("Bevel2", 64);
   LblNumer = Etykieta(this, this, "LblNumer", "Nowy numer drukarki kuchennej:", 78);
   CbNumer = new TTRVComboBox(this);
   CbNumer->SetName("CbNumer");

@@ -6,7 +6,6 @@
 // committed, and GrupowaZmianaDrukarkiKuchennej runs it all.
 #include "goods/classification/Ftrvgztw.h"
 
-class TBevel;
 class TFmTRVProgress;
 class TTRVComboBox;
 
@@ -27,7 +26,6 @@ public:
   int IleZmienionych = 0;
   int IlePominietych = 0;
 
-  TBevel* Bevel2 = nullptr;
   TLabel* LblNumer = nullptr;
   TTRVComboBox* CbNumer = nullptr;
 

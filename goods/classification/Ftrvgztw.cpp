@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Veledit.h"
 #include "framework/Utrvform.h"
+#include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
 namespace {
@@ -38,6 +39,14 @@ void TFmTRVGrupowaZmianaTowarow::DodajLiczniki(int szerokoscEtykiety, int xLiczn
   if (!nazwaBezBlokady) return;
   LblBezBlokady = NowaEtykieta(this, this, nazwaBezBlokady, tekstBezBlokady, 8, 38, szerokoscEtykiety);
   MEdBezBlokady = NowyLicznik(this, this, "MEdBezBlokady", xLicznika, 34, szerokoscLicznika, 21);
+}
+
+void TFmTRVGrupowaZmianaTowarow::DodajLinie(const char* nazwa, int top) {
+  auto* b = new TBevel(this);
+  b->SetName(nazwa);
+  b->SetParent(this);
+  b->SetShape(bsTopLine);
+  b->SetBounds(8, top, GetClientWidth() - 16, 4);
 }
 
 bool TFmTRVGrupowaZmianaTowarow::PotwierdzHaslem(const AnsiString& pytanie, const AnsiString& tytul) {

@@ -38,6 +38,8 @@ protected:
   // row of BezBlokady under it. Labels from x 8, counters from xLicznika.
   void DodajLiczniki(int szerokoscEtykiety, int xLicznika, int szerokoscLicznika,
                      const char* nazwaBezBlokady = nullptr, const AnsiString& tekstBezBlokady = "");
+  // A line across the dialog (8 px from its sides) at top.
+  void DodajLinie(const char* nazwa, int top);
   // The checks and the question of "OK"; true lets the dialog close.
   virtual bool PotwierdzZmiane() = 0;
   // The question, then the service password; a password not passed raises.

@@ -87,15 +87,6 @@ TTRVComboBox* Lista(TComponent* owner, TWinControl* rodzic, const char* nazwa, i
   return cb;
 }
 
-TBevel* Linia(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
-  auto* b = new TBevel(owner);
-  b->SetName(nazwa);
-  b->SetParent(rodzic);
-  b->SetShape(bsTopLine);
-  b->SetBounds(8, top, 504, 4);
-  return b;
-}
-
 void WypelnijStawki(TTRVComboBox* cb, const TTRVStawkiVat* stawki) {
   TStrings* pozycje = cb->GetItems();
   pozycje->Clear();
@@ -493,7 +484,7 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
   DodajOkIAnuluj("Zmieniaj stawki", "Rezygnacja");
 
   DodajLiczniki(250, 264, 80, "LblBezBlokady", "w tym bez blokady stawki:");
-  Bevel1 = Linia(this, this, "Bevel1", 64);
+  DodajLinie("Bevel1", 64);
 
   RbStawkaPoczNieWybrana = new TRadioButton(this);
   RbStawkaPoczNieWybrana->SetName("RbStawkaPoczNieWybrana");
@@ -511,7 +502,7 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
     rb->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   }
   CbStawkaPocz = Lista(this, this, "CbStawkaPocz", 264, 122, 120);
-  Bevel2 = Linia(this, this, "Bevel2", 152);
+  DodajLinie("Bevel2", 152);
 
   LblStawka = NowaEtykieta(this, this, "LblStawka", "Nowa stawka VAT:", 8, 164, 250);
   CbStawka = Lista(this, this, "CbStawka", 264, 160, 120);
@@ -522,9 +513,8 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
                               "cena brutto. Opcjonalnie program może tak przeliczyć cenę netto, żeby",
                               "to cena brutto pozostała niezmieniona. Pierwszy z parametrów dotyczy",
                               "ceny ewidencyjnej, a drugi - czterech poziomów ceny sprzedaży."};
-  TLabel** etykiety[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
   for (int i = 0; i < 5; ++i)
-    *etykiety[i] = NowaEtykieta(this, this, ("Label" + std::to_string(i + 1)).c_str(), opis[i], 8, 192 + 17 * i, 504);
+    NowaEtykieta(this, this, ("Label" + std::to_string(i + 1)).c_str(), opis[i], 8, 192 + 17 * i, 504);
 
   LblCenyZakBrutto = NowaEtykieta(this, this, "LblCenyZakBrutto", "Ceny zakupu:", 8, 286, 110);
   CbCenyZakBrutto = Lista(this, this, "CbCenyZakBrutto", 120, 282, 392);
@@ -536,11 +526,11 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
   }
   LblCenyZakBrutto->SetFocusControl(CbCenyZakBrutto);
   LblCenySpBrutto->SetFocusControl(CbCenySpBrutto);
-  Bevel3 = Linia(this, this, "Bevel3", 340);
+  DodajLinie("Bevel3", 340);
 
-  Label6 = NowaEtykieta(this, this, "Label6", "W każdym magazynie zostanie zapisany dokument Zmiany Stawek,", 8, 348, 504);
-  Label7 = NowaEtykieta(this, this, "Label7", "bilansujący wartość magazynu w cenach zakupu i sprzedaży.", 8, 365, 504);
-  Bevel4 = Linia(this, this, "Bevel4", 390);
+  NowaEtykieta(this, this, "Label6", "W każdym magazynie zostanie zapisany dokument Zmiany Stawek,", 8, 348, 504);
+  NowaEtykieta(this, this, "Label7", "bilansujący wartość magazynu w cenach zakupu i sprzedaży.", 8, 365, 504);
+  DodajLinie("Bevel4", 390);
 
   LblDataDok = NowaEtykieta(this, this, "LblDataDok", "Data na dokumentach Zmiany Stawek VAT:", 8, 402, 300);
   DtpDataDok = new TDateTimePicker(this);

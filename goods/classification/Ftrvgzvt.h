@@ -12,7 +12,6 @@
 
 #include <memory>
 
-class TBevel;
 class TDateTimePicker;
 class TFmTRVProgress;
 class TRadioButton;
@@ -51,26 +50,15 @@ public:
   int IlePominietychTaSamaStawka = 0;
   int IleZmienionych = 0;
 
-  TBevel* Bevel1 = nullptr;
   TRadioButton* RbStawkaPoczNieWybrana = nullptr;
   TRadioButton* RbStawkaPoczWybrana = nullptr;
   TTRVComboBox* CbStawkaPocz = nullptr;
-  TBevel* Bevel2 = nullptr;
   TLabel* LblStawka = nullptr;
   TTRVComboBox* CbStawka = nullptr;
-  TLabel* Label1 = nullptr;
-  TLabel* Label2 = nullptr;
-  TLabel* Label3 = nullptr;
-  TLabel* Label4 = nullptr;
-  TLabel* Label5 = nullptr;
   TLabel* LblCenyZakBrutto = nullptr;
   TTRVComboBox* CbCenyZakBrutto = nullptr;
   TLabel* LblCenySpBrutto = nullptr;
   TTRVComboBox* CbCenySpBrutto = nullptr;
-  TBevel* Bevel3 = nullptr;
-  TLabel* Label6 = nullptr;
-  TLabel* Label7 = nullptr;
-  TBevel* Bevel4 = nullptr;
   TLabel* LblDataDok = nullptr;
   TDateTimePicker* DtpDataDok = nullptr;
 
