@@ -24,7 +24,7 @@ const char* const kKlucz = "Okna\\GrupowaZmianaProfilu";
 
 TFmTRVWyborProfiluPrtMag::TFmTRVWyborProfiluPrtMag(TComponent* owner, TDmTRVWDWykazy* wykazy,
                                                    TVelSetOfIntegers* zaznaczone)
-    : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Zaznaczone(zaznaczone) {
+    : TFmTRVGrupowaZmianaTowarow(owner, wykazy, zaznaczone) {
   SetName("FmTRVWyborProfiluPrtMag");
   SetCaption(kTytul);
   SetBorderStyle(bsSingle);
@@ -34,8 +34,7 @@ TFmTRVWyborProfiluPrtMag::TFmTRVWyborProfiluPrtMag(TComponent* owner, TDmTRVWDWy
 
   DodajOkIAnuluj("Wykonaj", "Rezygnacja");
 
-  LblTowarow = NowaEtykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 8, 12, 180);
-  MEdTowarow = NowyLicznik(this, this, "MEdTowarow", 192, 8, 80, 21);
+  DodajLiczniki(180, 192, 80);
 
   LblProfil = NowaEtykieta(this, this, "LblProfil", "Przypisz towary do profilu:", 8, 38, 180);
   CbProfil = NowaListaOkna(this, this, "CbProfil", 192, 34, 200, 21);
@@ -53,7 +52,7 @@ TList* TFmTRVWyborProfiluPrtMag::GetProfile() {
 
 void TFmTRVWyborProfiluPrtMag::DaneDoKontrolki(TControl* kontrolka) {
   if (kontrolka != CbProfil) {
-    TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+    TFmTRVGrupowaZmianaTowarow::DaneDoKontrolki(kontrolka);
     return;
   }
   TList* profile = GetProfile();
@@ -69,20 +68,15 @@ void TFmTRVWyborProfiluPrtMag::DaneDoKontrolki(TControl* kontrolka) {
 
 void TFmTRVWyborProfiluPrtMag::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (kontrolka != CbProfil) {
-    TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+    TFmTRVGrupowaZmianaTowarow::KontrolkaDoDanych(kontrolka);
     return;
   }
   Profil = CbProfil->GetItemIndex();
   if (Profil < 0 || Profil >= CbProfil->GetItems()->GetCount()) Profil = 0;
 }
 
-bool TFmTRVWyborProfiluPrtMag::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
-                                               bool dozwolony) {
-  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
-    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
-                                      "Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?",
-                                      kTytul);
-  });
+bool TFmTRVWyborProfiluPrtMag::PotwierdzZmiane() {
+  return PotwierdzHaslem("Czy dla zaznaczonych towarów ustawić teraz wybrany profil obsługi partii ?", kTytul);
 }
 
 void ZmienProfileTowarow(TFmTRVWyborProfiluPrtMag* dialog, TFmTRVProgress* postep) {
@@ -98,22 +92,14 @@ void ZmienProfileTowarow(TFmTRVWyborProfiluPrtMag* dialog, TFmTRVProgress* poste
 }
 
 bool GrupowaZmianaProfiluPrtMag(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone) {
-  if (!zaznaczone || zaznaczone->GetCount() == 0) {
-    Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
-    return false;
-  }
+  if (!ZaznaczonoTowary(zaznaczone, kTytul)) return false;
   auto dialog = std::make_unique<TFmTRVWyborProfiluPrtMag>(nullptr, wykazy, zaznaczone);
-  dialog->WczytajUstawieniaOkna(kKlucz, nullptr);
-  dialog->MEdTowarow->SetText(IntToStr(zaznaczone->GetCount()));
-  dialog->OdswiezKontrolki();
-  const bool ok = dialog->ShowModal() == mrOk;
-  dialog->ZapiszUstawieniaOkna(kKlucz, nullptr);
-  if (!ok) return false;
+  if (!dialog->Pokaz(kKlucz)) return false;
   dialog->Zmienionych = dialog->Pominietych = 0;
   TFmTRVWyborProfiluPrtMag* d = dialog.get();
   const bool koniec =
       UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { ZmienProfileTowarow(d, postep); });
-  AnsiString komunikat = koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
+  AnsiString komunikat = WynikZmianyGrupowej(koniec);
   komunikat += "Zmieniono profil dla tylu towarów: " + IntToStr(d->Zmienionych) + ".\r\n";
   if (d->Pominietych > 0)
     komunikat +=

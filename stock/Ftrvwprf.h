@@ -3,17 +3,14 @@
 // TFmTRVWyborProfiluPrtMag chooses the profile, GrupowaZmianaProfiluPrtMag
 // runs it all and ZmienProfileTowarow writes Towar.ObslugaPartii in batches
 // of 100 ids, each committed, under the progress service.
-#include "framework/Ftrvwddg.h"
+#include "goods/classification/Ftrvgztw.h"
 
 class TDmTRVWDWykazy;
 class TFmTRVProgress;
-class TLabel;
 class TList;
-class TMEditor;
 class TTRVComboBox;
-class TVelSetOfIntegers;
 
-class TFmTRVWyborProfiluPrtMag : public TFmTRVWDDlgBase {
+class TFmTRVWyborProfiluPrtMag : public TFmTRVGrupowaZmianaTowarow {
 public:
   // zaznaczone: the marked goods ids, the caller's.
   TFmTRVWyborProfiluPrtMag(TComponent* owner, TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone);
@@ -24,21 +21,19 @@ public:
 
   void DaneDoKontrolki(TControl* kontrolka) override;
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
-  // "OK" asks, verifies the service password and closes; "Anuluj" closes.
-  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
-  TDmTRVWDWykazy* Wykazy;
-  TVelSetOfIntegers* Zaznaczone;
   TList* Profile = nullptr;
   // The chosen profile's number.
   int Profil = 0;
   int Zmienionych = 0;
   int Pominietych = 0;
 
-  TLabel* LblTowarow = nullptr;
-  TMEditor* MEdTowarow = nullptr;
   TLabel* LblProfil = nullptr;
   TTRVComboBox* CbProfil = nullptr;
+
+protected:
+  // Asks and verifies the service password.
+  bool PotwierdzZmiane() override;
 };
 
 // The worker step: reads the marked goods' profiles and writes the chosen

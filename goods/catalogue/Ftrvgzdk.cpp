@@ -30,10 +30,6 @@ constexpr int kCoIleWierszy = 250;
 
 AnsiString TekstNumeru(int nr) { return nr >= 1 && nr <= 8 ? IntToStr(nr) : AnsiString("nie wybrano"); }
 
-TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
-  return NowyLicznik(owner, rodzic, nazwa, 264, top, 80, 21);
-}
-
 TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, const char* tekst, int top) {
   return NowaEtykieta(owner, rodzic, nazwa, tekst, 8, top, 250);
 }
@@ -42,21 +38,14 @@ TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, cons
 
 TFmTRVGrupowaZmianaDrukarkiKuchennej::TFmTRVGrupowaZmianaDrukarkiKuchennej(TComponent* owner, TDmTRVWDWykazy* wykazy,
                                                                            TVelSetOfIntegers* zaznaczone)
-    : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Zaznaczone(zaznaczone) {
+    : TFmTRVGrupowaZmianaTowarow(owner, wykazy, zaznaczone) {
   UstawDialogStaly(this, "FmTRVGrupowaZmianaDrukarkiKuchennej", "Grupowa zmiana numeru drukarki kuchennej", 360);
   SetClientHeight(124);
 
   DodajOkIAnuluj("Wykonaj", "Rezygnacja");
 
-  LblTowarow = Etykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 12);
-  MEdTowarow = Licznik(this, this, "MEdTowarow", 8);
-  LblBezBlokady = Etykieta(this, this, "LblBezBlokady", "w tym bez blokady numeru drukarki:", 38);
-  MEdBezBlokady = Licznik(this, this, "MEdBezBlokady", 34);
-  Bevel2 = new TBevel(this);
-  Bevel2->SetName("Bevel2");
-  Bevel2->SetParent(this);
-  Bevel2->SetShape(bsTopLine);
-  Bevel2->SetBounds(8, 64, 344, 4);
+  DodajLiczniki(250, 264, 80, "LblBezBlokady", "w tym bez blokady numeru drukarki:");
+  DodajLinie("Bevel2", 64);
   LblNumer = Etykieta(this, this, "LblNumer", "Nowy numer drukarki kuchennej:", 78);
   CbNumer = new TTRVComboBox(this);
   CbNumer->SetName("CbNumer");
@@ -80,7 +69,7 @@ void TFmTRVGrupowaZmianaDrukarkiKuchennej::WypelnijNumery() {
 
 void TFmTRVGrupowaZmianaDrukarkiKuchennej::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (kontrolka != CbNumer) {
-    TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+    TFmTRVGrupowaZmianaTowarow::KontrolkaDoDanych(kontrolka);
     return;
   }
   const int i = CbNumer->GetItemIndex();
@@ -89,7 +78,7 @@ void TFmTRVGrupowaZmianaDrukarkiKuchennej::KontrolkaDoDanych(TWinControl* kontro
 
 void TFmTRVGrupowaZmianaDrukarkiKuchennej::DaneDoKontrolki(TControl* kontrolka) {
   if (kontrolka != CbNumer) {
-    TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+    TFmTRVGrupowaZmianaTowarow::DaneDoKontrolki(kontrolka);
     return;
   }
   const int ile = CbNumer->GetItems()->GetCount();
@@ -99,17 +88,12 @@ void TFmTRVGrupowaZmianaDrukarkiKuchennej::DaneDoKontrolki(TControl* kontrolka) 
   CbNumer->SetItemIndex(i);
 }
 
-bool TFmTRVGrupowaZmianaDrukarkiKuchennej::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
-                                                          bool dozwolony) {
-  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
-    const int ile = BezBlokady.GetCount();
-    // A password not passed raises: the dialog stays open.
-    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
-                                      "Czy ustawić teraz numer drukarki kuchennej na wartość \"" +
-                                          TekstNumeru(NrDrukarki) + "\"\r\ndla " + IntToStr(ile) +
-                                          (ile == 1 ? " towaru ?" : " towarów ?"),
-                                      kTytul);
-  });
+bool TFmTRVGrupowaZmianaDrukarkiKuchennej::PotwierdzZmiane() {
+  const int ile = BezBlokady.GetCount();
+  // A password not passed raises: the dialog stays open.
+  return PotwierdzHaslem("Czy ustawić teraz numer drukarki kuchennej na wartość \"" + TekstNumeru(NrDrukarki) +
+                             "\"\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru ?" : " towarów ?"),
+                         kTytul);
 }
 
 void AnalizaBlokad(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress* postep) {
@@ -160,11 +144,7 @@ void ZmianaNumerow(TFmTRVGrupowaZmianaDrukarkiKuchennej* dialog, TFmTRVProgress*
 }
 
 bool GrupowaZmianaDrukarkiKuchennej(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int /*towarBiezacy*/) {
-  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji)) return false;
-  if (!zaznaczone || zaznaczone->GetCount() == 0) {
-    Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
-    return false;
-  }
+  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji) || !ZaznaczonoTowary(zaznaczone, kTytul)) return false;
   auto dialog = std::make_unique<TFmTRVGrupowaZmianaDrukarkiKuchennej>(nullptr, wykazy, zaznaczone);
   TFmTRVGrupowaZmianaDrukarkiKuchennej* d = dialog.get();
   if (!UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { AnalizaBlokad(d, postep); })) Abort();
@@ -180,16 +160,10 @@ bool GrupowaZmianaDrukarkiKuchennej(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* z
     Abort();
   }
   d->WypelnijNumery();
-  d->WczytajUstawieniaOkna(kKlucz, nullptr);
-  d->MEdTowarow->SetText(IntToStr(zaznaczone->GetCount()));
-  d->MEdBezBlokady->SetText(IntToStr(d->BezBlokady.GetCount()));
-  d->OdswiezKontrolki();
-  const bool ok = d->ShowModal() == mrOk;
-  d->ZapiszUstawieniaOkna(kKlucz, nullptr);
-  if (!ok) return false;
+  if (!d->Pokaz(kKlucz)) return false;
   d->IleZmienionych = d->IlePominietych = 0;
   const bool koniec = UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { ZmianaNumerow(d, postep); });
-  AnsiString komunikat = koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
+  AnsiString komunikat = WynikZmianyGrupowej(koniec);
   komunikat += "Zmieniono numer drukarki na \"" + TekstNumeru(d->NrDrukarki) +
                "\" dla tylu towarów: " + IntToStr(d->IleZmienionych) + ".\r\n";
   komunikat += "Tyle towarów pominięto: " + IntToStr(d->IlePominietych) +

@@ -4,17 +4,12 @@
 // drops the goods whose number the chain's head office imposes,
 // ZmianaNumerow writes Towar.NrDrukarki in batches of 100 ids, each
 // committed, and GrupowaZmianaDrukarkiKuchennej runs it all.
-#include "framework/Ftrvwddg.h"
-#include "qx7tools/Velcont.h"
+#include "goods/classification/Ftrvgztw.h"
 
-class TBevel;
-class TDmTRVWDWykazy;
 class TFmTRVProgress;
-class TLabel;
-class TMEditor;
 class TTRVComboBox;
 
-class TFmTRVGrupowaZmianaDrukarkiKuchennej : public TFmTRVWDDlgBase {
+class TFmTRVGrupowaZmianaDrukarkiKuchennej : public TFmTRVGrupowaZmianaTowarow {
 public:
   // zaznaczone: the marked goods ids, the caller's.
   TFmTRVGrupowaZmianaDrukarkiKuchennej(TComponent* owner, TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone);
@@ -24,26 +19,19 @@ public:
 
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
-  // "OK" asks, verifies the service password and closes; "Anuluj" closes.
-  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
-  TDmTRVWDWykazy* Wykazy;
-  TVelSetOfIntegers* Zaznaczone;
-  // The marked goods that may be changed.
-  TVelSetOfIntegers BezBlokady{100};
   // 0 = none, 1..8.
   int NrDrukarki = 1;
   int IleZablokowanych = 0;
   int IleZmienionych = 0;
   int IlePominietych = 0;
 
-  TLabel* LblTowarow = nullptr;
-  TMEditor* MEdTowarow = nullptr;
-  TLabel* LblBezBlokady = nullptr;
-  TMEditor* MEdBezBlokady = nullptr;
-  TBevel* Bevel2 = nullptr;
   TLabel* LblNumer = nullptr;
   TTRVComboBox* CbNumer = nullptr;
+
+protected:
+  // Asks and verifies the service password.
+  bool PotwierdzZmiane() override;
 };
 
 // The first worker step: BezBlokady = the marked goods less, in a shop of a

@@ -52,8 +52,8 @@ TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKate
   EdNazwa->SetBounds(120, 8, 300, 21);
   EdNazwa->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   LblParametry = NowaEtykieta(this, this, "LblParametry", "Parametry:", 48, 40);
-  LblParDom1 = NowaEtykieta(this, this, "LblParDom1", "(wartości", 48, 56);
-  LblParDom2 = NowaEtykieta(this, this, "LblParDom2", "domyślne)", 48, 72);
+  NowaEtykieta(this, this, "LblParDom1", "(wartości", 48, 56);
+  NowaEtykieta(this, this, "LblParDom2", "domyślne)", 48, 72);
 
   PanWartosci = new TPanel(this);
   PanWartosci->SetName("PanWartosci");

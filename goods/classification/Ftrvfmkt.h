@@ -46,8 +46,6 @@ public:
   TLabel* LblNazwa = nullptr;
   TEdit* EdNazwa = nullptr;
   TLabel* LblParametry = nullptr;
-  TLabel* LblParDom1 = nullptr;
-  TLabel* LblParDom2 = nullptr;
   TPanel* PanWartosci = nullptr;
   TMStatusButtonBar* SBarLista = nullptr;
   TLabel* LblDlaArtykulu = nullptr;

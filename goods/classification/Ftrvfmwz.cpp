@@ -168,11 +168,11 @@ TFmTRVFormularzWzorca::TFmTRVFormularzWzorca(TComponent* owner, TDmTRVWzorzec* w
     e->SetTabStop(false);
     e->SetColor(clBtnFace);
   };
-  LblRazemZak = etykieta("LblRazemZak", "Razem w cenie zakupu (ewidencyjnej):", 8, 324);
+  etykieta("LblRazemZak", "Razem w cenie zakupu (ewidencyjnej):", 8, 324);
   MEdRazemZak = edytor("MEdRazemZak", 262, 320, 110);
   tylkoDoOdczytu(MEdRazemZak);
   LblNBZak = etykieta("LblNBZak", "netto", 378, 324);
-  LblRazemDet = etykieta("LblRazemDet", "Razem w cenie detalicznej:", 8, 352);
+  etykieta("LblRazemDet", "Razem w cenie detalicznej:", 8, 352);
   MEdRazemSp = edytor("MEdRazemSp", 262, 348, 110);
   tylkoDoOdczytu(MEdRazemSp);
   LblNBSp = etykieta("LblNBSp", CenySprzedazyBrutto ? "brutto" : "netto", 378, 352);

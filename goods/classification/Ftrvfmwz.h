@@ -77,10 +77,8 @@ public:
   TMHeader* HdPozycje = nullptr;
   TMTextGrid* GrPozycje = nullptr;
   TMStatusButtonBar* SBarPozycje = nullptr;
-  TLabel* LblRazemZak = nullptr;
   TMEditor* MEdRazemZak = nullptr;
   TLabel* LblNBZak = nullptr;
-  TLabel* LblRazemDet = nullptr;
   TMEditor* MEdRazemSp = nullptr;
   TLabel* LblNBSp = nullptr;
   TLabel* LblStrata = nullptr;

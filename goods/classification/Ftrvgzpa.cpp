@@ -28,18 +28,6 @@ const char* const kKlucz = "Okna\\GrupowaZmianaParametru";
 constexpr int kPartia = 100;
 // A read of more goods takes them all.
 constexpr int kNajwiecejIdow = 255;
-// The operation kind of the service password check.
-constexpr int kOperacjaSerwisowa = 3;
-
-TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
-  return NowyLicznik(owner, rodzic, nazwa, 384, top, 88, 21);
-}
-
-TLabel* Etykieta(TComponent* owner, TWinControl* rodzic, const char* nazwa, const AnsiString& tekst, int top,
-                 int szerokosc) {
-  return NowaEtykieta(owner, rodzic, nazwa, tekst, 8, top, szerokosc);
-}
-
 // The stamps of the goods of a batch.
 void Stemple(TTRVBazaDanych* baza, const TVelSetOfIntegers& partia, bool centrala) {
   const AnsiString idy = ListaIdowTowarow(&partia);
@@ -52,19 +40,16 @@ void Stemple(TTRVBazaDanych* baza, const TVelSetOfIntegers& partia, bool central
 TFmTRVGrupowaZmianaWartosciParametru::TFmTRVGrupowaZmianaWartosciParametru(TComponent* owner, TDmTRVWDWykazy* wykazy,
                                                                            TVelSetOfIntegers* zaznaczone,
                                                                            TDmTRVParametr* parametr)
-    : TFmTRVWDDlgBase(owner), Wykazy(wykazy), Zaznaczone(zaznaczone), Parametr(parametr) {
+    : TFmTRVGrupowaZmianaTowarow(owner, wykazy, zaznaczone), Parametr(parametr) {
   UstawDialogStaly(this, "FmTRVGrupowaZmianaWartosciParametru", kTytul, 480);
   SetClientHeight(148);
 
   DodajOkIAnuluj("Ustaw wartość parametru", "Rezygnacja");
 
-  LblTowarow = Etykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 12, 370);
-  MEdTowarow = Licznik(this, this, "MEdTowarow", 8);
-  LblBezBlokady1 =
-      Etykieta(this, this, "LblBezBlokady1", "w tym z kategorii używających wybranego parametru:", 38, 370);
-  MEdBezBlokady = Licznik(this, this, "MEdBezBlokady", 34);
-  LblNowaWartosc = Etykieta(this, this, "LblNowaWartosc",
-                            "Nowa wartość parametru " + (Parametr ? Parametr->GetNazwa() : AnsiString()) + ":", 68, 464);
+  DodajLiczniki(370, 384, 88, "LblBezBlokady1", "w tym z kategorii używających wybranego parametru:");
+  LblNowaWartosc = NowaEtykieta(this, this, "LblNowaWartosc",
+                                "Nowa wartość parametru " + (Parametr ? Parametr->GetNazwa() : AnsiString()) + ":", 8,
+                                68, 464);
   PanParametry = new TPanel(this);
   PanParametry->SetName("PanParametry");
   PanParametry->SetParent(this);
@@ -110,18 +95,14 @@ void TFmTRVGrupowaZmianaWartosciParametru::DaneDoKontrolki(TControl* kontrolka) 
     Parametry->OnSetWartosc = [this](TObject*, int, int w) { NowaWartosc = w; };
     Parametry->OdswiezParametry();
   }
-  TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
+  TFmTRVGrupowaZmianaTowarow::DaneDoKontrolki(kontrolka);
 }
 
-bool TFmTRVGrupowaZmianaWartosciParametru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
-                                                          bool dozwolony) {
-  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
-    const int ile = BezBlokady.GetCount();
-    // A password not passed raises: the dialog stays open.
-    return PotwierdzOperacjeSerwisowa(
-        Wykazy->Baza, kOperacjaSerwisowa,
-        "Czy ustawić taką wartość parametru dla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") + " ?", kTytul);
-  });
+bool TFmTRVGrupowaZmianaWartosciParametru::PotwierdzZmiane() {
+  const int ile = BezBlokady.GetCount();
+  // A password not passed raises: the dialog stays open.
+  return PotwierdzHaslem(
+      "Czy ustawić taką wartość parametru dla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") + " ?", kTytul);
 }
 
 void AnalizaKategorii(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress* postep) {
@@ -211,11 +192,7 @@ void ZmianaWartosci(TFmTRVGrupowaZmianaWartosciParametru* dialog, TFmTRVProgress
 }
 
 bool GrupowaZmianaWartosciParametru(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, TDmTRVParametr* parametr) {
-  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji)) return false;
-  if (!zaznaczone || zaznaczone->GetCount() == 0) {
-    Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
-    return false;
-  }
+  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji) || !ZaznaczonoTowary(zaznaczone, kTytul)) return false;
   auto dialog = std::make_unique<TFmTRVGrupowaZmianaWartosciParametru>(nullptr, wykazy, zaznaczone, parametr);
   TFmTRVGrupowaZmianaWartosciParametru* d = dialog.get();
   if (!UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { AnalizaKategorii(d, postep); })) Abort();
@@ -224,17 +201,11 @@ bool GrupowaZmianaWartosciParametru(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* z
                             MB_OK | MB_ICONWARNING);
     Abort();
   }
-  d->WczytajUstawieniaOkna(kKlucz, nullptr);
-  d->MEdTowarow->SetText(IntToStr(zaznaczone->GetCount()));
-  d->MEdBezBlokady->SetText(IntToStr(d->BezBlokady.GetCount()));
-  d->OdswiezKontrolki();
-  const bool ok = d->ShowModal() == mrOk;
-  d->ZapiszUstawieniaOkna(kKlucz, nullptr);
-  if (!ok) return false;
+  if (!d->Pokaz(kKlucz)) return false;
   d->IleZmienionych = d->IlePominietych = 0;
   const bool koniec =
       UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { ZmianaWartosci(d, postep); });
-  AnsiString komunikat = koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
+  AnsiString komunikat = WynikZmianyGrupowej(koniec);
   komunikat += "Zmieniono wartość parametru dla tylu towarów: " + IntToStr(d->IleZmienionych) + ".\r\n";
   komunikat += "Tyle towarów pominięto: " + IntToStr(d->IlePominietych) + " bo już miały tą właśnie wartość.\r\n";
   Application->MessageBox(komunikat, kTytul, MB_OK | MB_ICONINFORMATION);

@@ -4,18 +4,14 @@
 // AnalizaKategorii keeps the goods whose category uses the parameter,
 // ZmianaWartosci writes TowWartosc in committed batches of 100 goods, and
 // GrupowaZmianaWartosciParametru runs it all.
-#include "framework/Ftrvwddg.h"
-#include "qx7tools/Velcont.h"
+#include "goods/classification/Ftrvgztw.h"
 
 class TDmTRVParametr;
-class TDmTRVWDWykazy;
 class TFmTRVParametry;
 class TFmTRVProgress;
-class TLabel;
-class TMEditor;
 class TPanel;
 
-class TFmTRVGrupowaZmianaWartosciParametru : public TFmTRVWDDlgBase {
+class TFmTRVGrupowaZmianaWartosciParametru : public TFmTRVGrupowaZmianaTowarow {
 public:
   // zaznaczone: the marked goods ids; parametr: loaded; both the caller's.
   TFmTRVGrupowaZmianaWartosciParametru(TComponent* owner, TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone,
@@ -24,25 +20,20 @@ public:
 
   // The panel: its one editor built once, bound to NowaWartosc, shown.
   void DaneDoKontrolki(TControl* kontrolka) override;
-  // "OK" asks, verifies the service password and closes; "Anuluj" closes.
-  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
-  TDmTRVWDWykazy* Wykazy;
-  TVelSetOfIntegers* Zaznaczone;
   TDmTRVParametr* Parametr;
   TFmTRVParametry* Parametry = nullptr;
   int NowaWartosc = 0;
-  // The marked goods whose category uses the parameter.
-  TVelSetOfIntegers BezBlokady{100};
+  // BezBlokady: the marked goods whose category uses the parameter.
   int IlePominietych = 0;
   int IleZmienionych = 0;
 
-  TLabel* LblTowarow = nullptr;
-  TMEditor* MEdTowarow = nullptr;
-  TLabel* LblBezBlokady1 = nullptr;
-  TMEditor* MEdBezBlokady = nullptr;
   TLabel* LblNowaWartosc = nullptr;
   TPanel* PanParametry = nullptr;
+
+protected:
+  // Asks and verifies the service password.
+  bool PotwierdzZmiane() override;
 
 private:
   void ZbudujEdytor();

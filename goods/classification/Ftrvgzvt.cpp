@@ -77,10 +77,6 @@ TMValue Liczba(std::int64_t v) { return TMValue::OfInteger(v); }
 // A price as the statement's text would carry it (4 decimals), bound.
 TMValue Cena(Extended cena) { return TMValue::OfFloat(std::strtod(CenaDoSQL(cena).c_str(), nullptr)); }
 
-TMEditor* Licznik(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
-  return NowyLicznik(owner, rodzic, nazwa, 264, top, 80, 21);
-}
-
 TTRVComboBox* Lista(TComponent* owner, TWinControl* rodzic, const char* nazwa, int left, int top, int width) {
   auto* cb = new TTRVComboBox(owner);
   cb->SetName(nazwa);
@@ -89,15 +85,6 @@ TTRVComboBox* Lista(TComponent* owner, TWinControl* rodzic, const char* nazwa, i
   cb->SetStyle(csDropDownList);
   cb->SetTabStop(true);
   return cb;
-}
-
-TBevel* Linia(TComponent* owner, TWinControl* rodzic, const char* nazwa, int top) {
-  auto* b = new TBevel(owner);
-  b->SetName(nazwa);
-  b->SetParent(rodzic);
-  b->SetShape(bsTopLine);
-  b->SetBounds(8, top, 504, 4);
-  return b;
 }
 
 void WypelnijStawki(TTRVComboBox* cb, const TTRVStawkiVat* stawki) {
@@ -487,9 +474,7 @@ void TZmianaStawek::UsunPusteDokumenty() {
 
 TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TDmTRVWDWykazy* wykazy,
                                                            TVelSetOfIntegers* zaznaczone, int towarBiezacy)
-    : TFmTRVWDDlgBase(owner),
-      Wykazy(wykazy),
-      Zaznaczone(zaznaczone),
+    : TFmTRVGrupowaZmianaTowarow(owner, wykazy, zaznaczone),
       TowarBiezacy(towarBiezacy),
       StawkiNowe(std::make_unique<TTRVStawkiVat>()),
       StawkiPoczatkowe(std::make_unique<TTRVStawkiVat>()) {
@@ -498,11 +483,8 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
 
   DodajOkIAnuluj("Zmieniaj stawki", "Rezygnacja");
 
-  LblTowarow = NowaEtykieta(this, this, "LblTowarow", "Zaznaczono towarów:", 8, 12, 250);
-  MEdTowarow = Licznik(this, this, "MEdTowarow", 8);
-  LblBezBlokady = NowaEtykieta(this, this, "LblBezBlokady", "w tym bez blokady stawki:", 8, 38, 250);
-  MEdBezBlokady = Licznik(this, this, "MEdBezBlokady", 34);
-  Bevel1 = Linia(this, this, "Bevel1", 64);
+  DodajLiczniki(250, 264, 80, "LblBezBlokady", "w tym bez blokady stawki:");
+  DodajLinie("Bevel1", 64);
 
   RbStawkaPoczNieWybrana = new TRadioButton(this);
   RbStawkaPoczNieWybrana->SetName("RbStawkaPoczNieWybrana");
@@ -520,7 +502,7 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
     rb->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   }
   CbStawkaPocz = Lista(this, this, "CbStawkaPocz", 264, 122, 120);
-  Bevel2 = Linia(this, this, "Bevel2", 152);
+  DodajLinie("Bevel2", 152);
 
   LblStawka = NowaEtykieta(this, this, "LblStawka", "Nowa stawka VAT:", 8, 164, 250);
   CbStawka = Lista(this, this, "CbStawka", 264, 160, 120);
@@ -531,9 +513,8 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
                               "cena brutto. Opcjonalnie program może tak przeliczyć cenę netto, żeby",
                               "to cena brutto pozostała niezmieniona. Pierwszy z parametrów dotyczy",
                               "ceny ewidencyjnej, a drugi - czterech poziomów ceny sprzedaży."};
-  TLabel** etykiety[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
   for (int i = 0; i < 5; ++i)
-    *etykiety[i] = NowaEtykieta(this, this, ("Label" + std::to_string(i + 1)).c_str(), opis[i], 8, 192 + 17 * i, 504);
+    NowaEtykieta(this, this, ("Label" + std::to_string(i + 1)).c_str(), opis[i], 8, 192 + 17 * i, 504);
 
   LblCenyZakBrutto = NowaEtykieta(this, this, "LblCenyZakBrutto", "Ceny zakupu:", 8, 286, 110);
   CbCenyZakBrutto = Lista(this, this, "CbCenyZakBrutto", 120, 282, 392);
@@ -545,11 +526,11 @@ TFmTRVGrupowaZmianaStawkiVAT::TFmTRVGrupowaZmianaStawkiVAT(TComponent* owner, TD
   }
   LblCenyZakBrutto->SetFocusControl(CbCenyZakBrutto);
   LblCenySpBrutto->SetFocusControl(CbCenySpBrutto);
-  Bevel3 = Linia(this, this, "Bevel3", 340);
+  DodajLinie("Bevel3", 340);
 
-  Label6 = NowaEtykieta(this, this, "Label6", "W każdym magazynie zostanie zapisany dokument Zmiany Stawek,", 8, 348, 504);
-  Label7 = NowaEtykieta(this, this, "Label7", "bilansujący wartość magazynu w cenach zakupu i sprzedaży.", 8, 365, 504);
-  Bevel4 = Linia(this, this, "Bevel4", 390);
+  NowaEtykieta(this, this, "Label6", "W każdym magazynie zostanie zapisany dokument Zmiany Stawek,", 8, 348, 504);
+  NowaEtykieta(this, this, "Label7", "bilansujący wartość magazynu w cenach zakupu i sprzedaży.", 8, 365, 504);
+  DodajLinie("Bevel4", 390);
 
   LblDataDok = NowaEtykieta(this, this, "LblDataDok", "Data na dokumentach Zmiany Stawek VAT:", 8, 402, 300);
   DtpDataDok = new TDateTimePicker(this);
@@ -589,39 +570,34 @@ void TFmTRVGrupowaZmianaStawkiVAT::UstawStan() {
   CbStawkaPocz->SetColor(wybrana ? clWindow : clBtnFace);
   RbStawkaPoczWybrana->SetTabStop(wybrana);
   RbStawkaPoczNieWybrana->SetTabStop(!wybrana);
-  TFmTRVWDDlgBase::UstawStan();
+  TFmTRVGrupowaZmianaTowarow::UstawStan();
 }
 
 void TFmTRVGrupowaZmianaStawkiVAT::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (kontrolka == RbStawkaPoczNieWybrana || kontrolka == RbStawkaPoczWybrana) UstawStan();
-  TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
+  TFmTRVGrupowaZmianaTowarow::KontrolkaDoDanych(kontrolka);
 }
 
-bool TFmTRVGrupowaZmianaStawkiVAT::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
-                                                  bool dozwolony) {
-  return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony, [this] {
-    auto ostrzez = [this](const char* tekst, TTRVComboBox* cb) {
-      Application->MessageBox(tekst, kTytul, MB_OK | MB_ICONWARNING);
-      AktywujKontrolke(cb);
-      return false;
-    };
-    if (!WybranaStawka(CbStawka, StawkiNowe.get(), StawkaNowa)) return ostrzez("Nie wybrano stawki", CbStawka);
-    TylkoZeStawkiPoczatkowej = RbStawkaPoczWybrana->GetChecked();
-    if (TylkoZeStawkiPoczatkowej) {
-      if (!WybranaStawka(CbStawkaPocz, StawkiPoczatkowe.get(), StawkaPoczatkowa))
-        return ostrzez("Nie wybrano stawki początkowej", CbStawkaPocz);
-      if (StawkaPoczatkowa == StawkaNowa) return ostrzez("Wybrano identyczne stawki: początkową i nową", CbStawkaPocz);
-    }
-    PrzeliczNettoZakupu = CbCenyZakBrutto->GetItemIndex() == 1;
-    PrzeliczNettoSprzedazy = CbCenySpBrutto->GetItemIndex() == 1;
-    const int ile = BezBlokady.GetCount();
-    // A password not passed raises: the dialog stays open.
-    return PotwierdzOperacjeSerwisowa(Wykazy->Baza, 3,
-                                      "Czy ustawić teraz stawkę VAT na wartość " + StawkaVatNaTekst(StawkaNowa, true) +
-                                          "\r\ndla " + IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") +
-                                          " zgodnie z wybranymi opcjami ?",
-                                      kTytul);
-  });
+bool TFmTRVGrupowaZmianaStawkiVAT::PotwierdzZmiane() {
+  auto ostrzez = [this](const char* tekst, TTRVComboBox* cb) {
+    Application->MessageBox(tekst, kTytul, MB_OK | MB_ICONWARNING);
+    AktywujKontrolke(cb);
+    return false;
+  };
+  if (!WybranaStawka(CbStawka, StawkiNowe.get(), StawkaNowa)) return ostrzez("Nie wybrano stawki", CbStawka);
+  TylkoZeStawkiPoczatkowej = RbStawkaPoczWybrana->GetChecked();
+  if (TylkoZeStawkiPoczatkowej) {
+    if (!WybranaStawka(CbStawkaPocz, StawkiPoczatkowe.get(), StawkaPoczatkowa))
+      return ostrzez("Nie wybrano stawki początkowej", CbStawkaPocz);
+    if (StawkaPoczatkowa == StawkaNowa) return ostrzez("Wybrano identyczne stawki: początkową i nową", CbStawkaPocz);
+  }
+  PrzeliczNettoZakupu = CbCenyZakBrutto->GetItemIndex() == 1;
+  PrzeliczNettoSprzedazy = CbCenySpBrutto->GetItemIndex() == 1;
+  const int ile = BezBlokady.GetCount();
+  // A password not passed raises: the dialog stays open.
+  return PotwierdzHaslem("Czy ustawić teraz stawkę VAT na wartość " + StawkaVatNaTekst(StawkaNowa, true) + "\r\ndla " +
+                             IntToStr(ile) + (ile == 1 ? " towaru" : " towarów") + " zgodnie z wybranymi opcjami ?",
+                         kTytul);
 }
 
 void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) {
@@ -718,11 +694,7 @@ void ZmianaStawek(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep) 
 }
 
 bool GrupowaZmianaStawkiVAT(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczone, int towarBiezacy) {
-  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji)) return false;
-  if (!zaznaczone || zaznaczone->GetCount() == 0) {
-    Application->MessageBox("Nie zaznaczono ani jednego towaru.", kTytul, MB_OK | MB_ICONWARNING);
-    return false;
-  }
+  if (!wykazy->Baza->GetUprawnienia()->Contains(PrawoEdycji) || !ZaznaczonoTowary(zaznaczone, kTytul)) return false;
   auto dialog = std::make_unique<TFmTRVGrupowaZmianaStawkiVAT>(nullptr, wykazy, zaznaczone, towarBiezacy);
   TFmTRVGrupowaZmianaStawkiVAT* d = dialog.get();
   if (!UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { AnalizaBlokad(d, postep); })) Abort();
@@ -745,24 +717,16 @@ bool GrupowaZmianaStawkiVAT(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczon
     Abort();
   }
   d->WypelnijListyStawek();
-  d->WczytajUstawieniaOkna(kKlucz, nullptr);
-  d->MEdTowarow->SetText(IntToStr(zaznaczone->GetCount()));
-  d->MEdBezBlokady->SetText(IntToStr(d->BezBlokady.GetCount()));
-
   TDateTime data = wykazy->GetParam(344, true)->GetAsDateTime();
   int iloscSklepow = 0;
   if (data < 0.1 || (wykazy->CzyCentralaSieci(iloscSklepow, false) && Ustawienie(wykazy, 267) == 2)) data = Date();
   d->DtpDataDok->SetDate(data);
-
-  d->OdswiezKontrolki();
-  const bool ok = d->ShowModal() == mrOk;
-  d->ZapiszUstawieniaOkna(kKlucz, nullptr);
-  if (!ok) return false;
+  if (!d->Pokaz(kKlucz)) return false;
   d->IlePominietychInnaStawka = d->IlePominietychTaSamaStawka = d->IleZmienionych = 0;
   d->DataDokumentow = DateOf(d->DtpDataDok->GetDate());
   const bool koniec = UruchomZPostepem(wykazy, true, nullptr, [d](TFmTRVProgress* postep) { ZmianaStawek(d, postep); });
 
-  AnsiString raport = koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
+  AnsiString raport = WynikZmianyGrupowej(koniec);
   raport += "Zmieniono stawkę na " + StawkaVatNaTekst(d->StawkaNowa, true) + " dla tylu towarów: " +
             IntToStr(d->IleZmienionych) + ".\r\n";
   if (d->TylkoZeStawkiPoczatkowej)

@@ -6,23 +6,18 @@
 // ZmianaStawek writes the goods in committed batches of 100 and books the
 // change on one VAT-change document (type 100) per warehouse;
 // GrupowaZmianaStawkiVAT runs it all.
-#include "framework/Ftrvwddg.h"
 #include "framework/Utrvvat.h"
-#include "qx7tools/Velcont.h"
+#include "goods/classification/Ftrvgztw.h"
 #include "vcl/core/DateUtils.h"
 
 #include <memory>
 
-class TBevel;
 class TDateTimePicker;
-class TDmTRVWDWykazy;
 class TFmTRVProgress;
-class TLabel;
-class TMEditor;
 class TRadioButton;
 class TTRVComboBox;
 
-class TFmTRVGrupowaZmianaStawkiVAT : public TFmTRVWDDlgBase {
+class TFmTRVGrupowaZmianaStawkiVAT : public TFmTRVGrupowaZmianaTowarow {
 public:
   // zaznaczone: the marked goods ids, the caller's; towarBiezacy: the goods
   // item under the list's cursor. Both rate lists come from table Vat, the
@@ -37,15 +32,8 @@ public:
 
   void UstawStan() override;
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
-  // "OK" checks the choice, asks, verifies the service password and closes;
-  // "Anuluj" closes.
-  bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
-  TDmTRVWDWykazy* Wykazy;
-  TVelSetOfIntegers* Zaznaczone;
   int TowarBiezacy;
-  // The marked goods that may be changed.
-  TVelSetOfIntegers BezBlokady{100};
   std::unique_ptr<TTRVStawkiVat> StawkiNowe;
   // Also every rate met among the marked goods.
   std::unique_ptr<TTRVStawkiVat> StawkiPoczatkowe;
@@ -62,32 +50,21 @@ public:
   int IlePominietychTaSamaStawka = 0;
   int IleZmienionych = 0;
 
-  TLabel* LblTowarow = nullptr;
-  TMEditor* MEdTowarow = nullptr;
-  TLabel* LblBezBlokady = nullptr;
-  TMEditor* MEdBezBlokady = nullptr;
-  TBevel* Bevel1 = nullptr;
   TRadioButton* RbStawkaPoczNieWybrana = nullptr;
   TRadioButton* RbStawkaPoczWybrana = nullptr;
   TTRVComboBox* CbStawkaPocz = nullptr;
-  TBevel* Bevel2 = nullptr;
   TLabel* LblStawka = nullptr;
   TTRVComboBox* CbStawka = nullptr;
-  TLabel* Label1 = nullptr;
-  TLabel* Label2 = nullptr;
-  TLabel* Label3 = nullptr;
-  TLabel* Label4 = nullptr;
-  TLabel* Label5 = nullptr;
   TLabel* LblCenyZakBrutto = nullptr;
   TTRVComboBox* CbCenyZakBrutto = nullptr;
   TLabel* LblCenySpBrutto = nullptr;
   TTRVComboBox* CbCenySpBrutto = nullptr;
-  TBevel* Bevel3 = nullptr;
-  TLabel* Label6 = nullptr;
-  TLabel* Label7 = nullptr;
-  TBevel* Bevel4 = nullptr;
   TLabel* LblDataDok = nullptr;
   TDateTimePicker* DtpDataDok = nullptr;
+
+protected:
+  // Checks the choice, asks and verifies the service password.
+  bool PotwierdzZmiane() override;
 };
 
 // The first worker step: BezBlokady = the marked goods less those whose

@@ -26,9 +26,9 @@ TFmTRVKlonowanieTowarow::TFmTRVKlonowanieTowarow(TComponent* owner, int procent,
 
   DodajOkIAnuluj("OK", "Anuluj");
 
-  LblInfo1 = NowaEtykieta(this, this, "LblInfo1", "Wywołano grupową operację klonowania kartotek ", 8, 8, 414);
-  LblInfo2 = NowaEtykieta(this, this, "LblInfo2", "do wzorców przesunięć z towaru na towar.", 8, 25, 414);
-  LblInfo3 = NowaEtykieta(this, this, "LblInfo3", "Wybrano towarów.", 8, 50, 120);
+  NowaEtykieta(this, this, "LblInfo1", "Wywołano grupową operację klonowania kartotek ", 8, 8, 414);
+  NowaEtykieta(this, this, "LblInfo2", "do wzorców przesunięć z towaru na towar.", 8, 25, 414);
+  NowaEtykieta(this, this, "LblInfo3", "Wybrano towarów.", 8, 50, 120);
   LblTowarow = NowaEtykieta(this, this, "LblTowarow", "", 132, 50, 100);
   LblTowarow->GetFont()->SetColor(kNiebieski);
   LblOpisProcCeny =

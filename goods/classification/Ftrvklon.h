@@ -18,9 +18,6 @@ public:
   void DaneDoKontrolki(TControl* kontrolka) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
-  TLabel* LblInfo1 = nullptr;
-  TLabel* LblInfo2 = nullptr;
-  TLabel* LblInfo3 = nullptr;
   TLabel* LblTowarow = nullptr;
   TLabel* LblOpisProcCeny = nullptr;
   TLabel* LblStrata = nullptr;

@@ -34,28 +34,15 @@ namespace {
 
 #define CRLF "\r\n"
 
-const TTRVKolumnaTowarow Kolumny[] = {
-    {{"TowId", "Id", 50, maRightBottom, false}, -1, 0},
-    {{"Nazwa", "Nazwa", 250, maLeftTop, true}, -1, 0},
-    {{"Skrot", "Nazwa na kasie", 150, maLeftTop, true}, 0, 0},
-    {{"Kod", "Kod", 120, maLeftTop, true}, -1, 0},
-    {{"Indeks1", "SWW", 100, maLeftTop, false}, 1, 0},
-    {{"Indeks2", "PKWiU", 100, maLeftTop, false}, 2, 0},
-    {{"CKU", "CKU", 100, maLeftTop, false}, 3, 0},
-    {{"Marza", "Marża zał.", 70, maRightBottom, false}, 4, PrawoCenZakupu},
-    {{"MarzaEf", "Marża rz.", 70, maRightBottom, false}, 5, PrawoCenZakupu},
-    {{"CenaEw", "Cena ewidencyjna", 120, maRightBottom, false}, 10, PrawoCenZakupu},
-    {{"CenaDet", "Cena detaliczna", 120, maRightBottom, false}, 11, 0},
-    {{"CenaHurt", "Cena hurtowa", 110, maRightBottom, false}, 12, 0},
-    {{"CenaDod", "Cena dodatkowa", 120, maRightBottom, false}, 14, 0},
-    {{"CenaNoc", "Cena nocna", 110, maRightBottom, false}, 13, 0},
-    {{"Stawka", "Stawka VAT", 100, maRightBottom, false}, -1, 0},
-    {{"Zmiana", "Ost. zmiana", 100, maRightBottom, false}, 15, 0},
-    {{"IloscZBlokada", "Ilość", 90, maRightBottom, false}, 17, PrawoStanow},
-    {{"JM", "JM", 80, maLeftTop, false}, 18, 0},
-    {{"Asortyment", "Asortyment", 100, maLeftTop, false}, 22, 0},
-    {{"Kategoria", "Kategoria", 100, maLeftTop, false}, 21, 0},
-};
+// The goods window's columns up to the category, without the wholesale and
+// night modifiers, some narrower.
+std::span<const TTRVKolumnaTowarow> Kolumny() {
+  static const std::vector<TTRVKolumnaTowarow> kolumny = WybraneKolumnyTowarow(
+      {"TowId", "Nazwa", "Skrot", "Kod", "Indeks1", "Indeks2", "CKU", "Marza", "MarzaEf", "CenaEw", "CenaDet",
+       "CenaHurt", "CenaDod", "CenaNoc", "Stawka", "Zmiana", "IloscZBlokada", "JM", "Asortyment", "Kategoria"},
+      {{"Nazwa", 250}, {"Marza", 70}, {"MarzaEf", 70}, {"CenaEw", 120}});
+  return kolumny;
+}
 
 const char* const Widoki[] = {"towary wybranego dostawcy", "towary, którym narzucamy tego dostawcę",
                               "informację ze sklepu o towarach dostawcy"};
@@ -126,7 +113,7 @@ TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRV
   SetName("FmTRVWykazTowarowDostawcy");
   SetWidth(1000);
   SetHeight(450);
-  for (const TTRVKolumnaTowarow& k : Kolumny) DodajKolumneWykazu(Header, k.Naglowek);
+  for (const TTRVKolumnaTowarow& k : Kolumny()) DodajKolumneWykazu(Header, k.Naglowek);
 
   const TTRVPrzyciskWykazu przyciski[] = {
       {"Rodzaj", "Rodzaj", VK_F5, {}, true},     {"Sklep", "Sklep", VK_F6, {}, true},
@@ -150,16 +137,7 @@ TFmTRVWykazTowarowDostawcy::TFmTRVWykazTowarowDostawcy(TComponent* owner, TDmTRV
 
   // The contractor whose goods these are.
   const int kontrId = lista->GetDostawceFiltru() >= 0 ? lista->GetDostawceFiltru() : lista->GetProducentFiltru();
-  if (kontrId >= 0) {
-    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, lista->Wykazy);
-    try {
-      kontrahent->Wczytaj(kontrId);
-      StDostawca->SetCaption(" " + kontrahent->GetNazwa());
-    } catch (const std::exception& e) {
-      Application->ShowException(&e);
-      StDostawca->SetCaption(" ???");
-    }
-  }
+  if (kontrId >= 0) PokazNazweKontrahenta(StDostawca, lista->Wykazy, kontrId);
 }
 
 TFmTRVWykazTowarowDostawcy::~TFmTRVWykazTowarowDostawcy() {
@@ -343,14 +321,7 @@ void TFmTRVWykazTowarowDostawcy::OdswiezZPozycjonowaniem(TFmTRVProgress* postep)
   l->OdswiezZPostepem(postep, [&] { TFmTRVWykazZwykly::OdswiezZPozycjonowaniem(postep); });
 }
 
-void TFmTRVWykazTowarowDostawcy::GetIkony(int& obraz, int& maska) {
-  obraz = 5;
-  maska = -1;
-  if (Lista->GetIndeks() < 0) return;
-  const int typ = Lista->Query->FieldByName("TypTowaru")->GetAsInteger();
-  obraz = typ == 1 ? 6 : typ == 2 || typ == 3 ? 7 : 5;
-  maska = Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0 ? -1 : 0;
-}
+void TFmTRVWykazTowarowDostawcy::GetIkony(int& obraz, int& maska) { IkonyWierszaTowaru(Lista, obraz, maska); }
 
 void TFmTRVWykazTowarowDostawcy::UstawTytul(bool pelny) {
   const bool producent = CzyProducent();
@@ -363,11 +334,8 @@ void TFmTRVWykazTowarowDostawcy::UstawTytul(bool pelny) {
 }
 
 bool TFmTRVWykazTowarowDostawcy::PoZmianieKolumn() {
-  TDmTRVListaTowarow* l = GetListaTowarow();
-  const TTRVKolumnyListyTowarow kody = KodyWidocznychKolumn(Header, Kolumny, GetWykazy()->Baza->GetUprawnienia());
-  if (kody == l->KolumnyDoWyliczenia) return false;
-  l->KolumnyDoWyliczenia = kody;
-  return true;
+  return GetListaTowarow()->UstawKolumnyDoWyliczenia(
+      KodyWidocznychKolumn(Header, Kolumny(), GetWykazy()->Baza->GetUprawnienia()));
 }
 
 void TFmTRVWykazTowarowDostawcy::PrzedOdswiezeniem(int k1, int k2) {

@@ -27,14 +27,12 @@ TFmTRVDataZmianyStawekVAT::TFmTRVDataZmianyStawekVAT(TComponent* owner, TDmTRVWD
                                "program użyje starych stawek VAT. Warunkiem poprawnego działania jest,",
                                "by zmiany stawki VAT były zapisane w dokumencie Zmiany Stawek VAT",
                                "i żeby ten dokument nosił datę taką, jak tutaj podana."};
-  TLabel** etykiety[] = {&LblOpis1, &LblOpis2, &LblOpis3, &LblOpis4, &LblOpis5};
   for (int i = 0; i < 5; ++i) {
     TLabel* l = new TLabel(this);
     l->SetName("LblOpis" + std::to_string(i + 1));
     l->SetParent(this);
     l->SetBounds(8, 8 + 17 * i, 504, 17);
     l->SetCaption(opisy[i]);
-    *etykiety[i] = l;
   }
   RbOFF = new TRadioButton(this);
   RbOFF->SetName("RbOFF");

@@ -7,7 +7,6 @@
 
 class TDateTimePicker;
 class TDmTRVWDWykazy;
-class TLabel;
 class TRadioButton;
 
 class TFmTRVDataZmianyStawekVAT : public TFmTRVWDDlgBase {
@@ -20,11 +19,6 @@ public:
   void DaneDoKontrolki(TControl* kontrolka) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
-  TLabel* LblOpis1 = nullptr;
-  TLabel* LblOpis2 = nullptr;
-  TLabel* LblOpis3 = nullptr;
-  TLabel* LblOpis4 = nullptr;
-  TLabel* LblOpis5 = nullptr;
   TRadioButton* RbOFF = nullptr;
   TRadioButton* RbON = nullptr;
   TDateTimePicker* DtpData = nullptr;

@@ -248,6 +248,12 @@ void TDmTRVListaTowarow::OdswiezZPostepem(TFmTRVProgress* postep, const std::fun
   UstawPostep(nullptr);
 }
 
+bool TDmTRVListaTowarow::UstawKolumnyDoWyliczenia(const TTRVKolumnyListyTowarow& kody) {
+  if (kody == KolumnyDoWyliczenia) return false;
+  KolumnyDoWyliczenia = kody;
+  return true;
+}
+
 void TDmTRVListaTowarow::PostepWczytywania(TDmTRVListaTowarow* lista, void* okno, const AnsiString& tekst) {
   (void)lista;
   if (auto* postep = dynamic_cast<TFmTRVProgress*>(static_cast<TObject*>(okno))) postep->UstawTekst3(tekst);

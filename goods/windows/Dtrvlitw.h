@@ -142,6 +142,8 @@ public:
   // Runs odswiez with the load texts going to postep; the callback is
   // cleared after it, also when it fails.
   void OdswiezZPostepem(TFmTRVProgress* postep, const std::function<void()>& odswiez);
+  // The columns the buffer computes set to kody; true when they changed.
+  bool UstawKolumnyDoWyliczenia(const TTRVKolumnyListyTowarow& kody);
   // The callback: the text as line 3 of the progress window okno.
   static void PostepWczytywania(TDmTRVListaTowarow* lista, void* okno, const AnsiString& tekst);
 

@@ -134,11 +134,6 @@ TFmTRVFormularzTowaru::TFmTRVFormularzTowaru(TComponent* owner, TDmTRVTowar* tow
   int nrSklepu = 0, iloscSklepow = 0;
   SklepSieci = Wykazy->CzySklepSieci(nrSklepu, iloscSklepow, false);
 
-  CenaDetPrzyOtwarciu = towar->GetCenaDet();
-  CenaHurtPrzyOtwarciu = towar->GetCenaHurt();
-  CenaDodPrzyOtwarciu = towar->GetCenaDod();
-  CenaNocPrzyOtwarciu = towar->GetCenaNoc();
-  StawkaPrzyOtwarciu = towar->GetStawka();
   CenaPoprawiona = false;
   TTRVStanTekstowKarty stan;
   stan.WczytajUstawienia(Wykazy);

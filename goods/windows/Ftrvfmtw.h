@@ -324,11 +324,6 @@ public:
   bool ZarejestrujPrzecene = false;
   bool ZmienionaCenaDet = false;
   Extended StaraCenaDetZBazy = 0;
-  Extended CenaDetPrzyOtwarciu = 0;
-  Extended CenaHurtPrzyOtwarciu = 0;
-  Extended CenaDodPrzyOtwarciu = 0;
-  Extended CenaNocPrzyOtwarciu = 0;
-  StawkaVat StawkaPrzyOtwarciu = 0;
   bool CenaPoprawiona = false;
   bool DaneLogistyczne = false;
   bool CenyBrutto = false;

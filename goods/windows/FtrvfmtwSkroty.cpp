@@ -39,6 +39,17 @@ void ZerujTag(TObject* Sender) {
   if (auto* b = dynamic_cast<TComponent*>(Sender)) b->SetTag(0);
 }
 
+// The pick of a linked record from lista, its cursor on biezacy (without
+// one, on the record wczytany holds); true when picked, id -1 for "bez".
+bool WybierzPowiazany(TDmTRVListaElementow* lista, int biezacy, TDmTRVElement* wczytany, const char* bez, int& id) {
+  lista->PozycjaKlucz2 = biezacy >= 0 ? biezacy : wczytany->CzyNowy() ? -1 : wczytany->GetId();
+  bool pusty = false;
+  id = -1;
+  if (!lista->WybierzZWyszukaniem(pusty, bez, nullptr, &id)) return false;
+  if (pusty) id = -1;
+  return true;
+}
+
 }  // namespace
 
 void TFmTRVFormularzTowaru::PodlaczPrzyciski() {
@@ -93,14 +104,9 @@ void TFmTRVFormularzTowaru::SbPowiazanieClick(TObject* Sender) {
       ListaTowarow->TypyDostepne = TTRVTypyTowarow(0x2);
       ListaTowarow->OnPoOdswiezeniu = [this](TDmTRVListaElementow* l, bool p) { PoOdswiezeniuOpakowan(l, p); };
     }
-    if (t->GetOpakId() >= 0)
-      ListaTowarow->PozycjaKlucz2 = t->GetOpakId();
-    else
-      ListaTowarow->PozycjaKlucz2 = TowarPomocniczy->CzyNowy() ? -1 : TowarPomocniczy->GetId();
-    bool pusty = false;
     int id = -1;
-    if (ListaTowarow->WybierzZWyszukaniem(pusty, "Bez opakowania", nullptr, &id)) {
-      if (pusty || id < 0 || (!Element->CzyNowy() && id == Element->GetId())) {
+    if (WybierzPowiazany(ListaTowarow, t->GetOpakId(), TowarPomocniczy, "Bez opakowania", id)) {
+      if (id < 0 || (!Element->CzyNowy() && id == Element->GetId())) {
         t->SetOpakId(-1);
       } else {
         TowarPomocniczy->Wczytaj(id);
@@ -131,14 +137,9 @@ void TFmTRVFormularzTowaru::SbProducentClick(TObject* Sender) {
       ListaKontrahentow = CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, Wykazy);
       ListaKontrahentow->UstawRodzaj(4);
     }
-    if (t->GetProducent() >= 0)
-      ListaKontrahentow->PozycjaKlucz2 = t->GetProducent();
-    else
-      ListaKontrahentow->PozycjaKlucz2 = Producent->CzyNowy() ? -1 : Producent->GetId();
-    bool pusty = false;
     int id = -1;
-    if (ListaKontrahentow->WybierzZWyszukaniem(pusty, "Bez producenta", nullptr, &id)) {
-      if (pusty || id < 0) {
+    if (WybierzPowiazany(ListaKontrahentow, t->GetProducent(), Producent, "Bez producenta", id)) {
+      if (id < 0) {
         t->SetProducent(-1);
       } else {
         Producent->Wczytaj(id);

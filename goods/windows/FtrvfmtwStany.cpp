@@ -44,6 +44,18 @@ int Ustawienie(TDmTRVWDWykazy* wykazy, int numer) {
 
 AnsiString LiczbaDodatnia(int n) { return n > 0 ? std::to_string(n) : AnsiString(); }
 
+// The name of record id, read into element unless it holds it already;
+// BladOdczytu when the read fails.
+template <class TElement>
+AnsiString NazwaWczytanego(TElement* element, int id) {
+  try {
+    if (element->CzyNowy() || element->GetId() != id) element->Wczytaj(id);
+    return element->GetNazwa();
+  } catch (...) {
+    return BladOdczytu;
+  }
+}
+
 }  // namespace
 
 void TFmTRVFormularzTowaru::StanEdytora(TMEditor* e, bool wlaczony, bool porzuc) {
@@ -54,23 +66,9 @@ void TFmTRVFormularzTowaru::StanEdytora(TMEditor* e, bool wlaczony, bool porzuc)
   e->Invalidate();
 }
 
-AnsiString TFmTRVFormularzTowaru::NazwaPowiazania(int opakId) {
-  try {
-    if (TowarPomocniczy->CzyNowy() || TowarPomocniczy->GetId() != opakId) TowarPomocniczy->Wczytaj(opakId);
-    return TowarPomocniczy->GetNazwa();
-  } catch (...) {
-    return BladOdczytu;
-  }
-}
+AnsiString TFmTRVFormularzTowaru::NazwaPowiazania(int opakId) { return NazwaWczytanego(TowarPomocniczy, opakId); }
 
-AnsiString TFmTRVFormularzTowaru::NazwaProducenta(int kontrId) {
-  try {
-    if (Producent->CzyNowy() || Producent->GetId() != kontrId) Producent->Wczytaj(kontrId);
-    return Producent->GetNazwa();
-  } catch (...) {
-    return BladOdczytu;
-  }
-}
+AnsiString TFmTRVFormularzTowaru::NazwaProducenta(int kontrId) { return NazwaWczytanego(Producent, kontrId); }
 
 void TFmTRVFormularzTowaru::PanelParametrowGetWartosc(TObject*, int ParId, int& Wartosc) {
   Wartosc = GetTowar()->GetWartoscParametru(ParId);

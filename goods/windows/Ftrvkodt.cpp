@@ -97,7 +97,7 @@ TFmTRVKodTowaru::TFmTRVKodTowaru(TComponent* owner, TDmTRVListaTowarow* listaTow
   MEdIlosc->OnAcceptText = [this](TMCustomGrid* g, int c, int r, const AnsiString t, int idx) {
     MEditorAcceptText(static_cast<TMEditor*>(g), c, r, t, idx);
   };
-  LblRazy = NowaEtykieta(this, PanIlosc, "LblRazy", "x", 96, 12, 10);
+  NowaEtykieta(this, PanIlosc, "LblRazy", "x", 96, 12, 10);
 
   PanKod = NowyPanel(this, PanWszystko, "PanKod", alClient, bvNone);
   LblKod = NowaEtykieta(this, PanKod, "LblKod", "Kod towaru:", 8, 12, 76);
@@ -108,7 +108,7 @@ TFmTRVKodTowaru::TFmTRVKodTowaru(TComponent* owner, TDmTRVListaTowarow* listaTow
 
   PanArtykuly = NowyPanel(this, this, "PanArtykuly", alTop, bvNone);
   PanArtykuly->SetHeight(17);
-  LblArtykuly = NowaEtykieta(this, PanArtykuly, "LblArtykuly", "F8", 8, 0, 20);
+  NowaEtykieta(this, PanArtykuly, "LblArtykuly", "F8", 8, 0, 20);
   CbArtykuly = new TCheckBox(this);
   CbArtykuly->SetName("CbArtykuly");
   CbArtykuly->SetParent(PanArtykuly);

@@ -78,12 +78,10 @@ public:
   TPanel* PanWszystko = nullptr;
   TPanel* PanIlosc = nullptr;
   TMEditor* MEdIlosc = nullptr;
-  TLabel* LblRazy = nullptr;
   TPanel* PanKod = nullptr;
   TLabel* LblKod = nullptr;
   TEdit* EdKod = nullptr;
   TPanel* PanArtykuly = nullptr;
-  TLabel* LblArtykuly = nullptr;
   TCheckBox* CbArtykuly = nullptr;
   TTimer* TimerCzytnika = nullptr;
 

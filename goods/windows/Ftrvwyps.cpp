@@ -101,12 +101,12 @@ TFmTRVWykazTowPorownanieGrupSklepow::TFmTRVWykazTowPorownanieGrupSklepow(TCompon
   // The shop filter right of the article, the grouping right of the
   // producer (both shortened for them by PanWszystkoResize).
   const int prawaProd = PanProducent->GetClientWidth() - 4;
-  LblGrupowanie1 = producent.Etykieta("LblGrupowanie1", "Alt+G", 592, 5, true);
-  LblGrupowanie2 = producent.Etykieta("LblGrupowanie2", "Grupować po:", 634, 5);
+  producent.Etykieta("LblGrupowanie1", "Alt+G", 592, 5, true);
+  producent.Etykieta("LblGrupowanie2", "Grupować po:", 634, 5);
   CbGrupowanie = producent.Lista("CbGrupowanie", 718, 2, prawaProd - 718);
   CbGrupowanie->SetAnchors(lewoGoraPrawo);
-  LblFiltrParametrySklepow1 = filtry.Etykieta("LblFiltrParametrySklepow1", "F11", 592, 31, true);
-  LblFiltrParametrySklepow2 = filtry.Etykieta("LblFiltrParametrySklepow2", "Sklepy:", 618, 31);
+  filtry.Etykieta("LblFiltrParametrySklepow1", "F11", 592, 31, true);
+  filtry.Etykieta("LblFiltrParametrySklepow2", "Sklepy:", 618, 31);
   EdFiltrParametrySklepow = filtry.PoleOpisu("EdFiltrParametrySklepow", 664, 28, prawa - 22 - 664);
   EdFiltrParametrySklepow->SetColor(clBtnFace);
   EdFiltrParametrySklepow->SetAnchors(lewoGoraPrawo);

@@ -112,12 +112,8 @@ public:
   void QueueDeleteData(TObject* Sender, void* dane);
 
   // ---- form
-  TLabel* LblFiltrParametrySklepow1 = nullptr;
-  TLabel* LblFiltrParametrySklepow2 = nullptr;
   TEdit* EdFiltrParametrySklepow = nullptr;
   TSpeedButton* SbFiltrParametrySklepow = nullptr;
-  TLabel* LblGrupowanie1 = nullptr;
-  TLabel* LblGrupowanie2 = nullptr;
   TTRVComboBox* CbGrupowanie = nullptr;
   TLabel* LblPole1 = nullptr;
   TLabel* LblPole2 = nullptr;

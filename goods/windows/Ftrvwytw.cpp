@@ -44,50 +44,6 @@
 
 namespace {
 
-// Each column wide enough for its title (the margin titles by setting 4 too).
-const TTRVKolumnaTowarow Kolumny[] = {
-    {{"TowId", "Id", 50, maRightBottom, false}, -1, 0},
-    {{"Nazwa", "Nazwa", 200, maLeftTop, true}, -1, 0},
-    {{"Skrot", "Nazwa na kasie", 150, maLeftTop, true}, 0, 0},
-    {{"Kod", "Kod", 120, maLeftTop, true}, -1, 0},
-    {{"Indeks1", "SWW", 100, maLeftTop, false}, 1, 0},
-    {{"Indeks2", "PKWiU", 100, maLeftTop, false}, 2, 0},
-    {{"CKU", "CKU", 100, maLeftTop, false}, 3, 0},
-    {{"Marza", "Marża zał.", 105, maRightBottom, false}, 4, PrawoCenZakupu},
-    {{"MarzaEf", "Marża rz.", 95, maRightBottom, false}, 5, PrawoCenZakupu},
-    {{"HurtRabat", "Rab hurt zał.", 105, maRightBottom, false}, 6, PrawoCenZakupu},
-    {{"HurtRabatEf", "Rab hurt rz.", 95, maRightBottom, false}, 7, PrawoCenZakupu},
-    {{"NocNarzut", "Narz noc zał.", 105, maRightBottom, false}, 8, PrawoCenZakupu},
-    {{"NocNarzutEf", "Narz noc rz.", 95, maRightBottom, false}, 9, PrawoCenZakupu},
-    {{"CenaEw", "Cena ewidencyjna", 130, maRightBottom, false}, 10, PrawoCenZakupu},
-    {{"CenaDet", "Cena detaliczna", 120, maRightBottom, false}, 11, 0},
-    {{"CenaHurt", "Cena hurtowa", 110, maRightBottom, false}, 12, 0},
-    {{"CenaDod", "Cena dodatkowa", 120, maRightBottom, false}, 14, 0},
-    {{"CenaNoc", "Cena nocna", 110, maRightBottom, false}, 13, 0},
-    {{"Stawka", "Stawka VAT", 100, maRightBottom, false}, -1, 0},
-    {{"Zmiana", "Ost. zmiana", 100, maRightBottom, false}, 15, 0},
-    {{"IloscZBlokada", "Ilość", 90, maRightBottom, false}, 17, PrawoStanow},
-    {{"JM", "JM", 80, maLeftTop, false}, 18, 0},
-    {{"Asortyment", "Asortyment", 100, maLeftTop, false}, 22, 0},
-    {{"Kategoria", "Kategoria", 100, maLeftTop, false}, 21, 0},
-    {{"Opis1", "Opis1", 250, maLeftTop, false}, 23, 0},
-    {{"Opis2", "Opis2", 250, maLeftTop, false}, 24, 0},
-    {{"Opis3", "Opis3", 250, maLeftTop, false}, 25, 0},
-    {{"Opis4", "Opis4", 250, maLeftTop, false}, 26, 0},
-    {{"NazwaProducenta", "Producent", 200, maLeftTop, false}, 27, 0},
-    {{"PoziomCen", "Wysyłać", 55, maCenter, false}, -1, 0},
-    {{"ArtNazwa", "Artykuł", 200, maLeftTop, false}, 28, 0},
-    {{"WartParam1", "Parametr 1", 90, maLeftTop, false}, 32, 0},
-    {{"WartParam2", "Parametr 2", 90, maLeftTop, false}, 33, 0},
-    {{"WartParam3", "Parametr 3", 90, maLeftTop, false}, 34, 0},
-    {{"WartParam4", "Parametr 4", 90, maLeftTop, false}, 35, 0},
-    {{"WartParam5", "Parametr 5", 90, maLeftTop, false}, 36, 0},
-    {{"MinRabatZReki", "Min. rabat z ręki", 100, maRightBottom, false}, 29, 0},
-    {{"MaxRabatZReki", "Max. rabat z ręki", 100, maRightBottom, false}, 29, 0},
-    {{"NrDrukarki", "Nr druk. kuchennej", 120, maRightBottom, false}, 30, 0},
-    {{"UkrycNaKasie", "Ukryć na Ventro 7", 120, maCenter, false}, 31, 0},
-};
-
 const char* const SlowaStatusow[] = {"aktywne",        "stan_dodatni",    "stan_zerowy",    "stan_ujemny",
                                      "zmiany_cen_det", "zmiany_cen_hurt", "zmiany_cen_noc", "w_promocji_zak",
                                      "w_promocji_sp",  "usuniete",        "wszystkie"};
@@ -114,7 +70,7 @@ TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDm
   GetConstraints()->SetMinWidth(800);
   GetConstraints()->SetMinHeight(400);
   // Only the name, the short name and the code at first.
-  for (const TTRVKolumnaTowarow& k : Kolumny) DodajKolumneWykazu(Header, k.Naglowek);
+  for (const TTRVKolumnaTowarow& k : KolumnyOknaTowarow()) DodajKolumneWykazu(Header, k.Naglowek);
   ZbudujFiltry();
   {
     TMStatusButtons* przyciski = StatBar->GetButtons();
@@ -136,15 +92,7 @@ TFmTRVWykazTowarow::TFmTRVWykazTowarow(TComponent* owner, std::uint8_t tryb, TDm
     WariantFiltruDostawcy = 0;
   } else {
     PanDostawca->SetVisible(true);
-    TDmTRVKontrahent* kontrahent = CreateDataModule<TDmTRVKontrahent>(nullptr, GetWykazy());
-    try {
-      kontrahent->Wczytaj(dostawca);
-      StDostawca->SetCaption(" " + kontrahent->GetNazwa());
-    } catch (const std::exception& e) {
-      Application->ShowException(&e);
-      StDostawca->SetCaption(" ???");
-    }
-    FreeDataModule(kontrahent);
+    PokazNazweKontrahenta(StDostawca, GetWykazy(), dostawca);
     int nr = 0, ilosc = 0;
     std::vector<const char*> pozycje;
     if (GetWykazy()->CzySklepSieci(nr, ilosc, false)) {
@@ -324,14 +272,7 @@ void TFmTRVWykazTowarow::Inicjuj(bool odswiez) {
     PanArtykul->SetAnchors(CzyPanelArtykuluStaly() ? TAnchors{akLeft, akTop} : TAnchors{akLeft, akTop, akRight});
 }
 
-void TFmTRVWykazTowarow::GetIkony(int& obraz, int& maska) {
-  obraz = 5;
-  maska = -1;
-  if (Lista->GetIndeks() < 0) return;
-  const int typ = Lista->Query->FieldByName("TypTowaru")->GetAsInteger();
-  obraz = typ == 1 ? 6 : typ == 2 || typ == 3 ? 7 : 5;
-  maska = Lista->Query->FieldByName("Aktywny")->GetAsInteger() != 0 ? -1 : 0;
-}
+void TFmTRVWykazTowarow::GetIkony(int& obraz, int& maska) { IkonyWierszaTowaru(Lista, obraz, maska); }
 
 AnsiString TFmTRVWykazTowarow::KontekstTytulu() {
   TDmTRVListaTowarow* l = GetListaTowarow();
@@ -367,13 +308,11 @@ void TFmTRVWykazTowarow::UstawTytul(bool pelny) {
 }
 
 bool TFmTRVWykazTowarow::PoZmianieKolumn() {
-  TDmTRVListaTowarow* l = GetListaTowarow();
-  TTRVKolumnyListyTowarow kody = KodyWidocznychKolumn(Header, Kolumny, GetWykazy()->Baza->GetUprawnienia());
+  TTRVKolumnyListyTowarow kody =
+      KodyWidocznychKolumn(Header, KolumnyOknaTowarow(), GetWykazy()->Baza->GetUprawnienia());
   int ilosc = 0;
   if (GetWykazy()->CzyCentralaSieci(ilosc, false)) kody.set(3);
-  if (kody == l->KolumnyDoWyliczenia) return false;
-  l->KolumnyDoWyliczenia = kody;
-  return true;
+  return GetListaTowarow()->UstawKolumnyDoWyliczenia(kody);
 }
 
 void TFmTRVWykazTowarow::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
