@@ -53,10 +53,6 @@ void TMCfgParam::SetName(const AnsiString& Value) {
   Changed(false);
 }
 
-void TMCfgParam::SetValue(const AnsiString& Value) {
-  if (SetChanged(value_, Value)) Changed(false);
-}
-
 void TMCfgParam::SetTitle(const AnsiString& Value) {
   if (!SetChanged(title_, Value)) return;
   if (name_.empty()) {
@@ -67,14 +63,6 @@ void TMCfgParam::SetTitle(const AnsiString& Value) {
     }
   }
   Changed(false);
-}
-
-void TMCfgParam::SetAlignment(TMAlignment Value) {
-  if (SetChanged(alignment_, Value)) Changed(false);
-}
-
-void TMCfgParam::SetVisible(bool Value) {
-  if (SetChanged(visible_, Value)) Changed(true);
 }
 
 void TMCfgParam::SetEditLimit(int Value) {
@@ -463,10 +451,6 @@ void TMCfgGrid::MoveColumn(int& column, int Value) {
 void TMCfgGrid::SetTitleColumn(int Value) { MoveColumn(titleColumn_, Value); }
 
 void TMCfgGrid::SetValueColumn(int Value) { MoveColumn(valueColumn_, Value); }
-
-void TMCfgGrid::SetHeaderAlignment(bool Value) {
-  if (SetChanged(headerAlignment_, Value)) InvalidateColEx(valueColumn_);
-}
 
 int TMCfgGrid::VisibleCount() const { return config_ ? config_->GetParams()->GetVisibleCount() : 0; }
 

@@ -74,22 +74,6 @@ void TMSection::SetTitleAlignment(TMAlignment A) {
   Changed(false);
 }
 
-void TMSection::SetFirstImageIndex(int I) {
-  if (SetChanged(firstImageIndex_, I)) Changed(false);
-}
-
-void TMSection::SetSecondImageIndex(int I) {
-  if (SetChanged(secondImageIndex_, I)) Changed(false);
-}
-
-void TMSection::SetAllowClick(bool B) {
-  if (SetChanged(allowClick_, B)) Changed(false);
-}
-
-void TMSection::SetOwnerDraw(bool B) {
-  if (SetChanged(ownerDraw_, B)) Changed(false);
-}
-
 void TMSection::SetSize(int S) {
   if (SetChanged(size_, std::min(std::max(S, minSize_), maxSize_))) Changed(true);
 }
@@ -114,10 +98,6 @@ void TMSection::SetMaxSize(int M) {
   } else {
     Changed(false);
   }
-}
-
-void TMSection::SetActive(bool B) {
-  if (SetChanged(active_, B)) Changed(true);
 }
 
 int TMSection::GetRealSize() const {
@@ -411,26 +391,6 @@ void TMMaster::SetFloatingTitles(bool B) {
   }
 }
 
-void TMMaster::SetLastSectionAdjust(bool B) {
-  if (SetChanged(lastSectionAdjust_, B)) SectionChanged(-1);
-}
-
-void TMMaster::SetDragReorder(bool B) {
-  if (SetChanged(dragReorder_, B)) SectionChanged(-1);
-}
-
-void TMMaster::SetFullDrag(bool B) {
-  if (SetChanged(fullDrag_, B)) SectionChanged(-1);
-}
-
-void TMMaster::SetFlat(bool B) {
-  if (SetChanged(flat_, B)) SectionChanged(-1);
-}
-
-void TMMaster::SetImages(TCustomImageList* Value) {
-  if (SetChanged(images_, Value)) SectionChanged(-1);
-}
-
 void TMMaster::SetFocusControl(TWinControl* C) {
   if (C != this) focusControl_ = C;
 }
@@ -606,10 +566,6 @@ void TMAxisMaster<Self>::DoSectionResize(int Index, int NewSize) {
 // =========================================================== TMCustomHeader
 
 TMCustomHeader::TMCustomHeader(TComponent* Owner) : TMAxisMaster(Owner) { autoHeight_ = true; }
-
-void TMCustomHeader::SetAutoHeight(bool B) {
-  if (SetChanged(autoHeight_, B)) SectionChanged(-1);
-}
 
 template class TMAxisMaster<TMCustomHeader>;
 

@@ -105,18 +105,10 @@ void TMToolIcon::SetName(const AnsiString& v) {
   }
 }
 
-void TMToolIcon::SetTitle(const AnsiString& v) {
-  if (SetChanged(title_, v)) Changed(true);
-}
-
 void TMToolIcon::SetImageIndex(int v) {
   if (!SetChanged(imageIndex_, v)) return;
   ClearDisabledBmp();
   Changed(false);
-}
-
-void TMToolIcon::SetEnabled(bool v) {
-  if (SetChanged(enabled_, v)) Changed(false);
 }
 
 void TMToolIcon::SetPicture(const TPicture* v) {
@@ -210,10 +202,6 @@ void TMToolButton::SetIcon(TMToolIcon* v) {
   if (v == icon_) return;
   icon_ = v;
   Changed(true);
-}
-
-void TMToolButton::SetVisible(bool v) {
-  if (SetChanged(visible_, v)) Changed(true);
 }
 
 void TMToolButton::Assign(const TPersistent* Source) {
@@ -370,10 +358,6 @@ void TMToolBar::SetMaxButtonWidth(int v) {
 
 void TMToolBar::SetRightAlignedButtons(int v) {
   if (SetChanged(rightAligned_, std::clamp(v, 0, buttons_->GetCount()))) RebuildButtons(false);
-}
-
-void TMToolBar::SetShowCaptions(bool v) {
-  if (SetChanged(showCaptions_, v)) RebuildButtons(false);
 }
 
 void TMToolBar::SetSelBtn(int v) {

@@ -98,21 +98,9 @@ void TMCustomGrid::SetThumbTracking(bool Value) {
   SetOptions(o);
 }
 
-void TMCustomGrid::SetHideSelection(bool Value) {
-  if (SetChanged(hideSelection_, Value)) Invalidate();
-}
-
 void TMCustomGrid::SetShowEmptySelection(bool Value) {
   if (!SetChanged(showEmptySelection_, Value)) return;
   if ((rows_ == 0 || cols_ == 0) && MIsActiveControl()) Invalidate();
-}
-
-void TMCustomGrid::SetImages(TCustomImageList* Value) {
-  if (SetChanged(images_, Value)) InvalidateColEx(0);
-}
-
-void TMCustomGrid::SetStateImages(TCustomImageList* Value) {
-  if (SetChanged(stateImages_, Value)) InvalidateColEx(0);
 }
 
 void TMCustomGrid::SetCheckboxWidth(int Value) {

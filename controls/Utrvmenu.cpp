@@ -228,10 +228,6 @@ void TTRVMenu::SetIconHeight(int v) {
   if (SetChanged(iconHeight_, std::clamp(v, 1, 100))) Relayout();
 }
 
-void TTRVMenu::SetRoundedEdges(bool v) {
-  if (SetChanged(roundedEdges_, v)) Relayout();
-}
-
 void TTRVMenu::FontChanged() {
   TCustomControl::FontChanged();
   Relayout();

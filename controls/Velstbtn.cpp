@@ -126,19 +126,7 @@ void TMStatusButton::SetShortCutText(const AnsiString& v) {
   Changed(true);
 }
 
-void TMStatusButton::SetEnabled(bool v) {
-  if (SetChanged(enabled_, v)) Changed(false);
-}
-
 bool TMStatusButton::GetVisible() const { return visible_ && GetIndex() < MStatusButtonMaxPanels; }
-
-void TMStatusButton::SetVisible(bool v) {
-  if (SetChanged(visible_, v)) Changed(true);
-}
-
-void TMStatusButton::SetShortCut(TShortCut v) {
-  if (SetChanged(shortCut_, v)) Changed(true);
-}
 
 AnsiString TMStatusButton::ShortCutResult() const {
   AnsiString t = Trim(shortCutText_);

@@ -918,10 +918,6 @@ void TWinControl::SetTabOrder(int v) {
   list.insert(list.begin() + v, this);
 }
 
-void TWinControl::SetTabStop(bool v) {
-  if (SetChanged(tabStop_, v)) TabStopChanged();
-}
-
 void TWinControl::SetBorderWidth(int v) {
   if (v == borderWidth_) return;
   borderWidth_ = std::max(0, v);

@@ -25,10 +25,6 @@ THeaderControl* THeaderSection::GetHeaderControl() const {
   return s ? s->GetHeaderControl() : nullptr;
 }
 
-void THeaderSection::SetText(const std::string& v) {
-  if (SetChanged(text_, v)) Changed(false);
-}
-
 int THeaderSection::GetWidth() const { return width_; }
 
 void THeaderSection::SetWidth(int v) {
@@ -49,26 +45,6 @@ void THeaderSection::SetMaxWidth(int v) {
   int w = width_;
   width_ = -1;
   SetWidth(w);
-}
-
-void THeaderSection::SetStyle(THeaderSectionStyle v) {
-  if (SetChanged(style_, v)) Changed(false);
-}
-
-void THeaderSection::SetAlignment(TAlignment v) {
-  if (SetChanged(alignment_, v)) Changed(false);
-}
-
-void THeaderSection::SetAllowClick(bool v) {
-  if (SetChanged(allowClick_, v)) Changed(false);
-}
-
-void THeaderSection::SetAutoSize(bool v) {
-  if (SetChanged(autoSize_, v)) Changed(true);
-}
-
-void THeaderSection::SetImageIndex(int v) {
-  if (SetChanged(imageIndex_, v)) Changed(false);
 }
 
 int THeaderSection::GetLeft() const {
@@ -124,10 +100,6 @@ QWidget* THeaderControl::CreateWidget(QWidget* parentWidget) {
   QWidget* w = TCustomControl::CreateWidget(parentWidget);
   w->setMouseTracking(true);
   return w;
-}
-
-void THeaderControl::SetStyle(THeaderStyle v) {
-  if (SetChanged(style_, v)) Invalidate();
 }
 
 void THeaderControl::SetImages(TCustomImageList* v) {

@@ -1,6 +1,5 @@
 #include "vcl/ui/Menus.h"
 
-#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
 
@@ -121,22 +120,6 @@ void TMenuItem::SetChecked(bool v) {
 }
 
 int TMenuItem::GetMenuIndex() const { return parent_ ? parent_->IndexOf(this) : -1; }
-
-void TMenuItem::SetCaption(const std::string& v) {
-  if (SetChanged(caption_, v)) MenuChanged(false);
-}
-
-void TMenuItem::SetEnabled(bool v) {
-  if (SetChanged(enabled_, v)) MenuChanged(false);
-}
-
-void TMenuItem::SetVisible(bool v) {
-  if (SetChanged(visible_, v)) MenuChanged(true);
-}
-
-void TMenuItem::SetImageIndex(int v) {
-  if (SetChanged(imageIndex_, v)) MenuChanged(false);
-}
 
 void TMenuItem::SetSubMenuImages(TCustomImageList* v) {
   if (v == subMenuImages_) return;
