@@ -48,20 +48,14 @@ void TMCfgParam::SetName(const AnsiString& Value) {
   AnsiString v;
   if (!MNewName(this, Value, errNameUsed, v)) return;
   // A title that only repeated the name follows it.
-  if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
+  if (MCaptionFollowsName(title_, name_)) title_ = v;
   name_ = v;
   Changed(false);
 }
 
 void TMCfgParam::SetTitle(const AnsiString& Value) {
   if (!SetChanged(title_, Value)) return;
-  if (name_.empty()) {
-    try {
-      SetName(MNameFromCaption(Value));
-    } catch (const std::exception&) {
-      // A derived name that is refused or taken leaves the parameter unnamed.
-    }
-  }
+  MNameAfterCaption(*this, Value);
   Changed(false);
 }
 

@@ -4,6 +4,7 @@
 #include "controls/Mctrlerr.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 
@@ -45,20 +46,14 @@ AnsiString TMSection::ValidateName(const AnsiString& Name) { return MValidateNam
 void TMSection::SetName(const AnsiString& N) {
   AnsiString v;
   if (!MNewName(this, N, 513, v)) return;
-  if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
+  if (MCaptionFollowsName(title_, name_)) title_ = v;
   name_ = v;
   Changed(false);
 }
 
 void TMSection::SetTitle(const AnsiString& T) {
   if (!SetChanged(title_, T)) return;
-  if (name_.empty()) {
-    try {
-      SetName(MNameFromCaption(T));
-    } catch (const std::exception&) {
-      // A derived name that is taken or refused leaves the name empty.
-    }
-  }
+  MNameAfterCaption(*this, T);
   Changed(false);
 }
 
@@ -623,13 +618,8 @@ void TMSlave::GetSize(int& Width, int& Height) {
   Height = Screen ? Screen->GetHeight() : 768;
   if (inGetSize_ || !OnGetSize || !control_ || !control_->Showing()) return;
   inGetSize_ = true;
-  try {
-    OnGetSize(this, Width, Height);
-  } catch (...) {
-    inGetSize_ = false;
-    throw;
-  }
-  inGetSize_ = false;
+  Finally done{[this] { inGetSize_ = false; }};
+  OnGetSize(this, Width, Height);
 }
 
 void TMSlave::SizeChanged() {

@@ -1,5 +1,7 @@
 #include "vcl/ui/HeaderCtrl.h"
 
+#include "vcl/core/ComponentRef.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/ImgList.h"
 
@@ -103,11 +105,7 @@ QWidget* THeaderControl::CreateWidget(QWidget* parentWidget) {
 }
 
 void THeaderControl::SetImages(TCustomImageList* v) {
-  if (v == images_) return;
-  if (images_) images_->RemoveFreeNotification(this);
-  images_ = v;
-  if (v) v->FreeNotification(this);
-  Invalidate();
+  if (SetComponentRef(this, images_, v)) Invalidate();
 }
 
 void THeaderControl::Notification(TComponent* c, TOperation op) {
@@ -143,14 +141,9 @@ void THeaderControl::AdjustAutoSizeSections() {
   if (autos == 0) return;
   int share = std::max(0, GetClientWidth() - fixed) / autos;
   adjusting_ = true;
-  try {
-    for (int i = 0; i < sections_->GetCount(); ++i)
-      if (THeaderSection* s = sections_->GetItem(i); s->GetAutoSize()) s->SetWidth(share);
-  } catch (...) {
-    adjusting_ = false;
-    throw;
-  }
-  adjusting_ = false;
+  Finally done{[this] { adjusting_ = false; }};
+  for (int i = 0; i < sections_->GetCount(); ++i)
+    if (THeaderSection* s = sections_->GetItem(i); s->GetAutoSize()) s->SetWidth(share);
 }
 
 int THeaderControl::SectionAtPos(int X) const {

@@ -1,5 +1,6 @@
 #include "vcl/ui/Menus.h"
 
+#include "vcl/core/ComponentRef.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
 
@@ -122,11 +123,7 @@ void TMenuItem::SetChecked(bool v) {
 int TMenuItem::GetMenuIndex() const { return parent_ ? parent_->IndexOf(this) : -1; }
 
 void TMenuItem::SetSubMenuImages(TCustomImageList* v) {
-  if (v == subMenuImages_) return;
-  if (subMenuImages_) subMenuImages_->RemoveFreeNotification(this);
-  subMenuImages_ = v;
-  if (v) v->FreeNotification(this);
-  MenuChanged(false);
+  if (SetComponentRef(this, subMenuImages_, v)) MenuChanged(false);
 }
 
 void TMenuItem::Notification(TComponent* AComponent, TOperation Operation) {
@@ -354,12 +351,7 @@ TMainMenu::~TMainMenu() {
   delete items_;
 }
 
-void TMainMenu::SetImages(TCustomImageList* v) {
-  if (v == images_) return;
-  if (images_) images_->RemoveFreeNotification(this);
-  images_ = v;
-  if (v) v->FreeNotification(this);
-}
+void TMainMenu::SetImages(TCustomImageList* v) { SetComponentRef(this, images_, v); }
 
 void TMainMenu::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
