@@ -48,33 +48,15 @@ void TMCfgParam::SetName(const AnsiString& Value) {
   AnsiString v;
   if (!MNewName(this, Value, errNameUsed, v)) return;
   // A title that only repeated the name follows it.
-  if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
+  if (MCaptionFollowsName(title_, name_)) title_ = v;
   name_ = v;
   Changed(false);
 }
 
-void TMCfgParam::SetValue(const AnsiString& Value) {
-  if (SetChanged(value_, Value)) Changed(false);
-}
-
 void TMCfgParam::SetTitle(const AnsiString& Value) {
   if (!SetChanged(title_, Value)) return;
-  if (name_.empty()) {
-    try {
-      SetName(MNameFromCaption(Value));
-    } catch (const std::exception&) {
-      // A derived name that is refused or taken leaves the parameter unnamed.
-    }
-  }
+  MNameAfterCaption(*this, Value);
   Changed(false);
-}
-
-void TMCfgParam::SetAlignment(TMAlignment Value) {
-  if (SetChanged(alignment_, Value)) Changed(false);
-}
-
-void TMCfgParam::SetVisible(bool Value) {
-  if (SetChanged(visible_, Value)) Changed(true);
 }
 
 void TMCfgParam::SetEditLimit(int Value) {
@@ -463,10 +445,6 @@ void TMCfgGrid::MoveColumn(int& column, int Value) {
 void TMCfgGrid::SetTitleColumn(int Value) { MoveColumn(titleColumn_, Value); }
 
 void TMCfgGrid::SetValueColumn(int Value) { MoveColumn(valueColumn_, Value); }
-
-void TMCfgGrid::SetHeaderAlignment(bool Value) {
-  if (SetChanged(headerAlignment_, Value)) InvalidateColEx(valueColumn_);
-}
 
 int TMCfgGrid::VisibleCount() const { return config_ ? config_->GetParams()->GetVisibleCount() : 0; }
 

@@ -10,6 +10,7 @@
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/OwnedItems.h"
+#include "vcl/core/Props.h"
 
 #include <functional>
 #include <memory>
@@ -65,13 +66,13 @@ public:
 
   void SetName(const AnsiString& Value);
   const AnsiString& GetValue() const { return value_; }
-  void SetValue(const AnsiString& Value);
+  void SetValue(const AnsiString& Value) { if (SetChanged(value_, Value)) Changed(false); }
   const AnsiString& GetTitle() const { return title_; }
   void SetTitle(const AnsiString& Value);
   TMAlignment GetAlignment() const { return alignment_; }
-  void SetAlignment(TMAlignment Value);
+  void SetAlignment(TMAlignment Value) { if (SetChanged(alignment_, Value)) Changed(false); }
   bool GetVisible() const { return visible_; }
-  void SetVisible(bool Value);
+  void SetVisible(bool Value) { if (SetChanged(visible_, Value)) Changed(true); }
   int GetEditLimit() const { return editLimit_; }
   void SetEditLimit(int Value);
   const AnsiString& GetEditMask() const { return editMask_; }
@@ -243,7 +244,7 @@ public:
   int GetValueColumn() const { return valueColumn_; }
   void SetValueColumn(int Value);
   bool GetHeaderAlignment() const { return headerAlignment_; }
-  void SetHeaderAlignment(bool Value);
+  void SetHeaderAlignment(bool Value) { if (SetChanged(headerAlignment_, Value)) InvalidateColEx(valueColumn_); }
 
   // The Row-th visible parameter, or null.
   TMCfgParam* RowToParam(int Row) const;

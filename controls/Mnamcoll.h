@@ -4,6 +4,7 @@
 // buttons): by index, by name, adding, the check that a name is free, and work
 // inside the collection's update bracket. Item names follow Mctlname; an item
 // type offers HasName.
+#include "controls/Mctlname.h"
 #include "controls/Mctrlerr.h"
 #include "qx7tools/Mexcept.h"
 #include "vcl/core/Classes.h"
@@ -77,6 +78,23 @@ void MTakeNameOrNone(Item& item, const AnsiString& Name) {
     item.SetName(Name);
   } catch (const std::exception&) {
     item.SetName(AnsiString());
+  }
+}
+
+// Whether a caption only repeats the item's name (or both are empty): such a
+// caption follows the item's new name.
+inline bool MCaptionFollowsName(const AnsiString& Caption, const AnsiString& Name) {
+  return (Caption.empty() && Name.empty()) || MIsTheSameName(Caption, Name);
+}
+
+// Names an unnamed item after its caption; a name derived from the caption
+// that the item refuses (malformed or taken) leaves it unnamed.
+template <class Item>
+void MNameAfterCaption(Item& item, const AnsiString& Caption) {
+  if (!item.GetName().empty()) return;
+  try {
+    item.SetName(MNameFromCaption(Caption));
+  } catch (const std::exception&) {
   }
 }
 

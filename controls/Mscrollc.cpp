@@ -1,6 +1,7 @@
 #include "controls/Mscrollc.h"
 
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/VclWidget.h"
@@ -356,8 +357,9 @@ void TMAutoScrollingControl::CalcAutoRange() {
 void TMAutoScrollingControl::UpdateScrollBars() {
   if (updatingScrollBars_ || !HandleAllocated() || IsDestroying()) return;
   const TRect before = GetClientRect();
-  updatingScrollBars_ = true;
-  try {
+  {
+    updatingScrollBars_ = true;
+    Finally done{[this] { updatingScrollBars_ = false; }};
     if (vert_->NeedsScrollBarVisible()) {
       horz_->Update(false, true);
       vert_->Update(true, false);
@@ -368,25 +370,16 @@ void TMAutoScrollingControl::UpdateScrollBars() {
       vert_->Update(false, false);
       horz_->Update(true, false);
     }
-  } catch (...) {
-    updatingScrollBars_ = false;
-    throw;
   }
-  updatingScrollBars_ = false;
   UpdatePosition();
   // A bar that came or went resized the client area, as a window's WM_SIZE tells.
   const TRect after = GetClientRect();
   if ((after.Width() != before.Width() || after.Height() != before.Height()) && sizeDepth_ < 3) {
     ++sizeDepth_;
+    Finally done{[this] { --sizeDepth_; }};
     TMessage m;
     m.Msg = WM_SIZE;
-    try {
-      WMSize(m);
-    } catch (...) {
-      --sizeDepth_;
-      throw;
-    }
-    --sizeDepth_;
+    WMSize(m);
   }
 }
 
@@ -443,22 +436,16 @@ void TMAutoScrollingControl::Resize() {
 
 void TMAutoScrollingControl::WMSize(TMessage& Message) {
   (void)Message;
-  ++autoRange_;
-  try {
+  {
+    ++autoRange_;
+    Finally done{[this] { --autoRange_; }};
     TCustomControl::Resize();
-  } catch (...) {
-    --autoRange_;
-    throw;
   }
-  --autoRange_;
-  updatingScrollBars_ = true;
-  try {
+  {
+    updatingScrollBars_ = true;
+    Finally done{[this] { updatingScrollBars_ = false; }};
     CalcAutoRange();
-  } catch (...) {
-    updatingScrollBars_ = false;
-    throw;
   }
-  updatingScrollBars_ = false;
   if (horz_->GetVisible() || vert_->GetVisible()) UpdateScrollBars();
 }
 

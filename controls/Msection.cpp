@@ -4,6 +4,7 @@
 #include "controls/Mctrlerr.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 
@@ -45,20 +46,14 @@ AnsiString TMSection::ValidateName(const AnsiString& Name) { return MValidateNam
 void TMSection::SetName(const AnsiString& N) {
   AnsiString v;
   if (!MNewName(this, N, 513, v)) return;
-  if ((title_.empty() && name_.empty()) || IsTheSameName(title_, name_)) title_ = v;
+  if (MCaptionFollowsName(title_, name_)) title_ = v;
   name_ = v;
   Changed(false);
 }
 
 void TMSection::SetTitle(const AnsiString& T) {
   if (!SetChanged(title_, T)) return;
-  if (name_.empty()) {
-    try {
-      SetName(MNameFromCaption(T));
-    } catch (const std::exception&) {
-      // A derived name that is taken or refused leaves the name empty.
-    }
-  }
+  MNameAfterCaption(*this, T);
   Changed(false);
 }
 
@@ -72,22 +67,6 @@ void TMSection::SetTitleAlignment(TMAlignment A) {
   if (!SetChanged(titleAlignment_, A)) return;
   if (TMMaster* m = GetMaster(); m && !m->GetFloatingTitles()) alignment_ = A;
   Changed(false);
-}
-
-void TMSection::SetFirstImageIndex(int I) {
-  if (SetChanged(firstImageIndex_, I)) Changed(false);
-}
-
-void TMSection::SetSecondImageIndex(int I) {
-  if (SetChanged(secondImageIndex_, I)) Changed(false);
-}
-
-void TMSection::SetAllowClick(bool B) {
-  if (SetChanged(allowClick_, B)) Changed(false);
-}
-
-void TMSection::SetOwnerDraw(bool B) {
-  if (SetChanged(ownerDraw_, B)) Changed(false);
 }
 
 void TMSection::SetSize(int S) {
@@ -114,10 +93,6 @@ void TMSection::SetMaxSize(int M) {
   } else {
     Changed(false);
   }
-}
-
-void TMSection::SetActive(bool B) {
-  if (SetChanged(active_, B)) Changed(true);
 }
 
 int TMSection::GetRealSize() const {
@@ -411,26 +386,6 @@ void TMMaster::SetFloatingTitles(bool B) {
   }
 }
 
-void TMMaster::SetLastSectionAdjust(bool B) {
-  if (SetChanged(lastSectionAdjust_, B)) SectionChanged(-1);
-}
-
-void TMMaster::SetDragReorder(bool B) {
-  if (SetChanged(dragReorder_, B)) SectionChanged(-1);
-}
-
-void TMMaster::SetFullDrag(bool B) {
-  if (SetChanged(fullDrag_, B)) SectionChanged(-1);
-}
-
-void TMMaster::SetFlat(bool B) {
-  if (SetChanged(flat_, B)) SectionChanged(-1);
-}
-
-void TMMaster::SetImages(TCustomImageList* Value) {
-  if (SetChanged(images_, Value)) SectionChanged(-1);
-}
-
 void TMMaster::SetFocusControl(TWinControl* C) {
   if (C != this) focusControl_ = C;
 }
@@ -607,10 +562,6 @@ void TMAxisMaster<Self>::DoSectionResize(int Index, int NewSize) {
 
 TMCustomHeader::TMCustomHeader(TComponent* Owner) : TMAxisMaster(Owner) { autoHeight_ = true; }
 
-void TMCustomHeader::SetAutoHeight(bool B) {
-  if (SetChanged(autoHeight_, B)) SectionChanged(-1);
-}
-
 template class TMAxisMaster<TMCustomHeader>;
 
 // =========================================================== TMCustomLeader
@@ -667,13 +618,8 @@ void TMSlave::GetSize(int& Width, int& Height) {
   Height = Screen ? Screen->GetHeight() : 768;
   if (inGetSize_ || !OnGetSize || !control_ || !control_->Showing()) return;
   inGetSize_ = true;
-  try {
-    OnGetSize(this, Width, Height);
-  } catch (...) {
-    inGetSize_ = false;
-    throw;
-  }
-  inGetSize_ = false;
+  Finally done{[this] { inGetSize_ = false; }};
+  OnGetSize(this, Width, Height);
 }
 
 void TMSlave::SizeChanged() {

@@ -6,6 +6,7 @@
 #include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/OwnedItems.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/HeaderCtrl.h"
@@ -65,13 +66,13 @@ public:
   TMAlignment GetTitleAlignment() const { return titleAlignment_; }
   void SetTitleAlignment(TMAlignment A);
   int GetFirstImageIndex() const { return firstImageIndex_; }
-  void SetFirstImageIndex(int I);
+  void SetFirstImageIndex(int I) { if (SetChanged(firstImageIndex_, I)) Changed(false); }
   int GetSecondImageIndex() const { return secondImageIndex_; }
-  void SetSecondImageIndex(int I);
+  void SetSecondImageIndex(int I) { if (SetChanged(secondImageIndex_, I)) Changed(false); }
   bool GetAllowClick() const { return allowClick_; }
-  void SetAllowClick(bool B);
+  void SetAllowClick(bool B) { if (SetChanged(allowClick_, B)) Changed(false); }
   bool GetOwnerDraw() const { return ownerDraw_; }
-  void SetOwnerDraw(bool B);
+  void SetOwnerDraw(bool B) { if (SetChanged(ownerDraw_, B)) Changed(false); }
   int GetMinSize() const { return minSize_; }
   void SetMinSize(int M);
   int GetMaxSize() const { return maxSize_; }
@@ -81,7 +82,7 @@ public:
   // Free value for the owner; no notification.
   int Param = 0;
   bool GetActive() const { return active_; }
-  void SetActive(bool B);
+  void SetActive(bool B) { if (SetChanged(active_, B)) Changed(true); }
 
   // 0 when inactive; Size without a master; else the master's real size.
   int GetRealSize() const;
@@ -155,15 +156,15 @@ public:
   bool GetFloatingTitles() const { return floatingTitles_; }
   void SetFloatingTitles(bool B);
   bool GetLastSectionAdjust() const { return lastSectionAdjust_; }
-  void SetLastSectionAdjust(bool B);
+  void SetLastSectionAdjust(bool B) { if (SetChanged(lastSectionAdjust_, B)) SectionChanged(-1); }
   bool GetDragReorder() const { return dragReorder_; }
-  void SetDragReorder(bool B);
+  void SetDragReorder(bool B) { if (SetChanged(dragReorder_, B)) SectionChanged(-1); }
   bool GetFullDrag() const { return fullDrag_; }
-  void SetFullDrag(bool B);
+  void SetFullDrag(bool B) { if (SetChanged(fullDrag_, B)) SectionChanged(-1); }
   bool GetFlat() const { return flat_; }
-  void SetFlat(bool B);
+  void SetFlat(bool B) { if (SetChanged(flat_, B)) SectionChanged(-1); }
   TCustomImageList* GetImages() const { return images_; }
-  void SetImages(TCustomImageList* Value);
+  void SetImages(TCustomImageList* Value) { if (SetChanged(images_, Value)) SectionChanged(-1); }
   TWinControl* GetFocusControl() const { return focusControl_; }
   void SetFocusControl(TWinControl* C);
 
@@ -263,7 +264,7 @@ public:
   explicit TMCustomHeader(TComponent* Owner);
 
   bool GetAutoHeight() const { return autoHeight_; }
-  void SetAutoHeight(bool B);
+  void SetAutoHeight(bool B) { if (SetChanged(autoHeight_, B)) SectionChanged(-1); }
   // The header this one is chained to, or null.
   TMCustomHeader* GetHeader() const { return Chained(); }
   void SetHeader(TMCustomHeader* Value) { SetChained(Value); }

@@ -1,15 +1,14 @@
 #include "controls/Mtoolbar.h"
 
 #include "controls/Mctlname.h"
+#include "controls/Mhoverwg.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/ComponentRef.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
-#include "vcl/ui/VclWidget.h"
 #include "vcl/ui/WinTimers.h"
 
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,25 +19,6 @@ constexpr TMNameErrors IconNameErrors{541, 542};
 constexpr WPARAM ScrollTimerId = 1;
 constexpr TColor Gray7F = static_cast<TColor>(0x7F7F7F);
 constexpr TColor GrayBF = static_cast<TColor>(0xBFBFBF);
-
-// The bar's widget: mouse tracking on; leaving it is a move to nowhere.
-class TToolBarWidget : public TVclWidget<QWidget> {
-public:
-  TToolBarWidget(TControl* c, QWidget* parent) : TVclWidget<QWidget>(c, parent) {
-    setMouseTracking(true);
-    setAutoFillBackground(false);
-  }
-
-protected:
-  void leaveEvent(QEvent* e) override {
-    if (TControl* c = LinkedControl()) {
-      QMouseEvent move(QEvent::MouseMove, QPointF(-1, -1), QPointF(-1, -1), Qt::NoButton, QGuiApplication::mouseButtons(),
-                       Qt::NoModifier);
-      c->HandleWidgetEvent(this, &move);
-    }
-    TVclWidget<QWidget>::leaveEvent(e);
-  }
-};
 
 void Polyline(TCanvas* c, std::initializer_list<TPoint> pts, TColor color) {
   c->GetPen()->SetColor(color);
@@ -95,7 +75,7 @@ AnsiString TMToolIcon::ValidateName(const AnsiString& AName) { return MValidateN
 void TMToolIcon::SetName(const AnsiString& v) {
   AnsiString n;
   if (!MNewName(this, v, 543, n)) return;
-  if ((title_.empty() && name_.empty()) || IsTheSameName(name_, title_)) {
+  if (MCaptionFollowsName(title_, name_)) {
     name_ = n;
     title_ = n;
     Changed(true);
@@ -105,18 +85,10 @@ void TMToolIcon::SetName(const AnsiString& v) {
   }
 }
 
-void TMToolIcon::SetTitle(const AnsiString& v) {
-  if (SetChanged(title_, v)) Changed(true);
-}
-
 void TMToolIcon::SetImageIndex(int v) {
   if (!SetChanged(imageIndex_, v)) return;
   ClearDisabledBmp();
   Changed(false);
-}
-
-void TMToolIcon::SetEnabled(bool v) {
-  if (SetChanged(enabled_, v)) Changed(false);
 }
 
 void TMToolIcon::SetPicture(const TPicture* v) {
@@ -212,10 +184,6 @@ void TMToolButton::SetIcon(TMToolIcon* v) {
   Changed(true);
 }
 
-void TMToolButton::SetVisible(bool v) {
-  if (SetChanged(visible_, v)) Changed(true);
-}
-
 void TMToolButton::Assign(const TPersistent* Source) {
   const auto* src = MSameKind<TMToolButton>(Source, "TMToolButton");
   if (!src) return TCollectionItem::Assign(Source);
@@ -309,7 +277,7 @@ TMToolBar::~TMToolBar() {
   icons_->Clear();
 }
 
-QWidget* TMToolBar::CreateWidget(QWidget* parentWidget) { return new TToolBarWidget(this, parentWidget); }
+QWidget* TMToolBar::CreateWidget(QWidget* parentWidget) { return new TMHoverWidget(this, parentWidget, true); }
 
 void TMToolBar::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomControl::Notification(AComponent, Operation);
@@ -327,19 +295,11 @@ void TMToolBar::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TMToolBar::SetHotImages(TCustomImageList* v) {
-  if (v == hotImages_) return;
-  if (hotImages_) hotImages_->RemoveFreeNotification(this);
-  hotImages_ = v;
-  if (v) v->FreeNotification(this);
-  RebuildButtons(false);
+  if (SetComponentRef(this, hotImages_, v)) RebuildButtons(false);
 }
 
 void TMToolBar::SetImages(TCustomImageList* v) {
-  if (v == images_) return;
-  if (images_) images_->RemoveFreeNotification(this);
-  images_ = v;
-  if (v) v->FreeNotification(this);
-  RebuildButtons(false);
+  if (SetComponentRef(this, images_, v)) RebuildButtons(false);
 }
 
 void TMToolBar::SetIcons(const TMToolIcons* v) {
@@ -370,10 +330,6 @@ void TMToolBar::SetMaxButtonWidth(int v) {
 
 void TMToolBar::SetRightAlignedButtons(int v) {
   if (SetChanged(rightAligned_, std::clamp(v, 0, buttons_->GetCount()))) RebuildButtons(false);
-}
-
-void TMToolBar::SetShowCaptions(bool v) {
-  if (SetChanged(showCaptions_, v)) RebuildButtons(false);
 }
 
 void TMToolBar::SetSelBtn(int v) {

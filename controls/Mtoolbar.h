@@ -11,6 +11,7 @@
 #include "vcl/core/Classes.h"
 #include "vcl/core/Filer.h"
 #include "vcl/core/OwnedItems.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/ImgList.h"
 
@@ -35,13 +36,13 @@ public:
   void SetGroup(const AnsiString& v) { group_ = Trim(v); }
   void SetName(const AnsiString& v);
   const AnsiString& GetTitle() const { return title_; }
-  void SetTitle(const AnsiString& v);
+  void SetTitle(const AnsiString& v) { if (SetChanged(title_, v)) Changed(true); }
   const AnsiString& GetHint() const { return hint_; }
   void SetHint(const AnsiString& v) { hint_ = v; }
   int GetImageIndex() const { return imageIndex_; }
   void SetImageIndex(int v);
   bool GetEnabled() const { return enabled_; }
-  void SetEnabled(bool v);
+  void SetEnabled(bool v) { if (SetChanged(enabled_, v)) Changed(false); }
   TPicture* GetPicture() const { return picture_.get(); }
   void SetPicture(const TPicture* v);
   TPicture* GetHotPicture() const { return hotPicture_.get(); }
@@ -101,7 +102,7 @@ public:
   TMToolIcon* GetIcon() const { return icon_; }
   void SetIcon(TMToolIcon* v);
   bool GetVisible() const { return visible_; }
-  void SetVisible(bool v);
+  void SetVisible(bool v) { if (SetChanged(visible_, v)) Changed(true); }
   // The place in the bar's row, set by RebuildButtons.
   int GetLeft() const { return left_; }
   int GetWidth() const { return width_; }
@@ -163,7 +164,7 @@ public:
   int GetRightAlignedButtons() const { return rightAligned_; }
   void SetRightAlignedButtons(int v);
   bool GetShowCaptions() const { return showCaptions_; }
-  void SetShowCaptions(bool v);
+  void SetShowCaptions(bool v) { if (SetChanged(showCaptions_, v)) RebuildButtons(false); }
   bool GetCanClickSep() const { return canClickSep_; }
   void SetCanClickSep(bool v) { canClickSep_ = v; }
   int GetSelBtn() const { return selBtn_; }

@@ -4,6 +4,7 @@
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txtools.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/FindWindow.h"
 #include "vcl/ui/Forms.h"
@@ -71,7 +72,7 @@ void TMToolPanelButton::SetName(const AnsiString& v) {
   if (!MNewName(this, v, 533, n)) return;
   const AnsiString old = name_;
   name_ = n;
-  if ((title_.empty() && old.empty()) || IsTheSameName(title_, old)) {
+  if (MCaptionFollowsName(title_, old)) {
     title_ = n;
     Changed(false);
   }
@@ -80,13 +81,7 @@ void TMToolPanelButton::SetName(const AnsiString& v) {
 void TMToolPanelButton::SetTitle(const AnsiString& v) {
   if (!SetChanged(title_, v)) return;
   Changed(false);
-  if (name_.empty()) {
-    try {
-      SetName(MNameFromCaption(v));
-    } catch (const std::exception&) {
-      // A derived name that cannot be taken leaves the button unnamed.
-    }
-  }
+  MNameAfterCaption(*this, v);
 }
 
 void TMToolPanelButton::SetEnabled(bool v) {
@@ -96,14 +91,11 @@ void TMToolPanelButton::SetEnabled(bool v) {
 }
 
 void TMToolPanelButton::SetPicture(const TPicture* v) {
-  busy_ = true;
-  try {
+  {
+    busy_ = true;
+    Finally done{[this] { busy_ = false; }};
     picture_->Assign(v);
-  } catch (...) {
-    busy_ = false;
-    throw;
   }
-  busy_ = false;
   ClearIconBmp();
   Changed(false);
 }
@@ -138,42 +130,37 @@ TBitmap* TMToolPanelButton::GetIconBmp() {
   TMToolPanel* panel = GetToolPanel();
   if (!g || !panel || g->GetWidth() < 1 || g->GetHeight() < 1) return nullptr;
   busy_ = true;
-  try {
-    TRect ir;
-    panel->GetCorrectIconRect(ir);
-    const int w = ir.Width(), h = ir.Height();
-    auto bmp = std::make_unique<TBitmap>(w, h);
-    TCanvas* c = bmp->GetCanvas();
-    g->SetTransparent(false);
-    c->GetBrush()->SetStyle(bsSolid);
-    c->GetBrush()->SetColor(clWhite);
-    c->FillRect(TRect(0, 0, w, h));
-    c->Draw(0, h - g->GetHeight(), g);
-    const TColor key = ColorToRGB(c->GetPixel(0, h - 1));
-    c->GetBrush()->SetColor(key);
-    c->FillRect(TRect(0, 0, w, h));
-    if (g->GetWidth() == w && g->GetHeight() == h)
-      c->Draw(0, 0, g);
-    else
-      c->StretchDraw(TRect(0, 0, w, h), g);
-    if (!enabled_) {
-      for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) {
-          const TColor p = ColorToRGB(c->GetPixel(x, y));
-          if (p == key) continue;
-          const int grey = (GetRValue(p) + GetGValue(p) + GetBValue(p)) / 3;
-          c->SetPixel(x, y, static_cast<TColor>(grey * 0x010101));
-        }
-    }
-    bmp->SetTransparentColor(key);
-    bmp->SetTransparentMode(tmFixed);
-    bmp->SetTransparent(true);
-    iconBmp_ = std::move(bmp);
-  } catch (...) {
-    busy_ = false;
-    throw;
+  Finally done{[this] { busy_ = false; }};
+  TRect ir;
+  panel->GetCorrectIconRect(ir);
+  const int w = ir.Width(), h = ir.Height();
+  auto bmp = std::make_unique<TBitmap>(w, h);
+  TCanvas* c = bmp->GetCanvas();
+  g->SetTransparent(false);
+  c->GetBrush()->SetStyle(bsSolid);
+  c->GetBrush()->SetColor(clWhite);
+  c->FillRect(TRect(0, 0, w, h));
+  c->Draw(0, h - g->GetHeight(), g);
+  const TColor key = ColorToRGB(c->GetPixel(0, h - 1));
+  c->GetBrush()->SetColor(key);
+  c->FillRect(TRect(0, 0, w, h));
+  if (g->GetWidth() == w && g->GetHeight() == h)
+    c->Draw(0, 0, g);
+  else
+    c->StretchDraw(TRect(0, 0, w, h), g);
+  if (!enabled_) {
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y) {
+        const TColor p = ColorToRGB(c->GetPixel(x, y));
+        if (p == key) continue;
+        const int grey = (GetRValue(p) + GetGValue(p) + GetBValue(p)) / 3;
+        c->SetPixel(x, y, static_cast<TColor>(grey * 0x010101));
+      }
   }
-  busy_ = false;
+  bmp->SetTransparentColor(key);
+  bmp->SetTransparentMode(tmFixed);
+  bmp->SetTransparent(true);
+  iconBmp_ = std::move(bmp);
   return iconBmp_.get();
 }
 
@@ -204,23 +191,19 @@ void TMToolPanelButton::WriteTextDirect(TCanvas* c, int x, int y) {
   if (top + block > h - 1) top -= std::min(top + block - (h - 1), top);
   const TBrushStyle oldStyle = c->GetBrush()->GetStyle();
   const TColor oldColor = c->GetFont()->GetColor();
-  try {
-    c->GetBrush()->SetStyle(bsClear);
-    for (int pass = 0; pass < 2; ++pass) {
-      const int shift = pass == 0 ? 2 : 0;
-      c->GetFont()->SetColor(pass == 0 ? shadow : front);
-      for (int i = 0; i < n; ++i) {
-        const int offset = std::max(0, (w - c->TextWidth(lines[i])) / 2);
-        c->TextRect(target, x + offset + shift, y + top + i * pitch + shift, lines[i]);
-      }
-    }
-  } catch (...) {
+  Finally restore{[&] {
     c->GetBrush()->SetStyle(oldStyle);
     c->GetFont()->SetColor(oldColor);
-    throw;
+  }};
+  c->GetBrush()->SetStyle(bsClear);
+  for (int pass = 0; pass < 2; ++pass) {
+    const int shift = pass == 0 ? 2 : 0;
+    c->GetFont()->SetColor(pass == 0 ? shadow : front);
+    for (int i = 0; i < n; ++i) {
+      const int offset = std::max(0, (w - c->TextWidth(lines[i])) / 2);
+      c->TextRect(target, x + offset + shift, y + top + i * pitch + shift, lines[i]);
+    }
   }
-  c->GetBrush()->SetStyle(oldStyle);
-  c->GetFont()->SetColor(oldColor);
 }
 
 // ---------------------------------------------------------------- TMToolPanelButtons

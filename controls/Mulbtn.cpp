@@ -17,28 +17,8 @@ TMulBtn::TMulBtn(TComponent* AOwner) : TButton(AOwner), canvas_(std::make_unique
 
 TMulBtn::~TMulBtn() = default;
 
-void TMulBtn::SetStyle(TButtonStyle v) {
-  if (SetChanged(style_, v)) Invalidate();
-}
-
 void TMulBtn::SetButtonStyle(bool ADefault) {
   if (SetChanged(activeDefault_, ADefault)) Refresh();
-}
-
-void TMulBtn::SetHighlightColor(TColor v) {
-  if (SetChanged(highlightColor_, v)) Invalidate();
-}
-
-void TMulBtn::SetFaceColor(TColor v) {
-  if (SetChanged(faceColor_, v)) Invalidate();
-}
-
-void TMulBtn::SetShadowColor(TColor v) {
-  if (SetChanged(shadowColor_, v)) Invalidate();
-}
-
-void TMulBtn::SetDkShadowColor(TColor v) {
-  if (SetChanged(dkShadowColor_, v)) Invalidate();
 }
 
 void TMulBtn::FontChanged() {

@@ -2,6 +2,7 @@
 // TMulBtn: a push button that paints itself: the caption broken into as many
 // centred lines as the width needs, and a three-dimensional frame in four
 // colours of its own.
+#include "vcl/core/Props.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -25,18 +26,18 @@ public:
 
   TCanvas* GetCanvas() const { return canvas_.get(); }
   TButtonStyle GetStyle() const { return style_; }
-  void SetStyle(TButtonStyle v);
+  void SetStyle(TButtonStyle v) { if (SetChanged(style_, v)) Invalidate(); }
   bool GetActiveDefault() const { return activeDefault_; }
   // The button gains or loses the default role.
   virtual void SetButtonStyle(bool ADefault);
   TColor GetHighlightColor() const { return highlightColor_; }
-  void SetHighlightColor(TColor v);
+  void SetHighlightColor(TColor v) { if (SetChanged(highlightColor_, v)) Invalidate(); }
   TColor GetFaceColor() const { return faceColor_; }
-  void SetFaceColor(TColor v);
+  void SetFaceColor(TColor v) { if (SetChanged(faceColor_, v)) Invalidate(); }
   TColor GetShadowColor() const { return shadowColor_; }
-  void SetShadowColor(TColor v);
+  void SetShadowColor(TColor v) { if (SetChanged(shadowColor_, v)) Invalidate(); }
   TColor GetDkShadowColor() const { return dkShadowColor_; }
-  void SetDkShadowColor(TColor v);
+  void SetDkShadowColor(TColor v) { if (SetChanged(dkShadowColor_, v)) Invalidate(); }
 
   // The request the widget's state makes now (pressed, default, focused).
   DRAWITEMSTRUCT DrawItemRequest() const;

@@ -41,22 +41,6 @@ TMWallpaper::~TMWallpaper() {
 
 void TMWallpaper::SetPicture(const TPicture* Value) { picture_->Assign(Value); }
 
-void TMWallpaper::SetFormPosition(bool Value) {
-  if (SetChanged(formPosition_, Value)) Changed();
-}
-
-void TMWallpaper::SetTile(bool Value) {
-  if (SetChanged(tile_, Value)) Changed();
-}
-
-void TMWallpaper::SetMethod(TMWallpaperMethod Value) {
-  if (SetChanged(method_, Value)) Changed();
-}
-
-void TMWallpaper::SetTransparent(bool Value) {
-  if (SetChanged(transparent_, Value)) Changed();
-}
-
 void TMWallpaper::SetIntensity(int Value) {
   if (SetChanged(intensity_, std::clamp(Value, -100, 100))) Changed();
 }

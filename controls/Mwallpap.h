@@ -3,6 +3,7 @@
 // or mixed with each control's background colour, once or tiled, anchored to
 // the control or to its form. Prepared bitmaps are cached per colour.
 #include "vcl/core/Classes.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Graphics.h"
 
@@ -45,11 +46,11 @@ public:
   TPicture* GetPicture() const { return picture_.get(); }
   void SetPicture(const TPicture* Value);
   bool GetFormPosition() const { return formPosition_; }
-  void SetFormPosition(bool Value);
+  void SetFormPosition(bool Value) { if (SetChanged(formPosition_, Value)) Changed(); }
   bool GetTile() const { return tile_; }
-  void SetTile(bool Value);
+  void SetTile(bool Value) { if (SetChanged(tile_, Value)) Changed(); }
   TMWallpaperMethod GetMethod() const { return method_; }
-  void SetMethod(TMWallpaperMethod Value);
+  void SetMethod(TMWallpaperMethod Value) { if (SetChanged(method_, Value)) Changed(); }
   // At least 1.
   int GetBmpBufferSize() const { return bmpBufferSize_ <= 0 ? 1 : bmpBufferSize_; }
   void SetBmpBufferSize(int Value);
@@ -58,7 +59,7 @@ public:
   int GetTreshold() const { return treshold_; }
   void SetTreshold(int Value);  // 0 .. 100
   bool GetTransparent() const { return transparent_; }
-  void SetTransparent(bool Value);
+  void SetTransparent(bool Value) { if (SetChanged(transparent_, Value)) Changed(); }
 
   void PictureChanged(TObject* Sender);
   // Passes Transparent to the graphic, drops the cache, repaints the controls.

@@ -4,6 +4,7 @@
 #include "controls/Mwallpap.h"
 #include "controls/Uminedit.h"
 #include "qx7tools/Velcont.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
@@ -98,21 +99,9 @@ void TMCustomGrid::SetThumbTracking(bool Value) {
   SetOptions(o);
 }
 
-void TMCustomGrid::SetHideSelection(bool Value) {
-  if (SetChanged(hideSelection_, Value)) Invalidate();
-}
-
 void TMCustomGrid::SetShowEmptySelection(bool Value) {
   if (!SetChanged(showEmptySelection_, Value)) return;
   if ((rows_ == 0 || cols_ == 0) && MIsActiveControl()) Invalidate();
-}
-
-void TMCustomGrid::SetImages(TCustomImageList* Value) {
-  if (SetChanged(images_, Value)) InvalidateColEx(0);
-}
-
-void TMCustomGrid::SetStateImages(TCustomImageList* Value) {
-  if (SetChanged(stateImages_, Value)) InvalidateColEx(0);
 }
 
 void TMCustomGrid::SetCheckboxWidth(int Value) {
@@ -165,22 +154,17 @@ void TMCustomGrid::SetRowHeight(int Value) {
 void TMCustomGrid::ComputeTextLineHeights() {
   int saved = CurrentLine;
   TCanvas canvas;
-  try {
-    for (int i = 0; i < 10; ++i) {
-      if (i < linesPerRow_) {
-        canvas.SetFont(GetFont());
-        CurrentLine = i;
-        DoChangeFont(0, 0, canvas.GetFont());
-        LineHeights[i] = canvas.TextHeight("Wg") + 3;
-      } else {
-        LineHeights[i] = 0;
-      }
+  Finally restore{[&] { CurrentLine = saved; }};
+  for (int i = 0; i < 10; ++i) {
+    if (i < linesPerRow_) {
+      canvas.SetFont(GetFont());
+      CurrentLine = i;
+      DoChangeFont(0, 0, canvas.GetFont());
+      LineHeights[i] = canvas.TextHeight("Wg") + 3;
+    } else {
+      LineHeights[i] = 0;
     }
-  } catch (...) {
-    CurrentLine = saved;
-    throw;
   }
-  CurrentLine = saved;
 }
 
 void TMCustomGrid::AutoAdjustRowHeight() {
@@ -425,13 +409,8 @@ void TMCustomGrid::KeepColumnAtLeft(int Left) {
   if (GetCol() != Left) {
     bool old = inSelect_;
     inSelect_ = true;
-    try {
-      MoveColRow(Left, GetRow(), false, false);
-    } catch (...) {
-      inSelect_ = old;
-      throw;
-    }
-    inSelect_ = old;
+    Finally restore{[&] { inSelect_ = old; }};
+    MoveColRow(Left, GetRow(), false, false);
   }
   SetLeftCol(Left);
 }
@@ -502,15 +481,12 @@ void TMCustomGrid::InternalMultiSelectRow(int ARow, bool Select) {
 
 template <class F>
 void TMCustomGrid::SelectionBatch(F f) {
-  bool old = inSelect_;
-  inSelect_ = true;
-  try {
+  {
+    bool old = inSelect_;
+    inSelect_ = true;
+    Finally restore{[&] { inSelect_ = old; }};
     f();
-  } catch (...) {
-    inSelect_ = old;
-    throw;
   }
-  inSelect_ = old;
   SelectCell(GetSelCol(), GetSelRow());
 }
 

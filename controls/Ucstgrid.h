@@ -8,6 +8,7 @@
 #include "controls/Mctltype.h"
 #include "controls/Msection.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/Grids.h"
@@ -158,15 +159,15 @@ public:
   bool GetThumbTracking() const { return thumbTracking_; }
   void SetThumbTracking(bool Value);
   bool GetHideSelection() const { return hideSelection_; }
-  void SetHideSelection(bool Value);
+  void SetHideSelection(bool Value) { if (SetChanged(hideSelection_, Value)) Invalidate(); }
   bool GetShowEmptySelection() const { return showEmptySelection_; }
   void SetShowEmptySelection(bool Value);
   bool GetAlwaysWantChars() const { return alwaysWantChars_; }
   void SetAlwaysWantChars(bool Value) { alwaysWantChars_ = Value; }
   TCustomImageList* GetImages() const { return images_; }
-  void SetImages(TCustomImageList* Value);
+  void SetImages(TCustomImageList* Value) { if (SetChanged(images_, Value)) InvalidateColEx(0); }
   TCustomImageList* GetStateImages() const { return stateImages_; }
-  void SetStateImages(TCustomImageList* Value);
+  void SetStateImages(TCustomImageList* Value) { if (SetChanged(stateImages_, Value)) InvalidateColEx(0); }
   int GetCheckboxWidth() const { return checkboxWidth_; }
   void SetCheckboxWidth(int Value);
 

@@ -5,6 +5,7 @@
 #include "controls/Ucstgrid.h"
 
 #include "controls/Mwallpap.h"
+#include "vcl/core/Finally.h"
 #include "vcl/ui/ImgList.h"
 
 #include <QImage>
@@ -97,13 +98,8 @@ void TMCustomGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawSta
   if (updateCount_ > 0 || ARect.IsEmpty()) return;
   bool savedPaint = inPaint_;
   inPaint_ = false;
-  try {
-    DrawOneCell(ACol, ARow, ARect);
-  } catch (...) {
-    inPaint_ = savedPaint;
-    throw;
-  }
-  inPaint_ = savedPaint;
+  Finally restore{[&] { inPaint_ = savedPaint; }};
+  DrawOneCell(ACol, ARow, ARect);
 }
 
 void TMCustomGrid::DrawOneCell(int ACol, int ARow, const TRect& ARect) {

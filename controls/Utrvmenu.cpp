@@ -1,7 +1,9 @@
 #include "controls/Utrvmenu.h"
 
+#include "controls/Mhoverwg.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txtools.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
@@ -16,26 +18,6 @@
 #include <memory>
 
 namespace {
-
-// The bar's and the drop-downs' widget: mouse tracking on, and leaving the
-// widget reported as a move to nowhere, so the hot frame goes with the pointer.
-class TMenuWidget : public TVclWidget<QWidget> {
-public:
-  TMenuWidget(TControl* c, QWidget* parent) : TVclWidget<QWidget>(c, parent) {
-    setMouseTracking(true);
-    setAutoFillBackground(false);
-  }
-
-protected:
-  void leaveEvent(QEvent* e) override {
-    if (TControl* c = LinkedControl()) {
-      QMouseEvent move(QEvent::MouseMove, QPointF(-1, -1), QPointF(-1, -1), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
-      c->HandleWidgetEvent(this, &move);
-    }
-    TVclWidget<QWidget>::leaveEvent(e);
-  }
-};
 
 // The hook a bar puts into its template's OnChange; recognised when unhooking.
 struct TTRVMenuChangeHook {
@@ -63,17 +45,13 @@ void WriteCaption(TCanvas* c, int left, int top, const TTRVMenuCaption& cap, int
   int r = l + c->TextWidth(CharAt(cap.Text, cap.AccelPos));
   TColor oldColor = c->GetBrush()->GetColor();
   TBrushStyle oldStyle = c->GetBrush()->GetStyle();
-  try {
-    c->GetBrush()->SetStyle(bsSolid);
-    c->GetBrush()->SetColor(c->GetFont()->GetColor());
-    c->FillRect(TRect(l, top + ulTop, r, top + ulBottom));
-  } catch (...) {
+  Finally restore{[&] {
     c->GetBrush()->SetColor(oldColor);
     c->GetBrush()->SetStyle(oldStyle);
-    throw;
-  }
-  c->GetBrush()->SetColor(oldColor);
-  c->GetBrush()->SetStyle(oldStyle);
+  }};
+  c->GetBrush()->SetStyle(bsSolid);
+  c->GetBrush()->SetColor(c->GetFont()->GetColor());
+  c->FillRect(TRect(l, top + ulTop, r, top + ulBottom));
 }
 
 void Line(TCanvas* c, std::initializer_list<TPoint> pts, TColor color) {
@@ -167,7 +145,7 @@ TTRVMenu::~TTRVMenu() {
   }
 }
 
-QWidget* TTRVMenu::CreateWidget(QWidget* parentWidget) { return new TMenuWidget(this, parentWidget); }
+QWidget* TTRVMenu::CreateWidget(QWidget* parentWidget) { return new TMHoverWidget(this, parentWidget, false); }
 
 void TTRVMenu::SetParent(TWinControl* AParent) {
   TCustomControl::SetParent(AParent);
@@ -226,10 +204,6 @@ void TTRVMenu::SetIconWidth(int v) {
 
 void TTRVMenu::SetIconHeight(int v) {
   if (SetChanged(iconHeight_, std::clamp(v, 1, 100))) Relayout();
-}
-
-void TTRVMenu::SetRoundedEdges(bool v) {
-  if (SetChanged(roundedEdges_, v)) Relayout();
 }
 
 void TTRVMenu::FontChanged() {
@@ -854,7 +828,7 @@ TTRVSubMenu::~TTRVSubMenu() {
 QWidget* TTRVSubMenu::CreateWidget(QWidget* parentWidget) {
   auto* outer = new TVclWidget<QWidget>(this, parentWidget);
   outer->setFocusPolicy(Qt::NoFocus);
-  client_ = new TMenuWidget(this, outer);
+  client_ = new TMHoverWidget(this, outer, false);
   client_->setFocusPolicy(Qt::NoFocus);
   client_->setGeometry(3, 3, std::max(0, GetWidth() - 6), std::max(0, GetHeight() - 6));
   client_->show();

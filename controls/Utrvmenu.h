@@ -4,6 +4,7 @@
 // Backspace, Tab, letters, Alt+letter and the mouse; and TTRVSubMenu, its
 // drop-downs, child controls of the bar's parent that never take the focus.
 // The selection of every level is kept in the menu items' Tag.
+#include "vcl/core/Props.h"
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Menus.h"
@@ -40,7 +41,7 @@ public:
   int GetIconHeight() const { return iconHeight_; }
   void SetIconHeight(int v);
   bool GetRoundedEdges() const { return roundedEdges_; }
-  void SetRoundedEdges(bool v);
+  void SetRoundedEdges(bool v) { if (SetChanged(roundedEdges_, v)) Relayout(); }
   int GetItemHeight() const { return itemHeight_; }
   // The rows below a text line's top that the font's underscore covers (-1 when unknown).
   int GetUnderlineTop() const { return underlineTop_; }

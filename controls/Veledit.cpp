@@ -83,10 +83,6 @@ void TMEditor::SetText(const AnsiString& Value) {
   if (SetChanged(text_, Value)) ResetView();
 }
 
-void TMEditor::SetAlignment(TMAlignment Value) {
-  if (SetChanged(alignment_, Value)) ResetView();
-}
-
 void TMEditor::SetEditStyle(TMEditStyle Value) {
   if (!SetChanged(editStyle_, Value)) return;
   SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());

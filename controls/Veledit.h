@@ -6,6 +6,7 @@
 #include "controls/Mgridwin.h"
 #include "controls/Ucstgrid.h"
 #include "qx7data/Mdataset.h"
+#include "vcl/core/Props.h"
 
 #include <memory>
 
@@ -48,7 +49,7 @@ public:
   void SetEditorText(const AnsiString& Text) override { SetText(Text); }
 
   TMAlignment GetAlignment() const { return alignment_; }
-  void SetAlignment(TMAlignment Value);
+  void SetAlignment(TMAlignment Value) { if (SetChanged(alignment_, Value)) ResetView(); }
   int GetEditLimit() const { return editLimit_; }
   void SetEditLimit(int Value) { editLimit_ = Value; }
   const AnsiString& GetEditMask() const { return editMask_; }

@@ -3,6 +3,7 @@
 #include "controls/Msection.h"
 #include "controls/Mstyrule.h"
 #include "qx7data/Mfield.h"
+#include "vcl/core/Finally.h"
 
 #include <algorithm>
 
@@ -101,15 +102,12 @@ void TMDataGrid::SetSelRow(int Value) {
 bool TMDataGrid::SelectCell(int ACol, int ARow) {
   TMCustomDataSet* ds = UsableDataSet();
   if (GetUpdateCount() == 0 && ds && ds->GetScrollUpdateCount() < 1) {
-    bool old = movingDataSet_;
-    movingDataSet_ = true;
-    try {
+    {
+      bool old = movingDataSet_;
+      movingDataSet_ = true;
+      Finally restore{[&] { movingDataSet_ = old; }};
       ds->SetPosition(ARow);
-    } catch (...) {
-      movingDataSet_ = old;
-      throw;
     }
-    movingDataSet_ = old;
     TMCustomGrid::SelectCell(ACol, ARow);
   }
   return true;

@@ -3,6 +3,7 @@
 #include "controls/Mctlname.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Forms.h"
@@ -97,7 +98,7 @@ AnsiString TMStatusButton::ValidateName(const AnsiString& AName) { return MValid
 void TMStatusButton::SetName(const AnsiString& v) {
   AnsiString n;
   if (!MNewName(this, v, 533, n)) return;
-  if ((text_.empty() && name_.empty()) || IsTheSameName(text_, name_)) {
+  if (MCaptionFollowsName(text_, name_)) {
     // The caption follows the name it was made from.
     text_ = n;
     name_ = n;
@@ -126,19 +127,7 @@ void TMStatusButton::SetShortCutText(const AnsiString& v) {
   Changed(true);
 }
 
-void TMStatusButton::SetEnabled(bool v) {
-  if (SetChanged(enabled_, v)) Changed(false);
-}
-
 bool TMStatusButton::GetVisible() const { return visible_ && GetIndex() < MStatusButtonMaxPanels; }
-
-void TMStatusButton::SetVisible(bool v) {
-  if (SetChanged(visible_, v)) Changed(true);
-}
-
-void TMStatusButton::SetShortCut(TShortCut v) {
-  if (SetChanged(shortCut_, v)) Changed(true);
-}
 
 AnsiString TMStatusButton::ShortCutResult() const {
   AnsiString t = Trim(shortCutText_);
@@ -551,14 +540,11 @@ void TMStatusButtonBar::WMTimerRedraw(TMessage& Message) {
 // ---------------------------------------------------------------- painting
 
 void TMStatusButtonBar::Paint() {
-  painting_ = true;
-  try {
+  {
+    painting_ = true;
+    Finally done{[this] { painting_ = false; }};
     UpdateButtons(false, true);
-  } catch (...) {
-    painting_ = false;
-    throw;
   }
-  painting_ = false;
   TCanvas* c = GetCanvas();
   c->GetBrush()->SetStyle(bsSolid);
   c->GetBrush()->SetColor(GetColor());

@@ -8,6 +8,7 @@
 #include "controls/Mnameitm.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/OwnedItems.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/Menus.h"
@@ -61,14 +62,14 @@ public:
   const AnsiString& GetShortCutText() const { return shortCutText_; }
   void SetShortCutText(const AnsiString& v);
   bool GetEnabled() const { return enabled_; }
-  void SetEnabled(bool v);
+  void SetEnabled(bool v) { if (SetChanged(enabled_, v)) Changed(false); }
   // Visible and below the panel limit.
   bool GetVisible() const;
-  void SetVisible(bool v);
+  void SetVisible(bool v) { if (SetChanged(visible_, v)) Changed(true); }
   int GetParam() const { return param_; }
   void SetParam(int v) { param_ = v; }
   TShortCut GetShortCut() const { return shortCut_; }
-  void SetShortCut(TShortCut v);
+  void SetShortCut(TShortCut v) { if (SetChanged(shortCut_, v)) Changed(true); }
   bool GetDirty() const { return dirty_; }
 
   // The key text drawn: ShortCutText, or the text of ShortCut.

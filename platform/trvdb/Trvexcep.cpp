@@ -104,10 +104,40 @@ void DopiszSzczegol(AnsiString& opis, const std::string& szczegol) {
   if (!szczegol.empty()) opis += (opis.empty() ? "" : "\r\n") + szczegol;
 }
 
+// The codes whose texts are fixed, in English and Polish; without a
+// description of its own the error's text describes it.
+struct TStaleTeksty {
+  ETRVBladBazy::Kod kod;
+  const char* komunikatEn;
+  const char* komunikatPl;
+  const char* opisEn = nullptr;
+  const char* opisPl = nullptr;
+};
+
+constexpr TStaleTeksty StaleTeksty[] = {
+    {ETRVBladBazy::BrakPolaczenia, "Not connected to the database", "Brak połączenia z bazą danych"},
+    {ETRVBladBazy::BladTransakcji, "Transaction error", "Błąd transakcji"},
+    {ETRVBladBazy::PlikIstnieje, "The file already exists", "Plik już istnieje"},
+    {ETRVBladBazy::BladZapisuUstawien, "The machine settings cannot be written",
+     "Nie można zapisać ustawień komputera"},
+    {ETRVBladBazy::ZleHaslo, "Wrong password", "Nieprawidłowe hasło",
+     "The password given is not the password of the logged-in user",
+     "Podane hasło nie jest hasłem zalogowanego użytkownika"},
+    {ETRVBladBazy::BrakPytaniaOHaslo, "The password cannot be asked for", "Nie można zapytać o hasło",
+     "The program cannot ask for the logged-in user's password here",
+     "Program nie może tutaj zapytać o hasło zalogowanego użytkownika"},
+};
+
 }  // namespace
 
 void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const {
   const bool en = Language == 1;
+  for (const TStaleTeksty& t : StaleTeksty) {
+    if (t.kod != GetKod()) continue;
+    komunikat = en ? t.komunikatEn : t.komunikatPl;
+    opis = t.opisEn ? (en ? t.opisEn : t.opisPl) : tekst_;
+    return;
+  }
   std::string szczegol;
   switch (GetKod()) {
     case BladSQL:
@@ -120,14 +150,6 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
       komunikat = en ? "The database file does not exist" : "Brak pliku bazy danych";
       opis = (en ? "No database at " : "Nie znaleziono bazy danych: ") + tekst_ +
              (en ? "\r\nCreate it with: trvadmin create FILE" : "\r\nNową bazę tworzy polecenie: trvadmin create PLIK");
-      break;
-    case BrakPolaczenia:
-      komunikat = en ? "Not connected to the database" : "Brak połączenia z bazą danych";
-      opis = tekst_;
-      break;
-    case BladTransakcji:
-      komunikat = en ? "Transaction error" : "Błąd transakcji";
-      opis = tekst_;
       break;
     case NiezastapionyParametr:
       komunikat = (en ? "Unreplaced parameter in a statement: " : "Niezastąpiony parametr w poleceniu SQL: ") + tekst_;
@@ -155,24 +177,6 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
       opis = silnik_ + (en ? "\r\nThe programs settle documents in it; open it where it can be written."
                            : "\r\nProgramy zapisują w niej rozliczenia; należy ją otworzyć tam, gdzie można "
                              "ją zapisywać.");
-      break;
-    case PlikIstnieje:
-      komunikat = en ? "The file already exists" : "Plik już istnieje";
-      opis = tekst_;
-      break;
-    case BladZapisuUstawien:
-      komunikat = en ? "The machine settings cannot be written" : "Nie można zapisać ustawień komputera";
-      opis = tekst_;
-      break;
-    case ZleHaslo:
-      komunikat = en ? "Wrong password" : "Nieprawidłowe hasło";
-      opis = en ? "The password given is not the password of the logged-in user"
-                : "Podane hasło nie jest hasłem zalogowanego użytkownika";
-      break;
-    case BrakPytaniaOHaslo:
-      komunikat = en ? "The password cannot be asked for" : "Nie można zapytać o hasło";
-      opis = en ? "The program cannot ask for the logged-in user's password here"
-                : "Program nie może tutaj zapytać o hasło zalogowanego użytkownika";
       break;
     case BladSerwera:
       komunikat = (en ? "Cannot connect to the database server " : "Nie można połączyć się z serwerem bazy danych ") +

@@ -335,9 +335,6 @@ void TPageControl::TabClicked(int index) {
 
 // ---------------------------------------------------------------- TStatusBar
 
-void TStatusPanel::SetText(const std::string& v) {
-  if (SetChanged(text_, v)) Changed(false);
-}
 void TStatusPanel::SetWidth(int v) {
   width_ = std::max(0, v);
   Changed(true);

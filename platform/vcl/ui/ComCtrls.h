@@ -3,6 +3,7 @@
 // date picker, track bar.
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/OwnedItems.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Controls.h"
 
 #include <functional>
@@ -120,7 +121,7 @@ class TStatusPanel : public TCollectionItem {
 public:
   explicit TStatusPanel(TCollection* collection) : TCollectionItem(collection) {}
   std::string GetText() const { return text_; }
-  void SetText(const std::string& v);
+  void SetText(const std::string& v) { if (SetChanged(text_, v)) Changed(false); }
   int GetWidth() const { return width_; }
   void SetWidth(int v);
   TAlignment GetAlignment() const { return alignment_; }

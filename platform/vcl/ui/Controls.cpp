@@ -1,5 +1,6 @@
 #include "vcl/ui/Controls.h"
 
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/DragDrop.h"
 #include "vcl/ui/Forms.h"
@@ -315,13 +316,8 @@ thread_local int aligningDepth = 0;
 
 void TControl::SetAlignedBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   ++aligningDepth;
-  try {
-    SetBounds(ALeft, ATop, AWidth, AHeight);
-  } catch (...) {
-    --aligningDepth;
-    throw;
-  }
-  --aligningDepth;
+  Finally done{[] { --aligningDepth; }};
+  SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
 void TControl::UpdateAnchorRules() {
@@ -414,13 +410,8 @@ void TControl::SetParentFont(bool v) {
 void TControl::ParentFontChanged() {
   if (!parentFont_ || !parent_) return;
   syncingFont_ = true;
-  try {
-    font_->Assign(parent_->GetFont());
-  } catch (...) {
-    syncingFont_ = false;
-    throw;
-  }
-  syncingFont_ = false;
+  Finally done{[this] { syncingFont_ = false; }};
+  font_->Assign(parent_->GetFont());
 }
 
 void TControl::SetColor(TColor v) {
@@ -918,10 +909,6 @@ void TWinControl::SetTabOrder(int v) {
   list.insert(list.begin() + v, this);
 }
 
-void TWinControl::SetTabStop(bool v) {
-  if (SetChanged(tabStop_, v)) TabStopChanged();
-}
-
 void TWinControl::SetBorderWidth(int v) {
   if (v == borderWidth_) return;
   borderWidth_ = std::max(0, v);
@@ -1018,14 +1005,9 @@ void TWinControl::AlignControl(TControl* AControl) {
   }
   if (aligning_) return;
   aligning_ = true;
-  try {
-    TRect r = GetClientRect();
-    AlignControls(AControl, r);
-  } catch (...) {
-    aligning_ = false;
-    throw;
-  }
-  aligning_ = false;
+  Finally done{[this] { aligning_ = false; }};
+  TRect r = GetClientRect();
+  AlignControls(AControl, r);
 }
 
 void TWinControl::ScrollBy(int DeltaX, int DeltaY) {

@@ -8,6 +8,7 @@
 // demand (HandleNeeded, a shown form, a parent that has one) and replays
 // everything then, so controls built in code behave alike with or without it.
 #include "vcl/core/Classes.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Graphics.h"
 #include "vcl/ui/Messages.h"
 #include "vcl/ui/Types.h"
@@ -374,7 +375,7 @@ public:
   int GetTabOrder() const;
   void SetTabOrder(int v);
   bool GetTabStop() const { return tabStop_; }
-  void SetTabStop(bool v);
+  void SetTabStop(bool v) { if (SetChanged(tabStop_, v)) TabStopChanged(); }
   int GetBorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int v);
 

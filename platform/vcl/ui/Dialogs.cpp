@@ -210,6 +210,26 @@ std::string WithDefaultExt(const std::string& name, const std::string& ext) {
   return name + (ext[0] == '.' ? ext : "." + ext);
 }
 
+// The answer to req: the script's when it stands in for the person, else
+// that of the file dialog titled req.Title that prepare sets up, run modally;
+// read fills the answer from an accepted dialog.
+template <class Prepare, class Read>
+TDialogAnswer AskFileDialog(const TDialogRequest& req, Prepare prepare, Read read) {
+  if (Application->Script.DialogHook) return Application->Script.DialogHook(req);
+  TIkonyPoNazwie ikony;
+  QFileDialog dlg(DialogParentWidget(), QString::fromStdString(req.Title));
+  PrzygotujDialog(dlg, ikony);
+  prepare(dlg);
+  bool accepted;
+  {
+    TForeignModal modal(&dlg);
+    accepted = dlg.exec() == QDialog::Accepted;
+  }
+  TDialogAnswer answer;
+  if (accepted) read(dlg, answer);
+  return answer;
+}
+
 }  // namespace
 
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx) {
@@ -242,39 +262,30 @@ bool TOpenDialog::Execute() {
   req.FilterIndex = filterIndex_;
   req.MultiSelect = options_.Contains(ofAllowMultiSelect);
   if (OnShow) OnShow(this);
-  TDialogAnswer answer;
-  if (Application->Script.DialogHook) {
-    answer = Application->Script.DialogHook(req);
-  } else {
-    TIkonyPoNazwie ikony;
-    QFileDialog dlg(DialogParentWidget(), QString::fromStdString(title_));
-    PrzygotujDialog(dlg, ikony);
-    dlg.setAcceptMode(req.Kind == TDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Qt's catalogue says "Zachowaj"; the program's word is "Zapisz".
-    if (req.Kind == TDialogKind::Save) dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
-    if (req.Kind == TDialogKind::Save)
-      dlg.setFileMode(QFileDialog::AnyFile);
-    else
-      dlg.setFileMode(req.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    if (!options_.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList filters = QtFilters(filter_);
-    if (!filters.isEmpty()) {
-      dlg.setNameFilters(filters);
-      if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) dlg.selectNameFilter(filters[filterIndex_ - 1]);
-    }
-    if (!initialDir_.empty()) dlg.setDirectory(QString::fromStdString(initialDir_));
-    if (!fileName_.empty()) dlg.selectFile(QString::fromStdString(fileName_));
-    bool accepted;
-    {
-      TForeignModal modal(&dlg);
-      accepted = dlg.exec() == QDialog::Accepted;
-    }
-    if (accepted) {
-      answer.Accepted = true;
-      for (const QString& f : dlg.selectedFiles()) answer.Files.push_back(f.toStdString());
-      answer.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
-    }
-  }
+  const QStringList filters = QtFilters(filter_);
+  TDialogAnswer answer = AskFileDialog(
+      req,
+      [&](QFileDialog& dlg) {
+        dlg.setAcceptMode(req.Kind == TDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // Qt's catalogue says "Zachowaj"; the program's word is "Zapisz".
+        if (req.Kind == TDialogKind::Save) dlg.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
+        if (req.Kind == TDialogKind::Save)
+          dlg.setFileMode(QFileDialog::AnyFile);
+        else
+          dlg.setFileMode(req.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        if (!options_.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!filters.isEmpty()) {
+          dlg.setNameFilters(filters);
+          if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) dlg.selectNameFilter(filters[filterIndex_ - 1]);
+        }
+        if (!initialDir_.empty()) dlg.setDirectory(QString::fromStdString(initialDir_));
+        if (!fileName_.empty()) dlg.selectFile(QString::fromStdString(fileName_));
+      },
+      [&](QFileDialog& dlg, TDialogAnswer& a) {
+        a.Accepted = true;
+        for (const QString& f : dlg.selectedFiles()) a.Files.push_back(f.toStdString());
+        a.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
+      });
   if (answer.Accepted && !answer.Files.empty()) {
     files_->Clear();
     for (const std::string& f : answer.Files) files_->Add(WithDefaultExt(f, defaultExt_));
@@ -294,26 +305,18 @@ bool SelectDirectory(const std::string& Caption, const std::string& Root, std::s
   req.Kind = TDialogKind::Folder;
   req.Title = Caption;
   req.InitialDir = Directory.empty() ? Root : Directory;
-  TDialogAnswer answer;
-  if (Application->Script.DialogHook) {
-    answer = Application->Script.DialogHook(req);
-  } else {
-    TIkonyPoNazwie ikony;
-    QFileDialog dlg(DialogParentWidget(), QString::fromStdString(Caption));
-    PrzygotujDialog(dlg, ikony);
-    dlg.setFileMode(QFileDialog::Directory);
-    dlg.setOption(QFileDialog::ShowDirsOnly);
-    if (!req.InitialDir.empty()) dlg.setDirectory(QString::fromStdString(req.InitialDir));
-    bool wybrano;
-    {
-      TForeignModal modal(&dlg);
-      wybrano = dlg.exec() == QDialog::Accepted;
-    }
-    if (wybrano && !dlg.selectedFiles().isEmpty()) {
-      answer.Accepted = true;
-      answer.Files.push_back(dlg.selectedFiles().first().toStdString());
-    }
-  }
+  const TDialogAnswer answer = AskFileDialog(
+      req,
+      [&](QFileDialog& dlg) {
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly);
+        if (!req.InitialDir.empty()) dlg.setDirectory(QString::fromStdString(req.InitialDir));
+      },
+      [](QFileDialog& dlg, TDialogAnswer& a) {
+        if (dlg.selectedFiles().isEmpty()) return;
+        a.Accepted = true;
+        a.Files.push_back(dlg.selectedFiles().first().toStdString());
+      });
   if (!answer.Accepted || answer.Files.empty()) return false;
   Directory = answer.Files.front();
   return true;

@@ -1,6 +1,5 @@
 #include "vcl/ui/ExtCtrls.h"
 
-#include "vcl/core/Props.h"
 #include "vcl/ui/Forms.h"
 
 #include <QTimer>
@@ -20,14 +19,6 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique
 }
 
 TTimer::~TTimer() { timer_->stop(); }
-
-void TTimer::SetEnabled(bool v) {
-  if (SetChanged(enabled_, v)) UpdateTimer();
-}
-
-void TTimer::SetInterval(unsigned v) {
-  if (SetChanged(interval_, v)) UpdateTimer();
-}
 
 void TTimer::UpdateTimer() {
   timer_->stop();
@@ -130,10 +121,6 @@ TShape::TShape(TComponent* AOwner)
 }
 
 TShape::~TShape() = default;
-
-void TShape::SetShape(TShapeType v) {
-  if (SetChanged(shape_, v)) Invalidate();
-}
 
 void TShape::Paint() {
   TCanvas* c = GetCanvas();

@@ -1,5 +1,6 @@
 #pragma once
 // The timer and the extra standard controls: panels, bevels, images, radio groups.
+#include "vcl/core/Props.h"
 #include "vcl/ui/Controls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -14,9 +15,9 @@ public:
   explicit TTimer(TComponent* AOwner);
   ~TTimer() override;
   bool GetEnabled() const { return enabled_; }
-  void SetEnabled(bool v);
+  void SetEnabled(bool v) { if (SetChanged(enabled_, v)) UpdateTimer(); }
   unsigned GetInterval() const { return interval_; }
-  void SetInterval(unsigned v);
+  void SetInterval(unsigned v) { if (SetChanged(interval_, v)) UpdateTimer(); }
 
   TNotifyEvent OnTimer;
 
@@ -95,7 +96,7 @@ public:
   TPen* GetPen() const { return pen_.get(); }
   void SetPen(const TPen* v) { pen_->Assign(v); }
   TShapeType GetShape() const { return shape_; }
-  void SetShape(TShapeType v);
+  void SetShape(TShapeType v) { if (SetChanged(shape_, v)) Invalidate(); }
 
 protected:
   void Paint() override;

@@ -119,30 +119,11 @@ bool TFont::SameAs(const TFont& o) const {
          charset_ == o.charset_ && pitch_ == o.pitch_;
 }
 
-void TFont::SetName(const std::string& v) {
-  if (SetChanged(name_, v)) Changed();
-}
-void TFont::SetHeight(int v) {
-  if (SetChanged(height_, v)) Changed();
-}
 int TFont::GetSize() const {
   int h = std::abs(height_);
   return (h * 72 + PixelsPerInch / 2) / PixelsPerInch;
 }
 void TFont::SetSize(int points) { SetHeight(-((points * PixelsPerInch + 36) / 72)); }
-void TFont::SetStyle(TFontStyles v) {
-  if (SetChanged(style_, v)) Changed();
-}
-void TFont::SetColor(TColor v) {
-  if (SetChanged(color_, v)) Changed();
-}
-void TFont::SetCharset(int v) {
-  if (SetChanged(charset_, v)) Changed();
-}
-void TFont::SetPitch(TFontPitch v) {
-  if (SetChanged(pitch_, v)) Changed();
-}
-
 namespace {
 std::vector<std::pair<std::string, std::string>>& Overrides() {
   static std::vector<std::pair<std::string, std::string>> o;
@@ -222,19 +203,9 @@ void TPen::Assign(const TPersistent* source) {
   }
   TGraphicsObject::Assign(source);
 }
-void TPen::SetColor(TColor v) {
-  if (SetChanged(color_, v)) Changed();
-}
 void TPen::SetWidth(int v) {
   if (SetChanged(width_, std::max(v, 1))) Changed();
 }
-void TPen::SetStyle(TPenStyle v) {
-  if (SetChanged(style_, v)) Changed();
-}
-void TPen::SetMode(TPenMode v) {
-  if (SetChanged(mode_, v)) Changed();
-}
-
 void TBrush::Assign(const TPersistent* source) {
   if (auto b = dynamic_cast<const TBrush*>(source)) {
     color_ = b->color_;
@@ -251,9 +222,6 @@ void TBrush::SetColor(TColor v) {
   // A colour makes a clear brush solid, as in the VCL.
   if (style_ == bsClear) style_ = bsSolid;
   Changed();
-}
-void TBrush::SetStyle(TBrushStyle v) {
-  if (SetChanged(style_, v)) Changed();
 }
 void TBrush::SetBitmap(TBitmap* v) {
   bitmap_ = v;

@@ -2,6 +2,7 @@
 // Colours, fonts, pens, brushes, the canvas over QPainter, bitmaps and
 // pictures, and the standard frame, edge and text drawings.
 #include "vcl/core/Classes.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Types.h"
 #include "vcl/ui/Windows.h"
 
@@ -126,19 +127,19 @@ public:
   void Assign(const TPersistent* source) override;
 
   const std::string& GetName() const { return name_; }
-  void SetName(const std::string& v);
+  void SetName(const std::string& v) { if (SetChanged(name_, v)) Changed(); }
   int GetHeight() const { return height_; }
-  void SetHeight(int v);
+  void SetHeight(int v) { if (SetChanged(height_, v)) Changed(); }
   int GetSize() const;
   void SetSize(int points);
   TFontStyles GetStyle() const { return style_; }
-  void SetStyle(TFontStyles v);
+  void SetStyle(TFontStyles v) { if (SetChanged(style_, v)) Changed(); }
   TColor GetColor() const { return color_; }
-  void SetColor(TColor v);
+  void SetColor(TColor v) { if (SetChanged(color_, v)) Changed(); }
   int GetCharset() const { return charset_; }
-  void SetCharset(int v);
+  void SetCharset(int v) { if (SetChanged(charset_, v)) Changed(); }
   TFontPitch GetPitch() const { return pitch_; }
-  void SetPitch(TFontPitch v);
+  void SetPitch(TFontPitch v) { if (SetChanged(pitch_, v)) Changed(); }
   static constexpr int PixelsPerInch = 96;
 
   QFont ToQFont() const;
@@ -177,13 +178,13 @@ class TPen : public TGraphicsObject {
 public:
   void Assign(const TPersistent* source) override;
   TColor GetColor() const { return color_; }
-  void SetColor(TColor v);
+  void SetColor(TColor v) { if (SetChanged(color_, v)) Changed(); }
   int GetWidth() const { return width_; }
   void SetWidth(int v);
   TPenStyle GetStyle() const { return style_; }
-  void SetStyle(TPenStyle v);
+  void SetStyle(TPenStyle v) { if (SetChanged(style_, v)) Changed(); }
   TPenMode GetMode() const { return mode_; }
-  void SetMode(TPenMode v);
+  void SetMode(TPenMode v) { if (SetChanged(mode_, v)) Changed(); }
 
 private:
   TColor color_ = clBlack;
@@ -202,7 +203,7 @@ public:
   TColor GetColor() const { return color_; }
   void SetColor(TColor v);
   TBrushStyle GetStyle() const { return style_; }
-  void SetStyle(TBrushStyle v);
+  void SetStyle(TBrushStyle v) { if (SetChanged(style_, v)) Changed(); }
   // A pattern bitmap (not owned); null for none.
   TBitmap* GetBitmap() const { return bitmap_; }
   void SetBitmap(TBitmap* v);

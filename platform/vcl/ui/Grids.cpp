@@ -1,5 +1,6 @@
 #include "vcl/ui/Grids.h"
 
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
@@ -1120,20 +1121,15 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  try {
-    if (gridState_ == gsSelecting) {
-      MouseMove(Shift, X, Y);
-      UpdateEdit();
-      Click();
-    } else {
-      UpdateEdit();
-    }
-    TCustomControl::MouseUp(Button, Shift, X, Y);
-  } catch (...) {
-    gridState_ = gsNormal;
-    throw;
+  Finally done{[this] { gridState_ = gsNormal; }};
+  if (gridState_ == gsSelecting) {
+    MouseMove(Shift, X, Y);
+    UpdateEdit();
+    Click();
+  } else {
+    UpdateEdit();
   }
-  gridState_ = gsNormal;
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 void TCustomGrid::DoEnter() {

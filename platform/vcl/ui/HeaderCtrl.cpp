@@ -1,5 +1,7 @@
 #include "vcl/ui/HeaderCtrl.h"
 
+#include "vcl/core/ComponentRef.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Props.h"
 #include "vcl/ui/ImgList.h"
 
@@ -25,10 +27,6 @@ THeaderControl* THeaderSection::GetHeaderControl() const {
   return s ? s->GetHeaderControl() : nullptr;
 }
 
-void THeaderSection::SetText(const std::string& v) {
-  if (SetChanged(text_, v)) Changed(false);
-}
-
 int THeaderSection::GetWidth() const { return width_; }
 
 void THeaderSection::SetWidth(int v) {
@@ -49,26 +47,6 @@ void THeaderSection::SetMaxWidth(int v) {
   int w = width_;
   width_ = -1;
   SetWidth(w);
-}
-
-void THeaderSection::SetStyle(THeaderSectionStyle v) {
-  if (SetChanged(style_, v)) Changed(false);
-}
-
-void THeaderSection::SetAlignment(TAlignment v) {
-  if (SetChanged(alignment_, v)) Changed(false);
-}
-
-void THeaderSection::SetAllowClick(bool v) {
-  if (SetChanged(allowClick_, v)) Changed(false);
-}
-
-void THeaderSection::SetAutoSize(bool v) {
-  if (SetChanged(autoSize_, v)) Changed(true);
-}
-
-void THeaderSection::SetImageIndex(int v) {
-  if (SetChanged(imageIndex_, v)) Changed(false);
 }
 
 int THeaderSection::GetLeft() const {
@@ -126,16 +104,8 @@ QWidget* THeaderControl::CreateWidget(QWidget* parentWidget) {
   return w;
 }
 
-void THeaderControl::SetStyle(THeaderStyle v) {
-  if (SetChanged(style_, v)) Invalidate();
-}
-
 void THeaderControl::SetImages(TCustomImageList* v) {
-  if (v == images_) return;
-  if (images_) images_->RemoveFreeNotification(this);
-  images_ = v;
-  if (v) v->FreeNotification(this);
-  Invalidate();
+  if (SetComponentRef(this, images_, v)) Invalidate();
 }
 
 void THeaderControl::Notification(TComponent* c, TOperation op) {
@@ -171,14 +141,9 @@ void THeaderControl::AdjustAutoSizeSections() {
   if (autos == 0) return;
   int share = std::max(0, GetClientWidth() - fixed) / autos;
   adjusting_ = true;
-  try {
-    for (int i = 0; i < sections_->GetCount(); ++i)
-      if (THeaderSection* s = sections_->GetItem(i); s->GetAutoSize()) s->SetWidth(share);
-  } catch (...) {
-    adjusting_ = false;
-    throw;
-  }
-  adjusting_ = false;
+  Finally done{[this] { adjusting_ = false; }};
+  for (int i = 0; i < sections_->GetCount(); ++i)
+    if (THeaderSection* s = sections_->GetItem(i); s->GetAutoSize()) s->SetWidth(share);
 }
 
 int THeaderControl::SectionAtPos(int X) const {

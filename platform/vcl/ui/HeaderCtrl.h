@@ -3,6 +3,7 @@
 // by the owner, resized by dragging their dividers and, when allowed,
 // reordered by dragging their titles.
 #include "vcl/core/OwnedItems.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Controls.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ public:
   explicit THeaderSection(TCollection* collection);
 
   std::string GetText() const { return text_; }
-  void SetText(const std::string& v);
+  void SetText(const std::string& v) { if (SetChanged(text_, v)) Changed(false); }
   // Kept within MinWidth..MaxWidth.
   int GetWidth() const;
   void SetWidth(int v);
@@ -31,17 +32,17 @@ public:
   // MinWidth..10000; the width follows.
   void SetMaxWidth(int v);
   THeaderSectionStyle GetStyle() const { return style_; }
-  void SetStyle(THeaderSectionStyle v);
+  void SetStyle(THeaderSectionStyle v) { if (SetChanged(style_, v)) Changed(false); }
   TAlignment GetAlignment() const { return alignment_; }
-  void SetAlignment(TAlignment v);
+  void SetAlignment(TAlignment v) { if (SetChanged(alignment_, v)) Changed(false); }
   // A click shows the section pressed and fires OnSectionClick.
   bool GetAllowClick() const { return allowClick_; }
-  void SetAllowClick(bool v);
+  void SetAllowClick(bool v) { if (SetChanged(allowClick_, v)) Changed(false); }
   // The section takes an equal share of the width the other sections leave.
   bool GetAutoSize() const { return autoSize_; }
-  void SetAutoSize(bool v);
+  void SetAutoSize(bool v) { if (SetChanged(autoSize_, v)) Changed(true); }
   int GetImageIndex() const { return imageIndex_; }
-  void SetImageIndex(int v);
+  void SetImageIndex(int v) { if (SetChanged(imageIndex_, v)) Changed(false); }
   // Position in the header's client area.
   int GetLeft() const;
   int GetRight() const { return GetLeft() + GetWidth(); }
@@ -89,7 +90,7 @@ public:
   THeaderSections* GetSections() const { return sections_.get(); }
   void SetSections(const THeaderSections* v) { sections_->Assign(v); }
   THeaderStyle GetStyle() const { return style_; }
-  void SetStyle(THeaderStyle v);
+  void SetStyle(THeaderStyle v) { if (SetChanged(style_, v)) Invalidate(); }
   // Titles may be dragged onto another section's place.
   bool GetDragReorder() const { return dragReorder_; }
   void SetDragReorder(bool v) { dragReorder_ = v; }

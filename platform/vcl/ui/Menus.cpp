@@ -1,6 +1,6 @@
 #include "vcl/ui/Menus.h"
 
-#include "vcl/core/Props.h"
+#include "vcl/core/ComponentRef.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/ImgList.h"
 
@@ -122,28 +122,8 @@ void TMenuItem::SetChecked(bool v) {
 
 int TMenuItem::GetMenuIndex() const { return parent_ ? parent_->IndexOf(this) : -1; }
 
-void TMenuItem::SetCaption(const std::string& v) {
-  if (SetChanged(caption_, v)) MenuChanged(false);
-}
-
-void TMenuItem::SetEnabled(bool v) {
-  if (SetChanged(enabled_, v)) MenuChanged(false);
-}
-
-void TMenuItem::SetVisible(bool v) {
-  if (SetChanged(visible_, v)) MenuChanged(true);
-}
-
-void TMenuItem::SetImageIndex(int v) {
-  if (SetChanged(imageIndex_, v)) MenuChanged(false);
-}
-
 void TMenuItem::SetSubMenuImages(TCustomImageList* v) {
-  if (v == subMenuImages_) return;
-  if (subMenuImages_) subMenuImages_->RemoveFreeNotification(this);
-  subMenuImages_ = v;
-  if (v) v->FreeNotification(this);
-  MenuChanged(false);
+  if (SetComponentRef(this, subMenuImages_, v)) MenuChanged(false);
 }
 
 void TMenuItem::Notification(TComponent* AComponent, TOperation Operation) {
@@ -371,12 +351,7 @@ TMainMenu::~TMainMenu() {
   delete items_;
 }
 
-void TMainMenu::SetImages(TCustomImageList* v) {
-  if (v == images_) return;
-  if (images_) images_->RemoveFreeNotification(this);
-  images_ = v;
-  if (v) v->FreeNotification(this);
-}
+void TMainMenu::SetImages(TCustomImageList* v) { SetComponentRef(this, images_, v); }
 
 void TMainMenu::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);

@@ -2,6 +2,7 @@
 // Shortcuts (TShortCut: the virtual-key code in the low byte, Shift 0x2000,
 // Ctrl 0x4000, Alt 0x8000), menu items and popup menus.
 #include "vcl/core/Classes.h"
+#include "vcl/core/Props.h"
 #include "vcl/ui/Controls.h"
 
 #include <functional>
@@ -41,13 +42,13 @@ public:
   ~TMenuItem() override;
 
   std::string GetCaption() const { return caption_; }
-  void SetCaption(const std::string& v);
+  void SetCaption(const std::string& v) { if (SetChanged(caption_, v)) MenuChanged(false); }
   bool GetChecked() const { return checked_; }
   void SetChecked(bool v);
   bool GetEnabled() const { return enabled_; }
-  void SetEnabled(bool v);
+  void SetEnabled(bool v) { if (SetChanged(enabled_, v)) MenuChanged(false); }
   bool GetVisible() const { return visible_; }
-  void SetVisible(bool v);
+  void SetVisible(bool v) { if (SetChanged(visible_, v)) MenuChanged(true); }
   bool GetRadioItem() const { return radioItem_; }
   void SetRadioItem(bool v) { radioItem_ = v; }
   int GetGroupIndex() const { return groupIndex_; }
@@ -61,7 +62,7 @@ public:
   std::string GetHint() const { return hint_; }
   void SetHint(const std::string& v) { hint_ = v; }
   int GetImageIndex() const { return imageIndex_; }
-  void SetImageIndex(int v);
+  void SetImageIndex(int v) { if (SetChanged(imageIndex_, v)) MenuChanged(false); }
   // The images of the item's sub-items (referenced, cleared when the list goes).
   TCustomImageList* GetSubMenuImages() const { return subMenuImages_; }
   void SetSubMenuImages(TCustomImageList* v);
