@@ -38,6 +38,43 @@ void WierszeLinii(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole, int k
   }
 }
 
+// The rows of another document a line settles against: the query, its
+// index of first rows, the line's column and the quantity column.
+struct TWierszeZrodla {
+  TKMQuery* q;
+  TVelIntegerIndex& indeks;
+  const char* kolumnaLinii;
+  const char* kolumnaIlosci;
+};
+
+// The quantity (negated) of the first row of line kolejnosc for lot (towId,
+// pmId) not in uzyte, which it joins; 0 when there is none.
+Extended PierwszyWolnyWiersz(const TWierszeZrodla& z, int kolejnosc, int towId, int pmId, std::set<int>& uzyte) {
+  Extended r = 0;
+  WierszeLinii(z.q, z.indeks, z.kolumnaLinii, kolejnosc, [&](int i) {
+    if (uzyte.count(i) || z.q->FieldByName("TowId")->GetAsInteger() != towId ||
+        z.q->FieldByName("PMId")->GetAsInteger() != pmId)
+      return true;
+    r = -IloscZPola(z.q->FieldByName(z.kolumnaIlosci), true);
+    uzyte.insert(i);
+    return false;
+  });
+  return r;
+}
+
+// The lots and quantities (negated) of line kolejnosc's rows for towId not in uzyte.
+std::vector<std::pair<int, Extended>> WolneWiersze(const TWierszeZrodla& z, int kolejnosc, int towId,
+                                                   const std::set<int>& uzyte) {
+  std::vector<std::pair<int, Extended>> wolne;
+  WierszeLinii(z.q, z.indeks, z.kolumnaLinii, kolejnosc, [&](int i) {
+    if (!uzyte.count(i) && z.q->FieldByName("TowId")->GetAsInteger() == towId)
+      wolne.emplace_back(z.q->FieldByName("PMId")->GetAsInteger(),
+                         -IloscZPola(z.q->FieldByName(z.kolumnaIlosci), true));
+    return true;
+  });
+  return wolne;
+}
+
 // A row of a line in the lot rows of a document: goods, lot, quantity, copy
 // mark and its position in the query.
 struct TWierszLinii {
@@ -132,30 +169,15 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrzyjecieMM(int towId, std::int16_t staw
   std::set<int> uzyte;
   bool byly = false;
   const bool zrodlo = PoprzedniDokId >= 0 && QRozMMW->GetActive();
+  const TWierszeZrodla poprzedni{QRozMMW, IndeksRozPoprzedniego, "Kolejnosc", "IloscPrt"};
   for (const TWierszLinii& w : WierszeRozLinii(QRoz, IndeksRoz, kolejnosc)) {
     byly = true;
     const int src = ZrodloZ(w.znacznik, w.pm);
-    Extended r = 0;
-    if (src >= 0 && zrodlo)
-      WierszeLinii(QRozMMW, IndeksRozPoprzedniego, "Kolejnosc", kolejnosc, [&](int i) {
-        if (uzyte.count(i) || QRozMMW->FieldByName("TowId")->GetAsInteger() != towId ||
-            QRozMMW->FieldByName("PMId")->GetAsInteger() != src)
-          return true;
-        r = -IloscZPola(QRozMMW->FieldByName("IloscPrt"), true);
-        uzyte.insert(i);
-        return false;
-      });
+    const Extended r = src >= 0 && zrodlo ? PierwszyWolnyWiersz(poprzedni, kolejnosc, towId, src, uzyte) : 0;
     ZachowajWierszLinii(Wykazy, w.tow, w.pm, w.q, std::min(r, ilosc), dokId, kolejnosc, ilosc);
   }
   if (sledzona && zrodlo) {
-    std::vector<std::pair<int, Extended>> nowe;
-    WierszeLinii(QRozMMW, IndeksRozPoprzedniego, "Kolejnosc", kolejnosc, [&](int i) {
-      if (!uzyte.count(i) && QRozMMW->FieldByName("TowId")->GetAsInteger() == towId)
-        nowe.emplace_back(QRozMMW->FieldByName("PMId")->GetAsInteger(),
-                          -IloscZPola(QRozMMW->FieldByName("IloscPrt"), true));
-      return true;
-    });
-    for (auto [pm, q] : nowe) {
+    for (auto [pm, q] : WolneWiersze(poprzedni, kolejnosc, towId, uzyte)) {
       const Extended r = std::min(q, ilosc);
       if (!(r > 0)) continue;
       DodajDoKopiiPartii(towId, stawka, dzien, r, kolejnosc, dokId, PoprzedniDokId, kolejnyWDniu, data, magId, pm);
@@ -360,29 +382,14 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrase(int towId, std::int16_t stawka, TD
   std::set<int> uzyte;
   bool byly = false;
   const bool prasy = QPras->GetActive();
+  const TWierszeZrodla rozliczenia{QPras, IndeksPras, "RozKolejnosc", "Rozliczenie"};
   for (const TWierszLinii& w : wiersze) {
     byly = true;
-    Extended r = 0;
-    if (prasy)
-      WierszeLinii(QPras, IndeksPras, "RozKolejnosc", kolejnosc, [&](int i) {
-        if (uzyte.count(i) || QPras->FieldByName("TowId")->GetAsInteger() != towId ||
-            QPras->FieldByName("PMId")->GetAsInteger() != w.pm)
-          return true;
-        r = -IloscZPola(QPras->FieldByName("Rozliczenie"), true);
-        uzyte.insert(i);
-        return false;
-      });
+    const Extended r = prasy ? PierwszyWolnyWiersz(rozliczenia, kolejnosc, towId, w.pm, uzyte) : 0;
     UstawWierszLinii(Wykazy, w.tow, w.pm, w.q, r, dokId, kolejnosc, ilosc);
   }
   if (sledzona && prasy) {
-    std::vector<std::pair<int, Extended>> nowe;
-    WierszeLinii(QPras, IndeksPras, "RozKolejnosc", kolejnosc, [&](int i) {
-      if (!uzyte.count(i) && QPras->FieldByName("TowId")->GetAsInteger() == towId)
-        nowe.emplace_back(QPras->FieldByName("PMId")->GetAsInteger(),
-                          -IloscZPola(QPras->FieldByName("Rozliczenie"), true));
-      return true;
-    });
-    for (auto [pm, r] : nowe) {
+    for (auto [pm, r] : WolneWiersze(rozliczenia, kolejnosc, towId, uzyte)) {
       if (r == 0) continue;
       DodajRozPrtMag(Wykazy, towId, pm, 0, dokId, kolejnosc, r, dzien);
       PrzeliczPartie(Wykazy, towId, pm, true, true, false);
