@@ -18,6 +18,10 @@ namespace {
 
 Extended R3(Extended x) { return TxfTools::Round(x, 3); }
 
+// The column of a lot query (PM) with the document of the lot's origin row.
+const char* const kDostawaPartii =
+    " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 1) as DostawaId\r\n";
+
 // The source PMId of a copy mark: the text before the first ";"; -1 for none.
 int ZrodloZ(const AnsiString& znacznik, int pmId) {
   const AnsiString przed = Trim(znacznik.substr(0, znacznik.find(';')));
@@ -73,6 +77,15 @@ std::vector<std::pair<int, Extended>> WolneWiersze(const TWierszeZrodla& z, int 
     return true;
   });
   return wolne;
+}
+
+// The quantity row of line kolejnosc on lot (towId, pm), its origin row when
+// the lot has none yet (zPoczatkiem false), and the lot counted again.
+void ZapiszWierszePartii(TDmTRVWDWykazy* wykazy, int towId, int pm, bool zPoczatkiem, int dokId, int kolejnosc,
+                         Extended ilosc, TDateTime dzien) {
+  DodajRozPrtMag(wykazy, towId, pm, 0, dokId, kolejnosc, ilosc, dzien);
+  if (!zPoczatkiem) DodajRozPrtMag(wykazy, towId, pm, 1, dokId, kolejnosc, 0, dzien);
+  PrzeliczPartie(wykazy, towId, pm, true, true, false);
 }
 
 // A row of a line in the lot rows of a document: goods, lot, quantity, copy
@@ -230,11 +243,9 @@ int TDmTRVRozliczanieDokumentu::DodajDoKopiiPartii(int towId, std::int16_t stawk
   bool zPoczatkiem = false;
   {
     auto q = OtworzZapytanie(Wykazy->Baza,
-                             "select PM.PMId, SPM.Tekst,\r\n"
-                             " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and "
-                             "Znaczenie = 1) as DostawaId\r\n"
-                             "from PrtMag PM, SzczegPrtMag SPM\r\n"
-                             "where PM.TowId = " +
+                             AnsiString("select PM.PMId, SPM.Tekst,\r\n") + kDostawaPartii +
+                                 "from PrtMag PM, SzczegPrtMag SPM\r\n"
+                                 "where PM.TowId = " +
                                  IntToStr(towId) + " and PM.MagId = " + IntToStr(magId) +
                                  " and PM.Stawka = " + IntToStr(stawka) +
                                  "\r\nand   SPM.TowId = PM.TowId and SPM.PMId = PM.PMId and SPM.TypDanych = 0\r\n"
@@ -255,9 +266,7 @@ int TDmTRVRozliczanieDokumentu::DodajDoKopiiPartii(int towId, std::int16_t stawk
     DodajSzczegPrtMag(Wykazy, towId, kopia, 0, znacznik);
   }
   PrzeniesCechyPartii(Wykazy, towId, kopia, towId, zrodloPMId, true, true, true, true);
-  DodajRozPrtMag(Wykazy, towId, kopia, 0, dokId, kolejnosc, ilosc, dzien);
-  if (!zPoczatkiem) DodajRozPrtMag(Wykazy, towId, kopia, 1, dokId, kolejnosc, 0, dzien);
-  PrzeliczPartie(Wykazy, towId, kopia, true, true, false);
+  ZapiszWierszePartii(Wykazy, towId, kopia, zPoczatkiem, dokId, kolejnosc, ilosc, dzien);
   transakcja.Zatwierdz();
   return kopia;
 }
@@ -347,10 +356,8 @@ int TDmTRVRozliczanieDokumentu::PartiaPrzesuniecia(int zrodloTowId, int zrodloPM
   bool zPoczatkiem = false;
   {
     auto q = OtworzZapytanie(Wykazy->Baza,
-                             "select PM.PMId,\r\n"
-                             " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and "
-                             "Znaczenie = 1) as DostawaId\r\n"
-                             "from PrtMag PM\r\nwhere PM.TowId = " +
+                             AnsiString("select PM.PMId,\r\n") + kDostawaPartii +
+                                 "from PrtMag PM\r\nwhere PM.TowId = " +
                                  IntToStr(towId) + " and PM.Status <> 0 and PM.MagId = " + IntToStr(magId) +
                                  " and PM.Stawka = " + IntToStr(stawka) +
                                  " and PM.CenaZak = " + TxfTools::ToDBField(cena, 1, 10) +
@@ -367,9 +374,7 @@ int TDmTRVRozliczanieDokumentu::PartiaPrzesuniecia(int zrodloTowId, int zrodloPM
     zPoczatkiem = true;
   }
   PrzeniesCechyPartii(Wykazy, towId, pm, zrodloTowId, zrodloPMId, false, true, true, true);
-  DodajRozPrtMag(Wykazy, towId, pm, 0, dokId, kolejnosc, ilosc, dzien);
-  if (!zPoczatkiem) DodajRozPrtMag(Wykazy, towId, pm, 1, dokId, kolejnosc, 0, dzien);
-  PrzeliczPartie(Wykazy, towId, pm, true, true, false);
+  ZapiszWierszePartii(Wykazy, towId, pm, zPoczatkiem, dokId, kolejnosc, ilosc, dzien);
   transakcja.Zatwierdz();
   return pm;
 }
