@@ -331,44 +331,32 @@ void TDmTRVUzytkownik::ZapiszKasy(int uzId) {
   }
 }
 
+bool TDmTRVUzytkownik::NaKasie(int i) {
+  WczytajKasy();
+  return NaWierszu(DSKasy, i);
+}
+
 int TDmTRVUzytkownik::GetIloscKas() {
   WczytajKasy();
   return DSKasy->GetCount();
 }
 
-bool TDmTRVUzytkownik::GetKasaPrzydzielona(int i) {
-  WczytajKasy();
-  return NaWierszu(DSKasy, i) && fPrzydzielony_->GetAsInteger() != 0;
-}
+bool TDmTRVUzytkownik::GetKasaPrzydzielona(int i) { return NaKasie(i) && fPrzydzielony_->GetAsInteger() != 0; }
 
 void TDmTRVUzytkownik::SetKasaPrzydzielona(int i, bool przydzielona) {
-  WczytajKasy();
-  if (NaWierszu(DSKasy, i)) fPrzydzielony_->SetAsInteger(przydzielona ? 1 : 0);
+  if (NaKasie(i)) fPrzydzielony_->SetAsInteger(przydzielona ? 1 : 0);
 }
 
-int TDmTRVUzytkownik::GetRodzajKasy(int i) {
-  WczytajKasy();
-  return NaWierszu(DSKasy, i) ? fRodzajKasy_->GetAsInteger() : 1;
-}
-
-int TDmTRVUzytkownik::GetNrKasy(int i) {
-  WczytajKasy();
-  return NaWierszu(DSKasy, i) ? fNrKasy_->GetAsInteger() : 0;
-}
-
-AnsiString TDmTRVUzytkownik::GetNazweKasy(int i) {
-  WczytajKasy();
-  return NaWierszu(DSKasy, i) ? Trim(fNazwaKasy_->GetAsString()) : AnsiString();
-}
+int TDmTRVUzytkownik::GetRodzajKasy(int i) { return NaKasie(i) ? fRodzajKasy_->GetAsInteger() : 1; }
+int TDmTRVUzytkownik::GetNrKasy(int i) { return NaKasie(i) ? fNrKasy_->GetAsInteger() : 0; }
+AnsiString TDmTRVUzytkownik::GetNazweKasy(int i) { return NaKasie(i) ? Trim(fNazwaKasy_->GetAsString()) : AnsiString(); }
 
 int TDmTRVUzytkownik::GetNrKasjeraDlaKasy(int i) {
-  WczytajKasy();
-  return NaWierszu(DSKasy, i) ? NrNaKasieWZakresie(fNrKasjeraDlaKasy_->GetAsInteger()) : 0;
+  return NaKasie(i) ? NrNaKasieWZakresie(fNrKasjeraDlaKasy_->GetAsInteger()) : 0;
 }
 
 void TDmTRVUzytkownik::SetNrKasjeraDlaKasy(int i, int nr) {
-  WczytajKasy();
-  if (NaWierszu(DSKasy, i)) fNrKasjeraDlaKasy_->SetAsInteger(NrNaKasieWZakresie(nr));
+  if (NaKasie(i)) fNrKasjeraDlaKasy_->SetAsInteger(NrNaKasieWZakresie(nr));
 }
 
 // ------------------------------------------------------------ warehouses
@@ -413,19 +401,21 @@ int TDmTRVUzytkownik::GetIloscMagazynow() {
   return DSMagUz->GetCount();
 }
 
-bool TDmTRVUzytkownik::GetMagazynPrzydzielony(int i) {
+bool TDmTRVUzytkownik::NaMagazynie(int i) {
   WczytajMagazyny();
-  return NaWierszu(DSMagUz, i) && fMUPrzydzielony_->GetAsInteger() != 0;
+  return NaWierszu(DSMagUz, i);
+}
+
+bool TDmTRVUzytkownik::GetMagazynPrzydzielony(int i) {
+  return NaMagazynie(i) && fMUPrzydzielony_->GetAsInteger() != 0;
 }
 
 void TDmTRVUzytkownik::SetMagazynPrzydzielony(int i, bool przydzielony) {
-  WczytajMagazyny();
-  if (NaWierszu(DSMagUz, i)) fMUPrzydzielony_->SetAsInteger(przydzielony ? 1 : 0);
+  if (NaMagazynie(i)) fMUPrzydzielony_->SetAsInteger(przydzielony ? 1 : 0);
 }
 
 AnsiString TDmTRVUzytkownik::GetNazweMagazynu(int i) {
-  WczytajMagazyny();
-  return NaWierszu(DSMagUz, i) ? Trim(fMUNazwa_->GetAsString()) : AnsiString();
+  return NaMagazynie(i) ? Trim(fMUNazwa_->GetAsString()) : AnsiString();
 }
 
 // ------------------------------------------------------------ shops

@@ -111,6 +111,9 @@ private:
   void ZapiszUprawnienie(int uzId, int nr);
   // The data set on row i, false outside its rows.
   static bool NaWierszu(TMDataSet* ds, int i);
+  // Reads the tills (warehouses) and moves to row i; false outside their rows.
+  bool NaKasie(int i);
+  bool NaMagazynie(int i);
 
   TMField* pIdentyfikator_ = nullptr;
   TMField* pNazwisko_ = nullptr;

@@ -581,13 +581,15 @@ void TDmTRVKontrahent::SetStaly(int n) { FStaly->SetAsInteger(n); }
 
 bool TDmTRVKontrahent::GetDostawca() { return FDostawca->GetAsInteger() != 0; }
 
-void TDmTRVKontrahent::SetDostawca(bool b) {
-  if (CzyZarzadzanePrzezCentrale(true)) {
-    if (CzyNowy()) UstawFlage(FDostawca, false);
+void TDmTRVKontrahent::UstawRodzajZCentrali(TMField* pole, bool dostawcy, bool b) {
+  if (CzyZarzadzanePrzezCentrale(dostawcy)) {
+    if (CzyNowy()) UstawFlage(pole, false);
     return;
   }
-  UstawFlage(FDostawca, b);
+  UstawFlage(pole, b);
 }
+
+void TDmTRVKontrahent::SetDostawca(bool b) { UstawRodzajZCentrali(FDostawca, true, b); }
 
 Extended TDmTRVKontrahent::GetRabatDost() { return Rabat(FRabatDost); }
 void TDmTRVKontrahent::SetRabatDost(Extended x) { UstawRabat(FRabatDost, x); }
@@ -601,13 +603,7 @@ bool TDmTRVKontrahent::GetProducent() { return FProducent->GetAsInteger() != 0; 
 void TDmTRVKontrahent::SetProducent(bool b) { UstawFlage(FProducent, b); }
 bool TDmTRVKontrahent::GetOdbiorca() { return FOdbiorca->GetAsInteger() != 0; }
 
-void TDmTRVKontrahent::SetOdbiorca(bool b) {
-  if (CzyZarzadzanePrzezCentrale(false)) {
-    if (CzyNowy()) UstawFlage(FOdbiorca, false);
-    return;
-  }
-  UstawFlage(FOdbiorca, b);
-}
+void TDmTRVKontrahent::SetOdbiorca(bool b) { UstawRodzajZCentrali(FOdbiorca, false, b); }
 
 Extended TDmTRVKontrahent::GetRabatOdb() { return Rabat(FRabatOdb); }
 void TDmTRVKontrahent::SetRabatOdb(Extended x) { UstawRabat(FRabatOdb, x); }
@@ -645,6 +641,13 @@ void TDmTRVKontrahent::Rezerwa1(unsigned char& zakBrutto, unsigned char& zakPrze
   ParsujRezerwa1(zakBrutto, zakPrzedRb, przeliczacVat, poziomCen, punktyPocz, Trim(FRezerwa1->GetAsString()));
 }
 
+unsigned char TDmTRVKontrahent::OpcjaRezerwy1(int opcja) {
+  unsigned char w[4];
+  Extended punkty;
+  Rezerwa1(w[0], w[1], w[2], w[3], punkty);
+  return w[opcja];
+}
+
 // Replaces one value (0 to 4 in the order of the text) and writes the
 // whole text again.
 void TDmTRVKontrahent::UstawRezerwa1(int opcja, Extended wartosc) {
@@ -658,33 +661,10 @@ void TDmTRVKontrahent::UstawRezerwa1(int opcja, Extended wartosc) {
   FRezerwa1->SetAsString(FormatujRezerwa1(w[0], w[1], w[2], w[3], punkty));
 }
 
-unsigned char TDmTRVKontrahent::GetZakBrutto() {
-  unsigned char w[4];
-  Extended punkty;
-  Rezerwa1(w[0], w[1], w[2], w[3], punkty);
-  return w[0];
-}
-
-unsigned char TDmTRVKontrahent::GetZakPrzedRb() {
-  unsigned char w[4];
-  Extended punkty;
-  Rezerwa1(w[0], w[1], w[2], w[3], punkty);
-  return w[1];
-}
-
-unsigned char TDmTRVKontrahent::GetZakPrzeliczacWStawkach() {
-  unsigned char w[4];
-  Extended punkty;
-  Rezerwa1(w[0], w[1], w[2], w[3], punkty);
-  return w[2];
-}
-
-int TDmTRVKontrahent::GetPoziomCenSprzedazy() {
-  unsigned char w[4];
-  Extended punkty;
-  Rezerwa1(w[0], w[1], w[2], w[3], punkty);
-  return w[3];
-}
+unsigned char TDmTRVKontrahent::GetZakBrutto() { return OpcjaRezerwy1(0); }
+unsigned char TDmTRVKontrahent::GetZakPrzedRb() { return OpcjaRezerwy1(1); }
+unsigned char TDmTRVKontrahent::GetZakPrzeliczacWStawkach() { return OpcjaRezerwy1(2); }
+int TDmTRVKontrahent::GetPoziomCenSprzedazy() { return OpcjaRezerwy1(3); }
 
 Extended TDmTRVKontrahent::GetPunktyPocz() {
   unsigned char w[4];

@@ -561,7 +561,12 @@ private:
   void Rezerwa1(unsigned char& zakBrutto, unsigned char& zakPrzedRb, unsigned char& przeliczacVat,
                 unsigned char& poziomCen, Extended& punktyPocz);
   void UstawRezerwa1(int opcja, Extended wartosc);
+  // Option 0..3 of Rezerwa1.
+  unsigned char OpcjaRezerwy1(int opcja);
   bool CzyZarzadzanePrzezCentrale(bool dostawcy);
+  // Sets the supplier (customer) flag unless the head office manages it;
+  // a new record managed there gets it cleared.
+  void UstawRodzajZCentrali(TMField* pole, bool dostawcy, bool b);
 
   TMField* FKontrId = nullptr;
   TMField* FAkwId = nullptr;

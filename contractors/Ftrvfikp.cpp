@@ -94,6 +94,16 @@ int TFmTRVFiltrKthParam::IleWZbiorze(const TVelSetOfIntegers& zbior, int p) cons
   return n;
 }
 
+void TFmTRVFiltrKthParam::UstawFiltr(const TVelSetOfIntegers& wybrane) {
+  Filtr.Clear();
+  for (int p = 0; p < static_cast<int>(Parametry.size()); ++p) {
+    const int n = IleWZbiorze(wybrane, p), N = static_cast<int>(Parametry[p].IdyWartosci.size());
+    if (n > 0 && n < N)
+      for (int id : Parametry[p].IdyWartosci)
+        if (wybrane.Contains(id)) Filtr.Add(id);
+  }
+}
+
 // ---------------------------------------------------------------- rows
 
 int TFmTRVFiltrKthParam::LiczbaWierszy() const {
@@ -141,13 +151,7 @@ bool TFmTRVFiltrKthParam::Pokaz(int left, int top, int width, const TRect& przyc
   }
   ObszarPrzycisku.reset();
   if (wynik != mrOk) return false;
-  Filtr.Clear();
-  for (int p = 0; p < static_cast<int>(Parametry.size()); ++p) {
-    const int n = IleWZbiorze(Zaznaczone, p), N = static_cast<int>(Parametry[p].IdyWartosci.size());
-    if (n > 0 && n < N)
-      for (int id : Parametry[p].IdyWartosci)
-        if (Zaznaczone.Contains(id)) Filtr.Add(id);
-  }
+  UstawFiltr(Zaznaczone);
   return true;
 }
 
@@ -205,13 +209,7 @@ int TFmTRVFiltrKthParam::WczytajZapisaneWartosci(const AnsiString& klucz, TVelSe
 void TFmTRVFiltrKthParam::WczytajFiltr(const AnsiString& klucz) {
   TVelSetOfIntegers zapisane(100);
   WczytajZapisaneWartosci(klucz, &zapisane);
-  Filtr.Clear();
-  for (int p = 0; p < static_cast<int>(Parametry.size()); ++p) {
-    const int n = IleWZbiorze(zapisane, p), N = static_cast<int>(Parametry[p].IdyWartosci.size());
-    if (n > 0 && n < N)
-      for (int id : Parametry[p].IdyWartosci)
-        if (zapisane.Contains(id)) Filtr.Add(id);
-  }
+  UstawFiltr(zapisane);
 }
 
 void TFmTRVFiltrKthParam::ZapiszFiltr(const AnsiString& klucz) {

@@ -60,5 +60,8 @@ protected:
 private:
   // How many of parameter p's values the set holds.
   int IleWZbiorze(const TVelSetOfIntegers& zbior, int p) const;
+  // The filter from the chosen values: only parameters with some but not
+  // all of their values chosen restrict it.
+  void UstawFiltr(const TVelSetOfIntegers& wybrane);
   static AnsiString KluczRejestru(const AnsiString& klucz, TDmTRVWDWykazy* wykazy);
 };

@@ -69,6 +69,7 @@ class TStringList;
 class TTabSheet;
 class TTRVComboBox;
 class TTRVFormyPlatnosci;
+class TTRVRabatKontrahenta;
 class TTRVRabatyProducentowKth;
 class TVelSetOfIntegers;
 
@@ -438,6 +439,9 @@ private:
   void ZwolnijRabaty();
   // The producer grid's discount object; null when none.
   TTRVRabatyProducentowKth* RabatyGridu(TMCustomGrid* grid);
+  // The discount of the current producer in column 0 of a producers' grid;
+  // false elsewhere.
+  bool RabatProducenta(TMCustomGrid* grid, int kolumna, TTRVRabatKontrahenta& rabat);
   // The section name at a grid column of the goods grid; "" outside.
   AnsiString SekcjaTowarow(int kolumna);
   int KolumnaTowarow(const AnsiString& sekcja);

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -84,20 +85,30 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
     g->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     return g;
   };
-  auto siatkaProducentow = [&](TMDataGrid* g) {
-    g->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { GrProducenciGetText(s, c, r, t); };
-    g->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { GrProducenciGetEditText(s, c, r, t); };
-    g->OnGetEditStyle = [this](TMCustomGrid* s, int c, int r, TMEditStyle& es, bool& a) {
-      GrProducenciGetEditStyle(s, c, r, es, a);
+  // The editing events of a discount grid, to the handlers of its kind (a
+  // selection in any of them shows the chosen line the same way).
+  using F = TFmTRVFormularzKontrahenta;
+  auto zdarzenia = [this](TMDataGrid* g, auto tekst, auto tekstEdycji, auto styl, auto akceptacja, auto przycisk,
+                          auto nawigacja) {
+    g->OnGetText = std::bind_front(tekst, this);
+    g->OnGetEditText = std::bind_front(tekstEdycji, this);
+    g->OnGetEditStyle = std::bind_front(styl, this);
+    g->OnAcceptText = [this, akceptacja](TMCustomGrid* s, int c, int r, const AnsiString t, int) {
+      (this->*akceptacja)(s, c, r, t);
     };
-    g->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString t, int) {
-      GrProducenciAcceptText(s, c, r, t);
-    };
-    g->OnButtonClick = [this](TMCustomGrid* s, int c, int r, bool& d) { GrProducenciButtonClick(s, c, r, d); };
-    g->OnNavigation = [this](TMCustomGrid* s, TMGridNavigation n, int& c, int& r, int& l, int& t, bool& e, bool& h) {
-      GrProducenciNavigation(s, n, c, r, l, t, e, h);
-    };
+    g->OnButtonClick = std::bind_front(przycisk, this);
+    g->OnNavigation = std::bind_front(nawigacja, this);
     g->OnSelectCell = [this](TObject* s) { GrProducenciSelectCell(s); };
+  };
+  // A producers' discount grid: the discount and the producer's name.
+  auto siatkaProducentow = [&](TWinControl* rodzic, const char* nazwaNaglowka, const char* nazwa, TMHeader*& naglowek,
+                               int szerokoscNazwy) {
+    TMDataGrid* g = siatka(rodzic, nazwaNaglowka, nazwa, naglowek);
+    sekcja(naglowek, "RabatProd", "Rabat", maRightBottom, 60);
+    sekcja(naglowek, "Nazwa", "Producent", maLeftTop, szerokoscNazwy);
+    zdarzenia(g, &F::GrProducenciGetText, &F::GrProducenciGetEditText, &F::GrProducenciGetEditStyle,
+              &F::GrProducenciAcceptText, &F::GrProducenciButtonClick, &F::GrProducenciNavigation);
+    return g;
   };
 
   // ---- supplier's producer discounts, right of the supplier tab
@@ -107,20 +118,14 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
       ::NowaEtykieta(this, panDostProd, "LblDostProdRabOpis", "Dod. rabat na wszystkie towary producenta", 0, 0);
   LblDostProdRabOpis->SetAlign(alTop);
   LblDostProdRabOpis->SetWordWrap(true);
-  GrDostProd = siatka(panDostProd, "HdDostProd", "GrDostProd", HdDostProd);
-  sekcja(HdDostProd, "RabatProd", "Rabat", maRightBottom, 60);
-  sekcja(HdDostProd, "Nazwa", "Producent", maLeftTop, 230);
-  siatkaProducentow(GrDostProd);
+  GrDostProd = siatkaProducentow(panDostProd, "HdDostProd", "GrDostProd", HdDostProd, 230);
 
   // ---- discounts tab: producers left, the goods price list right
   PanRabProd = NowyPanel(this, TsRabaty, "PanRabProd", alLeft, bvNone);
   PanRabProd->SetWidth(265);
   LblProdOpis = ::NowaEtykieta(this, PanRabProd, "LblProdOpis", "Dod. rabat na wszystkie towary producenta", 0, 0);
   LblProdOpis->SetAlign(alTop);
-  GrProducenci = siatka(PanRabProd, "HdProducenci", "GrProducenci", HdProducenci);
-  sekcja(HdProducenci, "RabatProd", "Rabat", maRightBottom, 60);
-  sekcja(HdProducenci, "Nazwa", "Producent", maLeftTop, 190);
-  siatkaProducentow(GrProducenci);
+  GrProducenci = siatkaProducentow(PanRabProd, "HdProducenci", "GrProducenci", HdProducenci, 190);
   SplitRabaty = new TSplitter(this);
   SplitRabaty->SetName("SplitRabaty");
   SplitRabaty->SetParent(TsRabaty);
@@ -146,18 +151,8 @@ void TFmTRVFormularzKontrahenta::ZbudujRabaty() {
   sekcja(HdTowary, "StalaCena", "Stała cena", maRightBottom, 80);
   sekcja(HdTowary, "CenaRef", "Cena ref.", maRightBottom, 80);
   sekcja(HdTowary, "Nazwa", "Towar", maLeftTop, 220);
-  GrTowary->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { GrTowaryGetText(s, c, r, t); };
-  GrTowary->OnGetEditText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { GrTowaryGetEditText(s, c, r, t); };
-  GrTowary->OnGetEditStyle = [this](TMCustomGrid* s, int c, int r, TMEditStyle& es, bool& a) {
-    GrTowaryGetEditStyle(s, c, r, es, a);
-  };
-  GrTowary->OnAcceptText = [this](TMCustomGrid* s, int c, int r, const AnsiString t, int) {
-    GrTowaryAcceptText(s, c, r, t);
-  };
-  GrTowary->OnButtonClick = [this](TMCustomGrid* s, int c, int r, bool& d) { GrTowaryButtonClick(s, c, r, d); };
-  GrTowary->OnNavigation = [this](TMCustomGrid* s, TMGridNavigation n, int& c, int& r, int& l, int& t, bool& e,
-                                  bool& h) { GrTowaryNavigation(s, n, c, r, l, t, e, h); };
-  GrTowary->OnSelectCell = [this](TObject* s) { GrProducenciSelectCell(s); };
+  zdarzenia(GrTowary, &F::GrTowaryGetText, &F::GrTowaryGetEditText, &F::GrTowaryGetEditStyle, &F::GrTowaryAcceptText,
+            &F::GrTowaryButtonClick, &F::GrTowaryNavigation);
 
   PopMenCennik = new TPopupMenu(this);
   PopMenCennik->SetName("PopMenCennik");
@@ -359,24 +354,23 @@ TTRVRabatyProducentowKth* TFmTRVFormularzKontrahenta::RabatyGridu(TMCustomGrid* 
   return nullptr;
 }
 
-void TFmTRVFormularzKontrahenta::GrProducenciGetText(TMCustomGrid* Sender, int ACol, int, AnsiString& Txt) {
-  TTRVRabatyProducentowKth* r = RabatyGridu(Sender);
-  if (ACol != 0 || !r || !ListaProducentow) return;
+bool TFmTRVFormularzKontrahenta::RabatProducenta(TMCustomGrid* grid, int kolumna, TTRVRabatKontrahenta& rabat) {
+  TTRVRabatyProducentowKth* r = RabatyGridu(grid);
+  if (kolumna != 0 || !r || !ListaProducentow) return false;
   Extended d = 0;
   r->PodajRabat(ListaProducentow->GetId(), d);
+  rabat.SetWartosc(d);
+  return true;
+}
+
+void TFmTRVFormularzKontrahenta::GrProducenciGetText(TMCustomGrid* Sender, int ACol, int, AnsiString& Txt) {
   TTRVRabatKontrahenta m;
-  m.SetWartosc(d);
-  Txt = m.GetTekstZProcentem();
+  if (RabatProducenta(Sender, ACol, m)) Txt = m.GetTekstZProcentem();
 }
 
 void TFmTRVFormularzKontrahenta::GrProducenciGetEditText(TMCustomGrid* Sender, int ACol, int, AnsiString& Txt) {
-  TTRVRabatyProducentowKth* r = RabatyGridu(Sender);
-  if (ACol != 0 || !r || !ListaProducentow) return;
-  Extended d = 0;
-  r->PodajRabat(ListaProducentow->GetId(), d);
   TTRVRabatKontrahenta m;
-  m.SetWartosc(d);
-  Txt = m.GetTekst();
+  if (RabatProducenta(Sender, ACol, m)) Txt = m.GetTekst();
 }
 
 void TFmTRVFormularzKontrahenta::GrProducenciGetEditStyle(TMCustomGrid*, int ACol, int, TMEditStyle& EditStyle,

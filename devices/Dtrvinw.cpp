@@ -90,26 +90,13 @@ void TDmTRVInwentaryzator::WczytajUstawienia(bool tylkoParametry) {
         if (reg.TryReadInteger("ImportZPliku", wartosc)) ImportZPliku = wartosc != 0;
         if (reg.TryReadInteger("ZbijacPozycje", wartosc))
           ZbijacPozycje = wartosc == 0 || wartosc == 1 ? static_cast<std::uint8_t>(wartosc) : 2;
-        AnsiString typ;
-        if (!reg.TryReadString("TypUrzadzenia", typ)) typ.clear();
-        Sterownik = Wykazy->ListaSterownikow ? ZnajdzSterownikWgNazwy(Wykazy->ListaSterownikow, 3, Trim(typ), nullptr)
-                                             : nullptr;
+        Sterownik = SterownikZRejestru(reg, Wykazy->ListaSterownikow, 3);
       }
       reg.CloseKey();
     }
   }
   PrzygotujParametry();
-  if (!Sterownik) return;
-  TRegistry reg;
-  reg.SetRootKey(HKEY_LOCAL_MACHINE);
-  const AnsiString kod = Trim(Sterownik->NazwaKodowa);
-  if (!reg.OpenKeyReadOnly(kod.empty() ? AnsiString(Klucz) : Klucz + ("\\" + kod))) return;
-  for (int i = 0; i < Config->GetParams()->GetCount(); ++i) {
-    TMCfgParam* p = Config->GetParams()->GetParams(i);
-    AnsiString wartosc;
-    if (reg.TryReadString(p->GetName(), wartosc)) p->SetValue(Trim(wartosc));
-  }
-  reg.CloseKey();
+  if (Sterownik) WczytajWartosciParametrow(Sterownik, Config, Klucz);
 }
 
 void TDmTRVInwentaryzator::PrzygotujParametry() {

@@ -31,10 +31,7 @@ bool TDmTRVWagaPrzyKasie::WczytajUstawienia(bool tylkoParametry) {
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     if (reg.OpenKeyReadOnly(KluczWagi)) {
       if (!tylkoParametry) {
-        AnsiString typ;
-        if (!reg.TryReadString("TypUrzadzenia", typ)) typ.clear();
-        Sterownik = Wykazy->ListaSterownikow ? ZnajdzSterownikWgNazwy(Wykazy->ListaSterownikow, 7, Trim(typ), nullptr)
-                                             : nullptr;
+        Sterownik = SterownikZRejestru(reg, Wykazy->ListaSterownikow, 7);
         if (!reg.TryReadString("KodDomyslny", KodDomyslny)) KodDomyslny.clear();
         KodDomyslny = Trim(KodDomyslny);
       }
@@ -42,19 +39,7 @@ bool TDmTRVWagaPrzyKasie::WczytajUstawienia(bool tylkoParametry) {
     }
   }
   UtworzParametry();
-  if (Sterownik) {
-    TRegistry reg;
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    const AnsiString kod = Trim(Sterownik->NazwaKodowa);
-    if (reg.OpenKeyReadOnly(kod.empty() ? AnsiString(KluczWagi) : KluczWagi + ("\\" + kod))) {
-      for (int i = 0; i < Config->GetParams()->GetCount(); ++i) {
-        TMCfgParam* p = Config->GetParams()->GetParams(i);
-        AnsiString wartosc;
-        if (reg.TryReadString(p->GetName(), wartosc)) p->SetValue(Trim(wartosc));
-      }
-      reg.CloseKey();
-    }
-  }
+  if (Sterownik) WczytajWartosciParametrow(Sterownik, Config, KluczWagi);
   return Sterownik != nullptr;
 }
 

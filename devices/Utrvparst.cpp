@@ -3,6 +3,7 @@
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
+#include "vcl/core/Registry.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/Dialogs.h"
 
@@ -386,4 +387,23 @@ void PokazParametrySterownika(TTRVSterownik* sterownik, TMConfig* config, int nr
   PrzejdzParametry(sterownik, nrKonfiguracji, [&](int, const OpisParametru& o) {
     if (TMCfgParam* p = config->FindParam(NormalizujNazweParametru(o.nazwa))) p->SetVisible(true);
   });
+}
+
+TTRVSterownik* SterownikZRejestru(TRegistry& reg, TList* sterowniki, int typ) {
+  AnsiString nazwa;
+  if (!reg.TryReadString("TypUrzadzenia", nazwa)) nazwa.clear();
+  return sterowniki ? ZnajdzSterownikWgNazwy(sterowniki, typ, Trim(nazwa), nullptr) : nullptr;
+}
+
+void WczytajWartosciParametrow(TTRVSterownik* sterownik, TMConfig* config, const AnsiString& klucz) {
+  TRegistry reg;
+  reg.SetRootKey(HKEY_LOCAL_MACHINE);
+  const AnsiString kod = Trim(sterownik->NazwaKodowa);
+  if (!reg.OpenKeyReadOnly(kod.empty() ? klucz : klucz + ("\\" + kod))) return;
+  for (int i = 0; i < config->GetParams()->GetCount(); ++i) {
+    TMCfgParam* p = config->GetParams()->GetParams(i);
+    AnsiString wartosc;
+    if (reg.TryReadString(p->GetName(), wartosc)) p->SetValue(Trim(wartosc));
+  }
+  reg.CloseKey();
 }

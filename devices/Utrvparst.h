@@ -11,6 +11,8 @@
 #include "controls/Cfgparam.h"
 #include "devices/Utrvster.h"
 
+class TRegistry;
+
 class TTRVWalidatorParametru : public TObject {
 public:
   TTRVWalidatorParametru(int rodzaj, const AnsiString& domyslna, const AnsiString& minimum,
@@ -52,6 +54,12 @@ AnsiString NormalizujNazweParametru(const AnsiString& nazwa);
 // Adds the driver's parameters of configuration nrKonfiguracji (the set's
 // Tag) that the set does not hold yet.
 void WczytajParametrySterownika(TTRVSterownik* sterownik, TMConfig* config, int nrKonfiguracji);
+// The driver of kind typ named by value "TypUrzadzenia" of the open key reg;
+// null when there is none (or no driver list).
+TTRVSterownik* SterownikZRejestru(TRegistry& reg, TList* sterowniki, int typ);
+// The values the set's parameters have under the device's key klucz of
+// HKEY_LOCAL_MACHINE, in its subkey of the driver's code name when it has one.
+void WczytajWartosciParametrow(TTRVSterownik* sterownik, TMConfig* config, const AnsiString& klucz);
 // Adds one parameter; nothing for a nil handle, kind 0, an empty name or a
 // name the set holds.
 void DodajParametrSterownika(TTRVUchwyt uchwyt, TMConfig* config, const AnsiString& nazwa,

@@ -18,6 +18,10 @@ namespace {
 
 Extended R3(Extended x) { return TxfTools::Round(x, 3); }
 
+// The column of a lot query (PM) with the document of the lot's origin row.
+const char* const kDostawaPartii =
+    " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and Znaczenie = 1) as DostawaId\r\n";
+
 // The source PMId of a copy mark: the text before the first ";"; -1 for none.
 int ZrodloZ(const AnsiString& znacznik, int pmId) {
   const AnsiString przed = Trim(znacznik.substr(0, znacznik.find(';')));
@@ -36,6 +40,52 @@ void WierszeLinii(TKMQuery* q, TVelIntegerIndex& indeks, const char* pole, int k
     if (q->FieldByName(pole)->GetAsInteger() != kolejnosc) break;
     if (!f(i)) break;
   }
+}
+
+// The rows of another document a line settles against: the query, its
+// index of first rows, the line's column and the quantity column.
+struct TWierszeZrodla {
+  TKMQuery* q;
+  TVelIntegerIndex& indeks;
+  const char* kolumnaLinii;
+  const char* kolumnaIlosci;
+};
+
+// The quantity (negated) of the first row of line kolejnosc for lot (towId,
+// pmId) not in uzyte, which it joins; 0 when there is none.
+Extended PierwszyWolnyWiersz(const TWierszeZrodla& z, int kolejnosc, int towId, int pmId, std::set<int>& uzyte) {
+  Extended r = 0;
+  WierszeLinii(z.q, z.indeks, z.kolumnaLinii, kolejnosc, [&](int i) {
+    if (uzyte.count(i) || z.q->FieldByName("TowId")->GetAsInteger() != towId ||
+        z.q->FieldByName("PMId")->GetAsInteger() != pmId)
+      return true;
+    r = -IloscZPola(z.q->FieldByName(z.kolumnaIlosci), true);
+    uzyte.insert(i);
+    return false;
+  });
+  return r;
+}
+
+// The lots and quantities (negated) of line kolejnosc's rows for towId not in uzyte.
+std::vector<std::pair<int, Extended>> WolneWiersze(const TWierszeZrodla& z, int kolejnosc, int towId,
+                                                   const std::set<int>& uzyte) {
+  std::vector<std::pair<int, Extended>> wolne;
+  WierszeLinii(z.q, z.indeks, z.kolumnaLinii, kolejnosc, [&](int i) {
+    if (!uzyte.count(i) && z.q->FieldByName("TowId")->GetAsInteger() == towId)
+      wolne.emplace_back(z.q->FieldByName("PMId")->GetAsInteger(),
+                         -IloscZPola(z.q->FieldByName(z.kolumnaIlosci), true));
+    return true;
+  });
+  return wolne;
+}
+
+// The quantity row of line kolejnosc on lot (towId, pm), its origin row when
+// the lot has none yet (zPoczatkiem false), and the lot counted again.
+void ZapiszWierszePartii(TDmTRVWDWykazy* wykazy, int towId, int pm, bool zPoczatkiem, int dokId, int kolejnosc,
+                         Extended ilosc, TDateTime dzien) {
+  DodajRozPrtMag(wykazy, towId, pm, 0, dokId, kolejnosc, ilosc, dzien);
+  if (!zPoczatkiem) DodajRozPrtMag(wykazy, towId, pm, 1, dokId, kolejnosc, 0, dzien);
+  PrzeliczPartie(wykazy, towId, pm, true, true, false);
 }
 
 // A row of a line in the lot rows of a document: goods, lot, quantity, copy
@@ -132,30 +182,15 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrzyjecieMM(int towId, std::int16_t staw
   std::set<int> uzyte;
   bool byly = false;
   const bool zrodlo = PoprzedniDokId >= 0 && QRozMMW->GetActive();
+  const TWierszeZrodla poprzedni{QRozMMW, IndeksRozPoprzedniego, "Kolejnosc", "IloscPrt"};
   for (const TWierszLinii& w : WierszeRozLinii(QRoz, IndeksRoz, kolejnosc)) {
     byly = true;
     const int src = ZrodloZ(w.znacznik, w.pm);
-    Extended r = 0;
-    if (src >= 0 && zrodlo)
-      WierszeLinii(QRozMMW, IndeksRozPoprzedniego, "Kolejnosc", kolejnosc, [&](int i) {
-        if (uzyte.count(i) || QRozMMW->FieldByName("TowId")->GetAsInteger() != towId ||
-            QRozMMW->FieldByName("PMId")->GetAsInteger() != src)
-          return true;
-        r = -IloscZPola(QRozMMW->FieldByName("IloscPrt"), true);
-        uzyte.insert(i);
-        return false;
-      });
+    const Extended r = src >= 0 && zrodlo ? PierwszyWolnyWiersz(poprzedni, kolejnosc, towId, src, uzyte) : 0;
     ZachowajWierszLinii(Wykazy, w.tow, w.pm, w.q, std::min(r, ilosc), dokId, kolejnosc, ilosc);
   }
   if (sledzona && zrodlo) {
-    std::vector<std::pair<int, Extended>> nowe;
-    WierszeLinii(QRozMMW, IndeksRozPoprzedniego, "Kolejnosc", kolejnosc, [&](int i) {
-      if (!uzyte.count(i) && QRozMMW->FieldByName("TowId")->GetAsInteger() == towId)
-        nowe.emplace_back(QRozMMW->FieldByName("PMId")->GetAsInteger(),
-                          -IloscZPola(QRozMMW->FieldByName("IloscPrt"), true));
-      return true;
-    });
-    for (auto [pm, q] : nowe) {
+    for (auto [pm, q] : WolneWiersze(poprzedni, kolejnosc, towId, uzyte)) {
       const Extended r = std::min(q, ilosc);
       if (!(r > 0)) continue;
       DodajDoKopiiPartii(towId, stawka, dzien, r, kolejnosc, dokId, PoprzedniDokId, kolejnyWDniu, data, magId, pm);
@@ -208,11 +243,9 @@ int TDmTRVRozliczanieDokumentu::DodajDoKopiiPartii(int towId, std::int16_t stawk
   bool zPoczatkiem = false;
   {
     auto q = OtworzZapytanie(Wykazy->Baza,
-                             "select PM.PMId, SPM.Tekst,\r\n"
-                             " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and "
-                             "Znaczenie = 1) as DostawaId\r\n"
-                             "from PrtMag PM, SzczegPrtMag SPM\r\n"
-                             "where PM.TowId = " +
+                             AnsiString("select PM.PMId, SPM.Tekst,\r\n") + kDostawaPartii +
+                                 "from PrtMag PM, SzczegPrtMag SPM\r\n"
+                                 "where PM.TowId = " +
                                  IntToStr(towId) + " and PM.MagId = " + IntToStr(magId) +
                                  " and PM.Stawka = " + IntToStr(stawka) +
                                  "\r\nand   SPM.TowId = PM.TowId and SPM.PMId = PM.PMId and SPM.TypDanych = 0\r\n"
@@ -233,9 +266,7 @@ int TDmTRVRozliczanieDokumentu::DodajDoKopiiPartii(int towId, std::int16_t stawk
     DodajSzczegPrtMag(Wykazy, towId, kopia, 0, znacznik);
   }
   PrzeniesCechyPartii(Wykazy, towId, kopia, towId, zrodloPMId, true, true, true, true);
-  DodajRozPrtMag(Wykazy, towId, kopia, 0, dokId, kolejnosc, ilosc, dzien);
-  if (!zPoczatkiem) DodajRozPrtMag(Wykazy, towId, kopia, 1, dokId, kolejnosc, 0, dzien);
-  PrzeliczPartie(Wykazy, towId, kopia, true, true, false);
+  ZapiszWierszePartii(Wykazy, towId, kopia, zPoczatkiem, dokId, kolejnosc, ilosc, dzien);
   transakcja.Zatwierdz();
   return kopia;
 }
@@ -325,10 +356,8 @@ int TDmTRVRozliczanieDokumentu::PartiaPrzesuniecia(int zrodloTowId, int zrodloPM
   bool zPoczatkiem = false;
   {
     auto q = OtworzZapytanie(Wykazy->Baza,
-                             "select PM.PMId,\r\n"
-                             " (select top 1 DokId from RozPrtMag where TowId = PM.TowId and PMId = PM.PMId and "
-                             "Znaczenie = 1) as DostawaId\r\n"
-                             "from PrtMag PM\r\nwhere PM.TowId = " +
+                             AnsiString("select PM.PMId,\r\n") + kDostawaPartii +
+                                 "from PrtMag PM\r\nwhere PM.TowId = " +
                                  IntToStr(towId) + " and PM.Status <> 0 and PM.MagId = " + IntToStr(magId) +
                                  " and PM.Stawka = " + IntToStr(stawka) +
                                  " and PM.CenaZak = " + TxfTools::ToDBField(cena, 1, 10) +
@@ -345,9 +374,7 @@ int TDmTRVRozliczanieDokumentu::PartiaPrzesuniecia(int zrodloTowId, int zrodloPM
     zPoczatkiem = true;
   }
   PrzeniesCechyPartii(Wykazy, towId, pm, zrodloTowId, zrodloPMId, false, true, true, true);
-  DodajRozPrtMag(Wykazy, towId, pm, 0, dokId, kolejnosc, ilosc, dzien);
-  if (!zPoczatkiem) DodajRozPrtMag(Wykazy, towId, pm, 1, dokId, kolejnosc, 0, dzien);
-  PrzeliczPartie(Wykazy, towId, pm, true, true, false);
+  ZapiszWierszePartii(Wykazy, towId, pm, zPoczatkiem, dokId, kolejnosc, ilosc, dzien);
   transakcja.Zatwierdz();
   return pm;
 }
@@ -360,29 +387,14 @@ bool TDmTRVRozliczanieDokumentu::RozliczPrase(int towId, std::int16_t stawka, TD
   std::set<int> uzyte;
   bool byly = false;
   const bool prasy = QPras->GetActive();
+  const TWierszeZrodla rozliczenia{QPras, IndeksPras, "RozKolejnosc", "Rozliczenie"};
   for (const TWierszLinii& w : wiersze) {
     byly = true;
-    Extended r = 0;
-    if (prasy)
-      WierszeLinii(QPras, IndeksPras, "RozKolejnosc", kolejnosc, [&](int i) {
-        if (uzyte.count(i) || QPras->FieldByName("TowId")->GetAsInteger() != towId ||
-            QPras->FieldByName("PMId")->GetAsInteger() != w.pm)
-          return true;
-        r = -IloscZPola(QPras->FieldByName("Rozliczenie"), true);
-        uzyte.insert(i);
-        return false;
-      });
+    const Extended r = prasy ? PierwszyWolnyWiersz(rozliczenia, kolejnosc, towId, w.pm, uzyte) : 0;
     UstawWierszLinii(Wykazy, w.tow, w.pm, w.q, r, dokId, kolejnosc, ilosc);
   }
   if (sledzona && prasy) {
-    std::vector<std::pair<int, Extended>> nowe;
-    WierszeLinii(QPras, IndeksPras, "RozKolejnosc", kolejnosc, [&](int i) {
-      if (!uzyte.count(i) && QPras->FieldByName("TowId")->GetAsInteger() == towId)
-        nowe.emplace_back(QPras->FieldByName("PMId")->GetAsInteger(),
-                          -IloscZPola(QPras->FieldByName("Rozliczenie"), true));
-      return true;
-    });
-    for (auto [pm, r] : nowe) {
+    for (auto [pm, r] : WolneWiersze(rozliczenia, kolejnosc, towId, uzyte)) {
       if (r == 0) continue;
       DodajRozPrtMag(Wykazy, towId, pm, 0, dokId, kolejnosc, r, dzien);
       PrzeliczPartie(Wykazy, towId, pm, true, true, false);
