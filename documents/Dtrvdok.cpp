@@ -98,18 +98,7 @@ TDmTRVDokument::TDmTRVDokument(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
   pRazem_ = Pole("Razem", mftExtended);
   pDoZaplaty_ = Pole("DoZaplaty", mftExtended);
   pZaplacono_ = Pole("Zaplacono", mftExtended);
-  pKwota1_ = Pole("Kwota1", mftExtended);
-  pKwota2_ = Pole("Kwota2", mftExtended);
-  pKwota3_ = Pole("Kwota3", mftExtended);
-  pKwota4_ = Pole("Kwota4", mftExtended);
-  pKwota5_ = Pole("Kwota5", mftExtended);
-  pKwota6_ = Pole("Kwota6", mftExtended);
-  pKwota7_ = Pole("Kwota7", mftExtended);
-  pKwota8_ = Pole("Kwota8", mftExtended);
-  pKwota9_ = Pole("Kwota9", mftExtended);
-  pKwota10_ = Pole("Kwota10", mftExtended);
-  pKwota11_ = Pole("Kwota11", mftExtended);
-  pKwota12_ = Pole("Kwota12", mftExtended);
+  for (int i = 0; i < 12; ++i) pKwota_[i] = Pole(("Kwota" + IntToStr(i + 1)).c_str(), mftExtended);
   for (int i = 0; i < 6; ++i) pParam_[i] = Pole(("Param" + IntToStr(i + 1)).c_str(), mftInteger);
   pEksportFK_ = Pole("EksportFK", mftInteger);
   pKasaId_ = Pole("KasaId", mftInteger);
@@ -280,9 +269,9 @@ void TDmTRVDokument::UstawDomyslne() {
   pRabatProc_->SetAsExtended(0);
   for (TMField* pole : {pNetto_, pPodatek_, pNettoUslugi_, pPodatekUslugi_, pNettoDet_, pPodatekDet_,
                         pNettoDetUslugi_, pPodatekDetUslugi_, pNettoMag_, pPodatekMag_, pNettoMagUslugi_,
-                        pPodatekMagUslugi_, pRazem_, pDoZaplaty_, pZaplacono_, pKwota1_, pKwota2_, pKwota3_,
-                        pKwota4_, pKwota5_, pKwota6_, pKwota7_, pKwota8_, pKwota9_, pKwota10_, pKwota11_, pKwota12_})
+                        pPodatekMagUslugi_, pRazem_, pDoZaplaty_, pZaplacono_})
     pole->SetAsExtended(0);
+  for (TMField* pole : pKwota_) pole->SetAsExtended(0);
   for (TMField* pole : pParam_) pole->SetAsInteger(0);
   pEksportFK_->SetAsInteger(0);
   pKasaId_->SetNull();
@@ -1086,7 +1075,7 @@ void TDmTRVDokument::SetRabatProc(Extended x) {
   pRabatProc_->SetAsExtended(nowy);
 }
 
-Extended TDmTRVDokument::GetKwota10JakoKurs() { return KursZPola(pKwota10_); }
+Extended TDmTRVDokument::GetKwota10JakoKurs() { return KursZPola(pKwota_[9]); }
 
 void TDmTRVDokument::SetParam1(int x) { pParam_[0]->SetAsInteger(x); }
 void TDmTRVDokument::SetParam2(int x) { pParam_[1]->SetAsInteger(x); }
