@@ -16,11 +16,13 @@ void DodajObrazNaTle(TImageList* lista, TColor tlo, const std::function<void(TCa
 }
 
 void UstawObrazZListy(TSpeedButton* przycisk, TImageList* lista, int nr) {
+  const int szerokosc = lista->GetWidth();
+  const int wysokosc = lista->GetHeight();
   TBitmap obraz;
-  obraz.SetSize(lista->GetWidth(), lista->GetHeight());
+  obraz.SetSize(szerokosc, wysokosc);
   TCanvas* c = obraz.GetCanvas();
   c->GetBrush()->SetColor(clBtnFace);
-  c->FillRect(TRect(0, 0, lista->GetWidth(), lista->GetHeight()));
+  c->FillRect(TRect(0, 0, szerokosc, wysokosc));
   lista->Draw(c, 0, 0, nr);
   przycisk->SetGlyph(&obraz);
 }
