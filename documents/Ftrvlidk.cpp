@@ -11,8 +11,9 @@
 #include "documents/Dtrvlini.h"
 #include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
-#include "framework/Utrvobrz.h"
 #include "framework/Utrvkolt.h"
+#include "framework/Utrvobrz.h"
+#include "framework/Utrvstpr.h"
 #include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -1079,12 +1080,8 @@ void TFmTRVWykazDokumentowBase::EnterWKontrolce(TWinControl* kontrolka, bool& pr
 
 void TFmTRVWykazDokumentowBase::UstawPrzyciski(TMStatusButtonBar* pasek) {
   TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
-  auto wlacz = [pasek](const char* nazwa, bool wlaczony) {
-    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
-      b->SetEnabled(wlaczony);
-      b->SetVisible(false);
-    }
-  };
+  // The filter keys stay on hidden buttons.
+  auto wlacz = [pasek](const char* nazwa, bool wlaczony) { UstawPrzyciskPaska(pasek, nazwa, wlaczony, false); };
   wlacz("FiltrMagazyn", CzyRepliki() || lista->FiltrMagazynuDostepny);
   wlacz("FiltrAktywne", lista->FiltrAktywneDostepny);
   wlacz("FiltrKontrahent", lista->CzyFiltrKontrahenta());
