@@ -267,6 +267,8 @@ protected:
 
 private:
   TMField* Pole(const char* nazwa, TMFieldType typ);
+  // The lines and the parts, made on first use, freed; the texts closed.
+  void ZwolnijCzesci();
   void UstawDomyslne();
   // The ordinal of a new document of that date among the stored ones.
   int KolejnyWDniuDla(TKMQuery* q);
