@@ -98,18 +98,7 @@ TDmTRVDokument::TDmTRVDokument(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
   pRazem_ = Pole("Razem", mftExtended);
   pDoZaplaty_ = Pole("DoZaplaty", mftExtended);
   pZaplacono_ = Pole("Zaplacono", mftExtended);
-  pKwota1_ = Pole("Kwota1", mftExtended);
-  pKwota2_ = Pole("Kwota2", mftExtended);
-  pKwota3_ = Pole("Kwota3", mftExtended);
-  pKwota4_ = Pole("Kwota4", mftExtended);
-  pKwota5_ = Pole("Kwota5", mftExtended);
-  pKwota6_ = Pole("Kwota6", mftExtended);
-  pKwota7_ = Pole("Kwota7", mftExtended);
-  pKwota8_ = Pole("Kwota8", mftExtended);
-  pKwota9_ = Pole("Kwota9", mftExtended);
-  pKwota10_ = Pole("Kwota10", mftExtended);
-  pKwota11_ = Pole("Kwota11", mftExtended);
-  pKwota12_ = Pole("Kwota12", mftExtended);
+  for (int i = 0; i < 12; ++i) pKwota_[i] = Pole(("Kwota" + IntToStr(i + 1)).c_str(), mftExtended);
   for (int i = 0; i < 6; ++i) pParam_[i] = Pole(("Param" + IntToStr(i + 1)).c_str(), mftInteger);
   pEksportFK_ = Pole("EksportFK", mftInteger);
   pKasaId_ = Pole("KasaId", mftInteger);
@@ -126,7 +115,9 @@ TDmTRVDokument::TDmTRVDokument(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
   pTekst_ = QTeksty->GetFields()->Add("Tekst", mftString);
 }
 
-TDmTRVDokument::~TDmTRVDokument() {
+TDmTRVDokument::~TDmTRVDokument() { ZwolnijCzesci(); }
+
+void TDmTRVDokument::ZwolnijCzesci() {
   Zwolnij(pozycje_);
   Zwolnij(rozbicie_);
   Zwolnij(waluty_);
@@ -248,13 +239,7 @@ void TDmTRVDokument::PoOdczycieKopii(bool jakoNowy) {
 }
 
 void TDmTRVDokument::Wyczysc() {
-  Zwolnij(pozycje_);
-  Zwolnij(rozbicie_);
-  Zwolnij(waluty_);
-  Zwolnij(kursy_);
-  Zwolnij(rozliczane_);
-  Zwolnij(rozliczajace_);
-  QTeksty->Close();
+  ZwolnijCzesci();
   NumerReczny.clear();
 }
 
@@ -280,9 +265,9 @@ void TDmTRVDokument::UstawDomyslne() {
   pRabatProc_->SetAsExtended(0);
   for (TMField* pole : {pNetto_, pPodatek_, pNettoUslugi_, pPodatekUslugi_, pNettoDet_, pPodatekDet_,
                         pNettoDetUslugi_, pPodatekDetUslugi_, pNettoMag_, pPodatekMag_, pNettoMagUslugi_,
-                        pPodatekMagUslugi_, pRazem_, pDoZaplaty_, pZaplacono_, pKwota1_, pKwota2_, pKwota3_,
-                        pKwota4_, pKwota5_, pKwota6_, pKwota7_, pKwota8_, pKwota9_, pKwota10_, pKwota11_, pKwota12_})
+                        pPodatekMagUslugi_, pRazem_, pDoZaplaty_, pZaplacono_})
     pole->SetAsExtended(0);
+  for (TMField* pole : pKwota_) pole->SetAsExtended(0);
   for (TMField* pole : pParam_) pole->SetAsInteger(0);
   pEksportFK_->SetAsInteger(0);
   pKasaId_->SetNull();
@@ -297,9 +282,17 @@ namespace {
 enum class Rodzaj { Liczba, Data, Tekst, Kwota };
 
 struct Kolumna {
-  const char* nazwa;
+  AnsiString nazwa;
   Rodzaj rodzaj;
 };
+
+// The numbered columns rdzen1..rdzenN of one kind, then the line's others.
+std::vector<Kolumna> Numerowane(const char* rdzen, int ile, Rodzaj rodzaj, std::initializer_list<Kolumna> dalsze = {}) {
+  std::vector<Kolumna> linia;
+  for (int i = 1; i <= ile; ++i) linia.push_back({rdzen + IntToStr(i), rodzaj});
+  linia.insert(linia.end(), dalsze);
+  return linia;
+}
 
 // The Dok columns the save writes, in the lines of the insert; KolejnyWDniu
 // and Zmiana come from the save itself.
@@ -310,12 +303,7 @@ const std::vector<std::vector<Kolumna>> KolumnyDok = {
      {"NrDok", Rodzaj::Tekst},
      {"TypDok", Rodzaj::Liczba},
      {"Aktywny", Rodzaj::Liczba}},
-    {{"Opcja1", Rodzaj::Liczba},
-     {"Opcja2", Rodzaj::Liczba},
-     {"Opcja3", Rodzaj::Liczba},
-     {"Opcja4", Rodzaj::Liczba},
-     {"CenyZakBrutto", Rodzaj::Liczba},
-     {"CenySpBrutto", Rodzaj::Liczba}},
+    Numerowane("Opcja", 4, Rodzaj::Liczba, {{"CenyZakBrutto", Rodzaj::Liczba}, {"CenySpBrutto", Rodzaj::Liczba}}),
     {{"FormaPlat", Rodzaj::Liczba},
      {"TerminPlat", Rodzaj::Liczba},
      {"PoziomCen", Rodzaj::Liczba},
@@ -330,26 +318,8 @@ const std::vector<std::vector<Kolumna>> KolumnyDok = {
      {"NettoMagUslugi", Rodzaj::Kwota},
      {"PodatekMagUslugi", Rodzaj::Kwota}},
     {{"Razem", Rodzaj::Kwota}, {"DoZaplaty", Rodzaj::Kwota}, {"Zaplacono", Rodzaj::Kwota}},
-    {{"Kwota1", Rodzaj::Kwota},
-     {"Kwota2", Rodzaj::Kwota},
-     {"Kwota3", Rodzaj::Kwota},
-     {"Kwota4", Rodzaj::Kwota},
-     {"Kwota5", Rodzaj::Kwota},
-     {"Kwota6", Rodzaj::Kwota},
-     {"Kwota7", Rodzaj::Kwota},
-     {"Kwota8", Rodzaj::Kwota},
-     {"Kwota9", Rodzaj::Kwota},
-     {"Kwota10", Rodzaj::Kwota},
-     {"Kwota11", Rodzaj::Kwota},
-     {"Kwota12", Rodzaj::Kwota}},
-    {{"Param1", Rodzaj::Liczba},
-     {"Param2", Rodzaj::Liczba},
-     {"Param3", Rodzaj::Liczba},
-     {"Param4", Rodzaj::Liczba},
-     {"Param5", Rodzaj::Liczba},
-     {"Param6", Rodzaj::Liczba},
-     {"EksportFK", Rodzaj::Liczba},
-     {"Zmiana", Rodzaj::Liczba}},
+    Numerowane("Kwota", 12, Rodzaj::Kwota),
+    Numerowane("Param", 6, Rodzaj::Liczba, {{"EksportFK", Rodzaj::Liczba}, {"Zmiana", Rodzaj::Liczba}}),
 };
 
 const int TabelaZnacznikowMagazynu = 1075;
@@ -1086,7 +1056,7 @@ void TDmTRVDokument::SetRabatProc(Extended x) {
   pRabatProc_->SetAsExtended(nowy);
 }
 
-Extended TDmTRVDokument::GetKwota10JakoKurs() { return KursZPola(pKwota10_); }
+Extended TDmTRVDokument::GetKwota10JakoKurs() { return KursZPola(pKwota_[9]); }
 
 void TDmTRVDokument::SetParam1(int x) { pParam_[0]->SetAsInteger(x); }
 void TDmTRVDokument::SetParam2(int x) { pParam_[1]->SetAsInteger(x); }
@@ -1114,6 +1084,18 @@ T* CzescDokumentu(T*& czesc, TDmTRVDokument* dok, void (T::*wczytajKopie)(int, i
   return czesc;
 }
 
+// A list of the documents settled by or settling the document, made and
+// loaded on first use.
+template <class T>
+T* ListaRozliczen(T*& lista, TDmTRVDokument* dok) {
+  if (!lista) {
+    lista = CreateDataModule<T>(nullptr, dok->Wykazy);
+    lista->Dokument = dok;
+    lista->Odswiez();
+  }
+  return lista;
+}
+
 }  // namespace
 
 TDmTRVPozycjeDok* TDmTRVDokument::GetPozycje() {
@@ -1137,23 +1119,9 @@ TDmTRVDokWaluty* TDmTRVDokument::GetWaluty() { return CzescDokumentu(waluty_, th
 
 TDmTRVDokKursy* TDmTRVDokument::GetKursy() { return CzescDokumentu(kursy_, this, &TDmTRVDokKursy::WczytajZeSklepu); }
 
-TDmTRVListaDokumentowRozliczanych* TDmTRVDokument::GetRozliczane() {
-  if (!rozliczane_) {
-    rozliczane_ = CreateDataModule<TDmTRVListaDokumentowRozliczanych>(nullptr, Wykazy);
-    rozliczane_->Dokument = this;
-    rozliczane_->Odswiez();
-  }
-  return rozliczane_;
-}
+TDmTRVListaDokumentowRozliczanych* TDmTRVDokument::GetRozliczane() { return ListaRozliczen(rozliczane_, this); }
 
-TDmTRVListaDokumentowRozliczajacych* TDmTRVDokument::GetRozliczajace() {
-  if (!rozliczajace_) {
-    rozliczajace_ = CreateDataModule<TDmTRVListaDokumentowRozliczajacych>(nullptr, Wykazy);
-    rozliczajace_->Dokument = this;
-    rozliczajace_->Odswiez();
-  }
-  return rozliczajace_;
-}
+TDmTRVListaDokumentowRozliczajacych* TDmTRVDokument::GetRozliczajace() { return ListaRozliczen(rozliczajace_, this); }
 
 // ---------------------------------------------------------------- texts
 

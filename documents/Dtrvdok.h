@@ -163,30 +163,30 @@ public:
   void SetDoZaplaty(Extended x) { UstawKwote(pDoZaplaty_, x); }
   Extended GetZaplacono() { return KwotaZPola(pZaplacono_); }
   void SetZaplacono(Extended x) { UstawKwote(pZaplacono_, x); }
-  Extended GetKwota1() { return KwotaZPola(pKwota1_); }
-  void SetKwota1(Extended x) { UstawKwote(pKwota1_, x); }
-  Extended GetKwota2() { return KwotaZPola(pKwota2_); }
-  void SetKwota2(Extended x) { UstawKwote(pKwota2_, x); }
-  Extended GetKwota3() { return KwotaZPola(pKwota3_); }
-  void SetKwota3(Extended x) { UstawKwote(pKwota3_, x); }
-  Extended GetKwota4() { return KwotaZPola(pKwota4_); }
-  void SetKwota4(Extended x) { UstawKwote(pKwota4_, x); }
-  Extended GetKwota5() { return KwotaZPola(pKwota5_); }
-  void SetKwota5(Extended x) { UstawKwote(pKwota5_, x); }
-  Extended GetKwota6() { return KwotaZPola(pKwota6_); }
-  void SetKwota6(Extended x) { UstawKwote(pKwota6_, x); }
-  Extended GetKwota7() { return KwotaZPola(pKwota7_); }
-  void SetKwota7(Extended x) { UstawKwote(pKwota7_, x); }
-  Extended GetKwota8() { return KwotaZPola(pKwota8_); }
-  void SetKwota8(Extended x) { UstawKwote(pKwota8_, x); }
-  Extended GetKwota9() { return KwotaZPola(pKwota9_); }
-  void SetKwota9(Extended x) { UstawKwote(pKwota9_, x); }
-  Extended GetKwota10() { return KwotaZPola(pKwota10_); }
-  void SetKwota10(Extended x) { UstawKwote(pKwota10_, x); }
-  Extended GetKwota11() { return KwotaZPola(pKwota11_); }
-  void SetKwota11(Extended x) { UstawKwote(pKwota11_, x); }
-  Extended GetKwota12() { return KwotaZPola(pKwota12_); }
-  void SetKwota12(Extended x) { UstawKwote(pKwota12_, x); }
+  Extended GetKwota1() { return KwotaZPola(pKwota_[0]); }
+  void SetKwota1(Extended x) { UstawKwote(pKwota_[0], x); }
+  Extended GetKwota2() { return KwotaZPola(pKwota_[1]); }
+  void SetKwota2(Extended x) { UstawKwote(pKwota_[1], x); }
+  Extended GetKwota3() { return KwotaZPola(pKwota_[2]); }
+  void SetKwota3(Extended x) { UstawKwote(pKwota_[2], x); }
+  Extended GetKwota4() { return KwotaZPola(pKwota_[3]); }
+  void SetKwota4(Extended x) { UstawKwote(pKwota_[3], x); }
+  Extended GetKwota5() { return KwotaZPola(pKwota_[4]); }
+  void SetKwota5(Extended x) { UstawKwote(pKwota_[4], x); }
+  Extended GetKwota6() { return KwotaZPola(pKwota_[5]); }
+  void SetKwota6(Extended x) { UstawKwote(pKwota_[5], x); }
+  Extended GetKwota7() { return KwotaZPola(pKwota_[6]); }
+  void SetKwota7(Extended x) { UstawKwote(pKwota_[6], x); }
+  Extended GetKwota8() { return KwotaZPola(pKwota_[7]); }
+  void SetKwota8(Extended x) { UstawKwote(pKwota_[7], x); }
+  Extended GetKwota9() { return KwotaZPola(pKwota_[8]); }
+  void SetKwota9(Extended x) { UstawKwote(pKwota_[8], x); }
+  Extended GetKwota10() { return KwotaZPola(pKwota_[9]); }
+  void SetKwota10(Extended x) { UstawKwote(pKwota_[9], x); }
+  Extended GetKwota11() { return KwotaZPola(pKwota_[10]); }
+  void SetKwota11(Extended x) { UstawKwote(pKwota_[10], x); }
+  Extended GetKwota12() { return KwotaZPola(pKwota_[11]); }
+  void SetKwota12(Extended x) { UstawKwote(pKwota_[11], x); }
   // Kwota10 read as an exchange rate.
   Extended GetKwota10JakoKurs();
 
@@ -267,6 +267,8 @@ protected:
 
 private:
   TMField* Pole(const char* nazwa, TMFieldType typ);
+  // The lines and the parts, made on first use, freed; the texts closed.
+  void ZwolnijCzesci();
   void UstawDomyslne();
   // The ordinal of a new document of that date among the stored ones.
   int KolejnyWDniuDla(TKMQuery* q);
@@ -361,18 +363,7 @@ private:
   TMField* pRazem_ = nullptr;
   TMField* pDoZaplaty_ = nullptr;
   TMField* pZaplacono_ = nullptr;
-  TMField* pKwota1_ = nullptr;
-  TMField* pKwota2_ = nullptr;
-  TMField* pKwota3_ = nullptr;
-  TMField* pKwota4_ = nullptr;
-  TMField* pKwota5_ = nullptr;
-  TMField* pKwota6_ = nullptr;
-  TMField* pKwota7_ = nullptr;
-  TMField* pKwota8_ = nullptr;
-  TMField* pKwota9_ = nullptr;
-  TMField* pKwota10_ = nullptr;
-  TMField* pKwota11_ = nullptr;
-  TMField* pKwota12_ = nullptr;
+  TMField* pKwota_[12] = {};
   TMField* pParam_[6] = {};
   TMField* pEksportFK_ = nullptr;
   TMField* pKasaId_ = nullptr;

@@ -36,6 +36,12 @@ void TDmTRVPozycjeDok::UtworzPolecenia() {
     if (zLinii) u->SetDataSet(QLinie);
     return u;
   };
+  // The line's key, the condition of the updates and deletes of one line.
+  const AnsiString kluczPozycji = "where DokId = :DokId\r\nand   Kolejnosc = :Kolejnosc";
+  // A statement deleting the line's rows of the table.
+  auto usun = [&](const char* nazwa, const char* tabela) {
+    return polecenie(nazwa, AnsiString("delete from ") + tabela + "\r\n" + kluczPozycji, false);
+  };
   InsLinie = polecenie("InsLinie",
                        "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz,\r\n"
                        " IloscPlus, IloscMinus, PoziomCen, Metoda, CenaDomyslna,\r\n"
@@ -66,13 +72,11 @@ void TDmTRVPozycjeDok::UtworzPolecenia() {
                        " Podatek = null,\r\n"
                        " Stawka = :Stawka,\r\n"
                        " TypTowaru = :TypTowaru,\r\n"
-                       " IleWZgrzewce = :IleWZgrzewce\r\n"
-                       "where DokId = :DokId\r\n"
-                       "and   Kolejnosc = :Kolejnosc",
+                       " IleWZgrzewce = :IleWZgrzewce\r\n" +
+                           kluczPozycji,
                        true);
-  DelLinie = polecenie("DelLinie", "delete from PozDok\r\nwhere DokId = :DokId\r\nand   Kolejnosc = :Kolejnosc", false);
-  DelRegulaPozDok = polecenie("DelRegulaPozDok",
-                              "delete from RegulaPozDok\r\nwhere DokId = :DokId\r\nand   Kolejnosc = :Kolejnosc", false);
+  DelLinie = usun("DelLinie", "PozDok");
+  DelRegulaPozDok = usun("DelRegulaPozDok", "RegulaPozDok");
   InsPartia = polecenie("InsPartia",
                         "insert into Partia (DokId, Kolejnosc, TypPartii, TowId,\r\n"
                         " Pozostalo, Cecha1, Cecha2, DataWazn)\r\n"
@@ -86,11 +90,10 @@ void TDmTRVPozycjeDok::UtworzPolecenia() {
                         " Pozostalo = :Pozostalo,\r\n"
                         " Cecha1 = :Cecha1,\r\n"
                         " Cecha2 = :Cecha2,\r\n"
-                        " DataWazn = :DataWazn\r\n"
-                        "where DokId = :DokId\r\n"
-                        "and   Kolejnosc = :Kolejnosc",
+                        " DataWazn = :DataWazn\r\n" +
+                            kluczPozycji,
                         false);
-  DelPartia = polecenie("DelPartia", "delete from Partia\r\nwhere DokId = :DokId\r\nand   Kolejnosc = :Kolejnosc", false);
+  DelPartia = usun("DelPartia", "Partia");
   InsRozliczenie = polecenie("InsRozliczenie",
                              "insert into RozliczeniePartii (RozDokId, RozKolejnosc,\r\n"
                              " PrtDokId, PrtKolejnosc, Rozliczenie)\r\n"

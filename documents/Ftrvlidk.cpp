@@ -9,8 +9,11 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvlini.h"
+#include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvkolt.h"
+#include "framework/Utrvobrz.h"
+#include "framework/Utrvstpr.h"
 #include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -603,68 +606,43 @@ constexpr int K3Klawisz = 564, K3Napis = 620, K3Pole = 701;
 
 // A 16 x 16 cross on the button face: grey, or red when highlighted.
 void DodajKrzyzyk(TImageList* lista, TColor kolor) {
-  TBitmap obraz;
-  obraz.SetSize(16, 16);
-  TCanvas* c = obraz.GetCanvas();
-  c->GetBrush()->SetColor(clFuchsia);
-  c->FillRect(TRect(0, 0, 16, 16));
-  c->GetPen()->SetColor(kolor);
-  c->GetPen()->SetWidth(2);
-  c->MoveTo(4, 4);
-  c->LineTo(12, 12);
-  c->MoveTo(12, 4);
-  c->LineTo(4, 12);
-  lista->AddMasked(&obraz, clFuchsia);
+  DodajObrazNaTle(lista, clFuchsia, [kolor](TCanvas* c) {
+    c->GetPen()->SetColor(kolor);
+    c->GetPen()->SetWidth(2);
+    c->MoveTo(4, 4);
+    c->LineTo(12, 12);
+    c->MoveTo(12, 4);
+    c->LineTo(4, 12);
+  });
 }
 
 void TFmTRVWykazDokumentowBase::ZbudujFiltry() {
   PanFiltry->SetHeight(81);
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry);
   auto etykieta = [this](const char* nazwa, const char* napis, int x, int y, int szerokosc, bool klawisz) {
-    auto* l = new TLabel(this);
-    l->SetName(nazwa);
-    l->SetParent(PanFiltry);
-    l->SetCaption(napis);
-    l->SetBounds(x, y + 3, szerokosc, 17);
+    TLabel* l = NowaEtykieta(this, PanFiltry, nazwa, napis, x, y + 3, szerokosc);
     if (klawisz) l->GetFont()->SetStyle({fsBold});
     return l;
   };
-  auto combo = [this](const char* nazwa, int x, int y, int szerokosc) {
-    auto* c = new TTRVComboBox(this);
-    c->SetName(nazwa);
-    c->SetParent(PanFiltry);
+  auto combo = [&filtry](const char* nazwa, int x, int y, int szerokosc) {
+    TTRVComboBox* c = filtry.Lista(nazwa, x, y, szerokosc);
     c->SetStyle(csDropDownList);
-    c->SetBounds(x, y, szerokosc, 21);
-    c->SetTabStop(false);
-    c->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    c->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
     return c;
   };
-  auto pole = [this](const char* nazwa, int x, int y, int szerokosc) {
-    auto* e = new TEdit(this);
-    e->SetName(nazwa);
-    e->SetParent(PanFiltry);
-    e->SetBounds(x, y, szerokosc, 21);
-    e->SetReadOnly(true);
-    e->SetTabStop(false);
-    e->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
+  auto pole = [this, &filtry](const char* nazwa, int x, int y, int szerokosc) {
+    TEdit* e = filtry.PoleOpisu(nazwa, x, y, szerokosc);
+    ZmianaPrzyWyjsciu(this, e);
     return e;
   };
-  auto przycisk = [this](const char* nazwa, int x, int y, const char* podpowiedz,
-                         void (TFmTRVWykazDokumentowBase::*klik)(TObject*)) {
-    auto* b = new TSpeedButton(this);
-    b->SetName(nazwa);
-    b->SetParent(PanFiltry);
-    b->SetBounds(x, y, 22, 21);
-    b->SetHint(podpowiedz);
-    b->SetShowHint(true);
+  auto przycisk = [this, &filtry](const char* nazwa, int x, int y, const char* podpowiedz,
+                                  void (TFmTRVWykazDokumentowBase::*klik)(TObject*), const char* napis = "") {
+    TSpeedButton* b = filtry.Przycisk(nazwa, napis, podpowiedz, x, y, 22, 21);
     b->OnClick = [this, klik](TObject* s) { (this->*klik)(s); };
     return b;
   };
   auto wybor = [&](const char* nazwa, int x, int y, const char* podpowiedz,
                    void (TFmTRVWykazDokumentowBase::*klik)(TObject*)) {
-    TSpeedButton* b = przycisk(nazwa, x, y, podpowiedz, klik);
-    b->SetCaption("...");
-    return b;
+    return przycisk(nazwa, x, y, podpowiedz, klik, "...");
   };
   auto linia = [this](const char* nazwa, int x) {
     auto* b = new TBevel(this);
@@ -863,13 +841,7 @@ bool TFmTRVWykazDokumentowBase::CzyPokazacFormyPlatnosci() {
 }
 
 void TFmTRVWykazDokumentowBase::UstawGlyph(TSpeedButton* przycisk, int nr) {
-  TBitmap obraz;
-  obraz.SetSize(ImLKasuj->GetWidth(), ImLKasuj->GetHeight());
-  TCanvas* c = obraz.GetCanvas();
-  c->GetBrush()->SetColor(clBtnFace);
-  c->FillRect(TRect(0, 0, ImLKasuj->GetWidth(), ImLKasuj->GetHeight()));
-  ImLKasuj->Draw(c, 0, 0, nr);
-  przycisk->SetGlyph(&obraz);
+  UstawObrazZListy(przycisk, ImLKasuj, nr);
 }
 
 // ---------------------------------------------------------------- controls and data
@@ -1108,12 +1080,8 @@ void TFmTRVWykazDokumentowBase::EnterWKontrolce(TWinControl* kontrolka, bool& pr
 
 void TFmTRVWykazDokumentowBase::UstawPrzyciski(TMStatusButtonBar* pasek) {
   TDmTRVListaDokumentowBase* lista = GetListaDokumentow();
-  auto wlacz = [pasek](const char* nazwa, bool wlaczony) {
-    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
-      b->SetEnabled(wlaczony);
-      b->SetVisible(false);
-    }
-  };
+  // The filter keys stay on hidden buttons.
+  auto wlacz = [pasek](const char* nazwa, bool wlaczony) { UstawPrzyciskPaska(pasek, nazwa, wlaczony, false); };
   wlacz("FiltrMagazyn", CzyRepliki() || lista->FiltrMagazynuDostepny);
   wlacz("FiltrAktywne", lista->FiltrAktywneDostepny);
   wlacz("FiltrKontrahent", lista->CzyFiltrKontrahenta());

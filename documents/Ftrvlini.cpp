@@ -5,6 +5,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvlini.h"
+#include "framework/Utrvobrz.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -29,15 +30,11 @@ constexpr TMAlignment S = maCenter;
 
 // A 16 x 16 picture: a filled circle of the colour on a transparent ground.
 void DodajKolo(TImageList* lista, TColor kolor) {
-  TBitmap obraz;
-  obraz.SetSize(16, 16);
-  TCanvas* c = obraz.GetCanvas();
-  c->GetBrush()->SetColor(clWhite);
-  c->FillRect(TRect(0, 0, 16, 16));
-  c->GetBrush()->SetColor(kolor);
-  c->GetPen()->SetColor(clBlack);
-  c->Ellipse(3, 3, 13, 13);
-  lista->AddMasked(&obraz, clWhite);
+  DodajObrazNaTle(lista, clWhite, [kolor](TCanvas* c) {
+    c->GetBrush()->SetColor(kolor);
+    c->GetPen()->SetColor(clBlack);
+    c->Ellipse(3, 3, 13, 13);
+  });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -88,30 +89,29 @@ TFmTRVZakresDat::TFmTRVZakresDat(TComponent* owner, TTRVZakresDat* zakres, AnsiS
     DodajPrzyciskPaska(przyciski, nazwa, nazwa, ShortCut(litera, {ssCtrl}), false);
   przyciski->EndUpdate();
 
+  // A kind of range on the row at gora: its key's label and its radio button.
+  auto rodzaj = [this](TLabel*& klawisz, TRadioButton*& przycisk, const std::string& nazwa, const char* skrot,
+                      const char* tekst, int gora) {
+    klawisz = NowaEtykieta(this, ("Lbl" + nazwa).c_str(), skrot, LewaKlawisza, gora, 52, true);
+    przycisk = NowyPrzycisk(this, ("Rb" + nazwa).c_str(), tekst, gora);
+  };
   LblWybor = NowaEtykieta(this, "LblWybor", "Pokazać dokumenty:", LewaKlawisza, 8, 200, false);
-  LblWszystkie = NowaEtykieta(this, "LblWszystkie", "Ctrl+W", LewaKlawisza, 32, 52, true);
-  RbWszystkie = NowyPrzycisk(this, "RbWszystkie", "WSZYSTKIE", 32);
-  LblDzisiaj = NowaEtykieta(this, "LblDzisiaj", "Ctrl+D", LewaKlawisza, 64, 52, true);
-  RbDzisiaj = NowyPrzycisk(this, "RbDzisiaj", "DZISIEJSZE", 64);
-  LblOstatnieDni = NowaEtykieta(this, "LblOstatnieDni", "Ctrl+O", LewaKlawisza, 96, 52, true);
-  RbOstatnieDni = NowyPrzycisk(this, "RbOstatnieDni", "Z OSTATNICH", 96);
+  rodzaj(LblWszystkie, RbWszystkie, "Wszystkie", "Ctrl+W", "WSZYSTKIE", 32);
+  rodzaj(LblDzisiaj, RbDzisiaj, "Dzisiaj", "Ctrl+D", "DZISIEJSZE", 64);
+  rodzaj(LblOstatnieDni, RbOstatnieDni, "OstatnieDni", "Ctrl+O", "Z OSTATNICH", 96);
   MEdIleDni = NowaLiczba(this, "MEdIleDni", 96);
   LblOstatnichDni = NowaEtykieta(this, "LblOstatnichDni", "DNI", 296, 96, 60, false);
-  LblOdDaty = NowaEtykieta(this, "LblOdDaty", "Ctrl+A", LewaKlawisza, 128, 52, true);
-  RbOdDaty = NowyPrzycisk(this, "RbOdDaty", "OD DATY", 128);
+  rodzaj(LblOdDaty, RbOdDaty, "OdDaty", "Ctrl+A", "OD DATY", 128);
   DtpOdDaty = NowaData(this, "DtpOdDaty", LewaEdytora, 128, 104);
   LblDoDzisiaj = NowaEtykieta(this, "LblDoDzisiaj", "DO DZISIAJ", 324, 128, 100, false);
-  LblZakres = NowaEtykieta(this, "LblZakres", "Ctrl+Z", LewaKlawisza, 160, 52, true);
-  RbZakres = NowyPrzycisk(this, "RbZakres", "Z OKRESU OD", 160);
+  rodzaj(LblZakres, RbZakres, "Zakres", "Ctrl+Z", "Z OKRESU OD", 160);
   DtpPoczatek = NowaData(this, "DtpPoczatek", LewaEdytora, 160, 96);
   LblKoniec = NowaEtykieta(this, "LblKoniec", "DO", 314, 160, 20, false);
   DtpKoniec = NowaData(this, "DtpKoniec", 336, 160, 95);
-  LblPlatneDoTerminu = NowaEtykieta(this, "LblPlatneDoTerminu", "Ctrl+P", LewaKlawisza, 192, 52, true);
-  RbPlatneDoTerminu = NowyPrzycisk(this, "RbPlatneDoTerminu", "PŁATNE DO DZISIAJ", 192);
+  rodzaj(LblPlatneDoTerminu, RbPlatneDoTerminu, "PlatneDoTerminu", "Ctrl+P", "PŁATNE DO DZISIAJ", 192);
   MEdTermin = NowaLiczba(this, "MEdTermin", 192);
   LblPlatne = NowaEtykieta(this, "LblPlatne", "DNI", 296, 192, 60, false);
-  LblPlatneDoDaty = NowaEtykieta(this, "LblPlatneDoDaty", "Ctrl+T", LewaKlawisza, 224, 52, true);
-  RbPlatneDoDaty = NowyPrzycisk(this, "RbPlatneDoDaty", "PŁATNE DO DNIA", 224);
+  rodzaj(LblPlatneDoDaty, RbPlatneDoDaty, "PlatneDoDaty", "Ctrl+T", "PŁATNE DO DNIA", 224);
   DtpDataPlat = NowaData(this, "DtpDataPlat", LewaEdytora, 224, 104);
   BvPrzyszlosc = new TBevel(this);
   BvPrzyszlosc->SetName("BvPrzyszlosc");

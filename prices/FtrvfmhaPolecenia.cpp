@@ -15,6 +15,7 @@
 #include "framework/Fkolkonf.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvstpr.h"
 #include "trvdb/Trvbuft.h"
 #include "goods/Dtrvtow.h"
 #include "prices/Dtrvharm.h"
@@ -128,10 +129,7 @@ void TFmTRVFormularzHarmWpisu::UstawPrzyciski(TMStatusButtonBar* pasek) {
   const bool zaznaczone = ZaznaczoneTowary->GetCount() > 0;
   const bool towary = KolejnoscTowarow->GetIlosc() > 0;
   auto ustaw = [pasek](const char* nazwa, bool widoczny, bool dostepny) {
-    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
-      b->SetVisible(widoczny);
-      b->SetEnabled(dostepny);
-    }
+    UstawPrzyciskPaska(pasek, nazwa, dostepny, widoczny);
   };
   bool widoczny = siatka;
   ustaw("Usun", widoczny, widoczny && plan && bezEdycji && zaznaczone);

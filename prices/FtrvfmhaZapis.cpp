@@ -102,57 +102,61 @@ void TFmTRVFormularzHarmWpisu::PrzedZapisem() {
     if (!zakup && !sprzedaz) Abort();
     TDmTRVHarmWpis* wpisZakupu = GetWpisZakupu();
     TDmTRVHarmWpis* wpisSprzedazy = GetWpisSprzedazy();
-    TVelSetOfIntegers zakupyDoUsuniecia, sprzedazeDoUsuniecia;
-    bool pytanoZakup = false, pytanoSprzedaz = false, usunietyZnaleziony = false;
+    // One side of the plan, purchase or sale prices: whether the save
+    // covers it, its entry, the goods to drop from it, the words of its
+    // questions and whether the missing prices were asked about.
+    struct TStronaPlanu {
+      bool objeta;
+      TDmTRVHarmWpis* wpis;
+      const char* druga;
+      const char* ceny;
+      const char* brakCen;
+      const char* aktualneCeny;
+      TVelSetOfIntegers doUsuniecia;
+      bool pytano = false;
+    };
+    TStronaPlanu zakupy{zakup, wpisZakupu, "sprzedaży", "zakupu", "nowej ceny zakupu", "aktualną cenę zakupu"};
+    TStronaPlanu sprzedaze{sprzedaz, wpisSprzedazy, "zakupu", "sprzedaży", "nowych cen sprzedaży",
+                           "aktualne ceny sprzedaży"};
+    // The goods' prices on a side the save does not cover are dropped (one
+    // question first); missing ones on a covered side come from the card.
+    auto sprawdz = [this](TStronaPlanu& strona, int towId, bool jakas, bool wszystkie) {
+      if (!strona.objeta && jakas) {
+        if (strona.doUsuniecia.GetIsEmpty() &&
+            !Pytaj(AnsiString("Zapis ma dotyczyć tylko cen ") + strona.druga + ".\r\n" +
+                       "Utracone zostaną wprowadzone wcześniej zmiany cen " + strona.ceny + ".\r\n" +
+                       "Czy kontynuować ?",
+                   "Zapis HZC", true))
+          Abort();
+        strona.doUsuniecia.Add(towId);
+      } else if (strona.objeta && !wszystkie) {
+        if (!strona.pytano) {
+          if (!Pytaj(AnsiString("Dla ktoregoś z towarów nie wpisano ") + strona.brakCen + ".\r\n" +
+                         "Dla takich towarów program wpisze " + strona.aktualneCeny + " z karty towaru.\r\n" +
+                         "Czy kontynuować ?",
+                     "Zapis HZC", false))
+            Abort();
+          strona.pytano = true;
+        }
+        strona.wpis->DodajTowar(towId, -1);
+      }
+    };
+    bool usunietyZnaleziony = false;
     for (int i = 0; i < KolejnoscTowarow->GetIlosc(); ++i) {
       const int towId = KolejnoscTowarow->GetTowId(i);
       if (!usunietyZnaleziony && TowarUsuniety(Wykazy, towId)) usunietyZnaleziony = true;
 
       const bool ma = wpisZakupu->CzyTowarWpisany(towId);
-      if (!zakup && ma) {
-        if (zakupyDoUsuniecia.GetIsEmpty() &&
-            !Pytaj(AnsiString("Zapis ma dotyczyć tylko cen sprzedaży.\r\n") +
-                       "Utracone zostaną wprowadzone wcześniej zmiany cen zakupu.\r\n" + "Czy kontynuować ?",
-                   "Zapis HZC", true))
-          Abort();
-        zakupyDoUsuniecia.Add(towId);
-      } else if (zakup && !ma) {
-        if (!pytanoZakup) {
-          if (!Pytaj(AnsiString("Dla ktoregoś z towarów nie wpisano nowej ceny zakupu.\r\n") +
-                         "Dla takich towarów program wpisze aktualną cenę zakupu z karty towaru.\r\n" +
-                         "Czy kontynuować ?",
-                     "Zapis HZC", false))
-            Abort();
-          pytanoZakup = true;
-        }
-        wpisZakupu->DodajTowar(towId, -1);
-      }
+      sprawdz(zakupy, towId, ma, ma);
 
       int n = 0;
       Extended cena = 0;
       for (int poziom = 1; poziom <= 4; ++poziom)
         if (wpisSprzedazy->PodajCene(towId, poziom, cena)) ++n;
-      if (!sprzedaz && n > 0) {
-        if (sprzedazeDoUsuniecia.GetIsEmpty() &&
-            !Pytaj(AnsiString("Zapis ma dotyczyć tylko cen zakupu.\r\n") +
-                       "Utracone zostaną wprowadzone wcześniej zmiany cen sprzedaży.\r\n" + "Czy kontynuować ?",
-                   "Zapis HZC", true))
-          Abort();
-        sprzedazeDoUsuniecia.Add(towId);
-      } else if (sprzedaz && n < 4) {
-        if (!pytanoSprzedaz) {
-          if (!Pytaj(AnsiString("Dla ktoregoś z towarów nie wpisano nowych cen sprzedaży.\r\n") +
-                         "Dla takich towarów program wpisze aktualne ceny sprzedaży z karty towaru.\r\n" +
-                         "Czy kontynuować ?",
-                     "Zapis HZC", false))
-            Abort();
-          pytanoSprzedaz = true;
-        }
-        wpisSprzedazy->DodajTowar(towId, -1);
-      }
+      sprawdz(sprzedaze, towId, n > 0, n == 4);
     }
-    wpisZakupu->UsunTowary(&zakupyDoUsuniecia);
-    wpisSprzedazy->UsunTowary(&sprzedazeDoUsuniecia);
+    wpisZakupu->UsunTowary(&zakupy.doUsuniecia);
+    wpisSprzedazy->UsunTowary(&sprzedaze.doUsuniecia);
     OdswiezSiatke();
 
     if (wpisZakupu->GetIloscTowarow() == 0 && wpisSprzedazy->GetIloscTowarow() == 0 && wpisZakupu->CzyNowy() &&

@@ -44,7 +44,7 @@ AnsiString LiczbaDoRejestru(int miejsca, Extended wartosc) { return TxfTools::To
 
 TFmTRVHarmWpisGrupowyBase::TFmTRVHarmWpisGrupowyBase(TComponent* owner, TDmTRVHarmWpis* wpis,
                                                      TVelSetOfIntegers* towary)
-    : TFmTRVWDDlgBase(owner), Wpis(wpis), Towary(towary) {
+    : TFmTRVDialogEnterOK(owner), Wpis(wpis), Towary(towary) {
   SetBorderStyle(bsSingle);
   SetBorderIcons({biSystemMenu});
   SetClientWidth(kSzerokosc);
@@ -132,7 +132,7 @@ void TFmTRVHarmWpisGrupowyBase::PokazStrone(TTabSheet* strona) {
     if (TTabSheet* s = PgCtrl->GetPages(i); s != strona) s->SetTabVisible(false);
 }
 
-bool TFmTRVHarmWpisGrupowyBase::CzyStronaWidoczna(TTabSheet* strona) { return strona && strona->GetTabVisible(); }
+bool TFmTRVHarmWpisGrupowyBase::CzyStronaWidoczna(TTabSheet* strona) const { return strona && strona->GetTabVisible(); }
 
 TTabSheet* TFmTRVHarmWpisGrupowyBase::StronaWartosci() {
   for (const TOpcja& o : opcje_)
@@ -140,7 +140,7 @@ TTabSheet* TFmTRVHarmWpisGrupowyBase::StronaWartosci() {
   return nullptr;
 }
 
-bool TFmTRVHarmWpisGrupowyBase::CzyKontrolkaZatwierdzajaca(TWinControl* kontrolka) {
+bool TFmTRVHarmWpisGrupowyBase::EnterZatwierdza(TWinControl* kontrolka) const {
   if (!kontrolka) return false;
   const bool wybor = CzyStronaWidoczna(TsWybor);
   for (const TOpcja& o : opcje_) {
@@ -181,15 +181,6 @@ bool TFmTRVHarmWpisGrupowyBase::PrzejdzDoKontrolki(TWinControl* kontrolka, bool 
     return true;
   }
   return TFmTRVWDDlgBase::PrzejdzDoKontrolki(kontrolka, naprzod);
-}
-
-void TFmTRVHarmWpisGrupowyBase::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
-  if (!ctrlEnter && CzyKontrolkaZatwierdzajaca(kontrolka)) {
-    przejdzDalej = false;
-    StatBar->ButtonByName("OK")->DoClick();
-    return;
-  }
-  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
 }
 
 void TFmTRVHarmWpisGrupowyBase::GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) {
@@ -250,12 +241,9 @@ void TFmTRVHarmWpisGrupowyBase::DaneDoKontrolki(TControl* kontrolka) {
 
 void TFmTRVHarmWpisGrupowyBase::UstawPrzyciski(TMStatusButtonBar* pasek) {
   const bool wybor = CzyStronaWidoczna(TsWybor);
-  if (TMStatusButton* ok = pasek->FindButton("OK")) {
-    ok->SetText(wybor ? "Dalej" : "Zapisz");
-    ok->SetShortCutText(CzyKontrolkaZatwierdzajaca(GetAktywnaKontrolka()) ? "F2, Enter" : "");
-  }
+  if (TMStatusButton* ok = pasek->FindButton("OK")) ok->SetText(wybor ? "Dalej" : "Zapisz");
   if (TMStatusButton* anuluj = pasek->FindButton("Anuluj")) anuluj->SetText(wybor ? "Rezygnacja" : "Wstecz");
-  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
+  TFmTRVDialogEnterOK::UstawPrzyciski(pasek);
 }
 
 bool TFmTRVHarmWpisGrupowyBase::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,

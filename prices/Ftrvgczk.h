@@ -8,7 +8,7 @@
 // among the option buttons and the goods caption; the last settings are
 // kept per user as strings under the window's key + "\OstatnieUstawienia".
 #include "contractors/Utrvmod.h"
-#include "framework/Ftrvwddg.h"
+#include "framework/Ftrvdlen.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ Extended LiczbaZRejestru(int miejsca, bool ujemneDozwolone, const AnsiString& te
 // The number as a registry text with at most miejsca decimals.
 AnsiString LiczbaDoRejestru(int miejsca, Extended wartosc);
 
-class TFmTRVHarmWpisGrupowyBase : public TFmTRVWDDlgBase {
+class TFmTRVHarmWpisGrupowyBase : public TFmTRVDialogEnterOK {
 public:
   // wpis and towary stay the caller's.
   TFmTRVHarmWpisGrupowyBase(TComponent* owner, TDmTRVHarmWpis* wpis, TVelSetOfIntegers* towary);
@@ -40,14 +40,13 @@ public:
   bool Pokaz(const char* klucz);
   // Makes the page's tab the only visible one and the page the active page.
   void PokazStrone(TTabSheet* strona);
-  bool CzyStronaWidoczna(TTabSheet* strona);
+  bool CzyStronaWidoczna(TTabSheet* strona) const;
   // An option button while the choice page is shown, or the confirming
   // editor of the shown value page.
-  bool CzyKontrolkaZatwierdzajaca(TWinControl* kontrolka);
+  bool EnterZatwierdza(TWinControl* kontrolka) const override;
   void PgCtrlChange(TObject* Sender);
 
   bool PrzejdzDoKontrolki(TWinControl* kontrolka, bool naprzod) override;
-  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
   // The value pages' editors show and take the fraction or the price
   // behind them (Modyfikator, Cena).
   void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;

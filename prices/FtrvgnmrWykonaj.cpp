@@ -232,47 +232,31 @@ bool TNarzucanie::Oblicz(int towId, TZmianyTowaru& z) {
   }
   z.CenaDet = det && !d->MarginesDet.CzyWMarginesie(true, true, staraDet, z.Det, stawka, false);
 
-  z.Hurt = staraHurt;
-  bool hurtowa = false;
-  if (m) {
-    z.Rabat = d->WpisacRabat && RozneModyfikatory(hurt, d->MarzaHurt.GetWartosc());
-    if (d->WpisacCeneHurt && cenaEw > 0) {
-      z.Hurt = zNetto(d->MarzaHurt.ObliczCene(cenaEw));
-      hurtowa = true;
+  // The wholesale or night price (poziom 2, 3): in margin pricing from the
+  // purchase price by the level's margin, else from the new retail price by
+  // its discount or mark-up; then to the margin table's ending when asked.
+  // zapisac: changed, and by more than the level's change margin.
+  auto cenaPoziomu = [&](int poziom, Extended stara, bool wpisac, const TTRVMarza& marzaPoziomu,
+                         const auto& modyfikator, bool dociagnac, const TTRVMarginesZmianyCen& margines,
+                         Extended& cena, bool& zapisac) {
+    cena = stara;
+    bool zmieniona = false;
+    if (wpisac && (m ? cenaEw > 0 : z.Det > 0)) {
+      cena = m ? zNetto(marzaPoziomu.ObliczCene(cenaEw)) : TxfTools::Round(modyfikator.ObliczCene(z.Det), 2);
+      zmieniona = true;
     }
-  } else {
-    z.Rabat = d->WpisacRabat && RozneModyfikatory(hurt, d->Rabat.GetWartosc());
-    if (d->WpisacCeneHurt && z.Det > 0) {
-      z.Hurt = TxfTools::Round(d->Rabat.ObliczCene(z.Det), 2);
-      hurtowa = true;
+    if (dociagnac) {
+      cena = dociagnij(poziom, cena);
+      zmieniona = true;
     }
-  }
-  if (d->DociagnacCeneHurt) {
-    z.Hurt = dociagnij(2, z.Hurt);
-    hurtowa = true;
-  }
-  z.CenaHurt = hurtowa && !d->MarginesHurt.CzyWMarginesie(true, true, staraHurt, z.Hurt, stawka, false);
-
-  z.Noc = staraNoc;
-  bool nocna = false;
-  if (m) {
-    z.Narzut = d->WpisacNarzut && RozneModyfikatory(noc, d->MarzaNoc.GetWartosc());
-    if (d->WpisacCeneNoc && cenaEw > 0) {
-      z.Noc = zNetto(d->MarzaNoc.ObliczCene(cenaEw));
-      nocna = true;
-    }
-  } else {
-    z.Narzut = d->WpisacNarzut && RozneModyfikatory(noc, d->Narzut.GetWartosc());
-    if (d->WpisacCeneNoc && z.Det > 0) {
-      z.Noc = TxfTools::Round(d->Narzut.ObliczCene(z.Det), 2);
-      nocna = true;
-    }
-  }
-  if (d->DociagnacCeneNoc) {
-    z.Noc = dociagnij(3, z.Noc);
-    nocna = true;
-  }
-  z.CenaNoc = nocna && !d->MarginesNoc.CzyWMarginesie(true, true, staraNoc, z.Noc, stawka, false);
+    zapisac = zmieniona && !margines.CzyWMarginesie(true, true, stara, cena, stawka, false);
+  };
+  z.Rabat = d->WpisacRabat && RozneModyfikatory(hurt, m ? d->MarzaHurt.GetWartosc() : d->Rabat.GetWartosc());
+  cenaPoziomu(2, staraHurt, d->WpisacCeneHurt, d->MarzaHurt, d->Rabat, d->DociagnacCeneHurt, d->MarginesHurt, z.Hurt,
+              z.CenaHurt);
+  z.Narzut = d->WpisacNarzut && RozneModyfikatory(noc, m ? d->MarzaNoc.GetWartosc() : d->Narzut.GetWartosc());
+  cenaPoziomu(3, staraNoc, d->WpisacCeneNoc, d->MarzaNoc, d->Narzut, d->DociagnacCeneNoc, d->MarginesNoc, z.Noc,
+              z.CenaNoc);
 
   const Extended dodatkowe[] = {staraDod, staraDet, staraHurt, staraNoc, z.Det, z.Hurt, z.Noc};
   z.Dod = d->OpcjaCenyDod <= 6 ? dodatkowe[d->OpcjaCenyDod] : staraDod;

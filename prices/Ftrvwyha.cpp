@@ -8,6 +8,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprot.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvstpr.h"
 #include "goods/Dtrvtow.h"
 #include "prices/Dtrvliha.h"
 #include "qx7data/Kmquery.h"
@@ -135,11 +136,7 @@ bool TFmTRVWykazHarmWpisow::Przywroc() {
 }
 
 void TFmTRVWykazHarmWpisow::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  for (const char* nazwa : {"FiltrStatus", "CenyZak", "CenySp"})
-    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
-      b->SetEnabled(true);
-      b->SetVisible(false);
-    }
+  for (const char* nazwa : {"FiltrStatus", "CenyZak", "CenySp"}) UstawPrzyciskPaska(pasek, nazwa, true, false);
   TFmTRVWykazZwykly::UstawPrzyciski(pasek);
 }
 

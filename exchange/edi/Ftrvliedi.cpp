@@ -10,6 +10,7 @@
 #include "exchange/edi/Utrvtedi.h"
 #include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstpr.h"
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Tdttools.h"
@@ -275,11 +276,7 @@ void TFmTRVListaEDI::UstawPrzyciski(TMStatusButtonBar* pasek) {
   if (TMStatusButton* b = pasek->FindButton("OK")) b->SetEnabled(sa && (!Wielokrotny || IleZaznaczonych() > 0));
   if (TMStatusButton* b = pasek->FindButton("Usun")) b->SetEnabled(sa);
   if (TMStatusButton* b = pasek->FindButton("WskazPlik")) b->SetEnabled(Edi->WskazPlik && !TypNarzucony);
-  for (const char* n : {"Ins", "Del"})
-    if (TMStatusButton* b = pasek->FindButton(n)) {
-      b->SetEnabled(Wielokrotny);
-      b->SetVisible(Wielokrotny);
-    }
+  for (const char* n : {"Ins", "Del"}) UstawPrzyciskPaska(pasek, n, Wielokrotny, Wielokrotny);
   TFmTRVWDDlgBase::UstawPrzyciski(pasek);
 }
 

@@ -52,7 +52,7 @@ bool Liczba(const AnsiString& tekst, int& wynik) {
 }  // namespace
 
 TFmTRVPrzedWydrukiemEtykiet::TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRVEtykiety* zestaw)
-    : TFmTRVWDDlgBase(owner), Zestaw(zestaw) {
+    : TFmTRVDialogEnterOK(owner), Zestaw(zestaw) {
   UstawDialogStaly(this, "FmTRVPrzedWydrukiemEtykiet", "Wydruk etykiet", 320);
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
@@ -155,21 +155,6 @@ void TFmTRVPrzedWydrukiemEtykiet::DaneDoKontrolki(TControl* kontrolka) {
     DaneDoKontrolki(MEdIleSztuk);
   }
   TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
-}
-
-void TFmTRVPrzedWydrukiemEtykiet::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
-  if (!ctrlEnter && EnterZatwierdza(kontrolka)) {
-    przejdzDalej = false;
-    if (TMStatusButton* ok = StatBar->FindButton("OK")) ok->DoClick();
-    return;
-  }
-  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
-}
-
-void TFmTRVPrzedWydrukiemEtykiet::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  if (TMStatusButton* ok = pasek->FindButton("OK"))
-    ok->SetShortCutText(EnterZatwierdza(GetAktywnaKontrolka()) ? "F2, Enter" : "");
-  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
 }
 
 bool TFmTRVPrzedWydrukiemEtykiet::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,

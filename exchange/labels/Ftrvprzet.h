@@ -4,7 +4,7 @@
 // whether the counts come from the document lines, each on a panel shown
 // only when the label action asks for it. ZapytajOWydrukEtykiet decides
 // whether to ask at all.
-#include "framework/Ftrvwddg.h"
+#include "framework/Ftrvdlen.h"
 
 class TCheckBox;
 class TLabel;
@@ -14,7 +14,7 @@ class TPanel;
 class TTRVComboBox;
 class TTRVEtykiety;
 
-class TFmTRVPrzedWydrukiemEtykiet : public TFmTRVWDDlgBase {
+class TFmTRVPrzedWydrukiemEtykiet : public TFmTRVDialogEnterOK {
 public:
   TFmTRVPrzedWydrukiemEtykiet(TComponent* owner, TTRVEtykiety* zestaw);
 
@@ -22,11 +22,7 @@ public:
   // The count typed, held within 1..999; a count out of the bounds is
   // corrected and the focus stays in the field (silent abort).
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
-  // Enter presses "OK" in the count field, or anywhere when only one of the
-  // printer and count panels is shown.
-  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
-  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   // "OK" commits and refuses a missing printer; "Anuluj" cancels.
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
@@ -51,8 +47,9 @@ public:
   TCheckBox* CBIloscZPozycji = nullptr;
 
 private:
-  // Enter presses "OK" in this control.
-  bool EnterZatwierdza(TWinControl* kontrolka) const;
+  // In the count field, or anywhere when only one of the printer and count
+  // panels is shown.
+  bool EnterZatwierdza(TWinControl* kontrolka) const override;
 };
 
 // Asks which printer of the set (indeks, -1 none) and how many labels

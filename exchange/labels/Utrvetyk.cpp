@@ -17,16 +17,14 @@ namespace {
 TTRVDaneEtykiety EtykietaPartii(int towId, int ilosc, TDmTRVDokument* dokument, TDateTime terminWazn,
                                 Extended iloscTowaru, const AnsiString& opisPartii1, const AnsiString& opisPartii2,
                                 const AnsiString& opisPartii3) {
-  TTRVDaneEtykiety e;
-  e.OpisPartii1 = opisPartii1;
-  e.OpisPartii2 = opisPartii2;
-  e.OpisPartii3 = opisPartii3;
-  e.IloscTowaru = iloscTowaru;
-  e.TermWazn = terminWazn;
-  e.Dokument = dokument;
-  e.IleEtykiet = ilosc;
-  e.TowId = towId;
-  return e;
+  return {.OpisPartii3 = opisPartii3,
+          .OpisPartii2 = opisPartii2,
+          .OpisPartii1 = opisPartii1,
+          .IloscTowaru = iloscTowaru,
+          .TermWazn = terminWazn,
+          .Dokument = dokument,
+          .IleEtykiet = ilosc,
+          .TowId = towId};
 }
 
 }  // namespace

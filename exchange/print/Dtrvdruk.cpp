@@ -23,6 +23,19 @@
 
 namespace {
 
+// Runs dzialanie, then porzadki; porzadki run also when dzialanie raises,
+// and its error goes on.
+template <class F, class G>
+void WykonajIPosprzataj(F dzialanie, G porzadki) {
+  try {
+    dzialanie();
+  } catch (...) {
+    porzadki();
+    throw;
+  }
+  porzadki();
+}
+
 // The windows open while a page builder runs on the progress worker paint
 // nothing until it has ended: a list's grid moves its rows to paint them,
 // and the builder reads the same rows.
@@ -165,13 +178,7 @@ void TDmTRVDrukarka::Drukuj(uint8_t rodzaj, const AnsiString& tytulPodgladu, TTR
     Dokument = nullptr;
     Drukarka->SetCopies(1);
   };
-  try {
-    Drukarka->ModalPreview();
-  } catch (...) {
-    posprzataj();
-    throw;
-  }
-  posprzataj();
+  WykonajIPosprzataj([this] { Drukarka->ModalPreview(); }, posprzataj);
 }
 
 void TDmTRVDrukarka::ZbudujStrony(TFmTRVProgress* postep) {
@@ -461,13 +468,7 @@ AnsiString TDmTRVDrukarka::EksportujDoPDF(uint8_t rodzaj, const AnsiString& tytu
   };
   // Files of that name written before this export do not count.
   const auto od = std::filesystem::file_time_type::clock::now() - std::chrono::milliseconds(20);
-  try {
-    DrukarkaPDF->PrintWithoutPreview();
-  } catch (...) {
-    posprzataj();
-    throw;
-  }
-  posprzataj();
+  WykonajIPosprzataj([this] { DrukarkaPDF->PrintWithoutPreview(); }, posprzataj);
   if (czekaj || WaitForPDF) CzekajNaPlikPDF(od);
   return SciezkaPDF;
 }

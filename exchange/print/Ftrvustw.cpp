@@ -79,6 +79,13 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
     ed->SetTabOrder(tab++);
     return ed;
   };
+  // An edit on a row of its own, after its label.
+  auto poleZOpisem = [&](const char* etykieta, const char* opis, const char* nazwa, int w, int dlugosc) {
+    NowaEtykieta(this, this, etykieta, opis, kLewa, y + 3);
+    TEdit* ed = pole(nazwa, kKontrolka, y, w, dlugosc);
+    y += 27;
+    return ed;
+  };
   auto wiecej = [&](const char* nazwa, const char* tekst, int top) {
     auto* b = new TSpeedButton(this);
     b->SetName(nazwa);
@@ -105,9 +112,7 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
   y += 30;
   CbPreviewPrefersText =
       lista("CbPreviewPrefersText", "Wyświetlanie w oknie podglądu:", {"graficzne (zalecane)", "tekstowe"});
-  NowaEtykieta(this, this, "LblMinRange", "Nie pytać o zakres gdy liczba stron mniejsza niż:", kLewa, y + 3);
-  EdMinRange = pole("EdMinRange", kKontrolka, y, 70, 6);
-  y += 27;
+  EdMinRange = poleZOpisem("LblMinRange", "Nie pytać o zakres gdy liczba stron mniejsza niż:", "EdMinRange", 70, 6);
 
   sekcja("LblDrukarkaSystemowa", "DRUKARKA SYSTEMOWA");
   CbDriver = lista("CbDriver", "Sterownik:", {}, kSzerokosc - 66);
@@ -126,9 +131,7 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
   y += 30;
   CbDriverPrefersText =
       lista("CbDriverPrefersText", "Format wydruku na drukarce:", {"graficzny (zalecany)", "tekstowy"});
-  NowaEtykieta(this, this, "LblFactor", "Powiększenie znaków w trybie 'condensed' [w %]:", kLewa, y + 3);
-  EdFactor = pole("EdFactor", kKontrolka, y, 40, 2);
-  y += 27;
+  EdFactor = poleZOpisem("LblFactor", "Powiększenie znaków w trybie 'condensed' [w %]:", "EdFactor", 40, 2);
   CbAvoidRasterPrinting = lista("CbAvoidRasterPrinting", "Blokada wydruku bitmap:", {"nie", "tak"});
 
   sekcja("LblEksportTekstowy", "EKSPORT TEKSTOWY DO PLIKU");
@@ -160,9 +163,7 @@ TFmTRVUstawieniaWydrukow::TFmTRVUstawieniaWydrukow(TComponent* owner) : TFmTRVWD
   CbSpecial = lista("CbSpecial", "Sekwencje sterujące:", {"zgodne z IBM", "IBM, bez wytłuszczeń / italików", "brak"});
   CbFormFeed = lista("CbFormFeed", "Wysuwanie strony", {"nie", "tylko ostatniej", "wszystkich", "za wyjątkiem ostatniej"});
   CbSavePaper = lista("CbSavePaper", "Oszczędzanie papieru:", {"nie", "tylko ostatnia strona", "wszystkie strony"});
-  NowaEtykieta(this, this, "LblTextHeight", "Liczba linii tekstu na stronie:", kLewa, y + 3);
-  EdTextHeight = pole("EdTextHeight", kKontrolka, y, 40, 2);
-  y += 27;
+  EdTextHeight = poleZOpisem("LblTextHeight", "Liczba linii tekstu na stronie:", "EdTextHeight", 40, 2);
   CbIndirect = lista("CbIndirect", "Metoda drukowania na port:", {"bezpośrednia", "pośrednio przez plik"});
 
   SetClientHeight(y + 8 + StatBar->GetHeight());

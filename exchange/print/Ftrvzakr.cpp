@@ -27,7 +27,7 @@ bool Liczba(const AnsiString& tekst, int& wynik) {
 }  // namespace
 
 TFmTRVPageRange::TFmTRVPageRange(TComponent* owner, int odStrony, int doStrony, int liczbaStron)
-    : TFmTRVWDDlgBase(owner) {
+    : TFmTRVDialogEnterOK(owner) {
   UstawDialogStaly(this, "FmTRVPageRange", "Podaj zakres stron", 300);
   SetClientHeight(44);
 
@@ -81,20 +81,7 @@ void TFmTRVPageRange::DaneDoKontrolki(TControl* kontrolka) {
     TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);
 }
 
-void TFmTRVPageRange::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {
-  if (kontrolka == EdDoStrony && !ctrlEnter) {
-    przejdzDalej = false;
-    if (TMStatusButton* ok = StatBar->FindButton("OK")) ok->DoClick();
-    return;
-  }
-  TFmTRVWDDlgBase::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);
-}
-
-void TFmTRVPageRange::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  if (TMStatusButton* ok = pasek->FindButton("OK"))
-    ok->SetShortCutText(GetAktywnaKontrolka() == EdDoStrony ? "F2, Enter" : "");
-  TFmTRVWDDlgBase::UstawPrzyciski(pasek);
-}
+bool TFmTRVPageRange::EnterZatwierdza(TWinControl* kontrolka) const { return kontrolka == EdDoStrony; }
 
 bool TFmTRVPageRange::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) {
   return PrzyciskOkAnuluj(przycisk, dozwolonyPodczasEdycji, dozwolony);

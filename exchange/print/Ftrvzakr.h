@@ -2,12 +2,12 @@
 // TFmTRVPageRange: the dialog that asks for the first and last page of a
 // printout. The range is held as page indexes from 0 within the page count;
 // the fields show page numbers from 1.
-#include "framework/Ftrvwddg.h"
+#include "framework/Ftrvdlen.h"
 
 class TEdit;
 class TLabel;
 
-class TFmTRVPageRange : public TFmTRVWDDlgBase {
+class TFmTRVPageRange : public TFmTRVDialogEnterOK {
 public:
   TFmTRVPageRange(TComponent* owner, int odStrony, int doStrony, int liczbaStron);
 
@@ -17,8 +17,6 @@ public:
 
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
-  void EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) override;
-  void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
 
   int LiczbaStron = 1;
@@ -29,6 +27,10 @@ public:
   TLabel* LblDoStrony = nullptr;
   TEdit* EdOdStrony = nullptr;
   TEdit* EdDoStrony = nullptr;
+
+protected:
+  // Enter in the last page's field.
+  bool EnterZatwierdza(TWinControl* kontrolka) const override;
 };
 
 // Asks for the pages to print (export: to export); on OK writes the chosen
