@@ -7,6 +7,7 @@
 // The edition's main window supplies the defaults, the settlement, the two
 // export operations and the summary list.
 #include "controls/Cfgparam.h"
+#include "export/Cpelt1Formy.h"
 #include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Przebieg.h"
@@ -37,18 +38,14 @@ class TTRVBazaDanych;
 
 namespace pelt1 {
 
-class TFPeltBase : public TForm, public TKontrolkiEksportu, public TDaneEksportu {
+class TFPeltBase : public TForm, public TKontrolkiEksportu, public TDaneEksportu, public TKontrolkiFormPlatnosci {
 public:
   TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
   ~TFPeltBase() override;
 
-  // ---- controls
+  // ---- controls beside the shared ones
   TGroupBox* GroupBox1 = nullptr;
-  TEdit* EdFormyPlatnosci = nullptr;
-  TSpeedButton* SbFormyPlatnosci = nullptr;
   TGroupBox* GBPoleTresc = nullptr;
-  TPanel* PanKompensaty = nullptr;
-  TCheckBox* CBKompensaty = nullptr;
 
   // ---- fields
   // The own firm as payer: lines cleaned and in the export's code page,

@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+class TDmTRVDokument;
 class TDmTRVListaFakturNierozliczonychFK;
 class TDmTRVWDWykazy;
 class TListaDokumentow;
@@ -168,7 +169,25 @@ struct TDaneEksportu {
   void ZamknijPliki();
   // Frees the gathered lists with their records.
   void ZwolnijListy();
+  // The contractors whose invoice and correction lists are both gathered.
+  int LiczbaZebranychKontrahentow() const;
+  // The chosen head-office documents gathered per contractor into new
+  // lists, dated by the options of k and titled by sekcjaB when k asks for
+  // the number's section.
+  void GromadzWybraneDokumenty(const TKontrolkiEksportu& k, TFmTRVProgress* okno,
+                               const std::function<AnsiString(TDmTRVDokument*)>& sekcjaB);
 };
+
+// Closes the run's export files when an export operation ends, however it ends.
+struct TZamykaniePlikow {
+  TDaneEksportu* dane;
+  ~TZamykaniePlikow() { dane->ZamknijPliki(); }
+};
+
+// A message box titled "Uwaga" shown from the worker thread: the question
+// (Yes/No with ikona) answers true on Yes; the warning has only OK.
+bool PytajZWatku(const AnsiString& tekst, unsigned ikona);
+void OstrzezZWatku(const AnsiString& tekst);
 
 // The form's frame shared by the export bases (fixed size, centred).
 void UstawOknoEksportu(TForm* forma, const char* nazwa, const char* tytul, int wysokosc);
@@ -215,10 +234,12 @@ void DodajRozszerzenie(TEdit* plik, const AnsiString& rozszerzenie);
 // przygotuj, the edition's defaults, the options stored under the
 // configuration name loaded over them (a file name without an extension
 // gets rozszerzenie), then dokoncz. Any failure is shown; without an active
-// connection the window closes.
+// connection the window closes. Nothing once the window has its connection:
+// the sequence runs once.
 template <class F>
 void PolaczPrzyPierwszymPokazaniu(F* f, const AnsiString& rozszerzenie, const std::function<void()>& przygotuj,
                                   const std::function<void()>& dokoncz) {
+  if (f->Baza) return;
   std::unique_ptr<TMConfig> zbior;
   try {
     f->Baza = new TTRVBazaDanych(4, f->ExeVersion->GetFileVersion());
