@@ -433,8 +433,6 @@ void TFCPeltBase::ZapiszKonfig() {
 
 // ---------------------------------------------------------------- option handlers
 
-void TFCPeltBase::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
-
 void TFCPeltBase::SBPlikEksportuClick(TObject*) {
   WybierzPlikEksportu([](const AnsiString& s) { return BezKoncowegoSeparatora(KatalogZeSciezki(s)); });
 }
@@ -448,10 +446,6 @@ void TFCPeltBase::CBPolskieZnakiChange(TObject*) {
 }
 
 void TFCPeltBase::EdKatalogWymianyChange(TObject*) { UsunKoncowySeparator(EdKatalogWymiany); }
-
-void TFCPeltBase::CBDataZDokumentuClick(TObject*) { ZmienDateZDokumentu(); }
-
-void TFCPeltBase::CBDataZPrzelewuClick(TObject*) { ZmienDateZPrzelewu(); }
 
 void TFCPeltBase::SbFormyPlatnosciClick(TObject*) { WybierzFormyPlatnosci(FiltrFormPlatnosci); }
 

@@ -27,14 +27,10 @@
 
 class TDmCentrDokument;
 class TDmTRVListaElementow;
-class TDmTRVWDWykazy;
 class TFmTRVProgress;
 class TKMQuery;
-class TMExeVersion;
-class TMFile;
 class TMStatusButton;
 class TMStatusButtonBar;
-class TTRVBazaDanych;
 
 // The program's exception dialog: while used, every exception shown goes to
 // a message box with its title, message and description.
@@ -156,12 +152,9 @@ public:
 
   // ---- handlers
   void MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* Button, bool& Handled);
-  void SBKatalogWymianyClick(TObject* Sender);
   void SBPlikEksportuClick(TObject* Sender);
   void CBPolskieZnakiChange(TObject* Sender);
   void EdKatalogWymianyChange(TObject* Sender);
-  void CBDataZDokumentuClick(TObject* Sender);
-  void CBDataZPrzelewuClick(TObject* Sender);
   void SbFormyPlatnosciClick(TObject* Sender);
 
 protected:

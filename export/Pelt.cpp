@@ -292,6 +292,15 @@ void TFPeltBase::TylkoPrzelew() {
   for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
 }
 
+void TFPeltBase::UstawDomyslnePrzelewow(const char* plik, const char* filtr, unsigned char kod) {
+  std::error_code blad;
+  AnsiString katalog = std::filesystem::current_path(blad).string();
+  if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
+  UstawDomyslneEksportu(katalog, plik, filtr, kod);
+  TylkoPrzelew();
+  DatyZDokumentuIPrzelewu();
+}
+
 TOpcjeEksportu TFPeltBase::OpcjeZKontrolek() const {
   TOpcjeEksportu o;
   o.Laczac = CBLaczZobowDostawcy->GetChecked();
@@ -502,12 +511,6 @@ void TFPeltBase::CBPolskieZnakiChange(TObject*) {
   KodDocelowy = static_cast<std::uint8_t>(indeks);
   WczytajDaneFirmy();
 }
-
-void TFPeltBase::CBDataZDokumentuClick(TObject*) { ZmienDateZDokumentu(); }
-
-void TFPeltBase::CBDataZPrzelewuClick(TObject*) { ZmienDateZPrzelewu(); }
-
-void TFPeltBase::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
 
 void TFPeltBase::SBPlikEksportuClick(TObject*) { WybierzPlikEksportu(KatalogPliku); }
 

@@ -282,17 +282,11 @@ void TFPeltBase::CBPolskieZnakiChange(TObject*) {
   WczytajDaneFirmy();
 }
 
-void TFPeltBase::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
-
 void TFPeltBase::SBPlikEksportuClick(TObject*) {
   WybierzPlikEksportu([](const AnsiString& s) { return BezKoncowegoSeparatora(KatalogZeSciezki(s)); });
 }
 
 void TFPeltBase::EdKatalogWymianyChange(TObject*) { UsunKoncowySeparator(EdKatalogWymiany); }
-
-void TFPeltBase::CBDataZDokumentuClick(TObject*) { ZmienDateZDokumentu(); }
-
-void TFPeltBase::CBDataZPrzelewuClick(TObject*) { ZmienDateZPrzelewu(); }
 
 AnsiString KwotaZGroszy(Extended grosze) {
   SprawdzKwotePrzelewu(grosze);

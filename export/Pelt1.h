@@ -28,13 +28,9 @@
 
 class TDmTRVDokument;
 class TDmTRVListaElementow;
-class TDmTRVWDWykazy;
 class TFmTRVProgress;
-class TMExeVersion;
-class TMFile;
 class TMStatusButton;
 class TMStatusButtonBar;
-class TTRVBazaDanych;
 
 namespace pelt1 {
 
@@ -108,11 +104,8 @@ public:
   void MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* Button, bool& Handled);
   void SbFormyPlatnosciClick(TObject* Sender);
   void CBPolskieZnakiChange(TObject* Sender);
-  void SBKatalogWymianyClick(TObject* Sender);
   void SBPlikEksportuClick(TObject* Sender);
   void EdKatalogWymianyChange(TObject* Sender);
-  void CBDataZDokumentuClick(TObject* Sender);
-  void CBDataZPrzelewuClick(TObject* Sender);
 
 protected:
   // The option panel's rows (alTop) and their controls; an edition adds

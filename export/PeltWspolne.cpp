@@ -174,6 +174,8 @@ void TKontrolkiEksportu::DopasujWysokoscOkna(TForm* forma) {
   forma->SetClientHeight(wysokosc + MStatusButtonBar->GetHeight());
 }
 
+void TKontrolkiEksportu::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
+
 void TKontrolkiEksportu::WybierzPlikEksportu(const std::function<AnsiString(const AnsiString&)>& katalogPliku) {
   SaveDialog->SetFileName(EdPlikEksportu->GetText());
   SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());

@@ -118,10 +118,12 @@ struct TKontrolkiEksportu {
   // The export file chosen with the dialog: its name and, by katalogPliku,
   // its folder.
   void WybierzPlikEksportu(const std::function<AnsiString(const AnsiString&)>& katalogPliku);
-  // The ticks of the date of a transfer and of a settlement (the pickers
-  // are off while the date comes from the document or the transfer).
-  void ZmienDateZDokumentu() { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
-  void ZmienDateZPrzelewu() { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
+  // The handlers every base shares: the export folder chosen in the folder
+  // window; the ticks of the date of a transfer and of a settlement (the
+  // pickers are off while the date comes from the document or the transfer).
+  void SBKatalogWymianyClick(TObject* Sender);
+  void CBDataZDokumentuClick(TObject*) { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
+  void CBDataZPrzelewuClick(TObject*) { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
   // The defaults every edition starts from: the export folder, the file
   // name with the dialog's filter, joining and settling ticked, the file's
   // code page kod (shown in CBPolskieZnaki).
