@@ -214,7 +214,8 @@ void TFPeltBase::WczytajUstawienia(TMConfig* zbior) {
   auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
     if (TMCfgParam* p = param(nazwa)) c->SetChecked(liczba(p) != 0);
   };
-  try {
+  // A missing key or an unreadable value ends the loading quietly.
+  CzytajDoPierwszegoBraku([&] {
     try {
       zaznacz("ParLaczZobowDostawcy", CBLaczZobowDostawcy);
       zaznacz("ParRozliczWyslane", CBRozliczWyslane);
@@ -243,11 +244,7 @@ void TFPeltBase::WczytajUstawienia(TMConfig* zbior) {
     zaznacz("ParWPoluTrescSekB", CBWPoluTrescCzescBNumeruDok);
     if (TMCfgParam* p = param("ParGdyTrescZaDluga")) CBGdyTrescZaDluga->SetItemIndex(liczba(p));
     if (TMCfgParam* p = param("ParGdyTrescKorZaDluga")) CBGdyTrescKorektZaDluga->SetItemIndex(liczba(p));
-  } catch (const EAbort&) {
-    throw;
-  } catch (...) {
-    // A missing key or an unreadable value ends the loading quietly.
-  }
+  });
 }
 
 void TFPeltBase::ZapiszKonfiguracjeEksportu() {

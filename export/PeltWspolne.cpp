@@ -248,6 +248,16 @@ void TDaneEksportu::GromadzWybraneDokumenty(const TKontrolkiEksportu& k, TFmTRVP
                            *ListyKorekt);
 }
 
+void CzytajDoPierwszegoBraku(const std::function<void()>& czytaj) {
+  try {
+    czytaj();
+  } catch (const EAbort&) {
+    throw;
+  } catch (...) {
+    // The keys before the missing one stay read.
+  }
+}
+
 bool PytajZWatku(const AnsiString& tekst, unsigned ikona) {
   int odpowiedz = IDNO;
   Application->Synchronize([&] { odpowiedz = Application->MessageBox(tekst, "Uwaga", MB_YESNO | ikona); });

@@ -268,6 +268,9 @@ void PolaczPrzyPierwszymPokazaniu(F* f, const AnsiString& rozszerzenie, const st
   if (!f->Baza || !f->Baza->GetPolaczenieAktywne()) f->Close();
 }
 
+// Runs czytaj, which reads option keys in order: a missing key or an
+// unreadable value ends the reading quietly; a stop (EAbort) still raises.
+void CzytajDoPierwszegoBraku(const std::function<void()>& czytaj);
 // Appends the keys with their values to the set.
 void DodajOpcje(TMConfig* zbior, std::initializer_list<std::pair<const char*, AnsiString>> opcje);
 // The options written by zapisz, saved under the configuration name with
