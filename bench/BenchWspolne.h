@@ -35,6 +35,15 @@ inline TApplication* Aplikacja(const char* nazwa) {
   return app;
 }
 
+// The application of a run that drives the program's progress windows with
+// no modal hook: they wait in their own event loops, as in the program (the
+// hooks' loop polls and would count as work).
+inline TApplication* AplikacjaBezSkryptu(const char* nazwa) {
+  TApplication* app = Aplikacja(nazwa);
+  app->Script.Clear();
+  return app;
+}
+
 // The progress windows of the run's settings show themselves at once.
 inline void PostepOdRazu() {
   TRegistry r;
@@ -123,6 +132,14 @@ inline void Porownanie(benchmark::State& state, double program, double bazowy, i
   state.counters["bare_ms"] = benchmark::Counter(bazowy * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = benchmark::Counter(program / bazowy, benchmark::Counter::kAvgIterations);
   state.counters[naJednostke] = benchmark::Counter(program * 1e6 / jednostek, benchmark::Counter::kAvgIterations);
+}
+
+// Porownanie with cpu_ratio, the program's processor time against the bare
+// baseline's time.
+inline void PorownanieZProcesorem(benchmark::State& state, double program, double bazowy, int jednostek,
+                                  double procesor, const char* naJednostke) {
+  Porownanie(state, program, bazowy, jednostek, procesor, naJednostke);
+  state.counters["cpu_ratio"] = benchmark::Counter(procesor / bazowy, benchmark::Counter::kAvgIterations);
 }
 
 // Steps through the statement's rows reading the first kolumn columns of

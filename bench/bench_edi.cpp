@@ -133,11 +133,8 @@ double Bazowy(const Wzor& w, std::vector<LiniaBazowa>& linie) {
 }
 
 void BM_ImportEDI10000(benchmark::State& state) {
-  Aplikacja("bench_edi");
+  AplikacjaBezSkryptu("bench_edi");
   Wzor& w = Dane();
-  // No modal hook: the progress windows wait in their own event loops, as
-  // in the program (the hooks' loop polls and would count as work).
-  Application->Script.Clear();
   for (auto _ : state) {
     double program = 0, procesor = 0;
     int pozycji = 0;
@@ -196,8 +193,7 @@ void BM_ImportEDI10000(benchmark::State& state) {
       state.SkipWithError(("pulled " + std::to_string(pozycji) + " lines").c_str());
       break;
     }
-    Porownanie(state, program, bazowy, Linii, procesor, "per_line_us");
-    state.counters["cpu_ratio"] = benchmark::Counter(procesor / bazowy, benchmark::Counter::kAvgIterations);
+    PorownanieZProcesorem(state, program, bazowy, Linii, procesor, "per_line_us");
   }
   Application->Script.Clear();
 }

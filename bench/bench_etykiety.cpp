@@ -166,11 +166,8 @@ double Bazowy(const Wzor& w, const std::string& rozmowa) {
 }
 
 void BM_WydrukEtykiet(benchmark::State& state) {
-  Aplikacja("bench_etykiety");
+  AplikacjaBezSkryptu("bench_etykiety");
   Wzor& w = Dane();
-  // No modal hook: the progress windows wait in their own event loops, as
-  // in the program (the hooks' loop polls and would count as work).
-  Application->Script.Clear();
   for (auto _ : state) {
     double program = 0, procesor = 0;
     int wydrukowano = 0;
@@ -208,8 +205,7 @@ void BM_WydrukEtykiet(benchmark::State& state) {
       break;
     }
     const double bazowy = Bazowy(w, w.Odebrane().substr(znacznik));
-    Porownanie(state, program, bazowy, Etykiet, procesor, "per_label_us");
-    state.counters["cpu_ratio"] = benchmark::Counter(procesor / bazowy, benchmark::Counter::kAvgIterations);
+    PorownanieZProcesorem(state, program, bazowy, Etykiet, procesor, "per_label_us");
   }
   Application->Script.Clear();
 }

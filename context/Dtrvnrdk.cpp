@@ -1,6 +1,7 @@
 #include "context/Dtrvnrdk.h"
 
 #include "context/Dwykazy.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
@@ -233,17 +234,11 @@ void TDmTRVNumeryDokumentow::DSNumeryFieldsTypNumeruGetText(TMField* Sender, Ans
 
 namespace {
 
-TNumerKasy& NumerKasy() {
-  static TNumerKasy numer;
-  return numer;
-}
+TTRVZaczep<TNumerKasy> NumerKasy;
 
 }  // namespace
 
-TNumerKasy UstawNumerKasy(TNumerKasy numer) {
-  std::swap(numer, NumerKasy());
-  return numer;
-}
+TNumerKasy UstawNumerKasy(TNumerKasy numer) { return NumerKasy.Ustaw(std::move(numer)); }
 
 int TDmTRVNumeryDokumentow::OdczytajNumerKasy(int kasaId) {
   if (kasaId < 0 || !NumerKasy()) return -1;

@@ -20,6 +20,7 @@
 #include "framework/Utrvvat.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "framework/Dtrvlist.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
@@ -312,15 +313,12 @@ bool TDmTRVWDWykazy::DaneZmianyStawekVat(int towId, int magId, TDateTime dataDok
 
 namespace {
 
-TDataBilansuOtwarciaUstawien& DataBilansuOtwarciaUstawien() {
-  static TDataBilansuOtwarciaUstawien data;
-  return data;
-}
+TTRVZaczep<TDataBilansuOtwarciaUstawien> DataBilansuOtwarciaUstawien;
 
 }  // namespace
 
 TDataBilansuOtwarciaUstawien UstawDateBilansuOtwarcia(TDataBilansuOtwarciaUstawien data) {
-  return std::exchange(DataBilansuOtwarciaUstawien(), std::move(data));
+  return DataBilansuOtwarciaUstawien.Ustaw(std::move(data));
 }
 
 TDateTime TDmTRVWDWykazy::GetDataBilansuOtwarcia() {

@@ -10,6 +10,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/core/Utf8.h"
@@ -374,16 +375,17 @@ void UstawWpisanaLiczbe(TMCfgParam* p, const AnsiString& tekst, int pusty) {
   Renormalizuj(p);
 }
 
-TTworzenieListyUstawien& TworzenieListy(TListaUstawien rodzaj) {
-  static TTworzenieListyUstawien tworzenie[3];
-  return tworzenie[static_cast<int>(rodzaj)];
+TTRVZaczep<TTworzenieListyUstawien> TworzenieList[3];
+
+TTRVZaczep<TTworzenieListyUstawien>& TworzenieListy(TListaUstawien rodzaj) {
+  return TworzenieList[static_cast<int>(rodzaj)];
 }
 
 // A list made ready: made by its folder's hook and refreshed on first use;
 // a failed refresh frees it and raises.
 TDmTRVListaElementow* PrzygotujListe(TDmTRVWDWykazy* wykazy, TListaUstawien rodzaj, TDmTRVListaElementow*& lista) {
   if (lista) return lista;
-  const TTworzenieListyUstawien& tworzenie = TworzenieListy(rodzaj);
+  const TTworzenieListyUstawien& tworzenie = TworzenieListy(rodzaj)();
   if (!tworzenie) throw Exception("Lista wyboru jest niedostępna");
   TDmTRVListaElementow* nowa = tworzenie(wykazy);
   try {
@@ -419,7 +421,7 @@ void TDmTRVWDWykazy::UstawWygladUstawien() {
 }
 
 TTworzenieListyUstawien UstawListeUstawien(TListaUstawien lista, TTworzenieListyUstawien tworzenie) {
-  return std::exchange(TworzenieListy(lista), std::move(tworzenie));
+  return TworzenieListy(lista).Ustaw(std::move(tworzenie));
 }
 
 TDmTRVListaElementow* TDmTRVWDWykazy::PrzygotujListeMagazynow() {

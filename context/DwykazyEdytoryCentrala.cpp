@@ -12,6 +12,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
@@ -634,16 +635,12 @@ TRV_USTAW(CfgInneParamsSposobLiczeniaRapKasowegoSetText) {
 
 namespace {
 
-TDialogDatyZmianyStawekVAT& DialogDatyZmianyStawekVAT() {
-  static TDialogDatyZmianyStawekVAT dialog;
-  return dialog;
-}
+TTRVZaczep<TDialogDatyZmianyStawekVAT> DialogDatyZmianyStawekVAT;
 
 }  // namespace
 
 TDialogDatyZmianyStawekVAT UstawDialogDatyZmianyStawekVAT(TDialogDatyZmianyStawekVAT dialog) {
-  std::swap(dialog, DialogDatyZmianyStawekVAT());
-  return dialog;
+  return DialogDatyZmianyStawekVAT.Ustaw(std::move(dialog));
 }
 
 TRV_PRZYCISK(CfgInneParamsDataZmianyStawekVATBtnClick) {

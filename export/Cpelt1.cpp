@@ -79,17 +79,9 @@ TFCPeltBase::TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji
 
   TBudowaOpcji b(this, Panel1);
   BudujWierszeRozliczen(b);
-  PanKompensaty = b.Wiersz("PanKompensaty", 24);
-  CBKompensaty = b.CheckBox(PanKompensaty, "CBKompensaty",
-                            "Pokaż dokumenty do kompensaty kiedy wszyscy kontrahenci", 8, 3, 560);
-  CBKompensaty->SetChecked(true);
+  BudujKompensaty(b);
   BudujPanelPliku(b);
-
-  GBFormyPlatnosci = b.Grupa("GBFormyPlatnosci", "Formy płatności ", 52);
-  EdFormyPlatnosci = b.Edycja(GBFormyPlatnosci, "EdFormyPlatnosci", 10, 20, 542);
-  EdFormyPlatnosci->SetReadOnly(true);
-  EdFormyPlatnosci->SetTabStop(false);
-  SbFormyPlatnosci = b.Przycisk(GBFormyPlatnosci, "SbFormyPlatnosci", 556, 20);
+  GBFormyPlatnosci = BudujFormyPlatnosci(b, "GBFormyPlatnosci", "Formy płatności ");
 
   BudujDatePlatnosci(b, false);
   BudujDateRozliczenia(b, true);
@@ -218,16 +210,7 @@ void TFCPeltBase::UporzadkujListy() {
 }
 
 void TFCPeltBase::GromadzDokumenty(TFmTRVProgress* okno) {
-  ZwolnijListy();
-  ListyFaktur = new std::vector<TListaDokumentow*>;
-  ListyKorekt = new std::vector<TListaDokumentow*>;
-  TOpcjeGromadzenia opcje;
-  opcje.DataZDokumentu = CBDataZDokumentu->GetChecked();
-  opcje.DataPrzelewu = DateTimePicker->GetDate();
-  if (CBWPoluTrescCzescBNumeruDok->GetChecked())
-    opcje.Tytul = [this](TDmTRVDokument* dok) { return SekcjaBNumeru(dok); };
-  GromadzDokumentyCentrali(Wykazy, okno, WybraneDokumenty, KwotyDokumentow, opcje, Kontrahenci, *ListyFaktur,
-                           *ListyKorekt);
+  GromadzWybraneDokumenty(*this, okno, [this](TDmTRVDokument* dok) { return SekcjaBNumeru(dok); });
   // The last contractor's lists stay the current ones.
   if (!ListyFaktur->empty()) {
     Faktury = ListyFaktur->back();
@@ -430,10 +413,7 @@ void TFCPeltBase::ZbierzParametryWydruku() {
 
 // ---------------------------------------------------------------- settings
 
-void TFCPeltBase::WypelnijFormyPlatnosci() {
-  WypelnijFiltrFormPlatnosci(FiltrFormPlatnosci, Wykazy);
-  EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
-}
+void TFCPeltBase::WypelnijFormyPlatnosci() { OdswiezFormyPlatnosci(FiltrFormPlatnosci, Wykazy); }
 
 TKontrolkiOpcji TFCPeltBase::KontrolkiOpcji() { return KontrolkiOpcjiFormy(this); }
 
@@ -453,8 +433,6 @@ void TFCPeltBase::ZapiszKonfig() {
 
 // ---------------------------------------------------------------- option handlers
 
-void TFCPeltBase::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
-
 void TFCPeltBase::SBPlikEksportuClick(TObject*) {
   WybierzPlikEksportu([](const AnsiString& s) { return BezKoncowegoSeparatora(KatalogZeSciezki(s)); });
 }
@@ -469,14 +447,7 @@ void TFCPeltBase::CBPolskieZnakiChange(TObject*) {
 
 void TFCPeltBase::EdKatalogWymianyChange(TObject*) { UsunKoncowySeparator(EdKatalogWymiany); }
 
-void TFCPeltBase::CBDataZDokumentuClick(TObject*) { ZmienDateZDokumentu(); }
-
-void TFCPeltBase::CBDataZPrzelewuClick(TObject*) { ZmienDateZPrzelewu(); }
-
-void TFCPeltBase::SbFormyPlatnosciClick(TObject*) {
-  PokazWyborSkladnikow(FiltrFormPlatnosci);
-  EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
-}
+void TFCPeltBase::SbFormyPlatnosciClick(TObject*) { WybierzFormyPlatnosci(FiltrFormPlatnosci); }
 
 // ---------------------------------------------------------------- export file
 

@@ -5,6 +5,7 @@
 // run from the button "Eksport" to the closing message. The steps of a run
 // are virtual operations, so an edition and the later steps plug in.
 #include "controls/Cfgparam.h"
+#include "export/Cpelt1Formy.h"
 #include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Opcje.h"
 #include "export/Cpelt1Platnik.h"
@@ -26,14 +27,10 @@
 
 class TDmCentrDokument;
 class TDmTRVListaElementow;
-class TDmTRVWDWykazy;
 class TFmTRVProgress;
 class TKMQuery;
-class TMExeVersion;
-class TMFile;
 class TMStatusButton;
 class TMStatusButtonBar;
-class TTRVBazaDanych;
 
 // The program's exception dialog: while used, every exception shown goes to
 // a message box with its title, message and description.
@@ -58,17 +55,13 @@ void UstawStartOkna(F* f) {
   f->OnShow = [f](TObject* s) { f->FormShow(s); };
 }
 
-class TFCPeltBase : public TForm, public TKontrolkiEksportu, public TDaneEksportu {
+class TFCPeltBase : public TForm, public TKontrolkiEksportu, public TDaneEksportu, public TKontrolkiFormPlatnosci {
 public:
   TFCPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
   ~TFCPeltBase() override;
 
   // ---- controls beside the shared ones
-  TPanel* PanKompensaty = nullptr;
-  TCheckBox* CBKompensaty = nullptr;
   TGroupBox* GBFormyPlatnosci = nullptr;
-  TEdit* EdFormyPlatnosci = nullptr;
-  TSpeedButton* SbFormyPlatnosci = nullptr;
   TGroupBox* CBPoleTresc = nullptr;
 
   // ---- fields of the form and of the current run
@@ -159,12 +152,9 @@ public:
 
   // ---- handlers
   void MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* Button, bool& Handled);
-  void SBKatalogWymianyClick(TObject* Sender);
   void SBPlikEksportuClick(TObject* Sender);
   void CBPolskieZnakiChange(TObject* Sender);
   void EdKatalogWymianyChange(TObject* Sender);
-  void CBDataZDokumentuClick(TObject* Sender);
-  void CBDataZPrzelewuClick(TObject* Sender);
   void SbFormyPlatnosciClick(TObject* Sender);
 
 protected:

@@ -49,28 +49,7 @@ TFrmMain::TFrmMain(TComponent* AOwner) : TFCPeltBase(AOwner, "BRASK") {
   Panel1->EnableAlign();
 
   // The archive row between the file name and the Polish letters.
-  PanPlikuEksp->SetHeight(PanPlikuEksp->GetHeight() + 28);
-  Label3->SetTop(Label3->GetTop() + 28);
-  CBPolskieZnaki->SetTop(CBPolskieZnaki->GetTop() + 28);
-  Label6 = new TLabel(this);
-  Label6->SetName("Label6");
-  Label6->SetParent(PanPlikuEksp);
-  Label6->SetCaption("KatalogArchiwum:");
-  Label6->SetLeft(Label2->GetLeft());
-  Label6->SetTop(Label2->GetTop() + 28);
-  EdKatalogArchiwum = new TEdit(this);
-  EdKatalogArchiwum->SetName("EdKatalogArchiwum");
-  EdKatalogArchiwum->SetParent(PanPlikuEksp);
-  EdKatalogArchiwum->SetBounds(EdPlikEksportu->GetLeft(), EdPlikEksportu->GetTop() + 28, EdPlikEksportu->GetWidth(),
-                               EdPlikEksportu->GetHeight());
-  EdKatalogArchiwum->SetText("");
-  SBKatalogArchiwum = new TSpeedButton(this);
-  SBKatalogArchiwum->SetName("SBKatalogArchiwum");
-  SBKatalogArchiwum->SetParent(PanPlikuEksp);
-  SBKatalogArchiwum->SetCaption("...");
-  SBKatalogArchiwum->SetBounds(SBPlikEksportu->GetLeft(), SBPlikEksportu->GetTop() + 28, SBPlikEksportu->GetWidth(),
-                               SBPlikEksportu->GetHeight());
-  SBKatalogArchiwum->OnClick = [this](TObject* s) { SBKatalogArchiwumClick(s); };
+  BudujWierszArchiwum(this, *this, "KatalogArchiwum:");
   DopasujWysokosc();
 
   UstawStartOkna(this);
@@ -83,8 +62,6 @@ TFrmMain::~TFrmMain() {
 // ---------------------------------------------------------------- first show
 
 void TFrmMain::FormShow(TObject*) {
-  // The sequence runs once, at the first show.
-  if (Baza) return;
   PolaczPrzyPierwszymPokazaniu(
       this, ".pli",
       [this] {
@@ -146,34 +123,14 @@ bool TFrmMain::KontoUznawaneZReplik() { return CBKontoUznawane->GetChecked(); }
 void TFrmMain::KatalogArchiwum(AnsiString& katalog) { katalog = EdKatalogArchiwum->GetText(); }
 
 void TFrmMain::NazwaPlikuArchiwum(AnsiString& nazwa) {
-  // The stamp goes before the first dot; a name without one gets it at the
-  // end (expanded behind a dot, as the tokens at the very end are not).
-  const size_t p = nazwa.find('.');
-  if (p != std::string::npos) {
-    nazwa = nazwa.substr(0, p) + "_YYYYMMDD_hhmmss" + nazwa.substr(p);
-    RozwinDateCzas(nazwa);
-    return;
-  }
-  nazwa += "_YYYYMMDD_hhmmss.";
-  RozwinDateCzas(nazwa);
-  nazwa.pop_back();
-}
-
-void TFrmMain::SBKatalogArchiwumClick(TObject*) {
-  WybierzKatalog(EdKatalogArchiwum, "Wskaż folder archiwum");
+  DodajStempelArchiwum(nazwa, [this](AnsiString& n) { RozwinDateCzas(n); });
 }
 
 // ---------------------------------------------------------------- questions
 
-bool TFrmMain::Pytaj(const AnsiString& tekst, unsigned ikona) {
-  int odpowiedz = IDNO;
-  Application->Synchronize([&] { odpowiedz = Application->MessageBox(tekst, "Uwaga", MB_YESNO | ikona); });
-  return odpowiedz == IDYES;
-}
+bool TFrmMain::Pytaj(const AnsiString& tekst, unsigned ikona) { return PytajZWatku(tekst, ikona); }
 
-void TFrmMain::Ostrzez(const AnsiString& tekst) {
-  Application->Synchronize([&] { Application->MessageBox(tekst, "Uwaga", MB_OK | MB_ICONWARNING); });
-}
+void TFrmMain::Ostrzez(const AnsiString& tekst) { OstrzezZWatku(tekst); }
 
 bool TFrmMain::SprawdzKontoPlatnika() {
   // With the account from the shop each shop's account was tested when it
@@ -316,12 +273,6 @@ AnsiString WczytajOdbiorce(TDmTRVKontrahent* kontrahent, const TRekordPomocniczy
   return kontrahent->GetNazwa();
 }
 
-// Closes and frees the export files when the operation ends, however it ends.
-struct ZamknijNaKoniec {
-  TFCPeltBase* forma;
-  ~ZamknijNaKoniec() { forma->ZamknijPliki(); }
-};
-
 const char* PierwszaLinia(bool rozliczaj) {
   return rozliczaj ? "Łączenie zobowiązań i rozliczanie dokumentów" : "Łączenie zobowiązań";
 }
@@ -341,7 +292,7 @@ void TFrmMain::EksportujRepliki(TFmTRVProgress* okno) { EksportujPojedynczoZ(okn
 void TFrmMain::EksportujReplikiLaczac(TFmTRVProgress* okno) { EksportujLaczacZ(okno, true); }
 
 void TFrmMain::EksportujPojedynczoZ(TFmTRVProgress* okno, bool repliki) {
-  ZamknijNaKoniec zamykanie{this};
+  TZamykaniePlikow zamykanie{this};
   PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
   // "Yes" to stop ends the run as stopped: no closing message, and the
   // emptied files are removed.
@@ -396,7 +347,7 @@ void TFrmMain::EksportujLaczacZ(TFmTRVProgress* okno, bool repliki) {
     std::vector<TListaDokumentow*>& faktury;
     ~Grupy() { forma->ZwolnijGrupy(korekty, faktury); }
   } grupy{this, grupyKorekt, grupyFaktur};
-  ZamknijNaKoniec zamykanie{this};
+  TZamykaniePlikow zamykanie{this};
   PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
 
   if (!SprawdzKontoPlatnika()) Abort();
@@ -443,10 +394,7 @@ void TFrmMain::EksportujLaczacZ(TFmTRVProgress* okno, bool repliki) {
       DoRozliczenia.clear();
     };
 
-  const int ilosc = ListyFaktur && ListyKorekt
-                        ? std::min({Kontrahenci.GetCount(), static_cast<int>(ListyFaktur->size()),
-                                    static_cast<int>(ListyKorekt->size())})
-                        : 0;
+  const int ilosc = LiczbaZebranychKontrahentow();
   int ostatniProcent = 0;
   for (int i = 0; i < ilosc; ++i) {
     Faktury = (*ListyFaktur)[i];

@@ -5,6 +5,7 @@
 // first-show sequence (connection, context, settings) and the export
 // operations of the MultiCash file.
 #include "export/Cpelt1.h"
+#include "export/FmainArchiwum.h"
 #include "export/FmainLaczenie.h"
 #include "export/FmainRozlicz.h"
 
@@ -13,7 +14,7 @@
 
 class TDmTRVKontrahent;
 
-class TFrmMain : public TFCPeltBase {
+class TFrmMain : public TFCPeltBase, public TKontrolkiArchiwum {
 public:
   explicit TFrmMain(TComponent* AOwner);
   ~TFrmMain() override;
@@ -25,9 +26,6 @@ public:
   TCheckBox* CBAdresSklepu = nullptr;
   TPanel* PanKontoUznawane = nullptr;
   TCheckBox* CBKontoUznawane = nullptr;
-  TLabel* Label6 = nullptr;
-  TEdit* EdKatalogArchiwum = nullptr;
-  TSpeedButton* SBKatalogArchiwum = nullptr;
   TMExceptionDialog* ExDlg = nullptr;
 
   // The payee of the transfer being written, set by the export operations.
@@ -50,7 +48,6 @@ public:
 
   // The first show: connection, context, settings and the firm as payer.
   void FormShow(TObject* Sender);
-  void SBKatalogArchiwumClick(TObject* Sender);
 
   // ---- transfers and settlements of the export operations
   // Writes one transfer of kwota grosze to the payee (loaded, its account

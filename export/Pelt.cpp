@@ -214,7 +214,8 @@ void TFPeltBase::WczytajUstawienia(TMConfig* zbior) {
   auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
     if (TMCfgParam* p = param(nazwa)) c->SetChecked(liczba(p) != 0);
   };
-  try {
+  // A missing key or an unreadable value ends the loading quietly.
+  CzytajDoPierwszegoBraku([&] {
     try {
       zaznacz("ParLaczZobowDostawcy", CBLaczZobowDostawcy);
       zaznacz("ParRozliczWyslane", CBRozliczWyslane);
@@ -243,11 +244,7 @@ void TFPeltBase::WczytajUstawienia(TMConfig* zbior) {
     zaznacz("ParWPoluTrescSekB", CBWPoluTrescCzescBNumeruDok);
     if (TMCfgParam* p = param("ParGdyTrescZaDluga")) CBGdyTrescZaDluga->SetItemIndex(liczba(p));
     if (TMCfgParam* p = param("ParGdyTrescKorZaDluga")) CBGdyTrescKorektZaDluga->SetItemIndex(liczba(p));
-  } catch (const EAbort&) {
-    throw;
-  } catch (...) {
-    // A missing key or an unreadable value ends the loading quietly.
-  }
+  });
 }
 
 void TFPeltBase::ZapiszKonfiguracjeEksportu() {
@@ -290,6 +287,15 @@ void TFPeltBase::MStatusButtonBarButtonClick(TMStatusButtonBar*, TMStatusButton*
 void TFPeltBase::TylkoPrzelew() {
   CBPrzelew->SetChecked(true);
   for (TCheckBox* c : {CBGotowka, CBCzek, CBKarta, CBInna}) c->SetChecked(false);
+}
+
+void TFPeltBase::UstawDomyslnePrzelewow(const char* plik, const char* filtr, unsigned char kod) {
+  std::error_code blad;
+  AnsiString katalog = std::filesystem::current_path(blad).string();
+  if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
+  UstawDomyslneEksportu(katalog, plik, filtr, kod);
+  TylkoPrzelew();
+  DatyZDokumentuIPrzelewu();
 }
 
 TOpcjeEksportu TFPeltBase::OpcjeZKontrolek() const {
@@ -502,12 +508,6 @@ void TFPeltBase::CBPolskieZnakiChange(TObject*) {
   KodDocelowy = static_cast<std::uint8_t>(indeks);
   WczytajDaneFirmy();
 }
-
-void TFPeltBase::CBDataZDokumentuClick(TObject*) { ZmienDateZDokumentu(); }
-
-void TFPeltBase::CBDataZPrzelewuClick(TObject*) { ZmienDateZPrzelewu(); }
-
-void TFPeltBase::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
 
 void TFPeltBase::SBPlikEksportuClick(TObject*) { WybierzPlikEksportu(KatalogPliku); }
 

@@ -30,13 +30,10 @@
 class TDmTRVDokument;
 class TDmTRVKontrahent;
 class TDmTRVListaElementow;
-class TDmTRVWDWykazy;
 class TFmTRVProgress;
-class TMExeVersion;
 class TMFile;
 class TMStatusButton;
 class TMStatusButtonBar;
-class TTRVBazaDanych;
 
 namespace pelt {
 
@@ -165,6 +162,11 @@ public:
 
   // Of the payment kinds only the transfer ticked.
   void TylkoPrzelew();
+  // The defaults of an edition paying by transfer only: the export folder
+  // the current one (without its trailing separator, the root kept), the
+  // file name with the dialog's filter and code page, both dates from the
+  // document and the transfer.
+  void UstawDomyslnePrzelewow(const char* plik, const char* filtr, unsigned char kod);
 
   // ---- virtual operations
   virtual void ZapiszUstawienia(TMConfig* zbior);
@@ -233,9 +235,6 @@ public:
   // ---- handlers
   void MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* Button, bool& Handled);
   void CBPolskieZnakiChange(TObject* Sender);
-  void CBDataZDokumentuClick(TObject* Sender);
-  void CBDataZPrzelewuClick(TObject* Sender);
-  void SBKatalogWymianyClick(TObject* Sender);
   void SBPlikEksportuClick(TObject* Sender);
   void EdKatalogWymianyChange(TObject* Sender);
 

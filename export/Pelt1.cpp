@@ -34,12 +34,7 @@ TFPeltBase::TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) 
   Budowa.UstawPanel(Panel1);
   BudujWierszeRozliczen(Budowa);
   BudujPanelPliku(Budowa);
-
-  GroupBox1 = Budowa.Grupa("GroupBox1", " Formy płatności ", 52);
-  EdFormyPlatnosci = Budowa.Edycja(GroupBox1, "EdFormyPlatnosci", 10, 20, 542);
-  EdFormyPlatnosci->SetReadOnly(true);
-  EdFormyPlatnosci->SetTabStop(false);
-  SbFormyPlatnosci = Budowa.Przycisk(GroupBox1, "SbFormyPlatnosci", 556, 20);
+  GroupBox1 = BudujFormyPlatnosci(Budowa, "GroupBox1", " Formy płatności ");
 
   BudujDatePlatnosci(Budowa, false);
   BudujDateRozliczenia(Budowa, false);
@@ -51,10 +46,7 @@ TFPeltBase::TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji) 
   GBPoleTresc->SetEnabled(false);
   GBPoleTresc->SetVisible(false);
 
-  PanKompensaty = Budowa.Wiersz("PanKompensaty", 24);
-  CBKompensaty = Budowa.CheckBox(PanKompensaty, "CBKompensaty",
-                                 "Pokaż dokumenty do kompensaty kiedy wszyscy kontrahenci", 8, 3, 560);
-  CBKompensaty->SetChecked(true);
+  BudujKompensaty(Budowa);
 
   DokonczBudowe(this, nazwaKonfiguracji);
   PodlaczZdarzeniaOpcji(this);
@@ -91,10 +83,7 @@ void TFPeltBase::ZapiszKonfiguracjeEksportu() {
                           FiltrFormPlatnosci.GetPrefiksKlucza());
 }
 
-void TFPeltBase::WypelnijFormyPlatnosci() {
-  WypelnijFiltrFormPlatnosci(FiltrFormPlatnosci, Wykazy);
-  EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
-}
+void TFPeltBase::WypelnijFormyPlatnosci() { OdswiezFormyPlatnosci(FiltrFormPlatnosci, Wykazy); }
 
 void TFPeltBase::ZbierzParametryWydruku() {
   ParametryWydruku.push_back(ParametrFormPlatnosci(GroupBox1->GetCaption(), FiltrFormPlatnosci));
@@ -216,16 +205,7 @@ bool TFPeltBase::ZmienKwoty() {
 }
 
 void TFPeltBase::ZbierzDokumenty(TFmTRVProgress* okno) {
-  ZwolnijListy();
-  ListyFaktur = new std::vector<TListaDokumentow*>;
-  ListyKorekt = new std::vector<TListaDokumentow*>;
-  TOpcjeGromadzenia opcje;
-  opcje.DataZDokumentu = CBDataZDokumentu->GetChecked();
-  opcje.DataPrzelewu = DateTimePicker->GetDate();
-  if (CBWPoluTrescCzescBNumeruDok->GetChecked())
-    opcje.Tytul = [this](TDmTRVDokument* dok) { return SekcjaBNumeru(dok); };
-  GromadzDokumentyCentrali(Wykazy, okno, WybraneDokumenty, KwotyDokumentow, opcje, Kontrahenci, *ListyFaktur,
-                           *ListyKorekt);
+  GromadzWybraneDokumenty(*this, okno, [this](TDmTRVDokument* dok) { return SekcjaBNumeru(dok); });
 }
 
 void TFPeltBase::Eksport() {
@@ -292,10 +272,7 @@ void TFPeltBase::Eksport() {
 
 // ---------------------------------------------------------------- handlers
 
-void TFPeltBase::SbFormyPlatnosciClick(TObject*) {
-  PokazWyborSkladnikow(FiltrFormPlatnosci);
-  EdFormyPlatnosci->SetText(FiltrFormPlatnosci.GetPodsumowanie());
-}
+void TFPeltBase::SbFormyPlatnosciClick(TObject*) { WybierzFormyPlatnosci(FiltrFormPlatnosci); }
 
 void TFPeltBase::CBPolskieZnakiChange(TObject*) {
   const int indeks = CBPolskieZnaki->GetItemIndex();
@@ -305,17 +282,11 @@ void TFPeltBase::CBPolskieZnakiChange(TObject*) {
   WczytajDaneFirmy();
 }
 
-void TFPeltBase::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
-
 void TFPeltBase::SBPlikEksportuClick(TObject*) {
   WybierzPlikEksportu([](const AnsiString& s) { return BezKoncowegoSeparatora(KatalogZeSciezki(s)); });
 }
 
 void TFPeltBase::EdKatalogWymianyChange(TObject*) { UsunKoncowySeparator(EdKatalogWymiany); }
-
-void TFPeltBase::CBDataZDokumentuClick(TObject*) { ZmienDateZDokumentu(); }
-
-void TFPeltBase::CBDataZPrzelewuClick(TObject*) { ZmienDateZPrzelewu(); }
 
 AnsiString KwotaZGroszy(Extended grosze) {
   SprawdzKwotePrzelewu(grosze);

@@ -7,6 +7,7 @@
 // The edition's main window supplies the defaults, the settlement, the two
 // export operations and the summary list.
 #include "controls/Cfgparam.h"
+#include "export/Cpelt1Formy.h"
 #include "export/Cpelt1Lista.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/Przebieg.h"
@@ -27,28 +28,20 @@
 
 class TDmTRVDokument;
 class TDmTRVListaElementow;
-class TDmTRVWDWykazy;
 class TFmTRVProgress;
-class TMExeVersion;
-class TMFile;
 class TMStatusButton;
 class TMStatusButtonBar;
-class TTRVBazaDanych;
 
 namespace pelt1 {
 
-class TFPeltBase : public TForm, public TKontrolkiEksportu, public TDaneEksportu {
+class TFPeltBase : public TForm, public TKontrolkiEksportu, public TDaneEksportu, public TKontrolkiFormPlatnosci {
 public:
   TFPeltBase(TComponent* AOwner, const AnsiString& nazwaKonfiguracji);
   ~TFPeltBase() override;
 
-  // ---- controls
+  // ---- controls beside the shared ones
   TGroupBox* GroupBox1 = nullptr;
-  TEdit* EdFormyPlatnosci = nullptr;
-  TSpeedButton* SbFormyPlatnosci = nullptr;
   TGroupBox* GBPoleTresc = nullptr;
-  TPanel* PanKompensaty = nullptr;
-  TCheckBox* CBKompensaty = nullptr;
 
   // ---- fields
   // The own firm as payer: lines cleaned and in the export's code page,
@@ -111,11 +104,8 @@ public:
   void MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusButton* Button, bool& Handled);
   void SbFormyPlatnosciClick(TObject* Sender);
   void CBPolskieZnakiChange(TObject* Sender);
-  void SBKatalogWymianyClick(TObject* Sender);
   void SBPlikEksportuClick(TObject* Sender);
   void EdKatalogWymianyChange(TObject* Sender);
-  void CBDataZDokumentuClick(TObject* Sender);
-  void CBDataZPrzelewuClick(TObject* Sender);
 
 protected:
   // The option panel's rows (alTop) and their controls; an edition adds

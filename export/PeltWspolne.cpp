@@ -13,6 +13,7 @@
 #include "qx7tools/Mcleanup.h"
 #include "trvdb/Trvexcep.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -173,6 +174,8 @@ void TKontrolkiEksportu::DopasujWysokoscOkna(TForm* forma) {
   forma->SetClientHeight(wysokosc + MStatusButtonBar->GetHeight());
 }
 
+void TKontrolkiEksportu::SBKatalogWymianyClick(TObject*) { WybierzKatalog(EdKatalogWymiany); }
+
 void TKontrolkiEksportu::WybierzPlikEksportu(const std::function<AnsiString(const AnsiString&)>& katalogPliku) {
   SaveDialog->SetFileName(EdPlikEksportu->GetText());
   SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
@@ -225,6 +228,44 @@ void TDaneEksportu::ZamknijPliki() {
 void TDaneEksportu::ZwolnijListy() {
   ZwolnijListyDokumentow(ListyFaktur, ListyKorekt);
   Faktury = Korekty = nullptr;
+}
+
+int TDaneEksportu::LiczbaZebranychKontrahentow() const {
+  if (!ListyFaktur || !ListyKorekt) return 0;
+  return std::min({Kontrahenci.GetCount(), static_cast<int>(ListyFaktur->size()), static_cast<int>(ListyKorekt->size())});
+}
+
+void TDaneEksportu::GromadzWybraneDokumenty(const TKontrolkiEksportu& k, TFmTRVProgress* okno,
+                                            const std::function<AnsiString(TDmTRVDokument*)>& sekcjaB) {
+  ZwolnijListy();
+  ListyFaktur = new std::vector<TListaDokumentow*>;
+  ListyKorekt = new std::vector<TListaDokumentow*>;
+  TOpcjeGromadzenia opcje;
+  opcje.DataZDokumentu = k.CBDataZDokumentu->GetChecked();
+  opcje.DataPrzelewu = k.DateTimePicker->GetDate();
+  if (k.CBWPoluTrescCzescBNumeruDok->GetChecked()) opcje.Tytul = sekcjaB;
+  GromadzDokumentyCentrali(k.Wykazy, okno, WybraneDokumenty, KwotyDokumentow, opcje, Kontrahenci, *ListyFaktur,
+                           *ListyKorekt);
+}
+
+void CzytajDoPierwszegoBraku(const std::function<void()>& czytaj) {
+  try {
+    czytaj();
+  } catch (const EAbort&) {
+    throw;
+  } catch (...) {
+    // The keys before the missing one stay read.
+  }
+}
+
+bool PytajZWatku(const AnsiString& tekst, unsigned ikona) {
+  int odpowiedz = IDNO;
+  Application->Synchronize([&] { odpowiedz = Application->MessageBox(tekst, "Uwaga", MB_YESNO | ikona); });
+  return odpowiedz == IDYES;
+}
+
+void OstrzezZWatku(const AnsiString& tekst) {
+  Application->Synchronize([&] { Application->MessageBox(tekst, "Uwaga", MB_OK | MB_ICONWARNING); });
 }
 
 // ---------------------------------------------------------------- window and command bar

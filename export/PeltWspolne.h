@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+class TDmTRVDokument;
 class TDmTRVListaFakturNierozliczonychFK;
 class TDmTRVWDWykazy;
 class TListaDokumentow;
@@ -117,10 +118,12 @@ struct TKontrolkiEksportu {
   // The export file chosen with the dialog: its name and, by katalogPliku,
   // its folder.
   void WybierzPlikEksportu(const std::function<AnsiString(const AnsiString&)>& katalogPliku);
-  // The ticks of the date of a transfer and of a settlement (the pickers
-  // are off while the date comes from the document or the transfer).
-  void ZmienDateZDokumentu() { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
-  void ZmienDateZPrzelewu() { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
+  // The handlers every base shares: the export folder chosen in the folder
+  // window; the ticks of the date of a transfer and of a settlement (the
+  // pickers are off while the date comes from the document or the transfer).
+  void SBKatalogWymianyClick(TObject* Sender);
+  void CBDataZDokumentuClick(TObject*) { DateTimePicker->SetEnabled(!CBDataZDokumentu->GetChecked()); }
+  void CBDataZPrzelewuClick(TObject*) { DateTimePicker1->SetEnabled(!CBDataZPrzelewu->GetChecked()); }
   // The defaults every edition starts from: the export folder, the file
   // name with the dialog's filter, joining and settling ticked, the file's
   // code page kod (shown in CBPolskieZnaki).
@@ -168,7 +171,25 @@ struct TDaneEksportu {
   void ZamknijPliki();
   // Frees the gathered lists with their records.
   void ZwolnijListy();
+  // The contractors whose invoice and correction lists are both gathered.
+  int LiczbaZebranychKontrahentow() const;
+  // The chosen head-office documents gathered per contractor into new
+  // lists, dated by the options of k and titled by sekcjaB when k asks for
+  // the number's section.
+  void GromadzWybraneDokumenty(const TKontrolkiEksportu& k, TFmTRVProgress* okno,
+                               const std::function<AnsiString(TDmTRVDokument*)>& sekcjaB);
 };
+
+// Closes the run's export files when an export operation ends, however it ends.
+struct TZamykaniePlikow {
+  TDaneEksportu* dane;
+  ~TZamykaniePlikow() { dane->ZamknijPliki(); }
+};
+
+// A message box titled "Uwaga" shown from the worker thread: the question
+// (Yes/No with ikona) answers true on Yes; the warning has only OK.
+bool PytajZWatku(const AnsiString& tekst, unsigned ikona);
+void OstrzezZWatku(const AnsiString& tekst);
 
 // The form's frame shared by the export bases (fixed size, centred).
 void UstawOknoEksportu(TForm* forma, const char* nazwa, const char* tytul, int wysokosc);
@@ -215,10 +236,12 @@ void DodajRozszerzenie(TEdit* plik, const AnsiString& rozszerzenie);
 // przygotuj, the edition's defaults, the options stored under the
 // configuration name loaded over them (a file name without an extension
 // gets rozszerzenie), then dokoncz. Any failure is shown; without an active
-// connection the window closes.
+// connection the window closes. Nothing once the window has its connection:
+// the sequence runs once.
 template <class F>
 void PolaczPrzyPierwszymPokazaniu(F* f, const AnsiString& rozszerzenie, const std::function<void()>& przygotuj,
                                   const std::function<void()>& dokoncz) {
+  if (f->Baza) return;
   std::unique_ptr<TMConfig> zbior;
   try {
     f->Baza = new TTRVBazaDanych(4, f->ExeVersion->GetFileVersion());
@@ -245,6 +268,9 @@ void PolaczPrzyPierwszymPokazaniu(F* f, const AnsiString& rozszerzenie, const st
   if (!f->Baza || !f->Baza->GetPolaczenieAktywne()) f->Close();
 }
 
+// Runs czytaj, which reads option keys in order: a missing key or an
+// unreadable value ends the reading quietly; a stop (EAbort) still raises.
+void CzytajDoPierwszegoBraku(const std::function<void()>& czytaj);
 // Appends the keys with their values to the set.
 void DodajOpcje(TMConfig* zbior, std::initializer_list<std::pair<const char*, AnsiString>> opcje);
 // The options written by zapisz, saved under the configuration name with

@@ -8,6 +8,7 @@
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/ui/Clipbrd.h"
 
 #include <memory>
@@ -16,15 +17,6 @@ namespace {
 
 const char* const NaglowekSchowka = "TRV7_Lista";
 const char* const CRLF = "\r\n";
-
-// Runs a step when the scope ends, also on failure.
-template <class F>
-struct Zawsze {
-  F f;
-  ~Zawsze() { f(); }
-};
-template <class F>
-Zawsze(F) -> Zawsze<F>;
 
 }  // namespace
 
@@ -165,7 +157,7 @@ int TDmTRVListaElementow::GetIdy(TVelSetOfIntegers* idy) {
   idy->Clear();
   if (GetIlosc() == 0) return 0;
   Query->BeginScrollUpdate();
-  Zawsze koniec{[this] { Query->EndScrollUpdate(); }};
+  Finally koniec{[this] { Query->EndScrollUpdate(); }};
   for (Query->First(); !Query->GetEof(); Query->Next())
     if (!CzyIdPuste()) idy->Add(GetId());
   return idy->GetCount();
@@ -213,7 +205,7 @@ void TDmTRVListaElementow::UstalPoleId() {
 
 void TDmTRVListaElementow::DodajWiersz(int id) {
   TDmTRVElement* e = UtworzElement(nullptr);
-  Zawsze zwolnij{[e] { FreeDataModule(e); }};
+  Finally zwolnij{[e] { FreeDataModule(e); }};
   e->Wczytaj(id);
   DodajWiersz(id, e);
 }

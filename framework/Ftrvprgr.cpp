@@ -3,6 +3,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvczas.h"
 #include "framework/Utrvkram.h"
+#include "framework/Utrvzacz.h"
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
 #include "qx7tools/Mexcept.h"
@@ -30,16 +31,12 @@ TFmTRVStatusListyUrzadzenSerKas* FmTRVStatusListyUrzadzenSerKas = nullptr;
 
 namespace {
 
-TTRVPokazStatusuOperacji& PokazStatusuOperacji() {
-  static TTRVPokazStatusuOperacji pokaz;
-  return pokaz;
-}
+TTRVZaczep<TTRVPokazStatusuOperacji> PokazStatusuOperacji;
 
 }  // namespace
 
 TTRVPokazStatusuOperacji UstawPokazStatusuOperacji(TTRVPokazStatusuOperacji pokaz) {
-  std::swap(PokazStatusuOperacji(), pokaz);
-  return pokaz;
+  return PokazStatusuOperacji.Ustaw(std::move(pokaz));
 }
 
 namespace {

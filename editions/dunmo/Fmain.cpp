@@ -59,16 +59,8 @@ TFrmMain::TFrmMain(TComponent* AOwner, const AnsiString& nazwaKonfiguracji)
   SetCaption("Eksport zobowiązań płatniczych do Systemu MultiCash");
 
   // The archive row between the file name and the Polish letters.
-  PanPlikuEksp->SetHeight(PanPlikuEksp->GetHeight() + 28);
-  Label3->SetTop(Label3->GetTop() + 28);
-  CBPolskieZnaki->SetTop(CBPolskieZnaki->GetTop() + 28);
-  Label6 = Budowa.Etykieta(PanPlikuEksp, "Label6", "Katalog archiwum:", Label2->GetLeft(), Label2->GetTop() + 28);
-  EdKatalogArchiwum = Budowa.Edycja(PanPlikuEksp, "EdKatalogArchiwum", EdPlikEksportu->GetLeft(),
-                                    EdPlikEksportu->GetTop() + 28, EdPlikEksportu->GetWidth());
-  SBKatalogArchiwum =
-      Budowa.Przycisk(PanPlikuEksp, "SBKatalogArchiwum", SBPlikEksportu->GetLeft(), SBPlikEksportu->GetTop() + 28);
+  BudujWierszArchiwum(this, *this, "Katalog archiwum:");
   EdKatalogArchiwum->OnChange = [this](TObject* s) { EdKatalogArchiwumChange(s); };
-  SBKatalogArchiwum->OnClick = [this](TObject* s) { SBKatalogArchiwumClick(s); };
   DopasujWysokosc();
 
   UstawStartOkna(this);
@@ -81,8 +73,6 @@ TFrmMain::~TFrmMain() {
 // ---------------------------------------------------------------- first show
 
 void TFrmMain::FormShow(TObject*) {
-  // The sequence runs once, at the first show.
-  if (Baza) return;
   PolaczPrzyPierwszymPokazaniu(this, ".pli", [this] { WypelnijFormyPlatnosci(); }, [this] {
     WczytajDaneFirmy();
     GBPoleTresc->SetEnabled(true);
@@ -114,13 +104,10 @@ void TFrmMain::ZapiszUstawienia(TMConfig* zbior) {
 }
 
 void TFrmMain::WczytajUstawienia(TMConfig* zbior) {
-  try {
+  // A missing key: the base form's keys are read all the same.
+  CzytajDoPierwszegoBraku([&] {
     if (TMCfgParam* p = zbior->ParamByName("ParArchiwumDir"); p->Tag == 0) EdKatalogArchiwum->SetText(p->GetValue());
-  } catch (const EAbort&) {
-    throw;
-  } catch (...) {
-    // A missing key: the base form's keys are read all the same.
-  }
+  });
   pelt1::TFPeltBase::WczytajUstawienia(zbior);
 }
 
@@ -132,24 +119,10 @@ void TFrmMain::KatalogArchiwum(AnsiString& katalog, bool& rozwinDate) {
 }
 
 void TFrmMain::NazwaPlikuArchiwum(AnsiString& nazwa) {
-  // The stamp goes before the first dot; a name without one gets it at the
-  // end (expanded behind a dot, as tokens at the very end are not).
-  const size_t p = nazwa.find('.');
-  if (p != std::string::npos) {
-    nazwa = nazwa.substr(0, p) + "_YYYYMMDD_hhmmss" + nazwa.substr(p);
-    RozwinZnacznikiDaty(nazwa);
-    return;
-  }
-  nazwa += "_YYYYMMDD_hhmmss.";
-  RozwinZnacznikiDaty(nazwa);
-  nazwa.pop_back();
+  DodajStempelArchiwum(nazwa, [this](AnsiString& n) { RozwinZnacznikiDaty(n); });
 }
 
 void TFrmMain::EdKatalogArchiwumChange(TObject*) { UsunKoncowySeparator(EdKatalogArchiwum); }
-
-void TFrmMain::SBKatalogArchiwumClick(TObject*) {
-  WybierzKatalog(EdKatalogArchiwum, "Wskaż folder archiwum");
-}
 
 // ---------------------------------------------------------------- summary list
 
@@ -207,15 +180,9 @@ void TFrmMain::ZapiszListePrzelewow(bool udany) {
 
 // ---------------------------------------------------------------- questions
 
-bool TFrmMain::Pytaj(const AnsiString& tekst, unsigned ikona) {
-  int odpowiedz = IDNO;
-  Application->Synchronize([&] { odpowiedz = Application->MessageBox(tekst, "Uwaga", MB_YESNO | ikona); });
-  return odpowiedz == IDYES;
-}
+bool TFrmMain::Pytaj(const AnsiString& tekst, unsigned ikona) { return PytajZWatku(tekst, ikona); }
 
-void TFrmMain::Ostrzez(const AnsiString& tekst) {
-  Application->Synchronize([&] { Application->MessageBox(tekst, "Uwaga", MB_OK | MB_ICONWARNING); });
-}
+void TFrmMain::Ostrzez(const AnsiString& tekst) { OstrzezZWatku(tekst); }
 
 bool TFrmMain::SprawdzKontoOdbiorcy(TDmTRVKontrahent* kontrahent) {
   RozbijKonto(kontrahent->GetKonto(), NrBankuOdbiorcy, KontoOdbiorcy);
@@ -290,18 +257,8 @@ void TFrmMain::ZapiszPrzelewyLaczone(int pierwsza, TDmTRVKontrahent* kontrahent)
 
 // ---------------------------------------------------------------- export operations
 
-namespace {
-
-// Closes and frees the export files when the operation ends, however it ends.
-struct ZamknijNaKoniec {
-  pelt1::TFPeltBase* forma;
-  ~ZamknijNaKoniec() { forma->ZamknijPliki(); }
-};
-
-}  // namespace
-
 void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
-  ZamknijNaKoniec zamykanie{this};
+  TZamykaniePlikow zamykanie{this};
   PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
   // "Yes" to stop ends the run as stopped: no closing message.
   if (PytajOKontoFirmyPojedynczo() &&
@@ -347,7 +304,7 @@ void TFrmMain::EksportujPojedynczo(TFmTRVProgress* okno) {
 }
 
 void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
-  ZamknijNaKoniec zamykanie{this};
+  TZamykaniePlikow zamykanie{this};
   PamiecRozliczenia = std::make_shared<TPamiecRozliczenia>();
   if (!SprawdzKontoFirmy(Platnik.Konto, [this](const AnsiString& t) { return Pytaj(t, 0); })) Abort();
   if (WybraneDokumenty.GetCount() == 0) return;
@@ -382,10 +339,7 @@ void TFrmMain::EksportujLaczac(TFmTRVProgress* okno) {
       DoRozliczenia.clear();
     };
 
-  const int ilosc = ListyFaktur && ListyKorekt
-                        ? std::min({Kontrahenci.GetCount(), static_cast<int>(ListyFaktur->size()),
-                                    static_cast<int>(ListyKorekt->size())})
-                        : 0;
+  const int ilosc = LiczbaZebranychKontrahentow();
   int ostatniProcent = 0;
   for (int i = 0; i < ilosc; ++i) {
     // A stop is taken between contractors, never between a contractor's

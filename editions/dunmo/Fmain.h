@@ -6,6 +6,7 @@
 // with payment documents, one per document or one per contractor for the
 // combined export. The Feltra window derives from it.
 #include "export/Cpelt1.h"
+#include "export/FmainArchiwum.h"
 #include "export/FmainLaczenie.h"
 #include "export/FmainRozlicz.h"
 #include "export/Pelt1.h"
@@ -24,14 +25,11 @@ namespace dunmo {
 // become blanks. Corrections are not listed.
 AnsiString TekstListyPrzelewow(const std::vector<AnsiString>& nazwy, const std::vector<TListaDokumentow*>& faktury);
 
-class TFrmMain : public pelt1::TFPeltBase {
+class TFrmMain : public pelt1::TFPeltBase, public TKontrolkiArchiwum {
 public:
   explicit TFrmMain(TComponent* AOwner, const AnsiString& nazwaKonfiguracji = "DUNMO");
   ~TFrmMain() override;
 
-  TLabel* Label6 = nullptr;
-  TEdit* EdKatalogArchiwum = nullptr;
-  TSpeedButton* SBKatalogArchiwum = nullptr;
   TMExceptionDialog* ExDlg = nullptr;
 
   // The payee of the transfer being written (RozbijKonto of its account).
@@ -65,7 +63,6 @@ public:
 
   void FormShow(TObject* Sender);
   void EdKatalogArchiwumChange(TObject* Sender);
-  void SBKatalogArchiwumClick(TObject* Sender);
 
 protected:
   // Text 17 of a payment starts with it.

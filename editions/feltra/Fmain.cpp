@@ -85,15 +85,12 @@ void TFrmMain::ZapiszUstawienia(TMConfig* zbior) {
 }
 
 void TFrmMain::WczytajUstawienia(TMConfig* zbior) {
-  try {
+  // A missing key ends these two; the base form's keys are read all the same.
+  CzytajDoPierwszegoBraku([&] {
     if (TMCfgParam* p = zbior->ParamByName("ParPowiadomLaczZob"); p->Tag == 0)
       CBPowiadomLaczZob->SetChecked(StrToInt(Trim(p->GetValue())) != 0);
     if (TMCfgParam* p = zbior->ParamByName("ParArchiwumDir"); p->Tag == 0) EdKatalogArchiwum->SetText(p->GetValue());
-  } catch (const EAbort&) {
-    throw;
-  } catch (...) {
-    // A missing key ends these two; the base form's keys are read all the same.
-  }
+  });
   pelt1::TFPeltBase::WczytajUstawienia(zbior);
 }
 

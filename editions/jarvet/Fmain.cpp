@@ -13,9 +13,7 @@
 #include "vcl/ui/Dialogs.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace jarvet {
 
@@ -49,12 +47,7 @@ void TFrmMain::FormShow(TObject* Sender) {
 
 void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do systemu MiniBank");
-  std::error_code blad;
-  AnsiString katalog = std::filesystem::current_path(blad).string();
-  if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
-  UstawDomyslneEksportu(katalog, "Przelewy.unl", "Pliki MiniBanku (Przelewy*.unl)|*.unl|Wszystkie pliki (*.*)|*", 1);
-  TylkoPrzelew();
-  DatyZDokumentuIPrzelewu();
+  UstawDomyslnePrzelewow("Przelewy.unl", "Pliki MiniBanku (Przelewy*.unl)|*.unl|Wszystkie pliki (*.*)|*", 1);
 }
 
 // ---------------------------------------------------------------- files

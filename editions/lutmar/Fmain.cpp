@@ -9,9 +9,7 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Dialogs.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace lutmar {
 
@@ -34,12 +32,7 @@ void TFrmMain::MStatusButtonBarButtonClick(TMStatusButtonBar* Sender, TMStatusBu
 
 void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do Systemu HomeCash");
-  std::error_code blad;
-  AnsiString katalog = std::filesystem::current_path(blad).string();
-  if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
-  UstawDomyslneEksportu(katalog, "HomeCash.pli", "Pliki Lutmar (Lutmar*.pli)|*.pli|Wszystkie pliki (*.*)|*", 1);
-  TylkoPrzelew();
-  DatyZDokumentuIPrzelewu();
+  UstawDomyslnePrzelewow("HomeCash.pli", "Pliki Lutmar (Lutmar*.pli)|*.pli|Wszystkie pliki (*.*)|*", 1);
 }
 
 void TFrmMain::WczytajDaneFirmy() {
