@@ -11,10 +11,12 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/PokazWykazu.h"
+#include "tests/support/WyborWPolu.h"
 #include "vcl/ui/Windows.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -41,8 +43,7 @@ namespace {
 class WykazKontrahentow : public WykazOknaTest<TDmTRVListaKontrahentow, TFmTRVWykazKontrahentow> {
 protected:
   void SetUp() override {
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     WykazOknaTest::SetUp();
     baza->ExecSQL(
         "insert into Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca, Producent, KodKarty, Miasto, Staly, Aktywny) "
@@ -156,12 +157,10 @@ TEST_F(WykazKontrahentow, TheActivityFilterOnlyWhereTheListAllowsIt) {
   auto okno = Okno(0);
   Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
     EXPECT_EQ(o->CbFiltrAktywni->GetItemIndex(), 0);
-    o->CbFiltrAktywni->SetItemIndex(1);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 1);
     EXPECT_EQ(lista->FiltrAktywni, 1);
     EXPECT_EQ(Idy(), (std::vector<int>{7}));
-    o->CbFiltrAktywni->SetItemIndex(2);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 2);
     EXPECT_EQ(lista->FiltrAktywni, 2);
     EXPECT_EQ(Idy().size(), 7u);
   });
@@ -173,8 +172,7 @@ TEST_F(WykazKontrahentow, TheActivityFilterOnlyWhereTheListAllowsIt) {
     EXPECT_FALSE(o->LblFiltrAktywni->GetEnabled());
     PressKey(o, VK_F6);
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
-    o->CbFiltrAktywni->SetItemIndex(1);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 1);
     EXPECT_EQ(lista->FiltrAktywni, 0);
   });
 }

@@ -8,10 +8,12 @@
 #include "framework/Ftrvprgr.h"
 #include "prices/Dtrvliha.h"
 #include "prices/Ftrvwyha.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
@@ -31,8 +33,7 @@ class WykazHarmonogramu : public WykazOknaTest<TDmTRVListaHarmWpisow, TFmTRVWyka
 protected:
   void SetUp() override {
     WykazOknaTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, CenaEw, CenaDet, Stawka, Zmiana) values "
                   "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', 2.15, 3.49, 500, 1)");
     baza->ExecSQL(
@@ -83,8 +84,7 @@ TEST_F(WykazHarmonogramu, KeysSwitchTheKindOfEntriesAndTheFilter) {
     PressKey(o, VK_F6);
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->CbFiltrStatus);
     o->CbFiltrStatus->SetDroppedDown(false);
-    o->CbFiltrStatus->SetItemIndex(2);
-    o->ZmianaKontrolki(o->CbFiltrStatus);
+    WybierzWPolu(o, o->CbFiltrStatus, 2);
     EXPECT_EQ(lista->FiltrStatus, 2);
     ASSERT_EQ(lista->GetIlosc(), 1);
     EXPECT_EQ(lista->GetId(), 3);
