@@ -53,12 +53,7 @@ protected:
   AnsiString Jedno(const AnsiString& sql) { return trvtest::Jedno(*baza, sql); }
   // The next edit form's turn.
   void Formularz(std::function<void(TFmTRVFormularzKoduWazonego*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzKoduWazonego*>(f);
-      ASSERT_NE(fm, nullptr);
-      krok(fm);
-      if (fm->GetModalResult() == 0) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzKoduWazonego>(script, krok);
   }
   // Types the text into the edit and leaves it, as the user does.
   static void Wpisz(TFmTRVFormularzKoduWazonego* f, TEdit* edycja, const AnsiString& tekst) {
