@@ -18,6 +18,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
@@ -98,8 +99,7 @@ TEST_F(Kraje, TheListAndItsWindow) {
     auto* o = static_cast<TFmTRVWykazKrajow*>(f);
     CheckWindow(o, "WykazKrajow");
     ASSERT_TRUE(lista->Znajdz(2, -1));
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(script.boxes.back().Text, "Czy na pewno chcesz usunąć ten kraj (z listy, oczywiście) ?");
     EXPECT_EQ(lista->GetIlosc(), 3);
     f->SetModalResult(mrCancel);

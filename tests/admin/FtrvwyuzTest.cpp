@@ -23,6 +23,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -221,19 +222,16 @@ TEST_F(WykazUzytkownikow, DeleteAndRestoreAskFirst) {
   auto okno = Okno(0);
   Pokaz(okno.get(), [this](TFmTRVWykazUzytkownikow* o) {
     ASSERT_TRUE(lista->Znajdz(3, -1));
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     ASSERT_EQ(script.boxes.size(), 1u);
     EXPECT_THAT(script.boxes[0], Komunikat("Użytkownicy", "Czy na pewno chcesz usunąć tego użytkownika ?"));
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 3, 5, 6}));
     ASSERT_TRUE(lista->Znajdz(3, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 5, 6}));
     // The logged-in user cannot delete himself: the error shows and the row stays.
     ASSERT_TRUE(lista->Znajdz(1, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     auto bledy = TakeExceptions();
     ASSERT_EQ(bledy.size(), 1u);
     EXPECT_EQ(bledy[0].code, "WD2804");

@@ -13,6 +13,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -52,8 +53,7 @@ TEST_F(WykazWalut, TheFilterAndTheQuestionsOfDeleteAndRestore) {
     ASSERT_TRUE(lista->Znajdz(3, -1));
     EXPECT_TRUE(o->CzyMoznaUsunac());
     EXPECT_FALSE(o->CzyMoznaPrzywrocic());
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(script.boxes.back().Text, "Czy na pewno usunąć tą walutę z listy aktywnych ?");
     EXPECT_EQ(Aktywny(3), 1);
     // F6 from the grid opens the filter; "usunięte" lists the deleted one alone.

@@ -20,6 +20,7 @@
 #include "tests/support/TekstyKolumny.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -421,8 +422,7 @@ TEST_F(WykazParametrow, DeletingAsksFirst) {
   auto okno = Okno();
   Pokaz(okno.get(), [&](TFmTRVWykazKthParam* o) {
     lista->UstawIndeks(1);
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     ASSERT_FALSE(script.boxes.empty());
     EXPECT_THAT(script.boxes.back(),
                 Komunikat("Parametry sklepów", "Czy na pewno chcesz usunąć ten parametr sklepów ?"));

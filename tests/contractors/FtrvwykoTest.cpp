@@ -16,6 +16,7 @@
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/PokazWykazu.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WyborWPolu.h"
 #include "vcl/ui/Windows.h"
 #include "qx7data/Kmquery.h"
@@ -265,11 +266,9 @@ TEST_F(WykazKontrahentow, DeleteAndRestoreAskFirstAndNeedRight14) {
     EXPECT_TRUE(o->CzyMoznaUsunac());
     EXPECT_FALSE(o->CzyMoznaPrzywrocic());
     EXPECT_EQ(Przycisk(o, "Del")->GetText(), "Usuń");
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 1);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 0);
     // The refresh keeps the row, now inactive: restore is offered.
     ASSERT_EQ(lista->GetId(), 2);
@@ -279,8 +278,7 @@ TEST_F(WykazKontrahentow, DeleteAndRestoreAskFirstAndNeedRight14) {
     o->GetIkony(obraz, maska);
     EXPECT_EQ(obraz, 11);
     EXPECT_EQ(maska, 0);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 1);
     o->GetIkony(obraz, maska);
     EXPECT_EQ(maska, -1);

@@ -14,6 +14,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -211,11 +212,9 @@ TEST_F(KodyWazoneOkno, ATakenPrefixIsRefusedAndAFormatKeepsItsOwn) {
 TEST_F(KodyWazoneOkno, DeletingAsksFirstAndNoKeepsTheRow) {
   auto okno = Okno();
   Pokaz(okno.get(), [this](TFmTRVWykazKodowWazonych* o) {
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(Jedno("select count(*) from KodWazony"), "3");
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
   });
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_THAT(script.boxes[0],

@@ -13,6 +13,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -102,13 +103,11 @@ TEST_F(WykazHarmonogramu, DeleteAndRestoreAskAndNeedTheRight) {
     ASSERT_TRUE(lista->Znajdz(2, -1));
     EXPECT_TRUE(o->CzyMoznaUsunac());
     EXPECT_FALSE(o->CzyMoznaPrzywrocic());
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_THAT(script.boxes.back(),
                 Komunikat("Harmonogram Zmian Cen", "Czy na pewno usunąć ten wpis z harmonogramu ?"));
     EXPECT_EQ(Aktywny(2), "1");
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Aktywny(2), "0");
     ASSERT_TRUE(lista->Znajdz(2, -1));
     int obraz = -1, maska = -1;
