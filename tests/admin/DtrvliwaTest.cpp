@@ -7,6 +7,7 @@
 #include "controls/Cfgparam.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
+#include "tests/admin/KursEuroTestSupport.h"
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -39,9 +40,7 @@ protected:
     return p ? p->GetAsExtended() : -1;
   }
   void UstawEuro(const std::string& wartosc) {
-    TTRVParametryKonfiguracji zbior;
-    zbior.DodajParametr("EURO", wartosc, 0);
-    baza->ZapiszKonfiguracje(&zbior, "KursyWalut");
+    trvtest::ZapiszKursEuro(*baza, wartosc);
   }
   std::vector<std::string> Waluty() { return Wiersze("select Kod, Nazwa, Kurs, KursZak, Aktywny from Waluta order by WalId"); }
   TDataModulePtr<TDmTRVListaWalut> lista;

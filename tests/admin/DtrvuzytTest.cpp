@@ -16,6 +16,7 @@
 #include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvhaslo.h"
 
@@ -680,8 +681,7 @@ TEST_F(WyborSklepow, ALinkOfAShopTheFilterHidesSurvivesThePick) {
       auto* okno = dynamic_cast<TFmTRVWykazKontrahentow*>(f);
       ASSERT_NE(okno, nullptr);
       for (int i : p.filtry) {
-        okno->CbFiltrAktywni->SetItemIndex(i);
-        okno->ZmianaKontrolki(okno->CbFiltrAktywni);
+        trvtest::WybierzWPolu(okno, okno->CbFiltrAktywni, i);
         okno->AktywujKontrolke(okno->GrDane);
       }
       if (p.odznacz) okno->OdznaczWszystkie();

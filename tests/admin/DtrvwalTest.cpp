@@ -9,6 +9,7 @@
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/ListaWierszy.h"
+#include "tests/support/PrawaUzytkownika.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -53,11 +54,7 @@ protected:
     }
     return {0, ""};
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie where UzId = 1");
-    for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { trvtest::PrawaZalogowanego(*baza, prawa); }
 };
 
 TEST_F(Waluta, TheChecksBeforeASave) {

@@ -11,11 +11,14 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
+#include "tests/admin/KursEuroTestSupport.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
@@ -37,14 +40,11 @@ class Kraje : public BazaWykazowTest {
 protected:
   void SetUp() override {
     BazaWykazowTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     baza->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Znaczenie, Aktywny) values "
                   "(3, 'PLN', 'Złoty polski', 1, 1, 1, 1), (4, 'EUR', 'Euro', 4.3215, 4.2874, 2, 1), "
                   "(5, 'CZK', 'Korona czeska', 0.1765, 0.17, 2, 1)");
-    TTRVParametryKonfiguracji zbior;
-    zbior.DodajParametr("EURO", "4.3215", 0);
-    baza->ZapiszKonfiguracje(&zbior, "KursyWalut");
+    ZapiszKursEuro(*baza, "4.3215");
     baza->ExecSQL("insert into Kraj (KrajId, WalId, Kod, Nazwa) values (1, 3, 'PL', 'Polska'), "
                   "(2, 4, 'DE', 'Niemcy'), (3, 99, 'XX', 'Kraj bez waluty')");
     baza->ExecSQL("insert into KrajStawka (KrajId, Stawka) values (1, 2300), (1, 800), (1, 500), (1, -1), "
@@ -99,8 +99,7 @@ TEST_F(Kraje, TheListAndItsWindow) {
     auto* o = static_cast<TFmTRVWykazKrajow*>(f);
     CheckWindow(o, "WykazKrajow");
     ASSERT_TRUE(lista->Znajdz(2, -1));
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(script.boxes.back().Text, "Czy na pewno chcesz usunąć ten kraj (z listy, oczywiście) ?");
     EXPECT_EQ(lista->GetIlosc(), 3);
     f->SetModalResult(mrCancel);

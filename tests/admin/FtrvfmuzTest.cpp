@@ -19,11 +19,13 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/KlawiszNumeryczny.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WyborWPolu.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/ui/Buttons.h"
@@ -58,8 +60,7 @@ class FormularzUzytkownika : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     PrzepuszczajPostep();
     dbPath = CreateTestDatabase(tmp.Path());
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
@@ -335,8 +336,7 @@ TEST_F(FormularzUzytkownika, TheRolesAndTheCashiersFields) {
     // Role 4 of the back office, role 2 of the till.
     EXPECT_EQ(f->CbRolaUzytkownika->GetItemIndex(), 3);
     EXPECT_EQ(f->CbRolaKasjera->GetItemIndex(), 1);
-    f->CbRolaUzytkownika->SetItemIndex(1);
-    f->ZmianaKontrolki(f->CbRolaUzytkownika);
+    WybierzWPolu(f, f->CbRolaUzytkownika, 1);
     EXPECT_EQ(DekodujRoleUzytkownikaZUprawnien(f->GetUzytkownik()->Uprawnienia), 2);
     // A number outside 1..999 is dropped and the stored one shown again.
     f->AktywujKontrolke(f->EdNrKasjera);

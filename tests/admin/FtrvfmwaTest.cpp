@@ -10,6 +10,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -35,8 +36,7 @@ class FormularzWaluty : public BazaOknaTest {
 protected:
   void SetUp() override {
     BazaOknaTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     baza->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Spread, SpreadZak, Znaczenie, Aktywny) values "
                   "(1, 'PLN', 'Złoty polski', 1, 1, 0, 0, 1, 1), "
                   "(2, 'USD', 'Dolar amerykański', 3.95, 3.9, 0.01, 0, 2, 1)");

@@ -9,8 +9,10 @@
 #include "controls/Velstbtn.h"
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -40,8 +42,7 @@ class ZapisGrupy : public BazaOknaTest {
 protected:
   void SetUp() override {
     BazaOknaTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     UtworzWykazy();
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Skrot, Aktywny) values "
                   "(30, 'Sklep Północ Gdańsk', 'Północ', 1), (10, 'Sklep Śródmieście', 'Śródmieście', 1), "
@@ -81,12 +82,7 @@ protected:
     return l;
   }
   bool Uruchom(AnsiString& nazwa, bool zapis, std::function<void(Okno*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<Okno*>(f);
-      ASSERT_NE(d, nullptr);
-      krok(d);
-      if (d->GetModalResult() == 0) d->SetModalResult(mrCancel);
-    });
+    NaOknie<Okno>(script, krok);
     return ZapiszGrupeSklepow(nazwa, grupa.get(), zapis);
   }
   static TMStatusButton* Przycisk(Okno* d, const char* n) { return d->StatBar->FindButton(n); }

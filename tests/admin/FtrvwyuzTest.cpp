@@ -15,12 +15,16 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/PokazWykazu.h"
+#include "tests/support/PrawaUzytkownika.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
+#include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
@@ -42,8 +46,7 @@ class WykazUzytkownikow : public WykazOknaTest<TDmTRVListaUzytkownikow, TFmTRVWy
 protected:
   void SetUp() override {
     WykazOknaTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     baza->ExecSQL("update Uzytkownik set NrKasjera = 1 where UzId = 1");
     baza->ExecSQL(
         "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values "
@@ -70,11 +73,7 @@ protected:
     std::sort(idy.begin(), idy.end());
     return idy;
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie where UzId = 1");
-    for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { PrawaZalogowanego(*baza, prawa); }
 };
 
 TEST_F(WykazUzytkownikow, ItsLookAtAChainsHeadOffice) {
@@ -133,25 +132,21 @@ TEST_F(WykazUzytkownikow, FilterKeysActOnlyFromTheGridAndTheSameValueDoesNotRefr
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->CbFiltrAktywni);
     // The value already set: no refresh (a user added meanwhile does not show), the grid gets the focus.
     baza->ExecSQL("insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny) values (7, 'zosia', 'Zofia Kruk', 1)");
-    o->CbFiltrAktywni->SetItemIndex(0);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 0);
     EXPECT_EQ(lista->GetIlosc(), 5);
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
     // Another value refreshes.
-    o->CbFiltrAktywni->SetItemIndex(1);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 1);
     EXPECT_EQ(lista->FiltrAktywnych, 1);
     EXPECT_EQ(Idy(), (std::vector<int>{4}));
     o->AktywujKontrolke(o->GrDane);
     PressKey(o, VK_F5);
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->CbFiltrKtorzy);
     o->CbFiltrKtorzy->SetDroppedDown(false);
-    o->CbFiltrKtorzy->SetItemIndex(0);
-    o->ZmianaKontrolki(o->CbFiltrKtorzy);
+    WybierzWPolu(o, o->CbFiltrKtorzy, 0);
     EXPECT_EQ(lista->FiltrKtorzy, 0);
     EXPECT_EQ(Idy(), (std::vector<int>{4}));
-    o->CbFiltrAktywni->SetItemIndex(2);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 2);
     EXPECT_EQ(lista->FiltrAktywnych, 2);
     EXPECT_EQ(Idy(), (std::vector<int>{1, 3, 4, 5}));
     // Shift+F7 does nothing outside a head office (no window is asked for).
@@ -187,8 +182,7 @@ TEST_F(WykazUzytkownikow, TheShopPickFiltersAndItsCancelClearsTheFilter) {
     EXPECT_EQ(o->EdSklep->GetText(), "<nie wybrano>");
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 3, 5, 6}));
     // The sixth kind: users assigned to no shop.
-    o->CbFiltrKtorzy->SetItemIndex(5);
-    o->ZmianaKontrolki(o->CbFiltrKtorzy);
+    WybierzWPolu(o, o->CbFiltrKtorzy, 5);
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 3}));
   });
   script.VerifyAllUsed();
@@ -228,26 +222,22 @@ TEST_F(WykazUzytkownikow, DeleteAndRestoreAskFirst) {
   auto okno = Okno(0);
   Pokaz(okno.get(), [this](TFmTRVWykazUzytkownikow* o) {
     ASSERT_TRUE(lista->Znajdz(3, -1));
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     ASSERT_EQ(script.boxes.size(), 1u);
     EXPECT_THAT(script.boxes[0], Komunikat("Użytkownicy", "Czy na pewno chcesz usunąć tego użytkownika ?"));
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 3, 5, 6}));
     ASSERT_TRUE(lista->Znajdz(3, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 5, 6}));
     // The logged-in user cannot delete himself: the error shows and the row stays.
     ASSERT_TRUE(lista->Znajdz(1, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     auto bledy = TakeExceptions();
     ASSERT_EQ(bledy.size(), 1u);
     EXPECT_EQ(bledy[0].code, "WD2804");
     EXPECT_EQ(Idy(), (std::vector<int>{1, 2, 5, 6}));
     // Restoring among the deleted ones.
-    o->CbFiltrAktywni->SetItemIndex(1);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 1);
     EXPECT_EQ(Idy(), (std::vector<int>{3, 4}));
     ASSERT_TRUE(lista->Znajdz(4, -1));
     int obraz = -1, maska = -1;

@@ -7,10 +7,14 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "tests/admin/KursEuroTestSupport.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
+#include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
@@ -29,14 +33,11 @@ class WykazWalut : public WykazOknaTest<TDmTRVListaWalut, TFmTRVWykazWalut> {
 protected:
   void SetUp() override {
     WykazOknaTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     baza->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Znaczenie, Aktywny) values "
                   "(1, 'PLN', 'Złoty polski', 1, 1, 1, 1), (2, 'EUR', 'Euro', 4.3215, 4.2874, 2, 1), "
                   "(3, 'USD', 'Dolar amerykański', 3.9876, 3.9412, 2, 1), (4, 'CHF', 'Frank szwajcarski', 4.5, 4.45, 0, 0)");
-    TTRVParametryKonfiguracji zbior;
-    zbior.DodajParametr("EURO", "4.3215", 0);
-    baza->ZapiszKonfiguracje(&zbior, "KursyWalut");
+    ZapiszKursEuro(*baza, "4.3215");
     UtworzWykazy();
     lista = MakeDataModule<TDmTRVListaWalut>(nullptr, false, wykazy.get());
   }
@@ -52,16 +53,14 @@ TEST_F(WykazWalut, TheFilterAndTheQuestionsOfDeleteAndRestore) {
     ASSERT_TRUE(lista->Znajdz(3, -1));
     EXPECT_TRUE(o->CzyMoznaUsunac());
     EXPECT_FALSE(o->CzyMoznaPrzywrocic());
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(script.boxes.back().Text, "Czy na pewno usunąć tą walutę z listy aktywnych ?");
     EXPECT_EQ(Aktywny(3), 1);
     // F6 from the grid opens the filter; "usunięte" lists the deleted one alone.
     PressKey(o, VK_F6);
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->CbFiltrAktywne);
     o->CbFiltrAktywne->SetDroppedDown(false);
-    o->CbFiltrAktywne->SetItemIndex(1);
-    o->ZmianaKontrolki(o->CbFiltrAktywne);
+    WybierzWPolu(o, o->CbFiltrAktywne, 1);
     ASSERT_EQ(lista->GetIlosc(), 1);
     EXPECT_EQ(lista->GetId(), 4);
     EXPECT_FALSE(o->CzyMoznaUsunac());

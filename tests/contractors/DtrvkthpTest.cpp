@@ -16,9 +16,11 @@
 #include "tests/support/KodBledu.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TekstyKolumny.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -261,12 +263,7 @@ protected:
   // Edits parameter id (-1: a new one) in its form; krok is the person's turn.
   bool Edytuj(int id, std::function<void(TFmTRVFormularzKthParam*)> krok) {
     auto p = Parametr(id);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzKthParam*>(f);
-      ASSERT_NE(fm, nullptr);
-      krok(fm);
-      if (fm->GetModalResult() == 0) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzKthParam>(script, krok);
     return p->Edytuj();
   }
   // Types a text into row r of the value grid and commits it with Enter.
@@ -425,8 +422,7 @@ TEST_F(WykazParametrow, DeletingAsksFirst) {
   auto okno = Okno();
   Pokaz(okno.get(), [&](TFmTRVWykazKthParam* o) {
     lista->UstawIndeks(1);
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     ASSERT_FALSE(script.boxes.empty());
     EXPECT_THAT(script.boxes.back(),
                 Komunikat("Parametry sklepów", "Czy na pewno chcesz usunąć ten parametr sklepów ?"));

@@ -8,6 +8,7 @@
 #include "framework/Ftrvwyk.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
@@ -30,8 +31,7 @@ namespace {
 class ListaKontrahentow : public ListaTest<TDmTRVListaKontrahentow> {
 protected:
   void SetUp() override {
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     ListaTest::SetUp();
     baza->ExecSQL(
         "insert into Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca, Producent, KodKarty, Miasto, Ulica, Staly, "

@@ -318,14 +318,12 @@ TEST_F(FormularzKontrahenta, FtpServerChangeKeepsTheOtherFields) {
   EXPECT_EQ(f->EdPort->GetText(), "21");
   EXPECT_TRUE(f->CbTrybPasywny->GetChecked());
   Wpisz(f->EdSerwerFTP, "ftp2.klos.pl");
-  AnsiString serwer, uzytkownik, haslo;
-  int port = 0;
-  bool pasywny = false;
-  EXPECT_TRUE(OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, k->GetOpis(1)));
-  EXPECT_EQ(serwer, "ftp2.klos.pl");
-  EXPECT_EQ(port, 21);
-  EXPECT_TRUE(pasywny);
-  EXPECT_EQ(uzytkownik, "klos");
+  const DaneFtp ftp = CzytajDaneFtp(k->GetOpis(1));
+  EXPECT_TRUE(ftp.odczytane);
+  EXPECT_EQ(ftp.serwer, "ftp2.klos.pl");
+  EXPECT_EQ(ftp.port, 21);
+  EXPECT_TRUE(ftp.pasywny);
+  EXPECT_EQ(ftp.uzytkownik, "klos");
   // The password field as stored.
   EXPECT_EQ(k->GetOpis(1).substr(k->GetOpis(1).rfind(';')), ";");
   Wpisz(f->EdPort, "");
@@ -356,12 +354,10 @@ TEST_F(FormularzKontrahenta, FtpFieldsKeepTheStoredPassword) {
   EXPECT_EQ(PolaFtp(), (std::vector<std::string>{"ftp2.klos.pl", "21", "0", "klos", stare[4]}));
   // Another user: the password protected again for that user.
   Wpisz(f->EdUserID, "sklep7");
-  AnsiString serwer, uzytkownik, haslo;
-  int port = 0;
-  bool pasywny = true;
-  EXPECT_TRUE(OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, k->GetOpis(1)));
-  EXPECT_EQ(uzytkownik, "sklep7");
-  EXPECT_EQ(haslo, "Tajne#Haslo");
+  const DaneFtp ftp = CzytajDaneFtp(k->GetOpis(1));
+  EXPECT_TRUE(ftp.odczytane);
+  EXPECT_EQ(ftp.uzytkownik, "sklep7");
+  EXPECT_EQ(ftp.haslo, "Tajne#Haslo");
   EXPECT_EQ(f->EdSerwerFTP->GetText(), "ftp2.klos.pl");
   for (TEdit* e : {f->EdSerwerFTP, f->EdPort, f->EdUserID, f->EdKatalogZdalny, f->EdKatalogLokalny})
     EXPECT_EQ(e->GetText().find("Tajne"), std::string::npos) << e->GetName();
@@ -413,11 +409,9 @@ TEST_F(FormularzKontrahenta, FtpPasswordButton) {
   const std::vector<std::string> pola = PolaFtp();
   EXPECT_EQ(std::vector<std::string>(pola.begin(), pola.begin() + 4),
             (std::vector<std::string>{"ftp.klos.pl", "21", "1", "klos"}));
-  AnsiString serwer, uzytkownik, haslo;
-  int port = 0;
-  bool pasywny = false;
-  EXPECT_TRUE(OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, k->GetOpis(1)));
-  EXPECT_EQ(haslo, "Łódź-2026");
+  const DaneFtp ftp = CzytajDaneFtp(k->GetOpis(1));
+  EXPECT_TRUE(ftp.odczytane);
+  EXPECT_EQ(ftp.haslo, "Łódź-2026");
   EXPECT_EQ(k->GetOpis(1).find("Łódź-2026"), std::string::npos);
   // Cancelled: nothing changes and Enter stays on the button.
   const std::string poOk = k->GetOpis(1);

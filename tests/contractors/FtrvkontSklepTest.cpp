@@ -20,6 +20,7 @@
 #include "stock/Dtrvmag.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/WyborWPolu.h"
 #include "trvdb/Trvprawa.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -302,8 +303,7 @@ TEST_F(FormularzKontrahentaSklep, KeysPressTheButtonsBesideTheFields) {
   EXPECT_EQ(k->GetOpis(61), "2");
   EXPECT_EQ(k->GetPoleAdresu(1, 1), "Adres 2");
   f->AktywujKontrolke(f->CbAdresy);
-  f->CbAdresy->SetItemIndex(0);
-  f->ZmianaKontrolki(f->CbAdresy);
+  WybierzWPolu(f.get(), f->CbAdresy, 0);
   script.AnswerBox(IDYES);
   PressKey(f->CbAdresy, VK_DELETE);
   ASSERT_EQ(script.boxes.size(), 1u);
@@ -627,8 +627,7 @@ TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
     f->DaneDoKontrolki(f->CbDomyslnyAdres);
   };
   auto usun = [&](int nr) {
-    f->CbAdresy->SetItemIndex(nr);
-    f->ZmianaKontrolki(f->CbAdresy);
+    WybierzWPolu(f.get(), f->CbAdresy, nr);
     script.AnswerBox(IDYES);
     Click(f->SbUsunAdres);
   };
@@ -690,8 +689,7 @@ TEST_F(FormularzKontrahentaSklep, RemovingAnAddressInFrontOfTheDefaultKeepsThatA
   k->UstawOpis(62, "1");
   f->DaneDoKontrolki(f->CbAdresy);
   f->DaneDoKontrolki(f->CbDomyslnyAdres);
-  f->CbAdresy->SetItemIndex(0);
-  f->ZmianaKontrolki(f->CbAdresy);
+  WybierzWPolu(f.get(), f->CbAdresy, 0);
   script.AnswerBox(IDYES);
   Click(f->SbUsunAdres);
   EXPECT_EQ(k->GetOpis(61), "2");
@@ -701,8 +699,7 @@ TEST_F(FormularzKontrahentaSklep, RemovingAnAddressInFrontOfTheDefaultKeepsThatA
   f->ZatwierdzKontrolki();
   EXPECT_EQ(k->GetOpis(62), "0");
   // An address behind the default leaves its number.
-  f->CbAdresy->SetItemIndex(1);
-  f->ZmianaKontrolki(f->CbAdresy);
+  WybierzWPolu(f.get(), f->CbAdresy, 1);
   script.AnswerBox(IDYES);
   Click(f->SbUsunAdres);
   EXPECT_EQ(k->GetOpis(61), "1");

@@ -2,6 +2,7 @@
 // for equal entries, the password trimmed, Esc leaving the caller's text.
 #include "contractors/Ftrvpwd.h"
 #include "controls/Velstbtn.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -20,12 +21,7 @@ class HasloFtp : public UiTest {
 protected:
   // Runs PodajHasloFtp with the dialog driven by krok.
   bool Podaj(AnsiString& haslo, std::function<void(TFmTRVPWD*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVPWD*>(f);
-      ASSERT_NE(d, nullptr);
-      krok(d);
-      if (d->GetModalResult() == mrNone) d->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVPWD>(script, krok);
     return PodajHasloFtp(haslo);
   }
   static bool OkWlaczony(TFmTRVPWD* d) { return d->StatBar->FindButton("OK")->GetEnabled(); }

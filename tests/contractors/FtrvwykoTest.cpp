@@ -11,10 +11,13 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvprgr.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/PokazWykazu.h"
+#include "tests/support/UsunKlawiszemDel.h"
+#include "tests/support/WyborWPolu.h"
 #include "vcl/ui/Windows.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -41,8 +44,7 @@ namespace {
 class WykazKontrahentow : public WykazOknaTest<TDmTRVListaKontrahentow, TFmTRVWykazKontrahentow> {
 protected:
   void SetUp() override {
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     WykazOknaTest::SetUp();
     baza->ExecSQL(
         "insert into Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca, Producent, KodKarty, Miasto, Staly, Aktywny) "
@@ -156,12 +158,10 @@ TEST_F(WykazKontrahentow, TheActivityFilterOnlyWhereTheListAllowsIt) {
   auto okno = Okno(0);
   Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
     EXPECT_EQ(o->CbFiltrAktywni->GetItemIndex(), 0);
-    o->CbFiltrAktywni->SetItemIndex(1);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 1);
     EXPECT_EQ(lista->FiltrAktywni, 1);
     EXPECT_EQ(Idy(), (std::vector<int>{7}));
-    o->CbFiltrAktywni->SetItemIndex(2);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 2);
     EXPECT_EQ(lista->FiltrAktywni, 2);
     EXPECT_EQ(Idy().size(), 7u);
   });
@@ -173,8 +173,7 @@ TEST_F(WykazKontrahentow, TheActivityFilterOnlyWhereTheListAllowsIt) {
     EXPECT_FALSE(o->LblFiltrAktywni->GetEnabled());
     PressKey(o, VK_F6);
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->GrDane);
-    o->CbFiltrAktywni->SetItemIndex(1);
-    o->ZmianaKontrolki(o->CbFiltrAktywni);
+    WybierzWPolu(o, o->CbFiltrAktywni, 1);
     EXPECT_EQ(lista->FiltrAktywni, 0);
   });
 }
@@ -267,11 +266,9 @@ TEST_F(WykazKontrahentow, DeleteAndRestoreAskFirstAndNeedRight14) {
     EXPECT_TRUE(o->CzyMoznaUsunac());
     EXPECT_FALSE(o->CzyMoznaPrzywrocic());
     EXPECT_EQ(Przycisk(o, "Del")->GetText(), "Usuń");
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 1);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 0);
     // The refresh keeps the row, now inactive: restore is offered.
     ASSERT_EQ(lista->GetId(), 2);
@@ -281,8 +278,7 @@ TEST_F(WykazKontrahentow, DeleteAndRestoreAskFirstAndNeedRight14) {
     o->GetIkony(obraz, maska);
     EXPECT_EQ(obraz, 11);
     EXPECT_EQ(maska, 0);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 2"), 1);
     o->GetIkony(obraz, maska);
     EXPECT_EQ(maska, -1);

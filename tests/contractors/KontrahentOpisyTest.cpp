@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using trvtest::CzytajDaneFtp;
+using trvtest::DaneFtp;
 using trvtest::UstawKluczHaslaFtp;
 
 namespace {
@@ -248,15 +250,13 @@ TEST_F(KontrahentOpisy, FtpTextRoundTripsWithoutThePasswordInClear) {
   const AnsiString tekst = ZakodujDaneFTP(" ftp.sklep;kraków.pl ", 21, true, " sklep 2 ", " tajne!Hasło ");
   EXPECT_EQ(tekst.find("tajne"), std::string::npos);
   EXPECT_EQ(tekst.substr(0, tekst.find(";1;")), "ftp.sklep\\3Bkraków.pl;21");
-  AnsiString serwer, uzytkownik, haslo;
-  int port = 0;
-  bool pasywny = false;
-  EXPECT_TRUE(OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, tekst));
-  EXPECT_EQ(serwer, "ftp.sklep;kraków.pl");
-  EXPECT_EQ(port, 21);
-  EXPECT_TRUE(pasywny);
-  EXPECT_EQ(uzytkownik, "sklep 2");
-  EXPECT_EQ(haslo, "tajne!Hasło");
+  const DaneFtp ftp = CzytajDaneFtp(tekst);
+  EXPECT_TRUE(ftp.odczytane);
+  EXPECT_EQ(ftp.serwer, "ftp.sklep;kraków.pl");
+  EXPECT_EQ(ftp.port, 21);
+  EXPECT_TRUE(ftp.pasywny);
+  EXPECT_EQ(ftp.uzytkownik, "sklep 2");
+  EXPECT_EQ(ftp.haslo, "tajne!Hasło");
 
   struct Przypadek {
     const char* tekst;
@@ -271,11 +271,12 @@ TEST_F(KontrahentOpisy, FtpTextRoundTripsWithoutThePasswordInClear) {
       {"", false, "", -1, false},
   };
   for (const auto& p : przypadki) {
-    EXPECT_EQ(OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, p.tekst), p.ok) << p.tekst;
-    EXPECT_EQ(serwer, p.serwer) << p.tekst;
-    EXPECT_EQ(port, p.port) << p.tekst;
-    EXPECT_EQ(pasywny, p.pasywny) << p.tekst;
-    EXPECT_EQ(haslo, "") << p.tekst;
+    const DaneFtp d = CzytajDaneFtp(p.tekst);
+    EXPECT_EQ(d.odczytane, p.ok) << p.tekst;
+    EXPECT_EQ(d.serwer, p.serwer) << p.tekst;
+    EXPECT_EQ(d.port, p.port) << p.tekst;
+    EXPECT_EQ(d.pasywny, p.pasywny) << p.tekst;
+    EXPECT_EQ(d.haslo, "") << p.tekst;
   }
 }
 

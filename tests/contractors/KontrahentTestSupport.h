@@ -27,6 +27,19 @@ inline void UstawKluczHaslaFtp(const std::string& klucz) {
     r.WriteString("KluczHaslaFtp", klucz);
 }
 
+// The FTP data a contractor's description field holds, as read back.
+struct DaneFtp {
+  bool odczytane = false;
+  AnsiString serwer, uzytkownik, haslo;
+  int port = 0;
+  bool pasywny = false;
+};
+inline DaneFtp CzytajDaneFtp(const AnsiString& tekst) {
+  DaneFtp d;
+  d.odczytane = OdczytajDaneFTP(d.serwer, d.port, d.pasywny, d.uzytkownik, d.haslo, tekst);
+  return d;
+}
+
 class KontrahentBazaTest : public DbTest {
 protected:
   void TearDown() override {

@@ -15,6 +15,7 @@
 #include "framework/Ftrvwyk.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "tests/support/WyborWPolu.h"
 
 #include <gtest/gtest.h>
 
@@ -192,8 +193,7 @@ TEST_F(SklepUzytkownicy, ALinkOfAUserTheFilterHidesSurvivesThePick) {
     script.OnModal([](TCustomForm* w) {
       auto* okno = dynamic_cast<TFmTRVWykazUzytkownikow*>(w);
       ASSERT_NE(okno, nullptr);
-      okno->CbFiltrAktywni->SetItemIndex(0);
-      okno->ZmianaKontrolki(okno->CbFiltrAktywni);
+      WybierzWPolu(okno, okno->CbFiltrAktywni, 0);
       okno->AktywujKontrolke(okno->GrDane);
       okno->Zaznaczone->Add(-1, 24);
       okno->PoZmianieZaznaczenia(true);

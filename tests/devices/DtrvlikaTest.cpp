@@ -13,6 +13,7 @@
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Velcont.h"
+#include "tests/devices/ZleceniaTestSupport.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "vcl/core/Registry.h"
@@ -346,7 +347,7 @@ public:
   void UstawTytul(bool) override { SetCaption("Urządzenia"); }
 };
 
-class Zatwierdzenie : public UiTest {
+class Zatwierdzenie : public BazaOknaTest {
 protected:
   static void SetUpTestSuite() {
     UruchomSterowniki(katalog, sterowniki, lista);
@@ -357,10 +358,7 @@ protected:
     delete katalog;
   }
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    dbPath = CreateTestDatabase(tmp.Path());
-    baza->Polacz(dbPath, 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->SetBlokadaMigracjiWag(true);
     const std::string tu = "'" + baza->GetNazwaStanowiska() + "'";
     baza->ExecSQLSkrypt(
@@ -370,11 +368,6 @@ protected:
         "(3, 1, 3, 'Kasa 3', 1, 'KS_GAMMA', " + tu + "), (5, 1, 1, 'Waga', 2, 'WG_ETYKIETA', " + tu + "),"
         "(6, 1, 3, 'Posnet Thermal HD', 3, 'DF_POSNET', " + tu + "), (7, 1, 4, 'Drukarka zapasowa', 3, '', " + tu + ")");
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, lista, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
   }
   TDataModulePtr<TDmTRVListaKas> Lista(int operacja, TDmTRVHarmonogramSerKas* harmonogram = nullptr,
                                        TDmTRVDokument* dokument = nullptr) {
@@ -406,9 +399,6 @@ protected:
   static TempDir* katalog;
   static std::vector<std::unique_ptr<TTRVSterownikZewnetrzny>>* sterowniki;
   static TList* lista;
-  std::string dbPath;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TVelSetOfIntegers paragony;
 };
 
@@ -687,10 +677,7 @@ TEST_F(Zatwierdzenie, TillReceiptImportGoesThroughTheDriverAndTheTillServer) {
   EXPECT_EQ(wywolania, (std::vector<std::pair<int, bool>>{{1, false}}));
   EXPECT_EQ(wykazy->TytulZlecen, "IMPORT PARAGONU");
   TTRVListaZlecenSerKas zlecenia(baza.get());
-  zlecenia.KasaId = 2;
-  zlecenia.Filtr = 7;
-  zlecenia.DodajTyp(3);
-  zlecenia.Odswiez();
+  OdswiezZlecenia(zlecenia, 2, 3);
   EXPECT_EQ(zlecenia.GetIlosc(), 1);
   // For a document the import's receipt comes back; a negative id failed.
   auto dokument = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());

@@ -10,6 +10,7 @@
 #include "qx7tools/Mexcept.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -23,20 +24,17 @@ namespace {
 
 using trvtest::Wait;
 
-class Waga : public trvtest::UiTest {
+class Waga : public trvtest::BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    dbPath = trvtest::CreateTestDatabase(tmp.Path());
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    ASSERT_TRUE(baza->Polacz(dbPath, 3, "", "", false));
+    BazaOknaTest::SetUp();
+    ASSERT_TRUE(baza->GetPolaczenieAktywne());
   }
   void TearDown() override {
     skala.reset();
     wykazy.reset();
     sterownik.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::TearDown();
   }
   void Ustawienia(const char* typ, const char* kod) {
     TRegistry reg;
@@ -77,11 +75,8 @@ protected:
     return z;
   }
 
-  std::string dbPath;
-  std::unique_ptr<TTRVBazaDanych> baza;
   TList lista;
   std::unique_ptr<TTRVSterownikZewnetrzny> sterownik;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TDataModulePtr<TDmTRVWagaPrzyKasie> skala;
 };
 

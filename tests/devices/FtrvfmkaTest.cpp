@@ -21,6 +21,7 @@
 #include "goods/catalogue/Ftrvdras.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
+#include "tests/devices/ZleceniaTestSupport.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -112,13 +113,6 @@ protected:
     element.reset();
     BazaOknaTest::TearDown();
   }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie");
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
   // Opens the form of a stored device (id) or of a new one of that kind.
   bool Edytuj(int id, int rodzaj, std::function<void(TFmTRVFormularzKasy*)> krok) {
     element.reset();
@@ -141,6 +135,16 @@ protected:
     });
     return element->Edytuj();
   }
+  // F7 and Ctrl+F7 in the form: the rates' download fails with one error
+  // about the transmission, kept in blad.
+  void NieudanePobranieStawek(TFmTRVFormularzKasy* fm, ShownException& blad) {
+    PressKey(fm, VK_F7);
+    PressKey(fm, VK_F7, {ssCtrl});
+    auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_NE(bledy[0].message.find("Błąd transmisji z drukarką"), std::string::npos) << bledy[0].message;
+    blad = bledy[0];
+  }
   static std::string Tekst(TMCustomGrid* g, int c, int r) {
     AnsiString t;
     g->DoGetText(c, r, t);
@@ -152,10 +156,7 @@ protected:
   // The orders of a device of one kind: "opis|numer" each.
   std::vector<std::string> Zlecenia(int kasaId, int typ) {
     TTRVListaZlecenSerKas l(baza.get());
-    l.KasaId = kasaId;
-    l.Filtr = 7;
-    l.DodajTyp(typ);
-    l.Odswiez();
+    OdswiezZlecenia(l, kasaId, typ);
     std::vector<std::string> w;
     for (int i = 0; i < l.GetIlosc(); ++i) {
       TTRVZlecenieSerKas z(kasaId, "", 0, static_cast<std::uint8_t>(typ));
@@ -480,11 +481,8 @@ TEST_F(FormularzKasy, TransmissionsAskToSaveFirst) {
 
 TEST_F(FormularzKasy, AFailedDownloadClosesTheConnectionAndABusyPrinterRaises) {
   Edytuj(2, 0, [&](TFmTRVFormularzKasy* fm) {
-    PressKey(fm, VK_F7);
-    PressKey(fm, VK_F7, {ssCtrl});
-    auto bledy = TakeExceptions();
-    ASSERT_EQ(bledy.size(), 1u);
-    EXPECT_NE(bledy[0].message.find("Błąd transmisji z drukarką"), std::string::npos) << bledy[0].message;
+    ShownException blad;
+    ASSERT_NO_FATAL_FAILURE(NieudanePobranieStawek(fm, blad));
     EXPECT_EQ(zamkniecia, 1);
     EXPECT_EQ(element->PolaczenieDrukarki, 0);
     EXPECT_FALSE(drukarka.OtwarteSesje.Contains(2));
@@ -492,7 +490,7 @@ TEST_F(FormularzKasy, AFailedDownloadClosesTheConnectionAndABusyPrinterRaises) {
     // Another connection to this printer is open.
     drukarka.OtwarteSesje.Add(2);
     PressKey(fm, VK_F7, {ssCtrl});
-    bledy = TakeExceptions();
+    auto bledy = TakeExceptions();
     ASSERT_EQ(bledy.size(), 1u);
     EXPECT_EQ(bledy[0].code, "WD2847");
     drukarka.OtwarteSesje.Remove(2);
@@ -505,12 +503,9 @@ TEST_F(FormularzKasy, AFailedDownloadWhoseCloseFailsTooShowsTheDownloadsError) {
     throw std::runtime_error("Sterownik nie odpowiada");
   };
   Edytuj(2, 0, [&](TFmTRVFormularzKasy* fm) {
-    PressKey(fm, VK_F7);
-    PressKey(fm, VK_F7, {ssCtrl});
-    auto bledy = TakeExceptions();
-    ASSERT_EQ(bledy.size(), 1u);
-    EXPECT_NE(bledy[0].message.find("Błąd transmisji z drukarką"), std::string::npos) << bledy[0].message;
-    EXPECT_NE(bledy[0].description.find("Sterownik nie odpowiada"), std::string::npos) << bledy[0].description;
+    ShownException blad;
+    ASSERT_NO_FATAL_FAILURE(NieudanePobranieStawek(fm, blad));
+    EXPECT_NE(blad.description.find("Sterownik nie odpowiada"), std::string::npos) << blad.description;
     EXPECT_EQ(zamkniecia, 1);
     EXPECT_EQ(element->PolaczenieDrukarki, 0);
     EXPECT_EQ(fm->GrStawki->GetRows(), 8);

@@ -352,14 +352,22 @@ protected:
     o->Pokaz();
   }
   static std::string Tekst(TMEditor* e) { return e->GetText(); }
+  // The import window the import shows next: krok drives it once it has
+  // painted; widziane tells it was shown.
+  void NaOknieImportu(std::function<void(TFmTRVImportParagonu*)> krok) {
+    script.OnModal([this, krok](TCustomForm* f) {
+      auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
+      ASSERT_NE(o, nullptr);
+      widziane = true;
+      Application->ProcessMessages();
+      krok(o);
+    });
+  }
   // The names the import window shows in its first two rows; the import of
   // receipt 1 onto a document of type 33 is then cancelled.
   std::vector<std::string> NazwyDwochPozycji() {
     std::vector<std::string> nazwy;
-    script.OnModal([&](TCustomForm* f) {
-      auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-      ASSERT_NE(o, nullptr);
-      Application->ProcessMessages();
+    NaOknieImportu([&](TFmTRVImportParagonu* o) {
       for (int w : {0, 1}) {
         AnsiString n;
         o->GrPozycjeGetText(o->GrPozycje, 1, w, n);
@@ -370,6 +378,8 @@ protected:
     EXPECT_FALSE(ImportujParagonNaDokumentZKasy(Cel(33), 1, false, 7));
     return nazwy;
   }
+
+  bool widziane = false;
 };
 
 TEST_F(OknoImportuParagonu, GroupsCountersTotalsAndTheLook) {
@@ -451,12 +461,7 @@ TEST_F(OknoImportuParagonu, AFailingRowWritesNothingAndTheRetryPullsEachRowOnce)
   baza->ExecSQL("insert into PozPar (ParId, Kolejnosc, TowId, TypPozPar, Stawka, Ilosc, RabatKwot, WartoscBrutto)"
                 " values (1, 3, null, 0, 2300, 1, 0, 2.46)");
   TDmTRVDokument* d = Cel(33);
-  bool widziane = false;
-  script.OnModal([&](TCustomForm* f) {
-    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-    ASSERT_NE(o, nullptr);
-    widziane = true;
-    Application->ProcessMessages();
+  NaOknieImportu([&](TFmTRVImportParagonu* o) {
     EXPECT_EQ(Wiersze(o), "4:4.000+ 5:1.000+ -1:1.000+");
     script.AnswerBox(IDOK);
     o->StatBar->FindButton("OK")->DoClick();
@@ -521,12 +526,7 @@ TEST_F(OknoImportuParagonu, WithoutAChoiceTheKeysDoNothingAndOkWritesTheInitialC
   Ustaw(141, 1);
   Ustaw(140, 0);
   Kasa(1, "T:000000123", {{1, 0, 2, 12.60}, {3, 1, 2, 1.0}}, "2900000000017");
-  bool widziane = false;
-  script.OnModal([&](TCustomForm* f) {
-    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-    ASSERT_NE(o, nullptr);
-    widziane = true;
-    Application->ProcessMessages();
+  NaOknieImportu([&](TFmTRVImportParagonu* o) {
     EXPECT_EQ(o->LblUrzadzenie->GetCaption(), "Kasa:");
     EXPECT_EQ(o->StData->GetCaption(), DateToStr(EncodeDate(2026, 3, 14)));
     AnsiString nazwa;

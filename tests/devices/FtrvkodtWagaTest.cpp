@@ -12,6 +12,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvkodt.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbuft.h"
@@ -93,13 +94,7 @@ protected:
     });
   }
   bool Wybierz(std::function<void(TFmTRVKodTowaru*)> krok, int& towId, Extended& ilosc, bool& iloscPodana) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* o = dynamic_cast<TFmTRVKodTowaru*>(f);
-      ASSERT_NE(o, nullptr);
-      Application->ProcessMessages();
-      krok(o);
-      if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
-    });
+    trvtest::NaOknie<TFmTRVKodTowaru>(script, krok);
     AnsiString kod;
     bool zListy = false, kodWazony = false, wartoscWKodzie = false;
     Extended wartosc = 0;

@@ -10,9 +10,11 @@
 #include "framework/Dtrvlist.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "tests/devices/ZleceniaTestSupport.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/SysUtils.h"
 
@@ -27,32 +29,21 @@ using namespace trvtest;
 
 namespace {
 
-class OperacjeUrzadzen : public UiTest {
+class OperacjeUrzadzen : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    dbPath = CreateTestDatabase(tmp.Path());
-    baza->Polacz(dbPath, 3, "", "", false);
+    BazaOknaTest::SetUp();
     baza->SetBlokadaMigracjiWag(true);
     baza->ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny');"
         "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ) values "
         "(4, 1, 1, 'Kasa przy wejściu', 1, 'ELZAB'), (5, 1, 2, 'Kasa mięsna', 1, 'ELZAB'),"
         "(6, 1, 3, 'Posnet Thermal HD', 3, 'POSNET');");
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    UtworzWykazy();
   }
   std::string Oczekujace(int kasaId, int typ) {
     TTRVListaZlecenSerKas l(baza.get());
-    l.KasaId = kasaId;
-    l.Filtr = 7;
-    l.DodajTyp(typ);
-    l.Odswiez();
+    OdswiezZlecenia(l, kasaId, typ);
     std::string wynik;
     for (int i = 0; i < l.GetIlosc(); ++i) wynik += (wynik.empty() ? "" : ",") + l.GetZlecId(i);
     return wynik;
@@ -77,9 +68,6 @@ protected:
                   q.GetField(2)->GetAsString() + "|" + q.GetField(3)->GetAsString());
     return w;
   }
-  std::string dbPath;
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(OperacjeUrzadzen, NoKeepsPendingOrdersAndWritesEveryNewOne) {

@@ -7,6 +7,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7tools/Tdttools.h"
+#include "tests/devices/ZleceniaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
@@ -320,10 +321,7 @@ TEST_F(Zlecenia, TheTillServerEndsAnExportWithItsMessages) {
   EXPECT_EQ(serwer.exitCode(), 0);
 
   TTRVListaZlecenSerKas lista(baza.get());
-  lista.KasaId = 4;
-  lista.Filtr = 9;
-  lista.DodajTyp(1);
-  lista.Odswiez();
+  trvtest::OdswiezZlecenia(lista, 4, 1, 9);
   ASSERT_EQ(lista.GetIlosc(), 1);
   EXPECT_EQ(lista.GetZlecId(0), z.ZlecId);
   EXPECT_EQ(lista.Dane->FieldByName("Status")->GetAsInteger(), 6);

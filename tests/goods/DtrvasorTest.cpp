@@ -8,6 +8,7 @@
 #include "goods/catalogue/Dtrvlias.h"
 #include "qx7data/Kmquery.h"
 #include "tests/goods/TowaryDbTestSupport.h"
+#include "tests/support/KodIDodatekBledu.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
@@ -20,16 +21,6 @@
 #define EXPECT_LICZBA(a, b) EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), 1e-9)
 
 namespace {
-
-int KodBledu(const std::function<void()>& f, AnsiString* tekst = nullptr) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    if (tekst) *tekst = e.TekstDodatkowy;
-    return e.GetKod();
-  }
-  return 0;
-}
 
 class Asortyment : public trvtest::WykazyDbTest {
 protected:
@@ -74,17 +65,17 @@ TEST_F(Asortyment, ANewAssortmentIsStoredTrimmedLoggedAndStamped) {
 
 TEST_F(Asortyment, NamesMustBeGivenAndUnique) {
   a->UstawNazwe("napoje");
-  EXPECT_EQ(KodBledu([&] { a->Zapisz(); }), 2834);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { a->Zapisz(); }), 2834);
   a->UstawNazwe("  ");
-  EXPECT_EQ(KodBledu([&] { a->Zapisz(); }), 2833);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { a->Zapisz(); }), 2833);
   EXPECT_EQ(Liczba("select count(*) from Asort"), 4);
   a->Wczytaj(1);
   a->UstawNazwe("Napoje");
-  EXPECT_EQ(KodBledu([&] { a->Zapisz(); }), 0);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { a->Zapisz(); }), 0);
   EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 173 and Id = 1"), 1);
   a->Wczytaj(2);
   a->UstawNazwe("NAPOJE ");
-  EXPECT_EQ(KodBledu([&] { a->Zapisz(); }), 2834);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { a->Zapisz(); }), 2834);
   int inny;
   EXPECT_TRUE(a->CzyNazwaZajeta(inny, "pieczywo", -1));
   EXPECT_EQ(inny, 4);
@@ -97,7 +88,7 @@ TEST_F(Asortyment, NamesMustBeGivenAndUnique) {
   auto wykazy6 = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &tryb6, nullptr);
   auto a6 = MakeDataModule<TDmTRVAsortyment>(nullptr, wykazy6.get());
   a6->UstawNazwe("Napoje");
-  EXPECT_EQ(KodBledu([&] { a6->Zapisz(); }), 0);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { a6->Zapisz(); }), 0);
 }
 
 TEST_F(Asortyment, AParentInsideTheOwnSubtreeIsRefused) {
@@ -106,7 +97,7 @@ TEST_F(Asortyment, AParentInsideTheOwnSubtreeIsRefused) {
     a->UstawNazwe("Napoje i soki");
     a->UstawRodzica(rodzic);
     AnsiString tekst;
-    EXPECT_EQ(KodBledu([&] { a->Zapisz(); }, &tekst), 2931) << rodzic;
+    EXPECT_EQ(trvtest::KodIDodatekBledu([&] { a->Zapisz(); }, &tekst), 2931) << rodzic;
     // The parent is named as it stands inside the save.
     EXPECT_EQ(tekst, rodzic == 3 ? "Jabłkowe" : "Napoje i soki");
     EXPECT_EQ(Tekst("select Nazwa from Asort where AsId = 1"), "Napoje");
@@ -222,8 +213,8 @@ TEST_F(Asortyment, CategoryAssignmentRows) {
 
 TEST_F(Asortyment, DeleteRefusesUsedAndParentAssortments) {
   baza->ExecSQL("insert into Towar (TowId, Nazwa, AsId, Aktywny) values (1, 'Stary sok', 4, 0)");
-  EXPECT_EQ(KodBledu([&] { UsunAsortyment(baza.get(), 4); }), 2809);
-  EXPECT_EQ(KodBledu([&] { UsunAsortyment(baza.get(), 2); }), 2932);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { UsunAsortyment(baza.get(), 4); }), 2809);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { UsunAsortyment(baza.get(), 2); }), 2932);
   EXPECT_EQ(Liczba("select count(*) from Asort"), 4);
   EXPECT_EQ(Stempel(), 0);
 

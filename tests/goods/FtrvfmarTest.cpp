@@ -86,12 +86,7 @@ protected:
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
   // Edits the article; krok drives the form.
   bool Edytuj(std::function<void(TFmTRVFormularzArtykulu*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzArtykulu*>(f);
-      ASSERT_NE(fm, nullptr);
-      krok(fm);
-      if (fm->GetModalResult() == 0) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzArtykulu>(script, krok);
     return a->Edytuj();
   }
   // The next goods list window: marks every row and confirms.

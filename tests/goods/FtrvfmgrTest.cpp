@@ -14,6 +14,7 @@
 #include "goods/classification/Ftrvpars.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/OknaTestSupport.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -77,13 +78,7 @@ protected:
   }
   // The goods-window mode on filtr; the step drives the form.
   bool WOknie(std::function<void(TFmTRVFormularzGrupy*)> krok) {
-    script.OnModal([krok](TCustomForm* okno) {
-      auto* f = dynamic_cast<TFmTRVFormularzGrupy*>(okno);
-      ASSERT_NE(f, nullptr);
-      Application->ProcessMessages();
-      krok(f);
-      if (f->GetModalResult() == mrNone) f->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzGrupy>(script, krok);
     return filtr->EdytujWOknieTowarow();
   }
   TDataModulePtr<TDmTRVGrupa> filtr;

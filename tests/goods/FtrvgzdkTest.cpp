@@ -33,12 +33,7 @@ class DrukarkaKuchenna : public StockUiTest {
 protected:
   void SetUp() override {
     StockUiTest::SetUp();
-    ZainstalujPytanieOHaslo();
-    baza->ZapiszHasloUzytkownika(baza->GetUzId(), "Kelner 7");
-  }
-  void TearDown() override {
-    UstawPytanieOHaslo(nullptr);
-    StockUiTest::TearDown();
+    WymagajHasla("Kelner 7");
   }
   // Goods od..doK with printer nr (0: none); central ones get a CKU.
   void Towary(int od, int doK, int nr, bool centralne = false, int blokZmian = 0) {
@@ -70,15 +65,9 @@ protected:
       ASSERT_NE(d, nullptr);
       if (sprawdz) sprawdz(d);
       d->CbNumer->SetItemIndex(pozycja);
-      script.AnswerBox(IDYES);
-      PodajHaslo(haslo);
-      PressKey(d, VK_F2);
+      WykonajZHaslem(d, haslo);
       script.AnswerBox(IDOK);
     });
-  }
-  static void Zakres(TVelSetOfIntegers& z, int od, int doK) {
-    z.Clear();
-    for (int i = od; i <= doK; ++i) z.Add(i);
   }
   // The update statements run, each as its number of ids.
   std::vector<int> Aktualizacje() { return AktualizacjeTowarow("update Towar set"); }
@@ -172,11 +161,7 @@ TEST_F(DrukarkaKuchenna, NoOrWrongPasswordWritesNothing) {
       auto* d = dynamic_cast<TFmTRVGrupowaZmianaDrukarkiKuchennej*>(f);
       ASSERT_NE(d, nullptr);
       d->CbNumer->SetItemIndex(3);
-      script.AnswerBox(odpowiedz);
-      if (odpowiedz == IDYES)
-        PodajHaslo("Kucharz 1");
-      PressKey(d, VK_F2);
-      EXPECT_EQ(d->GetModalResult(), mrNone);
+      OdmowaNaDialogu(d, odpowiedz, "Kucharz 1");
       PressKey(d, VK_ESCAPE);
     });
     EXPECT_FALSE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0));
@@ -208,7 +193,7 @@ TEST_F(DrukarkaKuchenna, HeadOfficeLocksInAChainShop) {
     }
     script.boxes.clear();
     TVelSetOfIntegers zaznaczone(300);
-  Zakres(zaznaczone, 1, 10);
+    Zakres(zaznaczone, 1, 10);
     Dialog(6, [&](TFmTRVGrupowaZmianaDrukarkiKuchennej* d) {
       EXPECT_EQ(d->MEdTowarow->GetText(), "10");
       EXPECT_EQ(d->MEdBezBlokady->GetText(), std::to_string(p.bezBlokady));
@@ -240,7 +225,7 @@ TEST_F(DrukarkaKuchenna, ManyMarkedGoodsReadEveryCentralItem) {
   for (const int ile : {255, 256}) {
     SCOPED_TRACE(ile);
     TVelSetOfIntegers zaznaczone(300);
-  Zakres(zaznaczone, 46, 44 + ile);
+    Zakres(zaznaczone, 46, 44 + ile);
     zaznaczone.Add(301);
     script.boxes.clear();
     script.AnswerBox(IDOK);
@@ -280,16 +265,13 @@ TEST_F(DrukarkaKuchenna, AllMarkedGoodsLocked) {
 // of another connection at the first update while the person presses
 // "Przerwij", so the stop is seen right after that batch.
 TEST_F(DrukarkaKuchenna, AStopKeepsTheCommittedBatches) {
-  PostepOdRazu();
   Towary(1, 250, 0);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 250);
-  auto druga = DrugaZBlokada();
-  bool przerwano = false;
-  PrzerwijPrzyEtapie("Aktualizacja numerów...", *druga, przerwano);
+  auto stop = PrzerwijPrzy("Aktualizacja numerów...");
   Dialog(4);
   EXPECT_TRUE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0));
-  EXPECT_TRUE(przerwano);
+  EXPECT_TRUE(stop->przerwano);
   EXPECT_EQ(Liczba("select count(*) from Towar where NrDrukarki = 4"), 100);
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[1].Text,

@@ -45,8 +45,7 @@ class WartoscParametru : public StockUiTest {
 protected:
   void SetUp() override {
     StockUiTest::SetUp();
-    ZainstalujPytanieOHaslo();
-    baza->ZapiszHasloUzytkownika(baza->GetUzId(), "Kelner 7");
+    WymagajHasla("Kelner 7");
     baza->ExecSQL("insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Kolor', 0, 0, 0),"
                   " (5, 'Rozmiar buta', 1, 1, 10)");
     baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (3, 2, 1, 'zielony'),"
@@ -56,7 +55,6 @@ protected:
                   " (6, 3, 1, 1)");
   }
   void TearDown() override {
-    UstawPytanieOHaslo(nullptr);
     parametr.reset();
     StockUiTest::TearDown();
   }
@@ -83,9 +81,6 @@ protected:
     parametr->Wczytaj(parId);
     return parametr.get();
   }
-  static void Zakres(TVelSetOfIntegers& z, int od, int doK) {
-    for (int i = od; i <= doK; ++i) z.Add(i);
-  }
   static TFmTRVGrupowaZmianaWartosciParametru* Okno(TCustomForm* f) {
     return dynamic_cast<TFmTRVGrupowaZmianaWartosciParametru*>(f);
   }
@@ -96,9 +91,7 @@ protected:
       auto* d = Okno(f);
       ASSERT_NE(d, nullptr);
       if (ustaw) ustaw(d);
-      script.AnswerBox(IDYES);
-      PodajHaslo("Kelner 7");
-      PressKey(d, VK_F2);
+      WykonajZHaslem(d, "Kelner 7");
       script.AnswerBox(IDOK);
     });
   }
@@ -283,13 +276,7 @@ TEST_F(WartoscParametru, NoWrongPasswordOrCancelWritesNothing) {
       auto* d = Okno(f);
       ASSERT_NE(d, nullptr);
       Pozycja(d, 2);
-      if (odpowiedz != IDCANCEL) {
-        script.AnswerBox(odpowiedz);
-        if (odpowiedz == IDYES)
-          PodajHaslo("Kucharz 1");
-        PressKey(d, VK_F2);
-        EXPECT_EQ(d->GetModalResult(), mrNone);
-      }
+      if (odpowiedz != IDCANCEL) OdmowaNaDialogu(d, odpowiedz, "Kucharz 1");
       PressKey(d, VK_ESCAPE);
     });
     EXPECT_FALSE(GrupowaZmianaWartosciParametru(wykazy.get(), &zaznaczone, parametr.get()));
@@ -318,17 +305,14 @@ TEST_F(WartoscParametru, NoEligibleGoodsWarnsAndAborts) {
 // of another connection at its first write while the person presses
 // "Przerwij", so the stop is seen right after that batch.
 TEST_F(WartoscParametru, AStopKeepsTheFirstBatch) {
-  PostepOdRazu();
   Towary(1, 250, kObuwie);
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 250);
   Parametr(kKolor);
-  auto druga = DrugaZBlokada();
-  bool przerwano = false;
-  PrzerwijPrzyEtapie("Modyfikacja wartości parametru...", *druga, przerwano);
+  auto stop = PrzerwijPrzy("Modyfikacja wartości parametru...");
   Dialog([](TFmTRVGrupowaZmianaWartosciParametru* d) { Pozycja(d, 0); });
   EXPECT_TRUE(GrupowaZmianaWartosciParametru(wykazy.get(), &zaznaczone, parametr.get()));
-  EXPECT_TRUE(przerwano);
+  EXPECT_TRUE(stop->przerwano);
   EXPECT_EQ(Ile("ParId = 3 and Wartosc = 2"), 100);
   EXPECT_EQ(Liczba("select count(*) from Towar where ZmianaIstotna is not null"), 100);
   ASSERT_EQ(script.boxes.size(), 2u);

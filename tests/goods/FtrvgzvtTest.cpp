@@ -55,14 +55,9 @@ class ZmianaStawkiVat : public StockUiTest {
 protected:
   void SetUp() override {
     StockUiTest::SetUp();
-    ZainstalujPytanieOHaslo();
-    baza->ZapiszHasloUzytkownika(baza->GetUzId(), "Księgowa 5");
+    WymagajHasla("Księgowa 5");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (2200), (800), (500), (0), (-1)");
     PostepOdRazu();
-  }
-  void TearDown() override {
-    UstawPytanieOHaslo(nullptr);
-    StockUiTest::TearDown();
   }
   // Goods od..doK at the rate with all prices netto; typ the goods type.
   void Towary(int od, int doK, int stawka, double netto = 10.0, int typ = 0, const std::string& cku = "") {
@@ -83,9 +78,6 @@ protected:
       baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (" + std::to_string(i) + ", 'Magazyn " +
                     std::to_string(i) + "')");
   }
-  static void Zakres(TVelSetOfIntegers& z, int od, int doK) {
-    for (int i = od; i <= doK; ++i) z.Add(i);
-  }
   static void Wybierz(TTRVComboBox* cb, const std::string& tekst) {
     const int i = cb->GetItems()->IndexOf(tekst);
     ASSERT_GE(i, 0) << tekst;
@@ -105,9 +97,7 @@ protected:
       }
       d->CbCenyZakBrutto->SetItemIndex(w.zachowajBruttoZakupu ? 1 : 0);
       d->CbCenySpBrutto->SetItemIndex(w.zachowajBruttoSprzedazy ? 1 : 0);
-      script.AnswerBox(IDYES);
-      PodajHaslo(haslo);
-      PressKey(d, VK_F2);
+      WykonajZHaslem(d, haslo);
       for (int i = 0; i < raporty; ++i) script.AnswerBox(IDOK);
     });
   }
@@ -494,11 +484,7 @@ TEST_F(ZmianaStawkiVat, NoOrAWrongPasswordWritesNothing) {
     script.OnModal([=, this](TCustomForm* f) {
       auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
       ASSERT_NE(d, nullptr);
-      script.AnswerBox(odpowiedz);
-      if (odpowiedz == IDYES)
-        PodajHaslo("Magazynier 2");
-      PressKey(d, VK_F2);
-      EXPECT_EQ(d->GetModalResult(), mrNone);
+      OdmowaNaDialogu(d, odpowiedz, "Magazynier 2");
       PressKey(d, VK_ESCAPE);
     });
     EXPECT_FALSE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
@@ -597,14 +583,12 @@ TEST_F(ZmianaStawkiVat, AStopBeforeAnyBatchDeletesTheEmptyDocuments) {
   Magazyny(2);
   baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
   Bufor();
-  auto druga = DrugaZBlokada();
-  bool przerwano = false;
-  PrzerwijPrzyEtapie("Przygotowanie dokumentów zmiany stawki VAT...", *druga, przerwano);
+  auto stop = PrzerwijPrzy("Przygotowanie dokumentów zmiany stawki VAT...");
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 20);
   Dialog(Wybor{}, 1);
   EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
-  EXPECT_TRUE(przerwano);
+  EXPECT_TRUE(stop->przerwano);
   EXPECT_EQ(Teksty(), (std::vector<std::string>{
                           "Czy ustawić teraz stawkę VAT na wartość 23 %\r\ndla 20 towarów zgodnie z wybranymi opcjami ?",
                           Raport(false, "23 %", 0, 0)}));

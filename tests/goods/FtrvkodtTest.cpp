@@ -84,13 +84,12 @@ protected:
     Prawa({11, 12, 13, 26});
     UtworzWykazy();
     Ustaw({{59, "0"}, {300, "0"}});
-    lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+    UtworzListe();
     kody = MakeDataModule<TDmTRVListaKodowWazonych>(nullptr, wykazy.get(), false);
     kody->Odswiez();
   }
   void TearDown() override {
     kody.reset();
-    lista.reset();
     WykazTowarowUiTest::TearDown();
   }
   void Ustaw(std::initializer_list<std::pair<int, const char*>> ustawienia) {
@@ -146,7 +145,6 @@ protected:
     return w;
   }
 
-  TDataModulePtr<TDmTRVListaTowarow> lista;
   TDataModulePtr<TDmTRVListaKodowWazonych> kody;
 };
 

@@ -18,6 +18,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -423,12 +424,10 @@ TEST_F(DrzewkoAsortymentow, DeletingRefusesAnAssortmentWithSubAssortments) {
   NaDrzewku([this](TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
     Idz(d, "Napoje");
     o->UstawStan();
-    script.AnswerBox(IDOK);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDOK});
     Idz(d, "Nabiał");
     o->UstawStan();
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Jedno("select count(*) from Asort where AsId = 5"), "0");
   });
   ASSERT_EQ(script.boxes.size(), 2u);

@@ -16,6 +16,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -239,11 +240,8 @@ TEST_F(WykazArtykulow, DeletingAReplicatedArticleAsksFirstThenRefuses) {
   ASSERT_TRUE(NaArtykule(9));
   baza->ExecSQL("update Towar set ArtId = null where TowId = 9");
   Pokaz([this](TFmTRVWykazArtykulow* o) {
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
-    script.AnswerBox(IDYES);
-    script.AnswerBox(IDOK);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
+    UsunKlawiszemDel(script, o, {IDYES, IDOK});
   });
   ASSERT_EQ(script.boxes.size(), 3u);
   EXPECT_THAT(script.boxes[0], Komunikat("Artykuły", "Czy na pewno chcesz usunąć ten artykuł ?", IDNO));
@@ -255,8 +253,7 @@ TEST_F(WykazArtykulow, AnArticleWithSizesIsNotDeletedAndAnEmptyOneIs) {
   Otworz();
   ASSERT_TRUE(NaArtykule(4));
   Pokaz([this](TFmTRVWykazArtykulow* o) {
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
   });
   std::vector<ShownException> bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
@@ -268,8 +265,7 @@ TEST_F(WykazArtykulow, AnArticleWithSizesIsNotDeletedAndAnEmptyOneIs) {
   baza->ExecSQL("update Towar set ArtId = null where TowId = 5");
   ASSERT_TRUE(NaArtykule(4));
   Pokaz([this](TFmTRVWykazArtykulow* o) {
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
   });
   EXPECT_EQ(Jedno("select count(*) from Artykul where ArtId = 4"), "0");
 }

@@ -11,6 +11,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
@@ -50,11 +51,9 @@ TEST_F(FiltryOkno, CaptionsAndTheDeleteQuestion) {
     EXPECT_TRUE(o->CzyMoznaUsunac());
     CheckWindow(o, "FmTRVWykazGrup");
     ASSERT_TRUE(lista->Znajdz(1, -1));
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(Jedno("select count(*) from GrWartosc where GrId = 1"), "2");
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
   });
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_THAT(script.boxes[0],

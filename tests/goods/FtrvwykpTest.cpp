@@ -11,6 +11,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/goods/KompletyUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Menus.h"
@@ -166,12 +167,9 @@ TEST_F(WykazKompletow, DeletingWithYesEmptiesTheGoodsSetColumn) {
   baza->ExecSQL("update Towar set Opis2 = 'GRILL ogrodowy' where TowId = 4");
   EXPECT_FALSE(Wybierz(nazwa, [this](TFmTRVWykazKompletow* o) {
     // Cancel: nothing.
-    script.AnswerBox(IDCANCEL);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDCANCEL});
     EXPECT_EQ(o->Komplety->Query->GetCount(), 3);
-    script.AnswerBox(IDYES);
-    script.AnswerBox(IDOK);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES, IDOK});
     EXPECT_EQ(o->Komplety->Query->GetCount(), 2);
     // The name is gone: the former row number.
     EXPECT_EQ(Biezacy(o), "Śniadanie szkolne");
@@ -188,8 +186,7 @@ TEST_F(WykazKompletow, DeletingWithYesEmptiesTheGoodsSetColumn) {
 TEST_F(WykazKompletow, DeletingWithNoLeavesTheGoods) {
   AnsiString nazwa = "Zestaw kawowy";
   EXPECT_FALSE(Wybierz(nazwa, [this](TFmTRVWykazKompletow* o) {
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(o->Komplety->Query->GetCount(), 2);
     // The last row was deleted: the list's last row.
     EXPECT_EQ(Biezacy(o), "Śniadanie szkolne");

@@ -11,6 +11,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
@@ -79,14 +80,11 @@ TEST_F(KategorieOkno, DeletingAsksAndACategoryWithGoodsStays) {
   auto okno = Okno();
   Pokaz(okno.get(), [this](TFmTRVWykazKategorii* o) {
     ASSERT_TRUE(lista->Znajdz(4, -1));
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(lista->GetId(), 4);
     ASSERT_TRUE(lista->Znajdz(6, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
   });
   ASSERT_GE(script.boxes.size(), 2u);
   EXPECT_THAT(script.boxes[0], Komunikat("Kategorie", "Czy na pewno chcesz usunąć tą kategorię ?", IDNO));

@@ -14,6 +14,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -53,12 +54,7 @@ protected:
   AnsiString Jedno(const AnsiString& sql) { return trvtest::Jedno(*baza, sql); }
   // The next edit form's turn.
   void Formularz(std::function<void(TFmTRVFormularzKoduWazonego*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzKoduWazonego*>(f);
-      ASSERT_NE(fm, nullptr);
-      krok(fm);
-      if (fm->GetModalResult() == 0) fm->SetModalResult(mrCancel);
-    });
+    NaOknie<TFmTRVFormularzKoduWazonego>(script, krok);
   }
   // Types the text into the edit and leaves it, as the user does.
   static void Wpisz(TFmTRVFormularzKoduWazonego* f, TEdit* edycja, const AnsiString& tekst) {
@@ -216,11 +212,9 @@ TEST_F(KodyWazoneOkno, ATakenPrefixIsRefusedAndAFormatKeepsItsOwn) {
 TEST_F(KodyWazoneOkno, DeletingAsksFirstAndNoKeepsTheRow) {
   auto okno = Okno();
   Pokaz(okno.get(), [this](TFmTRVWykazKodowWazonych* o) {
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(Jedno("select count(*) from KodWazony"), "3");
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
   });
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_THAT(script.boxes[0],

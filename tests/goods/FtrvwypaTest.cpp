@@ -14,6 +14,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
@@ -133,14 +134,11 @@ TEST_F(ParametryOkno, DeletingAParameterInUseShowsItsCategory) {
   auto okno = Okno();
   Pokaz(okno.get(), [this](TFmTRVWykazParametrow* o) {
     ASSERT_TRUE(lista->Znajdz(3, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(lista->GetId(), 3);
     ASSERT_TRUE(lista->Znajdz(5, -1));
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
+    UsunKlawiszemDel(script, o, {IDYES});
   });
   ASSERT_EQ(script.boxes.size(), 3u);
   EXPECT_THAT(script.boxes[0], Komunikat("Parametry", "Czy na pewno chcesz usunąć ten parametr ?", IDNO));

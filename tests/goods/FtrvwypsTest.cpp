@@ -85,13 +85,12 @@ protected:
                   "(105, 7, 120.5)");
     baza->KoniecTransakcji();
     UtworzWykazy();
-    lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+    UtworzListe();
     lista->RodzajWykazu = 2;
     lista->Sortowanie = "Nazwa";
   }
   void TearDown() override {
     okno.reset();
-    lista.reset();
     WykazTowarowUiTest::TearDown();
   }
   void DodajSklep(int id, int nr, const std::string& nazwa, const std::string& skrot, int region) {
@@ -147,7 +146,6 @@ protected:
     wykazy->BuforTowarow->ZmienStanyDlaMagazynow(&m);
   }
 
-  TDataModulePtr<TDmTRVListaTowarow> lista;
   // Requests the queues freed through a test's handler; a member (before okno), as
   // the window that calls the handler may go only in TearDown, after the test's body.
   int zwolnione = 0;

@@ -21,6 +21,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
@@ -165,9 +166,7 @@ TEST_F(TowaryDostawcy, AProducerListHasNoViewsAndKeepsTheHeadOfficeChangeLock) {
 
     // Item 5 goes after a Yes.
     ASSERT_TRUE(o->Lista->Znajdz(5, -1));
-    script.AnswerBox(IDNO);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO, IDYES});
     EXPECT_EQ(Wiersze("select Producent from Towar where TowId = 5"), "9");
     PressKey(o, VK_DELETE);
     ASSERT_EQ(script.boxes.size(), 2u);
@@ -219,8 +218,7 @@ TEST_F(TowaryDostawcy, OutsideAHeadOfficeASupplierListShowsOnlyItsGoods) {
     EXPECT_EQ(bledy[0].description,
               "Towar ma założoną centralną blokadę dostawców, uniemożliwiającą wykonanie wybranej operacji");
     ASSERT_TRUE(o->Lista->Znajdz(3, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_THAT(script.boxes.back(),
                 Komunikat("Towary dostawcy", "Czy na pewno usunąć towar z listy towarów dostawcy ?"));
     EXPECT_EQ(Wiersze("select TowId from Dostawca where KontrId = 7 order by TowId"), "1,2");
@@ -341,9 +339,7 @@ TEST_F(TowaryDostawcy, RemovingTheOnlyImposedSupplierAsksAboutTheLock) {
     o->AktywujKontrolke(o->GrDane);
     // Item 3 has only this supplier in Gdańsk: Yes, then Cancel leaves it.
     ASSERT_TRUE(o->Lista->Znajdz(3, -1));
-    script.AnswerBox(IDYES);
-    script.AnswerBox(IDCANCEL);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES, IDCANCEL});
     ASSERT_EQ(script.boxes.size(), 2u);
     EXPECT_THAT(script.boxes[1],
                 Komunikat("Jedyny dostawca",
@@ -357,9 +353,7 @@ TEST_F(TowaryDostawcy, RemovingTheOnlyImposedSupplierAsksAboutTheLock) {
 
     // Yes lifts the lock as well.
     ASSERT_TRUE(o->Lista->Znajdz(3, -1));
-    script.AnswerBox(IDYES);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES, IDYES});
     EXPECT_EQ(Wiersze("select count(*) from SklepNarzDost where SklepId = 50 and TowId = 3"), "0");
     EXPECT_EQ(Wiersze("select BlokDostawcow from SklepFlagi where SklepId = 50 and TowId = 3"), "0");
     EXPECT_EQ(Idy(o), "1");
@@ -367,8 +361,7 @@ TEST_F(TowaryDostawcy, RemovingTheOnlyImposedSupplierAsksAboutTheLock) {
     // Item 1 has supplier 8 too: no second question, the lock stays.
     script.boxes.clear();
     ASSERT_TRUE(o->Lista->Znajdz(1, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(script.boxes.size(), 1u);
     EXPECT_EQ(Wiersze("select KontrId from SklepNarzDost where SklepId = 50 and TowId = 1"), "8");
     EXPECT_EQ(Wiersze("select BlokDostawcow from SklepFlagi where SklepId = 50 and TowId = 1"), "1");

@@ -73,10 +73,7 @@ protected:
         "(7, 'Koszula Oxford 41', '5900001000073', 'KOSZ. 41', 1, 6, 1, 0, 1, 2300, 119.00, getdate()),\r\n"
         "(8, 'Buty trekkingowe 42', '5900001000080', 'BUTY 42', 1, 6, 2, 0, 1, 2300, 349.00, getdate())");
     UtworzWykazy();
-    lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
-    lista->OnPoOdswiezeniu = [this](TDmTRVListaElementow*, bool pelne) {
-      if (pelne) ++odswiezenia;
-    };
+    UtworzListeLiczacOdswiezenia();
   }
   void TearDown() override {
     lista.reset();
@@ -111,8 +108,6 @@ protected:
   std::string Klucz() { return "\\" + TFmTRVWDBase::KluczUstawien("Wykazy\\Towary"); }
 
   TDateTime teraz;
-  int odswiezenia = 0;
-  TDataModulePtr<TDmTRVListaTowarow> lista;
 };
 
 TEST_F(WykazTowarowZDrzewkiem, MovesInTheTreeSetTheFilterAfterAPause) {
@@ -348,7 +343,7 @@ TEST_F(WykazTowarowZDrzewkiem, TheListForTheSpreadsheetIsTheReferenceFile) {
   baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", 26)");
   baza->OdswiezDaneUzytkownika();
   wykazy->GetParam(0, true)->SetAsInteger(1);
-  lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+  UtworzListe();
   Pokaz([this](TFmTRVWykazTowarow* o) {
     for (const char* s : {"Marza", "CenaDet", "Stawka", "IloscZBlokada"}) o->Header->FindSection(s)->SetActive(true);
     o->Odswiez(o->PoZmianieKolumn());

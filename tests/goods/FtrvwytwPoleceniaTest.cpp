@@ -28,6 +28,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WyborWPolu.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/SysUtils.h"
@@ -71,13 +72,9 @@ protected:
         "(5, 'Masło ekstra 200 g', '5900001000059', 'MASŁO', 1, 5, 0, 1, 500, 7.99, getdate())");
     Prawa({7, 11, 12, 26});
     UtworzWykazy();
-    lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
-    lista->OnPoOdswiezeniu = [this](TDmTRVListaElementow*, bool pelne) {
-      if (pelne) ++odswiezenia;
-    };
+    UtworzListeLiczacOdswiezenia();
   }
   void TearDown() override {
-    lista.reset();
     WykazTowarowUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
@@ -98,11 +95,6 @@ protected:
       lista->WybierzWieleKluczy(&klucze, true);
     }
   }
-  // A changed combo item, as when the drop-down closes on it.
-  static void Wybierz(TFmTRVWykazTowarow* o, TComboBox* combo, int pozycja) {
-    combo->SetItemIndex(pozycja);
-    o->ZmianaKontrolki(combo);
-  }
   int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }
   static void KliknijPrzyciskTestu(TSpeedButton* b) { Click(b); }
   static TMStatusButton* Przycisk(TFmTRVWykazTowarow* o, const char* nazwa) {
@@ -113,8 +105,6 @@ protected:
     return Przycisk(o, nazwa)->GetVisible();
   }
 
-  int odswiezenia = 0;
-  TDataModulePtr<TDmTRVListaTowarow> lista;
 };
 
 // ---------------------------------------------------------------- filter panels
@@ -126,23 +116,23 @@ TEST_F(PoleceniaWykazuTowarow, TheStatusItemsFollowSetting4AndTheSameStatusDoesN
     EXPECT_EQ(o->CbFiltrStatusy->GetItemIndex(), 6);
     EXPECT_EQ(o->CbFiltrStatusy->GetText(), "w promocji ceny sprzedaży");
     const int przed = odswiezenia;
-    Wybierz(o, o->CbFiltrStatusy, 7);
+    WybierzWPolu(o, o->CbFiltrStatusy, 7);
     EXPECT_EQ(lista->StatusFiltru, 9) << "usunięte";
     EXPECT_EQ(odswiezenia, przed + 1);
-    Wybierz(o, o->CbFiltrStatusy, 7);
+    WybierzWPolu(o, o->CbFiltrStatusy, 7);
     EXPECT_EQ(odswiezenia, przed + 1) << "the same status again";
-    Wybierz(o, o->CbFiltrStatusy, 0);
+    WybierzWPolu(o, o->CbFiltrStatusy, 0);
     EXPECT_EQ(lista->StatusFiltru, 0);
     EXPECT_EQ(odswiezenia, przed + 2);
   });
   // With setting 4 on, the wholesale and night changes are offered.
   wykazy->GetParam(4, true)->SetAsInteger(1);
-  lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+  UtworzListe();
   lista->StatusFiltru = 8;
   Pokaz([this](TFmTRVWykazTowarow* o) {
     EXPECT_EQ(o->CbFiltrStatusy->GetItems()->GetCount(), 11);
     EXPECT_EQ(o->CbFiltrStatusy->GetItemIndex(), 8);
-    Wybierz(o, o->CbFiltrStatusy, 6);
+    WybierzWPolu(o, o->CbFiltrStatusy, 6);
     EXPECT_EQ(lista->StatusFiltru, 6);
   });
 }
@@ -159,13 +149,13 @@ TEST_F(PoleceniaWykazuTowarow, AVatRateTheTableLacksShowsAllWhileTheListStillFil
     EXPECT_EQ(o->CbStawka->GetItemIndex(), 0);
     EXPECT_TRUE(lista->CzyFiltrStawki);
     EXPECT_EQ(lista->GetIlosc(), 0) << "no goods at 7 %";
-    Wybierz(o, o->CbStawka, 2);
+    WybierzWPolu(o, o->CbStawka, 2);
     EXPECT_EQ(lista->StawkaFiltru, 800);
     EXPECT_EQ(lista->GetIlosc(), 1);
     const int przed = odswiezenia;
-    Wybierz(o, o->CbStawka, 2);
+    WybierzWPolu(o, o->CbStawka, 2);
     EXPECT_EQ(odswiezenia, przed);
-    Wybierz(o, o->CbStawka, 0);
+    WybierzWPolu(o, o->CbStawka, 0);
     EXPECT_FALSE(lista->CzyFiltrStawki);
     EXPECT_EQ(lista->GetIlosc(), 5);
     // A new rate of table Vat joins the items; a rate gone from it stays.
@@ -216,10 +206,10 @@ TEST_F(PoleceniaWykazuTowarow, SupplierChoicesSetTheKindsOfAChainShopAndAHeadOff
     EXPECT_EQ(o->WariantFiltruDostawcy, 2);
     EXPECT_EQ(o->CbDostawca->GetItemIndex(), 2) << "kind 1: only this supplier's goods";
     EXPECT_EQ(o->StDostawca->GetFont()->GetColor(), clWindowText);
-    Wybierz(o, o->CbDostawca, 1);
+    WybierzWPolu(o, o->CbDostawca, 1);
     EXPECT_EQ(o->CbDostawca->GetText(), "Co wolno zamówić u dostawcy:");
     EXPECT_EQ(lista->GetRodzajFiltruDostawcy(), 4);
-    Wybierz(o, o->CbDostawca, 0);
+    WybierzWPolu(o, o->CbDostawca, 0);
     EXPECT_EQ(lista->GetRodzajFiltruDostawcy(), 0);
     EXPECT_EQ(o->StDostawca->GetFont()->GetColor(), clGrayText);
   });
@@ -227,7 +217,7 @@ TEST_F(PoleceniaWykazuTowarow, SupplierChoicesSetTheKindsOfAChainShopAndAHeadOff
   wykazy->CentralaSieci = true;
   Pokaz([this](TFmTRVWykazTowarow* o) {
     EXPECT_EQ(o->WariantFiltruDostawcy, 3);
-    Wybierz(o, o->CbDostawca, 1);
+    WybierzWPolu(o, o->CbDostawca, 1);
     EXPECT_EQ(o->CbDostawca->GetText(), "Towary dostawcy sklepów:");
     EXPECT_EQ(lista->GetRodzajFiltruDostawcy(), 5);
   });
@@ -248,7 +238,7 @@ TEST_F(PoleceniaWykazuTowarow, TheTypeFieldTurnsRedAsSoonAsOneKindIsLeftOut) {
     o->DaneDoKontrolki(o->EdFiltrTpT);
     EXPECT_EQ(o->EdFiltrTpT->GetFont()->GetColor(), clRed);
     // Under status 3 services and PrePaid do not count.
-    Wybierz(o, o->CbFiltrStatusy, 3);
+    WybierzWPolu(o, o->CbFiltrStatusy, 3);
     EXPECT_EQ(o->EdFiltrTpT->GetFont()->GetColor(), clBlack);
     EXPECT_EQ(o->SbFiltrTpT->GetTag(), 12);
   });
@@ -330,7 +320,7 @@ TEST_F(PoleceniaWykazuTowarow, ASupplierChoiceTakesAddingCloningAndDeletingAway)
   Prawa({11, 12, 24});
   Pokaz([](TFmTRVWykazTowarow* o) {
     for (const char* n : {"Ins", "Klonuj", "Del"}) EXPECT_FALSE(Widoczny(o, n)) << n;
-    Wybierz(o, o->CbDostawca, 0);
+    WybierzWPolu(o, o->CbDostawca, 0);
     EXPECT_EQ(o->CbDostawca->GetText(), "Towary wszystkich dostawców");
     for (const char* n : {"Ins", "Klonuj", "Del"}) EXPECT_TRUE(Widoczny(o, n)) << n;
   });

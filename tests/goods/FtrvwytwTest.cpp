@@ -50,11 +50,10 @@ protected:
     baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst) values (2, 2, '3;S;8.49;0;0;0')");
     Prawa({13, 26});
     UtworzWykazy();
-    lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+    UtworzListe();
   }
   void TearDown() override {
     okno.reset();
-    lista.reset();
     WykazTowarowUiTest::TearDown();
   }
   void Prawa(const std::vector<int>& prawa) { NadajPrawa(*baza, prawa); }
@@ -70,7 +69,6 @@ protected:
   }
   void Pokaz(const char* sekcja, bool widoczna) { okno->Header->FindSection(sekcja)->SetActive(widoczna); }
 
-  TDataModulePtr<TDmTRVListaTowarow> lista;
   std::unique_ptr<TFmTRVWykazTowarow> okno;
 };
 
@@ -341,7 +339,7 @@ TEST_F(WykazTowarow, SettingsRoundTripAndWithoutSetting54OnlyTheWritingHappens) 
   // Read back by a new window on a fresh list; "Usunięte" in other letters is 9.
   rejestr([](TRegistry& r) { r.WriteString("Status", " Usunięte "); });
   okno.reset();
-  lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+  UtworzListe();
   lista->TypyDostepne = TTRVTypyTowarow(0b0111);
   Otworz(0);
   EXPECT_EQ(lista->StatusFiltru, 9);

@@ -62,13 +62,6 @@ protected:
     BazaUiTest::TearDown();
   }
   void Ustaw(int nr, const char* wartosc) { wykazy->GetParam(nr, true)->SetAsString(wartosc); }
-  void Prawa(std::vector<int> prawa) {
-    baza->ExecSQL("delete from Uprawnienie where UzId = " + std::to_string(baza->GetUzId()));
-    for (int x : prawa)
-      baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (" + std::to_string(baza->GetUzId()) + ", " +
-                    std::to_string(x) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
   // The card's texts of item towId (-1: a new item) as it opens.
   TTRVTekstyKartyTowaru* Otworz(int towId) {
     teksty.reset();

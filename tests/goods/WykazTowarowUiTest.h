@@ -24,6 +24,7 @@ protected:
     ZainstalujMagazynyListyTowarow();
   }
   void TearDown() override {
+    lista.reset();
     wykazy.reset();
     baza.reset();
     UstawMagazynyListyTowarow(poprzednie);
@@ -36,10 +37,21 @@ protected:
   }
   // The lists' data module on the database as the test filled it.
   void UtworzWykazy() { wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr); }
+  // A new goods list on the lists' data module, in place of the one before.
+  void UtworzListe() { lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false); }
+  // The same; its full refreshes are counted in odswiezenia.
+  void UtworzListeLiczacOdswiezenia() {
+    UtworzListe();
+    lista->OnPoOdswiezeniu = [this](TDmTRVListaElementow*, bool pelne) {
+      if (pelne) ++odswiezenia;
+    };
+  }
 
   TTRVMagazynyListyTowarow poprzednie;
   std::unique_ptr<TTRVBazaDanych> baza;
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
+  TDataModulePtr<TDmTRVListaTowarow> lista;
+  int odswiezenia = 0;
 };
 
 }  // namespace trvtest

@@ -2,6 +2,7 @@
 // its stored configuration.
 #include "context/Dwykazy.h"
 #include "prices/Dtrvrkas.h"
+#include "tests/support/KodIDodatekBledu.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvbaza.h"
 
@@ -88,16 +89,6 @@ protected:
     baza->ZapiszKonfiguracje(&zbior, "Harvellin");
   }
   TDataModulePtr<TDmTRVRabatyKasowe> Reguly() { return MakeDataModule<TDmTRVRabatyKasowe>(nullptr, wykazy.get()); }
-  // The code of the ETRVWDError raised (0 none) with its detail text.
-  static int Blad(const std::function<void()>& f, AnsiString* tekst = nullptr) {
-    try {
-      f();
-    } catch (const ETRVWDError& e) {
-      if (tekst) *tekst = e.TekstDodatkowy;
-      return e.GetKod();
-    }
-    return 0;
-  }
 
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   std::vector<std::string> pokazane;
@@ -161,20 +152,20 @@ TEST_F(KartaStalegoKlienta, ErrorsOfTheCardCheck) {
   Ustawienia({{184, 1}, {187, 1}});
   auto r = Reguly();
   AnsiString kod = Kod("201171300423", true);
-  EXPECT_EQ(Blad([&] { r->SprawdzKarte(kod, false, false); }, &tekst), 2889);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { r->SprawdzKarte(kod, false, false); }, &tekst), 2889);
   EXPECT_EQ(tekst, kod);
   kod = Kod("201171300773");
-  EXPECT_EQ(Blad([&] { r->SprawdzKarte(kod, false, false); }, &tekst), 2891);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { r->SprawdzKarte(kod, false, false); }, &tekst), 2891);
   EXPECT_EQ(tekst, "Jan Kowalczyk");
   kod = Kod("201130000423");
-  EXPECT_EQ(Blad([&] { r->SprawdzKarte(kod, false, false); }, &tekst), 2892);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { r->SprawdzKarte(kod, false, false); }, &tekst), 2892);
   EXPECT_EQ(tekst, TdtTools::ToString(EncodeDate(2023, 1, 31), 1));
   kod = "5900000000001";
   EXPECT_FALSE(r->SprawdzKarte(kod, false, false));
-  EXPECT_EQ(Blad([&] { r->SprawdzKarte(kod, true, false); }, &tekst), 2888);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { r->SprawdzKarte(kod, true, false); }, &tekst), 2888);
   Ustawienia({{182, 1}, {185, 5}});
   kod = Kod("990712345672");
-  EXPECT_EQ(Blad([&] { r->SprawdzKarte(kod, false, false); }, &tekst), 2890);
+  EXPECT_EQ(trvtest::KodIDodatekBledu([&] { r->SprawdzKarte(kod, false, false); }, &tekst), 2890);
 }
 
 TEST_F(KartaStalegoKlienta, FreeFormCardsOnlyWhenRequired) {
@@ -202,7 +193,7 @@ TEST_F(KartaStalegoKlienta, NoCardWhileTheSpecialRulesAreOn) {
   for (AnsiString kod : {Kod("201171300423"), AnsiString("12345670")}) {
     SCOPED_TRACE(kod);
     EXPECT_FALSE(r->SprawdzKarte(kod, false, false));
-    EXPECT_EQ(Blad([&] { r->SprawdzKarte(kod, true, false); }), 2888);
+    EXPECT_EQ(trvtest::KodIDodatekBledu([&] { r->SprawdzKarte(kod, true, false); }), 2888);
   }
 }
 

@@ -24,8 +24,10 @@
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/PdfTools.h"
+#include "tests/support/PrawaUzytkownika.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -67,8 +69,7 @@ protected:
   void SetUp() override {
     BazaWykazowTest::SetUp();
     UstawSystemoweSeparatory(U' ', U',');
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     const TDateTime t = kDzis + EncodeTime(10, 20, 30, 0);
     SetClock([t] { return t; });
     TowaryHarmonogramu(*baza);
@@ -88,11 +89,7 @@ protected:
     UstawSystemoweSeparatory(0, 0);
     BazaOknaTest::TearDown();
   }
-  void Prawa(const std::vector<int>& prawa) {
-    baza->ExecSQL("delete from Uprawnienie where UzId = 1");
-    for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { PrawaZalogowanego(*baza, prawa); }
   void Cena(int harmId, int towId, double det, double hurt, double dod, double noc, int kolejnosc) {
     CenaHarmonogramu(*baza, harmId, towId, det, hurt, dod, noc, kolejnosc);
   }

@@ -20,11 +20,13 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/KlawiszNumeryczny.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
@@ -66,8 +68,7 @@ protected:
   }
   void SetUp() override {
     BazaWykazowTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     UstawZegar(10, 20, 30);
     TowaryHarmonogramu(*baza);
     baza->ExecSQL(
@@ -138,8 +139,7 @@ TEST_F(FormularzHarmonogramu, ANewSalesPromotionGetsAPurchasePromotionAndTheType
   EXPECT_EQ(f->PanStatus->GetCaption(), "planowana promocja");
   EXPECT_EQ(f->PanStatus->GetColor(), static_cast<TColor>(0x9FFFBF));
 
-  f->CbTyp->SetItemIndex(0);
-  f->ZmianaKontrolki(f->CbTyp);
+  WybierzWPolu(f.get(), f->CbTyp, 0);
   EXPECT_EQ(w->GetHarmTyp(), 0);
   EXPECT_EQ(f->GetWpisZakupu()->GetHarmTyp(), 2);
   EXPECT_EQ(f->PanStatus->GetCaption(), "planowana jednorazowa zmiana cen");
@@ -311,8 +311,7 @@ TEST_F(FormularzHarmonogramu, AOneTimeChangeShowsItsDateAloneAndAPromotionItsPer
   EXPECT_EQ(f->LblOd->GetCaption(), "Data i czas zmiany:");
   EXPECT_FALSE(f->DtpDoDaty->GetVisible());
   EXPECT_FALSE(f->MEdDoGodz->GetVisible());
-  f->CbTyp->SetItemIndex(1);
-  f->ZmianaKontrolki(f->CbTyp);
+  WybierzWPolu(f.get(), f->CbTyp, 1);
   EXPECT_EQ(f->LblOd->GetCaption(), "Okres promocji od:");
   EXPECT_TRUE(f->DtpDoDaty->GetVisible());
   EXPECT_TRUE(f->MEdDoMin->GetVisible());
@@ -530,13 +529,11 @@ TEST_F(FormularzHarmonogramu, AtTheHeadOfficeTheShopsAreMarkedInTheShopListOrBro
   EXPECT_TRUE(f->EdSklepy->GetVisible());
   EXPECT_EQ(f->EdSklepy->GetText(), "<nie wybrano ani jednego sklepu>");
   EXPECT_TRUE(f->CbNarzucany->GetVisible());
-  f->CbNarzucany->SetItemIndex(0);
-  f->ZmianaKontrolki(f->CbNarzucany);
+  WybierzWPolu(f.get(), f->CbNarzucany, 0);
   EXPECT_FALSE(f->EdSklepy->GetVisible());
   EXPECT_FALSE(f->CbZakladaBlokady->GetVisible());
   EXPECT_FALSE(f->GetWpisZakupu()->GetNarzucany());
-  f->CbNarzucany->SetItemIndex(1);
-  f->ZmianaKontrolki(f->CbNarzucany);
+  WybierzWPolu(f.get(), f->CbNarzucany, 1);
   EXPECT_TRUE(f->EdSklepy->GetVisible());
   EXPECT_TRUE(f->GetWpisZakupu()->GetNarzucany());
   EXPECT_TRUE(f->CbZakladaBlokady->GetVisible());
@@ -585,8 +582,7 @@ TEST_F(FormularzHarmonogramu, TheDefaultPriceLockIsGivenToANewEntryOnce) {
     EXPECT_EQ(f->GetWpisZakupu()->GetBlokadaCen(), domyslna == 1) << domyslna;
     EXPECT_EQ(f->CbZakladaBlokady->GetItemIndex(), domyslna) << domyslna;
     // The user's choice stays through a refresh.
-    f->CbZakladaBlokady->SetItemIndex(1 - domyslna);
-    f->ZmianaKontrolki(f->CbZakladaBlokady);
+    WybierzWPolu(f.get(), f->CbZakladaBlokady, 1 - domyslna);
     f->OdswiezKontrolki();
     EXPECT_EQ(f->CbZakladaBlokady->GetItemIndex(), 1 - domyslna) << domyslna;
     EXPECT_EQ(f->GetWpisZakupu()->GetBlokadaCen(), domyslna == 0) << domyslna;

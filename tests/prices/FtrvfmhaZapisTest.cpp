@@ -13,6 +13,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -41,8 +42,7 @@ class ZapisHarmonogramu : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     const TDateTime teraz = kDzis + EncodeTime(10, 20, 30, 0);
     SetClock([teraz] { return teraz; });
     PrzepuszczajPostep();

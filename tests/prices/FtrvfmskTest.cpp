@@ -12,7 +12,9 @@
 #include "prices/Dtrvrkas.h"
 #include "prices/Ftrvfmsk.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/PrawaUzytkownika.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -40,8 +42,7 @@ class StalyKlient : public BazaOknaTest {
 protected:
   void SetUp() override {
     BazaOknaTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     baza->ExecSQL(
         "insert into Kontrahent (KontrId, Nazwa, Ulica, Kod, Miasto, NIP, EMail, Telefon, Odbiorca, RabatOdb, "
         "KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu, Aktywny) values "
@@ -72,11 +73,7 @@ protected:
     BazaOknaTest::TearDown();
   }
   void Ustaw(int numer, int wartosc) { wykazy->GetParam(numer, true)->SetAsInteger(wartosc); }
-  void Prawa(const std::vector<int>& prawa) {
-    baza->ExecSQL("delete from Uprawnienie where UzId = 1");
-    for (int p : prawa) baza->ExecSQL("insert into Uprawnienie (UzId, Rodzaj) values (1, " + std::to_string(p) + ")");
-    baza->OdswiezDaneUzytkownika();
-  }
+  void Prawa(const std::vector<int>& prawa) { PrawaZalogowanego(*baza, prawa); }
   // This installation as shop 2 of 3, the head office keeping the listed
   // contractor attributes.
   void SklepSieci(const std::vector<int>& atrybuty) {

@@ -14,6 +14,7 @@
 #include "tests/support/NaOknieDoEsc.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvhaslo.h"
@@ -95,8 +96,7 @@ TEST_F(NarzucanieMarzy, StartValuesAndOkFollowsTheFlags) {
     EXPECT_FALSE(d->MEdMarginesDet->GetEnabled());
     EXPECT_FALSE(d->CbPrzeceny->GetEnabled());
     EXPECT_FALSE(OkWlaczony(d));
-    d->CbPrzeceny->SetItemIndex(3);
-    d->ZmianaKontrolki(d->CbPrzeceny);
+    WybierzWPolu(d, d->CbPrzeceny, 3);
     EXPECT_EQ(d->OpcjaPrzeceny, 3);
     EXPECT_FALSE(OkWlaczony(d));
     Click(d->CbWpisacCeneDet);
@@ -125,8 +125,7 @@ TEST_F(NarzucanieMarzy, WholesaleMarginModeAndTheSummary) {
     Wpisz(d, d->MEdNowyRabat, "15");
     EXPECT_NEAR(static_cast<double>(d->MarzaHurt.GetWartosc()), 0.15, 1e-9);
     EXPECT_EQ(d->Rabat.GetWartosc(), 0);
-    d->CbJakieZmiany->SetItemIndex(2);
-    d->ZmianaKontrolki(d->CbJakieZmiany);
+    WybierzWPolu(d, d->CbJakieZmiany, 2);
     ASSERT_TRUE(OkWlaczony(d));
     script.AnswerBox(IDNO);
     PressKey(d, VK_F2);
@@ -153,8 +152,7 @@ TEST_F(NarzucanieMarzy, OptionsAreKeptAfterOk) {
     Click(d->CbWpisacMarze);
     Click(d->CbWpisacCeneHurt);
     Wpisz(d, d->MEdNowyRabat, "10");
-    d->CbZmianaCenyDod->SetItemIndex(4);
-    d->ZmianaKontrolki(d->CbZmianaCenyDod);
+    WybierzWPolu(d, d->CbZmianaCenyDod, 4);
   };
   EXPECT_FALSE(Otworz(ustaw));
   {

@@ -8,10 +8,13 @@
 #include "framework/Ftrvprgr.h"
 #include "prices/Dtrvliha.h"
 #include "prices/Ftrvwyha.h"
+#include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/UsunKlawiszemDel.h"
+#include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/StdCtrls.h"
@@ -31,8 +34,7 @@ class WykazHarmonogramu : public WykazOknaTest<TDmTRVListaHarmWpisow, TFmTRVWyka
 protected:
   void SetUp() override {
     WykazOknaTest::SetUp();
-    unsetenv("TRV_USER");
-    unsetenv("TRV_DB");
+    BezUzytkownikaIBazyZSrodowiska();
     baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, CenaEw, CenaDet, Stawka, Zmiana) values "
                   "(120, 'Mleko łaciate 3,2% 1l', '5900820000120', 2.15, 3.49, 500, 1)");
     baza->ExecSQL(
@@ -83,8 +85,7 @@ TEST_F(WykazHarmonogramu, KeysSwitchTheKindOfEntriesAndTheFilter) {
     PressKey(o, VK_F6);
     EXPECT_EQ(o->GetAktywnaKontrolka(), o->CbFiltrStatus);
     o->CbFiltrStatus->SetDroppedDown(false);
-    o->CbFiltrStatus->SetItemIndex(2);
-    o->ZmianaKontrolki(o->CbFiltrStatus);
+    WybierzWPolu(o, o->CbFiltrStatus, 2);
     EXPECT_EQ(lista->FiltrStatus, 2);
     ASSERT_EQ(lista->GetIlosc(), 1);
     EXPECT_EQ(lista->GetId(), 3);
@@ -102,13 +103,11 @@ TEST_F(WykazHarmonogramu, DeleteAndRestoreAskAndNeedTheRight) {
     ASSERT_TRUE(lista->Znajdz(2, -1));
     EXPECT_TRUE(o->CzyMoznaUsunac());
     EXPECT_FALSE(o->CzyMoznaPrzywrocic());
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_THAT(script.boxes.back(),
                 Komunikat("Harmonogram Zmian Cen", "Czy na pewno usunąć ten wpis z harmonogramu ?"));
     EXPECT_EQ(Aktywny(2), "1");
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Aktywny(2), "0");
     ASSERT_TRUE(lista->Znajdz(2, -1));
     int obraz = -1, maska = -1;

@@ -35,12 +35,7 @@ protected:
                           "'A02_Nazwa', 'Elektronika'"})
       baza->ExecSQL(std::string("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('ProfilePrtMag', ") +
                     p + ")");
-    ZainstalujPytanieOHaslo();
-    baza->ZapiszHasloUzytkownika(1, "Serwis 1");
-  }
-  void TearDown() override {
-    UstawPytanieOHaslo(nullptr);
-    StockUiTest::TearDown();
+    WymagajHasla("Serwis 1");
   }
   // Goods 1..n with profile 0, the first `zProfilem` of them with profil.
   void Towary(int n, int zProfilem, int profil, TVelSetOfIntegers& zaznaczone) {
@@ -95,7 +90,7 @@ TEST_F(GrupowaZmiana, BatchesOfAHundredSkipGoodsThatHaveTheProfile) {
   Towary(260, 30, 2, zaznaczone);
   baza->ExecSQL("insert into Towar (TowId, Nazwa, ObslugaPartii) values (500, 'Nie zaznaczony', 0)");
   zaznaczone.Clear();
-  for (int i = 1; i <= 250; ++i) zaznaczone.Add(i);
+  Zakres(zaznaczone, 1, 250);
   zaznaczone.Add(9999);  // not in Towar: neither changed nor counted
   script.OnModal([this](TCustomForm* f) {
     auto* d = dynamic_cast<TFmTRVWyborProfiluPrtMag*>(f);
@@ -106,9 +101,7 @@ TEST_F(GrupowaZmiana, BatchesOfAHundredSkipGoodsThatHaveTheProfile) {
     EXPECT_EQ(d->CbProfil->GetItemIndex(), 0);
     CheckWindow(d, "FmTRVWyborProfiluPrtMag");
     d->CbProfil->SetItemIndex(2);
-    script.AnswerBox(IDYES);
-    PodajHaslo("Serwis 1");
-    PressKey(d, VK_F2);
+    WykonajZHaslem(d, "Serwis 1");
     script.AnswerBox(IDOK);
   });
   EXPECT_TRUE(GrupowaZmianaProfiluPrtMag(wykazy.get(), &zaznaczone));
@@ -158,15 +151,12 @@ TEST_F(GrupowaZmiana, NoWrongPasswordOrCancelChangeNothing) {
 // of another connection at the first update while the person presses
 // "Przerwij", so the stop is seen right after that batch.
 TEST_F(GrupowaZmiana, AStopKeepsTheCommittedBatches) {
-  PostepOdRazu();
   TVelSetOfIntegers zaznaczone(300);
   Towary(250, 0, 0, zaznaczone);
-  auto druga = DrugaZBlokada();
-  bool przerwano = false;
-  PrzerwijPrzyEtapie("Aktualizacja profili...", *druga, przerwano);
+  auto stop = PrzerwijPrzy("Aktualizacja profili...");
   Dialog(1, IDYES, "Serwis 1");
   EXPECT_TRUE(GrupowaZmianaProfiluPrtMag(wykazy.get(), &zaznaczone));
-  EXPECT_TRUE(przerwano);
+  EXPECT_TRUE(stop->przerwano);
   EXPECT_EQ(Liczba("select count(*) from Towar where ObslugaPartii = 1"), 100);
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana !\r\nZmieniono profil dla tylu towarów: 100.\r\n");

@@ -14,6 +14,7 @@
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/OknoWykazu.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "vcl/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -128,17 +129,14 @@ TEST_F(Jednostki, DeleteAsksAndRefusesUnitsInUse) {
   Pokaz(okno.get(), [this](TFmTRVWykazJednostek* o) {
     ASSERT_TRUE(lista->Znajdz(1, -1));
     o->UstawStan();
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(Blad(),
               "Jednostka miary jest używana | Nie można usunąć jednostki miary, która jest używana dla "
               "któregokolwiek towaru lub kodu");
     ASSERT_TRUE(lista->Znajdz(2, -1));
-    script.AnswerBox(IDNO);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDNO});
     EXPECT_EQ(Liczba("select count(*) from JM"), 2);
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(o->GetCaption(), "Jednostki miary / znaleziono: 1");
   });
   EXPECT_EQ(Liczba("select count(*) from JM where JMId = 2"), 0);

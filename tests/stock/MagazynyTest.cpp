@@ -12,6 +12,7 @@
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/OknoWykazu.h"
+#include "tests/support/UsunKlawiszemDel.h"
 #include "trvdb/Trvbuft.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
@@ -234,8 +235,7 @@ TEST_F(Magazyny, DeleteAsksAndRefusesWarehousesInUse) {
     }
     EXPECT_EQ(Liczba("select count(*) from RejestrZmian"), 0);
     ASSERT_TRUE(lista->Znajdz(3, -1));
-    script.AnswerBox(IDYES);
-    PressKey(o, VK_DELETE);
+    UsunKlawiszemDel(script, o, {IDYES});
     EXPECT_EQ(o->GetCaption(), "Magazyny / znaleziono: 2");
   });
   ASSERT_EQ(script.boxes.size(), 4u);

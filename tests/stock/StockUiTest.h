@@ -4,16 +4,21 @@
 // small readers of single values.
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
+#include "framework/Ftrvhsrw.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Velcont.h"
 #include "stock/Dtrvmag.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/PartieZapisu.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +34,19 @@ protected:
     BazaUiTest::SetUp();
     ZainstalujUstawieniaMagazynu();
     UtworzWykazy();
+  }
+  void TearDown() override {
+    UstawPytanieOHaslo(nullptr);
+    BazaUiTest::TearDown();
+  }
+  // The service password is asked for; the logged-in user's is haslo.
+  void WymagajHasla(const std::string& haslo) {
+    ZainstalujPytanieOHaslo();
+    baza->ZapiszHasloUzytkownika(baza->GetUzId(), haslo);
+  }
+  // Marks the goods od..doK.
+  static void Zakres(TVelSetOfIntegers& z, int od, int doK) {
+    for (int i = od; i <= doK; ++i) z.Add(i);
   }
   int Liczba(const std::string& sql) {
     TKMQuery q;
@@ -91,6 +109,20 @@ protected:
       PressKey(h, VK_RETURN);
     });
   }
+  // F2 at a group change's dialog: Yes to its question and haslo given.
+  void WykonajZHaslem(TCustomForm* d, const std::string& haslo) {
+    script.AnswerBox(IDYES);
+    PodajHaslo(haslo);
+    PressKey(d, VK_F2);
+  }
+  // F2 at a group change's dialog answered with odpowiedz (Yes: a wrong
+  // password zleHaslo): the dialog stays open.
+  void OdmowaNaDialogu(TCustomForm* d, int odpowiedz, const std::string& zleHaslo) {
+    script.AnswerBox(odpowiedz);
+    if (odpowiedz == IDYES) PodajHaslo(zleHaslo);
+    PressKey(d, VK_F2);
+    EXPECT_EQ(d->GetModalResult(), mrNone);
+  }
   // Another connection holding a write lock in an open transaction (an
   // update of item 1), so the worker waits at its first write.
   std::unique_ptr<TTRVBazaDanych> DrugaZBlokada() {
@@ -111,6 +143,19 @@ protected:
       druga.WycofTransakcji();
       przerwano = true;
     };
+  }
+  // A stop pressed at the stage etap while another connection holds the
+  // first write (progress windows show at once).
+  struct Przerwanie {
+    std::unique_ptr<TTRVBazaDanych> druga;
+    bool przerwano = false;
+  };
+  std::unique_ptr<Przerwanie> PrzerwijPrzy(const std::string& etap) {
+    PostepOdRazu();
+    auto p = std::make_unique<Przerwanie>();
+    p->druga = DrugaZBlokada();
+    PrzerwijPrzyEtapie(etap, *p->druga, p->przerwano);
+    return p;
   }
 };
 
