@@ -7,6 +7,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 
@@ -69,9 +70,7 @@ protected:
   }
   std::string Wartosc(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? std::string() : q.GetField(0)->GetAsString();
   }
   TDmTRVNumeryDokumentow* Numery() { return wykazy->GetNumeryDokumentow(); }

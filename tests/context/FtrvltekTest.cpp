@@ -9,8 +9,8 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
-#include "tests/support/TestDb.h"
-#include "tests/support/UiTestSupport.h"
+#include "tests/support/WykazOknaTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
@@ -27,26 +27,19 @@ using namespace trvtest;
 
 namespace {
 
-class ListyTekstow : public UiTest {
+class ListyTekstow : public BazaOknaTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
-  }
-  void TearDown() override {
-    wykazy.reset();
-    baza.reset();
-    UiTest::TearDown();
+    BazaOknaTest::SetUp();
+    UtworzWykazy();
   }
   // The stored parameters of a configuration, in name order of their counters.
   std::vector<std::string> Zapisane(const std::string& grupa) {
     std::vector<std::string> wartosci;
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select ParWartosc from Konfig where ParGrupa = '" + grupa + "' order by length(ParNazwa), ParNazwa");
-    q.Open();
+    trvtest::Otworz(q, *baza,
+                    "select ParWartosc from Konfig where ParGrupa = '" + grupa +
+                        "' order by length(ParNazwa), ParNazwa");
     for (; !q.GetEof(); q.Next()) wartosci.push_back(q.GetField(0)->GetAsString());
     return wartosci;
   }
@@ -77,9 +70,6 @@ protected:
     o->GrTeksty->DoGetText(0, wiersz, t);
     return t;
   }
-
-  std::unique_ptr<TTRVBazaDanych> baza;
-  TDataModulePtr<TDmTRVWDWykazy> wykazy;
 };
 
 TEST_F(ListyTekstow, ListsAreStoredInPiecesOfAtMost256CharactersAndReadBackEqual) {

@@ -10,6 +10,7 @@
 #include "goods/catalogue/Dtrvlias.h"
 #include "goods/classification/Ftrvzvat.h"
 #include "stock/Dtrvmag.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -31,11 +32,7 @@ protected:
     ZainstalujListeUstawienAsortymentow();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-      return zwykly(f);
-    };
+    PrzepuszczajPostep();
   }
   void TearDown() override {
     form.reset();

@@ -2,6 +2,7 @@
 
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "vcl/core/DateUtils.h"
 
 #include <gtest/gtest.h>
@@ -121,9 +122,8 @@ TEST_F(CfgparamDbTest, LoadSetsStoredValuesIntoTheProgramsParameters) {
   rabat->SetAsInteger(7);
   baza->ZapiszKonfiguracje(&cfg, "Sprzedaz");
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select ParWartosc, Narzucony from Konfig where ParGrupa = 'Sprzedaz' and ParNazwa = 'Rabat'");
-  q.Open();
+  trvtest::Otworz(q, *baza,
+                  "select ParWartosc, Narzucony from Konfig where ParGrupa = 'Sprzedaz' and ParNazwa = 'Rabat'");
   ASSERT_EQ(q.GetCount(), 1);
   EXPECT_EQ(q.FieldByName("ParWartosc")->GetAsString(), "7");
   EXPECT_EQ(q.FieldByName("Narzucony")->GetAsInteger(), 1);

@@ -27,8 +27,7 @@ struct Report {
 class MscrollcTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(20, 20, 420, 420);
+    ZacznijZFormularzem(20, 20, 420, 420);
     control = Dodaj<TMAutoScrollingControl>(0, 0, 200, 80);
     control->OnUpdatePosition = [this](TMAutoScrollingControl* s, int h, int v) {
       EXPECT_EQ(s, control);

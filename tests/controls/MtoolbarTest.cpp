@@ -32,8 +32,7 @@ std::unique_ptr<TPicture> Square(int size, TColor color) {
 class MtoolbarTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(30, 30, 420, 160, -12);
+    ZacznijZFormularzem(30, 30, 420, 160, -12);
     bar = Dodaj<TMToolBar>();
     Pokaz();
   }

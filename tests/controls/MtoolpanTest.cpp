@@ -33,8 +33,7 @@ protected:
 class MtoolpanTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(20, 20, 420, 360, -11);
+    ZacznijZFormularzem(20, 20, 420, 360, -11);
     panel = Dodaj<RecordingPanel>(10, 10, 300, 200);
     panel->SetColor(RGB(40, 60, 110));
     panel->OnButtonAction = [this](TMToolPanel* s, TMToolPanelButton* b, int i, TShiftState sh) {

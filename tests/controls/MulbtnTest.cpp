@@ -34,8 +34,7 @@ int Distance(QRgb a, QRgb b) {
 class MulbtnTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(30, 30, 260, 140, -12);
+    ZacznijZFormularzem(30, 30, 260, 140, -12);
     button = Dodaj<TMulBtn>(10, 10, 90, 80);
     button->SetCaption("Zatwierdź wszystkie pozycje dokumentu");
     other = Dodaj<TMulBtn>(120, 10, 120, 40);

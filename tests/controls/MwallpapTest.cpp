@@ -21,8 +21,7 @@ constexpr TColor kMarker = clFuchsia;
 class MwallpapTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(40, 40, 200, 100);
+    ZacznijZFormularzem(40, 40, 200, 100);
     left = Dodaj<TPanel>(0, 0, 43, 50);
     right = Dodaj<TPanel>(43, 0, 60, 50);
     Pokaz();

@@ -25,8 +25,7 @@ namespace {
 class TrvcboxTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(20, 20, 420, 200);
+    ZacznijZFormularzem(20, 20, 420, 200);
     box = Dodaj<TTRVComboBox>(10, 10, 120, 21);
   }
   void TearDown() override {

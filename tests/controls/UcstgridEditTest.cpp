@@ -26,8 +26,7 @@ using Strings = std::vector<std::string>;
 class UcstgridEditTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(0, 0, 400, 300);
+    ZacznijZFormularzem(0, 0, 400, 300);
     grid = DodajSiatke<TMCustomGrid>(0, 0, 300, 200, 3, 5, 90);
     for (int r = 0; r < 5; ++r) {
       cells[{0, r}] = "tekst " + std::to_string(r);

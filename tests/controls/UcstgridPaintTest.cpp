@@ -116,8 +116,7 @@ std::unique_ptr<TImageList> SolidImages(int w, int h, std::vector<TColor> colors
 class UcstgridPaintTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(0, 0, 420, 320);
+    ZacznijZFormularzem(0, 0, 420, 320);
     other = Dodaj<TEdit>(0, 0, 100, 21);
     grid = DodajSiatke<RecordingGrid>(0, 30, 300, 200, 3, 5, 64);
   }

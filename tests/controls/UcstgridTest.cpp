@@ -39,8 +39,7 @@ const char* NavName(TMGridNavigation n) {
 class UcstgridTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(0, 0, 500, 400);
+    ZacznijZFormularzem(0, 0, 500, 400);
     before = Dodaj<TEdit>(0, 0, 100, 21);
     grid = DodajSiatke<TMCustomGrid>(0, 30, 300, 200, 5, 20, 64);
     after = Dodaj<TEdit>(0, 250, 100, 21);

@@ -46,8 +46,7 @@ private:
 class UmheaderTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(50, 50, 400, 200);
+    ZacznijZFormularzem(50, 50, 400, 200);
     header = Dodaj<TMHeader>();
     const char* titles[] = {"Symbol", "Nazwa", "Ilość", "Cena", "Wartość"};
     for (const char* t : titles) {

@@ -31,8 +31,7 @@ TMenuItem* Item(TMenuItem* parent, const std::string& caption) {
 class UtrvmenuTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(40, 40, 480, 300, -12);
+    ZacznijZFormularzem(40, 40, 480, 300, -12);
     menu = new TMainMenu(form.get());
     TMenuItem* root = menu->GetItems();
     plik = Item(root, "&Plik");

@@ -17,8 +17,7 @@ namespace {
 class VeleditTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(0, 0, 400, 300);
+    ZacznijZFormularzem(0, 0, 400, 300);
   }
   template <class E>
   E* Place(int top) {

@@ -22,8 +22,7 @@ namespace {
 class VelgridTextTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(0, 0, 400, 300);
+    ZacznijZFormularzem(0, 0, 400, 300);
     grid = DodajSiatke<TMTextGrid>(0, 0, 300, 200, 2, 3);
     for (int r = 0; r < 3; ++r) cells[{0, r}] = "wiersz " + std::to_string(r);
     grid->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) { t = cells[{c, r}]; };

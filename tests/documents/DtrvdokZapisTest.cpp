@@ -8,6 +8,7 @@
 #include "documents/Dtrvlirz.h"
 #include "documents/Dtrvrozb.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/support/Wiersze.h"
 
 #include <algorithm>
 #include <functional>
@@ -266,9 +267,7 @@ protected:
   }
   std::string Kody() {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Kod from RejestrZmian order by RzId");
-    q.Open();
+    trvtest::Otworz(q, *baza, "select Kod from RejestrZmian order by RzId");
     std::string kody;
     for (q.First(); !q.GetEof(); q.Next()) kody += (kody.empty() ? "" : " ") + q.GetField(0)->GetAsString();
     return kody;

@@ -7,6 +7,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Velcont.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/support/Wiersze.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,9 +71,7 @@ protected:
   // The first column of the first row as a number.
   Extended Liczba(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     return q.GetField(0)->GetAsExtended();
   }
   // The stored links of a settling document: "settled:amount" by Kolejnosc.
@@ -108,9 +107,7 @@ protected:
   // Dok's paid amounts, activity and change times, and every link.
   std::string Stan() {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select DokId, Aktywny, Zaplacono, Zmiana, NrDok from Dok order by DokId");
-    q.Open();
+    trvtest::Otworz(q, *baza, "select DokId, Aktywny, Zaplacono, Zmiana, NrDok from Dok order by DokId");
     std::string stan;
     for (q.First(); !q.GetEof(); q.Next())
       for (int i = 0; i < 5; ++i) stan += q.GetField(i)->GetAsString() + (i == 4 ? "\n" : "|");

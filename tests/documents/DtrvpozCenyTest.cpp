@@ -9,6 +9,7 @@
 #include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -41,9 +42,7 @@ protected:
   std::vector<std::string> Zmiany() {
     std::vector<std::string> w;
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Kod, Opis, Tabela, Id from RejestrZmian order by RzId");
-    q.Open();
+    trvtest::Otworz(q, *baza, "select Kod, Opis, Tabela, Id from RejestrZmian order by RzId");
     for (; !q.GetEof(); q.Next())
       w.push_back(q.GetField(0)->GetAsString() + " " + q.GetField(1)->GetAsString() + " /" +
                   q.GetField(2)->GetAsString() + "/" + q.GetField(3)->GetAsString());
@@ -168,9 +167,7 @@ TEST_F(CenyPozycji, AShopOfAChainKeepsTheLockedPricesAndSuppliers) {
   EXPECT_EQ(CenaEw(2), "5");
   // Suppliers: not the goods with locked suppliers, not the service.
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select TowId from Dostawca where KontrId = 40 order by TowId");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select TowId from Dostawca where KontrId = 40 order by TowId");
   std::vector<int> dostawy;
   for (; !q.GetEof(); q.Next()) dostawy.push_back(q.GetField(0)->GetAsInteger());
   EXPECT_EQ(dostawy, (std::vector<int>{1, 7}));

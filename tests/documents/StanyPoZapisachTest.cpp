@@ -9,6 +9,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/documents/DocTestDb.h"
 #include "tests/support/StanyIPartie.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -88,9 +89,7 @@ protected:
     std::string w;
     auto dodaj = [&](const std::string& sql) {
       TKMQuery q;
-      baza->PowiazQuery(&q);
-      q.GetSQL()->SetText(sql);
-      q.Open();
+      trvtest::Otworz(q, *baza, sql);
       for (; !q.GetEof(); q.Next()) {
         for (int i = 0; i < q.GetFieldCount(); ++i)
           w += (q.GetField(i)->GetIsNull() ? std::string("NULL") : std::string(q.GetField(i)->GetAsString())) + "|";

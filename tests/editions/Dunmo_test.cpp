@@ -11,6 +11,7 @@
 #include "tests/export/DzieckoTestSupport.h"
 #include "tests/export/FolderPrzebieguTestSupport.h"
 #include "tests/export/WydrukTestSupport.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/Potomek.h"
 #include "export/Przebieg.h"
 #include "trvdb/Trvpolacz.h"
@@ -171,8 +172,7 @@ TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesE
 TEST_F(Dunmo, TheSummaryListGoesBesideTheFileChosenInTheDialog) {
   auto* f = StartPojedynczo();
   f->EdKatalogArchiwum->SetText("");
-  const std::string inny = (tmp.Path() / "Inny").string();
-  std::filesystem::create_directories(inny);
+  const std::string inny = tmp.Folder("Inny");
   WriteFile(wymiana + "/lista.txt", "lista pliku z folderu eksportu\r\n");
   WriteFile(inny + "/lista.txt", "stara lista\r\n");
   ObieFaktury();
@@ -627,25 +627,22 @@ TEST_F(Dunmo, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
   std::vector<int> procenty;
   std::chrono::steady_clock::time_point nacisniecie;
   auto zwykly = Application->Script.ModalHook;
-  Application->Script.ModalHook = [&, zwykly](TCustomForm* okno) {
-    auto* postep = dynamic_cast<TFmTRVProgress*>(okno);
-    if (!postep) return zwykly(okno);
+  PrzepuszczajPostep([&](TFmTRVProgress* postep) {
     if (postep != biezace) {
       biezace = postep;
       ukrytaNaPoczatku = postep->Ukryte;
     }
     Sleep(2);
-    if (postep->Lbl1->GetCaption() != "Gromadzenie i porządkowanie danych" || przerwano) return true;
+    if (postep->Lbl1->GetCaption() != "Gromadzenie i porządkowanie danych" || przerwano) return;
     EXPECT_FALSE(ukrytaNaPoczatku) << "the gathering's window is seen at once";
-    if (postep->Ukryte || !postep->PrBar->GetVisible()) return true;
+    if (postep->Ukryte || !postep->PrBar->GetVisible()) return;
     if (procenty.empty() || procenty.back() != postep->PrBar->GetPosition())
       procenty.push_back(postep->PrBar->GetPosition());
-    if (postep->PrBar->GetPosition() == 0) return true;
+    if (postep->PrBar->GetPosition() == 0) return;
     nacisniecie = std::chrono::steady_clock::now();
     PressKey(postep, 'P', TShiftState{ssCtrl});
     przerwano = postep->Przerwano;
-    return true;
-  };
+  });
   Dostawca(-1);
   script.OnModal([](TCustomForm* o) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(o);
@@ -759,7 +756,7 @@ TEST_F(Dunmo, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
     Firma(b);
     Dostawca(b, 101, "Hurtownia Nowak", "", "NOWAK", "Polna 1", "00-950", "Warszawa",
              "95 1020 1026 0000 0502 0123 4567");
-    for (const TPolGrosza& p : PolGrosza()) Dokument(b, p.id, 101, "FG/" + std::to_string(p.id), 31, p.doZaplaty);
+    for (const TPolGrosza& p : PolGrosza()) Dokument(b, p.id, 101, "FG/" + std::to_string(p.id), 31, -p.kwota);
   });
   auto* f = Start<dunmo::TFrmMain>();
   SprawdzPolGrosza(f, "Dunmo.pli", [](const TPolGrosza& p) { return "," + std::string(p.grosze) + ","; });

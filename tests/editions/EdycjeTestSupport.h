@@ -14,6 +14,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mexcept.h"
 #include "tests/export/PlatnosciTestSupport.h"
+#include "tests/export/PolGroszaTestSupport.h"
 #include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/support/OknoNaBazie.h"
 #include "trvdb/Trvbaza.h"
@@ -32,30 +33,12 @@
 
 namespace trvtest {
 
-// Remaining amounts of half a grosz and what a run makes of them: whole
-// grosze, halves away from zero, in the file and in the settlement.
-struct TPolGrosza {
-  int id;
-  double doZaplaty;
-  const char* grosze;
-  const char* zlote;
-  const char* rozliczenie;
-};
-inline const std::vector<TPolGrosza>& PolGrosza() {
-  static const std::vector<TPolGrosza> t = {{901, -100.005, "10001", "100,01", "-100.0100"},
-                                            {902, -2.675, "268", "2,68", "-2.6800"},
-                                            {903, -1.005, "101", "1,01", "-1.0100"},
-                                            {904, -1234.565, "123457", "1234,57", "-1234.5700"}};
-  return t;
-}
-
 class EdycjaTest : public CzytaPlatnosci<OknoNaBazie<TForm>> {
 protected:
   void SetUp() override {
     OknoNaBazie::SetUp();
-    wymiana = (tmp.Path() / "Wymiana").string();
+    wymiana = tmp.Folder("Wymiana");
     archiwum = (tmp.Path() / "Archiwum").string();
-    std::filesystem::create_directories(wymiana);
   }
   static void Firma(TTRVBazaDanych& b, const std::string& konto = "61 1090 1014 0000 0712 1981 2874") {
     for (auto [nazwa, wartosc] : {std::pair<std::string, std::string>{"Nazwa1", "Dunmo Sp. z o.o."},
@@ -156,7 +139,7 @@ protected:
     EXPECT_TRUE(TakeExceptions().empty());
     const std::string bajty = ReadFile(wymiana + "/" + plik);
     for (const TPolGrosza& p : PolGrosza()) {
-      SCOPED_TRACE(p.doZaplaty);
+      SCOPED_TRACE(-p.kwota);
       EXPECT_NE(bajty.find(tekst(p)), std::string::npos) << bajty;
       EXPECT_EQ(Wartosc("select printf('%.4f', Rozliczenie) from Rozlicza where RozliczanyDokId = " +
                         std::to_string(p.id)),

@@ -375,11 +375,11 @@ TEST_F(Feltra, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   Zegar(2024, 12, 5, 9, 30, 12);
   Przygotuj([this](TTRVBazaDanych& b) {
     Dostawcy(b);
-    for (const TPolGrosza& p : PolGrosza()) Dokument(b, p.id, 101, "FG/" + std::to_string(p.id), 31, p.doZaplaty);
+    for (const TPolGrosza& p : PolGrosza()) Dokument(b, p.id, 101, "FG/" + std::to_string(p.id), 31, -p.kwota);
   });
   auto* f = Start<feltra::TFrmMain>();
   SprawdzPolGrosza(f, "BGZ_241205_093012.csv",
-                   [](const TPolGrosza& p) { return ";" + std::string(p.zlote) + "\r\n"; });
+                   [](const TPolGrosza& p) { return ";" + std::string(p.zloteZPrzecinkiem) + "\r\n"; });
 }
 
 }  // namespace

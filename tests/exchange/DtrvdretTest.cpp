@@ -39,9 +39,7 @@ class DrukarkaEtykiet : public trvtest::UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    dbPath = trvtest::CreateTestDatabase(tmp.Path());
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    ASSERT_TRUE(baza->Polacz(dbPath, 3, "", "", false));
+    ASSERT_TRUE(trvtest::PolaczZNowaBaza(tmp.Path(), dbPath, baza));
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
     etykiety = std::make_unique<TTRVEtykiety>(wykazy.get());
     d = etykiety->DodajDrukarke();

@@ -7,7 +7,9 @@
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/DrukarkiSystemu.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/PdfTools.h"
+#include "tests/support/PoleNaPasmie.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Forms.h"
@@ -131,12 +133,7 @@ TEST_F(DtrvdrukTest, DrukujBuildsThePagesShowsThePreviewAndRestoresTheCopies) {
   TDmTRVDrukarka* d = wykazy->GetDrukarka();
   d->Drukarka->SetPdfFileName(tmp.File("d.pdf"));
   TMPrintBand band;
-  auto* c = band.GetColumns()->Add();
-  c->SetWidth(1950);
-  auto* r = band.GetRows()->Add();
-  r->SetHeight(50);
-  auto* f = band.GetFields()->Add();
-  f->SetBounds(c, r, c, r);
+  TMPrintField* f = PoleNaCalymPasmie(band, 1950, 50);
   f->SetText("Harmonogram");
 
   std::vector<std::string> log;
@@ -600,16 +597,12 @@ protected:
     DtrvdrukTest::SetUp();
     Zapisz(HKEY_LOCAL_MACHINE, "Instalacja", [](TRegistry& r) { r.WriteInteger("ProgressDelay", 0); });
     OpoznieniePostepu = -1;
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [this, zwykly](TCustomForm* f) {
-      auto* okno = dynamic_cast<TFmTRVProgress*>(f);
-      if (!okno) return zwykly(f);
+    PrzepuszczajPostep([this](TFmTRVProgress* okno) {
       const std::string linia = okno->Lbl3->GetCaption();
       if (linie.empty() || linie.back() != linia) linie.push_back(linia);
       if (tura) tura(okno, linia);
       Sleep(5);
-      return true;
-    };
+    });
   }
   void TearDown() override {
     OpoznieniePostepu = -1;

@@ -21,8 +21,7 @@ class PlikiEDI : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    edi = (tmp.Path() / "EDI").string();
-    fs::create_directories(edi);
+    edi = tmp.Folder("EDI");
     fs::create_directories(tmp.Path() / "inny");
   }
   std::string Plik(const std::string& wzgledna, const std::string& tresc = "Dokument: x\r\n") {

@@ -4,10 +4,10 @@
 // runtime folder points into its temporary folder); the peer's script and
 // the file of every byte it received are the test's files.
 #include "qx7files/Mddecli.h"
+#include "tests/support/ProcesPeera.h"
 #include "tests/support/TestSupport.h"
 #include "trvdb/Trvbaza.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -47,18 +47,9 @@ public:
   // before it listens, so the file alone is no sign of readiness.)
   void Uruchom(const std::string& usluga, const std::string& json = "{}") {
     Skrypt(json);
-    proces_ = std::make_unique<QProcess>();
-    proces_->setProgram(QString::fromStdString(Program()));
-    proces_->setArguments({"--usluga", QString::fromStdString(usluga), "--gotowy"});
-    proces_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    proces_->start();
+    proces_ = UruchomPeera(Program(), {"--usluga", QString::fromStdString(usluga), "--gotowy"});
     ASSERT_TRUE(proces_->waitForStarted(30000));
-    // The limit only ends the wait for a server that broke; a ready one answers at once.
-    QElapsedTimer zegar;
-    zegar.start();
-    while (!proces_->canReadLine() && proces_->state() == QProcess::Running && zegar.elapsed() < 30000)
-      proces_->waitForReadyRead(100);
-    ASSERT_TRUE(proces_->canReadLine()) << "the label server did not start listening";
+    ASSERT_TRUE(CzekajNaPierwszaLinie(*proces_)) << "the label server did not start listening";
     ASSERT_EQ(proces_->readLine().trimmed().toStdString(), "gotowy");
   }
   // Everything the server received so far.

@@ -30,9 +30,7 @@ class PrzedWydrukiemEtykiet : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    dbPath = CreateTestDatabase(tmp.Path());
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    ASSERT_TRUE(baza->Polacz(dbPath, 3, "", "", false));
+    ASSERT_TRUE(PolaczZNowaBaza(tmp.Path(), dbPath, baza));
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
     etykiety = std::make_unique<TTRVEtykiety>(wykazy.get());
     etykiety->DodajDrukarke()->Nazwa = "Zebra ZD420 w magazynie";

@@ -35,9 +35,7 @@ class ZestawEtykiet : public trvtest::UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    dbPath = trvtest::CreateTestDatabase(tmp.Path());
-    baza = std::make_unique<TTRVBazaDanych>(4, "test");
-    ASSERT_TRUE(baza->Polacz(dbPath, 3, "", "", false));
+    ASSERT_TRUE(trvtest::PolaczZNowaBaza(tmp.Path(), dbPath, baza));
     baza->ExecSQL(
         "insert into Towar (TowId, Nazwa, Skrot, Kod, Aktywny, Stawka, CenaDet, CenaHurt, CenaNoc, CenaDod) values "
         "(7, 'Masło ekstra 82% 200 g', 'MASŁO EKSTRA', '5900512300016', 1, 2300, 6.4959, 5.6829, 7.3089, 6.9024), "

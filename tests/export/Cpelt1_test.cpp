@@ -79,8 +79,7 @@ class FCPeltBaseTest : public BraskTest {
 protected:
   void SetUp() override {
     BraskTest::SetUp();
-    wymiana = (tmp.Path() / "Wymiana").string();
-    fs::create_directories(wymiana);
+    wymiana = tmp.Folder("Wymiana");
   }
   // The window with its export folder and file name set.
   template <class T = TFrmMain>

@@ -48,14 +48,7 @@ protected:
     UtworzWykazy();
     wykazy->WczytajUstawienia();
     // The progress window, when it shows at all, just lets time pass.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (dynamic_cast<TFmTRVProgress*>(f)) {
-        Sleep(2);
-        return true;
-      }
-      return zwykly(f);
-    };
+    PrzepuszczajPostep([](TFmTRVProgress*) { Sleep(2); });
   }
   void TearDown() override {
     SetClock(nullptr);

@@ -143,16 +143,10 @@ class EksportBraska : public BraskTest {
 protected:
   void SetUp() override {
     BraskTest::SetUp();
-    wymiana = (tmp.Path() / "Wymiana").string();
+    wymiana = tmp.Folder("Wymiana");
     archiwum = (tmp.Path() / "Archiwum").string();
-    fs::create_directories(wymiana);
     // The progress window waits for its worker; other modal windows are the script's.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-      if (!dynamic_cast<TFmTRVProgress*>(f)) return zwykly(f);
-      Sleep(2);
-      return true;
-    };
+    PrzepuszczajPostep([](TFmTRVProgress*) { Sleep(2); });
   }
 
   // The window with the run's folders, payer and settlement date.
@@ -838,9 +832,7 @@ TEST_F(PrzebiegWToku, ARunStillWritingInAnotherProgramIsLeftAloneAndOneThatSettl
 class PlikiEksportuOkno : public UiTest {};
 
 TEST_F(PlikiEksportuOkno, AnArchiveCopyIsWrittenAfreshAndNoFileFollowsAPlantedLink) {
-  const std::string wymiana = (tmp.Path() / "wymiana").string(), archiwum = (tmp.Path() / "archiwum").string();
-  fs::create_directories(wymiana);
-  fs::create_directories(archiwum);
+  const std::string wymiana = tmp.Folder("wymiana"), archiwum = tmp.Folder("archiwum");
   TSaveDialog dialog(nullptr);
   dialog.SetFilter("Pliki przelewów (*.pli)|*.pli");
   const std::string kopia = archiwum + "/20240131_101500.pli";

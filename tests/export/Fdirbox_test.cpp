@@ -15,8 +15,7 @@ class FrmDirBoxTest : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    dane = (tmp.Path() / "Dane").string();
-    fs::create_directories(dane);
+    dane = tmp.Folder("Dane");
     okno = std::make_unique<TFrmDirBox>(nullptr);
   }
   void TearDown() override {
@@ -182,10 +181,8 @@ TEST_F(FrmDirBoxTest, AtTheRootRemoveDoesNothing) {
 class FolderButtonsTest : public BraskTest {};
 
 TEST_F(FolderButtonsTest, TheFolderButtonsTakeTheChosenFolder) {
-  const std::string dane = (tmp.Path() / "Dane").string();
-  const std::string arch = (tmp.Path() / "Arch").string();
-  fs::create_directories(dane);
-  fs::create_directories(arch);
+  const std::string dane = tmp.Folder("Dane");
+  const std::string arch = tmp.Folder("Arch");
   TFrmMain* f = Otworz();
   std::string tytul;
   script.OnModal([&](TCustomForm* d) {

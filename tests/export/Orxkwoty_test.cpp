@@ -63,15 +63,10 @@ protected:
       if (wstrzymaj) wstrzymaj();
     };
     // The progress window, when it shows at all, just lets time pass.
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [this, zwykly](TCustomForm* f) {
-      if (auto* okno = dynamic_cast<TFmTRVProgress*>(f)) {
-        if (naPostep) naPostep(okno);
-        Sleep(2);
-        return true;
-      }
-      return zwykly(f);
-    };
+    PrzepuszczajPostep([this](TFmTRVProgress* okno) {
+      if (naPostep) naPostep(okno);
+      Sleep(2);
+    });
   }
   void TearDown() override {
     static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->OnOperacja = nullptr;

@@ -13,6 +13,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Mexcept.h"
+#include "tests/export/PolGroszaTestSupport.h"
 #include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/support/OknoNaBazie.h"
 #include "tools/Trvdemo.h"
@@ -27,36 +28,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trvtest {
-
-// Open amounts of half a grosz and what a run makes of them: whole grosze,
-// halves away from zero, in the file (as złoty or as grosze) and in the
-// settlement.
-struct TPolGrosza {
-  int id;
-  double kwota;
-  const char* zlote;
-  const char* grosze;
-  const char* rozliczenie;
-};
-inline const std::vector<TPolGrosza>& PolGrosza() {
-  static const std::vector<TPolGrosza> t = {{901, 100.005, "100.01", "10001", "-100.0100"},
-                                            {902, 2.675, "2.68", "268", "-2.6800"},
-                                            {903, 1.005, "1.01", "101", "-1.0100"},
-                                            {904, 1234.565, "1234.57", "123457", "-1234.5700"}};
-  return t;
-}
 
 class PeltTest : public OknoNaBazie<TCustomForm> {
 protected:
   void SetUp() override {
     OknoNaBazie::SetUp();
-    wymiana = (tmp.Path() / "Wymiana").string();
-    std::filesystem::create_directories(wymiana);
+    wymiana = tmp.Folder("Wymiana");
   }
   void Sql(const std::string& sql) {
     Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQLSkrypt(sql); });
@@ -204,8 +188,16 @@ protected:
     PressKey(f, VK_F2);
     Application->ProcessMessages();
   }
-  // The same run again finds nothing left to pay: no file is asked for and
-  // the file keeps tresc.
+  // A run over all suppliers: widoczne shown and ids marked in the unpaid
+  // window, the message boxes answered in turn, every answer used.
+  void EksportOdpowiadajac(TCustomForm* f, const std::string& plik, std::set<int> widoczne, std::vector<int> ids,
+                           std::initializer_list<int> odpowiedzi) {
+    WybierzDostawce(-1);
+    Oznacz(std::move(widoczne), std::move(ids));
+    for (int o : odpowiedzi) script.AnswerBox(o);
+    Eksport(f, plik);
+    script.VerifyAllUsed();
+  }
   // A run that ends well: its end message, answered OK, is all it shows,
   // and it raises no error.
   void EksportZakonczony(TCustomForm* f, const std::string& plik) {
@@ -228,6 +220,8 @@ protected:
                                                   "Eksport zobowiązań zakończono"}));
     EXPECT_EQ(script.boxes[0].Caption, "UWAGA");
   }
+  // The same run again finds nothing left to pay: no file is asked for and
+  // the file keeps tresc.
   void PonownieNicDoZaplaty(TCustomForm* f, const std::string& plik, const std::string& tresc) {
     script.Clear();
     script.Install();

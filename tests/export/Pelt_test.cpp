@@ -10,6 +10,7 @@
 #include "qx7files/Mfile.h"
 #include "qx7files/Mthread.h"
 #include "tests/export/PeltTestSupport.h"
+#include "tests/support/OknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "vcl/core/Registry.h"
 
@@ -549,11 +550,7 @@ TEST_F(Pelt, ACombinedSupplierWhoseTransferWasNotWrittenIsNotSettled) {
     TFPeltProba* f = Start();
     f->Niezapisani = {79};
     if (zPrzebiegiem) {
-      WybierzDostawce(-1);
-      Oznacz({101, 102, 103, 201}, {101, 201});
-      script.AnswerBox(IDOK);
-      Eksport(f, plik());
-      script.VerifyAllUsed();
+      EksportOdpowiadajac(f, plik(), {101, 102, 103, 201}, {101, 201}, {IDOK});
       EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
       EXPECT_EQ(ReadFile(plik()), "Hurtownia Żak;FZ/101;20240313;300.00\r\n");
     } else {
@@ -735,9 +732,7 @@ TEST_F(Pelt, PrzerwijFromTheFirstMomentStopsTheGatheringOf2000DocumentsWithinASe
   bool ukrytaNaPoczatku = true, przerwano = false;
   std::chrono::steady_clock::time_point nacisniecie;
   auto zwykly = Application->Script.ModalHook;
-  Application->Script.ModalHook = [&, zwykly](TCustomForm* okno) {
-    auto* postep = dynamic_cast<TFmTRVProgress*>(okno);
-    if (!postep) return zwykly(okno);
+  PrzepuszczajPostep([&](TFmTRVProgress* postep) {
     if (++tury == 1) ukrytaNaPoczatku = postep->Ukryte;
     if (!postep->Ukryte && !przerwano) {
       nacisniecie = std::chrono::steady_clock::now();
@@ -745,8 +740,7 @@ TEST_F(Pelt, PrzerwijFromTheFirstMomentStopsTheGatheringOf2000DocumentsWithinASe
       przerwano = postep->Przerwano;
     }
     Sleep(2);
-    return true;
-  };
+  });
   WybierzDostawce(77);
   script.OnModal([](TCustomForm* okno) {
     auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(okno);

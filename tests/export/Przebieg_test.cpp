@@ -47,10 +47,8 @@ protected:
     CzytaPlatnosci::SetUp();
     // The archive copy's name carries the time of the run.
     Zegar(2024, 3, 20, 10, 0, 0);
-    wymiana = (tmp.Path() / "Wymiana").string();
-    archiwum = (tmp.Path() / "Archiwum").string();
-    fs::create_directories(wymiana);
-    fs::create_directories(archiwum);
+    wymiana = tmp.Folder("Wymiana");
+    archiwum = tmp.Folder("Archiwum");
   }
 
   // The firm with its account, one warehouse and the supplier 77 as the

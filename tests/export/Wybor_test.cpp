@@ -19,6 +19,7 @@
 #include "qx7print/Mprinter.h"
 #include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/export/WydrukTestSupport.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/PdfTools.h"
 #include "tests/export/ExportTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -101,14 +102,9 @@ protected:
   void SetUp() override {
     BraskTest::SetUp();
     Zegar(2024, 5, 20, 10, 0, 0);
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [this, zwykly](TCustomForm* okno) {
-      if (auto* postep = dynamic_cast<TFmTRVProgress*>(okno)) {
-        if (naPostep) naPostep(postep);
-        return true;
-      }
-      return zwykly(okno);
-    };
+    PrzepuszczajPostep([this](TFmTRVProgress* postep) {
+      if (naPostep) naPostep(postep);
+    });
     f = Otworz<TFrmMainWybor>();
     // Transfers only.
     f->FiltrFormPlatnosci.UstawStan(1, 1);
@@ -194,8 +190,7 @@ TEST_F(Wybor, AWholeRunMarksDocumentsOfSeveralContractorsAndGathersThemPerContra
   Dokument(3, 7, "FZ 3", -40);
   f->CBLaczZobowDostawcy->SetChecked(true);
   f->CBKompensaty->SetChecked(false);
-  const std::string wymiana = (tmp.Path() / "Wymiana").string();
-  fs::create_directories(wymiana);
+  const std::string wymiana = tmp.Folder("Wymiana");
   f->EdKatalogWymiany->SetText(wymiana);
   f->EdPlikEksportu->SetText("przelewy.pli");
 
@@ -494,8 +489,7 @@ TEST_F(Wybor, PrzerwijDuringTheGatheringOf2000DocumentsStopsItWithinASecond) {
     }
     f->zWybranych = true;
     f->Repliki = repliki;
-    const std::string wymiana = (tmp.Path() / "Wymiana").string();
-    fs::create_directories(wymiana);
+    const std::string wymiana = tmp.Folder("Wymiana");
     f->EdKatalogWymiany->SetText(wymiana);
     f->EdPlikEksportu->SetText("przelewy.pli");
     f->EdKatalogArchiwum->SetText("");
@@ -680,8 +674,7 @@ TEST_F(Wybor, AReplicaOfAShopWithoutPayerDataIsReportedAndLeftOutWhenThePayerCom
 TEST_F(Wybor, AReplicaRunReportsTheUnmappedReplicaFromTheWorkerAndExportsTheRest) {
   Replika(1, 3, "7", "S12/1", -100);
   Replika(2, 4, "null", "S12/2", -60);
-  const std::string wymiana = (tmp.Path() / "Wymiana").string();
-  fs::create_directories(wymiana);
+  const std::string wymiana = tmp.Folder("Wymiana");
   f->EdKatalogWymiany->SetText(wymiana);
   f->EdPlikEksportu->SetText("przelewy.pli");
   f->CBLaczZobowDostawcy->SetChecked(false);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+using trvtest::DodajPolaTestElem;
 using trvtest::WykonajNaPolach;
 
 namespace {
@@ -25,9 +26,7 @@ namespace {
 class TDmTestElement : public TDmTRVElement {
 public:
   TDmTestElement(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
-    Query->GetFields()->Add("ElemId", mftInteger);
-    Query->GetFields()->Add("Nazwa", mftString);
-    Query->GetFields()->Add("Ilosc", mftInteger);
+    DodajPolaTestElem(Query);
     Query->GetFields()->Add("GrupaId", mftInteger);
   }
 

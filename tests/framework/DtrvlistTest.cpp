@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+using trvtest::DodajPolaTestElem;
 using trvtest::Elementy;
 using trvtest::kTrzyElementy;
 using trvtest::Pary;
@@ -33,9 +34,7 @@ int zwolnioneOkna = 0;
 class TDmTestElem : public TDmTRVElement {
 public:
   TDmTestElem(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
-    Query->GetFields()->Add("ElemId", mftInteger);
-    Query->GetFields()->Add("Nazwa", mftString);
-    Query->GetFields()->Add("Ilosc", mftInteger);
+    DodajPolaTestElem(Query);
     ++zyweElementy;
   }
   ~TDmTestElem() override { --zyweElementy; }
@@ -58,9 +57,7 @@ class TDmTestLista : public TDmTRVListaElementow {
 public:
   TDmTestLista(TComponent* owner, TDmTRVWDWykazy* wykazy, bool bezCache, int maxWierszy)
       : TDmTRVListaElementow(owner, wykazy, bezCache) {
-    Query->GetFields()->Add("ElemId", mftInteger);
-    Query->GetFields()->Add("Nazwa", mftString);
-    Query->GetFields()->Add("Ilosc", mftInteger);
+    DodajPolaTestElem(Query);
     MaxWierszy = maxWierszy;
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the element, list and list window bases repeat: the
-// three rows of TestElem, a statement run with an element's fields as its
-// parameters, and the contents of the marking sets.
+// three rows of TestElem and its fields on a query, a statement run with an
+// element's fields as its parameters, and the contents of the marking sets.
 #include "context/Dwykazy.h"
 #include "framework/Dtrvelem.h"
 #include "qx7data/Kmquery.h"
@@ -21,6 +21,13 @@ inline constexpr const char* kTrzyElementy =
     "insert into TestElem values (4, 'Groch', 2);"
     "insert into TestElem values (9, 'Cukier', 5);"
     "insert into TestElem values (17, 'Mąka', 1);";
+
+// TestElem's fields on an element's or a list's query: ElemId, Nazwa, Ilosc.
+inline void DodajPolaTestElem(TKMQuery* q) {
+  q->GetFields()->Add("ElemId", mftInteger);
+  q->GetFields()->Add("Nazwa", mftString);
+  q->GetFields()->Add("Ilosc", mftInteger);
+}
 
 // Runs sql on the element's database with its fields as the parameters.
 inline void WykonajNaPolach(TDmTRVElement* element, const std::string& sql) {

@@ -17,6 +17,7 @@
 #include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
@@ -47,9 +48,7 @@ class TDmFormElem : public TDmTRVElement {
 public:
   static inline bool BladOdczytu = false;
   TDmFormElem(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
-    Query->GetFields()->Add("ElemId", mftInteger);
-    Query->GetFields()->Add("Nazwa", mftString);
-    Query->GetFields()->Add("Ilosc", mftInteger);
+    DodajPolaTestElem(Query);
   }
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ElemId"; }
@@ -216,9 +215,7 @@ protected:
   int Wierszy() { return Liczba("select count(*) from TestElem"); }
   std::string Nazwa(int id) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Nazwa from TestElem where ElemId = " + IntToStr(id));
-    q.Open();
+    trvtest::Otworz(q, *baza, "select Nazwa from TestElem where ElemId = " + IntToStr(id));
     return q.GetIsEmpty() ? "<brak>" : q.GetField(0)->GetAsString();
   }
   // One turn of the person at the form.

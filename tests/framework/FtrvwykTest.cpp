@@ -52,9 +52,7 @@ public:
 class TDmWykElem : public TDmTRVElement {
 public:
   TDmWykElem(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
-    Query->GetFields()->Add("ElemId", mftInteger);
-    Query->GetFields()->Add("Nazwa", mftString);
-    Query->GetFields()->Add("Ilosc", mftInteger);
+    DodajPolaTestElem(Query);
   }
   TFmTRVFormularzElementu* UtworzFormularz() override { return new TFmWykFormularz(nullptr, this); }
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ElemId"; }
@@ -80,9 +78,7 @@ private:
 class TDmWykLista : public TDmTRVListaElementow {
 public:
   TDmWykLista(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVListaElementow(owner, wykazy, false) {
-    Query->GetFields()->Add("ElemId", mftInteger);
-    Query->GetFields()->Add("Nazwa", mftString);
-    Query->GetFields()->Add("Ilosc", mftInteger);
+    DodajPolaTestElem(Query);
   }
   bool CzyPoleSortowania(AnsiString&) override { return false; }
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;

@@ -4,6 +4,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 
 #include <gtest/gtest.h>
 
@@ -219,9 +220,7 @@ class UtrvipcwDbTest : public trvtest::DbTest {
 protected:
   // One row of the database with the given columns.
   TKMQuery* Wiersz(const std::string& kolumny) {
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select " + kolumny);
-    q.Open();
+    trvtest::Otworz(q, *baza, "select " + kolumny);
     return &q;
   }
   TKMQuery q;

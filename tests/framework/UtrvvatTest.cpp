@@ -4,6 +4,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvexcep.h"
 
 #include <gtest/gtest.h>
@@ -170,9 +171,7 @@ TEST_F(UtrvvatDbTest, WczytajPrzepuszczaBladBazy) {
 
 TEST_F(UtrvvatDbTest, StawkaVatZPola) {
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select null as N, 12000 as Duza, -7 as Ujemna, 800 as Osiem");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select null as N, 12000 as Duza, -7 as Ujemna, 800 as Osiem");
   EXPECT_EQ(StawkaVatZPola(q.FieldByName("N")), 0);
   EXPECT_EQ(StawkaVatZPola(q.FieldByName("Duza")), 10000);
   EXPECT_EQ(StawkaVatZPola(q.FieldByName("Ujemna")), -1);

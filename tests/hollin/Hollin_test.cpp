@@ -58,12 +58,7 @@ protected:
   // A run over 101 and 201 of every supplier: 79's doubtful account sent
   // anyway (Yes), the closing message answered OK.
   void EksportZKontemBis(TCustomForm* f) {
-    WybierzDostawce(-1);
-    Oznacz({101, 201}, {101, 201});
-    script.AnswerBox(IDYES);
-    script.AnswerBox(IDOK);
-    Eksport(f, plik());
-    script.VerifyAllUsed();
+    EksportOdpowiadajac(f, plik(), {101, 201}, {101, 201}, {IDYES, IDOK});
   }
 
   // The records as the reference has them (Windows-1250 bytes).
@@ -466,11 +461,7 @@ TEST_F(Hollin, AFailedFirstSettlementMovesTheEarlierTableAsideAndSaysSo) {
   f->CBLaczZobowDostawcy->SetChecked(false);
   f->rozliczen = 1;
   WriteFile(plik(), "poprzednia tabela");
-  WybierzDostawce(-1);
-  Oznacz({101}, {101});
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  EksportOdpowiadajac(f, plik(), {101}, {101}, {IDOK});
   EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu " + plik() +
                                                " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
                                                "przeniesiono do " + plik() + ".poprzedni; nie pochodzi z tego "
@@ -483,11 +474,7 @@ TEST_F(Hollin, AFailedFirstSettlementMovesTheEarlierTableAsideAndSaysSo) {
   f->rozliczen = 5;
   script.Clear();
   script.Install();
-  WybierzDostawce(-1);
-  Oznacz({101}, {101});
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  EksportOdpowiadajac(f, plik(), {101}, {101}, {IDOK});
   EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.dbf", "Przelewy.dbf.poprzedni"}))
       << "an earlier run's file moved aside stays until a run moves another";

@@ -10,14 +10,13 @@
 #include "qx7files/Mthread.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tests/export/ZabityTestSupport.h"
+#include "tests/support/LimitRozmiaruPlikow.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tools/Trvdemo.h"
 
 #include <QImage>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -131,12 +130,7 @@ protected:
     setenv("TRV_DB", dbPath.c_str(), 1);
     script.Clear();
     script.Install();
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [zwykly](TCustomForm* o) {
-      if (!dynamic_cast<TFmTRVProgress*>(o)) return zwykly(o);
-      Sleep(1);
-      return true;
-    };
+    PrzepuszczajPostep([](TFmTRVProgress*) { Sleep(1); });
   }
   static std::string Wzor(const std::string& nazwa) {
     return ReadFile((SourceDir() / "tests/jarvet/data" / nazwa).string());
@@ -192,15 +186,10 @@ TEST_F(Jarvet, AnArchiveThatCannotBeOpenedStopsBeforeTheRun) {
   // file was created.
   script.AcceptFile(plik());
   script.AnswerBox(IDOK);
-  rlimit dawny{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
-  const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit zaden = dawny;
-  zaden.rlim_cur = 0;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &zaden), 0);
+  LimitRozmiaruPlikow limit;
+  ASSERT_NO_FATAL_FAILURE(limit.Ustaw(0));
   const bool otwarty = f->OtworzPlikEksportu();
-  ::setrlimit(RLIMIT_FSIZE, &dawny);
-  std::signal(SIGXFSZ, sygnal);
+  limit.Zdejmij();
   EXPECT_FALSE(otwarty);
   EXPECT_EQ(Teksty(), std::vector<std::string>{"Błąd otwarcia pliku " + wymiana +
                                                "/minibank.arc.\nPlik przekroczyłby rozmiar dozwolony w systemie."});

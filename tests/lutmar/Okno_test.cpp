@@ -136,13 +136,8 @@ TEST_F(Lutmar, APayeeAccountThatFailsTheCheckIsAskedAbout) {
     Dokument(b, 401, 81, "ZS/1", 31, -40, 7);
     Dokument(b, 402, 82, "KK/1", 31, -60, 7);
   });
-  WybierzDostawce(-1);
-  Oznacz({101, 102, 103, 105, 106, 201, 202, 203, 204, 205, 301, 302, 401, 402}, {101, 401, 402});
-  script.AnswerBox(IDNO);
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  EksportOdpowiadajac(f, plik(), {101, 102, 103, 105, 106, 201, 202, 203, 204, 205, 301, 302, 401, 402},
+                      {101, 401, 402}, {IDNO, IDYES, IDOK});
   ASSERT_EQ(Teksty(), (std::vector<std::string>{
                           "Nieprawidłowe konto kontrahenta:\r\nZła Suma\r\n61109010140000071219812875\r\nCzy wysyłać?",
                           "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n1090 1014 1234\r\nCzy wysyłać?",

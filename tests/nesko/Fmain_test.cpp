@@ -129,12 +129,7 @@ TEST_F(Nesko, AWrongPayeeAccountIsAskedOnceAndNoSkipsTheSupplier) {
   Dok(20, 79, "ZS/1", 40);
   Dok(21, 79, "ZS/2", 60);
   f->CBLaczZobowDostawcy->SetChecked(false);
-  WybierzDostawce(-1);
-  Oznacz({10, 20, 21}, {10, 20, 21});
-  script.AnswerBox(IDNO);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  EksportOdpowiadajac(f, plik(), {10, 20, 21}, {10, 20, 21}, {IDNO, IDOK});
   ASSERT_EQ(Teksty(), (std::vector<std::string>{
                           "Nieprawidłowe konto kontrahenta:\r\nZła Suma\r\n61109010140000071219812875\r\nCzy wysyłać?",
                           "Eksport zobowiązań zakończono"}));

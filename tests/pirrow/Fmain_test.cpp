@@ -127,11 +127,7 @@ TEST_F(Pirrow, TheOwnAccountQuestion) {
 TEST_F(Pirrow, YesToTheOwnAccountQuestionEndsTheRunWithoutAFile) {
   pirrow::TFrmMain* f = Start("9510201026000005020123456");
   Dok(10, 77, "FV/1", 100);
-  WybierzDostawce(-1);
-  Oznacz({10}, {10});
-  script.AnswerBox(IDYES);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  EksportOdpowiadajac(f, plik(), {10}, {10}, {IDYES});
   EXPECT_EQ(Teksty(), std::vector<std::string>{"Nieprawidłowe konto firmy: 9510201026000005020123456\r\nCzy przerwać?"});
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{});
   EXPECT_EQ(IlePlatnosci(), 0);
@@ -184,12 +180,8 @@ TEST_F(Pirrow, ASingleRunDrivenThroughTheWindows) {
   Dok(11, 79, "FA/1", 20);
   Dok(12, 78, "FB/1", 50.5);
   f->CBLaczZobowDostawcy->SetChecked(false);
-  WybierzDostawce(-1);
-  Oznacz({10, 11, 12}, {10, 11, 12});
-  script.AnswerBox(IDNO);  // no order to the supplier without an account
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  // No order to the supplier without an account (No), then the end (OK).
+  EksportOdpowiadajac(f, plik(), {10, 11, 12}, {10, 11, 12}, {IDNO, IDOK});
   EXPECT_EQ(Teksty(), (std::vector<std::string>{"Brak konta kontrahenta:\r\nBez Konta\r\nCzy wysyłać?",
                                                 "Eksport zobowiązań zakończono"}));
   EXPECT_TRUE(TakeExceptions().empty());
@@ -231,12 +223,7 @@ TEST_F(Pirrow, AStopDuringTheCombinedOrdersWritesNothingMoreAndKeepsTheSettledOr
         if (auto* postep = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) postep->Thread->SetAlive(false);
     return odpowiedz;
   };
-  WybierzDostawce(-1);
-  Oznacz({10, 11}, {10, 11});
-  script.AnswerBox(IDYES);
-  script.AnswerBox(IDOK);
-  Eksport(f, plik());
-  script.VerifyAllUsed();
+  EksportOdpowiadajac(f, plik(), {10, 11}, {10, 11}, {IDYES, IDOK});
   // Asked once: the first supplier's order is written and settled before
   // the stop is taken, the second supplier is never reached.
   EXPECT_EQ(Teksty(), (std::vector<std::string>{

@@ -1,23 +1,23 @@
 #include "qx7files/Mfile.h"
 
+#include "tests/support/LimitRozmiaruPlikow.h"
 #include "tests/support/TestSupport.h"
 #include "vcl/core/DbFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 
 #include <filesystem>
 #include <sstream>
 
 namespace {
 
+using trvtest::LimitRozmiaruPlikow;
 using trvtest::ReadFile;
 using trvtest::WriteFile;
 
@@ -390,20 +390,15 @@ TEST_F(TMFileErrors, AWriteThatFailsNamesTheTargetAndTheCauseInPolish) {
   const std::string cel = tmp.File("przelewy.pli");
   TMTempFile t(cel);
   auto plik = t.OpenFile();
-  rlimit dawny{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
-  const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit zaden = dawny;
-  zaden.rlim_cur = 0;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &zaden), 0);
+  LimitRozmiaruPlikow limit;
+  ASSERT_NO_FATAL_FAILURE(limit.Ustaw(0));
   std::string tekst;
   try {
     plik->WriteLine("x");
   } catch (const EMFileError& e) {
     tekst = e.what();
   }
-  ::setrlimit(RLIMIT_FSIZE, &dawny);
-  std::signal(SIGXFSZ, sygnal);
+  limit.Zdejmij();
   EXPECT_EQ(tekst, "Błąd zapisu do pliku \"" + cel + "\": plik przekroczyłby dozwolony rozmiar");
   EXPECT_EQ(tekst.find(".tmp"), std::string::npos) << tekst;
 }

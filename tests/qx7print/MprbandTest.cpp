@@ -2,6 +2,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7print/Mprdoc.h"
 #include "qx7print/Mprproj.h"
+#include "tests/support/PoleNaPasmie.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/DbFiles.h"
 
@@ -215,13 +216,8 @@ struct Table {
 TEST_F(MprbandTest, RecordsFillPagesAndEveryPageEndsWithItsClosingRows) {
   Table t(100);
   TMPrintBand footer;
-  auto* fc = footer.GetColumns()->Add();
-  fc->SetWidth(1950);
-  auto* fr = footer.GetRows()->Add();
-  fr->SetHeight(50);
-  auto* nr = footer.GetFields()->Add();
+  auto* nr = PoleNaCalymPasmie(footer, 1950, 50);
   nr->SetName("Nr");
-  nr->SetBounds(fc, fr, fc, fr);
   nr->SetStoreDetails(true);
   footer.OnModification = [](TMPrintBand* b, TMPrintPage* page) {
     b->FieldByName("Nr")->SetText(std::to_string(page->GetPageIndex() + 1) + "/" +

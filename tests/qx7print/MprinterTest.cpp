@@ -4,6 +4,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/DrukarkiSystemu.h"
 #include "tests/support/PdfTools.h"
+#include "tests/support/PoleNaPasmie.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <QImage>
@@ -30,22 +31,12 @@ struct Printout {
     s->Name = "S";
     s->FontSize = 14;
     s->Bold = true;
-    auto* c = title.GetColumns()->Add();
-    c->SetWidth(1950);
-    auto* r = title.GetRows()->Add();
-    r->SetHeight(80);
-    auto* f = title.GetFields()->Add();
-    f->SetBounds(c, r, c, r);
+    auto* f = PoleNaCalymPasmie(title, 1950, 80);
     f->SetStyle(s);
     f->SetText("Zażółć gęślą jaźń");
 
-    auto* tc = table.GetColumns()->Add();
-    tc->SetWidth(1950);
-    auto* tr = table.GetRows()->Add();
-    tr->SetHeight(60);
-    auto* tf = table.GetFields()->Add();
+    auto* tf = PoleNaCalymPasmie(table, 1950, 60);
     tf->SetName("T");
-    tf->SetBounds(tc, tr, tc, tr);
     tf->SetStoreDetails(true);
     tf->SetFrame(mfsBottom, 1);
     table.OnPlacement = [tf](TMPrintBand*, const TMPrintPlacement& p) { tf->SetText("wiersz " + std::to_string(p.Record)); };

@@ -6,6 +6,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Ftrvprgr.h"
 #include "tests/support/Liczba.h"
+#include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -25,14 +26,9 @@ protected:
     UiTest::SetUp();
     unsetenv("TRV_USER");
     unsetenv("TRV_DB");
-    auto zwykly = Application->Script.ModalHook;
-    Application->Script.ModalHook = [this, zwykly](TCustomForm* f) {
-      if (auto* p = dynamic_cast<TFmTRVProgress*>(f)) {
-        if (PrzyPostepie) PrzyPostepie(p);
-        return true;
-      }
-      return zwykly(f);
-    };
+    PrzepuszczajPostep([this](TFmTRVProgress* p) {
+      if (PrzyPostepie) PrzyPostepie(p);
+    });
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     dbPath = CreateTestDatabase(tmp.Path());
     baza->Polacz(dbPath, 3, "", "", false);

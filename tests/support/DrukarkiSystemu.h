@@ -5,9 +5,9 @@
 // with the printers a test names. Include it in one file of a test program
 // and call UstawGniazdoDrukarek() in a global initializer there: the library
 // reads the server's address once, before the first question.
+#include "tests/support/ProcesPeera.h"
 #include "tests/support/TestSupport.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,18 +51,10 @@ public:
     Ustaw({}, "");
     std::filesystem::create_directories(FolderDrukarek());
     ::chmod(FolderDrukarek().c_str(), 0700);
-    proces_ = std::make_unique<QProcess>();
-    proces_->setProgram(QString::fromStdString(peers + "/trv_drukarki"));
-    proces_->setArguments({"--gniazdo", QString::fromStdString(GniazdoDrukarek()), "--skrypt",
-                           QString::fromStdString(tmp_.File("drukarki.json")), "--gotowy"});
-    proces_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    proces_->start();
+    proces_ = UruchomPeera(peers + "/trv_drukarki", {"--gniazdo", QString::fromStdString(GniazdoDrukarek()), "--skrypt",
+                                                     QString::fromStdString(tmp_.File("drukarki.json")), "--gotowy"});
     EXPECT_TRUE(proces_->waitForStarted(30000));
-    QElapsedTimer zegar;
-    zegar.start();
-    while (!proces_->canReadLine() && proces_->state() == QProcess::Running && zegar.elapsed() < 30000)
-      proces_->waitForReadyRead(100);
-    EXPECT_TRUE(proces_->canReadLine()) << "the printers' peer did not start listening";
+    EXPECT_TRUE(CzekajNaPierwszaLinie(*proces_)) << "the printers' peer did not start listening";
   }
   ~DrukarkiSystemu() {
     proces_->kill();

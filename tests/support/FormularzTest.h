@@ -56,6 +56,11 @@ protected:
       form->GetFont()->SetHeight(wysokoscCzcionki);
     }
   }
+  // How a fixture's SetUp starts: the UI test's own, then the form as above.
+  void ZacznijZFormularzem(int x, int y, int w, int h, int wysokoscCzcionki = 0) {
+    UiTest::SetUp();
+    UtworzFormularz(x, y, w, h, wysokoscCzcionki);
+  }
   // A control of class T owned by the form and put on it.
   template <class T>
   T* Dodaj() {

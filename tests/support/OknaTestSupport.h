@@ -12,12 +12,15 @@
 
 namespace trvtest {
 
-// From now on progress windows shown modally pass without a turn of the person.
-inline void PrzepuszczajPostep() {
+// From now on progress windows shown modally pass without a turn of the
+// person; tura, when given, sees each one first.
+inline void PrzepuszczajPostep(std::function<void(TFmTRVProgress*)> tura = nullptr) {
   auto zwykly = Application->Script.ModalHook;
-  Application->Script.ModalHook = [zwykly](TCustomForm* f) {
-    if (dynamic_cast<TFmTRVProgress*>(f)) return true;
-    return zwykly(f);
+  Application->Script.ModalHook = [zwykly, tura](TCustomForm* f) {
+    auto* postep = dynamic_cast<TFmTRVProgress*>(f);
+    if (!postep) return zwykly(f);
+    if (tura) tura(postep);
+    return true;
   };
 }
 

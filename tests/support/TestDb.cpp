@@ -14,13 +14,17 @@ std::string CreateTestDatabase(const std::filesystem::path& dir, const std::stri
   return path;
 }
 
+bool PolaczZNowaBaza(const std::filesystem::path& dir, std::string& dbPath, std::unique_ptr<TTRVBazaDanych>& baza) {
+  dbPath = CreateTestDatabase(dir);
+  baza = std::make_unique<TTRVBazaDanych>(4, "test");
+  return baza->Polacz(dbPath, 3, "", "", false);
+}
+
 void DbTest::SetUp() {
   TrvTest::SetUp();
   unsetenv("TRV_USER");
   unsetenv("TRV_DB");
-  dbPath = CreateTestDatabase(tmp.Path());
-  baza = std::make_unique<TTRVBazaDanych>(4, "test");
-  baza->Polacz(dbPath, 3, "", "", false);
+  PolaczZNowaBaza(tmp.Path(), dbPath, baza);
 }
 
 void DbTest::TearDown() {

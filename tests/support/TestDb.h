@@ -13,6 +13,10 @@ namespace trvtest {
 // then on the sign-in stands for its administrator "admin".
 std::string CreateTestDatabase(const std::filesystem::path& dir, const std::string& name = "trv.db");
 
+// A fresh database from schema/ in dir (its path into dbPath) and baza
+// connected to it as the administrator; answers whether it connected.
+bool PolaczZNowaBaza(const std::filesystem::path& dir, std::string& dbPath, std::unique_ptr<TTRVBazaDanych>& baza);
+
 // Base fixture: a fresh database (dbPath) and baza connected to it.
 class DbTest : public TrvTest {
 protected:

@@ -15,6 +15,11 @@ public:
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& Path() const { return path_; }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // The path of folder name in it, made first if it is not there.
+  std::string Folder(const std::string& name) const {
+    std::filesystem::create_directories(path_ / name);
+    return File(name);
+  }
 
 private:
   std::filesystem::path path_;

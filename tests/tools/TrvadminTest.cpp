@@ -260,9 +260,7 @@ void SprawdzDemo(const std::string& db) {
   auto wiersze = [&](const std::string& sql) {
     std::vector<std::vector<std::string>> w;
     TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, baza, sql);
     for (; !q.GetEof(); q.Next()) {
       std::vector<std::string> r;
       for (int i = 0; i < q.GetFieldCount(); ++i) r.push_back(q.GetField(i)->GetAsString());

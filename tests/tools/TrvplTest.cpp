@@ -5,6 +5,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/tools/ProgramTest.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 
 #include <sqlite3.h>
@@ -55,9 +56,7 @@ protected:
   }
   static Wiersze Kolumna(TTRVBazaDanych& baza, const std::string& sql) {
     TKMQuery q;
-    baza.PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, baza, sql);
     Wiersze w;
     for (; !q.GetEof(); q.Next()) w.push_back(q.GetField(0)->GetAsString());
     return w;

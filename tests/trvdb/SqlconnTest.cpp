@@ -2,14 +2,14 @@
 // dates as day numbers, money comparisons, the collation PL and LIKE.
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
+#include "tests/support/LimitRozmiaruPlikow.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/DateUtils.h"
 
 #include <chrono>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,16 +26,12 @@ protected:
   // The first column of the first row.
   TMValue Scalar(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     return q.GetField(0)->GetValue();
   }
   std::vector<std::string> Column(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     std::vector<std::string> out;
     for (q.First(); !q.GetEof(); q.Next()) out.push_back(q.GetField(0)->GetAsString());
     return out;
@@ -149,12 +145,8 @@ TEST_F(Sqlconn, TheEnginesEnglishTextsAreToldInPolishWithTheOriginalAsADetail) {
   }
   // A write the disk refuses (the size limit stands in for a full disk).
   baza->ExecSQL("create table Duzo (Tekst TEXT)");
-  rlimit dawny{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
-  const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit maly = dawny;
-  maly.rlim_cur = 1;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
+  trvtest::LimitRozmiaruPlikow limit;
+  ASSERT_NO_FATAL_FAILURE(limit.Ustaw(1));
   std::string komunikat, opis;
   try {
     baza->ExecSQL("insert into Duzo (Tekst) values ('" + std::string(100000, 'a') + "')");
@@ -162,8 +154,7 @@ TEST_F(Sqlconn, TheEnginesEnglishTextsAreToldInPolishWithTheOriginalAsADetail) {
     komunikat = e.VelMessage();
     opis = e.VelDescription();
   }
-  ::setrlimit(RLIMIT_FSIZE, &dawny);
-  std::signal(SIGXFSZ, sygnal);
+  limit.Zdejmij();
   EXPECT_EQ(komunikat, "Błąd wykonania polecenia SQL: błąd odczytu lub zapisu dysku");
   EXPECT_EQ(opis.find("disk I/O error"), std::string::npos) << opis;
   // The server's texts likewise.
@@ -270,9 +261,7 @@ TEST_F(Sqlconn, AStatementGivenBackIsReusedWithFreshValues) {
 
   // A query opened again keeps its statement and reads the rows of now.
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select count(*) from T");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select count(*) from T");
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 3);
   baza->ExecSQL("insert into T (Id) values (4)");
   const std::size_t przygotowan = c->GetPrepares();
@@ -424,9 +413,7 @@ TEST_F(Sqlconn, ComparedNumbersOfTheWhereClauseShareOneStatement) {
   for (const auto& p : przypadki) EXPECT_EQ(Column(p.sql), p.wynik) << p.sql;
   // Result columns keep the names they are written with.
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Id + 1, 5 from T where Id = 1");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select Id + 1, 5 from T where Id = 1");
   EXPECT_EQ(q.GetField(0)->GetName(), "Id___1");
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 2);
   EXPECT_EQ(q.GetField(1)->GetAsInteger(), 5);

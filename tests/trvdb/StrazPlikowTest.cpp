@@ -7,6 +7,7 @@
 // next reader or refused, never lost.
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/DbFiles.h"
@@ -32,9 +33,7 @@ using trvtest::CreateTestDatabase;
 
 int Wierszy(TTRVBazaDanych& baza, const std::string& grupa) {
   TKMQuery q;
-  baza.PowiazQuery(&q);
-  q.GetSQL()->SetText("select count(*) from Konfig where ParGrupa = '" + grupa + "'");
-  q.Open();
+  trvtest::Otworz(q, baza, "select count(*) from Konfig where ParGrupa = '" + grupa + "'");
   return static_cast<int>(q.GetField(0)->GetValue().i);
 }
 

@@ -3,6 +3,7 @@
 #include "qx7data/Mdataerr.h"
 #include "qx7tools/Txtools.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvschema.h"
 #include "vcl/core/Registry.h"
@@ -27,9 +28,7 @@ protected:
   }
   int64_t Count(const std::string& where = "1 = 1") {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select count(*) from T where " + where);
-    q.Open();
+    trvtest::Otworz(q, *baza, "select count(*) from T where " + where);
     return q.GetField(0)->GetAsInteger();
   }
   // A writer as the system's code writes: its own transaction only when none is open.
@@ -238,9 +237,7 @@ TEST_F(Baza, ChangeLog) {
     zapisz();
     SetClock(nullptr);
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas from RejestrZmian");
-    q.Open();
+    trvtest::Otworz(q, *baza, "select Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas from RejestrZmian");
     ASSERT_EQ(q.GetCount(), 1);
     EXPECT_EQ(q.FieldByName("Kod")->GetAsInteger(), 212);
     EXPECT_EQ(q.FieldByName("Opis")->GetAsString(), "Cena: 12.5000");
@@ -523,9 +520,7 @@ TEST_F(Baza, IdsAndCountersBeyondTheIntRangeAreRefusedNotCut) {
   baza->ExecSQL("insert into T (Id, Nazwa) values (2147483647, 'najwiekszy')");
   EXPECT_EQ(baza->PobierzAutoId(), 2147483647);
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Id, cast(Id as real) as R, '' || Id as N from T order by Id");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select Id, cast(Id as real) as R, '' || Id as N from T order by Id");
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 2147483647);
   q.Next();
   for (int i = 0; i < 3; ++i) EXPECT_THROW(q.GetField(i)->GetAsInteger(), EMDataError) << i;

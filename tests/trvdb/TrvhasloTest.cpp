@@ -3,6 +3,7 @@
 // asks the logged-in user for his own password.
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvhaslo.h"
 
@@ -18,9 +19,7 @@ protected:
   }
   AnsiString Zapisany(int uzId) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Haslo from Uzytkownik where UzId = " + std::to_string(uzId));
-    q.Open();
+    trvtest::Otworz(q, *baza, "select Haslo from Uzytkownik where UzId = " + std::to_string(uzId));
     return q.GetField(0)->GetAsString();
   }
 };

@@ -2,6 +2,7 @@
 // the process's, and closing any descriptor of a file drops every lock the
 // process holds on it (a database's locks among them).
 #include "tests/support/UiTestSupport.h"
+#include "tests/vcl_ui/DialogiQt.h"
 #include "tests/vcl_ui/PlikiDialogu.h"
 
 #include "vcl/core/DbFiles.h"
@@ -60,8 +61,7 @@ class DialogsLocks : public UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    Application->Script.DialogHook = nullptr;
-    Application->Script.MessageBoxHook = nullptr;
+    PrawdziweDialogi();
   }
   void TearDown() override {
     for (int fd : fds_) ::close(fd);

@@ -1,6 +1,7 @@
 // Application, forms, modal windows, messages, timers, keys and layout.
 #include "tests/support/FormularzTest.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/vcl_ui/DialogiQt.h"
 
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/Dialogs.h"
@@ -819,24 +820,6 @@ void WyslijKlawisz(QWidget* okno, int klawisz) {
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
   QApplication::sendEvent(w, &release);
-}
-
-// Once a modal window of Qt's own is up, krok runs on it once.
-template <class D>
-bool GdyOtwarte(const std::function<void(D*)>& krok, const std::function<void()>& pokaz) {
-  bool zrobione = false;
-  QTimer t;
-  t.setInterval(20);
-  QObject::connect(&t, &QTimer::timeout, [&] {
-    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!d || zrobione || !d->isVisible()) return;
-    zrobione = true;
-    t.stop();
-    krok(d);
-  });
-  t.start();
-  pokaz();
-  return zrobione;
 }
 
 // Esc at Qt's dialog; a dialog Esc left open is closed as rejected.

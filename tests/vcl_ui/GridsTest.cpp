@@ -95,8 +95,7 @@ protected:
 class GridsTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(0, 0, 400, 300);
+    ZacznijZFormularzem(0, 0, 400, 300);
     grid = Dodaj<TLogGrid>();
     grid->SetBorderStyle(bsNone);
     grid->SetScrollBars(ssNone);

@@ -18,8 +18,7 @@ namespace {
 class HeaderCtrlTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(0, 0, 400, 200);
+    ZacznijZFormularzem(0, 0, 400, 200);
     header = Dodaj<THeaderControl>();
     for (auto [text, width] : {std::pair{"A", 50}, {"B", 80}, {"C", 60}}) {
       THeaderSection* s = header->GetSections()->Add();

@@ -3,6 +3,7 @@
 // format, Qt's own dialogs in Polish, and the design fonts mapped to
 // installed fonts; and the check that every text of a window fits.
 #include "tests/support/FormularzTest.h"
+#include "tests/vcl_ui/DialogiQt.h"
 
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/Dialogs.h"
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -199,26 +199,12 @@ class QtDialogs : public FormularzTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    // The real dialogs, not the script's answers.
-    Application->Script.DialogHook = nullptr;
-    Application->Script.MessageBoxHook = nullptr;
+    PrawdziweDialogi();
   }
   // Runs show() and, once a modal dialog of type D is up, step on it.
   template <class D>
   void WhenShown(const std::function<void(D*)>& step, const std::function<void()>& show) {
-    bool done = false;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-      if (!d || done || !d->isVisible()) return;
-      done = true;
-      timer.stop();
-      step(d);
-    });
-    timer.start();
-    show();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(GdyOtwarte<D>(step, show));
   }
   static std::vector<std::string> Buttons(QWidget* d) {
     std::vector<std::string> t;

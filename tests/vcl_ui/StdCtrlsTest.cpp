@@ -21,8 +21,7 @@ namespace {
 class StdCtrlsTest : public FormularzTest {
 protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UtworzFormularz(50, 50, 400, 300);
+    ZacznijZFormularzem(50, 50, 400, 300);
   }
   template <class T>
   T* Make(TWinControl* parent = nullptr) {
