@@ -198,6 +198,19 @@ protected:
     Eksport(f, plik);
     script.VerifyAllUsed();
   }
+  // The chosen documents exported by the window's steps alone: the file
+  // accepted and opened, the options read from the controls, the transfers
+  // one by one or combined, the file closed.
+  void EksportBezOkien(pelt::TFPeltBase* f, const std::string& plik, bool laczac) {
+    script.AcceptFile(plik);
+    ASSERT_TRUE(f->OtworzPlikEksportu());
+    f->Opcje = f->OpcjeZKontrolek();
+    if (laczac)
+      f->EksportujLaczac(nullptr);
+    else
+      f->EksportujPojedynczo(nullptr);
+    f->ZamknijPlikEksportu();
+  }
   // A run that ends well: its end message, answered OK, is all it shows,
   // and it raises no error.
   void EksportZakonczony(TCustomForm* f, const std::string& plik) {

@@ -402,11 +402,7 @@ TEST_F(Pelt, OneByOneSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
   Sql("update Dok set Zaplacono = -250 where DokId = 102");
   Sql("update Dok set Zaplacono = -300 where DokId = 101");
   for (int id : {101, 102, 201}) f->WybraneDokumenty.Add(id);
-  script.AcceptFile(plik());
-  ASSERT_TRUE(f->OtworzPlikEksportu());
-  f->Opcje = f->OpcjeZKontrolek();
-  f->EksportujPojedynczo(nullptr);
-  f->ZamknijPlikEksportu();
+  ASSERT_NO_FATAL_FAILURE(EksportBezOkien(f, plik(), false));
   EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())),
             "Hurtownia Żak;FZ/101;20240313;0.00\r\n"
             "Dostawca Bis;FB/1;20240306;50.00\r\n");
@@ -440,11 +436,7 @@ TEST_F(Pelt, DatesComeFromThePickersWhenTheirBoxesAreOff) {
     f->DateTimePicker1->SetDate(EncodeDate(2024, 6, 1));
     f->WybraneDokumenty.Clear();
     f->WybraneDokumenty.Add(101);
-    script.AcceptFile(plik());
-    ASSERT_TRUE(f->OtworzPlikEksportu());
-    f->Opcje = f->OpcjeZKontrolek();
-    f->EksportujPojedynczo(nullptr);
-    f->ZamknijPlikEksportu();
+    ASSERT_NO_FATAL_FAILURE(EksportBezOkien(f, plik(), false));
     EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), std::string("Hurtownia Żak;FZ/101;") + p.linia + ";300.00\r\n");
     EXPECT_EQ(PolePlatnosci(101, "Data"), p.rozliczenie);
   }
@@ -476,11 +468,7 @@ TEST_F(Pelt, CombinedDocumentsAreSettledOnTheirTransfersDateByTheOperation) {
   f->WybraneDokumenty.Clear();
   f->WybraneDokumenty.Add(101);
   f->WybraneDokumenty.Add(102);
-  script.AcceptFile(plik());
-  ASSERT_TRUE(f->OtworzPlikEksportu());
-  f->Opcje = f->OpcjeZKontrolek();
-  f->EksportujLaczac(nullptr);
-  f->ZamknijPlikEksportu();
+  ASSERT_NO_FATAL_FAILURE(EksportBezOkien(f, plik(), true));
   EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Hurtownia Żak;FZ/101, FZ/102;20240320;500.00\r\n");
   EXPECT_EQ(PolePlatnosci(101, "Data"), "45371");
   EXPECT_EQ(PolePlatnosci(102, "Data"), "45371");
@@ -555,11 +543,7 @@ TEST_F(Pelt, ACombinedSupplierWhoseTransferWasNotWrittenIsNotSettled) {
       EXPECT_EQ(ReadFile(plik()), "Hurtownia Żak;FZ/101;20240313;300.00\r\n");
     } else {
       for (int id : {101, 201}) f->WybraneDokumenty.Add(id);
-      script.AcceptFile(plik());
-      ASSERT_TRUE(f->OtworzPlikEksportu());
-      f->Opcje = f->OpcjeZKontrolek();
-      f->EksportujLaczac(nullptr);
-      f->ZamknijPlikEksportu();
+      ASSERT_NO_FATAL_FAILURE(EksportBezOkien(f, plik(), true));
       EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Hurtownia Żak;FZ/101;20240313;300.00\r\n");
       ZakonczPlikEksportu(plik(), "", false);
     }

@@ -363,12 +363,8 @@ TEST_F(Hollin, ASingleExportSkipsANegativeAmountAndWritesAndSettlesAZeroOne) {
     Dokument(b, 201, 79, "FB/1", 31, -50.5, 7);
   });
   for (int id : {101, 102, 201}) f->WybraneDokumenty.Add(id);
-  script.AcceptFile(plik());
   script.AnswerBox(IDYES);
-  ASSERT_TRUE(f->OtworzPlikEksportu());
-  f->Opcje = f->OpcjeZKontrolek();
-  f->EksportujPojedynczo(nullptr);
-  f->ZamknijPlikEksportu();
+  ASSERT_NO_FATAL_FAILURE(EksportBezOkien(f, plik(), false));
   EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())),
             Tabela({Rekord77("FZ/101", "0.00", "20240313"), Rekord79("FB/1", "50.50", "20240306")}));
   EXPECT_EQ(Platnosci(), (std::vector<std::string>{"101", "201"}));
