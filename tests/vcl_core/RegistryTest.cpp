@@ -58,6 +58,7 @@ TEST_F(RegistryTest, RootsLiveInSeparateFilesAndKeysCanBeDeleted) {
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -88,7 +89,11 @@ TEST_F(RegistryTest, AHandEditedFileWithABadEscapeKeepsItAsText) {
   const size_t p = plik.find("%2525");
   ASSERT_NE(p, std::string::npos) << plik;
   plik.replace(p, 5, "%25zz");
-  trvtest::WriteFile(TRegistry::RootFile(HKEY_CURRENT_USER), plik);
+  const std::string sciezka = TRegistry::RootFile(HKEY_CURRENT_USER);
+  trvtest::WriteFile(sciezka, plik);
+  // The edit keeps the size; a later time keeps Qt's cache of the file from
+  // taking it for the one just written when both fall in one clock tick.
+  std::filesystem::last_write_time(sciezka, std::filesystem::last_write_time(sciezka) + std::chrono::seconds(2));
   TRegistry r;
   ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\Brask"));
   TStringList nazwy;
