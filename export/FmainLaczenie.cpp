@@ -52,11 +52,17 @@ bool KompensujGrupe(TListaDokumentow* f, TListaDokumentow* k, const AnsiString& 
     if (kStart >= nK) break;
     Extended sk = k->GetRekord(kStart)->Kwota, sf = 0;
     AnsiString tk = k->GetRekord(kStart)->Tytul, tf;
-    while (fi < nF && !(CaleGrosze(sf + sk) > 0)) {
+    // Takes invoice fi into the attempt.
+    auto dodajFakture = [&] {
       sf += f->GetRekord(fi)->Kwota;
       tf += "," + f->GetRekord(fi)->Tytul;
       ++fi;
-    }
+    };
+    // Invoice fi exists and the title has room for it.
+    auto fakturaSieMiesci = [&] {
+      return fi < nF && Dlugosc(tk + tf + "," + f->GetRekord(fi)->Tytul) < MaksDlugoscTytulu;
+    };
+    while (fi < nF && !(CaleGrosze(sf + sk) > 0)) dodajFakture();
     if (CaleGrosze(sf + sk) > 0 && Dlugosc(tk + tf) <= MaksDlugoscTytulu) {
       // Widening: more corrections while the sum stays positive, invoices to
       // make room for them, then invoices while the title allows.
@@ -70,19 +76,13 @@ bool KompensujGrupe(TListaDokumentow* f, TListaDokumentow* k, const AnsiString& 
             ++kandydat;
             continue;
           }
-          if (fi < nF && Dlugosc(tk + tf + "," + f->GetRekord(fi)->Tytul) < MaksDlugoscTytulu) {
-            sf += f->GetRekord(fi)->Kwota;
-            tf += "," + f->GetRekord(fi)->Tytul;
-            ++fi;
+          if (fakturaSieMiesci()) {
+            dodajFakture();
             continue;
           }
           break;
         }
-        while (fi < nF && Dlugosc(tk + tf + "," + f->GetRekord(fi)->Tytul) < MaksDlugoscTytulu) {
-          sf += f->GetRekord(fi)->Kwota;
-          tf += "," + f->GetRekord(fi)->Tytul;
-          ++fi;
-        }
+        while (fakturaSieMiesci()) dodajFakture();
         break;
       }
       if (z.PrzedZapisemGrupy && !z.PrzedZapisemGrupy(zapisane)) {

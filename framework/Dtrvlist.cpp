@@ -43,8 +43,7 @@ void TDmTRVListaElementow::BeforeDestruction() {
   TDmTRVWDBase::BeforeDestruction();
 }
 
-void TDmTRVListaElementow::QueryDeleteData(TMCustomDataSet* Sender, void* data) {
-  (void)Sender;
+void TDmTRVListaElementow::QueryDeleteData(TMCustomDataSet*, void* data) {
   if (data) FreeDataModule(static_cast<TDmTRVElement*>(data));
 }
 
@@ -54,11 +53,7 @@ void TDmTRVListaElementow::WczytajElement(TDmTRVElement* element) {
   if (!CzyIdPuste()) element->Wczytaj(GetId());
 }
 
-bool TDmTRVListaElementow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoords* zaznaczone) {
-  (void)okno;
-  (void)zaznaczone;
-  return true;
-}
+bool TDmTRVListaElementow::ZatwierdzWybor(TFmTRVWykazElementow*, TVelSetOfCoords*) { return true; }
 
 void TDmTRVListaElementow::PowiazZBaza() { KontekstRamy(Wykazy)->BazaKontekstu()->PowiazQuery(Query); }
 

@@ -122,8 +122,7 @@ TFmTRVKonfiguracjaKolumn::TFmTRVKonfiguracjaKolumn(TComponent* AOwner) : TFmTRVW
 
 TFmTRVKonfiguracjaKolumn::~TFmTRVKonfiguracjaKolumn() = default;
 
-void TFmTRVKonfiguracjaKolumn::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  (void)AWidth;
+void TFmTRVKonfiguracjaKolumn::SetBounds(int ALeft, int ATop, int, int AHeight) {
   TFmTRVWDDlgBase::SetBounds(ALeft, ATop, 460, std::max(AHeight, 220));
 }
 
@@ -200,8 +199,7 @@ void TFmTRVKonfiguracjaKolumn::DaneDoKontrolki(TControl* kontrolka) {
   }
 }
 
-void TFmTRVKonfiguracjaKolumn::EdTimeoutChange(TObject* Sender) {
-  (void)Sender;
+void TFmTRVKonfiguracjaKolumn::EdTimeoutChange(TObject*) {
   const AnsiString tekst = EdTimeout->GetText();
   AnsiString cyfry;
   for (char c : tekst)
@@ -211,24 +209,19 @@ void TFmTRVKonfiguracjaKolumn::EdTimeoutChange(TObject* Sender) {
 
 // ---------------------------------------------------------------- grid
 
-void TFmTRVKonfiguracjaKolumn::GrKolumnyGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt) {
-  (void)Sender;
+void TFmTRVKonfiguracjaKolumn::GrKolumnyGetText(TMCustomGrid*, int ACol, int ARow, AnsiString& Txt) {
   Txt.clear();
   if (ACol != 0) return;
   if (TMSection* k = Kolumna(ARow)) Txt = k->GetTitle();
 }
 
-void TFmTRVKonfiguracjaKolumn::GrKolumnyGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow,
-                                                     TMEditStyle& EditStyle, bool& AllowEdit) {
-  (void)Sender;
+void TFmTRVKonfiguracjaKolumn::GrKolumnyGetEditStyle(TMCustomGrid*, int ACol, int ARow, TMEditStyle& EditStyle,
+                                                     bool& AllowEdit) {
   AllowEdit = false;
   if (ACol == 0 && Kolumna(ARow)) EditStyle = mesLeftCheck;
 }
 
-void TFmTRVKonfiguracjaKolumn::GrKolumnySelectCell(TObject* Sender) {
-  (void)Sender;
-  UstawStan();
-}
+void TFmTRVKonfiguracjaKolumn::GrKolumnySelectCell(TObject*) { UstawStan(); }
 
 bool TFmTRVKonfiguracjaKolumn::PoleAktywne(int wiersz) {
   TMSection* k = Kolumna(wiersz);
@@ -240,9 +233,7 @@ bool TFmTRVKonfiguracjaKolumn::PoleAktywne(int wiersz) {
   return !(k->GetActive() && Stala(k));
 }
 
-void TFmTRVKonfiguracjaKolumn::GrKolumnyGetCheckState(TMCustomGrid* Sender, int ACol, int ARow, bool& Checked,
-                                                      bool& Enabled) {
-  (void)Sender;
+void TFmTRVKonfiguracjaKolumn::GrKolumnyGetCheckState(TMCustomGrid*, int ACol, int ARow, bool& Checked, bool& Enabled) {
   if (ACol != 0) return;
   TMSection* k = Kolumna(ARow);
   if (!k) return;
@@ -250,8 +241,7 @@ void TFmTRVKonfiguracjaKolumn::GrKolumnyGetCheckState(TMCustomGrid* Sender, int 
   Checked = k->GetActive();
 }
 
-void TFmTRVKonfiguracjaKolumn::GrKolumnyButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down) {
-  (void)Sender;
+void TFmTRVKonfiguracjaKolumn::GrKolumnyButtonClick(TMCustomGrid*, int ACol, int ARow, bool& Down) {
   TMSection* k = Kolumna(ARow);
   if (ACol != 0 || !k) return;
   if (Down && Niedostepna(k)) Down = false;
@@ -259,8 +249,7 @@ void TFmTRVKonfiguracjaKolumn::GrKolumnyButtonClick(TMCustomGrid* Sender, int AC
   UstawStan();
 }
 
-void TFmTRVKonfiguracjaKolumn::GrKolumnyKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
-  (void)Sender;
+void TFmTRVKonfiguracjaKolumn::GrKolumnyKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   if (Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return;
   const bool shift = Shift.Contains(ssShift);
   if ((Key == VK_ADD || Key == VK_SUBTRACT) && !shift) {

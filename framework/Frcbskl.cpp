@@ -115,51 +115,31 @@ void TFmTrvRapFiltrTypowDok::DaneDoKontrolki(TControl* kontrolka) {
 
 // ---------------------------------------------------------------- grid events
 
-void TFmTrvRapFiltrTypowDok::GrDokGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt) {
-  (void)Sender;
-  (void)ACol;
+void TFmTrvRapFiltrTypowDok::GrDokGetText(TMCustomGrid*, int, int ARow, AnsiString& Txt) {
   bool zaznaczony = false;
   Wiersz(ARow, zaznaczony, Txt);
 }
 
-void TFmTrvRapFiltrTypowDok::GrDokGetCheckState(TMCustomGrid* Sender, int ACol, int ARow, bool& Checked,
-                                                bool& Enabled) {
-  (void)Sender;
-  (void)ACol;
+void TFmTrvRapFiltrTypowDok::GrDokGetCheckState(TMCustomGrid*, int, int ARow, bool& Checked, bool& Enabled) {
   bool zaznaczony = false;
   Enabled = Wiersz(ARow, zaznaczony);
   Checked = Enabled && zaznaczony;
 }
 
-void TFmTrvRapFiltrTypowDok::GrDokGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle,
-                                               bool& AllowEdit) {
-  (void)Sender;
-  (void)ACol;
-  (void)ARow;
+void TFmTrvRapFiltrTypowDok::GrDokGetEditStyle(TMCustomGrid*, int, int, TMEditStyle& EditStyle, bool& AllowEdit) {
   EditStyle = mesLeftCheck;
   AllowEdit = false;
 }
 
-void TFmTrvRapFiltrTypowDok::GrDokButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down) {
-  (void)Sender;
-  (void)ACol;
-  Ustaw(Down, ARow);
-}
+void TFmTrvRapFiltrTypowDok::GrDokButtonClick(TMCustomGrid*, int, int ARow, bool& Down) { Ustaw(Down, ARow); }
 
-void TFmTrvRapFiltrTypowDok::GrDokNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow,
-                                             int& ALeftCol, int& ATopRow, bool& EdMode, bool& Handled) {
-  (void)Sender;
-  (void)ACol;
-  (void)ARow;
-  (void)ALeftCol;
-  (void)ATopRow;
-  (void)EdMode;
+void TFmTrvRapFiltrTypowDok::GrDokNavigation(TMCustomGrid*, TMGridNavigation Nav, int&, int&, int&, int&, bool&,
+                                             bool& Handled) {
   // Enter does not move the cell.
   if (Nav == mgnReturn) Handled = true;
 }
 
-void TFmTrvRapFiltrTypowDok::GrDokKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
-  (void)Sender;
+void TFmTrvRapFiltrTypowDok::GrDokKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   if (Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return;
   const bool shift = Shift.Contains(ssShift);
   if ((Key == VK_ADD || Key == VK_SUBTRACT) && !shift) {

@@ -185,8 +185,7 @@ void TFmTRVWykazElementow::Inicjuj(bool odswiez) {
   }
 }
 
-void TFmTRVWykazElementow::Odswiez(bool pozycjonuj) {
-  (void)pozycjonuj;
+void TFmTRVWykazElementow::Odswiez(bool) {
   UstawTytul(false);
   TKMQuery* query = Lista->Query;
   query->BeginUpdate();
@@ -517,8 +516,7 @@ void TFmTRVWykazElementow::AktywujWiersz(int wiersz, bool szczegoly) {
 
 // ---------------------------------------------------------------- row menu
 
-void TFmTRVWykazElementow::UstawMenu(bool naWierszu) {
-  (void)naWierszu;
+void TFmTRVWykazElementow::UstawMenu(bool) {
   PMISzczegoly->SetEnabled(CzyMoznaSzczegoly());
   AnsiString napis;
   GetNapisSzczegoly(true, napis);
@@ -539,33 +537,25 @@ void TFmTRVWykazElementow::PokazMenu(int wiersz, int x, int y) {
   PopMen->Popup(x, y);
 }
 
-void TFmTRVWykazElementow::PMISzczegolyClick(TObject* Sender) {
-  (void)Sender;
+void TFmTRVWykazElementow::PMISzczegolyClick(TObject*) {
   if (!CzyMoznaSzczegoly()) return;
   KasujWyszukiwanie(false);
   if (Szczegoly()) Odswiez(true);
 }
 
-void TFmTRVWykazElementow::PMIDodajClick(TObject* Sender) {
-  (void)Sender;
+void TFmTRVWykazElementow::PMIDodajClick(TObject*) {
   if (Tryb != 5) AkcjaDodaj();
 }
 
-void TFmTRVWykazElementow::PMIUsunClick(TObject* Sender) {
-  (void)Sender;
+void TFmTRVWykazElementow::PMIUsunClick(TObject*) {
   if (Tryb != 5) AkcjaUsunLubPrzywroc(true, false);
 }
 
-void TFmTRVWykazElementow::PMIPrzywrocClick(TObject* Sender) {
-  (void)Sender;
+void TFmTRVWykazElementow::PMIPrzywrocClick(TObject*) {
   if (Tryb != 5) AkcjaUsunLubPrzywroc(false, true);
 }
 
-void TFmTRVWykazElementow::FormClose(TObject* Sender, TCloseAction& Action) {
-  (void)Sender;
-  (void)Action;
-  PrzedZamknieciem();
-}
+void TFmTRVWykazElementow::FormClose(TObject*, TCloseAction&) { PrzedZamknieciem(); }
 
 // ---------------------------------------------------------------- element actions
 
@@ -619,10 +609,7 @@ bool TFmTRVWykazElementow::Przywroc() {
 
 // ---------------------------------------------------------------- marks
 
-void TFmTRVWykazElementow::PoZmianieZaznaczenia(bool odswiezSiatke) {
-  (void)odswiezSiatke;
-  UstawStan();
-}
+void TFmTRVWykazElementow::PoZmianieZaznaczenia(bool) { UstawStan(); }
 
 namespace {
 

@@ -591,8 +591,7 @@ void TFmTRVWykazZwykly::PrzedZamknieciem() {
   TFmTRVWykazElementow::PrzedZamknieciem();
 }
 
-void TFmTRVWykazZwykly::FormShow(TObject* Sender) {
-  (void)Sender;
+void TFmTRVWykazZwykly::FormShow(TObject*) {
   if (!TimerKasowaniePrzeszukiwarki->GetEnabled()) TimerKasowaniePrzeszukiwarki->SetEnabled(true);
 }
 
@@ -609,8 +608,7 @@ void TFmTRVWykazZwykly::KasujWyszukiwanie(bool wszystko) {
   if (byl && GrZnajdz && GrZnajdz->HandleAllocated()) GrZnajdz->Invalidate();
 }
 
-void TFmTRVWykazZwykly::GrDaneKeyPress(TObject* Sender, char32_t& Key) {
-  (void)Sender;
+void TFmTRVWykazZwykly::GrDaneKeyPress(TObject*, char32_t& Key) {
   if (Key != 8 && Key < 32) return;
   TKMQuery* query = Lista->Query;
   if (KolumnaWyszukiwania < 0 || !query->GetActive() || query->GetIsEmpty()) {
@@ -656,8 +654,7 @@ void TFmTRVWykazZwykly::GrDaneKeyPress(TObject* Sender, char32_t& Key) {
   Key = 0;
 }
 
-void TFmTRVWykazZwykly::TimerKasowaniePrzeszukiwarkiTimer(TObject* Sender) {
-  (void)Sender;
+void TFmTRVWykazZwykly::TimerKasowaniePrzeszukiwarkiTimer(TObject*) {
   if (KolumnaWyszukiwania < 0 || GetModalResult() != mrNone) return;
   if (Screen->GetActiveForm() == this) {
     KursorWidoczny = !KursorWidoczny;
@@ -672,26 +669,21 @@ void TFmTRVWykazZwykly::TimerKasowaniePrzeszukiwarkiTimer(TObject* Sender) {
   GrZnajdz->InvalidateCellEx(KolumnaWyszukiwania, 0);
 }
 
-void TFmTRVWykazZwykly::GrZnajdzGetText(TMCustomGrid* Sender, int ACol, int ARow, AnsiString& Txt) {
-  (void)Sender;
+void TFmTRVWykazZwykly::GrZnajdzGetText(TMCustomGrid*, int ACol, int ARow, AnsiString& Txt) {
   Txt.clear();
   if (ARow != 0 || ACol != KolumnaWyszukiwania) return;
   Txt = TekstWyszukiwania;
   if (KursorWidoczny && CzySiatkaAktywna(true)) Txt += "|";
 }
 
-void TFmTRVWykazZwykly::GrZnajdzGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BGColor,
-                                          TColor& FGColor, bool Highlighted) {
-  (void)Sender;
-  (void)Highlighted;
+void TFmTRVWykazZwykly::GrZnajdzGetColors(TMCustomGrid*, int ACol, int ARow, TColor& BGColor, TColor& FGColor, bool) {
   FGColor = RGB(255, 0, 0);
   BGColor = ARow == 0 && ACol == KolumnaWyszukiwania ? clWindow : clBtnFace;
 }
 
 // ---------------------------------------------------------------- grid events
 
-void TFmTRVWykazZwykly::GrDaneExit(TObject* Sender) {
-  (void)Sender;
+void TFmTRVWykazZwykly::GrDaneExit(TObject*) {
   if (!CzySiatkaAktywna(false)) KasujWyszukiwanie(false);
 }
 
@@ -755,16 +747,12 @@ void TFmTRVWykazZwykly::SortujWgKolumny(TMSection* kolumna) {
   if (!TeSameNazwy(stare, Lista->Sortowanie) || staraKolejnosc != Lista->Rosnaco) Odswiez(false);
 }
 
-void TFmTRVWykazZwykly::HeaderSectionClick(TMMaster* Sender, TMSection* kolumna, TMouseButton Button,
-                                           TShiftState Shift) {
-  (void)Sender;
-  (void)Shift;
+void TFmTRVWykazZwykly::HeaderSectionClick(TMMaster*, TMSection* kolumna, TMouseButton Button, TShiftState) {
   if (Button != mbLeft || !kolumna) return;
   SortujWgKolumny(kolumna);
 }
 
-void TFmTRVWykazZwykly::GrDaneKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
-  (void)Sender;
+void TFmTRVWykazZwykly::GrDaneKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   const bool ctrl = Shift.Contains(ssCtrl);
   const bool alt = Shift.Contains(ssAlt);
   const bool shift = Shift.Contains(ssShift);
@@ -821,33 +809,23 @@ void TFmTRVWykazZwykly::GrDaneKeyDown(TObject* Sender, WORD& Key, TShiftState Sh
   PoZmianieZaznaczenia(false);
 }
 
-void TFmTRVWykazZwykly::GrDaneCanProcessKeyDown(TMCustomGrid* Sender, bool& AResult, WORD AKey, TShiftState AShift) {
-  (void)Sender;
-  (void)AShift;
+void TFmTRVWykazZwykly::GrDaneCanProcessKeyDown(TMCustomGrid*, bool& AResult, WORD AKey, TShiftState) {
   // A space belongs to the search once it has a text.
   if (AKey == VK_SPACE && !Trim(TekstWyszukiwania).empty()) AResult = false;
 }
 
-void TFmTRVWykazZwykly::GrDaneGetEditStyle(TMCustomGrid* Sender, int ACol, int ARow, TMEditStyle& EditStyle,
-                                           bool& AllowEdit) {
-  (void)Sender;
+void TFmTRVWykazZwykly::GrDaneGetEditStyle(TMCustomGrid*, int ACol, int ARow, TMEditStyle& EditStyle, bool& AllowEdit) {
   AllowEdit = false;
   EditStyle = mesStatic;
   if (Tryb == 5 && ACol == 0 && ARow >= 0 && ARow < GrDane->GetRows()) EditStyle = mesLeftCheck;
 }
 
-void TFmTRVWykazZwykly::GrDaneGetCheckState(TMCustomGrid* Sender, int ACol, int ARow, bool& Checked,
-                                            bool& Enabled) {
-  (void)Sender;
-  (void)ACol;
-  (void)ARow;
+void TFmTRVWykazZwykly::GrDaneGetCheckState(TMCustomGrid*, int, int, bool& Checked, bool& Enabled) {
   Checked = CzyBiezacyZaznaczony();
   Enabled = CzyZaznaczanie();
 }
 
-void TFmTRVWykazZwykly::GrDaneButtonClick(TMCustomGrid* Sender, int ACol, int ARow, bool& Down) {
-  (void)Sender;
-  (void)ACol;
+void TFmTRVWykazZwykly::GrDaneButtonClick(TMCustomGrid*, int, int ARow, bool& Down) {
   if (Tryb != 5 || !CzyZaznaczanie()) return;
   if (CzyZaznaczanieJednego()) {
     if (Down)
@@ -861,25 +839,21 @@ void TFmTRVWykazZwykly::GrDaneButtonClick(TMCustomGrid* Sender, int ACol, int AR
   PoZmianieZaznaczenia(false);
 }
 
-void TFmTRVWykazZwykly::GrDaneGetColors(TMCustomGrid* Sender, int ACol, int ARow, TColor& BGColor,
-                                        TColor& FGColor, bool Highlighted) {
-  (void)Sender;
+void TFmTRVWykazZwykly::GrDaneGetColors(TMCustomGrid*, int ACol, int ARow, TColor& BGColor, TColor& FGColor,
+                                        bool Highlighted) {
   if (Tryb == 5 && !CzyBiezacyZaznaczony()) FGColor = Highlighted ? RGB(192, 192, 192) : clGrayText;
   KoloryKomorki(ACol, ARow, BGColor, FGColor, Highlighted);
 }
 
-void TFmTRVWykazZwykly::GrDaneGetImages(TMCustomGrid* Sender, int ARow, int& StatPic, int& StatMask, int& Pic,
-                                        int& Mask, bool Highlighted) {
-  (void)Sender;
+void TFmTRVWykazZwykly::GrDaneGetImages(TMCustomGrid*, int ARow, int& StatPic, int& StatMask, int& Pic, int& Mask,
+                                        bool Highlighted) {
   if (ARow < 0 || ARow >= Lista->GetIlosc()) return;
   GetIkony(Pic, Mask);
   GetIkony2(StatPic, StatMask, Highlighted);
 }
 
-void TFmTRVWykazZwykly::GrDaneCellClick(TMCustomGrid* Sender, int ACol, int ARow, int X, int Y, TMouseButton Button,
+void TFmTRVWykazZwykly::GrDaneCellClick(TMCustomGrid*, int, int ARow, int X, int Y, TMouseButton Button,
                                         TShiftState Shift) {
-  (void)Sender;
-  (void)ACol;
   if (Button == mbLeft && Shift.Contains(ssDouble))
     AktywujWiersz(ARow, Shift.Contains(ssCtrl));
   else if (Button == mbRight)
@@ -942,8 +916,7 @@ void TFmTRVWykazZwykly::PoZmianieZaznaczenia(bool odswiezSiatke) {
 // ---------------------------------------------------------------- printing
 
 bool TFmTRVWykazZwykly::KolumnaWydruku(TMSection* kolumna, AnsiString& tytul, std::uint8_t& typ,
-                                       std::uint8_t& wyrownanie, std::uint8_t cel) {
-  (void)cel;
+                                       std::uint8_t& wyrownanie, std::uint8_t) {
   tytul = kolumna->GetTitle();
   typ = 0;
   wyrownanie = static_cast<std::uint8_t>(kolumna->GetAlignment());
@@ -951,8 +924,7 @@ bool TFmTRVWykazZwykly::KolumnaWydruku(TMSection* kolumna, AnsiString& tytul, st
 }
 
 bool TFmTRVWykazZwykly::KolumnaPodsumowania(TMSection* kolumna, AnsiString& tytul, std::uint8_t& typ,
-                                            std::uint8_t& wyrownanie, std::uint8_t cel) {
-  (void)cel;
+                                            std::uint8_t& wyrownanie, std::uint8_t) {
   tytul = kolumna->GetTitle();
   typ = 0;
   wyrownanie = static_cast<std::uint8_t>(kolumna->GetAlignment());

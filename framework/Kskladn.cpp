@@ -4,12 +4,7 @@
 
 // ---------------------------------------------------------------- buffer
 
-int TLkSkladnikBuf::Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) {
-  (void)klucz;
-  (void)a;
-  (void)b;
-  return 0;
-}
+int TLkSkladnikBuf::Porownaj(int, const DataRecBase*, const DataRecBase*) { return 0; }
 
 void TLkSkladnikBuf::KopiujRekord(DataRecBase* dst, const DataRecBase* src) {
   auto* d = static_cast<TLkSkladnikRec*>(dst);
