@@ -24,7 +24,8 @@ AnsiString Utnij(const AnsiString& s, int n) { return Trim(TxTools::DelCharsFrom
 }  // namespace
 
 TDmTRVKraj::TDmTRVKraj(TComponent* owner, TDmTRVWDWykazy* wykazy)
-    : TDmTRVElement(owner, wykazy), Stawki(new TTRVStawkiVat()) {
+    : TDmTRVElementTabeli(owner, wykazy, "Kraj", "KrajId", "KrajId, WalId, Kod, Nazwa"),
+      Stawki(new TTRVStawkiVat()) {
   Query->GetFields()->Add("KrajId", mftInteger);
   walId_ = Query->GetFields()->Add("WalId", mftInteger);
   kod_ = Query->GetFields()->Add("Kod", mftString);
@@ -68,10 +69,6 @@ void TDmTRVKraj::WczytajStawki(TTRVStawkiVat* zbior, int krajId) {
   zbior->Wyczysc();
   auto q = OtworzZapytanie(Wykazy->Baza, "select Stawka from KrajStawka where KrajId = " + std::to_string(krajId));
   for (q->First(); !q->GetEof(); q->Next()) zbior->Dodaj(StawkaVatZPola(q->FieldByName("Stawka")));
-}
-
-void TDmTRVKraj::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select KrajId, WalId, Kod, Nazwa from Kraj where KrajId = " + std::to_string(id));
 }
 
 void TDmTRVKraj::Inicjuj(bool nowy, int id) {

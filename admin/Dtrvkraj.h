@@ -3,20 +3,19 @@
 // VAT rates valid in it (KrajStawka). The rates are written again only when
 // they changed. UsunKraj deletes a country no shop and no price-change
 // schedule entry names. Every change goes to the change log (table 19).
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 #include "framework/Utrvvat.h"
 
 class TMField;
 class TTRVBazaDanych;
 
-class TDmTRVKraj : public TDmTRVElement {
+class TDmTRVKraj : public TDmTRVElementTabeli {
 public:
   TDmTRVKraj(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKraj() override;
 
   // The country form on this element, without owner.
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KrajId"; }
   // A changed field or a changed set of rates.
   bool CzyZmieniony() override;
 
@@ -41,7 +40,6 @@ public:
   bool StawkiZmienione = false;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;

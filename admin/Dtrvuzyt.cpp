@@ -68,7 +68,8 @@ void SprawdzLoginInnych(TTRVBazaDanych* baza, const AnsiString& login, int uzId)
 
 // ------------------------------------------------------------ the element
 
-TDmTRVUzytkownik::TDmTRVUzytkownik(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVUzytkownik::TDmTRVUzytkownik(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "Uzytkownik", "UzId") {
   Query->GetFields()->Add("UzId", mftInteger);
   pIdentyfikator_ = Query->GetFields()->Add("Identyfikator", mftString);
   pNazwisko_ = Query->GetFields()->Add("Nazwisko", mftString);
@@ -114,10 +115,6 @@ int TDmTRVUzytkownik::GetNrKasjera() {
 void TDmTRVUzytkownik::SetNrKasjera(int nr) { pNrKasjera_->SetAsInteger(NrKasjeraWZakresie(nr)); }
 AnsiString TDmTRVUzytkownik::GetKodKasjera() { return Trim(pKodKasjera_->GetAsString()); }
 void TDmTRVUzytkownik::SetKodKasjera(const AnsiString& s) { pKodKasjera_->SetAsString(Trim(s)); }
-
-void TDmTRVUzytkownik::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from Uzytkownik where UzId = " + IntToStr(id));
-}
 
 void TDmTRVUzytkownik::PrzygotujOdczytKopii() {
   Query->GetSQL()->SetText("select * from SklepUzytkownik" + AnsiString(kNL) + "where SklepId = " + IntToStr(SklepId) +

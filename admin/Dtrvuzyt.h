@@ -7,7 +7,7 @@
 // only as a hash (trvdb/Trvhaslo). Saving, deleting, restoring and changing
 // a password need the administrator right: right 0 while the head office
 // does not manage the users (ETRVWDError 2801 otherwise).
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 #include "trvdb/Trvprawa.h"
 
 class TMField;
@@ -15,13 +15,12 @@ class TMDataSet;
 class TTRVBazaDanych;
 class TVelSetOfIntegers;
 
-class TDmTRVUzytkownik : public TDmTRVElement {
+class TDmTRVUzytkownik : public TDmTRVElementTabeli {
 public:
   TDmTRVUzytkownik(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
   // The user edit form on this element, without owner.
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "UzId"; }
   // The rights differ from those read, or the row has pending edits. The
   // tills, warehouses and shops are not seen here.
   bool CzyZmieniony() override;
@@ -97,7 +96,6 @@ public:
   TMDataSet* DSSklepUz = nullptr;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;

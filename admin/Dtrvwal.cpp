@@ -77,7 +77,7 @@ bool Prawo(TDmTRVWDWykazy* wykazy, int prawo) {
 }  // namespace
 
 TDmTRVWaluta::TDmTRVWaluta(TComponent* owner, TDmTRVWDWykazy* wykazy)
-    : TDmTRVElement(owner, wykazy),
+    : TDmTRVElementTabeli(owner, wykazy, "Waluta", "WalId"),
       DatyZmianSprzedazy(new TVelSetOfIntegers(100)),
       DatyZmianZakupu(new TVelSetOfIntegers(100)) {
   Query->GetFields()->Add("WalId", mftInteger);
@@ -170,10 +170,6 @@ void TDmTRVWaluta::QKursyFieldsSpreadGetText(TMField* Sender, AnsiString& Text, 
 }
 
 // ---------------------------------------------------------------- load
-
-void TDmTRVWaluta::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from Waluta where WalId = " + std::to_string(id));
-}
 
 void TDmTRVWaluta::Wyczysc() {
   DatyZmianSprzedazy->Clear();

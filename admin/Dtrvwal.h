@@ -5,21 +5,20 @@
 // writes only those days. The home currency (flag 1) reads rate 1 and
 // spread 0. Right 1 guards the currency itself, right 42 its rates. Every
 // change goes to the change log (table 15).
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 class TKMQuery;
 class TMField;
 class TTRVBazaDanych;
 class TVelSetOfIntegers;
 
-class TDmTRVWaluta : public TDmTRVElement {
+class TDmTRVWaluta : public TDmTRVElementTabeli {
 public:
   TDmTRVWaluta(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVWaluta() override;
 
   // The currency form on this element, without owner.
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "WalId"; }
   // Pending edits of the row or changed days of the history.
   bool CzyZmieniony() override;
 
@@ -70,7 +69,6 @@ public:
   TVelSetOfIntegers* DatyZmianZakupu = nullptr;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;

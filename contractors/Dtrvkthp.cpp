@@ -53,7 +53,8 @@ void UsunKthParam(TTRVBazaDanych* baza, int id) {
   transakcja.Zatwierdz();
 }
 
-TDmTRVKthParam::TDmTRVKthParam(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVKthParam::TDmTRVKthParam(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "KthParam", "KthParId") {
   Query->GetFields()->Add("KthParId", mftInteger);
   Query->GetFields()->Add("Nazwa", mftString);
   Query->GetFields()->Add("Wymagany", mftInteger);
@@ -125,10 +126,6 @@ void TDmTRVKthParam::ZamienWartosci(int a, int b) {
   QWartosci->SetPosition(a);
   QWartosci->Exchange(b);
   zmienione_ = true;
-}
-
-void TDmTRVKthParam::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from KthParam where KthParId = " + IntToStr(id));
 }
 
 void TDmTRVKthParam::Wyczysc() {

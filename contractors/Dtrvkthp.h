@@ -2,7 +2,7 @@
 // TDmTRVKthParam: one contractor parameter (a row of KthParam) with its
 // list of values (KthParWartosc), edited in memory and written on save so
 // that a value keeps its id through renames and moves.
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 class TDmTRVWDWykazy;
 class TKMQuery;
@@ -19,12 +19,11 @@ bool ZnajdzKthParamPoNazwie(TDmTRVWDWykazy* wykazy, int& id, const AnsiString& n
 // a transaction of its own when none is open).
 void UsunKthParam(TTRVBazaDanych* baza, int id);
 
-class TDmTRVKthParam : public TDmTRVElement {
+class TDmTRVKthParam : public TDmTRVElementTabeli {
 public:
   TDmTRVKthParam(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KthParId"; }
   // The row or the value list was changed since the load.
   bool CzyZmieniony() override;
 
@@ -48,7 +47,6 @@ public:
   TKMQuery* QWartosci = nullptr;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;

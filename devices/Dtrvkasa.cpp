@@ -73,7 +73,9 @@ int IkonaRodzajuUrzadzenia(int rodzaj) {
 }
 
 TDmTRVKasa::TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy)
-    : TDmTRVElement(owner, wykazy), CfgKasPar(new TMConfig(this)), CfgWlasne(new TMConfig(this)) {
+    : TDmTRVElementTabeli(owner, wykazy, "Kasa", "KasaId"),
+      CfgKasPar(new TMConfig(this)),
+      CfgWlasne(new TMConfig(this)) {
   CfgKasPar->SetName("CfgKasPar");
   CfgWlasne->SetName("CfgWlasne");
   Query->GetFields()->Add("KasaId", mftInteger);
@@ -266,10 +268,6 @@ AnsiString TDmTRVKasa::OpisZmian(TTRVZmianyKasy zmiany) {
 }
 
 // ---- Element slots
-
-void TDmTRVKasa::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from Kasa where KasaId = " + IntToStr(id));
-}
 
 void TDmTRVKasa::PrzygotujOdczytKopii() {
   Query->GetSQL()->SetText("select * from SklepKasa" + AnsiString(CRLF) + "where SklepId = " + IntToStr(SklepId) +

@@ -10,7 +10,7 @@
 // parameters, and Typ changes only through UstawTyp (a person choosing
 // another driver). A form must not call UstawTyp for an untouched choice.
 #include "devices/Utrvster.h"
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,14 +45,13 @@ int NrKonfiguracjiUrzadzenia(int rodzaj);
 // The picture of a device of the kind in its form and in the device list.
 int IkonaRodzajuUrzadzenia(int rodzaj);
 
-class TDmTRVKasa : public TDmTRVElement {
+class TDmTRVKasa : public TDmTRVElementTabeli {
 public:
   TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKasa() override;
 
   // The device form (TFmTRVFormularzKasy).
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KasaId"; }
   // GetZmiany is not empty.
   bool CzyZmieniony() override;
 
@@ -113,7 +112,6 @@ public:
   TTRVUchwyt PolaczenieDrukarki = 0;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void PrzygotujOdczytKopii() override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;

@@ -125,7 +125,8 @@ void TDmTRVPozycjePar::Zapisz(int parId) {
 
 // ---------------------------------------------------------------- receipt
 
-TDmTRVParagon::TDmTRVParagon(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVParagon::TDmTRVParagon(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "Paragon", "ParId") {
   Query->GetFields()->Add("ParId", mftInteger);
   fKasaId_ = Query->GetFields()->Add("KasaId", mftInteger);
   fDataCzas_ = Query->GetFields()->Add("DataCzas", mftDateTime);
@@ -150,10 +151,6 @@ void TDmTRVParagon::Wyczysc() {
 bool TDmTRVParagon::CzyZmieniony() {
   if (Pozycje && Pozycje->CzyZmienione()) return true;
   return TDmTRVElement::CzyZmieniony();
-}
-
-void TDmTRVParagon::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from Paragon where ParId = " + IntToStr(id));
 }
 
 void TDmTRVParagon::Inicjuj(bool nowy, int) {

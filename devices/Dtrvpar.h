@@ -4,7 +4,7 @@
 // made on first use. Types 1 and 4..7 carry only the count of their lines;
 // types 8 and 9 carry lines or only the count. ZnajdzParagonKasy finds a
 // till's receipt of a day by its identifying numbers.
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,14 +63,13 @@ private:
   TMField* fWartoscBrutto_ = nullptr;
 };
 
-class TDmTRVParagon : public TDmTRVElement {
+class TDmTRVParagon : public TDmTRVElementTabeli {
 public:
   TDmTRVParagon(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVParagon() override;
 
   // A receipt has no edit form.
   TFmTRVFormularzElementu* UtworzFormularz() override { return nullptr; }
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ParId"; }
   // The loaded lines have pending changes, or the record has.
   bool CzyZmieniony() override;
 
@@ -114,7 +113,6 @@ public:
   TDmTRVPozycjePar* Pozycje = nullptr;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;

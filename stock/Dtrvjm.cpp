@@ -43,7 +43,8 @@ void ZakodujPrecyzje(TMField* pole, int miejsca, std::uint8_t rodzaj) {
 
 AnsiString OpisZmianyJednostki(AnsiString nazwa, int precyzja) { return "'" + nazwa + "'/" + IntToStr(precyzja); }
 
-TDmTRVJednostka::TDmTRVJednostka(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVJednostka::TDmTRVJednostka(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "JM", "JMId", "JMId, Nazwa, Precyzja") {
   Query->GetFields()->Add("JMId", mftInteger);
   pNazwa_ = Query->GetFields()->Add("Nazwa", mftString);
   pPrecyzja_ = Query->GetFields()->Add("Precyzja", mftInteger);
@@ -81,10 +82,6 @@ void TDmTRVJednostka::UstawRodzajSprzedazy(std::uint8_t rodzaj) {
   std::uint8_t stary;
   DekodujPrecyzje(pPrecyzja_, miejsca, stary);
   ZakodujPrecyzje(pPrecyzja_, miejsca, rodzaj);
-}
-
-void TDmTRVJednostka::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select JMId, Nazwa, Precyzja from JM where JMId = " + IntToStr(id));
 }
 
 void TDmTRVJednostka::Inicjuj(bool nowy, int id) {

@@ -2,19 +2,18 @@
 // TDmTRVJednostka: one unit of measure, a row of table JM: a unique name and
 // the precision of quantities in the unit (Precyzja: 0..3 decimal places, -1
 // sold in halves, -2 in quarters). Units belong to the goods catalogue.
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 #include <cstdint>
 
 class TMField;
 class TTRVBazaDanych;
 
-class TDmTRVJednostka : public TDmTRVElement {
+class TDmTRVJednostka : public TDmTRVElementTabeli {
 public:
   TDmTRVJednostka(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "JMId"; }
 
   // Nazwa as stored, not trimmed.
   AnsiString GetNazwa();
@@ -30,7 +29,6 @@ public:
   void UstawRodzajSprzedazy(std::uint8_t rodzaj);
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kTabelaOpcji = 1088;
 constexpr int kTabelaZmian = 5;
+// The record's columns: the row and its option (the path of the option row).
+const char* const kKolumnyMagazynu =
+    "MagId, Nazwa, (select top 1 Sciezka from Zasob where Tabela = 1088 and Id = Magazyn.MagId and Typ = '') as CenySp";
 
 AnsiString WarunekOpcji(int magId) {
   return "where Tabela = " + IntToStr(kTabelaOpcji) + " and Id = " + IntToStr(magId) + " and Typ = ''";
@@ -51,7 +54,8 @@ bool JestWiersz(TTRVBazaDanych* baza, const AnsiString& sql) {
 
 }  // namespace
 
-TDmTRVMagazyn::TDmTRVMagazyn(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVMagazyn::TDmTRVMagazyn(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "Magazyn", "MagId", kKolumnyMagazynu) {
   pMagId_ = Query->GetFields()->Add("MagId", mftInteger);
   pNazwa_ = Query->GetFields()->Add("Nazwa", mftString);
   pNumer_ = Query->GetFields()->Add("Numer", mftInteger);
@@ -72,13 +76,6 @@ std::uint8_t TDmTRVMagazyn::GetCenySp() {
 }
 
 void TDmTRVMagazyn::UstawCenySp(std::uint8_t cenySp) { pCenySp_->SetAsString(IntToStr(cenySp)); }
-
-void TDmTRVMagazyn::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText(
-      "select MagId, Nazwa, (select top 1 Sciezka from Zasob where Tabela = 1088 and Id = Magazyn.MagId and Typ = '')"
-      " as CenySp from Magazyn where MagId = " +
-      IntToStr(id));
-}
 
 void TDmTRVMagazyn::Inicjuj(bool nowy, int id) {
   (void)id;

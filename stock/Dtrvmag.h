@@ -3,7 +3,7 @@
 // in Zasob (1088: which sale prices deliveries into the warehouse change).
 // Beside it the stock rows of table Istw, kept one per warehouse and goods
 // item, the delete of a warehouse and the date of its latest opening balance.
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 #include "goods/Utrvtow.h"
 
 #include <cstdint>
@@ -12,12 +12,11 @@ class TMField;
 class TTRVBazaDanych;
 class TVelSetOfIntegers;
 
-class TDmTRVMagazyn : public TDmTRVElement {
+class TDmTRVMagazyn : public TDmTRVElementTabeli {
 public:
   TDmTRVMagazyn(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "MagId"; }
 
   // Nazwa as stored, not trimmed.
   AnsiString GetNazwa();
@@ -30,7 +29,6 @@ public:
   void UstawCenySp(std::uint8_t cenySp);
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
