@@ -252,14 +252,7 @@ public:
   int ProcentStraty = 0;
 
   TPopupMenu* PopMenAkcjeGrupowe = nullptr;
-  TMenuItem* PMIAkcjaGrupowaZmianaAsortymentu = nullptr;
-  TMenuItem* PMIAkcjaGrupowaZmianaKategorii = nullptr;
-  TMenuItem* PMIAkcjaGrupowaZmianaParametru = nullptr;
-  TMenuItem* PMIAkcjaGrupowaMarzaRabatNarzut = nullptr;
-  TMenuItem* PMIAkcjaGrupowaZmianaStawkiVAT = nullptr;
-  TMenuItem* PMIAkcjaGrupowaZmianaDrukarkiKuchennej = nullptr;
   TMenuItem* PMIAkcjaGrupowaZmianaProfiluPrtMag = nullptr;
-  TMenuItem* PMIAkcjaGrupowaUkrycNaKasie = nullptr;
   TMenuItem* PMIAkcjaGrupowaKlonowanie = nullptr;
 
   // The menu's handlers; each does nothing without right 11.

@@ -196,33 +196,35 @@ void TDmTRVListaTowarow::UtworzMenuAkcji() {
   PopMenAkcjeGrupowe = new TPopupMenu(this);
   PopMenAkcjeGrupowe->SetName("PopMenAkcjeGrupowe");
   PopMenAkcjeGrupowe->SetAutoPopup(false);
-  auto pozycja = [this](const char* nazwa, const char* napis, void (TDmTRVListaTowarow::*obsluga)(TObject*)) {
-    TMenuItem* item = NewItem(napis, 0, false, true, [this, obsluga](TObject* s) { (this->*obsluga)(s); }, nazwa);
-    PopMenAkcjeGrupowe->GetItems()->Add(item);
-    return item;
-  };
   using L = TDmTRVListaTowarow;
-  PMIAkcjaGrupowaZmianaAsortymentu = pozycja("PMIAkcjaGrupowaZmianaAsortymentu", "Zmiana &asortymentu",
-                                             &L::PMIAkcjaGrupowaZmianaAsortymentuClick);
-  PMIAkcjaGrupowaZmianaKategorii =
-      pozycja("PMIAkcjaGrupowaZmianaKategorii", "Zmiana &kategorii", &L::PMIAkcjaGrupowaZmianaKategoriiClick);
-  PMIAkcjaGrupowaZmianaParametru = pozycja("PMIAkcjaGrupowaZmianaParametru", "Zmiana &wartości jednego parametru",
-                                           &L::PMIAkcjaGrupowaZmianaParametruClick);
-  PMIAkcjaGrupowaMarzaRabatNarzut =
-      pozycja("PMIAkcjaGrupowaMarzaRabatNarzut", "Ustalenie &marż / przeliczenie cen sprzedaży",
-              &L::PMIAkcjaGrupowaMarzaRabatNarzutClick);
-  PMIAkcjaGrupowaZmianaStawkiVAT =
-      pozycja("PMIAkcjaGrupowaZmianaStawkiVAT", "Zmiana stawki &VAT", &L::PMIAkcjaGrupowaZmianaStawkiVATClick);
-  PMIAkcjaGrupowaZmianaDrukarkiKuchennej =
-      pozycja("PMIAkcjaGrupowaZmianaDrukarkiKuchennej", "Wybór &drukarki kuchennej",
-              &L::PMIAkcjaGrupowaZmianaDrukarkiKuchennejClick);
-  PMIAkcjaGrupowaZmianaProfiluPrtMag =
-      pozycja("PMIAkcjaGrupowaZmianaProfiluPrtMag", "Zmiana &profilu obsługi partii towarów",
-              &L::PMIAkcjaGrupowaZmianaProfiluPrtMagClick);
-  PMIAkcjaGrupowaUkrycNaKasie =
-      pozycja("PMIAkcjaGrupowaUkrycNaKasie", "Ukryć towary na Ventro 7", &L::PMIAkcjaGrupowaUkrycNaKasieClick);
-  PMIAkcjaGrupowaKlonowanie = pozycja("PMIAkcjaGrupowaKlonowanie", "K&lonowanie kartotek do wzorców przesunięć",
-                                      &L::PMIAkcjaGrupowaKlonowanieClick);
+  // The items in the menu's order; the two with their own conditions are kept.
+  const struct {
+    const char* Nazwa;
+    const char* Napis;
+    void (L::*Obsluga)(TObject*);
+    TMenuItem* L::*Pozycja;
+  } pozycje[] = {
+      {"PMIAkcjaGrupowaZmianaAsortymentu", "Zmiana &asortymentu", &L::PMIAkcjaGrupowaZmianaAsortymentuClick, nullptr},
+      {"PMIAkcjaGrupowaZmianaKategorii", "Zmiana &kategorii", &L::PMIAkcjaGrupowaZmianaKategoriiClick, nullptr},
+      {"PMIAkcjaGrupowaZmianaParametru", "Zmiana &wartości jednego parametru",
+       &L::PMIAkcjaGrupowaZmianaParametruClick, nullptr},
+      {"PMIAkcjaGrupowaMarzaRabatNarzut", "Ustalenie &marż / przeliczenie cen sprzedaży",
+       &L::PMIAkcjaGrupowaMarzaRabatNarzutClick, nullptr},
+      {"PMIAkcjaGrupowaZmianaStawkiVAT", "Zmiana stawki &VAT", &L::PMIAkcjaGrupowaZmianaStawkiVATClick, nullptr},
+      {"PMIAkcjaGrupowaZmianaDrukarkiKuchennej", "Wybór &drukarki kuchennej",
+       &L::PMIAkcjaGrupowaZmianaDrukarkiKuchennejClick, nullptr},
+      {"PMIAkcjaGrupowaZmianaProfiluPrtMag", "Zmiana &profilu obsługi partii towarów",
+       &L::PMIAkcjaGrupowaZmianaProfiluPrtMagClick, &L::PMIAkcjaGrupowaZmianaProfiluPrtMag},
+      {"PMIAkcjaGrupowaUkrycNaKasie", "Ukryć towary na Ventro 7", &L::PMIAkcjaGrupowaUkrycNaKasieClick, nullptr},
+      {"PMIAkcjaGrupowaKlonowanie", "K&lonowanie kartotek do wzorców przesunięć",
+       &L::PMIAkcjaGrupowaKlonowanieClick, &L::PMIAkcjaGrupowaKlonowanie},
+  };
+  for (const auto& p : pozycje) {
+    auto obsluga = p.Obsluga;
+    TMenuItem* item = NewItem(p.Napis, 0, false, true, [this, obsluga](TObject* s) { (this->*obsluga)(s); }, p.Nazwa);
+    PopMenAkcjeGrupowe->GetItems()->Add(item);
+    if (p.Pozycja) this->*p.Pozycja = item;
+  }
 }
 
 void TDmTRVListaTowarow::ZwolnijListyAkcji() {
@@ -270,12 +272,11 @@ bool TDmTRVListaTowarow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoo
   Query->EndScrollUpdate();
 
   const bool prawo = CzyPrawoEdycji();
-  for (TMenuItem* item :
-       {PMIAkcjaGrupowaZmianaAsortymentu, PMIAkcjaGrupowaZmianaKategorii, PMIAkcjaGrupowaZmianaParametru,
-        PMIAkcjaGrupowaMarzaRabatNarzut, PMIAkcjaGrupowaZmianaStawkiVAT, PMIAkcjaGrupowaZmianaDrukarkiKuchennej,
-        PMIAkcjaGrupowaUkrycNaKasie}) {
-    item->SetEnabled(prawo);
-    item->SetVisible(true);
+  // Every item on with the right; the profiles and the cloning then ask more.
+  TMenuItem* menu = PopMenAkcjeGrupowe->GetItems();
+  for (int i = 0; i < menu->GetCount(); ++i) {
+    menu->GetItem(i)->SetEnabled(prawo);
+    menu->GetItem(i)->SetVisible(true);
   }
   const bool partie = Wykazy->CzyPartieMagazynowe();
   PMIAkcjaGrupowaZmianaProfiluPrtMag->SetVisible(partie);

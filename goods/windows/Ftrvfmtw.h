@@ -8,6 +8,7 @@
 #include "controls/Ucstgrid.h"
 #include "framework/Ftrvform.h"
 #include "framework/Utrvvat.h"
+#include "goods/windows/Utrvtktw.h"
 #include "vcl/ui/Messages.h"
 
 #include <cstdint>
@@ -42,7 +43,6 @@ class TShape;
 class TSpeedButton;
 class TSplitter;
 class TTRVComboBox;
-class TTRVTekstyKartyTowaru;
 class TTabSheet;
 class TTimer;
 
@@ -52,7 +52,7 @@ constexpr UINT WM_TRV_WIERSZ_KODOW = WM_USER + 401;
 constexpr UINT WM_TRV_WIERSZ_DOSTAWCOW = WM_USER + 402;
 constexpr UINT WM_TRV_AKTYWUJ_ZAKLADKE = WM_USER + 403;
 
-class TFmTRVFormularzTowaru : public TFmTRVFormularzElementu {
+class TFmTRVFormularzTowaru : public TFmTRVFormularzElementu, public TTRVCenyOtwartejKarty {
 public:
   TFmTRVFormularzTowaru(TComponent* owner, TDmTRVTowar* towar);
   ~TFmTRVFormularzTowaru() override;
@@ -340,17 +340,8 @@ public:
   AnsiString Rozmiar;
   bool NazwaZgodnaZArtykulem = false;
   int IndeksyIkonPrzyciskow[6] = {-1, -1, -1, -1, -1, -1};
-  // The two price sets.
+  // The two price sets (the current ones in TTRVCenyOtwartejKarty).
   bool CenyZamienione = false;
-  bool SaStareCeny = false;
-  bool JestStaraCenaZak = false;
-  Extended AktualnaCenaDet = 0;
-  Extended AktualnaCenaHurt = 0;
-  Extended AktualnaCenaDod = 0;
-  Extended AktualnaCenaNoc = 0;
-  Extended AktualnaCenaEw = 0;
-  bool PokazCenyPromocyjne = false;
-  bool PokazCeneEwPromocyjna = false;
   bool UstawianiePrzyciskowCen = false;
   bool ZapiszStareCeny = false;
   bool ZapiszStaraCeneZak = false;

@@ -226,15 +226,9 @@ void TFmTRVFormularzTowaru::GetTekstKontrolki(AnsiString& tekst, TWinControl* ko
   TTRVStanTekstowKarty& stan = Teksty->Stan;
   stan.CentralaZarzadzaTowarami = CentralaZarzadzaTowarami;
   stan.CenyBrutto = CenyBrutto;
+  static_cast<TTRVCenyOtwartejKarty&>(stan) = *this;
   stan.SaStareCeny = CenyZamienione && SaStareCeny;
   stan.JestStaraCenaZak = CenyZamienione && JestStaraCenaZak;
-  stan.PokazCenyPromocyjne = PokazCenyPromocyjne;
-  stan.PokazCeneEwPromocyjna = PokazCeneEwPromocyjna;
-  stan.AktualnaCenaDet = AktualnaCenaDet;
-  stan.AktualnaCenaHurt = AktualnaCenaHurt;
-  stan.AktualnaCenaDod = AktualnaCenaDod;
-  stan.AktualnaCenaNoc = AktualnaCenaNoc;
-  stan.AktualnaCenaEw = AktualnaCenaEw;
   if (!Teksty->GetTekst(tekst, kontrolka->GetName(), doWyswietlenia))
     TFmTRVFormularzElementu::GetTekstKontrolki(tekst, kontrolka, doWyswietlenia);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The columns of the goods lists that the goods buffer computes: each
 // column's header, the buffer's code and the right it needs, the goods
-// window's columns, and the codes the shown columns ask for; the pieces the
+// window's columns, and the codes the shown columns ask for; the helpers the
 // goods windows share (a row's icons, the contractor named in the filters).
 #include "framework/Ftrvwykb.h"
 #include "trvdb/Trvbuft.h"

@@ -11,10 +11,26 @@
 class TDmTRVTowar;
 class TDmTRVWDWykazy;
 
+// The price sets while the card is open: the element holds the regular
+// prices, these the current ones; PokazCenyPromocyjne (PokazCeneEwPromocyjna)
+// says the sale-price editors (MEdCenaEw) show the current set. The card
+// holds them and passes them to its texts.
+struct TTRVCenyOtwartejKarty {
+  bool SaStareCeny = false;
+  bool JestStaraCenaZak = false;
+  bool PokazCenyPromocyjne = false;
+  bool PokazCeneEwPromocyjna = false;
+  Extended AktualnaCenaDet = 0;
+  Extended AktualnaCenaHurt = 0;
+  Extended AktualnaCenaDod = 0;
+  Extended AktualnaCenaNoc = 0;
+  Extended AktualnaCenaEw = 0;
+};
+
 // What the texts depend on beside the goods element: the card's members of
 // the same names. The card fills it when it is made and keeps the price-set
 // fields in step while it is open.
-struct TTRVStanTekstowKarty {
+struct TTRVStanTekstowKarty : TTRVCenyOtwartejKarty {
   // Right 13: purchase prices and margins; right 26: stock quantities.
   bool PrawoCenZakupu = false;
   bool PrawoStanow = false;
@@ -25,19 +41,6 @@ struct TTRVStanTekstowKarty {
   // The head office manages goods: the editors of TsCenyEmp answer, those of
   // TsCeny do not.
   bool CentralaZarzadzaTowarami = false;
-
-  // The price sets while the card is open: the element holds the regular
-  // prices, these the current ones; PokazCenyPromocyjne (PokazCeneEwPromocyjna)
-  // says the sale-price editors (MEdCenaEw) show the current set.
-  bool SaStareCeny = false;
-  bool JestStaraCenaZak = false;
-  bool PokazCenyPromocyjne = false;
-  bool PokazCeneEwPromocyjna = false;
-  Extended AktualnaCenaDet = 0;
-  Extended AktualnaCenaHurt = 0;
-  Extended AktualnaCenaDod = 0;
-  Extended AktualnaCenaNoc = 0;
-  Extended AktualnaCenaEw = 0;
 
   // The four sale prices and the VAT rate when the card was opened.
   Extended CenaDetPrzyOtwarciu = 0;
