@@ -82,6 +82,13 @@ TDmTRVListaDokumentowBase::TDmTRVListaDokumentowBase(TComponent* owner, TDmTRVWD
   auto obsluz = [this](TMField* pole, void (TDmTRVListaDokumentowBase::*metoda)(TMField*, AnsiString&, bool)) {
     pole->OnGetText = [this, metoda](TMField* p, AnsiString& t, bool w) { (this->*metoda)(p, t, w); };
   };
+  // A date shown with the hour of the list's parameter for it: 0 the
+  // document's date, 1 the second, 2 the third.
+  auto data = [&](const char* nazwa, int ktora) {
+    pola->Add(nazwa, mftDateTime)->OnGetText = [this, ktora](TMField* p, AnsiString& t, bool) {
+      TekstDatyPola(p, ktora, t);
+    };
+  };
   auto kwota = [&](const char* nazwa, void (TDmTRVListaDokumentowBase::*metoda)(TMField*, AnsiString&, bool)) {
     obsluz(pola->Add(nazwa, mftExtended), metoda);
   };
@@ -93,20 +100,20 @@ TDmTRVListaDokumentowBase::TDmTRVListaDokumentowBase(TComponent* owner, TDmTRVWD
   pola->Add("UzId", mftInteger);
   pola->Add("Autor", mftString);
   pola->Add("MagId", mftInteger);
-  obsluz(pola->Add("Data", mftDateTime), &TDmTRVListaDokumentowBase::QueryFieldsDataGetText);
+  data("Data", 0);
   pola->Add("KolejnyWDniu", mftInteger);
-  obsluz(pola->Add("DataPlat", mftDateTime), &TDmTRVListaDokumentowBase::QueryFieldsDataGetText);
+  data("DataPlat", 0);
   obsluz(pola->Add("FormaPlat", mftInteger), &TDmTRVListaDokumentowBase::QueryFieldsFormaPlatGetText);
-  obsluz(pola->Add("DataDod", mftDateTime), &TDmTRVListaDokumentowBase::QueryFieldsDataDodGetText);
-  obsluz(pola->Add("DataPom", mftDateTime), &TDmTRVListaDokumentowBase::QueryFieldsDataPomGetText);
+  data("DataDod", 1);
+  data("DataPom", 2);
   pola->Add("TerminPlat", mftInteger);
   pola->Add("NrDok", mftString);
   obsluz(pola->Add("TypDok", mftInteger), &TDmTRVListaDokumentowBase::QueryFieldsTypDokGetText);
   pola->Add("Aktywny", mftInteger);
-  obsluz(pola->Add("Opcja1", mftInteger), &TDmTRVListaDokumentowBase::QueryFieldsOpcja1GetText);
-  obsluz(pola->Add("Opcja2", mftInteger), &TDmTRVListaDokumentowBase::QueryFieldsOpcja2GetText);
-  obsluz(pola->Add("Opcja3", mftInteger), &TDmTRVListaDokumentowBase::QueryFieldsOpcja3GetText);
-  obsluz(pola->Add("Opcja4", mftInteger), &TDmTRVListaDokumentowBase::QueryFieldsOpcja4GetText);
+  for (int n = 1; n <= 4; ++n)
+    pola->Add("Opcja" + IntToStr(n), mftInteger)->OnGetText = [this, n](TMField* p, AnsiString& t, bool w) {
+      TekstOpcji(p, n, t, w);
+    };
   pola->Add("KasaId", mftInteger);
   pola->Add("NazwaKasy", mftString);
   pola->Add("NumerKasy", mftInteger);
@@ -596,25 +603,10 @@ void TDmTRVListaDokumentowBase::TekstDatyIGodziny(TMField* pole, int nrParametru
   tekst += " " + TdtTools::ToString(EncodeTime(minuty / 60, minuty % 60, 0, 0), 3);
 }
 
-void TDmTRVListaDokumentowBase::QueryFieldsDataGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  (void)DisplayText;
-  int nrData, nrDataDod, nrDataPom;
-  GetParametryGodzin(nrData, nrDataDod, nrDataPom);
-  TekstDatyIGodziny(Sender, nrData, Text);
-}
-
-void TDmTRVListaDokumentowBase::QueryFieldsDataDodGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  (void)DisplayText;
-  int nrData, nrDataDod, nrDataPom;
-  GetParametryGodzin(nrData, nrDataDod, nrDataPom);
-  TekstDatyIGodziny(Sender, nrDataDod, Text);
-}
-
-void TDmTRVListaDokumentowBase::QueryFieldsDataPomGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  (void)DisplayText;
-  int nrData, nrDataDod, nrDataPom;
-  GetParametryGodzin(nrData, nrDataDod, nrDataPom);
-  TekstDatyIGodziny(Sender, nrDataPom, Text);
+void TDmTRVListaDokumentowBase::TekstDatyPola(TMField* pole, int ktora, AnsiString& tekst) {
+  int nr[3];
+  GetParametryGodzin(nr[0], nr[1], nr[2]);
+  TekstDatyIGodziny(pole, nr[ktora], tekst);
 }
 
 void TDmTRVListaDokumentowBase::QueryFieldsZmianaGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
@@ -680,22 +672,6 @@ void TDmTRVListaDokumentowBase::QueryFieldsTekstGetText(TMField* Sender, AnsiStr
 
 void TDmTRVListaDokumentowBase::TekstOpcji(TMField* pole, int nrOpcji, AnsiString& tekst, bool doWyswietlenia) {
   if (!pole->GetIsNull()) tekst = GetTekstOpcji(pole, nrOpcji, doWyswietlenia);
-}
-
-void TDmTRVListaDokumentowBase::QueryFieldsOpcja1GetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  TekstOpcji(Sender, 1, Text, DisplayText);
-}
-
-void TDmTRVListaDokumentowBase::QueryFieldsOpcja2GetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  TekstOpcji(Sender, 2, Text, DisplayText);
-}
-
-void TDmTRVListaDokumentowBase::QueryFieldsOpcja3GetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  TekstOpcji(Sender, 3, Text, DisplayText);
-}
-
-void TDmTRVListaDokumentowBase::QueryFieldsOpcja4GetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  TekstOpcji(Sender, 4, Text, DisplayText);
 }
 
 void TDmTRVListaDokumentowBase::QueryFieldsNrSklepuGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {

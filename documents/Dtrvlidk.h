@@ -247,19 +247,12 @@ public:
   int GetFiltrFormyPlatnosci();
 
   // ---- display texts of the query's fields
-  void QueryFieldsDataGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
-  void QueryFieldsDataDodGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
-  void QueryFieldsDataPomGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsZmianaGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsFormaPlatGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsTypDokGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsKwotaGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsTekstGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsRozliczeniaGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
-  void QueryFieldsOpcja1GetText(TMField* Sender, AnsiString& Text, bool DisplayText);
-  void QueryFieldsOpcja2GetText(TMField* Sender, AnsiString& Text, bool DisplayText);
-  void QueryFieldsOpcja3GetText(TMField* Sender, AnsiString& Text, bool DisplayText);
-  void QueryFieldsOpcja4GetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsPrzychRozchGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsNrSklepuGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
   void QueryFieldsNrFakturyGetText(TMField* Sender, AnsiString& Text, bool DisplayText);
@@ -343,6 +336,9 @@ private:
   // Date and, from the parameter field nrParametru, the time of day.
   void TekstDatyIGodziny(TMField* pole, int nrParametru, AnsiString& tekst);
   void TekstOpcji(TMField* pole, int nrOpcji, AnsiString& tekst, bool doWyswietlenia);
+  // The date of one of the three (0 the document's, 1 the second, 2 the
+  // third) with the hour from the parameter GetParametryGodzin names for it.
+  void TekstDatyPola(TMField* pole, int ktora, AnsiString& tekst);
   TMField* PoleParametru(int nr);
   // Removes every row whose id the set lacks.
   void UsunWierszeSpozaIdow();
