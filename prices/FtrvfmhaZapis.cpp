@@ -112,7 +112,7 @@ void TFmTRVFormularzHarmWpisu::PrzedZapisem() {
       const char* ceny;
       const char* brakCen;
       const char* aktualneCeny;
-      TVelSetOfIntegers doUsuniecia;
+      TVelSetOfIntegers doUsuniecia{};
       bool pytano = false;
     };
     TStronaPlanu zakupy{zakup, wpisZakupu, "sprzedaży", "zakupu", "nowej ceny zakupu", "aktualną cenę zakupu"};

@@ -17,7 +17,8 @@ namespace {
 TTRVDaneEtykiety EtykietaPartii(int towId, int ilosc, TDmTRVDokument* dokument, TDateTime terminWazn,
                                 Extended iloscTowaru, const AnsiString& opisPartii1, const AnsiString& opisPartii2,
                                 const AnsiString& opisPartii3) {
-  return {.OpisPartii3 = opisPartii3,
+  return {.Kod = {},
+          .OpisPartii3 = opisPartii3,
           .OpisPartii2 = opisPartii2,
           .OpisPartii1 = opisPartii1,
           .IloscTowaru = iloscTowaru,
