@@ -14,6 +14,7 @@
 #include "qx7tools/Velcont.h"
 #include "framework/Ftrvwyk.h"
 #include "tests/support/KodBledu.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WyborWPolu.h"
@@ -677,9 +678,7 @@ TEST_F(WyborSklepow, ALinkOfAShopTheFilterHidesSurvivesThePick) {
     auto u = MakeDataModule<TDmTRVUzytkownik>(nullptr, wykazy.get());
     u->Wczytaj(1);
     ASSERT_EQ(u->GetIloscSklepow(), 2);
-    script.OnModal([&](TCustomForm* f) {
-      auto* okno = dynamic_cast<TFmTRVWykazKontrahentow*>(f);
-      ASSERT_NE(okno, nullptr);
+    trvtest::NaNastepnymOknie<TFmTRVWykazKontrahentow>(script, [&](auto* okno) {
       for (int i : p.filtry) {
         trvtest::WybierzWPolu(okno, okno->CbFiltrAktywni, i);
         okno->AktywujKontrolke(okno->GrDane);

@@ -22,6 +22,7 @@
 #include "tests/support/BezSrodowiska.h"
 #include "tests/support/KlawiszNumeryczny.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -105,9 +106,7 @@ protected:
   }
   // The person's turn at the password dialog.
   void Haslo(const std::string& haslo, bool ok = true) {
-    script.OnModal([haslo, ok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVPierwszeHaslo*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVPierwszeHaslo>(script, [haslo, ok](auto* d) {
       d->EdHaslo1->SetText(haslo);
       d->EdHaslo2->SetText(haslo);
       PressKey(d, ok ? VK_F2 : VK_ESCAPE);
@@ -429,9 +428,7 @@ TEST_F(FormularzUzytkownika, TheEmergencyPasswordChangeAsksForTheOwnPassword) {
   baza->ZapiszHasloUzytkownika(3, "stare");
   ZainstalujPytanieOHaslo();
   auto wlasne = [this](const std::string& haslo) {
-    script.OnModal([haslo](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVHasloSerwisowe*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVHasloSerwisowe>(script, [haslo](auto* d) {
       TypeText(d, haslo);
       PressKey(d, VK_F2);
     });
