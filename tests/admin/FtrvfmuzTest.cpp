@@ -633,20 +633,20 @@ TEST_F(FormularzUzytkownika, TheTillsGridWithNumbersPerTill) {
     g->EditButtonClick(2, true);
     EXPECT_EQ(e->GetNrKasjeraDlaKasy(0), 0);
     // A typed number goes to its till; Enter on the last row while editing goes to the login.
+    // The number typed into column 2 of the selected row, its editor open, and Enter.
+    auto wpiszNumer = [&](const char* numer) {
+      g->SetSelCol(2);
+      g->HideEditorNoMove();
+      ASSERT_TRUE(g->GetEditorMode());
+      TypeText(f, numer);
+      PressKey(f, VK_RETURN);
+    };
     g->SetSelRow(1);
-    g->SetSelCol(2);
-    g->HideEditorNoMove();
-    ASSERT_TRUE(g->GetEditorMode());
-    TypeText(f, "45");
-    PressKey(f, VK_RETURN);
+    ASSERT_NO_FATAL_FAILURE(wpiszNumer("45"));
     EXPECT_EQ(e->GetNrKasjeraDlaKasy(1), 45);
     EXPECT_EQ(g->GetSelRow(), 2);
     e->SetKasaPrzydzielona(2, true);
-    g->SetSelCol(2);
-    g->HideEditorNoMove();
-    ASSERT_TRUE(g->GetEditorMode());
-    TypeText(f, "7");
-    PressKey(f, VK_RETURN);
+    ASSERT_NO_FATAL_FAILURE(wpiszNumer("7"));
     EXPECT_EQ(e->GetNrKasjeraDlaKasy(2), 7);
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdIdentyfikator);
     // "Żadne" and "Wszystkie" on the tills.
