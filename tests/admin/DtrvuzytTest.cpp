@@ -17,6 +17,7 @@
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvhaslo.h"
@@ -54,9 +55,7 @@ protected:
   }
   std::vector<std::vector<std::string>> Wiersze(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     std::vector<std::vector<std::string>> w;
     for (q.First(); !q.GetEof(); q.Next()) {
       std::vector<std::string> r;

@@ -26,6 +26,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WyborWPolu.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvhaslo.h"
@@ -114,9 +115,7 @@ protected:
   }
   std::string Jedna(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? "<brak>" : q.GetField(0)->GetAsString();
   }
   TTRVUprawnienia Zapisane(int id) {
