@@ -14,8 +14,10 @@
 #include "qx7tools/Velcont.h"
 #include "framework/Ftrvwyk.h"
 #include "tests/support/KodBledu.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvhaslo.h"
@@ -53,9 +55,7 @@ protected:
   }
   std::vector<std::vector<std::string>> Wiersze(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     std::vector<std::vector<std::string>> w;
     for (q.First(); !q.GetEof(); q.Next()) {
       std::vector<std::string> r;
@@ -677,9 +677,7 @@ TEST_F(WyborSklepow, ALinkOfAShopTheFilterHidesSurvivesThePick) {
     auto u = MakeDataModule<TDmTRVUzytkownik>(nullptr, wykazy.get());
     u->Wczytaj(1);
     ASSERT_EQ(u->GetIloscSklepow(), 2);
-    script.OnModal([&](TCustomForm* f) {
-      auto* okno = dynamic_cast<TFmTRVWykazKontrahentow*>(f);
-      ASSERT_NE(okno, nullptr);
+    trvtest::NaNastepnymOknie<TFmTRVWykazKontrahentow>(script, [&](auto* okno) {
       for (int i : p.filtry) {
         trvtest::WybierzWPolu(okno, okno->CbFiltrAktywni, i);
         okno->AktywujKontrolke(okno->GrDane);

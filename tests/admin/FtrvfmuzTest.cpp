@@ -22,9 +22,11 @@
 #include "tests/support/BezSrodowiska.h"
 #include "tests/support/KlawiszNumeryczny.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WyborWPolu.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvhaslo.h"
@@ -105,9 +107,7 @@ protected:
   }
   // The person's turn at the password dialog.
   void Haslo(const std::string& haslo, bool ok = true) {
-    script.OnModal([haslo, ok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVPierwszeHaslo*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVPierwszeHaslo>(script, [haslo, ok](auto* d) {
       d->EdHaslo1->SetText(haslo);
       d->EdHaslo2->SetText(haslo);
       PressKey(d, ok ? VK_F2 : VK_ESCAPE);
@@ -115,9 +115,7 @@ protected:
   }
   std::string Jedna(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     return q.GetIsEmpty() || q.GetField(0)->GetIsNull() ? "<brak>" : q.GetField(0)->GetAsString();
   }
   TTRVUprawnienia Zapisane(int id) {
@@ -429,9 +427,7 @@ TEST_F(FormularzUzytkownika, TheEmergencyPasswordChangeAsksForTheOwnPassword) {
   baza->ZapiszHasloUzytkownika(3, "stare");
   ZainstalujPytanieOHaslo();
   auto wlasne = [this](const std::string& haslo) {
-    script.OnModal([haslo](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVHasloSerwisowe*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVHasloSerwisowe>(script, [haslo](auto* d) {
       TypeText(d, haslo);
       PressKey(d, VK_F2);
     });
@@ -636,20 +632,20 @@ TEST_F(FormularzUzytkownika, TheTillsGridWithNumbersPerTill) {
     g->EditButtonClick(2, true);
     EXPECT_EQ(e->GetNrKasjeraDlaKasy(0), 0);
     // A typed number goes to its till; Enter on the last row while editing goes to the login.
+    // The number typed into column 2 of the selected row, its editor open, and Enter.
+    auto wpiszNumer = [&](const char* numer) {
+      g->SetSelCol(2);
+      g->HideEditorNoMove();
+      ASSERT_TRUE(g->GetEditorMode());
+      TypeText(f, numer);
+      PressKey(f, VK_RETURN);
+    };
     g->SetSelRow(1);
-    g->SetSelCol(2);
-    g->HideEditorNoMove();
-    ASSERT_TRUE(g->GetEditorMode());
-    TypeText(f, "45");
-    PressKey(f, VK_RETURN);
+    ASSERT_NO_FATAL_FAILURE(wpiszNumer("45"));
     EXPECT_EQ(e->GetNrKasjeraDlaKasy(1), 45);
     EXPECT_EQ(g->GetSelRow(), 2);
     e->SetKasaPrzydzielona(2, true);
-    g->SetSelCol(2);
-    g->HideEditorNoMove();
-    ASSERT_TRUE(g->GetEditorMode());
-    TypeText(f, "7");
-    PressKey(f, VK_RETURN);
+    ASSERT_NO_FATAL_FAILURE(wpiszNumer("7"));
     EXPECT_EQ(e->GetNrKasjeraDlaKasy(2), 7);
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdIdentyfikator);
     // "Żadne" and "Wszystkie" on the tills.

@@ -12,6 +12,7 @@
 #include "qx7tools/Tdttools.h"
 #include "tests/support/BezSrodowiska.h"
 #include "tests/support/Liczba.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -60,9 +61,7 @@ protected:
   }
   // The person's turn at the rate dialog: the day, then the rate step.
   void Dialog(TDateTime dzien, std::function<void(TFmTRVKursWaluty*)> krok, bool obraz = false) {
-    script.OnModal([dzien, krok, obraz](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKursWaluty*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKursWaluty>(script, [dzien, krok, obraz](auto* d) {
       EXPECT_EQ(d->StatBar->FindButton("OK")->GetText(), "Dalej");
       EXPECT_TRUE(d->PanData->GetVisible());
       if (obraz) CheckWindow(d, "KursWaluty_Data");

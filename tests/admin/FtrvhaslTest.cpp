@@ -4,6 +4,7 @@
 // the caller's text, and the placement is kept either way.
 #include "admin/Ftrvhasl.h"
 #include "controls/Velstbtn.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Graphics.h"
@@ -21,9 +22,7 @@ namespace {
 class PierwszeHaslo : public UiTest {
 protected:
   bool Podaj(AnsiString& haslo, bool nowe, std::function<void(TFmTRVPierwszeHaslo*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVPierwszeHaslo*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVPierwszeHaslo>(script, [krok](auto* d) {
       krok(d);
     });
     return PodajPierwszeHaslo(haslo, nowe);

@@ -8,6 +8,7 @@
 #include "qx7data/Mdataset.h"
 #include "qx7data/Mfield.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
@@ -34,9 +35,8 @@ protected:
   }
   Wiersze Grupy() {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select ParNazwa, ParWartosc from Konfig where ParGrupa = 'GrupySklepow' order by ParNazwa");
-    q.Open();
+    trvtest::Otworz(q, *baza,
+                    "select ParNazwa, ParWartosc from Konfig where ParGrupa = 'GrupySklepow' order by ParNazwa");
     Wiersze w;
     for (; !q.GetEof(); q.Next()) w.emplace_back(q.GetField(0)->GetAsString(), q.GetField(1)->GetAsString());
     return w;

@@ -24,6 +24,7 @@
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/UsunKlawiszemDel.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WyborWPolu.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -251,9 +252,7 @@ TEST_F(WykazUzytkownikow, DeleteAndRestoreAskFirst) {
   });
   EXPECT_EQ(baza->GetUzId(), 1);
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Aktywny from Uzytkownik where UzId = 4");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select Aktywny from Uzytkownik where UzId = 4");
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 1);
   script.VerifyAllUsed();
 }

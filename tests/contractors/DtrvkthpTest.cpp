@@ -16,6 +16,7 @@
 #include "tests/support/KodBledu.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/ListaWierszy.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TekstyKolumny.h"
 #include "tests/support/TestDb.h"
@@ -443,9 +444,7 @@ TEST_F(WykazParametrow, TheGroupSettingOpensTheShopsForAParameterWithValues) {
     lista->UstawIndeks(1);  // Wielkość sklepu
     std::string tytul;
     int tryb = -1, wierszy = -1;
-    script.OnModal([&](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [&](auto* w) {
       tytul = w->GetCaption();
       tryb = w->Tryb;
       wierszy = w->Lista->GetIlosc();

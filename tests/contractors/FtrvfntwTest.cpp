@@ -1,6 +1,7 @@
 // The context search dialog: OK by F2 or Enter in the text, Esc keeps the
 // caller's text, the placement is kept under the list's key either way.
 #include "contractors/Ftrvfntw.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -15,9 +16,7 @@ class KontekstTest : public UiTest {
 protected:
   // Runs the dialog with the step as the person's turn.
   bool Podaj(AnsiString& tekst, std::uint8_t tryb, std::function<void(TFmTRVFiltrNazwyTowaru*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVFiltrNazwyTowaru*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVFiltrNazwyTowaru>(script, [krok](auto* d) {
       krok(d);
     });
     return PodajTekstKontekstu(tekst, "Kontrahenci", tryb);

@@ -10,6 +10,7 @@
 #include "qx7files/Mqueue.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvpolacz.h"
 #include "vcl/core/Registry.h"
@@ -43,9 +44,7 @@ protected:
   }
   // The person picks value i of the list and presses Enter in it.
   void WybierzIEnter(int i) {
-    script.OnModal([i](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupowaZmianaKthPar*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVGrupowaZmianaKthPar>(script, [i](auto* d) {
       d->CbWart->SetFocus();
       d->CbWart->SetItemIndex(i);
       PressKey(d->CbWart, VK_RETURN);
@@ -87,9 +86,7 @@ TEST_F(GrupowaZmianaKthPar, DescriptionLineByTheNumberMarked) {
 TEST_F(GrupowaZmianaKthPar, CtrlEnterAndNoValueDoNotRun) {
   TVelSetOfIntegers idy(100);
   idy.Add(102);
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVGrupowaZmianaKthPar*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVGrupowaZmianaKthPar>(script, [](auto* d) {
     d->CbWart->SetFocus();
     PressKey(d->CbWart, VK_RETURN);
     PressKey(d, VK_F2);

@@ -23,7 +23,9 @@
 #include "prices/Utrvrabw.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
+#include "tests/support/KolorPisma.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TekstyKolumny.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -146,9 +148,7 @@ protected:
   // The next adding dialog: the chosen goods get a fixed price, the second
   // price level (wholesale), and F2.
   void DodajPoCenieHurtowej() {
-    script.OnModal([](TCustomForm* okno) {
-      auto* d = dynamic_cast<TFmTRVDodajTowaryDoWybranych*>(okno);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVDodajTowaryDoWybranych>(script, [](auto* d) {
       d->RbCena->SetChecked(true);
       d->WybierzOpcje();
       d->CbCena->SetItemIndex(1);
@@ -168,11 +168,8 @@ TEST_F(CennikKontrahenta, PersonsGridAddsRenamesAndRemoves) {
   f->PgCtrl->SetActivePage(f->TsOdbiorca);
   ASSERT_EQ(f->GrOsoby->GetRows(), 3);
   EXPECT_EQ(Tekst(f->GrOsoby, 0, 2), "<nowa osoba>");
-  TColor tlo = clWindow, tekst = clWindowText;
-  f->GrOsobyGetColors(f->GrOsoby, 0, 2, tlo, tekst, false);
-  EXPECT_EQ(tekst, TColor(0x008000));
-  f->GrOsobyGetColors(f->GrOsoby, 0, 2, tlo, tekst, true);
-  EXPECT_EQ(tekst, TColor(0x00FF00));
+  EXPECT_EQ(KolorPisma(f->GrOsoby, 0, 2, false), TColor(0x008000));
+  EXPECT_EQ(KolorPisma(f->GrOsoby, 0, 2, true), TColor(0x00FF00));
   Wpisz(f->GrOsoby, 0, 2, "Kowalski");
   ASSERT_EQ(k->GetIloscOsob(), 3);
   EXPECT_EQ(k->GetOsoba(0), "Kowalski");
@@ -432,9 +429,7 @@ TEST_F(CennikKontrahenta, AddingGoodsThroughIns) {
   Otworz(50);
   NaRabatach();
   std::vector<int> oferowane;
-  script.OnModal([&](TCustomForm* okno) {
-    auto* w = dynamic_cast<TFmTRVWykazZwykly*>(okno);
-    ASSERT_NE(w, nullptr);
+  NaNastepnymOknie<TFmTRVWykazZwykly>(script, [&](auto* w) {
     TDmTRVListaElementow* l = f->ListaWyboruTowarow;
     for (l->Query->First(); !l->Query->GetEof(); l->Query->Next()) oferowane.push_back(l->GetId());
     // Marks Ptasie mleczko and Masło.
@@ -486,9 +481,7 @@ TEST_F(CennikKontrahenta, AddedGoodsMissingFromTheBufferTakeTheirStoredPrice) {
       "getdate() - 30)");
   Otworz(50);
   NaRabatach();
-  script.OnModal([](TCustomForm* okno) {
-    auto* w = dynamic_cast<TFmTRVWykazZwykly*>(okno);
-    ASSERT_NE(w, nullptr);
+  NaNastepnymOknie<TFmTRVWykazZwykly>(script, [](auto* w) {
     w->Zaznaczone->Add(-1, 6);
     w->SetModalResult(mrOk);
   });
@@ -526,9 +519,7 @@ TEST_F(CennikKontrahenta, CopyAndClearThePriceList) {
   ASSERT_EQ(f->FiltrProducenta, 40);
   std::vector<int> odbiorcy;
   script.ChoosePopup("&kopiuj cennik innego odbiorcy");
-  script.OnModal([&](TCustomForm* okno) {
-    auto* w = dynamic_cast<TFmTRVWykazZwykly*>(okno);
-    ASSERT_NE(w, nullptr);
+  NaNastepnymOknie<TFmTRVWykazZwykly>(script, [&](auto* w) {
     TDmTRVListaElementow* l = w->Lista;
     for (l->Query->First(); !l->Query->GetEof(); l->Query->Next()) odbiorcy.push_back(l->GetId());
     ASSERT_TRUE(l->Znajdz(51, -1));
@@ -584,9 +575,7 @@ TEST_F(CennikKontrahenta, ACopyThatFailsToReadTheOtherPriceListChangesNothing) {
   Otworz(50);
   NaRabatach();
   script.ChoosePopup("&kopiuj cennik innego odbiorcy");
-  script.OnModal([&](TCustomForm* okno) {
-    auto* w = dynamic_cast<TFmTRVWykazZwykly*>(okno);
-    ASSERT_NE(w, nullptr);
+  NaNastepnymOknie<TFmTRVWykazZwykly>(script, [&](auto* w) {
     ASSERT_TRUE(w->Lista->Znajdz(51, -1));
     w->GrDane->SetSelRow(w->Lista->GetIndeks());
     baza->ExecSQL("alter table Odbiorca rename to OdbiorcaNieczytelna");
@@ -680,9 +669,7 @@ TEST_F(NumeryRejestracyjne, EditedThroughTheGridAndStoredOnOk) {
   baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (50, 31, 'KR12345;WA 777'), "
                 "(50, 32, 'GD 1000')");
   Otworz(50);
-  script.OnModal([](TCustomForm* okno) {
-    auto* d = dynamic_cast<TFmTRVNumeryRejestracyjne*>(okno);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVNumeryRejestracyjne>(script, [](auto* d) {
     EXPECT_EQ(d->GetCaption(), "Lista numerów rejestracyjnych");
     EXPECT_EQ(Numery(d), (std::vector<std::string>{"GD 1000", "KR12345", "WA 777", "<nowy>"}));
     EXPECT_TRUE(d->StatBar->FindButton("OK")->GetEnabled());
@@ -725,9 +712,7 @@ TEST_F(NumeryRejestracyjne, ReadOnlyDialog) {
   Prawa({15});
   Otworz(50);
   bool zamkniety = false;
-  script.OnModal([&](TCustomForm* okno) {
-    auto* d = dynamic_cast<TFmTRVNumeryRejestracyjne*>(okno);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVNumeryRejestracyjne>(script, [&](auto* d) {
     EXPECT_EQ(Numery(d), (std::vector<std::string>{"KR12345", "WA 777"}));
     EXPECT_FALSE(d->StatBar->FindButton("OK")->GetEnabled());
     d->GrNumeryAcceptText(d->GrNumery, 0, 0, "");

@@ -24,6 +24,7 @@
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
 #include "tests/contractors/KontrahentTestSupport.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -393,9 +394,7 @@ TEST_F(FormularzKontrahenta, FtpPasswordButton) {
   EXPECT_TRUE(script.modalForms.empty());
   EXPECT_EQ(k->GetOpis(1), przed);
   UstawKluczHaslaFtp("klucz-instalacji-7");
-  script.OnModal([](TCustomForm* d) {
-    auto* okno = dynamic_cast<TFmTRVPWD*>(d);
-    ASSERT_NE(okno, nullptr);
+  NaNastepnymOknie<TFmTRVPWD>(script, [](auto* okno) {
     EXPECT_EQ(okno->EdHaslo1->GetText(), "");
     okno->EdHaslo1->SetText("Łódź-2026");
     okno->EdHaslo2->SetText("Łódź-2026");
@@ -590,9 +589,7 @@ TEST_F(FormularzKontrahenta, ShopUsersThroughTheButton) {
   Otworz(106);
   EXPECT_EQ(f->LbUzytkownicy->GetCaption(), "Użytkownik:");
   EXPECT_EQ(f->EdUzytkownicy->GetText(), "akowalska");
-  script.OnModal([](TCustomForm* d) {
-    auto* okno = dynamic_cast<TFmTRVSklepPowUz*>(d);
-    ASSERT_NE(okno, nullptr);
+  NaNastepnymOknie<TFmTRVSklepPowUz>(script, [](auto* okno) {
     PressKey(okno, VK_DELETE);
     PressKey(okno, VK_F2);
   });

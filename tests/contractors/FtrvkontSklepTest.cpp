@@ -20,6 +20,7 @@
 #include "stock/Dtrvmag.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/WyborWPolu.h"
 #include "trvdb/Trvprawa.h"
 #include "vcl/ui/Buttons.h"
@@ -191,9 +192,7 @@ TEST_F(FormularzKontrahentaSklep, LogisticsTab) {
   EXPECT_EQ(pokazany, "12,50");
   // The courier list edited from Ins in its combo box; the focus returns to it.
   f->AktywujKontrolke(f->CbKurier);
-  script.OnModal([](TCustomForm* d) {
-    auto* o = dynamic_cast<TFmTRVKonfiguracjaListyTekstow*>(d);
-    ASSERT_NE(o, nullptr);
+  NaNastepnymOknie<TFmTRVKonfiguracjaListyTekstow>(script, [](auto* o) {
     o->Teksty->Add("Poczta Polska");
     o->SetModalResult(mrOk);
   });

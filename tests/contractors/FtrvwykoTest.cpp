@@ -15,6 +15,7 @@
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/PokazWykazu.h"
 #include "tests/support/UsunKlawiszemDel.h"
 #include "tests/support/WyborWPolu.h"
@@ -115,9 +116,7 @@ TEST_F(WykazKontrahentow, TheContextCommandEditsTheNameFilter) {
   lista->UstawRodzaj(1);
   auto okno = Okno(1);
   Pokaz(okno.get(), [this](TFmTRVWykazKontrahentow* o) {
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVFiltrNazwyTowaru*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVFiltrNazwyTowaru>(script, [](auto* d) {
       EXPECT_EQ(d->EdFragment->GetText(), "");
       d->EdFragment->SetText("mm");
       PressKey(d, VK_F2);

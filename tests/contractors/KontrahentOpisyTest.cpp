@@ -9,6 +9,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/contractors/KontrahentTestSupport.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
@@ -152,9 +153,7 @@ TEST_F(KontrahentOpisy, DescriptionsAreTrimmedCutAndRemovedWhenEmpty) {
   EXPECT_EQ(k->GetOpis(63), "Kurier DPD");
   // Nothing reaches the database before the save.
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select count(*) from KontrOpis where KontrId = 7");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select count(*) from KontrOpis where KontrId = 7");
   EXPECT_EQ(q.GetField(0)->GetAsInteger(), 5);
 }
 

@@ -15,6 +15,7 @@
 #include "framework/Ftrvwyk.h"
 #include "qx7tools/Velcont.h"
 #include "tests/contractors/SklepyUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/WyborWPolu.h"
 
 #include <gtest/gtest.h>
@@ -147,9 +148,7 @@ TEST_F(SklepUzytkownicy, UstawMarksUsersInTheUserList) {
     auto* d = static_cast<TFmTRVSklepPowUz*>(f);
     ASSERT_TRUE(d->StatBar->FindButton("Zastosuj")->GetEnabled());
     EXPECT_EQ(d->StatBar->FindButton("Zastosuj")->GetText(), "Ustaw");
-    script.OnModal([](TCustomForm* w) {
-      auto* okno = dynamic_cast<TFmTRVWykazElementow*>(w);
-      ASSERT_NE(okno, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* okno) {
       EXPECT_EQ(okno->Tryb, 5);
       okno->Zaznaczone->Add(-1, 24);
       okno->Zaznaczone->Add(-1, 22);
@@ -190,9 +189,7 @@ TEST_F(SklepUzytkownicy, ALinkOfAUserTheFilterHidesSurvivesThePick) {
   ASSERT_EQ(Wiersze(), "akowalska,bnowak");
   script.OnModal([this](TCustomForm* f) {
     auto* d = static_cast<TFmTRVSklepPowUz*>(f);
-    script.OnModal([](TCustomForm* w) {
-      auto* okno = dynamic_cast<TFmTRVWykazUzytkownikow*>(w);
-      ASSERT_NE(okno, nullptr);
+    NaNastepnymOknie<TFmTRVWykazUzytkownikow>(script, [](auto* okno) {
       WybierzWPolu(okno, okno->CbFiltrAktywni, 0);
       okno->AktywujKontrolke(okno->GrDane);
       okno->Zaznaczone->Add(-1, 24);

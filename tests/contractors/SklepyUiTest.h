@@ -57,10 +57,8 @@ protected:
   std::string Wartosci(int kontrId) {
     std::string wynik;
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select KPWId from KthWartosc where KontrId = " + std::to_string(kontrId) +
+    trvtest::Otworz(q, *baza, "select KPWId from KthWartosc where KontrId = " + std::to_string(kontrId) +
                         " order by KPWId");
-    q.Open();
     for (q.First(); !q.GetEof(); q.Next()) wynik += (wynik.empty() ? "" : ",") + q.GetField(0)->GetAsString();
     return wynik;
   }

@@ -101,9 +101,7 @@ TEST_F(Inwentaryzator, TheDriverIsFoundByItsDisplayNameAndItsValuesByItsCodeName
   auto skaner = Kolektor(3, "SKANER X", "CIPHER");
   auto bezKodu = Kolektor(3, "Kolektor prosty", " ");
   TList lista;
-  lista.Add(obcy.get());
-  lista.Add(skaner.get());
-  lista.Add(bezKodu.get());
+  for (auto* s : {obcy.get(), skaner.get(), bezKodu.get()}) lista.Add(s);
   wykazy.reset();
   wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, &lista, baza.get(), nullptr);
   {

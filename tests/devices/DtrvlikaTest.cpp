@@ -16,6 +16,7 @@
 #include "tests/devices/ZleceniaTestSupport.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/Wiersze.h"
 #include "vcl/core/Registry.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
@@ -58,9 +59,7 @@ protected:
   }
   int Rodzaj(int id) {
     TKMQuery q(nullptr);
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Rodzaj from Kasa where KasaId = " + std::to_string(id));
-    q.Open();
+    trvtest::Otworz(q, *baza, "select Rodzaj from Kasa where KasaId = " + std::to_string(id));
     return q.GetFields()->GetField(0)->GetAsInteger();
   }
 };
@@ -330,9 +329,7 @@ TEST_F(OperacjeListy, DriverNamesReplaceCodesAndAnUnknownCodeIsDropped) {
   l->Znajdz(4, -1);
   EXPECT_EQ(l->Query->FieldByName("Typ")->GetAsString(), "");
   TKMQuery q(nullptr);
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select Typ from Kasa where KasaId = 4");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select Typ from Kasa where KasaId = 4");
   EXPECT_EQ(q.GetFields()->GetField(0)->GetAsString(), "KS_NIEZNANY");
 }
 

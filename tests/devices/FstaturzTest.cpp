@@ -1,6 +1,7 @@
 #include "devices/Fstaturz.h"
 
 #include "controls/Velstbtn.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -25,9 +26,7 @@ protected:
 TEST_F(StatusTest, TheMemoShowsTheCallersTextAndOdswiezAsksAgain) {
   int pytania = 0;
   std::string przedOdswiezeniem, poOdswiezeniu, tytul;
-  script.OnModal([&](TCustomForm* f) {
-    auto* okno = dynamic_cast<TFmTRVStatusListyUrzadzenSerKas*>(f);
-    ASSERT_NE(okno, nullptr);
+  trvtest::NaNastepnymOknie<TFmTRVStatusListyUrzadzenSerKas>(script, [&](auto* okno) {
     EXPECT_EQ(FmTRVStatusListyUrzadzenSerKas, okno);
     tytul = okno->GetCaption();
     przedOdswiezeniem = okno->MemStatus->GetText();

@@ -23,6 +23,7 @@
 #include "qx7data/Mdataset.h"
 #include "tests/devices/ZleceniaTestSupport.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -123,9 +124,7 @@ protected:
       element->Nowy();
       element->UstawRodzaj(rodzaj);
     }
-    script.OnModal([this, krok](TCustomForm* f) {
-      auto* fm = dynamic_cast<TFmTRVFormularzKasy*>(f);
-      ASSERT_NE(fm, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzKasy>(script, [this, krok](auto* fm) {
       Application->ProcessMessages();
       krok(fm);
       if (fm->GetModalResult() != mrNone) return;
@@ -382,9 +381,7 @@ TEST_F(FormularzKasy, LeavingWithChangesAndAnsweringNoKeepsTheForm) {
   element = MakeDataModule<TDmTRVKasa>(nullptr, wykazy.get());
   element->Wczytaj(2);
   bool otwarty = false;
-  script.OnModal([&](TCustomForm* f) {
-    auto* fm = dynamic_cast<TFmTRVFormularzKasy*>(f);
-    ASSERT_NE(fm, nullptr);
+  NaNastepnymOknie<TFmTRVFormularzKasy>(script, [&](auto* fm) {
     fm->AktywujKontrolke(fm->EdNazwa);
     fm->EdNazwa->SetText("Posnet główny");
     fm->ZatwierdzBiezacaKontrolke();

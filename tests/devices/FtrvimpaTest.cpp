@@ -14,6 +14,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -314,9 +315,7 @@ TEST_F(ImportParagonu, AComplaintAlwaysShowsTheChoiceAndWritesNoTexts) {
   TVelSetOfIntegers wybrane;
   wybrane.Add(101);
   bool wybor = false;
-  script.OnModal([&](TCustomForm* f) {
-    auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-    ASSERT_NE(o, nullptr);
+  NaNastepnymOknie<TFmTRVImportParagonu>(script, [&](auto* o) {
     wybor = o->WyborDozwolony;
     EXPECT_EQ(o->GetCaption(), "Import paragonu fiskalnego na dokument reklamacji");
     o->StatBar->FindButton("OK")->DoClick();
@@ -355,9 +354,7 @@ protected:
   // The import window the import shows next: krok drives it once it has
   // painted; widziane tells it was shown.
   void NaOknieImportu(std::function<void(TFmTRVImportParagonu*)> krok) {
-    script.OnModal([this, krok](TCustomForm* f) {
-      auto* o = dynamic_cast<TFmTRVImportParagonu*>(f);
-      ASSERT_NE(o, nullptr);
+    NaNastepnymOknie<TFmTRVImportParagonu>(script, [this, krok](auto* o) {
       widziane = true;
       Application->ProcessMessages();
       krok(o);

@@ -12,6 +12,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvkodt.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -85,9 +86,7 @@ protected:
   }
   // The weighing dialog reads the final weight at once.
   void Wazenie() {
-    script.OnModal([](TCustomForm* f) {
-      auto* z = dynamic_cast<TFmTRVZwaz*>(f);
-      ASSERT_NE(z, nullptr);
+    trvtest::NaNastepnymOknie<TFmTRVZwaz>(script, [](auto* z) {
       z->Timer->SetEnabled(false);
       z->TimerTimer();
       EXPECT_EQ(z->GetModalResult(), mrOk);

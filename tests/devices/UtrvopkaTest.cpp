@@ -14,6 +14,7 @@
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/SysUtils.h"
@@ -59,9 +60,8 @@ protected:
   }
   std::vector<std::string> Rejestr() {
     TKMQuery q(nullptr);
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Kod, Opis, Tabela, Id from RejestrZmian where Kod between 541 and 545 order by 1, 4");
-    q.Open();
+    trvtest::Otworz(q, *baza,
+                    "select Kod, Opis, Tabela, Id from RejestrZmian where Kod between 541 and 545 order by 1, 4");
     std::vector<std::string> w;
     for (q.First(); !q.GetEof(); q.Next())
       w.push_back(q.GetField(0)->GetAsString() + "|" + q.GetField(1)->GetAsString() + "|" +

@@ -39,9 +39,7 @@ TEST(Sterowniki, LookupsCountOnlyTheirKind) {
   auto k = Sterownik(1, "WG_DIBAL", "KASA_X");
   auto e2 = Sterownik(4, "Dibal", "WG_Dibal");
   TList lista;
-  lista.Add(e1.get());
-  lista.Add(k.get());
-  lista.Add(e2.get());
+  for (auto* s : {e1.get(), k.get(), e2.get()}) lista.Add(s);
   EXPECT_EQ(IleSterownikow(&lista, 4), 2);
   EXPECT_EQ(IleSterownikow(&lista, 1), 1);
   EXPECT_EQ(PodajSterownik(&lista, 4, 1), e2.get());

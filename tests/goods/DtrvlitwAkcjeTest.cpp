@@ -15,6 +15,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/ui/Menus.h"
@@ -101,9 +102,7 @@ protected:
   }
   // The pick list's person: goes to the row of id and confirms.
   void Wybierz(int id) {
-    script.OnModal([id](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [id](auto* w) {
       ASSERT_TRUE(w->Lista->Znajdz(id, -1));
       w->SetModalResult(mrOk);
     });
@@ -307,9 +306,7 @@ TEST_F(AkcjeGrupowe, ThePickListStaysAndOpensOnTheLastTarget) {
   EXPECT_EQ(lista->CelKategoria, 2);
   script.boxes.clear();
   script.ChoosePopup("Zmiana &kategorii");
-  script.OnModal([kategorie](TCustomForm* f) {
-    auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-    ASSERT_NE(w, nullptr);
+  NaNastepnymOknie<TFmTRVWykazElementow>(script, [kategorie](auto* w) {
     EXPECT_EQ(w->Lista, kategorie);
     EXPECT_EQ(w->Lista->GetId(), 2);
     w->SetModalResult(mrCancel);
@@ -482,9 +479,7 @@ TEST_F(AkcjeGrupowe, TheDialogActionsGetTheMarkedGoods) {
 
   // The VAT rate's dialog gets the marked goods and the first of them.
   script.ChoosePopup("Zmiana stawki &VAT");
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVGrupowaZmianaStawkiVAT>(script, [](auto* d) {
     EXPECT_EQ(d->Zaznaczone->GetCount(), 3);
     EXPECT_EQ(d->TowarBiezacy, 3);
     d->SetModalResult(mrCancel);
@@ -494,9 +489,7 @@ TEST_F(AkcjeGrupowe, TheDialogActionsGetTheMarkedGoods) {
   // The parameter picked goes to the group change of its value, loaded.
   script.ChoosePopup("Zmiana &wartości jednego parametru");
   Wybierz(7);
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVGrupowaZmianaWartosciParametru*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVGrupowaZmianaWartosciParametru>(script, [](auto* d) {
     EXPECT_EQ(d->Parametr->GetId(), 7);
     EXPECT_EQ(d->Parametr->GetNazwa(), "Rozmiar");
     EXPECT_EQ(d->Zaznaczone->GetCount(), 3);
@@ -528,9 +521,7 @@ protected:
     Otworz();
     Zaznacz(od, doK);
     script.ChoosePopup("K&lonowanie kartotek do wzorców przesunięć");
-    script.OnModal([procent](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKlonowanieTowarow*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKlonowanieTowarow>(script, [procent](auto* d) {
       d->EdProcent->SetText(procent);
       ASSERT_TRUE(d->StatBar->FindButton("OK")->DoClick());
     });
@@ -718,9 +709,7 @@ TEST_F(Klonowanie, CancellingTheOptionsChangesNothing) {
   Otworz();
   Zaznacz(1, 1);
   script.ChoosePopup("K&lonowanie kartotek do wzorców przesunięć");
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVKlonowanieTowarow*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVKlonowanieTowarow>(script, [](auto* d) {
     EXPECT_EQ(d->LblTowarow->GetCaption(), "1");
     d->EdProcent->SetText("25");
     ASSERT_TRUE(d->StatBar->FindButton("Anuluj")->DoClick());

@@ -5,6 +5,7 @@
 #include "controls/Velstbtn.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvedfl.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -47,9 +48,7 @@ protected:
   // Runs the dialog with the person's turn; its answer.
   bool Edytuj(TVelSetOfIntegers& warunek, int parId, std::function<void(TFmTRVEdycjaFiltru*)> krok) {
     p->Wczytaj(parId);
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVEdycjaFiltru*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVEdycjaFiltru>(script, [krok](auto* d) {
       krok(d);
     });
     return EdytujWarunekParametru(&warunek, p.get());

@@ -18,6 +18,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -91,9 +92,7 @@ protected:
   }
   // The next goods list window: marks every row and confirms.
   void WybierzWszystkie() {
-    script.OnModal([](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* w) {
       w->ZaznaczWszystkie();
       w->SetModalResult(mrOk);
     });
@@ -202,9 +201,7 @@ TEST_F(FormularzArtykulu, TheFirstSizeIsTheModelOfTheSecondWhichIsRepriced) {
   Edytuj([this](TFmTRVFormularzArtykulu* f) {
     // The first size: only attached.
     script.AnswerBox(IDOK);
-    script.OnModal([](TCustomForm* w) {
-      auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(w);
-      ASSERT_NE(wykaz, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* wykaz) {
       wykaz->Lista->Znajdz(3, -1);
       wykaz->SetModalResult(mrOk);
     });
@@ -229,9 +226,7 @@ TEST_F(FormularzArtykulu, ASizeWhoseRepricingFailsIsNotAttachedWithItsNewPrice) 
                 " begin select raise(abort, 'awaria zapisu przeceny'); end");
   a->Wczytaj(2);
   Edytuj([this](TFmTRVFormularzArtykulu* f) {
-    script.OnModal([](TCustomForm* w) {
-      auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(w);
-      ASSERT_NE(wykaz, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* wykaz) {
       wykaz->Lista->Znajdz(4, -1);
       wykaz->ZaznaczTylkoBiezacy();
       wykaz->SetModalResult(mrOk);
@@ -289,9 +284,7 @@ TEST_F(FormularzArtykulu, DetachingAsksAndThePickListOffersTheGoodsAgain) {
     EXPECT_EQ(Jedno("select ArtId from Towar where TowId = 1"), "<brak>");
     EXPECT_EQ(l->GetIlosc(), 1);
     // The pick list is on the detached item.
-    script.OnModal([](TCustomForm* w) {
-      auto* wykaz = dynamic_cast<TFmTRVWykazElementow*>(w);
-      ASSERT_NE(wykaz, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* wykaz) {
       EXPECT_EQ(wykaz->Lista->GetId(), 1);
       wykaz->SetModalResult(mrCancel);
     });

@@ -14,6 +14,7 @@
 #include "goods/classification/Ftrvwykt.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -67,9 +68,7 @@ protected:
   }
   // The category window's turn: marks katId and confirms.
   void Kategoria(int katId) {
-    script.OnModal([katId](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazKategorii*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazKategorii>(script, [katId](auto* w) {
       w->Zaznaczone->Add(-1, katId);
       w->SetModalResult(mrOk);
     });

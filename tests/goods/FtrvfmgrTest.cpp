@@ -14,6 +14,7 @@
 #include "goods/classification/Ftrvpars.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -205,9 +206,7 @@ TEST_F(FormularzGrupy, ClearingTheConditionsAsksFirst) {
     EXPECT_TRUE(script.boxes.empty());
 
     // A condition set in its dialog enables the command.
-    script.OnModal([](TCustomForm* okno) {
-      auto* d = dynamic_cast<TFmTRVEdycjaFiltru*>(okno);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVEdycjaFiltru>(script, [](auto* d) {
       d->Warunek.Clear();
       d->Warunek.Add(1);
       d->SetModalResult(mrOk);
@@ -239,9 +238,7 @@ TEST_F(FormularzGrupy, F5SavesUnderANameAndF6ReadsASavedFilter) {
   Kategorie({6});
   EXPECT_TRUE(WOknie([this](TFmTRVFormularzGrupy* f) {
     f->EdOpis->SetText("koszule na wiosnę");
-    script.OnModal([](TCustomForm* okno) {
-      auto* d = dynamic_cast<TFmTRVZapisFiltraTowarow*>(okno);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVZapisFiltraTowarow>(script, [](auto* d) {
       d->EdNazwa->SetText("Wiosna");
       PressKey(d, VK_F2);
     });
@@ -249,9 +246,7 @@ TEST_F(FormularzGrupy, F5SavesUnderANameAndF6ReadsASavedFilter) {
     EXPECT_EQ(Tekst("select Opis from GrupaTow where Nazwa = 'Wiosna'"), "koszule na wiosnę");
     EXPECT_EQ(f->GetCaption(), "Filtr towarów [" + std::to_string(filtr->GetId()) + "]");
 
-    script.OnModal([](TCustomForm* okno) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* w) {
       ASSERT_TRUE(w->Lista->Znajdz(1, -1));
       w->SetModalResult(mrOk);
     });
@@ -271,9 +266,7 @@ TEST_F(FormularzGrupy, PlainModeSavesAStoredFilterWithItsName) {
   baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1011, 1, 'TowaryBezKategorii', '0'),"
                 " (1011, 1, 'Kategorie000000000', '4')");
   filtr->Wczytaj(1);
-  script.OnModal([this](TCustomForm* okno) {
-    auto* f = dynamic_cast<TFmTRVFormularzGrupy*>(okno);
-    ASSERT_NE(f, nullptr);
+  NaNastepnymOknie<TFmTRVFormularzGrupy>(script, [this](auto* f) {
     EXPECT_EQ(f->GetCaption(), "Filtr towarów [1]");
     EXPECT_TRUE(f->EdNazwa->GetVisible());
     EXPECT_FALSE(f->RbKat->GetVisible() || f->RbNieKat->GetVisible() || f->SbZapis->GetVisible() ||

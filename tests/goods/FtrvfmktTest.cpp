@@ -14,6 +14,7 @@
 #include "goods/classification/Ftrvpars.h"
 #include "goods/classification/Ftrvwypa.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -86,9 +87,7 @@ TEST_F(FormularzKategorii, AddingMovingAndRemovingParameters) {
     CheckWindow(f, "FmTRVFormularzKategorii");
 
     // The pick list offers only the parameters the category lacks.
-    script.OnModal([](TCustomForm* okno) {
-      auto* w = dynamic_cast<TFmTRVWykazParametrow*>(okno);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazParametrow>(script, [](auto* w) {
       TDmTRVListaParametrow* l = w->GetLista();
       EXPECT_EQ(l->GetIlosc(), 2);
       EXPECT_FALSE(l->Znajdz(7, -1));
@@ -174,9 +173,7 @@ TEST_F(FormularzKategorii, WithoutRightSevenItIsReadOnly) {
 TEST_F(FormularzKategorii, F5BrowsesAllParametersWithTheCategoryFilter) {
   Edytuj(4, [this](TFmTRVFormularzKategorii* f) {
     bool pokazane = false;
-    script.OnModal([&pokazane](TCustomForm* okno) {
-      auto* w = dynamic_cast<TFmTRVWykazParametrow*>(okno);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazParametrow>(script, [&pokazane](auto* w) {
       pokazane = true;
       EXPECT_EQ(w->GetCaption(), "Parametry / znaleziono: 4");
       EXPECT_TRUE(w->CbFiltrKategoria->GetEnabled());

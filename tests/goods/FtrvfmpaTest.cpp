@@ -7,6 +7,7 @@
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvfmpa.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/KolorPisma.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -78,11 +79,8 @@ TEST_F(FormularzParametru, TheEntryRowAddsValuesAndTheListBarMovesThem) {
     EXPECT_EQ(Komorka(f, 1, 1), "2");
     EXPECT_EQ(Komorka(f, 0, 3), "<nowy wpis>");
     EXPECT_EQ(Komorka(f, 1, 3), "");
-    TColor tlo = clWindow, tekst = clWindowText;
-    f->GrWartosciGetColors(g, 0, 3, tlo, tekst, false);
-    EXPECT_EQ(tekst, clGreen);
-    f->GrWartosciGetColors(g, 0, 3, tlo, tekst, true);
-    EXPECT_EQ(tekst, clLime);
+    EXPECT_EQ(KolorPisma(g, 0, 3, false), clGreen);
+    EXPECT_EQ(KolorPisma(g, 0, 3, true), clLime);
 
     // The arrows onto the entry row land in "Tekst".
     f->AktywujKontrolke(g);

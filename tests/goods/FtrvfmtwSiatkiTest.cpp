@@ -14,6 +14,7 @@
 #include "stock/Ftrvfmjm.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
 #include "tests/support/IdyListy.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvczyt.h"
 #include "trvdb/Trvprawa.h"
 #include "vcl/ui/ComCtrls.h"
@@ -625,9 +626,7 @@ TEST_F(KartaSiatki, ANewCategoryGoesToTheItemAndWithSetting61ToItsAssortment) {
     EXPECT_EQ(tw->GetKatId(), k->GetId());
   };
   auto nowa = [&](const char* nazwa, bool zapisz) {
-    script.OnModal([&, nazwa, zapisz](TCustomForm* okno) {
-      auto* f = dynamic_cast<TFmTRVFormularzKategorii*>(okno);
-      ASSERT_NE(f, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzKategorii>(script, [&, nazwa, zapisz](auto* f) {
       Application->ProcessMessages();
       if (!zapisz) {
         f->SetModalResult(mrCancel);
@@ -690,9 +689,7 @@ TEST_F(KartaSiatki, ANewUnitFromTheCardCancelledLeavesTheUnitAndSavedIsAssigned)
     EXPECT_EQ(tw->GetJMId(), jm->GetId());
   };
   auto formularz = [&](const char* nazwa) {
-    script.OnModal([&, nazwa](TCustomForm* okno) {
-      auto* f = dynamic_cast<TFmTRVFormularzJednostki*>(okno);
-      ASSERT_NE(f, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzJednostki>(script, [&, nazwa](auto* f) {
       Application->ProcessMessages();
       if (!*nazwa) {
         f->SetModalResult(mrCancel);

@@ -16,8 +16,10 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
+#include "tests/support/KolorPisma.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -31,8 +33,10 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace trvtest;
@@ -105,9 +109,7 @@ protected:
   }
   // The next list window (goods or articles) picks the row of id.
   void Wybierz(int id) {
-    script.OnModal([id](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [id](auto* w) {
       w->Lista->Znajdz(id, -1);
       w->SetModalResult(mrOk);
     });
@@ -141,10 +143,12 @@ protected:
     baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (9, 1, 10, 0, 4),"
                   " (9, 2, 11, 4, 0)");
   }
+  // The pattern's lines in order: the goods and its quantity (negative: issued).
+  void Linie(std::initializer_list<std::pair<int, Extended>> linie) {
+    for (const auto& [towId, ilosc] : linie) wz->UstawIlosci(wz->DodajPozycje(towId, -1), ilosc);
+  }
   static TColor KolorTekstu(TFmTRVFormularzWzorca* f, int wiersz, bool podswietlony) {
-    TColor tlo = clWindow, tekst = clWindowText;
-    f->GrPozycjeGetColors(f->GrPozycje, 0, wiersz, tlo, tekst, podswietlony);
-    return tekst;
+    return KolorPisma(f->GrPozycje, 0, wiersz, podswietlony);
   }
   // Enter on the new-line row with the picks queued.
   static void Dodaj(TFmTRVFormularzWzorca* f) {
@@ -356,10 +360,7 @@ TEST_F(FormularzWzorca, TheSameGoodsAsSourceAndTargetAddsNoHalfPair) {
 }
 
 TEST_F(FormularzWzorca, ACartonIssuingTwoIsQuestionedAndNoKeepsTheFormOpen) {
-  wz->DodajPozycje(20, -1);
-  wz->UstawIlosci(0, -2);
-  wz->DodajPozycje(21, -1);
-  wz->UstawIlosci(1, 6);
+  Linie({{20, -2}, {21, 6}});
   Edytuj([this](TFmTRVFormularzWzorca* f) {
     script.AnswerBox(IDYES);  // "Czy na pewno zapisać ?"
     script.AnswerBox(IDNO);
@@ -380,12 +381,7 @@ TEST_F(FormularzWzorca, ACartonIssuingTwoIsQuestionedAndNoKeepsTheFormOpen) {
 TEST_F(FormularzWzorca, AtAHeadOfficeEveryNonCentralLineAsksOnce) {
   wykazy->CentralaSieci = true;
   wykazy->IloscSklepowWSieci = 3;
-  wz->DodajPozycje(10, -1);
-  wz->UstawIlosci(0, -2);
-  wz->DodajPozycje(11, -1);
-  wz->UstawIlosci(1, 1);
-  wz->DodajPozycje(12, -1);
-  wz->UstawIlosci(2, 1);
+  Linie({{10, -2}, {11, 1}, {12, 1}});
   Edytuj([this](TFmTRVFormularzWzorca* f) {
     ASSERT_GE(f->IndeksKolumny("CKU"), 0);
     EXPECT_EQ(Komorka(f, "CKU", 2), "000123");
@@ -404,8 +400,7 @@ TEST_F(FormularzWzorca, AtAHeadOfficeEveryNonCentralLineAsksOnce) {
 }
 
 TEST_F(FormularzWzorca, CopyIsOfferedOnlyWhileTheCartonIsTheOnlyLine) {
-  wz->DodajPozycje(20, -1);
-  wz->UstawIlosci(0, -1);
+  Linie({{20, -1}});
   Edytuj([this](TFmTRVFormularzWzorca* f) {
     TMStatusButton* kopiuj = f->StatBar->FindButton("Kopiuj");
     ASSERT_NE(kopiuj, nullptr);
@@ -424,13 +419,10 @@ TEST_F(FormularzWzorca, CopyIsOfferedOnlyWhileTheCartonIsTheOnlyLine) {
 }
 
 TEST_F(FormularzWzorca, CopyTranslatesTheSizesAndCountsTheMissingOnes) {
-  wz->DodajPozycje(20, -1);
-  wz->UstawIlosci(0, -1);
+  Linie({{20, -1}});
   Edytuj([this](TFmTRVFormularzWzorca* f) {
     // The other carton: cartons of type 0 only, the own one left out.
-    script.OnModal([](TCustomForm* okno) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* w) {
       auto* l = dynamic_cast<TDmTRVListaTowarow*>(w->Lista);
       ASSERT_NE(l, nullptr);
       EXPECT_EQ(l->TypyTowarow, TTRVTypyTowarow(1));
@@ -481,8 +473,7 @@ TEST_F(FormularzWzorca, ASourceThatBreaksTheSizeRulesAddsNothing) {
   baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values"
                 " (10, 1, 36, -1, 0), (10, 2, 31, 2, 0), (10, 3, 37, 2, 0),"
                 " (11, 1, 38, -1, 0), (11, 2, 32, 1, 0), (11, 3, 10, 1, 0)");
-  wz->DodajPozycje(20, -1);
-  wz->UstawIlosci(0, -1);
+  Linie({{20, -1}});
   const int kartony[] = {35, 36, 38};
   Edytuj([&](TFmTRVFormularzWzorca* f) {
     for (int karton : kartony) {
@@ -504,8 +495,7 @@ TEST_F(FormularzWzorca, ASourceThatBreaksTheSizeRulesAddsNothing) {
 
 TEST_F(FormularzWzorca, GrossRetailPricesGiveGrossValuesAndTotals) {
   wykazy->GetParam(0, true)->SetAsInteger(1);
-  wz->UstawIlosci(wz->DodajPozycje(12, -1), 2);
-  wz->UstawIlosci(wz->DodajPozycje(10, -1), -1);
+  Linie({{12, 2}, {10, -1}});
   Edytuj([](TFmTRVFormularzWzorca* f) {
     EXPECT_EQ(f->LblNBSp->GetCaption(), "brutto");
     EXPECT_EQ(f->LblNBZak->GetCaption(), "netto");
@@ -521,8 +511,7 @@ TEST_F(FormularzWzorca, GrossRetailPricesGiveGrossValuesAndTotals) {
 // A line whose goods the buffer does not hold: its cells are empty, it adds
 // nothing to the totals, and the buffer is free for another thread afterwards.
 TEST_F(FormularzWzorca, ALineTheBufferDoesNotHoldShowsEmptyAndLeavesTheBufferUnlocked) {
-  wz->UstawIlosci(wz->DodajPozycje(12, -1), 2);
-  wz->UstawIlosci(wz->DodajPozycje(99, -1), -1);
+  Linie({{12, 2}, {99, -1}});
   std::unique_ptr<TFmTRVFormularzWzorca> f(new TFmTRVFormularzWzorca(nullptr, wz.get()));
   EXPECT_EQ(Komorka(f.get(), "Towar", 0), "Chleb wiejski");
   for (const char* k : {"Towar", "JM", "WartoscEw", "WartoscDet"}) EXPECT_EQ(Komorka(f.get(), k, 1), "") << k;
@@ -546,12 +535,7 @@ TEST_F(FormularzWzorca, ALineTheBufferDoesNotHoldShowsEmptyAndLeavesTheBufferUnl
 }
 
 TEST_F(FormularzWzorca, TheLineBarDeletesAndMovesLines) {
-  wz->DodajPozycje(10, -1);
-  wz->UstawIlosci(0, -1);
-  wz->DodajPozycje(11, -1);
-  wz->UstawIlosci(1, 2);
-  wz->DodajPozycje(12, -1);
-  wz->UstawIlosci(2, 3);
+  Linie({{10, -1}, {11, 2}, {12, 3}});
   Edytuj([this](TFmTRVFormularzWzorca* f) {
     TMTextGrid* g = NaWierszu(f, 0);
     EXPECT_TRUE(Wlaczony(f, "Usun"));
@@ -700,7 +684,7 @@ TEST_F(FormularzWzorca, PairsOfAMovePatternMoveTogetherAndTheCardOpensOnF7) {
 }
 
 TEST_F(FormularzWzorca, ADoubleClickOnTheNewLineRowPicksAndGoodsAlreadyThereRaise2885) {
-  wz->UstawIlosci(wz->DodajPozycje(10, -1), -1);
+  Linie({{10, -1}});
   Edytuj([this](TFmTRVFormularzWzorca* f) {
     TMTextGrid* g = f->GrPozycje;
     f->AktywujKontrolke(g);
@@ -726,11 +710,9 @@ TEST_F(FormularzWzorca, ADoubleClickOnTheNewLineRowPicksAndGoodsAlreadyThereRais
 
 TEST_F(FormularzWzorca, ThePickOpensOnTheLastPickWithTheLastLinesArticle) {
   wykazy->GetParam(59, true)->SetAsInteger(1);
-  wz->UstawIlosci(wz->DodajPozycje(20, -1), -1);
+  Linie({{20, -1}});
   Edytuj([this](TFmTRVFormularzWzorca* f) {
-    script.OnModal([](TCustomForm* okno) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* w) {
       auto* l = dynamic_cast<TDmTRVListaTowarow*>(w->Lista);
       ASSERT_NE(l, nullptr);
       EXPECT_EQ(l->GetArtykulFiltru(), 1);
@@ -744,9 +726,7 @@ TEST_F(FormularzWzorca, ThePickOpensOnTheLastPickWithTheLastLinesArticle) {
     EXPECT_EQ(wz->GetTowId(1), 21);
     // A content line after the carton: "Przychód".
     EXPECT_EQ(f->GrPozycje->GetSelCol(), f->IndeksKolumny("Przychod"));
-    script.OnModal([](TCustomForm* okno) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(okno);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* w) {
       EXPECT_EQ(w->Lista->GetId(), 21);
       w->SetModalResult(mrCancel);
     });

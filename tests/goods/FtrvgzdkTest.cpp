@@ -12,6 +12,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -60,9 +61,7 @@ protected:
   // is confirmed.
   void Dialog(int pozycja, std::function<void(TFmTRVGrupowaZmianaDrukarkiKuchennej*)> sprawdz = nullptr,
               const std::string& haslo = "Kelner 7") {
-    script.OnModal([=, this](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupowaZmianaDrukarkiKuchennej*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVGrupowaZmianaDrukarkiKuchennej>(script, [=, this](auto* d) {
       if (sprawdz) sprawdz(d);
       d->CbNumer->SetItemIndex(pozycja);
       WykonajZHaslem(d, haslo);
@@ -157,9 +156,7 @@ TEST_F(DrukarkaKuchenna, NoOrWrongPasswordWritesNothing) {
   TVelSetOfIntegers zaznaczone(300);
   Zakres(zaznaczone, 1, 4);
   for (const int odpowiedz : {IDNO, IDYES}) {
-    script.OnModal([=, this](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupowaZmianaDrukarkiKuchennej*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVGrupowaZmianaDrukarkiKuchennej>(script, [=, this](auto* d) {
       d->CbNumer->SetItemIndex(3);
       OdmowaNaDialogu(d, odpowiedz, "Kucharz 1");
       PressKey(d, VK_ESCAPE);
@@ -231,12 +228,9 @@ TEST_F(DrukarkaKuchenna, ManyMarkedGoodsReadEveryCentralItem) {
     script.AnswerBox(IDOK);
     Dialog(7);
     EXPECT_TRUE(GrupowaZmianaDrukarkiKuchennej(wykazy.get(), &zaznaczone, 0));
-    const std::string dump = baza->KontekstDump();
     const std::string zapytanie = "select TowId, BlokZmian from Towar where CKU <> ''\r\n";
-    const size_t s = dump.rfind(zapytanie);
-    ASSERT_NE(s, std::string::npos);
     const std::string dalej = ile == 255 ? "and TowId in (\r\n 46, 47," : "order by TowId\r\n";
-    EXPECT_EQ(dump.substr(s + zapytanie.size(), dalej.size()), dalej);
+    ASSERT_NO_FATAL_FAILURE(SprawdzDalszyCiag(zapytanie, dalej));
     EXPECT_EQ(Liczba("select NrDrukarki from Towar where TowId = 301"), 7);
     EXPECT_EQ(Liczba("select count(*) from Towar where NrDrukarki = 7"), 1);
     ASSERT_EQ(script.boxes.size(), 3u);

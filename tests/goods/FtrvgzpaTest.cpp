@@ -231,14 +231,11 @@ TEST_F(WartoscParametru, ManyEligibleGoodsReadEveryItem) {
     EXPECT_EQ(Ile("TowId % 10000 > 1000 and TowId % 10000 < 2000"), 0);
     EXPECT_EQ(Ile("TowId % 10000 > 2000 and Wartosc = 2" + w), 5);
     EXPECT_EQ(Liczba("select count(*) from Towar where ZmianaIstotna is not null" + w), 20);
-    const std::string dump = baza->KontekstDump();
     const std::string zapytanie =
         "select TowId,\r\n (select Wartosc from TowWartosc where TowId = Towar.TowId and ParId = 3) as Wartosc\r\n"
         "from Towar\r\n";
-    const size_t s = dump.rfind(zapytanie);
-    ASSERT_NE(s, std::string::npos);
     const std::string dalej = ile == 255 ? "where TowId in (\r\n 1, 2, 3," : "order by TowId\r\n";
-    EXPECT_EQ(dump.substr(s + zapytanie.size(), dalej.size()), dalej);
+    ASSERT_NO_FATAL_FAILURE(SprawdzDalszyCiag(zapytanie, dalej));
   }
 }
 

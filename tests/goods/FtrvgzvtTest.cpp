@@ -14,6 +14,7 @@
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvbuft.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
@@ -86,9 +87,7 @@ protected:
   // The person: sets the choice, presses "Zmieniaj stawki", says yes and
   // gives the password; the report boxes are confirmed.
   void Dialog(Wybor w, int raporty = 1, const std::string& haslo = "Księgowa 5") {
-    script.OnModal([=, this](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVGrupowaZmianaStawkiVAT>(script, [=, this](auto* d) {
       if (w.sprawdz) w.sprawdz(d);
       Wybierz(d->CbStawka, w.stawka);
       if (!w.poczatkowa.empty()) {
@@ -284,9 +283,7 @@ TEST_F(ZmianaStawkiVat, TheInitialRateAndTheChecksOfTheChoice) {
   Bufor();
   TVelSetOfIntegers zaznaczone(10);
   Zakres(zaznaczone, 1, 7);
-  script.OnModal([this](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVGrupowaZmianaStawkiVAT>(script, [this](auto* d) {
     std::vector<std::string> stawki;
     for (int i = 0; i < d->CbStawkaPocz->GetItems()->GetCount(); ++i)
       stawki.push_back(d->CbStawkaPocz->GetItems()->GetStrings(i));
@@ -404,9 +401,7 @@ TEST_F(ZmianaStawkiVat, TheDefaultDocumentDate) {
     wykazy->CentralaSieci = p.centrala;
     TVelSetOfIntegers zaznaczone(10);
     zaznaczone.Add(1);
-    script.OnModal([&](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVGrupowaZmianaStawkiVAT>(script, [&](auto* d) {
       EXPECT_EQ(d->DtpDataDok->GetDate(), p.oczekiwana);
       PressKey(d, VK_ESCAPE);
     });
@@ -481,9 +476,7 @@ TEST_F(ZmianaStawkiVat, NoOrAWrongPasswordWritesNothing) {
   TVelSetOfIntegers zaznaczone(10);
   Zakres(zaznaczone, 1, 4);
   for (const int odpowiedz : {IDNO, IDYES}) {
-    script.OnModal([=, this](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVGrupowaZmianaStawkiVAT>(script, [=, this](auto* d) {
       OdmowaNaDialogu(d, odpowiedz, "Magazynier 2");
       PressKey(d, VK_ESCAPE);
     });
@@ -613,12 +606,9 @@ TEST_F(ZmianaStawkiVat, ManyMarkedGoodsReadEveryRow) {
     script.boxes.clear();
     Dialog(Wybor{});
     EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
-    const std::string dump = baza->KontekstDump();
     const std::string odczyt = "as StaraCenaZak\r\nfrom Towar\r\n";
-    const size_t s = dump.rfind(odczyt);
-    ASSERT_NE(s, std::string::npos);
     const std::string dalej = ile == 255 ? "where TowId in (\r\n 1, 2," : "order by TowId\r\n";
-    EXPECT_EQ(dump.substr(s + odczyt.size(), dalej.size()), dalej);
+    ASSERT_NO_FATAL_FAILURE(SprawdzDalszyCiag(odczyt, dalej));
     EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2200"), 1);
     EXPECT_EQ(Liczba("select Stawka from Towar where TowId = 300"), 2200);
     ASSERT_EQ(script.boxes.size(), 2u);
@@ -653,9 +643,7 @@ TEST_F(ZmianaStawkiVat, GoodsVerifiedByTheHeadOffice) {
 // cancelled it leaves the date alone.
 TEST_F(ZmianaStawkiVat, TheDateDialog) {
   TDateTime data = 0;
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVDataZmianyStawekVAT*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVDataZmianyStawekVAT>(script, [](auto* d) {
     EXPECT_EQ(d->GetCaption(), "Data grupowej zmiany stawek VAT");
     EXPECT_TRUE(d->RbOFF->GetChecked());
     EXPECT_FALSE(d->DtpData->GetEnabled());
@@ -665,9 +653,7 @@ TEST_F(ZmianaStawkiVat, TheDateDialog) {
   });
   EXPECT_TRUE(PodajDateZmianyStawekVAT(wykazy.get(), data));
   EXPECT_EQ(data, 0);
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVDataZmianyStawekVAT*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVDataZmianyStawekVAT>(script, [](auto* d) {
     Click(d->RbON);
     EXPECT_TRUE(d->DtpData->GetEnabled());
     d->DtpData->SetDate(EncodeDate(2026, 1, 1));
@@ -675,9 +661,7 @@ TEST_F(ZmianaStawkiVat, TheDateDialog) {
   });
   EXPECT_TRUE(PodajDateZmianyStawekVAT(wykazy.get(), data));
   EXPECT_EQ(data, EncodeDate(2026, 1, 1));
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVDataZmianyStawekVAT*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVDataZmianyStawekVAT>(script, [](auto* d) {
     EXPECT_TRUE(d->RbON->GetChecked());
     Click(d->RbOFF);
     PressKey(d, VK_ESCAPE);

@@ -14,6 +14,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -104,9 +105,7 @@ protected:
     towar = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
     towar->Wczytaj(kTowId);
     bool pokazane = false;
-    script.OnModal([&](TCustomForm* f) {
-      auto* h = dynamic_cast<TFmTRVHistoriaDostaw*>(f);
-      ASSERT_NE(h, nullptr);
+    NaNastepnymOknie<TFmTRVHistoriaDostaw>(script, [&](auto* h) {
       pokazane = true;
       w(h);
       EXPECT_TRUE(h->StatBar->FindButton("Powrot")->DoClick());

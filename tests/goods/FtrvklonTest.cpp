@@ -2,6 +2,7 @@
 #include "controls/Velstbtn.h"
 #include "goods/classification/Ftrvklon.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -23,9 +24,7 @@ TEST_F(OpcjeKlonowania, ThePercentIsReadWithTwoDecimalsAndItsFractionDropped) {
                              Przypadek{"150", 150}, Przypadek{"9,999", 10}}) {
     SCOPED_TRACE(p.tekst);
     int procent = 0;
-    script.OnModal([&](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKlonowanieTowarow*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKlonowanieTowarow>(script, [&](auto* d) {
       EXPECT_EQ(d->EdProcent->GetText(), "0");
       d->EdProcent->SetText(p.tekst);
       ASSERT_TRUE(d->StatBar->FindButton("OK")->DoClick());
@@ -42,9 +41,7 @@ TEST_F(OpcjeKlonowania, ThePercentIsReadWithTwoDecimalsAndItsFractionDropped) {
 // does not close until the text is a number.
 TEST_F(OpcjeKlonowania, LettersKeepTheDialogOpen) {
   int procent = 5;
-  script.OnModal([&](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVKlonowanieTowarow*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVKlonowanieTowarow>(script, [&](auto* d) {
     EXPECT_EQ(d->GetCaption(), "Klonowanie towarów");
     EXPECT_EQ(d->LblTowarow->GetCaption(), "1250");
     EXPECT_EQ(d->EdProcent->GetText(), "5");
@@ -66,9 +63,7 @@ TEST_F(OpcjeKlonowania, LettersKeepTheDialogOpen) {
 
 TEST_F(OpcjeKlonowania, CancelLeavesTheCallersPercent) {
   int procent = 17;
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVKlonowanieTowarow*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVKlonowanieTowarow>(script, [](auto* d) {
     d->EdProcent->SetText("40");
     PressKey(d, VK_ESCAPE);
   });

@@ -22,6 +22,7 @@
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -117,9 +118,7 @@ protected:
   }
   // The person picks the item in the goods list's window (-1: closes it).
   void ZListy(int towId) {
-    script.OnModal([towId](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazTowarow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazTowarow>(script, [towId](auto* w) {
       if (towId < 0) {
         w->SetModalResult(mrCancel);
         return;
@@ -531,9 +530,7 @@ TEST_F(KodTowaru, NewItemWithTheCode) {
 
   // A free weighed code: the card opens with its pattern and the name is typed.
   const auto nowaKarta = [this](const char* nazwa, const char* innyKod) {
-    script.OnModal([this, nazwa, innyKod](TCustomForm* f) {
-      auto* k = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-      ASSERT_NE(k, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzTowaru>(script, [this, nazwa, innyKod](auto* k) {
       Application->ProcessMessages();
       EXPECT_EQ(k->GetCaption(), "Nowy towar");
       EXPECT_EQ(k->GetTowar()->GetKod(), "2112399??????");
@@ -604,9 +601,7 @@ TEST_F(KodTowaru, NewItemWithTheCode) {
 TEST_F(KodTowaru, ANewItemAfterAQuantityKeepsTheDialogOpen) {
   const Wynik w = Uruchom(1, true, [this](Okno* o) {
     Wpisz(o, "2*5900007000018");
-    script.OnModal([this](TCustomForm* f) {
-      auto* k = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-      ASSERT_NE(k, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzTowaru>(script, [this](auto* k) {
       Application->ProcessMessages();
       EXPECT_EQ(k->GetTowar()->GetKod(), "5900007000018");
       k->AktywujKontrolke(k->EdNazwa);
@@ -642,9 +637,7 @@ TEST_F(KodTowaru, LookUpModeShowsTheItemInItsCardAndChoosesNothing) {
       [this](Okno* o) {
         // The code given comes in trimmed.
         EXPECT_EQ(o->EdKod->GetText(), "5900002000013");
-        script.OnModal([](TCustomForm* f) {
-          auto* k = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-          ASSERT_NE(k, nullptr);
+        NaNastepnymOknie<TFmTRVFormularzTowaru>(script, [](auto* k) {
           EXPECT_EQ(k->GetTowar()->GetId(), 12);
           k->SetModalResult(mrCancel);
         });

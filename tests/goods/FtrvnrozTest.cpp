@@ -18,6 +18,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "context/Utrvrepl.h"
 #include "tests/support/BazaUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "vcl/core/SysUtils.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -92,9 +93,7 @@ protected:
   }
   // The first page: the fragment typed, "Dalej" pressed.
   void Strona1(const std::string& fragment, std::function<void(TFmTRVNoweRozmiary*)> krok = nullptr) {
-    script.OnModal([fragment, krok](TCustomForm* f) {
-      auto* s = dynamic_cast<TFmTRVNoweRozmiary*>(f);
-      ASSERT_NE(s, nullptr);
+    NaNastepnymOknie<TFmTRVNoweRozmiary>(script, [fragment, krok](auto* s) {
       Application->ProcessMessages();
       if (!fragment.empty()) {
         s->EdFragment->SetFocus();
@@ -207,14 +206,10 @@ TEST_F(NoweRozmiary, TheFragmentAndALongArticleNameShapeTheNames) {
 TEST_F(NoweRozmiary, WithoutACategoryASingleGoodsCardDecides) {
   for (bool zapisz : {false, true}) {
     a->Wczytaj(2);
-    script.OnModal([](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* w) {
       w->SetModalResult(mrCancel);
     });
-    script.OnModal([this, zapisz](TCustomForm* f) {
-      auto* k = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-      ASSERT_NE(k, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzTowaru>(script, [this, zapisz](auto* k) {
       Application->ProcessMessages();
       if (zapisz) {
         k->GetTowar()->SetNazwa("Bluza z kapturem");
@@ -252,9 +247,7 @@ TEST_F(NoweRozmiary, TheProducerIsAskedForWhenTheModelHasNone) {
   for (const auto& p : przypadki) {
     script.Clear();
     a->Wczytaj(p.artId);
-    script.OnModal([p](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [p](auto* w) {
       if (p.pomin) {
         EXPECT_EQ(w->StatBar->FindButton("Wszystko")->GetText(), "Pomiń wybór producenta");
         w->StatBar->FindButton("Wszystko")->DoClick();
@@ -263,9 +256,7 @@ TEST_F(NoweRozmiary, TheProducerIsAskedForWhenTheModelHasNone) {
     });
     if (p.pytanie) script.AnswerBox(p.odpowiedz);
     if (p.strona1)
-      script.OnModal([](TCustomForm* f) {
-        auto* s = dynamic_cast<TFmTRVNoweRozmiary*>(f);
-        ASSERT_NE(s, nullptr);
+      NaNastepnymOknie<TFmTRVNoweRozmiary>(script, [](auto* s) {
         EXPECT_EQ(s->PanProducent->GetCaption(), "");
         s->SetModalResult(mrCancel);
       });
@@ -298,9 +289,7 @@ TEST_F(NoweRozmiary, ARefusedSizeOpensItsCardWhichBecomesTheModel) {
     Przycisk(s, "Wszystkie");
     Przycisk(s, "OK");
   });
-  script.OnModal([this](TCustomForm* f) {
-    auto* k = dynamic_cast<TFmTRVFormularzTowaru*>(f);
-    ASSERT_NE(k, nullptr);
+  NaNastepnymOknie<TFmTRVFormularzTowaru>(script, [this](auto* k) {
     Application->ProcessMessages();
     EXPECT_EQ(k->GetTowar()->GetNazwa(), "Koszula S");
     k->GetTowar()->SetKod("20005");
@@ -345,9 +334,7 @@ TEST_F(NoweRozmiary, MarkingKeysOfTheSecondPage) {
 
 TEST_F(NoweRozmiary, TheArticleFormStartsTheWizardAndReloadsItsSizes) {
   a->Wczytaj(1);
-  script.OnModal([this](TCustomForm* f) {
-    auto* fm = dynamic_cast<TFmTRVFormularzArtykulu*>(f);
-    ASSERT_NE(fm, nullptr);
+  NaNastepnymOknie<TFmTRVFormularzArtykulu>(script, [this](auto* fm) {
     EXPECT_EQ(fm->GetArtykul()->GetListaTowarow()->GetIlosc(), 1);
     Strona1("");
     Strona2([](TFmTRVNoweRozmiary2* s) {

@@ -5,6 +5,7 @@
 #include "controls/Trvcbox.h"
 #include "goods/classification/Ftrvpwlt.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
 
@@ -31,9 +32,7 @@ protected:
     return w;
   }
   bool Wybierz(std::function<void(TFmTRVParametryWWykazieTowarow*)> krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVParametryWWykazieTowarow*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVParametryWWykazieTowarow>(script, [krok](auto* d) {
       krok(d);
     });
     return WybierzParametryWLiscieTowarow(wykazy.get());

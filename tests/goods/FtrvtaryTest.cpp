@@ -7,6 +7,7 @@
 #include "framework/Utrvipcw.h"
 #include "qx7data/Mdataset.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "vcl/core/Registry.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +61,7 @@ TEST_F(WyborTary, NoListOrOneTareTakesItWithoutDialog) {
 
 TEST_F(WyborTary, SeveralTaresShowTheDialogAndEnterTakesTheCurrentOne) {
   Ustawienie(2);
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVTary*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVTary>(script, [](auto* d) {
     EXPECT_EQ(d->GetCaption(), "Wybór tary");
     ASSERT_EQ(d->DSTary->GetCount(), 2);
     EXPECT_EQ(d->GrTary->GetSelRow(), 0);
@@ -84,9 +83,7 @@ TEST_F(WyborTary, SeveralTaresShowTheDialogAndEnterTakesTheCurrentOne) {
   EXPECT_DOUBLE_EQ(static_cast<double>(tara), 0.25);
 
   // The second row, and the placement kept under the window's key.
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVTary*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVTary>(script, [](auto* d) {
     d->GrTary->SetFocus();
     PressKey(d->GrTary, VK_DOWN);
     PressKey(d->GrTary, VK_F2);
@@ -99,9 +96,7 @@ TEST_F(WyborTary, SeveralTaresShowTheDialogAndEnterTakesTheCurrentOne) {
 
 TEST_F(WyborTary, CancelAnswersFalseAndKeepsTheCallersTare) {
   Ustawienie(1);
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVTary*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVTary>(script, [](auto* d) {
     EXPECT_EQ(d->DSTary->GetCount(), 2);
     d->GrTary->SetFocus();
     PressKey(d->GrTary, VK_ESCAPE);

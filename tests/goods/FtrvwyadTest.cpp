@@ -15,6 +15,7 @@
 #include "goods/catalogue/Ftrvwyas.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -468,9 +469,7 @@ TEST_F(DrzewkoAsortymentow, AddingGoesUnderTheCurrentNode) {
       Idz(d, p.biezacy);
       o->UstawStan();
       const std::string nazwa = p.nazwa;
-      script.OnModal([this, nazwa](TCustomForm* f) {
-        auto* fm = dynamic_cast<TFmTRVFormularzAsortymentu*>(f);
-        ASSERT_NE(fm, nullptr);
+      NaNastepnymOknie<TFmTRVFormularzAsortymentu>(script, [this, nazwa](auto* fm) {
         Application->ProcessMessages();
         fm->AktywujKontrolke(fm->EdNazwa);
         fm->EdNazwa->SetText(nazwa);

@@ -11,6 +11,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/goods/KompletyUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UsunKlawiszemDel.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -139,18 +140,14 @@ TEST_F(WykazKompletow, EnterF2AndADoubleClickPick) {
 TEST_F(WykazKompletow, CtrlEnterAndCtrlWithADoubleClickOpenTheDetails) {
   AnsiString nazwa = "Grill ogrodowy";
   EXPECT_FALSE(Wybierz(nazwa, [this](TFmTRVWykazKompletow* o) {
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKomplet*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKomplet>(script, [](auto* d) {
       EXPECT_EQ(d->EdNazwa->GetText(), "Grill ogrodowy");
       PressKey(d, VK_ESCAPE);
     });
     o->GrDane->SetFocus();
     PressKey(o->GrDane, VK_RETURN, {ssCtrl});
     EXPECT_EQ(o->GetModalResult(), 0);
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKomplet*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKomplet>(script, [](auto* d) {
       EXPECT_EQ(d->EdNazwa->GetText(), "Zestaw kawowy");
       PressKey(d, VK_ESCAPE);
     });
@@ -200,9 +197,7 @@ TEST_F(WykazKompletow, DeletingWithNoLeavesTheGoods) {
 TEST_F(WykazKompletow, AddingAndCloningRefreshTheListOnTheSameName) {
   AnsiString nazwa = "Śniadanie szkolne";
   EXPECT_TRUE(Wybierz(nazwa, [this](TFmTRVWykazKompletow* o) {
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKomplet*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKomplet>(script, [](auto* d) {
       EXPECT_EQ(d->GetCaption(), "Nowy komplet");
       d->EdNazwa->SetText("Akcesoria do grilla");
       PressKey(d, VK_F2);
@@ -212,9 +207,7 @@ TEST_F(WykazKompletow, AddingAndCloningRefreshTheListOnTheSameName) {
     EXPECT_EQ(Biezacy(o), "Śniadanie szkolne");
     EXPECT_EQ(o->GrDane->GetSelRow(), 2);
     // A clone of the current set under another name.
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKomplet*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKomplet>(script, [](auto* d) {
       EXPECT_EQ(d->GetCaption(), "Nowy komplet");
       EXPECT_EQ(d->EdNazwa->GetText(), "Śniadanie szkolne");
       d->EdNazwa->SetText("Drugie śniadanie");
@@ -240,9 +233,7 @@ TEST_F(WykazKompletow, TheRowMenuOffersWhatTheUserMay) {
   AnsiString nazwa;
   EXPECT_FALSE(Wybierz(nazwa, [this](TFmTRVWykazKompletow* o) {
     script.ChoosePopup("Szczegóły");
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKomplet*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKomplet>(script, [](auto* d) {
       EXPECT_EQ(d->EdNazwa->GetText(), "Śniadanie szkolne");
       PressKey(d, VK_ESCAPE);
     });
@@ -280,9 +271,7 @@ TEST_F(WykazKompletow, WithoutRightElevenOnlyPickingAndDetailsRemain) {
     EXPECT_TRUE(o->PMISzczegoly->GetEnabled());
     for (TMenuItem* i : {o->PMIDodaj, o->PMIKlonuj, o->PMIUsun}) EXPECT_FALSE(i->GetEnabled());
     // Details read-only.
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKomplet*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKomplet>(script, [](auto* d) {
       EXPECT_EQ(Napis(d, "Anuluj"), "Powrót");
       EXPECT_FALSE(Widoczny(d, "OK"));
       PressKey(d, VK_ESCAPE);

@@ -16,6 +16,7 @@
 #include "qx7files/Mthread.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -257,9 +258,7 @@ TEST_F(PorownanieSklepow, AShopFilterMatchingNoShopLeavesOnlyTheGoods) {
   Otworz();
   okno->Show();
   // F11 opens the shops' filter; the person keeps only the east (and the one format).
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVFiltrKthParam*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVFiltrKthParam>(script, [](auto* d) {
     d->Zaznaczone.Clear();
     d->Zaznaczone.Add(13);
     d->Zaznaczone.Add(21);
@@ -413,9 +412,7 @@ TEST_F(PorownanieSklepow, TheHeadOfficesGoodsWindowOpensTheComparison) {
   EXPECT_TRUE(porownanie->GetVisible());
   std::string tytul;
   bool pracowal = false;
-  script.OnModal([&](TCustomForm* f) {
-    auto* p = dynamic_cast<Okno*>(f);
-    ASSERT_NE(p, nullptr);
+  NaNastepnymOknie<Okno>(script, [&](auto* p) {
     tytul = p->GetCaption();
     pracowal = p->ThrSklepy->GetAlive();
     PressKey(p, VK_ESCAPE);

@@ -18,6 +18,7 @@
 #include "stock/Dtrvlimg.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -113,9 +114,7 @@ protected:
   // operation, then closes it.
   void Otworz(bool dostawca, int kontrId, std::function<void(TFmTRVWykazTowarowDostawcy*)> krok) {
     bool byl = false;
-    script.OnModal([&](TCustomForm* f) {
-      auto* o = dynamic_cast<TFmTRVWykazTowarowDostawcy*>(f);
-      ASSERT_NE(o, nullptr);
+    NaNastepnymOknie<TFmTRVWykazTowarowDostawcy>(script, [&](auto* o) {
       byl = true;
       o->AktywujKontrolke(o->GrDane);
       o->UstawStan();
@@ -229,9 +228,7 @@ TEST_F(TowaryDostawcy, OutsideAHeadOfficeASupplierListShowsOnlyItsGoods) {
 TEST_F(TowaryDostawcy, AddingNeverOffersGoodsOnTheList) {
   Otworz(true, 7, [&](TFmTRVWykazTowarowDostawcy* o) {
     std::string oferowane;
-    script.OnModal([&](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [&](auto* w) {
       EXPECT_EQ(w->Tryb, 5);
       oferowane += Idy(w->Lista);
       w->Zaznaczone->Add(-1, 5);
@@ -247,9 +244,7 @@ TEST_F(TowaryDostawcy, AddingNeverOffersGoodsOnTheList) {
     // offered either (item 2).
     SklepSieci();
     oferowane.clear();
-    script.OnModal([&](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [&](auto* w) {
       oferowane += Idy(w->Lista);
       w->SetModalResult(mrCancel);
     });
@@ -452,9 +447,7 @@ TEST_F(TowaryDostawcy, CopyingAShopsImposedListToOtherShops) {
     o->UstawStan();
     std::string oferowane;
     script.AnswerBox(IDNO);
-    script.OnModal([&](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [&](auto* w) {
       oferowane += Idy(w->Lista);
       EXPECT_TRUE(w->Zaznaczone->Contains(-1, 51));
       EXPECT_TRUE(w->Zaznaczone->Contains(-1, 52));
@@ -530,9 +523,7 @@ TEST_F(TowaryDostawcy, TheWarehousesOfTheStockColumnAndAnUnreadableContractor) {
     EXPECT_TRUE(Przycisk(o, "Magazyn")->GetVisible());
     ASSERT_TRUE(Przycisk(o, "Magazyn")->GetEnabled());
     script.AnswerBox(IDOK);
-    script.OnModal([](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazElementow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* w) {
       w->Zaznaczone->Clear();
       w->Zaznaczone->Add(-1, 1);
       w->SetModalResult(mrOk);

@@ -18,6 +18,7 @@
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -292,9 +293,7 @@ TEST_F(WykazTowarowZDrzewkiem, TheSupplierPanelOnlyWithASupplierFilter) {
 TEST_F(WykazTowarowZDrzewkiem, TheArticleAskedForAtOpening) {
   lista->WyborArtykuluPrzyOtwarciu = true;
   // An article picked in its list: the window opens on its goods.
-  script.OnModal([](TCustomForm* f) {
-    auto* a = dynamic_cast<TFmTRVWykazArtykulow*>(f);
-    ASSERT_NE(a, nullptr);
+  NaNastepnymOknie<TFmTRVWykazArtykulow>(script, [](auto* a) {
     EXPECT_EQ(a->GetCaption(), "Wybierz artykuł / znaleziono: 2");
     EXPECT_EQ(a->StatBar->FindButton("Wszystko")->GetText(), "Bez artykułu");
     CheckWindow(a, "WykazArtykulow");

@@ -25,6 +25,7 @@
 #include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -463,17 +464,13 @@ TEST_F(PoleceniaWykazuTowarow, TheColumnSettingsTakeTheTreeAwayAndUnchangedParam
   Pokaz([this](TFmTRVWykazTowarow* o) {
     ASSERT_NE(o->Drzewko, nullptr);
     int przed = odswiezenia;
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVParametryWWykazieTowarow*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVParametryWWykazieTowarow>(script, [](auto* d) {
       PressKey(d, VK_F2);
     });
     PressKey(o->GrDane, 'R', {ssCtrl});
     EXPECT_EQ(odswiezenia, przed);
 
-    script.OnModal([](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVKonfiguracjaKolumn*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVKonfiguracjaKolumn>(script, [](auto* d) {
       EXPECT_TRUE(d->CbDrzewkoAsPoLewej->GetVisible());
       EXPECT_EQ(d->CbDrzewkoAsPoLewej->GetItemIndex(), 1);
       d->CbDrzewkoAsPoLewej->SetItemIndex(0);
@@ -496,9 +493,7 @@ TEST_F(PoleceniaWykazuTowarow, TheKeysOpenTheFilterDialogsAndAppliedChoicesRefre
   Pokaz([&](TFmTRVWykazTowarow* o) {
     // Ctrl+F5: the filter form; "Zastosuj filtr" copies its filter back.
     int przed = odswiezenia;
-    script.OnModal([&](TCustomForm* f) {
-      auto* g = dynamic_cast<TFmTRVFormularzGrupy*>(f);
-      ASSERT_NE(g, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzGrupy>(script, [&](auto* g) {
       EXPECT_TRUE(g->TrybOkna);
       g->GetFiltr()->TowaryBezKategorii = true;
       g->SetModalResult(TFmTRVFormularzGrupy::WynikZastosuj);
@@ -529,9 +524,7 @@ TEST_F(PoleceniaWykazuTowarow, TheKeysOpenTheFilterDialogsAndAppliedChoicesRefre
     EXPECT_EQ(odswiezenia, przed + 1);
 
     // F9 and Ctrl+F9: the name and PKWiU contexts.
-    script.OnModal([](TCustomForm* f) {
-      auto* k = dynamic_cast<TFmTRVFiltrNazwyTowaru*>(f);
-      ASSERT_NE(k, nullptr);
+    NaNastepnymOknie<TFmTRVFiltrNazwyTowaru>(script, [](auto* k) {
       EXPECT_NE(k->PoPKWiU, 1);
       k->EdFragment->SetText("masło");
       PressKey(k, VK_F2);
@@ -539,9 +532,7 @@ TEST_F(PoleceniaWykazuTowarow, TheKeysOpenTheFilterDialogsAndAppliedChoicesRefre
     PressKey(o->GrDane, VK_F9);
     EXPECT_EQ(lista->TekstKontekstu, "masło");
     EXPECT_EQ(lista->GetIlosc(), 1);
-    script.OnModal([](TCustomForm* f) {
-      auto* k = dynamic_cast<TFmTRVFiltrNazwyTowaru*>(f);
-      ASSERT_NE(k, nullptr);
+    NaNastepnymOknie<TFmTRVFiltrNazwyTowaru>(script, [](auto* k) {
       EXPECT_EQ(k->PoPKWiU, 1);
       k->EdFragment->SetText(" 10.51 ");
       PressKey(k, VK_F2);

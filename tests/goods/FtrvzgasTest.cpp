@@ -14,7 +14,9 @@
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/KlawiszNumeryczny.h"
+#include "tests/support/KolorPisma.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -100,9 +102,7 @@ protected:
   }
   // The person picks the goods item in the goods list's window.
   void Wybierz(int towId) {
-    script.OnModal([towId](TCustomForm* f) {
-      auto* w = dynamic_cast<TFmTRVWykazTowarow*>(f);
-      ASSERT_NE(w, nullptr);
+    NaNastepnymOknie<TFmTRVWykazTowarow>(script, [towId](auto* w) {
       ASSERT_TRUE(w->Lista->Znajdz(towId, -1));
       w->SetModalResult(mrOk);
     });
@@ -128,11 +128,8 @@ TEST_F(EdytorZestawuGastro, ShowsTheComponentsTheirGoodsAndTheValue) {
                      EXPECT_EQ(Tekst(o->GTowary, 0, 0), "11");
                      EXPECT_EQ(Tekst(o->GTowary, 1, 1), "Rosół z makaronem");
                      EXPECT_EQ(Tekst(o->GTowary, 1, 2), "<Dodaj nowy towar>");
-                     TColor tlo = clWindow, pismo = clWindowText;
-                     o->GSkladnikiGetColors(o->GSkladniki, 1, 3, tlo, pismo, false);
-                     EXPECT_EQ(pismo, TColor(0x008000));
-                     o->GTowaryGetColors(o->GTowary, 1, 2, tlo, pismo, true);
-                     EXPECT_EQ(pismo, TColor(0x00FF00));
+                     EXPECT_EQ(KolorPisma(o->GSkladniki, 1, 3, false), TColor(0x008000));
+                     EXPECT_EQ(KolorPisma(o->GTowary, 1, 2, true), TColor(0x00FF00));
                      bool zaznaczony = false, dostepny = false;
                      o->GTowaryGetCheckState(o->GTowary, 2, 0, zaznaczony, dostepny);
                      EXPECT_TRUE(zaznaczony);

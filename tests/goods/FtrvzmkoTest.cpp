@@ -6,6 +6,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Ftrvzmko.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -98,9 +99,7 @@ TEST_F(ZmianaKodu, OptionsFollowTillsAndGoodsType) {
   } przypadki[] = {{10, "34", 4}, {11, "1234", 2}, {12, "14", 1}, {13, "4", 4}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.towId);
-    script.OnModal([&](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVZmianaKodu*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVZmianaKodu>(script, [&](auto* d) {
       EXPECT_EQ(Dostepne(d), p.dostepne);
       EXPECT_EQ(Wybrana(d), 4);
       EXPECT_EQ(d->LblGlownyNadpisac->GetEnabled(), d->RbGlownyNadpisac->GetEnabled());
@@ -118,9 +117,7 @@ TEST_F(ZmianaKodu, OptionsFollowTillsAndGoodsType) {
 }
 
 TEST_F(ZmianaKodu, KeysAndArrowsMoveWithoutWrapping) {
-  script.OnModal([](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVZmianaKodu*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVZmianaKodu>(script, [](auto* d) {
     EXPECT_EQ(d->PanNowyKod->GetCaption(), "5901234123457");
     EXPECT_EQ(d->PanTowar->GetCaption(), "[11] Kefir Mlekovita 400 g");
     EXPECT_EQ(d->PanStatus->GetCaption(), "towar");
@@ -192,9 +189,7 @@ TEST_F(ZmianaKodu, DeletedItemsShowTheirStatusOnPink) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.typ);
     baza->ExecSQL("update Towar set TypTowaru = " + std::to_string(p.typ) + " where TowId = 14");
-    script.OnModal([&](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVZmianaKodu*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVZmianaKodu>(script, [&](auto* d) {
       EXPECT_EQ(d->PanStatus->GetCaption(), p.status);
       for (TPanel* panel : {d->PanTowar, d->PanStatus, d->PanStaryKod}) EXPECT_EQ(panel->GetColor(), RGB(255, 227, 223));
       if (p.typ == 0) CheckWindow(d, "FmTRVZmianaKoduUsuniety");

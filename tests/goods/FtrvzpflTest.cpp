@@ -9,6 +9,7 @@
 #include "controls/Velstbtn.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/StdCtrls.h"
@@ -125,9 +126,7 @@ TEST_F(ZapisFiltra, EnterInTheNameOpensTheUsedNames) {
     d->EdNazwa->SetText("Buty");
     d->EdNazwa->SetFocus();
     // A name chosen in the list goes into the field and the focus moves on.
-    script.OnModal([](TCustomForm* w) {
-      auto* okno = dynamic_cast<TFmTRVWykazElementow*>(w);
-      ASSERT_NE(okno, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* okno) {
       EXPECT_EQ(okno->Lista->Sortowanie, "Nazwa");
       ASSERT_TRUE(okno->Lista->Znajdz(2, -1));
       okno->SetModalResult(mrOk);
@@ -138,9 +137,7 @@ TEST_F(ZapisFiltra, EnterInTheNameOpensTheUsedNames) {
     // A typed name opens the list on its row; cancelling keeps the text.
     d->EdNazwa->SetText("buty ZIMOWE");
     d->EdNazwa->SetFocus();
-    script.OnModal([](TCustomForm* w) {
-      auto* okno = dynamic_cast<TFmTRVWykazElementow*>(w);
-      ASSERT_NE(okno, nullptr);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* okno) {
       EXPECT_EQ(okno->Lista->GetId(), 3);
       okno->SetModalResult(mrCancel);
     });
@@ -164,9 +161,7 @@ TEST_F(ZapisFiltra, EnterInTheNameOpensTheUsedNames) {
 
 TEST_F(ZapisFiltra, ReadingASavedFilterOpensTheListOnTheCurrentOne) {
   filtr->Wczytaj(3);
-  script.OnModal([](TCustomForm* w) {
-    auto* okno = dynamic_cast<TFmTRVWykazElementow*>(w);
-    ASSERT_NE(okno, nullptr);
+  NaNastepnymOknie<TFmTRVWykazElementow>(script, [](auto* okno) {
     EXPECT_EQ(okno->Lista->GetId(), 3);
     ASSERT_TRUE(okno->Lista->Znajdz(1, -1));
     okno->SetModalResult(mrOk);

@@ -9,6 +9,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +40,7 @@ protected:
   }
   Wiersze Czytaj(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     Wiersze w;
     for (q.First(); !q.GetEof(); q.Next()) {
       std::vector<std::string> wiersz;

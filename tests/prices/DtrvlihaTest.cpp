@@ -9,6 +9,7 @@
 #include "qx7data/Mfield.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +54,7 @@ protected:
   }
   std::string Jeden(const std::string& sql) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText(sql);
-    q.Open();
+    trvtest::Otworz(q, *baza, sql);
     return q.GetField(0)->GetIsNull() ? "NULL" : q.GetField(0)->GetAsString();
   }
   TDataModulePtr<TDmTRVWDWykazy> wykazy;

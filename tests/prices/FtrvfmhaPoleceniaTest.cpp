@@ -26,6 +26,7 @@
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/PrawaUzytkownika.h"
 #include "tests/support/TestDb.h"
@@ -121,9 +122,7 @@ protected:
   }
   // Prints through the preview's print button; answers the PDF's text.
   std::string Drukuj(TFmTRVFormularzHarmWpisu* f) {
-    script.OnModal([this](TCustomForm* okno) {
-      auto* podglad = dynamic_cast<TMPrintPreview*>(okno);
-      ASSERT_NE(podglad, nullptr);
+    NaNastepnymOknie<TMPrintPreview>(script, [this](auto* podglad) {
       Click(podglad->BtnDrukuj);
     });
     EXPECT_TRUE(Polecenie(f, "Drukuj", false));

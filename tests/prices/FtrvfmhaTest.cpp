@@ -23,6 +23,7 @@
 #include "tests/support/BezSrodowiska.h"
 #include "tests/support/KlawiszNumeryczny.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -178,9 +179,7 @@ TEST_F(FormularzHarmonogramu, ASavedPairWithMarkedGoodsShowsBothIdsAndTheMarks) 
 
 TEST_F(FormularzHarmonogramu, SavingANewPairWritesOnlyTheEntryThatGotGoods) {
   auto w = Element(-1, 1);
-  script.OnModal([this](TCustomForm* okno) {
-    auto* f = dynamic_cast<TFmTRVFormularzHarmWpisu*>(okno);
-    ASSERT_NE(f, nullptr);
+  NaNastepnymOknie<TFmTRVFormularzHarmWpisu>(script, [this](auto* f) {
     Wait(10);
     f->EdNazwa->SetText("Nowe ceny od dostawcy Mlekpol");
     f->ZmianaKontrolki(f->EdNazwa);

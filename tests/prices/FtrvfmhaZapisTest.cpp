@@ -15,6 +15,7 @@
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
@@ -260,9 +261,7 @@ protected:
                                               const char* zamkniecie = "Anuluj", std::vector<int> przed = {},
                                               std::vector<int> po = {}) {
     std::vector<std::pair<int, int>> wynik;
-    script.OnModal([&wynik, zamkniecie, po, this](TCustomForm* okno) {
-      auto* d = dynamic_cast<TFmTRVPowtorzonePromocje*>(okno);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVPowtorzonePromocje>(script, [&wynik, zamkniecie, po, this](auto* d) {
       for (TList* l : {d->ListaZak, d->ListaSp})
         for (int i = 0; l && i < l->GetCount(); ++i) {
           auto* p = static_cast<TTRVPromocjaTowaru*>(l->Get(i));

@@ -14,6 +14,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/PrawaUzytkownika.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -470,9 +471,7 @@ TEST_F(NowaKarta, AnUnknownCardIsRegisteredAndCheckedAgain) {
   Prawa({60, 15});
   auto reguly = MakeDataModule<TDmTRVRabatyKasowe>(nullptr, wykazy.get());
   script.AnswerBox(IDYES);
-  script.OnModal([this](TCustomForm* w) {
-    auto* f = dynamic_cast<TFmTRVFormularzStalegoKlienta*>(w);
-    ASSERT_NE(f, nullptr);
+  NaNastepnymOknie<TFmTRVFormularzStalegoKlienta>(script, [this](auto* f) {
     Wait(10);
     EXPECT_EQ(f->GetCaption(), "Nowy klient");
     EXPECT_EQ(f->EdKodKarty->GetText(), "777");
@@ -510,9 +509,7 @@ TEST_F(NowaKarta, OtherwiseTheCheckEndsSilently) {
     if (p == Nie) script.AnswerBox(IDNO);
     if (p == BezZapisu) {
       script.AnswerBox(IDYES);
-      script.OnModal([](TCustomForm* w) {
-        auto* f = dynamic_cast<TFmTRVFormularzStalegoKlienta*>(w);
-        ASSERT_NE(f, nullptr);
+      NaNastepnymOknie<TFmTRVFormularzStalegoKlienta>(script, [](auto* f) {
         f->EdNazwa->SetText("Halina Kaczmarek");
         PressKey(f, VK_ESCAPE);
       });

@@ -12,6 +12,7 @@
 #include "prices/Ftrvgnmr.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
 
@@ -290,9 +291,7 @@ protected:
   // The person confirms the dialog, answers Yes and gives the password; the
   // final message is confirmed.
   void Potwierdz() {
-    script.OnModal([this](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVGrupoweNarzucanieMarzy*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVGrupoweNarzucanieMarzy>(script, [this](auto* d) {
       script.AnswerBox(IDYES);
       PodajHaslo("Cennik 9");
       PressKey(d, VK_F2);

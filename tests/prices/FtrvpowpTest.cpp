@@ -8,6 +8,7 @@
 #include "prices/Ftrvpowp.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
@@ -56,9 +57,7 @@ protected:
   // Shows the dialog; krok drives it.
   int Pokaz(TList* zak, TList* sp, std::function<void(TFmTRVPowtorzonePromocje*)> krok,
             TDateTime spOd = Chwila(12, 12, 0), TDateTime spDo = Chwila(19, 23, 59), const AnsiString& sklepy = "") {
-    script.OnModal([krok](TCustomForm* okno) {
-      auto* d = dynamic_cast<TFmTRVPowtorzonePromocje*>(okno);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVPowtorzonePromocje>(script, [krok](auto* d) {
       Wait(10);
       krok(d);
     });

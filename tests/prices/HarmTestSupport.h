@@ -7,6 +7,7 @@
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvfmha.h"
 #include "qx7data/Kmquery.h"
+#include "tests/support/NaOknieDoEsc.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
@@ -101,11 +102,10 @@ inline void CenaHarmonogramu(TTRVBazaDanych& baza, int harmId, int towId, double
 // person would.
 template <class TKreator>
 void NaKreatorze(UiScript& script, std::function<void(TKreator*)> krok) {
-  script.OnModal([krok](TCustomForm* f) {
-    auto* k = dynamic_cast<TKreator*>(f);
-    ASSERT_NE(k, nullptr);
+  // Two Esc here, the third from NaOknieDoEsc.
+  NaOknieDoEsc<TKreator>(script, [krok](TKreator* k) {
     krok(k);
-    for (int i = 0; i < 3 && k->GetModalResult() == mrNone; ++i) PressKey(k, VK_ESCAPE);
+    for (int i = 0; i < 2 && k->GetModalResult() == mrNone; ++i) PressKey(k, VK_ESCAPE);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Tdttools.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
@@ -21,10 +22,8 @@ protected:
   // The contractor's history lines by number.
   std::map<int, std::string> Linie(int kontrId) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select Znaczenie, Tekst from KontrOpis where KontrId = " + std::to_string(kontrId) +
+    trvtest::Otworz(q, *baza, "select Znaczenie, Tekst from KontrOpis where KontrId = " + std::to_string(kontrId) +
                         " order by Znaczenie");
-    q.Open();
     std::map<int, std::string> linie;
     for (; !q.GetEof(); q.Next()) linie[q.GetField(0)->GetAsInteger()] = q.GetField(1)->GetAsString();
     return linie;

@@ -8,6 +8,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "trvdb/Trvbaza.h"
 
@@ -43,10 +44,8 @@ protected:
   }
   std::vector<Stan> Odbiorca(int kontrId) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select TowId, Zamowil, RabatTow, StalaCena from Odbiorca where KontrId = " +
+    trvtest::Otworz(q, *baza, "select TowId, Zamowil, RabatTow, StalaCena from Odbiorca where KontrId = " +
                         std::to_string(kontrId) + " order by TowId");
-    q.Open();
     std::vector<Stan> wynik;
     for (; !q.GetEof(); q.Next()) {
       Stan s{q.GetField(0)->GetAsInteger(), q.GetField(1)->GetAsInteger(), std::nullopt, std::nullopt};
@@ -213,9 +212,7 @@ TEST_F(Warunki, ProducerDiscountsOfASupplierAreAlwaysActive) {
   EXPECT_TRUE(dostawca.CzyZmieniony());
   dostawca.Zapisz();
   TKMQuery q;
-  baza->PowiazQuery(&q);
-  q.GetSQL()->SetText("select ProdId, RabatProd from DostProd where DostId = 5 order by ProdId");
-  q.Open();
+  trvtest::Otworz(q, *baza, "select ProdId, RabatProd from DostProd where DostId = 5 order by ProdId");
   std::vector<std::pair<int, double>> wiersze;
   for (; !q.GetEof(); q.Next())
     wiersze.emplace_back(q.GetField(0)->GetAsInteger(), static_cast<double>(q.GetField(1)->GetAsExtended()));

@@ -10,6 +10,7 @@
 #include "stock/Ftrvwprf.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/StdCtrls.h"
@@ -50,15 +51,11 @@ protected:
   // The person at the dialog: picks the profile and presses "Wykonaj",
   // answers the question and gives the password.
   void Dialog(int profil, int odpowiedz, const std::string& haslo, bool potemAnuluj = false) {
-    script.OnModal([=, this](TCustomForm* f) {
-      auto* d = dynamic_cast<TFmTRVWyborProfiluPrtMag*>(f);
-      ASSERT_NE(d, nullptr);
+    NaNastepnymOknie<TFmTRVWyborProfiluPrtMag>(script, [=, this](auto* d) {
       d->CbProfil->SetItemIndex(profil);
       script.AnswerBox(odpowiedz);
       if (odpowiedz == IDYES)
-        script.OnModal([haslo](TCustomForm* h) {
-          auto* okno = dynamic_cast<TFmTRVHasloSerwisowe*>(h);
-          ASSERT_NE(okno, nullptr);
+        NaNastepnymOknie<TFmTRVHasloSerwisowe>(script, [haslo](auto* okno) {
           TypeText(okno, haslo);
           PressKey(okno, VK_RETURN);
         });
@@ -92,9 +89,7 @@ TEST_F(GrupowaZmiana, BatchesOfAHundredSkipGoodsThatHaveTheProfile) {
   zaznaczone.Clear();
   Zakres(zaznaczone, 1, 250);
   zaznaczone.Add(9999);  // not in Towar: neither changed nor counted
-  script.OnModal([this](TCustomForm* f) {
-    auto* d = dynamic_cast<TFmTRVWyborProfiluPrtMag*>(f);
-    ASSERT_NE(d, nullptr);
+  NaNastepnymOknie<TFmTRVWyborProfiluPrtMag>(script, [this](auto* d) {
     EXPECT_EQ(d->MEdTowarow->GetText(), "251");
     ASSERT_EQ(d->CbProfil->GetItems()->GetCount(), 3);
     EXPECT_EQ(d->CbProfil->GetItems()->GetStrings(1), "Leki z datą ważności");

@@ -12,6 +12,7 @@
 #include "stock/Ftrvfmjm.h"
 #include "stock/Ftrvwyjm.h"
 #include "tests/stock/StockUiTest.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknoWykazu.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/UsunKlawiszemDel.h"
@@ -44,9 +45,7 @@ protected:
   std::unique_ptr<TFmTRVWykazJednostek> Okno(std::uint8_t tryb) { return OtworzWykaz<TFmTRVWykazJednostek>(lista.get(), tryb); }
   void Pokaz(TFmTRVWykazJednostek* okno, const std::function<void(TFmTRVWykazJednostek*)>& krok) { PokazWykaz(script, okno, krok); }
   void Formularz(const std::function<void(TFmTRVFormularzJednostki*)>& krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* formularz = dynamic_cast<TFmTRVFormularzJednostki*>(f);
-      ASSERT_NE(formularz, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzJednostki>(script, [krok](auto* formularz) {
       krok(formularz);
     });
   }

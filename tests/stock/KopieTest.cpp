@@ -3,6 +3,7 @@
 // taking over the shifted lot, press settlements on the delivery lots.
 #include "stock/Dtrvrozl.h"
 #include "tests/stock/PartieTestBase.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 
 #include <string>
@@ -49,9 +50,7 @@ protected:
   }
   void Rozlicz(int dokId) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select TypDok, MagId from Dok where DokId = " + std::to_string(dokId));
-    q.Open();
+    trvtest::Otworz(q, *baza, "select TypDok, MagId from Dok where DokId = " + std::to_string(dokId));
     modul->Wyczysc();
     modul->RozliczDokument(dokId, q.GetField(1)->GetAsInteger(),
                            static_cast<std::int16_t>(q.GetField(0)->GetAsInteger()), 0, -1, true, 45400, 1);

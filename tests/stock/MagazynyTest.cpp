@@ -11,6 +11,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/Komunikat.h"
+#include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknoWykazu.h"
 #include "tests/support/UsunKlawiszemDel.h"
 #include "trvdb/Trvbuft.h"
@@ -45,9 +46,7 @@ protected:
   void Pokaz(TFmTRVWykazMagazynow* okno, const std::function<void(TFmTRVWykazMagazynow*)>& krok) { PokazWykaz(script, okno, krok); }
   // The person's turn at the next warehouse form.
   void Formularz(const std::function<void(TFmTRVFormularzMagazynu*)>& krok) {
-    script.OnModal([krok](TCustomForm* f) {
-      auto* formularz = dynamic_cast<TFmTRVFormularzMagazynu*>(f);
-      ASSERT_NE(formularz, nullptr);
+    NaNastepnymOknie<TFmTRVFormularzMagazynu>(script, [krok](auto* formularz) {
       krok(formularz);
     });
   }
@@ -374,9 +373,7 @@ TEST_F(Magazyny, FindByName) {
   EXPECT_EQ(magId, -5);
   // Missing with wybierz: the pick window opens on magId.
   magId = 9;
-  script.OnModal([](TCustomForm* f) {
-    auto* o = dynamic_cast<TFmTRVWykazMagazynow*>(f);
-    ASSERT_NE(o, nullptr);
+  NaNastepnymOknie<TFmTRVWykazMagazynow>(script, [](auto* o) {
     EXPECT_EQ(o->GetCaption(), "Wybierz magazyn / znaleziono: 3");
     EXPECT_EQ(o->Lista->GetId(), 9);
     ASSERT_TRUE(o->Lista->Znajdz(2, -1));
@@ -416,9 +413,7 @@ TEST_F(Magazyny, TheGoodsListsWarehouseChoiceMarksInTheWarehouseList) {
   bufor->ZmienStanyDlaMagazynow(&wybrane);
 
   script.AnswerBox(IDOK);
-  script.OnModal([](TCustomForm* f) {
-    auto* okno = dynamic_cast<TFmTRVWykazMagazynow*>(f);
-    ASSERT_NE(okno, nullptr);
+  NaNastepnymOknie<TFmTRVWykazMagazynow>(script, [](auto* okno) {
     EXPECT_EQ(okno->Tryb, 5);
     EXPECT_TRUE(okno->Zaznaczone->Contains(-1, 1));
     okno->Zaznaczone->Add(-1, 3);
@@ -437,9 +432,7 @@ TEST_F(Magazyny, TheGoodsListsWarehouseChoiceMarksInTheWarehouseList) {
   baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (1, 2000, 1), (1, 2000, 2)");
   baza->OdswiezDaneUzytkownika();
   script.AnswerBox(IDOK);
-  script.OnModal([](TCustomForm* f) {
-    auto* okno = dynamic_cast<TFmTRVWykazMagazynow*>(f);
-    ASSERT_NE(okno, nullptr);
+  NaNastepnymOknie<TFmTRVWykazMagazynow>(script, [](auto* okno) {
     EXPECT_EQ(okno->Lista->GetIlosc(), 2);
     okno->Zaznaczone->Add(-1, 2);
     PressKey(okno, VK_F2);

@@ -6,6 +6,7 @@
 #include "stock/Dtrvrozl.h"
 #include "stock/Utrvprtm.h"
 #include "tests/stock/PartieTestBase.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 
@@ -52,10 +53,8 @@ protected:
   // Settles the document as the line write does.
   bool Rozlicz(int dokId) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select MagId, TypDok, Aktywny, Data, KolejnyWDniu from Dok where DokId = " +
+    trvtest::Otworz(q, *baza, "select MagId, TypDok, Aktywny, Data, KolejnyWDniu from Dok where DokId = " +
                         std::to_string(dokId));
-    q.Open();
     modul->Wyczysc();
     const bool wynik = modul->RozliczDokument(dokId, q.GetField(0)->GetAsInteger(),
                                               static_cast<std::int16_t>(q.GetField(1)->GetAsInteger()), 0, -1,

@@ -94,6 +94,14 @@ protected:
     }
     return wynik;
   }
+  // The last statement of the context's dump that holds poczatek goes on
+  // after it with dalej.
+  void SprawdzDalszyCiag(const std::string& poczatek, const std::string& dalej) {
+    const std::string dump = baza->KontekstDump();
+    const size_t s = dump.rfind(poczatek);
+    ASSERT_NE(s, std::string::npos);
+    EXPECT_EQ(dump.substr(s + poczatek.size(), dalej.size()), dalej);
+  }
   // Progress windows show at once, without the installation's delay.
   void PostepOdRazu() {
     TRegistry r;

@@ -4,6 +4,7 @@
 // from issues, and the receipt named by a return's text literally.
 #include "stock/Dtrvrozl.h"
 #include "tests/stock/PartieTestBase.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/DateUtils.h"
@@ -54,9 +55,7 @@ protected:
   }
   void Rozlicz(int dokId) {
     TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select TypDok, Data, KolejnyWDniu from Dok where DokId = " + std::to_string(dokId));
-    q.Open();
+    trvtest::Otworz(q, *baza, "select TypDok, Data, KolejnyWDniu from Dok where DokId = " + std::to_string(dokId));
     modul->Wyczysc();
     modul->RozliczDokument(dokId, 1, static_cast<std::int16_t>(q.GetField(0)->GetAsInteger()), 0, kontr_, true,
                            q.GetField(1)->GetAsDateTime(), q.GetField(2)->GetAsInteger());

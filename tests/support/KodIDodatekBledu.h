@@ -2,22 +2,23 @@
 // The code of the product's error a step raises, with the detail text the
 // error carries beside its message.
 #include "framework/Utrvwder.h"
+#include "tests/support/KodBledu.h"
 #include "vcl/core/SysUtils.h"
 
 #include <functional>
 
 namespace trvtest {
 
-// Runs f; answers the code of the ETRVWDError it raised (0: none) and, when
-// dodatek is given, the error's TekstDodatkowy.
+// KodBledu of f; when dodatek is given, also the error's TekstDodatkowy.
 inline int KodIDodatekBledu(const std::function<void()>& f, AnsiString* dodatek = nullptr) {
-  try {
-    f();
-  } catch (const ETRVWDError& e) {
-    if (dodatek) *dodatek = e.TekstDodatkowy;
-    return e.GetKod();
-  }
-  return 0;
+  return KodBledu([&] {
+    try {
+      f();
+    } catch (const ETRVWDError& e) {
+      if (dodatek) *dodatek = e.TekstDodatkowy;
+      throw;
+    }
+  });
 }
 
 }  // namespace trvtest
