@@ -70,7 +70,8 @@ void UsunKodWazony(TTRVBazaDanych* baza, int id) {
   if (wlasna) baza->KoniecTransakcji();
 }
 
-TDmTRVKodWazony::TDmTRVKodWazony(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVKodWazony::TDmTRVKodWazony(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "KodWazony", "KWId") {
   Query->GetFields()->Add("KWId", mftInteger);
   Query->GetFields()->Add("Prefix", mftInteger);
   Query->GetFields()->Add("Nazwa", mftString);
@@ -142,10 +143,6 @@ void TDmTRVKodWazony::SprawdzPrefix(int idPominiete) {
   int inny = -1;
   if (CzyPrefixZajety(inny, GetPrefix(), idPominiete))
     throw ETRVWDError(2866, IntToStr(inny), nullptr);
-}
-
-void TDmTRVKodWazony::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from KodWazony where KWId = " + IntToStr(id));
 }
 
 void TDmTRVKodWazony::Inicjuj(bool nowy, int id) {

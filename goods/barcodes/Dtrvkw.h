@@ -2,7 +2,7 @@
 // TDmTRVKodWazony: one weighed-barcode format, a row of table KodWazony
 // (prefix, constant part with its PLU sub-group digits and extra check
 // digit, what the variable part carries and its precision).
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 class TMField;
 class TTRVBazaDanych;
@@ -24,12 +24,11 @@ bool CzyNietypowyKodWagi(TTRVBazaDanych* baza);
 // logs change 152.
 void UsunKodWazony(TTRVBazaDanych* baza, int id);
 
-class TDmTRVKodWazony : public TDmTRVElement {
+class TDmTRVKodWazony : public TDmTRVElementTabeli {
 public:
   TDmTRVKodWazony(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KWId"; }
 
   // 21..29 (20..29 with the unusual-prefix flag) on read and write.
   int GetPrefix();
@@ -53,7 +52,6 @@ public:
   bool CzyPrefixZajety(int& idZnalezione, int prefix, int idPominiete);
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;

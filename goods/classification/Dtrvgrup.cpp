@@ -33,7 +33,8 @@ bool TGrpParNode::Spelnia(int wartosc) const {
   return CzyZakres ? Od <= wartosc && wartosc <= Do : Wartosci.Contains(wartosc);
 }
 
-TDmTRVGrupa::TDmTRVGrupa(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVGrupa::TDmTRVGrupa(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "GrupaTow", "GrId") {
   FGrId = Query->GetFields()->Add("GrId", mftInteger);
   FNazwa = Query->GetFields()->Add("Nazwa", mftString);
   FOpis = Query->GetFields()->Add("Opis", mftString);
@@ -310,10 +311,6 @@ bool TDmTRVGrupa::CzyNazwaZajeta(int& grId, const AnsiString& nazwa, int pomijan
 }
 
 // ------------------------------------------------------------ load and save
-
-void TDmTRVGrupa::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from GrupaTow where GrId = " + IntToStr(id));
-}
 
 void TDmTRVGrupa::Wyczysc() {
   QWartosci->Close();

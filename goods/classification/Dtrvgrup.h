@@ -3,7 +3,7 @@
 // without any category, and by parameter conditions (GrWartosc, edited in
 // memory until the save); its categories in Zasob 1011 rows; the goods its
 // conditions exclude (WyznaczTowary) and its one-line description.
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 #include "qx7tools/Velcont.h"
 
 #include <memory>
@@ -33,13 +33,12 @@ struct TGrpParNode {
 
 using TGrpParNodes = std::vector<std::unique_ptr<TGrpParNode>>;
 
-class TDmTRVGrupa : public TDmTRVElement {
+class TDmTRVGrupa : public TDmTRVElementTabeli {
 public:
   TDmTRVGrupa(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
   // The filter form in its plain mode.
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "GrId"; }
 
   AnsiString GetNazwa();
   void UstawNazwe(const AnsiString& nazwa);
@@ -90,7 +89,6 @@ public:
   TVelSetOfIntegers Kategorie{100};
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;

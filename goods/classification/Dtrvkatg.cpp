@@ -55,7 +55,8 @@ int Liczba(const AnsiString& t) {
 
 }  // namespace
 
-TDmTRVKategoria::TDmTRVKategoria(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVKategoria::TDmTRVKategoria(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "Kategoria", "KatId") {
   Query->GetFields()->Add("KatId", mftInteger);
   FNazwa = Query->GetFields()->Add("Nazwa", mftString);
 }
@@ -289,10 +290,6 @@ bool TDmTRVKategoria::CzyNazwaZajeta(int& katId, const AnsiString& nazwa, int po
   if (q.GetEof()) return false;
   katId = q.GetField(0)->GetAsInteger();
   return true;
-}
-
-void TDmTRVKategoria::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from Kategoria where KatId = " + IntToStr(id));
 }
 
 void TDmTRVKategoria::Wyczysc() {

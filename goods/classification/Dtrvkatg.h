@@ -3,7 +3,7 @@
 // parameters in order and their defaults (KatParam), the size parameter and
 // the automatic code format (Zasob 1012 'Format' and 'ParRozmiar'); the
 // goods of a category and its delete.
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 class TDmTRVListaParametrow;
 class TDmTRVParametr;
@@ -12,14 +12,13 @@ class TMField;
 class TTRVBazaDanych;
 class TVelSetOfIntegers;
 
-class TDmTRVKategoria : public TDmTRVElement {
+class TDmTRVKategoria : public TDmTRVElementTabeli {
 public:
   TDmTRVKategoria(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVKategoria() override;
 
   // The category's edit form.
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KatId"; }
 
   AnsiString GetNazwa();
   void UstawNazwe(const AnsiString& nazwa);
@@ -44,7 +43,6 @@ public:
   AnsiString FormatKodu;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;

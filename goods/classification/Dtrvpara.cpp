@@ -22,7 +22,8 @@ constexpr int MaksWSql = 255;
 
 }  // namespace
 
-TDmTRVParametr::TDmTRVParametr(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVParametr::TDmTRVParametr(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "Parametr", "ParId") {
   FParId = Query->GetFields()->Add("ParId", mftInteger);
   FNazwa = Query->GetFields()->Add("Nazwa", mftString);
   FTypPar = Query->GetFields()->Add("TypPar", mftInteger);
@@ -222,10 +223,6 @@ void TDmTRVParametr::NormalizujWarunek(TVelSetOfIntegers* warunek) {
 }
 
 // ------------------------------------------------------------ load and save
-
-void TDmTRVParametr::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from Parametr where ParId = " + IntToStr(id));
-}
 
 void TDmTRVParametr::Wyczysc() {
   QWartosci->Close();

@@ -3,7 +3,7 @@
 // its list values (ParWartosc) edited in memory until the save; the checks
 // that keep category defaults, goods values and filter conditions in line
 // with it; ZnajdzKategorieParametru and UsunParametr.
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 #include <optional>
 #include <set>
@@ -14,13 +14,12 @@ class TTRVBazaDanych;
 class TVelIntegerIndex;
 class TVelSetOfIntegers;
 
-class TDmTRVParametr : public TDmTRVElement {
+class TDmTRVParametr : public TDmTRVElementTabeli {
 public:
   TDmTRVParametr(TComponent* owner, TDmTRVWDWykazy* wykazy);
 
   // The parameter's edit form.
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ParId"; }
 
   AnsiString GetNazwa();
   // Stores the trimmed text.
@@ -66,7 +65,6 @@ public:
   TKMQuery* QWartosci = nullptr;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;

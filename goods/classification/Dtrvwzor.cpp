@@ -38,7 +38,8 @@ TTRVBlokadaWzorcowPrzesuniec& BlokadaWzorcowPrzesuniec() {
 
 }  // namespace
 
-TDmTRVWzorzec::TDmTRVWzorzec(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+TDmTRVWzorzec::TDmTRVWzorzec(TComponent* owner, TDmTRVWDWykazy* wykazy)
+    : TDmTRVElementTabeli(owner, wykazy, "Wzorzec", "WzId") {
   FWzId = Query->GetFields()->Add("WzId", mftInteger);
   FTypWzorca = Query->GetFields()->Add("TypWzorca", mftInteger);
   FNazwa = Query->GetFields()->Add("Nazwa", mftString);
@@ -310,10 +311,6 @@ void TDmTRVWzorzec::QPozWzCompareCurrentValue(TMCustomDataSet*, unsigned char& R
 }
 
 // ------------------------------------------------------------ element slots
-
-void TDmTRVWzorzec::PrzygotujOdczyt(int id) {
-  Query->GetSQL()->SetText("select * from Wzorzec where WzId = " + IntToStr(id));
-}
 
 void TDmTRVWzorzec::Wyczysc() { QPozWz->Close(); }
 

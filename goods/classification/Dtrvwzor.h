@@ -3,7 +3,7 @@
 // edited in memory until the save: a recipe (signed quantities) or a move
 // pattern (pairs of an issue and a receipt). ZnajdzWzorzecPoNazwie,
 // ZnajdzWzorzecZTowarem and CzyWzorcePrzesuniecDozwolone.
-#include "framework/Dtrvelem.h"
+#include "framework/Dtrveltb.h"
 
 #include <functional>
 
@@ -12,14 +12,13 @@ class TMCustomDataSet;
 class TMField;
 class TDmTRVTowar;
 
-class TDmTRVWzorzec : public TDmTRVElement {
+class TDmTRVWzorzec : public TDmTRVElementTabeli {
 public:
   TDmTRVWzorzec(TComponent* owner, TDmTRVWDWykazy* wykazy);
   ~TDmTRVWzorzec() override;
 
   // The pattern form.
   TFmTRVFormularzElementu* UtworzFormularz() override;
-  void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "WzId"; }
 
   AnsiString GetNazwa();
   // Trimmed; empty takes the default name; at most 120 characters.
@@ -69,7 +68,6 @@ public:
   TKMQuery* QPozWz = nullptr;
 
 protected:
-  void PrzygotujOdczyt(int id) override;
   void Wyczysc() override;
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
