@@ -10,6 +10,7 @@
 #include "framework/Ftrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
@@ -316,15 +317,12 @@ bool TDmTRVKontrahent::CzyZmieniony() {
 
 namespace {
 
-TTRVUtworzRabatyKontrahenta& UtworzRabaty() {
-  static TTRVUtworzRabatyKontrahenta utworz;
-  return utworz;
-}
+TTRVZaczep<TTRVUtworzRabatyKontrahenta> UtworzRabaty;
 
 }  // namespace
 
 TTRVUtworzRabatyKontrahenta UstawRabatyKontrahenta(TTRVUtworzRabatyKontrahenta utworz) {
-  return std::exchange(UtworzRabaty(), std::move(utworz));
+  return UtworzRabaty.Ustaw(std::move(utworz));
 }
 
 TTRVRabatyProducentowKth* TDmTRVKontrahent::GetRabatyProducentowOdbiorcy() {
@@ -891,16 +889,12 @@ bool TDmTRVKontrahent::CzyFormularzStalegoKlienta() { return Wykazy->GetParam(32
 
 namespace {
 
-TTRVFormularzStalegoKlienta& FormularzStalegoKlienta() {
-  static TTRVFormularzStalegoKlienta utworz;
-  return utworz;
-}
+TTRVZaczep<TTRVFormularzStalegoKlienta> FormularzStalegoKlienta;
 
 }  // namespace
 
 TTRVFormularzStalegoKlienta UstawFormularzStalegoKlienta(TTRVFormularzStalegoKlienta utworz) {
-  std::swap(FormularzStalegoKlienta(), utworz);
-  return utworz;
+  return FormularzStalegoKlienta.Ustaw(std::move(utworz));
 }
 
 bool TDmTRVKontrahent::Edytuj() {

@@ -5,6 +5,7 @@
 #include "context/Utrvkody.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
@@ -31,10 +32,7 @@ const char* const KomunikatRegulyPozycji =
 // Line quantities of the rule; rodzaj 0 IloscPlus, 1 IloscMinus, 2 net.
 enum { UstawianyPlus = 0, UstawianyMinus = 1, UstawianaNetto = 2 };
 
-TTRVBlokadaWzorcowPrzesuniec& BlokadaWzorcowPrzesuniec() {
-  static TTRVBlokadaWzorcowPrzesuniec hook;
-  return hook;
-}
+TTRVZaczep<TTRVBlokadaWzorcowPrzesuniec> BlokadaWzorcowPrzesuniec;
 
 }  // namespace
 
@@ -416,7 +414,7 @@ int ZnajdzWzorzecZTowarem(TDmTRVWDWykazy* wykazy, int towId, int& ile, bool& pop
 }
 
 TTRVBlokadaWzorcowPrzesuniec UstawBlokadeWzorcowPrzesuniec(TTRVBlokadaWzorcowPrzesuniec hook) {
-  return std::exchange(BlokadaWzorcowPrzesuniec(), std::move(hook));
+  return BlokadaWzorcowPrzesuniec.Ustaw(std::move(hook));
 }
 
 bool CzyWzorcePrzesuniecDozwolone(TDmTRVWDWykazy* wykazy) {

@@ -10,6 +10,7 @@
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
+#include "framework/Utrvzacz.h"
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvtow.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -31,10 +32,7 @@
 
 namespace {
 
-TTRVProfilePrtMagListy& ProfileListy() {
-  static TTRVProfilePrtMagListy profile;
-  return profile;
-}
+TTRVZaczep<TTRVProfilePrtMagListy> ProfileListy;
 
 // Columns of the purchase-price group (codes 4..10) and of the stock (16, 17).
 constexpr int KodyZakupu[] = {4, 5, 6, 7, 8, 9, 10};
@@ -93,7 +91,7 @@ const TSortowanie Sortowania[] = {
 }  // namespace
 
 TTRVProfilePrtMagListy UstawProfilePrtMagListyTowarow(TTRVProfilePrtMagListy profile) {
-  return std::exchange(ProfileListy(), std::move(profile));
+  return ProfileListy.Ustaw(std::move(profile));
 }
 
 // ---------------------------------------------------------------- construction
@@ -829,10 +827,7 @@ int TowaryBezBlokady(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zbior, const cha
                       [](TKMQuery& q) { return Trim(q.GetField(1)->GetAsString()).empty() || q.GetField(2)->GetAsInteger() == 0; });
 }
 
-TTRVMagazynyListyTowarow& MagazynyListy() {
-  static TTRVMagazynyListyTowarow magazyny;
-  return magazyny;
-}
+TTRVZaczep<TTRVMagazynyListyTowarow> MagazynyListy;
 
 }  // namespace
 
@@ -894,9 +889,7 @@ void UstawWysylanieNaUrzadzenia(TDmTRVWDWykazy* wykazy, bool wysylac, TVelSetOfI
 }
 
 TTRVMagazynyListyTowarow UstawMagazynyListyTowarow(TTRVMagazynyListyTowarow magazyny) {
-  TTRVMagazynyListyTowarow poprzednie = MagazynyListy();
-  MagazynyListy() = std::move(magazyny);
-  return poprzednie;
+  return MagazynyListy.Ustaw(std::move(magazyny));
 }
 
 bool NazwaMagazynuListyTowarow(TDmTRVWDWykazy* wykazy, int magId, AnsiString& nazwa) {
