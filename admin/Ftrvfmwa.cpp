@@ -9,6 +9,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvstpr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Txftools.h"
@@ -314,10 +315,7 @@ void TFmTRVFormularzWaluty::UstawPrzyciski(TMStatusButtonBar* pasek) {
   TFmTRVFormularzElementu::UstawPrzyciski(pasek);
   const bool widoczne = GetAktywnaKontrolka() == GrKursy;
   for (const char* nazwa : {"KursZak", "KursSp"})
-    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
-      b->SetVisible(widoczne);
-      b->SetEnabled(widoczne && CzyKursy());
-    }
+    UstawPrzyciskPaska(pasek, nazwa, widoczne && CzyKursy(), widoczne);
   PMIKursZak->SetEnabled(widoczne && CzyKursy());
   PMIKursSp->SetEnabled(widoczne && CzyKursy());
 }

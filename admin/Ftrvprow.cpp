@@ -7,6 +7,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstpr.h"
 #include "prices/Ftrvfmha.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
@@ -211,10 +212,7 @@ void TFmTRVZapisGrupySklepow::UstawPrzyciski(TMStatusButtonBar* pasek) {
       ok->SetEnabled(Grupy->GetCount() > 0);
     }
   }
-  if (TMStatusButton* usun = pasek->FindButton("Usun")) {
-    usun->SetVisible(aktywna == GrGrupy);
-    usun->SetEnabled(aktywna == GrGrupy && NaWierszu());
-  }
+  UstawPrzyciskPaska(pasek, "Usun", aktywna == GrGrupy && NaWierszu(), aktywna == GrGrupy);
   TFmTRVWDDlgBase::UstawPrzyciski(pasek);
 }
 

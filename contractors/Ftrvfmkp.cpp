@@ -34,7 +34,7 @@ void TekstWiersza(TDmTRVKthParam* parametr, int wiersz, const char* nowy, AnsiSt
 }  // namespace
 
 TFmTRVFormularzKthParam::TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthParam* element)
-    : TFmTRVFormularzElementu(owner, element) {
+    : TFmTRVFormularzNazwany(owner, element, "KthParam", 16) {
   SetName("FmTRVFormularzKthParam");
   SetClientWidth(360);
   SetClientHeight(340 + StatBar->GetHeight());

@@ -3,7 +3,7 @@
 // name and its values, typed, changed, deleted and moved up or down in a
 // grid whose last row takes a new value. Right 1 allows changes.
 #include "controls/Ucstgrid.h"
-#include "framework/Ftrvform.h"
+#include "framework/Ftrvfmnz.h"
 
 class TDmTRVKthParam;
 class TEdit;
@@ -14,18 +14,13 @@ class TMStatusButtonBar;
 class TMTextGrid;
 class TPanel;
 
-class TFmTRVFormularzKthParam : public TFmTRVFormularzElementu {
+class TFmTRVFormularzKthParam : public TFmTRVFormularzNazwany {
 public:
   TFmTRVFormularzKthParam(TComponent* owner, TDmTRVKthParam* element);
 
   TDmTRVKthParam* GetKthParam() const;
 
   bool CzyEdycja() override;
-  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "KthParam"; }
-  void GetIkony(int& ikona1, int& ikona2) override {
-    ikona1 = 16;
-    ikona2 = -1;
-  }
   void UstawTytul() override;
   void UstawStan() override;
   void KontrolkaDoDanych(TWinControl* kontrolka) override;

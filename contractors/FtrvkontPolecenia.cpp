@@ -8,6 +8,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvobrz.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
@@ -126,19 +127,10 @@ void TFmTRVFormularzKontrahenta::UstawGlify(TMStatusButtonBar* pasek) {
       {SbDodajKuriera, &GlifDodajKuriera, edycja && aktywna == CbKurier ? 3 : 2},
       {SbUsunAdres, &GlifUsunAdres, edycja && aktywna == CbAdresy ? 1 : 0},
   };
-  std::unique_ptr<TBitmap> obraz;
   for (const auto& g : glify) {
     if (*g.glif == g.obraz) continue;
     *g.glif = g.obraz;
-    if (!obraz) {
-      obraz = std::make_unique<TBitmap>();
-      obraz->SetSize(ImLPrzyciski->GetWidth(), ImLPrzyciski->GetHeight());
-    }
-    TCanvas* c = obraz->GetCanvas();
-    c->GetBrush()->SetColor(clBtnFace);
-    c->FillRect(TRect(0, 0, ImLPrzyciski->GetWidth(), ImLPrzyciski->GetHeight()));
-    ImLPrzyciski->Draw(c, 0, 0, g.obraz);
-    g.przycisk->SetGlyph(obraz.get());
+    UstawObrazZListy(g.przycisk, ImLPrzyciski, g.obraz);
   }
 }
 

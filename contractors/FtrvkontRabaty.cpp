@@ -15,6 +15,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvstpr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
@@ -758,27 +759,17 @@ void TFmTRVFormularzKontrahenta::UstawPrzyciski(TMStatusButtonBar* pasek) {
   const bool ed = CzyEdycja();
   const bool wSiatce = GetAktywnaKontrolka() == GrTowary;
   TTRVRabatyProducentowKth* odb = k->GetRabatyProducentowOdbiorcy();
-  if (TMStatusButton* b = pasek->FindButton("CenaRef")) {
-    b->SetVisible(rabaty && towary);
-    b->SetEnabled(rabaty && towary);
-  }
-  if (TMStatusButton* b = pasek->FindButton("DodajTowary")) {
-    b->SetVisible(rabaty && wSiatce && towary);
-    b->SetEnabled(rabaty && wSiatce && towary && ed);
-  }
-  if (TMStatusButton* b = pasek->FindButton("UsunTowar")) {
-    b->SetVisible(rabaty && wSiatce && towary);
-    b->SetEnabled(rabaty && wSiatce && towary && ed && ListaTowarow && ListaTowarow->GetIlosc() > 0);
-  }
+  UstawPrzyciskPaska(pasek, "CenaRef", rabaty && towary, rabaty && towary);
+  UstawPrzyciskPaska(pasek, "DodajTowary", rabaty && wSiatce && towary && ed, rabaty && wSiatce && towary);
+  UstawPrzyciskPaska(pasek, "UsunTowar",
+                     rabaty && wSiatce && towary && ed && ListaTowarow && ListaTowarow->GetIlosc() > 0,
+                     rabaty && wSiatce && towary);
   if (TMStatusButton* b = pasek->FindButton("Cennik")) {
     const bool widoczny = rabaty && ((odb && odb->CzyWlaczone()) || towary);
     b->SetVisible(widoczny);
     b->SetEnabled(widoczny && ed);
   }
-  if (TMStatusButton* b = pasek->FindButton("NumeryRej")) {
-    b->SetVisible(true);
-    b->SetEnabled(true);
-  }
+  UstawPrzyciskPaska(pasek, "NumeryRej", true, true);
   TTabSheet* strona = PgCtrl->GetActivePage();
   if (TMStatusButton* b = pasek->FindButton("CbEdit")) b->SetEnabled(strona == TsAdresy || strona == TsDaneLog);
   if (TMStatusButton* b = pasek->FindButton("CbDel")) b->SetEnabled(strona == TsAdresy);

@@ -12,6 +12,7 @@
 #include "framework/Dtrvelem.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvobrz.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txtools.h"
 #include "vcl/core/DataModule.h"
@@ -189,15 +190,7 @@ void TFmTRVFormularzKontrahenta::ZbudujSklepILogistyke() {
                          [this](TObject* s) { SbKasujKrajClick(s); });
   // The pick buttons show "...", the clearing ones the grey cross.
   for (TSpeedButton* b : {SbMagazyn, SbKraj}) b->SetCaption("...");
-  {
-    TBitmap obraz;
-    obraz.SetSize(ImLPrzyciski->GetWidth(), ImLPrzyciski->GetHeight());
-    TCanvas* c = obraz.GetCanvas();
-    c->GetBrush()->SetColor(clBtnFace);
-    c->FillRect(TRect(0, 0, ImLPrzyciski->GetWidth(), ImLPrzyciski->GetHeight()));
-    ImLPrzyciski->Draw(c, 0, 0, 0);
-    for (TSpeedButton* b : {SbKasujMagazyn, SbKasujKraj}) b->SetGlyph(&obraz);
-  }
+  for (TSpeedButton* b : {SbKasujMagazyn, SbKasujKraj}) UstawObrazZListy(b, ImLPrzyciski, 0);
   r = wiersz();
   NowaEtykieta(TsSklep, "LblJTrvReplEksportEDI", "JTrvPepl: EDI sklep->centrala:", x1, r);
   CbJTrvReplEksportEDI = NowaLista(TsSklep, "CbJTrvReplEksportEDI", x2, r, w2, {"nie", "tak", "wg konfiguracji"});

@@ -5,6 +5,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Utrvdlrs.h"
 #include "framework/Utrvform.h"
 #include "vcl/ui/ExtCtrls.h"
 
@@ -19,13 +20,8 @@ constexpr TColor kLimonka = TColor(0x00FF00);
 }  // namespace
 
 TFmTRVNumeryRejestracyjne::TFmTRVNumeryRejestracyjne(TComponent* owner) : TFmTRVWDDlgBase(owner) {
-  SetName("FmTRVNumeryRejestracyjne");
-  SetCaption("Lista numerów rejestracyjnych");
-  SetBorderIcons({biSystemMenu, biMaximize});
-  SetClientWidth(300);
-  SetClientHeight(260 + StatBar->GetHeight());
-  GetConstraints()->SetMinWidth(280);
-  GetConstraints()->SetMinHeight(200);
+  UstawDialogRozciagany(this, "FmTRVNumeryRejestracyjne", "Lista numerów rejestracyjnych", 300,
+                        260 + StatBar->GetHeight(), 280, 200);
   Numery = new TList();
 
   DodajOkIAnuluj("Zatwierdzenie listy", "Rezygnacja");

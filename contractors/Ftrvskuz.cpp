@@ -8,6 +8,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstpr.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -104,10 +105,7 @@ void TFmTRVSklepPowUz::DaneDoKontrolki(TControl* kontrolka) {
 }
 
 void TFmTRVSklepPowUz::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  if (TMStatusButton* ustaw = pasek->FindButton("Zastosuj")) {
-    ustaw->SetVisible(true);
-    ustaw->SetEnabled(CzyEdycja());
-  }
+  UstawPrzyciskPaska(pasek, "Zastosuj", CzyEdycja(), true);
   if (TMStatusButton* usun = pasek->FindButton("Delete")) usun->SetEnabled(CzyEdycja());
 }
 

@@ -8,6 +8,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvstpr.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -87,10 +88,7 @@ bool TFmTRVWykazKthParam::MoznaPrzesunac(bool wDol) {
 void TFmTRVWykazKthParam::UstawPrzyciski(TMStatusButtonBar* pasek) {
   const bool przesuwanie = CzyPrzesuwanie();
   for (const auto& [nazwa, wDol] : {std::pair{"WGore", false}, std::pair{"WDol", true}})
-    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
-      b->SetVisible(przesuwanie);
-      b->SetEnabled(MoznaPrzesunac(wDol));
-    }
+    UstawPrzyciskPaska(pasek, nazwa, MoznaPrzesunac(wDol), przesuwanie);
   if (TMStatusButton* b = pasek->FindButton("Ustaw")) {
     const int i = Lista->GetIndeks();
     b->SetVisible(true);

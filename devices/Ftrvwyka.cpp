@@ -14,6 +14,7 @@
 #include "devices/Utrvopka.h"
 #include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstpr.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
@@ -467,10 +468,7 @@ void TFmTRVWykazKas::PoZmianieZaznaczenia(bool odswiezSiatke) {
 }
 
 void TFmTRVWykazKas::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  if (TMStatusButton* b = pasek->FindButton("FiltrAktywne")) {
-    b->SetEnabled(GetLista()->ZmianaFiltruAktywnych);
-    b->SetVisible(false);
-  }
+  UstawPrzyciskPaska(pasek, "FiltrAktywne", GetLista()->ZmianaFiltruAktywnych, false);
   if (TMStatusButton* b = pasek->FindButton("ZachowajUstawienia"))
     b->SetEnabled(GetLista()->Operacja == 6 || GetLista()->Operacja == 8);
   TFmTRVWykazZwykly::UstawPrzyciski(pasek);

@@ -8,6 +8,7 @@
 #include "framework/Dtrvlist.h"
 #include "framework/Fkolkonf.h"
 #include "framework/Utrvkolt.h"
+#include "framework/Utrvwnag.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mcleanup.h"
 #include "qx7tools/Codepage.h"
@@ -261,18 +262,8 @@ TFmTRVWykazZwykly::TFmTRVWykazZwykly(TComponent* owner, TDmTRVListaElementow* li
     HeaderSectionClick(s, k, b, sh);
   };
 
-  GrZnajdz = new TMTextGrid(this);
-  GrZnajdz->SetName("GrZnajdz");
-  GrZnajdz->SetParent(PanDane);
-  GrZnajdz->SetAlign(alTop);
-  GrZnajdz->SetHeader(Header);
-  GrZnajdz->SetMode(mgmStatic);
+  GrZnajdz = NowyWierszNaglowka(this, PanDane, "GrZnajdz", alTop, Header);
   GrZnajdz->SetStyle(mgsRowSelect);
-  GrZnajdz->SetRows(1);
-  GrZnajdz->SetEnabled(false);
-  GrZnajdz->SetTabStop(false);
-  GrZnajdz->SetScrollBars(ssNone);
-  GrZnajdz->SetHeight(GrZnajdz->GetRowHeight() + 4);
   GrZnajdz->SetVisible(false);
   GrZnajdz->OnGetText = [this](TMCustomGrid* s, int c, int r, AnsiString& t) { GrZnajdzGetText(s, c, r, t); };
   GrZnajdz->OnGetColors = [this](TMCustomGrid* s, int c, int r, TColor& bg, TColor& fg, bool h) {

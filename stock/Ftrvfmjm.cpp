@@ -30,7 +30,7 @@ bool CzyEdycjaJednostek(TDmTRVWDWykazy* wykazy) {
 }
 
 TFmTRVFormularzJednostki::TFmTRVFormularzJednostki(TComponent* owner, TDmTRVJednostka* jednostka)
-    : TFmTRVFormularzElementu(owner, jednostka), Jednostka(jednostka) {
+    : TFmTRVFormularzNazwany(owner, jednostka, "Jednostka", 8), Jednostka(jednostka) {
   SetName("FmTRVFormularzJednostki");
   SetClientWidth(308);
   SetClientHeight(81);

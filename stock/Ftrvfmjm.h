@@ -1,14 +1,14 @@
 #pragma once
 // TFmTRVFormularzJednostki: the edit form of one unit of measure: its name
 // and its precision, picked as the smallest step of a quantity.
-#include "framework/Ftrvform.h"
+#include "framework/Ftrvfmnz.h"
 
 class TDmTRVJednostka;
 class TEdit;
 class TLabel;
 class TTRVComboBox;
 
-class TFmTRVFormularzJednostki : public TFmTRVFormularzElementu {
+class TFmTRVFormularzJednostki : public TFmTRVFormularzNazwany {
 public:
   TFmTRVFormularzJednostki(TComponent* owner, TDmTRVJednostka* jednostka);
 
@@ -16,11 +16,6 @@ public:
   void DaneDoKontrolki(TControl* kontrolka) override;
   // Right 1, and the head office does not manage the goods catalogue.
   bool CzyEdycja() override;
-  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "Jednostka"; }
-  void GetIkony(int& ikona1, int& ikona2) override {
-    ikona1 = 8;
-    ikona2 = -1;
-  }
   void UstawTytul() override;
 
   TDmTRVJednostka* Jednostka;

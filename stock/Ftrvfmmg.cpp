@@ -10,7 +10,7 @@
 #include "vcl/ui/StdCtrls.h"
 
 TFmTRVFormularzMagazynu::TFmTRVFormularzMagazynu(TComponent* owner, TDmTRVMagazyn* magazyn)
-    : TFmTRVFormularzElementu(owner, magazyn), Magazyn(magazyn) {
+    : TFmTRVFormularzNazwany(owner, magazyn, "Magazyn", 9), Magazyn(magazyn) {
   SetName("FmTRVFormularzMagazynu");
   CenySpWidoczne = Wykazy->GetParam(4, true)->GetAsInteger() != 0;
   SetClientWidth(450);

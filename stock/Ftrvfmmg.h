@@ -2,14 +2,14 @@
 // TFmTRVFormularzMagazynu: the edit form of one warehouse: its name and,
 // where all sale prices come from the purchase price (setting 4), which
 // sale prices deliveries into it change.
-#include "framework/Ftrvform.h"
+#include "framework/Ftrvfmnz.h"
 
 class TDmTRVMagazyn;
 class TEdit;
 class TLabel;
 class TTRVComboBox;
 
-class TFmTRVFormularzMagazynu : public TFmTRVFormularzElementu {
+class TFmTRVFormularzMagazynu : public TFmTRVFormularzNazwany {
 public:
   TFmTRVFormularzMagazynu(TComponent* owner, TDmTRVMagazyn* magazyn);
 
@@ -17,11 +17,6 @@ public:
   void DaneDoKontrolki(TControl* kontrolka) override;
   // The user holds right 1.
   bool CzyEdycja() override;
-  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "Magazyn"; }
-  void GetIkony(int& ikona1, int& ikona2) override {
-    ikona1 = 9;
-    ikona2 = -1;
-  }
   void UstawTytul() override;
 
   TDmTRVMagazyn* Magazyn;

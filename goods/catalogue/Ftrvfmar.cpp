@@ -1,6 +1,7 @@
 #include "goods/catalogue/Ftrvfmar.h"
 #include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstpr.h"
 #include "goods/Utrvprtw.h"
 #include "goods/catalogue/Ftrvnroz.h"
 #include "goods/windows/Utrvkltw.h"
@@ -262,10 +263,7 @@ void TFmTRVFormularzArtykulu::UstawPrzyciski(TMStatusButtonBar* pasek) {
   const bool wSiatce = GetActiveControl() == GrRozmiary;
   const bool sa = IloscRozmiarow() > 0;
   auto ustaw = [pasek](const char* nazwa, bool widoczny, bool wlaczony) {
-    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
-      b->SetVisible(widoczny);
-      b->SetEnabled(widoczny && wlaczony);
-    }
+    UstawPrzyciskPaska(pasek, nazwa, widoczny && wlaczony, widoczny);
   };
   ustaw("Dodaj", edycja && zapisany, true);
   ustaw("Usun", wSiatce && edycja && zapisany, sa);

@@ -10,6 +10,7 @@
 #include "framework/Ftrvwyk1.h"
 #include "framework/Ftrvwykb.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstpr.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -127,10 +128,7 @@ void TFmTRVWykazAsortymentowZDrzewkiem::UstawPrzyciski(TMStatusButtonBar* pasek)
     if (TMStatusButton* b = pasek->FindButton("Anuluj")) b->SetText("Nie przenoś");
   const bool szuka = Drzewko->CzyWyszukiwanie();
   for (const char* nazwa : {"NastepnyZnaleziony", "PoprzedniZnaleziony"})
-    if (TMStatusButton* b = pasek->FindButton(nazwa)) {
-      b->SetVisible(szuka);
-      b->SetEnabled(szuka && Drzewko->ZnajdzNastepny(true, nazwa[0] == 'N'));
-    }
+    UstawPrzyciskPaska(pasek, nazwa, szuka && Drzewko->ZnajdzNastepny(true, nazwa[0] == 'N'), szuka);
 }
 
 bool TFmTRVWykazAsortymentowZDrzewkiem::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,

@@ -9,6 +9,7 @@
 #include "framework/Ftrvnowa.h"
 #include "framework/Utrvdlrs.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvstpr.h"
 #include "framework/Utrvwnag.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Finally.h"
@@ -259,10 +260,7 @@ void TFmTRVZdjecie::DaneDoKontrolki(TControl* kontrolka) {
 }
 
 void TFmTRVZdjecie::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  if (TMStatusButton* ok = pasek->FindButton("OK")) {
-    ok->SetVisible(Wybor);
-    ok->SetEnabled(Wybor);
-  }
+  UstawPrzyciskPaska(pasek, "OK", Wybor, Wybor);
   if (TMStatusButton* anuluj = pasek->FindButton("Anuluj")) anuluj->SetText(Wybor ? "Bez zmian" : "Powrót");
   TFmTRVWDDlgBase::UstawPrzyciski(pasek);
 }

@@ -31,7 +31,7 @@ constexpr int kDlugoscNazwKategorii = 50;
 }  // namespace
 
 TFmTRVFormularzGrupy::TFmTRVFormularzGrupy(TComponent* owner, TDmTRVGrupa* filtr, bool trybOkna)
-    : TFmTRVFormularzElementu(owner, filtr), TrybOkna(trybOkna) {
+    : TFmTRVFormularzNazwany(owner, filtr, "GrupaTowarowa", 19), TrybOkna(trybOkna) {
   SetName("FmTRVFormularzGrupy");
   SetClientWidth(kSzerokosc);
 

@@ -4,7 +4,7 @@
 // goods without any category, conditions on the parameters they share, the
 // settings saved under a name or read from a saved filter) and applies it
 // with "Zastosuj filtr"; the plain mode edits a saved filter with its name.
-#include "framework/Ftrvform.h"
+#include "framework/Ftrvfmnz.h"
 
 class TDmTRVGrupa;
 class TDmTRVListaKategorii;
@@ -17,7 +17,7 @@ class TRadioButton;
 class TSpeedButton;
 class TVelSetOfIntegers;
 
-class TFmTRVFormularzGrupy : public TFmTRVFormularzElementu {
+class TFmTRVFormularzGrupy : public TFmTRVFormularzNazwany {
 public:
   // ModalResult of "Zastosuj filtr" in the goods-window mode.
   static constexpr int WynikZastosuj = 6;
@@ -35,11 +35,6 @@ public:
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
   void PrzedZapisem() override;
   bool CzyEdycja() override { return true; }
-  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "GrupaTowarowa"; }
-  void GetIkony(int& ikona1, int& ikona2) override {
-    ikona1 = 19;
-    ikona2 = -1;
-  }
   void UstawTytul() override;
   bool CzyZastosujWidoczny(bool& zmieniony) override;
 

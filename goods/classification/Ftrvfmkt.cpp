@@ -29,7 +29,7 @@ constexpr int UstawienieArtykuly = 59;
 }  // namespace
 
 TFmTRVFormularzKategorii::TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKategoria* kategoria)
-    : TFmTRVFormularzElementu(owner, kategoria) {
+    : TFmTRVFormularzNazwany(owner, kategoria, "Kategoria", 18) {
   SetName("FmTRVFormularzKategorii");
   SetClientWidth(560);
 

@@ -3,7 +3,7 @@
 // its parameters in order with their default values (the parameter panel,
 // with the letters of the code format when articles are in use), the size
 // parameter and the automatic code format.
-#include "framework/Ftrvform.h"
+#include "framework/Ftrvfmnz.h"
 
 class TDmTRVKategoria;
 class TDmTRVListaElementow;
@@ -15,7 +15,7 @@ class TMStatusButtonBar;
 class TPanel;
 class TTRVComboBox;
 
-class TFmTRVFormularzKategorii : public TFmTRVFormularzElementu {
+class TFmTRVFormularzKategorii : public TFmTRVFormularzNazwany {
 public:
   TFmTRVFormularzKategorii(TComponent* owner, TDmTRVKategoria* kategoria);
   ~TFmTRVFormularzKategorii() override;
@@ -30,11 +30,6 @@ public:
   void PoZapisie(bool bylNowy) override;
   // Right 7.
   bool CzyEdycja() override;
-  void GetNazweFormularza(AnsiString& nazwa) override { nazwa = "Kategoria"; }
-  void GetIkony(int& ikona1, int& ikona2) override {
-    ikona1 = 18;
-    ikona2 = -1;
-  }
   void UstawTytul() override;
 
   void SBarListaButtonClick(TMStatusButtonBar* Sender, TMStatusButton* AButton, bool& Handled);

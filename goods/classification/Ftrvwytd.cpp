@@ -13,6 +13,7 @@
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwykb.h"
 #include "framework/Utrvpnlt.h"
+#include "framework/Utrvstpr.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvprtw.h"
@@ -262,10 +263,8 @@ void TFmTRVWykazTowarowDostawcy::UstawPrzyciski(TMStatusButtonBar* pasek) {
   UstawPrzycisk(pasek->FindButton("Rodzaj"), false, Sklepy && !CzyProducent());
   UstawPrzycisk(pasek->FindButton("Sklep"), false, Sklepy && (widok == 2 || widok == 3));
   if (TMStatusButton* b = pasek->FindButton("Kopiuj")) b->SetEnabled(siatka);
-  if (TMStatusButton* b = pasek->FindButton("Wklej")) {
-    b->SetVisible(widok != 3);
-    b->SetEnabled(widok != 3 && siatka && CzyDodawanieDozwolone() && Lista->CzyMoznaWkleic());
-  }
+  UstawPrzyciskPaska(pasek, "Wklej", widok != 3 && siatka && CzyDodawanieDozwolone() && Lista->CzyMoznaWkleic(),
+                     widok != 3);
   if (TMStatusButton* b = pasek->FindButton("Powiel")) {
     const bool widoczny = widok == 2 && Sklepy;
     b->SetVisible(widoczny);

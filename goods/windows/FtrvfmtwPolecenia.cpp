@@ -10,6 +10,7 @@
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvobrz.h"
 #include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -142,12 +143,7 @@ void TFmTRVFormularzTowaru::UtworzObrazkiPrzyciskow() {
 
 void TFmTRVFormularzTowaru::RysujObrazekPrzycisku(int nr, TSpeedButton* przycisk, int indeks) {
   if (IndeksyIkonPrzyciskow[nr] == indeks) return;
-  TBitmap b(ImLPrzyciski->GetWidth(), ImLPrzyciski->GetHeight());
-  TCanvas* c = b.GetCanvas();
-  c->GetBrush()->SetColor(clBtnFace);
-  c->FillRect(Rect(0, 0, ImLPrzyciski->GetWidth(), ImLPrzyciski->GetHeight()));
-  ImLPrzyciski->Draw(c, 0, 0, indeks);
-  przycisk->SetGlyph(&b);
+  UstawObrazZListy(przycisk, ImLPrzyciski, indeks);
   IndeksyIkonPrzyciskow[nr] = indeks;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/Fkolkonf.h"
 #include "framework/Ftrvprot.h"
 #include "framework/Ftrvwykb.h"
+#include "framework/Utrvobrz.h"
 #include "goods/Utrvprtw.h"
 #include "goods/Utrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
@@ -145,18 +146,9 @@ void TFmTRVWykazTowarow::UstawPrzyciski(TMStatusButtonBar* pasek) {
     kasuj->SetShortCutText(czyscFiltr ? "" : "Del");
   }
   if (kasujGrupy != StanKasujGrupy || kasujProducenta != StanKasujProducenta || kasujArtykul != StanKasujArtykulu) {
-    auto glyph = [this](TSpeedButton* b, int nr) {
-      TBitmap obraz;
-      obraz.SetSize(ImLKasuj->GetWidth(), ImLKasuj->GetHeight());
-      TCanvas* c = obraz.GetCanvas();
-      c->GetBrush()->SetColor(clBtnFace);
-      c->FillRect(TRect(0, 0, ImLKasuj->GetWidth(), ImLKasuj->GetHeight()));
-      ImLKasuj->Draw(c, 0, 0, nr);
-      b->SetGlyph(&obraz);
-    };
-    if (kasujGrupy != StanKasujGrupy) glyph(SbFiltrBezGrupy, kasujGrupy);
-    if (kasujProducenta != StanKasujProducenta) glyph(SbFiltrBezProducenta, kasujProducenta);
-    if (kasujArtykul != StanKasujArtykulu) glyph(SbFiltrBezArtykulu, kasujArtykul);
+    if (kasujGrupy != StanKasujGrupy) UstawObrazZListy(SbFiltrBezGrupy, ImLKasuj, kasujGrupy);
+    if (kasujProducenta != StanKasujProducenta) UstawObrazZListy(SbFiltrBezProducenta, ImLKasuj, kasujProducenta);
+    if (kasujArtykul != StanKasujArtykulu) UstawObrazZListy(SbFiltrBezArtykulu, ImLKasuj, kasujArtykul);
     StanKasujGrupy = kasujGrupy;
     StanKasujProducenta = kasujProducenta;
     StanKasujArtykulu = kasujArtykul;
