@@ -1,6 +1,7 @@
 #include "controls/Mtoolbar.h"
 
 #include "controls/Mctlname.h"
+#include "controls/Mgreyout.h"
 #include "controls/Mhoverwg.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
@@ -857,15 +858,7 @@ void TMToolBar::PaintIconButton(TCanvas* c, const TRect& rect, TMToolIcon* icon,
     } else {
       if (!icon->GetDisabledBmp()) {
         auto bmp = build();
-        const TColor back = ColorToRGB(GetColor());
-        TCanvas* bc = bmp->GetCanvas();
-        for (int px = 0; px < iw; ++px)
-          for (int py = 0; py < ih; ++py) {
-            const TColor p = ColorToRGB(bc->GetPixel(px, py));
-            if (p == back) continue;
-            const int g = (GetRValue(p) + GetGValue(p) + GetBValue(p)) / 3;
-            bc->SetPixel(px, py, static_cast<TColor>(g * 0x010101));
-          }
+        MGreyOut(bmp->GetCanvas(), iw, ih, ColorToRGB(GetColor()));
         icon->SetDisabledBmp(std::move(bmp));
       }
       c->Draw(x, y, icon->GetDisabledBmp());

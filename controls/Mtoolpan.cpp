@@ -1,6 +1,7 @@
 #include "controls/Mtoolpan.h"
 
 #include "controls/Mctlname.h"
+#include "controls/Mgreyout.h"
 #include "controls/Mnamcoll.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Txtools.h"
@@ -148,15 +149,7 @@ TBitmap* TMToolPanelButton::GetIconBmp() {
     c->Draw(0, 0, g);
   else
     c->StretchDraw(TRect(0, 0, w, h), g);
-  if (!enabled_) {
-    for (int x = 0; x < w; ++x)
-      for (int y = 0; y < h; ++y) {
-        const TColor p = ColorToRGB(c->GetPixel(x, y));
-        if (p == key) continue;
-        const int grey = (GetRValue(p) + GetGValue(p) + GetBValue(p)) / 3;
-        c->SetPixel(x, y, static_cast<TColor>(grey * 0x010101));
-      }
-  }
+  if (!enabled_) MGreyOut(c, w, h, key);
   bmp->SetTransparentColor(key);
   bmp->SetTransparentMode(tmFixed);
   bmp->SetTransparent(true);
