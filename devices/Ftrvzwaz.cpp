@@ -21,8 +21,7 @@ TFmTRVZwaz::TFmTRVZwaz(TComponent* owner, TDmTRVWagaPrzyKasie* waga) : TFmTRVWDD
   przyciski->BeginUpdate();
   TMStatusButton* anuluj = przyciski->Add();
   anuluj->SetName("Anuluj");
-  anuluj->SetText("Anuluj");
-  anuluj->SetDescription("Rezygnacja");
+  anuluj->SetText("Rezygnacja");
   anuluj->SetShortCut(ShortCut(VK_ESCAPE, {}));
   anuluj->SetShortCutText("Esc");
   przyciski->EndUpdate();

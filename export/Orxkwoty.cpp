@@ -322,15 +322,19 @@ void TORXZmianaKwot::FormShow(TObject*) {
 
 void TORXZmianaKwot::FormClose(TObject*, TCloseAction&) { ZapiszUstawieniaOkna(KluczOkna); }
 
-void TORXZmianaKwot::StatBarButtonClick(TMStatusButtonBar*, TMStatusButton* AButton, bool&) {
+void TORXZmianaKwot::StatBarButtonClick(TMStatusButtonBar*, TMStatusButton* AButton, bool& Handled) {
   if (!AButton) return;
+  // A command taken here is done: its key goes to no other handler.
   if (AButton->HasName("OK")) {
+    Handled = true;
     if (!ZatwierdzEdycje()) return;
     ZbierzWynik();
     SetModalResult(mrOk);
   } else if (AButton->HasName("Anuluj")) {
+    Handled = true;
     SetModalResult(mrCancel);
   } else if (AButton->HasName("Drukuj")) {
+    Handled = true;
     ZatwierdzEdycje();
     Drukuj();
   }

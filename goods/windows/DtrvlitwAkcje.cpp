@@ -439,7 +439,11 @@ void KlonujKartoteki(TDmTRVListaTowarow* lista, TFmTRVProgress* postep) {
     if (kody->GetIlosc() > 0 && RozpoznajRodzajKodu(kod, false) == 5) {
       kody->UstawIndeks(0);
       nowyKod = IntToStr(static_cast<TDmTRVKodWazony*>(kody->ElementBiezacy())->GetPrefix());
-      kody->UzupelnijKodWazony(nowyKod, 0);
+      const AnsiString przedrostek = nowyKod;
+      // A bare prefix is no code: without a new weighed code there is no clone.
+      if (!kody->UzupelnijKodWazony(nowyKod, 0))
+        throw Exception("Nie nadano nowego kodu ważonego z przedrostkiem " + przedrostek + " dla klonu towaru „" +
+                        zrodlo->GetNazwa() + "”.");
     } else {
       nowyKod = kody->PodajWolnyKodWlasny();
     }

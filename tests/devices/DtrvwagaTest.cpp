@@ -3,6 +3,7 @@
 // may be weighed.
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
+#include "controls/Velstbtn.h"
 #include "devices/Dtrvwaga.h"
 #include "devices/Ftrvzwaz.h"
 #include "devices/Utrvstzw.h"
@@ -117,6 +118,7 @@ TEST_F(Waga, ReadingsAreShownUntilTheFinalWeight) {
     EXPECT_EQ(z->PanMasa->GetCaption(), IloscNaTekst(3, true, 1.2352L) + " ");
     EXPECT_TRUE(z->Timer->GetEnabled());
     trvtest::CheckWindow(z, "Zwaz");
+    EXPECT_EQ(z->StatBar->FindButton("Anuluj")->GetText(), "Rezygnacja");
     // A final weight of 0 is a current one: polling goes on.
     Zwaz(f);
     EXPECT_TRUE(z->JestWaga);

@@ -664,6 +664,26 @@ TEST_F(Kwoty, NothingToShowCancelAndAnEmptyResultGiveFalse) {
   EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 
+TEST_F(Kwoty, TheCommandsTheDialogTakesAreHandledSoTheKeyGoesNoFurther) {
+  FakturaA();
+  TVelSetOfIntegers dok;
+  dok.Add(21);
+  TVelPointerIndex wynik;
+  for (const char* nazwa : {"Anuluj", "OK"}) {
+    SCOPED_TRACE(nazwa);
+    bool obslugany = false;
+    script.OnModal([&](TCustomForm* f) {
+      TORXZmianaKwot* d = Dialog(f);
+      EXPECT_FALSE(d->StatBar->DoButtonClick(nullptr));
+      obslugany = d->StatBar->FindButton(nazwa)->DoClick();
+      if (d->GetModalResult() == mrNone) d->SetModalResult(mrCancel);
+    });
+    ZmienKwotyDokumentow(wykazy.get(), &dok, &wynik, nullptr);
+    EXPECT_TRUE(obslugany);
+    ZwolnijKwoty(&wynik);
+  }
+}
+
 TEST_F(Kwoty, AnErrorEndsThePreparationButTheRowsSoFarAreShown) {
   FakturaA();
   Dokument(23, 1, "C", 1, 0, 1, -300.00, 0);

@@ -640,6 +640,32 @@ TEST_F(Klonowanie, AWeighedCodeGetsANewWeighedCode) {
   EXPECT_EQ(kod.find('?'), std::string::npos);
 }
 
+// Without own weighed codes (setting 17 = 0), or when the person declines a
+// new one, a weighed item gets no clone: never the bare prefix as its code.
+TEST_F(Klonowanie, AWeighedCodeThatCannotBeNumberedStopsBeforeTheClone) {
+  baza->ExecSQL("insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
+                " values (21, 'Wędliny na wagę', 5, 0, 0, 3)");
+  Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
+  Towar(2, "Szynka wiejska", 39.90, "2112345??????");
+  Towar(3, "Kiełbasa krakowska", 29.90, "2112346??????");
+  for (const int ustawienie : {0, 1}) {
+    SCOPED_TRACE(ustawienie);
+    wykazy->GetParam(17, true)->SetAsInteger(ustawienie);
+    wykazy->CzasWczytania = Now();
+    script.boxes.clear();
+    if (ustawienie == 1) script.AnswerBox(IDNO);
+    Klonuj(1, 3, "0");
+    const std::string blad = Blad();
+    EXPECT_NE(blad.find("Szynka wiejska"), std::string::npos) << blad;
+    EXPECT_NE(blad.find("21"), std::string::npos) << blad;
+    EXPECT_EQ(Liczba("select count(*) from Towar where Kod = '21'"), 0);
+    EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa like 'Szynka wiejska-W%'"), 0);
+    EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
+    EXPECT_THAT(script.boxes.back(), Komunikat("Klonowanie kartotek", "Operacja została przerwana"));
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+  }
+}
+
 // With own weighed codes set to ask (setting 17 = 1) the clone's question
 // comes from the progress worker: the person gets it on the GUI thread while
 // the progress window waits, and the Yes goes back to the step.
