@@ -402,6 +402,8 @@ void TFmTRVFormularzGrupy::SbKategorieClick(TObject*) {
   }
   DaneDoKontrolki(PanelParametrow);
   DaneDoKontrolki(EdKategorie);
+  // The offered parameters changed: so may the commands on their conditions.
+  UstawStan();
   SbKategorie->SetTag(1);
 }
 

@@ -104,6 +104,7 @@ TEST_F(FormularzGrupy, SharedParametersOnlyAndConditionsOffTheListGo) {
     EXPECT_TRUE(f->LblParWspolne1->GetVisible());
     EXPECT_FALSE(f->LblParWszystkie->GetVisible());
     EXPECT_EQ(f->EdKategorie->GetText(), "2 z 3: Obuwie, Koszule");
+    EXPECT_TRUE(Przycisk(f, "WyczyscParametry")->GetEnabled());
     CheckWindow(f, "FmTRVFormularzGrupy");
 
     // A category with no parameters leaves none in common.
@@ -118,6 +119,8 @@ TEST_F(FormularzGrupy, SharedParametersOnlyAndConditionsOffTheListGo) {
     EXPECT_EQ(f->SbKategorie->GetTag(), 1);
     EXPECT_EQ(f->EdKategorie->GetText(), "2 z 3: Obuwie, Pieczywo");
     EXPECT_EQ(f->PanelParametrow->GetIlosc(), 0);
+    // No condition is on an offered parameter now: nothing to clear.
+    EXPECT_FALSE(Przycisk(f, "WyczyscParametry")->GetEnabled());
     // The conditions go at the next refresh.
     EXPECT_EQ(ParametryWarunkow(), (std::vector<int>{3, 5}));
     f->OdswiezKontrolki();
