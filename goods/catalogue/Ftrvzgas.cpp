@@ -50,6 +50,11 @@ TFmTRVEdytorZestawuGastro::TFmTRVEdytorZestawuGastro(TComponent* owner, TTRVList
   SetClientWidth(720);
   SetClientHeight(380 + StatBar->GetHeight());
   OnShow = [this](TObject* s) { FormShow(s); };
+  // The close box and Alt+F4 leave as "Anuluj" does: after the same question.
+  OnCloseQuery = [this](TObject*, bool& CanClose) {
+    if (GetModalResult() != mrOk && !PorzucenieZatwierdzone && !CzyPorzucicZmiany()) CanClose = false;
+    PorzucenieZatwierdzone = false;
+  };
 
   TMStatusButtons* przyciski = StatBar->GetButtons();
   przyciski->BeginUpdate();
@@ -297,6 +302,12 @@ void TFmTRVEdytorZestawuGastro::UstawPrzyciski(TMStatusButtonBar* pasek) {
   TFmTRVWDDlgBase::UstawPrzyciski(pasek);
 }
 
+bool TFmTRVEdytorZestawuGastro::CzyPorzucicZmiany() {
+  return !Edytowalny || !Lista->CzyZmieniona() ||
+         Application->MessageBox("Czy na pewno wyjść bez zapisu ?", kTytulPytania,
+                                 MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
 bool TFmTRVEdytorZestawuGastro::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji,
                                                 bool dozwolony) {
   if (przycisk->HasName("OK")) {
@@ -318,10 +329,10 @@ bool TFmTRVEdytorZestawuGastro::PrzyciskStatusu(TMStatusButton* przycisk, bool d
   }
   if (przycisk->HasName("Anuluj")) {
     if (!dozwolony) return false;
-    if (!Edytowalny || !Lista->CzyZmieniona() ||
-        Application->MessageBox("Czy na pewno wyjść bez zapisu ?", kTytulPytania,
-                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
+    if (CzyPorzucicZmiany()) {
+      PorzucenieZatwierdzone = true;
       SetModalResult(mrCancel);
+    }
     return true;
   }
   if (!Edytowalny) return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);

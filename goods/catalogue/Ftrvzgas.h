@@ -66,6 +66,10 @@ public:
 
   // The first failure of the components' checks ("" when all pass).
   AnsiString SprawdzSkladniki();
+  // True when nothing is changed, or the person agrees to drop the changes.
+  bool CzyPorzucicZmiany();
+  // "Anuluj" asked already: closing does not ask again.
+  bool PorzucenieZatwierdzone = false;
 
   TTRVListaSkladnikowWzorcaGastro* Lista;
   bool Edytowalny;

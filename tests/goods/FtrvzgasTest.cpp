@@ -70,10 +70,13 @@ protected:
     lista.reset();
     WykazTowarowUiTest::TearDown();
   }
-  // Runs the editor with the person's turn; its answer. The turn leaves the
-  // editor open when it did not end it.
+  // Runs the editor with the person's turn; its answer. An editor the turn
+  // leaves open is given up as after "Anuluj" and its "Tak".
   int Edytuj(bool edytowalny, std::function<void(Okno*)> krok) {
-    NaOknie<Okno>(script, krok);
+    NaOknie<Okno>(script, [krok](Okno* o) {
+      krok(o);
+      if (o->GetModalResult() == mrNone) o->PorzucenieZatwierdzone = true;
+    });
     return EdytujZestawGastro(lista.get(), edytowalny);
   }
   static std::string Tekst(TMTextGrid* g, int kol, int wiersz) {
@@ -206,6 +209,48 @@ TEST_F(EdytorZestawuGastro, CancelWithChangesAsksWithNoAsTheDefault) {
             mrCancel);
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_THAT(script.boxes[0], Komunikat("Składniki wzorca", "Czy na pewno wyjść bez zapisu ?", IDNO));
+}
+
+// The close box and Alt+F4 ask as "Anuluj" does, and a cancel that asked
+// already does not ask again on the way out.
+TEST_F(EdytorZestawuGastro, TheCloseBoxAsksBeforeDroppingChanges) {
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDYES);
+  script.OnModal([](TCustomForm* f) {
+    auto* o = dynamic_cast<Okno*>(f);
+    ASSERT_NE(o, nullptr);
+    o->AktywujKontrolke(o->GSkladniki);
+    o->GSkladniki->SetSelRow(2);
+    PressKey(o, VK_DELETE);
+    o->CloseBoxClicked();
+  });
+  // "Nie" keeps the editor open for the next turn.
+  script.OnModal([](TCustomForm* f) {
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+    f->CloseBoxClicked();
+  });
+  EXPECT_EQ(EdytujZestawGastro(lista.get(), true), mrCancel);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_THAT(script.boxes[0], Komunikat("Składniki wzorca", "Czy na pewno wyjść bez zapisu ?", IDNO));
+  EXPECT_THAT(script.boxes[1], Komunikat("Składniki wzorca", "Czy na pewno wyjść bez zapisu ?", IDNO));
+
+  script.boxes.clear();
+  script.AnswerBox(IDYES);
+  EXPECT_EQ(Edytuj(true,
+                   [](Okno* o) {
+                     o->AktywujKontrolke(o->GSkladniki);
+                     o->GSkladniki->SetSelRow(2);
+                     PressKey(o, VK_DELETE);
+                     PressKey(o, VK_ESCAPE);
+                   }),
+            mrCancel);
+  EXPECT_EQ(script.boxes.size(), 1u);
+  // Unchanged, the close box just closes.
+  lista = std::make_unique<TTRVListaSkladnikowWzorcaGastro>(wykazy.get());
+  lista->UstawTowarWzorca(1);
+  script.boxes.clear();
+  EXPECT_EQ(Edytuj(true, [](Okno* o) { o->CloseBoxClicked(); }), mrCancel);
+  EXPECT_TRUE(script.boxes.empty());
 }
 
 TEST_F(EdytorZestawuGastro, TypedQuantitiesAndPricesAboveZeroAreTaken) {
