@@ -307,9 +307,15 @@ void TMAutoScrollingControl::ConnectBar(QScrollBar* bar, TScrollBarKind kind) {
       case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
       case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
       case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+      case QAbstractSlider::SliderMove:
+        // The wheel (or a key on the bar) moved the slider: the content goes
+        // where it now stands. A drag reports through sliderMoved instead.
+        if (bar->isSliderDown()) return;
+        code = SB_THUMBPOSITION;
+        break;
       default: return;
     }
-    send(code, 0);
+    send(code, code == SB_THUMBPOSITION ? bar->sliderPosition() : 0);
     // The position is the control's: Qt's own step is put back.
     TMControlScrollBar* b = kind == sbVertical ? vert_.get() : horz_.get();
     bar->setSliderPosition(b->GetPosition());

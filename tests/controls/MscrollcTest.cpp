@@ -6,7 +6,9 @@
 
 #include "tests/support/FormularzTest.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QAbstractScrollArea>
 
 #include <chrono>
@@ -179,6 +181,26 @@ TEST_F(MscrollcTest, TheBarsMouseActionsGoThroughTheScrollCodes) {
   bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(control->GetVertScrollBar()->GetPosition(), 1000 - 88);
   EXPECT_EQ(bar->value(), 1000 - 88);
+}
+
+// A wheel notch over the content or the bar scrolls the content, not the bar
+// alone: the position, the report and the bar agree.
+TEST_F(MscrollcTest, TheMouseWheelScrollsTheContent) {
+  Content(0, 1000);
+  QScrollBar* bar = QtBar(sbVertical);
+  auto* obszar = dynamic_cast<QAbstractScrollArea*>(control->Widget());
+  for (QWidget* cel : {static_cast<QWidget*>(obszar->viewport()), static_cast<QWidget*>(bar)}) {
+    const int przed = control->GetVertScrollBar()->GetPosition();
+    reports.clear();
+    QWheelEvent kolko(QPointF(5, 5), cel->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(cel, &kolko);
+    const int po = control->GetVertScrollBar()->GetPosition();
+    EXPECT_GT(po, przed);
+    EXPECT_EQ(bar->sliderPosition(), po);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().v, po);
+  }
 }
 
 TEST_F(MscrollcTest, ScrollInViewKeepsTheMargins) {
