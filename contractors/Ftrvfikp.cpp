@@ -187,7 +187,9 @@ AnsiString TFmTRVFiltrKthParam::OpisFiltru(bool& aktywny) {
 }
 
 AnsiString TFmTRVFiltrKthParam::KluczRejestru(const AnsiString& klucz, TDmTRVWDWykazy* wykazy) {
-  return "SOFTWARE\\QUILLON\\TRVWin\\" + klucz + "\\FiltrSklepy\\" + Trim(wykazy->Baza->GetNazwaPolaczenia());
+  // The connection's name is one key name, whatever separators it holds.
+  return "SOFTWARE\\QUILLON\\TRVWin\\" + klucz + "\\FiltrSklepy\\" +
+         TRegistry::EscapeKeyName(Trim(wykazy->Baza->GetNazwaPolaczenia()));
 }
 
 int TFmTRVFiltrKthParam::WczytajZapisaneWartosci(const AnsiString& klucz, TVelSetOfIntegers* wartosci) {
@@ -224,7 +226,9 @@ void TFmTRVFiltrKthParam::ZapiszFiltr(const AnsiString& klucz) {
   }
   TRegistry r;
   r.SetRootKey(HKEY_CURRENT_USER);
-  if (!r.OpenKey(KluczRejestru(klucz, Wykazy), true)) return;
+  if (!r.OpenKey(KluczRejestru(klucz, Wykazy), true))
+    throw Exception("Nie można zapisać filtra sklepów w ustawieniach użytkownika (" +
+                    TRegistry::RootFile(HKEY_CURRENT_USER) + ").");
   TStringList nazwy;
   r.GetValueNames(&nazwy);
   for (int i = 0; i < nazwy.GetCount(); ++i) r.DeleteValue(nazwy.GetStrings(i));

@@ -65,7 +65,8 @@ protected:
   }
   // The host "Wykazy\Test" under this database's connection name.
   std::string Klucz(TTRVBazaDanych* b = nullptr) {
-    return "SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\Test\\FiltrSklepy\\" + (b ? b : baza.get())->GetNazwaPolaczenia();
+    return "SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\Test\\FiltrSklepy\\" +
+           TRegistry::EscapeKeyName((b ? b : baza.get())->GetNazwaPolaczenia());
   }
   std::unique_ptr<TFmTRVFiltrKthParam> filtr;
 };
@@ -259,6 +260,41 @@ TEST_F(FiltrKthParam, ReadingIgnoresWhatIsNoIdAndKeepsEachDatabasesOwn) {
   drugi.WczytajFiltr("Wykazy\\Test");
   bool aktywny = false;
   EXPECT_EQ(drugi.OpisFiltru(aktywny), "Centrum");
+}
+
+// A connection name with key separators stays one key of its own; a key
+// that cannot be written is told, not passed over.
+TEST_F(FiltrKthParam, TheConnectionNameIsOneKeyAndAFailedWriteIsTold) {
+  const std::string sciezka = CreateTestDatabase(tmp.Path(), "druga.db");
+  TTRVBazaDanych druga(4, "Sklep\\Kasa 1/zapas");
+  druga.Polacz(sciezka, 3, "", "", false);
+  druga.ExecSQL("insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany) values (1, 0, 'Region', 0)");
+  druga.ExecSQL("insert into KthParWartosc (KPWId, KthParId, Kolejnosc, Tekst) values "
+                "(11, 1, 0, 'Północ'), (15, 1, 1, 'Centrum')");
+  auto wykazyDrugiej = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &druga, nullptr);
+  TFmTRVFiltrKthParam drugi(nullptr, wykazyDrugiej.get(), 0);
+  drugi.Filtr.Add(15);
+  drugi.ZapiszFiltr("Wykazy\\Test");
+  TRegistry r;
+  EXPECT_FALSE(r.KeyExists("SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\Test\\FiltrSklepy\\Sklep"));
+  ASSERT_TRUE(r.OpenKey(Klucz(&druga), false));
+  EXPECT_EQ(r.ReadInteger("KPWId_0"), 15);
+  TVelSetOfIntegers zapisane(100);
+  EXPECT_EQ(drugi.WczytajZapisaneWartosci("Wykazy\\Test", &zapisane), 1);
+
+  // The user's settings folder cannot be made: a file stands in its way.
+  const std::string plik = (tmp.Path() / "zajete").string();
+  WriteFile(plik, "x");
+  const std::string dawny = std::getenv("TRV_CONFIG_HOME");
+  setenv("TRV_CONFIG_HOME", (plik + "/config").c_str(), 1);
+  filtr->Filtr.Add(13);
+  try {
+    filtr->ZapiszFiltr("Wykazy\\Test");
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.Message()).find("Nie można zapisać filtra sklepów"), std::string::npos) << e.Message();
+  }
+  setenv("TRV_CONFIG_HOME", dawny.c_str(), 1);
 }
 
 // The contractor list window: the filter box only for shops alone, red
