@@ -421,7 +421,7 @@ private:
   bool KontrolkaDoDanychSklepu(TWinControl* kontrolka);
   // The linked record's edit and buttons; a warehouse (true) or the country.
   void PokazPowiazanie(bool magazyn);
-  void WybierzPowiazanie(bool magazyn);
+  bool WybierzPowiazanie(bool magazyn);
   void KasujPowiazanie(bool magazyn);
   // The command bar's tab, move and key buttons; true when handled (wynik).
   bool PrzyciskZakladki(TMStatusButton* przycisk, bool nawigacja, bool dozwolony, bool& wynik);

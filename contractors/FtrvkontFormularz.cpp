@@ -720,9 +720,11 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
   } else if (kontrolka == EdPunktyPocz) {
     int ile = 0;
     const bool centrala = Wykazy->CzyCentralaSieci(ile, false);
-    const bool wCentrali = Wykazy->GetParam(222, true)->GetAsInteger() == 1;
+    // Counted at the head office (1) or in the shops (0); any other value: nowhere.
+    const int gdzie = Wykazy->GetParam(222, true)->GetAsInteger();
     const AnsiString punkty = k->GetOpis(8);
-    tekst(EdPunktyPocz, punkty.empty() ? AnsiString("0") : punkty, Prawo(76) && centrala == wCentrali);
+    tekst(EdPunktyPocz, punkty.empty() ? AnsiString("0") : punkty,
+          Prawo(76) && ((centrala && gdzie == 1) || (!centrala && gdzie == 0)));
   } else if (kontrolka == GrOsoby) {
     GrOsoby->GetFont()->Assign(GrOsoby->GetParent()->GetFont());
     if (!ed) GrOsoby->GetFont()->SetColor(clGrayText);
@@ -1049,6 +1051,12 @@ void TFmTRVFormularzKontrahenta::EnterWKontrolce(TWinControl* kontrolka, bool& p
   if (kontrolka == BbPWD) {
     BbPWDClick(BbPWD);
     przejdzDalej = !ctrlEnter && BbPWD->GetTag() != 0;
+    return;
+  }
+  // The read-only link fields pick with their buttons.
+  TDmTRVKontrahent* k = GetKontrahent();
+  if ((kontrolka == EdMagazyn && k->CzyJestMagId()) || (kontrolka == EdKraj && k->CzyJestKrajId())) {
+    przejdzDalej = KliknijPrzycisk(kontrolka == EdMagazyn ? SbMagazyn : SbKraj) && !ctrlEnter;
     return;
   }
   TFmTRVFormularzElementu::EnterWKontrolce(kontrolka, przejdzDalej, ctrlEnter);

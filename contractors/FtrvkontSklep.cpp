@@ -540,9 +540,10 @@ void TFmTRVFormularzKontrahenta::SbTowaryProducentaClick(TObject*) {
 
 // ---------------------------------------------------------------- warehouse and country
 
-void TFmTRVFormularzKontrahenta::WybierzPowiazanie(bool magazyn) {
+bool TFmTRVFormularzKontrahenta::WybierzPowiazanie(bool magazyn) {
   TDmTRVKontrahent* k = GetKontrahent();
-  if (!(magazyn ? k->CzyJestMagId() : k->CzyJestKrajId())) return;
+  if (!(magazyn ? k->CzyJestMagId() : k->CzyJestKrajId())) return false;
+  bool wybrano = false;
   TEdit* pole = magazyn ? EdMagazyn : EdKraj;
   const TTRVPowiazanieKontrahenta& uslugi = magazyn ? MagazynKontrahenta() : KrajKontrahenta();
   TDmTRVListaElementow*& lista = magazyn ? ListaMagazynow : ListaKrajow;
@@ -557,6 +558,7 @@ void TFmTRVFormularzKontrahenta::WybierzPowiazanie(bool magazyn) {
       bool wszystko = false;
       int id = -1;
       if (lista->WybierzZWyszukaniem(wszystko, "Brak powiązania", nullptr, &id)) {
+        wybrano = true;
         if (wszystko || id < 0) {
           magazyn ? k->SetMagId(-1) : k->SetKrajId(-1);
         } else {
@@ -570,6 +572,7 @@ void TFmTRVFormularzKontrahenta::WybierzPowiazanie(bool magazyn) {
     throw;
   }
   DaneDoKontrolki(pole);
+  return wybrano;
 }
 
 void TFmTRVFormularzKontrahenta::KasujPowiazanie(bool magazyn) {
@@ -583,7 +586,7 @@ void TFmTRVFormularzKontrahenta::KasujPowiazanie(bool magazyn) {
 
 void TFmTRVFormularzKontrahenta::SbMagazynClick(TObject*) {
   SbMagazyn->SetTag(0);
-  WybierzPowiazanie(true);
+  if (WybierzPowiazanie(true)) SbMagazyn->SetTag(1);
 }
 
 void TFmTRVFormularzKontrahenta::SbKasujMagazynClick(TObject*) {
@@ -593,7 +596,7 @@ void TFmTRVFormularzKontrahenta::SbKasujMagazynClick(TObject*) {
 
 void TFmTRVFormularzKontrahenta::SbKrajClick(TObject*) {
   SbKraj->SetTag(0);
-  WybierzPowiazanie(false);
+  if (WybierzPowiazanie(false)) SbKraj->SetTag(1);
 }
 
 void TFmTRVFormularzKontrahenta::SbKasujKrajClick(TObject*) {

@@ -730,6 +730,60 @@ TEST_F(FormularzKontrahentaSklep, WarehousePick) {
   EXPECT_EQ(k->GetMagId(), -1);
 }
 
+// Enter in the read-only warehouse and country fields presses their pick
+// buttons; the focus moves on only after a choice.
+TEST_F(FormularzKontrahentaSklep, EnterInTheWarehouseAndCountryFieldsPicks) {
+  Otworz(107);
+  f->PgCtrl->SetActivePage(f->TsSklep);
+  struct Pole {
+    TEdit* pole;
+    TDmTRVListaElementow** lista;
+    int id;
+    const char* nazwa;
+  };
+  for (const Pole& p : {Pole{f->EdMagazyn, &f->ListaMagazynow, 2, "Hurtownia Gdańsk"},
+                        Pole{f->EdKraj, &f->ListaKrajow, 2, "Niemcy"}}) {
+    SCOPED_TRACE(p.nazwa);
+    f->AktywujKontrolke(p.pole);
+    script.OnModal([](TCustomForm* d) { d->SetModalResult(mrCancel); });
+    PressKey(p.pole, VK_RETURN);
+    EXPECT_EQ(script.modalForms.size(), 1u);
+    EXPECT_EQ(f->GetAktywnaKontrolka(), p.pole) << "nothing chosen: the focus stays";
+    script.OnModal([&p](TCustomForm* d) {
+      ASSERT_NE(*p.lista, nullptr);
+      ASSERT_TRUE((*p.lista)->Znajdz(p.id, -1));
+      d->SetModalResult(mrOk);
+    });
+    PressKey(p.pole, VK_RETURN);
+    EXPECT_EQ(script.modalForms.size(), 2u);
+    EXPECT_EQ(p.pole->GetText(), p.nazwa);
+    EXPECT_NE(f->GetAktywnaKontrolka(), p.pole) << "chosen: the focus moves on";
+    script.modalForms.clear();
+  }
+}
+
+// The initial points are typed only where they are counted: at the head
+// office when setting 222 is 1, in a shop when it is 0; any other value
+// counts them nowhere.
+TEST_F(FormularzKontrahentaSklep, InitialPointsAreEditableOnlyWhereTheyAreCounted) {
+  Prawa({14, 76});
+  for (const int ustawienie : {0, 1, 2, -1}) {
+    for (const bool centrala : {false, true}) {
+      SCOPED_TRACE(std::to_string(ustawienie) + (centrala ? " centrala" : " sklep"));
+      // The head office, or the chain's shop number 2.
+      wykazy->CentralaSieci = centrala;
+      wykazy->IloscSklepowWSieci = 3;
+      wykazy->GetParam(220, true)->SetValue(centrala ? "0" : "2");
+      Ustawienie(222, ustawienie);
+      Otworz(31);
+      EXPECT_EQ(f->EdPunktyPocz->GetEnabled(), (centrala && ustawienie == 1) || (!centrala && ustawienie == 0));
+    }
+  }
+  wykazy->CentralaSieci = false;
+  wykazy->IloscSklepowWSieci = 0;
+  wykazy->GetParam(220, true)->SetValue("0");
+}
+
 TEST_F(FormularzKontrahentaSklep, NoCountryColumn) {
   baza->ExecSQL("update Sklep set KrajId = 1 where SklepId = 108");
   baza->ExecSQL("alter table Sklep rename column KrajId to KrajIdStary");
