@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -335,6 +336,26 @@ AnsiString TDmTRVWDWykazy::PlikBlokadyLokalnej() {
   return (ustawienia.parent_path() / "pliki-lokalne.lock").string();
 }
 
+namespace {
+
+AnsiString OpisBleduBlokady(const std::string& plik, int blad, const AnsiString& operacja) {
+  AnsiString przyczyna;
+  switch (blad) {
+    case EACCES:
+    case EPERM: przyczyna = "brak prawa zapisu w folderze"; break;
+    case EROFS: przyczyna = "folder jest tylko do odczytu"; break;
+    case ENOSPC:
+    case EDQUOT: przyczyna = "brak miejsca na dysku"; break;
+    case ENOENT:
+    case ENOTDIR: przyczyna = "folder nie istnieje i nie można go utworzyć"; break;
+    default: przyczyna = "błąd systemu " + IntToStr(blad); break;
+  }
+  return "Nie można utworzyć pliku blokady lokalnych plików „" + plik + "”: " + przyczyna +
+         ". Nie można wykonać operacji: " + operacja;
+}
+
+}  // namespace
+
 bool TDmTRVWDWykazy::ZablokujPlikiLokalne(bool zglaszaj, const AnsiString& operacja) {
   if (licznikBlokadPlikow_ > 0) {
     ++licznikBlokadPlikow_;
@@ -346,7 +367,8 @@ bool TDmTRVWDWykazy::ZablokujPlikiLokalne(bool zglaszaj, const AnsiString& opera
     std::filesystem::create_directories(plik.parent_path(), ec);
     blokadaPlikow_ = ::open(plik.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (blokadaPlikow_ < 0) {
-      if (zglaszaj) throw ETRVWDError(2929, operacja);
+      // No file, no other instance: the cause is the folder.
+      if (zglaszaj) throw Exception(OpisBleduBlokady(plik.string(), errno, operacja));
       return false;
     }
   }

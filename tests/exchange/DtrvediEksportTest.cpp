@@ -339,6 +339,31 @@ TEST_F(ModulEDIWPracy, AnotherInstanceHoldingTheLocalFilesStopsTheExport) {
   wykazy->OdblokujPlikiLokalne();
 }
 
+// A lock file that cannot be made (its folder cannot be) is no other
+// instance: the message names the file and the cause, in Polish.
+TEST_F(ModulEDIWPracy, ALockFileThatCannotBeMadeIsToldWithItsCause) {
+  Sterownik("EDI Plus", "EDIPLUS");
+  Modul();
+  const std::string plik = (tmp.Path() / "zajete").string();
+  trvtest::WriteFile(plik, "x");
+  const std::string dawny = std::getenv("TRV_MACHINE_CONFIG");
+  setenv("TRV_MACHINE_CONFIG", (plik + "/machine.ini").c_str(), 1);
+  wykazy->ZamknijBlokadePlikow();
+  EXPECT_FALSE(wykazy->ZablokujPlikiLokalne(false, "Import EDI"));
+  try {
+    wykazy->ZablokujPlikiLokalne(true, "Import EDI");
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    const std::string tekst = e.Message();
+    EXPECT_EQ(tekst.find("inną instancję"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(plik + "/pliki-lokalne.lock"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Import EDI"), std::string::npos) << tekst;
+  }
+  setenv("TRV_MACHINE_CONFIG", dawny.c_str(), 1);
+  EXPECT_TRUE(wykazy->ZablokujPlikiLokalne(true, "Import EDI"));
+  wykazy->OdblokujPlikiLokalne();
+}
+
 // "Przerwij" while the entry file is written: the silent abort, the driver
 // never converts it, the target keeps what it held, the file is closed and the
 // lock released; the next export runs whole.
