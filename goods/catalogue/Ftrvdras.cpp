@@ -599,38 +599,15 @@ void TFmTRVDrzewkoAsortymentow::Przenies(int asId, int nowyRodzicAsId) {
   }
   TDataModulePtr<TDmTRVAsortyment> element = MakeDataModule<TDmTRVAsortyment>(nullptr, Lista->Wykazy);
   Zdarzenie([&] {
-    AnsiString nazwaRodzica;
-    if (nowyRodzicAsId >= 0) {
-      element->Wczytaj(nowyRodzicAsId);
-      nazwaRodzica = element->GetNazwa();
-    }
-    element->Wczytaj(asId);
-    AnsiString pytanie = "Czy na pewno chcesz przenieść asortyment \"" + element->GetNazwa() + "\"\r\n" +
-                         "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n";
-    if (nowyRodzicAsId < 0)
-      pytanie += "tak, żeby się stał jednym z głównych asortymentów ?";
-    else
-      pytanie += "do asortymentu \"" + nazwaRodzica + "\" ?\r\n";
+    // The mark goes first: whatever fails below, the next paste does not repeat it.
     const int pozycja = DoPrzeniesieniaAsId >= 0 ? DoPrzeniesieniaAsId : PrzeciaganyAsId;
     PrzeciaganyAsId = -1;
     PoczatekPrzeciagania = 0;
     DoPrzeniesieniaAsId = -1;
-    if (Application->MessageBox(pytanie, "Przenoszenie asortymentu", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-        IDYES) {
-      OdbudujDrzewko();
-      return;
-    }
     TTRVBazaDanych* baza = Lista->Wykazy->Baza;
-    baza->StartTransakcji();
-    try {
-      element->Wczytaj(asId);
-      if (element->GetRodzic() != nowyRodzicAsId) {
-        element->UstawRodzica(nowyRodzicAsId);
-        element->Zapisz();
-      }
-    } catch (...) {
-      // The tree is refreshed even when the rollback fails; the move's error
-      // stays the one shown.
+    // Every error refreshes the tree (also when the rollback fails); the
+    // move's error stays the one shown.
+    const auto poBledzie = [&] {
       CleanUpAndRethrow([&] {
         std::exception_ptr wycofanie;
         try {
@@ -641,8 +618,40 @@ void TFmTRVDrzewkoAsortymentow::Przenies(int asId, int nowyRodzicAsId) {
         OdswiezPoPrzeniesieniu(pozycja);
         if (wycofanie) std::rethrow_exception(wycofanie);
       });
+    };
+    AnsiString pytanie;
+    try {
+      AnsiString nazwaRodzica;
+      if (nowyRodzicAsId >= 0) {
+        element->Wczytaj(nowyRodzicAsId);
+        nazwaRodzica = element->GetNazwa();
+      }
+      element->Wczytaj(asId);
+      pytanie = "Czy na pewno chcesz przenieść asortyment \"" + element->GetNazwa() + "\"\r\n" +
+                "wraz z całą zawartością - wszystkimi jego towarami i podasortymentami\r\n";
+      if (nowyRodzicAsId < 0)
+        pytanie += "tak, żeby się stał jednym z głównych asortymentów ?";
+      else
+        pytanie += "do asortymentu \"" + nazwaRodzica + "\" ?\r\n";
+    } catch (...) {
+      poBledzie();
     }
-    baza->KoniecTransakcji();
+    if (Application->MessageBox(pytanie, "Przenoszenie asortymentu", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+        IDYES) {
+      OdbudujDrzewko();
+      return;
+    }
+    baza->StartTransakcji();
+    try {
+      element->Wczytaj(asId);
+      if (element->GetRodzic() != nowyRodzicAsId) {
+        element->UstawRodzica(nowyRodzicAsId);
+        element->Zapisz();
+      }
+      baza->KoniecTransakcji();
+    } catch (...) {
+      poBledzie();
+    }
     OdswiezPoPrzeniesieniu(pozycja);
   });
 }

@@ -603,6 +603,55 @@ TEST_F(DrzewkoAsortymentow, ARefusedMoveIsRolledBackAndTheTreeRefreshed) {
   ASSERT_EQ(bledy.size(), 1u);
 }
 
+// A move that fails before or at its commit (the target or the moved
+// assortment deleted by another user, a commit refused) drops the pending
+// mark and refreshes the tree, so the next Ctrl+V does not repeat it.
+TEST_F(DrzewkoAsortymentow, AFailedReadOrCommitDropsTheMarkAndRefreshes) {
+  struct Przypadek {
+    const char* co;
+    int coId;
+    const char* dokad;
+    const char* psuj;
+    const char* zniknie;
+  };
+  const Przypadek przypadki[] = {
+      // Another user deleted the target, then the moved one.
+      {"Soki owocowe", 2, "Pieczywo", "delete from Asort where AsId = 4", "Pieczywo"},
+      {"Woda mineralna", 3, "Nabiał", "delete from Asort where AsId = 3", "Woda mineralna"},
+      // The commit itself is refused.
+      {"Soki owocowe", 2, "Nabiał",
+       "pragma foreign_keys = on; create table Brak (y integer primary key);"
+       "create table Kotwica (x integer references Brak(y) deferrable initially deferred);"
+       "create trigger KotwicaU after update on Zasob begin insert into Kotwica values (1); end;"
+       "create trigger KotwicaI after insert on Zasob begin insert into Kotwica values (1); end;",
+       nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.psuj);
+    script.Clear();
+    NaDrzewku([&](TFmTRVWykazAsortymentowZDrzewkiem* o, TFmTRVDrzewkoAsortymentow* d) {
+      Idz(d, p.co);
+      PressKey(o, 'X', {ssCtrl});
+      ASSERT_EQ(d->DoPrzeniesieniaAsId, p.coId);
+      baza->ExecSQLSkrypt(p.psuj);
+      Idz(d, p.dokad);
+      o->UstawStan();
+      if (!p.zniknie) script.AnswerBox(IDYES);
+      PressKey(o, 'V', {ssCtrl});
+      EXPECT_EQ(d->DoPrzeniesieniaAsId, -1);
+      EXPECT_NE(o->StatBar->ButtonByName("Anuluj")->GetText(), "Nie przenoś");
+      EXPECT_FALSE(baza->GetCzyWTransakcji());
+      // The tree shows what is stored now.
+      if (p.zniknie) {
+        EXPECT_LT(Wiersz(d, p.zniknie), 0);
+      }
+    });
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+  }
+  EXPECT_EQ(Jedno("select count(*) from Zasob where Tabela = 1052 and Typ = 'TREE_PARENT' and Sciezka in ('4', '5')"),
+            "0");
+}
+
 TEST_F(DrzewkoAsortymentow, ARefusedMoveKeepsItsErrorWhenTheHostsRefreshStops) {
   auto okno = Okno(0);
   Pokaz(okno.get(), [this](TFmTRVWykazAsortymentowZDrzewkiem* o) {
