@@ -36,7 +36,9 @@
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,10 +66,38 @@ const TTRVPrzyciskWykazu PrzyciskiOkna[] = {
     {"FiltrUkrycNaKasie", "Ukryć na kasie", 'P', {ssAlt}, true},
 };
 
+// The order of the goods window's bar, its own buttons among those of the
+// list windows; a button not named keeps its place.
+const char* const KolejnoscPrzyciskow[] = {
+    "OK",           "EtykietaSys",   "Wszystko",      "Anuluj",         "PrzeniesTen",      "PrzeniesTu",
+    "NastepnyZnaleziony", "PoprzedniZnaleziony", "Drukuj", "Ins",      "Klonuj",           "Del",
+    "Szczegoly",    "Magazyn",       "Parametry",     "Odswiez",        "Kontekst",         "KontekstPKWiU",
+    "Kolumny",      "FiltrAsortyment", "FiltrCentralne", "FiltrStawka", "FiltrStatusy",     "FiltrTpT",
+    "FiltrDostawca", "FiltrGrupa",   "FiltrProducent", "FiltrArtykul",  "BezPodasortymentow", "ZmienWyslijNaKasy",
+    "Kasuj",        "FiltrUkrycNaKasie"};
+
 }  // namespace
 
-// The bar's own buttons of the goods window, after those of the list windows.
-void TFmTRVWykazTowarow::DodajPrzyciski() { DodajPrzyciskiWykazu(StatBar->GetButtons(), PrzyciskiOkna); }
+// The bar's own buttons of the goods window, placed among those of the list windows.
+void TFmTRVWykazTowarow::DodajPrzyciski() {
+  TMStatusButtons* przyciski = StatBar->GetButtons();
+  DodajPrzyciskiWykazu(przyciski, PrzyciskiOkna);
+  // The places the named buttons hold take them in the table's order.
+  std::vector<TMStatusButton*> uklad;
+  for (int i = 0; i < przyciski->GetCount(); ++i) uklad.push_back(przyciski->GetButtons(i));
+  std::vector<TMStatusButton*> wKolejnosci;
+  std::vector<int> miejsca;
+  for (const char* nazwa : KolejnoscPrzyciskow)
+    if (TMStatusButton* b = StatBar->FindButton(nazwa)) {
+      wKolejnosci.push_back(b);
+      miejsca.push_back(b->GetIndex());
+    }
+  std::sort(miejsca.begin(), miejsca.end());
+  for (std::size_t i = 0; i < miejsca.size(); ++i) uklad[miejsca[i]] = wKolejnosci[i];
+  przyciski->BeginUpdate();
+  for (std::size_t i = 0; i < uklad.size(); ++i) uklad[i]->SetIndex(static_cast<int>(i));
+  przyciski->EndUpdate();
+}
 
 bool TFmTRVWykazTowarow::CzyPrawo(int prawo) { return GetWykazy()->Baza->GetUprawnienia()->Contains(prawo); }
 

@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 
 #include <functional>
@@ -109,6 +111,29 @@ protected:
 };
 
 // ---------------------------------------------------------------- filter panels
+
+// The bar holds its buttons in the window's own order: the tree's moves after
+// "Anuluj", the stock and parameter columns after the details, the PKWiU
+// context after the name context.
+TEST_F(PoleceniaWykazuTowarow, TheBarsButtonsStandInTheirOrder) {
+  Pokaz([](TFmTRVWykazTowarow* o) {
+    std::vector<std::string> nazwy;
+    for (int i = 0; i < o->StatBar->GetButtons()->GetCount(); ++i)
+      nazwy.push_back(o->StatBar->GetButtons()->GetButtons(i)->GetName());
+    const std::vector<std::string> oczekiwane = {
+        "PrevCtrl", "NextCtrl", "Enter", "CtrlEnter", "OK", "EtykietaSys", "Wszystko", "Anuluj", "PrzeniesTen",
+        "PrzeniesTu", "NastepnyZnaleziony", "PoprzedniZnaleziony", "Drukuj", "Ins", "Klonuj", "Del", "Szczegoly",
+        "Magazyn", "Parametry", "Odswiez", "Kontekst", "KontekstPKWiU", "Kolumny", "FiltrAsortyment",
+        "FiltrCentralne", "FiltrStawka", "FiltrStatusy", "FiltrTpT", "FiltrDostawca", "FiltrGrupa", "FiltrProducent",
+        "FiltrArtykul", "BezPodasortymentow", "ZmienWyslijNaKasy", "Kasuj", "FiltrUkrycNaKasie"};
+    // Buttons of the list base that the table does not name keep their places
+    // around these; the named ones come in this order.
+    std::vector<std::string> wybrane;
+    for (const std::string& n : nazwy)
+      if (std::find(oczekiwane.begin(), oczekiwane.end(), n) != oczekiwane.end()) wybrane.push_back(n);
+    EXPECT_EQ(wybrane, oczekiwane);
+  });
+}
 
 TEST_F(PoleceniaWykazuTowarow, TheStatusItemsFollowSetting4AndTheSameStatusDoesNotRefresh) {
   lista->StatusFiltru = 8;
