@@ -91,19 +91,22 @@ TFmTRVWykazTowPorownanieGrupSklepow::TFmTRVWykazTowPorownanieGrupSklepow(TCompon
                                        {"FiltrPole", "FiltrPole", VK_F12, {}, true}};
   DodajPrzyciskiWykazu(StatBar->GetButtons(), ukryte);
 
-  // Only the name and the code at first.
+  // Only the name and the code at first; no kitchen printer nor till
+  // visibility here, the lots' handling last.
   if (TMSection* s = Header->FindSection("Skrot")) s->SetActive(false);
+  for (const char* zbedna : {"NrDrukarki", "UkrycNaKasie"})
+    if (TMSection* s = Header->FindSection(zbedna)) Header->GetSections()->Delete(s->GetIndex());
+  DodajKolumneWykazu(Header, {"ObslugaPartii", "Partie", 55, maCenter, false});
 
-  const TTRVKontrolkiFiltrow filtry(this, PanFiltry), producent(this, PanProducent), asortyment(this, PanAsortyment);
+  const TTRVKontrolkiFiltrow filtry(this, PanFiltry), asortyment(this, PanAsortyment);
   const TAnchors lewoGoraPrawo{akLeft, akTop, akRight}, goraPrawo{akTop, akRight};
   const int prawa = PanFiltry->GetClientWidth() - 4;
 
-  // The shop filter right of the article, the grouping right of the
-  // producer (both shortened for them by PanWszystkoResize).
-  const int prawaProd = PanProducent->GetClientWidth() - 4;
-  producent.Etykieta("LblGrupowanie1", "Alt+G", 592, 5, true);
-  producent.Etykieta("LblGrupowanie2", "Grupować po:", 634, 5);
-  CbGrupowanie = producent.Lista("CbGrupowanie", 718, 2, prawaProd - 718);
+  // Among the filters: the grouping right of the till visibility, the shop
+  // filter right of the article (shortened for it by PanWszystkoResize).
+  filtry.Etykieta("LblGrupowanie1", "Alt+G", 820, 5, true);
+  filtry.Etykieta("LblGrupowanie2", "Grupować po:", 862, 5);
+  CbGrupowanie = filtry.Lista("CbGrupowanie", 946, 2, prawa - 946);
   CbGrupowanie->SetAnchors(lewoGoraPrawo);
   filtry.Etykieta("LblFiltrParametrySklepow1", "F11", 592, 31, true);
   filtry.Etykieta("LblFiltrParametrySklepow2", "Sklepy:", 618, 31);

@@ -173,6 +173,19 @@ TEST_F(PorownanieSklepow, ShopsAndGroupsAreComparedSideBySide) {
             "Narzucana cena dod. brutto;Narzucana cena noc. brutto;Stan w magazynach sklepów;");
   EXPECT_TRUE(okno->Header->FindSection("Nazwa")->GetActive());
   EXPECT_FALSE(okno->Header->FindSection("Skrot")->GetActive());
+  // The goods columns of this window: the lots' handling last, no kitchen
+  // printer nor till visibility; the grouping among the filters.
+  TMSection* partie = okno->Header->FindSection("ObslugaPartii");
+  ASSERT_NE(partie, nullptr);
+  EXPECT_EQ(partie->GetTitle(), "Partie");
+  EXPECT_EQ(partie->GetAlignment(), maCenter);
+  EXPECT_FALSE(partie->GetActive());
+  EXPECT_EQ(partie->GetIndex(), okno->Header->GetSections()->GetCount() - 1);
+  EXPECT_EQ(okno->Header->FindSection("NrDrukarki"), nullptr);
+  EXPECT_EQ(okno->Header->FindSection("UkrycNaKasie"), nullptr);
+  EXPECT_EQ(okno->CbGrupowanie->GetParent(), okno->PanFiltry);
+  EXPECT_EQ(okno->FindComponent("LblGrupowanie2")->GetOwner(), okno.get());
+  EXPECT_EQ(static_cast<TControl*>(okno->FindComponent("LblGrupowanie2"))->GetParent(), okno->PanFiltry);
   EXPECT_FALSE(okno->ThrSklepy->GetAlive()) << "the worker starts at the first show";
   EXPECT_EQ(Komorka(0, 0), "?");
 
