@@ -226,9 +226,11 @@ void TDmTRVWaluta::KursySQL(AnsiString wartosci[4]) {
   for (int i = 0; i < 4; ++i) wartosci[i] = pola[i]->ToExtendedSQL(1, 10);
 }
 
-AnsiString TDmTRVWaluta::OpisZmiany() {
+AnsiString TDmTRVWaluta::OpisZmiany() { return OpisZmiany(GetKod()); }
+
+AnsiString TDmTRVWaluta::OpisZmiany(const AnsiString& kod) {
   // The point whatever the user's decimal separator.
-  return GetKod() + "/" + TxfTools::ToDBField(GetKurs(), 4, 4) + "/" + TxfTools::ToDBField(GetKursZak(), 4, 4);
+  return kod + "/" + TxfTools::ToDBField(GetKurs(), 4, 4) + "/" + TxfTools::ToDBField(GetKursZak(), 4, 4);
 }
 
 int TDmTRVWaluta::Dodaj() {
@@ -250,15 +252,25 @@ int TDmTRVWaluta::Dodaj() {
 void TDmTRVWaluta::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   bool byl = CzyAktywny();
+  const bool prawo = CzyPrawoEdycjiWalut(Wykazy);
+  AnsiString kodZapisany = GetKod();
   {
-    auto q = OtworzZapytanie(baza, "select Aktywny from Waluta where WalId = " + std::to_string(id));
-    if (!q->GetIsEmpty()) byl = q->GetField(0)->GetAsInteger() != 0;
+    auto q = OtworzZapytanie(baza, "select Aktywny, Kod from Waluta where WalId = " + std::to_string(id));
+    if (!q->GetIsEmpty()) {
+      byl = q->GetField(0)->GetAsInteger() != 0;
+      kodZapisany = q->GetField(1)->GetAsString();
+    }
   }
-  Sprawdz(id);
+  // Without right 1 only the rates are written: the code, the name and the
+  // flags are neither checked nor named in the log.
+  if (prawo)
+    Sprawdz(id);
+  else if (kursZak_->GetIsNull() && !kurs_->GetIsNull())
+    kursZak_->SetAsExtended(kurs_->GetAsExtended());
   AnsiString kursy[4];
   KursySQL(kursy);
   std::vector<AnsiString> przypisania;
-  if (CzyPrawoEdycjiWalut(Wykazy)) {
+  if (prawo) {
     przypisania.push_back(" Kod = " + kod_->ToStringSQL(-1));
     przypisania.push_back(" Nazwa = " + nazwa_->ToStringSQL(-1));
     przypisania.push_back(" Znaczenie = " + znaczenie_->ToIntegerSQL());
@@ -273,9 +285,9 @@ void TDmTRVWaluta::Popraw(int id) {
   sql += "where WalId = " + std::to_string(id);
   baza->ExecSQL(sql);
   if (QKursy->GetActive()) ZapiszHistorieKursow(id, false);
-  baza->RejestrujZmiane(188, OpisZmiany(), kTabelaWalut, id, -1, "");
+  baza->RejestrujZmiane(188, prawo ? OpisZmiany() : OpisZmiany(kodZapisany), kTabelaWalut, id, -1, "");
   // Without right 1 the stored flag stays, so nothing changes there.
-  const bool jest = CzyPrawoEdycjiWalut(Wykazy) ? CzyAktywny() : byl;
+  const bool jest = prawo ? CzyAktywny() : byl;
   if (byl && !jest)
     baza->RejestrujZmiane(186, "", kTabelaWalut, id, -1, "");
   else if (!byl && jest)

@@ -81,6 +81,8 @@ private:
   void KursySQL(AnsiString wartosci[4]);
   // "KOD/1.2345/1.2345" of the change log.
   AnsiString OpisZmiany();
+  // The same with the given code in place of the element's.
+  AnsiString OpisZmiany(const AnsiString& kod);
   bool Flaga(int bit);
   void UstawFlage(int bit, bool b);
 

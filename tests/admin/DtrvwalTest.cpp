@@ -141,7 +141,19 @@ TEST_F(Waluta, WithoutRight1OnlyRatesAndSpreadsAreSaved) {
   usd->Zapisz();
   EXPECT_EQ(Wiersze("select Kod, Nazwa, Znaczenie, Aktywny, Kurs, SpreadZak from Waluta where WalId = 2"),
             std::vector<std::string>{"USD|Dolar amerykański|2|1|4.05|0.03"});
-  EXPECT_EQ(Wiersze("select Kod from RejestrZmian where Tabela = 15 order by RzId"), std::vector<std::string>{"188"});
+  // The log names the stored code, not the one that was never written.
+  EXPECT_EQ(Wiersze("select Kod, Opis from RejestrZmian where Tabela = 15 order by RzId"),
+            std::vector<std::string>{"188|USD/4.0500/3.9000"});
+  // A code the save does not write is not checked either: another
+  // currency's code, or none, does not stop a change of the rates.
+  for (const char* kod : {"CHF", ""}) {
+    SCOPED_TRACE(kod);
+    auto w = Wczytana(2);
+    w->SetKod(kod);
+    w->SetKurs(4.10);
+    EXPECT_NO_THROW(w->Zapisz());
+    EXPECT_EQ(Wiersze("select Kod, Kurs from Waluta where WalId = 2"), std::vector<std::string>{"USD|4.1"});
+  }
 }
 
 TEST_F(Waluta, DeleteAndRestoreAreLogged) {
