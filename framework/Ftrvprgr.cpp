@@ -181,7 +181,18 @@ void TFmTRVProgress::RozpocznijEtap(const AnsiString& tekst1, const AnsiString& 
 
 bool TFmTRVProgress::CzyPrzerwano() const { return ProceduraCykliczna ? Przerwano : Thread->GetShouldEnd(); }
 
+namespace {
+
+TTRVZaczep<TTRVPrzedKrokiemPostepu> PrzedKrokiem;
+
+}  // namespace
+
+TTRVPrzedKrokiemPostepu UstawPrzedKrokiemPostepu(TTRVPrzedKrokiemPostepu przed) {
+  return PrzedKrokiem.Ustaw(std::move(przed));
+}
+
 void TFmTRVProgress::ThreadProcedure(TObject*) {
+  if (PrzedKrokiem()) PrzedKrokiem()(this);
   if (Procedura) Procedura(this);
 }
 

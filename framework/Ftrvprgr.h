@@ -173,5 +173,10 @@ using TTRVPokazStatusuOperacji = std::function<void(const AnsiString& tytul,
 // Sets the display; answers the one set before.
 TTRVPokazStatusuOperacji UstawPokazStatusuOperacji(TTRVPokazStatusuOperacji pokaz);
 
+// Called on the worker before a thread-mode step starts: a test holds the
+// step there until it has done what it must do first. Empty: no wait.
+using TTRVPrzedKrokiemPostepu = std::function<void(TFmTRVProgress* okno)>;
+TTRVPrzedKrokiemPostepu UstawPrzedKrokiemPostepu(TTRVPrzedKrokiemPostepu przed);
+
 // Draws the animation frames (63 x 47) into an image list.
 void RysujKlatkiPostepu(TCustomImageList* obrazki);

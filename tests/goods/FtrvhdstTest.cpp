@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -268,13 +271,21 @@ TEST_F(HistoriaDostaw, AStopShowsNothingAndNoMessage) {
                 " CenaDet, Stawka) select DokId, 1, 1, 7, 1, 2, 0, 2.5, 3.2, 500 from Dok where DokId > 1000");
   towar = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
   towar->Wczytaj(kTowId);
+  // The gathering waits until "Przerwij" is pressed in the shown window, so
+  // it can never end first.
+  std::promise<void> nacisniety;
+  std::shared_future<void> brama = nacisniety.get_future().share();
+  auto poprzedni = UstawPrzedKrokiemPostepu(
+      [brama](TFmTRVProgress*) { brama.wait_for(std::chrono::seconds(60)); });
   bool przerwano = false;
   PrzyPostepie = [&](TFmTRVProgress* p) {
     if (przerwano || p->Ukryte) return;
     EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
     przerwano = true;
+    nacisniety.set_value();
   };
   PokazHistorieDostaw(towar.get());
+  UstawPrzedKrokiemPostepu(poprzedni);
   EXPECT_TRUE(przerwano);
   for (const std::string& nazwa : script.modalForms) EXPECT_NE(nazwa, "FmTRVHistoriaDostaw");
   EXPECT_TRUE(script.boxes.empty());
