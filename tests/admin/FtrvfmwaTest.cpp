@@ -143,6 +143,33 @@ TEST_F(FormularzWaluty, RatesShownBothWaysAndTheRightsOfCurrencyAndRates) {
   script.VerifyAllUsed();
 }
 
+// The buying side as the selling one: shown per złoty and per unit, typed in
+// either, stored as the rate per unit (the euro side inverted).
+TEST_F(FormularzWaluty, TheBuyingRateIsShownBothWaysAndStoredPerUnit) {
+  auto usd = Waluta(2);
+  const bool zapisano = Edytuj(usd.get(), [this](TFmTRVFormularzWaluty* f) {
+    EXPECT_EQ(f->MEdPLNZak->GetText(), "3.9000");
+    EXPECT_EQ(f->MEdEURZak->GetText(), "0.2564");
+    f->AktywujKontrolke(f->MEdEURZak);
+    f->MEdEURZak->SetText("0.25");
+    f->ZmianaKontrolki(f->MEdEURZak);
+    EXPECT_EQ(f->GetWaluta()->GetKursZak(), 4);
+    EXPECT_EQ(f->MEdPLNZak->GetText(), "4.0000");
+    EXPECT_EQ(f->GetWaluta()->GetKurs(), 3.95L) << "the selling side stays";
+    f->AktywujKontrolke(f->MEdPLNZak);
+    f->MEdPLNZak->SetText("3.80");
+    f->ZmianaKontrolki(f->MEdPLNZak);
+    EXPECT_EQ(f->MEdEURZak->GetText(), "0.2632");
+    f->AktywujKontrolke(f->MEdEURZak);
+    f->MEdEURZak->SetText("0.3125");
+    f->ZmianaKontrolki(f->MEdEURZak);
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  });
+  EXPECT_TRUE(zapisano);
+  EXPECT_EQ(Jedno("select KursZak || '/' || Kurs from Waluta where WalId = 2"), "3.2/3.95");
+}
+
 TEST_F(FormularzWaluty, TheDialogProposesTheNearestStoredDay) {
   auto usd = Waluta(2);
   Edytuj(usd.get(), [this](TFmTRVFormularzWaluty* f) {
