@@ -2,6 +2,7 @@
 // file, its archive copy and the summary list byte by byte, whole runs
 // driven through every modal window, and the payments in the database.
 #include "tests/editions/EdycjeTestSupport.h"
+#include "tests/export/ObceZapisyTestSupport.h"
 
 #include "context/Dwykazy.h"
 #include "exchange/print/Dtrvdruk.h"
@@ -554,6 +555,15 @@ TEST(Kompensata, ASingleTitleOf140CharactersGoesAloneWithoutAnEmptyTransfer) {
   EXPECT_EQ(p.przelewy, (std::vector<std::string>{"F1=1000@F1", dlugi + "=500@" + dlugi}));
   const Przebieg q = Polacz({{dlugi, 10}, {"F2", 5}}, {}, {});
   EXPECT_EQ(q.przelewy, (std::vector<std::string>{dlugi + "=1000@" + dlugi, "F2=500@F2"}));
+}
+
+// The start trusts no other workstation's record and no file a record
+// names outside its run.
+TEST_F(Dunmo, TheStartTellsAnotherWorkstationsRunAndRefusesARecordNamingOtherFiles) {
+  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  ObceZapisyNaStarcie(
+      script, [this](const std::string& sql) { Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQL(sql); }); },
+      [this](const std::string& sql) { return Wartosc(sql); }, [this] { Start<dunmo::TFrmMain>(); }, "DUNMO", wymiana + "/Dunmo.pli");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "editions/lutmar/Fmain.h"
 
 #include "tests/export/PeltTestSupport.h"
+#include "tests/export/ObceZapisyTestSupport.h"
 #include "tools/Trvdemo.h"
 
 #include <QImage>
@@ -195,6 +196,14 @@ TEST_F(Lutmar, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   auto* f = Start();
   // HomeCash writes grosze.
   SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return std::string(",") + p.grosze + ","; });
+}
+
+// The start trusts no other workstation's record and no file a record
+// names outside its run.
+TEST_F(Lutmar, TheStartTellsAnotherWorkstationsRunAndRefusesARecordNamingOtherFiles) {
+  ObceZapisyNaStarcie(
+      script, [this](const std::string& sql) { Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQL(sql); }); },
+      [this](const std::string& sql) { return Wartosc(sql); }, [this] { Start(); }, "LUTMAR", plik());
 }
 
 }  // namespace
