@@ -1330,6 +1330,54 @@ TEST_F(PunktyBraska, ARecordNamingFilesOutsideItsRunIsRefusedAndNothingIsDeleted
 
 TEST_F(PunktyBraska, ARunWhoseRecordIsDeletedOrChangedStopsBeforeSettlingMoreAndSaysSo) { ZapisZmienionyWTrakcie(); }
 
+// A run killed after its first settlement, kept by No; a later run at the
+// same time writes the same file name and the same archive name (in place)
+// for the rest. Yes then gives the killed run's file its name, keeps the
+// later file under a dated name and leaves the later archive copy whole.
+TEST_F(PunktyBraska, AKilledRunFinishedAfterALaterRunKeepsTheLaterFileAndItsArchiveCopy) {
+  Zegar(2024, 3, 20, 10, 0, 0);
+  const auto wzorzec = Wzorzec(false);
+  Odtworz(ZrzutW(false, TPunktPrzebiegu::Zapis, 2));
+  const std::string plik = wymiana + "/przelewy.pli";
+
+  script.Clear();
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDOK);
+  OknoBezDanych();
+  const auto piec = PiecDokumentow();
+  f->dokumenty.assign(piec.begin() + 1, piec.end());
+  Eksportuj();
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().back(), Zakonczono);
+  const std::string pozniejszy = ReadFile(plik);
+  const auto kopie = PlikiArchiwum();
+  ASSERT_EQ(kopie.size(), 1u);
+  EXPECT_EQ(ReadFile(kopie[0]), pozniejszy) << "the later run's archive copy took the same name";
+
+  Start({IDYES, IDOK});
+  const std::string odsuniety = plik + ".20240320_100000";
+  EXPECT_EQ(ReadFile(plik), wzorzec[0]);
+  EXPECT_EQ(ReadFile(odsuniety), pozniejszy);
+  EXPECT_EQ(ReadFile(kopie[0]), pozniejszy) << "never cut below what the later run wrote";
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[1], "Eksport zobowiązań rozpoczęty 2024-03-20 10:00 dokończono: przelewy jego rozliczonych"
+                         " dokumentów są w pliku " + plik + ".\r\nKopia archiwalna " + kopie[0] +
+                             " nie pochodzi z tego eksportu; pozostawiono ją bez zmian.\r\nPlik, który był pod nazwą " +
+                             plik + ", nie pochodzi z tego eksportu; przeniesiono go do " + odsuniety + ".");
+  for (const Dokument& d : piec)
+    EXPECT_EQ(Ile("Rozlicza R, Dok D",
+                  "D.DokId = R.DokId and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(d.dokId)),
+              1)
+        << d.dokId << " settled once";
+  EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+
+  // Finished again later, a dated name already taken is never replaced.
+  EXPECT_EQ(OdsunPozniejszyPlik(plik), odsuniety + "_2");
+  EXPECT_EQ(ReadFile(odsuniety), pozniejszy);
+  EXPECT_EQ(ReadFile(odsuniety + "_2"), wzorzec[0]);
+}
+
 // Two workstations on one server database: A's run killed in its own
 // process (nothing settled, or two documents settled); B's start says whose
 // run it is and that it stays, and touches nothing; A's next start finishes it.
