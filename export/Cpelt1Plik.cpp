@@ -271,7 +271,8 @@ AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka) {
   for (int n = 1; n < 1000; ++n) {
     const AnsiString cel = n == 1 ? datowana : datowana + "_" + IntToStr(n);
     // Never over a file of that name.
-    if (::renameat2(AT_FDCWD, std::string(sciezka).c_str(), AT_FDCWD, std::string(cel).c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, std::string(sciezka).c_str(), AT_FDCWD, std::string(cel).c_str(),
+                    RENAME_NOREPLACE) == 0)
       return cel;
     if (errno != EEXIST) break;
   }

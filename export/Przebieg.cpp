@@ -76,7 +76,8 @@ AnsiString TekstKolumny(TMStatement& st, int i) {
 void UsunZapis(TTRVBazaDanych* baza, int id, const AnsiString& stanowisko, int proces) {
   if (!baza || id < 0) return;
   TTRVTransakcja t(baza);
-  if (Wykonaj(baza, "delete from EksportPrzebieg where PrzebiegId = :Id and Stanowisko = :Stanowisko and Proces = :Proces",
+  if (Wykonaj(baza,
+              "delete from EksportPrzebieg where PrzebiegId = :Id and Stanowisko = :Stanowisko and Proces = :Proces",
               {Liczba(id), Tekst(stanowisko), Liczba(proces)}) > 0)
     Wykonaj(baza, "delete from EksportPrzebiegDok where PrzebiegId = :Id", {Liczba(id)});
   t.Zatwierdz();
@@ -169,7 +170,7 @@ void TPrzebiegEksportu::Rozlicz(TMFile* eksport, TMFile* archiwum, const std::fu
                 {Liczba(id), Tekst(program_), Tekst(sciezka_), Tekst(tymczasowa_), Tekst(stanowisko_),
                  Tekst(uzytkownik_), Liczba(proces_), Liczba(zapisaneDokumenty_), Liczba(zapisanaDlugosc_)}) != 1)
       throw Exception("Zapis tego eksportu w bazie danych usunął lub zmienił inny program.\r\n"
-                      "Eksport zatrzymano, zanim rozliczył kolejne dokumenty.");
+                      "Eksport zatrzymano przed rozliczeniem kolejnych dokumentów.");
     nowa.Rozliczono(eksport, archiwum, rozlicz());
     if (nowa.Dokumenty > 0 && id < 0) {
       Wykonaj(baza_,
@@ -364,8 +365,8 @@ AnsiString DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przeb
   }
   UsunZapis(baza, przebieg.Id, przebieg.Stanowisko, przebieg.Proces);
   if (odsuniete.empty()) return "";
-  return "Eksport zobowiązań rozpoczęty " + Poczatek(przebieg) + " dokończono: przelewy jego rozliczonych dokumentów są w pliku " +
-         przebieg.Plik + "." + odsuniete;
+  return "Eksport zobowiązań rozpoczęty " + Poczatek(przebieg) +
+         " został dokończony: przelewy jego rozliczonych dokumentów są w pliku " + przebieg.Plik + "." + odsuniete;
 }
 
 std::vector<TPlatnoscPrzebiegu> PlatnosciPrzebiegu(TTRVBazaDanych* baza, int przebiegId) {

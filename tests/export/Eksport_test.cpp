@@ -1093,7 +1093,7 @@ protected:
       ASSERT_EQ(bledy.size(), 1u);
       EXPECT_EQ(bledy[0].message,
                 "Zapis tego eksportu w bazie danych usunął lub zmienił inny program.\r\n"
-                "Eksport zatrzymano, zanim rozliczył kolejne dokumenty.");
+                "Eksport zatrzymano przed rozliczeniem kolejnych dokumentów.");
       ASSERT_EQ(Teksty().size(), 1u);
       EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(1, 1));
       EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), wzorzec[0]);
@@ -1361,8 +1361,8 @@ TEST_F(PunktyBraska, AKilledRunFinishedAfterALaterRunKeepsTheLaterFileAndItsArch
   EXPECT_EQ(ReadFile(odsuniety), pozniejszy);
   EXPECT_EQ(ReadFile(kopie[0]), pozniejszy) << "never cut below what the later run wrote";
   ASSERT_EQ(Teksty().size(), 2u);
-  EXPECT_EQ(Teksty()[1], "Eksport zobowiązań rozpoczęty 2024-03-20 10:00 dokończono: przelewy jego rozliczonych"
-                         " dokumentów są w pliku " + plik + ".\r\nKopia archiwalna " + kopie[0] +
+  EXPECT_EQ(Teksty()[1], "Eksport zobowiązań rozpoczęty 2024-03-20 10:00 został dokończony: przelewy jego"
+                         " rozliczonych dokumentów są w pliku " + plik + ".\r\nKopia archiwalna " + kopie[0] +
                              " nie pochodzi z tego eksportu; pozostawiono ją bez zmian.\r\nPlik, który był pod nazwą " +
                              plik + ", nie pochodzi z tego eksportu; przeniesiono go do " + odsuniety + ".");
   for (const Dokument& d : piec)
