@@ -1,10 +1,12 @@
 #include "export/Cpelt1Plik.h"
 
 #include "qx7files/Mfile.h"
+#include "vcl/core/DateUtils.h"
 #include "vcl/ui/Dialogs.h"
 #include "vcl/ui/Forms.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -260,6 +262,21 @@ bool OdsunPoprzedniPlik(const AnsiString& sciezka) {
   fs::rename(std::string(sciezka), std::string(NazwaPoprzedniego(sciezka)), blad);
   if (blad) throw Exception("Nie można przenieść wcześniejszego pliku " + sciezka + " do " + NazwaPoprzedniego(sciezka) + ".");
   return true;
+}
+
+AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka) {
+  std::error_code blad;
+  if (sciezka.empty() || !fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad))) return "";
+  const AnsiString datowana = sciezka + "." + FormatDateTime("yyyymmdd_hhnnss", Now());
+  for (int n = 1; n < 1000; ++n) {
+    const AnsiString cel = n == 1 ? datowana : datowana + "_" + IntToStr(n);
+    // Never over a file of that name.
+    if (::renameat2(AT_FDCWD, std::string(sciezka).c_str(), AT_FDCWD, std::string(cel).c_str(),
+                    RENAME_NOREPLACE) == 0)
+      return cel;
+    if (errno != EEXIST) break;
+  }
+  throw Exception("Nie można przenieść pliku " + sciezka + ", który nie pochodzi z tego eksportu.");
 }
 
 void UsunPoprzedniPlik(const AnsiString& sciezka) {

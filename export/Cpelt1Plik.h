@@ -122,6 +122,12 @@ AnsiString NazwaPoprzedniego(const AnsiString& sciezka);
 bool OdsunPoprzedniPlik(const AnsiString& sciezka);
 // Removes the file OdsunPoprzedniPlik moved aside.
 void UsunPoprzedniPlik(const AnsiString& sciezka);
+// A file found under a killed run's name when the run is finished later is
+// not the run's (a later run's): it is moved to sciezka + "." + the date and
+// time now (yyyymmdd_hhnnss, then "_2", "_3" ... when taken), never
+// replacing a file there. Answers that name; empty when no plain file was
+// there. A failing rename raises.
+AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka);
 // The message after a run that did not end well and left no file under
 // sciezka; odsuniety: an earlier file was moved aside, which it names (the
 // runs show it then).

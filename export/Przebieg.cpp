@@ -9,10 +9,14 @@
 #include "vcl/ui/Forms.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -20,18 +24,37 @@
 namespace fs = std::filesystem;
 
 std::function<void(TPunktPrzebiegu punkt, int numer)> PunktPrzebiegu;
+std::function<AnsiString()> ZrodloNazwyStanowiska;
+
+AnsiString NazwaStanowiska() {
+  if (ZrodloNazwyStanowiska) return ZrodloNazwyStanowiska();
+  char nazwa[256] = {};
+  if (::gethostname(nazwa, sizeof nazwa - 1) != 0) return "";
+  return AnsiString(nazwa);
+}
+
+AnsiString UzytkownikSystemu() {
+  passwd pw{}, *wynik = nullptr;
+  char bufor[4096];
+  if (::getpwuid_r(::geteuid(), &pw, bufor, sizeof bufor, &wynik) == 0 && wynik && wynik->pw_name)
+    return AnsiString(wynik->pw_name);
+  const char* uzytkownik = std::getenv("USER");
+  return uzytkownik ? AnsiString(uzytkownik) : AnsiString();
+}
 
 namespace {
 
 // Runs a statement with the values bound in order; each row to wiersz.
-void Wykonaj(TTRVBazaDanych* baza, const std::string& sql, const std::vector<TMValue>& wartosci,
-             const std::function<void(TMStatement&)>& wiersz = nullptr) {
+// Answers the rows it changed.
+int Wykonaj(TTRVBazaDanych* baza, const std::string& sql, const std::vector<TMValue>& wartosci,
+            const std::function<void(TMStatement&)>& wiersz = nullptr) {
   TMConnection* c = baza->GetPolaczenie();
   std::lock_guard<std::recursive_mutex> brama(c->Gate());
   auto st = c->Prepare(sql, true);
   for (int i = 0; i < st->ParamCount() && i < static_cast<int>(wartosci.size()); ++i) st->Bind(i, wartosci[i]);
   while (st->Step())
     if (wiersz) wiersz(*st);
+  return st->Changes();
 }
 
 TMValue Liczba(std::int64_t v) { return TMValue::OfInteger(v); }
@@ -49,11 +72,14 @@ AnsiString TekstKolumny(TMStatement& st, int i) {
   return v.kind == TMValue::Text ? v.s : AnsiString();
 }
 
-void UsunZapis(TTRVBazaDanych* baza, int id) {
+// Removes the record id while it still names the workstation and process.
+void UsunZapis(TTRVBazaDanych* baza, int id, const AnsiString& stanowisko, int proces) {
   if (!baza || id < 0) return;
   TTRVTransakcja t(baza);
-  Wykonaj(baza, "delete from EksportPrzebiegDok where PrzebiegId = :Id", {Liczba(id)});
-  Wykonaj(baza, "delete from EksportPrzebieg where PrzebiegId = :Id", {Liczba(id)});
+  if (Wykonaj(baza,
+              "delete from EksportPrzebieg where PrzebiegId = :Id and Stanowisko = :Stanowisko and Proces = :Proces",
+              {Liczba(id), Tekst(stanowisko), Liczba(proces)}) > 0)
+    Wykonaj(baza, "delete from EksportPrzebiegDok where PrzebiegId = :Id", {Liczba(id)});
   t.Zatwierdz();
 }
 
@@ -91,16 +117,23 @@ void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& progr
   tymczasowa_ = sciezka.empty() ? AnsiString() : NazwaTymczasowa(sciezka);
   archiwumTymczasowe_ = sciezkaArchiwum.empty() ? AnsiString() : NazwaTymczasowa(sciezkaArchiwum);
   rozpoczety_ = Now();
+  stanowisko_ = NazwaStanowiska();
+  uzytkownik_ = UzytkownikSystemu();
+  proces_ = static_cast<int>(::getpid());
   id_ = -1;
   czesc_ = TCzescRozliczona{};
+  zapisaneDokumenty_ = 0;
+  zapisanaDlugosc_ = 0;
   zapisy_ = rozliczenia_ = 0;
   if (!baza_ || sciezka_.empty()) return;
   TTRVTransakcja t(baza_);
   Wykonaj(baza_,
-          "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, PlikTymczasowy, ArchiwumTymczasowe)"
-          " values (:Program, :Plik, :Archiwum, :Rozpoczety, :PlikTymczasowy, :ArchiwumTymczasowe)",
+          "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, PlikTymczasowy, ArchiwumTymczasowe,"
+          " Stanowisko, Uzytkownik, Proces) values (:Program, :Plik, :Archiwum, :Rozpoczety, :PlikTymczasowy,"
+          " :ArchiwumTymczasowe, :Stanowisko, :Uzytkownik, :Proces)",
           {Tekst(program_), Tekst(sciezka_), Tekst(sciezkaArchiwum_), TMValue::OfFloat(rozpoczety_),
-           Tekst(tymczasowa_), Tekst(archiwumTymczasowe_)});
+           Tekst(tymczasowa_), Tekst(archiwumTymczasowe_), Tekst(stanowisko_), Tekst(uzytkownik_),
+           Liczba(proces_)});
   const int id = baza_->PobierzAutoId();
   t.Zatwierdz();
   id_ = id;
@@ -126,17 +159,30 @@ void TPrzebiegEksportu::Rozlicz(TMFile* eksport, TMFile* archiwum, const std::fu
     // The transaction holds the write lock (or its snapshot): the payment
     // documents above this id are this settlement's.
     const std::int64_t przed = OstatniDokId(baza_);
+    // The record is still this run's as it last wrote it (the row stays
+    // locked to the commit): otherwise nothing more is settled.
+    if (id >= 0 &&
+        Wykonaj(baza_,
+                "update EksportPrzebieg set Dokumenty = Dokumenty where PrzebiegId = :Id and Program = :Program"
+                " and Plik = :Plik and PlikTymczasowy = :PlikTymczasowy and Stanowisko = :Stanowisko"
+                " and Uzytkownik = :Uzytkownik and Proces = :Proces and Dokumenty = :Dokumenty"
+                " and DlugoscEksportu = :DlugoscEksportu",
+                {Liczba(id), Tekst(program_), Tekst(sciezka_), Tekst(tymczasowa_), Tekst(stanowisko_),
+                 Tekst(uzytkownik_), Liczba(proces_), Liczba(zapisaneDokumenty_), Liczba(zapisanaDlugosc_)}) != 1)
+      throw Exception("Zapis tego eksportu w bazie danych usunął lub zmienił inny program.\r\n"
+                      "Eksport zatrzymano przed rozliczeniem kolejnych dokumentów.");
     nowa.Rozliczono(eksport, archiwum, rozlicz());
     if (nowa.Dokumenty > 0 && id < 0) {
       Wykonaj(baza_,
               "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, DlugoscEksportu, DlugoscArchiwum,"
-              " Przelewy, Dokumenty, PlikTymczasowy, ArchiwumTymczasowe) values (:Program, :Plik, :Archiwum,"
-              " :Rozpoczety, :DlugoscEksportu, :DlugoscArchiwum, :Przelewy, :Dokumenty, :PlikTymczasowy,"
-              " :ArchiwumTymczasowe)",
+              " Przelewy, Dokumenty, PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces) values"
+              " (:Program, :Plik, :Archiwum, :Rozpoczety, :DlugoscEksportu, :DlugoscArchiwum, :Przelewy, :Dokumenty,"
+              " :PlikTymczasowy, :ArchiwumTymczasowe, :Stanowisko, :Uzytkownik, :Proces)",
               {Tekst(program_), Tekst(sciezka_), Tekst(archiwum ? sciezkaArchiwum_ : AnsiString()),
                TMValue::OfFloat(rozpoczety_), Liczba(nowa.DlugoscEksportu), Liczba(nowa.DlugoscArchiwum),
                Liczba(nowa.Przelewy), Liczba(nowa.Dokumenty), Tekst(tymczasowa_),
-               Tekst(archiwum ? archiwumTymczasowe_ : AnsiString())});
+               Tekst(archiwum ? archiwumTymczasowe_ : AnsiString()), Tekst(stanowisko_), Tekst(uzytkownik_),
+               Liczba(proces_)});
       id = baza_->PobierzAutoId();
     } else if (nowa.Dokumenty > 0) {
       Wykonaj(baza_,
@@ -156,6 +202,10 @@ void TPrzebiegEksportu::Rozlicz(TMFile* eksport, TMFile* archiwum, const std::fu
   }
   id_ = id;
   czesc_ = nowa;
+  if (nowa.Dokumenty > 0) {
+    zapisaneDokumenty_ = nowa.Dokumenty;
+    zapisanaDlugosc_ = nowa.DlugoscEksportu;
+  }
   ++rozliczenia_;
   if (PunktPrzebiegu) PunktPrzebiegu(TPunktPrzebiegu::Rozliczenie, rozliczenia_);
 }
@@ -166,7 +216,7 @@ bool TPrzebiegEksportu::Zakoncz(bool udany) {
     ZakonczPlikEksportu(sciezka_, sciezkaArchiwum_, true);
   else
     zapisany = ZakonczPrzerwanyPlikEksportu(sciezka_, sciezkaArchiwum_, czesc_, domknij_);
-  UsunZapis(baza_, id_);
+  UsunZapis(baza_, id_, stanowisko_, proces_);
   id_ = -1;
   return zapisany;
 }
@@ -176,7 +226,8 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
   if (!baza) return wynik;
   Wykonaj(baza,
           "select PrzebiegId, Plik, Archiwum, Rozpoczety, DlugoscEksportu, DlugoscArchiwum, Przelewy, Dokumenty,"
-          " PlikTymczasowy, ArchiwumTymczasowe from EksportPrzebieg where Program = :Program order by PrzebiegId",
+          " PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces from EksportPrzebieg"
+          " where Program = :Program order by PrzebiegId",
           {Tekst(program)}, [&](TMStatement& st) {
             TPrzerwanyPrzebieg p;
             p.Id = static_cast<int>(LiczbaKolumny(st, 0));
@@ -191,36 +242,131 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
             p.Czesc.Dokumenty = static_cast<int>(LiczbaKolumny(st, 7));
             p.PlikTymczasowy = TekstKolumny(st, 8);
             p.ArchiwumTymczasowe = TekstKolumny(st, 9);
+            p.Stanowisko = TekstKolumny(st, 10);
+            p.Uzytkownik = TekstKolumny(st, 11);
+            p.Proces = static_cast<int>(LiczbaKolumny(st, 12));
             wynik.push_back(p);
           });
   return wynik;
 }
 
-void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, const TDomkniecie& domknij) {
+namespace {
+
+AnsiString Poczatek(const TPrzerwanyPrzebieg& przebieg) {
+  return FormatDateTime("yyyy-mm-dd hh:nn", przebieg.Rozpoczety);
+}
+
+// True when the archive copy written in place holds no more than the run's
+// export file and the same bytes from its start: it takes every line its
+// run writes to the export file, just after it.
+bool KopiaPrzebiegu(const AnsiString& a, const AnsiString& b) {
+  TMFile pa, pb;
+  try {
+    pa.SetPath(a);
+    pb.SetPath(b);
+    pa.SetReadOnly(true);
+    pb.SetReadOnly(true);
+    pa.Open();
+    pb.Open();
+    std::int64_t zostalo = pa.GetSize();
+    if (zostalo > pb.GetSize()) return false;
+    char ba[8192], bb[8192];
+    while (zostalo > 0) {
+      const std::int64_t n = std::min<std::int64_t>(zostalo, sizeof ba);
+      if (pa.Read(ba, n) != n || pb.Read(bb, n) != n || std::memcmp(ba, bb, static_cast<size_t>(n)) != 0)
+        return false;
+      zostalo -= n;
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+// A file found under the name sciezka is moved aside; the sentence that says where.
+AnsiString OdsunNiePrzebiegu(const AnsiString& sciezka) {
+  const AnsiString cel = OdsunPozniejszyPlik(sciezka);
+  if (cel.empty()) return "";
+  return "\r\nPlik, który był pod nazwą " + sciezka + ", nie pochodzi z tego eksportu; przeniesiono go do " + cel + ".";
+}
+
+}  // namespace
+
+AnsiString BladPlikowPrzebiegu(const TPrzerwanyPrzebieg& przebieg) {
+  AnsiString co;
+  if (!przebieg.PlikTymczasowy.empty() &&
+      !TMTempFile::IsTempNameOf(std::string(przebieg.PlikTymczasowy), std::string(przebieg.Plik)))
+    co = "plik " + przebieg.PlikTymczasowy + ", który nie jest plikiem tymczasowym pliku " + przebieg.Plik;
+  else if (!przebieg.ArchiwumTymczasowe.empty() &&
+           !TMTempFile::IsTempNameOf(std::string(przebieg.ArchiwumTymczasowe), std::string(przebieg.Archiwum)))
+    co = "plik " + przebieg.ArchiwumTymczasowe + ", który nie jest plikiem tymczasowym kopii archiwalnej " +
+         (przebieg.Archiwum.empty() ? AnsiString("tego eksportu") : przebieg.Archiwum);
+  if (co.empty()) return "";
+  return "Zapis eksportu zobowiązań rozpoczętego " + Poczatek(przebieg) + " wskazuje " + co +
+         ".\r\nNie usunięto, nie skrócono ani nie przemianowano żadnego pliku; zapis eksportu pozostaje.";
+}
+
+AnsiString KomunikatObcegoPrzebiegu(const TPrzerwanyPrzebieg& przebieg) {
+  const AnsiString stanowisko = przebieg.Stanowisko.empty() ? AnsiString("(nieznane)") : przebieg.Stanowisko;
+  return "Eksport zobowiązań rozpoczęty " + Poczatek(przebieg) + " na stanowisku " + stanowisko +
+         " (użytkownik: " + (przebieg.Uzytkownik.empty() ? AnsiString("nieznany") : przebieg.Uzytkownik) +
+         ", proces " + IntToStr(przebieg.Proces) + ") nie został zakończony.\r\nPlik: " + przebieg.Plik +
+         "\r\nPrzelewy rozliczonych dokumentów: " + IntToStr(przebieg.Czesc.Przelewy) +
+         ", rozliczone dokumenty: " + IntToStr(przebieg.Czesc.Dokumenty) +
+         ".\r\nZapis tego eksportu pozostaje, dopóki nie dokończy go program na stanowisku " + stanowisko +
+         "; tutaj nie zmienia się ani jego plików, ani jego zapisu.";
+}
+
+AnsiString DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, const TDomkniecie& domknij) {
+  // Only the files the run makes, never through a link, never one a
+  // running program holds.
+  const AnsiString obce = BladPlikowPrzebiegu(przebieg);
+  if (!obce.empty()) throw Exception(obce);
   const AnsiString& tymczasowa = przebieg.PlikTymczasowy;
+  AnsiString odsuniete;
   if (Istnieje(tymczasowa)) {
-    // Only the files the record names, never through a link, never one a
-    // running program holds.
     PrzejmijPlikTymczasowy(przebieg.Plik, tymczasowa);
+    const bool zArchiwum = Istnieje(przebieg.ArchiwumTymczasowe);
+    // An archive written in place is the run's only while it holds what the
+    // run wrote; another file of its name is left as it is.
+    bool wMiejscu = false;
+    if (!przebieg.Archiwum.empty() && przebieg.ArchiwumTymczasowe.empty() && Istnieje(przebieg.Archiwum)) {
+      std::error_code blad;
+      wMiejscu = fs::is_regular_file(fs::symlink_status(std::string(przebieg.Archiwum), blad)) &&
+                 KopiaPrzebiegu(przebieg.Archiwum, tymczasowa);
+      if (!wMiejscu && przebieg.Czesc.Dokumenty > 0)
+        odsuniete += "\r\nKopia archiwalna " + przebieg.Archiwum +
+                     " nie pochodzi z tego eksportu; pozostawiono ją bez zmian.";
+    }
     try {
-      if (Istnieje(przebieg.ArchiwumTymczasowe))
-        PrzejmijPlikTymczasowy(przebieg.Archiwum, przebieg.ArchiwumTymczasowe);
+      if (zArchiwum) PrzejmijPlikTymczasowy(przebieg.Archiwum, przebieg.ArchiwumTymczasowe);
       // Settled transfers are flushed before their settlement commits; a
       // shorter file is not the run's file.
       std::error_code blad;
       if (static_cast<std::int64_t>(fs::file_size(std::string(tymczasowa), blad)) < przebieg.Czesc.DlugoscEksportu ||
           blad)
         throw Exception("Plik " + tymczasowa + " nie zawiera wszystkich przelewów rozliczonych dokumentów.");
-      ZakonczPrzerwanyPlikEksportu(przebieg.Plik, przebieg.Archiwum, przebieg.Czesc, domknij);
-    } catch (...) {
+      // The run never gave its files their names: what they hold now is
+      // another run's, which stays beside them.
+      if (przebieg.Czesc.Dokumenty > 0) {
+        odsuniete += OdsunNiePrzebiegu(przebieg.Plik);
+        if (zArchiwum) odsuniete += OdsunNiePrzebiegu(przebieg.Archiwum);
+      }
+      ZakonczPrzerwanyPlikEksportu(przebieg.Plik, zArchiwum || wMiejscu ? przebieg.Archiwum : AnsiString(),
+                                   przebieg.Czesc, domknij);
+    } catch (const std::exception& e) {
       ZwolnijPlikTymczasowy(przebieg.Plik);
-      if (!przebieg.Archiwum.empty()) ZwolnijPlikTymczasowy(przebieg.Archiwum);
+      if (zArchiwum) ZwolnijPlikTymczasowy(przebieg.Archiwum);
+      if (!odsuniete.empty()) throw Exception(AnsiString(e.what()) + odsuniete);
       throw;
     }
   } else if (przebieg.Czesc.Dokumenty > 0 && !Istnieje(przebieg.Plik)) {
     throw Exception("Nie znaleziono pliku " + (tymczasowa.empty() ? przebieg.Plik : tymczasowa) + ".");
   }
-  UsunZapis(baza, przebieg.Id);
+  UsunZapis(baza, przebieg.Id, przebieg.Stanowisko, przebieg.Proces);
+  if (odsuniete.empty()) return "";
+  return "Eksport zobowiązań rozpoczęty " + Poczatek(przebieg) +
+         " został dokończony: przelewy jego rozliczonych dokumentów są w pliku " + przebieg.Plik + "." + odsuniete;
 }
 
 std::vector<TPlatnoscPrzebiegu> PlatnosciPrzebiegu(TTRVBazaDanych* baza, int przebiegId) {
@@ -312,7 +458,19 @@ AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg) {
 }
 
 void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const TDomkniecie& domknij) {
+  const AnsiString stanowisko = NazwaStanowiska();
   for (const TPrzerwanyPrzebieg& p : PrzerwanePrzebiegi(baza, program)) {
+    // Another workstation's run: its files are on that workstation's disk
+    // and its record is that workstation's to finish.
+    if (p.Stanowisko != stanowisko) {
+      Application->MessageBox(KomunikatObcegoPrzebiegu(p), "Uwaga", MB_OK | MB_ICONINFORMATION);
+      continue;
+    }
+    const AnsiString obce = BladPlikowPrzebiegu(p);
+    if (!obce.empty()) {
+      Application->MessageBox(obce, "Uwaga", MB_OK | MB_ICONERROR);
+      continue;
+    }
     // A run still going in another program is its own business.
     if (NazwaTymczasowa(p.Plik) != p.PlikTymczasowy && WUzyciu(p.PlikTymczasowy)) continue;
     if (p.Czesc.Dokumenty == 0) {
@@ -336,7 +494,7 @@ void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, 
         continue;
       }
       try {
-        UsunZapis(baza, p.Id);
+        UsunZapis(baza, p.Id, p.Stanowisko, p.Proces);
       } catch (const std::exception& e) {
         Application->MessageBox(AnsiString(e.what()), "Uwaga", MB_OK | MB_ICONERROR);
         continue;
@@ -347,7 +505,8 @@ void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, 
     }
     if (Application->MessageBox(PytanieOPrzebieg(p), "Uwaga", MB_YESNO | MB_ICONWARNING) != IDYES) continue;
     try {
-      DokonczPrzebieg(baza, p, domknij);
+      const AnsiString odsuniete = DokonczPrzebieg(baza, p, domknij);
+      if (!odsuniete.empty()) Application->MessageBox(odsuniete, "Uwaga", MB_OK | MB_ICONINFORMATION);
     } catch (const std::exception& e) {
       Application->MessageBox(AnsiString(e.what()), "Uwaga", MB_OK | MB_ICONERROR);
     }

@@ -19,12 +19,20 @@ enum class TPunktPrzebiegu { Zapis, Rozliczenie };
 // process there.
 extern std::function<void(TPunktPrzebiegu punkt, int numer)> PunktPrzebiegu;
 
+// The workstation a run's record names: the host's name. Empty in the
+// program (the system's host name); a test gives each workstation its own.
+extern std::function<AnsiString()> ZrodloNazwyStanowiska;
+AnsiString NazwaStanowiska();
+// The system user the program runs as.
+AnsiString UzytkownikSystemu();
+
 class TPrzebiegEksportu {
 public:
   // A new run of program writing sciezka (its temporary file) and the archive
   // copy sciezkaArchiwum (empty: none). baza null: no record is kept;
-  // otherwise the record, with the temporary files' names, is written now,
-  // so a run killed at any point leaves them known.
+  // otherwise the record, with the temporary files' names, the workstation,
+  // the system user and the process, is written now, so a run killed at any
+  // point leaves them known.
   // domknij: what a cut file of this format needs (TDomkniecie).
   void Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
                   const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij = {});
@@ -33,11 +41,13 @@ public:
   // rozlicz settles and answers how many documents the run has settled in
   // all; in the same transaction the record takes the files' lengths now
   // (flushed to disk first). Only after the commit does Czesc change; a
-  // settlement that fails leaves the record as it was.
+  // settlement that fails leaves the record as it was. A record deleted or
+  // changed by another program raises before rozlicz settles anything.
   void Rozlicz(TMFile* eksport, TMFile* archiwum, const std::function<int()>& rozlicz);
   // After the run, files closed. udany: the export file gets its name;
   // otherwise it is cut to the settled transfers (or removed when nothing was
-  // settled). Then the record goes. True when a final file was written.
+  // settled). Then the record goes (when it is still this run's). True when
+  // a final file was written.
   bool Zakoncz(bool udany);
   const TCzescRozliczona& Czesc() const { return czesc_; }
   // No transfer was written since the run started.
@@ -47,6 +57,11 @@ private:
   TTRVBazaDanych* baza_ = nullptr;
   AnsiString program_, sciezka_, sciezkaArchiwum_;
   AnsiString tymczasowa_, archiwumTymczasowe_;
+  AnsiString stanowisko_, uzytkownik_;
+  int proces_ = 0;
+  // What the record holds since the last settlement that wrote it.
+  int zapisaneDokumenty_ = 0;
+  std::int64_t zapisanaDlugosc_ = 0;
   TDomkniecie domknij_;
   TDateTime rozpoczety_ = 0;
   int id_ = -1;
@@ -60,6 +75,9 @@ struct TPrzerwanyPrzebieg {
   AnsiString Plik, Archiwum;
   // The temporary files the run wrote (an archive in place: empty).
   AnsiString PlikTymczasowy, ArchiwumTymczasowe;
+  // Where and by whom it ran.
+  AnsiString Stanowisko, Uzytkownik;
+  int Proces = 0;
   TDateTime Rozpoczety = 0;
   TCzescRozliczona Czesc;
 };
@@ -67,12 +85,26 @@ struct TPrzerwanyPrzebieg {
 // The unfinished runs of program, oldest first.
 std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program);
 
+// Empty when the record names only files its run makes: the temporary file
+// is one of the export file's own temporary names (TMTempFile), the archive
+// copy's likewise; otherwise the message that names the other path.
+AnsiString BladPlikowPrzebiegu(const TPrzerwanyPrzebieg& przebieg);
+
+// The message about a run of another workstation: whose it is, and that its
+// record stays until that workstation finishes it.
+AnsiString KomunikatObcegoPrzebiegu(const TPrzerwanyPrzebieg& przebieg);
+
 // Finishes a run's file as a run that ended well would have: the temporary
 // file its record names, cut to its settled transfers, gets its name, the
-// archive copy is cut likewise; with nothing settled the temporary files
-// are removed. Then the record goes. A file already renamed only loses its
-// record. A temporary file still held by a running program raises.
-void DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg, const TDomkniecie& domknij = {});
+// archive copy likewise; with nothing settled the temporary files are
+// removed. A file found under either name is not the run's (a later run's):
+// it is moved aside first (OdsunPozniejszyPlik). Then the record goes. A
+// file already renamed only loses its record. A record naming other files
+// (BladPlikowPrzebiegu) or a temporary file still held by a running
+// program raises with nothing touched. Answers what the user is told about
+// the files moved aside (empty: none).
+AnsiString DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przebieg,
+                           const TDomkniecie& domknij = {});
 
 // The question about an unfinished run.
 AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg);
@@ -99,9 +131,11 @@ AnsiString PytanieOUtraconyPlik(const TPrzerwanyPrzebieg& przebieg, const std::v
 // and documents, then the total. Answers its name, empty when it failed.
 AnsiString ZapiszListeDoPrzelewu(const TPrzerwanyPrzebieg& przebieg, const std::vector<TPlatnoscPrzebiegu>& platnosci);
 
-// For every unfinished run of program that settled documents asks whether
-// to finish its file now (message box, Yes/No). Yes: DokonczPrzebieg; No:
-// the record stays and the question comes again next time. A run that
-// settled nothing is cleared without a question; a run whose temporary file
-// a running program still holds is left alone.
+// For every unfinished run of program on this workstation that settled
+// documents asks whether to finish its file now (message box, Yes/No). Yes:
+// DokonczPrzebieg; No: the record stays and the question comes again next
+// time. A run that settled nothing is cleared without a question; a run
+// whose temporary file a running program still holds is left alone. A run
+// of another workstation is only told (KomunikatObcegoPrzebiegu), a record
+// naming other files only refused with its message: both records stay.
 void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const TDomkniecie& domknij = {});

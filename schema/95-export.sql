@@ -8,6 +8,8 @@
 -- many transfers and settled documents that is. Removed once the file has
 -- its name; a row left by a run that was killed lets the program finish the
 -- file (or remove it, with nothing settled) at its next start.
+-- Stanowisko, Uzytkownik, Proces: the workstation (host name), system user
+-- and process of the run; only that workstation finishes it.
 CREATE TABLE EksportPrzebieg (
   PrzebiegId INTEGER PRIMARY KEY AUTOINCREMENT,
   Program VARCHAR(40) NOT NULL,
@@ -18,6 +20,9 @@ CREATE TABLE EksportPrzebieg (
   DlugoscArchiwum INTEGER NOT NULL DEFAULT 0,
   Przelewy INTEGER NOT NULL DEFAULT 0,
   Dokumenty INTEGER NOT NULL DEFAULT 0,
+  Stanowisko VARCHAR(255) NOT NULL DEFAULT '',
+  Uzytkownik VARCHAR(255) NOT NULL DEFAULT '',
+  Proces INTEGER NOT NULL DEFAULT 0,
   PlikTymczasowy VARCHAR(1000) NOT NULL DEFAULT '',
   ArchiwumTymczasowe VARCHAR(1000) NOT NULL DEFAULT ''
 );

@@ -273,7 +273,24 @@ TMTempFile::TMTempFile(const std::string& target) : target_(target) {
   }
 }
 
+bool TMTempFile::IsTempNameOf(const std::string& path, const std::string& target) {
+  constexpr size_t kLetters = 12;
+  const std::string tail = ".tmp";
+  if (target.empty() || target.back() == '/' || path.size() != target.size() + 1 + kLetters + tail.size() ||
+      path.compare(0, target.size(), target) != 0 || path[target.size()] != '.' ||
+      path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  for (size_t i = target.size() + 1; i < target.size() + 1 + kLetters; ++i)
+    if (!((path[i] >= 'a' && path[i] <= 'z') || (path[i] >= '0' && path[i] <= '9'))) return false;
+  return true;
+}
+
 TMTempFile::TMTempFile(const std::string& path, const std::string& target) : path_(path), target_(target) {
+  if (!IsTempNameOf(path, target))
+    throw EMFileError((EMException::Language == 1 ? "Not a temporary file of \"" + target + "\": \""
+                                                   : "To nie jest plik tymczasowy pliku \"" + target + "\": \"") +
+                          path + "\"",
+                      EINVAL);
   if (IsDatabaseFile(path)) Fail(kPlikBazyPl, kPlikBazyEn, 0);
   if (IsDatabaseFile(target)) {
     path_ = target;

@@ -122,10 +122,14 @@ public:
 // the file is in use.
 class TMTempFile {
 public:
+  // True when path is one of the names this class gives target's temporary
+  // files: target, a dot, 12 letters or digits, ".tmp".
+  static bool IsTempNameOf(const std::string& path, const std::string& target);
   // Creates a new temporary file beside target.
   explicit TMTempFile(const std::string& target);
   // Takes over a temporary file left at path by a process that ended
-  // (never through a link; a file another process holds is refused).
+  // (never through a link; a file another process holds, or a path that is
+  // not one of target's temporary names, is refused).
   TMTempFile(const std::string& path, const std::string& target);
   // Closes the descriptor; the file stays.
   ~TMTempFile();

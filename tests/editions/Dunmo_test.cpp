@@ -2,6 +2,7 @@
 // file, its archive copy and the summary list byte by byte, whole runs
 // driven through every modal window, and the payments in the database.
 #include "tests/editions/EdycjeTestSupport.h"
+#include "tests/export/ObceZapisyTestSupport.h"
 
 #include "context/Dwykazy.h"
 #include "exchange/print/Dtrvdruk.h"
@@ -22,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <set>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -556,6 +558,15 @@ TEST(Kompensata, ASingleTitleOf140CharactersGoesAloneWithoutAnEmptyTransfer) {
   EXPECT_EQ(q.przelewy, (std::vector<std::string>{dlugi + "=1000@" + dlugi, "F2=500@F2"}));
 }
 
+// The start trusts no other workstation's record and no file a record
+// names outside its run.
+TEST_F(Dunmo, TheStartTellsAnotherWorkstationsRunAndRefusesARecordNamingOtherFiles) {
+  Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
+  ObceZapisyNaStarcie(
+      script, [this](const std::string& sql) { Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQL(sql); }); },
+      [this](const std::string& sql) { return Wartosc(sql); }, [this] { Start<dunmo::TFrmMain>(); }, "DUNMO", wymiana + "/Dunmo.pli");
+}
+
 }  // namespace
 
 namespace {
@@ -861,6 +872,70 @@ TEST_F(DunmoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart)
       EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
     });
   }
+}
+
+// A run killed after its first settlement, kept by No; a later run writes
+// the same file name for the other invoice. Yes then gives the killed run's
+// file its name and keeps the later file under a dated name.
+TEST_F(DunmoZabity, AKilledRunFinishedAfterALaterRunKeepsTheLaterFile) {
+  Nowy();
+  Uruchom(false);
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  const std::string calosc = ReadFile(wymiana + "/Dunmo.pli");
+  const std::string pierwsza = calosc.substr(0, calosc.find("\r\n") + 2);
+
+  Nowy();
+  delete okno;
+  okno = nullptr;
+  const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+  const int stan = UruchomDziecko("DunmoZabity.RunInAChildProcess",
+                                  {TPunktPrzebiegu::Zapis, 2, false, dbPath, wymiana, archiwum}, dziennik);
+  ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+
+  // No at the start and before the run; the later run pays the other invoice.
+  script.Clear();
+  script.AnswerBox(IDNO);
+  auto* f = Start<dunmo::TFrmMain>();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  script.AnswerBox(IDNO);
+  Dostawca(-1);
+  Oznacz({21});
+  Kwoty(1);
+  EksportDoKonca(f, "Dunmo.pli");
+  ASSERT_EQ(Teksty().back(), Zakonczono);
+  const std::string plik = wymiana + "/Dunmo.pli", pozniejszy = ReadFile(plik);
+  const auto kopie = Zawartosc(archiwum);
+
+  delete okno;
+  okno = nullptr;
+  script.Clear();
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  Otworz<dunmo::TFrmMain>();
+  script.VerifyAllUsed();
+  EXPECT_EQ(ReadFile(plik), pierwsza);
+  std::string odsuniety;
+  for (const auto& [nazwa, tresc] : Zawartosc(wymiana))
+    if (nazwa.rfind("Dunmo.pli.2", 0) == 0) odsuniety = wymiana + "/" + nazwa;
+  ASSERT_FALSE(odsuniety.empty());
+  EXPECT_EQ(ReadFile(odsuniety), pozniejszy);
+  EXPECT_NE(script.boxes[1].Text.find("Plik, który był pod nazwą " + plik +
+                                      ", nie pochodzi z tego eksportu; przeniesiono go do " + odsuniety + "."),
+            std::string::npos)
+      << script.boxes[1].Text;
+  // The later run's archive copy stays whole (under its name, or under a
+  // dated name when the killed run's copy has the same name), beside the
+  // killed run's.
+  std::multiset<std::string> tresci;
+  for (const auto& [nazwa, tresc] : Zawartosc(archiwum)) tresci.insert(tresc);
+  for (const auto& [nazwa, tresc] : kopie)
+    if (nazwa.find(".tmp") == std::string::npos) {
+      EXPECT_EQ(tresci.count(tresc), 1u) << nazwa;
+    }
+  EXPECT_EQ(tresci.count(pierwsza), 1u) << "the killed run's archive copy";
+  for (int id : {11, 21}) EXPECT_NE(Pole(std::to_string(id), "round(Zaplacono, 2)"), "0") << id;
+  EXPECT_EQ(Platnosci().size(), 2u);
+  EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mthread.h"
 #include "tests/editions/EdycjeTestSupport.h"
+#include "tests/export/ObceZapisyTestSupport.h"
 #include "tests/export/FolderPrzebieguTestSupport.h"
 
 #include <QImage>
@@ -380,6 +381,15 @@ TEST_F(Feltra, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   auto* f = Start<feltra::TFrmMain>();
   SprawdzPolGrosza(f, "BGZ_241205_093012.csv",
                    [](const TPolGrosza& p) { return ";" + std::string(p.zloteZPrzecinkiem) + "\r\n"; });
+}
+
+// The start trusts no other workstation's record and no file a record
+// names outside its run.
+TEST_F(Feltra, TheStartTellsAnotherWorkstationsRunAndRefusesARecordNamingOtherFiles) {
+  Przygotuj([this](TTRVBazaDanych& b) { Dostawcy(b); });
+  ObceZapisyNaStarcie(
+      script, [this](const std::string& sql) { Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQL(sql); }); },
+      [this](const std::string& sql) { return Wartosc(sql); }, [this] { Start<feltra::TFrmMain>(); }, "FELTRA", wymiana + "/Feltra.txt");
 }
 
 }  // namespace

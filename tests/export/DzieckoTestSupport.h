@@ -20,12 +20,14 @@
 namespace trvtest {
 
 // What the parent orders a child run: the point and the number at which it
-// is killed, the kind of run and the database and folders it runs over.
+// is killed, the kind of run and the database and folders it runs over, and
+// the workstation it runs as (empty: this host).
 struct TZlecenieDziecka {
   TPunktPrzebiegu punkt;
   int numer;
   bool laczac;
   std::string baza, wymiana, archiwum;
+  std::string stanowisko = {};
 };
 
 // Starts the test dziecko in a process of its own with the order; answers
@@ -36,6 +38,7 @@ inline int UruchomDziecko(const std::string& dziecko, const TZlecenieDziecka& z,
       "TRV_DZIECKO_NUMER=" + std::to_string(z.numer), "TRV_DZIECKO_LACZAC=" + std::string(z.laczac ? "1" : "0"),
       "TRV_DZIECKO_BAZA=" + z.baza, "TRV_DZIECKO_WYMIANA=" + z.wymiana};
   if (!z.archiwum.empty()) zmienne.push_back("TRV_DZIECKO_ARCHIWUM=" + z.archiwum);
+  if (!z.stanowisko.empty()) zmienne.push_back("TRV_DZIECKO_STANOWISKO=" + z.stanowisko);
   return UruchomPotomka(dziecko, zmienne, dziennik);
 }
 
@@ -46,13 +49,16 @@ inline std::optional<TZlecenieDziecka> ZlecenieRodzica() {
   const char* punkt = std::getenv("TRV_DZIECKO_PUNKT");
   if (!punkt) return std::nullopt;
   const char* archiwum = std::getenv("TRV_DZIECKO_ARCHIWUM");
+  const char* stanowisko = std::getenv("TRV_DZIECKO_STANOWISKO");
   TZlecenieDziecka z{std::string(punkt) == "1" ? TPunktPrzebiegu::Rozliczenie : TPunktPrzebiegu::Zapis,
                      std::atoi(std::getenv("TRV_DZIECKO_NUMER")),
                      std::string(std::getenv("TRV_DZIECKO_LACZAC")) == "1",
                      std::getenv("TRV_DZIECKO_BAZA"),
                      std::getenv("TRV_DZIECKO_WYMIANA"),
-                     archiwum ? archiwum : ""};
+                     archiwum ? archiwum : "",
+                     stanowisko ? stanowisko : ""};
   setenv("TRV_DB", z.baza.c_str(), 1);
+  if (!z.stanowisko.empty()) ZrodloNazwyStanowiska = [s = z.stanowisko] { return AnsiString(s); };
   PunktPrzebiegu = [gdzie = z.punkt, ktory = z.numer](TPunktPrzebiegu p, int i) {
     if (p == gdzie && i == ktory) ::kill(::getpid(), SIGKILL);
   };

@@ -894,6 +894,7 @@ class PunktyBraska : public EksportBraska {
 protected:
   void TearDown() override {
     PunktPrzebiegu = nullptr;
+    ZrodloNazwyStanowiska = nullptr;
     EksportBraska::TearDown();
   }
 
@@ -917,6 +918,13 @@ protected:
     okno = nullptr;
     script.Clear();
     archiwum = NowyFolderPrzebiegu(tmp.Path(), ++numer, dbPath, wymiana);
+    if (naSerwerze) {
+      // A name of its own in the process: a server session may outlive its
+      // connection for a moment.
+      static int bazy = 0;
+      dbPath = PgKlaster::Wspolny().NowaBazaZeSchematem("trv_punkty" + std::to_string(++bazy));
+      setenv("TRV_DB", dbPath.c_str(), 1);
+    }
     Okno();
     Dokumenty(PiecDokumentow());
   }
@@ -1061,6 +1069,39 @@ protected:
     }
   }
 
+  // The program started again as workstation stanowisko.
+  void StartJako(const std::string& stanowisko, std::initializer_list<int> odpowiedzi = {}) {
+    ZrodloNazwyStanowiska = [stanowisko] { return AnsiString(stanowisko); };
+    Start(odpowiedzi);
+  }
+
+  // A run whose record another program deletes or changes after its first
+  // settlement stops before it settles the next transfer and says so; the
+  // file holds the settled transfer.
+  void ZapisZmienionyWTrakcie() {
+    const auto wzorzec = Wzorzec(false);
+    for (const std::string zmiana : {"delete from EksportPrzebieg", "update EksportPrzebieg set Proces = Proces + 1"}) {
+      SCOPED_TRACE(zmiana);
+      Uruchom(false, [&] {
+        PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
+          if (p == TPunktPrzebiegu::Rozliczenie && i == 1)
+            NaWlasnymPolaczeniu([&](TTRVBazaDanych& b) { b.ExecSQL(zmiana); });
+        };
+      });
+      EXPECT_EQ(Rozliczone(), (std::set<int>{10}));
+      const auto bledy = TakeExceptions();
+      ASSERT_EQ(bledy.size(), 1u);
+      EXPECT_EQ(bledy[0].message,
+                "Zapis tego eksportu w bazie danych usunął lub zmienił inny program.\r\n"
+                "Eksport zatrzymano przed rozliczeniem kolejnych dokumentów.");
+      ASSERT_EQ(Teksty().size(), 1u);
+      EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(1, 1));
+      EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), wzorzec[0]);
+      EXPECT_EQ(Ile("EksportPrzebieg"), zmiana[0] == 'd' ? 0 : 1) << "a changed record is not this run's to remove";
+    }
+  }
+
+  bool naSerwerze = false;
   int numer = 0;
 };
 
@@ -1250,6 +1291,144 @@ TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesT
   // Asked no more.
   Start();
   EXPECT_TRUE(Teksty().empty());
+}
+
+// Records whose paths name files the run never made: with nothing settled
+// the start would remove them, with settled documents Yes would cut one and
+// rename it over the other. Both are refused, naming the file; nothing is
+// touched and the records stay.
+TEST_F(PunktyBraska, ARecordNamingFilesOutsideItsRunIsRefusedAndNothingIsDeletedCutOrRenamed) {
+  Nowy();
+  const std::string umowa = wymiana + "/umowa.odt", notatki = archiwum + "/notatki.txt";
+  fs::create_directories(archiwum);
+  WriteFile(umowa, "umowa\r\n");
+  WriteFile(notatki, "notatki\r\n");
+  const std::string plik = wymiana + "/przelewy.pli";
+  auto zapis = [&](const std::string& p, const std::string& tymczasowa, const std::string& kopia, int dokumenty) {
+    Natywnie("insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, Przelewy, Dokumenty, PlikTymczasowy,"
+             " ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces) values ('BRASK', '" + p + "', '" + kopia +
+             "', 45371.5, " + std::to_string(dokumenty) + ", " + std::to_string(dokumenty) + ", '" + tymczasowa +
+             "', '', '" + std::string(NazwaStanowiska()) + "', 'ktos', 1)");
+  };
+  zapis(plik, umowa, notatki, 0);
+  zapis(notatki, umowa, "", 3);
+  Start({IDOK, IDOK});
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[0], "Zapis eksportu zobowiązań rozpoczętego 2024-03-20 12:00 wskazuje plik " + umowa +
+                             ", który nie jest plikiem tymczasowym pliku " + plik +
+                             ".\r\nNie usunięto, nie skrócono ani nie przemianowano żadnego pliku; zapis eksportu "
+                             "pozostaje.");
+  EXPECT_NE(Teksty()[1].find(" wskazuje plik " + umowa + ", który nie jest plikiem tymczasowym pliku " + notatki + "."),
+            std::string::npos)
+      << Teksty()[1];
+  EXPECT_EQ(script.boxes[1].Caption, "Uwaga");
+  EXPECT_EQ(ReadFile(umowa), "umowa\r\n");
+  EXPECT_EQ(ReadFile(notatki), "notatki\r\n");
+  EXPECT_FALSE(fs::exists(plik));
+  EXPECT_EQ(Ile("EksportPrzebieg"), 2);
+}
+
+TEST_F(PunktyBraska, ARunWhoseRecordIsDeletedOrChangedStopsBeforeSettlingMoreAndSaysSo) { ZapisZmienionyWTrakcie(); }
+
+// A run killed after its first settlement, kept by No; a later run at the
+// same time writes the same file name and the same archive name (in place)
+// for the rest. Yes then gives the killed run's file its name, keeps the
+// later file under a dated name and leaves the later archive copy whole.
+TEST_F(PunktyBraska, AKilledRunFinishedAfterALaterRunKeepsTheLaterFileAndItsArchiveCopy) {
+  Zegar(2024, 3, 20, 10, 0, 0);
+  const auto wzorzec = Wzorzec(false);
+  Odtworz(ZrzutW(false, TPunktPrzebiegu::Zapis, 2));
+  const std::string plik = wymiana + "/przelewy.pli";
+
+  script.Clear();
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDOK);
+  OknoBezDanych();
+  const auto piec = PiecDokumentow();
+  f->dokumenty.assign(piec.begin() + 1, piec.end());
+  Eksportuj();
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().back(), Zakonczono);
+  const std::string pozniejszy = ReadFile(plik);
+  const auto kopie = PlikiArchiwum();
+  ASSERT_EQ(kopie.size(), 1u);
+  EXPECT_EQ(ReadFile(kopie[0]), pozniejszy) << "the later run's archive copy took the same name";
+
+  Start({IDYES, IDOK});
+  const std::string odsuniety = plik + ".20240320_100000";
+  EXPECT_EQ(ReadFile(plik), wzorzec[0]);
+  EXPECT_EQ(ReadFile(odsuniety), pozniejszy);
+  EXPECT_EQ(ReadFile(kopie[0]), pozniejszy) << "never cut below what the later run wrote";
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[1], "Eksport zobowiązań rozpoczęty 2024-03-20 10:00 został dokończony: przelewy jego"
+                         " rozliczonych dokumentów są w pliku " + plik + ".\r\nKopia archiwalna " + kopie[0] +
+                             " nie pochodzi z tego eksportu; pozostawiono ją bez zmian.\r\nPlik, który był pod nazwą " +
+                             plik + ", nie pochodzi z tego eksportu; przeniesiono go do " + odsuniety + ".");
+  for (const Dokument& d : piec)
+    EXPECT_EQ(Ile("Rozlicza R, Dok D",
+                  "D.DokId = R.DokId and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(d.dokId)),
+              1)
+        << d.dokId << " settled once";
+  EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+
+  // Finished again later, a dated name already taken is never replaced.
+  EXPECT_EQ(OdsunPozniejszyPlik(plik), odsuniety + "_2");
+  EXPECT_EQ(ReadFile(odsuniety), pozniejszy);
+  EXPECT_EQ(ReadFile(odsuniety + "_2"), wzorzec[0]);
+}
+
+// Two workstations on one server database: A's run killed in its own
+// process (nothing settled, or two documents settled); B's start says whose
+// run it is and that it stays, and touches nothing; A's next start finishes it.
+class PunktyBraskaNaSerwerze : public PunktyBraska {
+protected:
+  void SetUp() override {
+    PunktyBraska::SetUp();
+    TRV_WYMAGA_POSTGRESQL();
+    naSerwerze = true;
+  }
+};
+
+TEST_F(PunktyBraskaNaSerwerze, AnotherWorkstationsRunIsToldAndKeptUntilItsOwnWorkstationFinishesIt) {
+  const auto wzorzec = Wzorzec(false);
+  for (int n : {1, 3}) {
+    SCOPED_TRACE(n);
+    Nowy();
+    delete okno;
+    okno = nullptr;
+    const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+    const int stan = UruchomDziecko("PunktyBraska.RunInAChildProcess",
+                                    {TPunktPrzebiegu::Zapis, n, false, dbPath, wymiana, archiwum, "stanowisko-a"},
+                                    dziennik);
+    ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+    const auto pliki = Zrzut();
+
+    StartJako("stanowisko-b", {IDOK});
+    ASSERT_EQ(Teksty().size(), 1u);
+    EXPECT_NE(Teksty()[0].find(" na stanowisku stanowisko-a (użytkownik: " + std::string(UzytkownikSystemu()) +
+                               ", proces "),
+              std::string::npos)
+        << Teksty()[0];
+    EXPECT_NE(Teksty()[0].find("nie został zakończony.\r\nPlik: " + wymiana + "/przelewy.pli\r\n"
+                               "Przelewy rozliczonych dokumentów: " + std::to_string(n - 1) +
+                               ", rozliczone dokumenty: " + std::to_string(n - 1) +
+                               ".\r\nZapis tego eksportu pozostaje, dopóki nie dokończy go program na stanowisku "
+                               "stanowisko-a; tutaj nie zmienia się ani jego plików, ani jego zapisu."),
+              std::string::npos)
+        << Teksty()[0];
+    EXPECT_EQ(Zrzut(), pliki) << "nothing of A's is moved or removed";
+    EXPECT_EQ(Ile("EksportPrzebieg"), 1);
+    EXPECT_FALSE(fs::exists(wymiana + "/przelewy.pli.rozliczone.txt"));
+
+    ZrodloNazwyStanowiska = [] { return AnsiString("stanowisko-a"); };
+    const size_t k = StartPoZabiciu(TPunktPrzebiegu::Zapis, n);
+    EXPECT_EQ(SprawdzZgodnosc(false, wzorzec), k);
+  }
+}
+
+TEST_F(PunktyBraskaNaSerwerze, ARunWhoseRecordIsDeletedOrChangedStopsBeforeSettlingMoreAndSaysSo) {
+  ZapisZmienionyWTrakcie();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/Potomek.h"
 
 #include <csignal>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -24,6 +25,7 @@ class ZabityPelt : public Baza {
 protected:
   void TearDown() override {
     PunktPrzebiegu = nullptr;
+    ZrodloNazwyStanowiska = nullptr;
     Baza::TearDown();
   }
 
@@ -130,7 +132,139 @@ protected:
     }
   }
 
+  // The recovery trusts no record but its own workstation's and no file but
+  // its run's, in every edition: a run killed on workstation A after its
+  // first settlement is only told on B and stays; A keeps it once (No), a
+  // later run writes the file's name, and then Yes finishes the killed run's
+  // file with the later file kept beside it; records naming other files are
+  // refused with those files untouched.
+  void StanowiskaIObcePliki(const std::string& dziecko) {
+    // The uninterrupted run's file.
+    Nowy();
+    Uruchom(false);
+    ASSERT_EQ(this->Teksty(), std::vector<std::string>{"Eksport zobowiązań zakończono"});
+    const std::string calosc = ReadFile(Plik());
+
+    Nowy();
+    delete this->okno;
+    this->okno = nullptr;
+    const std::string dziennik = (this->tmp.Path() / "dziecko.txt").string();
+    const int stan = UruchomDziecko(
+        dziecko, {TPunktPrzebiegu::Zapis, 2, false, this->dbPath, this->wymiana, "", "stanowisko-a"}, dziennik);
+    ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+    const std::string program = this->Wartosc("select Program from EksportPrzebieg");
+    EXPECT_EQ(this->Wartosc("select Stanowisko || '|' || Uzytkownik from EksportPrzebieg"),
+              "stanowisko-a|" + std::string(UzytkownikSystemu()));
+    const auto pliki = Zawartosc(this->wymiana);
+
+    // Workstation B: told whose run it is; nothing asked, moved or removed.
+    Start("stanowisko-b", {IDOK});
+    ASSERT_EQ(this->script.boxes.size(), 1u);
+    const std::string obcy = this->script.boxes[0].Text;
+    EXPECT_NE(obcy.find(" na stanowisku stanowisko-a (użytkownik: " + std::string(UzytkownikSystemu()) + ", proces "),
+              std::string::npos) << obcy;
+    EXPECT_NE(obcy.find(") nie został zakończony.\r\nPlik: " + Plik() +
+                        "\r\nPrzelewy rozliczonych dokumentów: 1, rozliczone dokumenty: 1.\r\n"
+                        "Zapis tego eksportu pozostaje, dopóki nie dokończy go program na stanowisku stanowisko-a;"),
+              std::string::npos) << obcy;
+    EXPECT_EQ(obcy.find("ręcznie"), std::string::npos) << obcy;
+    EXPECT_EQ(Zawartosc(this->wymiana), pliki) << "A's files stay as they are";
+    EXPECT_EQ(this->Wartosc("select count(*) from EksportPrzebieg"), "1");
+
+    // A keeps it (No); a later run writes the file's name and settles the rest.
+    Start("stanowisko-a", {IDNO});
+    auto* f = static_cast<Okno*>(this->okno);
+    f->EdKatalogWymiany->SetText(this->wymiana);
+    f->CBLaczZobowDostawcy->SetChecked(false);
+    f->CBRozliczWyslane->SetChecked(true);
+    this->script.Clear();
+    this->script.AnswerBox(IDNO);
+    this->WybierzDostawce(-1);
+    this->Oznacz({11, 13}, {11, 13});
+    this->script.AnswerBox(IDOK);
+    this->Eksport(f, Plik());
+    ASSERT_EQ(this->Teksty().back(), "Eksport zobowiązań zakończono");
+    const std::string pozniejszy = ReadFile(Plik());
+
+    // Yes: the killed run's file takes the name, the later one is kept.
+    Start("stanowisko-a", {IDYES, IDOK});
+    ASSERT_EQ(this->script.boxes.size(), 2u);
+    EXPECT_EQ(ReadFile(Plik()), Przytnij(calosc, 1));
+    std::string odsuniety;
+    for (const auto& [nazwa, tresc] : Zawartosc(this->wymiana))
+      if (nazwa.rfind(NazwaPliku() + ".2", 0) == 0) odsuniety = this->wymiana + "/" + nazwa;
+    ASSERT_FALSE(odsuniety.empty()) << "the later file is kept under a dated name";
+    EXPECT_EQ(ReadFile(odsuniety), pozniejszy);
+    EXPECT_NE(this->script.boxes[1].Text.find("są w pliku " + Plik() + ".\r\nPlik, który był pod nazwą " + Plik() +
+                                              ", nie pochodzi z tego eksportu; przeniesiono go do " + odsuniety + "."),
+              std::string::npos)
+        << this->script.boxes[1].Text;
+    for (int id : {10, 11, 13})
+      EXPECT_EQ(this->Wartosc("select count(*) from Rozlicza R, Dok D where D.DokId = R.DokId"
+                              " and D.TypDok = 51 and R.RozliczanyDokId = " + std::to_string(id)),
+                "1")
+          << id << " settled once, its transfer in one of the two files";
+    EXPECT_EQ(this->Wartosc("select count(*) from EksportPrzebieg"), "0");
+
+    // Records naming files outside their runs.
+    const std::string umowa = this->wymiana + "/umowa.odt", notatki = this->wymiana + "/notatki.txt";
+    WriteFile(umowa, "umowa\r\n");
+    WriteFile(notatki, "notatki\r\n");
+    const std::string wlasna = Plik() + ".abcdefghij12.tmp";
+    WriteFile(wlasna, "110\r\n");
+    this->Przygotuj([&](TTRVBazaDanych& b) {
+      auto zapis = [&](const std::string& plik, const std::string& tymczasowa, const std::string& archiwum,
+                       const std::string& archiwumTymczasowe, int dokumenty) {
+        b.ExecSQL("insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, Przelewy, Dokumenty,"
+                  " PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces) values ('" + program +
+                  "', '" + plik + "', '" + archiwum + "', 45371.5, " + std::to_string(dokumenty) + ", " +
+                  std::to_string(dokumenty) + ", '" + tymczasowa + "', '" + archiwumTymczasowe +
+                  "', 'stanowisko-a', 'ktos', 1)");
+      };
+      zapis(Plik(), umowa, notatki, "", 0);
+      zapis(notatki, umowa, "", "", 2);
+      zapis(Plik(), wlasna, this->wymiana + "/archiwum.txt", umowa, 0);
+      // The run's own temporary file beside an archive in place that is not its.
+      zapis(Plik(), wlasna, notatki, "", 0);
+    });
+    const std::string koniec = ReadFile(Plik());
+    Start("stanowisko-a", {IDOK, IDOK, IDOK});
+    ASSERT_EQ(this->script.boxes.size(), 3u);
+    for (const auto& b : this->script.boxes)
+      EXPECT_NE(b.Text.find(" wskazuje plik " + umowa + ", który nie jest plikiem tymczasowym "), std::string::npos)
+          << b.Text;
+    EXPECT_NE(this->script.boxes[0].Text.find(
+                  "który nie jest plikiem tymczasowym pliku " + Plik() +
+                  ".\r\nNie usunięto, nie skrócono ani nie przemianowano żadnego pliku; zapis eksportu pozostaje."),
+              std::string::npos)
+        << this->script.boxes[0].Text;
+    EXPECT_EQ(ReadFile(umowa), "umowa\r\n");
+    EXPECT_EQ(ReadFile(notatki), "notatki\r\n");
+    EXPECT_EQ(ReadFile(Plik()), koniec);
+    EXPECT_FALSE(std::filesystem::exists(wlasna)) << "the run's own temporary file, nothing settled, goes";
+    EXPECT_EQ(this->Wartosc("select count(*) from EksportPrzebieg"), "3") << "refused records stay";
+  }
+
 private:
+  // The program started again as workstation stanowisko, the start's
+  // questions answered in order.
+  void Start(const std::string& stanowisko, std::initializer_list<int> odpowiedzi) {
+    delete this->okno;
+    this->okno = nullptr;
+    ZrodloNazwyStanowiska = [stanowisko] { return AnsiString(stanowisko); };
+    this->script.Clear();
+    for (int o : odpowiedzi) this->script.AnswerBox(o);
+    this->template Otworz<Okno>();
+    this->script.VerifyAllUsed();
+  }
+  // The files of a folder with their contents.
+  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) {
+    std::map<std::string, std::string> z;
+    for (const auto& e : std::filesystem::directory_iterator(katalog))
+      z[e.path().filename().string()] = ReadFile(e.path().string());
+    return z;
+  }
+
   int numer_ = 0;
 };
 

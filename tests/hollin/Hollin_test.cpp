@@ -522,4 +522,8 @@ TEST_F(HollinZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
   ZabijWKazdymPunkcie("HollinZabity.RunInAChildProcess");
 }
 
+TEST_F(HollinZabity, AnotherWorkstationsRunStaysForeignFilesStayAndALaterRunsFileIsKept) {
+  StanowiskaIObcePliki("HollinZabity.RunInAChildProcess");
+}
+
 }  // namespace

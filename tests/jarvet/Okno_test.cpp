@@ -488,4 +488,8 @@ TEST_F(JarvetZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
   ZabijWKazdymPunkcie("JarvetZabity.RunInAChildProcess");
 }
 
+TEST_F(JarvetZabity, AnotherWorkstationsRunStaysForeignFilesStayAndALaterRunsFileIsKept) {
+  StanowiskaIObcePliki("JarvetZabity.RunInAChildProcess");
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "editions/lutmar/Fmain.h"
 
 #include "tests/export/PeltTestSupport.h"
+#include "tests/export/ObceZapisyTestSupport.h"
+#include "tests/export/ZabityTestSupport.h"
 #include "tools/Trvdemo.h"
 
 #include <QImage>
@@ -195,6 +197,38 @@ TEST_F(Lutmar, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
   auto* f = Start();
   // HomeCash writes grosze.
   SprawdzPolGrosza(f, plik(), 77, [](const TPolGrosza& p) { return std::string(",") + p.grosze + ","; });
+}
+
+// The start trusts no other workstation's record and no file a record
+// names outside its run.
+TEST_F(Lutmar, TheStartTellsAnotherWorkstationsRunAndRefusesARecordNamingOtherFiles) {
+  ObceZapisyNaStarcie(
+      script, [this](const std::string& sql) { Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQL(sql); }); },
+      [this](const std::string& sql) { return Wartosc(sql); }, [this] { Start(); }, "LUTMAR", plik());
+}
+
+// ---------------------------------------------------------------- a run killed in its own process
+
+// Three documents of two suppliers: one by one three transfers.
+class LutmarZabity : public ZabityPelt<Lutmar, lutmar::TFrmMain> {
+protected:
+  void DaneZabicia(TTRVBazaDanych& b) override {
+    UstawieniaFirmy(b, {{"Nazwa1", "Hurt-Pol Sp. z o.o."}, {"Konto", "61 1090 1014 0000 0712 1981 2874"}});
+    TrzejDostawcy(b);
+    Dokument(b, 10, 77, "FV/1", 31, -100, 14);
+    Dokument(b, 11, 77, "FV/2", 31, -50, 14);
+    Dokument(b, 13, 79, "FB/1", 31, -20, 14);
+  }
+  std::string NazwaPliku() const override { return "HomeCash.pli"; }
+  // The first k lines.
+  std::string Przytnij(const std::string& calosc, size_t k) const override { return PierwszeLinie(calosc, 0, k); }
+};
+
+// The child's side of the test below; skipped when run on its own.
+TEST_F(LutmarZabity, RunInAChildProcess) { Dziecko(); }
+
+TEST_F(LutmarZabity, AnotherWorkstationsRunStaysForeignFilesStayAndALaterRunsFileIsKept) {
+  StanowiskaIObcePliki("LutmarZabity.RunInAChildProcess");
 }
 
 }  // namespace

@@ -303,4 +303,8 @@ TEST_F(NeskoZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart)
   ZabijWKazdymPunkcie("NeskoZabity.RunInAChildProcess");
 }
 
+TEST_F(NeskoZabity, AnotherWorkstationsRunStaysForeignFilesStayAndALaterRunsFileIsKept) {
+  StanowiskaIObcePliki("NeskoZabity.RunInAChildProcess");
+}
+
 }  // namespace

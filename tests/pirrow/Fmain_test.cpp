@@ -331,4 +331,8 @@ TEST_F(PirrowZabity, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
   ZabijWKazdymPunkcie("PirrowZabity.RunInAChildProcess");
 }
 
+TEST_F(PirrowZabity, AnotherWorkstationsRunStaysForeignFilesStayAndALaterRunsFileIsKept) {
+  StanowiskaIObcePliki("PirrowZabity.RunInAChildProcess");
+}
+
 }  // namespace

@@ -286,13 +286,48 @@ TEST_F(TMTempFileTest, AFileLeftByAKilledRunIsTakenOverOnlyWhenPlainAndFree) {
   przejety.Commit();
   EXPECT_EQ(ReadFile(cel), "110");
   // A link or a folder at the recorded name is refused.
-  const std::string link = tmp.File("przelewy.pli.abc.tmp");
+  const std::string link = tmp.File("przelewy.pli.abcdefghijkl.tmp");
   fs::create_symlink(cudzy, link);
   EXPECT_THROW(TMTempFile(link, cel), EMFileError);
-  fs::create_directory(tmp.File("katalog.tmp"));
-  EXPECT_THROW(TMTempFile(tmp.File("katalog.tmp"), cel), EMFileError);
+  fs::create_directory(tmp.File("przelewy.pli.katalog00000.tmp"));
+  EXPECT_THROW(TMTempFile(tmp.File("przelewy.pli.katalog00000.tmp"), cel), EMFileError);
   EXPECT_EQ(ReadFile(cudzy), "nie ruszać");
   EXPECT_EQ(ReadFile(cel), "110");
+}
+
+TEST_F(TMTempFileTest, OnlyTheTargetsOwnTemporaryNameIsTakenOverAndNothingElseIsTouched) {
+  const std::string cel = tmp.File("przelewy.pli");
+  fs::create_directory(tmp.File("inny"));
+  const struct {
+    std::string sciezka;
+    bool wlasna;
+  } przypadki[] = {
+      {cel + ".abcdefghij12.tmp", true},
+      {tmp.File("umowa.odt"), false},
+      {cel + ".tmp", false},
+      {cel + ".abcdefghij1.tmp", false},
+      {cel + ".abcdefghij123.tmp", false},
+      {cel + ".ABCDEFGHIJ12.tmp", false},
+      {cel + ".abcdefghij/2.tmp", false},
+      {cel + ".abcdefghij12.txt", false},
+      {tmp.File("inny/przelewy.pli.abcdefghij12.tmp"), false},
+      {tmp.File("inny/../przelewy.pli.abcdefghij12.tmp"), false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.sciezka);
+    EXPECT_EQ(TMTempFile::IsTempNameOf(p.sciezka, cel), p.wlasna);
+    if (p.wlasna || p.sciezka.find("abcdefghij/") != std::string::npos) continue;
+    WriteFile(p.sciezka, "cudze");
+    try {
+      TMTempFile t(p.sciezka, cel);
+      ADD_FAILURE() << "taken over";
+    } catch (const EMFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(p.sciezka), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFile(p.sciezka), "cudze");
+  }
+  EXPECT_FALSE(TMTempFile::IsTempNameOf(cel + ".abcdefghij12.tmp", ""));
+  EXPECT_FALSE(fs::exists(cel));
 }
 
 }  // namespace
