@@ -22,6 +22,7 @@
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
+#include "trvdb/Trvpolacz.h"
 
 #include <algorithm>
 #include <csignal>
@@ -827,6 +828,38 @@ TEST_F(PrzebiegWToku, ARunStillWritingInAnotherProgramIsLeftAloneAndOneThatSettl
   EXPECT_FALSE(fs::exists(druga));
   EXPECT_EQ(ReadFile(plik), "110\r\n") << "the finished file stays";
   EXPECT_TRUE(PrzerwanePrzebiegi(baza.get(), "BRASK").empty());
+}
+
+// The record takes a path as long as the file system takes, on both engines;
+// a server database made while its columns had a width gets them widened
+// when it is opened.
+TEST_F(PrzebiegWToku, TheRecordTakesAPathAsLongAsTheFileSystemTakes) {
+  fs::path folder = tmp.Path();
+  for (int i = 0; i < 5; ++i) folder /= "Przelewy dostawców " + std::string(200, static_cast<char>('a' + i));
+  fs::create_directories(folder);
+  const std::string plik = (folder / "przelewy.pli").string();
+  ASSERT_GT(plik.size(), 1000u);
+  auto zapisany = [&](TTRVBazaDanych* b) {
+    TPrzebiegEksportu przebieg;
+    przebieg.Rozpocznij(b, "BRASK", plik, "");
+    const auto rekordy = PrzerwanePrzebiegi(b, "BRASK");
+    return rekordy.size() == 1 ? rekordy[0].Plik + "|" + rekordy[0].PlikTymczasowy : std::string("(brak)");
+  };
+  EXPECT_EQ(zapisany(baza.get()), plik + "|" + NazwaTymczasowa(plik));
+
+  TRV_WYMAGA_POSTGRESQL();
+  const std::string adres = PgKlaster::Wspolny().NowaBazaZeSchematem("trv_dluga_sciezka");
+  {
+    TTRVBazaDanych dawna(4, "test");
+    dawna.Polacz(adres, 3, "", "", false);
+    auto* c = dynamic_cast<TTRVPolaczenie*>(dawna.GetPolaczenie());
+    c->ExecuteNative("alter table eksportprzebieg alter column program type varchar(40)");
+    for (const char* kolumna : {"plik", "archiwum", "pliktymczasowy", "archiwumtymczasowe"})
+      c->ExecuteNative(std::string("alter table eksportprzebieg alter column ") + kolumna + " type varchar(1000)");
+  }
+  TTRVBazaDanych serwer(4, "test");
+  serwer.Polacz(adres, 3, "", "", false);
+  EXPECT_EQ(zapisany(&serwer), plik + "|" + NazwaTymczasowa(plik));
 }
 
 class PlikiEksportuOkno : public UiTest {};
