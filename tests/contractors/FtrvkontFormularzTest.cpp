@@ -713,6 +713,34 @@ TEST_F(FormularzKontrahenta, AnFtpTextThatWouldNotFitIsRefusedNamingTheField) {
   EXPECT_TRUE(TakeExceptions().empty());
   EXPECT_EQ(CzytajDaneFtp(k->GetOpis(1)).uzytkownik, "sklep7");
   EXPECT_EQ(CzytajDaneFtp(k->GetOpis(1)).haslo, "Tajne#Haslo");
+  CheckWindow(f.get(), "FormularzKontrahentaDaneFtp");
+  UstawKluczHaslaFtp("");
+}
+
+// The same for a password whose cipher would not fit beside the other values.
+TEST_F(FormularzKontrahenta, AnFtpPasswordThatWouldNotFitIsRefused) {
+  UstawKluczHaslaFtp("klucz-instalacji-7");
+  const std::string haslo = "Łódź-2026-hasło!";
+  std::string serwer = "ftp.sklep.pl";
+  while (vcl::utf8::Length(ZakodujDaneFTP(serwer, 2121, true, "sklep7", haslo)) <= 255) serwer = "a " + serwer;
+  const std::string stary = ZakodujDaneFTP(serwer, 2121, true, "sklep7", "");
+  ASSERT_LE(vcl::utf8::Length(stary), 255u);
+  baza->ExecSQL("update KontrOpis set Tekst = '" + stary + "' where KontrId = 30 and Znaczenie = 1");
+  Otworz(30);
+  NaNastepnymOknie<TFmTRVPWD>(script, [&](auto* okno) {
+    okno->EdHaslo1->SetText(haslo);
+    okno->EdHaslo2->SetText(haslo);
+    okno->OdswiezKontrolki();
+    PressKey(okno, VK_F2);
+  });
+  Click(f->BbPWD);
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message,
+            "Za długi tekst w polu \"Hasło FTP\": dane połączenia FTP (serwer, port, użytkownik i zaszyfrowane "
+            "hasło) razem mogą mieć najwyżej 255 znaków.");
+  EXPECT_EQ(bledy[0].message.find(haslo), std::string::npos);
+  EXPECT_EQ(k->GetOpis(1), stary);
   UstawKluczHaslaFtp("");
 }
 
