@@ -1,7 +1,7 @@
 // A length limit of the text controls on a real window: a longer text put in
-// by the program is shown and kept whole, moving between cells of other
-// limits and leaving untouched change nothing, and only typing and pasting
-// stop at the limit. One table over every kind of text control.
+// by the program (at once or while the user is in the control) is shown and
+// kept whole, moving between cells of other limits and leaving untouched
+// change nothing, and only typing and pasting stop at the limit. One table over every kind of text control.
 #include "controls/Cfgparam.h"
 #include "controls/Umheader.h"
 #include "controls/Uminedit.h"
@@ -39,6 +39,8 @@ struct Kontrolka {
   // Down to the second text and back; empty for a control of one text.
   std::function<void()> doDrugiego;
   std::function<void()> doPierwszego;
+  // The program puts a new text in while the user is in the control.
+  std::function<void(const std::string&)> odswiez;
 };
 
 class LimitDlugosciTest : public FormularzTest {
@@ -88,13 +90,15 @@ public:
     auto* e = Dodaj<TEdit>(10, 10, 200, 21);
     e->SetMaxLength(5);
     e->SetText(kDlugi);
-    return {Fokus(e), [e] { return Tekst(e->Widget()); }, [e] { return e->GetText(); }, {}, {}};
+    return {Fokus(e), [e] { return Tekst(e->Widget()); }, [e] { return e->GetText(); }, {}, {},
+            [e](const std::string& t) { e->SetText(t); }};
   }
   Kontrolka MaskEdit() {
     auto* e = Dodaj<TCustomMaskEdit>(10, 10, 200, 21);
     e->SetText(kDlugi);
     e->SetMaxLength(5);
-    return {Fokus(e), [e] { return Tekst(e->Widget()); }, [e] { return e->GetText(); }, {}, {}};
+    return {Fokus(e), [e] { return Tekst(e->Widget()); }, [e] { return e->GetText(); }, {}, {},
+            [e](const std::string& t) { e->SetText(t); }};
   }
   Kontrolka Combo() {
     auto* c = Dodaj<TComboBox>(10, 10, 200, 21);
@@ -102,7 +106,7 @@ public:
     c->SetText(kDlugi);
     c->SetMaxLength(5);
     return {Fokus(c), [c] { return Tekst(static_cast<QComboBox*>(c->Widget())->lineEdit()); },
-            [c] { return c->GetText(); }, {}, {}};
+            [c] { return c->GetText(); }, {}, {}, [c](const std::string& t) { c->SetText(t); }};
   }
   Kontrolka SiatkaTekstu() {
     auto* g = DodajSiatke<TMTextGrid>(0, 0, 300, 200, 1, 2, 200);
@@ -115,7 +119,11 @@ public:
     };
     g->OnGetEditLimit = [](TMCustomGrid*, int, int r, int& l) { l = r == 0 ? 5 : 3; };
     g->OnAcceptText = [this](TMCustomGrid*, int, int r, const AnsiString v, int) { komorki[r] = v; };
-    return {Fokus(g), TekstEdytora(g), [this] { return komorki[0]; }, Klawisz(g, VK_DOWN), Klawisz(g, VK_UP)};
+    return {Fokus(g), TekstEdytora(g), [this] { return komorki[0]; }, Klawisz(g, VK_DOWN), Klawisz(g, VK_UP),
+            [this, g](const std::string& t) {
+              komorki[0] = t;
+              g->UpdateEditorContents();
+            }};
   }
   Kontrolka SiatkaDanych() {
     ds = std::make_unique<TMDataSet>();
@@ -142,13 +150,17 @@ public:
       };
     };
     return {Fokus(g), TekstEdytora(g), [d] { return d->FieldByName("Adres")->GetAsString(); },
-            obok(VK_END, VK_RIGHT), obok(VK_HOME, VK_LEFT)};
+            obok(VK_END, VK_RIGHT), obok(VK_HOME, VK_LEFT), [d, g](const std::string& t) {
+              d->FieldByName("Adres")->SetAsString(t);
+              g->UpdateEditorContents();
+            }};
   }
   Kontrolka EdytorPola() {
     auto* e = Dodaj<TMEditor>(10, 10, 200, 23);
     e->SetEditLimit(5);
     e->SetText(kDlugi);
-    return {Fokus(e), TekstEdytora(e), [e] { return e->GetText(); }, {}, {}};
+    return {Fokus(e), TekstEdytora(e), [e] { return e->GetText(); }, {}, {},
+            [e](const std::string& t) { e->SetText(t); }};
   }
   Kontrolka SiatkaKonfiguracji() {
     cfg = std::make_unique<TMConfig>(nullptr);
@@ -165,7 +177,10 @@ public:
     g->SetConfig(cfg.get());
     TMConfig* c = cfg.get();
     return {Fokus(g), TekstEdytora(g), [c] { return c->ParamByName("Adres")->GetValue(); },
-            Klawisz(g, VK_DOWN), Klawisz(g, VK_UP)};
+            Klawisz(g, VK_DOWN), Klawisz(g, VK_UP), [c, g](const std::string& t) {
+              c->ParamByName("Adres")->SetValue(t);
+              g->UpdateEditorContents();
+            }};
   }
 
 protected:
@@ -232,6 +247,13 @@ TEST_F(LimitDlugosciTest, ALimitStopsOnlyTypingAndPastingAndNeverCutsThePrograms
     EXPECT_EQ(k.widac(), "ąęłńó");
     wyjdz();
     EXPECT_EQ(k.zapisane(), "ąęłńó");
+
+    // A text the program puts in while the user is there is shown whole too.
+    k.wejdz();
+    k.odswiez(kDrugi);
+    EXPECT_EQ(k.widac(), kDrugi);
+    wyjdz();
+    EXPECT_EQ(k.zapisane(), kDrugi);
   }
 }
 
