@@ -1,7 +1,8 @@
 // A length limit of the text controls on a real window: a longer text put in
 // by the program (at once or while the user is in the control) is shown and
 // kept whole, moving between cells of other limits and leaving untouched
-// change nothing, and only typing and pasting stop at the limit. One table over every kind of text control.
+// change nothing, and only typing and pasting stop at the limit. One table
+// over every kind of text control.
 #include "controls/Cfgparam.h"
 #include "controls/Umheader.h"
 #include "controls/Uminedit.h"
