@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,6 +94,21 @@ TEST_F(StdCtrlsTest, AnEditsLimitHoldsBackOnlyWhatTheUserPutsIn) {
   PressKey(form.get(), 'V', {ssCtrl});
   EXPECT_EQ(e->GetText(), "ab😀ż");
   EXPECT_EQ(le->text().toStdString(), "ab😀ż");
+}
+
+// What the program puts in while the user types (a handler of the change
+// completing the text) is kept whole too.
+TEST_F(StdCtrlsTest, AComboKeepsWhatItsChangeHandlerPutsInWhole) {
+  auto* c = Make<TComboBox>();
+  c->SetMaxLength(3);
+  c->OnChange = [c](TObject*) {
+    if (c->GetText() == "gd") c->SetText("Gdańsk Główny");
+  };
+  form->Show();
+  c->SetFocus();
+  TypeText(form.get(), "gd");
+  EXPECT_EQ(c->GetText(), "Gdańsk Główny");
+  EXPECT_EQ(static_cast<QComboBox*>(c->Widget())->lineEdit()->text().toStdString(), "Gdańsk Główny");
 }
 
 TEST_F(StdCtrlsTest, ANulPutIntoATextIsRefused) {

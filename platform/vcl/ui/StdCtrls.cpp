@@ -72,6 +72,8 @@ public:
   }
   // 0: no limit.
   void SetTypingLimit(int v) { limit_->limit = std::max(0, v); }
+  // Set while the program changes the text, also inside the user's event.
+  bool& ProgramFlag() { return limit_->program; }
 
 protected:
   bool event(QEvent* e) override {
@@ -96,7 +98,7 @@ private:
     explicit Limit(QObject* parent) : QValidator(parent) {}
     State validate(QString& input, int& pos) const override {
       const qsizetype n = Characters(input);
-      if (limit <= 0 || !typing || n <= limit || n <= Characters(last)) {
+      if (limit <= 0 || !typing || program || n <= limit || n <= Characters(last)) {
         last = input;
         return Acceptable;
       }
@@ -122,6 +124,7 @@ private:
     }
     int limit = 0;
     bool typing = false;
+    bool program = false;
     mutable QString last;
     mutable bool refused = false;
   };
@@ -145,6 +148,15 @@ private:
 
   Limit* limit_;
 };
+
+// Runs f, the program's change of the edit's text: no limit holds it back.
+template <class F>
+void AsProgram(QLineEdit* le, F f) {
+  auto* limited = dynamic_cast<LimitedLineEdit*>(le);
+  if (!limited) return f();
+  Pushing program(limited->ProgramFlag());
+  f();
+}
 
 // A check box or radio button that reacts to a click anywhere on it, as the
 // window system's buttons do.
@@ -297,7 +309,8 @@ void TCustomEdit::SetText(const std::string& v) { TWinControl::SetText(Cased(v))
 void TCustomEdit::TextChanged() {
   if (widget_ && !pushing_) {
     Pushing p(pushing_);
-    As<QLineEdit>(widget_)->setText(Q(TWinControl::GetText()));
+    auto* le = As<QLineEdit>(widget_);
+    AsProgram(le, [&] { le->setText(Q(TWinControl::GetText())); });
   }
   Change();
 }
@@ -344,7 +357,7 @@ void TCustomEdit::SyncWidget() {
   TWinControl::SyncWidget();
   auto* le = As<QLineEdit>(widget_);
   Pushing p(pushing_);
-  le->setText(Q(TWinControl::GetText()));
+  AsProgram(le, [&] { le->setText(Q(TWinControl::GetText())); });
   if (auto* limited = dynamic_cast<LimitedLineEdit*>(le)) limited->SetTypingLimit(maxLength_);
   le->setReadOnly(readOnly_);
   le->setEchoMode(passwordChar_ ? QLineEdit::Password : QLineEdit::Normal);
@@ -417,7 +430,8 @@ std::string TCustomEdit::GetSelText() const {
 
 void TCustomEdit::SetSelText(const std::string& v) {
   if (widget_) {
-    As<QLineEdit>(widget_)->insert(Q(v));
+    auto* le = As<QLineEdit>(widget_);
+    AsProgram(le, [&] { le->insert(Q(v)); });
     return;
   }
   QString t = Q(GetText());
@@ -868,7 +882,7 @@ void TCustomComboBox::PushItems() {
   c->clear();
   for (int i = 0; i < items_->GetCount(); ++i) c->addItem(Q(items_->Get(i)));
   c->setCurrentIndex(itemIndex_);
-  if (c->isEditable()) c->setEditText(Q(text_));
+  if (c->isEditable()) AsProgram(c->lineEdit(), [&] { c->setEditText(Q(text_)); });
 }
 
 void TCustomComboBox::SetItemIndex(int v) {
@@ -879,7 +893,7 @@ void TCustomComboBox::SetItemIndex(int v) {
     Pushing p(pushing_);
     auto* c = As<QComboBox>(widget_);
     c->setCurrentIndex(v);
-    if (c->isEditable()) c->setEditText(Q(text_));
+    if (c->isEditable()) AsProgram(c->lineEdit(), [&] { c->setEditText(Q(text_)); });
   }
 }
 
@@ -902,7 +916,7 @@ void TCustomComboBox::SetText(const std::string& v) {
     Pushing p(pushing_);
     auto* c = As<QComboBox>(widget_);
     c->setCurrentIndex(i);
-    c->setEditText(Q(v));
+    AsProgram(c->lineEdit(), [&] { c->setEditText(Q(v)); });
   }
 }
 
