@@ -219,6 +219,9 @@ AnsiString ZakodujDaneFTP(const AnsiString& serwer, int port, bool pasywny, cons
 // it (an unreadable one stays as stored).
 AnsiString ZmienDaneFTP(const AnsiString& tekst, const AnsiString& serwer, int port, bool pasywny,
                         const AnsiString& uzytkownik);
+// Raises Exception naming the field pole (when given) when the FTP connection
+// text does not fit a description (255 characters): refused, never cut.
+void SprawdzDlugoscDanychFTP(const AnsiString& tekst, const AnsiString& pole);
 // The installation's key text of the FTP passwords (machine setting
 // SOFTWARE\QUILLON\TRVWin\Instalacja, string KluczHaslaFtp); "" when not set.
 AnsiString KluczHaslaFtp();

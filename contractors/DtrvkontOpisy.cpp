@@ -20,6 +20,7 @@ namespace {
 
 constexpr int MaxTekstu = 255;
 constexpr int MaxZnaczenia = 9999;
+constexpr int ZnaczenieFTP = 1;
 constexpr int ZnaczenieKCStatus = 10;
 constexpr int ZnaczenieDatyPierwszej = 12;
 constexpr int PierwszyNrRej = 31;
@@ -218,6 +219,13 @@ AnsiString ZakodujDaneFTP(const AnsiString& serwer, int port, bool pasywny, cons
          ZakodujZnakiSpecjalne(Trim(uzytkownik)) + ";" + pole5;
 }
 
+void SprawdzDlugoscDanychFTP(const AnsiString& tekst, const AnsiString& pole) {
+  if (Dlugosc(Trim(tekst)) <= MaxTekstu) return;
+  throw Exception((pole.empty() ? AnsiString("Za długie dane połączenia FTP") : "Za długi tekst w polu \"" + pole + "\"") +
+                  ": dane połączenia FTP (serwer, port, użytkownik i zaszyfrowane hasło) razem mogą mieć najwyżej " +
+                  IntToStr(MaxTekstu) + " znaków.");
+}
+
 AnsiString ZmienDaneFTP(const AnsiString& tekst, const AnsiString& serwer, int port, bool pasywny,
                         const AnsiString& uzytkownik) {
   AnsiString s, u, haslo;
@@ -264,6 +272,8 @@ AnsiString TDmTRVKontrahent::GetOpis(int znaczenie) {
 
 void TDmTRVKontrahent::UstawOpis(int znaczenie, const AnsiString& tekst) {
   if (znaczenie == ZnaczenieKCStatus) return;
+  // A cut connection text would lose the end of the password's cipher.
+  if (znaczenie == ZnaczenieFTP) SprawdzDlugoscDanychFTP(tekst, "");
   const AnsiString t = TekstOpisu(tekst);
   WczytajOpisy();
   TMField* z = QOpisy->FieldByName("Znaczenie");

@@ -481,8 +481,10 @@ void TFmTRVFormularzKontrahenta::BbPWDClick(TObject*) {
   OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, k->GetOpis(1));
   haslo.clear();
   if (!PodajHasloFtp(haslo)) return;
-  k->UstawOpis(1, ZakodujDaneFTP(serwer, port, pasywny, uzytkownik, haslo));
+  const AnsiString nowy = ZakodujDaneFTP(serwer, port, pasywny, uzytkownik, haslo);
   haslo.clear();
+  SprawdzDlugoscDanychFTP(nowy, "Hasło FTP");
+  k->UstawOpis(1, nowy);
   BbPWD->SetTag(1);
   if (WTrakcieZatwierdzania) return;
   for (TControl* c : std::initializer_list<TControl*>{EdSerwerFTP, EdPort, CbTrybPasywny, EdUserID}) DaneDoKontrolki(c);
@@ -784,7 +786,12 @@ void TFmTRVFormularzKontrahenta::ZapiszPoleFTP(TWinControl* kontrolka) {
   if (kontrolka == EdUserID) uzytkownik = Trim(EdUserID->GetText());
   if (kontrolka == EdPort) port = Trim(EdPort->GetText()).empty() ? -1 : Liczba(EdPort->GetText(), port);
   if (kontrolka == CbTrybPasywny) pasywny = CbTrybPasywny->GetChecked();
-  k->UstawOpis(1, ZmienDaneFTP(stary, serwer, port, pasywny, uzytkownik));
+  const AnsiString nowy = ZmienDaneFTP(stary, serwer, port, pasywny, uzytkownik);
+  SprawdzDlugoscDanychFTP(nowy, kontrolka == EdUserID ? "Użytkownik FTP"
+                                : kontrolka == EdPort  ? "Port"
+                                : kontrolka == CbTrybPasywny ? "Tryb pasywny"
+                                                             : "Serwer FTP");
+  k->UstawOpis(1, nowy);
   if (WTrakcieZatwierdzania) return;
   for (TControl* c : std::initializer_list<TControl*>{EdSerwerFTP, EdPort, CbTrybPasywny, EdUserID})
     if (c != kontrolka) DaneDoKontrolki(c);

@@ -12,19 +12,19 @@
 -- and process of the run; only that workstation finishes it.
 CREATE TABLE EksportPrzebieg (
   PrzebiegId INTEGER PRIMARY KEY AUTOINCREMENT,
-  Program VARCHAR(40) NOT NULL,
-  Plik VARCHAR(1000) NOT NULL,
-  Archiwum VARCHAR(1000) NOT NULL DEFAULT '',
+  Program TEXT COLLATE PL NOT NULL,
+  Plik TEXT COLLATE PL NOT NULL,
+  Archiwum TEXT COLLATE PL NOT NULL DEFAULT '',
   Rozpoczety REAL NOT NULL,
   DlugoscEksportu INTEGER NOT NULL DEFAULT 0,
   DlugoscArchiwum INTEGER NOT NULL DEFAULT 0,
   Przelewy INTEGER NOT NULL DEFAULT 0,
   Dokumenty INTEGER NOT NULL DEFAULT 0,
-  Stanowisko VARCHAR(255) NOT NULL DEFAULT '',
-  Uzytkownik VARCHAR(255) NOT NULL DEFAULT '',
+  Stanowisko TEXT COLLATE PL NOT NULL DEFAULT '',
+  Uzytkownik TEXT COLLATE PL NOT NULL DEFAULT '',
   Proces INTEGER NOT NULL DEFAULT 0,
-  PlikTymczasowy VARCHAR(1000) NOT NULL DEFAULT '',
-  ArchiwumTymczasowe VARCHAR(1000) NOT NULL DEFAULT ''
+  PlikTymczasowy TEXT COLLATE PL NOT NULL DEFAULT '',
+  ArchiwumTymczasowe TEXT COLLATE PL NOT NULL DEFAULT ''
 );
 CREATE INDEX EksportPrzebiegProgram ON EksportPrzebieg (Program);
 

@@ -260,7 +260,26 @@ TTRVPolaczeniePostgreSQL::TTRVPolaczeniePostgreSQL(const std::string& adres, boo
   PQclear(r);
   if (nowa && ours) fail(ETRVBladBazy::PlikIstnieje, {});
   if (!nowa && !ours) fail(ETRVBladBazy::NieBazaProgramu, {});
-  if (!nowa) WczytajSlownik();
+  if (!nowa) {
+    PoszerzKolumnyTekstu();
+    WczytajSlownik();
+  }
+}
+
+void TTRVPolaczeniePostgreSQL::PoszerzKolumnyTekstu() {
+  // A database made when a few text columns still had a width: they become
+  // texts like every other (once; a server that refuses, or a lock held too
+  // long by another program, leaves them for the next start).
+  static const char* const poszerz =
+      "do $$ declare k record; begin"
+      " perform set_config('lock_timeout', '5s', true);"
+      " for k in select table_name, column_name from information_schema.columns"
+      "  where table_schema = current_schema() and data_type = 'character varying'"
+      "  and table_name in (select lower(nazwa) from trv_nazwy) loop"
+      "  execute format('alter table %I alter column %I type text collate pl', k.table_name, k.column_name);"
+      " end loop; end $$";
+  std::lock_guard<std::recursive_mutex> gate(gate_);
+  PQclear(PQexec(conn_, poszerz));
 }
 
 TTRVPolaczeniePostgreSQL::~TTRVPolaczeniePostgreSQL() { PQfinish(conn_); }

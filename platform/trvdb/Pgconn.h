@@ -47,6 +47,8 @@ public:
 
 private:
   friend class TTRVZapytaniePG;
+  // Text columns with a width (a database made before) become plain texts.
+  void PoszerzKolumnyTekstu();
   // Runs one translated statement; params are text values or null. Raises
   // on failure (after noting it). The result is the caller's.
   pg_result* Run(const std::string& sql, const std::string& native, const std::vector<const char*>& values,

@@ -82,9 +82,25 @@ std::string PolskiKomunikatSilnika(const std::string& silnik) {
       {"timeout expired", "serwer nie odpowiedział w wyznaczonym czasie"},
       {"too many connections", "serwer nie przyjmuje więcej połączeń"},
       {"read-only transaction", "baza danych serwera jest tylko do odczytu"},
+      // A write refused by what the schema allows.
+      {"value too long for type", "tekst jest dłuższy, niż mieści kolumna bazy danych"},
+      {"duplicate key value violates unique constraint", "taki sam wpis już jest w bazie danych"},
+      {"UNIQUE constraint failed", "taki sam wpis już jest w bazie danych"},
+      {"violates foreign key constraint", "wpis wskazuje dane, których nie ma w bazie danych, albo wskazują go inne dane"},
+      {"FOREIGN KEY constraint failed", "wpis wskazuje dane, których nie ma w bazie danych, albo wskazują go inne dane"},
+      {"violates not-null constraint", "brak wartości wymaganej przez bazę danych"},
+      {"NOT NULL constraint failed", "brak wartości wymaganej przez bazę danych"},
+      {"violates check constraint", "wartość niedozwolona w bazie danych"},
+      {"CHECK constraint failed", "wartość niedozwolona w bazie danych"},
+      {"out of range for type", "liczba spoza zakresu kolumny bazy danych"},
+      {"numeric field overflow", "liczba spoza zakresu kolumny bazy danych"},
+      {"permission denied", "brak uprawnień na serwerze bazy danych"},
+      {"could not extend file", "brak miejsca na dysku serwera"},
   };
   for (const auto& t : teksty)
     if (silnik.find(t.angielski) != std::string::npos) return t.polski;
+  // Any other refusal of the server (its messages start with their severity).
+  if (silnik.rfind("ERROR:", 0) == 0) return "serwer bazy danych odmówił wykonania polecenia";
   return {};
 }
 

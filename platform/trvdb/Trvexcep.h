@@ -75,5 +75,6 @@ private:
 // The database engines' and the system's English texts of the usual causes
 // in Polish ("file is not a database", "database disk image is malformed",
 // "No space left on device", "could not serialize access", "password
-// authentication failed", ...); empty for a text it does not know.
+// authentication failed", a write the schema refuses, ...); any other
+// refusal of the server as such; empty for a text it does not know.
 std::string PolskiKomunikatSilnika(const std::string& silnik);

@@ -18,9 +18,12 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
 
 #include <memory>
 #include <string>
@@ -762,6 +765,36 @@ TEST_F(Edytory, TheExtraPaymentFormNameKeepsLettersDigitsAndBlanks) {
   p->SetValue("Talon     Sodexo");
   EXPECT_EQ(p->GetAsString(), "Talon");
   EXPECT_EQ(p->GetValue(), "Talon     Sodexo");
+}
+
+TEST_F(Edytory, ATextSettingOpenedRightAfterALimitedOneIsShownAndEditedWhole) {
+  struct {
+    TMConfig* grupa;
+    int zLimitem;
+    int tekstowy;
+    const char* wartosc;
+  } const przypadki[] = {{wykazy->CfgUrzadzenia, 371, 372, "192.168.1.10:1433"},
+                         {wykazy->CfgDrukFisk, 185, 194, "Talon"}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.tekstowy);
+    TMCfgParam* tekstowy = P(c.tekstowy);
+    tekstowy->SetValue(c.wartosc);
+    Siatka(c.grupa);
+    Edytuj(P(c.zLimitem));
+    ASSERT_GT(Edytor()->GetMaxLength(), 0);
+    ASSERT_LT(Edytor()->GetMaxLength(), static_cast<int>(vcl::utf8::Length(c.wartosc)));
+    // Straight to the text setting with a click on its value.
+    const TRect r = grid->CellRect(1, tekstowy->GetVisibleIndex());
+    ClickAt(grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    Application->ProcessMessages();
+    ASSERT_EQ(grid->GetSelRow(), tekstowy->GetVisibleIndex());
+    ASSERT_TRUE(grid->GetEditorMode());
+    EXPECT_EQ(static_cast<QLineEdit*>(Edytor()->Widget())->text().toStdString(), c.wartosc);
+    PressKey(grid, VK_END);
+    TypeText(grid, "1");
+    PressKey(grid, VK_RETURN);
+    EXPECT_EQ(tekstowy->GetValue(), std::string(c.wartosc) + "1");
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "tests/support/NaNastepnymOknie.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
+#include "vcl/core/Utf8.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/Messages.h"
 #include "vcl/ui/StdCtrls.h"
@@ -681,6 +682,66 @@ TEST_F(FormularzKontrahenta, TheListWindowOpensTheForm) {
   });
   okno->ShowModal();
   EXPECT_EQ(script.modalForms.size(), 3u);
+}
+
+// A connection text that would not fit its 255 characters is refused where
+// its part is typed, naming the field; the stored text and its password stay.
+TEST_F(FormularzKontrahenta, AnFtpTextThatWouldNotFitIsRefusedNamingTheField) {
+  UstawKluczHaslaFtp("klucz-instalacji-7");
+  const std::string serwer = "ftp . sklep . centrum . handlowe . rynek . glowny . krakow .pl";
+  const std::string uzytkownik = "Café René Zoë Noël Chloé Inès Agnès Zoé Léa Hélène";
+  const std::string stary = ZakodujDaneFTP(serwer.substr(0, 60), 2121, true, "klos", "Tajne#Haslo");
+  baza->ExecSQL("update KontrOpis set Tekst = '" + stary + "' where KontrId = 30 and Znaczenie = 1");
+  ASSERT_GT(vcl::utf8::Length(ZmienDaneFTP(stary, serwer.substr(0, 60), 2121, true, uzytkownik)), 255u);
+  Otworz(30);
+  f->AktywujKontrolke(f->EdUserID);
+  Application->ProcessMessages();
+  TypeText(f.get(), uzytkownik);
+  PressKey(f.get(), VK_TAB);
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message,
+            "Za długi tekst w polu \"Użytkownik FTP\": dane połączenia FTP (serwer, port, użytkownik i zaszyfrowane "
+            "hasło) razem mogą mieć najwyżej 255 znaków.");
+  EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdUserID);
+  EXPECT_EQ(k->GetOpis(1), stary);
+  EXPECT_EQ(CzytajDaneFtp(k->GetOpis(1)).haslo, "Tajne#Haslo");
+  // A short user goes through.
+  PressKey(f.get(), 'A', {ssCtrl});
+  TypeText(f.get(), "sklep7");
+  PressKey(f.get(), VK_TAB);
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(CzytajDaneFtp(k->GetOpis(1)).uzytkownik, "sklep7");
+  EXPECT_EQ(CzytajDaneFtp(k->GetOpis(1)).haslo, "Tajne#Haslo");
+  CheckWindow(f.get(), "FormularzKontrahentaDaneFtp");
+  UstawKluczHaslaFtp("");
+}
+
+// The same for a password whose cipher would not fit beside the other values.
+TEST_F(FormularzKontrahenta, AnFtpPasswordThatWouldNotFitIsRefused) {
+  UstawKluczHaslaFtp("klucz-instalacji-7");
+  const std::string haslo = "Łódź-2026-hasło!";
+  std::string serwer = "ftp.sklep.pl";
+  while (vcl::utf8::Length(ZakodujDaneFTP(serwer, 2121, true, "sklep7", haslo)) <= 255) serwer = "a " + serwer;
+  const std::string stary = ZakodujDaneFTP(serwer, 2121, true, "sklep7", "");
+  ASSERT_LE(vcl::utf8::Length(stary), 255u);
+  baza->ExecSQL("update KontrOpis set Tekst = '" + stary + "' where KontrId = 30 and Znaczenie = 1");
+  Otworz(30);
+  NaNastepnymOknie<TFmTRVPWD>(script, [&](auto* okno) {
+    okno->EdHaslo1->SetText(haslo);
+    okno->EdHaslo2->SetText(haslo);
+    okno->OdswiezKontrolki();
+    PressKey(okno, VK_F2);
+  });
+  Click(f->BbPWD);
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message,
+            "Za długi tekst w polu \"Hasło FTP\": dane połączenia FTP (serwer, port, użytkownik i zaszyfrowane "
+            "hasło) razem mogą mieć najwyżej 255 znaków.");
+  EXPECT_EQ(bledy[0].message.find(haslo), std::string::npos);
+  EXPECT_EQ(k->GetOpis(1), stary);
+  UstawKluczHaslaFtp("");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Registry.h"
+#include "vcl/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,26 @@ TEST_F(KontrahentOpisy, FtpTextRoundTripsWithoutThePasswordInClear) {
     EXPECT_EQ(d.pasywny, p.pasywny) << p.tekst;
     EXPECT_EQ(d.haslo, "") << p.tekst;
   }
+}
+
+TEST_F(KontrahentOpisy, AnFtpTextLongerThanADescriptionIsRefusedNotCut) {
+  UstawKluczHaslaFtp("klucz-instalacji-7f3a");
+  k->Wczytaj(7);
+  const AnsiString stary = ZakodujDaneFTP("ftp.sklep.pl", 21, false, "sklep2", "tajne");
+  k->UstawOpis(1, stary);
+  const AnsiString dlugi = ZakodujDaneFTP("ftp" + std::string(70, ' ') + "sklep.pl", 21,
+                                          false, "sklep2", "tajne");
+  ASSERT_GT(vcl::utf8::Length(dlugi), 255u);
+  try {
+    k->UstawOpis(1, dlugi);
+    ADD_FAILURE() << "a cut text would lose the password";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Za długie dane połączenia FTP: dane połączenia FTP (serwer, port, użytkownik i "
+                           "zaszyfrowane hasło) razem mogą mieć najwyżej 255 znaków.");
+  }
+  EXPECT_EQ(k->GetOpis(1), stary);
+  EXPECT_EQ(CzytajDaneFtp(k->GetOpis(1)).haslo, "tajne");
+  UstawKluczHaslaFtp("");
 }
 
 TEST_F(KontrahentOpisy, APasswordUnderAnotherKeyReadsEmptyAndSurvivesAnEdit) {

@@ -22,6 +22,7 @@
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
+#include "trvdb/Trvpolacz.h"
 
 #include <algorithm>
 #include <csignal>
@@ -259,6 +260,24 @@ protected:
 
   // The run of the four contractors with combined transfers, settled: the
   // file and the payment documents it leaves.
+  // A run into a folder as deep as the file system takes: its record holds
+  // the whole path and the run goes through.
+  void GlebokiFolder() {
+    fs::path folder = wymiana;
+    for (int i = 0; i < 5; ++i) folder /= "Przelewy dostawców " + std::string(200, static_cast<char>('a' + i));
+    fs::create_directories(folder);
+    wymiana = folder.string();
+    ASSERT_GT(wymiana.size(), 1000u);
+    Okno();
+    Dokumenty({{10, 77, "FA/1", 100, D14}});
+    script.AnswerBox(IDOK);  // the end
+    Eksportuj();
+    EXPECT_EQ(Teksty(), (std::vector<std::string>{Zakonczono}));
+    EXPECT_TRUE(fs::exists(wymiana + "/przelewy.pli"));
+    EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
+    EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+  }
+
   void LaczoneZRozliczeniem() {
     Okno();
     CzteryKontrahenci();
@@ -339,6 +358,22 @@ protected:
 TEST_F(EksportBraskaNaSerwerze, CombinedTransfersCompensateCorrectionsAndSettlePerContractor) {
   LaczoneZRozliczeniem();
   EXPECT_NE(f->Baza->GetNazwaPolaczenia().find("postgresql://"), std::string::npos);
+}
+
+TEST_F(EksportBraska, AFolderAsDeepAsTheFileSystemTakesIsExportedInto) { GlebokiFolder(); }
+
+// The same on a server database made while the run record's columns had a
+// width: they are widened when the program opens it.
+TEST_F(EksportBraskaNaSerwerze, AFolderAsDeepAsTheFileSystemTakesIsExportedIntoOnAnOlderDatabase) {
+  {
+    TTRVBazaDanych dawna(4, "test");
+    dawna.Polacz(dbPath, 3, "", "", false);
+    auto* c = static_cast<TTRVPolaczenie*>(dawna.GetPolaczenie());
+    c->ExecuteNative("alter table eksportprzebieg alter column program type varchar(40)");
+    for (const char* kolumna : {"plik", "archiwum", "pliktymczasowy", "archiwumtymczasowe"})
+      c->ExecuteNative(std::string("alter table eksportprzebieg alter column ") + kolumna + " type varchar(1000)");
+  }
+  GlebokiFolder();
 }
 
 TEST_F(EksportBraska, WithoutSettlementNothingIsWrittenToTheDatabase) {
@@ -827,6 +862,38 @@ TEST_F(PrzebiegWToku, ARunStillWritingInAnotherProgramIsLeftAloneAndOneThatSettl
   EXPECT_FALSE(fs::exists(druga));
   EXPECT_EQ(ReadFile(plik), "110\r\n") << "the finished file stays";
   EXPECT_TRUE(PrzerwanePrzebiegi(baza.get(), "BRASK").empty());
+}
+
+// The record takes a path as long as the file system takes, on both engines;
+// a server database made while its columns had a width gets them widened
+// when it is opened.
+TEST_F(PrzebiegWToku, TheRecordTakesAPathAsLongAsTheFileSystemTakes) {
+  fs::path folder = tmp.Path();
+  for (int i = 0; i < 5; ++i) folder /= "Przelewy dostawców " + std::string(200, static_cast<char>('a' + i));
+  fs::create_directories(folder);
+  const std::string plik = (folder / "przelewy.pli").string();
+  ASSERT_GT(plik.size(), 1000u);
+  auto zapisany = [&](TTRVBazaDanych* b) {
+    TPrzebiegEksportu przebieg;
+    przebieg.Rozpocznij(b, "BRASK", plik, "");
+    const auto rekordy = PrzerwanePrzebiegi(b, "BRASK");
+    return rekordy.size() == 1 ? rekordy[0].Plik + "|" + rekordy[0].PlikTymczasowy : std::string("(brak)");
+  };
+  EXPECT_EQ(zapisany(baza.get()), plik + "|" + NazwaTymczasowa(plik));
+
+  TRV_WYMAGA_POSTGRESQL();
+  const std::string adres = PgKlaster::Wspolny().NowaBazaZeSchematem("trv_dluga_sciezka");
+  {
+    TTRVBazaDanych dawna(4, "test");
+    dawna.Polacz(adres, 3, "", "", false);
+    auto* c = dynamic_cast<TTRVPolaczenie*>(dawna.GetPolaczenie());
+    c->ExecuteNative("alter table eksportprzebieg alter column program type varchar(40)");
+    for (const char* kolumna : {"plik", "archiwum", "pliktymczasowy", "archiwumtymczasowe"})
+      c->ExecuteNative(std::string("alter table eksportprzebieg alter column ") + kolumna + " type varchar(1000)");
+  }
+  TTRVBazaDanych serwer(4, "test");
+  serwer.Polacz(adres, 3, "", "", false);
+  EXPECT_EQ(zapisany(&serwer), plik + "|" + NazwaTymczasowa(plik));
 }
 
 class PlikiEksportuOkno : public UiTest {};

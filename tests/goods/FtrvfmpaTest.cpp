@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +65,10 @@ protected:
     AnsiString t;
     f->GrWartosciGetText(f->GrWartosci, kol, wiersz, t);
     return t;
+  }
+  // What the open cell editor shows.
+  static std::string Pokazany(TCustomGrid* g) {
+    return static_cast<QLineEdit*>(g->GetInplaceEditor()->Widget())->text().toStdString();
   }
   TDataModulePtr<TDmTRVParametr> p;
 };
@@ -211,6 +217,51 @@ TEST_F(FormularzParametru, ANewParameterIsSavedWithoutQuestions) {
   EXPECT_EQ(Jedno("select group_concat(Wartosc || ':' || Tekst, ' ') from (select * from ParWartosc where ParId ="
                   " (select ParId from Parametr where Nazwa = 'Materiał cholewki') order by KolejnoscListy)"),
             "0:skóra naturalna 7:zamsz");
+}
+
+TEST_F(FormularzParametru, AValueTextLongerThanTheNumberCellsLimitIsEditedWhole) {
+  baza->ExecSQL("update ParWartosc set Tekst = 'czerwony ciemny z połyskiem' where ParId = 3 and Wartosc = 1");
+  EXPECT_TRUE(Edytuj(3, [this](TFmTRVFormularzParametru* f) {
+    TMTextGrid* g = f->GrWartosci;
+    f->AktywujKontrolke(g);
+    g->SetSelRow(2);
+    g->SetSelCol(1);
+    Application->ProcessMessages();
+    ASSERT_TRUE(g->GetEditorMode());
+    EXPECT_EQ(Pokazany(g), "1");
+    // From the number cell (9 characters) to the text cell.
+    PressKey(g, VK_HOME);
+    PressKey(g, VK_LEFT);
+    ASSERT_EQ(g->GetSelCol(), 0);
+    EXPECT_EQ(Pokazany(g), "czerwony ciemny z połyskiem");
+    PressKey(g, VK_END);
+    TypeText(g, " mat");
+    PressKey(g, VK_RETURN);
+    script.AnswerBox(IDYES);  // "Czy na pewno zapisać ?"
+    PressKey(f, VK_F2);
+  }));
+  EXPECT_EQ(Jedno("select Tekst from ParWartosc where ParId = 3 and Wartosc = 1"), "czerwony ciemny z połyskiem mat");
+}
+
+TEST_F(FormularzParametru, AStoredValueTextLongerThanItsLimitSurvivesEnteringAndLeavingItsCell) {
+  const std::string dlugi = "czerwony ciemny z połyskiem i srebrnym szronem na brzegach";
+  baza->ExecSQL("update ParWartosc set Tekst = '" + dlugi + "' where ParId = 3 and Wartosc = 1");
+  EXPECT_TRUE(Edytuj(3, [&](TFmTRVFormularzParametru* f) {
+    TMTextGrid* g = f->GrWartosci;
+    // The editor opens first on the long value.
+    g->SetSelRow(2);
+    g->SetSelCol(0);
+    f->AktywujKontrolke(g);
+    Application->ProcessMessages();
+    ASSERT_TRUE(g->GetEditorMode());
+    EXPECT_EQ(Pokazany(g), dlugi);
+    PressKey(g, VK_UP);
+    ASSERT_EQ(g->GetSelRow(), 1);
+    EXPECT_EQ(Komorka(f, 0, 2), dlugi);
+    script.AnswerBox(IDYES);  // "Czy na pewno zapisać ?"
+    PressKey(f, VK_F2);
+  }));
+  EXPECT_EQ(Jedno("select Tekst from ParWartosc where ParId = 3 and Wartosc = 1"), dlugi);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -348,6 +350,39 @@ TEST_F(NoweRozmiary, TheArticleFormStartsTheWizardAndReloadsItsSizes) {
   });
   a->Edytuj();
   EXPECT_EQ(Jedno("select Nazwa from Towar where TowId > 2"), "Koszula M");
+}
+
+TEST_F(NoweRozmiary, TheNameEndingOpenedAfterTheCodeIsEditedWhole) {
+  a->Wczytaj(1);
+  Strona1("biała w drobną kratkę");
+  Strona2([](TFmTRVNoweRozmiary2* s) {
+    TMTextGrid* g = s->GrRozmiary;
+    g->SetFocus();
+    g->SetSelRow(0);
+    g->SetSelCol(1);
+    Application->ProcessMessages();
+    // The code cell (20 characters) opened and closed, then the name ending.
+    auto otworz = [g](int kolumna) {
+      const TRect r = g->CellRect(kolumna, 0);
+      DoubleClickAt(g, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+      Application->ProcessMessages();
+    };
+    otworz(1);
+    ASSERT_TRUE(g->GetEditorMode());
+    EXPECT_EQ(static_cast<TCustomGrid*>(g)->GetInplaceEditor()->GetText(), "20001");
+    PressKey(g, VK_ESCAPE);
+    otworz(2);
+    ASSERT_EQ(g->GetSelCol(), 2);
+    ASSERT_TRUE(g->GetEditorMode());
+    EXPECT_EQ(static_cast<QLineEdit*>(static_cast<TCustomGrid*>(g)->GetInplaceEditor()->Widget())->text().toStdString(),
+              "biała w drobną kratkę S");
+    PressKey(g, VK_END);
+    PressKey(g, VK_BACK);
+    TypeText(g, "XL");
+    PressKey(g, VK_RETURN);
+    EXPECT_EQ((*s->Towary)[0]->GetNazwa(), "Koszula biała w drobną kratkę XL");
+  });
+  EXPECT_EQ(DodajRozmiaryArtykulu(a.get()), 0);
 }
 
 }  // namespace

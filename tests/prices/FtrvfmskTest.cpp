@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -523,6 +525,32 @@ TEST_F(NowaKarta, OtherwiseTheCheckEndsSilently) {
     script.VerifyAllUsed();
   }
   EXPECT_EQ(Wiersz("select count(*) from Kontrahent where KodKarty = '777'"), "0");
+}
+
+TEST_F(StalyKlient, ACardCodeLongerThanTheFieldsLimitIsShownAndEditedWhole) {
+  const std::string kod = "590123412345712345678901";
+  const void* oknoFormularza = nullptr;
+  baza->UstawZrodloKodow([&](const void* okno, AnsiString& wynik) {
+    if (okno != oknoFormularza) return false;
+    wynik = kod;
+    return true;
+  });
+  auto k = Klient(25);
+  EXPECT_TRUE(Edytuj(k.get(), [&](TFmTRVFormularzStalegoKlienta* f) {
+    oknoFormularza = f->GetHandle();
+    ASSERT_LT(f->EdKodKarty->GetMaxLength(), static_cast<int>(kod.size()));
+    f->TimerCzytnikaTimer(f->TimerCzytnika);
+    EXPECT_EQ(static_cast<QLineEdit*>(f->EdKodKarty->Widget())->text().toStdString(), kod);
+    // A digit past the limit is refused; Backspace takes only the last one.
+    PressKey(f, VK_END);
+    TypeText(f, "9");
+    EXPECT_EQ(f->EdKodKarty->GetText(), kod);
+    PressKey(f, VK_BACK);
+    EXPECT_EQ(f->EdKodKarty->GetText(), kod.substr(0, kod.size() - 1));
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  }));
+  EXPECT_EQ(Wiersz("select KodKarty from Kontrahent where KontrId = 25"), kod.substr(0, kod.size() - 1));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "trvdb/Pgschema.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
+#include "trvdb/Trvpolacz.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Registry.h"
 
@@ -233,6 +234,39 @@ TEST_F(Silniki, TheMachineSettingPicksTheServer) {
   EXPECT_EQ(b.GetPlikLogu(), tmp.File("dane") + "/trvwin/serwer.log");
   EXPECT_EQ(Wartosc(b, "select count(*) from Uzytkownik where Identyfikator = 'ADMIN'"), "1");
   EXPECT_EQ(b.GetIdentyfikatorUzytkownika(), "admin");
+}
+
+// A write the database refuses is told in Polish on both engines, the
+// engine's own words kept as the detail; so is any other refusal of the
+// server.
+TEST_F(Silniki, ARefusedWriteIsToldInPolishWithTheEnginesWords) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  auto blad = [](TTRVBazaDanych& b, const std::string& sql) {
+    try {
+      b.ExecSQL(sql);
+    } catch (const ETRVBladBazy& e) {
+      return std::pair<std::string, std::string>{e.VelMessage(), e.VelDescription()};
+    }
+    return std::pair<std::string, std::string>{"(zapisano)", ""};
+  };
+  for (TTRVBazaDanych* b : {baza.get(), pg.get()}) {
+    const auto [komunikat, opis] = blad(*b, "insert into Magazyn (MagId, Nazwa) values (1, 'Drugi')");
+    EXPECT_EQ(komunikat, "Błąd wykonania polecenia SQL: taki sam wpis już jest w bazie danych");
+    EXPECT_NE(opis.find("Komunikat bazy danych: "), std::string::npos) << opis;
+  }
+  // A text column with a width, as a server database made before had.
+  dynamic_cast<TTRVPolaczenie*>(pg->GetPolaczenie())
+      ->ExecuteNative("alter table eksportprzebieg alter column plik type varchar(10)");
+  const auto [komunikat, opis] =
+      blad(*pg, "insert into EksportPrzebieg (Program, Plik, Rozpoczety) values ('BRASK', '/home/kasa/przelewy.pli', 0)");
+  EXPECT_EQ(komunikat, "Błąd wykonania polecenia SQL: tekst jest dłuższy, niż mieści kolumna bazy danych");
+  EXPECT_NE(opis.find("Komunikat bazy danych: ERROR:  value too long for type character varying(10)"),
+            std::string::npos)
+      << opis;
+  const auto [inny, opisInnego] = blad(*pg, "update Magazyn set Nazwa = 'x' where MagId / 0 = 1");
+  EXPECT_EQ(inny, "Błąd wykonania polecenia SQL: serwer bazy danych odmówił wykonania polecenia");
+  EXPECT_NE(opisInnego.find("Komunikat bazy danych: ERROR:  division by zero"), std::string::npos) << opisInnego;
 }
 
 TEST(Pgconn, TheAddressIsShownWithoutItsPassword) {

@@ -9,7 +9,10 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -61,6 +64,51 @@ TEST_F(StdCtrlsTest, EditKeepsItsTextWithOrWithoutAWidget) {
   e->SetMaxLength(4);
   TypeText(form.get(), "x");
   EXPECT_EQ(e->GetText(), "ZĄŁĆ");
+}
+
+// The limit holds back typing and pasting only: a longer text the program
+// put in may be shortened or kept as long, never lengthened, and undo gives
+// back what the user deleted.
+TEST_F(StdCtrlsTest, AnEditsLimitHoldsBackOnlyWhatTheUserPutsIn) {
+  auto* e = Make<TEdit>();
+  e->SetMaxLength(4);
+  form->Show();
+  e->SetText("Gdańsk Główny");
+  e->SetFocus();
+  auto* le = static_cast<QLineEdit*>(e->Widget());
+  EXPECT_EQ(le->text().toStdString(), "Gdańsk Główny");
+  // One character typed over another keeps the length; the next would lengthen it.
+  e->SetSelStart(0);
+  e->SetSelLength(1);
+  TypeText(form.get(), "XY");
+  EXPECT_EQ(e->GetText(), "Xdańsk Główny");
+  PressKey(form.get(), VK_END);
+  PressKey(form.get(), VK_BACK);
+  EXPECT_EQ(e->GetText(), "Xdańsk Główn");
+  PressKey(form.get(), 'Z', {ssCtrl});
+  EXPECT_EQ(e->GetText(), "Xdańsk Główny");
+  // A paste fits what room there is, never half of a character.
+  e->SetText("ab");
+  PressKey(form.get(), VK_END);
+  QApplication::clipboard()->setText(QString::fromUtf8("😀ż😀"));
+  PressKey(form.get(), 'V', {ssCtrl});
+  EXPECT_EQ(e->GetText(), "ab😀ż");
+  EXPECT_EQ(le->text().toStdString(), "ab😀ż");
+}
+
+// What the program puts in while the user types (a handler of the change
+// completing the text) is kept whole too.
+TEST_F(StdCtrlsTest, AComboKeepsWhatItsChangeHandlerPutsInWhole) {
+  auto* c = Make<TComboBox>();
+  c->SetMaxLength(3);
+  c->OnChange = [c](TObject*) {
+    if (c->GetText() == "gd") c->SetText("Gdańsk Główny");
+  };
+  form->Show();
+  c->SetFocus();
+  TypeText(form.get(), "gd");
+  EXPECT_EQ(c->GetText(), "Gdańsk Główny");
+  EXPECT_EQ(static_cast<QComboBox*>(c->Widget())->lineEdit()->text().toStdString(), "Gdańsk Główny");
 }
 
 TEST_F(StdCtrlsTest, ANulPutIntoATextIsRefused) {

@@ -18,8 +18,12 @@
 #include <QStyleOptionButton>
 #include <QApplication>
 #include <QTextBlock>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,6 +43,119 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 template <class W>
 W* As(QWidget* w) {
   return static_cast<W*>(w);
+}
+
+// Characters (code points) of a text.
+qsizetype Characters(const QString& s) {
+  qsizetype n = 0;
+  for (QChar c : s)
+    if (!c.isLowSurrogate()) ++n;
+  return n;
+}
+
+// The first n characters of s, never half of a surrogate pair.
+QString FirstCharacters(const QString& s, qsizetype n) {
+  qsizetype i = 0;
+  for (; i < s.size() && n > 0; --n)
+    i += s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+  return s.left(i);
+}
+
+// A line edit whose length limit holds back only what the user types, pastes
+// or drops: a text the program puts in is kept and shown whole, and an edit
+// of a longer text may shorten it or keep its length, never lengthen it.
+class LimitedLineEdit : public QLineEdit {
+public:
+  explicit LimitedLineEdit(QWidget* parent) : QLineEdit(parent), limit_(new Limit(this)) {
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(limit_);
+  }
+  // 0: no limit.
+  void SetTypingLimit(int v) { limit_->limit = std::max(0, v); }
+  // Set while the program changes the text, also inside the user's event.
+  bool& ProgramFlag() { return limit_->program; }
+
+protected:
+  bool event(QEvent* e) override {
+    if (!IsInput(e)) return QLineEdit::event(e);
+    const QString before = text();
+    limit_->last = before;
+    limit_->refused = false;
+    bool handled;
+    {
+      Pushing typing(limit_->typing);
+      handled = QLineEdit::event(e);
+    }
+    // An edit Qt could not take back (an undo from the menu) is undone here.
+    if (limit_->refused && Characters(text()) > std::max<qsizetype>(limit_->limit, Characters(before))) setText(before);
+    limit_->refused = false;
+    return handled;
+  }
+
+private:
+  class Limit : public QValidator {
+  public:
+    explicit Limit(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int& pos) const override {
+      const qsizetype n = Characters(input);
+      if (limit <= 0 || !typing || program || n <= limit || n <= Characters(last)) {
+        last = input;
+        return Acceptable;
+      }
+      // What the edit put in: between the parts it left as they were.
+      qsizetype p = 0;
+      const qsizetype shorter = std::min(input.size(), last.size());
+      while (p < shorter && input[p] == last[p]) ++p;
+      if (p > 0 && input[p - 1].isHighSurrogate()) --p;
+      qsizetype s = 0;
+      while (s < shorter - p && input[input.size() - 1 - s] == last[last.size() - 1 - s]) ++s;
+      if (s > 0 && input[input.size() - s].isLowSurrogate()) --s;
+      const QString put = input.mid(p, input.size() - s - p);
+      const qsizetype room = limit - (n - Characters(put));
+      if (room <= 0) {
+        refused = true;
+        return Invalid;
+      }
+      const QString fits = FirstCharacters(put, room);
+      input = input.left(p) + fits + input.right(s);
+      pos = static_cast<int>(p + fits.size());
+      last = input;
+      return Acceptable;
+    }
+    int limit = 0;
+    bool typing = false;
+    bool program = false;
+    mutable QString last;
+    mutable bool refused = false;
+  };
+
+  // What reaches the edit from the keyboard, the mouse (a middle-button paste,
+  // a drop, the context menu) and the input method; undo and redo only take
+  // back the user's own edits.
+  static bool IsInput(QEvent* e) {
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        return !k->matches(QKeySequence::Undo) && !k->matches(QKeySequence::Redo);
+      }
+      case QEvent::InputMethod:
+      case QEvent::Drop:
+      case QEvent::MouseButtonRelease:
+      case QEvent::ContextMenu: return true;
+      default: return false;
+    }
+  }
+
+  Limit* limit_;
+};
+
+// Runs f, the program's change of the edit's text: no limit holds it back.
+template <class F>
+void AsProgram(QLineEdit* le, F f) {
+  auto* limited = dynamic_cast<LimitedLineEdit*>(le);
+  if (!limited) return f();
+  Pushing program(limited->ProgramFlag());
+  f();
 }
 
 // A check box or radio button that reacts to a click anywhere on it, as the
@@ -192,7 +309,8 @@ void TCustomEdit::SetText(const std::string& v) { TWinControl::SetText(Cased(v))
 void TCustomEdit::TextChanged() {
   if (widget_ && !pushing_) {
     Pushing p(pushing_);
-    As<QLineEdit>(widget_)->setText(Q(TWinControl::GetText()));
+    auto* le = As<QLineEdit>(widget_);
+    AsProgram(le, [&] { le->setText(Q(TWinControl::GetText())); });
   }
   Change();
 }
@@ -207,7 +325,7 @@ void TCustomEdit::Change() {
 }
 
 QWidget* TCustomEdit::CreateWidget(QWidget* parentWidget) {
-  auto* w = new TVclWidget<QLineEdit>(this, parentWidget);
+  auto* w = new TVclWidget<LimitedLineEdit>(this, parentWidget);
   QObject::connect(w, &QLineEdit::textEdited, w, [this](const QString&) { modified_ = true; });
   QObject::connect(w, &QLineEdit::textChanged, w, [this, w](const QString& s) {
     if (pushing_) return;
@@ -239,8 +357,8 @@ void TCustomEdit::SyncWidget() {
   TWinControl::SyncWidget();
   auto* le = As<QLineEdit>(widget_);
   Pushing p(pushing_);
-  le->setText(Q(TWinControl::GetText()));
-  le->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+  AsProgram(le, [&] { le->setText(Q(TWinControl::GetText())); });
+  if (auto* limited = dynamic_cast<LimitedLineEdit*>(le)) limited->SetTypingLimit(maxLength_);
   le->setReadOnly(readOnly_);
   le->setEchoMode(passwordChar_ ? QLineEdit::Password : QLineEdit::Normal);
   le->setFrame(borderStyle_ != bsNone);
@@ -258,7 +376,7 @@ void TCustomEdit::SetAlignment(TAlignment v) {
 
 void TCustomEdit::SetMaxLength(int v) {
   maxLength_ = std::max(0, v);
-  if (widget_) As<QLineEdit>(widget_)->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+  if (auto* limited = dynamic_cast<LimitedLineEdit*>(widget_)) limited->SetTypingLimit(maxLength_);
 }
 
 void TCustomEdit::SetReadOnly(bool v) {
@@ -312,7 +430,8 @@ std::string TCustomEdit::GetSelText() const {
 
 void TCustomEdit::SetSelText(const std::string& v) {
   if (widget_) {
-    As<QLineEdit>(widget_)->insert(Q(v));
+    auto* le = As<QLineEdit>(widget_);
+    AsProgram(le, [&] { le->insert(Q(v)); });
     return;
   }
   QString t = Q(GetText());
@@ -763,7 +882,7 @@ void TCustomComboBox::PushItems() {
   c->clear();
   for (int i = 0; i < items_->GetCount(); ++i) c->addItem(Q(items_->Get(i)));
   c->setCurrentIndex(itemIndex_);
-  if (c->isEditable()) c->setEditText(Q(text_));
+  if (c->isEditable()) AsProgram(c->lineEdit(), [&] { c->setEditText(Q(text_)); });
 }
 
 void TCustomComboBox::SetItemIndex(int v) {
@@ -774,7 +893,7 @@ void TCustomComboBox::SetItemIndex(int v) {
     Pushing p(pushing_);
     auto* c = As<QComboBox>(widget_);
     c->setCurrentIndex(v);
-    if (c->isEditable()) c->setEditText(Q(text_));
+    if (c->isEditable()) AsProgram(c->lineEdit(), [&] { c->setEditText(Q(text_)); });
   }
 }
 
@@ -797,7 +916,7 @@ void TCustomComboBox::SetText(const std::string& v) {
     Pushing p(pushing_);
     auto* c = As<QComboBox>(widget_);
     c->setCurrentIndex(i);
-    c->setEditText(Q(v));
+    AsProgram(c->lineEdit(), [&] { c->setEditText(Q(v)); });
   }
 }
 
@@ -893,8 +1012,9 @@ void TCustomComboBox::SyncWidget() {
   c->setEditable(editable);
   c->setMaxVisibleItems(dropDownCount_);
   c->setInsertPolicy(QComboBox::NoInsert);
+  if (editable && !dynamic_cast<LimitedLineEdit*>(c->lineEdit())) c->setLineEdit(new LimitedLineEdit(c));
   if (QLineEdit* le = c->lineEdit()) {
-    le->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    if (auto* limited = dynamic_cast<LimitedLineEdit*>(le)) limited->SetTypingLimit(maxLength_);
     if (!le->property("vclLinked").toBool()) {
       le->setProperty("vclLinked", true);
       QObject::connect(le, &QLineEdit::textEdited, le, [this](const QString& s) {
