@@ -25,6 +25,8 @@ public:
   bool PodajStalaCene(int towId, Extended& cena) const override;
   // Every goods item with an active discount or fixed price.
   void PodajTowary(TVelSetOfIntegers* towary) const override;
+  // The user's clear: every row goes, and the save deletes what is stored
+  // of them.
   void Wyczysc() override;
   // A discount clears the fixed price; 0 clears the discount (the row goes
   // when nothing is left).
@@ -56,8 +58,13 @@ private:
   struct Wiersz {
     std::optional<Extended> RabatTow, StalaCena;
   };
+  // Forgets everything, also what was loaded and taken off.
+  void Zeruj();
+
   std::map<int, Wiersz> wiersze_;
   std::set<int> wczytane_;
+  // Goods the user took off since the load or the last save.
+  std::set<int> zdjete_;
   bool zmiany_ = false;
 };
 
