@@ -232,6 +232,42 @@ TEST_F(OknoDokumentowTest, OkRefusesMarkedDocumentsOfDifferentContractors) {
   EXPECT_EQ(wynik, mrOk);
 }
 
+// A marked document the contractor filter hides still counts: marking
+// another contractor's document after the filter changed is refused too.
+TEST_F(OknoDokumentowTest, OkRefusesAHiddenMarkedDocumentOfAnotherContractor) {
+  WszystkieDaty();
+  auto okno = Okno(5);
+  const int wynik = Pokaz(okno.get(), [this](TFmTRVWykazFakturNierozliczonych* o) {
+    Zaznacz(o, "FZ 1");
+    script.OnModal([](TCustomForm* k) {
+      auto* w = dynamic_cast<TFmTRVWykazZwykly*>(k);
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(w->Lista->Znajdz(6, -1));
+      w->GrDane->SetSelRow(w->Lista->GetIndeks());
+      PressKey(w, VK_F2);
+    });
+    PressKey(o, VK_F10);
+    ASSERT_EQ(lista->FiltrKontrahenta, 6);
+    EXPECT_EQ(o->GetCaption(), "Zobowiązania sklepu wobec kontrahenta / znaleziono: 1 / zaznaczono: 1, w tym "
+                               "niewidocznych: 1");
+    o->GrDane->SetFocus();
+    Zaznacz(o, "FZ 2");
+    PressKey(o, VK_F2);
+    Application->ProcessMessages();
+    auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].message, "Zaznaczone dokumenty są powiązane z różnymi kontrahentami");
+    EXPECT_EQ(o->GetModalResult(), mrNone);
+    // FZ 1 unmarked where it shows again: FZ 2 alone is accepted.
+    lista->FiltrKontrahenta = -1;
+    PressKey(o, VK_F8);
+    Zaznacz(o, "FZ 1");
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 1);
+    PressKey(o, VK_F2);
+  });
+  EXPECT_EQ(wynik, mrOk);
+}
+
 TEST_F(OknoDokumentowTest, PickingThroughTheListOpensTheWindowAndSumsTheMarks) {
   WszystkieDaty();
   TVelSetOfCoords klucze;
