@@ -6,12 +6,10 @@
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvlini.h"
 #include "context/Dwykazy.h"
-#include "framework/Dtrvelem.h"
 #include "framework/Utrvobrz.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
-#include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Graphics.h"
@@ -23,10 +21,8 @@
 #include <QImage>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <set>
-#include <vector>
 
 namespace {
 
@@ -100,45 +96,6 @@ TFmTRVWykazFakturNierozliczonych::TFmTRVWykazFakturNierozliczonych(TComponent* o
   SetBounds(GetLeft(), GetTop(), 1250, GetHeight());
 }
 
-namespace {
-
-// Adds the contractor (-1 for none) of every document of klucze, read from
-// the database: a head-office document (first key below 0) by its link, a
-// shop's replica by its shop contractor's.
-void KontrahenciDokumentow(TTRVBazaDanych* baza, const TVelSetOfCoords& klucze, std::set<int>& kontrahenci) {
-  std::map<int, std::vector<int>> wgSklepu;
-  for (int i = 0; i < klucze.GetCount(); ++i) {
-    int k1, k2;
-    klucze.GetValues(i, k1, k2);
-    wgSklepu[k1 < 0 ? -1 : k1].push_back(k2);
-  }
-  constexpr size_t kPorcja = 250;
-  for (const auto& [sklep, idy] : wgSklepu) {
-    for (size_t od = 0; od < idy.size(); od += kPorcja) {
-      AnsiString lista;
-      for (size_t i = od; i < std::min(idy.size(), od + kPorcja); ++i)
-        lista += (i > od ? ", " : "") + IntToStr(idy[i]);
-      const AnsiString sql =
-          sklep < 0 ? "select D.DokId, DK.KontrId from Dok D\r\n"
-                      "left outer join DokKontr DK on (DK.DokId = D.DokId)\r\n"
-                      "where D.DokId in (" +
-                          lista + ")"
-                    : "select SD.SklepDokId, SK.KontrId from SklepDok SD\r\n"
-                      "left outer join SklepKontr SK\r\n"
-                      " on (SK.SklepId = SD.SklepId and SK.SklepKontrId = SD.SklepKontrId)\r\n"
-                      "where SD.SklepId = " +
-                          IntToStr(sklep) + "\r\nand   SD.SklepDokId in (" + lista + ")";
-      auto q = OtworzZapytaniePrzewijane(baza, sql);
-      for (; !q->GetEof(); q->Next()) {
-        TMField* k = q->GetField(1);
-        kontrahenci.insert(k->GetIsNull() ? -1 : k->GetAsInteger());
-      }
-    }
-  }
-}
-
-}  // namespace
-
 TFmTRVWykazFakturNierozliczonych::~TFmTRVWykazFakturNierozliczonych() = default;
 
 bool TFmTRVWykazFakturNierozliczonych::CzyRosnacoOdKonca(const AnsiString& pole) {
@@ -188,7 +145,7 @@ bool TFmTRVWykazFakturNierozliczonych::PrzyciskStatusu(TMStatusButton* przycisk,
     }
     q->EndScrollUpdate();
     // Marked documents the filter hides count as well.
-    KontrahenciDokumentow(GetWykazy()->Baza, ukryte, kontrahenci);
+    for (const auto& [klucz, dane] : DaneDokumentow(GetWykazy()->Baza, ukryte)) kontrahenci.insert(dane.KontrId);
     if (kontrahenci.size() > 1) throw ETRVWDError(2807);
   }
   return TFmTRVWykazDokumentowBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);

@@ -268,6 +268,35 @@ TEST_F(OknoDokumentowTest, OkRefusesAHiddenMarkedDocumentOfAnotherContractor) {
   EXPECT_EQ(wynik, mrOk);
 }
 
+// A marked document of a type no payment settles is left out on OK also
+// when the filter hides it.
+TEST_F(OknoDokumentowTest, OkLeavesOutAHiddenMarkedDocumentOfATypeNotSettled) {
+  WszystkieDaty();
+  Natywnie("update DokKontr set KontrId = 6 where DokId = 4; update Dok set DoZaplaty = -30 where DokId = 4");
+  lista->DowolniKontrahenci = true;
+  lista->DokumentyMagazynowe = 2;
+  TVelSetOfCoords klucze;
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVWykazFakturNierozliczonych*>(f);
+    ASSERT_NE(o, nullptr);
+    o->GrDane->SetFocus();
+    Application->ProcessMessages();
+    Zaznacz(o, "PZ 1");
+    Zaznacz(o, "FZ 1");
+    lista->FiltrKontrahenta = 5;
+    PressKey(o, VK_F8);
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 2);
+    script.AnswerBox(IDOK);
+    PressKey(o, VK_F2);
+  });
+  ASSERT_TRUE(lista->WybierzWieleKluczy(&klucze, false));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Nie wszystkie z zaznaczonych dokumentów można rozliczać dokumentem zapłaty.\r\n"
+                                  "Z grupy zaznaczonych dokumentów wykluczono: 1");
+  EXPECT_EQ(klucze.GetCount(), 1);
+  EXPECT_TRUE(klucze.Contains(-1, 1));
+}
+
 TEST_F(OknoDokumentowTest, PickingThroughTheListOpensTheWindowAndSumsTheMarks) {
   WszystkieDaty();
   TVelSetOfCoords klucze;
