@@ -485,6 +485,7 @@ TEST_F(TowaryDostawcy, AMarkedShopTheTargetFilterHidesGetsItsCopy) {
       PressKey(w, VK_F5);
       widoczne = Idy(w->Lista);
       tytul = w->GetCaption();
+      CheckWindow(w, "SklepyDoceloweZUkrytymZaznaczeniem");
       PressKey(w, VK_F2);
     });
     PressKey(o, 'P', {ssCtrl});
