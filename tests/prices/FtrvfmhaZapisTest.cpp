@@ -436,8 +436,10 @@ TEST_F(ZapisHarmonogramu, AChosenShopTheShopListHidesStaysChosenInBothEntries) {
     EXPECT_TRUE(sklepy.Contains(1002));
   }
   EXPECT_TRUE(Zapisz(f.get()));
-  EXPECT_EQ(Wartosc("select group_concat(Sciezka, '|') from Zasob where Tabela = 1021 and Id = 124"), "1001;1002");
-  EXPECT_EQ(Wartosc("select group_concat(Sciezka, '|') from Zasob where Tabela = 1021 and Id = 125"), "1001;1002");
+  EXPECT_EQ(Wartosc("select count(*) from Zasob where Tabela = 1021 and Id = 124"), "1");
+  EXPECT_EQ(Wartosc("select Sciezka from Zasob where Tabela = 1021 and Id = 124"), "1001;1002");
+  EXPECT_EQ(Wartosc("select count(*) from Zasob where Tabela = 1021 and Id = 125"), "1");
+  EXPECT_EQ(Wartosc("select Sciezka from Zasob where Tabela = 1021 and Id = 125"), "1001;1002");
 }
 
 }  // namespace
