@@ -40,9 +40,9 @@ public:
   // sales prices the head office locks.
   void Wczytaj();
   bool CzyZmieniony() const override;
-  // Writes the rows: what the load brought and is gone now loses its
-  // conditions, stored rows the load left out and the columns of a
-  // switched-off feature stay as stored.
+  // Writes the rows: what the load brought or the user took off and is gone
+  // now loses its conditions, stored rows the load left out and the columns
+  // of a switched-off feature stay as stored.
   void Zapisz() override;
   void UstawKontrId(int kontrId) override { KontrId = kontrId; }
   bool CzyWlaczone() const override { return RabatyAktywne || CenyAktywne; }
