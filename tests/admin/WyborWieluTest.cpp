@@ -10,10 +10,13 @@
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
 #include "contractors/Ftrvwyko.h"
+#include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velgrid.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvwyk.h"
+#include "goods/windows/Dtrvlitw.h"
+#include "stock/Dtrvlimg.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
@@ -42,15 +45,22 @@ protected:
     ZainstalujUzytkownikowSklepow();
     uslugi = UstawUslugiUzytkownikowSklepu({});
     UstawUslugiUzytkownikowSklepu(uslugi);
+    poprzednieMagazyny = UstawMagazynyListyTowarow({});
+    ZainstalujMagazynyListyTowarow();
+    magazyny = UstawMagazynyListyTowarow({});
+    UstawMagazynyListyTowarow(magazyny);
     baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Aktywny, Staly) values (21, 'Sklep Żabka Kraków', 1, 1), "
                   "(22, 'Sklep Bałtyk Gdańsk', 1, 0), (23, 'Sklep Odra Wrocław', 0, 1), "
                   "(24, 'Sklep Wisła Toruń', 1, 1)");
     baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (21, 1), (22, 2), (23, 3), (24, 4)");
     baza->ExecSQL("insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny) values "
                   "(2, 'anowak', 'Nowak', 1), (3, 'bzielinska', 'Zielińska', 0)");
+    baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep Kraków')");
+    wykazy->GetParam(51, true)->SetAsInteger(1);
   }
   void TearDown() override {
     UstawUslugiUzytkownikowSklepu(poprzednieUslugi);
+    UstawMagazynyListyTowarow(poprzednieMagazyny);
     wykazy.reset();
     baza.reset();
     UiTest::TearDown();
@@ -74,6 +84,8 @@ protected:
   TDataModulePtr<TDmTRVWDWykazy> wykazy;
   TTRVUslugiUzytkownikowSklepu poprzednieUslugi;
   TTRVUslugiUzytkownikowSklepu uslugi;
+  TTRVMagazynyListyTowarow poprzednieMagazyny;
+  TTRVMagazynyListyTowarow magazyny;
 };
 
 // F5 "Tylko stałe kontakty" in a contractors window; the switch is kept in
@@ -117,6 +129,13 @@ TEST_F(WyborWielu, AChosenRowEachFilterOfTheCallerHidesSurvivesOk) {
   auto uzytkownicySklepu = [&](TVelSetOfIntegers* idy) {
     return uslugi.Wybierz(wykazy.get(), idy);
   };
+  // The goods list's warehouses to sum, in the user's warehouses only: the
+  // user loses warehouse 2 while holding it chosen.
+  auto magazynyListy = [&](TVelSetOfIntegers* idy) { return magazyny.Wybierz(wykazy.get(), idy, -1); };
+  auto magazynyUzytkownika = [](TTRVBazaDanych* b) {
+    b->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (1, 2000, 1)");
+    b->OdswiezDaneUzytkownika();
+  };
   auto odswiez = [](TFmTRVWykazElementow* w) { PressKey(w, VK_F8); };
   auto nieaktywny = [](int id) {
     return [id](TTRVBazaDanych* b) {
@@ -144,6 +163,7 @@ TEST_F(WyborWielu, AChosenRowEachFilterOfTheCallerHidesSurvivesOk) {
          WybierzWPolu(o, o->CbFiltrAktywni, 0);
        },
        uzytkownicySklepu},
+      {"magazyny listy towarów: magazyny użytkownika", 2, 1, magazynyUzytkownika, odswiez, magazynyListy},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
