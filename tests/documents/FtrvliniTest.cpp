@@ -297,6 +297,25 @@ TEST_F(OknoDokumentowTest, OkLeavesOutAHiddenMarkedDocumentOfATypeNotSettled) {
   EXPECT_TRUE(klucze.Contains(-1, 1));
 }
 
+// The stored contractor and type of documents by key: head-office documents
+// by their link, replicas by their shop contractor's; a key that is not
+// stored gives nothing.
+TEST_F(OknoDokumentowTest, TheStoredDataOfDocumentsByKey) {
+  Natywnie(
+      "insert into SklepKontr (SklepId, SklepKontrId, KontrId) values (12, 7, 6), (12, 8, null);"
+      "insert into SklepDok (SklepId, SklepDokId, SklepKontrId, TypDok) values (12, 40, 7, 31), (12, 41, 8, 2),"
+      " (13, 40, 7, 33);");
+  TVelSetOfCoords klucze;
+  for (const auto& [k1, k2] : std::vector<std::pair<int, int>>{{-1, 2}, {-1, 4}, {-1, 99}, {12, 40}, {12, 41}, {13, 40}})
+    klucze.Add(k1, k2);
+  const auto dane = DaneDokumentow(wykazy->Baza, klucze);
+  std::vector<std::string> opisy;
+  for (const auto& [k, d] : dane)
+    opisy.push_back(std::to_string(k.first) + "/" + std::to_string(k.second) + ": " + std::to_string(d.KontrId) +
+                    " " + std::to_string(d.TypDok));
+  EXPECT_EQ(opisy, (std::vector<std::string>{"-1/2: 6 31", "-1/4: 5 2", "12/40: 6 31", "12/41: -1 2", "13/40: -1 33"}));
+}
+
 TEST_F(OknoDokumentowTest, PickingThroughTheListOpensTheWindowAndSumsTheMarks) {
   WszystkieDaty();
   TVelSetOfCoords klucze;
