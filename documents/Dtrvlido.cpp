@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Msection.h"
 #include "documents/Ftrvlido.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvipcw.h"
 #include "documents/Utrvkart.h"
@@ -245,17 +246,22 @@ bool TDmTRVListaDokumentow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOf
 
   TVelSetOfIntegers kasy(100);
   TVelSetOfIntegers paragony(100);
+  TVelSetOfIntegers ukryte(100);
   Query->BeginScrollUpdate();
   try {
     for (int i = 0; i < zaznaczone->GetCount();) {
       int k1 = 0, id = 0;
       zaznaczone->GetValues(i, k1, id);
-      if (k1 >= 0 || !Znajdz(id, k1)) {
+      if (k1 >= 0) {
         zaznaczone->Remove(k1, id);
         continue;
       }
-      kasy.Add(kasa());
-      paragony.Add(id);
+      if (Znajdz(id, k1)) {
+        kasy.Add(kasa());
+        paragony.Add(id);
+      } else {
+        ukryte.Add(id);
+      }
       ++i;
     }
   } catch (...) {
@@ -263,6 +269,18 @@ bool TDmTRVListaDokumentow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOf
     throw;
   }
   Query->EndScrollUpdate();
+  // Marked receipts the filter hides go too, with their stored device.
+  if (!ukryte.GetIsEmpty()) {
+    TVelSetOfIntegers zKasa(100);
+    auto q = OtworzZapytaniePrzewijane(Wykazy->Baza, "select DokId, KasaId from DokKasa\r\nwhere DokId in (\r\n" +
+                                                         ListaIdowNaTekst(&ukryte, 1, 16) + ")");
+    for (; !q->GetEof(); q->Next()) {
+      zKasa.Add(q->GetField(0)->GetAsInteger());
+      kasy.Add(q->GetField(1)->GetIsNull() ? -1 : q->GetField(1)->GetAsInteger());
+    }
+    if (zKasa.GetCount() < ukryte.GetCount()) kasy.Add(-1);
+    for (int i = 0; i < ukryte.GetCount(); ++i) paragony.Add(ukryte.GetValues(i));
+  }
   const int kasaId = kasy.GetCount() == 1 ? kasy.GetValues(0) : -1;
   const bool wynik = ZainstalowanyImportParagonow().Wybrane(DokumentDocelowy, &paragony, kasaId);
   for (int i = zaznaczone->GetCount() - 1; i >= 0; --i) {

@@ -4,15 +4,19 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvlirz.h"
 #include "documents/Ftrvlini.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Ftrvwyk.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/Windows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,41 @@ Extended Grosze(Extended kwota) { return std::round(kwota * 100.0L) / 100.0L; }
 
 void TypyRozliczane(TTRVTypyDok& typy) {
   for (int t : {1, 8, 15, 31, 32, 33, 34, 36, 37, 43}) typy.set(t);
+}
+
+std::map<std::pair<int, int>, TTRVDaneDokumentu> DaneDokumentow(TTRVBazaDanych* baza, const TVelSetOfCoords& klucze) {
+  std::map<int, std::vector<int>> wgSklepu;
+  for (int i = 0; i < klucze.GetCount(); ++i) {
+    int k1, k2;
+    klucze.GetValues(i, k1, k2);
+    wgSklepu[k1 < 0 ? -1 : k1].push_back(k2);
+  }
+  std::map<std::pair<int, int>, TTRVDaneDokumentu> dane;
+  constexpr size_t kPorcja = 250;
+  for (const auto& [sklep, idy] : wgSklepu) {
+    for (size_t od = 0; od < idy.size(); od += kPorcja) {
+      AnsiString lista;
+      for (size_t i = od; i < std::min(idy.size(), od + kPorcja); ++i) lista += (i > od ? ", " : "") + IntToStr(idy[i]);
+      const AnsiString sql =
+          sklep < 0 ? "select D.DokId, DK.KontrId, D.TypDok from Dok D\r\n"
+                      "left outer join DokKontr DK on (DK.DokId = D.DokId)\r\n"
+                      "where D.DokId in (" +
+                          lista + ")"
+                    : "select SD.SklepDokId, SK.KontrId, SD.TypDok from SklepDok SD\r\n"
+                      "left outer join SklepKontr SK\r\n"
+                      " on (SK.SklepId = SD.SklepId and SK.SklepKontrId = SD.SklepKontrId)\r\n"
+                      "where SD.SklepId = " +
+                          IntToStr(sklep) + "\r\nand   SD.SklepDokId in (" + lista + ")";
+      auto q = OtworzZapytaniePrzewijane(baza, sql);
+      for (; !q->GetEof(); q->Next()) {
+        TMField* kontr = q->GetField(1);
+        TTRVDaneDokumentu& d = dane[{sklep, q->GetField(0)->GetAsInteger()}];
+        d.KontrId = kontr->GetIsNull() ? -1 : kontr->GetAsInteger();
+        d.TypDok = q->GetField(2)->GetAsInteger();
+      }
+    }
+  }
+  return dane;
 }
 
 TDmTRVListaFakturNierozliczonych::TDmTRVListaFakturNierozliczonych(TComponent* owner, TDmTRVWDWykazy* wykazy)
@@ -265,12 +304,15 @@ bool TDmTRVListaFakturNierozliczonych::ZatwierdzWybor(TFmTRVWykazElementow* okno
   TTRVTypyDok rozliczane;
   TypyRozliczane(rozliczane);
   int wykluczone = 0;
+  TVelSetOfCoords ukryte(200);
   Query->BeginScrollUpdate();
   try {
     for (int i = zaznaczone->GetCount() - 1; i >= 0; --i) {
       int k1 = 0, id = 0;
       zaznaczone->GetValues(i, k1, id);
-      if (Znajdz(id, k1) && !rozliczane.test(static_cast<std::size_t>(GetTypDok()))) {
+      if (!Znajdz(id, k1)) {
+        ukryte.Add(k1, id);
+      } else if (!rozliczane.test(static_cast<std::size_t>(GetTypDok()))) {
         zaznaczone->Remove(k1, id);
         ++wykluczone;
       }
@@ -280,6 +322,12 @@ bool TDmTRVListaFakturNierozliczonych::ZatwierdzWybor(TFmTRVWykazElementow* okno
     throw;
   }
   Query->EndScrollUpdate();
+  // Marked documents the filter hides, by their stored type.
+  for (const auto& [klucz, dane] : DaneDokumentow(Wykazy->Baza, ukryte)) {
+    if (rozliczane.test(static_cast<std::size_t>(std::clamp(dane.TypDok, 0, 999)))) continue;
+    zaznaczone->Remove(klucz.first, klucz.second);
+    ++wykluczone;
+  }
   if (wykluczone > 0) {
     okno->PoZmianieZaznaczenia(true);
     if (Application->MessageBox(AnsiString("Nie wszystkie z zaznaczonych dokumentów można rozliczać dokumentem "

@@ -4,10 +4,25 @@
 // with their due date and the amounts to pay, paid and remaining.
 #include "documents/Dtrvlidk.h"
 
+#include <map>
+#include <utility>
+
 class TDmTRVDokument;
+class TTRVBazaDanych;
+class TVelSetOfCoords;
 
 // The types a payment document may settle: 1, 8, 15, 31, 32, 33, 34, 36, 37, 43.
 void TypyRozliczane(TTRVTypyDok& typy);
+
+// The contractor (-1 for none) and type of a document, as stored.
+struct TTRVDaneDokumentu {
+  int KontrId = -1;
+  int TypDok = 0;
+};
+// The stored data of the documents of klucze that exist: a head-office
+// document (first key below 0) with its contractor link, a shop's replica
+// with its shop contractor's head-office contractor.
+std::map<std::pair<int, int>, TTRVDaneDokumentu> DaneDokumentow(TTRVBazaDanych* baza, const TVelSetOfCoords& klucze);
 
 class TDmTRVListaFakturNierozliczonych : public TDmTRVListaDokumentowBase {
 public:

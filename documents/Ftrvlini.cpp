@@ -5,6 +5,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "documents/Dtrvlini.h"
+#include "context/Dwykazy.h"
 #include "framework/Utrvobrz.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -124,24 +126,27 @@ bool TFmTRVWykazFakturNierozliczonych::PrzyciskStatusu(TMStatusButton* przycisk,
   TDmTRVListaFakturNierozliczonych* lista = GetLista();
   if (przycisk->HasName("OK") && dozwolony && !lista->DowolniKontrahenci) {
     TKMQuery* q = lista->Query;
+    std::set<int> kontrahenci;
+    TVelSetOfCoords ukryte(200);
+    ukryte.CopySet(Zaznaczone);
     q->BeginScrollUpdate();
     try {
-      bool pierwszy = true;
-      int kontrahent = -1;
       for (int i = 0; i < lista->GetIlosc(); ++i) {
         lista->UstawIndeks(i);
         int k1, k2;
         if (!lista->GetKlucz(k1, k2) || !Zaznaczone->Contains(k1, k2)) continue;
-        const int k = lista->GetKontrId();
-        if (!pierwszy && k != kontrahent) throw ETRVWDError(2807);
-        pierwszy = false;
-        kontrahent = k;
+        ukryte.Remove(k1, k2);
+        kontrahenci.insert(lista->GetKontrId());
+        if (kontrahenci.size() > 1) throw ETRVWDError(2807);
       }
     } catch (...) {
       q->EndScrollUpdate();
       throw;
     }
     q->EndScrollUpdate();
+    // Marked documents the filter hides count as well.
+    for (const auto& [klucz, dane] : DaneDokumentow(GetWykazy()->Baza, ukryte)) kontrahenci.insert(dane.KontrId);
+    if (kontrahenci.size() > 1) throw ETRVWDError(2807);
   }
   return TFmTRVWykazDokumentowBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }

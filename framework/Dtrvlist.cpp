@@ -277,6 +277,7 @@ bool TDmTRVListaElementow::WybierzWieleKluczy(TVelSetOfCoords* klucze, bool pust
       [&](TFmTRVWykazElementow* okno) {
         okno->PustyWyborDozwolony = pustyDozwolony;
         okno->Zaznaczone->CopySet(klucze);
+        okno->UstalNiewidoczneZaznaczenia();
       },
       [&](TFmTRVWykazElementow* okno, int modalny) {
         if (modalny != mrOk || !okno->CzyZaznaczanie()) return;
@@ -295,23 +296,7 @@ bool TDmTRVListaElementow::WybierzWiele(TVelSetOfIntegers* idy, bool pustyDozwol
 }
 
 bool TDmTRVListaElementow::WybierzWieleZachowujacUkryte(TVelSetOfIntegers* idy, bool pustyDozwolony) {
-  TVelSetOfCoords klucze(200);
-  klucze.AddSetOfY(-1, idy);
-  bool wynik = false;
-  Wykaz(
-      5,
-      [&](TFmTRVWykazElementow* okno) {
-        okno->PustyWyborDozwolony = pustyDozwolony;
-        okno->ZachowajUkryteZaznaczenia = true;
-        okno->Zaznaczone->CopySet(&klucze);
-      },
-      [&](TFmTRVWykazElementow* okno, int modalny) {
-        if (modalny != mrOk || !okno->CzyZaznaczanie()) return;
-        klucze.CopySet(okno->Zaznaczone);
-        wynik = true;
-      });
-  if (wynik) klucze.ExtractSetOfY(-1, idy);
-  return wynik;
+  return WybierzWiele(idy, pustyDozwolony);
 }
 
 // ---------------------------------------------------------------- clipboard

@@ -112,8 +112,9 @@ public:
   bool WybierzZWyszukaniem(bool& wszystko, AnsiString napis, int* indeks, int* id);
   bool WybierzWiele(TVelSetOfIntegers* idy, bool pustyDozwolony);
   bool WybierzWieleKluczy(TVelSetOfCoords* klucze, bool pustyDozwolony);
-  // As WybierzWiele for a choice that replaces stored links: a mark the
-  // window's filter hides stays, since nobody could take it off.
+  // The marks start from the given keys; a mark the window's filter, a
+  // refresh or the list's scope hides stays, since nobody could take it off.
+  // WybierzWieleZachowujacUkryte is the same pick under its older name.
   bool WybierzWieleZachowujacUkryte(TVelSetOfIntegers* idy, bool pustyDozwolony);
 
   // ---- id sets through the clipboard

@@ -51,7 +51,8 @@ TFmTRVWykazElementow::TFmTRVWykazElementow(TComponent* owner, TDmTRVListaElement
       Lista(lista),
       Tryb(tryb),
       Zaznaczone(new TVelSetOfCoords(200)),
-      SekcjaZajetosci(new TCriticalSection) {
+      SekcjaZajetosci(new TCriticalSection),
+      Niewidoczne(new TVelSetOfCoords(200)) {
   PanFiltry = new TPanel(this);
   PanFiltry->SetName("PanFiltry");
   PanFiltry->SetParent(this);
@@ -94,6 +95,7 @@ TFmTRVWykazElementow::~TFmTRVWykazElementow() {
   delete WierszeDoWydruku;
   delete SekcjaZajetosci;
   delete Zaznaczone;
+  delete Niewidoczne;
 }
 
 TDmTRVWDWykazy* TFmTRVWykazElementow::GetWykazy() { return Lista->Wykazy; }
@@ -211,6 +213,7 @@ void TFmTRVWykazElementow::Odswiez(bool) {
     UstawTytul(true);
   else
     SetCaption(Trim(Lista->Tytul));
+  TytulBezZaznaczen = GetCaption();
   UstawStan();
   if (Tryb == 5) PoZmianieZaznaczenia(false);
 }
@@ -255,7 +258,16 @@ void TFmTRVWykazElementow::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
       }
       query->Next();
     }
-    if (bylyZaznaczone && ZachowajUkryteZaznaczenia) Zaznaczone->CopySet(&stare);
+    Niewidoczne->Clear();
+    if (bylyZaznaczone && ZachowajUkryteZaznaczenia) {
+      for (int i = 0; i < stare.GetCount(); ++i) {
+        int x, y;
+        stare.GetValues(i, x, y);
+        if (!Zaznaczone->Contains(x, y)) Niewidoczne->Add(x, y);
+      }
+      // One mark allowed: a mark found among the rows wins.
+      if (!CzyZaznaczanieJednego() || Zaznaczone->GetIsEmpty()) Zaznaczone->CopySet(&stare);
+    }
   } catch (...) {
     // A refresh that failed keeps the person's marks: an OK after it must
     // not hand back a choice emptied by the error.
@@ -609,7 +621,29 @@ bool TFmTRVWykazElementow::Przywroc() {
 
 // ---------------------------------------------------------------- marks
 
-void TFmTRVWykazElementow::PoZmianieZaznaczenia(bool) { UstawStan(); }
+void TFmTRVWykazElementow::PoZmianieZaznaczenia(bool) {
+  UstawStan();
+  PokazIloscZaznaczen();
+}
+
+int TFmTRVWykazElementow::GetIloscNiewidocznychZaznaczen() const {
+  int ile = 0;
+  for (int i = 0; i < Niewidoczne->GetCount(); ++i) {
+    int x, y;
+    Niewidoczne->GetValues(i, x, y);
+    if (Zaznaczone->Contains(x, y)) ++ile;
+  }
+  return ile;
+}
+
+void TFmTRVWykazElementow::PokazIloscZaznaczen() {
+  if (Tryb != 5 || TytulBezZaznaczen.empty()) return;
+  const int niewidoczne = GetIloscNiewidocznychZaznaczen();
+  SetCaption(niewidoczne == 0 ? TytulBezZaznaczen
+                              : TytulBezZaznaczen + " / zaznaczono: " + IntToStr(Zaznaczone->GetCount()) +
+                                    ", w tym niewidocznych: " + IntToStr(niewidoczne));
+}
+
 
 namespace {
 
@@ -634,7 +668,7 @@ void ZaKazdymWierszem(TKMQuery* query, const std::function<void()>& f) {
 }  // namespace
 
 void TFmTRVWykazElementow::OdznaczWidoczne() {
-  if (!ZachowajUkryteZaznaczenia) {
+  if (!ZachowajUkryteZaznaczenia || CzyZaznaczanieJednego()) {
     Zaznaczone->Clear();
     return;
   }
@@ -642,6 +676,17 @@ void TFmTRVWykazElementow::OdznaczWidoczne() {
     int k1, k2;
     if (Lista->GetKlucz(k1, k2)) Zaznaczone->Remove(k1, k2);
   });
+}
+
+void TFmTRVWykazElementow::UstalNiewidoczneZaznaczenia() {
+  Niewidoczne->Clear();
+  if (Tryb != 5) return;
+  Niewidoczne->CopySet(Zaznaczone);
+  ZaKazdymWierszem(Lista->Query, [this] {
+    int k1, k2;
+    if (Lista->GetKlucz(k1, k2)) Niewidoczne->Remove(k1, k2);
+  });
+  PokazIloscZaznaczen();
 }
 
 void TFmTRVWykazElementow::ZaznaczWszystkie() {

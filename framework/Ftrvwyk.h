@@ -164,6 +164,11 @@ public:
   virtual void ZaznaczTylkoBiezacy();
   // Takes the marks off the rows shown; all marks unless hidden ones stay.
   void OdznaczWidoczne();
+  // Finds which marks the rows shown lack (after the marks were set from
+  // outside) and shows the count in the caption.
+  void UstalNiewidoczneZaznaczenia();
+  // Marks of rows not shown.
+  int GetIloscNiewidocznychZaznaczen() const;
   // The list part of the window has the focus; gates the actions.
   virtual bool CzyAktywny() { return true; }
   virtual void PrzywrocFokus() {}
@@ -207,9 +212,10 @@ public:
   TVelSetOfCoords* Zaznaczone;
   // Mode 5 may end with OK while nothing is marked.
   bool PustyWyborDozwolony = false;
-  // Marks of rows a refresh or filter hides stay, and the marking commands
-  // touch only the rows shown: for a choice that replaces stored links.
-  bool ZachowajUkryteZaznaczenia = false;
+  // Marks of rows a refresh, a filter or the list's scope hides stay, and
+  // the marking commands touch only the rows shown; with one mark allowed,
+  // marking a row shown replaces a hidden mark.
+  bool ZachowajUkryteZaznaczenia = true;
   // While a print of the marked rows runs: the indexes of the rows printed.
   TVelSetOfIntegers* WierszeDoWydruku = nullptr;
   TCriticalSection* SekcjaZajetosci;
@@ -244,4 +250,11 @@ private:
   void PoZapisieNowego(TDmTRVElement* e);
   // Clicks a command as the program's request (nothing when it is disabled).
   void KliknijPolecenie(const char* nazwa);
+  // The caption with the count of all marks while some are not shown.
+  void PokazIloscZaznaczen();
+
+  // Marks the last refresh did not find among the rows; owned.
+  TVelSetOfCoords* Niewidoczne;
+  // The caption the window set after its last refresh.
+  AnsiString TytulBezZaznaczen;
 };

@@ -71,8 +71,16 @@ void TTRVRabatyNaWybraneTowary::PodajTowary(TVelSetOfIntegers* towary) const {
 }
 
 void TTRVRabatyNaWybraneTowary::Wyczysc() {
+  if (wiersze_.empty()) return;
+  for (const auto& [towId, w] : wiersze_) zdjete_.insert(towId);
+  wiersze_.clear();
+  zmiany_ = true;
+}
+
+void TTRVRabatyNaWybraneTowary::Zeruj() {
   wiersze_.clear();
   wczytane_.clear();
+  zdjete_.clear();
   zmiany_ = false;
 }
 
@@ -84,7 +92,10 @@ void TTRVRabatyNaWybraneTowary::UstawRabat(int towId, Extended rabat) {
     zmiany_ = true;
   } else if (it != wiersze_.end()) {
     it->second.RabatTow.reset();
-    if (!it->second.StalaCena) wiersze_.erase(it);
+    if (!it->second.StalaCena) {
+      zdjete_.insert(towId);
+      wiersze_.erase(it);
+    }
     zmiany_ = true;
   }
 }
@@ -96,19 +107,22 @@ void TTRVRabatyNaWybraneTowary::UstawStalaCene(int towId, Extended cena) {
     zmiany_ = true;
   } else if (it != wiersze_.end()) {
     it->second.StalaCena.reset();
-    if (!it->second.RabatTow) wiersze_.erase(it);
+    if (!it->second.RabatTow) {
+      zdjete_.insert(towId);
+      wiersze_.erase(it);
+    }
     zmiany_ = true;
   }
 }
 
 void TTRVRabatyNaWybraneTowary::UsunTowar(int towId) {
-  if (wiersze_.erase(towId) > 0) zmiany_ = true;
+  if (wiersze_.erase(towId) == 0) return;
+  zdjete_.insert(towId);
+  zmiany_ = true;
 }
 
 void TTRVRabatyNaWybraneTowary::KopiujZ(const TTRVRabatyTowarowKth* inne) {
-  const std::set<int> wczytane = wczytane_;
   Wyczysc();
-  wczytane_ = wczytane;
   TVelSetOfIntegers towary;
   inne->PodajTowary(&towary);
   for (int i = 0; i < towary.GetCount(); ++i) {
@@ -121,7 +135,7 @@ void TTRVRabatyNaWybraneTowary::KopiujZ(const TTRVRabatyTowarowKth* inne) {
 }
 
 void TTRVRabatyNaWybraneTowary::Wczytaj() {
-  Wyczysc();
+  Zeruj();
   if (KontrId < 0 || (!RabatyAktywne && !CenyAktywne)) return;
   const std::string kontr = std::to_string(KontrId);
   std::string sql = "select TowId";
@@ -146,7 +160,7 @@ void TTRVRabatyNaWybraneTowary::Wczytaj() {
       wczytane_.insert(towId);
     }
   } catch (...) {
-    Wyczysc();
+    Zeruj();
     throw;
   }
 }
@@ -177,7 +191,10 @@ void TTRVRabatyNaWybraneTowary::Zapisz() {
     baza->ExecSQL("delete from Odbiorca\r\n" + gdzie(towId) +
                   "\r\nand   Zamowil = 0 and RabatTow is null and StalaCena is null");
   };
-  for (int towId : wczytane_)
+  // What the user took off goes, whether the load brought it or not.
+  std::set<int> zdjete = zdjete_;
+  zdjete.insert(wczytane_.begin(), wczytane_.end());
+  for (int towId : zdjete)
     if (zapisane.count(towId) && !wiersze_.count(towId)) wyczysc(towId);
   for (const auto& [towId, w] : wiersze_) {
     const std::optional<Extended> rabat = RabatyAktywne ? w.RabatTow : std::nullopt;
@@ -196,6 +213,7 @@ void TTRVRabatyNaWybraneTowary::Zapisz() {
   }
   transakcja.Zatwierdz();
   wczytane_.clear();
+  zdjete_.clear();
   for (const auto& [towId, w] : wiersze_) wczytane_.insert(towId);
   zmiany_ = false;
 }
@@ -220,8 +238,9 @@ void TTRVRabatyNaTowaryProducenta::PodajProducentow(TVelSetOfIntegers* producenc
 }
 
 void TTRVRabatyNaTowaryProducenta::Wyczysc() {
+  if (wiersze_.empty()) return;
   wiersze_.clear();
-  zmiany_ = false;
+  zmiany_ = true;
 }
 
 void TTRVRabatyNaTowaryProducenta::UstawRabat(int prodId, Extended rabat) {
@@ -246,7 +265,8 @@ void TTRVRabatyNaTowaryProducenta::KopiujZ(const TTRVRabatyProducentowKth* inne)
 }
 
 void TTRVRabatyNaTowaryProducenta::Wczytaj() {
-  Wyczysc();
+  wiersze_.clear();
+  zmiany_ = false;
   if (!Aktywne || KontrId < 0) return;
   const bool odbiorca = Rodzaj == 0;
   try {
@@ -256,7 +276,7 @@ void TTRVRabatyNaTowaryProducenta::Wczytaj() {
                           " order by " + (odbiorca ? "OdbId" : "DostId") + ", ProdId");
     for (; !q->GetEof(); q->Next()) wiersze_[q->GetField(0)->GetAsInteger()] = q->GetField(1)->GetAsExtended();
   } catch (...) {
-    Wyczysc();
+    wiersze_.clear();
     throw;
   }
 }

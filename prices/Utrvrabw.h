@@ -25,6 +25,8 @@ public:
   bool PodajStalaCene(int towId, Extended& cena) const override;
   // Every goods item with an active discount or fixed price.
   void PodajTowary(TVelSetOfIntegers* towary) const override;
+  // The user's clear: every row goes, and the save deletes what is stored
+  // of them.
   void Wyczysc() override;
   // A discount clears the fixed price; 0 clears the discount (the row goes
   // when nothing is left).
@@ -38,9 +40,9 @@ public:
   // sales prices the head office locks.
   void Wczytaj();
   bool CzyZmieniony() const override;
-  // Writes the rows: what the load brought and is gone now loses its
-  // conditions, stored rows the load left out and the columns of a
-  // switched-off feature stay as stored.
+  // Writes the rows: what the load brought or the user took off and is gone
+  // now loses its conditions, stored rows the load left out and the columns
+  // of a switched-off feature stay as stored.
   void Zapisz() override;
   void UstawKontrId(int kontrId) override { KontrId = kontrId; }
   bool CzyWlaczone() const override { return RabatyAktywne || CenyAktywne; }
@@ -56,8 +58,13 @@ private:
   struct Wiersz {
     std::optional<Extended> RabatTow, StalaCena;
   };
+  // Forgets everything, also what was loaded and taken off.
+  void Zeruj();
+
   std::map<int, Wiersz> wiersze_;
   std::set<int> wczytane_;
+  // Goods the user took off since the load or the last save.
+  std::set<int> zdjete_;
   bool zmiany_ = false;
 };
 

@@ -407,7 +407,9 @@ TEST_F(ListaKontrahentow, OkInTheMarkManyWindowSetsTheParameterRefreshesAndStays
   ASSERT_EQ(zmiana.kontrahenci.size(), 2u);
   EXPECT_EQ(zmiana.parametry[0], lista->UstawianyParametr);
   EXPECT_EQ(zmiana.kontrahenci[0], (std::vector<int>{5, 6}));
-  EXPECT_EQ(zmiana.kontrahenci[1], (std::vector<int>{1, 2, 3, 4}));
+  // Del and Ins touch the rows shown: the marks of 5 and 6, hidden by the
+  // refresh, stay.
+  EXPECT_EQ(zmiana.kontrahenci[1], (std::vector<int>{1, 2, 3, 4, 5, 6}));
   // The confirmed change refreshed the window: 5 and 6 are inactive now.
   EXPECT_EQ(poOK, 4);
   EXPECT_EQ(poOdmowie, 4);

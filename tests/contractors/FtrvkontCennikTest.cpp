@@ -568,6 +568,27 @@ TEST_F(CennikKontrahenta, CopyAndClearThePriceList) {
   EXPECT_EQ(odbiorcy, (std::vector<int>{51, 50}));
 }
 
+// A cleared price list saved with OK leaves nothing of it stored: every
+// discount and fixed price per goods item and every producer discount goes,
+// other customers' rows stay.
+TEST_F(CennikKontrahenta, AClearedPriceListIsSavedCleared) {
+  Otworz(50);
+  NaRabatach();
+  script.ChoosePopup("&wyczyść cennik indywidualny");
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), 'K', TShiftState{ssCtrl});
+  EXPECT_TRUE(k->CzyZmieniony());
+  ASSERT_TRUE(Przycisk("OK")->GetEnabled());
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(script.boxes.back().Text, "Czy na pewno zapisać ?");
+  EXPECT_TRUE(TakeExceptions().empty());
+  EXPECT_EQ(Wiersze("select count(*) from Odbiorca where KontrId = 50"), "0");
+  EXPECT_EQ(Wiersze("select count(*) from OdbProd where OdbId = 50"), "0");
+  EXPECT_EQ(Wiersze("select count(*) from Odbiorca where KontrId = 51"), "2");
+  EXPECT_EQ(Wiersze("select count(*) from OdbProd where OdbId = 51"), "1");
+}
+
 // The picked customer's price list is read whole before anything of this one
 // is replaced: a failure reading its goods leaves this customer's producer
 // discounts as they were, not copied without the goods that go with them.

@@ -224,4 +224,43 @@ TEST_F(OknoListyDokumentowTest, AReceiptPickIntoADocumentGoesToTheReceiptImport)
   UstawImportParagonow({});
 }
 
+// Marked receipts the list's filter hides go to the import with the rest,
+// with their device.
+TEST_F(OknoListyDokumentowTest, MarkedReceiptsTheFilterHidesGoToTheImport) {
+  std::vector<int> importowane;
+  int kasa = -2;
+  auto poprzedni = UstawImportParagonow(
+      {[&](TDmTRVDokument*, TVelSetOfIntegers* paragony, int kasaId) {
+         for (int i = 0; i < paragony->GetCount(); ++i) importowane.push_back(paragony->GetValues(i));
+         kasa = kasaId;
+         return true;
+       },
+       [](TDmTRVDokument*, int, bool, int) { return false; }});
+  auto dokument = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+  lista->TypDok = 21;
+  lista->DokumentDocelowy = dokument.get();
+  TVelSetOfIntegers kandydaci;
+  kandydaci.Add(1);
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVWykazDokumentow*>(f);
+    ASSERT_NE(o, nullptr);
+    o->GrDane->SetFocus();
+    Application->ProcessMessages();
+    PressKey(o, VK_INSERT);
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 2);
+    lista->IdyDokumentow = &kandydaci;
+    PressKey(o, VK_F8);
+    EXPECT_EQ(lista->GetIlosc(), 1);
+    PressKey(o, VK_F2);
+  });
+  TVelSetOfIntegers wybrane;
+  EXPECT_TRUE(lista->WybierzWiele(&wybrane, false));
+  EXPECT_EQ(importowane, (std::vector<int>{1, 2}));
+  EXPECT_EQ(kasa, 2);
+  EXPECT_EQ(wybrane.GetCount(), 2);
+  lista->IdyDokumentow = nullptr;
+  lista->DokumentDocelowy = nullptr;
+  UstawImportParagonow(poprzedni);
+}
+
 }  // namespace

@@ -232,6 +232,90 @@ TEST_F(OknoDokumentowTest, OkRefusesMarkedDocumentsOfDifferentContractors) {
   EXPECT_EQ(wynik, mrOk);
 }
 
+// A marked document the contractor filter hides still counts: marking
+// another contractor's document after the filter changed is refused too.
+TEST_F(OknoDokumentowTest, OkRefusesAHiddenMarkedDocumentOfAnotherContractor) {
+  WszystkieDaty();
+  auto okno = Okno(5);
+  const int wynik = Pokaz(okno.get(), [this](TFmTRVWykazFakturNierozliczonych* o) {
+    Zaznacz(o, "FZ 1");
+    script.OnModal([](TCustomForm* k) {
+      auto* w = dynamic_cast<TFmTRVWykazZwykly*>(k);
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(w->Lista->Znajdz(6, -1));
+      w->GrDane->SetSelRow(w->Lista->GetIndeks());
+      PressKey(w, VK_F2);
+    });
+    PressKey(o, VK_F10);
+    ASSERT_EQ(lista->FiltrKontrahenta, 6);
+    EXPECT_EQ(o->GetCaption(), "Zobowiązania sklepu wobec kontrahenta / znaleziono: 1 / zaznaczono: 1, w tym "
+                               "niewidocznych: 1");
+    o->GrDane->SetFocus();
+    Zaznacz(o, "FZ 2");
+    PressKey(o, VK_F2);
+    Application->ProcessMessages();
+    auto bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].message, "Zaznaczone dokumenty są powiązane z różnymi kontrahentami");
+    EXPECT_EQ(o->GetModalResult(), mrNone);
+    // FZ 1 unmarked where it shows again: FZ 2 alone is accepted.
+    lista->FiltrKontrahenta = -1;
+    PressKey(o, VK_F8);
+    Zaznacz(o, "FZ 1");
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 1);
+    PressKey(o, VK_F2);
+  });
+  EXPECT_EQ(wynik, mrOk);
+}
+
+// A marked document of a type no payment settles is left out on OK also
+// when the filter hides it.
+TEST_F(OknoDokumentowTest, OkLeavesOutAHiddenMarkedDocumentOfATypeNotSettled) {
+  WszystkieDaty();
+  Natywnie("update DokKontr set KontrId = 6 where DokId = 4; update Dok set DoZaplaty = -30 where DokId = 4");
+  lista->DowolniKontrahenci = true;
+  lista->DokumentyMagazynowe = 2;
+  TVelSetOfCoords klucze;
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = dynamic_cast<TFmTRVWykazFakturNierozliczonych*>(f);
+    ASSERT_NE(o, nullptr);
+    o->GrDane->SetFocus();
+    Application->ProcessMessages();
+    Zaznacz(o, "PZ 1");
+    Zaznacz(o, "FZ 1");
+    lista->FiltrKontrahenta = 5;
+    PressKey(o, VK_F8);
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 2);
+    script.AnswerBox(IDOK);
+    PressKey(o, VK_F2);
+  });
+  ASSERT_TRUE(lista->WybierzWieleKluczy(&klucze, false));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Nie wszystkie z zaznaczonych dokumentów można rozliczać dokumentem zapłaty.\r\n"
+                                  "Z grupy zaznaczonych dokumentów wykluczono: 1");
+  EXPECT_EQ(klucze.GetCount(), 1);
+  EXPECT_TRUE(klucze.Contains(-1, 1));
+}
+
+// The stored contractor and type of documents by key: head-office documents
+// by their link, replicas by their shop contractor's; a key that is not
+// stored gives nothing.
+TEST_F(OknoDokumentowTest, TheStoredDataOfDocumentsByKey) {
+  Natywnie(
+      "insert into SklepKontr (SklepId, SklepKontrId, KontrId) values (12, 7, 6), (12, 8, null);"
+      "insert into SklepDok (SklepId, SklepDokId, SklepKontrId, TypDok) values (12, 40, 7, 31), (12, 41, 8, 2),"
+      " (13, 40, 7, 33);");
+  TVelSetOfCoords klucze;
+  for (const auto& [k1, k2] : std::vector<std::pair<int, int>>{{-1, 2}, {-1, 4}, {-1, 99}, {12, 40}, {12, 41}, {13, 40}})
+    klucze.Add(k1, k2);
+  const auto dane = DaneDokumentow(wykazy->Baza, klucze);
+  std::vector<std::string> opisy;
+  for (const auto& [k, d] : dane)
+    opisy.push_back(std::to_string(k.first) + "/" + std::to_string(k.second) + ": " + std::to_string(d.KontrId) +
+                    " " + std::to_string(d.TypDok));
+  EXPECT_EQ(opisy, (std::vector<std::string>{"-1/2: 6 31", "-1/4: 5 2", "12/40: 6 31", "12/41: -1 2", "13/40: -1 33"}));
+}
+
 TEST_F(OknoDokumentowTest, PickingThroughTheListOpensTheWindowAndSumsTheMarks) {
   WszystkieDaty();
   TVelSetOfCoords klucze;

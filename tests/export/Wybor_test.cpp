@@ -242,6 +242,48 @@ TEST_F(Wybor, AWholeRunMarksDocumentsOfSeveralContractorsAndGathersThemPerContra
                                       "/przelewy.pli nie został zapisany.");
 }
 
+// A document marked and then hidden by the contractor filter (F10) still
+// goes into the run; the window's caption counts it.
+TEST_F(Wybor, AMarkedDocumentTheContractorFilterHidesStaysChosen) {
+  Dokument(1, 7, "FZ 1", -100);
+  Dokument(2, 3, "FZ 2", -250);
+  Dokument(3, 7, "FZ 3", -40);
+  const std::string wymiana = tmp.Folder("Wymiana");
+  f->EdKatalogWymiany->SetText(wymiana);
+  f->EdPlikEksportu->SetText("przelewy.pli");
+  f->zWybranych = false;
+  Zrodlo(false);
+  Dostawca(-1);
+  std::set<int> widoczne;
+  std::string tytul;
+  script.OnModal([&](TCustomForm* okno) {
+    TFmTRVWykazFakturNierozliczonychFK* w = OknoFK(okno);
+    ASSERT_NE(w, nullptr);
+    Zaznacz(w, {{-1, 1}, {-1, 2}, {-1, 3}});
+    NaWykazDostawcow(script, 7);
+    w->GrDane->SetFocus();
+    PressKey(w, VK_F10);
+    widoczne = IdyWierszy(w);
+    tytul = w->GetCaption();
+    script.OnModal([](TCustomForm* okno) {
+      auto* d = dynamic_cast<TORXZmianaKwot*>(okno);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->DokGrid->GetRows(), 3);
+      PressKey(d, VK_F2);
+    });
+    PressKey(w, VK_F2);
+    EXPECT_EQ(w->GetModalResult(), mrOk);
+  });
+  script.AcceptFile(wymiana + "/przelewy.pli");
+  script.AnswerBox(IDOK);
+  PressKey(f, VK_F2);
+  Application->ProcessMessages();
+  EXPECT_EQ(widoczne, (std::set<int>{1, 3}));
+  EXPECT_NE(tytul.find(" / zaznaczono: 3, w tym niewidocznych: 1"), std::string::npos) << tytul;
+  EXPECT_EQ(Elementy(f->WybraneDokumenty), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(f->kontrahenci, (std::vector<int>{3, 7}));
+}
+
 TEST_F(Wybor, NothingMarkedEndsTheRunWithTheMessage) {
   Dokument(1, 7, "FZ 1", -100);
   Zrodlo(false);

@@ -510,7 +510,9 @@ TEST_F(ListaTest, ARefreshStaysOnTheKeyOfTheCurrentRow) {
   EXPECT_EQ(okno->GetCaption(), "Wybór towaru");
 }
 
-TEST_F(ListaTest, MarksSurviveARefreshForKeysStillListed) {
+// A mark whose key the refreshed rows lack stays; with one mark allowed the
+// first mark found among the rows wins.
+TEST_F(ListaTest, MarksSurviveARefreshAndMarksOfHiddenKeysStay) {
   for (bool jednego : {false, true}) {
     SCOPED_TRACE(jednego);
     lista->ZaznaczanieJednego = jednego;
@@ -522,8 +524,7 @@ TEST_F(ListaTest, MarksSurviveARefreshForKeysStillListed) {
     if (jednego)
       EXPECT_EQ(Pary(*okno->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, 4}}));
     else
-      EXPECT_TRUE(okno->Zaznaczone->Contains(-1, 4) && okno->Zaznaczone->Contains(-1, 17) &&
-                  okno->Zaznaczone->GetCount() == 2);
+      EXPECT_EQ(Pary(*okno->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, 4}, {-1, 17}, {-1, 99}}));
   }
 }
 

@@ -85,7 +85,8 @@ public:
   void PrzygotujSQL() override {
     Query->GetSQL()->SetText(Zepsuta ? "select ElemId from Brak"
                                      : std::string("select ElemId, Nazwa, Ilosc from TestElem") +
-                                           (Pusta ? " where 1 = 0" : "") + " order by Nazwa");
+                                           (Pusta ? " where 1 = 0" : " where ElemId <> " + IntToStr(Ukryty)) +
+                                           " order by Nazwa");
   }
   void GetNazweListy(AnsiString& nazwa) override { nazwa = "Towary"; }
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ElemId"; }
@@ -109,6 +110,8 @@ public:
   bool Pusta = false;
   bool Zepsuta = false;
   bool Akceptuj = true;
+  // The row the list's filter leaves out.
+  int Ukryty = -1;
 };
 
 // What the window offers, set by each test.
@@ -419,6 +422,67 @@ TEST_F(WykazTest, Mode5PickOneHidesInsAndDelAndASecondEnterConfirms) {
                     o->AktywujWiersz(1, false);
                   }),
             mrOk);
+}
+
+// Marks of rows that the filter or a refresh hides stay, the marking keys
+// touch the rows shown only, and the caption counts every mark.
+TEST_F(WykazTest, Mode5KeepsTheMarksTheFilterHidesAndCountsThemInTheCaption) {
+  TVelSetOfIntegers idy;
+  idy.Add(4);
+  idy.Add(99);  // not in the list at all
+  std::vector<std::string> tytuly;
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = static_cast<TFmWykTest*>(f);
+    tytuly.push_back(o->GetCaption());
+    ASSERT_TRUE(lista->Znajdz(17, -1));
+    o->ZaznaczBiezacy(true);
+    o->PoZmianieZaznaczenia(false);
+    tytuly.push_back(o->GetCaption());
+    lista->Ukryty = 4;
+    PressKey(o, VK_F8);
+    tytuly.push_back(o->GetCaption());
+    PressKey(o, VK_DELETE);
+    EXPECT_EQ(Pary(*o->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, 4}, {-1, 99}}));
+    EXPECT_TRUE(o->Przycisk("OK")->GetEnabled());
+    PressKey(o, VK_INSERT);
+    tytuly.push_back(o->GetCaption());
+    PressKey(o, VK_F2);
+  });
+  EXPECT_TRUE(lista->WybierzWiele(&idy, false));
+  EXPECT_EQ(Elementy(idy), (std::vector<int>{4, 9, 17, 99}));
+  EXPECT_EQ(tytuly, (std::vector<std::string>{"Towary (3) / zaznaczono: 2, w tym niewidocznych: 1",
+                                              "Towary (3) / zaznaczono: 3, w tym niewidocznych: 1",
+                                              "Towary (2) / zaznaczono: 3, w tym niewidocznych: 2",
+                                              "Towary (2) / zaznaczono: 4, w tym niewidocznych: 2"}));
+
+  // Nothing hidden: the caption is the window's own.
+  lista->Ukryty = -1;
+  idy.Clear();
+  script.OnModal([&](TCustomForm* f) {
+    EXPECT_EQ(f->GetCaption(), "Towary (3)");
+    f->SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(lista->WybierzWiele(&idy, true));
+}
+
+// With one mark allowed, marking a row shown replaces a hidden mark.
+TEST_F(WykazTest, Mode5PickOneReplacesAHiddenMark) {
+  oferta.zaznaczanieJednego = true;
+  TVelSetOfIntegers idy;
+  idy.Add(4);
+  lista->Ukryty = 4;
+  script.OnModal([&](TCustomForm* f) {
+    auto* o = static_cast<TFmWykTest*>(f);
+    EXPECT_EQ(Pary(*o->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, 4}}));
+    PressKey(o, VK_F8);
+    EXPECT_EQ(Pary(*o->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, 4}}));
+    o->AktywujWiersz(0, false);
+    EXPECT_EQ(Pary(*o->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, 9}}));
+    EXPECT_EQ(o->GetCaption(), "Towary (2)");
+    o->AktywujWiersz(0, false);
+  });
+  EXPECT_TRUE(lista->WybierzWiele(&idy, false));
+  EXPECT_EQ(Elementy(idy), (std::vector<int>{9}));
 }
 
 // ---------------------------------------------------------------- element actions

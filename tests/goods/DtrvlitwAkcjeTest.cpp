@@ -3,6 +3,7 @@
 // an assortment or a category, hiding on tills, cloning into move patterns,
 // the service password and the dialogs handed the marked goods.
 #include "controls/Cfgparam.h"
+#include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
@@ -13,6 +14,7 @@
 #include "goods/classification/Ftrvgzvt.h"
 #include "goods/classification/Ftrvklon.h"
 #include "goods/windows/Dtrvlitw.h"
+#include "goods/windows/Ftrvwytw.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
@@ -147,6 +149,31 @@ TEST_F(AkcjeGrupowe, NothingMarkedTellsSoAndTheWindowStays) {
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONINFORMATION));
   EXPECT_TRUE(script.popups.empty());
   EXPECT_EQ(okno->GetModalResult(), mrNone);
+}
+
+// Goods marked before a filter change that hides them stay marked: the
+// caption and "OK" count them, and the action gets every marked item.
+TEST_F(AkcjeGrupowe, MarksMadeBeforeAFilterChangeAllGoIntoTheAction) {
+  Towary(1, 4, 1);
+  Towary(5, 6, 1, 1);
+  Otworz();
+  auto* o = dynamic_cast<TFmTRVWykazTowarow*>(okno.get());
+  ASSERT_NE(o, nullptr);
+  o->AktywujKontrolke(o->GrDane);
+  PressKey(o, VK_INSERT);
+  EXPECT_EQ(o->Zaznaczone->GetCount(), 6);
+  o->CbUkrycNaKasach->SetItemIndex(2);
+  o->KontrolkaDoDanych(o->CbUkrycNaKasach);
+  ASSERT_EQ(lista->WidocznoscNaKasach, 2);
+  EXPECT_EQ(lista->GetIlosc(), 4);
+  const std::string tytul = o->GetCaption();
+  EXPECT_NE(tytul.find(" / zaznaczono: 6, w tym niewidocznych: 2"), std::string::npos) << tytul;
+  o->UstawStan();
+  EXPECT_EQ(o->StatBar->FindButton("OK")->GetText(), "Wykonaj dla zaznaczonych 6...");
+  script.ChoosePopup("");
+  OK();
+  EXPECT_EQ(lista->ZaznaczoneTowary.GetCount(), 6);
+  EXPECT_EQ(lista->PierwszyZaznaczony, 1);
 }
 
 // The menu under "OK": its items in order, which are enabled and shown by

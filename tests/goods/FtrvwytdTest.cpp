@@ -12,6 +12,7 @@
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwyk1.h"
 #include "goods/classification/Ftrvwytd.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
@@ -464,6 +465,34 @@ TEST_F(TowaryDostawcy, CopyingAShopsImposedListToOtherShops) {
     // Item 5 left the list, its lock stays (No).
     EXPECT_EQ(Wiersze("select BlokDostawcow from SklepFlagi where SklepId = 51 and TowId = 5"), "1");
     EXPECT_EQ(Wiersze("select count(*) from SklepNarzDost where SklepId = 52"), "0");
+  });
+}
+
+// A marked target shop that the target list's filter hides (F5, regular
+// contacts only) still gets its copy.
+TEST_F(TowaryDostawcy, AMarkedShopTheTargetFilterHidesGetsItsCopy) {
+  Centrala();
+  baza->ExecSQL("update Kontrahent set Staly = 0 where KontrId = 52");
+  Otworz(true, 7, [&](TFmTRVWykazTowarowDostawcy* o) {
+    Wybierz(o->CbRodzaj, 1);
+    o->AktywujKontrolke(o->GrDane);
+    o->UstawStan();
+    std::string widoczne;
+    std::string tytul;
+    script.AnswerBox(IDNO);
+    NaNastepnymOknie<TFmTRVWykazZwykly>(script, [&](auto* w) {
+      w->AktywujKontrolke(w->GrDane);
+      PressKey(w, VK_F5);
+      widoczne = Idy(w->Lista);
+      tytul = w->GetCaption();
+      CheckWindow(w, "SklepyDoceloweZUkrytymZaznaczeniem");
+      PressKey(w, VK_F2);
+    });
+    PressKey(o, 'P', {ssCtrl});
+    EXPECT_EQ(widoczne, "51");
+    EXPECT_NE(tytul.find(" / zaznaczono: 2, w tym niewidocznych: 1"), std::string::npos) << tytul;
+    EXPECT_EQ(Wiersze("select TowId from SklepNarzDost where SklepId = 51 and KontrId = 7 order by TowId"), "1,3");
+    EXPECT_EQ(Wiersze("select TowId from SklepNarzDost where SklepId = 52 and KontrId = 7 order by TowId"), "1,3");
   });
 }
 

@@ -6,7 +6,9 @@
 #include "controls/Cfgparam.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "framework/Dtrvlist.h"
 #include "framework/Ftrvprgr.h"
+#include "framework/Ftrvwyk.h"
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvfmha.h"
 #include "prices/Ftrvpowp.h"
@@ -22,6 +24,7 @@
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -395,6 +398,48 @@ TEST_F(ZapisHarmonogramu, DeletedGoodsAndEntriesForChosenShopsAreAskedAbout) {
             "Wpis harmonogramu narzucany na sklepy zawiera zmiany cen zakupu dla towarów niecentralnych.\r\n"
             "Zmiany cen tych towarów nie będą uwzględnione na sklepie.\r\nCzy na pewno zapisać ?");
   EXPECT_NE(script.boxes[4].Text.find("zmiany cen sprzedaży dla towarów niecentralnych"), std::string::npos);
+}
+
+// A head office's pair for chosen shops: a shop the shop list leaves out (an
+// inactive one) stays chosen in both entries through a refresh and OK, and
+// the save stores it for both.
+TEST_F(ZapisHarmonogramu, AChosenShopTheShopListHidesStaysChosenInBothEntries) {
+  Polacz();
+  wykazy->CentralaSieci = true;
+  wykazy->IloscSklepowWSieci = 3;
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, Aktywny) values (1001, 'Sklep Kraków Rynek', 1), "
+                "(1002, 'Sklep Tarnów', 0), (1003, 'Sklep Wieliczka', 1)");
+  baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (1001, 1), (1002, 2), (1003, 3)");
+  baza->ExecSQL("update Towar set CKU = 'C-120' where TowId = 120");
+  Wpis(124, 0, "Nowe ceny nabiału", Moment(2, 0, 0), Moment(2, 0, 0), 7, "N");
+  Wpis(125, 2, "Nowe ceny nabiału", Moment(2, 0, 0), Moment(2, 0, 0), 7, "N");
+  Cena(124, 120, 3.19, 2.99, 3.09, 3.59);
+  Cena(125, 120, 2.05);
+  baza->ExecSQL("insert into Zasob (Tabela, Id, Typ, Sciezka) values (1021, 124, 'Sklepy0', '1001;1002'), "
+                "(1021, 125, 'Sklepy0', '1001;1002')");
+  auto f = Formularz(124);
+  Zakres(f.get(), true, true);
+  std::vector<int> widoczne;
+  NaNastepnymOknie<TFmTRVWykazElementow>(script, [&](auto* w) {
+    for (w->Lista->Query->First(); !w->Lista->Query->GetEof(); w->Lista->Query->Next())
+      widoczne.push_back(w->Lista->GetId());
+    PressKey(w, VK_F8);
+    PressKey(w, VK_F2);
+  });
+  f->SbSklepyClick(f->SbSklepy);
+  EXPECT_EQ(widoczne, (std::vector<int>{1001, 1003}));
+  EXPECT_EQ(f->SbSklepy->GetTag(), 1);
+  for (TDmTRVHarmWpis* w : {f->GetWpisZakupu(), f->GetWpisSprzedazy()}) {
+    TVelSetOfIntegers sklepy;
+    w->PodajSklepy(&sklepy);
+    EXPECT_EQ(sklepy.GetCount(), 2);
+    EXPECT_TRUE(sklepy.Contains(1002));
+  }
+  EXPECT_TRUE(Zapisz(f.get()));
+  EXPECT_EQ(Wartosc("select count(*) from Zasob where Tabela = 1021 and Id = 124"), "1");
+  EXPECT_EQ(Wartosc("select Sciezka from Zasob where Tabela = 1021 and Id = 124"), "1001;1002");
+  EXPECT_EQ(Wartosc("select count(*) from Zasob where Tabela = 1021 and Id = 125"), "1");
+  EXPECT_EQ(Wartosc("select Sciezka from Zasob where Tabela = 1021 and Id = 125"), "1001;1002");
 }
 
 }  // namespace
