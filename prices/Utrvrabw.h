@@ -5,6 +5,7 @@
 // a discount per producer for a customer (OdbProd) or from a supplier
 // (DostProd).
 #include "contractors/Dtrvkont.h"
+#include "trvdb/Trvbaza.h"
 #include "vcl/core/Classes.h"
 
 #include <cstdint>
@@ -59,6 +60,7 @@ private:
   std::map<int, Wiersz> wiersze_;
   std::set<int> wczytane_;
   bool zmiany_ = false;
+  TTRVPoTransakcji poZapisie_;
 };
 
 class TTRVRabatyNaTowaryProducenta : public TTRVRabatyProducentowKth {
@@ -87,6 +89,7 @@ public:
 private:
   std::map<int, Extended> wiersze_;
   bool zmiany_ = false;
+  TTRVPoTransakcji poZapisie_;
 };
 
 // Makes the contractor's collections behind TDmTRVKontrahent's hook.
