@@ -399,7 +399,6 @@ int TDmTRVTowar::Dodaj() {
   }
   if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId);
   if (Dostawcy) ZapiszDostawcow(towId);
-  if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
   // The stock rows outside the user's warehouses are read anew: the save
   // wrote them.
   StanyPozaFiltremWczytane = false;
@@ -633,19 +632,6 @@ void TDmTRVTowar::Popraw(int towId) {
   int iloscSklepow = 0;
   if (Wykazy->CzyCentralaSieci(iloscSklepow, false))
     baza->ExecSQL("update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = " + id);
-  // The codes deleted by this save leave the cache.
-  if (!UsunieteKodyDod.empty()) {
-    auto handler = QDodKody->OnUpdateRecord;
-    Finally przywroc{[this, handler] { QDodKody->OnUpdateRecord = handler; }};
-    QDodKody->OnUpdateRecord = [this](TMCustomDataSet* d, int rodzaj, int& akcja) {
-      const int kolejnosc = d->FieldByName("Kolejnosc")->GetPreviousInteger();
-      if (rodzaj == 2 && std::find(UsunieteKodyDod.begin(), UsunieteKodyDod.end(), kolejnosc) != UsunieteKodyDod.end())
-        akcja = 0;
-    };
-    QDodKody->ApplyUpdates(4);
-    UsunieteKodyDod.clear();
-  }
-  if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
   StanyPozaFiltremWczytane = false;
 }
 
@@ -772,4 +758,8 @@ void TDmTRVTowar::PoZapisaniu() {
   for (TKMQuery* q : {Query, QStany, KodyDodNiezapisane ? nullptr : QDodKody, QWartosci,
                       Dostawcy ? Dostawcy->Query : nullptr})
     if (q && q->GetActive()) q->CommitUpdates();
+  // The codes the save deleted leave the cache with the commit.
+  UsunieteKodyDod.clear();
+  // The goods buffer shows only what was committed.
+  if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(GetId(), 0);
 }

@@ -728,6 +728,23 @@ TEST_F(ZapisTowaru, ADeletedCodeIsDeletedAgainWhenAFailedSaveIsRetried) {
   EXPECT_EQ(Kolumna("select Opis from RejestrZmian where Kod = 217"), std::vector<std::string>{"5900004000011"});
 }
 
+// The card's save inside a caller's transaction that rolls back: the
+// deleted code stays in the item, so the retry deletes it and logs 217.
+TEST_F(ZapisTowaru, ACodeDeletedByASaveTheCallerRollsBackIsDeletedByTheRetry) {
+  baza->ExecSQL("insert into KodDod (TowId, Kolejnosc, Kod, Skrot, PoziomCen, PrefPLU, IleWKodzie) values"
+                " (10, 1, '5900004000011', 'Sok kod 1', 1, 0, 1), (10, 2, '5900005000010', 'Sok kod 2', 1, 0, 1)");
+  Towar(10)->UsunKodDod(0, false);
+  baza->StartTransakcji();
+  t->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_EQ(Liczba("select count(*) from KodDod where TowId = 10"), 2);
+  EXPECT_TRUE(t->CzyZmieniony());
+  t->Zapisz();
+  EXPECT_EQ(Kolumna("select Kod from KodDod where TowId = 10"), std::vector<std::string>{"5900005000010"});
+  EXPECT_EQ(Kolumna("select Opis from RejestrZmian where Kod = 217"), std::vector<std::string>{"5900004000011"});
+  EXPECT_FALSE(t->CzyZmieniony());
+}
+
 }  // namespace
 
 // A second save of the same item without reloading it writes what is new
