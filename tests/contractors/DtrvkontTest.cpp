@@ -518,6 +518,21 @@ TEST_F(KontrahentTest, ShopStatusOfANewRecord) {
   EXPECT_EQ(kolejny, -1);
 }
 
+// The day the form shows, put back, keeps the stored wanted import: its
+// time, or NULL.
+TEST_F(KontrahentTest, TheDayShownKeepsTheStoredWantedImport) {
+  for (const char* zapisany : {"45200.625", "NULL"}) {
+    SCOPED_TRACE(zapisany);
+    baza->ExecSQL(std::string("update Sklep set WymImport = ") + zapisany + " where SklepId = 8");
+    k->Wczytaj(8);
+    k->SetWymImport(k->GetWymImport());
+    EXPECT_EQ(Pole("WymImport")->GetIsNull(), std::string(zapisany) == "NULL");
+    if (!Pole("WymImport")->GetIsNull()) {
+      EXPECT_EQ(Pole("WymImport")->GetAsDateTime(), 45200.625);
+    }
+  }
+}
+
 TEST_F(KontrahentTest, WantedImportNeverAfterTheLastImport) {
   k->Wczytaj(8);  // last import 45300.75
   k->SetWymImport(45200.6);
