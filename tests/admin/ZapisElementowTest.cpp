@@ -10,6 +10,8 @@
 #include "devices/Dtrvkasa.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Ftrvform.h"
+#include "goods/barcodes/Dtrvkw.h"
+#include "goods/classification/Dtrvkatg.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvmag.h"
@@ -45,6 +47,8 @@ struct TKlasa {
   const char* poleId;
   // Records whose form asks once more before it saves ("Czy na pewno ...").
   std::set<int> pytaDwaRazy = {};
+  // Tables whose stamps the class moves for every save.
+  std::set<std::string> stemple = {};
 };
 
 template <class T>
@@ -67,6 +71,20 @@ const std::vector<TKlasa>& Klasy() {
        " (1, 1, 3, 'Kasa przy wejściu', 1, 'BRAK', 1, 'KASA-99'), (2, 1, 0, NULL, 2, NULL, 1, NULL);"
        "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (1, 'KolejnoscStawek0', '2300')",
        {1, 2}, Klasa<TDmTRVKasa>(), {}, "Kasa", "KasaId", {2}},
+      {"Kraj",
+       "insert into Waluta (WalId, Kod, Nazwa) values (1, 'EUR', 'Euro');"
+       "insert into Kraj (KrajId, WalId, Kod, Nazwa) values (1, 1, 'DE', 'Niemcy')",
+       {1}, Klasa<TDmTRVKraj>(), {166}, "Kraj", "KrajId"},
+      {"Magazyn", "insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep przy Rynku')", {1, 2},
+       Klasa<TDmTRVMagazyn>(), {123}, "Magazyn", "MagId"},
+      {"KodWazony",
+       "insert into KodWazony (KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie) values"
+       " (1, 21, 'Wagowe', 5, 0, 0, 3)",
+       {1}, Klasa<TDmTRVKodWazony>(), {153}, "KodWazony", "KWId", {}, {"Konfig"}},
+      {"Kategoria",
+       "insert into Kategoria (KatId, Nazwa) values (1, 'Napoje'), (2, 'Soki');"
+       "insert into Zasob (Tabela, Id, Typ, Sciezka) values (1012, 1, 'Format', ''), (1012, 1, 'ParRozmiar', '-1')",
+       {1, 2}, Klasa<TDmTRVKategoria>(), {183}, "Kategoria", "KatId", {}, {"Konfig"}},
   };
   return klasy;
 }
@@ -93,7 +111,7 @@ protected:
   }
   // Everything stored but the change-log entries of every save.
   TZrzutBazy Zrzut() {
-    TZrzutBazy z = ZrzutBazy(plik);
+    TZrzutBazy z = ZrzutBazy(plik, GetParam().stemple);
     std::vector<std::string> rejestr;
     for (const std::string& w : z["RejestrZmian"]) {
       // rowid|RzId|Kod|...
