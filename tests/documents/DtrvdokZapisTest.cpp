@@ -365,6 +365,21 @@ TEST_F(PoprawaDokumentu, LinesReadOtherThanStoredAreNotRewritten) {
   EXPECT_EQ(Ile("PozDok", "DokId = 20 and TypTowaru = 7"), 1);
 }
 
+// A paid amount saved inside a caller's transaction that rolls back counts
+// as not stored: the retry writes it.
+TEST_F(ZapisDokumentu, APaidAmountTheCallerRollsBackIsWrittenByTheRetry) {
+  d->Wczytaj(10);
+  d->SetZaplacono(80);
+  baza->StartTransakcji();
+  d->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "50");
+  d->Zapisz();
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "80");
+  d->Zapisz();
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "80");
+}
+
 TEST_F(PoprawaDokumentu, TextThirtyNineStaysThroughUpdates) {
   d->WyczyscTeksty();
   d->SetTekst(39, "nowy");
