@@ -349,7 +349,10 @@ int TDmTRVTowar::Dodaj() {
   Finally przywrocPLU{[&] {
     if (!wstawiony && GetPrefPLU() != pluPrzed) SetPrefPLU(pluPrzed);
   }};
+  PLUPrzedZapisem = -1;
   if (AutomatycznePLU && FPrefPLU->GetAsInteger() <= 0 && towId <= 999999) {
+    // Given back also when the caller's transaction rolls the insert back.
+    PLUPrzedZapisem = pluPrzed;
     SetPrefPLU(towId);
     Wykazy->Baza->ExecSQL("update Towar set PrefPLU = " + IntToStr(GetPrefPLU()) + "\r\nwhere TowId = " + id);
   }
@@ -751,6 +754,11 @@ void TDmTRVTowar::ZapiszStany(int towId) {
   }
 }
 
+void TDmTRVTowar::PoWycofaniu() {
+  if (PLUPrzedZapisem >= 0) SetPrefPLU(PLUPrzedZapisem);
+  PLUPrzedZapisem = -1;
+}
+
 void TDmTRVTowar::PoZapisaniu() {
   // What the save wrote is now what a next save compares with: no change
   // log, till flag or stock price entry is repeated.
@@ -760,6 +768,7 @@ void TDmTRVTowar::PoZapisaniu() {
     if (q && q->GetActive()) q->CommitUpdates();
   // The codes the save deleted leave the cache with the commit.
   UsunieteKodyDod.clear();
+  PLUPrzedZapisem = -1;
   // The goods buffer shows only what was committed.
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(GetId(), 0);
 }

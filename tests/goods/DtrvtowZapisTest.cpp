@@ -827,6 +827,21 @@ TEST_F(ZapisTowaru, AFailedInsertGivesBackTheAutomaticPlu) {
   EXPECT_EQ(Liczba("select PrefPLU from Towar where TowId = 501"), 501);
 }
 
+// The same when the caller's transaction rolls the insert back.
+TEST_F(ZapisTowaru, AnInsertTheCallerRollsBackGivesBackTheAutomaticPlu) {
+  Ustaw({{36, "1"}});
+  NowyTowar("Woda mineralna 1,5 l", "5900004000011");
+  baza->StartTransakcji();
+  t->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_TRUE(t->CzyNowy());
+  EXPECT_EQ(t->GetPrefPLU(), 0);
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, AsId, JMId) values (500, 'Inny', 'Y', 3, 1)");
+  const int id = t->Zapisz();
+  EXPECT_EQ(id, 501);
+  EXPECT_EQ(Liczba("select PrefPLU from Towar where TowId = 501"), 501);
+}
+
 // Codes a service's insert left unwritten are still the user's: once the
 // item is goods again, its next save writes them.
 TEST_F(ZapisTowaru, CodesAServiceInsertLeftOutAreWrittenWhenItIsGoodsAgain) {
