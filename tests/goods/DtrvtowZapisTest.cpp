@@ -14,6 +14,7 @@
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
 
@@ -825,6 +826,28 @@ TEST_F(ZapisTowaru, AFailedInsertGivesBackTheAutomaticPlu) {
   const int id = t->Zapisz();
   EXPECT_EQ(id, 501);
   EXPECT_EQ(Liczba("select PrefPLU from Towar where TowId = 501"), 501);
+}
+
+// Empty texts and an empty price level put back as the card shows them
+// (blank, sent to the tills) leave the stored NULLs alone: nothing is
+// flagged for the tills and no change is logged for them.
+TEST_F(ZapisTowaru, EmptyValuesPutBackUnchangedStayNull) {
+  baza->ExecSQL("update Towar set Opis1 = NULL, Opis2 = NULL, Opis3 = NULL, Opis4 = NULL, Indeks1 = NULL,"
+                " CKU = NULL, PoziomCen = NULL where TowId = 10");
+  const std::string sql = "select Opis1, Opis2, Opis3, Opis4, Indeks1, CKU, PoziomCen from Towar where TowId = 10";
+  Towar(10);
+  t->SetOpis1(t->GetOpis1());
+  t->SetOpis2(t->GetOpis2());
+  t->SetOpis3(t->GetOpis3());
+  t->SetOpis4(t->GetOpis4());
+  t->SetIndeks1(t->GetIndeks1());
+  t->SetCKU(t->GetCKU());
+  t->SetWysylacNaKasy(t->GetWysylacNaKasy());
+  t->Zapisz();
+  EXPECT_EQ(trvtest::Wiersze(*baza, sql), "NULL|NULL|NULL|NULL|NULL|NULL|NULL");
+  EXPECT_EQ(Kolumna("select ZmianyCen || ZmianyInne from KasTow where TowId = 10"),
+            std::vector<std::string>(2, "00"));
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod in (218, 219)"), 0);
 }
 
 // The same when the caller's transaction rolls the insert back.
