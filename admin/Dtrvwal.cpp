@@ -211,7 +211,6 @@ void TDmTRVWaluta::Sprawdz(int pomijanyWalId) {
     throw ETRVWDError(2919, OpisWaluty(walId, aktywny, nazwaZ, kodZ));
   if (CzyDomyslna() && ZnajdzInnaWaluteDomyslna(Wykazy, walId, aktywny, pomijanyWalId, kodZ, nazwaZ))
     throw ETRVWDError(2920, OpisWaluty(walId, aktywny, nazwaZ, kodZ));
-  if (kursZak_->GetIsNull() && !kurs_->GetIsNull()) kursZak_->SetAsExtended(kurs_->GetAsExtended());
 }
 
 void TDmTRVWaluta::KursySQL(AnsiString wartosci[4]) {
@@ -235,6 +234,8 @@ AnsiString TDmTRVWaluta::OpisZmiany(const AnsiString& kod) {
 
 int TDmTRVWaluta::Dodaj() {
   Sprawdz(-1);
+  // A new currency without a buying rate buys at its selling rate.
+  if (kursZak_->GetIsNull() && !kurs_->GetIsNull()) kursZak_->SetAsExtended(kurs_->GetAsExtended());
   AnsiString kursy[4];
   KursySQL(kursy);
   TTRVBazaDanych* baza = Wykazy->Baza;
@@ -276,14 +277,27 @@ void TDmTRVWaluta::Popraw(int id) {
     przypisania.push_back(" Znaczenie = " + znaczenie_->ToIntegerSQL());
     przypisania.push_back(" Aktywny = " + aktywny_->ToIntegerSQL());
   }
-  przypisania.push_back(" Kurs = " + kursy[0]);
-  przypisania.push_back(" KursZak = " + kursy[1]);
-  przypisania.push_back(" Spread = " + kursy[2]);
-  przypisania.push_back(" SpreadZak = " + kursy[3]);
-  AnsiString sql = AnsiString("update Waluta set") + kNL;
-  for (size_t i = 0; i < przypisania.size(); ++i) sql += przypisania[i] + (i + 1 < przypisania.size() ? "," : "") + kNL;
-  sql += "where WalId = " + std::to_string(id);
-  baza->ExecSQL(sql);
+  // A rate column the save leaves unchanged stays as stored, NULL included;
+  // the home currency's fixed rates replace only other stored values.
+  TMField* pola[] = {kurs_, kursZak_, spread_, spreadZak_};
+  static const char* const nazwy[] = {" Kurs = ", " KursZak = ", " Spread = ", " SpreadZak = "};
+  for (int i = 0; i < 4; ++i) {
+    TMField* p = pola[i];
+    bool pisz;
+    if (CzyDomyslna())
+      pisz = !p->GetIsNull() && TxfTools::Round(p->GetAsExtended() - (i < 2 ? 1 : 0), 10) != 0;
+    else
+      pisz = p->GetIsNull() != p->GetWasNull() ||
+             (!p->GetIsNull() && TxfTools::Round(p->GetAsExtended() - p->GetPreviousExtended(), 10) != 0);
+    if (pisz) przypisania.push_back(nazwy[i] + kursy[i]);
+  }
+  if (!przypisania.empty()) {
+    AnsiString sql = AnsiString("update Waluta set") + kNL;
+    for (size_t i = 0; i < przypisania.size(); ++i)
+      sql += przypisania[i] + (i + 1 < przypisania.size() ? "," : "") + kNL;
+    sql += "where WalId = " + std::to_string(id);
+    baza->ExecSQL(sql);
+  }
   if (QKursy->GetActive()) ZapiszHistorieKursow(id, false);
   baza->RejestrujZmiane(188, prawo ? OpisZmiany() : OpisZmiany(kodZapisany), kTabelaWalut, id, -1, "");
   // Without right 1 the stored flag stays, so nothing changes there.

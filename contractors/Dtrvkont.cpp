@@ -759,7 +759,10 @@ void TDmTRVKontrahent::SetWymImport(TDateTime data) {
     return;
   }
   const TDateTime ost = GetOstImport();
-  FWymImport->SetAsDateTime(DateOf(data) >= DateOf(ost) ? ost : DateOf(data));
+  const TDateTime wym = DateOf(data) >= DateOf(ost) ? ost : DateOf(data);
+  // The day shown kept: the stored value stays, NULL and its time included.
+  if (DateOf(wym) == DateOf(GetWymImport())) return;
+  FWymImport->SetAsDateTime(wym);
 }
 
 bool TDmTRVKontrahent::GetBilansOtwarcia(TDateTime& data, int& kolejny) {

@@ -152,7 +152,8 @@ void ZapiszLiczbeOpisu(TDmTRVWDWykazy* wykazy, int kontrId, Extended& roznica, E
   // Kept with a point whatever the locale; the reading takes a comma too.
   const AnsiString t = TxTools::ToDBField(TxfTools::ToString(wartosc, 0, 10), -1);
   AnsiString zmiana;
-  if (jest) {
+  // No row reads as 0: a 0 written there would change nothing.
+  if (jest || TxfTools::Round(wartosc, 10) == 0) {
     if (TxfTools::Round(stara - wartosc, 10) == 0) {
       transakcja.Zatwierdz();
       return;

@@ -6,6 +6,7 @@
 #include "controls/Ucstgrid.h"
 #include "framework/Utrvvat.h"
 #include "framework/Ftrvform.h"
+#include "trvdb/Trvbaza.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/Messages.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDmTRVWDWykazy;
@@ -157,6 +159,9 @@ public:
   // contractor, the tax id, the shop's parameters and role, the card code and
   // the initial points; a refusal is shown and ends in a silent abort.
   void PrzedZapisem() override;
+  // In the save's transaction, before the contractor: the shop's role stamp
+  // and the initial points that PrzedZapisem found to write.
+  void ZapiszElement(bool bylNowy) override;
   void Dispatch(TMessage& Message) override;
   void WMPokazOsobe(TMessage& Message);
   void WMPokazZakladke(TMessage& Message);
@@ -239,6 +244,12 @@ public:
   std::unique_ptr<TVelSetOfIntegers> TowaryWybrane;
   int FiltrProducenta = -1;
   std::uint8_t PoziomCenRef = 1;
+  // What PrzedZapisem leaves to the save's transaction: the initial points
+  // of a saved contractor and the stamp of a shop whose role changed.
+  std::optional<Extended> PunktyDoZapisu;
+  bool StempelRoliDoZapisu = false;
+  // Puts the contractor's points back when the save's transaction rolls back.
+  TTRVPoTransakcji PoZapisiePunktow;
 
   // Above the tabs.
   TLabel* LblNazwa = nullptr;

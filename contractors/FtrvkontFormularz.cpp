@@ -843,12 +843,15 @@ void TFmTRVFormularzKontrahenta::ZmienKodKarty() {
     EdPunktyPocz->SetText(tekstPunktow);
     k->UstawOpis(8, tekstPunktow);
     Extended roznica = 0;
+    // The points and the new code commit together, or neither.
+    TTRVTransakcja transakcja(Wykazy->Baza);
     ZapiszLiczbeOpisu(Wykazy, Element->GetId(), roznica, punkty,
                       "Zmiana kodu karty z: " + stary + " na: " + nowy +
                           ". Ilosc przepisanych punktów: " + EdPunktyPocz->GetText(),
                       8);
     k->SetKodKarty(nowy);
     Element->Zapisz();
+    transakcja.Zatwierdz();
     UstawZapisano();
     return;
   }

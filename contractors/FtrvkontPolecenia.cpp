@@ -140,6 +140,8 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
   TDmTRVKontrahent* k = GetKontrahent();
   const bool nowy = Element->CzyNowy();
   const AnsiString kodKarty = Trim(k->GetKodKarty());
+  PunktyDoZapisu.reset();
+  StempelRoliDoZapisu = false;
 
   // 1. The rights for a new contractor of its kinds.
   if (nowy && !Prawo(14) && !Prawo(15)) {
@@ -183,7 +185,7 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
   // 3. The shop's parameters.
   if (!CzyZapisacNiekompletneParametry(ParametryKth, k->CzySklep())) Abort();
 
-  // 4. The shop's role: its SklepFlagi stamp is committed at once.
+  // 4. The shop's role: its SklepFlagi stamp is written with the save.
   int iloscSklepow = 0;
   if (!nowy && k->CzySklep() && Wykazy->CzyCentralaSieci(iloscSklepow, false) &&
       Wykazy->GetParam(260, true)->GetAsInteger() == 1 && k->CzyZmienionoRole()) {
@@ -195,10 +197,7 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
             "Najbliższy eksport do tego sklepu będzie trwał trochę dłużej.\r\n",
             "Zmiana roli sklepu", MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
       Abort();
-    TTRVTransakcja transakcja(Wykazy->Baza);
-    Wykazy->Baza->ExecSQL("update SklepFlagi set ZmianaTylkoCen = getdate() where SklepId = " +
-                          IntToStr(k->GetSklepId()));
-    transakcja.Zatwierdz();
+    StempelRoliDoZapisu = true;
   }
 
   // 5. The regular customer and the card code.
@@ -234,8 +233,8 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
     }
   }
 
-  // 6. The initial points: a saved contractor's are written at once and
-  // shift its points by the difference.
+  // 6. The initial points: a saved contractor's are written with the save
+  // and shift its points by the difference.
   Extended punkty = 0;
   if (!LiczbaZPola(EdPunktyPocz->GetText(), punkty)) {
     Application->MessageBox(
@@ -244,11 +243,24 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
     AktywujKontrolke(EdPunktyPocz);
     Abort();
   }
-  if (nowy) {
+  if (nowy)
     k->SetPunktyPocz(punkty);
-  } else {
+  else
+    PunktyDoZapisu = punkty;
+}
+
+void TFmTRVFormularzKontrahenta::ZapiszElement(bool bylNowy) {
+  TDmTRVKontrahent* k = GetKontrahent();
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  if (StempelRoliDoZapisu)
+    baza->ExecSQL("update SklepFlagi set ZmianaTylkoCen = getdate() where SklepId = " + IntToStr(k->GetSklepId()));
+  if (PunktyDoZapisu) {
+    const Extended przed = k->GetPunktyPocz();
     Extended roznica = 0;
-    ZapiszLiczbeOpisu(Wykazy, Element->GetId(), roznica, punkty, "", 8);
-    k->SetPunktyPocz(k->GetPunktyPocz() + roznica);
+    ZapiszLiczbeOpisu(Wykazy, Element->GetId(), roznica, *PunktyDoZapisu, "", 8);
+    k->SetPunktyPocz(przed + roznica);
+    // A rollback takes the written points back: the retry shifts them anew.
+    PoZapisiePunktow.Ustaw(baza, {}, [k, przed] { k->SetPunktyPocz(przed); });
   }
+  TFmTRVFormularzElementu::ZapiszElement(bylNowy);
 }

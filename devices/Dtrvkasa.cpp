@@ -101,20 +101,32 @@ TList* TDmTRVKasa::Sterowniki() const { return Wykazy ? Wykazy->ListaSterownikow
 // ---- Fields
 
 int TDmTRVKasa::GetMagId() { return pMagId_->GetIsNull() ? -1 : pMagId_->GetAsInteger(); }
-void TDmTRVKasa::UstawMagId(int magId) { pMagId_->SetAsInteger(magId); }
+// A setter leaves a value that reads the same alone, so a stored NULL stays.
+void TDmTRVKasa::UstawMagId(int magId) {
+  if (GetMagId() != magId) pMagId_->SetAsInteger(magId);
+}
 int TDmTRVKasa::GetNumer() { return pNumer_->GetAsInteger(); }
-void TDmTRVKasa::UstawNumer(int numer) { pNumer_->SetAsInteger(std::max(numer, 0)); }
+void TDmTRVKasa::UstawNumer(int numer) {
+  numer = std::max(numer, 0);
+  if (pNumer_->GetIsNull() || GetNumer() != numer) pNumer_->SetAsInteger(numer);
+}
 AnsiString TDmTRVKasa::GetNazwa() { return pNazwa_->GetAsString(); }
-void TDmTRVKasa::UstawNazwe(const AnsiString& nazwa) { pNazwa_->SetAsString(Trim(nazwa)); }
+void TDmTRVKasa::UstawNazwe(const AnsiString& nazwa) {
+  const AnsiString n = Trim(nazwa);
+  if (GetNazwa() != n) pNazwa_->SetAsString(n);
+}
 int TDmTRVKasa::GetRodzaj() { return pRodzaj_->GetAsInteger(); }
 AnsiString TDmTRVKasa::GetTyp() { return Trim(pTyp_->GetAsString()); }
 bool TDmTRVKasa::GetAktywny() { return pAktywny_->GetAsInteger() != 0; }
-void TDmTRVKasa::UstawAktywny(bool aktywny) { pAktywny_->SetAsInteger(aktywny ? 1 : 0); }
+void TDmTRVKasa::UstawAktywny(bool aktywny) {
+  if (pAktywny_->GetIsNull() || GetAktywny() != aktywny) pAktywny_->SetAsInteger(aktywny ? 1 : 0);
+}
 AnsiString TDmTRVKasa::GetStanowisko() {
   return TTRVBazaDanych::FiltrujNazweStanowiska(pStanowisko_->GetAsString());
 }
 void TDmTRVKasa::UstawStanowisko(const AnsiString& stanowisko) {
-  pStanowisko_->SetAsString(TTRVBazaDanych::FiltrujNazweStanowiska(stanowisko));
+  const AnsiString s = TTRVBazaDanych::FiltrujNazweStanowiska(stanowisko);
+  if (GetStanowisko() != s) pStanowisko_->SetAsString(s);
 }
 AnsiString TDmTRVKasa::GetOpis() { return "(" + IntToStr(GetNumer()) + ") " + GetNazwa(); }
 
@@ -234,7 +246,8 @@ TTRVZmianyKasy TDmTRVKasa::GetZmiany() {
   auto bit = [&z](int b) { z |= static_cast<TTRVZmianyKasy>(1u << b); };
   if (Query->GetUpdatesPending()) {
     auto liczba = [](TMField* f) { return f->GetIsNull() != f->GetWasNull() || f->GetAsInteger() != f->GetPreviousInteger(); };
-    auto tekst = [](TMField* f) { return f->GetIsNull() != f->GetWasNull() || f->GetAsString() != f->GetPreviousString(); };
+    // A text reads NULL as "", as the getters show it and the setters keep it.
+    auto tekst = [](TMField* f) { return f->GetAsString() != f->GetPreviousString(); };
     if (liczba(pMagId_)) bit(zkMagId);
     if (liczba(pNumer_)) bit(zkNumer);
     if (liczba(pRodzaj_)) bit(zkRodzaj);
@@ -354,13 +367,13 @@ int TDmTRVKasa::Dodaj() {
   ZapiszParametry(id);
   baza->RejestrujZmiane(501, OpisZmian(0), TabelaKas, id, -1, "");
   if (GetRodzaj() != 3) ZarejestrujZmianeParametrow(baza);
-  OznaczZapisane();
   return id;
 }
 
-// What was written becomes the state read, so that a second save without
-// reloading writes and logs nothing again.
-void TDmTRVKasa::OznaczZapisane() {
+// What was written becomes the state read once the save's outermost
+// transaction committed, so that a second save without reloading writes and
+// logs nothing again.
+void TDmTRVKasa::PoZapisaniu() {
   Query->CommitUpdates();
   PrzydzialyOdczytane = Przydzialy;
   ZmienioneParametryKasy = false;
@@ -400,7 +413,6 @@ void TDmTRVKasa::Popraw(int id) {
   baza->RejestrujZmiane(504, OpisZmian(zmiany), TabelaKas, id, -1, "");
   if (zmiana(zkAktywny)) baza->RejestrujZmiane(GetAktywny() ? 503 : 502, "", TabelaKas, id, -1, "");
   if (zmiana(zkRodzaj) || GetRodzaj() != 3) ZarejestrujZmianeParametrow(baza);
-  OznaczZapisane();
 }
 
 // ---- Free functions

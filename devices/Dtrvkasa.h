@@ -117,6 +117,8 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // What was written becomes the state read.
+  void PoZapisaniu() override;
 
 private:
   TList* Sterowniki() const;
@@ -127,8 +129,6 @@ private:
   void WybierzSterownik(TTRVSterownik* s);
   void ZapiszParametry(int id);
   void ZapiszPrzydzialy(int id);
-  // What was written becomes the state read.
-  void OznaczZapisane();
   TMCfgParam* PozycjaStawki(int nr);
 
   TMField* pMagId_;

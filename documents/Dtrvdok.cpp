@@ -755,34 +755,52 @@ TDmTRVDokument::TPowrotPoBledzie::TPowrotPoBledzie(TDmTRVDokument* dok)
 
 TDmTRVDokument::TPowrotPoBledzie::~TPowrotPoBledzie() {
   if (std::uncaught_exceptions() > wyjatki_) {
-    // The paid amount and the breakdown's rows count as not stored, and the
-    // lot numbers go back to the counter the rollback restored.
-    dok_->zaplaconoZapisane_ = zaplacono_;
-    if (dok_->rozbicie_) dok_->rozbicie_->ZapomnijZapisane();
-    if (!dok_->nadanePartie_.empty() && dok_->pozycje_) {
-      // Only the entries the lines still hold (the write may have dropped
-      // some); nothing here may replace the save's own error.
-      try {
-        TDmTRVPozycjeDok* p = dok_->pozycje_;
-        const int biezaca = p->GetPozycja();
-        for (int i = 0; i < p->GetLiczbaPozycji(); ++i) {
-          p->UstawPozycje(i);
-          TList* rozpis = p->GetRozPrtMag(false);
-          for (int k = 0; rozpis && k < rozpis->GetCount(); ++k) {
-            TTRVDaneNowejPrtMag* dane = &static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k))->DaneNowejPrtMag;
-            for (const TNadanaPartia& n : dok_->nadanePartie_)
-              if (n.Dane == dane) {
-                dane->NrPartii = n.NrPartii;
-                dane->DataWazn = n.DataWazn;
-              }
-          }
-        }
-        if (biezaca >= 0 && biezaca < p->GetLiczbaPozycji()) p->UstawPozycje(biezaca);
-      } catch (...) {
-      }
-    }
+    dok_->PrzywrocNiezapisane(zaplacono_);
+  } else {
+    dok_->zaplaconoPrzedZapisem_ = zaplacono_;
+    dok_->partiePrzedZapisem_ = dok_->nadanePartie_;
   }
   dok_->nadanePartie_.clear();
+}
+
+void TDmTRVDokument::PrzywrocNiezapisane(Extended zaplacono) {
+  // The paid amount and the breakdown's rows count as not stored, and the
+  // lot numbers go back to the counter the rollback restored.
+  zaplaconoZapisane_ = zaplacono;
+  if (rozbicie_) rozbicie_->ZapomnijZapisane();
+  if (nadanePartie_.empty() || !pozycje_) return;
+  // Only the entries the lines still hold (the write may have dropped
+  // some); nothing here may replace the save's own error.
+  try {
+    TDmTRVPozycjeDok* p = pozycje_;
+    const int biezaca = p->GetPozycja();
+    for (int i = 0; i < p->GetLiczbaPozycji(); ++i) {
+      p->UstawPozycje(i);
+      TList* rozpis = p->GetRozPrtMag(false);
+      for (int k = 0; rozpis && k < rozpis->GetCount(); ++k) {
+        TTRVDaneNowejPrtMag* dane = &static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k))->DaneNowejPrtMag;
+        for (const TNadanaPartia& n : nadanePartie_)
+          if (n.Dane == dane) {
+            dane->NrPartii = n.NrPartii;
+            dane->DataWazn = n.DataWazn;
+          }
+      }
+    }
+    if (biezaca >= 0 && biezaca < p->GetLiczbaPozycji()) p->UstawPozycje(biezaca);
+  } catch (...) {
+  }
+}
+
+void TDmTRVDokument::PoZapisaniu() {
+  partiePrzedZapisem_.clear();
+  TDmTRVElement::PoZapisaniu();
+}
+
+void TDmTRVDokument::PoWycofaniu() {
+  nadanePartie_ = std::move(partiePrzedZapisem_);
+  partiePrzedZapisem_.clear();
+  PrzywrocNiezapisane(zaplaconoPrzedZapisem_);
+  nadanePartie_.clear();
 }
 
 void TDmTRVDokument::Popraw(int dokId) {

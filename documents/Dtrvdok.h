@@ -262,6 +262,10 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  void PoZapisaniu() override;
+  // A rollback of the save's outermost transaction: the paid amount, the
+  // breakdown and the lot numbers count as not stored again.
+  void PoWycofaniu() override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
 
@@ -314,9 +318,17 @@ private:
     TDateTime DataWazn;
   };
   std::vector<TNadanaPartia> nadanePartie_;
+  // What the last save found before it marked anything stored, kept until
+  // its outermost transaction ends: a rollback puts it back.
+  Extended zaplaconoPrzedZapisem_ = 0;
+  std::vector<TNadanaPartia> partiePrzedZapisem_;
+  // Puts back the paid amount as stored (zaplacono), the breakdown's rows
+  // as not stored and the lot numbers of nadanePartie_.
+  void PrzywrocNiezapisane(Extended zaplacono);
   // Held over an insert or an update: when it fails (its transaction is
   // rolled back), what the save marked as stored or handed out is taken
-  // back, so that a retry writes it again.
+  // back, so that a retry writes it again; when it succeeds, the same is
+  // kept for a rollback of the caller's transaction.
   class TPowrotPoBledzie {
   public:
     explicit TPowrotPoBledzie(TDmTRVDokument* dok);

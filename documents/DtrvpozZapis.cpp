@@ -29,6 +29,13 @@ Extended R(Extended x, int d) { return TxfTools::Round(x, d); }
 Extended Liczba(TMField* p) { return p->GetIsNull() ? 0 : p->GetAsExtended(); }
 int Calkowita(TMField* p, int brak) { return p->GetIsNull() ? brak : p->GetAsInteger(); }
 
+// The stored and the line's own value of a column the update writes as held
+// (not as its getter reads it): equal, NULL included.
+bool TeSameCalkowite(TMField* zapisane, TMField* linii) {
+  return zapisane->GetIsNull() == linii->GetIsNull() &&
+         (zapisane->GetIsNull() || zapisane->GetAsInteger() == linii->GetAsInteger());
+}
+
 TTRVZaczep<TTRVPartieZapisuPozycji> PartieZapisu;
 
 // The installed lot services; raises when one is missing.
@@ -270,14 +277,15 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
               Calkowita(pole("TypPoz"), 0) == GetKodTypuPoz() &&
               R(Liczba(pole("IloscPlus")) - Liczba(QLinie->FieldByName("IloscPlus")), 4) == 0 &&
               R(Liczba(pole("IloscMinus")) - Liczba(QLinie->FieldByName("IloscMinus")), 4) == 0 &&
-              Calkowita(pole("PoziomCen"), 0) == GetPoziomCen() && Calkowita(pole("Metoda"), 0) == GetMetoda() &&
+              TeSameCalkowite(pole("PoziomCen"), QLinie->FieldByName("PoziomCen")) &&
+              TeSameCalkowite(pole("Metoda"), QLinie->FieldByName("Metoda")) &&
               R(Liczba(pole("CenaDomyslna")) - GetCenaDomyslna(), 4) == 0 &&
               R(Liczba(pole("CenaPrzedRab")) - GetCenaPrzedRab(), 4) == 0 &&
               R(Liczba(pole("RabatProc")) - GetRabatProc(), 4) == 0 &&
               R(Liczba(pole("CenaPoRab")) - GetCenaPoRab(), 4) == 0 &&
               R(Liczba(pole("Wartosc")) - GetWartosc(), 4) == 0 && R(Liczba(pole("CenaDet")) - GetCenaDet(), 4) == 0 &&
               R(Liczba(pole("CenaMag")) - GetCenaMag(), 4) == 0 && StawkaVatZPola(pole("Stawka")) == GetStawka() &&
-              Calkowita(pole("TypTowaru"), 0) == GetTypTowaru() &&
+              TeSameCalkowite(pole("TypTowaru"), QLinie->FieldByName("TypTowaru")) &&
               R(Liczba(pole("IleWZgrzewce")) - GetIleWZgrzewce(), 4) == 0;
           polecenie = rowne ? nullptr : UpdLinie;
         }

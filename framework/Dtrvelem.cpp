@@ -61,6 +61,8 @@ bool TDmTRVElement::Edytuj() {
 void TDmTRVElement::PrzygotujOdczytKopii() { throw ETRVWDError(WD2032_BrakReplikacji); }
 
 void TDmTRVElement::Przygotuj(bool pusty) {
+  // A record read anew forgets what a pending transaction would mark.
+  poZapisie_.Ustaw(nullptr, {});
   Wyczysc();
   Query->Close();
   KontekstRamy(Wykazy)->BazaKontekstu()->PowiazQuery(Query);
@@ -113,23 +115,34 @@ void TDmTRVElement::WczytajKopie(int sklepId, int sklepElementId, bool jakoNowy)
 
 int TDmTRVElement::Zapisz() {
   if (CzyKopiaZeSklepu()) throw ETRVWDError(WD2033_ModyfikacjaKopii);
+  TTRVBazaDanych* baza = KontekstRamy(Wykazy)->BazaKontekstu();
   // Opens a transaction only when none is open; only the opener commits, and
   // rolls back when anything below fails, the commit included.
-  TTRVTransakcja transakcja(KontekstRamy(Wykazy)->BazaKontekstu());
-  const bool wlasna = transakcja.GetOtwierajacy();
+  TTRVTransakcja transakcja(baza);
+  const bool bylNowy = CzyNowy();
   int id;
-  if (CzyNowy()) {
+  if (bylNowy) {
     id = Dodaj();
+    Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
   } else {
     id = GetId();
     Popraw(id);
   }
+  // Saved only when the outermost transaction holds: inside a caller's
+  // transaction that may yet roll back, and a retry must write the changes
+  // again.
+  poZapisie_.Ustaw(
+      baza, [this] { PoZapisaniu(); },
+      [this, bylNowy] {
+        if (bylNowy) Query->FieldByName(NazwaPolaId())->SetNull();
+        PoWycofaniu();
+      });
   transakcja.Zatwierdz();
-  if (CzyNowy()) Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
-  // Inside a caller's transaction the state read stays: the caller may yet
-  // roll back, and a retry must write the changes again.
-  if (wlasna) PoZapisaniu();
   return id;
+}
+
+void TDmTRVElement::PoZapisaniu() {
+  if (Query->GetActive()) Query->CommitUpdates();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // an empty new record, loads by id or as the head office's copy of a shop's
 // record, and saves by insert or update inside a transaction.
 #include "framework/Dtrvwdbs.h"
+#include "trvdb/Trvbaza.h"
 
 #include <memory>
 
@@ -60,10 +61,14 @@ protected:
   virtual int Dodaj() = 0;
   // Updates record id from the field values.
   virtual void Popraw(int id) = 0;
-  // After a save whose transaction this element committed: what it wrote
+  // Once the outermost transaction of a save has committed: what it wrote
   // becomes the state read, so a second save without reloading compares
-  // with it.
-  virtual void PoZapisaniu() {}
+  // with it. The default takes the query's cached changes as loaded.
+  virtual void PoZapisaniu();
+  // Once the outermost transaction of a save has rolled back: what the save
+  // changed in memory goes back, so a retry writes the change again. A new
+  // element is new again before this is called.
+  virtual void PoWycofaniu() {}
   // Sets the SQL that selects the shop copy (SklepId, SklepElementId); the
   // default raises 2032: only replicated tables have copies.
   virtual void PrzygotujOdczytKopii();
@@ -74,6 +79,8 @@ private:
   // Empties the query's detail data, closes and binds it for a new open.
   void Przygotuj(bool pusty);
   AnsiString NazwaPolaId();
+
+  TTRVPoTransakcji poZapisie_;
 };
 
 // A forward-only query of sql on the database, opened.

@@ -518,6 +518,9 @@ protected:
   int Dodaj() override;
   void Popraw(int id) override;
   void PoZapisaniu() override;
+  // An insert its caller's transaction rolled back gives back the PLU it
+  // took from the id.
+  void PoWycofaniu() override;
 
 private:
   TMField* Pole(const char* nazwa);
@@ -580,6 +583,8 @@ private:
   TTRVSkrotyTowaru* SkrotyTowaru = nullptr;
   // Kolejnosc of the extra codes the running update deleted.
   std::vector<int> UsunieteKodyDod;
+  // The PLU before an insert numbered the item from its id (-1: it did not).
+  int PLUPrzedZapisem = -1;
   // The extra codes the last insert did not write (an item of another type).
   bool KodyDodNiezapisane = false;
   TMField* PoleCKU = nullptr;

@@ -349,7 +349,10 @@ int TDmTRVTowar::Dodaj() {
   Finally przywrocPLU{[&] {
     if (!wstawiony && GetPrefPLU() != pluPrzed) SetPrefPLU(pluPrzed);
   }};
+  PLUPrzedZapisem = -1;
   if (AutomatycznePLU && FPrefPLU->GetAsInteger() <= 0 && towId <= 999999) {
+    // Given back also when the caller's transaction rolls the insert back.
+    PLUPrzedZapisem = pluPrzed;
     SetPrefPLU(towId);
     Wykazy->Baza->ExecSQL("update Towar set PrefPLU = " + IntToStr(GetPrefPLU()) + "\r\nwhere TowId = " + id);
   }
@@ -399,7 +402,6 @@ int TDmTRVTowar::Dodaj() {
   }
   if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId);
   if (Dostawcy) ZapiszDostawcow(towId);
-  if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
   // The stock rows outside the user's warehouses are read anew: the save
   // wrote them.
   StanyPozaFiltremWczytane = false;
@@ -633,19 +635,6 @@ void TDmTRVTowar::Popraw(int towId) {
   int iloscSklepow = 0;
   if (Wykazy->CzyCentralaSieci(iloscSklepow, false))
     baza->ExecSQL("update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = " + id);
-  // The codes deleted by this save leave the cache.
-  if (!UsunieteKodyDod.empty()) {
-    auto handler = QDodKody->OnUpdateRecord;
-    Finally przywroc{[this, handler] { QDodKody->OnUpdateRecord = handler; }};
-    QDodKody->OnUpdateRecord = [this](TMCustomDataSet* d, int rodzaj, int& akcja) {
-      const int kolejnosc = d->FieldByName("Kolejnosc")->GetPreviousInteger();
-      if (rodzaj == 2 && std::find(UsunieteKodyDod.begin(), UsunieteKodyDod.end(), kolejnosc) != UsunieteKodyDod.end())
-        akcja = 0;
-    };
-    QDodKody->ApplyUpdates(4);
-    UsunieteKodyDod.clear();
-  }
-  if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(towId, 0);
   StanyPozaFiltremWczytane = false;
 }
 
@@ -765,6 +754,11 @@ void TDmTRVTowar::ZapiszStany(int towId) {
   }
 }
 
+void TDmTRVTowar::PoWycofaniu() {
+  if (PLUPrzedZapisem >= 0) SetPrefPLU(PLUPrzedZapisem);
+  PLUPrzedZapisem = -1;
+}
+
 void TDmTRVTowar::PoZapisaniu() {
   // What the save wrote is now what a next save compares with: no change
   // log, till flag or stock price entry is repeated.
@@ -772,4 +766,9 @@ void TDmTRVTowar::PoZapisaniu() {
   for (TKMQuery* q : {Query, QStany, KodyDodNiezapisane ? nullptr : QDodKody, QWartosci,
                       Dostawcy ? Dostawcy->Query : nullptr})
     if (q && q->GetActive()) q->CommitUpdates();
+  // The codes the save deleted leave the cache with the commit.
+  UsunieteKodyDod.clear();
+  PLUPrzedZapisem = -1;
+  // The goods buffer shows only what was committed.
+  if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(GetId(), 0);
 }

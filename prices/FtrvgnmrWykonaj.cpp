@@ -11,7 +11,6 @@
 #include "prices/Dtrvmarz.h"
 #include "prices/Ftrvgnmr.h"
 #include "qx7data/Kmquery.h"
-#include "qx7tools/Mcleanup.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -30,11 +29,9 @@ constexpr int kPrawo = 11;
 constexpr int kParamCenyBrutto = 0;
 constexpr int kParamPrzecenyVatOdWartosci = 89;
 
-// One document of the run with the number of its lines that belong to
-// committed goods.
+// One document of the run.
 struct TDokumentPrzeceny {
   TDataModulePtr<TDmTRVDokument> Dokument;
-  int Zatwierdzone = 0;
 };
 
 bool RozneModyfikatory(Extended a, Extended b) { return PorownajZaokraglone(4, a, b) != 0; }
@@ -60,9 +57,8 @@ private:
   bool Oblicz(int towId, TZmianyTowaru& z);
   void Zapisz(int towId, const TZmianyTowaru& z);
   void DodajPozycje(int towId, Extended staraDet, Extended nowaDet);
-  // Drops the lines added since the last commit.
-  void UsunNiezatwierdzonePozycje();
-  void ZatwierdzPozycje();
+  // The changed goods; partiami: each batch in a transaction of its own.
+  void ZapiszTowary(bool partiami);
   void ZapiszDokumenty();
 
   TFmTRVGrupoweNarzucanieMarzy* d_;
@@ -107,6 +103,30 @@ void TNarzucanie::Wykonaj() {
   towar_->ListaKodowWazonych = kodyWazone_.get();
 
   p_->UstawTekst2("Analiza i modyfikacje kolejnych towarów...");
+  if (przeceny_ == 0) {
+    ZapiszTowary(true);
+    p_->UstawProcent(-1);
+    p_->UstawTekst2("");
+    return;
+  }
+  // The new prices and their markdown documents commit together: a failure
+  // takes back both, a stop keeps the goods done with their lines.
+  TTRVTransakcja transakcja(baza);
+  bool przerwano = false;
+  try {
+    ZapiszTowary(false);
+  } catch (const EAbort&) {
+    przerwano = true;
+  }
+  p_->UstawProcent(-1);
+  ZapiszDokumenty();
+  transakcja.Zatwierdz();
+  p_->UstawTekst2("");
+  if (przerwano) Abort();
+}
+
+void TNarzucanie::ZapiszTowary(bool partiami) {
+  TTRVBazaDanych* baza = wykazy_->Baza;
   const TVelSetOfIntegers* towary = d_->Towary;
   const int ile = towary ? towary->GetCount() : 0;
   int wPartii = 0;
@@ -119,35 +139,23 @@ void TNarzucanie::Wykonaj() {
       const int towId = towary->GetValues(k);
       TZmianyTowaru z;
       if (!Oblicz(towId, z) || !z.Cokolwiek()) continue;
-      if (wPartii == 0) baza->StartTransakcji();
+      if (partiami && wPartii == 0) baza->StartTransakcji();
       ++wPartii;
       Zapisz(towId, z);
       // A full batch is committed at once, so that a stop keeps it.
-      if (wPartii == kPartia) {
+      if (partiami && wPartii == kPartia) {
         baza->KoniecTransakcji();
-        ZatwierdzPozycje();
         wPartii = 0;
       }
     }
-    if (wPartii > 0) {
+    if (partiami && wPartii > 0) {
       baza->KoniecTransakcji();
-      ZatwierdzPozycje();
       wPartii = 0;
     }
   } catch (...) {
-    // What stopped the run is what the person sees; a failing save of the
-    // committed goods' documents is added to it.
-    CleanUpAndRethrow([&] {
-      if (wPartii > 0 && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
-      UsunNiezatwierdzonePozycje();
-      p_->UstawProcent(-1);
-      ZapiszDokumenty();
-      p_->UstawTekst2("");
-    });
+    if (partiami && wPartii > 0 && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+    throw;
   }
-  p_->UstawProcent(-1);
-  ZapiszDokumenty();
-  p_->UstawTekst2("");
 }
 
 void TNarzucanie::PrzygotujDokumenty() {
@@ -324,25 +332,10 @@ void TNarzucanie::DodajPozycje(int towId, Extended staraDet, Extended nowaDet) {
   }
 }
 
-void TNarzucanie::ZatwierdzPozycje() {
-  for (TDokumentPrzeceny& dp : dokumenty_) dp.Zatwierdzone = dp.Dokument->GetPozycje()->GetLiczbaPozycji();
-}
-
-void TNarzucanie::UsunNiezatwierdzonePozycje() {
-  for (TDokumentPrzeceny& dp : dokumenty_) {
-    TDmTRVPozycjeDok* linie = dp.Dokument->GetPozycje();
-    while (linie->GetLiczbaPozycji() > dp.Zatwierdzone) {
-      linie->UstawPozycje(linie->GetLiczbaPozycji() - 1);
-      linie->UsunPozycje();
-    }
-  }
-}
-
 void TNarzucanie::ZapiszDokumenty() {
   if (dokumenty_.empty()) return;
   p_->UstawTekst2(przeceny_ <= 2 ? "Zapis automatycznych zamrożeń przecen"
                                  : "Zapis automatycznych dokumentów przeceny...");
-  TTRVBazaDanych* baza = wykazy_->Baza;
   std::vector<TDokumentPrzeceny> dokumenty = std::move(dokumenty_);
   dokumenty_.clear();
   for (TDokumentPrzeceny& dp : dokumenty) {
@@ -354,9 +347,7 @@ void TNarzucanie::ZapiszDokumenty() {
       linie->PrzeliczDokument(false, nullptr, 0);
       dok->SetRazem((dok->GetNetto() + dok->GetPodatek()) - (dok->GetNettoDet() + dok->GetPodatekDet()));
     }
-    TTRVTransakcja transakcja(baza);
     dok->Zapisz();
-    transakcja.Zatwierdz();
   }
 }
 

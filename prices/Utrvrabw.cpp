@@ -211,11 +211,15 @@ void TTRVRabatyNaWybraneTowary::Zapisz() {
                     std::to_string(towId) + ", 0, " + Liczba(rabat) + ", " + Liczba(cena) + ")");
     }
   }
+  // What was written is the state read once the outermost transaction holds.
+  std::set<int> zapisaneTowary;
+  for (const auto& [towId, w] : wiersze_) zapisaneTowary.insert(towId);
+  poZapisie_.Ustaw(baza, [this, zapisaneTowary] {
+    wczytane_ = zapisaneTowary;
+    zdjete_.clear();
+    zmiany_ = false;
+  });
   transakcja.Zatwierdz();
-  wczytane_.clear();
-  zdjete_.clear();
-  for (const auto& [towId, w] : wiersze_) wczytane_.insert(towId);
-  zmiany_ = false;
 }
 
 // ---------------------------------------------------------------- producers
@@ -293,8 +297,8 @@ void TTRVRabatyNaTowaryProducenta::Zapisz() {
   for (const auto& [prodId, rabat] : wiersze_)
     Wykazy->Baza->ExecSQL("insert into " + tabela + " (" + kolumna + ", ProdId, RabatProd)\r\nvalues (" + kontr +
                           ", " + std::to_string(prodId) + ", " + TxfTools::ToDBField(rabat, 0, 10) + ")");
+  poZapisie_.Ustaw(Wykazy->Baza, [this] { zmiany_ = false; });
   transakcja.Zatwierdz();
-  zmiany_ = false;
 }
 
 void ZainstalujRabatyKontrahenta() {

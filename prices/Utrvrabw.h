@@ -5,6 +5,7 @@
 // a discount per producer for a customer (OdbProd) or from a supplier
 // (DostProd).
 #include "contractors/Dtrvkont.h"
+#include "trvdb/Trvbaza.h"
 #include "vcl/core/Classes.h"
 
 #include <cstdint>
@@ -66,6 +67,7 @@ private:
   // Goods the user took off since the load or the last save.
   std::set<int> zdjete_;
   bool zmiany_ = false;
+  TTRVPoTransakcji poZapisie_;
 };
 
 class TTRVRabatyNaTowaryProducenta : public TTRVRabatyProducentowKth {
@@ -94,6 +96,7 @@ public:
 private:
   std::map<int, Extended> wiersze_;
   bool zmiany_ = false;
+  TTRVPoTransakcji poZapisie_;
 };
 
 // Makes the contractor's collections behind TDmTRVKontrahent's hook.

@@ -92,9 +92,12 @@ void TDmTRVJednostka::Inicjuj(bool nowy, int id) {
 }
 
 void TDmTRVJednostka::PrzedZapisem(int id) {
+  // An out-of-range Precyzja is written back clamped; NULL, which reads as
+  // 0 places, stays NULL.
   int miejsca;
   std::uint8_t rodzaj;
-  if (!DekodujPrecyzje(pPrecyzja_, miejsca, rodzaj)) ZakodujPrecyzje(pPrecyzja_, miejsca, rodzaj);
+  if (!pPrecyzja_->GetIsNull() && !DekodujPrecyzje(pPrecyzja_, miejsca, rodzaj))
+    ZakodujPrecyzje(pPrecyzja_, miejsca, rodzaj);
   if (Trim(GetNazwa()).empty()) throw ETRVWDError(2837);
   TKMQuery q;
   Wykazy->Baza->PowiazQuery(&q);

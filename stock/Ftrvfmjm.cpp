@@ -55,13 +55,21 @@ void TFmTRVFormularzJednostki::KontrolkaDoDanych(TWinControl* kontrolka) {
     if (CzyEdycja()) {
       int i = CbPrecyzja->GetItemIndex();
       if (i < 0 || i > 5) i = 2;
-      TMField* pole = Jednostka->Query->FieldByName("Precyzja");
-      const int stara = pole->GetIsNull() ? -100 : pole->GetAsInteger();
-      const int nowa = Precyzje[i].rodzaj == 0 ? Precyzje[i].miejsca : -Precyzje[i].rodzaj;
-      if (stara != nowa) ZakodujPrecyzje(pole, Precyzje[i].miejsca, Precyzje[i].rodzaj);
+      // The item shown for the stored value, left as it is, keeps the value
+      // (NULL included).
+      if (i != PozycjaPrecyzji())
+        ZakodujPrecyzje(Jednostka->Query->FieldByName("Precyzja"), Precyzje[i].miejsca, Precyzje[i].rodzaj);
     }
   }
   TFmTRVFormularzElementu::KontrolkaDoDanych(kontrolka);
+}
+
+int TFmTRVFormularzJednostki::PozycjaPrecyzji() {
+  const std::uint8_t rodzaj = Jednostka->GetRodzajSprzedazy();
+  const int miejsca = Jednostka->GetPrecyzja();
+  if (rodzaj == 2) return 0;
+  if (rodzaj == 1) return 1;
+  return miejsca >= 1 && miejsca <= 3 ? 2 + miejsca : 2;
 }
 
 void TFmTRVFormularzJednostki::DaneDoKontrolki(TControl* kontrolka) {
@@ -69,16 +77,7 @@ void TFmTRVFormularzJednostki::DaneDoKontrolki(TControl* kontrolka) {
     EdNazwa->SetText(Jednostka->GetNazwa());
     EdNazwa->SetEnabled(CzyEdycja());
   } else if (kontrolka == CbPrecyzja) {
-    const std::uint8_t rodzaj = Jednostka->GetRodzajSprzedazy();
-    const int miejsca = Jednostka->GetPrecyzja();
-    int i = 2;
-    if (rodzaj == 2)
-      i = 0;
-    else if (rodzaj == 1)
-      i = 1;
-    else if (miejsca >= 1 && miejsca <= 3)
-      i = 2 + miejsca;
-    CbPrecyzja->SetItemIndex(i);
+    CbPrecyzja->SetItemIndex(PozycjaPrecyzji());
     CbPrecyzja->SetEnabled(CzyEdycja());
   }
   TFmTRVFormularzElementu::DaneDoKontrolki(kontrolka);

@@ -23,6 +23,10 @@ public:
   TEdit* EdNazwa = nullptr;
   TLabel* LblPrecyzja = nullptr;
   TTRVComboBox* CbPrecyzja = nullptr;
+
+private:
+  // The item of CbPrecyzja that shows the unit's stored precision.
+  int PozycjaPrecyzji();
 };
 
 // Right 1 and the goods catalogue kept here (ZarzTowK off): units may change.

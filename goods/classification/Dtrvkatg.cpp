@@ -383,7 +383,20 @@ void TDmTRVKategoria::Popraw(int katId) {
     Wykazy->Baza->ExecSQL("delete from KatParam where KatId = " + IntToStr(katId));
     ZapiszParametry(katId);
   }
-  ZapiszZasoby(katId);
+  // The code format and the size parameter are written only when they read
+  // otherwise than stored (a missing row reads as none).
+  AnsiString format;
+  AnsiString rozmiar = "-1";
+  {
+    auto q = OtworzZapytaniePrzewijane(Wykazy->Baza, "select Typ, Sciezka from Zasob where Tabela = " +
+                                                         IntToStr(TabelaKategorii) + " and Id = " + IntToStr(katId));
+    for (q->First(); !q->GetEof(); q->Next()) {
+      const AnsiString typ = Trim(q->GetField(0)->GetAsString());
+      if (TxTools::Compare(typ, "Format", true) == 0) format = Trim(q->GetField(1)->GetAsString());
+      if (TxTools::Compare(typ, "ParRozmiar", true) == 0) rozmiar = Trim(q->GetField(1)->GetAsString());
+    }
+  }
+  if (format != FormatKodu || rozmiar != IntToStr(GetParRozmiarId())) ZapiszZasoby(katId);
   Wykazy->Baza->RejestrujZmiane(PoprawionoKategorie, GetNazwa(), 1, katId, -1, "");
   ZarejestrujZmianeKategorii(Wykazy->Baza);
 }

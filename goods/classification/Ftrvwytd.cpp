@@ -503,8 +503,8 @@ bool TFmTRVWykazTowarowDostawcy::WklejListe() {
     if (odp != IDYES && odp != IDNO) return false;
     usunStare = odp == IDYES;
   }
+  bool odblokuj = false;
   if (usunStare) {
-    bool odblokuj = false;
     if (!CzyProducent() && GetWidok() == 2) {
       const int odp = Application->MessageBox(
           "Towarów usuwanych z listy: " + IntToStr(stare.GetCount()) + CRLF +
@@ -516,9 +516,14 @@ bool TFmTRVWykazTowarowDostawcy::WklejListe() {
       ZdejmowacBlokady = odp == IDYES;
       odblokuj = ZdejmowacBlokady;
     }
-    UsunZListy(stare, odblokuj);
   }
-  if (!nowe.GetIsEmpty()) DodajDoListy(nowe);
+  {
+    // The clearing and the adding commit together, or neither.
+    TTRVTransakcja transakcja(GetWykazy()->Baza);
+    if (usunStare) UsunZListy(stare, odblokuj);
+    if (!nowe.GetIsEmpty()) DodajDoListy(nowe);
+    transakcja.Zatwierdz();
+  }
   Odswiez(true);
   return true;
 }
@@ -583,12 +588,14 @@ void TFmTRVWykazTowarowDostawcy::PowielListe(TFmTRVProgress* postep) {
     TVelSetOfIntegers doDodania(1000), doUsuniecia(1000);
     Roznica(TowaryZrodlowe, obecne, doDodania);
     Roznica(obecne, TowaryZrodlowe, doUsuniecia);
+    // A shop's removal and adding commit together: a stop or a failure
+    // never leaves it between the two.
+    TTRVTransakcja transakcja(GetWykazy()->Baza);
     postep->UstawTekst2(opis + " - usuwanie...");
-    if (postep->CzyPrzerwano()) return;
     UsunBlokadyDostawcyWSklepie(sklepId, GetWykazy(), dostawca, doUsuniecia, ZdejmowacBlokady);
     postep->UstawTekst3(opis + " - dodawanie...");
-    if (postep->CzyPrzerwano()) return;
     DodajBlokadyDostawcyWSklepie(sklepId, GetWykazy(), dostawca, doDodania);
+    transakcja.Zatwierdz();
   }
 }
 

@@ -21,6 +21,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -318,26 +319,68 @@ void TTRVBazaDanych::StartTransakcji() {
 
 void TTRVBazaDanych::ZakonczTransakcje(bool zatwierdz) {
   if (!GetCzyWTransakcji()) throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Brak otwartej transakcji");
-  struct Zwolnij {
-    TTRVBazaDanych* b;
-    ~Zwolnij() {
-      b->wTransakcji_ = false;
-      b->wlasciciel_ = std::thread::id();
-      b->polaczenie_->Gate().unlock();
-    }
-  } zwolnij{this};
-  try {
-    if (zatwierdz)
-      polaczenie_->ZatwierdzTransakcje();
-    else
-      polaczenie_->WycofajTransakcje();
-  } catch (...) {
-    // A commit that fails leaves the transaction open: roll it back.
+  bool zatwierdzona = false;
+  std::exception_ptr blad;
+  {
+    struct Zwolnij {
+      TTRVBazaDanych* b;
+      ~Zwolnij() {
+        b->wTransakcji_ = false;
+        b->wlasciciel_ = std::thread::id();
+        b->polaczenie_->Gate().unlock();
+      }
+    } zwolnij{this};
     try {
-      polaczenie_->WycofajTransakcje();
+      if (zatwierdz)
+        polaczenie_->ZatwierdzTransakcje();
+      else
+        polaczenie_->WycofajTransakcje();
+      zatwierdzona = zatwierdz;
     } catch (...) {
+      // A commit that fails leaves the transaction open: roll it back.
+      try {
+        polaczenie_->WycofajTransakcje();
+      } catch (...) {
+      }
+      blad = std::current_exception();
     }
-    throw;
+  }
+  UruchomPoTransakcji(zatwierdzona);
+  if (blad) std::rethrow_exception(blad);
+}
+
+void TTRVBazaDanych::DopiszPoTransakcji(TTRVPoTransakcji* zaczep) {
+  std::lock_guard<std::mutex> lock(poTransakcjiMutex_);
+  if (std::find(poTransakcji_.begin(), poTransakcji_.end(), zaczep) == poTransakcji_.end())
+    poTransakcji_.push_back(zaczep);
+}
+
+void TTRVBazaDanych::UsunPoTransakcji(TTRVPoTransakcji* zaczep) {
+  std::lock_guard<std::mutex> lock(poTransakcjiMutex_);
+  poTransakcji_.erase(std::remove(poTransakcji_.begin(), poTransakcji_.end(), zaczep), poTransakcji_.end());
+}
+
+void TTRVBazaDanych::UruchomPoTransakcji(bool zatwierdzona) {
+  std::vector<TTRVPoTransakcji*> zaczepy;
+  {
+    std::lock_guard<std::mutex> lock(poTransakcjiMutex_);
+    zaczepy.swap(poTransakcji_);
+  }
+  // Each hook is taken off its list before it runs; one that fails is
+  // logged, the transaction's outcome stands.
+  for (TTRVPoTransakcji* z : zaczepy) {
+    z->baza_ = nullptr;
+    std::function<void()> f = std::move(zatwierdzona ? z->poZatwierdzeniu_ : z->poWycofaniu_);
+    z->poZatwierdzeniu_ = nullptr;
+    z->poWycofaniu_ = nullptr;
+    if (!f) continue;
+    try {
+      f();
+    } catch (const std::exception& e) {
+      LogujKomunikat(std::string("Po zakończeniu transakcji: ") + e.what());
+    } catch (...) {
+      LogujKomunikat("Po zakończeniu transakcji: nieznany błąd");
+    }
   }
 }
 
@@ -589,6 +632,26 @@ TTRVTransakcja::~TTRVTransakcja() {
   } catch (const std::exception& e) {
     baza_->LogujKomunikat(std::string("Wycofanie transakcji nie powiodło się: ") + e.what());
   }
+}
+
+TTRVPoTransakcji::~TTRVPoTransakcji() {
+  if (baza_) baza_->UsunPoTransakcji(this);
+}
+
+void TTRVPoTransakcji::Ustaw(TTRVBazaDanych* baza, std::function<void()> poZatwierdzeniu,
+                             std::function<void()> poWycofaniu) {
+  if (baza_ && baza_ != baza) baza_->UsunPoTransakcji(this);
+  baza_ = nullptr;
+  if (!baza || !baza->GetCzyWTransakcji()) {
+    poZatwierdzeniu_ = nullptr;
+    poWycofaniu_ = nullptr;
+    if (poZatwierdzeniu) poZatwierdzeniu();
+    return;
+  }
+  poZatwierdzeniu_ = std::move(poZatwierdzeniu);
+  poWycofaniu_ = std::move(poWycofaniu);
+  baza_ = baza;
+  baza->DopiszPoTransakcji(this);
 }
 
 // ---- Workstation names

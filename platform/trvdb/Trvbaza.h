@@ -25,6 +25,7 @@
 class TKMQuery;
 class TMUpdate;
 class TTRVPolaczenie;
+class TTRVPoTransakcji;
 
 using TTRVUprawnienie = int;
 using TTRVTabela = int;
@@ -245,6 +246,10 @@ private:
   void DopiszDoLogu(const std::string& tekst);
   void ZakonczTransakcje(bool zatwierdz);
   void WczytajUzytkownika(const std::string& login);
+  friend class TTRVPoTransakcji;
+  void DopiszPoTransakcji(TTRVPoTransakcji* zaczep);
+  void UsunPoTransakcji(TTRVPoTransakcji* zaczep);
+  void UruchomPoTransakcji(bool zatwierdzona);
 
   int rodzajProgramu_;
   bool blokadaMigracjiWag_ = false;
@@ -263,6 +268,8 @@ private:
   std::vector<int> magazyny_;
   TTRVZrodloKodow zrodloKodow_;
   std::shared_ptr<TTRVKanalCzytnika> kanalCzytnika_;
+  std::mutex poTransakcjiMutex_;
+  std::vector<TTRVPoTransakcji*> poTransakcji_;
 };
 
 // One gate for writes: opens a transaction only when this thread has none;
@@ -281,4 +288,28 @@ public:
 private:
   TTRVBazaDanych* baza_;
   bool otwierajacy_ = false;
+};
+
+// What an object that keeps a saved state (an element, a set saved with it)
+// does once the transaction its save wrote in has ended: Ustaw runs
+// poZatwierdzeniu at once when this thread has no transaction open (the save
+// committed its own), else when the outermost transaction commits, and
+// poWycofaniu when it rolls back instead. A second Ustaw before the end
+// replaces the first; the object holds the hook as a member, so its end
+// forgets what is pending.
+class TTRVPoTransakcji {
+public:
+  TTRVPoTransakcji() = default;
+  ~TTRVPoTransakcji();
+  TTRVPoTransakcji(const TTRVPoTransakcji&) = delete;
+  TTRVPoTransakcji& operator=(const TTRVPoTransakcji&) = delete;
+  void Ustaw(TTRVBazaDanych* baza, std::function<void()> poZatwierdzeniu, std::function<void()> poWycofaniu = {});
+  // A transaction is still to end before the hook runs.
+  bool GetOczekuje() const { return baza_ != nullptr; }
+
+private:
+  friend class TTRVBazaDanych;
+  TTRVBazaDanych* baza_ = nullptr;
+  std::function<void()> poZatwierdzeniu_;
+  std::function<void()> poWycofaniu_;
 };

@@ -98,6 +98,26 @@ TEST_F(Waluta, TheHomeCurrencyReadsRate1AndStoresFixedRates) {
             std::vector<std::string>{"1|1|0|0"});
 }
 
+// An unchanged save leaves empty rates empty: the home currency's read as
+// its fixed ones, a buying rate without a value as the selling rate.
+TEST_F(Waluta, AnUnchangedSaveKeepsEmptyRates) {
+  baza->ExecSQL("update Waluta set Kurs = NULL, KursZak = NULL, Spread = NULL, SpreadZak = NULL where WalId = 1");
+  baza->ExecSQL("update Waluta set KursZak = NULL, SpreadZak = NULL where WalId = 2");
+  for (int id : {1, 2, 3}) {
+    SCOPED_TRACE(id);
+    const std::string sql = "select * from Waluta where WalId = " + std::to_string(id);
+    const std::vector<std::string> przed = Wiersze(sql);
+    Wczytana(id)->Zapisz();
+    EXPECT_EQ(Wiersze(sql), przed);
+  }
+  // A rate typed stays a rate written.
+  auto usd = Wczytana(2);
+  usd->SetKursZak(3.85);
+  usd->Zapisz();
+  EXPECT_EQ(Wiersze("select Kurs, KursZak, SpreadZak from Waluta where WalId = 2"),
+            std::vector<std::string>{"3.95|3.85|NULL"});
+}
+
 TEST_F(Waluta, ANewCurrencyItsBuyingRateAndTheChangeLog) {
   const char32_t separator = DecimalSeparator;
   DecimalSeparator = U',';

@@ -10,6 +10,7 @@
 #include "tests/contractors/KontrahentTestSupport.h"
 #include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 
@@ -516,6 +517,36 @@ TEST_F(KontrahentTest, ShopStatusOfANewRecord) {
   EXPECT_FALSE(k->GetBilansOtwarcia(data, kolejny));
   EXPECT_EQ(data, 0);
   EXPECT_EQ(kolejny, -1);
+}
+
+// Initial points of 0 where no row is stored read as stored: nothing is
+// written or logged; other points are.
+TEST_F(KontrahentTest, ZeroInitialPointsWithoutARowWriteNothing) {
+  Extended roznica = 5;
+  ZapiszLiczbeOpisu(wykazy.get(), 7, roznica, 0, "", 8);
+  EXPECT_EQ(roznica, 0);
+  const std::string sql = "select count(*) from KontrOpis where KontrId = 7 and Znaczenie = 8";
+  EXPECT_EQ(trvtest::Jedno(*baza, sql), "0");
+  EXPECT_EQ(trvtest::Jedno(*baza, "select count(*) from RejestrZmian where Kod = 310"), "0");
+  ZapiszLiczbeOpisu(wykazy.get(), 7, roznica, 12.5L, "", 8);
+  EXPECT_EQ(roznica, 12.5L);
+  EXPECT_EQ(trvtest::Jedno(*baza, sql), "1");
+  EXPECT_EQ(trvtest::Jedno(*baza, "select count(*) from RejestrZmian where Kod = 310"), "1");
+}
+
+// The day the form shows, put back, keeps the stored wanted import: its
+// time, or NULL.
+TEST_F(KontrahentTest, TheDayShownKeepsTheStoredWantedImport) {
+  for (const char* zapisany : {"45200.625", "NULL"}) {
+    SCOPED_TRACE(zapisany);
+    baza->ExecSQL(std::string("update Sklep set WymImport = ") + zapisany + " where SklepId = 8");
+    k->Wczytaj(8);
+    k->SetWymImport(k->GetWymImport());
+    EXPECT_EQ(Pole("WymImport")->GetIsNull(), std::string(zapisany) == "NULL");
+    if (!Pole("WymImport")->GetIsNull()) {
+      EXPECT_EQ(Pole("WymImport")->GetAsDateTime(), 45200.625);
+    }
+  }
 }
 
 TEST_F(KontrahentTest, WantedImportNeverAfterTheLastImport) {

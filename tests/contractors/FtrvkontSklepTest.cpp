@@ -464,7 +464,7 @@ TEST_F(FormularzKontrahentaSklep, RepeatedTaxIdAsked) {
   EXPECT_EQ(script.boxes[0].Caption, "Brak numeru NIP");
 }
 
-TEST_F(FormularzKontrahentaSklep, ShopRoleChangeCommitsItsStampAtOnce) {
+TEST_F(FormularzKontrahentaSklep, ShopRoleChangeStampsWithTheSave) {
   wykazy->CentralaSieci = true;
   wykazy->IloscSklepowWSieci = 10;
   Ustawienie(260, 1);
@@ -481,15 +481,25 @@ TEST_F(FormularzKontrahentaSklep, ShopRoleChangeCommitsItsStampAtOnce) {
   EXPECT_EQ(script.boxes[1].Caption, "Zmiana roli sklepu");
   EXPECT_EQ(script.boxes[1].Text.rfind("Dla sklepów franszyzowych włączone", 0), 0u);
   EXPECT_EQ(Wiersze("select count(*) from SklepFlagi where ZmianaTylkoCen is not null"), "0");
-  // OK writes the stamp; the card question answered No still leaves it.
+  // OK leaves the stamp to the save: the card question answered No ends the
+  // save, and nothing is stamped.
   script.AnswerBox(IDYES);
   script.AnswerBox(IDOK);
   script.AnswerBox(IDNO);
   EXPECT_THROW(f->PrzedZapisem(), EAbort);
   EXPECT_EQ(script.boxes.back().Caption, "Co z nr karty ?");
+  EXPECT_EQ(Wiersze("select count(*) from SklepFlagi where ZmianaTylkoCen is not null"), "0");
+  EXPECT_EQ(Wiersze("select Rola from Sklep where SklepId = 105"), "<null>");
+  // The save writes the role and the stamp together.
+  script.AnswerBox(IDNO);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(f->GetModalResult(), mrOk);
   EXPECT_EQ(Wiersze("select SklepId from SklepFlagi where ZmianaTylkoCen is not null order by TowId"),
             "105; 105");
-  EXPECT_EQ(Wiersze("select Rola from Sklep where SklepId = 105"), "<null>");
+  EXPECT_EQ(Wiersze("select Rola from Sklep where SklepId = 105"), "1");
 }
 
 TEST_F(FormularzKontrahentaSklep, RegularCustomerWithoutCardCode) {
@@ -568,7 +578,8 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
       EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdPunktyPocz);
     }
   }
-  // A saved card: initial points 10 -> 25 while it holds 40 gives 55, written at once.
+  // A saved card: initial points 10 -> 25 while it holds 40 gives 55,
+  // written by the save, not by the checks before it.
   k->Wczytaj(31);
   k->SetPunktyPocz(40);
   k->Zapisz();
@@ -578,13 +589,19 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
   EXPECT_EQ(f->EdPunktyPocz->GetText(), "10");
   Wpisz(f->EdPunktyPocz, "25");
   f->PrzedZapisem();
+  EXPECT_EQ(k->GetPunktyPocz(), 40.0L);
+  EXPECT_EQ(Opis(31, 8), "10");
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(f->GetModalResult(), mrOk);
   EXPECT_EQ(k->GetPunktyPocz(), 55.0L);
   EXPECT_EQ(Opis(31, 8), "25");
 }
 
-// The initial points are written before the save: a save that fails leaves
-// them written, and the next save brings the points to the same sum.
-TEST_F(FormularzKontrahentaSklep, InitialPointsStayWrittenWhenTheSaveFails) {
+// The initial points are written in the save's transaction: a save that
+// fails leaves the points, their text and the change log as they were, and
+// the retry brings the points to the sum once.
+TEST_F(FormularzKontrahentaSklep, InitialPointsAreWrittenOnlyWithTheSave) {
   Ustawienie(42, 0);
   Prawa({14, 76});
   k->Wczytaj(31);
@@ -600,7 +617,9 @@ TEST_F(FormularzKontrahentaSklep, InitialPointsStayWrittenWhenTheSaveFails) {
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].code, "WD2839");
   EXPECT_EQ(f->GetModalResult(), mrNone);
-  EXPECT_EQ(Opis(31, 8), "25");
+  EXPECT_EQ(Opis(31, 8), "10");
+  EXPECT_EQ(k->GetPunktyPocz(), 40.0L);
+  EXPECT_EQ(trvtest::Jedno(*baza, "select count(*) from RejestrZmian where Kod = 310"), "0");
   auto zapisany = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
   zapisany->Wczytaj(31);
   EXPECT_EQ(zapisany->GetPunktyPocz(), 40.0L);
@@ -611,6 +630,7 @@ TEST_F(FormularzKontrahentaSklep, InitialPointsStayWrittenWhenTheSaveFails) {
   zapisany->Wczytaj(31);
   EXPECT_EQ(zapisany->GetPunktyPocz(), 55.0L);
   EXPECT_EQ(Opis(31, 8), "25");
+  EXPECT_EQ(trvtest::Jedno(*baza, "select group_concat(Opis) from RejestrZmian where Kod = 310"), "z: 10 na: 25");
 }
 
 // ---------------------------------------------------------------- lookups

@@ -8,6 +8,7 @@
 #include "qx7data/Kmquery.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
+#include "tests/support/ZrzutBazy.h"
 #include "trvdb/Sqlconn.h"
 #include "vcl/core/SysUtils.h"
 
@@ -386,6 +387,62 @@ TEST_F(Kasa, TheChosenDriversParametersComeFromTheKindsConfiguration) {
   EXPECT_EQ(w->GetTyp(), "WG_Dibal");
   ASSERT_EQ(w->CfgWlasne->GetParams()->GetCount(), 1);
   EXPECT_EQ(w->CfgWlasne->FindParam("Dzial")->GetValue(), "1");
+}
+
+TEST_F(Kasa, ASaveTheCallerRollsBackIsWrittenAgainByTheRetry) {
+  auto k = Wczytana(4);
+  k->UstawNazwe("Kasa przy oknie");
+  baza->StartTransakcji();
+  k->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_EQ(Jeden("select Nazwa from Kasa where KasaId = 4"), "Kasa przy wejściu");
+  EXPECT_TRUE(k->CzyZmieniony());
+  EXPECT_EQ(Ile("RejestrZmian where Kod = 504"), 0);
+
+  k->Zapisz();
+  EXPECT_EQ(Jeden("select Nazwa from Kasa where KasaId = 4"), "Kasa przy oknie");
+  EXPECT_EQ(Ile("RejestrZmian where Kod = 504"), 1);
+  EXPECT_FALSE(k->CzyZmieniony());
+  // Saved inside a caller's transaction that commits: marked saved then.
+  k->UstawNumer(9);
+  baza->StartTransakcji();
+  k->Zapisz();
+  EXPECT_TRUE(k->CzyZmieniony());
+  baza->KoniecTransakcji();
+  EXPECT_FALSE(k->CzyZmieniony());
+  k->Zapisz();
+  EXPECT_EQ(Ile("RejestrZmian where Kod = 504"), 2);
+
+  // A new device whose insert went back is new again and inserted by the retry.
+  auto n = Nowa();
+  n->UstawNazwe("Waga przy ladzie");
+  baza->StartTransakcji();
+  n->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_TRUE(n->CzyNowy());
+  const int id = n->Zapisz();
+  EXPECT_EQ(n->GetId(), id);
+  EXPECT_EQ(Jeden("select Nazwa from Kasa where KasaId = " + std::to_string(id)), "Waga przy ladzie");
+  EXPECT_EQ(Ile("Kasa"), 2);
+}
+
+TEST_F(Kasa, AnUntouchedDeviceWithEmptyColumnsChangesNothing) {
+  Sql("insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)"
+      " values (5, NULL, 2, NULL, 2, NULL, 1, NULL)");
+  for (int id : {4, 5}) {
+    SCOPED_TRACE(id);
+    const trvtest::TZrzutBazy przed = trvtest::ZrzutBazy(dbPath);
+    auto k = Wczytana(id);
+    // What the device form puts back from its untouched controls.
+    k->UstawNumer(k->GetNumer());
+    k->UstawNazwe(k->GetNazwa());
+    k->UstawStanowisko(k->GetStanowisko());
+    k->UstawAktywny(k->GetAktywny());
+    if (k->GetMagId() >= 0) k->UstawMagId(k->GetMagId());
+    EXPECT_FALSE(k->CzyZmieniony());
+    k->Zapisz();
+    EXPECT_EQ(trvtest::RoznicaZrzutow(przed, trvtest::ZrzutBazy(dbPath)), "");
+  }
 }
 
 }  // namespace

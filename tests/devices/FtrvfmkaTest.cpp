@@ -27,6 +27,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
+#include "tests/support/ZrzutBazy.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -343,6 +344,23 @@ TEST_F(FormularzKasy, SavingRemovesTheAssignmentToADeletedAssortment) {
   });
   EXPECT_EQ(Jedno("select group_concat(AsId) from (select AsId from Przydzial where KasaId = 1 order by AsId)"),
             "1,2");
+}
+
+TEST_F(FormularzKasy, OkOnAnUntouchedDeviceChangesNothing) {
+  baza->ExecSQL("update Kasa set Nazwa = NULL, Stanowisko = NULL where KasaId in (3, 4)");
+  // The save drops an assignment to a deleted assortment: none here.
+  baza->ExecSQL("delete from Przydzial where AsId = 99");
+  const std::string plik = (tmp.Path() / "trv.db").string();
+  for (int id : {1, 2, 3, 4}) {
+    SCOPED_TRACE(id);
+    const TZrzutBazy przed = ZrzutBazy(plik);
+    EXPECT_TRUE(Edytuj(id, 0, [&](TFmTRVFormularzKasy* fm) {
+      script.AnswerBox(IDYES);
+      PressKey(fm, VK_F2);
+      EXPECT_EQ(fm->GetModalResult(), mrOk);
+    }));
+    EXPECT_EQ(RoznicaZrzutow(przed, ZrzutBazy(plik)), "");
+  }
 }
 
 TEST_F(FormularzKasy, TheSaveNeedsAWarehouseAndAsksAboutAMissingDriver) {

@@ -337,6 +337,49 @@ TEST_F(PoprawaDokumentu, ASaveThatChangesNothingWritesNothingAndAnyChangeStampsT
   EXPECT_EQ(Wartosc("select Razem from Dok where DokId = 20"), "95");
 }
 
+// Lines whose stored price level or goods type reads other than stored
+// (NULL, 0, a type outside 0..3) are unchanged for a save that changes
+// nothing: it rewrites no line, stamps nothing and logs nothing.
+TEST_F(PoprawaDokumentu, LinesReadOtherThanStoredAreNotRewritten) {
+  Natywnie("insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, Stawka, CenaPoRab, CenaDet, IloscPlus,"
+           " IloscMinus, PoziomCen, Metoda, CenaDomyslna, CenaPrzedRab, RabatProc, Wartosc, CenaMag, TypTowaru,"
+           " IleWZgrzewce) values"
+           " (20, 1, 1, 5, 0, 2300, 2, 3, 1, 0, NULL, 0, 2, 2, 0, 2, 1, 0, 1),"
+           " (20, 2, 2, 6, 0, 2300, 2, 3, 1, 0, 0, 0, 2, 2, 0, 2, 1, 7, 1),"
+           " (20, 3, 3, 7, 0, 2300, 2, 3, 1, 0, 2, NULL, 2, 2, 0, 2, 1, NULL, 1)");
+  d->Wczytaj(20);
+  d->GetTekst(1);
+  d->Zapisz();  // the date rules fill what the stored row lacks
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    d->Wczytaj(20);
+    d->GetTekst(1);
+    ASSERT_EQ(d->GetPozycje()->GetLiczbaPozycji(), 3);
+    const long long przed = baza->ZapisaneWiersze();
+    const int wpisy = Ile("RejestrZmian", "Kod = 404");
+    d->Zapisz();
+    EXPECT_EQ(baza->ZapisaneWiersze(), przed);
+    EXPECT_EQ(Ile("RejestrZmian", "Kod = 404"), wpisy);
+  }
+  EXPECT_EQ(Ile("PozDok", "DokId = 20 and PoziomCen is null"), 1);
+  EXPECT_EQ(Ile("PozDok", "DokId = 20 and TypTowaru = 7"), 1);
+}
+
+// A paid amount saved inside a caller's transaction that rolls back counts
+// as not stored: the retry writes it.
+TEST_F(ZapisDokumentu, APaidAmountTheCallerRollsBackIsWrittenByTheRetry) {
+  d->Wczytaj(10);
+  d->SetZaplacono(80);
+  baza->StartTransakcji();
+  d->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "50");
+  d->Zapisz();
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "80");
+  d->Zapisz();
+  EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "80");
+}
+
 TEST_F(PoprawaDokumentu, TextThirtyNineStaysThroughUpdates) {
   d->WyczyscTeksty();
   d->SetTekst(39, "nowy");

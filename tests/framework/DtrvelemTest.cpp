@@ -190,8 +190,8 @@ TEST_F(ElementTest, SavesANewRecordByInsertThenUpdatesIt) {
   EXPECT_FALSE(e->CzyNowy());
   EXPECT_EQ(e->GetId(), id);
   EXPECT_FALSE(baza->GetCzyWTransakcji());
-  // Nothing clears the query's cache: the element still counts as changed.
-  EXPECT_TRUE(e->CzyZmieniony());
+  // Committed: what was written is the state read, nothing is pending.
+  EXPECT_FALSE(e->CzyZmieniony());
 
   e->Pole("Ilosc")->SetAsInteger(8);
   e->Zdarzenia.clear();
@@ -206,8 +206,12 @@ TEST_F(ElementTest, SaveInsideTheCallersTransactionNeitherCommitsNorRollsBack) {
   e->Pole("GrupaId")->SetAsInteger(1);
   const int id = e->Zapisz();
   EXPECT_TRUE(baza->GetCzyWTransakcji());
+  EXPECT_TRUE(e->CzyZmieniony());
   baza->WycofTransakcji();
   EXPECT_EQ(Liczba("select count(*) from TestElem where ElemId = " + IntToStr(id)), 0);
+  // Its insert went back: the element is new again, its edits kept.
+  EXPECT_TRUE(e->CzyNowy());
+  EXPECT_EQ(e->Pole("Nazwa")->GetAsString(), "Groch");
 
   // A failure leaves the caller's transaction open, with what it wrote.
   baza->StartTransakcji();

@@ -14,6 +14,7 @@
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Forms.h"
 
@@ -728,6 +729,23 @@ TEST_F(ZapisTowaru, ADeletedCodeIsDeletedAgainWhenAFailedSaveIsRetried) {
   EXPECT_EQ(Kolumna("select Opis from RejestrZmian where Kod = 217"), std::vector<std::string>{"5900004000011"});
 }
 
+// The card's save inside a caller's transaction that rolls back: the
+// deleted code stays in the item, so the retry deletes it and logs 217.
+TEST_F(ZapisTowaru, ACodeDeletedByASaveTheCallerRollsBackIsDeletedByTheRetry) {
+  baza->ExecSQL("insert into KodDod (TowId, Kolejnosc, Kod, Skrot, PoziomCen, PrefPLU, IleWKodzie) values"
+                " (10, 1, '5900004000011', 'Sok kod 1', 1, 0, 1), (10, 2, '5900005000010', 'Sok kod 2', 1, 0, 1)");
+  Towar(10)->UsunKodDod(0, false);
+  baza->StartTransakcji();
+  t->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_EQ(Liczba("select count(*) from KodDod where TowId = 10"), 2);
+  EXPECT_TRUE(t->CzyZmieniony());
+  t->Zapisz();
+  EXPECT_EQ(Kolumna("select Kod from KodDod where TowId = 10"), std::vector<std::string>{"5900005000010"});
+  EXPECT_EQ(Kolumna("select Opis from RejestrZmian where Kod = 217"), std::vector<std::string>{"5900004000011"});
+  EXPECT_FALSE(t->CzyZmieniony());
+}
+
 }  // namespace
 
 // A second save of the same item without reloading it writes what is new
@@ -804,6 +822,43 @@ TEST_F(ZapisTowaru, AFailedInsertGivesBackTheAutomaticPlu) {
   EXPECT_TRUE(t->CzyNowy());
   EXPECT_EQ(t->GetPrefPLU(), 0);
   baza->ExecSQL("drop trigger KodDodOdmowa");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, AsId, JMId) values (500, 'Inny', 'Y', 3, 1)");
+  const int id = t->Zapisz();
+  EXPECT_EQ(id, 501);
+  EXPECT_EQ(Liczba("select PrefPLU from Towar where TowId = 501"), 501);
+}
+
+// Empty texts and an empty price level put back as the card shows them
+// (blank, sent to the tills) leave the stored NULLs alone: nothing is
+// flagged for the tills and no change is logged for them.
+TEST_F(ZapisTowaru, EmptyValuesPutBackUnchangedStayNull) {
+  baza->ExecSQL("update Towar set Opis1 = NULL, Opis2 = NULL, Opis3 = NULL, Opis4 = NULL, Indeks1 = NULL,"
+                " CKU = NULL, PoziomCen = NULL where TowId = 10");
+  const std::string sql = "select Opis1, Opis2, Opis3, Opis4, Indeks1, CKU, PoziomCen from Towar where TowId = 10";
+  Towar(10);
+  t->SetOpis1(t->GetOpis1());
+  t->SetOpis2(t->GetOpis2());
+  t->SetOpis3(t->GetOpis3());
+  t->SetOpis4(t->GetOpis4());
+  t->SetIndeks1(t->GetIndeks1());
+  t->SetCKU(t->GetCKU());
+  t->SetWysylacNaKasy(t->GetWysylacNaKasy());
+  t->Zapisz();
+  EXPECT_EQ(trvtest::Wiersze(*baza, sql), "NULL|NULL|NULL|NULL|NULL|NULL|NULL");
+  EXPECT_EQ(Kolumna("select ZmianyCen || ZmianyInne from KasTow where TowId = 10"),
+            std::vector<std::string>(2, "00"));
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod in (218, 219)"), 0);
+}
+
+// The same when the caller's transaction rolls the insert back.
+TEST_F(ZapisTowaru, AnInsertTheCallerRollsBackGivesBackTheAutomaticPlu) {
+  Ustaw({{36, "1"}});
+  NowyTowar("Woda mineralna 1,5 l", "5900004000011");
+  baza->StartTransakcji();
+  t->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_TRUE(t->CzyNowy());
+  EXPECT_EQ(t->GetPrefPLU(), 0);
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, AsId, JMId) values (500, 'Inny', 'Y', 3, 1)");
   const int id = t->Zapisz();
   EXPECT_EQ(id, 501);

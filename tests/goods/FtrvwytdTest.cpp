@@ -468,6 +468,52 @@ TEST_F(TowaryDostawcy, CopyingAShopsImposedListToOtherShops) {
   });
 }
 
+// A pasted list that clears the old goods first: an adding that fails takes
+// the clearing back with it.
+TEST_F(TowaryDostawcy, APasteWhoseAddingFailsKeepsTheListAsItWas) {
+  baza->ExecSQLSkrypt("create trigger DostawcaOdmowa before insert on Dostawca when new.TowId = 5"
+                      " begin select raise(abort, 'odmowa'); end");
+  Otworz(true, 7, [&](TFmTRVWykazTowarowDostawcy* o) {
+    Clipboard()->SetAsText("TRV7_Lista\r\nTowar\r\n1\r\n4\r\n5\r\n");
+    o->Activate();
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    EXPECT_EQ(Wiersze("select TowId from Dostawca where KontrId = 7 order by TowId"), "1,2,3");
+    baza->ExecSQL("drop trigger DostawcaOdmowa");
+    script.AnswerBox(IDYES);
+    PressKey(o, 'V', {ssCtrl});
+    EXPECT_EQ(Wiersze("select TowId from Dostawca where KontrId = 7 order by TowId"), "1,4,5");
+    EXPECT_EQ(Idy(o), "1,4,5");
+  });
+}
+
+// Copying to the shops: a shop whose adding fails keeps its list and its
+// locks as they were.
+TEST_F(TowaryDostawcy, ACopyWhoseAddingFailsLeavesTheShopAsItWas) {
+  Centrala();
+  const std::string lista = "select TowId from SklepNarzDost where SklepId = 51 and KontrId = 7 order by TowId";
+  const std::string blokady = "select TowId || ':' || BlokDostawcow from SklepFlagi where SklepId = 51 order by TowId";
+  const std::string listaPrzed = Wiersze(lista), blokadyPrzed = Wiersze(blokady);
+  baza->ExecSQLSkrypt("create trigger NarzOdmowa before insert on SklepNarzDost when new.SklepId = 51"
+                      " begin select raise(abort, 'odmowa'); end");
+  Otworz(true, 7, [&](TFmTRVWykazTowarowDostawcy* o) {
+    Wybierz(o->CbRodzaj, 1);
+    o->AktywujKontrolke(o->GrDane);
+    o->UstawStan();
+    script.AnswerBox(IDYES);
+    NaNastepnymOknie<TFmTRVWykazElementow>(script, [&](auto* w) {
+      w->Zaznaczone->Remove(-1, 52);
+      w->SetModalResult(mrOk);
+    });
+    PressKey(o, 'P', {ssCtrl});
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+  });
+  EXPECT_EQ(Wiersze(lista), listaPrzed);
+  EXPECT_EQ(Wiersze(blokady), blokadyPrzed);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
 // A marked target shop that the target list's filter hides (F5, regular
 // contacts only) still gets its copy.
 TEST_F(TowaryDostawcy, AMarkedShopTheTargetFilterHidesGetsItsCopy) {

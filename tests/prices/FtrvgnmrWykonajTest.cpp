@@ -276,8 +276,8 @@ protected:
     NarzucanieRun::TearDown();
   }
   // The options kept from the last run: margin 25 %, written and computed,
-  // markdowns of positive stock.
-  void ZapisaneOpcje() {
+  // markdowns of positive stock (przecena 3) or none (0).
+  void ZapisaneOpcje(int przecena = 3) {
     TRegistry r;
     ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\QUILLON\\TRVWin\\Okna\\GrupoweNarzucanieCenSp\\" +
                               TRegistry::EscapeKeyName(baza->GetNazwaPolaczenia()),
@@ -286,7 +286,7 @@ protected:
     r.WriteInteger("WpisacMarze", 1);
     r.WriteInteger("WpisacCeneDet", 1);
     r.WriteInteger("DociagnacCeneDet", 0);
-    r.WriteInteger("OpcjaPrzeceny", 3);
+    r.WriteInteger("OpcjaPrzeceny", przecena);
   }
   // The person confirms the dialog, answers Yes and gives the password; the
   // final message is confirmed.
@@ -310,32 +310,37 @@ TEST_F(NarzucanieWejscie, WithoutRight11NothingIsShown) {
   EXPECT_NEAR(Cena("CenaDet", 1), 10, 1e-9);
 }
 
-// 45 changed goods go in committed batches of 20, 20 and 5: a goods item
-// that cannot be saved rolls back only its own batch, and the markdown
-// document is still saved with the lines of the committed goods.
-TEST_F(NarzucanieWejscie, AFailingGoodsItemKeepsTheCommittedBatchesAndTheirLines) {
+// Without markdown documents 45 changed goods go in committed batches of 20,
+// 20 and 5: a goods item that cannot be saved rolls back only its own batch.
+// With a markdown document the prices and the document commit together: the
+// failing goods item takes back every price.
+TEST_F(NarzucanieWejscie, AFailingGoodsItemKeepsOnlyWhatCommitsWithItsDocument) {
   const struct {
+    int przecena;
     int zly;  // the goods item without a code, 0: none
     int zmienionych;
-  } przypadki[] = {{0, 45}, {30, 20}, {45, 40}, {1, 0}};
+  } przypadki[] = {{3, 0, 45}, {3, 30, 0}, {3, 45, 0}, {3, 1, 0}, {0, 0, 45}, {0, 30, 20}, {0, 45, 40}, {0, 1, 0}};
   for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.zly);
+    SCOPED_TRACE(std::to_string(p.przecena) + " " + std::to_string(p.zly));
     baza->ExecSQLSkrypt("delete from Towar; delete from Istw; delete from PozDok; delete from RozbicieDok; delete from Dok; delete from RejestrZmian");
     towary.Clear();
     for (int i = 1; i <= 45; ++i) Towar(i, 8, 10, 2);
     if (p.zly) baza->ExecSQL("update Towar set Kod = '' where TowId = " + std::to_string(p.zly));
-    ZapisaneOpcje();
+    ZapisaneOpcje(p.przecena);
     script.boxes.clear();
     Potwierdz();
     EXPECT_TRUE(GrupoweNarzucanieWarunkowSprzedazy(wykazy.get(), &towary));
     EXPECT_EQ(Liczba("select count(*) from Towar where CenaDet = 10.67"), p.zmienionych);
     EXPECT_EQ(Liczba("select count(*) from Towar where Marza = 0.25"), p.zmienionych);
-    EXPECT_EQ(Liczba("select count(*) from Dok"), p.zmienionych ? 1 : 0);
+    const int wDokumencie = p.przecena ? p.zmienionych : 0;
+    EXPECT_EQ(Liczba("select count(*) from Dok"), wDokumencie ? 1 : 0);
     EXPECT_EQ(Liczba("select count(*) from PozDok P join Towar T on T.TowId = P.TowId"
                      " where T.CenaDet = 10.67 and P.IloscPlus = 2"),
-              p.zmienionych);
-    EXPECT_EQ(Liczba("select count(*) from PozDok"), p.zmienionych);
-    EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 621"), "MarDet25 Przec+ / 45");
+              wDokumencie);
+    EXPECT_EQ(Liczba("select count(*) from PozDok"), wDokumencie);
+    if (p.przecena) {
+      EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 621"), "MarDet25 Przec+ / 45");
+    }
     ASSERT_EQ(script.boxes.size(), 2u);
     EXPECT_EQ(script.boxes[1].Caption, kTytul);
     if (p.zly) {
@@ -348,41 +353,33 @@ TEST_F(NarzucanieWejscie, AFailingGoodsItemKeepsTheCommittedBatchesAndTheirLines
   }
 }
 
-// A goods item that cannot be saved ends the run; when the save of the
-// committed goods' markdown fails as well, the person still sees the goods
-// item's error, with the failed save added to its description.
-TEST_F(NarzucanieWejscie, AFailingSaveAfterAnErrorKeepsTheFirstError) {
-  std::vector<ShownException> bledy[2];
-  for (int zablokowany = 0; zablokowany < 2; ++zablokowany) {
-    SCOPED_TRACE(zablokowany);
-    baza->ExecSQLSkrypt("delete from Towar; delete from Istw; delete from PozDok; delete from RozbicieDok; delete from Dok; delete from RejestrZmian");
-    towary.Clear();
-    for (int i = 1; i <= 25; ++i) Towar(i, 8, 10, 2);
-    baza->ExecSQL("update Towar set Kod = '' where TowId = 22");
-    if (zablokowany)
-      baza->ExecSQLSkrypt("create trigger BlokadaDok before insert on Dok begin"
-                    " select raise(abort, 'zapis dokumentów zablokowany'); end");
-    ZapisaneOpcje();
-    script.boxes.clear();
-    Potwierdz();
-    EXPECT_TRUE(GrupoweNarzucanieWarunkowSprzedazy(wykazy.get(), &towary));
-    EXPECT_EQ(Liczba("select count(*) from Towar where CenaDet = 10.67"), 20);
-    EXPECT_EQ(Liczba("select count(*) from Dok"), zablokowany ? 0 : 1);
-    ASSERT_EQ(script.boxes.size(), 2u);
-    EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana.\r\nCzęść zmian nie została uwzględniona.");
-    bledy[zablokowany] = TakeExceptions();
-    ASSERT_EQ(bledy[zablokowany].size(), 1u);
-    EXPECT_FALSE(baza->GetCzyWTransakcji());
-  }
-  const ShownException& pierwszy = bledy[0][0];
-  const ShownException& oba = bledy[1][0];
-  EXPECT_EQ(oba.title, pierwszy.title);
-  EXPECT_EQ(oba.code, pierwszy.code);
-  EXPECT_EQ(oba.message, pierwszy.message);
-  EXPECT_EQ(oba.description.substr(0, pierwszy.description.size()), pierwszy.description);
-  EXPECT_NE(oba.description.find("Następnie nie powiodło się także porządkowanie: "), std::string::npos)
-      << oba.description;
-  EXPECT_NE(oba.description.find("zapis dokumentów zablokowany"), std::string::npos) << oba.description;
+// A markdown document that cannot be saved takes back the new prices with
+// it, so the retry changes the prices and writes the document.
+TEST_F(NarzucanieWejscie, AFailingMarkdownTakesBackThePricesAndTheRetryMakesBoth) {
+  for (int i = 1; i <= 25; ++i) Towar(i, 8, 10, 2);
+  baza->ExecSQLSkrypt("create trigger BlokadaDok before insert on Dok begin"
+                      " select raise(abort, 'zapis dokumentów zablokowany'); end");
+  ZapisaneOpcje();
+  Potwierdz();
+  EXPECT_TRUE(GrupoweNarzucanieWarunkowSprzedazy(wykazy.get(), &towary));
+  EXPECT_EQ(Liczba("select count(*) from Towar where CenaDet = 10.67"), 0);
+  EXPECT_EQ(Liczba("select count(*) from Dok"), 0);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana.\r\nCzęść zmian nie została uwzględniona.");
+  const std::vector<ShownException> bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_NE((bledy[0].message + bledy[0].description).find("zapis dokumentów zablokowany"), std::string::npos);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+
+  baza->ExecSQL("drop trigger BlokadaDok");
+  script.boxes.clear();
+  Potwierdz();
+  EXPECT_TRUE(GrupoweNarzucanieWarunkowSprzedazy(wykazy.get(), &towary));
+  EXPECT_EQ(Liczba("select count(*) from Towar where CenaDet = 10.67"), 25);
+  EXPECT_EQ(Liczba("select count(*) from Dok"), 1);
+  EXPECT_EQ(Liczba("select count(*) from PozDok"), 25);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, "Operacja zakończona pomyślnie");
 }
 
 // A stop asked before the first goods item: the change-log entry with the

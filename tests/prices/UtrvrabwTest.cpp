@@ -144,6 +144,34 @@ TEST_F(Warunki, SaveWritesTheRowsAndKeepsWhatTheUserNeverSaw) {
   EXPECT_EQ(Odbiorca(6), (std::vector<Stan>{{1, 0, 0.3, std::nullopt}}));
 }
 
+// Saved inside a caller's transaction that rolls back: the sets keep their
+// changes, so the retry takes the goods item and the producer off again.
+TEST_F(Warunki, ASaveTheCallerRollsBackIsWrittenAgainByTheRetry) {
+  baza->ExecSQL("insert into Odbiorca (KontrId, TowId, Zamowil, RabatTow, StalaCena) values "
+                "(5, 1, 0, 0.1, null), (5, 2, 0, null, 4.5)");
+  baza->ExecSQL("insert into OdbProd (OdbId, ProdId, RabatProd) values (5, 1, 0.1), (5, 2, 0.2)");
+  TTRVRabatyNaWybraneTowary w(wykazy.get(), 5);
+  w.Wczytaj();
+  TTRVRabatyNaTowaryProducenta p(wykazy.get(), 5, 0);
+  p.Wczytaj();
+  w.UsunTowar(2);
+  p.UsunRabat(2);
+  baza->StartTransakcji();
+  w.Zapisz();
+  p.Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_TRUE(w.CzyZmieniony());
+  EXPECT_TRUE(p.CzyZmieniony());
+  EXPECT_EQ(Odbiorca(5).size(), 2u);
+
+  w.Zapisz();
+  p.Zapisz();
+  EXPECT_EQ(Odbiorca(5), (std::vector<Stan>{{1, 0, 0.1, std::nullopt}}));
+  EXPECT_EQ(trvtest::Wiersze(*baza, "select ProdId from OdbProd where OdbId = 5"), "1");
+  EXPECT_FALSE(w.CzyZmieniony());
+  EXPECT_FALSE(p.CzyZmieniony());
+}
+
 TEST_F(Warunki, SaveLeavesTheColumnOfASwitchedOffFeatureAsStored) {
   baza->ExecSQL("insert into Odbiorca (KontrId, TowId, Zamowil, RabatTow, StalaCena) values "
                 "(5, 1, 0, 0.1, 2.5), (5, 2, 0, null, 4.5), (5, 3, 0, 0.2, null)");

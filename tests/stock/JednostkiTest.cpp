@@ -59,10 +59,10 @@ TEST_F(Jednostki, PrecisionCodesAndTheirSteps) {
     const char* zapisana;
     int miejsca, rodzaj;
     const char* krok;
-    int poZapisie;
-  } przypadki[] = {{"-2", 2, 2, "0.250", -2}, {"-1", 1, 1, "0.500", -1}, {"0", 0, 0, "1.000", 0},
-                   {"1", 1, 0, "0.100", 1},   {"2", 2, 0, "0.010", 2},   {"3", 3, 0, "0.001", 3},
-                   {"NULL", 0, 0, "1.000", 0}, {"7", 3, 0, "0.001", 3},  {"-5", 0, 0, "1.000", 0}};
+    const char* poZapisie;
+  } przypadki[] = {{"-2", 2, 2, "0.250", "-2"}, {"-1", 1, 1, "0.500", "-1"}, {"0", 0, 0, "1.000", "0"},
+                   {"1", 1, 0, "0.100", "1"},   {"2", 2, 0, "0.010", "2"},   {"3", 3, 0, "0.001", "3"},
+                   {"NULL", 0, 0, "1.000", "NULL"}, {"7", 3, 0, "0.001", "3"}, {"-5", 0, 0, "1.000", "0"}};
   int id = 0;
   for (const auto& p : przypadki) {
     ++id;
@@ -79,7 +79,9 @@ TEST_F(Jednostki, PrecisionCodesAndTheirSteps) {
     EXPECT_EQ(j->GetPrecyzja(), p.miejsca);
     EXPECT_EQ(j->GetRodzajSprzedazy(), p.rodzaj);
     j->Zapisz();
-    EXPECT_EQ(Liczba("select Precyzja from JM where JMId = " + std::to_string(id)), p.poZapisie);
+    EXPECT_EQ(trvtest::Jedno(*baza, "select coalesce(cast(Precyzja as text), 'NULL') from JM where JMId = " +
+                                        std::to_string(id)),
+              p.poZapisie);
   }
   // The kind of halves stays when places change; the places of halves stay
   // when the kind changes.

@@ -4,6 +4,7 @@
 #include "qx7tools/Txtools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
+#include "trvdb/Sqlconn.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvschema.h"
 #include "vcl/core/Registry.h"
@@ -105,6 +106,56 @@ TEST_F(Baza, AFailureLeavesTheDatabaseAsBeforeTheOpenersStart) {
   EXPECT_FALSE(baza->GetCzyWTransakcji());
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(Count("Kwota is null"), 1);
+}
+
+// What a save marks in memory waits for the outermost transaction: at once
+// without one, after its commit, or the other hook after its rollback or a
+// commit that fails; a hook whose owner went away is forgotten.
+TEST_F(Baza, TheHookAfterATransactionRunsOnceItsOutcomeIsKnown) {
+  std::vector<std::string> slad;
+  TTRVPoTransakcji zaczep;
+  auto ustaw = [&](const std::string& kto) {
+    zaczep.Ustaw(baza.get(), [&slad, kto] { slad.push_back(kto + " zatwierdzony"); },
+                 [&slad, kto] { slad.push_back(kto + " wycofany"); });
+  };
+  ustaw("bez transakcji");
+  EXPECT_FALSE(zaczep.GetOczekuje());
+
+  baza->StartTransakcji();
+  {
+    TTRVTransakcja wewnetrzna(baza.get());
+    ustaw("wewnatrz");
+    wewnetrzna.Zatwierdz();
+  }
+  EXPECT_TRUE(zaczep.GetOczekuje());
+  EXPECT_EQ(slad.size(), 1u);
+  baza->KoniecTransakcji();
+  EXPECT_FALSE(zaczep.GetOczekuje());
+
+  baza->StartTransakcji();
+  ustaw("pierwszy");
+  ustaw("drugi");  // replaces the first
+  baza->WycofTransakcji();
+
+  // A commit that the database refuses rolls back.
+  auto* sqlite = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  sqlite->ExecuteNative(
+      "create table R (Id INTEGER PRIMARY KEY, TId INTEGER REFERENCES T(Id) DEFERRABLE INITIALLY DEFERRED);"
+      "pragma foreign_keys = on");
+  baza->StartTransakcji();
+  baza->ExecSQL("insert into R (TId) values (77)");
+  ustaw("odmowa");
+  EXPECT_THROW(baza->KoniecTransakcji(), ETRVExceptionBase);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+
+  baza->StartTransakcji();
+  {
+    TTRVPoTransakcji krotki;
+    krotki.Ustaw(baza.get(), [&slad] { slad.push_back("krotki"); });
+  }
+  baza->KoniecTransakcji();
+  EXPECT_EQ(slad, (std::vector<std::string>{"bez transakcji zatwierdzony", "wewnatrz zatwierdzony", "drugi wycofany",
+                                            "odmowa wycofany"}));
 }
 
 TEST_F(Baza, TransactionCallsOutOfPlaceRaise) {
