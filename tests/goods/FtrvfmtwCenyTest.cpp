@@ -143,6 +143,20 @@ TEST_F(KartaTowaruCeny, MarginLeftWithTabStoresItAloneAndWithEnterRecalculatesTh
   }
 }
 
+TEST_F(KartaTowaruCeny, F2SavesTheRetailPriceStillBeingTyped) {
+  EXPECT_TRUE(Edytuj([&](TFmTRVFormularzTowaru* f) {
+    f->AktywujKontrolke(f->MEdCenaDet);
+    Application->ProcessMessages();
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_BACK);
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_DELETE);
+    TypeText(f, "10,40");
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }));
+  EXPECT_DOUBLE_EQ(Liczba("select CenaDet from Towar where TowId = 10"), 10.4);
+}
+
 TEST_F(KartaTowaruCeny, EnterInTheWholesaleOrNightPriceChangesNoOtherPrice) {
   Edytuj([&](TFmTRVFormularzTowaru* f) {
     const std::string rabat = Pokazany(f->MEdHurtRabatEfektywny);
