@@ -157,6 +157,23 @@ TEST_F(KartaTowaruCeny, F2SavesTheRetailPriceStillBeingTyped) {
   EXPECT_DOUBLE_EQ(Liczba("select CenaDet from Towar where TowId = 10"), 10.4);
 }
 
+TEST_F(KartaTowaruCeny, TheShownOnlyPricesTakeNoTyping) {
+  Edytuj([&](TFmTRVFormularzTowaru* f) {
+    for (TMEditor* e : {f->MEdCenaDet2, f->MEdCenaHurt2, f->MEdCenaDod2, f->MEdCenaNoc2, f->MEdMinCenaSprzed,
+                        f->MEdMinCenaSprzed2, f->MEdMarzaEfektywna, f->MEdIloscOgolem}) {
+      SCOPED_TRACE(e->GetName());
+      EXPECT_TRUE(e->GetReadOnly());
+    }
+    const std::string przed = Pokazany(f->MEdCenaDet2);
+    f->AktywujKontrolke(f->MEdCenaDet2);
+    Application->ProcessMessages();
+    TypeText(f, "99");
+    PressKey(f, VK_TAB);
+    EXPECT_EQ(Pokazany(f->MEdCenaDet2), przed);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaDet()), 10);
+  });
+}
+
 TEST_F(KartaTowaruCeny, EnterInTheWholesaleOrNightPriceChangesNoOtherPrice) {
   Edytuj([&](TFmTRVFormularzTowaru* f) {
     const std::string rabat = Pokazany(f->MEdHurtRabatEfektywny);
