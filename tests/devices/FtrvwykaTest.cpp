@@ -175,6 +175,26 @@ TEST_F(WykazKas, OkTakesTheParameterStillBeingTyped) {
   });
 }
 
+TEST_F(WykazKas, AltF2KeepsAsDefaultTheParameterStillBeingTyped) {
+  auto import = Okno(8, 5);
+  Pokaz(import.get(), [this](TFmTRVWykazKas* o) {
+    o->AktywujKontrolke(o->GrDane);
+    o->AktywujWiersz(0, false);
+    o->AktywujKontrolke(o->GrParametry);
+    Application->ProcessMessages();
+    ASSERT_EQ(o->GrParametry->RowToParam(0)->GetName(), "RaportDobowy");
+    ASSERT_TRUE(o->GrParametry->GetEditorMode());
+    PressKey(o, VK_BACK);
+    PressKey(o, VK_BACK);
+    TypeText(o, "0");
+    PressKey(o, VK_F2, {ssAlt});
+    EXPECT_EQ(lista->CfgKontekst->ParamByName("RaportDobowy")->GetAsInteger(), 0);
+  });
+  // The next window over the operation starts from the kept value.
+  auto znowu = Okno(8, 5);
+  EXPECT_EQ(lista->CfgKontekst->ParamByName("RaportDobowy")->GetAsInteger(), 0);
+}
+
 TEST_F(WykazKas, TheHourAndMinuteButtonsCountFromWhatIsTyped) {
   auto okno = Okno(6, 5, true);
   Pokaz(okno.get(), [this](TFmTRVWykazKas* o) {
