@@ -3,6 +3,7 @@
 // TMCfgParams and the set TMConfig. Each parameter keeps its value as text and
 // offers typed access through built-in conversions or the owner's handlers.
 #include "controls/Mctltype.h"
+#include "controls/Mgridrow.h"
 #include "controls/Mnameitm.h"
 #include "controls/Ucstgrid.h"
 #include "qx7data/Mcfgset.h"
@@ -233,10 +234,14 @@ private:
 
 // The configuration grid: one row per visible parameter of its set, the
 // title in TitleColumn and the value, edited in place, in ValueColumn.
-class TMCfgGrid : public TMCustomGrid, public TMCfgGridLink {
+// A grid of the windows' protocol too (TMGridWindowLink): its rows are the
+// parameters, its editor is committed and left as in the other grids.
+class TMCfgGrid : public TMCustomGrid, public TMCfgGridLink, public TMRowGridLink<TMCfgGrid> {
 public:
   explicit TMCfgGrid(TComponent* Owner);
   ~TMCfgGrid() override;
+
+  void HideEditorNoMove() override { TMCustomGrid::HideEditorNoMove(); }
 
   TMConfig* GetConfig() const { return config_; }
   int GetTitleColumn() const { return titleColumn_; }

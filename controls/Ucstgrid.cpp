@@ -1549,6 +1549,10 @@ bool TMCustomGrid::EditButtonClick(int ACol, bool Value) {
   switch (es) {
     case mesButton: down = false; break;
     case mesUpDown:
+      // The step counts from what the editor shows: a typed text is accepted first.
+      if (GetEditorMode() && ACol == GetSelCol()) SetEditText(ACol, row, CurrentEditorText(ACol, row));
+      down = Value;
+      break;
     case mesRightCheck:
     case mesLeftCheck: down = Value; break;
     default: return false;

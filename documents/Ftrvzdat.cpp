@@ -143,7 +143,7 @@ TFmTRVZakresDat::TFmTRVZakresDat(TComponent* owner, TTRVZakresDat* zakres, AnsiS
     };
   }
   for (TDateTimePicker* d : {DtpOdDaty, DtpPoczatek, DtpKoniec, DtpDataPlat}) {
-    d->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
+    d->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
     d->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
   }
   CbPrzyszlosc->OnClick = [this](TObject* s) { ZmianaKontrolki(s); };

@@ -114,6 +114,11 @@ bool TTRVOkno<TOkno>::DialogKey(WORD Key, TShiftState Shift) {
 }
 
 template <class TOkno>
+void TTRVOkno<TOkno>::BeforeCommand() {
+  TRVPrzyjmijEdycje(oknoRodziny());
+}
+
+template <class TOkno>
 void TTRVOkno<TOkno>::FocusChanged(TWinControl* Control) {
   TForm::FocusChanged(Control);
   // A window going away has no state to set.

@@ -3,6 +3,7 @@
 #include "framework/Utrvform.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/ComCtrls.h"
+#include "vcl/ui/Menus.h"
 
 #include <memory>
 
@@ -54,6 +55,43 @@ void TRVPrzejdzDalej(TCustomForm* okno, bool naprzod) {
   TCustomForm* f = GetParentForm(okno);
   if (!f) f = okno;
   f->SelectNext(f->GetActiveControl(), naprzod, true);
+}
+
+bool TRVCzyWpisana(TWinControl* kontrolka) {
+  if (auto* e = dynamic_cast<TCustomEdit*>(kontrolka)) return e->GetModified() && !e->GetReadOnly();
+  if (auto* m = dynamic_cast<TCustomMemo*>(kontrolka)) return m->GetModified() && !m->GetReadOnly();
+  if (auto* c = dynamic_cast<TCustomComboBox*>(kontrolka)) {
+    if (c->GetStyle() != csDropDown || c->GetDroppedDown()) return false;
+    const int i = c->GetItemIndex();
+    return c->GetText() != (i >= 0 && i < c->GetItems()->GetCount() ? c->GetItems()->GetStrings(i) : AnsiString());
+  }
+  return dynamic_cast<TDateTimePicker*>(kontrolka) != nullptr;
+}
+
+void TRVWpisanaPrzyjeta(TWinControl* kontrolka) {
+  if (auto* e = dynamic_cast<TCustomEdit*>(kontrolka)) e->SetModified(false);
+  if (auto* m = dynamic_cast<TCustomMemo*>(kontrolka)) m->SetModified(false);
+}
+
+bool TRVPrzyciskEdytora(const TMStatusButton* przycisk, bool edycjaWSiatce) {
+  WORD klawisz = 0;
+  TShiftState shift;
+  ShortCutToKey(przycisk->GetShortCut(), klawisz, shift);
+  if (klawisz == VK_ESCAPE) return true;
+  if (!edycjaWSiatce || klawisz == 0 || shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return false;
+  switch (klawisz) {
+    case VK_DELETE:
+    case VK_INSERT:
+    case VK_BACK:
+    case VK_HOME:
+    case VK_END:
+    case VK_SPACE:
+    case VK_LEFT:
+    case VK_RIGHT: return true;
+    default:
+      return (klawisz >= '0' && klawisz <= '9') || (klawisz >= 'A' && klawisz <= 'Z') ||
+             (klawisz >= VK_NUMPAD0 && klawisz <= VK_DIVIDE);
+  }
 }
 
 bool TRVDialogKey(TForm& okno, WORD Key, TShiftState Shift) {

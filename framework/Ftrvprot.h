@@ -91,15 +91,50 @@ TOkno* TRVZnajdzFormeOsadzona(const TOkno* okno, TControl* kontrolka) {
 
 // ---------------------------------------------------------------- commits and refreshes
 
+// One control's change under WTrakcieZmiany (defined below).
+template <class TOkno>
+void TRVZmienJednaKontrolke(TOkno& okno, TWinControl* kontrolka, const std::function<void()>& zmiana);
+
+// The control holds a value typed and not yet taken: an edit or memo the
+// user has changed, an editable combo box whose text is none of its items'
+// chosen one, a date picker.
+bool TRVCzyWpisana(TWinControl* kontrolka);
+// Its typed value is taken: an edit or memo counts as unchanged again.
+void TRVWpisanaPrzyjeta(TWinControl* kontrolka);
+
+// The active control's pending edit accepted through its own accept path,
+// as leaving the control would: a grid or single-field editor closes its
+// in-place editor where it is (its accept event takes the text), any other
+// control holding a typed value stores it as its change handler does. A
+// refused value raises and the focus stays. Nothing while its list or
+// calendar is open.
+template <class TOkno>
+void TRVPrzyjmijEdycje(TOkno& okno) {
+  if (okno.WTrakcieZmiany) return;
+  TWinControl* k = okno.GetAktywnaKontrolka();
+  if (!k || !k->GetEnabled()) return;
+  if (TMGridWindowLink* siatka = TRVSiatka(k)) {
+    if (!siatka->GridInExtendedEdition()) siatka->HideEditorNoMove();
+    return;
+  }
+  if (!TRVCzyWpisana(k)) return;
+  TRVZmienJednaKontrolke(okno, k, [&] { okno.KontrolkaDoDanych(k); });
+  TRVWpisanaPrzyjeta(k);
+}
+
 // Forwards to the enclosing window; at top level commits every control in
 // tab order, the first refused value focusing its control and stopping the
-// commit. wTrakcieZatwierdzania (null in a family without it) is set meanwhile.
+// commit. The active control's pending edit goes first, as its exit would,
+// so that no refresh made by another control's commit puts its old value back.
+// wTrakcieZatwierdzania (null in a family without it) is set meanwhile.
 template <class TOkno>
 void TRVZatwierdzKontrolki(TOkno& okno, bool* wTrakcieZatwierdzania) {
   if (TOkno* o = TRVOknoNadrzedne(&okno)) {
     o->ZatwierdzKontrolki();
     return;
   }
+  // As leaving the control would, with the refreshes it makes.
+  TRVPrzyjmijEdycje(okno);
   TTRVFlaga zmiana(okno.WTrakcieZmiany);
   struct Zatwierdzanie {
     bool* f;
@@ -255,6 +290,12 @@ void TRVUstawStanPaska(TMStatusButtonBar* pasek, const std::function<void()>& us
 // A line break before the caret (wstecz) or at or after it.
 bool TRVKoniecLiniiWMemo(TCustomMemo* memo, bool wstecz);
 
+// The button's key belongs to the control being edited rather than to a
+// command that takes its text: Esc (which drops the edit) always, and the
+// keys an in-place editor edits with (unshifted Del, Ins, Backspace, Home,
+// End, Space, Left, Right and characters) while a grid edits in normal mode.
+bool TRVPrzyciskEdytora(const TMStatusButton* przycisk, bool edycjaWSiatce);
+
 // The bar's click in a family whose hidden buttons commit the field they
 // leave (the window base and the older base): PrevCtrl and NextCtrl leave a
 // grid only from its edge rows and as CzyOpuscicSiatke allows, may be taken
@@ -319,6 +360,12 @@ void TRVKlikPaska(TOkno& okno, TMStatusButton* AButton, bool& Handled, bool ente
       TRVPrzejdzDalej(&okno, true);
     }
   } else {
+    // The command takes what the user typed; an open editor of a grid in
+    // normal mode keeps the keys it edits with.
+    if (dozwolonyPodczasEdycji && !TRVPrzyciskEdytora(AButton, !dozwolony)) {
+      okno.BeforeCommand();
+      if (siatka && siatka == TRVSiatka(okno.GetAktywnaKontrolka())) dozwolony = !siatka->GridEditingInNormalMode();
+    }
     Handled = okno.PrzyciskStatusu(AButton, dozwolonyPodczasEdycji, dozwolony);
   }
 }

@@ -50,6 +50,9 @@ void TFmTRVRapDlgBase::StatBarButtonClick(TMStatusButtonBar* Sender, TMStatusBut
     EnterWKontrolce(aktywna, przejdzDalej, ctrlEnter);
     if (przejdzDalej) dalej(true);
   } else {
+    // The command takes what the user typed.
+    if (dozwolonyPodczasEdycji && !TRVPrzyciskEdytora(AButton, siatka && siatka->GridEditingInNormalMode()))
+      BeforeCommand();
     Handled = PrzyciskStatusu(AButton, dozwolonyPodczasEdycji, dozwolony);
   }
 }

@@ -156,7 +156,8 @@ TFmTRVFormularzHarmWpisu::TFmTRVFormularzHarmWpisu(TComponent* owner, TDmTRVElem
     d->SetParent(PanOgolne);
     d->SetBounds(x, y, 108, 23);
     d->SetTabStop(true);
-    d->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
+    d->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
+    d->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
     return d;
   };
   auto edytor = [this](const char* nazwa, int x, int y, bool godziny) {

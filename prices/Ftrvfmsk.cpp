@@ -78,7 +78,7 @@ TFmTRVFormularzStalegoKlienta::TFmTRVFormularzStalegoKlienta(TComponent* owner, 
     d->SetBounds(x, Wiersz(wiersz), 110, 23);
     d->SetTabStop(true);
     d->OnExit = [this](TObject* s) { ZmianaKontrolki(s); };
-    d->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
+    d->OnCloseUp = [this](TObject* s) { ZmianaKontrolki(s); };
     etykieta->SetFocusControl(d);
     return d;
   };

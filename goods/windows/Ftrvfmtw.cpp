@@ -458,6 +458,10 @@ void TFmTRVFormularzTowaru::UtworzCeny() {
          &MEdMinCenaSprzed2, "MEdMinCenaSprzed2");
   wiersz(LblIloscOgolem, "LblIloscOgolem", "Ilość ogółem:", MEdIloscOgolem, "MEdIloscOgolem", nullptr, "");
   MEdIloscOgolem->SetTabStop(false);
+  // Shown only: what is typed there could not be stored.
+  for (TMEditor* e : {MEdCenaDet2, MEdCenaHurt2, MEdCenaDod2, MEdCenaNoc2, MEdMinCenaSprzed, MEdMinCenaSprzed2,
+                      MEdMarzaEfektywna, MEdHurtRabatEfektywny, MEdNocNarzutEfektywny, MEdIloscOgolem})
+    e->SetReadOnly(true);
 
   // The price set switch.
   ShKtoreCeny = new TShape(this);

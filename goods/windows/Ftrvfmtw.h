@@ -60,6 +60,7 @@ public:
   TDmTRVTowar* GetTowar() const;
 
   // ---- the base's slots
+  void BeforeCommand() override;
   void ZatwierdzKontrolki() override;
   void OdswiezKontrolki() override;
   void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;

@@ -235,6 +235,13 @@ void TFmTRVFormularzTowaru::GetTekstKontrolki(AnsiString& tekst, TWinControl* ko
 
 // ------------------------------------------------------------------ save
 
+void TFmTRVFormularzTowaru::BeforeCommand() {
+  CenaPoprawiona = false;
+  TFmTRVFormularzElementu::BeforeCommand();
+  // The margin check corrected the price being typed: the user sees it first.
+  if (CenaPoprawiona) Abort();
+}
+
 void TFmTRVFormularzTowaru::ZatwierdzKontrolki() {
   CenaPoprawiona = false;
   TFmTRVFormularzElementu::ZatwierdzKontrolki();

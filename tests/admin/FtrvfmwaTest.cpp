@@ -201,6 +201,38 @@ TEST_F(FormularzWaluty, TheDialogProposesTheNearestStoredDay) {
   script.VerifyAllUsed();
 }
 
+TEST_F(FormularzWaluty, OkOfTheRateStepTakesTheFieldStillBeingTyped) {
+  // Day 45002 is proposed from 45004.
+  const struct {
+    TEdit* TFmTRVKursWaluty::*pole;
+    const char* tekst;
+    const char* zapis;
+  } przypadki[] = {{&TFmTRVKursWaluty::MEdKurs, "3.95", "45002:3.95:003/A/NBP/2023"},
+                   {&TFmTRVKursWaluty::EdNrTabeli, "077/A/NBP/2023", "45002:3.9984:077/A/NBP/2023"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    baza->ExecSQL("delete from KursWaluty where cast(Data as integer) = 45002");
+    auto usd = Waluta(2);
+    EXPECT_TRUE(Edytuj(usd.get(), [&](TFmTRVFormularzWaluty* f) {
+      f->AktywujKontrolke(f->GrKursy);
+      Dialog(TDateTime(45002), [&](TFmTRVKursWaluty* d) {
+        TEdit* e = d->*p.pole;
+        d->AktywujKontrolke(e);
+        e->SelectAll();
+        TypeText(d, p.tekst);
+        PressKey(d, VK_F2);
+        EXPECT_EQ(d->GetModalResult(), mrOk);
+      });
+      PressKey(f, 'S', TShiftState{ssCtrl});
+      script.AnswerBox(IDYES);
+      PressKey(f, VK_F2);
+    }));
+    EXPECT_EQ(Jedno("select cast(Data as integer) || ':' || Kurs || ':' || ifnull(NrTabeli, '') from KursWaluty"
+                    " where cast(Data as integer) = 45002"),
+              p.zapis);
+  }
+}
+
 TEST_F(FormularzWaluty, StoredAndEmptiedDays) {
   auto usd = Waluta(2);
   const bool zapisano = Edytuj(usd.get(), [this](TFmTRVFormularzWaluty* f) {

@@ -532,6 +532,36 @@ TEST_F(FormularzKontrahenta, RegularCustomerFormButton) {
   k->TrybStalegoKlienta = false;
 }
 
+// Ctrl+F7 hands over the age and the mother card still being typed.
+TEST_F(FormularzKontrahenta, TheRegularCustomerFormTakesTheFieldStillBeingTyped) {
+  wykazy->GetParam(322, true)->SetAsInteger(1);
+  const TTRVNazwyTypowKart poprzednie = UstawNazwyTypowKart([](TDmTRVWDWykazy*, std::vector<AnsiString>& n) {
+    n = {"Brązowa", "Srebrna", "Złota"};
+  });
+  baza->ExecSQL("update Kontrahent set TermWaznKarty = 46752, PoziomRabatu = 2 where KontrId = 31");
+  const struct {
+    TEdit* TFmTRVFormularzKontrahenta::*pole;
+    const char* tekst;
+    int opis;
+  } przypadki[] = {{&TFmTRVFormularzKontrahenta::EdWiek, "42", 5},
+                   {&TFmTRVFormularzKontrahenta::EdKartaMatka, "2900000012345", 6}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    Otworz(31);
+    f->PgCtrl->SetActivePage(f->TsOdbiorca);
+    TEdit* e = f.get()->*p.pole;
+    ASSERT_TRUE(e->GetEnabled());
+    f->AktywujKontrolke(e);
+    e->SelectAll();
+    TypeText(f.get(), p.tekst);
+    PressKey(f.get(), VK_F7, {ssCtrl});
+    EXPECT_EQ(f->GetModalResult(), mrRetry);
+    EXPECT_EQ(k->GetOpis(p.opis), p.tekst);
+    k->TrybStalegoKlienta = false;
+  }
+  UstawNazwyTypowKart(poprzednie);
+}
+
 // A duplicate code with setting 43 on is asked about before the immediate
 // save; No shows the old code and writes nothing.
 TEST_F(FormularzKontrahenta, CardCodeChangeAsksAboutADuplicate) {

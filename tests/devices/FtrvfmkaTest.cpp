@@ -300,6 +300,37 @@ TEST_F(FormularzKasy, TheRateOfAPositionIsTypedOrRemoved) {
   }
 }
 
+TEST_F(FormularzKasy, F2SavesAValueStillInTheParameterGridsEditor) {
+  Edytuj(2, 0, [&](TFmTRVFormularzKasy* fm) {
+    PressKey(fm, VK_F6);
+    Application->ProcessMessages();
+    ASSERT_EQ(fm->GetActiveControl(), static_cast<TWinControl*>(fm->GrParametry));
+    ASSERT_TRUE(fm->GrParametry->GetEditorMode());
+    for (int i = 0; i < 4; ++i) PressKey(fm, VK_BACK);
+    for (int i = 0; i < 4; ++i) PressKey(fm, VK_DELETE);
+    TypeText(fm, "0");
+    script.AnswerBox(IDYES);
+    PressKey(fm, VK_F2);
+    EXPECT_EQ(fm->GetModalResult(), mrOk);
+  });
+  EXPECT_EQ(Jedno("select ParWartosc from KasPar where KasaId = 2 and ParNazwa = 'KopiaParagonu'"), "0");
+}
+
+TEST_F(FormularzKasy, UpAndDownMoveTheRowsOfTheParameterGrid) {
+  Edytuj(2, 0, [&](TFmTRVFormularzKasy* fm) {
+    PressKey(fm, VK_F6);
+    Application->ProcessMessages();
+    ASSERT_EQ(fm->GetActiveControl(), static_cast<TWinControl*>(fm->GrParametry));
+    ASSERT_EQ(fm->GrParametry->GetRows(), 2);
+    PressKey(fm, VK_DOWN);
+    EXPECT_EQ(fm->GetActiveControl(), static_cast<TWinControl*>(fm->GrParametry));
+    EXPECT_EQ(fm->GrParametry->GetRow(), 1);
+    PressKey(fm, VK_UP);
+    EXPECT_EQ(fm->GetActiveControl(), static_cast<TWinControl*>(fm->GrParametry));
+    EXPECT_EQ(fm->GrParametry->GetRow(), 0);
+  });
+}
+
 TEST_F(FormularzKasy, RightFiftyFiveChangesOnlyTheAssortments) {
   Prawa({55});
   Edytuj(1, 0, [&](TFmTRVFormularzKasy* fm) {

@@ -145,6 +145,79 @@ TEST_F(WykazKas, APlannedExportShowsTheDayAndTimeOfTheNewEntry) {
   });
 }
 
+TEST_F(WykazKas, OkTakesTheParameterStillBeingTyped) {
+  auto okno = Okno(7, 5);
+  Pokaz(okno.get(), [this](TFmTRVWykazKas* o) {
+    // One till marked; its operation's parameters.
+    o->AktywujKontrolke(o->GrDane);
+    o->AktywujWiersz(0, false);
+    ASSERT_EQ(o->TFmTRVWykazElementow::Zaznaczone->GetCount(), 1);
+    o->AktywujKontrolke(o->GrParametry);
+    int wiersz = -1;
+    for (int r = 0; r < o->GrParametry->GetRows(); ++r)
+      if (o->GrParametry->RowToParam(r)->GetName() == "SprawdzanieEksportuAutomatycznego") wiersz = r;
+    ASSERT_GE(wiersz, 0);
+    o->GrParametry->SetSelRow(wiersz);
+    Application->ProcessMessages();
+    ASSERT_TRUE(o->GrParametry->GetEditorMode());
+    for (int i = 0; i < 5; ++i) PressKey(o, VK_BACK);
+    for (int i = 0; i < 5; ++i) PressKey(o, VK_DELETE);
+    TypeText(o, "30");
+    ASSERT_NE(o->GrParametry->GetInplaceEditor(), nullptr);
+    EXPECT_EQ(o->GrParametry->GetInplaceEditor()->GetText(), "30");
+    // The operation's summary shows the period typed.
+    script.AnswerBox(IDOK);
+    PressKey(o, VK_F2);
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Text.rfind("Sprawdzanie co 30 sekund dla 1 urządzenia.", 0), 0u) << script.boxes[0].Text;
+    EXPECT_EQ(o->GetModalResult(), mrOk);
+    EXPECT_EQ(lista->CfgKontekst->ParamByName("SprawdzanieEksportuAutomatycznego")->GetAsInteger(), 30);
+  });
+}
+
+TEST_F(WykazKas, AltF2KeepsAsDefaultTheParameterStillBeingTyped) {
+  auto import = Okno(8, 5);
+  Pokaz(import.get(), [this](TFmTRVWykazKas* o) {
+    o->AktywujKontrolke(o->GrDane);
+    o->AktywujWiersz(0, false);
+    o->AktywujKontrolke(o->GrParametry);
+    Application->ProcessMessages();
+    ASSERT_EQ(o->GrParametry->RowToParam(0)->GetName(), "RaportDobowy");
+    ASSERT_TRUE(o->GrParametry->GetEditorMode());
+    PressKey(o, VK_BACK);
+    PressKey(o, VK_BACK);
+    TypeText(o, "0");
+    PressKey(o, VK_F2, {ssAlt});
+    EXPECT_EQ(lista->CfgKontekst->ParamByName("RaportDobowy")->GetAsInteger(), 0);
+  });
+  // The next window over the operation starts from the kept value.
+  auto znowu = Okno(8, 5);
+  EXPECT_EQ(lista->CfgKontekst->ParamByName("RaportDobowy")->GetAsInteger(), 0);
+}
+
+TEST_F(WykazKas, TheHourAndMinuteButtonsCountFromWhatIsTyped) {
+  auto okno = Okno(6, 5, true);
+  Pokaz(okno.get(), [this](TFmTRVWykazKas* o) {
+    const struct {
+      TMEditor* edytor;
+      const char* tekst;
+      bool wGore;
+      int godzina, minuta;
+    } przypadki[] = {{o->MEdGodz, "7", true, 8, -1}, {o->MEdMin, "30", false, -1, 29}};
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(p.tekst);
+      o->AktywujKontrolke(p.edytor);
+      Application->ProcessMessages();
+      for (int i = 0; i < 3; ++i) PressKey(o, VK_BACK);
+      for (int i = 0; i < 3; ++i) PressKey(o, VK_DELETE);
+      TypeText(o, p.tekst);
+      PressKey(o, p.wGore ? VK_UP : VK_DOWN, {ssCtrl});
+      EXPECT_EQ(p.godzina >= 0 ? lista->Godzina : -1, p.godzina);
+      EXPECT_EQ(p.minuta >= 0 ? lista->Minuta : -1, p.minuta);
+    }
+  });
+}
+
 TEST_F(WykazKas, AnInactiveEntrySeenWithoutRight48CannotBeChanged) {
   baza->ExecSQL("delete from Uprawnienie where UzId = 1 and Rodzaj = 48");
   baza->OdswiezDaneUzytkownika();

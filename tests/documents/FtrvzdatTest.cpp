@@ -12,6 +12,7 @@
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <QDateEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -201,12 +202,12 @@ TEST_F(ZakresDatTest, APeriodStartAfterItsEndTakesTheEndAlong) {
   const bool ok = Edytuj(z, false, [&](TFmTRVZakresDat* o) {
     EXPECT_TRUE(o->DtpPoczatek->GetEnabled());
     o->AktywujKontrolke(o->DtpPoczatek);
-    o->DtpPoczatek->SetDate(EncodeDate(2024, 3, 12));
+    o->DtpPoczatek->ChooseInCalendar(EncodeDate(2024, 3, 12));
     EXPECT_EQ(o->DtpKoniec->GetDate(), EncodeDate(2024, 3, 12));
     // The arrows move between the two dates; Enter in the start goes on to the end.
     PressKey(o, VK_DOWN);
     EXPECT_EQ(Fokus(o), o->DtpKoniec);
-    o->DtpKoniec->SetDate(EncodeDate(2024, 3, 5));
+    o->DtpKoniec->ChooseInCalendar(EncodeDate(2024, 3, 5));
     EXPECT_EQ(o->DtpPoczatek->GetDate(), EncodeDate(2024, 3, 5));
     PressKey(o, VK_UP);
     EXPECT_EQ(Fokus(o), o->DtpPoczatek);
@@ -218,6 +219,30 @@ TEST_F(ZakresDatTest, APeriodStartAfterItsEndTakesTheEndAlong) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(z.PoczatekZakresu, EncodeDate(2024, 3, 5));
   EXPECT_EQ(z.KoniecZakresu, EncodeDate(2024, 3, 5));
+}
+
+TEST_F(ZakresDatTest, ADateTypedPartByPartMovesTheOtherOnlyOnceTaken) {
+  TTRVZakresDat z(0);
+  z.JakiZakres = 4;
+  z.PoczatekZakresu = EncodeDate(2024, 3, 1);
+  z.KoniecZakresu = EncodeDate(2024, 3, 10);
+  const bool ok = Edytuj(z, false, [&](TFmTRVZakresDat* o) {
+    o->AktywujKontrolke(o->DtpPoczatek);
+    Application->ProcessMessages();
+    auto* w = dynamic_cast<QDateEdit*>(o->DtpPoczatek->GetHandle());
+    ASSERT_NE(w, nullptr);
+    // The day 20 passes through 03-20, after the end, on the way to 02-20.
+    w->setSelectedSection(QDateTimeEdit::DaySection);
+    TypeText(o, "20");
+    w->setSelectedSection(QDateTimeEdit::MonthSection);
+    TypeText(o, "02");
+    EXPECT_EQ(o->DtpPoczatek->GetDate(), EncodeDate(2024, 2, 20));
+    EXPECT_EQ(o->DtpKoniec->GetDate(), EncodeDate(2024, 3, 10));
+    PressKey(o, VK_F2);
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(z.PoczatekZakresu, EncodeDate(2024, 2, 20));
+  EXPECT_EQ(z.KoniecZakresu, EncodeDate(2024, 3, 10));
 }
 
 TEST_F(ZakresDatTest, CtrlFInvertsLaterDocumentsOnlyForTheOpenKinds) {

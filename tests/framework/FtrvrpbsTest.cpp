@@ -191,7 +191,8 @@ TEST_F(RaportTest, EnterGoesToTheWindowAndMovesOnWithoutAnActiveControlItOnlyCou
 }
 
 TEST_F(RaportTest, ARefusedValueStopsTheCommitAtItsControl) {
-  okno->EdDo->SetFocus();
+  // The focused field is taken before the others: here one after both.
+  okno->Osadzony->Pole->SetFocus();
   okno->EdOd->SetText("zle");
   okno->EdDo->SetText("2024-03-31");
   EXPECT_THROW(okno->ZatwierdzKontrolki(), ETRVWDError);

@@ -511,13 +511,16 @@ TEST_F(FtrvwdbsTest, PrevCtrlOnTheFirstGridRowLeavesTheGridOnOtherRowsTheGridMov
   Klawisz(VK_UP);
   EXPECT_EQ(Aktywna(), okno->CBKraj);
 
-  // Commands in a grid: allowed during editing, not while a text or data
-  // grid edits in mode mgmNormal, nothing while its list is open.
+  // Commands in a grid: a text or data grid editing in mode mgmNormal has
+  // its editor accepted first, then the command is allowed; nothing while
+  // its list is open.
   okno->Siatka->wiersze = 3;
   okno->Siatka->SetFocus();
   okno->Siatka->edycja = true;
   okno->StatBar->FindButton("Drukuj")->DoClick();
-  EXPECT_EQ(okno->przyciskLog.back(), std::make_tuple(std::string("Drukuj"), true, false));
+  EXPECT_EQ(okno->przyciskLog.back(), std::make_tuple(std::string("Drukuj"), true, true));
+  EXPECT_EQ(okno->Siatka->zamknieciaEdytora, 2);
+  EXPECT_FALSE(okno->Siatka->edycja);
   okno->Siatka->edycja = false;
   okno->StatBar->FindButton("Drukuj")->DoClick();
   EXPECT_EQ(okno->przyciskLog.back(), std::make_tuple(std::string("Drukuj"), true, true));
@@ -737,6 +740,54 @@ TEST_F(FtrvwdbsTest, KliknijPrzyciskPressesTheButtonAndRunsItsHandler) {
   EXPECT_EQ(klikniecia, 2);
   EXPECT_FALSE(wcisniety);
   EXPECT_EQ(p->GetGroupIndex(), 0);
+}
+
+// ---------------------------------------------------------------- what is typed before a command
+
+TEST_F(FtrvwdbsTest, ACommandTakesTheValueStillBeingTypedAndEscDropsIt) {
+  dane.miasto = "Gdańsk";
+  Pokaz(okno->EdMiasto);
+  okno->EdMiasto->SelectAll();
+  TypeText(okno.get(), "Kraków");
+  Klawisz(VK_F4);
+  EXPECT_EQ(dane.miasto, "Kraków");
+  ASSERT_FALSE(okno->przyciskLog.empty());
+  EXPECT_EQ(std::get<0>(okno->przyciskLog.back()), "Drukuj");
+  EXPECT_EQ(Aktywna(), okno->EdMiasto);
+  // Esc closes without taking the text.
+  okno->EdMiasto->SelectAll();
+  TypeText(okno.get(), "Łódź");
+  Klawisz(VK_ESCAPE);
+  EXPECT_EQ(okno->GetModalResult(), mrCancel);
+  EXPECT_EQ(dane.miasto, "Kraków");
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(FtrvwdbsTest, ARefusedValueStillBeingTypedStopsTheCommandAndKeepsTheFocus) {
+  Pokaz(okno->EdNazwa);
+  okno->EdNazwa->SelectAll();
+  PressKey(okno.get(), VK_DELETE);
+  okno->przyciskLog.clear();
+  Klawisz(VK_F4);
+  EXPECT_EQ(TakeExceptions().size(), 1u);
+  EXPECT_TRUE(okno->przyciskLog.empty());
+  EXPECT_EQ(Aktywna(), okno->EdNazwa);
+  EXPECT_EQ(okno->EdNazwa->GetText(), dane.nazwa);
+  EXPECT_FALSE(okno->WTrakcieZmiany);
+}
+
+TEST_F(FtrvwdbsTest, ASpeedButtonsClickTakesTheValueStillBeingTyped) {
+  auto* p = new TSpeedButton(okno.get());
+  p->SetParent(okno.get());
+  p->SetBounds(220, 250, 60, 22);
+  std::string widziane;
+  p->OnClick = [&](TObject*) { widziane = dane.miasto; };
+  Pokaz(okno->EdMiasto);
+  okno->EdMiasto->SelectAll();
+  TypeText(okno.get(), "Poznań");
+  Click(p);
+  EXPECT_EQ(widziane, "Poznań");
+  EXPECT_EQ(Aktywna(), okno->EdMiasto);
 }
 
 // ---------------------------------------------------------------- placement

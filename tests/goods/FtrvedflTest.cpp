@@ -88,6 +88,20 @@ TEST_F(WarunekOkno, TheLimitsOfARangePullEachOther) {
   EXPECT_EQ(Wektor(warunek), (std::vector<int>{20}));
 }
 
+TEST_F(WarunekOkno, OkTakesTheLimitStillBeingTyped) {
+  TVelSetOfIntegers warunek;
+  warunek.Add(50);
+  warunek.Add(80);
+  EXPECT_TRUE(Edytuj(warunek, 5, [](TFmTRVEdycjaFiltru* d) {
+    EXPECT_EQ(d->EdOd->GetText(), "50");
+    d->SetActiveControl(d->EdOd);
+    d->EdOd->SelectAll();
+    TypeText(d, "90");
+    PressKey(d, VK_F2);
+  }));
+  EXPECT_EQ(Wektor(warunek), (std::vector<int>{90}));
+}
+
 TEST_F(WarunekOkno, TicksOfAListWithTheKeypadAndTheirResult) {
   // 5 is not on the list any more: it goes even though the dialog is cancelled.
   TVelSetOfIntegers warunek;

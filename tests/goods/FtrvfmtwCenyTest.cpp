@@ -143,6 +143,37 @@ TEST_F(KartaTowaruCeny, MarginLeftWithTabStoresItAloneAndWithEnterRecalculatesTh
   }
 }
 
+TEST_F(KartaTowaruCeny, F2SavesTheRetailPriceStillBeingTyped) {
+  EXPECT_TRUE(Edytuj([&](TFmTRVFormularzTowaru* f) {
+    f->AktywujKontrolke(f->MEdCenaDet);
+    Application->ProcessMessages();
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_BACK);
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_DELETE);
+    TypeText(f, "10,40");
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }));
+  EXPECT_DOUBLE_EQ(Liczba("select CenaDet from Towar where TowId = 10"), 10.4);
+}
+
+TEST_F(KartaTowaruCeny, TheShownOnlyPricesTakeNoTyping) {
+  Edytuj([&](TFmTRVFormularzTowaru* f) {
+    for (TMEditor* e : {f->MEdCenaDet2, f->MEdCenaHurt2, f->MEdCenaDod2, f->MEdCenaNoc2, f->MEdMinCenaSprzed,
+                        f->MEdMinCenaSprzed2, f->MEdMarzaEfektywna, f->MEdIloscOgolem}) {
+      SCOPED_TRACE(e->GetName());
+      EXPECT_TRUE(e->GetReadOnly());
+    }
+    const std::string przed = Pokazany(f->MEdCenaDet2);
+    f->AktywujKontrolke(f->MEdCenaDet2);
+    Application->ProcessMessages();
+    TypeText(f, "99");
+    PressKey(f, VK_TAB);
+    EXPECT_EQ(Pokazany(f->MEdCenaDet2), przed);
+    EXPECT_DOUBLE_EQ(D(t->GetCenaDet()), 10);
+  });
+}
+
 TEST_F(KartaTowaruCeny, EnterInTheWholesaleOrNightPriceChangesNoOtherPrice) {
   Edytuj([&](TFmTRVFormularzTowaru* f) {
     const std::string rabat = Pokazany(f->MEdHurtRabatEfektywny);

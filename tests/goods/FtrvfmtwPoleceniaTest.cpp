@@ -9,6 +9,7 @@
 #include "contractors/Dtrvliko.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velgrid.h"
+#include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Utrvetyk.h"
@@ -306,6 +307,31 @@ TEST_F(KartaPolecenia, LabelsGoToTheContextsLabelSet) {
   const std::vector<int> w = kolejka();
   ASSERT_EQ(w.size(), 2u);
   EXPECT_EQ(w[1], t->GetId());
+}
+
+TEST_F(KartaPolecenia, TheLabelCarriesThePriceStillBeingTyped) {
+  wykazy->Etykiety = new TTRVEtykiety(wykazy.get());
+  TDmTRVDrukarkaEtykiet* sklep = wykazy->Etykiety->DodajDrukarke();
+  sklep->Nazwa = "Drukarka sklepowa";
+  sklep->Sterownik = "Etyk_Sklep";
+  sklep->Buforowanie = 1000;
+  wykazy->Etykiety->EtykietaNaZadanie1->Sterownik = "Etyk_Sklep";
+  Ustaw({{96, "1"}});
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->AktywujKontrolke(f->MEdCenaDet);
+    Application->ProcessMessages();
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_BACK);
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_DELETE);
+    TypeText(f, "12,34");
+    PressKey(f, VK_F3);
+    Application->ProcessMessages();
+  });
+  // The queued label holds the item as it was at the key.
+  sklep->DSKolejka->First();
+  ASSERT_FALSE(sklep->DSKolejka->GetEof());
+  auto* migawka = dynamic_cast<TTRVTowarDlaEtykiety*>(static_cast<TObject*>(sklep->DSKolejka->GetData()));
+  ASSERT_NE(migawka, nullptr);
+  EXPECT_NEAR(static_cast<double>(migawka->CenaDet), 12.34, 1e-9);
 }
 
 TEST_F(KartaPolecenia, ASavedItemRequestsThePriceChangeLabelOnlyWhenItsRetailPriceChanged) {

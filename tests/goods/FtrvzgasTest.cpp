@@ -276,6 +276,16 @@ TEST_F(EdytorZestawuGastro, TypedQuantitiesAndPricesAboveZeroAreTaken) {
   });
 }
 
+TEST_F(EdytorZestawuGastro, InsertTakesTheQuantityStillBeingTyped) {
+  Edytuj(true, [&](Okno* o) {
+    lista->GetSkladnik(0)->SetIlosc(1);
+    Wpisz(o, 0, 2, "2,5", false);
+    PressKey(o, VK_INSERT);
+    EXPECT_DOUBLE_EQ(lista->GetSkladnik(0)->GetIlosc(), 2.5);
+    EXPECT_EQ(lista->GetIloscSkladnikow(), 4);
+  });
+}
+
 TEST_F(EdytorZestawuGastro, ANameKeepsItsFirstSixtyCharacters) {
   const std::string nazwa = "  Zupa krem z pieczonej dyni z prażonymi pestkami i grzankami ziołowymi żółtą";
   Edytuj(true, [&](Okno* o) { Wpisz(o, 1, 1, nazwa); });

@@ -169,6 +169,24 @@ TEST_F(PoleceniaHarmonogramu, ThePrintoutShowsTheFirmTheEntryEveryGoodsLineAndTh
   ASSERT_TRUE(PdfPageToPng(pdf, 1, 80, WindowPngPath("HarmonogramWydruk").substr(0, WindowPngPath("HarmonogramWydruk").size() - 4)));
 }
 
+TEST_F(PoleceniaHarmonogramu, F4PrintsThePriceStillBeingTyped) {
+  Promocja();
+  auto w = Element(124);
+  auto f = Formularz(w.get());
+  f->GrCeny->SetFocus();
+  f->GrCeny->SetSelRow(0);
+  f->GrCeny->SetSelCol(f->HdCeny->GetActiveIndexOfSection(f->HdCeny->SectionByName("CenaDet")->GetIndex()));
+  f->ZamknijEdytorBezRuchu();
+  Wait(5);
+  ASSERT_TRUE(f->GrCeny->GetEditorMode());
+  f->GrCeny->GetInplaceEditor()->SetText("3,29");
+  NaNastepnymOknie<TMPrintPreview>(script, [](auto* podglad) { Click(podglad->BtnDrukuj); });
+  PressKey(f.get(), VK_F4);
+  const std::string mleko = Linia(PdfText(pdf), "Mleko łaciate");
+  EXPECT_TRUE(Zawiera(mleko, "3,29")) << mleko;
+  EXPECT_FALSE(Zawiera(mleko, "3,19")) << mleko;
+}
+
 TEST_F(PoleceniaHarmonogramu, AnEntryWithoutGoodsPrintsHeadingDescriptionAndFooter) {
   auto w = Element(-1, 0);
   auto f = Formularz(w.get());

@@ -117,6 +117,36 @@ protected:
   TDataModulePtr<TDmTRVHarmWpis> element;
 };
 
+TEST_F(ZapisHarmonogramu, OkAndApplySaveTheHourStillBeingTyped) {
+  Polacz();
+  const struct {
+    const char* przycisk;
+    bool koniec;
+    const char* godzina;
+    TDateTime wynik;
+  } przypadki[] = {{"OK", true, "18", Moment(3, 18, 0)}, {"Zastosuj", false, "14", Moment(1, 14, 0)}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.przycisk);
+    baza->ExecSQL("delete from HarmCeny");
+    baza->ExecSQL("delete from HarmWpis");
+    script.boxes.clear();
+    auto f = NowaPromocja(true, false, Moment(1, 9, 0), Moment(3, 12, 0));
+    f->KolejnoscTowarow->Dodaj(120, -1);
+    f->GetWpisZakupu()->DodajTowar(120, -1);
+    f->OdswiezKontrolki();
+    f->AktywujKontrolke(p.koniec ? f->MEdDoGodz : f->MEdOdGodz);
+    Application->ProcessMessages();
+    for (int i = 0; i < 3; ++i) PressKey(f.get(), VK_BACK);
+    for (int i = 0; i < 3; ++i) PressKey(f.get(), VK_DELETE);
+    TypeText(f.get(), p.godzina);
+    script.AnswerBox(IDYES);
+    f->StatBar->FindButton(p.przycisk)->DoClick();
+    TDmTRVHarmWpis* w = f->GetWpisZakupu();
+    EXPECT_EQ(HourOf(p.koniec ? w->GetWaznyDo() : w->GetWaznyOd()), HourOf(p.wynik));
+    EXPECT_EQ(Wartosc("select count(*) from HarmWpis"), "1");
+  }
+}
+
 TEST_F(ZapisHarmonogramu, AnEmptyNameIsAskedAboutAndNoFocusesTheName) {
   Polacz();
   ParaHarmonogramu(*baza, "Promocja majowa");

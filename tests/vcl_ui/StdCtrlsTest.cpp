@@ -10,6 +10,7 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QImage>
 #include <QComboBox>
@@ -611,6 +612,70 @@ TEST_F(StdCtrlsTest, AFormSavedAsPngShowsItsControls) {
 }
 
 }  // namespace
+
+TEST_F(StdCtrlsTest, DatePickerReportsEveryChangeAndTheCalendarsChoiceOnCloseUp) {
+  auto* d = Make<TDateTimePicker>();
+  d->SetDate(EncodeDate(2026, 11, 20));
+  int zmiany = 0, zamkniecia = 0;
+  TDateTime wybrana = 0;
+  d->OnChange = [&](TObject*) { ++zmiany; };
+  d->OnCloseUp = [&](TObject*) {
+    ++zamkniecia;
+    wybrana = d->GetDate();
+  };
+  form->Show();
+  auto* w = dynamic_cast<QDateEdit*>(d->GetHandle());
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->calendarWidget(), nullptr);
+  // Typed part by part: changes, no close-up.
+  w->setDate(QDate(2026, 11, 2));
+  EXPECT_EQ(zmiany, 1);
+  EXPECT_EQ(zamkniecia, 0);
+  // The calendar's click: the date is set by the time the close-up is told.
+  emit w->calendarWidget()->clicked(QDate(2026, 12, 24));
+  EXPECT_EQ(zamkniecia, 1);
+  EXPECT_EQ(wybrana, EncodeDate(2026, 12, 24));
+  d->ChooseInCalendar(EncodeDate(2027, 1, 6));
+  EXPECT_EQ(zamkniecia, 2);
+  EXPECT_EQ(wybrana, EncodeDate(2027, 1, 6));
+}
+
+namespace {
+
+// A form that counts the commands announced to it.
+class FormaPolecen : public TForm {
+public:
+  using TForm::TForm;
+  void BeforeCommand() override { ++polecenia; }
+  int polecenia = 0;
+};
+
+}  // namespace
+
+TEST_F(StdCtrlsTest, CommandsOfButtonsAndSpeedButtonsAreAnnouncedToTheFormFirst) {
+  FormaPolecen f(nullptr);
+  f.SetBounds(60, 60, 300, 200);
+  auto* ed = new TEdit(&f);
+  ed->SetParent(&f);
+  ed->SetBounds(8, 8, 120, 23);
+  auto* b = new TButton(&f);
+  b->SetParent(&f);
+  b->SetBounds(8, 40, 80, 25);
+  auto* s = new TSpeedButton(&f);
+  s->SetParent(&f);
+  s->SetBounds(100, 40, 60, 25);
+  std::vector<int> widziane;
+  b->OnClick = [&](TObject*) { widziane.push_back(f.polecenia); };
+  s->OnClick = [&](TObject*) { widziane.push_back(f.polecenia); };
+  f.Show();
+  ed->SetFocus();
+  b->Click();
+  Click(s);
+  // A cancelling button drops what is typed.
+  b->SetModalResult(mrCancel);
+  b->Click();
+  EXPECT_EQ(widziane, (std::vector<int>{1, 2, 2}));
+}
 
 TEST_F(StdCtrlsTest, DatePickerKeepsItsDateWithinTheRange) {
   auto* d = Make<TDateTimePicker>();

@@ -201,7 +201,9 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     state_ = down_ ? bsExclusive : bsUp;
     Invalidate();
   }
-  if (doClick) Click();
+  if (!doClick) return;
+  if (TCustomForm* f = GetParentForm(this)) f->BeforeCommand();
+  Click();
 }
 
 void TSpeedButton::GetCaptionBoxes(std::vector<TCaptionBox>& Boxes) const {

@@ -5,6 +5,7 @@
 #include "vcl/ui/ImgList.h"
 #include "vcl/ui/VclWidget.h"
 
+#include <QCalendarWidget>
 #include <QDate>
 #include <QDateEdit>
 #include <QPainter>
@@ -548,6 +549,11 @@ void TDateTimePicker::SetDate(TDateTime v) {
   if (OnChange) OnChange(this);
 }
 
+void TDateTimePicker::ChooseInCalendar(TDateTime v) {
+  SetDate(v);
+  if (OnCloseUp) OnCloseUp(this);
+}
+
 QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
   auto* w = new TVclWidget<QDateEdit>(this, parentWidget);
   w->setCalendarPopup(true);
@@ -559,6 +565,16 @@ QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
       if (OnChange) OnChange(this);
     });
   });
+  // The calendar's choice has set the date by the time these run.
+  auto zamkniety = [this](const QDate&) {
+    Application->Guard(this, [&] {
+      if (OnCloseUp) OnCloseUp(this);
+    });
+  };
+  if (QCalendarWidget* kalendarz = w->calendarWidget()) {
+    QObject::connect(kalendarz, &QCalendarWidget::clicked, w, zamkniety);
+    QObject::connect(kalendarz, &QCalendarWidget::activated, w, zamkniety);
+  }
   return w;
 }
 

@@ -228,7 +228,13 @@ public:
   TDateTime GetMaxDate() const { return maxDate_; }
   void SetMaxDate(TDateTime v);
 
+  // Every change of the date, typed part by part or chosen.
   TNotifyEvent OnChange;
+  // The calendar closed on a chosen date.
+  TNotifyEvent OnCloseUp;
+
+  // The layer's own entry: a day chosen in the calendar, which then closes.
+  void ChooseInCalendar(TDateTime v);
 
 protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;

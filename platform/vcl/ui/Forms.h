@@ -101,6 +101,10 @@ public:
   // arrows move between controls, the others go to the children (Enter and
   // Esc press the default and the cancel button). True when used.
   virtual bool DialogKey(WORD Key, TShiftState Shift);
+  // A command is about to run from a control that does not take the focus
+  // (a speed button, a popup menu's item, a button pressed by its key): the
+  // form takes what its focused control holds first, and raises to stop it.
+  virtual void BeforeCommand() {}
 
   bool GetKeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool v) { keyPreview_ = v; }

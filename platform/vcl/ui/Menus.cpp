@@ -335,7 +335,16 @@ void TPopupMenu::Popup(int X, int Y) {
       if (it != map.end()) chosen = it->second;
     }
   }
-  if (chosen && chosen->GetEnabled()) chosen->Click();
+  if (!chosen || !chosen->GetEnabled()) return;
+  // The form of the control the menu came up on, else of its owner.
+  TCustomForm* form = nullptr;
+  if (auto* c = dynamic_cast<TControl*>(popupComponent_)) form = GetParentForm(c);
+  for (TComponent* o = GetOwner(); !form && o; o = o->GetOwner()) {
+    if (auto* f = dynamic_cast<TCustomForm*>(o)) form = f;
+    if (auto* c = dynamic_cast<TControl*>(o); !form && c) form = GetParentForm(c);
+  }
+  if (form) form->BeforeCommand();
+  chosen->Click();
 }
 
 // ---------------------------------------------------------------- TMainMenu

@@ -669,7 +669,11 @@ void TButton::SetDefault(bool v) {
 }
 
 void TButton::Click() {
-  if (TCustomForm* f = GetParentForm(this)) f->SetModalResult(modalResult_);
+  if (TCustomForm* f = GetParentForm(this)) {
+    // A cancelling button drops what is being typed.
+    if (modalResult_ != mrCancel) f->BeforeCommand();
+    f->SetModalResult(modalResult_);
+  }
   TButtonControl::Click();
 }
 
