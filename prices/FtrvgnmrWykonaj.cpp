@@ -110,6 +110,7 @@ void TNarzucanie::Wykonaj() {
   const TVelSetOfIntegers* towary = d_->Towary;
   const int ile = towary ? towary->GetCount() : 0;
   int wPartii = 0;
+  bool otwarta = false;
   try {
     for (int k = 0; k < ile; ++k) {
       if (k % kPartia == 0) {
@@ -117,19 +118,26 @@ void TNarzucanie::Wykonaj() {
         p_->UstawProcent(k * 100 / ile);
       }
       const int towId = towary->GetValues(k);
+      // The goods row is read in the batch's transaction: the prices stored
+      // follow the stored row, whatever another program committed meanwhile.
+      if (!otwarta) {
+        baza->StartTransakcji();
+        otwarta = true;
+      }
       TZmianyTowaru z;
       if (!Oblicz(towId, z) || !z.Cokolwiek()) continue;
-      if (wPartii == 0) baza->StartTransakcji();
       ++wPartii;
       Zapisz(towId, z);
       // A full batch is committed at once, so that a stop keeps it.
       if (wPartii == kPartia) {
+        otwarta = false;
         baza->KoniecTransakcji();
         ZatwierdzPozycje();
         wPartii = 0;
       }
     }
-    if (wPartii > 0) {
+    if (otwarta) {
+      otwarta = false;
       baza->KoniecTransakcji();
       ZatwierdzPozycje();
       wPartii = 0;
@@ -138,7 +146,7 @@ void TNarzucanie::Wykonaj() {
     // What stopped the run is what the person sees; a failing save of the
     // committed goods' documents is added to it.
     CleanUpAndRethrow([&] {
-      if (wPartii > 0 && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+      if (otwarta && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
       UsunNiezatwierdzonePozycje();
       p_->UstawProcent(-1);
       ZapiszDokumenty();
@@ -183,12 +191,15 @@ bool TNarzucanie::Oblicz(int towId, TZmianyTowaru& z) {
   StawkaVat stawka = 0;
   std::uint8_t staraOtwarta = 0;
   {
-    TTRVBuforTowarow* bufor = wykazy_->BuforTowarow;
-    // An item the buffer lacks is read from the database; one the database
-    // lacks too (gone meanwhile) has no prices to start from.
-    TTRVBlokadaTowaru blokada(bufor, towId, true);
-    if (!blokada.Jest()) return false;
-    auto pole = [bufor](const char* nazwa) { return bufor->FieldByName(nazwa); };
+    // The row as stored, locked for the write that follows; a goods item
+    // gone meanwhile has no prices to start from.
+    TKMQuery q;
+    wykazy_->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select * from Towar with (updlock) where TowId = " + IntToStr(towId));
+    q.Open();
+    if (q.GetIsEmpty()) return false;
+    q.First();
+    auto pole = [&q](const char* nazwa) { return q.FieldByName(nazwa); };
     if (sklepSieci_ && !Trim(pole("CKU")->GetAsString()).empty() && pole("BlokCenSp")->GetAsInteger() != 0)
       return false;
     cenaEw = CenaZPola(pole("CenaEw"));
