@@ -34,6 +34,17 @@ function(trv_test name)
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                TIMEOUT 300 ${fixtures})
+  # A program whose tests build databases runs a second time with them on
+  # the run's PostgreSQL cluster ("pg." before the test's name; the program
+  # itself puts Qt offscreen).
+  if("trv_test_db" IN_LIST A_LIBS)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      TEST_PREFIX "pg."
+      PROPERTIES ENVIRONMENT "TRV_TEST_SILNIK=postgresql"
+                 TIMEOUT 300 FIXTURES_REQUIRED trv_pg)
+  endif()
 endfunction()
 
 function(_trv_collect_links target out)

@@ -130,6 +130,7 @@ void TNarzucanie::ZapiszTowary(bool partiami) {
   const TVelSetOfIntegers* towary = d_->Towary;
   const int ile = towary ? towary->GetCount() : 0;
   int wPartii = 0;
+  bool otwarta = false;
   try {
     for (int k = 0; k < ile; ++k) {
       if (k % kPartia == 0) {
@@ -137,23 +138,31 @@ void TNarzucanie::ZapiszTowary(bool partiami) {
         p_->UstawProcent(k * 100 / ile);
       }
       const int towId = towary->GetValues(k);
+      // The goods row is read in the transaction that writes it: the prices
+      // stored follow the stored row, whatever another program committed
+      // meanwhile (without batches the caller's transaction is open).
+      if (partiami && !otwarta) {
+        baza->StartTransakcji();
+        otwarta = true;
+      }
       TZmianyTowaru z;
       if (!Oblicz(towId, z) || !z.Cokolwiek()) continue;
-      if (partiami && wPartii == 0) baza->StartTransakcji();
       ++wPartii;
       Zapisz(towId, z);
       // A full batch is committed at once, so that a stop keeps it.
       if (partiami && wPartii == kPartia) {
+        otwarta = false;
         baza->KoniecTransakcji();
         wPartii = 0;
       }
     }
-    if (partiami && wPartii > 0) {
+    if (otwarta) {
+      otwarta = false;
       baza->KoniecTransakcji();
       wPartii = 0;
     }
   } catch (...) {
-    if (partiami && wPartii > 0 && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
+    if (otwarta && baza->GetCzyWTransakcji()) baza->WycofTransakcji();
     throw;
   }
 }
@@ -191,12 +200,15 @@ bool TNarzucanie::Oblicz(int towId, TZmianyTowaru& z) {
   StawkaVat stawka = 0;
   std::uint8_t staraOtwarta = 0;
   {
-    TTRVBuforTowarow* bufor = wykazy_->BuforTowarow;
-    // An item the buffer lacks is read from the database; one the database
-    // lacks too (gone meanwhile) has no prices to start from.
-    TTRVBlokadaTowaru blokada(bufor, towId, true);
-    if (!blokada.Jest()) return false;
-    auto pole = [bufor](const char* nazwa) { return bufor->FieldByName(nazwa); };
+    // The row as stored, locked for the write that follows; a goods item
+    // gone meanwhile has no prices to start from.
+    TKMQuery q;
+    wykazy_->Baza->PowiazQuery(&q);
+    q.GetSQL()->SetText("select * from Towar with (updlock) where TowId = " + IntToStr(towId));
+    q.Open();
+    if (q.GetIsEmpty()) return false;
+    q.First();
+    auto pole = [&q](const char* nazwa) { return q.FieldByName(nazwa); };
     if (sklepSieci_ && !Trim(pole("CKU")->GetAsString()).empty() && pole("BlokCenSp")->GetAsInteger() != 0)
       return false;
     cenaEw = CenaZPola(pole("CenaEw"));

@@ -1,7 +1,9 @@
 -- Goods.
 
--- The goods catalogue. Zmiana: when the row last changed (the goods buffer
--- reads the rows changed since its previous read).
+-- The goods catalogue. Zmiana: when the row last changed. NrZmiany: the
+-- database's change counter (set by the database on every write, in commit
+-- order); the goods buffer reads the rows changed since its previous read by
+-- it.
 CREATE TABLE Towar (
   TowId INTEGER PRIMARY KEY,
   Nazwa TEXT COLLATE PL,
@@ -58,9 +60,11 @@ CREATE TABLE Towar (
   Przeznaczenie INTEGER,
   UkrycNaKasie INTEGER NOT NULL DEFAULT 0,
   ZmianaIstotna REAL,
-  ZmianaTylkoCen REAL
+  ZmianaTylkoCen REAL,
+  NrZmiany INTEGER
 );
 CREATE INDEX TowarKod ON Towar (Kod);
+CREATE INDEX TowarNrZmiany ON Towar (NrZmiany);
 CREATE INDEX TowarZmiana ON Towar (Zmiana);
 CREATE INDEX TowarSkrot ON Towar (Skrot);
 

@@ -7,6 +7,7 @@
 #include "vcl/core/SysUtils.h"
 
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -37,8 +38,15 @@ public:
     p_.reserve(tokens.size());
     for (const TMSqlToken& t : tokens) p_.emplace_back(t.kind, MTokenText(sql_, t));
     MatchParens();
+    Miedzy();
+    if (pg_)
+      for (size_t i = 0; i < p_.size(); ++i)
+        if (IsWord(i, "order") && IsWord(Next(i), "by")) NullsOrder(Next(i));
     for (size_t i = 0; i < p_.size(); ++i) Visit(i);
     Concatenation();
+    if (!pg_)
+      for (size_t i = 0; i < p_.size(); ++i)
+        if (p_[i].kind == K::Operator && p_[i].text == "/" && !p_[i].drop) Division(i);
     std::string out;
     out.reserve(sql_.size() + 32);
     for (const Piece& x : p_) {
@@ -162,7 +170,176 @@ private:
       Replace(i, "trv_" + LowerCase(std::string(w)));
     } else if (pg_ && MSameWord(w, "like")) {
       Like(i);
+    } else if (MSameWord(w, "avg") && IsKind(Next(i), K::Open)) {
+      Replace(i, "trv_avg");
+    } else if (pg_ && MSameWord(w, "sum") && IsKind(Next(i), K::Open)) {
+      Replace(i, "trv_sum");
+    } else if (MSameWord(w, "where") || MSameWord(w, "having") ||
+               ((MSameWord(w, "and") || MSameWord(w, "or")) && !miedzy_.count(i)) ||
+               (MSameWord(w, "not") && (IsWord(Prev(i), "where") || IsWord(Prev(i), "and") || IsWord(Prev(i), "or") ||
+                                        IsWord(Prev(i), "having") || IsKind(Prev(i), K::Open)))) {
+      Warunek(i);
+    } else if (MSameWord(w, "with") && IsKind(Next(i), K::Open) && IsWord(Next(Next(i)), "updlock")) {
+      Updlock(i);
     }
+  }
+
+  // "a / b" -> "trv_dziel(a, b)" on SQLite: the dialect refuses a division
+  // by zero where SQLite answers NULL. The operands are the terms next to
+  // the "/" ("*", "/" and "%" bind the left one as tightly); a shape it does
+  // not know stays as it is.
+  bool Term(size_t k) const {
+    if (k == npos || p_[k].drop) return false;
+    switch (p_[k].kind) {
+      case K::Number: case K::String: case K::QuotedName: case K::Param: return true;
+      case K::Word: {
+        static const char* const words[] = {"distinct", "all", "top", "by", "asc", "desc", "nulls", "first", "last",
+                                            "over", "partition", "case", "null"};
+        for (const char* w : words)
+          if (IsWord(k, w)) return false;
+        return !Boundary(k);
+      }
+      case K::Operator: case K::Other: return p_[k].text == ".";
+      default: return false;
+    }
+  }
+  void Division(size_t slash) {
+    size_t first = npos;
+    for (size_t k = Prev(slash); k != npos;) {
+      if (p_[k].kind == K::Close) {
+        k = match_[k];
+        if (Term(Prev(k)) && p_[Prev(k)].kind == K::Word) k = Prev(k);
+      } else if (!Term(k)) {
+        break;
+      }
+      first = k;
+      size_t b = Prev(k);
+      // The connection's own "?n" of a literal it took out.
+      if (p_[k].kind == K::Number && b == k - 1 && p_[b].kind == K::Other && p_[b].text == "?") {
+        first = b;
+        b = Prev(b);
+      }
+      if (b != npos && p_[b].kind == K::Operator && p_[b].text == ".") {
+        k = b;
+        continue;
+      }
+      if (Term(b) && (p_[b].kind == K::Word || p_[b].kind == K::QuotedName) && p_[k].text == ".") {
+        k = b;
+        continue;
+      }
+      if (b != npos && p_[b].kind == K::Operator && (p_[b].text == "*" || p_[b].text == "/" || p_[b].text == "%")) {
+        k = Prev(b);
+        continue;
+      }
+      break;
+    }
+    size_t last = npos, k = Next(slash);
+    if (k != npos && p_[k].kind == K::Operator && (p_[k].text == "-" || p_[k].text == "+")) k = Next(k);
+    while (k != npos) {
+      if (p_[k].kind == K::Open) {
+        k = match_[k];
+      } else if (p_[k].kind == K::Other && p_[k].text == "?" && k + 1 < p_.size() && p_[k + 1].kind == K::Number) {
+        k = k + 1;
+      } else if (!Term(k)) {
+        break;
+      } else if (p_[k].kind == K::Word && IsKind(Next(k), K::Open)) {
+        k = match_[Next(k)];
+      }
+      last = k;
+      size_t d = Next(k);
+      if (d != npos && (p_[d].kind == K::Operator || p_[d].kind == K::Other) && p_[d].text == "." && Term(Next(d))) {
+        k = Next(d);
+        continue;
+      }
+      break;
+    }
+    if (first == npos || last == npos) return;
+    p_[first].before.insert(0, "trv_dziel(");
+    Replace(slash, ",");
+    if (slash > 0 && p_[slash - 1].kind == K::Space) p_[slash - 1].drop = true;
+    p_[last].after.insert(0, ")");
+  }
+
+  // A condition that is no comparison ("where 1", "and Aktywny"): the
+  // dialect refuses it where SQLite would take the value as true or false.
+  // A group in parentheses answers for itself.
+  void Warunek(size_t kw) {
+    size_t k = Next(kw);
+    if (k == npos || IsWord(k, "not") || IsWord(k, "exists")) return;
+    if (p_[k].kind == K::Open && Konczy(Next(match_[k]))) return;
+    static const char* const predykaty[] = {"like", "in", "is", "between", "exists"};
+    size_t poczatek = k;
+    for (; !Konczy(k); k = Next(k)) {
+      if (p_[k].kind == K::Open) {
+        k = match_[k];
+        continue;
+      }
+      if (IsWord(k, "case")) {
+        for (int glebokosc = 0; k != npos; k = Next(k)) {
+          if (p_[k].kind == K::Open) k = match_[k];
+          else if (IsWord(k, "case")) ++glebokosc;
+          else if (IsWord(k, "end") && --glebokosc == 0) break;
+        }
+        if (k == npos) return;
+        continue;
+      }
+      if (p_[k].kind == K::Operator && Boundary(k)) return;
+      for (const char* w : predykaty)
+        if (IsWord(k, w)) return;
+    }
+    std::string tekst;
+    for (size_t m = poczatek; m < (k == npos ? p_.size() : k); ++m) tekst += p_[m].text;
+    Fail("warunek bez porównania: " + Trim(tekst));
+  }
+  bool Konczy(size_t k) const {
+    if (k == npos || p_[k].kind == K::Close || p_[k].kind == K::Semicolon) return true;
+    if (p_[k].kind != K::Word) return false;
+    if (IsWord(k, "and")) return !miedzy_.count(k);
+    static const char* const words[] = {"or",     "then",  "else",   "end",   "when",      "order",  "group",
+                                        "having", "union", "except", "limit", "intersect", "offset", "for",
+                                        "from",   "where", "select", "into",  "values",    "set",    "on",
+                                        "join",   "left",  "right",  "inner", "full",      "cross"};
+    for (const char* w : words)
+      if (IsWord(k, w)) return true;
+    return false;
+  }
+  // The "and" of each "between ... and".
+  void Miedzy() {
+    for (size_t i = 0; i < p_.size(); ++i) {
+      if (!IsWord(i, "between")) continue;
+      for (size_t k = Next(i); k != npos; k = Next(k)) {
+        if (p_[k].kind == K::Open) {
+          k = match_[k];
+          continue;
+        }
+        if (p_[k].kind == K::Close || p_[k].kind == K::Semicolon) break;
+        if (IsWord(k, "and")) {
+          miedzy_.insert(k);
+          break;
+        }
+      }
+    }
+  }
+
+  // "from T with (updlock) ..." reads the rows for a write that follows in
+  // the transaction: on SQLite the transaction holds the write lock already,
+  // on PostgreSQL the (sub-)query ends "for update".
+  void Updlock(size_t with) {
+    const size_t open = Next(with), close = match_[open];
+    if (Next(Next(open)) != close) Fail("nieznana wskazówka w \"with (...)\"");
+    size_t first = with;
+    while (first > 0 && p_[first - 1].kind == K::Space) --first;
+    for (size_t k = first; k <= close; ++k) p_[k].drop = true;
+    if (!pg_) return;
+    size_t end = close + 1;
+    for (; end < p_.size(); ++end) {
+      if (p_[end].kind == K::Open) {
+        end = match_[end];
+        continue;
+      }
+      if (p_[end].kind == K::Close || p_[end].kind == K::Semicolon) break;
+    }
+    p_[Prev(end)].after += " for update";
   }
 
   // "from A a right [outer] join B b on ..." -> "from B b left [outer] join
@@ -269,6 +446,33 @@ private:
     size_t last = Prev(end);
     if (last == npos || last <= endN) Fail("\"top\" bez dalszej części zapytania");
     p_[last].after += " limit " + limit;
+  }
+
+  // The dialect sorts NULL below every value: first ascending, last
+  // descending. Each key of "order by" says so, unless it does itself.
+  void NullsOrder(size_t by) {
+    auto koniecListy = [this](size_t k) {
+      static const char* const words[] = {"limit", "offset", "fetch", "for", "union", "except",
+                                          "intersect", "rows", "range", "groups"};
+      if (p_[k].kind == K::Close || p_[k].kind == K::Semicolon) return true;
+      for (const char* w : words)
+        if (IsWord(k, w)) return true;
+      return false;
+    };
+    size_t k = Next(by);
+    while (k != npos) {
+      size_t last = npos;
+      for (; k != npos && !koniecListy(k) && p_[k].kind != K::Comma; k = Next(k)) {
+        if (p_[k].kind == K::Open) k = match_[k];
+        last = k;
+      }
+      if (last == npos) Fail("\"order by\" bez wyrażenia");
+      const size_t przed = Prev(last);
+      if (!(IsWord(przed, "nulls") && (IsWord(last, "first") || IsWord(last, "last"))))
+        p_[last].after += IsWord(last, "desc") ? " nulls last" : " nulls first";
+      if (k == npos || p_[k].kind != K::Comma) return;
+      k = Next(k);
+    }
   }
 
   bool Compound(size_t k) const { return IsWord(k, "union") || IsWord(k, "except") || IsWord(k, "intersect"); }
@@ -421,6 +625,7 @@ private:
   bool pozycyjne_;
   std::vector<Piece> p_;
   std::vector<size_t> match_;
+  std::set<size_t> miedzy_;
 };
 
 }  // namespace

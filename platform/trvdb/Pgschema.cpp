@@ -10,6 +10,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -41,6 +42,98 @@ std::string Tozsamosc(const std::string& t, const std::string& c) {
 }
 
 std::string Utf8Of(char32_t c) { return vcl::utf8::FromU32(std::u32string(1, c)); }
+
+// The dialect's uniqueness ignores trailing blanks, the server's does not:
+// every unique set of a table's columns (UNIQUE, PRIMARY KEY, CREATE UNIQUE
+// INDEX) that holds a text column gets a unique index over the texts
+// without their trailing blanks too.
+std::string UnikalneBezSpacji(const std::vector<TMSqlToken>& tokens, const std::vector<std::string_view>& text) {
+  auto next = [&](size_t i) {
+    for (size_t j = i + 1; j < tokens.size(); ++j)
+      if (tokens[j].kind != K::Space && tokens[j].kind != K::Comment) return j;
+    return tokens.size();
+  };
+  auto is = [&](size_t i, const char* w) { return i < tokens.size() && tokens[i].kind == K::Word && MSameWord(text[i], w); };
+  // The columns in parentheses from open on.
+  auto kolumny = [&](size_t open, std::vector<std::string>& out) {
+    bool pierwsze = true;
+    for (size_t k = next(open); k < tokens.size() && tokens[k].kind != K::Close; k = next(k)) {
+      if (pierwsze && tokens[k].kind == K::Word) out.push_back(Lower(text[k]));
+      pierwsze = tokens[k].kind == K::Comma;
+    }
+  };
+  std::map<std::string, std::set<std::string>> teksty;
+  std::vector<std::pair<std::string, std::vector<std::string>>> zbiory;
+  for (size_t i = 0; i < tokens.size(); i = next(i)) {
+    if (!is(i, "create")) continue;
+    size_t k = next(i);
+    if (is(k, "table")) {
+      size_t t = next(k);
+      if (is(t, "if")) t = next(next(next(t)));
+      if (t >= tokens.size()) break;
+      const std::string tabela = Lower(text[t]);
+      size_t open = next(t);
+      if (open >= tokens.size() || tokens[open].kind != K::Open) continue;
+      int depth = 0;
+      bool start = true;
+      std::string kolumna;
+      for (size_t j = open; j < tokens.size(); j = next(j)) {
+        if (tokens[j].kind == K::Open) {
+          ++depth;
+        } else if (tokens[j].kind == K::Close) {
+          if (--depth == 0) break;
+        } else if (depth == 1 && tokens[j].kind == K::Comma) {
+          start = true;
+          kolumna.clear();
+          continue;
+        }
+        if (depth != 1 || tokens[j].kind != K::Word) continue;
+        if (start) {
+          start = false;
+          if (is(j, "primary") || is(j, "unique")) {
+            size_t p = is(j, "primary") ? next(next(j)) : next(j);
+            if (p < tokens.size() && tokens[p].kind == K::Open) {
+              std::vector<std::string> c;
+              kolumny(p, c);
+              zbiory.push_back({tabela, c});
+            }
+            continue;
+          }
+          if (is(j, "check") || is(j, "foreign") || is(j, "constraint")) continue;
+          kolumna = Lower(text[j]);
+          if (is(next(j), "text")) teksty[tabela].insert(kolumna);
+          continue;
+        }
+        if (!kolumna.empty() && (is(j, "unique") || (is(j, "primary") && is(next(j), "key"))))
+          zbiory.push_back({tabela, {kolumna}});
+      }
+    } else if (is(k, "unique") && is(next(k), "index")) {
+      size_t on = next(next(next(k)));
+      if (!is(on, "on")) continue;
+      size_t t = next(on), open = next(t);
+      if (open >= tokens.size() || tokens[open].kind != K::Open) continue;
+      std::vector<std::string> c;
+      kolumny(open, c);
+      zbiory.push_back({Lower(text[t]), c});
+    }
+  }
+  std::string out;
+  int n = 0;
+  for (const auto& [tabela, c] : zbiory) {
+    const std::set<std::string>& tt = teksty[tabela];
+    bool tekst = false;
+    std::string lista;
+    for (const std::string& k : c) {
+      const bool t = tt.count(k) != 0;
+      tekst = tekst || t;
+      lista += (lista.empty() ? "" : ", ") + (t ? "rtrim(" + k + ")" : k);
+    }
+    if (!tekst) continue;
+    out += "\ncreate unique index trv_bez_spacji_" + tabela + "_" + std::to_string(++n) + " on " + tabela + " (" +
+           lista + ");";
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -145,7 +238,7 @@ std::string TRVSchematPostgreSQL(const std::string& sqlite, std::vector<std::str
     }
     out += piece;
   }
-  return out + pending;
+  return out + pending + UnikalneBezSpacji(tokens, text);
 }
 
 std::string TRVFunkcjePostgreSQL() {
@@ -162,6 +255,29 @@ std::string TRVFunkcjePostgreSQL() {
 create collation pl (provider = icu, locale = 'pl-u-ks-level2', deterministic = false);
 create collation trv_pl_d (provider = icu, locale = 'pl');
 create table trv_tozsamosc (tabela text primary key, kolumna text not null);
+create function trv_suma(s bigint, v bigint) returns bigint language sql immutable parallel safe as
+$$ select case when v is null then s when s is null then v else s + v end $$;
+create aggregate trv_sum(bigint) (sfunc = trv_suma, stype = bigint);
+create function trv_suma(s bigint, v integer) returns bigint language sql immutable parallel safe as
+$$ select trv_suma(s, v::bigint) $$;
+create aggregate trv_sum(integer) (sfunc = trv_suma, stype = bigint);
+create aggregate trv_sum(double precision) (sfunc = float8pl, stype = double precision);
+create aggregate trv_sum(numeric) (sfunc = numeric_add, stype = numeric);
+create function trv_srednia(s bigint[], v bigint) returns bigint[] language sql immutable parallel safe as
+$$ select case when v is null then s else array[s[1] + v, s[2] + 1] end $$;
+create function trv_srednia_koniec(s bigint[]) returns bigint language sql immutable parallel safe as
+$$ select case when s[2] = 0 then null else s[1] / s[2] end $$;
+create aggregate trv_avg(bigint) (sfunc = trv_srednia, stype = bigint[], finalfunc = trv_srednia_koniec, initcond = '{0,0}');
+create function trv_srednia(s bigint[], v integer) returns bigint[] language sql immutable parallel safe as
+$$ select trv_srednia(s, v::bigint) $$;
+create aggregate trv_avg(integer) (sfunc = trv_srednia, stype = bigint[], finalfunc = trv_srednia_koniec, initcond = '{0,0}');
+create aggregate trv_avg(double precision) (sfunc = float8_accum, stype = double precision[], finalfunc = float8_avg,
+  initcond = '{0,0,0}');
+create function trv_nr_zmiany() returns trigger language plpgsql as $f$
+begin
+  new.nrzmiany := pg_current_xact_id()::text::bigint;
+  return new;
+end $f$;
 create table trv_nazwy (nazwa text collate "C" primary key);
 
 create function trv_ms(d double precision) returns double precision language sql immutable strict parallel safe as
@@ -332,6 +448,18 @@ void TRVUtworzBazePostgreSQL(const std::string& adres, const std::string& katalo
       wstaw += (wstaw.empty() ? "insert into trv_nazwy (nazwa) values ('" : "), ('") + n + "'";
     }
     if (!wstaw.empty()) c.ExecuteNative(wstaw + ")");
+    std::vector<std::string> liczone;
+    {
+      auto st = c.Prepare("select table_name from information_schema.columns where table_schema = current_schema() "
+                          "and column_name = 'nrzmiany' order by 1",
+                          false);
+      while (st->Step()) {
+        TMValue v;
+        st->Column(0, v);
+        liczone.push_back(v.s);
+      }
+    }
+    for (const std::string& t : liczone) c.ExecuteNative(TRVLicznikZmianPostgreSQL(t));
     c.ExecuteNative("commit");
   } catch (...) {
     try {

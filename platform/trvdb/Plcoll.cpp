@@ -53,13 +53,28 @@ int RankOf(char32_t cap) {
   }
 }
 
+// The weights of the characters below 128 that are no letters: ICU's
+// order (as the server's collation PL has it), blanks first, then the
+// punctuation, the symbols and the digits; other control characters weigh 1
+// together, the character 0 nothing.
+struct WagiAscii {
+  int w[128] = {};
+  WagiAscii() {
+    static const char kolejnosc[] = "\t\n\v\f\r _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$0123456789";
+    for (int c = 1; c < 128; ++c) w[c] = 1;
+    int n = 2;
+    for (const char* p = kolejnosc; *p; ++p) w[static_cast<unsigned char>(*p)] = n++;
+  }
+};
+const WagiAscii wagiAscii;
+
 // The collation's key of one character (case already folded by the caller's
 // use of capitals only).
 inline int64_t KeyOf(char32_t c) {
   if (c < 0x80) {
     if (c >= 'a' && c <= 'z') c -= 32;
     if (c >= 'A' && c <= 'Z') return WagaLiteryPL(c);
-    return c;
+    return wagiAscii.w[c];
   }
   bool small;
   char32_t cap = CapitalOf(c, small);

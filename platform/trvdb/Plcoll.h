@@ -16,9 +16,10 @@ constexpr int BrakWagiPL = INT_MIN;
 int WagaLiteryPL(char32_t c, bool zDotFirst = false);
 
 // The collation PL: the Polish letter order without regard to case, trailing
-// blanks ignored. Characters below 128 that are no letters weigh their code
-// (so blanks, digits and punctuation come before letters); any other
-// character comes after the letters, by its code. <0, 0 or >0.
+// blanks ignored. Characters below 128 that are no letters come before the
+// letters in the server's (ICU's) order: blanks, punctuation, symbols,
+// digits; any other character comes after the letters, by its code. <0, 0
+// or >0.
 int PorownajPL(std::string_view a, std::string_view b);
 
 // LIKE with SQL Server's rules under the collation PL: % any run, _ one
@@ -40,6 +41,7 @@ private:
 };
 
 // The collation's key of one character: letters of the table weigh their
-// capital, other characters below 128 their code, the rest come after.
+// capital, other characters below 128 their place in ICU's order (all
+// below the letters), the rest come after.
 // Characters with equal keys compare equal under the collation PL.
 long long KluczZnakuPL(char32_t c);

@@ -10,6 +10,7 @@ SQLITE_EXTENSION_INIT3
 #include <sqlite3.h>
 #endif
 
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -73,6 +74,52 @@ int CollatePL(void*, int la, const void* a, int lb, const void* b) noexcept {
   }
 }
 
+// avg as the dialect answers it: whole numbers give their whole average
+// (cut toward zero), any fraction a fractional one; no value NULL.
+struct Srednia {
+  long long calkowite = 0;
+  double suma = 0;
+  long long ile = 0;
+  bool ulamkowe = false;
+};
+
+void FnSredniaKrok(sqlite3_context* ctx, int, sqlite3_value** argv) noexcept {
+  auto* s = static_cast<Srednia*>(sqlite3_aggregate_context(ctx, sizeof(Srednia)));
+  if (!s) return sqlite3_result_error_nomem(ctx);
+  const int typ = sqlite3_value_numeric_type(argv[0]);
+  if (typ == SQLITE_NULL) return;
+  ++s->ile;
+  if (typ == SQLITE_INTEGER && !s->ulamkowe) {
+    s->calkowite += sqlite3_value_int64(argv[0]);
+    s->suma = static_cast<double>(s->calkowite);
+  } else {
+    if (!s->ulamkowe) s->suma = static_cast<double>(s->calkowite);
+    s->ulamkowe = true;
+    s->suma += sqlite3_value_double(argv[0]);
+  }
+}
+
+void FnSredniaKoniec(sqlite3_context* ctx) noexcept {
+  auto* s = static_cast<Srednia*>(sqlite3_aggregate_context(ctx, 0));
+  if (!s || s->ile == 0) return sqlite3_result_null(ctx);
+  if (s->ulamkowe) return sqlite3_result_double(ctx, s->suma / static_cast<double>(s->ile));
+  sqlite3_result_int64(ctx, s->calkowite / s->ile);
+}
+
+// a / b as the dialect answers it: whole numbers give the whole quotient
+// (cut toward zero), a division by zero is an error, NULL gives NULL.
+void FnDziel(sqlite3_context* ctx, int, sqlite3_value** argv) noexcept {
+  const int ta = sqlite3_value_numeric_type(argv[0]), tb = sqlite3_value_numeric_type(argv[1]);
+  if (ta == SQLITE_NULL || tb == SQLITE_NULL) return sqlite3_result_null(ctx);
+  if (tb == SQLITE_INTEGER ? sqlite3_value_int64(argv[1]) == 0 : sqlite3_value_double(argv[1]) == 0.0)
+    return sqlite3_result_error(ctx, "Dzielenie przez zero", -1);
+  if (ta == SQLITE_INTEGER && tb == SQLITE_INTEGER) {
+    const sqlite3_int64 a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
+    if (!(b == -1 && a == INT64_MIN)) return sqlite3_result_int64(ctx, a / b);
+  }
+  sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) / sqlite3_value_double(argv[1]));
+}
+
 }  // namespace
 
 int TRVZarejestrujPL(sqlite3* db) {
@@ -80,5 +127,8 @@ int TRVZarejestrujPL(sqlite3* db) {
   int rc = sqlite3_create_collation_v2(db, "PL", SQLITE_UTF8, nullptr, CollatePL, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 2, det, nullptr, FnLikeChroniona, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 3, det, nullptr, FnLikeChroniona, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "trv_dziel", 2, det, nullptr, FnDziel, nullptr, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_create_function(db, "trv_avg", 1, det, nullptr, nullptr, FnSredniaKrok, FnSredniaKoniec);
   return rc;
 }

@@ -5,6 +5,7 @@
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Plcoll.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvschema.h"
 
 #include <algorithm>
 #include <vector>
@@ -123,19 +124,18 @@ void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObj
   const AnsiString tekst = "Wczytywanie zmian kartoteki towarów";
   if (raport) raport(okno, 0, tekst);
 
+  // Taken before the read: every row committed after it lies at or above it.
+  const long long horyzont = TRVHoryzontZmian(*baza_, "Towar");
   TKMQuery q;
   baza_->PowiazQuery(&q);
   AnsiString sql = SelectTowaru;
-  // A second back covers changes written within the last second read.
-  if (wczytany_) sql += "where Zmiana >= " + TdtTools::ToDBField(IncSecond(ostatniaZmiana_, -1), 10) + "\r\n";
+  if (wczytany_) sql += "where NrZmiany >= " + std::to_string(horyzont_) + "\r\n";
   sql += "order by TowId";
   q.GetSQL()->SetText(sql);
   q.Open();
 
   TMField* poleId = q.FindField("TowId");
   if (!poleId) throw EMDataError("Tabela Towar nie ma kolumny TowId");
-  TMField* poleZmiana = q.FindField("Zmiana");
-  TDateTime ostatnia = ostatniaZmiana_;
   const int ilosc = q.GetCount();
   int wiersz = 0;
   std::vector<std::pair<TMField*, TMField*>> kolumny;
@@ -173,13 +173,12 @@ void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObj
           indeks_.Dodaj(towId, dane_.GetPosition());
         }
         for (auto& [z, d] : kolumny) d->SetValue(z->GetValue());
-        if (poleZmiana && !poleZmiana->GetIsNull()) ostatnia = std::max(ostatnia, poleZmiana->GetAsDateTime());
       }
     }
     if (raport && ilosc > 0)
       raport(okno, wiersz * 100 / ilosc, tekst + " (" + IntToStr(wiersz) + " z " + IntToStr(ilosc) + ")");
   }
-  ostatniaZmiana_ = ostatnia;
+  horyzont_ = horyzont;
   wczytany_ = true;
   if (raport) raport(okno, 100, tekst);
 }

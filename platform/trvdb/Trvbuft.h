@@ -108,8 +108,9 @@ public:
   TTRVBuforTowarow(TComponent* owner, TTRVBazaDanych* baza);
   ~TTRVBuforTowarow() override;
 
-  // Reads every goods row on the first call, later the rows changed since the
-  // previous read (column Zmiana), reporting through raport with okno (raport
+  // Reads every goods row on the first call, later the rows committed since
+  // the previous read began (by the database's change counter NrZmiany,
+  // whatever their stamp or the clock), reporting through raport with okno (raport
   // may be empty). Rows read before an error or a stop stay; the next read
   // starts again from the previous complete one.
   void WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObject* okno);
@@ -170,8 +171,6 @@ public:
   int WartosciKtoregoParametru(int i);
   void ZmienWartosciKtoregoParametru(int i, int parId);
 
-  // The latest change time read; 0 before the first read.
-  TDateTime GetOstatniaZmiana() const { return ostatniaZmiana_; }
   bool GetCzyWczytany() const { return wczytany_; }
   // The comparison value of one character in the collation PL's letter
   // order: characters of equal value compare equal (letter case aside).
@@ -187,7 +186,8 @@ private:
   std::atomic<std::thread::id> wlasciciel_{};
   int glebokosc_ = 0;
   bool wczytany_ = false;
-  TDateTime ostatniaZmiana_ = 0;
+  // The change horizon taken before the last complete read.
+  long long horyzont_ = 0;
   TVelSetOfIntegers magazyny_{20};
   TVelSetOfIntegers magazynyWybrane_{20};
   int parametryKolumn_[5] = {-1, -1, -1, -1, -1};

@@ -96,6 +96,16 @@ TEST_F(Wydania, OnlyLotsFromBeforeTheDocumentAreUsed) {
   EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|-5", "4|-3"}));
 }
 
+TEST_F(Wydania, TheLastLotTakingTheRestIsTheNewestEvenBesideAnUndatedOne) {
+  Partia(1, 10, "null", 0, 1);
+  Partia(2, 10, "45300", 1, 3);
+  Dokument(10, 10, "45400", 1);
+  Linia(10, 0, 25);
+  Rozlicz(10);
+  EXPECT_EQ(Wiersze("select PMId, Pozostalo from PrtMag order by PMId"), (std::vector<std::string>{"1|0", "2|-5"}));
+  EXPECT_EQ(Rozpis(10), (std::vector<std::string>{"1|-10", "2|-15"}));
+}
+
 TEST_F(Wydania, ALinesLotNumberGoesFirst) {
   Partia(1, 10, "45300", 1, 2, "'A1'");
   Partia(2, 3, "45301", 1, 2, "'B7'");

@@ -171,13 +171,24 @@ PgKlaster::PgKlaster() {
 }
 
 PgKlaster::~PgKlaster() {
-  if (wlasny_) ZatrzymajKlasterPg(katalog_);
+  if (wlasny_) {
+    ZatrzymajKlasterPg(katalog_);
+    return;
+  }
+  // The run's cluster keeps only the databases of running programs.
+  for (const std::string& b : bazy_) {
+    try {
+      Polecenie(AdresKlastraPg(katalog_, "postgres"), "drop database if exists " + b + " with (force)");
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 std::string PgKlaster::NowaBaza(const std::string& nazwa) {
   const std::string baza = nazwa + "_" + std::to_string(getpid());
-  Polecenie(AdresKlastraPg(katalog_, "postgres"), "drop database if exists " + baza);
+  Polecenie(AdresKlastraPg(katalog_, "postgres"), "drop database if exists " + baza + " with (force)");
   Polecenie(AdresKlastraPg(katalog_, "postgres"), "create database " + baza + " template template0 encoding 'UTF8'");
+  bazy_.push_back(baza);
   return AdresKlastraPg(katalog_, baza);
 }
 
@@ -188,8 +199,9 @@ std::string PgKlaster::NowaBazaZeSchematem(const std::string& nazwa) {
     wzor_ = true;
   }
   const std::string baza = nazwa + "_" + std::to_string(getpid());
-  Polecenie(AdresKlastraPg(katalog_, "postgres"), "drop database if exists " + baza);
+  Polecenie(AdresKlastraPg(katalog_, "postgres"), "drop database if exists " + baza + " with (force)");
   Polecenie(AdresKlastraPg(katalog_, "postgres"), "create database " + baza + " template trv_wzor");
+  bazy_.push_back(baza);
   return AdresKlastraPg(katalog_, baza);
 }
 

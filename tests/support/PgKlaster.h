@@ -7,6 +7,7 @@
 // server's programs it does not start and says why, and the tests that need
 // it skip with that reason.
 #include <string>
+#include <vector>
 
 namespace trvtest {
 
@@ -41,6 +42,8 @@ private:
   PgKlaster();
   bool dziala_ = false, wlasny_ = false, wzor_ = false;
   std::string powod_, katalog_;
+  // The databases this process made (dropped at its end).
+  std::vector<std::string> bazy_;
 };
 
 }  // namespace trvtest

@@ -1,6 +1,9 @@
 #pragma once
 // A real database for tests: built from schema/ in the test's temporary
 // folder, with a database object connected to it as the administrator.
+// With TRV_TEST_SILNIK=postgresql in the environment every such database is
+// a database of the run's PostgreSQL cluster instead (PgKlaster), built from
+// the same schema: the same tests then run on the server.
 #include "tests/support/TestSupport.h"
 #include "trvdb/Trvbaza.h"
 
@@ -9,8 +12,12 @@
 
 namespace trvtest {
 
-// Builds a fresh database from schema/ at dir/name; answers its path. From
-// then on the sign-in stands for its administrator "admin".
+// Whether the tests' databases are on the server (TRV_TEST_SILNIK=postgresql).
+bool TestyNaSerwerze();
+
+// Builds a fresh database from schema/ at dir/name (on the server: a new
+// database of the cluster); answers its path (its address). From then on the
+// sign-in stands for its administrator "admin".
 std::string CreateTestDatabase(const std::filesystem::path& dir, const std::string& name = "trv.db");
 
 // A fresh database from schema/ in dir (its path into dbPath) and baza
@@ -27,3 +34,10 @@ protected:
 };
 
 }  // namespace trvtest
+
+// Skips a test that needs the database file itself (its pages, its file
+// name, the SQLite library on it) when the tests run on the server.
+#define TRV_TYLKO_PLIK(powod)                                                     \
+  do {                                                                            \
+    if (::trvtest::TestyNaSerwerze()) GTEST_SKIP() << "Tylko na pliku: " << powod; \
+  } while (0)

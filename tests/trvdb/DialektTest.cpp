@@ -17,7 +17,8 @@ struct Case {
 
 const Case kCases[] = {
     {"top at top level", "select top 1 Nazwa from Towar", "select Nazwa from Towar limit 1"},
-    {"keywords in capitals", "SELECT TOP 10 * FROM Konfig ORDER BY ParNazwa", "SELECT * FROM Konfig ORDER BY ParNazwa limit 10"},
+    {"keywords in capitals", "SELECT TOP 10 * FROM Konfig ORDER BY ParNazwa", "SELECT * FROM Konfig ORDER BY ParNazwa limit 10",
+     "SELECT * FROM Konfig ORDER BY ParNazwa nulls first limit 10"},
     {"mixed case", "Select Top 2 a From t", "Select a From t limit 2"},
     {"top after distinct", "select distinct top 5 a from t", "select distinct a from t limit 5"},
     {"top in parentheses", "select top (3) a from t", "select a from t limit (3)"},
@@ -26,7 +27,28 @@ const Case kCases[] = {
      "select Nazwa, (select Sciezka from Zasob where Tabela = 1088 and Id = Magazyn.MagId limit 1) as CenySp from Magazyn"},
     {"top at both levels",
      "select top 1 a from t where b in (select top 2 c from u order by c) order by a",
-     "select a from t where b in (select c from u order by c limit 2) order by a limit 1"},
+     "select a from t where b in (select c from u order by c limit 2) order by a limit 1",
+     "select a from t where b in (select c from u order by c nulls first limit 2) order by a nulls first limit 1"},
+    {"a read for a write", "select top 1 CenaEw from Towar with (updlock) where TowId = 1 order by TowId",
+     "select CenaEw from Towar where TowId = 1 order by TowId limit 1",
+     "select CenaEw from Towar where TowId = 1 order by TowId nulls first limit 1 for update"},
+    {"averages and sums as the dialect answers them", "select avg(Ilosc), sum(Ilosc) / count(*) from t",
+     "select trv_avg(Ilosc), trv_dziel(sum(Ilosc), count(*)) from t",
+     "select trv_avg(Ilosc), trv_sum(Ilosc) / count(*) from t"},
+    {"division the dialect's way", "select a.b / (c + 1), x * y / T.z - 1, -d / cast(e as int) from t",
+     "select trv_dziel(a.b, (c + 1)), trv_dziel(x * y, T.z) - 1, -trv_dziel(d, cast(e as int)) from t",
+     "select a.b / (c + 1), x * y / T.z - 1, -d / trv_int(e) from t"},
+    {"nulls where the dialect sorts them", "select a from t order by TowId, Data desc, (b + 1) asc, c collate PL DESC",
+     "select a from t order by TowId, Data desc, (b + 1) asc, c collate PL DESC",
+     "select a from t order by TowId nulls first, Data desc nulls last, (b + 1) asc nulls first, c collate PL DESC "
+     "nulls last"},
+    {"nulls in a window and a sub-query, stated ones kept",
+     "select row_number() over (partition by a order by d desc), (select top 1 x from u order by y nulls last) from t "
+     "order by 1 nulls first",
+     "select row_number() over (partition by a order by d desc), (select x from u order by y nulls last limit 1) from t "
+     "order by 1 nulls first",
+     "select row_number() over (partition by a order by d desc nulls last), (select x from u order by y nulls last limit "
+     "1) from t order by 1 nulls first"},
     {"top in a correlated sub-query",
      "select * from Dok D\r\nwhere exists (select top 1 * from PozDok P\r\n  where P.DokId = D.DokId)\r\n",
      "select * from Dok D\r\nwhere exists (select * from PozDok P\r\n  where P.DokId = D.DokId limit 1)\r\n"},
@@ -144,6 +166,22 @@ TEST(Translation, RefusesWhatItCannotTake) {
   EXPECT_EQ(KodBledu("select top 1 a from t union select b from u"), ETRVBladBazy::BladSkladniSQL);
   EXPECT_EQ(KodBledu("select a from t where d = {d '2024-02-30'}"), ETRVBladBazy::BladSkladniSQL);
   EXPECT_EQ(KodBledu("select a from t where d = {fn now()}"), ETRVBladBazy::BladSkladniSQL);
+}
+
+// A condition must compare: a bare value is refused wherever a condition
+// stands; comparisons, predicates, groups and "between ... and" pass.
+TEST(Translation, AConditionWithoutAComparisonIsRefused) {
+  for (const char* sql : {"select a from t where 1", "delete t where Aktywny", "select a from t where a = 1 and b",
+                          "select a from t where not Aktywny", "select a from t where a = 1 and (b = 2 or c)",
+                          "select a from t group by a having count(*)", "select a from t where a between 1 and 2 and b"})
+    EXPECT_EQ(KodBledu(sql), ETRVBladBazy::BladSkladniSQL) << sql;
+  for (const char* sql :
+       {"select a from t where 1 = 1", "select a from t where a between 1 and 2 and b is not null",
+        "select a from t where not exists (select * from u) and (b = 1 or c in (1, 2))",
+        "select a from t where case when a = 1 then 1 else 0 end = 1 or b like 'x%'",
+        "select case when a = 1 and b = 2 then 1 end from t where (a > 0)", "update t set a = 1 where not (b = 2)",
+        "select sum(a) over (order by b rows between unbounded preceding and current row) from t where a <> 0"})
+    EXPECT_EQ(KodBledu(sql), 0) << sql;
 }
 
 TEST(Translation, FirstLineForMessages) {

@@ -7,6 +7,7 @@
 #include "trvdb/Dialekt.h"
 #include "trvdb/Pgconn.h"
 #include "trvdb/Pgschema.h"
+#include "trvdb/Plcoll.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvpolacz.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -72,6 +74,23 @@ const Wynik kWyniki[] = {
     {"round to four places", "select round(2.34567, 4)", "2.3456999999999999"},
     {"money compared rounded", "select count(*) from Magazyn where round(0.1 + 0.2 - 0.3, 4) = 0", "5"},
     {"integer division", "select 7 / 2", "3"},
+    {"negative integer division cuts toward zero", "select -7 / 2", "-3"},
+    {"whole-number average", "select avg(MagId) from Magazyn where MagId in (1, 2)", "1"},
+    {"whole-number sum divided", "select sum(MagId) / count(*) from Magazyn where MagId in (1, 2)", "1"},
+    {"fractional average", "select avg(MagId * 0.5) from Magazyn where MagId in (1, 2)", "0.75"},
+    {"average of nothing", "select avg(MagId) from Magazyn where MagId > 100", "NULL"},
+    {"nulls first ascending", "select top 1 coalesce(Nazwa, 'brak') from (select Nazwa from Magazyn union all select null) x "
+     "order by Nazwa", "brak"},
+    {"nulls last descending", "select top 1 coalesce(Nazwa, 'brak') from (select Nazwa from Magazyn union all select null) x "
+     "order by Nazwa desc", "Zakopane"},
+};
+
+// Statements the dialect refuses: both engines refuse them too.
+const Wynik kOdmowy[] = {
+    {"a condition without a comparison", "select count(*) from Magazyn where 1", nullptr},
+    {"a column as a condition", "select count(*) from Magazyn where MagId = 1 or MagId", nullptr},
+    {"division by zero", "select 1 / 0", nullptr},
+    {"division by a zero column", "select sum(MagId / (MagId - 3)) from Magazyn", nullptr},
 };
 
 class Silniki : public trvtest::DbTest {
@@ -106,6 +125,14 @@ TEST_F(Silniki, TheDialectGivesTheSameAnswersOnBoth) {
       ADD_FAILURE() << "PostgreSQL: " << w.name << ": " << e.what();
     }
   }
+}
+
+TEST_F(Silniki, TheDialectsRefusalsAreRefusedOnBoth) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  for (TTRVBazaDanych* b : {baza.get(), pg.get()})
+    for (const Wynik& w : kOdmowy)
+      EXPECT_THROW(Wartosc(*b, w.sql), ETRVBladBazy) << (b == pg.get() ? "PostgreSQL: " : "SQLite: ") << w.name;
 }
 
 TEST_F(Silniki, LikeFollowsTheSameRulesOnTheServer) {
@@ -199,6 +226,50 @@ TEST_F(Silniki, TransactionsKeepTheOpenerOnlyRuleOnTheServer) {
   EXPECT_THROW(pg->KoniecTransakcji(), ETRVBladBazy);
   EXPECT_FALSE(pg->GetCzyWTransakcji());
   EXPECT_EQ(Wartosc(*pg, "select Nazwa from Magazyn where MagId = 3"), "Zakopane");
+}
+
+// Blanks, punctuation, digits and letters order alike on both engines, as
+// the collation's own comparison orders them (the lists' search walks it).
+TEST_F(Silniki, PunctuationOrdersAlikeOnBoth) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  const std::vector<std::string> kolejno = {"_", "(", "@", "~", "1", "a b", "A_B", "A-B", "A.B", "A/B", "AB"};
+  std::vector<std::string> wedlugPL(kolejno.rbegin(), kolejno.rend());
+  std::sort(wedlugPL.begin(), wedlugPL.end(), [](const std::string& a, const std::string& b) { return PorownajPL(a, b) < 0; });
+  EXPECT_EQ(wedlugPL, kolejno);
+  for (TTRVBazaDanych* b : {baza.get(), pg.get()}) {
+    const char* silnik = b == pg.get() ? "PostgreSQL" : "SQLite";
+    int id = 10;
+    for (auto n = kolejno.rbegin(); n != kolejno.rend(); ++n)
+      b->ExecSQL("insert into Magazyn (MagId, Nazwa) values (" + std::to_string(++id) + ", '" + *n + "')");
+    TKMQuery q;
+    b->PowiazQuery(&q);
+    q.GetSQL()->SetText("select Nazwa from Magazyn where MagId > 10 order by Nazwa");
+    q.Open();
+    std::vector<std::string> nazwy;
+    for (q.First(); !q.GetEof(); q.Next()) nazwy.push_back(q.GetField(0)->GetAsString());
+    EXPECT_EQ(nazwy, kolejno) << silnik;
+    EXPECT_EQ(Wartosc(*b, "select count(*) from Magazyn where MagId > 10 and Nazwa < '0'"), "4") << silnik;
+    EXPECT_EQ(Wartosc(*b, "select count(*) from Magazyn where MagId > 10 and Nazwa between 'A' and 'A.C'"), "4")
+        << silnik;
+  }
+}
+
+// A name unique in the dialect's comparison (trailing blanks ignored) is
+// unique on both engines.
+TEST_F(Silniki, ANameDifferingOnlyByTrailingBlanksIsRefusedOnBoth) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  for (TTRVBazaDanych* b : {baza.get(), pg.get()}) {
+    const char* silnik = b == pg.get() ? "PostgreSQL" : "SQLite";
+    EXPECT_THROW(b->ExecSQL("insert into Magazyn (MagId, Nazwa) values (6, 'Zakopane ')"), ETRVBladBazy) << silnik;
+    b->ExecSQL("insert into JM (JMId, Nazwa) values (1, 'kg')");
+    EXPECT_THROW(b->ExecSQL("insert into JM (JMId, Nazwa) values (2, 'KG  ')"), ETRVBladBazy) << silnik;
+    b->ExecSQL("insert into Konfig (ParGrupa, ParNazwa) values ('Okno', 'Szerokosc')");
+    EXPECT_THROW(b->ExecSQL("insert into Konfig (ParGrupa, ParNazwa) values ('Okno ', 'Szerokosc ')"), ETRVBladBazy)
+        << silnik;
+    EXPECT_EQ(Wartosc(*b, "select count(*) from Magazyn"), "5") << silnik;
+  }
 }
 
 // A schema trigger that refuses a delete refuses it on both engines.

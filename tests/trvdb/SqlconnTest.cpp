@@ -23,6 +23,10 @@ namespace {
 
 class Sqlconn : public trvtest::DbTest {
 protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    TRV_TYLKO_PLIK("połączenie z plikiem SQLite (jego plik, teksty silnika, pamięć poleceń, zegar programu)");
+  }
   // The first column of the first row.
   TMValue Scalar(const std::string& sql) {
     TKMQuery q;

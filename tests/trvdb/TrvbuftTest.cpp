@@ -96,17 +96,40 @@ TEST_F(BuforTowarow, ALaterReadTakesOnlyChangedAndNewRows) {
   bufor->WczytajZmiany(nullptr, nullptr);
   baza->ExecSQL("update Towar set Nazwa = 'Nowa', Zmiana = getdate() where TowId = 2");
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Zmiana) values (4, 'T4', getdate())");
-  // A change that does not stamp the row is not seen.
+  // A change that does not stamp the row is seen too.
   baza->ExecSQL("update Towar set Nazwa = 'Cicha' where TowId = 1");
   bufor->WczytajZmiany(Zapisuj(), nullptr);
   EXPECT_EQ(bufor->GetIloscTowarow(), 4);
-  EXPECT_EQ(Nazwa(1), "T1");
+  EXPECT_EQ(Nazwa(1), "Cicha");
   EXPECT_EQ(Nazwa(2), "Nowa");
   EXPECT_EQ(Nazwa(3), "T3");
   EXPECT_EQ(Nazwa(4), "T4");
-  // Rows 2 and 4, and row 3 within the second of the latest change read.
+  // Rows 1, 2 and 4 only.
   ASSERT_GE(raporty.size(), 3u);
   EXPECT_NE(raporty[1].tekst.find("(3 z 3)"), std::string::npos) << raporty[1].tekst;
+}
+
+TEST_F(BuforTowarow, ACommitStampedEarlierThanOneAlreadyReadIsSeen) {
+  // The stamp of the later commit lies before the one read (a long
+  // transaction stamped early, or the clock set back an hour).
+  Towary(2);
+  bufor->WczytajZmiany(nullptr, nullptr);
+  baza->ExecSQL("update Towar set Nazwa = 'Pozniej', Zmiana = getdate() + 1.0 / 24 where TowId = 2");
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(2), "Pozniej");
+  baza->ExecSQL("update Towar set Nazwa = 'Wczesniej', Zmiana = getdate() - 1.0 / 24 where TowId = 1");
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(1), "Wczesniej");
+  // A transaction still open at a read is read again once it committed.
+  TTRVBazaDanych druga(4, "test");
+  ASSERT_TRUE(druga.Polacz(dbPath, 3, "", "", false));
+  druga.StartTransakcji();
+  druga.ExecSQL("update Towar set Nazwa = 'Otwarta', Zmiana = getdate() - 2.0 / 24 where TowId = 1");
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(1), "Wczesniej");
+  druga.KoniecTransakcji();
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(1), "Otwarta");
 }
 
 TEST_F(BuforTowarow, ProgressRisesToAHundredAndAStopKeepsTheNextReadWhole) {
@@ -208,9 +231,8 @@ TEST_F(BuforTowarow, OneItemIsReadAgainUnlessItsChangeTimeIsAlreadyHeld) {
 TEST_F(BuforTowarow, TheLockFromTheDatabaseReadsAnItemTheBufferLacks) {
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Zmiana) values (1, 'Kawa Jacobs', 45000.5)");
   bufor->WczytajZmiany(nullptr, nullptr);
-  // Written with an older change time (a replica), so no later read of changes takes it.
+  // Written after the buffer's last read: it lacks the item until the next.
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Stawka, Zmiana) values (2, 'Herbata Lipton', 2300, 45000.1)");
-  bufor->WczytajZmiany(nullptr, nullptr);
   EXPECT_EQ(Nazwa(2), "<null>");
   ASSERT_TRUE(bufor->ZablokujNaTowarzeZBazy(2));
   EXPECT_EQ(bufor->FieldByName("Nazwa")->GetAsString(), "Herbata Lipton");
