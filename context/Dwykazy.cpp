@@ -191,8 +191,8 @@ void TDmTRVWDWykazy::ZachowajObiektUstawien(std::function<void()> zwolnij, std::
   ObiektyUstawien.emplace_back(std::move(zwolnij), std::move(wczytaj));
 }
 
-TDateTime TDmTRVWDWykazy::GetCzasWczytania() {
-  const TDateTime teraz = Now();
+std::int64_t TDmTRVWDWykazy::GetCzasWczytania() {
+  const std::int64_t teraz = SteadyMs();
   if (CzasWczytania > teraz) CzasWczytania = teraz;
   return CzasWczytania;
 }

@@ -156,9 +156,8 @@ public:
   // wczytaj reads it again with the settings (WczytajUstawienia).
   void ZachowajObiektUstawien(std::function<void()> zwolnij, std::function<void()> wczytaj);
 
-  // CzasWczytania, first put back to now when it lies in the future (the
-  // clock was set back).
-  TDateTime GetCzasWczytania();
+  // CzasWczytania, first put back to now when it lies ahead.
+  std::int64_t GetCzasWczytania();
   // Keeps the first n ids of idy with the first n texts of teksty and the
   // title, n the smaller count; answers n. Without either, or with n 0, it
   // answers 0 and keeps what it had.
@@ -272,7 +271,8 @@ public:
   // machine key Instalacja).
   bool CentralaModemowa = false;
   void WczytajRoleWSieci();
-  TDateTime CzasWczytania = 0;
+  // When the settings were last read, on the steady clock (SteadyMs).
+  std::int64_t CzasWczytania = 0;
   bool WeryfikacjaPozycji = false;
   TTRVKontrolaCentralna* KontrolaCentralna = nullptr;
   // Report hooks of the goods card, each with a goods id.

@@ -531,7 +531,7 @@ TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
 void TDmTRVWDWykazy::WczytajUstawienia() {
   DataBilansuOtwarciaUstalona = false;
   ZapamietanaDataBilansuOtwarcia = 0;
-  CzasWczytania = Now();
+  CzasWczytania = SteadyMs();
   KontrolaCentralna->Wczytaj();
   DodajParametrySterownikow();
   UtworzParametryReplKth();

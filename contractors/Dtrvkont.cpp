@@ -154,6 +154,8 @@ AnsiString FormatujAdres(const AnsiString& ulica, const AnsiString& kod, const A
   return adres;
 }
 
+TDateTime DomyslnyTerminWaznosciKarty() { return EncodeDate(YearOf(Date()) + 5, 12, 31); }
+
 AnsiString NormalizujKodKarty(const AnsiString& kod) {
   AnsiString wynik = Trim(kod);
   while (!wynik.empty() && wynik[0] == '0') wynik = Trim(wynik.substr(1));
@@ -416,7 +418,7 @@ void TDmTRVKontrahent::UstawDomyslneWarunki() {
   SetMaxPoTermPlat(-1);
   SetKodKarty("");
   SetKartaAktywna(true);
-  SetTermWaznKarty(EncodeDate(2010, 12, 31));
+  SetTermWaznKarty(DomyslnyTerminWaznosciKarty());
   SetPoziomRabatu(0);
   SetNrAnalityki("");
   SetKodKontr("");

@@ -40,6 +40,8 @@ void ParsujRezerwa2(bool& blokadaDostawcy, int& artCnt, const AnsiString& tekst)
 AnsiString FormatujAdres(const AnsiString& ulica, const AnsiString& kod, const AnsiString& miasto);
 // A card code without surrounding blanks and leading zeros.
 AnsiString NormalizujKodKarty(const AnsiString& kod);
+// A new card's validity: 31 December five years after today's year.
+TDateTime DomyslnyTerminWaznosciKarty();
 // The automatic split of a name into the two payee lines of a transfer, at
 // most 27 characters each.
 void PodzielNazwe(const AnsiString& nazwa, AnsiString& linia1, AnsiString& linia2);

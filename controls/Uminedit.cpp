@@ -24,9 +24,6 @@ bool IsPopupStyle(TMEditStyle s) { return s == mesDrop || s == mesCalendar; }
 // Styles with a button at the right edge.
 bool HasRightButton(TMEditStyle s) { return s >= mesButton && s <= mesRightCheck; }
 
-// Milliseconds of the layer's clock.
-std::int64_t TickNow() { return std::llround(static_cast<double>(Now()) * 86400000.0); }
-
 }  // namespace
 
 // ================================================================ TMPopupListbox
@@ -49,7 +46,7 @@ void TMPopupListbox::KeyPress(char32_t& Key) {
   if (Key == 8 || Key == 27) {
     searchText_.clear();
   } else if (Key >= 32) {
-    std::int64_t now = TickNow();
+    const std::int64_t now = SteadyMs();
     if (now - lastTick_ > 2000) searchText_.clear();
     lastTick_ = now;
     if (vcl::utf8::Length(searchText_) < 32) vcl::utf8::Append(searchText_, Key);

@@ -251,6 +251,7 @@ void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
   ListyKorekt = new std::vector<TListaDokumentow*>;
   const bool dataZDokumentu = CBDataZDokumentu->GetChecked();
   const TDateTime dataPrzelewu = DateTimePicker->GetDate();
+  const TDateTime dzienBiegu = Date();
   for (int k = 0; k < Kontrahenci.GetCount(); ++k) {
     const int kontrId = Kontrahenci.GetValues(k);
     NoweListyKontrahenta();
@@ -271,9 +272,11 @@ void TFCPeltBase::GromadzRepliki(TFmTRVProgress* okno) {
       rekord->SklepKontrId = dok->GetSklepKontrId();
       rekord->KontrId = kontrId;
       rekord->DokId = sklepDokId;
-      rekord->DataPlatnosci = dataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
-                                                                      dok->GetDataDod(), dok->GetTerminPlat())
-                                             : dataPrzelewu;
+      rekord->DataPlatnosci =
+          DataWBiegu(dataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(), dok->GetDataDod(),
+                                                             dok->GetTerminPlat())
+                                    : dataPrzelewu,
+                     dzienBiegu);
       // The numbering format's title section is the head office's own.
       rekord->Tytul = dok->GetNrDok();
       rekord->NrDok = rekord->Tytul;

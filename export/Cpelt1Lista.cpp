@@ -76,6 +76,8 @@ TDateTime DataPlatnosciDokumentu(int typDok, TDateTime data, TDateTime dataDod, 
   return (typDok == 31 || typDok == 32 ? dataDod : data) + terminPlat;
 }
 
+TDateTime DataWBiegu(TDateTime data, TDateTime dzienBiegu) { return std::max(data, DateOf(dzienBiegu)); }
+
 void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, const TVelSetOfIntegers& wybrane,
                               const TVelPointerIndex* kwoty, const TOpcjeGromadzenia& opcje,
                               TVelSetOfIntegers& kontrahenci, std::vector<TListaDokumentow*>& faktury,
@@ -103,9 +105,11 @@ void GromadzDokumentyCentrali(TDmTRVWDWykazy* wykazy, TFmTRVProgress* okno, cons
     rekord->Kwota = CaleGrosze(*static_cast<double*>(kwota));
     rekord->KontrId = dok->GetKontrId();
     rekord->DokId = dok->GetId();
-    rekord->DataPlatnosci = opcje.DataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
-                                                                           dok->GetDataDod(), dok->GetTerminPlat())
-                                                 : opcje.DataPrzelewu;
+    rekord->DataPlatnosci = DataWBiegu(opcje.DataZDokumentu ? DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(),
+                                                                                      dok->GetDataDod(),
+                                                                                      dok->GetTerminPlat())
+                                                            : opcje.DataPrzelewu,
+                                       opcje.DzienBiegu);
     rekord->NrDok = dok->GetNrDok();
     rekord->Tytul = opcje.Tytul ? opcje.Tytul(dok.get()) : rekord->NrDok;
     OczyscTekstPola(rekord->Tytul);

@@ -96,12 +96,17 @@ private:
 // The base date of the payment: the second date for a supplier invoice and
 // its correction, the document's date for any other type; plus the term.
 TDateTime DataPlatnosciDokumentu(int typDok, TDateTime data, TDateTime dataDod, int terminPlat);
+// The date a run's transfer or payment carries: never before the run's day
+// (dzienBiegu, 0 for none), which a past due date becomes; a later one stays.
+TDateTime DataWBiegu(TDateTime data, TDateTime dzienBiegu);
 
 // What the gathering of head-office documents reads of the options.
 struct TOpcjeGromadzenia {
   // CBDataZDokumentu: the document's due date, else DataPrzelewu.
   bool DataZDokumentu = true;
   TDateTime DataPrzelewu = 0;
+  // The run's day, the earliest date a transfer carries.
+  TDateTime DzienBiegu = 0;
   // The title from the document (its number when unset).
   std::function<AnsiString(TDmTRVDokument* dokument)> Tytul;
 };

@@ -161,6 +161,7 @@ TOpcjeRozliczenia TFrmMain::OpcjeRozliczenia() {
   o.DataZDokumentu = CBDataZDokumentu->GetChecked();
   o.DataPrzelewu = DateTimePicker->GetDate();
   o.DataRozliczenia = DateTimePicker1->GetDate();
+  o.DzienBiegu = Date();
   o.KwotaDoZaplaty = KwotyZIndeksow(KwotyDokumentow, KwotyReplik);
   o.DanePlatnika = OpcjeGrupowania().DanePlatnika;
   o.Pamiec = PamiecRozliczenia;

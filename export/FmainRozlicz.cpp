@@ -265,7 +265,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     else if (dataPrzelewu > 0)
       p->SetData(dataPrzelewu);
     else
-      p->SetData(opcje.DataZDokumentu ? platneDo : opcje.DataPrzelewu);
+      p->SetData(DataWBiegu(opcje.DataZDokumentu ? platneDo : opcje.DataPrzelewu, opcje.DzienBiegu));
 
     rozliczane->DodajWiersz(w->GetId(), w.get());
     rozliczane->UstawIndeks(wierszy);

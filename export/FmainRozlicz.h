@@ -52,6 +52,8 @@ struct TOpcjeRozliczenia {
   // settlement's date).
   TDateTime DataPrzelewu = 0;
   TDateTime DataRozliczenia = 0;
+  // The run's day, the earliest date a transfer's payment carries.
+  TDateTime DzienBiegu = 0;
   // The amount to pay in grosze of a head-office document (sklepId -1,
   // DokId) or a replica (SklepId, SklepDokId); false without one.
   std::function<bool(int sklepId, int dokId, Extended& kwota)> KwotaDoZaplaty;

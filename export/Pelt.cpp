@@ -61,9 +61,9 @@ Extended KwotaDokumentu(TDmTRVDokument* dok) {
 }
 
 TDateTime DataPlatnosci(TDmTRVDokument* dok, const TOpcjeEksportu& opcje) {
-  if (!opcje.DataZDokumentu) return opcje.DataPrzelewu;
-  const int typ = dok->GetTypDok();
-  return (typ == 31 || typ == 32 ? dok->GetDataDod() : dok->GetData()) + dok->GetTerminPlat();
+  if (!opcje.DataZDokumentu) return DataWBiegu(opcje.DataPrzelewu, opcje.DzienBiegu);
+  return DataWBiegu(DataPlatnosciDokumentu(dok->GetTypDok(), dok->GetData(), dok->GetDataDod(), dok->GetTerminPlat()),
+                    opcje.DzienBiegu);
 }
 
 TDateTime DataRozliczenia(TDmTRVDokument* dok, const TOpcjeEksportu& opcje) {
@@ -306,6 +306,7 @@ TOpcjeEksportu TFPeltBase::OpcjeZKontrolek() const {
   o.DataPrzelewu = DateOf(DateTimePicker->GetDate());
   o.DataZPrzelewu = CBDataZPrzelewu->GetChecked();
   o.DataRozliczenia = DateOf(DateTimePicker1->GetDate());
+  o.DzienBiegu = Date();
   o.KodZrodlowy = KodZrodlowy;
   o.KodDocelowy = KodDocelowy;
   return o;

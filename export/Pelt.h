@@ -50,6 +50,8 @@ struct TOpcjeEksportu {
   TDateTime DataPrzelewu = 0;
   bool DataZPrzelewu = true;
   TDateTime DataRozliczenia = 0;
+  // The run's day, the earliest date a transfer carries.
+  TDateTime DzienBiegu = 0;
   std::uint8_t KodZrodlowy = 0;
   std::uint8_t KodDocelowy = 0;
 };

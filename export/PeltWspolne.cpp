@@ -161,8 +161,8 @@ void TKontrolkiEksportu::DokonczBudowe(TComponent* wlasciciel, const AnsiString&
   NazwaKonfiguracji = nazwaKonfiguracji;
   KodZrodlowy = 0;
   KodDocelowy = 1;
-  DateTimePicker->SetDate(Date());
-  DateTimePicker1->SetDate(Date());
+  DateTimePicker->SetDateToday();
+  DateTimePicker1->SetDateToday();
 }
 
 void TKontrolkiEksportu::DopasujWysokoscOkna(TForm* forma) {
@@ -243,6 +243,7 @@ void TDaneEksportu::GromadzWybraneDokumenty(const TKontrolkiEksportu& k, TFmTRVP
   TOpcjeGromadzenia opcje;
   opcje.DataZDokumentu = k.CBDataZDokumentu->GetChecked();
   opcje.DataPrzelewu = k.DateTimePicker->GetDate();
+  opcje.DzienBiegu = Date();
   if (k.CBWPoluTrescCzescBNumeruDok->GetChecked()) opcje.Tytul = sekcjaB;
   GromadzDokumentyCentrali(k.Wykazy, okno, WybraneDokumenty, KwotyDokumentow, opcje, Kontrahenci, *ListyFaktur,
                            *ListyKorekt);

@@ -1,7 +1,6 @@
 #include "framework/Ftrvprgr.h"
 
 #include "controls/Velstbtn.h"
-#include "framework/Utrvczas.h"
 #include "framework/Utrvkram.h"
 #include "framework/Utrvzacz.h"
 #include "qx7files/Mqueue.h"
@@ -24,7 +23,7 @@
 #include <cmath>
 #include <memory>
 
-TDateTime CzasZamknieciaPostepu = 0;
+std::int64_t CzasZamknieciaPostepu = 0;
 TPoint PozycjaPostepu(-1, -1);
 int OpoznieniePostepu = -1;
 TFmTRVStatusListyUrzadzenSerKas* FmTRVStatusListyUrzadzenSerKas = nullptr;
@@ -73,7 +72,7 @@ void WczytajOpoznienieProgresu() {
 TFmTRVProgress::TFmTRVProgress(TComponent* owner, bool moznaPrzerwac, TTRVProceduraPostepu procedura,
                                TTRVProceduraCykliczna cykliczna, TDmTRVWDWykazy* wykazy)
     : TFmTRVWDDlgBase(owner),
-      CzasUtworzenia(Now()),
+      CzasUtworzenia(SteadyMs()),
       MoznaPrzerwac(moznaPrzerwac),
       Wykazy(wykazy),
       Procedura(std::move(procedura)),
@@ -269,9 +268,8 @@ void TFmTRVProgress::ZatrzymajTakty() {
 void TFmTRVProgress::TimerTimer(TObject*) {
   Timer->SetEnabled(false);
   // A tick that came at once changes the window only at the period's pace.
-  const auto teraz = std::chrono::steady_clock::now();
-  const bool odswiez =
-      !wTakcieOdRazu_ || teraz - ostatnieOdswiezenie_ >= std::chrono::milliseconds(Timer->GetInterval());
+  const std::int64_t teraz = SteadyMs();
+  const bool odswiez = !wTakcieOdRazu_ || teraz - ostatnieOdswiezenie_ >= std::int64_t{Timer->GetInterval()};
   if (odswiez) ostatnieOdswiezenie_ = teraz;
   nastepnyOdRazu_ = false;
   auto przerwij = [this] {
@@ -284,7 +282,8 @@ void TFmTRVProgress::TimerTimer(TObject*) {
     // now would put it over the question and take its focus.
     QWidget* modalny = QApplication::activeModalWidget();
     const bool pytanie = modalny && modalny != Widget();
-    if (Ukryte && !pytanie && Now() > CzasUtworzenia + SekundyNaCzas(OpoznieniePostepu)) PokazOkno();
+    if (Ukryte && !pytanie && teraz > CzasUtworzenia + std::int64_t{1000} * std::max(OpoznieniePostepu, 0))
+      PokazOkno();
     if (!Ukryte && odswiez) {
       const int ile = Obrazki ? Obrazki->GetCount() : 0;
       ++NrKlatki;
@@ -346,8 +345,8 @@ bool TFmTRVProgress::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPod
     // The statements go only to the administrator (right 0).
     TTRVBazaDanych* baza = Wykazy ? KontekstRamy(Wykazy)->BazaKontekstu() : nullptr;
     if (baza && !baza->GetUprawnienia()->Contains(0)) return false;
-    const TDateTime teraz = Now();
-    if (Wykazy && OstatniZrzut != 0 && teraz <= OstatniZrzut + SekundyNaCzas(3)) {
+    const std::int64_t teraz = SteadyMs();
+    if (Wykazy && OstatniZrzut != 0 && teraz <= OstatniZrzut + 3000) {
       OstatniZrzut = 0;
       if (PokazStatusuOperacji())
         PokazStatusuOperacji()(
@@ -422,7 +421,7 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
   okno->OdswiezKontrolki();
 
   bool pokaz = true;
-  if (!odRazu && okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) {
+  if (!odRazu && okno->CzasUtworzenia > CzasZamknieciaPostepu + 1000) {
     // Up to 200 ms for a quick step, which then is never seen.
     for (int i = 0; i < 40 && okno->Thread->GetAlive(); ++i) Sleep(5);
     if (okno->Thread->GetAlive())
@@ -441,7 +440,7 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
       okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
     }
     okno->ZatrzymajTakty();
-    if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
+    if (!okno->Ukryte) CzasZamknieciaPostepu = SteadyMs();
     okno->Thread->SetAlive(false);
     // A worker waiting for an answer gets it, so it can end.
     while (okno->Thread->GetAlive()) {
@@ -470,14 +469,14 @@ bool UruchomCyklicznieZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, int 
   okno->Queue->Clear(0);
   okno->WczytajUstawieniaOkna(KluczOkna, nullptr);
   okno->OdswiezKontrolki();
-  if (okno->CzasUtworzenia > CzasZamknieciaPostepu + SekundyNaCzas(1)) okno->UkryjOkno();
+  if (okno->CzasUtworzenia > CzasZamknieciaPostepu + 1000) okno->UkryjOkno();
 
   okno->RozpocznijTakty();
   FmTRVStatusListyUrzadzenSerKas = nullptr;
   const bool wynik = okno->ShowModal() == mrOk;
   okno->ZapiszUstawieniaOkna(KluczOkna, nullptr);
   okno->ZatrzymajTakty();
-  if (!okno->Ukryte) CzasZamknieciaPostepu = Now();
+  if (!okno->Ukryte) CzasZamknieciaPostepu = SteadyMs();
   okno->Thread->SetAlive(false);
   while (okno->Thread->GetAlive()) Sleep(10);
   return wynik;

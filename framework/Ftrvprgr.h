@@ -10,7 +10,6 @@
 #include "framework/Ftrvwddg.h"
 #include "vcl/core/DateUtils.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -105,7 +104,8 @@ public:
   TMThread* Thread = nullptr;
   TMQueue* Queue = nullptr;
 
-  TDateTime CzasUtworzenia = 0;
+  // Moments on the steady clock (SteadyMs).
+  std::int64_t CzasUtworzenia = 0;
   int ZapisanaSzerokosc = 0;
   int ZapisanaWysokosc = 0;
   bool Ukryte = false;
@@ -117,7 +117,7 @@ public:
   TTRVProceduraPostepu Procedura;
   bool Zakonczono = false;
   TTRVProceduraCykliczna ProceduraCykliczna;
-  TDateTime OstatniZrzut = 0;
+  std::int64_t OstatniZrzut = 0;
 
 private:
   void Wyslij(std::uint8_t rodzaj, const AnsiString& tekst);
@@ -129,7 +129,7 @@ private:
   bool wTakcieOdRazu_ = false;
   bool taktyZatrzymane_ = false;
   // When the animation and the lines last changed.
-  std::chrono::steady_clock::time_point ostatnieOdswiezenie_{};
+  std::int64_t ostatnieOdswiezenie_ = 0;
   // Asks the worker to end and waits for it, polling every co ms.
   void ZatrzymajWatek(int co);
   void ZrzutStatusu(TObject* okno, AnsiString& tekst);
@@ -157,7 +157,7 @@ void WczytajOpoznienieProgresu();
 
 // Shared by every progress window of the process; GUI thread only.
 // When the last window that was visible at its end closed.
-extern TDateTime CzasZamknieciaPostepu;
+extern std::int64_t CzasZamknieciaPostepu;
 // The place of the last visible thread-mode window (-1, -1: none yet).
 extern TPoint PozycjaPostepu;
 // The delay in seconds before an invisible window shows itself (-1: not read yet).

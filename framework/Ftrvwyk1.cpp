@@ -33,8 +33,6 @@ int TimeoutWyszukiwania = 10;
 
 namespace {
 
-constexpr TDateTime Milisekunda = 1.0 / 86400000.0;
-
 const char* const KluczWykazow = "Wykazy";
 
 AnsiString PelnyKlucz(const AnsiString& klucz) { return "\\" + TFmTRVWDBase::KluczUstawien(klucz); }
@@ -607,8 +605,8 @@ void TFmTRVWykazZwykly::GrDaneKeyPress(TObject*, char32_t& Key) {
     Key = 0;
     return;
   }
-  const TDateTime teraz = Now();
-  if (teraz < CzasZmianyZaznaczenia + 500 * Milisekunda) {
+  const std::int64_t teraz = SteadyMs();
+  if (teraz < CzasZmianyZaznaczenia + 500) {
     Key = 0;
     return;
   }
@@ -636,7 +634,7 @@ void TFmTRVWykazZwykly::GrDaneKeyPress(TObject*, char32_t& Key) {
     throw;
   }
   query->EndScrollUpdate();
-  CzasOstatniegoZnaku = Now();
+  CzasOstatniegoZnaku = SteadyMs();
   GrDane->SetSelRow(pozycja);
   GrDane->SetTopRow(std::min(pozycja, std::max(0, GrDane->GetRows() - GrDane->GetVisibleRowCount())));
   WTrakcieWyszukiwania = false;
@@ -651,7 +649,7 @@ void TFmTRVWykazZwykly::TimerKasowaniePrzeszukiwarkiTimer(TObject*) {
     KursorWidoczny = !KursorWidoczny;
     if (!CzySiatkaAktywna(false))
       KasujWyszukiwanie(false);
-    else if (CzasOstatniegoZnaku + TimeoutWyszukiwania / 86400.0 < Now())
+    else if (CzasOstatniegoZnaku + TimeoutWyszukiwania * std::int64_t{1000} < SteadyMs())
       KasujWyszukiwanie(false);
   } else if (!(TekstWyszukiwania.empty() && !KursorWidoczny)) {
     KasujWyszukiwanie(false);
@@ -705,7 +703,7 @@ void TFmTRVWykazZwykly::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDal
   }
   przejdzDalej = false;
   // An Enter right after a search key belongs to the search.
-  if (Now() >= CzasOstatniegoZnaku + 200 * Milisekunda) AktywujWiersz(GrDane->GetSelRow(), ctrlEnter);
+  if (SteadyMs() >= CzasOstatniegoZnaku + 200) AktywujWiersz(GrDane->GetSelRow(), ctrlEnter);
 }
 
 void TFmTRVWykazZwykly::GrDaneNavigation(TMCustomGrid* Sender, TMGridNavigation Nav, int& ACol, int& ARow,
@@ -900,7 +898,7 @@ void TFmTRVWykazZwykly::ZaznaczTylkoBiezacy() {
 
 void TFmTRVWykazZwykly::PoZmianieZaznaczenia(bool odswiezSiatke) {
   TFmTRVWykazElementow::PoZmianieZaznaczenia(odswiezSiatke);
-  CzasZmianyZaznaczenia = Now();
+  CzasZmianyZaznaczenia = SteadyMs();
   if (odswiezSiatke) DaneDoKontrolki(GrDane);
 }
 

@@ -65,8 +65,9 @@ public:
 
   int KolumnaWyszukiwania = -1;
   AnsiString TekstWyszukiwania;
-  TDateTime CzasOstatniegoZnaku = 0;
-  TDateTime CzasZmianyZaznaczenia = 0;
+  // Moments on the steady clock (SteadyMs).
+  std::int64_t CzasOstatniegoZnaku = 0;
+  std::int64_t CzasZmianyZaznaczenia = 0;
   bool KursorWidoczny = false;
   bool WTrakcieWyszukiwania = false;
   bool ZnakiPomijaneGotowe = false;

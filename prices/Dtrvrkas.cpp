@@ -60,11 +60,14 @@ Extended Limit(TMConfig* config, const AnsiString& nazwa) {
 }
 
 // The last day of month mm (clamped to 1..12) of the year ending in digit y
-// in the current decade.
+// nearest to today: from four years back to five years ahead, so a card is
+// read alike on both sides of a decade's turn.
 TDateTime WaznoscZ(char y, const AnsiString& mm) {
   int rok, miesiac, dzien;
   DecodeDate(DzisiejszaData(), rok, miesiac, dzien);
-  const int r = rok / 10 * 10 + (y - '0');
+  int r = rok / 10 * 10 + (y - '0');
+  if (r > rok + 5) r -= 10;
+  else if (r < rok - 4) r += 10;
   const int m = std::clamp(StrToIntDef(mm, 1), 1, 12);
   return m == 12 ? EncodeDate(r + 1, 1, 1) - 1 : EncodeDate(r, m + 1, 1) - 1;
 }

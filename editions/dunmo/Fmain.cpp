@@ -216,6 +216,7 @@ TOpcjeRozliczenia TFrmMain::OpcjeRozliczenia() {
   o.DataZDokumentu = CBDataZDokumentu->GetChecked();
   o.DataPrzelewu = DateTimePicker->GetDate();
   o.DataRozliczenia = DateTimePicker1->GetDate();
+  o.DzienBiegu = Date();
   o.KwotaDoZaplaty = KwotyZIndeksow(KwotyDokumentow, nullptr);
   o.Tekst17 = PrefiksRozliczenia();
   o.TekstyKontrahenta = {1, 2, 4};

@@ -287,6 +287,10 @@ bool TDmTRVEDI::DataZEDI(TDateTime& data, const AnsiString& tekst) const {
   return true;
 }
 
+AnsiString TDmTRVEDI::NieczytelnaDataEDI(const AnsiString& pole, const AnsiString& tekst) {
+  return pole + " '" + tekst + "' nie jest datą w postaci dzień.miesiąc.rok";
+}
+
 bool TDmTRVEDI::StawkaVatZEDI(StawkaVat& stawka, const AnsiString& tekst) const {
   const AnsiString t = Trim(tekst);
   if (UpperCase(t) == "ZW") {
@@ -360,13 +364,25 @@ bool TDmTRVEDI::PoziomCenZNazwy(int& poziom, const AnsiString& nazwa) const {
   return false;
 }
 
-bool TDmTRVEDI::WczytajPartieEDI(const AnsiString& rekord) {
+bool TDmTRVEDI::WczytajPartieEDI(const AnsiString& rekord, AnsiString* nieczytelne) {
   AnsiString w;
   int idxPoz = 0, idxPrt = 0;
   Extended ilosc = 0;
   if (!WartoscPolaEDI(w, "IdxLinii", rekord) || !CzyLiczbaCalkowita(w, idxPoz) || idxPoz < 0) return false;
   if (!WartoscPolaEDI(w, "IdxPartii", rekord) || !CzyLiczbaCalkowita(w, idxPrt) || idxPrt < 0) return false;
   if (!WartoscPolaEDI(w, "Ilosc", rekord) || !LiczbaZEDI(ilosc, w, true)) return false;
+  // The dates first: a lot whose date cannot be read is not taken without it.
+  const char* const polaDat[] = {"DataWazn", "Data"};
+  TDateTime daty[2] = {};
+  bool sa[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    if (!WartoscPolaEDI(w, polaDat[i], rekord) || w.empty()) continue;
+    if (!DataZEDI(daty[i], w)) {
+      if (nieczytelne) *nieczytelne = NieczytelnaDataEDI(polaDat[i], w);
+      return false;
+    }
+    sa[i] = true;
+  }
   if (!DSPartie->GetActive()) DSPartie->Open();
   DSPartie->Append();
   DSPartie->FieldByName("IdxPoz")->SetAsInteger(idxPoz);
@@ -380,9 +396,8 @@ bool TDmTRVEDI::WczytajPartieEDI(const AnsiString& rekord) {
   }
   for (const char* pole : {"NrPartii", "Opis1", "Opis2", "Opis3", "Opis4", "NrDostawy"})
     if (WartoscPolaEDI(w, pole, rekord) && !w.empty()) DSPartie->FieldByName(pole)->SetAsString(w);
-  TDateTime data;
-  for (const char* pole : {"DataWazn", "Data"})
-    if (WartoscPolaEDI(w, pole, rekord) && DataZEDI(data, w)) DSPartie->FieldByName(pole)->SetAsDateTime(data);
+  for (int i = 0; i < 2; ++i)
+    if (sa[i]) DSPartie->FieldByName(polaDat[i])->SetAsDateTime(daty[i]);
   int nr = 0;
   if (WartoscPolaEDI(w, "NrPozycji", rekord) && CzyLiczbaCalkowita(w, nr) && nr >= 0)
     DSPartie->FieldByName("NrPozycji")->SetAsInteger(nr);

@@ -157,6 +157,8 @@ public:
   bool WartoscPolaEDI(AnsiString& wartosc, const AnsiString& pole, const AnsiString& rekord) const;
   // Day, month and year separated by blanks or any of "-_=+.,/\|".
   bool DataZEDI(TDateTime& data, const AnsiString& tekst) const;
+  // The reason a file refuses a date field that is not a date.
+  static AnsiString NieczytelnaDataEDI(const AnsiString& pole, const AnsiString& tekst);
   // "zw" gives -1; else percent in 0..100.
   bool StawkaVatZEDI(StawkaVat& stawka, const AnsiString& tekst) const;
   // A number with 3 decimals; negative only with ujemne.
@@ -166,8 +168,10 @@ public:
   // Level 1..7 of "Det" .. "Fifo"; an unknown name leaves poziom.
   bool PoziomCenZNazwy(int& poziom, const AnsiString& nazwa) const;
   // One "Partia" record appended to DSPartie; false (nothing added) without
-  // a valid IdxLinii, IdxPartii and Ilosc.
-  bool WczytajPartieEDI(const AnsiString& rekord);
+  // a valid IdxLinii, IdxPartii and Ilosc, or with a date (DataWazn, Data)
+  // whose text is not empty and not a date: then nieczytelne, when given,
+  // names the field and its text.
+  bool WczytajPartieEDI(const AnsiString& rekord, AnsiString* nieczytelne = nullptr);
 
   TDmTRVWDWykazy* Wykazy;
   TMFile* PlikImp;

@@ -250,7 +250,9 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
         continue;
       }
       if (k == "PARTIA") {
-        WczytajPartieEDI(wartosc);
+        AnsiString nieczytelne;
+        if (!WczytajPartieEDI(wartosc, &nieczytelne) && !nieczytelne.empty())
+          OdrzucPlikEDI(nazwa, "linia " + std::to_string(nr + 1) + ": " + nieczytelne);
         continue;
       }
       const AnsiString nazwa = TMCfgParam::ValidateName(klucz);
@@ -600,7 +602,10 @@ void TDmTRVEDI::WczytajListeWyboruEDI() {
         const char* pole = nullptr;
         if (klucz("Data")) {
           TDateTime d;
-          if (DataZEDI(d, w)) DSLista->FieldByName("Data")->SetAsDateTime(d);
+          if (DataZEDI(d, w))
+            DSLista->FieldByName("Data")->SetAsDateTime(d);
+          else if (!w.empty())
+            OdrzucPlikEDI(nazwa, "linia " + std::to_string(nr + 1) + ": " + NieczytelnaDataEDI("Data", w));
         } else if (klucz("Magazyn")) {
           pole = "Magazyn";
         } else if (klucz("NrDok")) {

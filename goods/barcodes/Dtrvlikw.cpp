@@ -160,7 +160,7 @@ AnsiString TDmTRVListaKodowWazonych::GetWzorzecKodu() {
 
 void TDmTRVListaKodowWazonych::WczytajUstawieniaKodow() {
   if (Wykazy->GetCzasWczytania() < czasUstawien_) return;
-  czasUstawien_ = Now();
+  czasUstawien_ = SteadyMs();
   auto p = [this](int numer) { return Wykazy->GetParam(numer, true)->GetAsInteger(); };
   auto jedenDwa = [](int v) { return v == 1 || v == 2 ? v : 0; };
   TTRVUstawieniaKodow& u = ustawienia_;

@@ -88,7 +88,8 @@ public:
 
 private:
   TTRVUstawieniaKodow ustawienia_;
-  TDateTime czasUstawien_ = 0;
+  // When the settings were taken, on the steady clock (SteadyMs).
+  std::int64_t czasUstawien_ = 0;
   // The owner look-ups of ZnajdzTowarKodu (main code, extra code), bound
   // on first use and kept, so that their statements are prepared once.
   std::unique_ptr<TKMQuery> kodGlowny_, kodDodatkowy_;

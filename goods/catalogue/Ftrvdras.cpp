@@ -351,7 +351,7 @@ void TFmTRVDrzewkoAsortymentow::GrAsortymentyKeyPress(char32_t& Key) {
     Key = 0;
     return;
   }
-  CzasOstatniegoZnaku = Now();
+  CzasOstatniegoZnaku = SteadyMs();
   const AnsiString stary = TekstSzukany;
   if (Key == 8)
     TekstSzukany = utf8::Left(TekstSzukany, utf8::Length(TekstSzukany) - 1);
@@ -372,7 +372,7 @@ void TFmTRVDrzewkoAsortymentow::GrAsortymentyKeyPress(char32_t& Key) {
       TekstSzukany.clear();
     }
   }
-  CzasOstatniegoZnaku = Now();
+  CzasOstatniegoZnaku = SteadyMs();
   GrAsortymenty->Invalidate();
   UstawStan();
   if (zmiana) DaneDoKontrolki(GrZnajdz);
@@ -389,7 +389,7 @@ bool TFmTRVDrzewkoAsortymentow::ZnajdzNastepny(bool tylkoSprawdz, bool naprzod) 
   OdbudujDrzewko();
   for (int i = 0; i < Wiersze->GetCount(); ++i)
     if (WezelWiersza(i) == w) GrAsortymenty->SetSelRow(i);
-  CzasOstatniegoZnaku = Now();
+  CzasOstatniegoZnaku = SteadyMs();
   return true;
 }
 
@@ -443,8 +443,7 @@ void TFmTRVDrzewkoAsortymentow::TimerKasowaniePrzeszukiwarkiTimer() {
     const int t = std::clamp(TimeoutWyszukiwania, 1, 59);
     Mrugniecie = !Mrugniecie;
     if (GetAktywnaKontrolka() == GrAsortymenty) {
-      if (static_cast<double>(CzasOstatniegoZnaku) + t / 86400.0 < static_cast<double>(Now()))
-        KasujWyszukiwanie(false);
+      if (CzasOstatniegoZnaku + t * std::int64_t{1000} < SteadyMs()) KasujWyszukiwanie(false);
     } else {
       KasujWyszukiwanie(false);
     }
@@ -683,7 +682,7 @@ void TFmTRVDrzewkoAsortymentow::GrAsortymentyMouseDown(TMouseButton Button, TShi
   if (!traf.OnStateImage && !traf.OnImage && traf.Line < 0) return;
   GrAsortymenty->BeginDrag(false, 3);
   PrzeciaganyAsId = w->AsId;
-  PoczatekPrzeciagania = Now();
+  PoczatekPrzeciagania = SteadyMs();
   LicznikTaktow = 0;
   OkresPrzewijania = 4;
   KierunekPrzewijania = 0;
@@ -703,8 +702,7 @@ void TFmTRVDrzewkoAsortymentow::GrAsortymentyDragDrop(int X, int Y) {
   if (CzyWTrakcieOdswiezania() || PrzeciaganyAsId < 0 || !CzyPrzenoszenie() || DoPrzeniesieniaAsId >= 0) return;
   if (X < 1 || Y < 1) return;
   // A quick click and release never moves anything.
-  const double poczatek = static_cast<double>(PoczatekPrzeciagania);
-  if (poczatek < 0.1 || static_cast<double>(Now()) - poczatek < 500.0 / 86400000.0) return;
+  if (PoczatekPrzeciagania == 0 || SteadyMs() - PoczatekPrzeciagania < 500) return;
   TTRVAsTreeNode* cel = WezelPunktu(X, Y);
   if (!CzyCelPrzeniesienia(PrzeciaganyAsId, cel)) return;
   Przenies(PrzeciaganyAsId, cel->Rodzaj == 0 ? -1 : cel->AsId);

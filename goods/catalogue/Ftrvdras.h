@@ -127,7 +127,8 @@ public:
   TList* Wiersze;
   int LicznikOdswiezania = 0;
   int PrzeciaganyAsId = -1;
-  TDateTime PoczatekPrzeciagania = 0;
+  // On the steady clock (SteadyMs); 0: no drag.
+  std::int64_t PoczatekPrzeciagania = 0;
   int LicznikTaktow = 0;
   int OkresPrzewijania = 4;
   int KierunekPrzewijania = 0;
@@ -146,7 +147,8 @@ public:
 
   AnsiString TekstSzukany;
   bool ZachowajWyszukiwanie = false;
-  TDateTime CzasOstatniegoZnaku = 0;
+  // On the steady clock (SteadyMs).
+  std::int64_t CzasOstatniegoZnaku = 0;
   bool Mrugniecie = false;
   bool WyszukiwanieDozwolone = false;
 

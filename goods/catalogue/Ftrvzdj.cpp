@@ -319,7 +319,7 @@ void TFmTRVZdjecie::GrListaKeyPress(TObject*, char32_t& Key) {
     Key = 0;
     return;
   } else {
-    OstatniKlawisz = Now();
+    OstatniKlawisz = SteadyMs();
     if (Key == 8)
       Szukany = utf8::Left(Szukany, utf8::Length(Szukany) - 1);
     else
@@ -327,7 +327,7 @@ void TFmTRVZdjecie::GrListaKeyPress(TObject*, char32_t& Key) {
     WTrakcieSzukania = true;
     Finally koniec{[this] { WTrakcieSzukania = false; }};
     const int i = Szukaj(Szukany, GrLista->GetSelRow() - 1);
-    OstatniKlawisz = Now();
+    OstatniKlawisz = SteadyMs();
     GrLista->SetSelRow(i + 1);
     UstawBiezacy(GrLista->GetSelRow());
   }
@@ -350,7 +350,7 @@ void TFmTRVZdjecie::TimerKasowaniePrzeszukiwarkiTimer(TObject*) {
     Kursor = !Kursor;
     if (GetActiveControl() == GrLista) {
       const int t = std::clamp(TimeoutWyszukiwania, 1, 59);
-      if (static_cast<double>(OstatniKlawisz) + t / 86400.0 < static_cast<double>(Now())) KasujWyszukiwanie(false);
+      if (OstatniKlawisz + t * std::int64_t{1000} < SteadyMs()) KasujWyszukiwanie(false);
     } else {
       KasujWyszukiwanie(false);
     }

@@ -57,7 +57,8 @@ public:
   std::vector<AnsiString> Pliki;
   int Biezacy = -1;
   AnsiString Szukany;
-  TDateTime OstatniKlawisz = 0;
+  // On the steady clock (SteadyMs).
+  std::int64_t OstatniKlawisz = 0;
   bool WTrakcieSzukania = false;
   bool Kursor = false;
 

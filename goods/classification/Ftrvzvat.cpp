@@ -13,8 +13,10 @@ TFmTRVDataZmianyStawekVAT::TFmTRVDataZmianyStawekVAT(TComponent* owner, TDmTRVWD
   UstawDialogStaly(this, "FmTRVDataZmianyStawekVAT", "Data grupowej zmiany stawek VAT", 520);
   SetClientHeight(196);
   if (data < 0.1) {
+    // Switched on without a pick, the change is dated today, never a fixed
+    // day long past.
     Wlaczony = false;
-    DataZmiany = EncodeDate(2011, 1, 1);
+    DataZmiany = Date();
   } else {
     Wlaczony = true;
     DataZmiany = data;

@@ -333,9 +333,9 @@ void TDmTRVListaTowarow::PrzygotujSQL() {
   w.KodSortowania = GetKodSortowania();
   // 8: the supplier set is kept only for the first refresh of a window
   // opened within 3 minutes of its reading.
-  const TDateTime teraz = Now();
+  const std::int64_t teraz = SteadyMs();
   const std::uint8_t rodzaj = GetRodzajFiltruDostawcy();
-  if (!(WTrakcieOdswiezania && rodzaj == RodzajTowarowDostawcy && teraz <= IncMinute(CzasTowarowDostawcy, 3))) {
+  if (!(WTrakcieOdswiezania && rodzaj == RodzajTowarowDostawcy && teraz <= CzasTowarowDostawcy + 3 * 60 * 1000)) {
     CzasTowarowDostawcy = teraz;
     RodzajTowarowDostawcy = 0;
   }

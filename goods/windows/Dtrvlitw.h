@@ -213,7 +213,7 @@ public:
   TVelSetOfIntegers TowaryDostawcy{100};
   // The kind the supplier set was read for (0: not read) and when.
   std::uint8_t RodzajTowarowDostawcy = 0;
-  TDateTime CzasTowarowDostawcy = 0;
+  std::int64_t CzasTowarowDostawcy = 0;  // SteadyMs()
   TVelSetOfIntegers TowaryPozaWarunkami{100};
   TVelSetOfIntegers KategorieFiltru{100};
   TTRVWarunkiListyTowarow Warunki;

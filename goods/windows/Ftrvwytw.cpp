@@ -586,8 +586,6 @@ bool TenSamFiltr(int id1, bool bez1, int id2, bool bez2) {
   return id1 == id2 && bez1 == bez2;
 }
 
-constexpr double Milisekunda = 1.0 / 86400000.0;
-
 }  // namespace
 
 void TFmTRVWykazTowarow::PoZmianieAsortymentuDrzewka(TFmTRVDrzewkoAsortymentow* drzewko, bool zNawigacji) {
@@ -596,10 +594,10 @@ void TFmTRVWykazTowarow::PoZmianieAsortymentuDrzewka(TFmTRVDrzewkoAsortymentow* 
   int id;
   bool bez;
   FiltrWezla(Drzewko->WezelBiezacy(), id, bez);
-  const TDateTime teraz = Now();
+  const std::int64_t teraz = SteadyMs();
   if (!zNawigacji) CzasWskazaniaAsortymentu = teraz;
   TDmTRVListaTowarow* l = GetListaTowarow();
-  if (static_cast<double>(CzasZmianyAsortymentu) < 0.1 &&
+  if (CzasZmianyAsortymentu == 0 &&
       TenSamFiltr(id, bez, l->AsortymentFiltru, l->BezPodasortymentow))
     return;
   CzasZmianyAsortymentu = teraz;
@@ -619,14 +617,12 @@ void TFmTRVWykazTowarow::PodajPrzyciskSzczegolow(TFmTRVDrzewkoAsortymentow* drze
 
 void TFmTRVWykazTowarow::TmZmianaAsTimer(TObject* Sender) {
   (void)Sender;
-  if (!Drzewko || static_cast<double>(CzasZmianyAsortymentu) < 0.1 || Drzewko->CzyWTrakcieOdswiezania() ||
+  if (!Drzewko || CzasZmianyAsortymentu == 0 || Drzewko->CzyWTrakcieOdswiezania() ||
       WTrakcieZatwierdzania || GetModalResult() != mrNone)
     return;
   if (GetAktywnaKontrolka() == Drzewko->GrAsortymenty) {
-    const double teraz = static_cast<double>(Now());
-    if (teraz < static_cast<double>(CzasZmianyAsortymentu) + 700 * Milisekunda &&
-        teraz > static_cast<double>(CzasWskazaniaAsortymentu) + 300 * Milisekunda)
-      return;
+    const std::int64_t teraz = SteadyMs();
+    if (teraz < CzasZmianyAsortymentu + 700 && teraz > CzasWskazaniaAsortymentu + 300) return;
   }
   CzasZmianyAsortymentu = 0;
   TDmTRVListaTowarow* l = GetListaTowarow();

@@ -229,8 +229,9 @@ public:
   TTRVStawkiVat* StawkiVat = nullptr;
   int StanKasujGrupy = -1, StanKasujProducenta = -1, StanKasujArtykulu = -1;
   // A pending tree change (below 0.1: none) and the last one made by Enter or a click.
-  TDateTime CzasZmianyAsortymentu = 0;
-  TDateTime CzasWskazaniaAsortymentu = 0;
+  // Moments on the steady clock (SteadyMs); 0: no change waits.
+  std::int64_t CzasZmianyAsortymentu = 0;
+  std::int64_t CzasWskazaniaAsortymentu = 0;
   int NowyAsortyment = -1;
   bool NowyBezPodasortymentow = false;
   // The goods-type drop-down's state between its openings.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -107,12 +108,13 @@ AnsiString TTRVKanalCzytnika::PelnaNazwa() const { return serwer_ ? serwer_->ful
 
 void TTRVKanalCzytnika::Przyjmij(const AnsiString& kod) {
   const void* okno = aktywneOkno_ ? aktywneOkno_() : nullptr;
-  if (okno) kody_.push_back({okno, Now(), kod});
+  if (okno) kody_.push_back({okno, SteadyMs(), kod});
 }
 
 bool TTRVKanalCzytnika::Podaj(const void* okno, AnsiString& kod, TDateTime wiek) {
-  const TDateTime teraz = Now();
-  while (!kody_.empty() && teraz - kody_.front().przyszedl > wiek) kody_.pop_front();
+  const std::int64_t teraz = SteadyMs();
+  const std::int64_t granica = std::llround(static_cast<double>(wiek) * MSecsPerDay);
+  while (!kody_.empty() && teraz - kody_.front().przyszedl > granica) kody_.pop_front();
   for (auto it = kody_.begin(); it != kody_.end(); ++it) {
     if (it->okno != okno) continue;
     kod = it->kod;

@@ -5,6 +5,7 @@
 #include "qx7data/Mtypes.h"
 #include "vcl/core/SysUtils.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -32,14 +33,14 @@ public:
   bool Otwarty() const;
   // The socket's full path.
   AnsiString PelnaNazwa() const;
-  // The oldest code for the window no older than wiek (days); older codes are
-  // dropped first.
+  // The oldest code for the window no older than wiek (days, timed on the
+  // steady clock); older codes are dropped first.
   bool Podaj(const void* okno, AnsiString& kod, TDateTime wiek);
 
 private:
   struct Kod {
     const void* okno;
-    TDateTime przyszedl;
+    std::int64_t przyszedl;  // SteadyMs()
     AnsiString kod;
   };
   void Przyjmij(const AnsiString& kod);

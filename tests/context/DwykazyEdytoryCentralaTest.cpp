@@ -375,7 +375,7 @@ TEST_F(EdytoryCentrali, TheVatChangeDateGoesThroughItsDialog) {
     ASSERT_NE(okno, nullptr);
     EXPECT_TRUE(okno->RbOFF->GetChecked());
     EXPECT_FALSE(okno->DtpData->GetEnabled());
-    EXPECT_EQ(okno->DtpData->GetDate(), EncodeDate(2011, 1, 1));
+    EXPECT_EQ(okno->DtpData->GetDate(), Date());
     CheckWindow(okno, "FmTRVDataZmianyStawekVAT");
     PressKey(okno, VK_F2);
   });

@@ -169,8 +169,10 @@ TEST_F(Katalog, LoadSetsStoredValuesAndSprzedazFeedsTwoGroups) {
   Konfig("KontrolaCentralna", "ZarzTowK", "1");
   TMCfgParam* magazyn = P(28);
   Zegar(EncodeDateTime(2024, 5, 10, 12, 0, 0, 0));
+  SetSteadyClock([] { return std::int64_t{4'000'000}; });
   wykazy->WczytajUstawienia();
-  EXPECT_EQ(wykazy->CzasWczytania, EncodeDateTime(2024, 5, 10, 12, 0, 0, 0));
+  SetSteadyClock(nullptr);
+  EXPECT_EQ(wykazy->CzasWczytania, 4'000'000);
   EXPECT_TRUE(wykazy->KontrolaCentralna->ZarzTowK);
   EXPECT_EQ(P(142)->GetAsInteger(), 2);
   EXPECT_EQ(P(174)->GetAsInteger(), 1);

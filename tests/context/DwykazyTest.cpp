@@ -368,14 +368,14 @@ TEST_F(Wykazy, PickListsAndSharedAssortmentsGoWithTheContext) {
 }
 
 TEST_F(Wykazy, LoadTimeInTheFutureIsPutBackToNow) {
-  const TDateTime teraz = Now();
-  wykazy->CzasWczytania = teraz + 1.0 / 24;
-  const TDateTime czas = wykazy->GetCzasWczytania();
-  EXPECT_LT(czas, teraz + 1.0 / 86400);
-  EXPECT_GE(czas, teraz - 1.0 / 86400);
-  EXPECT_EQ(wykazy->CzasWczytania, czas);
-  wykazy->CzasWczytania = teraz - 1;
-  EXPECT_EQ(wykazy->GetCzasWczytania(), teraz - 1);
+  std::int64_t teraz = 9'000'000;
+  SetSteadyClock([&teraz] { return teraz; });
+  wykazy->CzasWczytania = teraz + 3'600'000;
+  EXPECT_EQ(wykazy->GetCzasWczytania(), teraz);
+  EXPECT_EQ(wykazy->CzasWczytania, teraz);
+  wykazy->CzasWczytania = teraz - 1000;
+  EXPECT_EQ(wykazy->GetCzasWczytania(), teraz - 1000);
+  SetSteadyClock(nullptr);
 }
 
 TEST_F(Wykazy, OrdersKeepTheShorterOfIdsAndTexts) {

@@ -69,7 +69,8 @@ TEST_F(KontrahentTest, NewRecordCarriesTheDefaults) {
   EXPECT_EQ(k->GetCzasRealZam(), 1);
   EXPECT_EQ(k->GetMaxPoTermPlat(), -1);
   EXPECT_TRUE(k->GetKartaAktywna());
-  EXPECT_EQ(k->GetTermWaznKarty(), EncodeDate(2010, 12, 31));
+  EXPECT_EQ(k->GetTermWaznKarty(), DomyslnyTerminWaznosciKarty());
+  EXPECT_GT(k->GetTermWaznKarty(), Date());
   EXPECT_TRUE(k->GetAktywny());
   EXPECT_FALSE(k->GetDostawca());
   EXPECT_FALSE(k->GetOdbiorca());
@@ -112,7 +113,8 @@ TEST_F(KontrahentTest, NowyAfterALoadBringsTheDefaultsBack) {
   EXPECT_EQ(k->GetNazwa(), "");
   EXPECT_EQ(k->GetStaly(), 1);
   EXPECT_EQ(k->GetIloscOsob(), 0);
-  EXPECT_EQ(k->GetTermWaznKarty(), EncodeDate(2010, 12, 31));
+  EXPECT_EQ(k->GetTermWaznKarty(), DomyslnyTerminWaznosciKarty());
+  EXPECT_GT(k->GetTermWaznKarty(), Date());
 }
 
 // ------------------------------------------------------------------ load

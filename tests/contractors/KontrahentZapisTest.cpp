@@ -102,7 +102,8 @@ TEST_F(KontrahentZapisTest, ANewShopIsSavedWithItsDetailsAndChangeLog) {
   const std::string s = std::to_string(id);
   EXPECT_EQ(Wiersze("select Nazwa, NaPrzelewie1, NIP, Staly, Aktywny, MaxPoTermPlat, CzasRealZam, KartaAktywna,"
                     " TermWaznKarty, Rezerwa1, Zmiana is not null from Kontrahent where KontrId = " + s),
-            "Sklep Poznań Rataje|Sklep Poznań Rataje|779-000-11-22|1|0|-1|1|1|40543|150|1");
+            "Sklep Poznań Rataje|Sklep Poznań Rataje|779-000-11-22|1|0|-1|1|1|" +
+                std::to_string(static_cast<int>(DomyslnyTerminWaznosciKarty())) + "|150|1");
   EXPECT_EQ(Wiersze("select Znaczenie, Tekst from KontrOpis where KontrId = " + s + " order by Znaczenie"),
             "2|C:\\sklep5");
   EXPECT_EQ(Wiersze("select Nazwisko from Osoba where KontrId = " + s + " order by Nazwisko"),

@@ -39,6 +39,7 @@ protected:
     UiTest::SetUp();
     clock = EncodeDateTime(2024, 3, 15, 10, 0, 0, 0);
     SetClock([this] { return clock; });
+    SetSteadyClock([this] { return steady; });
     UtworzFormularz(20, 20, 420, 320);
     grid = DodajSiatke<TMCustomGrid>(0, 0, 400, 200, 3, 5, 120);
     grid->OnGetText = [this](TMCustomGrid*, int c, int r, AnsiString& t) { t = cells[{c, r}]; };
@@ -74,6 +75,7 @@ protected:
   void TearDown() override {
     form.reset();
     SetClock(nullptr);
+    SetSteadyClock(nullptr);
     FormularzTest::TearDown();
   }
   static std::string TdtToIso(TDateTime d) { return DateTimeToIso(d).substr(0, 10); }
@@ -112,6 +114,7 @@ protected:
   }
 
   TDateTime clock = 0;
+  std::int64_t steady = 5'000'000;
   TMCustomGrid* grid = nullptr;
   TMEditStyle style = mesDrop;
   std::map<std::pair<int, int>, std::string> cells;
@@ -177,6 +180,27 @@ TEST_F(UmineditTest, TheCellTextSelectsItsItemExactlyFirstThenIgnoringCase) {
   }
 }
 
+// The two seconds are timed on the steady clock: the wall clock put back an
+// hour (the end of summer time) or forward changes nothing.
+TEST_F(UmineditTest, TypeAheadIsTimedWhateverTheWallClockDoes) {
+  items = {"Alfa", "Beta", "Bęben", "Gamma", "Gęś"};
+  TMInplaceEdit* e = Open();
+  Key(VK_DOWN, {ssAlt});
+  ASSERT_TRUE(e->GetDroppedDown());
+  TMPopupListbox* list = e->GetPopupList();
+  TypeText(grid, "b");
+  clock = IncHour(clock, -1);
+  steady += 2001;
+  TypeText(grid, "g");
+  EXPECT_EQ(list->GetSearchText(), "g");
+  EXPECT_EQ(list->GetItemIndex(), 3);
+  clock = IncHour(clock, 2);
+  steady += 100;
+  TypeText(grid, "ę");
+  EXPECT_EQ(list->GetSearchText(), "gę");
+  EXPECT_EQ(list->GetItemIndex(), 4);
+}
+
 TEST_F(UmineditTest, TypeAheadSearchesThePrefixAndStartsAgainAfterTwoSeconds) {
   items = {"Alfa", "Beta", "Bęben", "Gamma", "Gęś"};
   TMInplaceEdit* e = Open();
@@ -185,11 +209,11 @@ TEST_F(UmineditTest, TypeAheadSearchesThePrefixAndStartsAgainAfterTwoSeconds) {
   TMPopupListbox* list = e->GetPopupList();
   TypeText(grid, "b");
   EXPECT_EQ(list->GetItemIndex(), 1);
-  clock = IncMilliSecond(clock, 1500);
+  steady += 1500;
   TypeText(grid, "Ę");
   EXPECT_EQ(list->GetSearchText(), "bĘ");
   EXPECT_EQ(list->GetItemIndex(), 2) << "the two-letter prefix, in any letter case";
-  clock = IncMilliSecond(clock, 2001);
+  steady += 2001;
   TypeText(grid, "g");
   EXPECT_EQ(list->GetSearchText(), "g");
   EXPECT_EQ(list->GetItemIndex(), 3);

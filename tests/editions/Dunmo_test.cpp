@@ -47,6 +47,12 @@ const std::string KontoFirmy = "10901014,0,\"61109010140000071219812874\"";
 
 class Dunmo : public EdycjaTest {
 protected:
+  // Runs in the documents' week (their due dates lie ahead) unless a test
+  // sets the clock itself.
+  void SetUp() override {
+    EdycjaTest::SetUp();
+    Zegar(2024, 3, 1, 9, 0, 0);
+  }
   // Two suppliers: 101 without a first transfer name and with a street of
   // 40 characters, 102 without a postcode; one invoice each.
   void Pojedyncze(TTRVBazaDanych& b) {
@@ -102,7 +108,7 @@ protected:
 // ---------------------------------------------------------------- one transfer per document
 
 TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesEachInvoice) {
-  Zegar(2024, 12, 5, 9, 30, 12);
+  Zegar(2024, 3, 5, 9, 30, 12);
   Przygotuj([this](TTRVBazaDanych& b) { Pojedyncze(b); });
   auto* f = Start<dunmo::TFrmMain>();
   EXPECT_EQ(f->GetCaption(), "Eksport zobowiązań płatniczych do Systemu MultiCash");
@@ -123,8 +129,8 @@ TEST_F(Dunmo, OneByOneWritesTheReferenceFileArchiveCopyAndSummaryListAndSettlesE
       "110,20240313,5000," + KontoFirmy + ",\"93116022020000000012345678\"," + Platnik +
       ",\"Firma Radomska||Kr\xa2tka 2| Radom\",0,11602202,\"FR/7|||\",\"\",\"\",\"51\"\r\n";
   EXPECT_EQ(ReadFile(wymiana + "/Dunmo.pli"), plik);
-  EXPECT_EQ(Pliki(archiwum), std::vector<std::string>{"Dunmo_20241205_093012.pli"});
-  EXPECT_EQ(ReadFile(archiwum + "/Dunmo_20241205_093012.pli"), plik);
+  EXPECT_EQ(Pliki(archiwum), std::vector<std::string>{"Dunmo_20240305_093012.pli"});
+  EXPECT_EQ(ReadFile(archiwum + "/Dunmo_20240305_093012.pli"), plik);
   EXPECT_EQ(ReadFile(wymiana + "/lista.txt"),
             "Kontrahent: Hurtownia Nowak\r\n"
             "13-03-2024  Zap\xb3" "ata za: " + Tytul35 + "\t123.45\r\n"
@@ -236,7 +242,7 @@ TEST_F(Dunmo, AFirmAccountQuestionAnsweredYesEndsTheRunWithoutTheClosingMessage)
 // ---------------------------------------------------------------- combined
 
 TEST_F(Dunmo, CombinedCompensatesAndSettlesOnePaymentPerContractor) {
-  Zegar(2024, 12, 5, 9, 30, 12);
+  Zegar(2024, 3, 5, 9, 30, 12);
   Przygotuj([this](TTRVBazaDanych& b) {
     Firma(b);
     b.ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Wykazy', 'DomyslnyMagazyn', '1')");
@@ -762,7 +768,7 @@ TEST_F(Dunmo, TheUnpaidWindowsPrintMenuPrintsTheSettlementsByTemplate) {
 
 // Half a grosz: the line and the settlement hold the same whole grosz.
 TEST_F(Dunmo, HalfAGroszIsWrittenAndSettledAsTheSameWholeGrosz) {
-  Zegar(2024, 12, 5, 9, 30, 12);
+  Zegar(2024, 3, 5, 9, 30, 12);
   Przygotuj([this](TTRVBazaDanych& b) {
     Firma(b);
     Dostawca(b, 101, "Hurtownia Nowak", "", "NOWAK", "Polna 1", "00-950", "Warszawa",

@@ -517,6 +517,38 @@ TEST_F(CzytnikEDI, LotsComeSortedByLineAndLot) {
   EXPECT_EQ(kolejnosc, (std::vector<std::string>{"0/0", "0/1", "1/0"}));
 }
 
+// A lot whose date is there but cannot be read stops the file with the line
+// and the text; an empty field is no date.
+TEST_F(CzytnikEDI, AnUnreadableLotDateRefusesTheFile) {
+  const std::string plik = (tmp.Path() / "Edi.imp").string();
+  const struct {
+    const char* partia;
+    const char* powod;
+  } przypadki[] = {
+      {"DataWazn{31.12.27}", "DataWazn '31.12.27'"},   {"DataWazn{2027-12-31}", "DataWazn '2027-12-31'"},
+      {"DataWazn{31.04.2027}", "DataWazn '31.04.2027'"}, {"DataWazn{29.02.2027}", "DataWazn '29.02.2027'"},
+      {"Data{1.13.2026}", "Data '1.13.2026'"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.partia);
+    try {
+      Czytaj({"TypDok:PZ", "Linia:Nazwa{Sok}", "Partia:IdxLinii{0}IdxPartii{0}Ilosc{1}DataWazn{29.02.2028}",
+              std::string("Partia:IdxLinii{0}IdxPartii{1}Ilosc{2}") + p.partia});
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Plik EDI '" + plik + "' nie został wczytany: linia 4: " + p.powod +
+                                           " nie jest datą w postaci dzień.miesiąc.rok.");
+    }
+    EXPECT_EQ(edi->DSPartie->GetCount(), 0);
+    EXPECT_EQ(edi->DSLinie->GetCount(), 0);
+  }
+  Czytaj({"TypDok:PZ", "Linia:Nazwa{Sok}", "Partia:IdxLinii{0}IdxPartii{0}Ilosc{1}DataWazn{29.02.2028}Data{}"});
+  ASSERT_EQ(edi->DSPartie->GetCount(), 1);
+  edi->DSPartie->SetPosition(0);
+  EXPECT_EQ(edi->DSPartie->FieldByName("DataWazn")->GetAsDateTime(), EncodeDate(2028, 2, 29));
+  EXPECT_TRUE(edi->DSPartie->FieldByName("Data")->GetIsNull());
+}
+
 TEST_F(CzytnikEDI, TheDriverConvertsTheChosenFileFirst) {
   Sterownik("EDI Plus", "EDIPLUS");
   Modul();
@@ -597,7 +629,7 @@ protected:
 
 TEST_F(ListaEDI, TheChoiceListFile) {
   Lista({"WskazPlik:Pliki EDI (*.edi)|*.edi", "Katalog:/srv/edi", "bez dwukropka",
-         "Dokument:NazwaZb{zamówienie Łódź.edi}Sciezka{/srv/edi/a.edi}Data{31-04-2026}TypDok{ZAM}",
+         "Dokument:NazwaZb{zamówienie Łódź.edi}Sciezka{/srv/edi/a.edi}Data{}TypDok{ZAM}",
          "Dokument:Sciezka{/srv/edi/bez-nazwy.edi}",
          "dokument: nazwazb{Apteka.edi}SCIEZKA{/srv/edi/b.edi}Data{1.2.2026}Magazyn{Główny}Wystawca{Apteka}",
          "Dokument:NazwaZb{bez-sciezki.edi}", "Inny:NazwaZb{x}Sciezka{y}"});
@@ -611,6 +643,24 @@ TEST_F(ListaEDI, TheChoiceListFile) {
   edi->DSLista->SetPosition(1);
   EXPECT_TRUE(edi->DSLista->FieldByName("Data")->GetIsNull());
   EXPECT_EQ(edi->DSLista->FieldByName("TypDok")->GetAsString(), "ZAM");
+}
+
+// A listed document whose date cannot be read stops the list with the line
+// and the text.
+TEST_F(ListaEDI, AnUnreadableDocumentDateRefusesTheList) {
+  const std::string plik = (tmp.Path() / "EdiLista.imp").string();
+  for (const char* data : {"31-04-2026", "04.12.26", "2026-12-04"}) {
+    SCOPED_TRACE(data);
+    try {
+      Lista({"Katalog:/srv/edi", "Dokument:NazwaZb{a.edi}Sciezka{/srv/edi/a.edi}Data{04.12.2026}TypDok{PZ}",
+             std::string("Dokument:NazwaZb{b.edi}Sciezka{/srv/edi/b.edi}Data{") + data + "}TypDok{PZ}"});
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Plik EDI '" + plik + "' nie został wczytany: linia 3: Data '" + data +
+                                           "' nie jest datą w postaci dzień.miesiąc.rok.");
+    }
+    edi->PlikListy->Close();
+  }
 }
 
 TEST_F(ListaEDI, SingleChoiceEnterMarksEscLeavesNothing) {

@@ -40,6 +40,9 @@ class PeltTest : public OknoNaBazie<TCustomForm> {
 protected:
   void SetUp() override {
     OknoNaBazie::SetUp();
+    // A run on the documents' day (1 March 2024), so their due dates lie
+    // ahead of it; a test of another day sets its own.
+    Zegar(2024, 3, 1, 9, 0, 0);
     wymiana = tmp.Folder("Wymiana");
   }
   void Sql(const std::string& sql) {

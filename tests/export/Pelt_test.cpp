@@ -14,6 +14,7 @@
 #include "trvdb/Sqlconn.h"
 #include "vcl/core/Registry.h"
 
+#include <QDateEdit>
 #include <QImage>
 
 #include <chrono>
@@ -440,6 +441,79 @@ TEST_F(Pelt, DatesComeFromThePickersWhenTheirBoxesAreOff) {
     EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), std::string("Hurtownia Żak;FZ/101;") + p.linia + ";300.00\r\n");
     EXPECT_EQ(PolePlatnosci(101, "Data"), p.rozliczenie);
   }
+}
+
+// A run on 1 May 2024 pays FZ/101, due 13 March, on the run's day, in the
+// file and in its payment, whichever date box is ticked (a chosen transfer
+// date before the run's day too); FB/2, due 28 May, keeps its due date, and
+// a settlement date the person chose stays.
+TEST_F(Pelt, AnOverdueInvoiceIsPaidOnTheRunsDayAndALaterDueDateIsKept) {
+  Zegar(2024, 5, 1, 9, 30, 0);
+  TFPeltProba* f = Start();
+  Sql("insert into Dok (DokId, UzId, MagId, Data, DataDod, KolejnyWDniu, TerminPlat, NrDok, TypDok, FormaPlat,"
+      " Aktywny, DoZaplaty, Zaplacono) values (202, 1, 1, 45352, 45350, 202, 90, 'FB/2', 31, 1, 1, -70, 0);"
+      "insert into DokKontr (DokId, KontrId) values (202, 79);");
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  struct Przypadek {
+    bool zDokumentu, zPrzelewu;
+    const char* plik;
+    const char* rozliczenie101;
+    const char* rozliczenie202;
+  } const przypadki[] = {
+      {true, true, "Hurtownia Żak;FZ/101;20240501;300.00\r\nDostawca Bis;FB/2;20240528;70.00\r\n", "45413",
+       "45440"},
+      {false, true, "Hurtownia Żak;FZ/101;20240501;300.00\r\nDostawca Bis;FB/2;20240501;70.00\r\n", "45413",
+       "45413"},
+      {true, false, "Hurtownia Żak;FZ/101;20240501;300.00\r\nDostawca Bis;FB/2;20240528;70.00\r\n", "45444",
+       "45444"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.zDokumentu) + std::to_string(p.zPrzelewu));
+    for (const char* t : {"Rozlicza", "DokKontr", "TekstDok"})
+      Sql(std::string("delete from ") + t + " where DokId in (select DokId from Dok where TypDok = 51)");
+    Sql("delete from Dok where TypDok = 51");
+    Sql("update Dok set Zaplacono = 0");
+    f->CBDataZDokumentu->SetChecked(p.zDokumentu);
+    f->CBDataZPrzelewu->SetChecked(p.zPrzelewu);
+    f->DateTimePicker->SetDate(EncodeDate(2024, 4, 20));
+    f->DateTimePicker1->SetDate(EncodeDate(2024, 6, 1));
+    f->WybraneDokumenty.Clear();
+    f->WybraneDokumenty.Add(101);
+    f->WybraneDokumenty.Add(202);
+    ASSERT_NO_FATAL_FAILURE(EksportBezOkien(f, plik(), false));
+    EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), p.plik);
+    EXPECT_EQ(PolePlatnosci(101, "Data"), p.rozliczenie101);
+    EXPECT_EQ(PolePlatnosci(202, "Data"), p.rozliczenie202);
+  }
+}
+
+// The window opened before midnight and run after it: the pickers nobody
+// touched give the run's day; the dates the person set in them stay.
+TEST_F(Pelt, UntouchedPickersGiveTheDayOfTheRun) {
+  Zegar(2024, 4, 30, 23, 58, 0);
+  TFPeltProba* f = Start();
+  Sql("update Dok set TerminPlat = 90 where DokId = 201");
+  f->CBDataZDokumentu->SetChecked(false);
+  f->CBDataZPrzelewu->SetChecked(false);
+  Zegar(2024, 5, 1, 0, 2, 0);
+  f->WybraneDokumenty.Add(201);
+  ASSERT_NO_FATAL_FAILURE(EksportBezOkien(f, plik(), false));
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Dostawca Bis;FB/1;20240501;50.00\r\n");
+  EXPECT_EQ(PolePlatnosci(201, "Data"), "45413");
+
+  for (const char* t : {"Rozlicza", "DokKontr", "TekstDok"})
+    Sql(std::string("delete from ") + t + " where DokId in (select DokId from Dok where TypDok = 51)");
+  Sql("delete from Dok where TypDok = 51");
+  Sql("update Dok set Zaplacono = 0");
+  auto* przelew = dynamic_cast<QDateEdit*>(f->DateTimePicker->GetHandle());
+  auto* rozliczenie = dynamic_cast<QDateEdit*>(f->DateTimePicker1->GetHandle());
+  ASSERT_TRUE(przelew && rozliczenie);
+  przelew->setDate(QDate(2024, 5, 3));
+  rozliczenie->setDate(QDate(2024, 5, 6));
+  Zegar(2024, 5, 2, 8, 0, 0);
+  ASSERT_NO_FATAL_FAILURE(EksportBezOkien(f, plik(), false));
+  EXPECT_EQ(ReadFile(NazwaTymczasowa(plik())), "Dostawca Bis;FB/1;20240503;50.00\r\n");
+  EXPECT_EQ(PolePlatnosci(201, "Data"), "45418");
 }
 
 // "zgodnie z datą na przelewie": a supplier's documents combined into one

@@ -308,7 +308,8 @@ TEST_F(Przebieg, OneTransferPerDocumentWithASmallerAmountLeavesTheRestUnpaid) {
     const bool pierwsza = r[0] == "101:-120.00";
     EXPECT_TRUE(pierwsza || r[0] == "102:-200.00") << r[0];
     EXPECT_EQ(Pole(dok, "Zaplacono"), pierwsza ? "-120" : "-200");
-    EXPECT_EQ(Pole(dok, "Data"), pierwsza ? "45364" : "45371");
+    // FZ/101, due 13 March, is paid on the run's day (20 March) as FZ/102.
+    EXPECT_EQ(Pole(dok, "Data"), "45371");
     EXPECT_EQ(Tekst(dok, 17), std::string("Rozliczono w MultiCash, dokument nr.: ") + (pierwsza ? "FZ/101" : "FZ/102"));
     EXPECT_EQ(Tekst(dok, 1), "Hurtownia Żak");
   }
@@ -462,7 +463,7 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), plik);
 }
 
-TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDocumentsDueDate) {
+TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDueDateNeverBeforeTheRun) {
   Przygotuj([](TTRVBazaDanych& b) { TRVWypelnijDemo(&b); });
   TFrmMain* f = Start();
   Click(f->CBLaczZobowDostawcy);
@@ -518,7 +519,8 @@ TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDocumentsDueDate) {
     for (const auto& [nr, data] : platneDo)
       if (linia.find("\"" + nr + "|") != std::string::npos) {
         znaleziony = true;
-        EXPECT_EQ(linia.substr(4, 8), data) << nr;
+        // An overdue one on the run's day.
+        EXPECT_EQ(linia.substr(4, 8), std::max(data, std::string("20240320"))) << nr;
       }
     EXPECT_TRUE(znaleziony) << linia;
   }

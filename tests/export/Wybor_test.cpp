@@ -586,18 +586,24 @@ TEST_F(Wybor, PaymentDateFromTheDocumentOrFromThePicker) {
   Dokument(3, 7, "OP 1", -100, 1);
   Dokument(4, 7, "NK 1", -100, 43);
   for (int id : {1, 2, 3, 4}) Kwota(id, 1000 * id);
+  // A run on the documents' day, and one after two of them fell due: those
+  // are paid on the run's day.
   struct Przypadek {
     bool zDokumentu;
+    int dzienBiegu;
     TDateTime oczekiwane[4];
   } const przypadki[] = {
-      {true,
+      {true, 2,
        {EncodeDate(2024, 5, 14), EncodeDate(2024, 5, 14), EncodeDate(2024, 5, 16), EncodeDate(2024, 5, 16)}},
-      {false,
+      {true, 15,
+       {EncodeDate(2024, 5, 15), EncodeDate(2024, 5, 15), EncodeDate(2024, 5, 16), EncodeDate(2024, 5, 16)}},
+      {false, 2,
        {EncodeDate(2024, 6, 3), EncodeDate(2024, 6, 3), EncodeDate(2024, 6, 3), EncodeDate(2024, 6, 3)}},
   };
   f->DateTimePicker->SetDate(EncodeDate(2024, 6, 3));
   for (const Przypadek& p : przypadki) {
-    SCOPED_TRACE(p.zDokumentu);
+    SCOPED_TRACE(std::to_string(p.zDokumentu) + " " + std::to_string(p.dzienBiegu));
+    Zegar(2024, 5, p.dzienBiegu, 10, 0, 0);
     f->CBDataZDokumentu->SetChecked(p.zDokumentu);
     f->GromadzDokumenty(nullptr);
     const TListaDokumentow* l = (*f->ListyFaktur)[0];

@@ -8,6 +8,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/ExtCtrls.h"
@@ -208,7 +209,7 @@ TEST_F(PostepTest, ADelayOfZeroShowsTheWindowOnTheFirstTick) {
       dosc = true;
     }
   });
-  const TDateTime przed = Now();
+  const std::int64_t przed = SteadyMs();
   EXPECT_TRUE(UruchomZPostepem(nullptr, true, nullptr, [&](TFmTRVProgress*) {
     while (!dosc) Sleep(2);
   }));
@@ -218,6 +219,35 @@ TEST_F(PostepTest, ADelayOfZeroShowsTheWindowOnTheFirstTick) {
   EXPECT_EQ(rozmiarWidocznego[1], 82);
   EXPECT_GE(CzasZamknieciaPostepu, przed);
   EXPECT_EQ(PozycjaPostepu, obs.miejsce);
+}
+
+// The delay is timed on the steady clock: the wall clock put back an hour
+// (the end of summer time) while a step runs still shows the window once a
+// second has passed.
+TEST_F(PostepTest, TheDelayIsTimedOnTheSteadyClockWhateverTheWallClockDoes) {
+  UstawOpoznienie(1);
+  std::atomic<std::int64_t> staly{50'000'000};
+  std::atomic<double> sciana{EncodeDateTime(2026, 10, 25, 2, 59, 0, 0)};
+  SetSteadyClock([&staly] { return staly.load(); });
+  SetClock([&sciana] { return sciana.load(); });
+  Finally zegary{[] {
+    SetSteadyClock(nullptr);
+    SetClock(nullptr);
+  }};
+  std::atomic<bool> dosc{false};
+  Prowadz([&](TFmTRVProgress* okno, const Obserwacja& o) {
+    if (o.tury == 1) {
+      sciana = sciana - 1.0 / 24;
+      staly += 1001;
+    }
+    // Bounded: a window that never shows ends the step too.
+    if (!okno->Ukryte || o.tury >= 1000) dosc = true;
+  });
+  EXPECT_TRUE(UruchomZPostepem(nullptr, true, nullptr, [&](TFmTRVProgress*) {
+    while (!dosc) Sleep(2);
+  }));
+  EXPECT_TRUE(obs.bylaUkryta);
+  EXPECT_GE(obs.widoczneTury, 1);
 }
 
 TEST_F(PostepTest, ASecondWindowWithinASecondShowsAtOnceInThePlaceOfThePrevious) {
@@ -668,7 +698,7 @@ TEST_F(PostepZBazaTest, CtrlDTwiceWithinThreeSecondsShowsAndLogsTheLastDatabaseO
     // A single press, and a second one more than 3 s later, only record the time.
     EXPECT_TRUE(okno->StatBar->FindButton("StatusDump")->DoClick());
     EXPECT_GT(okno->OstatniZrzut, 0);
-    okno->OstatniZrzut -= SekundyNaCzas(4);
+    okno->OstatniZrzut -= 4000;
     EXPECT_TRUE(okno->StatBar->FindButton("StatusDump")->DoClick());
     EXPECT_TRUE(script.modalForms.empty());
     EXPECT_TRUE(okno->StatBar->FindButton("StatusDump")->DoClick());

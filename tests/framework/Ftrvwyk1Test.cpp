@@ -105,16 +105,18 @@ public:
   std::vector<int> akcje;
 };
 
-// The clock the window reads.
+// The wall clock and the steady clock (milliseconds) the window reads.
 TDateTime zegar = 46000.5;
-constexpr TDateTime ms = 1.0 / 86400000.0;
+std::int64_t staly = 3'000'000;
 
 class WykazZwyklyTest : public BazaUiTest {
 protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     zegar = 46000.5;
+    staly = 3'000'000;
     SetClock([] { return zegar; });
+    SetSteadyClock([] { return staly; });
     TimeoutWyszukiwania = 10;
     zapytania = 0;
     UtworzWykazy();
@@ -124,6 +126,7 @@ protected:
     lista.reset();
     BazaUiTest::TearDown();
     SetClock(nullptr);
+    SetSteadyClock(nullptr);
   }
   void Nazwy(const std::vector<std::string>& nazwy) {
     std::string sql = "create table Nazwy (Id integer primary key, Nazwa text collate PL, Kod text collate PL);";
@@ -149,9 +152,10 @@ protected:
   TDataModulePtr<TDmNazwy> lista;
 };
 
-// Types one character into the grid, the clock a second later each time.
+// Types one character into the grid, the clocks a second later each time.
 void Wpisz(TFmNazwy* o, const std::string& tekst) {
   zegar += 1.0 / 86400.0;
+  staly += 1000;
   TypeText(o->GrDane, tekst);
 }
 
@@ -264,11 +268,41 @@ TEST_F(WykazZwyklyTest, EnterRightAfterASearchKeyDoesNotPick) {
   auto okno = Okno(1);
   const int wynik = Pokaz(okno.get(), [](TFmNazwy* o) {
     Wpisz(o, "b");
-    zegar += 100 * ms;
+    staly += 100;
     PressKey(o, VK_RETURN);
     Application->ProcessMessages();
     EXPECT_EQ(o->GetModalResult(), mrNone);
-    zegar += 200 * ms;
+    staly += 200;
+    PressKey(o, VK_RETURN);
+  });
+  EXPECT_EQ(wynik, mrOk);
+  EXPECT_EQ(lista->Query->FieldByName("Nazwa")->GetAsString(), "bcd");
+}
+
+// The guards are timed on the steady clock: the wall clock put back an hour
+// (the end of summer time) leaves Enter, the search keys and the timeout
+// working.
+TEST_F(WykazZwyklyTest, TheWallClockPutBackLeavesEnterAndTheSearchKeysWorking) {
+  Nazwy({"aba", "abc", "bcd"});
+  auto okno = Okno(1);
+  const int wynik = Pokaz(okno.get(), [](TFmNazwy* o) {
+    Wpisz(o, "a");
+    zegar -= 1.0 / 24;
+    staly += 1000;
+    Wpisz(o, "b");
+    EXPECT_EQ(o->TekstWyszukiwania, "ab");
+    // The timeout runs on: the text stays until ten seconds have passed.
+    zegar -= 1.0 / 24;
+    staly += 5000;
+    o->TimerKasowaniePrzeszukiwarkiTimer(o->TimerKasowaniePrzeszukiwarki);
+    EXPECT_EQ(o->TekstWyszukiwania, "ab");
+    staly += 6000;
+    o->TimerKasowaniePrzeszukiwarkiTimer(o->TimerKasowaniePrzeszukiwarki);
+    EXPECT_EQ(o->TekstWyszukiwania, "");
+    Wpisz(o, "b");
+    EXPECT_EQ(o->Biezacy(), "bcd");
+    zegar -= 1.0 / 24;
+    staly += 300;
     PressKey(o, VK_RETURN);
   });
   EXPECT_EQ(wynik, mrOk);
@@ -281,11 +315,11 @@ TEST_F(WykazZwyklyTest, TheTimerClearsTheTextOnceTheTimeoutHasPassed) {
   Pokaz(okno.get(), [](TFmNazwy* o) {
     EXPECT_TRUE(o->TimerKasowaniePrzeszukiwarki->GetEnabled());
     Wpisz(o, "a");
-    const TDateTime ostatni = zegar;
-    zegar = ostatni + 9.99 / 86400.0;
+    const std::int64_t ostatni = staly;
+    staly = ostatni + 9990;
     o->TimerKasowaniePrzeszukiwarkiTimer(o->TimerKasowaniePrzeszukiwarki);
     EXPECT_EQ(o->TekstWyszukiwania, "a");
-    zegar = ostatni + 10.3 / 86400.0;
+    staly = ostatni + 10300;
     o->TimerKasowaniePrzeszukiwarkiTimer(o->TimerKasowaniePrzeszukiwarki);
     EXPECT_EQ(o->TekstWyszukiwania, "");
   });
@@ -575,7 +609,7 @@ TEST_F(WykazZwyklyTest, KeypadKeysAndCheckBoxesMarkRowsInMode5) {
     Numeryczny(Qt::Key_Plus);
     EXPECT_EQ(Zaznaczone(o), "aba abc ");
     // A key right after a mark does not start a search.
-    zegar += 100 * ms;
+    staly += 100;
     TypeText(o->GrDane, "b");
     EXPECT_EQ(o->TekstWyszukiwania, "");
     Numeryczny(Qt::Key_Asterisk);

@@ -45,7 +45,7 @@ protected:
   // The context reloaded its settings with these values.
   void Ustaw(int numer, int wartosc) {
     wykazy->GetParam(numer, true)->SetAsInteger(wartosc);
-    wykazy->CzasWczytania = Now();
+    wykazy->CzasWczytania = SteadyMs();
   }
   void Nietypowy(const char* wartosc) {
     TTRVParametryKonfiguracji zbior;

@@ -656,7 +656,7 @@ TEST_F(Klonowanie, AWeighedCodeGetsANewWeighedCode) {
   baza->ExecSQL("insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
                 " values (21, 'Wędliny na wagę', 5, 0, 0, 3)");
   wykazy->GetParam(17, true)->SetAsInteger(2);
-  wykazy->CzasWczytania = Now();
+  wykazy->CzasWczytania = SteadyMs();
   Towar(1, "Szynka wiejska", 39.90, "2112345??????");
   Towar(2, "Kawa ziarnista", 10.00, "5901234123457");
   Klonuj(1, 2, "0");
@@ -700,7 +700,7 @@ TEST_F(Klonowanie, TheWorkersWeighedCodeQuestionIsAnsweredOnTheGuiThread) {
   baza->ExecSQL("insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
                 " values (21, 'Wędliny na wagę', 5, 0, 0, 3)");
   wykazy->GetParam(17, true)->SetAsInteger(1);
-  wykazy->CzasWczytania = Now();
+  wykazy->CzasWczytania = SteadyMs();
   Towar(1, "Szynka wiejska", 39.90, "2112345??????");
   const std::thread::id gui = std::this_thread::get_id();
   std::vector<std::pair<std::thread::id, int>> pytania;

@@ -234,7 +234,7 @@ TEST_F(ZapisTowaru, CentralCodeIsUniqueOnlyAtTheHeadOffice) {
 TEST_F(ZapisTowaru, WeighedMainCodeBecomesItsPatternWithTheShortExtraCode) {
   Format(21, 5);
   Ustaw({{19, "2"}, {20, "1"}, {21, "999"}});
-  wykazy->CzasWczytania = Now();
+  wykazy->CzasWczytania = SteadyMs();
   // A lent list is used as it stands: refreshed before the format existed,
   // it takes the code for a plain one.
   baza->ExecSQL("delete from KodWazony");

@@ -17,6 +17,7 @@
 #include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvbuft.h"
 #include "trvdb/Trvhaslo.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -638,21 +639,30 @@ TEST_F(ZmianaStawkiVat, GoodsVerifiedByTheHeadOffice) {
   EXPECT_EQ(script.boxes[0].Caption, "Towary z centralną blokadą stawki VAT");
 }
 
-// The date dialog: no date opens switched off on 1 January 2011 with the
-// picker disabled and answers 0; switched on it answers the picked date;
-// cancelled it leaves the date alone.
+// The date dialog: no date opens switched off on today's date with the
+// picker disabled and answers 0; switched on without a pick it answers today;
+// switched on it answers the picked date; cancelled it leaves the date alone.
 TEST_F(ZmianaStawkiVat, TheDateDialog) {
+  SetClock([] { return EncodeDateTime(2026, 12, 31, 23, 0, 0, 0); });
+  Finally zegar{[] { SetClock(nullptr); }};
   TDateTime data = 0;
   NaNastepnymOknie<TFmTRVDataZmianyStawekVAT>(script, [](auto* d) {
     EXPECT_EQ(d->GetCaption(), "Data grupowej zmiany stawek VAT");
     EXPECT_TRUE(d->RbOFF->GetChecked());
     EXPECT_FALSE(d->DtpData->GetEnabled());
-    EXPECT_EQ(d->DtpData->GetDate(), EncodeDate(2011, 1, 1));
+    EXPECT_EQ(d->DtpData->GetDate(), EncodeDate(2026, 12, 31));
     CheckWindow(d, "FmTRVDataZmianyStawekVAT");
     PressKey(d, VK_F2);
   });
   EXPECT_TRUE(PodajDateZmianyStawekVAT(wykazy.get(), data));
   EXPECT_EQ(data, 0);
+  NaNastepnymOknie<TFmTRVDataZmianyStawekVAT>(script, [](auto* d) {
+    Click(d->RbON);
+    PressKey(d, VK_F2);
+  });
+  EXPECT_TRUE(PodajDateZmianyStawekVAT(wykazy.get(), data));
+  EXPECT_EQ(data, EncodeDate(2026, 12, 31));
+  data = 0;
   NaNastepnymOknie<TFmTRVDataZmianyStawekVAT>(script, [](auto* d) {
     Click(d->RbON);
     EXPECT_TRUE(d->DtpData->GetEnabled());

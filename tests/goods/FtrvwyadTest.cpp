@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -517,10 +518,10 @@ TEST_F(DrzewkoAsortymentow, TheSearchClearsAfterTheTimeout) {
       char32_t k = 'w';
       d->GrAsortymentyKeyPress(k);
       ASSERT_EQ(d->TekstSzukany, "w") << p.timeout;
-      d->CzasOstatniegoZnaku = Now() - p.wczesniej / 86400.0;
+      d->CzasOstatniegoZnaku = SteadyMs() - std::llround(p.wczesniej * 1000);
       d->TimerKasowaniePrzeszukiwarkiTimer();
       EXPECT_EQ(d->TekstSzukany, "w") << p.timeout;
-      d->CzasOstatniegoZnaku = Now() - p.pozniej / 86400.0;
+      d->CzasOstatniegoZnaku = SteadyMs() - std::llround(p.pozniej * 1000);
       d->TimerKasowaniePrzeszukiwarkiTimer();
       EXPECT_EQ(d->TekstSzukany, "") << p.timeout;
     }

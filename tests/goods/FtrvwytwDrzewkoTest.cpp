@@ -46,14 +46,13 @@ using namespace trvtest;
 
 namespace {
 
-constexpr double Ms = 1.0 / 86400000.0;
-
 class WykazTowarowZDrzewkiem : public WykazTowarowUiTest {
 protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
     teraz = EncodeDate(2026, 3, 16) + EncodeTime(10, 0, 0, 0);
     SetClock([this] { return teraz; });
+    SetSteadyClock([this] { return staly; });
     OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
@@ -79,6 +78,7 @@ protected:
   void TearDown() override {
     lista.reset();
     SetClock(nullptr);
+    SetSteadyClock(nullptr);
     WykazTowarowUiTest::TearDown();
   }
   // Runs krok while the goods window is shown modally (opened as its owners open it).
@@ -101,14 +101,17 @@ protected:
     const TRect r = d->GrAsortymenty->CellRect(0, wiersz);
     ClickAt(d->GrAsortymenty, r.Right - 10, (r.Top + r.Bottom) / 2);
   }
-  // The clock moves on and the window's timer ticks.
+  // The steady clock moves on and the window's timer ticks; the wall clock
+  // goes back an hour each time (the end of summer time), which times nothing.
   void Tik(TFmTRVWykazTowarow* o, int ms) {
-    teraz = teraz + ms * Ms;
+    staly += ms;
+    teraz = IncHour(teraz, -1);
     o->TmZmianaAsTimer(o->TmZmianaAs);
   }
   std::string Klucz() { return "\\" + TFmTRVWDBase::KluczUstawien("Wykazy\\Towary"); }
 
   TDateTime teraz;
+  std::int64_t staly = 7'000'000;
 };
 
 TEST_F(WykazTowarowZDrzewkiem, MovesInTheTreeSetTheFilterAfterAPause) {

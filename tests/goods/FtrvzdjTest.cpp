@@ -147,10 +147,10 @@ TEST_F(ZdjeciaTowarow, TypeAheadKeepsWhatMatchesAndClearsAfterTheTimeout) {
     EXPECT_EQ(d->GrLista->GetSelRow(), 3);
 
     ASSERT_EQ(Screen->GetActiveForm(), d);
-    d->OstatniKlawisz = Now() - 9 / 86400.0;
+    d->OstatniKlawisz = SteadyMs() - 9000;
     d->TimerKasowaniePrzeszukiwarkiTimer(nullptr);
     EXPECT_EQ(d->Szukany, "c");
-    d->OstatniKlawisz = Now() - 11 / 86400.0;
+    d->OstatniKlawisz = SteadyMs() - 11000;
     d->TimerKasowaniePrzeszukiwarkiTimer(nullptr);
     EXPECT_EQ(d->Szukany, "");
     EXPECT_EQ(d->GrLista->GetSelRow(), 3);

@@ -49,7 +49,7 @@ protected:
   // The context reloaded its settings with these values; then the list.
   TDmTRVListaKodowWazonych* Lista(std::initializer_list<std::pair<int, int>> ustawienia) {
     for (const auto& [numer, wartosc] : ustawienia) wykazy->GetParam(numer, true)->SetAsInteger(wartosc);
-    wykazy->CzasWczytania = Now();
+    wykazy->CzasWczytania = SteadyMs();
     lista = MakeDataModule<TDmTRVListaKodowWazonych>(nullptr, wykazy.get(), false);
     lista->Odswiez();
     return lista.get();

@@ -34,7 +34,7 @@ protected:
   void SetUp() override {
     PeltTest::SetUp();
     // The table's date of creation.
-    TDateTime dzien = EncodeDate(2024, 3, 20);
+    TDateTime dzien = EncodeDate(2024, 3, 1);
     SetClock([dzien] { return dzien + 0.4; });
   }
 
@@ -95,7 +95,7 @@ protected:
                         {"STAN", "0"}});
   }
   static std::string Tabela(const std::vector<std::string>& rekordy) {
-    std::string t = Naglowek(24, 3, 20, static_cast<int>(rekordy.size()), Goniec);
+    std::string t = Naglowek(24, 3, 1, static_cast<int>(rekordy.size()), Goniec);
     for (const std::string& r : rekordy) t += r;
     return t + "\x1A";
   }
@@ -386,7 +386,7 @@ TEST_F(Hollin, TheDemoRunOverAllSuppliersLeavesNothingToPayByTransferForTheSecon
   const int rekordow = static_cast<unsigned char>(t[4]) | (static_cast<unsigned char>(t[5]) << 8);
   EXPECT_GE(rekordow, 1);
   EXPECT_EQ(t.size(), 1121u + static_cast<size_t>(rekordow) * 1114 + 1);
-  EXPECT_EQ(t.substr(0, 1121), Naglowek(24, 3, 20, rekordow, Goniec));
+  EXPECT_EQ(t.substr(0, 1121), Naglowek(24, 3, 1, rekordow, Goniec));
   for (int r = 0; r < rekordow; ++r) {
     const std::string rekord = t.substr(1121 + static_cast<size_t>(r) * 1114, 1114);
     EXPECT_EQ(rekord.substr(1 + 10 + 11 + 8 * 35 + 34 + 15, 3), "PLN");

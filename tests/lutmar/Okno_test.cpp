@@ -94,7 +94,8 @@ TEST_F(Lutmar, SingleRunWritesEachDocumentAndSettlesIt) {
                "update Dok set Kwota12 = -50 where DokId = 105");
   EksportZakonczony(f, plik());
   // 123.45 is 12345; 0 is written; a number of 50 characters is its first
-  // 35, "|" and its last 15.
+  // 35, "|" and its last 15; that one, due 28 February, is paid on the
+  // run's day.
   EXPECT_EQ(ReadFile(plik()), Wzor("pojedynczo.pli"));
   EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"HomeCash.pli"}) << "no temporary file stays";
 

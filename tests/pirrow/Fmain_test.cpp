@@ -27,7 +27,7 @@ namespace {
 const std::string Naglowek = "Zlecenia|IBM_LATIN2\r\n";
 const std::string Firma = "95102010260000050201234567";
 const std::string Zak = "61109010140000071219812874";
-const TDateTime Dzis = 45380;  // 29 March 2024
+const TDateTime Dzis = 45352;  // 1 March 2024, the documents' day
 
 class Pirrow : public PeltTest {
 protected:

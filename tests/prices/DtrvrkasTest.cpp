@@ -37,6 +37,8 @@ TEST_F(RabatyKasowe, TheSpecialRulesAreOnForANonZeroInteger) {
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Tdttools.h"
 #include "trvdb/Sqlconn.h"
+#include "contractors/Dtrvkont.h"
+#include "tests/support/Wiersze.h"
 #include "vcl/core/Registry.h"
 
 #include <functional>
@@ -72,6 +74,7 @@ protected:
     });
   }
   void TearDown() override {
+    SetClock(nullptr);
     EMException::SetDisplay(nullptr);
     UstawDzisiejszaDate(0);
     wykazy.reset();
@@ -131,6 +134,70 @@ TEST_F(KartaStalegoKlienta, PrefixFormatsBySettings) {
     EXPECT_EQ(r->RodzajKarty, p.rodzaj);
     EXPECT_EQ(r->TermWaznKarty, p.termin);
   }
+}
+
+// The year digit is the year nearest to today, the same on both sides of a
+// decade's turn: four years back to five ahead.
+TEST_F(KartaStalegoKlienta, TheYearDigitIsTheNearestYearAcrossADecadesTurn) {
+  Ustawienia({{184, 1}});
+  const struct {
+    TDateTime dzis;
+    const char* cyfraIMiesiac;
+    TWynikKarty wynik;
+    TDateTime termin;
+  } przypadki[] = {
+      {EncodeDate(2029, 12, 15), "001", wkPoprawna, EncodeDate(2030, 1, 31)},
+      {EncodeDate(2030, 1, 5), "912", wkPrzeterminowana, EncodeDate(2029, 12, 31)},
+      {EncodeDate(2029, 12, 31), "912", wkPoprawna, EncodeDate(2029, 12, 31)},
+      {EncodeDate(2030, 1, 1), "912", wkPrzeterminowana, EncodeDate(2029, 12, 31)},
+      {EncodeDate(2026, 5, 15), "102", wkPoprawna, EncodeDate(2031, 2, 28)},
+      {EncodeDate(2026, 5, 15), "202", wkPrzeterminowana, EncodeDate(2022, 2, 28)},
+      {EncodeDate(2027, 2, 1), "202", wkPoprawna, EncodeDate(2032, 2, 29)},
+      {EncodeDate(2035, 6, 30), "006", wkPoprawna, EncodeDate(2040, 6, 30)},
+      {EncodeDate(2035, 6, 30), "106", wkPrzeterminowana, EncodeDate(2031, 6, 30)},
+      {EncodeDate(2099, 12, 31), "301", wkPoprawna, EncodeDate(2103, 1, 31)},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(TdtTools::ToString(p.dzis, 1) + " " + p.cyfraIMiesiac);
+    UstawDzisiejszaDate(p.dzis);
+    auto r = Reguly();
+    AnsiString kod = Kod(AnsiString("2011") + p.cyfraIMiesiac + "00423");
+    EXPECT_EQ(r->RozpoznajKarte(kod, false), p.wynik);
+    EXPECT_EQ(r->TermWaznKarty, p.termin);
+  }
+}
+
+// A card made for a new customer is valid ahead of today, so the till takes
+// it at once; a stored card keeps its date.
+TEST_F(KartaStalegoKlienta, ANewCustomersCardIsValidAheadOfToday) {
+  Ustawienia({{189, 1}});
+  UstawDzisiejszaDate(0);
+  const TDateTime dni[] = {EncodeDateTime(2026, 12, 29, 10, 0, 0, 0), EncodeDateTime(2029, 12, 31, 23, 59, 59, 0),
+                           EncodeDateTime(2030, 1, 1, 0, 0, 1, 0)};
+  int n = 0;
+  for (const TDateTime dzien : dni) {
+    SCOPED_TRACE(DateTimeToIso(dzien));
+    SetClock([dzien] { return dzien; });
+    auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+    k->Nowy();
+    k->SetNazwa("Klient " + IntToStr(++n));
+    k->SetOdbiorca(true);
+    const AnsiString karta = "5550" + IntToStr(n);
+    k->SetKodKarty(karta);
+    EXPECT_GT(k->GetTermWaznKarty(), DateOf(dzien) + 365);
+    const int id = k->Zapisz();
+    AnsiString kod = karta;
+    auto r = Reguly();
+    EXPECT_EQ(r->RozpoznajKarte(kod, true), wkPoprawna);
+    EXPECT_EQ(r->KontrIdKarty, id);
+  }
+  SetClock(nullptr);
+  // A stored card, read and saved again, keeps its date.
+  auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  k->Wczytaj(23);
+  k->SetNazwa("Piotr Zając-Nowak");
+  k->Zapisz();
+  EXPECT_EQ(trvtest::Wartosc(*baza, "select TermWaznKarty from Kontrahent where KontrId = 23"), "46000");
 }
 
 TEST_F(KartaStalegoKlienta, TheHolderOfAPrefixCard) {

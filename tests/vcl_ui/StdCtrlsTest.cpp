@@ -1,6 +1,6 @@
 // The standard controls, menus, dialogs, the clipboard and form images.
 #include "tests/support/FormularzTest.h"
-
+#include "vcl/core/Finally.h"
 #include "vcl/ui/ActnList.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/Clipbrd.h"
@@ -699,4 +699,30 @@ TEST_F(StdCtrlsTest, DatePickerKeepsItsDateWithinTheRange) {
   d->SetDate(EncodeDate(2027, 3, 1));
   EXPECT_EQ(d->GetDate(), EncodeDate(2027, 3, 1));
   EXPECT_EQ(w->date(), QDate(2027, 3, 1));
+}
+
+// A picker nobody has set follows the day: built before midnight and read
+// after it, it answers and shows the new day. One the program or the user
+// set keeps its date.
+TEST_F(StdCtrlsTest, AnUntouchedDatePickerFollowsTheDay) {
+  TDateTime teraz = EncodeDateTime(2024, 4, 30, 23, 59, 0, 0);
+  SetClock([&teraz] { return teraz; });
+  Finally zegar{[] { SetClock(nullptr); }};
+  auto* samo = Make<TDateTimePicker>();
+  auto* dzis = Make<TDateTimePicker>();
+  dzis->SetDateToday();
+  auto* ustawiony = Make<TDateTimePicker>();
+  ustawiony->SetDate(EncodeDate(2024, 4, 30));
+  auto* uzytkownika = Make<TDateTimePicker>();
+  form->Show();
+  auto* w = dynamic_cast<QDateEdit*>(uzytkownika->GetHandle());
+  ASSERT_NE(w, nullptr);
+  w->setDate(QDate(2024, 5, 10));
+  EXPECT_FALSE(uzytkownika->GetFollowsToday());
+  teraz = EncodeDateTime(2024, 5, 1, 0, 1, 0, 0);
+  EXPECT_EQ(samo->GetDate(), EncodeDate(2024, 5, 1));
+  EXPECT_EQ(dynamic_cast<QDateEdit*>(samo->GetHandle())->date(), QDate(2024, 5, 1));
+  EXPECT_EQ(dzis->GetDate(), EncodeDate(2024, 5, 1));
+  EXPECT_EQ(ustawiony->GetDate(), EncodeDate(2024, 4, 30));
+  EXPECT_EQ(uzytkownika->GetDate(), EncodeDate(2024, 5, 10));
 }

@@ -135,6 +135,32 @@ TDateTime Now() {
   return fn ? fn() : SystemNow();
 }
 
+namespace {
+
+std::mutex steadyMutex;
+std::function<std::int64_t()> steadyFn;
+
+}  // namespace
+
+void SetSteadyClock(std::function<std::int64_t()> clock) {
+  std::lock_guard<std::mutex> lock(steadyMutex);
+  steadyFn = std::move(clock);
+}
+
+std::int64_t SteadyMs() {
+  std::function<std::int64_t()> fn;
+  {
+    std::lock_guard<std::mutex> lock(steadyMutex);
+    fn = steadyFn;
+  }
+  if (fn) return fn();
+  // About thirty years of milliseconds before the first reading.
+  constexpr std::int64_t kOrigin = 1'000'000'000'000;
+  static const auto start = std::chrono::steady_clock::now();
+  return kOrigin +
+         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
 TDateTime DateOf(TDateTime d) {
   long long day, ms;
   Split(d, day, ms);

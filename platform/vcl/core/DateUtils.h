@@ -1,5 +1,6 @@
 #pragma once
 // TDateTime: days since 1899-12-30 as a double, the fraction the time of day.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,9 +19,18 @@ void DecodeTime(TDateTime d, int& hour, int& min, int& sec, int& msec);
 void DecodeDateTime(TDateTime d, int& year, int& month, int& day, int& hour, int& min, int& sec, int& msec);
 
 // The clock behind Now(); tests may replace it (null restores the system clock).
+// Now() is for the dates a user sees or that are stored; intervals are timed
+// on SteadyMs().
 void SetClock(std::function<TDateTime()> clock);
 TDateTime SystemNow();
 TDateTime Now();
+
+// Milliseconds on a steady clock that the wall clock's moves (the end of
+// summer time, a time-server correction) never touch. It counts from a point
+// long before the program started, so 0 always lies far in the past. Tests
+// may replace it (null restores the system's).
+void SetSteadyClock(std::function<std::int64_t()> clock);
+std::int64_t SteadyMs();
 TDateTime Date();
 TDateTime Time();
 TDateTime DateOf(TDateTime d);

@@ -643,7 +643,15 @@ bool TryStrToDate(std::string_view S, TDateTime& Value) {
   }
   if (i != t.size()) return false;
   int y = part[iy % 3], m = part[im % 3], d = part[id % 3];
-  if (width[iy % 3] <= 2) y += y < 50 ? 2000 : 1900;
+  if (width[iy % 3] <= 2) {
+    // A two-digit year is the one nearest to today: 50 years back to 49 ahead.
+    const int now = YearOf(Date());
+    y += now / 100 * 100;
+    if (y > now + 49)
+      y -= 100;
+    else if (y < now - 50)
+      y += 100;
+  }
   return TryEncodeDate(y, m, d, Value);
 }
 

@@ -154,6 +154,7 @@ std::string TimeToStr(TDateTime Value);
 // The date and, when it has one, the time.
 std::string DateTimeToStr(TDateTime Value);
 // Day, month and year in the order of ShortDateFormat, DateSeparator between
-// them; a two-digit year falls within 1950..2049. EConvertError on anything else.
+// them; a two-digit year is the one nearest to today (50 years back to 49
+// ahead). EConvertError on anything else.
 TDateTime StrToDate(std::string_view S);
 bool TryStrToDate(std::string_view S, TDateTime& Value);

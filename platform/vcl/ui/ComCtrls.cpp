@@ -517,7 +517,7 @@ QDate QDateOf(TDateTime d) {
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
-  date_ = static_cast<double>(static_cast<long long>(Date()));
+  date_ = Ogranicz(static_cast<double>(static_cast<long long>(Date())));
   SetBounds(0, 0, 110, 23);
 }
 
@@ -527,26 +527,50 @@ TDateTime TDateTimePicker::Ogranicz(TDateTime v) const {
   return v;
 }
 
+TDateTime TDateTimePicker::GetDate() const {
+  if (followsToday_) {
+    const TDateTime dzis = Ogranicz(static_cast<double>(static_cast<long long>(Date())));
+    if (dzis != date_) {
+      date_ = dzis;
+      if (widget_) {
+        Pushing p(pushing_);
+        static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
+      }
+    }
+  }
+  return date_;
+}
+
 void TDateTimePicker::SetMinDate(TDateTime v) {
   minDate_ = static_cast<double>(static_cast<long long>(v));
   if (widget_) SyncWidget();
-  SetDate(date_);
+  if (Put(date_) && OnChange) OnChange(this);
 }
 
 void TDateTimePicker::SetMaxDate(TDateTime v) {
   maxDate_ = static_cast<double>(static_cast<long long>(v));
   if (widget_) SyncWidget();
-  SetDate(date_);
+  if (Put(date_) && OnChange) OnChange(this);
 }
 
-void TDateTimePicker::SetDate(TDateTime v) {
+bool TDateTimePicker::Put(TDateTime v) {
   v = Ogranicz(static_cast<double>(static_cast<long long>(v)));
-  if (!SetChanged(date_, v)) return;
+  if (!SetChanged(date_, v)) return false;
   if (widget_) {
     Pushing p(pushing_);
     static_cast<QDateEdit*>(widget_)->setDate(QDateOf(date_));
   }
-  if (OnChange) OnChange(this);
+  return true;
+}
+
+void TDateTimePicker::SetDate(TDateTime v) {
+  followsToday_ = false;
+  if (Put(v) && OnChange) OnChange(this);
+}
+
+void TDateTimePicker::SetDateToday() {
+  followsToday_ = true;
+  if (Put(Date()) && OnChange) OnChange(this);
 }
 
 void TDateTimePicker::ChooseInCalendar(TDateTime v) {
@@ -561,6 +585,7 @@ QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
   QObject::connect(w, &QDateEdit::dateChanged, w, [this](const QDate& d) {
     if (pushing_) return;
     Application->Guard(this, [&] {
+      followsToday_ = false;
       date_ = Ogranicz(EncodeDate(d.year(), d.month(), d.day()));
       if (OnChange) OnChange(this);
     });
@@ -580,6 +605,7 @@ QWidget* TDateTimePicker::CreateWidget(QWidget* parentWidget) {
 
 void TDateTimePicker::SyncWidget() {
   TWinControl::SyncWidget();
+  GetDate();
   Pushing p(pushing_);
   auto* w = static_cast<QDateEdit*>(widget_);
   w->clearMinimumDate();

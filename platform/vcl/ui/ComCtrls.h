@@ -219,10 +219,15 @@ private:
 class TDateTimePicker : public TWinControl {
 public:
   explicit TDateTimePicker(TComponent* AOwner);
-  // The date without the time of day.
-  TDateTime GetDate() const { return date_; }
-  // Kept within MinDate .. MaxDate (0: no limit).
+  // The date without the time of day. A picker whose date neither the
+  // program nor the user has set shows today and follows the day: read after
+  // midnight it answers (and shows) the new day.
+  TDateTime GetDate() const;
+  // Kept within MinDate .. MaxDate (0: no limit); the picker then keeps it.
   void SetDate(TDateTime v);
+  // Today, followed as above until the program or the user sets a date.
+  void SetDateToday();
+  bool GetFollowsToday() const { return followsToday_; }
   TDateTime GetMinDate() const { return minDate_; }
   void SetMinDate(TDateTime v);
   TDateTime GetMaxDate() const { return maxDate_; }
@@ -242,10 +247,13 @@ protected:
 
 private:
   TDateTime Ogranicz(TDateTime v) const;
-  TDateTime date_ = 0;
+  // Puts v (limited) in place; false when it was there already.
+  bool Put(TDateTime v);
+  mutable TDateTime date_ = 0;
   TDateTime minDate_ = 0;
   TDateTime maxDate_ = 0;
-  bool pushing_ = false;
+  mutable bool pushing_ = false;
+  bool followsToday_ = true;
 };
 
 // A horizontal track bar over Qt's slider: a position within Min..Max moved by

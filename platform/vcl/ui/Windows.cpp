@@ -1,5 +1,6 @@
 #include "vcl/ui/Windows.h"
 
+#include "vcl/core/DateUtils.h"
 #include "vcl/ui/Mouse.h"
 
 #include <QApplication>
@@ -39,11 +40,7 @@ int GetSystemMetrics(int index) {
   }
 }
 
-DWORD GetTickCount() {
-  static const auto start = std::chrono::steady_clock::now();
-  return static_cast<DWORD>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-}
+DWORD GetTickCount() { return static_cast<DWORD>(SteadyMs()); }
 
 void Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
