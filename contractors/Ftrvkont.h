@@ -157,6 +157,7 @@ public:
   // contractor, the tax id, the shop's parameters and role, the card code and
   // the initial points; a refusal is shown and ends in a silent abort.
   void PrzedZapisem() override;
+  void ZapiszElement(bool bylNowy) override;
   void Dispatch(TMessage& Message) override;
   void WMPokazOsobe(TMessage& Message);
   void WMPokazZakladke(TMessage& Message);
@@ -406,6 +407,9 @@ public:
   TDmTRVListaElementow* ListaKrajow = nullptr;
 
 private:
+  // The initial points typed for a saved contractor, written by ZapiszElement.
+  Extended punktyPocz_ = 0;
+  bool zapiszPunktyPocz_ = false;
   // The form's controls as its tabs make them: a label, an edit, a drop-down
   // list and a number editor, each reporting its change to ZmianaKontrolki.
   TLabel* NowaEtykieta(TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y);

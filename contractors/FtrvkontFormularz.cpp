@@ -832,14 +832,17 @@ void TFmTRVFormularzKontrahenta::ZmienKodKarty() {
     const Extended punkty = k->GetPunktyPocz();
     const AnsiString tekstPunktow = TxfTools::ToString(punkty, 1, 10);
     EdPunktyPocz->SetText(tekstPunktow);
-    k->UstawOpis(8, tekstPunktow);
+    // The save first checks that nobody changed the contractor since it was
+    // read; then the points are written.
+    k->SetKodKarty(nowy);
+    Element->Zapisz();
     Extended roznica = 0;
     ZapiszLiczbeOpisu(Wykazy, Element->GetId(), roznica, punkty,
                       "Zmiana kodu karty z: " + stary + " na: " + nowy +
                           ". Ilosc przepisanych punktów: " + EdPunktyPocz->GetText(),
                       8);
-    k->SetKodKarty(nowy);
-    Element->Zapisz();
+    k->UstawOpis(8, tekstPunktow);
+    Element->PrzyjmijZapisanaWersje();
     UstawZapisano();
     return;
   }

@@ -8,6 +8,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvobrz.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -247,8 +248,37 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
   if (nowy) {
     k->SetPunktyPocz(punkty);
   } else {
-    Extended roznica = 0;
-    ZapiszLiczbeOpisu(Wykazy, Element->GetId(), roznica, punkty, "", 8);
-    k->SetPunktyPocz(k->GetPunktyPocz() + roznica);
+    // Written in the save's transaction, after the check that nobody
+    // changed the contractor since it was read.
+    punktyPocz_ = punkty;
+    zapiszPunktyPocz_ = true;
   }
+}
+
+void TFmTRVFormularzKontrahenta::ZapiszElement(bool bylNowy) {
+  if (!zapiszPunktyPocz_) return TFmTRVFormularzElementu::ZapiszElement(bylNowy);
+  zapiszPunktyPocz_ = false;
+  TDmTRVKontrahent* k = GetKontrahent();
+  const int id = Element->GetId();
+  // The element writes the stored initial points back as they are; the
+  // typed ones follow once its save has found the contractor unchanged, and
+  // shift the points by their difference from the stored ones.
+  const AnsiString wpisane = k->GetOpis(8);
+  AnsiString zapisane;
+  {
+    auto q = OtworzZapytanie(Wykazy->Baza, "select Tekst from KontrOpis where KontrId = " + IntToStr(id) +
+                                               " and Znaczenie = 8");
+    if (!q->GetEof()) zapisane = q->GetField(0)->GetAsString();
+  }
+  k->UstawOpis(8, zapisane);
+  try {
+    TFmTRVFormularzElementu::ZapiszElement(bylNowy);
+    Extended roznica = 0;
+    ZapiszLiczbeOpisu(Wykazy, id, roznica, punktyPocz_, "", 8);
+    PrzesunPunktyPocz(Wykazy, id, roznica);
+  } catch (...) {
+    k->UstawOpis(8, wpisane);
+    throw;
+  }
+  k->UstawOpis(8, wpisane);
 }

@@ -568,7 +568,8 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
       EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdPunktyPocz);
     }
   }
-  // A saved card: initial points 10 -> 25 while it holds 40 gives 55, written at once.
+  // A saved card: initial points 10 -> 25 while it holds 40 gives 55,
+  // written by the save, after the check that nobody changed the contractor.
   k->Wczytaj(31);
   k->SetPunktyPocz(40);
   k->Zapisz();
@@ -578,13 +579,19 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
   EXPECT_EQ(f->EdPunktyPocz->GetText(), "10");
   Wpisz(f->EdPunktyPocz, "25");
   f->PrzedZapisem();
-  EXPECT_EQ(k->GetPunktyPocz(), 55.0L);
+  EXPECT_EQ(Opis(31, 8), "10");
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(f->GetModalResult(), mrOk);
+  auto zapisany = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  zapisany->Wczytaj(31);
+  EXPECT_EQ(zapisany->GetPunktyPocz(), 55.0L);
   EXPECT_EQ(Opis(31, 8), "25");
 }
 
-// The initial points are written before the save: a save that fails leaves
-// them written, and the next save brings the points to the same sum.
-TEST_F(FormularzKontrahentaSklep, InitialPointsStayWrittenWhenTheSaveFails) {
+// The initial points are written with the save: a save that fails leaves
+// nothing written, and the next save brings the points to the sum.
+TEST_F(FormularzKontrahentaSklep, InitialPointsAreWrittenOnlyByASaveThatSucceeds) {
   Ustawienie(42, 0);
   Prawa({14, 76});
   k->Wczytaj(31);
@@ -600,7 +607,7 @@ TEST_F(FormularzKontrahentaSklep, InitialPointsStayWrittenWhenTheSaveFails) {
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].code, "WD2839");
   EXPECT_EQ(f->GetModalResult(), mrNone);
-  EXPECT_EQ(Opis(31, 8), "25");
+  EXPECT_EQ(Opis(31, 8), "10");
   auto zapisany = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
   zapisany->Wczytaj(31);
   EXPECT_EQ(zapisany->GetPunktyPocz(), 40.0L);
