@@ -24,7 +24,7 @@ AnsiString Utnij(const AnsiString& s, int n) { return Trim(TxTools::DelCharsFrom
 }  // namespace
 
 TDmTRVKraj::TDmTRVKraj(TComponent* owner, TDmTRVWDWykazy* wykazy)
-    : TDmTRVElementTabeli(owner, wykazy, "Kraj", "KrajId", "KrajId, WalId, Kod, Nazwa"),
+    : TDmTRVElementTabeli(owner, wykazy, "Kraj", "KrajId", "KrajId, WalId, Kod, Nazwa, Wersja"),
       Stawki(new TTRVStawkiVat()) {
   Query->GetFields()->Add("KrajId", mftInteger);
   walId_ = Query->GetFields()->Add("WalId", mftInteger);

@@ -78,6 +78,9 @@ void ZapiszLiczbeOpisu(TDmTRVWDWykazy* wykazy, int kontrId, Extended& roznica, E
                        const AnsiString& opis, unsigned char znaczenie);
 // The initial points of the stored Rezerwa1; 0 without a row.
 Extended OdczytajPunktyPocz(TDmTRVWDWykazy* wykazy, int kontrId);
+// The stored Rezerwa1 points moved by roznica (in the caller's transaction or
+// its own), logged as change 308 with the new number; nothing for 0.
+void PrzesunPunktyPocz(TDmTRVWDWykazy* wykazy, int kontrId, Extended roznica);
 
 // ------------------------------------------------------------ goods of suppliers and producers
 
@@ -266,6 +269,7 @@ public:
   // when the last ended with mrOk. Without the setting: the edit form.
   bool Edytuj() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "KontrId"; }
+  AnsiString TabelaWersji() override { return "Kontrahent"; }
   // The contact persons differ from those loaded, or the row has changes.
   bool CzyZmieniony() override;
 

@@ -179,6 +179,30 @@ Extended OdczytajPunktyPocz(TDmTRVWDWykazy* wykazy, int kontrId) {
   return punkty;
 }
 
+void PrzesunPunktyPocz(TDmTRVWDWykazy* wykazy, int kontrId, Extended roznica) {
+  if (kontrId < 0 || TxfTools::Round(roznica, 4) == 0) return;
+  TTRVBazaDanych* baza = wykazy->Baza;
+  TTRVTransakcja transakcja(baza);
+  const AnsiString kontr = IntToStr(kontrId);
+  AnsiString rezerwa;
+  {
+    auto q = OtworzZapytanie(baza, "select Rezerwa1 from Kontrahent where KontrId = " + kontr);
+    if (q->GetEof()) {
+      transakcja.Zatwierdz();
+      return;
+    }
+    rezerwa = Trim(q->GetField(0)->GetAsString());
+  }
+  unsigned char a, b, c, d;
+  Extended punkty = 0;
+  ParsujRezerwa1(a, b, c, d, punkty, rezerwa);
+  punkty = TxfTools::Round(punkty + roznica, 4);
+  baza->ExecSQL("update Kontrahent set Rezerwa1 = " + TxTools::ToDBField(FormatujRezerwa1(a, b, c, d, punkty), -1) +
+                ", Zmiana = getdate()\r\nwhere KontrId = " + kontr);
+  Zmiana(wykazy, 308, Punkty(punkty), kontrId);
+  transakcja.Zatwierdz();
+}
+
 // ------------------------------------------------------------- parameter values
 
 TVelSetOfIntegers* TDmTRVKontrahent::GetWartosciParametrow() {

@@ -159,8 +159,8 @@ public:
   // contractor, the tax id, the shop's parameters and role, the card code and
   // the initial points; a refusal is shown and ends in a silent abort.
   void PrzedZapisem() override;
-  // In the save's transaction, before the contractor: the shop's role stamp
-  // and the initial points that PrzedZapisem found to write.
+  // In the save's transaction: the shop's role stamp that PrzedZapisem found
+  // to write, then the contractor, then the initial points.
   void ZapiszElement(bool bylNowy) override;
   void Dispatch(TMessage& Message) override;
   void WMPokazOsobe(TMessage& Message);
@@ -246,10 +246,7 @@ public:
   std::uint8_t PoziomCenRef = 1;
   // What PrzedZapisem leaves to the save's transaction: the initial points
   // of a saved contractor and the stamp of a shop whose role changed.
-  std::optional<Extended> PunktyDoZapisu;
   bool StempelRoliDoZapisu = false;
-  // Puts the contractor's points back when the save's transaction rolls back.
-  TTRVPoTransakcji PoZapisiePunktow;
 
   // Above the tabs.
   TLabel* LblNazwa = nullptr;
@@ -417,6 +414,9 @@ public:
   TDmTRVListaElementow* ListaKrajow = nullptr;
 
 private:
+  // The initial points typed for a saved contractor, written by ZapiszElement.
+  Extended punktyPocz_ = 0;
+  bool zapiszPunktyPocz_ = false;
   // The form's controls as its tabs make them: a label, an edit, a drop-down
   // list and a number editor, each reporting its change to ZmianaKontrolki.
   TLabel* NowaEtykieta(TWinControl* rodzic, const char* nazwa, const char* napis, int x, int y);

@@ -841,17 +841,22 @@ void TFmTRVFormularzKontrahenta::ZmienKodKarty() {
     const Extended punkty = k->GetPunktyPocz();
     const AnsiString tekstPunktow = TxfTools::ToString(punkty, 1, 10);
     EdPunktyPocz->SetText(tekstPunktow);
-    k->UstawOpis(8, tekstPunktow);
-    Extended roznica = 0;
-    // The points and the new code commit together, or neither.
-    TTRVTransakcja transakcja(Wykazy->Baza);
-    ZapiszLiczbeOpisu(Wykazy, Element->GetId(), roznica, punkty,
-                      "Zmiana kodu karty z: " + stary + " na: " + nowy +
-                          ". Ilosc przepisanych punktów: " + EdPunktyPocz->GetText(),
-                      8);
-    k->SetKodKarty(nowy);
-    Element->Zapisz();
-    transakcja.Zatwierdz();
+    // The new code and the points commit together, or neither; the save
+    // first checks that nobody changed the contractor since it was read,
+    // then the points are written.
+    {
+      TTRVTransakcja transakcja(Wykazy->Baza);
+      k->SetKodKarty(nowy);
+      Element->Zapisz();
+      Extended roznica = 0;
+      ZapiszLiczbeOpisu(Wykazy, Element->GetId(), roznica, punkty,
+                        "Zmiana kodu karty z: " + stary + " na: " + nowy +
+                            ". Ilosc przepisanych punktów: " + EdPunktyPocz->GetText(),
+                        8);
+      k->UstawOpis(8, tekstPunktow);
+      transakcja.Zatwierdz();
+    }
+    Element->PrzyjmijZapisanaWersje();
     UstawZapisano();
     return;
   }

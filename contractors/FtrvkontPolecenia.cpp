@@ -8,6 +8,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Utrvobrz.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -140,7 +141,6 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
   TDmTRVKontrahent* k = GetKontrahent();
   const bool nowy = Element->CzyNowy();
   const AnsiString kodKarty = Trim(k->GetKodKarty());
-  PunktyDoZapisu.reset();
   StempelRoliDoZapisu = false;
 
   // 1. The rights for a new contractor of its kinds.
@@ -243,24 +243,44 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
     AktywujKontrolke(EdPunktyPocz);
     Abort();
   }
-  if (nowy)
+  if (nowy) {
     k->SetPunktyPocz(punkty);
-  else
-    PunktyDoZapisu = punkty;
+  } else {
+    // Written in the save's transaction, after the check that nobody
+    // changed the contractor since it was read.
+    punktyPocz_ = punkty;
+    zapiszPunktyPocz_ = true;
+  }
 }
 
 void TFmTRVFormularzKontrahenta::ZapiszElement(bool bylNowy) {
   TDmTRVKontrahent* k = GetKontrahent();
-  TTRVBazaDanych* baza = Wykazy->Baza;
+  // The shop's role stamp commits with the save, or not at all.
   if (StempelRoliDoZapisu)
-    baza->ExecSQL("update SklepFlagi set ZmianaTylkoCen = getdate() where SklepId = " + IntToStr(k->GetSklepId()));
-  if (PunktyDoZapisu) {
-    const Extended przed = k->GetPunktyPocz();
-    Extended roznica = 0;
-    ZapiszLiczbeOpisu(Wykazy, Element->GetId(), roznica, *PunktyDoZapisu, "", 8);
-    k->SetPunktyPocz(przed + roznica);
-    // A rollback takes the written points back: the retry shifts them anew.
-    PoZapisiePunktow.Ustaw(baza, {}, [k, przed] { k->SetPunktyPocz(przed); });
+    Wykazy->Baza->ExecSQL("update SklepFlagi set ZmianaTylkoCen = getdate() where SklepId = " +
+                          IntToStr(k->GetSklepId()));
+  if (!zapiszPunktyPocz_) return TFmTRVFormularzElementu::ZapiszElement(bylNowy);
+  zapiszPunktyPocz_ = false;
+  const int id = Element->GetId();
+  // The element writes the stored initial points back as they are; the
+  // typed ones follow once its save has found the contractor unchanged, and
+  // shift the points by their difference from the stored ones.
+  const AnsiString wpisane = k->GetOpis(8);
+  AnsiString zapisane;
+  {
+    auto q = OtworzZapytanie(Wykazy->Baza, "select Tekst from KontrOpis where KontrId = " + IntToStr(id) +
+                                               " and Znaczenie = 8");
+    if (!q->GetEof()) zapisane = q->GetField(0)->GetAsString();
   }
-  TFmTRVFormularzElementu::ZapiszElement(bylNowy);
+  k->UstawOpis(8, zapisane);
+  try {
+    TFmTRVFormularzElementu::ZapiszElement(bylNowy);
+    Extended roznica = 0;
+    ZapiszLiczbeOpisu(Wykazy, id, roznica, punktyPocz_, "", 8);
+    PrzesunPunktyPocz(Wykazy, id, roznica);
+  } catch (...) {
+    k->UstawOpis(8, wpisane);
+    throw;
+  }
+  k->UstawOpis(8, wpisane);
 }

@@ -20,6 +20,20 @@ constexpr TTRVTabela TabelaKas = 6;
 constexpr int IleStawek = 30;
 const char* const CRLF = "\r\n";
 
+// Inside the save's transaction: another device numbered with the printers
+// (rodzaj 3) or with the tills already has the number (2906).
+void SprawdzNumer(TTRVBazaDanych* baza, int kasaId, int numer, int rodzaj) {
+  if (numer <= 0) return;
+  auto q = std::make_unique<TKMQuery>(nullptr);
+  baza->PowiazQuery(q.get());
+  q->GetSQL()->SetText(AnsiString("select top 1 KasaId, Nazwa from Kasa") + CRLF + "where Numer = " +
+                       IntToStr(numer) + CRLF + "and   Rodzaj " + (rodzaj == 3 ? "= 3" : "<> 3") + CRLF +
+                       "and   KasaId <> " + IntToStr(kasaId) + CRLF + "order by KasaId");
+  q->Open();
+  if (!q->GetIsEmpty())
+    throw ETRVWDError(2906, "(" + IntToStr(numer) + ") " + Trim(q->FieldByName("Nazwa")->GetAsString()));
+}
+
 // The lines that leave the till server's rows out of what the device owns.
 AnsiString WykluczeniaKasPar(TTRVBazaDanych* baza) {
   const bool ukosnik = baza->RodzajSerwera() == 3;
@@ -358,6 +372,7 @@ void TDmTRVKasa::ZapiszParametry(int id) {
 
 int TDmTRVKasa::Dodaj() {
   TTRVBazaDanych* baza = Wykazy->Baza;
+  SprawdzNumer(baza, -1, GetNumer(), GetRodzaj());
   baza->ExecSQL("insert into Kasa (MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)" + AnsiString(CRLF) +
                 "values (" + pMagId_->ToIntegerSQL() + ", " + pNumer_->ToIntegerSQL() + ", " +
                 pNazwa_->ToStringSQL() + ", " + pRodzaj_->ToIntegerSQL() + ", " + pTyp_->ToStringSQL() + ", " +
@@ -391,6 +406,7 @@ void TDmTRVKasa::Popraw(int id) {
   } kolumny[] = {{zkMagId, pMagId_, false},  {zkNumer, pNumer_, false},       {zkNazwa, pNazwa_, true},
                  {zkRodzaj, pRodzaj_, false}, {zkTyp, pTyp_, true},            {zkAktywny, pAktywny_, false},
                  {zkStanowisko, pStanowisko_, true}};
+  if (zmiana(zkNumer) || zmiana(zkRodzaj)) SprawdzNumer(baza, id, GetNumer(), GetRodzaj());
   AnsiString sql = "update Kasa set";
   bool pierwsza = true;
   for (const auto& k : kolumny) {

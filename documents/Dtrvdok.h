@@ -36,6 +36,7 @@ public:
   // No edit form of its own.
   TFmTRVFormularzElementu* UtworzFormularz() override { return nullptr; }
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "DokId"; }
+  AnsiString TabelaWersji() override { return "Dok"; }
 
   // ---- the record; setters change the memory only, Zapisz writes.
   // Ids read -1 for NULL; a negative id stores NULL.

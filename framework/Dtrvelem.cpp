@@ -5,7 +5,10 @@
 #include "framework/Ftrvform.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "qx7data/Mfield.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvexcep.h"
+#include "vcl/core/SysUtils.h"
 
 #include <memory>
 
@@ -69,7 +72,28 @@ void TDmTRVElement::Przygotuj(bool pusty) {
   Query->SetOpenEmpty(pusty);
 }
 
+long long TDmTRVElement::CzytajWersje(int id) {
+  const AnsiString tabela = TabelaWersji();
+  if (tabela.empty() || id < 0) return -1;
+  auto q = OtworzZapytanie(KontekstRamy(Wykazy)->BazaKontekstu(),
+                           "select Wersja from " + tabela + " where " + NazwaPolaId() + " = " + IntToStr(id));
+  return q->GetIsEmpty() ? -1 : static_cast<long long>(q->GetField(0)->GetAsFloat());
+}
+
+void TDmTRVElement::PrzyjmijZapisanaWersje() {
+  if (!CzyNowy() && !CzyKopiaZeSklepu()) wersja_ = CzytajWersje(GetId());
+}
+
+void TDmTRVElement::SprawdzAktualnosc(int id) {
+  if (TabelaWersji().empty()) return;
+  const long long zapisana = CzytajWersje(id);
+  // A record deleted meanwhile is missing, as the update would find it.
+  if (zapisana < 0) throw ETRVWDError(WD2001_BrakObiektu);
+  if (zapisana != wersja_) throw ETRVBladBazy(ETRVBladBazy::KonfliktZapisu);
+}
+
 void TDmTRVElement::Nowy() {
+  wersja_ = -1;
   SklepId = -1;
   SklepElementId = -1;
   Przygotuj(true);
@@ -86,6 +110,10 @@ void TDmTRVElement::Wczytaj(int id) {
     PrzygotujOdczyt(id);
     Query->Open();
     if (Query->GetIsEmpty()) throw ETRVWDError(WD2001_BrakObiektu);
+    // The version comes in the record's own row, read with it; a versioned
+    // element whose read leaves it out has none and every save is refused.
+    TMField* wersja = TabelaWersji().empty() ? nullptr : Query->FindField("Wersja");
+    wersja_ = wersja && !wersja->GetIsNull() ? static_cast<long long>(wersja->GetAsFloat()) : -1;
     Inicjuj(false, id);
   } catch (...) {
     // The load's error is the one shown; a failing Nowy is added to it.
@@ -95,6 +123,7 @@ void TDmTRVElement::Wczytaj(int id) {
 
 void TDmTRVElement::WczytajKopie(int sklepId, int sklepElementId, bool jakoNowy) {
   Przygotuj(false);
+  wersja_ = -1;
   SklepId = sklepId;
   SklepElementId = sklepElementId;
   try {
@@ -126,13 +155,20 @@ int TDmTRVElement::Zapisz() {
     Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
   } else {
     id = GetId();
+    SprawdzAktualnosc(id);
     Popraw(id);
   }
+  // The version this save leaves, taken as read once the commit holds.
+  const long long wersja = CzytajWersje(id);
   // Saved only when the outermost transaction holds: inside a caller's
   // transaction that may yet roll back, and a retry must write the changes
   // again.
   poZapisie_.Ustaw(
-      baza, [this] { PoZapisaniu(); },
+      baza,
+      [this, wersja] {
+        wersja_ = wersja;
+        PoZapisaniu();
+      },
       [this, bylNowy] {
         if (bylNowy) Query->FieldByName(NazwaPolaId())->SetNull();
         PoWycofaniu();

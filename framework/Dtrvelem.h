@@ -43,6 +43,10 @@ public:
   bool CzyNowy();
   bool CzyDoZapisu();
   bool CzyKopiaZeSklepu() const { return SklepId >= 0; }
+  // The stored version of the record becomes the one read: after writes of
+  // this program's own (a save inside a caller's transaction, the caller's
+  // further writes) have committed.
+  void PrzyjmijZapisanaWersje();
 
   TKMQuery* Query = nullptr;
   TDmTRVWDWykazy* Wykazy = nullptr;
@@ -69,6 +73,13 @@ protected:
   // changed in memory goes back, so a retry writes the change again. A new
   // element is new again before this is called.
   virtual void PoWycofaniu() {}
+  // The table whose row of this element's id carries the version (column
+  // Wersja, raised by every write of the row and of its child sets); empty
+  // when the element's record has none.
+  virtual AnsiString TabelaWersji() { return AnsiString(); }
+  // Inside the save's transaction, before any write of record id: refuses
+  // (KonfliktZapisu) when another program changed it since it was read.
+  virtual void SprawdzAktualnosc(int id);
   // Sets the SQL that selects the shop copy (SklepId, SklepElementId); the
   // default raises 2032: only replicated tables have copies.
   virtual void PrzygotujOdczytKopii();
@@ -79,8 +90,12 @@ private:
   // Empties the query's detail data, closes and binds it for a new open.
   void Przygotuj(bool pusty);
   AnsiString NazwaPolaId();
+  // The stored version of record id, -1 without a table or a row.
+  long long CzytajWersje(int id);
 
   TTRVPoTransakcji poZapisie_;
+  // The version of the record as read, -1 when none.
+  long long wersja_ = -1;
 };
 
 // A forward-only query of sql on the database, opened.

@@ -15,6 +15,7 @@ public:
 
 protected:
   void PrzygotujOdczyt(int id) override;
+  AnsiString TabelaWersji() override { return tabela_; }
 
 private:
   const char* tabela_;

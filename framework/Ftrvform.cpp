@@ -123,7 +123,9 @@ bool TFmTRVFormularzElementu::Zapisz(bool zastosuj) {
       }
       throw;
     }
-    // Committed: saved, even when reading it back fails below.
+    // Committed: saved, even when reading it back fails below; what the
+    // save and its additions wrote is the version read from now on.
+    if (wlasnaTransakcja) Element->PrzyjmijZapisanaWersje();
     UstawZapisano();
     // Reloaded, the element holds what was saved and has nothing pending.
     if (zastosuj) WczytajPoZapisie();

@@ -308,6 +308,8 @@ const Wpis katalog[] = {
      "Bieżąca data nie należy do żadnego z okresów zdefiniowanych w konfiguracji", nullptr},
     {2904, "Niewłaściwa karta klienta", "Tej karty klienta nie można użyć w tej operacji", nullptr},
     {2905, "Za mało punktów na karcie", "Na karcie klienta nie ma wystarczającej liczby punktów", nullptr},
+    {2906, "Numer urządzenia jest już używany",
+     "Inne urządzenie tego rodzaju ma już ten numer: ", "." CRLF "Należy wpisać inny numer."},
     {2907, "Brak potwierdzenia kartą pracownika", "Operacja wymaga potwierdzenia kartą pracownika", nullptr},
     {2908, "Karta przed terminem ważności", "Karta stałego klienta będzie ważna od dnia ", ""},
     {2909, "Zablokowana sprzedaż na ten typ karty klienta",

@@ -179,6 +179,7 @@ public:
   // The registered goods card; ETRVWDError 2029 while none is registered.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "TowId"; }
+  AnsiString TabelaWersji() override { return "Towar"; }
 
   // ---- columns
   int GetAsId();

@@ -24,6 +24,7 @@ public:
   // TFmTRVFormularzHarmWpisu over this entry.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "HarmId"; }
+  AnsiString TabelaWersji() override { return "HarmWpis"; }
   // Pending edits of the header or of the goods rows.
   bool CzyZmieniony() override;
 

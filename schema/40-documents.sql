@@ -58,7 +58,8 @@ CREATE TABLE Dok (
   Param4 INTEGER,
   Param5 INTEGER,
   Param6 INTEGER,
-  EksportFK INTEGER
+  EksportFK INTEGER,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX DokData ON Dok (Data, KolejnyWDniu);
 CREATE INDEX DokTypDok ON Dok (TypDok);

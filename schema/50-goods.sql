@@ -61,7 +61,8 @@ CREATE TABLE Towar (
   UkrycNaKasie INTEGER NOT NULL DEFAULT 0,
   ZmianaIstotna REAL,
   ZmianaTylkoCen REAL,
-  NrZmiany INTEGER
+  NrZmiany INTEGER,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX TowarKod ON Towar (Kod);
 CREATE INDEX TowarNrZmiany ON Towar (NrZmiany);
@@ -97,7 +98,8 @@ CREATE TABLE Asort (
   HurtRabat REAL,
   OpcjaRabatu INTEGER,
   NocNarzut REAL,
-  OpcjaNarzutu INTEGER
+  OpcjaNarzutu INTEGER,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- Stock of each goods item in each warehouse: at most one row per pair.
@@ -123,7 +125,8 @@ CREATE TABLE KodWazony (
   CzescStala INTEGER,
   WartoscWKodzie INTEGER,
   DodKontrola INTEGER,
-  PrecyzjaWKodzie INTEGER
+  PrecyzjaWKodzie INTEGER,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- The returnable package linked to a goods item: how many items one package
@@ -210,5 +213,6 @@ CREATE INDEX KasTowKod ON KasTow (KodWyslany);
 -- Articles: models of goods sold in sizes (Towar.ArtId).
 CREATE TABLE Artykul (
   ArtId INTEGER PRIMARY KEY,
-  ArtNazwa TEXT COLLATE PL
+  ArtNazwa TEXT COLLATE PL,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );

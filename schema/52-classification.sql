@@ -10,7 +10,8 @@ CREATE TABLE Parametr (
   Nazwa TEXT COLLATE PL,
   TypPar INTEGER NOT NULL DEFAULT 0,
   WartMin INTEGER NOT NULL DEFAULT 0,
-  WartMax INTEGER NOT NULL DEFAULT 0
+  WartMax INTEGER NOT NULL DEFAULT 0,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- The values of a list parameter: the number goods store, the position in
@@ -25,7 +26,8 @@ CREATE TABLE ParWartosc (
 
 CREATE TABLE Kategoria (
   KatId INTEGER PRIMARY KEY AUTOINCREMENT,
-  Nazwa TEXT COLLATE PL
+  Nazwa TEXT COLLATE PL,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- A category's parameters in order (1, 2, ...) with its default value.
@@ -43,7 +45,8 @@ CREATE INDEX KatParamParametr ON KatParam (ParId);
 CREATE TABLE GrupaTow (
   GrId INTEGER PRIMARY KEY AUTOINCREMENT,
   Nazwa TEXT COLLATE PL,
-  Opis TEXT COLLATE PL
+  Opis TEXT COLLATE PL,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE GrWartosc (
@@ -60,7 +63,8 @@ CREATE TABLE Wzorzec (
   TypWzorca INTEGER,
   Nazwa TEXT COLLATE PL,
   Param1 INTEGER,
-  Param2 INTEGER
+  Param2 INTEGER,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX WzorzecNazwa ON Wzorzec (Nazwa);
 

@@ -42,7 +42,8 @@ CREATE TABLE HarmWpis (
   CentrHarmId INTEGER,
   WaznyOd REAL,
   WaznyDo REAL,
-  Zmiana REAL
+  Zmiana REAL,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX HarmWpisKraj ON HarmWpis (KrajId);
 CREATE INDEX HarmWpisPol ON HarmWpis (PolId);

@@ -5,7 +5,8 @@ CREATE TABLE Kraj (
   KrajId INTEGER PRIMARY KEY,
   WalId INTEGER,
   Kod TEXT COLLATE PL NOT NULL,
-  Nazwa TEXT COLLATE PL NOT NULL
+  Nazwa TEXT COLLATE PL NOT NULL,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 -- The VAT rates valid in a country (hundredths of a percent, -1 exempt).
 CREATE TABLE KrajStawka (
@@ -67,7 +68,8 @@ CREATE TABLE Kontrahent (
   Rezerwa2 TEXT COLLATE PL,
   IndeksCentr TEXT COLLATE PL,
   Zmiana REAL,
-  CentrKontrId INTEGER
+  CentrKontrId INTEGER,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX KontrahentKodKarty ON Kontrahent (KodKarty);
 CREATE INDEX KontrahentZmiana ON Kontrahent (Zmiana);
@@ -191,7 +193,8 @@ CREATE TABLE KthParam (
   Kolejnosc INTEGER NOT NULL DEFAULT 0,
   Nazwa TEXT COLLATE PL NOT NULL,
   Wymagany INTEGER NOT NULL DEFAULT 0,
-  KPWDomyslnaId INTEGER
+  KPWDomyslnaId INTEGER,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- The values of a parameter in their order.

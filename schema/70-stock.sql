@@ -3,7 +3,8 @@
 -- Warehouses: an id and a unique name.
 CREATE TABLE Magazyn (
   MagId INTEGER PRIMARY KEY,
-  Nazwa TEXT COLLATE PL NOT NULL UNIQUE
+  Nazwa TEXT COLLATE PL NOT NULL UNIQUE,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- Small rows attached to records of other tables: Tabela names the kind
@@ -22,7 +23,8 @@ CREATE INDEX ZasobRekord ON Zasob (Tabela, Id, Typ);
 CREATE TABLE JM (
   JMId INTEGER PRIMARY KEY,
   Nazwa TEXT COLLATE PL NOT NULL UNIQUE,
-  Precyzja INTEGER
+  Precyzja INTEGER,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- Warehouse lots: one portion of a goods item's stock in one warehouse with

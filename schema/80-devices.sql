@@ -11,7 +11,8 @@ CREATE TABLE Kasa (
   Rodzaj INTEGER NOT NULL DEFAULT 1,
   Typ TEXT COLLATE PL,
   Aktywny INTEGER NOT NULL DEFAULT 1,
-  Stanowisko TEXT COLLATE PL
+  Stanowisko TEXT COLLATE PL,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- Named values of a device: its driver's parameters, its own settings
@@ -57,7 +58,8 @@ CREATE TABLE Paragon (
   InneFPlat REAL,
   Przelew REAL,
   DodFPlat REAL,
-  Waluty REAL
+  Waluty REAL,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ParagonKasa ON Paragon (KasaId, DataCzas);
 

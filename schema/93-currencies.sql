@@ -63,7 +63,8 @@ CREATE TABLE Waluta (
   Spread REAL,
   SpreadZak REAL,
   Znaczenie INTEGER NOT NULL DEFAULT 0,
-  Aktywny INTEGER NOT NULL DEFAULT 1
+  Aktywny INTEGER NOT NULL DEFAULT 1,
+  Wersja INTEGER NOT NULL DEFAULT 0
 );
 
 -- A currency's rates by day; a side (selling, buying) is empty when its

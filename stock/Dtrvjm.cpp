@@ -44,7 +44,7 @@ void ZakodujPrecyzje(TMField* pole, int miejsca, std::uint8_t rodzaj) {
 AnsiString OpisZmianyJednostki(AnsiString nazwa, int precyzja) { return "'" + nazwa + "'/" + IntToStr(precyzja); }
 
 TDmTRVJednostka::TDmTRVJednostka(TComponent* owner, TDmTRVWDWykazy* wykazy)
-    : TDmTRVElementTabeli(owner, wykazy, "JM", "JMId", "JMId, Nazwa, Precyzja") {
+    : TDmTRVElementTabeli(owner, wykazy, "JM", "JMId", "JMId, Nazwa, Precyzja, Wersja") {
   Query->GetFields()->Add("JMId", mftInteger);
   pNazwa_ = Query->GetFields()->Add("Nazwa", mftString);
   pPrecyzja_ = Query->GetFields()->Add("Precyzja", mftInteger);

@@ -18,7 +18,7 @@ constexpr int kTabelaOpcji = 1088;
 constexpr int kTabelaZmian = 5;
 // The record's columns: the row and its option (the path of the option row).
 const char* const kKolumnyMagazynu =
-    "MagId, Nazwa, (select top 1 Sciezka from Zasob where Tabela = 1088 and Id = Magazyn.MagId and Typ = '') as CenySp";
+    "MagId, Nazwa, Wersja, (select top 1 Sciezka from Zasob where Tabela = 1088 and Id = Magazyn.MagId and Typ = '') as CenySp";
 
 AnsiString WarunekOpcji(int magId) {
   return "where Tabela = " + IntToStr(kTabelaOpcji) + " and Id = " + IntToStr(magId) + " and Typ = ''";

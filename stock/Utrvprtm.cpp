@@ -10,6 +10,7 @@
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvexcep.h"
 
 #include <memory>
 #include <set>
@@ -82,6 +83,13 @@ const char* const WstawieniePartii =
     " Data, KolejnyWDniu,\r\n"
     " NrPartii, DataWazn,\r\n"
     " CenaZak, Stawka, Pozostalo, Dostarczono, Zmiana)\r\n";
+
+// The stored stamp of a lot (every write of the row sets it); -1 when the row is gone.
+TDateTime ZmianaPartii(TDmTRVWDWykazy* wykazy, int towId, int pmId) {
+  auto q = Zapytanie(wykazy, "select Zmiana from PrtMag\r\n" + KluczPartii(towId, pmId), true);
+  if (q->GetEof()) return -1;
+  return q->FieldByName("Zmiana")->GetIsNull() ? 0 : q->FieldByName("Zmiana")->GetAsDateTime();
+}
 
 }  // namespace
 
@@ -181,6 +189,9 @@ void TTRVPrtMag::Zapisz() {
   if (!Wczytana) return;
   TTRVBazaDanych* baza = Wykazy->Baza;
   TTRVTransakcja transakcja(baza);
+  // Another program wrote the lot since it was read: this save would put
+  // back its number and expiry date.
+  if (ZmianaPartii(Wykazy, TowId, PMId) != Zmiana) throw ETRVBladBazy(ETRVBladBazy::KonfliktZapisu);
   if (Szczegoly) {
     std::set<int> usuniete, niezmienione, zmienione;
     {
@@ -217,7 +228,9 @@ void TTRVPrtMag::Zapisz() {
                 " Zmiana = getdate()\r\n" +
                 KluczPartii(TowId, PMId));
   PrzeliczPartie(Wykazy, TowId, PMId, false, false, false);
+  const TDateTime zapisana = ZmianaPartii(Wykazy, TowId, PMId);
   transakcja.Zatwierdz();
+  Zmiana = zapisana;
 }
 
 // ---------------------------------------------------------------- row operations

@@ -133,7 +133,7 @@ void TDmTRVArtykul::OdlaczTowar(int towId) {
 }
 
 void TDmTRVArtykul::PrzygotujOdczyt(int artId) {
-  Query->GetSQL()->SetText("select ArtId, ArtNazwa from Artykul where ArtId = " + IntToStr(artId));
+  Query->GetSQL()->SetText("select ArtId, ArtNazwa, Wersja from Artykul where ArtId = " + IntToStr(artId));
 }
 
 void TDmTRVArtykul::Inicjuj(bool nowy, int id) {

@@ -17,6 +17,7 @@ public:
 
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "ArtId"; }
+  AnsiString TabelaWersji() override { return "Artykul"; }
 
   // ArtNazwa as stored.
   AnsiString GetNazwa();

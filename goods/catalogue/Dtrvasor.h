@@ -38,6 +38,7 @@ public:
   // The assortment form.
   TFmTRVFormularzElementu* UtworzFormularz() override;
   void GetNazwePolaId(AnsiString& nazwa) override { nazwa = "AsId"; }
+  AnsiString TabelaWersji() override { return "Asort"; }
   // WEdycji is set while the form runs.
   bool Edytuj() override;
 

@@ -115,10 +115,13 @@ bool TFmTRVZapisFiltraTowarow::Zapisz() {
     TDataModulePtr<TDmTRVGrupa> zapis = MakeDataModule<TDmTRVGrupa>(nullptr, Wykazy);
     zapis->KopiujZ(Filtr);
     TMField* klucz = zapis->Query->FieldByName("GrId");
-    if (d < 0)
+    if (d < 0) {
       klucz->SetNull();
-    else
+    } else {
+      // The user chose to replace that row as it is stored now.
       klucz->SetAsInteger(d);
+      zapis->PrzyjmijZapisanaWersje();
+    }
     zapis->UstawNazwe(nazwa);
     id = zapis->Zapisz();
   }

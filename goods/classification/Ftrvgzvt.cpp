@@ -26,6 +26,7 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -157,42 +158,49 @@ void TZmianaStawek::Wykonaj() {
 
     p_->UstawTekst2("Odczyt aktualnych stawek i cen...");
     const TVelSetOfIntegers& bezBlokady = d_->BezBlokady;
-    TKMQuery q;
-    baza_->PowiazQuery(&q);
-    AnsiString sql = "select TowId, Nazwa, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc,\r\n"
-                     " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = " +
-                     IntToStr(kStareCeny) + ") as StareCeny,\r\n"
-                     " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = " +
-                     IntToStr(kStaraCenaZak) + ") as StaraCenaZak\r\nfrom Towar\r\n";
-    if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdowTowarow(&bezBlokady) + ")\r\n";
-    q.GetSQL()->SetText(sql + "order by TowId");
-    q.Open();
+    // Only the ids here: each batch reads its rows again inside the
+    // transaction that writes them, so a change another program made
+    // meanwhile is what the batch converts, and a second run at once finds
+    // the new rate.
+    std::vector<int> idy;
+    {
+      TKMQuery q;
+      baza_->PowiazQuery(&q);
+      AnsiString sql = "select TowId from Towar\r\n";
+      if (bezBlokady.GetCount() <= kNajwiecejIdow) sql += "where TowId in (" + ListaIdowTowarow(&bezBlokady) + ")\r\n";
+      q.GetSQL()->SetText(sql + "order by TowId");
+      q.Open();
+      for (q.First(); !q.GetEof(); q.Next()) {
+        const int towId = q.FieldByName("TowId")->GetAsInteger();
+        if (bezBlokady.Contains(towId)) idy.push_back(towId);
+      }
+    }
     if (p_->CzyPrzerwano()) Abort();
 
     p_->UstawTekst2("Aktualizacja stawek i ewentualnie cen...");
     p_->UstawProcent(0);
-    const int wierszy = q.GetCount();
+    const int wierszy = static_cast<int>(idy.size());
     int odPozycji = 0;
     TVelSetOfIntegers partia(kPartia);
-    baza_->StartTransakcji();
-    try {
-      q.First();
-      for (int i = 0;; ++i) {
-        const bool koniec = q.GetEof();
-        if (partia.GetCount() >= kPartia || (koniec && partia.GetCount() > 0)) {
-          if (centrala_) OznaczZmianyDlaSklepow(partia);
-          DopiszPozycjeDokumentow(odPozycji);
-          OznaczZmianyNaKasach(partia);
-          p_->UstawProcent(wierszy > 0 ? i * 100 / wierszy : 100);
-          baza_->KoniecTransakcji();
-          d_->IleZmienionych += partia.GetCount();
-          partia.Clear();
-          baza_->StartTransakcji();
-          if (p_->CzyPrzerwano()) Abort();
-        }
-        if (koniec) break;
-        const int towId = q.FieldByName("TowId")->GetAsInteger();
-        if (bezBlokady.Contains(towId)) {
+    for (int od = 0; od < wierszy; od += kPartia) {
+      TVelSetOfIntegers czesc(kPartia);
+      for (int i = od; i < wierszy && i < od + kPartia; ++i) czesc.Add(idy[static_cast<size_t>(i)]);
+      baza_->StartTransakcji();
+      try {
+        TKMQuery q;
+        baza_->PowiazQuery(&q);
+        q.GetSQL()->SetText(
+            "select TowId, Nazwa, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc,\r\n"
+            " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = " + IntToStr(kStareCeny) +
+            ") as StareCeny,\r\n"
+            " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = " + IntToStr(kStaraCenaZak) +
+            ") as StaraCenaZak\r\nfrom Towar\r\nwhere TowId in (" + ListaIdowTowarow(&czesc) + ")\r\norder by TowId");
+        q.Open();
+        // The shops' rows too are read in this transaction.
+        flagi_.Close();
+        flagiDo_ = -1;
+        for (q.First(); !q.GetEof(); q.Next()) {
+          const int towId = q.FieldByName("TowId")->GetAsInteger();
           const StawkaVat stara = StawkaVatZPola(q.FieldByName("Stawka"));
           if (d_->TylkoZeStawkiPoczatkowej && stara != d_->StawkaPoczatkowa) {
             ++d_->IlePominietychInnaStawka;
@@ -203,14 +211,21 @@ void TZmianaStawek::Wykonaj() {
             ZmienTowar(&q, towId);
           }
         }
-        q.Next();
+        if (partia.GetCount() > 0) {
+          if (centrala_) OznaczZmianyDlaSklepow(partia);
+          DopiszPozycjeDokumentow(odPozycji);
+          OznaczZmianyNaKasach(partia);
+        }
+        baza_->KoniecTransakcji();
+      } catch (...) {
+        if (baza_->GetCzyWTransakcji()) baza_->WycofTransakcji();
+        throw;
       }
-      baza_->KoniecTransakcji();
-    } catch (...) {
-      if (baza_->GetCzyWTransakcji()) baza_->WycofTransakcji();
-      throw;
+      d_->IleZmienionych += partia.GetCount();
+      partia.Clear();
+      p_->UstawProcent(std::min(od + kPartia, wierszy) * 100 / wierszy);
+      if (p_->CzyPrzerwano()) Abort();
     }
-    q.Close();
     p_->UstawProcent(100);
   } catch (...) {
     UsunPusteDokumenty();

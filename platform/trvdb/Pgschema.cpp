@@ -160,7 +160,8 @@ std::string TRVSchematPostgreSQL(const std::string& sqlite, std::vector<std::str
     std::string piece(text[i]);
     if (t.kind == K::Word && MSameWord(text[i], "create") && is(next(i), "trigger")) {
       // "create trigger N {before|after} EVENT on T [when C] begin select
-      // raise(abort, 'M'); end;" becomes a trigger function that raises M.
+      // raise(abort, 'M'); end;" becomes a trigger function that raises M;
+      // a body of other statements, a function that runs them.
       size_t k = next(next(i));
       const std::string nazwa(k < tokens.size() ? text[k] : std::string_view());
       std::string zdarzenie, tabela, warunek, komunikat = "''";
@@ -175,9 +176,24 @@ std::string TRVSchematPostgreSQL(const std::string& sqlite, std::vector<std::str
         j = w;
       }
       size_t e = j;
-      for (; e < tokens.size() && !is(e, "end"); ++e)
+      bool podnosi = false;
+      std::string cialo;
+      for (; e < tokens.size() && !is(e, "end"); ++e) {
         if (tokens[e].kind == K::String) komunikat = std::string(text[e]);
+        if (is(e, "raise")) podnosi = true;
+        if (e > j) cialo += text[e];
+      }
       size_t sredn = next(e);
+      if (!podnosi) {
+        // "create trigger N after EVENT on T [when C] begin S; ... end;":
+        // the statements run after each row, only when C holds.
+        out += "create function " + nazwa + "_f() returns trigger language plpgsql as $f$\nbegin\n  " + Trim(cialo) +
+               "\n  return null;\nend $f$;\ncreate trigger " + nazwa + " " + Trim(zdarzenie) + " on " + tabela +
+               " for each row " + (warunek.empty() ? std::string() : "when (" + Trim(warunek) + ") ") +
+               "execute function " + nazwa + "_f()";
+        i = sredn < tokens.size() && tokens[sredn].kind == K::Semicolon ? sredn - 1 : e;
+        continue;
+      }
       const bool usuwanie = zdarzenie.find("delete") != std::string::npos || zdarzenie.find("DELETE") != std::string::npos;
       const std::string zwrot = usuwanie ? "old" : "new";
       out += "create function " + nazwa + "_f() returns trigger language plpgsql as $f$\nbegin\n  if " +

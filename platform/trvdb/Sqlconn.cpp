@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -71,6 +72,32 @@ std::string FirstWord(std::string_view sql) {
     if (t.kind == TMSqlTokenKind::Word) return LowerCase(MTokenText(sql, t));
     else if (t.kind != TMSqlTokenKind::Space && t.kind != TMSqlTokenKind::Comment) break;
   return {};
+}
+
+// An insert, update or delete by its first word (blanks and comments before
+// it skipped): the statement's own rows count, not those its triggers write,
+// as the server counts them.
+bool ZmieniaWiersze(const char* sql) {
+  const char* p = sql;
+  for (;;) {
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+    if (p[0] == '-' && p[1] == '-') {
+      while (*p && *p != '\n') ++p;
+    } else if (p[0] == '/' && p[1] == '*') {
+      const char* e = std::strstr(p + 2, "*/");
+      if (!e) return false;
+      p = e + 2;
+    } else {
+      break;
+    }
+  }
+  auto jest = [p](const char* w) {
+    const size_t n = std::strlen(w);
+    for (size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(p[i])) != w[i]) return false;
+    return !std::isalnum(static_cast<unsigned char>(p[n])) && p[n] != '_';
+  };
+  return jest("insert") || jest("replace") || jest("update") || jest("delete");
 }
 
 bool OnlyBlanks(const char* tail) {
@@ -663,7 +690,7 @@ public:
   TTRVZapytanieSQLite(TTRVPolaczenieSQLite* conn, sqlite3_stmt* stmt, std::string sql, bool insert, std::string key,
                       std::vector<TMValue> lifted = {})
       : conn_(conn), stmt_(stmt), sql_(std::move(sql)), insert_(insert), key_(std::move(key)), lifted_(std::move(lifted)),
-        cache_(conn->cache_) {
+        cache_(conn->cache_), pisze_(ZmieniaWiersze(sqlite3_sql(stmt))) {
     BindLifted();
   }
   ~TTRVZapytanieSQLite() override {
@@ -700,6 +727,7 @@ public:
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
       changes_ = sqlite3_changes(sqlite3_db_handle(stmt_));
+      if (pisze_) conn_->zapisane_ += changes_;
       if (insert_) conn_->NoteInsert();
       return false;
     }
@@ -745,6 +773,8 @@ private:
   std::string key_;
   std::vector<TMValue> lifted_;
   std::weak_ptr<TTRVPolaczenieSQLite::StatementCache> cache_;
+  // An insert, update or delete: its rows count as written.
+  bool pisze_;
   int changes_ = 0;
 };
 
@@ -936,7 +966,7 @@ void TTRVPolaczenieSQLite::NoteInsert() {
   lastIds_[std::this_thread::get_id()] = id;
 }
 
-int64_t TTRVPolaczenieSQLite::ZapisaneWiersze() const { return sqlite3_total_changes64(db_); }
+int64_t TTRVPolaczenieSQLite::ZapisaneWiersze() const { return zapisane_.load(); }
 
 int64_t TTRVPolaczenieSQLite::LastInsertId() const {
   std::lock_guard<std::mutex> lock(idsMutex_);
@@ -1066,6 +1096,7 @@ void TTRVPolaczenieSQLite::ExecuteScript(const std::string& sql) {
     }
     if (rc != SQLITE_DONE) fail(KomunikatSQLite(db_));
     std::string w = FirstWord(sqlite3_sql(stmt));
+    if (ZmieniaWiersze(sqlite3_sql(stmt))) zapisane_ += sqlite3_changes64(db_);
     if (w == "insert" || w == "replace") NoteInsert();
   }
   if (savepoint) sqlite3_exec(db_, "RELEASE trv_exec", nullptr, nullptr, nullptr);

@@ -92,6 +92,8 @@ private:
   std::recursive_mutex gate_;
   mutable std::mutex idsMutex_;
   std::map<std::thread::id, int64_t> lastIds_;
+  // Rows the statements wrote themselves (their triggers' not counted).
+  std::atomic<int64_t> zapisane_{0};
   // The log's name, device and inode as opened (WAL mode only).
   std::string plikLogu_;
   bool logZnany_ = false;

@@ -170,6 +170,42 @@ TEST_F(FormularzWaluty, TheBuyingRateIsShownBothWaysAndStoredPerUnit) {
   EXPECT_EQ(Jedno("select KursZak || '/' || Kurs from Waluta where WalId = 2"), "3.2/3.95");
 }
 
+// Another program saved the currency after this one loaded it: the save
+// says so, writes nothing and the form stays open with what was typed.
+TEST_F(FormularzWaluty, ASaveAfterAnotherProgramsSaveIsRefusedAndTheFormKeepsWhatWasTyped) {
+  auto usd = Waluta(2);
+  TTRVBazaDanych druga(4, "test");
+  ASSERT_TRUE(druga.Polacz(baza->GetNazwaPolaczenia(), 3, "", "", false));
+  auto drugieWykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &druga, nullptr);
+  {
+    auto inna = MakeDataModule<TDmTRVWaluta>(nullptr, drugieWykazy.get());
+    inna->Wczytaj(2);
+    inna->SetKurs(4.1);
+    inna->Zapisz();
+  }
+  Edytuj(usd.get(), [this](TFmTRVFormularzWaluty* f) {
+    f->MEdPLN->SetText("4.05");
+    f->ZmianaKontrolki(f->MEdPLN);
+    f->EdNazwa->SetText("Dolar USA");
+    f->ZmianaKontrolki(f->EdNazwa);
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+    const std::vector<ShownException> bledy = TakeExceptions();
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].message, "Te same dane zmienił w tym samym czasie inny program");
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+    EXPECT_EQ(f->MEdPLN->GetText(), "4.0500");
+    EXPECT_EQ(f->EdNazwa->GetText(), "Dolar USA");
+    EXPECT_EQ(f->GetWaluta()->GetKurs(), 4.05L);
+    CheckWindow(f, "FormularzWalutyOdmowa");
+    // Closed, the typed changes are dropped after the question.
+    script.AnswerBox(IDYES);
+    f->SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(Jedno("select Kurs || '/' || Nazwa from Waluta where WalId = 2"), "4.1/Dolar amerykański");
+  drugieWykazy.reset();
+}
+
 TEST_F(FormularzWaluty, TheDialogProposesTheNearestStoredDay) {
   auto usd = Waluta(2);
   Edytuj(usd.get(), [this](TFmTRVFormularzWaluty* f) {

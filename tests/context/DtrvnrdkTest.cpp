@@ -52,7 +52,7 @@ protected:
   void SetUp() override {
     DbTest::SetUp();
     ZainstalujNumerKasy();
-    Natywnie("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'); insert into Magazyn values (2, 'Drugi');");
+    Natywnie("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'); insert into Magazyn (MagId, Nazwa) values (2, 'Drugi');");
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
     auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
     auto dalej = polaczenie->OnOperacja;

@@ -56,11 +56,12 @@ protected:
         "'Łódź', 1, 1)");
     baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (5, 1), (6, 2)");
     baza->ExecSQL("insert into KthWartosc (KontrId, KPWId) values (5, 12), (6, 11), (6, 20)");
-    // Every row written to the two tables, in order.
+    // Every row written to the two tables, in order (the version the
+    // database raises on a parameter for its values' writes left out).
     baza->ExecSQL("create table Zapis (Opis text)");
     baza->ExecSQLSkrypt(
-        "create trigger ZapisParametru after update on KthParam begin insert into Zapis values ('P' || new.KthParId); "
-        "end");
+        "create trigger ZapisParametru after update on KthParam when new.Wersja = old.Wersja begin insert into Zapis "
+        "values ('P' || new.KthParId); end");
     baza->ExecSQLSkrypt(
         "create trigger ZapisWartosci after update on KthParWartosc begin insert into Zapis values ('W' || "
         "new.KPWId); end");

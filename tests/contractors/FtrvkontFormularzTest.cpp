@@ -492,7 +492,7 @@ TEST_F(FormularzKontrahenta, CardCodeChangeWithPoints) {
   Wpisz(f->EdKodKarty, "789");
   EXPECT_EQ(f->EdPunktyPocz->GetText(), "15.0");
   EXPECT_EQ(Wiersze("select KodKarty from Kontrahent where KontrId = 31"), "789");
-  EXPECT_EQ(Opis(31, 8), "15.0");
+  EXPECT_EQ(Opis(31, 8), "15");
   const std::string log = Wiersze("select Opis2 from RejestrZmian where Kod = 310 and Id = 31");
   EXPECT_EQ(log.rfind("Zmiana kodu karty z: 123 na: 789.", 0), 0u) << log;
   EXPECT_TRUE(f->Zapisano);

@@ -579,7 +579,7 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
     }
   }
   // A saved card: initial points 10 -> 25 while it holds 40 gives 55,
-  // written by the save, not by the checks before it.
+  // written by the save, after the check that nobody changed the contractor.
   k->Wczytaj(31);
   k->SetPunktyPocz(40);
   k->Zapisz();
@@ -594,14 +594,15 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
   script.AnswerBox(IDYES);
   PressKey(f.get(), VK_F2);
   EXPECT_EQ(f->GetModalResult(), mrOk);
-  EXPECT_EQ(k->GetPunktyPocz(), 55.0L);
+  auto zapisany = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  zapisany->Wczytaj(31);
+  EXPECT_EQ(zapisany->GetPunktyPocz(), 55.0L);
   EXPECT_EQ(Opis(31, 8), "25");
 }
 
-// The initial points are written in the save's transaction: a save that
-// fails leaves the points, their text and the change log as they were, and
-// the retry brings the points to the sum once.
-TEST_F(FormularzKontrahentaSklep, InitialPointsAreWrittenOnlyWithTheSave) {
+// The initial points are written with the save: a save that fails leaves
+// nothing written, and the next save brings the points to the sum.
+TEST_F(FormularzKontrahentaSklep, InitialPointsAreWrittenOnlyByASaveThatSucceeds) {
   Ustawienie(42, 0);
   Prawa({14, 76});
   k->Wczytaj(31);

@@ -17,6 +17,7 @@
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvexcep.h"
 
 #include <gtest/gtest.h>
 
@@ -302,17 +303,31 @@ TEST_F(KontrahentZapisTest, NoChangeLogRowHoldsTheShopsFtpText) {
 
 TEST_F(KontrahentZapisTest, TheStoredArticleCounterAndPointsAreNotOverwritten) {
   k->Wczytaj(7);
-  // Another workstation moved the counter and the points meanwhile.
-  Natywnie("update Kontrahent set Rezerwa2 = 'ArtCnt:7', Rezerwa1 = 'ZakBrutto;40' where KontrId = 7;");
+  // Another workstation moved the counter and the points meanwhile: the
+  // save hears it and writes nothing.
+  Natywnie("update Kontrahent set Rezerwa2 = 'BlokDost;ArtCnt:7', Rezerwa1 = 'ZakBrutto;40' where KontrId = 7;");
+  k->SetUlica("Wólczańska 5");
+  int kod = 0;
+  try {
+    k->Zapisz();
+  } catch (const ETRVBladBazy& e) {
+    kod = e.GetKod();
+  }
+  EXPECT_EQ(kod, ETRVBladBazy::KonfliktZapisu);
+  EXPECT_EQ(Wiersze("select coalesce(Ulica, '-'), Rezerwa2, Rezerwa1 from Kontrahent where KontrId = 7"),
+            "-|BlokDost;ArtCnt:7|ZakBrutto;40");
+  EXPECT_EQ(Zmiany(7), "");
+  // Read again, the change is saved over them.
+  k->Wczytaj(7);
   k->SetUlica("Wólczańska 5");
   k->Zapisz();
-  EXPECT_EQ(Wiersze("select Rezerwa2, Rezerwa1 from Kontrahent where KontrId = 7"), "BlokDost;ArtCnt:7|ZakBrutto;40");
+  EXPECT_EQ(Wiersze("select Ulica, Rezerwa2, Rezerwa1 from Kontrahent where KontrId = 7"),
+            "Wólczańska 5|BlokDost;ArtCnt:7|ZakBrutto;40");
   EXPECT_EQ(Zmiany(7), "304|");
 
   // A counter set through the element wins.
   Natywnie("update Kontrahent set Rezerwa2 = 'ArtCnt:9' where KontrId = 7;");
   k->Wczytaj(7);
-  Natywnie("update Kontrahent set Rezerwa2 = 'ArtCnt:11' where KontrId = 7;");
   k->SetArtCnt(10);
   k->Zapisz();
   EXPECT_EQ(Wiersze("select Rezerwa2 from Kontrahent where KontrId = 7"), "ArtCnt:10");

@@ -179,7 +179,7 @@ TEST_F(Kasa, AssortmentsInAnotherOrderAreAChange) {
 TEST_F(Kasa, ANewTillIsLoggedWithItsDescriptionAndPriceLevel) {
   Dodaj(1, "X");
   auto k = Nowa();
-  k->UstawNumer(3);
+  k->UstawNumer(5);
   k->UstawTyp("x");
   k->UstawMagId(1);
   k->UstawStanowisko("k");
@@ -187,7 +187,7 @@ TEST_F(Kasa, ANewTillIsLoggedWithItsDescriptionAndPriceLevel) {
   k->CfgKasPar->DodajParametr("PoziomCen", "1", 0);
   ASSERT_NE(k->CfgWlasne->FindParam("Port"), nullptr);
   const int id = k->Zapisz();
-  EXPECT_EQ(Log(501), "Kasa nr 3, typ 'X', mag 1, stan 'K'");
+  EXPECT_EQ(Log(501), "Kasa nr 5, typ 'X', mag 1, stan 'K'");
   EXPECT_EQ(Log(505), "hurt");
   EXPECT_EQ(Jeden("select Typ || '/' || Stanowisko || '/' || Aktywny from Kasa where KasaId = " + std::to_string(id)),
             "X/K/1");

@@ -9,6 +9,7 @@
 #include "documents/Dtrvrozb.h"
 #include "tests/documents/DocTestDb.h"
 #include "tests/support/Wiersze.h"
+#include "trvdb/Trvexcep.h"
 
 #include <algorithm>
 #include <functional>
@@ -491,8 +492,9 @@ TEST_F(PoprawaDokumentu, MovingADocumentRemovesTheWarehousesLaterMarkers) {
 }  // namespace
 
 // Two programs on one database: A holds document 10 while B settles it; A's
-// later save of another change leaves B's payment in Zaplacono, and A's own
-// change of the amount is added to it, not written over it.
+// later save is refused, and once A has read it again its change leaves B's
+// payment in Zaplacono, A's own change of the amount added to it, not written
+// over it.
 TEST_F(ZapisDokumentu, ASaveKeepsThePaidAmountAnotherProgramSettledMeanwhile) {
   auto drugaBaza = std::make_unique<TTRVBazaDanych>(4, "test");
   drugaBaza->Polacz(dbPath, 3, "", "", false);
@@ -519,6 +521,19 @@ TEST_F(ZapisDokumentu, ASaveKeepsThePaidAmountAnotherProgramSettledMeanwhile) {
     platnosc->Zapisz();
     ASSERT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "150");
 
+    // A's save, loaded before the payment, hears of it and writes nothing;
+    // loaded again, A's change is saved beside the payment.
+    d->SetTekst(1, "Faktura za dostawę z 1 marca");
+    d->SetZaplacono(d->GetZaplacono() + p.wlasnaZmiana);
+    int kod = 0;
+    try {
+      d->Zapisz();
+    } catch (const ETRVBladBazy& e) {
+      kod = e.GetKod();
+    }
+    EXPECT_EQ(kod, ETRVBladBazy::KonfliktZapisu);
+    EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "150");
+    d->Wczytaj(10);
     d->SetTekst(1, "Faktura za dostawę z 1 marca");
     d->SetZaplacono(d->GetZaplacono() + p.wlasnaZmiana);
     d->Zapisz();

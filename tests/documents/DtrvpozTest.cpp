@@ -426,10 +426,10 @@ TEST_F(Pozycje, WarehouseValuesWriteOnlyTheLinesThatChanged) {
   TDmTRVPozycjeDok* p = d->GetPozycje();
   p->UstawPozycje(3);
   p->SetCenaMag(3.25);
-  const int przed = std::stoi(Wartosc("select total_changes()"));
+  const long long przed = baza->ZapisaneWiersze();
   d->ZapiszWartosciMagazynowe(0);
   // Dok, the changed line 4 and line 2, whose price was NULL.
-  EXPECT_EQ(std::stoi(Wartosc("select total_changes()")) - przed, 3);
+  EXPECT_EQ(baza->ZapisaneWiersze() - przed, 3);
   EXPECT_EQ(Wartosc("select group_concat(coalesce(CenaMag, 'NULL'), ' ') from (select CenaMag from PozDok"
                     " where DokId = 5 order by Kolejnosc)"),
             "1.0 0.0 2.5 3.25");

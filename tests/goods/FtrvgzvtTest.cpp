@@ -248,6 +248,50 @@ TEST_F(ZmianaStawkiVat, PricesKeepTheirGrossOrTheirNet) {
             "Czy ustawić teraz stawkę VAT na wartość 23 %\r\ndla 1 towaru zgodnie z wybranymi opcjami ?");
 }
 
+// Each batch converts the prices it reads in the transaction that writes
+// them: a price another program changed after the run began (item 200, 10
+// to 15, committed while the first batch was written) keeps its new gross.
+TEST_F(ZmianaStawkiVat, EachBatchConvertsThePricesStoredWhenItWrites) {
+  Towary(1, 250, 2200, 10.0);
+  baza->ExecSQLSkrypt("create trigger InnyProgram after update of Stawka on Towar when new.TowId = 50 begin "
+                      "update Towar set CenaDet = 15 where TowId = 200; end;");
+  Bufor();
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 250);
+  Wybor w;
+  w.zachowajBruttoSprzedazy = true;
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Teksty().back(), Raport(true, "23 %", 250, 0));
+  EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 200"), 14.878);
+  EXPECT_DOUBLE_EQ(Kwota("select round(CenaDet * 1.23, 2) from Towar where TowId = 200"), 18.30);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 201"), 9.9187);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 250);
+}
+
+// A second run over goods another run changed meanwhile (items 101 to 250
+// set to 23 % while this run wrote its first batch) finds them at the new
+// rate: no second change, no second log row, no second document line.
+TEST_F(ZmianaStawkiVat, GoodsAnotherRunChangedMeanwhileAreSkippedAndReported) {
+  Towary(1, 250, 2200, 10.0);
+  Magazyny(1);
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
+  baza->ExecSQLSkrypt("create trigger InnyProgram after update of Stawka on Towar when new.TowId = 50 begin "
+                      "update Towar set Stawka = 2300, CenaDet = 9.9187 where TowId between 101 and 250; end;");
+  Bufor();
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 250);
+  Wybor w;
+  w.zachowajBruttoSprzedazy = true;
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Teksty().back(), Raport(true, "23 %", 100, 150));
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 102 and Tabela = 9"), 100);
+  EXPECT_EQ(Liczba("select count(*) from PozDok"), 200);
+  EXPECT_EQ(Liczba("select count(*) from PozDok where TowId > 100"), 0);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 150"), 9.9187);
+}
+
 // The shops' imposed prices of goods in different batches: each shop row of
 // a changed item is converted once; the rows of an unmarked item and of an
 // item already at the new rate stay.
@@ -592,8 +636,9 @@ TEST_F(ZmianaStawkiVat, AStopBeforeAnyBatchDeletesTheEmptyDocuments) {
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
-// Up to 255 goods the reads name them; from 256 on they read every row and
-// keep the marked in memory, with the same result.
+// Up to 255 goods the read of their ids names them; from 256 on it reads
+// every row and keeps the marked in memory, with the same result. Each
+// batch then reads its rows by name.
 TEST_F(ZmianaStawkiVat, ManyMarkedGoodsReadEveryRow) {
   Towary(1, 260, 2300);
   Towary(300, 300, 2200);
@@ -607,7 +652,7 @@ TEST_F(ZmianaStawkiVat, ManyMarkedGoodsReadEveryRow) {
     script.boxes.clear();
     Dialog(Wybor{});
     EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
-    const std::string odczyt = "as StaraCenaZak\r\nfrom Towar\r\n";
+    const std::string odczyt = "select TowId from Towar\r\n";
     const std::string dalej = ile == 255 ? "where TowId in (\r\n 1, 2," : "order by TowId\r\n";
     ASSERT_NO_FATAL_FAILURE(SprawdzDalszyCiag(odczyt, dalej));
     EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2200"), 1);

@@ -287,6 +287,34 @@ TEST_F(Silniki, ASchemaTriggerRefusesOnBoth) {
   }
 }
 
+// Every write of an element's row, and of a row of its child sets, raises
+// the row's version on both engines, whoever writes and whatever it sets.
+TEST_F(Silniki, EveryWriteRaisesTheRowVersionOnBoth) {
+  TRV_WYMAGA_POSTGRESQL();
+  auto pg = Serwer();
+  for (TTRVBazaDanych* b : {baza.get(), pg.get()}) {
+    const char* silnik = b == baza.get() ? "SQLite" : "PostgreSQL";
+    auto wersja = [&] { return Wartosc(*b, "select Wersja from Waluta where WalId = 5"); };
+    b->ExecSQL("insert into Waluta (WalId, Kod, Nazwa, Kurs) values (5, 'EUR', 'Euro', 4.3)");
+    EXPECT_EQ(wersja(), "0") << silnik;
+    b->ExecSQL("update Waluta set Kurs = 4.35 where WalId = 5");
+    EXPECT_EQ(wersja(), "1") << silnik;
+    b->ExecSQL("update Waluta set Kurs = 4.35 where WalId = 5");
+    EXPECT_EQ(wersja(), "2") << silnik << ": an unchanged value is a write too";
+    b->ExecSQL("update Waluta set Kurs = 4.4, Wersja = 2 where WalId = 5");
+    EXPECT_EQ(wersja(), "3") << silnik << ": a writer that puts back the version read still raises it";
+    b->ExecSQL("insert into KursWaluty (WalId, Data, Kurs) values (5, 45300, 4.31)");
+    EXPECT_EQ(wersja(), "4") << silnik;
+    b->ExecSQL("update KursWaluty set Kurs = 4.32 where WalId = 5");
+    EXPECT_EQ(wersja(), "5") << silnik;
+    b->ExecSQL("delete from KursWaluty where WalId = 5");
+    EXPECT_EQ(wersja(), "6") << silnik;
+    b->ExecSQL("update Magazyn set Nazwa = 'Zakopane Górne' where MagId = 3");
+    EXPECT_EQ(Wartosc(*b, "select Wersja from Magazyn where MagId = 3"), "1") << silnik;
+    EXPECT_EQ(Wartosc(*b, "select Wersja from Magazyn where MagId = 2"), "0") << silnik;
+  }
+}
+
 // The machine's setting "Baza" holding an address picks the server; the
 // address is shown without its password and the log stays on this machine.
 TEST_F(Silniki, TheMachineSettingPicksTheServer) {

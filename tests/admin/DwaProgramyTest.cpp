@@ -1,0 +1,342 @@
+// Two programs on one database file and on one server database: both load
+// the same element, A saves, then B saves. B hears that another program
+// changed the data, nothing of its save is written, it keeps its values,
+// and A's change stands. Every element class, the same way.
+#include "admin/Dtrvkraj.h"
+#include "admin/Dtrvuzyt.h"
+#include "admin/Dtrvwal.h"
+#include "contractors/Dtrvkont.h"
+#include "controls/Cfgparam.h"
+#include "contractors/Dtrvkthp.h"
+#include "devices/Dtrvkasa.h"
+#include "devices/Dtrvpar.h"
+#include "documents/Dtrvdok.h"
+#include "framework/Utrvwder.h"
+#include "goods/Dtrvtow.h"
+#include "goods/barcodes/Dtrvkw.h"
+#include "goods/catalogue/Dtrvart.h"
+#include "goods/catalogue/Dtrvasor.h"
+#include "goods/classification/Dtrvgrup.h"
+#include "goods/classification/Dtrvkatg.h"
+#include "goods/classification/Dtrvpara.h"
+#include "goods/classification/Dtrvwzor.h"
+#include "prices/Dtrvharm.h"
+#include "qx7data/Kmquery.h"
+#include "qx7data/Mfield.h"
+#include "stock/Dtrvjm.h"
+#include "stock/Dtrvmag.h"
+#include "stock/Utrvprtm.h"
+#include "tests/support/DwaProgramy.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using trvtest::DwaProgramyTest;
+using trvtest::Program;
+using trvtest::Silnik;
+using TElement = TDataModulePtr<TDmTRVElement>;
+
+template <class T>
+TElement Utworz(TDmTRVWDWykazy* w) {
+  return TElement(CreateDataModule<T>(nullptr, w));
+}
+
+void Pole(TDmTRVElement* e, const char* pole, const char* wartosc) {
+  e->Query->FieldByName(pole)->SetAsString(wartosc);
+}
+
+// One element class: the rows it is loaded from, its id, what A and B
+// change, and what the stored row reads after both saves (A's change, the
+// field B changed as it was).
+struct Przypadek {
+  const char* nazwa;
+  const char* wstaw;
+  std::function<TElement(TDmTRVWDWykazy*)> utworz;
+  int id;
+  std::function<void(TDmTRVElement*)> zmianaA, zmianaB;
+  const char* sprawdz;
+  const char* oczekiwane;
+};
+
+const Przypadek kPrzypadki[] = {
+    // A corrects the supplier's bank account; B, who loaded earlier, changes the street.
+    {"Kontrahent",
+     "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Ulica, Kod, Miasto, Bank, Konto, Dostawca)"
+     "  values (7, 'Hurtownia Mąki', 'Hurtownia Mąki', 'Polna 1', '90-001', 'Łódź', 'Bank Polski',"
+     "  '11 2222 3333', 1)",
+     Utworz<TDmTRVKontrahent>, 7,
+     [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->SetKonto("61 1090 1014 0000 0712 1981 2874"); },
+     [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->SetUlica("Leśna 5"); },
+     "select Konto || '|' || Ulica from Kontrahent where KontrId = 7", "61 1090 1014 0000 0712 1981 2874|Polna 1"},
+    // A deactivates the user; B changes his cashier number.
+    {"Uzytkownik",
+     "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values (5, 'jan', 'Jan Kos', 1, 3);"
+     "insert into Uprawnienie (UzId, Rodzaj) values (5, 60), (5, 11)",
+     Utworz<TDmTRVUzytkownik>, 5,
+     [](TDmTRVElement* e) {
+       auto* u = static_cast<TDmTRVUzytkownik*>(e);
+       u->SetAktywny(false);
+       u->Uprawnienia.reset(11);
+     },
+     [](TDmTRVElement* e) { static_cast<TDmTRVUzytkownik*>(e)->SetNrKasjera(8); },
+     "select Aktywny || '|' || NrKasjera || '|' || (select count(*) from Uprawnienie where UzId = 5 and Rodzaj = 11)"
+     " from Uzytkownik where UzId = 5",
+     "0|3|0"},
+    // A corrects the retail price, an index and a description; B renames the goods item.
+    {"Towar",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny, Indeks1, Opis1) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0,"
+     "  2300, 7, 10, 9, 0, 1, 'SWW-10', 'Tłoczony')",
+     Utworz<TDmTRVTowar>, 10,
+     [](TDmTRVElement* e) {
+       auto* t = static_cast<TDmTRVTowar*>(e);
+       t->SetCenaDet(12.5);
+       t->SetIndeks1("SWW-12");
+       t->SetOpis1("Tłoczony na zimno");
+     },
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->SetNazwa("Sok jabłkowy 1 l BIO"); },
+     "select CenaDet || '|' || Indeks1 || '|' || Opis1 || '|' || Nazwa from Towar where TowId = 10",
+     "12.5|SWW-12|Tłoczony na zimno|Sok jabłkowy 1 l"},
+    // A corrects the EUR rate; B renames the currency.
+    {"Waluta",
+     "insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Spread, SpreadZak, Znaczenie, Aktywny)"
+     "  values (2, 'EUR', 'Euro', 4.3, 4.3, 0, 0, 0, 1)",
+     Utworz<TDmTRVWaluta>, 2, [](TDmTRVElement* e) { static_cast<TDmTRVWaluta*>(e)->SetKurs(4.35); },
+     [](TDmTRVElement* e) { static_cast<TDmTRVWaluta*>(e)->SetNazwa("Euro (strefa)"); },
+     "select Kurs || '|' || Nazwa from Waluta where WalId = 2", "4.35|Euro"},
+    // A moves the end of a promotion; B renames it.
+    {"HarmWpis",
+     "insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, WaznyOd, WaznyDo)"
+     "  values (4, 1, 'Promocja zimowa', '', 1, 0, 47000, 47010)",
+     Utworz<TDmTRVHarmWpis>, 4,
+     [](TDmTRVElement* e) { static_cast<TDmTRVHarmWpis*>(e)->SetWaznyDo(TDateTime(47020)); },
+     [](TDmTRVElement* e) { static_cast<TDmTRVHarmWpis*>(e)->SetNazwa("Promocja zimowa II"); },
+     "select cast(WaznyDo as int) || '|' || Nazwa from HarmWpis where HarmId = 4", "47020|Promocja zimowa"},
+    {"Kraj",
+     "insert into Waluta (WalId, Kod, Nazwa, Kurs, Znaczenie, Aktywny) values (2, 'EUR', 'Euro', 4.3, 0, 1);"
+     "insert into Kraj (KrajId, WalId, Kod, Nazwa) values (3, 2, 'DE', 'Niemcy')", Utworz<TDmTRVKraj>, 3,
+     [](TDmTRVElement* e) { static_cast<TDmTRVKraj*>(e)->SetKod("D"); },
+     [](TDmTRVElement* e) { static_cast<TDmTRVKraj*>(e)->SetNazwa("Republika Federalna Niemiec"); },
+     "select Kod || '|' || Nazwa from Kraj where KrajId = 3", "D|Niemcy"},
+    {"KodWazony",
+     "insert into KodWazony (KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
+     "  values (2, 21, 'Wagowe', 5, 0, 0, 3)",
+     Utworz<TDmTRVKodWazony>, 2, [](TDmTRVElement* e) { static_cast<TDmTRVKodWazony*>(e)->SetCzescStala(4); },
+     [](TDmTRVElement* e) { static_cast<TDmTRVKodWazony*>(e)->SetNazwa("Wagowe sklepowe"); },
+     "select CzescStala || '|' || Nazwa from KodWazony where KWId = 2", "4|Wagowe"},
+    {"Asortyment", "insert into Asort (AsId, Nazwa, Marza) values (3, 'Napoje', 0.2)", Utworz<TDmTRVAsortyment>, 3,
+     [](TDmTRVElement* e) { Pole(e, "Marza", "0.25"); }, [](TDmTRVElement* e) { Pole(e, "Nazwa", "Napoje zimne"); },
+     "select Marza || '|' || Nazwa from Asort where AsId = 3", "0.25|Napoje"},
+    {"Artykul", "insert into Artykul (ArtId, ArtNazwa) values (6, 'Koszula męska')", Utworz<TDmTRVArtykul>, 6,
+     [](TDmTRVElement* e) { Pole(e, "ArtNazwa", "Koszula męska lniana"); },
+     [](TDmTRVElement* e) { Pole(e, "ArtNazwa", "Koszula męska bawełniana"); },
+     "select ArtNazwa from Artykul where ArtId = 6", "Koszula męska lniana"},
+    {"Wzorzec",
+     "insert into Towar (TowId, Nazwa) values (1, 'Czekolada');"
+     "insert into Wzorzec (WzId, TypWzorca, Nazwa, Param1) values (2, 0, 'Kosz świąteczny', 1);"
+     "insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (2, 1, 1, 2, 0)",
+     Utworz<TDmTRVWzorzec>, 2, [](TDmTRVElement* e) { Pole(e, "Param1", "2"); },
+     [](TDmTRVElement* e) { Pole(e, "Nazwa", "Kosz wielkanocny"); },
+     "select Param1 || '|' || Nazwa from Wzorzec where WzId = 2", "2|Kosz świąteczny"},
+    {"Grupa", "insert into GrupaTow (GrId, Nazwa, Opis) values (2, 'Obuwie', 'Buty')", Utworz<TDmTRVGrupa>, 2,
+     [](TDmTRVElement* e) { Pole(e, "Opis", "Buty i kapcie"); },
+     [](TDmTRVElement* e) { Pole(e, "Nazwa", "Obuwie damskie"); },
+     "select Opis || '|' || Nazwa from GrupaTow where GrId = 2", "Buty i kapcie|Obuwie"},
+    {"Kategoria", "insert into Kategoria (KatId, Nazwa) values (4, 'Odzież')", Utworz<TDmTRVKategoria>, 4,
+     [](TDmTRVElement* e) { Pole(e, "Nazwa", "Odzież letnia"); },
+     [](TDmTRVElement* e) { Pole(e, "Nazwa", "Odzież zimowa"); }, "select Nazwa from Kategoria where KatId = 4",
+     "Odzież letnia"},
+    {"Parametr", "insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Rozmiar', 1, 30, 50)",
+     Utworz<TDmTRVParametr>, 3, [](TDmTRVElement* e) { Pole(e, "WartMax", "48"); },
+     [](TDmTRVElement* e) { Pole(e, "Nazwa", "Rozmiar buta"); },
+     "select WartMax || '|' || Nazwa from Parametr where ParId = 3", "48|Rozmiar"},
+    {"KthParam",
+     "insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany) values (2, 1, 'Branża', 0);"
+     "insert into KthParWartosc (KPWId, KthParId, Kolejnosc, Tekst) values (1, 2, 1, 'Spożywcza')",
+     Utworz<TDmTRVKthParam>, 2, [](TDmTRVElement* e) { static_cast<TDmTRVKthParam*>(e)->SetWymagany(1); },
+     [](TDmTRVElement* e) { static_cast<TDmTRVKthParam*>(e)->SetNazwa("Branża główna"); },
+     "select Wymagany || '|' || Nazwa from KthParam where KthParId = 2", "1|Branża"},
+    {"Kasa",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)"
+     "  values (4, 1, 1, 'Kasa 1', 1, '', 1, 'Sala')",
+     Utworz<TDmTRVKasa>, 4, [](TDmTRVElement* e) { Pole(e, "Stanowisko", "Wejście"); },
+     [](TDmTRVElement* e) { Pole(e, "Nazwa", "Kasa przy wejściu"); },
+     "select Stanowisko || '|' || Nazwa from Kasa where KasaId = 4", "Wejście|Kasa 1"},
+    // A till's parameters and assignments: A's parameter and assignment stand.
+    {"KasaParametry",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)"
+     "  values (4, 1, 1, 'Kasa 1', 1, '', 1, 'Sala');"
+     "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (4, 'PoziomCen', '0');"
+     "insert into Przydzial (KasaId, AsId) values (4, 1)",
+     Utworz<TDmTRVKasa>, 4,
+     [](TDmTRVElement* e) {
+       auto* k = static_cast<TDmTRVKasa*>(e);
+       k->CfgKasPar->DodajParametr("PoziomCen", "2", 0);
+       k->ZmienioneParametryKasy = true;
+       k->Przydzialy.push_back(2);
+     },
+     [](TDmTRVElement* e) {
+       auto* k = static_cast<TDmTRVKasa*>(e);
+       k->UstawDodawacSymbolStawki(true);
+       k->Przydzialy = {3};
+     },
+     "select (select count(*) from KasPar where KasaId = 4 and ParNazwa = 'PoziomCen' and ParWartosc = '2') || '|' ||"
+     " (select count(*) from KasPar where KasaId = 4) || '|' ||"
+     " (select count(*) from Przydzial where KasaId = 4 and AsId in (1, 2)) || '|' ||"
+     " (select count(*) from Przydzial where KasaId = 4)",
+     "1|1|2|2"},
+    {"Paragon",
+     "insert into Paragon (ParId, KasaId, DataCzas, TypPar, Kasjer, KodKarty, Aktywny, IloscPoz, Brutto)"
+     "  values (9, 4, 47000.5, 0, 'Jan', '', 1, 0, 0)",
+     Utworz<TDmTRVParagon>, 9, [](TDmTRVElement* e) { Pole(e, "KodKarty", "2900001"); },
+     [](TDmTRVElement* e) { Pole(e, "Kasjer", "Anna"); },
+     "select KodKarty || '|' || Kasjer from Paragon where ParId = 9", "2900001|Jan"},
+    {"Jednostka", "insert into JM (JMId, Nazwa, Precyzja) values (2, 'kg', 3)", Utworz<TDmTRVJednostka>, 2,
+     [](TDmTRVElement* e) { Pole(e, "Precyzja", "2"); }, [](TDmTRVElement* e) { Pole(e, "Nazwa", "kilogram"); },
+     "select Precyzja || '|' || Nazwa from JM where JMId = 2", "2|kg"},
+    {"Magazyn", "insert into Magazyn (MagId, Nazwa) values (2, 'Sklep Zamość')", Utworz<TDmTRVMagazyn>, 2,
+     [](TDmTRVElement* e) { Pole(e, "Nazwa", "Sklep Zamość Rynek"); },
+     [](TDmTRVElement* e) { Pole(e, "Nazwa", "Sklep Zamość Nowy"); }, "select Nazwa from Magazyn where MagId = 2",
+     "Sklep Zamość Rynek"},
+    // A changes the payment term of an invoice; B its payment form.
+    {"Dokument",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, FormaPlat, KolejnyWDniu, NrDok, TypDok,"
+     "  Aktywny, DoZaplaty, Zaplacono) values (10, 1, 1, 47000, 47000, 14, 1, 1, 'FV/1', 31, 1, -100.5, 0)",
+     Utworz<TDmTRVDokument>, 10, [](TDmTRVElement* e) { Pole(e, "TerminPlat", "21"); },
+     [](TDmTRVElement* e) { Pole(e, "FormaPlat", "2"); },
+     "select TerminPlat || '|' || FormaPlat from Dok where DokId = 10", "21|1"},
+};
+
+class KazdyElement : public trvtest::DwaProgramyBaza,
+                     public ::testing::WithParamInterface<std::tuple<Silnik, size_t>> {
+protected:
+  void SetUp() override {
+    DwaProgramyBaza::SetUp();
+    Uruchom(std::get<0>(GetParam()));
+  }
+  const Przypadek& P() const { return kPrzypadki[std::get<1>(GetParam())]; }
+};
+
+std::string NazwaPrzypadku(const ::testing::TestParamInfo<std::tuple<Silnik, size_t>>& p) {
+  return std::string(std::get<0>(p.param) == Silnik::Plik ? "Plik_" : "Serwer_") +
+         kPrzypadki[std::get<1>(p.param)].nazwa;
+}
+
+}  // namespace
+
+// Both load the element, A changes one field and saves, B changes another
+// and saves: B is refused with the message, nothing of B's is written, B
+// keeps its values and may save them after a reload; A's change stands.
+TEST_P(KazdyElement, TheSecondSaveIsRefusedAndTheFirstStands) {
+  const Przypadek& p = P();
+  Wstaw(p.wstaw);
+  TElement ea = p.utworz(a->wykazy.get());
+  TElement eb = p.utworz(b->wykazy.get());
+  ea->Wczytaj(p.id);
+  eb->Wczytaj(p.id);
+  p.zmianaA(ea.get());
+  p.zmianaB(eb.get());
+  ASSERT_EQ(Odmowa([&] { ea->Zapisz(); }), "");
+  const std::string poA = Wartosc(p.sprawdz);
+  EXPECT_EQ(poA, p.oczekiwane);
+  const std::string wierszeRejestru = Wartosc("select count(*) from RejestrZmian");
+  EXPECT_EQ(Odmowa([&] { eb->Zapisz(); }), kKonflikt);
+  EXPECT_FALSE(b->baza->GetCzyWTransakcji());
+  EXPECT_EQ(Wartosc(p.sprawdz), poA) << "nothing of B's save is written";
+  EXPECT_EQ(Wartosc("select count(*) from RejestrZmian"), wierszeRejestru);
+  EXPECT_TRUE(eb->CzyZmieniony()) << "B keeps what its user typed";
+  // A saves again without reloading: its own save does not stand in its way.
+  EXPECT_EQ(Odmowa([&] { ea->Zapisz(); }), "");
+  // B reloads, applies its change again and saves it.
+  eb->Wczytaj(p.id);
+  p.zmianaB(eb.get());
+  EXPECT_EQ(Odmowa([&] { eb->Zapisz(); }), "");
+  EXPECT_NE(Wartosc(p.sprawdz), poA);
+}
+
+INSTANTIATE_TEST_SUITE_P(DwaProgramy, KazdyElement,
+                         ::testing::Combine(::testing::Values(Silnik::Plik, Silnik::Serwer),
+                                            ::testing::Range<size_t>(0, std::size(kPrzypadki))),
+                         NazwaPrzypadku);
+
+namespace {
+
+class DwaProgramyUrzadzen : public DwaProgramyTest {};
+
+}  // namespace
+
+// Both programs add a till and are offered the next number: the second
+// save hears that the number is taken and stores nothing.
+TEST_P(DwaProgramyUrzadzen, ASecondTillWithTheSameNumberIsRefused) {
+  Wstaw("insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+        "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny) values (1, 1, 1, 'Kasa 1', 1, '', 1)");
+  auto nowa = [](Program& p, const char* nazwa) {
+    auto k = MakeDataModule<TDmTRVKasa>(nullptr, p.wykazy.get());
+    k->UstawNumer(2);
+    k->UstawMagId(1);
+    k->UstawNazwe(nazwa);
+    return k;
+  };
+  auto ka = nowa(*a, "Kasa przy wejściu");
+  auto kb = nowa(*b, "Kasa przy oknie");
+  ka->Zapisz();
+  int kod = 0;
+  std::string opis;
+  try {
+    kb->Zapisz();
+  } catch (const ETRVWDError& e) {
+    kod = e.GetKod();
+    AnsiString k, o;
+    e.GetTekstyBledu(k, o);
+    opis = k + "|" + o;
+  }
+  EXPECT_EQ(kod, 2906);
+  EXPECT_EQ(opis,
+            "Numer urządzenia jest już używany|Inne urządzenie tego rodzaju ma już ten numer: (2) Kasa przy wejściu.\r\n"
+            "Należy wpisać inny numer.");
+  EXPECT_TRUE(kb->CzyNowy());
+  EXPECT_EQ(Wartosc("select count(*) from Kasa where Numer = 2"), "1");
+  // Another number is taken; a printer may have the tills' numbers.
+  kb->UstawNumer(3);
+  EXPECT_NO_THROW(kb->Zapisz());
+  auto drukarka = nowa(*b, "Drukarka");
+  drukarka->UstawRodzaj(3);
+  EXPECT_NO_THROW(drukarka->Zapisz());
+}
+
+// A lot read by both: A corrects its number, B its expiry date: B hears
+// that the lot changed and A's number stands.
+TEST_P(DwaProgramyUrzadzen, ALotSavedByAnotherProgramIsNotWrittenBack) {
+  Wstaw("insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+        "insert into Towar (TowId, Nazwa) values (5, 'Jogurt');"
+        "insert into PrtMag (TowId, PMId, MagId, Status, NrPartii, DataWazn, CenaZak, Stawka, Pozostalo, Zmiana)"
+        "  values (5, 1, 1, 1, 'L-1', 47000, 2.5, 500, 0, 46000.5)");
+  TTRVPrtMag pa(a->wykazy.get(), 5, 1), pb(b->wykazy.get(), 5, 1);
+  pa.Wczytaj(5, 1);
+  pb.Wczytaj(5, 1);
+  pa.NrPartii = "L-2";
+  pa.Zapisz();
+  pb.DataWazn = TDateTime(47010);
+  EXPECT_EQ(Odmowa([&] { pb.Zapisz(); }), kKonflikt);
+  EXPECT_EQ(Wartosc("select NrPartii || '|' || cast(DataWazn as int) from PrtMag where TowId = 5"), "L-2|47000");
+  // A saves again without reading; B reads again and saves its date.
+  pa.DataWazn = TDateTime(47005);
+  EXPECT_EQ(Odmowa([&] { pa.Zapisz(); }), "");
+  pb.Wczytaj(5, 1);
+  pb.DataWazn = TDateTime(47010);
+  EXPECT_EQ(Odmowa([&] { pb.Zapisz(); }), "");
+  EXPECT_EQ(Wartosc("select NrPartii || '|' || cast(DataWazn as int) from PrtMag where TowId = 5"), "L-2|47010");
+}
+
+INSTANTIATE_TEST_SUITE_P(DwaProgramy, DwaProgramyUrzadzen, TRV_DWA_SILNIKI);
