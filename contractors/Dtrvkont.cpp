@@ -465,13 +465,22 @@ void TDmTRVKontrahent::Inicjuj(bool nowy, int id) {
 
 AnsiString TDmTRVKontrahent::Tekst(TMField* pole) { return pole->GetAsString(); }
 
-void TDmTRVKontrahent::UstawTekst(TMField* pole, const AnsiString& tekst) { pole->SetAsString(Trim(tekst)); }
+// The setters leave a stored record's value that reads the same alone, so a
+// stored NULL stays for a save that changed nothing; a new record takes it.
+void TDmTRVKontrahent::UstawTekst(TMField* pole, const AnsiString& tekst) {
+  if (CzyNowy() || pole->GetAsString() != Trim(tekst)) pole->SetAsString(Trim(tekst));
+}
 
 int TDmTRVKontrahent::Liczba(TMField* pole, int od, int doo) { return std::clamp(pole->GetAsInteger(), od, doo); }
 
-void TDmTRVKontrahent::UstawLiczbe(TMField* pole, int n, int od, int doo) { pole->SetAsInteger(std::clamp(n, od, doo)); }
+void TDmTRVKontrahent::UstawLiczbe(TMField* pole, int n, int od, int doo) {
+  const int v = std::clamp(n, od, doo);
+  if (CzyNowy() || Liczba(pole, od, doo) != v) pole->SetAsInteger(v);
+}
 
-void TDmTRVKontrahent::UstawFlage(TMField* pole, bool b) { pole->SetAsInteger(b ? 1 : 0); }
+void TDmTRVKontrahent::UstawFlage(TMField* pole, bool b) {
+  if (CzyNowy() || (pole->GetAsInteger() != 0) != b) pole->SetAsInteger(b ? 1 : 0);
+}
 
 Extended TDmTRVKontrahent::Rabat(TMField* pole) {
   TTRVRabatKontrahenta rabat;

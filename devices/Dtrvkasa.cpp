@@ -115,32 +115,33 @@ TList* TDmTRVKasa::Sterowniki() const { return Wykazy ? Wykazy->ListaSterownikow
 // ---- Fields
 
 int TDmTRVKasa::GetMagId() { return pMagId_->GetIsNull() ? -1 : pMagId_->GetAsInteger(); }
-// A setter leaves a value that reads the same alone, so a stored NULL stays.
+// A setter leaves a stored record's value that reads the same alone, so a
+// stored NULL stays; a new record takes the value.
 void TDmTRVKasa::UstawMagId(int magId) {
-  if (GetMagId() != magId) pMagId_->SetAsInteger(magId);
+  if (CzyNowy() || GetMagId() != magId) pMagId_->SetAsInteger(magId);
 }
 int TDmTRVKasa::GetNumer() { return pNumer_->GetAsInteger(); }
 void TDmTRVKasa::UstawNumer(int numer) {
   numer = std::max(numer, 0);
-  if (pNumer_->GetIsNull() || GetNumer() != numer) pNumer_->SetAsInteger(numer);
+  if (CzyNowy() || pNumer_->GetIsNull() || GetNumer() != numer) pNumer_->SetAsInteger(numer);
 }
 AnsiString TDmTRVKasa::GetNazwa() { return pNazwa_->GetAsString(); }
 void TDmTRVKasa::UstawNazwe(const AnsiString& nazwa) {
   const AnsiString n = Trim(nazwa);
-  if (GetNazwa() != n) pNazwa_->SetAsString(n);
+  if (CzyNowy() || GetNazwa() != n) pNazwa_->SetAsString(n);
 }
 int TDmTRVKasa::GetRodzaj() { return pRodzaj_->GetAsInteger(); }
 AnsiString TDmTRVKasa::GetTyp() { return Trim(pTyp_->GetAsString()); }
 bool TDmTRVKasa::GetAktywny() { return pAktywny_->GetAsInteger() != 0; }
 void TDmTRVKasa::UstawAktywny(bool aktywny) {
-  if (pAktywny_->GetIsNull() || GetAktywny() != aktywny) pAktywny_->SetAsInteger(aktywny ? 1 : 0);
+  if (CzyNowy() || pAktywny_->GetIsNull() || GetAktywny() != aktywny) pAktywny_->SetAsInteger(aktywny ? 1 : 0);
 }
 AnsiString TDmTRVKasa::GetStanowisko() {
   return TTRVBazaDanych::FiltrujNazweStanowiska(pStanowisko_->GetAsString());
 }
 void TDmTRVKasa::UstawStanowisko(const AnsiString& stanowisko) {
   const AnsiString s = TTRVBazaDanych::FiltrujNazweStanowiska(stanowisko);
-  if (GetStanowisko() != s) pStanowisko_->SetAsString(s);
+  if (CzyNowy() || GetStanowisko() != s) pStanowisko_->SetAsString(s);
 }
 AnsiString TDmTRVKasa::GetOpis() { return "(" + IntToStr(GetNumer()) + ") " + GetNazwa(); }
 

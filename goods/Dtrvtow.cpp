@@ -287,8 +287,9 @@ void TDmTRVTowar::UstawIdLubNull(TMField* pole, int id) {
 void TDmTRVTowar::UstawOpis(TMField* pole, const AnsiString& tekst) {
   AnsiString t = Trim(tekst);
   if (utf8::Length(t) > DlugoscOpisu) t = Trim(utf8::Left(t, DlugoscOpisu));
-  // A text that reads the same leaves the stored one, NULL included.
-  if (pole->GetAsString() != t) pole->SetAsString(t);
+  // A stored record's text that reads the same stays as stored, NULL
+  // included; a new record takes the value.
+  if (CzyNowy() || pole->GetAsString() != t) pole->SetAsString(t);
 }
 
 bool TDmTRVTowar::Blokada(TMField* pole) {
@@ -320,7 +321,7 @@ std::uint8_t TDmTRVTowar::GetTypTowaru() {
 void TDmTRVTowar::SetTypTowaru(std::uint8_t typ) { FTypTowaru->SetAsInteger(typ); }
 AnsiString TDmTRVTowar::GetIndeks1() { return FIndeks1->GetAsString(); }
 void TDmTRVTowar::SetIndeks1(const AnsiString& tekst) {
-  if (GetIndeks1() != Trim(tekst)) FIndeks1->SetAsString(Trim(tekst));
+  if (CzyNowy() || GetIndeks1() != Trim(tekst)) FIndeks1->SetAsString(Trim(tekst));
 }
 AnsiString TDmTRVTowar::GetIndeks2() { return FIndeks2->GetAsString(); }
 void TDmTRVTowar::SetIndeks2(const AnsiString& tekst) {
@@ -356,7 +357,7 @@ std::uint8_t TDmTRVTowar::GetCenaOtwarta() {
 void TDmTRVTowar::SetCenaOtwarta(std::uint8_t n) { FCenaOtwarta->SetAsInteger(n == 1 || n == 2 ? n : 0); }
 bool TDmTRVTowar::GetWysylacNaKasy() { return FPoziomCen->GetAsInteger() == 0; }
 void TDmTRVTowar::SetWysylacNaKasy(bool b) {
-  if (GetWysylacNaKasy() != b) FPoziomCen->SetAsInteger(b ? 0 : 1);
+  if (CzyNowy() || GetWysylacNaKasy() != b) FPoziomCen->SetAsInteger(b ? 0 : 1);
 }
 int TDmTRVTowar::GetPrefPLU() { return std::clamp(FPrefPLU->GetAsInteger(), 0, 999999); }
 void TDmTRVTowar::SetPrefPLU(int n) { FPrefPLU->SetAsInteger(std::clamp(n, 0, 999999)); }
@@ -398,7 +399,7 @@ int TDmTRVTowar::GetGlebokosc() { return std::max(FGlebokosc->GetAsInteger(), 0)
 void TDmTRVTowar::SetGlebokosc(int n) { FGlebokosc->SetAsInteger(std::max(n, 0)); }
 AnsiString TDmTRVTowar::GetCKU() { return FCKU->GetAsString(); }
 void TDmTRVTowar::SetCKU(const AnsiString& cku) {
-  if (GetCKU() != Trim(cku)) FCKU->SetAsString(Trim(cku));
+  if (CzyNowy() || GetCKU() != Trim(cku)) FCKU->SetAsString(Trim(cku));
 }
 bool TDmTRVTowar::GetBlokDostawcow() { return Blokada(FBlokDostawcow); }
 void TDmTRVTowar::SetBlokDostawcow(bool b) { FBlokDostawcow->SetAsInteger(b ? 1 : 0); }

@@ -91,13 +91,24 @@ int TDmTRVKodWazony::ZakresPrefix(int prefix) const {
 }
 
 int TDmTRVKodWazony::GetPrefix() { return ZakresPrefix(pole("Prefix")->GetAsInteger()); }
-void TDmTRVKodWazony::SetPrefix(int prefix) { pole("Prefix")->SetAsInteger(ZakresPrefix(prefix)); }
+// The setters leave a stored record's value that reads the same alone, so a
+// stored NULL stays for a save that changed nothing; a new record takes it.
+void TDmTRVKodWazony::SetPrefix(int prefix) {
+  if (CzyNowy() || GetPrefix() != ZakresPrefix(prefix)) pole("Prefix")->SetAsInteger(ZakresPrefix(prefix));
+}
 AnsiString TDmTRVKodWazony::GetNazwa() { return pole("Nazwa")->GetAsString(); }
-void TDmTRVKodWazony::SetNazwa(const AnsiString& nazwa) { pole("Nazwa")->SetAsString(Trim(nazwa)); }
+void TDmTRVKodWazony::SetNazwa(const AnsiString& nazwa) {
+  if (CzyNowy() || GetNazwa() != Trim(nazwa)) pole("Nazwa")->SetAsString(Trim(nazwa));
+}
 int TDmTRVKodWazony::GetCzescStala() { return Ogranicz(pole("CzescStala")->GetAsInteger(), 1, 8); }
-void TDmTRVKodWazony::SetCzescStala(int czescStala) { pole("CzescStala")->SetAsInteger(Ogranicz(czescStala, 1, 8)); }
+void TDmTRVKodWazony::SetCzescStala(int czescStala) {
+  if (CzyNowy() || GetCzescStala() != Ogranicz(czescStala, 1, 8))
+    pole("CzescStala")->SetAsInteger(Ogranicz(czescStala, 1, 8));
+}
 bool TDmTRVKodWazony::GetWartoscWKodzie() { return pole("WartoscWKodzie")->GetAsInteger() != 0; }
-void TDmTRVKodWazony::SetWartoscWKodzie(bool wartosc) { pole("WartoscWKodzie")->SetAsInteger(wartosc ? 1 : 0); }
+void TDmTRVKodWazony::SetWartoscWKodzie(bool wartosc) {
+  if (CzyNowy() || GetWartoscWKodzie() != wartosc) pole("WartoscWKodzie")->SetAsInteger(wartosc ? 1 : 0);
+}
 
 TDmTRVKodWazony::TDodKontrola TDmTRVKodWazony::DodKontrola() {
   TDodKontrola d;
@@ -108,18 +119,21 @@ TDmTRVKodWazony::TDodKontrola TDmTRVKodWazony::DodKontrola() {
 int TDmTRVKodWazony::GetCyfryGrupy() { return DodKontrola().CyfryGrupy; }
 
 void TDmTRVKodWazony::SetCyfryGrupy(int cyfry) {
-  pole("DodKontrola")->SetAsInteger(KodujDodKontrola(cyfry, GetDodatkowaKontrola()));
+  if (CzyNowy() || GetCyfryGrupy() != Ogranicz(cyfry, 0, 2))
+    pole("DodKontrola")->SetAsInteger(KodujDodKontrola(cyfry, GetDodatkowaKontrola()));
 }
 
 bool TDmTRVKodWazony::GetDodatkowaKontrola() { return DodKontrola().Dodatkowa; }
 
 void TDmTRVKodWazony::SetDodatkowaKontrola(bool kontrola) {
-  pole("DodKontrola")->SetAsInteger(KodujDodKontrola(GetCyfryGrupy(), kontrola));
+  if (CzyNowy() || GetDodatkowaKontrola() != kontrola)
+    pole("DodKontrola")->SetAsInteger(KodujDodKontrola(GetCyfryGrupy(), kontrola));
 }
 
 int TDmTRVKodWazony::GetPrecyzjaWKodzie() { return Ogranicz(pole("PrecyzjaWKodzie")->GetAsInteger(), 0, 3); }
 void TDmTRVKodWazony::SetPrecyzjaWKodzie(int precyzja) {
-  pole("PrecyzjaWKodzie")->SetAsInteger(Ogranicz(precyzja, 0, 3));
+  if (CzyNowy() || GetPrecyzjaWKodzie() != Ogranicz(precyzja, 0, 3))
+    pole("PrecyzjaWKodzie")->SetAsInteger(Ogranicz(precyzja, 0, 3));
 }
 
 AnsiString TDmTRVKodWazony::GetWzorzec() {
@@ -174,13 +188,25 @@ int TDmTRVKodWazony::Dodaj() {
 }
 
 void TDmTRVKodWazony::Popraw(int id) {
-  SprawdzPrefix(id);
+  // A column the save leaves as read is written back as stored (NULL
+  // included), and an unchanged prefix is not checked again.
+  auto zmienione = [](TMField* f) {
+    return f->GetIsNull() != f->GetWasNull() || f->GetAsString() != f->GetPreviousString();
+  };
+  auto liczba = [&](const char* nazwa, int wartosc) {
+    TMField* f = pole(nazwa);
+    return zmienione(f) ? AnsiString(IntToStr(wartosc)) : AnsiString(f->ToIntegerSQL());
+  };
+  if (zmienione(pole("Prefix"))) SprawdzPrefix(id);
   TTRVBazaDanych* baza = Wykazy->Baza;
-  baza->ExecSQL("update KodWazony\r\nset Prefix = " + IntToStr(GetPrefix()) + ",\r\n    Nazwa = " +
-                TxTools::ToDBField(GetNazwa(), -1) + ",\r\n    CzescStala = " + IntToStr(GetCzescStala()) +
+  const AnsiString nazwa = zmienione(pole("Nazwa")) ? AnsiString(TxTools::ToDBField(GetNazwa(), -1))
+                                                   : AnsiString(pole("Nazwa")->ToStringSQL(-1));
+  baza->ExecSQL("update KodWazony\r\nset Prefix = " + liczba("Prefix", GetPrefix()) + ",\r\n    Nazwa = " + nazwa +
+                ",\r\n    CzescStala = " + liczba("CzescStala", GetCzescStala()) +
                 ",\r\n    WartoscWKodzie = " + pole("WartoscWKodzie")->ToIntegerSQL() +
                 ",\r\n    DodKontrola = " + pole("DodKontrola")->ToIntegerSQL() +
-                ",\r\n    PrecyzjaWKodzie = " + IntToStr(GetPrecyzjaWKodzie()) + "\r\nwhere KWId = " + IntToStr(id));
+                ",\r\n    PrecyzjaWKodzie = " + liczba("PrecyzjaWKodzie", GetPrecyzjaWKodzie()) +
+                "\r\nwhere KWId = " + IntToStr(id));
   ZarejestrujZmianeParametrow(baza);
   baza->RejestrujZmiane(153, GetWzorzec(), kTabelaKodWazony, id, -1, "");
 }

@@ -62,7 +62,8 @@ const std::vector<TKlasa>& Klasy() {
        Klasa<TDmTRVJednostka>(), {143}, "JM", "JMId"},
       {"Waluta",
        "insert into Waluta (WalId, Kod, Nazwa, Kurs, KursZak, Spread, SpreadZak, Znaczenie, Aktywny) values"
-       " (1, 'USD', 'Dolar amerykański', 3.95, 3.9, 0.01, 0.02, 2, 1), (2, 'EUR', 'Euro', NULL, NULL, NULL, NULL, 0, 1),"
+       " (1, 'USD', 'Dolar amerykański', 3.95, 3.9, 0.01, 0.02, 2, 1),"
+       " (2, 'EUR', 'Euro', NULL, NULL, NULL, NULL, 0, 1),"
        " (3, 'PLN', 'Złoty', NULL, NULL, NULL, NULL, 1, 1)",
        {1, 2, 3}, Klasa<TDmTRVWaluta>(), {188}, "Waluta", "WalId"},
       {"Urzadzenie",
@@ -79,8 +80,8 @@ const std::vector<TKlasa>& Klasy() {
        Klasa<TDmTRVMagazyn>(), {123}, "Magazyn", "MagId"},
       {"KodWazony",
        "insert into KodWazony (KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie) values"
-       " (1, 21, 'Wagowe', 5, 0, 0, 3)",
-       {1}, Klasa<TDmTRVKodWazony>(), {153}, "KodWazony", "KWId", {}, {"Konfig"}},
+       " (1, 21, 'Wagowe', 5, 0, 0, 3), (2, NULL, 'Puste', NULL, NULL, NULL, NULL)",
+       {1, 2}, Klasa<TDmTRVKodWazony>(), {153}, "KodWazony", "KWId", {}, {"Konfig"}},
       {"Kategoria",
        "insert into Kategoria (KatId, Nazwa) values (1, 'Napoje'), (2, 'Soki');"
        "insert into Zasob (Tabela, Id, Typ, Sciezka) values (1012, 1, 'Format', ''), (1012, 1, 'ParRozmiar', '-1')",
@@ -149,7 +150,8 @@ TEST_P(ZapisElementow, AnUnchangedSaveChangesNothingStored) {
       if (fm->GetModalResult() == mrNone) fm->SetModalResult(mrCancel);
     });
     EXPECT_TRUE(element->Edytuj());
-    for (const ShownException& b : TakeExceptions()) ADD_FAILURE() << b.code << " " << b.message << " " << b.description;
+    for (const ShownException& b : TakeExceptions())
+      ADD_FAILURE() << b.code << " " << b.message << " " << b.description;
     EXPECT_EQ(RoznicaZrzutow(przed, Zrzut()), "") << "OK";
   }
 }

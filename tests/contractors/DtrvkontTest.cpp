@@ -521,6 +521,38 @@ TEST_F(KontrahentTest, ShopStatusOfANewRecord) {
   EXPECT_EQ(kolejny, -1);
 }
 
+// Texts and numbers put back as they read leave the stored NULLs alone.
+TEST_F(KontrahentTest, ValuesPutBackAsTheyReadStayNull) {
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Aktywny)"
+                " values (9, 'Hurtownia', 'Hurtownia', 1)");
+  const std::string sql =
+      "select coalesce(Skrot, 'N') || coalesce(Ulica, 'N') || coalesce(Kod, 'N') || coalesce(Miasto, 'N') ||"
+      " coalesce(Telefon, 'N') || coalesce(Fax, 'N') || coalesce(EMail, 'N') || coalesce(Bank, 'N') ||"
+      " coalesce(Konto, 'N') || coalesce(NIP, 'N') || coalesce(NrAnalityki, 'N') || coalesce(KodKontr, 'N') ||"
+      " coalesce(TermPlatDost, 'N') || coalesce(CzasRealZam, 'N') || coalesce(TermPlatOdb, 'N') ||"
+      " coalesce(PoziomRabatu, 'N')"
+      " from Kontrahent where KontrId = 9";
+  k->Wczytaj(9);
+  k->SetSkrot(k->GetSkrot());
+  k->SetUlica(k->GetUlica());
+  k->SetKod(k->GetKod());
+  k->SetMiasto(k->GetMiasto());
+  k->SetTelefon(k->GetTelefon());
+  k->SetFax(k->GetFax());
+  k->SetEMail(k->GetEMail());
+  k->SetBank(k->GetBank());
+  k->SetKonto(k->GetKonto());
+  k->SetNIP(k->GetNIP());
+  k->SetNrAnalityki(k->GetNrAnalityki());
+  k->SetKodKontr(k->GetKodKontr());
+  k->SetTermPlatDost(k->GetTermPlatDost());
+  k->SetCzasRealZam(k->GetCzasRealZam());
+  k->SetTermPlatOdb(k->GetTermPlatOdb());
+  k->SetPoziomRabatu(k->GetPoziomRabatu());
+  k->Zapisz();
+  EXPECT_EQ(trvtest::Jedno(*baza, sql), std::string(16, 'N'));
+}
+
 // Initial points of 0 where no row is stored read as stored: nothing is
 // written or logged; other points are.
 TEST_F(KontrahentTest, ZeroInitialPointsWithoutARowWriteNothing) {
