@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -82,8 +83,11 @@ public:
   // setting 323 at 1, the one-time price-level fix-up.
   void WczytajUstawienia();
   // Sets the values stored under the configuration name into the group's own
-  // parameters (by name, raw); a value the head office imposes makes the
-  // parameter read-only for good. Other parameters keep their values.
+  // parameters (by name); a value the head office imposes makes the
+  // parameter read-only for good. Other parameters keep their values. A
+  // catalogue setting whose stored text is not of its kind or lies outside
+  // its range takes its declared default, and WczytajUstawienia reports it
+  // once per run.
   void WczytajGrupeUstawien(TMConfig* grupa, const AnsiString& nazwa);
   // Device drivers' parameters for CfgUrzadzenia; nothing without a driver list.
   void DodajParametrySterownikow();
@@ -271,6 +275,19 @@ public:
   // machine key Instalacja).
   bool CentralaModemowa = false;
   void WczytajRoleWSieci();
+  // Stored settings a load refused (title, stored text, default), and the
+  // names already reported once to the administrator.
+  std::vector<AnsiString> PominieteUstawienia;
+  // The kind (0 text, 1 whole, 2 decimal) and range of each catalogue
+  // setting, fixed by its designed display when the groups are made.
+  struct TZakresUstawienia {
+    int Rodzaj = 0;
+    long double Od = 0, Do = 0;
+    AnsiString Domyslna;
+  };
+  std::map<const TMCfgParam*, TZakresUstawienia> ZakresyUstawien;
+  std::set<AnsiString> ZgloszoneUstawienia;
+  void ZglosPominieteUstawienia();
   // When the settings were last read, on the steady clock (SteadyMs).
   std::int64_t CzasWczytania = 0;
   bool WeryfikacjaPozycji = false;

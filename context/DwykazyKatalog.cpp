@@ -9,6 +9,7 @@
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
+#include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -465,6 +467,100 @@ const std::array<const TPozycjaKatalogu*, IloscNumerow>& PozycjeWgNumeru() {
 
 const char* const GrupaZmian = "ZmianyKonfiguracji";
 
+using TZakres = TDmTRVWDWykazy::TZakresUstawienia;
+enum { Tekst, Calkowita, Dziesietna };
+
+// A whole number of the text (no spaces, no sign but a leading minus).
+bool CalkowitaZTekstu(const AnsiString& tekst, long long& wynik) {
+  if (tekst.empty()) return false;
+  const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wynik);
+  return blad == std::errc() && koniec == tekst.data() + tekst.size();
+}
+
+// The kind and range of a catalogue setting: its decoder's bounds, else the
+// entries of its fixed drop list or its check box, else any 32-bit number;
+// a setting whose default is no number (but an empty choice of a fixed drop
+// list), or whose drop list is filled at run time and takes typed text, is
+// a text.
+TZakres ZakresUstawienia(const TPozycjaKatalogu& k, TDmTRVWDWykazy* wykazy, TMCfgParam* p) {
+  TZakres z{Tekst, INT_MIN, INT_MAX, k.Wartosc};
+  long long domyslna = 0;
+  const bool lista = p->GetEditStyle() == mesDrop && p->GetDropList()->GetCount() > 0;
+  if (!CalkowitaZTekstu(k.Wartosc, domyslna) && !(Trim(k.Wartosc).empty() && lista)) return z;
+  if (p->GetEditStyle() == mesDrop && p->GetAllowEdit() && p->GetDropList()->GetCount() == 0) return z;
+  struct TGranice {
+    TDekoder Dekoder;
+    long double Od, Do;
+  };
+  static const TGranice dziesietne[] = {
+      {&W::CfgParamsMarginesZmianDecode, 0, 1},
+      {&W::CfgParamsRabatKthDecode, 0, 0.9999L},
+      {&W::CfgParamsKwotaDecode, 0, 1e12L},
+  };
+  for (const TGranice& g : dziesietne)
+    if (k.Dekoder == g.Dekoder) return {Dziesietna, g.Od, g.Do, k.Wartosc};
+  z.Rodzaj = Calkowita;
+  static const TGranice calkowite[] = {
+      {&W::CfgParamsIleDniDecode, 0, 9999},
+      {&W::CfgSprzedazParamsSprzedazRozliczacMinutDecode, 0, 999},
+      {&W::CfgSprzedazParamsSprzedazCzasNaReklamacjeDecode, 0, 999},
+      {&W::CfgZakres_1_999_Decode, 1, 999},
+      {&W::CfgParamsKodKreskowyDecode, 1, 20},
+      {&W::CfgParamsPrefixKoduWlasnegoDecode, 200, 209},
+      {&W::CfgParamsPierwszyKodWlasnyDecode, 1, 9999999},
+      {&W::CfgWykazyParamsOffsetPLUDecode, 1, 99999},
+      {&W::CfgWykazyParamsDniHistoriiDostawDecode, 1, 9999},
+      {&W::CfgWykazyParamsOkresObslugiHZCDecode, 1, 1800},
+      {&W::CfgZakupyParamsZakupyPodatekVatRRDecode, 0, 9900},
+      {&W::CfgDrukFiskParamsDrukFiskSiecNaKarcieDecode, 0, 99},
+      {&W::CfgInneParamsMaxRozmiarZdjeciaReklamacjiDecode, 0, 9999},
+      {&W::CfgInneParamsIleDniRaportySzybkieDecode, 0, INT_MAX},
+      {&W::CfgInneParamsUslugaZamkDniaOpoznienieRozliczaniaDecode, 0, 999},
+      {&W::CfgInneParamsGodzinaZamknieciaDniaDecode, 0, 1439},
+      {&W::CfgWykazyParamsDomyslnyIdDecode, -1, INT_MAX},
+      {&W::CfgFirmaParamsNrSklepuDecode, 0, INT_MAX},
+  };
+  for (const TGranice& g : calkowite)
+    if (k.Dekoder == g.Dekoder) {
+      z.Od = g.Od;
+      z.Do = g.Do;
+      return z;
+    }
+  if (k.Dekoder == &W::CfgZSKZakresOd1Decode) {
+    z.Od = 1;
+    z.Do = wykazy->MaksimumWgLiczbyCyfr(p);
+  } else if (lista) {
+    z.Od = 0;
+    z.Do = p->GetDropList()->GetCount() - 1;
+  } else if (p->GetEditStyle() == mesRightCheck || p->GetEditStyle() == mesLeftCheck) {
+    z.Od = 0;
+    z.Do = 1;
+  }
+  return z;
+}
+
+// Whether the stored text is of the setting's kind and within its range.
+bool WartoscWZakresie(const TZakres& z, const AnsiString& tekst) {
+  if (tekst == z.Domyslna) return true;
+  switch (z.Rodzaj) {
+    case Calkowita: {
+      long long n = 0;
+      return CalkowitaZTekstu(tekst, n) && n >= z.Od && n <= z.Do;
+    }
+    case Dziesietna: {
+      if (Trim(tekst).empty()) return false;
+      try {
+        const long double x = TxfTools().FromString(Trim(tekst), 12, true).Value();
+        return x >= z.Od && x <= z.Do;
+      } catch (const std::exception&) {
+        return false;
+      }
+    }
+    default:
+      return true;
+  }
+}
+
 // The server time as the stamps keep it: a quoted date-time of form 13.
 AnsiString LiteralStempla(TDateTime t) { return TxTools::ToDBField(TdtTools::ToString(t, 13), -1); }
 
@@ -516,6 +612,9 @@ void TDmTRVWDWykazy::UtworzGrupyUstawien() {
   }
   UstawWygladUstawien();
   UstawWygladUstawienCentrali();
+  for (const TPozycjaKatalogu& k : Katalog)
+    if (k.Wartosc)
+      if (TMCfgParam* p = (this->*k.Grupa)->FindParam(k.Nazwa)) ZakresyUstawien[p] = ZakresUstawienia(k, this, p);
 }
 
 TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
@@ -548,6 +647,16 @@ void TDmTRVWDWykazy::WczytajUstawienia() {
   for (const auto& [grupa, nazwa] : grupy) WczytajGrupeUstawien(grupa, nazwa);
   if (GetParam(323, true)->GetAsInteger() == 1) UstawPoziomyCenFifo();
   WczytajRoleWSieci();
+  ZglosPominieteUstawienia();
+}
+
+void TDmTRVWDWykazy::ZglosPominieteUstawienia() {
+  if (PominieteUstawienia.empty()) return;
+  AnsiString tekst = "Nieprawidłowe wartości ustawień zapisanych w bazie danych zostały pominięte;\r\n"
+                     "przyjęto wartości domyślne:\r\n";
+  for (const AnsiString& linia : PominieteUstawienia) tekst += "\r\n" + linia;
+  PominieteUstawienia.clear();
+  Application->MessageBox(tekst, "Ustawienia programu", MB_OK | MB_ICONWARNING);
 }
 
 void TDmTRVWDWykazy::WczytajRoleWSieci() {
@@ -578,7 +687,15 @@ void TDmTRVWDWykazy::WczytajGrupeUstawien(TMConfig* grupa, const AnsiString& naz
     TMCfgParam* p = parametry->GetParams(i);
     const TTRVParametryKonfiguracji::Parametr* z = zapisane.Znajdz(p->GetName());
     if (!z) continue;
-    p->SetValue(z->Wartosc);
+    const auto zakres = ZakresyUstawien.find(p);
+    if (zakres != ZakresyUstawien.end() && !WartoscWZakresie(zakres->second, z->Wartosc)) {
+      p->SetValue(zakres->second.Domyslna);
+      const AnsiString tytul = Trim(p->GetTitle()).empty() ? p->GetName() : p->GetTitle() + " (" + p->GetName() + ")";
+      if (ZgloszoneUstawienia.insert(UpperCase(p->GetName())).second)
+        PominieteUstawienia.push_back(tytul + ": \"" + z->Wartosc + "\", przyjęto \"" + zakres->second.Domyslna + "\"");
+    } else {
+      p->SetValue(z->Wartosc);
+    }
     if (z->Tag > 0) {
       // Imposed by the head office: read-only until the program ends.
       p->SetEditStyle(mesEdit);

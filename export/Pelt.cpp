@@ -204,47 +204,45 @@ void TFPeltBase::ZapiszUstawienia(TMConfig* zbior) {
 }
 
 void TFPeltBase::WczytajUstawienia(TMConfig* zbior) {
-  // ParamByName raises for a missing key; a value that is no number raises
-  // too. Either ends the loading: what was applied stays.
+  // Each key on its own: a missing key, one the head office marked or an
+  // unreadable value leaves that option as it was, and the others are read.
   auto param = [zbior](const char* nazwa) -> TMCfgParam* {
-    TMCfgParam* p = zbior->ParamByName(nazwa);
-    return p->Tag == 0 ? p : nullptr;
+    TMCfgParam* p = zbior->FindParam(nazwa);
+    return p && p->Tag == 0 ? p : nullptr;
   };
-  auto liczba = [](TMCfgParam* p) { return StrToInt(Trim(p->GetValue())); };
+  auto liczba = [&](const char* nazwa, int& n) {
+    TMCfgParam* p = param(nazwa);
+    return p && TryStrToInt(Trim(p->GetValue()), n);
+  };
   auto zaznacz = [&](const char* nazwa, TCheckBox* c) {
-    if (TMCfgParam* p = param(nazwa)) c->SetChecked(liczba(p) != 0);
+    int n = 0;
+    if (liczba(nazwa, n)) c->SetChecked(n != 0);
   };
-  // A missing key or an unreadable value ends the loading quietly.
-  CzytajDoPierwszegoBraku([&] {
-    try {
-      zaznacz("ParLaczZobowDostawcy", CBLaczZobowDostawcy);
-      zaznacz("ParRozliczWyslane", CBRozliczWyslane);
-      if (TMCfgParam* p = param("ParEksportDir")) EdKatalogWymiany->SetText(p->GetValue());
-      if (TMCfgParam* p = param("ParNazwaPliku")) EdPlikEksportu->SetText(p->GetValue());
-      zaznacz("ParPrzelew", CBPrzelew);
-      zaznacz("ParGotowka", CBGotowka);
-      zaznacz("ParCzek", CBCzek);
-      zaznacz("ParKarta", CBKarta);
-      zaznacz("ParInna", CBInna);
-      zaznacz("ParDataZDok", CBDataZDokumentu);
-      CBDataZDokumentuClick(CBDataZDokumentu);
-      zaznacz("ParDataZPrzelewu", CBDataZPrzelewu);
-      CBDataZPrzelewuClick(CBDataZPrzelewu);
-      EdPlikEksportu->SetText(NazwaPliku(EdPlikEksportu->GetText()));
-      if (TMCfgParam* p = param("ParPolskieZnaki")) {
-        const int kod = liczba(p);
-        if (kod >= 0 && kod <= 3) KodDocelowy = static_cast<std::uint8_t>(kod);
-      }
-    } catch (...) {
-      // The combo shows the code page whether or not its key was applied.
-      CBPolskieZnaki->SetItemIndex(KodDocelowy);
-      throw;
-    }
-    CBPolskieZnaki->SetItemIndex(KodDocelowy);
-    zaznacz("ParWPoluTrescSekB", CBWPoluTrescCzescBNumeruDok);
-    if (TMCfgParam* p = param("ParGdyTrescZaDluga")) CBGdyTrescZaDluga->SetItemIndex(liczba(p));
-    if (TMCfgParam* p = param("ParGdyTrescKorZaDluga")) CBGdyTrescKorektZaDluga->SetItemIndex(liczba(p));
-  });
+  // An index of the combo's list; any other number leaves it as it was.
+  auto pozycja = [&](const char* nazwa, TComboBox* c) {
+    int n = 0;
+    if (liczba(nazwa, n) && n >= 0 && n < c->GetItems()->GetCount()) c->SetItemIndex(n);
+  };
+  zaznacz("ParLaczZobowDostawcy", CBLaczZobowDostawcy);
+  zaznacz("ParRozliczWyslane", CBRozliczWyslane);
+  if (TMCfgParam* p = param("ParEksportDir")) EdKatalogWymiany->SetText(p->GetValue());
+  if (TMCfgParam* p = param("ParNazwaPliku")) EdPlikEksportu->SetText(p->GetValue());
+  zaznacz("ParPrzelew", CBPrzelew);
+  zaznacz("ParGotowka", CBGotowka);
+  zaznacz("ParCzek", CBCzek);
+  zaznacz("ParKarta", CBKarta);
+  zaznacz("ParInna", CBInna);
+  zaznacz("ParDataZDok", CBDataZDokumentu);
+  CBDataZDokumentuClick(CBDataZDokumentu);
+  zaznacz("ParDataZPrzelewu", CBDataZPrzelewu);
+  CBDataZPrzelewuClick(CBDataZPrzelewu);
+  EdPlikEksportu->SetText(NazwaPliku(EdPlikEksportu->GetText()));
+  int kod = 0;
+  if (liczba("ParPolskieZnaki", kod) && kod >= 0 && kod <= 3) KodDocelowy = static_cast<std::uint8_t>(kod);
+  CBPolskieZnaki->SetItemIndex(KodDocelowy);
+  zaznacz("ParWPoluTrescSekB", CBWPoluTrescCzescBNumeruDok);
+  pozycja("ParGdyTrescZaDluga", CBGdyTrescZaDluga);
+  pozycja("ParGdyTrescKorZaDluga", CBGdyTrescKorektZaDluga);
 }
 
 void TFPeltBase::ZapiszKonfiguracjeEksportu() {

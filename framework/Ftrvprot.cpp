@@ -5,6 +5,7 @@
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/Menus.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -156,8 +157,14 @@ bool TRVWczytajPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelLis
       int sz = 0;
       int wy = 0;
       if (sizeable && rejestr->TryReadInteger("Width", sz) && rejestr->TryReadInteger("Height", wy)) {
-        w = Clamp(sz, 0, sw);
-        h = Clamp(wy, 0, sh);
+        // A size the window cannot be used at gives its designed size.
+        const TSizeConstraints* granice = okno->GetConstraints();
+        const int minW = granice->GetMinWidth() > 0 ? granice->GetMinWidth() : std::min(okno->GetWidth(), 160);
+        const int minH = granice->GetMinHeight() > 0 ? granice->GetMinHeight() : std::min(okno->GetHeight(), 100);
+        if (sz >= minW && wy >= minH) {
+          w = Clamp(sz, 0, sw);
+          h = Clamp(wy, 0, sh);
+        }
       }
       l = lewy < 0 ? 0 : lewy;
       if (l > sw - w) l = sw - w;

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,6 +297,32 @@ TEST_F(FiltrKthParam, TheConnectionNameIsOneKeyAndAFailedWriteIsTold) {
     EXPECT_NE(std::string(e.Message()).find("Nie można zapisać filtra sklepów"), std::string::npos) << e.Message();
   }
   setenv("TRV_CONFIG_HOME", dawny.c_str(), 1);
+}
+
+TEST_F(FiltrKthParam, ADamagedStoredIdIsPassedOverAndTheRestIsRead) {
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey(Klucz(), true));
+    r.WriteInteger("KPWId_0", 12);
+    r.WriteInteger("KPWId_1", 777001);
+    r.WriteInteger("KPWId_2", 777002);
+  }
+  // The file mended by hand: a text and an overflow where ids were.
+  const std::string plik = TRegistry::RootFile(HKEY_CURRENT_USER);
+  std::string tekst;
+  {
+    std::ifstream we(plik);
+    tekst.assign(std::istreambuf_iterator<char>(we), {});
+  }
+  for (const auto& [stare, nowe] : {std::pair<std::string, std::string>{"777001", "abc"}, {"777002", "99999999999"}}) {
+    const size_t gdzie = tekst.find(stare);
+    ASSERT_NE(gdzie, std::string::npos) << tekst;
+    tekst.replace(gdzie, stare.size(), nowe);
+  }
+  std::ofstream(plik) << tekst;
+  TVelSetOfIntegers zapisane(100);
+  EXPECT_EQ(filtr->WczytajZapisaneWartosci("Wykazy\\Test", &zapisane), 1);
+  EXPECT_TRUE(zapisane.Contains(12));
 }
 
 // The contractor list window: the filter box only for shops alone, red

@@ -277,7 +277,7 @@ TEST_F(Pelt, OptionsRoundTripInTheirKeyOrder) {
   EXPECT_EQ(g->CBGdyTrescZaDluga->GetItemIndex(), 1);
 }
 
-TEST_F(Pelt, LoadingStopsAtTheFirstBadKeyAndHonoursTheHeadOfficeMark) {
+TEST_F(Pelt, LoadingReadsEveryKeyOnItsOwnAndHonoursTheHeadOfficeMark) {
   struct Przypadek {
     const char* nazwa;
     std::vector<std::pair<std::string, std::string>> klucze;
@@ -285,7 +285,8 @@ TEST_F(Pelt, LoadingStopsAtTheFirstBadKeyAndHonoursTheHeadOfficeMark) {
   } const przypadki[] = {
       {"ParPrzelew no number",
        {{"ParLaczZobowDostawcy", "0"}, {"ParRozliczWyslane", "0"}, {"ParEksportDir", "/zapis"},
-        {"ParNazwaPliku", "Zapis"}, {"ParPrzelew", "tak"}, {"ParGotowka", "1"}, {"ParPolskieZnaki", "3"}},
+        {"ParNazwaPliku", "Zapis"}, {"ParPrzelew", "tak"}, {"ParGotowka", "1"}, {"ParPolskieZnaki", "3"},
+        {"ParDataZPrzelewu", "0"}, {"ParGdyTrescZaDluga", "1"}, {"ParGdyTrescKorZaDluga", "9"}},
        ""},
       {"ParRozliczWyslane marked", {{"ParLaczZobowDostawcy", "0"}, {"ParRozliczWyslane", "0"}}, "ParRozliczWyslane"},
   };
@@ -296,7 +297,7 @@ TEST_F(Pelt, LoadingStopsAtTheFirstBadKeyAndHonoursTheHeadOfficeMark) {
       Sql(std::string("update Konfig set Narzucony = 1 where ParGrupa = 'Proba' and ParNazwa = '") + p.narzucony +
           "'");
     auto* f = Otworz<TFPeltProba>();
-    EXPECT_FALSE(f->CBLaczZobowDostawcy->GetChecked()) << "applied before the stop";
+    EXPECT_FALSE(f->CBLaczZobowDostawcy->GetChecked());
     if (*p.narzucony) {
       EXPECT_TRUE(f->CBRozliczWyslane->GetChecked()) << "marked: the default stays";
       // A save keeps the head office's value of the marked key, not the default.
@@ -308,8 +309,13 @@ TEST_F(Pelt, LoadingStopsAtTheFirstBadKeyAndHonoursTheHeadOfficeMark) {
       EXPECT_EQ(f->EdKatalogWymiany->GetText(), "/zapis");
       EXPECT_EQ(f->EdPlikEksportu->GetText(), "Zapis.pli") << "a name without an extension";
       EXPECT_TRUE(f->CBPrzelew->GetChecked()) << "the bad key keeps its default";
-      EXPECT_FALSE(f->CBGotowka->GetChecked()) << "the keys after it keep theirs";
-      EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 0);
+      // The keys after a bad or missing one are read all the same.
+      EXPECT_TRUE(f->CBGotowka->GetChecked());
+      EXPECT_EQ(f->CBPolskieZnaki->GetItemIndex(), 3);
+      EXPECT_EQ(f->KodDocelowy, 3);
+      EXPECT_FALSE(f->CBDataZPrzelewu->GetChecked());
+      EXPECT_EQ(f->CBGdyTrescZaDluga->GetItemIndex(), 1);
+      EXPECT_EQ(f->CBGdyTrescKorektZaDluga->GetItemIndex(), 0) << "no index of the list";
     }
     EXPECT_TRUE(TakeExceptions().empty()) << "no message";
     delete okno;

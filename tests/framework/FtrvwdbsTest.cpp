@@ -860,6 +860,47 @@ TEST_F(UstawieniaOknaTest, StoredPositionsAreClampedToTheScreen) {
   EXPECT_EQ(o->GetWidth(), 400);
 }
 
+TEST_F(UstawieniaOknaTest, StoredSizesTooSmallToUseGiveTheDesignedSizeAndAreStoredSoAgain) {
+  struct Case {
+    int width, height;
+    TRect expect;
+  };
+  const std::vector<Case> cases = {
+      {-1, -1, Bounds(10, 20, 400, 300)},
+      {0, 0, Bounds(10, 20, 400, 300)},
+      {400, 0, Bounds(10, 20, 400, 300)},
+      {159, 300, Bounds(10, 20, 400, 300)},
+      {160, 100, Bounds(10, 20, 160, 100)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    TRegistry* r = Rejestr();
+    r->WriteInteger("Left", 10);
+    r->WriteInteger("Top", 20);
+    r->WriteInteger("Width", c.width);
+    r->WriteInteger("Height", c.height);
+    r->CloseKey();
+    auto o = NoweOkno();
+    EXPECT_TRUE(o->WczytajUstawieniaOkna(Klucz, nullptr));
+    EXPECT_EQ(o->GetBoundsRect(), c.expect);
+    o->ZapiszUstawieniaOkna(Klucz, nullptr);
+    int v = 0;
+    ASSERT_TRUE(Wartosc("Width", v));
+    EXPECT_EQ(v, c.expect.Width());
+    ASSERT_TRUE(Wartosc("Height", v));
+    EXPECT_EQ(v, c.expect.Height());
+  }
+  // A window with size limits takes its own minimum.
+  TRegistry* r = Rejestr();
+  r->WriteInteger("Width", 300);
+  r->WriteInteger("Height", 200);
+  r->CloseKey();
+  auto o = NoweOkno();
+  o->GetConstraints()->SetMinWidth(350);
+  EXPECT_TRUE(o->WczytajUstawieniaOkna(Klucz, nullptr));
+  EXPECT_EQ(o->GetBoundsRect(), Bounds(10, 20, 400, 300));
+}
+
 TEST_F(UstawieniaOknaTest, PlacementAndParametersSurviveARestartOfTheForm) {
   {
     auto o = NoweOkno();

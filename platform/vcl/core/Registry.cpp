@@ -273,7 +273,12 @@ TRegDataType TRegistry::GetDataType(const std::string& name) const {
   QString payload;
   switch (Classify(v.toString(), payload)) {
     case Kind::Str: return TRegDataType::rdString;
-    case Kind::Int: return TRegDataType::rdInteger;
+    case Kind::Int: {
+      // A damaged number (a text, an overflow) is no integer ReadInteger could give.
+      bool ok = false;
+      payload.toInt(&ok);
+      return ok ? TRegDataType::rdInteger : TRegDataType::rdUnknown;
+    }
     case Kind::Bin: return TRegDataType::rdBinary;
     default: return TRegDataType::rdUnknown;
   }
