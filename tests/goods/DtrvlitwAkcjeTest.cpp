@@ -678,7 +678,7 @@ TEST_F(Klonowanie, AWeighedCodeThatCannotBeNumberedStopsBeforeTheClone) {
   for (const int ustawienie : {0, 1}) {
     SCOPED_TRACE(ustawienie);
     wykazy->GetParam(17, true)->SetAsInteger(ustawienie);
-    wykazy->CzasWczytania = Now();
+    wykazy->CzasWczytania = SteadyMs();
     script.boxes.clear();
     if (ustawienie == 1) script.AnswerBox(IDNO);
     Klonuj(1, 3, "0");
