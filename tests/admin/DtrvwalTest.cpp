@@ -105,7 +105,8 @@ TEST_F(Waluta, AnUnchangedSaveKeepsEmptyRates) {
   baza->ExecSQL("update Waluta set KursZak = NULL, SpreadZak = NULL where WalId = 2");
   for (int id : {1, 2, 3}) {
     SCOPED_TRACE(id);
-    const std::string sql = "select * from Waluta where WalId = " + std::to_string(id);
+    const std::string sql = "select WalId, Kod, Nazwa, Kurs, KursZak, Spread, SpreadZak, Znaczenie, Aktywny"
+                            " from Waluta where WalId = " + std::to_string(id);
     const std::vector<std::string> przed = Wiersze(sql);
     Wczytana(id)->Zapisz();
     EXPECT_EQ(Wiersze(sql), przed);

@@ -1,7 +1,8 @@
 #pragma once
 // Every table of a database file as typed rows (NULL, integer, real and text
 // told apart, reals to the last digit), read on a connection of its own, so a
-// test compares everything stored before and after an operation.
+// test compares everything stored before and after an operation. The row
+// versions and change counters, which every write raises, are left out.
 #include "trvdb/Plcoll.h"
 
 #include <sqlite3.h>
@@ -45,6 +46,9 @@ inline TZrzutBazy ZrzutBazy(const std::string& plik, const std::set<std::string>
     wiersze("select rowid, * from \"" + t + "\" order by rowid", [&](sqlite3_stmt* st) {
       std::string r;
       for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        // The row's version and the change counter count writes, not values.
+        const std::string kolumna = sqlite3_column_name(st, i);
+        if (kolumna == "Wersja" || kolumna == "NrZmiany") continue;
         if (i) r += "|";
         switch (sqlite3_column_type(st, i)) {
           case SQLITE_NULL: r += "NULL"; break;
