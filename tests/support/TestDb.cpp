@@ -1,6 +1,7 @@
 #include "tests/support/TestDb.h"
 
 #include "tests/support/PgKlaster.h"
+#include "trvdb/Sqlconn.h"
 #include "trvdb/Trvschema.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,14 @@ bool PolaczZNowaBaza(const std::filesystem::path& dir, std::string& dbPath, std:
   dbPath = CreateTestDatabase(dir);
   baza = std::make_unique<TTRVBazaDanych>(4, "test");
   return baza->Polacz(dbPath, 3, "", "", false);
+}
+
+void Natywnie(TTRVBazaDanych& baza, const std::string& sql) {
+  auto* plik = dynamic_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
+  if (plik)
+    plik->ExecuteNative(sql);
+  else
+    baza.ExecSQLSkrypt(sql);
 }
 
 void DbTest::SetUp() {
