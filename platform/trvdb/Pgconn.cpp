@@ -425,7 +425,27 @@ bool Wyzwalacz(const std::string& sql, const char* polecenie, std::string* nazwa
 bool TTRVPolaczeniePostgreSQL::Wyzwalacze(const std::string& sql) {
   // A trigger or a table of the schema's shape (SQLite's text) becomes the
   // server's.
-  if (Wyzwalacz(sql, "create") || Wyzwalacz(sql, "create", nullptr, "table")) {
+  std::string tworzona;
+  const bool tworzTabele = Wyzwalacz(sql, "create", &tworzona, "table");
+  if (tworzTabele && MSameWord(tworzona, "if")) {
+    // "create table if not exists T": nothing when T is there.
+    std::vector<TMSqlToken> t;
+    std::vector<std::string_view> slowa;
+    if (MTokenizeSql(sql, t))
+      for (const TMSqlToken& x : t)
+        if (x.kind != TMSqlTokenKind::Space && x.kind != TMSqlTokenKind::Comment && slowa.size() < 6)
+          slowa.push_back(MTokenText(sql, x));
+    if (slowa.size() >= 6) {
+      const std::string nazwa = LowerCase(std::string(slowa[5]));
+      std::lock_guard<std::recursive_mutex> gate(gate_);
+      const char* wartosci[] = {nazwa.c_str()};
+      pg_result* r = PQexecParams(conn_, "select to_regclass($1) is not null", 1, nullptr, wartosci, nullptr, nullptr, 0);
+      const bool jest = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && PQgetvalue(r, 0, 0)[0] == 't';
+      PQclear(r);
+      if (jest) return true;
+    }
+  }
+  if (Wyzwalacz(sql, "create") || tworzTabele) {
     std::string tekst = Trim(sql);
     if (!tekst.empty() && tekst.back() != ';') tekst += ';';
     ExecuteNative(TRVSchematPostgreSQL(tekst));
