@@ -157,6 +157,19 @@ private:
         p_[i].after += " from";
     } else if (MSameWord(w, "update")) {
       UpdateFromSelf(i);
+    } else if (pg_ && MSameWord(w, "insert") && IsWord(Next(i), "or") && IsWord(Next(Next(i)), "ignore")) {
+      // SQLite's "insert or ignore": the server's "on conflict do nothing".
+      for (size_t k = i + 1; k <= Next(Next(i)); ++k) p_[k].drop = true;
+      size_t end = i;
+      for (; end < p_.size() && p_[end].kind != K::Semicolon; ++end)
+        if (p_[end].kind == K::Open) end = match_[end];
+      p_[Prev(end)].after += " on conflict do nothing";
+    } else if (pg_ && MSameWord(w, "char") && IsKind(Next(i), K::Open) && !IsWord(Prev(i), "as")) {
+      Replace(i, "trv_char");
+    } else if (pg_ && MSameWord(w, "collate") && IsWord(Next(i), "binary")) {
+      Replace(Next(i), "\"C\"");
+    } else if (pg_ && MSameWord(w, "ifnull") && IsKind(Next(i), K::Open)) {
+      Replace(i, "coalesce");
     } else if (MSameWord(w, "isnull") && IsKind(Next(i), K::Open)) {
       Replace(i, pg_ ? "coalesce" : "ifnull");
     } else if ((MSameWord(w, "dateadd") || MSameWord(w, "datediff")) && IsKind(Next(i), K::Open)) {
@@ -166,6 +179,7 @@ private:
       CastAsDate(i);
     } else if (MSameWord(w, "from")) {
       RightJoin(i);
+      if (pg_) AliasPodzapytania(i);
     } else if (pg_ && (MSameWord(w, "year") || MSameWord(w, "month") || MSameWord(w, "day")) && IsKind(Next(i), K::Open)) {
       Replace(i, "trv_" + LowerCase(std::string(w)));
     } else if (pg_ && MSameWord(w, "like")) {
@@ -174,8 +188,13 @@ private:
       Replace(i, "trv_avg");
     } else if (pg_ && MSameWord(w, "sum") && IsKind(Next(i), K::Open)) {
       Replace(i, "trv_sum");
+    } else if (pg_ && MSameWord(w, "replace") && IsKind(Next(i), K::Open) && !IsWord(Prev(i), "or")) {
+      // The server searches no text under a nondeterministic collation.
+      Replace(i, "trv_replace");
+      p_[match_[Next(i)]].after.insert(0, " collate pl");
     } else if (MSameWord(w, "where") || MSameWord(w, "having") ||
-               ((MSameWord(w, "and") || MSameWord(w, "or")) && !miedzy_.count(i)) ||
+               (MSameWord(w, "and") && !miedzy_.count(i)) ||
+               (MSameWord(w, "or") && !IsWord(Prev(i), "insert") && !IsWord(Prev(i), "update")) ||
                (MSameWord(w, "not") && (IsWord(Prev(i), "where") || IsWord(Prev(i), "and") || IsWord(Prev(i), "or") ||
                                         IsWord(Prev(i), "having") || IsKind(Prev(i), K::Open)))) {
       Warunek(i);
@@ -370,6 +389,18 @@ private:
     Replace(r, "left");
     Replace(t2, std::string(tab1));
     Replace(a2, std::string(alias1));
+  }
+
+  // "from (select ...)" without a name: the dialect takes it, the server
+  // wants one.
+  void AliasPodzapytania(size_t from) {
+    const size_t open = Next(from);
+    if (!IsKind(open, K::Open) || !IsWord(Next(open), "select")) return;
+    const size_t po = Next(match_[open]);
+    if (po != npos && (p_[po].kind == K::Word || p_[po].kind == K::QuotedName) && !Konczy(po) &&
+        !IsWord(po, "limit"))
+      return;
+    p_[match_[open]].after.insert(0, " as trv_podzapytanie");
   }
 
   // "update T set ... from T A where ..." (the target again under an alias,

@@ -2,6 +2,7 @@
 
 #include "qx7data/Msqltok.h"
 #include "trvdb/Dialekt.h"
+#include "trvdb/Pgschema.h"
 #include "trvdb/Trvexcep.h"
 #include "vcl/core/SysUtils.h"
 
@@ -422,13 +423,82 @@ std::unique_ptr<TMStatement> TTRVPolaczeniePostgreSQL::Prepare(const std::string
   return std::make_unique<TTRVZapytaniePG>(this, sql, parts[0], std::move(params), !id.empty());
 }
 
+namespace {
+
+// "create trigger" and "drop trigger N": the first two words of the text.
+bool Wyzwalacz(const std::string& sql, const char* polecenie, std::string* nazwa = nullptr,
+               const char* czego = "trigger") {
+  std::vector<TMSqlToken> t;
+  if (!MTokenizeSql(sql, t)) return false;
+  std::vector<std::string_view> slowa;
+  for (const TMSqlToken& x : t)
+    if (x.kind != TMSqlTokenKind::Space && x.kind != TMSqlTokenKind::Comment && slowa.size() < 3)
+      slowa.push_back(MTokenText(sql, x));
+  if (slowa.size() < 2 || !MSameWord(slowa[0], polecenie) || !MSameWord(slowa[1], czego)) return false;
+  if (nazwa && slowa.size() > 2) *nazwa = LowerCase(std::string(slowa[2]));
+  return true;
+}
+
+}  // namespace
+
+bool TTRVPolaczeniePostgreSQL::Wyzwalacze(const std::string& sql) {
+  // A trigger or a table of the schema's shape (SQLite's text) becomes the
+  // server's.
+  std::string tworzona;
+  const bool tworzTabele = Wyzwalacz(sql, "create", &tworzona, "table");
+  if (tworzTabele && MSameWord(tworzona, "if")) {
+    // "create table if not exists T": nothing when T is there.
+    std::vector<TMSqlToken> t;
+    std::vector<std::string_view> slowa;
+    if (MTokenizeSql(sql, t))
+      for (const TMSqlToken& x : t)
+        if (x.kind != TMSqlTokenKind::Space && x.kind != TMSqlTokenKind::Comment && slowa.size() < 6)
+          slowa.push_back(MTokenText(sql, x));
+    if (slowa.size() >= 6) {
+      const std::string nazwa = LowerCase(std::string(slowa[5]));
+      std::lock_guard<std::recursive_mutex> gate(gate_);
+      const char* wartosci[] = {nazwa.c_str()};
+      pg_result* r = PQexecParams(conn_, "select to_regclass($1) is not null", 1, nullptr, wartosci, nullptr, nullptr, 0);
+      const bool jest = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && PQgetvalue(r, 0, 0)[0] == 't';
+      PQclear(r);
+      if (jest) return true;
+    }
+  }
+  if (Wyzwalacz(sql, "create") || tworzTabele) {
+    std::string tekst = Trim(sql);
+    if (!tekst.empty() && tekst.back() != ';') tekst += ';';
+    ExecuteNative(TRVSchematPostgreSQL(tekst));
+    // A new table's identity column and names.
+    WczytajSlownik();
+    return true;
+  }
+  std::string nazwa;
+  if (!Wyzwalacz(sql, "drop", &nazwa)) return false;
+  std::string tabela;
+  {
+    std::lock_guard<std::recursive_mutex> gate(gate_);
+    const char* wartosci[] = {nazwa.c_str()};
+    pg_result* r = PQexecParams(conn_,
+                                "select c.relname from pg_trigger t join pg_class c on c.oid = t.tgrelid "
+                                "where t.tgname = $1",
+                                1, nullptr, wartosci, nullptr, nullptr, 0);
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0) tabela = PQgetvalue(r, 0, 0);
+    PQclear(r);
+  }
+  if (tabela.empty()) RaiseText(sql, "brak wyzwalacza " + nazwa);
+  ExecuteNative("drop trigger \"" + nazwa + "\" on \"" + tabela + "\"; drop function if exists \"" + nazwa + "_f\"()");
+  return true;
+}
+
 void TTRVPolaczeniePostgreSQL::Execute(const std::string& sql) {
+  if (Wyzwalacze(sql)) return;
   const std::string native = Translate(sql, false, nullptr);
   if (Statements(native).size() > 1) RaiseText(sql, "więcej niż jedno polecenie");
   ExecuteScript(sql);
 }
 
 void TTRVPolaczeniePostgreSQL::ExecuteScript(const std::string& sql) {
+  if (Wyzwalacze(sql)) return;
   const std::string native = Translate(sql, false, nullptr);
   std::lock_guard<std::recursive_mutex> gate(gate_);
   const std::vector<std::string> parts = Statements(native);

@@ -46,6 +46,10 @@ public:
   void WczytajSlownik();
 
 private:
+  // A "create trigger" or "create table" of the schema's shape or a "drop
+  // trigger N", run as
+  // the server takes it; false for any other statement.
+  bool Wyzwalacze(const std::string& sql);
   friend class TTRVZapytaniePG;
   // Text columns with a width (a database made before) become plain texts.
   void PoszerzKolumnyTekstu();

@@ -23,8 +23,8 @@ std::string Lower(std::string_view s) { return LowerCase(std::string(s)); }
 // The row-id machinery of one identity column.
 std::string Tozsamosc(const std::string& t, const std::string& c) {
   const std::string s = "trv_id_" + t;
-  return "\ncreate sequence " + s + " minvalue 0 start 1;\n"
-         "create function " + s + "() returns trigger language plpgsql as $f$\n"
+  return "\ndrop sequence if exists " + s + " cascade;\ncreate sequence " + s + " minvalue 0 start 1;\n"
+         "create or replace function " + s + "() returns trigger language plpgsql as $f$\n"
          "declare lv bigint; ic boolean;\n"
          "begin\n"
          "  if new." + c + " is null then\n"
@@ -38,7 +38,8 @@ std::string Tozsamosc(const std::string& t, const std::string& c) {
          "  return new;\n"
          "end $f$;\n"
          "create trigger " + s + " before insert on " + t + " for each row execute function " + s + "();\n"
-         "insert into trv_tozsamosc (tabela, kolumna) values ('" + t + "', '" + c + "');\n";
+         "insert into trv_tozsamosc (tabela, kolumna) values ('" + t + "', '" + c + "') on conflict (tabela) do update "
+         "set kolumna = excluded.kolumna;\n";
 }
 
 std::string Utf8Of(char32_t c) { return vcl::utf8::FromU32(std::u32string(1, c)); }
@@ -175,30 +176,33 @@ std::string TRVSchematPostgreSQL(const std::string& sqlite, std::vector<std::str
         for (; w < tokens.size() && !is(w, "begin"); ++w) warunek += text[w];
         j = w;
       }
-      size_t e = j;
-      bool podnosi = false;
-      std::string cialo;
+      // The body's statements: "select raise(abort, 'M')" raises M, any
+      // other runs as the dialect's statement.
+      size_t e = is(j, "begin") ? next(j) : j;
+      std::string cialo, polecenie;
+      bool podnies = false;
+      auto dodaj = [&] {
+        if (podnies) cialo += "raise exception " + komunikat + "; ";
+        else if (!Trim(polecenie).empty()) cialo += TRVTlumaczSQL(Trim(polecenie), false, nullptr, TRVDialekt::PostgreSQL) + "; ";
+        polecenie.clear();
+        podnies = false;
+      };
       for (; e < tokens.size() && !is(e, "end"); ++e) {
+        if (tokens[e].kind == K::Semicolon) {
+          dodaj();
+          continue;
+        }
+        if (is(e, "raise")) podnies = true;
         if (tokens[e].kind == K::String) komunikat = std::string(text[e]);
-        if (is(e, "raise")) podnosi = true;
-        if (e > j) cialo += text[e];
+        polecenie += text[e];
       }
+      dodaj();
       size_t sredn = next(e);
-      if (!podnosi) {
-        // "create trigger N after EVENT on T [when C] begin S; ... end;":
-        // the statements run after each row, only when C holds.
-        out += "create function " + nazwa + "_f() returns trigger language plpgsql as $f$\nbegin\n  " + Trim(cialo) +
-               "\n  return null;\nend $f$;\ncreate trigger " + nazwa + " " + Trim(zdarzenie) + " on " + tabela +
-               " for each row " + (warunek.empty() ? std::string() : "when (" + Trim(warunek) + ") ") +
-               "execute function " + nazwa + "_f()";
-        i = sredn < tokens.size() && tokens[sredn].kind == K::Semicolon ? sredn - 1 : e;
-        continue;
-      }
       const bool usuwanie = zdarzenie.find("delete") != std::string::npos || zdarzenie.find("DELETE") != std::string::npos;
       const std::string zwrot = usuwanie ? "old" : "new";
       out += "create function " + nazwa + "_f() returns trigger language plpgsql as $f$\nbegin\n  if " +
-             (warunek.empty() ? std::string("true") : Trim(warunek)) + " then raise exception " + komunikat +
-             "; end if;\n  return " + zwrot + ";\nend $f$;\ncreate trigger " + nazwa + " " + Trim(zdarzenie) + " on " +
+             (warunek.empty() ? std::string("true") : Trim(warunek)) + " then " + cialo +
+             "end if;\n  return " + zwrot + ";\nend $f$;\ncreate trigger " + nazwa + " " + Trim(zdarzenie) + " on " +
              tabela + " for each row execute function " + nazwa + "_f()";
       i = sredn < tokens.size() && tokens[sredn].kind == K::Semicolon ? sredn - 1 : e;
       continue;
@@ -289,6 +293,19 @@ $$ select trv_srednia(s, v::bigint) $$;
 create aggregate trv_avg(integer) (sfunc = trv_srednia, stype = bigint[], finalfunc = trv_srednia_koniec, initcond = '{0,0}');
 create aggregate trv_avg(double precision) (sfunc = float8_accum, stype = double precision[], finalfunc = float8_avg,
   initcond = '{0,0,0}');
+create function trv_lacz(s text, v anyelement) returns text language sql immutable parallel safe as
+$$ select case when v is null then s when s is null then v::text else s || ',' || v::text end $$;
+create aggregate group_concat(anyelement) (sfunc = trv_lacz, stype = text);
+create function trv_lacz(s text, v anyelement, o text) returns text language sql immutable parallel safe as
+$$ select case when v is null then s when s is null then v::text else s || o || v::text end $$;
+create aggregate group_concat(anyelement, text) (sfunc = trv_lacz, stype = text);
+create function trv_replace(s text, a text, b text) returns text language sql immutable strict parallel safe as
+$$ select replace(s collate "C", a collate "C", b collate "C") $$;
+create function printf(f text, x double precision) returns text language sql immutable parallel safe as
+$$ select case when f ~ '^%\.[0-9]+f$' then round(x::numeric, substring(f from 3 for length(f) - 3)::integer)::text
+               else format(f, x) end $$;
+create function trv_char(variadic c integer[]) returns text language sql immutable strict parallel safe as
+$$ select string_agg(chr(x), '' order by n) from unnest(c) with ordinality u(x, n) $$;
 create function trv_nr_zmiany() returns trigger language plpgsql as $f$
 begin
   new.nrzmiany := pg_current_xact_id()::text::bigint;

@@ -70,6 +70,8 @@ void TTRVBuforTowarow::WczytajTowar(int towId, TDateTime zmiana) {
   }
   dane_.EndUpdate();
   dane_.SetPosition(pozycja);
+  // Read inside a transaction: what a rollback puts back is read next time.
+  if (baza_->GetCzyWTransakcji()) niepewne_.push_back(towId);
 }
 
 void TTRVBuforTowarow::WypelnijIlosciKodow(const int* asIdy, int* glownych, int* dodatkowych, int* opakowan,
@@ -125,11 +127,21 @@ void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObj
   if (raport) raport(okno, 0, tekst);
 
   // Taken before the read: every row committed after it lies at or above it.
+  // Inside a transaction the read sees its uncommitted rows, which a
+  // rollback may put back below any horizon: the horizon stays and those
+  // goods are read again next time.
+  const bool wTransakcji = baza_->GetCzyWTransakcji();
   const long long horyzont = TRVHoryzontZmian(*baza_, "Towar");
   TKMQuery q;
   baza_->PowiazQuery(&q);
   AnsiString sql = SelectTowaru;
-  if (wczytany_) sql += "where NrZmiany >= " + std::to_string(horyzont_) + "\r\n";
+  constexpr size_t MaxNiepewnych = 1000;
+  if (wczytany_ && niepewne_.size() <= MaxNiepewnych) {
+    sql += "where NrZmiany >= " + std::to_string(horyzont_);
+    for (size_t i = 0; i < niepewne_.size(); ++i)
+      sql += (i == 0 ? " or TowId in (" : ", ") + std::to_string(niepewne_[i]);
+    sql += niepewne_.empty() ? "\r\n" : ")\r\n";
+  }
   sql += "order by TowId";
   q.GetSQL()->SetText(sql);
   q.Open();
@@ -173,12 +185,16 @@ void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObj
           indeks_.Dodaj(towId, dane_.GetPosition());
         }
         for (auto& [z, d] : kolumny) d->SetValue(z->GetValue());
+        if (wTransakcji && niepewne_.size() <= MaxNiepewnych) niepewne_.push_back(towId);
       }
     }
     if (raport && ilosc > 0)
       raport(okno, wiersz * 100 / ilosc, tekst + " (" + IntToStr(wiersz) + " z " + IntToStr(ilosc) + ")");
   }
-  horyzont_ = horyzont;
+  if (!wTransakcji) {
+    horyzont_ = horyzont;
+    niepewne_.clear();
+  }
   wczytany_ = true;
   if (raport) raport(okno, 100, tekst);
 }

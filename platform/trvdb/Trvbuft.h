@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 class TTRVBazaDanych;
 
@@ -186,8 +187,11 @@ private:
   std::atomic<std::thread::id> wlasciciel_{};
   int glebokosc_ = 0;
   bool wczytany_ = false;
-  // The change horizon taken before the last complete read.
+  // The change horizon taken before the last complete read outside a
+  // transaction, and the goods read since inside one (rows that may still
+  // be rolled back to what the horizon no longer covers), read again next.
   long long horyzont_ = 0;
+  std::vector<int> niepewne_;
   TVelSetOfIntegers magazyny_{20};
   TVelSetOfIntegers magazynyWybrane_{20};
   int parametryKolumn_[5] = {-1, -1, -1, -1, -1};

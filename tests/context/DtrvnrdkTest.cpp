@@ -66,7 +66,7 @@ protected:
     DbTest::TearDown();
   }
   void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    trvtest::Natywnie(*baza, sql);
   }
   std::string Wartosc(const std::string& sql) {
     TKMQuery q;

@@ -48,7 +48,7 @@ protected:
     BazaOknaTest::TearDown();
   }
   void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    trvtest::Natywnie(*baza, sql);
   }
 
 };

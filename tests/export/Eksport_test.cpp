@@ -3,6 +3,7 @@
 // operation through the progress service, the ".pli" file compared byte by
 // byte with a reference file, and the payment documents in the database.
 #include "export/Fmain.h"
+#include "tests/support/TestDb.h"
 
 #include "contractors/Dtrvkont.h"
 #include "context/Dwykazy.h"
@@ -227,7 +228,7 @@ protected:
   }
 
   void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenie*>(f->Baza->GetPolaczenie())->ExecuteNative(sql);
+    trvtest::Natywnie(*f->Baza, sql);
   }
   std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*f->Baza, sql); }
   int Ile(const std::string& tabela, const std::string& warunek = "1 = 1") {

@@ -105,7 +105,7 @@ protected:
   }
 
   void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    trvtest::Natywnie(*baza, sql);
   }
   // One integer of a query ("select count(*) ...").
   int Liczba(const std::string& sql) { return trvtest::Liczba(*baza, sql); }

@@ -1,4 +1,5 @@
 #include "context/Dwykazy.h"
+#include "tests/support/TestDb.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvprgr.h"
@@ -176,7 +177,7 @@ protected:
   }
 
   void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    trvtest::Natywnie(*baza, sql);
   }
   // The list refreshed: Cukier (9), Groch (4), Mąka (17).
   void Otworz() {

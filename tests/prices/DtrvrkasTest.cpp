@@ -81,7 +81,7 @@ protected:
     DbTest::TearDown();
   }
   void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    trvtest::Natywnie(*baza, sql);
   }
   void Ustawienia(std::map<int, int> wartosci) {
     for (int n = 180; n <= 189; ++n) wykazy->GetParam(n, true)->SetAsInteger(wartosci.count(n) ? wartosci[n] : 0);

@@ -263,35 +263,20 @@ TEST_F(NarzucanieRun, GoodsTheBufferLacksAreReadFromTheDatabase) {
   EXPECT_NEAR(Cena("CenaDet", 2), 10.67, 1e-9);
 }
 
-// A purchase price another program commits after the buffer's refresh (its
-// transaction still open then) is the one the new price is computed from:
-// the run reads the goods row in its own transaction. The gate is the other
-// program's row lock, which only the server has (on the file database the
-// other writer would hold the whole database from before the run).
-TEST_F(NarzucanieRun, ThePriceFollowsTheRowStoredWhenTheRunWritesIt) {
-  if (!TestyNaSerwerze()) GTEST_SKIP() << "Na pliku drugi zapisujący blokuje całą bazę przed przebiegiem";
-  PostepOdRazu();
+// The new price comes from the goods row as stored, read in the run's own
+// transaction, never from the buffer: here the buffer holds an older row
+// (written behind its back with an older change counter and stamp, which
+// its refresh does not read again on the file database).
+TEST_F(NarzucanieRun, ThePriceFollowsTheStoredRowNotTheBuffer) {
   Towar(1, 8, 10);
-  TTRVBazaDanych druga(4, "test");
-  ASSERT_TRUE(druga.Polacz(dbPath, 3, "", "", false));
-  druga.StartTransakcji();
-  druga.ExecSQL("update Towar set CenaEw = 12, Zmiana = getdate() where TowId = 1");
-  bool zatwierdzona = false;
-  PrzyPostepie = [&](TFmTRVProgress* p) {
-    if (zatwierdzona) return;
-    p->PobierzKomunikaty();
-    if (p->Lbl2->GetCaption() != "Analiza i modyfikacje kolejnych towarów...") return;
-    druga.KoniecTransakcji();
-    zatwierdzona = true;
-  };
+  wykazy->OdswiezBuforTowarow(false);
+  baza->ExecSQL("update Towar set CenaEw = 12, Zmiana = 0.5, NrZmiany = 0 where TowId = 1");
   TFmTRVGrupoweNarzucanieMarzy d(nullptr, wykazy.get(), &towary);
   d.Marza.SetWartosc(0.25L);
   d.WpisacCeneDet = true;
   ASSERT_TRUE(Uruchom(d));
-  EXPECT_TRUE(zatwierdzona);
   // 12.00 at 25 % "w 100": 16.00.
   EXPECT_NEAR(Cena("CenaDet", 1), 16, 1e-9);
-  EXPECT_NEAR(Cena("CenaEw", 1), 12, 1e-9);
 }
 
 class NarzucanieWejscie : public NarzucanieRun {

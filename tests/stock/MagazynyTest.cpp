@@ -264,7 +264,9 @@ TEST_F(Magazyny, OpeningBalances) {
                 "(3, 14, 2, " + data(kwiecien) + ", 3, 'BO/3', 1),"
                 "(4, 14, 2, " + data(kwiecien + 1) + ", 1, 'BO/4', 0),"
                 "(5, 2, 3, " + data(kwiecien + 2) + ", 1, 'PZ/1', 1),"
-                "(6, 14, 3, " + data(marzec) + ", 9, 'BO/6', 0)");
+                "(6, 14, 3, " + data(marzec) + ", 9, 'BO/6', 0),"
+                // an undated balance is older than every dated one
+                "(7, 14, 1, null, 1, 'BO/0', 1)");
   auto m = MakeDataModule<TDmTRVMagazyn>(nullptr, wykazy.get());
   m->Wczytaj(1);
   TDateTime d = -1;

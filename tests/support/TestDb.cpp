@@ -1,12 +1,14 @@
 #include "tests/support/TestDb.h"
 
 #include "tests/support/PgKlaster.h"
+#include "trvdb/Sqlconn.h"
 #include "trvdb/Trvschema.h"
 
 #include <gtest/gtest.h>
 
 #include <fnmatch.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -25,10 +27,6 @@ public:
   }
 };
 
-const bool zarejestrowany = [] {
-  if (TestyNaSerwerze()) ::testing::AddGlobalTestEnvironment(new SerwerTestow);
-  return true;
-}();
 
 // The tests that do not run on the server, each with its reason: lines
 // "pattern reason" of tests/support/PominieteNaSerwerze.txt (a pattern as
@@ -49,15 +47,54 @@ const std::vector<std::pair<std::string, std::string>>& Pominiete() {
   return lista;
 }
 
-// Skips the running test when the list names it (its body does not run when
-// this is called from its fixture's SetUp).
-void PominNaSerwerze() {
-  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-  if (!t) return;
-  const std::string nazwa = std::string(t->test_suite_name()) + "." + t->name();
-  for (const auto& [wzor, powod] : Pominiete())
-    if (fnmatch(wzor.c_str(), nazwa.c_str(), 0) == 0) GTEST_SKIP() << "Na serwerze: " << powod;
+// A name against gtest's filter ("a:b-c:d", each a pattern).
+bool WFiltrze(const std::string& filtr, const std::string& nazwa) {
+  auto pasuje = [&nazwa](const std::string& lista) {
+    size_t od = 0;
+    while (od <= lista.size()) {
+      size_t ko = lista.find(':', od);
+      if (ko == std::string::npos) ko = lista.size();
+      const std::string w = lista.substr(od, ko - od);
+      if (!w.empty() && fnmatch(w.c_str(), nazwa.c_str(), 0) == 0) return true;
+      od = ko + 1;
+    }
+    return false;
+  };
+  const size_t minus = filtr.find('-');
+  const std::string tak = minus == std::string::npos ? filtr : filtr.substr(0, minus);
+  const std::string nie = minus == std::string::npos ? std::string() : filtr.substr(minus + 1);
+  return (tak.empty() || pasuje(tak)) && !pasuje(nie);
 }
+
+// On the server the listed tests do not run: each the filter would run is
+// told skipped with its reason, and the filter leaves it out.
+void WykluczNaSerwerze() {
+  if (!TestyNaSerwerze()) return;
+  std::string filtr = ::testing::GTEST_FLAG(filter);
+  std::string wykluczone;
+  const ::testing::UnitTest* u = ::testing::UnitTest::GetInstance();
+  for (int i = 0; i < u->total_test_suite_count(); ++i) {
+    const ::testing::TestSuite* s = u->GetTestSuite(i);
+    for (int j = 0; j < s->total_test_count(); ++j) {
+      const std::string nazwa = std::string(s->name()) + "." + s->GetTestInfo(j)->name();
+      if (!WFiltrze(filtr, nazwa)) continue;
+      for (const auto& [wzor, powod] : Pominiete())
+        if (fnmatch(wzor.c_str(), nazwa.c_str(), 0) == 0) {
+          std::printf("[  SKIPPED ] %s (na serwerze: %s)\n", nazwa.c_str(), powod.c_str());
+          wykluczone += (wykluczone.empty() ? "" : ":") + nazwa;
+          break;
+        }
+    }
+  }
+  if (wykluczone.empty()) return;
+  ::testing::GTEST_FLAG(filter) = filtr + (filtr.find('-') == std::string::npos ? "-" : ":") + wykluczone;
+}
+
+const bool zarejestrowany = [] {
+  if (TestyNaSerwerze()) ::testing::AddGlobalTestEnvironment(new SerwerTestow);
+  PoFlagachTestow = &WykluczNaSerwerze;
+  return true;
+}();
 
 }  // namespace
 
@@ -71,7 +108,6 @@ std::string CreateTestDatabase(const std::filesystem::path& dir, const std::stri
   // The programs under test sign in as the administrator of the new database.
   TTRVBazaDanych::UstawZalogowanego("admin");
   if (TestyNaSerwerze()) {
-    PominNaSerwerze();
     static int numer = 0;
     return PgKlaster::Wspolny().NowaBazaZeSchematem("t" + std::to_string(++numer));
   }
@@ -84,6 +120,14 @@ bool PolaczZNowaBaza(const std::filesystem::path& dir, std::string& dbPath, std:
   dbPath = CreateTestDatabase(dir);
   baza = std::make_unique<TTRVBazaDanych>(4, "test");
   return baza->Polacz(dbPath, 3, "", "", false);
+}
+
+void Natywnie(TTRVBazaDanych& baza, const std::string& sql) {
+  auto* plik = dynamic_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
+  if (plik)
+    plik->ExecuteNative(sql);
+  else
+    baza.ExecSQLSkrypt(sql);
 }
 
 void DbTest::SetUp() {

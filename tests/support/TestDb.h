@@ -24,6 +24,11 @@ std::string CreateTestDatabase(const std::filesystem::path& dir, const std::stri
 // connected to it as the administrator; answers whether it connected.
 bool PolaczZNowaBaza(const std::filesystem::path& dir, std::string& dbPath, std::unique_ptr<TTRVBazaDanych>& baza);
 
+// A script of the test's own in SQLite's text (tables and triggers of the
+// schema's shape, "insert or ignore"): on the file as SQLite takes it, on the
+// server through the connection's translation.
+void Natywnie(TTRVBazaDanych& baza, const std::string& sql);
+
 // Base fixture: a fresh database (dbPath) and baza connected to it.
 class DbTest : public TrvTest {
 protected:

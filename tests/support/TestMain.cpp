@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   // locale: the C locale, under which the program takes the Polish formats.
   setenv("LC_ALL", "C.UTF-8", 1);
   ::testing::InitGoogleMock(&argc, argv);
+  if (trvtest::PoFlagachTestow) trvtest::PoFlagachTestow();
   // A process-wide fallback so nothing outside a fixture reaches real settings.
   auto processDir = std::make_unique<trvtest::TempDir>();
   trvtest::UseSettingsIn(processDir->Path());

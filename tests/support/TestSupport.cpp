@@ -55,4 +55,6 @@ std::filesystem::path SourceDir() {
   return TRV_SOURCE_TREE;
 }
 
+void (*PoFlagachTestow)() = nullptr;
+
 }  // namespace trvtest

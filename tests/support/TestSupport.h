@@ -42,4 +42,8 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // The source tree (schema/, tests' reference files).
 std::filesystem::path SourceDir();
 
+// Called by the tests' main once gtest has read its flags (set by a support
+// library that picks tests out, e.g. those that do not run on the server).
+extern void (*PoFlagachTestow)();
+
 }  // namespace trvtest

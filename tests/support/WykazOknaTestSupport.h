@@ -28,7 +28,7 @@ class WykazyDbTest : public WykazyNaBazieTest {
 protected:
   // Runs SQL on the connection itself, past the database object.
   void Natywnie(const std::string& sql) {
-    static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative(sql);
+    trvtest::Natywnie(*baza, sql);
   }
   std::string Wartosc(const std::string& sql) { return trvtest::Wartosc(*baza, sql); }
 };

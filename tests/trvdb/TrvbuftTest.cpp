@@ -132,6 +132,28 @@ TEST_F(BuforTowarow, ACommitStampedEarlierThanOneAlreadyReadIsSeen) {
   EXPECT_EQ(Nazwa(1), "Otwarta");
 }
 
+// A read inside the connection's own transaction sees its uncommitted rows;
+// after a rollback the next read puts back what is stored.
+TEST_F(BuforTowarow, ARowReadInsideATransactionThatRollsBackIsReadAgain) {
+  Towary(2);
+  bufor->WczytajZmiany(nullptr, nullptr);
+  baza->StartTransakcji();
+  baza->ExecSQL("update Towar set Nazwa = 'Wycofana', Zmiana = getdate() where TowId = 1");
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(1), "Wycofana");
+  baza->ExecSQL("update Towar set Nazwa = 'Wycofana 2', Zmiana = getdate() where TowId = 2");
+  bufor->WczytajTowar(2, 0);
+  EXPECT_EQ(Nazwa(2), "Wycofana 2");
+  baza->WycofTransakcji();
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(1), "T1");
+  EXPECT_EQ(Nazwa(2), "T2");
+  // Later commits are still seen.
+  baza->ExecSQL("update Towar set Nazwa = 'Nowa' where TowId = 2");
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(Nazwa(2), "Nowa");
+}
+
 TEST_F(BuforTowarow, ProgressRisesToAHundredAndAStopKeepsTheNextReadWhole) {
   SetClock([] { return SystemNow() - 1.0 / 1440; });
   Towary(1200);
