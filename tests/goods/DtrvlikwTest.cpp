@@ -9,6 +9,7 @@
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "vcl/core/Finally.h"
 #include "vcl/ui/Forms.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,29 @@ TEST_F(ListaKodowWazonych, CacheFollowsTheContextsSettingsReload) {
   EXPECT_EQ(l->RozpoznajKod(kod, wartosc, flaga, false, false), 0);
   kod = "AB\\12";
   EXPECT_EQ(l->RozpoznajKod(kod, wartosc, flaga, false, false), 3);
+}
+
+// A reload of the settings is seen whatever the wall clock does: put back an
+// hour (the end of summer time) between the cache's reading and the reload.
+TEST_F(ListaKodowWazonych, AReloadAfterTheWallClockWentBackIsSeen) {
+  TDateTime teraz = EncodeDateTime(2026, 10, 25, 2, 50, 0, 0);
+  SetClock([&teraz] { return teraz; });
+  std::int64_t staly = 8'000'000;
+  SetSteadyClock([&staly] { return staly; });
+  Finally zegary{[] {
+    SetClock(nullptr);
+    SetSteadyClock(nullptr);
+  }};
+  auto* l = Lista();
+  AnsiString kod = "AB-12";
+  long double wartosc = 0;
+  bool flaga = false;
+  EXPECT_EQ(l->RozpoznajKod(kod, wartosc, flaga, false, false), 3);
+  teraz = IncHour(teraz, -1);
+  staly += 1000;
+  wykazy->WczytajUstawienia();
+  wykazy->GetParam(8, true)->SetAsInteger(1);
+  EXPECT_EQ(l->RozpoznajKod(kod, wartosc, flaga, false, false), 0);
 }
 
 TEST_F(ListaKodowWazonych, WrongCheckDigitByMode) {
