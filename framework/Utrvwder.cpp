@@ -366,6 +366,13 @@ const Wpis katalog[] = {
      ""},
     {2945, "Próba zapisu dokumentu w okresie zamkniętym",
      "Wolno zapisywać dokumenty tylko z datą późniejszą niż data końca okresu zamkniętego", nullptr},
+    {2946, "Usuwany magazyn jest wybrany w ustawieniach",
+     "Nie można usunąć magazynu wybranego w ustawieniach: ", "." CRLF "Należy w nich najpierw wybrać inny magazyn."},
+    {2947, "Do usuwanego magazynu są przydzieleni użytkownicy",
+     "Nie można usunąć magazynu przydzielonego użytkownikom: ",
+     "." CRLF "Należy najpierw odebrać im ten magazyn."},
+    {2948, "Usuwany magazyn jest magazynem sklepu", "Nie można usunąć magazynu, który jest magazynem sklepu: ",
+     "." CRLF "Należy najpierw wybrać dla sklepu inny magazyn."},
     {2953, "Brak nazwy reguły", "Należy wpisać nazwę reguły", nullptr},
     {2954, "Brak formularza danego typu reguły", "Dla tego typu reguły nie ma formularza", nullptr},
 };
