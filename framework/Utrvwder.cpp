@@ -191,7 +191,7 @@ const Wpis katalog[] = {
     {2815, "Nie wybrano stawki VAT", "Przed zapisem do bazy nowego towaru wybierz dla niego stawkę VAT", nullptr},
     {2816, "Nie podano kodu głównego",
      "Towar musi mieć podany główny kod, po którym może być identyfikowany na kasach", nullptr},
-    {2818, "Brak wybranego opakowania", "Przypisane opakowanie mogło zostać usunięte", nullptr},
+    {2818, "Brak wybranego opakowania", "Przypisane opakowanie mogło zostać usunięte: ", ""},
     {2819, "Nazwa skrócona towaru jest już używana przez inny towar", "", ""},
     {2820, "Towar był wysyłany na kasy", "Towar jest aktualnie na którejś z kas. Nie można zmienić jego statusu, kodów, stawki VAT ani nazwy "
      "skróconej",
@@ -373,6 +373,14 @@ const Wpis katalog[] = {
      "." CRLF "Należy najpierw odebrać im ten magazyn."},
     {2948, "Usuwany magazyn jest magazynem sklepu", "Nie można usunąć magazynu, który jest magazynem sklepu: ",
      "." CRLF "Należy najpierw wybrać dla sklepu inny magazyn."},
+    {2949, "Karta stałego klienta jest już używana",
+     "Nie można przywrócić kontrahenta: tę samą kartę stałego klienta ma aktywny kontrahent ",
+     "." CRLF "Należy najpierw zmienić kod karty jednemu z nich."},
+    {2950, "Numer kasjera jest już używany",
+     "Nie można przywrócić użytkownika: ten sam numer kasjera ma aktywny kasjer ",
+     "." CRLF "Należy najpierw zmienić numer kasjera jednemu z nich."},
+    {2951, "Opakowanie jest przypisane do towarów", "Nie można usunąć opakowania przypisanego do towarów: ",
+     "." CRLF "Należy najpierw wybrać dla nich inne opakowanie lub je usunąć."},
     {2953, "Brak nazwy reguły", "Należy wpisać nazwę reguły", nullptr},
     {2954, "Brak formularza danego typu reguły", "Dla tego typu reguły nie ma formularza", nullptr},
 };
