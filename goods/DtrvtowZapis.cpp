@@ -200,9 +200,14 @@ int TDmTRVTowar::SprawdzPrzedZapisem(AnsiString& opis) {
   if (skroty->SprawdzUnikalnosc(GetSkrot(), opis, wlasnyId, false) >= 0) return 2819;
 
   if (GetOpakId() >= 0) {
-    if (!otworz("select Aktywny from Towar where TowId = " + IntToStr(GetOpakId()))) return 2818;
+    // Names the package and the item carrying it.
+    const AnsiString towar = "towar " + (nowy ? AnsiString() : "[" + IntToStr(wlasnyId) + "] ") + Trim(GetNazwa());
+    opis = "opakowanie [" + IntToStr(GetOpakId()) + "], " + towar;
+    if (!otworz("select Aktywny, Nazwa from Towar where TowId = " + IntToStr(GetOpakId()))) return 2818;
     q.First();
+    opis = "opakowanie [" + IntToStr(GetOpakId()) + "] " + Trim(q.GetField(1)->GetAsString()) + ", " + towar;
     if (q.GetField(0)->GetIsNull() || q.GetField(0)->GetAsInteger() == 0) return 2818;
+    opis.clear();
   }
 
   const std::uint8_t typ = GetTypTowaru();
