@@ -237,10 +237,11 @@ void RaportPostepuBufora(TObject* okno, int procent, const AnsiString& tekst) {
 
 int TDmTRVWDWykazy::GetDomyslnyMagazyn(bool docelowyMM) {
   const int w = GetParam(docelowyMM ? 29 : 28, true)->GetAsInteger();
-  // Only warehouses that still exist: a deleted one's id left in the
-  // setting or in the user's links is passed over.
+  if (GetParam(51, true)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0) return w;
+  // Among the user's warehouses only those that still exist: a deleted one's
+  // id left in the links is passed over.
   TVelSetOfIntegers istniejace(100);
-  if (!GetMagazynyUzytkownika(&istniejace)) return istniejace.Contains(w) ? w : -1;
+  GetMagazynyUzytkownika(&istniejace);
   if (istniejace.Contains(w)) return w;
   for (int i = 0; i < Baza->GetIleMagazynowUzytkownika(); ++i)
     if (istniejace.Contains(Baza->GetMagazynyUzytkownika(i))) return Baza->GetMagazynyUzytkownika(i);

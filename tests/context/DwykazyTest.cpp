@@ -563,12 +563,10 @@ TEST_F(WykazyZUstawieniami, DefaultWarehouseIsAmongTheUsers) {
   EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), 1);
 }
 
-// A deleted warehouse's id in the setting or the user's links is passed over.
+// A deleted warehouse's id in the user's links is passed over.
 TEST_F(WykazyZUstawieniami, DefaultWarehouseThatIsGoneIsPassedOver) {
   baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (4, 'A'), (7, 'B')");
-  Ustaw(51, "0");
   Ustaw(28, "9");
-  EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), -1);
   MagazynyUzytkownika({9, 7});
   Ustaw(51, "1");
   EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), 7);
