@@ -456,8 +456,12 @@ void TDmTRVTowar::ZapiszDostawcow(int towId) {
       if (Dostawcy->GetId() >= 0) idy.push_back(Dostawcy->GetId());
   }
   for (const int kontrId : idy) {
-    Wykazy->Baza->ExecSQL("update Kontrahent set Aktywny = 1, Zmiana = getdate()\r\nwhere KontrId = " +
-                          IntToStr(kontrId) + " and Aktywny = 0");
+    // A deleted supplier comes back through the contractor restore: logged
+    // (303) and checked like any restore.
+    if (!OtworzZapytanie(Wykazy->Baza, "select KontrId from Kontrahent where KontrId = " + IntToStr(kontrId) +
+                                           " and Aktywny = 0")
+             ->GetEof())
+      AktywujKontrahenta(Wykazy->Baza, kontrId);
     if (!zapisani.Remove(kontrId)) DodajTowaryDostawcy(Wykazy, kontrId, towar);
   }
   for (int i = 0; i < zapisani.GetCount(); ++i)

@@ -292,6 +292,7 @@ TEST_F(ZapisTowaru, InsertWritesStockRowsCodesAndSuppliers) {
                     " from KodDod" + w + " order by Kolejnosc"),
             (std::vector<std::string>{"1:5900005000010:1:0:1.0", "2:5900006000019:1:0:1.0"}));
   EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 4"), 1);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 303 and Tabela = 4 and Id = 4"), 1);
   EXPECT_EQ(Liczba("select count(*) from Dostawca where KontrId = 4" + std::string(" and TowId = ") + std::to_string(id)),
             1);
   EXPECT_EQ(Rejestr(id), (std::vector<std::string>{"215:5900005000010", "215:5900006000019",
