@@ -150,8 +150,8 @@ TEST(WDError, EveryListedCodeHasAMessageAndADescription) {
     EXPECT_FALSE(opis.empty()) << kod;
   }
   // 20 driver codes; program errors, input errors, refused operations (with
-  // 2811 and 2812 of the users' logins).
-  EXPECT_EQ(listed, 20 + 62 + 13 + 136);
+  // 2811 and 2812 of the users' logins, 2946 to 2951 of deletes and restores).
+  EXPECT_EQ(listed, 20 + 62 + 13 + 142);
 }
 
 TEST(WDError, UnlistedCodeKeepsTheTitleOfItsRange) {
