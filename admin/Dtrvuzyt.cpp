@@ -538,6 +538,23 @@ void UsunUzytkownika(TTRVBazaDanych* baza, int uzId) {
 void PrzywrocUzytkownika(TTRVBazaDanych* baza, int uzId) {
   SprawdzPrawoAdministratoraUzytkownikow(baza);
   TTRVTransakcja transakcja(baza);
+  // A cashier comes back only with a number no other active cashier has.
+  const AnsiString id = IntToStr(uzId);
+  const AnsiString kasjer = "exists (select UzId from Uprawnienie where Rodzaj = " + IntToStr(kKasjer);
+  auto q = Zapytanie(baza,
+                     "select U.Identyfikator, U.Nazwisko from Uzytkownik U, Uzytkownik P" + AnsiString(kNL) +
+                         "where P.UzId = " + id + " and U.UzId <> " + id + " and U.Aktywny <> 0" + kNL +
+                         "and   coalesce(U.NrKasjera, 1) = coalesce(P.NrKasjera, 1)" + kNL + "and   " + kasjer +
+                         " and UzId = U.UzId)" + kNL + "and   " + kasjer + " and UzId = P.UzId)" + kNL +
+                         "order by U.UzId",
+                     true);
+  if (!q->GetIsEmpty()) {
+    q->First();
+    AnsiString kto = Trim(q->GetField(0)->GetAsString());
+    const AnsiString nazwisko = Trim(q->GetField(1)->GetAsString());
+    if (!nazwisko.empty()) kto += " (" + nazwisko + ")";
+    throw ETRVWDError(2950, kto);
+  }
   baza->ExecSQL("update Uzytkownik set Aktywny = 1 where UzId = " + IntToStr(uzId));
   baza->RejestrujZmiane(133, "", kTabelaUzytkownikow, uzId, -1, "");
   transakcja.Zatwierdz();

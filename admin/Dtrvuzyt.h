@@ -139,7 +139,8 @@ void SprawdzPrawoAdministratoraUzytkownikow(TTRVBazaDanych* baza);
 
 // Deactivates a user (never the logged-in one: 2804) and logs 132.
 void UsunUzytkownika(TTRVBazaDanych* baza, int uzId);
-// Activates a user and logs 133.
+// Activates a user and logs 133; a cashier whose number another active
+// cashier has meanwhile is refused (2950).
 void PrzywrocUzytkownika(TTRVBazaDanych* baza, int uzId);
 // The user's login, trimmed; "" when there is no such user.
 AnsiString IdentyfikatorUzytkownika(TDmTRVWDWykazy* wykazy, int uzId);

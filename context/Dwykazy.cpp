@@ -239,9 +239,14 @@ void RaportPostepuBufora(TObject* okno, int procent, const AnsiString& tekst) {
 int TDmTRVWDWykazy::GetDomyslnyMagazyn(bool docelowyMM) {
   const int w = GetParam(docelowyMM ? 29 : 28, true)->GetAsInteger();
   if (GetParam(51, true)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0) return w;
+  // Among the user's warehouses only those that still exist: a deleted one's
+  // id left in the links is passed over.
+  TVelSetOfIntegers istniejace(100);
+  GetMagazynyUzytkownika(&istniejace);
+  if (istniejace.Contains(w)) return w;
   for (int i = 0; i < Baza->GetIleMagazynowUzytkownika(); ++i)
-    if (Baza->GetMagazynyUzytkownika(i) == w) return w;
-  return Baza->GetMagazynyUzytkownika(0);
+    if (istniejace.Contains(Baza->GetMagazynyUzytkownika(i))) return Baza->GetMagazynyUzytkownika(i);
+  return -1;
 }
 
 bool TDmTRVWDWykazy::GetMagazynyUzytkownika(TVelSetOfIntegers* zbior) {

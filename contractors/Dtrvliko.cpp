@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Ftrvwyko.h"
+#include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Mcleanup.h"
 #include "qx7tools/Txtools.h"
@@ -43,10 +44,31 @@ AnsiString Wzorzec(const AnsiString& tekst, bool zawiera) {
   return TxTools::ToDBField((zawiera ? "%" : "") + TxTools::ToLikePattern(tekst) + "%", -1);
 }
 
+// With unique card codes (setting 43, on unless set otherwise) a restored
+// contractor may not hold the card of another active one (2949).
+void SprawdzKartePrzywracanego(TTRVBazaDanych* baza, int kontrId) {
+  TTRVParametryKonfiguracji wykazy;
+  baza->WczytajKonfiguracje(&wykazy, "Wykazy");
+  const auto* unikalne = wykazy.Znajdz("SprawdzacUnikalnoscKartyStalegoKlienta");
+  if (unikalne && StrToIntDef(Trim(unikalne->Wartosc), 0) == 0) return;
+  const AnsiString id = std::to_string(kontrId);
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText(
+      "select K.KontrId, K.Nazwa, P.KodKarty from Kontrahent K, Kontrahent P\r\n"
+      "where P.KontrId = " + id + " and K.KontrId <> " + id + " and K.Aktywny <> 0 and K.KodKarty = P.KodKarty\r\n"
+      "order by K.KontrId");
+  q.Open();
+  if (q.GetEof() || Trim(q.FieldByName("KodKarty")->GetAsString()).empty()) return;
+  throw ETRVWDError(2949, "[" + q.FieldByName("KontrId")->GetAsString() + "] " +
+                              Trim(q.FieldByName("Nazwa")->GetAsString()));
+}
+
 void ZmienAktywnosc(TTRVBazaDanych* baza, int kontrId, bool aktywny) {
   const bool wlasna = !baza->GetCzyWTransakcji();
   if (wlasna) baza->StartTransakcji();
   try {
+    if (aktywny) SprawdzKartePrzywracanego(baza, kontrId);
     baza->ExecSQL(AnsiString("update Kontrahent set Aktywny = ") + (aktywny ? "1" : "0") +
                   ", Zmiana = getdate() where KontrId = " + std::to_string(kontrId));
     baza->RejestrujZmiane(aktywny ? 303 : 302, "", 4, kontrId, -1, "");

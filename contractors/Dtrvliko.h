@@ -78,7 +78,8 @@ public:
 
 // Set Aktywny (0 or 1) and Zmiana of a contractor and log the change (302,
 // 303) in the caller's transaction or, without one, in a transaction of
-// their own.
+// their own. With unique card codes (setting 43) a restore is refused while
+// another active contractor holds the same card (2949).
 void DezaktywujKontrahenta(TTRVBazaDanych* baza, int kontrId);
 void AktywujKontrahenta(TTRVBazaDanych* baza, int kontrId);
 

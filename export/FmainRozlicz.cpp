@@ -124,7 +124,13 @@ std::function<bool(int, int, Extended&)> KwotyZIndeksow(const TVelPointerIndex* 
 int MagazynRozliczenia(TDmTRVWDWykazy* wykazy) {
   if (wykazy->CfgInne->ParamByName("RozlDokDomyslnyMagazyn")->GetAsInteger() != 0) return -1;
   const int magId = wykazy->CfgWykazy->ParamByName("DomyslnyMagazyn")->GetAsInteger();
-  return magId < 0 ? -1 : magId;
+  if (magId < 0) return -1;
+  // A default naming a deleted warehouse falls back to the settled document's.
+  TKMQuery q;
+  wykazy->Baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select MagId from Magazyn where MagId = " + IntToStr(magId));
+  q.Open();
+  return q.GetEof() ? -1 : magId;
 }
 
 void PobierzKontrIdCentrali(TTRVBazaDanych* baza, int sklepId, int sklepKontrId, int& kontrId) {

@@ -77,7 +77,8 @@ struct TOpcjeRozliczenia {
 std::function<bool(int, int, Extended&)> KwotyZIndeksow(const TVelPointerIndex* kwotyDokumentow,
                                                         const TVelPointerIndex* kwotyReplik);
 
-// The warehouse of a payment document: -1 for the settled document's own.
+// The warehouse of a payment document: -1 for the settled document's own,
+// also when the default names a warehouse that is gone.
 int MagazynRozliczenia(TDmTRVWDWykazy* wykazy);
 
 // The head-office contractor of shop contractor (sklepId, sklepKontrId); -1

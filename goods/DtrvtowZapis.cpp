@@ -200,9 +200,14 @@ int TDmTRVTowar::SprawdzPrzedZapisem(AnsiString& opis) {
   if (skroty->SprawdzUnikalnosc(GetSkrot(), opis, wlasnyId, false) >= 0) return 2819;
 
   if (GetOpakId() >= 0) {
-    if (!otworz("select Aktywny from Towar where TowId = " + IntToStr(GetOpakId()))) return 2818;
+    // Names the package and the item carrying it.
+    const AnsiString towar = "towar " + (nowy ? AnsiString() : "[" + IntToStr(wlasnyId) + "] ") + Trim(GetNazwa());
+    opis = "opakowanie [" + IntToStr(GetOpakId()) + "], " + towar;
+    if (!otworz("select Aktywny, Nazwa from Towar where TowId = " + IntToStr(GetOpakId()))) return 2818;
     q.First();
+    opis = "opakowanie [" + IntToStr(GetOpakId()) + "] " + Trim(q.GetField(1)->GetAsString()) + ", " + towar;
     if (q.GetField(0)->GetIsNull() || q.GetField(0)->GetAsInteger() == 0) return 2818;
+    opis.clear();
   }
 
   const std::uint8_t typ = GetTypTowaru();
@@ -453,8 +458,12 @@ void TDmTRVTowar::ZapiszDostawcow(int towId) {
       if (Dostawcy->GetId() >= 0) idy.push_back(Dostawcy->GetId());
   }
   for (const int kontrId : idy) {
-    Wykazy->Baza->ExecSQL("update Kontrahent set Aktywny = 1, Zmiana = getdate()\r\nwhere KontrId = " +
-                          IntToStr(kontrId) + " and Aktywny = 0");
+    // A deleted supplier comes back through the contractor restore: logged
+    // (303) and checked like any restore.
+    if (!OtworzZapytanie(Wykazy->Baza, "select KontrId from Kontrahent where KontrId = " + IntToStr(kontrId) +
+                                           " and Aktywny = 0")
+             ->GetEof())
+      AktywujKontrahenta(Wykazy->Baza, kontrId);
     if (!zapisani.Remove(kontrId)) DodajTowaryDostawcy(Wykazy, kontrId, towar);
   }
   for (int i = 0; i < zapisani.GetCount(); ++i)

@@ -89,6 +89,23 @@ void UsunTowar(TDmTRVWDWykazy* wykazy, int towId) {
       if (IloscZPola(q->FieldByName("StanMag"), true) != 0 || IloscZPola(q->FieldByName("BlokadaMag"), true) != 0)
         throw ETRVWDError(2867);
   }
+  // A returnable package still assigned to active goods stays (2951).
+  q->Close();
+  q->GetSQL()->SetText("select T.TowId, T.Nazwa from Powiazanie P, Towar T\r\nwhere P.OpakId = " + id +
+                       " and T.TowId = P.TowId and T.Aktywny <> 0 and T.TowId <> " + id + "\r\norder by T.TowId");
+  q->Open();
+  if (!q->GetIsEmpty()) {
+    constexpr int kWymienianych = 5;
+    AnsiString towary;
+    int ile = 0;
+    for (q->First(); !q->GetEof(); q->Next(), ++ile) {
+      if (ile >= kWymienianych) continue;
+      if (ile > 0) towary += ", ";
+      towary += "[" + q->FieldByName("TowId")->GetAsString() + "] " + Trim(q->FieldByName("Nazwa")->GetAsString());
+    }
+    if (ile > kWymienianych) towary += " i inne, razem " + IntToStr(ile);
+    throw ETRVWDError(2951, towary);
+  }
   wykazy->Baza->ExecSQL("update Towar set Aktywny = 0, Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = " +
                         id);
   wykazy->Baza->RejestrujZmiane(202, "", TabelaTowarow, towId, -1, "");

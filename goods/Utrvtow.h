@@ -20,8 +20,9 @@ void DodajStanyTowaruWMagazynach(TDmTRVWDWykazy* wykazy, int towId, Extended cen
                                  Extended stanMax);
 
 // Deactivates the item: a central item in a chain's shop is refused (2868),
-// an item of goods or packages with stock or a reservation too (2867), an id
-// without a Towar row as well (2001, nothing logged).
+// an item of goods or packages with stock or a reservation too (2867), a
+// package that active goods still carry (2951, naming them), an id without a
+// Towar row as well (2001, nothing logged).
 void UsunTowar(TDmTRVWDWykazy* wykazy, int towId);
 // At the head office, by setting 252: a shop still holding stock of the item
 // refuses the deletion, or asks; a refusal ends in the silent abort.

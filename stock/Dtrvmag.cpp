@@ -52,6 +52,50 @@ bool JestWiersz(TTRVBazaDanych* baza, const AnsiString& sql) {
   return !q.GetEof();
 }
 
+// The texts of the first column of every row, joined by ", ".
+AnsiString Wymien(TTRVBazaDanych* baza, const AnsiString& sql) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText(sql);
+  q.Open();
+  AnsiString wynik;
+  for (q.First(); !q.GetEof(); q.Next()) {
+    if (!wynik.empty()) wynik += ", ";
+    wynik += Trim(q.GetField(0)->GetAsString());
+  }
+  return wynik;
+}
+
+// The settings that choose a warehouse, by group, name and caption.
+struct UstawienieMagazynu {
+  const char* grupa;
+  const char* nazwa;
+  const char* opis;
+};
+const UstawienieMagazynu kUstawieniaMagazynu[] = {
+    {"Wykazy", "DomyslnyMagazyn", "Domyślny magazyn"},
+    {"Wykazy", "DomyslnyMagazynDocelowyMM", "Domyślny magazyn docelowy dokumentu MM"},
+    {"Sprzedaz", "ZbijanieSpDetDoMagazynu", "Zbijanie sp. det. do magazynu"},
+};
+
+// The captions of the settings that choose warehouse magId.
+AnsiString UstawieniaZMagazynem(TTRVBazaDanych* baza, int magId) {
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select ParGrupa, ParNazwa, ParWartosc from Konfig");
+  q.Open();
+  AnsiString wynik;
+  for (q.First(); !q.GetEof(); q.Next()) {
+    if (StrToIntDef(Trim(q.GetField(2)->GetAsString()), -1) != magId) continue;
+    for (const auto& u : kUstawieniaMagazynu) {
+      if (q.GetField(0)->GetAsString() != u.grupa || q.GetField(1)->GetAsString() != u.nazwa) continue;
+      if (!wynik.empty()) wynik += ", ";
+      wynik += u.opis;
+    }
+  }
+  return wynik;
+}
+
 }  // namespace
 
 TDmTRVMagazyn::TDmTRVMagazyn(TComponent* owner, TDmTRVWDWykazy* wykazy)
@@ -142,6 +186,16 @@ void UsunMagazyn(TTRVBazaDanych* baza, int magId) {
   const AnsiString id = IntToStr(magId);
   if (JestWartosc(baza, "select min(MagId) as MinMagId from Kasa where MagId = " + id)) throw ETRVWDError(2805);
   if (JestWartosc(baza, "select min(MagId) as MinMagId from Dok where MagId = " + id)) throw ETRVWDError(2806);
+  const AnsiString ustawienia = UstawieniaZMagazynem(baza, magId);
+  if (!ustawienia.empty()) throw ETRVWDError(2946, ustawienia);
+  const AnsiString uzytkownicy = Wymien(
+      baza, "select Identyfikator from Uzytkownik where UzId in (select UzId from PowiazanieUz where RodzajPow = 2000 "
+            "and Id = " + id + ") order by Identyfikator");
+  if (!uzytkownicy.empty()) throw ETRVWDError(2947, uzytkownicy);
+  const AnsiString sklepy = Wymien(
+      baza, "select k.Nazwa from Sklep s join Kontrahent k on k.KontrId = s.SklepId where s.MagId = " + id +
+                " order by s.NrSklepu");
+  if (!sklepy.empty()) throw ETRVWDError(2948, sklepy);
   const bool liczniki = JestWiersz(baza, "select TypNumeru from NumMag where MagId = " + id);
   AnsiString sciezka;
   const bool opcja = CzytajOpcje(baza, magId, sciezka);

@@ -46,8 +46,10 @@ private:
 // Stock rows of a new warehouse: one per goods item that has none there.
 void DodajStanyMagazynu(TDmTRVWDWykazy* wykazy, int magId);
 // DodajStanyTowaruWMagazynach, the stock rows of one goods item, lives with the goods.
-// Deletes a warehouse without tills (2805) and documents (2806), with its
-// stock rows, counters and option row; in the caller's transaction or its own.
+// Deletes a warehouse without tills (2805) and documents (2806), not chosen
+// in a setting (2946), not assigned to users (2947) and no shop's warehouse
+// (2948), with its stock rows, counters and option row; in the caller's
+// transaction or its own.
 void UsunMagazyn(TTRVBazaDanych* baza, int magId);
 // The warehouse's latest active opening balance: its DokId, or -1 with the
 // zero date, -1 and "" when it has none.

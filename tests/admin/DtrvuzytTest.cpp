@@ -288,6 +288,26 @@ TEST_F(Uzytkownik, StoredCashierNumbersReadWithinOneTo999) {
   EXPECT_EQ(u->GetKodKasjera(), "K-0042");
 }
 
+// A cashier's number given to another while he was deleted: his restore is
+// refused, naming the other; a user who is no cashier comes back.
+TEST_F(Uzytkownik, RestoringACashierRefusesANumberAnotherActiveCashierHas) {
+  Wstaw(5, "marek", {57}, 0, "12", "Nowak");
+  Wstaw(6, "ola", {57}, 1, "12", "Kowal");
+  Wstaw(7, "jan", {60}, 0, "12");
+  Wstaw(8, "ewa", {57}, 0, "13");
+  AnsiString opis;
+  EXPECT_EQ(trvtest::KodBledu([&] { PrzywrocUzytkownika(baza.get(), 5); }, &opis), 2950);
+  EXPECT_EQ(opis,
+            "Nie można przywrócić użytkownika: ten sam numer kasjera ma aktywny kasjer ola (Kowal).\r\nNależy "
+            "najpierw zmienić numer kasjera jednemu z nich.");
+  EXPECT_EQ(Jedna("select Aktywny from Uzytkownik where UzId = 5"), "0");
+  EXPECT_EQ(Rejestr(5), (std::vector<int>{}));
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  PrzywrocUzytkownika(baza.get(), 7);
+  PrzywrocUzytkownika(baza.get(), 8);
+  EXPECT_EQ(Jedna("select group_concat(UzId) from Uzytkownik where Aktywny = 1 and UzId > 4"), "6,7,8");
+}
+
 TEST_F(Uzytkownik, DeletingAndRestoringOnlyFlipTheActiveFlag) {
   Wstaw(5, "marek", {60, 13});
   baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (5, 2000, 3)");

@@ -549,6 +549,7 @@ TEST_F(WykazyZUstawieniami, ShopNumberIsHeldWithinTheChain) {
 }
 
 TEST_F(WykazyZUstawieniami, DefaultWarehouseIsAmongTheUsers) {
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'A'), (4, 'B'), (7, 'C'), (9, 'D')");
   MagazynyUzytkownika({4, 7});
   Ustaw(51, "1");
   Ustaw(28, "1");
@@ -560,6 +561,20 @@ TEST_F(WykazyZUstawieniami, DefaultWarehouseIsAmongTheUsers) {
   Ustaw(51, "0");
   Ustaw(28, "1");
   EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), 1);
+}
+
+// A deleted warehouse's id in the user's links is passed over.
+TEST_F(WykazyZUstawieniami, DefaultWarehouseThatIsGoneIsPassedOver) {
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (4, 'A'), (7, 'B')");
+  Ustaw(28, "9");
+  MagazynyUzytkownika({9, 7});
+  Ustaw(51, "1");
+  EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), 7);
+  Ustaw(28, "4");
+  EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), 7);
+  baza->ExecSQL("delete from PowiazanieUz where Id = 7");
+  baza->OdswiezDaneUzytkownika();
+  EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), -1);
 }
 
 TEST_F(WykazyZUstawieniami, UsersWarehousesThatStillExist) {

@@ -6,6 +6,7 @@
 #include "contractors/Dtrvliko.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Ftrvwyk.h"
+#include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "tests/support/BezSrodowiska.h"
@@ -192,6 +193,38 @@ TEST_F(ListaKontrahentow, DeleteDeactivatesAndRestoreReactivatesWithTheLog) {
   EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 3"), 1);
   EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 303 and Id = 3"), 1);
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// A card freed by a deactivation and given to another: the restore is
+// refused while unique card codes are checked, and allowed when they are not.
+TEST_F(ListaKontrahentow, RestoreRefusesACardAnotherActiveContractorHolds) {
+  baza->ExecSQL("update Kontrahent set KodKarty = '1234', Aktywny = 0 where KontrId = 7");
+  baza->ExecSQL("update Kontrahent set KodKarty = '1234' where KontrId = 3");
+  try {
+    lista->PrzywrocElement(7);
+    ADD_FAILURE() << "restored";
+  } catch (const ETRVWDError& e) {
+    EXPECT_EQ(e.GetKod(), 2949);
+    AnsiString komunikat, opis;
+    e.GetTekstyBledu(komunikat, opis);
+    EXPECT_EQ(komunikat, "Karta stałego klienta jest już używana");
+    EXPECT_EQ(opis,
+              "Nie można przywrócić kontrahenta: tę samą kartę stałego klienta ma aktywny kontrahent [3] Gamma.\r\n"
+              "Należy najpierw zmienić kod karty jednemu z nich.");
+  }
+  EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 7"), 0);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian"), 0);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  // Blank cards are no card.
+  baza->ExecSQL("update Kontrahent set KodKarty = '' where KontrId = 7");
+  lista->PrzywrocElement(7);
+  EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 7"), 1);
+  baza->ExecSQL("update Kontrahent set KodKarty = '1234', Aktywny = 0 where KontrId = 7");
+  baza->ExecSQL(
+      "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values "
+      "('Wykazy', 'SprawdzacUnikalnoscKartyStalegoKlienta', '0')");
+  lista->PrzywrocElement(7);
+  EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 7"), 1);
 }
 
 TEST_F(ListaKontrahentow, DeactivationFailureLeavesTheCallersTransactionOpen) {

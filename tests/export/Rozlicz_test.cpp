@@ -168,6 +168,7 @@ TEST_F(Rozliczenie, TheWarehouseSettingRule) {
       {"1", "5", "2"},   // the settled document's, whatever the default names
       {"0", "5", "5"},   // the default warehouse
       {"0", "-1", "2"},  // no default: the settled document's
+      {"0", "9", "2"},   // a default no longer there: the settled document's
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(std::string(c.rozlDokDomyslnyMagazyn) + "/" + c.domyslnyMagazyn);

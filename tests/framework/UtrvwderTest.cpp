@@ -150,8 +150,9 @@ TEST(WDError, EveryListedCodeHasAMessageAndADescription) {
     EXPECT_FALSE(opis.empty()) << kod;
   }
   // 20 driver codes; program errors, input errors, refused operations (with
-  // 2811 and 2812 of the users' logins, 2906 of a device's number).
-  EXPECT_EQ(listed, 20 + 62 + 13 + 137);
+  // 2811 and 2812 of the users' logins, 2906 of a device's number, 2946 to
+  // 2951 of deletes and restores).
+  EXPECT_EQ(listed, 20 + 62 + 13 + 143);
 }
 
 TEST(WDError, UnlistedCodeKeepsTheTitleOfItsRange) {

@@ -293,6 +293,7 @@ TEST_F(ZapisTowaru, InsertWritesStockRowsCodesAndSuppliers) {
                     " from KodDod" + w + " order by Kolejnosc"),
             (std::vector<std::string>{"1:5900005000010:1:0:1.0", "2:5900006000019:1:0:1.0"}));
   EXPECT_EQ(Liczba("select Aktywny from Kontrahent where KontrId = 4"), 1);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 303 and Tabela = 4 and Id = 4"), 1);
   EXPECT_EQ(Liczba("select count(*) from Dostawca where KontrId = 4" + std::string(" and TowId = ") + std::to_string(id)),
             1);
   EXPECT_EQ(Rejestr(id), (std::vector<std::string>{"215:5900005000010", "215:5900006000019",
@@ -626,6 +627,44 @@ TEST_F(ZapisTowaru, DeletionRefusesStockAndCentralItemsInShops) {
   EXPECT_NE(Tekst("select ZmianaIstotna from SklepFlagi"), "100");
   EXPECT_EQ(Kolumna("select Kod || ':' || Id from RejestrZmian order by RzId"),
             (std::vector<std::string>{"202:30", "202:31", "202:33"}));
+}
+
+// A package that active goods carry stays, the message naming them; a save
+// meeting a deleted or missing package names it and the item.
+TEST_F(ZapisTowaru, APackageGoodsCarryIsNotDeleted) {
+  baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, AsId, JMId, TypTowaru, CKU, Aktywny) values"
+                " (40, 'Skrzynka', 'A40', 3, 1, 3, '', 1), (41, 'Piwo 1', 'A41', 3, 1, 0, '', 1),"
+                " (42, 'Piwo 2', 'A42', 3, 1, 0, '', 1), (43, 'Piwo 3', 'A43', 3, 1, 0, '', 1),"
+                " (44, 'Piwo 4', 'A44', 3, 1, 0, '', 1), (45, 'Piwo 5', 'A45', 3, 1, 0, '', 1),"
+                " (46, 'Piwo 6', 'A46', 3, 1, 0, '', 0), (47, 'Piwo 7', 'A47', 3, 1, 0, '', 1)");
+  baza->ExecSQL("insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (41, 40, 20, 0), (42, 40, 20, 0),"
+                " (43, 40, 20, 0), (44, 40, 20, 0), (45, 40, 20, 0), (46, 40, 20, 0), (47, 40, 20, 0)");
+  Blad b = Przechwyc([&] { UsunTowar(wykazy.get(), 40); });
+  EXPECT_EQ(b.kod, 2951);
+  EXPECT_EQ(b.opis,
+            "Nie można usunąć opakowania przypisanego do towarów: [41] Piwo 1, [42] Piwo 2, [43] Piwo 3, [44] Piwo 4, "
+            "[45] Piwo 5 i inne, razem 6.\r\nNależy najpierw wybrać dla nich inne opakowanie lub je usunąć.");
+  baza->ExecSQL("delete from Powiazanie where TowId <> 47");
+  b = Przechwyc([&] { UsunTowar(wykazy.get(), 40); });
+  EXPECT_EQ(b.opis,
+            "Nie można usunąć opakowania przypisanego do towarów: [47] Piwo 7.\r\nNależy najpierw wybrać dla nich "
+            "inne opakowanie lub je usunąć.");
+  EXPECT_EQ(Liczba("select Aktywny from Towar where TowId = 40"), 1);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian"), 0);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+  baza->ExecSQL("update Towar set Aktywny = 0, Stawka = 2300, Skrot = 'Piwo 7' where TowId = 47");
+  UsunTowar(wykazy.get(), 40);
+  EXPECT_EQ(Liczba("select Aktywny from Towar where TowId = 40"), 0);
+  // The goods save names the package and the item.
+  Towar(47);
+  t->SetOpakId(40);
+  b = Przechwyc([&] { t->Zapisz(); });
+  EXPECT_EQ(b.kod, 2818);
+  EXPECT_EQ(b.opis, "Przypisane opakowanie mogło zostać usunięte: opakowanie [40] Skrzynka, towar [47] Piwo 7");
+  NowyTowar("Piwo jasne 0,5 l", "5900004000011")->SetOpakId(99);
+  b = Przechwyc([&] { t->Zapisz(); });
+  EXPECT_EQ(b.kod, 2818);
+  EXPECT_EQ(b.opis, "Przypisane opakowanie mogło zostać usunięte: opakowanie [99], towar Piwo jasne 0,5 l");
 }
 
 TEST_F(ZapisTowaru, ShopStockDecidesBySetting252) {

@@ -10,6 +10,7 @@
 #include "framework/Utrvwder.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "tests/support/IdyListy.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknoWykazu.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace trvtest;
 
@@ -245,6 +247,63 @@ TEST_F(Magazyny, DeleteAsksAndRefusesWarehousesInUse) {
   EXPECT_EQ(Liczba("select count(*) from Zasob where Id = 2"), 1);
   EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 122 and Tabela = 5 and Id = 3"), "");
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// A setting, a user's assignment or a shop that still names the warehouse
+// refuses its delete, naming what holds it; nothing is deleted.
+TEST_F(Magazyny, DeleteRefusesWarehousesStillNamedElsewhere) {
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (4, 'Hala')");
+  baza->ExecSQL("insert into Towar (TowId, Nazwa) values (1, 'Mąka')");
+  baza->ExecSQL("insert into Istw (MagId, TowId) values (4, 1)");
+  const struct {
+    std::vector<const char*> wstaw;
+    int kod;
+    const char* opis;
+  } przypadki[] = {
+      {{"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Wykazy', 'DomyslnyMagazyn', '4')"}, 2946,
+       "Nie można usunąć magazynu wybranego w ustawieniach: Domyślny magazyn.\r\nNależy w nich najpierw wybrać "
+       "inny magazyn."},
+      {{"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Wykazy', 'DomyslnyMagazynDocelowyMM', ' 4')"},
+       2946,
+       "Nie można usunąć magazynu wybranego w ustawieniach: Domyślny magazyn docelowy dokumentu MM.\r\nNależy w "
+       "nich najpierw wybrać inny magazyn."},
+      {{"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Sprzedaz', 'ZbijanieSpDetDoMagazynu', '4')"},
+       2946,
+       "Nie można usunąć magazynu wybranego w ustawieniach: Zbijanie sp. det. do magazynu.\r\nNależy w nich "
+       "najpierw wybrać inny magazyn."},
+      {{"insert into Uzytkownik (UzId, Identyfikator, Aktywny) values (7, 'ewa', 0), (8, 'adam', 1)",
+        "insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2000, 4), (8, 2000, 4), (8, 2000, 5)"},
+       2947,
+       "Nie można usunąć magazynu przydzielonego użytkownikom: adam, ewa.\r\nNależy najpierw odebrać im ten "
+       "magazyn."},
+      {{"insert into Kontrahent (KontrId, Nazwa) values (9, 'Sklep Rynek')",
+        "insert into Sklep (SklepId, NrSklepu, MagId) values (9, 3, 4)"},
+       2948,
+       "Nie można usunąć magazynu, który jest magazynem sklepu: Sklep Rynek.\r\nNależy najpierw wybrać dla sklepu "
+       "inny magazyn."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wstaw.back());
+    baza->ExecSQL("delete from Konfig");
+    baza->ExecSQL("delete from PowiazanieUz");
+    baza->ExecSQL("delete from Uzytkownik where UzId in (7, 8)");
+    baza->ExecSQL("delete from Sklep");
+    baza->ExecSQL("delete from Kontrahent where KontrId = 9");
+    for (const char* zdanie : p.wstaw) baza->ExecSQL(zdanie);
+    AnsiString opis;
+    EXPECT_EQ(trvtest::KodBledu([&] { UsunMagazyn(baza.get(), 4); }, &opis), p.kod);
+    EXPECT_EQ(opis, p.opis);
+    EXPECT_EQ(Liczba("select count(*) from Magazyn"), 1);
+    EXPECT_EQ(Liczba("select count(*) from Istw"), 1);
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+  }
+  // A link to another warehouse and another setting's value hold nothing.
+  baza->ExecSQL("delete from Sklep");
+  baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id) values (8, 2000, 5), (8, 2001, 4)");
+  baza->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Wykazy', 'SortowanieMagazynow', '4')");
+  UsunMagazyn(baza.get(), 4);
+  EXPECT_EQ(Liczba("select count(*) from Magazyn"), 0);
+  EXPECT_EQ(Liczba("select count(*) from PowiazanieUz"), 2);
 }
 
 TEST_F(Magazyny, ChangeLogDescriptions) {
