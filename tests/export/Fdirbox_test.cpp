@@ -3,6 +3,7 @@
 #include "export/Fmain.h"
 #include "tests/export/ExportTestSupport.h"
 
+#include <QImage>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -51,6 +52,9 @@ TEST_F(FrmDirBoxTest, SubfoldersAreListedInThePolishOrder) {
   std::vector<std::string> nazwy;
   for (int i = 0; i < e->childCount(); ++i) nazwy.push_back(e->child(i)->text(0).toStdString());
   EXPECT_EQ(nazwy, (std::vector<std::string>{"Apteka", "ceny", "Ćwiczenia", "Lato", "Łódź", "Zakupy", "Żuraw"}));
+  const QImage obraz = Grab(okno.get());
+  ASSERT_FALSE(obraz.isNull());
+  obraz.save(QString::fromStdString((fs::current_path() / "fdirbox.png").string()));
 }
 
 TEST_F(FrmDirBoxTest, ATypedPathIsChosenAsItsFullPath) {
