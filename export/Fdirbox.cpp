@@ -61,7 +61,8 @@ void WczytajPodfoldery(QTreeWidgetItem* e) {
     if (nazwa.empty() || nazwa[0] == '.' || !i->is_directory(b2)) continue;
     nazwy.push_back(nazwa);
   }
-  std::sort(nazwy.begin(), nazwy.end());
+  std::sort(nazwy.begin(), nazwy.end(),
+            [](const std::string& a, const std::string& b) { return AnsiCompareStr(a, b) < 0; });
   for (const std::string& nazwa : nazwy) {
     auto* d = new QTreeWidgetItem(e, QStringList(QString::fromStdString(nazwa)));
     d->setData(0, kRolaSciezki, QString::fromStdString(sciezka == "/" ? "/" + nazwa : sciezka + "/" + nazwa));

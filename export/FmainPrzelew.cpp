@@ -97,8 +97,8 @@ AnsiString ZbudujPrzelew(const TDanePlatnikow& dane, const TOpcjePrzelewu& opcje
                          const AnsiString& kontoOdbiorcy, const AnsiString& nrBankuOdbiorcy, Extended kwota,
                          TLinieOdbiorcy& linie) {
   SprawdzKwotePrzelewu(kwota);
-  // Texts the export does not convert are written in the program's own code page.
-  auto wlasny = [&opcje](const AnsiString& tekst) { return Konwertuj(tekst, opcje.KodZrodlowy, opcje.KodZrodlowy); };
+  // One line, one code page: every text in the export's.
+  auto wlasny = [&opcje](const AnsiString& tekst) { return Konwertuj(tekst, opcje.KodZrodlowy, opcje.KodDocelowy); };
 
   const TDaneSklepu& konto =
       Platnik(dane, opcje.Repliki && opcje.KontoZeSklepu ? sklepId : PlatnikFirma);
@@ -124,9 +124,9 @@ AnsiString ZbudujPrzelew(const TDanePlatnikow& dane, const TOpcjePrzelewu& opcje
   linia += linie.Linia1 + "|" + linie.Linia2 + "|" + linie.Linia3 + "|" + linie.Linia4 + "\",0," +
            wlasny(nrBankuOdbiorcy) + ",\"";
 
-  // Laid out as written: in the program's own code page, a character it
-  // lacks already in its plain form.
-  tytul = ZnakamiStrony(tytul, opcje.KodZrodlowy, opcje.KodZrodlowy);
+  // Laid out as written: in the export's code page, a character it lacks
+  // already in its stand-in.
+  tytul = ZnakamiStrony(tytul, opcje.KodZrodlowy, opcje.KodDocelowy);
   OczyscTekstPola(tytul);
   PodzielTytul(tytul);
   linia += wlasny(tytul);

@@ -49,8 +49,8 @@ void PodzielTytul(AnsiString& tytul);
 // The transfer of kwota grosze dated dataPlatnosci from the payer of
 // sklepId (-1: the own firm) to the payee, as the line's bytes without its
 // end. The title is cleaned and laid out in place; linie receives the
-// payee's lines. Names and addresses are in the code page KodDocelowy; the
-// title and the accounts in the program's own (KodZrodlowy).
+// payee's lines. The whole line is in the code page KodDocelowy, the title
+// counted as that page holds its characters.
 AnsiString ZbudujPrzelew(const TDanePlatnikow& dane, const TOpcjePrzelewu& opcje, TDateTime dataPlatnosci,
                          int sklepId, AnsiString& tytul, const TDaneOdbiorcy& odbiorca,
                          const AnsiString& kontoOdbiorcy, const AnsiString& nrBankuOdbiorcy, Extended kwota,

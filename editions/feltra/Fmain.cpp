@@ -49,15 +49,13 @@ AnsiString ZbudujRekordBGZ(const TOdbiorcaBGZ& odbiorca, const AnsiString& konto
   const TOdbiorcaBGZ o{strona(odbiorca.Skrot),  strona(odbiorca.Nazwa), strona(odbiorca.NaPrzelewie1),
                        strona(odbiorca.Ulica),  strona(odbiorca.Kod),   strona(odbiorca.Miasto)};
   const TLinieBGZ l = LinieBGZ(o);
+  // One record, one code page: the title and the account as well.
   auto docelowy = [&](const AnsiString& t) { return Pole(Konwertuj(Pole(t), kodZrodlowy, kodDocelowy)); };
-  auto wlasny = [&](const AnsiString& t) {
-    return Pole(Konwertuj(Pole(ZnakamiStrony(t, kodZrodlowy, kodZrodlowy)), kodZrodlowy, kodZrodlowy));
-  };
   AnsiString kwotaTekst = pelt1::KwotaZGroszy(kwota);
   pelt1::TFPeltBase::PrzecinekDziesietny(kwotaTekst);
-  return docelowy(u8::Left(o.Skrot, 50)) + ";" + wlasny(konto) + ";" + docelowy(l.Nazwa) + ";" +
-         docelowy(l.Ulica) + ";" + docelowy(l.KodMiasto) + ";" + docelowy(l.Nadmiar) + ";" + wlasny(tytul) + ";" +
-         kwotaTekst;
+  return docelowy(u8::Left(o.Skrot, 50)) + ";" + docelowy(strona(konto)) + ";" + docelowy(l.Nazwa) + ";" +
+         docelowy(l.Ulica) + ";" + docelowy(l.KodMiasto) + ";" + docelowy(l.Nadmiar) + ";" + docelowy(strona(tytul)) +
+         ";" + kwotaTekst;
 }
 
 TFrmMain::TFrmMain(TComponent* AOwner) : dunmo::TFrmMain(AOwner, "FELTRA") {

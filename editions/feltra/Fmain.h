@@ -28,8 +28,7 @@ TLinieBGZ LinieBGZ(const TOdbiorcaBGZ& odbiorca);
 // One record without its line end, in the bytes of the file: short name (50),
 // account, name, street, postcode-and-city and overflow lines (35 each),
 // title and the amount in złoty with a decimal comma. No field can hold
-// ";", a double quote or a line break. Names and addresses in code page
-// kodDocelowy, account and title in the program's own.
+// ";", a double quote or a line break. Every field in code page kodDocelowy.
 AnsiString ZbudujRekordBGZ(const TOdbiorcaBGZ& odbiorca, const AnsiString& konto, const AnsiString& tytul,
                            Extended kwota, std::uint8_t kodZrodlowy, std::uint8_t kodDocelowy);
 

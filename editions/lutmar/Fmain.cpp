@@ -53,8 +53,8 @@ bool TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tyt
   p.NazwaFirmy = NazwaFirmy;
   RozbijKonto(kontrahent->GetKonto(), p.BankOdbiorcy, p.KontoOdbiorcy);
   p.Odbiorca = OdbiorcaLinii(kontrahent->GetNazwa(), kontrahent->GetAdres(), Opcje.KodZrodlowy, Opcje.KodDocelowy);
-  p.Tytul = TytulLinii(tytul, Opcje.KodZrodlowy);
-  ZapiszPrzelewHomeCash(PlikEksportu, p, Opcje.KodZrodlowy);
+  p.Tytul = TytulLinii(tytul, Opcje.KodZrodlowy, Opcje.KodDocelowy);
+  ZapiszPrzelewHomeCash(PlikEksportu, p, Opcje.KodZrodlowy, Opcje.KodDocelowy);
   return true;
 }
 

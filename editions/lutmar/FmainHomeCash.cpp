@@ -67,9 +67,9 @@ void WczytajDaneFirmyLutmar(TTRVBazaDanych* baza, std::uint8_t zrodlo, std::uint
   kontoFirmy = rachunek;
 }
 
-AnsiString TytulLinii(const AnsiString& tekst, std::uint8_t zrodlo) {
-  // Counted as the line writes it: in the program's own code page.
-  AnsiString t = ZnakamiStrony(tekst, zrodlo, zrodlo);
+AnsiString TytulLinii(const AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel) {
+  // Counted as the line writes it: in the file's code page.
+  AnsiString t = ZnakamiStrony(tekst, zrodlo, cel);
   OczyscTekstPola(t);
   if (u8::Length(t) <= kLinia) return t;
   return u8::Left(t, kLinia) + "|" + u8::Mid(t, kLinia, kLinia);
@@ -79,10 +79,10 @@ AnsiString OdbiorcaLinii(const AnsiString& nazwa, const AnsiString& adres, std::
   return DoPliku(nazwa, kLinia, zrodlo, cel) + "|" + DoPliku(adres, kLinia, zrodlo, cel);
 }
 
-AnsiString LiniaHomeCash(const TPrzelewHomeCash& p, std::uint8_t zrodlo) {
-  auto wlasny = [zrodlo](AnsiString t) {
-    t = ZnakamiStrony(t, zrodlo, zrodlo);
-    KonwertujPolskieZnaki(t, zrodlo, zrodlo);
+AnsiString LiniaHomeCash(const TPrzelewHomeCash& p, std::uint8_t zrodlo, std::uint8_t cel) {
+  auto wlasny = [zrodlo, cel](AnsiString t) {
+    t = ZnakamiStrony(t, zrodlo, cel);
+    KonwertujPolskieZnaki(t, zrodlo, cel);
     return t;
   };
   SprawdzKwotePrzelewu(p.Grosze);
@@ -102,6 +102,6 @@ AnsiString LiniaHomeCash(const TPrzelewHomeCash& p, std::uint8_t zrodlo) {
   return linia;
 }
 
-void ZapiszPrzelewHomeCash(TMFile* plik, const TPrzelewHomeCash& przelew, std::uint8_t zrodlo) {
-  plik->WriteLine(LiniaHomeCash(przelew, zrodlo), "\r\n");
+void ZapiszPrzelewHomeCash(TMFile* plik, const TPrzelewHomeCash& przelew, std::uint8_t zrodlo, std::uint8_t cel) {
+  plik->WriteLine(LiniaHomeCash(przelew, zrodlo, cel), "\r\n");
 }

@@ -29,10 +29,10 @@ AnsiString NazwaFirmyLutmar(const AnsiString& nazwa1, const AnsiString& ulica, c
 void WczytajDaneFirmyLutmar(TTRVBazaDanych* baza, std::uint8_t zrodlo, std::uint8_t cel, const TRozbijKontoFn& rozbij,
                             AnsiString& nazwaFirmy, AnsiString& bankFirmy, AnsiString& kontoFirmy);
 
-// The title field: the text as the program's code page zrodlo holds its
+// The title field: the text as the file's code page cel holds its
 // characters, cleaned, then its first 35 characters, and when longer "|"
 // and its characters 36 to 70.
-AnsiString TytulLinii(const AnsiString& tekst, std::uint8_t zrodlo = 0);
+AnsiString TytulLinii(const AnsiString& tekst, std::uint8_t zrodlo = 0, std::uint8_t cel = 0);
 
 // The payee field: the name and the one-line address, each cut to 35
 // characters, cleaned and in the code page cel, joined by "|".
@@ -48,9 +48,8 @@ struct TPrzelewHomeCash {
   AnsiString Tytul;                               // TytulLinii
 };
 
-// The line's bytes without its end: names in the file's code page, the
-// title and the accounts in the program's own (code page zrodlo).
-AnsiString LiniaHomeCash(const TPrzelewHomeCash& przelew, std::uint8_t zrodlo);
+// The line's bytes without its end, every field in the file's code page cel.
+AnsiString LiniaHomeCash(const TPrzelewHomeCash& przelew, std::uint8_t zrodlo, std::uint8_t cel);
 
 // Writes the line with CR LF to the file; file errors are raised.
-void ZapiszPrzelewHomeCash(TMFile* plik, const TPrzelewHomeCash& przelew, std::uint8_t zrodlo);
+void ZapiszPrzelewHomeCash(TMFile* plik, const TPrzelewHomeCash& przelew, std::uint8_t zrodlo, std::uint8_t cel);

@@ -157,6 +157,23 @@ bool CzytajLinieEDI(TMFile* plik, std::string& linia, int nr, const AnsiString& 
   }
 }
 
+// A line is taken only in Windows-1250: not UTF-8 (with or without its
+// byte-order mark), no byte the page has no character for.
+void SprawdzStroneLiniiEDI(const std::string& surowa, int nr, const AnsiString& nazwa) {
+  const AnsiString linia = "linia " + std::to_string(nr + 1);
+  if ((nr == 0 && surowa.rfind("\xEF\xBB\xBF", 0) == 0) || CzyLiniaWUTF8(surowa))
+    OdrzucPlikEDI(nazwa, linia + " jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250");
+  for (const char znak : surowa) {
+    const auto bajt = static_cast<unsigned char>(znak);
+    if (bajt >= 0x80 && CodePageChar(TMCodePage::Windows1250, bajt) == 0) {
+      char kod[8];
+      std::snprintf(kod, sizeof kod, "0x%02X", bajt);
+      OdrzucPlikEDI(nazwa, linia + " zawiera bajt " + kod +
+                               ", którego nie ma strona kodowa Windows-1250, w której musi być zapisany plik EDI");
+    }
+  }
+}
+
 }  // namespace
 
 bool CzyLiniaWUTF8(const std::string& linia) {
@@ -185,6 +202,8 @@ bool CzyLiniaWUTF8(const std::string& linia) {
     }
     if ((n == 2 && z < 0x800) || (n == 3 && (z < 0x10000 || z > 0x10FFFF)) || (z >= 0xD800 && z <= 0xDFFF))
       return false;
+    // Three or four bytes: no run of Windows-1250 letters reads so.
+    if (n >= 2) poza1250 = true;
     // Latin letters and the usual punctuation and currency signs; a pair
     // of Windows-1250 letters such as "ÓŁ" decodes to Cyrillic instead.
     if (!((z >= 0x80 && z <= 0x17F) || (z >= 0x2000 && z <= 0x20CF))) lacinskie = false;
@@ -234,9 +253,7 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
         Stop(okno);
         if (okno) okno->UstawProcent(ProcentPliku(PlikImp));
       }
-      if (CzyLiniaWUTF8(surowa))
-        OdrzucPlikEDI(nazwa, "linia " + std::to_string(nr + 1) +
-                                 " jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250");
+      SprawdzStroneLiniiEDI(surowa, nr, nazwa);
       const AnsiString linia = Trim(CodePageToUtf8(surowa, TMCodePage::Windows1250));
       const std::size_t dwukropek = linia.find(':');
       if (dwukropek == AnsiString::npos) continue;
@@ -576,6 +593,7 @@ void TDmTRVEDI::WczytajListeWyboruEDI() {
   SprawdzRozmiarPlikuEDI(PlikListy, nazwa);
   std::string surowa;
   for (int nr = 0; CzytajLinieEDI(PlikListy, surowa, nr, nazwa); ++nr) {
+    SprawdzStroneLiniiEDI(surowa, nr, nazwa);
     const AnsiString linia = Trim(CodePageToUtf8(surowa, TMCodePage::Windows1250));
     const std::size_t dwukropek = linia.find(':');
     if (dwukropek == AnsiString::npos) continue;

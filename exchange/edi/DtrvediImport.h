@@ -34,6 +34,7 @@ constexpr std::int64_t MaksRozmiarPlikuEDI = std::int64_t{64} << 20;
 
 // A line of the import file that is valid UTF-8 holding letters outside
 // ASCII, which in Windows-1250 would read as other letters ("Ĺ‚" for "ł"):
-// Latin letters, punctuation and currency signs, or any text with a byte
-// that Windows-1250 has no letter for.
+// Latin letters, punctuation and currency signs, any character of three or
+// four bytes (™, →, №), or any text with a byte that Windows-1250 has no
+// letter for.
 bool CzyLiniaWUTF8(const std::string& linia);

@@ -52,12 +52,13 @@ TEST(RekordBGZ, FieldsAreCutCleanedAndConverted) {
        100,
        "KONST;;Hurtownia Przelewowa;Ulica Bardzo Dluga Nazwa Ulicy Przy; Placu Numer 12 05-520 Konstancin-J;"
        "eziorna Wielkopolska;T;1,00"},
-      {"NamesCutTo50And35InLatinII",
+      // The title in the record's code page too.
+      {"NamesAndTitleInLatinII",
        {std::string(49, 'S') + "ŻŁ", std::string(34, 'N') + "ąę", "", "Łąkowa 1", "", "Łódź"},
        "",
        "Zażółć",
        -1,
-       std::string(49, 'S') + "\xbd;;" + std::string(34, 'N') + "\xa5;\x9d\xa5kowa 1; \x9d\xa2" "d\xab;;Za\xbf\xf3\xb3\xe6;-0,01"},
+       std::string(49, 'S') + "\xbd;;" + std::string(34, 'N') + "\xa5;\x9d\xa5kowa 1; \x9d\xa2" "d\xab;;Za\xbe\xa2\x88\x86;-0,01"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);

@@ -663,6 +663,37 @@ TEST_F(ListaEDI, AnUnreadableDocumentDateRefusesTheList) {
   }
 }
 
+TEST_F(ListaEDI, AChoiceListOutsideWindows1250IsRefusedWhole) {
+  // UTF-8 with or without its mark, or a byte Windows-1250 does not define.
+  const std::string dokument = "Dokument:NazwaZb{dostawa żółć.edi}Sciezka{/srv/edi/dostawa żółć.edi}TypDok{PZ}\r\n";
+  const struct {
+    std::string tresc, powod;
+  } przypadki[] = {
+      {"Katalog:/srv/edi\r\n" + dokument, "linia 2 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
+      {"\xEF\xBB\xBFKatalog:/srv/edi\r\n", "linia 1 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
+      {"Katalog:/srv/edi\r\n" + Utf8ToCodePage(dokument, TMCodePage::Latin2),
+       "linia 2 zawiera bajt 0x88, którego nie ma strona kodowa Windows-1250, w której musi być zapisany plik EDI"},
+  };
+  Modul(false);
+  const std::string plik = (tmp.Path() / "EdiLista.imp").string();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.powod);
+    std::ofstream(plik, std::ios::binary) << p.tresc;
+    edi->DSLista->Close();
+    edi->DSLista->Open();
+    edi->PlikListy->SetPath(plik);
+    edi->PlikListy->Open();
+    try {
+      edi->WczytajListeWyboruEDI();
+      ADD_FAILURE() << "read";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Plik EDI '" + plik + "' nie został wczytany: " + p.powod + ".");
+    }
+    edi->PlikListy->Close();
+    EXPECT_EQ(edi->DSLista->GetCount(), 0);
+  }
+}
+
 TEST_F(ListaEDI, SingleChoiceEnterMarksEscLeavesNothing) {
   TrzyPliki();
   script.OnModal([](TCustomForm* f) {
@@ -889,6 +920,14 @@ TEST_F(ListaEDI, ARefusedFileImportsNothing) {
        "linia 4 jest dłuższa niż 65536 bajtów"},
       {"utf8.edi", "TypDok:PZ\r\n" + linia + "Linia:Nazwa{Sok żółć}Kod{5900001000028}Vat{23}Ilosc{6}Cena{n3.20}\r\n",
        "linia 3 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
+      // Checked for its code page before a line is taken.
+      {"latin2.edi",
+       "TypDok:PZ\r\n" + Utf8ToCodePage("Linia:Nazwa{Sok jabłkowy Łódź żółć}Kod{5900001000028}\r\n", TMCodePage::Latin2),
+       "linia 2 zawiera bajt 0x88, którego nie ma strona kodowa Windows-1250, w której musi być zapisany plik EDI"},
+      {"symbol.edi", "TypDok:PZ\r\n" + linia + "Linia:Nazwa{Czekolada Milka™}Kod{5900001000028}\r\n",
+       "linia 3 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
+      {"bom.edi", "\xEF\xBB\xBFTypDok:PZ\r\n" + linia,
+       "linia 1 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
       {"krotka.edi", "TypDok:PZ\r\nIloscLinii:12\r\n" + dziewiec, "IloscLinii podaje 12 linii, a plik zawiera 9"},
       {"nadmiar.edi", "TypDok:HZC_PROMOCJA\r\nIloscLinii:1\r\n" + linia + linia,
        "IloscLinii podaje 1 linii, a plik zawiera 2"},

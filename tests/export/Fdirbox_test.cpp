@@ -3,8 +3,12 @@
 #include "export/Fmain.h"
 #include "tests/export/ExportTestSupport.h"
 
+#include <QImage>
+#include <QTreeWidget>
+
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 using namespace trvtest;
 namespace fs = std::filesystem;
@@ -36,6 +40,21 @@ TEST_F(FrmDirBoxTest, AnExistingFolderIsPickedWithOK) {
   EXPECT_EQ(okno->GetCaption(), "Wskaż folder źródłowy");
   EXPECT_EQ(Pokaz(dane, [](TFrmDirBox* f) { f->BtnOK->Click(); }), mrOk);
   EXPECT_EQ(okno->DirListBox->GetDirectory(), dane);
+}
+
+TEST_F(FrmDirBoxTest, SubfoldersAreListedInThePolishOrder) {
+  for (const char* n : {"Zakupy", "Łódź", "Apteka", "Ćwiczenia", "Lato", "Żuraw", "ceny"}) fs::create_directories(dane + "/" + n);
+  auto* drzewo = dynamic_cast<QTreeWidget*>(okno->DirListBox->GetHandle());
+  okno->DirListBox->SetDirectory(dane);
+  ASSERT_NE(drzewo, nullptr);
+  QTreeWidgetItem* e = drzewo->currentItem();
+  ASSERT_NE(e, nullptr);
+  std::vector<std::string> nazwy;
+  for (int i = 0; i < e->childCount(); ++i) nazwy.push_back(e->child(i)->text(0).toStdString());
+  EXPECT_EQ(nazwy, (std::vector<std::string>{"Apteka", "ceny", "Ćwiczenia", "Lato", "Łódź", "Zakupy", "Żuraw"}));
+  const QImage obraz = Grab(okno.get());
+  ASSERT_FALSE(obraz.isNull());
+  obraz.save(QString::fromStdString((fs::current_path() / "fdirbox.png").string()));
 }
 
 TEST_F(FrmDirBoxTest, ATypedPathIsChosenAsItsFullPath) {

@@ -4,6 +4,8 @@
 #include "export/Cpelt1Lista.h"
 #include "export/FmainPrzelew.h"
 #include "qx7files/Mfile.h"
+#include "qx7tools/Codepage.h"
+#include "vcl/core/Utf8.h"
 #include "tests/export/EksportTestDb.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <limits>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,7 +112,8 @@ TEST(ZbudujPrzelew, ThePayerOfAReplicaByTheShopOptions) {
   EXPECT_EQ(dane.size(), 2u);
 }
 
-TEST(ZbudujPrzelew, PayeeInTheExportCodePageTitleInTheProgramsOwn) {
+TEST(ZbudujPrzelew, PayeeAndTitleInTheExportCodePage) {
+  // One line, one code page: the title is converted like the names.
   TDaneOdbiorcy odbiorca;
   odbiorca.Nazwa = "Łódź";
   odbiorca.Kod = "90-001";
@@ -118,6 +122,7 @@ TEST(ZbudujPrzelew, PayeeInTheExportCodePageTitleInTheProgramsOwn) {
     std::uint8_t cel;
     std::string lodz;
   } przypadki[] = {
+      {0, "\xA3\xF3" "d\x9F"},
       {1, "\x9D\xA2" "d\xAB"},
       {2, "\x9C\xA2" "d\xA6"},
       {3, "Lodz"},
@@ -127,8 +132,8 @@ TEST(ZbudujPrzelew, PayeeInTheExportCodePageTitleInTheProgramsOwn) {
     TOpcjePrzelewu opcje;
     opcje.KodDocelowy = p.cel;
     EXPECT_EQ(Linia({}, opcje, -1, "Łódź/1", odbiorca),
-              "110,20240315,100,,0,\"\",\"\",\"|||\",\"" + p.lodz + "|||90-001 " + p.lodz + "\",0,,\"\xA3\xF3" "d\x9F/1|||" +
-                  kTail);
+              "110,20240315,100,,0,\"\",\"\",\"|||\",\"" + p.lodz + "|||90-001 " + p.lodz + "\",0,,\"" + p.lodz +
+                  "/1|||" + kTail);
   }
 }
 
@@ -143,13 +148,14 @@ TEST(ZbudujPrzelew, LinesAreCutAsTheFileHoldsTheirCharacters) {
   odbiorca.Miasto = "Łódź";
   TOpcjePrzelewu opcje;
   opcje.KodDocelowy = 1;
-  // The title in Windows-1250: Æ is written AE, the high quote ‟ as a double
-  // quote, which becomes an apostrophe.
+  // The title in Latin II: Æ is written AE before the cut, the high quote ‟
+  // as a double quote, which becomes an apostrophe.
   struct Przypadek {
     std::string tytul, pole;
   } przypadki[] = {
       {std::string(34, 'T') + "ÆX", std::string(34, 'T') + "A|EX||"},
       {"FV‟1/24", "FV'1/24|||"},
+      {"KOR/1342/Gołębiewski", "KOR/1342/Go\x88\xA9" "biewski|||"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tytul);
@@ -265,6 +271,70 @@ TEST_F(Przelewy, ExportFileAndArchiveCopyMatchTheReference) {
   EXPECT_EQ(tytul, "FZ/24/125/ABC|||" + kTail);
   EXPECT_EQ(linie.Linia1, "Przedsi\xA9" "biorstwo Handlowo-Us\x88" "ugowe ");
   EXPECT_EQ(linie.Linia4, " lok. 45 klatka 47-200 K\xA9" "dzierzyn-K");
+}
+
+TEST_F(Przelewy, EveryCodePageHoldsTheWholeLineAtItsWidths) {
+  // Payer, payee and title full of Polish letters and signs the page lacks,
+  // written and read back in the page: every byte is the page's, and every
+  // part of the payee and the title fits its 35 characters.
+  const std::string kTytul = "KOR/1342/Gołębiewski € „Żółć” " + std::string(20, 'x') + "ŹĆŃ…";
+  struct Przypadek {
+    std::uint8_t cel;
+    std::string tytul;
+  } przypadki[] = {
+      {0, "KOR/1342/Gołębiewski € „Żółć” xxxxx|xxxxxxxxxxxxxxxŹĆŃ…||"},
+      {1, "KOR/1342/Gołębiewski EUR 'Żółć' xxx|xxxxxxxxxxxxxxxxxŹĆŃ...||"},
+      {2, "KOR/1342/Gołębiewski EUR 'Żółć' xxx|xxxxxxxxxxxxxxxxxŹĆŃ...||"},
+      {3, "KOR/1342/Golebiewski EUR 'Zolc' xxx|xxxxxxxxxxxxxxxxxZCN...||"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(int(p.cel));
+    const TMCodePage strona = static_cast<TMCodePage>(p.cel);
+    TDanePlatnikow platnicy;
+    TOpcjePlatnikow op;
+    op.KodDocelowy = p.cel;
+    DodajDanePlatnika(platnicy, op, -1, "Hurtownia „Łódź” €", "Sp. z o.o.", "ul. Długa 1", "00-950", "Warszawa",
+                      "PL61 1090 1014 0000 0712 1981 2874", true);
+    opcje.KodDocelowy = p.cel;
+    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+    kontrahent->Wczytaj(7);
+    AnsiString konto, nrBanku;
+    RozbijKonto(kontrahent->GetKonto(), nrBanku, konto);
+    const std::string sciezka = tmp.File("strona" + std::to_string(p.cel) + ".pli");
+    TMFile plik;
+    plik.SetPath(sciezka);
+    plik.Open();
+    AnsiString t = kTytul;
+    ZapiszPrzelew(&plik, nullptr, platnicy, opcje, EncodeDate(2024, 3, 15), -1, t, DaneOdbiorcy(kontrahent.get()),
+                  konto, nrBanku, 100, linie);
+    plik.Close();
+
+    const std::string bajty = trvtest::ReadFile(sciezka);
+    const std::string tekst = CodePageToUtf8(bajty, strona);
+    EXPECT_EQ(Utf8ToCodePage(tekst, strona), bajty);
+    EXPECT_EQ(tekst.find('?'), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(",\"" + p.tytul + kTail + "\r\n"), std::string::npos) << tekst;
+    // Fields 5, 6 and 10 (payer, payee, title): four parts of at most 35.
+    std::vector<std::string> pola;
+    for (size_t i = 0; i < tekst.size();) {
+      const size_t od = tekst.find('"', i);
+      if (od == std::string::npos) break;
+      const size_t doo = tekst.find('"', od + 1);
+      pola.push_back(tekst.substr(od + 1, doo - od - 1));
+      i = doo + 1;
+    }
+    ASSERT_GE(pola.size(), 5u);
+    for (size_t n : {2u, 3u, 4u}) {
+      std::vector<std::string> czesci(1);
+      for (char c : pola[n])
+        if (c == '|')
+          czesci.emplace_back();
+        else
+          czesci.back().push_back(c);
+      EXPECT_EQ(czesci.size(), 4u) << pola[n];
+      for (const auto& c : czesci) EXPECT_LE(vcl::utf8::Length(c), 35u) << c;
+    }
+  }
 }
 
 TEST_F(Przelewy, AClosedOrMissingArchiveIsLeftAlone) {

@@ -3,6 +3,7 @@
 #include "editions/lutmar/FmainHomeCash.h"
 #include "export/Cpelt1Platnik.h"
 #include "qx7files/Mfile.h"
+#include "qx7tools/Codepage.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -78,14 +79,15 @@ TEST(HomeCashLinia, FifteenFieldsInTheirOrder) {
   p.KontoOdbiorcy = "65102055610000310200012345";
   p.BankOdbiorcy = "10205561";
   p.Odbiorca = OdbiorcaLinii("Łąka", "Radom", 0, 1);
-  p.Tytul = TytulLinii("FV ż/1");
-  EXPECT_EQ(LiniaHomeCash(p, 0),
+  // The title in the file's code page like the names.
+  p.Tytul = TytulLinii("FV ż/1", 0, 1);
+  EXPECT_EQ(LiniaHomeCash(p, 0, 1),
             "110,20260305,12345,10901014,0,\"61109010140000071219812874\",\"65102055610000310200012345\","
-            "\"Sklep \xBD" "ak\",\"\x9D\xA5ka|Radom\",0,10205561,\"FV \xBF/1\",\"\",\"\",\"51\"");
+            "\"Sklep \xBD" "ak\",\"\x9D\xA5ka|Radom\",0,10205561,\"FV \xBE/1\",\"\",\"\",\"51\"");
   p.Grosze = 0;
-  EXPECT_EQ(LiniaHomeCash(p, 0).substr(0, 16), "110,20260305,0,1");
+  EXPECT_EQ(LiniaHomeCash(p, 0, 1).substr(0, 16), "110,20260305,0,1");
   p.Grosze = 1e110L;
-  EXPECT_THROW(LiniaHomeCash(p, 0), Exception);
+  EXPECT_THROW(LiniaHomeCash(p, 0, 1), Exception);
 }
 
 class HomeCashFirmaDb : public DbTest {
@@ -122,7 +124,41 @@ TEST(HomeCashLinia, WriterEndsTheLineWithCrLf) {
   TPrzelewHomeCash p;
   p.DataPlatnosci = EncodeDate(2026, 1, 31);
   p.Grosze = 1;
-  ZapiszPrzelewHomeCash(&plik, p, 0);
+  ZapiszPrzelewHomeCash(&plik, p, 0, 0);
   plik.Close();
   EXPECT_EQ(ReadFile(dir.File("HomeCash.pli")), "110,20260131,1,,0,\"\",\"\",\"\",\"\",0,,\"\",\"\",\"\",\"51\"\r\n");
+}
+
+TEST(HomeCashLinia, EachCodePageHoldsTheWholeLine) {
+  // Written and read back in its page: every byte is the page's, the title
+  // converted like the names and cut where the page's stand-ins end.
+  const std::string tytul = "KOR/1342/Gołębiewski € " + std::string(12, 'x') + "Żółć…";
+  struct Przypadek {
+    std::uint8_t cel;
+    std::string odbiorca, tytul;
+  } przypadki[] = {
+      {0, "Łąka|Łódź", "KOR/1342/Gołębiewski € xxxxxxxxxxxx|Żółć…"},
+      {1, "Łąka|Łódź", "KOR/1342/Gołębiewski EUR xxxxxxxxxx|xxŻółć..."},
+      {2, "Łąka|Łódź", "KOR/1342/Gołębiewski EUR xxxxxxxxxx|xxŻółć..."},
+      {3, "Laka|Lodz", "KOR/1342/Golebiewski EUR xxxxxxxxxx|xxZolc..."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(int(p.cel));
+    TempDir dir;
+    TMFile plik;
+    plik.SetPath(dir.File("HomeCash.pli"));
+    plik.Open();
+    TPrzelewHomeCash przelew;
+    przelew.DataPlatnosci = EncodeDate(2026, 1, 31);
+    przelew.Grosze = 1;
+    przelew.Odbiorca = OdbiorcaLinii("Łąka", "Łódź", 0, p.cel);
+    przelew.Tytul = TytulLinii(tytul, 0, p.cel);
+    ZapiszPrzelewHomeCash(&plik, przelew, 0, p.cel);
+    plik.Close();
+    const std::string bajty = ReadFile(dir.File("HomeCash.pli"));
+    const std::string tekst = CodePageToUtf8(bajty, static_cast<TMCodePage>(p.cel));
+    EXPECT_EQ(Utf8ToCodePage(tekst, static_cast<TMCodePage>(p.cel)), bajty);
+    EXPECT_EQ(tekst, "110,20260131,1,,0,\"\",\"\",\"\",\"" + p.odbiorca + "\",0,,\"" + p.tytul +
+                         "\",\"\",\"\",\"51\"\r\n");
+  }
 }

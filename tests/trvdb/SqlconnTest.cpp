@@ -7,6 +7,7 @@
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvexcep.h"
+#include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
 #include <chrono>
@@ -91,6 +92,28 @@ TEST_F(Sqlconn, CollationPL) {
   EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'ALA'"), std::vector<std::string>{"ala"});
   EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'abc'"), std::vector<std::string>{"abc  "});
   EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'ŁÓDŹ'"), std::vector<std::string>{"Łódź"});
+}
+
+TEST_F(Sqlconn, ASortedStringListFollowsTheCollationPL) {
+  // Lists sorted in memory take the database's order, with or without case.
+  const char* nazwy[] = {"Żaba",  "Zebra", "Łódź",   "Lublin", "Ćma",  "cebula", "Ślęża", "Sopot",
+                         "Ósemka", "oliwa", "Ąbrowa", "Azja",   "Źrebię", "Ńxx",   "Nysa",  "ęta", "Ewa"};
+  baza->ExecSQL("create table P (Nazwa TEXT COLLATE PL)");
+  for (const char* n : nazwy) baza->ExecSQL(std::string("insert into P values ('") + n + "')");
+  const std::vector<std::string> wzor = Column("select Nazwa from P order by Nazwa");
+  for (bool wielkosc : {false, true}) {
+    SCOPED_TRACE(wielkosc);
+    TStringList l;
+    l.SetCaseSensitive(wielkosc);
+    for (const char* n : nazwy) l.Add(n);
+    l.SetSorted(true);
+    std::vector<std::string> lista;
+    for (int i = 0; i < l.GetCount(); ++i) lista.push_back(l[i]);
+    EXPECT_EQ(lista, wzor);
+    l.Add("Łąka");
+    EXPECT_EQ(l.IndexOf("Łąka"), 7);
+    EXPECT_EQ(l.IndexOf("ŁĄKA"), wielkosc ? -1 : 7);
+  }
 }
 
 TEST_F(Sqlconn, LikeWithServerRules) {

@@ -59,6 +59,23 @@ TEST(StringList, IndexOfIgnoresCaseIncludingPolishLetters) {
   EXPECT_EQ(l.IndexOf("Lodz"), -1);
 }
 
+TEST(StringList, SortedInThePolishOrderEqualOnlyUpToCase) {
+  TStringList l;
+  l.SetSorted(true);
+  for (const char* n : {"Żaba", "Zebra", "Źrebię", "Łódź", "Lublin", "ćma", "Cebula", "Ąbrowa", "Azja", "ıd"}) l.Add(n);
+  EXPECT_EQ(l.GetCommaText(), "Azja,Ąbrowa,Cebula,ćma,ıd,Lublin,Łódź,Zebra,Źrebię,Żaba");
+  const struct {
+    const char *a, *b;
+    int znak;
+  } przypadki[] = {{"ID", "ıd", 0}, {"ŁÓDŹ", "łódź", 0}, {"a ", "a", 1}, {"Ąb", "Zz", -1}, {"Ś", "T", -1}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.a) + " / " + p.b);
+    const int c = AnsiCompareText(p.a, p.b);
+    EXPECT_EQ((c > 0) - (c < 0), p.znak);
+    EXPECT_EQ(l.IndexOf(p.a) >= 0, l.IndexOf(p.b) >= 0);
+  }
+}
+
 TEST(StringList, SortedWithDuplicates) {
   TStringList l;
   l.SetSorted(true);

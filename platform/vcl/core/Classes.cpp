@@ -553,8 +553,7 @@ void TStringList::Clear() {
 }
 
 int TStringList::CompareStrings(std::string_view a, std::string_view b) const {
-  if (caseSensitive_) return a < b ? -1 : (a == b ? 0 : 1);
-  return AnsiCompareText(a, b);
+  return caseSensitive_ ? AnsiCompareStr(a, b) : AnsiCompareText(a, b);
 }
 
 int TStringList::IndexOf(std::string_view s) const {

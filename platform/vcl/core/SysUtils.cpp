@@ -1,6 +1,7 @@
 #include "vcl/core/SysUtils.h"
 
 #include "vcl/core/Classes.h"
+#include "vcl/core/Collate.h"
 #include "vcl/core/Decimal.h"
 #include "vcl/core/Utf8.h"
 
@@ -76,7 +77,19 @@ std::string LowerCase(std::string_view s) { return vcl::utf8::Lower(s); }
 std::string AnsiUpperCase(std::string_view s) { return vcl::utf8::Upper(s); }
 std::string AnsiLowerCase(std::string_view s) { return vcl::utf8::Lower(s); }
 int CompareText(std::string_view a, std::string_view b) { return vcl::utf8::CompareIgnoreCase(a, b); }
-int AnsiCompareText(std::string_view a, std::string_view b) { return vcl::utf8::CompareIgnoreCase(a, b); }
+int AnsiCompareText(std::string_view a, std::string_view b) {
+  // Compared in capitals, so texts equal up to case (ı and I too) are equal.
+  auto ascii = [](std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (const int c = ascii(a) && ascii(b) ? PorownajPL(a, b) : PorownajPL(vcl::utf8::Upper(a), vcl::utf8::Upper(b)))
+    return c;
+  return vcl::utf8::CompareIgnoreCase(a, b);
+}
+int AnsiCompareStr(std::string_view a, std::string_view b) {
+  if (const int c = PorownajPL(a, b)) return c;
+  return a < b ? -1 : (a == b ? 0 : 1);
+}
 bool SameText(std::string_view a, std::string_view b) { return vcl::utf8::SameIgnoreCase(a, b); }
 
 std::string StringReplaceAll(std::string s, std::string_view from, std::string_view to) {

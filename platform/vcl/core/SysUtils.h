@@ -68,7 +68,11 @@ std::string LowerCase(std::string_view s);
 std::string AnsiUpperCase(std::string_view s);
 std::string AnsiLowerCase(std::string_view s);
 int CompareText(std::string_view a, std::string_view b);
+// The Polish letter order of the collation PL; texts it holds equal (case,
+// trailing blanks) then by their characters, so 0 only for the same text
+// up to case (AnsiCompareText) or the very same text (AnsiCompareStr).
 int AnsiCompareText(std::string_view a, std::string_view b);
+int AnsiCompareStr(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
 std::string StringReplaceAll(std::string s, std::string_view from, std::string_view to);
 std::string IncludeTrailingPathDelimiter(std::string_view path);
