@@ -104,9 +104,13 @@ TEST_F(BuforTowarow, ALaterReadTakesOnlyChangedAndNewRows) {
   EXPECT_EQ(Nazwa(2), "Nowa");
   EXPECT_EQ(Nazwa(3), "T3");
   EXPECT_EQ(Nazwa(4), "T4");
-  // Rows 1, 2 and 4 only.
+  // Rows 1, 2 and 4 only; on the server the window that covers the
+  // transactions open at the last read (the cluster's, other databases'
+  // too) may take row 3 again.
   ASSERT_GE(raporty.size(), 3u);
-  EXPECT_NE(raporty[1].tekst.find("(3 z 3)"), std::string::npos) << raporty[1].tekst;
+  const bool trzy = raporty[1].tekst.find("(3 z 3)") != std::string::npos;
+  const bool cztery = raporty[1].tekst.find("(4 z 4)") != std::string::npos;
+  EXPECT_TRUE(trzy || (trvtest::TestyNaSerwerze() && cztery)) << raporty[1].tekst;
 }
 
 TEST_F(BuforTowarow, ACommitStampedEarlierThanOneAlreadyReadIsSeen) {
