@@ -71,7 +71,9 @@ TDmTRVPozycjeDok::TDmTRVPozycjeDok(TComponent* owner, TDmTRVWDWykazy* wykazy, TD
 
 TDmTRVPozycjeDok::~TDmTRVPozycjeDok() {
   ZakonczZmianyStanow();
-  ZwolnijUchwyty();
+  // Only the handles: the destructor asks the database nothing (it may run
+  // while a failed transaction unwinds, which the server no longer serves).
+  uchwyty_.clear();
   QLinie->Close();
   ZwolnijListeProfiliPrtMag(ProfilePrtMag);
 }
