@@ -58,7 +58,7 @@ void WczytajOpoznienieProgresu() {
     rejestr.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!rejestr.OpenKeyReadOnly("SOFTWARE\\QUILLON\\TRVWin\\Instalacja")) return;
     int wartosc;
-    if (rejestr.GetDataType("ProgressDelay") == TRegDataType::rdInteger && rejestr.TryReadInteger("ProgressDelay", wartosc)) {
+    if (rejestr.TryReadInteger("ProgressDelay", wartosc)) {
       if (wartosc > 60) wartosc = 60;
       if (wartosc >= 0) OpoznieniePostepu = wartosc;
     }

@@ -48,7 +48,9 @@ TDmTRVKodyKreskowe::~TDmTRVKodyKreskowe() {
   ZamknijSerwerSpec();
 }
 
-void TDmTRVKodyKreskowe::UstawRodzajSpec(std::uint8_t rodzaj) { RodzajSpec = rodzaj <= 1 ? rodzaj : 2; }
+void TDmTRVKodyKreskowe::UstawRodzajSpec(int rodzaj) {
+  RodzajSpec = rodzaj == 0 || rodzaj == 1 ? static_cast<std::uint8_t>(rodzaj) : std::uint8_t{2};
+}
 
 void TDmTRVKodyKreskowe::WczytajUstawieniaEtykiet() {
   TRegistry reg;
@@ -59,7 +61,7 @@ void TDmTRVKodyKreskowe::WczytajUstawieniaEtykiet() {
   if (reg.TryReadString("SterownikSys", s)) SterownikSys = OczyscNazweSerwera(s);
   if (reg.TryReadString("SterownikSpec", s)) SterownikSpec = OczyscNazweSerwera(s);
   if (reg.TryReadInteger("SpecLPT", i)) RodzajSpec = i != 0 ? 1 : 2;
-  if (reg.TryReadInteger("RodzajSpec", i)) UstawRodzajSpec(static_cast<std::uint8_t>(i));
+  if (reg.TryReadInteger("RodzajSpec", i)) UstawRodzajSpec(i);
   if (reg.TryReadString("Printer", s)) Printer = s;
   if (reg.TryReadString("Drukarka", s)) Drukarka = s;
   if (reg.TryReadString("PortLPT", s)) PortLPT = s;

@@ -37,7 +37,8 @@ public:
   // What the context calls with its settings (TObiektWlasny).
   void WczytajUstawienia() { WczytajUstawieniaEtykiet(); }
   // Keeps 0 and 1, anything else becomes 2.
-  void UstawRodzajSpec(std::uint8_t rodzaj);
+  // 0 or 1; anything else is 2.
+  void UstawRodzajSpec(int rodzaj);
   // Closes the conversation with one server: the question about labels
   // left in its buffer, the page print or clear and the close command;
   // disconnects in every case.

@@ -50,6 +50,10 @@ TEST_F(KodyKreskowe, SettingsAreTakenOnlyWhenPresentWithTheirType) {
   };
   const Przypadek przypadki[] = {
       {"RodzajSpec 7", [](TRegistry& r) { r.WriteInteger("RodzajSpec", 7); }, 2},
+      // Out of a byte's range: the fallback, not the value wrapped.
+      {"RodzajSpec 256", [](TRegistry& r) { r.WriteInteger("RodzajSpec", 256); }, 2},
+      {"RodzajSpec 257", [](TRegistry& r) { r.WriteInteger("RodzajSpec", 257); }, 2},
+      {"RodzajSpec -1", [](TRegistry& r) { r.WriteInteger("RodzajSpec", -1); }, 2},
       {"SpecLPT 0 alone", [](TRegistry& r) { r.WriteInteger("SpecLPT", 0); }, 2},
       {"SpecLPT 1 then RodzajSpec 0",
        [](TRegistry& r) {

@@ -121,3 +121,102 @@ TEST_F(RegistryTest, FloatsAreEightByteBinaryValues) {
   int n = 0;
   EXPECT_FALSE(r.TryReadInteger("Marza", n));
 }
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The user's file written by hand (an older program, a person): its time moves
+// on so that Qt's cache of the file cannot take it for the one it wrote.
+void NapiszPlikUzytkownika(const std::string& tresc) {
+  const std::string sciezka = TRegistry::RootFile(HKEY_CURRENT_USER);
+  std::filesystem::create_directories(std::filesystem::path(sciezka).parent_path());
+  const bool byl = std::filesystem::exists(sciezka);
+  trvtest::WriteFile(sciezka, tresc);
+  if (byl)
+    std::filesystem::last_write_time(sciezka, std::filesystem::last_write_time(sciezka) + std::chrono::seconds(2));
+}
+
+}  // namespace
+
+// Values an older program wrote without their tag, and a text with a comma
+// edited by hand, read as what they say.
+TEST_F(RegistryTest, UntaggedNumbersAndHandEditedTextsWithACommaRead) {
+  NapiszPlikUzytkownika(
+      "[SOFTWARE]\n%40=\nOkno\\%40=\nOkno\\Left=12\nOkno\\Top= 7\nOkno\\Nazwa=Kowalski, Jan\n"
+      "Okno\\Ulica=s:Polna 1, lok. 2\nOkno\\Tekst=abc\nOkno\\Zly=i:abc\nOkno\\Za=i:99999999999\n");
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\Okno"));
+  int n = -1;
+  EXPECT_TRUE(r.TryReadInteger("Left", n));
+  EXPECT_EQ(n, 12);
+  EXPECT_TRUE(r.TryReadInteger("Top", n));
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(r.ReadString("Nazwa"), "Kowalski, Jan");
+  EXPECT_EQ(r.ReadString("Ulica"), "Polna 1, lok. 2");
+  // What is no number stays none: a text, a damaged or too big tagged number.
+  for (const char* nazwa : {"Tekst", "Zly", "Za", "Nazwa"}) EXPECT_FALSE(r.TryReadInteger(nazwa, n)) << nazwa;
+}
+
+// A damaged file still takes a write; the write says it succeeded because it did.
+TEST_F(RegistryTest, AWriteOverADamagedFileSucceedsAndSaysSo) {
+  NapiszPlikUzytkownika("[SOFTWARE]\n%40=\nOkno\\%40=\nOkno\\Left=i:3\n[uszkodzony\nx\n");
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\Okno", true));
+  EXPECT_NO_THROW(r.WriteInteger("Width", 640));
+  NapiszPlikUzytkownika("[SOFTWARE]\n%40=\nOkno\\%40=\nOkno\\Left=i:3\nOkno\\Width=i:640\n[uszkodzony\nx\n");
+  EXPECT_TRUE(r.OpenKey("\\SOFTWARE\\Nowe", true));
+  TRegistry znowu;
+  ASSERT_TRUE(znowu.OpenKeyReadOnly("\\SOFTWARE\\Okno"));
+  EXPECT_EQ(znowu.ReadInteger("Width"), 640);
+  EXPECT_EQ(znowu.ReadInteger("Left"), 3);
+}
+
+// A user's file left by another user, which this one cannot read: told once
+// with its path, read as empty, and never replaced by a write. The program
+// runs as another user in a child process.
+TEST_F(RegistryTest, AFileTheUserCannotReadIsToldOnceAndNeverReplaced) {
+  const std::filesystem::path katalog = tmp.Path() / "cudzy";
+  std::filesystem::create_directories(katalog);
+  setenv("TRV_CONFIG_HOME", katalog.c_str(), 1);
+  const std::string plik = TRegistry::RootFile(HKEY_CURRENT_USER);
+  const std::string tresc = "[SOFTWARE]\n%40=\nOkno\\%40=\nOkno\\Left=i:5\n";
+  trvtest::WriteFile(plik, tresc);
+  ::chmod(plik.c_str(), 0600);
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs the tests to run as root";
+  const uid_t nikt = 65534;
+  ASSERT_EQ(::chown(katalog.c_str(), nikt, nikt), 0);
+  ASSERT_EQ(::chmod(tmp.Path().c_str(), 0755), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int kod = 0;
+    if (::setgid(nikt) != 0 || ::setuid(nikt) != 0) ::_exit(90);
+    int zgloszen = 0;
+    std::string zgloszony;
+    TRegistry::SetUnreadableFileHandler([&](const std::string& f) {
+      ++zgloszen;
+      zgloszony = f;
+    });
+    {
+      TRegistry r;
+      int n = 0;
+      if (r.OpenKeyReadOnly("\\SOFTWARE\\Okno") || r.TryReadInteger("Left", n)) kod |= 1;
+      if (r.OpenKey("\\SOFTWARE\\Okno", true)) kod |= 2;
+      try {
+        r.WriteInteger("Left", 9);
+        kod |= 4;
+      } catch (const ERegistryException&) {
+      }
+    }
+    if (zgloszen != 1 || zgloszony != plik) kod |= 8;
+    TRegistry::SetUnreadableFileHandler(nullptr);
+    ::_exit(kod);
+  }
+  int stan = 0;
+  ASSERT_EQ(::waitpid(pid, &stan, 0), pid);
+  ASSERT_TRUE(WIFEXITED(stan));
+  EXPECT_EQ(WEXITSTATUS(stan), 0) << "1 read, 2 key made, 4 written, 8 not told once with the path";
+  EXPECT_EQ(trvtest::ReadFile(plik), tresc);
+}

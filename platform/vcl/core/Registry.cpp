@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,9 +79,47 @@ QString GroupOf(const std::string& path) {
   return parts.join('/');
 }
 
+struct Nieczytelne {
+  std::mutex mutex;
+  std::set<std::string> zgloszone;
+  std::function<void(const std::string&)> handler;
+};
+
+Nieczytelne& StanNieczytelnych() {
+  static Nieczytelne stan;
+  return stan;
+}
+
+// A file that stands but cannot be read (another user's, a folder under the
+// name) is told once per program; its settings read as absent.
+bool Nieczytelny(const std::string& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return false;
+  if (S_ISREG(st.st_mode) && ::access(file.c_str(), R_OK) == 0) return false;
+  std::function<void(const std::string&)> handler;
+  {
+    Nieczytelne& stan = StanNieczytelnych();
+    std::lock_guard<std::mutex> lock(stan.mutex);
+    if (stan.zgloszone.insert(file).second) handler = stan.handler;
+  }
+  if (handler) handler(file);
+  return true;
+}
+
 std::unique_ptr<QSettings> Open(HKEY root) {
-  auto s = std::make_unique<QSettings>(QString::fromStdString(TRegistry::RootFile(root)), QSettings::IniFormat);
+  const std::string file = TRegistry::RootFile(root);
+  Nieczytelny(file);
+  auto s = std::make_unique<QSettings>(QString::fromStdString(file), QSettings::IniFormat);
   return s;
+}
+
+// A write would replace a file that could not be read with the few values
+// written: it is refused and the file stays as it is.
+void WymagajCzytelnego(HKEY root, const std::string& name) {
+  const std::string file = TRegistry::RootFile(root);
+  if (Nieczytelny(file))
+    throw ERegistryException("Failed to set data for '" + name + "': the settings file '" + file +
+                             "' cannot be read");
 }
 
 // Writes the settings out. The user's file holds the user's own data: its
@@ -117,6 +157,13 @@ bool GroupExists(QSettings& s, const QString& group) {
 
 enum class Kind { None, Str, Int, Bin };
 
+// A value as its text: an unquoted hand-edited text with a comma is a list
+// to QSettings, whose items are joined back.
+QString TekstWartosci(const QVariant& v) {
+  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(", ");
+  return v.toString();
+}
+
 Kind Classify(const QString& raw, QString& payload) {
   if (raw.startsWith("s:")) {
     payload = raw.mid(2);
@@ -152,6 +199,12 @@ std::string TRegistry::RootFile(HKEY root) {
   return dir + (root == HKEY_LOCAL_MACHINE ? "/machine.ini" : "/user.ini");
 }
 
+void TRegistry::SetUnreadableFileHandler(std::function<void(const std::string& File)> handler) {
+  Nieczytelne& stan = StanNieczytelnych();
+  std::lock_guard<std::mutex> lock(stan.mutex);
+  stan.handler = std::move(handler);
+}
+
 std::string TRegistry::EscapeKeyName(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -183,6 +236,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   QString group = GroupOf(path);
   if (!GroupExists(*s, group)) {
     if (!canCreate) return false;
+    if (Nieczytelny(TRegistry::RootFile(root_))) return false;
     // Mark every level so empty keys survive in the file.
     QString acc;
     for (auto& part : SplitKey(path)) {
@@ -190,7 +244,12 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
       s->setValue(acc + "/" + kMarker, QString());
     }
     Sync(*s, root_);
-    if (s->status() != QSettings::NoError) return false;
+    if (s->status() != QSettings::NoError) {
+      // A damaged file read sets the status though the key was written.
+      if (s->status() != QSettings::FormatError) return false;
+      auto znowu = Open(root_);
+      if (znowu->status() != QSettings::NoError || !GroupExists(*znowu, group)) return false;
+    }
   }
   std::vector<std::string> parts = SplitKey(path);
   current_.clear();
@@ -224,6 +283,7 @@ bool TRegistry::DeleteKey(const std::string& key) {
   auto s = Open(root_);
   QString group = GroupOf(Resolve(key));
   if (group.isEmpty() || !GroupExists(*s, group)) return false;
+  if (Nieczytelny(TRegistry::RootFile(root_))) return false;
   s->remove(group);
   s->sync();
   return true;
@@ -271,7 +331,7 @@ TRegDataType TRegistry::GetDataType(const std::string& name) const {
   QVariant v = s->value(ValueKey(current_, name));
   if (!v.isValid()) return TRegDataType::rdUnknown;
   QString payload;
-  switch (Classify(v.toString(), payload)) {
+  switch (Classify(TekstWartosci(v), payload)) {
     case Kind::Str: return TRegDataType::rdString;
     case Kind::Int: {
       // A damaged number (a text, an overflow) is no integer ReadInteger could give.
@@ -288,6 +348,7 @@ bool TRegistry::DeleteValue(const std::string& name) {
   auto s = Open(root_);
   QString k = ValueKey(current_, name);
   if (!s->contains(k)) return false;
+  if (Nieczytelny(TRegistry::RootFile(root_))) return false;
   s->remove(k);
   s->sync();
   return true;
@@ -298,7 +359,7 @@ bool TRegistry::TryReadString(const std::string& name, std::string& out) const {
   QVariant v = s->value(ValueKey(current_, name));
   if (!v.isValid()) return false;
   QString payload;
-  if (Classify(v.toString(), payload) != Kind::Str) return false;
+  if (Classify(TekstWartosci(v), payload) != Kind::Str) return false;
   out = payload.toStdString();
   return true;
 }
@@ -308,9 +369,13 @@ bool TRegistry::TryReadInteger(const std::string& name, int& out) const {
   QVariant v = s->value(ValueKey(current_, name));
   if (!v.isValid()) return false;
   QString payload;
-  if (Classify(v.toString(), payload) != Kind::Int) return false;
+  const QString raw = TekstWartosci(v);
+  const Kind kind = Classify(raw, payload);
+  // A value written without its tag (an older program, a hand edit) that is
+  // a number reads as one.
+  if (kind != Kind::Int && !(kind == Kind::Str && payload == raw)) return false;
   bool ok = false;
-  int n = payload.toInt(&ok);
+  int n = payload.trimmed().toInt(&ok);
   if (!ok) return false;
   out = n;
   return true;
@@ -334,7 +399,7 @@ std::vector<uint8_t> TRegistry::ReadBinaryData(const std::string& name) const {
   auto s = Open(root_);
   QVariant v = s->value(ValueKey(current_, name));
   QString payload;
-  if (!v.isValid() || Classify(v.toString(), payload) != Kind::Bin)
+  if (!v.isValid() || Classify(TekstWartosci(v), payload) != Kind::Bin)
     throw ERegistryException("Invalid data type for '" + name + "'");
   QByteArray bytes = QByteArray::fromHex(payload.toLatin1());
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
@@ -350,10 +415,20 @@ double TRegistry::ReadFloat(const std::string& name) const {
 
 static void Store(HKEY root, const std::string& current, bool readOnly, const std::string& name, const QString& v) {
   if (readOnly) throw ERegistryException("Failed to set data for '" + name + "': key opened read-only");
+  WymagajCzytelnego(root, name);
   auto s = Open(root);
-  s->setValue(ValueKey(current, name), v);
+  const QString klucz = ValueKey(current, name);
+  s->setValue(klucz, v);
   Sync(*s, root);
-  if (s->status() != QSettings::NoError) throw ERegistryException("Failed to set data for '" + name + "'");
+  const QSettings::Status po = s->status();
+  if (po == QSettings::NoError) return;
+  // A damaged file read leaves its status set though the write went through
+  // (the file is written anew): what reads back decides.
+  if (po == QSettings::FormatError) {
+    auto znowu = Open(root);
+    if (znowu->status() == QSettings::NoError && znowu->value(klucz).toString() == v) return;
+  }
+  throw ERegistryException("Failed to set data for '" + name + "' in '" + TRegistry::RootFile(root) + "'");
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {

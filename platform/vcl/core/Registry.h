@@ -6,6 +6,7 @@
 #include "vcl/core/Classes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
   static std::string EscapeKeyName(const std::string& text);
   // The file that holds a root.
   static std::string RootFile(HKEY root);
+  // Hears, once per file and program, of a settings file that stands but
+  // cannot be read: its values read as absent and no write replaces it.
+  static void SetUnreadableFileHandler(std::function<void(const std::string& File)> handler);
 
 private:
   std::string Resolve(const std::string& key) const;
