@@ -1,4 +1,5 @@
 #include "contractors/Ftrvwyko.h"
+#include "framework/Ftrvprot.h"
 
 #include "context/Dwykazy.h"
 #include "contractors/Dtrvliko.h"
@@ -336,10 +337,12 @@ bool TFmTRVWykazKontrahentow::WczytajTylkoStale() {
 }
 
 void TFmTRVWykazKontrahentow::ZapiszTylkoStale(bool b) {
-  TRegistry r;
-  if (!r.OpenKey(KluczWykazu(), true)) return;
-  if (r.ValueExists(kTylkoStale)) r.DeleteValue(kTylkoStale);
-  r.WriteInteger(kTylkoStale, b ? 1 : 0);
+  TRVZapiszUstawieniaUzytkownika([&] {
+    TRegistry r;
+    if (!r.OpenKey(KluczWykazu(), true)) return;
+    if (r.ValueExists(kTylkoStale)) r.DeleteValue(kTylkoStale);
+    r.WriteInteger(kTylkoStale, b ? 1 : 0);
+  });
 }
 
 void TFmTRVWykazKontrahentow::WczytajUstawienia(AnsiString klucz) {

@@ -1,4 +1,5 @@
 #include "devices/Dtrvlika.h"
+#include "framework/Ftrvprot.h"
 
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
@@ -342,23 +343,25 @@ void TDmTRVListaKas::ZapiszKontekst(TVelSetOfIntegers* zaznaczone) {
                                 "Uwaga: domyślny eksport", MB_YESNO | MB_ICONQUESTION) != IDYES)
       Abort();
   }
-  TRegistry rej;
-  rej.SetRootKey(HKEY_CURRENT_USER);
-  if (!rej.OpenKey(KluczKontekstuUrzadzen(Wykazy), true)) return;
-  for (int i = 0; i < CfgKontekst->GetParams()->GetCount(); ++i) {
-    TMCfgParam* p = CfgKontekst->GetParams()->GetParams(i);
-    if (p->Tag != 1 || !p->GetVisible()) continue;
-    if (rej.ValueExists(p->GetName())) rej.DeleteValue(p->GetName());
-    rej.WriteString(p->GetName(), p->GetValue());
-  }
-  const char* przedrostek = Operacja == 6 ? "EksportId" : Operacja == 8 ? "ImportId" : Dokument ? "ParagonId" : "ParDoBazyId";
-  const int ile = zaznaczone ? zaznaczone->GetCount() : 0;
-  for (int i = 0; i <= ile; ++i) {
-    const std::string nazwa = przedrostek + std::to_string(i);
-    if (rej.ValueExists(nazwa)) rej.DeleteValue(nazwa);
-    if (i < ile) rej.WriteInteger(nazwa, zaznaczone->GetValues(i));
-  }
-  rej.CloseKey();
+  TRVZapiszUstawieniaUzytkownika([&] {
+    TRegistry rej;
+    rej.SetRootKey(HKEY_CURRENT_USER);
+    if (!rej.OpenKey(KluczKontekstuUrzadzen(Wykazy), true)) return;
+    for (int i = 0; i < CfgKontekst->GetParams()->GetCount(); ++i) {
+      TMCfgParam* p = CfgKontekst->GetParams()->GetParams(i);
+      if (p->Tag != 1 || !p->GetVisible()) continue;
+      if (rej.ValueExists(p->GetName())) rej.DeleteValue(p->GetName());
+      rej.WriteString(p->GetName(), p->GetValue());
+    }
+    const char* przedrostek = Operacja == 6 ? "EksportId" : Operacja == 8 ? "ImportId" : Dokument ? "ParagonId" : "ParDoBazyId";
+    const int ile = zaznaczone ? zaznaczone->GetCount() : 0;
+    for (int i = 0; i <= ile; ++i) {
+      const std::string nazwa = przedrostek + std::to_string(i);
+      if (rej.ValueExists(nazwa)) rej.DeleteValue(nazwa);
+      if (i < ile) rej.WriteInteger(nazwa, zaznaczone->GetValues(i));
+    }
+    rej.CloseKey();
+  });
 }
 
 // ---------------------------------------------------------------- the list framework

@@ -1,4 +1,5 @@
 #include "documents/Utrvzdat.h"
+#include "framework/Ftrvprot.h"
 
 #include "documents/Dtrvlidk.h"
 #include "documents/Ftrvzdat.h"
@@ -165,19 +166,21 @@ void TTRVZakresDat::GetOpisZakresu(AnsiString& etykieta, AnsiString& tekst, bool
 }
 
 void TTRVZakresDat::ZapiszZakres(const AnsiString& nazwa) {
-  auto rej = std::make_unique<TRegistry>();
-  rej->SetRootKey(HKEY_CURRENT_USER);
-  if (!rej->OpenKey(Klucz(nazwa), true))
-    throw ERegistryException("Nie można zapisać zakresu dat '" + Trim(nazwa) + "' w rejestrze");
-  ZapiszTekst(*rej, WartoscJakiZakres, KodZakresu(JakiZakres));
-  ZapiszLiczbe(*rej, WartoscIleOstatnichDni, IleOstatnichDni);
-  ZapiszLiczbe(*rej, WartoscPrzyszloscTez, PrzyszloscTez ? 1 : 0);
-  ZapiszTekst(*rej, WartoscDataPoczatkowa, DataNaTekst(DataPoczatkowa));
-  ZapiszTekst(*rej, WartoscPoczatekZakresu, DataNaTekst(PoczatekZakresu));
-  ZapiszTekst(*rej, WartoscKoniecZakresu, DataNaTekst(KoniecZakresu));
-  ZapiszLiczbe(*rej, WartoscTerminPlatnosci, TerminPlatnosci);
-  ZapiszTekst(*rej, WartoscDataPlatnosci, DataNaTekst(DataPlatnosci));
-  rej->CloseKey();
+  TRVZapiszUstawieniaUzytkownika([&] {
+    auto rej = std::make_unique<TRegistry>();
+    rej->SetRootKey(HKEY_CURRENT_USER);
+    if (!rej->OpenKey(Klucz(nazwa), true))
+      throw ERegistryException("Nie można zapisać zakresu dat '" + Trim(nazwa) + "' w rejestrze");
+    ZapiszTekst(*rej, WartoscJakiZakres, KodZakresu(JakiZakres));
+    ZapiszLiczbe(*rej, WartoscIleOstatnichDni, IleOstatnichDni);
+    ZapiszLiczbe(*rej, WartoscPrzyszloscTez, PrzyszloscTez ? 1 : 0);
+    ZapiszTekst(*rej, WartoscDataPoczatkowa, DataNaTekst(DataPoczatkowa));
+    ZapiszTekst(*rej, WartoscPoczatekZakresu, DataNaTekst(PoczatekZakresu));
+    ZapiszTekst(*rej, WartoscKoniecZakresu, DataNaTekst(KoniecZakresu));
+    ZapiszLiczbe(*rej, WartoscTerminPlatnosci, TerminPlatnosci);
+    ZapiszTekst(*rej, WartoscDataPlatnosci, DataNaTekst(DataPlatnosci));
+    rej->CloseKey();
+  });
 }
 
 void TTRVZakresDat::WczytajZakres(const AnsiString& nazwa, bool platnosci) {

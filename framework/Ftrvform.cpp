@@ -1,4 +1,5 @@
 #include "framework/Ftrvform.h"
+#include "framework/Ftrvprot.h"
 
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvelem.h"
@@ -52,11 +53,13 @@ void TFmTRVFormularzElementu::WczytajUstawienia() {
 }
 
 void TFmTRVFormularzElementu::ZapiszUstawienia() {
-  const AnsiString klucz = KluczFormularza();
-  TVelListOfIntegers parametry;
-  ZapiszUstawieniaDod(&parametry);
-  ZapiszUstawieniaOkna(klucz, &parametry);
-  ZapiszUstawieniaTxt(klucz);
+  TRVZapiszUstawieniaUzytkownika([&] {
+    const AnsiString klucz = KluczFormularza();
+    TVelListOfIntegers parametry;
+    ZapiszUstawieniaDod(&parametry);
+    ZapiszUstawieniaOkna(klucz, &parametry);
+    ZapiszUstawieniaTxt(klucz);
+  });
 }
 
 void TFmTRVFormularzElementu::OdswiezKontrolki() {

@@ -184,13 +184,15 @@ bool TRVWczytajPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelLis
   return znaleziono;
 }
 
-void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
-                            const std::function<void(TRegistry*, AnsiString)>& hak) {
+namespace {
+
+void ZapiszPolozenie(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
+                     const std::function<void(TRegistry*, AnsiString)>& hak) {
   const bool sizeable = okno->GetBorderStyle() == bsSizeable;
   const AnsiString pelny = TRVKluczUstawien(klucz);
   auto rejestr = std::make_unique<TRegistry>();
   rejestr->SetRootKey(HKEY_CURRENT_USER);
-  if (!rejestr->OpenKey(pelny, true)) return;
+  if (!rejestr->OpenKey(pelny, true)) throw ERegistryException("Failed to create key '" + pelny + "'");
   if (parametry) {
     for (int i = 1; i <= parametry->GetCount() + 1; ++i) {
       const std::string nazwa = "Param" + std::to_string(i);
@@ -213,6 +215,69 @@ void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelList
   rejestr->CloseKey();
   if (hak) hak(rejestr.get(), pelny);
 }
+
+}  // namespace
+
+void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
+                            const std::function<void(TRegistry*, AnsiString)>& hak) {
+  TRVZapiszUstawieniaUzytkownika([&] { ZapiszPolozenie(okno, klucz, parametry, hak); });
+}
+
+namespace {
+
+bool ZgloszenieZapisuCzeka = false;
+// The user's file could not be read: its notice says why nothing is written.
+bool PlikUzytkownikaNieczytelny = false;
+
+// A notice shown once the operation that met the fault has shown its own.
+void ZglosPoOperacji(const AnsiString& tekst) {
+  if (!Application) return;
+  Application->QueueAfterModal([tekst] { Application->MessageBox(tekst, "Ustawienia użytkownika", MB_OK | MB_ICONWARNING); });
+}
+
+// Every settings file that cannot be read is told, once; its settings are
+// the defaults and nothing overwrites it.
+const bool NieczytelneZgloszone = [] {
+  TRegistry::SetUnreadableFileHandler([](const std::string& plik) {
+    if (plik == TRegistry::RootFile(HKEY_CURRENT_USER)) PlikUzytkownikaNieczytelny = true;
+    if (!Application) return;
+    if (!Application->InGuiThread()) {
+      Application->Synchronize([plik] { ZglosPoOperacji(TRVTekstNieczytelnychUstawien(plik)); });
+      return;
+    }
+    ZglosPoOperacji(TRVTekstNieczytelnychUstawien(plik));
+  });
+  return true;
+}();
+
+}  // namespace
+
+AnsiString TRVTekstBleduUstawienUzytkownika() {
+  return "Nie można zapisać ustawień użytkownika w pliku „" + TRegistry::RootFile(HKEY_CURRENT_USER) +
+         "” (brak miejsca na dysku albo brak prawa zapisu).\r\n"
+         "Położenie okien i zapamiętane opcje nie zostały zapisane; wynik wykonanej operacji się nie zmienił.";
+}
+
+AnsiString TRVTekstNieczytelnychUstawien(const AnsiString& plik) {
+  return "Nie można odczytać pliku ustawień użytkownika „" + plik +
+         "” (brak prawa odczytu).\r\nProgram działa z ustawieniami domyślnymi i nie zmienia tego pliku.";
+}
+
+bool TRVZapiszUstawieniaUzytkownika(const std::function<void()>& zapis) {
+  (void)NieczytelneZgloszone;
+  try {
+    zapis();
+    return true;
+  } catch (const ERegistryException&) {
+    if (!ZgloszenieZapisuCzeka && !PlikUzytkownikaNieczytelny) {
+      ZgloszenieZapisuCzeka = true;
+      ZglosPoOperacji(TRVTekstBleduUstawienUzytkownika());
+      if (Application) Application->QueueAfterModal([] { ZgloszenieZapisuCzeka = false; });
+    }
+    return false;
+  }
+}
+
 
 // ---------------------------------------------------------------- the dialogs' command bar
 

@@ -278,6 +278,16 @@ bool TRVWczytajPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelLis
 void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelListOfIntegers* parametry,
                             const std::function<void(TRegistry*, AnsiString)>& hak);
 
+// Runs a write of the user's own settings (a window's placement, a list's
+// columns, remembered options). A write that fails never fails the operation
+// around it: the failure is told once, in Polish, after the operation's own
+// messages. Answers whether the write went through.
+bool TRVZapiszUstawieniaUzytkownika(const std::function<void()>& zapis);
+// The notice of a failed write of the user's settings file.
+AnsiString TRVTekstBleduUstawienUzytkownika();
+// The notice of a user's settings file that cannot be read.
+AnsiString TRVTekstNieczytelnychUstawien(const AnsiString& plik);
+
 // ---------------------------------------------------------------- the dialogs' command bar
 
 // A command bar on the window, named "StatBar".

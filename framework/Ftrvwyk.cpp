@@ -1,4 +1,5 @@
 #include "framework/Ftrvwyk.h"
+#include "framework/Ftrvprot.h"
 
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvdrwy.h"
@@ -127,9 +128,11 @@ AnsiString TFmTRVWykazElementow::KluczUstawien() {
 }
 
 void TFmTRVWykazElementow::ZapiszUstawieniaWykazu() {
-  const AnsiString klucz = KluczUstawien();
-  ZapiszUstawieniaDod(klucz);
-  ZapiszUstawienia(klucz);
+  TRVZapiszUstawieniaUzytkownika([&] {
+    const AnsiString klucz = KluczUstawien();
+    ZapiszUstawieniaDod(klucz);
+    ZapiszUstawienia(klucz);
+  });
 }
 
 void TFmTRVWykazElementow::WczytajUstawienia(AnsiString klucz) { WczytajUstawieniaOkna(klucz, nullptr); }

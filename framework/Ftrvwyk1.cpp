@@ -1,4 +1,5 @@
 #include "framework/Ftrvwyk1.h"
+#include "framework/Ftrvprot.h"
 
 #include "controls/Cfgparam.h"
 #include "controls/Umheader.h"
@@ -185,42 +186,46 @@ void WczytajUkladKolumn(TMHeader* naglowek, AnsiString klucz, AnsiString& sortow
 
 void ZapiszUkladKolumn(TMHeader* naglowek, AnsiString klucz, AnsiString sortowanie, bool rosnaco,
                        TVelSetOfIntegers* bezWidocznosci) {
-  TRegistry rejestr;
-  rejestr.SetRootKey(HKEY_CURRENT_USER);
-  TMSections* kolumny = naglowek->GetSections();
-  for (int i = 0; i < kolumny->GetCount(); ++i) {
-    TMSection* k = kolumny->GetSections(i);
-    const AnsiString nazwa = Trim(k->GetName());
-    // Unnamed columns would share one key and overwrite one another.
-    if (nazwa.empty() || !rejestr.OpenKey(PelnyKlucz(klucz + "\\" + nazwa), true)) continue;
-    rejestr.DeleteValue("Index");
-    rejestr.WriteInteger("Index", i);
-    rejestr.DeleteValue("Size");
-    rejestr.WriteInteger("Size", k->GetSize());
-    if (!bezWidocznosci || !bezWidocznosci->Contains(i)) {
-      rejestr.DeleteValue("Active");
-      rejestr.WriteInteger("Active", k->GetActive() ? 1 : 0);
+  TRVZapiszUstawieniaUzytkownika([&] {
+    TRegistry rejestr;
+    rejestr.SetRootKey(HKEY_CURRENT_USER);
+    TMSections* kolumny = naglowek->GetSections();
+    for (int i = 0; i < kolumny->GetCount(); ++i) {
+      TMSection* k = kolumny->GetSections(i);
+      const AnsiString nazwa = Trim(k->GetName());
+      // Unnamed columns would share one key and overwrite one another.
+      if (nazwa.empty() || !rejestr.OpenKey(PelnyKlucz(klucz + "\\" + nazwa), true)) continue;
+      rejestr.DeleteValue("Index");
+      rejestr.WriteInteger("Index", i);
+      rejestr.DeleteValue("Size");
+      rejestr.WriteInteger("Size", k->GetSize());
+      if (!bezWidocznosci || !bezWidocznosci->Contains(i)) {
+        rejestr.DeleteValue("Active");
+        rejestr.WriteInteger("Active", k->GetActive() ? 1 : 0);
+      }
+      rejestr.CloseKey();
     }
-    rejestr.CloseKey();
-  }
-  if (rejestr.OpenKey(PelnyKlucz(klucz), true)) {
-    rejestr.DeleteValue("Sort");
-    rejestr.DeleteValue("Order");
-    if (!Trim(sortowanie).empty()) {
-      rejestr.WriteString("Sort", sortowanie);
-      rejestr.WriteInteger("Order", rosnaco ? 1 : 0);
+    if (rejestr.OpenKey(PelnyKlucz(klucz), true)) {
+      rejestr.DeleteValue("Sort");
+      rejestr.DeleteValue("Order");
+      if (!Trim(sortowanie).empty()) {
+        rejestr.WriteString("Sort", sortowanie);
+        rejestr.WriteInteger("Order", rosnaco ? 1 : 0);
+      }
+      rejestr.CloseKey();
     }
-    rejestr.CloseKey();
-  }
+  });
 }
 
 void ZapiszTimeoutWyszukiwania() {
-  TRegistry rejestr;
-  rejestr.SetRootKey(HKEY_CURRENT_USER);
-  if (!rejestr.OpenKey(PelnyKlucz(KluczWykazow), true)) return;
-  if (rejestr.ValueExists("Timeout")) rejestr.DeleteValue("Timeout");
-  rejestr.WriteInteger("Timeout", TimeoutWyszukiwania);
-  rejestr.CloseKey();
+  TRVZapiszUstawieniaUzytkownika([&] {
+    TRegistry rejestr;
+    rejestr.SetRootKey(HKEY_CURRENT_USER);
+    if (!rejestr.OpenKey(PelnyKlucz(KluczWykazow), true)) return;
+    if (rejestr.ValueExists("Timeout")) rejestr.DeleteValue("Timeout");
+    rejestr.WriteInteger("Timeout", TimeoutWyszukiwania);
+    rejestr.CloseKey();
+  });
 }
 
 // ---------------------------------------------------------------- window

@@ -1,4 +1,5 @@
 #include "exchange/print/Dtrvdruk.h"
+#include "framework/Ftrvprot.h"
 
 #include "context/Dwykazy.h"
 #include "exchange/print/Ftrvustw.h"
@@ -293,42 +294,44 @@ void TDmTRVDrukarka::WczytajUstawienia() {
 }
 
 void TDmTRVDrukarka::ZapiszUstawienia() {
-  TRegistry reg;
-  reg.SetRootKey(HKEY_CURRENT_USER);
-  if (!reg.OpenKey(std::string(KluczProduktu) + "Wydruki", true))
-    throw ERegistryException("Nie można zapisać ustawień wydruków");
-  auto liczba = [&reg](const char* nazwa, int v) {
-    if (reg.ValueExists(nazwa)) reg.DeleteValue(nazwa);
-    reg.WriteInteger(nazwa, v);
-  };
-  auto tekst = [&reg](const char* nazwa, const AnsiString& v) {
-    if (reg.ValueExists(nazwa)) reg.DeleteValue(nazwa);
-    reg.WriteString(nazwa, v);
-  };
-  liczba("PrintOutput", Drukarka->GetPrintOutput() == mpoPort ? 1 : 0);
-  liczba("ScrollDiv", Drukarka->GetScrollDiv());
-  liczba("PreviewPrefersText", Drukarka->GetPreviewPrefersText() ? 1 : 0);
-  liczba("Factor", Drukarka->GetFactor());
-  tekst("Driver", Driver);
-  tekst("PDFDriver", PDFDriver);
-  tekst("PDFFolder", Trim(PDFFolder));
-  liczba("FullPDFPath", FullPDFPath ? 1 : 0);
-  liczba("WaitForPDF", WaitForPDF ? 1 : 0);
-  for (int i = 0; i < 4; ++i) liczba(NazwyMarginesow[i], Drukarka->GetDeadMargin(i));
-  liczba("Orientation", TMPrinter::GetLandscape() ? 1 : 0);
-  liczba("DriverPrefersText", Drukarka->GetDriverPrefersText() ? 1 : 0);
-  liczba("AvoidRasterPrinting", Drukarka->GetAvoidRasterPrinting() ? 1 : 0);
-  tekst("PortName", Trim(Drukarka->GetPortName()));
-  liczba("CharSet", Drukarka->GetCharSet());
-  liczba("Special", Special);
-  liczba("FormFeed", Drukarka->GetFormFeed());
-  liczba("SavePaper", Drukarka->GetSavePaper());
-  liczba("MinRange", Drukarka->GetMinPageCountToQuery());
-  liczba("TextHeight", Drukarka->GetTextHeight());
-  liczba("Indirect", Drukarka->GetIndirect() ? 1 : 0);
-  liczba("ExportCharSet", Drukarka->GetExportCharSet());
-  reg.CloseKey();
-  PortPrzelaczony = false;
+  TRVZapiszUstawieniaUzytkownika([&] {
+    TRegistry reg;
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    if (!reg.OpenKey(std::string(KluczProduktu) + "Wydruki", true))
+      throw ERegistryException("Nie można zapisać ustawień wydruków");
+    auto liczba = [&reg](const char* nazwa, int v) {
+      if (reg.ValueExists(nazwa)) reg.DeleteValue(nazwa);
+      reg.WriteInteger(nazwa, v);
+    };
+    auto tekst = [&reg](const char* nazwa, const AnsiString& v) {
+      if (reg.ValueExists(nazwa)) reg.DeleteValue(nazwa);
+      reg.WriteString(nazwa, v);
+    };
+    liczba("PrintOutput", Drukarka->GetPrintOutput() == mpoPort ? 1 : 0);
+    liczba("ScrollDiv", Drukarka->GetScrollDiv());
+    liczba("PreviewPrefersText", Drukarka->GetPreviewPrefersText() ? 1 : 0);
+    liczba("Factor", Drukarka->GetFactor());
+    tekst("Driver", Driver);
+    tekst("PDFDriver", PDFDriver);
+    tekst("PDFFolder", Trim(PDFFolder));
+    liczba("FullPDFPath", FullPDFPath ? 1 : 0);
+    liczba("WaitForPDF", WaitForPDF ? 1 : 0);
+    for (int i = 0; i < 4; ++i) liczba(NazwyMarginesow[i], Drukarka->GetDeadMargin(i));
+    liczba("Orientation", TMPrinter::GetLandscape() ? 1 : 0);
+    liczba("DriverPrefersText", Drukarka->GetDriverPrefersText() ? 1 : 0);
+    liczba("AvoidRasterPrinting", Drukarka->GetAvoidRasterPrinting() ? 1 : 0);
+    tekst("PortName", Trim(Drukarka->GetPortName()));
+    liczba("CharSet", Drukarka->GetCharSet());
+    liczba("Special", Special);
+    liczba("FormFeed", Drukarka->GetFormFeed());
+    liczba("SavePaper", Drukarka->GetSavePaper());
+    liczba("MinRange", Drukarka->GetMinPageCountToQuery());
+    liczba("TextHeight", Drukarka->GetTextHeight());
+    liczba("Indirect", Drukarka->GetIndirect() ? 1 : 0);
+    liczba("ExportCharSet", Drukarka->GetExportCharSet());
+    reg.CloseKey();
+    PortPrzelaczony = false;
+  });
 }
 
 bool TDmTRVDrukarka::CzyJestSterownikPDF() const { return !Trim(PDFDriver).empty(); }

@@ -7,6 +7,7 @@
 #include "controls/Veledit.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Ftrvform.h"
+#include "framework/Ftrvprot.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mupdate.h"
@@ -295,6 +296,28 @@ TEST_F(FormularzTest, OkOnANewElementAsksThenInsertsInOneTransactionAndCloses) {
   EXPECT_EQ(Liczba("select Ilosc from TestElem where ElemId = " + IntToStr(e->GetId())), 4);
   EXPECT_EQ(Liczba("select count(*) from TestLog where ElemId = " + IntToStr(e->GetId())), 1);
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// The form's place cannot be written when it closes: the save stands and
+// Edytuj answers it (the list moves to the new row), the failure is told after.
+TEST_F(FormularzTest, ASaveStandsWhenTheFormsPlaceCannotBeWritten) {
+  trvtest::WriteFile((tmp.Path() / "plik").string(), "to nie folder");
+  setenv("TRV_CONFIG_HOME", (tmp.Path() / "plik" / "trvwin").c_str(), 1);
+  Tura([&](TFmTestFormularz* f) {
+    f->EdNazwa->SetText("Groch");
+    f->EdIlosc->SetText("4");
+    PressKey(f, VK_F2);
+  });
+  script.AnswerBox(IDYES);
+  bool wynik = false;
+  EXPECT_NO_THROW(wynik = e->Edytuj());
+  EXPECT_TRUE(wynik);
+  EXPECT_EQ(Nazwa(e->GetId()), "Groch");
+  script.AnswerBox(IDOK);
+  Application->ProcessMessages();
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[0].Text, "Czy na pewno zapisać ?");
+  EXPECT_EQ(script.boxes[1].Text, TRVTekstBleduUstawienUzytkownika());
 }
 
 TEST_F(FormularzTest, NoToTheQuestionSavesNothingAndKeepsTheFormOpen) {

@@ -3,8 +3,10 @@
 #include "context/Dwykazy.h"
 #include "controls/Velstbtn.h"
 #include "devices/Fstaturz.h"
+#include "framework/Ftrvprot.h"
 #include "qx7files/Mqueue.h"
 #include "qx7files/Mthread.h"
+#include "tests/support/LimitRozmiaruPlikow.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "trvdb/Trvbaza.h"
@@ -285,6 +287,63 @@ TEST_F(PostepTest, ASecondWindowWithinASecondShowsAtOnceInThePlaceOfThePrevious)
   obs = Obserwacja();
   EXPECT_TRUE(UruchomZPostepem(nullptr, true, nullptr, [](TFmTRVProgress*) {}));
   EXPECT_FALSE(obs.bylaUkryta);
+}
+
+// The window's place cannot be written (a full disk, a settings folder that
+// takes no file): the step's result stands, and the failure is told once, in
+// Polish, after the operation's own message.
+TEST_F(PostepTest, APlaceThatCannotBeWrittenIsToldAfterTheOperationsOwnMessage) {
+  struct Przypadek {
+    const char* opis;
+    bool pelnyDysk;
+  } const przypadki[] = {{"a full disk", true}, {"a settings folder that takes no file", false}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    UstawOpoznienie(0);
+    PozycjaPostepu = TPoint(-1, -1);
+    CzasZamknieciaPostepu = 0;
+    const std::filesystem::path folder = tmp.Path() / p.opis;
+    if (p.pelnyDysk) {
+      std::filesystem::create_directories(folder);
+      setenv("TRV_CONFIG_HOME", folder.c_str(), 1);
+      TRegistry r;
+      ASSERT_TRUE(r.OpenKey("SOFTWARE\\QUILLON\\TRVWin\\Okna\\Progress", true));
+      r.WriteInteger("Left", 5);
+    } else {
+      trvtest::WriteFile(folder.string(), "to nie folder");
+      setenv("TRV_CONFIG_HOME", (folder / "trvwin").c_str(), 1);
+    }
+    const std::string przed = p.pelnyDysk ? trvtest::ReadFile(TRegistry::RootFile(HKEY_CURRENT_USER)) : "";
+    std::atomic<bool> dosc{false};
+    Prowadz([&](TFmTRVProgress* okno, const Obserwacja&) {
+      if (okno->Ukryte) return;
+      okno->SetBounds(60, 50, okno->GetWidth(), okno->GetHeight());
+      dosc = true;
+    });
+    trvtest::LimitRozmiaruPlikow limit;
+    if (p.pelnyDysk) {
+      ASSERT_NO_FATAL_FAILURE(limit.Ustaw(0));
+    }
+    bool wynik = false;
+    EXPECT_NO_THROW(wynik = UruchomZPostepem(nullptr, true, nullptr, [&](TFmTRVProgress*) {
+                      while (!dosc) Sleep(2);
+                    }));
+    EXPECT_TRUE(wynik);
+    script.AnswerBox(IDOK);
+    Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+    script.AnswerBox(IDOK);
+    Application->ProcessMessages();
+    limit.Zdejmij();
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[0].Text, "Eksport zobowiązań zakończono");
+    EXPECT_EQ(script.boxes[1].Caption, "Ustawienia użytkownika");
+    EXPECT_EQ(script.boxes[1].Text, TRVTekstBleduUstawienUzytkownika());
+    EXPECT_NE(script.boxes[1].Text.find(TRegistry::RootFile(HKEY_CURRENT_USER)), std::string::npos);
+    if (p.pelnyDysk) {
+      EXPECT_EQ(trvtest::ReadFile(TRegistry::RootFile(HKEY_CURRENT_USER)), przed) << "the old file stays whole";
+    }
+    script.boxes.clear();
+  }
 }
 
 // ---------------------------------------------------------------- the drain

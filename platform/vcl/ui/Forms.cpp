@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -620,6 +621,7 @@ TModalResult TCustomForm::ShowModal() {
     if (widget_) widget_->setWindowModality(Qt::NonModal);
     modal_ = false;
     --Application->modalLevel_;
+    Application->ScheduleAfterModal();
   };
   // After a turn of the loop: true when it ends (the program ends, or a
   // result is set and closing keeps it).
@@ -921,6 +923,39 @@ int TApplication::ShowMessageBox(const TMessageBoxInfo& Box) {
   return Box.Buttons.empty() ? 0 : Box.Buttons.back();
 }
 
+void TApplication::QueueAfterModal(std::function<void()> f) {
+  if (!f) return;
+  if (!InGuiThread()) {
+    Synchronize([this, &f] { QueueAfterModal(std::move(f)); });
+    return;
+  }
+  afterModal_.emplace_back(modalLevel_, std::move(f));
+  ScheduleAfterModal();
+}
+
+void TApplication::ScheduleAfterModal() {
+  if (afterModal_.empty() || afterModalScheduled_) return;
+  afterModalScheduled_ = true;
+  QTimer::singleShot(0, qapp_, [this] {
+    afterModalScheduled_ = false;
+    RunAfterModal();
+  });
+}
+
+void TApplication::RunAfterModal() {
+  // Those asked for inside a loop still running wait for its end.
+  std::vector<std::function<void()>> due;
+  for (auto it = afterModal_.begin(); it != afterModal_.end();) {
+    if (it->first >= modalLevel_) {
+      due.push_back(std::move(it->second));
+      it = afterModal_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& f : due) Guard(this, f);
+}
+
 bool TApplication::InGuiThread() const { return QThread::currentThread() == qapp_->thread(); }
 
 void TApplication::Synchronize(const std::function<void()>& f) {
@@ -982,7 +1017,9 @@ TForeignModal::TForeignModal(QWidget* Dialog) {
 }
 
 TForeignModal::~TForeignModal() {
-  if (Application) --Application->modalLevel_;
+  if (!Application) return;
+  --Application->modalLevel_;
+  Application->ScheduleAfterModal();
 }
 
 void TScreen::RemoveForm(TCustomForm* f) {

@@ -296,6 +296,10 @@ public:
 
   // Runs f on the GUI thread and waits; an exception comes back to the caller.
   void Synchronize(const std::function<void()>& f);
+  // Runs f from the event loop once no modal loop begun after the call is
+  // running: a notice that comes after the messages of the operation that
+  // asked for it (their boxes are modal loops of their own).
+  void QueueAfterModal(std::function<void()> f);
   bool InGuiThread() const;
 
   TExceptionEvent OnException;
@@ -310,6 +314,10 @@ private:
   friend class TForeignModal;
   void FormCreated(TCustomForm* form);
   void LoadQtTranslations();
+  void ScheduleAfterModal();
+  void RunAfterModal();
+  std::vector<std::pair<int, std::function<void()>>> afterModal_;
+  bool afterModalScheduled_ = false;
   std::string title_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;
