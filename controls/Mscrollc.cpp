@@ -179,9 +179,11 @@ void TMControlScrollBar::ScrollMessage(TMessage& Msg) {
     for (int i = 0; i < steps; ++i) {
       const DWORD now = GetTickCount();
       if (i > 0 && now - last < static_cast<DWORD>(delay_)) Sleep(delay_ - (now - last));
-      last = GetTickCount();
       SetPosition(position_ + sign * step);
       control_->TControl::Update();
+      // The pause runs from the end of a move: a slow repaint does not
+      // shorten the gap before the next one.
+      last = GetTickCount();
     }
     if (rest > 0) SetPosition(position_ + sign * rest);
     return;
