@@ -844,8 +844,10 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
   char* err = nullptr;
   // WAL: readers and the writer do not wait for each other, and a commit
   // appends to the log; synchronous FULL syncs the log at every commit, so
-  // a committed document survives a power cut.
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, &err) != SQLITE_OK) {
+  // a committed document survives a power cut. The schema's references hold
+  // as they do on the server.
+  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON", nullptr, nullptr,
+                   &err) != SQLITE_OK) {
     std::string msg = KomunikatSQLite(db_);
     sqlite3_free(err);
     sqlite3_close(db_);

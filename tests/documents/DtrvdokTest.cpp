@@ -441,6 +441,7 @@ TEST_F(Dokument, SettlementListsOfAPaymentAndOfAPaidDocument) {
 
 TEST_F(Dokument, AShopCopysSettlementListsReadTheShopsLinks) {
   Natywnie(
+      "insert into Kontrahent (KontrId, Nazwa) values (3, 'Sklep 3');"
       "insert into Sklep (SklepId, NrSklepu) values (3, 1);"
       "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok) values (3, 50, 51, 'KW/S');"
       "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok, Aktywny) values (3, 40, 31, 'S/1', 1);"

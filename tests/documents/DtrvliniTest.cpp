@@ -167,6 +167,7 @@ TEST_F(Nierozliczone, TheDueDateFilterRunsForEveryServerKind) {
 
 TEST_F(Nierozliczone, AReplicaReappearsWhenItsPointersPaymentIsDeactivated) {
   Natywnie(
+      "insert into Kontrahent (KontrId, Nazwa) values (12, 'Sklep 12');"
       "insert into Sklep (SklepId, NrSklepu) values (12, 1);"
       "insert into Dok (DokId, Data, NrDok, TypDok, Aktywny) values (8, 45366, 'WSK 1', 65, 1),"
       "  (7, 45366, 'KW 1', 15, 1);"

@@ -271,6 +271,7 @@ TEST_F(Rozliczenia, TheSettlingListGivesEachPaymentsAmountAndItsOtherSettlements
 
 TEST_F(Rozliczenia, AShopCopysListsReadTheShopsLinks) {
   Natywnie(
+      "insert into Kontrahent (KontrId, Nazwa) values (3, 'Sklep 3'), (4, 'Sklep 4');"
       "insert into Sklep (SklepId, NrSklepu) values (3, 1), (4, 2);"
       "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok, Aktywny) values (3, 50, 51, 'KW/S', 1);"
       "insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok, Aktywny) values (3, 40, 31, 'S/1', 1);"

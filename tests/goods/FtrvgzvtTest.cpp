@@ -384,6 +384,7 @@ TEST_F(ZmianaStawkiVat, DocumentLinesPerWarehouse) {
   Magazyny(3);
   baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) values (1, 1, 5, 7.5), (2, 1, 3, 15), "
                 "(2, 2, 4, 16), (4, 1, 9, 30)");
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa) values (50, 'Sklep 1'), (51, 'Sklep 2')");
   baza->ExecSQL("insert into Sklep (SklepId, NrSklepu, MagId) values (50, 1, 3), (51, 2, null)");
   Bufor();
   wykazy->CentralaSieci = true;

@@ -2,6 +2,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataerr.h"
 #include "qx7tools/Txtools.h"
+#include "tests/support/Liczba.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
@@ -156,6 +157,21 @@ TEST_F(Baza, TheHookAfterATransactionRunsOnceItsOutcomeIsKnown) {
   baza->KoniecTransakcji();
   EXPECT_EQ(slad, (std::vector<std::string>{"bez transakcji zatwierdzony", "wewnatrz zatwierdzony", "drugi wycofany",
                                             "odmowa wycofany"}));
+}
+
+// The schema's references hold on the file database as on the server: a shop
+// needs its contractor and its country, and neither goes while the shop stands.
+TEST_F(Baza, TheSchemasReferencesHoldOnBothEngines) {
+  EXPECT_THROW(baza->ExecSQL("insert into Sklep (SklepId, NrSklepu) values (9, 3)"), ETRVExceptionBase);
+  baza->ExecSQL("insert into Kontrahent (KontrId, Nazwa) values (9, 'Sklep Rynek')");
+  baza->ExecSQL("insert into Kraj (KrajId, Kod, Nazwa) values (2, 'DE', 'Niemcy')");
+  EXPECT_THROW(baza->ExecSQL("insert into Sklep (SklepId, NrSklepu, KrajId) values (9, 3, 5)"), ETRVExceptionBase);
+  baza->ExecSQL("insert into Sklep (SklepId, NrSklepu, KrajId) values (9, 3, 2)");
+  EXPECT_THROW(baza->ExecSQL("delete from Kontrahent where KontrId = 9"), ETRVExceptionBase);
+  EXPECT_THROW(baza->ExecSQL("delete from Kraj where KrajId = 2"), ETRVExceptionBase);
+  EXPECT_EQ(trvtest::Liczba(*baza, "select count(*) from Kontrahent where KontrId = 9"), 1);
+  EXPECT_EQ(trvtest::Liczba(*baza, "select count(*) from Kraj where KrajId = 2"), 1);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
 TEST_F(Baza, TransactionCallsOutOfPlaceRaise) {
